@@ -24,7 +24,8 @@
 //   neighbours), the 10th and 30th against the 2nd (one process would hide
 //   the cost of the first season's memory), the total and the mean per
 //   season, and the store's size against the input's. Argument: the number
-//   of seasons.
+//   of seasons. ZELQ_BENCH_BESIDE (another build's zelq-tool) registers
+//   every season with it as well, in turns, for a before-and-after.
 // - BM_YearAgainstFloor: a year registered into an empty folder by
 //   `zelq-tool register` against the floor program writing the same store
 //   (floor_wall_ratio, floor_cpu_ratio), and the same year registered again
@@ -41,6 +42,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,9 +212,16 @@ Times RunProcess(std::vector<std::string> args) {
           seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
+// The zelq-tool the processes run: this build's, or the one named by
+// ZELQ_BENCH_TOOL (another build's, to set two programs side by side).
+std::string ToolPath() {
+  const char* other = std::getenv("ZELQ_BENCH_TOOL");
+  return other != nullptr && *other != '\0' ? other : ZELQ_TOOL_PATH;
+}
+
 // `zelq-tool register` of the file into the folder.
 Times RegisterInProcess(const std::filesystem::path& folder, const std::filesystem::path& file) {
-  return RunProcess({ZELQ_TOOL_PATH, "register", "--data-folder", folder.string(), file.string()});
+  return RunProcess({ToolPath(), "register", "--data-folder", folder.string(), file.string()});
 }
 
 // A plain copy: `cp` to a new file and, when `durable`, the copy and its
@@ -331,46 +340,16 @@ void BM_YearAgainstFloor(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
-void BM_SeasonsAsSeparateProcesses(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  const int first = 2025 - count;
-  std::vector<Times> times(static_cast<size_t>(count));
-  int64_t input = 0, stored = 0;
-  for (auto _ : state) {
-    BenchStore store(kSeasonEnd);
-    const std::filesystem::path folder = store.dir / "SEASONS";
-    std::filesystem::create_directories(folder);
-    // The seasons of one world: a horse's history grows across them.
-    zelq::devtools::SeasonSpan span(first, 2024);
-    zelq::devtools::GeneratedSeason season;
-    input = 0;
-    for (int i = 0; i < count; ++i) {
-      state.PauseTiming();
-      span.Next(&season);
-      std::string text;
-      for (const auto& file : season.files) text += file.records;
-      input += static_cast<int64_t>(text.size());
-      const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
-      state.ResumeTiming();
-      times[static_cast<size_t>(i)] = RegisterInProcess(folder, file);
-      if (times[static_cast<size_t>(i)].wall < 0) {
-        state.SkipWithError("a season was not registered");
-        return;
-      }
-    }
-    state.PauseTiming();
-    stored = FolderBytes(folder);
-    state.ResumeTiming();
-  }
-  state.counters["input_mb"] = static_cast<double>(input) / 1e6;
-  state.counters["store_mb"] = static_cast<double>(stored) / 1e6;
-  state.counters["store_to_input"] = input > 0 ? static_cast<double>(stored) / static_cast<double>(input) : 0;
+// The figures of consecutive seasons' registrations, their names begun
+// with `prefix`.
+void ReportSeasons(benchmark::State& state, const std::string& prefix, const std::vector<Times>& times) {
+  const int count = static_cast<int>(times.size());
   double wall = 0, cpu = 0;
   for (const Times& t : times) wall += t.wall, cpu += t.cpu;
-  state.counters["total_s"] = wall;
-  state.counters["total_cpu_s"] = cpu;
-  state.counters["per_season_s"] = wall / count;
-  state.counters["per_season_cpu_s"] = cpu / count;
+  state.counters[prefix + "total_s"] = wall;
+  state.counters[prefix + "total_cpu_s"] = cpu;
+  state.counters[prefix + "per_season_s"] = wall / count;
+  state.counters[prefix + "per_season_cpu_s"] = cpu / count;
   // The first season fills an empty folder; from the second on, each season
   // adds to a store that grows. A single registration moves by a fifth with
   // the machine's load, so each figure is the median of three neighbouring
@@ -384,7 +363,7 @@ void BM_SeasonsAsSeparateProcesses(benchmark::State& state) {
   const double secondWall = around(2, &Times::wall), secondCpu = around(2, &Times::cpu);
   for (const int n : {2, 10, 30}) {
     if (n > count) continue;
-    std::string name = "season";
+    std::string name = prefix + "season";
     name += std::to_string(n);
     state.counters[name + "_s"] = around(n, &Times::wall);
     state.counters[name + "_cpu_s"] = around(n, &Times::cpu);
@@ -392,6 +371,62 @@ void BM_SeasonsAsSeparateProcesses(benchmark::State& state) {
     state.counters[name + "_to_2nd"] = around(n, &Times::wall) / secondWall;
     state.counters[name + "_to_2nd_cpu"] = around(n, &Times::cpu) / secondCpu;
   }
+}
+
+// With ZELQ_BENCH_BESIDE naming another build's zelq-tool, each season is
+// registered by both programs, each into a folder of its own, in turns (the
+// first to go alternates), so that two programs are weighed under the same
+// load: its figures are named beside_..., and this program's totals against
+// its are the ratios *_to_beside.
+void BM_SeasonsAsSeparateProcesses(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const int first = 2025 - count;
+  const char* besideTool = std::getenv("ZELQ_BENCH_BESIDE");
+  const bool beside = besideTool != nullptr && *besideTool != '\0';
+  std::vector<Times> times(static_cast<size_t>(count)), besideTimes(static_cast<size_t>(count));
+  int64_t input = 0, stored = 0;
+  for (auto _ : state) {
+    BenchStore store(kSeasonEnd);
+    const std::filesystem::path folder = store.dir / "SEASONS", besideFolder = store.dir / "BESIDE";
+    std::filesystem::create_directories(folder);
+    if (beside) std::filesystem::create_directories(besideFolder);
+    // The seasons of one world: a horse's history grows across them.
+    zelq::devtools::SeasonSpan span(first, 2024);
+    zelq::devtools::GeneratedSeason season;
+    input = 0;
+    for (int i = 0; i < count; ++i) {
+      state.PauseTiming();
+      span.Next(&season);
+      std::string text;
+      for (const auto& file : season.files) text += file.records;
+      input += static_cast<int64_t>(text.size());
+      const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
+      state.ResumeTiming();
+      auto& mine = times[static_cast<size_t>(i)];
+      auto& other = besideTimes[static_cast<size_t>(i)];
+      auto registerOther = [&] {
+        other = RunProcess({besideTool, "register", "--data-folder", besideFolder.string(), file.string()});
+      };
+      if (beside && i % 2 == 1) registerOther();
+      mine = RegisterInProcess(folder, file);
+      if (beside && i % 2 == 0) registerOther();
+      if (mine.wall < 0 || (beside && other.wall < 0)) {
+        state.SkipWithError("a season was not registered");
+        return;
+      }
+    }
+    state.PauseTiming();
+    stored = FolderBytes(folder);
+    state.ResumeTiming();
+  }
+  state.counters["input_mb"] = static_cast<double>(input) / 1e6;
+  state.counters["store_mb"] = static_cast<double>(stored) / 1e6;
+  state.counters["store_to_input"] = input > 0 ? static_cast<double>(stored) / static_cast<double>(input) : 0;
+  ReportSeasons(state, "", times);
+  if (!beside) return;
+  ReportSeasons(state, "beside_", besideTimes);
+  state.counters["total_to_beside"] = state.counters["total_s"] / state.counters["beside_total_s"];
+  state.counters["total_cpu_to_beside"] = state.counters["total_cpu_s"] / state.counters["beside_total_cpu_s"];
 }
 
 BENCHMARK(BM_RegisterSeasonRacesAndHorses)->Unit(benchmark::kMillisecond)->Iterations(3);
