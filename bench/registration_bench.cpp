@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -373,11 +374,32 @@ void ReportSeasons(benchmark::State& state, const std::string& prefix, const std
   }
 }
 
+// Whether two folders hold the same files with the same bytes.
+bool SameFolders(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::map<std::filesystem::path, std::filesystem::path> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(a)) {
+    if (e.is_regular_file()) files[std::filesystem::relative(e.path(), a)] = e.path();
+  }
+  size_t seen = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(b)) {
+    if (!e.is_regular_file()) continue;
+    ++seen;
+    const auto it = files.find(std::filesystem::relative(e.path(), b));
+    std::string x, y;
+    if (it == files.end() || !zelq::ReadWholeFile(zelq::RealFileSystem(), it->second, &x).ok() ||
+        !zelq::ReadWholeFile(zelq::RealFileSystem(), e.path(), &y).ok() || x != y) {
+      return false;
+    }
+  }
+  return seen == files.size();
+}
+
 // With ZELQ_BENCH_BESIDE naming another build's zelq-tool, each season is
 // registered by both programs, each into a folder of its own, in turns (the
 // first to go alternates), so that two programs are weighed under the same
-// load: its figures are named beside_..., and this program's totals against
-// its are the ratios *_to_beside.
+// load: its figures are named beside_..., this program's totals against
+// its are the ratios *_to_beside, and same_stores is 1 when the two
+// folders end byte for byte the same.
 void BM_SeasonsAsSeparateProcesses(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const int first = 2025 - count;
@@ -417,6 +439,7 @@ void BM_SeasonsAsSeparateProcesses(benchmark::State& state) {
     }
     state.PauseTiming();
     stored = FolderBytes(folder);
+    if (beside) state.counters["same_stores"] = SameFolders(folder, besideFolder) ? 1 : 0;
     state.ResumeTiming();
   }
   state.counters["input_mb"] = static_cast<double>(input) / 1e6;
