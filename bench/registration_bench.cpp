@@ -31,6 +31,8 @@
 //   (floor_wall_ratio, floor_cpu_ratio), and the same year registered again
 //   against `cat` of its file (read_wall_ratio, read_cpu_ratio); processes
 //   of their own, side by side in each round.
+// The zelq-tool processes are this build's, or those of the program named
+// by ZELQ_BENCH_TOOL.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
