@@ -15,15 +15,24 @@
 //   the store that holds it (nothing changes), against a plain read of the
 //   file (read() in pieces, once, as any program reads a file: the ratio the
 //   registration is held to) and against walking its lines as the
-//   registration does (counted, then walked: the line_walk ratios).
+//   registration does (once: the line_walk ratios).
 // - BM_SeasonsAsSeparateProcesses: consecutive seasons of one generated
 //   world (SeasonSpan: the same horses, people and pedigrees season after
 //   season) registered into one folder, each by a `zelq-tool register`
 //   process of its own, as a user loading decades would: the 2nd, 10th and
 //   30th season's wall and processor time (each the median of it and its
 //   neighbours), the 10th and 30th against the 2nd (one process would hide
-//   the cost of the first season's memory), the mean per season, and the
-//   store's size against the input's. Argument: the number of seasons.
+//   the cost of the first season's memory), the total and the mean per
+//   season, and the store's size against the input's. Argument: the number
+//   of seasons. ZELQ_BENCH_BESIDE (another build's zelq-tool) registers
+//   every season with it as well, in turns, for a before-and-after.
+// - BM_YearAgainstFloor: a year registered into an empty folder by
+//   `zelq-tool register` against the floor program writing the same store
+//   (floor_wall_ratio, floor_cpu_ratio), and the same year registered again
+//   against `cat` of its file (read_wall_ratio, read_cpu_ratio); processes
+//   of their own, side by side in each round.
+// The zelq-tool processes are this build's, or those of the program named
+// by ZELQ_BENCH_TOOL.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -35,6 +44,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -204,9 +215,16 @@ Times RunProcess(std::vector<std::string> args) {
           seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
+// The zelq-tool the processes run: this build's, or the one named by
+// ZELQ_BENCH_TOOL (another build's, to set two programs side by side).
+std::string ToolPath() {
+  const char* other = std::getenv("ZELQ_BENCH_TOOL");
+  return other != nullptr && *other != '\0' ? other : ZELQ_TOOL_PATH;
+}
+
 // `zelq-tool register` of the file into the folder.
 Times RegisterInProcess(const std::filesystem::path& folder, const std::filesystem::path& file) {
-  return RunProcess({ZELQ_TOOL_PATH, "register", "--data-folder", folder.string(), file.string()});
+  return RunProcess({ToolPath(), "register", "--data-folder", folder.string(), file.string()});
 }
 
 // A plain copy: `cp` to a new file and, when `durable`, the copy and its
@@ -271,9 +289,7 @@ void BM_SecondRegistrationAgainstRead(benchmark::State& state) {
       if (PlainRead(file) != static_cast<int64_t>(text.size())) state.SkipWithError("the read failed");
     }));
     walks.push_back(Measure([&] {
-      // Counted, then walked, as a registration walks it.
-      int lines = 0;
-      zelq::CountFileLines(zelq::RealFileSystem(), file, &lines);
+      // Walked once, as a registration reads it.
       zelq::LineFileReader reader(zelq::RealFileSystem(), file);
       reader.Open();
       std::string_view line;
@@ -296,44 +312,47 @@ int64_t FolderBytes(const std::filesystem::path& folder) {
   return bytes;
 }
 
-void BM_SeasonsAsSeparateProcesses(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  const int first = 2025 - count;
-  std::vector<Times> times(static_cast<size_t>(count));
-  int64_t input = 0, stored = 0;
+// A year's registration against the floor program (bench/registration_floor.cpp:
+// the store's files written from fresh memory, synced as the commits sync),
+// and a second registration of the year against one read of its file, every
+// one a process of its own as a user runs them. A round registers the year
+// into an empty folder with `zelq-tool register`, has the floor write that
+// store's files into a new folder, registers the year again into the first
+// folder, and reads the file with `cat`.
+void BM_YearAgainstFloor(benchmark::State& state) {
+  const std::string text = SeasonText(2024);
+  std::vector<Times> firsts, floors, agains, reads;
   for (auto _ : state) {
     BenchStore store(kSeasonEnd);
-    const std::filesystem::path folder = store.dir / "SEASONS";
+    const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
+    const std::filesystem::path folder = store.dir / "YEAR", copy = store.dir / "FLOOR";
     std::filesystem::create_directories(folder);
-    // The seasons of one world: a horse's history grows across them.
-    zelq::devtools::SeasonSpan span(first, 2024);
-    zelq::devtools::GeneratedSeason season;
-    input = 0;
-    for (int i = 0; i < count; ++i) {
-      state.PauseTiming();
-      span.Next(&season);
-      std::string text;
-      for (const auto& file : season.files) text += file.records;
-      input += static_cast<int64_t>(text.size());
-      const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
-      state.ResumeTiming();
-      times[static_cast<size_t>(i)] = RegisterInProcess(folder, file);
-      if (times[static_cast<size_t>(i)].wall < 0) {
-        state.SkipWithError("a season was not registered");
-        return;
-      }
+    firsts.push_back(RegisterInProcess(folder, file));
+    floors.push_back(RunProcess({ZELQ_FLOOR_PATH, folder.string(), copy.string()}));
+    agains.push_back(RegisterInProcess(folder, file));
+    reads.push_back(RunProcess({"cat", file.string()}));
+    for (const auto* t : {&firsts, &floors, &agains, &reads}) {
+      if (t->back().wall < 0) state.SkipWithError("a process failed");
     }
     state.PauseTiming();
-    stored = FolderBytes(folder);
+    state.counters["store_mb"] = static_cast<double>(FolderBytes(folder)) / 1e6;
     state.ResumeTiming();
   }
-  state.counters["input_mb"] = static_cast<double>(input) / 1e6;
-  state.counters["store_mb"] = static_cast<double>(stored) / 1e6;
-  state.counters["store_to_input"] = input > 0 ? static_cast<double>(stored) / static_cast<double>(input) : 0;
+  ReportPair(state, "first", firsts, "floor", floors, "floor");
+  ReportPair(state, "again", agains, "read", reads, "read");
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+
+// The figures of consecutive seasons' registrations, their names begun
+// with `prefix`.
+void ReportSeasons(benchmark::State& state, const std::string& prefix, const std::vector<Times>& times) {
+  const int count = static_cast<int>(times.size());
   double wall = 0, cpu = 0;
   for (const Times& t : times) wall += t.wall, cpu += t.cpu;
-  state.counters["per_season_s"] = wall / count;
-  state.counters["per_season_cpu_s"] = cpu / count;
+  state.counters[prefix + "total_s"] = wall;
+  state.counters[prefix + "total_cpu_s"] = cpu;
+  state.counters[prefix + "per_season_s"] = wall / count;
+  state.counters[prefix + "per_season_cpu_s"] = cpu / count;
   // The first season fills an empty folder; from the second on, each season
   // adds to a store that grows. A single registration moves by a fifth with
   // the machine's load, so each figure is the median of three neighbouring
@@ -347,7 +366,7 @@ void BM_SeasonsAsSeparateProcesses(benchmark::State& state) {
   const double secondWall = around(2, &Times::wall), secondCpu = around(2, &Times::cpu);
   for (const int n : {2, 10, 30}) {
     if (n > count) continue;
-    std::string name = "season";
+    std::string name = prefix + "season";
     name += std::to_string(n);
     state.counters[name + "_s"] = around(n, &Times::wall);
     state.counters[name + "_cpu_s"] = around(n, &Times::cpu);
@@ -357,10 +376,89 @@ void BM_SeasonsAsSeparateProcesses(benchmark::State& state) {
   }
 }
 
+// Whether two folders hold the same files with the same bytes.
+bool SameFolders(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::map<std::filesystem::path, std::filesystem::path> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(a)) {
+    if (e.is_regular_file()) files[std::filesystem::relative(e.path(), a)] = e.path();
+  }
+  size_t seen = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(b)) {
+    if (!e.is_regular_file()) continue;
+    ++seen;
+    const auto it = files.find(std::filesystem::relative(e.path(), b));
+    std::string x, y;
+    if (it == files.end() || !zelq::ReadWholeFile(zelq::RealFileSystem(), it->second, &x).ok() ||
+        !zelq::ReadWholeFile(zelq::RealFileSystem(), e.path(), &y).ok() || x != y) {
+      return false;
+    }
+  }
+  return seen == files.size();
+}
+
+// With ZELQ_BENCH_BESIDE naming another build's zelq-tool, each season is
+// registered by both programs, each into a folder of its own, in turns (the
+// first to go alternates), so that two programs are weighed under the same
+// load: its figures are named beside_..., this program's totals against
+// its are the ratios *_to_beside, and same_stores is 1 when the two
+// folders end byte for byte the same.
+void BM_SeasonsAsSeparateProcesses(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const int first = 2025 - count;
+  const char* besideTool = std::getenv("ZELQ_BENCH_BESIDE");
+  const bool beside = besideTool != nullptr && *besideTool != '\0';
+  std::vector<Times> times(static_cast<size_t>(count)), besideTimes(static_cast<size_t>(count));
+  int64_t input = 0, stored = 0;
+  for (auto _ : state) {
+    BenchStore store(kSeasonEnd);
+    const std::filesystem::path folder = store.dir / "SEASONS", besideFolder = store.dir / "BESIDE";
+    std::filesystem::create_directories(folder);
+    if (beside) std::filesystem::create_directories(besideFolder);
+    // The seasons of one world: a horse's history grows across them.
+    zelq::devtools::SeasonSpan span(first, 2024);
+    zelq::devtools::GeneratedSeason season;
+    input = 0;
+    for (int i = 0; i < count; ++i) {
+      state.PauseTiming();
+      span.Next(&season);
+      std::string text;
+      for (const auto& file : season.files) text += file.records;
+      input += static_cast<int64_t>(text.size());
+      const std::filesystem::path file = PutFile(store.dir, "season.txt", text);
+      state.ResumeTiming();
+      auto& mine = times[static_cast<size_t>(i)];
+      auto& other = besideTimes[static_cast<size_t>(i)];
+      auto registerOther = [&] {
+        other = RunProcess({besideTool, "register", "--data-folder", besideFolder.string(), file.string()});
+      };
+      if (beside && i % 2 == 1) registerOther();
+      mine = RegisterInProcess(folder, file);
+      if (beside && i % 2 == 0) registerOther();
+      if (mine.wall < 0 || (beside && other.wall < 0)) {
+        state.SkipWithError("a season was not registered");
+        return;
+      }
+    }
+    state.PauseTiming();
+    stored = FolderBytes(folder);
+    if (beside) state.counters["same_stores"] = SameFolders(folder, besideFolder) ? 1 : 0;
+    state.ResumeTiming();
+  }
+  state.counters["input_mb"] = static_cast<double>(input) / 1e6;
+  state.counters["store_mb"] = static_cast<double>(stored) / 1e6;
+  state.counters["store_to_input"] = input > 0 ? static_cast<double>(stored) / static_cast<double>(input) : 0;
+  ReportSeasons(state, "", times);
+  if (!beside) return;
+  ReportSeasons(state, "beside_", besideTimes);
+  state.counters["total_to_beside"] = state.counters["total_s"] / state.counters["beside_total_s"];
+  state.counters["total_cpu_to_beside"] = state.counters["total_cpu_s"] / state.counters["beside_total_cpu_s"];
+}
+
 BENCHMARK(BM_RegisterSeasonRacesAndHorses)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RegisterWholeSeason)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SeasonAgainstCopy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SecondRegistrationAgainstRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_YearAgainstFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SeasonsAsSeparateProcesses)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

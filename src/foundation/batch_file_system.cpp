@@ -336,15 +336,20 @@ std::string BatchFileSystem::Key(const fs::path& p) {
 
 std::string_view BatchFileSystem::KeyView(const fs::path& p, std::string* normal) {
   // Store paths are mostly normal already: normalizing is for the few with
-  // "." or ".." parts or doubled separators (asked on every open).
+  // "." or ".." parts or doubled separators (asked on every open, so the
+  // text is searched for the two characters, not walked byte by byte).
   const std::string& s = p.native();
-  bool plain = !s.empty() && s != ".";
-  for (size_t i = 0; plain && i < s.size(); ++i) {
-    if (s[i] == '/' && i + 1 < s.size() && s[i + 1] == '/') plain = false;
-    if (s[i] == '.' && (i == 0 || s[i - 1] == '/') &&
-        (i + 1 == s.size() || s[i + 1] == '/' || (s[i + 1] == '.' && (i + 2 == s.size() || s[i + 2] == '/')))) {
-      plain = false;
-    }
+  bool plain = !s.empty() && s != "." && s.find("//") == std::string::npos;
+  const char* const begin = s.data();
+  const char* const end = begin + s.size();
+  for (const char* dot = plain ? static_cast<const char*>(std::memchr(begin, '.', s.size())) : nullptr;
+       dot != nullptr && plain;
+       dot = static_cast<const char*>(std::memchr(dot + 1, '.', static_cast<size_t>(end - dot - 1)))) {
+    // A part that is "." or "..".
+    const bool startsPart = dot == begin || dot[-1] == '/';
+    const char* after = dot + 1;
+    if (after != end && *after == '.') ++after;
+    if (startsPart && (after == end || *after == '/')) plain = false;
   }
   if (plain) return s;
   *normal = p.lexically_normal().native();

@@ -33,6 +33,9 @@ class LineFileReader {
   // while read: that is a failed read, not an early end.
   bool Next(std::string_view* line);
   const IoStatus& status() const { return status_; }
+  // The file's size when opened and the bytes read since (a walk's progress).
+  int64_t size() const { return opened_; }
+  int64_t bytesRead() const { return read_; }
 
  private:
   // Reads bytes after what is not taken yet; false at the end or on failure.

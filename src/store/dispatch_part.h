@@ -60,7 +60,10 @@ class DispatchPart : public virtual SharedState {
   // cannot be opened is shown as "ファイル[<name>]が開けません" and registers
   // nothing; one whose reading fails later counts the lines from there on
   // as failed. Both set `unreadable`. `counted`, when given, hears the
-  // number of lines before the first is registered.
+  // number of lines before the first is registered: the file is then walked
+  // once to count them. Without it the file is read once, each line
+  // registered as it is read (a read that fails counts only the line it
+  // failed on, the rest being unknown).
   LineRegistration RegisterRecordFile(std::string_view fileName,
                                       const std::function<void(int lines)>& counted = {});
   // RegisterRecordLines of a list; the number of lines registered.

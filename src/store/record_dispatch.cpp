@@ -1,5 +1,8 @@
 // Record dispatch: one JV-Data record line to the writer of its kind, and
 // the registration of a list of record lines.
+#include <algorithm>
+#include <limits>
+
 #include "foundation/cp932.h"
 #include "foundation/line_file_reader.h"
 #include "foundation/sjis_literal.h"
@@ -51,8 +54,15 @@ class RecordLines {
       : text_(SkipByteOrderMark(text)), rest_(text_), fromText_(true) {
     for (std::string_view t = text_; !t.empty(); TakeTextLine(&t)) ++count_;
   }
-  // A file that cannot be read has no lines (unreadable()).
-  explicit RecordLines(LineFileReader& file) : file_(&file) {
+  // A file that cannot be read has no lines (unreadable()). Counted, the
+  // file is walked once first, so the number of lines is known before the
+  // first is taken; otherwise its lines are taken as they are read, in one
+  // pass, and count() is -1 until the walk ends.
+  RecordLines(LineFileReader& file, bool counted) : file_(&file), streamed_(!counted) {
+    if (streamed_) {
+      Start();
+      return;
+    }
     std::string_view line;
     if (file.Open().ok()) {
       while (file.Next(&line)) {
@@ -63,6 +73,14 @@ class RecordLines {
     if (unreadable_) count_ = 0;
   }
   int count() const { return count_; }
+  // Of a file read in one pass: the last Next() found no more lines.
+  bool ended() const { return ended_; }
+  // The progress bar's range and position: lines, or kilobytes of a file
+  // read in one pass.
+  int ProgressTotal() const { return streamed_ ? Kilobytes(file_->size()) : count_; }
+  int ProgressAt(int line) const {
+    return streamed_ ? std::min(Kilobytes(file_->bytesRead()), ProgressTotal()) : line;
+  }
   // The lines are split from a text or a file and hold no line ends.
   bool split() const { return fromText_ || file_ != nullptr; }
   // The first line, without taking it.
@@ -79,9 +97,13 @@ class RecordLines {
   std::string_view Next() {
     const bool first = !taken_;
     taken_ = true;
+    if (streamed_ && first) return first_;
     if (file_ != nullptr) {
       std::string_view line;
-      if (!file_->Next(&line) && !file_->status().ok()) unreadable_ = true;
+      if (!file_->Next(&line)) {
+        if (!file_->status().ok()) unreadable_ = true;
+        else if (streamed_) ended_ = true;
+      }
       return first ? SkipByteOrderMark(line) : line;
     }
     if (fromText_) return TakeTextLine(&rest_);
@@ -92,18 +114,53 @@ class RecordLines {
     rest_ = text_;
     at_ = 0;
     taken_ = false;
-    if (file_ != nullptr && !file_->Open().ok()) unreadable_ = true;
+    if (streamed_) {
+      Start();
+    } else if (file_ != nullptr && !file_->Open().ok()) {
+      unreadable_ = true;
+    }
+  }
+  // The lines not taken yet, walked to the end (or to a failed read).
+  int CountRest() {
+    int rest = 0;
+    for (;;) {
+      Next();
+      if (ended_ || unreadable_) return rest;
+      ++rest;
+    }
   }
   // A read of the file failed: the lines from there on are not there.
   bool unreadable() const { return unreadable_; }
 
  private:
+  static int Kilobytes(int64_t bytes) {
+    return static_cast<int>(std::min<int64_t>(bytes >> 10, std::numeric_limits<int>::max()));
+  }
+  // Opens a file read in one pass at its first line, which is read ahead:
+  // a file that cannot be opened, or whose first read fails, is unreadable.
+  void Start() {
+    ended_ = unreadable_ = false;
+    first_.clear();
+    count_ = 0;
+    std::string_view line;
+    if (!file_->Open().ok()) {
+      unreadable_ = true;
+    } else if (file_->Next(&line)) {
+      first_ = SkipByteOrderMark(line);
+      count_ = -1;
+    } else {
+      unreadable_ = !file_->status().ok();
+    }
+  }
+
   std::span<const std::string_view> list_;
   std::string_view text_, rest_;
   bool fromText_ = false;
   LineFileReader* file_ = nullptr;
-  std::string first_;  // of a file
+  bool streamed_ = false;  // a file read in one pass
+  std::string first_;      // of a file
   bool unreadable_ = false;
+  bool ended_ = false;
   bool taken_ = false;  // a line was taken since the start
   size_t at_ = 0;
   int count_ = 0;
@@ -119,12 +176,17 @@ int ResumePoint(StoreState& vlm, std::string_view source, RecordLines& lines, Li
   std::string bytes;
   LineResumeNote note;
   if (!ReadWholeFile(vlm.files(), SjisToPath(vlm.VelmorDir + kLineResumeName), &bytes).ok() ||
-      !ParseLineResume(bytes, &note) || note.source != source || note.lines > lines.count()) {
+      !ParseLineResume(bytes, &note) || note.source != source ||
+      (lines.count() >= 0 && note.lines > lines.count())) {
     return 0;
   }
   LineResumeHash hash;
-  for (int i = 0; i < note.lines; ++i) AddResumeLine(hash, lines.Next());
-  if (hash.Value() != note.hash) {
+  bool shortOfNote = false;  // the lines end before the note's
+  for (int i = 0; i < note.lines && !shortOfNote; ++i) {
+    AddResumeLine(hash, lines.Next());
+    shortOfNote = lines.ended() || lines.unreadable();
+  }
+  if (shortOfNote || hash.Value() != note.hash) {
     lines.Restart();
     return 0;
   }
@@ -153,7 +215,8 @@ DispatchPart::LineRegistration DispatchPart::RegisterRecordText(std::string_view
 DispatchPart::LineRegistration DispatchPart::RegisterRecordFile(
     std::string_view fileName, const std::function<void(int lines)>& counted) {
   LineFileReader file(store().files(), SjisToPath(fileName));
-  RecordLines walk(file);
+  // Only a caller that shows the count first needs the file walked twice.
+  RecordLines walk(file, static_cast<bool>(counted));
   if (fileName.empty() || walk.unreadable()) {
     ShowFileNotOpened(fileName);
     LineRegistration r;
@@ -194,8 +257,16 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
   }
   if (lines.First().starts_with("HC")) {
     std::vector<std::string> batch;
-    batch.reserve(static_cast<size_t>(r.lines));
-    for (int i = 0; i < r.lines; ++i) batch.emplace_back(lines.Next());
+    if (r.lines > 0) batch.reserve(static_cast<size_t>(r.lines));
+    for (int i = 0; r.lines < 0 || i < r.lines; ++i) {
+      const std::string_view line = lines.Next();
+      if (lines.ended() || (r.lines < 0 && lines.unreadable())) break;
+      batch.emplace_back(line);
+    }
+    if (r.lines < 0) {
+      r.lines = static_cast<int>(batch.size());
+      r.unreadable = lines.unreadable();
+    }
     // The batch counts no line as registered, whatever it stored.
     const int before = errors.count();
     vlm.EntJvHC(batch);
@@ -215,17 +286,23 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
         return WriteWholeFile(vlm.files(), notePath, LineResumeBytes(note)).ok();
       };
     }
-    const int divisor = BeginProgress(r.lines);
-    for (int i = done; i < r.lines; ++i) {
-      SetProgressPosition(i / divisor);
+    const int divisor = BeginProgress(lines.ProgressTotal());
+    for (int i = done; r.lines < 0 || i < r.lines; ++i) {
+      SetProgressPosition(lines.ProgressAt(i) / divisor);
       const std::string_view line = lines.Next();
       if (lines.unreadable()) {
         // The file failed while it was read: what it still held is not
         // registered (counted after the last commit, whose note speaks only
-        // of the lines done).
+        // of the lines done). Read in one pass, only the line that could
+        // not be read is known.
+        if (r.lines < 0) r.lines = i + 1;
         unread = r.lines - i;
         r.unreadable = true;
         r.log.push_back(LinePlace(source, i + 1) + "the file could not be read from this line on");
+        break;
+      }
+      if (lines.ended()) {
+        r.lines = i;
         break;
       }
       if (notes) AddResumeLine(doneHash, line);
@@ -260,6 +337,7 @@ DispatchPart::LineRegistration DispatchPart::RegisterLines(RecordLines& lines,
         // Nothing more is stored after a record that could not be: the
         // lines left count as failed, and the next run goes on from the
         // last commit.
+        if (r.lines < 0) r.lines = i + 1 + lines.CountRest();
         unread = r.lines - done;
         r.log.push_back(LinePlace(source, i + 1) + "registration stopped after this line");
         break;

@@ -317,6 +317,7 @@ TEST_F(RecordDispatchTest, AByteOrderMarkIsPassedOverAndUnreadLinesAreCountedByK
     DispatchPart::LineRegistration r;
   } ways[] = {
       {"file", vlm().RegisterRecordFile(PathToSjis(file))},
+      {"file, counted first", vlm().RegisterRecordFile(PathToSjis(file), [](int) {})},
       {"text", vlm().RegisterRecordText(text, "marked")},
       {"list", vlm().RegisterRecordLines(list, "")},
   };
@@ -376,28 +377,43 @@ TEST_F(RecordDispatchTest, AFileFailingWhileReadCountsTheRestAsFailedAndResumesL
   const std::string first = Line("UM");
   test::WriteAll(file, first + "\r\n" + Line("KS") + "\r\n" + HyLine() + "\r\n");
   const std::string name = PathToSjis(file);
-  test::FaultyFileSystem faulty;
-  faulty.budgetedReads = "records.txt";
-  // The counting pass reads the file whole; the registration gets past the
-  // first line and then fails.
-  faulty.readBudget = static_cast<int64_t>(fs::file_size(file) + first.size() + 5);
-  vlm().set_files(&faulty);
-  const auto r = vlm().RegisterRecordFile(name);
-  vlm().set_files(nullptr);
-  EXPECT_TRUE(r.unreadable);
-  EXPECT_EQ(r.lines, 3);
-  EXPECT_EQ(r.registered, 1);
-  EXPECT_EQ(r.failed, 2);
-  ASSERT_FALSE(r.log.empty());
-  EXPECT_EQ(r.log.front(), name + ":2: the file could not be read from this line on");
+  const auto size = static_cast<int64_t>(fs::file_size(file));
+  // Each run gets past the first line and then fails. Counted first (the
+  // start message), the file is read whole once and the lines left are
+  // known; read in one pass, only the line that failed is.
+  const struct {
+    bool counted;
+    int64_t budget;
+    int lines, failed;
+  } cases[] = {{true, size + static_cast<int64_t>(first.size()) + 5, 3, 2},
+               {false, static_cast<int64_t>(first.size()) + 5, 2, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.counted ? "counted" : "one pass");
+    test::FaultyFileSystem faulty;
+    faulty.budgetedReads = "records.txt";
+    faulty.readBudget = c.budget;
+    vlm().set_files(&faulty);
+    int heard = -1;
+    const auto r = c.counted ? vlm().RegisterRecordFile(name, [&](int n) { heard = n; })
+                             : vlm().RegisterRecordFile(name);
+    vlm().set_files(nullptr);
+    EXPECT_EQ(heard, c.counted ? 3 : -1);
+    EXPECT_TRUE(r.unreadable);
+    EXPECT_EQ(r.lines, c.lines);
+    EXPECT_EQ(r.registered, 1);
+    EXPECT_EQ(r.failed, c.failed);
+    ASSERT_FALSE(r.log.empty());
+    EXPECT_EQ(r.log.front(), name + ":2: the file could not be read from this line on");
 
-  // Read again whole, the run goes on after the line that was stored.
-  const auto again = vlm().RegisterRecordFile(name);
-  EXPECT_FALSE(again.unreadable);
-  EXPECT_EQ(again.registered, 3);
-  EXPECT_EQ(again.failed, 0);
-  ASSERT_FALSE(again.log.empty());
-  EXPECT_EQ(again.log.front(), name + ":1: resumed after this line");
+    // Read again whole, the run goes on after the line that was stored.
+    const auto again = vlm().RegisterRecordFile(name);
+    EXPECT_FALSE(again.unreadable);
+    EXPECT_EQ(again.lines, 3);
+    EXPECT_EQ(again.registered, 3);
+    EXPECT_EQ(again.failed, 0);
+    ASSERT_FALSE(again.log.empty());
+    EXPECT_EQ(again.log.front(), name + ":1: resumed after this line");
+  }
 
   const auto missing = vlm().RegisterRecordFile(name + "x");
   EXPECT_TRUE(missing.unreadable);

@@ -64,12 +64,15 @@ class RegistrationKillTest : public ::testing::Test {
   }
   // Registers the season's text (or `text`) as the file "season"; the
   // number of changes made to the files. The result is kept in last_.
-  long Register(test::TestVlm& env, long killAt, std::string_view text = {}) {
+  // With `file`, that file is registered instead, read once as zelq-tool
+  // register reads it.
+  long Register(test::TestVlm& env, long killAt, std::string_view text = {}, const fs::path& file = {}) {
     KillingFileSystem files(killAt);
     env.vlm().set_files(&files);
     // As a new zelq-tool process starts: the masters' tables from the files.
     LoadStartupTables();
-    last_ = env.vlm().RegisterRecordText(text.empty() ? text_ : text, "season");
+    last_ = file.empty() ? env.vlm().RegisterRecordText(text.empty() ? text_ : text, "season")
+                         : env.vlm().RegisterRecordFile(PathToSjis(file));
     env.vlm().set_files(nullptr);
     EXPECT_EQ(last_.failed, 0);
     return files.changes();
@@ -78,7 +81,9 @@ class RegistrationKillTest : public ::testing::Test {
   int ResumedAfter() const {
     for (const std::string& line : last_.log) {
       const size_t end = line.find(": resumed after this line");
-      if (end != std::string::npos) return std::stoi(line.substr(7, end - 7));
+      if (end == std::string::npos) continue;
+      const size_t number = line.rfind(':', end - 1) + 1;  // after "<source>:"
+      return std::stoi(line.substr(number, end - number));
     }
     return 0;
   }
@@ -120,6 +125,43 @@ TEST_F(RegistrationKillTest, AKilledRunRegisteredAgainEqualsAnUninterruptedRun) 
   }
   // Kills after the first commits leave a point to resume from.
   EXPECT_GE(resumed, 3);
+}
+
+// A file read once, each line registered as it is read, resumes after a
+// kill as a text does, and leaves the store the text leaves.
+TEST_F(RegistrationKillTest, AKilledRunOfAFileReadOnceIsResumedAndEqualsTheTextsRun) {
+  test::TempDir input;
+  const fs::path file = input / "season.txt";
+  test::WriteAll(file, text_);
+  std::map<std::string, std::string> expected;
+  long changes = 0;
+  DispatchPart::LineRegistration uninterrupted;
+  {
+    test::TestVlm whole;
+    changes = Register(whole, 0);
+    uninterrupted = last_;
+    expected = Tree(DataFolder(whole));
+  }
+  {
+    test::TestVlm once;
+    Register(once, 0, {}, file);
+    ExpectSameFiles(Tree(DataFolder(once)), expected);
+    EXPECT_EQ(last_.lines, uninterrupted.lines);
+    EXPECT_EQ(last_.registered, uninterrupted.registered);
+  }
+  int resumed = 0;
+  for (const long at : {1L, changes / 3, changes * 3 / 5, changes - 1}) {
+    SCOPED_TRACE("killed at change " + std::to_string(at));
+    test::TestVlm env;
+    ASSERT_TRUE(test::KilledInChild([&] { Register(env, at, {}, file); }));
+    Register(env, 0, {}, file);
+    ExpectSameFiles(Tree(DataFolder(env)), expected);
+    if (ResumedAfter() > 0) ++resumed;
+    EXPECT_EQ(last_.lines, uninterrupted.lines);
+    EXPECT_EQ(last_.registered, uninterrupted.registered);
+    EXPECT_EQ(last_.refused, uninterrupted.refused);
+  }
+  EXPECT_GE(resumed, 2);
 }
 
 // The working folder while it lives.
