@@ -11,8 +11,8 @@
 // (AppSession with RegisterScreens, a settings file naming an empty JV-Link
 // folder, the clock on the day after the last season) on the offscreen
 // platform given a screen of 1600x1000, shows the main window maximised,
-// and after each action lets the posted events run and grabs the window
-// (a forced paint of the whole window and everything in it). The figures
+// and after each action lays the window out and paints it whole (a forced
+// repaint of the window and everything in it, see Paint). The figures
 // are the medians over the rounds (ZELQ_WINDOW_ROUNDS, 7 unless given) in
 // milliseconds.
 //
@@ -36,7 +36,6 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPixmap>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -133,15 +132,18 @@ bool EnsureStore(const fs::path& store) {
 
 // --- One round, in a process of its own ---
 
-// The posted events (layouts, polish, deferred deletes) run, then the whole
-// window painted.
-// Gives the milliseconds it took.
+// The window laid out (the posted layout requests run until none is left),
+// then painted whole at once (repaint: into the main window's backing store
+// and out to the screen, what the user sees), then the other posted events
+// run (the update the window asked for on showing, which finds nothing
+// left to paint). Gives the milliseconds it took.
 double Paint(QWidget* window) {
   QElapsedTimer t;
   t.start();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  window->repaint();
   QCoreApplication::sendPostedEvents();
-  QPixmap painted = window->grab();
-  benchmark::DoNotOptimize(painted);
   return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
