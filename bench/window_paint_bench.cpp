@@ -3,7 +3,7 @@
 // menu (OK in the chooser), the race card (a double click on a race of the
 // menu's grid), the results (F9 on the card) and the odds (F10 on the card),
 // each opened a first time and, after it was closed, a second time (the
-// next race, the next day).
+// next race, the day before).
 //
 // Each round is a program of its own (this benchmark started again with
 // --window-round), so that every first opening is the program's first, as a
@@ -40,7 +40,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -48,7 +47,6 @@
 #include <functional>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
