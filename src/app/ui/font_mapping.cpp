@@ -4,6 +4,9 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <array>
+#include <iterator>
+
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
@@ -32,13 +35,22 @@ const Mapping* Find(const QString& name) {
   return nullptr;
 }
 
-QString Available(const Mapping& m) {
+QString LookUp(const Mapping& m) {
   const QStringList families = QFontDatabase::families();
   const QString first = QString::fromUtf8(m.family);
   if (families.contains(first)) return first;
   const QString noto = m.fixed ? QStringLiteral("Noto Sans Mono CJK JP")
                                : QStringLiteral("Noto Sans CJK JP");
   return families.contains(noto) ? noto : first;
+}
+
+// Looked up once per name: grids map their fonts for every cell they paint,
+// and the list of installed families is long to build.
+QString Available(const Mapping& m) {
+  static std::array<QString, std::size(kMappings)> found;
+  QString& family = found[static_cast<size_t>(&m - kMappings)];
+  if (family.isEmpty()) family = LookUp(m);
+  return family;
 }
 
 }  // namespace

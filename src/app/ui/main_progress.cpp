@@ -16,9 +16,19 @@ void MainProgress::ShowBar(int start, int total) {
   bar_->setRange(start, total);
   bar_->setValue(start);
   bar_->setVisible(true);
+  drawn_.start();
 }
 
-void MainProgress::SetPosition(int position) { bar_->setValue(position); }
+void MainProgress::SetPosition(int position) {
+  // A short job (the runners of one race card) would otherwise repaint the
+  // status bar at every step and take longer to show its window than to
+  // load it; a long one still moves the bar many times a second.
+  if (position < bar_->maximum() && position > bar_->value() && drawn_.isValid() && drawn_.elapsed() < kStepMs) {
+    return;
+  }
+  bar_->setValue(position);
+  drawn_.start();
+}
 
 void MainProgress::HideBar() { bar_->setVisible(false); }
 

@@ -3,6 +3,7 @@
 // the status text, today's date in the last panel, and the stop button
 // " 中止" of the tool bar (whose showing also disables exit and close).
 
+#include <QElapsedTimer>
 #include <functional>
 
 #include "foundation/progress.h"
@@ -27,12 +28,17 @@ class MainProgress final : public ProgressSink {
 
   bool stoppable() const { return stoppable_; }
 
+  // A new position is drawn at most this often (the bar paints itself at
+  // once on every new value); the last position of the bar always is.
+  static constexpr int kStepMs = 40;
+
  private:
   QProgressBar* bar_;
   QLabel* text_;
   QLabel* date_;
   std::function<void(bool)> onStoppable_;
   bool stoppable_ = false;
+  QElapsedTimer drawn_;  // since the bar last took a position
 };
 
 }  // namespace zelq

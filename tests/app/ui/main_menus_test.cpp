@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QThread>
 #include <QTimer>
 #include <memory>
 
 #include "app/command_registry.h"
 #include "app/screen_registry.h"
+#include "app/ui/main_progress.h"
+#include "app/ui/main_window.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "store/file_registration.h"
@@ -135,6 +138,30 @@ TEST(MainMenus, DeveloperMenuOnlyInDeveloperMode) {
   EXPECT_FALSE(env.window().developerMenu()->menuAction()->isVisible());
   env.window().SetDeveloperMode(true);
   EXPECT_TRUE(env.window().developerMenu()->menuAction()->isVisible());
+}
+
+// The bar draws a new position at most every MainProgress::kStepMs (each
+// drawing repaints the status bar at once), so a short job's steps cost
+// nothing; its last position, a step back and a step after the pause are
+// always drawn.
+TEST(MainWindowStatus, ProgressDrawsTheLastStepAndStepsAfterAPause) {
+  test::StartedProgram env;
+  MainWindow& w = env.window();
+  w.show();
+  QProgressBar* bar = w.progressBar();
+  env.vlm().BeginProgress(100, 0);
+  EXPECT_EQ(bar->value(), 0);
+  for (int i = 1; i < 100; ++i) env.vlm().SetProgressPosition(i);
+  env.vlm().SetProgressPosition(100);
+  EXPECT_EQ(bar->value(), 100);
+  env.vlm().SetProgressPosition(10);
+  EXPECT_EQ(bar->value(), 10);
+  env.vlm().SetProgressPosition(11);
+  QThread::msleep(MainProgress::kStepMs + 10);
+  env.vlm().SetProgressPosition(12);
+  EXPECT_EQ(bar->value(), 12);
+  env.vlm().EndProgress();
+  EXPECT_FALSE(bar->isVisible());
 }
 
 TEST(MainWindowStatus, StoppableJobShowsStopAndRefusesClosing) {

@@ -163,10 +163,8 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   buttons->addWidget(plDosuMode_);
   plVLXGuide_ = new CardVlxGuidePanel(card_, this);
   buttons->addWidget(plVLXGuide_);
-  plHTBar_ = new CardHtBarView(card_, this);
-  plHTBar_->setVisible(false);
-  plHTBar_->repaint = [this] { RefreshGrids(); };
-  buttons->addWidget(plHTBar_);
+  // plHTBar comes here when a tab first shows it: most cards never do.
+  buttonRow_ = buttons;
   connect(edHTST_, &QSpinBox::valueChanged, this, [this](int position) {
     const ColourBaseChange change = ColourBaseEdited(card_, position);
     if (change.position != position) {
@@ -378,7 +376,7 @@ void TMden::CardLoaded() {
     edHTST_->setValue(card_.colourBase);
   }
   RestoreHtBarChoice(card_);
-  plHTBar_->ShowState();
+  if (plHTBar_ != nullptr) plHTBar_->ShowState();
   toolBar_->SetOtherRaceCount(static_cast<int>(otherIndex_.size()));
   toolBar_->RaceLoaded();
   ArrangeGrids(true);
@@ -661,7 +659,7 @@ void TMden::SelectTab(int index) {
   card_.busy = true;  // the tab bar's own handler waits
   card_.layout.SelectTab(index);
   // A corrected-time or class tab shows the bar's items it kept.
-  if (RestoreHtBarChoice(card_)) plHTBar_->ShowState();
+  if (RestoreHtBarChoice(card_) && plHTBar_ != nullptr) plHTBar_->ShowState();
   BuildColumns(card_);
   if (card_.layout.tabs.TabCount() != tcMden_->count()) {
     // The temporary tab went with the change.
@@ -673,6 +671,28 @@ void TMden::SelectTab(int index) {
   RefreshGrids();
 }
 
+CardHtBarView* TMden::HtBar() {
+  if (plHTBar_ != nullptr) return plHTBar_;
+  plHTBar_ = new CardHtBarView(card_, this);
+  plHTBar_->setVisible(false);
+  plHTBar_->repaint = [this] { RefreshGrids(); };
+  buttonRow_->insertWidget(buttonRow_->indexOf(plVLXGuide_) + 1, plHTBar_);
+  // The window sees its keys first, as it does for the controls it was built with.
+  plHTBar_->installEventFilter(this);
+  for (QWidget* w : plHTBar_->findChildren<QWidget*>()) {
+    if (qobject_cast<QMenu*>(w) == nullptr) w->installEventFilter(this);
+  }
+  // Enlarged with the other texts when the card is.
+  if (scale_ != 100) {
+    QFont f = font();
+    f.setPointSizeF(basePointSize_ * scale_ / 100.0);
+    plHTBar_->setFont(f);
+    for (QWidget* w : plHTBar_->findChildren<QWidget*>()) w->setFont(f);
+  }
+  plHTBar_->ShowState();
+  return plHTBar_;
+}
+
 void TMden::ShowContentPanels() {
   const CardContentPanels p =
       ContentPanels(card_.layout.tabs.content, false,
@@ -680,7 +700,8 @@ void TMden::ShowContentPanels() {
   lbShoukin_->setVisible(p.prize && card_.panels.prizeVisible);
   plHTST_->setVisible(p.colourBase);
   plDosuMode_->setVisible(p.dosuMode);
-  plHTBar_->setVisible(p.htBar);
+  if (p.htBar) HtBar();
+  if (plHTBar_ != nullptr) plHTBar_->setVisible(p.htBar);
   // "★項目設定" edits the items of tabs 17 to 42 and the past-run sets a
   // tab's columns use; on the other tabs it has nothing to edit.
   const std::array<bool, kPastRunSetCount> sets = card_.layout.SetsUsedBy(card_.layout.tabs.content);

@@ -12,6 +12,7 @@
 #include "screens/racecard/race_card.h"
 #include "screens/raceday/race_card_link.h"
 
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QAction;
@@ -110,6 +111,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   QLabel* goingPanel() const { return plBaba_; }
   QLabel* weatherPanel() const { return plTenko_; }
   CardEntryPanel* entryPanel() const { return plEntData_; }
+  // The corrected-time bar; null until a tab first shows it.
   CardHtBarView* hoseiTimeBar() const { return plHTBar_; }
   // The last race the Shift+F12 pop-up offered (its race indexes), for tests.
   const std::vector<int>& offeredRaces() const { return offered_; }
@@ -140,6 +142,8 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   void ApplyMenus();
   void BuildMenus();
   void ShowContentPanels();
+  // The corrected-time bar, built the first time a tab shows it.
+  CardHtBarView* HtBar();
   // The window frame: its sub-window in the workspace, else itself.
   QWidget* Frame();
 
@@ -151,6 +155,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   QLabel* plTenko_ = nullptr;
   CardEntryPanel* plEntData_ = nullptr;
   CardHtBarView* plHTBar_ = nullptr;
+  QHBoxLayout* buttonRow_ = nullptr;  // where plHTBar goes, after plVLXGuide
   QPushButton *spbBackRace_, *spbNextRace_, *spbOther1_, *spbOther2_, *spbClose_;
   QTabBar* tcMden_;
   CardGridView* dgDen0_;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QFont>
 #include <QTabBar>
 
 #include "../../../app/ui/session_fixture.h"
@@ -167,6 +168,45 @@ TEST_F(CardEntryWindowTest, GoingPanelsShowTheRaceDayMenusRow) {
   kinds->trigger();
   ASSERT_FALSE(messenger_.texts().empty());
   EXPECT_NE(messenger_.texts().back().find(SJ(u8"対戦型マイニング")), std::string::npos);
+}
+
+// The corrected-time bar is made when a tab first shows it: a card that
+// never shows it has none; made on a card in the large mode, its texts are
+// enlarged as the card's other texts are, and a key pressed in it reaches
+// the card as one pressed elsewhere does.
+TEST_F(CardEntryWindowTest, TheCorrectedTimeBarIsMadeWhenATabFirstShowsIt) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TMden* w = test::OpenTodaysCard(s, 21);
+  ASSERT_NE(w, nullptr);
+  RaceCard& card = w->card();
+  ASSERT_NE(card.layout.tabs.content, 1);
+  EXPECT_EQ(w->hoseiTimeBar(), nullptr);
+
+  const qreal point = w->titleLabel()->font().pointSizeF();
+  w->largeModeAction()->trigger();
+  ASSERT_EQ(w->scalePercent(), 130);
+  int hoseiTab = -1;
+  for (int t = 0; t < w->tabs()->count() && hoseiTab < 0; ++t) {
+    w->SelectTab(t);
+    if (card.layout.tabs.content == 1) hoseiTab = t;
+  }
+  ASSERT_GE(hoseiTab, 0);
+  CardHtBarView* bar = w->hoseiTimeBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->isHidden());
+  EXPECT_NEAR(bar->leftItem()->font().pointSizeF(), point * 1.3, 0.01);
+  EXPECT_TRUE(bar->surfaceButton(card.htBar.surface)->isChecked());  // shows the card's state
+
+  // Space in the bar steps the card's tabs, as it does in the grid.
+  Press(bar->surfaceButton(0), Qt::Key_Space);
+  EXPECT_NE(w->tabs()->currentIndex(), hoseiTab);
+  w->SelectTab(0);
+  EXPECT_TRUE(bar->isHidden());
+  EXPECT_EQ(w->hoseiTimeBar(), bar);  // made once
+  w->largeModeAction()->trigger();
+  EXPECT_NEAR(bar->leftItem()->font().pointSizeF(), point, 0.01);
 }
 
 }  // namespace
