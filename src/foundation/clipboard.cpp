@@ -21,18 +21,18 @@ class ProcessClipboard final : public ClipboardAccess {
   bool has_ = false;
 };
 
-ClipboardAccess* g_installed = nullptr;
+ClipboardAccess* g_installed_clipboard = nullptr;
 
 }  // namespace
 
 ClipboardAccess& Clipboard() {
   static ProcessClipboard own;
-  return g_installed ? *g_installed : own;
+  return g_installed_clipboard ? *g_installed_clipboard : own;
 }
 
 ClipboardAccess* SetClipboard(ClipboardAccess* clipboard) {
-  ClipboardAccess* before = g_installed;
-  g_installed = clipboard;
+  ClipboardAccess* before = g_installed_clipboard;
+  g_installed_clipboard = clipboard;
   return before;
 }
 

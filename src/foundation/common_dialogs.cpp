@@ -34,18 +34,18 @@ class CancellingDialogs final : public CommonDialogs {
   bool ChooseColor(Color*) override { return false; }
 };
 
-CommonDialogs* g_installed = nullptr;
+CommonDialogs* g_installed_dialogs = nullptr;
 
 }  // namespace
 
 CommonDialogs& Dialogs() {
   static CancellingDialogs cancelling;
-  return g_installed ? *g_installed : cancelling;
+  return g_installed_dialogs ? *g_installed_dialogs : cancelling;
 }
 
 CommonDialogs* SetCommonDialogs(CommonDialogs* dialogs) {
-  CommonDialogs* before = g_installed;
-  g_installed = dialogs;
+  CommonDialogs* before = g_installed_dialogs;
+  g_installed_dialogs = dialogs;
   return before;
 }
 

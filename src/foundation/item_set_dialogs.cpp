@@ -9,18 +9,18 @@ class CancelledItemDialogs final : public ItemSetDialogs {
   bool SelectItems(ItemSelectionDialogRequest&) override { return false; }
 };
 
-ItemSetDialogs* g_installed = nullptr;
+ItemSetDialogs* g_installed_item_dialogs = nullptr;
 
 }  // namespace
 
 ItemSetDialogs& ItemDialogs() {
   static CancelledItemDialogs cancelled;
-  return g_installed ? *g_installed : cancelled;
+  return g_installed_item_dialogs ? *g_installed_item_dialogs : cancelled;
 }
 
 ItemSetDialogs* SetItemDialogs(ItemSetDialogs* dialogs) {
-  ItemSetDialogs* before = g_installed;
-  g_installed = dialogs;
+  ItemSetDialogs* before = g_installed_item_dialogs;
+  g_installed_item_dialogs = dialogs;
   return before;
 }
 

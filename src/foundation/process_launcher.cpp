@@ -13,18 +13,18 @@ class NoLauncher final : public ProcessLauncher {
   bool OpenLocalFile(const std::string&) override { return false; }
 };
 
-ProcessLauncher* g_installed = nullptr;
+ProcessLauncher* g_installed_launcher = nullptr;
 
 }  // namespace
 
 ProcessLauncher& Launcher() {
   static NoLauncher none;
-  return g_installed ? *g_installed : none;
+  return g_installed_launcher ? *g_installed_launcher : none;
 }
 
 ProcessLauncher* SetLauncher(ProcessLauncher* launcher) {
-  ProcessLauncher* before = g_installed;
-  g_installed = launcher;
+  ProcessLauncher* before = g_installed_launcher;
+  g_installed_launcher = launcher;
   return before;
 }
 

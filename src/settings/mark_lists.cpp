@@ -9,7 +9,8 @@
 namespace zelq {
 namespace {
 
-bool IsBlank(std::string_view text) { return TrimAscii(ExpandZenkakuSpaces(text)).empty(); }
+// Blank also when the blanks are full-width.
+bool IsBlankMark(std::string_view text) { return TrimAscii(ExpandZenkakuSpaces(text)).empty(); }
 
 // The rule both kinds share: a text longer than the width loses its
 // full-width blanks and its outer blanks, then is fitted.
@@ -45,12 +46,12 @@ std::string JoinMarkCells(const std::vector<std::string>& cells, size_t width) {
 }
 
 std::string NormalizeUmaMark(std::string_view typed) {
-  if (IsBlank(typed)) return std::string(kUmaMarkWidth, ' ');
+  if (IsBlankMark(typed)) return std::string(kUmaMarkWidth, ' ');
   return Shorten(typed, kUmaMarkWidth);
 }
 
 bool NormalizeMark(std::string_view typed, size_t width, std::string* mark) {
-  if (IsBlank(typed)) return false;
+  if (IsBlankMark(typed)) return false;
   *mark = Shorten(typed, width);
   return true;
 }

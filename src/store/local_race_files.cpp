@@ -10,8 +10,6 @@
 namespace zelq {
 namespace {
 
-using namespace race_text;
-
 // The racecourse code of a race id (positions 9-10) as a number.
 int RacecourseOf(std::string_view raceId) { return StrToIntZ(PartOf(raceId, race_id::Place)); }
 
@@ -31,72 +29,74 @@ const FileFamily kLocal{&LocalRaceFilePath, false};
 const FileFamily kOverseas{&OverseasFilePath, true};
 
 bool SameRunner(const FileFamily& family, std::string_view line, std::string_view record) {
-  if (line.size() < kUmaKeyOffset + kUmaKeyLength || !line.starts_with("SE")) return false;
-  if (line[kUmaKeyOffset + kUmaKeyLength - 1] != record[kUmaKeyOffset + kUmaKeyLength - 1]) {
+  if (line.size() < race_text::kUmaKeyOffset + race_text::kUmaKeyLength || !line.starts_with("SE"))
+    return false;
+  if (line[race_text::kUmaKeyOffset + race_text::kUmaKeyLength - 1] !=
+      record[race_text::kUmaKeyOffset + race_text::kUmaKeyLength - 1]) {
     return false;
   }
-  if (RaceIdOf(line) != RaceIdOf(record)) return false;
+  if (race_text::RaceIdOf(line) != race_text::RaceIdOf(record)) return false;
   if (family.overseas) {
-    return line.substr(kUmabanOffset, kUmabanKettoLength) ==
-           record.substr(kUmabanOffset, kUmabanKettoLength);
+    return line.substr(race_text::kUmabanOffset, race_text::kUmabanKettoLength) ==
+           record.substr(race_text::kUmabanOffset, race_text::kUmabanKettoLength);
   }
-  return UmaKeyOf(line) == UmaKeyOf(record);
+  return race_text::UmaKeyOf(line) == race_text::UmaKeyOf(record);
 }
 
 // Stores a race record: 1 stored or removed, 0 the stored line is as new,
 // -1 not stored (too short, or its file could not be read or saved). REQUIRES: the record is an RA
 // record of the family.
 int EnterRace(const FileFamily& family, std::string_view record) {
-  if (record.size() < kRaceLineLength) return -1;
-  const std::string_view id = RaceIdOf(record);
+  if (record.size() < race_text::kRaceLineLength) return -1;
+  const std::string_view id = race_text::RaceIdOf(record);
   const std::string path = family.path(id, 'R');
   std::vector<std::string> lines;
-  if (path.empty() || !LoadLinesForUpdate(path, &lines)) return -1;
+  if (path.empty() || !race_text::LoadLinesForUpdate(path, &lines)) return -1;
   bool changed = false;
   for (auto it = lines.begin(); it != lines.end(); ++it) {
     const bool comparable = family.overseas || (it->size() > 20 && (*it)[18] == id[7]);
-    if (!comparable || RaceIdOf(*it) != id) continue;
-    if (MakeDate(record) <= MakeDate(*it)) return 0;
+    if (!comparable || race_text::RaceIdOf(*it) != id) continue;
+    if (race_text::MakeDate(record) <= race_text::MakeDate(*it)) return 0;
     lines.erase(it);
     changed = true;
     break;
   }
-  if (DataKind(record) != '0') {
-    lines.emplace_back(record.substr(0, kRaceLineLength));
+  if (race_text::DataKind(record) != '0') {
+    lines.emplace_back(record.substr(0, race_text::kRaceLineLength));
     changed = true;
   }
-  if (changed && !SaveLines(path, lines)) return -1;
+  if (changed && !race_text::SaveLines(path, lines)) return -1;
   return 1;
 }
 
 // Stores a runner record, with the results of EnterRace. REQUIRES: the record is an SE record of
 // the family.
 int EnterRunner(const FileFamily& family, std::string_view record) {
-  if (record.size() < kUmaLineLength) return -1;
-  const std::string path = family.path(RaceIdOf(record), 'U');
+  if (record.size() < race_text::kUmaLineLength) return -1;
+  const std::string path = family.path(race_text::RaceIdOf(record), 'U');
   std::vector<std::string> lines;
-  if (path.empty() || !LoadLinesForUpdate(path, &lines)) return -1;
-  const bool deletion = DataKind(record) == '0';
+  if (path.empty() || !race_text::LoadLinesForUpdate(path, &lines)) return -1;
+  const bool deletion = race_text::DataKind(record) == '0';
   bool changed = false;
   for (auto it = lines.begin(); it != lines.end(); ++it) {
     if (!SameRunner(family, *it, record)) continue;
-    if (!deletion && MakeDate(record) <= MakeDate(*it)) return 0;
+    if (!deletion && race_text::MakeDate(record) <= race_text::MakeDate(*it)) return 0;
     lines.erase(it);
     changed = true;
     break;
   }
   if (!deletion) {
-    lines.emplace_back(record.substr(0, kUmaLineLength));
+    lines.emplace_back(record.substr(0, race_text::kUmaLineLength));
     changed = true;
   }
-  if (changed && !SaveLines(path, lines)) return -1;
+  if (changed && !race_text::SaveLines(path, lines)) return -1;
   return 1;
 }
 
 std::string ReadRaceLine(const FileFamily& family, std::string_view raceId) {
   const std::string_view id = raceId.substr(0, kRaceIdLength);
-  for (std::string& line : LoadLines(family.path(raceId, 'R'))) {
-    if (RaceIdOf(line) == id) return std::move(line);
+  for (std::string& line : race_text::LoadLines(family.path(raceId, 'R'))) {
+    if (race_text::RaceIdOf(line) == id) return std::move(line);
   }
   return {};
 }
@@ -109,15 +109,16 @@ std::string ReadRunnerLines(const FileFamily& family, std::string_view raceId,
   const std::string_view id = raceId.substr(0, kRaceIdLength);
   const bool byUmaban = family.overseas && raceId.size() == 18;
   std::string out;
-  for (const std::string& line : LoadLines(family.path(raceId, 'U'))) {
-    if (DataKind(line) == '0' || RaceIdOf(line) != id) continue;
+  for (const std::string& line : race_text::LoadLines(family.path(raceId, 'U'))) {
+    if (race_text::DataKind(line) == '0' || race_text::RaceIdOf(line) != id) continue;
     if (all) {
       out += line;
       out += "\r\n";
       continue;
     }
-    if (UmaKeyOf(line) != umaKey) continue;
-    if (byUmaban && line.substr(kUmabanOffset, 2) != PartOf(raceId, race_id::Umaban)) continue;
+    if (race_text::UmaKeyOf(line) != umaKey) continue;
+    if (byUmaban && line.substr(race_text::kUmabanOffset, 2) != PartOf(raceId, race_id::Umaban))
+      continue;
     return line;
   }
   return out;
@@ -126,22 +127,22 @@ std::string ReadRunnerLines(const FileFamily& family, std::string_view raceId,
 }  // namespace
 
 int RaceTextPart::EntLocalRA(std::string_view record) {
-  if (!record.starts_with("RA") || RacecourseOf(RaceIdOf(record)) <= 10) return -1;
+  if (!record.starts_with("RA") || RacecourseOf(race_text::RaceIdOf(record)) <= 10) return -1;
   return EnterRace(kLocal, record);
 }
 
 int RaceTextPart::EntKaigaiRA(std::string_view record) {
-  if (!record.starts_with("RA") || !IsOverseasId(RaceIdOf(record))) return -1;
+  if (!record.starts_with("RA") || !IsOverseasId(race_text::RaceIdOf(record))) return -1;
   return EnterRace(kOverseas, record);
 }
 
 int RaceTextPart::EntLocalSE(std::string_view record) {
-  if (!record.starts_with("SE") || RacecourseOf(RaceIdOf(record)) < 11) return -1;
+  if (!record.starts_with("SE") || RacecourseOf(race_text::RaceIdOf(record)) < 11) return -1;
   return EnterRunner(kLocal, record);
 }
 
 int RaceTextPart::EntKaigaiSE(std::string_view record) {
-  if (!record.starts_with("SE") || !IsOverseasId(RaceIdOf(record))) return -1;
+  if (!record.starts_with("SE") || !IsOverseasId(race_text::RaceIdOf(record))) return -1;
   return EnterRunner(kOverseas, record);
 }
 

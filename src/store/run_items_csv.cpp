@@ -43,13 +43,13 @@ constexpr size_t kSeUnit = 555;
 constexpr int kSeOwnerName = 104;  // 64 bytes
 
 // Horse record (UM) fields, offsets from 0.
-constexpr int kUmBirth6 = 40;       // "yymmdd"
-constexpr int kUmKeiro = 202;       // 2
-constexpr int kUmSire = 212;        // 36
-constexpr int kUmDam = 256;         // 36
-constexpr int kUmDamSire = 388;     // 36
-constexpr int kUmBreeder = 860;     // 70
-constexpr int kUmOwner = 956;       // 64
+constexpr int kHorseBirth6 = 40;        // "yymmdd"
+constexpr int kHorseKeiro = 202;        // 2
+constexpr int kHorseSireName = 212;     // 36
+constexpr int kHorseDamName = 256;      // 36
+constexpr int kHorseDamSireName = 388;  // 36
+constexpr int kHorseBreederName = 860;  // 70
+constexpr int kHorseOwnerName = 956;    // 64
 
 std::string Trimmed(std::string_view s) { return std::string(TrimView(s)); }
 
@@ -205,10 +205,10 @@ std::string Item(int code, std::string_view ra, std::string_view runners, const 
       const int at = static_cast<int>(kSeUnit) * (n - 1) + kSeOwnerName;
       return q(Trimmed(ZenkakuFieldText(FieldView(runners, at, 64), 64)));
     }
-    case 82: return q(Trimmed(ZenkakuFieldText(FieldView(horse.get(), kUmBreeder, 70), 70)));
-    case 83: return horse.get().empty() ? std::string() : NameField(horse.get(), kUmSire);
-    case 84: return horse.get().empty() ? std::string() : NameField(horse.get(), kUmDam);
-    case 85: return horse.get().empty() ? std::string() : NameField(horse.get(), kUmDamSire);
+    case 82: return q(Trimmed(ZenkakuFieldText(FieldView(horse.get(), kHorseBreederName, 70), 70)));
+    case 83: return horse.get().empty() ? std::string() : NameField(horse.get(), kHorseSireName);
+    case 84: return horse.get().empty() ? std::string() : NameField(horse.get(), kHorseDamName);
+    case 85: return horse.get().empty() ? std::string() : NameField(horse.get(), kHorseDamSireName);
     case 86: return q(CoatColorName(run.OSUma.UXKeiro));
     case 87: return Date6To8(horseKey.substr(0, 2) + run.OSUma.UXBirth.str());
     case 88: {
@@ -235,7 +235,8 @@ std::string Item(int code, std::string_view ra, std::string_view runners, const 
     case 97: {
       const std::string_view rec = horse.get();
       if (rec.empty() || !services) return {};
-      const std::string name = Trimmed(ZenkakuToHankakuN(FieldView(rec, code == 96 ? kUmSire : kUmDamSire, 36), 36));
+      const std::string name = Trimmed(ZenkakuToHankakuN(
+          FieldView(rec, code == 96 ? kHorseSireName : kHorseDamSireName, 36), 36));
       return q(services->CheckKettoTypeName(name));
     }
     default:
@@ -288,10 +289,13 @@ std::string UmaRecordPedigreeCsv(std::string_view rec) {
   const auto person = [&](int offset, int length) {
     return QuoteCsvField(Trimmed(FitBytes(ZenkakuFieldText(FieldView(rec, offset, length), length), 18)));
   };
-  std::string out = person(kUmOwner, 64) + "," + person(kUmBreeder, 70) + ",";
-  out += NameField(rec, kUmSire) + "," + NameField(rec, kUmDam) + "," + NameField(rec, kUmDamSire) + ",";
-  out += QuoteCsvField(CoatColorName(static_cast<uint8_t>(StrToIntZ(FieldView(rec, kUmKeiro, 2))))) + ",";
-  out += std::string(FieldView(rec, kUmBirth6, 6));
+  std::string out = person(kHorseOwnerName, 64) + "," + person(kHorseBreederName, 70) + ",";
+  out += NameField(rec, kHorseSireName) + "," + NameField(rec, kHorseDamName) + "," +
+         NameField(rec, kHorseDamSireName) + ",";
+  out += QuoteCsvField(
+             CoatColorName(static_cast<uint8_t>(StrToIntZ(FieldView(rec, kHorseKeiro, 2))))) +
+         ",";
+  out += std::string(FieldView(rec, kHorseBirth6, 6));
   return out;
 }
 

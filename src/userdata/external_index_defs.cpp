@@ -11,7 +11,7 @@
 namespace zelq {
 namespace {
 
-constexpr size_t kShortestLine = 8;
+constexpr size_t kShortestListLine = 8;
 constexpr int kDefinitionFields = 7;
 
 }  // namespace
@@ -30,7 +30,7 @@ void LoadExtIndexList() {
     return;
   }
   for (std::string& line : lines) {
-    if (TrimView(line).size() >= kShortestLine) m.ExtIndexList.push_back(std::move(line));
+    if (TrimView(line).size() >= kShortestListLine) m.ExtIndexList.push_back(std::move(line));
   }
 }
 

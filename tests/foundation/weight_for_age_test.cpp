@@ -13,7 +13,7 @@ namespace {
 constexpr ClassCode kOpen = 131;
 constexpr ClassCode k1000 = 43;
 
-struct Race {
+struct WeightRace {
   int age, sex, flags;
   const char* date;
   int distance;
@@ -24,11 +24,11 @@ struct Race {
 class WeightForAgeTest : public test::VlmTest {
  protected:
   // A horse born in Japan in spring.
-  static int Weight(const Race& r) {
+  static int Weight(const WeightRace& r) {
     return CalcBareiKinryo(r.age, r.sex, static_cast<CourseFlags>(r.flags), "0410", SJ(u8"日高"),
                            r.date, r.distance, r.cls, r.kind);
   }
-  static int SouthernWeight(const Race& r) {
+  static int SouthernWeight(const WeightRace& r) {
     return CalcBareiKinryo(r.age, r.sex, static_cast<CourseFlags>(r.flags), "0915", SJ(u8"豪"),
                            r.date, r.distance, r.cls, r.kind);
   }
@@ -36,7 +36,7 @@ class WeightForAgeTest : public test::VlmTest {
 
 TEST_F(WeightForAgeTest, FlatRacesForOlderHorses) {
   struct Case {
-    Race race;
+    WeightRace race;
     int weight;
   } cases[] = {
       // Three-year-olds in open races for three-year-olds and up.
@@ -68,14 +68,14 @@ TEST_F(WeightForAgeTest, FlatRacesForOlderHorses) {
       {{7, 2, 0, "240615", 2000, kOpen, 14}, 55},
   };
   for (const auto& c : cases) {
-    const Race& r = c.race;
+    const WeightRace& r = c.race;
     EXPECT_EQ(Weight(r), c.weight) << r.age << " " << r.sex << " " << r.date << " " << r.distance;
   }
 }
 
 TEST_F(WeightForAgeTest, RacesForYoungHorsesAndJumps) {
   struct Case {
-    Race race;
+    WeightRace race;
     int weight;
   } cases[] = {
       {{2, 1, 0, "240915", 1600, 15, 11}, 54},
@@ -95,7 +95,7 @@ TEST_F(WeightForAgeTest, RacesForYoungHorsesAndJumps) {
       {{6, 2, 2, "240115", 3000, kOpen, 19}, 60},
   };
   for (const auto& c : cases) {
-    const Race& r = c.race;
+    const WeightRace& r = c.race;
     EXPECT_EQ(Weight(r), c.weight) << r.age << " " << r.sex << " " << r.date << " " << r.kind;
   }
 }
@@ -112,7 +112,7 @@ TEST_F(WeightForAgeTest, SundayTheFirstCountsAsTheMonthBefore) {
 
 TEST_F(WeightForAgeTest, SouthernHemisphereAllowance) {
   struct Case {
-    Race race;
+    WeightRace race;
     int weight;
   } cases[] = {
       {{3, 1, 0, "240615", 2400, kOpen, 13}, 49},
@@ -134,14 +134,14 @@ TEST_F(WeightForAgeTest, SouthernHemisphereAllowance) {
       {{3, 1, 2, "240615", 3000, kOpen, 18}, 58},
   };
   for (const auto& c : cases) {
-    const Race& r = c.race;
+    const WeightRace& r = c.race;
     EXPECT_EQ(SouthernWeight(r), c.weight)
         << r.age << " " << r.date << " " << r.distance << " " << r.kind;
   }
 }
 
 TEST_F(WeightForAgeTest, WhoCountsAsSouthernBorn) {
-  const Race r{3, 1, 0, "240615", 2400, kOpen, 13};  // 52 kg, 49 southern-born
+  const WeightRace r{3, 1, 0, "240615", 2400, kOpen, 13};  // 52 kg, 49 southern-born
   struct Case {
     const char* birth;
     std::string place;
@@ -160,7 +160,7 @@ TEST_F(WeightForAgeTest, WhoCountsAsSouthernBorn) {
 }
 
 TEST_F(WeightForAgeTest, UndeterminedGivesZero) {
-  const Race cases[] = {
+  const WeightRace cases[] = {
       {3, 1, 0, "241315", 2400, kOpen, 13}, {3, 1, 0, "2409", 2400, kOpen, 13},
       {3, 1, 0, " 40915", 2400, kOpen, 13}, {0, 1, 0, "240915", 2400, kOpen, 13},
       {3, 0, 0, "240915", 2400, kOpen, 13}, {3, 1, 0, "240915", 0, kOpen, 13},

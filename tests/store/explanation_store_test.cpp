@@ -5,12 +5,13 @@
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "devtools/jv_record_builder.h"
+#include "support/sjis_text.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
 namespace {
 
-std::string S(const char* utf8) { return Utf8ToSjis(utf8); }
+using test::S;
 
 // A CS record of 東京 芝 2400 m (track code 11) described on `date`.
 std::string Cs(char dataKind, const char* date, const char* text, int distance = 2400) {

@@ -16,7 +16,7 @@ namespace {
 
 using devtools::JvRecordBuilder;
 
-constexpr const char* kKey = "20101234";
+constexpr const char* kDecodedKey = "20101234";
 
 // Six runs, newest first: 14, 13, 12 and 11 days apart, and two races of one
 // day (at two racecourses: a re-registered race) at the end.
@@ -27,7 +27,7 @@ const char* const kRunIds[] = {
 
 std::string Um(const std::vector<std::array<int, 6>>& placings = {}) {
   JvRecordBuilder b("UM");
-  b.Header('1', "20240415").Set("KettoNum", std::string("20") + kKey);
+  b.Header('1', "20240415").Set("KettoNum", std::string("20") + kDecodedKey);
   b.Set("DelKubun", 0).Set("RegDate", "20220601").Set("DelDate", "00000000");
   b.Set("BirthDate", "20200412").Set("Bamei", SJ(u8"ゼルクテストホースロングネーム"));
   b.Set("BameiEng", "ZELQ TEST").Set("ZaikyuFlag", 0).Set("UmaKigoCD", 0).Set("SexCD", 1);
@@ -63,7 +63,7 @@ class HorseDecodingTest : public test::StoreFixture {
 };
 
 TEST_F(HorseDecodingTest, HorseRecordWithItsRunsNewestFirst) {
-  MakeHistory(kKey);
+  MakeHistory(kDecodedKey);
   O_UD horse;
   ASSERT_TRUE(Store().DecodeUmaRecord(Um({{3, 2, 1, 1, 0, 5},
                                   {1, 1, 0, 0, 0, 2},
@@ -74,7 +74,7 @@ TEST_F(HorseDecodingTest, HorseRecordWithItsRunsNewestFirst) {
                                   {0, 0, 0, 0, 0, 1}}),
                               horse));
   EXPECT_EQ(horse.OUMakeDate, "240415");
-  EXPECT_EQ(horse.OUIndex.UXCode, kKey);
+  EXPECT_EQ(horse.OUIndex.UXCode, kDecodedKey);
   EXPECT_EQ(horse.OUIndex.UXPtr, -2);
   EXPECT_EQ(horse.OUDecoded, 1);
   EXPECT_EQ(horse.OUIndex.UXName, SJ(u8"ゼルクテストホース"));
@@ -221,7 +221,7 @@ TEST_F(HorseDecodingTest, ItemTextsFallBackOnTheIndexEntryAndTheMasters) {
   ASSERT_TRUE(vlm().StoreUmaRecord(Um()));
   ASSERT_TRUE(vlm().EntJvHN(test::HnRecord({10000001, 2, SJ(u8"テストマーレ")})));
   UmaIndexEntry stored;
-  InitUmaIndexEntry(stored, kKey, 1);
+  InitUmaIndexEntry(stored, kDecodedKey, 1);
   struct Case {
     int kind;
     std::string expected;
@@ -253,13 +253,13 @@ TEST_F(HorseDecodingTest, ItemTextsFallBackOnTheIndexEntryAndTheMasters) {
 
 TEST_F(HorseDecodingTest, BlankRecordItemsGiveTheRecordsCodeInBrackets) {
   JvRecordBuilder b("UM");
-  b.Header('1', "20240415").Set("KettoNum", std::string("20") + kKey).Set("SexCD", 1);
+  b.Header('1', "20240415").Set("KettoNum", std::string("20") + kDecodedKey).Set("SexCD", 1);
   b.Set("BirthDate", "20200412").Set("Bamei", SJ(u8"ブランク"));
   b.Set("BreederCode", 0).SetAt("Ketto3HansyokuNum", 1, 0);
   ASSERT_TRUE(b.ok()) << b.error();
   ASSERT_TRUE(vlm().StoreUmaRecord(b.record()));
   UmaIndexEntry entry;
-  InitUmaIndexEntry(entry, kKey, 1);
+  InitUmaIndexEntry(entry, kDecodedKey, 1);
   EXPECT_EQ(Store().GetUmaItemText(entry, 0), "(000000)");
   EXPECT_EQ(Store().GetUmaItemText(entry, 7), "(00000000)");
   EXPECT_EQ(Store().GetUmaItemText(entry, 8), "(        )");

@@ -26,7 +26,7 @@ using test::UmRecord;
 using test::WriteAll;
 
 // Every file below a folder with its bytes, by path relative to it.
-std::map<std::string, std::string> Tree(const fs::path& root) {
+std::map<std::string, std::string> FilesUnder(const fs::path& root) {
   std::map<std::string, std::string> files;
   if (!fs::exists(root)) return files;
   for (const auto& e : fs::recursive_directory_iterator(root)) {
@@ -78,19 +78,19 @@ TEST_F(IndexRebuildTest, ARebuiltIndexEqualsTheRegisteredOneAlsoAfterAFailedRun)
   }
   vlm().RegisterFromFile(lines);
   ASSERT_GT(keys.size(), 50u);
-  const std::map<std::string, std::string> registered = Tree(UmData());
+  const std::map<std::string, std::string> registered = FilesUnder(UmData());
   int histories = 0;
   for (const auto& [name, bytes] : registered) histories += name.find("/UR") != std::string::npos;
   ASSERT_GT(histories, 0);
 
   Damage(UmData());
-  ASSERT_NE(Tree(UmData()), registered);
+  ASSERT_NE(FilesUnder(UmData()), registered);
   test::FaultyFileSystem faulty;
   faulty.writeBudget = 64 * 60;  // about one small index file
   vlm().set_files(&faulty);
   EXPECT_FALSE(Rebuild(2000, 2024, false));
   vlm().set_files(nullptr);
-  const std::map<std::string, std::string> partly = Tree(UmData());
+  const std::map<std::string, std::string> partly = FilesUnder(UmData());
   EXPECT_EQ(partly.size(), registered.size());  // no temporary file left
   EXPECT_NE(partly, registered);
   for (const std::string& key : keys) {
@@ -99,7 +99,7 @@ TEST_F(IndexRebuildTest, ARebuiltIndexEqualsTheRegisteredOneAlsoAfterAFailedRun)
   }
 
   EXPECT_TRUE(Rebuild(2000, 2024, false));
-  EXPECT_EQ(Tree(UmData()), registered);
+  EXPECT_EQ(FilesUnder(UmData()), registered);
   EXPECT_FALSE(env_.progress().shown());
 }
 
@@ -171,7 +171,7 @@ TEST_F(YearFolderTest, WrongCenturyFoldersMoveOnlyWhereNothingIsInTheWay) {
     Put(rel);
   }
   vlm().RepairUmaYearFolders();
-  const std::map<std::string, std::string> tree = Tree(UmData());
+  const std::map<std::string, std::string> tree = FilesUnder(UmData());
   const std::map<std::string, std::string> expected = {
       {"1940/UM19401.DAT", "2040/UM20401.DAT"}, {"1940/UM19402.DAT", "2040/UM20402.DAT"},
       {"1940/UD19401.IDX", "2040/UD20401.IDX"}, {"1940/UD19402.IDX", "2040/UD20402.IDX"},
@@ -187,7 +187,7 @@ TEST_F(YearFolderTest, WrongCenturyFoldersMoveOnlyWhereNothingIsInTheWay) {
 
   // A later start finds nothing more to do; without a "2040" nothing is looked at.
   vlm().RepairUmaYearFolders();
-  EXPECT_EQ(Tree(UmData()), expected);
+  EXPECT_EQ(FilesUnder(UmData()), expected);
 }
 
 TEST_F(YearFolderTest, NothingMovesAfter2030OrWithoutA2040Folder) {
@@ -197,7 +197,7 @@ TEST_F(YearFolderTest, NothingMovesAfter2030OrWithoutA2040Folder) {
   Put("2040/UM20401.DAT");
   vlm().CurYear = 2031;
   vlm().RepairUmaYearFolders();
-  EXPECT_EQ(Tree(UmData()).size(), 2u);
+  EXPECT_EQ(FilesUnder(UmData()).size(), 2u);
   EXPECT_TRUE(fs::exists(UmData() / "2045" / "UM20451.DAT"));
   EXPECT_TRUE(fs::exists(UmData() / "2040" / "UM20401.DAT"));
 }

@@ -10,7 +10,7 @@
 namespace zelq {
 namespace {
 
-std::string Built(devtools::JvRecordBuilder& b) {
+std::string BuiltRecord(devtools::JvRecordBuilder& b) {
   EXPECT_TRUE(b.ok()) << b.error();
   return b.record();
 }
@@ -41,7 +41,7 @@ std::string Person(bool jockey) {
     b.SetAt("ChakuKokuraHeichi", 2, j, 100 + j);
     b.SetAt("ChakuDirtLong", 0, j, 1000 + j);
   }
-  return Built(b);
+  return BuiltRecord(b);
 }
 
 TEST(KCMasterRecord, BothKindsReadTheirCommonFieldsAlike) {
@@ -88,7 +88,7 @@ TEST(KCMasterRecord, AJockeysOwnFieldsAndAShortRecord) {
       .SetAt("HatuKiJyoRaceId", 1, "2016030106010203")
       .SetAt("HatuSyoriRaceId", 0, "2015050206010505")
       .SetAt("HatuSyoriBamei", 0, SJ(u8"カチウマ"));
-  const std::string bytes = Built(b);
+  const std::string bytes = BuiltRecord(b);
   const KCMasterRecord m(0, bytes);
   EXPECT_EQ(m.Qualification(), '3');
   EXPECT_EQ(m.StableTrainerCode(), 1088);

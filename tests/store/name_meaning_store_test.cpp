@@ -4,12 +4,13 @@
 #include "foundation/cp932.h"
 #include "foundation/text_files.h"
 #include "devtools/jv_record_builder.h"
+#include "support/sjis_text.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
 namespace {
 
-std::string S(const char* utf8) { return Utf8ToSjis(utf8); }
+using test::S;
 
 std::string Hy(char dataKind, const char* makeDate, const char* key, const char* name,
                const char* meaning) {

@@ -5,12 +5,13 @@
 #include "foundation/cp932.h"
 #include "foundation/text_files.h"
 #include "devtools/jv_record_builder.h"
+#include "support/sjis_text.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
 namespace {
 
-std::string S(const char* utf8) { return Utf8ToSjis(utf8); }
+using test::S;
 
 // A full-width text field as the data service pads it: full-width blanks.
 std::string Wide(const char* utf8, size_t bytes) {

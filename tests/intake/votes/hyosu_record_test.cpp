@@ -23,15 +23,15 @@ namespace {
 
 using devtools::JvRecordBuilder;
 
-constexpr const char* kRaceId = "2024060105030811";
+constexpr const char* kHyosuRaceId = "2024060105030811";
 
 class HyosuRecordTest : public test::VlmTest {
  protected:
   TVLM& vlm() { return env_.vlm(); }
-  std::string Key() const { return RaceIdToRaceKey(kRaceId); }
+  std::string Key() const { return RaceIdToRaceKey(kHyosuRaceId); }
 
   // Votes of five runners; horse 4 refunded; quinella not on sale when told.
-  void StoreH1(bool quinellaSold = true, const char* raceId = kRaceId) {
+  void StoreH1(bool quinellaSold = true, const char* raceId = kHyosuRaceId) {
     JvRecordBuilder b("H1");
     b.Header('5', "20240603").SetRaceId(raceId).Set("TorokuTosu", 5).Set("SyussoTosu", 5);
     for (int i = 0; i < 7; ++i) b.SetAt("HatubaiFlag", i, i == 3 && !quinellaSold ? 1 : 7);
@@ -54,7 +54,7 @@ class HyosuRecordTest : public test::VlmTest {
   }
   void StoreH6() {
     JvRecordBuilder b("H6");
-    b.Header('5', "20240603").SetRaceId(kRaceId).Set("SyussoTosu", 5).Set("HatubaiFlag", 7);
+    b.Header('5', "20240603").SetRaceId(kHyosuRaceId).Set("SyussoTosu", 5).Set("HatubaiFlag", 7);
     b.SetAt("HyoSanrentanKumi", 1, 10204).SetAt("HyoSanrentanHyo", 1, 33).SetAt("HyoSanrentanNinki", 1, 1);
     b.Set("HyoTotal", 5000).Set("HenkanHyoTotal", 80);
     ASSERT_TRUE(b.ok()) << b.error();
@@ -69,7 +69,7 @@ TEST_F(HyosuRecordTest, ReadsTheStoredGroups) {
   ASSERT_TRUE(ReadHyosuRecord(Key(), 1, *rec));
   EXPECT_EQ(rec->LoadedParts, kHyosuTanFukuWaku);
   EXPECT_EQ(rec->RaceKey, Key());
-  EXPECT_EQ(rec->RaceId, kRaceId);
+  EXPECT_EQ(rec->RaceId, kHyosuRaceId);
   EXPECT_EQ(rec->DataKind, '5');
   EXPECT_EQ(rec->PlacesPaid, 2);
   EXPECT_EQ(rec->Tan[1], 400);
@@ -125,22 +125,22 @@ TEST_F(HyosuRecordTest, PlaceByVotesReadsTheStoreOncePerRace) {
   StoreH1();
   ClearPlaceVoteCache();
   // Horse 4 is refunded: its 30 place votes leave the pool (970).
-  const int low1 = GetFukuOddsLowByHyosu(kRaceId, 1, 5, 0);
+  const int low1 = GetFukuOddsLowByHyosu(kHyosuRaceId, 1, 5, 0);
   EXPECT_GT(low1, 0);
   test::FaultyFileSystem faulty;
   faulty.refuseOpenForRead = true;
   vlm().set_files(&faulty);
-  EXPECT_EQ(GetFukuOddsLowByHyosu(kRaceId, 1, 5, 0), low1);
-  EXPECT_GT(GetFukuOddsHighByHyosu(kRaceId, 2, 5, 0), 0);
-  EXPECT_NEAR(GetFukuShareByHyosu(kRaceId, 1, 5, 0), 500.0 / 970.0, 1e-12);
-  EXPECT_EQ(GetFukuNinkiByHyosu(kRaceId, 5, 5, 0), 4);  // 500, 250, 150 and its 70
+  EXPECT_EQ(GetFukuOddsLowByHyosu(kHyosuRaceId, 1, 5, 0), low1);
+  EXPECT_GT(GetFukuOddsHighByHyosu(kHyosuRaceId, 2, 5, 0), 0);
+  EXPECT_NEAR(GetFukuShareByHyosu(kHyosuRaceId, 1, 5, 0), 500.0 / 970.0, 1e-12);
+  EXPECT_EQ(GetFukuNinkiByHyosu(kHyosuRaceId, 5, 5, 0), 4);  // 500, 250, 150 and its 70
   for (int abnormality : {1, 2, 3}) {
-    EXPECT_EQ(GetFukuOddsLowByHyosu(kRaceId, 1, 5, abnormality), 0) << abnormality;
-    EXPECT_EQ(GetFukuNinkiByHyosu(kRaceId, 1, 5, abnormality), 0) << abnormality;
+    EXPECT_EQ(GetFukuOddsLowByHyosu(kHyosuRaceId, 1, 5, abnormality), 0) << abnormality;
+    EXPECT_EQ(GetFukuNinkiByHyosu(kHyosuRaceId, 1, 5, abnormality), 0) << abnormality;
   }
-  EXPECT_GT(GetFukuOddsLowByHyosu(kRaceId, 1, 5, 4), 0);  // disqualified: votes stand
-  EXPECT_EQ(GetFukuOddsLowByHyosu(kRaceId, 4, 5, 0), 0);  // refunded in the store
-  EXPECT_EQ(GetFukuOddsLowByHyosu(kRaceId, 6, 5, 0), 0);
+  EXPECT_GT(GetFukuOddsLowByHyosu(kHyosuRaceId, 1, 5, 4), 0);  // disqualified: votes stand
+  EXPECT_EQ(GetFukuOddsLowByHyosu(kHyosuRaceId, 4, 5, 0), 0);  // refunded in the store
+  EXPECT_EQ(GetFukuOddsLowByHyosu(kHyosuRaceId, 6, 5, 0), 0);
   vlm().set_files(nullptr);
   EXPECT_EQ(GetFukuOddsLowByHyosu("2024060105030812", 1, 5, 0), 0);  // no votes
   EXPECT_EQ(GetFukuShareByHyosu("2024060105030812", 1, 5, 0), 0);

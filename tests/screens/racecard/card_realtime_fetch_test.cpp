@@ -23,7 +23,7 @@
 namespace zelq {
 namespace {
 
-constexpr const char* kRaceId = "2024060205030211";
+constexpr const char* kFetchedRaceId = "2024060205030211";
 
 class CardRealtimeFetchTest : public test::VlmTest {
  protected:
@@ -34,8 +34,8 @@ class CardRealtimeFetchTest : public test::VlmTest {
     Vlm().SetJvLink(std::make_shared<LocalJvLink>(Vlm().files(), root_));
     Vlm().JvLinkRecognised = true;
     std::vector<std::string> lines;
-    for (int n = 1; n <= 2; ++n) lines.push_back(test::RunnerLineOf(test::CardSe(kRaceId, '2', n).record()));
-    test::OpenCard(card_, day_, day_.Add(test::CardRa(kRaceId, '2', 2).record(), lines));
+    for (int n = 1; n <= 2; ++n) lines.push_back(test::RunnerLineOf(test::CardSe(kFetchedRaceId, '2', n).record()));
+    test::OpenCard(card_, day_, day_.Add(test::CardRa(kFetchedRaceId, '2', 2).record(), lines));
   }
   void PutJvFile(const std::string& name, const std::string& text) {
     const std::filesystem::path p = root_ / name;
@@ -71,7 +71,7 @@ TEST_F(CardRealtimeFetchTest, FailuresSayWhyAndOnlyNoDataKeepsTheOdds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PutJvFile("errors.txt", c.errors);
-    if (c.file) PutJvFile(std::string("realtime/0B30/") + kRaceId + ".txt", "ZZ unknown\r\n");
+    if (c.file) PutJvFile(std::string("realtime/0B30/") + kFetchedRaceId + ".txt", "ZZ unknown\r\n");
     TypeWeightBehindTheCard();
     const size_t before = texts().size();
     DownloadCardRealtime(card_, 10);
@@ -94,7 +94,7 @@ TEST_F(CardRealtimeFetchTest, OnlyANormalCardFetches) {
 }
 
 TEST_F(CardRealtimeFetchTest, TheMiningDownloadShowsTheNewPredictionsAndTheirKind) {
-  std::string dm = std::string("DM3") + "20240602" + kRaceId + "0000" + "01" + "13456" + "00000000";
+  std::string dm = std::string("DM3") + "20240602" + kFetchedRaceId + "0000" + "01" + "13456" + "00000000";
   dm.resize(303, ' ');
   PutJvFile("realtime/0B13/20240602.txt", dm + "\r\n");
   EXPECT_EQ(MiningKindsText(card_), SJ(u8"現在、マイニングは取得されていません") + "\r\n" +

@@ -22,7 +22,7 @@
 #include "userdata/marks_palette.h"
 #include "support/test_vlm.h"
 
-namespace zelq {
+namespace zelq::row_thinning_test {
 namespace {
 
 using devtools::JvRecordBuilder;
@@ -482,9 +482,9 @@ TEST_F(RowThinningTest, CompactionKeepsRowsAndEntriesTogether) {
 }
 
 }  // namespace
-}  // namespace zelq
+}  // namespace zelq::row_thinning_test
 
-namespace zelq {
+namespace zelq::row_thinning_test {
 namespace {
 
 TEST(RowThinningTexts, CaptionsAndQuestionsByTag) {
@@ -508,4 +508,4 @@ TEST(RowThinningTexts, CaptionsAndQuestionsByTag) {
 }
 
 }  // namespace
-}  // namespace zelq
+}  // namespace zelq::row_thinning_test

@@ -19,6 +19,7 @@
 #include "screens/racelist/sr_dlog_ranges.h"
 #include "store/kc_record.h"
 #include "support/fake_common_dialogs.h"
+#include "support/sjis_text.h"
 #include "support/test_vlm.h"
 #include "userdata/marks_palette.h"
 #include "userdata/marks_state.h"
@@ -26,7 +27,7 @@
 namespace zelq {
 namespace {
 
-std::string U(const char8_t* s) { return detail::SjisFromU8(s); }
+using test::U;
 
 TSrDlog Neutral() {
   TSrDlog r;

@@ -23,7 +23,7 @@
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
 
-namespace zelq {
+namespace zelq::sum_grid_cells_test {
 namespace {
 
 constexpr Color kLightGreen = ColorFromRgb(0x80FF80);
@@ -388,4 +388,4 @@ TEST_F(SumGridCellsTest, CellTextForCopyingAndSearch) {
 }
 
 }  // namespace
-}  // namespace zelq
+}  // namespace zelq::sum_grid_cells_test

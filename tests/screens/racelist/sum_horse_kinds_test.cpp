@@ -22,12 +22,13 @@
 #include "userdata/check_lists_names.h"
 #include "userdata/check_lists_state.h"
 #include "sum_fixture.h"
+#include "support/sjis_text.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
 namespace {
 
-std::string U(const char8_t* t) { return detail::SjisFromU8(t); }
+using test::U;
 
 TUList Horse(const std::string& key, const std::string& owner) {
   TUList u;

@@ -19,8 +19,6 @@ const TXuma* RowHorse(const SumaList& list, int row) {
   return at < 0 ? nullptr : &list.Horses[static_cast<size_t>(at)];
 }
 
-bool Marked(const TXuma& h) { return (h.Mark & 1) != 0; }
-
 // Yes and No; `closedGoesOn` lets a question closed without an answer count
 // as Yes.
 bool Confirm(std::string_view sjis, bool closedGoesOn) {

@@ -24,8 +24,6 @@ constexpr size_t kDamLineCut = 55;     // bytes before the rest of the name
 constexpr int kMaxRaceCount = 999;
 constexpr int kHanroDays = 7;
 
-bool Marked(const TXuma& h) { return (h.Mark & 1) != 0; }
-
 void Say(std::string_view text) { Vlm().messenger().Show(text); }
 
 std::string Joined(const std::vector<std::string>& keys) {

@@ -66,6 +66,9 @@ struct TXuma : UmaIndexEntry {
   std::string WorkData;
 };
 
+// Marked by the user (bit 0 of Mark).
+inline bool Marked(const TXuma& h) { return (h.Mark & 1) != 0; }
+
 // Fills a zeroed entry from a UM record. False (the entry untouched) unless
 // the text begins "UM"; a short record gives empty fields where it ends.
 bool FillFromHorseRecord(std::string_view record, TXuma& horse);

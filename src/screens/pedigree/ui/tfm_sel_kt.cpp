@@ -23,6 +23,7 @@
 #include "app/ui/help_key.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/cancel_key.h"
 #include "foundation/ui/monitor_placement_qt.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -71,10 +72,6 @@ QPushButton* SelKtButton(QWidget* owner, const char* name, const char8_t* captio
   b->setObjectName(QString::fromLatin1(name));
   b->setAutoDefault(false);
   return b;
-}
-
-bool IsCancelKey(const QKeyEvent* e) {
-  return e->key() == Qt::Key_Escape || (e->key() == Qt::Key_Slash && (e->modifiers() & Qt::KeypadModifier));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "foundation/ui/screen_fit.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/cancel_key.h"
 #include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/focused_text.h"
 #include "foundation/ui/qt_text.h"
@@ -51,9 +52,6 @@ int ChokCode(const std::string& name) { return Vlm().GetChokByName(HankakuToZenk
 std::string SireName(int number) { return std::string(TrimView(Vlm().GetHanshokuName(number, 1))); }
 
 bool IsCondEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-bool IsCancelKey(const QKeyEvent* e) {
-  return e->key() == Qt::Key_Escape || (e->key() == Qt::Key_Slash && (e->modifiers() & Qt::KeypadModifier));
-}
 
 }  // namespace
 

@@ -54,7 +54,7 @@ std::vector<TfmDlogUL*> MatchedLists(AppSession& s) {
   return out;
 }
 
-struct StoredHorse {
+struct MatchedHorseText {
   std::string owner, breeder, sire;
 };
 
@@ -71,7 +71,7 @@ class DlogMatchedHorsesWindowTest : public test::SessionFixture {
         EXPECT_GE(v.DispatchRecord(r), 1);
         if (f.kind != "UM") return;
         const jv::UmView um(r);
-        StoredHorse& h = horses_[std::string(um[jv::Um::KettoNum]).substr(2)];
+        MatchedHorseText& h = horses_[std::string(um[jv::Um::KettoNum]).substr(2)];
         h.owner = ZenkakuNameText(um[jv::Um::BanusiName], static_cast<size_t>(jv::Um::BanusiName.len));
         h.breeder = ZenkakuNameText(um[jv::Um::BreederName], static_cast<size_t>(jv::Um::BreederName.len));
         h.sire = ZenkakuFieldText(um.Text(jv::Um::Ketto3Bamei, 0), 36);
@@ -79,7 +79,7 @@ class DlogMatchedHorsesWindowTest : public test::SessionFixture {
     }
     v.LoadCalendar();
   }
-  std::map<std::string, StoredHorse> horses_;
+  std::map<std::string, MatchedHorseText> horses_;
 };
 
 TEST_F(DlogMatchedHorsesWindowTest, ASiresCountsListExactlyThatSiresHorses) {

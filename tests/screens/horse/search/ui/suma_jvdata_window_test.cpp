@@ -51,7 +51,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileBytes(const fs::path& name) {
+std::string StoredBytes(const fs::path& name) {
   std::string bytes;
   EXPECT_TRUE(ReadWholeFile(RealFileSystem(), name, &bytes).ok());
   return bytes;
@@ -115,7 +115,7 @@ TEST_F(SumaJvDataWindowTest, MasterRecordsAndRaceIdsOfACardsRunners) {
   item->trigger();
   test::Settle(s.window());
   EXPECT_EQ(title, Q(u8"JV-Data競走馬マスタ一括出力ファイル名の指定"));
-  const std::string written = FileBytes(out);
+  const std::string written = StoredBytes(out);
   EXPECT_EQ(written, expected);
   EXPECT_TRUE(written.starts_with("UM"));
   EXPECT_TRUE(s.window().isEnabled());
