@@ -68,7 +68,7 @@ void AppendClearEnterItems(QMenu* menu, const std::function<void(int)>& onClick)
                                      std::pair{QStringLiteral("入力(&E)"), -1}}) {
     QAction* a = menu->addAction(caption);
     a->setData(tag);
-    QObject::connect(a, &QAction::triggered, menu, [onClick, tag] { onClick(tag); });
+    QObject::connect(a, &QAction::triggered, menu, [onClick, tag = tag] { onClick(tag); });
   }
 }
 
@@ -135,7 +135,7 @@ QMenu* MakeListSelectMenu(QListWidget* list, std::function<void()> changed) {
        {std::pair{QStringLiteral("全て選択する(&S)"), ListSelectOp::kAll},
         std::pair{QStringLiteral("全ての選択を解除する(&C)"), ListSelectOp::kNone},
         std::pair{QStringLiteral("全ての選択状態を反転させる(&R)"), ListSelectOp::kInvert}}) {
-    QObject::connect(menu->addAction(caption), &QAction::triggered, list, [list, changed, op] {
+    QObject::connect(menu->addAction(caption), &QAction::triggered, list, [list, changed, op = op] {
       std::vector<bool> selected(static_cast<size_t>(list->count()));
       for (int i = 0; i < list->count(); ++i) selected[i] = list->item(i)->isSelected();
       ApplyListSelection(op, selected);

@@ -105,7 +105,8 @@ ListCellLook ParallelCell(const RaceTable& race, int item, const ListRaceFacts& 
       look.textColor = kParallelMaroon;
       return look;
     default:
-      return ParallelValid(item) ? ListCell(race, ListItemOfParallel(item), facts, style) : look;
+      return ParallelValid(item) ? RaceListCell(race, ListItemOfParallel(item), facts, style)
+                                 : look;
   }
 }
 

@@ -36,7 +36,7 @@ constexpr Color kListPassed = 0xD8D8D8;         // #D8D8D8
 constexpr Color kListHeader = 0x408000;         // #008040
 constexpr Color kListSortHeader = 0x00FF00;     // #00FF00
 
-const ListItemInfo kListItems[kListItemCount] = {
+const ListItemInfo kListItems[kRaceListItemCount] = {
     {u8"場所(固定)", u8"場所", 4},
     {u8"レース番号(固定)", u8"Ｒ", 2},
     {u8"レース名", u8"レース", 12},
@@ -69,9 +69,9 @@ const ListItemInfo kListItems[kListItemCount] = {
 };
 
 // The list's default order of the items.
-constexpr int kListOrder[kListItemCount] = {0,  1,  2,  3,  18, 14, 15, 4,  19, 5,
-                                            6,  11, 7,  12, 13, 9,  20, 21, 22, 23,
-                                            24, 25, 26, 27, 16, 28, 8,  17, 10};
+constexpr int kListOrder[kRaceListItemCount] = {0,  1,  2,  3,  18, 14, 15, 4,  19, 5,
+                                                6,  11, 7,  12, 13, 9,  20, 21, 22, 23,
+                                                24, 25, 26, 27, 16, 28, 8,  17, 10};
 
 bool ListVoid(const RaceTable& race) { return IsCancelledKind(race.DataKind); }
 
@@ -174,7 +174,7 @@ const char8_t* ParallelItemCaption(int item) {
 
 bool SetItemShown(std::string& hidden, int item, bool shown, bool parallel) {
   const int first = parallel ? 3 : 2;
-  const int count = parallel ? kParallelItemCount : kListItemCount;
+  const int count = parallel ? kParallelItemCount : kRaceListItemCount;
   if (item < first || item >= count) return false;
   const std::string_view full = parallel ? kDefaultParallelHidden : kDefaultListHidden;
   if (hidden.size() < full.size()) hidden += full.substr(hidden.size());
@@ -210,7 +210,7 @@ int StretchedCommentWidth(int gridWidth, int otherColumns, int scrollBar, int co
 }
 
 const ListItemInfo& ListItem(int item) {
-  return kListItems[item >= 0 && item < kListItemCount ? item : 0];
+  return kListItems[item >= 0 && item < kRaceListItemCount ? item : 0];
 }
 
 std::string ListItemHeader(int item) {
@@ -261,8 +261,8 @@ ListCellLook ListHeaderCell(int item, int sortKey) {
   return look;
 }
 
-ListCellLook ListCell(const RaceTable& race, int item, const ListRaceFacts& facts,
-                      const ListCellStyle& style) {
+ListCellLook RaceListCell(const RaceTable& race, int item, const ListRaceFacts& facts,
+                          const ListCellStyle& style) {
   ListCellLook look;
   look.brush = style.background;
   switch (item) {

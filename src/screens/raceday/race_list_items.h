@@ -14,7 +14,7 @@
 
 namespace zelq {
 
-inline constexpr int kListItemCount = 29;
+inline constexpr int kRaceListItemCount = 29;
 // The default "HideFlag" of [DENMA_MENU]: items 0-10 shown.
 inline constexpr std::string_view kDefaultListHidden = "00000000000111111111111111111";
 // The default "HideFlag2": the parallel grids' items 0-6 and 9 shown.
@@ -109,7 +109,7 @@ struct ListCellLook {
 };
 
 ListCellLook ListHeaderCell(int item, int sortKey);
-ListCellLook ListCell(const RaceTable& race, int item, const ListRaceFacts& facts,
-                      const ListCellStyle& style);
+ListCellLook RaceListCell(const RaceTable& race, int item, const ListRaceFacts& facts,
+                          const ListCellStyle& style);
 
 }  // namespace zelq

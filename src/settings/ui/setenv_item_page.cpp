@@ -49,11 +49,11 @@ ItemFormatPage::ItemFormatPage(SetEnvModel& model, QWidget* parent) : SetEnvPage
   layout->addWidget(formats);
   for (auto [box, control] : {std::pair{cbxDateFormat_, "cbxDateFormat"}, std::pair{cbxTimeFormat_, "cbxTimeFormat"}}) {
     b.Add(
-        [box, control](SettingsWork& w) {
+        [box = box, control = control](SettingsWork& w) {
           const int style = OptionNumber(w, control);
           box->setCurrentIndex(style < box->count() ? style : -1);
         },
-        [box, control](SettingsWork& w) {
+        [box = box, control = control](SettingsWork& w) {
           if (box->currentIndex() >= 0) SetOptionNumber(w, control, box->currentIndex());
         });
   }

@@ -174,9 +174,9 @@ TEST_F(RaceListOrderTest, CourseGroupsLabelTheirCellsAndSortInTheGroupsOrder) {
   EXPECT_EQ(dirt.courseGroups, "G002");
   EXPECT_EQ(turf.courseGroups, "G001");
   EXPECT_EQ(kyoto.courseGroups, "");
-  EXPECT_TRUE(ListCell(*d().Row(1), 17, dirt, d().ListStyle()).labels);
-  EXPECT_TRUE(ListCell(*d().Row(0), 18, turf, d().ListStyle()).labels);
-  EXPECT_FALSE(ListCell(*d().Row(12), 17, kyoto, d().ListStyle()).labels);
+  EXPECT_TRUE(RaceListCell(*d().Row(1), 17, dirt, d().ListStyle()).labels);
+  EXPECT_TRUE(RaceListCell(*d().Row(0), 18, turf, d().ListStyle()).labels);
+  EXPECT_FALSE(RaceListCell(*d().Row(12), 17, kyoto, d().ListStyle()).labels);
   d().SortList(17);
   std::vector<int> want = {1, 3, 5, 7, 9, 11, 0, 2, 4, 6, 8, 10};
   for (int i = 12; i < 24; ++i) want.push_back(i);

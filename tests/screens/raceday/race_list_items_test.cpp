@@ -33,7 +33,7 @@ RaceTable Race(const char* postTime, char dataKind = '2') {
 }
 
 ListCellLook Cell(const RaceTable& race, int item, const ListRaceFacts& facts = {}) {
-  return ListCell(race, item, facts, ListCellStyle{});
+  return RaceListCell(race, item, facts, ListCellStyle{});
 }
 
 TEST(RaceListColumnsTest, TheDefaultHiddenFlagsShowItemsZeroToTen) {
@@ -46,7 +46,7 @@ TEST(RaceListColumnsTest, TheDefaultHiddenFlagsShowItemsZeroToTen) {
   EXPECT_EQ(BuildListColumns("11111111111111011111111111110", false),
             (std::vector<int>{0, 1, 14}));
   EXPECT_EQ(BuildListColumns("11111111111111111111111111110", true), (std::vector<int>{0, 1, 28}));
-  EXPECT_EQ(BuildListColumns("", false).size(), static_cast<size_t>(kListItemCount - 2));
+  EXPECT_EQ(BuildListColumns("", false).size(), static_cast<size_t>(kRaceListItemCount - 2));
 }
 
 TEST(RaceListColumnsTest, RowsReadForwardsOrBackwards) {
@@ -107,7 +107,7 @@ TEST(RaceListCellsTest, CancelledAndVoidRaces) {
   // Place colours off: #E0E0E0 for a race that is run.
   ListCellStyle plain;
   plain.placeColours = false;
-  EXPECT_EQ(ListCell(Race("10:00"), 0, {}, plain).brush, Rgb(0xE0E0E0));
+  EXPECT_EQ(RaceListCell(Race("10:00"), 0, {}, plain).brush, Rgb(0xE0E0E0));
 }
 
 TEST(RaceListCellsTest, BetStatesAndWin5) {

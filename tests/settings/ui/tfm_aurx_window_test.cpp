@@ -60,7 +60,7 @@ class OneFileServer {
   QByteArray body_, request_;
 };
 
-void RegisterSeason(TVLM& v) {
+void RegisterSeasonFromFile(TVLM& v) {
   const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
   std::vector<std::string> lines;
   for (const auto& file : season.files) {
@@ -72,7 +72,7 @@ void RegisterSeason(TVLM& v) {
 TEST(TfmAurxWindowTest, RefusedBesideACardThenChecksTheSeasonAndShowsARepairFile) {
   test::StartedProgram p;
   TVLM& v = p.vlm();
-  RegisterSeason(v);
+  RegisterSeasonFromFile(v);
   // The ages whose histories exist.
   int low = 99, high = 2;
   for (int age = 2; age <= 20; ++age) {

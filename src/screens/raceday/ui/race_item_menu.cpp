@@ -20,7 +20,7 @@ RaceItemMenus::RaceItemMenus(QWidget* window, TDden& core, std::function<void()>
 QMenu* RaceItemMenus::Build(bool parallel) {
   auto* menu = new QMenu(static_cast<QWidget*>(parent()));
   menu->setObjectName(parallel ? QStringLiteral("pmSelItems2") : QStringLiteral("pmSelItems"));
-  const int count = parallel ? kParallelItemCount : kListItemCount;
+  const int count = parallel ? kParallelItemCount : kRaceListItemCount;
   for (int item = 0; item < count; ++item) {
     QAction* a = menu->addAction(Q(parallel ? ParallelItemCaption(item) : ListItem(item).caption));
     a->setObjectName(QStringLiteral("%1%2").arg(parallel ? "pmSelItem2_" : "pmSelItem_").arg(item));

@@ -70,8 +70,8 @@ class RaceListModel : public QAbstractTableModel {
       race = core_.ListRaceOfRow(index.row());
       if (race < 0) return {};
       if (item >= 14 && item <= 16) core_.RefreshRaceState(race, item);
-      look = ListCell(core_.Day.RaceRows[static_cast<size_t>(race)], item,
-                      facts_[static_cast<size_t>(race)], style_);
+      look = RaceListCell(core_.Day.RaceRows[static_cast<size_t>(race)], item,
+                          facts_[static_cast<size_t>(race)], style_);
     }
     switch (role) {
       case kRaceCellGroupsRole:

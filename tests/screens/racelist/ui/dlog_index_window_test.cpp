@@ -123,7 +123,7 @@ TEST_F(DlogIndexWindowTest, AnIndexFileLoadsIntoTheBasicColumns) {
   for (const auto& [answer, kind] : {std::pair{"1", 1}, std::pair{"2", 0}}) {
     SCOPED_TRACE(answer);
     const size_t said = messenger_.texts().size();
-    test::AnswerModal<QDialog>([answer](QDialog* d) {
+    test::AnswerModal<QDialog>([answer = answer](QDialog* d) {
       d->findChild<QLineEdit*>(QStringLiteral("edInput"))->setText(QString::fromLatin1(answer));
       d->accept();
     });

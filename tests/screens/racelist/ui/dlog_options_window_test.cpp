@@ -40,7 +40,7 @@ namespace zelq {
 namespace {
 
 // A stored runner: confirmed position, abnormality code, horse number.
-using Stored = std::tuple<int, int, std::string>;
+using StoredFinish = std::tuple<int, int, std::string>;
 
 class DlogOptionsWindowTest : public test::SessionFixture {
  protected:
@@ -65,7 +65,7 @@ class DlogOptionsWindowTest : public test::SessionFixture {
           const jv::SeView se(record);
           const std::string umabanText(se[jv::Se::Umaban]);
           races_[std::string(se.Span(jv::Se::Year, jv::Se::RaceNum))][umabanText] =
-              Stored{se.Int(jv::Se::KakuteiJyuni), se.Int(jv::Se::IJyoCD), umabanText};
+              StoredFinish{se.Int(jv::Se::KakuteiJyuni), se.Int(jv::Se::IJyoCD), umabanText};
         }
         EXPECT_GE(v.DispatchRecord(record), 1);
       });
@@ -81,7 +81,7 @@ class DlogOptionsWindowTest : public test::SessionFixture {
     }
     return races;
   }
-  std::map<std::string, std::map<std::string, Stored>> races_;
+  std::map<std::string, std::map<std::string, StoredFinish>> races_;
 };
 
 TEST_F(DlogOptionsWindowTest, BorderLineAndTheOrderOfEachRace) {
@@ -109,17 +109,17 @@ TEST_F(DlogOptionsWindowTest, BorderLineAndTheOrderOfEachRace) {
   ASSERT_FALSE(listed.empty());
   int scratched = 0;
   for (const auto& [id, umabans] : listed) {
-    std::vector<Stored> stored;
+    std::vector<StoredFinish> stored;
     for (const auto& [umaban, r] : races_.at(id)) stored.push_back(r);
-    std::sort(stored.begin(), stored.end(), [](const Stored& a, const Stored& b) {
-      const auto key = [](const Stored& x) {
+    std::sort(stored.begin(), stored.end(), [](const StoredFinish& a, const StoredFinish& b) {
+      const auto key = [](const StoredFinish& x) {
         return std::make_tuple(std::get<0>(x) == 0 ? 1 : 0, std::get<0>(x) == 0 ? std::get<1>(x) : std::get<0>(x),
                                std::get<2>(x));
       };
       return key(a) < key(b);
     });
     std::vector<std::string> expected;
-    for (const Stored& r : stored) {
+    for (const StoredFinish& r : stored) {
       expected.push_back(std::get<2>(r));
       if (std::get<0>(r) == 0) ++scratched;
     }

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-
 #include <string>
 
 #include "../../../app/ui/started_program.h"
 #include "app/open_requests.h"
+#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "dlog_window_steps.h"
 #include "foundation/jv_layouts_race.h"
