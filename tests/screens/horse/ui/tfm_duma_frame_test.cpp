@@ -14,7 +14,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,14 +26,15 @@
 #include "foundation/screen_scale.h"
 #include "foundation/ui/divider_bar.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/horse/uma_data_flags.h"
-#include "screens/horse/uma_window_frame.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/horse/ui/uma_header_panel.h"
+#include "screens/horse/uma_data_flags.h"
+#include "screens/horse/uma_window_frame.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
+#include "stored_runs.h"
 #include "support/search_dialog_closer.h"
 
 namespace zelq {
@@ -75,6 +75,11 @@ class TfmDumaFrameTest : public ::testing::Test {
       TMden* card = OpenRaceCard(std::make_unique<DdenRaceDay>(*menu_), race, p_->vlm().RaceCardRoot, false, &p_->window());
       if (card == nullptr) return nullptr;
       for (int i = 1; i <= card->card().runnerCount; ++i) {
+        // Only a runner with runs before the race shows rows: the others
+        // are not opened (a window each would take most of the test).
+        const std::string key =
+            card->card().runners[static_cast<size_t>(i - 1)].OUIndex.UXCode.str();
+        if (test::StoredRunsBefore(key, "20" + day_) <= 0) continue;
         if (!card->card().OpenUmaData(i)) continue;
         test::Settle(p_->window());
         const std::vector<TfmDUMA*> open = test::ChildWindows<TfmDUMA>(p_->session());

@@ -3,33 +3,30 @@
 // (card mode), from the results window's "の馬データ画面を表示する" item, from
 // the odds window and from the main window's check-horse grid, with its
 // row counter, tabs, next/back, keys and function keys.
-#include "screens/horse/ui/tfm_duma.h"
-
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QSpinBox>
-#include <QDockWidget>
-#include <QKeyEvent>
-#include <QHeaderView>
-#include <QMouseEvent>
 #include <QDialog>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QPlainTextEdit>
 #include <QTimer>
 #include <QToolButton>
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -44,6 +41,7 @@
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "app/ui/font_mapping.h"
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
 #include "foundation/blank_text.h"
@@ -51,40 +49,41 @@
 #include "foundation/item_set_dialogs.h"
 #include "foundation/mark_colors.h"
 #include "foundation/number_parse.h"
-#include "foundation/str_format.h"
 #include "foundation/race_keys.h"
+#include "foundation/racecourse.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/qt_text.h"
-#include "foundation/racecourse.h"
 #include "foundation/uma_keys.h"
-#include "screens/horse/uma_data_flags.h"
-#include "screens/horse/uma_layout.h"
+#include "screens/horse/ui/tfm_duma.h"
 #include "screens/horse/ui/uma_dosu_panel.h"
 #include "screens/horse/ui/uma_gentei_panel.h"
 #include "screens/horse/ui/uma_header_panel.h"
 #include "screens/horse/ui/uma_link_controls.h"
-#include "screens/owners/ui/tfm_down.h"
+#include "screens/horse/uma_data_flags.h"
+#include "screens/horse/uma_layout.h"
 #include "screens/odds/ui/tfm_dods.h"
+#include "screens/owners/ui/tfm_down.h"
 #include "screens/racecard/dden_race_day.h"
+#include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/results/results_links.h"
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/tfm_dsei.h"
-#include "app/ui/font_mapping.h"
+#include "stored_runs.h"
 #include "support/answering_editor.h"
 #include "support/fake_common_dialogs.h"
 #include "support/fake_item_dialogs.h"
-#include "screens/racecard/race_card.h"
+#include "support/fake_launcher.h"
+#include "support/search_dialog_closer.h"
 #include "support/temp_dir.h"
-#include "userdata/ui/check_horse_panel.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_state.h"
 #include "userdata/course_groups.h"
-#include "support/search_dialog_closer.h"
-#include "support/fake_launcher.h"
+#include "userdata/ui/check_horse_panel.h"
 
 namespace zelq {
 namespace {
@@ -105,21 +104,6 @@ int StoredRuns(const std::string& key) {
     return -1;
   }
   return static_cast<int>(RunCount(horse));
-}
-
-// The stored runs dated before `date8`.
-int StoredRunsBefore(const std::string& key, const std::string& date8) {
-  O_UD horse;
-  std::string um;
-  if (Vlm().FindHorseByPedigreeNoStr(key, 0, horse.OUIndex) < 0 || !Vlm().ReadUmaRecord(horse.OUIndex, um) ||
-      !Vlm().DecodeUmaRecord(um, horse)) {
-    return -1;
-  }
-  int runs = 0;
-  for (const OS_UD& r : horse.OURuns) {
-    if (r.OSStatus != kRunEnd && "20" + r.OSYear.str() + r.OSMonth.str() + r.OSDay.str() < date8) ++runs;
-  }
-  return runs;
 }
 
 // Pixels of exactly `colour` in columns [fromX, toX).
@@ -226,7 +210,9 @@ TEST_F(TfmDumaWindowTest, FromTheCardInCardModeWithItsRowsTabsAndKeys) {
     ASSERT_NE(cardWindow, nullptr);
     const RaceCard& c = cardWindow->card();
     for (int i = 1; i < c.runnerCount && n == 0; ++i) {
-      if (StoredRunsBefore(c.runners[static_cast<size_t>(i - 1)].OUIndex.UXCode.str(), raceDay) > 0) n = i;
+      if (test::StoredRunsBefore(c.runners[static_cast<size_t>(i - 1)].OUIndex.UXCode.str(),
+                                 raceDay) > 0)
+        n = i;
     }
   }
   ASSERT_GT(n, 0);
@@ -243,7 +229,8 @@ TEST_F(TfmDumaWindowTest, FromTheCardInCardModeWithItsRowsTabsAndKeys) {
   EXPECT_TRUE(node->caption.starts_with(SJ(u8"☆"))) << node->caption;
   EXPECT_EQ(node->parent, card.ownNode);
   EXPECT_EQ(w->windowTitle(), ToQString(s.Caption()));
-  const int runs = StoredRunsBefore(card.runners[static_cast<size_t>(n - 1)].OUIndex.UXCode.str(), raceDay);
+  const int runs = test::StoredRunsBefore(
+      card.runners[static_cast<size_t>(n - 1)].OUIndex.UXCode.str(), raceDay);
   EXPECT_EQ(s.RunCount(), runs);
   EXPECT_EQ(w->statusText()->text(), Q(u8"1走前/全") + QString::number(runs) + Q(u8"走"));
   EXPECT_EQ(w->grid()->rowCount(), runs);
@@ -258,14 +245,17 @@ TEST_F(TfmDumaWindowTest, FromTheCardInCardModeWithItsRowsTabsAndKeys) {
   EXPECT_EQ(card.currentRow, n + 1);
   EXPECT_EQ(&s.Horse(), &card.runners[static_cast<size_t>(n)]);
   EXPECT_EQ(p_->vlm().History.Find(card.ownNode)->children.size(), 1u);
-  EXPECT_EQ(s.RunCount(), StoredRunsBefore(card.runners[static_cast<size_t>(n)].OUIndex.UXCode.str(), raceDay));
+  EXPECT_EQ(s.RunCount(), test::StoredRunsBefore(
+                              card.runners[static_cast<size_t>(n)].OUIndex.UXCode.str(), raceDay));
   PressDumaKey(w, Qt::Key_PageUp);
   EXPECT_EQ(s.CardRow(), n);
   EXPECT_EQ(s.RunCount(), runs);
 
   // A runner without runs before the race: no tabs, "戦歴データがありません".
   for (int m = 1; m <= card.runnerCount; ++m) {
-    if (StoredRunsBefore(card.runners[static_cast<size_t>(m - 1)].OUIndex.UXCode.str(), raceDay) != 0) continue;
+    if (test::StoredRunsBefore(card.runners[static_cast<size_t>(m - 1)].OUIndex.UXCode.str(),
+                               raceDay) != 0)
+      continue;
     ASSERT_TRUE(card.OpenUmaData(m));
     test::Settle(p_->window());
     TfmDUMA* debut = nullptr;
@@ -817,7 +807,9 @@ TEST_F(TfmDumaWindowTest, F8WritesTheHorseAsTextAndHtmlThroughTheFileDialogs) {
     ASSERT_NE(cardWindow, nullptr);
     const RaceCard& c = cardWindow->card();
     for (int i = 1; i <= c.runnerCount && n == 0; ++i) {
-      if (StoredRunsBefore(c.runners[static_cast<size_t>(i - 1)].OUIndex.UXCode.str(), raceDay) > 0) n = i;
+      if (test::StoredRunsBefore(c.runners[static_cast<size_t>(i - 1)].OUIndex.UXCode.str(),
+                                 raceDay) > 0)
+        n = i;
     }
   }
   ASSERT_GT(n, 0);
@@ -1029,7 +1021,9 @@ TEST_F(TfmDumaWindowTest, TabColumnsAndAUserLayoutAndAWidthOutliveARestart) {
     ASSERT_NE(cardWindow, nullptr);
     const RaceCard& c = cardWindow->card();
     for (int i = 1; i <= c.runnerCount && n == 0; ++i) {
-      if (StoredRunsBefore(c.runners[static_cast<size_t>(i - 1)].OUIndex.UXCode.str(), raceDay) > 0) n = i;
+      if (test::StoredRunsBefore(c.runners[static_cast<size_t>(i - 1)].OUIndex.UXCode.str(),
+                                 raceDay) > 0)
+        n = i;
     }
   }
   ASSERT_GT(n, 0);
