@@ -136,6 +136,10 @@ CheckHorsePanel::CheckHorsePanel(QWidget* parent) : QWidget(parent), list_(&Chec
   summary_->setObjectName(QStringLiteral("lbCheckUmaComm"));
   file_ = new QLabel(this);
   file_->setObjectName(QStringLiteral("lbCheckUmaFile"));
+  // The list file's path is shortened in its middle to the panel's width
+  // (whole in its tool tip): a long path must not widen the side panel and
+  // narrow the client area beside it.
+  file_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* top = new QHBoxLayout;
   top->addWidget(menuButton_);
   top->addWidget(sortMode_, 1);
@@ -242,8 +246,9 @@ void CheckHorsePanel::LayOut() {
   grid_->verticalHeader()->setDefaultSectionSize(2 * w + 2);
   FitCommentColumn();
   sortMode_->setText(SortLine(*list_));
-  file_->setText(ToQString(Vlm().CheckUmaFile));
-  file_->setToolTip(file_->text());
+  filePath_ = ToQString(Vlm().CheckUmaFile);
+  file_->setToolTip(filePath_);
+  ShowFileName();
   RowClicked();
   Redraw();
 }
@@ -263,6 +268,12 @@ void CheckHorsePanel::FitCommentColumn() {
 void CheckHorsePanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FitCommentColumn();
+  ShowFileName();
+}
+
+void CheckHorsePanel::ShowFileName() {
+  file_->setText(
+      file_->fontMetrics().elidedText(filePath_, Qt::ElideMiddle, file_->contentsRect().width()));
 }
 
 void CheckHorsePanel::Redraw() {

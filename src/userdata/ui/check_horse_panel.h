@@ -52,6 +52,7 @@ class CheckHorsePanel : public QWidget, public CheckListView {
   void BuildMenus();
   void RowClicked();
   void FitCommentColumn();
+  void ShowFileName();
 
   CheckHorseList* list_;
   QTableWidget* grid_;
@@ -60,6 +61,7 @@ class CheckHorsePanel : public QWidget, public CheckListView {
   QLabel* sortMode_;
   QLabel* summary_;
   QLabel* file_;
+  QString filePath_;  // the list file, shown shortened in file_
   QToolButton* menuButton_;
   QMenu* toolMenu_ = nullptr;
   QMenu* popup_ = nullptr;

@@ -105,6 +105,46 @@ TEST_F(UserListsPanelsTest, AHorseDroppedOnTheCheckHorseGrid) {
   s.vlm().receivers().Remove(&log);
 }
 
+// A check-horse file deep in folders keeps the side panel as wide as a short
+// one would: the path is shortened in its middle to the label's width and
+// shown whole in its tool tip.
+TEST_F(UserListsPanelsTest, ALongListFilePathDoesNotWidenTheSidePanel) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  auto* dock = s.window().findChild<QDockWidget*>(QStringLiteral("dkUserLists"));
+  ASSERT_NE(dock, nullptr);
+  auto* panel = dock->findChild<CheckHorsePanel*>();
+  ASSERT_NE(panel, nullptr);
+  auto* file = dock->findChild<QLabel*>(QStringLiteral("lbCheckUmaFile"));
+  ASSERT_NE(file, nullptr);
+
+  s.vlm().CheckUmaFile = "/a/CHECKUMA.LST";
+  panel->LayOut();
+  test::Settle(s.window(), 50);
+  const int narrow = panel->minimumSizeHint().width();
+  const int wide = dock->width();
+  EXPECT_EQ(file->text(), QStringLiteral("/a/CHECKUMA.LST"));
+
+  const std::string deep = "/" + std::string(400, 'f') + "/CHECKUMA.LST";
+  s.vlm().CheckUmaFile = deep;
+  panel->LayOut();
+  test::Settle(s.window(), 50);
+  EXPECT_EQ(panel->minimumSizeHint().width(), narrow);
+  EXPECT_EQ(dock->width(), wide);
+  EXPECT_EQ(file->toolTip(), QString::fromStdString(deep));
+  EXPECT_TRUE(file->text().startsWith(QStringLiteral("/fff"))) << file->text().toStdString();
+  EXPECT_TRUE(file->text().endsWith(QStringLiteral("/CHECKUMA.LST"))) << file->text().toStdString();
+  EXPECT_TRUE(file->text().contains(QChar(0x2026)));
+  EXPECT_LE(file->fontMetrics().horizontalAdvance(file->text()), file->contentsRect().width());
+
+  // Widened, the panel shows more of the path.
+  const int before = file->text().size();
+  s.window().resizeDocks({dock}, {dock->width() + 200}, Qt::Horizontal);
+  test::Settle(s.window(), 50);
+  EXPECT_GT(file->text().size(), before);
+}
+
 TEST_F(UserListsPanelsTest, BookmarkGridsAndTheirList) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
