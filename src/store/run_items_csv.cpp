@@ -9,12 +9,13 @@
 #include "foundation/course_flags.h"
 #include "foundation/course_table.h"
 #include "foundation/csv_fields.h"
-#include "foundation/jv_layouts_race.h"
 #include "foundation/date_texts.h"
 #include "foundation/finish_codes.h"
 #include "foundation/horse_ages.h"
 #include "foundation/horse_codes.h"
 #include "foundation/hosei_time.h"
+#include "foundation/jv_layouts_master.h"
+#include "foundation/jv_layouts_race.h"
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
 #include "foundation/output_ids.h"
@@ -42,14 +43,15 @@ namespace {
 constexpr size_t kSeUnit = 555;
 constexpr int kSeOwnerName = 104;  // 64 bytes
 
-// Horse record (UM) fields, offsets from 0.
-constexpr int kHorseBirth6 = 40;        // "yymmdd"
-constexpr int kHorseKeiro = 202;        // 2
-constexpr int kHorseSireName = 212;     // 36
-constexpr int kHorseDamName = 256;      // 36
-constexpr int kHorseDamSireName = 388;  // 36
-constexpr int kHorseBreederName = 860;  // 70
-constexpr int kHorseOwnerName = 956;    // 64
+// Horse record (UM) fields, offsets from 0. The pedigree's names are the
+// 1st (sire), 2nd (dam) and 5th (dam's sire) of its fourteen.
+constexpr int kHorseBirth6 = jv::Um::BirthDate.Part(2, 6).Offset();  // "yymmdd"
+constexpr int kHorseKeiro = jv::Um::KeiroCD.Offset();                // 2
+constexpr int kHorseSireName = jv::Um::Ketto3Bamei.Offset(0);        // 36
+constexpr int kHorseDamName = jv::Um::Ketto3Bamei.Offset(1);         // 36
+constexpr int kHorseDamSireName = jv::Um::Ketto3Bamei.Offset(4);     // 36
+constexpr int kHorseBreederName = jv::Um::BreederName.Offset();      // 70
+constexpr int kHorseOwnerName = jv::Um::BanusiName.Offset();         // 64
 
 std::string Trimmed(std::string_view s) { return std::string(TrimView(s)); }
 

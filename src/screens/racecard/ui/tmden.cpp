@@ -310,12 +310,7 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
 
   otherRacesMenu_ = new QMenu(this);
   BuildMenus();
-  // The window sees keys before its controls; an open menu keeps its own
-  // (Escape closes only the menu).
-  for (QWidget* w : findChildren<QWidget*>()) {
-    if (qobject_cast<QMenu*>(w) == nullptr) w->installEventFilter(this);
-  }
-  installEventFilter(this);
+  WatchKeys(this);
   keys_.functionKey = [this](int n) { card_.FunctionKeyPressed(n); };
   keys_.close = [this] { CloseWindow(); };
   keys_.stepTab = [this](int step) { StepTab(step); };
@@ -537,8 +532,7 @@ void TMden::ArrangeGrids(bool adjustHeight) {
   if (wanted != scale_) {
     const QSize before = frame->size();
     scale_ = wanted;
-    QFont f = font();
-    f.setPointSizeF(basePointSize_ * scale_ / 100.0);
+    const QFont f = ScaledFont();
     for (QWidget* w : findChildren<QWidget*>()) {
       if (w != dgDen0_ && w != dgWork_ && !dgDen0_->isAncestorOf(w) && !dgWork_->isAncestorOf(w)) {
         w->setFont(f);
@@ -677,20 +671,28 @@ CardHtBarView* TMden::HtBar() {
   plHTBar_->setVisible(false);
   plHTBar_->repaint = [this] { RefreshGrids(); };
   buttonRow_->insertWidget(buttonRow_->indexOf(plVLXGuide_) + 1, plHTBar_);
-  // The window sees its keys first, as it does for the controls it was built with.
-  plHTBar_->installEventFilter(this);
-  for (QWidget* w : plHTBar_->findChildren<QWidget*>()) {
-    if (qobject_cast<QMenu*>(w) == nullptr) w->installEventFilter(this);
-  }
-  // Enlarged with the other texts when the card is.
+  // Keys and enlargement as for the controls the window was built with.
+  WatchKeys(plHTBar_);
   if (scale_ != 100) {
-    QFont f = font();
-    f.setPointSizeF(basePointSize_ * scale_ / 100.0);
+    const QFont f = ScaledFont();
     plHTBar_->setFont(f);
     for (QWidget* w : plHTBar_->findChildren<QWidget*>()) w->setFont(f);
   }
   plHTBar_->ShowState();
   return plHTBar_;
+}
+
+void TMden::WatchKeys(QWidget* root) {
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    if (qobject_cast<QMenu*>(w) == nullptr) w->installEventFilter(this);
+  }
+  root->installEventFilter(this);
+}
+
+QFont TMden::ScaledFont() const {
+  QFont f = font();
+  f.setPointSizeF(basePointSize_ * scale_ / 100.0);
+  return f;
 }
 
 void TMden::ShowContentPanels() {

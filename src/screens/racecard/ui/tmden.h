@@ -144,6 +144,11 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   void ShowContentPanels();
   // The corrected-time bar, built the first time a tab shows it.
   CardHtBarView* HtBar();
+  // The window sees the keys of `root` and its controls before they do; an
+  // open menu keeps its own (Escape closes only the menu).
+  void WatchKeys(QWidget* root);
+  // The window's font at the percent of the texts other than the grids.
+  QFont ScaledFont() const;
   // The window frame: its sub-window in the workspace, else itself.
   QWidget* Frame();
 

@@ -20,8 +20,7 @@ inline int StoredRunsBefore(const std::string& key, const std::string& date8) {
   }
   int runs = 0;
   for (const OS_UD& r : horse.OURuns) {
-    if (r.OSStatus != kRunEnd && "20" + r.OSYear.str() + r.OSMonth.str() + r.OSDay.str() < date8)
-      ++runs;
+    if (r.OSStatus != kRunEnd && RunDate8(r) < date8) ++runs;
   }
   return runs;
 }
