@@ -21,7 +21,6 @@
 // ZELQ_WINDOW_BENCH_STORE, or else in "window-bench-store" of the build
 // folder; a later run reuses it.
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -36,9 +35,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QRadioButton>
 #include <QTimer>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -56,6 +53,7 @@
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
 #include "foundation/clock.h"
+#include "foundation/ui/item_choice_list.h"
 #include "register_screens.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/card_grid_view.h"
@@ -188,8 +186,7 @@ zelq::DdenWindow* OpenDay(zelq::MainWindow& main, int line, const char* chooser,
     }
     r.ms[std::string(chooser) + "_paint"] = Paint(d);
     r.ms[chooser] = Ms(action);
-    const QList<QRadioButton*> lines = d->findChildren<QRadioButton*>();
-    if (line < lines.size()) lines[line]->setChecked(true);
+    if (auto* lines = d->findChild<zelq::ItemChoiceList*>()) lines->choose(line);
     ok.start();
     d->accept();
   };

@@ -1,8 +1,5 @@
 #include "foundation/ui/simple_input_dialogs.h"
 
-#include <algorithm>
-
-#include <QButtonGroup>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -12,15 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "foundation/dialog_models.h"
 #include "foundation/screen_scale.h"
+#include "foundation/ui/item_choice_list.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
@@ -202,45 +199,34 @@ int RunItemChoiceDialog(QWidget* parent, std::string_view caption, std::string_v
   d.setWindowTitle(caption.empty() ? QStringLiteral("項目選択") : ToQString(caption));
   auto* layout = new QVBoxLayout(&d);
   layout->addWidget(Prompt(d, prompt));
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(items.size()));
+  for (const std::string& item : items) texts << ToQString(item);
   // The lines scroll, so that a long list (a season's days) leaves OK and
   // Cancel on the screen.
-  auto* scroll = new QScrollArea(&d);
-  scroll->setObjectName(QStringLiteral("sbItems"));
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  auto* lines = new QWidget(scroll);
-  auto* linesLayout = new QVBoxLayout(lines);
-  auto* group = new QButtonGroup(&d);
-  QRadioButton* preset = nullptr;
-  for (size_t i = 0; i < items.size(); ++i) {
-    auto* b = new QRadioButton(ToQString(items[i]), lines);
-    group->addButton(b, static_cast<int>(i));
-    linesLayout->addWidget(b);
-    if (static_cast<int>(i) == defaultIndex) {
-      b->setChecked(true);
-      preset = b;
-    }
-  }
-  linesLayout->addStretch(1);
-  scroll->setWidget(lines);
-  layout->addWidget(scroll, 1);
+  auto* lines = new ItemChoiceList(texts, defaultIndex, &d);
+  lines->setObjectName(QStringLiteral("rgItems"));
+  layout->addWidget(lines, 1);
   QObject::connect(AddButtons(d, layout), &QDialogButtonBox::accepted, &d, &QDialog::accept);
   // As tall as the lines need, at most two thirds of the screen.
   const QScreen* screen = parent != nullptr && parent->screen() != nullptr ? parent->screen()
                                                                           : QGuiApplication::primaryScreen();
   const int most = screen != nullptr ? screen->availableGeometry().height() * 2 / 3 : 480;
-  const QSize need = lines->sizeHint();
-  scroll->setMinimumWidth(need.width() + scroll->verticalScrollBar()->sizeHint().width() + 2 * scroll->frameWidth());
-  scroll->setMinimumHeight(std::min(need.height() + 2 * scroll->frameWidth(), std::max(120, most - 120)));
-  if (preset != nullptr) {
-    preset->setFocus();
+  const QSize need = lines->linesSize();
+  lines->setMinimumWidth(need.width() + lines->verticalScrollBar()->sizeHint().width() +
+                         2 * lines->frameWidth());
+  lines->setMinimumHeight(
+      std::min(need.height() + 2 * lines->frameWidth(), std::max(120, most - 120)));
+  lines->setFocus();
+  if (lines->chosen() >= 0) {
     // Once laid out (and whenever the lines' room changes), the preset line
     // is scrolled into view.
-    QObject::connect(scroll->verticalScrollBar(), &QScrollBar::rangeChanged, &d,
-                     [scroll, preset] { scroll->ensureWidgetVisible(preset); });
+    QObject::connect(lines->verticalScrollBar(), &QScrollBar::rangeChanged, &d, [lines] {
+      lines->scrollTo(lines->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
   }
   if (d.exec() != QDialog::Accepted) return -1;
-  return group->checkedId();
+  return lines->chosen();
 }
 
 bool RunInputBox(QWidget* parent, std::string_view title, std::string_view prompt,

@@ -22,7 +22,8 @@ bool RunRangeInputDialog(QWidget* parent, RangeInputRequest& request);
 bool RunValueInputDialog(QWidget* parent, ValueInputRequest& request);
 // "名前の指定": the result index, 0 when confirmed and -1 when cancelled.
 int RunNamesDialog(QWidget* parent, int kind, std::string* name1, std::string* name2);
-// "項目選択" as radio buttons: the chosen index, -1 when cancelled.
+// "項目選択", its lines as radio buttons: the chosen index, -1 when cancelled
+// or when none was chosen.
 int RunItemChoiceDialog(QWidget* parent, std::string_view caption, std::string_view prompt,
                         const std::vector<std::string>& items, int defaultIndex);
 // A one-line input box.

@@ -320,12 +320,10 @@ class ProgramWalkTest : public test::SessionFixture {
   DdenWindow* OpenRaceDay(int line) {
     MainWindow& main = session_->window();
     test::AnswerModal<QDialog>([this, line](QDialog* d) {
-      const QList<QRadioButton*> lines = d->findChildren<QRadioButton*>();
       chooserTitle_ = d->windowTitle();
       chooserLines_.clear();
-      for (QRadioButton* b : lines) chooserLines_.push_back(b->text());
-      const int at = line < 0 ? static_cast<int>(lines.size()) + line : line;
-      if (at >= 0 && at < lines.size()) lines[at]->setChecked(true);
+      for (const QString& text : test::ChooserLines(d)) chooserLines_.push_back(text);
+      test::ChooseLine(d, line);
       d->accept();
     });
     main.findAction(QStringLiteral("mmDenma"))->trigger();

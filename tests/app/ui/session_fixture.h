@@ -25,6 +25,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/menu_panel.h"
 #include "foundation/clock.h"
+#include "foundation/ui/item_choice_list.h"
 #include "support/temp_dir.h"
 
 namespace zelq::test {
@@ -43,14 +44,35 @@ void AnswerModal(std::function<void(T*)> answer, int tries = 5000) {
   });
 }
 
-// Picks the line that starts with `line` in the next item chooser (the
-// race-day menu's day chooser "出馬表ファイル選択" among them) and confirms
-// it; an empty `line` confirms the preset line.
+// The lines of the item chooser `d` ("項目選択", the race-day menu's day
+// chooser "出馬表ファイル選択" among them); none when `d` is another dialog.
+inline QStringList ChooserLines(QDialog* d) {
+  QStringList lines;
+  if (auto* list = d->findChild<ItemChoiceList*>()) {
+    for (int i = 0; i < list->lineCount(); ++i) lines << list->line(i);
+  }
+  return lines;
+}
+
+// Chooses line `at` of the item chooser `d`, counted from the end when
+// negative; false when there is no such line.
+inline bool ChooseLine(QDialog* d, int at) {
+  auto* list = d->findChild<ItemChoiceList*>();
+  if (list == nullptr) return false;
+  if (at < 0) at += list->lineCount();
+  if (at < 0 || at >= list->lineCount()) return false;
+  list->choose(at);
+  return true;
+}
+
+// Picks the line that starts with `line` in the next item chooser and
+// confirms it; an empty `line` confirms the preset line.
 inline void ChooseNextItem(const QString& line = {}) {
   AnswerModal<QDialog>([line](QDialog* d) {
     if (!line.isEmpty()) {
-      for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) {
-        if (b->isCheckable() && b->text().startsWith(line)) b->setChecked(true);
+      const QStringList lines = ChooserLines(d);
+      for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(line)) ChooseLine(d, i);
       }
     }
     d->accept();

@@ -3,17 +3,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QRadioButton>
-#include <QScrollArea>
-#include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScreen>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <functional>
@@ -26,6 +26,7 @@
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/file_chooser_dialog.h"
+#include "foundation/ui/item_choice_list.h"
 #include "foundation/ui/message_window.h"
 #include "foundation/ui/qt_common_dialogs.h"
 #include "foundation/ui/qt_text.h"
@@ -231,23 +232,81 @@ TEST_F(CommonDialogsUiTest, AChoiceOfManyLinesScrollsWithinTheScreen) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   WhenShown<QDialog>([&](QDialog* d) {
     EXPECT_LE(d->frameGeometry().height(), screen.height());
-    const QList<QRadioButton*> lines = d->findChildren<QRadioButton*>();
-    ASSERT_EQ(lines.size(), 120);
-    auto* scroll = d->findChild<QScrollArea*>(QStringLiteral("sbItems"));
-    ASSERT_NE(scroll, nullptr);
+    auto* lines = d->findChild<ItemChoiceList*>(QStringLiteral("rgItems"));
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->lineCount(), 120);
+    EXPECT_EQ(lines->line(7), ToQString(days[7]));
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    EXPECT_TRUE(lines[100]->isChecked());
-    // The preset line shows in the scrolled part.
-    const QRect line(lines[100]->mapTo(scroll->viewport(), QPoint(0, 0)), lines[100]->size());
-    EXPECT_TRUE(scroll->viewport()->rect().contains(line))
-        << line.y() << " in " << scroll->viewport()->height();
+    EXPECT_EQ(lines->chosen(), 100);
+    // The preset line shows in the scrolled part, the first line does not.
+    const QRect preset = lines->visualRect(lines->model()->index(100, 0));
+    EXPECT_TRUE(lines->viewport()->rect().contains(preset))
+        << preset.y() << " in " << lines->viewport()->height();
+    EXPECT_FALSE(
+        lines->viewport()->rect().intersects(lines->visualRect(lines->model()->index(0, 0))));
+    // Every line's text fits beside its mark.
+    EXPECT_GE(lines->viewport()->width(),
+              lines->lineSize(lines->fontMetrics().horizontalAdvance(lines->line(7))).width());
     for (QAbstractButton* b : d->findChildren<QPushButton*>()) {
       EXPECT_TRUE(screen.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << b->text().toStdString();
     }
-    lines[3]->setChecked(true);
+    lines->choose(3);
     d->accept();
   });
   EXPECT_EQ(Dialogs().ChooseItem(SJ(u8"出馬表ファイル選択"), SJ(u8"開催日"), days, 100), 3);
+}
+
+// The lines choose as radio buttons do: the arrow keys and a click choose,
+// the focus alone does not, Cancel gives -1.
+TEST_F(CommonDialogsUiTest, ItemChoiceLinesChooseByKeyAndClick) {
+  const std::vector<std::string> items = {"A", "B", "C", "D"};
+  struct Case {
+    const char* name;
+    int preset;
+    std::function<void(ItemChoiceList*)> act;
+    bool confirm;
+    int expected;
+  };
+  auto press = [](ItemChoiceList* l, int key) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(l, &down);
+  };
+  auto click = [](ItemChoiceList* l, int row) {
+    const QPoint at = l->visualRect(l->model()->index(row, 0)).center();
+    QMouseEvent down(QEvent::MouseButtonPress, at, l->viewport()->mapToGlobal(at), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(l->viewport(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, l->viewport()->mapToGlobal(at), Qt::LeftButton,
+                   Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(l->viewport(), &up);
+  };
+  const Case cases[] = {
+      {"the preset", 2, [](ItemChoiceList*) {}, true, 2},
+      {"no preset, nothing chosen", -1, [](ItemChoiceList*) {}, true, -1},
+      {"down from the preset", 1, [&](ItemChoiceList* l) { press(l, Qt::Key_Down); }, true, 2},
+      {"end key", 0, [&](ItemChoiceList* l) { press(l, Qt::Key_End); }, true, 3},
+      {"a click", 0, [&](ItemChoiceList* l) { click(l, 3); }, true, 3},
+      {"a click on the focused line without a preset", -1, [&](ItemChoiceList* l) { click(l, 0); },
+       true, 0},
+      {"space on the focused line without a preset", -1,
+       [&](ItemChoiceList* l) { press(l, Qt::Key_Space); }, true, 0},
+      {"cancelled", 2, [&](ItemChoiceList* l) { press(l, Qt::Key_Down); }, false, -1},
+  };
+  for (const Case& c : cases) {
+    WhenShown<QDialog>([&](QDialog* d) {
+      auto* lines = d->findChild<ItemChoiceList*>();
+      ASSERT_NE(lines, nullptr);
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+      EXPECT_TRUE(lines->hasFocus()) << c.name;
+      c.act(lines);
+      if (c.confirm) {
+        d->accept();
+      } else {
+        d->reject();
+      }
+    });
+    EXPECT_EQ(Dialogs().ChooseItem("", "", items, c.preset), c.expected) << c.name;
+  }
 }
 
 }  // namespace

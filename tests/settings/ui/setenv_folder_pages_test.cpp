@@ -4,8 +4,6 @@
 // check-horse panel's "チェック馬ファイルの変更" switching its file; and the
 // race-day menu's days after the data folder was changed and changed back.
 // The record builder comes before Qt, whose "slots" macro it would meet.
-#include "devtools/jv_record_builder.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -16,9 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableWidget>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +23,7 @@
 #include "../../app/ui/started_program.h"
 #include "../../screens/raceday/race_day_fixture.h"
 #include "app/data_folder_setup.h"
+#include "devtools/jv_record_builder.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "settings/ui/setenv_basic_folder_page.h"
@@ -257,7 +254,7 @@ TEST_F(SetEnvFolderPagesTest, TheRaceDayMenuShowsTheDaysOfTheDataFolderChosen) {
   auto dayLines = [&] {
     QStringList lines;
     test::AnswerModal<QDialog>([&](QDialog* d) {
-      for (QRadioButton* r : d->findChildren<QRadioButton*>()) lines << r->text();
+      lines = test::ChooserLines(d);
       d->reject();
     });
     env_.window().findAction(QStringLiteral("mmDenma"))->trigger();

@@ -5,10 +5,8 @@
 
 #include <QDialog>
 #include <QList>
-#include <QRadioButton>
 #include <QStringList>
 #include <QTableWidget>
-
 #include <string>
 #include <vector>
 
@@ -30,8 +28,7 @@ class TfmDodsWindowTest : public test::SessionFixture {
   // The race-day menu of the season's first day (the chooser's last line).
   static TDden* OpenFirstDay(AppSession& s) {
     test::AnswerModal<QDialog>([](QDialog* d) {
-      const QList<QRadioButton*> lines = d->findChildren<QRadioButton*>();
-      if (!lines.isEmpty()) lines.back()->setChecked(true);
+      test::ChooseLine(d, -1);
       d->accept();
     });
     s.window().findAction(QStringLiteral("mmDenma"))->trigger();

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QRadioButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <vector>
@@ -46,8 +45,7 @@ inline TMden* OpenGeneratedCard(AppSession& s, TDden** menu = nullptr) {
   }
   s.vlm().CloseStoreFiles();
   AnswerModal<QDialog>([](QDialog* d) {
-    const QList<QRadioButton*> lines = d->findChildren<QRadioButton*>();
-    if (!lines.isEmpty()) lines.back()->setChecked(true);
+    ChooseLine(d, -1);
     d->accept();
   });
   s.window().findAction(QStringLiteral("mmDenma"))->trigger();

@@ -11,9 +11,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QRadioButton>
 #include <QTableWidget>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -95,8 +93,7 @@ class DlogSumPersonWindowTest : public test::SessionFixture {
   // The card of the first race of the newest day, through "出馬表" and the menu.
   TMden* OpenNewestCard(AppSession& s) {
     test::AnswerModal<QDialog>([](QDialog* d) {
-      const QList<QRadioButton*> lines = d->findChildren<QRadioButton*>();
-      if (!lines.isEmpty()) lines.front()->setChecked(true);
+      test::ChooseLine(d, 0);
       d->accept();
     });
     s.window().findAction(QStringLiteral("mmDenma"))->trigger();

@@ -4,28 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
-
-#include <cmath>
-#include <functional>
-#include <memory>
-
-
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAction>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
+#include <cmath>
+#include <functional>
+#include <memory>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../odds/odds_season.h"
 #include "../../raceday/race_day_fixture.h"
 #include "../results_store_fixture.h"
 #include "app/tvlm.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/votes/hyosu_record.h"
@@ -43,7 +40,6 @@
 #include "userdata/comment_editor_dialog.h"
 #include "userdata/comment_state.h"
 #include "userdata/comment_stores.h"
-#include "foundation/sjis_literal.h"
 
 namespace zelq {
 namespace {
@@ -167,8 +163,7 @@ TEST_F(VotePanelWindowTest, AGeneratedRaceShowsItsVotesByTabAndMode) {
   test::RegisterOddsSeason();
   // The season's first day: the chooser's last line.
   test::AnswerModal<QDialog>([](QDialog* d) {
-    const QList<QRadioButton*> lines = d->findChildren<QRadioButton*>();
-    if (!lines.isEmpty()) lines.back()->setChecked(true);
+    test::ChooseLine(d, -1);
     d->accept();
   });
   TfmDsei* w = OpenResults(s, [](TDden& menu) {

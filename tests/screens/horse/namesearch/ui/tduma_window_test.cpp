@@ -4,8 +4,6 @@
 // horse and its owner opened; the race card's "調教師管理馬"; the starts of
 // the relation windows; the messages of the hand-offs and the refused close
 // of a running load.
-#include "screens/horse/namesearch/ui/tduma.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,7 +11,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,11 +18,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
-#include <QRadioButton>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +39,7 @@
 #include "foundation/text_trim.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/namesearch/ui/duma_grid.h"
+#include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/owners/ui/tfm_down.h"
 #include "screens/racecard/card_links.h"
@@ -197,8 +194,7 @@ TEST_F(TDumaWindowTest, MenuSearchesAHiraganaNameSortsAndOpensTheHorseAndItsOwne
 
 TEST_F(TDumaWindowTest, RaceCardListsTheTrainersHorses) {
   test::AnswerModal<QDialog>([](QDialog* d) {
-    const QList<QRadioButton*> lines = d->findChildren<QRadioButton*>();
-    if (!lines.isEmpty()) lines.back()->setChecked(true);
+    test::ChooseLine(d, -1);
     d->accept();
   });
   p_->window().findAction(QStringLiteral("mmDenma"))->trigger();

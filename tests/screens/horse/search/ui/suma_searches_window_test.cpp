@@ -5,14 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QList>
-#include <QRadioButton>
 #include <QDialog>
 #include <QLineEdit>
+#include <QList>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QString>
-
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -32,12 +30,12 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
+#include "screens/racecard/vden_maker.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/racecard/vden_maker.h"
-#include "screens/horse/search/ui/tfm_suma.h"
 
 namespace zelq {
 namespace {
@@ -69,8 +67,7 @@ class SumaSearchesWindowTest : public test::SessionFixture {
     }
     s.vlm().CloseStoreFiles();
     test::AnswerModal<QDialog>([](QDialog* d) {
-      const QList<QRadioButton*> lines = d->findChildren<QRadioButton*>();
-      if (!lines.isEmpty()) lines.front()->setChecked(true);
+      test::ChooseLine(d, 0);
       d->accept();
     });
     s.window().findAction(QStringLiteral("mmDenma"))->trigger();
