@@ -165,6 +165,21 @@ void Press(QWidget* target, int key) {
   QApplication::sendEvent(target, &up);
 }
 
+void DumpHidden(QWidget* w, const char* name) {
+  const auto all = w->findChildren<QWidget*>();
+  int visible = 0;
+  for (QWidget* c : all)
+    if (c->isVisible()) ++visible;
+  fprintf(stderr, "W %s all %d visible %d\n", name, (int)all.size(), visible);
+  for (QWidget* c : all) {
+    if (!c->isHidden() || (c->parentWidget() && !c->parentWidget()->isVisible())) continue;
+    const int n = c->findChildren<QWidget*>().size() + 1;
+    if (n >= 8)
+      fprintf(stderr, "W   hidden %s %s %d\n", c->metaObject()->className(),
+              qPrintable(c->objectName()), n);
+  }
+}
+
 double Ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
 
 struct Round {
@@ -197,6 +212,7 @@ zelq::DdenWindow* OpenDay(zelq::MainWindow& main, int line, const char* chooser,
   if (w == nullptr) return nullptr;
   r.ms[std::string(menu) + "_paint"] = Paint(w->subWindow());
   r.ms[menu] = Ms(ok);
+  DumpHidden(w, menu);
   return w;
 }
 
@@ -210,6 +226,7 @@ zelq::TMden* OpenCard(zelq::MainWindow& main, zelq::DdenWindow* menu, int row, c
   if (card == nullptr) return nullptr;
   r.ms[std::string(figure) + "_paint"] = Paint(card->parentWidget());
   r.ms[figure] = Ms(action);
+  DumpHidden(card, figure);
   return card;
 }
 
@@ -224,6 +241,7 @@ bool OpenFromCard(zelq::MainWindow& main, zelq::TMden* card, int key, const char
   if (w == nullptr) return false;
   r.ms[std::string(figure) + "_paint"] = Paint(w->parentWidget());
   r.ms[figure] = Ms(action);
+  DumpHidden(w, figure);
   w->CloseWindow();
   Settle(50);
   return true;

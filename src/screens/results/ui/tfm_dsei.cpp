@@ -106,6 +106,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   setAttribute(Qt::WA_DeleteOnClose);
 
   auto* top = new QVBoxLayout(this);
+  top_ = top;
   top->setContentsMargins(2, 2, 2, 2);
   // The race's fields go on in a further line where the window is narrow
   // (opened beside a side panel), so that each shows whole.
@@ -342,11 +343,6 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
     if (tab_ == kResultSortTab) SortByItem(map_.ColumnItem(column));
   };
   top->addWidget(grid_, 1);
-  votes_ = new VotePanel(screen_, this);
-  votes_->hide();
-  votes_->resultsRow = [this] { return std::max(1, grid_->currentIndex().row()); };
-  votes_->onRunnerActivated = [this](int horse, int row) { RunItemAction(4, row, horse); };
-  top->addWidget(votes_, 1);
   auto* payScroll = new QScrollArea(this);
   payScroll->setObjectName("sbPay");
   payScroll->setFrameShape(QFrame::NoFrame);
@@ -392,7 +388,6 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
     Vlm().messenger().Show(screen_.load().notice);
   });
   grid_->installEventFilter(this);
-  votes_->grid()->installEventFilter(this);
   installEventFilter(this);
   auto* bar = new QMenuBar(this);
   BuildResultsMenuBar(*this, *bar);
@@ -421,7 +416,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   keys_.close = [this] { EscapePressed(); };
   keys_.stepTab = [this](int step) {
     if (voteView_) {
-      votes_->StepTab(step);
+      votePanel()->StepTab(step);
     } else {
       StepTab(step);
     }
@@ -465,7 +460,11 @@ void TfmDsei::RaceShown() {
   SortByItem(sorted);
   BuildColumns();
   grid_->SelectRow(screen_.cursorRow());
-  votes_->FillHorseSelector();
+  if (votes_ != nullptr) {
+    votes_->FillHorseSelector();
+  } else {
+    screen_.votes().selected = 1;  // as the horse selector's filling leaves it
+  }
   guide_->RaceLoaded(FromQString(plTousu_->text()), FromQString(plTousu_->toolTip()));
   ShowResultsVideoButtons(*this);
   // Every load shows the results view again.
@@ -481,7 +480,7 @@ void TfmDsei::ShowVoteView(bool on) {
   tcDsei_->setVisible(!voteView_);
   grid_->setVisible(!voteView_ && !failed);
   if (voteView_) spbSetDispItem_->hide();
-  votes_->setVisible(voteView_);
+  if (voteView_ || votes_ != nullptr) votePanel()->setVisible(voteView_);
   if (voteView_) {
     votes_->ChangeTab(screen_.votes().tab);
     votes_->grid()->setFocus();
@@ -495,6 +494,20 @@ void TfmDsei::ShowVoteView(bool on) {
 }
 
 void TfmDsei::ToggleVoteView() { ShowVoteView(!voteView_); }
+
+VotePanel* TfmDsei::votePanel() {
+  if (votes_ != nullptr) return votes_;
+  votes_ = new VotePanel(screen_, this);
+  votes_->hide();
+  votes_->resultsRow = [this] { return std::max(1, grid_->currentIndex().row()); };
+  votes_->onRunnerActivated = [this](int horse, int row) { RunItemAction(4, row, horse); };
+  top_->insertWidget(top_->indexOf(grid_) + 1, votes_, 1);
+  votes_->grid()->installEventFilter(this);
+  votes_->FillHorseSelector();
+  // Its texts at the window's enlargement.
+  if (basePointSize_ > 0) ApplyLargeScale();
+  return votes_;
+}
 
 void TfmDsei::ShowRaceComment() {
   const RaceCommentBar bar = screen_.loadFailed() ? RaceCommentBar{} : RaceCommentBarOf(screen_.sd().RaceKey());
@@ -609,7 +622,7 @@ void TfmDsei::CommentCommand(bool forecast) {
 
 void TfmDsei::RepaintGrid() {
   grid_->viewport()->update();
-  votes_->grid()->Repaint();
+  if (votes_ != nullptr) votes_->grid()->Repaint();
   ShowRaceMarks();
   guide_->Repaint();
   groups_->ShowCourseGroups();
@@ -752,7 +765,7 @@ void TfmDsei::DisplayOptionChanged(int pos) {
       break;
     case results_flag::kLarge:
       ApplyLargeScale();
-      votes_->grid()->Repaint();
+      if (votes_ != nullptr) votes_->grid()->Repaint();
       break;
     case results_flag::kAlwaysOpenTab0:
     case results_flag::kDragSelects:
@@ -760,7 +773,7 @@ void TfmDsei::DisplayOptionChanged(int pos) {
     default:
       // Columns, colours and lines of the grids.
       if (!screen_.loadFailed()) BuildColumns();
-      votes_->grid()->Repaint();
+      if (votes_ != nullptr) votes_->grid()->Repaint();
       break;
   }
 }

@@ -16,6 +16,7 @@
 class QLabel;
 class QPushButton;
 class QTabBar;
+class QVBoxLayout;
 
 namespace zelq {
 
@@ -78,7 +79,9 @@ class TfmDsei : public QWidget, public ResultsView {
   void CommentsChanged() override;
   QWidget* raceCommentBar() const { return plRaceComm_; }
   QLabel* raceCommentLabel() const { return lbRaceComm_; }
-  VotePanel* votePanel() const { return votes_; }
+  // The vote view, made when it is first wanted (most users open the results
+  // without it).
+  VotePanel* votePanel();
   // "単勝シェアの標準偏差を票数から計算する" switched: the deviation again.
   void ShowWinShareDeviation();
   // A display option of "この画面の設定" (its WindowFlag character) was
@@ -173,7 +176,8 @@ class TfmDsei : public QWidget, public ResultsView {
   QWidget* plRaceComm_;
   QLabel* lbRaceComm_;
   QPushButton *spbDispSei_, *spbDispHyo_, *spbSetDispItem_;
-  VotePanel* votes_;
+  VotePanel* votes_ = nullptr;  // made by votePanel()
+  QVBoxLayout* top_ = nullptr;
   bool voteView_ = false;
   ResultsGridView* grid_;
   double basePointSize_ = 0;  // the texts' size at 100 %

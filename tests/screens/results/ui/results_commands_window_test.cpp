@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-
 #include <filesystem>
 
 #include "../../../app/ui/session_fixture.h"
@@ -22,6 +21,7 @@
 #include "results_window_fixture.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "screens/results/ui/vote_panel.h"
 
 namespace zelq {
 namespace {
@@ -69,6 +69,20 @@ TEST_F(ResultsCommandsTest, DisplayOptionsStoreAndShowAtOnce) {
   EXPECT_GT(w->titleLabel()->font().pointSizeF(), before);
   Option(w, "mmDseiLarge")->trigger();
   EXPECT_EQ(w->titleLabel()->font().pointSizeF(), before);
+  // The vote view is made when first shown; made while enlarged, its texts
+  // are enlarged with the rest.
+  EXPECT_EQ(w->findChild<VotePanel*>(), nullptr);
+  Option(w, "mmDseiLarge")->trigger();
+  w->findChild<QPushButton*>("spbDispHyo")->click();
+  ASSERT_NE(w->findChild<VotePanel*>(), nullptr);
+  for (QLabel* label : w->votePanel()->findChildren<QLabel*>()) {
+    EXPECT_EQ(label->font().pointSizeF(), w->titleLabel()->font().pointSizeF())
+        << label->objectName().toStdString();
+  }
+  Option(w, "mmDseiLarge")->trigger();
+  for (QLabel* label : w->votePanel()->findChildren<QLabel*>()) {
+    EXPECT_EQ(label->font().pointSizeF(), before) << label->objectName().toStdString();
+  }
 
   // Every option of the menu is there.
   for (const char* name : {"mmAdjustLap", "mmNoDispUMark", "mmSTUpDown", "mmUseStripe", "mmUseLineCursor",
