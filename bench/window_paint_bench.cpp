@@ -2,8 +2,9 @@
 // to the window painted: the day chooser ("ファイル" > "出馬表"), the race-day
 // menu (OK in the chooser), the race card (a double click on a race of the
 // menu's grid), the results (F9 on the card) and the odds (F10 on the card),
-// each opened a first time and, after it was closed, a second time (the
-// next race, the day before).
+// each opened a first time and, after it was closed, a second time (another
+// main race, the day before). The cards are of the day's main races, whose
+// odds and votes the store holds.
 //
 // Each round is a program of its own (this benchmark started again with
 // --window-round), so that every first opening is the program's first, as a
@@ -16,8 +17,9 @@
 // are the medians over the rounds (ZELQ_WINDOW_ROUNDS, 7 unless given) in
 // milliseconds.
 //
-// The store, seasons 1995-2024 of one generated world (SeasonSpan) each
-// registered by a `zelq-tool register` of its own, is made once and kept in
+// The store, seasons 1995-2024 of one generated world (SeasonSpan, with the
+// final odds and votes of every day's main races) each registered by a
+// `zelq-tool register` of its own, is made once and kept in
 // ZELQ_WINDOW_BENCH_STORE, or else in "window-bench-store" of the build
 // folder; a later run reuses it.
 #include <benchmark/benchmark.h>
@@ -33,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -45,6 +48,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/plain_services.h"
@@ -102,13 +106,23 @@ bool Run(const std::vector<std::string>& args, const fs::path& out) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// What the store holds: a store made by a run before that says otherwise is
+// made again.
+const char* const kStoreContents = "seasons 1995-2024 with the main races' odds and votes";
+
 // The thirty seasons registered into <store>/DATA, unless a run before made them.
 bool EnsureStore(const fs::path& store) {
   const fs::path done = store / "complete";
-  if (fs::exists(done)) return true;
+  if (std::ifstream marker(done); marker) {
+    std::string contents;
+    std::getline(marker, contents);
+    if (contents == kStoreContents) return true;
+  }
   fs::remove_all(store);
   fs::create_directories(store / "DATA");
-  zelq::devtools::SeasonSpan span(kFirstSeason, kLastSeason);
+  // The main race of every day with its final odds, so that the odds window
+  // shows odds as a user's does.
+  zelq::devtools::SeasonSpan span(kFirstSeason, kLastSeason, zelq::devtools::SeasonOptions{.odds = true});
   zelq::devtools::GeneratedSeason season;
   const fs::path input = store / "season.txt";
   while (span.Next(&season)) {
@@ -122,7 +136,7 @@ bool EnsureStore(const fs::path& store) {
     }
   }
   fs::remove(input);
-  std::ofstream(done) << "seasons " << kFirstSeason << "-" << kLastSeason << "\n";
+  std::ofstream(done) << kStoreContents << "\n";
   return true;
 }
 
@@ -165,21 +179,6 @@ void Press(QWidget* target, int key) {
   QApplication::sendEvent(target, &up);
 }
 
-void DumpHidden(QWidget* w, const char* name) {
-  const auto all = w->findChildren<QWidget*>();
-  int visible = 0;
-  for (QWidget* c : all)
-    if (c->isVisible()) ++visible;
-  fprintf(stderr, "W %s all %d visible %d\n", name, (int)all.size(), visible);
-  for (QWidget* c : all) {
-    if (!c->isHidden() || (c->parentWidget() && !c->parentWidget()->isVisible())) continue;
-    const int n = c->findChildren<QWidget*>().size() + 1;
-    if (n >= 8)
-      fprintf(stderr, "W   hidden %s %s %d\n", c->metaObject()->className(),
-              qPrintable(c->objectName()), n);
-  }
-}
-
 double Ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
 
 struct Round {
@@ -212,21 +211,21 @@ zelq::DdenWindow* OpenDay(zelq::MainWindow& main, int line, const char* chooser,
   if (w == nullptr) return nullptr;
   r.ms[std::string(menu) + "_paint"] = Paint(w->subWindow());
   r.ms[menu] = Ms(ok);
-  DumpHidden(w, menu);
   return w;
 }
 
-// The card of the menu's race on grid row `row` (row 0 is the header), by a double click.
-zelq::TMden* OpenCard(zelq::MainWindow& main, zelq::DdenWindow* menu, int row, const char* figure, Round& r) {
+// The card of the menu's race on row `row` (row 0 is the header) of the grid
+// of meeting column `column`, by a double click.
+zelq::TMden* OpenCard(zelq::MainWindow& main, zelq::DdenWindow* menu, int column, int row, const char* figure,
+                      Round& r) {
   QElapsedTimer action;
   action.start();
-  auto* grid = menu->grid(0);
+  auto* grid = menu->grid(column);
   emit grid->doubleClicked(grid->model()->index(row, 0));
   zelq::TMden* card = ChildWindow<zelq::TMden>(main);
   if (card == nullptr) return nullptr;
   r.ms[std::string(figure) + "_paint"] = Paint(card->parentWidget());
   r.ms[figure] = Ms(action);
-  DumpHidden(card, figure);
   return card;
 }
 
@@ -241,10 +240,40 @@ bool OpenFromCard(zelq::MainWindow& main, zelq::TMden* card, int key, const char
   if (w == nullptr) return false;
   r.ms[std::string(figure) + "_paint"] = Paint(w->parentWidget());
   r.ms[figure] = Ms(action);
-  DumpHidden(w, figure);
+  if constexpr (std::is_same_v<W, zelq::TfmDods>) {
+    // The race's odds shown, not the notice that there are none.
+    auto* none = w->template findChild<QLabel*>(QStringLiteral("plMain"));
+    if (none != nullptr && none->isVisible()) r.fault = "the odds window found no odds";
+  }
   w->CloseWindow();
   Settle(50);
   return true;
+}
+
+// A race of the menu: its meeting column's grid and the row in it.
+struct MenuCell {
+  int column = 0;
+  int row = 1;
+};
+
+// The cells of the day's main races (race 11 of each meeting), which have
+// odds and votes; the first two races of the first meeting when there are
+// fewer than two.
+std::vector<MenuCell> MainRaceCells(zelq::DdenWindow* menu) {
+  zelq::TDden& day = menu->core();
+  std::vector<MenuCell> cells;
+  for (int column = 0; column < 3; ++column) {
+    zelq::ParallelGrid* grid = menu->grid(column);
+    if (grid == nullptr) continue;
+    for (int row = 1; row < grid->model()->rowCount(); ++row) {
+      const int race = grid->RaceAt(row);
+      for (int place = 1; place <= 10 && race >= 0; ++place) {
+        if (day.Day.FindRaceByNo(place, 11) == race) cells.push_back({column, row});
+      }
+    }
+  }
+  if (cells.size() < 2) cells = {{0, 1}, {0, 2}};
+  return cells;
 }
 
 Round WalkWindows(zelq::MainWindow& main) {
@@ -252,18 +281,21 @@ Round WalkWindows(zelq::MainWindow& main) {
   zelq::DdenWindow* menu = OpenDay(main, 0, "day_chooser_1", "race_day_menu_1", r);
   if (menu == nullptr) return {{}, "the race-day menu did not open"};
   Settle(100);
-  zelq::TMden* card = OpenCard(main, menu, 1, "race_card_1", r);
+  const std::vector<MenuCell> mainRaces = MainRaceCells(menu);
+  zelq::TMden* card = OpenCard(main, menu, mainRaces[0].column, mainRaces[0].row, "race_card_1", r);
   if (card == nullptr) return {{}, "the race card did not open"};
   Settle(100);
   if (!OpenFromCard<zelq::TfmDsei>(main, card, Qt::Key_F9, "results_1", r)) return {{}, "no results"};
   if (!OpenFromCard<zelq::TfmDods>(main, card, Qt::Key_F10, "odds_1", r)) return {{}, "no odds"};
+  if (!r.fault.empty()) return r;
   card->CloseWindow();
   Settle(100);
-  card = OpenCard(main, menu, 2, "race_card_2", r);
+  card = OpenCard(main, menu, mainRaces[1].column, mainRaces[1].row, "race_card_2", r);
   if (card == nullptr) return {{}, "the second race card did not open"};
   Settle(100);
   if (!OpenFromCard<zelq::TfmDsei>(main, card, Qt::Key_F9, "results_2", r)) return {{}, "no second results"};
   if (!OpenFromCard<zelq::TfmDods>(main, card, Qt::Key_F10, "odds_2", r)) return {{}, "no second odds"};
+  if (!r.fault.empty()) return r;
   card->CloseWindow();
   menu->CloseWindow();
   Settle(100);
