@@ -243,18 +243,6 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   lbTitle_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(lbTitle_, &QLabel::customContextMenuRequested, this,
           [this](const QPoint& at) { gridInput_->PopupLabelMenu(lbTitle_, at); });
-  plBottom_ = new QWidget(spltBottom_);
-  plBottom_->setObjectName("plBottom");
-  auto* bottom = new QVBoxLayout(plBottom_);
-  bottom->setContentsMargins(0, 0, 0, 0);
-  auto* pages = new QTabWidget(plBottom_);
-  pages->setObjectName("pcBottom");
-  silks_ = new SilksPanelView(card_, pages);
-  pages->addTab(silks_, Q(u8"勝負服"));
-  tsJogai_ = new CardJogaiPage(card_, pages);
-  pages->addTab(tsJogai_, Q(u8"抽選情報"));
-  bottom->addWidget(pages);
-  spltBottom_->addWidget(plBottom_);
   spltBottom_->setStretchFactor(0, 1);
   top->addWidget(spltBottom_, 1);
   // The race comment below everything, shown while the race has one.
@@ -279,18 +267,8 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   plRaceComm_->setVisible(false);
   top->addWidget(plRaceComm_);
   const bool bottomShown = Shared().DenmaMain.WindowFlag.IsOn(card_flag::kBottomArea);
-  plBottom_->setVisible(bottomShown);
+  if (bottomShown) BottomArea()->setVisible(true);
   spbDispBottom_->setChecked(bottomShown);
-  silks_->onClose = [this] { ToggleBottomArea(); };
-  silks_->onDownloaded = [this] { RefreshGrids(); };
-  silks_->openOwner = [this](int ownerCode) {
-    DispOwnerData(ownerCode, OpenContext{card_.ownNode, OwnerHandle()});
-  };
-  silks_->openJockey = [this](int runnerIndex) {
-    if (runnerIndex < 0 || runnerIndex >= static_cast<int>(card_.runners.size())) return;
-    DispKisiData(card_.runners[static_cast<size_t>(runnerIndex)].OUKisi,
-                 OpenContext{card_.ownNode, OwnerHandle()});
-  };
   // One grid's cursor row is the other's; row 0 holds the captions, row n
   // runner n.
   connect(dgWork_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -363,9 +341,12 @@ void TMden::CardLoaded() {
   ShowPanels();
   ApplyMenus();
   BuildColumns(card_);
-  silks_->Reload();
+  raceShown_ = true;
+  if (plBottom_ != nullptr) {
+    silks_->Reload();
+    tsJogai_->ShowJogaiInfo();
+  }
   plCourseGroup_->ShowCourseGroups(scale_);
-  tsJogai_->ShowJogaiInfo();
   if (edHTST_->value() != card_.colourBase) {
     const QSignalBlocker quiet(edHTST_);
     edHTST_->setValue(card_.colourBase);
@@ -619,11 +600,12 @@ void TMden::RefreshGrids() {
   }
   dgDen0_->viewport()->update();
   dgWork_->viewport()->update();
-  silks_->grid()->viewport()->update();
+  if (silks_ != nullptr) silks_->grid()->viewport()->update();
 }
 
 void TMden::ToggleBottomArea() {
   QWidget* frame = Frame();
+  BottomArea();
   const bool visibleNow = !plBottom_->isHidden();
   const bool keep = CardSettings().WindowFlag2.IsOn(card_flag2::kKeepBottomHeight);
   int& kept = CardSettings().BottomHeight;
@@ -671,15 +653,63 @@ CardHtBarView* TMden::HtBar() {
   plHTBar_->setVisible(false);
   plHTBar_->repaint = [this] { RefreshGrids(); };
   buttonRow_->insertWidget(buttonRow_->indexOf(plVLXGuide_) + 1, plHTBar_);
-  // Keys and enlargement as for the controls the window was built with.
-  WatchKeys(plHTBar_);
-  if (scale_ != 100) {
-    const QFont f = ScaledFont();
-    plHTBar_->setFont(f);
-    for (QWidget* w : plHTBar_->findChildren<QWidget*>()) w->setFont(f);
-  }
+  AdoptLatePart(plHTBar_);
   plHTBar_->ShowState();
   return plHTBar_;
+}
+
+QWidget* TMden::BottomArea() {
+  if (plBottom_ != nullptr) return plBottom_;
+  plBottom_ = new QWidget(spltBottom_);
+  plBottom_->setObjectName("plBottom");
+  plBottom_->setVisible(false);
+  auto* bottom = new QVBoxLayout(plBottom_);
+  bottom->setContentsMargins(0, 0, 0, 0);
+  auto* pages = new QTabWidget(plBottom_);
+  pages->setObjectName("pcBottom");
+  silks_ = new SilksPanelView(card_, pages);
+  pages->addTab(silks_, Q(u8"勝負服"));
+  tsJogai_ = new CardJogaiPage(card_, pages);
+  pages->addTab(tsJogai_, Q(u8"抽選情報"));
+  bottom->addWidget(pages);
+  spltBottom_->addWidget(plBottom_);
+  silks_->onClose = [this] { ToggleBottomArea(); };
+  silks_->onDownloaded = [this] { RefreshGrids(); };
+  silks_->openOwner = [this](int ownerCode) {
+    DispOwnerData(ownerCode, OpenContext{card_.ownNode, OwnerHandle()});
+  };
+  silks_->openJockey = [this](int runnerIndex) {
+    if (runnerIndex < 0 || runnerIndex >= static_cast<int>(card_.runners.size())) return;
+    DispKisiData(card_.runners[static_cast<size_t>(runnerIndex)].OUKisi,
+                 OpenContext{card_.ownNode, OwnerHandle()});
+  };
+  AdoptLatePart(plBottom_);
+  if (raceShown_) {
+    silks_->Reload();
+    tsJogai_->ShowJogaiInfo();
+  }
+  return plBottom_;
+}
+
+SilksPanelView* TMden::silksPanel() {
+  BottomArea();
+  return silks_;
+}
+
+QWidget* TMden::bottomArea() { return BottomArea(); }
+
+CardJogaiPage* TMden::jogaiPage() {
+  BottomArea();
+  return tsJogai_;
+}
+
+void TMden::AdoptLatePart(QWidget* part) {
+  WatchKeys(part);
+  if (scale_ != 100) {
+    const QFont f = ScaledFont();
+    part->setFont(f);
+    for (QWidget* w : part->findChildren<QWidget*>()) w->setFont(f);
+  }
 }
 
 void TMden::WatchKeys(QWidget* root) {
@@ -786,7 +816,7 @@ void TMden::BuildMenus() {
   hooks.rebuild = [this] { RebuildGrids(); };
   hooks.reselectTab = [this] { SelectTab(tcMden_->currentIndex()); };
   hooks.layoutToolBar = [this] { toolBar_->LayoutToolBar(); };
-  hooks.copyJogai = [this] { tsJogai_->CopyText(); };
+  hooks.copyJogai = [this] { jogaiPage()->CopyText(); };
   AddCardSmallCommandMenus(this, card_, bar, hooks);
   AddCardIndexMenus(this, card_, bar, plKyori_);
   AddCardMarkMenus(this, card_, bar);

@@ -94,9 +94,11 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   QLabel* prizeLabel() const { return lbShoukin_; }
   CardGridView* grid() const { return dgDen0_; }
   CardGridView* rightGrid() const { return dgWork_; }
-  SilksPanelView* silksPanel() const { return silks_; }
+  // The bottom area (the silks and draw pages) is made when first shown or
+  // asked for.
+  SilksPanelView* silksPanel();
   CardGridInput* gridInput() const { return gridInput_; }
-  QWidget* bottomArea() const { return plBottom_; }
+  QWidget* bottomArea();
   QWidget* raceCommentPanel() const { return plRaceComm_; }
   QPushButton* raceMarkButton(int k) const { return plRMark_[static_cast<size_t>(k - 1)]; }
   int scalePercent() const { return scale_; }
@@ -105,7 +107,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   CardToolBarView* toolBar() const { return toolBar_; }
   QMenu* otherRacesMenu() const { return otherRacesMenu_; }
   CardCourseGroupView* courseGroups() const { return plCourseGroup_; }
-  CardJogaiPage* jogaiPage() const { return tsJogai_; }
+  CardJogaiPage* jogaiPage();
   QWidget* colourBasePanel() const { return plHTST_; }
   QSpinBox* colourBaseEdit() const { return edHTST_; }
   QLabel* goingPanel() const { return plBaba_; }
@@ -144,6 +146,12 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   void ShowContentPanels();
   // The corrected-time bar, built the first time a tab shows it.
   CardHtBarView* HtBar();
+  // The bottom area under the grids, built the first time it is shown or
+  // asked for, then filled with the shown race.
+  QWidget* BottomArea();
+  // A part built after the window: it gets the keys and the enlargement of
+  // the controls the window was built with.
+  void AdoptLatePart(QWidget* part);
   // The window sees the keys of `root` and its controls before they do; an
   // open menu keeps its own (Escape closes only the menu).
   void WatchKeys(QWidget* root);
@@ -168,8 +176,9 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   CardGridInput* gridInput_;
   QSplitter* split_;
   QSplitter* spltBottom_;  // the grids above, the bottom area below
-  QWidget* plBottom_;
-  SilksPanelView* silks_;
+  QWidget* plBottom_ = nullptr;  // made by BottomArea()
+  SilksPanelView* silks_ = nullptr;
+  bool raceShown_ = false;       // a race was loaded: a late part fills itself
   QPushButton* spbDispBottom_;
   std::array<QPushButton*, 3> plRMark_{};
   QWidget* plRaceComm_ = nullptr;

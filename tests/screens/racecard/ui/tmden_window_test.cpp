@@ -317,9 +317,8 @@ TEST_F(TMdenWindowTest, TheBottomAreaShowsTheSilksOfTheRunnersAndGrowsTheWindow)
   TMden* w = OpenCardOfMenu(s, 21);
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(w->card().runnerCount, 3);
-  // Hidden by default; the silks grid has a column per runner all the same.
-  EXPECT_FALSE(w->bottomArea()->isVisibleTo(w));
-  EXPECT_EQ(w->silksPanel()->grid()->model()->columnCount(), 3);
+  // Hidden by default, and not made until it is first shown.
+  EXPECT_EQ(w->findChild<QWidget*>("plBottom"), nullptr);
   auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
   ASSERT_NE(frame, nullptr);
   const int height = frame->height();
@@ -327,7 +326,10 @@ TEST_F(TMdenWindowTest, TheBottomAreaShowsTheSilksOfTheRunnersAndGrowsTheWindow)
   ASSERT_NE(button, nullptr);
   button->click();
   QApplication::processEvents();
+  ASSERT_NE(w->findChild<QWidget*>("plBottom"), nullptr);
   EXPECT_TRUE(w->bottomArea()->isVisibleTo(w));
+  // Made after the race was loaded, it shows that race: a column per runner.
+  EXPECT_EQ(w->silksPanel()->grid()->model()->columnCount(), 3);
   EXPECT_TRUE(button->isChecked());
   EXPECT_TRUE(Shared().DenmaMain.WindowFlag.IsOn(card_flag::kBottomArea));
   EXPECT_GT(frame->height(), height);
