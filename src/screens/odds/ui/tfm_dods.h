@@ -14,7 +14,6 @@
 class QBoxLayout;
 class QLayout;
 class QComboBox;
-class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -77,10 +76,9 @@ class TfmDods : public QWidget, public OddsView {
   QPushButton* dispModeButton(int mode) const { return modeButtons_[static_cast<size_t>(mode)]; }
   OddsSeriesPanel* seriesPanel() const { return plJikeiPanels_; }
   OddsRaceBars* raceBars() const { return raceBars_; }
-  // The charts and the bet list are made when a view first shows them.
-  OddsChartPanels* chartPanels();
+  OddsChartPanels* chartPanels() const { return plCharts_; }
   OddsInfoBar* infoBar() const { return infoBar_; }
-  OddsVotePanel* votePanel();
+  OddsVotePanel* votePanel() const { return plVoteList_; }
   OddsBoxPanel* boxPanel() const { return boxPanel_; }
 
  protected:
@@ -90,10 +88,6 @@ class TfmDods : public QWidget, public OddsView {
  private:
   void EditTabs();
   void BuildMenus();
-  // The charts and the bet list shown or hidden by the view; made only when
-  // shown.
-  void RefreshCharts();
-  void RefreshVotePanel();
   void FillContentsMenu();
   void FillGrid();
   void ShowTabs();
@@ -137,10 +131,9 @@ class TfmDods : public QWidget, public OddsView {
   OddsGridDelegate* delegate_;
   OddsSeriesPanel* plJikeiPanels_ = nullptr;  // plJikei and plJikeiBar
   OddsRaceBars* raceBars_ = nullptr;          // plRMark and plRaceComm
-  OddsChartPanels* plCharts_ = nullptr;       // plChart0..2, made by chartPanels()
+  OddsChartPanels* plCharts_ = nullptr;       // plChart0..2
   OddsInfoBar* infoBar_ = nullptr;            // lbOddsSource, the share statistics
-  OddsVotePanel* plVoteList_ = nullptr;       // made by votePanel()
-  QHBoxLayout* gridRow_ = nullptr;            // the grid, the box panel and memo, the bet list
+  OddsVotePanel* plVoteList_ = nullptr;
   OddsBoxPanel* boxPanel_ = nullptr;          // plBox, plBuilder, memDods
   QWidget* plNinkiJun_ = nullptr;
   QLabel *lbKumiawase_ = nullptr, *lbOddsTensu_ = nullptr, *lbSortTitle_ = nullptr;
