@@ -5,6 +5,7 @@
 #include <QTableWidgetItem>
 
 #include "app/ui/font_mapping.h"
+#include "foundation/ui/cell_text.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "userdata/check_horses.h"
@@ -69,11 +70,12 @@ void OddsGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   const QString text = index.data(Qt::DisplayRole).toString();
   const QRect textRect = rect.adjusted(2, 2, 0, 0);
   painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
-  painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  DrawCellText(*painter, textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
   if (const QString tail = index.data(kTailRole).toString(); !tail.isEmpty()) {
     painter->setPen(index.data(kTailColorRole).value<QColor>());
     const int advance = painter->fontMetrics().horizontalAdvance(text);
-    painter->drawText(textRect.adjusted(advance, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, tail);
+    DrawCellText(*painter, textRect.adjusted(advance, 0, 0, 0),
+                 Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, tail);
   }
   if (const QString key = index.data(kBadgeRole).toString(); !key.isEmpty()) {
     DrawCheckBadge(painter, rect, CheckHorses().CheckHorseType(key.toStdString()));

@@ -5,6 +5,7 @@
 #include <QPolygon>
 
 #include "app/ui/silks.h"
+#include "foundation/ui/cell_text.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "userdata/ui/course_group_labels.h"
@@ -42,18 +43,21 @@ void PaintCardCell(QPainter& painter, const QRect& rect, const CellPaint& cell,
   const QString text = ToQString(cell.text);
   switch (cell.style.draw) {
     case CellDraw::kPlain:
-      painter.drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+      DrawCellText(painter, r.adjusted(2, 2, 0, 0),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
       break;
     case CellDraw::kAfterMarker:
       // One pixel after the 7-pixel same-connection marker.
-      painter.drawText(r.adjusted(kMarkerWidth + 1, 2, 0, 0),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+      DrawCellText(painter, r.adjusted(kMarkerWidth + 1, 2, 0, 0),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
       break;
     case CellDraw::kRight:
-      painter.drawText(r.adjusted(0, 2, -2, 0), Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, text);
+      DrawCellText(painter, r.adjusted(0, 2, -2, 0),
+                   Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, text);
       break;
     case CellDraw::kCentre:
-      painter.drawText(r.adjusted(0, 2, -2, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text);
+      DrawCellText(painter, r.adjusted(0, 2, -2, 0),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text);
       break;
     case CellDraw::kNone:
       break;
@@ -72,8 +76,8 @@ void PaintCardCell(QPainter& painter, const QRect& rect, const CellPaint& cell,
     }
     if (!piece.text.empty()) {
       painter.setPen(ToQColor(piece.textColor));
-      painter.drawText(area.adjusted(0, piece.top, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                       ToQString(piece.text));
+      DrawCellText(painter, area.adjusted(0, piece.top, 0, 0),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ToQString(piece.text));
     }
   }
   if (cell.courseGroupLabels && !cell.text.empty()) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "foundation/ui/cell_text.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "userdata/ui/course_group_labels.h"
@@ -55,9 +56,9 @@ void RaceCellPainter::paint(QPainter* p, const QStyleOptionViewItem& option, con
   const QString text = index.data(Qt::DisplayRole).toString();
   const int align = index.data(Qt::TextAlignmentRole).toInt();
   if ((align & Qt::AlignHCenter) != 0) {
-    p->drawText(r.adjusted(0, 2, -1, 0), Qt::AlignHCenter | Qt::AlignTop, text);
+    DrawCellText(*p, r.adjusted(0, 2, -1, 0), Qt::AlignHCenter | Qt::AlignTop, text);
   } else {
-    p->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+    DrawCellText(*p, r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
   }
   if ((option.state & QStyle::State_HasFocus) != 0) {
     p->setPen(QColor(0x80, 0x00, 0x00));

@@ -1,13 +1,14 @@
 #include "screens/raceday/ui/runner_cell_grid.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QHeaderView>
 #include <QPainter>
 #include <QStyle>
 #include <QTableView>
 #include <algorithm>
 
+#include "foundation/ui/cell_text.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 
@@ -31,10 +32,10 @@ void RunnerCellPainter::paint(QPainter* p, const QStyleOptionViewItem& option, c
     p->setBrush(ToQColor(look.badge));
     p->drawRoundedRect(r.adjusted(2, 2, 0, 0), 4, 4);
     p->setPen(ToQColor(look.textColor));
-    p->drawText(r.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, ToQString(look.text));
+    DrawCellText(*p, r.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, ToQString(look.text));
   } else {
     p->setPen(ToQColor(look.textColor));
-    p->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, ToQString(look.text));
+    DrawCellText(*p, r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, ToQString(look.text));
   }
   if ((option.state & QStyle::State_HasFocus) != 0 && index.row() > 0) {
     p->setPen(QColor(0x80, 0x00, 0x00));

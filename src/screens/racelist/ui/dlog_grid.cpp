@@ -9,6 +9,7 @@
 #include "app/ui/cell_hint_filter.h"
 #include "app/ui/font_mapping.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/cell_text.h"
 #include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -94,9 +95,11 @@ void DlogGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
     p->setPen(ToQColor(c.font));
     p->setClipRect(r);
     if (c.centred) {
-      p->drawText(r.adjusted(0, 2, -2, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, ToQString(c.text));
+      DrawCellText(*p, r.adjusted(0, 2, -2, 0),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, ToQString(c.text));
     } else {
-      p->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ToQString(c.text));
+      DrawCellText(*p, r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                   ToQString(c.text));
     }
     p->setClipping(false);
   }

@@ -5,6 +5,7 @@
 
 #include "app/ui/font_mapping.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/cell_text.h"
 #include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -34,9 +35,11 @@ void SumGridPainter::DrawCell(const QRect& rect, const SumGridCell& c, bool focu
     p_->setClipRect(rect);
     const QString text = ToQString(c.text);
     if (c.centred) {
-      p_->drawText(rect.adjusted(0, 2, -2, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text);
+      DrawCellText(*p_, rect.adjusted(0, 2, -2, 0),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text);
     } else {
-      p_->drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+      DrawCellText(*p_, rect.adjusted(2, 2, 0, 0),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     }
     p_->setClipping(false);
   }
@@ -65,7 +68,7 @@ void SumGridPainter::DrawParts(const QRect& rect, const SumGridCell& c) {
         const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
         if (part.opaque) p_->fillRect(box, ToQColor(part.back));
         p_->setPen(ToQColor(part.font));
-        p_->drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        DrawCellText(*p_, box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
         break;
       }
     }
