@@ -308,7 +308,7 @@ void CheckHorsePanel::RowClicked() {
 void CheckHorsePanel::DropText(const QString& text) { DropCheckHorseName(FromQString(text)); }
 
 bool CheckHorsePanel::eventFilter(QObject* watched, QEvent* event) {
-  const auto drop = [this](const std::string& name) {
+  const auto drop = [](const std::string& name) {
     DropCheckHorseName(name);
     return true;
   };

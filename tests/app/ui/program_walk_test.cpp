@@ -3704,9 +3704,9 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
     EXPECT_FALSE(walked.filter(Q(u8" を Search で検索する")).isEmpty()) << "the web link not offered";
-    for (const QString name : {QStringLiteral("pmLinkRacingViewer"),
-                               QStringLiteral("pmAddCourseGroup"), QStringLiteral("pmDispCorse"),
-                               QStringLiteral("pmEntryCheckUma"), QStringLiteral("pmSameKisi")}) {
+    for (const QString& name : {QStringLiteral("pmLinkRacingViewer"),
+                                QStringLiteral("pmAddCourseGroup"), QStringLiteral("pmDispCorse"),
+                                QStringLiteral("pmEntryCheckUma"), QStringLiteral("pmSameKisi")}) {
       EXPECT_TRUE(walked.contains(name)) << name.toStdString() << " not offered";
     }
     if (!listed) CheckHorses().DeleteCheckHorse(winner);

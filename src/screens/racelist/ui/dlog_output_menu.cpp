@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/clipboard.h"
 #include "foundation/file_chooser.h"
@@ -45,10 +44,6 @@ struct DlogOutputCursor {
   DlogOutputCursor(const DlogOutputCursor&) = delete;
   DlogOutputCursor& operator=(const DlogOutputCursor&) = delete;
 };
-
-void SayOutputNotBuilt(const char8_t* what) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what), MessageKind::kInformation);
-}
 
 // The file of a whole or range output by its code; empty when the code
 // names no file or the dialog was cancelled.
@@ -155,11 +150,6 @@ void DlogOutputMenu::BuildBasic() {
     a->setObjectName(QString::fromLatin1(name));
     a->setData(code);
     QObject::connect(a, &QAction::triggered, basic_, [this, code] { spbTextOutClick(code); });
-  };
-  auto notBuilt = [this](const char* name, const char8_t* text) {
-    QAction* a = basic_->addAction(Q(text));
-    a->setObjectName(QString::fromLatin1(name));
-    QObject::connect(a, &QAction::triggered, basic_, [text] { SayOutputNotBuilt(text); });
   };
   auto option = [this](const char* name, const char8_t* text, Option o) {
     QAction* a = basic_->addAction(Q(text));

@@ -66,7 +66,7 @@ class VoteGridDelegate : public QStyledItemDelegate {
 }  // namespace
 
 VoteGridView::VoteGridView(ResultsScreen& screen, QWidget* parent)
-    : QTableView(parent), screen_(screen), model_(new VoteGridModel(screen, this)) {
+    : QTableView(parent), model_(new VoteGridModel(screen, this)) {
   setObjectName("dgDhyo");
   setModel(model_);
   setItemDelegate(new VoteGridDelegate(*model_, this));

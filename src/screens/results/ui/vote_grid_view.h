@@ -26,7 +26,6 @@ class VoteGridView : public QTableView {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  ResultsScreen& screen_;
   VoteGridModel* model_;
 };
 
