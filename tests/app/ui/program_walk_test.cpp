@@ -20,24 +20,21 @@
 // walk saves the README's pictures there.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <numeric>
-
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QChart>
 #include <QCheckBox>
-#include <QInputDialog>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
-#include <QScreen>
-#include <QSpinBox>
+#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,32 +44,33 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QMouseEvent>
-#include <QPointer>
-#include <QAbstractButton>
-#include <QRegularExpression>
-#include <QToolButton>
-#include <QChart>
-
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
+#include <numeric>
 #include <set>
-#include <tuple>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "app/function_keys.h"
@@ -84,82 +82,88 @@
 #include "app/ui/window_help_view.h"
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
-#include "foundation/course_flags.h"
-#include "foundation/clipboard.h"
-#include "foundation/uma_keys.h"
-#include "intake/realtime_fetch.h"
 #include "foundation/blank_text.h"
+#include "foundation/clipboard.h"
+#include "foundation/course_flags.h"
 #include "foundation/file_system.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/text_files.h"
 #include "foundation/text_trim.h"
 #include "foundation/ui/data_dump_dialog.h"
-#include "foundation/text_files.h"
 #include "foundation/ui/divider_bar.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/text_edit_dialog.h"
+#include "foundation/uma_keys.h"
+#include "intake/realtime_fetch.h"
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
-#include "screens/horse/namesearch/ui/duma_grid.h"
-#include "screens/horse/namesearch/ui/tduma.h"
-#include "screens/horse/ui/tfm_duma.h"
-#include "screens/horse/ui/uma_dosu_panel.h"
-#include "screens/horse/uma_data_flags.h"
-#include "screens/horse/ui/uma_header_panel.h"
-#include "screens/horse/ui/uma_outside_menus.h"
-#include "screens/horse/ui/uma_user_panels.h"
-#include "foundation/str_format.h"
-#include "userdata/bookmarks.h"
-#include "screens/owners/ui/tfm_down.h"
-#include "screens/racecard/card_links.h"
-#include "screens/odds/odds_settings.h"
-#include "screens/odds/odds_virtual_result.h"
-#include "screens/odds/ui/odds_box_panel.h"
-#include "screens/odds/ui/odds_chart_panels.h"
-#include "screens/odds/ui/tfm_dods.h"
-#include "screens/racecard/ui/card_grid_view.h"
-#include "screens/racecard/ui/tfm_vden.h"
-#include "screens/racecard/ui/tmden.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
-#include "screens/raceday/ui/dden_window.h"
-#include "screens/raceday/ui/race_list_view.h"
-#include "screens/results/ui/results_grid_view.h"
-#include "screens/results/results_settings.h"
-#include "screens/results/ui/results_menus.h"
-#include "screens/results/ui/tfm_dsei.h"
-#include "screens/results/ui/tfm_sei_menu.h"
-#include "screens/lists/ui/tfm_msei.h"
-#include "screens/pedigree/sel_kt.h"
-#include "screens/pedigree/ui/tfm_sel_kt.h"
-#include "screens/people/kc_list.h"
-#include "screens/people/ui/tfm_kcdata.h"
-#include "screens/people/ui/tfm_kcsel.h"
-#include "screens/horse/search/ui/tfm_srsel.h"
+#include "screens/horse/namesearch/ui/duma_grid.h"
+#include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/horse/search/suma_items.h"
 #include "screens/horse/search/suma_layout_edits.h"
 #include "screens/horse/search/ui/suma_grid.h"
 #include "screens/horse/search/ui/suma_lower_view.h"
 #include "screens/horse/search/ui/suma_summary_view.h"
 #include "screens/horse/search/ui/tfm_srinput.h"
+#include "screens/horse/search/ui/tfm_srsel.h"
 #include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/horse/search/ui/tfm_suma_out.h"
+#include "screens/horse/ui/tfm_duma.h"
+#include "screens/horse/ui/uma_dosu_panel.h"
+#include "screens/horse/ui/uma_header_panel.h"
+#include "screens/horse/ui/uma_outside_menus.h"
+#include "screens/horse/ui/uma_user_panels.h"
+#include "screens/horse/uma_data_flags.h"
+#include "screens/lists/ui/tfm_msei.h"
+#include "screens/odds/odds_settings.h"
+#include "screens/odds/odds_virtual_result.h"
+#include "screens/odds/ui/odds_box_panel.h"
+#include "screens/odds/ui/odds_chart_panels.h"
+#include "screens/odds/ui/tfm_dods.h"
+#include "screens/owners/ui/tfm_down.h"
+#include "screens/pedigree/sel_kt.h"
+#include "screens/pedigree/ui/tfm_sel_kt.h"
+#include "screens/people/kc_list.h"
+#include "screens/people/ui/tfm_kcdata.h"
+#include "screens/people/ui/tfm_kcsel.h"
+#include "screens/racecard/card_links.h"
+#include "screens/racecard/ui/card_grid_view.h"
+#include "screens/racecard/ui/tfm_vden.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/raceday/ui/race_list_view.h"
 #include "screens/racelist/dlog_settings.h"
 #include "screens/racelist/ext_index_load.h"
 #include "screens/racelist/list_columns.h"
 #include "screens/racelist/list_options.h"
 #include "screens/racelist/output/batch_out.h"
-#include "screens/racelist/ui/dlog_output_menu.h"
 #include "screens/racelist/sum_date_kinds.h"
-#include "screens/racelist/ui/dlog_sum_view.h"
+#include "screens/racelist/sum_engine.h"
+#include "screens/racelist/sum_group.h"
+#include "screens/racelist/sum_word_kinds.h"
+#include "screens/racelist/ui/dlog_output_menu.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
+#include "screens/racelist/ui/dlog_sum_view.h"
+#include "screens/racelist/ui/dlog_work_menu.h"
 #include "screens/racelist/ui/ent_date_r_dialog.h"
 #include "screens/racelist/ui/sr_dlog_dialog.h"
-#include "screens/racelist/ui/dlog_work_menu.h"
 #include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/tfm_dlog_marks.h"
 #include "screens/racelist/ui/tfm_dlog_ul.h"
 #include "screens/racelist/work_data.h"
+#include "screens/results/results_settings.h"
+#include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/results_guide_view.h"
+#include "screens/results/ui/results_menus.h"
+#include "screens/results/ui/tfm_dsei.h"
+#include "screens/results/ui/tfm_sei_menu.h"
+#include "session_fixture.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
 #include "settings/ui/mark_list_box.h"
@@ -169,27 +173,20 @@
 #include "settings/ui/setenv_option_widgets.h"
 #include "settings/ui/setenv_page.h"
 #include "settings/ui/tfm_senv.h"
-#include "session_fixture.h"
-#include "window_fit.h"
-#include "foundation/clipboard.h"
-#include "foundation/uma_keys.h"
-#include "userdata/ui/check_type_picker.h"
+#include "store/os_ud.h"
 #include "support/fake_launcher.h"
+#include "support/mouse_click.h"
 #include "support/temp_dir.h"
+#include "userdata/bookmarks.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_import.h"
 #include "userdata/comment_stores.h"
-#include "screens/racelist/ui/tfm_dlog_marks.h"
+#include "userdata/course_groups.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
-#include "foundation/ui/text_edit_dialog.h"
-#include "screens/racelist/sum_engine.h"
-#include "screens/racelist/sum_group.h"
-#include "screens/racelist/sum_word_kinds.h"
-#include "store/os_ud.h"
-#include "userdata/course_groups.h"
+#include "userdata/ui/check_type_picker.h"
 #include "userdata/ui/comment_choice_dialog.h"
-#include "screens/horse/search/ui/tfm_suma_out.h"
+#include "window_fit.h"
 
 namespace zelq {
 namespace {
@@ -697,12 +694,7 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_GE(column, 0);
     grid->scrollTo(grid->model()->index(0, column));
     const QPoint at = grid->visualRect(grid->model()->index(0, column)).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &release);
+    test::LeftClick(grid->viewport(), at);
     test::Settle(main);
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(popup, nullptr);
@@ -3983,12 +3975,7 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     if (row == nullptr) return {};
     const QPoint at = d->tree()->visualItemRect(row).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, d->tree()->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(d->tree()->viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, d->tree()->viewport()->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(d->tree()->viewport(), &release);
+    test::LeftClick(d->tree()->viewport(), at);
     EXPECT_EQ(d->model().activePage(), page);
     if (d->model().activePage() != page || d->page(page) == nullptr) return {};
     for (const QString& fault : test::WindowFitFaults(d)) {

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -30,6 +29,7 @@
 #include "foundation/ui/message_window.h"
 #include "foundation/ui/qt_common_dialogs.h"
 #include "foundation/ui/qt_text.h"
+#include "support/mouse_click.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -272,13 +272,7 @@ TEST_F(CommonDialogsUiTest, ItemChoiceLinesChooseByKeyAndClick) {
     QApplication::sendEvent(l, &down);
   };
   auto click = [](ItemChoiceList* l, int row) {
-    const QPoint at = l->visualRect(l->model()->index(row, 0)).center();
-    QMouseEvent down(QEvent::MouseButtonPress, at, l->viewport()->mapToGlobal(at), Qt::LeftButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(l->viewport(), &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, l->viewport()->mapToGlobal(at), Qt::LeftButton,
-                   Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(l->viewport(), &up);
+    test::LeftClick(l->viewport(), l->visualRect(l->model()->index(row, 0)).center());
   };
   const Case cases[] = {
       {"the preset", 2, [](ItemChoiceList*) {}, true, 2},

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QByteArray>
 #include <QApplication>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,7 +17,6 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-
 #include <string>
 #include <vector>
 
@@ -31,6 +30,7 @@
 #include "foundation/ui/qt_text.h"
 #include "settings/ui/tfm_senv.h"
 #include "support/fake_launcher.h"
+#include "support/mouse_click.h"
 #include "userdata/ui/race_mark_dialog.h"
 
 namespace zelq {
@@ -38,12 +38,7 @@ namespace {
 
 void ClickRow(QTreeWidget* tree, QTreeWidgetItem* item) {
   const QPoint at = tree->visualItemRect(item).center();
-  QMouseEvent press(QEvent::MouseButtonPress, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(tree->viewport(), &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(tree->viewport(), &release);
+  test::LeftClick(tree->viewport(), at);
 }
 
 void PressIn(QWidget* target, int key) {

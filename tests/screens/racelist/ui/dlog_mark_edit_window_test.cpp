@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
-
 #include <string>
 #include <vector>
 
@@ -36,9 +35,10 @@
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/racelist/ui/tfm_dlog_marks.h"
 #include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/racelist/ui/tfm_dlog_marks.h"
 #include "store/os_ud.h"
+#include "support/mouse_click.h"
 #include "userdata/comment_import.h"
 #include "userdata/comment_stores.h"
 #include "userdata/marks_horse.h"
@@ -94,12 +94,7 @@ TEST_F(DlogMarkEditWindowTest, HorseMarkFromTheCellPopupAndResultCommentsInBulk)
   const QPoint at = grid->visualRect(grid->model()->index(0, column)).center();
   MarkNoticeCounter notices;
   s.vlm().receivers().Add(&notices);
-  QMouseEvent press(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(grid->viewport(), &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(grid->viewport(), &release);
+  test::LeftClick(grid->viewport(), at);
   test::Settle(s.window());
   auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(popup, nullptr);

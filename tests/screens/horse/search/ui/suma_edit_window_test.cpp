@@ -3,21 +3,20 @@
 // from its dialog, and the dialog's working copy.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QAction>
-#include <QDropEvent>
-#include <QHeaderView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QMdiArea>
 #include <QMimeData>
-#include <QTableView>
 #include <QMouseEvent>
-
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,12 +29,13 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
-#include "support/test_vlm.h"
 #include "screens/horse/search/suma_items.h"
 #include "screens/horse/search/ui/suma_grid.h"
 #include "screens/horse/search/ui/tfm_srinput.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "support/mouse_click.h"
+#include "support/test_vlm.h"
 
 namespace zelq {
 namespace {
@@ -89,12 +89,7 @@ TEST_F(SumaEditWindowTest, TitleClickSortsAndANameDraggedFromAnotherWindowIsAdde
   ASSERT_GE(earned, 0);
   QHeaderView* header = w->grid()->horizontalHeader();
   const QPointF at(header->sectionViewportPosition(earned) + header->sectionSize(earned) / 2, header->height() / 2);
-  QMouseEvent press(QEvent::MouseButtonPress, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(header->viewport(), &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(header->viewport(), &release);
+  test::LeftClick(header->viewport(), at);
   EXPECT_EQ(w->list().SortItem, 11);
   EXPECT_EQ(w->statusPanel(2)->text(), Q(u8"ソート状態:") + ToQString(SumaItemLongTitle(11)) + Q(u8"順(降順)"));
   int before = 1 << 30;
