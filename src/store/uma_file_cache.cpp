@@ -13,6 +13,9 @@
 namespace zelq {
 namespace {
 
+// Lookups of a file read in order before its tables are built.
+constexpr int kScansBeforeTables = 8;
+
 size_t RecordSizeOf(UmaFileCache::Kind kind, size_t entrySize) {
   switch (kind) {
     case UmaFileCache::Kind::kKeyedIndex:
@@ -103,18 +106,40 @@ std::span<const int32_t> UmaFileCache::File::EntriesOfDam(int number, bool secon
                                                      static_cast<size_t>(to - from));
 }
 
+bool UmaFileCache::File::UseTables() {
+  if (!tablesStale_) return true;
+  if (scansLeft_ > 0) {
+    --scansLeft_;
+    return false;
+  }
+  BuildTables();
+  return true;
+}
+
 int32_t UmaFileCache::File::FindFirst(uint32_t key) {
-  if (tablesStale_) BuildTables();
-  return first_.Find(key);
+  if (UseTables()) return first_.Find(key);
+  for (int k = 0, n = records(); k < n; ++k) {
+    if (KeyOf(k) == key) return k;
+  }
+  return -1;
 }
 
 int32_t UmaFileCache::File::FindFirstLive(uint32_t key) {
-  if (tablesStale_) BuildTables();
-  return firstLive_.Find(key);
+  if (UseTables()) return firstLive_.Find(key);
+  if (kind_ != Kind::kHorseIndex) return -1;
+  for (int k = 0, n = records(); k < n; ++k) {
+    if (KeyOf(k) == key && IsLive(k)) return k;
+  }
+  return -1;
 }
 
 int32_t UmaFileCache::File::FindFirstBytes(std::string_view key) {
-  if (tablesStale_) BuildTables();
+  if (!UseTables()) {
+    for (int k = 0, n = records(); k < n; ++k) {
+      if (KeyBytes(k) == key) return k;
+    }
+    return -1;
+  }
   const int32_t k = first_.Find(HashOf(key));
   if (k < 0 || KeyBytes(k) == key) return k;
   // Another key with the same hash came first; an equal key lies after it.
@@ -205,6 +230,7 @@ UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStat
   file->stampPending_ = false;
   file->factsVersion_ = version;
   file->tablesStale_ = true;
+  file->scansLeft_ = kScansBeforeTables;
   file->damTablesStale_ = true;
   file->lastUse_ = ++useClock_;
   file->lookWindow_ = window_;

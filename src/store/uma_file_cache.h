@@ -77,6 +77,9 @@ class UmaFileCache {
     friend class UmaFileCache;
     void BuildTables();
     void BuildDamTables();
+    // True when the tables are to be used: built now unless a scan is
+    // cheaper (a few lookups since the file was read).
+    bool UseTables();
     uint32_t KeyOf(int k) const;
     std::string_view KeyBytes(int k) const;
     bool IsLive(int k) const;
@@ -93,6 +96,11 @@ class UmaFileCache {
     uint64_t factsVersion_ = 0;
     FirstIndexTable first_, firstLive_;
     bool tablesStale_ = true;
+    // Lookups answered by reading the records in order before the tables are
+    // built: a race card looks up one or two horses in each of a dozen
+    // files, where building a file's tables costs far more than a few
+    // scans; a run of lookups builds them.
+    int scansLeft_ = 0;
     // Horse index: the entries by dam and by dam's dam, sorted by the
     // number and then the entry; built on first ask, dropped at any change.
     struct DamTable {

@@ -216,7 +216,8 @@ TEST_F(DlogSumHorseWindowTest, TheCardsSameCourseSiresShowTheirTallyAndOpenThePe
   test::Settle(s.window());
   const bool said = messenger_.texts().size() == before + 1 &&
                     messenger_.texts().back() == SJ(u8"「血統表」の画面はまだ作られていません");
-  EXPECT_TRUE(said || s.window().mdiArea()->subWindowList().size() > windows);
+  EXPECT_TRUE(said ||
+              s.window().mdiArea()->subWindowList().size() > static_cast<qsizetype>(windows));
 
   w->search().Rows.clear();  // closes without its question
   w->CloseWindow();
