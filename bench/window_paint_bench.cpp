@@ -214,14 +214,19 @@ zelq::DdenWindow* OpenDay(zelq::MainWindow& main, int line, const char* chooser,
   return w;
 }
 
-// The card of the menu's race on row `row` (row 0 is the header) of the grid
-// of meeting column `column`, by a double click.
-zelq::TMden* OpenCard(zelq::MainWindow& main, zelq::DdenWindow* menu, int column, int row, const char* figure,
-                      Round& r) {
+// A race of the menu: its meeting column's grid and the row in it.
+struct MenuCell {
+  int column = 0;
+  int row = 1;
+};
+
+// The card of the menu's race at `at` (row 0 is the header), by a double click.
+zelq::TMden* OpenCard(zelq::MainWindow& main, zelq::DdenWindow* menu, MenuCell at,
+                      const char* figure, Round& r) {
   QElapsedTimer action;
   action.start();
-  auto* grid = menu->grid(column);
-  emit grid->doubleClicked(grid->model()->index(row, 0));
+  auto* grid = menu->grid(at.column);
+  emit grid->doubleClicked(grid->model()->index(at.row, 0));
   zelq::TMden* card = ChildWindow<zelq::TMden>(main);
   if (card == nullptr) return nullptr;
   r.ms[std::string(figure) + "_paint"] = Paint(card->parentWidget());
@@ -250,12 +255,6 @@ bool OpenFromCard(zelq::MainWindow& main, zelq::TMden* card, int key, const char
   return true;
 }
 
-// A race of the menu: its meeting column's grid and the row in it.
-struct MenuCell {
-  int column = 0;
-  int row = 1;
-};
-
 // The cells of the day's main races (race 11 of each meeting), which have
 // odds and votes; the first two races of the first meeting when there are
 // fewer than two.
@@ -282,7 +281,7 @@ Round WalkWindows(zelq::MainWindow& main) {
   if (menu == nullptr) return {{}, "the race-day menu did not open"};
   Settle(100);
   const std::vector<MenuCell> mainRaces = MainRaceCells(menu);
-  zelq::TMden* card = OpenCard(main, menu, mainRaces[0].column, mainRaces[0].row, "race_card_1", r);
+  zelq::TMden* card = OpenCard(main, menu, mainRaces[0], "race_card_1", r);
   if (card == nullptr) return {{}, "the race card did not open"};
   Settle(100);
   if (!OpenFromCard<zelq::TfmDsei>(main, card, Qt::Key_F9, "results_1", r)) return {{}, "no results"};
@@ -290,7 +289,7 @@ Round WalkWindows(zelq::MainWindow& main) {
   if (!r.fault.empty()) return r;
   card->CloseWindow();
   Settle(100);
-  card = OpenCard(main, menu, mainRaces[1].column, mainRaces[1].row, "race_card_2", r);
+  card = OpenCard(main, menu, mainRaces[1], "race_card_2", r);
   if (card == nullptr) return {{}, "the second race card did not open"};
   Settle(100);
   if (!OpenFromCard<zelq::TfmDsei>(main, card, Qt::Key_F9, "results_2", r)) return {{}, "no second results"};

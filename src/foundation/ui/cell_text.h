@@ -10,8 +10,6 @@
 // more than one plain line (line breaks, tabs, wrapping, mnemonics) go to
 // drawText.
 
-#include <Qt>
-
 class QPainter;
 class QRect;
 class QString;

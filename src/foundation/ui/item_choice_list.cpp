@@ -57,7 +57,7 @@ ItemChoiceList::ItemChoiceList(const QStringList& lines, int preset, QWidget* pa
   // A press on the current line chooses it too (no current change comes).
   connect(this, &QAbstractItemView::pressed, this,
           [this](const QModelIndex& at) { MarkChosen(at.row()); });
-  if (preset >= 0 && preset < lines.size()) choose(preset);
+  choose(preset);
 }
 
 void ItemChoiceList::choose(int line) {

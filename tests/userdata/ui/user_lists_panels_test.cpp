@@ -45,6 +45,14 @@ class UserListsPanelsTest : public test::SessionFixture {
     ASSERT_TRUE(b.ok()) << b.error();
     ASSERT_TRUE(Vlm().StoreUmaRecord(b.Take()));
   }
+  // The program started and shown: its check-horse panel in the user lists'
+  // dock `*dock`, or nullptr.
+  static CheckHorsePanel* StartWithPanel(AppSession& s, QDockWidget** dock) {
+    if (!s.Start({})) return nullptr;
+    s.window().show();
+    *dock = s.window().findChild<QDockWidget*>(QStringLiteral("dkUserLists"));
+    return *dock != nullptr ? (*dock)->findChild<CheckHorsePanel*>() : nullptr;
+  }
   static void Drop(QWidget* target, const QString& text) {
     QMimeData mime;
     mime.setText(text);
@@ -59,11 +67,8 @@ class UserListsPanelsTest : public test::SessionFixture {
 
 TEST_F(UserListsPanelsTest, AHorseDroppedOnTheCheckHorseGrid) {
   AppSession s(clock_, RegisterScreens, &messenger_);
-  ASSERT_TRUE(s.Start({}));
-  s.window().show();
-  auto* dock = s.window().findChild<QDockWidget*>(QStringLiteral("dkUserLists"));
-  ASSERT_NE(dock, nullptr);
-  auto* panel = dock->findChild<CheckHorsePanel*>();
+  QDockWidget* dock = nullptr;
+  CheckHorsePanel* panel = StartWithPanel(s, &dock);
   ASSERT_NE(panel, nullptr);
   StoreHorse("2021100001", SJ(u8"テストホース"));
   CodeLog log;
@@ -110,11 +115,8 @@ TEST_F(UserListsPanelsTest, AHorseDroppedOnTheCheckHorseGrid) {
 // shown whole in its tool tip.
 TEST_F(UserListsPanelsTest, ALongListFilePathDoesNotWidenTheSidePanel) {
   AppSession s(clock_, RegisterScreens, &messenger_);
-  ASSERT_TRUE(s.Start({}));
-  s.window().show();
-  auto* dock = s.window().findChild<QDockWidget*>(QStringLiteral("dkUserLists"));
-  ASSERT_NE(dock, nullptr);
-  auto* panel = dock->findChild<CheckHorsePanel*>();
+  QDockWidget* dock = nullptr;
+  CheckHorsePanel* panel = StartWithPanel(s, &dock);
   ASSERT_NE(panel, nullptr);
   auto* file = dock->findChild<QLabel*>(QStringLiteral("lbCheckUmaFile"));
   ASSERT_NE(file, nullptr);

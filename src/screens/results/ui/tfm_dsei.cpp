@@ -106,7 +106,6 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   setAttribute(Qt::WA_DeleteOnClose);
 
   auto* top = new QVBoxLayout(this);
-  top_ = top;
   top->setContentsMargins(2, 2, 2, 2);
   // The race's fields go on in a further line where the window is narrow
   // (opened beside a side panel), so that each shows whole.
@@ -460,11 +459,7 @@ void TfmDsei::RaceShown() {
   SortByItem(sorted);
   BuildColumns();
   grid_->SelectRow(screen_.cursorRow());
-  if (votes_ != nullptr) {
-    votes_->FillHorseSelector();
-  } else {
-    screen_.votes().selected = 1;  // as the horse selector's filling leaves it
-  }
+  if (votes_ != nullptr) votes_->FillHorseSelector();
   guide_->RaceLoaded(FromQString(plTousu_->text()), FromQString(plTousu_->toolTip()));
   ShowResultsVideoButtons(*this);
   // Every load shows the results view again.
@@ -501,7 +496,8 @@ VotePanel* TfmDsei::votePanel() {
   votes_->hide();
   votes_->resultsRow = [this] { return std::max(1, grid_->currentIndex().row()); };
   votes_->onRunnerActivated = [this](int horse, int row) { RunItemAction(4, row, horse); };
-  top_->insertWidget(top_->indexOf(grid_) + 1, votes_, 1);
+  auto* top = static_cast<QVBoxLayout*>(layout());
+  top->insertWidget(top->indexOf(grid_) + 1, votes_, 1);
   votes_->grid()->installEventFilter(this);
   votes_->FillHorseSelector();
   // Its texts at the window's enlargement.

@@ -16,7 +16,6 @@
 class QLabel;
 class QPushButton;
 class QTabBar;
-class QVBoxLayout;
 
 namespace zelq {
 
@@ -177,7 +176,6 @@ class TfmDsei : public QWidget, public ResultsView {
   QLabel* lbRaceComm_;
   QPushButton *spbDispSei_, *spbDispHyo_, *spbSetDispItem_;
   VotePanel* votes_ = nullptr;  // made by votePanel()
-  QVBoxLayout* top_ = nullptr;
   bool voteView_ = false;
   ResultsGridView* grid_;
   double basePointSize_ = 0;  // the texts' size at 100 %
