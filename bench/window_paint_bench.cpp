@@ -9,7 +9,7 @@
 // Each round is a program of its own (this benchmark started again with
 // --window-round), so that every first opening is the program's first, as a
 // user starting the program has it; it starts as main() starts the program
-// (AppSession with RegisterScreens, a settings file naming an empty JV-Link
+// (the font mapping, AppSession with RegisterScreens, a settings file naming an empty JV-Link
 // folder, the clock on the day after the last season) on the offscreen
 // platform given a screen of 1600x1000, shows the main window maximised,
 // and after each action lays the window out and paints it whole (a forced
@@ -53,6 +53,7 @@
 
 #include "app/plain_services.h"
 #include "app/ui/app_session.h"
+#include "app/ui/font_mapping.h"
 #include "app/ui/main_window.h"
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
@@ -157,10 +158,16 @@ double Paint(QWidget* window) {
   return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
+// The program idle for `ms`, as in its event loop: the posted events run,
+// and the windows closed meanwhile are deleted (processEvents alone leaves
+// them to the next loop, which would be inside the next action's dialog).
 void Settle(int ms) {
   QElapsedTimer t;
   t.start();
-  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (t.elapsed() < ms) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 template <class W>
@@ -317,6 +324,7 @@ int RunRound(int argc, char** argv, const fs::path& store) {
   qputenv("ZELQ_DATA_DIR", QByteArray::fromStdString((store / "DATA").string()));
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelq"));
+  zelq::InstallFontMapping();
   zelq::FixedClock clock(kToday);
   zelq::RecordingMessenger messenger;
   messenger.set_fallback(zelq::Answer::kNo);
