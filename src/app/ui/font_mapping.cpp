@@ -77,6 +77,12 @@ void InstallFontMapping() {
   }
   QFont base = QApplication::font();
   base.setFamilies({Available(kMappings[4])});
+  // Texts are laid out glyph by glyph, without the fonts' shaping rules
+  // (kerning pairs, ligatures), as the Windows program's texts were drawn;
+  // Japanese and Latin texts keep their glyphs, scripts that need shaping
+  // are still shaped, and laying a text out costs a fraction of shaping it.
+  // Fonts made elsewhere take this from the widget or painter they are set on.
+  base.setStyleStrategy(QFont::PreferNoShaping);
   QApplication::setFont(base);
 }
 
