@@ -20,10 +20,19 @@ void MainProgress::ShowBar(int start, int total) {
 }
 
 void MainProgress::SetPosition(int position) {
-  // A short job (the runners of one race card) would otherwise repaint the
-  // status bar at every step and take longer to show its window than to
-  // load it; a long one still moves the bar many times a second.
-  if (position < bar_->maximum() && position > bar_->value() && drawn_.isValid() && drawn_.elapsed() < kStepMs) {
+  if (position == bar_->value()) return;
+  // The bar paints itself at once on a new value, and with it every part of
+  // the main window waiting to be painted (such as a window being opened).
+  // Within kStepMs of its last drawing a step forward is left out, and the
+  // last position or a step back waits for the next painting: a short job
+  // (the runners of one race card) would otherwise paint the window it is
+  // opening twice; a long one, which keeps the event loop waiting, still
+  // moves the bar many times a second.
+  if (drawn_.isValid() && drawn_.elapsed() < kStepMs) {
+    if (position > bar_->value() && position < bar_->maximum()) return;
+    bar_->setUpdatesEnabled(false);
+    bar_->setValue(position);
+    bar_->setUpdatesEnabled(true);  // an update, painted with the rest
     return;
   }
   bar_->setValue(position);

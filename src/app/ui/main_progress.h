@@ -28,8 +28,9 @@ class MainProgress final : public ProgressSink {
 
   bool stoppable() const { return stoppable_; }
 
-  // A new position is drawn at most this often (the bar paints itself at
-  // once on every new value); the last position of the bar always is.
+  // A new position is drawn at once at most this often; sooner, a step
+  // forward is left out, and the last position or a step back is painted
+  // when the window next paints.
   static constexpr int kStepMs = 40;
 
  private:

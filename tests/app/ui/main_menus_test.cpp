@@ -140,26 +140,45 @@ TEST(MainMenus, DeveloperMenuOnlyInDeveloperMode) {
   EXPECT_TRUE(env.window().developerMenu()->menuAction()->isVisible());
 }
 
-// The bar draws a new position at most every MainProgress::kStepMs (each
-// drawing repaints the status bar at once), so a short job's steps cost
-// nothing; its last position, a step back and a step after the pause are
-// always drawn.
-TEST(MainWindowStatus, ProgressDrawsTheLastStepAndStepsAfterAPause) {
+// Counts the paintings of a widget.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The bar paints at once (and with it whatever else of the main window waits
+// to be painted) at most every MainProgress::kStepMs; sooner, it takes its
+// last position and a step back without painting, to be painted with the
+// window's next painting.
+TEST(MainWindowStatus, ProgressPaintsAtOnceOnlyAfterAPause) {
   test::StartedProgram env;
   MainWindow& w = env.window();
   w.show();
   QProgressBar* bar = w.progressBar();
   env.vlm().BeginProgress(100, 0);
+  QCoreApplication::processEvents();
+  PaintCounter counter;
+  bar->installEventFilter(&counter);
   EXPECT_EQ(bar->value(), 0);
   for (int i = 1; i < 100; ++i) env.vlm().SetProgressPosition(i);
   env.vlm().SetProgressPosition(100);
   EXPECT_EQ(bar->value(), 100);
   env.vlm().SetProgressPosition(10);
   EXPECT_EQ(bar->value(), 10);
-  env.vlm().SetProgressPosition(11);
+  EXPECT_EQ(counter.paints, 0) << "a quick step painted the window at once";
   QThread::msleep(MainProgress::kStepMs + 10);
   env.vlm().SetProgressPosition(12);
   EXPECT_EQ(bar->value(), 12);
+  EXPECT_EQ(counter.paints, 1) << "a step after a pause waits for the event loop";
+  env.vlm().SetProgressPosition(100);
+  EXPECT_EQ(bar->value(), 100);
+  EXPECT_EQ(counter.paints, 1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(counter.paints, 2) << "the waiting step was not painted";
   env.vlm().EndProgress();
   EXPECT_FALSE(bar->isVisible());
 }
