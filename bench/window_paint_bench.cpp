@@ -9,12 +9,12 @@
 // Each round is a program of its own (this benchmark started again with
 // --window-round), so that every first opening is the program's first, as a
 // user starting the program has it; it starts as main() starts the program
-// (the font mapping, AppSession with RegisterScreens, a settings file naming an empty JV-Link
-// folder, the clock on the day after the last season) on the offscreen
-// platform given a screen of 1600x1000, shows the main window maximised,
-// and after each action lays the window out and paints it whole (a forced
-// repaint of the window and everything in it, see Paint). The figures
-// are the medians over the rounds (ZELQ_WINDOW_ROUNDS, 7 unless given) in
+// (the font mapping, AppSession with RegisterScreens, a settings file
+// naming an empty JV-Link folder, the clock on the day after the last
+// season) on the offscreen platform given a screen of 1600x1000, shows the
+// main window maximised, and after each action runs the event loop until
+// the program is idle, the window painted (see Paint). The figures are the
+// medians over the rounds (ZELQ_WINDOW_ROUNDS, 7 unless given) in
 // milliseconds.
 //
 // The store, seasons 1995-2024 of one generated world (SeasonSpan, with the
@@ -28,6 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -38,6 +39,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -143,19 +145,45 @@ bool EnsureStore(const fs::path& store) {
 
 // --- One round, in a process of its own ---
 
-// The window laid out (the posted layout requests run until none is left),
-// then painted whole at once (repaint: into the main window's backing store
-// and out to the screen, what the user sees), then the other posted events
-// run (the update the window asked for on showing, which finds nothing
-// left to paint). Gives the milliseconds it took.
-double Paint(QWidget* window) {
+struct Round {
+  std::map<std::string, double> ms;
+  std::string fault;
+};
+
+// Counts the paintings of a window.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// The event loop run until the program is idle, as after the user's action:
+// the posted events (the window's layouts, then the update it asked for on
+// showing: its painting into the main window's backing store and out to
+// the screen, what the user sees) and the timers that are due. A window
+// that was not painted is a fault of the round. Gives the milliseconds it
+// took.
+double Paint(QWidget* window, Round& r) {
+  PaintCounter counter;
+  window->installEventFilter(&counter);
   QElapsedTimer t;
   t.start();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  window->repaint();
-  QCoreApplication::sendPostedEvents();
-  return static_cast<double>(t.nsecsElapsed()) / 1e6;
+  QAbstractEventDispatcher* loop = QThread::currentThread()->eventDispatcher();
+  int passes = 0;
+  while (loop->processEvents(QEventLoop::AllEvents)) {
+    if (++passes == 100000) {
+      r.fault = "the program never fell idle";
+      break;
+    }
+  }
+  const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+  window->removeEventFilter(&counter);
+  if (counter.paints == 0 && r.fault.empty())
+    r.fault = window->windowTitle().toStdString() + " was not painted";
+  return ms;
 }
 
 // The program idle for `ms`, as in its event loop: the posted events run,
@@ -188,11 +216,6 @@ void Press(QWidget* target, int key) {
 
 double Ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
 
-struct Round {
-  std::map<std::string, double> ms;
-  std::string fault;
-};
-
 // "ファイル" > "出馬表", the day of line `line` chosen: the chooser's time to
 // its painting and the menu's from OK to its painting.
 zelq::DdenWindow* OpenDay(zelq::MainWindow& main, int line, const char* chooser, const char* menu, Round& r) {
@@ -205,7 +228,7 @@ zelq::DdenWindow* OpenDay(zelq::MainWindow& main, int line, const char* chooser,
       QTimer::singleShot(0, qApp, answer);
       return;
     }
-    r.ms[std::string(chooser) + "_paint"] = Paint(d);
+    r.ms[std::string(chooser) + "_paint"] = Paint(d, r);
     r.ms[chooser] = Ms(action);
     if (auto* lines = d->findChild<zelq::ItemChoiceList*>()) lines->choose(line);
     ok.start();
@@ -216,7 +239,7 @@ zelq::DdenWindow* OpenDay(zelq::MainWindow& main, int line, const char* chooser,
   main.findAction(QStringLiteral("mmDenma"))->trigger();
   zelq::DdenWindow* w = ChildWindow<zelq::DdenWindow>(main);
   if (w == nullptr) return nullptr;
-  r.ms[std::string(menu) + "_paint"] = Paint(w->subWindow());
+  r.ms[std::string(menu) + "_paint"] = Paint(w->subWindow(), r);
   r.ms[menu] = Ms(ok);
   return w;
 }
@@ -236,7 +259,7 @@ zelq::TMden* OpenCard(zelq::MainWindow& main, zelq::DdenWindow* menu, MenuCell a
   emit grid->doubleClicked(grid->model()->index(at.row, 0));
   zelq::TMden* card = ChildWindow<zelq::TMden>(main);
   if (card == nullptr) return nullptr;
-  r.ms[std::string(figure) + "_paint"] = Paint(card->parentWidget());
+  r.ms[std::string(figure) + "_paint"] = Paint(card->parentWidget(), r);
   r.ms[figure] = Ms(action);
   return card;
 }
@@ -250,7 +273,7 @@ bool OpenFromCard(zelq::MainWindow& main, zelq::TMden* card, int key, const char
   Press(card->grid(), key);
   W* w = ChildWindow<W>(main);
   if (w == nullptr) return false;
-  r.ms[std::string(figure) + "_paint"] = Paint(w->parentWidget());
+  r.ms[std::string(figure) + "_paint"] = Paint(w->parentWidget(), r);
   r.ms[figure] = Ms(action);
   if constexpr (std::is_same_v<W, zelq::TfmDods>) {
     // The race's odds shown, not the notice that there are none.
