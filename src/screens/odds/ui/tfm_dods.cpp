@@ -148,21 +148,17 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   connect(dgDods_, &QTableWidget::currentCellChanged, dgDods_->viewport(), qOverload<>(&QWidget::update));
   boxPanel_ = new OddsBoxPanel(screen_, [this] { screen_.LayoutView(); }, this);
   boxPanel_->SetUMarkMenu([this](int set, int horse, const QPoint& at) { PopupUMarkMenu(set, horse, at); });
-  plVoteList_ = new OddsVotePanel(screen_, [this] { FillGrid(); },
-                                  [this] { return QSize(dgDods_->columnCount(), dgDods_->rowCount()); }, this);
   auto* gridRow = new QHBoxLayout;
+  gridRow_ = gridRow;
   gridRow->addWidget(boxPanel_->boxPanel());
   gridRow->addWidget(dgDods_, 1);
   gridRow->addWidget(boxPanel_->memo(), 1);
-  gridRow->addWidget(plVoteList_);
   top->addLayout(gridRow, 1);
   top->addWidget(boxPanel_->builderPanel());
   plMain_ = new QLabel(this);
   plMain_->setObjectName("plMain");
   plMain_->setAlignment(Qt::AlignCenter);
   top->addWidget(plMain_, 1);
-  plCharts_ = new OddsChartPanels(screen_, this);
-  top->addWidget(plCharts_, 1);
   top->addWidget(infoBar_->statsRow());
   lbGuide_ = new QLabel(this);
   lbGuide_->setObjectName("lbGuide");
@@ -170,7 +166,6 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   raceBars_ = new OddsRaceBars(screen_, this, row1, top);
 
   BuildMenus();
-  connect(mm3DFlag_, &QAction::toggled, plCharts_, &OddsChartPanels::Apply3D);
 
   connect(cbxDods_, &QComboBox::currentIndexChanged, this, [this](int v) {
     if (!filling_) screen_.ShowView(v);
@@ -199,8 +194,10 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
     const int previousRow = screen_.CurRow, previousCol = screen_.CurCol;
     screen_.CurRow = row;
     screen_.CurCol = col;
-    plVoteList_->GridClicked(row, col, previousRow, previousCol,
-                             (QApplication::keyboardModifiers() & Qt::ShiftModifier) != 0);
+    if (screen_.DispMode == kDispVote) {
+      votePanel()->GridClicked(row, col, previousRow, previousCol,
+                               (QApplication::keyboardModifiers() & Qt::ShiftModifier) != 0);
+    }
     plJikeiPanels_->GridClicked(row, col);
     // A column title of an item view sorts the horses by its item.
     if (row == 0 && screen_.SortByTitle(col)) {
@@ -440,7 +437,7 @@ void TfmDods::OddsShown() {
   modeButtons_[kDispVote]->setVisible(card);
   for (QPushButton* b : {spbBackRace_, spbNextRace_, spbOtherRace_, spSeiseki_}) b->setVisible(card);
   if (QAction* a = findChild<QAction*>("mnSeiseki")) a->setVisible(card);
-  plCharts_->OddsLoaded();
+  if (plCharts_ != nullptr) plCharts_->OddsLoaded();
   infoBar_->Refresh();
 }
 
@@ -467,10 +464,37 @@ void TfmDods::ViewLaidOut() {
   ShowCommandPanels();
   raceBars_->Refresh();
   infoBar_->Refresh();
-  plCharts_->Refresh();
+  RefreshCharts();
   boxPanel_->Refresh();
-  plVoteList_->Refresh();
+  RefreshVotePanel();
   FillGrid();
+}
+
+void TfmDods::RefreshCharts() {
+  const int chart = screen_.frame().panels.chart;
+  if (plCharts_ != nullptr || (chart >= 0 && chart <= 2)) chartPanels()->Refresh();
+}
+
+void TfmDods::RefreshVotePanel() {
+  if (plVoteList_ != nullptr || screen_.DispMode == kDispVote) votePanel()->Refresh();
+}
+
+OddsChartPanels* TfmDods::chartPanels() {
+  if (plCharts_ != nullptr) return plCharts_;
+  plCharts_ = new OddsChartPanels(screen_, this);
+  // In the place of the "no odds" notice, above the statistics row.
+  auto* top = static_cast<QVBoxLayout*>(layout());
+  top->insertWidget(top->indexOf(plMain_) + 1, plCharts_, 1);
+  connect(mm3DFlag_, &QAction::toggled, plCharts_, &OddsChartPanels::Apply3D);
+  return plCharts_;
+}
+
+OddsVotePanel* TfmDods::votePanel() {
+  if (plVoteList_ != nullptr) return plVoteList_;
+  plVoteList_ = new OddsVotePanel(screen_, [this] { FillGrid(); },
+                                  [this] { return QSize(dgDods_->columnCount(), dgDods_->rowCount()); }, this);
+  gridRow_->addWidget(plVoteList_);
+  return plVoteList_;
 }
 
 void TfmDods::FillGrid() {
@@ -518,7 +542,7 @@ void TfmDods::FillGrid() {
 void TfmDods::DispModeChanged() {
   if (!ready_) return;
   for (int m = 0; m < kOddsDispModes; ++m) modeButtons_[static_cast<size_t>(m)]->setChecked(m == screen_.DispMode);
-  plVoteList_->Refresh();
+  RefreshVotePanel();
   FillGrid();
 }
 
@@ -654,7 +678,7 @@ void TfmDods::GridContextMenu(const QPoint& at) {
     });
     pmDods_->addSeparator();
   }
-  plVoteList_->AddRangeItems(pmDods_);
+  if (screen_.DispMode == kDispVote) votePanel()->AddRangeItems(pmDods_);
   QAction* close = pmDods_->addAction(Q(u8"閉じる"));
   connect(close, &QAction::triggered, this, [this] { CloseWindow(); });
   pmDods_->popup(dgDods_->viewport()->mapToGlobal(at));
@@ -673,7 +697,7 @@ bool TfmDods::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (key->key() == Qt::Key_M && screen_.DispMode == kDispVote) {
-      plVoteList_->ToggleCell(dgDods_->currentRow(), dgDods_->currentColumn());
+      votePanel()->ToggleCell(dgDods_->currentRow(), dgDods_->currentColumn());
       return true;
     }
   }

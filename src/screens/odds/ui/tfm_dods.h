@@ -14,6 +14,7 @@
 class QBoxLayout;
 class QLayout;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -76,9 +77,10 @@ class TfmDods : public QWidget, public OddsView {
   QPushButton* dispModeButton(int mode) const { return modeButtons_[static_cast<size_t>(mode)]; }
   OddsSeriesPanel* seriesPanel() const { return plJikeiPanels_; }
   OddsRaceBars* raceBars() const { return raceBars_; }
-  OddsChartPanels* chartPanels() const { return plCharts_; }
+  // The charts and the bet list are made when a view first shows them.
+  OddsChartPanels* chartPanels();
   OddsInfoBar* infoBar() const { return infoBar_; }
-  OddsVotePanel* votePanel() const { return plVoteList_; }
+  OddsVotePanel* votePanel();
   OddsBoxPanel* boxPanel() const { return boxPanel_; }
 
  protected:
@@ -88,6 +90,10 @@ class TfmDods : public QWidget, public OddsView {
  private:
   void EditTabs();
   void BuildMenus();
+  // The charts and the bet list shown or hidden by the view; made only when
+  // shown.
+  void RefreshCharts();
+  void RefreshVotePanel();
   void FillContentsMenu();
   void FillGrid();
   void ShowTabs();
@@ -131,9 +137,10 @@ class TfmDods : public QWidget, public OddsView {
   OddsGridDelegate* delegate_;
   OddsSeriesPanel* plJikeiPanels_ = nullptr;  // plJikei and plJikeiBar
   OddsRaceBars* raceBars_ = nullptr;          // plRMark and plRaceComm
-  OddsChartPanels* plCharts_ = nullptr;       // plChart0..2
+  OddsChartPanels* plCharts_ = nullptr;       // plChart0..2, made by chartPanels()
   OddsInfoBar* infoBar_ = nullptr;            // lbOddsSource, the share statistics
-  OddsVotePanel* plVoteList_ = nullptr;
+  OddsVotePanel* plVoteList_ = nullptr;       // made by votePanel()
+  QHBoxLayout* gridRow_ = nullptr;            // the grid, the box panel and memo, the bet list
   OddsBoxPanel* boxPanel_ = nullptr;          // plBox, plBuilder, memDods
   QWidget* plNinkiJun_ = nullptr;
   QLabel *lbKumiawase_ = nullptr, *lbOddsTensu_ = nullptr, *lbSortTitle_ = nullptr;

@@ -56,12 +56,15 @@ TEST_F(OddsChartsWindowTest, ThePieHasASlicePerPricedHorse) {
     }
   }
   ASSERT_GE(priced.size(), 5);
-  EXPECT_FALSE(w->chartPanels()->isVisibleTo(w));
+  // The charts are made when a view first shows them.
+  EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("plCharts")), nullptr);
 
   // View 16: the pie in place of the grid, most popular horse last.
   w->viewChooser()->setCurrentIndex(16);
   test::Settle(s.window());
+  ASSERT_NE(w->findChild<QWidget*>(QStringLiteral("plCharts")), nullptr);
   EXPECT_TRUE(w->chartPanels()->isVisibleTo(w));
+  EXPECT_GT(w->chartPanels()->height(), 100);
   EXPECT_FALSE(w->grid()->isVisibleTo(w));
   EXPECT_FALSE(w->mainPanel()->isVisibleTo(w));
   QPieSeries* pie = PieOf(w);

@@ -46,9 +46,14 @@ TEST_F(TfmDodsWindowTest, AVoteModeBoxOfThreeHorsesReachesTheBetMemoStore) {
   ASSERT_NE(w, nullptr) << LastMessage();
   OddsScreen& screen = w->screen();
 
+  // The bet list is made when the vote mode first shows it, beside the grid.
+  EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("plVoteList")), nullptr);
   w->dispModeButton(kDispVote)->click();
   test::Settle(s.window());
+  ASSERT_NE(w->findChild<QWidget*>(QStringLiteral("plVoteList")), nullptr);
   ASSERT_TRUE(w->votePanel()->isVisibleTo(w));
+  EXPECT_GT(w->votePanel()->height(), 100);
+  EXPECT_GE(w->votePanel()->x(), w->grid()->geometry().right());
   EXPECT_EQ(w->votePanel()->findChild<QLabel*>(QStringLiteral("lbKaimeList"))->isVisibleTo(w), true);
 
   // The trifecta builder: horses 1-3 marked A in the box grid make a box.
