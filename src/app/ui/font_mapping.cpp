@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
-
 #include <array>
 #include <iterator>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "foundation/ui/qt_text.h"
 
@@ -55,16 +57,34 @@ QString Available(const Mapping& m) {
 
 }  // namespace
 
-QString MapFontFamily(std::string_view sjisName) {
+namespace {
+
+// A font name as the program draws it.
+struct MappedName {
+  QString family;
+  bool fixed = false;
+};
+
+// Looked up once per name and thread: grids map the fonts of their cells
+// at every paint.
+const MappedName& MapName(std::string_view sjisName) {
+  thread_local std::unordered_map<std::string, MappedName> mapped;
+  const std::string key(sjisName);
+  if (auto found = mapped.find(key); found != mapped.end()) return found->second;
   const QString name = ToQString(sjisName).trimmed();
   const Mapping* m = Find(name);
-  return m ? Available(*m) : name;
+  MappedName result{m ? Available(*m) : name, m != nullptr && m->fixed};
+  return mapped.emplace(key, std::move(result)).first->second;
 }
 
+}  // namespace
+
+QString MapFontFamily(std::string_view sjisName) { return MapName(sjisName).family; }
+
 QFont MapFont(std::string_view sjisName, int pointSize) {
-  QFont font(MapFontFamily(sjisName), pointSize);
-  const QString name = ToQString(sjisName).trimmed();
-  if (const Mapping* m = Find(name); m && m->fixed) {
+  const MappedName& m = MapName(sjisName);
+  QFont font(m.family, pointSize);
+  if (m.fixed) {
     font.setFixedPitch(true);
     font.setStyleHint(QFont::TypeWriter);
   }
