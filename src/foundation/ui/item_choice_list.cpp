@@ -1,5 +1,7 @@
 #include "foundation/ui/item_choice_list.h"
 
+#include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStringListModel>
@@ -90,11 +92,29 @@ QString ItemChoiceList::line(int at) const {
 QSize ItemChoiceList::linesSize() const {
   const int rows = lineCount();
   if (rows == 0) return {};
-  // Every line is as tall as the first; the widest decides the width.
+  // Every line is as tall as the first; the widest decides the width. A
+  // line is measured by its characters' advances, each character once (a
+  // season's days are hundreds of lines of the same few characters); the
+  // slack of one average character covers the kerning pairs of a font.
+  // A line with surrogates or combining marks is measured whole.
+  const QFontMetrics metrics = fontMetrics();
+  QHash<char16_t, int> advances;
   int widest = 0;
-  for (const QString& text : model_->stringList())
-    widest = std::max(widest, fontMetrics().horizontalAdvance(text));
-  const QSize line = lineSize(widest);
+  for (const QString& text : model_->stringList()) {
+    int width = 0;
+    for (const QChar c : text) {
+      if (c.isSurrogate() || c.category() == QChar::Mark_NonSpacing) {
+        width = metrics.horizontalAdvance(text);
+        break;
+      }
+      auto found = advances.constFind(c.unicode());
+      if (found == advances.constEnd())
+        found = advances.insert(c.unicode(), metrics.horizontalAdvance(c));
+      width += *found;
+    }
+    widest = std::max(widest, width);
+  }
+  const QSize line = lineSize(widest + metrics.averageCharWidth());
   return {line.width() + 2 * spacing(), (line.height() + spacing()) * rows + spacing()};
 }
 

@@ -225,16 +225,18 @@ namespace zelq {
 namespace {
 
 // A season of days: the lines scroll within the screen, OK and Cancel stay
-// on it, and the preset line is in view.
+// on it, the preset line is in view, and no line is cut off (the widest by
+// far a Latin one with kerning pairs).
 TEST_F(CommonDialogsUiTest, AChoiceOfManyLinesScrollsWithinTheScreen) {
   std::vector<std::string> days;
   for (int i = 0; i < 120; ++i) days.push_back(SJ(u8"2023年12月") + std::to_string(i) + SJ(u8"日(日)  東京  京都"));
+  days.push_back("AVAWAYA To Ty Te WAVE LTAV AVAWAYA To Ty Te WAVE LTAV");
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   WhenShown<QDialog>([&](QDialog* d) {
     EXPECT_LE(d->frameGeometry().height(), screen.height());
     auto* lines = d->findChild<ItemChoiceList*>(QStringLiteral("rgItems"));
     ASSERT_NE(lines, nullptr);
-    ASSERT_EQ(lines->lineCount(), 120);
+    ASSERT_EQ(lines->lineCount(), 121);
     EXPECT_EQ(lines->line(7), ToQString(days[7]));
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(lines->chosen(), 100);
@@ -245,8 +247,11 @@ TEST_F(CommonDialogsUiTest, AChoiceOfManyLinesScrollsWithinTheScreen) {
     EXPECT_FALSE(
         lines->viewport()->rect().intersects(lines->visualRect(lines->model()->index(0, 0))));
     // Every line's text fits beside its mark.
-    EXPECT_GE(lines->viewport()->width(),
-              lines->lineSize(lines->fontMetrics().horizontalAdvance(lines->line(7))).width());
+    for (int i = 0; i < lines->lineCount(); ++i) {
+      EXPECT_GE(lines->viewport()->width(),
+                lines->lineSize(lines->fontMetrics().horizontalAdvance(lines->line(i))).width())
+          << i;
+    }
     for (QAbstractButton* b : d->findChildren<QPushButton*>()) {
       EXPECT_TRUE(screen.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << b->text().toStdString();
     }
@@ -254,6 +259,22 @@ TEST_F(CommonDialogsUiTest, AChoiceOfManyLinesScrollsWithinTheScreen) {
     d->accept();
   });
   EXPECT_EQ(Dialogs().ChooseItem(SJ(u8"出馬表ファイル選択"), SJ(u8"開催日"), days, 100), 3);
+}
+
+// The lines' room holds each line whole, lines measured whole among them
+// (combining marks, characters beyond the first plane).
+TEST_F(CommonDialogsUiTest, ItemChoiceLinesRoomHoldsEveryLine) {
+  const QStringList texts = {
+      QStringLiteral("AVAWAYA To Ty"), QString::fromUtf8(u8"2023年12月28日(土)  中山  阪神"),
+      QString::fromUtf8(u8"か\u3099か\u3099か\u3099か\u3099か\u3099か\u3099"),
+      QString::fromUtf8(u8"\U00020B9F\U00020B9F\U00020B9F\U00020B9F"), QString()};
+  for (const QString& text : texts) {
+    ItemChoiceList lines(QStringList{text, QStringLiteral("A")}, -1, nullptr);
+    const QSize room = lines.linesSize();
+    EXPECT_GE(room.width(), lines.lineSize(lines.fontMetrics().horizontalAdvance(text)).width())
+        << text.toStdString();
+    EXPECT_EQ(room.height(), (lines.lineSize(0).height() + lines.spacing()) * 2 + lines.spacing());
+  }
 }
 
 // The lines choose as radio buttons do: the arrow keys and a click choose,
