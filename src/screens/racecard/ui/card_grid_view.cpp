@@ -67,13 +67,15 @@ CardGridView::CardGridView(RaceCard& card, bool rightGrid, QWidget* parent)
   unit_ = std::max(4, Vlm().GridFontSize(0));
   // The grid font is fixed-pitch: a half-width character is one unit wide,
   // so the widths of the items hold their texts. Grid texts are drawn
-  // without smoothing, in the exact colours of the rules.
+  // without smoothing, in the exact colours of the rules, and laid out
+  // without shaping as the program's other texts.
+  const auto strategy = QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping);
   gridFont_ = MapFont(SJ(u8"ＭＳ ゴシック"), 9);
   gridFont_.setPixelSize(2 * unit_);
-  gridFont_.setStyleStrategy(QFont::NoAntialias);
+  gridFont_.setStyleStrategy(strategy);
   uiFont_ = MapFont("MS UI Gothic", 9);
   uiFont_.setPixelSize(2 * unit_);
-  uiFont_.setStyleStrategy(QFont::NoAntialias);
+  uiFont_.setStyleStrategy(strategy);
   state_ = ReadCardDrawState(card_);
   state_.colourBase = card_.colourBase;
 }
