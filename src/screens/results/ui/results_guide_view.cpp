@@ -155,25 +155,40 @@ ResultsGuideTabs::ResultsGuideTabs(ResultsScreen& screen, QWidget* payoutPage, Q
   setTabPosition(QTabWidget::South);
   setDocumentMode(true);
   addTab(payoutPage, Q(u8"配当等"));
-  silks_ = new ResultSilksView(screen_, this);
-  addTab(silks_, Q(u8"勝負服"));
+  silksPage_ = new QWidget(this);
+  auto* silksBox = new QVBoxLayout(silksPage_);
+  silksBox->setContentsMargins(0, 0, 0, 0);
+  addTab(silksPage_, Q(u8"勝負服"));
   excluded_ = new QListWidget(this);
   excluded_->setObjectName("lbJogai");
   addTab(excluded_, Q(u8"除外馬"));
   connect(this, &QTabWidget::currentChanged, this, [this](int i) {
+    if (i == 1) silks();
     if (i == 2) ShowExcludedHorses();
   });
+}
+
+ResultSilksView* ResultsGuideTabs::silks() {
+  if (silks_ != nullptr) return silks_;
+  silks_ = new ResultSilksView(screen_, silksPage_);
+  silks_->displayOrder = silksOrder;
+  silksPage_->layout()->addWidget(silks_);
+  silks_->Reload();
+  if (pageMade) pageMade();
+  return silks_;
 }
 
 void ResultsGuideTabs::RaceLoaded(const std::string& runnerCountLabel, const std::string& runnerCountHint) {
   header_ = "(" + runnerCountLabel + "/" + runnerCountHint;
   excludedShown_ = false;
   excluded_->clear();
-  silks_->Reload();
+  if (silks_ != nullptr) silks_->Reload();
   if (currentIndex() == 2) ShowExcludedHorses();
 }
 
-void ResultsGuideTabs::Repaint() { silks_->Repaint(); }
+void ResultsGuideTabs::Repaint() {
+  if (silks_ != nullptr) silks_->Repaint();
+}
 
 void ResultsGuideTabs::NextTab() { setCurrentIndex((currentIndex() + 1) % count()); }
 

@@ -53,14 +53,20 @@ class ResultsGuideTabs : public QTabWidget {
   void Repaint();
   // "配当/勝負服切換" (Shift+F3): the next tab, after the last the first.
   void NextTab();
-  ResultSilksView* silks() const { return silks_; }
+  // The silks page, made when its tab is first shown or it is asked for.
+  ResultSilksView* silks();
   QListWidget* excludedList() const { return excluded_; }
+  // Given to the silks page when it is made: the runners in the grid's
+  // order, and what the window does to a page made late (its enlargement).
+  std::function<std::vector<int>()> silksOrder;
+  std::function<void()> pageMade;
 
  private:
   void ShowExcludedHorses();
 
   ResultsScreen& screen_;
-  ResultSilksView* silks_;
+  QWidget* silksPage_;
+  ResultSilksView* silks_ = nullptr;
   QListWidget* excluded_;
   bool excludedShown_ = false;
   std::string header_;

@@ -349,7 +349,10 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   payScroll->setWidget(payPage);
   new DseiWrapHeight(payPage, payScroll, this);
   guide_ = new ResultsGuideTabs(screen_, payScroll, this);
-  guide_->silks()->displayOrder = [this] { return DisplayOrder(); };
+  guide_->silksOrder = [this] { return DisplayOrder(); };
+  guide_->pageMade = [this] {
+    if (basePointSize_ > 0) ApplyLargeScale();
+  };
   top->addWidget(guide_);
   const int saved = st.WindowFlag.Number(results_flag::kOpenTab + 1, 2);
   tab_ = st.IsOn(results_flag::kAlwaysOpenTab0) || saved < 0 || saved >= kResultTabCount ? 0 : saved;

@@ -20,6 +20,7 @@
 #include "register_screens.h"
 #include "results_window_fixture.h"
 #include "screens/results/results_settings.h"
+#include "screens/results/ui/results_guide_view.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/vote_panel.h"
 
@@ -78,6 +79,14 @@ TEST_F(ResultsCommandsTest, DisplayOptionsStoreAndShowAtOnce) {
   for (QLabel* label : w->votePanel()->findChildren<QLabel*>()) {
     EXPECT_EQ(label->font().pointSizeF(), w->titleLabel()->font().pointSizeF())
         << label->objectName().toStdString();
+  }
+  // So is the silks page of the guide tabs, with its buttons.
+  EXPECT_TRUE(w->guide()->widget(1)->findChildren<QWidget*>().isEmpty());
+  w->guide()->setCurrentIndex(1);
+  ASSERT_FALSE(w->guide()->widget(1)->findChildren<QPushButton*>().isEmpty());
+  for (QPushButton* button : w->guide()->silks()->findChildren<QPushButton*>()) {
+    EXPECT_EQ(button->font().pointSizeF(), w->titleLabel()->font().pointSizeF())
+        << button->objectName().toStdString();
   }
   Option(w, "mmDseiLarge")->trigger();
   for (QLabel* label : w->votePanel()->findChildren<QLabel*>()) {
