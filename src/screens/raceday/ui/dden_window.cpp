@@ -455,7 +455,7 @@ void DdenWindow::DayLoaded() {
   setWindowTitle(ToQString(core_->WindowCaption()));
   dayLabel_->setText(ToQString(core_->DayText()));
   parallel_->ArrangeMeetingColumns();
-  list_->Reload();
+  ReloadList();
   checks_->Reload();
   ShowWin5State(*core_, vwin5_, memWin5_);
   side_->ShowDay();
@@ -527,11 +527,18 @@ void DdenWindow::PopupItemMenu() {
 
 void DdenWindow::RefreshGrids() {
   parallel_->ArrangeMeetingColumns();
-  list_->Reload();
+  ReloadList();
   checks_->Reload();
   ShowWin5State(*core_, vwin5_, memWin5_);
   filters_->Sync();
   UpdateStatusBar();
+}
+
+void DdenWindow::ReloadList() {
+  // Behind the meetings' grids the list waits until it is shown: sizing its
+  // columns to their texts measures every cell.
+  listStale_ = core_->DispOldType;
+  if (!listStale_) list_->Reload();
 }
 
 void DdenWindow::UpdateStatusBar() {
@@ -578,6 +585,7 @@ void DdenWindow::SetParallelView(bool on) {
     dispOldType_->setChecked(on);
   }
   splitter_->setVisible(!on);
+  if (!on && listStale_) ReloadList();
   PlacePages();
   parallel_->setVisible(on);
   parallelScroll_->setVisible(on);

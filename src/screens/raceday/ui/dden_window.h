@@ -137,6 +137,8 @@ class DdenWindow : public QWidget, public DdenView {
   // the key was used.
   bool HandleKey(QKeyEvent* event);
   void UpdateStatusBar();
+  // The day's race list reloaded, or marked to be when it is next shown.
+  void ReloadList();
   // The window's width by the width mode (not while maximized or minimized).
   void ApplyWidthMode();
   // "場数で自動" 0, "３場サイズに固定する" 1, "任意のサイズを記憶する" 2:
@@ -154,6 +156,7 @@ class DdenWindow : public QWidget, public DdenView {
   QScrollArea* parallelScroll_ = nullptr;
   ParallelView* parallel_ = nullptr;
   RaceListView* list_ = nullptr;
+  bool listStale_ = false;  // the day's list not loaded while hidden
   RaceFilterPanel* filters_ = nullptr;
   RaceSidePanel* side_ = nullptr;
   QSplitter* splitter_ = nullptr;
