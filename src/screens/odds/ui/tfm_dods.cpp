@@ -31,19 +31,20 @@
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/table_sizes.h"
 #include "intake/odds/odds_texts.h"
 #include "screens/odds/odds_cells.h"
-#include "screens/odds/ui/odds_buttons.h"
+#include "screens/odds/odds_openers.h"
+#include "screens/odds/odds_settings.h"
+#include "screens/odds/odds_views.h"
 #include "screens/odds/ui/odds_box_panel.h"
+#include "screens/odds/ui/odds_buttons.h"
 #include "screens/odds/ui/odds_chart_panels.h"
-#include "screens/odds/ui/odds_vote_panel.h"
 #include "screens/odds/ui/odds_grid_delegate.h"
 #include "screens/odds/ui/odds_info_bar.h"
 #include "screens/odds/ui/odds_race_bars.h"
 #include "screens/odds/ui/odds_series_panel.h"
-#include "screens/odds/odds_openers.h"
-#include "screens/odds/odds_settings.h"
-#include "screens/odds/odds_views.h"
+#include "screens/odds/ui/odds_vote_panel.h"
 #include "screens/racecard/race_card.h"
 #include "screens/results/results_screen.h"
 #include "userdata/marks_palette.h"
@@ -511,32 +512,36 @@ void TfmDods::FillGrid() {
   dgDods_->setRowCount(f.rows);
   dgDods_->setColumnCount(f.columns);
   dgDods_->setShowGrid(f.verticalLines || f.horizontalLines);
-  const int unit = std::max(4, dgDods_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
-  const int extra = Vlm().MainWindow.CellSize + 5;
-  for (int c = 0; c < f.columns; ++c) {
-    const int chars = c < static_cast<int>(f.widths.size()) ? f.widths[static_cast<size_t>(c)] : 6;
-    dgDods_->setColumnWidth(c, chars <= 0 ? 0 : chars * unit + extra);
-  }
-  const int height = 2 * dgDods_->fontMetrics().height() / 2 + 2 + unit;
-  const OddsCellPainter painter(screen_);
-  delegate_->SetUnderlineCursorRow(painter.UnderlinesCursorRow());
-  for (int r = 0; r < f.rows; ++r) {
-    dgDods_->setRowHeight(r, height);
-    for (int c = 0; c < f.columns; ++c) dgDods_->setItem(r, c, NewOddsGridItem(painter.Cell(c, r)));
-  }
-  // A column is never narrower than its widest text (the layout's widths
-  // count characters, and proportional figures can take more).
-  const QFontMetrics metrics(dgDods_->font());
-  for (int c = 0; c < f.columns; ++c) {
-    if (dgDods_->columnWidth(c) == 0) continue;
-    int widest = 0;
-    for (int r = 0; r < f.rows; ++r) {
-      const QTableWidgetItem* item = dgDods_->item(r, c);
-      if (item == nullptr || dgDods_->columnSpan(r, c) > 1) continue;
-      widest = std::max(widest, metrics.horizontalAdvance(OddsGridItemShownText(*item)) + 6);
+  SetTableSizes(dgDods_, [&] {
+    const int unit = std::max(4, dgDods_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    const int extra = Vlm().MainWindow.CellSize + 5;
+    for (int c = 0; c < f.columns; ++c) {
+      const int chars =
+          c < static_cast<int>(f.widths.size()) ? f.widths[static_cast<size_t>(c)] : 6;
+      dgDods_->setColumnWidth(c, chars <= 0 ? 0 : chars * unit + extra);
     }
-    if (widest > dgDods_->columnWidth(c)) dgDods_->setColumnWidth(c, widest);
-  }
+    const int height = 2 * dgDods_->fontMetrics().height() / 2 + 2 + unit;
+    const OddsCellPainter painter(screen_);
+    delegate_->SetUnderlineCursorRow(painter.UnderlinesCursorRow());
+    for (int r = 0; r < f.rows; ++r) {
+      dgDods_->setRowHeight(r, height);
+      for (int c = 0; c < f.columns; ++c)
+        dgDods_->setItem(r, c, NewOddsGridItem(painter.Cell(c, r)));
+    }
+    // A column is never narrower than its widest text (the layout's widths
+    // count characters, and proportional figures can take more).
+    const QFontMetrics metrics(dgDods_->font());
+    for (int c = 0; c < f.columns; ++c) {
+      if (dgDods_->columnWidth(c) == 0) continue;
+      int widest = 0;
+      for (int r = 0; r < f.rows; ++r) {
+        const QTableWidgetItem* item = dgDods_->item(r, c);
+        if (item == nullptr || dgDods_->columnSpan(r, c) > 1) continue;
+        widest = std::max(widest, metrics.horizontalAdvance(OddsGridItemShownText(*item)) + 6);
+      }
+      if (widest > dgDods_->columnWidth(c)) dgDods_->setColumnWidth(c, widest);
+    }
+  });
 }
 
 void TfmDods::DispModeChanged() {

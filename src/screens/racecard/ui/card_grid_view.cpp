@@ -1,17 +1,17 @@
 #include "screens/racecard/ui/card_grid_view.h"
-#include "screens/racecard/card_ht_bar.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
-
 #include <algorithm>
 
 #include "app/tvlm.h"
 #include "app/ui/font_mapping.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/table_sizes.h"
+#include "screens/racecard/card_ht_bar.h"
 #include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/card_grid_painter.h"
@@ -125,11 +125,13 @@ void CardGridView::Rebuild() {
   state_ = ReadCardDrawState(card_);
   state_.colourBase = card_.colourBase;
   model_->Reset(ColumnCount());
-  for (int c = 0; c < ColumnCount(); ++c) {
-    setColumnWidth(c, ColumnPixels(ColumnChars(columns_[static_cast<size_t>(FirstColumn() + c)])));
-  }
-  for (int r = 0; r <= card_.runnerCount; ++r) setRowHeight(r, 2 * unit_ + 2);
-  viewport()->update();
+  SetTableSizes(this, [this] {
+    for (int c = 0; c < ColumnCount(); ++c) {
+      setColumnWidth(c,
+                     ColumnPixels(ColumnChars(columns_[static_cast<size_t>(FirstColumn() + c)])));
+    }
+    for (int r = 0; r <= card_.runnerCount; ++r) setRowHeight(r, 2 * unit_ + 2);
+  });
 }
 
 CellPaint CardGridView::CellAt(int col, int row, bool selected, bool focused) const {

@@ -7,8 +7,6 @@
 
 #include <QFont>
 #include <QTableView>
-
-#include <functional>
 #include <vector>
 
 #include "screens/racecard/card_cell_style_grid.h"

@@ -1,7 +1,5 @@
 #include "screens/racecard/ui/tmden.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,60 +11,62 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QToolButton>
 #include <QMenuBar>
-#include <QSpinBox>
-#include <QSplitter>
-#include <QTabWidget>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QSplitter>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
-#include "foundation/screen_scale.h"
-#include "foundation/racecourse.h"
 #include "foundation/blank_text.h"
 #include "foundation/form_texts.h"
+#include "foundation/racecourse.h"
+#include "foundation/screen_scale.h"
 #include "foundation/str_format.h"
-#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/flow_layout.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/table_sizes.h"
 #include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_commands.h"
 #include "screens/racecard/card_comments.h"
-#include "screens/racecard/card_mark_commands.h"
-#include "screens/racecard/card_layout_widths.h"
-#include "screens/racecard/silks_panel.h"
-#include "screens/racecard/card_settings.h"
-#include "screens/racecard/card_small_commands.h"
 #include "screens/racecard/card_going.h"
 #include "screens/racecard/card_ht_bar.h"
+#include "screens/racecard/card_layout_widths.h"
+#include "screens/racecard/card_mark_commands.h"
 #include "screens/racecard/card_realtime_fetch.h"
+#include "screens/racecard/card_settings.h"
+#include "screens/racecard/card_small_commands.h"
+#include "screens/racecard/dden_race_day.h"
+#include "screens/racecard/race_card_geometry.h"
+#include "screens/racecard/race_card_openers.h"
+#include "screens/racecard/runner_item_cells.h"
+#include "screens/racecard/silks_panel.h"
 #include "screens/racecard/ui/card_entry_panel.h"
 #include "screens/racecard/ui/card_grid_input.h"
-#include "screens/racecard/ui/card_ht_bar_view.h"
-#include "screens/racecard/ui/card_realtime_menus.h"
 #include "screens/racecard/ui/card_grid_view.h"
+#include "screens/racecard/ui/card_ht_bar_view.h"
 #include "screens/racecard/ui/card_index_view.h"
-#include "screens/racecard/ui/silks_panel_view.h"
 #include "screens/racecard/ui/card_layout_menus.h"
 #include "screens/racecard/ui/card_link_menus.h"
 #include "screens/racecard/ui/card_mark_menus.h"
 #include "screens/racecard/ui/card_memo_menu.h"
 #include "screens/racecard/ui/card_output_menu.h"
 #include "screens/racecard/ui/card_pdf_writer.h"
+#include "screens/racecard/ui/card_realtime_menus.h"
 #include "screens/racecard/ui/card_side_panels_view.h"
 #include "screens/racecard/ui/card_tool_bar_view.h"
-#include "screens/racecard/dden_race_day.h"
-#include "screens/racecard/race_card_geometry.h"
-#include "screens/racecard/race_card_openers.h"
-#include "screens/racecard/runner_item_cells.h"
+#include "screens/racecard/ui/silks_panel_view.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/race_list_menu.h"
 
@@ -570,18 +570,20 @@ void TMden::ArrangeGrids(bool adjustHeight) {
   in.frameHeight = frame == this ? 0 : frame->height() - frame->contentsRect().height();
   in.clientHeightLimit = v.ClientHeightLimit();
   const CardGridGeometry g = ArrangeCardGrids(in);
-  for (int c = 0; c < static_cast<int>(g.leftWidths.size()) && c < dgDen0_->model()->columnCount(); ++c) {
-    dgDen0_->setColumnWidth(c, g.leftWidths[static_cast<size_t>(c)]);
-  }
-  for (int c = 0; c < static_cast<int>(g.rightWidths.size()) && c < dgWork_->model()->columnCount(); ++c) {
-    dgWork_->setColumnWidth(c, g.rightWidths[static_cast<size_t>(c)]);
+  for (const auto& side : {std::pair{dgDen0_, &g.leftWidths}, std::pair{dgWork_, &g.rightWidths}}) {
+    CardGridView* grid = side.first;
+    const std::vector<int>& widths = *side.second;
+    SetTableSizes(grid, [grid, &widths, &g] {
+      for (int c = 0; c < static_cast<int>(widths.size()) && c < grid->model()->columnCount();
+           ++c) {
+        grid->setColumnWidth(c, widths[static_cast<size_t>(c)]);
+      }
+      grid->verticalHeader()->setDefaultSectionSize(g.rowHeight);
+      for (int r = 0; r < grid->model()->rowCount(); ++r) grid->setRowHeight(r, g.rowHeight);
+    });
   }
   dgWork_->setVisible(g.splitShown);
   if (g.splitShown) split_->setSizes({g.leftPanelWidth, std::max(width() - g.leftPanelWidth, 1)});
-  for (CardGridView* grid : {dgDen0_, dgWork_}) {
-    grid->verticalHeader()->setDefaultSectionSize(g.rowHeight);
-    for (int r = 0; r < grid->model()->rowCount(); ++r) grid->setRowHeight(r, g.rowHeight);
-  }
   dgDen0_->setVerticalScrollBarPolicy(g.leftHorizontalOnly ? Qt::ScrollBarAlwaysOff
                                                            : Qt::ScrollBarAsNeeded);
   // 7. The window's height by the runner count.

@@ -17,6 +17,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/table_sizes.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/race_cell_painter.h"
 #include "userdata/comment_edit.h"
@@ -134,11 +135,14 @@ void ParallelGrid::SetupParallelGrid() {
   const int unit = std::max({Vlm().GridFontSize(0), metrics.horizontalAdvance(QLatin1Char('0')),
                              (metrics.horizontalAdvance(QChar(0x829D)) + 1) / 2});
   const int rowHeight = std::max(2 * Vlm().GridFontSize(0) + 2, metrics.height() + 2);
-  verticalHeader()->setMinimumSectionSize(1);
-  verticalHeader()->setDefaultSectionSize(rowHeight);
-  for (int c = 0; c < model_->columnCount(); ++c) {
-    setColumnWidth(c, ParallelColumnWidth(model_->ColumnItem(c), unit, Shared().MainWindow.CellSize));
-  }
+  SetTableSizes(this, [this, unit, rowHeight] {
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    for (int c = 0; c < model_->columnCount(); ++c) {
+      setColumnWidth(
+          c, ParallelColumnWidth(model_->ColumnItem(c), unit, Shared().MainWindow.CellSize));
+    }
+  });
   setFixedWidth(GridWidth() + 2 * frameWidth());
   setFixedHeight(kParallelGridRows * rowHeight + 2 * frameWidth());
   if (row > 0 && row < rowCount()) setCurrentIndex(model_->index(row, std::min(col, model_->columnCount() - 1)));

@@ -1,27 +1,26 @@
 #include "screens/results/ui/results_grid_view.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QDrag>
-#include <QMimeData>
-
-#include <algorithm>
-#include <cstdlib>
-
-#include <QAbstractTableModel>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QHelpEvent>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <algorithm>
+#include <cstdlib>
 
-#include "foundation/column_widths.h"
 #include "app/ui/font_mapping.h"
+#include "foundation/column_widths.h"
 #include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/table_sizes.h"
 #include "screens/racecard/ui/card_grid_painter.h"
 #include "screens/results/results_cells.h"
 #include "screens/results/results_run_cells.h"
@@ -130,6 +129,8 @@ ResultsGridView::ResultsGridView(ResultsScreen& screen, const ResultGridState& s
 
 void ResultsGridView::SetFixedColumns(int n) { frozen_->SetCount(n); }
 
+void ResultsGridView::PlaceFixedColumns() { frozen_->Place(); }
+
 int ResultsGridView::fixedColumns() const { return std::min(frozen_->count(), model_->columnCount()); }
 
 int ResultsGridView::VisibleColumnCount() const {
@@ -167,10 +168,12 @@ int ResultsGridView::CharUnit() const {
 
 void ResultsGridView::Rebuild(const std::vector<int>& widths) {
   model_->Reset();
-  for (size_t c = 0; c < widths.size(); ++c) setColumnWidth(static_cast<int>(c), widths[c]);
-  verticalHeader()->setDefaultSectionSize(2 * CharUnit() + 2 > QFontMetrics(font()).height() + 4
-                                              ? 2 * CharUnit() + 2
-                                              : QFontMetrics(font()).height() + 4);
+  SetTableSizes(this, [this, &widths] {
+    for (size_t c = 0; c < widths.size(); ++c) setColumnWidth(static_cast<int>(c), widths[c]);
+    verticalHeader()->setDefaultSectionSize(2 * CharUnit() + 2 > QFontMetrics(font()).height() + 4
+                                                ? 2 * CharUnit() + 2
+                                                : QFontMetrics(font()).height() + 4);
+  });
   frozen_->Place();
 }
 

@@ -30,6 +30,9 @@ class ResultsGridView : public QTableView {
   // The first `n` columns stay in place while the grid scrolls sideways.
   void SetFixedColumns(int n);
   int fixedColumns() const;
+  // The fixed columns laid out again after the widths were set with the
+  // header's signals held back (SetTableSizes).
+  void PlaceFixedColumns();
   // The columns right of the fixed ones that are wholly in view.
   int VisibleColumnCount() const;
   // A left press on a header cell: its column.

@@ -1,18 +1,18 @@
 #include "screens/results/ui/tfm_dsei.h"
 
+#include <QActionGroup>
 #include <QApplication>
+#include <QDrag>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QDrag>
 #include <QKeyEvent>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -25,23 +25,24 @@
 #include "app/shell_geometry.h"
 #include "app/shell_lookups.h"
 #include "app/tvlm.h"
-#include "intake/intake_state.h"
-#include "intake/realtime_fetch.h"
 #include "app/ui/child_windows.h"
 #include "foundation/blank_text.h"
 #include "foundation/column_widths.h"
 #include "foundation/number_parse.h"
+#include "foundation/number_texts.h"
 #include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/screen_scale.h"
-#include "foundation/number_texts.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
-#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/table_sizes.h"
+#include "intake/intake_state.h"
+#include "intake/realtime_fetch.h"
 #include "screens/odds/odds_jv_fetch.h"
 #include "screens/results/results_comments.h"
 #include "screens/results/results_items.h"
@@ -50,18 +51,18 @@
 #include "screens/results/results_other_races.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/results_side_texts.h"
+#include "screens/results/results_user_marks.h"
+#include "screens/results/results_user_times.h"
+#include "screens/results/results_widths.h"
 #include "screens/results/ui/lap_strip_view.h"
+#include "screens/results/ui/results_extra_screens.h"
 #include "screens/results/ui/results_grid_view.h"
+#include "screens/results/ui/results_guide_menus.h"
+#include "screens/results/ui/results_guide_view.h"
 #include "screens/results/ui/results_layout_menus.h"
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/results_output_menu.h"
 #include "screens/results/ui/results_user_menus.h"
-#include "screens/results/ui/results_guide_view.h"
-#include "screens/results/ui/results_guide_menus.h"
-#include "screens/results/results_user_marks.h"
-#include "screens/results/results_user_times.h"
-#include "screens/results/results_widths.h"
-#include "screens/results/ui/results_extra_screens.h"
 #include "screens/results/ui/tfm_ent_st.h"
 #include "screens/results/ui/time_figures_panel.h"
 #include "screens/results/ui/vote_grid_view.h"
@@ -573,16 +574,21 @@ void TfmDsei::StretchCommentColumns() {
   const int count = grid_->model()->columnCount();
   if (count != static_cast<int>(map_.items.size()) || count != static_cast<int>(baseWidths_.size())) return;
   // From their own widths again, as a new layout would lay them.
-  std::vector<int> widths;
-  for (int c = 0; c < count; ++c) {
-    if (IsStretchItem(map_.items[static_cast<size_t>(c)])) grid_->setColumnWidth(c, baseWidths_[static_cast<size_t>(c)]);
-    widths.push_back(grid_->columnWidth(c));
-  }
-  StretchColumns(map_, widths, baseWidths_, grid_->width(), grid_->VisibleColumnCount(), grid_->fixedColumns(),
-                 grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-  for (int c = 0; c < count; ++c) {
-    if (widths[static_cast<size_t>(c)] != grid_->columnWidth(c)) grid_->setColumnWidth(c, widths[static_cast<size_t>(c)]);
-  }
+  SetTableSizes(grid_, [this, count] {
+    std::vector<int> widths;
+    for (int c = 0; c < count; ++c) {
+      if (IsStretchItem(map_.items[static_cast<size_t>(c)]))
+        grid_->setColumnWidth(c, baseWidths_[static_cast<size_t>(c)]);
+      widths.push_back(grid_->columnWidth(c));
+    }
+    StretchColumns(map_, widths, baseWidths_, grid_->width(), grid_->VisibleColumnCount(),
+                   grid_->fixedColumns(), grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    for (int c = 0; c < count; ++c) {
+      if (widths[static_cast<size_t>(c)] != grid_->columnWidth(c))
+        grid_->setColumnWidth(c, widths[static_cast<size_t>(c)]);
+    }
+  });
+  grid_->PlaceFixedColumns();
 }
 
 void TfmDsei::SelectTab(int tab) {
