@@ -1,6 +1,7 @@
 #include "screens/odds/odds_ranks.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -215,10 +216,38 @@ void UmatanPartnerOrder(std::string_view, const TOddsData& odds, OddsOrder& orde
   });
 }
 
+namespace {
+
+// `value` right-aligned in `width` characters (wider when it is longer),
+// with `tenths` its last digit after a point.
+void AppendRight(std::string& key, int64_t value, size_t width, bool tenths = false) {
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, tenths ? value / 10 : value).ptr;
+  if (tenths) {
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + value % 10);
+  }
+  const auto size = static_cast<size_t>(end - digits);
+  if (size < width) key.append(width - size, ' ');
+  key.append(digits, size);
+}
+
+}  // namespace
+
+// Built from the figures' digits: a race's trifecta lists thousands of
+// keys, and a formatted print of a fraction cost more than all the rest.
 std::string OddsCombinationKey(int32_t storedOdds, int a, int b, int c) {
-  std::string key = storedOdds > 0 ? StrFormat("%10.1f", storedOdds / 10.0) : std::string("99999999.9");
-  key += StrFormat("%2d%2d", a, b);
-  if (c != 0) key += StrFormat("%2d", c);
+  std::string key;
+  key.reserve(16);
+  // The odds are stored in tenths: "%.1f" of a tenth is its digits.
+  if (storedOdds > 0) {
+    AppendRight(key, storedOdds, 10, true);
+  } else {
+    key = "99999999.9";
+  }
+  AppendRight(key, a, 2);
+  AppendRight(key, b, 2);
+  if (c != 0) AppendRight(key, c, 2);
   return key;
 }
 

@@ -188,6 +188,22 @@ TEST(OddsRanksTest, TrioListOfEighteenRunnersSortsUnpricedLast) {
   EXPECT_EQ(list.size(), 680u);
 }
 
+// The key is "%10.1f" of the odds (in tenths) and "%2d" of each horse.
+TEST(OddsRanksTest, CombinationKeysAsPrintedFigures) {
+  struct Case {
+    int32_t odds;
+    int a, b, c;
+    const char* key;
+  };
+  for (const Case& k :
+       {Case{1, 1, 2, 0, "       0.1 1 2"}, Case{10, 10, 2, 0, "       1.010 2"},
+        Case{35, 1, 18, 3, "       3.5 118 3"}, Case{999999999, 1, 2, 3, "99999999.9 1 2 3"},
+        Case{1234567890, 1, 2, 0, "123456789.0 1 2"}, Case{0, 3, 1, 0, "99999999.9 3 1"},
+        Case{-7, 3, 1, 2, "99999999.9 3 1 2"}}) {
+    EXPECT_EQ(OddsCombinationKey(k.odds, k.a, k.b, k.c), k.key) << k.odds;
+  }
+}
+
 TEST(OddsRanksTest, TrifectaListCoversEveryOrder) {
   TOddsData o = Race(4);
   o.OddsFlags = kOddsSanrentan;
