@@ -79,13 +79,13 @@ void AddCardMarkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
     }
   });
 
-  // "クリップボード内の馬名の馬に同一馬印を打つ": a palette per set.
+  // "クリップボード内の馬名の馬に同一馬印を打つ": a palette per set, filled
+  // with the set's marks when the menu opens.
   QMenu* clip = menu->addMenu(Q(u8"クリップボード内の馬名の馬に同一馬印を打つ"));
   clip->setObjectName("mmSetUMarkByClip");
   for (int set = 1; set <= 8; ++set) {
     QMenu* sub = clip->addMenu(Q(u8"[馬印%1]").arg(set));
     sub->setObjectName(QString("mmSetUMarkByClip%1").arg(set));
-    FillMarkClipSetMenu(sub, card, set);
     QObject::connect(clip, &QMenu::aboutToShow, window, [sub, &card, set] {
       sub->setEnabled(set == 1 || UmaMarkSetInUse(set));
       FillMarkClipSetMenu(sub, card, set);

@@ -1,47 +1,48 @@
 // The race card window on the offscreen platform, opened from the race-day
 // menu of a started program.
-#include "screens/racecard/ui/tmden.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPushButton>
+#include <QMenu>
 #include <QPointer>
-#include <QHeaderView>
+#include <QPushButton>
 
+#include "../../../app/ui/session_fixture.h"
 #include "../../raceday/race_day_fixture.h"
 #include "../../results/results_store_fixture.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
+#include "card_window_fixture.h"
+#include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
 #include "foundation/sjis_literal.h"
-#include "register_screens.h"
-#include "app/open_requests.h"
-#include "app/screen_registry.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/racecard/card_commands.h"
-#include "screens/racecard/card_settings.h"
-#include "screens/racecard/race_card_openers.h"
+#include "register_screens.h"
 #include "screens/racecard/card_columns.h"
+#include "screens/racecard/card_commands.h"
 #include "screens/racecard/card_items.h"
 #include "screens/racecard/card_layout_defaults.h"
 #include "screens/racecard/card_layout_widths.h"
-#include "screens/racecard/runner_item_text.h"
+#include "screens/racecard/card_settings.h"
 #include "screens/racecard/dden_race_day.h"
+#include "screens/racecard/race_card_openers.h"
+#include "screens/racecard/runner_item_text.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/silks_panel_view.h"
-#include "devtools/season_generator.h"
+#include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "userdata/marks_horse.h"
-#include "../../../app/ui/session_fixture.h"
-#include "card_window_fixture.h"
+#include "userdata/marks_palette.h"
 
 namespace zelq {
 namespace {
@@ -163,6 +164,32 @@ TEST_F(TMdenWindowTest, OpensFromTheMenuAndPagesDownThroughItsRaces) {
   EXPECT_TRUE(Windows<TMden>(s).empty());
   EXPECT_FALSE(s.vlm().History.IsHistoryNode(node));
   EXPECT_EQ(messenger_.texts().size(), startMessages + 1);
+}
+
+// "クリップボード内の馬名の馬に同一馬印を打つ": each set's palette of marks is
+// there when the menu opens.
+TEST_F(TMdenWindowTest, TheClipboardMarkPalettesFillWhenTheirMenuOpens) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TDden* menu = OpenMenu(s);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->OpenRaceCard(21, 0));
+  QApplication::processEvents();
+  const std::vector<TMden*> cards = Windows<TMden>(s);
+  ASSERT_EQ(cards.size(), 1u);
+  auto* clip = cards[0]->findChild<QMenu*>(QStringLiteral("mmSetUMarkByClip"));
+  ASSERT_NE(clip, nullptr);
+  emit clip->aboutToShow();
+  auto* palette = cards[0]->findChild<QMenu*>(QStringLiteral("mmSetUMarkByClip1"));
+  ASSERT_NE(palette, nullptr);
+  std::vector<QString> marks;
+  for (QAction* a : palette->actions()) {
+    if (!a->isSeparator()) marks.push_back(a->text());
+  }
+  ASSERT_EQ(static_cast<int>(marks.size()), std::min(UmaMarkCount(1), 100));
+  for (size_t i = 0; i < marks.size(); ++i)
+    EXPECT_EQ(marks[i], ToQString(UmaMarkText(1, static_cast<int>(i))));
 }
 
 TEST_F(TMdenWindowTest, AMarkChangeNoticeReloadsOnlyTheCardOfItsRace) {
