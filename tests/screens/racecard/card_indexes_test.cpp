@@ -412,7 +412,7 @@ TEST_F(CardIndexesTest, IndexLinesOfAFixtureRace) {
     card_.runners[i].OUBataiju = weight[i];
   }
   std::string file;
-  for (const auto [mode, kind] : {std::pair{0, 0}, {1, 0}, {2, 1}, {1, 2}, {2, 3}, {0, 3}}) {
+  for (const auto& [mode, kind] : {std::pair{0, 0}, {1, 0}, {2, 1}, {1, 2}, {2, 3}, {0, 3}}) {
     std::vector<std::string> lines;
     EXPECT_TRUE(BuildIndexLines(card_, lines, mode, kind)) << mode << " " << kind;
     for (const std::string& l : lines) file += l + "\r\n";
