@@ -15,6 +15,11 @@ RaceDayMenuMaker& Maker() {
   return maker;
 }
 
+RaceDayChooser& Chooser() {
+  static RaceDayChooser chooser;
+  return chooser;
+}
+
 // The window, or nullptr after saying that it is not built yet.
 RaceDayMenu* Make(void* owner) {
   RaceDayMenu* menu = Maker() ? Maker()(owner) : nullptr;
@@ -37,6 +42,8 @@ auto OpenOrClose(void* owner, Open open) -> decltype(open(std::declval<RaceDayMe
 
 void SetRaceDayMenuMaker(RaceDayMenuMaker maker) { Maker() = std::move(maker); }
 
+void SetRaceDayChooser(RaceDayChooser chooser) { Chooser() = std::move(chooser); }
+
 bool OpenDdenForRaceId(std::string_view raceId, WindowHistory::NodeId parent, void* owner) {
   if (raceId.size() < 16 || !IsRaceId(PartText(raceId, race_id::Race))) return false;
   const std::string date6(PartText(raceId, race_id::Date6));
@@ -57,6 +64,11 @@ bool OpenDdenForDay(std::string_view date6) {
 }
 
 bool OpenDdenForChosenDay() {
+  if (Maker() && Chooser()) {
+    const std::optional<std::string> day = Chooser()();
+    if (!day) return false;
+    return OpenOrClose(nullptr, [&](RaceDayMenu& m) { return m.OpenChosenDay(*day); });
+  }
   return OpenOrClose(nullptr, [](RaceDayMenu& m) { return m.OpenChosenDay(); });
 }
 

@@ -6,6 +6,8 @@
 // operation's. Dates are "yymmdd".
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/window_history.h"
@@ -27,6 +29,9 @@ class RaceDayMenu {
   // Registers under the race-card root and lets the user choose the day;
   // false when the choice was cancelled or the day could not be loaded.
   virtual bool OpenChosenDay() = 0;
+  // The same with the day already chosen ("yymmdd"): false when it could
+  // not be loaded.
+  virtual bool OpenChosenDay(std::string_view date6) = 0;
   // Asks for a day and lists its races in which the horses run: 1 listed, 0 not.
   virtual int OpenHorseSearch(std::string_view joinedKeys, std::string_view caption,
                               NodeId parent) = 0;
@@ -39,6 +44,12 @@ using RaceDayMenuMaker = std::function<RaceDayMenu*(void* owner)>;
 // Installs the maker (an empty one removes it). Until one is installed the
 // openers say that the window is not built yet and fail.
 void SetRaceDayMenuMaker(RaceDayMenuMaker maker);
+// Lets the user choose the day to open ("yymmdd"), nothing when cancelled.
+// Installed with the maker, it runs before the window is made, so that the
+// chooser shows at once and a cancelled choice makes no window; without
+// one the window asks.
+using RaceDayChooser = std::function<std::optional<std::string>()>;
+void SetRaceDayChooser(RaceDayChooser chooser);
 
 // A 16-character race id: the day (characters 3-8), its racecourse
 // (characters 9-10) and race (characters 15-16) selected.

@@ -25,6 +25,10 @@ struct FakeDayMenu : RaceDayMenu {
     calls.push_back("chosen");
     return answer;
   }
+  bool OpenChosenDay(std::string_view d) override {
+    calls.push_back("chosen " + std::string(d));
+    return answer;
+  }
   int OpenHorseSearch(std::string_view keys, std::string_view caption, NodeId parent) override {
     calls.push_back("horses " + std::string(keys) + " " + std::string(caption) + " " +
                     std::to_string(parent));
@@ -44,7 +48,10 @@ class RaceDayOpenersTest : public test::VlmTest {
       return &menu;
     });
   }
-  void TearDown() override { SetRaceDayMenuMaker(nullptr); }
+  void TearDown() override {
+    SetRaceDayMenuMaker(nullptr);
+    SetRaceDayChooser(nullptr);
+  }
   FakeDayMenu menu;
   std::vector<void*> owners;
 };
@@ -77,6 +84,28 @@ TEST_F(RaceDayOpenersTest, DayDayNodeAndHorses) {
   EXPECT_EQ(menu.calls, (std::vector<std::string>{"day 240601", "at 240602 9 4 0",
                                                    "horses 21012345 c 5", "chosen"}));
   EXPECT_EQ(owners.front(), nullptr);  // the day's window is the application's
+}
+
+// With a chooser installed the day is chosen before the window is made: a
+// cancelled choice makes none, a chosen day opens in the window made after.
+TEST_F(RaceDayOpenersTest, AChooserChoosesTheDayBeforeTheWindowIsMade) {
+  std::optional<std::string> answer;
+  SetRaceDayChooser([&] {
+    EXPECT_TRUE(owners.empty()) << "the window was made before the choice";
+    return answer;
+  });
+  EXPECT_FALSE(OpenDdenForChosenDay());
+  EXPECT_TRUE(owners.empty());
+  EXPECT_EQ(menu.closed, 0);
+  answer = "240601";
+  EXPECT_TRUE(OpenDdenForChosenDay());
+  EXPECT_EQ(menu.calls, std::vector<std::string>{"chosen 240601"});
+  answer = "240602";
+  owners.clear();
+  menu.answer = false;  // a day that does not load closes its window
+  EXPECT_FALSE(OpenDdenForChosenDay());
+  EXPECT_EQ(menu.closed, 1);
+  SetRaceDayChooser(nullptr);
 }
 
 TEST(RaceDayOpenersWithoutWindow, SayItIsNotBuilt) {

@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "app/tvlm.h"
+#include "foundation/common_dialogs.h"
+#include "foundation/cp932.h"
 #include "foundation/date_checks.h"
 #include "foundation/date_texts.h"
+#include "foundation/file_info.h"
 #include "foundation/file_system.h"
-#include "foundation/cp932.h"
 #include "foundation/folder_path.h"
 #include "foundation/number_parse.h"
 #include "foundation/racecourse.h"
-#include "foundation/file_info.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/weekdays.h"
 #include "foundation/year_window.h"
 #include "store/calendar_file.h"
@@ -75,6 +77,22 @@ std::string RaceDayChoiceText(std::string_view date8) {
     text += "  " + PlaceName(StrToIntZ(std::string_view(keys).substr(pos, 2)));
   }
   return text;
+}
+
+std::optional<std::string> ChooseRaceDay(std::string_view date6) {
+  std::string key(date6.empty() ? std::string_view(Vlm().LastDenFileKey) : date6);
+  if (key.empty()) key = Vlm().TodayDate6;
+  const std::vector<std::string> days = RaceDayChoices();
+  // Nothing to choose from: the loader says why the day cannot be shown.
+  if (days.empty()) return key;
+  std::vector<std::string> lines;
+  for (const std::string& day : days) lines.push_back(RaceDayChoiceText(day));
+  const int chosen = Dialogs().ChooseItem(SJ(u8"出馬表ファイル選択"), SJ(u8"開催日"), lines,
+                                          RaceDayChoiceStart(days, key));
+  if (chosen < 0 || chosen >= static_cast<int>(days.size())) return std::nullopt;
+  key = days[static_cast<size_t>(chosen)].substr(2);
+  Vlm().LastDenFileKey = key;
+  return key;
 }
 
 }  // namespace zelq

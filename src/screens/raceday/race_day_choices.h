@@ -4,6 +4,7 @@
 // file and the meeting days of the racing calendar, so that a store filled by
 // a setup registration (which writes no race-card files) offers its days too.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,5 +23,11 @@ int RaceDayChoiceStart(const std::vector<std::string>& days, std::string_view da
 // The chooser's line of a day: "2023年 6月 3日(土)" and the racecourses the
 // calendar holds on it.
 std::string RaceDayChoiceText(std::string_view date8);
+
+// The chooser "出馬表ファイル選択" preset with `date6` (without it the day
+// chosen last, else today): the chosen day's "yymmdd", which the main form
+// remembers as the last chosen; the preset day itself when there are no days
+// to choose from; nothing when cancelled.
+std::optional<std::string> ChooseRaceDay(std::string_view date6);
 
 }  // namespace zelq

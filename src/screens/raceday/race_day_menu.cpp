@@ -150,6 +150,18 @@ bool TDden::OpenChosenDay() {
   return r == 0;
 }
 
+bool TDden::OpenChosenDay(std::string_view date6) {
+  Register(Vlm().RaceCardRoot);
+  bool loaded = false, said = false;
+  {
+    SaidCounter counter;
+    loaded = LoadRaceDay(date6);
+    said = counter.said != 0;
+  }
+  if (!loaded && !said) Shared().messenger().Show(NoValidDay());
+  return loaded;
+}
+
 bool TDden::OpenRaceDay(std::string_view date6) {
   Register(Vlm().RaceCardRoot);
   return IsDate6(date6) && LoadRaceDay(date6);
@@ -232,20 +244,9 @@ void TDden::AfterLoad() {
 }
 
 int TDden::ChooseDay(std::string_view date6) {
-  // Without a date: the day chosen last, which the main form remembers.
-  std::string key(date6.empty() ? std::string_view(Vlm().LastDenFileKey) : date6);
-  if (key.empty()) key = Vlm().TodayDate6;
-  const std::vector<std::string> days = RaceDayChoices();
-  // Nothing to choose from: the loader says why the day cannot be shown.
-  if (days.empty()) return LoadRaceDay(key) ? 0 : 1;
-  std::vector<std::string> lines;
-  for (const std::string& day : days) lines.push_back(RaceDayChoiceText(day));
-  const int chosen = Dialogs().ChooseItem(SJ(u8"出馬表ファイル選択"), SJ(u8"開催日"), lines,
-                                          RaceDayChoiceStart(days, key));
-  if (chosen < 0 || chosen >= static_cast<int>(days.size())) return 2;
-  key = days[static_cast<size_t>(chosen)].substr(2);
-  Vlm().LastDenFileKey = key;
-  return LoadRaceDay(key) ? 0 : 1;
+  const std::optional<std::string> day = ChooseRaceDay(date6);
+  if (!day) return 2;
+  return LoadRaceDay(*day) ? 0 : 1;
 }
 
 bool TDden::ReloadRaceDay() {

@@ -98,6 +98,7 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
 
   // Openers; false (0) means the caller closes the window.
   bool OpenChosenDay() override;
+  bool OpenChosenDay(std::string_view date6) override;
   bool OpenRaceDay(std::string_view date6) override;
   bool OpenRaceDayAt(std::string_view date6, int place, NodeId parent, int raceNo) override;
   int OpenHorseSearch(std::string_view joinedKeys, std::string_view caption,

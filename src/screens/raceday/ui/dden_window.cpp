@@ -1,8 +1,5 @@
 #include "screens/raceday/ui/dden_window.h"
 
-#include <algorithm>
-#include <functional>
-
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -14,24 +11,38 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
-#include <QScrollArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+#include <algorithm>
+#include <functional>
 
 #include "app/open_screens.h"
 #include "app/race_day_openers.h"
 #include "app/shell_geometry.h"
+#include "app/tvlm.h"
+#include "app/ui/main_window.h"
 #include "app/ui/wait_window.h"
+#include "foundation/course_flags.h"
+#include "foundation/race_key_text.h"
 #include "foundation/screen_scale.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/text_files.h"
+#include "foundation/text_trim.h"
+#include "foundation/ui/flow_layout.h"
+#include "foundation/ui/named_widgets.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/raceday/race_day_choices.h"
 #include "screens/raceday/race_day_commands.h"
 #include "screens/raceday/ui/bet_odds_output_menu.h"
 #include "screens/raceday/ui/bulk_output_menus.h"
@@ -42,20 +53,9 @@
 #include "screens/raceday/ui/race_day_command_menus.h"
 #include "screens/raceday/ui/race_filter_panel.h"
 #include "screens/raceday/ui/race_item_menu.h"
-#include "screens/raceday/ui/race_side_panel.h"
 #include "screens/raceday/ui/race_list_menu.h"
 #include "screens/raceday/ui/race_list_view.h"
-#include "app/tvlm.h"
-#include "app/ui/main_window.h"
-#include "foundation/course_flags.h"
-#include "foundation/race_key_text.h"
-#include "foundation/sjis_literal.h"
-#include "foundation/str_format.h"
-#include "foundation/text_files.h"
-#include "foundation/text_trim.h"
-#include "foundation/ui/flow_layout.h"
-#include "foundation/ui/named_widgets.h"
-#include "foundation/ui/qt_text.h"
+#include "screens/raceday/ui/race_side_panel.h"
 
 namespace zelq {
 namespace {
@@ -133,7 +133,11 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   parallelScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   parallelScroll_->setWidget(parallel_);
   layout->addWidget(parallelScroll_, 1);
-  BuildListArea(layout);
+  // The list view and its side panel, made when first shown or asked for.
+  listArea_ = new QWidget(this);
+  auto* listBox = new QVBoxLayout(listArea_);
+  listBox->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(listArea_, 1);
   auto* changeMode = NamedToolButton(this, "spbChangeDispMode", u8"表示切換");
   tools->addWidget(changeMode);
   connect(changeMode, &QToolButton::clicked, this, [this] { dispOldType_->trigger(); });
@@ -165,11 +169,12 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   }
 }
 
-void DdenWindow::BuildListArea(QVBoxLayout* layout) {
-  list_ = new RaceListView(*core_, this);
-  side_ = new RaceSidePanel(*core_, this);
+void DdenWindow::EnsureListArea() {
+  if (splitter_ != nullptr) return;
+  list_ = new RaceListView(*core_, listArea_);
+  side_ = new RaceSidePanel(*core_, listArea_);
   filters_ = side_->filters();
-  auto* area = new QWidget(this);
+  auto* area = new QWidget(listArea_);
   auto* box = new QVBoxLayout(area);
   box->setContentsMargins(0, 0, 0, 0);
   box->addWidget(list_, 1);
@@ -178,7 +183,7 @@ void DdenWindow::BuildListArea(QVBoxLayout* layout) {
   auto* bottomBox = new QVBoxLayout(bottom_);
   bottomBox->setContentsMargins(0, 0, 0, 0);
   box->addWidget(bottom_);
-  splitter_ = new QSplitter(Qt::Horizontal, this);
+  splitter_ = new QSplitter(Qt::Horizontal, listArea_);
   splitter_->setObjectName(QStringLiteral("splNewV"));
   splitter_->setChildrenCollapsible(false);
   splitter_->addWidget(side_);
@@ -193,21 +198,51 @@ void DdenWindow::BuildListArea(QVBoxLayout* layout) {
     if (sub_ == nullptr || !sub_->isMinimized()) core_->SidePanelWidth = side_->width();
   });
   connect(side_->extendButton(), &QToolButton::clicked, this, [this](bool on) { SetExtended(on); });
-  layout->addWidget(splitter_, 1);
+  listArea_->layout()->addWidget(splitter_);
+  // Made late, as the window's other controls: its keys (the texts' scale
+  // comes with the font of the area that holds it) and the day; the list is
+  // loaded when shown.
+  for (QWidget* w : listArea_->findChildren<QWidget*>()) {
+    if (qobject_cast<QMenu*>(w) == nullptr) w->installEventFilter(this);
+  }
+  if (core_->Day.DayDate.size() == 8) side_->ShowDay();
+  listStale_ = true;
+}
+
+RaceListView* DdenWindow::raceList() {
+  EnsureListArea();
+  return list_;
+}
+
+RaceSidePanel* DdenWindow::sidePanel() {
+  EnsureListArea();
+  return side_;
+}
+
+RaceFilterPanel* DdenWindow::filterPanel() {
+  EnsureListArea();
+  return filters_;
+}
+
+QSplitter* DdenWindow::listSplitter() {
+  EnsureListArea();
+  return splitter_;
 }
 
 void DdenWindow::SetExtended(bool extended) {
+  EnsureListArea();
   core_->Extend = extended;
   side_->ShowExtended(extended);
   PlacePages();
 }
 
 void DdenWindow::PlacePages() {
+  if (!core_->DispOldType) EnsureListArea();
   QVBoxLayout* target = core_->DispOldType ? pageSlot_
                         : core_->Extend    ? static_cast<QVBoxLayout*>(bottom_->layout())
                                            : side_->pageSlot();
-  bottom_->setVisible(!core_->DispOldType && core_->Extend);
-  if (videos_ != nullptr) videos_->SetNarrow(target == side_->pageSlot());
+  if (bottom_ != nullptr) bottom_->setVisible(!core_->DispOldType && core_->Extend);
+  if (videos_ != nullptr) videos_->SetNarrow(side_ != nullptr && target == side_->pageSlot());
   if (target == pagesAt_) return;
   if (pagesAt_ != nullptr) pagesAt_->removeWidget(pcDenma_);
   target->addWidget(pcDenma_);
@@ -223,8 +258,11 @@ QTabWidget* DdenWindow::BuildPages() {
   pages->setMaximumHeight(160);
   checks_ = new CheckHorseDayView(*core_, pages);
   pages->addTab(checks_, Q(u8"チェック馬"));
-  videos_ = new DayVideoView(*core_, pages);
-  pages->addTab(videos_, Q(u8"調教映像"));
+  // The videos' page is made when first shown.
+  videoSlot_ = new QWidget(pages);
+  auto* videoBox = new QVBoxLayout(videoSlot_);
+  videoBox->setContentsMargins(0, 0, 0, 0);
+  pages->addTab(videoSlot_, Q(u8"調教映像"));
   memDden_ = new QPlainTextEdit(pages);
   memDden_->setObjectName(QStringLiteral("memDden"));
   // Typing goes to the core at once; the memo is saved when it loses the
@@ -238,10 +276,27 @@ QTabWidget* DdenWindow::BuildPages() {
   pages->addTab(events_, Q(u8"開催情報"));
   const int page = core_->PageNo;
   pages->setCurrentIndex(page >= 0 && page < pages->count() ? page : 0);
-  connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
+  if (pages->currentWidget() == videoSlot_) videoPage();
+  connect(pages, &QTabWidget::currentChanged, this, [this, pages](int index) {
     if (index >= 0) core_->PageNo = index;
+    if (pages->currentWidget() == videoSlot_) videoPage();
   });
   return pages;
+}
+
+DayVideoView* DdenWindow::videoPage() {
+  if (videos_ != nullptr) return videos_;
+  videos_ = new DayVideoView(*core_, videoSlot_);
+  videoSlot_->layout()->addWidget(videos_);
+  // Made late, as the window's other controls: its keys (the texts' scale
+  // comes with the font of the page that holds it).
+  videos_->SetNarrow(side_ != nullptr && pagesAt_ == side_->pageSlot());
+  QList<QWidget*> made = videos_->findChildren<QWidget*>();
+  made.append(videos_);
+  for (QWidget* w : made) {
+    if (qobject_cast<QMenu*>(w) == nullptr) w->installEventFilter(this);
+  }
+  return videos_;
 }
 
 void DdenWindow::ArrangeWindow() {
@@ -458,7 +513,7 @@ void DdenWindow::DayLoaded() {
   ReloadList();
   checks_->Reload();
   ShowWin5State(*core_, vwin5_, memWin5_);
-  side_->ShowDay();
+  if (side_ != nullptr) side_->ShowDay();
   SetParallelView(core_->DispOldType);
   for (auto [action, on] : {std::pair{normalOnly_, core_->NormalOnly},
                             std::pair{useUnfixed_, core_->UseMikakutei},
@@ -502,7 +557,9 @@ void DdenWindow::DiaryChanged() {
   memDden_->setPlainText(text);
 }
 
-void DdenWindow::VideosChanged() { videos_->Reload(); }
+void DdenWindow::VideosChanged() {
+  if (videos_ != nullptr) videos_->Reload();
+}
 
 void DdenWindow::ShowPage(int page) {
   if (page < 0 || page >= pcDenma_->count()) return;
@@ -530,14 +587,14 @@ void DdenWindow::RefreshGrids() {
   ReloadList();
   checks_->Reload();
   ShowWin5State(*core_, vwin5_, memWin5_);
-  filters_->Sync();
+  if (filters_ != nullptr) filters_->Sync();
   UpdateStatusBar();
 }
 
 void DdenWindow::ReloadList() {
   // Behind the meetings' grids the list waits until it is shown: sizing its
   // columns to their texts measures every cell.
-  listStale_ = core_->DispOldType;
+  listStale_ = core_->DispOldType || list_ == nullptr;
   if (!listStale_) list_->Reload();
 }
 
@@ -584,7 +641,8 @@ void DdenWindow::SetParallelView(bool on) {
     const QSignalBlocker block(dispOldType_);
     dispOldType_->setChecked(on);
   }
-  splitter_->setVisible(!on);
+  if (!on) EnsureListArea();
+  listArea_->setVisible(!on);
   if (!on && listStale_) ReloadList();
   PlacePages();
   parallel_->setVisible(on);
@@ -621,7 +679,8 @@ void DdenWindow::mmMaxWidthClick(int tag) {
 }
 
 int DdenWindow::RaceAtCursor() const {
-  if (!core_->DispOldType && list_->CurrentRace() >= 0) return list_->CurrentRace();
+  if (!core_->DispOldType && list_ != nullptr && list_->CurrentRace() >= 0)
+    return list_->CurrentRace();
   if (core_->DispOldType && parallel_->RaceAtCursor() >= 0) return parallel_->RaceAtCursor();
   return core_->CurrentRaceIndex();
 }
@@ -758,6 +817,7 @@ void RegisterRaceDayScreens() {
   SetDdenCommand(kDdenOtherOutput, [](TDden& menu) {
     if (auto* window = dynamic_cast<DdenWindow*>(&menu.view())) window->PopupBetOddsOutput();
   });
+  SetRaceDayChooser([] { return ChooseRaceDay({}); });
   SetRaceDayMenuMaker([](void* owner) -> RaceDayMenu* {
     auto* window = new DdenWindow;
     if (MainWindow* main = FindMainWindow(owner)) {

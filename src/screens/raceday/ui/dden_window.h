@@ -84,12 +84,13 @@ class DdenWindow : public QWidget, public DdenView {
   ParallelGrid* grid(int column) const;
   ParallelView* parallelView() const { return parallel_; }
   // The list view, shown instead of the grids while the parallel view is off.
-  RaceListView* raceList() const { return list_; }
+  // It and its side panel are made when first shown or asked for here.
+  RaceListView* raceList();
   // The list view's side panel (date, meetings, filter panel, the pages
   // unless "[→]" put them under the list) in a splitter beside the list.
-  RaceSidePanel* sidePanel() const { return side_; }
-  RaceFilterPanel* filterPanel() const { return filters_; }
-  QSplitter* listSplitter() const { return splitter_; }
+  RaceSidePanel* sidePanel();
+  RaceFilterPanel* filterPanel();
+  QSplitter* listSplitter();
   // "[→]" / "[←]": the pages under the list or back in the side panel.
   void SetExtended(bool extended);
   // The sort menu the sort label pops up.
@@ -104,7 +105,8 @@ class DdenWindow : public QWidget, public DdenView {
   QListWidget* noticeList() const;
   EventPage* eventPage() const { return events_; }
   WeatherPanelsView* weatherPanels() const { return baba_; }
-  DayVideoView* videoPage() const { return videos_; }
+  // The training videos' page, made when first shown or asked for here.
+  DayVideoView* videoPage();
   // "JV一括取得▼" (Shift+F5): its pop-up under the button.
   void PopupJvDownload();
   QMenu* jvDownloadMenu() const { return jvMenu_; }
@@ -127,8 +129,8 @@ class DdenWindow : public QWidget, public DdenView {
 
  private:
   void BuildMenus(QVBoxLayout* layout);
-  // The side panel and the list in their splitter.
-  void BuildListArea(QVBoxLayout* layout);
+  // The side panel and the list in their splitter, made once.
+  void EnsureListArea();
   // The notices and pages: under the grids (parallel view), in the side
   // panel, or under the list when extended.
   void PlacePages();
@@ -155,6 +157,7 @@ class DdenWindow : public QWidget, public DdenView {
   QLabel* dayLabel_ = nullptr;
   QScrollArea* parallelScroll_ = nullptr;
   ParallelView* parallel_ = nullptr;
+  QWidget* listArea_ = nullptr;  // the splitter of the list, once made
   RaceListView* list_ = nullptr;
   bool listStale_ = false;  // the day's list not loaded while hidden
   RaceFilterPanel* filters_ = nullptr;
@@ -169,6 +172,7 @@ class DdenWindow : public QWidget, public DdenView {
   QAction* dispOldType_ = nullptr;
   EventPage* events_ = nullptr;
   WeatherPanelsView* baba_ = nullptr;
+  QWidget* videoSlot_ = nullptr;  // the videos' tab page
   DayVideoView* videos_ = nullptr;
   QMenu* jvMenu_ = nullptr;
   QToolButton* jvBulk_ = nullptr;

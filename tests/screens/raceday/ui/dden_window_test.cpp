@@ -1,41 +1,42 @@
 // The race-day menu window on the offscreen platform, opened from the main
 // window of a started program.
-#include "foundation/ui/qt_text.h"
 #include "screens/raceday/ui/dden_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QTableView>
-#include <QTableWidget>
-#include <QDialog>
-#include <QFontMetrics>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
 #include <QToolButton>
 
+#include "../../../app/ui/session_fixture.h"
 #include "../race_day_fixture.h"
 #include "app/race_day_openers.h"
 #include "app/tvlm.h"
-#include "bets/bet_files.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
+#include "bets/bet_files.h"
 #include "devtools/season_generator.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
 #include "register_screens.h"
-#include "screens/raceday/race_card_link.h"
 #include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/race_card_link.h"
 #include "screens/raceday/ui/day_video_view.h"
 #include "screens/raceday/ui/race_list_view.h"
-#include "../../../app/ui/session_fixture.h"
+#include "screens/raceday/ui/race_side_panel.h"
 
 namespace zelq {
 namespace {
@@ -211,6 +212,19 @@ TEST_F(DdenWindowTest, PagesScalingAndDeveloperItems) {
   EXPECT_EQ(w->grid(0)->font().pointSizeF(), gridPoint);
   EXPECT_EQ(w->subWindow()->geometry(), place);
   EXPECT_TRUE(w->core().DdenLarge);
+  // The list's side panel and the videos' page, made when first shown, take
+  // the scale too.
+  ASSERT_EQ(w->findChild<RaceSidePanel*>(), nullptr);
+  ASSERT_EQ(w->findChild<DayVideoView*>(), nullptr);
+  for (QWidget* part :
+       {static_cast<QWidget*>(w->sidePanel()), static_cast<QWidget*>(w->videoPage())}) {
+    const QList<QLabel*> labels = part->findChildren<QLabel*>();
+    EXPECT_FALSE(labels.isEmpty());
+    for (QLabel* label : labels) {
+      EXPECT_NEAR(label->font().pointSizeF(), point * 1.3, 0.01)
+          << label->objectName().toStdString();
+    }
+  }
   w->largeAction()->trigger();
   EXPECT_EQ(w->scalePercent(), 100);
   EXPECT_NEAR(w->statusLabel()->font().pointSizeF(), point, 0.01);
