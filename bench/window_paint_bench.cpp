@@ -53,6 +53,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "../tests/support/paint_counter.h"
 #include "app/plain_services.h"
 #include "app/ui/app_session.h"
 #include "app/ui/font_mapping.h"
@@ -150,16 +151,6 @@ struct Round {
   std::string fault;
 };
 
-// Counts the paintings of a window.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
 // The event loop run until the program is idle, as after the user's action:
 // the posted events (the window's layouts, then the update it asked for on
 // showing: its painting into the main window's backing store and out to
@@ -167,7 +158,7 @@ class PaintCounter : public QObject {
 // that was not painted is a fault of the round. Gives the milliseconds it
 // took.
 double Paint(QWidget* window, Round& r) {
-  PaintCounter counter;
+  zelq::test::PaintCounter counter;
   window->installEventFilter(&counter);
   QElapsedTimer t;
   t.start();

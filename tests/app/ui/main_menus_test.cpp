@@ -18,10 +18,11 @@
 #include "app/ui/main_window.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
-#include "store/file_registration.h"
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "session_fixture.h"
 #include "started_program.h"
+#include "store/file_registration.h"
+#include "support/paint_counter.h"
 
 namespace zelq {
 namespace {
@@ -140,16 +141,6 @@ TEST(MainMenus, DeveloperMenuOnlyInDeveloperMode) {
   EXPECT_TRUE(env.window().developerMenu()->menuAction()->isVisible());
 }
 
-// Counts the paintings of a widget.
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
 // The bar paints at once (and with it whatever else of the main window waits
 // to be painted) at most every MainProgress::kStepMs; sooner, it takes its
 // last position and a step back without painting, to be painted with the
@@ -161,7 +152,7 @@ TEST(MainWindowStatus, ProgressPaintsAtOnceOnlyAfterAPause) {
   QProgressBar* bar = w.progressBar();
   env.vlm().BeginProgress(100, 0);
   QCoreApplication::processEvents();
-  PaintCounter counter;
+  test::PaintCounter counter;
   bar->installEventFilter(&counter);
   EXPECT_EQ(bar->value(), 0);
   for (int i = 1; i < 100; ++i) env.vlm().SetProgressPosition(i);
