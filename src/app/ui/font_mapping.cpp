@@ -55,10 +55,6 @@ QString Available(const Mapping& m) {
   return family;
 }
 
-}  // namespace
-
-namespace {
-
 // A font name as the program draws it.
 struct MappedName {
   QString family;
