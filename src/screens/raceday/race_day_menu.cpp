@@ -140,24 +140,23 @@ void TDden::Register(NodeId parent) {
 
 bool TDden::OpenChosenDay() {
   Register(Vlm().RaceCardRoot);
-  int r = 0, said = 0;
-  {
-    SaidCounter counter;
-    r = ChooseDay();
-    said = counter.said;
-  }
-  if (r == 1 && said == 0) Shared().messenger().Show(NoValidDay());
-  return r == 0;
+  const std::optional<std::string> day = ChooseRaceDay({});
+  return day && LoadChosenDay(*day);
 }
 
 bool TDden::OpenChosenDay(std::string_view date6) {
   Register(Vlm().RaceCardRoot);
+  return LoadChosenDay(date6);
+}
+
+bool TDden::LoadChosenDay(std::string_view date6) {
   bool loaded = false, said = false;
   {
     SaidCounter counter;
     loaded = LoadRaceDay(date6);
     said = counter.said != 0;
   }
+  // A day that fails without the loader's own message gets this one.
   if (!loaded && !said) Shared().messenger().Show(NoValidDay());
   return loaded;
 }

@@ -112,6 +112,9 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // The card-file chooser preset with the date (or the last chosen one):
   // 0 loaded, 1 load failed, 2 cancelled.
   int ChooseDay(std::string_view date6 = {});
+  // Loads the chosen day; a failure the loader did not explain says
+  // "no valid day".
+  bool LoadChosenDay(std::string_view date6);
   bool ReloadRaceDay();
   // Reloads the shown day quietly; when that leaves no race, shows
   // `message`, closes the window and answers false.

@@ -34,6 +34,7 @@
 #include "foundation/screen_scale.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/flow_layout.h"
+#include "foundation/ui/key_watch.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/table_sizes.h"
@@ -715,9 +716,7 @@ void TMden::AdoptLatePart(QWidget* part) {
 }
 
 void TMden::WatchKeys(QWidget* root) {
-  for (QWidget* w : root->findChildren<QWidget*>()) {
-    if (qobject_cast<QMenu*>(w) == nullptr) w->installEventFilter(this);
-  }
+  WatchControlsOf(root, this);
   root->installEventFilter(this);
 }
 

@@ -40,6 +40,7 @@
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
 #include "foundation/ui/flow_layout.h"
+#include "foundation/ui/key_watch.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/race_day_choices.h"
@@ -164,9 +165,7 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   layout->addLayout(bottom);
   basePointSize_ = font().pointSizeF();
   // The window sees Space and Esc before its controls.
-  for (QWidget* w : findChildren<QWidget*>()) {
-    if (qobject_cast<QMenu*>(w) == nullptr) w->installEventFilter(this);
-  }
+  WatchControlsOf(this, this);
 }
 
 void DdenWindow::EnsureListArea() {
@@ -202,9 +201,7 @@ void DdenWindow::EnsureListArea() {
   // Made late, as the window's other controls: its keys (the texts' scale
   // comes with the font of the area that holds it) and the day; the list is
   // loaded when shown.
-  for (QWidget* w : listArea_->findChildren<QWidget*>()) {
-    if (qobject_cast<QMenu*>(w) == nullptr) w->installEventFilter(this);
-  }
+  WatchControlsOf(listArea_, this);
   if (core_->Day.DayDate.size() == 8) side_->ShowDay();
   listStale_ = true;
 }
@@ -291,11 +288,7 @@ DayVideoView* DdenWindow::videoPage() {
   // Made late, as the window's other controls: its keys (the texts' scale
   // comes with the font of the page that holds it).
   videos_->SetNarrow(side_ != nullptr && pagesAt_ == side_->pageSlot());
-  QList<QWidget*> made = videos_->findChildren<QWidget*>();
-  made.append(videos_);
-  for (QWidget* w : made) {
-    if (qobject_cast<QMenu*>(w) == nullptr) w->installEventFilter(this);
-  }
+  WatchControlsOf(videoSlot_, this);
   return videos_;
 }
 
