@@ -37,13 +37,14 @@ void BuildWakurenList(const TOddsData& o, OddsComboLists& lists) {
   auto& list = lists.lists[kComboWakuren];
   list.clear();
   if ((o.OddsFlags & kOddsTanFukuWaku) == 0) return;
+  CombinationKeySorter keys;
   for (int i = 1; i <= 8; ++i) {
     for (int j = i; j <= 8; ++j) {
       const int32_t v = o.WakurenOdds[static_cast<size_t>(WakuPairIndex(i, j))];
-      if (v > 0) list.push_back(OddsCombinationKey(v, i, j));
+      if (v > 0) keys.Add(v, i, j);
     }
   }
-  std::sort(list.begin(), list.end());
+  keys.SortInto(list);
 }
 
 void BuildUmarenList(const TOddsData& o, OddsComboLists& lists) {
@@ -51,13 +52,14 @@ void BuildUmarenList(const TOddsData& o, OddsComboLists& lists) {
   list.clear();
   if ((o.OddsFlags & kOddsUmaren) == 0) return;
   const int n = OddsTableHorses(o.RunnerCount);
+  CombinationKeySorter keys;
   for (int i = 1; i <= n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
       const int32_t v = o.UmarenOdds[static_cast<size_t>(UmarenPairIndex(i, j))];
-      if (v > 0) list.push_back(OddsCombinationKey(v, i, j));
+      if (v > 0) keys.Add(v, i, j);
     }
   }
-  std::sort(list.begin(), list.end());
+  keys.SortInto(list);
 }
 
 void BuildWideList(const TOddsData& o, OddsComboLists& lists) {
@@ -65,13 +67,14 @@ void BuildWideList(const TOddsData& o, OddsComboLists& lists) {
   list.clear();
   if ((o.OddsFlags & kOddsWide) == 0) return;
   const int n = OddsTableHorses(o.RunnerCount);
+  CombinationKeySorter keys;
   for (int i = 1; i <= n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
       const int32_t v = o.WideOddsLow[static_cast<size_t>(UmarenPairIndex(i, j))];
-      if (v > 0) list.push_back(OddsCombinationKey(v, i, j));
+      if (v > 0) keys.Add(v, i, j);
     }
   }
-  std::sort(list.begin(), list.end());
+  keys.SortInto(list);
 }
 
 void BuildUmatanList(const TOddsData& o, OddsComboLists& lists) {
@@ -79,13 +82,14 @@ void BuildUmatanList(const TOddsData& o, OddsComboLists& lists) {
   list.clear();
   if ((o.OddsFlags & kOddsUmatan) == 0) return;
   const int n = OddsTableHorses(o.RunnerCount);
+  CombinationKeySorter keys;
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
       if (i == j || ComboExcluded(o, i) || ComboExcluded(o, j)) continue;
-      list.push_back(OddsCombinationKey(o.UmatanOdds[static_cast<size_t>(UmatanPairIndex(i, j))], i, j));
+      keys.Add(o.UmatanOdds[static_cast<size_t>(UmatanPairIndex(i, j))], i, j);
     }
   }
-  std::sort(list.begin(), list.end());
+  keys.SortInto(list);
 }
 
 void BuildSanrenpukuList(const TOddsData& o, OddsComboLists& lists) {
@@ -101,13 +105,14 @@ void BuildSanrenpukuAxisList(const TOddsData& o, int p, OddsComboLists& lists) {
   list.clear();
   const int n = OddsTableHorses(o.RunnerCount);
   if ((o.OddsFlags & kOddsSanrenpuku) == 0 || p < 1 || p > n || ComboExcluded(o, p)) return;
+  CombinationKeySorter keys;
   for (int i = 1; i <= n; ++i) {
     for (int j = i + 1; j <= n; ++j) {
       if (i == p || j == p || ComboExcluded(o, i) || ComboExcluded(o, j)) continue;
-      list.push_back(OddsCombinationKey(o.SanrenpukuOdds[static_cast<size_t>(SanrenpukuIndex(p, i, j))], i, j));
+      keys.Add(o.SanrenpukuOdds[static_cast<size_t>(SanrenpukuIndex(p, i, j))], i, j);
     }
   }
-  std::sort(list.begin(), list.end());
+  keys.SortInto(list);
 }
 
 void BuildSanrentanAxisList(const TOddsData& o, int p, int place, OddsComboLists& lists) {
@@ -115,6 +120,7 @@ void BuildSanrentanAxisList(const TOddsData& o, int p, int place, OddsComboLists
   list.clear();
   const int n = OddsTableHorses(o.RunnerCount);
   if ((o.OddsFlags & kOddsSanrentan) == 0 || p < 1 || p > n || ComboExcluded(o, p)) return;
+  CombinationKeySorter keys;
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
       if (i == j || i == p || j == p || ComboExcluded(o, i) || ComboExcluded(o, j)) continue;
@@ -123,12 +129,12 @@ void BuildSanrentanAxisList(const TOddsData& o, int p, int place, OddsComboLists
       for (int at = 1; at <= 3; ++at) {
         if (place != 0 && place != at) continue;
         const auto& t = orders[at - 1];
-        list.push_back(OddsCombinationKey(o.SanrentanOdds[static_cast<size_t>(SanrentanIndex(t[0], t[1], t[2]))],
-                                          t[0], t[1], t[2]));
+        keys.Add(o.SanrentanOdds[static_cast<size_t>(SanrentanIndex(t[0], t[1], t[2]))], t[0], t[1],
+                 t[2]);
       }
     }
   }
-  std::sort(list.begin(), list.end());
+  keys.SortInto(list);
 }
 
 void BuildComboLists(const TOddsData& odds, int axis, OddsComboLists& lists, int axisPlace) {

@@ -219,8 +219,9 @@ void UmatanPartnerOrder(std::string_view, const TOddsData& odds, OddsOrder& orde
 namespace {
 
 // `value` right-aligned in `width` characters (wider when it is longer),
-// with `tenths` its last digit after a point.
-void AppendRight(std::string& key, int64_t value, size_t width, bool tenths = false) {
+// with `tenths` its last digit after a point, written at `out`; gives the
+// end.
+char* PutRight(char* out, int64_t value, size_t width, bool tenths = false) {
   char digits[24];
   char* end = std::to_chars(digits, digits + sizeof digits, tenths ? value / 10 : value).ptr;
   if (tenths) {
@@ -228,27 +229,57 @@ void AppendRight(std::string& key, int64_t value, size_t width, bool tenths = fa
     *end++ = static_cast<char>('0' + value % 10);
   }
   const auto size = static_cast<size_t>(end - digits);
-  if (size < width) key.append(width - size, ' ');
-  key.append(digits, size);
+  for (size_t pad = size; pad < width; ++pad) *out++ = ' ';
+  return std::copy(digits, end, out);
 }
 
 }  // namespace
 
-// Built from the figures' digits: a race's trifecta lists thousands of
-// keys, and a formatted print of a fraction cost more than all the rest.
+// Built from the figures' digits in one buffer: a race's trifecta lists
+// thousands of keys, and a formatted print of a fraction cost more than all
+// the rest.
 std::string OddsCombinationKey(int32_t storedOdds, int a, int b, int c) {
-  std::string key;
-  key.reserve(16);
+  char key[96];
+  char* end = key;
   // The odds are stored in tenths: "%.1f" of a tenth is its digits.
   if (storedOdds > 0) {
-    AppendRight(key, storedOdds, 10, true);
+    end = PutRight(end, storedOdds, 10, true);
   } else {
-    key = "99999999.9";
+    static constexpr std::string_view kUnpriced = "99999999.9";
+    end = std::copy(kUnpriced.begin(), kUnpriced.end(), end);
   }
-  AppendRight(key, a, 2);
-  AppendRight(key, b, 2);
-  if (c != 0) AppendRight(key, c, 2);
-  return key;
+  end = PutRight(end, a, 2);
+  end = PutRight(end, b, 2);
+  if (c != 0) end = PutRight(end, c, 2);
+  return std::string(key, static_cast<size_t>(end - key));
+}
+
+void CombinationKeySorter::Add(int32_t storedOdds, int a, int b, int c) {
+  // The key's odds column holds tenths up to 99999999.9, the unpriced
+  // figure; its horse columns two digits. Within those widths, texts padded
+  // on the left order as the numbers they show.
+  constexpr int32_t kUnpriced = 999999999;
+  const int32_t shown = storedOdds > 0 ? storedOdds : kUnpriced;
+  if (shown > kUnpriced || a < 0 || a > 99 || b < 0 || b > 99 || c < 0 || c > 99) wide_ = true;
+  const uint64_t order = (static_cast<uint64_t>(shown) << 21) |
+                         (static_cast<uint64_t>(a & 0x7F) << 14) |
+                         (static_cast<uint64_t>(b & 0x7F) << 7) | static_cast<uint64_t>(c & 0x7F);
+  entries_.push_back({order, storedOdds, a, b, c});
+}
+
+void CombinationKeySorter::SortInto(std::vector<std::string>& list) {
+  list.clear();
+  list.reserve(entries_.size());
+  if (wide_) {
+    for (const Entry& e : entries_) list.push_back(OddsCombinationKey(e.odds, e.a, e.b, e.c));
+    std::sort(list.begin(), list.end());
+  } else {
+    std::sort(entries_.begin(), entries_.end(),
+              [](const Entry& x, const Entry& y) { return x.order < y.order; });
+    for (const Entry& e : entries_) list.push_back(OddsCombinationKey(e.odds, e.a, e.b, e.c));
+  }
+  entries_.clear();
+  wide_ = false;
 }
 
 std::string OddsRangeCounts(const std::array<int, 6>& counts) {
@@ -274,6 +305,7 @@ void ListSanrenpukuByOdds(const TOddsData& odds, std::vector<std::string>& list,
   if ((odds.OddsFlags & kOddsSanrenpuku) == 0) return;
   const int n = OddsTableHorses(odds.RunnerCount);
   std::array<int, 6> counts{};
+  CombinationKeySorter keys;
   for (int d = 1; d <= n; ++d) {
     for (int f = d + 1; f <= n; ++f) {
       for (int h = f + 1; h <= n; ++h) {
@@ -282,12 +314,12 @@ void ListSanrenpukuByOdds(const TOddsData& odds, std::vector<std::string>& list,
           continue;
         }
         const int32_t v = odds.SanrenpukuOdds[static_cast<size_t>(SanrenpukuIndex(d, f, h))];
-        list.push_back(OddsCombinationKey(v, d, f, h));
+        keys.Add(v, d, f, h);
         ++counts[static_cast<size_t>(RangeOf(v))];
       }
     }
   }
-  std::sort(list.begin(), list.end());
+  keys.SortInto(list);
   summary = OddsRangeCounts(counts);
 }
 
@@ -296,6 +328,7 @@ void ListSanrentanByOdds(const TOddsData& odds, std::vector<std::string>& list, 
   if ((odds.OddsFlags & kOddsSanrentan) == 0) return;
   const int n = OddsTableHorses(odds.RunnerCount);
   std::array<int, 6> counts{};
+  CombinationKeySorter keys;
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
       for (int k = 1; k <= n; ++k) {
@@ -304,12 +337,12 @@ void ListSanrentanByOdds(const TOddsData& odds, std::vector<std::string>& list, 
           continue;
         }
         const int32_t v = odds.SanrentanOdds[static_cast<size_t>(SanrentanIndex(i, j, k))];
-        list.push_back(OddsCombinationKey(v, i, j, k));
+        keys.Add(v, i, j, k);
         ++counts[static_cast<size_t>(RangeOf(v))];
       }
     }
   }
-  std::sort(list.begin(), list.end());
+  keys.SortInto(list);
   summary = OddsRangeCounts(counts);
 }
 

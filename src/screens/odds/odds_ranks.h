@@ -51,6 +51,24 @@ void UmatanPartnerOrder(std::string_view raceKey, const TOddsData& odds, OddsOrd
 // OddsCombinationKey: "%10.1f" of the odds (99999999.9 without odds), then
 // "%2d" of each horse; sorting the keys sorts by odds, then horse numbers.
 std::string OddsCombinationKey(int32_t storedOdds, int a, int b, int c = 0);
+// Combinations gathered, then listed as the sorted OddsCombinationKey texts
+// of them. A trifecta has thousands: they are sorted as numbers that order
+// as their texts do, and each text is made once, in its place.
+class CombinationKeySorter {
+ public:
+  void Add(int32_t storedOdds, int a, int b, int c = 0);
+  // `list` replaced by the keys in order; the sorter is emptied.
+  void SortInto(std::vector<std::string>& list);
+
+ private:
+  struct Entry {
+    uint64_t order;
+    int32_t odds;
+    int a, b, c;
+  };
+  std::vector<Entry> entries_;
+  bool wide_ = false;  // a figure wider than its column: sorted as texts
+};
 // "100倍未満[n点]  100～999.9[n点]  10万台[n点]  100万台[n点]  1000万以上[n点]  無投票[n点]"
 // of stored odds x 10 counted in 1-999, 1000-9999, 10000-99999,
 // 100000-999999, from 1000000, and 0 or less.

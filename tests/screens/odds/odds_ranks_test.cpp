@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/combination_index.h"
 #include "foundation/sjis_literal.h"
 #include "support/test_vlm.h"
@@ -202,6 +204,53 @@ TEST(OddsRanksTest, CombinationKeysAsPrintedFigures) {
         Case{-7, 3, 1, 2, "99999999.9 3 1 2"}}) {
     EXPECT_EQ(OddsCombinationKey(k.odds, k.a, k.b, k.c), k.key) << k.odds;
   }
+}
+
+// Sorted keys come in the order of their texts: by odds, then horse
+// numbers, unpriced combinations last, and texts wider than their columns
+// as texts sort them.
+TEST(OddsRanksTest, SortedKeysOrderAsTheirTexts) {
+  struct Combo {
+    int32_t odds;
+    int a, b, c;
+  };
+  const std::vector<std::vector<Combo>> sets = {
+      {{35, 2, 1, 3},
+       {0, 1, 2, 3},
+       {35, 1, 18, 3},
+       {999999999, 1, 2, 4},
+       {9, 12, 1, 2},
+       {-7, 1, 2, 2},
+       {35, 1, 9, 3},
+       {100, 1, 2, 3}},
+      {{120, 3, 1, 0}, {120, 1, 3, 0}, {0, 1, 2, 0}, {99, 10, 2, 0}},
+      {{1234567890, 1, 2, 0}, {5, 1, 2, 0}, {0, 2, 1, 0}, {999999999, 3, 1, 0}},
+      {},
+  };
+  for (const auto& set : sets) {
+    CombinationKeySorter sorter;
+    std::vector<std::string> texts;
+    for (const Combo& k : set) {
+      sorter.Add(k.odds, k.a, k.b, k.c);
+      texts.push_back(OddsCombinationKey(k.odds, k.a, k.b, k.c));
+    }
+    std::sort(texts.begin(), texts.end());
+    std::vector<std::string> keys = {"left over"};
+    sorter.SortInto(keys);
+    EXPECT_EQ(keys, texts);
+  }
+  CombinationKeySorter sorter;
+  sorter.Add(35, 2, 1, 3);
+  sorter.Add(0, 1, 2, 3);
+  sorter.Add(35, 1, 18, 3);
+  sorter.Add(9, 12, 1, 2);
+  std::vector<std::string> keys;
+  sorter.SortInto(keys);
+  EXPECT_EQ(keys, (std::vector<std::string>{"       0.912 1 2", "       3.5 118 3",
+                                            "       3.5 2 1 3", "99999999.9 1 2 3"}));
+  // Emptied: a second use starts afresh.
+  sorter.SortInto(keys);
+  EXPECT_TRUE(keys.empty());
 }
 
 TEST(OddsRanksTest, TrifectaListCoversEveryOrder) {
