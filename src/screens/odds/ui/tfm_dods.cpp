@@ -132,7 +132,7 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   plJikeiPanels_ = new OddsSeriesPanel(screen_, [this] { FillGrid(); }, this);
   top->addWidget(plJikeiPanels_);
   BuildCommands(row1, top);
-  tcDods_ = new QTabBar(this);
+  tcDods_ = new BatchTabBar(this);
   tcDods_->setObjectName("tcDods");
   tcDods_->setFocusPolicy(Qt::NoFocus);
   top->addWidget(tcDods_);
@@ -444,15 +444,10 @@ void TfmDods::OddsShown() {
 
 void TfmDods::ShowTabs() {
   filling_ = true;
-  while (tcDods_->count() > screen_.Tabs.tabCount()) tcDods_->removeTab(tcDods_->count() - 1);
-  for (int t = 0; t < screen_.Tabs.tabCount(); ++t) {
-    const QString caption = ToQString(screen_.Tabs.captions()[static_cast<size_t>(t)]);
-    if (t < tcDods_->count()) {
-      tcDods_->setTabText(t, caption);
-    } else {
-      tcDods_->addTab(caption);
-    }
-  }
+  QStringList captions;
+  for (int t = 0; t < screen_.Tabs.tabCount(); ++t)
+    captions << ToQString(screen_.Tabs.captions()[static_cast<size_t>(t)]);
+  tcDods_->SetTabTexts(captions);
   tcDods_->setCurrentIndex(screen_.currentTab());
   cbxDods_->setCurrentIndex(screen_.CurrentView);
   filling_ = false;

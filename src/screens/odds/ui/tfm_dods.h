@@ -6,9 +6,9 @@
 
 #include <QPointer>
 #include <QWidget>
-
 #include <array>
 
+#include "foundation/ui/batch_tab_bar.h"
 #include "screens/odds/odds_screen.h"
 
 class QBoxLayout;
@@ -19,7 +19,6 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-class QTabBar;
 class QTableWidget;
 class QWheelEvent;
 
@@ -132,7 +131,7 @@ class TfmDods : public QWidget, public OddsView {
   QPushButton *spbDispChange_, *spbBackRace_, *spbNextRace_, *spbOtherRace_, *spSeiseki_;
   QPushButton *spbOtherOdds_, *spbUpdate_, *spbClose_;
   QLabel *plJraPremium_, *lbFukuSu_, *lbGuide_, *plMain_;
-  QTabBar* tcDods_;
+  BatchTabBar* tcDods_;
   QTableWidget* dgDods_;
   OddsGridDelegate* delegate_;
   OddsSeriesPanel* plJikeiPanels_ = nullptr;  // plJikei and plJikeiBar

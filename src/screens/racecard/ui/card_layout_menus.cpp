@@ -26,7 +26,7 @@ QString Letter(int set) { return QString(QChar('A' + set - 1)); }
 
 }  // namespace
 
-CardLayoutMenus::CardLayoutMenus(QWidget* window, RaceCard& card, QTabBar* tabs)
+CardLayoutMenus::CardLayoutMenus(QWidget* window, RaceCard& card, BatchTabBar* tabs)
     : QObject(window), window_(window), card_(card), layout_(card.layout), tabs_(tabs) {
   setObjectName("CardLayoutMenus");
   pmEditLayout_ = new QMenu(window);
@@ -106,10 +106,11 @@ CardLayoutMenus::ColumnSource CardLayoutMenus::CardColumnSource(RaceCard& card) 
 void CardLayoutMenus::RebuildTabBar() {
   building_ = true;
   const int before = layout_.tabs.content;
-  while (tabs_->count() > 0) tabs_->removeTab(0);
   CardTabs& t = layout_.tabs;
+  QStringList captions;
+  for (int i = 0; i < t.TabCount(); ++i) captions << LayoutMenuSjis(t.TabCaption(i));
+  tabs_->SetTabTexts(captions);
   for (int i = 0; i < t.TabCount(); ++i) {
-    tabs_->addTab(LayoutMenuSjis(t.TabCaption(i)));
     tabs_->setTabData(i, i < static_cast<int>(t.kinds.size()) ? t.kinds[i] : -1);
   }
   tabs_->setCurrentIndex(t.selected);
@@ -338,7 +339,7 @@ void CardLayoutMenus::AddGridItems(QMenu* popup) {
   });
 }
 
-CardLayoutMenus* InstallCardLayoutMenus(QWidget* window, RaceCard& card, QTabBar* tabs) {
+CardLayoutMenus* InstallCardLayoutMenus(QWidget* window, RaceCard& card, BatchTabBar* tabs) {
   return new CardLayoutMenus(window, card, tabs);
 }
 

@@ -6,16 +6,15 @@
 // window shows its grids again through the card's view.
 
 #include <QObject>
-
 #include <functional>
 #include <vector>
 
+#include "foundation/ui/batch_tab_bar.h"
 #include "screens/racecard/card_layout.h"
 
 class QAction;
 class QMenu;
 class QPoint;
-class QTabBar;
 class QWidget;
 
 namespace zelq {
@@ -34,7 +33,7 @@ class CardLayoutMenus : public QObject {
     std::function<int()> leftColumns;
   };
 
-  CardLayoutMenus(QWidget* window, RaceCard& card, QTabBar* tabs);
+  CardLayoutMenus(QWidget* window, RaceCard& card, BatchTabBar* tabs);
 
   // The card's own column table (the default).
   static ColumnSource CardColumnSource(RaceCard& card);
@@ -69,7 +68,7 @@ class CardLayoutMenus : public QObject {
   QWidget* window_;
   RaceCard& card_;
   CardLayout& layout_;
-  QTabBar* tabs_;
+  BatchTabBar* tabs_;
   ColumnSource columns_;
   bool building_ = false;
   QMenu* pmEditLayout_;
@@ -90,6 +89,6 @@ class CardLayoutMenus : public QObject {
 
 // The layout menus made for a card window (children of it, found again by
 // the window when it needs them).
-CardLayoutMenus* InstallCardLayoutMenus(QWidget* window, RaceCard& card, QTabBar* tabs);
+CardLayoutMenus* InstallCardLayoutMenus(QWidget* window, RaceCard& card, BatchTabBar* tabs);
 
 }  // namespace zelq

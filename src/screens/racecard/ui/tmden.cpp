@@ -199,7 +199,7 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   connect(spbClose_, &QPushButton::clicked, this, [this] { CloseWindow(); });
   connect(spbDispBottom_, &QPushButton::clicked, this, [this] { ToggleBottomArea(); });
 
-  tcMden_ = new QTabBar(this);
+  tcMden_ = new BatchTabBar(this);
   tcMden_->setObjectName("tcMden");
   tcMden_->setFocusPolicy(Qt::NoFocus);
   top->addWidget(tcMden_);

@@ -4,11 +4,11 @@
 // keys, function keys and clicks back to the card.
 
 #include <QWidget>
-
 #include <array>
 #include <memory>
 
 #include "app/ui/child_windows.h"
+#include "foundation/ui/batch_tab_bar.h"
 #include "screens/racecard/race_card.h"
 #include "screens/raceday/race_card_link.h"
 
@@ -19,7 +19,6 @@ class QAction;
 class QPushButton;
 class QSpinBox;
 class QSplitter;
-class QTabBar;
 
 namespace zelq {
 
@@ -170,7 +169,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   CardHtBarView* plHTBar_ = nullptr;
   QHBoxLayout* buttonRow_ = nullptr;  // where plHTBar goes, after plVLXGuide
   QPushButton *spbBackRace_, *spbNextRace_, *spbOther1_, *spbOther2_, *spbClose_;
-  QTabBar* tcMden_;
+  BatchTabBar* tcMden_;
   CardGridView* dgDen0_;
   CardGridView* dgWork_;
   CardGridInput* gridInput_;

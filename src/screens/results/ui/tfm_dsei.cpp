@@ -290,14 +290,17 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   row4->addSpacing(50);
   payLayout->addLayout(row4);
 
-  tcDsei_ = new QTabBar(this);
+  tcDsei_ = new BatchTabBar(this);
   tcDsei_->setObjectName("tcDsei");
   tcDsei_->setFocusPolicy(Qt::NoFocus);
   const ResultsState& st = ResultsSettings();
+  QStringList titles;
   for (int t = 0; t < kResultTabCount; ++t) {
-    tcDsei_->addTab(ToQString(t < kResultFixedTabs ? ResultTabTitle(t)
-                                                   : StarTabTitle(t - 12, st.TabTitle[static_cast<size_t>(t - 13)])));
+    titles << ToQString(t < kResultFixedTabs
+                            ? ResultTabTitle(t)
+                            : StarTabTitle(t - 12, st.TabTitle[static_cast<size_t>(t - 13)]));
   }
+  tcDsei_->SetTabTexts(titles);
   // The display switch beside the results tabs.
   auto* tabRow = new QHBoxLayout;
   spbDispSei_ = new QPushButton(Q(u8"成績"), this);

@@ -6,16 +6,15 @@
 
 #include <QPointer>
 #include <QWidget>
-
 #include <array>
 
 #include "app/ui/child_windows.h"
+#include "foundation/ui/batch_tab_bar.h"
 #include "screens/results/results_cells.h"
 #include "screens/results/results_screen.h"
 
 class QLabel;
 class QPushButton;
-class QTabBar;
 
 namespace zelq {
 
@@ -171,7 +170,7 @@ class TfmDsei : public QWidget, public ResultsView {
   TimeFiguresPanel* times_;
   QLabel* lbStdDev_;
   QPushButton* spbWin5_;
-  QTabBar* tcDsei_;
+  BatchTabBar* tcDsei_;
   QWidget* plRaceComm_;
   QLabel* lbRaceComm_;
   QPushButton *spbDispSei_, *spbDispHyo_, *spbSetDispItem_;

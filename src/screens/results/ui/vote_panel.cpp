@@ -55,10 +55,12 @@ VotePanel::VotePanel(ResultsScreen& screen, QWidget* parent) : QWidget(parent), 
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(0, 0, 0, 0);
 
-  tcDhyo_ = new QTabBar(this);
+  tcDhyo_ = new BatchTabBar(this);
   tcDhyo_->setObjectName("tcDhyo");
   tcDhyo_->setFocusPolicy(Qt::NoFocus);
-  for (int t = 0; t < kVoteTabCount; ++t) tcDhyo_->addTab(ToQString(VoteTabCaption(t)));
+  QStringList captions;
+  for (int t = 0; t < kVoteTabCount; ++t) captions << ToQString(VoteTabCaption(t));
+  tcDhyo_->SetTabTexts(captions);
   top->addWidget(tcDhyo_);
 
   // The display modes with the divisor and the bet name.

@@ -6,16 +6,16 @@
 // panel under it, with the grid's pop-up menu of temporary changes.
 
 #include <QWidget>
-
 #include <array>
 #include <functional>
+
+#include "foundation/ui/batch_tab_bar.h"
 
 class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QMenu;
 class QStackedWidget;
-class QTabBar;
 class QToolButton;
 
 namespace zelq {
@@ -72,7 +72,7 @@ class VotePanel : public QWidget {
   void ShowPopup(const QPoint& pos);
 
   ResultsScreen& screen_;
-  QTabBar* tcDhyo_;
+  BatchTabBar* tcDhyo_;
   QWidget* plSelUma_;
   QLabel* lbNinki_;
   QComboBox* cbxSelUma_;
