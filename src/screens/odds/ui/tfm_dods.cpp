@@ -146,16 +146,12 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   delegate_ = new OddsGridDelegate(dgDods_);
   dgDods_->setItemDelegate(delegate_);
   // The underlined cursor row follows the current cell.
-  connect(dgDods_, &QTableWidget::currentCellChanged, dgDods_->viewport(), qOverload<>(&QWidget::update));
-  boxPanel_ = new OddsBoxPanel(screen_, [this] { screen_.LayoutView(); }, this);
-  boxPanel_->SetUMarkMenu([this](int set, int horse, const QPoint& at) { PopupUMarkMenu(set, horse, at); });
+  connect(dgDods_, &QTableWidget::currentCellChanged, dgDods_->viewport(),
+          qOverload<>(&QWidget::update));
   auto* gridRow = new QHBoxLayout;
   gridRow_ = gridRow;
-  gridRow->addWidget(boxPanel_->boxPanel());
   gridRow->addWidget(dgDods_, 1);
-  gridRow->addWidget(boxPanel_->memo(), 1);
   top->addLayout(gridRow, 1);
-  top->addWidget(boxPanel_->builderPanel());
   plMain_ = new QLabel(this);
   plMain_->setObjectName("plMain");
   plMain_->setAlignment(Qt::AlignCenter);
@@ -461,7 +457,7 @@ void TfmDods::ViewLaidOut() {
   raceBars_->Refresh();
   infoBar_->Refresh();
   RefreshCharts();
-  boxPanel_->Refresh();
+  RefreshBoxPanel();
   RefreshVotePanel();
   FillGrid();
 }
@@ -469,6 +465,11 @@ void TfmDods::ViewLaidOut() {
 void TfmDods::RefreshCharts() {
   const int chart = screen_.frame().panels.chart;
   if (plCharts_ != nullptr || (chart >= 0 && chart <= 2)) chartPanels()->Refresh();
+}
+
+void TfmDods::RefreshBoxPanel() {
+  const OddsPanels& p = screen_.frame().panels;
+  if (boxPanel_ != nullptr || p.box || p.builder || p.memo) boxPanel()->Refresh();
 }
 
 void TfmDods::RefreshVotePanel() {
@@ -483,6 +484,21 @@ OddsChartPanels* TfmDods::chartPanels() {
   top->insertWidget(top->indexOf(plMain_) + 1, plCharts_, 1);
   connect(mm3DFlag_, &QAction::toggled, plCharts_, &OddsChartPanels::Apply3D);
   return plCharts_;
+}
+
+OddsBoxPanel* TfmDods::boxPanel() {
+  if (boxPanel_ != nullptr) return boxPanel_;
+  boxPanel_ = new OddsBoxPanel(
+      screen_, [this] { screen_.LayoutView(); }, this);
+  boxPanel_->SetUMarkMenu(
+      [this](int set, int horse, const QPoint& at) { PopupUMarkMenu(set, horse, at); });
+  // The box panel left of the grid and the memo right of it (before the
+  // bet list); the builder below them.
+  gridRow_->insertWidget(gridRow_->indexOf(dgDods_), boxPanel_->boxPanel());
+  gridRow_->insertWidget(gridRow_->indexOf(dgDods_) + 1, boxPanel_->memo(), 1);
+  auto* top = static_cast<QVBoxLayout*>(layout());
+  top->insertWidget(top->indexOf(gridRow_) + 1, boxPanel_->builderPanel());
+  return boxPanel_;
 }
 
 OddsVotePanel* TfmDods::votePanel() {

@@ -76,11 +76,12 @@ class TfmDods : public QWidget, public OddsView {
   QPushButton* dispModeButton(int mode) const { return modeButtons_[static_cast<size_t>(mode)]; }
   OddsSeriesPanel* seriesPanel() const { return plJikeiPanels_; }
   OddsRaceBars* raceBars() const { return raceBars_; }
-  // The charts and the bet list are made when a view first shows them.
+  // The charts, the bet list and the box panel (with the builder and the
+  // payout memo) are made when a view first shows them.
   OddsChartPanels* chartPanels();
   OddsInfoBar* infoBar() const { return infoBar_; }
   OddsVotePanel* votePanel();
-  OddsBoxPanel* boxPanel() const { return boxPanel_; }
+  OddsBoxPanel* boxPanel();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,6 +93,7 @@ class TfmDods : public QWidget, public OddsView {
   // The charts and the bet list shown or hidden by the view; made only when
   // shown.
   void RefreshCharts();
+  void RefreshBoxPanel();
   void RefreshVotePanel();
   void FillContentsMenu();
   void FillGrid();
@@ -140,7 +142,7 @@ class TfmDods : public QWidget, public OddsView {
   OddsInfoBar* infoBar_ = nullptr;            // lbOddsSource, the share statistics
   OddsVotePanel* plVoteList_ = nullptr;       // made by votePanel()
   QHBoxLayout* gridRow_ = nullptr;            // the grid, the box panel and memo, the bet list
-  OddsBoxPanel* boxPanel_ = nullptr;          // plBox, plBuilder, memDods
+  OddsBoxPanel* boxPanel_ = nullptr;          // plBox, plBuilder, memDods, made by boxPanel()
   QWidget* plNinkiJun_ = nullptr;
   QLabel *lbKumiawase_ = nullptr, *lbOddsTensu_ = nullptr, *lbSortTitle_ = nullptr;
   QMenu* mmSelUMarkNo_ = nullptr;
