@@ -263,7 +263,9 @@ void ParallelView::ArrangeMeetingColumns() {
   for (int c = 0; c < kMaxDayMeetings; ++c) {
     const bool used = c < day.MeetingCount;
     boxes_[c]->setVisible(used);
-    grids_[c]->SetupParallelGrid();
+    // A column the day does not use stays hidden and is set up when a day
+    // that uses it is shown (the first always: the window's width follows it).
+    if (used || c == 0) grids_[c]->SetupParallelGrid();
     if (!used) continue;
     const int first = day.MeetingFirstRace[static_cast<size_t>(c)];
     places_[c]->setText(day.ValidIndex(first) ? ToQString(RaceKeyText(day.RaceRows[static_cast<size_t>(first)].RaceKey, 2))

@@ -104,6 +104,31 @@ TEST_F(ParallelViewTest, AThreeMeetingDayMovesAcrossTheGrids) {
   EXPECT_EQ(s.window().mdiArea()->subWindowList().size(), windows);
 }
 
+// A column a two-meeting day leaves hidden is set up when a three-meeting
+// day is loaded into the same window.
+TEST_F(ParallelViewTest, AColumnLeftUnusedIsSetUpForTheNextDayThatUsesIt) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreResultDay("20240525", {"01", "02"}, 4);
+  test::StoreResultDay("20240526", {"05", "08", "09"}, 4);
+  ASSERT_TRUE(OpenDdenForDay("240525"));
+  test::Settle(s.window());
+  const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
+  ASSERT_EQ(menus.size(), 1u);
+  DdenWindow* w = menus[0];
+  ASSERT_TRUE(w->core().ParallelView());
+  EXPECT_TRUE(w->grid(1)->isVisibleTo(w));
+  EXPECT_FALSE(w->grid(2)->isVisibleTo(w));
+
+  ASSERT_TRUE(w->core().OpenChosenDay("240526"));
+  test::Settle(s.window());
+  ParallelGrid* third = w->grid(2);
+  EXPECT_TRUE(third->isVisibleTo(w));
+  EXPECT_EQ(third->rowCount(), 5);  // the titles and 4 races
+  EXPECT_EQ(third->model()->index(2, 0).data().toString(), QStringLiteral(" 2"));
+  EXPECT_TRUE(w->parallelView()->placeLabel(2)->text().contains(Q(u8"阪神")));
+}
 
 TEST_F(ParallelViewTest, TheWidthMenuChoosesAndStoresTheWidthMode) {
   AppSession s(clock_, RegisterScreens, &messenger_);
