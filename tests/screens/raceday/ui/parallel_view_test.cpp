@@ -27,19 +27,32 @@
 namespace zelq {
 namespace {
 
-class ParallelViewTest : public test::SessionFixture {};
+class ParallelViewTest : public test::SessionFixture {
+ protected:
+  // The race-day menu of the stored day, opened as the only one and shown
+  // in its parallel view; null after a failure.
+  static DdenWindow* OpenParallelMenu(AppSession& s, const char* date6) {
+    if (!OpenDdenForDay(date6)) {
+      ADD_FAILURE() << "no race-day menu for " << date6;
+      return nullptr;
+    }
+    test::Settle(s.window());
+    const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
+    if (menus.size() != 1u || !menus[0]->core().ParallelView()) {
+      ADD_FAILURE() << menus.size() << " race-day menus, not one in its parallel view";
+      return nullptr;
+    }
+    return menus[0];
+  }
+};
 
 TEST_F(ParallelViewTest, AThreeMeetingDayMovesAcrossTheGrids) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
   test::StoreResultDay("20240526", {"05", "08", "09"}, 4);
-  ASSERT_TRUE(OpenDdenForDay("240526"));
-  test::Settle(s.window());
-  const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
-  ASSERT_EQ(menus.size(), 1u);
-  DdenWindow* w = menus[0];
-  ASSERT_TRUE(w->core().ParallelView());
+  DdenWindow* w = OpenParallelMenu(s, "240526");
+  ASSERT_NE(w, nullptr);
   ParallelView* view = w->parallelView();
   ASSERT_TRUE(view->isVisibleTo(w));
   for (int c = 0; c < 3; ++c) {
@@ -112,12 +125,8 @@ TEST_F(ParallelViewTest, AColumnLeftUnusedIsSetUpForTheNextDayThatUsesIt) {
   s.window().show();
   test::StoreResultDay("20240525", {"01", "02"}, 4);
   test::StoreResultDay("20240526", {"05", "08", "09"}, 4);
-  ASSERT_TRUE(OpenDdenForDay("240525"));
-  test::Settle(s.window());
-  const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
-  ASSERT_EQ(menus.size(), 1u);
-  DdenWindow* w = menus[0];
-  ASSERT_TRUE(w->core().ParallelView());
+  DdenWindow* w = OpenParallelMenu(s, "240525");
+  ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->grid(1)->isVisibleTo(w));
   EXPECT_FALSE(w->grid(2)->isVisibleTo(w));
 
@@ -135,12 +144,8 @@ TEST_F(ParallelViewTest, TheWidthMenuChoosesAndStoresTheWidthMode) {
   ASSERT_TRUE(s.Start({}));
   s.window().show();
   test::StoreResultDay("20240526", {"05", "08"}, 4);
-  ASSERT_TRUE(OpenDdenForDay("240526"));
-  test::Settle(s.window());
-  const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
-  ASSERT_EQ(menus.size(), 1u);
-  DdenWindow* w = menus[0];
-  ASSERT_TRUE(w->core().ParallelView());
+  DdenWindow* w = OpenParallelMenu(s, "240526");
+  ASSERT_NE(w, nullptr);
   auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
   ASSERT_NE(sub, nullptr);
   auto item = [&](const char* name) {
