@@ -119,13 +119,20 @@ DdenWindow::DdenWindow(QWidget* parent) : QWidget(parent) {
   layout->addWidget(baba_);
   connect(close, &QToolButton::clicked, this, [this] { CloseWindow(); });
 
-  parallel_ = new ParallelView(*core_, this);
-  for (int c = 0; c < kMaxDayMeetings; ++c) {
-    ParallelGrid* g = parallel_->grid(c);
-    g->setContextMenuPolicy(Qt::CustomContextMenu);
-    g->viewport()->setAcceptDrops(true);
-    connect(g, &QWidget::customContextMenuRequested, this, [this, c](const QPoint& at) { GridPopup(c, at); });
-  }
+  parallel_ = new ParallelView(
+      *core_,
+      [this](ParallelGrid* g) {
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        g->viewport()->setAcceptDrops(true);
+        const int c = g->column();
+        connect(g, &QWidget::customContextMenuRequested, this,
+                [this, c](const QPoint& at) { GridPopup(c, at); });
+        // A column made after the window takes its keys as the others (the
+        // texts' scale comes with the view's font); the first, made with
+        // the view, is watched with the window's other controls.
+        if (parallel_ != nullptr) WatchControlsOf(g->parentWidget(), this);
+      },
+      this);
   // The meetings' grids scroll sideways where the client area is narrower.
   parallelScroll_ = new QScrollArea(this);
   parallelScroll_->setObjectName(QStringLiteral("sbParallel"));

@@ -229,13 +229,24 @@ void ParallelGrid::focusOutEvent(QFocusEvent* event) {
   model_->SetSelectedRow(-1);
 }
 
-ParallelView::ParallelView(TDden& core, QWidget* parent) : QWidget(parent), core_(core) {
+ParallelView::ParallelView(TDden& core, std::function<void(ParallelGrid*)> columnMade,
+                           QWidget* parent)
+    : QWidget(parent), core_(core), columnMade_(std::move(columnMade)) {
   setObjectName(QStringLiteral("plOld"));
   auto* row = new QHBoxLayout(this);
   // Grid k at left 8 + k x the grid width.
   row->setContentsMargins(8, 0, 0, 0);
   row->setSpacing(0);
-  for (int c = 0; c < kMaxDayMeetings; ++c) {
+  row->addStretch();
+  // The first column always (the window's width follows its grid); the
+  // others when a day first uses them.
+  MakeColumns(1);
+}
+
+void ParallelView::MakeColumns(int count) {
+  auto* row = static_cast<QHBoxLayout*>(layout());
+  for (size_t c = 0; c < static_cast<size_t>(std::min(count, kMaxDayMeetings)); ++c) {
+    if (boxes_[c] != nullptr) continue;
     boxes_[c] = new QWidget(this);
     auto* box = new QVBoxLayout(boxes_[c]);
     box->setContentsMargins(0, 0, 0, 0);
@@ -250,27 +261,31 @@ ParallelView::ParallelView(TDden& core, QWidget* parent) : QWidget(parent), core
     head->addWidget(courses_[c]);
     head->addStretch();
     box->addLayout(head);
-    grids_[c] = new ParallelGrid(core_, *this, c, boxes_[c]);
+    grids_[c] = new ParallelGrid(core_, *this, static_cast<int>(c), boxes_[c]);
     box->addWidget(grids_[c]);
     box->addStretch();
-    row->addWidget(boxes_[c]);
+    // Before the stretch, after the columns made before it.
+    row->insertWidget(static_cast<int>(c), boxes_[c]);
+    boxes_[c]->show();
+    if (columnMade_) columnMade_(grids_[c]);
   }
-  row->addStretch();
 }
 
 void ParallelView::ArrangeMeetingColumns() {
   const RaceDay& day = core_.Day;
-  for (int c = 0; c < kMaxDayMeetings; ++c) {
-    const bool used = c < day.MeetingCount;
+  MakeColumns(day.MeetingCount);
+  for (size_t c = 0; c < static_cast<size_t>(kMaxDayMeetings); ++c) {
+    if (boxes_[c] == nullptr) continue;
+    const bool used = static_cast<int>(c) < day.MeetingCount;
     boxes_[c]->setVisible(used);
     // A column the day does not use stays hidden and is set up when a day
     // that uses it is shown (the first always: the window's width follows it).
     if (used || c == 0) grids_[c]->SetupParallelGrid();
     if (!used) continue;
-    const int first = day.MeetingFirstRace[static_cast<size_t>(c)];
+    const int first = day.MeetingFirstRace[c];
     places_[c]->setText(day.ValidIndex(first) ? ToQString(RaceKeyText(day.RaceRows[static_cast<size_t>(first)].RaceKey, 2))
                                               : QString());
-    const std::string& division = day.MeetingCourse[static_cast<size_t>(c)];
+    const std::string& division = day.MeetingCourse[c];
     courses_[c]->setText(division.empty() ? QString() : ToQString(SJ(u8"芝 ") + division + SJ(u8" コース")));
   }
 }
@@ -279,7 +294,7 @@ int ParallelView::GridWidth() const { return grids_[0]->width(); }
 
 int ParallelView::RaceAtCursor() const {
   for (ParallelGrid* g : grids_) {
-    if (g->hasFocus()) return g->RaceAt(g->currentRow());
+    if (g != nullptr && g->hasFocus()) return g->RaceAt(g->currentRow());
   }
   return -1;
 }

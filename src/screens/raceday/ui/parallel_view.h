@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "screens/raceday/race_day.h"
 
@@ -59,13 +60,17 @@ class ParallelView : public QWidget {
   Q_OBJECT
 
  public:
-  ParallelView(TDden& core, QWidget* parent = nullptr);
+  // A meeting column is made when a day first uses it (the first with the
+  // view); `columnMade` gets the grid of each, its column's header made.
+  ParallelView(TDden& core, std::function<void(ParallelGrid*)> columnMade,
+               QWidget* parent = nullptr);
 
   // After a load, a setting or an item change: the grids of the present
   // meeting columns with their headers.
   void ArrangeMeetingColumns();
   // The width all grids take.
   int GridWidth() const;
+  // Null for a column no day has used yet.
   ParallelGrid* grid(int column) const { return grids_[static_cast<size_t>(column)]; }
   QLabel* placeLabel(int column) const { return places_[static_cast<size_t>(column)]; }
   QLabel* courseLabel(int column) const { return courses_[static_cast<size_t>(column)]; }
@@ -78,7 +83,11 @@ class ParallelView : public QWidget {
   bool MoveAcross(int column, int row, bool right);
 
  private:
+  // Columns 0..count-1 that are not made yet.
+  void MakeColumns(int count);
+
   TDden& core_;
+  std::function<void(ParallelGrid*)> columnMade_;
   std::array<QLabel*, kMaxDayMeetings> places_{};
   std::array<QLabel*, kMaxDayMeetings> courses_{};
   std::array<QWidget*, kMaxDayMeetings> boxes_{};

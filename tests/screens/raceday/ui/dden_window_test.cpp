@@ -74,7 +74,7 @@ TEST_F(DdenWindowTest, TodaysRacesFromTheMainWindow) {
   EXPECT_EQ(w->windowTitle(), Q(u8"出馬表レース選択・2024年 6月 1日(土)"));
   EXPECT_EQ(w->grid(0)->rowCount(), 13);  // the titles and 12 races
   EXPECT_EQ(w->grid(1)->rowCount(), 13);
-  EXPECT_FALSE(w->grid(2)->isVisibleTo(w));
+  EXPECT_EQ(w->grid(2), nullptr);  // made when a day first has a third meeting
   EXPECT_EQ(w->grid(0)->model()->index(5, 5).data().toString(), Q(u8"中止"));
   EXPECT_EQ(w->noticeList()->count(), 3);
   EXPECT_TRUE(s.vlm().History.IsHistoryNode(w->core().OwnNode));

@@ -3,17 +3,18 @@
 // keys across its grids, and the cells a double click acts on.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabWidget>
+#include <algorithm>
 
+#include "../../../app/ui/session_fixture.h"
 #include "../race_day_fixture.h"
 #include "app/race_day_openers.h"
 #include "app/tvlm.h"
@@ -22,7 +23,6 @@
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "../../../app/ui/session_fixture.h"
 
 namespace zelq {
 namespace {
@@ -117,9 +117,10 @@ TEST_F(ParallelViewTest, AThreeMeetingDayMovesAcrossTheGrids) {
   EXPECT_EQ(s.window().mdiArea()->subWindowList().size(), windows);
 }
 
-// A column a two-meeting day leaves hidden is set up when a three-meeting
-// day is loaded into the same window.
-TEST_F(ParallelViewTest, AColumnLeftUnusedIsSetUpForTheNextDayThatUsesIt) {
+// A two-meeting day makes no third column; a three-meeting day loaded into
+// the same window makes it, set up as the others, with the window's keys
+// and the grids' pop-up menu.
+TEST_F(ParallelViewTest, AThirdColumnIsMadeWhenADayFirstHasAThirdMeeting) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
@@ -128,15 +129,31 @@ TEST_F(ParallelViewTest, AColumnLeftUnusedIsSetUpForTheNextDayThatUsesIt) {
   DdenWindow* w = OpenParallelMenu(s, "240525");
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->grid(1)->isVisibleTo(w));
-  EXPECT_FALSE(w->grid(2)->isVisibleTo(w));
+  EXPECT_EQ(w->grid(2), nullptr);
 
   ASSERT_TRUE(w->core().OpenChosenDay("240526"));
   test::Settle(s.window());
   ParallelGrid* third = w->grid(2);
+  ASSERT_NE(third, nullptr);
   EXPECT_TRUE(third->isVisibleTo(w));
   EXPECT_EQ(third->rowCount(), 5);  // the titles and 4 races
   EXPECT_EQ(third->model()->index(2, 0).data().toString(), QStringLiteral(" 2"));
   EXPECT_TRUE(w->parallelView()->placeLabel(2)->text().contains(Q(u8"阪神")));
+  EXPECT_GT(third->mapTo(w, QPoint()).x(),
+            w->grid(1)->mapTo(w, QPoint()).x());  // right of the second
+  EXPECT_EQ(third->contextMenuPolicy(), Qt::CustomContextMenu);
+  // Space in the new grid turns the window's pages, as in the first grid.
+  QTabWidget* pages = w->pages();
+  const int page = pages->currentIndex();
+  QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  QApplication::sendEvent(third, &space);
+  EXPECT_EQ(pages->currentIndex(), (page + 1) % pages->count());
+
+  // Back to two meetings: the third column is hidden, not lost.
+  ASSERT_TRUE(w->core().OpenChosenDay("240525"));
+  test::Settle(s.window());
+  EXPECT_EQ(w->grid(2), third);
+  EXPECT_FALSE(third->isVisibleTo(w));
 }
 
 TEST_F(ParallelViewTest, TheWidthMenuChoosesAndStoresTheWidthMode) {
