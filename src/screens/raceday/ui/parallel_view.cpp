@@ -136,6 +136,9 @@ void ParallelGrid::SetupParallelGrid() {
                              (metrics.horizontalAdvance(QChar(0x829D)) + 1) / 2});
   const int rowHeight = std::max(2 * Vlm().GridFontSize(0) + 2, metrics.height() + 2);
   SetTableSizes(this, [this, unit, rowHeight] {
+    // The widths as computed: the header's own minimum follows its font's
+    // widest character, which would widen the narrow items.
+    horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(rowHeight);
     for (int c = 0; c < model_->columnCount(); ++c) {

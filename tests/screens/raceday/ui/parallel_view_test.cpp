@@ -141,6 +141,11 @@ TEST_F(ParallelViewTest, AThirdColumnIsMadeWhenADayFirstHasAThirdMeeting) {
   EXPECT_TRUE(w->parallelView()->placeLabel(2)->text().contains(Q(u8"阪神")));
   EXPECT_GT(third->mapTo(w, QPoint()).x(),
             w->grid(1)->mapTo(w, QPoint()).x());  // right of the second
+  // As wide as the others, column by column.
+  for (int c = 0; c < third->model()->columnCount(); ++c) {
+    EXPECT_EQ(third->columnWidth(c), w->grid(0)->columnWidth(c)) << c;
+  }
+  EXPECT_EQ(third->width(), w->grid(0)->width());
   EXPECT_EQ(third->contextMenuPolicy(), Qt::CustomContextMenu);
   // Space in the new grid turns the window's pages, as in the first grid.
   QTabWidget* pages = w->pages();
