@@ -19,11 +19,15 @@ void FlowLayout::AddPushedRight(QWidget* widget) {
   addWidget(widget);
 }
 
-void FlowLayout::addItem(QLayoutItem* item) { items_.append(item); }
+void FlowLayout::addItem(QLayoutItem* item) {
+  items_.append(item);
+  heightWidth_ = -1;
+}
 
 QLayoutItem* FlowLayout::takeAt(int index) {
   if (index < 0 || index >= items_.size()) return nullptr;
   if (rightFrom_ > index) --rightFrom_;
+  heightWidth_ = -1;
   return items_.takeAt(index);
 }
 
@@ -47,6 +51,19 @@ QSize FlowLayout::sizeHint() const {
   }
   const QMargins m = contentsMargins();
   return {std::max(0, width - spacing()) + m.left() + m.right(), height + m.top() + m.bottom()};
+}
+
+int FlowLayout::heightForWidth(int width) const {
+  if (width != heightWidth_) {
+    height_ = Arrange(QRect(0, 0, width, 0), false);
+    heightWidth_ = width;
+  }
+  return height_;
+}
+
+void FlowLayout::invalidate() {
+  heightWidth_ = -1;
+  QLayout::invalidate();
 }
 
 void FlowLayout::setGeometry(const QRect& rect) {

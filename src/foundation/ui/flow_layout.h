@@ -23,10 +23,11 @@ class FlowLayout : public QLayout {
   QLayoutItem* takeAt(int index) override;
   Qt::Orientations expandingDirections() const override { return {}; }
   bool hasHeightForWidth() const override { return true; }
-  int heightForWidth(int width) const override { return Arrange(QRect(0, 0, width, 0), false); }
+  int heightForWidth(int width) const override;
   QSize minimumSize() const override;
   QSize sizeHint() const override;
   void setGeometry(const QRect& rect) override;
+  void invalidate() override;
 
  private:
   // Lays the items out in `rect` (or only measures); the height used.
@@ -34,6 +35,10 @@ class FlowLayout : public QLayout {
 
   QList<QLayoutItem*> items_;
   int rightFrom_ = -1;  // the first item kept to the right; -1 none
+  // The last height asked for a width: a window's layout asks the same
+  // width many times while it settles.
+  mutable int heightWidth_ = -1;
+  mutable int height_ = 0;
 };
 
 }  // namespace zelq
