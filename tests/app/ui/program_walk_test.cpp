@@ -4560,8 +4560,9 @@ class ProgramWalkTest : public test::SessionFixture {
   // mark, sort and set the virtual places.
   void WalkOddsBoxViews(TfmDods* w) {
     OddsScreen& s = w->screen();
-    OddsBoxPanel* panel = w->boxPanel();
-    QTableWidget* box = panel->boxGrid();
+    // Made by the first builder view below.
+    OddsBoxPanel* panel = nullptr;
+    QTableWidget* box = nullptr;
     const int n = std::min(s.runners(), 18);
     ASSERT_GE(n, 8);
     const auto boxState = [&] {
@@ -4611,6 +4612,9 @@ class ProgramWalkTest : public test::SessionFixture {
       w->viewChooser()->setCurrentIndex(v);
       test::Settle(session_->window());
       ASSERT_EQ(s.CurrentView, v);
+      ASSERT_NE(w->findChild<QTableWidget*>(QStringLiteral("dgBOX")), nullptr) << v;
+      panel = w->boxPanel();
+      box = panel->boxGrid();
       ASSERT_TRUE(box->isVisibleTo(w)) << v;
       ASSERT_TRUE(panel->builderPanel()->isVisibleTo(w)) << v;
       const std::array<bool, 27> hidden = s.BoxHideFlags;

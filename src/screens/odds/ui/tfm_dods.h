@@ -90,8 +90,8 @@ class TfmDods : public QWidget, public OddsView {
  private:
   void EditTabs();
   void BuildMenus();
-  // The charts and the bet list shown or hidden by the view; made only when
-  // shown.
+  // The charts, the box panel and the bet list shown or hidden by the view;
+  // made only when shown.
   void RefreshCharts();
   void RefreshBoxPanel();
   void RefreshVotePanel();
