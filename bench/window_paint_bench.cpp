@@ -12,7 +12,10 @@
 // (the font mapping, AppSession with RegisterScreens, a settings file
 // naming an empty JV-Link folder, the clock on the day after the last
 // season) on the offscreen platform given a screen of 1600x1000, shows the
-// main window maximised, and after each action runs the event loop until
+// main window maximised, lets it draw its fonts' common characters while
+// idle (StartWarmingFonts, as main() does; "fonts_warmed" is how long that
+// took, and ZELQ_WINDOW_COLD set skips it, for a user who acts at once),
+// and after each action runs the event loop until
 // the program is idle, the window painted (see Paint). The figures are the
 // medians over the rounds (ZELQ_WINDOW_ROUNDS, 7 unless given) in
 // milliseconds.
@@ -61,7 +64,9 @@
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
 #include "foundation/clock.h"
+#include "foundation/ui/glyph_warmer.h"
 #include "foundation/ui/item_choice_list.h"
+#include "program_fonts.h"
 #include "register_screens.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/card_grid_view.h"
@@ -350,8 +355,20 @@ int RunRound(int argc, char** argv, const fs::path& store) {
       return 1;
     }
     session.window().showMaximized();
+    // As main() does once the window shows: the fonts' common characters
+    // drawn while the program is idle, before the user's first action
+    // (unless ZELQ_WINDOW_COLD asks for the actions at once).
+    QElapsedTimer warming;
+    warming.start();
+    const bool cold = std::getenv("ZELQ_WINDOW_COLD") != nullptr;
+    if (!cold) {
+      const zelq::GlyphWarmer* warmer = zelq::StartWarmingFonts(&session.window());
+      while (!warmer->done() && warming.elapsed() < 20000) Settle(5);
+    }
+    const double warmed = static_cast<double>(warming.nsecsElapsed()) / 1e6;
     Settle(300);
     r = WalkWindows(session.window());
+    if (!cold) r.ms["fonts_warmed"] = warmed;
     messenger.set_fallback(zelq::Answer::kYes);
     session.window().close();
   }
@@ -410,6 +427,8 @@ void BM_WindowsPainted(benchmark::State& state) {
     state.counters[std::string(name) + "_ms"] = Median(figures[name]);
     state.counters[std::string(name) + "_paint_ms"] = Median(figures[std::string(name) + "_paint"]);
   }
+  if (!figures["fonts_warmed"].empty())
+    state.counters["fonts_warmed_ms"] = Median(figures["fonts_warmed"]);
   state.counters["rounds"] = rounds;
 }
 BENCHMARK(BM_WindowsPainted)->Unit(benchmark::kMillisecond)->Iterations(1);

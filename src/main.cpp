@@ -9,6 +9,7 @@
 #include "app/ui/qt_messenger.h"
 #include "app/ui/single_instance.h"
 #include "foundation/clock.h"
+#include "program_fonts.h"
 #include "register_screens.h"
 
 int main(int argc, char** argv) {
@@ -29,5 +30,6 @@ int main(int argc, char** argv) {
   if (!session.Start(args, shiftHeld)) return 1;
   instance.ServeRaise(&session.window());
   session.window().show();
+  zelq::StartWarmingFonts(&session.window());
   return QApplication::exec();
 }

@@ -53,6 +53,21 @@ class CardGridDelegate : public QStyledItemDelegate {
   CardGridView& view_;
 };
 
+CardGridFonts MakeCardGridFonts() {
+  // The grid font is fixed-pitch: a half-width character is one unit wide,
+  // so the widths of the items hold their texts. Grid texts are drawn
+  // without smoothing, in the exact colours of the rules, and laid out
+  // without shaping as the program's other texts.
+  const int unit = std::max(4, Vlm().GridFontSize(0));
+  const auto strategy = QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping);
+  CardGridFonts fonts{MapFont(SJ(u8"ＭＳ ゴシック"), 9), MapFont("MS UI Gothic", 9)};
+  for (QFont* f : {&fonts.grid, &fonts.ui}) {
+    f->setPixelSize(2 * unit);
+    f->setStyleStrategy(strategy);
+  }
+  return fonts;
+}
+
 CardGridView::CardGridView(RaceCard& card, bool rightGrid, QWidget* parent)
     : QTableView(parent), card_(card), rightGrid_(rightGrid), model_(new CardGridModel(*this)) {
   setModel(model_);
@@ -65,17 +80,9 @@ CardGridView::CardGridView(RaceCard& card, bool rightGrid, QWidget* parent)
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   unit_ = std::max(4, Vlm().GridFontSize(0));
-  // The grid font is fixed-pitch: a half-width character is one unit wide,
-  // so the widths of the items hold their texts. Grid texts are drawn
-  // without smoothing, in the exact colours of the rules, and laid out
-  // without shaping as the program's other texts.
-  const auto strategy = QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping);
-  gridFont_ = MapFont(SJ(u8"ＭＳ ゴシック"), 9);
-  gridFont_.setPixelSize(2 * unit_);
-  gridFont_.setStyleStrategy(strategy);
-  uiFont_ = MapFont("MS UI Gothic", 9);
-  uiFont_.setPixelSize(2 * unit_);
-  uiFont_.setStyleStrategy(strategy);
+  CardGridFonts fonts = MakeCardGridFonts();
+  gridFont_ = fonts.grid;
+  uiFont_ = fonts.ui;
   state_ = ReadCardDrawState(card_);
   state_.colourBase = card_.colourBase;
 }

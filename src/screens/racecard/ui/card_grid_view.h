@@ -16,6 +16,14 @@ namespace zelq {
 class RaceCard;
 class CardGridModel;
 
+// The grids' fonts at the table size of the settings: the grid font, and
+// "MS UI Gothic" for the texts drawn in it.
+struct CardGridFonts {
+  QFont grid;
+  QFont ui;
+};
+CardGridFonts MakeCardGridFonts();
+
 class CardGridView : public QTableView {
  public:
   // `rightGrid`: this is dgWork, whose columns follow the split.
