@@ -99,6 +99,11 @@ void InstallFontMapping() {
   // are still shaped, and laying a text out costs a fraction of shaping it.
   // Fonts made elsewhere take this from the widget or painter they are set on.
   base.setStyleStrategy(QFont::PreferNoShaping);
+  // Glyphs are fitted to whole pixels and advance by whole pixels, as the
+  // Windows program's texts did: a glyph is rendered once, wherever a text
+  // puts it (with the desktop's light hinting a glyph has places a fraction of a
+  // pixel apart, each rendered on its own when a window first shows it).
+  base.setHintingPreference(QFont::PreferFullHinting);
   QApplication::setFont(base);
 }
 
