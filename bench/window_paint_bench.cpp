@@ -9,7 +9,7 @@
 // Each round is a program of its own (this benchmark started again with
 // --window-round), so that every first opening is the program's first, as a
 // user starting the program has it; it starts as main() starts the program
-// (the font mapping, AppSession with RegisterScreens, a settings file
+// (the font mapping, the style's icon cache, AppSession with RegisterScreens, a settings file
 // naming an empty JV-Link folder, the clock on the day after the last
 // season) on the offscreen platform given a screen of 1600x1000, shows the
 // main window maximised, lets it draw its fonts' common characters while
@@ -66,6 +66,7 @@
 #include "foundation/clock.h"
 #include "foundation/ui/glyph_warmer.h"
 #include "foundation/ui/item_choice_list.h"
+#include "foundation/ui/standard_icon_cache.h"
 #include "program_fonts.h"
 #include "register_screens.h"
 #include "screens/odds/ui/tfm_dods.h"
@@ -344,6 +345,7 @@ int RunRound(int argc, char** argv, const fs::path& store) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelq"));
   zelq::InstallFontMapping();
+  zelq::InstallStandardIconCache();
   zelq::FixedClock clock(kToday);
   zelq::RecordingMessenger messenger;
   messenger.set_fallback(zelq::Answer::kNo);

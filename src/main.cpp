@@ -9,6 +9,7 @@
 #include "app/ui/qt_messenger.h"
 #include "app/ui/single_instance.h"
 #include "foundation/clock.h"
+#include "foundation/ui/standard_icon_cache.h"
 #include "program_fonts.h"
 #include "register_screens.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelq"));
   zelq::InstallFontMapping();
+  zelq::InstallStandardIconCache();
   // Held on the command line or while starting: write the start-up log.
   const bool shiftHeld = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
 
