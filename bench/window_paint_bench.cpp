@@ -9,15 +9,15 @@
 // Each round is a program of its own (this benchmark started again with
 // --window-round), so that every first opening is the program's first, as a
 // user starting the program has it; it starts as main() starts the program
-// (the font mapping, the style's icon cache, AppSession with RegisterScreens, a settings file
-// naming an empty JV-Link folder, the clock on the day after the last
-// season) on the offscreen platform given a screen of 1600x1000, shows the
-// main window maximised, lets it draw its fonts' common characters while
-// idle (StartWarmingFonts, as main() does; "fonts_warmed" is how long that
-// took, and ZELQ_WINDOW_COLD set skips it, for a user who acts at once),
-// and after each action runs the event loop until
-// the program is idle, the window painted (see Paint). The figures are the
-// medians over the rounds (ZELQ_WINDOW_ROUNDS, 7 unless given) in
+// (the font mapping, the style's icon cache, AppSession with
+// RegisterScreens, a settings file naming an empty JV-Link folder, the clock
+// on the day after the last season) on the offscreen platform given a
+// screen of 1600x1000, shows the main window maximised, lets it draw its
+// fonts' common characters while idle (StartWarmingFonts, as main() does;
+// "fonts_warmed" is how long that took, and ZELQ_WINDOW_COLD set skips it,
+// for a user who acts at once), and after each action runs the event loop
+// until the program is idle, the window painted (see Paint). The figures
+// are the medians over the rounds (ZELQ_WINDOW_ROUNDS, 7 unless given) in
 // milliseconds.
 //
 // The store, seasons 1995-2024 of one generated world (SeasonSpan, with the
