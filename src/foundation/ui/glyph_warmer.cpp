@@ -1,6 +1,7 @@
 #include "foundation/ui/glyph_warmer.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
@@ -48,6 +49,9 @@ GlyphWarmer::GlyphWarmer(std::vector<QFont> fonts, QString text, QObject* parent
       text_(std::move(text)),
       sliceMs_(std::max(1, sliceMs)),
       image_(64, 64, QImage::Format_RGB32) {
+  // Drawn at the screens' scale, as the windows are: a glyph is kept for
+  // the scale it was drawn at.
+  if (qGuiApp != nullptr) image_.setDevicePixelRatio(qGuiApp->devicePixelRatio());
   timer_.setInterval(0);
   connect(&timer_, &QTimer::timeout, this, [this] { RunSlice(); });
 }
