@@ -6,18 +6,12 @@
 #include "foundation/folder_macros.h"
 #include "foundation/folder_path.h"
 #include "foundation/small_utils.h"
+#include "foundation/text_replace.h"
 
 namespace zelq {
 namespace {
 
 constexpr std::string_view kLineBreakMarker = "%$cR$%";
-
-std::string ReplaceAll(std::string s, std::string_view what, std::string_view by) {
-  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + by.size())) {
-    s.replace(at, what.size(), by);
-  }
-  return s;
-}
 
 std::string ColourText(int colour) {
   char buf[16];
@@ -76,7 +70,7 @@ void SettingsRegistry::Load(TVLM& vlm, const IniFile& ini) const {
         k.text(vlm) = FillFromTemplate(stored ? *stored : k.defaultText, k.defaultText);
         break;
       case SettingKind::kHtml:
-        k.text(vlm) = stored ? ReplaceAll(*stored, kLineBreakMarker, "\r\n") : k.defaultText;
+        k.text(vlm) = stored ? ReplacedAll(*stored, kLineBreakMarker, "\r\n") : k.defaultText;
         break;
       case SettingKind::kInteger:
         k.number(vlm) = ini.ReadInteger(k.section, k.key, k.defaultNumber);
@@ -109,7 +103,7 @@ void SettingsRegistry::Save(TVLM& vlm, IniFile& ini) const {
         ini.WriteString(k.section, k.key, k.text(vlm));
         break;
       case SettingKind::kHtml:
-        ini.WriteString(k.section, k.key, ReplaceAll(k.text(vlm), "\r\n", kLineBreakMarker));
+        ini.WriteString(k.section, k.key, ReplacedAll(k.text(vlm), "\r\n", kLineBreakMarker));
         break;
       case SettingKind::kInteger:
         ini.WriteInteger(k.section, k.key, k.number(vlm));

@@ -29,7 +29,7 @@ void AppendSums(std::string& entry, std::string_view block, bool withJump) {
   }
 }
 
-std::string RecordHead(std::string_view record, int n) {
+std::string RecordStart(std::string_view record, int n) {
   return std::string(record.substr(0, std::min<size_t>(record.size(), static_cast<size_t>(n))));
 }
 
@@ -101,7 +101,7 @@ bool KCMasterPart::EntJvKC(const KCMasterLayout& l, std::string_view given) {
   // A short record would leave a hole that shifts every later record; it is
   // never completed with its own line end.
   if (record.size() + 2 < static_cast<size_t>(l.recordSize)) return false;
-  std::string stored = RecordHead(record, l.recordSize);
+  std::string stored = RecordStart(record, l.recordSize);
   stored.resize(static_cast<size_t>(l.recordSize) - 2, ' ');
   stored += "\r\n";
   const int code = FieldToInt(stored, kKCCodeAt, kKCCodeSize);
@@ -121,7 +121,7 @@ bool KCMasterPart::EntJvKC(const KCMasterLayout& l, std::string_view given) {
     n = static_cast<int>(size / l.recordSize);
     if (!master.WriteAt(int64_t{n} * l.recordSize, stored) || !master.Close()) {
       RegErrorText += l.storeTag + SJ(u8"データ書き込み不可(追加) : ") + masterName + "\r\n[" +
-                      RecordHead(stored, 80) + "]\r\n";
+                      RecordStart(stored, 80) + "]\r\n";
       return false;
     }
   } else {
@@ -142,7 +142,7 @@ bool KCMasterPart::EntJvKC(const KCMasterLayout& l, std::string_view given) {
     }
     if (entry.size() != static_cast<size_t>(l.entrySize)) {
       RegErrorText += l.storeTag + SJ(u8"インデックスの読込不可") + "\r\n[" +
-                      RecordHead(stored, 100) + "]\r\n";
+                      RecordStart(stored, 100) + "]\r\n";
       return false;
     }
     if (FieldView(entry, kKCMakeDateAt, 8) > FieldView(stored, kKCMakeDateAt, 8)) return true;
@@ -157,7 +157,7 @@ bool KCMasterPart::EntJvKC(const KCMasterLayout& l, std::string_view given) {
     }
     if (!master.WriteAt(int64_t{n} * l.recordSize, stored) || !master.Close()) {
       RegErrorText += l.storeTag + SJ(u8"データ書き込み不可(更新) : ") + masterName + "\r\n[" +
-                      RecordHead(stored, 80) + "]\r\n";
+                      RecordStart(stored, 80) + "]\r\n";
       return false;
     }
   }

@@ -24,7 +24,7 @@ constexpr size_t kDamLineCut = 55;     // bytes before the rest of the name
 constexpr int kMaxRaceCount = 999;
 constexpr int kHanroDays = 7;
 
-void Say(std::string_view text) { Vlm().messenger().Show(text); }
+void ShowNotice(std::string_view text) { Vlm().messenger().Show(text); }
 
 std::string Joined(const std::vector<std::string>& keys) {
   std::string text;
@@ -38,7 +38,7 @@ OpenContext UnderGeneralRoot(const OpenContext& ctx) { return {Vlm().GeneralRoot
 bool HasMarks(SumaList& list) {
   list.CountMarks();
   if (list.MarkCount > 0) return true;
-  Say(SJ(u8"マークされた馬はいません"));
+  ShowNotice(SJ(u8"マークされた馬はいません"));
   return false;
 }
 
@@ -123,7 +123,8 @@ std::string SumaDamLine(const TXuma& h) {
 void DispAllBrosOfList(const SumaList& list, bool markedOnly, bool children, const OpenContext& ctx) {
   const std::string keys = Joined(SumaKeysInDisplayOrder(list, markedOnly, children));
   if (keys.empty()) {
-    Say(children ? SJ(u8"有効な牝馬データがありません") : SJ(u8"有効な馬データがありません"));
+    ShowNotice(children ? SJ(u8"有効な牝馬データがありません")
+                        : SJ(u8"有効な馬データがありません"));
     return;
   }
   const OpenContext under = children ? OpenContext{Vlm().RaceCardRoot, ctx.owner} : UnderGeneralRoot(ctx);
@@ -159,7 +160,7 @@ std::string CollectMainSiblings(SumaList& list, bool withSelf, const SumaBusy& b
     }
   }
   if (stopped) return {};
-  if (keys.empty()) Say(SJ(u8"有効な馬データがありません"));
+  if (keys.empty()) ShowNotice(SJ(u8"有効な馬データがありません"));
   return keys;
 }
 
@@ -170,7 +171,7 @@ void ScanMothersOfList(const SumaList& list, const OpenContext& ctx) {
     if (!line.empty()) lines += line + "\r\n";
   }
   if (lines.empty()) {
-    Say(SJ(u8"馬名として検索可能な母名が見つかりませんでした."));
+    ShowNotice(SJ(u8"馬名として検索可能な母名が見つかりませんでした."));
     return;
   }
   Vlm().Screens().Call(DispSumaFromListReq{lines, false}, UnderGeneralRoot(ctx));
@@ -190,7 +191,7 @@ void OpenAgeSeasonRaces(const SumaList& list, int tag, const OpenContext& ctx, c
     keys = ScanAgeSeasonRaces(list, tag, [&scan](int done) { return scan.Poll(done); });
   }
   if (keys.empty()) {
-    Say(SJ(u8"該当するレースが見つかりませんでした"));
+    ShowNotice(SJ(u8"該当するレースが見つかりませんでした"));
     return;
   }
   OpenRaceList(keys, ctx);
@@ -213,7 +214,7 @@ void OpenPatternRaces(SumaList& list, int tag, const OpenContext& ctx, const Sum
   if (stopped) return;
   // An empty race list is not opened: the scan says that it found nothing.
   if (races.empty()) {
-    Say(SJ(u8"該当するレースが見つかりませんでした"));
+    ShowNotice(SJ(u8"該当するレースが見つかりませんでした"));
     return;
   }
   OpenRaceList(races, ctx);
@@ -228,7 +229,7 @@ void OpenCheckHorseRaces(const SumaList& list, int tag, const OpenContext& ctx) 
   }
   const std::string keys = ScanCheckHorseRaces(list, tag % 10 == 1, n, days);
   if (keys.empty()) {
-    Say(SJ(u8"該当するレースがありません."));
+    ShowNotice(SJ(u8"該当するレースがありません."));
     return;
   }
   Vlm().Screens().Call(DispRaceListDlogReq{keys, {}, {}}, ctx);
@@ -237,12 +238,12 @@ void OpenCheckHorseRaces(const SumaList& list, int tag, const OpenContext& ctx) 
 void MakeVirtualCardOfList(const SumaList& list, int tag, const OpenContext& ctx) {
   std::vector<std::string> keys = SumaKeysInDisplayOrder(list, tag == 1);
   if (static_cast<int>(keys.size()) > kSumaVdenMax) {
-    Say(SJ(u8"最大頭数は ") + StrFormat("%d", kSumaVdenMax) +
-        SJ(u8" 頭です。それ以下にして開きなおしてください。"));
+    ShowNotice(SJ(u8"最大頭数は ") + StrFormat("%d", kSumaVdenMax) +
+               SJ(u8" 頭です。それ以下にして開きなおしてください。"));
     return;
   }
   if (keys.empty()) {
-    Say(SJ(u8"有効な馬がいません"));
+    ShowNotice(SJ(u8"有効な馬がいません"));
     return;
   }
   Vlm().Screens().Call(DispVdenMakerReq{std::move(keys)}, ctx);
