@@ -9,14 +9,15 @@
 // Each round is a program of its own (this benchmark started again with
 // --window-round), so that every first opening is the program's first, as a
 // user starting the program has it; it starts as main() starts the program
-// (the font mapping, the style's icon cache, AppSession with
-// RegisterScreens, a settings file naming an empty JV-Link folder, the clock
-// on the day after the last season) on the offscreen platform given a
-// screen of 1600x1000, shows the main window maximised, lets it draw its
-// fonts' common characters while idle (StartWarmingFonts, as main() does;
-// "fonts_warmed" is how long that took, and ZELQ_WINDOW_COLD set skips it,
-// for a user who acts at once), and after each action runs the event loop
-// until the program is idle, the window painted (see Paint). The figures
+// (the font mapping, the style's icon cache, the program's heap, AppSession
+// with RegisterScreens, a settings file naming an empty JV-Link folder, the
+// clock on the day after the last season) on the offscreen platform given a
+// screen of 1600x1000, shows the main window maximised, lets it make ready
+// what it makes ready while idle after it starts (StartWarmingUp, as main()
+// does: the fonts' common characters drawn, a reserve of heap touched;
+// "warmed_up" is how long that took, and ZELQ_WINDOW_COLD set skips it, for
+// a user who acts at once), and after each action runs the event loop until
+// the program is idle, the window painted (see Paint). The figures
 // are the medians over the rounds (ZELQ_WINDOW_ROUNDS, 7 unless given) in
 // milliseconds.
 //
@@ -64,10 +65,10 @@
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
 #include "foundation/clock.h"
-#include "foundation/ui/glyph_warmer.h"
+#include "foundation/heap_policy.h"
 #include "foundation/ui/item_choice_list.h"
 #include "foundation/ui/standard_icon_cache.h"
-#include "program_fonts.h"
+#include "program_warmup.h"
 #include "register_screens.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/card_grid_view.h"
@@ -346,6 +347,7 @@ int RunRound(int argc, char** argv, const fs::path& store) {
   QApplication::setApplicationName(QStringLiteral("zelq"));
   zelq::InstallFontMapping();
   zelq::InstallStandardIconCache();
+  zelq::UseResidentHeap();
   zelq::FixedClock clock(kToday);
   zelq::RecordingMessenger messenger;
   messenger.set_fallback(zelq::Answer::kNo);
@@ -357,20 +359,20 @@ int RunRound(int argc, char** argv, const fs::path& store) {
       return 1;
     }
     session.window().showMaximized();
-    // As main() does once the window shows: the fonts' common characters
-    // drawn while the program is idle, before the user's first action
-    // (unless ZELQ_WINDOW_COLD asks for the actions at once).
+    // As main() does once the window shows: what the program makes ready
+    // while idle, before the user's first action (unless ZELQ_WINDOW_COLD
+    // asks for the actions at once).
     QElapsedTimer warming;
     warming.start();
     const bool cold = std::getenv("ZELQ_WINDOW_COLD") != nullptr;
     if (!cold) {
-      const zelq::GlyphWarmer* warmer = zelq::StartWarmingFonts(&session.window());
+      const zelq::ProgramWarmUp* warmer = zelq::StartWarmingUp(&session.window());
       while (!warmer->done() && warming.elapsed() < 20000) Settle(5);
     }
     const double warmed = static_cast<double>(warming.nsecsElapsed()) / 1e6;
     Settle(300);
     r = WalkWindows(session.window());
-    if (!cold) r.ms["fonts_warmed"] = warmed;
+    if (!cold) r.ms["warmed_up"] = warmed;
     messenger.set_fallback(zelq::Answer::kYes);
     session.window().close();
   }
@@ -429,8 +431,7 @@ void BM_WindowsPainted(benchmark::State& state) {
     state.counters[std::string(name) + "_ms"] = Median(figures[name]);
     state.counters[std::string(name) + "_paint_ms"] = Median(figures[std::string(name) + "_paint"]);
   }
-  if (!figures["fonts_warmed"].empty())
-    state.counters["fonts_warmed_ms"] = Median(figures["fonts_warmed"]);
+  if (!figures["warmed_up"].empty()) state.counters["warmed_up_ms"] = Median(figures["warmed_up"]);
   state.counters["rounds"] = rounds;
 }
 BENCHMARK(BM_WindowsPainted)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -9,8 +9,9 @@
 #include "app/ui/qt_messenger.h"
 #include "app/ui/single_instance.h"
 #include "foundation/clock.h"
+#include "foundation/heap_policy.h"
 #include "foundation/ui/standard_icon_cache.h"
-#include "program_fonts.h"
+#include "program_warmup.h"
 #include "register_screens.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("zelq"));
   zelq::InstallFontMapping();
   zelq::InstallStandardIconCache();
+  zelq::UseResidentHeap();
   // Held on the command line or while starting: write the start-up log.
   const bool shiftHeld = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
 
@@ -32,6 +34,6 @@ int main(int argc, char** argv) {
   if (!session.Start(args, shiftHeld)) return 1;
   instance.ServeRaise(&session.window());
   session.window().show();
-  zelq::StartWarmingFonts(&session.window());
+  zelq::StartWarmingUp(&session.window());
   return QApplication::exec();
 }

@@ -1,11 +1,10 @@
 #include "store/registration_batch.h"
 
-#include <malloc.h>
-
 #include "foundation/batch_file_system.h"
 #include "foundation/byte_buffer.h"
 #include "foundation/commit_journal.h"
 #include "foundation/cp932.h"
+#include "foundation/heap_policy.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/whole_file.h"
 #include "store/calendar_io.h"
@@ -19,16 +18,6 @@ namespace {
 
 constexpr char kJournalName[] = "ZELQJRNL.DAT";
 constexpr char kKcRebuildName[] = "ZELQKCRB.DAT";
-
-// While a run's batches hold file images, the heap keeps what is freed
-// (and grows by 64 MB at a time) instead of giving memory back to the
-// system and asking for it again: each fresh page costs a page fault, and
-// a batch frees and takes again much of what it holds. The system's
-// defaults come back at the end of the run.
-void KeepFreedHeap(bool keep) {
-  mallopt(M_TRIM_THRESHOLD, keep ? 1 << 30 : 128 << 10);
-  mallopt(M_TOP_PAD, keep ? 64 << 20 : 0);
-}
 
 // Reads again the tables held in memory that follow the files: after a
 // killed run's commit was finished, or after a batch that could not be

@@ -59,6 +59,7 @@ GlyphWarmer::GlyphWarmer(std::vector<QFont> fonts, QString text, QObject* parent
 void GlyphWarmer::Start() {
   if (fonts_.empty() || text_.isEmpty()) {
     done_ = true;
+    if (finished_) finished_();
     return;
   }
   timer_.start();
@@ -88,7 +89,9 @@ void GlyphWarmer::RunSlice() {
     font_ = 0;
     if (end == text_.size()) done_ = true;
   }
-  if (done_) timer_.stop();
+  if (!done_) return;
+  timer_.stop();
+  if (finished_) finished_();
 }
 
 }  // namespace zelq

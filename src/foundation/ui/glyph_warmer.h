@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 namespace zelq {
@@ -30,6 +31,8 @@ class GlyphWarmer : public QObject {
 
   void Start();
   bool done() const { return done_; }
+  // Runs once when the last character is drawn.
+  void SetFinished(std::function<void()> finished) { finished_ = std::move(finished); }
   // The slices run so far.
   int slices() const { return slices_; }
   // The characters drawn so far, over all fonts.
@@ -43,6 +46,7 @@ class GlyphWarmer : public QObject {
   int sliceMs_;
   QTimer timer_;
   QImage image_;
+  std::function<void()> finished_;
   // The part of `text_` drawn next, and the font it is drawn in.
   qsizetype next_ = 0;
   size_t font_ = 0;

@@ -1,0 +1,38 @@
+#pragma once
+// What the program makes ready while it is idle after it starts, so that the
+// first windows do not wait for it: the fonts' common characters drawn
+// (GlyphWarmer) in the fonts of the first windows (the base font and the
+// tables' font of the settings' size, each also bold, for the race-day
+// menu, results and odds grids, labels, buttons and tabs; the race card's
+// grid fonts), then a reserve of heap touched and handed back to the heap
+// (HeapReserve): the first windows' memory comes without page faults.
+// main() starts it once the main window shows.
+
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+namespace zelq {
+
+class GlyphWarmer;
+class HeapReserve;
+
+class ProgramWarmUp : public QObject {
+ public:
+  explicit ProgramWarmUp(QObject* parent);
+  ~ProgramWarmUp() override;
+
+  bool done() const { return done_; }
+
+ private:
+  void TouchHeap();
+
+  GlyphWarmer* glyphs_;
+  std::unique_ptr<HeapReserve> heap_;
+  QTimer heapTimer_;
+  bool done_ = false;
+};
+
+ProgramWarmUp* StartWarmingUp(QObject* parent);
+
+}  // namespace zelq
