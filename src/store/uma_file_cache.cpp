@@ -219,6 +219,11 @@ UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStat
   // A file that changes only through this file system (a registration's
   // batch) may be held mapped; other files are copied, so that a change
   // behind our back never shows under the tables built from them.
+  // A copy's room is taken from memory already touched where there is some
+  // (the heap under a megabyte, else mapped pages given back before): a
+  // dozen index files read into fresh pages, each page a fault, were much
+  // of the first race card's opening.
+  if (version == 0) file->bytes_.reserve(static_cast<size_t>(std::max<int64_t>(st.size, 0)) + 1);
   *status = version != 0 ? ReadWholeFile(fs, path, &file->bytes_) : ReadFileInto(fs, path, &file->bytes_);
   // The stamp is taken before the read: a change during the read shows next time.
   file->stamp_ = st;
