@@ -60,14 +60,11 @@
 #include "../tests/support/paint_counter.h"
 #include "app/plain_services.h"
 #include "app/ui/app_session.h"
-#include "app/ui/font_mapping.h"
 #include "app/ui/main_window.h"
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
 #include "foundation/clock.h"
-#include "foundation/heap_policy.h"
 #include "foundation/ui/item_choice_list.h"
-#include "foundation/ui/standard_icon_cache.h"
 #include "program_warmup.h"
 #include "register_screens.h"
 #include "screens/odds/ui/tfm_dods.h"
@@ -345,9 +342,7 @@ int RunRound(int argc, char** argv, const fs::path& store) {
   qputenv("ZELQ_DATA_DIR", QByteArray::fromStdString((store / "DATA").string()));
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelq"));
-  zelq::InstallFontMapping();
-  zelq::InstallStandardIconCache();
-  zelq::UseResidentHeap();
+  zelq::SetUpProgramProcess();
   zelq::FixedClock clock(kToday);
   zelq::RecordingMessenger messenger;
   messenger.set_fallback(zelq::Answer::kNo);

@@ -4,22 +4,17 @@
 #include "app/plain_services.h"
 #include "app/startup_steps.h"
 #include "app/ui/app_session.h"
-#include "app/ui/font_mapping.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_messenger.h"
 #include "app/ui/single_instance.h"
 #include "foundation/clock.h"
-#include "foundation/heap_policy.h"
-#include "foundation/ui/standard_icon_cache.h"
 #include "program_warmup.h"
 #include "register_screens.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelq"));
-  zelq::InstallFontMapping();
-  zelq::InstallStandardIconCache();
-  zelq::UseResidentHeap();
+  zelq::SetUpProgramProcess();
   // Held on the command line or while starting: write the start-up log.
   const bool shiftHeld = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
 

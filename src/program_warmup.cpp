@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/tvlm.h"
+#include "app/ui/font_mapping.h"
 #include "foundation/heap_policy.h"
 #include "foundation/ui/glyph_warmer.h"
+#include "foundation/ui/standard_icon_cache.h"
 #include "screens/racecard/ui/card_grid_view.h"
 
 namespace zelq {
@@ -56,5 +58,11 @@ void ProgramWarmUp::TouchHeap() {
 }
 
 ProgramWarmUp* StartWarmingUp(QObject* parent) { return new ProgramWarmUp(parent); }
+
+void SetUpProgramProcess() {
+  InstallFontMapping();
+  InstallStandardIconCache();
+  UseResidentHeap();
+}
 
 }  // namespace zelq

@@ -6,7 +6,8 @@
 // menu, results and odds grids, labels, buttons and tabs; the race card's
 // grid fonts), then a reserve of heap touched and handed back to the heap
 // (HeapReserve): the first windows' memory comes without page faults.
-// main() starts it once the main window shows.
+// main() starts it once the main window shows, after setting up the process
+// (SetUpProgramProcess), as the window benchmark does.
 
 #include <QObject>
 #include <QTimer>
@@ -34,5 +35,9 @@ class ProgramWarmUp : public QObject {
 };
 
 ProgramWarmUp* StartWarmingUp(QObject* parent);
+
+// What main() sets for the whole process before the session starts: the
+// font mapping, the style's icon cache and the program's heap.
+void SetUpProgramProcess();
 
 }  // namespace zelq

@@ -268,16 +268,14 @@ void CombinationKeySorter::Add(int32_t storedOdds, int a, int b, int c) {
 }
 
 void CombinationKeySorter::SortInto(std::vector<std::string>& list) {
-  list.clear();
-  list.reserve(entries_.size());
-  if (wide_) {
-    for (const Entry& e : entries_) list.push_back(OddsCombinationKey(e.odds, e.a, e.b, e.c));
-    std::sort(list.begin(), list.end());
-  } else {
+  if (!wide_) {
     std::sort(entries_.begin(), entries_.end(),
               [](const Entry& x, const Entry& y) { return x.order < y.order; });
-    for (const Entry& e : entries_) list.push_back(OddsCombinationKey(e.odds, e.a, e.b, e.c));
   }
+  list.clear();
+  list.reserve(entries_.size());
+  for (const Entry& e : entries_) list.push_back(OddsCombinationKey(e.odds, e.a, e.b, e.c));
+  if (wide_) std::sort(list.begin(), list.end());
   entries_.clear();
   wide_ = false;
 }
