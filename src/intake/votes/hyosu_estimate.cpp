@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "foundation/race_keys.h"
+#include "intake/votes/cut_to_integer.h"
 
 namespace zelq {
 
@@ -13,7 +14,7 @@ namespace {
 using Real = long double;
 
 // T(x): x cut to an integer (tenths of odds).
-int64_t T(Real x) { return static_cast<int64_t>(x); }
+int64_t T(Real x) { return CutToInteger(x); }
 
 bool In(int c, std::initializer_list<int> set) {
   return std::find(set.begin(), set.end(), c) != set.end();
