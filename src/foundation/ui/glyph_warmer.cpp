@@ -34,6 +34,9 @@ constexpr qsizetype kRun = 16;
 QString CommonJapaneseCharacters() {
   QString text;
   for (char16_t c = 0x20; c < 0x7F; ++c) text.append(QChar(c));
+  // Half-width katakana and marks (single bytes 0xA1-0xDF): the data's
+  // short names and many of the windows' captions are written in them.
+  for (char16_t c = 0xFF61; c <= 0xFF9F; ++c) text.append(QChar(c));
   // Rows 1-5: symbols, full-width letters and digits, hiragana, katakana
   // (0x8140-0x8396; the Greek and Cyrillic rows and the box rules after
   // them are left out).

@@ -17,9 +17,9 @@
 namespace zelq {
 
 // The characters of Japanese racing data a window shows: the printable ASCII
-// characters, then the JIS X 0208 non-kanji rows the data uses (symbols,
-// full-width letters and digits, kana) and its level 1 kanji, in that order
-// (the kanji, by far the most, last).
+// characters and the half-width katakana, then the JIS X 0208 non-kanji rows
+// the data uses (symbols, full-width letters and digits, kana) and its level
+// 1 kanji, in that order (the kanji, by far the most, last).
 QString CommonJapaneseCharacters();
 
 class GlyphWarmer : public QObject {

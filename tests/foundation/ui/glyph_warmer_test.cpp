@@ -10,23 +10,26 @@
 namespace zelq {
 namespace {
 
-// ASCII and kana before the kanji; the data's marks and level 1 kanji in,
-// Greek, box rules and level 2 kanji out; each character once.
+// ASCII, half-width and full-width kana before the kanji; the data's marks
+// and level 1 kanji in, Greek, box rules and level 2 kanji out; each
+// character once.
 TEST(CommonJapaneseCharactersTest, HoldsTheDataCharactersCheapestFirst) {
   const QString text = CommonJapaneseCharacters();
-  for (const char16_t* c : {u"A", u"0", u"~", u"Ａ", u"０", u"あ", u"ア", u"ー", u"◎", u"○", u"▲",
-                            u"亜", u"馬", u"騎", u"腕"}) {
+  for (const char16_t* c : {u"A", u"0", u"~", u"ｱ", u"ﾀ", u"ﾟ", u"･", u"Ａ", u"０", u"あ", u"ア",
+                            u"ー", u"◎", u"○", u"▲", u"亜", u"馬", u"騎", u"腕"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf16(c))) << QString::fromUtf16(c).toStdString();
   }
   for (const char16_t* c : {u"α", u"Я", u"─", u"弌", u"\u007F"}) {
     EXPECT_FALSE(text.contains(QString::fromUtf16(c))) << QString::fromUtf16(c).toStdString();
   }
   EXPECT_LT(text.indexOf(u'A'), text.indexOf(u'ア'));
+  EXPECT_LT(text.indexOf(u'ﾀ'), text.indexOf(u'ア'));
   EXPECT_LT(text.indexOf(u'ア'), text.indexOf(u'亜'));
   const QSet<QChar> once(text.begin(), text.end());
   EXPECT_EQ(once.size(), text.size());
-  // 95 ASCII, the 0x81-0x83 rows' mapped codes, 2,965 level 1 kanji.
-  EXPECT_GT(text.size(), 95 + 2965);
+  // 95 ASCII, 63 half-width katakana, the 0x81-0x83 rows' mapped codes,
+  // 2,965 level 1 kanji.
+  EXPECT_GT(text.size(), 95 + 63 + 2965);
 }
 
 // Every character is drawn once in every font, over several slices that
