@@ -9,7 +9,8 @@
 // Each round is a program of its own (this benchmark started again with
 // --window-round), so that every first opening is the program's first, as a
 // user starting the program has it; it starts as main() starts the program
-// (the font mapping, the style's icon cache, the program's heap, AppSession
+// (Qt's own event loop, the font mapping, the style's icon cache, the
+// program's heap, AppSession
 // with RegisterScreens, a settings file naming an empty JV-Link folder, the
 // clock on the day after the last season) on the offscreen platform given a
 // screen of 1600x1000, shows the main window maximised, lets it make ready
@@ -340,6 +341,7 @@ int RunRound(int argc, char** argv, const fs::path& store) {
   }
   qputenv("ZELQ_CONFIG_DIR", QByteArray::fromStdString(config.string()));
   qputenv("ZELQ_DATA_DIR", QByteArray::fromStdString((store / "DATA").string()));
+  zelq::SetUpProgramEnvironment();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelq"));
   zelq::SetUpProgramProcess();

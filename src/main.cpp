@@ -12,6 +12,7 @@
 #include "register_screens.h"
 
 int main(int argc, char** argv) {
+  zelq::SetUpProgramEnvironment();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelq"));
   zelq::SetUpProgramProcess();

@@ -14,6 +14,10 @@
 namespace zelq {
 namespace {
 
+// Whether SetUpProgramEnvironment set QT_NO_GLIB (to be taken back once the
+// application is made).
+bool g_setNoGlib = false;
+
 // More than the first race-day menu, race card, results and odds windows
 // take from the heap (about 10 MB).
 constexpr size_t kHeapReserve = size_t{32} << 20;
@@ -59,7 +63,19 @@ void ProgramWarmUp::TouchHeap() {
 
 ProgramWarmUp* StartWarmingUp(QObject* parent) { return new ProgramWarmUp(parent); }
 
+void SetUpProgramEnvironment() {
+  if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) {
+    qputenv("QT_NO_GLIB", "1");
+    g_setNoGlib = true;
+  }
+  // A desktop's own dialogs (GTK's) run on GLib's loop.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
 void SetUpProgramProcess() {
+  // The loop is chosen: the programs this one starts choose their own.
+  if (g_setNoGlib) qunsetenv("QT_NO_GLIB");
+  g_setNoGlib = false;
   InstallFontMapping();
   InstallStandardIconCache();
   UseResidentHeap();

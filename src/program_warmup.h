@@ -40,4 +40,12 @@ ProgramWarmUp* StartWarmingUp(QObject* parent);
 // font mapping, the style's icon cache and the program's heap.
 void SetUpProgramProcess();
 
+// What main() sets before it makes the application: Qt's own event loop
+// rather than GLib's (QT_NO_GLIB, unless the environment says otherwise).
+// GLib's loop makes a system call for every event posted, and a window posts
+// hundreds as it is made and shown (a millisecond or more of each opening);
+// Qt's wakes the loop once until it runs. Nothing of the program needs GLib's
+// loop: its dialogs (files, folders, fonts, colours) are Qt's own.
+void SetUpProgramEnvironment();
+
 }  // namespace zelq
