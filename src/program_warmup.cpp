@@ -22,6 +22,10 @@ bool g_setNoGlib = false;
 // take from the heap (about 10 MB).
 constexpr size_t kHeapReserve = size_t{32} << 20;
 
+// The ages of a season's runners, whose horse indexes a race card reads.
+constexpr int kYoungestRunner = 2;
+constexpr int kRunnerAges = 9;
+
 std::vector<QFont> FirstWindowsFonts() {
   const QFont base = QApplication::font();
   QFont table = base;
@@ -49,6 +53,9 @@ ProgramWarmUp::ProgramWarmUp(QObject* parent)
   heapTimer_.setInterval(0);
   connect(&heapTimer_, &QTimer::timeout, this, [this] { TouchHeap(); });
   glyphs_->SetFinished([this] { heapTimer_.start(); });
+  // The horse indexes after the heap: their copies come from it.
+  indexTimer_.setInterval(0);
+  connect(&indexTimer_, &QTimer::timeout, this, [this] { ReadNextHorseIndex(); });
   glyphs_->Start();
 }
 
@@ -58,6 +65,20 @@ void ProgramWarmUp::TouchHeap() {
   // A megabyte at a time, the event loop between.
   if (heap_->TouchNext()) return;
   heapTimer_.stop();
+  indexTimer_.start();
+}
+
+void ProgramWarmUp::ReadNextHorseIndex() {
+  // One file at a time (from a cold disk a read may take a while), the
+  // event loop between: parts 1 and 2 of the runners' birth years, the
+  // youngest first.
+  if (nextIndex_ < kRunnerAges * 2) {
+    const int age = kYoungestRunner + nextIndex_ / 2;
+    Vlm().ReadAheadHorseIndex(Vlm().CurYear - age, nextIndex_ % 2 + 1);
+    ++nextIndex_;
+    return;
+  }
+  indexTimer_.stop();
   done_ = true;
 }
 

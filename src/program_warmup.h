@@ -5,7 +5,9 @@
 // tables' font of the settings' size, each also bold, for the race-day
 // menu, results and odds grids, labels, buttons and tabs; the race card's
 // grid fonts), then a reserve of heap touched and handed back to the heap
-// (HeapReserve): the first windows' memory comes without page faults.
+// (HeapReserve): the first windows' memory comes without page faults; then
+// the horse indexes of the birth years of this season's runners read into the
+// store's held copies, which a race card otherwise reads at its opening.
 // main() starts it once the main window shows, after setting up the process
 // (SetUpProgramProcess), as the window benchmark does.
 
@@ -27,10 +29,13 @@ class ProgramWarmUp : public QObject {
 
  private:
   void TouchHeap();
+  void ReadNextHorseIndex();
 
   GlyphWarmer* glyphs_;
   std::unique_ptr<HeapReserve> heap_;
   QTimer heapTimer_;
+  QTimer indexTimer_;
+  int nextIndex_ = 0;
   bool done_ = false;
 };
 

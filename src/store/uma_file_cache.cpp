@@ -242,6 +242,14 @@ UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStat
   return file;
 }
 
+bool UmaFileCache::ReadAhead(Kind kind, const std::string& name, size_t entrySize) {
+  if (Find(name) != nullptr) return true;
+  // A batch's file system keeps track of its changes (FactsVersion).
+  if (files_.size() >= kMaxFiles || Store().files().FactsVersion() != 0) return false;
+  IoStatus status;
+  return Get(kind, name, &status, entrySize) != nullptr;
+}
+
 void UmaFileCache::Wrote(std::string_view name, int64_t offset, std::string_view bytes) {
   File* file = Find(name);
   if (file == nullptr) return;

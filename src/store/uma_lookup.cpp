@@ -96,6 +96,11 @@ int UmaStorePart::FindHorseByPedigreeNoStr(std::string_view key, int part, UmaIn
   return FindHorseByPedigreeNo(entry);
 }
 
+bool UmaStorePart::ReadAheadHorseIndex(int birthYear, int part) {
+  const std::string& name = uma::HorseFileName(uma::HorseFile::kIndex, birthYear, part);
+  return UmaFiles().ReadAhead(UmaFileCache::Kind::kHorseIndex, name);
+}
+
 bool UmaStorePart::FindHorseByName(UmaIndexEntry& entry, int lowestAge, int highestAge) {
   const std::string_view name = entry.UXName.view();
   if (name.size() <= 3) return false;
