@@ -22,7 +22,8 @@ bool g_setNoGlib = false;
 // take from the heap (about 10 MB).
 constexpr size_t kHeapReserve = size_t{32} << 20;
 
-// The ages of a season's runners, whose horse indexes a race card reads.
+// The ages of a season's runners, whose horse and race-history indexes a
+// race card reads.
 constexpr int kYoungestRunner = 2;
 constexpr int kRunnerAges = 9;
 
@@ -69,12 +70,10 @@ void ProgramWarmUp::TouchHeap() {
 }
 
 void ProgramWarmUp::ReadNextHorseIndex() {
-  // One file at a time (from a cold disk a read may take a while), the
-  // event loop between: parts 1 and 2 of the runners' birth years, the
-  // youngest first.
-  if (nextIndex_ < kRunnerAges * 2) {
-    const int age = kYoungestRunner + nextIndex_ / 2;
-    Vlm().ReadAheadHorseIndex(Vlm().CurYear - age, nextIndex_ % 2 + 1);
+  // One birth year at a time (from a cold disk a read may take a while),
+  // the event loop between, the youngest runners' first.
+  if (nextIndex_ < kRunnerAges) {
+    Vlm().ReadAheadHorseIndexes(Vlm().CurYear - kYoungestRunner - nextIndex_);
     ++nextIndex_;
     return;
   }

@@ -6,8 +6,9 @@
 // menu, results and odds grids, labels, buttons and tabs; the race card's
 // grid fonts), then a reserve of heap touched and handed back to the heap
 // (HeapReserve): the first windows' memory comes without page faults; then
-// the horse indexes of the birth years of this season's runners read into the
-// store's held copies, which a race card otherwise reads at its opening.
+// the horse and race-history indexes of the birth years of this season's
+// runners read into the store's held copies, which a race card otherwise
+// reads at its opening.
 // main() starts it once the main window shows, after setting up the process
 // (SetUpProgramProcess), as the window benchmark does.
 

@@ -9,12 +9,13 @@
 #include "foundation/number_parse.h"
 #include "foundation/text_trim.h"
 #include "foundation/year_window.h"
-#include "store/store_file.h"
 #include "store/kept_file_name.h"
+#include "store/store_file.h"
 #include "store/store_state.h"
 #include "store/uma_file_cache.h"
 #include "store/uma_files.h"
 #include "store/uma_index_entry.h"
+#include "store/uma_race_blocks.h"
 
 namespace zelq {
 namespace uma {
@@ -96,9 +97,13 @@ int UmaStorePart::FindHorseByPedigreeNoStr(std::string_view key, int part, UmaIn
   return FindHorseByPedigreeNo(entry);
 }
 
-bool UmaStorePart::ReadAheadHorseIndex(int birthYear, int part) {
-  const std::string& name = uma::HorseFileName(uma::HorseFile::kIndex, birthYear, part);
-  return UmaFiles().ReadAhead(UmaFileCache::Kind::kHorseIndex, name);
+int UmaStorePart::ReadAheadHorseIndexes(int birthYear) {
+  int held = 0;
+  for (int part = 1; part <= 2; ++part) {
+    const std::string& name = uma::HorseFileName(uma::HorseFile::kIndex, birthYear, part);
+    if (UmaFiles().ReadAhead(UmaFileCache::Kind::kHorseIndex, name)) ++held;
+  }
+  return held + (uma::ReadAheadRaceIndex(birthYear) ? 1 : 0);
 }
 
 bool UmaStorePart::FindHorseByName(UmaIndexEntry& entry, int lowestAge, int highestAge) {

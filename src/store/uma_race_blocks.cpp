@@ -179,6 +179,14 @@ int FindRaceBlock(std::string_view key, bool report) {
   return k < 0 ? -1 : GetUInt16(index->record(k).data() + 3);
 }
 
+bool ReadAheadRaceIndex(int birthYear) {
+  // Any key of the birth year names its index.
+  char key[9];
+  std::snprintf(key, sizeof key, "%02d000000", ((birthYear % 100) + 100) % 100);
+  const std::string& name = HistoryFileName(std::string_view(key, 8), HistoryFile::kIndex);
+  return Store().UmaFiles().ReadAhead(UmaFileCache::Kind::kRaceIndex, name);
+}
+
 namespace {
 
 // LoadRaceHistory, the first blocks' file named `file` and its first block

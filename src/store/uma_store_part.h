@@ -66,12 +66,12 @@ class UmaStorePart : public virtual SharedState {
   void GetUmaRaceKeysAfter(std::string_view date6, std::string_view key, std::string& ids);
   // The horse store's index files, held in memory across calls.
   UmaFileCache& UmaFiles();
-  // Reads the horse index of a birth year and part into the held copies,
-  // where that takes no other copy's place (UmaFileCache::ReadAhead): the
-  // program does it for the birth years of the season's runners while it is
-  // idle, so that its first race card does not. True when the file is held
-  // after.
-  bool ReadAheadHorseIndex(int birthYear, int part);
+  // Reads the horse indexes of a birth year (both parts) and its race-history
+  // index into the held copies, where that takes no other copy's place
+  // (UmaFileCache::ReadAhead): the program does it for the birth years of
+  // the season's runners while it is idle, so that its first race card does
+  // not. The number of those files held after.
+  int ReadAheadHorseIndexes(int birthYear);
 
  protected:
   // The whole store state, for the routines of the other families.

@@ -82,5 +82,22 @@ TEST_F(UmaFileReadAheadTest, ReadsNothingDuringABatch) {
   EXPECT_FALSE(ReadAhead4(name));
 }
 
+// A birth year's horse indexes (both parts) and race-history index are read
+// ahead where they exist.
+TEST_F(UmaFileReadAheadTest, ReadsABirthYearsIndexes) {
+  const fs::path year = SjisToPath(vlm.UmDataDir) / "2020";
+  fs::create_directories(year);
+  test::WriteAll(year / "UD20201.IDX", std::string(64, 'a'));
+  test::WriteAll(year / "UD20202.IDX", std::string(128, 'b'));
+  test::WriteAll(year / "UR2020.IDX", std::string(5, 'c'));
+  EXPECT_EQ(vlm.ReadAheadHorseIndexes(2020), 3);
+  EXPECT_EQ(vlm.ReadAheadHorseIndexes(2019), 0);
+  IoStatus status;
+  const UmaFileCache::File* race =
+      vlm.UmaFiles().Get(UmaFileCache::Kind::kRaceIndex, PathToSjis(year / "UR2020.IDX"), &status);
+  ASSERT_NE(race, nullptr);
+  EXPECT_EQ(race->bytes(), "ccccc");
+}
+
 }  // namespace
 }  // namespace zelq
