@@ -1,15 +1,11 @@
 #include "screens/racecard/ui/card_tool_bar_view.h"
 
-#include "screens/racecard/card_videos.h"
-#include "screens/racecard/ui/card_realtime_menus.h"
-
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
-
 #include <cstdlib>
 
 #include "app/bet_log.h"
@@ -21,13 +17,16 @@
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/style_sheet.h"
+#include "screens/racecard/card_links.h"
 #include "screens/racecard/card_mark_commands.h"
 #include "screens/racecard/card_output.h"
 #include "screens/racecard/card_pdf.h"
-#include "screens/racecard/card_links.h"
 #include "screens/racecard/card_tool_bar.h"
+#include "screens/racecard/card_videos.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/card_layout_menus.h"
+#include "screens/racecard/ui/card_realtime_menus.h"
 
 namespace zelq {
 namespace {
@@ -304,7 +303,7 @@ void CardToolBarView::UpdateBetButton() {
   const BetButtonState st = BetButtonOf(in);
   b->setText(ToQString(st.caption));
   const char* colour = st.colour == BetButtonState::kRed ? "red" : st.colour == BetButtonState::kBlue ? "blue" : "black";
-  b->setStyleSheet(QString("color: %1;").arg(colour));
+  SetStyleSheet(b, QString("color: %1;").arg(colour));
   b->update();
 }
 
@@ -398,7 +397,7 @@ void CardToolBarView::LayoutToolBar() {
   smallFont.setPointSizeF(font().pointSizeF() * 0.8);
   spbSetBtnLayout_->setFont(smallFont);
   const int small = QFontMetrics(smallFont).height() + 2;
-  buttons_[19]->setStyleSheet(QString("padding-bottom: %1px;").arg(small));
+  SetStyleSheet(buttons_[19], QString("padding-bottom: %1px;").arg(small));
   spbSetBtnLayout_->setVisible(true);
   spbSetBtnLayout_->setGeometry(items.left + 11, items.top + h - small - 3, std::max(items.width - 22, 20), small);
   spbSetBtnLayout_->raise();

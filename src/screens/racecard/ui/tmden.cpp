@@ -37,6 +37,7 @@
 #include "foundation/ui/key_watch.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/style_sheet.h"
 #include "foundation/ui/table_sizes.h"
 #include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_commands.h"
@@ -374,7 +375,7 @@ void TMden::ShowGoingWeather() {
     if (!p.visible) return;
     l->setText(TmdenSjis(p.caption));
     l->setToolTip(TmdenSjis(p.hint));
-    l->setStyleSheet(QString("color: %1; background-color: %2;")
+    SetStyleSheet(l, QString("color: %1; background-color: %2;")
                          .arg(p.blueText ? "blue" : "black", p.greyBack ? "#E0E0E0" : "white"));
   };
   show(plBaba_, card_.going.going);
@@ -402,19 +403,19 @@ void TMden::ShowPanels() {
   const CardHeaderView& p = card_.panels;
   lbDate_->setText(TmdenSjis(p.date));
   plKaisai_->setText(TmdenSjis(p.meeting));
-  plKaisai_->setStyleSheet(ColourSheet(p.meetingColor));
+  SetStyleSheet(plKaisai_, ColourSheet(p.meetingColor));
   lbRaceNo_->setText(TmdenSjis(p.raceNo));
   plTime_->setText(TmdenSjis(p.time));
   plTime_->setToolTip(TmdenSjis(p.timeHint));
-  plTime_->setStyleSheet(p.timeChanged ? "color: red; font-weight: bold;" : "color: black;");
+  SetStyleSheet(plTime_, p.timeChanged ? "color: red; font-weight: bold;" : "color: black;");
   lbTitle_->setVisible(p.titleVisible);
   lbTitle_->setText(TmdenSjis(p.title));
   lbTitle_->setToolTip(TmdenSjis(p.titleHint));
   lbClass_->setText(TmdenSjis(p.classText));
   plKyori_->setText(TmdenSjis(p.distance));
   plKyori_->setToolTip(TmdenSjis(p.distance));
-  plKyori_->setStyleSheet(ColourSheet(p.distanceColor) +
-                          (p.distanceBold ? " font-weight: bold;" : ""));
+  SetStyleSheet(plKyori_,
+                ColourSheet(p.distanceColor) + (p.distanceBold ? " font-weight: bold;" : ""));
   plTousu_->setText(TmdenSjis(p.fieldSize));
   plTousu_->setToolTip(TmdenSjis(p.fieldSizeHint));
   ShowContentPanels();
