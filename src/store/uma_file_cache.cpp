@@ -247,7 +247,12 @@ bool UmaFileCache::ReadAhead(Kind kind, const std::string& name, size_t entrySiz
   // A batch's file system keeps track of its changes (FactsVersion).
   if (files_.size() >= kMaxFiles || Store().files().FactsVersion() != 0) return false;
   IoStatus status;
-  return Get(kind, name, &status, entrySize) != nullptr;
+  File* file = Get(kind, name, &status, entrySize);
+  if (file == nullptr) return false;
+  // Its lookup tables too: while idle they cost nothing, and the scans
+  // before them are much of a race card's lookups.
+  file->BuildTables();
+  return true;
 }
 
 void UmaFileCache::Wrote(std::string_view name, int64_t offset, std::string_view bytes) {

@@ -133,8 +133,8 @@ class UmaFileCache {
   // not exist or cannot be read (then *status says why). `entrySize` is the
   // entry size of a kKeyedIndex file.
   File* Get(Kind kind, const std::string& name, IoStatus* status, size_t entrySize = 0);
-  // Reads the file into a held copy ahead of its first use, where that
-  // cannot disturb a use in progress: a file already held is left as it is,
+  // Reads the file into a held copy ahead of its first use, with its lookup
+  // tables, where that cannot disturb a use in progress: a file already held is left as it is,
   // no other copy makes room for it, and nothing is read while a batch writes
   // the store. True when the file is held after; a file missing or unreadable
   // is not shown (its first use shows it). `entrySize` as for Get.
