@@ -10,15 +10,16 @@
 // --window-round), so that every first opening is the program's first, as a
 // user starting the program has it; it starts as main() starts the program
 // (Qt's own event loop, the font mapping, the style's icon cache, the
-// program's heap, AppSession
-// with RegisterScreens, a settings file naming an empty JV-Link folder, the
-// clock on the day after the last season) on the offscreen platform given a
-// screen of 1600x1000, shows the main window maximised, lets it make ready
-// what it makes ready while idle after it starts (StartWarmingUp, as main()
-// does: the fonts' common characters drawn, a reserve of heap touched, the
-// horse indexes of the season's runners read; "warmed_up" is how long that took, and ZELQ_WINDOW_COLD set skips it, for
-// a user who acts at once), and after each action runs the event loop until
-// the program is idle, the window painted (see Paint). The figures
+// program's heap, AppSession with RegisterScreens, a settings file naming an
+// empty JV-Link folder, the clock on the day after the last season) on the
+// offscreen platform given a screen of 1600x1000, shows the main window
+// maximised, lets it make ready what it makes ready while idle after it
+// starts (StartWarmingUp, as main() does: the fonts' common characters
+// drawn, a reserve of heap touched, the horse indexes of the season's
+// runners read; "warmed_up" is how long that took, and ZELQ_WINDOW_COLD set
+// skips it, for a user who acts at once), and after each action runs the
+// event loop until the program is idle, the window painted (see Paint). The
+// figures
 // are the medians over the rounds (ZELQ_WINDOW_ROUNDS, 7 unless given) in
 // milliseconds.
 //

@@ -134,10 +134,11 @@ class UmaFileCache {
   // entry size of a kKeyedIndex file.
   File* Get(Kind kind, const std::string& name, IoStatus* status, size_t entrySize = 0);
   // Reads the file into a held copy ahead of its first use, with its lookup
-  // tables, where that cannot disturb a use in progress: a file already held is left as it is,
-  // no other copy makes room for it, and nothing is read while a batch writes
-  // the store. True when the file is held after; a file missing or unreadable
-  // is not shown (its first use shows it). `entrySize` as for Get.
+  // tables, where that cannot disturb a use in progress: a file already held
+  // is left as it is, no other copy makes room for it, and nothing is read
+  // while a batch writes the store. True when the file is held after; a file
+  // missing or unreadable is not shown (its first use shows it). `entrySize`
+  // as for Get.
   bool ReadAhead(Kind kind, const std::string& name, size_t entrySize = 0);
   // Brings a held copy up to date after `bytes` were written at `offset`.
   void Wrote(std::string_view name, int64_t offset, std::string_view bytes);
