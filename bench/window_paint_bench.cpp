@@ -19,9 +19,8 @@
 // runners read; "warmed_up" is how long that took, and ZELQ_WINDOW_COLD set
 // skips it, for a user who acts at once), and after each action runs the
 // event loop until the program is idle, the window painted (see Paint). The
-// figures
-// are the medians over the rounds (ZELQ_WINDOW_ROUNDS, 7 unless given) in
-// milliseconds.
+// figures are the medians over the rounds (ZELQ_WINDOW_ROUNDS, 7 unless
+// given) in milliseconds.
 //
 // The store, seasons 1995-2024 of one generated world (SeasonSpan, with the
 // final odds and votes of every day's main races) each registered by a
