@@ -68,6 +68,10 @@ class OutputKCPagesWindowTest : public ::testing::Test {
 TEST_F(OutputKCPagesWindowTest, TheCardsNewspaperSettingsOpenPage23AndItsMarkAreaKeepsThree) {
   TMden* w = test::OpenGeneratedCard(env_.session());
   ASSERT_NE(w, nullptr);
+  // The output pop-up (F8) makes its items as it opens.
+  auto* output = w->findChild<QMenu*>(QStringLiteral("pmTextOut"));
+  ASSERT_NE(output, nullptr);
+  emit output->aboutToShow();
   QAction* settings = nullptr;
   for (QAction* a : w->findChildren<QAction*>()) {
     if (a->text() == Q(u8"　[設定]　競馬新聞形式の設定")) settings = a;

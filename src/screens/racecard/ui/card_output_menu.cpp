@@ -93,6 +93,26 @@ CardOutputMenu::CardOutputMenu(QWidget* window, RaceCard& card)
   setObjectName("CardOutputMenu");
   pmTextOut_ = new QMenu(window);
   pmTextOut_->setObjectName("pmTextOut");
+  // Its items are made when it first opens: a card window opens far more
+  // often than its output pop-up, and the items were a twentieth of making
+  // the window. The pop-up has no shortcuts of its own.
+  connect(pmTextOut_, &QMenu::aboutToShow, this, [this] {
+    Build();
+    Prepare();
+  });
+  mmOutVden_ = new QAction(Q(u8"仮想出馬表形式出力(&V)"), window);
+  mmOutVden_->setObjectName("mmOutVden");
+  connect(mmOutVden_, &QAction::triggered, this, [this] { WriteVirtualCardFile(card_); });
+}
+
+QMenu* CardOutputMenu::menu() {
+  Build();
+  return pmTextOut_;
+}
+
+void CardOutputMenu::Build() {
+  if (built_) return;
+  built_ = true;
   auto title = [this](const char8_t* text) {
     pmTextOut_->addAction(Q(text))->setEnabled(false);
     pmTextOut_->addSeparator();
@@ -207,11 +227,6 @@ CardOutputMenu::CardOutputMenu(QWidget* window, RaceCard& card)
   }
   again(u8"　[設定] 馬データエリアの項目を設定する", "pmSetUmaCsvItem", [] { return SetupUmaCsvItems(); });
   raceLimit_ = again(u8"レース数制限", "pmUdOutRaceLimit", [] { return AskHorseDataRaceLimit(); });
-  connect(pmTextOut_, &QMenu::aboutToShow, this, [this] { Prepare(); });
-
-  mmOutVden_ = new QAction(Q(u8"仮想出馬表形式出力(&V)"), window);
-  mmOutVden_->setObjectName("mmOutVden");
-  connect(mmOutVden_, &QAction::triggered, this, [this] { WriteVirtualCardFile(card_); });
 }
 
 void CardOutputMenu::Prepare() {
@@ -251,8 +266,8 @@ void CardOutputMenu::Popup() {
   if (window_->isVisible()) pmTextOut_->popup(window_->mapToGlobal(QPoint(20, 40)));
 }
 
-QAction* CardOutputMenu::KindAction(int kind) const {
-  std::vector<QMenu*> menus = {pmTextOut_};
+QAction* CardOutputMenu::KindAction(int kind) {
+  std::vector<QMenu*> menus = {menu()};
   while (!menus.empty()) {
     QMenu* m = menus.back();
     menus.pop_back();

@@ -24,22 +24,26 @@ class CardOutputMenu : public QObject {
  public:
   CardOutputMenu(QWidget* window, RaceCard& card);
 
-  QMenu* menu() const { return pmTextOut_; }
+  // The pop-up with its items (made on first use).
+  QMenu* menu();
   RaceCard& card() const { return card_; }
   // "仮想出馬表形式出力(&V)".
   QAction* virtualCardAction() const { return mmOutVden_; }
   // Pops the menu up at client point (20, 40) of the window.
   void Popup();
   // The item of an output kind, for tests; nullptr when none.
-  QAction* KindAction(int kind) const;
+  QAction* KindAction(int kind);
 
  private:
+  // Makes the pop-up's items, once.
+  void Build();
   void Prepare();
   void StoreSwitches();
 
   QWidget* window_;
   RaceCard& card_;
   QMenu* pmTextOut_;
+  bool built_ = false;
   QAction* mmOutVden_;
   QAction* pastLimit_ = nullptr;  // "　[設定] 過去走数の変更 ..."
   QAction* raceLimit_ = nullptr;  // "　[設定] レース数の変更 ..."

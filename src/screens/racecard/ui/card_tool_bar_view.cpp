@@ -61,7 +61,19 @@ CardToolBarView::CardToolBarView(QWidget* window, RaceCard& card, CardLayoutMenu
     : QWidget(window), window_(window), card_(card), layoutMenus_(layoutMenus) {
   setObjectName("plToolBar");
   BuildButtons(adopted);
+  // The settings pop-up's items are made when it first opens: a card window
+  // opens far more often than the pop-up. It has no shortcuts of its own.
+  pmSetToolBtnItems_ = new QMenu(this);
+  pmSetToolBtnItems_->setObjectName("pmSetToolBtnItems");
+  connect(pmSetToolBtnItems_, &QMenu::aboutToShow, this, [this] {
+    BuildSettingsMenu();
+    PrepareSettingsMenu();
+  });
+}
+
+QMenu* CardToolBarView::settingsMenu() {
   BuildSettingsMenu();
+  return pmSetToolBtnItems_;
 }
 
 QPushButton* CardToolBarView::MakeButton(int position, const char* name) {
@@ -186,8 +198,8 @@ void CardToolBarView::BuildButtons(const Adopted& adopted) {
 }
 
 void CardToolBarView::BuildSettingsMenu() {
-  pmSetToolBtnItems_ = new QMenu(this);
-  pmSetToolBtnItems_->setObjectName("pmSetToolBtnItems");
+  if (settingsBuilt_) return;
+  settingsBuilt_ = true;
   for (int p : ToolBarOrder()) {
     QAction* a = pmSetToolBtnItems_->addAction(ToQString(ToolBarItemCaption(p)));
     a->setCheckable(true);
@@ -232,10 +244,10 @@ void CardToolBarView::BuildSettingsMenu() {
   QAction* old = pmSetToolBtnItems_->addAction(Q(u8"ボタン配列を旧形式にする"));
   old->setObjectName("pmToolBtnOld");
   connect(old, &QAction::triggered, this, [this] { SetFlags(kToolBarOldFlags, 0); });
-  connect(pmSetToolBtnItems_, &QMenu::aboutToShow, this, [this] { PrepareSettingsMenu(); });
 }
 
 void CardToolBarView::PrepareSettingsMenu() {
+  if (!settingsBuilt_) return;  // made and prepared as it opens
   for (int p = 0; p < kToolBarPositionCount; ++p) positionItems_[static_cast<size_t>(p)]->setChecked(Flag(p));
   const int s = Size();
   for (QAction* a : sizeItems_) a->setChecked(a->data().toInt() == s);

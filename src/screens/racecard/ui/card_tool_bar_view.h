@@ -54,7 +54,8 @@ class CardToolBarView : public QWidget {
   void PopupSettings();
 
   QPushButton* button(int position) const { return buttons_[static_cast<size_t>(position)]; }
-  QMenu* settingsMenu() const { return pmSetToolBtnItems_; }
+  // The settings pop-up with its items (made on first use).
+  QMenu* settingsMenu();
   int rows() const { return rows_; }
 
   std::function<void()> heightChanged;
@@ -66,6 +67,7 @@ class CardToolBarView : public QWidget {
  private:
   QPushButton* MakeButton(int position, const char* name);
   void BuildButtons(const Adopted& adopted);
+  // Makes the settings pop-up's items, once.
   void BuildSettingsMenu();
   void PrepareSettingsMenu();
   void SetFlags(const char* flags, int size);
@@ -88,6 +90,7 @@ class CardToolBarView : public QWidget {
   QPushButton* spbPlayRV_ = nullptr;
   QMenu* pmSetToolBtnItems_ = nullptr;
   QMenu* pmPDFMenus_ = nullptr;
+  bool settingsBuilt_ = false;
   std::array<QAction*, 24> positionItems_{};
   std::array<QAction*, 4> sizeItems_{};
   int otherRaces_ = 0;

@@ -950,6 +950,10 @@ TEST_F(TfmDumaWindowTest, TheCardWritesEveryRunnerAsScreenImageCsv) {
   const std::filesystem::path csv = p_->dir() / "card_uma.csv";
   std::filesystem::remove(csv);
   dialogs.onFile = [&](const FileChooserRequest&) { return csv.string(); };
+  // The output pop-up makes its items as it opens.
+  QMenu* out = cardWindow->findChild<QMenu*>(QStringLiteral("pmTextOut"));
+  ASSERT_NE(out, nullptr);
+  emit out->aboutToShow();
   QMenu* sub = cardWindow->findChild<QMenu*>(QStringLiteral("pmOutAllUmaCsv"));
   ASSERT_NE(sub, nullptr);
   QAction* first = nullptr;

@@ -100,6 +100,10 @@ TEST_F(CardLayoutMenusTest, TheLayoutMenuShowsTheRunCountsAndUserTabItems) {
 }
 
 TEST_F(CardLayoutMenusTest, TheOutputMenuEnablesTheBuiltKindsAndStoresItsSwitches) {
+  // Its items are made when it first opens.
+  auto* popup = window_->findChild<QMenu*>(QStringLiteral("pmTextOut"));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->actions().isEmpty());
   CardOutputMenu* out = OutputMenu();
   emit out->menu()->aboutToShow();
   for (int kind : {0, 1, 5, 12, 16, 2, 6, 7, 8, 9, 40, 10, 11, 13, 3, 17, 18, 14, 15, 100, 70}) {
