@@ -50,34 +50,27 @@ ProgramWarmUp::ProgramWarmUp(QObject* parent)
     : QObject(parent),
       glyphs_(new GlyphWarmer(FirstWindowsFonts(), CommonJapaneseCharacters(), this)),
       heap_(std::make_unique<HeapReserve>(kHeapReserve)) {
-  // The heap after the glyphs: the glyphs' caches would take the reserve.
-  heapTimer_.setInterval(0);
-  connect(&heapTimer_, &QTimer::timeout, this, [this] { TouchHeap(); });
-  glyphs_->SetFinished([this] { heapTimer_.start(); });
-  // The horse indexes after the heap: their copies come from it.
-  indexTimer_.setInterval(0);
-  connect(&indexTimer_, &QTimer::timeout, this, [this] { ReadNextHorseIndex(); });
+  // The heap after the glyphs (their caches would take the reserve), the
+  // horse indexes after the heap (their copies come from it).
+  steps_.setInterval(0);
+  connect(&steps_, &QTimer::timeout, this, [this] { Step(); });
+  glyphs_->SetFinished([this] { steps_.start(); });
   glyphs_->Start();
 }
 
 ProgramWarmUp::~ProgramWarmUp() = default;
 
-void ProgramWarmUp::TouchHeap() {
-  // A megabyte at a time, the event loop between.
+void ProgramWarmUp::Step() {
+  // The event loop runs between steps: a megabyte of the heap reserve at a
+  // time, then one birth year's indexes at a time (from a cold disk a read
+  // may take a while), the youngest runners' first.
   if (heap_->TouchNext()) return;
-  heapTimer_.stop();
-  indexTimer_.start();
-}
-
-void ProgramWarmUp::ReadNextHorseIndex() {
-  // One birth year at a time (from a cold disk a read may take a while),
-  // the event loop between, the youngest runners' first.
-  if (nextIndex_ < kRunnerAges) {
-    Vlm().ReadAheadHorseIndexes(Vlm().CurYear - kYoungestRunner - nextIndex_);
-    ++nextIndex_;
+  if (nextAge_ < kRunnerAges) {
+    Vlm().ReadAheadHorseIndexes(Vlm().CurYear - kYoungestRunner - nextAge_);
+    ++nextAge_;
     return;
   }
-  indexTimer_.stop();
+  steps_.stop();
   done_ = true;
 }
 

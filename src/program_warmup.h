@@ -29,14 +29,13 @@ class ProgramWarmUp : public QObject {
   bool done() const { return done_; }
 
  private:
-  void TouchHeap();
-  void ReadNextHorseIndex();
+  // The next step after the glyphs; stops the steps after the last.
+  void Step();
 
   GlyphWarmer* glyphs_;
   std::unique_ptr<HeapReserve> heap_;
-  QTimer heapTimer_;
-  QTimer indexTimer_;
-  int nextIndex_ = 0;
+  QTimer steps_;
+  int nextAge_ = 0;  // the next birth year's runners' age, from the youngest
   bool done_ = false;
 };
 

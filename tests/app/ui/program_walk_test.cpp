@@ -2299,6 +2299,14 @@ class ProgramWalkTest : public test::SessionFixture {
       return fetch.Run(kind, key);
     };
     const qsizetype settings = SettingsOpened();
+    // The output and tool-bar settings pop-ups make their items (and
+    // submenus) as they first open: opened first, so that every item of
+    // theirs is walked as well.
+    for (const char* name : {"pmTextOut", "pmSetToolBtnItems"}) {
+      auto* popup = card->findChild<QMenu*>(QString::fromLatin1(name));
+      ASSERT_NE(popup, nullptr) << name;
+      emit popup->aboutToShow();
+    }
     ExpectEveryItemActs(card,
                         {QStringLiteral("mmSetDefTab"), Q(u8"全取得"), QStringLiteral("mmUmaOdds"),
                          QStringLiteral("spbDods"), QStringLiteral("spbOddsBet"), QStringLiteral("spbSeiseki"),
