@@ -937,6 +937,11 @@ TMden* NewCardWindow(QWidget* owner) {
                                        v.ClientWidthLimit(), frame->sizeHint().height(),
                                        v.ClientHeightLimit());
   frame->setGeometry(b.left, b.top, std::max(b.width, 200), std::max(b.height, 200));
+  // Laid out at that size before it shows: the tool bar's rows, and from
+  // them the window's height by the runner count, come out right the first
+  // time instead of the window being resized again as it shows.
+  if (frame->layout() != nullptr) frame->layout()->activate();
+  card->layout()->activate();
   return card;
 }
 
