@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QMdiArea>
 #include <vector>
 
 #include "app/tvlm.h"
@@ -10,6 +11,8 @@
 #include "foundation/ui/glyph_warmer.h"
 #include "foundation/ui/standard_icon_cache.h"
 #include "screens/racecard/ui/card_grid_view.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/results/ui/tfm_dsei.h"
 
 namespace zelq {
 namespace {
@@ -68,6 +71,17 @@ void ProgramWarmUp::Step() {
   if (nextAge_ < kRunnerAges) {
     Vlm().ReadAheadHorseIndexes(Vlm().CurYear - kYoungestRunner - nextAge_);
     ++nextAge_;
+    return;
+  }
+  if (!sparesMade_) {
+    // Last, a race card and a results window made ahead for the first ones
+    // the user opens.
+    if (auto* window = qobject_cast<QWidget*>(parent())) {
+      QMdiArea* area = window->findChild<QMdiArea*>();
+      MakeSpareWindow(area, SpareCardWindows());
+      MakeSpareWindow(area, SpareResultsWindows());
+    }
+    sparesMade_ = true;
     return;
   }
   steps_.stop();

@@ -8,7 +8,8 @@
 // (HeapReserve): the first windows' memory comes without page faults; then
 // the horse and race-history indexes of the birth years of this season's
 // runners read into the store's held copies, which a race card otherwise
-// reads at its opening.
+// reads at its opening; last, a race card and a results window made ahead
+// for the first ones the user opens (app/ui/spare_windows.h).
 // main() starts it once the main window shows, after setting up the process
 // (SetUpProgramProcess), as the window benchmark does.
 
@@ -36,6 +37,7 @@ class ProgramWarmUp : public QObject {
   std::unique_ptr<HeapReserve> heap_;
   QTimer steps_;
   int nextAge_ = 0;  // the next birth year's runners' age, from the youngest
+  bool sparesMade_ = false;
   bool done_ = false;
 };
 

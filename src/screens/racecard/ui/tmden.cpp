@@ -926,11 +926,13 @@ void TMden::closeEvent(QCloseEvent* event) { event->accept(); }
 
 TMden* NewCardWindow(QWidget* owner) {
   QMdiArea* area = WorkspaceOf(owner);
-  auto* card = new TMden;
+  auto* card = static_cast<TMden*>(TakeSpareWindow(area, SpareCardWindows()));
+  if (card == nullptr) card = new TMden;
   TVLM& v = Vlm();
   QWidget* frame = card;
   if (area != nullptr) {
     frame = AddChildSubWindow(area, card, [card] { card->Activated(); });
+    MakeSpareWindowAfter(area, SpareCardWindows(), card);
   }
   // The saved place, or the defaults with the whole width child windows have.
   const CardBounds b = CardStartBounds(CardSettings(), ChildLeftDefault(), ChildTopDefault(),
@@ -943,6 +945,14 @@ TMden* NewCardWindow(QWidget* owner) {
   if (frame->layout() != nullptr) frame->layout()->activate();
   card->layout()->activate();
   return card;
+}
+
+const SpareWindowKind& SpareCardWindows() {
+  static const SpareWindowKind kind{
+      "raceCard", [] { return new TMden; },
+      [](QWidget* w) { Shared().receivers().Remove(&static_cast<TMden*>(w)->card()); },
+      [](QWidget* w) { Shared().receivers().Add(&static_cast<TMden*>(w)->card()); }};
+  return kind;
 }
 
 TMden* OpenRaceCard(std::unique_ptr<CardRaceDay> day, int index, WindowHistory::NodeId parent,

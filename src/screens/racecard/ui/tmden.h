@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/ui/child_windows.h"
+#include "app/ui/spare_windows.h"
 #include "foundation/ui/batch_tab_bar.h"
 #include "screens/racecard/race_card.h"
 #include "screens/raceday/race_card_link.h"
@@ -205,8 +206,12 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
 TMden* OpenRaceCard(std::unique_ptr<CardRaceDay> day, int index, WindowHistory::NodeId parent,
                     bool noReproduction, QWidget* owner);
 
-// A new card window in the workspace of `owner` (or alone without one).
+// A new card window in the workspace of `owner` (or alone without one): the
+// workspace's spare when it has a good one.
 TMden* NewCardWindow(QWidget* owner);
+
+// The race card windows kept spare.
+const SpareWindowKind& SpareCardWindows();
 
 // Installs the openers of race cards: the race-day menu's (mode 101 shows
 // the results as well), the special-registration list's and the virtual race

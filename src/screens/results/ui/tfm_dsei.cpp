@@ -432,6 +432,9 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
 }
 
 TfmDsei::~TfmDsei() {
+  // A window that never came to show a race (a spare) leaves the settings
+  // as they are.
+  if (!raceShown_) return;
   ResultsState& st = ResultsSettings();
   st.WindowFlag.SetSlice(results_flag::kOpenTab + 1, StrFormat("%2.2d", tab_));
   QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
@@ -453,6 +456,7 @@ void TfmDsei::CloseWindow() {
 }
 
 void TfmDsei::RaceShown() {
+  raceShown_ = true;
   ShowHeader();
   ShowRaceMarks();
   groups_->ShowCourseGroups();
@@ -1024,13 +1028,23 @@ void TfmDsei::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+const SpareWindowKind& SpareResultsWindows() {
+  static const SpareWindowKind kind{
+      "results", [] { return new TfmDsei; },
+      [](QWidget* w) { Shared().receivers().Remove(&static_cast<TfmDsei*>(w)->screen()); },
+      [](QWidget* w) { Shared().receivers().Add(&static_cast<TfmDsei*>(w)->screen()); }};
+  return kind;
+}
+
 TfmDsei* NewResultsWindow(QWidget* owner, WindowHistory::NodeId parent) {
   QMdiArea* area = WorkspaceOrMain(owner);
-  auto* w = new TfmDsei;
+  auto* w = static_cast<TfmDsei*>(TakeSpareWindow(area, SpareResultsWindows()));
+  if (w == nullptr) w = new TfmDsei;
   w->screen().parentNode = parent;
   QWidget* frame = w;
   if (area != nullptr) {
     frame = AddChildSubWindow(area, w, [w] { w->Activated(); });
+    MakeSpareWindowAfter(area, SpareResultsWindows(), w);
   }
   TVLM& v = Vlm();
   const ResultsState& st = ResultsSettings();

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "app/ui/child_windows.h"
+#include "app/ui/spare_windows.h"
 #include "foundation/ui/batch_tab_bar.h"
 #include "screens/results/results_cells.h"
 #include "screens/results/results_screen.h"
@@ -182,11 +183,16 @@ class TfmDsei : public QWidget, public ResultsView {
   std::vector<int> baseWidths_;  // each column's stored or default width
   ResultGridState gridState_;
   int tab_ = 0;
+  bool raceShown_ = false;  // a race was shown: the tab and size are kept at the end
 };
 
 // A new results window in the workspace of `owner` (or alone without one),
-// under the history node `parent`.
+// under the history node `parent`: the workspace's spare when it has a good
+// one.
 TfmDsei* NewResultsWindow(QWidget* owner, WindowHistory::NodeId parent);
+
+// The results windows kept spare.
+const SpareWindowKind& SpareResultsWindows();
 
 // Installs the openers of the results window: results of a race key, of a
 // race card (with the real-time fetch) and the central-race results.

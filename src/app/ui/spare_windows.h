@@ -1,0 +1,45 @@
+#pragma once
+// Windows made ahead while the program is idle (as it warms up, and a moment
+// after a window of the kind closes), so that the next window of a kind
+// opened in a workspace takes one instead of making its widgets and its
+// menus' items while the user waits. A spare is made exactly as a new window
+// of its kind is made, and it is taken only while everything a window reads
+// as it is made is what it was then (WindowMakingStamp): a setting changed
+// meanwhile, or any refresh broadcast, sends it away and the window is made
+// anew. Until it is taken a spare hears no broadcast and has no place in the
+// workspace; it is deleted with the workspace.
+
+#include <functional>
+#include <string>
+
+class QMdiArea;
+class QWidget;
+
+namespace zelq {
+
+// A kind of window kept spare, one of each kind per workspace.
+struct SpareWindowKind {
+  const char* name = "";
+  // A new window, no parent, as its opening makes it.
+  std::function<QWidget*()> make;
+  // Out of the refresh broadcast until taken, and in it again once taken.
+  std::function<void(QWidget*)> leaveBroadcast, joinBroadcast;
+};
+
+// The spare of `kind` in `area` taken out, or nullptr when there is none or
+// it no longer answers the settings (then it is deleted).
+QWidget* TakeSpareWindow(QMdiArea* area, const SpareWindowKind& kind);
+
+// Makes a spare of `kind` for `area` now, unless it has one.
+void MakeSpareWindow(QMdiArea* area, const SpareWindowKind& kind);
+
+// Makes a spare of `kind` for `area` once `window`, opened in it, has closed
+// and the program has been idle a moment.
+void MakeSpareWindowAfter(QMdiArea* area, const SpareWindowKind& kind, QWidget* window);
+
+// What a window reads as it is made: the value of every setting, the day,
+// the modes and the fonts. Windows of a kind made under equal stamps are
+// equal.
+std::string WindowMakingStamp();
+
+}  // namespace zelq

@@ -1,0 +1,151 @@
+// Race card and results windows made ahead while the program is idle: the
+// next window takes the spare only while it is what a new window would be.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QTabBar>
+
+#include "../../../app/ui/session_fixture.h"
+#include "../../raceday/race_day_fixture.h"
+#include "app/tvlm.h"
+#include "app/ui/app_session.h"
+#include "app/ui/main_window.h"
+#include "foundation/refresh_codes.h"
+#include "register_screens.h"
+#include "screens/racecard/card_settings.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/results/results_settings.h"
+#include "screens/results/ui/tfm_dsei.h"
+
+namespace zelq {
+namespace {
+
+class SpareWindowsTest : public test::SessionFixture {
+ protected:
+  // The hidden window of type W kept aside (none is shown before it is taken).
+  template <class W>
+  static W* Spare() {
+    W* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* spare = qobject_cast<W*>(w)) {
+        EXPECT_FALSE(spare->isVisible());
+        found = spare;
+      }
+    }
+    return found;
+  }
+
+  // Today's race-day menu, and its first card opened and closed again: the
+  // spare made a moment later.
+  TDden* MenuWithSpareCard(AppSession& s) {
+    test::StoreCardDay("20240601");
+    test::ChooseNextItem();  // today
+    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+    test::Settle(s.window());
+    const std::vector<DdenWindow*> menus = test::ChildWindows<DdenWindow>(s);
+    if (menus.size() != 1) return nullptr;
+    TDden* menu = &menus[0]->core();
+    EXPECT_TRUE(menu->OpenRaceCard(21, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(Spare<TMden>(), nullptr);  // made after a card closes, not as it opens
+    const std::vector<TMden*> cards = test::ChildWindows<TMden>(s);
+    if (cards.size() != 1) return nullptr;
+    cards[0]->CloseWindow();
+    test::Settle(s.window(), 60);
+    return menu;
+  }
+
+  static TMden* OpenCard(AppSession& s, TDden* menu, int index) {
+    if (!menu->OpenRaceCard(index, 0)) return nullptr;
+    QApplication::processEvents();
+    const std::vector<TMden*> cards = test::ChildWindows<TMden>(s);
+    return cards.size() == 1 ? cards[0] : nullptr;
+  }
+};
+
+TEST_F(SpareWindowsTest, TheNextCardTakesTheSpareAndShowsItsRaceAsANewOne) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TDden* menu = MenuWithSpareCard(s);
+  ASSERT_NE(menu, nullptr);
+  const QPointer<TMden> spare = Spare<TMden>();
+  ASSERT_NE(spare, nullptr);
+  const size_t heard = s.vlm().receivers().size();
+
+  TMden* w = OpenCard(s, menu, 22);
+  ASSERT_EQ(w, spare.data());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->card().raceKey, "08243111");
+  EXPECT_TRUE(s.vlm().History.IsHistoryNode(w->card().ownNode));
+  // It hears the broadcast again, as a card made now would.
+  EXPECT_EQ(s.vlm().receivers().size(), heard + 1);
+  EXPECT_EQ(Spare<TMden>(), nullptr);
+  // Closed, it is followed by another spare.
+  w->CloseWindow();
+  test::Settle(s.window(), 60);
+  EXPECT_NE(Spare<TMden>(), nullptr);
+}
+
+TEST_F(SpareWindowsTest, ASettingChangedOrABroadcastSendsTheSpareAway) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TDden* menu = MenuWithSpareCard(s);
+  ASSERT_NE(menu, nullptr);
+
+  // The horizontal lines switched on after the spare was made: the card is
+  // made anew and its menu item says so.
+  QPointer<TMden> spare = Spare<TMden>();
+  ASSERT_NE(spare, nullptr);
+  FlagString& flags = s.vlm().DenmaMain.WindowFlag;
+  const bool lines = flags.IsOn(card_flag::kHorizontalLines);
+  flags.SetOn(card_flag::kHorizontalLines, !lines);
+  TMden* w = OpenCard(s, menu, 22);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(spare.isNull());
+  auto* item = w->findChild<QAction*>(QStringLiteral("mmYokokei"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->isChecked(), !lines);
+  w->CloseWindow();
+  test::Settle(s.window(), 60);
+
+  // Any broadcast: the spare may not show what it tells.
+  spare = Spare<TMden>();
+  ASSERT_NE(spare, nullptr);
+  s.vlm().receivers().Deliver(kRefreshMarks);
+  EXPECT_TRUE(spare.isNull());
+  w = OpenCard(s, menu, 22);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->card().raceKey, "08243111");
+}
+
+TEST_F(SpareWindowsTest, AResultsSpareSentAwayLeavesTheSettingsAsTheyAre) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmDsei* first = NewResultsWindow(&s.window(), 0);
+  ASSERT_NE(first, nullptr);
+  first->CloseWindow();
+  test::Settle(s.window(), 60);
+  const QPointer<TfmDsei> spare = Spare<TfmDsei>();
+  ASSERT_NE(spare, nullptr);
+  EXPECT_EQ(spare->tabs()->currentIndex(), 0);
+
+  // Another window chose tab 3 meanwhile: the spare, made on tab 0, goes
+  // without writing its tab over that choice, and the new window opens on 3.
+  ResultsSettings().WindowFlag.SetSlice(results_flag::kOpenTab + 1, "03");
+  TfmDsei* w = NewResultsWindow(&s.window(), 0);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(spare.isNull());
+  EXPECT_EQ(ResultsSettings().WindowFlag.Number(results_flag::kOpenTab + 1, 2), 3);
+  EXPECT_EQ(w->tabs()->currentIndex(), 3);
+  w->CloseWindow();
+}
+
+}  // namespace
+}  // namespace zelq
