@@ -156,28 +156,33 @@ class TfmDsei : public QWidget, public ResultsView {
 
   ResultsScreen screen_;
   QPointer<QWidget> opener_;
-  QLabel *lbDate_, *lbRaceNo_, *plKaisai_, *lbClass_, *plTousu_, *lbTitle_, *plTime_, *plKyori_;
-  QLabel *plBaba_, *plTenko_, *lbHenkan_, *lbRecord_, *lbNotice_;
-  QLabel *edSplit_, *edAgari_, *edAvg_, *edPci_;
+  // Null until made: the window's event filter watches its first parts while
+  // the later ones are made.
+  QLabel *lbDate_ = nullptr, *lbRaceNo_ = nullptr, *plKaisai_ = nullptr, *lbClass_ = nullptr,
+         *plTousu_ = nullptr, *lbTitle_ = nullptr, *plTime_ = nullptr, *plKyori_ = nullptr;
+  QLabel *plBaba_ = nullptr, *plTenko_ = nullptr, *lbHenkan_ = nullptr, *lbRecord_ = nullptr,
+         *lbNotice_ = nullptr;
+  QLabel *edSplit_ = nullptr, *edAgari_ = nullptr, *edAvg_ = nullptr, *edPci_ = nullptr;
   std::array<QLabel*, 3> diffs_{};
   std::array<QLabel*, 8> payouts_{};
   std::array<QWidget*, 8> payoutFrames_{};
-  QPushButton *sbBackRace_, *sbNextRace_, *spbInfo_, *sbClose_, *spbOtherRace_, *spbGradeNoScan_;
+  QPushButton *sbBackRace_ = nullptr, *sbNextRace_ = nullptr, *spbInfo_ = nullptr,
+              *sbClose_ = nullptr, *spbOtherRace_ = nullptr, *spbGradeNoScan_ = nullptr;
   std::array<QPushButton*, 3> otherPlaces_{};
   std::array<QPushButton*, 3> raceMarks_{};
   ResultsGuideTabs* guide_ = nullptr;
   CourseGroupLabelRow* groups_ = nullptr;
-  LapStripView* pbLap_;
-  TimeFiguresPanel* times_;
-  QLabel* lbStdDev_;
-  QPushButton* spbWin5_;
-  BatchTabBar* tcDsei_;
-  QWidget* plRaceComm_;
-  QLabel* lbRaceComm_;
-  QPushButton *spbDispSei_, *spbDispHyo_, *spbSetDispItem_;
+  LapStripView* pbLap_ = nullptr;
+  TimeFiguresPanel* times_ = nullptr;
+  QLabel* lbStdDev_ = nullptr;
+  QPushButton* spbWin5_ = nullptr;
+  BatchTabBar* tcDsei_ = nullptr;
+  QWidget* plRaceComm_ = nullptr;
+  QLabel* lbRaceComm_ = nullptr;
+  QPushButton *spbDispSei_ = nullptr, *spbDispHyo_ = nullptr, *spbSetDispItem_ = nullptr;
   VotePanel* votes_ = nullptr;  // made by votePanel()
   bool voteView_ = false;
-  ResultsGridView* grid_;
+  ResultsGridView* grid_ = nullptr;
   double basePointSize_ = 0;  // the texts' size at 100 %
   ColumnMap map_;
   std::vector<int> baseWidths_;  // each column's stored or default width
