@@ -57,6 +57,8 @@ class SpareKeeper final : public QObject, public RefreshReceiver {
     if (spare_ != nullptr) return;
     spare_ = kind_.make();
     kind_.leaveBroadcast(spare_);
+    // Polished by the style now rather than part by part as it shows.
+    spare_->ensurePolished();
     // Taken after the making, which may settle a setting as any opening does.
     stamp_ = WindowMakingStamp();
   }
