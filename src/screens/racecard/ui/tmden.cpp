@@ -217,7 +217,7 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   toolBar_ = new CardToolBarView(this, card_, layoutMenus, adopted);
   top->insertWidget(1, toolBar_);
   toolBar_->heightChanged = [this] {
-    if (card_.runnerCount > 0 && !card_.busy) ArrangeGrids(true);
+    if (card_.runnerCount > 0 && !card_.busy && !showingRace_) ArrangeGrids(true);
   };
 
   // The fixed left grid and the scrolling right one, with the split bar;
@@ -338,6 +338,7 @@ void TMden::SetBusy(bool busy) {
 }
 
 void TMden::CardLoaded() {
+  showingRace_ = true;
   setWindowTitle(TmdenSjis(card_.caption));
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(windowTitle());
   ShowPanels();
@@ -357,6 +358,7 @@ void TMden::CardLoaded() {
   if (plHTBar_ != nullptr) plHTBar_->ShowState();
   toolBar_->SetOtherRaceCount(static_cast<int>(otherIndex_.size()));
   toolBar_->RaceLoaded();
+  showingRace_ = false;
   ArrangeGrids(true);
   if (card_.runnerCount > 0 && card_.currentRow >= 1) SelectRunnerRow(card_.currentRow);
 }

@@ -179,6 +179,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   QWidget* plBottom_ = nullptr;  // made by BottomArea()
   SilksPanelView* silks_ = nullptr;
   bool raceShown_ = false;       // a race was loaded: a late part fills itself
+  bool showingRace_ = false;     // CardLoaded runs: it arranges the grids once at its end
   QPushButton* spbDispBottom_;
   std::array<QPushButton*, 3> plRMark_{};
   QWidget* plRaceComm_ = nullptr;
