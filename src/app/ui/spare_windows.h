@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "app/tvlm.h"
+
 class QMdiArea;
 class QWidget;
 
@@ -25,6 +27,15 @@ struct SpareWindowKind {
   // Out of the refresh broadcast until taken, and in it again once taken.
   std::function<void(QWidget*)> leaveBroadcast, joinBroadcast;
 };
+
+// The kind of window W (made by `new W`), whose part `hears()` is what the
+// refresh broadcast reaches.
+template <class W, class Receiver>
+SpareWindowKind SpareKindOf(const char* name, Receiver& (W::*hears)()) {
+  return {name, [] { return new W; },
+          [hears](QWidget* w) { Shared().receivers().Remove(&(static_cast<W*>(w)->*hears)()); },
+          [hears](QWidget* w) { Shared().receivers().Add(&(static_cast<W*>(w)->*hears)()); }};
+}
 
 // The spare of `kind` in `area` taken out, or nullptr when there is none or
 // it no longer answers the settings (then it is deleted).

@@ -950,10 +950,7 @@ TMden* NewCardWindow(QWidget* owner) {
 }
 
 const SpareWindowKind& SpareCardWindows() {
-  static const SpareWindowKind kind{
-      "raceCard", [] { return new TMden; },
-      [](QWidget* w) { Shared().receivers().Remove(&static_cast<TMden*>(w)->card()); },
-      [](QWidget* w) { Shared().receivers().Add(&static_cast<TMden*>(w)->card()); }};
+  static const SpareWindowKind kind = SpareKindOf("raceCard", &TMden::card);
   return kind;
 }
 

@@ -1029,10 +1029,7 @@ void TfmDsei::changeEvent(QEvent* event) {
 }
 
 const SpareWindowKind& SpareResultsWindows() {
-  static const SpareWindowKind kind{
-      "results", [] { return new TfmDsei; },
-      [](QWidget* w) { Shared().receivers().Remove(&static_cast<TfmDsei*>(w)->screen()); },
-      [](QWidget* w) { Shared().receivers().Add(&static_cast<TfmDsei*>(w)->screen()); }};
+  static const SpareWindowKind kind = SpareKindOf("results", &TfmDsei::screen);
   return kind;
 }
 
