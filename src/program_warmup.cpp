@@ -10,6 +10,7 @@
 #include "foundation/heap_policy.h"
 #include "foundation/ui/glyph_warmer.h"
 #include "foundation/ui/standard_icon_cache.h"
+#include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/results/ui/tfm_dsei.h"
@@ -74,12 +75,13 @@ void ProgramWarmUp::Step() {
     return;
   }
   if (!sparesMade_) {
-    // Last, a race card and a results window made ahead for the first ones
-    // the user opens.
+    // Last, a race card, a results and an odds window made ahead for the
+    // first ones the user opens.
     if (auto* window = qobject_cast<QWidget*>(parent())) {
       QMdiArea* area = window->findChild<QMdiArea*>();
       MakeSpareWindow(area, SpareCardWindows());
       MakeSpareWindow(area, SpareResultsWindows());
+      MakeSpareWindow(area, SpareOddsWindows());
     }
     sparesMade_ = true;
     return;

@@ -5,7 +5,9 @@
 #include <QMdiArea>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "app/settings_registry.h"
@@ -43,12 +45,12 @@ class SpareKeeper final : public QObject, public RefreshReceiver {
     later_.stop();
     QWidget* window = std::exchange(spare_, nullptr);
     if (window == nullptr) return nullptr;
-    if (stamp_ != WindowMakingStamp()) {
+    if (stamp_ != WindowMakingStamp(kind_)) {
       delete window;
       return nullptr;
     }
-    // Heard from now on, as a window made now would be.
-    kind_.joinBroadcast(window);
+    // Taken up: from now on it hears the broadcast, as a window made now would.
+    kind_.takeUp(window);
     return window;
   }
 
@@ -56,11 +58,11 @@ class SpareKeeper final : public QObject, public RefreshReceiver {
     later_.stop();
     if (spare_ != nullptr) return;
     spare_ = kind_.make();
-    kind_.leaveBroadcast(spare_);
+    kind_.setAside(spare_);
     // Polished by the style now rather than part by part as it shows.
     spare_->ensurePolished();
     // Taken after the making, which may settle a setting as any opening does.
-    stamp_ = WindowMakingStamp();
+    stamp_ = WindowMakingStamp(kind_);
   }
 
   void MakeLater() {
@@ -84,13 +86,10 @@ SpareKeeper* KeeperOf(QMdiArea* area, const SpareWindowKind& kind) {
   return new SpareKeeper(area, kind);
 }
 
-// The hidden columns of the race-day menu and the odds window, which each
-// completes as it first opens with settings that lack them (so between the
-// spares made as the program warms up and the first windows): each is read
-// by its own window alone, and a spare's making reads neither.
-bool ReadByOwnWindowAlone(const SettingKey& key) {
-  if (key.section == "DENMA_MENU") return key.key == "HideFlag" || key.key == "HideFlag2";
-  return key.section == "ODDS_FILE" && key.key == "BoxHideFlag";
+// Whether "SECTION/Key" `name` is `key`.
+bool Names(std::string_view name, const SettingKey& key) {
+  return name.size() == key.section.size() + 1 + key.key.size() && name.starts_with(key.section) &&
+         name[key.section.size()] == '/' && name.ends_with(key.key);
 }
 
 }  // namespace
@@ -109,12 +108,16 @@ void MakeSpareWindowAfter(QMdiArea* area, const SpareWindowKind& kind, QWidget* 
   QObject::connect(window, &QObject::destroyed, keeper, [keeper] { keeper->MakeLater(); });
 }
 
-std::string WindowMakingStamp() {
+std::string WindowMakingStamp(const SpareWindowKind& kind) {
   TVLM& v = Vlm();
   std::string stamp;
   stamp.reserve(16384);
   for (const SettingKey& key : SettingKeys().keys()) {
-    if (ReadByOwnWindowAlone(key)) continue;
+    const auto names = [&key](std::string_view name) { return Names(name, key); };
+    if (std::any_of(std::begin(kReadByNoMaking), std::end(kReadByNoMaking), names) ||
+        std::any_of(kind.unread.begin(), kind.unread.end(), names)) {
+      continue;
+    }
     if (key.text) {
       stamp += key.text(v);
     } else if (key.number) {

@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/tvlm.h"
 
@@ -24,18 +26,36 @@ struct SpareWindowKind {
   const char* name = "";
   // A new window, no parent, as its opening makes it.
   std::function<QWidget*()> make;
-  // Out of the refresh broadcast until taken, and in it again once taken.
-  std::function<void(QWidget*)> leaveBroadcast, joinBroadcast;
+  // What a spare must not do until it is taken (hear the refresh broadcast,
+  // keep its state in the settings at its end), undone as it is taken.
+  std::function<void(QWidget*)> setAside, takeUp;
+  // Settings ("SECTION/Key") besides kReadByNoMaking that the making does
+  // not read and that other windows complete as they first open or close:
+  // left out of its stamp, so that those first windows do not send it away.
+  std::vector<std::string> unread;
 };
 
 // The kind of window W (made by `new W`), whose part `hears()` is what the
 // refresh broadcast reaches.
 template <class W, class Receiver>
-SpareWindowKind SpareKindOf(const char* name, Receiver& (W::*hears)()) {
+SpareWindowKind SpareKindOf(const char* name, Receiver& (W::*hears)(),
+                            std::vector<std::string> unread) {
   return {name, [] { return new W; },
           [hears](QWidget* w) { Shared().receivers().Remove(&(static_cast<W*>(w)->*hears)()); },
-          [hears](QWidget* w) { Shared().receivers().Add(&(static_cast<W*>(w)->*hears)()); }};
+          [hears](QWidget* w) { Shared().receivers().Add(&(static_cast<W*>(w)->*hears)()); },
+          std::move(unread)};
 }
+
+// Settings that no window's making reads and that windows write as they
+// first open or close with settings that lack them: the race-day menu's
+// hidden columns (completed as it opens) and the results window's size
+// (read only as a results window is placed, after its making). They are
+// left out of every stamp, so that a spare outlives those writes.
+inline constexpr const char* kReadByNoMaking[] = {"DENMA_MENU/HideFlag", "DENMA_MENU/HideFlag2",
+                                                  "SEISEKI/WindowWidth", "SEISEKI/WindowHeight"};
+// The odds window's hidden box items, completed as the first odds window
+// closes: read by the odds window's making alone.
+inline constexpr const char* kOddsHiddenBoxItems = "ODDS_FILE/BoxHideFlag";
 
 // The spare of `kind` in `area` taken out, or nullptr when there is none or
 // it no longer answers the settings (then it is deleted).
@@ -48,9 +68,9 @@ void MakeSpareWindow(QMdiArea* area, const SpareWindowKind& kind);
 // and the program has been idle a moment.
 void MakeSpareWindowAfter(QMdiArea* area, const SpareWindowKind& kind, QWidget* window);
 
-// What a window reads as it is made: the value of every setting, the day,
-// the modes and the fonts. Windows of a kind made under equal stamps are
-// equal.
-std::string WindowMakingStamp();
+// What a window of `kind` reads as it is made: the value of every setting
+// but kReadByNoMaking and its unread ones, the day, the modes and the fonts. Windows of a kind
+// made under equal stamps are equal.
+std::string WindowMakingStamp(const SpareWindowKind& kind);
 
 }  // namespace zelq

@@ -123,6 +123,12 @@ OddsScreen::OddsScreen(OddsView* view) : Odds(&OwnOdds), view_(view) {
 OddsScreen::~OddsScreen() {
   TVLM& v = Vlm();
   Shared().receivers().Remove(this);
+  if (keepsSettings) KeepSettings();
+  if (view_ != nullptr && v.FunctionKeys.window() == view_->OwnerHandle()) v.ResetFunctionKeys();
+  if (OwnNode != 0 && v.IsHistoryNode(OwnNode)) v.RemoveHistoryNode(OwnNode);
+}
+
+void OddsScreen::KeepSettings() {
   OddsWindowState& s = OddsWindowSettings();
   // What the window owns of the settings; the initial view and the
   // position stay as stored.
@@ -142,8 +148,6 @@ OddsScreen::~OddsScreen() {
   std::string box;
   for (const bool b : BoxHideFlags) box += b ? '1' : '0';
   s.BoxHideFlag = box;
-  if (view_ != nullptr && v.FunctionKeys.window() == view_->OwnerHandle()) v.ResetFunctionKeys();
-  if (OwnNode != 0 && v.IsHistoryNode(OwnNode)) v.RemoveHistoryNode(OwnNode);
 }
 
 void OddsScreen::BuildCaption() { caption_ = OddsCaption(RaceKey, RaceTitle, StartTimeText); }

@@ -103,6 +103,9 @@ class OddsScreen : public RefreshReceiver {
   WindowHistory::NodeId ParentNode = 0;
 
   // ---- state ----
+  // Off while the window is a spare made ahead: its end then leaves the
+  // settings as they are.
+  bool keepsSettings = true;
   WindowHistory::NodeId OwnNode = 0;
   int CurrentView = 0;
   int DispMode = 1;
@@ -354,6 +357,8 @@ class OddsScreen : public RefreshReceiver {
  private:
   void BuildCaption();
   OddsLayoutInputs LayoutInputs() const;
+  // What the window owns of the settings, written back at its end.
+  void KeepSettings();
 
   OddsView* view_;
   int currentTab_ = 0;

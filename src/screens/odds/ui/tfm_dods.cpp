@@ -731,6 +731,23 @@ void TfmDods::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+const SpareWindowKind& SpareOddsWindows() {
+  static const SpareWindowKind kind = [] {
+    SpareWindowKind k = SpareKindOf("odds", &TfmDods::screen, {});
+    // A spare sent away keeps none of its state in the settings.
+    k.setAside = [aside = k.setAside](QWidget* w) {
+      aside(w);
+      static_cast<TfmDods*>(w)->screen().keepsSettings = false;
+    };
+    k.takeUp = [up = k.takeUp](QWidget* w) {
+      up(w);
+      static_cast<TfmDods*>(w)->screen().keepsSettings = true;
+    };
+    return k;
+  }();
+  return kind;
+}
+
 TfmDods* NewOddsWindow(QWidget* owner) {
   QMdiArea* area = WorkspaceOf(owner);
   if (area == nullptr) {
@@ -738,9 +755,13 @@ TfmDods* NewOddsWindow(QWidget* owner) {
       if (area == nullptr) area = top->findChild<QMdiArea*>();
     }
   }
-  auto* w = new TfmDods;
+  auto* w = static_cast<TfmDods*>(TakeSpareWindow(area, SpareOddsWindows()));
+  if (w == nullptr) w = new TfmDods;
   QWidget* frame = w;
-  if (area != nullptr) frame = AddChildSubWindow(area, w, [w] { w->Activated(); });
+  if (area != nullptr) {
+    frame = AddChildSubWindow(area, w, [w] { w->Activated(); });
+    MakeSpareWindowAfter(area, SpareOddsWindows(), w);
+  }
   TVLM& v = Vlm();
   const OddsWindowRect r = OddsWindowGeometry(OddsWindowSettings(), v.ClientWidthLimit(), v.ClientHeightLimit(),
                                               ChildLeftDefault(), ChildTopDefault());

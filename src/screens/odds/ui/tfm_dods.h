@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 
+#include "app/ui/spare_windows.h"
 #include "foundation/ui/batch_tab_bar.h"
 #include "screens/odds/odds_screen.h"
 
@@ -163,6 +164,9 @@ class TfmDods : public QWidget, public OddsView {
 
 // A new odds window in the workspace of `owner` (or alone without one).
 TfmDods* NewOddsWindow(QWidget* owner);
+
+// The odds windows kept spare.
+const SpareWindowKind& SpareOddsWindows();
 
 // Installs the openers of the odds window: the odds of a race card and of
 // a results window.

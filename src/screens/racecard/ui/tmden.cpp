@@ -950,7 +950,7 @@ TMden* NewCardWindow(QWidget* owner) {
 }
 
 const SpareWindowKind& SpareCardWindows() {
-  static const SpareWindowKind kind = SpareKindOf("raceCard", &TMden::card);
+  static const SpareWindowKind kind = SpareKindOf("raceCard", &TMden::card, {kOddsHiddenBoxItems});
   return kind;
 }
 

@@ -1029,7 +1029,8 @@ void TfmDsei::changeEvent(QEvent* event) {
 }
 
 const SpareWindowKind& SpareResultsWindows() {
-  static const SpareWindowKind kind = SpareKindOf("results", &TfmDsei::screen);
+  static const SpareWindowKind kind =
+      SpareKindOf("results", &TfmDsei::screen, {kOddsHiddenBoxItems});
   return kind;
 }
 

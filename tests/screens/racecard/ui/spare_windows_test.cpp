@@ -1,5 +1,6 @@
-// Race card and results windows made ahead while the program is idle: the
-// next window takes the spare only while it is what a new window would be.
+// Race card, results and odds windows made ahead while the program is idle:
+// the next window takes the spare only while it is what a new window would
+// be.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,6 +15,8 @@
 #include "app/ui/main_window.h"
 #include "foundation/refresh_codes.h"
 #include "register_screens.h"
+#include "screens/odds/odds_settings.h"
+#include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/card_settings.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
@@ -144,6 +147,40 @@ TEST_F(SpareWindowsTest, AResultsSpareSentAwayLeavesTheSettingsAsTheyAre) {
   EXPECT_TRUE(spare.isNull());
   EXPECT_EQ(ResultsSettings().WindowFlag.Number(results_flag::kOpenTab + 1, 2), 3);
   EXPECT_EQ(w->tabs()->currentIndex(), 3);
+  w->CloseWindow();
+}
+
+TEST_F(SpareWindowsTest, AnOddsSpareFollowsTheHiddenBoxItemsAndKeepsNoSettings) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  NewOddsWindow(&s.window())->CloseWindow();
+  test::Settle(s.window(), 60);
+  QPointer<TfmDods> spare = Spare<TfmDods>();
+  ASSERT_NE(spare, nullptr);
+
+  // Another window left a filter meanwhile: the spare goes without writing
+  // its own over it, and the new window takes the filter.
+  OddsWindowState& st = OddsWindowSettings();
+  st.FilterLow = st.FilterLow + 150;
+  TfmDods* w = NewOddsWindow(&s.window());
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(spare.isNull());
+  EXPECT_EQ(w->screen().FilterLow, st.FilterLow);
+  w->CloseWindow();
+  test::Settle(s.window(), 60);
+
+  // The hidden box items are read as an odds window is made: changed, the
+  // spare goes.
+  spare = Spare<TfmDods>();
+  ASSERT_NE(spare, nullptr);
+  ASSERT_FALSE(st.BoxHideFlag.empty());
+  const bool hidden = st.BoxHideFlag[0] == '1';
+  st.BoxHideFlag[0] = hidden ? '0' : '1';
+  w = NewOddsWindow(&s.window());
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(spare.isNull());
+  EXPECT_EQ(w->screen().BoxHideFlags[0], !hidden);
   w->CloseWindow();
 }
 
