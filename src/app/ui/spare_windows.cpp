@@ -49,7 +49,8 @@ class SpareKeeper final : public QObject, public RefreshReceiver {
       delete window;
       return nullptr;
     }
-    // Taken up: from now on it hears the broadcast, as a window made now would.
+    // Taken up: from now on it hears the broadcast and keeps its state in
+    // the settings, as a window made now would.
     kind_.takeUp(window);
     return window;
   }

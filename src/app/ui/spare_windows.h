@@ -69,8 +69,8 @@ void MakeSpareWindow(QMdiArea* area, const SpareWindowKind& kind);
 void MakeSpareWindowAfter(QMdiArea* area, const SpareWindowKind& kind, QWidget* window);
 
 // What a window of `kind` reads as it is made: the value of every setting
-// but kReadByNoMaking and its unread ones, the day, the modes and the fonts. Windows of a kind
-// made under equal stamps are equal.
+// but kReadByNoMaking and its unread ones, the day, the modes and the
+// fonts. Windows of a kind made under equal stamps are equal.
 std::string WindowMakingStamp(const SpareWindowKind& kind);
 
 }  // namespace zelq
