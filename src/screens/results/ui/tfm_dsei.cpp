@@ -432,9 +432,8 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
 }
 
 TfmDsei::~TfmDsei() {
-  // A window that never came to show a race (a spare) leaves the settings
-  // as they are.
-  if (!raceShown_) return;
+  // A spare made ahead and sent away leaves the settings as they are.
+  if (!keepsSettings_) return;
   ResultsState& st = ResultsSettings();
   st.WindowFlag.SetSlice(results_flag::kOpenTab + 1, StrFormat("%2.2d", tab_));
   QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
@@ -456,7 +455,6 @@ void TfmDsei::CloseWindow() {
 }
 
 void TfmDsei::RaceShown() {
-  raceShown_ = true;
   ShowHeader();
   ShowRaceMarks();
   groups_->ShowCourseGroups();
@@ -1029,8 +1027,19 @@ void TfmDsei::changeEvent(QEvent* event) {
 }
 
 const SpareWindowKind& SpareResultsWindows() {
-  static const SpareWindowKind kind =
-      SpareKindOf("results", &TfmDsei::screen, {kOddsHiddenBoxItems});
+  static const SpareWindowKind kind = [] {
+    SpareWindowKind k = SpareKindOf("results", &TfmDsei::screen, {kOddsHiddenBoxItems});
+    // A spare sent away keeps none of its state in the settings.
+    k.setAside = [aside = k.setAside](QWidget* w) {
+      aside(w);
+      static_cast<TfmDsei*>(w)->SetKeepsSettings(false);
+    };
+    k.takeUp = [up = k.takeUp](QWidget* w) {
+      up(w);
+      static_cast<TfmDsei*>(w)->SetKeepsSettings(true);
+    };
+    return k;
+  }();
   return kind;
 }
 

@@ -35,6 +35,9 @@ class TfmDsei : public QWidget, public ResultsView {
   ~TfmDsei() override;
 
   ResultsScreen& screen() { return screen_; }
+  // Off while the window is a spare made ahead: its end then leaves its tab
+  // and size in the settings as they are.
+  void SetKeepsSettings(bool on) { keepsSettings_ = on; }
 
   // HistoryWindow
   std::string FormName() const override { return "fmDsei"; }
@@ -188,7 +191,7 @@ class TfmDsei : public QWidget, public ResultsView {
   std::vector<int> baseWidths_;  // each column's stored or default width
   ResultGridState gridState_;
   int tab_ = 0;
-  bool raceShown_ = false;  // a race was shown: the tab and size are kept at the end
+  bool keepsSettings_ = true;  // off while a spare made ahead: its end keeps no tab or size
 };
 
 // A new results window in the workspace of `owner` (or alone without one),
