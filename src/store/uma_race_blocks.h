@@ -32,7 +32,6 @@ int FindRaceBlock(std::string_view key, bool report);
 // The race-history index of a birth year read into the held copies ahead of
 // its first use (UmaFileCache::ReadAhead); true when it is held after.
 bool ReadAheadRaceIndex(int birthYear);
-
 // LoadUmaRaceIndex into *ids; -2 when a file of the history cannot be read
 // (shown when `report`).
 int LoadRaceHistory(std::string_view key, std::vector<RunnerId>* ids, bool report);

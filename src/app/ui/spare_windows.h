@@ -36,14 +36,23 @@ struct SpareWindowKind {
 };
 
 // The kind of window W (made by `new W`), whose part `hears()` is what the
-// refresh broadcast reaches.
+// refresh broadcast reaches; `keepsSettings`, when W writes its state into
+// the settings at its end, turns that off while the window is a spare.
 template <class W, class Receiver>
 SpareWindowKind SpareKindOf(const char* name, Receiver& (W::*hears)(),
-                            std::vector<std::string> unread) {
-  return {name, [] { return new W; },
-          [hears](QWidget* w) { Shared().receivers().Remove(&(static_cast<W*>(w)->*hears)()); },
-          [hears](QWidget* w) { Shared().receivers().Add(&(static_cast<W*>(w)->*hears)()); },
-          std::move(unread)};
+                            std::vector<std::string> unread,
+                            void (W::*keepsSettings)(bool) = nullptr) {
+  auto spare = [hears, keepsSettings](QWidget* w, bool taken) {
+    W* window = static_cast<W*>(w);
+    if (taken) {
+      Shared().receivers().Add(&(window->*hears)());
+    } else {
+      Shared().receivers().Remove(&(window->*hears)());
+    }
+    if (keepsSettings != nullptr) (window->*keepsSettings)(taken);
+  };
+  return {name, [] { return new W; }, [spare](QWidget* w) { spare(w, false); },
+          [spare](QWidget* w) { spare(w, true); }, std::move(unread)};
 }
 
 // Settings that no window's making reads and that windows write as they

@@ -732,19 +732,8 @@ void TfmDods::changeEvent(QEvent* event) {
 }
 
 const SpareWindowKind& SpareOddsWindows() {
-  static const SpareWindowKind kind = [] {
-    SpareWindowKind k = SpareKindOf("odds", &TfmDods::screen, {});
-    // A spare sent away keeps none of its state in the settings.
-    k.setAside = [aside = k.setAside](QWidget* w) {
-      aside(w);
-      static_cast<TfmDods*>(w)->screen().keepsSettings = false;
-    };
-    k.takeUp = [up = k.takeUp](QWidget* w) {
-      up(w);
-      static_cast<TfmDods*>(w)->screen().keepsSettings = true;
-    };
-    return k;
-  }();
+  static const SpareWindowKind kind =
+      SpareKindOf("odds", &TfmDods::screen, {}, &TfmDods::SetKeepsSettings);
   return kind;
 }
 

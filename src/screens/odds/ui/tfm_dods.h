@@ -42,6 +42,9 @@ class TfmDods : public QWidget, public OddsView {
   ~TfmDods() override;
 
   OddsScreen& screen() { return screen_; }
+  // Off while the window is a spare made ahead: its end then leaves the
+  // settings as they are.
+  void SetKeepsSettings(bool on) { screen_.keepsSettings = on; }
 
   // HistoryWindow
   std::string FormName() const override { return "fmDods"; }

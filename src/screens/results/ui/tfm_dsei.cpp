@@ -1027,19 +1027,8 @@ void TfmDsei::changeEvent(QEvent* event) {
 }
 
 const SpareWindowKind& SpareResultsWindows() {
-  static const SpareWindowKind kind = [] {
-    SpareWindowKind k = SpareKindOf("results", &TfmDsei::screen, {kOddsHiddenBoxItems});
-    // A spare sent away keeps none of its state in the settings.
-    k.setAside = [aside = k.setAside](QWidget* w) {
-      aside(w);
-      static_cast<TfmDsei*>(w)->SetKeepsSettings(false);
-    };
-    k.takeUp = [up = k.takeUp](QWidget* w) {
-      up(w);
-      static_cast<TfmDsei*>(w)->SetKeepsSettings(true);
-    };
-    return k;
-  }();
+  static const SpareWindowKind kind =
+      SpareKindOf("results", &TfmDsei::screen, {kOddsHiddenBoxItems}, &TfmDsei::SetKeepsSettings);
   return kind;
 }
 
