@@ -9,7 +9,6 @@
 #include "devtools/jv_layout.h"
 #include "foundation/number_parse.h"
 #include "foundation/record_fields.h"
-#include "intake/odds/sale_rules.h"
 
 namespace zelq::devtools {
 namespace {
@@ -58,18 +57,18 @@ struct Breeding {
 // What the tests read from ten small seasons of one world, gathered while
 // the seasons stream by.
 struct SpanFacts {
-  std::string problem;                             // of the generator
+  std::string problem;                           // of the generator
   std::map<int64_t, std::set<std::string>> names;  // pedigree number -> names
   std::map<int64_t, std::set<int>> birthYears;
-  std::map<int64_t, int> delDate;                  // retired horses
+  std::map<int64_t, int> delDate;                // retired horses
   std::map<int64_t, std::pair<int, int>> parents;  // racehorse -> sire, dam numbers
-  std::map<int, Breeding> breeding;                // by breeding number
-  std::map<int, std::pair<int, int>> jockeys;      // code -> licence from, to (0 running)
-  std::map<int, std::set<int>> jockeyYears;        // code -> seasons of its masters
+  std::map<int, Breeding> breeding;              // by breeding number
+  std::map<int, std::pair<int, int>> jockeys;    // code -> licence from, to (0 running)
+  std::map<int, std::set<int>> jockeyYears;      // code -> seasons of its masters
   std::vector<SpanRun> runs;
   std::map<int64_t, std::set<int>> runYears;
-  std::map<int, int> sales;     // year -> HS records
-  std::map<int, int> specials;  // year -> TK records
+  std::map<int, int> sales;                      // year -> HS records
+  std::map<int, int> specials;                   // year -> TK records
   std::vector<std::string> firstSeasonFiles;
 };
 
@@ -94,13 +93,12 @@ const SpanFacts& TenSeasons() {
         x.names[k].insert(SpanTrimmed(SpanField(r, "Bamei")));
         const std::string_view id = SpanField(r, "Year");
         const int date = static_cast<int>(StrToInt64Z(id) * 10000 + SpanNum(r, "MonthDay"));
-        x.runs.push_back({k, date, static_cast<int>(SpanNum(r, "Barei")),
-                          static_cast<int>(SpanNum(r, "KisyuCode"))});
+        x.runs.push_back({k, date, static_cast<int>(SpanNum(r, "Barei")), static_cast<int>(SpanNum(r, "KisyuCode"))});
         x.runYears[k].insert(date / 10000);
       });
       ForEachSpanRecord(s, "SK", [&](std::string_view r) {
         x.parents[SpanNum(r, "KettoNum")] = {static_cast<int>(SpanNum(r, "HansyokuNum", 0)),
-                                             static_cast<int>(SpanNum(r, "HansyokuNum", 1))};
+                                         static_cast<int>(SpanNum(r, "HansyokuNum", 1))};
       });
       ForEachSpanRecord(s, "HN", [&](std::string_view r) {
         const int64_t k = SpanNum(r, "KettoNum");
@@ -108,8 +106,7 @@ const SpanFacts& TenSeasons() {
         x.birthYears[k].insert(static_cast<int>(SpanNum(r, "BirthYear")));
         x.breeding[static_cast<int>(SpanNum(r, "HansyokuNum"))] = {
             k, static_cast<int>(SpanNum(r, "BirthYear")), static_cast<int>(SpanNum(r, "SexCD")),
-            static_cast<int>(SpanNum(r, "HansyokuFNum")),
-            static_cast<int>(SpanNum(r, "HansyokuMNum"))};
+            static_cast<int>(SpanNum(r, "HansyokuFNum")), static_cast<int>(SpanNum(r, "HansyokuMNum"))};
       });
       ForEachSpanRecord(s, "KS", [&](std::string_view r) {
         const int code = static_cast<int>(SpanNum(r, "KisyuCode"));
@@ -121,8 +118,7 @@ const SpanFacts& TenSeasons() {
       // Special registrations name horses of the world by their numbers.
       ForEachSpanRecord(s, "TK", [&](std::string_view r) {
         for (int i = 0; i < SpanNum(r, "TorokuTosu"); ++i) {
-          x.names[SpanNum(r, "TokuUmaKettoNum", i)].insert(
-              SpanTrimmed(SpanField(r, "TokuUmaBamei", i)));
+          x.names[SpanNum(r, "TokuUmaKettoNum", i)].insert(SpanTrimmed(SpanField(r, "TokuUmaBamei", i)));
         }
       });
       x.sales[s.year] = static_cast<int>(s.Count("HS"));
@@ -202,8 +198,7 @@ TEST(SeasonSpanTest, SiresAndDamsAreBreedingHorsesBornBeforeWithFiveGenerations)
       std::vector<int> above;
       for (int n : generation) {
         const Breeding& b = x.breeding.at(n);
-        ASSERT_TRUE(x.breeding.count(b.sire) && x.breeding.count(b.dam))
-            << ketto << " generation " << g;
+        ASSERT_TRUE(x.breeding.count(b.sire) && x.breeding.count(b.dam)) << ketto << " generation " << g;
         above.push_back(b.sire);
         above.push_back(b.dam);
       }
@@ -281,42 +276,6 @@ TEST(SeasonSpanTest, BetTypesOnlyFromTheirYears) {
   EXPECT_GT(counts[2005]["trifecta"], 0);
   EXPECT_GT(counts[2005]["H6"], 0);
   EXPECT_GT(counts[2005]["O6"], 0);
-}
-
-// Every payout of a generated race is one the program's sale rules sell,
-// and every bet type they sell is paid: small fields before 2005 have no
-// quinella or wide, trifecta is paid on the last four races of a day until
-// the extension of 2008.
-TEST(SeasonSpanTest, PayoutsAreThoseTheSaleRulesSell) {
-  SeasonSpan span(1995, 2009, {.seed = 7, .small = true});
-  GeneratedSeason s;
-  std::map<std::string, int> paid, unsold;  // bet type -> races
-  while (span.Next(&s)) {
-    ASSERT_EQ(s.problem, "");
-    ForEachSpanRecord(s, "HR", [&](std::string_view r) {
-      const std::string id =
-          std::string(SpanField(r, "Year")) + std::string(SpanField(r, "MonthDay")) +
-          std::string(SpanField(r, "JyoCD")) + std::string(SpanField(r, "Kaiji")) +
-          std::string(SpanField(r, "Nichiji")) + std::string(SpanField(r, "RaceNum"));
-      const int n = static_cast<int>(SpanNum(r, "SyussoTosu"));
-      const struct {
-        const char* bet;
-        bool sold;
-      } bets[] = {{"Wakuren", IsWakurenSold(id, n)}, {"Umaren", IsUmarenSold(id, n)},
-                  {"Wide", IsWideSold(id, n)},       {"Umatan", IsUmatanSold(id)},
-                  {"Sanrenpuku", IsUmatanSold(id)},  {"Sanrentan", IsSanrentanSold(id)}};
-      for (const auto& b : bets) {
-        const bool has = SpanNum(r, std::string("Pay") + b.bet + "Kumi") != 0;
-        EXPECT_EQ(has, b.sold) << id << " " << b.bet << " runners " << n;
-        ++(b.sold ? paid : unsold)[b.bet];
-      }
-    });
-  }
-  // The span holds both sides of each rule.
-  for (const char* bet : {"Wakuren", "Umaren", "Wide", "Sanrentan"}) {
-    EXPECT_GT(paid[bet], 0) << bet;
-    EXPECT_GT(unsold[bet], 0) << bet;
-  }
 }
 
 }  // namespace

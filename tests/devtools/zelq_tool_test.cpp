@@ -298,6 +298,11 @@ TEST(ZelqTool, JvRegisterRegistersAGeneratedFolderAndThenOnlyWhatIsNew) {
   ASSERT_EQ(setup.code, kToolOk) << setup.err;
   EXPECT_NE(setup.out.find("\nRA 96\n"), std::string::npos) << setup.out;
   EXPECT_NE(setup.out.find(" 0 refused"), std::string::npos) << setup.out;
+  // The WIN5 of the season's two Sundays.
+  EXPECT_NE(setup.out.find("\nWF 2\n"), std::string::npos) << setup.out;
+  for (const char* day : {"WF240107.DAT", "WF240114.DAT"}) {
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "W5_DATA" / "2024" / day)) << day;
+  }
   EXPECT_TRUE(std::filesystem::exists(dir / "data" / "Setup.log"));
   EXPECT_TRUE(std::filesystem::exists(dir / "data" / "ZELQ.INI"));
 
