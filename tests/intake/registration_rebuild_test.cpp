@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "devtools/jv_folder_writer.h"
 #include "devtools/jv_record_builder.h"
 #include "foundation/sjis_literal.h"
 #include "intake/registration_run.h"
@@ -19,13 +20,6 @@ namespace fs = std::filesystem;
 std::string Built(devtools::JvRecordBuilder& b) {
   EXPECT_TRUE(b.ok()) << b.error();
   return b.Take();
-}
-
-std::string Wf(const char* day, int pool) {
-  devtools::JvRecordBuilder b("WF");
-  b.Header('7', "20240108").Set("Year", std::string(day).substr(0, 4))
-      .Set("MonthDay", std::string(day).substr(4, 4)).Set("HatubaiHyo", pool);
-  return Built(b);
 }
 
 std::string Bt(const char* number, const char* id, const std::string& name) {
@@ -46,9 +40,8 @@ std::string Hs(const char* key, long long price) {
 class RegistrationRebuildTest : public test::IntakeTest {
  protected:
   RegistrationRebuildTest() {
+    // The small season holds the WIN5 of its two Sundays.
     WriteSmallSeason();
-    PutJvFile("stored/RACE/WF20240107_20240108100000.txt", Wf("20240107", 1000));
-    PutJvFile("stored/RACE/WF20240114_20240115100000.txt", Wf("20240114", 2000));
     PutJvFile("stored/BLOD/BT2024_20241231100000.txt",
               Bt("01234567", "1A", SJ(u8"サンデー")) + Bt("01234568", "1A2B", SJ(u8"ディープ")));
     PutJvFile("stored/HOSE/HS2024_20241231100000.txt", Hs("23000001", 5000) + Hs("23000002", 9000));
@@ -122,8 +115,11 @@ TEST_F(RegistrationRebuildTest, AResumedRebuildKeepsWhatItsFirstPartRegistered) 
     return r;
   }());
   for (const char* kind : {"BT", "HS"}) vlm().DeleteKindFiles(kind);
-  Put("SetupResume.txt", "5\r\n19860101000000\r\nRACE/WF20240107_20240108100000.txt\r\n"
-                         "RACE/WF20240114_20240115100000.txt\r\n");
+  std::string note = "5\r\n19860101000000\r\n";
+  for (const devtools::JvDataFile& f : season_.files) {
+    if (f.kind == "WF") note += "RACE/" + devtools::StoredFileName(f) + "\r\n";
+  }
+  Put("SetupResume.txt", note);
   const std::string win5 = test::ReadAll(env_.dir() / "DATA" / "W5_DATA" / "2024" / "WF240107.DAT");
 
   const RegistrationResult r = Run(kRegRebuild);
