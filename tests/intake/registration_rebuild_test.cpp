@@ -24,16 +24,25 @@ std::string Built(devtools::JvRecordBuilder& b) {
 
 std::string Bt(const char* number, const char* id, const std::string& name) {
   devtools::JvRecordBuilder b("BT");
-  b.Header('1', "20240101").Set("HansyokuNum", number).Set("KeitoId", id)
-      .Set("KeitoName", name).Set("KeitoEx", SJ(u8"系統の解説"));
+  b.Header('1', "20240101")
+      .Set("HansyokuNum", number)
+      .Set("KeitoId", id)
+      .Set("KeitoName", name)
+      .Set("KeitoEx", SJ(u8"系統の解説"));
   return Built(b);
 }
 
 std::string Hs(const char* key, long long price) {
   devtools::JvRecordBuilder b("HS");
-  b.Header('1', "20240801").Set("KettoNum", std::string("20") + key).Set("SaleCode", "000001")
-      .Set("SaleHostName", SJ(u8"日本競走馬協会")).Set("SaleName", SJ(u8"セレクトセール"))
-      .Set("FromDate", "20240708").Set("ToDate", "20240709").Set("Barei", 1).Set("Price", price);
+  b.Header('1', "20240801")
+      .Set("KettoNum", std::string("20") + key)
+      .Set("SaleCode", "000001")
+      .Set("SaleHostName", SJ(u8"日本競走馬協会"))
+      .Set("SaleName", SJ(u8"セレクトセール"))
+      .Set("FromDate", "20240708")
+      .Set("ToDate", "20240709")
+      .Set("Barei", 1)
+      .Set("Price", price);
   return Built(b);
 }
 
@@ -77,8 +86,8 @@ TEST_F(RegistrationRebuildTest, ARebuildLeavesTheStoreAsAFreshSetupLeavesIt) {
   setup.mode = kRegSetup;
   ASSERT_TRUE(RegistrationRun(vlm(), *link_).Run(setup).completed);
   const std::map<std::string, std::string> fresh = Store();
-  for (const char* rel : {"W5_DATA/2024/WF240107.DAT", "KT_DATA/BT/BT_INDEX.IDX",
-                          "BS_DATA/SaleList.DAT"}) {
+  for (const char* rel :
+       {"W5_DATA/2024/WF240107.DAT", "KT_DATA/BT/BT_INDEX.IDX", "BS_DATA/SaleList.DAT"}) {
     ASSERT_TRUE(fresh.count(rel)) << rel;
   }
 
