@@ -183,7 +183,7 @@ void SeasonRuleCheck::Add(const GeneratedSeason& season) {
     // The pool (sales at the day's return rate and the carry-over) is paid
     // out to 10 yen a ticket, or carried on.
     const int64_t pool = sold * Win5ReturnRate(date) / 10 + carryIn;
-    const int64_t cap = date >= 20140608 ? 600000000 : 200000000;
+    const int64_t cap = Win5PayoutCap(date);
     const int64_t left = pool - payout * winners - carryOut;
     if (noHit) {
       ++win5NoHit_;

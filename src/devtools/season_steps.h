@@ -121,6 +121,9 @@ struct Win5Day {
 // The return rate of WIN5 on a date, in tenths of a per cent (0 before it
 // was sold), by the program's own rate table.
 int Win5ReturnRate(int date);
+// The payout per 100-yen ticket was capped at 200 million yen, at 600
+// million from 2014-06-08.
+int64_t Win5PayoutCap(int date);
 // The WIN5 of the races [race, raceEnd) of one date; false when the date
 // has none.
 bool MakeWin5Day(const SeasonWorld& w, size_t race, size_t raceEnd, int64_t carryIn, Win5Day* out);

@@ -12,9 +12,6 @@ namespace zelq::devtools {
 namespace {
 
 constexpr int kWin5Legs = 5;
-// The payout per 100-yen ticket was capped at 200 million yen, at 600
-// million from 2014-06-08.
-constexpr int kHigherCapFrom = 20140608;
 
 // The races of a day that can be legs: races 9 to 11 of every racecourse,
 // in post-time order.
@@ -33,6 +30,8 @@ std::vector<size_t> LegCandidates(const SeasonWorld& w, size_t race, size_t race
 }
 
 }  // namespace
+
+int64_t Win5PayoutCap(int date) { return date >= 20140608 ? 600000000 : 200000000; }
 
 int Win5ReturnRate(int date) {
   RaceFacts facts;
@@ -54,9 +53,12 @@ bool MakeWin5Day(const SeasonWorld& w, size_t race, size_t raceEnd, int64_t carr
   v.makeDate = d.makeDate;
   v.legs = legs;
   v.carryIn = carryIn;
-  // Its own random source, so that the rest of the world does not change
-  // with the WIN5; a carry-over draws more tickets.
-  SeasonRandom rng(static_cast<uint64_t>(d.date) * 0x9E3779B97F4A7C15ull);
+  // Its own random source (from the day and its legs' win pools), so that
+  // the rest of the world does not change with the WIN5; a carry-over draws
+  // more tickets.
+  uint64_t seed = static_cast<uint64_t>(d.date);
+  for (size_t i : legs) seed = seed * 0x100000001B3ull + static_cast<uint64_t>(w.races[i].winPool);
+  SeasonRandom rng(seed);
   v.sold = rng.Range(2000000, 6000000) + carryIn / 500;
   // Tickets spread over each leg as the win votes do.
   double share = 1.0;
@@ -72,7 +74,7 @@ bool MakeWin5Day(const SeasonWorld& w, size_t race, size_t raceEnd, int64_t carr
   if (winners == 0) {
     v.carryOut = pool;
   } else {
-    const int64_t cap = d.date >= kHigherCapFrom ? 600000000 : 200000000;
+    const int64_t cap = Win5PayoutCap(d.date);
     // What the cap keeps back goes to the next WIN5.
     v.payout = std::clamp<int64_t>(pool / winners / 10 * 10, 100, cap);
     if (v.payout == cap) v.carryOut = std::max<int64_t>(0, pool - cap * winners);
