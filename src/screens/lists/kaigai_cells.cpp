@@ -144,7 +144,7 @@ KaigaiCell KaigaiList::Cell(int column, int row) const {
                    : kKgBlack;
       break;
     case kRaceName:
-      c.text = std::string(TrimView(RaceName(*r)));
+      c.text = std::string(TrimBlanks(RaceName(*r)));
       c.uiGothic = true;
       break;
     case kHorse: {
@@ -380,7 +380,7 @@ std::string KaigaiList::DragText(int column, int row) const {
   if (r == nullptr) return {};
   switch (column) {
     case kRaceName:
-      return std::string(TrimView(RaceName(*r)));
+      return std::string(TrimBlanks(RaceName(*r)));
     case kHorse:
       return FullHorseName(r->run);
     case kJockey:

@@ -195,7 +195,7 @@ void KaigaiList::FillRun(KaigaiRow& row) {
   }
   InitUmaIndexEntry(run.OSUma, horseKey, 0);
   run.OSUma.UXOwnrCode = owner;
-  run.OSUma.UXName = ZenkakuFieldText(se[jv::Se::Bamei], 18);
+  run.OSUma.UXName = SjisCut(lineName, 18);
   run.OSSexCD = static_cast<uint8_t>(se.Int(jv::Se::SexCD));
   int age = se.Int(jv::Se::Barei);
   if (age > 1) {
