@@ -24,29 +24,29 @@ using race_slots::kSeUnit;
 using race_slots::kSlotHorses;
 
 // 12 days of 12 races: the most a meeting file holds for the tally.
-constexpr size_t kMeetingSlots = 144;
-constexpr size_t kRunnerSlot = kSeUnit * kSlotHorses;
+constexpr size_t kDrnkMeetingSlots = 144;
+constexpr size_t kDrnkRunnerSlot = kSeUnit * kSlotHorses;
 
-bool CentralPlace(std::string_view code) {
+bool DrnkCentralPlace(std::string_view code) {
   const int place = StrToIntZ(code);
   return code.size() == 2 && place >= 1 && place <= 10;
 }
 
 // The whole file, mapped; false when it is missing or cannot be read.
-bool ReadWhole(const std::string& path, ByteBuffer* out) {
+bool DrnkReadWhole(const std::string& path, ByteBuffer* out) {
   if (path.empty()) return false;
   const bool ok = ReadWholeFile(Shared().files(), SjisToPath(path), out).ok();
   Shared().progress().KeepAlive();
   return ok;
 }
 
-std::string_view Slice(std::string_view bytes, size_t at, size_t length) {
+std::string_view DrnkSlice(std::string_view bytes, size_t at, size_t length) {
   if (at >= bytes.size()) return {};
   return bytes.substr(at, length);
 }
 
 // Positions 12-27 of a race, payout or runner record.
-std::string_view RaceIdOfUnit(std::string_view unit) {
+std::string_view DrnkRaceIdOfUnit(std::string_view unit) {
   return FieldView(unit, static_cast<int>(race_slots::kRaceIdOffset),
                    static_cast<int>(kRaceIdLength));
 }
@@ -83,7 +83,7 @@ bool MeetingAnalysisTallies::TallySlot(std::string_view hr, std::string_view ra,
   std::string more;
   std::string_view runners;
   if (count <= kSlotHorses) {
-    runners = Slice(runnerSlot, 0, static_cast<size_t>(count) * kSeUnit);
+    runners = DrnkSlice(runnerSlot, 0, static_cast<size_t>(count) * kSeUnit);
   } else {
     // Horses 19 and above have no slot; the store gathers them.
     more = Vlm().GetJraRaceData(RaceIdToRaceKey(jv::HrView(hr).Span(jv::Hr::Year, jv::Hr::RaceNum)),
@@ -96,17 +96,18 @@ bool MeetingAnalysisTallies::TallySlot(std::string_view hr, std::string_view ra,
 }
 
 bool MeetingAnalysisTallies::ReadMeeting(std::string_view key) {
-  if (key.size() < 5 || !CentralPlace(PartOf(key, race_key::Place))) return false;
+  if (key.size() < 5 || !DrnkCentralPlace(PartOf(key, race_key::Place))) return false;
   ByteBuffer pays, racesFile, runners;
-  if (!ReadWhole(SeiHaraiFilePath(key), &pays) || pays.size() < kHrUnit) return false;
-  if (!ReadWhole(SeiRaceFilePath(key), &racesFile)) return false;
-  if (!ReadWhole(SeiUmaFilePath(key, 1), &runners)) return false;
-  const size_t slots = std::min(pays.size() / kHrUnit, kMeetingSlots);
+  if (!DrnkReadWhole(SeiHaraiFilePath(key), &pays) || pays.size() < kHrUnit) return false;
+  if (!DrnkReadWhole(SeiRaceFilePath(key), &racesFile)) return false;
+  if (!DrnkReadWhole(SeiUmaFilePath(key, 1), &runners)) return false;
+  const size_t slots = std::min(pays.size() / kHrUnit, kDrnkMeetingSlots);
   bool tallied = false;
   for (size_t s = 0; s < slots; ++s) {
     if (slotProgress) slotProgress(static_cast<int>(s + 1), static_cast<int>(slots));
-    tallied |= TallySlot(Slice(pays, s * kHrUnit, kHrUnit), Slice(racesFile, s * kRaUnit, kRaUnit),
-                         Slice(runners, s * kRunnerSlot, kRunnerSlot));
+    tallied |=
+        TallySlot(DrnkSlice(pays, s * kHrUnit, kHrUnit), DrnkSlice(racesFile, s * kRaUnit, kRaUnit),
+                  DrnkSlice(runners, s * kDrnkRunnerSlot, kDrnkRunnerSlot));
   }
   if (tallied) meetings.push_back(KaisaiSelKeyOfRaceKey(key));
   return tallied;
@@ -123,7 +124,7 @@ bool MeetingAnalysisTallies::ReadRace(std::string_view raceKey) {
 }
 
 bool MeetingAnalysisTallies::ReadDay(std::string_view raceId) {
-  if (raceId.size() <= 13 || !CentralPlace(PartOf(raceId, race_id::Place)) || !IsRaceId(raceId))
+  if (raceId.size() <= 13 || !DrnkCentralPlace(PartOf(raceId, race_id::Place)) || !IsRaceId(raceId))
     return false;
   TVLM& v = Vlm();
   const std::string pays = v.GetDayHaiRecords(raceId);
@@ -134,21 +135,21 @@ bool MeetingAnalysisTallies::ReadDay(std::string_view raceId) {
   // race and runners by race id rather than by its place in the block.
   auto find = [](std::string_view block, size_t unit, std::string_view id) -> std::string_view {
     for (size_t at = 0; at + kRaceIdLength <= block.size(); at += unit) {
-      const std::string_view u = Slice(block, at, unit);
-      if (RaceIdOfUnit(u) == id) return u;
+      const std::string_view u = DrnkSlice(block, at, unit);
+      if (DrnkRaceIdOfUnit(u) == id) return u;
     }
     return {};
   };
-  const size_t slots = std::min((pays.size() + 2) / kHrUnit, kMeetingSlots);
+  const size_t slots = std::min((pays.size() + 2) / kHrUnit, kDrnkMeetingSlots);
   bool tallied = false;
   std::string lastKey;
   for (size_t s = 0; s < slots; ++s) {
     if (slotProgress) slotProgress(static_cast<int>(s + 1), static_cast<int>(slots));
-    const std::string_view hr = Slice(pays, s * kHrUnit, kHrUnit);
-    const std::string_view id = RaceIdOfUnit(hr);
+    const std::string_view hr = DrnkSlice(pays, s * kHrUnit, kHrUnit);
+    const std::string_view id = DrnkRaceIdOfUnit(hr);
     if (id.size() < kRaceIdLength) continue;
     lastKey = RaceIdToRaceKey(id);
-    tallied |= TallySlot(hr, find(dayRaces, kRaUnit, id), find(dayRunners, kRunnerSlot, id));
+    tallied |= TallySlot(hr, find(dayRaces, kRaUnit, id), find(dayRunners, kDrnkRunnerSlot, id));
   }
   if (tallied) meetings.push_back(KaisaiSelKeyOfRaceKey(lastKey));
   return tallied;

@@ -30,32 +30,32 @@ constexpr size_t kDrnkSeLength = race_slots::kSeLineLength;
 // before it or its place holds no runner record (a blank or zero unit of the
 // slot), so that a broken runner count reads no further than the records
 // that are there.
-std::string_view RunnerOf(std::string_view runners, int n) {
+std::string_view DrnkRunnerOf(std::string_view runners, int n) {
   const size_t at = static_cast<size_t>(n - 1) * kDrnkSeUnit;
   if (n < 1 || at + kDrnkSeLength > runners.size()) return {};
   const std::string_view se = runners.substr(at, kDrnkSeLength);
   return jv::RecordSpecOf(se) == "SE" ? se : std::string_view{};
 }
 
-bool Abnormal(const jv::RecordView<jv::SeKind>& se) {
+bool DrnkAbnormal(const jv::RecordView<jv::SeKind>& se) {
   const char c = se.Char(Se::IJyoCD);
   return c == '1' || c == '2' || c == '3';
 }
 
-bool TurfTrack(int track) { return track <= 22; }
-bool DirtTrack(int track) { return track >= 23 && track <= 29; }
+bool DrnkTurfTrack(int track) { return track <= 22; }
+bool DrnkDirtTrack(int track) { return track >= 23 && track <= 29; }
 
 // A runner's values that every tally of it takes.
-struct RunnerValues {
+struct DrnkRunnerValues {
   int order = 0;  // by the order basis
   int final = 0;  // the final position
   int winPay = 0;
   int placePay = 0;
 };
 
-RunnerValues ValuesOf(const jv::RecordView<jv::SeKind>& se, const jv::HrView& hr, int n,
-                      bool byArrival) {
-  RunnerValues v;
+DrnkRunnerValues DrnkValuesOf(const jv::RecordView<jv::SeKind>& se, const jv::HrView& hr, int n,
+                              bool byArrival) {
+  DrnkRunnerValues v;
   v.final = se.Int(Se::KakuteiJyuni);
   v.order = byArrival ? se.Int(Se::NyusenJyuni) : v.final;
   // Payouts follow the final position, whatever the order basis.
@@ -80,8 +80,8 @@ RunnerValues ValuesOf(const jv::RecordView<jv::SeKind>& se, const jv::HrView& hr
 
 // Adds the entries of a bet type with several payouts: the sum, a band per
 // payout, the race when its first entry pays, the number of payouts.
-void AddPayouts(KaisaiClassTally& t, const jv::HrView& hr, const HrPay& pay, int entries, int sumAt,
-                int table) {
+void DrnkAddPayouts(KaisaiClassTally& t, const jv::HrView& hr, const HrPay& pay, int entries,
+                    int sumAt, int table) {
   for (int i = 0; i < entries; ++i) {
     const int p = hr.Int(pay, i);
     if (p <= 0) continue;
@@ -128,7 +128,7 @@ void MeetingAnalysisTallies::TallyRace(std::string_view raText, std::string_view
   ++races;
   const int count = ra.Int(Ra::TorokuTosu);
   for (int n = 1; n <= count; ++n) {
-    const std::string_view seText = RunnerOf(runners, n);
+    const std::string_view seText = DrnkRunnerOf(runners, n);
     if (seText.empty()) break;
     const jv::RecordView<jv::SeKind> se(seText);
     const std::string_view jockeyCode = se.Text(Se::KisyuCode);
@@ -173,9 +173,9 @@ void MeetingAnalysisTallies::TallyRace(std::string_view raText, std::string_view
   TallyClass(FindClassTally(key), raText, hrText, runners, count);
   TallyClass(totalAll, raText, hrText, runners, count);
   const int track = ra.Int(Ra::TrackCD);
-  if (TurfTrack(track)) {
+  if (DrnkTurfTrack(track)) {
     TallyClass(totalTurf, raText, hrText, runners, count);
-  } else if (DirtTrack(track)) {
+  } else if (DrnkDirtTrack(track)) {
     TallyClass(totalDirt, raText, hrText, runners, count);
   }
 }
@@ -184,8 +184,8 @@ void MeetingAnalysisTallies::TallyRunner(std::string_view raText, std::string_vi
                                          std::string_view seText, int n, KAKC_RD& person) const {
   const jv::RaView ra(raText);
   const jv::RecordView<jv::SeKind> se(seText);
-  if (Abnormal(se)) return;
-  const RunnerValues r = ValuesOf(se, jv::HrView(hrText), n, options.byArrival);
+  if (DrnkAbnormal(se)) return;
+  const DrnkRunnerValues r = DrnkValuesOf(se, jv::HrView(hrText), n, options.byArrival);
   const int starters = ra.Int(Ra::SyussoTosu);
   int prize = 0;
   if (r.final >= 1 && r.final <= 5) prize = se.Int(Se::Honsyokin.Part(0, 6));
@@ -201,9 +201,9 @@ void MeetingAnalysisTallies::TallyRunner(std::string_view raText, std::string_vi
   using namespace drnk_section;
   add(kAll);
   const int track = ra.Int(Ra::TrackCD);
-  if (TurfTrack(track)) {
+  if (DrnkTurfTrack(track)) {
     add(kTurf);
-  } else if (DirtTrack(track)) {
+  } else if (DrnkDirtTrack(track)) {
     add(kDirt);
   }
   if (popularity == 1) add(kFavourite);
@@ -219,8 +219,8 @@ void MeetingAnalysisTallies::TallyRunnerClasses(std::string_view raText, std::st
                                                 std::string_view seText, int n) {
   const jv::RaView ra(raText);
   const jv::RecordView<jv::SeKind> se(seText);
-  if (Abnormal(se)) return;
-  const RunnerValues r = ValuesOf(se, jv::HrView(hrText), n, options.byArrival);
+  if (DrnkAbnormal(se)) return;
+  const DrnkRunnerValues r = DrnkValuesOf(se, jv::HrView(hrText), n, options.byArrival);
   auto add = [&](int block) {
     DosuTally& t = runnerClasses[static_cast<size_t>(block)];
     AddDosu(t.places, r.order);
@@ -310,13 +310,13 @@ void MeetingAnalysisTallies::TallyClass(KaisaiClassTally& t, std::string_view ra
   if (quinella == 0) quinella = hr.Int(Hr::PayWakurenPay, 0);
   t.c[kQuinellaSum] += quinella;
   ++t.c[kQuinellaBands + PayoutBand(drnk_band::kQuinella, quinella)];
-  AddPayouts(t, hr, Hr::PayWakurenPay, 3, kBracketSum, drnk_band::kBracket);
-  AddPayouts(t, hr, Hr::PayWidePay, 5, kWideSum, drnk_band::kWide);
-  AddPayouts(t, hr, Hr::PayUmatanPay, 6, kExactaSum, drnk_band::kExacta);
-  AddPayouts(t, hr, Hr::PaySanrenpukuPay, 3, kTrioSum, drnk_band::kTrio);
-  AddPayouts(t, hr, Hr::PaySanrentanPay, 6, kTrifectaSum, drnk_band::kTrifecta);
+  DrnkAddPayouts(t, hr, Hr::PayWakurenPay, 3, kBracketSum, drnk_band::kBracket);
+  DrnkAddPayouts(t, hr, Hr::PayWidePay, 5, kWideSum, drnk_band::kWide);
+  DrnkAddPayouts(t, hr, Hr::PayUmatanPay, 6, kExactaSum, drnk_band::kExacta);
+  DrnkAddPayouts(t, hr, Hr::PaySanrenpukuPay, 3, kTrioSum, drnk_band::kTrio);
+  DrnkAddPayouts(t, hr, Hr::PaySanrentanPay, 6, kTrifectaSum, drnk_band::kTrifecta);
   for (int n = 1; n <= count; ++n) {
-    const std::string_view seText = RunnerOf(runners, n);
+    const std::string_view seText = DrnkRunnerOf(runners, n);
     if (seText.empty()) break;
     const jv::RecordView<jv::SeKind> se(seText);
     const int order = options.byArrival ? se.Int(Se::NyusenJyuni) : se.Int(Se::KakuteiJyuni);

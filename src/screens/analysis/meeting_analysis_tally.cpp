@@ -78,13 +78,13 @@ int64_t RunsOf(const DosuTally& t) { return SumDosu(t.places); }
 
 namespace {
 
-std::optional<double> PerRun(const DosuTally& t, double value) {
+std::optional<double> DrnkPerRun(const DosuTally& t, double value) {
   const int64_t runs = RunsOf(t);
   if (runs == 0) return std::nullopt;
   return value / static_cast<double>(runs);
 }
 
-std::optional<int> IntPerRun(const DosuTally& t, int64_t value) {
+std::optional<int> DrnkIntPerRun(const DosuTally& t, int64_t value) {
   const int64_t runs = RunsOf(t);
   if (runs == 0) return std::nullopt;
   return static_cast<int>(value / runs);
@@ -96,20 +96,22 @@ std::optional<double> DrnkRate(const DosuTally& t, int n) {
   if (RunsOf(t) == 0) return std::nullopt;
   return DosuRate(t.places, n);
 }
-std::optional<int> WinReturn(const DosuTally& t) { return IntPerRun(t, t.winPay); }
-std::optional<int> PlaceReturn(const DosuTally& t) { return IntPerRun(t, t.placePay); }
+std::optional<int> WinReturn(const DosuTally& t) { return DrnkIntPerRun(t, t.winPay); }
+std::optional<int> PlaceReturn(const DosuTally& t) { return DrnkIntPerRun(t, t.placePay); }
 std::optional<double> FairWinReturn(const DosuTally& t) {
   if (!(t.expectedWins > 0)) return std::nullopt;
   return t.places[0] * 10000.0 / t.expectedWins;
 }
-std::optional<double> Fav3Rate(const DosuTally& t) { return PerRun(t, t.fav3 * 100.0); }
+std::optional<double> Fav3Rate(const DosuTally& t) { return DrnkPerRun(t, t.fav3 * 100.0); }
 std::optional<double> Reliability(const DosuTally& t) {
   if (t.fav5 == 0) return std::nullopt;
   return t.reliability * 50.0 / t.fav5;
 }
-std::optional<double> AverageOrder(const DosuTally& t) { return PerRun(t, t.orderSum); }
-std::optional<double> AveragePopularity(const DosuTally& t) { return PerRun(t, t.popularitySum); }
-std::optional<int> PrizePerRun(const DosuTally& t) { return IntPerRun(t, t.prize); }
+std::optional<double> AverageOrder(const DosuTally& t) { return DrnkPerRun(t, t.orderSum); }
+std::optional<double> AveragePopularity(const DosuTally& t) {
+  return DrnkPerRun(t, t.popularitySum);
+}
+std::optional<int> PrizePerRun(const DosuTally& t) { return DrnkIntPerRun(t, t.prize); }
 int32_t FourthOrWorse(const DosuTally& t) { return t.places[3] + t.places[4] + t.places[5]; }
 int32_t SixthOrWorse(const DosuTally& t) { return t.places[5]; }
 
