@@ -130,6 +130,11 @@ class MeetingAnalysis {
   // The header cell of column `col` and the cell of display row `row`.
   DrnkCell HeaderCell(int col) const;
   DrnkCell Cell(int col, int row);
+  // The grid's edit text of a cell (what a copy of the cell takes): the
+  // comment in the comment column when `request` is "コメント", the short
+  // name (blanks removed as the output option says, at most 36 bytes) in the
+  // name column; empty elsewhere.
+  std::string EditText(int col, int row, std::string_view request);
   // The text the rows are sorted by in column `item`.
   std::string SortKey(KAKC_RD& p, int item);
   // The sire's name, read on first need.

@@ -14,7 +14,6 @@
 #include "screens/analysis/meeting_analysis.h"
 #include "store/ck_colors.h"
 #include "store/race_slots.h"
-#include "store/uma_index_entry.h"
 #include "userdata/check_lists_names.h"
 #include "userdata/check_names.h"
 #include "userdata/comment_stores.h"
@@ -33,8 +32,92 @@ constexpr Color kDrnkSilver = 0xC0C0C0;
 std::string DrnkFmt(const char* format, const std::optional<double>& v) {
   return v ? StrFormat(format, *v) : std::string();
 }
-std::string DrnkFmtInt(const char* format, const std::optional<int>& v) {
-  return v ? StrFormat(format, *v) : std::string();
+
+std::optional<double> DrnkReal(const std::optional<int>& v) {
+  if (!v) return std::nullopt;
+  return *v;
+}
+
+// The items that show one value of the section's counters: the cell's and
+// the sort key's formats, the font and whether the value is whole. 平均着
+// and 平人気 sort by 9999 - value, so that the reversed order puts the
+// smallest average first.
+struct DrnkNumberItem {
+  int item;
+  const char* cell;
+  const char8_t* unit;
+  const char* key;
+  Color font;
+  bool whole;
+};
+constexpr DrnkNumberItem kDrnkNumberItems[] = {
+    {3, "%5.1f%%", nullptr, "%6.2f", kDrnkMaroon, false},
+    {4, "%5.1f%%", nullptr, "%6.2f", kDrnkBlue, false},
+    {5, "%5.1f%%", nullptr, "%6.2f", kDrnkBlack, false},
+    {6, "%6d", nullptr, "%7d", kDrnkGreen, true},
+    {7, "%6d", nullptr, "%7d", kDrnkBlack, true},
+    {8, "%7.1f", nullptr, "%10.3f", kDrnkBlack, false},
+    {9, "%5.1f%%", nullptr, "%6.2f", kDrnkBlack, false},
+    {10, "%5.1f%%", nullptr, "%6.2f", kDrnkBlack, false},
+    {11, "%4.1f", u8"着", "%7.3f", kDrnkBlack, false},
+    {12, "%4.1f", u8"人", "%7.3f", kDrnkBlack, false},
+    {13, "%7d", u8"万", "%7d", kDrnkBlack, true},
+    {14, "%7d", u8"万", "%7d", kDrnkBlack, true},
+    {16, "%3d", nullptr, "%5d", kDrnkBlack, true},
+    {17, "%3d", nullptr, "%5d", kDrnkBlack, true},
+    {18, "%3d", nullptr, "%5d", kDrnkBlack, true},
+    {19, "%3d", nullptr, "%5d", kDrnkBlack, true},
+    {20, "%3d", nullptr, "%5d", kDrnkBlack, true},
+    {21, "%3d", nullptr, "%5d", kDrnkBlack, true},
+    {22, "%4d", nullptr, "%6d", kDrnkBlack, true},
+    {23, "%4d", nullptr, "%6d", kDrnkBlack, true},
+};
+
+const DrnkNumberItem* DrnkNumberItemOf(int item) {
+  for (const DrnkNumberItem& n : kDrnkNumberItems) {
+    if (n.item == item) return &n;
+  }
+  return nullptr;
+}
+
+// The value of a number item; empty where its denominator is 0.
+std::optional<double> DrnkValueOf(const DosuTally& d, int item) {
+  switch (item) {
+    case 3:
+    case 4:
+    case 5:
+      return DrnkRate(d, item - 2);
+    case 6:
+      return DrnkReal(WinReturn(d));
+    case 7:
+      return DrnkReal(PlaceReturn(d));
+    case 8:
+      return FairWinReturn(d);
+    case 9:
+      return Fav3Rate(d);
+    case 10:
+      return Reliability(d);
+    case 11:
+      return AverageOrder(d);
+    case 12:
+      return AveragePopularity(d);
+    case 13:
+      return d.prize;
+    case 14:
+      return DrnkReal(PrizePerRun(d));
+    case 21:
+      return FourthOrWorse(d);
+    case 22:
+      return SixthOrWorse(d);
+    case 23:
+      return static_cast<double>(RunsOf(d));
+    default:
+      return d.places[static_cast<size_t>(item - 16)];  // 16-20
+  }
+}
+
+std::string DrnkNumberText(const char* format, double value, bool whole) {
+  return whole ? StrFormat(format, static_cast<int>(value)) : StrFormat(format, value);
 }
 
 bool DrnkKCView(int view) { return view == drnk_view::kJockeys || view == drnk_view::kTrainers; }
@@ -135,6 +218,14 @@ DrnkCell MeetingAnalysis::Cell(int col, int row) {
   c.font = kDrnkBlack;
   c.back = rowBack;
   auto colour = [&](Color font) { c.font = font; };
+  if (const DrnkNumberItem* n = DrnkNumberItemOf(item)) {
+    const std::optional<double> v = DrnkValueOf(d, item);
+    if (v)
+      c.text = DrnkNumberText(n->cell, *v, n->whole) + (n->unit ? detail::SjisFromU8(n->unit) : "");
+    c.font = n->font;
+    if (item == 10 && v && *v >= 50) c.font = kDrnkRed;
+    if (item == kAvgOrder && d.orderSum < d.popularitySum) c.font = kDrnkRed;
+  }
   switch (item) {
     case kRank:
       c.text = StrFormat("%3d", row + 1);
@@ -167,71 +258,8 @@ DrnkCell MeetingAnalysis::Cell(int col, int row) {
     case kDosu:
       c.text = DosuText(d.places, placeColumns, DigitWidth());
       break;
-    case 3:
-      c.text = DrnkFmt("%5.1f%%", DrnkRate(d, 1));
-      colour(kDrnkMaroon);
-      break;
-    case 4:
-      c.text = DrnkFmt("%5.1f%%", DrnkRate(d, 2));
-      colour(kDrnkBlue);
-      break;
-    case 5:
-      c.text = DrnkFmt("%5.1f%%", DrnkRate(d, 3));
-      break;
-    case 6:
-      c.text = DrnkFmtInt("%6d", WinReturn(d));
-      colour(kDrnkGreen);
-      break;
-    case 7:
-      c.text = DrnkFmtInt("%6d", PlaceReturn(d));
-      break;
-    case 8:
-      c.text = DrnkFmt("%7.1f", FairWinReturn(d));
-      break;
-    case 9:
-      c.text = DrnkFmt("%5.1f%%", Fav3Rate(d));
-      break;
-    case 10: {
-      const std::optional<double> r = Reliability(d);
-      c.text = DrnkFmt("%5.1f%%", r);
-      if (r && *r >= 50) colour(kDrnkRed);
-      break;
-    }
-    case kAvgOrder:
-      c.text = DrnkFmt("%4.1f", AverageOrder(d));
-      if (!c.text.empty()) c.text += SJ(u8"着");
-      if (d.orderSum < d.popularitySum) colour(kDrnkRed);
-      break;
-    case kAvgPop:
-      c.text = DrnkFmt("%4.1f", AveragePopularity(d));
-      if (!c.text.empty()) c.text += SJ(u8"人");
-      break;
-    case 13:
-      c.text = StrFormat("%7d", d.prize) + SJ(u8"万");
-      break;
-    case 14: {
-      c.text = DrnkFmtInt("%7d", PrizePerRun(d));
-      if (!c.text.empty()) c.text += SJ(u8"万");
-      break;
-    }
     case kCode:
       c.text = DrnkCodeText(p, view);
-      break;
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-      c.text = StrFormat("%3d", d.places[static_cast<size_t>(item - 16)]);
-      break;
-    case 21:
-      c.text = StrFormat("%3d", FourthOrWorse(d));
-      break;
-    case 22:
-      c.text = StrFormat("%4d", SixthOrWorse(d));
-      break;
-    case 23:
-      c.text = StrFormat("%4d", static_cast<int>(RunsOf(d)));
       break;
     case 24:
       c.text = DrnkFmt("%6.1f%%", DrnkLifetimeRate(kc, 1));
@@ -295,15 +323,23 @@ DrnkCell MeetingAnalysis::Cell(int col, int row) {
   return c;
 }
 
+std::string MeetingAnalysis::EditText(int col, int row, std::string_view request) {
+  const int item = itemCodes[static_cast<size_t>(col)];
+  KAKC_RD& p = RowPerson(row);
+  if (item == person_item::kComment && request == SJ(u8"コメント")) return DrnkComment(p, view);
+  if (item != person_item::kName) return {};
+  const std::string name = DrnkKCView(view)            ? p.header.KCName.str()
+                           : view == drnk_view::kSires ? SireName(p)
+                                                       : p.name;
+  return StripSpacesIfOpt(name, 36);
+}
+
 std::string MeetingAnalysis::SortKey(KAKC_RD& p, int item) {
   using namespace person_item;
   const DosuTally d = MeetingAnalysisTallies::SectionOf(p, sectionTag);
   const KCRecord& kc = p.header;
   const std::string counts = DosuText(d.places, 6, 5);
   auto num = [](const char* format, const std::optional<double>& v) {
-    return StrFormat(format, v.value_or(0));
-  };
-  auto whole = [](const char* format, const std::optional<int>& v) {
     return StrFormat(format, v.value_or(0));
   };
   auto nameKey = [&]() -> std::string {
@@ -319,6 +355,11 @@ std::string MeetingAnalysis::SortKey(KAKC_RD& p, int item) {
     }
     return key + name + "\xFF" + counts;
   };
+  if (const DrnkNumberItem* n = DrnkNumberItemOf(item)) {
+    double v = DrnkValueOf(d, item).value_or(0);
+    if (item == kAvgOrder || item == kAvgPop) v = 9999 - v;
+    return DrnkNumberText(n->key, v, n->whole) + counts;
+  }
   std::string key;
   switch (item) {
     case kRank:
@@ -326,56 +367,8 @@ std::string MeetingAnalysis::SortKey(KAKC_RD& p, int item) {
       return nameKey();
     case kDosu:
       return counts + nameKey();
-    case 3:
-    case 4:
-    case 5:
-      key = num("%6.2f", DrnkRate(d, item - 2));
-      break;
-    case 6:
-      key = whole("%7d", WinReturn(d));
-      break;
-    case 7:
-      key = whole("%7d", PlaceReturn(d));
-      break;
-    case 8:
-      key = num("%10.3f", FairWinReturn(d));
-      break;
-    case 9:
-      key = num("%6.2f", Fav3Rate(d));
-      break;
-    case 10:
-      key = num("%6.2f", Reliability(d));
-      break;
-    case kAvgOrder:
-      key = StrFormat("%7.3f", 9999 - AverageOrder(d).value_or(0));
-      break;
-    case kAvgPop:
-      key = StrFormat("%7.3f", 9999 - AveragePopularity(d).value_or(0));
-      break;
-    case 13:
-      key = StrFormat("%7d", d.prize);
-      break;
-    case 14:
-      key = whole("%7d", PrizePerRun(d));
-      break;
     case kCode:
       key = DrnkCodeText(p, view);
-      break;
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-      key = StrFormat("%5d", d.places[static_cast<size_t>(item - 16)]);
-      break;
-    case 21:
-      key = StrFormat("%5d", FourthOrWorse(d));
-      break;
-    case 22:
-      key = StrFormat("%6d", SixthOrWorse(d));
-      break;
-    case 23:
-      key = StrFormat("%6d", static_cast<int>(RunsOf(d)));
       break;
     case 24:
     case 25:
@@ -413,7 +406,6 @@ std::string MeetingAnalysis::SortKey(KAKC_RD& p, int item) {
 
 std::vector<DrnkParticipant> ParticipantsOfRace(std::string_view runners, int count) {
   namespace Se = jv::Se;
-  TVLM& v = Vlm();
   std::vector<DrnkParticipant> out;
   for (int n = 1; n <= count; ++n) {
     const size_t at = static_cast<size_t>(n - 1) * race_slots::kSeUnit;
@@ -424,12 +416,8 @@ std::vector<DrnkParticipant> ParticipantsOfRace(std::string_view runners, int co
     const int number = se.Int(Se::Umaban);
     out.push_back({StrFormat("%5.5d0", se.Int(Se::KisyuCode)), number});
     out.push_back({StrFormat("%5.5d1", se.Int(Se::ChokyosiCode)), number});
-    UmaIndexEntry horse;
-    horse.UXCode = se.Text(Se::KettoNum.Part(2, 8));
-    horse.UXSex = static_cast<uint8_t>(se.Int(Se::SexCD));
-    if (v.FindHorseByPedigreeNo(horse) >= 0 && horse.UXPtr >= 0 && horse.UXKtF1Code > 0) {
-      out.push_back({StrFormat("%8.8d4", horse.UXKtF1Code), number});
-    }
+    if (const int32_t sire = SireOfRunner(text); sire > 0)
+      out.push_back({StrFormat("%8.8d4", sire), number});
     out.push_back({StrFormat("%6.6d5", se.Int(Se::BanusiCode)), number});
   }
   return out;

@@ -114,6 +114,15 @@ void DrnkPersonList::Clear() {
   index_.clear();
 }
 
+int32_t SireOfRunner(std::string_view seText) {
+  const jv::RecordView<jv::SeKind> se(seText);
+  UmaIndexEntry horse;
+  horse.UXCode = se.Text(Se::KettoNum.Part(2, 8));
+  horse.UXSex = static_cast<uint8_t>(se.Int(Se::SexCD));
+  if (Vlm().FindHorseByPedigreeNo(horse) < 0 || horse.UXPtr < 0) return 0;
+  return std::max(horse.UXKtF1Code, 0);
+}
+
 std::string KaisaiSelKeyOfRaceKey(std::string_view raceKey) {
   return std::string(PartOf(raceKey, race_key::Year2)) +
          std::string(PartOf(raceKey, race_key::Place)) +
@@ -153,18 +162,13 @@ void MeetingAnalysisTallies::TallyRace(std::string_view raText, std::string_view
       owner->name = StripSpaces(se.Text(Se::BanusiName), 64);
     }
     TallyRunner(raText, hrText, seText, n, *owner);
-    if (!options.highSpeed) {
-      UmaIndexEntry horse;
-      horse.UXCode = se.Text(Se::KettoNum.Part(2, 8));
-      horse.UXSex = static_cast<uint8_t>(se.Int(Se::SexCD));
-      if (v.FindHorseByPedigreeNo(horse) >= 0 && horse.UXPtr >= 0 && horse.UXKtF1Code > 0) {
-        KAKC_RD* sire = sires.Find(horse.UXKtF1Code);
-        if (sire == nullptr) {
-          sire = &sires.Add(horse.UXKtF1Code);
-          sire->keyCode = horse.UXKtF1Code;
-        }
-        TallyRunner(raText, hrText, seText, n, *sire);
+    if (const int32_t number = options.highSpeed ? 0 : SireOfRunner(seText); number > 0) {
+      KAKC_RD* sire = sires.Find(number);
+      if (sire == nullptr) {
+        sire = &sires.Add(number);
+        sire->keyCode = number;
       }
+      TallyRunner(raText, hrText, seText, n, *sire);
     }
     TallyRunnerClasses(raText, hrText, seText, n);
   }

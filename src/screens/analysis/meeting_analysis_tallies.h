@@ -110,6 +110,10 @@ class MeetingAnalysisTallies {
   std::unordered_map<std::string, size_t> classIndex_;
 };
 
+// The sire's breeding number of a runner record (SE) by its horse entry; 0
+// when the horse data does not know the horse or its sire.
+int32_t SireOfRunner(std::string_view se);
+
 // The KaisaiSelKey (YYPPK) of a race key (PPYYK…).
 std::string KaisaiSelKeyOfRaceKey(std::string_view raceKey);
 

@@ -230,6 +230,23 @@ TEST_F(DrnkViewTest, TheThirtyTwoCellsOfEachKindOfPerson) {
   }
 }
 
+TEST_F(DrnkViewTest, TheEditTextOfTheNameAndCommentColumns) {
+  MeetingAnalysis m;
+  Read(m, false);
+  m.tab = 2;  // "コメント": 0, 1, 2, 3, 4, 5, 6, 7, 31
+  m.SetView(drnk_view::kJockeys);
+  m.SortRows(15);
+  ASSERT_EQ(m.itemCodes.back(), person_item::kComment);
+  const int comment = static_cast<int>(m.itemCodes.size()) - 1;
+  EXPECT_EQ(m.EditText(comment, 0, SJ(u8"コメント")), SJ(u8"好調"));
+  EXPECT_EQ(m.EditText(comment, 0, ""), "");
+  EXPECT_EQ(m.EditText(1, 0, ""), SJ(u8"騎手甲"));
+  EXPECT_EQ(m.EditText(2, 0, SJ(u8"コメント")), "");
+  m.SetView(drnk_view::kOwners);
+  m.SortRows(15);
+  EXPECT_EQ(m.EditText(1, RowOf(m, 777), ""), SJ(u8"ゼルク商事"));
+}
+
 TEST_F(DrnkViewTest, ValuesWithoutADenominatorAreEmptyAndTheCareerTellsUnknownAndRetired) {
   // Nobody ran on dirt: with no minimum, the dirt section shows every
   // jockey without a run.
