@@ -61,6 +61,29 @@ void MeetingAnalysis::PrepareReading() {
   tallies.options.highSpeed = highSpeed;
 }
 
+void MeetingAnalysis::ClearTallies() {
+  tallies.ClearTallies();
+  rows.clear();
+  if (IsPersonView(view)) SetRowCount();
+}
+
+void MeetingAnalysis::SetOrderBasis(int basis) {
+  basis = basis == 1 ? 1 : 0;
+  if (basis == orderBasis) return;
+  orderBasis = basis;
+  Shared().messenger().Show(SJ(u8"順位基準の変更は、次の成績の読み込み時から有効になります"));
+}
+
+void MeetingAnalysis::SetPlaceColumns(int columns) {
+  placeColumns = columns == 6 ? 6 : 4;
+  Relayout();
+}
+
+void MeetingAnalysis::SetDigits(int fixedDigits) {
+  digits = fixedDigits == 5 ? 5 : 0;
+  Relayout();
+}
+
 bool MeetingAnalysis::MemberOnlyVisible() const {
   return IsPersonView(view) && !participants.empty();
 }

@@ -95,6 +95,15 @@ class MeetingAnalysis {
 
   // The tallies' reading options from the screen's, before a reading.
   void PrepareReading();
+  // Empties the tallies and the display list.
+  void ClearTallies();
+
+  // The settings menu: the order basis (0 "確定着順", 1 "入線順位") says that
+  // it counts from the next reading; the place columns (4 or 6) and digits
+  // (0 automatic, 5 fixed) re-lay the grid.
+  void SetOrderBasis(int basis);
+  void SetPlaceColumns(int columns);
+  void SetDigits(int fixedDigits);
 
   // Switches the view (drnk_view); false for the sire view in high-speed
   // mode or a view out of range.

@@ -74,6 +74,66 @@ int PayoutBand(int table, int payout) {
   return 5;
 }
 
+namespace {
+
+// Where a bet type's counters begin: its payout sum, then six bands, and for
+// the types with several payouts the races with a payout and the payouts.
+int DrnkSumAt(int bet) {
+  using namespace drnk_class;
+  switch (bet) {
+    case drnk_band::kQuinella:
+      return kQuinellaSum;
+    case drnk_band::kWide:
+      return kWideSum;
+    case drnk_band::kExacta:
+      return kExactaSum;
+    case drnk_band::kTrio:
+      return kTrioSum;
+    case drnk_band::kTrifecta:
+      return kTrifectaSum;
+    case drnk_band::kBracket:
+      return kBracketSum;
+    default:
+      return -1;  // win: its sum is a field of its own
+  }
+}
+
+bool DrnkPerRace(int bet) { return bet == drnk_band::kWin || bet == drnk_band::kQuinella; }
+
+}  // namespace
+
+int ClassBetDenominator(const KaisaiClassTally& t, int bet) {
+  return DrnkPerRace(bet) ? t.races : t.c[static_cast<size_t>(DrnkSumAt(bet) + 8)];
+}
+
+int ClassBetRaces(const KaisaiClassTally& t, int bet) {
+  return DrnkPerRace(bet) ? t.races : t.c[static_cast<size_t>(DrnkSumAt(bet) + 7)];
+}
+
+int ClassBandCount(const KaisaiClassTally& t, int bet, int band) {
+  const int at = bet == drnk_band::kWin ? drnk_class::kWinBands : DrnkSumAt(bet) + 1;
+  return t.c[static_cast<size_t>(at + band)];
+}
+
+std::optional<double> ClassBandShare(const KaisaiClassTally& t, int bet, int band) {
+  const int d = ClassBetDenominator(t, bet);
+  if (d == 0) return std::nullopt;
+  return static_cast<double>(ClassBandCount(t, bet, band)) / d;
+}
+
+std::optional<int> ClassAveragePayout(const KaisaiClassTally& t, int bet) {
+  const int d = ClassBetDenominator(t, bet);
+  if (d == 0) return std::nullopt;
+  const int sum = bet == drnk_band::kWin ? t.winSum : t.c[static_cast<size_t>(DrnkSumAt(bet))];
+  return sum / d;
+}
+
+std::optional<double> ClassFirstTwoShare(const KaisaiClassTally& t, int counter) {
+  if (t.races == 0) return std::nullopt;
+  const double b = counter < drnk_class::kRunStyle ? 1 : 2;
+  return t.c[static_cast<size_t>(counter)] / static_cast<double>(t.races) / b;
+}
+
 int64_t RunsOf(const DosuTally& t) { return SumDosu(t.places); }
 
 namespace {

@@ -117,6 +117,20 @@ int PayoutBand(int table, int payout);
 // The five limits of a table.
 const std::array<int, 5>& PayoutBandLimits(int table);
 
+// Values of one bet type (drnk_band) of a class tally. The denominator is
+// the number of races for win and quinella and the number of payouts for
+// the other types; the races shown are the races, or the races with a
+// payout. A band's share and the average payout (integer division) are
+// empty where the denominator is 0.
+int ClassBetDenominator(const KaisaiClassTally& t, int bet);
+int ClassBetRaces(const KaisaiClassTally& t, int bet);
+int ClassBandCount(const KaisaiClassTally& t, int bet, int band);
+std::optional<double> ClassBandShare(const KaisaiClassTally& t, int bet, int band);
+std::optional<int> ClassAveragePayout(const KaisaiClassTally& t, int bet);
+// The share of a first-two counter (drnk_class::kPopularity … kFrame + 7):
+// count / races / b, b 1 for popularity and 2 for running style and frame.
+std::optional<double> ClassFirstTwoShare(const KaisaiClassTally& t, int counter);
+
 // Values derived from one block; empty where the denominator is 0.
 int64_t RunsOf(const DosuTally& t);
 std::optional<double> DrnkRate(const DosuTally& t, int n);    // 勝率 1, 連対率 2, 複勝率 3

@@ -397,6 +397,44 @@ TEST_F(DrnkTallyTest, TheClassTallyCountsEveryBetTypeInItsBands) {
   EXPECT_EQ(t.totalDirt.races, 0);
 }
 
+TEST_F(DrnkTallyTest, ClassTallyValuesOfOneBetType) {
+  using namespace drnk_class;
+  // Twelve races; three of them pay a win of 2,000 or more; four pay wide
+  // payouts (three each but one, which pays one); none pays a trio.
+  for (int r = 1; r <= 12; ++r) {
+    StoreRace(DrnkRaceId(1, 1 + (r - 1) / 6, 1 + (r - 1) % 6), 6, {}, [r](JvRecordBuilder& b) {
+      if (r <= 3) b.SetAt("PayTansyoPay", 0, 2340);
+      if (r >= 9) {
+        const int payouts = r == 12 ? 1 : 3;
+        for (int i = 0; i < payouts; ++i)
+          b.SetAt("PayWideKumi", i, 102 + i).SetAt("PayWidePay", i, 300);
+      }
+    });
+  }
+  ASSERT_TRUE(t.ReadMeeting(DrnkMeetingKey(1)));
+  const KaisaiClassTally& k = t.totalAll;
+  ASSERT_EQ(k.races, 12);
+  EXPECT_EQ(ClassBetDenominator(k, drnk_band::kWin), 12);
+  EXPECT_EQ(ClassBandCount(k, drnk_band::kWin, 3), 3);
+  EXPECT_EQ(*ClassBandShare(k, drnk_band::kWin, 3), 0.25);
+  EXPECT_EQ(*ClassBandShare(k, drnk_band::kWin, 0), 0.75);
+  EXPECT_EQ(*ClassAveragePayout(k, drnk_band::kWin), (3 * 2340 + 9 * 350) / 12);
+  // Wide: shares over the ten payouts, four races with a payout.
+  EXPECT_EQ(ClassBetDenominator(k, drnk_band::kWide), 10);
+  EXPECT_EQ(ClassBetRaces(k, drnk_band::kWide), 4);
+  EXPECT_EQ(*ClassBandShare(k, drnk_band::kWide, 0), 1.0);
+  EXPECT_EQ(*ClassAveragePayout(k, drnk_band::kWide), 300);
+  EXPECT_EQ(ClassBetRaces(k, drnk_band::kQuinella), 12);
+  EXPECT_FALSE(ClassBandShare(k, drnk_band::kTrio, 0).has_value());
+  EXPECT_FALSE(ClassAveragePayout(k, drnk_band::kTrio).has_value());
+  // The first two: popularity 1 in every race; frame 1 holds both of them
+  // (horses 1 and 2) in every race: 24 / 12 / 2.
+  EXPECT_EQ(*ClassFirstTwoShare(k, kPopularity), 1.0);
+  EXPECT_EQ(*ClassFirstTwoShare(k, kFrame), 1.0);
+  EXPECT_EQ(*ClassFirstTwoShare(k, kFrame + 1), 0.0);
+  EXPECT_FALSE(ClassFirstTwoShare(KaisaiClassTally{}, kPopularity).has_value());
+}
+
 TEST_F(DrnkTallyTest, RunnerClassesBySexAffiliationAgeAndWeights) {
   // Horse 1 a filly carrying 55.0 kg of 486 kg; horse 2 a colt carrying
   // 55.0 kg without a body weight; horse 3 an invited horse of 540 kg

@@ -526,6 +526,35 @@ TEST_F(DrnkViewTest, TheLayoutOfTheViews) {
   EXPECT_TRUE(m.layout.columnWidths.empty());
 }
 
+TEST_F(DrnkViewTest, TheSettingsMenu) {
+  MeetingAnalysis m;
+  Read(m, false);
+  m.SetView(drnk_view::kJockeys);
+  // The order basis counts from the next reading; the screen says so once
+  // per change.
+  m.SetOrderBasis(1);
+  m.SetOrderBasis(1);
+  ASSERT_EQ(env_.messenger().texts().size(), 1u);
+  EXPECT_EQ(env_.messenger().texts()[0],
+            SJ(u8"順位基準の変更は、次の成績の読み込み時から有効になります"));
+  EXPECT_FALSE(m.tallies.options.byArrival);
+  m.PrepareReading();
+  EXPECT_TRUE(m.tallies.options.byArrival);
+  // Place columns and digits re-lay the grid.
+  const int before = m.layout.columnWidths[2];
+  m.SetPlaceColumns(6);
+  m.SetDigits(5);
+  const int unit = m.layout.fontUnit;
+  EXPECT_EQ(m.layout.columnWidths[2] - before, (6 + 5 + 30 - 14) * unit);
+  EXPECT_EQ(CellOf(m, 1001, person_item::kDosu).text, "    2-    0-    0-    0-    0-    0/    2");
+  // A clear empties the view.
+  m.ClearTallies();
+  EXPECT_EQ(m.RowCount(), 0);
+  EXPECT_TRUE(m.layout.emptyPanel);
+  EXPECT_EQ(m.layout.emptyText, SJ(u8"[成績加算]で成績を読み込んでください"));
+  EXPECT_EQ(m.tallies.races, 0);
+}
+
 TEST_F(DrnkViewTest, HighSpeedModeLeavesNoSireView) {
   Vlm().Drnk.WindowFlag.SetOn(drnk_flag::kHighSpeed, true);
   MeetingAnalysis m;
