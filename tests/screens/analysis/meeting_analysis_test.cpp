@@ -274,6 +274,44 @@ TEST_F(DrnkViewTest, ValuesWithoutADenominatorAreEmptyAndTheCareerTellsUnknownAn
   EXPECT_EQ(CellOf(m, 1004, person_item::kCareer).text, SJ(u8"(不明)"));
 }
 
+TEST_F(DrnkViewTest, ReliabilityTurnsRedFromFiftyAndTheAverageOrderBelowThePopularity) {
+  // Meeting 2, three races of eight (horse n at popularity n). Jockey 03000:
+  // 1st at popularity 1 (2 points), 4th at popularity 3 (1 point), 8th at
+  // popularity 4: 3 points over 3 runs, 50.0. Jockey 03001: 5th at
+  // popularity 5 (2 points), 3rd at popularity 1 and 7th at popularity 2:
+  // 33.3.
+  struct Race {
+    int horse3000, horse3001;
+    std::vector<std::pair<int, int>> finals;  // horse, final position (the others n)
+  };
+  const Race races[] = {
+      {1, 5, {}}, {3, 1, {{1, 3}, {3, 4}, {4, 1}}}, {4, 2, {{2, 7}, {4, 8}, {7, 2}, {8, 4}}}};
+  for (int race = 1; race <= 3; ++race) {
+    const Race& r = races[race - 1];
+    StoreRace(DrnkRaceId(2, 1, race), 8, {}, {}, [&](int n, JvRecordBuilder& b) {
+      if (n == r.horse3000) b.Set("KisyuCode", 3000);
+      if (n == r.horse3001) b.Set("KisyuCode", 3001);
+      for (const auto& [horse, final] : r.finals) {
+        if (horse == n) b.Set("KakuteiJyuni", final);
+      }
+    });
+  }
+  MeetingAnalysis m;
+  m.PrepareReading();
+  ASSERT_TRUE(m.tallies.ReadMeeting(DrnkMeetingKey(2)));
+  m.tab = 3;
+  m.SetView(drnk_view::kJockeys);
+  const DrnkCell fifty = CellOf(m, 3000, 10);
+  EXPECT_EQ(fifty.text, " 50.0%");
+  EXPECT_EQ(fifty.font, kRed);
+  const DrnkCell third = CellOf(m, 3001, 10);
+  EXPECT_EQ(third.text, " 33.3%");
+  EXPECT_EQ(third.font, kBlack);
+  // 03000: orders 1 + 4 + 8 = 13 against popularities 1 + 3 + 4 = 8.
+  EXPECT_EQ(CellOf(m, 3000, person_item::kAvgOrder).text, SJ(u8" 4.3着"));
+  EXPECT_EQ(CellOf(m, 3000, person_item::kAvgOrder).font, kBlack);
+}
+
 TEST_F(DrnkViewTest, TheItemsOfTheTabsAndViews) {
   const std::array<std::string, 4> layouts{};
   struct Case {
