@@ -78,6 +78,13 @@ DrnkRunnerValues DrnkValuesOf(const jv::RecordView<jv::SeKind>& se, const jv::Hr
   return v;
 }
 
+// A runner class takes the place and the payouts only.
+void AddRunnerClass(DosuTally& t, const DrnkRunnerValues& r) {
+  AddDosu(t.places, r.order);
+  t.winPay += r.winPay;
+  t.placePay += r.placePay;
+}
+
 // Adds the entries of a bet type with several payouts: the sum, a band per
 // payout, the race when its first entry pays, the number of payouts.
 void DrnkAddPayouts(KaisaiClassTally& t, const jv::HrView& hr, const HrPay& pay, int entries,
@@ -141,7 +148,7 @@ void MeetingAnalysisTallies::TallyRace(std::string_view raText, std::string_view
     if (seText.empty()) break;
     const jv::RecordView<jv::SeKind> se(seText);
     const std::string_view jockeyCode = se.Text(Se::KisyuCode);
-    KAKC_RD* jockey = jockeys.Find(StrToIntZ(jockeyCode));
+    KAKC_RD* jockey = FindKisiTally(StrToIntZ(jockeyCode));
     if (jockey == nullptr) {
       jockey = &jockeys.Add(StrToIntZ(jockeyCode));
       jockey->header = v.GetKisiByCodeStr(jockeyCode);
@@ -225,12 +232,7 @@ void MeetingAnalysisTallies::TallyRunnerClasses(std::string_view raText, std::st
   const jv::RecordView<jv::SeKind> se(seText);
   if (DrnkAbnormal(se)) return;
   const DrnkRunnerValues r = DrnkValuesOf(se, jv::HrView(hrText), n, options.byArrival);
-  auto add = [&](int block) {
-    DosuTally& t = runnerClasses[static_cast<size_t>(block)];
-    AddDosu(t.places, r.order);
-    t.winPay += r.winPay;
-    t.placePay += r.placePay;
-  };
+  auto add = [&](int block) { AddRunnerClass(runnerClasses[static_cast<size_t>(block)], r); };
   add(0);
   const bool female = se.Char(Se::SexCD) == '2';
   // Races for one sex only say nothing about the sexes.
@@ -368,7 +370,7 @@ void MeetingAnalysisTallies::Regroup(size_t from, size_t length) {
     const std::string key = t.key.substr(std::min(from, t.key.size()), length);
     const auto [it, added] = at.emplace(key, grouped.size());
     if (added) {
-      grouped.push_back(t);
+      grouped.push_back(t);  // a new group starts as a full copy of its first member
     } else {
       AddClassTally(grouped[it->second], t);
     }

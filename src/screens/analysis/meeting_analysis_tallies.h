@@ -71,6 +71,8 @@ class MeetingAnalysisTallies {
   // The race's class key; empty for a race in no class (a steeplechase,
   // another age or class code).
   static std::string ClassKeyOfRace(std::string_view ra);
+  // The jockey's tally of a code, or nullptr.
+  KAKC_RD* FindKisiTally(int32_t code) { return jockeys.Find(code); }
   // The section a section button's tag picks.
   static DosuTally SectionOf(const KAKC_RD& person, int tag);
 
