@@ -211,8 +211,9 @@ CommentImportResult ImportCommentLines(CommentImportKind kind,
   for (size_t step = 0; step < lines.size(); ++step) {
     run.Step(step + 1);
     const std::string& text = lines[backwards ? lines.size() - 1 - step : step];
-    // Spreadsheets copy their cells as TAB-separated lines.
-    SplitCsvLine(text, f, text.find('\t') != std::string::npos);
+    // Spreadsheets copy their cells as TAB-separated lines; the first
+    // field tells which, so a comment keeps a tab or comma of its own.
+    SplitImportLine(text, f);
     if (!FindCommentImportLine(kind, f, &line, &result.otherLength)) continue;
     const bool refused = StoreRefuses(kind, line);
     // The lines of one file follow each other (a day's runners): each file

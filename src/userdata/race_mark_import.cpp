@@ -42,7 +42,7 @@ RaceMarkImportResult ImportRaceMarkLines(int kind, const std::vector<std::string
   std::vector<std::string> f;
   for (size_t n = 0; n < lines.size(); ++n) {
     run.Step(n + 1);
-    SplitCsvLine(lines[n], f, lines[n].find('\t') != std::string::npos);
+    SplitImportLine(lines[n], f);
     std::string key;
     size_t valueField = 0;
     if (!FindRaceImportKey(f, &key, &valueField)) continue;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <map>
 
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
@@ -314,6 +315,76 @@ TEST_F(CommentImportTest, ABatchWritesEachFileOnceAndReadsItsCopy) {
     EXPECT_EQ(Race("05231102"), "two");
   }
   EXPECT_EQ(ReadAll(SjisToPath(file)), "05231101,one\r\n05231102,two\r\n");
+}
+
+// The machine's file system, counting the whole-file saves (a temporary
+// file renamed over the store file) per file name.
+class SaveCountingDisk final : public FileSystem {
+ public:
+  IoStatus OpenForRead(const fs::path& p, std::unique_ptr<SequentialFile>* out) override {
+    return real_.OpenForRead(p, out);
+  }
+  IoStatus OpenForWrite(const fs::path& p, WriteMode mode, std::unique_ptr<WritableFile>* out) override {
+    return real_.OpenForWrite(p, mode, out);
+  }
+  IoStatus OpenRandomAccess(const fs::path& p, AccessMode mode, std::unique_ptr<RandomAccessFile>* out) override {
+    return real_.OpenRandomAccess(p, mode, out);
+  }
+  IoStatus Rename(const fs::path& from, const fs::path& to) override {
+    ++saves[to.filename().string()];
+    return real_.Rename(from, to);
+  }
+  IoStatus Remove(const fs::path& p) override { return real_.Remove(p); }
+  IoStatus CreateFolders(const fs::path& p) override { return real_.CreateFolders(p); }
+  FileStat Stat(const fs::path& p) override { return real_.Stat(p); }
+  IoStatus SetReadOnly(const fs::path& p, bool readOnly) override { return real_.SetReadOnly(p, readOnly); }
+  IoStatus ListFolder(const fs::path& p, std::vector<std::string>* names) override {
+    return real_.ListFolder(p, names);
+  }
+  std::map<std::string, int> saves;
+
+ private:
+  test::FaultyFileSystem real_;
+};
+
+// Lines whose races lie in two store files in turn, every one an
+// overwrite: each file is written once, at the end, and keeps the last
+// text of each race; a key is found among many lines of its file.
+TEST_F(CommentImportTest, LinesOfTwoFilesInTurnWriteEachFileOnce) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 600; ++i) {
+    lines.push_back(std::string(i % 2 == 0 ? "RX05231101" : "RX06232101") + ",text" + std::to_string(i % 3));
+  }
+  // Further races of the first file, stored before, each overwritten once.
+  const auto key = [](int race) { return "052311" + std::string(race < 10 ? "0" : "") + std::to_string(race); };
+  for (int race = 2; race <= 12; ++race) {
+    ASSERT_TRUE(SetRaceComment(key(race), "before", false));
+    lines.push_back("RX" + key(race) + ",after");
+  }
+  SaveCountingDisk disk;
+  vlm().set_files(&disk);
+  const CommentImportResult r = ImportCommentLines(Kind::kRace, lines, kImportOverwrite);
+  vlm().set_files(nullptr);
+  EXPECT_FALSE(r.failed);
+  EXPECT_EQ(r.counts.added, 2);
+  EXPECT_EQ(r.counts.overwritten, 598 + 11);
+  EXPECT_EQ(Race("05231101"), "text1");  // line 598
+  EXPECT_EQ(Race("06232101"), "text2");  // line 599
+  for (int race = 2; race <= 12; ++race) EXPECT_EQ(Race(key(race)), "after") << race;
+  EXPECT_EQ(disk.saves, (std::map<std::string, int>{{"RC05231.DAT", 1}, {"RC06232.DAT", 1}}));
+}
+
+// A comma-separated line whose comment holds a tab, quoted or not, is split
+// at its commas: the comment keeps its tab. A tab-separated one keeps its
+// commas.
+TEST_F(CommentImportTest, TheFirstFieldChoosesTheSeparatorSoACommentKeepsItsTab) {
+  ChooseFileOf({"RX05231101,a\tb", "RX05231102,\"c\td\"", "RX05231103\te,f"});
+  choice_.answers = {kImportOverwrite};
+  mmLoadRaceCommClick(0);
+  EXPECT_EQ(Race("05231101"), "a\tb");
+  EXPECT_EQ(Race("05231102"), "c\td");
+  EXPECT_EQ(Race("05231103"), "e,f");
+  EXPECT_NE(Last().find(SJ(u8"以上合計 3 件のレースコメントを処理しました.")), std::string::npos) << Last();
 }
 
 TEST_F(CommentImportTest, RaceMarks) {
