@@ -328,6 +328,7 @@ class SaveCountingDisk final : public FileSystem {
     return real_.OpenForWrite(p, mode, out);
   }
   IoStatus OpenRandomAccess(const fs::path& p, AccessMode mode, std::unique_ptr<RandomAccessFile>* out) override {
+    if (mode != AccessMode::kRead) ++opensForWriting[p.filename().string()];
     return real_.OpenRandomAccess(p, mode, out);
   }
   IoStatus Rename(const fs::path& from, const fs::path& to) override {
@@ -342,6 +343,7 @@ class SaveCountingDisk final : public FileSystem {
     return real_.ListFolder(p, names);
   }
   std::map<std::string, int> saves;
+  std::map<std::string, int> opensForWriting;
 
  private:
   test::FaultyFileSystem real_;
@@ -385,6 +387,26 @@ TEST_F(CommentImportTest, TheFirstFieldChoosesTheSeparatorSoACommentKeepsItsTab)
   EXPECT_EQ(Race("05231102"), "c\td");
   EXPECT_EQ(Race("05231103"), "e,f");
   EXPECT_NE(Last().find(SJ(u8"以上合計 3 件のレースコメントを処理しました.")), std::string::npos) << Last();
+}
+
+// Race marks of one file in turn, some races again and again: each race
+// keeps its last mark, every line counts, and the file is opened for
+// writing once for the run, not once a line.
+TEST_F(CommentImportTest, RaceMarksOfRacesInTurnKeepTheLastAndOpenTheFileOnce) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 60; ++i) lines.push_back(std::string(i % 2 == 0 ? "RX05231101," : "RX05231102,") + "0" + char('A' + i % 3) + "mk");
+  lines.push_back("RX05231103,0Wlast");
+  SaveCountingDisk disk;
+  vlm().set_files(&disk);
+  const RaceMarkImportResult r = ImportRaceMarkLines(1, lines, {});
+  vlm().set_files(nullptr);
+  EXPECT_FALSE(r.failed);
+  EXPECT_EQ(r.counts.registered, 61);
+  EXPECT_EQ(GetRaceMark("05231101", 1), "0Bmk  ");  // line 58
+  EXPECT_EQ(GetRaceMark("05231102", 1), "0Cmk  ");  // line 59
+  EXPECT_EQ(GetRaceMark("05231103", 1), "0Wlast");
+  ASSERT_EQ(disk.opensForWriting.size(), 1u);
+  EXPECT_EQ(disk.opensForWriting.begin()->second, 1);
 }
 
 TEST_F(CommentImportTest, RaceMarks) {
