@@ -318,7 +318,8 @@ TEST_F(CommentImportTest, ABatchWritesEachFileOnceAndReadsItsCopy) {
 }
 
 // The machine's file system, counting the whole-file saves (a temporary
-// file renamed over the store file) per file name.
+// file renamed over the store file) and the opens for writing in place,
+// per file name.
 class SaveCountingDisk final : public FileSystem {
  public:
   IoStatus OpenForRead(const fs::path& p, std::unique_ptr<SequentialFile>* out) override {
@@ -346,7 +347,7 @@ class SaveCountingDisk final : public FileSystem {
   std::map<std::string, int> opensForWriting;
 
  private:
-  test::FaultyFileSystem real_;
+  FileSystem& real_ = RealFileSystem();
 };
 
 // Lines whose races lie in two store files in turn, every one an
