@@ -36,20 +36,21 @@ std::vector<std::string> AlternatingRaceLines(size_t n) {
   return lines;
 }
 
-// Args: lines.
+// Args: lines, conflict mode (overwrite, or a join: every line makes the
+// comment of its race longer).
 void BM_ImportAlternatingRaceComments(benchmark::State& state) {
   BenchStore store;
   const std::vector<std::string> lines = AlternatingRaceLines(static_cast<size_t>(state.range(0)));
-  int overwritten = 0;
-  for (auto _ : state) {
-    overwritten +=
-        ImportCommentLines(CommentImportKind::kRace, lines, kImportOverwrite).counts.overwritten;
-  }
-  benchmark::DoNotOptimize(overwritten);
+  const int mode = static_cast<int>(state.range(1));
+  int total = 0;
+  for (auto _ : state) total += ImportCommentLines(CommentImportKind::kRace, lines, mode).counts.total();
+  benchmark::DoNotOptimize(total);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lines.size()));
 }
 BENCHMARK(BM_ImportAlternatingRaceComments)
-    ->Arg(500000)
+    ->Args({500000, kImportOverwrite})
+    ->Args({500000, kImportAfter})
+    ->Args({500000, kImportBefore})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

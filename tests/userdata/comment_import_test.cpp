@@ -191,6 +191,30 @@ TEST_F(CommentImportTest, ConflictModes) {
   EXPECT_FALSE(env_.progress().shown());
 }
 
+// Lines of two races in turn, joined: each race's comment grows by each of
+// its lines in their order, after or before what it held.
+TEST_F(CommentImportTest, JoinsOfRacesInTurnKeepTheOrderOfTheirLines) {
+  const std::string sep = SJ(u8"▼");
+  const std::vector<std::string> lines = {"RX05231101,a", "RX06232101,b", "RX05231101,c", "RX06232101,d",
+                                          "RX05231101,e"};
+  struct Case {
+    int mode;
+    std::string first, second;
+  } cases[] = {
+      {kImportAfter, "old" + sep + "a" + sep + "c" + sep + "e", "b" + sep + "d"},
+      {kImportBefore, "e" + sep + "c" + sep + "a" + sep + "old", "d" + sep + "b"},
+  };
+  for (const Case& c : cases) {
+    DeleteRaceComment("06232101", false);
+    ASSERT_TRUE(SetRaceComment("05231101", "old", false));
+    const CommentImportResult r = ImportCommentLines(Kind::kRace, lines, c.mode);
+    EXPECT_EQ(Race("05231101"), c.first) << c.mode;
+    EXPECT_EQ(Race("06232101"), c.second) << c.mode;
+    EXPECT_EQ(r.counts.added, 1) << c.mode;
+    EXPECT_EQ(r.counts.joined, 4) << c.mode;
+  }
+}
+
 TEST_F(CommentImportTest, ReimportingTheSameFileCountsEveryLineIdenticalAndWritesNothing) {
   const std::vector<std::string> lines = {"NAME,2019105678,one", "UX2019105679,two",
                                           "19105680,three"};
