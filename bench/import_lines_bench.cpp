@@ -43,7 +43,8 @@ void BM_ImportAlternatingRaceComments(benchmark::State& state) {
   const std::vector<std::string> lines = AlternatingRaceLines(static_cast<size_t>(state.range(0)));
   const int mode = static_cast<int>(state.range(1));
   int total = 0;
-  for (auto _ : state) total += ImportCommentLines(CommentImportKind::kRace, lines, mode).counts.total();
+  for (auto _ : state)
+    total += ImportCommentLines(CommentImportKind::kRace, lines, mode).counts.total();
   benchmark::DoNotOptimize(total);
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(lines.size()));
 }

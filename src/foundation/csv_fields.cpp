@@ -133,7 +133,8 @@ int SplitImportLine(std::string_view line, std::vector<std::string>& fields, siz
   while (first < line.size() && BlankLen(line, first, '\t') > 0) ++first;
   if (first < line.size() && line[first] == '"') TakeQuoted(line, first);
   const size_t cut = line.find_first_of(std::string_view(",\t", 2), first);
-  const char separator = cut != std::string_view::npos && line[cut] == '\t' ? '\t' : kFieldSeparator;
+  const char separator =
+      cut != std::string_view::npos && line[cut] == '\t' ? '\t' : kFieldSeparator;
   size_t i = 0;
   while (fields.size() < maxFields) {
     while (i < line.size()) {

@@ -153,7 +153,8 @@ MemberOutcome WriteMember(FileSystem& fs, LHAReader* reader, const LHAFileHeader
   if (outcome == MemberOutcome::kWritten) {
     *error = fs.Rename(tmp, to);
     if (error->ok()) return outcome;
-    outcome = error->sysErrno == ENAMETOOLONG ? MemberOutcome::kNameTooLong : MemberOutcome::kIoError;
+    outcome =
+        error->sysErrno == ENAMETOOLONG ? MemberOutcome::kNameTooLong : MemberOutcome::kIoError;
   }
   fs.Remove(tmp);
   return outcome;

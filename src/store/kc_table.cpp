@@ -50,10 +50,11 @@ uint8_t KcDigitAt(std::string_view text, int at) {
   return (c >= '0' && c <= '9') ? static_cast<uint8_t>(c - '0') : 0;
 }
 
-// The name padded with full-width blanks and cut to 8 bytes.
 // The name in the form the table keeps: padded with full-width blanks and
 // cut to whole characters of at most 8 bytes.
-std::string PaddedName(std::string_view name) { return SjisCut(std::string(name) + SJ(u8"　　　"), 8); }
+std::string PaddedName(std::string_view name) {
+  return SjisCut(std::string(name) + SJ(u8"　　　"), 8);
+}
 
 bool AllZero(const PlacingCounts& c) { return c[0] == 0 && c[1] == 0 && c[2] == 0 && c[3] == 0; }
 

@@ -276,7 +276,9 @@ CommentImportResult ImportCommentLines(CommentImportKind kind,
     // A key given a comment earlier in the run has that comment as stored.
     const std::string id = refused ? std::string() : PendingKey(kind, line);
     const auto seen = refused ? pendingAt.end() : pendingAt.find(id);
-    PendingComment current = seen != pendingAt.end() ? PendingComment(line, {}) : PendingComment(line, StoredComment(kind, line));
+    PendingComment current = seen != pendingAt.end()
+                                 ? PendingComment(line, {})
+                                 : PendingComment(line, StoredComment(kind, line));
     PendingComment& stored = seen != pendingAt.end() ? pending[seen->second] : current;
     int* counter = nullptr;
     int action = kImportOverwrite;

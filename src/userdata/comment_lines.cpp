@@ -246,7 +246,8 @@ std::deque<size_t>* CommentFileBatch::Copy::LinesOf(std::string_view key) {
   auto& index = byLength->second;
   if (made) {
     for (size_t i = 0; i < lines_.size(); ++i) {
-      if (!erased_[i] && lines_[i].size() >= key.size()) index[lines_[i].substr(0, key.size())].push_back(i);
+      if (!erased_[i] && lines_[i].size() >= key.size())
+        index[lines_[i].substr(0, key.size())].push_back(i);
     }
   }
   const auto it = index.find(std::string(key));

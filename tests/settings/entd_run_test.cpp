@@ -148,7 +148,8 @@ TEST_F(EntdRunTest, ASourceWhoseExtractionFailedStaysInEveryMode) {
 // name: the member is not extracted over it, and in every mode the archive
 // stays as it was, with a note that says why.
 TEST_F(EntdRunTest, AnArchiveHoldingItsOwnNameInTheEntryFolderStaysWhole) {
-  const std::string bytes = test::StoredLzh({{"A.LZH", std::string(120, 'm')}, {"STX2024.DAT", "times"}});
+  const std::string bytes =
+      test::StoredLzh({{"A.LZH", std::string(120, 'm')}, {"STX2024.DAT", "times"}});
   for (AfterExtractMode mode : {AfterExtractMode::kKeepAll, AfterExtractMode::kDeleteAll}) {
     SCOPED_TRACE(static_cast<int>(mode));
     WriteAll(Entry() / "A.LZH", bytes);

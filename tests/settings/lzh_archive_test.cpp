@@ -134,7 +134,8 @@ TEST_F(LzhArchiveTest, ANameTooLongForTheFileSystemIsRefusedAndTheRestWritten) {
   const std::string tooLong(86, '\xB1');  // ｱ
   const std::string fits(84, '\xB1');
   const UnlhaResult r = Unlha(
-      Archive(StoredLzh({{"A.DAT", "first"}, {tooLong, "long"}, {fits, "fits"}, {"C.DAT", "third"}})),
+      Archive(
+          StoredLzh({{"A.DAT", "first"}, {tooLong, "long"}, {fits, "fits"}, {"C.DAT", "third"}})),
       OutName());
   EXPECT_TRUE(r.ioError.ok());
   ASSERT_EQ(r.refused.size(), 1u);
@@ -152,7 +153,8 @@ TEST_F(LzhArchiveTest, ANameTooLongForTheFileSystemIsRefusedAndTheRestWritten) {
 TEST_F(LzhArchiveTest, AMemberOfTheArchivesOwnNameNeverOverwritesIt) {
   const std::string bytes = StoredLzh({{"A.LZH", std::string(120, 'm')}, {"B.DAT", "second"}});
   WriteAll(Out() / "A.LZH", bytes);
-  for (const std::string& folder : {OutName(), OutName() + "/", PathToSjis(Root()) + "/./RDATA//"}) {
+  for (const std::string& folder :
+       {OutName(), OutName() + "/", PathToSjis(Root()) + "/./RDATA//"}) {
     SCOPED_TRACE(folder);
     const UnlhaResult r = Unlha(PathToSjis(Out() / "A.LZH"), folder);
     ASSERT_EQ(r.refused.size(), 1u);

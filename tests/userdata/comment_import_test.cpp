@@ -195,8 +195,8 @@ TEST_F(CommentImportTest, ConflictModes) {
 // its lines in their order, after or before what it held.
 TEST_F(CommentImportTest, JoinsOfRacesInTurnKeepTheOrderOfTheirLines) {
   const std::string sep = SJ(u8"▼");
-  const std::vector<std::string> lines = {"RX05231101,a", "RX06232101,b", "RX05231101,c", "RX06232101,d",
-                                          "RX05231101,e"};
+  const std::vector<std::string> lines = {"RX05231101,a", "RX06232101,b", "RX05231101,c",
+                                          "RX06232101,d", "RX05231101,e"};
   struct Case {
     int mode;
     std::string first, second;
@@ -349,10 +349,12 @@ class SaveCountingDisk final : public FileSystem {
   IoStatus OpenForRead(const fs::path& p, std::unique_ptr<SequentialFile>* out) override {
     return real_.OpenForRead(p, out);
   }
-  IoStatus OpenForWrite(const fs::path& p, WriteMode mode, std::unique_ptr<WritableFile>* out) override {
+  IoStatus OpenForWrite(const fs::path& p, WriteMode mode,
+                        std::unique_ptr<WritableFile>* out) override {
     return real_.OpenForWrite(p, mode, out);
   }
-  IoStatus OpenRandomAccess(const fs::path& p, AccessMode mode, std::unique_ptr<RandomAccessFile>* out) override {
+  IoStatus OpenRandomAccess(const fs::path& p, AccessMode mode,
+                            std::unique_ptr<RandomAccessFile>* out) override {
     if (mode != AccessMode::kRead) ++opensForWriting[p.filename().string()];
     return real_.OpenRandomAccess(p, mode, out);
   }
@@ -363,7 +365,9 @@ class SaveCountingDisk final : public FileSystem {
   IoStatus Remove(const fs::path& p) override { return real_.Remove(p); }
   IoStatus CreateFolders(const fs::path& p) override { return real_.CreateFolders(p); }
   FileStat Stat(const fs::path& p) override { return real_.Stat(p); }
-  IoStatus SetReadOnly(const fs::path& p, bool readOnly) override { return real_.SetReadOnly(p, readOnly); }
+  IoStatus SetReadOnly(const fs::path& p, bool readOnly) override {
+    return real_.SetReadOnly(p, readOnly);
+  }
   IoStatus ListFolder(const fs::path& p, std::vector<std::string>* names) override {
     return real_.ListFolder(p, names);
   }
@@ -380,10 +384,13 @@ class SaveCountingDisk final : public FileSystem {
 TEST_F(CommentImportTest, LinesOfTwoFilesInTurnWriteEachFileOnce) {
   std::vector<std::string> lines;
   for (int i = 0; i < 600; ++i) {
-    lines.push_back(std::string(i % 2 == 0 ? "RX05231101" : "RX06232101") + ",text" + std::to_string(i % 3));
+    lines.push_back(std::string(i % 2 == 0 ? "RX05231101" : "RX06232101") + ",text" +
+                    std::to_string(i % 3));
   }
   // Further races of the first file, stored before, each overwritten once.
-  const auto key = [](int race) { return "052311" + std::string(race < 10 ? "0" : "") + std::to_string(race); };
+  const auto key = [](int race) {
+    return "052311" + std::string(race < 10 ? "0" : "") + std::to_string(race);
+  };
   for (int race = 2; race <= 12; ++race) {
     ASSERT_TRUE(SetRaceComment(key(race), "before", false));
     lines.push_back("RX" + key(race) + ",after");
@@ -411,7 +418,8 @@ TEST_F(CommentImportTest, TheFirstFieldChoosesTheSeparatorSoACommentKeepsItsTab)
   EXPECT_EQ(Race("05231101"), "a\tb");
   EXPECT_EQ(Race("05231102"), "c\td");
   EXPECT_EQ(Race("05231103"), "e,f");
-  EXPECT_NE(Last().find(SJ(u8"以上合計 3 件のレースコメントを処理しました.")), std::string::npos) << Last();
+  EXPECT_NE(Last().find(SJ(u8"以上合計 3 件のレースコメントを処理しました.")), std::string::npos)
+      << Last();
 }
 
 // Race marks of one file in turn, some races again and again: each race
@@ -419,7 +427,9 @@ TEST_F(CommentImportTest, TheFirstFieldChoosesTheSeparatorSoACommentKeepsItsTab)
 // writing once for the run, not once a line.
 TEST_F(CommentImportTest, RaceMarksOfRacesInTurnKeepTheLastAndOpenTheFileOnce) {
   std::vector<std::string> lines;
-  for (int i = 0; i < 60; ++i) lines.push_back(std::string(i % 2 == 0 ? "RX05231101," : "RX05231102,") + "0" + char('A' + i % 3) + "mk");
+  for (int i = 0; i < 60; ++i)
+    lines.push_back(std::string(i % 2 == 0 ? "RX05231101," : "RX05231102,") + "0" +
+                    char('A' + i % 3) + "mk");
   lines.push_back("RX05231103,0Wlast");
   SaveCountingDisk disk;
   vlm().set_files(&disk);
