@@ -160,11 +160,15 @@ MemberOutcome WriteMember(FileSystem& fs, LHAReader* reader, const LHAFileHeader
   return outcome;
 }
 
-// The same path once made absolute and without "." and ".." parts or a
-// doubled separator.
+// The path as one file has it however it is written: absolute, without
+// "." and ".." parts or a doubled separator, and with the links of its
+// existing folders followed (an entry folder reached through a link is the
+// folder itself).
 std::filesystem::path PlainPath(std::string_view sjis) {
   std::error_code ec;
-  std::filesystem::path p = std::filesystem::absolute(SjisToPath(sjis), ec);
+  std::filesystem::path p = std::filesystem::weakly_canonical(SjisToPath(sjis), ec);
+  if (!ec) return p;
+  p = std::filesystem::absolute(SjisToPath(sjis), ec);
   if (ec) p = SjisToPath(sjis);
   return p.lexically_normal();
 }

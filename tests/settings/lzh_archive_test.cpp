@@ -148,13 +148,15 @@ TEST_F(LzhArchiveTest, ANameTooLongForTheFileSystemIsRefusedAndTheRestWritten) {
 }
 
 // An archive in the folder it is extracted into, holding a member of its
-// own name: that member is refused, however the folder is written, and the
-// archive keeps its bytes; the other members are written.
+// own name: that member is refused, however the folder is written or
+// reached (through a link too), and the archive keeps its bytes; the other
+// members are written.
 TEST_F(LzhArchiveTest, AMemberOfTheArchivesOwnNameNeverOverwritesIt) {
   const std::string bytes = StoredLzh({{"A.LZH", std::string(120, 'm')}, {"B.DAT", "second"}});
   WriteAll(Out() / "A.LZH", bytes);
-  for (const std::string& folder :
-       {OutName(), OutName() + "/", PathToSjis(Root()) + "/./RDATA//"}) {
+  fs::create_directory_symlink(Out(), env_.dir() / "link");
+  for (const std::string& folder : {OutName(), OutName() + "/", PathToSjis(Root()) + "/./RDATA//",
+                                    PathToSjis(env_.dir() / "link")}) {
     SCOPED_TRACE(folder);
     const UnlhaResult r = Unlha(PathToSjis(Out() / "A.LZH"), folder);
     ASSERT_EQ(r.refused.size(), 1u);
