@@ -332,8 +332,11 @@ std::string VlrRatingFileText(const std::vector<VlrHorse>& horses) {
 }
 
 bool VlrTally::WriteRatingFile() {
-  if (horses_.empty()) return false;
   SharedState& v = Shared();
+  if (horses_.empty()) {
+    v.messenger().Show(SJ(u8"有効なデータがありません"));
+    return false;
+  }
   const std::string name = OutputFileName();
   const std::filesystem::path path = SjisToPath(name);
   // The month folder its readers search.

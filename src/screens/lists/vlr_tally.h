@@ -88,8 +88,8 @@ class VlrTally {
   // the ages differ + ".TXT" under the text output folder.
   std::string OutputFileName() const;
   // Writes the file (the month folder made when missing), whole through a
-  // temporary file; says what was written or that it could not be. Nothing
-  // while the tally is empty.
+  // temporary file; says what was written, that it could not be, or that
+  // the tally is empty.
   bool WriteRatingFile();
 
   // The cut-off day of the age being scanned (set by Scan; tests set it).
