@@ -11,11 +11,11 @@
 namespace zelq {
 
 enum KyakusituCode : uint8_t {
-  kKyakusituNige = 0,     // 逃げ
-  kKyakusituSenko = 1,    // 先行
-  kKyakusituSashi = 2,    // 差し
-  kKyakusituOikomi = 3,   // 追込
-  kKyakusituMakuri = 4,   // マクリ
+  kKyakusituNige = 0,    // 逃げ
+  kKyakusituSenko = 1,   // 先行
+  kKyakusituSashi = 2,   // 差し
+  kKyakusituOikomi = 3,  // 追込
+  kKyakusituMakuri = 4,  // マクリ
   kKyakusituUnknown = 5,
 };
 
@@ -29,5 +29,8 @@ KyakusituCode CalcKyakusitu(int a, int b, int c, int runners);
 // field ("中団", "後方").
 const std::array<std::string, 6>& RunStyleNames();
 const std::array<std::string, 6>& RunStyleNames2();
+// The one-character marks of codes 0-5: "逃", "先", "差", "追", "マ" and a
+// full-width blank.
+const std::array<std::string, 6>& KyakusituMark();
 
 }  // namespace zelq

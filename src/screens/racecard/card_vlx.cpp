@@ -7,6 +7,7 @@
 #include "foundation/day_numbers.h"
 #include "foundation/horse_ages.h"
 #include "foundation/number_parse.h"
+#include "foundation/running_style.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -47,9 +48,7 @@ struct VlxMax {
 };
 
 std::string StyleText(int style) {
-  static const char8_t* kStyles[] = {u8"逃", u8"先", u8"差", u8"追", u8"マ"};
-  if (style < 0 || style > 4) return SJ(u8"　");
-  return Utf8ToSjis(reinterpret_cast<const char*>(kStyles[style]));
+  return KyakusituMark()[style < 0 || style > 4 ? 5 : static_cast<size_t>(style)];
 }
 
 }  // namespace
@@ -80,7 +79,8 @@ void CalcVlxRow(RaceCard& card, int row) {
     if (k >= kVlxRuns || IsEndEntry(run)) break;
     EnsureRunLoaded(card, runner, run);
     const int place = StrToIntZ(run.OSJyoCD.view());
-    if (run.OSStatus >= 1 && run.OSStatus <= 3 && place >= 1 && place <= 10 && (run.OSCourseFlags & 2) == 0) {
+    if (run.OSStatus >= 1 && run.OSStatus <= 3 && place >= 1 && place <= 10 &&
+        (run.OSCourseFlags & 2) == 0) {
       ++central;
       const int v = run.OSHoseiTime;
       if (v > 0) {
@@ -159,14 +159,21 @@ bool BuildIndexLines(RaceCard& card, std::vector<std::string>& lines, int lineMo
     O_UD& r = card.runners[static_cast<size_t>(n - 1)];
     int value = 0;
     switch (valueKind) {
-      case 0: value = r.OUEntryValue; break;
-      case 1: value = r.OUBataiju; break;
+      case 0:
+        value = r.OUEntryValue;
+        break;
+      case 1:
+        value = r.OUBataiju;
+        break;
       case 2:
         CalcBestHoseiTimes(card, n);
         value = r.OUHoseiMax[dirt ? kHoseiOther7 : kHoseiTurf7];
         break;
-      case 3: value = StrToIntZ(TrimView(VlxCell(card, n, vlxColumn))); break;
-      default: return false;
+      case 3:
+        value = StrToIntZ(TrimView(VlxCell(card, n, vlxColumn)));
+        break;
+      default:
+        return false;
     }
     if (value > 0) any = true;
     if (lineMode == 0) {

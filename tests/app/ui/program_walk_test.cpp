@@ -122,6 +122,7 @@
 #include "screens/horse/uma_data_flags.h"
 #include "screens/lists/ui/tfm_kaigai.h"
 #include "screens/lists/ui/tfm_msei.h"
+#include "screens/lists/ui/tfm_vlr.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/ui/odds_box_panel.h"
@@ -2476,6 +2477,31 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
 
+  // The horse-type rating tally from "ファイル" > "VLR": its age chooser, a
+  // scan and the rating file (the sample keeps no standard times, so it
+  // rates no horse and says that there is nothing to write), then closed.
+  void WalkVlr() {
+    MainWindow& main = session_->window();
+    main.findAction(QStringLiteral("mmVLR"))->trigger();
+    test::Settle(main);
+    TfmVLR* w = Windows<TfmVLR>().empty() ? nullptr : Windows<TfmVLR>().back();
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the rating tally");
+    const QPointer<TfmVLR> alive = w;
+    // A scan shows its count of horses, the same again for a second scan.
+    w->findChild<QPushButton*>("btnStart")->click();
+    EXPECT_TRUE(w->status()->text().endsWith(Q(u8" 頭"))) << w->status()->text().toStdString();
+    closer_.Start();
+    ExpectEveryItemActs(w->widget(), {QStringLiteral("btnStart")}, [&] {
+      if (alive.isNull()) return std::string("closed");
+      return w->status()->text().toStdString() + std::to_string(w->grid()->model()->rowCount());
+    });
+    closer_.Stop();
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"検索対象世代の選択")));
+    if (!alive.isNull()) w->close();
+    test::Settle(main);
+  }
+
   void WalkHorseSearchLoad() {
     MainWindow& main = session_->window();
     // The horse lists the people windows' items opened go first.
@@ -4775,6 +4801,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkSirePicker();
   WalkHorseSearchLoad();
   WalkOverseasList();
+  WalkVlr();
   ImportRaceComment();
   WalkArrangement();
   WalkFolderPages();
@@ -4797,6 +4824,9 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   // The horse lists' "取得" may fetch the picture they show already (walked
   // with the horse list).
   skip << QStringLiteral("spbDownloadFukuData");
+  // The rating tally's "開始" shows its count in its own status bar (walked
+  // with the tally).
+  skip << QStringLiteral("btnStart");
   ExpectEveryItemActs(
       &main, skip,
       [&] {
