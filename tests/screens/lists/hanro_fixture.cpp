@@ -15,12 +15,12 @@ using devtools::JvRecordBuilder;
 
 namespace {
 
-std::string Built(JvRecordBuilder& b) {
+std::string HanroBuilt(JvRecordBuilder& b) {
   EXPECT_TRUE(b.ok()) << b.error();
   return b.Take();
 }
 
-JvRecordBuilder HcOf(const HanroRun& r) {
+JvRecordBuilder HanroHcOf(const HanroRun& r) {
   JvRecordBuilder b("HC");
   b.Header('1', "20240601")
       .Set("TresenKubun", r.centre)
@@ -33,27 +33,27 @@ JvRecordBuilder HcOf(const HanroRun& r) {
   return b;
 }
 
-void DataFolder() { std::filesystem::create_directories(SjisToPath(Vlm().VelmorDir)); }
+void HanroDataFolder() { std::filesystem::create_directories(SjisToPath(Vlm().VelmorDir)); }
 
 }  // namespace
 
 std::string HanroLineOf(const HanroRun& run) {
-  JvRecordBuilder b = HcOf(run);
-  return Built(b).substr(kHcLine, kHcLineBytes);
+  JvRecordBuilder b = HanroHcOf(run);
+  return HanroBuilt(b).substr(kHcLine, kHcLineBytes);
 }
 
 void StoreHanroRuns(const std::vector<HanroRun>& runs) {
-  DataFolder();
+  HanroDataFolder();
   std::vector<std::string> records;
   for (const HanroRun& r : runs) {
-    JvRecordBuilder b = HcOf(r);
-    records.push_back(Built(b));
+    JvRecordBuilder b = HanroHcOf(r);
+    records.push_back(HanroBuilt(b));
   }
   ASSERT_TRUE(Vlm().EntJvHC(records));
 }
 
 void StoreHanroHorse(const HanroHorse& h) {
-  DataFolder();
+  HanroDataFolder();
   JvRecordBuilder b("UM");
   b.Header('1', "20240501").Set("KettoNum", "20" + h.key).Set("Bamei", h.name).Set("SexCD", h.sex);
   b.Set("BirthDate", "20" + h.key.substr(0, 2) + "0401").Set("ChokyosiCode", h.trainer);
@@ -62,18 +62,18 @@ void StoreHanroHorse(const HanroHorse& h) {
   b.SetAt("ChakuSogo", 0, h.wins).SetAt("ChakuSogo", 5, h.others);
   b.SetAt("ChakuChuo", 0, h.wins).SetAt("ChakuChuo", 5, h.others);
   b.SetAt("Ketto3HansyokuNum", 0, h.sire);
-  ASSERT_TRUE(Vlm().StoreUmaRecord(Built(b))) << h.key;
+  ASSERT_TRUE(Vlm().StoreUmaRecord(HanroBuilt(b))) << h.key;
 }
 
 void StoreHanroOffspring(std::string_view key, int sex, int sire, std::string_view sireName,
                          int dam, std::string_view damName) {
-  DataFolder();
+  HanroDataFolder();
   TVLM& v = Vlm();
   const auto breeding = [&](int number, int horseSex, std::string_view name) {
     JvRecordBuilder b("HN");
     b.Header('1', "20240501").Set("HansyokuNum", number).Set("Bamei", name).Set("SexCD", horseSex);
     b.Set("BirthYear", 2012);
-    ASSERT_TRUE(v.EntJvHN(Built(b)));
+    ASSERT_TRUE(v.EntJvHN(HanroBuilt(b)));
   };
   if (!sireName.empty()) breeding(sire, 1, sireName);
   if (!damName.empty()) breeding(dam, 2, damName);
@@ -81,17 +81,17 @@ void StoreHanroOffspring(std::string_view key, int sex, int sire, std::string_vi
   b.Header('1', "20240501").Set("KettoNum", "20" + std::string(key)).Set("SexCD", sex);
   b.Set("BirthDate", "20" + std::string(key.substr(0, 2)) + "0315").Set("KeiroCD", 1);
   b.SetAt("HansyokuNum", 0, sire).SetAt("HansyokuNum", 1, dam);
-  ASSERT_TRUE(v.EntJvSK(Built(b))) << key;
+  ASSERT_TRUE(v.EntJvSK(HanroBuilt(b))) << key;
 }
 
 void StoreHanroNameMeaning(std::string_view key, std::string_view name) {
-  DataFolder();
+  HanroDataFolder();
   JvRecordBuilder b("HY");
   b.Header('1', "20240501")
       .Set("KettoNum", "20" + std::string(key))
       .Set("Bamei", name)
       .Set("Origin", "X");
-  ASSERT_TRUE(Vlm().EntJvHY(Built(b))) << key;
+  ASSERT_TRUE(Vlm().EntJvHY(HanroBuilt(b))) << key;
 }
 
 }  // namespace zelq::test
