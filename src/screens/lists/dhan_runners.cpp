@@ -2,6 +2,7 @@
 // selector's entries, the chosen runner's line and its horse-mark buttons.
 #include <algorithm>
 
+#include "foundation/blank_text.h"
 #include "foundation/cp932.h"
 #include "foundation/mark_colors.h"
 #include "foundation/number_texts.h"
@@ -21,7 +22,7 @@ constexpr size_t kDhanSymbolBytes = 2;
 constexpr int kDhanMarkSize = 14, kDhanSymbolSize = 11;
 
 std::string RunnerName(const O_UD& r) {
-  return std::string(TrimView(r.OUIndex.UXName.str() + r.OUBamei2.str()));
+  return std::string(TrimBlanks(r.OUIndex.UXName.str() + r.OUBamei2.str()));
 }
 
 }  // namespace

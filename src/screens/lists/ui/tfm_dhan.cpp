@@ -200,6 +200,7 @@ TfmDhan::TfmDhan(QWidget* parent) : ScreenWindow("fmDhan", parent) {
   lbCourse_ = NamedLabel(plDenGuide_, "lbCourse");
   cbxSelUma_ = new QComboBox(plDenGuide_);
   cbxSelUma_->setObjectName("cbxSelUma");
+  cbxSelUma_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   spbBackUma_ = DhanButton(plDenGuide_, "spbBackUma", Q(u8"◀"));
   spbBackUma_->setToolTip(Q(u8"前の馬"));
   spbNextUma_ = DhanButton(plDenGuide_, "spbNextUma", Q(u8"▶"));
