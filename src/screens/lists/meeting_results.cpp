@@ -34,21 +34,21 @@ using race_row::RunnerAt;
 // Payout record places (offsets from 0).
 constexpr int kMseiHrFlags[3] = {31, 40, 49};  // 不成立, 特払, 返還: nine flags each
 constexpr int kMseiHrTanUma = 102;
-constexpr int kMseiHrTanPay = 104;  // + 13 i
+constexpr int kMseiHrTanPay = 104;             // + 13 i
 constexpr int kMseiHrTanNinki = 113;
-constexpr int kMseiHrFukuPay = 143;  // + 13 i
+constexpr int kMseiHrFukuPay = 143;            // + 13 i
 constexpr int kMseiHrFukuNinki = 152;
-constexpr int kMseiHrWakuPay = 208;  // + 13 i
+constexpr int kMseiHrWakuPay = 208;            // + 13 i
 constexpr int kMseiHrWakuNinki = 217;
-constexpr int kMseiHrUmarenPay = 249;  // + 16 i
+constexpr int kMseiHrUmarenPay = 249;          // + 16 i
 constexpr int kMseiHrUmarenNinki = 258;
-constexpr int kMseiHrWidePay = 297;  // + 16 i
+constexpr int kMseiHrWidePay = 297;            // + 16 i
 constexpr int kMseiHrWideNinki = 306;
-constexpr int kMseiHrUmatanPay = 457;  // + 16 i
+constexpr int kMseiHrUmatanPay = 457;          // + 16 i
 constexpr int kMseiHrUmatanNinki = 466;
-constexpr int kMseiHrSanfukuPay = 555;  // + 18 i
+constexpr int kMseiHrSanfukuPay = 555;         // + 18 i
 constexpr int kMseiHrSanfukuNinki = 564;
-constexpr int kMseiHrSantanPay = 609;  // + 19 i
+constexpr int kMseiHrSantanPay = 609;          // + 19 i
 constexpr int kMseiHrSantanNinki = 618;
 constexpr int kMseiRaSyusso = 883;
 
@@ -98,8 +98,7 @@ bool MeetingResults::BuildResultMenu() {
     const std::string key = KaisaiKey + StrFormat("%2.2d", no);
     const std::string ra = v.GetJraRaceData(key, 0);
     const std::string hr = v.GetJraRaceData(key, 99);
-    if (jv::RecordSpecOf(ra) != "RA" || (jv::DataKubunOf(ra) != '6' && jv::DataKubunOf(ra) != '7'))
-      continue;
+    if (jv::RecordSpecOf(ra) != "RA" || (jv::DataKubunOf(ra) != '6' && jv::DataKubunOf(ra) != '7')) continue;
     if (jv::RecordSpecOf(hr) != "HR") continue;
     ++RaceCount;
     rows.emplace_back();
@@ -151,16 +150,12 @@ void MeetingResults::ReadRace(MseiRow& row, std::string_view ra, std::string_vie
   CalcHoseiTimeFor(run, run.OSClass, run.OSCourseFlags, run.OSSyubetu, run.OSKyori);
 
   row.tanPay = IntAt(hr, kMseiHrTanPay, 9);
-  for (int i = 0; i < 4; ++i)
-    row.fukuPay[static_cast<size_t>(i)] = IntAt(hr, kMseiHrFukuPay + 13 * i, 9);
-  for (int i = 0; i < 3; ++i)
-    row.fukuNinki[static_cast<size_t>(i)] = IntAt(hr, kMseiHrFukuNinki + 13 * i, 2);
+  for (int i = 0; i < 4; ++i) row.fukuPay[static_cast<size_t>(i)] = IntAt(hr, kMseiHrFukuPay + 13 * i, 9);
+  for (int i = 0; i < 3; ++i) row.fukuNinki[static_cast<size_t>(i)] = IntAt(hr, kMseiHrFukuNinki + 13 * i, 2);
   row.wakuNinki = IntAt(hr, kMseiHrWakuNinki, 2);
   row.umarenNinki = IntAt(hr, kMseiHrUmarenNinki, 3);
-  for (int i = 0; i < 4; ++i)
-    row.widePay[static_cast<size_t>(i)] = IntAt(hr, kMseiHrWidePay + 16 * i, 9);
-  for (int i = 0; i < 3; ++i)
-    row.wideNinki[static_cast<size_t>(i)] = IntAt(hr, kMseiHrWideNinki + 16 * i, 3);
+  for (int i = 0; i < 4; ++i) row.widePay[static_cast<size_t>(i)] = IntAt(hr, kMseiHrWidePay + 16 * i, 9);
+  for (int i = 0; i < 3; ++i) row.wideNinki[static_cast<size_t>(i)] = IntAt(hr, kMseiHrWideNinki + 16 * i, 3);
   row.umatanNinki = IntAt(hr, kMseiHrUmatanNinki, 3);
   row.sanfukuNinki = IntAt(hr, kMseiHrSanfukuNinki, 3);
   row.santanNinki = IntAt(hr, kMseiHrSantanNinki, 4);
@@ -219,8 +214,7 @@ void MeetingResults::ReadRace(MseiRow& row, std::string_view ra, std::string_vie
 }
 
 void MeetingResults::MakeLabels() {
-  FirstDate = LastDate =
-      rows[0].run.OSYear.str() + rows[0].run.OSMonth.str() + rows[0].run.OSDay.str();
+  FirstDate = LastDate = rows[0].run.OSYear.str() + rows[0].run.OSMonth.str() + rows[0].run.OSDay.str();
   for (int r = 2; r <= RaceCount; ++r) {
     const OS_UD& run = rows[static_cast<size_t>(r - 1)].run;
     const std::string d = run.OSYear.str() + run.OSMonth.str() + run.OSDay.str();
@@ -233,26 +227,23 @@ void MeetingResults::MakeLabels() {
     lbDate += SJ(u8"～") + Date6ToJpText(LastDate).substr(6) + "(" + WeekdayOfDate6(LastDate) + ")";
   }
   caption = SJ(u8"成績メニュー ") + lbDate + " " + lbKaisai;
-  static const char8_t* const kTitles[7] = {u8"単勝平均 ",   u8"枠連平均 ",   u8"馬連平均 ",
-                                            u8"ワイド平均 ", u8"馬単平均　 ", u8"３連複平均 ",
-                                            u8"３連単平均 "};
+  static const char8_t* const kTitles[7] = {u8"単勝平均 ", u8"枠連平均 ",   u8"馬連平均 ", u8"ワイド平均 ",
+                                            u8"馬単平均　 ", u8"３連複平均 ", u8"３連単平均 "};
   for (size_t k = 0; k < 7; ++k) {
     if (payCounts_[k] == 0) continue;
     const int64_t average = paySums_[k] / payCounts_[k];
-    averages[k] = detail::SjisFromU8(kTitles[k]) +
-                  StrFormat(k >= 5 ? "%7d" : "%6d", static_cast<int>(average)) + SJ(u8"円");
+    averages[k] = detail::SjisFromU8(kTitles[k]) + StrFormat(k >= 5 ? "%7d" : "%6d", static_cast<int>(average)) +
+                  SJ(u8"円");
   }
   for (size_t i = 0; i < 3; ++i) {
     const DosuBytes& c = chakuNinki_[i];
-    chakuLines[i] = StrFormat("%d", static_cast<int>(i + 1)) + SJ(u8"着馬    ") +
-                    JoinBytesDash(c, 6, 2) +
+    chakuLines[i] = StrFormat("%d", static_cast<int>(i + 1)) + SJ(u8"着馬    ") + JoinBytesDash(c, 6, 2) +
                     StrFormat("    (%2d)", static_cast<int>(SumBytes(c, 6)));
     const DosuBytes& n = ninkiChaku_[i];
-    ninkiLines[i] = StrFormat("%d", static_cast<int>(i + 1)) + SJ(u8"人気 ") +
-                    JoinBytesDash(n, 6, 2) +
+    ninkiLines[i] = StrFormat("%d", static_cast<int>(i + 1)) + SJ(u8"人気 ") + JoinBytesDash(n, 6, 2) +
                     StrFormat(" (%2d) ", static_cast<int>(SumBytes(n, 6))) +
-                    StrFormat(" %5.1f%% %5.1f%% %5.1f%%", DosuRateOfBytes(n, 1, 6),
-                              DosuRateOfBytes(n, 2, 6), DosuRateOfBytes(n, 3, 6));
+                    StrFormat(" %5.1f%% %5.1f%% %5.1f%%", DosuRateOfBytes(n, 1, 6), DosuRateOfBytes(n, 2, 6),
+                              DosuRateOfBytes(n, 3, 6));
   }
 }
 
@@ -289,8 +280,8 @@ std::string MeetingResults::VoteTotalsText() const {
     for (size_t k = 0; k < 8; ++k) valid += r.votes.Totals[k] - r.votes.Refunded[k];
   }
   if (valid == 0) return {};
-  return StrFormat("%s%12lld%s\r\n%s%10lld%s", SJ(u8"有効票数計").c_str(),
-                   static_cast<long long>(valid), SJ(u8"票").c_str(), SJ(u8"概算売上げ").c_str(),
+  return StrFormat("%s%12lld%s\r\n%s%10lld%s", SJ(u8"有効票数計").c_str(), static_cast<long long>(valid),
+                   SJ(u8"票").c_str(), SJ(u8"概算売上げ").c_str(),
                    static_cast<long long>(std::nearbyint(static_cast<double>(valid) / 1000000.0)),
                    SJ(u8"億円").c_str());
 }
@@ -298,20 +289,13 @@ std::string MeetingResults::VoteTotalsText() const {
 std::string MeetingResults::BatchFileName(int tag) const {
   const char* head = nullptr;
   const char* ext = ".TXT";
-  if (tag == 0 || tag == 400)
-    head = "SE";
-  else if (tag == 1)
-    head = "SA";
-  else if (tag == 100)
-    head = "KC";
-  else if (tag == 200)
-    head = "HT";
-  else if (tag >= 420 && tag <= 429)
-    head = "SH";
-  else if (tag >= 430 && tag <= 449)
-    head = "SK";
-  else if (tag >= 461 && tag <= 499)
-    head = "SI";
+  if (tag == 0 || tag == 400) head = "SE";
+  else if (tag == 1) head = "SA";
+  else if (tag == 100) head = "KC";
+  else if (tag == 200) head = "HT";
+  else if (tag >= 420 && tag <= 429) head = "SH";
+  else if (tag >= 430 && tag <= 449) head = "SK";
+  else if (tag >= 461 && tag <= 499) head = "SI";
   if (head == nullptr) return {};
   if (tag >= 400) ext = ".htm";
   return Vlm().TextOutDir + head + FirstDate + ext;

@@ -15,22 +15,22 @@
 #include "foundation/mark_colors.h"
 #include "foundation/number_parse.h"
 #include "foundation/pace_index.h"
-#include "foundation/race_keys.h"
 #include "foundation/run_texts.h"
 #include "foundation/run_times.h"
+#include "foundation/win5_texts.h"
 #include "foundation/sjis_literal.h"
-#include "foundation/small_utils.h"
 #include "foundation/str_format.h"
 #include "foundation/time_colors.h"
-#include "foundation/win5_texts.h"
 #include "screens/lists/meeting_results.h"
 #include "screens/racecard/runner_check_colors.h"
-#include "screens/results/results_settings.h"
 #include "store/ck_colors.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_stores.h"
 #include "userdata/course_groups.h"
+#include "foundation/race_keys.h"
+#include "foundation/small_utils.h"
+#include "screens/results/results_settings.h"
 
 namespace zelq {
 
@@ -54,56 +54,36 @@ struct MseiColumn {
 };
 
 constexpr MseiColumn kMseiLeft[13] = {
-    {u8"Ｒ", 2},      {u8"レース名", 12}, {u8"R印1", 4}, {u8"R印2", 4}, {u8"R印3", 4},
-    {u8"  距離", 6},  {u8"状", 2},        {u8"頭", 2},   {u8"返", 2},   {u8"天候", 4},
-    {u8"ｺｰｽﾏｰｸ", 10}, {u8"ｺｰｽﾏｰｸS", 12},  {u8"発 走", 5}};
+    {u8"Ｒ", 2},    {u8"レース名", 12}, {u8"R印1", 4},      {u8"R印2", 4},       {u8"R印3", 4},
+    {u8"  距離", 6}, {u8"状", 2},        {u8"頭", 2},        {u8"返", 2},         {u8"天候", 4},
+    {u8"ｺｰｽﾏｰｸ", 10}, {u8"ｺｰｽﾏｰｸS", 12}, {u8"発 走", 5}};
 
 constexpr MseiColumn kMseiWinner[] = {
-    {u8" １着馬名", 15}, {u8"Ｃ", 2},          {u8"性齢", 4}, {u8"  騎手", 8},
-    {u8"斤量", 4},       {u8"    調教師", 12}, {u8"番", 2},   {u8"人", 3},
-    {u8" タイム", 7},    {u8"着差", 4},        {u8"補9", 3},  {u8" 補", 3},
-    {u8"  通過順", 11},  {u8"上り", 4},        {u8"PCI", 5},  {u8" PCI3", 5}};
-constexpr MseiColumn kMseiPay1[] = {
-    {u8"１～５着馬番", 14}, {u8"  単勝(人気)", 12}, {u8"   複勝1", 12},     {u8"   複勝2", 12},
-    {u8"   複勝3", 12},     {u8"  枠連(人気)", 12}, {u8"  馬連 (人気)", 13}};
+    {u8" １着馬名", 15}, {u8"Ｃ", 2},  {u8"性齢", 4},  {u8"  騎手", 8},   {u8"斤量", 4},  {u8"    調教師", 12},
+    {u8"番", 2},         {u8"人", 3},  {u8" タイム", 7}, {u8"着差", 4},    {u8"補9", 3},   {u8" 補", 3},
+    {u8"  通過順", 11},  {u8"上り", 4}, {u8"PCI", 5},    {u8" PCI3", 5}};
+constexpr MseiColumn kMseiPay1[] = {{u8"１～５着馬番", 14}, {u8"  単勝(人気)", 12}, {u8"   複勝1", 12},
+                                    {u8"   複勝2", 12},     {u8"   複勝3", 12},     {u8"  枠連(人気)", 12},
+                                    {u8"  馬連 (人気)", 13}};
 constexpr MseiColumn kMseiComment[] = {{u8"レースコメント", 60}};
-constexpr MseiColumn kMseiSales[] = {{u8"時刻", 5},
-                                     {u8"  概算売上", 10},
-                                     {u8"有効票数計", 10},
-                                     {u8"単有効票数(シェア)", 18},
-                                     {u8"複有効票数(シェア)", 18},
-                                     {u8" 単複比", 9},
-                                     {u8"３連単有効(シェア)", 18},
-                                     {u8"返還合計(シェア)", 16},
-                                     {u8" 返還金額", 10}};
-constexpr MseiColumn kMseiPay2[] = {{u8"人", 2},
-                                    {u8"気", 2},
-                                    {u8"", 2},
-                                    {u8"   馬単 (人気)", 14},
-                                    {u8" ３連複 (人気)", 14},
-                                    {u8"  ３連単  (人気/全数)", 21},
-                                    {u8"ﾜｲﾄﾞ12(人気)", 13},
-                                    {u8"ﾜｲﾄﾞ13(人気)", 13},
-                                    {u8"ﾜｲﾄﾞ23(人気)", 13}};
+constexpr MseiColumn kMseiSales[] = {{u8"時刻", 5},        {u8"  概算売上", 10},      {u8"有効票数計", 10},
+                                     {u8"単有効票数(シェア)", 18}, {u8"複有効票数(シェア)", 18}, {u8" 単複比", 9},
+                                     {u8"３連単有効(シェア)", 18}, {u8"返還合計(シェア)", 16}, {u8" 返還金額", 10}};
+constexpr MseiColumn kMseiPay2[] = {{u8"人", 2},  {u8"気", 2},  {u8"", 2},  {u8"   馬単 (人気)", 14},
+                                    {u8" ３連複 (人気)", 14}, {u8"  ３連単  (人気/全数)", 21},
+                                    {u8"ﾜｲﾄﾞ12(人気)", 13}, {u8"ﾜｲﾄﾞ13(人気)", 13}, {u8"ﾜｲﾄﾞ23(人気)", 13}};
 
 std::span<const MseiColumn> MseiTabColumns(int tab) {
   switch (tab) {
-    case kMseiTabPay1:
-      return kMseiPay1;
-    case kMseiTabPay2:
-      return kMseiPay2;
-    case kMseiTabComment:
-      return kMseiComment;
-    case kMseiTabSales:
-      return kMseiSales;
-    default:
-      return kMseiWinner;
+    case kMseiTabPay1: return kMseiPay1;
+    case kMseiTabPay2: return kMseiPay2;
+    case kMseiTabComment: return kMseiComment;
+    case kMseiTabSales: return kMseiSales;
+    default: return kMseiWinner;
   }
 }
 
-std::string MseiDate(const OS_UD& run) {
-  return run.OSYear.str() + run.OSMonth.str() + run.OSDay.str();
-}
+std::string MseiDate(const OS_UD& run) { return run.OSYear.str() + run.OSMonth.str() + run.OSDay.str(); }
 
 MseiCell MseiLeftCell(const MeetingResults& m, const MseiRow& row, int item) {
   const OS_UD& run = row.run;
@@ -132,9 +112,9 @@ MseiCell MseiLeftCell(const MeetingResults& m, const MseiRow& row, int item) {
     case 5:
       if (run.OSKyori == 0) break;
       c.text = std::string(SurfaceLetter(run.OSCourseFlags)) + StrFormat("%4d", run.OSKyori);
-      c.font = (run.OSCourseFlags & kCourseJump) != 0   ? kMseiGreen
+      c.font = (run.OSCourseFlags & kCourseJump) != 0 ? kMseiGreen
                : (run.OSCourseFlags & kCourseDirt) != 0 ? kMseiBlack
-                                                        : kMseiBlue;
+                                                         : kMseiBlue;
       break;
     case 6:
       if (!row.read) break;
@@ -173,21 +153,17 @@ MseiCell MseiLeftCell(const MeetingResults& m, const MseiRow& row, int item) {
     case 12: {
       const std::string t = run.OSHassoTime.str();
       if (t.size() == 4 && t != "    ") c.text = t.substr(0, 2) + ":" + t.substr(2, 2);
-      if (row.read &&
-          Win5LegOfRace(RaceKeyToRaceId(row.raceKey, run.OSMonth.str() + run.OSDay.str())) > 0) {
+      if (row.read && Win5LegOfRace(RaceKeyToRaceId(row.raceKey, run.OSMonth.str() + run.OSDay.str())) > 0) {
         c.back = 0xFFC0FF;
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return c;
 }
 
-std::string MseiPay(int pay, const char* format) {
-  return pay > 0 ? StrFormat(format, pay) + SJ(u8"円") : std::string();
-}
+std::string MseiPay(int pay, const char* format) { return pay > 0 ? StrFormat(format, pay) + SJ(u8"円") : std::string(); }
 
 MseiCell MseiWinnerCell(const MseiRow& row, int col) {
   const OS_UD& run = row.run;
@@ -200,9 +176,7 @@ MseiCell MseiWinnerCell(const MseiRow& row, int col) {
       c.text = std::string(1, run.OSUma.UXMark == '\0' ? ' ' : run.OSUma.UXMark) + name +
                std::string(TrimBlanks(run.OSBamei2.view()));
       c.uiFont = true;
-      c.font = deadHeat                                            ? kMseiBlue
-               : !name.empty() && name[0] >= '0' && name[0] <= '9' ? kMseiRed
-                                                                   : kMseiMaroon;
+      c.font = deadHeat ? kMseiBlue : !name.empty() && name[0] >= '0' && name[0] <= '9' ? kMseiRed : kMseiMaroon;
       c.back = CheckHorseKeyBack(horseKey, c.back);
       break;
     }
@@ -238,18 +212,13 @@ MseiCell MseiWinnerCell(const MseiRow& row, int col) {
       c.font = ShozokuColor(run.OSChok.KCArea);
       c.back = GetCKColor(run.OSChok.KCCode, 1, static_cast<int>(c.back));
       break;
-    case 6:
-      c.text = StrFormat("%2d", StrToIntZ(run.OSUmaban.view()));
-      break;
+    case 6: c.text = StrFormat("%2d", StrToIntZ(run.OSUmaban.view())); break;
     case 7:
       c.text = StrFormat("%2d", run.OSNinki);
       c.back = Top3Color(run.OSNinki, c.back, 0);
       break;
     case 8:
-      c.text = (row.recordFlag == 1   ? "S"
-                : row.recordFlag == 2 ? "R"
-                                      : " ") +
-               TimeToText(run.OSTime);
+      c.text = (row.recordFlag == 1 ? "S" : row.recordFlag == 2 ? "R" : " ") + TimeToText(run.OSTime);
       break;
     case 9:
       if (deadHeat) {
@@ -267,8 +236,7 @@ MseiCell MseiWinnerCell(const MseiRow& row, int col) {
         break;
       }
       c.text = Int3TextSp(run.OSHoseiTime2);
-      if (run.OSHoseiTime2 != 0 && run.OSStx != 0)
-        c.back = HoseiTimeColor(run.OSHoseiTime2, c.back);
+      if (run.OSHoseiTime2 != 0 && run.OSStx != 0) c.back = HoseiTimeColor(run.OSHoseiTime2, c.back);
       break;
     case 11:
       if (Vlm().DeveloperMode && (run.OSCourseFlags & kCourseJump) != 0) {
@@ -277,8 +245,7 @@ MseiCell MseiWinnerCell(const MseiRow& row, int col) {
       }
       c.text = Int3TextSp(run.OSHoseiTime);
       c.font = kMseiRed;
-      if (Vlm().DeveloperMode && run.OSHoseiTime > 0 &&
-          (run.OSHoseiTime < 80 || run.OSHoseiTime > 120)) {
+      if (Vlm().DeveloperMode && run.OSHoseiTime > 0 && (run.OSHoseiTime < 80 || run.OSHoseiTime > 120)) {
         c.back = kMseiYellow;
       }
       break;
@@ -288,9 +255,7 @@ MseiCell MseiWinnerCell(const MseiRow& row, int col) {
         t += corner != 0 ? StrFormat("%2d-", corner) : std::string("   ");
       }
       c.text = t.substr(0, 11);
-      c.font = run.OSKyakusitu == 0                           ? kMseiRed
-               : run.OSKyakusitu == 1 || run.OSKyakusitu == 4 ? kMseiBlue
-                                                              : kMseiMaroon;
+      c.font = run.OSKyakusitu == 0 ? kMseiRed : run.OSKyakusitu == 1 || run.OSKyakusitu == 4 ? kMseiBlue : kMseiMaroon;
       break;
     }
     case 13:
@@ -321,8 +286,7 @@ MseiCell MseiWinnerCell(const MseiRow& row, int col) {
       c.text = StrFormat("%5.2f", run.OSPci3 / 100.0);
       c.back = PciColor(c.back, static_cast<float>(run.OSPci3 / 100.0));
       break;
-    default:
-      break;
+    default: break;
   }
   return c;
 }
@@ -352,25 +316,21 @@ MseiCell MseiPay1Cell(const MseiRow& row, int col) {
     case 3:
     case 4: {
       const size_t i = static_cast<size_t>(col - 2);
-      if (row.fukuPay[i] > 0)
-        c.text = MseiPay(row.fukuPay[i], "%6d") + StrFormat("(%2d)", row.fukuNinki[i]);
+      if (row.fukuPay[i] > 0) c.text = MseiPay(row.fukuPay[i], "%6d") + StrFormat("(%2d)", row.fukuNinki[i]);
       c.font = kMseiGreen;
       if (row.fukuPay[3] > 0) c.back = kMseiAqua;
       break;
     }
     case 5:
-      if (run.OSPayWaku > 0)
-        c.text = MseiPay(run.OSPayWaku, "%6d") + StrFormat("(%2d)", row.wakuNinki);
+      if (run.OSPayWaku > 0) c.text = MseiPay(run.OSPayWaku, "%6d") + StrFormat("(%2d)", row.wakuNinki);
       if ((run.OSPayFlags & kPayFlagWaku) != 0) c.back = kMseiAqua;
       break;
     case 6:
-      if (run.OSPayUmaren > 0)
-        c.text = MseiPay(run.OSPayUmaren, "%6d") + StrFormat("(%3d)", row.umarenNinki);
+      if (run.OSPayUmaren > 0) c.text = MseiPay(run.OSPayUmaren, "%6d") + StrFormat("(%3d)", row.umarenNinki);
       c.font = kMseiBlue;
       if ((run.OSPayFlags & kPayFlagUmaren) != 0) c.back = kMseiAqua;
       break;
-    default:
-      break;
+    default: break;
   }
   return c;
 }
@@ -387,29 +347,25 @@ MseiCell MseiPay2Cell(const MseiRow& row, int col) {
   }
   switch (col) {
     case 3:
-      if (run.OSPayUmatan > 0)
-        c.text = MseiPay(run.OSPayUmatan, "%7d") + StrFormat("(%3d)", row.umatanNinki);
+      if (run.OSPayUmatan > 0) c.text = MseiPay(run.OSPayUmatan, "%7d") + StrFormat("(%3d)", row.umatanNinki);
       c.font = kMseiBlue;
       if ((run.OSPayFlags & kPayFlagUmatan) != 0) c.back = kMseiAqua;
       break;
     case 4:
-      if (run.OSPaySanfuku > 0)
-        c.text = MseiPay(run.OSPaySanfuku, "%7d") + StrFormat("(%3d)", row.sanfukuNinki);
+      if (run.OSPaySanfuku > 0) c.text = MseiPay(run.OSPaySanfuku, "%7d") + StrFormat("(%3d)", row.sanfukuNinki);
       c.font = kMseiMaroon;
       if ((run.OSPayFlags & kPayFlagSanfuku) != 0) c.back = kMseiAqua;
       break;
     case 5: {
       if (run.OSPaySantan <= 0) break;
       const int n = row.runners >= 1 ? row.runners : run.OSTorokuTosu;
-      c.text = MseiPay(run.OSPaySantan, "%8d") +
-               StrFormat("(%4d/%4d)", row.santanNinki, n * (n - 1) * (n - 2));
+      c.text = MseiPay(run.OSPaySantan, "%8d") + StrFormat("(%4d/%4d)", row.santanNinki, n * (n - 1) * (n - 2));
       if ((run.OSPayFlags & kPayFlagSantan) != 0) c.back = kMseiAqua;
       break;
     }
     default: {
       const size_t i = static_cast<size_t>(col - 6);
-      if (row.widePay[i] > 0)
-        c.text = MseiPay(row.widePay[i], "%6d") + StrFormat("(%3d)", row.wideNinki[i]);
+      if (row.widePay[i] > 0) c.text = MseiPay(row.widePay[i], "%6d") + StrFormat("(%3d)", row.wideNinki[i]);
       c.font = kMseiGreen;
       if (row.widePay[3] > 0) c.back = kMseiAqua;
       break;
@@ -443,8 +399,7 @@ MseiCell MseiSalesCell(const MseiRow& row, int col) {
   const bool noTrifecta = ResultsSettings().WindowFlag.IsOn(msei_flag::kNoTrifecta);
   const int64_t shareBase = noTrifecta ? total - trifecta : total;
   const auto share = [](int64_t part, int64_t whole) {
-    return StrFormat("%10lld (%4.1f%%)", static_cast<long long>(part),
-                     100.0 * static_cast<double>(part) / static_cast<double>(whole));
+    return StrFormat("%10lld (%4.1f%%)", static_cast<long long>(part), 100.0 * static_cast<double>(part) / static_cast<double>(whole));
   };
   switch (col) {
     case 0: {
@@ -463,15 +418,11 @@ MseiCell MseiSalesCell(const MseiRow& row, int col) {
           unit = u8"兆";
         }
       }
-      c.text =
-          StrFormat("%6.1f%-2s", static_cast<double>(x) / 10.0, detail::SjisFromU8(unit).c_str()) +
-          SJ(u8"円");
+      c.text = StrFormat("%6.1f%-2s", static_cast<double>(x) / 10.0, detail::SjisFromU8(unit).c_str()) + SJ(u8"円");
       c.font = kMseiMaroon;
       break;
     }
-    case 2:
-      c.text = StrFormat("%10lld", static_cast<long long>(total));
-      break;
+    case 2: c.text = StrFormat("%10lld", static_cast<long long>(total)); break;
     case 3:
       if (shareBase >= 1) c.text = share(win, shareBase);
       break;
@@ -493,22 +444,17 @@ MseiCell MseiSalesCell(const MseiRow& row, int col) {
     case 7:
       c.font = kMseiRed;
       if (refunded >= 1 && total > 0) {
-        c.text = StrFormat(
-            "%7lld (%4.1f%%)", static_cast<long long>(refunded),
-            100.0 * static_cast<double>(refunded) / static_cast<double>(total + refunded));
+        c.text = StrFormat("%7lld (%4.1f%%)", static_cast<long long>(refunded),
+                           100.0 * static_cast<double>(refunded) / static_cast<double>(total + refunded));
       }
       break;
     case 8:
       c.font = kMseiRed;
       if (refunded >= 1 && total > 0) {
-        c.text =
-            StrFormat("%5lld",
-                      static_cast<long long>(MseiRound(static_cast<double>(refunded) / 100.0))) +
-            SJ(u8"万円");
+        c.text = StrFormat("%5lld", static_cast<long long>(MseiRound(static_cast<double>(refunded) / 100.0))) + SJ(u8"万円");
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return c;
 }
@@ -525,8 +471,7 @@ std::vector<int> MeetingResults::LeftItems() const {
 
 bool MeetingResults::IsLeftItemHidden(int item) const {
   const std::string flags = FillFromTemplate(LeftHidden, kMseiHideDefault);
-  return item > 0 && item < 13 && static_cast<size_t>(item) < flags.size() &&
-         flags[static_cast<size_t>(item)] == '1';
+  return item > 0 && item < 13 && static_cast<size_t>(item) < flags.size() && flags[static_cast<size_t>(item)] == '1';
 }
 
 void MeetingResults::SetLeftItemHidden(int item, bool hidden) {
@@ -583,16 +528,11 @@ MseiCell MeetingResults::Cell(int tab, int row, int col) const {
   if (tab == kMseiTabSales) return MseiSalesCell(*r, c);
   if (!r->read) return {};
   switch (tab) {
-    case kMseiTabPay1:
-      return MseiPay1Cell(*r, c);
-    case kMseiTabPay2:
-      return MseiPay2Cell(*r, c);
-    case kMseiTabComment:
-      return MseiCommentCell(*r);
-    case kMseiTabSales:
-      return MseiSalesCell(*r, c);
-    default:
-      return MseiWinnerCell(*r, c);
+    case kMseiTabPay1: return MseiPay1Cell(*r, c);
+    case kMseiTabPay2: return MseiPay2Cell(*r, c);
+    case kMseiTabComment: return MseiCommentCell(*r);
+    case kMseiTabSales: return MseiSalesCell(*r, c);
+    default: return MseiWinnerCell(*r, c);
   }
 }
 

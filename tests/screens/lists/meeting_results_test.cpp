@@ -11,10 +11,10 @@
 
 #include "../results/results_fixture.h"
 #include "../results/results_votes_fixture.h"
+#include "screens/results/results_settings.h"
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
-#include "screens/results/results_settings.h"
 #include "support/calendar_fixture.h"
 #include "support/test_vlm.h"
 
@@ -46,9 +46,7 @@ class MeetingResultsTest : public test::VlmTest {
     if (hr) hr(pay);
     ASSERT_TRUE(v.EntJvHR(test::Body(pay), false)) << raceId;
   }
-  static std::string Id(const char* day, int race) {
-    return std::string(day) + (race < 10 ? "0" : "") + std::to_string(race);
-  }
+  static std::string Id(const char* day, int race) { return std::string(day) + (race < 10 ? "0" : "") + std::to_string(race); }
 };
 
 TEST_F(MeetingResultsTest, FinalRacesWithPayoutsGetARowAndTheCursorStartsOnTheMainRace) {
@@ -71,10 +69,8 @@ TEST_F(MeetingResultsTest, FinalRacesWithPayoutsGetARowAndTheCursorStartsOnTheMa
     const std::string head = "202406010503" + std::string("0") + std::to_string(day);
     for (int r = 1; r <= c.races; ++r) {
       const size_t fromEnd = static_cast<size_t>(c.races - r);
-      const int time =
-          fromEnd < c.postTimes.size() ? c.postTimes[c.postTimes.size() - 1 - fromEnd] : 1000;
-      StoreRace(Id(head.c_str(), r), '7', 5,
-                [time](JvRecordBuilder& b) { b.Set("HassoTime", time); });
+      const int time = fromEnd < c.postTimes.size() ? c.postTimes[c.postTimes.size() - 1 - fromEnd] : 1000;
+      StoreRace(Id(head.c_str(), r), '7', 5, [time](JvRecordBuilder& b) { b.Set("HassoTime", time); });
     }
     MeetingResults m;
     m.KaisaiKey = "05243" + std::to_string(day);
@@ -92,8 +88,7 @@ TEST_F(MeetingResultsTest, RacesWithoutFinalResultsOrPayoutsAreLeftOut) {
   JvRecordBuilder ra = test::ResultRa(Id("20240601050301", 4), '7', 5);
   ASSERT_EQ(Vlm().EntJvRA(test::Body(ra)), 1);
   // Race 5's payout record names no winner: a row with empty cells.
-  StoreRace(Id("20240601050301", 5), '7', 5, {},
-            [](JvRecordBuilder& b) { b.SetAt("PayTansyoKumi", 0, 0); });
+  StoreRace(Id("20240601050301", 5), '7', 5, {}, [](JvRecordBuilder& b) { b.SetAt("PayTansyoKumi", 0, 0); });
   MeetingResults m;
   m.KaisaiKey = "052431";
   ASSERT_TRUE(m.BuildResultMenu());
@@ -118,7 +113,9 @@ TEST_F(MeetingResultsTest, ADeadHeatForFirst) {
   // Horses 1 and 2 share first place; both win payouts are paid.
   StoreRace(
       Id("20240601050301", 1), '7', 5, {},
-      [](JvRecordBuilder& b) { b.SetAt("PayTansyoKumi", 1, 2).SetAt("PayTansyoPay", 1, 420); },
+      [](JvRecordBuilder& b) {
+        b.SetAt("PayTansyoKumi", 1, 2).SetAt("PayTansyoPay", 1, 420);
+      },
       [](int h, JvRecordBuilder& b) {
         if (h == 2) b.Set("KakuteiJyuni", 1);
       });
@@ -146,8 +143,7 @@ TEST_F(MeetingResultsTest, AveragesAndFavouritesOfTheDay) {
     b.SetAt("PayWakurenKumi", 0, 12).SetAt("PayWakurenPay", 0, 1000).SetAt("PayWakurenNinki", 0, 3);
   });
   StoreRace(
-      Id("20240601050301", 2), '7', 5, {},
-      [](JvRecordBuilder& b) { b.SetAt("PayTansyoPay", 0, 551); },
+      Id("20240601050301", 2), '7', 5, {}, [](JvRecordBuilder& b) { b.SetAt("PayTansyoPay", 0, 551); },
       [](int h, JvRecordBuilder& b) {
         if (h == 1) b.Set("Ninki", 2);
         if (h == 2) b.Set("Ninki", 1);
@@ -157,12 +153,13 @@ TEST_F(MeetingResultsTest, AveragesAndFavouritesOfTheDay) {
   ASSERT_TRUE(m.BuildResultMenu());
   EXPECT_EQ(m.averages[0], SJ(u8"単勝平均    450円"));  // (350 + 551) / 2, the remainder dropped
   EXPECT_EQ(m.averages[1], SJ(u8"枠連平均   1000円"));  // the race without one does not count
-  EXPECT_EQ(m.averages[2], "");                         // no quinella paid
+  EXPECT_EQ(m.averages[2], "");                          // no quinella paid
   // The first horses' popularity: 1 and 2; the favourites' places: 1 and 2.
   EXPECT_EQ(m.chakuLines[0], SJ(u8"1着馬     1- 1- 0- 0- 0- 0    ( 2)"));
   EXPECT_EQ(m.chakuLines[1], SJ(u8"2着馬     1- 1- 0- 0- 0- 0    ( 2)"));
   EXPECT_EQ(m.ninkiLines[0], SJ(u8"1人気  1- 1- 0- 0- 0- 0 ( 2)   50.0% 100.0% 100.0%"));
-  EXPECT_EQ(m.Cell(kMseiTabPay1, 1, m.FirstTabColumn() + 5).text, SJ(u8"  1000円( 3)"));
+  EXPECT_EQ(m.Cell(kMseiTabPay1, 1, m.FirstTabColumn() + 5).text,
+            SJ(u8"  1000円( 3)"));
 }
 
 TEST_F(MeetingResultsTest, RacesOfOneMeetingDayOnTwoDates) {
@@ -181,8 +178,8 @@ TEST_F(MeetingResultsTest, RacesOfOneMeetingDayOnTwoDates) {
 TEST_F(MeetingResultsTest, MeetingDaysToMoveTo) {
   // 東京: two days of 2024 with 中山 and 京都 beside the first, and two
   // days of 2023: the first day of its 3rd meeting and the 8th of its 5th.
-  test::StoreCalendarDays({"2024060105030101", "2024060205030201", "2024060106030101",
-                           "2024060108030101", "2023060305030101", "2023122405050801"});
+  test::StoreCalendarDays({"2024060105030101", "2024060205030201", "2024060106030101", "2024060108030101",
+                           "2023060305030101", "2023122405050801"});
   MeetingResults m;
   m.KaisaiKey = "052431";
   m.FirstDate = "240601";
@@ -233,10 +230,9 @@ TEST_F(MeetingResultsTest, SalesOfTheDayFromTheVoteTotals) {
     int col;
     const char8_t* text;
   };
-  for (const Case c :
-       {Case{0, u8"15:40"}, Case{1, u8"  12.3億円"}, Case{2, u8"  12345678"},
-        Case{3, u8"   1000000 ( 8.1%)"}, Case{4, u8"   2000000 (16.2%)"}, Case{5, u8" 200.00%"},
-        Case{6, u8"   6000000 (48.6%)"}, Case{7, u8""}, Case{8, u8""}}) {
+  for (const Case c : {Case{0, u8"15:40"}, Case{1, u8"  12.3億円"}, Case{2, u8"  12345678"},
+                       Case{3, u8"   1000000 ( 8.1%)"}, Case{4, u8"   2000000 (16.2%)"}, Case{5, u8" 200.00%"},
+                       Case{6, u8"   6000000 (48.6%)"}, Case{7, u8""}, Case{8, u8""}}) {
     EXPECT_EQ(m.Cell(kMseiTabSales, 1, first + c.col).text, detail::SjisFromU8(c.text)) << c.col;
     EXPECT_EQ(m.Cell(kMseiTabSales, 2, first + c.col).text, "") << c.col;
   }
@@ -253,10 +249,9 @@ TEST_F(MeetingResultsTest, BatchOutputFileNames) {
     int tag;
     const char* name;
   };
-  for (const Case c :
-       {Case{0, "SE240601.TXT"}, Case{1, "SA240601.TXT"}, Case{100, "KC240601.TXT"},
-        Case{200, "HT240601.TXT"}, Case{400, "SE240601.htm"}, Case{421, "SH240601.htm"},
-        Case{437, "SK240601.htm"}, Case{465, "SI240601.htm"}, Case{481, "SI240601.htm"}}) {
+  for (const Case c : {Case{0, "SE240601.TXT"}, Case{1, "SA240601.TXT"}, Case{100, "KC240601.TXT"},
+                       Case{200, "HT240601.TXT"}, Case{400, "SE240601.htm"}, Case{421, "SH240601.htm"},
+                       Case{437, "SK240601.htm"}, Case{465, "SI240601.htm"}, Case{481, "SI240601.htm"}}) {
     EXPECT_EQ(m.BatchFileName(c.tag), Vlm().TextOutDir + c.name) << c.tag;
   }
   EXPECT_EQ(m.BatchFileName(300), "");
@@ -270,8 +265,8 @@ TEST_F(MeetingResultsTest, LeftItemsShownAndHidden) {
   };
   const Case cases[] = {
       {kMseiHideDefault, {0, 1, 2, 5, 6, 7, 8}},
-      {"0000", {0, 1, 2, 3, 5, 6, 7, 8}},  // a short text takes the rest from the default
-      {"1111111111111", {0}},              // the race number stays
+      {"0000", {0, 1, 2, 3, 5, 6, 7, 8}},                       // a short text takes the rest from the default
+      {"1111111111111", {0}},                                    // the race number stays
       {"0000000000000", {0, 1, 2, 3, 4, 5, 10, 11, 6, 9, 7, 12, 8}},  // the display order
   };
   for (const Case& c : cases) {
