@@ -44,10 +44,12 @@ std::vector<std::string> DhanList::RunnerEntries() const {
 
 int DhanList::RunnerNumberOfName(std::string_view name) const {
   // A row without a name (an unregistered horse) belongs to no runner.
-  if (TrimView(name).empty()) return 0;
+  // The index keeps the name padded with full-width blanks, the entries not.
+  const std::string_view trimmed = TrimBlanks(name);
+  if (trimmed.empty()) return 0;
   const std::vector<std::string> entries = RunnerEntries();
   for (size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i].find(name) != std::string::npos) return static_cast<int>(i + 1);
+    if (entries[i].find(trimmed) != std::string::npos) return static_cast<int>(i + 1);
   }
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -92,11 +93,9 @@ namespace {
 
 constexpr int kDhanImage = 1;
 
-QToolButton* DhanButton(QWidget* parent, const char* name, const QString& text,
+QToolButton* DhanButton(QWidget* parent, const char* name, const char8_t* text,
                         bool checkable = false) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(name);
-  b->setText(text);
+  QToolButton* b = NamedToolButton(parent, name, text);
   b->setCheckable(checkable);
   b->setFocusPolicy(Qt::NoFocus);
   return b;
@@ -123,18 +122,18 @@ TfmDhan::TfmDhan(QWidget* parent) : ScreenWindow("fmDhan", parent) {
   toolsBox->setObjectName("plToolBar");
   auto* tools = new FlowLayout(toolsBox, 4);
   tools->setContentsMargins(0, 0, 0, 0);
-  QToolButton* close = DhanButton(body, "spbClose", Q(u8"閉じる"));
+  QToolButton* close = DhanButton(body, "spbClose", u8"閉じる");
   close->setToolTip(Q(u8"閉じる"));
-  QToolButton* sanku = DhanButton(body, "spbGetSankuName", Q(u8"未登録馬読込"));
-  QToolButton* env = DhanButton(body, "spbEnvHanro", Q(u8"調教設定"));
-  spbTextOut_ = DhanButton(body, "spbTextOut", Q(u8"出力"));
+  QToolButton* sanku = DhanButton(body, "spbGetSankuName", u8"未登録馬読込");
+  QToolButton* env = DhanButton(body, "spbEnvHanro", u8"調教設定");
+  spbTextOut_ = DhanButton(body, "spbTextOut", u8"出力");
   for (QToolButton* b : {close, sanku, env, spbTextOut_}) tools->addWidget(b);
   plChangeDate_ = new QWidget(body);
   plChangeDate_->setObjectName("plChangeDate");
   auto* dayRow = new QHBoxLayout(plChangeDate_);
   dayRow->setContentsMargins(0, 0, 0, 0);
-  QToolButton* backDay = DhanButton(plChangeDate_, "spbBackDay", Q(u8"前日"));
-  QToolButton* nextDay = DhanButton(plChangeDate_, "spbNextDay", Q(u8"翌日"));
+  QToolButton* backDay = DhanButton(plChangeDate_, "spbBackDay", u8"前日");
+  QToolButton* nextDay = DhanButton(plChangeDate_, "spbNextDay", u8"翌日");
   dayRow->addWidget(backDay);
   dayRow->addWidget(nextDay);
   tools->addWidget(plChangeDate_);
@@ -142,8 +141,8 @@ TfmDhan::TfmDhan(QWidget* parent) : ScreenWindow("fmDhan", parent) {
   plMore_->setObjectName("plMore");
   auto* moreRow = new QHBoxLayout(plMore_);
   moreRow->setContentsMargins(0, 0, 0, 0);
-  spbMoreWeek_ = DhanButton(plMore_, "spbMoreWeek", Q(u8"過去1週間分追加"));
-  QToolButton* moreMenu = DhanButton(plMore_, "spbMoreMenu", Q(u8"▼"));
+  spbMoreWeek_ = DhanButton(plMore_, "spbMoreWeek", u8"過去1週間分追加");
+  QToolButton* moreMenu = DhanButton(plMore_, "spbMoreMenu", u8"▼");
   moreRow->addWidget(spbMoreWeek_);
   moreRow->addWidget(moreMenu);
   tools->addWidget(plMore_);
@@ -157,7 +156,7 @@ TfmDhan::TfmDhan(QWidget* parent) : ScreenWindow("fmDhan", parent) {
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(new QLabel(Q(title), box));
     for (size_t i = 0; i < 3; ++i) {
-      buttons[i] = DhanButton(box, names[i], Q(texts[i]), true);
+      buttons[i] = DhanButton(box, names[i], texts[i], true);
       buttons[i]->setAutoExclusive(true);
       row->addWidget(buttons[i]);
     }
@@ -174,8 +173,8 @@ TfmDhan::TfmDhan(QWidget* parent) : ScreenWindow("fmDhan", parent) {
   meLapLimit_->setObjectName("meLapLimit");
   meLapLimit_->setInputMask("00.0");
   meLapLimit_->setFixedWidth(meLapLimit_->fontMetrics().horizontalAdvance("000.00") + 12);
-  QToolButton* lapUp = DhanButton(body, "udLapLimitUp", Q(u8"▲"));
-  QToolButton* lapDown = DhanButton(body, "udLapLimitDown", Q(u8"▼"));
+  QToolButton* lapUp = DhanButton(body, "udLapLimitUp", u8"▲");
+  QToolButton* lapDown = DhanButton(body, "udLapLimitDown", u8"▼");
   cbxSelCheckUma_ = DhanCheck(body, "cbxSelCheckUma", Q(u8"チェック馬のみ"));
   ckbSelHard_ = DhanCheck(body, "ckbSelHard", Q(u8"美:34.3秒,栗:50.9秒以内"));
   cbxSelType_ = new QComboBox(body);
@@ -201,19 +200,19 @@ TfmDhan::TfmDhan(QWidget* parent) : ScreenWindow("fmDhan", parent) {
   cbxSelUma_ = new QComboBox(plDenGuide_);
   cbxSelUma_->setObjectName("cbxSelUma");
   cbxSelUma_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  spbBackUma_ = DhanButton(plDenGuide_, "spbBackUma", Q(u8"◀"));
+  spbBackUma_ = DhanButton(plDenGuide_, "spbBackUma", u8"◀");
   spbBackUma_->setToolTip(Q(u8"前の馬"));
-  spbNextUma_ = DhanButton(plDenGuide_, "spbNextUma", Q(u8"▶"));
+  spbNextUma_ = DhanButton(plDenGuide_, "spbNextUma", u8"▶");
   spbNextUma_->setToolTip(Q(u8"次の馬"));
-  spbAllUma_ = DhanButton(plDenGuide_, "spbAllUma", Q(u8"全馬"), true);
+  spbAllUma_ = DhanButton(plDenGuide_, "spbAllUma", u8"全馬", true);
   for (QWidget* w : std::initializer_list<QWidget*>{lbCourse_, cbxSelUma_, spbBackUma_, spbNextUma_,
                                                     spbAllUma_}) {
     guide->addWidget(w);
   }
   for (int k = 1; k <= 8; ++k) {
     const std::string name = "spbDenUMark" + std::to_string(k);
-    marks_[static_cast<size_t>(k - 1)] =
-        DhanButton(plDenGuide_, name.c_str(), k == 1 ? Q(u8"印") : QStringLiteral("M%1").arg(k));
+    marks_[static_cast<size_t>(k - 1)] = DhanButton(plDenGuide_, name.c_str(), u8"印");
+    if (k > 1) marks_[static_cast<size_t>(k - 1)]->setText(QStringLiteral("M%1").arg(k));
     guide->addWidget(marks_[static_cast<size_t>(k - 1)]);
     connect(marks_[static_cast<size_t>(k - 1)], &QToolButton::clicked, this,
             [this, k] { PopupMarks(k); });
@@ -466,8 +465,13 @@ void TfmDhan::LayoutGrid() {
   if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * percent / 100.0);
   for (QLabel* l : {lbTitle_, lbCourse_, lbDenOdds_}) l->setFont(f);
   model_->Reset();
+  // At least as wide as the column's characters in the grid's font, so that
+  // no time or lap is cut.
+  const QFontMetrics metrics(grid_->font());
   for (int c = 0; c < DhanColumnCount(list_); ++c) {
-    grid_->setColumnWidth(c, DhanColumnUnits(list_, c) * unit + v.MainWindow.CellSize + 4);
+    const int units = DhanColumnUnits(list_, c);
+    const int drawn = metrics.horizontalAdvance(QString(units, QLatin1Char('0'))) + 10;
+    grid_->setColumnWidth(c, std::max(units * unit + v.MainWindow.CellSize + 4, drawn));
   }
 }
 

@@ -17,12 +17,14 @@
 #include "../../racecard/ui/card_window_fixture.h"
 #include "../hanro_fixture.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/lists/hanro_settings.h"
 #include "screens/lists/ui/tfm_dhan.h"
 #include "support/temp_dir.h"
+#include "userdata/marks_horse.h"
 
 namespace zelq {
 namespace {
@@ -84,6 +86,22 @@ TEST_F(TfmDhanWindowTest, FromTheCardsShiftF6ThroughTheRunnersAndFromTheRaceDayM
   w->StepRunner(-1);
   EXPECT_EQ(w->grid()->model()->rowCount(), 2);
   EXPECT_EQ(w->list().SelectedRunner, first);
+  // A mark of the first button's palette is stored as the card stores it.
+  w->markButton(1)->click();
+  auto* marks = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(marks, nullptr);
+  EXPECT_EQ(marks->objectName(), QStringLiteral("pmUMark"));
+  QAction* mark = marks->actions().value(0);
+  ASSERT_NE(mark, nullptr);
+  const std::string chosen = FromQString(mark->text());
+  marks->close();
+  mark->trigger();
+  EXPECT_EQ(GetUmaMark(card->card().raceKey + StrFormat("%2.2d", first + 1), 1), chosen);
+  EXPECT_EQ(w->markButton(1)->text(), ToQString(chosen));
+  // The runners are not registered: no name to copy.
+  w->CopyNames(0);
+  ASSERT_FALSE(messenger_.texts().empty());
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"有効な馬名がありません"));
   w->close();
   test::Settle(s.window());
 
