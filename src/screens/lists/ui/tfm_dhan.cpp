@@ -366,7 +366,11 @@ void TfmDhan::OpenHorses(std::string_view lines, std::string_view date, int days
                          WindowHistory::NodeId parent) {
   plChangeDate_->hide();
   plMore_->show();
+  // A long period takes a while: the panel says so until the rows are there.
+  empty_->setText(Q(u8"調教データ読み込み中・・・"));
+  stack_->setCurrentWidget(empty_);
   list_.OpenHorses(lines, date, days);
+  empty_->setText(Q(u8"調教データがありません"));
   if (list_.SelOikiri) ckbSelOikiri_->setChecked(true);
   ShowOpened(parent, SJ(u8"坂路調教"));
 }
