@@ -39,55 +39,10 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/lists/dhan_cells.h"
 #include "screens/lists/hanro_settings.h"
+#include "screens/lists/ui/dhan_grid_model.h"
 #include "screens/racecard/race_card.h"
 
 namespace zelq {
-
-// The grid's cells from the list's shown rows.
-class DhanModel : public QAbstractTableModel {
- public:
-  DhanModel(DhanList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : list_.ShownCount();
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : DhanColumnCount(list_);
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    if (role == Qt::DisplayRole) return ToQString(DhanTitle(section));
-    // White on green; the sort column black on lime.
-    if (role == Qt::ForegroundRole)
-      return QBrush(section == list_.SortColumn ? Qt::black : Qt::white);
-    if (role == Qt::BackgroundRole) {
-      return QBrush(ToQColor(section == list_.SortColumn ? kDhanLime : kDhanGreen));
-    }
-    return {};
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    THanroData* row = list_.RowAt(index.row() + 1);
-    if (row == nullptr) return {};
-    const DhanCell c = DhanCellOf(list_, *row, index.column());
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(c.text);
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(c.font));
-      case Qt::BackgroundRole:
-        return QBrush(ToQColor(c.back == kDhanPlain ? static_cast<Color>(Vlm().MainWindow.BackColor)
-                                                    : c.back));
-      default:
-        return {};
-    }
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  DhanList& list_;
-};
 
 namespace {
 
@@ -228,6 +183,7 @@ TfmDhan::TfmDhan(QWidget* parent) : ScreenWindow("fmDhan", parent) {
   grid_->setObjectName("dgDhan");
   model_ = new DhanModel(list_, this);
   grid_->setModel(model_);
+  grid_->setItemDelegate(new DhanDelegate(grid_));
   grid_->verticalHeader()->hide();
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
