@@ -41,6 +41,7 @@
 #include "screens/lists/hanro_settings.h"
 #include "screens/lists/ui/dhan_grid_model.h"
 #include "screens/racecard/race_card.h"
+#include "userdata/ui/cell_drag.h"
 
 namespace zelq {
 
@@ -184,6 +185,12 @@ TfmDhan::TfmDhan(QWidget* parent) : ScreenWindow("fmDhan", parent) {
   model_ = new DhanModel(list_, this);
   grid_->setModel(model_);
   grid_->setItemDelegate(new DhanDelegate(grid_));
+  // A name or trainer cell dragged to another control hands over its text.
+  InstallCellDrag(grid_, [this](int row, int column) {
+    THanroData* r = list_.RowAt(row + 1);
+    if (r == nullptr || (column != 3 && column != 7)) return QString();
+    return ToQString(DhanCellEditText(list_, *r, column, false));
+  });
   grid_->verticalHeader()->hide();
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
