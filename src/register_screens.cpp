@@ -16,6 +16,7 @@
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/lists/ui/tfm_kaigai.h"
+#include "screens/lists/ui/tfm_dhan.h"
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/lists/ui/tfm_vlr.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
@@ -57,6 +58,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterKaigaiScreens(registry);
   // The horse-type rating tally "ＶＬＲ": "ファイル" > "VLR".
   RegisterVlrScreens(registry);
+  // The hill-training list its openers and the main menu's items reach.
+  RegisterHanroScreens(registry);
   // The jockey and trainer list, its chooser and the main menu's lists.
   RegisterPeopleScreens(registry);
   // The horse search window the senders of horse lists open, "ファイル" >

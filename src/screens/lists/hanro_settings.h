@@ -3,10 +3,13 @@
 // picks out good workouts, its initial lap border and the days the race
 // card's hill-training mode loads at first. Times and laps are in tenths of
 // a second. The settings page "坂路調教" edits them.
+// [HANRO]: the list's own switches (WindowFlag: 1 the CSV output's header
+// line, 2 the enlargement) and its CSV items (CsvOutFieldFlag, an item string).
 
 #include <array>
 
 #include "app/tvlm.h"
+#include "foundation/flag_string.h"
 
 namespace zelq {
 
@@ -23,12 +26,17 @@ inline constexpr int kHanroLimitLapDefault = 124;
 inline constexpr int kHanroInitDaysDefault = 24;
 inline constexpr int kHanroInitDaysMin = 3;
 inline constexpr int kHanroInitDaysMax = 60;
+inline constexpr const char* kHanroWindowFlagDefault = "10";
+inline constexpr int kHanroCsvTitleFlag = 1;
+inline constexpr int kHanroLargeFlag = 2;
 
 struct HanroSettings : StatePart {
   HanroLimits Miho = kMihoLimitsDefault;    // Miho4F..Miho1F, MihoL0..MihoL2
   HanroLimits Ritto = kRittoLimitsDefault;  // Ritto4F..Ritto1F, RittoL1..RittoL3
   int LimitLap = kHanroLimitLapDefault;
   int InitDays = kHanroInitDaysDefault;
+  FlagString WindowFlag{kHanroWindowFlagDefault};
+  std::string CsvOutFieldFlag;
 };
 
 inline HanroSettings& Hanro() { return Vlm().Part<HanroSettings>(); }

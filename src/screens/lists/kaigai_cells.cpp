@@ -29,17 +29,6 @@ namespace zelq {
 
 namespace {
 
-constexpr Color kKgBlack = 0x000000;
-constexpr Color kKgWhite = 0xFFFFFF;
-constexpr Color kKgRed = 0x0000FF;
-constexpr Color kKgBlue = 0xFF0000;
-constexpr Color kKgGreen = 0x008000;
-constexpr Color kKgLime = 0x00FF00;
-constexpr Color kKgAqua = 0xFFFF00;
-constexpr Color kKgYellow = 0x00FFFF;
-constexpr Color kKgMaroon = 0x000080;
-constexpr Color kKgSilver = 0xC0C0C0;
-constexpr Color kKgGray = 0x808080;
 constexpr Color kKgLightCyan = ColorFromRgb(0x80FFFF);
 
 struct KaigaiColumn {
@@ -109,10 +98,10 @@ int KaigaiList::ColumnUnits(int column) {
 }
 
 Color KaigaiList::HeaderBack(int column) const {
-  return column == sortColumn_ ? kKgLime : kKgGreen;
+  return column == sortColumn_ ? cl::kLime : cl::kGreen;
 }
 Color KaigaiList::HeaderFont(int column) const {
-  return column == sortColumn_ ? kKgBlack : kKgWhite;
+  return column == sortColumn_ ? cl::kBlack : cl::kWhite;
 }
 
 KaigaiCell KaigaiList::Cell(int column, int row) const {
@@ -133,15 +122,15 @@ KaigaiCell KaigaiList::Cell(int column, int row) const {
       break;
     case kCountry:
       c.text = PlaceCodeFullName(run.OSJyoCD.view());
-      c.font = kKgMaroon;
+      c.font = cl::kMaroon;
       break;
     case kShortName:
       c.text = run.OSRaceName.str();
-      c.font = run.OSGrade == 'A' || run.OSGrade == 'F' ? kKgRed
+      c.font = run.OSGrade == 'A' || run.OSGrade == 'F' ? cl::kRed
                : std::string_view("BCGH").find(run.OSGrade) != std::string_view::npos &&
                        run.OSGrade != '\0'
-                   ? kKgBlue
-                   : kKgBlack;
+                   ? cl::kBlue
+                   : cl::kBlack;
       break;
     case kRaceName:
       c.text = std::string(TrimBlanks(RaceName(*r)));
@@ -150,7 +139,7 @@ KaigaiCell KaigaiList::Cell(int column, int row) const {
     case kHorse: {
       c.text =
           std::string(1, run.OSUma.UXMark == '\0' ? ' ' : run.OSUma.UXMark) + FullHorseName(run);
-      c.font = KaigaiKeySerial(run) <= 0 ? kKgGray : kKgMaroon;
+      c.font = KaigaiKeySerial(run) <= 0 ? cl::kGray : cl::kMaroon;
       if (Shared().MainWindow.WindowFlag.IsOn(25) &&
           CheckHorses().FindCheckHorse(run.OSUma.UXCode.view()) >= 0) {
         back(kKgLightCyan);
@@ -180,13 +169,13 @@ KaigaiCell KaigaiList::Cell(int column, int row) const {
       c.font = ShozokuColor(run.OSKisi.KCArea);
       back(GetCKColorDef(run.OSKisi.KCCode, 0));
       if (developer && (run.OSKisi.KCFlags & 0x10) != 0) {
-        c.font = kKgWhite;
-        back(kKgRed);
+        c.font = cl::kWhite;
+        back(cl::kRed);
       }
       c.bold = developer && (run.OSKisi.KCFlags & 0x20) != 0;
       break;
     case kWeight:
-      c.font = (run.OSJoken & 0xF0) == 0x10 ? kKgBlue : kKgMaroon;
+      c.font = (run.OSJoken & 0xF0) == 0x10 ? cl::kBlue : cl::kMaroon;
       if (run.OSFutan != 0) {
         c.text = StrFormat(" %4.1f /%4d ", run.OSFutan / 10.0,
                            static_cast<int>(std::lround(run.OSFutan / 4.536)));
@@ -210,9 +199,9 @@ KaigaiCell KaigaiList::Cell(int column, int row) const {
       break;
     case kChaku:
       if (run.OSNyusen >= 1 && run.OSNyusen <= 3) {
-        back(run.OSNyusen == 1 ? kKgYellow : run.OSNyusen == 2 ? kKgAqua : kKgLime);
+        back(run.OSNyusen == 1 ? cl::kYellow : run.OSNyusen == 2 ? cl::kAqua : cl::kLime);
       } else {
-        back(kKgSilver);
+        back(cl::kSilver);
       }
       if (run.OSIjyo >= 5 && run.OSIjyo <= 7 && run.OSNyusen != 0) {
         c.text = CircledNum(run.OSNyusen);
@@ -227,15 +216,15 @@ KaigaiCell KaigaiList::Cell(int column, int row) const {
       c.text = std::string(SurfaceLetter(run.OSCourseFlags)) + StrFormat("%4d", run.OSKyori);
       break;
     case kGoing:
-      if (run.OSBaba == 3 || run.OSBaba == 4) c.font = kKgBlue;
+      if (run.OSBaba == 3 || run.OSBaba == 4) c.font = cl::kBlue;
       c.text = BabaLetter(run.OSBaba);
       break;
     case kTime:
-      if (run.OSBaba == 2 || run.OSBaba == 3) c.font = kKgBlue;
+      if (run.OSBaba == 2 || run.OSBaba == 3) c.font = cl::kBlue;
       c.text = TimeToCode4(run.OSTime);
       break;
     case kTimeDiff:
-      if (run.OSNyusen == 1) back(kKgYellow);
+      if (run.OSNyusen == 1) back(cl::kYellow);
       c.text = TimeDiffText(run.OSNyusen, run.OSTimeSa);
       break;
     case kTrainer:
@@ -243,19 +232,19 @@ KaigaiCell KaigaiList::Cell(int column, int row) const {
       back(GetCKColorDef(run.OSChok.KCCode, 1));
       c.text = std::string(ShozokuMark(run.OSChok.KCArea)) + run.OSChok.KCName.str();
       if (developer && (run.OSChok.KCFlags & 0x10) != 0) {
-        c.font = kKgWhite;
-        back(kKgRed);
+        c.font = cl::kWhite;
+        back(cl::kRed);
       }
       break;
     case kOwner:
       c.text = run.OSBanusiName;
       c.uiGothic = true;
-      c.font = run.OSUma.UXOwnrCode != 0 ? kKgMaroon : kKgGreen;
+      c.font = run.OSUma.UXOwnrCode != 0 ? cl::kMaroon : cl::kGreen;
       break;
     case kCorners: {
-      c.font = run.OSKyakusitu == 0                           ? kKgRed
-               : run.OSKyakusitu == 1 || run.OSKyakusitu == 4 ? kKgBlue
-                                                              : kKgMaroon;
+      c.font = run.OSKyakusitu == 0                           ? cl::kRed
+               : run.OSKyakusitu == 1 || run.OSKyakusitu == 4 ? cl::kBlue
+                                                              : cl::kMaroon;
       std::string text;
       for (const int corner : {run.OSCorner2, run.OSCorner3, run.OSCorner4}) {
         text += corner == 0 ? std::string("   ") : StrFormat("%2d-", corner);
@@ -284,21 +273,21 @@ KaigaiCell KaigaiList::Cell(int column, int row) const {
       const std::string key = run.OSJyoCD.str() + run.OSYear.str() + std::string(1, run.OSKai) +
                               std::string(1, run.OSNichi) + run.OSRaceNum.str();
       c.text = RaceKeyToRaceId(key, run.OSMonth.str() + run.OSDay.str());
-      if (run.OSKai != '0' || run.OSNichi != '0') back(kKgAqua);
-      if (StrToIntZ(run.OSRaceNum.view()) > 12) back(kKgLime);
+      if (run.OSKai != '0' || run.OSNichi != '0') back(cl::kAqua);
+      if (StrToIntZ(run.OSRaceNum.view()) > 12) back(cl::kLime);
       break;
     }
     case kKai:
     case kNichi: {
       const char ch = column == kKai ? run.OSKai : run.OSNichi;
       c.text = std::string(1, ch);
-      if (ch == '0') c.font = kKgSilver;
+      if (ch == '0') c.font = cl::kSilver;
       break;
     }
     case kRaceNum: {
       const int n = StrToIntZ(run.OSRaceNum.view());
       c.text = run.OSRaceNum.str();
-      c.font = n >= 1 && n <= 12 ? kKgSilver : kKgRed;
+      c.font = n >= 1 && n <= 12 ? cl::kSilver : cl::kRed;
       break;
     }
     default:

@@ -22,7 +22,6 @@ namespace zelq {
 
 namespace {
 
-constexpr Color kBlack = 0x000000, kWhite = 0xFFFFFF, kMaroon = 0x000080, kBlue = 0xFF0000, kAqua = 0xFFFF00;
 constexpr Color kLightAqua = 0xFFFF80;
 constexpr char kFF = '\xFF';
 // "チェック馬の馬名の背景色を水色で表示する"
@@ -33,9 +32,10 @@ struct Column {
   int width;
 };
 constexpr Column kColumns[kDlogULColumns] = {
-    {u8"馬名", 15},   {u8"Ｃ", 2},     {u8"性齢", 4},   {u8"    調教師", 12}, {u8"平地全着度数", 12},
-    {u8"本賞金", 6},  {u8"馬主", 15},  {u8"種牡馬", 15}, {u8"母名", 15},       {u8"母父名", 15},
-    {u8"生産者", 15}, {u8"毛色", 4},   {u8"生年月日", 6}, {u8"産地", 10},
+    {u8"馬名", 15},         {u8"Ｃ", 2},      {u8"性齢", 4},    {u8"    調教師", 12},
+    {u8"平地全着度数", 12}, {u8"本賞金", 6},  {u8"馬主", 15},   {u8"種牡馬", 15},
+    {u8"母名", 15},         {u8"母父名", 15}, {u8"生産者", 15}, {u8"毛色", 4},
+    {u8"生年月日", 6},      {u8"産地", 10},
 };
 
 std::string HorseName(const TUList& u) { return std::string(TrimBlanks(u.Entry.UXName.view())); }
@@ -55,7 +55,9 @@ std::string DosuText(const TUList& u) {
   return t;
 }
 
-std::string BirthText(const TUList& u) { return JoinRaceIdText(u.Entry.UXCode.view().substr(0, 2), u.Entry.UXBirth.view(), 6); }
+std::string BirthText(const TUList& u) {
+  return JoinRaceIdText(u.Entry.UXCode.view().substr(0, 2), u.Entry.UXBirth.view(), 6);
+}
 
 KCRecord TrainerOf(const TUList& u) { return Vlm().GetChok(u.Entry.UXChokCode); }
 
@@ -82,7 +84,8 @@ std::string DlogULList::ColumnTitle(int c) {
 int DlogULList::ColumnWidth(int c) { return c >= 0 && c < kDlogULColumns ? kColumns[c].width : 0; }
 
 const std::string& DlogULList::Notice() {
-  static const std::string text = SJ(u8"各馬の成績やデータは最新の状態の内容です。検索・集計範囲のものではありません。");
+  static const std::string text =
+      SJ(u8"各馬の成績やデータは最新の状態の内容です。検索・集計範囲のものではありません。");
   return text;
 }
 
@@ -112,25 +115,47 @@ std::string DlogULList::SortKey(const TUList& u, int c) const {
       k = std::string(t >= 0 ? "0" : "1") + StrFormat("%2.2d", t);
       break;
     }
-    case 2: k = std::string(SexName(u.Entry.UXSex)) + StrFormat("%3d", UmaAgeNow(u.Key())); break;
+    case 2:
+      k = std::string(SexName(u.Entry.UXSex)) + StrFormat("%3d", UmaAgeNow(u.Key()));
+      break;
     case 3: {
       const KCRecord t = TrainerOf(u);
       k = std::string(t.KCKana.view()) + std::string(t.KCKana2.view()) + kFF;
       break;
     }
-    case 4: k = DosuText(u); break;
-    case 5: k = StrFormat("%7d", u.Entry.UXHonsho); break;
-    case 6:
-      k = CheckOwners().sortOption() ? TypeText(CheckOwnerType(u.OwnerName)) + u.OwnerName : kFF + u.OwnerName;
+    case 4:
+      k = DosuText(u);
       break;
-    case 7: k = SireLineKey(u.SireName, u.DamSireName); break;
-    case 8: k = u.DamName + kFF; break;
-    case 9: k = SireLineKey(u.DamSireName, u.SireName); break;
-    case 10: k = u.BreederName + kFF; break;
-    case 11: k = std::string(CoatColorName(u.Entry.UXKeiro)); break;
-    case 12: k = BirthText(u); break;
-    case 13: k = u.Birthplace; break;
-    default: break;
+    case 5:
+      k = StrFormat("%7d", u.Entry.UXHonsho);
+      break;
+    case 6:
+      k = CheckOwners().sortOption() ? TypeText(CheckOwnerType(u.OwnerName)) + u.OwnerName
+                                     : kFF + u.OwnerName;
+      break;
+    case 7:
+      k = SireLineKey(u.SireName, u.DamSireName);
+      break;
+    case 8:
+      k = u.DamName + kFF;
+      break;
+    case 9:
+      k = SireLineKey(u.DamSireName, u.SireName);
+      break;
+    case 10:
+      k = u.BreederName + kFF;
+      break;
+    case 11:
+      k = std::string(CoatColorName(u.Entry.UXKeiro));
+      break;
+    case 12:
+      k = BirthText(u);
+      break;
+    case 13:
+      k = u.Birthplace;
+      break;
+    default:
+      break;
   }
   return k + HorseName(u);
 }
@@ -139,8 +164,9 @@ void DlogULList::SortBy(int c) {
   std::vector<std::pair<std::string, size_t>> keys;
   keys.reserve(Horses.size());
   for (size_t i = 0; i < Horses.size(); ++i) keys.emplace_back(SortKey(Horses[i], c), i);
-  std::stable_sort(keys.begin(), keys.end(),
-                   [](const auto& a, const auto& b) { return CompareTextCI(a.first, b.first) < 0; });
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+    return CompareTextCI(a.first, b.first) < 0;
+  });
   std::vector<TUList> sorted;
   sorted.reserve(Horses.size());
   for (const auto& k : keys) sorted.push_back(std::move(Horses[k.second]));
@@ -172,8 +198,8 @@ DlogULCell DlogULList::Cell(int col, int row) const {
   if (row == 0) {
     cell.text = ColumnTitle(col);
     const bool sorted = col == SortCol;
-    cell.color = sorted ? kBlack : kWhite;
-    cell.background = sorted ? kAqua : kBlue;
+    cell.color = sorted ? cl::kBlack : cl::kWhite;
+    cell.background = sorted ? cl::kAqua : cl::kBlue;
     return cell;
   }
   const TUList* h = At(row);
@@ -184,23 +210,30 @@ DlogULCell DlogULList::Cell(int col, int row) const {
   switch (col) {
     case 0:
       cell.text = MarkedName(u);
-      cell.color = kMaroon;
-      if (Shared().MainWindow.WindowFlag.IsOn(kCheckHorseNameBgFlag) && CheckHorses().FindCheckHorse(u.Key()) >= 0) {
+      cell.color = cl::kMaroon;
+      if (Shared().MainWindow.WindowFlag.IsOn(kCheckHorseNameBgFlag) &&
+          CheckHorses().FindCheckHorse(u.Key()) >= 0) {
         cell.background = kLightAqua;
       }
       break;
-    case 1: cell.badgeType = CheckHorses().CheckHorseType(u.Key()); break;
-    case 2: cell.text = std::string(SexName(u.Entry.UXSex)) + std::to_string(UmaAgeNow(u.Key())); break;
+    case 1:
+      cell.badgeType = CheckHorses().CheckHorseType(u.Key());
+      break;
+    case 2:
+      cell.text = std::string(SexName(u.Entry.UXSex)) + std::to_string(UmaAgeNow(u.Key()));
+      break;
     case 3: {
       const KCRecord t = TrainerOf(u);
       cell.text = TrainerText(t);
       cell.color = ShozokuColor(t.KCArea);
       break;
     }
-    case 4: cell.text = DosuText(u); break;
+    case 4:
+      cell.text = DosuText(u);
+      break;
     case 5:
       cell.text = StrFormat("%6d", u.Entry.UXHonsho);
-      cell.color = kMaroon;
+      cell.color = cl::kMaroon;
       break;
     case 6:
       cell.text = u.OwnerName;
@@ -210,16 +243,27 @@ DlogULCell DlogULList::Cell(int col, int row) const {
       cell.text = u.SireName;
       cell.background = CheckKettoColorOr(u.SireName, -1);
       break;
-    case 8: cell.text = u.DamName; break;
+    case 8:
+      cell.text = u.DamName;
+      break;
     case 9:
       cell.text = u.DamSireName;
       cell.background = CheckKettoColorOr(u.DamSireName, -1);
       break;
-    case 10: cell.text = u.BreederName; break;
-    case 11: cell.text = std::string(CoatColorName(u.Entry.UXKeiro)); break;
-    case 12: cell.text = BirthText(u); break;
-    case 13: cell.text = u.Birthplace; break;
-    default: break;
+    case 10:
+      cell.text = u.BreederName;
+      break;
+    case 11:
+      cell.text = std::string(CoatColorName(u.Entry.UXKeiro));
+      break;
+    case 12:
+      cell.text = BirthText(u);
+      break;
+    case 13:
+      cell.text = u.Birthplace;
+      break;
+    default:
+      break;
   }
   return cell;
 }
@@ -228,15 +272,24 @@ std::string DlogULList::EditText(int col, int row) const {
   const TUList* u = At(row);
   if (u == nullptr) return {};
   switch (col) {
-    case 0: return StripSpacesIfOpt(HorseName(*u), 18);
-    case 3: return std::string(TrimBlanks(TrainerOf(*u).KCName.view()));
-    case 6: return u->OwnerName;
-    case 7: return u->SireName;
-    case 8: return u->DamName;
-    case 9: return u->DamSireName;
-    case 10: return u->BreederName;
-    case 13: return u->Birthplace;
-    default: return {};
+    case 0:
+      return StripSpacesIfOpt(HorseName(*u), 18);
+    case 3:
+      return std::string(TrimBlanks(TrainerOf(*u).KCName.view()));
+    case 6:
+      return u->OwnerName;
+    case 7:
+      return u->SireName;
+    case 8:
+      return u->DamName;
+    case 9:
+      return u->DamSireName;
+    case 10:
+      return u->BreederName;
+    case 13:
+      return u->Birthplace;
+    default:
+      return {};
   }
 }
 

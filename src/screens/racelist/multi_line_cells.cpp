@@ -39,7 +39,8 @@ struct Cx {
 // x = left + 2 for a line's first part; the others at left + k·w, or in the
 // race columns at the first part's x + k·w (kChained).
 constexpr int kChained = 2;
-ThreeLinePart& Add(Cx& x, int line, int units, std::string text, Color font = kBlack, int pixels = -1) {
+ThreeLinePart& Add(Cx& x, int line, int units, std::string text, Color font = kBlack,
+                   int pixels = -1) {
   ThreeLinePart p;
   p.line = line;
   p.units = units;
@@ -74,8 +75,8 @@ std::string DotDate(const OS_UD& r) {
 }
 
 std::string MeetingDayText(const OS_UD& r) {
-  return std::string(1, r.OSKai) + SJ(u8"回") + PlaceName(PlaceNumber(r)) + std::to_string(Base36Digit(r.OSNichi)) +
-         SJ(u8"日");
+  return std::string(1, r.OSKai) + SJ(u8"回") + PlaceName(PlaceNumber(r)) +
+         std::to_string(Base36Digit(r.OSNichi)) + SJ(u8"日");
 }
 
 std::string DistanceText(const OS_UD& r) {
@@ -85,9 +86,12 @@ std::string DistanceText(const OS_UD& r) {
 int Year4(const OS_UD& r) { return std::atoi(FullYearStr(r.OSYear.view()).c_str()); }
 
 void TopBack(int position, ThreeLinePart& p) {
-  if (position == 1) p.back = kYellow;
-  else if (position == 2) p.back = kAqua;
-  else if (position == 3) p.back = kLime;
+  if (position == 1)
+    p.back = kYellow;
+  else if (position == 2)
+    p.back = kAqua;
+  else if (position == 3)
+    p.back = kLime;
 }
 
 // Race mark 1, characters 3 to 6 on its colours; `coloured` false keeps `font`.
@@ -104,7 +108,8 @@ void AddRaceMark(Cx& x, const OS_UD& r, int units, bool coloured, Color font) {
 
 // Line 3 of the race columns: race number and runners, weather, going, mark.
 void AddRaceLine3(Cx& x, const OS_UD& r, bool coloured, Color font) {
-  Add(x, 3, 2, StrFormat("%2dR %2d", Num(r.OSRaceNum.view()), r.OSTorokuTosu) + SJ(u8"頭"), font, kChained);
+  Add(x, 3, 2, StrFormat("%2dR %2d", Num(r.OSRaceNum.view()), r.OSTorokuTosu) + SJ(u8"頭"), font,
+      kChained);
   Add(x, 3, 12, std::string(WeatherName(r.OSTenko)), font, kChained);
   ThreeLinePart& going = Add(x, 3, 17, std::string(BabaLetter(r.OSBaba)), font, kChained);
   if (coloured && (r.OSBaba == 3 || r.OSBaba == 4)) going.font = kBlue;
@@ -117,7 +122,8 @@ void AddWeight(Cx& x, const OS_UD& r) {
 }
 
 void AddPopularity(Cx& x, const OS_UD& r) {
-  Add(x, 2, 6, (r.OSIjyo >= 1 && r.OSIjyo <= 3) ? SJ(u8"--人") : StrFormat("%2d", r.OSNinki) + SJ(u8"人"));
+  Add(x, 2, 6,
+      (r.OSIjyo >= 1 && r.OSIjyo <= 3) ? SJ(u8"--人") : StrFormat("%2d", r.OSNinki) + SJ(u8"人"));
 }
 
 // Rows hold -5.0 (or 0) without odds: nothing is written below 1.0.
@@ -127,7 +133,8 @@ void AddOdds(Cx& x, const OS_UD& r) {
 }
 
 std::string BodyWeight(const OS_UD& r) {
-  return (r.OSBataiju == 0 || r.OSBataiju == kNoValue999) ? std::string("-----") : StrFormat("%3dkg", r.OSBataiju);
+  return (r.OSBataiju == 0 || r.OSBataiju == kNoValue999) ? std::string("-----")
+                                                          : StrFormat("%3dkg", r.OSBataiju);
 }
 
 void AddTimes(Cx& x, const OS_UD& r, int last3F, int pci) {
@@ -135,7 +142,8 @@ void AddTimes(Cx& x, const OS_UD& r, int last3F, int pci) {
   ThreeLinePart& diff = Add(x, 3, 7, "(" + TimeDiffText(r.OSNyusen, r.OSTimeSa) + ")");
   if (r.OSNyusen == 1) diff.back = kYellow;
   const bool has3F = r.OSAgari != 0 && r.OSAgari != kNoValue999;
-  ThreeLinePart& f3 = Add(x, 3, last3F, has3F ? StrFormat("%4.1f", r.OSAgari / 10.0) : std::string("----"));
+  ThreeLinePart& f3 =
+      Add(x, 3, last3F, has3F ? StrFormat("%4.1f", r.OSAgari / 10.0) : std::string("----"));
   ListCell c;
   c.back = x.base;
   c.font = kBlack;
@@ -186,7 +194,8 @@ void HorseColumn(Cx& x, const ListGridData& data) {
   const OS_UD& r = x.row;
   AddItem(x, 1, 0, 5).bold = true;
   int found = -1;
-  const TUList* g = x.state.groupLoaded ? x.source.FindGroupHorse(r.OSUma.UXCode.view(), &found) : nullptr;
+  const TUList* g =
+      x.state.groupLoaded ? x.source.FindGroupHorse(r.OSUma.UXCode.view(), &found) : nullptr;
   if (g != nullptr) {
     Add(x, 1, 21,
         StrFormat("%-18s ", x.source.GroupRowSubText(found, r.OSRepeat).c_str()) +
@@ -203,26 +212,32 @@ void HorseColumn(Cx& x, const ListGridData& data) {
     Add(x, 2, 40, StrFormat("%-18s", FitBytes(g->DamSireName, 18).c_str()), kBlack);
   }
   ThreeLinePart& trainer =
-      Add(x, 3, 0, std::string(ShozokuMark(r.OSChok.KCArea)) + r.OSChok.KCName.str(), ShozokuColor(r.OSChok.KCArea));
+      Add(x, 3, 0, std::string(ShozokuMark(r.OSChok.KCArea)) + r.OSChok.KCName.str(),
+          ShozokuColor(r.OSChok.KCArea));
   trainer.back = GetCKColorDef(r.OSChok.KCCode, 1);
   if (g != nullptr) {
     const std::string birth = g->Entry.UXBirth.str();
     Add(x, 3, 21,
-        std::string(CoatColorName(g->Entry.UXKeiro)) + " " + FullYearStr(r.OSUma.UXCode.view().substr(0, 2)) + "." +
-            birth.substr(0, 2) + "." + birth.substr(2, 2),
+        std::string(CoatColorName(g->Entry.UXKeiro)) + " " +
+            FullYearStr(r.OSUma.UXCode.view().substr(0, 2)) + "." + birth.substr(0, 2) + "." +
+            birth.substr(2, 2),
         kGreen, 0);
   }
 }
 
 void ResultColumn(Cx& x, const ListGridData& data) {
   const OS_UD& r = x.row;
-  Add(x, 1, 0, std::to_string(r.OSWakuban) + SJ(u8"枠") + StrFormat("%2d", Num(r.OSUmaban.view())) + SJ(u8"番 "),
+  Add(x, 1, 0,
+      std::to_string(r.OSWakuban) + SJ(u8"枠") + StrFormat("%2d", Num(r.OSUmaban.view())) +
+          SJ(u8"番 "),
       kGreen);
   AddJockey(x, r, r.OSKisi.KCName.str());
   Add(x, 1, 18, r.OSUmaMark[0].str(), TextColorOfKind(1));
   AddPosition(x, r);
-  if (r.OSHonsho > 0) Add(x, 1, 27, StrFormat("%5d", r.OSHonsho) + SJ(u8"万円"), kBlack).italic = true;
-  if (r.OSPayFuku > 0) Add(x, 1, 38, SJ(u8"複") + StrFormat("%7d", r.OSPayFuku) + SJ(u8"円"), kGreen);
+  if (r.OSHonsho > 0)
+    Add(x, 1, 27, StrFormat("%5d", r.OSHonsho) + SJ(u8"万円"), kBlack).italic = true;
+  if (r.OSPayFuku > 0)
+    Add(x, 1, 38, SJ(u8"複") + StrFormat("%7d", r.OSPayFuku) + SJ(u8"円"), kGreen);
 
   AddWeight(x, r);
   AddPopularity(x, r);
@@ -230,22 +245,27 @@ void ResultColumn(Cx& x, const ListGridData& data) {
   const OS_UD* zen = data.ZenEntry(x.index);
   std::string weight = BodyWeight(r);
   if (x.state.zenLoaded != 0 && zen != nullptr) {
-    weight += r.OSZogen == kNoValue999 ? std::string("(---)") : StrFormat("(%3s)", IntToSignedStr(r.OSZogen).c_str());
+    weight += r.OSZogen == kNoValue999 ? std::string("(---)")
+                                       : StrFormat("(%3s)", IntToSignedStr(r.OSZogen).c_str());
   }
   Add(x, 2, 19, weight, kMaroon);
   if (r.OSKankaku >= -990 && zen != nullptr && HoldsRun(*zen)) {
     ThreeLinePart& weeks = Add(x, 2, 32, StrFormat("%2d", r.OSKankaku) + SJ(u8"週"), kBlack);
     const int w = std::abs(r.OSKankaku);
     if (x.state.listMode != 6) {
-      if (w >= x.state.longLayoffWeeks) weeks.back = kLightRed;
-      else if (w >= x.state.layoffWeeks) weeks.back = kLime;
+      if (w >= x.state.longLayoffWeeks)
+        weeks.back = kLightRed;
+      else if (w >= x.state.layoffWeeks)
+        weeks.back = kLime;
     }
   }
-  if (r.OSPayWaku > 0) Add(x, 2, 38, SJ(u8"枠") + StrFormat("%7d", r.OSPayWaku) + SJ(u8"円"), kMaroon);
+  if (r.OSPayWaku > 0)
+    Add(x, 2, 38, SJ(u8"枠") + StrFormat("%7d", r.OSPayWaku) + SJ(u8"円"), kMaroon);
 
   AddTimes(x, r, 14, 19);
   AddItem(x, 3, 25, 209);
-  if (r.OSPayUmaren >= 1) Add(x, 3, 38, SJ(u8"馬") + StrFormat("%7d", r.OSPayUmaren) + SJ(u8"円"), kBlack);
+  if (r.OSPayUmaren >= 1)
+    Add(x, 3, 38, SJ(u8"馬") + StrFormat("%7d", r.OSPayUmaren) + SJ(u8"円"), kBlack);
 }
 
 // Line 2 of columns 3 and 4 when the previous-run entry is missing or holds
@@ -257,10 +277,14 @@ bool NoPrevRun(Cx& x, const OS_UD* zen) {
   }
   if (HoldsRun(*zen)) return false;
   const OS_UD& r = x.row;
-  if (r.OSKankaku == -992) Add(x, 2, 0, SJ(u8"馬データ未更新？"), kRed);
-  else if (x.state.zenLoaded == 2 && TrimBlanks(r.OSNextRaceId.view()).empty()) Add(x, 2, 0, SJ(u8"未走"));
-  else if (!TrimBlanks(r.OSPrevRaceId.view()).empty()) Add(x, 2, 0, SJ(u8"前走データ無し"), kSilver);
-  else Add(x, 2, 0, SJ(u8"初出走他"));
+  if (r.OSKankaku == -992)
+    Add(x, 2, 0, SJ(u8"馬データ未更新？"), kRed);
+  else if (x.state.zenLoaded == 2 && TrimBlanks(r.OSNextRaceId.view()).empty())
+    Add(x, 2, 0, SJ(u8"未走"));
+  else if (!TrimBlanks(r.OSPrevRaceId.view()).empty())
+    Add(x, 2, 0, SJ(u8"前走データ無し"), kSilver);
+  else
+    Add(x, 2, 0, SJ(u8"初出走他"));
   return true;
 }
 
@@ -274,7 +298,8 @@ void PrevRaceColumn(Cx& x, const OS_UD* zen) {
   std::string course = DistanceText(z);
   if ((z.OSCourseFlags & (kCourseDirt | kCourseJump)) == 0) {
     if (place == 4) {
-      course += CourseDirection(Year4(z), 4, z.OSKyori, z.OSCourseFlags) == 2 ? SJ(u8"・直") : SJ(u8"・内");
+      course += CourseDirection(Year4(z), 4, z.OSKyori, z.OSCourseFlags) == 2 ? SJ(u8"・直")
+                                                                              : SJ(u8"・内");
     } else if (place == 8 || place == 9) {
       course += SJ(u8"・内");
     }
@@ -288,8 +313,8 @@ void PrevResultColumn(Cx& x, const OS_UD* zen) {
   const OS_UD& z = *zen;
   const int number = IsOverseasRun(z) ? Base36Digit(z.OSNichi) : Num(z.OSUmaban.view());
   Add(x, 1, 0,
-      std::to_string(z.OSWakuban) + SJ(u8"枠") + (number < 1 ? std::string("--") : StrFormat("%2d", number)) +
-          SJ(u8"番 "),
+      std::to_string(z.OSWakuban) + SJ(u8"枠") +
+          (number < 1 ? std::string("--") : StrFormat("%2d", number)) + SJ(u8"番 "),
       kGreen);
   ListCellInput in;
   in.item = 40;
@@ -310,11 +335,13 @@ void PrevResultColumn(Cx& x, const OS_UD* zen) {
 
 }  // namespace
 
-int ThreeLineColumnCount(int zenLoaded) { return zenLoaded != 0 ? kThreeLineColumnsZen : kThreeLineColumns; }
+int ThreeLineColumnCount(int zenLoaded) {
+  return zenLoaded != 0 ? kThreeLineColumnsZen : kThreeLineColumns;
+}
 
 ThreeLineCell ThreeLineTitleCell(int column, int zenLoaded, int listMode) {
-  static const char8_t* const kTitles[] = {u8"レース項目", u8"馬項目", u8"成績項目", u8"前走レース項目",
-                                           u8"前走成績項目"};
+  static const char8_t* const kTitles[] = {u8"レース項目", u8"馬項目", u8"成績項目",
+                                           u8"前走レース項目", u8"前走成績項目"};
   ThreeLineCell c;
   if (column < 0 || column >= kThreeLineColumnsZen) return c;
   c.paint = true;
@@ -326,8 +353,8 @@ ThreeLineCell ThreeLineTitleCell(int column, int zenLoaded, int listMode) {
   return c;
 }
 
-ThreeLineCell ThreeLineDataCell(const ListGridData& data, const ListItemState& state, ListItemSource& source,
-                                Color base, int column, int gridRow) {
+ThreeLineCell ThreeLineDataCell(const ListGridData& data, const ListItemState& state,
+                                ListItemSource& source, Color base, int column, int gridRow) {
   ThreeLineCell cell;
   const long at = data.RowToListIndex(gridRow);
   if (at < 0) return cell;
@@ -336,12 +363,23 @@ ThreeLineCell ThreeLineDataCell(const ListGridData& data, const ListItemState& s
   const size_t index = static_cast<size_t>(at);
   Cx x{cell, state, source, base, (*data.rows)[index], index};
   switch (column) {
-    case 0: RaceColumn(x, data); break;
-    case 1: HorseColumn(x, data); break;
-    case 2: ResultColumn(x, data); break;
-    case 3: PrevRaceColumn(x, data.ZenEntry(index)); break;
-    case 4: PrevResultColumn(x, data.ZenEntry(index)); break;
-    default: break;
+    case 0:
+      RaceColumn(x, data);
+      break;
+    case 1:
+      HorseColumn(x, data);
+      break;
+    case 2:
+      ResultColumn(x, data);
+      break;
+    case 3:
+      PrevRaceColumn(x, data.ZenEntry(index));
+      break;
+    case 4:
+      PrevResultColumn(x, data.ZenEntry(index));
+      break;
+    default:
+      break;
   }
   return cell;
 }
@@ -349,7 +387,8 @@ ThreeLineCell ThreeLineDataCell(const ListGridData& data, const ListItemState& s
 std::string GroupOwnersText(const HorseGroup& group) {
   if (!group.GroupLoaded) return {};
   std::string out;
-  for (const TUList& u : group.UmaGroup) out += std::string(TrimBlanks(u.Entry.UXName.view())) + "  " + u.OwnerName + "\r\n";
+  for (const TUList& u : group.UmaGroup)
+    out += std::string(TrimBlanks(u.Entry.UXName.view())) + "  " + u.OwnerName + "\r\n";
   return out;
 }
 

@@ -72,11 +72,13 @@ RowOpen RowCommandOpen(const ListGridData& data, int curRow, RowCommand command)
   if (index < 0) return {};
   const OS_UD& run = (*data.rows)[static_cast<size_t>(index)];
   switch (command) {
-    case RowCommand::kSeiseki: return ResultOf(run, index);
+    case RowCommand::kSeiseki:
+      return ResultOf(run, index);
     case RowCommand::kDen: {
       RowOpen o;
       o.kind = RowOpenKind::kRaceCard;
-      o.key = RaceKeyToRaceId(RunRaceKey(run), std::string(run.OSMonth.view()) + std::string(run.OSDay.view()));
+      o.key = RaceKeyToRaceId(RunRaceKey(run),
+                              std::string(run.OSMonth.view()) + std::string(run.OSDay.view()));
       o.index = index;
       return o;
     }
@@ -87,8 +89,10 @@ RowOpen RowCommandOpen(const ListGridData& data, int curRow, RowCommand command)
       o.index = index;
       return o;
     }
-    case RowCommand::kKisiData: return PersonOf(RowOpenKind::kKisiData, run.OSKisi, index);
-    case RowCommand::kChokData: return PersonOf(RowOpenKind::kChokData, run.OSChok, index);
+    case RowCommand::kKisiData:
+      return PersonOf(RowOpenKind::kKisiData, run.OSKisi, index);
+    case RowCommand::kChokData:
+      return PersonOf(RowOpenKind::kChokData, run.OSChok, index);
     case RowCommand::kZenRace:
     case RowCommand::kZenKishu: {
       // An entry without a run has no keys: the openers open nothing.
@@ -101,8 +105,8 @@ RowOpen RowCommandOpen(const ListGridData& data, int curRow, RowCommand command)
   return {};
 }
 
-RowOpen RouteRowDblClick(const ListGridData& data, ListItemSource& source, int tag, int curCol, int curRow,
-                         int item) {
+RowOpen RouteRowDblClick(const ListGridData& data, ListItemSource& source, int tag, int curCol,
+                         int curRow, int item) {
   if (tag == kListGridLeft && curCol <= 0) return {};
   if (curRow <= 0 || static_cast<size_t>(curRow) > data.RowCount()) return {};
   const long index = data.RowToListIndex(curRow);
@@ -138,7 +142,9 @@ RowOpen RouteRowDblClick(const ListGridData& data, ListItemSource& source, int t
   if (In(b, {57, 204, 58, 248})) {
     const TUList* entry = GroupEntry(source, run);
     const bool owner = b == 57 || b == 204;
-    const int code = entry == nullptr ? 0 : owner ? entry->Entry.UXOwnrCode : entry->Entry.UXBrdrCode;
+    const int code = entry == nullptr ? 0
+                     : owner          ? entry->Entry.UXOwnrCode
+                                      : entry->Entry.UXBrdrCode;
     if (code <= 0) return {};
     RowOpen o;
     o.kind = owner ? RowOpenKind::kOwnerData : RowOpenKind::kBreederData;
@@ -153,8 +159,8 @@ RowOpen RouteRowDblClick(const ListGridData& data, ListItemSource& source, int t
     if (b == 60 || b == 85) return KettoByName(entry->DamSireName, 1, index);
     return KettoByName(entry->DamName, 2, index);
   }
-  if ((b >= 74 && b <= 83) || (b >= 143 && b <= 147) || (b >= 152 && b <= 155) || (b >= 200 && b <= 203) ||
-      b == 233 || b == 234) {
+  if ((b >= 74 && b <= 83) || (b >= 143 && b <= 147) || (b >= 152 && b <= 155) ||
+      (b >= 200 && b <= 203) || b == 233 || b == 234) {
     RowOpen o;
     o.kind = RowOpenKind::kEditRowText;
     o.code = b;
@@ -175,32 +181,42 @@ RowOpen RouteRowDblClick(const ListGridData& data, ListItemSource& source, int t
   if (IsPrevRunItem(b) || (tag == kListGrid3Line && curCol > 2)) {
     return RowCommandOpen(data, curRow, RowCommand::kZenRace);
   }
-  if (tag == kListGrid3Line && curCol == 1) return RowCommandOpen(data, curRow, RowCommand::kUmaData);
+  if (tag == kListGrid3Line && curCol == 1)
+    return RowCommandOpen(data, curRow, RowCommand::kUmaData);
   return RowCommandOpen(data, curRow, RowCommand::kSeiseki);
 }
 
 bool RunRowOpen(const RowOpen& o, const OpenContext& ctx) {
   TVLM& v = Vlm();
   switch (o.kind) {
-    case RowOpenKind::kRaceResult: return DispRaceResult(o.key, o.mmdd, o.horseKey, ctx);
+    case RowOpenKind::kRaceResult:
+      return DispRaceResult(o.key, o.mmdd, o.horseKey, ctx);
     case RowOpenKind::kRaceCard:
       if (OpenDdenForRaceId(o.key, ctx.parent, ctx.owner)) return true;
       v.messenger().Show(SJ(u8"出馬表データが見つかりません"), MessageKind::kInformation);
       return false;
-    case RowOpenKind::kUmaData: return DispUmaData(o.horseKey, ctx);
+    case RowOpenKind::kUmaData:
+      return DispUmaData(o.horseKey, ctx);
     case RowOpenKind::kUmaDataForRace:
       return v.Screens().Call(
           DispUmaDataForRaceReq{o.horseKey, PartText(o.key, race_key::Race), o.umaban}, ctx);
-    case RowOpenKind::kKisiData: return DispKisiData(o.person, ctx);
-    case RowOpenKind::kChokData: return DispChokData(o.person, ctx);
-    case RowOpenKind::kOwnerData: return DispOwnerData(o.code, ctx);
-    case RowOpenKind::kBreederData: return DispBreederData(o.code, ctx);
-    case RowOpenKind::kKettoHyoByName: return v.Screens().Call(DispKettoHyoByNameReq{o.name, o.code}, ctx);
-    default: return false;
+    case RowOpenKind::kKisiData:
+      return DispKisiData(o.person, ctx);
+    case RowOpenKind::kChokData:
+      return DispChokData(o.person, ctx);
+    case RowOpenKind::kOwnerData:
+      return DispOwnerData(o.code, ctx);
+    case RowOpenKind::kBreederData:
+      return DispBreederData(o.code, ctx);
+    case RowOpenKind::kKettoHyoByName:
+      return v.Screens().Call(DispKettoHyoByNameReq{o.name, o.code}, ctx);
+    default:
+      return false;
   }
 }
 
-MainPopupView MainPopupState(const ListGridData& data, const MainPopupInput& in, int curRow, int item) {
+MainPopupView MainPopupState(const ListGridData& data, const MainPopupInput& in, int curRow,
+                             int item) {
   MainPopupView m;
   if (in.multi) {
     m.rangeOnly = true;
@@ -208,7 +224,8 @@ MainPopupView MainPopupState(const ListGridData& data, const MainPopupInput& in,
   }
   m.developerItems = in.developer;
   m.copy = !in.cellText.empty();
-  if (m.copy) m.copyCaption = DoubleAmpersands(in.cellText) + SJ(u8" をクリップボードにコピーする(&C)");
+  if (m.copy)
+    m.copyCaption = DoubleAmpersands(in.cellText) + SJ(u8" をクリップボードにコピーする(&C)");
   m.zenItems = in.zenLoaded;
   const long index = data.RowToListIndex(curRow);
   if (index >= 0) {
@@ -218,7 +235,8 @@ MainPopupView MainPopupState(const ListGridData& data, const MainPopupInput& in,
       m.racingViewer = in.racingViewer && place >= 1 && place <= 10;
       m.raceLinks = true;
       m.raceLinkKey = RunRaceLinkKey(run);
-    } else if (const OS_UD* zen = data.ZenEntry(static_cast<size_t>(index)); zen != nullptr && HoldsRun(*zen)) {
+    } else if (const OS_UD* zen = data.ZenEntry(static_cast<size_t>(index));
+               zen != nullptr && HoldsRun(*zen)) {
       m.raceLinks = true;
       m.raceLinkKey = RunRaceLinkKey(*zen);
     }
@@ -230,16 +248,17 @@ MainPopupView MainPopupState(const ListGridData& data, const MainPopupInput& in,
   return m;
 }
 
-std::vector<std::string> HandOverRaceKeys(const std::vector<OS_UD>& rows, int first, int last, bool markedOnly,
-                                          HandOver to) {
+std::vector<std::string> HandOverRaceKeys(const std::vector<OS_UD>& rows, int first, int last,
+                                          bool markedOnly, HandOver to) {
   std::vector<std::string> keys;
   if (first < 0) first = 0;
   for (long i = first; i <= last && i < static_cast<long>(rows.size()); ++i) {
     const OS_UD& r = rows[static_cast<size_t>(i)];
     if (markedOnly && (r.OSRowFlag & kRowFlagMarked) == 0) continue;
-    keys.push_back(to == HandOver::kPlog ? Date6To8(RunDate6(r)).substr(0, 4) + std::string(r.OSMonth.view()) +
-                                               std::string(r.OSDay.view()) + RunRaceKey(r)
-                                         : RunRaceKey(r));
+    keys.push_back(to == HandOver::kPlog
+                       ? Date6To8(RunDate6(r)).substr(0, 4) + std::string(r.OSMonth.view()) +
+                             std::string(r.OSDay.view()) + RunRaceKey(r)
+                       : RunRaceKey(r));
   }
   std::sort(keys.begin(), keys.end());
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
@@ -253,9 +272,12 @@ bool RunHandOver(const std::vector<std::string>& keys, HandOver to, const OpenCo
     return false;
   }
   switch (to) {
-    case HandOver::kDrnk: return v.Screens().Call(OpenDrnkRaceListReq{keys, 0, 0}, OpenContext{0, nullptr});
-    case HandOver::kTana: return v.Screens().Call(OpenTanaRacesReq{keys}, OpenContext{0, nullptr});
-    case HandOver::kPlog: return v.Screens().Call(OpenPlogRacesReq{keys}, ctx);
+    case HandOver::kDrnk:
+      return v.Screens().Call(OpenDrnkRaceListReq{keys, 0, 0}, OpenContext{0, nullptr});
+    case HandOver::kTana:
+      return v.Screens().Call(OpenTanaRacesReq{keys}, OpenContext{0, nullptr});
+    case HandOver::kPlog:
+      return v.Screens().Call(OpenPlogRacesReq{keys}, ctx);
   }
   return false;
 }

@@ -1,17 +1,17 @@
 #include "userdata/ui/cell_drag.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QTableWidget>
 
 namespace zelq {
 namespace {
 
 class CellDragFilter final : public QObject {
  public:
-  CellDragFilter(QTableWidget* grid, std::function<QString(int, int)> text)
+  CellDragFilter(QAbstractItemView* grid, std::function<QString(int, int)> text)
       : QObject(grid), grid_(grid), text_(std::move(text)) {}
 
  protected:
@@ -40,14 +40,14 @@ class CellDragFilter final : public QObject {
   }
 
  private:
-  QTableWidget* grid_;
+  QAbstractItemView* grid_;
   std::function<QString(int, int)> text_;
   QPoint start_;
 };
 
 }  // namespace
 
-void InstallCellDrag(QTableWidget* grid, std::function<QString(int row, int column)> text) {
+void InstallCellDrag(QAbstractItemView* grid, std::function<QString(int row, int column)> text) {
   grid->viewport()->installEventFilter(new CellDragFilter(grid, std::move(text)));
 }
 

@@ -6,12 +6,12 @@
 #include <QString>
 #include <functional>
 
-class QTableWidget;
+class QAbstractItemView;
 
 namespace zelq {
 
 // `text` gives the text of a cell (row and column from 0); an empty text
 // starts no drag. The filter lives as long as the grid.
-void InstallCellDrag(QTableWidget* grid, std::function<QString(int row, int column)> text);
+void InstallCellDrag(QAbstractItemView* grid, std::function<QString(int row, int column)> text);
 
 }  // namespace zelq

@@ -85,6 +85,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/clipboard.h"
 #include "foundation/course_flags.h"
+#include "foundation/date_steps.h"
 #include "foundation/file_system.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
@@ -121,6 +122,7 @@
 #include "screens/horse/ui/uma_user_panels.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/lists/ui/tfm_kaigai.h"
+#include "screens/lists/ui/tfm_dhan.h"
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/lists/ui/tfm_vlr.h"
 #include "screens/odds/odds_settings.h"
@@ -166,6 +168,7 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
 #include "session_fixture.h"
+#include "../../screens/lists/hanro_fixture.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
 #include "settings/ui/mark_list_box.h"
@@ -2145,6 +2148,12 @@ class ProgramWalkTest : public test::SessionFixture {
                  menu->pages()->currentIndex() != page;
         });
         ASSERT_EQ(Windows<DdenWindow>().size(), 1u) << "F" << n << " closed the menu";
+        // So does the hill-training list of the day's horses (Shift+F6).
+        for (TfmDhan* hanro : Windows<TfmDhan>()) {
+          hanro->close();
+          test::Settle(session_->window());
+          grid->setFocus();
+        }
         // The day summary (F7, Shift+F7) takes the keys while it is open: it
         // is closed again, which gives them back to the menu.
         for (TfmDsum* sum : Windows<TfmDsum>()) {
@@ -2255,6 +2264,7 @@ class ProgramWalkTest : public test::SessionFixture {
     if (pictures_) Screenshot(cardFrame, "race-card");
 
     // The card's keys; F9 opens the race's results, walked and closed.
+    StoreHillTrainingOfCard(card->card());
     closer_.Start();
     for (bool shift : {false, true}) {
       for (int n = 2; n <= (shift ? 12 : 11); ++n) {
@@ -2262,6 +2272,7 @@ class ProgramWalkTest : public test::SessionFixture {
         ASSERT_EQ(Windows<TMden>().size(), 1u) << "F" << n << " closed the card";
         if (n == 9 && !shift) WalkResults();
         if (n == 10 && !shift) WalkOdds(card);
+        if (n == 6 && shift) WalkHillTraining(cardFrame, cardGrid);
       }
     }
     WalkHorseSearch(card);
@@ -3646,6 +3657,61 @@ class ProgramWalkTest : public test::SessionFixture {
 
   // The owner and breeder windows of the card's first runner: every item
   // and button of each, then "閉じる".
+  // The data holds no hill-training runs: three mornings of them for each
+  // runner of the card before its race, for the list Shift+F6 opens.
+  static void StoreHillTrainingOfCard(const RaceCard& card) {
+    std::vector<test::HanroRun> runs;
+    std::string day = "20" + card.header.Date6();
+    for (int d = 0; d < 3; ++d) {
+      day = PrevDayYyyymmdd(day);
+      int n = 0;
+      for (const O_UD& r : card.runners) {
+        if (r.OUIndex.UXCode.size() != 8) continue;
+        test::HanroRun run;
+        run.centre = n % 2;
+        run.date = day;
+        run.time = StrFormat("%2.2d%2.2d", 6 + n / 6, n % 6 * 10);
+        run.key = r.OUIndex.UXCode.str();
+        run.l1 = 118 + (n * 7 + d * 3) % 30;
+        run.l2 = run.l1 + 4;
+        run.l3 = run.l2 + 6;
+        run.l4 = run.l3 + 8;
+        run.t2 = run.l1 + run.l2;
+        run.t3 = run.t2 + run.l3;
+        run.t4 = run.t3 + run.l4;
+        runs.push_back(run);
+        ++n;
+      }
+    }
+    if (!runs.empty()) test::StoreHanroRuns(runs);
+  }
+
+  // ---- The hill-training list of the card's runners ----
+  // Shift+F6 on the card opened it with its runner guide; the next runner,
+  // "全馬" and "出力" act, F12 closes it.
+  void WalkHillTraining(QMdiSubWindow* cardFrame, QWidget* cardGrid) {
+    const std::vector<TfmDhan*> lists = Windows<TfmDhan>();
+    ASSERT_EQ(lists.size(), 1u);
+    TfmDhan* w = lists[0];
+    EXPECT_TRUE(w->list().RaceCardMode());
+    EXPECT_GT(w->list().TotalCount(), 0);
+    const int runner = w->list().SelectedRunner;
+    ExpectActs("the hill-training list's next runner", [w] { w->findChild<QToolButton*>("spbNextUma")->click(); },
+               [w, runner] { return w->list().SelectedRunner != runner; });
+    ExpectActs("the hill-training list's 全馬", [w] { w->findChild<QToolButton*>("spbAllUma")->click(); },
+               [w] { return !w->list().SingleHorse; });
+    if (pictures_) Screenshot(w, "hill-training");
+    ExpectActs("the hill-training list's 出力", [w] { w->findChild<QToolButton*>("spbTextOut")->click(); }, {});
+    // F12 in the list in front: the card's keys are back.
+    w->ShowWindow();
+    Press(w->grid(), Qt::Key_F12);
+    test::Settle(session_->window(), 5);
+    EXPECT_TRUE(Windows<TfmDhan>().empty());
+    session_->window().mdiArea()->setActiveSubWindow(cardFrame);
+    cardGrid->setFocus();
+    EXPECT_EQ(session_->vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kShift, 6), SJ(u8"坂路調教"));
+  }
+
   void WalkPersonData(TMden* card) {
     card->card().currentRow = 1;
     const auto walk = [&](CardLink link, auto* none, const char* what) {

@@ -43,15 +43,10 @@ const char8_t* const kVlrTitles[kVlrColumns] = {
     u8"TY",   u8"H",  u8"HC", u8"M",    u8"MC",   u8"S",    u8"SC",   u8"AveA", u8"AveS"};
 constexpr int kVlrWidths[kVlrColumns] = {18, 2, 2, 4, 4, 4, 4, 4, 4, 2, 2, 3, 5, 3, 5, 3, 5, 4, 4};
 
-constexpr Color kVlrRed = 0x0000FF, kVlrBlue = 0xFF0000, kVlrMaroon = 0x000080,
-                kVlrSilver = 0xC0C0C0;
-constexpr Color kVlrLime = 0x00FF00, kVlrAqua = 0xFFFF00, kVlrYellow = 0x00FFFF,
-                kVlrWhite = 0xFFFFFF;
-
 struct VlrCell {
   std::string text;
   Color font = 0;
-  Color back = kVlrWhite;
+  Color back = cl::kWhite;
 };
 
 std::string Rating(int value) { return value == 0 ? std::string() : StrFormat("%3d", value); }
@@ -93,35 +88,35 @@ VlrCell CellOf(const VlrHorse& h, int column) {
       break;
     case 10:
       c.text = VlrTypeName(r.TypeNo);
-      if (r.TypeNo == 0) c.font = kVlrSilver;
-      if (r.TypeNo == 1 || r.TypeNo == 2) c.back = kVlrLime;
-      if (r.TypeNo == 4 || r.TypeNo == 5) c.back = kVlrAqua;
-      if (r.TypeNo == 6) c.back = kVlrYellow;
+      if (r.TypeNo == 0) c.font = cl::kSilver;
+      if (r.TypeNo == 1 || r.TypeNo == 2) c.back = cl::kLime;
+      if (r.TypeNo == 4 || r.TypeNo == 5) c.back = cl::kAqua;
+      if (r.TypeNo == 6) c.back = cl::kYellow;
       break;
     case 11:
       c.text = StrFormat("%3d", r.HPoint);
-      c.font = kVlrRed;
+      c.font = cl::kRed;
       break;
     case 12:
       c.text = Ratio(r.HGood, r.HRuns);
       break;
     case 13:
       c.text = StrFormat("%3d", r.MPoint);
-      c.font = kVlrMaroon;
+      c.font = cl::kMaroon;
       break;
     case 14:
       c.text = Ratio(r.MGood, r.MRuns);
       break;
     case 15:
       c.text = StrFormat("%3d", r.SPoint);
-      c.font = kVlrBlue;
+      c.font = cl::kBlue;
       break;
     case 16:
       c.text = Ratio(r.SGood, r.SRuns);
       break;
     case 17:
       c.text = StrFormat("%4.1f", r.AveA / 10.0);
-      c.back = kVlrAqua;
+      c.back = cl::kAqua;
       break;
     case 18:
       c.text = StrFormat("%4.1f", r.AveS / 10.0);
