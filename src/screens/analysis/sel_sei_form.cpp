@@ -18,14 +18,15 @@ namespace zelq {
 namespace {
 
 // [DRNK] WindowFlag characters of the dialog.
-constexpr int kLargeFlag = 13;
-constexpr int kSeasonFlag = 10;
+constexpr int kSelSeiLargeFlag = 13;
+constexpr int kSelSeiSeasonFlag = 10;
 
-int KeyCourse(std::string_view key) { return StrToIntZ(key.substr(2, 2)); }
-int KeyMeeting(std::string_view key) { return StrToIntZ(key.substr(4, 1)); }
+int SelSeiKeyCourse(std::string_view key) { return StrToIntZ(key.substr(2, 2)); }
+int SelSeiKeyMeeting(std::string_view key) { return StrToIntZ(key.substr(4, 1)); }
 
-std::string ListLabel(std::string_view key) {
-  return StrFormat("%4d", FullYear(key.substr(0, 2))) + SJ(u8"年") + PlaceName(KeyCourse(key));
+std::string SelSeiListLabel(std::string_view key) {
+  return StrFormat("%4d", FullYear(key.substr(0, 2))) + SJ(u8"年") +
+         PlaceName(SelSeiKeyCourse(key));
 }
 
 }  // namespace
@@ -108,14 +109,14 @@ bool SelSeiForm::RemoveKaisai(int year, int course, int meeting) {
 
 void SelSeiForm::AddListCell(std::string_view key, bool chosen) {
   if (key.size() < 5) return;
-  const std::string label = ListLabel(key);
+  const std::string label = SelSeiListLabel(key);
   auto row = std::find_if(ListRows.begin(), ListRows.end(),
                           [&](const SelSeiListRow& r) { return r.label == label; });
   if (row == ListRows.end()) {
     ListRows.push_back(SelSeiListRow{label, {}});
     row = ListRows.end() - 1;
   }
-  const int meeting = KeyMeeting(key);
+  const int meeting = SelSeiKeyMeeting(key);
   if (meeting < 1 || meeting > kSelSeiMeetings) return;
   row->cells[meeting] = chosen ? CircledNum(meeting) : ZenkakuNum2(meeting);
   // The row is scrolled into view.
@@ -124,11 +125,11 @@ void SelSeiForm::AddListCell(std::string_view key, bool chosen) {
 }
 
 void SelSeiForm::ClearListCell(const std::string& key) {
-  const std::string label = ListLabel(key);
+  const std::string label = SelSeiListLabel(key);
   auto row = std::find_if(ListRows.begin(), ListRows.end(),
                           [&](const SelSeiListRow& r) { return r.label == label; });
   if (row == ListRows.end()) return;
-  const int meeting = KeyMeeting(key);
+  const int meeting = SelSeiKeyMeeting(key);
   if (meeting >= 1 && meeting <= kSelSeiMeetings) row->cells[meeting].clear();
   if (std::all_of(row->cells.begin() + 1, row->cells.end(),
                   [](const std::string& c) { return c.empty(); })) {
@@ -252,12 +253,12 @@ std::optional<Color> SelSeiSeasonColor(std::string_view state, int year, int row
   }
 }
 
-bool SelSeiLargeSetting() { return Shared().Drnk.WindowFlag.IsOn(kLargeFlag); }
-bool SelSeiSeasonSetting() { return Shared().Drnk.WindowFlag.IsOn(kSeasonFlag); }
+bool SelSeiLargeSetting() { return Shared().Drnk.WindowFlag.IsOn(kSelSeiLargeFlag); }
+bool SelSeiSeasonSetting() { return Shared().Drnk.WindowFlag.IsOn(kSelSeiSeasonFlag); }
 
 void StoreSelSeiSettings(bool large, bool seasons) {
-  Shared().Drnk.WindowFlag.SetOn(kLargeFlag, large);
-  Shared().Drnk.WindowFlag.SetOn(kSeasonFlag, seasons);
+  Shared().Drnk.WindowFlag.SetOn(kSelSeiLargeFlag, large);
+  Shared().Drnk.WindowFlag.SetOn(kSelSeiSeasonFlag, seasons);
 }
 
 }  // namespace zelq

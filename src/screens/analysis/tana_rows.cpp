@@ -30,25 +30,25 @@ using race_row::kIdxRunner;
 using race_slots::kIdxUnit;
 using race_slots::kRaUnit;
 
-constexpr size_t kMeetingSlots = 144;
-constexpr size_t kIdxBlock = race_slots::kSlotHorses * kIdxUnit;  // 1836
-constexpr size_t kRaRead = kRaUnit - 2;                           // the record without CR LF
+constexpr size_t kTanaMeetingSlots = 144;
+constexpr size_t kTanaIdxBlock = race_slots::kSlotHorses * kIdxUnit;  // 1836
+constexpr size_t kTanaRaRead = kRaUnit - 2;                           // the record without CR LF
 
 int TanaHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-int EntryInt(std::string_view e, int offset, int length) {
+int TanaEntryInt(std::string_view e, int offset, int length) {
   return StrToIntZ(race_row::Field(e, offset, length));
 }
 
 // The whole file when it is there, read whole and not longer than `limit`.
-bool ReadMeetingFile(const std::string& name, size_t limit, std::string* out) {
+bool TanaReadMeetingFile(const std::string& name, size_t limit, std::string* out) {
   if (name.empty()) return false;
   if (!ReadWholeFile(Shared().files(), SjisToPath(name), out).ok()) return false;
   return !out->empty() && out->size() <= limit;
 }
 
 // The YYPPK of a meeting-day key PPYYK...
-std::string MeetingSelKey(std::string_view key) {
+std::string TanaMeetingSelKey(std::string_view key) {
   return std::string(key.substr(2, 2)) + std::string(key.substr(0, 2)) + key[4];
 }
 
@@ -89,14 +89,15 @@ bool TanaRows::AddMeetings(const std::vector<std::string>& keys, TanaLoadHost* h
 bool TanaRows::LoadMeeting(std::string_view key, TanaLoadHost* host) {
   if (!IsRaceKeyMsg(key)) return false;
   std::string races, index;
-  if (!ReadMeetingFile(SeiRaceFilePath(key), kMeetingSlots * kRaUnit, &races)) return false;
-  if (!ReadMeetingFile(SeiUmaIndexPath(key, 0), kMeetingSlots * kIdxBlock, &index)) return false;
+  if (!TanaReadMeetingFile(SeiRaceFilePath(key), kTanaMeetingSlots * kRaUnit, &races)) return false;
+  if (!TanaReadMeetingFile(SeiUmaIndexPath(key, 0), kTanaMeetingSlots * kTanaIdxBlock, &index))
+    return false;
   TVLM& v = Vlm();
   const size_t slots = races.size() / kRaUnit;
   bool added = false;
   for (size_t s = 0; s < slots; ++s) {
     if (host != nullptr) host->Progress(static_cast<int>(s), static_cast<int>(slots) - 1);
-    const std::string_view rec = std::string_view(races).substr(s * kRaUnit, kRaRead);
+    const std::string_view rec = std::string_view(races).substr(s * kRaUnit, kTanaRaRead);
     const jv::RaView rv(rec);
     const std::string raceKey = RaceIdToRaceKey(rv.Span(ra::Year, ra::RaceNum));
     if (!IsRaceKey(raceKey)) continue;
@@ -105,14 +106,14 @@ bool TanaRows::LoadMeeting(std::string_view key, TanaLoadHost* host) {
     std::string entries;
     if (n > race_slots::kSlotHorses) {
       entries = v.GetJraRaceData(raceKey, 300 + n);
-    } else if (n > 0 && s * kIdxBlock < index.size()) {
-      entries = index.substr(s * kIdxBlock, static_cast<size_t>(n) * kIdxUnit);
+    } else if (n > 0 && s * kTanaIdxBlock < index.size()) {
+      entries = index.substr(s * kTanaIdxBlock, static_cast<size_t>(n) * kIdxUnit);
     }
     if (entries.size() < 4 || std::string_view(entries).substr(0, 4) != rv.Text(ra::MonthDay))
       continue;
     if (AddRaceRow(rec, entries)) added = true;
   }
-  if (added) MeetingList.push_back(MeetingSelKey(key));
+  if (added) MeetingList.push_back(TanaMeetingSelKey(key));
   return added;
 }
 
@@ -199,7 +200,7 @@ void TanaRows::BuildRow(TanaRec& row, std::string_view r, std::string_view entri
   for (int h = 1; h <= row.Tosu; ++h) {
     const std::string_view e = entry(h);
     if (e.empty()) continue;
-    const int arrival = EntryInt(e, kIdxRunner.nyusen, 2);
+    const int arrival = TanaEntryInt(e, kIdxRunner.nyusen, 2);
     if (arrival <= 0) continue;
     ++finishers;
     int s = arrival;
@@ -208,7 +209,7 @@ void TanaRows::BuildRow(TanaRec& row, std::string_view r, std::string_view entri
     // A slot past the last one enters no slot; the runner still counts in
     // the averages over all runners.
     if (s <= kTanaSlots) times[s] = time;
-    const int stored = EntryInt(e, kIdxRunner.agari, 3);
+    const int stored = TanaEntryInt(e, kIdxRunner.agari, 3);
     int t = stored == 999 ? 0 : stored;
     if (t > 0) {
       agariSum += t;
@@ -227,14 +228,14 @@ void TanaRows::BuildRow(TanaRec& row, std::string_view r, std::string_view entri
         paceTop3Sum += pace;
         ++paceTop3Count;
       }
-      row.Ninki[s] = static_cast<uint8_t>(EntryInt(e, kIdxRunner.ninki, 2));
+      row.Ninki[s] = static_cast<uint8_t>(TanaEntryInt(e, kIdxRunner.ninki, 2));
       (s == 1 ? row.Agari1 : s == 2 ? row.Agari2 : row.Agari3) = stored;
       if (stored > 0 && stored != 999) {
         agariTop3Sum += stored;
         ++agariTop3Count;
       }
       for (int c = 0; c < 4; ++c)
-        row.Corner[s][c] = static_cast<uint8_t>(EntryInt(e, kIdxRunner.corner1 + 2 * c, 2));
+        row.Corner[s][c] = static_cast<uint8_t>(TanaEntryInt(e, kIdxRunner.corner1 + 2 * c, 2));
       // On the straight course the fourth corner is the place 600 m out.
       if (row.Corner[s][3] == 0 && straight && t > 0) {
         int ahead = 0;
@@ -242,7 +243,7 @@ void TanaRows::BuildRow(TanaRec& row, std::string_view r, std::string_view entri
           const std::string_view o = entry(g);
           if (g == h || o.empty()) continue;
           const int before = ParseTimeCode4(race_row::Field(o, kIdxRunner.time, 4)) -
-                             EntryInt(o, kIdxRunner.agari, 3);
+                             TanaEntryInt(o, kIdxRunner.agari, 3);
           if (before > 0 && before < time - t) ++ahead;
         }
         row.Corner[s][3] = static_cast<uint8_t>(std::min(255, 1 + ahead));

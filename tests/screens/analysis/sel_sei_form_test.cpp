@@ -34,7 +34,7 @@ class SelSeiFormTest : public test::VlmTest {
   SelSeiForm f;
 };
 
-struct CellCase {
+struct SelSeiCellCase {
   int grid, course, meeting;
   const char* state;
 };
@@ -44,7 +44,7 @@ TEST_F(SelSeiFormTest, CellsTakeTheirStateFromTheCalendarAndBothLists) {
   f.SetSelection({"24052"});
   f.SelList = {"24051", "23051"};
   f.RefreshGrids();
-  const std::vector<CellCase> cases = {
+  const std::vector<SelSeiCellCase> cases = {
       {0, 6, 1, "0"},
       {0, 5, 1, "1"},
       {0, 5, 2, "2"},
@@ -60,7 +60,7 @@ TEST_F(SelSeiFormTest, CellsTakeTheirStateFromTheCalendarAndBothLists) {
       {1, 6, 5, "0"},
       {1, 6, 1, ""},
   };
-  for (const CellCase& c : cases) {
+  for (const SelSeiCellCase& c : cases) {
     EXPECT_EQ(Cell(c.grid, c.course, c.meeting), c.state)
         << c.grid << " " << c.course << " " << c.meeting;
   }

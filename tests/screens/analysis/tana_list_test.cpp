@@ -1,0 +1,263 @@
+// The time analysis's race list: the item table and tabs, layouts, the
+// class-distribution columns, cell texts and colours of fixture rows, the
+// lap colours and the sorting.
+#include "screens/analysis/tana_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/class_code.h"
+#include "foundation/code_chars.h"
+#include "foundation/sjis_literal.h"
+#include "support/tana_meeting_fixture.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+TEST(TanaItemsTest, TablesTabsAndLayouts) {
+  test::TestVlm env;
+  EXPECT_EQ(TanaItemTitle(6), SJ(u8"1着ﾀｲﾑ"));
+  EXPECT_EQ(TanaItemName(18), SJ(u8"2着～25%頭数平均タイム"));
+  EXPECT_EQ(TanaItemTitle(77), "|");
+  EXPECT_EQ(TanaItemName(77), SJ(u8"|(境界線)"));
+  EXPECT_EQ(TanaItemWidth(8), 15);
+  EXPECT_EQ(TanaItemWidth(28, 39), 39);
+  EXPECT_EQ(TanaItemTitle(107), "");
+  // "全て" holds every item once, the two markers last.
+  std::vector<int> all = TanaFixedTabItems(5);
+  ASSERT_EQ(all.size(), 107u);
+  EXPECT_EQ(all[105], 77);
+  EXPECT_EQ(all[106], 76);
+  std::sort(all.begin(), all.end());
+  for (int i = 0; i < 107; ++i) EXPECT_EQ(all[i], i);
+  // "1A3" is item 103; a leading "0" hides the entry.
+  EXPECT_EQ(IntToCode2(103), "A3");
+  EXPECT_EQ(TanaLayoutItems("1A3"), std::vector<int>{103});
+  EXPECT_EQ(TanaLayoutItems("0A3141"), std::vector<int>{41});
+  EXPECT_EQ(TanaLayoutItems("141100A"), (std::vector<int>{41, 0}));
+  // An empty user layout takes its default; the markers never become columns.
+  std::array<std::string, kTanaUserTabs> layouts;
+  const TanaColumns star5 = BuildTanaColumns(kTanaFixedTabs + 4, layouts);
+  EXPECT_EQ(star5.items, (std::vector<int>{39, 0, 1, 29, 42, 43, 4, 13, 8}));
+  EXPECT_EQ(star5.FixedColumns(), 0);
+  const TanaColumns race = BuildTanaColumns(0, layouts);
+  EXPECT_EQ(race.items.size(), 20u);
+  EXPECT_EQ(race.FixedColumns(), 1);
+  layouts[0] = "177141176106176103";
+  const TanaColumns marked = BuildTanaColumns(kTanaFixedTabs, layouts);
+  EXPECT_EQ(marked.items, (std::vector<int>{41, 6, 3}));
+  EXPECT_EQ(marked.border, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(marked.dist, (std::vector<bool>{false, true, true}));
+  // 76 before "1着ﾀｲﾑ" widens it to 6 x 5 + 4; "レース名" allows none.
+  EXPECT_EQ(marked.Chars(1, 0), 34);
+  EXPECT_EQ(marked.Chars(2, 0), 12);
+  EXPECT_EQ(marked.ItemOf(3), -1);
+  EXPECT_EQ(marked.ItemOf(-1), -1);
+}
+
+class TanaListTest : public test::VlmTest {
+ protected:
+  void SetUp() override {
+    test::StoreTanaMeeting();
+    ASSERT_TRUE(rows.LoadMeeting(test::kTanaMeetingDay));
+    rows.FillDistanceChooser();
+    ASSERT_TRUE(rows.SelectDistance(1600, 0));
+  }
+  const TanaRec& Row(int day, int race) const {
+    for (const auto& r : rows.AllRows) {
+      if (r->RaceKey == test::TanaRaceKey(day, race)) return *r;
+    }
+    static const TanaRec none;
+    ADD_FAILURE() << day << " " << race;
+    return none;
+  }
+  std::vector<std::string> ShownKeys() const {
+    std::vector<std::string> keys;
+    for (int g = 1; g <= static_cast<int>(rows.ShownRows.size()); ++g) {
+      keys.push_back(rows.ShownRows[list.RowIndex(g)]->RaceKey);
+    }
+    return keys;
+  }
+
+  TanaRows rows;
+  TanaList list{rows};
+};
+
+struct TanaCellCase {
+  int item;
+  std::string text;
+  std::optional<Color> back;
+  Color font;
+};
+
+TEST_F(TanaListTest, CellTextsAndColoursOfADeadHeat) {
+  TanaCellContext ctx;
+  ctx.gridRow = 3;
+  const TanaRec& r = Row(1, 1);  // 961: 1.36.1, times 961 961 965
+  const std::vector<TanaCellCase> cases = {
+      {0, "240803", std::nullopt, 0},
+      {1, SJ(u8"2新1"), std::nullopt, 0},
+      {2, SJ(u8"古馬"), std::nullopt, 0},
+      {4, SJ(u8"良"), std::nullopt, 0},
+      {5, " 8", std::nullopt, 0},
+      {6, "1.36.1", std::nullopt, kTanaDarkRed},
+      {7, "34.3", kTanaLightYellow, 0},
+      {9, " 0.0", std::nullopt, 0},
+      {10, "1.36.1", std::nullopt, 0xFF0000},
+      {11, " 0.4", std::nullopt, 0},
+      {12, "1.36.5", std::nullopt, 0xFF0000},
+      {20, "35.5", kTanaLightYellow, 0},
+      {21, "34.5", kTanaLightYellow, 0},
+      {22, "58.5", 0xFFFF00, 0},
+      {23, "57.5", 0xFFFF00, 0},
+      {24, "12.0", std::nullopt, 0},
+      {25, "24.0", std::nullopt, 0},
+      {26, "23.0", std::nullopt, 0},
+      {27, "11.5", std::nullopt, 0},
+      {29, SJ(u8" 晴 "), std::nullopt, 0},
+      {30, "34.1", 0x00FFFF, 0},
+      {39, "2024080304020101", std::nullopt, 0},
+      {41, "  3", 0xFF0000, 0xFFFFFF},
+      {42, SJ(u8"芝"), std::nullopt, 0xFF0000},
+      {43, "1600", std::nullopt, 0xFF0000},
+      {45, "  0", std::nullopt, 0},
+      {47, "13", std::nullopt, 0},
+      {50, " 1- 1- 1- 1", std::nullopt, 0x0000FF},
+      {51, " 1- 1- 1- 1", std::nullopt, 0x0000FF},
+      {52, " 3- 3- 3- 3", std::nullopt, 0xFF0000},
+      {59, "47.0", kTanaLightGreen, 0},
+      {60, "46.0", kTanaLightGreen, 0},
+      {61, " -1.0", std::nullopt, 0},
+      {68, " 3- 5- 7", std::nullopt, 0},
+      {69, "34.5", kTanaLightYellow, 0},
+      {70, "34.7", kTanaLightYellow, 0},
+      {71, "  0.2", kTanaLightYellow, 0},
+      {76, "", std::nullopt, 0},
+      {81, "    --", std::nullopt, 0xC0C0C0},
+      {84, "12.0", std::nullopt, 0},
+      {89, "11.5", std::nullopt, 0},
+      {90, "11.5", std::nullopt, 0},
+      {95, "11.5", std::nullopt, 0},
+      {96, " 12.01", std::nullopt, 0},
+      {97, " 16.65", std::nullopt, 0},
+      {98, " 59.94", std::nullopt, 0},
+  };
+  for (const TanaCellCase& c : cases) {
+    const TanaCell cell = TanaCellOf(r, c.item, ctx);
+    EXPECT_EQ(cell.text, c.text) << c.item;
+    EXPECT_EQ(cell.back, c.back) << c.item;
+    EXPECT_EQ(cell.font, c.font) << c.item;
+  }
+  // The winner's name in "MS UI Gothic", maroon.
+  const TanaCell name = TanaCellOf(r, 8, ctx);
+  EXPECT_EQ(name.text.substr(0, 8), "HORSE003");
+  EXPECT_TRUE(name.uiGothic);
+  EXPECT_EQ(name.font, 0x000080u);
+  EXPECT_EQ(name.checkType, -1);
+  // The 1A-3F of the winner: (96.1 - 34.3) x 60 / 1000.
+  EXPECT_EQ(TanaCellOf(r, 78, ctx).text, " 37.08");
+}
+
+TEST_F(TanaListTest, TheWinnersLast3FOf999ShowsNothingOfIt) {
+  const TanaRec& r = Row(1, 10);
+  TanaCellContext ctx;
+  EXPECT_EQ(TanaCellOf(r, 7, ctx).text, "----");
+  EXPECT_EQ(TanaCellOf(r, 71, ctx).text, "");
+  EXPECT_EQ(TanaCellOf(r, 78, ctx).text, "");
+  EXPECT_EQ(TanaCellOf(r, 30, ctx).text, "34.2");
+}
+
+TEST_F(TanaListTest, AClassDistributionShiftsByOneBandPerRank) {
+  TanaRec r = Row(1, 1);
+  int cls = 0;
+  while (cls < 256 && ClassRank5(static_cast<ClassCode>(cls)) != 3) ++cls;
+  ASSERT_LT(cls, 256);
+  r.Class = static_cast<ClassCode>(cls);
+  TanaCellContext ctx;
+  ctx.dist = true;
+  EXPECT_EQ(TanaCellOf(r, 6, ctx).text, std::string(14, ' ') + "1.36.1");
+  // An item without distribution keeps its place.
+  EXPECT_EQ(TanaCellOf(r, 5, ctx).text, " 8");
+}
+
+TEST_F(TanaListTest, LapColours) {
+  TanaRec r;
+  r.Kyori = 1150;
+  const int laps[] = {95, 95, 109, 110, 119, 120, 129, 130, 94};
+  for (int k = 0; k < 9; ++k) r.Lap[k] = laps[k];
+  const std::vector<TanaPiece> p = TanaLapPieces(r);
+  ASSERT_EQ(p.size(), 17u);
+  EXPECT_EQ(p[0].text, " 9.5");
+  EXPECT_EQ(p[0].back, std::nullopt);  // the first lap of 150 m
+  EXPECT_EQ(p[1].text, "-");
+  EXPECT_EQ(p[2].back, 0x00FF00u);
+  EXPECT_EQ(p[4].back, 0x00FF00u);
+  EXPECT_EQ(p[6].font, 0x0000FFu);
+  EXPECT_EQ(p[8].font, 0x0000FFu);
+  EXPECT_EQ(p[10].font, 0xFF0000u);
+  EXPECT_EQ(p[12].font, 0xFF0000u);
+  EXPECT_EQ(p[14].font, std::nullopt);
+  EXPECT_EQ(p[14].back, std::nullopt);
+  EXPECT_EQ(p[16].text, " 9.4");
+  EXPECT_EQ(p[16].back, std::nullopt);
+  // At 1200 m the first lap is a whole one and coloured.
+  r.Kyori = 1200;
+  EXPECT_EQ(TanaLapPieces(r)[0].back, 0x00FF00u);
+  r.Lap[0] = 0;
+  EXPECT_TRUE(TanaLapPieces(r).empty());
+}
+
+TEST_F(TanaListTest, SortingByRankLast3FAndBack) {
+  ASSERT_EQ(rows.ShownRows.size(), 11u);
+  list.Resort();  // the date, ascending
+  EXPECT_TRUE(list.SortAscending);
+  EXPECT_EQ(ShownKeys().front(), test::TanaRaceKey(1, 1));
+  EXPECT_EQ(ShownKeys().back(), test::TanaRaceKey(2, 11));
+  EXPECT_EQ(list.SortStatusText(), SJ(u8" ソート状態:日付順(昇順)"));
+  // "順位": the winning time, then the 1-2 margin (the dead heat first).
+  list.SortRows(kTanaItemRank);
+  const std::vector<std::string> byTime = ShownKeys();
+  EXPECT_EQ(byTime[0], test::TanaRaceKey(1, 1));
+  EXPECT_EQ(byTime[1], test::TanaRaceKey(2, 1));
+  EXPECT_EQ(byTime[2], test::TanaRaceKey(2, 3));
+  for (size_t i = 1; i < byTime.size(); ++i) {
+    EXPECT_LE(rows.ShownRows[list.RowIndex(static_cast<int>(i))]->Time1,
+              rows.ShownRows[list.RowIndex(static_cast<int>(i) + 1)]->Time1);
+  }
+  // A second click only reverses the display.
+  const std::vector<TanaRec*> before = rows.ShownRows;
+  list.SortRows(kTanaItemRank);
+  EXPECT_FALSE(list.SortAscending);
+  EXPECT_EQ(rows.ShownRows, before);
+  EXPECT_EQ(list.RowIndex(1), 10);
+  EXPECT_EQ(list.SortStatusText(), SJ(u8" ソート状態:順位順(降順)"));
+  // "1上ﾘ": the stored 999 last.
+  list.SortRows(7);
+  EXPECT_EQ(ShownKeys().back(), test::TanaRaceKey(1, 10));
+  // A change of rows sorts anew, ascending.
+  list.SortRows(7);
+  EXPECT_FALSE(list.SortAscending);
+  list.Resort();
+  EXPECT_TRUE(list.SortAscending);
+  EXPECT_EQ(ShownKeys().back(), test::TanaRaceKey(1, 10));
+}
+
+TEST_F(TanaListTest, CellsByGridRowAndColumn) {
+  list.Tab = 0;
+  list.BuildColumns();
+  list.Resort();
+  TanaCellContext ctx;
+  EXPECT_EQ(list.Cell(1, 0, ctx).text, "  1");
+  EXPECT_EQ(list.Cell(1, 1, ctx).text, "240803");
+  EXPECT_EQ(list.Cell(12, 1, ctx).text, "");  // past the rows
+  EXPECT_EQ(list.Cell(1, 99, ctx).text, "");
+  const TanaCell laps = list.Cell(1, 19, ctx);
+  EXPECT_EQ(laps.kind, TanaCellKind::kPieces);
+  EXPECT_EQ(laps.pieces.size(), 15u);
+}
+
+}  // namespace
+}  // namespace zelq
