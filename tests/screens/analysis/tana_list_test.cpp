@@ -11,6 +11,7 @@
 #include "foundation/class_code.h"
 #include "foundation/code_chars.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "support/tana_meeting_fixture.h"
 #include "support/test_vlm.h"
 
@@ -159,6 +160,74 @@ TEST_F(TanaListTest, CellTextsAndColoursOfADeadHeat) {
   EXPECT_EQ(name.checkType, -1);
   // The 1A-3F of the winner: (96.1 - 34.3) x 60 / 1000.
   EXPECT_EQ(TanaCellOf(r, 78, ctx).text, " 37.08");
+}
+
+TEST_F(TanaListTest, CellTextsAndColoursOf1700Metres) {
+  TanaCellContext ctx;
+  const TanaRec& r =
+      Row(1, 3);  // times 1023 + 2 (h - 1), last 3F 340 + h, 1100 m before the last 600
+  const std::vector<TanaCellCase> cases = {
+      {9, " 0.2", std::nullopt, 0},
+      {14, "1.42.40", std::nullopt, 0},
+      {15, "1.42.50", std::nullopt, 0},
+      {16, "1.42.70", std::nullopt, 0},
+      {17, "1.42.80", std::nullopt, 0},
+      {18, "1.42.60", std::nullopt, 0},  // slots 2 to (8 + 2) / 4 + 1 = 3
+      {19, "1.43.00", std::nullopt, 0},
+      {20, "36.2", kTanaLightYellow, 0},
+      {21, "35.0", kTanaLightYellow, 0},
+      {24, "12.5", std::nullopt, 0},  // 7.0 and half of 11.0
+      {25, "24.0", std::nullopt, 0},
+      {26, "23.2", std::nullopt, 0},
+      {27, "11.5", std::nullopt, 0},
+      {32, "", std::nullopt, 0},
+      {33, "36.71", std::nullopt, 0},
+      {34, "37.25", std::nullopt, 0xFF0000},
+      {35, "37.39", std::nullopt, 0},
+      {36, " 0.68", std::nullopt, 0},
+      {37, " 0.97", std::nullopt, 0},
+      {38, "", std::nullopt, 0},
+      {44, "", std::nullopt, 0},
+      {48, " 0", std::nullopt, 0},
+      {53, "", std::nullopt, 0},
+      {62, " -1.5", std::nullopt, 0},
+      {63, " -1.5", std::nullopt, 0},
+      {64, "", std::nullopt, 0},
+      {73, "", std::nullopt, 0},
+      {74, " 34.45", std::nullopt, 0},
+      {75, " 34.20", std::nullopt, 0},
+      {77, "", std::nullopt, 0},
+      {79, " 37.25", std::nullopt, 0},
+      {80, " 37.31", std::nullopt, 0},
+      {82, "    --", std::nullopt, 0xC0C0C0},
+      {83, "    --", std::nullopt, 0xC0C0C0},
+      {85, "11.0", std::nullopt, 0},
+      {88, "12.0", std::nullopt, 0},
+      {91, "12.0", std::nullopt, 0},
+      {94, "11.7", std::nullopt, 0},
+      {99, "      ", std::nullopt, 0},
+      {106, "      ", std::nullopt, 0},
+  };
+  for (const TanaCellCase& c : cases) {
+    const TanaCell cell = TanaCellOf(r, c.item, ctx);
+    EXPECT_EQ(cell.text, c.text) << c.item;
+    EXPECT_EQ(cell.back, c.back) << c.item;
+    EXPECT_EQ(cell.font, c.font) << c.item;
+  }
+  const TanaCell laps = TanaCellOf(r, 28, ctx);
+  ASSERT_EQ(laps.pieces.size(), 17u);
+  EXPECT_EQ(laps.pieces[0].text, " 7.0");
+  EXPECT_EQ(laps.pieces[2].text, "11.0");
+  EXPECT_EQ(laps.pieces[2].font, 0x0000FFu);
+  const TanaCell styles = TanaCellOf(r, 49, ctx);
+  ASSERT_EQ(styles.pieces.size(), 5u);
+  EXPECT_EQ(styles.pieces[0].text, SJ(u8"逃"));
+  EXPECT_EQ(styles.pieces[0].font, 0x0000FFu);
+  EXPECT_EQ(TanaCellOf(r, 72, ctx).kind, TanaCellKind::kCourseLabels);
+  EXPECT_EQ(TanaCellOf(r, 31, ctx).text, StrFormat("%4.1f", r.Pci3 / 10.0));
+  EXPECT_EQ(TanaCellOf(r, 57, ctx).text, StrFormat("%4.1f", r.RPci / 10.0));
+  // The comments come from the caller.
+  EXPECT_EQ(TanaCellOf(r, 54, ctx, {"", "", "x"}).text, "x");
 }
 
 TEST_F(TanaListTest, TheWinnersLast3FOf999ShowsNothingOfIt) {
