@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/tvlm.h"
+#include "foundation/blank_text.h"
 #include "foundation/class_code.h"
 #include "foundation/code_chars.h"
 #include "foundation/code_colors.h"
@@ -81,6 +82,17 @@ int TanaHosei9(const TanaRec& r) {
   if (r.Time1 == 0 || r.StdTime == 0) return 0;
   const int v = CalcHoseiTimeRaw(r.StdTime, r.Time1, 0, r.Class, r.Flags, r.Kyori, r.RaceType);
   return v > 0 && v < 1000 ? v : 0;
+}
+
+std::string TanaEditText(const TanaRec& r, int item, bool comment, const TanaCellContext& ctx,
+                         const std::array<std::string, 5>& comments) {
+  if (comment) {
+    if (item == 38) return comments[0];
+    if (item >= 53 && item <= 56) return comments[item - 52];
+    return {};
+  }
+  if (item == 8) return StripSpacesIfOpt(r.WinnerName, 18);
+  return TanaCellOf(r, item, ctx, comments).text;
 }
 
 TanaCellContext TanaSettingsContext() {

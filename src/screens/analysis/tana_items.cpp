@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "foundation/code_chars.h"
+#include "foundation/column_widths.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 
 namespace zelq {
 namespace {
@@ -231,6 +233,33 @@ int TanaColumns::Chars(int col, int lapWidth) const {
   const int item = ItemOf(col);
   const int chars = TanaItemWidth(item, lapWidth);
   return dist[col] && TanaItemAllowsDist(item) ? chars * 5 + 4 : chars;
+}
+
+std::string TanaWidthKey(int tab, int item) { return "012" + StrFormat("%3.3d%6.6d", tab, item); }
+
+int TanaDefaultPixels(const TanaColumns& columns, int col, const TanaWidthMetrics& m) {
+  return columns.Chars(col, m.lapWidth) * m.fontSize + m.spacing + 4;
+}
+
+int TanaColumnPixels(const TanaColumns& columns, int col, int tab, const TanaWidthMetrics& m) {
+  const int item = columns.ItemOf(col);
+  if (TanaItemStoresWidth(item)) {
+    if (const int stored = GetColWidth(TanaWidthKey(tab, item), m.limit); stored != 0)
+      return stored;
+  }
+  return TanaDefaultPixels(columns, col, m);
+}
+
+void StoreTanaColumnWidths(const TanaColumns& columns, int tab, const std::vector<int>& pixels,
+                           const TanaWidthMetrics& m) {
+  ClearColWidths("012" + StrFormat("%3.3d", tab));
+  for (size_t col = 0; col < columns.items.size() && col < pixels.size(); ++col) {
+    const int item = columns.items[col];
+    if (!TanaItemStoresWidth(item) ||
+        pixels[col] == TanaDefaultPixels(columns, static_cast<int>(col), m))
+      continue;
+    SetColWidth(ColWidthLine(TanaWidthKey(tab, item), pixels[col]));
+  }
 }
 
 TanaColumns BuildTanaColumns(int tab, const std::array<std::string, kTanaUserTabs>& layouts) {

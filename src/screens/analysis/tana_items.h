@@ -60,6 +60,20 @@ struct TanaColumns {
 // empty one takes its default).
 TanaColumns BuildTanaColumns(int tab, const std::array<std::string, kTanaUserTabs>& layouts);
 
+// Column widths in pixels: a stored width ("012" + tab + item in the
+// user's column widths) for the items that keep one, else the characters x
+// the grid's font size + the column spacing + 4. `limit` bounds a stored one.
+struct TanaWidthMetrics {
+  int fontSize = 12, spacing = 0, lapWidth = 0, limit = 4000;
+};
+std::string TanaWidthKey(int tab, int item);
+int TanaDefaultPixels(const TanaColumns& columns, int col, const TanaWidthMetrics& m);
+int TanaColumnPixels(const TanaColumns& columns, int col, int tab, const TanaWidthMetrics& m);
+// After the user changed widths: the tab's stored widths replaced by those
+// of the storing items that differ from their defaults.
+void StoreTanaColumnWidths(const TanaColumns& columns, int tab, const std::vector<int>& pixels,
+                           const TanaWidthMetrics& m);
+
 // The lap items' widths for a count of laps: the list's (n x 5 - 1) and the
 // class averages' (n x 6 - 1).
 inline int TanaLapWidth(int laps) { return laps > 0 ? laps * 5 - 1 : 24; }

@@ -67,6 +67,11 @@ TanaCell TanaCellOf(const TanaRec& row, int item, const TanaCellContext& ctx,
 std::vector<TanaPiece> TanaLapPieces(const TanaRec& row);
 // The running styles of slots 1 to 3 (item 49) joined by "-".
 std::vector<TanaPiece> TanaStylePieces(const TanaRec& row);
+// The grid's edit text for the copy and output routines: item 8 the
+// winner's name (StripSpacesIfOpt, 18 bytes); with `comment` the full text
+// of items 38 and 53 to 56 and nothing for other items; else the cell text.
+std::string TanaEditText(const TanaRec& row, int item, bool comment, const TanaCellContext& ctx,
+                         const std::array<std::string, 5>& comments = {});
 // The early pace of arrival slot s (items 78 to 80): none without a known
 // last 3F (1 to 998), for jumps and at 600 m or less.
 std::optional<double> TanaSlotAve3F(const TanaRec& row, int slot);

@@ -10,6 +10,7 @@
 
 #include "foundation/class_code.h"
 #include "foundation/code_chars.h"
+#include "foundation/column_widths.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "support/tana_meeting_fixture.h"
@@ -57,6 +58,27 @@ TEST(TanaItemsTest, TablesTabsAndLayouts) {
   EXPECT_EQ(marked.Chars(2, 0), 12);
   EXPECT_EQ(marked.ItemOf(3), -1);
   EXPECT_EQ(marked.ItemOf(-1), -1);
+}
+
+TEST(TanaItemsTest, StoredColumnWidthsOfTheItemsThatKeepThem) {
+  test::TestVlm env;
+  std::array<std::string, kTanaUserTabs> layouts;
+  layouts[0] = "100138165176106";  // 日付, レースコメントS, 日付S, 1着ﾀｲﾑ as a distribution
+  const TanaColumns c = BuildTanaColumns(kTanaFixedTabs, layouts);
+  ASSERT_EQ(c.items, (std::vector<int>{0, 38, 65, 6}));
+  const TanaWidthMetrics m{10, 2, 0, 4000};
+  EXPECT_EQ(TanaColumnPixels(c, 0, 6, m), 6 * 10 + 2 + 4);
+  EXPECT_EQ(TanaColumnPixels(c, 3, 6, m), 34 * 10 + 2 + 4);
+  // Only the comment and the styled date keep what the user made them.
+  StoreTanaColumnWidths(c, 6, {100, 300, 14 * 10 + 6, 50}, m);
+  EXPECT_EQ(TanaColumnPixels(c, 0, 6, m), 66);
+  EXPECT_EQ(TanaColumnPixels(c, 1, 6, m), 300);
+  EXPECT_EQ(TanaColumnPixels(c, 2, 6, m), 146);
+  EXPECT_EQ(TanaColumnPixels(c, 3, 6, m), 346);
+  EXPECT_EQ(GetColWidth(TanaWidthKey(6, 65), 4000), 0);  // its default is not stored
+  EXPECT_EQ(TanaColumnPixels(c, 1, 7, m), 24 * 10 + 6);  // another tab
+  StoreTanaColumnWidths(c, 6, {}, m);
+  EXPECT_EQ(TanaColumnPixels(c, 1, 6, m), 246);
 }
 
 class TanaListTest : public test::VlmTest {
@@ -228,6 +250,12 @@ TEST_F(TanaListTest, CellTextsAndColoursOf1700Metres) {
   EXPECT_EQ(TanaCellOf(r, 57, ctx).text, StrFormat("%4.1f", r.RPci / 10.0));
   // The comments come from the caller.
   EXPECT_EQ(TanaCellOf(r, 54, ctx, {"", "", "x"}).text, "x");
+  // The edit text: the comments in full only when asked for them.
+  EXPECT_EQ(TanaEditText(r, 38, true, ctx, {"race", "", "x"}), "race");
+  EXPECT_EQ(TanaEditText(r, 54, true, ctx, {"race", "", "x"}), "x");
+  EXPECT_EQ(TanaEditText(r, 6, true, ctx), "");
+  EXPECT_EQ(TanaEditText(r, 6, false, ctx), "1.42.3");
+  EXPECT_EQ(TanaEditText(r, 8, false, ctx).substr(0, 8), "HORSE001");
 }
 
 TEST_F(TanaListTest, TheWinnersLast3FOf999ShowsNothingOfIt) {
