@@ -5,16 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "foundation/class_code.h"
 #include "foundation/code_chars.h"
 #include "foundation/column_widths.h"
+#include "foundation/date_texts.h"
+#include "foundation/mark_colors.h"
+#include "foundation/run_times.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "support/tana_meeting_fixture.h"
 #include "support/test_vlm.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/marks_palette.h"
+#include "userdata/marks_race.h"
 
 namespace zelq {
 namespace {
@@ -116,6 +123,20 @@ struct TanaCellCase {
   Color font;
 };
 
+// Every item of a row: the table's cases and the items checked beside it.
+void CheckEveryItem(const TanaRec& r, const std::vector<TanaCellCase>& cases,
+                    const TanaCellContext& ctx, std::set<int> covered) {
+  for (const TanaCellCase& c : cases) {
+    const TanaCell cell = TanaCellOf(r, c.item, ctx);
+    EXPECT_EQ(cell.text, c.text) << c.item;
+    EXPECT_EQ(cell.back, c.back) << c.item;
+    EXPECT_EQ(cell.font, c.font) << c.item;
+    EXPECT_TRUE(covered.insert(c.item).second) << "twice: " << c.item;
+  }
+  for (int item = 0; item < kTanaItemCount; ++item)
+    EXPECT_TRUE(covered.contains(item)) << "missing: " << item;
+}
+
 TEST_F(TanaListTest, CellTextsAndColoursOfADeadHeat) {
   TanaCellContext ctx;
   ctx.gridRow = 3;
@@ -167,13 +188,69 @@ TEST_F(TanaListTest, CellTextsAndColoursOfADeadHeat) {
       {96, " 12.01", std::nullopt, 0},
       {97, " 16.65", std::nullopt, 0},
       {98, " 59.94", std::nullopt, 0},
+      {13, FormatTime10(0, 0), std::nullopt, kTanaDarkRed},  // no standard time
+      {14, "1.36.10", std::nullopt, 0},
+      {15, "1.36.23", std::nullopt, 0},
+      {16, "1.36.46", std::nullopt, 0},
+      {17, "1.36.55", std::nullopt, 0},
+      {18, "1.36.30", std::nullopt, 0},
+      {19, "1.36.70", std::nullopt, 0},  // arrival 10 of 8 runners is past the range
+      {32, "", std::nullopt, 0},
+      {33, "36.96", std::nullopt, 0},
+      {34, "37.04", std::nullopt, 0xFF0000},
+      {35, "37.44", std::nullopt, 0},
+      {36, " 0.48", std::nullopt, 0},
+      {37, " 0.92", std::nullopt, 0xFF0000},
+      {38, "", std::nullopt, 0},
+      {44, "", std::nullopt, 0},
+      {48, " 0", std::nullopt, 0},
+      {53, "", std::nullopt, 0},
+      {54, "", std::nullopt, 0},
+      {55, "", std::nullopt, 0},
+      {56, "", std::nullopt, 0},
+      {62, " -1.0", std::nullopt, 0},
+      {63, " -1.0", std::nullopt, 0},
+      {64, "", std::nullopt, 0},
+      {66, "", std::nullopt, 0},
+      {67, "", std::nullopt, 0},
+      {73, "", std::nullopt, 0},
+      {74, " 34.45", std::nullopt, 0},
+      {75, " 34.50", std::nullopt, 0},
+      {77, "", std::nullopt, 0},
+      {79, " 36.96", std::nullopt, 0},
+      {80, " 37.08", std::nullopt, 0},
+      {82, "    --", std::nullopt, 0xC0C0C0},
+      {83, "    --", std::nullopt, 0xC0C0C0},
+      {85, "12.0", std::nullopt, 0},
+      {86, "11.5", std::nullopt, 0},
+      {87, "11.5", std::nullopt, 0},
+      {88, "11.5", std::nullopt, 0},
+      {91, "11.5", std::nullopt, 0},
+      {92, "11.5", std::nullopt, 0},
+      {93, "11.5", std::nullopt, 0},
+      {94, "11.5", std::nullopt, 0},
+      {99, "      ", std::nullopt, 0},
+      {100, "      ", std::nullopt, 0},
+      {101, "      ", std::nullopt, 0},
+      {102, "      ", std::nullopt, 0},
+      {103, "      ", std::nullopt, 0},
+      {104, "      ", std::nullopt, 0},
+      {105, "      ", std::nullopt, 0},
+      {106, "      ", std::nullopt, 0},
+      // The shared routines' own forms.
+      {3, r.RaceName, std::nullopt, 0},
+      {40, ClassShortText(r.Class, r.Flags), std::nullopt, 0},
+      {46, StrFormat("%3d", r.Class), std::nullopt, 0},
+      {65, DateToStyleText("240803"), std::nullopt, 0},
   };
-  for (const TanaCellCase& c : cases) {
-    const TanaCell cell = TanaCellOf(r, c.item, ctx);
-    EXPECT_EQ(cell.text, c.text) << c.item;
-    EXPECT_EQ(cell.back, c.back) << c.item;
-    EXPECT_EQ(cell.font, c.font) << c.item;
-  }
+  CheckEveryItem(r, cases, ctx, {8, 28, 31, 49, 57, 58, 72, 78});
+  const TanaCell laps = TanaCellOf(r, 28, ctx);
+  EXPECT_EQ(laps.pieces.size(), 15u);
+  EXPECT_EQ(TanaCellOf(r, 58, ctx).pieces.size(), 15u);
+  EXPECT_EQ(TanaCellOf(r, 49, ctx).pieces.size(), 5u);
+  EXPECT_EQ(TanaCellOf(r, 72, ctx).kind, TanaCellKind::kCourseLabels);
+  EXPECT_EQ(TanaCellOf(r, 31, ctx).text, StrFormat("%4.1f", r.Pci3 / 10.0));
+  EXPECT_EQ(TanaCellOf(r, 57, ctx).text, StrFormat("%4.1f", r.RPci / 10.0));
   // The winner's name in "MS UI Gothic", maroon.
   const TanaCell name = TanaCellOf(r, 8, ctx);
   EXPECT_EQ(name.text.substr(0, 8), "HORSE003");
@@ -198,6 +275,8 @@ TEST_F(TanaListTest, CellTextsAndColoursOf1700Metres) {
       {19, "1.43.00", std::nullopt, 0},
       {20, "36.2", kTanaLightYellow, 0},
       {21, "35.0", kTanaLightYellow, 0},
+      {22, "60.5", 0xFFFF00, 0},
+      {23, "59.0", 0xFFFF00, 0},
       {24, "12.5", std::nullopt, 0},  // 7.0 and half of 11.0
       {25, "24.0", std::nullopt, 0},
       {26, "23.2", std::nullopt, 0},
@@ -229,13 +308,65 @@ TEST_F(TanaListTest, CellTextsAndColoursOf1700Metres) {
       {94, "11.7", std::nullopt, 0},
       {99, "      ", std::nullopt, 0},
       {106, "      ", std::nullopt, 0},
+      {0, "240803", std::nullopt, 0},
+      {1, SJ(u8"2新1"), std::nullopt, 0},
+      {2, SJ(u8"古馬"), std::nullopt, 0},
+      {4, SJ(u8"良"), std::nullopt, 0},
+      {5, " 8", std::nullopt, 0},
+      {6, "1.42.3", std::nullopt, kTanaDarkRed},
+      {7, "34.1", kTanaLightYellow, 0},
+      {10, "1.42.5", std::nullopt, 0xFF0000},
+      {11, " 0.2", std::nullopt, 0},
+      {12, "1.42.7", std::nullopt, 0xFF0000},
+      {13, FormatTime10(0, 0), std::nullopt, kTanaDarkRed},
+      {29, SJ(u8" 晴 "), std::nullopt, 0},
+      {30, "34.1", 0x00FFFF, 0},
+      {39, "2024080304020103", std::nullopt, 0},
+      {41, "  1", 0xFF0000, 0xFFFFFF},
+      {42, SJ(u8"芝"), std::nullopt, 0xFF0000},
+      {43, "1700", std::nullopt, 0xFF0000},
+      {45, "  0", std::nullopt, 0},
+      {47, "13", std::nullopt, 0},
+      {50, " 1- 1- 1- 1", std::nullopt, 0x0000FF},
+      {51, " 2- 2- 2- 2", std::nullopt, 0xFF0000},
+      {52, " 3- 3- 3- 3", std::nullopt, 0xFF0000},
+      {55, "", std::nullopt, 0},
+      {56, "", std::nullopt, 0},
+      {59, "48.5", kTanaLightGreen, 0},
+      {60, "47.0", kTanaLightGreen, 0},
+      {61, " -1.2", std::nullopt, 0},
+      {66, "", std::nullopt, 0},
+      {67, "", std::nullopt, 0},
+      {68, " 1- 2- 3", std::nullopt, 0},
+      {69, "34.2", kTanaLightYellow, 0},
+      {70, "34.3", kTanaLightYellow, 0},
+      {71, "  0.9", kTanaLightGreen, 0},
+      {76, "", std::nullopt, 0},
+      {78, " 37.20", std::nullopt, 0},
+      {81, "    --", std::nullopt, 0xC0C0C0},
+      {84, " 7.0", std::nullopt, 0},
+      {86, "12.0", std::nullopt, 0},
+      {87, "12.5", std::nullopt, 0},
+      {89, "12.0", std::nullopt, 0},
+      {90, "12.5", std::nullopt, 0},
+      {92, "12.0", std::nullopt, 0},
+      {93, "11.8", std::nullopt, 0},
+      {95, "11.5", std::nullopt, 0},
+      {96, " 12.04", std::nullopt, 0},
+      {97, " 16.62", std::nullopt, 0},
+      {98, " 59.82", std::nullopt, 0},
+      {100, "      ", std::nullopt, 0},
+      {101, "      ", std::nullopt, 0},
+      {102, "      ", std::nullopt, 0},
+      {103, "      ", std::nullopt, 0},
+      {104, "      ", std::nullopt, 0},
+      {105, "      ", std::nullopt, 0},
+      {3, r.RaceName, std::nullopt, 0},
+      {40, ClassShortText(r.Class, r.Flags), std::nullopt, 0},
+      {46, StrFormat("%3d", r.Class), std::nullopt, 0},
+      {65, DateToStyleText("240803"), std::nullopt, 0},
   };
-  for (const TanaCellCase& c : cases) {
-    const TanaCell cell = TanaCellOf(r, c.item, ctx);
-    EXPECT_EQ(cell.text, c.text) << c.item;
-    EXPECT_EQ(cell.back, c.back) << c.item;
-    EXPECT_EQ(cell.font, c.font) << c.item;
-  }
+  CheckEveryItem(r, cases, ctx, {8, 28, 31, 49, 54, 57, 58, 72});
   const TanaCell laps = TanaCellOf(r, 28, ctx);
   ASSERT_EQ(laps.pieces.size(), 17u);
   EXPECT_EQ(laps.pieces[0].text, " 7.0");
@@ -256,6 +387,29 @@ TEST_F(TanaListTest, CellTextsAndColoursOf1700Metres) {
   EXPECT_EQ(TanaEditText(r, 6, true, ctx), "");
   EXPECT_EQ(TanaEditText(r, 6, false, ctx), "1.42.3");
   EXPECT_EQ(TanaEditText(r, 8, false, ctx).substr(0, 8), "HORSE001");
+}
+
+TEST_F(TanaListTest, RaceMarksAndTheWinnerAsACheckHorse) {
+  const TanaRec& r = Row(1, 1);
+  TanaCellContext ctx;
+  // A mark: code character, colour code and four bytes of text.
+  ASSERT_TRUE(SetRaceMark(r.RaceKey, SJ(u8"*3注目"), 2, false));
+  const TanaCell mark = TanaCellOf(r, 66, ctx);
+  EXPECT_EQ(mark.text, SJ(u8"注目"));
+  EXPECT_EQ(mark.back, CellColorOfCode(3));
+  EXPECT_EQ(mark.font, CellTextColorOfCode(3));
+  EXPECT_EQ(TanaCellOf(r, 32, ctx).text, "");
+  EXPECT_EQ(TanaSortKey(r, 66, ctx).substr(0, RaceMarkSortKey(SJ(u8"*3注目")).size()),
+            RaceMarkSortKey(SJ(u8"*3注目")));
+  // The winner a check horse: its type for the badge, light aqua when asked.
+  TCheckUmaList entry;
+  entry.uma.UXCode = r.WinnerKey;
+  entry.type = 4;
+  CheckHorses().TakeCheckHorseEntry(entry, false);
+  EXPECT_EQ(TanaCellOf(r, 8, ctx).checkType, 4);
+  EXPECT_EQ(TanaCellOf(r, 8, ctx).back, std::nullopt);
+  ctx.checkHorseColors = true;
+  EXPECT_EQ(TanaCellOf(r, 8, ctx).back, kTanaLightAqua);
 }
 
 TEST_F(TanaListTest, TheWinnersLast3FOf999ShowsNothingOfIt) {
