@@ -207,18 +207,16 @@ std::string TanaSortKey(const TanaRec& r, int item, const TanaCellContext& ctx,
     case 86:
     case 87:
     case 88:
-    case 89: {
-      const int lap = r.Lap[item - 84];
-      return lap > 0 ? Last3FText(lap) + b : kTanaAfterAll + b;
-    }
+    case 89:
     case 90:
     case 91:
     case 92:
     case 93:
     case 94:
     case 95: {
-      const int i = (r.Kyori - 1) / 200 - 5 + (item - 90);
-      return i >= 0 && i < kTanaLaps && r.Lap[i] > 0 ? Last3FText(r.Lap[i]) + b : kTanaAfterAll + b;
+      // A lap shows only when the race has it.
+      const std::string lap = TanaCellOf(r, item, ctx).text;
+      return (lap.empty() ? kTanaAfterAll : lap) + b;
     }
     case 96:
     case 97:
