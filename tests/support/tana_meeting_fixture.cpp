@@ -115,6 +115,7 @@ void StoreTanaMeeting() {
         int arrival = h;
         if (day == 1 && race == 1)
           arrival = h == 3 || h == 5 ? 1 : h == 7 ? 3 : h < 3 ? h + 3 : h + 2;
+        if (day == 1 && race == 7 && h == 20) arrival = 99;  // past the 30 arrival slots
         int agari = 340 + h;
         if (day == 1 && race == 10 && h == 1) agari = 999;
         if (day == 1 && race == 11 && h == 2) agari = 150;

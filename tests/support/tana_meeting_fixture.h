@@ -5,7 +5,7 @@
 //    1 turf 1600, a dead heat for first (horses 3 and 5), horse 7 third
 //    2 dirt 1150             3 turf 1700, laps 70 110 120 125 120 120 118 117 115
 //    4 turf 1600 outer loop  5 turf 1000 straight, no corners, last 3F given
-//    6 jump 3000 (kind 18)   7 turf 1600, 20 runners
+//    6 jump 3000 (kind 18)   7 turf 1600, 20 runners (horse 20 99th)
 //    8 turf 1600, data kind "6" (preliminary)   9 turf 1600 without laps
 //   10 turf 1600, the winner's last 3F 999     11 turf 1600, a last 3F of 150
 //   12 dirt 1200, going 3 (重)

@@ -155,7 +155,10 @@ TEST_F(TanaRowsTest, TwentyRunnersAndTheStraightCourse) {
   ASSERT_NE(r, nullptr);
   const int base = test::TanaBaseTime(1, 7);
   EXPECT_EQ(r->Tosu, 20);
-  EXPECT_DOUBLE_EQ(r->AveAll, base + 19);
+  // Horse 20 arrived 99th: past the 30 slots it enters none, but its pace
+  // (base + 196 - 360 before the last 600 m) counts over all runners.
+  EXPECT_DOUBLE_EQ(r->AveAll, base + 18);
+  EXPECT_NEAR(r->Ave3FAll, (20.0 * base - 6472) / 20 * 60 / 1000, 1e-9);
   EXPECT_DOUBLE_EQ(r->Ave12, base + 1);
   EXPECT_DOUBLE_EQ(r->Ave15, base + 4);
   EXPECT_DOUBLE_EQ(r->Ave25, base + 5);
