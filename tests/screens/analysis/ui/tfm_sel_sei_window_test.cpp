@@ -196,6 +196,23 @@ TEST(SelSeiWindowTest, CancelEscAndTheCloseBoxReturnNothingEvenInEditMode) {
   test::Settle(p.window());
 }
 
+TEST(SelSeiWindowTest, ADroppedListFileIsReadTheFirstOnly) {
+  test::StartedProgram p;
+  RegisterSelSeiSeason(p.vlm());
+  const std::vector<SelSeiCell> all = SelSeiMeetings2024();
+  ASSERT_GE(all.size(), 2u);
+  const std::filesystem::path first = p.dir() / "a.txt", second = p.dir() / "b.txt";
+  std::ofstream(first, std::ios::binary) << MeetingListLine(all[0].key) << "\r\n";
+  std::ofstream(second, std::ios::binary) << MeetingListLine(all[1].key) << "\r\n";
+  TfmSelSei d(&p.window());
+  d.form().SelYear = 2024;
+  d.ClearSelection();
+  d.DropFiles({PathToSjis(first), PathToSjis(second)});
+  EXPECT_EQ(d.form().SelList, std::vector<std::string>{all[0].key});
+  EXPECT_EQ(d.form().Grids[0].State(all[0].row, all[0].col), "1");
+  EXPECT_EQ(d.countLabel()->text(), Q(u8"既選択数 0/追加 1"));
+}
+
 TEST(SelSeiWindowTest, TheEnlargementAndTheSeasonColoursComeBackFromTheSettingsFile) {
   test::StartedProgram p;
   {
