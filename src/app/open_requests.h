@@ -34,6 +34,6 @@ using OpenRequest = std::variant<
     DispMeetingResultsReq, DispMeetingCalendarReq, DispDayRunnersDlogReq, DispDayRaceAnalysisReq,
     DispSumaGroupReq,
     SimulateRacesReq, SimulateAllRacesReq,
-    OpenDrnkRaceListReq, OpenTanaRacesReq, OpenPlogRacesReq>;
+    OpenDrnkRaceListReq, OpenTanaRacesReq, OpenPlogRacesReq, SelectMeetingsReq>;
 
 }  // namespace zelq

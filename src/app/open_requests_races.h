@@ -70,6 +70,23 @@ struct OpenDrnkRaceListReq {
 struct OpenTanaRacesReq { ZELQ_SCREEN(bool, u8"タイム分析"); std::vector<std::string> raceKeys; };
 struct OpenPlogRacesReq { ZELQ_SCREEN(bool, u8"レース収支検索"); std::vector<std::string> races; };
 
+// The meeting selection "開催成績選択" (TfmSelSei) of every caller: mode 0
+// adds to the meetings the caller holds (`keys`, shown as taken), 1 only
+// lists `keys`, 2 edits `keys` as chosen. The result holds `done` only after
+// "選択完了" and then the chosen meetings, sorted; otherwise nothing. Keys
+// are KaisaiSelKey texts YYPPK (year mod 100, racecourse, meeting number).
+inline constexpr int kSelectMeetingsAdd = 0, kSelectMeetingsView = 1, kSelectMeetingsEdit = 2;
+struct MeetingSelection {
+  bool done = false;
+  std::vector<std::string> keys;
+  bool operator==(const MeetingSelection&) const = default;
+};
+struct SelectMeetingsReq {
+  ZELQ_SCREEN(MeetingSelection, u8"開催成績選択");
+  int mode = 0;
+  std::vector<std::string> keys;
+};
+
 // Results: central, local (up to 99 marked horses) or overseas by the key.
 struct DispRaceResultReq {
   ZELQ_SCREEN(bool, u8"成績");

@@ -245,6 +245,11 @@ void ShowPdfCardSettings() {
 
 bool EditTextModal(std::string* text) { return Vlm().Screens().Call(EditTextModalReq{text}); }
 
+MeetingSelection SelectMeetings(int mode, const std::vector<std::string>& keys,
+                                const OpenContext& ctx) {
+  return Vlm().Screens().Call(SelectMeetingsReq{mode, keys}, ctx);
+}
+
 bool OpenRecordRaceResults(const FindRecordRaceReq& find, const OpenContext& ctx) {
   TVLM& v = Vlm();
   if (!v.Screens().Has<FindRecordRaceReq>()) {

@@ -79,6 +79,13 @@ bool OpenTokuDenSelect(std::string_view date6, int mode);
 // Without the record list the registry says it is not built. True when shown.
 bool OpenRecordRaceResults(const FindRecordRaceReq& find, const OpenContext& ctx);
 
+// The meeting selection "開催成績選択" (SelectMeetingsReq), modal over
+// ctx.owner; the dialog starts on and keeps the year of SelSeiYear. Add-mode
+// callers take non-empty keys as the meetings to add, edit-mode callers
+// replace their list by them when done and not empty.
+MeetingSelection SelectMeetings(int mode, const std::vector<std::string>& keys,
+                                const OpenContext& ctx = {});
+
 // The browser window of an address; counted as one more browser window.
 bool OpenBrowserWindow(std::string_view url, std::string_view postData, std::string_view caption);
 

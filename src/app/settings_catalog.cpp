@@ -23,6 +23,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterAurxSettings(r);
     RegisterRaceListSettings(r);
     RegisterHanroSettings(r);
+    RegisterTanaSettings(r);
     return r;
   }();
   return registry;

@@ -102,6 +102,7 @@
 #include "intake/realtime_fetch.h"
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
+#include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
 #include "screens/horse/namesearch/ui/duma_grid.h"
@@ -1324,6 +1325,27 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(w, Qt::Key_F9);
     test::Settle(main);
     EXPECT_TRUE(ranged);
+    // F9 with "指定開催内": the meeting selection, every meeting of both
+    // years chosen and given up again, then cancelled: the list stays.
+    const size_t rows = w->search().Rows.size();
+    bool meetings = false;
+    test::AnswerModal<TfmDlogS1>([this, &meetings](TfmDlogS1* range) {
+      test::AnswerModal<TfmSelSei>([this, &meetings](TfmSelSei* d) {
+        CheckWindow(d, "the meeting selection");
+        for (const char* grid : {"1", "2"}) {
+          d->button(QStringLiteral("btnAll") + QLatin1String(grid))->click();
+          d->button(QStringLiteral("btnReset") + QLatin1String(grid))->click();
+        }
+        meetings = d->form().SelList.empty();
+        d->button(QStringLiteral("btnCancel"))->click();
+      });
+      range->item(5)->click();
+      range->button("spbExecute")->click();
+    });
+    Press(w, Qt::Key_F9);
+    test::Settle(main);
+    EXPECT_TRUE(meetings);
+    EXPECT_EQ(w->search().Rows.size(), rows);
     // F6: the condition dialog, its horse page shown, then cancelled.
     bool shown = false;
     test::AnswerModal<TfmSrDlog>([&shown](TfmSrDlog* d) {

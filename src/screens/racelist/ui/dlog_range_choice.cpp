@@ -1,6 +1,6 @@
 #include "screens/racelist/ui/dlog_range_choice.h"
 
-#include "app/screen_registry.h"
+#include "app/open_screens.h"
 #include "app/tvlm.h"
 #include "foundation/file_chooser.h"
 #include "foundation/sjis_literal.h"
@@ -21,9 +21,12 @@ bool ChooseSearchRange(QWidget* owner, RaceSearch& s) {
     return false;
   }
   if (d.RangeKind == 5) {
-    // The meeting selection "開催成績選択" is not there yet.
-    say.Show(ScreenRegistry::NotBuiltText(u8"開催成績選択"), MessageKind::kInformation);
-    return false;
+    // The meetings to read, edited from the ones read last.
+    const MeetingSelection chosen =
+        SelectMeetings(kSelectMeetingsEdit, s.MeetingList, OpenContext{0, owner});
+    if (!chosen.done || chosen.keys.empty()) return false;
+    s.MeetingList.clear();
+    for (const std::string& key : chosen.keys) s.MeetingList.push_back(key.substr(0, 5));
   }
   if (d.RangeKind == 6 || d.RangeKind == 9) {
     const std::string file = SelectFile(0, RaceIdListFileTitle(), false);

@@ -1,8 +1,8 @@
 // The period dialog "期間指定" and the search range dialog "検索範囲の設定"
 // on the offscreen platform in the started program over a small generated
 // season: their keys, item 7, the period hand-over and the enlargement, and
-// the race search's F9 with an end date and with a race-id list file,
-// checked against the store.
+// the race search's F9 with an end date, with a race-id list file and with
+// meetings chosen in "開催成績選択", checked against the store.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <fstream>
@@ -33,6 +34,7 @@
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/racelist/race_dialog_settings.h"
 #include "screens/racelist/ui/date_edit8.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
@@ -269,15 +271,68 @@ TEST_F(RangeDialogsWindowTest, ARaceIdListFileListsItsRaces) {
   EXPECT_EQ(dialogs.files[0].title, SJ(u8"開催IDリストファイルの選択"));
   EXPECT_EQ(w->search().RangeKind, 6);
   EXPECT_EQ(RowRaces(w), (std::set<std::string>{a, b}));
-  // Meetings (kind 5) wait for the meeting selection.
+}
+
+// "指定開催内": two meetings chosen in "開催成績選択" give exactly their races;
+// a cancelled selection leaves the list as it was.
+TEST_F(RangeDialogsWindowTest, ChosenMeetingsListTheirRaces) {
+  TfmDlog* w = test::OpenEmptySearch(p_->session());
+  ASSERT_NE(w, nullptr);
+  p_->vlm().SelSeiYear = 2024;
+  // Two meetings of the season held before today (the period's start).
+  const auto keyOf = [](const std::string& id) {
+    return id.substr(2, 2) + id.substr(8, 2) + id.substr(11, 1);
+  };
+  std::vector<std::string> keys;
+  for (const std::string& id : *finals_) {
+    if (keys.size() < 2 && id < "20240501" && id[10] == '0' &&
+        std::find(keys.begin(), keys.end(), keyOf(id)) == keys.end()) {
+      keys.push_back(keyOf(id));
+    }
+  }
+  // Their races up to today, where the period starts.
+  std::set<std::string> races;
+  for (const std::string& id : *finals_) {
+    if (id.substr(0, 8) <= "20240601" &&
+        std::find(keys.begin(), keys.end(), keyOf(id)) != keys.end())
+      races.insert(id);
+  }
+  ASSERT_EQ(keys.size(), 2u);
   test::AnswerModal<TfmDlogS1>([](TfmDlogS1* s) {
     s->item(5)->click();
     s->button("spbExecute")->click();
   });
+  test::AnswerModal<TfmSelSei>([&keys](TfmSelSei* d) {
+    EXPECT_EQ(d->form().SelMode, kSelSeiEdit);
+    for (const std::string& key : keys) {
+      const int row = std::stoi(key.substr(2, 2)) - 1, col = key[4] - '0';
+      QTableWidget* g = d->yearGrid(0);
+      const QPointF at = g->visualRect(g->model()->index(row, col)).center();
+      for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}) {
+        QMouseEvent e(t, at, g->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &e);
+      }
+    }
+    d->button(QStringLiteral("btnDone"))->click();
+  });
   w->FunctionKey(9);
   test::Settle(p_->window());
-  EXPECT_EQ(p_->messenger().texts().back(), SJ(u8"「開催成績選択」の画面はまだ作られていません"));
-  EXPECT_EQ(w->search().RangeKind, 6);
+  EXPECT_EQ(w->search().RangeKind, 5);
+  std::vector<std::string> sorted = keys;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(w->search().MeetingList, sorted);
+  EXPECT_EQ(RowRaces(w), races);
+  // Cancelled: nothing is read again.
+  test::AnswerModal<TfmDlogS1>([](TfmDlogS1* s) {
+    s->item(5)->click();
+    s->button("spbExecute")->click();
+  });
+  test::AnswerModal<TfmSelSei>(
+      [](TfmSelSei* d) { d->button(QStringLiteral("btnCancel"))->click(); });
+  w->FunctionKey(9);
+  test::Settle(p_->window());
+  EXPECT_EQ(RowRaces(w), races);
 }
 
 }  // namespace

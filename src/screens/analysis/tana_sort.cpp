@@ -1,0 +1,290 @@
+#include <algorithm>
+#include <numeric>
+
+#include "foundation/race_keys.h"
+#include "foundation/run_times.h"
+#include "foundation/running_style.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/small_utils.h"
+#include "foundation/str_format.h"
+#include "foundation/text_case.h"
+#include "foundation/year_window.h"
+#include "screens/analysis/tana_list.h"
+#include "userdata/course_groups.h"
+#include "userdata/marks_horse.h"
+#include "userdata/marks_palette.h"
+#include "userdata/marks_race.h"
+
+namespace zelq {
+namespace {
+
+// Sorts after every value: the rows without one come last.
+const std::string kTanaAfterAll(1, '\xFF');
+
+std::string TanaBaseKey(const TanaRec& r) { return StrFormat("%6d%4d", r.Time1, r.Diff12); }
+std::string TanaHex2(int a) { return StrFormat("%2.2x", a); }
+
+std::string TanaCornerKey(const TanaRec& r, int s) {
+  std::string key;
+  for (int c = 0; c < 4; ++c)
+    key += r.Corner[s][c] == 0 ? kTanaAfterAll : StrFormat("%2.2d", r.Corner[s][c]);
+  return key;
+}
+
+std::string TanaExtKey(const TanaRec& r, int item, const TanaCellContext& ctx) {
+  if (!ctx.extLoaded) return "";
+  const int diff = r.ExtValue2 - r.ExtValue;
+  const int value = ctx.extOrder == 0 ? 1000000 - r.ExtValue : r.ExtValue + 1000000;
+  const int gap = ctx.extOrder == 0 ? diff + 1000000 : 1000000 - diff;
+  std::string key;
+  if (ctx.extOrder != 0) {
+    key += BoolToCh01(r.ExtRank == 0);
+    if (ctx.extOrder == 2) key += BoolToCh01(r.ExtValue == 0);
+  }
+  if (item == 81) key += StrFormat("%8.8d%4.4d%8.8d", value, r.ExtRank, gap);
+  if (item == 82) key += StrFormat("%4.4d%8.8d%8.8d", r.ExtRank, value, gap);
+  if (item == 83) key += StrFormat("%8.8d%8.8d%4.4d", gap, value, r.ExtRank);
+  return key;
+}
+
+}  // namespace
+
+std::string TanaSortKey(const TanaRec& r, int item, const TanaCellContext& ctx,
+                        const std::array<std::string, 5>& comments) {
+  const std::string b = TanaBaseKey(r);
+  switch (item) {
+    case 0:
+    case 65:
+      return FullYearStr(r.RaceKey.substr(2, 2)) + r.MonthDay + r.RaceKey;
+    case 1:
+      return r.RaceKey;
+    case 2:
+    case 3:
+    case 47:
+      return TanaHex2(r.RaceType) + TanaHex2(r.Class) + b;
+    case 4:
+      return TanaHex2(r.Baba) + b;
+    case 5:
+      return TanaHex2(r.Tosu) + b;
+    case 29:
+      return TanaHex2(r.Tenko) + b;
+    case 7:
+      return StrFormat("%4.4d", r.Agari1) + b;
+    case 69:
+      return StrFormat("%4.4d", r.Agari2) + b;
+    case 70:
+      return StrFormat("%4.4d", r.Agari3) + b;
+    case 8:
+      return r.WinnerName + b;
+    case 9:
+      return StrFormat("%4d", r.Diff12) + b;
+    case 11:
+      return StrFormat("%4d", r.Diff23) + b;
+    case 10:
+      return StrFormat("%6d", r.Time2) + b;
+    case 12:
+      return StrFormat("%6d", r.Time3) + b;
+    case 13:
+      return StrFormat("%6d", r.StdTime) + b;
+    case 14:
+      return StrFormat("%9.2f", r.Ave12) + b;
+    case 15:
+      return StrFormat("%9.2f", r.Ave13) + b;
+    case 16:
+      return StrFormat("%9.2f", r.Ave15) + b;
+    case 17:
+      return StrFormat("%9.2f", r.Ave25) + b;
+    case 18:
+      return StrFormat("%9.2f", r.Ave2Q) + b;
+    case 19:
+      return StrFormat("%9.2f", r.AveAll) + b;
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 30:
+    case 59:
+    case 60:
+      return TanaCellOf(r, item, ctx).text + b;
+    case 28:
+    case 58: {
+      std::string key;
+      for (int k = 0; k < kTanaLaps && r.Lap[k] > 0; ++k) key += StrFormat("%5d", r.Lap[k]);
+      return key;
+    }
+    case 31:
+      return StrFormat("%4.4d", r.Pci3) + b;
+    case 57:
+      return StrFormat("%4.4d", r.RPci) + b;
+    case 32:
+    case 66:
+    case 67:
+      return RaceMarkSortKey(GetRaceMark(r.RaceKey, item == 32 ? 1 : item == 66 ? 2 : 3)) + b;
+    case 33:
+      return StrFormat("%7.4f", r.Ave3F) + b;
+    case 34:
+      return StrFormat("%7.4f", r.Ave3FTop3) + b;
+    case 35:
+      return StrFormat("%7.4f", r.Ave3FAll) + b;
+    case 36:
+      return StrFormat("%7.4f", r.Ave3FDiff) + b;
+    case 37:
+      return StrFormat("%7.4f", r.Ave3FRatio) + b;
+    case 38:
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+      return comments[item == 38 ? 0 : item - 52] + kTanaAfterAll + b;
+    case 39:
+      return RaceKeyToRaceId(r.RaceKey, r.MonthDay) + b;
+    case 40:
+      return StrFormat("%4.4d%3.3d", r.Class, r.Flags) + b;
+    case 42:
+    case 45:
+      return StrFormat("%3.3d%4.4d", r.Flags, r.Kyori) + b;
+    case 43:
+      return StrFormat("%4.4d%3.3d", r.Kyori, r.Flags) + b;
+    case 44:
+      return r.CourseKubun + kTanaAfterAll + StrFormat("%3.3d%4.4d", r.Flags, r.Kyori) + b;
+    case 46:
+      return StrFormat("%3d", r.Class) + b;
+    case 48:
+      return StrFormat("%2d%3d", r.JuryoType, r.Class) + b;
+    case 49: {
+      std::string key;
+      for (int s = 1; s <= 3; ++s) {
+        key += StrFormat("%2.2d",
+                         CalcKyakusitu(r.Corner[s][1], r.Corner[s][2], r.Corner[s][3], r.Tosu));
+      }
+      return key + b;
+    }
+    case 50:
+    case 51:
+    case 52:
+      return TanaCornerKey(r, item - 49) + b;
+    case 61:
+    case 62:
+    case 63: {
+      const int first = item == 61 ? r.First3F : item == 62 ? r.First4F : r.First5F;
+      const int last = item == 61 ? r.Last3F : item == 62 ? r.Last4F : r.Last5F;
+      return first != 0 && last != 0 ? StrFormat("%10.10d", last - first + 9999999) : b;
+    }
+    case 64: {
+      const int v = TanaHosei9(r);
+      return v > 0 ? StrFormat("%4.4d", 9999 - v) + kTanaAfterAll + b : kTanaAfterAll + b;
+    }
+    case 68:
+      return StrFormat("%2.2d%2.2d%2.2d", r.Ninki[1], r.Ninki[2], r.Ninki[3]) + b;
+    case 71:
+      return std::string(1, BoolToCh01(r.AgariGap < 0)) + StrFormat("%6.6d", r.AgariGap) + b;
+    case 72:
+    case 73: {
+      const std::string codes =
+          CourseGroupsOfCourse(RaceKeyToRaceId(r.RaceKey, r.MonthDay), r.Kyori, r.TrackCode);
+      return CourseGroupOrderKey(codes, 4) + kTanaAfterAll + b;
+    }
+    case 74:
+      return std::string(1, BoolToCh01(r.AgariAveAll == 0)) + StrFormat("%8.4f", r.AgariAveAll) + b;
+    case 75:
+      return std::string(1, BoolToCh01(r.AgariAve3 == 0)) + StrFormat("%8.4f", r.AgariAve3) + b;
+    case 78:
+    case 79:
+    case 80: {
+      const auto v = TanaSlotAve3F(r, item - 77);
+      return (v ? StrFormat("%8.4f", *v) : kTanaAfterAll) + b;
+    }
+    case 81:
+    case 82:
+    case 83:
+      return TanaExtKey(r, item, ctx) + kTanaAfterAll + b;
+    case 84:
+    case 85:
+    case 86:
+    case 87:
+    case 88:
+    case 89:
+    case 90:
+    case 91:
+    case 92:
+    case 93:
+    case 94:
+    case 95: {
+      // A lap shows only when the race has it.
+      const std::string lap = TanaCellOf(r, item, ctx).text;
+      return (lap.empty() ? kTanaAfterAll : lap) + b;
+    }
+    case 96:
+    case 97:
+    case 98:
+      return r.Time1 > 0 && r.Kyori > 0 ? StrFormat("%11.5f", r.Time1 * 100.0 / r.Kyori) + b
+                                        : kTanaAfterAll + b;
+    default:
+      if (item >= 99 && item <= 106) {
+        std::string key;
+        for (int s = 1; s <= 3; ++s) {
+          key += StrFormat(
+              "%3.3d",
+              UmaMarkIndex(GetUmaMarkOfHorse(r.RaceKey, r.TopUmaban[s], item - 98), item - 98));
+        }
+        return key + b;
+      }
+      return b;  // 6, 41 and the markers
+  }
+}
+
+void TanaList::BuildColumns() { Columns = BuildTanaColumns(Tab, Layouts); }
+
+int TanaList::RowIndex(int gridRow) const {
+  return SortAscending ? gridRow - 1 : static_cast<int>(rows_.ShownRows.size()) - gridRow;
+}
+
+void TanaList::SortRows(int item) {
+  if (rows_.ShownRows.empty()) return;
+  item = std::max(item, 0);
+  if (SortSet && item == SortItem) {
+    SortAscending = !SortAscending;
+    return;
+  }
+  SortItem = item;
+  SortSet = true;
+  SortAscending = true;
+  TanaCellContext ctx = TanaSettingsContext();
+  ctx.timeStyle = TimeStyle;
+  std::vector<std::pair<std::string, TanaRec*>> keyed;
+  keyed.reserve(rows_.ShownRows.size());
+  for (TanaRec* r : rows_.ShownRows) keyed.emplace_back(TanaSortKey(*r, item, ctx), r);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    return CompareTextCI(a.first, b.first) < 0;
+  });
+  for (size_t i = 0; i < keyed.size(); ++i) rows_.ShownRows[i] = keyed[i].second;
+}
+
+void TanaList::Resort() {
+  if (rows_.ShownRows.empty()) return;
+  SortSet = false;
+  SortRows(SortItem);
+}
+
+std::string TanaList::SortStatusText() const {
+  if (!SortSet) return SJ(u8" ソート状態:無し");
+  return SJ(u8" ソート状態:") + TanaItemName(SortItem) + SJ(u8"順(") +
+         (SortAscending ? SJ(u8"昇順)") : SJ(u8"降順)"));
+}
+
+TanaCell TanaList::Cell(int gridRow, int col, const TanaCellContext& base) const {
+  const int index = RowIndex(gridRow);
+  const int item = Columns.ItemOf(col);
+  if (index < 0 || index >= static_cast<int>(rows_.ShownRows.size()) || item < 0) return {};
+  TanaCellContext ctx = base;
+  ctx.timeStyle = TimeStyle;
+  ctx.gridRow = gridRow;
+  ctx.dist = Columns.dist[col];
+  return TanaCellOf(*rows_.ShownRows[index], item, ctx);
+}
+
+}  // namespace zelq
