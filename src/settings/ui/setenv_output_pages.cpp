@@ -32,10 +32,10 @@ struct OddsOutFolder {
 const std::array<OddsOutFolder, 4> kOddsOutFolders = {{
     {"edMjhOutFolder", "spbMjhOutFolder", "拡張MJH形式(CSV)出力用フォルダ(&M)", "MJH形式出力用",
      &ShellFolders::MjhOutputDir},
-    {"edPatV50OutFolder", "spbPatV50OutFolder", "擬似PAT V50形式出力用フォルダ(&V)", "PAT V50形式出力用",
-     &ShellFolders::PatV50OutputDir},
-    {"edCsvOddsFolder", "spbCsvOddsFolder", "VELMOR仕様オッズ(CSV)出力用フォルダ(&C)",
-     "VELMOR仕様オッズCSV形式出力用", &ShellFolders::CsvOutputDir},
+    {"edPatV50OutFolder", "spbPatV50OutFolder", "擬似PAT V50形式出力用フォルダ(&V)",
+     "PAT V50形式出力用", &ShellFolders::PatV50OutputDir},
+    {"edCsvOddsFolder", "spbCsvOddsFolder", "ZELQ仕様オッズ(CSV)出力用フォルダ(&C)",
+     "ZELQ仕様オッズCSV形式出力用", &ShellFolders::CsvOutputDir},
     {"edCsvOddsFolder2", "spbCsvOddsFolder2",
      "その他一括出力用(ファイル名自動生成タイプ/時系列オッズ以外)フォルダ(&A)",
      "オッズ一括出力用(ファイル名自動生成タイプ)", &ShellFolders::CsvOutputDir2},
@@ -102,10 +102,11 @@ void HtmlMemo::keyPressEvent(QKeyEvent* event) {
 OddsOutPage::OddsOutPage(SetEnvModel& model, QWidget* parent) : SetEnvPage(model, parent) {
   setObjectName(QStringLiteral("OddsOutPage"));
   QVBoxLayout* layout = PageLayout(this, QStringLiteral("オッズ出力"));
-  layout->addWidget(OutputRadio(bindings_, "rgCsvOddsType", QStringLiteral("VELMOR仕様のCSV形式オッズ出力内容(&T)"),
-                                {QStringLiteral("単・複・枠連・馬連のみ"), QStringLiteral("＋ワイド"),
-                                 QStringLiteral("＋ワイド・馬単"), QStringLiteral("＋ワイド・馬単・３連複")},
-                                this, 2));
+  layout->addWidget(
+      OutputRadio(bindings_, "rgCsvOddsType", QStringLiteral("ZELQ仕様のCSV形式オッズ出力内容(&T)"),
+                  {QStringLiteral("単・複・枠連・馬連のみ"), QStringLiteral("＋ワイド"),
+                   QStringLiteral("＋ワイド・馬単"), QStringLiteral("＋ワイド・馬単・３連複")},
+                  this, 2));
   for (int i = 0; i < 4; ++i) {
     const OddsOutFolder& f = kOddsOutFolders[static_cast<size_t>(i)];
     edits_[static_cast<size_t>(i)] = NamedEdit(f.edit, this);

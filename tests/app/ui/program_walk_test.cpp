@@ -4021,7 +4021,7 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(visited, (QStringList{Q(u8"基本ファイル･フォルダ"), Q(u8"入出力フォルダ"), Q(u8"基準タイム"),
                                     Q(u8"PATソフト・その他オッズ")}));
     EXPECT_TRUE(closer_.titles.contains(Q(u8"チェック馬ファイルの選択")));
-    EXPECT_TRUE(closer_.titles.contains(Q(u8"VELMOR brisvale JVのデータ")));
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"ZELQ のデータ")));
   }
 
   // "表示" > "環境設定" > "コースグループの設定": every button acts (a dialog
@@ -4789,7 +4789,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   EXPECT_GT(SettingsOpened(), 0);  // "表示" > "環境設定"
   closer_.Stop();
   // "データ解凍･登録" opened its window on the entry folder, and it closed.
-  EXPECT_TRUE(closer_.titles.contains(Q(u8"VELMOR データ解凍･登録")));
+  EXPECT_TRUE(closer_.titles.contains(Q(u8"ZELQ データ解凍･登録")));
   // "基準タイム処理" opened its dialog, and it closed.
   EXPECT_TRUE(closer_.titles.contains(Q(u8"基準タイム処理")));
   // "馬データ戦歴インデックスの検査" refuses while windows are open; with them

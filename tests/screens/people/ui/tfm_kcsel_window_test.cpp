@@ -287,8 +287,9 @@ TEST(TfmKCSelWindow, OutputsCheckStateFilesAndMarksFromTheClipboard) {
   menu->close();
   menu->findChild<QAction*>(QStringLiteral("pmCsvNamedOut"))->trigger();
   const std::string written = FileBytes(csv);
-  EXPECT_TRUE(written.starts_with(
-      SJ(u8"順位,名前(ヴェルモア内表記),フルネーム(JRA-VANデータ内表記),読み(半角仮名/欧字),欧字表記名,所属,")))
+  EXPECT_TRUE(
+      written.starts_with(SJ(u8"順位,名前(ZELQ内表記),フルネーム(JRA-VANデータ内表記),読み("
+                             u8"半角仮名/欧字),欧字表記名,所属,")))
       << SjisToUtf8(written);
   EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 4);
   EXPECT_NE(written.find("\r\n1," + list.RowEntry(1)->KCName.str() + ","), std::string::npos);
