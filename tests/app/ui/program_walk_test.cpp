@@ -355,6 +355,17 @@ class ProgramWalkTest : public test::SessionFixture {
     QMdiSubWindow* front = session_->window().mdiArea()->activeSubWindow();
     if (sub != nullptr) session_->window().mdiArea()->setActiveSubWindow(sub);
     QWidget* focus = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    // The keys its screen put on the function-key guide as it came to the front.
+    QStringList keys;
+    const FunctionKeyGuide& guide = session_->vlm().FunctionKeys;
+    if (sub != nullptr && guide.window() != nullptr) {
+      for (const auto row : {FunctionKeyGuide::Row::kNone, FunctionKeyGuide::Row::kShift}) {
+        for (int n = 2; n <= 12; ++n) {
+          const QString label = ToQString(guide.Label(row, n)).trimmed();
+          if (!label.isEmpty()) keys << label;
+        }
+      }
+    }
     Press(focus, Qt::Key_F1);
     if (sub != nullptr && front != nullptr) session_->window().mdiArea()->setActiveSubWindow(front);
     test::Settle(session_->window(), 5);
@@ -364,6 +375,12 @@ class ProgramWalkTest : public test::SessionFixture {
     const QString title = window->windowTitle();
     EXPECT_TRUE(help->windowTitle().contains(title.left(4))) << help->windowTitle().toStdString() << " for "
                                                             << title.toStdString();
+    // It lists every key of the window, however the screen set them.
+    const QString text = help->findChild<QPlainTextEdit*>()->toPlainText();
+    for (const QString& key : keys) {
+      EXPECT_TRUE(text.contains(key))
+          << "F1 in " << title.toStdString() << " does not list the key " << key.toStdString();
+    }
     for (const QString& fault : test::WindowFitFaults(help)) {
       if (reported_.insert(fault).second) ADD_FAILURE() << fault.toStdString() << " (help)";
     }
