@@ -167,6 +167,9 @@ class TfmSrDlog : public QDialog {
   bool filling_ = false;
   QStackedWidget* pages_ = nullptr;
   QWidget *racePage_ = nullptr, *horsePage_ = nullptr;
+  // The pages' button bars, outside the scrolled pages.
+  QStackedWidget* bars_ = nullptr;
+  QWidget *raceBar_ = nullptr, *horseBar_ = nullptr;
   std::array<QWidget*, kCondPanels> panels_{};
   std::array<QWidget*, kCondPanels> panelBodies_{};
   std::array<QPushButton*, kCondPanels> titles_{};
