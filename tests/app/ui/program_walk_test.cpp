@@ -4819,13 +4819,17 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   closer_.Stop();
   EXPECT_TRUE(closer_.titles.contains(Q(u8"馬データ戦歴インデックスの検査")));
   const QString registered = RegisteredLines(Status(*session_));
+  const int settingsPage = session_->vlm().SettingsPage;
+  EXPECT_NE(settingsPage, 0);
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
-  // Started again on the same folders: the same meeting days.
+  // Started again on the same folders: the same meeting days, and the
+  // settings dialog at the page it showed last.
   session_.reset();
   session_ = std::make_unique<AppSession>(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(session_->Start({}));
   EXPECT_EQ(RegisteredLines(Status(*session_)).toStdString(), registered.toStdString());
+  EXPECT_EQ(session_->vlm().SettingsPage, settingsPage);
 }
 
 TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
