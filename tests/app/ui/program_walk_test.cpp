@@ -4467,7 +4467,9 @@ class ProgramWalkTest : public test::SessionFixture {
     main.findAction(QStringLiteral("mmSeiMenu"))->trigger();
     test::Settle(main);
     const QRect before = main.geometry();
-    for (const char* item : {"mmTile", "mmCascade"}) {
+    const QSize menuOwn = menu->subWindow()->size();
+    // Tiled last: the sizes it gives are for the moment only.
+    for (const char* item : {"mmTile", "mmCascade", "mmTile"}) {
       main.findAction(QString::fromLatin1(item))->trigger();
       test::Settle(main);
       EXPECT_EQ(main.geometry(), before) << item;
@@ -4481,7 +4483,23 @@ class ProgramWalkTest : public test::SessionFixture {
         for (const QString& fault : test::WindowFitFaults(&main)) ADD_FAILURE() << item << ": " << fault.toStdString();
       }
     }
+    EXPECT_NE(menu->subWindow()->size(), menuOwn);
     for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) sub->close();
+    test::Settle(main);
+    // The race-day menu keeps the size the user gave it, not the tile's, and
+    // opens again at its height, no smaller than its controls need.
+    EXPECT_EQ(QSize(session_->vlm().DenmaMenu.WindowWidth, session_->vlm().DenmaMenu.WindowHeight),
+              menuOwn);
+    DdenWindow* again = OpenRaceDay(-1);
+    ASSERT_NE(again, nullptr) << LastMessage();
+    QMdiSubWindow* sub = again->subWindow();
+    // (Its width follows the menu's width setting.)
+    EXPECT_EQ(sub->height(), menuOwn.height());
+    const QSize usable = sub->minimumSizeHint().boundedTo(main.mdiArea()->viewport()->size());
+    EXPECT_TRUE(sub->width() >= usable.width() && sub->height() >= usable.height())
+        << sub->width() << "x" << sub->height() << " below " << usable.width() << "x"
+        << usable.height();
+    sub->close();
     test::Settle(main);
   }
 

@@ -269,10 +269,11 @@ void TfmDlog::SaveSettings() {
   sum_->SaveSettings(flags_);
   settings.WindowFlag = flags_;
   if (flags_.IsOn(dlog_flag::kKeepWindow) && !isMaximized() && !isMinimized()) {
-    settings.WindowLeft = x();
-    settings.WindowTop = y();
-    settings.WindowWidth = width();
-    settings.WindowHeight = height();
+    const QRect own = UserGeometry(this);
+    settings.WindowLeft = own.x();
+    settings.WindowTop = own.y();
+    settings.WindowWidth = own.width();
+    settings.WindowHeight = own.height();
   }
   for (size_t n = 0; n < layoutChanged_.size(); ++n) {
     if (layoutChanged_[n]) settings.DispLogFlags[n] = list_->layouts()[n];
