@@ -121,6 +121,15 @@ TEST(TfmKCSelWindow, ACardsJockeysAreMarkedSortedAndOneIsPickedForAVirtualCard) 
   EXPECT_TRUE(w->panel()->statusLeft()->text().endsWith(
       QStringLiteral("(%1 %2 %3)").arg(Q(u8"マーク")).arg(cardJockeys.size()).arg(Q(u8"件"))));
   EXPECT_EQ(v.FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 4), SJ(u8"成績"));
+  // The age column shows a woman's widest age with its "♀" whole.
+  {
+    const std::vector<int> columns = list.ColumnMap();
+    const auto age = std::find(columns.begin(), columns.end(), kc_col::kAge);
+    ASSERT_NE(age, columns.end());
+    QTableView* grid = w->panel()->grid();
+    EXPECT_GE(grid->columnWidth(static_cast<int>(age - columns.begin())),
+              grid->fontMetrics().horizontalAdvance(Q(u8"(99歳)♀")));
+  }
 
   // The list opens sorted by this year's results (the setting's default); a
   // click on "名前" sorts by name, then one on "本年成績(平地)" by the
