@@ -13,6 +13,7 @@
 #include "foundation/cp932.h"
 #include "foundation/file_chooser.h"
 #include "foundation/text_replace.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_text.h"
 #include "settings/setenv_output_pages.h"
 #include "settings/ui/setenv_folder_widgets.h"
@@ -240,7 +241,7 @@ PdfCardSettingsPage::PdfCardSettingsPage(SetEnvModel& model, QWidget* parent) : 
   setObjectName(QStringLiteral("PdfCardPage"));
   QVBoxLayout* layout = PageLayout(this, QStringLiteral("競馬新聞PDF形式出力設定"));
   OptionBindings& b = bindings_;
-  auto* choices = new QHBoxLayout;
+  FlowLayout* choices = WrappingRow(layout, this);
   choices->addWidget(OutputRadio(b, "rgRfSei5Mode", QStringLiteral("過去の成績の表示形式の選択(&S)"),
                                  {QStringLiteral("馬柱・新→旧順"), QStringLiteral("馬柱・旧→新順"),
                                   QStringLiteral("１行表示・新↓旧順"), QStringLiteral("１行表示・旧↓新順"),
@@ -256,7 +257,6 @@ PdfCardSettingsPage::PdfCardSettingsPage(SetEnvModel& model, QWidget* parent) : 
                                  {QStringLiteral("色分けをしない"), QStringLiteral("着順で色分け"),
                                   QStringLiteral("脚質で色分け")},
                                  this));
-  layout->addLayout(choices);
 
   auto* checks = new QGridLayout;
   const std::pair<const char*, const char*> boxes[] = {

@@ -116,6 +116,14 @@ QLabel* TfmSrDlog::caption(const char* name) const { return findChild<QLabel*>(Q
 
 bool TfmSrDlog::horsePageShown() const { return pages_->currentWidget() == horsePage_; }
 
+QHBoxLayout* TfmSrDlog::ButtonBar(QWidget*& bar, const char* name) {
+  bar = new QWidget(this);
+  bar->setObjectName(QString::fromLatin1(name));
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  return row;
+}
+
 void TfmSrDlog::ShowRacePage() {
   pages_->setCurrentWidget(racePage_);
   bars_->setCurrentWidget(raceBar_);

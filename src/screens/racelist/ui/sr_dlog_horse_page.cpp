@@ -241,10 +241,7 @@ void TfmSrDlog::BuildHorsePage(QWidget* page) {
   top->addWidget(note);
 
   // The bottom bar, below the scrolled pages (the dialog places it).
-  horseBar_ = new QWidget(this);
-  horseBar_->setObjectName(QStringLiteral("plHorseButtons"));
-  auto* bar = new QHBoxLayout(horseBar_);
-  bar->setContentsMargins(0, 0, 0, 0);
+  QHBoxLayout* bar = ButtonBar(horseBar_, "plHorseButtons");
   QPushButton* back = HorsePageButton(horseBar_, "spbBack", u8"戻る");
   QPushButton* clear = HorsePageButton(horseBar_, "spbClearHorse", u8"選択馬条件クリア");
   QPushButton* recall = HorsePageButton(horseBar_, "spbRecallHorse", u8"今までの値");

@@ -154,10 +154,7 @@ void TfmSrDlog::BuildRacePage(QWidget* page) {
   top->addLayout(panels, 1);
 
   // The bottom bar, below the scrolled pages (the dialog places it).
-  raceBar_ = new QWidget(this);
-  raceBar_->setObjectName(QStringLiteral("plRaceButtons"));
-  auto* bar = new QHBoxLayout(raceBar_);
-  bar->setContentsMargins(0, 0, 0, 0);
+  QHBoxLayout* bar = ButtonBar(raceBar_, "plRaceButtons");
   QPushButton* preset = RacePageButton(raceBar_, "spbG1Preset", u8"&G1プリセット");
   QPushButton* clear = RacePageButton(raceBar_, "spbClearRace", u8"レース条件クリア");
   QPushButton* recall = RacePageButton(raceBar_, "spbRecallRace", u8"今までの値");
