@@ -62,6 +62,7 @@ QVBoxLayout* PageLayout(QWidget* page, const QString& heading) {
 }
 
 FlowLayout* WrappingRow(QVBoxLayout* layout, QWidget* page) {
+  page->setProperty(kWrappingRowsProperty, true);
   auto* row = new QWidget(page);
   auto* flow = new FlowLayout(row, 6);
   flow->setContentsMargins(0, 0, 0, 0);

@@ -47,7 +47,10 @@ QVBoxLayout* PageLayout(QWidget* page, const QString& heading);
 
 // A row of group boxes added to `layout` that goes on in a further row where
 // the page is narrower than they are (a small screen), instead of being cut.
+// The page is marked so (kWrappingRowsProperty): the dialog gives it the
+// width it asks for where the screen has room.
 FlowLayout* WrappingRow(QVBoxLayout* layout, QWidget* page);
+inline constexpr char kWrappingRowsProperty[] = "zelqWrappingRows";
 
 // A line edit with its object name.
 QLineEdit* NamedEdit(const char* name, QWidget* parent);

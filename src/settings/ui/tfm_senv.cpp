@@ -25,6 +25,7 @@
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/screen_fit.h"
 #include "settings/setenv_closing.h"
+#include "settings/ui/setenv_folder_widgets.h"
 #include "settings/ui/setenv_page.h"
 
 namespace zelq {
@@ -331,15 +332,21 @@ void TfmSEnv::FitPage(int page) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   const QSize view = scroll->maximumViewportSize();
   QWidget* p = pages_[page];
-  const QSize hint = p->sizeHint().expandedTo(p->minimumSizeHint());
-  // As wide as the page asks, as far as the screen has room; as high as it
-  // then needs (its rows of group boxes wrap where it is narrower).
+  // A page whose rows wrap is as wide as it asks, as far as the screen has
+  // room, and as high as it then needs; another page as large as its
+  // controls need at least (its lists and boxes give up their extra room).
   const QScreen* s = screen() != nullptr ? screen() : QApplication::primaryScreen();
-  const int room = s != nullptr
-                       ? s->availableGeometry().width() - (frameGeometry().width() - view.width())
-                       : hint.width();
-  const int viewWidth = std::max(view.width(), std::min(hint.width(), room));
-  const int viewHeight = p->hasHeightForWidth() ? p->heightForWidth(viewWidth) : hint.height();
+  int viewWidth = 0, viewHeight = 0;
+  if (p->property(kWrappingRowsProperty).toBool()) {
+    const int room = s != nullptr
+                         ? s->availableGeometry().width() - (frameGeometry().width() - view.width())
+                         : p->sizeHint().width();
+    viewWidth = std::max(view.width(), std::min(p->sizeHint().width(), room));
+    viewHeight = p->heightForWidth(viewWidth);
+  } else {
+    viewWidth = std::max(view.width(), p->minimumSizeHint().width());
+    viewHeight = p->minimumSizeHint().height();
+  }
   const QSize grow(viewWidth - view.width(), std::max(0, viewHeight - view.height()));
   if (grow.isNull()) return;
   resize(size() + grow);
