@@ -14,7 +14,11 @@
 // jockey's and a trainer's data screen with theirs; the horse search loaded
 // through "ファイル" > "馬データ検索"; the horse-name search of a runner's
 // trainer from the race card; a race comment imported from a file;
-// the settings dialog's folder and file pages with their "参照" buttons.
+// every page of the settings dialog looked at, its folder and file pages
+// with their "参照" buttons. Each window is looked at on the screen the
+// walk runs on (CTest: 1600x1000 and 1024x768): within the available area,
+// no control cut off, narrower than its text or over a sibling, no button
+// of a dialog out of view, and F1 listing the keys it put on the guide.
 // First on the README's
 // sample, then on a generated full season. With ZELQ_SCREENSHOT_DIR set the
 // walk saves the README's pictures there.
@@ -4009,6 +4013,24 @@ class ProgramWalkTest : public test::SessionFixture {
     return row->text(0);
   }
 
+  // "表示" > "環境設定": every page of the tree, each looked at as it shows
+  // (whole within the screen, no control cut off, narrower than its text or
+  // over another).
+  void WalkEveryPageFits() {
+    MainWindow& main = session_->window();
+    int shown = 0;
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      for (int page = 0; page < kSetEnvPageCount; ++page) {
+        if (FindPageNode(d->model().tree(), page) < 0) continue;
+        if (!OpenSettingsPage(d, page).isEmpty()) ++shown;
+      }
+      d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    main.findAction(QStringLiteral("mnSetEnv"))->trigger();
+    test::Settle(main);
+    EXPECT_GE(shown, 24);
+  }
+
   // "表示" > "環境設定": the folder and file pages reached by their tree rows
   // ("基本ファイル･フォルダ", "入出力フォルダ", "基準タイム",
   // "PATソフト・その他オッズ"), each "参照" opening its chooser, which is
@@ -4783,6 +4805,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkHorseSearchLoad();
   ImportRaceComment();
   WalkArrangement();
+  WalkEveryPageFits();
   WalkFolderPages();
   WalkOptionPages();
   WalkMarkPages();
