@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
   zelq::SetUpProgramEnvironment();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelq"));
+  // The desktop entry zelq.desktop, whose icon the desktop shows for the program.
+  QGuiApplication::setDesktopFileName(QStringLiteral("zelq"));
   zelq::SetUpProgramProcess();
   // Held on the command line or while starting: write the start-up log.
   const bool shiftHeld = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;

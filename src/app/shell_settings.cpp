@@ -96,6 +96,10 @@ void RegisterMainWindow(SettingsRegistry& r) {
   r.Add(s, "BackColor2", SK::kColour, mw, &W::BackColor2);
   r.Add(s, "BackColor3", SK::kColour, mw, &W::BackColor3);
   r.Add(s, "CellSize", SK::kInteger, mw, &W::CellSize);
+  // The page "表示" > "環境設定" showed last, where it opens again.
+  SettingKey page{s, "SetEnvPage", SK::kInteger};
+  page.number = [](TVLM& v) -> int& { return v.SettingsPage; };
+  r.Add(std::move(page));
   r.Add(s, "KCMihoFColor", SK::kInteger, mw, &W::KCMihoFColor);
   r.Add(s, "KCRittoFColor", SK::kInteger, mw, &W::KCRittoFColor);
   r.Add(s, "KCOtherFColor", SK::kInteger, mw, &W::KCOtherFColor);

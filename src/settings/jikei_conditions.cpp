@@ -102,7 +102,7 @@ const std::array<OddsListItem, kOddsListItems>& OddsListItems() {
       {8, "FHWARS会議室ログ"},
       {9, "FHRACE掲示板ログ"},
       {13, "FKEIBADO会議室ログ"},
-      {10, "VELMOR CSV形式オッズ"},
+      {10, "ZELQ CSV形式オッズ"},
       {11, "KOL確定オッズ"},
       {12, "KOL予想オッズ"},
   }};

@@ -246,7 +246,8 @@ void SetDefKaime(FlagString& pmem, int code) { pmem.SetSlice(kDefKaimeFlag, StrF
 
 void TellCheckBet() {
   Shared().messenger().Show(
-      SJ(u8"このヴェルモアから正常に投票と判断されたレースのみが対象で、\r\n過去３日以内のレースまでチェックします.\r\n\r\n"
+      SJ(u8"このZELQから正常に投票と判断されたレースのみが対象で、\r\n過去３日以内のレースまでチェ"
+         u8"ックします.\r\n\r\n"
          u8"判定はレース単位で行なわれ、買い目単位ではありませんので、\r\n"
          u8"一度投票したレースの買い目を追加・変更した場合も投票済と判断されます."));
 }

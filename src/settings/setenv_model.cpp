@@ -49,8 +49,9 @@ void SetEnvModel::SelectLastUsedPage() {
 
 void SetEnvModel::OpenAtPage(int page, bool showTree) {
   treeShown_ = showTree;
-  if (page < 0) page = 0;
-  ClickNode(FindPageNode(tree_, page));
+  // A page that is not in the tree (a damaged settings file) opens the first.
+  const int node = page >= 0 ? FindPageNode(tree_, page) : -1;
+  ClickNode(node >= 0 ? node : FindPageNode(tree_, 0));
 }
 
 void SetEnvModel::LoadSettings(const std::function<void()>& controls) {

@@ -125,7 +125,7 @@ std::string BuildExtIndexAccessReport(const ExtIndexAccessRequest& q, const Syst
   const std::string crlf = kAccessCrLf;
   std::string r;
   r += "OS            : " + system.ProductName() + crlf;
-  r += "MasterProgram : VELMOR brisvale JV  Ver5.80  Rev008" + crlf;
+  r += "MasterProgram : ZELQ  Ver5.80  Rev008" + crlf;
   r += "ProgramFolder : " + sh.ProgramDir + crlf;
   r += "DataFolder    : " + RemoveBackslash(sh.VelmorDir) + crlf + crlf;
   r += SJ(u8"◆外部指数ファイルアクセス動作チェック◆") + crlf + crlf;

@@ -91,6 +91,7 @@ TEST_F(SettingsTest, ASavedFileReloadsEqual) {
   v().Mark.RaceMarkTemp = "12    ";
   v().OddsFile.JikeiCond[4] = "0000000100010010090001000012399";
   v().Seiseki.FukaWindowTop = 120;
+  v().SettingsPage = 19;  // the settings dialog opens at it after a restart
   v().TextOutDir = v().ProgramDir + "out/";
   v().ExRace = "/srv/race/";
   ASSERT_TRUE(v().SaveIniFile());
@@ -102,6 +103,7 @@ TEST_F(SettingsTest, ASavedFileReloadsEqual) {
   for (const SettingKey& k : SettingKeys().keys()) {
     EXPECT_EQ(Held(other, k), Held(v(), k)) << k.section << "/" << k.key;
   }
+  EXPECT_EQ(other.SettingsPage, 19);
   // Saving again changes nothing.
   const std::string first = ReadAll(IniPath());
   ASSERT_TRUE(other.SaveIniFile());

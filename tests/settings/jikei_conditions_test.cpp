@@ -92,7 +92,7 @@ TEST(JikeiConditionTest, TheSourceMenuAndItsCaptions) {
   EXPECT_EQ(OddsListItems()[5].tag, 7);  // the second column
   EXPECT_EQ(OddsListItems()[11].tag, 12);
   EXPECT_EQ(OddsListCaption(5), "PAT for WIN");
-  EXPECT_EQ(OddsListCaption(10), "VELMOR CSV形式オッズ");
+  EXPECT_EQ(OddsListCaption(10), "ZELQ CSV形式オッズ");
   EXPECT_EQ(OddsListCaption(0), "(未指定)");
   EXPECT_EQ(OddsListCaption(6), "(未指定)");  // no item has it
   EXPECT_EQ(Read(std::string(32, '0') + "05").source, 5);

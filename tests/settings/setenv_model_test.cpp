@@ -81,8 +81,14 @@ TEST_F(SetEnvModelTest, OpeningAtAPageShowsItWithItsHelpContext) {
     int page;
     bool tree;
     int shown, node, context;
-  } cases[] = {{-1, true, 0, 1, 32001}, {21, false, 21, 14, 32022}, {18, true, 18, 7, 32026},
-               {23, true, 23, 29, 32024}, {12, false, 12, 17, 32013}};
+  } cases[] = {{-1, true, 0, 1, 32001},
+               {21, false, 21, 14, 32022},
+               {18, true, 18, 7, 32026},
+               {23, true, 23, 29, 32024},
+               {12, false, 12, 17, 32013},
+               // A page no tree row shows (a damaged settings file): the first.
+               {25, true, 0, 1, 32001},
+               {999, false, 0, 1, 32001}};
   for (const auto& c : cases) {
     SetEnvModel m(v());
     EXPECT_EQ(m.helpContext(), kSetEnvFirstHelpContext);

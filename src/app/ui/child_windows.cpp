@@ -1,16 +1,16 @@
 #include "app/ui/child_windows.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "app/shell_geometry.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRect>
 #include <QSize>
+#include <QVariant>
+#include <algorithm>
+#include <vector>
 
+#include "app/shell_geometry.h"
 #include "app/tvlm.h"
 
 namespace zelq {
@@ -106,9 +106,13 @@ void KeepWithinClientArea(QMdiSubWindow* sub) {
   const QSize client = area->viewport()->size();
   if (client.isEmpty()) return;
   // A window sized for a wider workspace (a stored size, or the workspace
-  // before a side panel showed) shrinks to it, as far as its controls let it.
-  const QSize fit(std::max(std::min(sub->width(), client.width()), sub->minimumWidth()),
-                  std::max(std::min(sub->height(), client.height()), sub->minimumHeight()));
+  // before a side panel showed) shrinks to it, as far as its controls let it;
+  // one smaller than its controls need (a stored size from a smaller
+  // workspace) grows to that, as far as the workspace has room.
+  const QSize usable = sub->minimumSizeHint().boundedTo(client);
+  const QSize fit(
+      std::max({std::min(sub->width(), client.width()), sub->minimumWidth(), usable.width()}),
+      std::max({std::min(sub->height(), client.height()), sub->minimumHeight(), usable.height()}));
   if (fit != sub->size()) sub->resize(fit);
   const QPoint at(std::clamp(sub->x(), 0, std::max(0, client.width() - sub->width())),
                   std::clamp(sub->y(), 0, std::max(0, client.height() - sub->height())));
@@ -149,6 +153,24 @@ std::vector<QMdiSubWindow*> ArrangedWindows(QMdiArea* area) {
   return out;
 }
 
+// What an arrangement keeps on each window it placed: the user's own
+// geometry before it, and the one it gave (none while it is placing them).
+constexpr char kOwnGeometry[] = "zelqOwnGeometry";
+constexpr char kArrangedGeometry[] = "zelqArrangedGeometry";
+
+// Marks the windows as being arranged, keeping the user's own geometry of each.
+void StartArranging(const std::vector<QMdiSubWindow*>& windows) {
+  for (QMdiSubWindow* w : windows) {
+    const QRect own = UserGeometry(w);
+    w->setProperty(kOwnGeometry, own);
+    w->setProperty(kArrangedGeometry, QRect());
+  }
+}
+
+void EndArranging(const std::vector<QMdiSubWindow*>& windows) {
+  for (QMdiSubWindow* w : windows) w->setProperty(kArrangedGeometry, w->geometry());
+}
+
 // The client area's size once the layouts waiting to run have run: a bar
 // that grew meanwhile (the function keys of another window) has taken its
 // room.
@@ -159,9 +181,22 @@ QSize SettledClientSize(QMdiArea* area) {
 
 }  // namespace
 
+QRect UserGeometry(const QWidget* sub) {
+  const QRect now = sub->geometry();
+  const QVariant own = sub->property(kOwnGeometry);
+  if (!own.isValid()) return now;
+  const QRect before = own.toRect();
+  const QRect arranged = sub->property(kArrangedGeometry).toRect();
+  if (arranged.isNull()) return before;  // being arranged
+  // Each of the place and the size is the user's once it is not the arranged one.
+  return QRect(now.topLeft() == arranged.topLeft() ? before.topLeft() : now.topLeft(),
+               now.size() == arranged.size() ? before.size() : now.size());
+}
+
 void TileWithinClient(QMdiArea* area) {
   const std::vector<QMdiSubWindow*> windows = ArrangedWindows(area);
   for (QMdiSubWindow* w : windows) w->showNormal();
+  StartArranging(windows);
   // Placed once more when placing them changed the client area.
   for (int pass = 0; pass < 2; ++pass) {
     const QSize client = SettledClientSize(area);
@@ -176,14 +211,17 @@ void TileWithinClient(QMdiArea* area) {
     }
     if (SettledClientSize(area) == client) break;
   }
+  EndArranging(windows);
 }
 
 void CascadeWithinClient(QMdiArea* area) {
   const std::vector<QMdiSubWindow*> windows = ArrangedWindows(area);
+  for (QMdiSubWindow* w : windows) w->showNormal();
+  StartArranging(windows);
   std::vector<ScreenRect> wanted;
   for (QMdiSubWindow* w : windows) {
-    w->showNormal();
-    wanted.push_back({0, 0, w->width(), w->height()});
+    const QRect own = UserGeometry(w);
+    wanted.push_back({0, 0, own.width(), own.height()});
   }
   const int step = std::max(16, area->fontMetrics().height() + 8);
   for (int pass = 0; pass < 2; ++pass) {
@@ -197,6 +235,7 @@ void CascadeWithinClient(QMdiArea* area) {
     if (!windows.empty()) area->setActiveSubWindow(windows.back());
     if (SettledClientSize(area) == client) break;
   }
+  EndArranging(windows);
 }
 
 }  // namespace zelq

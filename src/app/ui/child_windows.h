@@ -10,6 +10,7 @@ class QEvent;
 class QKeyEvent;
 class QMdiArea;
 class QMdiSubWindow;
+class QRect;
 class QWidget;
 
 namespace zelq {
@@ -72,6 +73,12 @@ void KeepWithinClientArea(QMdiSubWindow* sub);
 // that neither the workspace nor the main window grows.
 void TileWithinClient(QMdiArea* area);
 void CascadeWithinClient(QMdiArea* area);
+
+// The place and size of the child window `sub` that are the user's own, for
+// a screen to keep in its settings: "並べて表示" and "重ねて表示" place the
+// windows for the moment only, so the place or size they gave is taken for
+// the one the window had before, until the user moves or sizes it himself.
+QRect UserGeometry(const QWidget* sub);
 
 // Closes `child` (its sub-window when it has one) and, when it lay in a
 // workspace, makes the still shown window `opener` lies in the active one:

@@ -4,14 +4,14 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QLayout>
-#include <QMenuBar>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -26,12 +26,13 @@
 #include "app/ui/child_windows.h"
 #include "app/ui/function_key_bar.h"
 #include "app/ui/help_key.h"
-#include "app/ui/window_help_view.h"
 #include "app/ui/history_panel.h"
 #include "app/ui/main_menus.h"
 #include "app/ui/main_progress.h"
 #include "app/ui/menu_panel.h"
+#include "app/ui/program_icon.h"
 #include "app/ui/screen_window.h"
+#include "app/ui/window_help_view.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_color.h"
@@ -42,6 +43,8 @@ namespace zelq {
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("TVLM"));
   setWindowTitle(QStringLiteral("ZELQ"));
+  // Every window of the program, dialogs too, shows its own icon.
+  QApplication::setWindowIcon(ProgramIcon());
   setCentralWidget(mdi_);
   mdi_->setBackground(ToQColor(MainWindowSettings{}.BackColor3));
   BuildStatusBar();

@@ -1,8 +1,9 @@
 #include "app/ui/qt_messenger.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
-
 #include <utility>
 #include <vector>
 
@@ -13,14 +14,43 @@ namespace {
 
 const QString kTitle = QStringLiteral("ZELQ");
 
+// A message belongs to the window the user works in (a dialog open over the
+// main window), so that closing it activates that window again; the
+// control that had the focus gets it back.
+class MessageOwner {
+ public:
+  explicit MessageOwner(QWidget* fallback) : focus_(QApplication::focusWidget()) {
+    owner_ = QApplication::activeModalWidget();
+    if (owner_ == nullptr) owner_ = QApplication::activeWindow();
+    if (owner_ == nullptr || owner_->inherits("QMenu")) owner_ = fallback;
+  }
+  ~MessageOwner() {
+    if (focus_.isNull() || !focus_->isVisible()) return;
+    focus_->activateWindow();
+    focus_->setFocus(Qt::OtherFocusReason);
+  }
+  QWidget* owner() const { return owner_; }
+
+ private:
+  QWidget* owner_;
+  QPointer<QWidget> focus_;
+};
+
 }  // namespace
 
 void QtMessenger::Show(std::string_view sjisText, MessageKind kind) {
   const QString text = ToQString(sjisText);
+  const MessageOwner owner(parent_);
   switch (kind) {
-    case MessageKind::kInformation: QMessageBox::information(parent_, kTitle, text); break;
-    case MessageKind::kWarning: QMessageBox::warning(parent_, kTitle, text); break;
-    case MessageKind::kError: QMessageBox::critical(parent_, kTitle, text); break;
+    case MessageKind::kInformation:
+      QMessageBox::information(owner.owner(), kTitle, text);
+      break;
+    case MessageKind::kWarning:
+      QMessageBox::warning(owner.owner(), kTitle, text);
+      break;
+    case MessageKind::kError:
+      QMessageBox::critical(owner.owner(), kTitle, text);
+      break;
   }
 }
 
@@ -44,8 +74,9 @@ Answer QtMessenger::Ask(std::string_view sjisText, Buttons buttons, Answer focus
                  {Answer::kCancel, QStringLiteral("ｷｬﾝｾﾙ")}};
       break;
   }
+  const MessageOwner owner(parent_);
   QMessageBox box(QMessageBox::Question, kTitle, ToQString(sjisText), QMessageBox::NoButton,
-                  parent_);
+                  owner.owner());
   std::vector<std::pair<QAbstractButton*, Answer>> made;
   for (const auto& [answer, caption] : choices) {
     const auto role = answer == Answer::kCancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole;

@@ -16,10 +16,11 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
-
+#include <functional>
 #include <set>
 
 #include "app/function_keys.h"
+#include "app/tvlm.h"
 #include "app/ui/main_window.h"
 #include "app/ui/screen_window.h"
 #include "app/window_help.h"
@@ -67,22 +68,44 @@ QWidget* HelpTarget(QWidget* where) {
   return top;
 }
 
+// The function keys of `target` with a caption: those its screen set on
+// itself, or, for the active child window, those the function-key guide
+// shows, which every screen sets when it becomes active, however it holds
+// them. A dialog has no keys on the guide.
+void AddKeys(QWidget* target, std::vector<WindowHelpKey>& out) {
+  std::function<std::string(bool shift, int n)> label;
+  auto* screen = qobject_cast<ScreenWindow*>(target);
+  if (screen != nullptr && screen->keyCount() > 0) {
+    label = [screen](bool shift, int n) {
+      const std::vector<std::string>& labels = screen->keyLabels();
+      const size_t at = FunctionKeyGuide::LabelIndex(shift ? 20 + n : n);
+      return at < labels.size() && (!shift || screen->keyCount() >= 24) ? labels[at]
+                                                                        : std::string();
+    };
+  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(target);
+             sub != nullptr && sub->mdiArea() != nullptr &&
+             sub->mdiArea()->activeSubWindow() == sub && Vlm().FunctionKeys.window() != nullptr) {
+    label = [](bool shift, int n) {
+      return Vlm().FunctionKeys.Label(
+          shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone, n);
+    };
+  } else {
+    return;
+  }
+  for (const bool shift : {false, true}) {
+    for (int n = 2; n <= 12; ++n) {
+      const std::string text = ToQString(label(shift, n)).trimmed().toStdString();
+      if (text.empty()) continue;
+      out.push_back({(shift ? "Shift+F" : "F") + std::to_string(n), text});
+    }
+  }
+}
+
 WindowHelpContent Gather(QWidget* target) {
   WindowHelpContent c;
   c.title = Plain(target->windowTitle());
   if (c.title.empty()) c.title = "ZELQ";
-  if (auto* screen = qobject_cast<ScreenWindow*>(target)) {
-    const std::vector<std::string>& labels = screen->keyLabels();
-    for (int shift = 0; shift < 2; ++shift) {
-      for (int n = 2; n <= 12; ++n) {
-        const size_t at = FunctionKeyGuide::LabelIndex(shift == 1 ? 20 + n : n);
-        if (at >= labels.size() || (shift == 1 && screen->keyCount() < 24)) continue;
-        const std::string label = ToQString(labels[at]).trimmed().toStdString();
-        if (label.empty()) continue;
-        c.keys.push_back({(shift == 1 ? "Shift+F" : "F") + std::to_string(n), label});
-      }
-    }
-  }
+  AddKeys(target, c.keys);
   std::set<const QMenu*> seen;
   // The system menu of a child window is the workspace's, not the screen's.
   if (auto* sub = qobject_cast<QMdiSubWindow*>(target); sub != nullptr && sub->systemMenu() != nullptr) {

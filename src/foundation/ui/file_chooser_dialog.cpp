@@ -5,21 +5,34 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 #include "foundation/cp932.h"
 #include "foundation/file_info.h"
+#include "foundation/folder_ops.h"
 #include "foundation/folder_path.h"
 #include "foundation/shared_state.h"
 #include "foundation/text_case.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
+namespace {
+
+// The folder the user last chose a file in, by the folder a chooser starts
+// in: the next chooser of that kind opens there (for the session).
+std::map<std::string, std::string>& LastFolders() {
+  static std::map<std::string, std::string> folders;
+  return folders;
+}
+
+}  // namespace
 
 FileChooserDialog::FileChooserDialog(const FileChooserRequest& request, QWidget* parent)
     : QDialog(parent),
@@ -30,8 +43,14 @@ FileChooserDialog::FileChooserDialog(const FileChooserRequest& request, QWidget*
       filter_(new QComboBox(this)) {
   setObjectName(QStringLiteral("fmSelFile"));
   setWindowTitle(ToQString(model_.Title()));
-  folder_->setText(ToQString(AddBackslash(request.folder)));
+  startFolder_ = AddBackslash(request.folder);
+  const auto last = LastFolders().find(startFolder_);
+  const bool keptFolder =
+      !model_.FolderFixed() && last != LastFolders().end() && FolderExists(last->second);
+  folder_->setText(ToQString(keptFolder ? last->second : startFolder_));
   folder_->setReadOnly(model_.FolderFixed());
+  // Enter in the folder box shows that folder's files; it does not choose.
+  folder_->installEventFilter(this);
   auto* browse = new QPushButton(QStringLiteral("参照..."), this);
   browse->setEnabled(!model_.FolderFixed());
   connect(browse, &QPushButton::clicked, this, [this] {
@@ -48,6 +67,9 @@ FileChooserDialog::FileChooserDialog(const FileChooserRequest& request, QWidget*
   filter_->setVisible(filter_->count() > 0);
   connect(filter_, &QComboBox::currentIndexChanged, this, &FileChooserDialog::FillFiles);
   connect(files_, &QListWidget::currentTextChanged, name_, &QLineEdit::setText);
+  // A click on the file already current takes its name again.
+  connect(files_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { name_->setText(item->text()); });
   connect(files_, &QListWidget::itemDoubleClicked, this, &FileChooserDialog::accept);
   // An input chooser may preset a name too (the file the program wrote).
   name_->setText(ToQString(NamePart(request.initialName)));
@@ -106,7 +128,20 @@ void FileChooserDialog::accept() {
     return;
   }
   result_ = model_.Result(full);
+  if (!model_.FolderFixed()) LastFolders()[startFolder_] = AddBackslash(FolderPart(full));
   QDialog::accept();
+}
+
+bool FileChooserDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == folder_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      FillFiles();
+      files_->setFocus();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void FileChooserDialog::TakeClipboard() {

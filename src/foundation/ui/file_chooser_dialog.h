@@ -2,7 +2,9 @@
 // The file chooser "ファイル選択" over FileChooserModel: a folder, the files
 // of the folder that match the chosen filter, the name and, when asked for,
 // the clipboard button. OK keeps the dialog open with the model's message
-// while the name is not acceptable.
+// while the name is not acceptable. A click on a file takes its name; Enter
+// in the folder box lists that folder; the folder a file was last chosen in
+// is where the next chooser that starts in the same folder opens.
 
 #include <QDialog>
 #include <string>
@@ -32,8 +34,13 @@ class FileChooserDialog : public QDialog {
   void accept() override;
   void TakeClipboard();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void FillFiles();
+
+  std::string startFolder_;  // the folder the request named
 
   FileChooserModel model_;
   QLineEdit* folder_;

@@ -19,6 +19,7 @@ inline constexpr int kKCTabCount = 4;
 namespace kc_col {
 inline constexpr int kMark = 0;
 inline constexpr int kName = 1;
+inline constexpr int kAge = 3;
 inline constexpr int kThisYear = 6;
 inline constexpr int kDevRatio = 23;
 inline constexpr int kComment = 24;

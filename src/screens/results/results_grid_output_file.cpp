@@ -2,8 +2,11 @@
 
 #include "foundation/common_dialogs.h"
 #include "foundation/file_chooser.h"
+#include "foundation/folder_path.h"
 #include "foundation/html_pieces.h"
 #include "foundation/output_files.h"
+#include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/results/grid_image_writer.h"
@@ -28,6 +31,14 @@ bool WriteGridImageFile(GridImageSource& grid, int code, const std::string& capt
     if (!footer.empty()) file.WriteLine(footer);
   }
   return file.Close();
+}
+
+std::string ResultsOutputName(std::string_view date6, std::string_view raceKey,
+                              std::string_view extension) {
+  if (date6.size() != 6 || raceKey.size() < 8) return {};
+  return AddBackslash(Shared().TextOutDir) + "SE" + std::string(date6) +
+         PartText(raceKey, race_key::Place) + PartText(raceKey, race_key::RaceNum) +
+         std::string(extension);
 }
 
 bool AskOutputLimit() {

@@ -50,7 +50,7 @@ std::string FolderOf(const QString& path) {
 
 TfmEntd::TfmEntd(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fmEntd"));
-  setWindowTitle(Q(u8"VELMOR データ解凍･登録"));
+  setWindowTitle(Q(u8"ZELQ データ解凍･登録"));
   setProperty("helpContext", kEntdHelpContext);
   setSizeGripEnabled(true);
   resize(900, 560);

@@ -1,5 +1,5 @@
 #pragma once
-// "VELMOR データ解凍･登録" (TfmEntd): lists the files of a folder, lets the
+// "ZELQ データ解凍･登録" (TfmEntd): lists the files of a folder, lets the
 // user mark some, extracts each marked archive into the entry folder,
 // registers what lies there and keeps, deletes or moves the source
 // (settings/entd_run.h). The list and its sort are EntdFileList.

@@ -39,7 +39,8 @@ void Follow(QWidget* dialog, const char* name, const std::optional<std::string>&
 BasicFolderPage::BasicFolderPage(SetEnvModel& model, QWidget* parent) : SetEnvPage(model, parent) {
   setObjectName(QStringLiteral("BasicFolderPage"));
   QVBoxLayout* layout = PageLayout(this, QStringLiteral("基本ファイル・フォルダ"));
-  layout->addWidget(new QLabel(QStringLiteral("プログラムフォルダ (ヴェルモアがインストールされているフォルダ)"), this));
+  layout->addWidget(new QLabel(
+      QStringLiteral("プログラムフォルダ (ZELQがインストールされているフォルダ)"), this));
   edProgramDir_ = NamedEdit("edProgramDir", this);
   edProgramDir_->setReadOnly(true);
   layout->addWidget(edProgramDir_);
@@ -53,7 +54,7 @@ BasicFolderPage::BasicFolderPage(SetEnvModel& model, QWidget* parent) : SetEnvPa
     const char* button;
     const char* chooser;
   } folders[] = {
-      {"データフォルダ(&D)", edDataFolder_, "btnCnfDataFolder", "VELMOR brisvale JVのデータ"},
+      {"データフォルダ(&D)", edDataFolder_, "btnCnfDataFolder", "ZELQ のデータ"},
       {"解凍登録ファイルフォルダ(&R)", edEntdFolder_, "btnCnfEntd", "解凍登録ファイル用の初期"},
       {"買い目ファイルフォルダ(&P)", edPmemFolder_, "btnCnfPmem", "買い目ファイル用"},
   };

@@ -9,6 +9,7 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/flow_layout.h"
 #include "settings/setenv_options.h"
 #include "settings/ui/setenv_folder_widgets.h"
 
@@ -19,7 +20,7 @@ DispModePage::DispModePage(SetEnvModel& model, QWidget* parent) : SetEnvPage(mod
   QVBoxLayout* layout = PageLayout(this, QStringLiteral("画面表示"));
   OptionBindings& b = bindings_;
 
-  auto* table = new QHBoxLayout;
+  FlowLayout* table = WrappingRow(layout, this);
   table->addWidget(b.Radio("rgFont", QStringLiteral("表の文字サイズ(&F)"),
                            {QStringLiteral("小さい"), QStringLiteral("普通"), QStringLiteral("やや大"),
                             QStringLiteral("大きい"), QStringLiteral("極大")},
@@ -33,7 +34,6 @@ DispModePage::DispModePage(SetEnvModel& model, QWidget* parent) : SetEnvPage(mod
   b.Add([edCellSize](SettingsWork& w) { edCellSize->setValue(w.MainWindow.CellSize); },
         [edCellSize](SettingsWork& w) { w.MainWindow.CellSize = edCellSize->value(); });
   table->addWidget(cell);
-  layout->addLayout(table);
 
   stBackColor_ = new ColorSample(this);
   stBackColor_->setObjectName(QStringLiteral("stBackColor"));
@@ -41,14 +41,13 @@ DispModePage::DispModePage(SetEnvModel& model, QWidget* parent) : SetEnvPage(mod
   stBackColor2_->setObjectName(QStringLiteral("stBackColor2"));
   stBackColor3_ = new ColorSample(this);
   stBackColor3_->setObjectName(QStringLiteral("stBackColor3"));
-  auto* colours = new QHBoxLayout;
+  FlowLayout* colours = WrappingRow(layout, this);
   colours->addWidget(ColorGroup(QStringLiteral("基本背景色1(表の背景色)の指定"), stBackColor_, "btnCnfColor",
                                 "spbInitBackColor", kBackColorDefault, this));
   colours->addWidget(ColorGroup(QStringLiteral("基本背景色2(ストライプ用)の指定"), stBackColor2_,
                                 "btnCnfColor2", "spbInitBackColor2", kBackColor2Default, this));
   colours->addWidget(ColorGroup(QStringLiteral("起動画面の背景色"), stBackColor3_, "btnCnfColor3",
                                 "spbInitBackColor3", kBackColor3Default, this));
-  layout->addLayout(colours);
 
   layout->addWidget(b.Check("ckbDispEndMes", QStringLiteral("終了時に確認のメッセージを必ず表示する(&F)"), this));
   auto* tools = new QGroupBox(QStringLiteral("メインツールボタン(&B)"), this);
@@ -60,16 +59,16 @@ DispModePage::DispModePage(SetEnvModel& model, QWidget* parent) : SetEnvPage(mod
   toolRow->addStretch(1);
   layout->addWidget(tools);
 
-  auto* choices = new QHBoxLayout;
+  FlowLayout* choices = WrappingRow(layout, this);
   choices->addWidget(b.Radio("rgShushi", QStringLiteral("収支の色分け(プラス/マイナス)"),
                              {QStringLiteral("青/赤"), QStringLiteral("黒/赤"), QStringLiteral("赤/黒"),
                               QStringLiteral("赤/緑"), QStringLiteral("赤/青")},
                              this, 5));
-  choices->addWidget(b.Radio("rgComHintFSize", QStringLiteral("ポップアップヒント表示の有無/文字サイズ"),
+  choices->addWidget(b.Radio("rgComHintFSize",
+                             QStringLiteral("ポップアップヒント表示の有無/文字サイズ"),
                              {QStringLiteral("小"), QStringLiteral("中"), QStringLiteral("やや大"),
                               QStringLiteral("大"), QStringLiteral("表示しない")},
                              this, 5));
-  layout->addLayout(choices);
 
   auto* large = new QGroupBox(QStringLiteral("各画面の拡大時の比率(表以外)"), this);
   auto* largeGrid = new QGridLayout(large);

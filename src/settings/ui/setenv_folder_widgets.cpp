@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/side_lists.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/focused_text.h"
 #include "foundation/ui/qt_text.h"
 
@@ -58,6 +59,15 @@ QVBoxLayout* PageLayout(QWidget* page, const QString& heading) {
   title->setFont(f);
   layout->addWidget(title);
   return layout;
+}
+
+FlowLayout* WrappingRow(QVBoxLayout* layout, QWidget* page) {
+  page->setProperty(kWrappingRowsProperty, true);
+  auto* row = new QWidget(page);
+  auto* flow = new FlowLayout(row, 6);
+  flow->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(row);
+  return flow;
 }
 
 QLineEdit* NamedEdit(const char* name, QWidget* parent) {

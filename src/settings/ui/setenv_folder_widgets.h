@@ -17,6 +17,8 @@ class QVBoxLayout;
 
 namespace zelq {
 
+class FlowLayout;
+
 class SideList;
 
 // A group box titled `title` holding the edit (a QLineEdit or a QComboBox)
@@ -42,6 +44,13 @@ void FillFromHistory(QComboBox* box, const SideList& history);
 
 // The page's heading and its layout below it.
 QVBoxLayout* PageLayout(QWidget* page, const QString& heading);
+
+// A row of group boxes added to `layout` that goes on in a further row where
+// the page is narrower than they are (a small screen), instead of being cut.
+// The page is marked so (kWrappingRowsProperty): the dialog gives it the
+// width it asks for where the screen has room.
+FlowLayout* WrappingRow(QVBoxLayout* layout, QWidget* page);
+inline constexpr char kWrappingRowsProperty[] = "zelqWrappingRows";
 
 // A line edit with its object name.
 QLineEdit* NamedEdit(const char* name, QWidget* parent);

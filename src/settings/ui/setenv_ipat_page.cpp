@@ -35,7 +35,7 @@ IpatPage::IpatPage(SetEnvModel& model, QWidget* parent) : SetEnvPage(model, pare
   setObjectName(QStringLiteral("IpatPage"));
   QVBoxLayout* layout = PageLayout(this, QStringLiteral("IPAT連動機能設定"));
 
-  plNotIpat_ = new QLabel(QStringLiteral("このヴェルモアでは、IPATの投票機能は利用できません"), this);
+  plNotIpat_ = new QLabel(QStringLiteral("このZELQでは、IPATの投票機能は利用できません"), this);
   plNotIpat_->setObjectName(QStringLiteral("plNotIpat"));
   plNotIpat_->setAlignment(Qt::AlignCenter);
   layout->addWidget(plNotIpat_, 1);

@@ -37,7 +37,9 @@ JvLinkPage::JvLinkPage(SetEnvModel& model, QWidget* parent) : SetEnvPage(model, 
 
   layout->addWidget(Box("ckbNoChgBamei", QStringLiteral("馬名変更を通知しない(&B)"), this));
   layout->addWidget(Box("ckbEntRtHyosu", QStringLiteral("速報データの前売り票数データを登録する(&H)"), this));
-  layout->addWidget(Box("ckbEntJvKOdds", QStringLiteral("確定オッズデータを蓄積する(VELMORでは利用していません)"), this));
+  layout->addWidget(Box("ckbEntJvKOdds",
+                        QStringLiteral("確定オッズデータを蓄積する(ZELQでは利用していません)"),
+                        this));
   layout->addWidget(Box("ckbEntRtMining", QStringLiteral("開催情報取得時に速報マイニング予想も取得する"), this));
   layout->addWidget(Box("ckbAutoDlCSID",
                         QStringLiteral("コース図解説データが無い場合には、自動的に最新データをダウンロードする"), this));
@@ -61,7 +63,8 @@ JvLinkPage::JvLinkPage(SetEnvModel& model, QWidget* parent) : SetEnvPage(model, 
   rv->addWidget(Box("ckbJvRvGuide", QStringLiteral("映像ガイドウインドウを表示する(レース映像時)"), gbRv_));
   rv->addWidget(Box("ckbJvRvGuideP", QStringLiteral("映像ガイドウインドウを表示する(ﾊﾟﾄﾞｯｸ映像時)"), gbRv_));
   layout->addWidget(gbRv_);
-  plNotRv_ = new QLabel(QStringLiteral("このヴェルモアでは、レーシングビュアーの連携機能は利用できません"), this);
+  plNotRv_ = new QLabel(
+      QStringLiteral("このZELQでは、レーシングビュアーの連携機能は利用できません"), this);
   plNotRv_->setObjectName(QStringLiteral("plNotRv"));
   layout->addWidget(plNotRv_);
   layout->addStretch(1);

@@ -22,7 +22,8 @@ OddsKaimePage::OddsKaimePage(SetEnvModel& model, QWidget* parent) : SetEnvPage(m
   QVBoxLayout* layout = PageLayout(this, QStringLiteral("オッズ・買い目"));
   layout->addWidget(Box("ckbUseKOLOddsY", QStringLiteral("競馬道オンラインの予想オッズを使う(&Y)")));
   layout->addWidget(Box("ckbUseKOLOddsK", QStringLiteral("競馬道オンラインの確定オッズを使う(&K)")));
-  layout->addWidget(Box("ckbUseCsvOdds", QStringLiteral("VELMOR仕様CSV形式オッズの読み込みを有効にする(&C)")));
+  layout->addWidget(
+      Box("ckbUseCsvOdds", QStringLiteral("ZELQ仕様CSV形式オッズの読み込みを有効にする(&C)")));
   QCheckBox* hyosu = Box("ckbReadHyosu", QStringLiteral("票数から確定オッズを読み込む(&O)"));
   hyosu->setToolTip(QStringLiteral("票数データが登録されている場合、出馬表に票数から計算した確定オッズを表示します"));
   layout->addWidget(hyosu);

@@ -13,6 +13,7 @@
 #include "foundation/cp932.h"
 #include "foundation/file_chooser.h"
 #include "foundation/text_replace.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_text.h"
 #include "settings/setenv_output_pages.h"
 #include "settings/ui/setenv_folder_widgets.h"
@@ -32,10 +33,10 @@ struct OddsOutFolder {
 const std::array<OddsOutFolder, 4> kOddsOutFolders = {{
     {"edMjhOutFolder", "spbMjhOutFolder", "拡張MJH形式(CSV)出力用フォルダ(&M)", "MJH形式出力用",
      &ShellFolders::MjhOutputDir},
-    {"edPatV50OutFolder", "spbPatV50OutFolder", "擬似PAT V50形式出力用フォルダ(&V)", "PAT V50形式出力用",
-     &ShellFolders::PatV50OutputDir},
-    {"edCsvOddsFolder", "spbCsvOddsFolder", "VELMOR仕様オッズ(CSV)出力用フォルダ(&C)",
-     "VELMOR仕様オッズCSV形式出力用", &ShellFolders::CsvOutputDir},
+    {"edPatV50OutFolder", "spbPatV50OutFolder", "擬似PAT V50形式出力用フォルダ(&V)",
+     "PAT V50形式出力用", &ShellFolders::PatV50OutputDir},
+    {"edCsvOddsFolder", "spbCsvOddsFolder", "ZELQ仕様オッズ(CSV)出力用フォルダ(&C)",
+     "ZELQ仕様オッズCSV形式出力用", &ShellFolders::CsvOutputDir},
     {"edCsvOddsFolder2", "spbCsvOddsFolder2",
      "その他一括出力用(ファイル名自動生成タイプ/時系列オッズ以外)フォルダ(&A)",
      "オッズ一括出力用(ファイル名自動生成タイプ)", &ShellFolders::CsvOutputDir2},
@@ -102,10 +103,11 @@ void HtmlMemo::keyPressEvent(QKeyEvent* event) {
 OddsOutPage::OddsOutPage(SetEnvModel& model, QWidget* parent) : SetEnvPage(model, parent) {
   setObjectName(QStringLiteral("OddsOutPage"));
   QVBoxLayout* layout = PageLayout(this, QStringLiteral("オッズ出力"));
-  layout->addWidget(OutputRadio(bindings_, "rgCsvOddsType", QStringLiteral("VELMOR仕様のCSV形式オッズ出力内容(&T)"),
-                                {QStringLiteral("単・複・枠連・馬連のみ"), QStringLiteral("＋ワイド"),
-                                 QStringLiteral("＋ワイド・馬単"), QStringLiteral("＋ワイド・馬単・３連複")},
-                                this, 2));
+  layout->addWidget(
+      OutputRadio(bindings_, "rgCsvOddsType", QStringLiteral("ZELQ仕様のCSV形式オッズ出力内容(&T)"),
+                  {QStringLiteral("単・複・枠連・馬連のみ"), QStringLiteral("＋ワイド"),
+                   QStringLiteral("＋ワイド・馬単"), QStringLiteral("＋ワイド・馬単・３連複")},
+                  this, 2));
   for (int i = 0; i < 4; ++i) {
     const OddsOutFolder& f = kOddsOutFolders[static_cast<size_t>(i)];
     edits_[static_cast<size_t>(i)] = NamedEdit(f.edit, this);
@@ -239,7 +241,7 @@ PdfCardSettingsPage::PdfCardSettingsPage(SetEnvModel& model, QWidget* parent) : 
   setObjectName(QStringLiteral("PdfCardPage"));
   QVBoxLayout* layout = PageLayout(this, QStringLiteral("競馬新聞PDF形式出力設定"));
   OptionBindings& b = bindings_;
-  auto* choices = new QHBoxLayout;
+  FlowLayout* choices = WrappingRow(layout, this);
   choices->addWidget(OutputRadio(b, "rgRfSei5Mode", QStringLiteral("過去の成績の表示形式の選択(&S)"),
                                  {QStringLiteral("馬柱・新→旧順"), QStringLiteral("馬柱・旧→新順"),
                                   QStringLiteral("１行表示・新↓旧順"), QStringLiteral("１行表示・旧↓新順"),
@@ -255,7 +257,6 @@ PdfCardSettingsPage::PdfCardSettingsPage(SetEnvModel& model, QWidget* parent) : 
                                  {QStringLiteral("色分けをしない"), QStringLiteral("着順で色分け"),
                                   QStringLiteral("脚質で色分け")},
                                  this));
-  layout->addLayout(choices);
 
   auto* checks = new QGridLayout;
   const std::pair<const char*, const char*> boxes[] = {

@@ -141,10 +141,12 @@ TfmAURX::TfmAURX(QWidget* parent) : QDialog(parent), memo_(std::make_unique<Memo
   auto* repair = new QGroupBox(Q(u8"－　データ修復・再構築　－"), this);
   auto* rl = new QGridLayout(repair);
   auto* warning = new QLabel(
-      Q(u8"以下の処理はデータベースを破損する可能性がありますので、大変危険です。また、処理に時間がかかる可能性があります。"
-        u8"中断は可能ですが、再度実行しないと戦歴データは異常のままで、ヴェルモアは正常に機能しません。"
+      Q(u8"以下の処理はデータベースを破損する可能性がありますので、大変危険です。また、処理に時間が"
+        u8"かかる可能性があります。"
+        u8"中断は可能ですが、再度実行しないと戦歴データは異常のままで、ZELQは正常に機能しません。"
         u8"正確な手順を指示された場合以外は実行しないで下さい。"
-        u8"この処理でデータを破損しますと、再度フルセットアップをしないと復帰できない可能性があります。"),
+        u8"この処理でデータを破損しますと、再度フルセットアップをしないと復帰できない可能性がありま"
+        u8"す。"),
       repair);
   warning->setWordWrap(true);
   auto* rebuild = new QPushButton(Q(u8"インデックスの再構築"), repair);

@@ -23,7 +23,9 @@
 #include "foundation/screen_scale.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/screen_fit.h"
 #include "settings/setenv_closing.h"
+#include "settings/ui/setenv_folder_widgets.h"
 #include "settings/ui/setenv_page.h"
 
 namespace zelq {
@@ -158,6 +160,7 @@ TfmSEnv::TfmSEnv(SetEnvModel& model, QWidget* parent) : QDialog(parent), model_(
       },
       [this](int page) {
         pcSetEnv_->setCurrentIndex(page);
+        FitPage(page);
         SetHelpContext(this, model_.helpContext());
         if (pages_[page]) pages_[page]->Shown();
       });
@@ -243,8 +246,9 @@ void TfmSEnv::Rescale(int from, int to) {
   f.setPointSizeF(baseFontSize_ * to / 100.0);
   setFont(f);
   int percent = to;
-  const int w = ScaleByPercent(width() * 100 / from, percent);
-  const int h = ScaleByPercent(height() * 100 / from, percent);
+  if (from == 100 || !unscaled_.isValid()) unscaled_ = from == 100 ? size() : size() * 100 / from;
+  const int w = ScaleByPercent(unscaled_.width(), percent);
+  const int h = ScaleByPercent(unscaled_.height(), percent);
   resize(w, h);
   for (SetEnvPage* p : pages_) {
     if (p) p->Rescale(from, to);
@@ -317,6 +321,36 @@ void TfmSEnv::showEvent(QShowEvent* event) {
   for (SetEnvPage* p : pages_) {
     if (p) p->DialogShown();
   }
+  FitPage(pcSetEnv_->currentIndex());
+}
+
+void TfmSEnv::FitPage(int page) {
+  if (!isVisible() || page < 0 || page >= kSetEnvPageCount || pages_[page] == nullptr) return;
+  auto* scroll = qobject_cast<QScrollArea*>(pcSetEnv_->widget(page));
+  if (scroll == nullptr) return;
+  // The laid-out sizes of the dialog and of the page's view.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const QSize view = scroll->maximumViewportSize();
+  QWidget* p = pages_[page];
+  // A page whose rows wrap is as wide as it asks, as far as the screen has
+  // room, and as high as it then needs; another page as large as its
+  // controls need at least (its lists and boxes give up their extra room).
+  const QScreen* s = screen() != nullptr ? screen() : QApplication::primaryScreen();
+  int viewWidth = 0, viewHeight = 0;
+  if (p->property(kWrappingRowsProperty).toBool()) {
+    const int room = s != nullptr
+                         ? s->availableGeometry().width() - (frameGeometry().width() - view.width())
+                         : p->sizeHint().width();
+    viewWidth = std::max(view.width(), std::min(p->sizeHint().width(), room));
+    viewHeight = p->heightForWidth(viewWidth);
+  } else {
+    viewWidth = std::max(view.width(), p->minimumSizeHint().width());
+    viewHeight = p->minimumSizeHint().height();
+  }
+  const QSize grow(viewWidth - view.width(), std::max(0, viewHeight - view.height()));
+  if (grow.isNull()) return;
+  resize(size() + grow);
+  KeepWithinScreenNow(this);
 }
 
 int RunSetEnvDialog(QWidget* owner, int page, bool showTree) {

@@ -5,7 +5,7 @@
 // button. The model does the work (settings/setenv_model.h).
 
 #include <QDialog>
-
+#include <QSize>
 #include <array>
 
 #include "settings/setenv_model.h"
@@ -54,6 +54,9 @@ class TfmSEnv : public QDialog {
   void tvSetEnvClick(QTreeWidgetItem* item);
   void ckbLargeClick(bool ticked);
   void Rescale(int from, int to);
+  // Widens and heightens the dialog so that the page shows whole, as far as
+  // the screen's available area has room; it never shrinks.
+  void FitPage(int page);
 
   SetEnvModel& model_;
   QWidget* plMenu_ = nullptr;
@@ -65,6 +68,7 @@ class TfmSEnv : public QDialog {
   QPushButton* btnHelp_ = nullptr;
   QCheckBox* ckbLarge_ = nullptr;
   qreal baseFontSize_ = 0;
+  QSize unscaled_;  // the size at 100%, kept while enlarged, so it comes back whole
   bool syncing_ = false;
 };
 

@@ -206,7 +206,7 @@ void UmaMarkPage::BuildListMenu() {
   };
   item("pmUMarkReset", QStringLiteral("馬印リストを画面を開いたときの状態に戻す"),
        [this](int n) { lists_.LoadUmaMarkLists(n); });
-  item("pmUMarkReload", QStringLiteral("馬印リストをヴェルモア起動時の状態に戻す"),
+  item("pmUMarkReload", QStringLiteral("馬印リストをZELQ起動時の状態に戻す"),
        [this](int n) { lists_.ReloadFromSettingsFile(n); });
   item("pmUMarkDelAll", QStringLiteral("全馬印リストの削除"), [this](int n) { lists_.DeleteAll(n); });
   pmUMarkMenu_->addSeparator();

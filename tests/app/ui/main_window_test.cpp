@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QMdiArea>
 #include <QStatusBar>
 #include <QTimer>
@@ -20,6 +21,14 @@ TEST(MainWindow, OpensTitledWithMdiAreaAndClosesCleanly) {
   MainWindow& window = env.window();
   window.show();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("ZELQ"));
+  // The program's own icon, not the toolkit's, at the small and large sizes
+  // a title bar and a desktop ask for.
+  const QIcon icon = window.windowIcon();
+  EXPECT_EQ(icon.cacheKey(), QApplication::windowIcon().cacheKey());
+  for (const int size : {16, 32, 256}) {
+    EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size)) << size;
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+  }
   EXPECT_NE(window.mdiArea(), nullptr);
   EXPECT_NE(window.statusBar(), nullptr);
   env.messenger().Script(Answer::kYes);  // "ZELQ を終了しますか？"

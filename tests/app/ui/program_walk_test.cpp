@@ -14,7 +14,11 @@
 // jockey's and a trainer's data screen with theirs; the horse search loaded
 // through "ファイル" > "馬データ検索"; the horse-name search of a runner's
 // trainer from the race card; a race comment imported from a file;
-// the settings dialog's folder and file pages with their "参照" buttons.
+// every page of the settings dialog looked at, its folder and file pages
+// with their "参照" buttons. Each window is looked at on the screen the
+// walk runs on (CTest: 1600x1000 and 1024x768): within the available area,
+// no control cut off, narrower than its text or over a sibling, no button
+// of a dialog out of view, and F1 listing the keys it put on the guide.
 // First on the README's
 // sample, then on a generated full season. With ZELQ_SCREENSHOT_DIR set the
 // walk saves the README's pictures there.
@@ -361,6 +365,17 @@ class ProgramWalkTest : public test::SessionFixture {
     QMdiSubWindow* front = session_->window().mdiArea()->activeSubWindow();
     if (sub != nullptr) session_->window().mdiArea()->setActiveSubWindow(sub);
     QWidget* focus = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    // The keys its screen put on the function-key guide as it came to the front.
+    QStringList keys;
+    const FunctionKeyGuide& guide = session_->vlm().FunctionKeys;
+    if (sub != nullptr && guide.window() != nullptr) {
+      for (const auto row : {FunctionKeyGuide::Row::kNone, FunctionKeyGuide::Row::kShift}) {
+        for (int n = 2; n <= 12; ++n) {
+          const QString label = ToQString(guide.Label(row, n)).trimmed();
+          if (!label.isEmpty()) keys << label;
+        }
+      }
+    }
     Press(focus, Qt::Key_F1);
     if (sub != nullptr && front != nullptr) session_->window().mdiArea()->setActiveSubWindow(front);
     test::Settle(session_->window(), 5);
@@ -370,6 +385,12 @@ class ProgramWalkTest : public test::SessionFixture {
     const QString title = window->windowTitle();
     EXPECT_TRUE(help->windowTitle().contains(title.left(4))) << help->windowTitle().toStdString() << " for "
                                                             << title.toStdString();
+    // It lists every key of the window, however the screen set them.
+    const QString text = help->findChild<QPlainTextEdit*>()->toPlainText();
+    for (const QString& key : keys) {
+      EXPECT_TRUE(text.contains(key))
+          << "F1 in " << title.toStdString() << " does not list the key " << key.toStdString();
+    }
     for (const QString& fault : test::WindowFitFaults(help)) {
       if (reported_.insert(fault).second) ADD_FAILURE() << fault.toStdString() << " (help)";
     }
@@ -4134,6 +4155,24 @@ class ProgramWalkTest : public test::SessionFixture {
     return row->text(0);
   }
 
+  // "表示" > "環境設定": every page of the tree, each looked at as it shows
+  // (whole within the screen, no control cut off, narrower than its text or
+  // over another).
+  void WalkEveryPageFits() {
+    MainWindow& main = session_->window();
+    int shown = 0;
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      for (int page = 0; page < kSetEnvPageCount; ++page) {
+        if (FindPageNode(d->model().tree(), page) < 0) continue;
+        if (!OpenSettingsPage(d, page).isEmpty()) ++shown;
+      }
+      d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    main.findAction(QStringLiteral("mnSetEnv"))->trigger();
+    test::Settle(main);
+    EXPECT_GE(shown, 24);
+  }
+
   // "表示" > "環境設定": the folder and file pages reached by their tree rows
   // ("基本ファイル･フォルダ", "入出力フォルダ", "基準タイム",
   // "PATソフト・その他オッズ"), each "参照" opening its chooser, which is
@@ -4163,7 +4202,7 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(visited, (QStringList{Q(u8"基本ファイル･フォルダ"), Q(u8"入出力フォルダ"), Q(u8"基準タイム"),
                                     Q(u8"PATソフト・その他オッズ")}));
     EXPECT_TRUE(closer_.titles.contains(Q(u8"チェック馬ファイルの選択")));
-    EXPECT_TRUE(closer_.titles.contains(Q(u8"VELMOR brisvale JVのデータ")));
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"ZELQ のデータ")));
   }
 
   // "表示" > "環境設定" > "コースグループの設定": every button acts (a dialog
@@ -4592,7 +4631,9 @@ class ProgramWalkTest : public test::SessionFixture {
     main.findAction(QStringLiteral("mmSeiMenu"))->trigger();
     test::Settle(main);
     const QRect before = main.geometry();
-    for (const char* item : {"mmTile", "mmCascade"}) {
+    const QSize menuOwn = menu->subWindow()->size();
+    // Tiled last: the sizes it gives are for the moment only.
+    for (const char* item : {"mmTile", "mmCascade", "mmTile"}) {
       main.findAction(QString::fromLatin1(item))->trigger();
       test::Settle(main);
       EXPECT_EQ(main.geometry(), before) << item;
@@ -4606,7 +4647,23 @@ class ProgramWalkTest : public test::SessionFixture {
         for (const QString& fault : test::WindowFitFaults(&main)) ADD_FAILURE() << item << ": " << fault.toStdString();
       }
     }
+    EXPECT_NE(menu->subWindow()->size(), menuOwn);
     for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) sub->close();
+    test::Settle(main);
+    // The race-day menu keeps the size the user gave it, not the tile's, and
+    // opens again at its height, no smaller than its controls need.
+    EXPECT_EQ(QSize(session_->vlm().DenmaMenu.WindowWidth, session_->vlm().DenmaMenu.WindowHeight),
+              menuOwn);
+    DdenWindow* again = OpenRaceDay(-1);
+    ASSERT_NE(again, nullptr) << LastMessage();
+    QMdiSubWindow* sub = again->subWindow();
+    // (Its width follows the menu's width setting.)
+    EXPECT_EQ(sub->height(), menuOwn.height());
+    const QSize usable = sub->minimumSizeHint().boundedTo(main.mdiArea()->viewport()->size());
+    EXPECT_TRUE(sub->width() >= usable.width() && sub->height() >= usable.height())
+        << sub->width() << "x" << sub->height() << " below " << usable.width() << "x"
+        << usable.height();
+    sub->close();
     test::Settle(main);
   }
 
@@ -4892,6 +4949,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkVlr();
   ImportRaceComment();
   WalkArrangement();
+  WalkEveryPageFits();
   WalkFolderPages();
   WalkOptionPages();
   WalkMarkPages();
@@ -4936,7 +4994,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   EXPECT_GT(SettingsOpened(), 0);  // "表示" > "環境設定"
   closer_.Stop();
   // "データ解凍･登録" opened its window on the entry folder, and it closed.
-  EXPECT_TRUE(closer_.titles.contains(Q(u8"VELMOR データ解凍･登録")));
+  EXPECT_TRUE(closer_.titles.contains(Q(u8"ZELQ データ解凍･登録")));
   // "基準タイム処理" opened its dialog, and it closed.
   EXPECT_TRUE(closer_.titles.contains(Q(u8"基準タイム処理")));
   // "馬データ戦歴インデックスの検査" refuses while windows are open; with them
@@ -4949,13 +5007,17 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   closer_.Stop();
   EXPECT_TRUE(closer_.titles.contains(Q(u8"馬データ戦歴インデックスの検査")));
   const QString registered = RegisteredLines(Status(*session_));
+  const int settingsPage = session_->vlm().SettingsPage;
+  EXPECT_NE(settingsPage, 0);
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
-  // Started again on the same folders: the same meeting days.
+  // Started again on the same folders: the same meeting days, and the
+  // settings dialog at the page it showed last.
   session_.reset();
   session_ = std::make_unique<AppSession>(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(session_->Start({}));
   EXPECT_EQ(RegisteredLines(Status(*session_)).toStdString(), registered.toStdString());
+  EXPECT_EQ(session_->vlm().SettingsPage, settingsPage);
 }
 
 TEST_F(ProgramWalkTest, AGeneratedFullSeason) {

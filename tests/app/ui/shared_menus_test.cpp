@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "app/ui/qt_messenger.h"
 #include "foundation/output_name_templates.h"
@@ -200,6 +203,38 @@ TEST(SaveModeQuestion, DefaultButtonFollowsTheFlagAndEscCancels) {
     EXPECT_EQ(messenger.Ask("f.txt", Buttons::kAppendOverwriteCancel, c.focus), c.answer);
     EXPECT_EQ(focused, c.focus == Answer::kOverwrite ? QStringLiteral("上書き") : QStringLiteral("追加"));
   }
+}
+
+// Answering a question (here "いいえ") gives the focus back to the control
+// that had it, in the dialog the user works in, not to the main window.
+TEST(SaveModeQuestion, TheFocusGoesBackToTheControlThatHadIt) {
+  QWidget main;
+  main.show();
+  QtMessenger messenger(&main);
+  QDialog dialog(&main);
+  auto* edit = new QLineEdit(&dialog);
+  auto* other = new QLineEdit(&dialog);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(other);
+  layout->addWidget(edit);
+  dialog.show();
+  dialog.activateWindow();
+  edit->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), edit);
+  QWidget* boxParent = nullptr;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    boxParent = box->parentWidget();
+    for (QAbstractButton* b : box->buttons()) {
+      if (b->text().startsWith(QStringLiteral("いいえ"))) b->click();
+    }
+  });
+  EXPECT_EQ(messenger.Ask("?", Buttons::kYesNo, Answer::kYes), Answer::kNo);
+  QApplication::processEvents();
+  EXPECT_EQ(boxParent, &dialog);
+  EXPECT_EQ(QApplication::focusWidget(), edit);
 }
 
 }  // namespace

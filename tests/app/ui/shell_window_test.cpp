@@ -17,8 +17,10 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "app/tvlm.h"
+#include "app/ui/child_windows.h"
 #include "app/ui/function_key_bar.h"
 #include "app/ui/history_panel.h"
 #include "app/ui/screen_window.h"
@@ -28,8 +30,8 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/open_text_file.h"
 #include "foundation/ui/qt_text.h"
-#include "support/temp_dir.h"
 #include "started_program.h"
+#include "support/temp_dir.h"
 
 namespace zelq {
 namespace {
@@ -114,6 +116,47 @@ TEST_F(ShellWindowTest, ActivatedScreensComeBackIntoTheClientAreaAndBringTheirKe
   EXPECT_FALSE(v().HasOpenChildren(true));
   EXPECT_TRUE(v().MenuPanelVisible);
   EXPECT_EQ(w().historyPanel()->topLevelItem(0)->childCount(), 0);
+}
+
+TEST_F(ShellWindowTest, ArrangingKeepsTheUsersOwnSizesAndNoScreenComesBackTooSmall) {
+  std::vector<int> codes;
+  ScreenWindow* a = Open("fmDummyA", u8"画面A", u8"検索", &codes);
+  ScreenWindow* b = Open("fmDummyB", u8"画面B", u8"印刷", &codes);
+  const QRect own(20, 30, 420, 260);
+  a->setGeometry(own);
+  EXPECT_EQ(UserGeometry(a), own);
+  // "並べて表示" and "重ねて表示" place the windows for the moment only.
+  for (void (*arrange)(QMdiArea*) : {&TileWithinClient, &CascadeWithinClient, &TileWithinClient}) {
+    arrange(w().mdiArea());
+    QApplication::processEvents();
+    EXPECT_EQ(UserGeometry(a), own);
+  }
+  EXPECT_NE(a->geometry(), own);
+  // Sized by the user afterwards: that size is his, the tile's place stays not.
+  a->resize(380, 240);
+  EXPECT_EQ(UserGeometry(a), QRect(own.topLeft(), QSize(380, 240)));
+  a->move(5, 6);
+  EXPECT_EQ(UserGeometry(a), QRect(5, 6, 380, 240));
+  b->close();
+
+  // A screen given a size smaller than its controls need (a stored size)
+  // grows to that size when it comes to the front.
+  auto* c = new ScreenWindow("fmDummyC");
+  auto* page = new QWidget;
+  auto* rows = new QVBoxLayout(page);
+  for (int i = 0; i < 6; ++i)
+    rows->addWidget(new QPushButton(QStringLiteral("ボタンの見出し %1").arg(i)));
+  c->setWidget(page);
+  c->Register(v().GeneralRoot, 0, SJ(u8"画面C"));
+  w().AddScreen(c);
+  c->resize(60, 40);
+  c->ShowWindow();
+  QApplication::processEvents();
+  EXPECT_GE(c->width(), c->minimumSizeHint().width());
+  EXPECT_GE(c->height(), c->minimumSizeHint().height());
+  a->close();
+  c->close();
+  QApplication::processEvents();
 }
 
 TEST_F(ShellWindowTest, ShiftBringsTheShiftRowOfTheActiveScreen) {

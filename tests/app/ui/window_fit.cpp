@@ -1,12 +1,15 @@
 #include "window_fit.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -146,6 +149,30 @@ QStringList WindowFitFaults(QWidget* window) {
         if (overlap.width() > 1 && overlap.height() > 1) {
           faults << QStringLiteral("%1: %2 and %3 overlap").arg(title, Name(shown[i]), Name(shown[j]));
         }
+      }
+    }
+  }
+  // Every button of a dialog is in view: none cut off by the edge of the
+  // dialog or of a panel it lies on. (A button of a scrolled body is reached
+  // by scrolling it.)
+  if (qobject_cast<QDialog*>(window) != nullptr) {
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+      if (!b->isVisibleTo(window) || b->window() != window) continue;
+      bool seen = true, scrolled = false;
+      for (QWidget* p = b->parentWidget(); p != nullptr && !scrolled; p = p->parentWidget()) {
+        scrolled = qobject_cast<QAbstractScrollArea*>(p) != nullptr;
+        const QRect r(b->mapTo(p, QPoint(0, 0)), b->size());
+        seen = seen && (scrolled || p->rect().contains(r));
+        if (p == window) break;
+      }
+      if (!seen && !scrolled) {
+        const QRect r(b->mapTo(window, QPoint(0, 0)), b->size());
+        faults << QStringLiteral("%1: the button %2 \"%3\" at %4,%5 %6x%7 is out of view")
+                      .arg(title, Name(b), b->text())
+                      .arg(r.x())
+                      .arg(r.y())
+                      .arg(r.width())
+                      .arg(r.height());
       }
     }
   }

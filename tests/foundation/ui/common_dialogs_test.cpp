@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 
 #include "foundation/clipboard.h"
@@ -112,6 +113,44 @@ TEST_F(CommonDialogsUiTest, FileChooserStaysOpenWhileTheNameIsRefused) {
   d.accept();
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(d.result(), r.folder + "there.txt");
+}
+
+TEST_F(CommonDialogsUiTest, FileChooserTakesAClickedNameListsAFolderOnEnterAndKeepsTheFolder) {
+  std::filesystem::create_directories(env_.dir() / "other");
+  test::WriteAll(env_.dir() / "a.txt", "x");
+  test::WriteAll(env_.dir() / "other/b.txt", "x");
+  FileChooserRequest r;
+  r.mode = 2;
+  r.folder = PathToSjis(env_.dir().path()) + "/";
+  {
+    FileChooserDialog d(r);
+    d.show();
+    ASSERT_EQ(d.fileList()->count(), 1);
+    // A click on the file already current takes its name again.
+    d.fileList()->setCurrentRow(0);
+    d.nameEdit()->setText(QStringLiteral("typed.txt"));
+    QListWidget* list = d.fileList();
+    test::LeftClick(list->viewport(), list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(d.nameEdit()->text(), QStringLiteral("a.txt"));
+    // Enter in the folder box lists that folder and leaves the dialog open.
+    d.folderEdit()->setText(ToQString(r.folder + "other/"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(d.folderEdit(), &enter);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.result().empty());
+    ASSERT_EQ(d.fileList()->count(), 1);
+    EXPECT_EQ(d.fileList()->item(0)->text(), QStringLiteral("b.txt"));
+    d.nameEdit()->setText(QStringLiteral("b.txt"));
+    d.accept();
+    EXPECT_EQ(d.result(), r.folder + "other/b.txt");
+  }
+  // The next chooser that starts in the same folder opens where the file was chosen.
+  FileChooserDialog again(r);
+  EXPECT_EQ(again.folderEdit()->text(), ToQString(r.folder + "other/"));
+  // A fixed folder stays fixed.
+  r.mode = -3;
+  FileChooserDialog fixed(r);
+  EXPECT_EQ(fixed.folderEdit()->text(), ToQString(r.folder));
 }
 
 TEST_F(CommonDialogsUiTest, OutputChooserAddsTheExtensionAndCancelGivesNothing) {

@@ -195,12 +195,16 @@ TEST_F(KCOutputTest, CsvOfAllItemsWithTheirNames) {
   PeopleSettings().OutFieldFlag1.clear();
   KCList list = Open(0);
   ASSERT_EQ(list.RowCount(), 2);
-  const std::string heading = KO(
-      u8"順位,名前(ヴェルモア内表記),フルネーム(JRA-VANデータ内表記),読み(半角仮名/欧字),欧字表記名,所属,年齢,"
-      u8"誕生日,免許取得年,キャリア,本年着度数,1着数,2着数,3着数,着外数,総数,勝率,連対率,複勝率,前年着度数,"
-      u8"前年1着,前年2着,前年3着,前年着外,前年総数,前年勝率,前年連対率,前年複勝率,生涯着度数,生涯1着,生涯2着,"
-      u8"生涯3着,生涯着外,生涯総数,生涯勝率,生涯連対率,生涯複勝率,コード,現役・抹消,チェック,勝数前年比,"
-      u8"総レース数前年比,コメント,本年順位(平地),前年順位(平地)\r\n");
+  const std::string heading =
+      KO(u8"順位,名前(ZELQ内表記),フルネーム(JRA-VANデータ内表記),読み(半角仮名/"
+         u8"欧字),欧字表記名,所属,年齢,"
+         u8"誕生日,免許取得年,キャリア,本年着度数,1着数,2着数,3着数,着外数,総数,勝率,連対率,複勝率,"
+         u8"前年着度数,"
+         u8"前年1着,前年2着,前年3着,前年着外,前年総数,前年勝率,前年連対率,前年複勝率,生涯着度数,"
+         u8"生涯1着,生涯2着,"
+         u8"生涯3着,生涯着外,生涯総数,生涯勝率,生涯連対率,生涯複勝率,コード,現役・抹消,チェック,"
+         u8"勝数前年比,"
+         u8"総レース数前年比,コメント,本年順位(平地),前年順位(平地)\r\n");
   // The retired central jockey: no year counts, no 生涯着度数, no licence
   // figures; his rates and career counts are written.
   const std::string retired = KO(
@@ -295,7 +299,8 @@ TEST_F(KCOutputTest, ChosenItemsDecideTheColumns) {
     bool heading;
     std::string out;
   } cases[] = {
-      {"item 1 then item 0", "101100", kKCOutCsv, true, KO(u8"名前(ヴェルモア内表記),順位\r\n柴田善,1\r\nルメール,2\r\n")},
+      {"item 1 then item 0", "101100", kKCOutCsv, true,
+       KO(u8"名前(ZELQ内表記),順位\r\n柴田善,1\r\nルメール,2\r\n")},
       {"no item: nothing, not even names", "000001", kKCOutCsv, true, ""},
       {"no item: no HTML page either", "000001", kKCOutHtml, false, ""},
       {"only item 44: the roman names", "144", kKCOutCsv, false, "\"Shibata Yoshitomi\"\r\n\r\n"},

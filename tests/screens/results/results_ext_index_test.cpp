@@ -72,11 +72,12 @@ class ResultsExtIndexTest : public test::VlmTest {
   static std::string Head(int k, int number, size_t definitions) {
     const SharedState& sh = Shared();
     return std::string("OS            : Debian GNU/Linux 12 (bookworm)\r\n") +
-           "MasterProgram : VELMOR brisvale JV  Ver5.80  Rev008\r\n" + "ProgramFolder : " + sh.ProgramDir + "\r\n" +
-           "DataFolder    : " + RemoveBackslash(sh.VelmorDir) + "\r\n" + "\r\n" +
-           SJ(u8"◆外部指数ファイルアクセス動作チェック◆") + "\r\n\r\n" + SJ(u8"成績画面への外部指数表示指定：有効") +
-           "\r\n" + SJ(u8"成績画面用外部指数[") + std::to_string(k) + SJ(u8"]　外部指数指定No.") +
-           std::to_string(number) + "/ " + std::to_string(definitions) + "\r\n";
+           "MasterProgram : ZELQ  Ver5.80  Rev008\r\n" + "ProgramFolder : " + sh.ProgramDir +
+           "\r\n" + "DataFolder    : " + RemoveBackslash(sh.VelmorDir) + "\r\n" + "\r\n" +
+           SJ(u8"◆外部指数ファイルアクセス動作チェック◆") + "\r\n\r\n" +
+           SJ(u8"成績画面への外部指数表示指定：有効") + "\r\n" + SJ(u8"成績画面用外部指数[") +
+           std::to_string(k) + SJ(u8"]　外部指数指定No.") + std::to_string(number) + "/ " +
+           std::to_string(definitions) + "\r\n";
   }
   static constexpr std::string_view kId = "2024060805020301";
   ResultsScreen screen_{nullptr};

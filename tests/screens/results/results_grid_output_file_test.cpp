@@ -87,5 +87,16 @@ TEST_F(GridOutputFileTest, LimitDialogStoresTheClampedValue) {
   EXPECT_EQ(ReadGridOutputOptions(ResultsSettings().WindowFlag).limit, 0);
 }
 
+// The name offered first: the text output folder, "SE", the race's yymmdd,
+// racecourse and race number, as the race-day menu names its outputs.
+TEST_F(GridOutputFileTest, OutputNameNamesTheRaceInTheTextOutputFolder) {
+  Shared().TextOutDir = "/out/text";
+  EXPECT_EQ(ResultsOutputName("230507", "05231211", ".TXT"), "/out/text/SE2305070511.TXT");
+  EXPECT_EQ(ResultsOutputName("230507", "0523121108", ".CSV"), "/out/text/SE2305070511.CSV");
+  // No race shown: nothing offered.
+  EXPECT_EQ(ResultsOutputName("", "", ".HTM"), "");
+  EXPECT_EQ(ResultsOutputName("230507", "0523", ".HTM"), "");
+}
+
 }  // namespace
 }  // namespace zelq

@@ -214,8 +214,8 @@ TEST_F(BetJvPagesWindowTest, WithoutOnlineLinksBothPagesShowTheirNotices) {
     EXPECT_TRUE(jv->viewerBox()->isHidden());
     rvNotice = jv->notice()->isHidden() ? QString() : jv->notice()->text();
   });
-  EXPECT_EQ(ipatNotice, QStringLiteral("このヴェルモアでは、IPATの投票機能は利用できません"));
-  EXPECT_EQ(rvNotice, QStringLiteral("このヴェルモアでは、レーシングビュアーの連携機能は利用できません"));
+  EXPECT_EQ(ipatNotice, QStringLiteral("このZELQでは、IPATの投票機能は利用できません"));
+  EXPECT_EQ(rvNotice, QStringLiteral("このZELQでは、レーシングビュアーの連携機能は利用できません"));
 }
 
 TEST_F(BetJvPagesWindowTest, OddsHillTrainingAndJvLinkButtons) {

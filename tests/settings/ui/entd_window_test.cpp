@@ -61,7 +61,7 @@ TEST(EntdWindowTest, TheMenuCommandRegistersAStandardTimeArchiveAndKeepsIt) {
   bool opened = false;
   test::AnswerModal<TfmEntd>([&](TfmEntd* w) {
     opened = true;
-    EXPECT_EQ(w->windowTitle(), Q(u8"VELMOR データ解凍･登録"));
+    EXPECT_EQ(w->windowTitle(), Q(u8"ZELQ データ解凍･登録"));
     ASSERT_EQ(w->list().count(), 1);
     EXPECT_EQ(w->list().AtRow(1).name, "stx.lzh");
     EXPECT_FALSE(w->startButton()->isEnabled());

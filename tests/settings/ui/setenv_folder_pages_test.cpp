@@ -202,7 +202,7 @@ TEST_F(SetEnvFolderPagesTest, TheBrowseButtonsOpenTheirChoosers) {
   EXPECT_EQ(dialogs.files[1].folder, dataFolder);
   EXPECT_EQ(dialogs.files[2].title, SJ(u8"FHRACE掲示板オッズのログファイルの選択"));
   ASSERT_EQ(dialogs.captions.size(), 2u);
-  EXPECT_EQ(dialogs.captions[0], SJ(u8"VELMOR brisvale JVのデータ"));
+  EXPECT_EQ(dialogs.captions[0], SJ(u8"ZELQ のデータ"));
   EXPECT_EQ(dialogs.captions[1], SJ(u8"PAT V60がインストールされている"));
   // OK: a standard-time file of another folder is stored by its name.
   EXPECT_EQ(v().STXFile, "ST2023.DAT");

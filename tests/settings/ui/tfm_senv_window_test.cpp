@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -242,6 +245,27 @@ TEST_F(TfmSEnvWindowTest, EnlargingOnAScreenTooSmallIsRefused) {
   EXPECT_EQ(back, height);
   EXPECT_EQ(env_.messenger().texts().size(), 1u);
   EXPECT_TRUE(env_.vlm().MainWindow.WindowFlag2.IsOn(kSetEnvLargeFlag));
+}
+
+// The pages wider than the dialog's own size ("画面表示", "新聞形式PDF出力設定")
+// show whole: the dialog grows within the screen and their rows of group
+// boxes wrap where it has no more room; none scrolls sideways.
+TEST_F(TfmSEnvWindowTest, WidePagesShowWholeWithinTheScreen) {
+  for (const int page : {9, 23}) {
+    int scrollable = -1;
+    bool within = false;
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      test::Settle(*d);
+      auto* scroll = qobject_cast<QScrollArea*>(
+          d->findChild<QStackedWidget*>(QStringLiteral("pcSetEnv"))->widget(page));
+      scrollable = scroll != nullptr ? scroll->horizontalScrollBar()->maximum() : -1;
+      within = d->screen()->availableGeometry().contains(d->frameGeometry());
+      d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    env_.vlm().ShowSetEnvDialog(page, true);
+    EXPECT_EQ(scrollable, 0) << page;
+    EXPECT_TRUE(within) << page;
+  }
 }
 
 TEST_F(TfmSEnvWindowTest, TheRaceMarkChoosersListSettingsOpenPage12) {

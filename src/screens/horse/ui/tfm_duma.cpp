@@ -385,13 +385,15 @@ void TfmDUMA::PlaceFrame() {
   const UmaWindowRect r =
       UmaWindowGeometry(Shared().UmaData, screen_.Flag(uma_flag::kAutoWidth), limits);
   frame->setGeometry(r.left, r.top, std::max(r.width, 200), std::max(r.height, 150));
+  // A stored size too small for the header and the grids grows to what they need.
+  KeepWithinClientArea(qobject_cast<QMdiSubWindow*>(frame));
 }
 
 void TfmDUMA::StoreGeometry() {
   if (geometryKept_ || frame_ == nullptr) return;
   geometryKept_ = true;
   if (frame_->isMaximized() || frame_->isMinimized()) return;
-  const QRect g = frame_->geometry();
+  const QRect g = UserGeometry(frame_);
   StoreUmaWindowRect(Shared().UmaData, {g.left(), g.top(), g.width(), g.height()});
 }
 

@@ -24,16 +24,17 @@
 #include "app/tvlm.h"
 #include "app/ui/font_mapping.h"
 #include "foundation/clipboard.h"
+#include "foundation/horse_ages.h"
 #include "foundation/mark_colors.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/flow_layout.h"
+#include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
-#include "foundation/ui/frozen_columns.h"
-#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/people/kc_list_columns.h"
 #include "screens/people/people_settings.h"
@@ -371,7 +372,7 @@ void KCSelPanel::Refresh() {
   model_->Reset();
   // A reset model gives the header its default widths again.
   for (size_t c = 0; c < model_->map.size(); ++c) {
-    grid_->setColumnWidth(static_cast<int>(c), list_.ColumnWidth(model_->map[c]));
+    grid_->setColumnWidth(static_cast<int>(c), ColumnWidthOf(c));
   }
   const bool any = list_.RowCount() > 0;
   stack_->setCurrentWidget(any ? static_cast<QWidget*>(grid_) : empty_);
@@ -434,7 +435,7 @@ int KCSelPanel::ColumnOf(int id) const {
 int KCSelPanel::WantedWidth() const {
   int width = 0;
   const size_t count = list_.chooser() ? std::min<size_t>(7, model_->map.size()) : model_->map.size();
-  for (size_t c = 0; c < count; ++c) width += list_.ColumnWidth(model_->map[c]) + 1;
+  for (size_t c = 0; c < count; ++c) width += ColumnWidthOf(c) + 1;
   return width + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
 }
 
@@ -457,6 +458,15 @@ void KCSelPanel::ApplyLayout() {
   Refresh();
 }
 
+int KCSelPanel::ColumnWidthOf(size_t c) const {
+  const int id = model_->map[c];
+  const int width = list_.ColumnWidth(id);
+  if (id != kc_col::kAge) return width;
+  static const QString widest = ToQString(PersonAgeParenText("19800101", "20791231") + SJ(u8"♀"));
+  return std::max(
+      width, grid_->fontMetrics().horizontalAdvance(widest) + 2 * Vlm().MainWindow.CellSize + 6);
+}
+
 void KCSelPanel::StretchComment() {
   const auto& map = model_->map;
   const auto at = std::find(map.begin(), map.end(), kc_col::kComment);
@@ -464,7 +474,7 @@ void KCSelPanel::StretchComment() {
   const int col = static_cast<int>(at - map.begin());
   int others = 0;
   for (size_t c = 0; c < map.size(); ++c) {
-    if (static_cast<int>(c) != col) others += list_.ColumnWidth(map[c]);
+    if (static_cast<int>(c) != col) others += ColumnWidthOf(c);
   }
   const int rest = grid_->width() - others - style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
                    static_cast<int>(map.size()) - 7;

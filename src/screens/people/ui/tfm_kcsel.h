@@ -85,6 +85,9 @@ class KCSelPanel : public QWidget, public RefreshReceiver {
   void BuildMenus(QMenuBar* bar);
   void ApplyLayout();
   void StretchComment();
+  // The width of grid column `c`: the list's, widened to the widest text the
+  // column shows in the grid's font (a woman's age with its "♀").
+  int ColumnWidthOf(size_t c) const;
   void UpdateStatus();
   void UpdateCheckCounts();
   void PopupNameFilter(QToolButton* button, int first, int last);

@@ -30,6 +30,7 @@
 #include "app/race_day_openers.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
+#include "app/ui/child_windows.h"
 #include "app/ui/main_window.h"
 #include "app/ui/wait_window.h"
 #include "foundation/course_flags.h"
@@ -538,6 +539,8 @@ void DdenWindow::DayLoaded() {
                       saved.WindowHeight > 0 ? saved.WindowHeight
                                              : std::max(v.ClientHeightLimit(), 200));
     sub_->show();
+    // A stored size too small for the menu's controls grows to what they need.
+    KeepWithinClientArea(sub_);
   }
   ApplyWidthMode();
 }
@@ -790,7 +793,7 @@ void DdenWindow::closeEvent(QCloseEvent* event) {
   // The sub-window passes its close on to this widget while it is whole.
   if (sub_ != nullptr && sub_->isVisible() && !sub_->isMinimized() && !sub_->isMaximized()) {
     DenmaMenuSettings& saved = Vlm().DenmaMenu;
-    const QRect r = sub_->geometry();
+    const QRect r = UserGeometry(sub_);
     saved.WindowLeft = r.left();
     saved.WindowTop = r.top();
     saved.WindowWidth = r.width();
@@ -805,7 +808,7 @@ void DdenWindow::resizeEvent(QResizeEvent* event) {
   DenmaMenuSettings& saved = Vlm().DenmaMenu;
   if (saved.WindowFlag.At(2) == '2' && core_->DispOldType && sub_ != nullptr && sub_->isVisible() &&
       !sub_->isMinimized() && !sub_->isMaximized()) {
-    saved.WindowWidth = sub_->width();
+    saved.WindowWidth = UserGeometry(sub_).width();
   }
 }
 

@@ -78,7 +78,7 @@ std::string BatchOddsFolder() {
 }
 
 int WriteOddsBatch(const JikeiListRows& list, OutputTextFile& file, const BatchPoll& poll) {
-  static const std::string& waitText = SJ(u8"VELMOR仕様オッズ一括出力中 処理 %2d/%2d件  出力 %1dＲ");
+  static const std::string& waitText = SJ(u8"ZELQ仕様オッズ一括出力中 処理 %2d/%2d件  出力 %1dＲ");
   auto odds = std::make_unique<TOddsData>();
   std::string last;
   return WalkBatchRows(

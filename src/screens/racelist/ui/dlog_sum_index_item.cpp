@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
-
 #include <functional>
 #include <utility>
 
@@ -18,6 +17,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/dlog_settings.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
@@ -64,7 +64,8 @@ class LabelDoubleClick : public QObject {
 QWidget* DlogSumView::BuildIndexRanges() {
   rangeRow_ = new QWidget(this);
   rangeRow_->setObjectName(QStringLiteral("plExtIndex"));
-  auto* row = new QHBoxLayout(rangeRow_);
+  // Goes on in a further row where the window is narrow.
+  auto* row = new FlowLayout(rangeRow_, 4);
   row->setContentsMargins(0, 0, 0, 0);
   for (int i = 0; i < 3; ++i) {
     const RangeOf& r = kRanges[i];

@@ -2,12 +2,10 @@
 
 #include <QAbstractButton>
 #include <QActionGroup>
-#include <QButtonGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDrag>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -15,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -27,12 +27,13 @@
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
-#include "foundation/ui/frozen_columns.h"
 #include "app/ui/help_key.h"
 #include "foundation/blank_text.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/flow_layout.h"
+#include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/dlog_settings.h"
@@ -128,8 +129,16 @@ void DlogSumView::BuildGuide() {
   kindPanel_->setAutoFillBackground(true);
   kindPanel_->installEventFilter(this);
 
-  // "集計範囲の設定".
-  auto* period = new QHBoxLayout;
+  // The period, the filters, "最少レース機会数" and the sort state: one row
+  // that goes on in further rows where the window is narrow.
+  auto* filtersBox = new QWidget(this);
+  auto* filters = new FlowLayout(filtersBox, 8);
+  filters->setContentsMargins(0, 0, 0, 0);
+
+  // "集計範囲の設定", its controls kept together.
+  auto* periodBox = new QWidget(filtersBox);
+  auto* period = new QHBoxLayout(periodBox);
+  period->setContentsMargins(0, 0, 0, 0);
   allRange_ = new QRadioButton(Q(u8"全範囲"), this);
   someRange_ = new QRadioButton(Q(u8"指定範囲"), this);
   allRange_->setChecked(true);
@@ -156,7 +165,7 @@ void DlogSumView::BuildGuide() {
                                                      end_, exec_}) {
     period->addWidget(w);
   }
-  period->addStretch();
+  filters->addWidget(periodBox);
   connect(someRange_, &QRadioButton::toggled, this, [this](bool on) {
     start_->setEnabled(on);
     end_->setEnabled(on);
@@ -169,14 +178,18 @@ void DlogSumView::BuildGuide() {
   connect(end_, &QLineEdit::returnPressed, exec_, [this] { exec_->setFocus(); });
 
   // The filter panels.
-  auto* filters = new QHBoxLayout;
   const auto group = [&](const char* name, std::initializer_list<const char8_t*> texts) {
     auto* g = new QButtonGroup(this);
     g->setObjectName(QString::fromLatin1(name));
     g->setExclusive(true);
+    // A group's buttons stay together in one row.
+    auto* box = new QWidget(filtersBox);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
     int id = 0;
-    for (const char8_t* t : texts) filters->addWidget(FilterButton(this, g, id++, t));
-    filters->addSpacing(8);
+    for (const char8_t* t : texts) row->addWidget(FilterButton(this, g, id++, t));
+    filters->addWidget(box);
     connect(g, &QButtonGroup::idClicked, this, [this] {
       ShowFilterState();
       RefreshSumKind();
@@ -198,33 +211,33 @@ void DlogSumView::BuildGuide() {
     });
   }
   filters->addWidget(BuildSubCond());
-  filters->addSpacing(8);
   filters->addWidget(BuildPrevTrack());
-  filters->addStretch();
 
-  // "最少レース機会数" and the sort state.
-  auto* guide = new QHBoxLayout;
-  guide->addWidget(new QLabel(Q(u8"最少レース機会数"), this));
+  // "最少レース機会数" (kept together) and the sort state.
+  FlowLayout* guide = filters;
+  auto* countBox = new QWidget(filtersBox);
+  auto* count = new QHBoxLayout(countBox);
+  count->setContentsMargins(0, 0, 0, 0);
+  count->addWidget(new QLabel(Q(u8"最少レース機会数"), this));
   raceCount_ = new QLineEdit(QStringLiteral("1"), this);
   raceCount_->setObjectName(QStringLiteral("edRaceCount"));
   raceCount_->setReadOnly(true);
   raceCount_->setFixedWidth(50);
   raceCount_->installEventFilter(this);
-  guide->addWidget(raceCount_);
+  count->addWidget(raceCount_);
   auto* set = new QPushButton(Q(u8"設定"), this);
   set->setFocusPolicy(Qt::NoFocus);
   connect(set, &QPushButton::clicked, this, [this] { edRaceCountDialog(); });
-  guide->addWidget(set);
+  count->addWidget(set);
+  guide->addWidget(countBox);
   sortLabel_ = new QLabel(this);
   sortLabel_->setObjectName(QStringLiteral("lbSortType"));
-  guide->addSpacing(16);
   guide->addWidget(BuildKindButtons());
   guide->addWidget(sortLabel_);
   guide->addWidget(BuildHorseOptions());
   guide->addWidget(BuildWorkOptions());
   guide->addWidget(BuildIndexRanges());
   guide->addWidget(BuildIndexBaseRow());
-  guide->addStretch();
 
   message_ = new QLabel(this);
   message_->setObjectName(QStringLiteral("plSubGrid"));
@@ -265,9 +278,7 @@ void DlogSumView::BuildGuide() {
   connect(kindDrop, &QToolButton::clicked, this, [this] { PopupFullMenu(); });
   kindRow->addWidget(kindDrop);
   top->addLayout(kindRow);
-  top->addLayout(period);
-  top->addLayout(filters);
-  top->addLayout(guide);
+  top->addWidget(filtersBox);
   top->addWidget(BuildSumTabs());
   top->addWidget(message_);
   top->addWidget(grid_, 1);

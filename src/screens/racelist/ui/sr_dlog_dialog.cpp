@@ -85,11 +85,16 @@ TfmSrDlog::TfmSrDlog(const TSrDlog& condIO, int ownerListMode, QWidget* parent)
   horsePage_->setPalette(gray);
   pages_->addWidget(racePage_);
   pages_->addWidget(horsePage_);
-  // The pages scroll where the screen is smaller than they are.
+  // The pages scroll where the screen is smaller than they are; the buttons
+  // of each page stay in view below them.
   top->addWidget(ScrollingBody(pages_, this), 1);
   KeepWithinScreen(this);
   BuildRacePage(racePage_);
   BuildHorsePage(horsePage_);
+  bars_ = new QStackedWidget(this);
+  bars_->addWidget(raceBar_);
+  bars_->addWidget(horseBar_);
+  top->addWidget(bars_);
   BuildIndexChoices();
   connect(raceTab, &QPushButton::clicked, this, &TfmSrDlog::ShowRacePage);
   connect(horseTab, &QPushButton::clicked, this, &TfmSrDlog::ShowHorsePage);
@@ -111,13 +116,23 @@ QLabel* TfmSrDlog::caption(const char* name) const { return findChild<QLabel*>(Q
 
 bool TfmSrDlog::horsePageShown() const { return pages_->currentWidget() == horsePage_; }
 
+QHBoxLayout* TfmSrDlog::ButtonBar(QWidget*& bar, const char* name) {
+  bar = new QWidget(this);
+  bar->setObjectName(QString::fromLatin1(name));
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  return row;
+}
+
 void TfmSrDlog::ShowRacePage() {
   pages_->setCurrentWidget(racePage_);
+  bars_->setCurrentWidget(raceBar_);
   RefreshIndexView();
 }
 
 void TfmSrDlog::ShowHorsePage() {
   pages_->setCurrentWidget(horsePage_);
+  bars_->setCurrentWidget(horseBar_);
   RefreshIndexView();
 }
 

@@ -17,6 +17,7 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -167,6 +168,11 @@ class TfmSrDlog : public QDialog {
   bool filling_ = false;
   QStackedWidget* pages_ = nullptr;
   QWidget *racePage_ = nullptr, *horsePage_ = nullptr;
+  // The pages' button bars, outside the scrolled pages.
+  QStackedWidget* bars_ = nullptr;
+  QWidget *raceBar_ = nullptr, *horseBar_ = nullptr;
+  // A page's button bar `bar`, named `name`, and its row.
+  QHBoxLayout* ButtonBar(QWidget*& bar, const char* name);
   std::array<QWidget*, kCondPanels> panels_{};
   std::array<QWidget*, kCondPanels> panelBodies_{};
   std::array<QPushButton*, kCondPanels> titles_{};

@@ -240,17 +240,17 @@ void TfmSrDlog::BuildHorsePage(QWidget* page) {
   auto* note = new QLabel(Q(u8"範囲の「入力」で条件を指定し、「全」で条件を外します．"), page);
   top->addWidget(note);
 
-  auto* bar = new QHBoxLayout;
-  QPushButton* back = HorsePageButton(page, "spbBack", u8"戻る");
-  QPushButton* clear = HorsePageButton(page, "spbClearHorse", u8"選択馬条件クリア");
-  QPushButton* recall = HorsePageButton(page, "spbRecallHorse", u8"今までの値");
-  QPushButton* next = HorsePageButton(page, "spbNextRange", u8"次 (検索範囲の指定)");
+  // The bottom bar, below the scrolled pages (the dialog places it).
+  QHBoxLayout* bar = ButtonBar(horseBar_, "plHorseButtons");
+  QPushButton* back = HorsePageButton(horseBar_, "spbBack", u8"戻る");
+  QPushButton* clear = HorsePageButton(horseBar_, "spbClearHorse", u8"選択馬条件クリア");
+  QPushButton* recall = HorsePageButton(horseBar_, "spbRecallHorse", u8"今までの値");
+  QPushButton* next = HorsePageButton(horseBar_, "spbNextRange", u8"次 (検索範囲の指定)");
   next->setDefault(true);
-  cancelHorse_ = HorsePageButton(page, "spbCancelHorse", u8"キャンセル");
-  QPushButton* help = HorsePageButton(page, "spbHelpHorse", u8"ヘルプ(&H)");
+  cancelHorse_ = HorsePageButton(horseBar_, "spbCancelHorse", u8"キャンセル");
+  QPushButton* help = HorsePageButton(horseBar_, "spbHelpHorse", u8"ヘルプ(&H)");
   for (QPushButton* b : {back, clear, recall, next, cancelHorse_, help}) bar->addWidget(b);
   bar->addStretch(1);
-  top->addLayout(bar);
   connect(back, &QPushButton::clicked, this, &TfmSrDlog::ShowRacePage);
   connect(clear, &QPushButton::clicked, this, &TfmSrDlog::ClearHorseClick);
   connect(recall, &QPushButton::clicked, this, &TfmSrDlog::RecallClick);

@@ -153,20 +153,19 @@ void TfmSrDlog::BuildRacePage(QWidget* page) {
   panels->addStretch(1);
   top->addLayout(panels, 1);
 
-  // The bottom bar.
-  auto* bar = new QHBoxLayout;
-  QPushButton* preset = RacePageButton(page, "spbG1Preset", u8"&G1プリセット");
-  QPushButton* clear = RacePageButton(page, "spbClearRace", u8"レース条件クリア");
-  QPushButton* recall = RacePageButton(page, "spbRecallRace", u8"今までの値");
-  QPushButton* next = RacePageButton(page, "spbNextHorse", u8"次 (選択馬の条件)");
+  // The bottom bar, below the scrolled pages (the dialog places it).
+  QHBoxLayout* bar = ButtonBar(raceBar_, "plRaceButtons");
+  QPushButton* preset = RacePageButton(raceBar_, "spbG1Preset", u8"&G1プリセット");
+  QPushButton* clear = RacePageButton(raceBar_, "spbClearRace", u8"レース条件クリア");
+  QPushButton* recall = RacePageButton(raceBar_, "spbRecallRace", u8"今までの値");
+  QPushButton* next = RacePageButton(raceBar_, "spbNextHorse", u8"次 (選択馬の条件)");
   next->setDefault(true);
-  cancelRace_ = RacePageButton(page, "spbCancelRace", u8"キャンセル");
-  QPushButton* help = RacePageButton(page, "spbHelpRace", u8"ヘルプ(&H)");
-  large_ = new QCheckBox(Q(u8"拡大"), page);
+  cancelRace_ = RacePageButton(raceBar_, "spbCancelRace", u8"キャンセル");
+  QPushButton* help = RacePageButton(raceBar_, "spbHelpRace", u8"ヘルプ(&H)");
+  large_ = new QCheckBox(Q(u8"拡大"), raceBar_);
   large_->setObjectName(QStringLiteral("ckbLarge"));
   for (QWidget* w : std::initializer_list<QWidget*>{preset, clear, recall, next, cancelRace_, help, large_}) bar->addWidget(w);
   bar->addStretch(1);
-  top->addLayout(bar);
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("pmG1Preset"));
   for (const G1PresetEntry& e : G1PresetMenu()) {

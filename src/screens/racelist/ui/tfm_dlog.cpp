@@ -164,6 +164,16 @@ TfmDlog::TfmDlog(QWidget* parent)
   stack_->addWidget(mainPanel_);
   stack_->addWidget(list_);
   stack_->addWidget(sum_);
+  // Only the page on show asks for room: the tally's controls do not widen
+  // the window while the list shows, nor the other way round.
+  const auto sizeByShownPage = [this](int shown) {
+    for (int i = 0; i < stack_->count(); ++i) {
+      const QSizePolicy::Policy p = i == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+      stack_->widget(i)->setSizePolicy(p, p);
+    }
+  };
+  sizeByShownPage(stack_->currentIndex());
+  connect(stack_, &QStackedWidget::currentChanged, this, sizeByShownPage);
   top->addWidget(stack_, 1);
   totals_ = new DlogTotalsPanel(body);
   totals_->mainHeight = [this] { return stack_->height() + totals_->height(); };
@@ -269,10 +279,11 @@ void TfmDlog::SaveSettings() {
   sum_->SaveSettings(flags_);
   settings.WindowFlag = flags_;
   if (flags_.IsOn(dlog_flag::kKeepWindow) && !isMaximized() && !isMinimized()) {
-    settings.WindowLeft = x();
-    settings.WindowTop = y();
-    settings.WindowWidth = width();
-    settings.WindowHeight = height();
+    const QRect own = UserGeometry(this);
+    settings.WindowLeft = own.x();
+    settings.WindowTop = own.y();
+    settings.WindowWidth = own.width();
+    settings.WindowHeight = own.height();
   }
   for (size_t n = 0; n < layoutChanged_.size(); ++n) {
     if (layoutChanged_[n]) settings.DispLogFlags[n] = list_->layouts()[n];

@@ -203,7 +203,7 @@ void DlogBatchOut::Build() {
                                      std::pair{u8"JV-Data:レース詳細+配当+馬毎レース情報", 7}}) {
     Item(jv, "pmJVDataOutItem", caption, [this, tag = tag] { pmJVDataOutClick(tag); });
   }
-  Item(menu_, "pmOddsOutCsv", u8"VELMOR仕様オッズ(CSV形式)", [this] { pmOddsOutCsvClick(); });
+  Item(menu_, "pmOddsOutCsv", u8"ZELQ仕様オッズ(CSV形式)", [this] { pmOddsOutCsvClick(); });
   QMenu* bets = menu_->addMenu(Q(u8"買い目一括出力"));
   bets->menuAction()->setObjectName(QStringLiteral("pmPmemOut"));
   for (const auto& [caption, tag] : {std::pair{u8"買い目 PatBet形式一括出力", 0}, std::pair{u8"買い目 リスト形式一括出力", 1},
@@ -268,7 +268,8 @@ void DlogBatchOut::pmOddsOutCsvClick() {
   if (!list.inRange) return;
   std::string folder = BatchOddsFolder();
   if (folder.size() > 3) folder = AddBackslash(folder);
-  const std::string name = SelectCsvOutputFile(SJ(u8"VELMOR仕様オッズ一括出力ファイル名の指定"), folder);
+  const std::string name =
+      SelectCsvOutputFile(SJ(u8"ZELQ仕様オッズ一括出力ファイル名の指定"), folder);
   if (name.empty()) return;
   OutputTextFile file;
   if (!OpenOutputTextFile(name, &file, 0)) return;

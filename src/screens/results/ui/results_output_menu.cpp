@@ -243,10 +243,17 @@ void PrepareResultsOutputMenu(TfmDsei& w, QMenu& menu) {
 void RunResultsOutput(TfmDsei& w, int mode) {
   if (w.screen().loadFailed()) return;
   const std::string& title = SJ(u8"出力ファイル名の指定");
+  const S_SD& race = w.screen().sd();
+  const auto initial = [&race](const char* extension) {
+    return ResultsOutputName(race.Date6(), race.RaceKey(), extension);
+  };
   std::string name;
-  if (mode >= 0 && mode < 300) name = SelectTextOutputFile(title, {});
-  else if (mode >= 300 && mode <= 399) name = SelectHtmlOutputFile(title, {});
-  else if (mode >= 700 && mode <= 799) name = SelectCsvOutputFile(title, {});
+  if (mode >= 0 && mode < 300)
+    name = SelectTextOutputFile(title, initial(".TXT"));
+  else if (mode >= 300 && mode <= 399)
+    name = SelectHtmlOutputFile(title, initial(".HTM"));
+  else if (mode >= 700 && mode <= 799)
+    name = SelectCsvOutputFile(title, initial(".CSV"));
   if (name.empty()) return;
   OutputTextFile file;
   if (!OpenOutputTextFile(name, &file, 0)) return;
@@ -283,11 +290,12 @@ ResultsBatchWindow::~ResultsBatchWindow() {
 void RunRangeOutput(TfmDsei& w, int tag) {
   if (w.screen().loadFailed()) return;
   const std::string& title = SJ(u8"出力ファイル名の指定");
+  const S_SD& race = w.screen().sd();
   std::string name;
   if (tag == 360 || tag == 361) {
-    name = SelectHtmlOutputFile(title, {});
+    name = SelectHtmlOutputFile(title, ResultsOutputName(race.Date6(), race.RaceKey(), ".HTM"));
   } else if (tag == 760) {
-    name = SelectCsvOutputFile(title, {});
+    name = SelectCsvOutputFile(title, ResultsOutputName(race.Date6(), race.RaceKey(), ".CSV"));
   } else if (tag >= 1000 && tag <= 1999) {
     name = TempFileName1();
     if (FileSizeByName(name) >= 0) DeleteFileForce(name);

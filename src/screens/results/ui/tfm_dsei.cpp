@@ -439,8 +439,9 @@ TfmDsei::~TfmDsei() {
   QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
   if (frame == nullptr) frame = this;
   if (!frame->isMaximized() && !frame->isMinimized() && screen_.ownNode != 0) {
-    st.WindowWidth = frame->width();
-    st.WindowHeight = frame->height();
+    const QRect own = UserGeometry(frame);
+    st.WindowWidth = own.width();
+    st.WindowHeight = own.height();
   }
 }
 

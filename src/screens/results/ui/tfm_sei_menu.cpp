@@ -382,7 +382,8 @@ void TfmSeiMenu::LayoutScreen() {
 }
 
 void TfmSeiMenu::SaveSettings() {
-  if (!isMinimized() && !isMaximized()) ResultsDialogSettings().WindowHeightSM = height();
+  if (!isMinimized() && !isMaximized())
+    ResultsDialogSettings().WindowHeightSM = UserGeometry(this).height();
 }
 
 void TfmSeiMenu::closeEvent(QCloseEvent* event) {

@@ -45,6 +45,7 @@
 #include "foundation/weekdays.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/runner_check_colors.h"
+#include "screens/results/results_grid_output_file.h"
 #include "screens/results/results_loader.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/standard_time_entry.h"
@@ -437,7 +438,9 @@ void TfmTsei::StandardTimeCommand() {
 }
 
 void TfmTsei::WriteText() {
-  const std::string file = SelectTextOutputFile(SJ(u8"成績ﾃﾞｰﾀ整形ﾃｷｽﾄ出力ﾌｧｲﾙ名の指定"), "");
+  const std::string file = SelectTextOutputFile(
+      SJ(u8"成績ﾃﾞｰﾀ整形ﾃｷｽﾄ出力ﾌｧｲﾙ名の指定"),
+      ResultsOutputName(header.year + header.month + header.dayOfMonth, header.raceKey, ".TXT"));
   if (file.empty()) return;
   std::vector<TseiRow> rowTexts;
   const int n = std::min<int>(std::max(header.runnerCount, 0), kResultPlaces);

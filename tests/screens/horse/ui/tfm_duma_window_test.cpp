@@ -569,7 +569,10 @@ TEST_F(TfmDumaWindowTest, TheWindowOpensAtTheClientWidthForAStoredWidthBelow350)
   test::Settle(p_->window());
   ASSERT_EQ(Windows().size(), 1u);
   QWidget* frame = Windows()[0]->parentWidget();
-  EXPECT_EQ(frame->width(), p_->vlm().ClientWidthLimit());
+  // (No narrower than its controls need, as far as the client area has room.)
+  const int usable =
+      std::min(frame->minimumSizeHint().width(), p_->window().mdiArea()->viewport()->width());
+  EXPECT_EQ(frame->width(), std::max(p_->vlm().ClientWidthLimit(), usable));
   // Closed with a width of its own, it keeps it.
   frame->resize(500, 320);
   Windows()[0]->CloseWindow();

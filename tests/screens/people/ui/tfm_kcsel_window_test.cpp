@@ -134,6 +134,15 @@ TEST(TfmKCSelWindow, ACardsJockeysAreMarkedSortedAndOneIsPickedForAVirtualCard) 
   EXPECT_TRUE(w->panel()->statusLeft()->text().endsWith(
       QStringLiteral("(%1 %2 %3)").arg(Q(u8"マーク")).arg(cardJockeys.size()).arg(Q(u8"件"))));
   EXPECT_EQ(v.FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 4), SJ(u8"成績"));
+  // The age column shows a woman's widest age with its "♀" whole.
+  {
+    const std::vector<int> columns = list.ColumnMap();
+    const auto age = std::find(columns.begin(), columns.end(), kc_col::kAge);
+    ASSERT_NE(age, columns.end());
+    QTableView* grid = w->panel()->grid();
+    EXPECT_GE(grid->columnWidth(static_cast<int>(age - columns.begin())),
+              grid->fontMetrics().horizontalAdvance(Q(u8"(99歳)♀")));
+  }
 
   // The list opens sorted by this year's results (the setting's default); a
   // click on "名前" sorts by name, then one on "本年成績(平地)" by the
@@ -312,8 +321,9 @@ TEST(TfmKCSelWindow, OutputsCheckStateFilesAndMarksFromTheClipboard) {
   menu->close();
   menu->findChild<QAction*>(QStringLiteral("pmCsvNamedOut"))->trigger();
   const std::string written = FileBytes(csv);
-  EXPECT_TRUE(written.starts_with(
-      SJ(u8"順位,名前(ヴェルモア内表記),フルネーム(JRA-VANデータ内表記),読み(半角仮名/欧字),欧字表記名,所属,")))
+  EXPECT_TRUE(
+      written.starts_with(SJ(u8"順位,名前(ZELQ内表記),フルネーム(JRA-VANデータ内表記),読み("
+                             u8"半角仮名/欧字),欧字表記名,所属,")))
       << SjisToUtf8(written);
   EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 4);
   EXPECT_NE(written.find("\r\n1," + list.RowEntry(1)->KCName.str() + ","), std::string::npos);

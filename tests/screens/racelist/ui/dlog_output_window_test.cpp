@@ -12,20 +12,20 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTimer>
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
-#include "dlog_window_steps.h"
 #include "../../../app/ui/started_program.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
+#include "dlog_window_steps.h"
 #include "foundation/clipboard.h"
 #include "foundation/html_pieces.h"
 #include "foundation/sjis_literal.h"
@@ -102,10 +102,12 @@ TEST_F(DlogOutputWindowTest, F8OpensTheMenuAndWritesTheListAndTheTally) {
     ASSERT_NE(popup, nullptr) << code;
     EXPECT_EQ(popup->objectName(), QString::fromLatin1(name));
     const QWidget* panel = w->findChild<QStackedWidget*>(QStringLiteral("plMain"));
-    // At the point, or moved up as far as the long extended menu needs to fit the screen.
+    // At the point, or moved up as far as the menu needs to fit the screen.
     const QPoint at = panel->mapToGlobal(QPoint(20, 15));
+    const bool fitsBelow =
+        at.y() + popup->height() <= popup->screen()->availableGeometry().bottom() + 1;
     EXPECT_EQ(popup->pos().x(), at.x()) << code;
-    EXPECT_TRUE(popup->pos().y() == at.y() || (code == 28 && popup->pos().y() < at.y())) << code;
+    EXPECT_TRUE(popup->pos().y() == at.y() || (!fitsBelow && popup->pos().y() < at.y())) << code;
     popup->close();
   }
 

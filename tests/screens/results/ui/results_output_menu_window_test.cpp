@@ -80,10 +80,12 @@ TEST_F(ResultsOutputMenuTest, FormattedTextAndHtmlOfTheShownRace) {
   ASSERT_NE(w, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
   test::TempDir out;
   s.vlm().TextOutDir = PathToSjis(out.path()) + "/";
+  QStringList offered;
   const auto write = [&](const char* item, const char* name) {
     QMenu* menu = OpenOutputMenu(w);
     ASSERT_NE(menu, nullptr);
     test::AnswerModal<FileChooserDialog>([&](FileChooserDialog* d) {
+      offered << d->nameEdit()->text();
       d->nameEdit()->setText(QString::fromLatin1(name));
       d->accept();
     });
@@ -100,6 +102,12 @@ TEST_F(ResultsOutputMenuTest, FormattedTextAndHtmlOfTheShownRace) {
   const std::string html = test::ReadAll(out / "result.html");
   EXPECT_NE(html.find(SJ(u8"<TH>着</TH><TH>枠</TH>")), std::string::npos) << html;
   EXPECT_NE(html.find("</TABLE><BR>\r\n"), std::string::npos);
+  // Each chooser offered the race's own name, as the race-day menu's outputs do.
+  const S_SD& race = w->screen().sd();
+  const QString stem = ToQString("SE" + race.Date6() + race.PlaceCode + race.RaceNo);
+  ASSERT_EQ(offered.size(), 2);
+  EXPECT_TRUE(offered[0].endsWith(stem + ".TXT")) << offered[0].toStdString();
+  EXPECT_TRUE(offered[1].endsWith(stem + ".HTM")) << offered[1].toStdString();
 }
 
 TEST_F(ResultsOutputMenuTest, RangeCopiesAndTheIndexAccessCheck) {

@@ -524,7 +524,16 @@ void TDuma::AfterSearch() {
     SetCaption(search_.Caption);
   }
   ShowResult();
-  if (search_.count() > 0) grid_->setFocus();
+  if (search_.count() > 0) {
+    grid_->setFocus();
+    return;
+  }
+  // Nothing found: back in the input (the search disabled the window, which
+  // took the focus away), its text selected to be typed over.
+  FocusInput();
+  if (auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget())) {
+    if (box->lineEdit() != nullptr) box->lineEdit()->selectAll();
+  }
 }
 
 void TDuma::ReadListFile() {

@@ -148,6 +148,17 @@ TEST_F(TDumaWindowTest, MenuSearchesAHiraganaNameSortsAndOpensTheHorseAndItsOwne
   EXPECT_EQ(w->statusPanel(0)->text(), Q(u8"　該当馬 0頭"));
   EXPECT_EQ(w->statusPanel(1)->text(), Q(u8" ソート状態:無し(読み込み順)"));
 
+  // A name no horse has: the name box has the focus again, its text
+  // selected to be typed over.
+  w->activateWindow();
+  w->nameBox()->lineEdit()->setText(Q(u8"ヌヌヌヌヌヌ"));
+  Press(w->nameBox()->lineEdit(), Qt::Key_Return);
+  test::Settle(p_->window());
+  EXPECT_EQ(w->search().count(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), w->nameBox())
+      << QApplication::focusWidget()->metaObject()->className();
+  EXPECT_EQ(w->nameBox()->lineEdit()->selectedText(), Q(u8"ヌヌヌヌヌヌ"));
+
   // The first two characters of its name in hiragana, "先頭一致", Enter.
   w->nameBox()->lineEdit()->setText(Hiragana(name));
   Press(w->nameBox()->lineEdit(), Qt::Key_Return);
