@@ -28,6 +28,7 @@
 #include "foundation/ui/monitor_placement_qt.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/screen_fit.h"
 #include "screens/analysis/sel_sei_list_file.h"
 
 namespace zelq {
@@ -229,6 +230,7 @@ TfmSelSei::TfmSelSei(QWidget* parent) : QDialog(parent) {
   connect(ckbLarge_, &QCheckBox::toggled, this, &TfmSelSei::ckbLargeClick);
   ckbLarge_->setChecked(SelSeiLargeSetting());
   ApplySizes();
+  KeepWithinScreen(this);
 }
 
 TfmSelSei::~TfmSelSei() { StoreSelSeiSettings(ckbLarge_->isChecked(), ckbSeason_->isChecked()); }
@@ -302,6 +304,13 @@ QWidget* TfmSelSei::MakeYearPanel(int grid) {
     lbKaiDate_->setText(ToQString(form_.CellInfoText(grid, row, col)));
   });
 
+  // On a small screen the buttons may shrink to their captions, so that the
+  // two years and the list fit side by side.
+  for (int i = 0; i < buttons->count(); ++i) {
+    if (auto* b = qobject_cast<QPushButton*>(buttons->itemAt(i)->widget())) {
+      b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 12);
+    }
+  }
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(head);
