@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/cp932.h"
 #include "foundation/blank_text.h"
 #include "foundation/katakana_words.h"
 #include "foundation/number_parse.h"
@@ -196,7 +197,7 @@ KCRecord KCMasterPart::NamedBlankKC(const KCMasterLayout& l, int code) {
   std::string slot;
   if (!file.ReadAt(int64_t{code - 1} * kKCShortNameSlot, kKCShortNameSlot, &slot).ok()) return r;
   if (slot.size() == static_cast<size_t>(kKCShortNameSlot) && slot[0] != '\0') {
-    r.KCName = std::string_view(slot).substr(0, 8);
+    r.KCName = SjisCut(std::string_view(slot).substr(0, 8), 8);
     r.KCArea = KcDigitAt(slot, 8);
   }
   return r;

@@ -19,6 +19,7 @@
 #include "app/jockey_trainer_choosers.h"
 #include "app/tvlm.h"
 #include "app/ui/help_key.h"
+#include "foundation/cp932.h"
 #include "foundation/blank_text.h"
 #include "foundation/horse_codes.h"
 #include "foundation/screen_scale.h"
@@ -48,11 +49,6 @@ SideList& SrInputHistory(int box) {
 }
 
 constexpr uint16_t kSymbolBits[] = {0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80, 0x100};
-
-std::string Cut(std::string text, size_t bytes) {
-  if (text.size() > bytes) text.resize(bytes);
-  return text;
-}
 
 // A whole number of a box, as the platform converts it; false for other text.
 bool WholeNumber(const QLineEdit* box, int32_t* value) {
@@ -352,9 +348,9 @@ bool TfmSrInput::DialogToSearchData() {
   TSearchData& d = work_;
   std::string* texts[kNameCount] = {&d.Bamei, &d.KettoF, &d.KettoM, &d.KettoMF, &d.Umanushi, &d.Seisan, &d.Chokyo};
   for (int i = 0; i < kNameCount; ++i) *texts[i] = FromQString(names_[static_cast<size_t>(i)]->currentText().trimmed());
-  d.Chokyo = Cut(d.Chokyo, 8);
-  d.Keiro = Cut(FromQString(coat_->currentText()), 4);
-  d.Seigetsu = Cut(FromQString(month_->currentText()), 2);
+  d.Chokyo = SjisCut(d.Chokyo, 8);
+  d.Keiro = SjisCut(FromQString(coat_->currentText()), 4);
+  d.Seigetsu = SjisCut(FromQString(month_->currentText()), 2);
   struct Box {
     QLineEdit* box;
     int32_t value;
