@@ -27,6 +27,7 @@
 #include "foundation/small_texts.h"
 #include "foundation/text_regex.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/name_input.h"
 #include "foundation/ui/screen_fit.h"
 #include "foundation/ui/focused_text.h"
 #include "foundation/ui/qt_text.h"
@@ -130,6 +131,7 @@ void TfmSrInput::Build() {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMinimumContentsLength(18);
+    LimitNameInput(box);
     for (const std::string& item : SrInputHistory(i).items) box->addItem(ToQString(item));
     names_[static_cast<size_t>(i)] = box;
     grid->addWidget(box, row, 1, 1, 3);

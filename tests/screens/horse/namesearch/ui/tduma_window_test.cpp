@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
@@ -190,6 +191,26 @@ TEST_F(TDumaWindowTest, MenuSearchesAHiraganaNameSortsAndOpensTheHorseAndItsOwne
   delete popup;
   test::Settle(p_->window());
   EXPECT_EQ(Windows<TfmDown>().size(), 1u) << LastMessage();
+}
+
+// A 10 MB text pasted into the name box keeps its first 64 characters;
+// Enter searches by them at once and finds nothing.
+TEST_F(TDumaWindowTest, ATenMegabyteTextPastedIntoTheNameBoxKeepsItsFirstCharacters) {
+  const QString line = Q(u8"ゼルクロングネームの記事、");
+  QString big;
+  while (big.size() < 5'000'000) big += line;  // 10 MB in code page 932
+  QApplication::clipboard()->setText(big);
+  p_->window().findAction(QStringLiteral("mmDuma"))->trigger();
+  test::Settle(p_->window());
+  TDuma* w = OnlyDuma();
+  ASSERT_NE(w, nullptr);
+  for (QComboBox* box : {w->nameBox(), w->findChild<QComboBox*>(QStringLiteral("cbChokyo"))}) {
+    ASSERT_NE(box, nullptr);
+    box->lineEdit()->paste();
+    EXPECT_EQ(box->currentText(), big.left(64)) << box->objectName().toStdString();
+  }
+  Press(w->nameBox()->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(w->search().count(), 0);
 }
 
 TEST_F(TDumaWindowTest, RaceCardListsTheTrainersHorses) {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -242,6 +243,27 @@ TEST_F(SumaEditWindowTest, TheDialogWorksOnACopyAndKeepsABadNumberOpen) {
   EXPECT_EQ(data.AgeLow, 3);
   EXPECT_EQ(data.AgeHigh, 3);
   EXPECT_EQ(data.KettoF, SJ(u8"チチ"));
+}
+
+// A 10 MB text pasted into a name box keeps its first 64 characters, so
+// neither the box nor the search has megabytes to go through.
+TEST_F(SumaEditWindowTest, ATenMegabyteTextPastedIntoANameBoxKeepsItsFirstCharacters) {
+  test::TestVlm env;
+  const QString line = Q(u8"ゼルクロングネームの記事、");
+  QString big;
+  while (big.size() < 5'000'000) big += line;  // 10 MB in code page 932
+  QApplication::clipboard()->setText(big);
+  TSearchData data;
+  TfmSrInput d(data, false);
+  for (const char* name : {"cbBamei", "cbKettoF", "cbKettoM", "cbKettoMF", "cbUmanushi", "cbSeisan"}) {
+    QComboBox* box = d.findChild<QComboBox*>(name);
+    ASSERT_NE(box, nullptr) << name;
+    box->lineEdit()->paste();
+    EXPECT_EQ(box->currentText(), big.left(64)) << name;
+  }
+  d.findChild<QPushButton*>("btSearch")->click();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(data.Bamei, FromQString(big.left(64)));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include "../../../../app/ui/started_program.h"
 #include "../../../racecard/ui/card_window_fixture.h"
 #include "app/tvlm.h"
+#include "support/test_vlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
 #include "foundation/jv_layouts_master.h"
@@ -245,6 +248,24 @@ TEST(SumaLoadWindowTest, DialogGivesBackEveryFieldItShows) {
     EXPECT_TRUE(d.enlarged());
   }
   EXPECT_EQ(round, fresh);
+}
+
+// A 10 MB text pasted into a name box of the load conditions keeps its
+// first 64 characters.
+TEST(SumaLoadDialogTest, ATenMegabyteTextPastedIntoANameBoxKeepsItsFirstCharacters) {
+  test::TestVlm env;
+  const QString line = Q(u8"ゼルクロングネームの記事、");
+  QString big;
+  while (big.size() < 5'000'000) big += line;  // 10 MB in code page 932
+  QApplication::clipboard()->setText(big);
+  TSelData c;
+  TfmSRSel d(c, false);
+  for (const char* name : {"cbBamei", "cbKettoF", "cbKetto3M", "cbUmanushi", "cbSeisan", "cbChokyo"}) {
+    QComboBox* box = Child<QComboBox>(&d, name);
+    ASSERT_NE(box, nullptr) << name;
+    box->lineEdit()->paste();
+    EXPECT_EQ(box->currentText(), big.left(64)) << name;
+  }
 }
 
 }  // namespace
