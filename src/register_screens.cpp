@@ -15,6 +15,7 @@
 #include "screens/raceday/ui/sel_race_dialog.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/horse/namesearch/ui/tduma.h"
+#include "screens/lists/ui/tfm_kaigai.h"
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
 #include "screens/people/ui/tfm_kcsel.h"
@@ -51,6 +52,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterResultsScreens(registry);
   // The meeting results menu the results-by-date list opens.
   RegisterListsScreens(registry);
+  // The overseas results list "海外成績一覧": "ファイル" > "海外競馬成績".
+  RegisterKaigaiScreens(registry);
   // The jockey and trainer list, its chooser and the main menu's lists.
   RegisterPeopleScreens(registry);
   // The horse search window the senders of horse lists open, "ファイル" >

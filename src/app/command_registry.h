@@ -16,7 +16,7 @@
 namespace zelq {
 
 struct MenuCommand {
-  std::string name;     // the handler name, also the menu item's object name
+  std::string name;  // the handler name, also the menu item's object name
   int tag = 0;
   std::string menu;     // the menu's caption (code page 932), e.g. "データ登録(&D)"
   std::string caption;  // the item's caption (code page 932)
@@ -25,6 +25,9 @@ struct MenuCommand {
   std::function<void(const OpenContext&)> run;
   // The sub-menu of `menu` the item goes into (its caption), empty for none.
   std::string submenu = {};
+  // The caption of a button of the main tool bar that runs it too, empty
+  // for none.
+  std::string toolButton = {};
 };
 
 class CommandRegistry {

@@ -194,6 +194,10 @@ void RegisterSharedSections(SettingsRegistry& r) {
   r.Add("ENTD", "WindowFlag", SK::kFlags, &SharedState::Entd, &EntdSettings::WindowFlag);
   // Edited by the settings dialog before their screens exist.
   r.Add("DRNK", "WindowFlag", SK::kFlags, &SharedState::Drnk, &DrnkSettings::WindowFlag);
+  for (size_t i = 0; i < 4; ++i) {
+    r.AddAt("DRNK", "DispFieldFlag" + std::to_string(i + 1), K, &SharedState::Drnk,
+            &DrnkSettings::DispFieldFlag, i);
+  }
   r.Add("KETTO_HYO", "Flags", SK::kFlags, &SharedState::KettoHyo, &KettoHyoSettings::Flags);
   r.Add("SEISEKI", "RaceFieldFlag", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag);
   r.Add("SEISEKI", "RaceFieldFlag2", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag2);

@@ -57,22 +57,29 @@ std::string Stamp(int date, int hour, int minute) {
 // bet types were sold.
 bool OddsSold(const BetSales& s, int odds) {
   switch (odds) {
-    case 1: return s.umaren;
-    case 2: return s.wide;
-    case 3: case 4: return s.umatan;
-    case 5: return s.sanrentan;
-    default: return true;
+    case 1:
+      return s.umaren;
+    case 2:
+      return s.wide;
+    case 3:
+    case 4:
+      return s.umatan;
+    case 5:
+      return s.sanrentan;
+    default:
+      return true;
   }
 }
 
-void AddRaceFiles(const SeasonWorld& w, Files& files, bool odds) {
+void AddRaceFiles(SeasonWorld& w, Files& files, bool odds) {
   size_t race = 0;
   for (size_t day = 0; day < w.days.size();) {
     const CourseDay& first = w.days[day];
     size_t dayEnd = day;
     while (dayEnd < w.days.size() && w.days[dayEnd].date == first.date) ++dayEnd;
     size_t raceEnd = race;
-    while (raceEnd < w.races.size() && static_cast<size_t>(w.races[raceEnd].day) < dayEnd) ++raceEnd;
+    while (raceEnd < w.races.size() && static_cast<size_t>(w.races[raceEnd].day) < dayEnd)
+      ++raceEnd;
     const std::string period = Date8(first.date);
     const int hour = 9 + first.youbi;
     size_t runners = 0, votes = 0;
@@ -80,8 +87,8 @@ void AddRaceFiles(const SeasonWorld& w, Files& files, bool odds) {
       runners += w.races[i].runners.size();
       votes += w.races[i].votesRecorded;
     }
-    static const char* const kKinds[] = {"RA", "SE", "HR", "H1", "H6",
-                                         "O1", "O2", "O3", "O4", "O5", "O6"};
+    static const char* const kKinds[] = {"RA", "SE", "HR", "H1", "H6", "O1",
+                                         "O2", "O3", "O4", "O5", "O6"};
     const size_t expected[] = {raceEnd - race, runners, raceEnd - race, votes, votes};
     std::vector<BetChances> chances;
     std::vector<RaceVotes> raceVotes;
@@ -103,12 +110,18 @@ void AddRaceFiles(const SeasonWorld& w, Files& files, bool odds) {
         const Race& r = w.races[i];
         const BetChances& bc = chances[i - race];
         switch (k) {
-          case 0: files.Add(f, RaRecord(w, r)); break;
+          case 0:
+            files.Add(f, RaRecord(w, r));
+            break;
           case 1:
             for (const Runner& u : r.runners) files.Add(f, SeRecord(w, r, u));
             break;
-          case 2: files.Add(f, HrRecord(w, r, bc)); break;
-          case 3: if (r.votesRecorded) files.Add(f, H1Record(w, r, bc, raceVotes[i - race])); break;
+          case 2:
+            files.Add(f, HrRecord(w, r, bc));
+            break;
+          case 3:
+            if (r.votesRecorded) files.Add(f, H1Record(w, r, bc, raceVotes[i - race]));
+            break;
           case 4:
             if (r.votesRecorded && raceVotes[i - race].sales.sanrentan) {
               files.Add(f, H6Record(w, r, bc, raceVotes[i - race]));
@@ -122,6 +135,12 @@ void AddRaceFiles(const SeasonWorld& w, Files& files, bool odds) {
         }
       }
       files.CloseIfEmpty();
+    }
+    Win5Day win5;
+    if (MakeWin5Day(w, race, raceEnd, w.win5CarryOver, &win5)) {
+      JvDataFile& f = files.Open("RACE", "WF", period, Stamp(first.makeDate, hour, 11), 1);
+      files.Add(f, WfRecord(w, win5));
+      w.win5CarryOver = win5.carryOut;
     }
     day = dayEnd;
     race = raceEnd;
@@ -182,7 +201,8 @@ void WriteSeasonFiles(SeasonWorld& w, bool odds, GeneratedSeason& season) {
   Files files(season);
   JvDataFile& schedule = files.Open("YSCH", "YS", std::to_string(w.year),
                                     Stamp((w.year - 1) * 10000 + 1220, 12, 0), w.days.size());
-  for (int day = 0; day < static_cast<int>(w.days.size()); ++day) files.Add(schedule, YsRecord(w, day));
+  for (int day = 0; day < static_cast<int>(w.days.size()); ++day)
+    files.Add(schedule, YsRecord(w, day));
   AddRaceFiles(w, files, odds);
   AddMasterFiles(w, files);
 }

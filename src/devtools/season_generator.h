@@ -9,11 +9,12 @@
 // main race (race 11) of each day. The masters cover every horse that ran
 // (with its breeding horses and offspring record), every jockey, trainer,
 // owner and breeder involved, and the schedule covers every racing day.
+// Each Sunday from the first WIN5 day (2011-04-24) has its WIN5 record.
 // The small season is the first two weekends at two racecourses.
 //
 // Data kinds: races and runners "7" (results), payouts "2", vote counts "5",
-// masters and breeding horses "1" (a horse's master "4" from the age of 3),
-// schedule "1". Make dates are the Monday after the race, and for the masters
+// WIN5 "7", masters and breeding horses "1" (a horse's master "4" from the
+// age of 3), schedule "1". Make dates are the Monday after the race, and for the masters
 // the Monday after the last racing day.
 
 #include <cstddef>

@@ -13,7 +13,9 @@ namespace zelq::devtools {
 // Placing counts: 1st, 2nd, 3rd, 4th, 5th, unplaced.
 using Placings = std::array<int, 6>;
 
-inline void AddPlacing(Placings& p, int order) { ++p[static_cast<size_t>(order >= 6 ? 5 : order - 1)]; }
+inline void AddPlacing(Placings& p, int order) {
+  ++p[static_cast<size_t>(order >= 6 ? 5 : order - 1)];
+}
 inline void AddPlacings(Placings& to, const Placings& p) {
   for (size_t k = 0; k < to.size(); ++k) to[k] += p[k];
 }
@@ -63,8 +65,8 @@ struct Person {
   int sex = 1;
   int birthDate = 0;
   int issueDate = 0;
-  int minarai = 0;      // jockeys: apprentice code
-  int trainer = -1;     // jockeys: stable trainer index, -1 freelance
+  int minarai = 0;   // jockeys: apprentice code
+  int trainer = -1;  // jockeys: stable trainer index, -1 freelance
   bool used = false;
   // Of a world over many seasons: licensed and not yet retired, the last
   // season of the career, and the date the licence ends (0 while it runs).
@@ -82,7 +84,7 @@ struct Holder {
   std::string nameCo, name, kana, eng;
   std::string extra;  // owner: racing silks; breeder: prefecture
   bool used = false;
-  bool active = true;  // still takes new horses
+  bool active = true;   // still takes new horses
   Placings placings{};  // this season
   int64_t prize = 0;
   Placings careerPlacings{};  // the seasons before this one
@@ -120,25 +122,25 @@ struct Horse {
   bool raced = false;   // has run before
   int lastRun = -1000;  // serial day of the last run
   int bodyWeight = 470;
-  int style = 2;        // usual running style 1-4
-  Placings prior{};     // placings before this season
+  int style = 2;     // usual running style 1-4
+  Placings prior{};  // placings before this season
   int64_t priorPrize = 0;
-  HorseTally past{};    // its own runs of the seasons before (a world over many seasons)
-  int firstYear = 0;    // its first and last season in training (a world over many seasons)
+  HorseTally past{};  // its own runs of the seasons before (a world over many seasons)
+  int firstYear = 0;  // its first and last season in training (a world over many seasons)
   int lastYear = 0;
-  int delDate = 0;      // the date its registration ends, in its last season
+  int delDate = 0;                        // the date its registration ends, in its last season
   std::vector<std::pair<int, int>> runs;  // (race, runner) of this season
 };
 
 struct CourseDay {
-  int date = 0;     // yyyymmdd
-  int serial = 0;   // day number, for rest intervals
-  int jyo = 0;      // racecourse 1-10
-  int kaiji = 0;    // meeting number
-  int nichiji = 0;  // day of the meeting
-  int youbi = 1;    // 1 Saturday, 2 Sunday
-  int week = 0;     // racing weekend of the year, from 0
-  int makeDate = 0; // the Monday after
+  int date = 0;                        // yyyymmdd
+  int serial = 0;                      // day number, for rest intervals
+  int jyo = 0;                         // racecourse 1-10
+  int kaiji = 0;                       // meeting number
+  int nichiji = 0;                     // day of the meeting
+  int youbi = 1;                       // 1 Saturday, 2 Sunday
+  int week = 0;                        // racing weekend of the year, from 0
+  int makeDate = 0;                    // the Monday after
   int tenko = 1, shiba = 1, dirt = 1;  // weather and going
   std::vector<int> jockeys;            // jockeys riding there that day
 };
@@ -148,8 +150,8 @@ struct Runner {
   int jockey = 0;
   int waku = 1, umaban = 1;
   int futan = 550;
-  int order = 0;   // finishing place
-  int time = 0;    // tenths of a second
+  int order = 0;  // finishing place
+  int time = 0;   // tenths of a second
   std::string chakusa;
   std::array<int, 4> corners{};
   int odds10 = 0;  // win odds in tenths
@@ -166,8 +168,8 @@ struct Runner {
 struct Race {
   int day = 0;  // index of the course day
   int raceNum = 0;
-  int syubetu = 13;   // race kind code
-  int ageGroup = 3;   // 2, 3, 30 (3 and up), 40 (4 and up)
+  int syubetu = 13;  // race kind code
+  int ageGroup = 3;  // 2, 3, 30 (3 and up), 40 (4 and up)
   int level = 0;
   bool newcomer = false;
   int jyoken = 703;
@@ -198,6 +200,9 @@ struct SeasonWorld {
   std::vector<Horse> horses;
   std::vector<CourseDay> days;
   std::vector<Race> races;
+  // Yen carried over into the next WIN5; after the season's files are
+  // written, what goes on to the next season.
+  int64_t win5CarryOver = 0;
 };
 
 }  // namespace zelq::devtools

@@ -16,12 +16,12 @@ int64_t Payout(double chance, double returnRate) {
 BetSales SalesOf(const SeasonWorld& w, const Race& r) {
   const std::string id = RaceIdOf(w, r);
   const int n = static_cast<int>(r.runners.size());
-  // A full field for the date-bound types: the field's own rules for
-  // quinella and wide are those of the payouts below.
+  // The program's own sale rules, so that the payouts and votes of a race
+  // hold exactly what the screens look for.
   BetSales s;
   s.wakuren = IsWakurenSold(id, n);
-  s.umaren = IsUmarenSold(id, 18);
-  s.wide = IsWideSold(id, 18);
+  s.umaren = IsUmarenSold(id, n);
+  s.wide = IsWideSold(id, n);
   s.umatan = IsUmatanSold(id);
   s.sanrentan = IsSanrentanSold(id);
   return s;
@@ -32,8 +32,8 @@ namespace {
 // Slot tables by 0-based horse indexes, made once: the chances of a race are
 // added up over all 4896 finishes of the first three.
 struct SlotTables {
-  int pair[18][18];       // quinella and wide, either order
-  int trio[18][18][18];   // any order
+  int pair[18][18];      // quinella and wide, either order
+  int trio[18][18][18];  // any order
   int exacta[18][18];
   SlotTables() {
     for (int a = 0; a < 18; ++a) {
@@ -105,7 +105,8 @@ Ranks::Ranks(std::vector<double> all) : sorted_(std::move(all)) {
 
 int Ranks::Of(double v) const {
   return static_cast<int>(std::lower_bound(sorted_.begin(), sorted_.end(), v, std::greater<>()) -
-                          sorted_.begin()) + 1;
+                          sorted_.begin()) +
+         1;
 }
 
 }  // namespace zelq::devtools

@@ -50,8 +50,10 @@ JvDataFile SaleFile(const SpanWorld& s, const SeasonWorld& w, GeneratedSeason& s
     if (h.birthDate / 10000 != w.year - 1 || !rng.Chance(12)) continue;
     JvRecordBuilder b("HS");
     b.Header('1', Date8(to + 1));
-    b.Set("KettoNum", h.kettoNum).Set("HansyokuFNum", s.breeding[static_cast<size_t>(h.sire)].number);
-    b.Set("HansyokuMNum", s.breeding[static_cast<size_t>(h.dam)].number).Set("BirthYear", w.year - 1);
+    b.Set("KettoNum", h.kettoNum)
+        .Set("HansyokuFNum", s.breeding[static_cast<size_t>(h.sire)].number);
+    b.Set("HansyokuMNum", s.breeding[static_cast<size_t>(h.dam)].number)
+        .Set("BirthYear", w.year - 1);
     b.Set("SaleCode", "000101").Set("SaleHostName", host).Set("SaleName", sale);
     b.Set("FromDate", from).Set("ToDate", to).Set("Barei", 1);
     // Prices in yen lean toward the better-bred.
@@ -69,7 +71,9 @@ JvRecordBuilder TkRecord(const SeasonWorld& w, const Race& r, SeasonRandom& rng,
   b.Header('1', Date8(makeDate)).SetRaceId(RaceIdOf(w, r));
   b.Set("YoubiCD", w.days[static_cast<size_t>(r.day)].youbi).Set("TokuNum", r.tokuNum);
   b.Set("Hondai", r.name).Set("HondaiEng", r.nameEng);
-  b.Set("Ryakusyo10", LeftBytes(r.name, 20)).Set("Ryakusyo6", LeftBytes(r.name, 12)).Set("Ryakusyo3", LeftBytes(r.name, 6));
+  b.Set("Ryakusyo10", LeftBytes(r.name, 20))
+      .Set("Ryakusyo6", LeftBytes(r.name, 12))
+      .Set("Ryakusyo3", LeftBytes(r.name, 6));
   b.Set("Kubun", 1).Set("Nkai", r.nkai).Set("GradeCD", std::string(1, r.grade));
   b.Set("SyubetuCD", r.syubetu).Set("KigoCD", r.kigo).Set("JyuryoCD", r.jyuryo);
   // By age as in the race's RA: 2, 3, 4, 5 and up, and the youngest eligible.
@@ -91,10 +95,15 @@ JvRecordBuilder TkRecord(const SeasonWorld& w, const Race& r, SeasonRandom& rng,
     const Horse& h = w.horses[static_cast<size_t>(horses[k])];
     const Person& t = w.trainers[static_cast<size_t>(h.trainer)];
     const int i = static_cast<int>(k);
-    b.SetAt("TokuUmaNum", i, i + 1).SetAt("TokuUmaKettoNum", i, h.kettoNum).SetAt("TokuUmaBamei", i, h.name);
-    b.SetAt("TokuUmaKigoCD", i, 0).SetAt("TokuUmaSexCD", i, h.sex).SetAt("TokuUmaTozaiCD", i, t.tozai);
+    b.SetAt("TokuUmaNum", i, i + 1)
+        .SetAt("TokuUmaKettoNum", i, h.kettoNum)
+        .SetAt("TokuUmaBamei", i, h.name);
+    b.SetAt("TokuUmaKigoCD", i, 0)
+        .SetAt("TokuUmaSexCD", i, h.sex)
+        .SetAt("TokuUmaTozaiCD", i, t.tozai);
     b.SetAt("TokuUmaChokyosiCode", i, t.code).SetAt("TokuUmaChokyosiRyakusyo", i, t.name.brief);
-    b.SetAt("TokuUmaFutan", i, k < r.runners.size() ? r.runners[k].futan : 560).SetAt("TokuUmaKoryu", i, 0);
+    b.SetAt("TokuUmaFutan", i, k < r.runners.size() ? r.runners[k].futan : 560)
+        .SetAt("TokuUmaKoryu", i, 0);
   }
   return b;
 }
@@ -125,8 +134,9 @@ SeasonSpan::SeasonSpan(int from, int to, const SeasonOptions& options)
       to_(to),
       next_(from),
       options_(options),
-      world_(std::make_unique<SpanWorld>(options.seed * 0x100000001B3ull + static_cast<uint64_t>(from) * 31u + 7u,
-                                         options.small)) {}
+      world_(std::make_unique<SpanWorld>(
+          options.seed * 0x100000001B3ull + static_cast<uint64_t>(from) * 31u + 7u,
+          options.small)) {}
 
 SeasonSpan::~SeasonSpan() = default;
 
@@ -172,7 +182,9 @@ bool SeasonSpan::Next(GeneratedSeason* season) {
       if (p.active && p.lastYear == year) p.delDate = last;
     }
   }
+  w.win5CarryOver = s.win5CarryOver;
   WriteSeasonFiles(w, options_.odds, *season);
+  s.win5CarryOver = w.win5CarryOver;
   std::vector<JvDataFile> extra = TokuFiles(w, *season);
   FoldSeason(w);
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "devtools/jv_record_builder.h"
-#include "foundation/combination_index.h"
 #include "devtools/season_model.h"
 #include "devtools/season_names.h"
 #include "devtools/season_random.h"
+#include "foundation/combination_index.h"
 
 namespace zelq::devtools {
 
@@ -106,8 +106,31 @@ JvRecordBuilder BrRecord(const SeasonWorld& w, const Holder& h, int makeDate);
 JvRecordBuilder HnRecord(const BreedingHorse& b, const SeasonWorld& w, int makeDate);
 JvRecordBuilder SkRecord(const SeasonWorld& w, const Horse& h, int makeDate);
 
+// The WIN5 of a Sunday from the first WIN5 day on: the last five of the
+// day's races 9 to 11 by post time, the tickets sold and still alive after
+// each leg (spread over each leg as the win votes are), the payout per 100
+// yen (0 when nobody hit) and the carry-over in and out, in yen.
+struct Win5Day {
+  int date = 0, makeDate = 0;
+  std::vector<size_t> legs;  // race indexes, in leg order
+  std::array<int, 5> winners{};
+  int64_t sold = 0;
+  std::array<int64_t, 5> alive{};
+  int64_t payout = 0, carryIn = 0, carryOut = 0;
+};
+// The return rate of WIN5 on a date, in tenths of a per cent (0 before it
+// was sold), by the program's own rate table.
+int Win5ReturnRate(int date);
+// The payout per 100-yen ticket was capped at 200 million yen, at 600
+// million from 2014-06-08.
+int64_t Win5PayoutCap(int date);
+// The WIN5 of the races [race, raceEnd) of one date; false when the date
+// has none.
+bool MakeWin5Day(const SeasonWorld& w, size_t race, size_t raceEnd, int64_t carryIn, Win5Day* out);
+JvRecordBuilder WfRecord(const SeasonWorld& w, const Win5Day& v);
+
 // The season's files in time-stamp order: schedule, races (with the odds
-// records when asked), then the masters of every horse, person and
+// records when asked, and the WIN5 of each WIN5 day), then the masters of every horse, person and
 // breeding horse involved.
 void WriteSeasonFiles(SeasonWorld& w, bool odds, GeneratedSeason& season);
 

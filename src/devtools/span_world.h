@@ -21,8 +21,9 @@ struct SpanWorld {
   NameMaker names;
   PedigreeNumbers ketto;
   bool small;
-  int nextBreedingNumber = 20000001;  // of horses retired to stud
+  int nextBreedingNumber = 20000001;   // of horses retired to stud
   int nextOwner = 0, nextBreeder = 0;  // serials of the codes
+  int64_t win5CarryOver = 0;           // yen, into the next season's first WIN5
   std::vector<Person> jockeys, trainers;
   std::vector<Holder> owners, breeders;
   std::vector<BreedingHorse> breeding;

@@ -1,5 +1,7 @@
 #include "foundation/csv_fields.h"
 
+#include <algorithm>
+
 #include "foundation/cp932.h"
 #include "foundation/shared_state.h"
 
@@ -120,6 +122,42 @@ int SplitCsvLine(std::string_view line, std::vector<std::string>& fields, bool t
     fields.push_back(field);
     if (SkipBlanks(line, pos, separator) != separator) break;
   } while (pos <= line.size());
+  return static_cast<int>(fields.size());
+}
+
+int SplitImportLine(std::string_view line, std::vector<std::string>& fields, size_t maxFields) {
+  fields.clear();
+  line = line.substr(0, line.find_first_of(std::string_view("\0\r\n", 3)));
+  // The separator: the first tab or comma outside a quoted first field.
+  size_t first = 0;
+  while (first < line.size() && BlankLen(line, first, '\t') > 0) ++first;
+  if (first < line.size() && line[first] == '"') TakeQuoted(line, first);
+  const size_t cut = line.find_first_of(std::string_view(",\t", 2), first);
+  const char separator =
+      cut != std::string_view::npos && line[cut] == '\t' ? '\t' : kFieldSeparator;
+  size_t i = 0;
+  while (fields.size() < maxFields) {
+    while (i < line.size()) {
+      const size_t blank = BlankLen(line, i, separator);
+      if (blank == 0) break;
+      i += blank;
+    }
+    if (i < line.size() && line[i] == '"') {
+      fields.push_back(TakeQuoted(line, i));
+      i = std::min(line.find(separator, i), line.size());  // what follows the quote is no field's
+    } else {
+      const size_t start = i;
+      size_t kept = i;  // the end of the last character that is not a blank
+      while (i < line.size() && line[i] != separator) {
+        const size_t blank = BlankLen(line, i, separator);
+        i += blank > 0 ? blank : SjisCharLen(line, i);
+        if (blank == 0) kept = i;
+      }
+      fields.emplace_back(line.substr(start, kept - start));
+    }
+    if (i >= line.size()) break;
+    ++i;  // past the separator: a field follows, empty at the very end
+  }
   return static_cast<int>(fields.size());
 }
 

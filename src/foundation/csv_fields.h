@@ -28,6 +28,20 @@ void ScanCsvField(std::string_view line, size_t& pos, std::string& field,
 // line and returns their number.
 int SplitCsvLine(std::string_view line, std::vector<std::string>& fields, bool tab = false);
 
+// The fields an import reads of a line (comments, race marks, work data):
+// no import looks past its fifth field.
+inline constexpr size_t kImportLineFields = 6;
+
+// Fills `fields` with at most `maxFields` leading fields of a line of an
+// import file and returns their number. The separator is the byte that ends
+// the first field, a tab or a comma; only it separates, so a comma-separated
+// line keeps the tabs of its texts and a tab-separated one its commas.
+// Quotes and the blanks around a field are read as SplitCsvLine reads them.
+// The fields after `maxFields` are not read, so a line of millions of them
+// costs no more than the scan of its first ones.
+int SplitImportLine(std::string_view line, std::vector<std::string>& fields,
+                    size_t maxFields = kImportLineFields);
+
 // Splits a line the way a string list's comma text reads it: bytes up to
 // 0x20 separate like commas (runs of them around a comma count as one), an
 // item with blanks stands in double quotes.

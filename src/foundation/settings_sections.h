@@ -162,9 +162,11 @@ struct EntdSettings {
   std::string JvLinkVersion = "0460";
 };
 // [DRNK] WindowFlag: the meeting analysis's switches (character 9 its fast
-// mode, 10 and 13 the meeting selection dialog's).
+// mode, 10 and 13 the meeting selection dialog's); DispFieldFlag1 to 4 the
+// item layouts of its tabs "★１" to "★４".
 struct DrnkSettings {
   FlagString WindowFlag{kDrnkFlagDefault};
+  std::array<std::string, 4> DispFieldFlag;
 };
 // [KETTO_HYO] Flags: the pedigree tables' switches (character 9 opens the
 // extended table).

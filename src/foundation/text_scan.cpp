@@ -10,13 +10,6 @@ constexpr unsigned char kZenkakuBlank1 = 0x81;
 constexpr unsigned char kZenkakuBlank2 = 0x40;
 
 // Byte length of the blank that starts at 0-based `i`, or 0 when none does.
-size_t BlankLen(std::string_view s, size_t i, char separator) {
-  const unsigned char c = ByteAt(s, i);
-  if (c == ' ' || (c == '\t' && separator != '\t')) return 1;
-  if (c == kZenkakuBlank1 && i + 1 < s.size() && ByteAt(s, i + 1) == kZenkakuBlank2) return 2;
-  return 0;
-}
-
 inline bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // Reads from `pos` (already past the leading blanks) up to a byte for which
@@ -37,6 +30,13 @@ std::string ScanTo(std::string_view text, size_t& pos, char separator, Stop stop
 }
 
 }  // namespace
+
+size_t BlankLen(std::string_view s, size_t i, char separator) {
+  const unsigned char c = ByteAt(s, i);
+  if (c == ' ' || (c == '\t' && separator != '\t')) return 1;
+  if (c == kZenkakuBlank1 && i + 1 < s.size() && ByteAt(s, i + 1) == kZenkakuBlank2) return 2;
+  return 0;
+}
 
 char SkipBlanks(std::string_view text, size_t& pos, char separator) {
   if (pos == 0) pos = 1;

@@ -24,6 +24,9 @@ constexpr bool IsFieldStop(unsigned char c, char separator = kFieldSeparator) {
 // True for a byte below 0x20, "," or ";".
 constexpr bool IsListStop(unsigned char c) { return c < 0x20 || c == ',' || c == ';'; }
 
+// The length of the blank at 0-based `i` (1 or 2 bytes), 0 for no blank.
+size_t BlankLen(std::string_view s, size_t i, char separator = kFieldSeparator);
+
 // Moves `pos` past blanks; returns the byte now at `pos`, or NUL at the end.
 char SkipBlanks(std::string_view text, size_t& pos, char separator = kFieldSeparator);
 

@@ -2,7 +2,6 @@
 
 #include "foundation/number_parse.h"
 #include "foundation/shared_state.h"
-#include "foundation/str_format.h"
 
 namespace zelq {
 
@@ -11,9 +10,9 @@ int FullYear(std::string_view text) {
   return yy + 2000 <= Shared().CurYear + 10 ? yy + 2000 : yy + 1900;
 }
 
-std::string FullYearStr(std::string_view text) {
-  return StrFormat("%4d", FullYear(text));
-}
+// FullYear is always of four digits (1900-2099): no formatting is needed,
+// and the stores build file names with it for every line they touch.
+std::string FullYearStr(std::string_view text) { return std::to_string(FullYear(text)); }
 
 std::string Date6To8(std::string_view date6) {
   if (date6.empty()) return {};

@@ -103,8 +103,22 @@ EntryFileOutcome EntryRegistrar::RegisterOne(std::string_view input, std::string
 }
 
 EntryFileOutcome EntryRegistrar::CopyStxFile(std::string_view input) {
-  labels_->SetContents(NamePart(input) + SJ(u8"コピー中"));
-  if (!CopyFileTo(input, Shared().VelmorDir)) return EntryFileOutcome::kKept;
+  const std::string name = NamePart(input);
+  labels_->SetContents(name + SJ(u8"コピー中"));
+  // The file names of the data folder are taken without letter case, as
+  // the patterns are: a stored file of the same name in another case is
+  // the one replaced, or a copy beside it would be passed over when the
+  // times are read.
+  const std::string folder = AddBackslash(Shared().VelmorDir);
+  std::string target = folder + name;
+  for (const std::string& stored : MatchingFileNames(folder + kStxPattern)) {
+    if (NamePart(stored) == name) {
+      target = stored;
+      break;
+    }
+    if (CompareTextCI(NamePart(stored), name) == 0) target = stored;
+  }
+  if (!CopyFileTo(input, target)) return EntryFileOutcome::kKept;
   stxCopied_ = true;
   return EntryFileOutcome::kRegistered;
 }

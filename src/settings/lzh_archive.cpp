@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "foundation/cp932.h"
@@ -114,12 +115,14 @@ uint16_t Crc16(uint16_t crc, const char* p, size_t n) {
   return crc;
 }
 
-enum class MemberOutcome { kWritten, kDamaged, kIoError };
+enum class MemberOutcome { kWritten, kDamaged, kIoError, kNameTooLong };
 
-// Writes the current member's data to `to` through a temporary file.
+// Writes the current member's data to `to` through a temporary file. The
+// temporary file has a short name of its own, so a name that fits the file
+// system is not refused for what the temporary name adds to it.
 MemberOutcome WriteMember(FileSystem& fs, LHAReader* reader, const LHAFileHeader& h,
                           const std::filesystem::path& to, IoStatus* error) {
-  const std::filesystem::path tmp = TemporaryPathFor(to);
+  const std::filesystem::path tmp = TemporaryPathFor(to.parent_path() / "unlha");
   std::unique_ptr<WritableFile> out;
   *error = fs.OpenForWrite(tmp, WriteMode::kTruncate, &out);
   if (!error->ok()) return MemberOutcome::kIoError;
@@ -150,10 +153,24 @@ MemberOutcome WriteMember(FileSystem& fs, LHAReader* reader, const LHAFileHeader
   if (outcome == MemberOutcome::kWritten) {
     *error = fs.Rename(tmp, to);
     if (error->ok()) return outcome;
-    outcome = MemberOutcome::kIoError;
+    outcome =
+        error->sysErrno == ENAMETOOLONG ? MemberOutcome::kNameTooLong : MemberOutcome::kIoError;
   }
   fs.Remove(tmp);
   return outcome;
+}
+
+// The path as one file has it however it is written: absolute, without
+// "." and ".." parts or a doubled separator, and with the links of its
+// existing folders followed (an entry folder reached through a link is the
+// folder itself).
+std::filesystem::path PlainPath(std::string_view sjis) {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::weakly_canonical(SjisToPath(sjis), ec);
+  if (!ec) return p;
+  p = std::filesystem::absolute(SjisToPath(sjis), ec);
+  if (ec) p = SjisToPath(sjis);
+  return p.lexically_normal();
 }
 
 bool IsNameSeparator(std::string_view s, size_t i) {
@@ -218,6 +235,7 @@ UnlhaResult Unlha(std::string_view archive, std::string_view folder) {
   }
   lha_reader_set_dir_policy(reader, LHA_READER_DIR_PLAIN);
   const std::string into = AddBackslash(folder);
+  const std::filesystem::path source = PlainPath(archive);
   while (const LHAFileHeader* h = lha_reader_next_file(reader)) {
     result.isArchive = true;
     std::string stored = StoredName(*h);
@@ -235,6 +253,10 @@ UnlhaResult Unlha(std::string_view archive, std::string_view folder) {
       continue;
     }
     if (name.empty()) continue;
+    if (PlainPath(into + name) == source) {
+      result.refused.push_back({stored, UnlhaRefusal::Why::kArchiveItself});
+      continue;
+    }
     IoStatus error;
     switch (WriteMember(fs, reader, *h, SjisToPath(into + name), &error)) {
       case MemberOutcome::kWritten:
@@ -242,6 +264,9 @@ UnlhaResult Unlha(std::string_view archive, std::string_view folder) {
         break;
       case MemberOutcome::kDamaged:
         result.damaged.push_back(stored);
+        break;
+      case MemberOutcome::kNameTooLong:
+        result.refused.push_back({stored, UnlhaRefusal::Why::kNameTooLong});
         break;
       case MemberOutcome::kIoError:
         result.ioError = error;

@@ -9,7 +9,11 @@
 // drop ".." parts). A name with a ".." part or an absolute one ("/x",
 // "\x", "C:x") is refused and nothing is written for it; any other lands
 // under its last part made one safe path component (SafePathComponent).
-// Folder entries and links are not files and are passed over. A member is
+// Folder entries and links are not files and are passed over. A member
+// whose name the file system cannot hold (too long) is refused too, and so
+// is one that would land on the archive being read (an archive in the
+// folder that holds a member of its own name): the archive is never
+// overwritten by its own contents. A member is
 // written through a temporary file and renamed into place only when its
 // length and check sum came out right, so a damaged member leaves nothing
 // behind and an existing file of that name stays as it was.
@@ -26,7 +30,7 @@ namespace zelq {
 
 // One member that was not written, with why (code page 932 name as stored).
 struct UnlhaRefusal {
-  enum class Why { kParentPart, kAbsolute, kLink };
+  enum class Why { kParentPart, kAbsolute, kLink, kNameTooLong, kArchiveItself };
   std::string member;
   Why why;
 };

@@ -148,9 +148,12 @@ void StxProcessing::ImportCsv(std::string_view fileName) {
   s.EndProgress();
   Busy(false);
   LoadYearList();
+  // A run that stored nothing says so, never that it registered.
   say.Show(SJ(u8"基準タイムCSV形式ファイルの読み込み\r\n\n読み込み行数 ") +
-           StrFormat("%5d %s", read, SJ(u8"件").c_str()) + "\r\n" + SJ(u8"有効データ数　") +
-           StrFormat("%5d %s", stored, SJ(u8"件").c_str()) + "\r\n\n" + SJ(u8"登録しました。"));
+               StrFormat("%5d %s", read, SJ(u8"件").c_str()) + "\r\n" + SJ(u8"有効データ数　") +
+               StrFormat("%5d %s", stored, SJ(u8"件").c_str()) + "\r\n\n" +
+               (stored > 0 ? SJ(u8"登録しました。") : SJ(u8"登録できるデータはありませんでした。")),
+           stored > 0 ? MessageKind::kInformation : MessageKind::kWarning);
   Reload();
 }
 

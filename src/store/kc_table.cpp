@@ -8,6 +8,7 @@
 
 #include "foundation/cp932.h"
 #include "foundation/blank_text.h"
+#include "foundation/cp932.h"
 #include "foundation/katakana_words.h"
 #include "foundation/number_parse.h"
 #include "foundation/record_fields.h"
@@ -50,12 +51,10 @@ uint8_t KcDigitAt(std::string_view text, int at) {
   return (c >= '0' && c <= '9') ? static_cast<uint8_t>(c - '0') : 0;
 }
 
-// The name padded with full-width blanks and cut to 8 bytes.
+// The name in the form the table keeps: padded with full-width blanks and
+// cut to whole characters of at most 8 bytes.
 std::string PaddedName(std::string_view name) {
-  std::string p(name);
-  p += SJ(u8"　　　");
-  p.resize(std::min<size_t>(p.size(), 8));
-  return p;
+  return SjisCut(std::string(name) + SJ(u8"　　　"), 8);
 }
 
 bool AllZero(const PlacingCounts& c) { return c[0] == 0 && c[1] == 0 && c[2] == 0 && c[3] == 0; }
@@ -92,11 +91,13 @@ KCMasterPart::KCTable& KCMasterPart::TableOf(const KCMasterLayout& l) {
 
 KCRecord KCMasterPart::MakeKCRecord(const KCMasterLayout& l, std::string_view e) const {
   KCRecord r = InitKCRecord(0);
-  r.KCName = FieldView(e, l.nameAt, 8);
+  // A malformed record may end its names in a lone lead byte: the table
+  // keeps whole characters only, so no list, output or caption carries it.
+  r.KCName = SjisCut(FieldView(e, l.nameAt, 8), 8);
   r.KCBirthDate = "";
   r.KCRecNo = 0;
   if (l.fullNameAt >= 0 && FieldView(e, l.fullNameAt + 2, 2) == SJ(u8"．")) {
-    r.KCSurname = FieldView(e, l.fullNameAt + 4, 8);
+    r.KCSurname = SjisCut(FieldView(e, l.fullNameAt + 4, 8), 8);
     if (MainWindow.WindowFlag.IsOn(108)) {
       r.KCName = ZenkakuToHankakuN(StripSpacesIfOpt(FieldView(e, l.fullNameAt, 34), 34), 8);
     }

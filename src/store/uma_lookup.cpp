@@ -53,7 +53,8 @@ int LocateInPart(UmaIndexEntry& entry, std::string_view key, int part, bool* liv
 
 const std::string& HorseFileName(HorseFile which, int birthYear, int part) {
   const auto make = [&] {
-    return which == HorseFile::kIndex ? UmaIndexPath(birthYear, part) : UmaDataPath(birthYear, part);
+    return which == HorseFile::kIndex ? UmaIndexPath(birthYear, part)
+                                      : UmaDataPath(birthYear, part);
   };
   // Birth years 1900 to 2099, parts 1 and 2.
   const int year = birthYear - 1900;
@@ -66,7 +67,7 @@ int LocateHorse(UmaIndexEntry& entry, bool* live) {
   *live = false;
   const std::string_view key = entry.UXCode.view();
   const int serial = StrToIntZ(key.substr(key.size() >= 2 ? 2 : key.size()));
-  if (key.size() != 8 || serial == 0 || key == kNeverFoundKey) return -1;
+  if (key.size() != 8 || serial == 0) return -1;
   const uint8_t before = entry.UXSex;
   const uint8_t sex = before > 3 ? 0 : before;
   // The key is copied: the entry's own key text is rewritten by each search.
@@ -87,6 +88,7 @@ int LocateHorse(UmaIndexEntry& entry, bool* live) {
 }  // namespace uma
 
 int UmaStorePart::FindHorseByPedigreeNo(UmaIndexEntry& entry) {
+  if (entry.UXCode.view() == uma::kNeverFoundKey) return -1;
   bool live = false;
   const int k = uma::LocateHorse(entry, &live);
   return live ? k : -1;

@@ -10,7 +10,8 @@ namespace zelq::uma {
 // The key lookup of UmaStorePart::FindHorseByPedigreeNo, which also tells a deleted
 // horse: the entry number of the first entry of the key that is not deleted
 // (*live set), else of the first deleted one (*live clear; the entry is
-// filled from it), else -1.
+// filled from it), else -1. Unlike FindHorseByPedigreeNo it finds the key
+// kNeverFoundKey too, so that the store keeps that horse's record once.
 int LocateHorse(UmaIndexEntry& entry, bool* live);
 
 // The horse index (UmaIndexPath) or data file (UmaDataPath) of a birth year

@@ -110,11 +110,12 @@ bool UmaStorePart::StoreUmaRecord(std::string_view given) {
     return false;
   }
   // A record whose key no lookup can find would be appended again at every
-  // delivery.
+  // delivery (kNeverFoundKey is found here, though not by the screens).
   const std::string_view key = record.substr(kUmKey, 8);
   if (!IsUmaKey(key) || StrToIntZ(key.substr(2)) == 0) return false;
   const int year = RecordBirthYear(record);
-  const std::string& fileName = HorseFileName(HorseFile::kData, year, PartOfSexCode(record[kUmSex]));
+  const std::string& fileName =
+      HorseFileName(HorseFile::kData, year, PartOfSexCode(record[kUmSex]));
 
   UmaIndexEntry entry;
   InitUmaIndexEntry(entry, key, FieldToInt(record, kUmSex, 1));

@@ -1,10 +1,13 @@
 // zelq-tool generate and generate-folder: synthetic seasons as JV-Data, one
 // year or consecutive years of one world.
 #include <ostream>
+#include <string>
+#include <unordered_set>
 
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
+#include "foundation/jv_layouts_master.h"
 #include "tools/tool_args.h"
 #include "tools/tool_command.h"
 
@@ -29,7 +32,8 @@ GenerateRequest ParseGenerate(const ToolArgs& parsed) {
       r.problem = std::string("--") + name + " must be a year from 1990 to 2099";
     }
   };
-  if (r.problem.empty() && year && (from || to)) r.problem = "give --year or --from and --to, not both";
+  if (r.problem.empty() && year && (from || to))
+    r.problem = "give --year or --from and --to, not both";
   if (r.problem.empty() && from != to) r.problem = "--from and --to go together";
   if (r.problem.empty() && !year && !from) r.problem = "--year is required (or --from and --to)";
   if (r.problem.empty() && !parsed.values.count("out")) r.problem = "--out is required";
@@ -51,6 +55,16 @@ GenerateRequest ParseGenerate(const ToolArgs& parsed) {
   return r;
 }
 
+// A horse's master is sent again as it changes (at three, at retirement):
+// the horses are the distinct pedigree numbers of the masters.
+void AddHorses(const devtools::GeneratedSeason& season, std::unordered_set<std::string>& horses) {
+  for (const devtools::JvDataFile& f : season.files) {
+    if (f.kind != "UM") continue;
+    devtools::ForEachRecord(
+        f, [&](std::string_view r) { horses.emplace(jv::UmView(r)[jv::Um::KettoNum]); });
+  }
+}
+
 int Generate(const char* command, const std::vector<std::string>& args, bool folder,
              std::ostream& out, std::ostream& err) {
   const ToolArgs parsed = ParseToolArgs(args, {"year", "from", "to", "out", "seed"}, {"small"});
@@ -66,16 +80,21 @@ int Generate(const char* command, const std::vector<std::string>& args, bool fol
     err << "zelq-tool " << command << ": " << problem << "\n";
     return kToolFailed;
   };
-  size_t races = 0, runners = 0, horses = 0;
+  size_t races = 0, runners = 0, masters = 0;
+  std::unordered_set<std::string> horses;
   std::string error;
   if (!r.span) {
-    const devtools::GeneratedSeason season = devtools::GenerateSeason(static_cast<int>(r.from), options);
+    const devtools::GeneratedSeason season =
+        devtools::GenerateSeason(static_cast<int>(r.from), options);
     if (!season.problem.empty()) return fail(season.problem);
-    const bool written = folder ? devtools::WriteSeasonFolder(RealFileSystem(), season, r.out, &error)
-                                : devtools::WriteSeasonFile(RealFileSystem(), season, r.out, &error);
+    const bool written = folder
+                             ? devtools::WriteSeasonFolder(RealFileSystem(), season, r.out, &error)
+                             : devtools::WriteSeasonFile(RealFileSystem(), season, r.out, &error);
     if (!written) return fail(error);
-    out << "wrote " << season.Count("RA") << " races, " << season.Count("SE") << " runners and "
-        << season.Count("UM") << " horses of " << r.from << " to " << r.out << "\n";
+    AddHorses(season, horses);
+    out << "wrote " << season.Count("RA") << " races, " << season.Count("SE") << " runners, "
+        << horses.size() << " horses and " << season.Count("UM") << " horse masters of " << r.from
+        << " to " << r.out << "\n";
     return kToolOk;
   }
   // A season at a time: the world between seasons is small, a season's
@@ -85,16 +104,19 @@ int Generate(const char* command, const std::vector<std::string>& args, bool fol
   devtools::GeneratedSeason season;
   while (span.Next(&season)) {
     if (!season.problem.empty()) return fail(season.problem);
-    const bool written = folder ? devtools::WriteSeasonFolder(RealFileSystem(), season, r.out, &error)
-                                : file.Add(season, &error);
+    const bool written = folder
+                             ? devtools::WriteSeasonFolder(RealFileSystem(), season, r.out, &error)
+                             : file.Add(season, &error);
     if (!written) return fail(error);
     races += season.Count("RA");
     runners += season.Count("SE");
-    horses += season.Count("UM");
+    masters += season.Count("UM");
+    AddHorses(season, horses);
   }
   if (!folder && !file.Finish(&error)) return fail(error);
-  out << "wrote " << races << " races, " << runners << " runners and " << horses
-      << " horse masters of " << r.from << "-" << r.to << " to " << r.out << "\n";
+  out << "wrote " << races << " races, " << runners << " runners, " << horses.size()
+      << " horses and " << masters << " horse masters of " << r.from << "-" << r.to << " to "
+      << r.out << "\n";
   return kToolOk;
 }
 

@@ -2,6 +2,10 @@
 // one notice and the summary.
 #include "userdata/comment_import.h"
 
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/common_dialogs.h"
@@ -159,6 +163,50 @@ std::string ConflictName(CommentImportKind kind, const CommentImportLine& l) {
   return std::string(TrimBlanks(RaceKeyText(PartText(l.key, race_key::Race), 8)));
 }
 
+// The comment a run gives a key, written once at the end of the run. Joins
+// grow it without copying what it holds (the parts put before are kept in
+// the order they came and joined once), so n lines of one key cost their
+// own length, not n times the comment's.
+class PendingComment {
+ public:
+  PendingComment(CommentImportLine line, std::string stored)
+      : line_(std::move(line)), body_(std::move(stored)), length_(body_.size()) {}
+  const CommentImportLine& line() const { return line_; }
+  bool Empty() const { return length_ == 0; }
+  bool Equals(std::string_view text) const { return length_ == text.size() && Text() == text; }
+  void Set(std::string_view text) {
+    before_.clear();
+    body_ = std::string(text);
+    length_ = body_.size();
+  }
+  void Append(std::string_view separator, std::string_view text) {
+    body_.append(separator).append(text);
+    length_ += separator.size() + text.size();
+  }
+  void Prepend(std::string_view text, std::string_view separator) {
+    before_.push_back(std::string(text).append(separator));
+    length_ += text.size() + separator.size();
+  }
+  std::string Text() const {
+    std::string t;
+    t.reserve(length_);
+    for (auto it = before_.rbegin(); it != before_.rend(); ++it) t += *it;
+    return t + body_;
+  }
+
+ private:
+  CommentImportLine line_;
+  std::vector<std::string> before_;  // the latest first once reversed
+  std::string body_;
+  size_t length_;
+};
+
+// What tells the stored comments of a kind apart.
+std::string PendingKey(CommentImportKind kind, const CommentImportLine& l) {
+  if (KisiChokKind(kind)) return std::to_string(l.code);
+  return KolKind(kind) ? l.key + l.mmdd : l.key;
+}
+
 }  // namespace
 
 std::string CommentImportKindName(CommentImportKind kind) {
@@ -206,35 +254,45 @@ CommentImportResult ImportCommentLines(CommentImportKind kind,
   ImportRun run(lines.size(), busy);
   CommentFileBatch batch;
   int choice = kImportAfter;  // the per-conflict dialog's first focus, then its last answer
+  // The keys given a comment so far, in the order first met.
+  std::vector<PendingComment> pending;
+  std::unordered_map<std::string, size_t> pendingAt;
   std::vector<std::string> f;
   CommentImportLine line;
   for (size_t step = 0; step < lines.size(); ++step) {
     run.Step(step + 1);
     const std::string& text = lines[backwards ? lines.size() - 1 - step : step];
-    // Spreadsheets copy their cells as TAB-separated lines.
-    SplitCsvLine(text, f, text.find('\t') != std::string::npos);
+    // Spreadsheets copy their cells as TAB-separated lines; the first
+    // field tells which, so a comment keeps a tab or comma of its own.
+    SplitImportLine(text, f);
     if (!FindCommentImportLine(kind, f, &line, &result.otherLength)) continue;
     const bool refused = StoreRefuses(kind, line);
-    // The lines of one file follow each other (a day's runners): each file
-    // is written once for them. A failed write was shown by the store.
+    // The store files are held by the batch and written once at the end.
+    // A failed read was shown by the store.
     if (!refused && !batch.Use(StoreFileOf(kind, line))) {
       result.failed = true;
       break;
     }
-    const std::string stored = StoredComment(kind, line);
+    // A key given a comment earlier in the run has that comment as stored.
+    const std::string id = refused ? std::string() : PendingKey(kind, line);
+    const auto seen = refused ? pendingAt.end() : pendingAt.find(id);
+    PendingComment current = seen != pendingAt.end()
+                                 ? PendingComment(line, {})
+                                 : PendingComment(line, StoredComment(kind, line));
+    PendingComment& stored = seen != pendingAt.end() ? pending[seen->second] : current;
     int* counter = nullptr;
-    std::string value = line.comment;
-    if (stored.empty()) {
+    int action = kImportOverwrite;
+    if (stored.Empty()) {
       counter = &c.added;
-    } else if (stored == line.comment && skipIdentical) {
+    } else if (skipIdentical && stored.Equals(line.comment)) {
       ++c.identical;
       continue;
     } else {
-      int action = mode;
+      action = mode;
       if (mode == kImportAsk) {
         const std::string title =
             "[" + ConflictName(kind, line) + SJ(u8"]の") + CommentImportKindName(kind);
-        action = AskCommentOverwrite(&choice, "", title, stored, line.comment);
+        action = AskCommentOverwrite(&choice, "", title, stored.Text(), line.comment);
         if (action < kImportOverwrite || action > kImportBefore) break;  // "中止" or closed
       }
       if (action == kImportSkip) {
@@ -242,14 +300,26 @@ CommentImportResult ImportCommentLines(CommentImportKind kind,
         continue;
       }
       counter = action == kImportOverwrite ? &c.overwritten : &c.joined;
-      if (action == kImportAfter) value = stored + separator + line.comment;
-      if (action == kImportBefore) value = line.comment + separator + stored;
-    }
-    if (!refused && !StoreComment(kind, line, value)) {
-      result.failed = true;
-      break;
     }
     ++*counter;
+    // A line whose racecourse the store refuses is counted by its action
+    // and written nowhere.
+    if (refused) continue;
+    if (action == kImportAfter) {
+      stored.Append(separator, line.comment);
+    } else if (action == kImportBefore) {
+      stored.Prepend(line.comment, separator);
+    } else {
+      stored.Set(line.comment);
+    }
+    if (seen == pendingAt.end()) {
+      pendingAt.emplace(id, pending.size());
+      pending.push_back(std::move(current));
+    }
+  }
+  for (const PendingComment& p : pending) {
+    if (result.failed) break;
+    if (!StoreComment(kind, p.line(), p.Text())) result.failed = true;  // shown by the store
   }
   if (!result.failed && !batch.Flush()) result.failed = true;
   return result;

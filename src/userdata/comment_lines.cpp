@@ -130,11 +130,9 @@ bool ReadComment(std::string_view fileName, std::string_view key, const CommentL
                  std::string* text) {
   text->clear();
   if (fileName.empty() || key.empty()) return false;
-  if (const CommentFileBatch::Copy* copy = CommentFileBatch::CopyOf(fileName)) {
-    for (const std::string& line : copy->lines) {
-      if (StartsWithKey(line, key)) return CommentOfLine(line, layout, text);
-    }
-    return false;
+  if (CommentFileBatch::Copy* copy = CommentFileBatch::CopyOf(fileName)) {
+    const std::string* line = copy->Find(key);
+    return line != nullptr && CommentOfLine(*line, layout, text);
   }
   std::string bytes;
   if (!ReadWholeFile(Vlm().files(), SjisToPath(fileName), &bytes).ok()) return false;
@@ -147,8 +145,8 @@ bool ReadComment(std::string_view fileName, std::string_view key, const CommentL
 bool ReplaceCommentLine(std::string_view fileName, std::string_view key, std::string_view line) {
   if (fileName.empty() || key.empty()) return false;
   if (CommentFileBatch::Copy* copy = CommentFileBatch::CopyOf(fileName)) {
-    EraseFirst(copy->lines, key);
-    copy->lines.emplace_back(line);
+    copy->Erase(key);
+    copy->Append(std::string(line));
     copy->changed = true;
     return true;
   }
@@ -164,7 +162,7 @@ bool ReplaceCommentLine(std::string_view fileName, std::string_view key, std::st
 bool RemoveCommentLine(std::string_view fileName, std::string_view key) {
   if (fileName.empty() || key.empty()) return false;
   if (CommentFileBatch::Copy* copy = CommentFileBatch::CopyOf(fileName)) {
-    if (!copy->exists || !EraseFirst(copy->lines, key)) return false;
+    if (!copy->exists || !copy->Erase(key)) return false;
     copy->changed = true;
     return true;
   }
@@ -189,40 +187,109 @@ CommentFileBatch::~CommentFileBatch() {
 }
 
 bool CommentFileBatch::Use(std::string_view fileName) {
-  if (holding_ && file_ == fileName) return true;
-  const bool flushed = Flush();
-  holding_ = false;
-  if (!flushed) return false;
   // A second batch holds nothing: its changes are written as always.
   if (g_openBatch != this || fileName.empty()) return true;
-  copy_ = Copy();
-  if (!LoadLines(fileName, &copy_.lines, &copy_.exists)) return false;
-  file_ = std::string(fileName);
-  holding_ = true;
+  if (byName_.contains(std::string(fileName))) return true;
+  auto held = std::make_unique<Held>();
+  held->name = std::string(fileName);
+  std::vector<std::string> lines;
+  if (!LoadLines(fileName, &lines, &held->copy.exists)) return false;
+  held->copy.Load(std::move(lines));
+  byName_[held->name] = held.get();
+  held_.push_back(std::move(held));
   return true;
 }
 
 bool CommentFileBatch::Flush() {
-  if (!holding_ || !copy_.changed) return true;
-  copy_.changed = false;
-  bool saved = false;
-  if (copy_.exists) {
-    saved = SaveStringsToFile(copy_.lines, file_);
-  } else {
-    // A new file, made as a single replacement makes one.
-    std::string text = JoinTextLines(copy_.lines);
-    if (text.size() >= 2) text.resize(text.size() - 2);
-    saved = SaveTextFile(file_, text);
+  for (size_t i = 0; i < held_.size(); ++i) {
+    Copy& copy = held_[i]->copy;
+    if (!copy.changed) continue;
+    const std::string& file = held_[i]->name;
+    bool saved = false;
+    if (copy.exists) {
+      saved = SaveStringsToFile(copy.Lines(), file);
+    } else {
+      // A new file, made as a single replacement makes one.
+      std::string text = JoinTextLines(copy.Lines());
+      if (text.size() >= 2) text.resize(text.size() - 2);
+      saved = SaveTextFile(file, text);
+    }
+    if (!saved) {
+      // This file and the later ones keep what they held; reads go to them.
+      for (size_t j = i; j < held_.size(); ++j) byName_.erase(held_[j]->name);
+      held_.resize(i);
+      return false;
+    }
+    copy.changed = false;
+    copy.exists = true;
   }
-  // After a failure the file keeps what it held, and reads go to it again.
-  holding_ = saved;
-  copy_.exists = true;
-  return saved;
+  return true;
 }
 
 CommentFileBatch::Copy* CommentFileBatch::CopyOf(std::string_view fileName) {
   CommentFileBatch* b = g_openBatch;
-  return b != nullptr && b->holding_ && b->file_ == fileName ? &b->copy_ : nullptr;
+  if (b == nullptr) return nullptr;
+  const auto it = b->byName_.find(std::string(fileName));
+  return it != b->byName_.end() ? &it->second->copy : nullptr;
+}
+
+void CommentFileBatch::Copy::Load(std::vector<std::string> lines) {
+  lines_ = std::move(lines);
+  erased_.assign(lines_.size(), false);
+  erasedCount_ = 0;
+  byKey_.clear();
+}
+
+std::deque<size_t>* CommentFileBatch::Copy::LinesOf(std::string_view key) {
+  if (key.empty()) return nullptr;
+  auto [byLength, made] = byKey_.try_emplace(key.size());
+  auto& index = byLength->second;
+  if (made) {
+    for (size_t i = 0; i < lines_.size(); ++i) {
+      if (!erased_[i] && lines_[i].size() >= key.size())
+        index[lines_[i].substr(0, key.size())].push_back(i);
+    }
+  }
+  const auto it = index.find(std::string(key));
+  if (it == index.end()) return nullptr;
+  std::deque<size_t>& numbers = it->second;
+  while (!numbers.empty() && erased_[numbers.front()]) numbers.pop_front();
+  return &numbers;
+}
+
+const std::string* CommentFileBatch::Copy::Find(std::string_view key) {
+  std::deque<size_t>* numbers = LinesOf(key);
+  return numbers != nullptr && !numbers->empty() ? &lines_[numbers->front()] : nullptr;
+}
+
+bool CommentFileBatch::Copy::Erase(std::string_view key) {
+  std::deque<size_t>* numbers = LinesOf(key);
+  if (numbers == nullptr || numbers->empty()) return false;
+  erased_[numbers->front()] = true;
+  numbers->pop_front();
+  ++erasedCount_;
+  return true;
+}
+
+void CommentFileBatch::Copy::Append(std::string line) {
+  // Overwrites leave erased lines behind: once they are half of the copy it
+  // is made again of the lines left, so it keeps the size of the file.
+  if (erasedCount_ > 64 && erasedCount_ * 2 > lines_.size()) Load(Lines());
+  const size_t number = lines_.size();
+  for (auto& [length, index] : byKey_) {
+    if (line.size() >= length) index[line.substr(0, length)].push_back(number);
+  }
+  lines_.push_back(std::move(line));
+  erased_.push_back(false);
+}
+
+std::vector<std::string> CommentFileBatch::Copy::Lines() const {
+  std::vector<std::string> out;
+  out.reserve(lines_.size());
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (!erased_[i]) out.push_back(lines_[i]);
+  }
+  return out;
 }
 
 }  // namespace zelq

@@ -5,8 +5,11 @@
 // it changes something, writes the whole file again through a temporary file
 // and a rename, so a failed write leaves the old file as it was.
 
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zelq {
@@ -48,11 +51,14 @@ bool ReplaceCommentLine(std::string_view fileName, std::string_view key, std::st
 bool RemoveCommentLine(std::string_view fileName, std::string_view key);
 
 // A run of changes written once per file: while a batch is open, the reads
-// and changes of its current file (Use) go to a copy of the file's lines,
-// which Flush (or Use of another file, or the end of the batch) writes whole
-// through a temporary file and a rename when it changed. Other files are
-// read and written as always. Bulk imports open one, so that a day's file is
-// not written again for each of its lines. One batch at a time.
+// and changes of the files it holds (Use) go to copies of their lines,
+// which Flush (or the end of the batch) writes whole, each through a
+// temporary file and a rename, when they changed. Other files are read and
+// written as always. Bulk imports open one, so that a file is written once
+// however its lines come in the input (a day's runners, or two meetings
+// in turn), and a key is found in a copy without a scan of its lines: the
+// import's time follows its input, not the size of the files. One batch at
+// a time.
 class CommentFileBatch {
  public:
   CommentFileBatch();
@@ -61,28 +67,53 @@ class CommentFileBatch {
   CommentFileBatch(const CommentFileBatch&) = delete;
   CommentFileBatch& operator=(const CommentFileBatch&) = delete;
 
-  // Makes `fileName` the current file, the one before flushed first. False,
-  // after the failure was shown, when that write failed or the new file
-  // exists but cannot be read; no file is current then. A batch opened while
-  // another is open holds no file.
+  // Makes the batch hold `fileName` (read the first time). False, after the
+  // failure was shown, when the file exists but cannot be read; the batch
+  // does not hold it then. A batch opened while another is open holds no
+  // file.
   bool Use(std::string_view fileName);
-  // Writes the current file's copy when it changed; false after a shown
-  // failure (the file keeps what it held before).
+  // Writes the copies that changed, in the order their files were first
+  // used. At the first failure (shown) it stops and gives false: that file
+  // and the ones after it keep what they held, and reads go to them again.
   bool Flush();
 
-  // For the line routines above: the open batch's copy of `fileName`, or
-  // nullptr when no batch holds that file.
-  struct Copy {
-    std::vector<std::string> lines;
+  // One file's lines as the batch holds them.
+  class Copy {
+   public:
     bool exists = false;
     bool changed = false;
+
+    void Load(std::vector<std::string> lines);
+    // The first line that starts with `key` (not empty), or nullptr.
+    const std::string* Find(std::string_view key);
+    // Removes the first line of `key`; true when there was one.
+    bool Erase(std::string_view key);
+    void Append(std::string line);
+    // The lines left, in their order.
+    std::vector<std::string> Lines() const;
+
+   private:
+    // The numbers of the lines whose first `length` bytes are `key`, in
+    // order; erased lines are dropped from the front when met.
+    std::deque<size_t>* LinesOf(std::string_view key);
+
+    std::vector<std::string> lines_;
+    std::vector<bool> erased_;
+    size_t erasedCount_ = 0;
+    // Per key length (a store's keys have one), the lines by their key.
+    std::unordered_map<size_t, std::unordered_map<std::string, std::deque<size_t>>> byKey_;
   };
+  // For the line routines above: the open batch's copy of `fileName`, or
+  // nullptr when no batch holds that file.
   static Copy* CopyOf(std::string_view fileName);
 
  private:
-  std::string file_;
-  Copy copy_;
-  bool holding_ = false;
+  struct Held {
+    std::string name;
+    Copy copy;
+  };
+  std::vector<std::unique_ptr<Held>> held_;  // in the order of first use
+  std::unordered_map<std::string, Held*> byName_;
 };
 
 }  // namespace zelq

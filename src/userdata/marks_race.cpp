@@ -87,27 +87,78 @@ bool SetRaceMark(std::string_view raceKey, std::string_view mark, int kind, bool
   const std::string_view key8 = PartOf(raceKey, race_key::Race);
   const std::string name = RaceMarkFileName(key8, kind);
   if (name.empty()) return false;
-  if (!StatStoreFile(name).exists &&
-      !(kind == 1 ? CreateUmaMarkFile(key8, 1) : CreateRaceMarkFile(key8, kind))) {
-    return false;
+  StoreFile* file = RaceMarkFiles::Find(name);
+  std::unique_ptr<StoreFile> own;
+  if (file == nullptr) {
+    if (!StatStoreFile(name).exists &&
+        !(kind == 1 ? CreateUmaMarkFile(key8, 1) : CreateRaceMarkFile(key8, kind))) {
+      return false;
+    }
+    own = std::make_unique<StoreFile>();
+    const IoStatus status = own->Open(name, AccessMode::kReadWrite);
+    if (!status.ok()) {
+      ShowStoreIoError(name, status);
+      return false;
+    }
+    file = own.get();
+    RaceMarkFiles::Keep(name, own);
   }
-  StoreFile file;
-  const IoStatus status = file.Open(name, AccessMode::kReadWrite);
-  if (!status.ok()) {
-    ShowStoreIoError(name, status);
-    return false;
-  }
+  const bool held = own == nullptr;
   const int64_t p = MarkOffset(*key, kind);
-  bool ok = p < file.Size() ||
-            (kind == 1 ? ExtendUmaMarkFile(file, key8) : ExtendRaceMarkFile(file, key8));
-  ok = ok && file.WriteAt(p, mark);
-  ok = file.Close() && ok;
+  bool ok = p < file->Size() ||
+            (kind == 1 ? ExtendUmaMarkFile(*file, key8) : ExtendRaceMarkFile(*file, key8));
+  ok = ok && file->WriteAt(p, mark);
+  if (!held) ok = file->Close() && ok;
   if (!ok) {
+    if (held) RaceMarkFiles::Drop(name);
     ShowSaveFailure(name);
     return false;
   }
   if (notify) AnnounceMarkChange(key8, 50 + kind);
   return true;
+}
+
+namespace {
+RaceMarkFiles* g_markRun = nullptr;
+}  // namespace
+
+RaceMarkFiles::RaceMarkFiles() {
+  if (g_markRun == nullptr) g_markRun = this;
+}
+
+RaceMarkFiles::~RaceMarkFiles() {
+  Close();
+  if (g_markRun == this) g_markRun = nullptr;
+}
+
+bool RaceMarkFiles::Close() {
+  bool ok = true;
+  for (auto& [name, file] : files_) {
+    if (!file->Close()) {
+      ShowSaveFailure(name);
+      ok = false;
+    }
+  }
+  files_.clear();
+  return ok;
+}
+
+StoreFile* RaceMarkFiles::Find(std::string_view name) {
+  if (g_markRun == nullptr) return nullptr;
+  const auto it = g_markRun->files_.find(std::string(name));
+  return it != g_markRun->files_.end() ? it->second.get() : nullptr;
+}
+
+void RaceMarkFiles::Keep(std::string_view name, std::unique_ptr<StoreFile>& file) {
+  if (g_markRun != nullptr) g_markRun->files_.emplace(std::string(name), std::move(file));
+}
+
+void RaceMarkFiles::Drop(std::string_view name) {
+  if (g_markRun == nullptr) return;
+  const auto it = g_markRun->files_.find(std::string(name));
+  if (it == g_markRun->files_.end()) return;
+  it->second->Close();
+  g_markRun->files_.erase(it);
 }
 
 std::string ChooseRaceMark(std::string_view raceKey, int kind, bool placeX, bool placeY) {

@@ -3,8 +3,10 @@
 // kinds. Kind 1 lives in the horse-mark file of set 1 (bytes 0-5 of the race
 // record), kinds 2 and 3 in race-mark files of their own (marks_layout.h).
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "store/store_file.h"
 
@@ -32,6 +34,34 @@ bool ExtendRaceMarkFile(StoreFile& file, std::string_view raceKey);
 // (shown). With `notify`, a stored mark records the race key and 50 + kind
 // as the changed mark and broadcasts kRefreshMarks.
 bool SetRaceMark(std::string_view raceKey, std::string_view mark, int kind, bool notify);
+
+// The mark files a run of SetRaceMark calls writes, held open while the
+// run lasts: an import of many marks opens each file once, not once per
+// mark (the opening and closing were most of a mark's cost). The marks are
+// written in place at once, so reads see them as always. One run at a time;
+// a run opened while another is open holds nothing.
+class RaceMarkFiles {
+ public:
+  RaceMarkFiles();
+  // Closes; a failure is shown.
+  ~RaceMarkFiles();
+  RaceMarkFiles(const RaceMarkFiles&) = delete;
+  RaceMarkFiles& operator=(const RaceMarkFiles&) = delete;
+  // Closes every file held; false when a close failed (shown).
+  bool Close();
+
+  // For SetRaceMark: the open run's file of `name`, or nullptr when it holds
+  // none (or no run is open).
+  static StoreFile* Find(std::string_view name);
+  // Takes the file opened for writing when a run is open (`file` is then
+  // empty); without a run the caller keeps and closes it.
+  static void Keep(std::string_view name, std::unique_ptr<StoreFile>& file);
+  // Closes and forgets a file whose write failed.
+  static void Drop(std::string_view name);
+
+ private:
+  std::unordered_map<std::string, std::unique_ptr<StoreFile>> files_;
+};
 
 // The race-mark chooser. Its answer is filled with blanks to 6 bytes; a
 // blank text part makes it six blanks (a clear). With a race key the mark is

@@ -1,5 +1,9 @@
 #include "userdata/race_mark_import.h"
 
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "app/tvlm.h"
 #include "foundation/csv_fields.h"
 #include "foundation/sjis_literal.h"
@@ -39,14 +43,18 @@ RaceMarkImportResult ImportRaceMarkLines(int kind, const std::vector<std::string
   RaceMarkImportResult result;
   if (kind < 1 || kind > 3) return result;
   ImportRun run(lines.size(), busy);
+  // Marks always overwrite: each race keeps the last mark of the file, and
+  // is written once at the end, however often its lines come.
+  std::vector<std::pair<std::string, std::string>> last;  // race, mark; in the order first met
+  std::unordered_map<std::string, size_t> at;
   std::vector<std::string> f;
   for (size_t n = 0; n < lines.size(); ++n) {
     run.Step(n + 1);
-    SplitCsvLine(lines[n], f, lines[n].find('\t') != std::string::npos);
+    SplitImportLine(lines[n], f);
     std::string key;
     size_t valueField = 0;
     if (!FindRaceImportKey(f, &key, &valueField)) continue;
-    const std::string mark =
+    std::string mark =
         FitBytes(f[valueField] + std::string(marks::kRaceMarkSize, ' '), marks::kRaceMarkSize);
     // A race the store keeps no mark for (not 01-10, a race above 12) is
     // refused without a message: it counts as unknown.
@@ -56,12 +64,22 @@ RaceMarkImportResult ImportRaceMarkLines(int kind, const std::vector<std::string
       ++result.counts.unknown;
       continue;
     }
+    const auto [it, first] = at.try_emplace(key, last.size());
+    if (first) {
+      last.emplace_back(std::move(key), std::move(mark));
+    } else {
+      last[it->second].second = std::move(mark);
+    }
+    ++result.counts.registered;
+  }
+  RaceMarkFiles files;
+  for (const auto& [key, mark] : last) {
     if (!SetRaceMark(key, mark, kind, false)) {
       result.failed = true;  // shown by the store
       break;
     }
-    ++result.counts.registered;
   }
+  if (!files.Close()) result.failed = true;  // shown
   return result;
 }
 

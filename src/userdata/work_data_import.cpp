@@ -23,10 +23,6 @@ constexpr size_t kRaceKeyLength = 8;
 constexpr size_t kPedigreeNoLength = 10;
 constexpr size_t kHorseKeyLength = 8;
 
-void SplitListLine(const std::string& line, std::vector<std::string>& f) {
-  SplitCsvLine(line, f, line.find('\t') != std::string::npos);
-}
-
 // A race id of 12 to 18 characters as the race key of its length; dated
 // keys (12 and 14) are completed by the calendar first.
 std::string ListIdAsRaceKey(std::string id) {
@@ -73,7 +69,7 @@ std::vector<std::string> RaceWorkDataEntries(const std::vector<std::string>& lin
   std::vector<std::string> entries;
   std::vector<std::string> f;
   for (const std::string& line : lines) {
-    SplitListLine(line, f);
+    SplitImportLine(line, f);
     const int at = FindRaceKeyLine(f, 2, false);
     if (at < 0) continue;
     const size_t i = static_cast<size_t>(at);
@@ -87,7 +83,7 @@ std::vector<std::string> UmaWorkDataEntries(const std::vector<std::string>& line
   std::vector<std::string> entries;
   std::vector<std::string> f;
   for (const std::string& line : lines) {
-    SplitListLine(line, f);
+    SplitImportLine(line, f);
     for (size_t i = 0; i < 4 && i + 1 < f.size(); ++i) {
       if (f[i + 1].empty()) continue;
       std::string entry = UmaEntry(f[i], f[i + 1]);
@@ -105,7 +101,7 @@ std::vector<std::string> RaceIdListKeys(const std::vector<std::string>& lines) {
   std::vector<std::string> f;
   bool noted = false;
   for (const std::string& line : lines) {
-    SplitListLine(line, f);
+    SplitImportLine(line, f);
     int at = FindRaceKeyLine(f, 1, false);
     if (at < 0) {
       at = FindRaceKeyLine(f, 1, true);
@@ -120,7 +116,7 @@ std::vector<std::string> RaceIdListKeys(const std::vector<std::string>& lines) {
       // Ids separated by blanks, as some pages list them.
       std::string commas = line;
       for (char& c : commas) c = c == ' ' ? ',' : c;
-      SplitCsvLine(commas, f);
+      SplitImportLine(commas, f);
       at = FindRaceKeyLine(f, 1, false);
     }
     if (at < 0) continue;

@@ -24,7 +24,9 @@ const GeneratedSeason& FullSeason() {
 }
 
 // The field at a 1-based position, as the published layouts give it.
-std::string_view At(std::string_view record, int pos, int len) { return FieldView(record, pos - 1, len); }
+std::string_view At(std::string_view record, int pos, int len) {
+  return FieldView(record, pos - 1, len);
+}
 
 // Calls fn(record) for every record of a kind.
 template <typename Fn>
@@ -41,11 +43,12 @@ std::string FirstProblem(const GeneratedSeason& s) {
   if (!s.problem.empty()) return "generator: " + s.problem;
   const std::map<std::string, std::string> specOf = {
       {"RA", "RACE"}, {"SE", "RACE"}, {"HR", "RACE"}, {"H1", "RACE"}, {"H6", "RACE"},
-      {"UM", "DIFF"}, {"KS", "DIFF"}, {"CH", "DIFF"}, {"BN", "DIFF"}, {"BR", "DIFF"},
-      {"HN", "BLOD"}, {"SK", "BLOD"}, {"YS", "YSCH"}};
+      {"WF", "RACE"}, {"UM", "DIFF"}, {"KS", "DIFF"}, {"CH", "DIFF"}, {"BN", "DIFF"},
+      {"BR", "DIFF"}, {"HN", "BLOD"}, {"SK", "BLOD"}, {"YS", "YSCH"}};
   std::string lastStamp;
   for (const JvDataFile& f : s.files) {
-    if (specOf.count(f.kind) == 0 || specOf.at(f.kind) != f.dataSpec) return "data spec of " + f.name;
+    if (specOf.count(f.kind) == 0 || specOf.at(f.kind) != f.dataSpec)
+      return "data spec of " + f.name;
     if (f.stamp <= lastStamp) return "files out of time-stamp order at " + f.name;
     lastStamp = f.stamp;
     const JvLayout* l = FindJvLayout(f.kind);
@@ -69,7 +72,8 @@ std::string FirstProblem(const GeneratedSeason& s) {
   };
   const auto horses = keys("UM", 12, 10), jockeys = keys("KS", 12, 5), trainers = keys("CH", 12, 5),
              owners = keys("BN", 12, 6), breeders = keys("BR", 12, 6), breeding = keys("HN", 12, 8),
-             offspring = keys("SK", 12, 10), payouts = keys("HR", 12, 16), days = keys("YS", 12, 14);
+             offspring = keys("SK", 12, 10), payouts = keys("HR", 12, 16),
+             days = keys("YS", 12, 14);
   std::string problem;
   auto fail = [&](const std::string& what, std::string_view r) {
     if (problem.empty()) problem = what + ": " + std::string(r.substr(0, 40));
@@ -153,7 +157,8 @@ TEST(SeasonGenerator, FullSeasonIsWellFormedAndOfSeasonSize) {
   // All ten central racecourses hold meetings.
   std::set<std::string> courses;
   for (const JvDataFile& f : s.files) {
-    if (f.kind == "YS") ForEachRecord(f, [&](std::string_view r) { courses.emplace(At(r, 20, 2)); });
+    if (f.kind == "YS")
+      ForEachRecord(f, [&](std::string_view r) { courses.emplace(At(r, 20, 2)); });
   }
   EXPECT_EQ(courses.size(), 10u);
 }

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "foundation/folder_lock.h"
+#include "foundation/jv_layouts_master.h"
 #include "support/temp_dir.h"
 #include "tools/tool_command.h"
 
@@ -38,13 +40,15 @@ TEST(ZelqTool, GenerateWritesASeasonFile) {
   EXPECT_NE(bytes.find("\r\nRA7"), std::string::npos);
   // The seed picks the season.
   const std::string other = (dir / "other.txt").string();
-  ASSERT_EQ(Tool({"generate", "--seed", "2", "--small", "--year", "2024", "--out", other}).code, kToolOk);
+  ASSERT_EQ(Tool({"generate", "--seed", "2", "--small", "--year", "2024", "--out", other}).code,
+            kToolOk);
   EXPECT_NE(test::ReadAll(other), bytes);
 }
 
 TEST(ZelqTool, GenerateFolderWritesStoredFiles) {
   test::TempDir dir;
-  const Outcome r = Tool({"generate-folder", "--year", "2023", "--out", dir.path().string(), "--small"});
+  const Outcome r =
+      Tool({"generate-folder", "--year", "2023", "--out", dir.path().string(), "--small"});
   ASSERT_EQ(r.code, kToolOk) << r.err;
   EXPECT_TRUE(fs::is_directory(dir.path() / "stored/RACE"));
   EXPECT_TRUE(fs::is_directory(dir.path() / "stored/DIFF"));
@@ -65,12 +69,32 @@ TEST(ZelqTool, GenerateWritesConsecutiveSeasons) {
   ASSERT_NE(bytes.find("RA72023"), std::string::npos);
   EXPECT_LT(bytes.rfind("RA72022"), bytes.find("RA72023"));
   EXPECT_FALSE(fs::exists(file + ".zelq-tmp"));
+  // Masters sent again are counted as masters, not as further horses.
+  size_t masters = 0;
+  std::set<std::string> horses;
+  for (size_t at = 0; at < bytes.size();) {
+    const size_t end = std::min(bytes.find("\r\n", at), bytes.size());
+    const std::string_view record = std::string_view(bytes).substr(at, end - at);
+    if (record.starts_with("UM")) {
+      ++masters;
+      horses.emplace(jv::UmView(record)[jv::Um::KettoNum]);
+    }
+    at = end + 2;
+  }
+  ASSERT_LT(horses.size(), masters);
+  EXPECT_NE(r.out.find(std::to_string(horses.size()) + " horses and " + std::to_string(masters) +
+                       " horse masters"),
+            std::string::npos)
+      << r.out;
 
   const fs::path folder = dir / "jv";
-  ASSERT_EQ(Tool({"generate-folder", "--from", "2022", "--to", "2023", "--small", "--out", folder.string()}).code,
+  ASSERT_EQ(Tool({"generate-folder", "--from", "2022", "--to", "2023", "--small", "--out",
+                  folder.string()})
+                .code,
             kToolOk);
   std::map<std::string, int> years;
-  for (const auto& e : fs::directory_iterator(folder / "stored/DIFF")) ++years[e.path().filename().string().substr(2, 4)];
+  for (const auto& e : fs::directory_iterator(folder / "stored/DIFF"))
+    ++years[e.path().filename().string().substr(2, 4)];
   EXPECT_EQ(years.size(), 2u);
   EXPECT_TRUE(fs::is_directory(folder / "stored/HOSE"));
 }
@@ -97,7 +121,8 @@ TEST(ZelqTool, BadArgumentsFailWithAMessage) {
       {{"generate-folder", "--year", "2024"}, "--out is required"},
       {{"generate", "--from", "2020", "--out", out}, "--from and --to go together"},
       {{"generate", "--year", "2020", "--from", "2020", "--to", "2021", "--out", out}, "not both"},
-      {{"generate", "--from", "2021", "--to", "2020", "--out", out}, "--to must not be before --from"},
+      {{"generate", "--from", "2021", "--to", "2020", "--out", out},
+       "--to must not be before --from"},
       {{"generate", "--from", "1980", "--to", "2020", "--out", out}, "--from must be a year"},
   };
   for (const Case& c : cases) {
@@ -114,11 +139,13 @@ TEST(ZelqTool, UnwritableTargetFails) {
   const Outcome r = Tool({"generate", "--year", "2024", "--small", "--out", file});
   EXPECT_EQ(r.code, kToolFailed);
   EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
-  const Outcome span = Tool({"generate", "--from", "2023", "--to", "2024", "--small", "--out", file});
+  const Outcome span =
+      Tool({"generate", "--from", "2023", "--to", "2024", "--small", "--out", file});
   EXPECT_EQ(span.code, kToolFailed);
   EXPECT_NE(span.err.find("cannot write"), std::string::npos) << span.err;
   test::WriteAll(dir / "file", "x");
-  const Outcome f = Tool({"generate-folder", "--year", "2024", "--small", "--out", (dir / "file").string()});
+  const Outcome f =
+      Tool({"generate-folder", "--year", "2024", "--small", "--out", (dir / "file").string()});
   EXPECT_EQ(f.code, kToolFailed);
   EXPECT_NE(f.err.find("cannot create folder"), std::string::npos) << f.err;
 }
@@ -129,8 +156,8 @@ TEST(ZelqTool, RegisterStoresFilesIntoADataFolder) {
   const std::string season = (dir / "season.txt").string();
   ASSERT_EQ(Tool({"generate", "--year", "2024", "--small", "--out", season}).code, kToolOk);
   test::WriteAll(dir / "few.txt", "QQ bad line\r\n\r\n");
-  const Outcome r = Tool({"register", "--data-folder", (dir / "DATA").string(), season,
-                          (dir / "few.txt").string()});
+  const Outcome r = Tool(
+      {"register", "--data-folder", (dir / "DATA").string(), season, (dir / "few.txt").string()});
   ASSERT_EQ(r.code, kToolOk) << r.err;
   EXPECT_NE(r.out.find("few.txt: 0 of 2 lines registered"), std::string::npos) << r.out;
   const size_t total = r.out.rfind('\n', r.out.size() - 2);
@@ -144,7 +171,8 @@ TEST(ZelqTool, RegisterStoresFilesIntoADataFolder) {
 std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = test::ReadAll(e.path());
+    if (e.is_regular_file())
+      files[fs::relative(e.path(), folder).string()] = test::ReadAll(e.path());
   }
   return files;
 }
@@ -177,10 +205,11 @@ TEST(ZelqTool, RegisterNamesRefusedLinesAndFailsWhenAStoreFileCannotBeWritten) {
   const std::string good = bytes.substr(um, bytes.find("\r\n", um) - um);
   test::WriteAll(dir / "few.txt", good.substr(0, good.size() - 1) + "\n" + good + "\n");
   fs::create_directories(dir / "DATA");
-  const Outcome few = Tool({"register", "--data-folder", (dir / "DATA").string(),
-                            (dir / "few.txt").string()});
+  const Outcome few =
+      Tool({"register", "--data-folder", (dir / "DATA").string(), (dir / "few.txt").string()});
   EXPECT_EQ(few.code, kToolOk) << few.err;
-  EXPECT_NE(few.out.find("few.txt: 1 of 2 lines registered, 1 refused, 0 failed"), std::string::npos)
+  EXPECT_NE(few.out.find("few.txt: 1 of 2 lines registered, 1 refused, 0 failed"),
+            std::string::npos)
       << few.out;
   EXPECT_NE(few.err.find("few.txt:1: refused, shorter than its layout: UM"), std::string::npos)
       << few.err;
@@ -220,7 +249,8 @@ TEST(ZelqTool, WritingCommandsRefuseAFolderAnotherProcessWrites) {
   for (const auto& args : commands) {
     const Outcome r = Tool(args);
     EXPECT_EQ(r.code, kToolFailed) << args[0];
-    EXPECT_NE(r.err.find("data folder '" + data + "' is being written by process " + std::to_string(other)),
+    EXPECT_NE(r.err.find("data folder '" + data + "' is being written by process " +
+                         std::to_string(other)),
               std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("nothing was written"), std::string::npos) << r.err;
@@ -244,9 +274,9 @@ TEST(ZelqTool, RegisterRefusesMissingFilesAndFolders) {
   } cases[] = {
       {{"register", file}, kToolBadUsage, "--data-folder is required"},
       {{"register", "--data-folder", data}, kToolBadUsage, "name at least one JV-Data file"},
-      {{"register", "--data-folder", (dir / "none").string(), file}, kToolFailed,
-       "does not exist"},
-      {{"register", "--data-folder", data, file, (dir / "none.txt").string()}, kToolFailed,
+      {{"register", "--data-folder", (dir / "none").string(), file}, kToolFailed, "does not exist"},
+      {{"register", "--data-folder", data, file, (dir / "none.txt").string()},
+       kToolFailed,
        "none.txt' does not exist"},
       {{"register", "--data-folder", data, "--small", file}, kToolBadUsage, "unknown argument"},
   };
@@ -263,10 +293,16 @@ TEST(ZelqTool, JvRegisterRegistersAGeneratedFolderAndThenOnlyWhatIsNew) {
   std::filesystem::create_directories(data);
   ASSERT_EQ(Tool({"generate-folder", "--year", "2024", "--out", jv, "--small"}).code, kToolOk);
 
-  const Outcome setup = Tool({"jv-register", "--jv-folder", jv, "--data-folder", data, "--mode", "setup"});
+  const Outcome setup =
+      Tool({"jv-register", "--jv-folder", jv, "--data-folder", data, "--mode", "setup"});
   ASSERT_EQ(setup.code, kToolOk) << setup.err;
   EXPECT_NE(setup.out.find("\nRA 96\n"), std::string::npos) << setup.out;
   EXPECT_NE(setup.out.find(" 0 refused"), std::string::npos) << setup.out;
+  // The WIN5 of the season's two Sundays.
+  EXPECT_NE(setup.out.find("\nWF 2\n"), std::string::npos) << setup.out;
+  for (const char* day : {"WF240107.DAT", "WF240114.DAT"}) {
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "W5_DATA" / "2024" / day)) << day;
+  }
   EXPECT_TRUE(std::filesystem::exists(dir / "data" / "Setup.log"));
   EXPECT_TRUE(std::filesystem::exists(dir / "data" / "ZELQ.INI"));
 
@@ -282,8 +318,8 @@ TEST(ZelqTool, JvRegisterFailsWhileAStoreFileCannotBeWrittenAndKeepsTheFromTime)
   ASSERT_EQ(Tool({"generate-folder", "--year", "2024", "--out", jv, "--small"}).code, kToolOk);
   // The trainer master replaced by a folder: its records cannot be stored.
   std::filesystem::create_directories(dir / "data" / "ZEL_CHOK.DAT");
-  const std::vector<std::string> args = {"jv-register", "--jv-folder", jv, "--data-folder", data,
-                                         "--mode", "setup"};
+  const std::vector<std::string> args = {"jv-register", "--jv-folder", jv,     "--data-folder",
+                                         data,          "--mode",      "setup"};
   const Outcome failed = Tool(args);
   EXPECT_EQ(failed.code, kToolFailed);
   EXPECT_EQ(failed.out.find(" 0 failed"), std::string::npos) << failed.out;
@@ -306,11 +342,14 @@ TEST(ZelqTool, JvRegisterRefusesBadArguments) {
     const char* message;
   } cases[] = {
       {{"jv-register", "--jv-folder", d, "--data-folder", d}, kToolBadUsage, "--mode is required"},
-      {{"jv-register", "--jv-folder", d, "--data-folder", d, "--mode", "fast"}, kToolBadUsage,
+      {{"jv-register", "--jv-folder", d, "--data-folder", d, "--mode", "fast"},
+       kToolBadUsage,
        "--mode must be"},
       {{"jv-register", "--jv-folder", d, "--data-folder", d + "/none", "--mode", "setup"},
-       kToolFailed, "does not exist"},
-      {{"jv-register", "--jv-folder", d, "--data-folder", d, "--mode", "setup"}, kToolFailed,
+       kToolFailed,
+       "does not exist"},
+      {{"jv-register", "--jv-folder", d, "--data-folder", d, "--mode", "setup"},
+       kToolFailed,
        "holds no stored or realtime folder"},
   };
   for (const Case& c : cases) {

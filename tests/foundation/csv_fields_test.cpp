@@ -54,6 +54,41 @@ TEST(CsvFields, SplitCsvLine) {
   }
 }
 
+// An import line is split at the separator that ends its first field
+// only: the tab of a comma-separated comment is text, and so is the comma
+// of a tab-separated one; the fields after the first few are not read.
+TEST(CsvFields, SplitImportLineTakesTheSeparatorOfTheFirstField) {
+  const std::string so = SJ(u8"ソ");  // trail byte 0x5C
+  struct Case {
+    std::string line;
+    Fields fields;
+  } cases[] = {
+      {"RX05231101,a\tb", {"RX05231101", "a\tb"}},
+      {"RX05231101,\"a\tb\"", {"RX05231101", "a\tb"}},
+      {"RX05231101\ta,b", {"RX05231101", "a,b"}},
+      {"\"x,y\"\tz", {"x,y", "z"}},  // a comma inside the quoted first field
+      {" a , b c ,", {"a", "b c", ""}},
+      {"a,\t b\t ,c", {"a", "b", "c"}},  // tabs around a comma-separated field are blanks
+      {"a, \"b \"\" c\" ,d", {"a", "b \" c", "d"}},
+      {"\"open,end", {"open,end"}},
+      {so + "," + so + "\t" + so, {so, so + "\t" + so}},
+      {"a,", {"a", ""}},
+      {"a\t\tb", {"a", "", "b"}},
+      {"", {""}},
+      {"1,2,3,4,5,6,7,8", {"1", "2", "3", "4", "5", "6"}},
+      {std::string(1000, ','), {"", "", "", "", "", ""}},
+  };
+  for (const auto& c : cases) {
+    Fields fields = {"stale"};
+    const int n = SplitImportLine(c.line, fields);
+    EXPECT_EQ(fields, c.fields) << c.line;
+    EXPECT_EQ(n, static_cast<int>(c.fields.size())) << c.line;
+  }
+  Fields two;
+  EXPECT_EQ(SplitImportLine("a,b,c", two, 2), 2);
+  EXPECT_EQ(two, (Fields{"a", "b"}));
+}
+
 TEST(CsvFields, TabSplittingLeavesCommaScanningAlone) {
   Fields fields;
   SplitCsvLine("1,2\t3", fields, true);

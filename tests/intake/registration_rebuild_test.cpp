@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "devtools/jv_folder_writer.h"
 #include "devtools/jv_record_builder.h"
 #include "foundation/sjis_literal.h"
 #include "intake/registration_run.h"
@@ -21,34 +22,35 @@ std::string Built(devtools::JvRecordBuilder& b) {
   return b.Take();
 }
 
-std::string Wf(const char* day, int pool) {
-  devtools::JvRecordBuilder b("WF");
-  b.Header('7', "20240108").Set("Year", std::string(day).substr(0, 4))
-      .Set("MonthDay", std::string(day).substr(4, 4)).Set("HatubaiHyo", pool);
-  return Built(b);
-}
-
 std::string Bt(const char* number, const char* id, const std::string& name) {
   devtools::JvRecordBuilder b("BT");
-  b.Header('1', "20240101").Set("HansyokuNum", number).Set("KeitoId", id)
-      .Set("KeitoName", name).Set("KeitoEx", SJ(u8"系統の解説"));
+  b.Header('1', "20240101")
+      .Set("HansyokuNum", number)
+      .Set("KeitoId", id)
+      .Set("KeitoName", name)
+      .Set("KeitoEx", SJ(u8"系統の解説"));
   return Built(b);
 }
 
 std::string Hs(const char* key, long long price) {
   devtools::JvRecordBuilder b("HS");
-  b.Header('1', "20240801").Set("KettoNum", std::string("20") + key).Set("SaleCode", "000001")
-      .Set("SaleHostName", SJ(u8"日本競走馬協会")).Set("SaleName", SJ(u8"セレクトセール"))
-      .Set("FromDate", "20240708").Set("ToDate", "20240709").Set("Barei", 1).Set("Price", price);
+  b.Header('1', "20240801")
+      .Set("KettoNum", std::string("20") + key)
+      .Set("SaleCode", "000001")
+      .Set("SaleHostName", SJ(u8"日本競走馬協会"))
+      .Set("SaleName", SJ(u8"セレクトセール"))
+      .Set("FromDate", "20240708")
+      .Set("ToDate", "20240709")
+      .Set("Barei", 1)
+      .Set("Price", price);
   return Built(b);
 }
 
 class RegistrationRebuildTest : public test::IntakeTest {
  protected:
   RegistrationRebuildTest() {
+    // The small season holds the WIN5 of its two Sundays.
     WriteSmallSeason();
-    PutJvFile("stored/RACE/WF20240107_20240108100000.txt", Wf("20240107", 1000));
-    PutJvFile("stored/RACE/WF20240114_20240115100000.txt", Wf("20240114", 2000));
     PutJvFile("stored/BLOD/BT2024_20241231100000.txt",
               Bt("01234567", "1A", SJ(u8"サンデー")) + Bt("01234568", "1A2B", SJ(u8"ディープ")));
     PutJvFile("stored/HOSE/HS2024_20241231100000.txt", Hs("23000001", 5000) + Hs("23000002", 9000));
@@ -84,8 +86,8 @@ TEST_F(RegistrationRebuildTest, ARebuildLeavesTheStoreAsAFreshSetupLeavesIt) {
   setup.mode = kRegSetup;
   ASSERT_TRUE(RegistrationRun(vlm(), *link_).Run(setup).completed);
   const std::map<std::string, std::string> fresh = Store();
-  for (const char* rel : {"W5_DATA/2024/WF240107.DAT", "KT_DATA/BT/BT_INDEX.IDX",
-                          "BS_DATA/SaleList.DAT"}) {
+  for (const char* rel :
+       {"W5_DATA/2024/WF240107.DAT", "KT_DATA/BT/BT_INDEX.IDX", "BS_DATA/SaleList.DAT"}) {
     ASSERT_TRUE(fresh.count(rel)) << rel;
   }
 
@@ -122,8 +124,11 @@ TEST_F(RegistrationRebuildTest, AResumedRebuildKeepsWhatItsFirstPartRegistered) 
     return r;
   }());
   for (const char* kind : {"BT", "HS"}) vlm().DeleteKindFiles(kind);
-  Put("SetupResume.txt", "5\r\n19860101000000\r\nRACE/WF20240107_20240108100000.txt\r\n"
-                         "RACE/WF20240114_20240115100000.txt\r\n");
+  std::string note = "5\r\n19860101000000\r\n";
+  for (const devtools::JvDataFile& f : season_.files) {
+    if (f.kind == "WF") note += "RACE/" + devtools::StoredFileName(f) + "\r\n";
+  }
+  Put("SetupResume.txt", note);
   const std::string win5 = test::ReadAll(env_.dir() / "DATA" / "W5_DATA" / "2024" / "WF240107.DAT");
 
   const RegistrationResult r = Run(kRegRebuild);

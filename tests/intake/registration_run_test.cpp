@@ -9,6 +9,7 @@
 #include "foundation/cp932.h"
 #include "foundation/jv_error_text.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/win5_texts.h"
 #include "intake/intake_kinds.h"
 #include "intake/registration_log.h"
 #include "intake_fixture.h"
@@ -94,12 +95,39 @@ TEST_F(RegistrationRunTest, SetupRegistersTheSeasonAndTheNextDifferentialRunOnly
   EXPECT_EQ(again.fromTime, newest);
 
   const std::string stamp = "20250106100000";
-  PutJvFile("stored/DIFF/UM2025_" + stamp + ".txt",
-            Renewed(FirstRecord(FileOf("UM")), "20250106"));
+  PutJvFile("stored/DIFF/UM2025_" + stamp + ".txt", Renewed(FirstRecord(FileOf("UM")), "20250106"));
   const RegistrationResult later = RunMode(kRegDifferential);
   EXPECT_TRUE(later.completed);
   EXPECT_EQ(later.byKind, (std::map<std::string, int>{{"UM", 1}}));
   EXPECT_EQ(later.fromTime, stamp);
+}
+
+// The WIN5 of the season's Sundays reaches the WIN5 routines of the
+// screens: its legs are races of the season, and each day reads as a result.
+TEST_F(RegistrationRunTest, TheSetupStoresTheWin5OfEachSundayForTheScreens) {
+  const devtools::GeneratedSeason& season = WriteSmallSeason();
+  ASSERT_TRUE(RunMode(kRegSetup).completed);
+  // Race ids: the record's fields from the year to the race number.
+  const size_t idAt = static_cast<size_t>(devtools::FindJvLayout("RA")->Find("Year")->Offset());
+  std::set<std::string> races;
+  for (const devtools::JvDataFile& f : season.files) {
+    if (f.kind != "RA") continue;
+    devtools::ForEachRecord(f, [&](std::string_view r) { races.emplace(r.substr(idAt, 16)); });
+  }
+  std::vector<std::string> legs;
+  ASSERT_TRUE(CollectWin5RaceIds(2024, legs));
+  EXPECT_EQ(legs.size(), 10u);
+  for (const std::string& leg : legs) {
+    EXPECT_TRUE(races.count(leg)) << leg;
+    EXPECT_GE(Win5LegOfRace(leg), 1) << leg;
+  }
+  for (const char* day : {"20240107", "20240114"}) {
+    EXPECT_TRUE(HasWin5Data(day)) << day;
+    const std::string text = Win5ResultText(LoadWin5Record(day), 0);
+    EXPECT_NE(text.find(SJ(u8"【成績確定】")), std::string::npos) << day;
+    EXPECT_NE(text.find(SJ(u8"◆発売総票数")), std::string::npos) << day;
+  }
+  EXPECT_FALSE(HasWin5Data("20240106"));
 }
 
 TEST_F(RegistrationRunTest, AStoppedRunKeepsAWholeStoreAndTheNextRunCompletesIt) {
@@ -224,7 +252,8 @@ TEST_F(RegistrationRunTest, ARecordNoWriterTakesSkipsTheRestOfItsFile) {
   EXPECT_EQ(r.refused, 0);
   EXPECT_EQ(r.files, 1);
   EXPECT_EQ(r.unreadByKind, (std::map<std::string, int>{{"ZZ", 1}}));
-  EXPECT_NE(DataFile("Setup.log").find("Not read: DIFF/UM2025_20250106100000.txt line 2 and the lines after it"),
+  EXPECT_NE(DataFile("Setup.log")
+                .find("Not read: DIFF/UM2025_20250106100000.txt line 2 and the lines after it"),
             std::string::npos);
 }
 
@@ -250,11 +279,12 @@ TEST_F(RegistrationRunTest, LinesNotReadAreCountedByKindAndNamedInTheLog) {
   EXPECT_EQ(r.UnreadLines(), 4);
   EXPECT_EQ(r.emptyFiles, 2);
   const std::string log = DataFile("Setup.log");
-  for (const char* line : {"Not read: DIFF/ZZ2025_20250106110000.txt, 2 lines of the unknown kind ZZ",
-                           "Not read: DIFF/ZZ2025_20250106110000.txt, 1 line of the unknown kind QQ",
-                           "Not read: DIFF/XY2025_20250106120000.txt, 1 line of the unknown kind ??",
-                           "Not read: DIFF/UM2025_20250106130000.txt, an empty file",
-                           "Not read: DIFF/UM2025_20250106140000.txt, an empty file"}) {
+  for (const char* line :
+       {"Not read: DIFF/ZZ2025_20250106110000.txt, 2 lines of the unknown kind ZZ",
+        "Not read: DIFF/ZZ2025_20250106110000.txt, 1 line of the unknown kind QQ",
+        "Not read: DIFF/XY2025_20250106120000.txt, 1 line of the unknown kind ??",
+        "Not read: DIFF/UM2025_20250106130000.txt, an empty file",
+        "Not read: DIFF/UM2025_20250106140000.txt, an empty file"}) {
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
   }
 }
@@ -296,8 +326,9 @@ TEST_F(RegistrationRunTest, TheNameChangeMessageFollowsItsSwitch) {
   const std::string first = FirstRecord(FileOf("UM"));
   PutJvFile("stored/DIFF/UM2025_20250106100000.txt",
             Renewed(first, "20250106", SJ(u8"ゼルクニューネーム")));
-  const std::string message = SJ(u8"今回の登録で馬名の変更がありました\r\n"
-                                 u8"詳細はメインメニューから馬名変更ログを確認してください");
+  const std::string message =
+      SJ(u8"今回の登録で馬名の変更がありました\r\n"
+         u8"詳細はメインメニューから馬名変更ログを確認してください");
   vlm().Entd.WindowFlag.SetOn(3, false);
   EXPECT_TRUE(RunMode(kRegSetup).completed);
   EXPECT_TRUE(vlm().NameChanged);

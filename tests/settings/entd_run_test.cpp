@@ -144,6 +144,26 @@ TEST_F(EntdRunTest, ASourceWhoseExtractionFailedStaysInEveryMode) {
   }
 }
 
+// An archive chosen in the entry folder that holds a member of its own
+// name: the member is not extracted over it, and in every mode the archive
+// stays as it was, with a note that says why.
+TEST_F(EntdRunTest, AnArchiveHoldingItsOwnNameInTheEntryFolderStaysWhole) {
+  const std::string bytes =
+      test::StoredLzh({{"A.LZH", std::string(120, 'm')}, {"STX2024.DAT", "times"}});
+  for (AfterExtractMode mode : {AfterExtractMode::kKeepAll, AfterExtractMode::kDeleteAll}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    WriteAll(Entry() / "A.LZH", bytes);
+    EntdRun run(nullptr, mode, PrepareOldFolder());
+    ASSERT_TRUE(run.CanStart());
+    EXPECT_TRUE(run.Run(Vlm().EntdDir, {"A.LZH"}));
+    EXPECT_EQ(ReadAll(Entry() / "A.LZH"), bytes);
+    EXPECT_EQ(ReadAll(Data() / "STX2024.DAT"), "times");
+    ASSERT_EQ(run.keptSources().size(), 1u);
+    EXPECT_EQ(run.keptSources()[0],
+              SJ(u8"A.LZH : 展開しなかったファイル: A.LZH (元ファイルはそのまま残します)"));
+  }
+}
+
 TEST_F(EntdRunTest, AFileLeftInTheEntryFolderIsRegisteredByTheNextRun) {
   WriteAll(Entry() / "STX.DAT", "left by an earlier run");
   WriteAll(Source() / "other.lzh", test::StoredLzh({{"NOTE.TXT", "note"}}));

@@ -172,6 +172,21 @@ TEST_F(EntryRegistrationTest, AStandardTimeFileFromAnArchiveIsCopiedIntoTheDataF
   EXPECT_FALSE(InEntry("STX2024.DAT"));
 }
 
+// A standard-time file whose name differs from the stored one only in
+// letter case replaces it: the data folder keeps one file, under its name,
+// with the new times.
+TEST_F(EntryRegistrationTest, AStandardTimeFileReplacesTheStoredOneOfTheSameNameInAnyCase) {
+  const fs::path data = SjisToPath(Vlm().VelmorDir);
+  WriteAll(data / "STX2024.DAT", "old times");
+  Put("stx2024.dat", "new times");
+  EntryRegistrar reg;
+  EXPECT_TRUE(reg.RegisterEntryFolder());
+  EXPECT_TRUE(reg.stxCopied());
+  EXPECT_EQ(ReadAll(data / "STX2024.DAT"), "new times");
+  EXPECT_FALSE(fs::exists(data / "stx2024.dat"));
+  EXPECT_FALSE(InEntry("stx2024.dat"));
+}
+
 TEST_F(EntryRegistrationTest, PreRaceCommentsFollowTheChoice) {
   const std::string stakeholder = SJ(u8"順調です"), preRace = SJ(u8"気配良好"),
                     memo = SJ(u8"次は距離延長");

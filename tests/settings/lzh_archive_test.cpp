@@ -126,6 +126,48 @@ TEST_F(LzhArchiveTest, OneArchiveReportsEveryRefusalAndWritesTheRest) {
   EXPECT_FALSE(r.Complete());
 }
 
+// A name longer than the file system holds is refused as a "../" name is,
+// and the members after it are written. Half-width katakana are one byte
+// here and three on disk: 86 of them (258 bytes) are too long, 84 (252
+// bytes) fit, though not with a temporary file's suffix added.
+TEST_F(LzhArchiveTest, ANameTooLongForTheFileSystemIsRefusedAndTheRestWritten) {
+  const std::string tooLong(86, '\xB1');  // ｱ
+  const std::string fits(84, '\xB1');
+  const UnlhaResult r = Unlha(
+      Archive(
+          StoredLzh({{"A.DAT", "first"}, {tooLong, "long"}, {fits, "fits"}, {"C.DAT", "third"}})),
+      OutName());
+  EXPECT_TRUE(r.ioError.ok());
+  ASSERT_EQ(r.refused.size(), 1u);
+  EXPECT_EQ(r.refused[0].member, tooLong);
+  EXPECT_EQ(r.refused[0].why, UnlhaRefusal::Why::kNameTooLong);
+  EXPECT_EQ(r.written, (std::vector<std::string>{"A.DAT", fits, "C.DAT"}));
+  EXPECT_EQ(ReadAll(Out() / SjisToPath(fits)), "fits");
+  EXPECT_EQ(Tree().size(), 3u);
+  EXPECT_FALSE(r.Complete());
+}
+
+// An archive in the folder it is extracted into, holding a member of its
+// own name: that member is refused, however the folder is written or
+// reached (through a link too), and the archive keeps its bytes; the other
+// members are written.
+TEST_F(LzhArchiveTest, AMemberOfTheArchivesOwnNameNeverOverwritesIt) {
+  const std::string bytes = StoredLzh({{"A.LZH", std::string(120, 'm')}, {"B.DAT", "second"}});
+  WriteAll(Out() / "A.LZH", bytes);
+  fs::create_directory_symlink(Out(), env_.dir() / "link");
+  for (const std::string& folder : {OutName(), OutName() + "/", PathToSjis(Root()) + "/./RDATA//",
+                                    PathToSjis(env_.dir() / "link")}) {
+    SCOPED_TRACE(folder);
+    const UnlhaResult r = Unlha(PathToSjis(Out() / "A.LZH"), folder);
+    ASSERT_EQ(r.refused.size(), 1u);
+    EXPECT_EQ(r.refused[0].member, "A.LZH");
+    EXPECT_EQ(r.refused[0].why, UnlhaRefusal::Why::kArchiveItself);
+    EXPECT_EQ(r.written, std::vector<std::string>{"B.DAT"});
+    EXPECT_FALSE(r.Complete());
+    EXPECT_EQ(ReadAll(Out() / "A.LZH"), bytes);
+  }
+}
+
 TEST_F(LzhArchiveTest, ADamagedMemberLeavesNothingAndKeepsAnOlderFile) {
   WriteAll(Out() / "B.DAT", "old");
   const UnlhaResult r = Unlha(

@@ -113,9 +113,11 @@ TEST_F(StxCsvTest, ImportCases) {
     const std::string name = FileName("in.csv");
     test::WriteAll(SjisToPath(name), c.text);
     model_.ImportCsv(name);
-    EXPECT_EQ(LastMessage(), SJ(u8"基準タイムCSV形式ファイルの読み込み\r\n\n読み込み行数 ") +
-                                 StrFormat("%5d ", c.read) + SJ(u8"件\r\n有効データ数　") +
-                                 StrFormat("%5d ", c.stored) + SJ(u8"件\r\n\n登録しました。"));
+    EXPECT_EQ(
+        LastMessage(),
+        SJ(u8"基準タイムCSV形式ファイルの読み込み\r\n\n読み込み行数 ") + StrFormat("%5d ", c.read) +
+            SJ(u8"件\r\n有効データ数　") + StrFormat("%5d ", c.stored) + SJ(u8"件\r\n\n") +
+            (c.stored > 0 ? SJ(u8"登録しました。") : SJ(u8"登録できるデータはありませんでした。")));
     EXPECT_EQ(Store().GetRaceStx(c.key), c.value);
   }
   // Written out exactly as the summary says.

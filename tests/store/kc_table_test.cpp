@@ -97,6 +97,20 @@ TEST_F(KCTableTest, ExactNameLookupPadsTheName) {
   EXPECT_EQ(none.KCName.str(), SJ(u8"岡部　　"));
 }
 
+// A malformed master record whose short name ends in a lone lead byte: the
+// table keeps the whole characters before it, and a lookup by the record's
+// name (the same bytes, or the whole characters alone) finds it.
+TEST_F(KCTableTest, AShortNameEndingInALoneLeadByteIsCutToWholeCharacters) {
+  const std::string whole = SJ(u8"武田") + "ABC";
+  Store({Named(4, whole + "\x88"), Named(6, SJ(u8"岡部"))});
+  EXPECT_EQ(vlm().GetKisi(4).KCName.str(), whole);
+  EXPECT_EQ(vlm().GetKisi(6).KCName.str(), SJ(u8"岡部　　"));
+  EXPECT_EQ(vlm().GetKisiByName(whole + "\x88").KCCode, 4);
+  EXPECT_EQ(vlm().GetKisiByName(whole).KCCode, 4);
+  // A name looked up and not found is made of whole characters too.
+  EXPECT_EQ(vlm().GetKisiByName("ABCDEFG").KCName.str(), "ABCDEFG");
+}
+
 TEST_F(KCTableTest, NameMatchPicksByAge) {
   // Today is 2024; with year 0 the reference year is 2022.
   struct Case {

@@ -183,6 +183,23 @@ TEST_F(UmaRecordStoreTest, KeyLookupEdgeCases) {
   EXPECT_EQ(entry.UXName.view().substr(0, 4), "MALE");
 }
 
+// The horse key that the lookup never finds is still stored once: each
+// further delivery replaces its record, as any horse's, and adds no entry.
+TEST_F(UmaRecordStoreTest, TheNeverFoundKeyIsStoredOnce) {
+  ASSERT_TRUE(vlm().StoreUmaRecord(UmRecord("03103429", "BEFORE", '1', "20240101", '1')));
+  ASSERT_TRUE(vlm().StoreUmaRecord(UmRecord("03103430", "HIDDEN", '1', "20240101", '1')));
+  const std::string newer = UmRecord("03103430", "RENAMED", '1', "20240301", '1');
+  ASSERT_TRUE(vlm().StoreUmaRecord(newer));
+  ASSERT_TRUE(vlm().StoreUmaRecord(UmRecord("03103430", "OLDER", '1', "20240201", '1')));
+  EXPECT_EQ(fs::file_size(Data("2003/UD20031.IDX")), 2 * 64u);
+  const std::string data = ReadAll(Data("2003/UM20031.DAT"));
+  ASSERT_EQ(data.size(), 2 * newer.size());
+  EXPECT_EQ(data.substr(newer.size()), newer);
+  EXPECT_EQ(ByKey("03103430"), -1);
+  EXPECT_EQ(ByKey("03103429"), 0);
+  EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(UmaRecordStoreTest, NameSearchRules) {
   const std::string name = SJ(u8"オメガ");
   ASSERT_TRUE(vlm().StoreUmaRecord(UmRecord("20000001", name, '1', "20240101", '2')));

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 
 #include "app/command_registry.h"
 #include "app/tvlm.h"
@@ -44,6 +45,11 @@ void BuildMainMenus(MainWindow& w) {
   // A rebuild replaces the menus whole, so no old item keeps its name.
   for (QAction* a : bar->actions()) delete a->menu();
   bar->clear();
+  // The screens' tool buttons, made again with the menus.
+  QToolBar* tools = w.toolBar();
+  for (QAction* a : tools->actions()) {
+    if (a->property("zelqCommand").isValid()) delete a;
+  }
 
   QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
   // The registered commands, each menu in the order its first command came.
@@ -60,6 +66,12 @@ void BuildMainMenus(MainWindow& w) {
       // The menu panel shows what the store holds now.
       w.menuPanel()->RefreshStatus();
     });
+    if (!c.toolButton.empty() && !c.developerOnly) {
+      QAction* b = tools->addAction(ToQString(c.toolButton));
+      b->setObjectName(QStringLiteral("tb") + QString::fromStdString(c.name));
+      b->setProperty("zelqCommand", QString::fromStdString(c.name));
+      QObject::connect(b, &QAction::triggered, a, &QAction::trigger);
+    }
   }
   file->addSeparator();
   QObject::connect(AddItem(file, QStringLiteral("終了(&X)"), QStringLiteral("mmExit")),

@@ -90,6 +90,9 @@ void FrozenColumns::FollowOverlayTitles() {
   connect(own, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
     if (column < count_ && view_->columnWidth(column) != size) view_->setColumnWidth(column, size);
   });
+  // Its clicks are the grid's (the press and release are handed on), never
+  // a second signal of its own.
+  own->setSectionsClickable(false);
   own->viewport()->installEventFilter(this);
 }
 
@@ -98,14 +101,15 @@ bool FrozenColumns::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) Place();
     return false;
   }
-  // The end of a drag on a fixed title reaches the grid's title row, where
-  // the screens keep the widths dragged.
+  // A press and a release on a fixed title reach the grid's title row too:
+  // there a click sorts (the screens listen to the grid's title row only),
+  // and the end of a drag keeps the widths dragged.
   if (followed_ != nullptr && watched == followed_->viewport()) {
-    if (event->type() == QEvent::MouseButtonRelease) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
       auto* m = static_cast<QMouseEvent*>(event);
       QHeaderView* titles = view_->horizontalHeader();
       const QPointF at = m->position() + QPointF(-titles->offset(), 0);
-      QMouseEvent moved(QEvent::MouseButtonRelease, at, titles->viewport()->mapToGlobal(at), m->button(),
+      QMouseEvent moved(m->type(), at, titles->viewport()->mapToGlobal(at), m->button(),
                         m->buttons(), m->modifiers());
       QCoreApplication::sendEvent(titles->viewport(), &moved);
     }

@@ -5,8 +5,9 @@
 // mouse events to the grid, so clicks, drags, double clicks and pop-up menus
 // on a fixed column act as on the grid itself. A grid that shows its header
 // row gets the fixed columns' titles in the overlay too; a width dragged
-// there is the grid's column width, and the release reaches the grid's
-// title row as after a drag on it.
+// there is the grid's column width, and the press and release reach the
+// grid's title row, so a click on a fixed title is the grid's title click
+// (sectionPressed, sectionClicked) and the end of a drag is as on it.
 
 #include <QObject>
 #include <QPointer>

@@ -88,12 +88,14 @@ bool PayoutRateTable::ParseLine(std::string_view line) {
     rates_.push_back(r);
     return true;
   }
-  if (w[0] == "sale" && (w.size() == 3 || w.size() == 4) && w[1].size() == 1 &&
+  if (w[0] == "sale" && w.size() >= 3 && w.size() <= 5 && w[1].size() == 1 &&
       kBetLetters.find(w[1][0]) != std::string_view::npos && IsDate8(w[2])) {
     Sale s;
     s.column = static_cast<int>(kBetLetters.find(w[1][0]));
     s.from = w[2];
-    if (w.size() == 4 && (!NumberList(w[3], s.places) || s.places.empty())) return false;
+    if (w.size() >= 4 && !NumberList(w[3], s.places)) return false;
+    if (w.size() == 5 && (!NumberList(w[4], s.races) || s.races.empty())) return false;
+    if (w.size() == 4 && s.places.empty()) return false;
     sales_.push_back(s);
     return true;
   }
@@ -144,16 +146,14 @@ bool PayoutRateTable::IsSold(int column, const RaceFacts& race) const {
   for (const Sale& s : sales_) {
     if (s.column != column) continue;
     any = true;
-    if (race.date8.empty()) {
-      // Without the date only a year after every start is sure.
-      if (race.year <= StrToIntZ(std::string_view(s.from).substr(0, 4))) return false;
-      continue;
-    }
-    if (race.date8 >= s.from && (s.places.empty() || Contains(s.places, race.place))) {
+    if (!Contains(s.places, race.place) || !Contains(s.races, race.race)) continue;
+    // Without the date only a year after the line's start is sure.
+    if (race.date8.empty() ? race.year > StrToIntZ(std::string_view(s.from).substr(0, 4))
+                           : race.date8 >= s.from) {
       return true;
     }
   }
-  return !any || race.date8.empty();
+  return !any;
 }
 
 bool PayoutRateTable::Matches(const Special& s, const RaceFacts& race) {
@@ -161,8 +161,8 @@ bool PayoutRateTable::Matches(const Special& s, const RaceFacts& race) {
   if (!s.places.empty() && (race.place == 0 || !Contains(s.places, race.place))) return false;
   if (!s.races.empty() && (race.race == 0 || !Contains(s.races, race.race))) return false;
   if (!s.kinds.empty() && (race.raceKind == 0 || !Contains(s.kinds, race.raceKind))) return false;
-  return s.grades.empty() ||
-         (race.grade != '\0' && race.grade != ' ' && s.grades.find(race.grade) != std::string::npos);
+  return s.grades.empty() || (race.grade != '\0' && race.grade != ' ' &&
+                              s.grades.find(race.grade) != std::string::npos);
 }
 
 const PayoutRateTable::Special* PayoutRateTable::FindSpecial(const RaceFacts& race,

@@ -40,10 +40,11 @@ class PayoutRateTable {
   // The rate of the column in force on the date (tenths of a per cent);
   // 0 before the first rate row or for a bad date.
   int BaseRate(int column, std::string_view date8) const;
-  // Whether the column's bet type was on sale for the race: false before its
-  // sale lines; a line limited to racecourses counts only when the race's
-  // racecourse is one of them. An unknown date counts as on sale only in a
-  // year after every sale line of the type.
+  // Whether the column's bet type was on sale for the race: true when one of
+  // its sale lines holds it, false before them; a line limited to
+  // racecourses or race numbers counts only when the race's are known and
+  // among them. An unknown date counts as on sale only in a year after the
+  // start of such a line.
   bool IsSold(int column, const RaceFacts& race) const;
   // The first raised-payout row of the race that raises the column (any
   // column for -1); nullptr when none. Rows need the date, and a row that
@@ -51,11 +52,11 @@ class PayoutRateTable {
   struct Special {
     std::string from, to;
     std::vector<int> places, races, kinds;
-    std::string grades;       // empty = any
+    std::string grades;  // empty = any
     bool bets[kRateColumns] = {};
-    bool setRate = false;     // "=n" rather than "+n"
+    bool setRate = false;  // "=n" rather than "+n"
     int raise = 0;
-    char tag = '-';           // 'P', '1'..'7' or '-'
+    char tag = '-';  // 'P', '1'..'7' or '-'
   };
   const Special* FindSpecial(const RaceFacts& race, int column) const;
   // The first raised-payout row of the race whose tag is one of `tags`.
@@ -70,6 +71,7 @@ class PayoutRateTable {
     int column = 0;
     std::string from;
     std::vector<int> places;  // empty = every racecourse
+    std::vector<int> races;   // empty = every race number
   };
   bool ParseLine(std::string_view line);
   static bool Matches(const Special& s, const RaceFacts& race);

@@ -21,7 +21,8 @@ bool IsUmarenSold(std::string_view raceKey, int runners);
 bool IsWideSold(std::string_view raceKey, int runners);
 // Exacta and trio, the bet types of 2002.
 bool IsUmatanSold(std::string_view raceKey);
-// Trifecta: from 2004 (the trial meetings of that year first).
+// Trifecta: from 2004 (the trial meetings of that year first), on the last
+// four races of a day until the extension of 2008.
 bool IsSanrentanSold(std::string_view raceKey);
 // Both brackets 1-8 hold runners in a field of `runners`; an equal pair only
 // when that bracket holds two or more.

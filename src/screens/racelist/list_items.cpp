@@ -82,7 +82,6 @@ namespace list_items {
 namespace {
 
 // A previous-run entry holds a run when it was loaded.
-bool HoldsRun(const OS_UD& z) { return z.OSStatus >= kRunLoaded && z.OSStatus <= kRunReloadFailed; }
 
 // Items 35 and 39 without a previous run; every other item stays empty.
 void MissingPrevRun(int item, const OS_UD& r, const ListItemState& st, ListCell& c) {
@@ -115,7 +114,7 @@ ListCell PaintListItem(const ListCellInput& in, const ListItemState& state, List
   OS_UD& row = *in.row;
   if (IsPrevRunItem(in.item)) {
     if (in.prev == nullptr) return cell;
-    if (!list_items::HoldsRun(*in.prev)) {
+    if (!HoldsRun(*in.prev)) {
       list_items::MissingPrevRun(in.item, row, state, cell);
       return cell;
     }

@@ -68,7 +68,6 @@ ThreeLinePart& AddItem(Cx& x, int line, int units, int item, const OS_UD* prev =
 
 int Num(std::string_view s) { return std::atoi(std::string(s).c_str()); }
 
-bool HoldsRun(const OS_UD& z) { return z.OSStatus >= kRunLoaded && z.OSStatus <= kRunReloadFailed; }
 
 std::string DotDate(const OS_UD& r) {
   return FullYearStr(r.OSYear.view()) + "." + r.OSMonth.str() + "." + r.OSDay.str();

@@ -21,7 +21,6 @@
 namespace zelq {
 namespace {
 
-bool HoldsRun(const OS_UD& z) { return z.OSStatus >= kRunLoaded && z.OSStatus <= kRunReloadFailed; }
 
 bool In(int item, std::initializer_list<int> items) {
   return std::find(items.begin(), items.end(), item) != items.end();

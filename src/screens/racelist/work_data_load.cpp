@@ -69,7 +69,7 @@ std::vector<size_t> WorkRange::Rows(size_t rowCount) const {
 
 std::string WorkFileLineKey(std::string_view line, bool raceKeys, std::string* text) {
   std::vector<std::string> fields;
-  SplitCsvLine(line, fields, line.find('\t') != std::string_view::npos);
+  SplitImportLine(line, fields);
   const int at = FindRaceKeyLine(fields, 2, raceKeys);
   if (at < 0 || static_cast<size_t>(at) + 1 >= fields.size()) return {};
   std::string key = UpperCaseSjis(WithoutRx(fields[static_cast<size_t>(at)]));

@@ -120,6 +120,7 @@
 #include "screens/horse/ui/uma_outside_menus.h"
 #include "screens/horse/ui/uma_user_panels.h"
 #include "screens/horse/uma_data_flags.h"
+#include "screens/lists/ui/tfm_kaigai.h"
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_virtual_result.h"
@@ -2453,6 +2454,33 @@ class ProgramWalkTest : public test::SessionFixture {
   // "ファイル" > "馬データ検索": the load condition dialog, confirmed, loads
   // the horses of the default ages; F3 opens the dialog on the conditions of
   // that load, the new-scan buttons act, and the window closes after its question.
+  // The overseas results list from the main tool bar's "海外": its year,
+  // filters and pop-up (the sample holds no overseas race), then closed.
+  void WalkOverseasList() {
+    MainWindow& main = session_->window();
+    QAction* button = main.findChild<QAction*>(QStringLiteral("tbmmKaigai"));
+    ASSERT_NE(button, nullptr);
+    button->trigger();
+    test::Settle(main);
+    TfmKaigai* w = Windows<TfmKaigai>().empty() ? nullptr : Windows<TfmKaigai>().back();
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the overseas results list");
+    const QPointer<TfmKaigai> alive = w;
+    ExpectEveryItemActs(w->widget(), {}, [&] {
+      if (alive.isNull()) return std::string("closed");
+      return w->yearBox()->currentText().toStdString() + w->countLabel()->text().toStdString();
+    });
+    if (!alive.isNull()) {
+      QMenu* popup = w->BuildPopup();
+      ASSERT_NE(popup->findChild<QAction*>("pmSendAll"), nullptr);
+      popup->findChild<QAction*>("pmSendAll")->trigger();  // no row: says so
+      delete popup;
+      EXPECT_EQ(LastMessage(), SJ(u8"有効なデータがありません"));
+      w->close();
+    }
+    test::Settle(main);
+  }
+
   void WalkHorseSearchLoad() {
     MainWindow& main = session_->window();
     // The horse lists the people windows' items opened go first.
@@ -4751,6 +4779,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkRaceSearch();
   WalkSirePicker();
   WalkHorseSearchLoad();
+  WalkOverseasList();
   ImportRaceComment();
   WalkArrangement();
   WalkFolderPages();

@@ -40,13 +40,16 @@ TEST(PayoutRateTableTest, BadLinesAreNamedAndLeftOut) {
   const PayoutRateTable t = PayoutRateTable::Parse(
       "# comment\n"
       "rate 20000101 1 2 3 4 5 6 7 8 9\n"
-      "rate 2000010 1 2 3 4 5 6 7 8 9\n"          // short date
-      "sale X 20000101\n"                          // unknown bet
-      "special 20000101 20000102 * * * * U +5\n"   // no tag
+      "rate 2000010 1 2 3 4 5 6 7 8 9\n"             // short date
+      "sale X 20000101\n"                            // unknown bet
+      "special 20000101 20000102 * * * * U +5\n"     // no tag
       "special 20000101 20000102 0x * * * U +5 3\n"  // bad place list
-      "bogus\n",
+      "bogus\n"
+      "sale V 20000101 *\n"        // "*" needs race numbers
+      "sale V 20000101 * 9,x\n"    // bad race list
+      "sale V 20000101 01 9 1\n",  // a word too many
       &bad);
-  EXPECT_EQ(bad, (std::vector<int>{3, 4, 5, 6, 7}));
+  EXPECT_EQ(bad, (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(t.BaseRate(8, "20000101"), 9);
   EXPECT_EQ(t.BaseRate(0, "19991231"), 0);
 }
@@ -59,18 +62,28 @@ TEST_F(PayoutRatesTest, TakeoutRateByDateAndBetType) {
     const char* date;
     int want;
   } cases[] = {
-      {0, "20140606", 788}, {1, "20140606", 788}, {2, "20140606", 738}, {3, "20140606", 738},
-      {4, "20140606", 738}, {5, "20140606", 738}, {6, "20140606", 738}, {7, "20140606", 738},
-      {50, "20140606", 738}, {0, "20140607", 800}, {1, "20140607", 800}, {2, "20140607", 775},
-      {3, "20140607", 775}, {4, "20140607", 775}, {5, "20140607", 750}, {6, "20140607", 750},
-      {7, "20140607", 725}, {50, "20140607", 700}, {0, "20041231", 738}, {0, "20050101", 788},
-      {50, "20110423", 0},  {50, "20110424", 738}, {4, "19991130", 0},  {4, "19991201", 738},
-      {6, "20020712", 0},   {6, "20020713", 738}, {5, "20020713", 738}, {7, "20041001", 0},
-      {7, "20041002", 738}, {3, "19911004", 0},   {3, "19911005", 738}, {2, "19860105", 738},
-      {0, "19851231", 0},   {0, "", 0},           {0, "2014xx07", 0},   {8, "20140607", 0},
+      {0, "20140606", 788},  {1, "20140606", 788},
+      {2, "20140606", 738},  {3, "20140606", 738},
+      {4, "20140606", 738},  {5, "20140606", 738},
+      {6, "20140606", 738},  {7, "20140606", 738},
+      {50, "20140606", 738}, {0, "20140607", 800},
+      {1, "20140607", 800},  {2, "20140607", 775},
+      {3, "20140607", 775},  {4, "20140607", 775},
+      {5, "20140607", 750},  {6, "20140607", 750},
+      {7, "20140607", 725},  {50, "20140607", 700},
+      {0, "20041231", 738},  {0, "20050101", 788},
+      {50, "20110423", 0},   {50, "20110424", 738},
+      {4, "19991130", 0},    {4, "19991201", 738},
+      {6, "20020712", 0},    {6, "20020713", 738},
+      {5, "20020713", 738},  {7, "20041001", 0},
+      {7, "20080913", 738},  {3, "19911004", 0},
+      {3, "19911005", 738},  {2, "19860105", 738},
+      {0, "19851231", 0},    {0, "", 0},
+      {0, "2014xx07", 0},    {8, "20140607", 0},
       {-1, "20140607", 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(TakeoutRate(c.bet, c.date, '\0', 0), c.want) << c.bet << " " << c.date;
+  for (const Case& c : cases)
+    EXPECT_EQ(TakeoutRate(c.bet, c.date, '\0', 0), c.want) << c.bet << " " << c.date;
 }
 
 // A trial sale counts at its racecourse only, which a race id names.
@@ -110,14 +123,14 @@ TEST_F(PayoutRatesTest, ReturnRateClassByDate) {
     int kind;
     int want;
   } cases[] = {
-      {"1991093005040401", ' ', 0, 0}, {"1991100105040401", ' ', 0, 1},
-      {"1990060105040401", ' ', 0, 0}, {"2004060105040401", ' ', 0, 1},
-      {"2006060105040401", ' ', 0, 2}, {"2010060105040401", ' ', 0, 3},
-      {"2014020105010112", ' ', 0, 6},  // special kind 3
+      {"1991093005040401", ' ', 0, 0},  {"1991100105040401", ' ', 0, 1},
+      {"1990060105040401", ' ', 0, 0},  {"2004060105040401", ' ', 0, 1},
+      {"2006060105040401", ' ', 0, 2},  {"2010060105040401", ' ', 0, 3},
+      {"2014020105010112", ' ', 0, 6},   // special kind 3
       {"2016061105030105", ' ', 11, 7},  // kind 4
       {"2016121109050411", 'A', 11, 8},  // kind 5
       {"2020121306050401", ' ', 0, 10},  // kind 7
-      {"2008010506010111", 'C', 0, 4},  // raised-rate list
+      {"2008010506010111", 'C', 0, 4},   // raised-rate list
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GetReturnRateClass(c.id, c.grade, c.kind), c.want) << c.id;
@@ -148,7 +161,8 @@ constexpr std::array<int, 8> kOldRates = {788, 788, 738, 738, 738, 738, 738, 738
 constexpr std::array<int, 8> kNewRates = {800, 800, 775, 775, 775, 750, 750, 725};
 constexpr std::array<int, 8> kAll80 = {800, 800, 800, 800, 800, 800, 800, 800};
 
-std::array<int, 8> With(std::array<int, 8> rates, std::initializer_list<std::pair<int, int>> raised) {
+std::array<int, 8> With(std::array<int, 8> rates,
+                        std::initializer_list<std::pair<int, int>> raised) {
   for (const auto& [bet, rate] : raised) rates[static_cast<size_t>(bet)] = rate;
   return rates;
 }
@@ -185,10 +199,20 @@ const CampaignCase kCampaigns[] = {
     // Win and quinella: the 2-year-old G1 races of 2016.
     {"2yo G1 2016", "2016121809050611", 'A', 11, 5, false, With(kNewRates, {{0, 850}, {3, 825}})},
     // Premium races: +5 points on every bet type.
-    {"premium, 2010 Derby day", "2010053005020612", ' ', 13, 0, true,
+    {"premium, 2010 Derby day",
+     "2010053005020612",
+     ' ',
+     13,
+     0,
+     true,
      {838, 838, 788, 788, 788, 788, 788, 788}},
     {"premium day, other course", "2010053008020612", ' ', 13, 0, false, kOldRates},
-    {"ultra premium 2024-09-16", "2024091606040303", ' ', 12, 0, true,
+    {"ultra premium 2024-09-16",
+     "2024091606040303",
+     ' ',
+     12,
+     0,
+     true,
      {850, 850, 850, 850, 850, 850, 850, 850}},
     // Wide campaigns of 2022: the rate only, or win and wide.
     {"wide, Arima day 2022", "2022122509050801", ' ', 13, 0, false, With(kNewRates, {{4, 825}})},
@@ -287,11 +311,15 @@ TEST_F(PayoutRatesTest, EstimatedWinOddsOfACampaignRaceTakeTheRaise) {
     const bool raised = v == &in;
     devtools::JvRecordBuilder h1("H1");
     h1.SetRaw(1, v->h1);
-    const int64_t winNet = StrToInt64Z(h1.Get("HyoTotal", 0)) - StrToInt64Z(h1.Get("HenkanHyoTotal", 0));
-    const int64_t quinellaNet = StrToInt64Z(h1.Get("HyoTotal", 3)) - StrToInt64Z(h1.Get("HenkanHyoTotal", 3));
+    const int64_t winNet =
+        StrToInt64Z(h1.Get("HyoTotal", 0)) - StrToInt64Z(h1.Get("HenkanHyoTotal", 0));
+    const int64_t quinellaNet =
+        StrToInt64Z(h1.Get("HyoTotal", 3)) - StrToInt64Z(h1.Get("HenkanHyoTotal", 3));
     auto odds = std::make_unique<TOddsData>();
     ASSERT_EQ(LoadRaceOddsFromSource(kSourceVotes, RaceIdToRaceKey(v->id), v->id.substr(4, 4),
-                                     v->attributes, v->runners, *odds), 0) << v->id;
+                                     v->attributes, v->runners, *odds),
+              0)
+        << v->id;
     EXPECT_EQ(odds->ReturnRateClass, raised ? 7 : 3) << v->id;
     int compared = 0;
     for (int i = 0; i < v->runners; ++i) {
@@ -314,7 +342,8 @@ TEST_F(PayoutRatesTest, EstimatedWinOddsOfACampaignRaceTakeTheRaise) {
       if (pair <= 0 || votes <= 0) continue;
       const int64_t want = quinellaNet * 775 / (100 * votes);
       if (want < 11 || want > 999999) continue;
-      EXPECT_EQ(odds->UmarenOdds[static_cast<size_t>(UmarenPairIndex(pair / 100, pair % 100))], want)
+      EXPECT_EQ(odds->UmarenOdds[static_cast<size_t>(UmarenPairIndex(pair / 100, pair % 100))],
+                want)
           << v->id << " pair " << pair;
       ++compared;
     }
@@ -367,10 +396,12 @@ TEST_F(PayoutRatesTest, CampaignRaceOddsWithoutTheCalendarDay) {
 
   devtools::JvRecordBuilder h1("H1");
   h1.SetRaw(1, h1Line);
-  const int64_t winNet = StrToInt64Z(h1.Get("HyoTotal", 0)) - StrToInt64Z(h1.Get("HenkanHyoTotal", 0));
+  const int64_t winNet =
+      StrToInt64Z(h1.Get("HyoTotal", 0)) - StrToInt64Z(h1.Get("HenkanHyoTotal", 0));
   auto odds = std::make_unique<TOddsData>();
   ASSERT_EQ(LoadRaceOddsFromSource(kSourceVotes, RaceIdToRaceKey(id), id.substr(4, 4), attributes,
-                                   runners, *odds), 0);
+                                   runners, *odds),
+            0);
   EXPECT_EQ(odds->ReturnRateClass, 7);
   EXPECT_EQ(odds->ReturnRates[0], 850);
   int compared = 0;
@@ -427,7 +458,10 @@ TEST_F(PayoutRatesTest, SaleTestsByYearAndField) {
       {"umatan 2003", IsUmatanSold("05030101"), true},
       {"umatan 2001", IsUmatanSold("05010101"), false},
       {"umatan 2002 undated", IsUmatanSold("05020101"), false},
-      {"sanrentan 2005", IsSanrentanSold("05050101"), true},
+      {"sanrentan 2005 race 11", IsSanrentanSold("05050111"), true},
+      {"sanrentan 2005 race 1", IsSanrentanSold("05050101"), false},
+      {"sanrentan 2008 undated race 1", IsSanrentanSold("05080101"), false},
+      {"sanrentan 2009 race 1", IsSanrentanSold("05090101"), true},
       {"sanrentan 2003", IsSanrentanSold("05030101"), false},
       {"sanrentan 2004 undated", IsSanrentanSold("01040101"), false},
   };
@@ -438,7 +472,29 @@ TEST_F(PayoutRatesTest, SaleTestsByYearAndField) {
   EXPECT_TRUE(IsWideSold("1999121806050511", 12));
   EXPECT_TRUE(IsUmatanSold("2002061503020101"));
   EXPECT_FALSE(IsUmatanSold("2002061505020101"));
-  EXPECT_TRUE(IsSanrentanSold("2004081401020101"));
+  EXPECT_TRUE(IsSanrentanSold("2004081401020111"));
+}
+
+// Trifecta before the extension of 2008: the last four races of each
+// racecourse and day, every race at the four summer courses of the trial
+// from 2008-07-19, every race everywhere from 2008-09-13.
+TEST_F(PayoutRatesTest, TrifectaOnTheLastFourRacesUntilTheExtension) {
+  struct Case {
+    const char* raceId;
+    bool sold;
+  } cases[] = {
+      {"2004081401020109", true},  {"2004081401020108", false}, {"2004081404020112", false},
+      {"2004100205040112", true},  {"2004100205040101", false}, {"2006052806030809", true},
+      {"2006052806030808", false}, {"2008071301020501", false}, {"2008071301020509", true},
+      {"2008071901030101", true},  {"2008071902010101", true},  {"2008071904010101", true},
+      {"2008071910010101", true},  {"2008071903020701", false}, {"2008071903020710", true},
+      {"2008090710020801", true},  {"2008090609040608", false}, {"2008091306040101", true},
+      {"2008091309040101", true},  {"2011042408010501", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsSanrentanSold(c.raceId), c.sold) << c.raceId;
+    EXPECT_EQ(TakeoutRate(kBetSanrentan, c.raceId, '\0', 0) != 0, c.sold) << c.raceId;
+  }
 }
 
 TEST(SaleRulesTest, BracketPairsOfAField) {

@@ -45,7 +45,9 @@ std::string Built(JvRecordBuilder& b) {
 }
 
 // Race n of the item races: 東京 2023, meetings 1-3, days 1-10, 11R.
-std::string ItemRaceId(int n) { return StrFormat("2023%2.2d%2.2d05%2.2d%2.2d11", 4 + n / 10, 1 + n % 10, n / 10 + 1, n % 10 + 1); }
+std::string ItemRaceId(int n) {
+  return StrFormat("2023%2.2d%2.2d05%2.2d%2.2d11", 4 + n / 10, 1 + n % 10, n / 10 + 1, n % 10 + 1);
+}
 
 class CountingReader : public UmaRunReader {
  public:
@@ -84,9 +86,14 @@ class UmaRunValuesTest : public ::testing::Test {
     for (int n = 0; n < kItemRaces; ++n) {
       const std::string id = ItemRaceId(n);
       JvRecordBuilder ra("RA");
-      ra.Header('7', "20231231").SetRaceId(id).Set("Kyori", 1600).Set("TrackCD", 11).Set("TorokuTosu", 2);
+      ra.Header('7', "20231231")
+          .SetRaceId(id)
+          .Set("Kyori", 1600)
+          .Set("TrackCD", 11)
+          .Set("TorokuTosu", 2);
       ra.Set("SyussoTosu", 2).Set("SyubetuCD", 13).SetAt("JyokenCD", 4, 999);
-      for (size_t k = 0; k < std::size(kItemLaps); ++k) ra.SetAt("LapTime", static_cast<int>(k), kItemLaps[k]);
+      for (size_t k = 0; k < std::size(kItemLaps); ++k)
+        ra.SetAt("LapTime", static_cast<int>(k), kItemLaps[k]);
       ASSERT_GT(Vlm().DispatchRecord(Built(ra)), 0);
       for (int h = 1; h <= 2; ++h) {
         JvRecordBuilder se("SE");
@@ -160,7 +167,8 @@ TEST_F(UmaRunValuesTest, DrawingReadsEachRaceOnceAndARepaintNothing) {
     EXPECT_EQ(reader_.items, kItemRaces) << pass;
   }
   EXPECT_EQ(s.RaceItems().size(), static_cast<size_t>(kItemRaces * 5));
-  EXPECT_TRUE(s.RaceItems().Entries().front().starts_with(ItemRaceId(kItemRaces - 1) + "00LP01" + kItemLapText));
+  EXPECT_TRUE(s.RaceItems().Entries().front().starts_with(ItemRaceId(kItemRaces - 1) + "00LP01" +
+                                                          kItemLapText));
   // Another lap correction reads the laps again, and only them.
   s.SetFlag(uma_flag::kLapCorrect, !s.Flag(uma_flag::kLapCorrect));
   for (int i = 0; i < kItemRaces; ++i) {
@@ -181,10 +189,17 @@ TEST_F(UmaRunValuesTest, NoTextOutsideTheRunsForOtherKindsAndUnreadRuns) {
   card_.runners[0].OURuns[1].OSStatus = kRunNotLoaded;
   const struct {
     int run, kind;
-  } cases[] = {{-1, kRaceItemLaps}, {kItemRaces, kRaceItemLaps}, {kItemRaces + 1, kRaceItemOwner},
-               {0, 0},              {0, 5},                      {0, 10},
-               {0, 16},             {1, kRaceItemLaps},          {1, kRaceItemJockey}};
-  for (const auto& c : cases) EXPECT_EQ(s.RaceItemText(c.run, c.kind), "") << c.run << " " << c.kind;
+  } cases[] = {{-1, kRaceItemLaps},
+               {kItemRaces, kRaceItemLaps},
+               {kItemRaces + 1, kRaceItemOwner},
+               {0, 0},
+               {0, 5},
+               {0, 10},
+               {0, 16},
+               {1, kRaceItemLaps},
+               {1, kRaceItemJockey}};
+  for (const auto& c : cases)
+    EXPECT_EQ(s.RaceItemText(c.run, c.kind), "") << c.run << " " << c.kind;
   EXPECT_EQ(reader_.pace + reader_.items, 0);
 }
 
@@ -196,9 +211,19 @@ TEST(RaceItemCacheTest, StopsAddingAtTenThousandEntries) {
   EXPECT_FALSE(cache.Find(StrFormat("%22d", 10000)).has_value());
   // The first value of a key stays.
   cache.Clear();
-  cache.Add("2023041005010111" "00LP01", "a");
-  cache.Add("2023041005010111" "00LP01", "b");
-  EXPECT_EQ(cache.Find("2023041005010111" "00LP01").value_or("-"), "a");
+  cache.Add(
+      "2023041005010111"
+      "00LP01",
+      "a");
+  cache.Add(
+      "2023041005010111"
+      "00LP01",
+      "b");
+  EXPECT_EQ(cache
+                .Find("2023041005010111"
+                      "00LP01")
+                .value_or("-"),
+            "a");
 }
 
 // A payout record of a race: win, place, bracket, quinella, exacta, trio and
@@ -211,7 +236,8 @@ struct PayoutRecord {
 std::string HrOf(const PayoutRecord& p) {
   JvRecordBuilder b("HR");
   b.Header('2', "20240101").SetRaceId(p.raceId).Set("TorokuTosu", 16).Set("SyussoTosu", 16);
-  auto put = [&](const char* kumi, const char* pay, const std::vector<std::pair<const char*, int>>& e) {
+  auto put = [&](const char* kumi, const char* pay,
+                 const std::vector<std::pair<const char*, int>>& e) {
     for (size_t i = 0; i < e.size(); ++i) {
       b.SetAt(kumi, static_cast<int>(i), e[i].first).SetAt(pay, static_cast<int>(i), e[i].second);
     }
@@ -246,12 +272,21 @@ TEST_F(UmaRunValuesTest, PayoutsOfTheBetsAPlacedRunWasIn) {
     int tan, fuku, waku, umaren, umatan, sanfuku, santan;
     uint8_t flags;
   } cases[] = {
-      {"dead heat, first entry", "2024060105030111", 3, 2, 1, 250, 120, 900, 1500, 2100, 3300, 9900, 0x01},
-      {"dead heat, second entry", "2024060105030111", 5, 3, 1, 310, 130, 900, 1500, 2200, 3300, 9800, 0x01},
+      {"dead heat, first entry", "2024060105030111", 3, 2, 1, 250, 120, 900, 1500, 2100, 3300, 9900,
+       0x01},
+      {"dead heat, second entry", "2024060105030111", 5, 3, 1, 310, 130, 900, 1500, 2200, 3300,
+       9800, 0x01},
       {"3rd: place and trio only", "2024060105030111", 7, 4, 3, 0, 200, 0, 0, 0, 3300, 9900, 0x01},
       {"4th: nothing", "2024060105030111", 9, 5, 4, 0, 0, 0, 0, 0, 0, 0, 0x01},
-      {"2001: no exacta, trio, trifecta", "2001060105030111", 5, 3, 1, 310, 130, 900, 1500, 0, 0, 0, 0x01},
+      {"2001: no exacta, trio, trifecta", "2001060105030111", 5, 3, 1, 310, 130, 900, 1500, 0, 0, 0,
+       0x01},
       {"2003: no trifecta", "2003060105030111", 5, 3, 1, 310, 130, 900, 1500, 2200, 3300, 0, 0x01},
+      {"2006 race 11: trifecta", "2006060105030111", 5, 3, 1, 310, 130, 900, 1500, 2200, 3300, 9800,
+       0x01},
+      {"2006 race 8: no trifecta", "2006060105030108", 5, 3, 1, 310, 130, 900, 1500, 2200, 3300, 0,
+       0x01},
+      {"2009 race 8: trifecta", "2009060105030108", 5, 3, 1, 310, 130, 900, 1500, 2200, 3300, 9800,
+       0x01},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -319,13 +354,15 @@ class UmaExtIndexTest : public UmaRunValuesTest {
 TEST_F(UmaExtIndexTest, SlotsOfTheItems) {
   const struct {
     int item, slot;
-  } cases[] = {{70, 0}, {71, 0}, {105, 1}, {106, 1}, {107, 2}, {108, 2}, {109, 3}, {110, 3}, {33, 0}, {111, 0}};
-  for (const auto& c : cases) EXPECT_EQ(UmaDataScreen::ExtIndexSlotOfItem(c.item), c.slot) << c.item;
+  } cases[] = {{70, 0},  {71, 0},  {105, 1}, {106, 1}, {107, 2},
+               {108, 2}, {109, 3}, {110, 3}, {33, 0},  {111, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(UmaDataScreen::ExtIndexSlotOfItem(c.item), c.slot) << c.item;
 }
 
 TEST_F(UmaExtIndexTest, ValuesTitlesAndRanks) {
   UmaDataScreen& s = Open();
-  const int last = kItemRaces - 1;  // run 29 is race 0 ("05231111"), run 28 race 1
+  const int last = kItemRaces - 1;   // run 29 is race 0 ("05231111"), run 28 race 1
   EXPECT_EQ(Value(s, last, 0), 70);  // tenths
   EXPECT_EQ(rank_, 2);
   EXPECT_EQ(s.ExtSlotTitle(0), "Speed");
@@ -362,7 +399,10 @@ TEST_F(UmaExtIndexTest, MiningIsReadOncePerRun) {
   EXPECT_EQ(s.ExtSlotKind(1), 2);
   // A newer runner record does not reach a run read already.
   JvRecordBuilder se("SE");
-  se.Header('7', "20240105").SetRaceId(ItemRaceId(kItemRaces - 1)).Set("Wakuban", 1).Set("Umaban", 1);
+  se.Header('7', "20240105")
+      .SetRaceId(ItemRaceId(kItemRaces - 1))
+      .Set("Wakuban", 1)
+      .Set("Umaban", 1);
   se.Set("KettoNum", "2019103001").Set("Bamei", SJ(u8"ゼルクラップ")).Set("KakuteiJyuni", 1);
   se.Set("DMTime", 20000).Set("DMJyuni", 1);
   ASSERT_GT(Vlm().DispatchRecord(Built(se)), 0);
@@ -383,11 +423,13 @@ TEST_F(UmaExtIndexTest, TheDetailMessageOfACell) {
   UmaDataScreen& s = Open();
   const size_t said = env_->messenger().texts().size();
   const std::string file = (env_->dir() / "DATA" / "EXT" / "idx.txt").string();
-  EXPECT_EQ(s.ShowExtIndexInfo(kItemRaces - 1, 0),
-            SJ(u8"このレースに対応する外部指数ファイル\r\n") + file + SJ(u8"\r\n数値 : 70\r\n順位 : 2"));
+  EXPECT_EQ(
+      s.ShowExtIndexInfo(kItemRaces - 1, 0),
+      SJ(u8"このレースに対応する外部指数ファイル\r\n") + file + SJ(u8"\r\n数値 : 70\r\n順位 : 2"));
   const std::string gone = (env_->dir() / "DATA" / "EXT" / "gone.txt").string();
   EXPECT_EQ(s.ShowExtIndexInfo(kItemRaces - 1, 2),
-            SJ(u8"このレースに対応する外部指数ファイル\r\n") + gone + SJ(u8"\r\n(該当するファイルが見つかりません)"));
+            SJ(u8"このレースに対応する外部指数ファイル\r\n") + gone +
+                SJ(u8"\r\n(該当するファイルが見つかりません)"));
   EXPECT_EQ(s.ShowExtIndexInfo(0, 10), SJ(u8"指数の指定が以上です : 10"));
   ASSERT_EQ(env_->messenger().texts().size(), said + 3);
   // Mining slots, the end entry and the switch off show nothing.

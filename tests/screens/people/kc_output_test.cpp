@@ -322,6 +322,23 @@ TEST_F(KCOutputTest, ChosenItemsDecideTheColumns) {
   EXPECT_EQ(Write(list, kKCOutCsv, false), "1,05212\r\n2,00123\r\n");
 }
 
+// A master record whose short name ends in a lone lead byte gives names of
+// whole characters in the outputs: the comment CSV line and the list's CSV.
+TEST_F(KCOutputTest, AShortNameEndingInALoneLeadByteIsWrittenInWholeCharacters) {
+  TVLM& v = env_.vlm();
+  devtools::JvRecordBuilder b("KS");
+  b.Header('1', "20240501").Set("KisyuCode", 123).Set("DelKubun", 1).Set("TozaiCD", 1);
+  b.Set("KisyuRyakusyo", KO(u8"柴田善") + "A\x88");
+  ASSERT_TRUE(b.ok()) << b.error();
+  ASSERT_TRUE(v.EntJvKS(b.record()));
+  v.LoadKisiTable();
+  ASSERT_EQ(v.KisiTable.size(), 1u);
+  KCList list = Open(0);
+  EXPECT_EQ(list.CommentCsv(false), KO(u8"00123,柴田善A,\"引退, \"\"名手\"\"<済>\"\r\n"));
+  PeopleSettings().OutFieldFlag1 = "101";
+  EXPECT_EQ(Write(list, kKCOutCsv, false), KO(u8"柴田善A\r\n"));
+}
+
 TEST_F(KCOutputTest, CommentCsvWithAndWithoutThePersonsWithoutAComment) {
   KCList list = Open(0);
   const std::string commented = KO(u8"00123,柴田善,\"引退, \"\"名手\"\"<済>\"\r\n");

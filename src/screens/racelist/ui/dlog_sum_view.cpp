@@ -242,10 +242,6 @@ void DlogSumView::BuildGuide() {
   frozen_ = new FrozenColumns(grid_);
   auto* fixedTitles = new SumGridHeader(gridData_, frozen_->overlay());
   frozen_->overlay()->setHorizontalHeader(fixedTitles);
-  connect(fixedTitles, &QHeaderView::sectionClicked, this, [this](int col) {
-    groupRowClicked_ = false;
-    TitleClick(col);
-  });
   BuildSumColumns();
   LayoutSumGrid();
   BuildGridPopup();

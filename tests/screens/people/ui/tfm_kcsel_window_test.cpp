@@ -2,8 +2,6 @@
 // program: a race card's jockeys listed and marked through its search
 // menu, a header sort, the keys of the list, a jockey picked for the
 // virtual card maker through the chooser, and the main menu's lists.
-#include "screens/people/ui/tfm_kcsel.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -18,7 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
-
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +34,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/people/kc_list_columns.h"
 #include "screens/people/ui/tfm_kcdata.h"
+#include "screens/people/ui/tfm_kcsel.h"
 #include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
 #include "store/ck_colors.h"
@@ -76,6 +75,20 @@ std::vector<TfmKCSel*> Lists(AppSession& s) {
     if (auto* w = qobject_cast<TfmKCSel*>(sub)) out.push_back(w);
   }
   return out;
+}
+
+// A real click on the title of fixed column `column`, on the overlay that
+// "名前欄固定" lays over the grid's first columns.
+void ClickFixedTitle(KCSelPanel* panel, int column) {
+  auto* fixed = panel->grid()->findChild<QTableView*>(QStringLiteral("frozenColumns"));
+  ASSERT_NE(fixed, nullptr);
+  ASSERT_TRUE(fixed->isVisible());
+  QHeaderView* titles = fixed->horizontalHeader();
+  ASSERT_TRUE(titles->isVisible());
+  const QPoint at(titles->sectionViewportPosition(column) + titles->sectionSize(column) / 2,
+                  titles->height() / 2);
+  QTest::mouseClick(titles->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QApplication::processEvents();
 }
 
 std::set<int> ShownCodes(KCList& list, bool markedOnly) {
@@ -152,6 +165,10 @@ TEST(TfmKCSelWindow, ACardsJockeysAreMarkedSortedAndOneIsPickedForAVirtualCard) 
   EXPECT_EQ(overlays(), 0);
   fixedName->setChecked(true);
   EXPECT_EQ(overlays(), 1);
+  // A click on the fixed "名前" title sorts by name, as on the grid's own.
+  ClickFixedTitle(w->panel(), 1);
+  EXPECT_EQ(list.sortKey, kc_col::kName);
+  EXPECT_FALSE(list.descending);
   fixedName->setChecked(false);
   // F4 opens the data screen of the cursor row's jockey, under the list.
   w->panel()->grid()->setFocus();
@@ -204,6 +221,14 @@ TEST(TfmKCSelWindow, ACardsJockeysAreMarkedSortedAndOneIsPickedForAVirtualCard) 
     KCList& chooser = d->panel()->list();
     // Sorted by name on showing; the marks of a chooser are not drawn.
     EXPECT_EQ(chooser.sortKey, kc_col::kName);
+    EXPECT_FALSE(chooser.descending);
+    // With "名前欄固定" a click on the fixed name title turns the order.
+    auto* fixedName = d->panel()->findChild<QCheckBox*>(QStringLiteral("cbFixedName"));
+    ASSERT_NE(fixedName, nullptr);
+    fixedName->setChecked(true);
+    ClickFixedTitle(d->panel(), 1);
+    EXPECT_EQ(chooser.sortKey, kc_col::kName);
+    EXPECT_TRUE(chooser.descending);
     for (int row = 1; row <= chooser.RowCount(); ++row) {
       if (chooser.RowEntry(row)->KCCode == 2001) {
         d->panel()->grid()->setCurrentIndex(d->panel()->grid()->model()->index(row - 1, 1));

@@ -15,13 +15,13 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
-
+#include <QTest>
 #include <string>
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
-#include "dlog_window_steps.h"
 #include "app/tvlm.h"
+#include "dlog_window_steps.h"
 #include "foundation/place_tallies.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/divider_bar.h"
@@ -137,6 +137,18 @@ TEST_F(DlogFrameWindowTest, TheSummaryGridFixesTheKeyColumnOfSortableKinds) {
   const int line = s.vlm().MainWindow.CellSize;
   EXPECT_EQ((grid->columnWidth(name) - line - 4) * countChars, (grid->columnWidth(counts) - line - 4) * 8)
       << grid->columnWidth(name) << " " << grid->columnWidth(counts);
+  // A real click on the fixed key column's title, on the overlay, sorts
+  // by it: once, as a click on the grid's own title row does.
+  const QString sorted = sortType->text();
+  QHeaderView* fixedTitles = fixed->horizontalHeader();
+  const QPoint title(fixedTitles->sectionSize(0) / 2, fixedTitles->height() / 2);
+  QTest::mouseClick(fixedTitles->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+  const QString byKey = sortType->text();
+  EXPECT_NE(byKey, sorted);
+  emit grid->horizontalHeader()->sectionClicked(0);
+  const QString again = sortType->text();
+  QTest::mouseClick(fixedTitles->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+  EXPECT_EQ(sortType->text(), byKey) << again.toStdString();
   // Kind 4 does not: neither.
   w->ShowSumKind(4);
   test::Settle(s.window());

@@ -15,11 +15,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
-#include <QStyle>
+#include <QTest>
 #include <QToolButton>
-
 #include <string>
 #include <vector>
 
@@ -266,6 +266,36 @@ TEST_F(SumaLayoutWindowTest, TheCountTypeSortsAgainAndTheResetAsks) {
   p_.messenger().Script(Answer::kYes);
   w->pmResetItemOrderClick();
   EXPECT_EQ(w->userLayout(1), SumaDefaultUserLayout(1));
+}
+
+// With "左項目固定" a real click on a fixed column's title, on the overlay
+// laid over the grid's first columns, sorts the list by that column as a
+// click on the grid's own title row does.
+TEST_F(SumaLayoutWindowTest, AClickOnAFixedTitleSortsByItsColumn) {
+  TfmSuma* w = OpenLayoutList(p_);
+  ASSERT_NE(w, nullptr);
+  auto* fixLeft = w->findChild<QToolButton*>(QStringLiteral("spbFixLeft"));
+  ASSERT_NE(fixLeft, nullptr);
+  fixLeft->setChecked(true);
+  test::Settle(p_.window());
+  auto* fixed = w->grid()->findChild<QTableView*>(QStringLiteral("frozenColumns"));
+  ASSERT_NE(fixed, nullptr);
+  ASSERT_TRUE(fixed->isVisible());
+  ASSERT_GE(w->model()->fixedColumns, 2);
+  const int column = w->model()->fixedColumns - 1;
+  QHeaderView* titles = fixed->horizontalHeader();
+  const QString before = w->statusPanel(2)->text();
+  QTest::mouseClick(
+      titles->viewport(), Qt::LeftButton, Qt::NoModifier,
+      QPoint(titles->sectionViewportPosition(column) + titles->sectionSize(column) / 2,
+             titles->height() / 2));
+  test::Settle(p_.window());
+  const QString byClick = w->statusPanel(2)->text();
+  EXPECT_NE(byClick, before);
+  // The same as the grid's own title row gives.
+  w->SortByItem(14);
+  emit w->grid()->horizontalHeader()->sectionPressed(column);
+  EXPECT_EQ(w->statusPanel(2)->text(), byClick);
 }
 
 // "馬コメント" has one comment column: it takes the grid's free width.

@@ -1,0 +1,79 @@
+// The meeting analysis's tallies over generated seasons: every meeting of
+// the last ten seasons up to 2024 read as "成績加算" reads the meetings
+// chosen, in high-speed mode (no sires) and with the sires, whose horse data
+// is looked up per runner; then the same over thirty seasons (the store
+// grows between them). The meetings are tried by every key a season can
+// have, as a list of chosen meetings would name them; a key without files
+// costs a failed open.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_store.h"
+#include "foundation/str_format.h"
+#include "screens/analysis/meeting_analysis_tallies.h"
+
+namespace zelq {
+namespace {
+
+// The store holding at least `seasons` seasons up to 2024, with the records
+// the tallies read: races, runners, payouts, people and horses.
+bench::BenchStore& StoreOf(int seasons) {
+  static std::unique_ptr<bench::BenchStore> store;
+  static int held = 0;
+  if (!store) store = std::make_unique<bench::BenchStore>(DateTime{2025, 1, 1, 10, 0, 0, 0});
+  if (seasons > held) {
+    store->RegisterSeasons(2025 - seasons, 2024 - held, {"RA", "SE", "HR", "KS", "CH", "UM"});
+    held = seasons;
+  }
+  return *store;
+}
+
+// The first-day keys of every meeting a season could hold: racecourses 01
+// to 10, meetings 1 to 9.
+std::vector<std::string> MeetingKeysOf(int seasons) {
+  std::vector<std::string> keys;
+  for (int year = 2025 - seasons; year <= 2024; ++year) {
+    for (int place = 1; place <= 10; ++place) {
+      for (int kaiji = 1; kaiji <= 9; ++kaiji)
+        keys.push_back(StrFormat("%2.2d%2.2d%d1", place, year % 100, kaiji));
+    }
+  }
+  return keys;
+}
+
+// Args: seasons, sires (0 high-speed mode, 1 with the sires).
+void BM_TallyMeetings(benchmark::State& state) {
+  const int seasons = static_cast<int>(state.range(0));
+  StoreOf(seasons);
+  const std::vector<std::string> keys = MeetingKeysOf(seasons);
+  int races = 0;
+  size_t meetings = 0, sires = 0, owners = 0;
+  for (auto _ : state) {
+    MeetingAnalysisTallies t;
+    t.options.highSpeed = state.range(1) == 0;
+    for (const std::string& key : keys) t.ReadMeeting(key);
+    races = t.races;
+    meetings = t.meetings.size();
+    sires = t.sires.size();
+    owners = t.owners.size();
+    benchmark::DoNotOptimize(t.runnerClasses);
+  }
+  state.counters["seasons"] = seasons;
+  state.counters["meetings"] = static_cast<double>(meetings);
+  state.counters["races"] = races;
+  state.counters["owners"] = static_cast<double>(owners);
+  state.counters["sires"] = static_cast<double>(sires);
+}
+BENCHMARK(BM_TallyMeetings)
+    ->Args({10, 0})
+    ->Args({10, 1})
+    ->Args({30, 0})
+    ->Args({30, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+}  // namespace
+}  // namespace zelq

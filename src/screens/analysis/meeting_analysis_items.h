@@ -1,0 +1,76 @@
+#pragma once
+// The 32 items (`PersonItem`) of the meeting analysis's person grid: their
+// headers, full names and widths, the item lists of the tabs "成績", "賞金",
+// "コメント", "全て" and "★１"-"★４", and the ★ layout strings (3 characters
+// an item: "1" shown or "0" hidden, then the two-digit item number). Texts
+// are code page 932.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelq {
+
+inline constexpr int kPersonItems = 32;
+namespace person_item {
+inline constexpr int kRank = 0;  // 順位
+inline constexpr int kName = 1;  // 名前
+inline constexpr int kDosu = 2;  // 着別度数
+inline constexpr int kWinRate = 3;
+inline constexpr int kAvgOrder = 11;  // 平均着
+inline constexpr int kAvgPop = 12;    // 平人気
+inline constexpr int kCode = 15;      // コード
+inline constexpr int kCareer = 27;    // キャリア
+inline constexpr int kArea = 28;      // 所属
+inline constexpr int kAge = 29;       // 年齢
+inline constexpr int kHorseNo = 30;   // 馬番
+inline constexpr int kComment = 31;   // コメント
+}  // namespace person_item
+
+// Views of the screen: 0 jockeys, 1 trainers, 2 race classes, 3 runner
+// classes, 4 sires, 5 owners.
+namespace drnk_view {
+inline constexpr int kJockeys = 0;
+inline constexpr int kTrainers = 1;
+inline constexpr int kClasses = 2;
+inline constexpr int kRunnerClasses = 3;
+inline constexpr int kSires = 4;
+inline constexpr int kOwners = 5;
+}  // namespace drnk_view
+inline bool IsPersonView(int view) { return view == 0 || view == 1 || view == 4 || view == 5; }
+// Sires and owners have no master record: no lifetime, career,
+// affiliation, age or comment.
+inline bool IsHorseSideView(int view) { return view == 4 || view == 5; }
+
+// Tabs: 0 "成績", 1 "賞金", 2 "コメント", 3 "全て", 4-7 "★１"-"★４".
+inline constexpr int kDrnkTabs = 8;
+inline constexpr int kDrnkStarTab = 4;
+std::string DrnkTabTitle(int tab);
+
+// The grid's header text of an item ("着別度数", " 勝率").
+std::string PersonItemHeader(int item);
+// The name in the sort state and the layout dialog (" 単勝回収値", "勝率").
+std::string PersonItemFullName(int item);
+// Width in font units; `dosuWidth` is the width of the 着別度数 text.
+int PersonItemWidth(int item, int view, int dosuWidth);
+// True for the items whose sort puts the smallest key first (順位, 名前,
+// コード, コメント); every other item sorts its largest values first.
+bool PersonItemAscending(int item);
+
+// The fixed items of tabs 0-3.
+const std::vector<int>& DrnkTabItems(int tab);
+// A stored ★ layout as the tab uses it: empty, every item of the "全て"
+// order shown; shorter than 96 characters, completed from the template of
+// items 0-31 hidden.
+std::string StarLayoutOf(std::string_view stored);
+// The shown items of a layout string, in its order (at most 32 read).
+std::vector<int> StarLayoutItems(std::string_view layout);
+
+// The column items of a tab (FilterPersonItems): the tab's items without
+// 24-29 and 31 in the sire and owner views, and without 30 unless
+// "参戦者のみ" is visible.
+std::vector<int> FilterPersonItems(int tab, int view, bool memberOnlyVisible,
+                                   const std::array<std::string, 4>& starLayouts);
+
+}  // namespace zelq
