@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
@@ -32,6 +31,7 @@
 #include "app/open_requests.h"
 #include "app/open_screens.h"
 #include "app/tvlm.h"
+#include "support/large_paste.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
 #include "foundation/jv_layouts_master.h"
@@ -196,19 +196,12 @@ TEST_F(TDumaWindowTest, MenuSearchesAHiraganaNameSortsAndOpensTheHorseAndItsOwne
 // A 10 MB text pasted into the name box keeps its first 64 characters;
 // Enter searches by them at once and finds nothing.
 TEST_F(TDumaWindowTest, ATenMegabyteTextPastedIntoTheNameBoxKeepsItsFirstCharacters) {
-  const QString line = Q(u8"ゼルクロングネームの記事、");
-  QString big;
-  while (big.size() < 5'000'000) big += line;  // 10 MB in code page 932
-  QApplication::clipboard()->setText(big);
+  const QString big = test::PutLargeTextOnClipboard();
   p_->window().findAction(QStringLiteral("mmDuma"))->trigger();
   test::Settle(p_->window());
   TDuma* w = OnlyDuma();
   ASSERT_NE(w, nullptr);
-  for (QComboBox* box : {w->nameBox(), w->findChild<QComboBox*>(QStringLiteral("cbChokyo"))}) {
-    ASSERT_NE(box, nullptr);
-    box->lineEdit()->paste();
-    EXPECT_EQ(box->currentText(), big.left(64)) << box->objectName().toStdString();
-  }
+  test::ExpectPasteKeepsFirstCharacters(w, {"cbBamei", "cbChokyo"}, big, 64);
   Press(w->nameBox()->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(w->search().count(), 0);
 }

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -25,6 +24,7 @@
 #include "../../../../app/ui/session_fixture.h"
 #include "../../../racecard/ui/card_window_fixture.h"
 #include "app/tvlm.h"
+#include "support/large_paste.h"
 #include "app/ui/app_session.h"
 #include "foundation/jv_layouts_master.h"
 #include "foundation/sjis_literal.h"
@@ -249,18 +249,11 @@ TEST_F(SumaEditWindowTest, TheDialogWorksOnACopyAndKeepsABadNumberOpen) {
 // neither the box nor the search has megabytes to go through.
 TEST_F(SumaEditWindowTest, ATenMegabyteTextPastedIntoANameBoxKeepsItsFirstCharacters) {
   test::TestVlm env;
-  const QString line = Q(u8"ゼルクロングネームの記事、");
-  QString big;
-  while (big.size() < 5'000'000) big += line;  // 10 MB in code page 932
-  QApplication::clipboard()->setText(big);
+  const QString big = test::PutLargeTextOnClipboard();
   TSearchData data;
   TfmSrInput d(data, false);
-  for (const char* name : {"cbBamei", "cbKettoF", "cbKettoM", "cbKettoMF", "cbUmanushi", "cbSeisan"}) {
-    QComboBox* box = d.findChild<QComboBox*>(name);
-    ASSERT_NE(box, nullptr) << name;
-    box->lineEdit()->paste();
-    EXPECT_EQ(box->currentText(), big.left(64)) << name;
-  }
+  test::ExpectPasteKeepsFirstCharacters(&d, {"cbBamei", "cbKettoF", "cbKettoM", "cbKettoMF", "cbUmanushi", "cbSeisan"},
+                                        big, 64);
   d.findChild<QPushButton*>("btSearch")->click();
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(data.Bamei, FromQString(big.left(64)));

@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -25,6 +24,7 @@
 #include "../../../../app/ui/started_program.h"
 #include "../../../racecard/ui/card_window_fixture.h"
 #include "app/tvlm.h"
+#include "support/large_paste.h"
 #include "support/test_vlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
@@ -254,18 +254,11 @@ TEST(SumaLoadWindowTest, DialogGivesBackEveryFieldItShows) {
 // first 64 characters.
 TEST(SumaLoadDialogTest, ATenMegabyteTextPastedIntoANameBoxKeepsItsFirstCharacters) {
   test::TestVlm env;
-  const QString line = Q(u8"ゼルクロングネームの記事、");
-  QString big;
-  while (big.size() < 5'000'000) big += line;  // 10 MB in code page 932
-  QApplication::clipboard()->setText(big);
+  const QString big = test::PutLargeTextOnClipboard();
   TSelData c;
   TfmSRSel d(c, false);
-  for (const char* name : {"cbBamei", "cbKettoF", "cbKetto3M", "cbUmanushi", "cbSeisan", "cbChokyo"}) {
-    QComboBox* box = Child<QComboBox>(&d, name);
-    ASSERT_NE(box, nullptr) << name;
-    box->lineEdit()->paste();
-    EXPECT_EQ(box->currentText(), big.left(64)) << name;
-  }
+  test::ExpectPasteKeepsFirstCharacters(&d, {"cbBamei", "cbKettoF", "cbKetto3M", "cbUmanushi", "cbSeisan", "cbChokyo"},
+                                        big, 64);
 }
 
 }  // namespace
