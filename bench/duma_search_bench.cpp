@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "bench_store.h"
 #include "devtools/jv_record_builder.h"
@@ -116,6 +117,32 @@ void BM_DumaSortByEarnedPrize(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(s.Rows.size());
 }
 BENCHMARK(BM_DumaSortByEarnedPrize)->Unit(benchmark::kMillisecond);
+
+// The lines of a 10 MB clipboard text: 0 plain text without katakana, 1
+// lines of one long katakana run (more than nine characters: never looked
+// up), 2 lines naming a horse that is not stored (one look-up a line).
+std::vector<std::string> TenMegabyteLines(int kind) {
+  const std::string line = kind == 0   ? std::string("The quick brown fox jumps over the lazy dog, 12 times.")
+                           : kind == 1 ? SJ(u8"アイウエオカキクケコサシスセソ　の　記事")
+                                       : SJ(u8"１着　ゼルクヌクヌク　東京");
+  std::vector<std::string> lines;
+  for (size_t size = 0; size < 10'000'000; size += line.size() + 2) lines.push_back(line);
+  return lines;
+}
+
+void BM_DumaClipboardTenMegabytes(benchmark::State& state) {
+  BenchFiles();
+  const std::vector<std::string> lines = TenMegabyteLines(static_cast<int>(state.range(0)));
+  size_t rows = 0;
+  for (auto _ : state) {
+    DumaSearch s = BenchSearch();
+    s.ClipboardInput(lines);
+    rows = s.Rows.size();
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["lines"] = static_cast<double>(lines.size());
+}
+BENCHMARK(BM_DumaClipboardTenMegabytes)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace zelq

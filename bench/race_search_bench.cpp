@@ -1,14 +1,16 @@
 // The race search's day read (range kind 1, back from today to 1980) over
 // generated seasons: the default search of the race search mode (winners
 // of every race) and every runner of one racecourse's turf races. Ten
-// seasons, then thirty (the store grows between them).
+// seasons, then thirty (the store grows between them); then a period of
+// 1,000 months over the thirty seasons beside one of their own span.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
 
-#include "search_rows.h"
 #include "screens/racelist/race_search.h"
+#include "search_rows.h"
 
 namespace zelq {
 namespace {
@@ -40,6 +42,44 @@ void BM_RaceSearchDayRead(benchmark::State& state) {
 BENCHMARK(BM_RaceSearchDayRead)
     ->Args({10, 0})
     ->Args({10, 1})
+    ->Args({30, 0})
+    ->Args({30, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// A period far longer than the store beside one of the store's own span:
+// the read ends at the oldest registered day either way, so the two take
+// the same time. Args: seasons, and 0 range kind 3 over 1,000 months from
+// 2024-12-31 or 1 range kind 2 from 2024-12-31 to the first season's
+// 1 January.
+void BM_RaceSearchLongPeriod(benchmark::State& state) {
+  const int seasons = static_cast<int>(state.range(0));
+  bench::SeasonsStore(seasons);
+  const bool months = state.range(1) == 0;
+  size_t rows = 0;
+  bench::NeverStop host;
+  for (auto _ : state) {
+    RaceSearch s(std::make_shared<NoSearchLookups>());
+    s.ListMode = 4;
+    s.Create();
+    s.InitListMode();
+    s.ReadFrom = "20241231";
+    if (months) {
+      s.RangeKind = 3;
+      s.RangeMonths = 1000;
+    } else {
+      s.RangeKind = 2;
+      s.ReadTo = std::to_string(2025 - seasons) + "0101";
+    }
+    std::string message;
+    s.Continue(host, &message);
+    rows = s.Rows.size();
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+  state.counters["seasons"] = static_cast<double>(seasons);
+}
+BENCHMARK(BM_RaceSearchLongPeriod)
     ->Args({30, 0})
     ->Args({30, 1})
     ->Unit(benchmark::kMillisecond)

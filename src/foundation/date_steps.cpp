@@ -53,5 +53,8 @@ std::string NextDayYyyymmdd(std::string_view date8) { return StepDate8(ClampMont
 std::string PrevDayYyyymmdd(std::string_view date8) {
   return StepDate8(ClampMonthDay(date8), -1);
 }
+std::string AddDaysYyyymmdd(std::string_view date8, int n) {
+  return StepDate8(ClampMonthDay(date8), n);
+}
 
 }  // namespace zelq

@@ -16,6 +16,8 @@ std::string AddDaysYymmdd(std::string_view date6, int n);
 // "yyyymmdd" one day later / earlier.
 std::string NextDayYyyymmdd(std::string_view date8);
 std::string PrevDayYyyymmdd(std::string_view date8);
+// "yyyymmdd" n days later (n may be negative); empty beyond the years 0 to 9999.
+std::string AddDaysYyyymmdd(std::string_view date8, int n);
 
 // Date6To8, ClampMonthDay, then the last six characters.
 std::string NormalizeYymmdd(std::string_view date6);

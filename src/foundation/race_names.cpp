@@ -16,15 +16,10 @@ namespace {
 constexpr size_t kShortNameBytes = 12;
 constexpr size_t npos = std::string_view::npos;
 
-// The first `n` bytes of `s`, one fewer when byte n would split a character.
-std::string CutBytes(std::string_view s, size_t n) {
-  return std::string(s.substr(0, SjisBoundary(s, n)));
-}
-
 // Appends to a short name, keeping it within 12 bytes.
 void Append12(std::string& s, std::string_view add) {
   s += add;
-  if (s.size() > kShortNameBytes) s.resize(SjisBoundary(s, kShortNameBytes));
+  if (s.size() > kShortNameBytes) s = SjisCut(s, kShortNameBytes);
 }
 
 // True when the last character of `s` is `ch` (not the trail byte of another
@@ -47,8 +42,8 @@ std::string NamedShortName(std::string_view name, CourseFlags flags, bool longFo
                            std::uint8_t raceKind, std::uint8_t restrictWeight, ClassCode cls) {
   std::string text(name);
   if (Contains(text, SJ(u8"南部杯"))) text = SJ(u8"南部杯");
-  if (longForm) return StripSpaces(CutBytes(AbbrevRaceName(text, 1), 12), 12);
-  std::string s = StripSpaces(CutBytes(AbbrevRaceName(text, 1), 8), 8);
+  if (longForm) return StripSpaces(SjisCut(AbbrevRaceName(text, 1), 12), 12);
+  std::string s = StripSpaces(SjisCut(AbbrevRaceName(text, 1), 8), 8);
 
   const int b = cls & 0xFC;
   const std::string& wideH = SJ(u8"Ｈ");
@@ -58,7 +53,7 @@ std::string NamedShortName(std::string_view name, CourseFlags flags, bool longFo
     } else if (b >= 128) {
       Append12(s, wideH);
     } else {
-      s = CutBytes(s, 6);
+      s = SjisCut(s, 6);
       if (!EndsWithChar(TrimView(s), wideH)) Append12(s, wideH);
     }
   }

@@ -26,7 +26,7 @@ int PosFrom(std::string_view sought, std::string_view text, int start) {
 
 std::string LeftBytes(std::string_view text, int n) {
   if (n <= 0) return {};
-  return std::string(text.substr(0, SjisBoundary(text, static_cast<size_t>(n))));
+  return SjisCut(text, static_cast<size_t>(n));
 }
 
 std::string FillFromTemplate(std::string_view text, std::string_view tmpl) {

@@ -47,8 +47,8 @@ int CharCount(std::string_view text, char c);
 // outside 1 to the length of the text.
 int PosFrom(std::string_view sought, std::string_view text, int start);
 
-// The first n bytes; one byte fewer when byte n would be the first byte of
-// a double-byte character, so no character is cut.
+// SjisCut to n bytes (none for n below 1): no character is cut, and a lone
+// lead byte at the end goes too.
 std::string LeftBytes(std::string_view text, int n);
 
 // The text, followed by the part of the template beyond the text's length

@@ -45,6 +45,10 @@ class CalendarPart : public virtual SharedState, public MeetingCalendar {
   // The meeting-day keys held on a "yymmdd" date, 6 characters each; the
   // meeting number and day are lower-case hexadecimal digits.
   std::string GetDayKaisaiKeys(std::string_view date6) override;
+  // The oldest and newest dates ("yyyymmdd") on which the calendar holds a
+  // meeting day of a central racecourse, as GetDayKaisaiKeys lists them;
+  // false when it holds none (or no calendar is loaded).
+  bool GetCalendarSpan(std::string* oldest8, std::string* newest8);
   // Dates of the days of a meeting (5-character head of a meeting key):
   // mode 0 one "yymmdd" per line, 1 first and last date, 2 month-day range
   // with the number of days.

@@ -13,7 +13,10 @@
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/year_window.h"
+#include "store/calendar_file.h"
+#include "store/calendar_io.h"
 #include "store/store_state.h"
 #include "store/text_record_files.h"
 
@@ -74,6 +77,34 @@ std::string CalendarPart::GetMeetingDaysText(std::string_view head, int mode) {
     text = *lo + SJ(u8"～") + *hi + SJ(u8" (計 ") + count + SJ(u8"日開催)");
   }
   return text;
+}
+
+bool CalendarPart::GetCalendarSpan(std::string* oldest8, std::string* newest8) {
+  oldest8->clear();
+  newest8->clear();
+  std::string bytes;
+  if (CalendarMovableYear == 0 || !ReadCalendarFile(&bytes, true)) return false;
+  // Years after the current one are not held by the lookups.
+  const int years =
+      static_cast<int>((bytes.size() + kCalendarBlockBytes - 1) / kCalendarBlockBytes);
+  const int last = std::min(kCalendarFirstYear + years - 1, CurYear);
+  for (int year = kCalendarFirstYear; year <= last; ++year) {
+    const CalendarBlock block = CalendarBlockOf(bytes, year);
+    int first = 0, latest = 0;  // month x 100 + day
+    for (int i = 0; i < kCalendarEntries; ++i) {
+      const CalendarEntry e = GetCalendarEntry(block, i);
+      if (e.date == 0) break;
+      // The entries GetDayKaisaiKeys leaves out hold no day to read.
+      if (e.place() < 1 || e.place() > 10 || e.kai() == 0 || e.nichi() == 0) continue;
+      const int md = e.month() * 100 + e.day();
+      if (first == 0 || md < first) first = md;
+      latest = std::max(latest, md);
+    }
+    if (latest == 0) continue;
+    if (oldest8->empty()) *oldest8 = StrFormat("%4.4d%4.4d", year, first);
+    *newest8 = StrFormat("%4.4d%4.4d", year, latest);
+  }
+  return !newest8->empty();
 }
 
 bool CalendarPart::GetMeetingIdsBetween(std::string_view first, std::string_view last,

@@ -26,11 +26,6 @@ namespace {
 namespace Um = jv::Um;
 namespace Sk = jv::Sk;
 
-// The text cut to n bytes on a character boundary.
-std::string Cut(std::string_view text, size_t n) {
-  return std::string(text.substr(0, SjisBoundary(text, n)));
-}
-
 template <class Kind>
 int DigitAt(jv::RecordView<Kind> rec, const jv::Field<Kind>& f) {
   const std::string_view c = rec.Text(f);
@@ -119,8 +114,10 @@ bool HorseRowsPart::DecodeUmaRecord(std::string_view bytes, O_UD& horse) {
   horse.OUTorokuDate = um[Um::RegDate];
   horse.OUMassyoDate = um[Um::DelDate];
   horse.OUBirthday = um[Um::BirthDate];
-  horse.OUIndex.UXName = um.Text(Um::Bamei.Part(0, 18));
-  horse.OUBamei2 = StripSpaces(um.Text(Um::Bamei.Part(18, 18)), 18);
+  // The name's first 18 bytes cut at a character boundary; the rest from
+  // where that cut ends.
+  horse.OUIndex.UXName = SjisCut(um[Um::Bamei], 18);
+  horse.OUBamei2 = StripSpaces(um[Um::Bamei].substr(horse.OUIndex.UXName.size()), 18);
   horse.OUBameiEng = std::string(TrimView(um[Um::BameiEng]));
   const std::string_view stable = um[Um::ZaikyuFlag];
   horse.OUJraStable = stable == "0" ? 2 : stable == "1" ? 1 : 0;
@@ -145,7 +142,7 @@ bool HorseRowsPart::DecodeUmaRecord(std::string_view bytes, O_UD& horse) {
   horse.OUShotai = std::string(um[Um::Syotai]);
   horse.OUIndex.UXBrdrCode = um.Int(Um::BreederCode);
   horse.OUBrdrName = ZenkakuNameText(um[Um::BreederName], 70);
-  horse.OUSanti = Cut(um[Um::SanchiName], 12);
+  horse.OUSanti = SjisCut(um[Um::SanchiName], 12);
   horse.OUOwnrCode = um.Int(Um::BanusiCode);
   horse.OUOwnrName = ZenkakuNameText(um[Um::BanusiName], 64);
   // Money in 100 yen: the first eight of nine digits.
@@ -175,7 +172,7 @@ bool HorseRowsPart::DecodeSankuRecord(std::string_view bytes, std::string_view n
   horse.OUKeiro = static_cast<uint8_t>(sk.Int(Sk::KeiroCD));
   horse.OUIndex.UXKeiro = horse.OUKeiro;
   horse.OUIndex.UXBrdrCode = sk.Int(Sk::BreederCode);
-  horse.OUSanti = Cut(sk[Sk::SanchiName], 12);
+  horse.OUSanti = SjisCut(sk[Sk::SanchiName], 12);
   // Breeding numbers of three generations, in the order of the horse record's.
   horse.OUIndex.UXKtF1Code = sk.Int(Sk::HansyokuNum, 0);
   horse.OUIndex.UXKtM1Code = sk.Int(Sk::HansyokuNum, 1);
@@ -184,7 +181,7 @@ bool HorseRowsPart::DecodeSankuRecord(std::string_view bytes, std::string_view n
   horse.OUFMFCode = sk.Int(Sk::HansyokuNum, 8);
   horse.OUMMFCode = sk.Int(Sk::HansyokuNum, 12);
   horse.OUIndex.UXKtM3Code = sk.Int(Sk::HansyokuNum, 13);
-  horse.OUIndex.UXName = Cut(name, 18);
+  horse.OUIndex.UXName = SjisCut(name, 18);
   horse.OUIndex.UXPtr = -3;
   horse.OUDecoded = 1;
   horse.OUJraStable = 0;
@@ -199,7 +196,7 @@ bool HorseRowsPart::DecodeSankuRecord(std::string_view bytes, std::string_view n
   if (horse.OUIndex.UXName.empty() && !horse.OUMName.empty()) {
     const std::string named = ZenkakuToHankaku(horse.OUMName.view()) + SJ(u8"の") +
                               std::string(sk.Text(Sk::BirthDate.Part(2, 2)));  // year's last digits
-    horse.OUIndex.UXName = Cut(named, 18);
+    horse.OUIndex.UXName = SjisCut(named, 18);
   }
   AppendRuns(horse);
   SetUmaNameMark(horse);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/cp932.h"
 #include "foundation/blank_text.h"
 #include "foundation/cp932.h"
 #include "foundation/katakana_words.h"

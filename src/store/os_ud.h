@@ -88,7 +88,7 @@ struct OS_UD {
   uint8_t OSCorner4 = 0;
   uint8_t OSKyakusitu = 0;  // running style
   uint16_t OSPci = 0;       // pace-change index of the run
-  int32_t OSPci3 = 0;       // mean index of the first three, times 10
+  int32_t OSPci3 = 0;       // mean index of the first three, hundredths
   uint16_t OSRpci = 0;      // pace-change index of the race
   uint16_t OSBataiju = 0;   // body weight
   int32_t OSZogen = 0;      // change of body weight; 999 when blank

@@ -24,11 +24,6 @@ using namespace race_row;
 
 constexpr size_t kShortName = 12;
 
-// The text cut to n bytes on a character boundary.
-std::string CutSjis(std::string_view text, size_t n) {
-  return std::string(text.substr(0, SjisBoundary(text, n)));
-}
-
 // The short name of a local or overseas race: its 3-character abbreviation
 // ("JBC･" and the rest of the 6-character one for a local "ＪＢＣ" race), else
 // the 6-character one, with "G1" to "G3" for the grade; without any, the
@@ -47,7 +42,7 @@ void DecodeLocalName(std::string_view ra, OS_UD& run, bool local) {
       name += 'G';
       name += static_cast<char>('1' + (run.OSGrade - 'A'));
     }
-    run.OSRaceName = CutSjis(name, kShortName);
+    run.OSRaceName = SjisCut(name, kShortName);
     return;
   }
   const std::string full(TrimBlanks(StripSpaces(FieldView(ra, kRaHondai, 60), 60) +
@@ -158,7 +153,7 @@ bool DecodeLineRace(std::string_view ra, std::string_view horseKey, std::string_
   run.OSKisi = LineJockey(se, IntAt(ra, kRaRaceId, 4), local);
   run.OSChok = LineTrainer(se, local);
   if (local) {
-    run.OSUma.UXName = FieldView(se, l.name18, 18);
+    run.OSUma.UXName = SjisCut(FieldView(se, l.name18, 18), 18);
     run.OSUmaKigo = static_cast<uint8_t>(IntAt(se, l.umaKigo, 2));
   } else {
     run.OSUma.UXOwnrCode = IntAt(se, l.ownerCode, 6);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "store/store_state.h"
+#include "foundation/cp932.h"
 #include "foundation/horse_codes.h"
 #include "foundation/jv_layouts_race.h"
 #include "foundation/race_keys.h"
@@ -86,7 +87,7 @@ int DecodeEntry(std::string_view ra, std::string_view hr, OS_UD& run, std::strin
   const bool ownRace = RaceIdToRaceKey(jv::HrView(hr).Span(jv::Hr::Year, jv::Hr::RaceNum)) == RunRaceKey(run);
   Store().DecodeRacePayouts(IntAt(own, l.kakutei, 2), ownRace ? hr : std::string_view(), run);
   run.OSUma.UXCode = Field(own, l.umaKey, 8);
-  run.OSUma.UXName = Field(own, l.name18, 18);
+  run.OSUma.UXName = SjisCut(Field(own, l.name18, 18), 18);
   run.OSUma.UXSex = static_cast<uint8_t>(IntAt(own, l.sex, 1));
   if (!full || run.OSUma.UXPtr < 1) run.OSUma.UXPtr = -2;
   if (!full) run.OSUma.UXMark = IsForeignBredSymbol(run.OSUmaKigo) ? '$' : ' ';

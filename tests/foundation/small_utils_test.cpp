@@ -61,6 +61,8 @@ TEST(SmallUtils, LeftBytesNeverCutsACharacter) {
   EXPECT_EQ(LeftBytes(ai, 0), "");
   EXPECT_EQ(LeftBytes("A" + ai, 2), "A");
   EXPECT_EQ(LeftBytes(SJ(u8"ｱｲｳ"), 2), SJ(u8"ｱｲ"));
+  // A stored field that already ends in half a character loses that half.
+  EXPECT_EQ(LeftBytes(ai.substr(0, 3), 3), SJ(u8"ア"));
 }
 
 TEST(SmallUtils, DoubleAmpersandsOnlyForLoneInnerOnes) {

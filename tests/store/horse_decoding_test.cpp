@@ -25,11 +25,12 @@ const char* const kRunIds[] = {
     "202402200501010109", "202402090801020101", "202402090501020203",
 };
 
-std::string Um(const std::vector<std::array<int, 6>>& placings = {}) {
+std::string Um(const std::vector<std::array<int, 6>>& placings = {},
+               const std::string& name = SJ(u8"ゼルクテストホースロングネーム")) {
   JvRecordBuilder b("UM");
   b.Header('1', "20240415").Set("KettoNum", std::string("20") + kDecodedKey);
   b.Set("DelKubun", 0).Set("RegDate", "20220601").Set("DelDate", "00000000");
-  b.Set("BirthDate", "20200412").Set("Bamei", SJ(u8"ゼルクテストホースロングネーム"));
+  b.Set("BirthDate", "20200412").Set("Bamei", name);
   b.Set("BameiEng", "ZELQ TEST").Set("ZaikyuFlag", 0).Set("UmaKigoCD", 0).Set("SexCD", 1);
   b.Set("KeiroCD", 3);
   const std::pair<int, std::string> ancestors[] = {
@@ -61,6 +62,15 @@ class HorseDecodingTest : public test::StoreFixture {
     for (const char* id : kRunIds) ASSERT_TRUE(vlm().UpdateJvURIX(test::SeRecord(id, key)));
   }
 };
+
+// A name whose 18th byte begins a double-byte character: the first half
+// ends before that character, the second half begins with it.
+TEST_F(HorseDecodingTest, TheNameIsSplitAtACharacterBoundary) {
+  O_UD horse;
+  ASSERT_TRUE(Store().DecodeUmaRecord(Um({}, SJ(u8"Aゼルクテストホースロング")), horse));
+  EXPECT_EQ(horse.OUIndex.UXName, SJ(u8"Aゼルクテストホー"));
+  EXPECT_EQ(horse.OUBamei2, SJ(u8"スロング"));
+}
 
 TEST_F(HorseDecodingTest, HorseRecordWithItsRunsNewestFirst) {
   MakeHistory(kDecodedKey);

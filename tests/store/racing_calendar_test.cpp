@@ -145,6 +145,23 @@ TEST_F(CalendarTest, ADateFarInTheFileExtendsItWithEmptyBlocks) {
   EXPECT_EQ(v.GetKaisaiDate("062511"), "");
 }
 
+TEST_F(CalendarTest, TheSpanRunsFromTheOldestToTheNewestDayTheLookupsHold) {
+  TVLM& v = vlm();
+  std::string oldest = "x", newest = "x";
+  v.LoadCalendar();
+  EXPECT_FALSE(v.GetCalendarSpan(&oldest, &newest));
+  EXPECT_EQ(oldest + newest, "");
+  // Entries stay in the order they were added; a year after the current
+  // one (2024) is not held by the lookups.
+  for (const char* id : {"19901223060508", "19900106060101", "19870104060101", "20250105060101"}) {
+    ASSERT_TRUE(v.UpdateCalendarEntry(id, false)) << id;
+  }
+  v.LoadCalendar();
+  ASSERT_TRUE(v.GetCalendarSpan(&oldest, &newest));
+  EXPECT_EQ(oldest, "19870104");
+  EXPECT_EQ(newest, "19901223");
+}
+
 // Changes of a run stay in memory until the run's files are closed; every
 // reader sees them before that, and the file holds them after it.
 TEST_F(CalendarTest, ChangesAreReadBeforeTheFlushAndFoundOnDiskAfterIt) {

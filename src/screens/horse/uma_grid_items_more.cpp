@@ -284,10 +284,10 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
       RankBack(r.OSMiningRank, c);
       return;
     case 97:
-      // The store keeps PCI3 in tenths.
+      // The store keeps PCI3 in hundredths.
       if (r.OSPci3 >= 1) {
-        t = StrFormat("%6.2f", r.OSPci3 / 10.0);
-        c.style.back = PciColor(c.style.back, static_cast<float>(r.OSPci3 / 10.0));
+        t = StrFormat("%6.2f", r.OSPci3 / 100.0);
+        c.style.back = PciColor(c.style.back, static_cast<float>(r.OSPci3 / 100.0));
       }
       return;
     case 98:

@@ -169,8 +169,8 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
         h = ImgBlank();
         return;
       }
-      h = ImgValueCell(ImgFmt("%6.2f", r.OSPci3 / 10.0), 3, 0, back);
-      v = ImgFmt("%4.2f", r.OSPci3 / 10.0);
+      h = ImgValueCell(ImgFmt("%6.2f", r.OSPci3 / 100.0), 3, 0, back);
+      v = ImgFmt("%4.2f", r.OSPci3 / 100.0);
       return;
     case 98: h = ImgN(g.text); v = g.text; return;
     case 99:

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/tvlm.h"
+#include "foundation/cp932.h"
 #include "foundation/blank_text.h"
 #include "foundation/class_code.h"
 #include "foundation/code_chars.h"
@@ -119,7 +120,7 @@ bool PaintRunItemLow(int item, Ctx& x) {
     case 4: c.text = r.OSRaceName.str(); c.font = kBlue; return true;
     case 5:
       c.text = (r.OSUma.UXMark == '$' ? std::string("$") : std::string(" ")) + r.OSUma.UXName.str();
-      c.text = c.text.substr(0, 19);
+      c.text = SjisCut(c.text, 19);
       HorseNameColours(r, st, c);
       return true;
     case 6: return true;
@@ -290,8 +291,8 @@ bool PaintRunItemLow(int item, Ctx& x) {
       IndexRankColours(r, c);
       return true;
     case 66: c.text = r.OSUma.UXName.str(); HorseNameColours(r, st, c); return true;
-    case 67: c.text = r.OSKisi.KCName.str().substr(0, 8); PersonColours(r.OSKisi, 0, st, c); return true;
-    case 68: c.text = r.OSChok.KCName.str().substr(0, 8); PersonColours(r.OSChok, 1, st, c); return true;
+    case 67: c.text = SjisCut(r.OSKisi.KCName.view(), 8); PersonColours(r.OSKisi, 0, st, c); return true;
+    case 68: c.text = SjisCut(r.OSChok.KCName.view(), 8); PersonColours(r.OSChok, 1, st, c); return true;
     case 70:
       c.text = Fixed(WeatherName(r.OSTenko));
       if (r.OSTenko > 2) c.back = kAqua;

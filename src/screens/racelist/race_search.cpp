@@ -116,18 +116,27 @@ void RaceSearch::ClearRows() {
 }
 
 std::string RaceSearch::SearchStartDate() const {
-  std::string d = Rows.empty() ? (ReadFrom.size() >= 8 ? ReadFrom.substr(2, 6) : std::string())
-                               : PrevDayYymmdd(RunDate6(Rows.back()));
   TVLM& v = Vlm();
+  std::string d = Rows.empty() ? (IsDate8(ReadFrom) ? ClampMonthDay(ReadFrom) : std::string())
+                               : PrevDayYyyymmdd(Date6To8(RunDate6(Rows.back())));
   v.UpdateToday();
-  if (d.empty() || DateNumYymmdd(d) > v.TodayNum) d = v.TodayDate6;
+  if (d.empty() || d > v.Today) d = v.Today;
+  // Days after the newest registered one hold nothing to find: the read
+  // starts there at once rather than walking (and asking) through them.
+  std::string oldest, newest;
+  if (v.GetCalendarSpan(&oldest, &newest) && d > newest) d = newest;
   return d;
 }
 
-int RaceSearch::LowerBound() const {
-  if (RangeKind == 2 && ReadTo.size() >= 8) return DateNumYymmdd(ReadTo.substr(2, 6));
-  if (RangeKind == 3 && ReadFrom.size() >= 8) return DateNumYymmdd(ReadFrom.substr(2, 6)) - RangeMonths * 365 / 12;
-  return DateNumYymmdd("800101");
+std::string RaceSearch::LowerBound() const {
+  if (RangeKind == 2 && IsDate8(ReadTo)) return ReadTo;
+  if (RangeKind == 3 && IsDate8(ReadFrom)) {
+    // Beyond ten thousand years every registered day is inside the period.
+    const int months = std::min(RangeMonths, 120000);
+    const std::string bound = AddDaysYyyymmdd(ReadFrom, -(months * 365 / 12));
+    return bound.empty() ? std::string("00000000") : bound;
+  }
+  return "19800101";
 }
 
 bool RaceSearch::PrepareExtIndex(std::string* message) {
@@ -204,28 +213,37 @@ bool RaceSearch::ReadPeriod(SearchHost& host, std::string* message) {
 
 void RaceSearch::SearchByDate(SearchHost& host) {
   TVLM& v = Vlm();
-  const int lower = LowerBound();
-  std::string d = SearchStartDate();
+  // Whole dates throughout: a two-digit year repeats every century, so a
+  // long period read by them would never reach its bound. The read ends at
+  // the oldest registered day when that comes before the period's bound.
+  std::string oldest, newest;
+  if (!v.GetCalendarSpan(&oldest, &newest)) return;
+  const std::string lower = std::max(LowerBound(), oldest);
   std::string lastMatch;
-  while (!d.empty() && DateNumYymmdd(d) >= lower) {
-    bool stop = false;
-    if (Cond.Month == 0 || InSet(Cond.Month, StrToIntZ(d.substr(2, 2)))) {
-      const std::string keys = v.GetDayKaisaiKeys(d);
+  for (std::string d = SearchStartDate(); IsDate8(d) && d >= lower; d = PrevDayYyyymmdd(d)) {
+    const std::string day = StrFormat(" %14s ", Date8ToJpText(d).c_str()) + SJ(u8"検索中");
+    const auto progress = [&] {
+      return day + StrFormat("%6d", static_cast<int>(Rows.size())) + SJ(u8"件登録");
+    };
+    bool stop = false, polled = false;
+    if (Cond.Month == 0 || InSet(Cond.Month, StrToIntZ(d.substr(4, 2)))) {
+      const std::string keys = v.GetDayKaisaiKeys(d.substr(2));
       for (size_t i = 0; i + 6 <= keys.size(); i += 6) {
-        if (ScanMeetingDay(std::string_view(keys).substr(i, 6), d.substr(2, 4)) && RangeKind == 0) lastMatch = d;
-        const std::string text = StrFormat(" %14s ", Date6ToJpText(d).c_str()) + SJ(u8"検索中") +
-                                 StrFormat("%6d", static_cast<int>(Rows.size())) + SJ(u8"件登録");
-        if (host.PollWait(text)) stop = true;
+        if (ScanMeetingDay(std::string_view(keys).substr(i, 6), d.substr(4, 4)) && RangeKind == 0)
+          lastMatch = d;
+        polled = true;
+        if (host.PollWait(progress())) stop = true;
       }
     }
+    // A day without meetings is a chance to stop as well.
+    if (!polled && host.PollWait(progress())) stop = true;
     if (stop) break;
-    if (RangeKind == 0 && !lastMatch.empty() && DateNumYymmdd(lastMatch) - DateNumYymmdd(d) > 91) {
+    if (RangeKind == 0 && !lastMatch.empty() && DateNumAt3(lastMatch) - DateNumAt3(d) > 91) {
       if (!host.AskGoOn(SJ(u8"３ヶ月データがありませんでした") + "\r\n" + SJ(u8"検索を続けますか？"))) break;
       lastMatch = d;
     }
     if (RangeKind == 4 && Rows.size() >= static_cast<size_t>(RangeRows)) break;
     if (Rows.size() >= MaxRows) break;
-    d = PrevDayYymmdd(d);
   }
 }
 
@@ -402,7 +420,7 @@ void RaceSearch::ExpandKeyList(const std::vector<std::string>& source, std::vect
   dest.clear();
   if (source.empty()) return;
   TVLM& v = Vlm();
-  const int lower = LowerBound(), upper = DateNumYymmdd(SearchStartDate());
+  const std::string lower = LowerBound(), upper = SearchStartDate();
   for (const std::string& raw : source) {
     std::string line(TrimView(StripIdPrefix(raw).substr(0, 18)));
     if (RangeKind == 5) {
@@ -429,14 +447,13 @@ void RaceSearch::ExpandKeyList(const std::vector<std::string>& source, std::vect
         const std::string dayKey = line.substr(0, 4) + UpperHex(k) + UpperHex(j);
         const std::string date = v.GetKaisaiDate(dayKey);
         if (date.size() < 6) continue;
-        const int num = DateNumYymmdd(date);
-        if (num < lower || num > upper) continue;
+        const std::string date8 = Date6To8(date);
+        if (date8 < lower || date8 > upper) continue;
         if (Cond.Month != 0 && !InSet(Cond.Month, StrToIntZ(date.substr(2, 2)))) continue;
         for (int r = raceLow; r <= raceHigh; ++r) {
           if (Cond.RaceNo != 0 && !InSet(Cond.RaceNo, r)) continue;
           const std::string rr = StrFormat("%2.2d", r);
-          dest.push_back(StrFormat("%4.4d", FullYear(date.substr(0, 2))) + date.substr(2, 4) + line.substr(0, 4) + rr + dayKey +
-                         rr + horse);
+          dest.push_back(date8 + line.substr(0, 4) + rr + dayKey + rr + horse);
         }
       }
     }

@@ -83,7 +83,9 @@ class RaceSearch : public HorseGroup {
 
   // The reading loops.
   void SearchByDate(SearchHost& host);
-  std::string SearchStartDate() const;  // yymmdd
+  // "yyyymmdd" where a day read starts: the day before the oldest row, else
+  // ReadFrom; never after today or the newest registered day.
+  std::string SearchStartDate() const;
   bool ScanMeetingDay(std::string_view key6, std::string_view mmdd);
   bool ScanRaceKey(std::string_view key);
   void ExpandKeyList(const std::vector<std::string>& source, std::vector<std::string>& dest) const;
@@ -131,7 +133,8 @@ class RaceSearch : public HorseGroup {
   RaceExtIndex RaceExt;
 
  private:
-  int LowerBound() const;
+  // "yyyymmdd" of the period's oldest day by the range kind.
+  std::string LowerBound() const;
   // List mode 3: -1 when the runner is not taken, else the extra rows it
   // takes (one per further owner of its horse).
   int GroupRunnerCopies(std::string_view entry, int p, std::string_view marks3, std::string_view marks2,

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/tvlm.h"
+#include "foundation/cp932.h"
 #include "foundation/blank_text.h"
 #include "foundation/layoff_weeks.h"
 #include "foundation/number_parse.h"
@@ -153,7 +154,7 @@ std::string SumEngine::NameKey(const TDLDosu& g) const {
     case 1: case 2: {
       const KCRecord r = person ? person(kind, g.key)
                                 : (kind == 1 ? Vlm().GetKisiByCodeStr(g.key) : Vlm().GetChokByCodeStr(g.key));
-      return (r.KCKana.str() + r.KCKana2.str()).substr(0, 8);
+      return SjisCut(r.KCKana.str() + r.KCKana2.str(), 8);
     }
     case 3: return g.key.size() > 1 ? g.key.substr(1, 18) : std::string();
     case 45: {

@@ -71,12 +71,13 @@ std::optional<double> SumMeasure(int item, const TDLDosu& g, const SumTotals& t,
     case 14: return share(static_cast<double>(g.marked), n);
     case 15: return perRun(static_cast<double>(g.posSum));
     case 16: return perRun(static_cast<double>(g.ninkiSum));
+    // Halves to even, in the grid as in the outputs.
     case 17:
       if (g.tanRuns < 1) return std::nullopt;
-      return std::round(static_cast<double>(g.payTan) / static_cast<double>(g.tanRuns));
+      return std::nearbyint(static_cast<double>(g.payTan) / static_cast<double>(g.tanRuns));
     case 18:
       if (g.fukuRuns < 1) return std::nullopt;
-      return std::round(static_cast<double>(g.payFuku) / static_cast<double>(g.fukuRuns));
+      return std::nearbyint(static_cast<double>(g.payFuku) / static_cast<double>(g.fukuRuns));
     case 19: return share(static_cast<double>(Top3(g)), t.top3);
     case 20: return share(g.place[1], n);
     case 21: return share(g.place[2], n);

@@ -1322,10 +1322,15 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_EQ(open.size(), 1u);
     TfmDlog* w = open[0];
     CheckWindow(w, "the race search");
-    messenger_.Script(Answer::kNo);  // no more after the first three-month gap
+    // The read starts at the newest registered day and ends at the oldest:
+    // no three-month question on the way.
+    const size_t said = messenger_.texts().size();
     w->executeButton()->click();
     test::Settle(main);
     ASSERT_FALSE(w->search().Rows.empty());
+    for (size_t i = said; i < messenger_.texts().size(); ++i) {
+      EXPECT_EQ(messenger_.texts()[i].find(SJ(u8"３ヶ月データがありませんでした")), std::string::npos);
+    }
     for (const OS_UD& r : w->search().Rows) EXPECT_EQ(r.OSKakutei, 1);
     EXPECT_EQ(w->statusPanel(0)->text(),
               ToQString(SJ(u8"合計 ") + std::to_string(w->search().Rows.size()) + SJ(u8" 件")));

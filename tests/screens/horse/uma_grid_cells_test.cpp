@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/tvlm.h"
+#include "devtools/jv_record_builder.h"
 #include "foundation/color.h"
 #include "foundation/cp932.h"
 #include "foundation/mark_colors.h"
@@ -220,7 +221,7 @@ TEST_F(UmaGridCellsTest, TextsOfSingleItems) {
   r.OSFutan = 560;
   EXPECT_EQ(Text(23, 4), " 480");
   EXPECT_EQ(Text(123, 4), " 11.7%");
-  r.OSPci3 = 523;  // tenths in the store
+  r.OSPci3 = 5230;  // hundredths in the store
   EXPECT_EQ(Text(97, 4), " 52.30");
   r.OSZogen = 999;
   EXPECT_EQ(Text(55, 4), "");
@@ -336,6 +337,52 @@ TEST_F(UmaGridCellsTest, CopyTextAnswersCommentsOnlyWhenAskedForThem) {
   EXPECT_EQ(screen_->dgUDSGetEditText(69, 4, SJ(u8"コメント")), "");
   EXPECT_EQ(screen_->dgUDSGetEditText(3, 4, ""), "");
   EXPECT_EQ(screen_->dgUDSGetEditText(41, 4, SJ(u8"コメント")), screen_->GetRunComment(3, 41));
+}
+
+// PCI3 of a stored run, worked out by hand: horse B wins a 1600 m race
+// (1000 m before the last 3F) in 96.0 s with a last 3F of 34.5, the second
+// runs 96.2 and 35.0, the third 96.5 and 34.0. Their indexes are 57.0,
+// 54.9 and 60.3 (round(before x 60 / 1000 / last 3F x 10000) - 500, in
+// tenths), so PCI3 is their mean 57.40, the value the race list shows.
+class UmaPci3Test : public test::UmaDataSuite {};
+
+TEST_F(UmaPci3Test, TheStoredPci3ReadsInHundredthsInTheGridAndThePicture) {
+  TVLM& v = Vlm();
+  const std::string id = "2024060805030811";
+  devtools::JvRecordBuilder ra("RA");
+  ra.Header('7', "20240610").SetRaceId(id).Set("SyubetuCD", 13).Set("Kyori", 1600).Set("TrackCD", 11);
+  ra.Set("TorokuTosu", 3).Set("SyussoTosu", 3).Set("SibaBabaCD", 1);
+  ASSERT_TRUE(ra.ok()) << ra.error();
+  ASSERT_GT(v.DispatchRecord(ra.Take()), 0);
+  struct Runner {
+    const char* ketto;
+    int time, last3F;
+  };
+  const Runner runners[] = {{"2020100002", 1360, 345}, {"2020100102", 1362, 350}, {"2020100103", 1365, 340}};
+  for (int n = 1; n <= 3; ++n) {
+    const Runner& r = runners[n - 1];
+    devtools::JvRecordBuilder se("SE");
+    se.Header('7', "20240610").SetRaceId(id).Set("Wakuban", n).Set("Umaban", n).Set("KettoNum", r.ketto);
+    se.Set("Bamei", SJ(u8"ゼルクビー")).Set("SexCD", 1).Set("NyusenJyuni", n).Set("KakuteiJyuni", n);
+    se.Set("Time", r.time).Set("HaronTimeL3", r.last3F).Set("Ninki", n);
+    ASSERT_TRUE(se.ok()) << se.error();
+    ASSERT_GT(v.DispatchRecord(se.Take()), 0) << n;
+  }
+  v.CloseStoreFiles();
+  Shared().UmaData.WindowFlag = FlagString(kUmaDataFlagDefault);
+  GridView view;
+  UmaDataScreen b(view);
+  ASSERT_TRUE(b.OpenUma(test::kHorseB, root_));
+  // Drawing the row reads its run.
+  UmaCellPlace row;
+  row.row = 1;
+  EXPECT_EQ(b.dgUDSDrawCell(97, row).text, " 57.40");
+  ASSERT_FALSE(b.Horse().OURuns.empty());
+  EXPECT_EQ(b.Horse().OURuns[0].OSPci3, 5740);
+  std::string html, csv;
+  b.ImageCell(97, 0, &html, &csv);
+  EXPECT_EQ(csv, "57.40");
+  EXPECT_NE(html.find("> 57.40</TD>"), std::string::npos) << html;
 }
 
 }  // namespace

@@ -258,7 +258,7 @@ TEST_F(UmaGridGoldenTest, ItemsTheFixtureLeavesEmpty) {
       {"weight down", [](OS_UD& r) { r.OSZogen = -4; }, 55, " -4", vga::kBlack, row},
       {"weight kept", [](OS_UD& r) { r.OSZogen = 0; }, 55, "  0", vga::kBlack, row},
       {"body weight", [](OS_UD& r) { r.OSBataiju = 480; }, 23, " 480", vga::kBlack, row},
-      {"PCI3 in tenths", [](OS_UD& r) { r.OSPci3 = 523; }, 97, " 52.30", vga::kBlack, 0x80FFFF},
+      {"PCI3 in hundredths", [](OS_UD& r) { r.OSPci3 = 5230; }, 97, " 52.30", vga::kBlack, 0x80FFFF},
       {"race PCI", [](OS_UD& r) { r.OSRpci = 498; }, 99, " 49.8", vga::kBlack, 0x80FFFF},
       {"3F-point gap below 3", [](OS_UD& r) { r.OSZenhanSa = 25; }, 100, " 2.5", vga::kBlack, 0x80FFFF},
       {"3F-point gap 3 to 6", [](OS_UD& r) { r.OSZenhanSa = 45; }, 100, " 4.5", vga::kBlack, 0xFFFF80},

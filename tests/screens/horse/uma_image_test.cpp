@@ -415,7 +415,7 @@ TEST_F(UmaImageTest, ItemCellsAndFields) {
   a.ImageCell(23, 0, &html, &csv);
   EXPECT_EQ(csv, " 480");
   EXPECT_EQ(html, "<TD ALIGN=\"right\">480</TD>");
-  newest.OSPci3 = 523;
+  newest.OSPci3 = 5230;
   a.ImageCell(97, 0, &html, &csv);
   EXPECT_EQ(csv, "52.30");
   EXPECT_NE(html.find("> 52.30</TD>"), std::string::npos) << html;

@@ -8,14 +8,19 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../results/results_fixture.h"
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
 #include "foundation/html_pieces.h"
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racelist/output/list_output.h"
 #include "screens/racelist/prev_runs.h"
+#include "screens/racelist/race_search.h"
 #include "sum_fixture.h"
 #include "support/test_vlm.h"
 
@@ -83,6 +88,49 @@ TEST_F(ListOutputStoreTest, FormattedTextAndCsvOfAUserTab) {
   EXPECT_EQ(Write(kListOutWorkCopy, 4, 4), SJ(u8"0524310201,\" タリー１           \"\r\n"
                                               u8"0524310202,\" タリー２           \"\r\n"
                                               u8"0524310203,\" タリー３           \"\r\n"));
+}
+
+// A runner whose 18th name byte is the first of a double-byte character:
+// "A" and nine full-width characters, in a race of the week before the
+// fixture's last day. The list keeps the name's first 17 bytes, so the CSV
+// line keeps its fields and the HTML converts whole.
+TEST_F(ListOutputStoreTest, ANameIsCutAtACharacterBoundaryBeforeItsOutputs) {
+  TVLM& v = Vlm();
+  const char* id = "2024052505020802";
+  devtools::JvRecordBuilder ra = test::ResultRa(id, '7', 2);
+  ASSERT_EQ(v.EntJvRA(test::Body(ra)), 1);
+  for (int n = 1; n <= 2; ++n) {
+    devtools::JvRecordBuilder se = test::ResultSe(id, '7', n);
+    se.Set("Bamei", n == 1 ? SJ(u8"Aゼルクロングネーム") : SJ(u8"ゼルクツー"));
+    ASSERT_TRUE(v.EntJvSE(test::Body(se)));
+  }
+  devtools::JvRecordBuilder hr = test::ResultHr(id, '2');
+  ASSERT_TRUE(v.EntJvHR(test::Body(hr), false));
+  v.LoadCalendar();
+  RaceSearch s(std::make_shared<NoSearchLookups>());
+  s.ListMode = 5;
+  s.Create();
+  s.InitListMode();
+  s.RangeKind = 2;
+  s.ReadFrom = s.ReadTo = "20240525";
+  struct : SearchHost {
+    bool PollWait(std::string_view) override { return false; }
+    bool AskGoOn(std::string_view) override { return false; }
+  } host;
+  std::string message;
+  ASSERT_TRUE(s.Continue(host, &message));
+  rows_ = s.Rows;
+  ASSERT_EQ(rows_.size(), 2u);
+  EXPECT_EQ(rows_[0].OSUma.UXName.view(), SJ(u8"Aゼルクロングネー"));
+  StringListSink csv;
+  ASSERT_TRUE(WriteListOutput(view_, settings_, csv, kListOutCsv, -1, -1, 1, 1));
+  EXPECT_EQ(csv.bytes, SJ(u8"240525,2東8,2,1,Aゼルクロングネー,１,1346,1\r\n"));
+  StringListSink html;
+  ASSERT_TRUE(WriteListOutput(view_, settings_, html, kListOutHtml, -1, -1, 1, 2));
+  bool replaced = false;
+  SjisToUtf8(html.bytes, &replaced);
+  EXPECT_FALSE(replaced);
+  EXPECT_NE(html.bytes.find(SJ(u8"<TD NOWRAP >Aゼルクロングネー</TD>")), std::string::npos);
 }
 
 TEST_F(ListOutputStoreTest, HtmlOfAUserTab) {

@@ -33,14 +33,18 @@ namespace {
 
 using devtools::JvRecordBuilder;
 
-// A host that never stops and answers the three-month question as told.
+// A host that answers the three-month question as told and presses the
+// stop at poll `stopAt` (never at 0), keeping the texts it was shown.
 struct Host : SearchHost {
   bool goOn = false;
   int questions = 0;
   int polls = 0;
-  bool PollWait(std::string_view) override {
+  int stopAt = 0;
+  std::vector<std::string> texts;
+  bool PollWait(std::string_view text) override {
     ++polls;
-    return false;
+    texts.emplace_back(text);
+    return polls == stopAt;
   }
   bool AskGoOn(std::string_view text) override {
     ++questions;
@@ -118,8 +122,11 @@ TEST_F(RaceSearchTest, TheDayReadTakesFinalRacesNewestFirst) {
 }
 
 TEST_F(RaceSearchTest, TheThreeMonthQuestionComesOnlyAfterAFirstMatch) {
-  // From the end of the year: more than 91 days without a match before the
-  // first one, then the question 92 days after the last match.
+  // A meeting day of the autumn before, without races, keeps the read going
+  // past the spring's days. From the end of the year: more than 91 days
+  // without a match before the first one, then the question 92 days after
+  // the last match.
+  test::StoreCalendarDays({"2009112905050801"});
   RaceSearch s = Search(4, 0, "20101231");
   std::string message;
   ASSERT_TRUE(s.Continue(host_, &message));
@@ -140,9 +147,51 @@ TEST_F(RaceSearchTest, ASecondContinueAppendsBelowTheOldestRow) {
   std::string message;
   ASSERT_TRUE(s.Continue(host_, &message));
   EXPECT_EQ(Keys(s), (std::vector<std::string>{"0510240201", "0510240101"}));
-  EXPECT_EQ(s.SearchStartDate(), "100501");
+  EXPECT_EQ(s.SearchStartDate(), "20100501");
   ASSERT_TRUE(s.Continue(host_, &message));
   EXPECT_EQ(Keys(s), (std::vector<std::string>{"0510240201", "0510240101", "0510230101"}));
+}
+
+TEST_F(RaceSearchTest, APeriodOfAnyLengthIsReadByWholeDatesOverTheRegisteredDays) {
+  const std::vector<std::string> all = {"0510240201", "0510240101", "0510230101", "0510220101"};
+  std::string message;
+  // An end date before 1935 is not taken for one in the 2030s.
+  RaceSearch to = Search(4, 2, "20100531");
+  to.ReadTo = "19300101";
+  ASSERT_TRUE(to.Continue(host_, &message));
+  EXPECT_EQ(Keys(to), all);
+  // A start in 2099 is not taken for 1999: it comes down to the newest
+  // registered day, where the read starts at once.
+  RaceSearch late = Search(4, 1, "20991231");
+  EXPECT_EQ(late.SearchStartDate(), "20100502");
+  Host first;
+  ASSERT_TRUE(late.Continue(first, &message));
+  EXPECT_EQ(Keys(late), all);
+  ASSERT_FALSE(first.texts.empty());
+  EXPECT_EQ(first.texts.front(), SJ(u8" 2010年 5月 2日 検索中     2件登録"));
+  // 1,000 months back from 1995 reach before 1935: the read ends at the
+  // oldest registered day, each of the eight days polled once for each
+  // meeting day or once on its own.
+  RaceSearch along = Search(4, 3, "20100531");
+  along.RangeMonths = 1000;
+  Host count;
+  ASSERT_TRUE(along.Continue(count, &message));
+  EXPECT_EQ(Keys(along), all);
+  EXPECT_EQ(count.polls, 8);
+  EXPECT_EQ(count.texts.back(), SJ(u8" 2010年 4月25日 検索中     4件登録"));
+  EXPECT_EQ(count.questions, 0);
+}
+
+TEST_F(RaceSearchTest, TheStopIsLookedAtOnDaysWithoutRacesToo) {
+  // From 4/30 the first days hold no meeting: a stop there ends the read
+  // before the 4/25 meeting day is scanned.
+  RaceSearch s = Search(4, 1, "20100430");
+  Host stop;
+  stop.stopAt = 1;
+  std::string message;
+  ASSERT_TRUE(s.Continue(stop, &message));
+  EXPECT_TRUE(s.Rows.empty());
+  EXPECT_EQ(stop.texts, (std::vector<std::string>{SJ(u8" 2010年 4月30日 検索中     0件登録")}));
 }
 
 TEST_F(RaceSearchTest, KeyListsExpandThroughTheCalendarAndSkipNoDataKind) {

@@ -14,6 +14,7 @@
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/racelist/output/sum_output_items.h"
 #include "screens/racelist/sum_engine.h"
 #include "screens/racelist/sum_group.h"
 #include "screens/racelist/sum_row_colours.h"
@@ -167,6 +168,23 @@ TEST_F(SumGridCellsTest, RatesAndSharesOfGroupsTalliedFromStoredRuns) {
   e_.totals = {};
   EXPECT_EQ(Text(11), "");         // no division by 0
   EXPECT_EQ(Text(12), "");
+}
+
+TEST_F(SumGridCellsTest, AveragePayoutsRoundHalvesToEvenAsTheOutputDoes) {
+  // The first race's winner once (place payout 150) and its runner-up seven
+  // times (210): 1,620 yen over eight paid runs, 202.5 yen, shown as 202 in
+  // the grid and in the output; the win payout 350 stays 350.
+  const std::vector<const OS_UD*> race = FirstRace();
+  ASSERT_EQ(race[0]->OSPayFuku, 150);
+  ASSERT_EQ(race[1]->OSPayFuku, 210);
+  TDLDosu& g = OneGroup(1, "01001");
+  AddRowToSum(g, *race[0], e_.tally);
+  for (int i = 0; i < 7; ++i) AddRowToSum(g, *race[1], e_.tally);
+  EXPECT_EQ(Text(18), "   202");
+  EXPECT_EQ(Text(17), "   350");
+  const SumOutputCellContext out;
+  EXPECT_EQ(SumOutputText(18, g, 1, out), "   202");
+  EXPECT_EQ(SumOutputCsv(18, g, 1, out), "202");
 }
 
 TEST_F(SumGridCellsTest, PaybackPrizeShareAndTimesOfLargeSums) {

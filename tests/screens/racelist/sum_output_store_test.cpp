@@ -157,10 +157,14 @@ TEST_F(SumOutputStoreTest, JockeyKindInEveryMode) {
                  u8"<TD ALIGN=\"right\">14</TD>\r\n</TR>\r\n"));
 }
 
-// Kind 3: the horses named タリー１ to タリー３ (one name in every race).
+// Kind 3: the horses named タリー１ to タリー３ (one name in every race),
+// タリー２ taken as foreign-bred: its key begins with "$", its captions show
+// the name alone as the others do.
 TEST_F(SumOutputStoreTest, HorseKindInTextCsvAndHtml) {
-  Tally(3, {SJ(u8" タリー１　　　　　"), SJ(u8" タリー２　　　　　"), SJ(u8" タリー３　　　　　")},
-        [](const OS_UD& r) { return std::optional<std::string>(" " + std::string(r.OSUma.UXName.view())); });
+  Tally(3, {SJ(u8" タリー１　　　　　"), SJ(u8"$タリー２　　　　　"), SJ(u8" タリー３　　　　　")}, [](const OS_UD& r) {
+    const std::string name(r.OSUma.UXName.view());
+    return std::optional<std::string>((name.starts_with(SJ(u8"タリー２")) ? "$" : " ") + name);
+  });
   for (TDLDosu& g : e_.groups) g.keyNum = 20201001;
   view_.kindPanel = SJ(u8"馬");
   view_.horseTotals = {"14", "2", " 14.3%", SJ(u8"375万円"), "1600.0", "1733.3"};
@@ -170,9 +174,9 @@ TEST_F(SumOutputStoreTest, HorseKindInTextCsvAndHtml) {
                                     u8"---------------------------------------------------------\r\n"
                                     u8"馬                     着別度数             勝率    総数 \r\n"
                                     u8"---------------------------------------------------------\r\n"
-                                    u8" タリー１　　　　　     6-  0-  0-  0/  6  100.0       6 \r\n"
-                                    u8" タリー２　　　　　     1-  4-  1-  0/  6   16.7       6 \r\n"
-                                    u8" タリー３　　　　　     0-  1-  5-  0/  6    0.0       6 \r\n"
+                                    u8"タリー１　　　　　      6-  0-  0-  0/  6  100.0       6 \r\n"
+                                    u8"タリー２　　　　　      1-  4-  1-  0/  6   16.7       6 \r\n"
+                                    u8"タリー３　　　　　      0-  1-  5-  0/  6    0.0       6 \r\n"
                                     u8"---------------------------------------------------------\r\n"
                                     u8"出走頭数  14 頭\r\n"
                                     u8"勝馬頭数  2 頭\r\n"
@@ -187,7 +191,7 @@ TEST_F(SumOutputStoreTest, HorseKindInTextCsvAndHtml) {
   EXPECT_EQ(ruled.substr(ruled.find("+")), SJ(u8"+---------------------+--------------------+------+------+\r\n"
                                                 u8"|馬                   | 着別度数           | 勝率 |  総数|\r\n"
                                                 u8"+---------------------+--------------------+------+------+\r\n"
-                                                u8"| タリー１　　　　　  |  6-  0-  0-  0/  6 |100.0 |     6|\r\n"
+                                                u8"|タリー１　　　　　   |  6-  0-  0-  0/  6 |100.0 |     6|\r\n"
                                                 u8"+---------------------+--------------------+------+------+\r\n"
                                                 u8"出走頭数  14 頭\r\n"
                                                 u8"勝馬頭数  2 頭\r\n"
@@ -231,7 +235,7 @@ TEST_F(SumOutputStoreTest, HorseKindWithTheOwnerOfAHorseGroup) {
   settings_.csvTitle = true;
   EXPECT_EQ(Write(kListOutCsv), SJ(u8"馬,現馬主,総データ数\r\nタリー１,Zelq<&>,6\r\n"));
   const std::string text = Write(kListOutBare);
-  EXPECT_EQ(text, SJ(u8" タリー１　　　　　 Zelq<&>                    6 \r\n"));
+  EXPECT_EQ(text, SJ(u8"タリー１　　　　　 Zelq<&>                     6 \r\n"));
   EXPECT_NE(Write(kListOutHtml).find(SJ(u8"<TR>\r\n<TD NOWRAP >タリー１</TD><TD NOWRAP >Zelq&lt;&amp;&gt;</TD>")),
             std::string::npos);
 }

@@ -87,7 +87,14 @@ void DumaSearch::ReadListLines(const std::vector<std::string>& lines) {
   if (!AddData) ClearResult();
   TVLM& v = Vlm();
   const int divisor = v.BeginProgress(static_cast<int>(lines.size()), 0);
+  // A long list (a large text pasted) can take a while: the stop button
+  // ends it, keeping the horses found so far. The messages are served every
+  // 64 lines, far less often than a line costs to read.
+  busy_ = true;
+  v.BeginStoppable();
   for (size_t n = 0; n < lines.size(); ++n) {
+    if (n > 0 && n % 64 == 0) v.ProcessMessages();
+    if (v.StopRequested) break;
     v.SetProgressPosition(static_cast<int>(n + 1) / divisor);
     const std::string_view line = lines[n];
     const size_t p = DumaTextStart(line);
@@ -106,6 +113,9 @@ void DumaSearch::ReadListLines(const std::vector<std::string>& lines) {
     }
     ListNameLine(line, p);
   }
+  busy_ = false;
+  if (v.StopRequested) v.messenger().Show(SJ(u8"検索を中断します"));
+  v.EndStoppable();
   v.EndProgress();
 }
 

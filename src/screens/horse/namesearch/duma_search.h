@@ -127,7 +127,8 @@ class DumaSearch {
   void SearchGroup();
   // SearchGroup for each 8-character code of GroupCode, once each.
   void SearchGroups();
-  // List input: lines of keys, horse records or names.
+  // List input: lines of keys, horse records or names. Stoppable; a stop
+  // keeps the horses found so far.
   void ReadListLines(const std::vector<std::string>& lines);
   // Reads the file's lines and lists them; false when no name was given or
   // the file cannot be read (both said).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/tvlm.h"
+#include "foundation/cp932.h"
 #include "foundation/date_texts.h"
 #include "foundation/number_parse.h"
 #include "foundation/place_tallies.h"
@@ -28,11 +29,6 @@ bool InItems(int item, std::initializer_list<int> items) {
   return std::find(items.begin(), items.end(), item) != items.end();
 }
 
-std::string Cut(std::string text, size_t bytes) {
-  if (text.size() > bytes) text.resize(bytes);
-  return text;
-}
-
 std::string TypeText(int type) { return StrFormat("%3.3d", type); }
 std::string SireType(std::string_view name) { return TypeText(CheckSires().Type(name)); }
 std::string OwnerType(std::string_view name) { return TypeText(CheckOwners().Type(name)); }
@@ -41,7 +37,7 @@ std::string BreederType(std::string_view name) { return TypeText(CheckBreeders()
 // Items 5, 7, 9 and 82: a sire line's name first, the sire second.
 std::string SireLineKey(const std::string& first, const std::string& second, bool withType) {
   if (withType) return SireType(first) + first + kFF + second;
-  return Cut(Cut(first + kFF, 37) + second, 73);
+  return SjisCut(SjisCut(first + kFF, 37) + second, 73);
 }
 
 const std::array<uint8_t, 4>& DosuSet(const TXuma& h, int set) {
@@ -91,10 +87,10 @@ std::string ItemKey(TXuma& h, int item, const SumaSortOptions& o) {
     case 3: return std::to_string(h.UXSex) + StrFormat("%4d", 3000 - BirthYearOfKey(h));
     case 4: {
       std::string reading = std::string(h.Chok.KCKana.view()) + std::string(h.Chok.KCKana2.view());
-      return Cut(reading + std::string(h.Chok.KCName.view()), 16) + kFF;
+      return SjisCut(reading + std::string(h.Chok.KCName.view()), 16) + kFF;
     }
     case 5: return SireLineKey(h.FatherName, h.MFatherName, o.sireType);
-    case 6: return Cut(h.MotherName + kFF, 37);
+    case 6: return SjisCut(h.MotherName + kFF, 37);
     case 7: return SireLineKey(h.MFatherName, h.FatherName, o.sireType);
     case 8: return h.MMotherName;
     case 9: return SireLineKey(h.MMFatherName, h.FatherName, o.sireType);
@@ -107,7 +103,7 @@ std::string ItemKey(TXuma& h, int item, const SumaSortOptions& o) {
     case 71: return (o.ownerType ? OwnerType(h.OwnerName) : std::string()) + h.OwnerName + kFF;
     case 16:
       return (o.breederType ? BreederType(h.BreederName) : std::string()) + h.BreederName + kFF + h.FatherName;
-    case 17: return Cut(h.BirthPlace + kFF, 25) + h.BreederName + h.FatherName;
+    case 17: return SjisCut(h.BirthPlace + kFF, 25) + h.BreederName + h.FatherName;
     case 18: return h.BirthDate;
     case 19: return h.BirthDate.size() >= 8 ? h.BirthDate.substr(4, 4) : std::string();
     case 20: return Date6To8(h.MakeDate);

@@ -78,7 +78,10 @@ std::string_view Part(std::string_view key, size_t from, size_t n) {
   return from < key.size() ? key.substr(from, n) : std::string_view();
 }
 
-std::string HorseName(std::string_view key) { return std::string(TrimBlanks(key)); }
+// A kind 3 key is the foreign-bred sign ("$" or a blank) and the name; the
+// captions show the name alone.
+std::string_view HorseKeyName(std::string_view key) { return Part(key, 1, std::string_view::npos); }
+std::string HorseName(std::string_view key) { return std::string(TrimBlanks(HorseKeyName(key))); }
 
 std::string HorseItemText(const TDLDosu& g, const SumCaptionContext& c, bool* found) {
   *found = false;
@@ -223,9 +226,10 @@ std::string SumCaptionTextImpl(const TDLDosu& g, const SumCaptionContext& c) {
       return std::string(ShozokuMark(t.KCArea)) + ShortName(t);
     }
     case 3: {
-      if (!c.ShowsHorseItem()) return k;
+      const std::string name(HorseKeyName(k));
+      if (!c.ShowsHorseItem()) return name;
       bool found = false;
-      return k + " " + ZenkakuFieldText(HorseItemText(g, c, &found), 60);
+      return name + " " + ZenkakuFieldText(HorseItemText(g, c, &found), 60);
     }
     case 35: case 46: return std::string(TrimBlanks(FitBytes(k, 12)));
     case 36: return PrevJockeyText(k);

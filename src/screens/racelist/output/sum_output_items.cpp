@@ -92,16 +92,10 @@ std::optional<double> Value(int item, const TDLDosu& g, const SumOutputCellConte
   static const SumTotals kNoTotals;
   const SumTotals& t = c.totals != nullptr ? *c.totals : kNoTotals;
   switch (item) {
-    case 13: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 29:
+    case 13: case 17: case 18: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 29:
     case 36: case 37: case 38: case 39: case 40: case 41: case 42:
       if (item == 13 && n < 1) return std::nullopt;
       return SumMeasure(item, g, t, c.kmh);
-    case 17: case 18: {
-      // Halves to even, as the runtime rounds.
-      const int64_t runs = item == 17 ? g.tanRuns : g.fukuRuns;
-      if (runs < 1) return std::nullopt;
-      return std::nearbyint(static_cast<double>(item == 17 ? g.payTan : g.payFuku) / static_cast<double>(runs));
-    }
     default: break;
   }
   if (IsPopularityRate(item)) {

@@ -90,6 +90,21 @@ TEST_F(DumaRowsTest, ListLinesGiveKeysRecordsAndNames) {
   EXPECT_EQ(Shown(), (std::vector<std::string>{"21100002"}));
 }
 
+// A long pasted list shows the stop button; a stop ends the read with the
+// horses found so far and says so.
+TEST_F(DumaRowsTest, AStoppedListReadKeepsWhatItFound) {
+  std::vector<std::string> lines(100000, SJ(u8"１着　ゼルクヌクヌク　東京"));
+  lines[0] = SJ(u8"ゼルクスター");
+  StopAtOnce stop;
+  Vlm().set_progress(stop);
+  s_.ReadListLines(lines);
+  Vlm().set_progress(env_.progress());
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"22100001"}));
+  EXPECT_FALSE(s_.Busy());
+  EXPECT_FALSE(Vlm().StopRequested);
+  EXPECT_EQ(env_.messenger().texts(), (std::vector<std::string>{SJ(u8"検索を中断します")}));
+}
+
 TEST_F(DumaRowsTest, ListFilesAndTheClipboard) {
   EXPECT_FALSE(s_.ReadListFile(""));
   const std::string missing = Vlm().UmDataDir + "none.txt";

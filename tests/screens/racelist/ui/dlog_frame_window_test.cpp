@@ -257,11 +257,13 @@ TEST_F(DlogFrameWindowTest, TheRowsAndThePreviousRunsAreClearedOnRequest) {
   // A race search's: it asks first; No keeps the rows.
   w = test::OpenEmptySearch(s);
   ASSERT_NE(w, nullptr);
-  messenger_.Script(Answer::kNo);  // no more after a three-month gap
+  // The read ends at the oldest registered day: no three-month question.
+  const size_t before = messenger_.texts().size();
   w->executeButton()->click();
   test::Settle(s.window());
   const size_t found = w->search().Rows.size();
   ASSERT_GT(found, 0u);
+  EXPECT_EQ(messenger_.texts().size(), before);
   QAction* clear = w->findChild<QAction*>(QStringLiteral("mmClearData"));
   ASSERT_NE(clear, nullptr);
   ASSERT_TRUE(clear->isEnabled());

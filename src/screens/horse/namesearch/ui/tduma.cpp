@@ -41,6 +41,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/name_input.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/focused_text.h"
 #include "foundation/ui/grid_cursor.h"
@@ -126,6 +127,7 @@ TDuma::TDuma(QWidget* parent) : ScreenWindow("Duma", parent) {
   auto* nameRow = new QHBoxLayout(namePanel_);
   nameRow->setContentsMargins(0, 0, 0, 0);
   name_ = DumaBox(namePanel_, "cbBamei", true);
+  LimitNameInput(name_);
   name_->lineEdit()->setAcceptDrops(true);
   matchMode_ = DumaBox(namePanel_, "cbxMatchMode", false);
   matchMode_->setMinimumContentsLength(0);
@@ -140,6 +142,7 @@ TDuma::TDuma(QWidget* parent) : ScreenWindow("Duma", parent) {
   auto* trainerRow = new QHBoxLayout(trainerPanel_);
   trainerRow->setContentsMargins(0, 0, 0, 0);
   trainer_ = DumaBox(trainerPanel_, "cbChokyo", true);
+  LimitNameInput(trainer_);
   selTrainer_ = DumaButton(trainerPanel_, "btnSelChokyo", u8"参照");
   trainerRow->addWidget(trainer_, 1);
   trainerRow->addWidget(selTrainer_);

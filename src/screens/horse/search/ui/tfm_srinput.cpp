@@ -19,6 +19,7 @@
 #include "app/jockey_trainer_choosers.h"
 #include "app/tvlm.h"
 #include "app/ui/help_key.h"
+#include "foundation/cp932.h"
 #include "foundation/blank_text.h"
 #include "foundation/horse_codes.h"
 #include "foundation/screen_scale.h"
@@ -26,6 +27,7 @@
 #include "foundation/small_texts.h"
 #include "foundation/text_regex.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/name_input.h"
 #include "foundation/ui/screen_fit.h"
 #include "foundation/ui/focused_text.h"
 #include "foundation/ui/qt_text.h"
@@ -48,11 +50,6 @@ SideList& SrInputHistory(int box) {
 }
 
 constexpr uint16_t kSymbolBits[] = {0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80, 0x100};
-
-std::string Cut(std::string text, size_t bytes) {
-  if (text.size() > bytes) text.resize(bytes);
-  return text;
-}
 
 // A whole number of a box, as the platform converts it; false for other text.
 bool WholeNumber(const QLineEdit* box, int32_t* value) {
@@ -134,6 +131,7 @@ void TfmSrInput::Build() {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMinimumContentsLength(18);
+    LimitNameInput(box);
     for (const std::string& item : SrInputHistory(i).items) box->addItem(ToQString(item));
     names_[static_cast<size_t>(i)] = box;
     grid->addWidget(box, row, 1, 1, 3);
@@ -352,9 +350,9 @@ bool TfmSrInput::DialogToSearchData() {
   TSearchData& d = work_;
   std::string* texts[kNameCount] = {&d.Bamei, &d.KettoF, &d.KettoM, &d.KettoMF, &d.Umanushi, &d.Seisan, &d.Chokyo};
   for (int i = 0; i < kNameCount; ++i) *texts[i] = FromQString(names_[static_cast<size_t>(i)]->currentText().trimmed());
-  d.Chokyo = Cut(d.Chokyo, 8);
-  d.Keiro = Cut(FromQString(coat_->currentText()), 4);
-  d.Seigetsu = Cut(FromQString(month_->currentText()), 2);
+  d.Chokyo = SjisCut(d.Chokyo, 8);
+  d.Keiro = SjisCut(FromQString(coat_->currentText()), 4);
+  d.Seigetsu = SjisCut(FromQString(month_->currentText()), 2);
   struct Box {
     QLineEdit* box;
     int32_t value;

@@ -26,6 +26,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/small_texts.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/name_input.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "userdata/check_lists_names.h"
@@ -121,6 +122,7 @@ void TfmSRSel::Build() {
     n.box->setEditable(true);
     n.box->setInsertPolicy(QComboBox::NoInsert);
     n.box->setMinimumContentsLength(18);
+    LimitNameInput(n.box);
     for (const std::string& item : SRSelHistory(i).items) n.box->addItem(ToQString(item));
     grid->addWidget(n.box, row, 1);
     if (rows[i].exact) {

@@ -31,6 +31,7 @@
 #include "app/open_requests.h"
 #include "app/open_screens.h"
 #include "app/tvlm.h"
+#include "support/large_paste.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
 #include "foundation/jv_layouts_master.h"
@@ -201,6 +202,19 @@ TEST_F(TDumaWindowTest, MenuSearchesAHiraganaNameSortsAndOpensTheHorseAndItsOwne
   delete popup;
   test::Settle(p_->window());
   EXPECT_EQ(Windows<TfmDown>().size(), 1u) << LastMessage();
+}
+
+// A 10 MB text pasted into the name box keeps its first 64 characters;
+// Enter searches by them at once and finds nothing.
+TEST_F(TDumaWindowTest, ATenMegabyteTextPastedIntoTheNameBoxKeepsItsFirstCharacters) {
+  const QString big = test::PutLargeTextOnClipboard();
+  p_->window().findAction(QStringLiteral("mmDuma"))->trigger();
+  test::Settle(p_->window());
+  TDuma* w = OnlyDuma();
+  ASSERT_NE(w, nullptr);
+  test::ExpectPasteKeepsFirstCharacters(w, {"cbBamei", "cbChokyo"}, big, 64);
+  Press(w->nameBox()->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(w->search().count(), 0);
 }
 
 TEST_F(TDumaWindowTest, RaceCardListsTheTrainersHorses) {

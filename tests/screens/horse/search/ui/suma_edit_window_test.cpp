@@ -24,6 +24,7 @@
 #include "../../../../app/ui/session_fixture.h"
 #include "../../../racecard/ui/card_window_fixture.h"
 #include "app/tvlm.h"
+#include "support/large_paste.h"
 #include "app/ui/app_session.h"
 #include "foundation/jv_layouts_master.h"
 #include "foundation/sjis_literal.h"
@@ -242,6 +243,20 @@ TEST_F(SumaEditWindowTest, TheDialogWorksOnACopyAndKeepsABadNumberOpen) {
   EXPECT_EQ(data.AgeLow, 3);
   EXPECT_EQ(data.AgeHigh, 3);
   EXPECT_EQ(data.KettoF, SJ(u8"チチ"));
+}
+
+// A 10 MB text pasted into a name box keeps its first 64 characters, so
+// neither the box nor the search has megabytes to go through.
+TEST_F(SumaEditWindowTest, ATenMegabyteTextPastedIntoANameBoxKeepsItsFirstCharacters) {
+  test::TestVlm env;
+  const QString big = test::PutLargeTextOnClipboard();
+  TSearchData data;
+  TfmSrInput d(data, false);
+  test::ExpectPasteKeepsFirstCharacters(&d, {"cbBamei", "cbKettoF", "cbKettoM", "cbKettoMF", "cbUmanushi", "cbSeisan"},
+                                        big, 64);
+  d.findChild<QPushButton*>("btSearch")->click();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(data.Bamei, FromQString(big.left(64)));
 }
 
 }  // namespace

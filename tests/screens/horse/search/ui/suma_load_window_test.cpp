@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -23,6 +24,8 @@
 #include "../../../../app/ui/started_program.h"
 #include "../../../racecard/ui/card_window_fixture.h"
 #include "app/tvlm.h"
+#include "support/large_paste.h"
+#include "support/test_vlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
 #include "foundation/jv_layouts_master.h"
@@ -245,6 +248,17 @@ TEST(SumaLoadWindowTest, DialogGivesBackEveryFieldItShows) {
     EXPECT_TRUE(d.enlarged());
   }
   EXPECT_EQ(round, fresh);
+}
+
+// A 10 MB text pasted into a name box of the load conditions keeps its
+// first 64 characters.
+TEST(SumaLoadDialogTest, ATenMegabyteTextPastedIntoANameBoxKeepsItsFirstCharacters) {
+  test::TestVlm env;
+  const QString big = test::PutLargeTextOnClipboard();
+  TSelData c;
+  TfmSRSel d(c, false);
+  test::ExpectPasteKeepsFirstCharacters(&d, {"cbBamei", "cbKettoF", "cbKetto3M", "cbUmanushi", "cbSeisan", "cbChokyo"},
+                                        big, 64);
 }
 
 }  // namespace
