@@ -21,7 +21,7 @@
 namespace zelq {
 namespace {
 
-bool HoldsRun(const OS_UD& z) { return z.OSStatus >= kRunLoaded && z.OSStatus <= kRunReloadFailed; }
+bool RoutedRunHeld(const OS_UD& z) { return z.OSStatus >= kRunLoaded && z.OSStatus <= kRunReloadFailed; }
 
 bool In(int item, std::initializer_list<int> items) {
   return std::find(items.begin(), items.end(), item) != items.end();
@@ -94,7 +94,7 @@ RowOpen RowCommandOpen(const ListGridData& data, int curRow, RowCommand command)
     case RowCommand::kZenKishu: {
       // An entry without a run has no keys: the openers open nothing.
       const OS_UD* zen = data.ZenEntry(static_cast<size_t>(index));
-      if (zen == nullptr || !HoldsRun(*zen)) return {};
+      if (zen == nullptr || !RoutedRunHeld(*zen)) return {};
       return command == RowCommand::kZenRace ? ResultOf(*zen, index)
                                              : PersonOf(RowOpenKind::kKisiData, zen->OSKisi, index);
     }
@@ -219,7 +219,7 @@ MainPopupView MainPopupState(const ListGridData& data, const MainPopupInput& in,
       m.racingViewer = in.racingViewer && place >= 1 && place <= 10;
       m.raceLinks = true;
       m.raceLinkKey = RunRaceLinkKey(run);
-    } else if (const OS_UD* zen = data.ZenEntry(static_cast<size_t>(index)); zen != nullptr && HoldsRun(*zen)) {
+    } else if (const OS_UD* zen = data.ZenEntry(static_cast<size_t>(index)); zen != nullptr && RoutedRunHeld(*zen)) {
       m.raceLinks = true;
       m.raceLinkKey = RunRaceLinkKey(*zen);
     }
