@@ -49,7 +49,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterRaceCardScreens();
   RegisterVdenMaker(registry);
   RegisterResultsScreens(registry);
-  // The meeting results menu the results-by-date list opens.
+  // The meeting results menu the results-by-date list opens, and the
+  // graded-race schedule "年間重賞スケジュール" with its pick dialog.
   RegisterListsScreens(registry);
   // The jockey and trainer list, its chooser and the main menu's lists.
   RegisterPeopleScreens(registry);

@@ -5,10 +5,12 @@
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
 #include "foundation/race_key_text.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/weekdays.h"
 #include "foundation/width_convert.h"
+#include "intake/odds/payout_rates.h"
 #include "screens/lists/sche_list.h"
 #include "store/ck_colors.h"
 #include "userdata/check_horses.h"
@@ -43,6 +45,18 @@ Color GradeColor(char grade) {
 }
 
 }  // namespace
+
+std::optional<Color> SchePremiumColor(const ScheRaceRec& r) {
+  const std::string race12 = RaceIdToRaceKey(r.raceId + "12");
+  const std::string race11 = RaceIdToRaceKey(r.raceId + "11");
+  if (IsSpecialRateRace(race12) || IsSpecialRateRace(race11) ||
+      GetSpecialRateKind(race12, ' ', 0) == 3)
+    return 0x00FF00;
+  if (GetSpecialRateKind(race12, ' ', 11) == 4) return 0x00FFFF;
+  if (GetSpecialRateKind(race12, 'A', 0) != 0 || GetSpecialRateKind(race11, 'A', 0) != 0)
+    return 0xFFFF00;
+  return std::nullopt;
+}
 
 void ScheFillSire(ScheRaceRec& r) {
   if (r.sire.empty() && r.winnerState >= 0 && r.winner.UXKtF1Code > 0)

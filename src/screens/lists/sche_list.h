@@ -8,6 +8,7 @@
 // dialog, whose answer is one race as a fixed-width line.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -154,6 +155,9 @@ class ScheSchedule {
   void ReadYear(int year);
 };
 
+// The date cell's mark of "JRAプレミアム" (the return-rate exception tables):
+// lime, yellow or aqua; nothing for a race outside them.
+std::optional<Color> SchePremiumColor(const ScheRaceRec& r);
 // The winner's sire name, read from the breeding records when first asked.
 void ScheFillSire(ScheRaceRec& r);
 // The one-character weekday name of a meeting day ("日" to "土").

@@ -120,7 +120,9 @@
 #include "screens/horse/ui/uma_outside_menus.h"
 #include "screens/horse/ui/uma_user_panels.h"
 #include "screens/horse/uma_data_flags.h"
+#include "screens/lists/sche_commands.h"
 #include "screens/lists/ui/tfm_msei.h"
+#include "screens/lists/ui/tfm_sche.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/ui/odds_box_panel.h"
@@ -3903,6 +3905,89 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
 
+  // "ファイル" > "年間重賞スケジュール" on the sample's year (this year's
+  // schedule is empty): sorted by the race name, a past race's name opens
+  // its meeting results menu on the race before the last; every key, menu
+  // item and button of the list acts on the first row; F12 closes it.
+  void WalkGradedSchedule() {
+    MainWindow& main = session_->window();
+    main.findAction(QStringLiteral("mmSche"))->trigger();
+    test::Settle(main);
+    const std::vector<TfmSche*> found = Windows<TfmSche>();
+    ASSERT_EQ(found.size(), 1u) << LastMessage();
+    TfmSche* w = found[0];
+    SchePanel* panel = w->panel();
+    EXPECT_TRUE(panel->emptyText()->isVisibleTo(w));
+    panel->findChild<QSpinBox*>(QStringLiteral("seYear"))->setValue(2023);
+    test::Settle(main);
+    ScheSchedule& list = panel->list();
+    ASSERT_GT(list.Count(), 0);
+    CheckWindow(w, "the graded-race schedule");
+    if (pictures_) Screenshot(w, "graded-schedule");
+    panel->SortBy(2);
+    int past = 0;
+    for (int row = 1; row <= list.Count() && past == 0; ++row) {
+      if (ScheDayOpenOf(*list.AtRow(row)).kind == ScheDayOpen::kMeetingResults) past = row;
+    }
+    ASSERT_GT(past, 0);
+    panel->grid()->setCurrentIndex(panel->grid()->model()->index(past - 1, 2));
+    Press(panel->grid(), Qt::Key_Return);
+    test::Settle(main);
+    const std::vector<TfmMsei*> menus = Windows<TfmMsei>();
+    ASSERT_EQ(menus.size(), 1u) << LastMessage();
+    EXPECT_EQ(menus[0]->menu().KaisaiKey, list.AtRow(past)->MeetingKey());
+    const int races = menus[0]->menu().RaceCount;
+    if (races > 2) EXPECT_EQ(menus[0]->CurrentRow(), races - 1);
+    menus[0]->CloseWindow();
+    test::Settle(main);
+
+    const QPointer<TfmSche> alive = w;
+    const auto state = [&] {
+      if (alive.isNull()) return std::string("closed");
+      return std::to_string(list.SortCol) + std::to_string(list.SortAsc) + "/" + std::to_string(list.Count());
+    };
+    // The windows a key or item opens are closed again.
+    const auto closeOthers = [&] {
+      for (TfmMsei* m : Windows<TfmMsei>()) m->CloseWindow();
+      for (TMden* c : Windows<TMden>()) c->CloseWindow();
+      test::Settle(main);
+      for (DdenWindow* d : Windows<DdenWindow>()) d->CloseWindow();
+      test::Settle(main);
+      if (!alive.isNull()) alive->ShowWindow();
+    };
+    const auto prepare = [&] {
+      closeOthers();
+      if (alive.isNull()) return;
+      panel->grid()->setCurrentIndex(panel->grid()->model()->index(past - 1, 2));
+    };
+    closer_.Start();
+    for (bool shift : {false, true}) {
+      for (int n = 2; n <= 11; ++n) {
+        const auto row = shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone;
+        prepare();  // the schedule in front: its keys on the guide
+        if (session_->vlm().FunctionKeys.Label(row, n).empty()) continue;
+        panel->grid()->setFocus();
+        PressFunctionKey(panel->grid(), n, shift, [&, before = state()] { return state() != before; });
+        ASSERT_FALSE(alive.isNull()) << "F" << n << " closed the schedule";
+      }
+    }
+    // "条件リセット" after a condition was chosen.
+    auto* grade = panel->findChild<QComboBox*>(QStringLiteral("cbxGrade"));
+    grade->setCurrentIndex(1);
+    test::Settle(main);
+    const std::string reduced = state();
+    ExpectActs("button spbReset", [&] { panel->findChild<QToolButton*>(QStringLiteral("spbReset"))->click(); },
+               [&] { return state() != reduced; });
+    EXPECT_EQ(grade->currentIndex(), 0);
+    ExpectEveryItemActs(w->widget(), {QStringLiteral("spbReset")}, state, nullptr, prepare);
+    ASSERT_FALSE(alive.isNull());
+    closeOthers();
+    closer_.Stop();
+    Press(panel->grid(), Qt::Key_F12);
+    test::Settle(main);
+    EXPECT_TRUE(alive.isNull());
+  }
+
   // "ファイル" > "騎手一覧": the registered jockeys; every key, menu item and
   // button of the list acts, on rows 1 and 3 marked, the cursor on row 2 and
   // row 2's name on the clipboard (a jockey with a comment among them); F12
@@ -4734,6 +4819,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   // the race search.
   EXPECT_GT(SearchRows("menu item mmDlog1 "), 0u);
   WalkMeetingResults();
+  WalkGradedSchedule();
   WalkPeopleList();
   EXPECT_GT(SearchRows("menu item mmDlogThis "), 0u);
   // Its runners' race histories opened as horse groups.
@@ -4768,6 +4854,9 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   // The horse lists' "取得" may fetch the picture they show already (walked
   // with the horse list).
   skip << QStringLiteral("spbDownloadFukuData");
+  // "年間重賞スケジュール" opens the schedule with no condition chosen, which
+  // "条件リセット" leaves as it is (walked with the schedule).
+  skip << QStringLiteral("spbReset");
   ExpectEveryItemActs(
       &main, skip,
       [&] {

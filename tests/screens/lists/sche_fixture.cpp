@@ -59,4 +59,21 @@ void StoreGradedResult(std::string_view raceId, int specialNo, int runners,
   ASSERT_TRUE(v.StoreUmaRecord(um.Take()));
 }
 
+void StoreJockey(int code, const std::string& shortName) {
+  TVLM& v = Vlm();
+  std::filesystem::create_directories(SjisToPath(v.VelmorDir));
+  JvRecordBuilder b("KS");
+  b.Header('1', "20240101")
+      .Set("KisyuCode", code)
+      .Set("IssueDate", "20100301")
+      .Set("BirthDate", "19900415")
+      .Set("KisyuName", shortName)
+      .Set("KisyuRyakusyo", shortName)
+      .Set("SexCD", 1)
+      .Set("TozaiCD", 1);
+  ASSERT_TRUE(b.ok()) << b.error();
+  ASSERT_TRUE(v.EntJvKS(b.record()));
+  v.LoadKisiTable();
+}
+
 }  // namespace zelq::test

@@ -37,4 +37,7 @@ void StoreScheduleLines(const std::vector<std::string>& lines);
 void StoreGradedResult(std::string_view raceId, int specialNo, int runners,
                        const std::string& winnerName = {}, int horseBase = 0);
 
+// Stores the jockey's master record and loads the jockey table.
+void StoreJockey(int code, const std::string& shortName);
+
 }  // namespace zelq::test
