@@ -22,17 +22,6 @@
 namespace zelq {
 namespace {
 
-// The race search of a list of meeting days or races, run at once.
-DispRaceSearchReq ScheRaceList(int finishTo) {
-  DispRaceSearchReq req;
-  req.cond.listMode = 5;
-  req.cond.rangeKind = 6;
-  req.cond.finishFrom = 1;
-  req.cond.finishTo = finishTo;
-  req.runAtOnce = true;
-  return req;
-}
-
 // The class-set element of a grade for the same-condition search; 0 leaves it open.
 int GradeClass(char grade) {
   switch (grade) {
@@ -140,7 +129,7 @@ std::optional<DispRaceSearchReq> ScheSameGradedRaceSearch(const ScheRaceRec& r, 
     *none = true;
     return std::nullopt;
   }
-  DispRaceSearchReq req = ScheRaceList(tag % 10 == 3 ? 28 : 1);
+  DispRaceSearchReq req = RaceListSearch(tag % 10 == 3 ? 28 : 1);
   RaceSearchCond& c = req.cond;
   c.specialRaceNo = r.specialNo;
   c.classes = {7, 8, 9, 10, 11, 12};
@@ -190,7 +179,7 @@ std::optional<DispRaceSearchReq> ScheListedRacesSearch(ScheSchedule& s, int tag)
     req.runAtOnce = true;
     return req;
   }
-  DispRaceSearchReq req = ScheRaceList(1);
+  DispRaceSearchReq req = RaceListSearch(1);
   req.cond.classes = {11};
   v.BeginProgress(s.Count(), 0);
   for (int row = 1; row <= s.Count(); ++row) {
