@@ -25,6 +25,7 @@ std::string ScheduleLine(std::string_view dayId, const std::vector<ScheFixtureRa
     b.SetAt("JyusyoGradeCD", e, std::string(1, r.grade)).SetAt("JyusyoSyubetuCD", e, r.raceType);
     b.SetAt("JyusyoKigoCD", e, r.symbol).SetAt("JyusyoJyuryoCD", e, r.weightType);
     b.SetAt("JyusyoKyori", e, r.distance).SetAt("JyusyoTrackCD", e, r.trackCode);
+    if (!r.abbrev.empty()) b.SetAt("JyusyoRyakusyo10", e, r.abbrev);
   }
   EXPECT_TRUE(b.ok()) << b.error();
   return b.Take();

@@ -20,6 +20,7 @@ struct ScheFixtureRace {
   int distance = 1600;
   int trackCode = 11;
   int edition = 1;
+  std::string abbrev = {};  // the 10-character abbreviation, code page 932
 };
 
 // The schedule line (with CR LF) of a meeting day id ("yyyymmdd",
