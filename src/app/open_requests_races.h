@@ -108,6 +108,9 @@ struct DispLocalRaceResultReq {
   std::vector<std::string> marked;
 };
 
+// The local results of the month of a "yymmdd" day (TfmXSEI.OpenMonthOfDate).
+struct DispLocalResultsMonthReq { ZELQ_SCREEN(bool, u8"地方競馬成績"); std::string date6; };
+
 // Hill training.
 struct DispHanroOfUmasReq {
   ZELQ_SCREEN(bool, u8"調教一覧");

@@ -120,7 +120,9 @@
 #include "screens/horse/ui/uma_outside_menus.h"
 #include "screens/horse/ui/uma_user_panels.h"
 #include "screens/horse/uma_data_flags.h"
+#include "screens/lists/cald_calendar.h"
 #include "screens/lists/sche_commands.h"
+#include "screens/lists/ui/tfm_cald.h"
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/lists/ui/tfm_sche.h"
 #include "screens/odds/odds_settings.h"
@@ -3988,6 +3990,96 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(alive.isNull());
   }
 
+  // "ファイル" > "成績日付検索" > "開催一覧": the calendar of the sample's
+  // year; a past meeting day opens its meeting results menu on the race
+  // before the last; every key, menu item, button and pop-up item (but the
+  // web links) acts; F12 closes it.
+  void WalkMeetingCalendar() {
+    MainWindow& main = session_->window();
+    main.findAction(QStringLiteral("mmSeiMenu"))->trigger();
+    test::Settle(main);
+    const std::vector<TfmSeiMenu*> lists = Windows<TfmSeiMenu>();
+    ASSERT_EQ(lists.size(), 1u);
+    lists[0]->findChild<QPushButton*>(QStringLiteral("btnKaisaiList"))->click();
+    test::Settle(main);
+    const std::vector<TfmCald*> found = Windows<TfmCald>();
+    ASSERT_EQ(found.size(), 1u) << LastMessage();
+    TfmCald* w = found[0];
+    lists[0]->CloseWindow();
+    test::Settle(main);
+    w->ShowWindow();
+    CaldCalendar& cald = w->calendar();
+    if (cald.Year != 2023) w->yearBox()->setCurrentText(QStringLiteral("2023"));
+    test::Settle(main);
+    ASSERT_FALSE(cald.Days.empty());
+    CheckWindow(w, "the meeting calendar");
+    if (pictures_) Screenshot(w, "meeting-calendar");
+    // The first day of a central meeting.
+    QModelIndex past;
+    for (int row = 1; row <= 36 && !past.isValid(); ++row) {
+      for (int col = 1; col <= 31 && !past.isValid(); ++col) {
+        int m = 0, d = 0, a = 0;
+        CaldCalendar::CellDay(row, col, &m, &d, &a);
+        if (cald.DayOpenOf(m, d, a).kind == CaldDayOpen::kMeetingResults) past = w->grid()->model()->index(row, col);
+      }
+    }
+    ASSERT_TRUE(past.isValid());
+    w->grid()->setCurrentIndex(past);
+    Press(w->grid(), Qt::Key_Return);
+    test::Settle(main);
+    const std::vector<TfmMsei*> menus = Windows<TfmMsei>();
+    ASSERT_EQ(menus.size(), 1u) << LastMessage();
+    const int races = menus[0]->menu().RaceCount;
+    if (races > 2) EXPECT_EQ(menus[0]->CurrentRow(), races - 1);
+    menus[0]->CloseWindow();
+    test::Settle(main);
+
+    const QPointer<TfmCald> alive = w;
+    const auto state = [&] {
+      if (alive.isNull()) return std::string("closed");
+      return std::to_string(cald.Year) + "/" + std::to_string(cald.Emphasis) + std::to_string(cald.ShowDates);
+    };
+    const auto closeOthers = [&] {
+      for (TfmMsei* m : Windows<TfmMsei>()) m->CloseWindow();
+      for (TfmSche* sc : Windows<TfmSche>()) sc->CloseWindow();
+      for (TMden* c : Windows<TMden>()) c->CloseWindow();
+      test::Settle(main);
+      for (DdenWindow* d : Windows<DdenWindow>()) d->CloseWindow();
+      test::Settle(main);
+      if (!alive.isNull()) alive->ShowWindow();
+    };
+    const auto prepare = [&] {
+      closeOthers();
+      if (alive.isNull()) return;
+      if (cald.Year != 2023) w->yearBox()->setCurrentText(QStringLiteral("2023"));
+      w->grid()->setCurrentIndex(past);
+    };
+    closer_.Start();
+    for (int n = 2; n <= 11; ++n) {
+      prepare();  // the calendar in front: its keys on the guide
+      if (session_->vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kNone, n).empty()) continue;
+      w->grid()->setFocus();
+      PressFunctionKey(w->grid(), n, false, [&, before = state()] { return state() != before; });
+      ASSERT_FALSE(alive.isNull()) << "F" << n << " closed the calendar";
+    }
+    ExpectEveryItemActs(w->widget(), {}, state, nullptr, prepare);
+    // The pop-up of the meeting day, but its web links.
+    for (const char* name : {"pmDispSeiMenu", "pmOpenDenMenu", "mmOpenToku", "pmHanro", "pmDiary", "pmOpenXseiMenu"}) {
+      prepare();
+      QMenu popup;
+      w->PreparePopup(&popup);
+      QAction* item = popup.findChild<QAction*>(QString::fromLatin1(name));
+      ASSERT_NE(item, nullptr) << name;
+      ExpectActs(std::string("pop-up item ") + name, [item] { item->trigger(); }, {});
+    }
+    ASSERT_FALSE(alive.isNull());
+    closeOthers();
+    closer_.Stop();
+    Press(w->grid(), Qt::Key_F12);
+    test::Settle(main);
+    EXPECT_TRUE(alive.isNull());
+  }
+
   // "ファイル" > "騎手一覧": the registered jockeys; every key, menu item and
   // button of the list acts, on rows 1 and 3 marked, the cursor on row 2 and
   // row 2's name on the clipboard (a jockey with a comment among them); F12
@@ -4820,6 +4912,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   EXPECT_GT(SearchRows("menu item mmDlog1 "), 0u);
   WalkMeetingResults();
   WalkGradedSchedule();
+  WalkMeetingCalendar();
   WalkPeopleList();
   EXPECT_GT(SearchRows("menu item mmDlogThis "), 0u);
   // Its runners' race histories opened as horse groups.

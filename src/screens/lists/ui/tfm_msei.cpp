@@ -54,6 +54,7 @@
 #include "screens/results/results_dialog_settings.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/results_tabs.h"
+#include "screens/lists/ui/tfm_cald.h"
 #include "screens/lists/ui/tfm_sche.h"
 #include "screens/results/ui/results_output_menu.h"
 #include "userdata/comment_edit.h"
@@ -884,6 +885,7 @@ void TfmMsei::RunBatchOutput(int tag) {
 
 void RegisterListsScreens(ScreenRegistry& registry) {
   RegisterScheScreens(registry);
+  RegisterCaldScreens(registry);
   registry.Set<DispMeetingResultsReq>([](const DispMeetingResultsReq& r, const OpenContext& ctx) {
     QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
     auto* w = new TfmMsei;

@@ -1,6 +1,7 @@
 #include "screens/racelist/ui/sr_dlog_inputs.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
