@@ -3907,6 +3907,23 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
 
+  // The windows a results list's keys and items opened (meeting results
+  // menus, schedules, race cards, race-day menus) closed again, `keep` (the
+  // list walked) brought back to the front.
+  template <class W>
+  void CloseListOpenings(const QPointer<W>& keep) {
+    MainWindow& main = session_->window();
+    for (TfmMsei* m : Windows<TfmMsei>()) m->CloseWindow();
+    for (TfmSche* sc : Windows<TfmSche>()) {
+      if (sc != static_cast<QObject*>(keep.data())) sc->CloseWindow();
+    }
+    for (TMden* c : Windows<TMden>()) c->CloseWindow();
+    test::Settle(main);
+    for (DdenWindow* d : Windows<DdenWindow>()) d->CloseWindow();
+    test::Settle(main);
+    if (!keep.isNull()) keep->ShowWindow();
+  }
+
   // "ファイル" > "年間重賞スケジュール" on the sample's year (this year's
   // schedule is empty): sorted by the race name, a past race's name opens
   // its meeting results menu on the race before the last; every key, menu
@@ -3949,14 +3966,7 @@ class ProgramWalkTest : public test::SessionFixture {
       return std::to_string(list.SortCol) + std::to_string(list.SortAsc) + "/" + std::to_string(list.Count());
     };
     // The windows a key or item opens are closed again.
-    const auto closeOthers = [&] {
-      for (TfmMsei* m : Windows<TfmMsei>()) m->CloseWindow();
-      for (TMden* c : Windows<TMden>()) c->CloseWindow();
-      test::Settle(main);
-      for (DdenWindow* d : Windows<DdenWindow>()) d->CloseWindow();
-      test::Settle(main);
-      if (!alive.isNull()) alive->ShowWindow();
-    };
+    const auto closeOthers = [&] { CloseListOpenings(alive); };
     const auto prepare = [&] {
       closeOthers();
       if (alive.isNull()) return;
@@ -4039,15 +4049,7 @@ class ProgramWalkTest : public test::SessionFixture {
       if (alive.isNull()) return std::string("closed");
       return std::to_string(cald.Year) + "/" + std::to_string(cald.Emphasis) + std::to_string(cald.ShowDates);
     };
-    const auto closeOthers = [&] {
-      for (TfmMsei* m : Windows<TfmMsei>()) m->CloseWindow();
-      for (TfmSche* sc : Windows<TfmSche>()) sc->CloseWindow();
-      for (TMden* c : Windows<TMden>()) c->CloseWindow();
-      test::Settle(main);
-      for (DdenWindow* d : Windows<DdenWindow>()) d->CloseWindow();
-      test::Settle(main);
-      if (!alive.isNull()) alive->ShowWindow();
-    };
+    const auto closeOthers = [&] { CloseListOpenings(alive); };
     const auto prepare = [&] {
       closeOthers();
       if (alive.isNull()) return;

@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -540,39 +539,18 @@ int SchePanel::WantedWidth() const {
 }
 
 bool SchePanel::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == grid_ || watched == empty_) && event->type() == QEvent::KeyRelease)
-    FollowKeyRelease(*static_cast<QKeyEvent*>(event));
-  if ((watched == grid_ || watched == empty_) && event->type() == QEvent::KeyPress) {
-    const auto* k = static_cast<QKeyEvent*>(event);
-    const bool shift = (k->modifiers() & Qt::ShiftModifier) != 0;
-    switch (k->key()) {
-      case Qt::Key_Shift:
-      case Qt::Key_Control:
-        Vlm().FunctionKeys.UpdateFunctionKeyRow(shift, (k->modifiers() & Qt::ControlModifier) != 0);
-        break;
-      case Qt::Key_Return:
-      case Qt::Key_Enter:
-        if (grid_->currentIndex().isValid()) {
-          Remember(grid_->currentIndex());
-          OpenCell(CurrentRow(), grid_->currentIndex().column());
-        }
-        return true;
-      case Qt::Key_Escape:
-        if (closeWindow) closeWindow();
-        return true;
-      case Qt::Key_Slash:
-        if ((k->modifiers() & Qt::KeypadModifier) != 0) {
-          if (closeWindow) closeWindow();
-          return true;
-        }
-        break;
-      default:
-        if (!list_.DialogMode && k->key() >= Qt::Key_F2 && k->key() <= Qt::Key_F12) {
-          FunctionKey(k->key() - Qt::Key_F1 + 1 + (shift ? 20 : 0));
-          return true;
-        }
-        break;
-    }
+  if (watched == grid_ || watched == empty_) {
+    ChildWindowKeys keys;
+    keys.functionKey = [this](int code) { FunctionKey(code); };
+    keys.close = [this] {
+      if (closeWindow) closeWindow();
+    };
+    keys.enter = [this] {
+      if (!grid_->currentIndex().isValid()) return;
+      Remember(grid_->currentIndex());
+      OpenCell(CurrentRow(), grid_->currentIndex().column());
+    };
+    if (FilterChildWindowKey(event, keys)) return true;
   }
   return QWidget::eventFilter(watched, event);
 }

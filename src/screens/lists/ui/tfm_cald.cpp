@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -517,36 +516,12 @@ void TfmCald::OnRefresh(int code, intptr_t) {
 }
 
 bool TfmCald::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == grid_ || watched == empty_) && event->type() == QEvent::KeyRelease)
-    FollowKeyRelease(*static_cast<QKeyEvent*>(event));
-  if ((watched == grid_ || watched == empty_) && event->type() == QEvent::KeyPress) {
-    const auto* k = static_cast<QKeyEvent*>(event);
-    const bool shift = (k->modifiers() & Qt::ShiftModifier) != 0;
-    switch (k->key()) {
-      case Qt::Key_Shift:
-      case Qt::Key_Control:
-        Vlm().FunctionKeys.UpdateFunctionKeyRow(shift, (k->modifiers() & Qt::ControlModifier) != 0);
-        break;
-      case Qt::Key_Return:
-      case Qt::Key_Enter:
-        OpenDay();
-        return true;
-      case Qt::Key_Escape:
-        close();
-        return true;
-      case Qt::Key_Slash:
-        if ((k->modifiers() & Qt::KeypadModifier) != 0) {
-          close();
-          return true;
-        }
-        break;
-      default:
-        if (k->key() >= Qt::Key_F2 && k->key() <= Qt::Key_F12) {
-          FunctionKey(k->key() - Qt::Key_F1 + 1 + (shift ? 20 : 0));
-          return true;
-        }
-        break;
-    }
+  if (watched == grid_ || watched == empty_) {
+    ChildWindowKeys keys;
+    keys.functionKey = [this](int code) { FunctionKey(code); };
+    keys.close = [this] { close(); };
+    keys.enter = [this] { OpenDay(); };
+    if (FilterChildWindowKey(event, keys)) return true;
   }
   return ScreenWindow::eventFilter(watched, event);
 }
