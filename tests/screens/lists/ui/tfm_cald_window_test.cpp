@@ -13,11 +13,15 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
+#include <filesystem>
+#include <fstream>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../sche_fixture.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/cp932.h"
+#include "foundation/data_paths.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
@@ -57,6 +61,8 @@ TEST_F(TfmCaldWindowTest, FromTheResultsByDateListToADaysMeetingResults) {
                          {ScheFixtureRace{101, SJ(u8"ゼルクダービー"), 'A', 12, "N00", 4, 2400, 11,
                                           91, SJ(u8"ゼルクＤ")}}),
       test::ScheduleLine("20240526080208", {}),
+      test::ScheduleLine("20240707050405",
+                         {ScheFixtureRace{102, SJ(u8"ゼルク記念"), 'C', 13, "000", 3, 1600, 11}}),
   });
   for (int race = 8; race <= 12; ++race) {
     test::StoreGradedResult(
@@ -112,18 +118,34 @@ TEST_F(TfmCaldWindowTest, FromTheResultsByDateListToADaysMeetingResults) {
   hanro->trigger();
   ASSERT_FALSE(messenger_.texts().empty());
   EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"調教一覧"));
-  // A day after today: the message of a day without data.
+  // A past day without a central meeting: the local results of its month.
+  w->grid()->setCurrentIndex(DayCell(w, 5, 25, 0));
+  emit w->grid()->doubleClicked(DayCell(w, 5, 25, 0));
+  EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"地方競馬成績"));
+  // Days after today: the message of a day without data, the graded races
+  // announced, the special registrations offered.
   w->grid()->setCurrentIndex(DayCell(w, 7, 10, 0));
   emit w->grid()->doubleClicked(DayCell(w, 7, 10, 0));
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"この日のデータはまだ何も提供されていないか、未登録です"
                                           u8".\r\n\r\n日付を確認してください."));
+  w->grid()->setCurrentIndex(DayCell(w, 7, 7, 0));
+  emit w->grid()->doubleClicked(DayCell(w, 7, 7, 0));
+  EXPECT_EQ(messenger_.texts().back(),
+            SJ(u8"この日は 東京競馬場 で【 ゼルク記念 Ｇ３ (芝1600m) 】が行われる予定です."));
+  const std::filesystem::path tk = SjisToPath(TokuFilePath("240707"));
+  std::filesystem::create_directories(tk.parent_path());
+  std::ofstream(tk, std::ios::binary) << "x\r\n";
+  messenger_.Script(Answer::kNo);
+  emit w->grid()->doubleClicked(DayCell(w, 7, 7, 0));
+  EXPECT_EQ(messenger_.texts().back(),
+            SJ(u8"この日(近辺)の特別登録データがありますが、開きますか？"));
   // "重賞日程" opens the schedule of the year under the calendar.
   w->findChild<QToolButton*>(QStringLiteral("spbJushoSche"))->click();
   test::Settle(s.window());
   TfmSche* schedule = Shown<TfmSche>(s);
   ASSERT_NE(schedule, nullptr);
   EXPECT_EQ(v.History.Find(schedule->node())->parent, w->node());
-  EXPECT_EQ(schedule->panel()->list().Count(), 1);
+  EXPECT_EQ(schedule->panel()->list().Count(), 2);
   schedule->close();
   test::Settle(s.window());
 
