@@ -53,7 +53,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterRaceCardScreens();
   RegisterVdenMaker(registry);
   RegisterResultsScreens(registry);
-  // The meeting results menu the results-by-date list opens.
+  // The meeting results menu the results-by-date list opens, and the
+  // graded-race schedule "年間重賞スケジュール" with its pick dialog.
   RegisterListsScreens(registry);
   // The overseas results list "海外成績一覧": "ファイル" > "海外競馬成績".
   RegisterKaigaiScreens(registry);

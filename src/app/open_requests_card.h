@@ -50,6 +50,18 @@ struct DispRaceSearchReq {
   int item = 0;
 };
 
+// The race search of the races or meeting days of `cond.raceKeys`, run at
+// once, finishing positions 1 to `finishTo`.
+inline DispRaceSearchReq RaceListSearch(int finishTo) {
+  DispRaceSearchReq req;
+  req.cond.listMode = 5;
+  req.cond.rangeKind = 6;
+  req.cond.finishFrom = 1;
+  req.cond.finishTo = finishTo;
+  req.runAtOnce = true;
+  return req;
+}
+
 // The central results of a group of horses (8-character keys joined) in the
 // race search under a caption: group kind 10 every run, 11 the runs after
 // the condition's end date, 12 the runs before its start date; the

@@ -107,8 +107,14 @@ struct DispSeisekiOfCardReq {
 // Odds of the race a results window shows; `results` is the window's
 // screen (a screens/results ResultsScreen), which the shell only hands on.
 struct DispResultsOddsReq { ZELQ_SCREEN(bool, u8"オッズ"); void* results = nullptr; };
-// The meeting results menu of a 6-character meeting key.
-struct DispMeetingResultsReq { ZELQ_SCREEN(bool, u8"成績メニュー"); std::string meetingKey; };
+// The meeting results menu of a 6-character meeting key; with `beforeLast`
+// (the schedule and the calendar) the cursor starts on the race before the
+// last when the day has more than two races, else where the menu puts it.
+struct DispMeetingResultsReq {
+  ZELQ_SCREEN(bool, u8"成績メニュー");
+  std::string meetingKey;
+  bool beforeLast = false;
+};
 // The meeting calendar on a year.
 struct DispMeetingCalendarReq { ZELQ_SCREEN(bool, u8"開催日程"); int year = 0; };
 struct DispKaigaiRaceReq { ZELQ_SCREEN(bool, u8"海外成績"); std::string raceId, horseKey; };
@@ -118,6 +124,9 @@ struct DispLocalRaceResultReq {
   std::string raceId, horseKey;
   std::vector<std::string> marked;
 };
+
+// The local results of the month of a "yymmdd" day (TfmXSEI.OpenMonthOfDate).
+struct DispLocalResultsMonthReq { ZELQ_SCREEN(bool, u8"地方競馬成績"); std::string date6; };
 
 // Hill training.
 struct DispHanroOfUmasReq {

@@ -53,13 +53,18 @@ bool HandleChildWindowKey(const QKeyEvent& e, const ChildWindowKeys& keys) {
       keys.close();
       return true;
     case Qt::Key_Space:
+      if (!keys.stepTab) return false;
       keys.stepTab(shift ? -1 : 1);
       return true;
     case Qt::Key_PageUp:
-      keys.stepRace(-1);
-      return true;
     case Qt::Key_PageDown:
-      keys.stepRace(1);
+      if (!keys.stepRace) return false;
+      keys.stepRace(key == Qt::Key_PageUp ? -1 : 1);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!keys.enter) return false;
+      keys.enter();
       return true;
     case Qt::Key_End:
       if (!keys.end) return false;

@@ -33,12 +33,14 @@ struct ChildWindowKeys {
   std::function<void(int)> functionKey;
   // Escape and the keypad's "/".
   std::function<void()> close;
-  // Space (+1) and Shift+Space (-1).
+  // Space (+1) and Shift+Space (-1); left to the control when empty.
   std::function<void(int)> stepTab;
-  // PageUp (-1) and PageDown (+1).
+  // PageUp (-1) and PageDown (+1); left to the control when empty.
   std::function<void(int)> stepRace;
   // End; left to the control when empty.
   std::function<void()> end;
+  // Return and Enter (a list's double click); left to the control when empty.
+  std::function<void()> enter;
 };
 
 // A key pressed in such a window: true when the window took it. Shift and

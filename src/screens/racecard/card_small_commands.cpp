@@ -52,17 +52,6 @@ bool CentralRun(const OS_UD& run) {
   return code.size() == 2 && code[0] >= '0' && code[0] <= '9' && place >= 1 && place <= 10;
 }
 
-// The race search of a list of races run at once.
-DispRaceSearchReq RaceListSearch(int finishTo) {
-  DispRaceSearchReq req;
-  req.cond.listMode = 5;
-  req.cond.rangeKind = 6;
-  req.cond.finishFrom = 1;
-  req.cond.finishTo = finishTo;
-  req.runAtOnce = true;
-  return req;
-}
-
 }  // namespace
 
 bool OpenCourseRecordList(RaceCard& card) {

@@ -130,6 +130,10 @@
 #include "screens/lists/ui/tfm_dhan.h"
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/lists/ui/tfm_vlr.h"
+#include "screens/lists/cald_calendar.h"
+#include "screens/lists/sche_commands.h"
+#include "screens/lists/ui/tfm_cald.h"
+#include "screens/lists/ui/tfm_sche.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/ui/odds_box_panel.h"
@@ -4071,6 +4075,181 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
 
+  // The windows a results list's keys and items opened (meeting results
+  // menus, schedules, race cards, race-day menus) closed again, `keep` (the
+  // list walked) brought back to the front.
+  template <class W>
+  void CloseListOpenings(const QPointer<W>& keep) {
+    MainWindow& main = session_->window();
+    for (TfmMsei* m : Windows<TfmMsei>()) m->CloseWindow();
+    for (TfmSche* sc : Windows<TfmSche>()) {
+      if (sc != static_cast<QObject*>(keep.data())) sc->CloseWindow();
+    }
+    for (TMden* c : Windows<TMden>()) c->CloseWindow();
+    test::Settle(main);
+    for (DdenWindow* d : Windows<DdenWindow>()) d->CloseWindow();
+    test::Settle(main);
+    if (!keep.isNull()) keep->ShowWindow();
+  }
+
+  // "ファイル" > "年間重賞スケジュール" on the sample's year (this year's
+  // schedule is empty): sorted by the race name, a past race's name opens
+  // its meeting results menu on the race before the last; every key, menu
+  // item and button of the list acts on the first row; F12 closes it.
+  void WalkGradedSchedule() {
+    MainWindow& main = session_->window();
+    main.findAction(QStringLiteral("mmSche"))->trigger();
+    test::Settle(main);
+    const std::vector<TfmSche*> found = Windows<TfmSche>();
+    ASSERT_EQ(found.size(), 1u) << LastMessage();
+    TfmSche* w = found[0];
+    SchePanel* panel = w->panel();
+    EXPECT_TRUE(panel->emptyText()->isVisibleTo(w));
+    panel->findChild<QSpinBox*>(QStringLiteral("seYear"))->setValue(2023);
+    test::Settle(main);
+    ScheSchedule& list = panel->list();
+    ASSERT_GT(list.Count(), 0);
+    CheckWindow(w, "the graded-race schedule");
+    if (pictures_) Screenshot(w, "graded-schedule");
+    panel->SortBy(2);
+    int past = 0;
+    for (int row = 1; row <= list.Count() && past == 0; ++row) {
+      if (ScheDayOpenOf(*list.AtRow(row)).kind == ScheDayOpen::kMeetingResults) past = row;
+    }
+    ASSERT_GT(past, 0);
+    panel->grid()->setCurrentIndex(panel->grid()->model()->index(past - 1, 2));
+    Press(panel->grid(), Qt::Key_Return);
+    test::Settle(main);
+    const std::vector<TfmMsei*> menus = Windows<TfmMsei>();
+    ASSERT_EQ(menus.size(), 1u) << LastMessage();
+    EXPECT_EQ(menus[0]->menu().KaisaiKey, list.AtRow(past)->MeetingKey());
+    const int races = menus[0]->menu().RaceCount;
+    if (races > 2) EXPECT_EQ(menus[0]->CurrentRow(), races - 1);
+    menus[0]->CloseWindow();
+    test::Settle(main);
+
+    const QPointer<TfmSche> alive = w;
+    const auto state = [&] {
+      if (alive.isNull()) return std::string("closed");
+      return std::to_string(list.SortCol) + std::to_string(list.SortAsc) + "/" + std::to_string(list.Count());
+    };
+    // The windows a key or item opens are closed again.
+    const auto closeOthers = [&] { CloseListOpenings(alive); };
+    const auto prepare = [&] {
+      closeOthers();
+      if (alive.isNull()) return;
+      panel->grid()->setCurrentIndex(panel->grid()->model()->index(past - 1, 2));
+    };
+    closer_.Start();
+    for (bool shift : {false, true}) {
+      for (int n = 2; n <= 11; ++n) {
+        const auto row = shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone;
+        prepare();  // the schedule in front: its keys on the guide
+        if (session_->vlm().FunctionKeys.Label(row, n).empty()) continue;
+        panel->grid()->setFocus();
+        PressFunctionKey(panel->grid(), n, shift, [&, before = state()] { return state() != before; });
+        ASSERT_FALSE(alive.isNull()) << "F" << n << " closed the schedule";
+      }
+    }
+    // "条件リセット" after a condition was chosen.
+    auto* grade = panel->findChild<QComboBox*>(QStringLiteral("cbxGrade"));
+    grade->setCurrentIndex(1);
+    test::Settle(main);
+    const std::string reduced = state();
+    ExpectActs("button spbReset", [&] { panel->findChild<QToolButton*>(QStringLiteral("spbReset"))->click(); },
+               [&] { return state() != reduced; });
+    EXPECT_EQ(grade->currentIndex(), 0);
+    ExpectEveryItemActs(w->widget(), {QStringLiteral("spbReset")}, state, nullptr, prepare);
+    ASSERT_FALSE(alive.isNull());
+    closeOthers();
+    closer_.Stop();
+    Press(panel->grid(), Qt::Key_F12);
+    test::Settle(main);
+    EXPECT_TRUE(alive.isNull());
+  }
+
+  // "ファイル" > "成績日付検索" > "開催一覧": the calendar of the sample's
+  // year; a past meeting day opens its meeting results menu on the race
+  // before the last; every key, menu item, button and pop-up item (but the
+  // web links) acts; F12 closes it.
+  void WalkMeetingCalendar() {
+    MainWindow& main = session_->window();
+    main.findAction(QStringLiteral("mmSeiMenu"))->trigger();
+    test::Settle(main);
+    const std::vector<TfmSeiMenu*> lists = Windows<TfmSeiMenu>();
+    ASSERT_EQ(lists.size(), 1u);
+    lists[0]->findChild<QPushButton*>(QStringLiteral("btnKaisaiList"))->click();
+    test::Settle(main);
+    const std::vector<TfmCald*> found = Windows<TfmCald>();
+    ASSERT_EQ(found.size(), 1u) << LastMessage();
+    TfmCald* w = found[0];
+    lists[0]->CloseWindow();
+    test::Settle(main);
+    w->ShowWindow();
+    CaldCalendar& cald = w->calendar();
+    if (cald.Year != 2023) w->yearBox()->setCurrentText(QStringLiteral("2023"));
+    test::Settle(main);
+    ASSERT_FALSE(cald.Days.empty());
+    CheckWindow(w, "the meeting calendar");
+    if (pictures_) Screenshot(w, "meeting-calendar");
+    // The first day of a central meeting.
+    QModelIndex past;
+    for (int row = 1; row <= 36 && !past.isValid(); ++row) {
+      for (int col = 1; col <= 31 && !past.isValid(); ++col) {
+        int m = 0, d = 0, a = 0;
+        CaldCalendar::CellDay(row, col, &m, &d, &a);
+        if (cald.DayOpenOf(m, d, a).kind == CaldDayOpen::kMeetingResults) past = w->grid()->model()->index(row, col);
+      }
+    }
+    ASSERT_TRUE(past.isValid());
+    w->grid()->setCurrentIndex(past);
+    Press(w->grid(), Qt::Key_Return);
+    test::Settle(main);
+    const std::vector<TfmMsei*> menus = Windows<TfmMsei>();
+    ASSERT_EQ(menus.size(), 1u) << LastMessage();
+    const int races = menus[0]->menu().RaceCount;
+    if (races > 2) EXPECT_EQ(menus[0]->CurrentRow(), races - 1);
+    menus[0]->CloseWindow();
+    test::Settle(main);
+
+    const QPointer<TfmCald> alive = w;
+    const auto state = [&] {
+      if (alive.isNull()) return std::string("closed");
+      return std::to_string(cald.Year) + "/" + std::to_string(cald.Emphasis) + std::to_string(cald.ShowDates);
+    };
+    const auto closeOthers = [&] { CloseListOpenings(alive); };
+    const auto prepare = [&] {
+      closeOthers();
+      if (alive.isNull()) return;
+      if (cald.Year != 2023) w->yearBox()->setCurrentText(QStringLiteral("2023"));
+      w->grid()->setCurrentIndex(past);
+    };
+    closer_.Start();
+    for (int n = 2; n <= 11; ++n) {
+      prepare();  // the calendar in front: its keys on the guide
+      if (session_->vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kNone, n).empty()) continue;
+      w->grid()->setFocus();
+      PressFunctionKey(w->grid(), n, false, [&, before = state()] { return state() != before; });
+      ASSERT_FALSE(alive.isNull()) << "F" << n << " closed the calendar";
+    }
+    ExpectEveryItemActs(w->widget(), {}, state, nullptr, prepare);
+    // The pop-up of the meeting day, but its web links.
+    for (const char* name : {"pmDispSeiMenu", "pmOpenDenMenu", "mmOpenToku", "pmHanro", "pmDiary", "pmOpenXseiMenu"}) {
+      prepare();
+      QMenu popup;
+      w->PreparePopup(&popup);
+      QAction* item = popup.findChild<QAction*>(QString::fromLatin1(name));
+      ASSERT_NE(item, nullptr) << name;
+      ExpectActs(std::string("pop-up item ") + name, [item] { item->trigger(); }, {});
+    }
+    ASSERT_FALSE(alive.isNull());
+    closeOthers();
+    closer_.Stop();
+    Press(w->grid(), Qt::Key_F12);
+    test::Settle(main);
+    EXPECT_TRUE(alive.isNull());
+  }
+
   // "ファイル" > "騎手一覧": the registered jockeys; every key, menu item and
   // button of the list acts, on rows 1 and 3 marked, the cursor on row 2 and
   // row 2's name on the clipboard (a jockey with a comment among them); F12
@@ -4938,6 +5117,8 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   // the race search.
   EXPECT_GT(SearchRows("menu item mmDlog1 "), 0u);
   WalkMeetingResults();
+  WalkGradedSchedule();
+  WalkMeetingCalendar();
   WalkPeopleList();
   EXPECT_GT(SearchRows("menu item mmDlogThis "), 0u);
   // Its runners' race histories opened as horse groups.
@@ -4978,6 +5159,9 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   // The rating tally's "開始" shows its count in its own status bar (walked
   // with the tally).
   skip << QStringLiteral("btnStart");
+  // "年間重賞スケジュール" opens the schedule with no condition chosen, which
+  // "条件リセット" leaves as it is (walked with the schedule).
+  skip << QStringLiteral("spbReset");
   ExpectEveryItemActs(
       &main, skip,
       [&] {

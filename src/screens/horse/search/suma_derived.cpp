@@ -58,7 +58,9 @@ void EnsureParent(TXuma& h, int slot, int number, int kind) {
   h.ParentAges[slot + kCoatOffset] = static_cast<uint8_t>(coat);
 }
 
-int SiblingCount(const TXuma& h) { return static_cast<int>(h.SiblingCache.size()) / kSiblingKeySize; }
+int SiblingCount(const TXuma& h) {
+  return static_cast<int>(h.SiblingCache.size()) / kSiblingKeySize;
+}
 
 void EnsureSiblingPrizeSum(TXuma& h) {
   if (h.SiblingValue >= 0) return;
@@ -109,7 +111,13 @@ void SetRaceSummary(TXuma& h, std::string_view ids) {
     if (h.RaceCounts[place] < 255) ++h.RaceCounts[place];
   }
   h.LatestRaceId = std::string(ids.substr(0, kRaceIdSize));
-  h.FirstRaceId = std::string(ids.substr(static_cast<size_t>(h.RaceCount - 1) * kRaceIdSize, kRaceIdSize));
+  h.FirstRaceId =
+      std::string(ids.substr(static_cast<size_t>(h.RaceCount - 1) * kRaceIdSize, kRaceIdSize));
+}
+
+bool NeedsRaceSummary(int item) {
+  return item == 35 || item == 43 || item == 44 || item == 79 || item == 80 ||
+         (item >= 85 && item <= 89);
 }
 
 void EnsureRaceSummary(TXuma& h) {
@@ -124,7 +132,8 @@ void EnsureSiblings(TXuma& h) {
   const std::string key = SumaKey(h);
   const int born = FullYear(key.substr(0, 2));
   const int last = std::min(Shared().CurYear, born + kSiblingYears);
-  h.SiblingCache = ListDamOffspring(h.UXKtM1Code, h.UXKtM2Code, key, 0, 5, last, born - kSiblingYears);
+  h.SiblingCache =
+      ListDamOffspring(h.UXKtM1Code, h.UXKtM2Code, key, 0, 5, last, born - kSiblingYears);
 }
 
 UmaIndexEntry GetSibling(TXuma& h, int n) {
@@ -133,7 +142,10 @@ UmaIndexEntry GetSibling(TXuma& h, int n) {
   e.UXPtr = -1;
   EnsureSiblings(h);
   if (n < 1 || static_cast<size_t>(n) * kSiblingKeySize > h.SiblingCache.size()) return e;
-  InitUmaIndexEntry(e, std::string_view(h.SiblingCache).substr(static_cast<size_t>(n - 1) * kSiblingKeySize, kSiblingKeySize), 0);
+  InitUmaIndexEntry(e,
+                    std::string_view(h.SiblingCache)
+                        .substr(static_cast<size_t>(n - 1) * kSiblingKeySize, kSiblingKeySize),
+                    0);
   if (Vlm().FindHorseByPedigreeNo(e) < 0 || e.UXPtr < 0) e.UXPtr = -1;
   return e;
 }
@@ -143,7 +155,9 @@ void SiblingValue(TXuma& h, int code, std::string& text, int& number, int n, boo
   number = 0;
   EnsureSiblings(h);
   switch (code) {
-    case 99: text = h.SiblingCache; return;
+    case 99:
+      text = h.SiblingCache;
+      return;
     case 100:
     case 101:
     case 150:
@@ -153,11 +167,13 @@ void SiblingValue(TXuma& h, int code, std::string& text, int& number, int n, boo
       if (k == 0) return;
       const int sum = h.SiblingValue;
       if (code == 100) {
-        text = sum == 0 ? StrFormat("     0  (%1d)", k) : StrFormat("%6d", sum) + SJ(u8"万") + StrFormat("(%1d)", k);
+        text = sum == 0 ? StrFormat("     0  (%1d)", k)
+                        : StrFormat("%6d", sum) + SJ(u8"万") + StrFormat("(%1d)", k);
         number = sum;
       } else if (code == 101) {
         text = sum == 0 ? StrFormat("    0.0  (%1d)", k)
-                        : StrFormat("%7.1f", static_cast<double>(sum) / k) + SJ(u8"万") + StrFormat("(%1d)", k);
+                        : StrFormat("%7.1f", static_cast<double>(sum) / k) + SJ(u8"万") +
+                              StrFormat("(%1d)", k);
         number = sum / k;
       } else if (code == 150) {
         text = StrFormat("%9.9d%1d", sum, k);
@@ -172,12 +188,13 @@ void SiblingValue(TXuma& h, int code, std::string& text, int& number, int n, boo
     case 50: {
       const UmaIndexEntry e = GetSibling(h, n);
       if (e.UXPtr < 0 || (e.UXDosu[0] == 0 && !showMaiden)) return;
-      text = StrFormat("%8.8d%2.2d%8.8d%2.2d%2.2d", e.UXShutoku, e.UXDosu[0], e.UXHonsho, e.UXDosu[1],
-                       e.UXDosu[2]) +
+      text = StrFormat("%8.8d%2.2d%8.8d%2.2d%2.2d", e.UXShutoku, e.UXDosu[0], e.UXHonsho,
+                       e.UXDosu[1], e.UXDosu[2]) +
              std::string(e.UXName.view());
       return;
     }
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -213,7 +230,8 @@ void EnsureSilks(TXuma& h) {
   if (h.Silks != "-") return;
   const std::string rec = Vlm().GetOwnerRecord(h.UXOwnrCode);
   if (rec.empty()) return;
-  h.Silks = std::string(TrimView(StripSpaces(FieldView(rec, kOwnerSilksAt, kOwnerSilksSize), kOwnerSilksSize)));
+  h.Silks = std::string(
+      TrimView(StripSpaces(FieldView(rec, kOwnerSilksAt, kOwnerSilksSize), kOwnerSilksSize)));
 }
 
 }  // namespace zelq::suma

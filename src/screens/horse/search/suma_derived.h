@@ -23,6 +23,8 @@ std::string GetCheckHorseDate(std::string_view key);
 // The race count and its central, local and overseas counts, first and
 // latest race id, once: a horse without races keeps -999.
 void EnsureRaceSummary(TXuma& horse);
+// True for the items whose values come from that summary.
+bool NeedsRaceSummary(int item);
 // The summary of `ids` (18-character race ids, newest first).
 void SetRaceSummary(TXuma& horse, std::string_view ids);
 

@@ -34,10 +34,6 @@ constexpr int kUnlistedType = 98;  // types above this are no check type
 
 bool Unregistered(const TXuma& h) { return h.Status == kSumaNamedFoal || h.Status == kSumaFoal; }
 
-bool NeedsRaceSummary(int item) {
-  return item == 35 || item == 43 || item == 44 || item == 79 || item == 80 || (item >= 85 && item <= 89);
-}
-
 const std::array<uint8_t, 4>& CountSet(const TXuma& h, int set) {
   return h.Dosu[static_cast<size_t>(std::clamp(set, 0, kSumaDosuGroups - 1))];
 }
@@ -52,12 +48,17 @@ std::string ColumnName(const TXuma& h) {
 
 std::string StatusText(uint8_t status) {
   switch (status) {
-    case kSumaAtCentre: return SJ(u8"在厩");
-    case kSumaAway: return SJ(u8"不在");
-    case kSumaDeleted: return SJ(u8"抹消");
+    case kSumaAtCentre:
+      return SJ(u8"在厩");
+    case kSumaAway:
+      return SJ(u8"不在");
+    case kSumaDeleted:
+      return SJ(u8"抹消");
     case kSumaNamedFoal:
-    case kSumaFoal: return SJ(u8"未登録");
-    default: return {};
+    case kSumaFoal:
+      return SJ(u8"未登録");
+    default:
+      return {};
   }
 }
 
@@ -71,27 +72,41 @@ std::string TrainerText(const TXuma& h) {
 const std::string& PedigreeName(const TXuma& h, int item) {
   switch (item) {
     case 5:
-    case 31: return h.FatherName;
-    case 6: return h.MotherName;
+    case 31:
+      return h.FatherName;
+    case 6:
+      return h.MotherName;
     case 7:
-    case 32: return h.MFatherName;
-    case 8: return h.MMotherName;
+    case 32:
+      return h.MFatherName;
+    case 8:
+      return h.MMotherName;
     case 9:
-    case 33: return h.MMFatherName;
-    case 30: return h.MMMotherName;
-    default: return h.FMFatherName;  // 82, 83
+    case 33:
+      return h.MMFatherName;
+    case 30:
+      return h.MMMotherName;
+    default:
+      return h.FMFatherName;  // 82, 83
   }
 }
 
 int BreedingCode(const TXuma& h, int item) {
   switch (item) {
-    case 56: return h.UXKtF1Code;
-    case 57: return h.UXKtM1Code;
-    case 58: return h.MFatherCode;
-    case 59: return h.UXKtM2Code;
-    case 60: return h.MMFatherCode;
-    case 61: return h.UXKtM3Code;
-    default: return h.FMFatherCode;  // 84
+    case 56:
+      return h.UXKtF1Code;
+    case 57:
+      return h.UXKtM1Code;
+    case 58:
+      return h.MFatherCode;
+    case 59:
+      return h.UXKtM2Code;
+    case 60:
+      return h.MMFatherCode;
+    case 61:
+      return h.UXKtM3Code;
+    default:
+      return h.FMFatherCode;  // 84
   }
 }
 
@@ -123,9 +138,15 @@ UmaIndexEntry ShownSibling(TXuma& h, int item, bool showMaiden) {
   return s;
 }
 
-int DeleteYear(const TXuma& h) { return StrToIntZ(h.DeleteDate.substr(0, std::min<size_t>(4, h.DeleteDate.size()))); }
-int DeleteMonth(const TXuma& h) { return h.DeleteDate.size() >= 6 ? StrToIntZ(h.DeleteDate.substr(4, 2)) : 0; }
-int BirthYear(const TXuma& h) { return StrToIntZ(h.BirthDate.substr(0, std::min<size_t>(4, h.BirthDate.size()))); }
+int DeleteYear(const TXuma& h) {
+  return StrToIntZ(h.DeleteDate.substr(0, std::min<size_t>(4, h.DeleteDate.size())));
+}
+int DeleteMonth(const TXuma& h) {
+  return h.DeleteDate.size() >= 6 ? StrToIntZ(h.DeleteDate.substr(4, 2)) : 0;
+}
+int BirthYear(const TXuma& h) {
+  return StrToIntZ(h.BirthDate.substr(0, std::min<size_t>(4, h.BirthDate.size())));
+}
 
 std::string PlaceOf(const std::string& raceId) {
   return raceId.size() >= 10 ? PlaceCodeName(PartText(raceId, race_id::Place)) : std::string();
@@ -143,7 +164,8 @@ const std::string& EmptyCell() {
 
 std::string E(std::string_view text) { return HtmlEscape(text); }
 std::string OrBlank(std::string_view text) { return text.empty() ? SJ(u8"　") : E(text); }
-std::string Cell(const std::string& opener, std::string_view text, std::string_view close = "</TD>") {
+std::string Cell(const std::string& opener, std::string_view text,
+                 std::string_view close = "</TD>") {
   return opener + E(text) + std::string(close);
 }
 
@@ -159,8 +181,10 @@ std::string SiblingHtml(TXuma& h, int item, bool showMaiden) {
   const int wins = s.UXDosu[0];
   const std::string text = "[" + std::to_string(wins) + "]" + StripSpaces(s.UXName.view(), 18);
   std::string_view back;
-  if (s.UXHonsho >= 1601) back = "#ffff00";
-  else if (wins >= 4) back = "#80ffff";
+  if (s.UXHonsho >= 1601)
+    back = "#ffff00";
+  else if (wins >= 4)
+    back = "#80ffff";
   return HtmlCell(text, 10, s.UXSex == 2 ? "red" : "", 0, 0, back);
 }
 
@@ -168,67 +192,103 @@ std::string StatusHtml(uint8_t status) {
   const HtmlCellTags& t = HtmlTags();
   const char* font = nullptr;
   switch (status) {
-    case kSumaAtCentre: font = "blue"; break;
-    case kSumaAway: font = "green"; break;
-    case kSumaDeleted: font = "red"; break;
+    case kSumaAtCentre:
+      font = "blue";
+      break;
+    case kSumaAway:
+      font = "green";
+      break;
+    case kSumaDeleted:
+      font = "red";
+      break;
     case kSumaNamedFoal:
-    case kSumaFoal: font = "gray"; break;
-    case kSumaOther: return t.HtmlTdNowrap + SJ(u8"異常") + "</TD>";
-    default: return EmptyCell();
+    case kSumaFoal:
+      font = "gray";
+      break;
+    case kSumaOther:
+      return t.HtmlTdNowrap + SJ(u8"異常") + "</TD>";
+    default:
+      return EmptyCell();
   }
   return t.HtmlTdNowrap + "<FONT COLOR=\"" + font + "\">" + StatusText(status) + "</FONT></TD>";
 }
 
 }  // namespace
 
-std::string SumaImageCsvValue(TXuma& h, int item, int row, const SumaWriteOptions& o, char sep, bool work) {
-  if (NeedsRaceSummary(item)) suma::EnsureRaceSummary(h);
+std::string SumaImageCsvValue(TXuma& h, int item, int row, const SumaWriteOptions& o, char sep,
+                              bool work) {
+  if (suma::NeedsRaceSummary(item)) suma::EnsureRaceSummary(h);
   const std::string key(h.UXCode.view());
   const auto& set = CountSet(h, o.dosuSet);
   switch (item) {
-    case 0: return StrFormat("%1d", row);
+    case 0:
+      return StrFormat("%1d", row);
     case 1:
-    case 34: return (o.notOutUMark ? std::string() : std::string(1, h.UXMark == '\0' ? ' ' : h.UXMark)) + ColumnName(h);
+    case 34:
+      return (o.notOutUMark ? std::string() : std::string(1, h.UXMark == '\0' ? ' ' : h.UXMark)) +
+             ColumnName(h);
     case 2: {
       const int type = CheckHorses().CheckHorseType(key);
       return type < 0 ? std::string() : CheckHorseList::CheckHorseTypeName(type);
     }
-    case 3: return std::string(SexName(h.UXSex)) + StrFormat("%1d", Age(h));
-    case 4: return TrainerText(h);
+    case 3:
+      return std::string(SexName(h.UXSex)) + StrFormat("%1d", Age(h));
+    case 4:
+      return TrainerText(h);
     case 5:
     case 6:
     case 7:
     case 8:
     case 9:
     case 30:
-    case 82: return Q(PedigreeName(h, item));
-    case 10: return std::string(CoatColorName(h.UXKeiro));
-    case 11: return StrFormat("%1d", h.Shutoku);
-    case 12: return StrFormat("%1d", h.Honsho);
-    case 13: return JoinBytesDash(set, 4, 2);
-    case 14: return StrFormat("%1d", SetTotal(set));
-    case 15: return Q(FitUmaName18(h.OwnerName));
-    case 16: return Q(FitUmaName18(h.BreederName));
-    case 17: return Q(h.BirthPlace);
-    case 18: return h.BirthDate.substr(0, std::min<size_t>(4, h.BirthDate.size()));
+    case 82:
+      return Q(PedigreeName(h, item));
+    case 10:
+      return std::string(CoatColorName(h.UXKeiro));
+    case 11:
+      return StrFormat("%1d", h.Shutoku);
+    case 12:
+      return StrFormat("%1d", h.Honsho);
+    case 13:
+      return JoinBytesDash(set, 4, 2);
+    case 14:
+      return StrFormat("%1d", SetTotal(set));
+    case 15:
+      return Q(FitUmaName18(h.OwnerName));
+    case 16:
+      return Q(FitUmaName18(h.BreederName));
+    case 17:
+      return Q(h.BirthPlace);
+    case 18:
+      return h.BirthDate.substr(0, std::min<size_t>(4, h.BirthDate.size()));
     case 19:
       if (h.BirthDate.size() < 8) return {};
       return StrFormat("%1d", StrToIntZ(h.BirthDate.substr(4, 2))) + SJ(u8"月") +
              StrFormat("%1d", StrToIntZ(h.BirthDate.substr(6, 2))) + SJ(u8"日");
-    case 20: return Q(Date6ToDotText(h.MakeDate));
-    case 21: return UmaIdForCsv(UmaKeyToKettoNum(key));
-    case 22: return Q(Date8ToDotText(h.EntryDate));
+    case 20:
+      return Q(Date6ToDotText(h.MakeDate));
+    case 21:
+      return UmaIdForCsv(UmaKeyToKettoNum(key));
+    case 22:
+      return Q(Date8ToDotText(h.EntryDate));
     case 23:
-    case 29: return StatusText(h.Status);
-    case 24: return Q(Date8ToDotText(h.DeleteDate));
-    case 25: return UmaSymbolMarks(h.Kigou);
-    case 26: return Q(suma::GetHorseComment(key));
-    case 27: return Q(Date6ToDotText(suma::GetCheckHorseDate(key)));
-    case 28: return Q(suma::GetCheckHorseComment(key));
+    case 29:
+      return StatusText(h.Status);
+    case 24:
+      return Q(Date8ToDotText(h.DeleteDate));
+    case 25:
+      return UmaSymbolMarks(h.Kigou);
+    case 26:
+      return Q(suma::GetHorseComment(key));
+    case 27:
+      return Q(Date6ToDotText(suma::GetCheckHorseDate(key)));
+    case 28:
+      return Q(suma::GetCheckHorseComment(key));
     case 31:
     case 32:
     case 33:
-    case 83: return Q(SireTypeText(PedigreeName(h, item), false));
+    case 83:
+      return Q(SireTypeText(PedigreeName(h, item), false));
     case 35: {
       const int races = std::max(h.RaceCount, 0);
       if (work) return StrFormat("%1d/%1d", races, h.RaceCounts[0]);
@@ -239,13 +299,22 @@ std::string SumaImageCsvValue(TXuma& h, int item, int row, const SumaWriteOption
     case 38:
       if (SetTotal(set) < 1) return {};
       return StrFormat("%5.1f", DosuRateOfBytes(set, item - 35, 4));
-    case 39: return StrFormat("%6.6d", h.UXOwnrCode);
-    case 40: suma::EnsureSale(h); return Q(TrimView(h.SaleText));
-    case 41: suma::EnsureNameMeaning(h); return Q(h.NameMeaning);
-    case 42: return Q(h.EnglishName);
-    case 43: return Q(RaceDateText(h.FirstRaceId));
-    case 44: return Q(RaceDateText(h.LatestRaceId));
-    case 45: return Q(suma::GetTrainerComment(h.UXChokCode));
+    case 39:
+      return StrFormat("%6.6d", h.UXOwnrCode);
+    case 40:
+      suma::EnsureSale(h);
+      return Q(TrimView(h.SaleText));
+    case 41:
+      suma::EnsureNameMeaning(h);
+      return Q(h.NameMeaning);
+    case 42:
+      return Q(h.EnglishName);
+    case 43:
+      return Q(RaceDateText(h.FirstRaceId));
+    case 44:
+      return Q(RaceDateText(h.LatestRaceId));
+    case 45:
+      return Q(suma::GetTrainerComment(h.UXChokCode));
     case 46:
     case 47:
     case 48:
@@ -275,15 +344,24 @@ std::string SumaImageCsvValue(TXuma& h, int item, int row, const SumaWriteOption
     case 59:
     case 60:
     case 61:
-    case 84: return StrFormat("%8.8d", BreedingCode(h, item));
-    case 62: suma::EnsureSale(h); return Q(h.SaleMarket);
-    case 63: return std::string(SexName(h.UXSex));
-    case 64: return StrFormat("%1d", Age(h));
+    case 84:
+      return StrFormat("%8.8d", BreedingCode(h, item));
+    case 62:
+      suma::EnsureSale(h);
+      return Q(h.SaleMarket);
+    case 63:
+      return std::string(SexName(h.UXSex));
+    case 64:
+      return StrFormat("%1d", Age(h));
     case 65:
-    case 69: return Q(h.WorkData);
-    case 66: return StrFormat("%3.1f", h.Fukasho / 10.0);
-    case 67: return StrFormat("%1d", h.ShutokuJump);
-    case 68: return StrFormat("%1d", h.LoadNo);
+    case 69:
+      return Q(h.WorkData);
+    case 66:
+      return StrFormat("%3.1f", h.Fukasho / 10.0);
+    case 67:
+      return StrFormat("%1d", h.ShutokuJump);
+    case 68:
+      return StrFormat("%1d", h.LoadNo);
     case 70: {
       const int type = CheckOwnerType(h.OwnerName);
       return Q(type > kUnlistedType ? std::string() : CheckTypeName2(type, "Type"));
@@ -292,8 +370,11 @@ std::string SumaImageCsvValue(TXuma& h, int item, int row, const SumaWriteOption
       const int type = CheckBreederType(h.BreederName);
       return Q(type > kUnlistedType ? std::string() : CheckTypeName3(type, "Type"));
     }
-    case 71: return std::to_string(h.UXOwnrCode);
-    case 72: suma::EnsureSilks(h); return Q(h.Silks);
+    case 71:
+      return std::to_string(h.UXOwnrCode);
+    case 72:
+      suma::EnsureSilks(h);
+      return Q(h.Silks);
     case 73:
     case 74:
     case 75: {
@@ -302,32 +383,43 @@ std::string SumaImageCsvValue(TXuma& h, int item, int row, const SumaWriteOption
     }
     case 77:
       if (DeleteYear(h) <= 0) return work ? std::string() : std::string(1, sep);
-      if (work) return StrFormat("%2d", DeleteYear(h) - BirthYear(h)) + SJ(u8"歳") + StrFormat("%2d", DeleteMonth(h)) + SJ(u8"月");
-      return StrFormat("%1d", DeleteYear(h) - BirthYear(h)) + sep + StrFormat("%1d", DeleteMonth(h));
+      if (work)
+        return StrFormat("%2d", DeleteYear(h) - BirthYear(h)) + SJ(u8"歳") +
+               StrFormat("%2d", DeleteMonth(h)) + SJ(u8"月");
+      return StrFormat("%1d", DeleteYear(h) - BirthYear(h)) + sep +
+             StrFormat("%1d", DeleteMonth(h));
     case 78: {
       if (TrimView(std::string(h.UXName.view()) + h.NameRest).empty()) return {};
       return StrFormat("%1d", static_cast<int>(ColumnName(h).size() / 2));
     }
-    case 79: return RaceIdForCsv(h.LatestRaceId);
-    case 80: return RaceIdForCsv(h.FirstRaceId);
+    case 79:
+      return RaceIdForCsv(h.LatestRaceId);
+    case 80:
+      return RaceIdForCsv(h.FirstRaceId);
     case 85:
     case 86:
-    case 87: return StrFormat("%1d", h.RaceCounts[static_cast<size_t>(item - 85)]);
-    case 88: return PlaceOf(h.FirstRaceId);
-    case 89: return PlaceOf(h.LatestRaceId);
-    default: return {};
+    case 87:
+      return StrFormat("%1d", h.RaceCounts[static_cast<size_t>(item - 85)]);
+    case 88:
+      return PlaceOf(h.FirstRaceId);
+    case 89:
+      return PlaceOf(h.LatestRaceId);
+    default:
+      return {};
   }
 }
 
 std::string SumaImageHtmlCell(TXuma& h, int item, int row, const SumaWriteOptions& o) {
-  if (NeedsRaceSummary(item)) suma::EnsureRaceSummary(h);
+  if (suma::NeedsRaceSummary(item)) suma::EnsureRaceSummary(h);
   const HtmlCellTags& t = HtmlTags();
   const std::string key(h.UXCode.view());
   const auto& set = CountSet(h, o.dosuSet);
   switch (item) {
-    case 0: return t.HtmlTdRight + StrFormat("%1d", row) + "</TD>";
+    case 0:
+      return t.HtmlTdRight + StrFormat("%1d", row) + "</TD>";
     case 1:
-    case 34: return Cell(t.HtmlTdNowrap, SumaImageCsvValue(h, item, row, o, ',', false));
+    case 34:
+      return Cell(t.HtmlTdNowrap, SumaImageCsvValue(h, item, row, o, ',', false));
     case 2: {
       const int type = CheckHorses().CheckHorseType(key);
       if (type < 0) return EmptyCell();
@@ -354,27 +446,47 @@ std::string SumaImageHtmlCell(TXuma& h, int item, int row, const SumaWriteOption
       const std::string& name = PedigreeName(h, item);
       return HtmlCell(name, 10, {}, static_cast<int>(CheckKettoColorIfOn(name)));
     }
-    case 10: return Cell(t.HtmlTdNowrap, CoatColorName(h.UXKeiro));
-    case 11: return t.HtmlTdRight + StrFormat("%1d", h.Shutoku) + "</TD>";
-    case 12: return t.HtmlTdRight + StrFormat("%1d", h.Honsho) + "</TD>";
-    case 13: return t.HtmlTdNowrap + JoinBytesDash(set, 4, 2) + "</TD>";
-    case 14: return t.HtmlTdRight + StrFormat("%1d", SetTotal(set)) + "</TD>";
-    case 15: return HtmlCell(FitUmaName18(h.OwnerName), 10, {}, static_cast<int>(CheckOwnerColor(h.OwnerName)));
+    case 10:
+      return Cell(t.HtmlTdNowrap, CoatColorName(h.UXKeiro));
+    case 11:
+      return t.HtmlTdRight + StrFormat("%1d", h.Shutoku) + "</TD>";
+    case 12:
+      return t.HtmlTdRight + StrFormat("%1d", h.Honsho) + "</TD>";
+    case 13:
+      return t.HtmlTdNowrap + JoinBytesDash(set, 4, 2) + "</TD>";
+    case 14:
+      return t.HtmlTdRight + StrFormat("%1d", SetTotal(set)) + "</TD>";
+    case 15:
+      return HtmlCell(FitUmaName18(h.OwnerName), 10, {},
+                      static_cast<int>(CheckOwnerColor(h.OwnerName)));
     case 16:
-      return HtmlCell(FitUmaName18(h.BreederName), 10, {}, static_cast<int>(CheckBreederColor(h.BreederName)));
-    case 17: return Cell(t.HtmlTdNowrap, h.BirthPlace);
-    case 18: return Cell("<TD>", h.BirthDate.substr(0, std::min<size_t>(4, h.BirthDate.size())));
-    case 19: return Cell(t.HtmlTdNowrap, SumaImageCsvValue(h, 19, row, o, ',', false));
-    case 20: return Cell(t.HtmlTdNowrap, Date6ToDotText(h.MakeDate));
-    case 21: return Cell("<TD>", UmaIdForText(UmaKeyToKettoNum(key)));
-    case 22: return Cell(t.HtmlTdNowrap, Date8ToDotText(h.EntryDate));
+      return HtmlCell(FitUmaName18(h.BreederName), 10, {},
+                      static_cast<int>(CheckBreederColor(h.BreederName)));
+    case 17:
+      return Cell(t.HtmlTdNowrap, h.BirthPlace);
+    case 18:
+      return Cell("<TD>", h.BirthDate.substr(0, std::min<size_t>(4, h.BirthDate.size())));
+    case 19:
+      return Cell(t.HtmlTdNowrap, SumaImageCsvValue(h, 19, row, o, ',', false));
+    case 20:
+      return Cell(t.HtmlTdNowrap, Date6ToDotText(h.MakeDate));
+    case 21:
+      return Cell("<TD>", UmaIdForText(UmaKeyToKettoNum(key)));
+    case 22:
+      return Cell(t.HtmlTdNowrap, Date8ToDotText(h.EntryDate));
     case 23:
-    case 29: return StatusHtml(h.Status);
-    case 24: return t.HtmlTdNowrap + OrBlank(Date8ToDotText(h.DeleteDate)) + " </TD>";
-    case 25: return t.HtmlTdNowrap + OrBlank(UmaSymbolMarks(h.Kigou)) + " </TD>";
-    case 26: return "<TD>" + OrBlank(suma::GetHorseComment(key)) + " </TD>";
-    case 27: return t.HtmlTdNowrap + OrBlank(Date6ToDotText(suma::GetCheckHorseDate(key))) + " </TD>";
-    case 28: return "<TD>" + OrBlank(suma::GetCheckHorseComment(key)) + " </TD>";
+    case 29:
+      return StatusHtml(h.Status);
+    case 24:
+      return t.HtmlTdNowrap + OrBlank(Date8ToDotText(h.DeleteDate)) + " </TD>";
+    case 25:
+      return t.HtmlTdNowrap + OrBlank(UmaSymbolMarks(h.Kigou)) + " </TD>";
+    case 26:
+      return "<TD>" + OrBlank(suma::GetHorseComment(key)) + " </TD>";
+    case 27:
+      return t.HtmlTdNowrap + OrBlank(Date6ToDotText(suma::GetCheckHorseDate(key))) + " </TD>";
+    case 28:
+      return "<TD>" + OrBlank(suma::GetCheckHorseComment(key)) + " </TD>";
     case 31:
     case 32:
     case 33:
@@ -382,30 +494,43 @@ std::string SumaImageHtmlCell(TXuma& h, int item, int row, const SumaWriteOption
       const std::string& name = PedigreeName(h, item);
       return HtmlCell(SireTypeText(name, true), 10, {}, static_cast<int>(CheckKettoColor(name)));
     }
-    case 35: return t.HtmlTdNowrapRight + StrFormat("%2d/%2d</TD>", std::max(h.RaceCount, 0), h.RaceCounts[0]);
+    case 35:
+      return t.HtmlTdNowrapRight +
+             StrFormat("%2d/%2d</TD>", std::max(h.RaceCount, 0), h.RaceCounts[0]);
     case 36:
     case 37:
     case 38:
       return t.HtmlTdNowrapRight +
-             (SetTotal(set) >= 1 ? StrFormat("%3.1f%%", DosuRateOfBytes(set, item - 35, 4)) : SJ(u8"　")) + "</TD>";
-    case 39: return t.HtmlTdNowrap + StrFormat("%6.6d</TD>", h.UXOwnrCode);
+             (SetTotal(set) >= 1 ? StrFormat("%3.1f%%", DosuRateOfBytes(set, item - 35, 4))
+                                 : SJ(u8"　")) +
+             "</TD>";
+    case 39:
+      return t.HtmlTdNowrap + StrFormat("%6.6d</TD>", h.UXOwnrCode);
     case 40: {
       suma::EnsureSale(h);
       const std::string_view price = TrimView(h.SaleText);
       return price.empty() ? EmptyCell() : Cell(t.HtmlTdNowrapRight, price);
     }
-    case 41: suma::EnsureNameMeaning(h); return t.HtmlTdNowrap + OrBlank(h.NameMeaning) + "</TD>";
-    case 42: return Cell(t.HtmlTdNowrap, h.EnglishName);
+    case 41:
+      suma::EnsureNameMeaning(h);
+      return t.HtmlTdNowrap + OrBlank(h.NameMeaning) + "</TD>";
+    case 42:
+      return Cell(t.HtmlTdNowrap, h.EnglishName);
     case 43: {
       if (h.FirstRaceId.size() < 8) return EmptyCell();
       int age = 0;
       const std::string text = RaceDateAge(h, h.FirstRaceId, &age);
       std::string_view font;
-      if (Unregistered(h)) font = "gray";
-      else if (age == 3) font = "red";
-      else if (age == 4) font = "green";
-      else if (age >= 5) font = "blue";
-      else if (age < 0) font = "silver";
+      if (Unregistered(h))
+        font = "gray";
+      else if (age == 3)
+        font = "red";
+      else if (age == 4)
+        font = "green";
+      else if (age >= 5)
+        font = "blue";
+      else if (age < 0)
+        font = "silver";
       return HtmlCell(text, 10, font);
     }
     case 44: {
@@ -417,12 +542,14 @@ std::string SumaImageHtmlCell(TXuma& h, int item, int row, const SumaWriteOption
       const bool later = PartText(id, race_id::Date) > h.DeleteDate;
       return HtmlCell(text, 10, later && (place < 1 || place > 10) ? "gray" : "");
     }
-    case 45: return "<TD>" + OrBlank(suma::GetTrainerComment(h.UXChokCode)) + " </TD>";
+    case 45:
+      return "<TD>" + OrBlank(suma::GetTrainerComment(h.UXChokCode)) + " </TD>";
     case 46:
     case 47:
     case 48:
     case 49:
-    case 50: return SiblingHtml(h, item, o.showMaiden);
+    case 50:
+      return SiblingHtml(h, item, o.showMaiden);
     case 51:
     case 52: {
       std::string text;
@@ -437,7 +564,9 @@ std::string SumaImageHtmlCell(TXuma& h, int item, int row, const SumaWriteOption
       const int age = h.ParentAges[ParentSlot(h, item)];
       if (age <= 1) return HtmlCell(SJ(u8"不明"), 13, "silver");
       return HtmlCell(StrFormat("%1d", age) + SJ(u8"歳"), 13,
-                      age <= 14 ? "red" : age <= 19 ? "blue" : "");
+                      age <= 14   ? "red"
+                      : age <= 19 ? "blue"
+                                  : "");
     }
     case 56:
     case 57:
@@ -445,14 +574,17 @@ std::string SumaImageHtmlCell(TXuma& h, int item, int row, const SumaWriteOption
     case 59:
     case 60:
     case 61:
-    case 84: return StrFormat("<TD>%8.8d</TD>", BreedingCode(h, item));
+    case 84:
+      return StrFormat("<TD>%8.8d</TD>", BreedingCode(h, item));
     case 62: {
       suma::EnsureSale(h);
       const std::string_view name = TrimView(h.SaleMarket);
       return name.empty() ? EmptyCell() : Cell(t.HtmlTdNowrap, name);
     }
-    case 63: return HtmlCell(SexName(h.UXSex), 0, {}, 0, static_cast<int>(SexFontColor(h.UXSex)));
-    case 64: return HtmlCell(StrFormat("%1d", Age(h)), 2);
+    case 63:
+      return HtmlCell(SexName(h.UXSex), 0, {}, 0, static_cast<int>(SexFontColor(h.UXSex)));
+    case 64:
+      return HtmlCell(StrFormat("%1d", Age(h)), 2);
     case 65:
     case 69: {
       const std::string_view work = TrimView(h.WorkData);
@@ -462,9 +594,12 @@ std::string SumaImageHtmlCell(TXuma& h, int item, int row, const SumaWriteOption
       }
       return "<TD>" + OrBlank(work) + " </TD>";
     }
-    case 66: return t.HtmlTdRight + StrFormat("%3.1f</TD>", h.Fukasho / 10.0);
-    case 67: return t.HtmlTdRight + StrFormat("%1d</TD>", h.ShutokuJump);
-    case 68: return t.HtmlTdRight + StrFormat("%1d</TD>", h.LoadNo);
+    case 66:
+      return t.HtmlTdRight + StrFormat("%3.1f</TD>", h.Fukasho / 10.0);
+    case 67:
+      return t.HtmlTdRight + StrFormat("%1d</TD>", h.ShutokuJump);
+    case 68:
+      return t.HtmlTdRight + StrFormat("%1d</TD>", h.LoadNo);
     case 70: {
       const int type = CheckOwnerType(h.OwnerName);
       const std::string text = type > kUnlistedType ? SJ(u8"　") : CheckTypeName2(type, "Type");
@@ -475,8 +610,11 @@ std::string SumaImageHtmlCell(TXuma& h, int item, int row, const SumaWriteOption
       const std::string text = type > kUnlistedType ? SJ(u8"　") : CheckTypeName3(type, "Type");
       return HtmlCell(text, 10, {}, static_cast<int>(CheckBreederColor(h.BreederName)));
     }
-    case 71: return "<TD>" + std::to_string(h.UXOwnrCode) + "</TD>";
-    case 72: suma::EnsureSilks(h); return t.HtmlTdNowrap + OrBlank(h.Silks) + "</TD>";
+    case 71:
+      return "<TD>" + std::to_string(h.UXOwnrCode) + "</TD>";
+    case 72:
+      suma::EnsureSilks(h);
+      return t.HtmlTdNowrap + OrBlank(h.Silks) + "</TD>";
     case 73:
     case 74:
     case 75: {
@@ -485,21 +623,28 @@ std::string SumaImageHtmlCell(TXuma& h, int item, int row, const SumaWriteOption
     }
     case 77:
       if (DeleteYear(h) <= 0) return EmptyCell();
-      return HtmlCell(StrFormat("%1d", DeleteYear(h) - BirthYear(h)) + SJ(u8"歳") + StrFormat("%2d", DeleteMonth(h)) +
-                          SJ(u8"月"),
+      return HtmlCell(StrFormat("%1d", DeleteYear(h) - BirthYear(h)) + SJ(u8"歳") +
+                          StrFormat("%2d", DeleteMonth(h)) + SJ(u8"月"),
                       12);
     case 78: {
       const std::string count = SumaImageCsvValue(h, 78, row, o, ',', false);
       return count.empty() ? EmptyCell() : t.HtmlTdNowrapCenter + count + SJ(u8"字") + "</TD>";
     }
-    case 79: return Cell(t.HtmlTdNowrap, RaceIdForText(h.LatestRaceId));
-    case 80: return Cell(t.HtmlTdNowrap, RaceIdForText(h.FirstRaceId));
+    case 79:
+      return Cell(t.HtmlTdNowrap, RaceIdForText(h.LatestRaceId));
+    case 80:
+      return Cell(t.HtmlTdNowrap, RaceIdForText(h.FirstRaceId));
     case 85:
     case 86:
-    case 87: return t.HtmlTdNowrapRight + StrFormat("%2d</TD>", h.RaceCounts[static_cast<size_t>(item - 85)]);
-    case 88: return Cell(t.HtmlTdNowrap, PlaceOf(h.FirstRaceId));
-    case 89: return Cell(t.HtmlTdNowrap, PlaceOf(h.LatestRaceId));
-    default: return EmptyCell();
+    case 87:
+      return t.HtmlTdNowrapRight +
+             StrFormat("%2d</TD>", h.RaceCounts[static_cast<size_t>(item - 85)]);
+    case 88:
+      return Cell(t.HtmlTdNowrap, PlaceOf(h.FirstRaceId));
+    case 89:
+      return Cell(t.HtmlTdNowrap, PlaceOf(h.LatestRaceId));
+    default:
+      return EmptyCell();
   }
 }
 

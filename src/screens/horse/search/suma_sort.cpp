@@ -82,67 +82,105 @@ std::string ItemKey(TXuma& h, int item, const SumaSortOptions& o) {
   const std::string key(h.UXCode.view());
   const auto& set = DosuSet(h, o.dosuSet);
   switch (item) {
-    case 0: return (h.Mark & 1) != 0 ? "0" : "1";
-    case 2: return StrFormat("%3d", CheckHorses().CheckHorseTypeOr999(key));
-    case 3: return std::to_string(h.UXSex) + StrFormat("%4d", 3000 - BirthYearOfKey(h));
+    case 0:
+      return (h.Mark & 1) != 0 ? "0" : "1";
+    case 2:
+      return StrFormat("%3d", CheckHorses().CheckHorseTypeOr999(key));
+    case 3:
+      return std::to_string(h.UXSex) + StrFormat("%4d", 3000 - BirthYearOfKey(h));
     case 4: {
       std::string reading = std::string(h.Chok.KCKana.view()) + std::string(h.Chok.KCKana2.view());
       return SjisCut(reading + std::string(h.Chok.KCName.view()), 16) + kFF;
     }
-    case 5: return SireLineKey(h.FatherName, h.MFatherName, o.sireType);
-    case 6: return SjisCut(h.MotherName + kFF, 37);
-    case 7: return SireLineKey(h.MFatherName, h.FatherName, o.sireType);
-    case 8: return h.MMotherName;
-    case 9: return SireLineKey(h.MMFatherName, h.FatherName, o.sireType);
-    case 10: return StrFormat("%2.2d", h.UXKeiro) + h.FatherName;
-    case 11: return StrFormat("%8.8d%8.8d%5.5d", h.Shutoku, h.Honsho, Total(h.Dosu[0]));
-    case 12: return StrFormat("%8.8d%5.5d", h.Honsho, Total(h.Dosu[0]));
-    case 13: return StrFormat("%2d%2d%2d%3d", set[0], set[1], set[2], set[3]);
-    case 14: return StrFormat("%3d%2d%2d%2d%3d", Total(set), set[0], set[1], set[2], set[3]);
+    case 5:
+      return SireLineKey(h.FatherName, h.MFatherName, o.sireType);
+    case 6:
+      return SjisCut(h.MotherName + kFF, 37);
+    case 7:
+      return SireLineKey(h.MFatherName, h.FatherName, o.sireType);
+    case 8:
+      return h.MMotherName;
+    case 9:
+      return SireLineKey(h.MMFatherName, h.FatherName, o.sireType);
+    case 10:
+      return StrFormat("%2.2d", h.UXKeiro) + h.FatherName;
+    case 11:
+      return StrFormat("%8.8d%8.8d%5.5d", h.Shutoku, h.Honsho, Total(h.Dosu[0]));
+    case 12:
+      return StrFormat("%8.8d%5.5d", h.Honsho, Total(h.Dosu[0]));
+    case 13:
+      return StrFormat("%2d%2d%2d%3d", set[0], set[1], set[2], set[3]);
+    case 14:
+      return StrFormat("%3d%2d%2d%2d%3d", Total(set), set[0], set[1], set[2], set[3]);
     case 15:
-    case 71: return (o.ownerType ? OwnerType(h.OwnerName) : std::string()) + h.OwnerName + kFF;
+    case 71:
+      return (o.ownerType ? OwnerType(h.OwnerName) : std::string()) + h.OwnerName + kFF;
     case 16:
-      return (o.breederType ? BreederType(h.BreederName) : std::string()) + h.BreederName + kFF + h.FatherName;
-    case 17: return SjisCut(h.BirthPlace + kFF, 25) + h.BreederName + h.FatherName;
-    case 18: return h.BirthDate;
-    case 19: return h.BirthDate.size() >= 8 ? h.BirthDate.substr(4, 4) : std::string();
-    case 20: return Date6To8(h.MakeDate);
-    case 21: return UmaKeyToKettoNum(key);
-    case 22: return h.EntryDate;
+      return (o.breederType ? BreederType(h.BreederName) : std::string()) + h.BreederName + kFF +
+             h.FatherName;
+    case 17:
+      return SjisCut(h.BirthPlace + kFF, 25) + h.BreederName + h.FatherName;
+    case 18:
+      return h.BirthDate;
+    case 19:
+      return h.BirthDate.size() >= 8 ? h.BirthDate.substr(4, 4) : std::string();
+    case 20:
+      return Date6To8(h.MakeDate);
+    case 21:
+      return UmaKeyToKettoNum(key);
+    case 22:
+      return h.EntryDate;
     case 23:
-    case 29: return std::to_string(h.Status);
-    case 24: return Date8ToDotText(h.DeleteDate) + kFF;
-    case 25: return StrFormat("%3.3d", h.Kigou);
-    case 26: return TextFirst(suma::GetHorseComment(key));
-    case 27: return TextFirst(Date6ToDotText(suma::GetCheckHorseDate(key)));
-    case 28: return TextFirst(suma::GetCheckHorseComment(key));
-    case 30: return h.MMMotherName;
-    case 31: return SireType(h.FatherName) + h.FatherName + kFF + h.MFatherName;
-    case 32: return SireType(h.MFatherName) + h.MFatherName + kFF + h.FatherName;
-    case 33: return SireType(h.MMFatherName) + h.MMFatherName + kFF + h.FatherName;
-    case 35: return RaceCountKey(h, h.RaceCount);
+    case 29:
+      return std::to_string(h.Status);
+    case 24:
+      return Date8ToDotText(h.DeleteDate) + kFF;
+    case 25:
+      return StrFormat("%3.3d", h.Kigou);
+    case 26:
+      return TextFirst(suma::GetHorseComment(key));
+    case 27:
+      return TextFirst(Date6ToDotText(suma::GetCheckHorseDate(key)));
+    case 28:
+      return TextFirst(suma::GetCheckHorseComment(key));
+    case 30:
+      return h.MMMotherName;
+    case 31:
+      return SireType(h.FatherName) + h.FatherName + kFF + h.MFatherName;
+    case 32:
+      return SireType(h.MFatherName) + h.MFatherName + kFF + h.FatherName;
+    case 33:
+      return SireType(h.MMFatherName) + h.MMFatherName + kFF + h.FatherName;
+    case 35:
+      return RaceCountKey(h, h.RaceCount);
     case 36:
     case 37:
     case 38: {
       std::string k;
       if (Total(set) >= 1) {
-        k = StrFormat("A%7.3f%2d%2d%2d%3d", DosuRateOfBytes(set, item - 35, 4), set[0], set[1], set[2], set[3]);
+        k = StrFormat("A%7.3f%2d%2d%2d%3d", DosuRateOfBytes(set, item - 35, 4), set[0], set[1],
+                      set[2], set[3]);
       }
       return k + "  ";
     }
-    case 39: return StrFormat("%6.6d", h.UXOwnrCode);
+    case 39:
+      return StrFormat("%6.6d", h.UXOwnrCode);
     case 40:
       suma::EnsureSale(h);
       return StrFormat("%7.7d", ParseYenText(h.SaleText) / 100) + h.SaleText + std::string(12, ' ');
     case 41:
       suma::EnsureNameMeaning(h);
       return TextFirst(h.NameMeaning);
-    case 42: return h.EnglishName;
+    case 42:
+      return h.EnglishName;
     case 43:
-    case 80: return h.FirstRaceId + kFF;
+    case 80:
+      return h.FirstRaceId + kFF;
     case 44:
-    case 79: return h.LatestRaceId + kFF;
-    case 45: return TextFirst(suma::GetTrainerComment(h.UXChokCode));
+    case 79:
+      return h.LatestRaceId + kFF;
+    case 45:
+      return TextFirst(suma::GetTrainerComment(h.UXChokCode));
     case 46:
     case 47:
     case 48:
@@ -152,49 +190,90 @@ std::string ItemKey(TXuma& h, int item, const SumaSortOptions& o) {
     case 52: {
       std::string text;
       int number = 0;
-      suma::SiblingValue(h, item <= 50 ? 50 : item == 51 ? 150 : 151, text, number, item <= 50 ? item - 45 : 0);
+      suma::SiblingValue(h,
+                         item <= 50   ? 50
+                         : item == 51 ? 150
+                                      : 151,
+                         text, number, item <= 50 ? item - 45 : 0);
       return text + "  ";
     }
-    case 53: suma::EnsureDamInfo(h); return ParentAgeKey(h, h.ParentAges[1]);
-    case 54: suma::EnsureSireInfo(h); return ParentAgeKey(h, h.ParentAges[0]);
-    case 55: suma::EnsureGrandDamInfo(h); return ParentAgeKey(h, h.ParentAges[2]);
-    case 56: return StrFormat("%8.8d", h.UXKtF1Code);
-    case 57: return StrFormat("%8.8d", h.UXKtM1Code);
-    case 58: return StrFormat("%8.8d", h.MFatherCode);
-    case 59: return StrFormat("%8.8d", h.UXKtM2Code);
-    case 60: return StrFormat("%8.8d", h.MMFatherCode);
-    case 61: return StrFormat("%8.8d", h.UXKtM3Code);
-    case 84: return StrFormat("%8.8d", h.FMFatherCode);
-    case 62: suma::EnsureSale(h); return h.SaleMarket + h.SaleText + kFF;
-    case 63: return std::to_string(h.UXSex);
-    case 64: return StrFormat("%4.4d", 4000 - BirthYearOfKey(h));
+    case 53:
+      suma::EnsureDamInfo(h);
+      return ParentAgeKey(h, h.ParentAges[1]);
+    case 54:
+      suma::EnsureSireInfo(h);
+      return ParentAgeKey(h, h.ParentAges[0]);
+    case 55:
+      suma::EnsureGrandDamInfo(h);
+      return ParentAgeKey(h, h.ParentAges[2]);
+    case 56:
+      return StrFormat("%8.8d", h.UXKtF1Code);
+    case 57:
+      return StrFormat("%8.8d", h.UXKtM1Code);
+    case 58:
+      return StrFormat("%8.8d", h.MFatherCode);
+    case 59:
+      return StrFormat("%8.8d", h.UXKtM2Code);
+    case 60:
+      return StrFormat("%8.8d", h.MMFatherCode);
+    case 61:
+      return StrFormat("%8.8d", h.UXKtM3Code);
+    case 84:
+      return StrFormat("%8.8d", h.FMFatherCode);
+    case 62:
+      suma::EnsureSale(h);
+      return h.SaleMarket + h.SaleText + kFF;
+    case 63:
+      return std::to_string(h.UXSex);
+    case 64:
+      return StrFormat("%4.4d", 4000 - BirthYearOfKey(h));
     case 65:
-    case 69: return TextFirst(h.WorkData);
-    case 66: return StrFormat("%8.8d%8.8d%5.5d", h.Fukasho, h.Honsho, Total(h.Dosu[0]));
-    case 67: return StrFormat("%8.8d%5.5d", h.ShutokuJump, Total(h.Dosu[4]));
-    case 68: return StrFormat("%8.8d", h.LoadNo);
-    case 70: return OwnerType(h.OwnerName) + h.OwnerName + kFF;
-    case 72: suma::EnsureSilks(h); return h.Silks + kFF + StrFormat("%6.6d", h.UXOwnrCode);
-    case 73: suma::EnsureDamInfo(h); return ParentCoatKey(h, h.ParentAges[4]);
-    case 74: suma::EnsureSireInfo(h); return ParentCoatKey(h, h.ParentAges[3]);
-    case 75: suma::EnsureGrandDamInfo(h); return ParentCoatKey(h, h.ParentAges[5]);
-    case 77: return DeletionAgeKey(h);
+    case 69:
+      return TextFirst(h.WorkData);
+    case 66:
+      return StrFormat("%8.8d%8.8d%5.5d", h.Fukasho, h.Honsho, Total(h.Dosu[0]));
+    case 67:
+      return StrFormat("%8.8d%5.5d", h.ShutokuJump, Total(h.Dosu[4]));
+    case 68:
+      return StrFormat("%8.8d", h.LoadNo);
+    case 70:
+      return OwnerType(h.OwnerName) + h.OwnerName + kFF;
+    case 72:
+      suma::EnsureSilks(h);
+      return h.Silks + kFF + StrFormat("%6.6d", h.UXOwnrCode);
+    case 73:
+      suma::EnsureDamInfo(h);
+      return ParentCoatKey(h, h.ParentAges[4]);
+    case 74:
+      suma::EnsureSireInfo(h);
+      return ParentCoatKey(h, h.ParentAges[3]);
+    case 75:
+      suma::EnsureGrandDamInfo(h);
+      return ParentCoatKey(h, h.ParentAges[5]);
+    case 77:
+      return DeletionAgeKey(h);
     case 78:
-      if (!TrimView(h.UXName.view()).empty()) return StrFormat("%2.2d", static_cast<int>(SumaBaseText(h).size() / 2));
+      if (!TrimView(h.UXName.view()).empty())
+        return StrFormat("%2.2d", static_cast<int>(SumaBaseText(h).size() / 2));
       return TrimView(h.NameRest).empty() ? std::string() : std::string("  ");
-    case 81: return BreederType(h.BreederName) + h.BreederName + kFF + h.FatherName;
-    case 82: return SireLineKey(h.FMFatherName, h.FatherName, o.sireType);
-    case 83: return SireType(h.FMFatherName) + h.FMFatherName + kFF + h.FatherName;
+    case 81:
+      return BreederType(h.BreederName) + h.BreederName + kFF + h.FatherName;
+    case 82:
+      return SireLineKey(h.FMFatherName, h.FatherName, o.sireType);
+    case 83:
+      return SireType(h.FMFatherName) + h.FMFatherName + kFF + h.FatherName;
     case 85:
     case 86:
-    case 87: return RaceCountKey(h, h.RaceCounts[static_cast<size_t>(item - 85)]);
-    case 88: return CourseKey(h.FirstRaceId);
-    case 89: return CourseKey(h.LatestRaceId);
-    default: return {};  // 1, 34: the name alone
+    case 87:
+      return RaceCountKey(h, h.RaceCounts[static_cast<size_t>(item - 85)]);
+    case 88:
+      return CourseKey(h.FirstRaceId);
+    case 89:
+      return CourseKey(h.LatestRaceId);
+    default:
+      return {};  // 1, 34: the name alone
   }
 }
-
-bool NeedsRaceSummary(int item) { return InItems(item, {35, 43, 44, 79, 80, 85, 86, 87, 88, 89}); }
 
 // Ends the progress and the stop button however the sort leaves.
 struct SlowSortGuard {
@@ -221,7 +300,7 @@ SumaSortOptions CurrentSumaSortOptions(int dosuSet) {
 std::string SumaBaseText(const TXuma& h) { return std::string(h.UXName.view()) + h.NameRest; }
 
 std::string SumaSortKey(TXuma& h, int item, const SumaSortOptions& options) {
-  if (NeedsRaceSummary(item)) suma::EnsureRaceSummary(h);
+  if (suma::NeedsRaceSummary(item)) suma::EnsureRaceSummary(h);
   return ItemKey(h, item, options) + SumaBaseText(h);
 }
 
@@ -255,7 +334,8 @@ bool SortByItem(SumaList& list, int item, const SumaSortOptions& options) {
       v.SetProgressPosition((i + 1) / divisor);
       v.ProcessMessages();
     }
-    keys.emplace_back(UpperCaseSjis(SumaSortKey(list.Horses[static_cast<size_t>(i)], item, options)), i);
+    keys.emplace_back(
+        UpperCaseSjis(SumaSortKey(list.Horses[static_cast<size_t>(i)], item, options)), i);
     if (slow && v.StopRequested) {
       list.SortItem = -1;
       return false;

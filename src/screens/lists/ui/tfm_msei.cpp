@@ -54,6 +54,8 @@
 #include "screens/results/results_dialog_settings.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/results_tabs.h"
+#include "screens/lists/ui/tfm_cald.h"
+#include "screens/lists/ui/tfm_sche.h"
 #include "screens/results/ui/results_output_menu.h"
 #include "userdata/comment_edit.h"
 #include "userdata/course_groups.h"
@@ -882,6 +884,8 @@ void TfmMsei::RunBatchOutput(int tag) {
 }
 
 void RegisterListsScreens(ScreenRegistry& registry) {
+  RegisterScheScreens(registry);
+  RegisterCaldScreens(registry);
   registry.Set<DispMeetingResultsReq>([](const DispMeetingResultsReq& r, const OpenContext& ctx) {
     QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
     auto* w = new TfmMsei;
@@ -889,6 +893,8 @@ void RegisterListsScreens(ScreenRegistry& registry) {
     w->menu().KaisaiKey = r.meetingKey;
     w->BuildResultMenu();
     w->ShowMenu(ctx.parent);
+    const int races = w->menu().RaceCount;
+    if (r.beforeLast && races > 2) w->grid()->setCurrentIndex(w->grid()->model()->index(races - 2, 0));
     return true;
   });
 }

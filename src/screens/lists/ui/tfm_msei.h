@@ -90,7 +90,8 @@ class TfmMsei : public ScreenWindow, public RefreshReceiver {
   std::array<std::string, 2> otherPlaceKeys_;
 };
 
-// Puts the meeting results menu behind its open request.
+// Puts the meeting results menu, the graded-race schedule and the meeting
+// calendar behind their open requests.
 void RegisterListsScreens(ScreenRegistry& registry);
 
 }  // namespace zelq

@@ -234,6 +234,12 @@ TEST_F(DlogMatchedHorsesWindowTest, CtrlCCopiesTheCurrentCellsText) {
     ul->grid()->setCurrentIndex(ul->grid()->model()->index(0, col));
     QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
     QApplication::sendEvent(ul->grid(), &copy);
+    // A key without Ctrl after it, so that Ctrl is not left held (the
+    // application keeps the modifiers of the last key) for the tests that follow.
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent none(type, Qt::Key_F35, Qt::NoModifier);
+      QApplication::sendEvent(ul->grid(), &none);
+    }
     std::string copied;
     ClipboardText(&copied);
     return copied;

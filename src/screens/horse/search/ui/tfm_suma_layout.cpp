@@ -37,6 +37,7 @@
 #include "screens/horse/search/suma_settings.h"
 #include "screens/horse/search/ui/suma_grid.h"
 #include "screens/horse/search/ui/suma_summary_view.h"
+#include "screens/horse/search/ui/suma_lower_view.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "foundation/user_tab_title.h"
 
