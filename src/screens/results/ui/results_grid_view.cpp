@@ -116,7 +116,7 @@ class ResultsGridDelegate : public QStyledItemDelegate {
 }  // namespace
 
 ResultsGridView::ResultsGridView(ResultsScreen& screen, const ResultGridState& state, QWidget* parent)
-    : QTableView(parent), screen_(screen), model_(new ResultsGridModel(screen, state, this)) {
+    : QTableView(parent), model_(new ResultsGridModel(screen, state, this)) {
   setObjectName("dgDsei");
   setModel(model_);
   setItemDelegate(new ResultsGridDelegate(*model_, this));

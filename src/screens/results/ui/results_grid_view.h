@@ -55,7 +55,6 @@ class ResultsGridView : public QTableView {
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
  private:
-  ResultsScreen& screen_;
   ResultsGridModel* model_;
   FrozenColumns* frozen_;
   int resizing_ = -1;  // the column whose right edge is dragged
