@@ -19,7 +19,7 @@
 namespace zelq {
 
 OddsRaceBars::OddsRaceBars(OddsScreen& screen, QWidget* window, QLayout* buttonRow, QBoxLayout* column)
-    : QObject(window), screen_(screen), window_(window) {
+    : QObject(window), screen_(screen) {
   plRMark_ = new QWidget(window);
   plRMark_->setObjectName("plRMark");
   auto* row = new QHBoxLayout(plRMark_);

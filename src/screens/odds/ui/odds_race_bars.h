@@ -40,7 +40,6 @@ class OddsRaceBars : public QObject {
 
  private:
   OddsScreen& screen_;
-  QWidget* window_;
   QWidget* plRMark_;
   std::array<QPushButton*, 3> marks_{};
   QWidget* plRaceComm_;
