@@ -199,6 +199,12 @@ void RegisterSharedSections(SettingsRegistry& r) {
             &DrnkSettings::DispFieldFlag, i);
   }
   r.Add("KETTO_HYO", "Flags", SK::kFlags, &SharedState::KettoHyo, &KettoHyoSettings::Flags);
+  for (const auto& [key, member] : {std::pair{"WindowLeft", &KettoHyoSettings::WindowLeft},
+                                    std::pair{"WindowTop", &KettoHyoSettings::WindowTop},
+                                    std::pair{"WindowWidth", &KettoHyoSettings::WindowWidth},
+                                    std::pair{"WindowHeight", &KettoHyoSettings::WindowHeight}}) {
+    r.Add("KETTO_HYO", key, SK::kInteger, &SharedState::KettoHyo, member);
+  }
   r.Add("SEISEKI", "RaceFieldFlag", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag);
   r.Add("SEISEKI", "RaceFieldFlag2", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag2);
   r.Add("SEISEKI", "SeiOutSeFieldFlag", K, &SharedState::Seiseki,
