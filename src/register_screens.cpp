@@ -17,6 +17,7 @@
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/lists/ui/tfm_kaigai.h"
 #include "screens/lists/ui/tfm_msei.h"
+#include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/racelist/ui/tfm_dlog.h"
@@ -66,6 +67,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterRaceListScreens(registry);
   // The sire picker "種牡馬選択" and "ファイル" > "種牡馬戦歴".
   RegisterPedigreeScreens(registry);
+  // The pedigree table "血統表" of a horse, a breeding horse or an offspring
+  // record, from the card, results, day summary, horse data and horse lists.
+  RegisterKettoHyoScreens(registry);
   RegisterOddsScreens(registry);
   // The day summary opened from the race-day menu (F7 and Shift+F7).
   RegisterDaySummaryScreens();

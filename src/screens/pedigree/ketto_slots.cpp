@@ -32,26 +32,26 @@ std::string ShownName(const KettoSlot& slot) {
   return slot.importClass == 3 ? "*" + slot.name : slot.name;
 }
 
-void MarkCrosses(KettoSlots& slots, bool all, bool malesOnly) {
-  const int count = static_cast<int>(slots.size());
-  for (KettoSlot& s : slots) s.crossNo = 0;
+void MarkCrosses(KettoSlots& ancestors, bool all, bool malesOnly) {
+  const int count = static_cast<int>(ancestors.size());
+  for (KettoSlot& s : ancestors) s.crossNo = 0;
   uint16_t next = 1;
   for (int i = 1; i < count; ++i) {
-    KettoSlot& si = slots[i];
+    KettoSlot& si = ancestors[i];
     if (!IsKnown(si) || si.crossNo != 0 || (malesOnly && i % 2 == 0)) continue;
-    const std::string childI = i > 2 ? slots[(i - 1) / 2].hanshokuNo : std::string();
+    const std::string childI = i > 2 ? ancestors[(i - 1) / 2].hanshokuNo : std::string();
     const bool sideI = IsSireSide(i);
     bool matched = false;
     for (int j = 1; j < count; ++j) {
       if (j == i) continue;
       if (!all && IsSireSide(j) == sideI) continue;
-      if (slots[j].hanshokuNo != si.hanshokuNo) continue;
+      if (ancestors[j].hanshokuNo != si.hanshokuNo) continue;
       // The same parent of a horse that is itself crossed: only that horse counts.
-      if (!all && j > 2 && !matched && slots[(j - 1) / 2].hanshokuNo == childI) continue;
-      if (slots[j].crossNo != 0) {
-        si.crossNo = slots[j].crossNo;
+      if (!all && j > 2 && !matched && ancestors[(j - 1) / 2].hanshokuNo == childI) continue;
+      if (ancestors[j].crossNo != 0) {
+        si.crossNo = ancestors[j].crossNo;
       } else {
-        slots[j].crossNo = next;
+        ancestors[j].crossNo = next;
         matched = true;
       }
     }
@@ -59,20 +59,20 @@ void MarkCrosses(KettoSlots& slots, bool all, bool malesOnly) {
   }
 }
 
-std::string CrossListText(const KettoSlots& slots, int maxGroups) {
+std::string CrossListText(const KettoSlots& ancestors, int maxGroups) {
   std::string out;
-  const int count = static_cast<int>(slots.size());
+  const int count = static_cast<int>(ancestors.size());
   for (int n = 1; n <= maxGroups; ++n) {
     std::string sire, dam, name;
     double blood = 0;
     bool any = false;
     for (int j = 1; j < count; ++j) {
-      if (slots[j].crossNo != n) continue;
+      if (ancestors[j].crossNo != n) continue;
       any = true;
       const int g = GenerationOfSlot(j);
       (IsSireSide(j) ? sire : dam) += std::to_string(g) + "+";
       blood += 1.0 / static_cast<double>(1 << g);
-      name = slots[j].name;
+      name = ancestors[j].name;
     }
     if (!any) break;
     if (!sire.empty()) sire.pop_back();
@@ -93,10 +93,10 @@ std::string CrossListText(const KettoSlots& slots, int maxGroups) {
   return out;
 }
 
-std::string BuildCrossList(KettoSlots& slots, bool all, bool malesOnly) {
-  MarkCrosses(slots, true, malesOnly);
-  std::string text = CrossListText(slots, kKettoCrossListGroups);
-  if (!all) MarkCrosses(slots, false, malesOnly);
+std::string BuildCrossList(KettoSlots& ancestors, bool all, bool malesOnly) {
+  MarkCrosses(ancestors, true, malesOnly);
+  std::string text = CrossListText(ancestors, kKettoCrossListGroups);
+  if (!all) MarkCrosses(ancestors, false, malesOnly);
   return text;
 }
 

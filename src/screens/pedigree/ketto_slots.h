@@ -51,16 +51,16 @@ std::string ShownName(const KettoSlot& slot);
 // cross (also within one side and the ancestors of a crossed horse); without
 // it only the topmost repeats between the sire's and the dam's side. With
 // `malesOnly` no even slot (a mare) is ever marked.
-void MarkCrosses(KettoSlots& slots, bool all, bool malesOnly);
+void MarkCrosses(KettoSlots& ancestors, bool all, bool malesOnly);
 
 // The cross list of the groups MarkCrosses gave, up to `maxGroups`: per
 // line the name padded to 24 bytes, the blood share "%6.2f%%　" and the
 // generations ("3 x 3+4", "4+4 (父方)", "2 (母方)"), joined by CR LF.
-std::string CrossListText(const KettoSlots& slots, int maxGroups);
+std::string CrossListText(const KettoSlots& ancestors, int maxGroups);
 
 // The five-generation table's list: all crosses marked for the text, then
 // the marks of the current mode (`all`) again.
 inline constexpr int kKettoCrossListGroups = 30;
-std::string BuildCrossList(KettoSlots& slots, bool all, bool malesOnly);
+std::string BuildCrossList(KettoSlots& ancestors, bool all, bool malesOnly);
 
 }  // namespace zelq

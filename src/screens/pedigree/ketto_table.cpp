@@ -53,10 +53,10 @@ std::string FoalName(const KettoSlot& foal, const KettoSlot& dam) {
 }  // namespace
 
 KettoTable::KettoTable(int generations)
-    : slots(static_cast<size_t>(KettoSlotCount(generations))), generations_(generations) {}
+    : ancestors(static_cast<size_t>(KettoSlotCount(generations))), generations_(generations) {}
 
 void KettoTable::ClearSlots() {
-  for (KettoSlot& s : slots) s = KettoSlot{};
+  for (KettoSlot& s : ancestors) s = KettoSlot{};
 }
 
 bool KettoTable::RedrawsAt(int s) const {
@@ -66,14 +66,14 @@ bool KettoTable::RedrawsAt(int s) const {
 
 void KettoTable::SetSlotFromHanshoku(int p, std::string_view record, int number) {
   if (p < 0 || p > Last()) return;
-  KettoSlot& s = slots[static_cast<size_t>(p)];
+  KettoSlot& s = ancestors[static_cast<size_t>(p)];
   if (record.starts_with("HN")) {
     const jv::HnView hn(record);
     if (!IsKnown(s)) s.hanshokuNo = std::string(hn[jv::Hn::HansyokuNum]);
     s.kettoNo = std::string(hn[jv::Hn::KettoNum]);
     s.name = ZenkakuFieldText(hn[jv::Hn::Bamei], kKettoNameBytes);
     s.latinName = ZenkakuFieldText(hn[jv::Hn::BameiEng], kKettoNameBytes);
-    s.birthplace = ZenkakuFieldText(hn.Text(jv::Hn::SanchiName.Part(0, 12)), kKettoPlaceBytes);
+    s.birthplace = ZenkakuFieldText(hn[jv::Hn::SanchiName], kKettoPlaceBytes);
     s.birthYear = static_cast<uint16_t>(hn.Int(jv::Hn::BirthYear));
     s.breedCode = hn.Char(jv::Hn::HinsyuCD);
     s.coatCode = static_cast<uint8_t>(hn.Int(jv::Hn::KeiroCD));
@@ -86,7 +86,7 @@ void KettoTable::FillParents(int a, int sireNo, int damNo) {
   const int s = 2 * a + 1;
   if (s > Last()) return;
   if (onRedraw && RedrawsAt(s)) onRedraw();
-  const std::string own = slots[static_cast<size_t>(a)].hanshokuNo;
+  const std::string own = ancestors[static_cast<size_t>(a)].hanshokuNo;
   if (sireNo == 0) sireNo = FindKettoCorrectF(own);
   if (sireNo > 0) {
     const std::string record = Vlm().GetHanshokuRecord(sireNo, 1);
@@ -104,7 +104,7 @@ void KettoTable::FillParents(int a, int sireNo, int damNo) {
 }
 
 void KettoTable::SetSlotFromUma(int i, const UmaIndexEntry& entry) {
-  KettoSlot& s = slots[static_cast<size_t>(i)];
+  KettoSlot& s = ancestors[static_cast<size_t>(i)];
   s.hanshokuNo.clear();
   s.kettoNo = UmaKeyToKettoNum(entry.UXCode.view());
   s.name = std::string(entry.UXName.view());
@@ -119,12 +119,12 @@ void KettoTable::SetSlotFromUma(int i, const UmaIndexEntry& entry) {
   const jv::UmView v(um);
   s.name = ZenkakuFieldText(v[jv::Um::Bamei], kKettoNameBytes);
   s.latinName = ZenkakuFieldText(v[jv::Um::BameiEng], kKettoNameBytes);
-  s.birthplace = ZenkakuFieldText(v.Text(jv::Um::SanchiName.Part(0, 12)), kKettoPlaceBytes);
+  s.birthplace = ZenkakuFieldText(v[jv::Um::SanchiName], kKettoPlaceBytes);
   if (i == 0 && !virtualMating) sex = v.Int(jv::Um::SexCD);
   for (int k = 1; k <= kUmPedigreeEntries; ++k) {
     const int at = AncestorSlot(i, k);
     if (at > Last()) continue;
-    KettoSlot& e = slots[static_cast<size_t>(at)];
+    KettoSlot& e = ancestors[static_cast<size_t>(at)];
     if (!IsKnown(e)) {
       e.hanshokuNo = std::string(TrimBlanks(v.Text(jv::Um::Ketto3HansyokuNum, k - 1)));
       const int number = StrToIntZ(e.hanshokuNo);
@@ -143,11 +143,11 @@ void KettoTable::SetSlotFromUma(int i, const UmaIndexEntry& entry) {
 
 void KettoTable::SetSlotFromSanku(int i, std::string_view record) {
   const jv::SkView sk(record);
-  KettoSlot& s = slots[static_cast<size_t>(i)];
+  KettoSlot& s = ancestors[static_cast<size_t>(i)];
   s.hanshokuNo.clear();
   s.kettoNo = std::string(sk[jv::Sk::KettoNum]);
   s.latinName.clear();
-  s.birthplace = ZenkakuFieldText(sk.Text(jv::Sk::SanchiName.Part(0, 12)), kKettoPlaceBytes);
+  s.birthplace = ZenkakuFieldText(sk[jv::Sk::SanchiName], kKettoPlaceBytes);
   s.coatCode = static_cast<uint8_t>(sk.Int(jv::Sk::KeiroCD));
   s.importClass = static_cast<uint8_t>(sk.Int(jv::Sk::SankuMochiKubun));
   TakeYearAndBreed(s);
@@ -184,7 +184,7 @@ void KettoTable::LoadKetto(std::string_view key, int mode) {
     if (sire == 0) sire = FindKettoCorrectF(key);
     if (dam == 0) dam = FindKettoCorrectM(key);
     FillParents(0, sire, dam);
-    AddHistory('1', "00" + slots[0].hanshokuNo);
+    AddHistory('1', "00" + ancestors[0].hanshokuNo);
     return;
   }
   if (!sankuRecord.starts_with("SK")) return;
@@ -192,10 +192,10 @@ void KettoTable::LoadKetto(std::string_view key, int mode) {
   SetSlotFromSanku(0, sankuRecord);
   sex = sk.Int(jv::Sk::SexCD);
   FillParents(0, sk.Int(jv::Sk::HansyokuNum, 0), sk.Int(jv::Sk::HansyokuNum, 1));
-  if (TrimBlanks(slots[0].name).empty() && !TrimBlanks(slots[2].name).empty()) {
-    slots[0].name = FoalName(slots[0], slots[2]);
+  if (TrimBlanks(ancestors[0].name).empty() && !TrimBlanks(ancestors[2].name).empty()) {
+    ancestors[0].name = FoalName(ancestors[0], ancestors[2]);
   }
-  AddHistory('2', slots[0].kettoNo);
+  AddHistory('2', ancestors[0].kettoNo);
 }
 
 void KettoTable::LoadVirtualMating(std::string_view sire, std::string_view dam, int damKind,
@@ -229,18 +229,18 @@ void KettoTable::LoadVirtualMating(std::string_view sire, std::string_view dam, 
     }
     if (kind != kKettoParentSanku || !text.starts_with("SK")) return;
     SetSlotFromSanku(i, text);
-    KettoSlot& s = slots[static_cast<size_t>(i)];
+    KettoSlot& s = ancestors[static_cast<size_t>(i)];
     s.name = TrimBlanks(Vlm().GetUmaNameMeaning(SlotUmaKey(s), 4, {}));
     if (i == 2 && s.name.empty()) s.name = SjisCut(TrimBlanks(damName), kKettoNameBytes);
     const jv::SkView sk(text);
     FillParents(i, sk.Int(jv::Sk::HansyokuNum, 0), sk.Int(jv::Sk::HansyokuNum, 1));
-    const KettoSlot& itsDam = slots[static_cast<size_t>(2 * i + 2)];
+    const KettoSlot& itsDam = ancestors[static_cast<size_t>(2 * i + 2)];
     if (TrimBlanks(s.name).empty() && !TrimBlanks(itsDam.name).empty())
       s.name = FoalName(s, itsDam);
   };
   fill(1, sire, sireKind);
   fill(2, dam, damKind);
-  slots[0] = KettoSlot{};
+  ancestors[0] = KettoSlot{};
   sex = 0;
 }
 
@@ -261,7 +261,7 @@ void KettoTable::OpenSanku(std::string_view record, std::string_view name) {
     sankuRecord = std::string(record);
     sankuName = std::string(name);
   }
-  slots[0].name = SjisCut(sankuName, kKettoNameBytes);
+  ancestors[0].name = SjisCut(sankuName, kKettoNameBytes);
   LoadKetto(sankuRecord, kKettoBySanku);
 }
 
@@ -290,7 +290,7 @@ void KettoTable::Reload(const KettoBackStep& step) {
 void KettoTable::ScanByName() {
   BusyScope busyScope(busy);
   for (int i = 1; i <= Last(); ++i) {
-    KettoSlot& s = slots[static_cast<size_t>(i)];
+    KettoSlot& s = ancestors[static_cast<size_t>(i)];
     if (IsKnown(s) || TrimBlanks(s.name).empty()) continue;
     const std::string record = Vlm().FindHanshokuByName(s.name, i % 2 == 1 ? 1 : 2, s.birthYear);
     s.hanshokuNo = record.starts_with("HN") ? std::string(jv::HnView(record)[jv::Hn::HansyokuNum])
@@ -305,7 +305,7 @@ void KettoTable::ScanByName() {
 
 std::string KettoTable::AncestorNumber(int a) {
   if (a <= 0 || a > Last()) return {};
-  KettoSlot& s = slots[static_cast<size_t>(a)];
+  KettoSlot& s = ancestors[static_cast<size_t>(a)];
   if (IsKnown(s)) return s.hanshokuNo;
   Vlm().messenger().Show(
       SJ(u8"繁殖コードがありませんので馬名で検索します."

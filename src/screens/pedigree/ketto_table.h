@@ -40,9 +40,9 @@ class KettoTable {
  public:
   explicit KettoTable(int generations = kKettoGenerations);
 
-  KettoSlots slots;
-  int sex = 0;          // the subject's: 1 male, 2 female, else unknown
-  std::string history;  // 12-character entries, the newest first
+  KettoSlots ancestors;  // the slots, 0 the subject
+  int sex = 0;           // the subject's: 1 male, 2 female, else unknown
+  std::string history;   // 12-character entries, the newest first
   bool busy = false;
   bool virtualMating = false;
   std::string sankuRecord, sankuName;  // kept from the first OpenSanku
@@ -50,7 +50,7 @@ class KettoTable {
   std::function<void()> onRedraw;
 
   int generations() const { return generations_; }
-  const KettoSlot& slot(int i) const { return slots[static_cast<size_t>(i)]; }
+  const KettoSlot& slot(int i) const { return ancestors[static_cast<size_t>(i)]; }
 
   void ClearSlots();
   // Slot p from an HN record; a number whose record is missing is kept.
@@ -90,7 +90,7 @@ class KettoTable {
   bool CanGoBack() const { return history.size() > 23; }
 
  private:
-  int Last() const { return static_cast<int>(slots.size()) - 1; }
+  int Last() const { return static_cast<int>(ancestors.size()) - 1; }
   bool RedrawsAt(int s) const;
   // Slot i from the horse index entry and the horse's UM record, whose 14
   // pedigree entries fill what the breeding records could not reach.

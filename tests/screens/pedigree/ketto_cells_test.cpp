@@ -59,7 +59,7 @@ TEST_F(KettoCellsTest, ColumnsAndThePointToSlotTest) {
 KettoTable Sample() {
   KettoTable t;
   for (int i = 1; i < kKettoSlotCount; ++i) {
-    KettoSlot& s = t.slots[i];
+    KettoSlot& s = t.ancestors[i];
     s.hanshokuNo = "0000" + std::to_string(1000 + i);
     s.name = SJ(u8"ウマ") + std::to_string(i);
     s.latinName = "Uma " + std::to_string(i);
@@ -73,9 +73,9 @@ KettoTable Sample() {
 
 TEST_F(KettoCellsTest, PlaceholdersOfUnknownSlots) {
   KettoTable t = Sample();
-  t.slots[7] = KettoSlot{};
-  t.slots[7].hanshokuNo = "00000777";
-  t.slots[8] = KettoSlot{};
+  t.ancestors[7] = KettoSlot{};
+  t.ancestors[7].hanshokuNo = "00000777";
+  t.ancestors[8] = KettoSlot{};
   const KettoOptions o;
   EXPECT_EQ(KettoCellOf(t, 7, 60, 100, o, false).main, SJ(u8"(不明:00000777)"));
   EXPECT_EQ(KettoCellOf(t, 8, 60, 100, o, false).main, SJ(u8"(不明)"));
@@ -88,7 +88,7 @@ TEST_F(KettoCellsTest, PlaceholdersOfUnknownSlots) {
 
 TEST_F(KettoCellsTest, LinesOfEachGeneration) {
   KettoTable t = Sample();
-  t.slots[3].importClass = 3;
+  t.ancestors[3].importClass = 3;
   const KettoOptions o;
   const struct {
     int slot;
@@ -115,7 +115,7 @@ TEST_F(KettoCellsTest, LinesOfEachGeneration) {
 
 TEST_F(KettoCellsTest, ColoursOfCrossesAndTheTableBackground) {
   KettoTable t = Sample();
-  t.slots[7].crossNo = 1;
+  t.ancestors[7].crossNo = 1;
   Vlm().MainWindow.BackColor = 0x445566;
   KettoOptions o;
   o.mode = kKettoAllCrosses;
@@ -136,8 +136,8 @@ TEST_F(KettoCellsTest, ColoursOfCrossesAndTheTableBackground) {
 
 TEST_F(KettoCellsTest, ARegisteredAncestorIsUnderlined) {
   KettoTable t = Sample();
-  t.slots[3].kettoNo = "2005104321";
-  t.slots[4].kettoNo = "0000000000";
+  t.ancestors[3].kettoNo = "2005104321";
+  t.ancestors[4].kettoNo = "0000000000";
   const KettoOptions o;
   EXPECT_TRUE(KettoCellOf(t, 3, 120, 100, o, false).underline);
   EXPECT_FALSE(KettoCellOf(t, 4, 120, 100, o, false).underline);
@@ -147,16 +147,16 @@ TEST_F(KettoCellsTest, ARegisteredAncestorIsUnderlined) {
 TEST_F(KettoCellsTest, TheAgeLine) {
   KettoTable t;
   t.sex = 1;
-  t.slots[0].birthYear = 2019;
-  t.slots[1].birthYear = 2007;
-  t.slots[2].birthYear = 2011;
+  t.ancestors[0].birthYear = 2019;
+  t.ancestors[1].birthYear = 2007;
+  t.ancestors[2].birthYear = 2011;
   EXPECT_EQ(KettoAgeLine(t, 2024), SJ(u8"牡  5歳　　　父 12歳・母 8歳時産駒"));
-  t.slots[1].birthYear = 0;
+  t.ancestors[1].birthYear = 0;
   EXPECT_EQ(KettoAgeLine(t, 2024), SJ(u8"牡  5歳　　　・母 8歳時産駒"));
-  t.slots[2].birthYear = 0;
+  t.ancestors[2].birthYear = 0;
   EXPECT_EQ(KettoAgeLine(t, 2024), SJ(u8"牡  5歳"));
   t.sex = 2;
-  t.slots[0].birthYear = 0;
+  t.ancestors[0].birthYear = 0;
   EXPECT_EQ(KettoAgeLine(t, 2024), SJ(u8"牝"));
 }
 

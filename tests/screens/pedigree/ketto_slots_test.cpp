@@ -73,11 +73,11 @@ void PlaceLine(KettoSlots& s, int r, int first) {
 }
 
 std::vector<int> Group(const KettoSlots& s, int n) {
-  std::vector<int> slots;
+  std::vector<int> ancestors;
   for (int i = 0; i < kKettoSlotCount; ++i) {
-    if (s[i].crossNo == n) slots.push_back(i);
+    if (s[i].crossNo == n) ancestors.push_back(i);
   }
-  return slots;
+  return ancestors;
 }
 
 std::string Name24(const char8_t* name) {
@@ -111,7 +111,7 @@ TEST(KettoCrossTest, ASireThatIsAlsoTheDamsSire) {
 
 TEST(KettoCrossTest, BloodSharesAndGenerationsOfTheList) {
   struct Case {
-    std::vector<int> slots;
+    std::vector<int> ancestors;
     std::string tail;
   };
   const std::vector<Case> cases = {
@@ -121,11 +121,11 @@ TEST(KettoCrossTest, BloodSharesAndGenerationsOfTheList) {
   };
   for (const Case& c : cases) {
     KettoSlots s = Distinct();
-    for (int i : c.slots) {
+    for (int i : c.ancestors) {
       s[i].hanshokuNo = "00000777";
       s[i].name = SJ(u8"サイアー");
     }
-    EXPECT_EQ(BuildCrossList(s, true, false), Name24(u8"サイアー") + c.tail) << c.slots[0];
+    EXPECT_EQ(BuildCrossList(s, true, false), Name24(u8"サイアー") + c.tail) << c.ancestors[0];
   }
 }
 

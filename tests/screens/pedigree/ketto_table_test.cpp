@@ -209,16 +209,16 @@ TEST_F(KettoTableTest, LookupsByName) {
   EXPECT_EQ(t.slot(0).hanshokuNo, "00000102");
   EXPECT_EQ(Name(t, 1), SJ(u8"ハハノチチ"));
   // An ancestor without a number is looked up by its name.
-  t.slots[1].hanshokuNo.clear();
+  t.ancestors[1].hanshokuNo.clear();
   EXPECT_EQ(t.AncestorNumber(1), "00000113");
-  t.slots[2].hanshokuNo.clear();
-  t.slots[2].name = SJ(u8"ダレカ");
+  t.ancestors[2].hanshokuNo.clear();
+  t.ancestors[2].name = SJ(u8"ダレカ");
   EXPECT_EQ(t.AncestorNumber(2), "");
   EXPECT_EQ(messenger().texts().back(), SJ(u8"ダレカ の繁殖コードが見つかりませんでした"));
   EXPECT_EQ(t.AncestorNumber(0), "");
   // The fill by name reaches the ancestors of what it finds.
   KettoTable scan;
-  scan.slots[1].name = SJ(u8"チチ");
+  scan.ancestors[1].name = SJ(u8"チチ");
   scan.ScanByName();
   EXPECT_EQ(scan.slot(1).hanshokuNo, "00000101");
   EXPECT_EQ(Name(scan, 4), SJ(u8"チチノハハ"));
