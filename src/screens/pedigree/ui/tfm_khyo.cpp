@@ -408,7 +408,9 @@ void TfmKHyo::spbScanByNameClick() {
 }
 
 void TfmKHyo::SetMode(int mode) {
+  if (table_.busy) mode = options_.mode;  // a command while loading does nothing
   if (QAbstractButton* b = modes_->button(mode)) b->setChecked(true);
+  if (mode == options_.mode && table_.busy) return;
   options_.mode = mode;
   SaveKettoOptions(options_);
   ShowKetto(false);
@@ -421,7 +423,7 @@ void TfmKHyo::ShowKetto(bool searching) {
     const KettoPanel p = KettoPanelOf(table_, i, options_, searching);
     QLabel* name = names_[i];
     name->setText(ToQString(p.name).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    QFont f = name->font();
+    QFont f = MapFont(SJ(u8"MS UI Gothic"), 9);
     f.setBold(true);
     f.setUnderline(p.underline);
     f.setPixelSize(WindowScale(kNamePixels[i], percent_));
@@ -472,6 +474,13 @@ void TfmKHyo::ApplyWindowSize(bool keepSize) {
 
 void TfmKHyo::ApplyScale() {
   const int r = KettoUnit(percent_);
+  for (int i = 0; i < 3; ++i) {
+    for (QLabel* l : {lines2_[i], lines3_[i], i == 0 ? lbSeirei_ : lines3_[i]}) {
+      QFont f = MapFont(SJ(u8"MS UI Gothic"), 9);
+      f.setPixelSize(WindowScale(12, percent_));
+      l->setFont(f);
+    }
+  }
   pl1st_->setFixedSize(WindowScale(275, percent_), 32 * r + 2);
   image_->SetState(percent_, false);
   image_->setFixedSize(image_->sizeHint());
