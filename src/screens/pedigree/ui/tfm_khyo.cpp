@@ -238,7 +238,11 @@ void TfmKHyo::BuildMenu(QWidget* body) {
   add(find, "mmBrother", u8"兄弟馬他\tF5", [this] { FunctionKey(5); });
   add(find, "mmSanku", u8"産駒\tF6", [this] { FunctionKey(6); });
   QMenu* virt = bar->addMenu(Q(u8"仮想血統表(&V)"));
-  add(virt, "mmVirtual", u8"仮想血統表", [this] { NotBuilt(u8"仮想血統表"); });
+  mmVirtualDam_ = add(virt, "mmVirtualDam", u8"この牝馬を母として仮想血統表を新たに開く",
+                      [this] { NotBuilt(u8"仮想配合血統表"); });
+  mmVirtualAsDam_ =
+      add(virt, "mmVirtualAsDam", u8"この牡馬の血統のまま母として仮想血統表を新たに開く",
+          [this] { NotBuilt(u8"仮想配合血統表"); });
   QMenu* settings = bar->addMenu(Q(u8"血統表・設定(&C)"));
   auto option = [&](const char* name, const char8_t* caption, bool on,
                     std::function<void(bool)> set) {
@@ -357,14 +361,9 @@ void TfmKHyo::OpenSanku(std::string_view record, std::string_view name,
 }
 
 bool TfmKHyo::OpenByName(std::string_view name, int sex, WindowHistory::NodeId parent) {
-  const std::string number = FindHanshokuNumberByName(name, sex);
-  if (!number.empty()) {
-    OpenHanshoku(number, sex, parent);
-    return true;
-  }
-  table_.firstLoad = false;
-  ShowKetto(false);
-  return table_.OpenByName(name, sex);
+  bool found = false;
+  Load(parent, [&] { found = table_.OpenByName(name, sex); });
+  return found;
 }
 
 void TfmKHyo::OpenAncestor(int slot) {
@@ -445,6 +444,8 @@ void TfmKHyo::ShowKetto(bool searching) {
           BuildCrossList(table_.ancestors, options_.mode == kKettoAllCrosses, options_.malesOnly))
           .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   spbBack_->setEnabled(table_.CanGoBack());
+  mmVirtualDam_->setVisible(table_.sex == 2);
+  mmVirtualAsDam_->setVisible(table_.sex != 2);
   if (Vlm().DeveloperMode) spbBack_->setToolTip(QString::number(table_.history.size()));
   sireButtons_[0]->setVisible(Vlm().HasYoungSireEntry(StrToIntZ(table_.slot(1).hanshokuNo)));
   sireButtons_[1]->setVisible(sireButtons_[0]->isVisibleTo(this));

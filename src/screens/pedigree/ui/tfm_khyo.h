@@ -101,6 +101,8 @@ class TfmKHyo : public ScreenWindow, public RefreshReceiver {
   QAction* mmUseBackColor_ = nullptr;
   QAction* mmKeepBounds_ = nullptr;
   QAction* mmLarge_ = nullptr;
+  QAction* mmVirtualDam_ = nullptr;
+  QAction* mmVirtualAsDam_ = nullptr;
   QWidget* pl1st_ = nullptr;
   QPoint pressAt_;
   int pressSlot_ = -1;
