@@ -20,6 +20,7 @@
 #include "screens/lists/ui/tfm_dhan.h"
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/lists/ui/tfm_vlr.h"
+#include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/racelist/ui/tfm_dlog.h"
@@ -76,6 +77,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterPedigreeScreens(registry);
   // The meeting selection "開催成績選択" every chooser of meetings asks.
   RegisterAnalysisScreens(registry);
+  // The pedigree table "血統表" of a horse, a breeding horse or an offspring
+  // record, from the card, results, day summary, horse data and horse lists.
+  RegisterKettoHyoScreens(registry);
   RegisterOddsScreens(registry);
   // The day summary opened from the race-day menu (F7 and Shift+F7).
   RegisterDaySummaryScreens();

@@ -97,7 +97,7 @@ void RegisterMainWindow(SettingsRegistry& r) {
   r.Add(s, "BackColor3", SK::kColour, mw, &W::BackColor3);
   r.Add(s, "CellSize", SK::kInteger, mw, &W::CellSize);
   // The page "表示" > "環境設定" showed last, where it opens again.
-  SettingKey page{s, "SetEnvPage", SK::kInteger};
+  SettingKey page{s, "SetEnvPage", SK::kInteger, {}, 0, {}, {}};
   page.number = [](TVLM& v) -> int& { return v.SettingsPage; };
   r.Add(std::move(page));
   r.Add(s, "KCMihoFColor", SK::kInteger, mw, &W::KCMihoFColor);
@@ -203,6 +203,12 @@ void RegisterSharedSections(SettingsRegistry& r) {
             &DrnkSettings::DispFieldFlag, i);
   }
   r.Add("KETTO_HYO", "Flags", SK::kFlags, &SharedState::KettoHyo, &KettoHyoSettings::Flags);
+  for (const auto& [key, member] : {std::pair{"WindowLeft", &KettoHyoSettings::WindowLeft},
+                                    std::pair{"WindowTop", &KettoHyoSettings::WindowTop},
+                                    std::pair{"WindowWidth", &KettoHyoSettings::WindowWidth},
+                                    std::pair{"WindowHeight", &KettoHyoSettings::WindowHeight}}) {
+    r.Add("KETTO_HYO", key, SK::kInteger, &SharedState::KettoHyo, member);
+  }
   r.Add("SEISEKI", "RaceFieldFlag", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag);
   r.Add("SEISEKI", "RaceFieldFlag2", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag2);
   r.Add("SEISEKI", "SeiOutSeFieldFlag", K, &SharedState::Seiseki,

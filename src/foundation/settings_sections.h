@@ -169,9 +169,11 @@ struct DrnkSettings {
   std::array<std::string, 4> DispFieldFlag;
 };
 // [KETTO_HYO] Flags: the pedigree tables' switches (character 9 opens the
-// extended table).
+// extended table); WindowLeft to WindowHeight the kept bounds of the
+// five-generation table.
 struct KettoHyoSettings {
   FlagString Flags{kKettoHyoFlagsDefault};
+  int WindowLeft = 0, WindowTop = 0, WindowWidth = 0, WindowHeight = 0;
 };
 struct SeisekiSettings {
   std::string RaceFieldFlag, RaceFieldFlag2, SeiOutSeFieldFlag;

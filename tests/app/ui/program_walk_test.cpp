@@ -141,6 +141,8 @@
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/owners/ui/tfm_down.h"
 #include "screens/pedigree/sel_kt.h"
+#include "screens/pedigree/ui/ketto_image.h"
+#include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
 #include "screens/people/kc_list.h"
 #include "screens/people/ui/tfm_kcdata.h"
@@ -2083,13 +2085,26 @@ class ProgramWalkTest : public test::SessionFixture {
     return n;
   }
 
-  // Presses Fn (Shift+Fn with `shift`) in `target`.
+  // Presses Fn (Shift+Fn with `shift`) in `target`. A pedigree table the
+  // key opened is closed again: in front, it would take the keys that follow.
   void PressFunctionKey(QWidget* target, int n, bool shift, const std::function<bool()>& changed) {
     const std::string label = session_->vlm().FunctionKeys.Label(
         shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone, n);
     const std::string what = (shift ? "Shift+F" : "F") + std::to_string(n) + " " + label;
+    const std::vector<TfmKHyo*> tables = Windows<TfmKHyo>();
+    QMdiSubWindow* const front = session_->window().mdiArea()->activeSubWindow();
     ExpectActs(what, [&] { Press(target, Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier); },
                changed);
+    bool closed = false;
+    for (TfmKHyo* t : Windows<TfmKHyo>()) {
+      if (std::find(tables.begin(), tables.end(), t) == tables.end()) t->close(), closed = true;
+    }
+    if (!closed) return;
+    test::Settle(session_->window(), 5);
+    if (session_->window().mdiArea()->subWindowList().contains(front)) {
+      session_->window().mdiArea()->setActiveSubWindow(front);
+      target->setFocus();
+    }
   }
 
   // Every menu item and button `window` shows, except the ones that close it
@@ -2396,6 +2411,7 @@ class ProgramWalkTest : public test::SessionFixture {
     // The horse-name search of its first runner's trainer; the ones the
     // card's items opened closed first.
     WalkNameSearch(card);
+    WalkPedigreeTable(card);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
     // After the odds walk: the horse data's F10 opens the odds of its horse.
@@ -3196,6 +3212,55 @@ class ProgramWalkTest : public test::SessionFixture {
   // keys and function keys; Escape closes it and what it opened goes.
   // "調教師管理馬" of the card's first runner: the horse-name search with the
   // trainer's horses, its keys, items and buttons, closed by F12.
+  // The pedigree table of the card's first runner from Shift+F3: its
+  // buttons, items and keys, the sire's table and back, then F12.
+  void WalkPedigreeTable(TMden* card) {
+    for (TfmKHyo* other : Windows<TfmKHyo>()) other->close();
+    test::Settle(session_->window());
+    card->card().currentRow = 1;
+    card->card().FunctionKeyPressed(23);
+    test::Settle(session_->window());
+    ASSERT_EQ(Windows<TfmKHyo>().size(), 1u) << LastMessage();
+    TfmKHyo* w = Windows<TfmKHyo>()[0];
+    CheckWindow(w, "the pedigree table");
+    const QPointer<TfmKHyo> alive = w;
+    const auto state = [&] {
+      if (alive.isNull()) return std::string("closed");
+      const KettoOptions& o = w->options();
+      return w->windowTitle().toStdString() + "/" + std::to_string(o.mode) +
+             std::to_string(o.useBackColor) + std::to_string(o.malesOnly) +
+             std::to_string(o.keepBounds) + std::to_string(w->percent());
+    };
+    session_->window().mdiArea()->setActiveSubWindow(w);
+    closer_.Start();
+    for (int n = 2; n <= 11; ++n) {
+      for (bool shift : {false, true}) {
+        const auto row = shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone;
+        if (session_->vlm().FunctionKeys.Label(row, n).empty()) continue;
+        PressFunctionKey(w->image(), n, shift, [&, was = state()] { return state() != was; });
+      }
+    }
+    ExpectEveryItemActs(w->widget(), {}, state);
+    closer_.Stop();
+    ASSERT_FALSE(alive.isNull());
+    // The sire made the subject, and back.
+    const std::string first = w->windowTitle().toStdString();
+    const std::string sire = w->table().slot(1).name;
+    if (IsKnown(w->table().slot(1))) {
+      QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(w->line3Label(1), &click);
+      test::Settle(session_->window());
+      EXPECT_EQ(w->table().slot(0).name, sire);
+      ASSERT_TRUE(w->button("spbBack")->isEnabled());
+      w->button("spbBack")->click();
+      EXPECT_EQ(w->windowTitle().toStdString(), first);
+    }
+    Press(w->image(), Qt::Key_F12);
+    test::Settle(session_->window());
+    EXPECT_TRUE(alive.isNull());
+  }
+
   void WalkNameSearch(TMden* card) {
     for (TDuma* other : Windows<TDuma>()) other->CloseWindow();
     test::Settle(session_->window());

@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <filesystem>
 
+#include "app/tvlm.h"
+#include "devtools/season_generator.h"
+#include "devtools/season_span.h"
 #include "register_screens.h"
 
 namespace zelq::test {
@@ -31,6 +34,22 @@ void StartedProgram::Restart() {
   session_.reset();
   session_ = std::make_unique<AppSession>(clock_, RegisterScreens, &messenger_);
   if (!session_->Start({})) ADD_FAILURE() << "the program did not start again";
+}
+
+std::string StartedProgram::RegisterSmallSeason() {
+  std::string day;
+  devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true});
+  devtools::GeneratedSeason season;
+  while (span.Next(&season)) {
+    EXPECT_TRUE(season.problem.empty()) << season.problem;
+    for (const devtools::JvDataFile& f : season.files) {
+      devtools::ForEachRecord(f, [&](std::string_view r) { vlm().DispatchRecord(r); });
+      if (f.kind == "RA") day = f.name.substr(4, 6);
+    }
+  }
+  vlm().CloseStoreFiles();
+  vlm().ReloadStoredKCTables();
+  return day;
 }
 
 StartedProgram::~StartedProgram() {

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/plain_services.h"
 #include "app/tvlm.h"
@@ -35,6 +36,9 @@ class StartedProgram {
   // Ends the program as the user does (its screens close and the settings
   // and side lists are written) and starts it again on the same folders.
   void Restart();
+  // Registers the small generated season of 2024 as delivered and gives its
+  // last racing day ("yymmdd"); the store's files are closed afterwards.
+  std::string RegisterSmallSeason();
   // The JV-Link folder its settings name.
   std::filesystem::path jvFolder() const { return dir_ / "jv"; }
 

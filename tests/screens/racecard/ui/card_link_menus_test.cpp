@@ -23,6 +23,7 @@
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
 #include "screens/odds/ui/tfm_dods.h"
+#include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/racecard/card_odds.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
@@ -113,25 +114,38 @@ TEST_F(CardLinkMenusTest, KeysAndToolButtonsOpenTheirLinks) {
     opened.push_back("time rank");
     return true;
   });
-  r.Set<DispKettoHyoForRunnersReq>([&](const DispKettoHyoForRunnersReq&, const OpenContext&) {
-    opened.push_back("pedigree");
-    return true;
-  });
   r.Set<DispMeetingAnalysisReq>([&](const DispMeetingAnalysisReq&, const OpenContext&) {
     opened.push_back("meeting analysis");
     return true;
   });
+  // The pedigree table is built: its window is counted, closed again and the
+  // card brought back to the front, so the next keys are the card's.
+  const auto pedigree = [&] {
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (qobject_cast<TfmKHyo*>(sub) != nullptr) {
+        opened.push_back("pedigree");
+        sub->close();
+      }
+    }
+    test::Settle(s.window());
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (sub->widget() == w) s.window().mdiArea()->setActiveSubWindow(sub);
+    }
+    w->grid()->setFocus();
+  };
   const size_t said = messenger_.texts().size();
   QWidget* grid = w->grid();
   grid->setFocus();
   Press(grid, Qt::Key_F6);
   Press(grid, Qt::Key_End);
   Press(grid, Qt::Key_F3, Qt::ShiftModifier);
+  pedigree();
   Press(grid, Qt::Key_F8, Qt::ShiftModifier);
   for (const char* name : {"spbRnk", "spbKHyo", "spbDRNK"}) {
     auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(name));
     ASSERT_NE(b, nullptr) << name;
     b->click();
+    pedigree();
   }
   EXPECT_EQ(opened, (std::vector<std::string>{"time rank", "time rank", "pedigree", "meeting analysis",
                                               "time rank", "pedigree", "meeting analysis"}));

@@ -170,15 +170,16 @@ TEST_F(DlogMatchedHorsesWindowTest, ASiresCountsListExactlyThatSiresHorses) {
   ul->FunctionKey(11);
   EXPECT_EQ(ul->statusPanel(1)->text(), Q(u8"ソート：本賞金順(昇順)"));
 
-  // A double click on the sire opens the pedigree table or says that it is
-  // not built yet; Esc closes the list.
+  // A double click on the sire opens the pedigree table or says that no
+  // breeding horse has its name; Esc closes the list.
   ul->grid()->setCurrentIndex(ul->grid()->model()->index(0, 7));
   const size_t before = messenger_.texts().size();
   const int windows = static_cast<int>(s.window().mdiArea()->subWindowList().size());
   ul->dgDlogULDblClick();
   test::Settle(s.window());
-  const bool said = messenger_.texts().size() == before + 1 &&
-                    messenger_.texts().back() == SJ(u8"「血統表」の画面はまだ作られていません");
+  const bool said =
+      messenger_.texts().size() == before + 1 &&
+      messenger_.texts().back().ends_with(SJ(u8" の血統データが見つかりませんでした"));
   EXPECT_TRUE(said || static_cast<int>(s.window().mdiArea()->subWindowList().size()) > windows);
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(ul->grid(), &esc);

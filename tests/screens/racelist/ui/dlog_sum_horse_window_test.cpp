@@ -204,7 +204,7 @@ TEST_F(DlogSumHorseWindowTest, TheCardsSameCourseSiresShowTheirTallyAndOpenThePe
   EXPECT_EQ(Shown(e), want);
 
   // A double click on a sire's name opens its pedigree table by name, or
-  // says that the screen is not there yet.
+  // says that no breeding horse has that name.
   int nameColumn = -1;
   for (int c = 0; c < static_cast<int>(view->columnItems().size()); ++c) {
     if (view->columnItems()[static_cast<size_t>(c)] == 1) nameColumn = c;
@@ -214,8 +214,9 @@ TEST_F(DlogSumHorseWindowTest, TheCardsSameCourseSiresShowTheirTallyAndOpenThePe
   const size_t windows = s.window().mdiArea()->subWindowList().size();
   view->dgDlog3DblClick(0, nameColumn);
   test::Settle(s.window());
-  const bool said = messenger_.texts().size() == before + 1 &&
-                    messenger_.texts().back() == SJ(u8"「血統表」の画面はまだ作られていません");
+  const bool said =
+      messenger_.texts().size() == before + 1 &&
+      messenger_.texts().back().ends_with(SJ(u8" の血統データが見つかりませんでした"));
   EXPECT_TRUE(said ||
               s.window().mdiArea()->subWindowList().size() > static_cast<qsizetype>(windows));
 

@@ -35,6 +35,7 @@
 #include "register_screens.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/ui/tfm_dods.h"
+#include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
@@ -175,6 +176,21 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
         Windows<TfmDods>(s)[0]->CloseWindow();
         test::Settle(s.window());
         EXPECT_TRUE(Windows<TfmDods>(s).empty());
+        w->ShowWindow();
+      } else if (n == 7 && shift) {
+        // "血統表": the pedigree table of the current runner, closed again
+        // with the results in front.
+        test::Settle(s.window());
+        int tables = 0;
+        for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+          if (qobject_cast<TfmKHyo*>(sub) != nullptr) {
+            ++tables;
+            sub->close();
+          }
+        }
+        EXPECT_EQ(tables, 1);
+        EXPECT_EQ(messenger_.texts().size(), before);
+        test::Settle(s.window());
         w->ShowWindow();
       } else if (n == 10 && !shift) {
         // "成績/票数": the vote view (this race has no votes), then back.

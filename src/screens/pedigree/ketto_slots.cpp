@@ -1,0 +1,103 @@
+#include "screens/pedigree/ketto_slots.h"
+
+#include "foundation/number_parse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/width_convert.h"
+
+namespace zelq {
+
+int GenerationOfSlot(int slot) {
+  int g = 0;
+  for (int n = slot + 1; n > 1; n >>= 1) ++g;
+  return g;
+}
+
+bool IsSireSide(int slot) {
+  if (slot <= 0) return false;
+  while (slot > 2) slot = (slot - 1) / 2;
+  return slot == 1;
+}
+
+bool IsKnown(const KettoSlot& slot) { return StrToIntZ(slot.hanshokuNo) != 0; }
+
+std::string_view SlotUmaKey(const KettoSlot& slot) {
+  const std::string_view k = slot.kettoNo;
+  return k.size() > 2 ? k.substr(2, 8) : std::string_view();
+}
+
+bool IsRegisteredHorse(const KettoSlot& slot) { return StrToIntZ(SlotUmaKey(slot)) > 0; }
+
+std::string ShownName(const KettoSlot& slot) {
+  return slot.importClass == 3 ? "*" + slot.name : slot.name;
+}
+
+void MarkCrosses(KettoSlots& ancestors, bool all, bool malesOnly) {
+  const int count = static_cast<int>(ancestors.size());
+  for (KettoSlot& s : ancestors) s.crossNo = 0;
+  uint16_t next = 1;
+  for (int i = 1; i < count; ++i) {
+    KettoSlot& si = ancestors[i];
+    if (!IsKnown(si) || si.crossNo != 0 || (malesOnly && i % 2 == 0)) continue;
+    const std::string childI = i > 2 ? ancestors[(i - 1) / 2].hanshokuNo : std::string();
+    const bool sideI = IsSireSide(i);
+    bool matched = false;
+    for (int j = 1; j < count; ++j) {
+      if (j == i) continue;
+      if (!all && IsSireSide(j) == sideI) continue;
+      if (ancestors[j].hanshokuNo != si.hanshokuNo) continue;
+      // The same parent of a horse that is itself crossed: only that horse counts.
+      if (!all && j > 2 && !matched && ancestors[(j - 1) / 2].hanshokuNo == childI) continue;
+      if (ancestors[j].crossNo != 0) {
+        si.crossNo = ancestors[j].crossNo;
+      } else {
+        ancestors[j].crossNo = next;
+        matched = true;
+      }
+    }
+    if (matched) si.crossNo = next++;
+  }
+}
+
+std::string CrossListText(const KettoSlots& ancestors, int maxGroups) {
+  std::string out;
+  const int count = static_cast<int>(ancestors.size());
+  for (int n = 1; n <= maxGroups; ++n) {
+    std::string sire, dam, name;
+    double blood = 0;
+    bool any = false;
+    for (int j = 1; j < count; ++j) {
+      if (ancestors[j].crossNo != n) continue;
+      any = true;
+      const int g = GenerationOfSlot(j);
+      (IsSireSide(j) ? sire : dam) += std::to_string(g) + "+";
+      blood += 1.0 / static_cast<double>(1 << g);
+      name = ancestors[j].name;
+    }
+    if (!any) break;
+    if (!sire.empty()) sire.pop_back();
+    if (!dam.empty()) dam.pop_back();
+    std::string line = FitBytes(name, 24);
+    line.resize(24, ' ');
+    line += StrFormat("%6.2f%%", blood * 100) + SJ(u8"　");
+    if (dam.empty()) {
+      line += sire + SJ(u8" (父方)");
+    } else if (sire.empty()) {
+      line += dam + SJ(u8" (母方)");
+    } else {
+      line += sire + " x " + dam;
+    }
+    if (!out.empty()) out += "\r\n";
+    out += line;
+  }
+  return out;
+}
+
+std::string BuildCrossList(KettoSlots& ancestors, bool all, bool malesOnly) {
+  MarkCrosses(ancestors, true, malesOnly);
+  std::string text = CrossListText(ancestors, kKettoCrossListGroups);
+  if (!all) MarkCrosses(ancestors, false, malesOnly);
+  return text;
+}
+
+}  // namespace zelq

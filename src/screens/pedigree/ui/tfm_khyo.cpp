@@ -1,0 +1,623 @@
+// The pedigree table's window: its panels, tool bar, menu, keys, mouse and
+// kept settings around the drawing of ketto_image.h.
+#include "screens/pedigree/ui/tfm_khyo.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDrag>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/function_keys.h"
+#include "app/open_requests.h"
+#include "app/open_screens.h"
+#include "app/screen_registry.h"
+#include "app/shell_geometry.h"
+#include "app/tvlm.h"
+#include "app/ui/child_windows.h"
+#include "app/ui/font_mapping.h"
+#include "foundation/blank_text.h"
+#include "foundation/code_colors.h"
+#include "foundation/number_parse.h"
+#include "foundation/refresh_codes.h"
+#include "foundation/screen_scale.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/ui/flow_layout.h"
+#include "foundation/ui/named_widgets.h"
+#include "foundation/ui/qt_color.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/pedigree/ui/ketto_image.h"
+
+namespace zelq {
+namespace {
+
+constexpr int kKettoImage = 1;  // its picture in the window history
+constexpr int kFirstLineTag = 9100;
+// The name fonts of the sire, dam and subject panels, in pixels at 100 %.
+constexpr int kNamePixels[] = {19, 16, 16};
+
+int WindowScale(int value, int percent) { return ScaleByPercent(value, percent); }
+
+QToolButton* Tool(QWidget* parent, const char* name, const char8_t* text,
+                  const char8_t* hint = nullptr) {
+  QToolButton* b = NamedToolButton(parent, name, text);
+  if (hint != nullptr) b->setToolTip(Q(hint));
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+void SetBack(QWidget* w, const KettoBack& back) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window,
+             back.colored ? ToQColor(back.color) : QApplication::palette().color(QPalette::Button));
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+TfmKHyo::TfmKHyo(QWidget* parent) : ScreenWindow("fmKHyo", parent) {
+  setWindowTitle(Q(u8"血統表"));
+  options_ = LoadKettoOptions();
+  auto* body = new QWidget(this);
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(2, 2, 2, 2);
+  BuildMenu(body);
+  auto* bar = new QWidget(body);
+  bar->setObjectName(QStringLiteral("plToolBar"));
+  BuildToolBar(bar);
+  layout->addWidget(bar);
+
+  // The panels and the drawing keep their design sizes; the area scrolls.
+  auto* scroll = new QScrollArea(body);
+  scroll->setObjectName(QStringLiteral("plImage"));
+  auto* plMain = new QWidget(scroll);
+  plMain->setObjectName(QStringLiteral("plMain"));
+  auto* row = new QHBoxLayout(plMain);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  pl1st_ = new QWidget(plMain);
+  pl1st_->setObjectName(QStringLiteral("pl1st"));
+  auto* column = new QVBoxLayout(pl1st_);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(BuildPanel(1, u8"父"), 1);
+  column->addWidget(BuildPanel(0, nullptr), 1);
+  column->addWidget(BuildPanel(2, u8"母"), 1);
+  row->addWidget(pl1st_);
+  image_ = new KettoImageView(table_, options_, plMain);
+  image_->installEventFilter(this);
+  row->addWidget(image_, 0, Qt::AlignTop | Qt::AlignLeft);
+  row->addStretch(1);
+  scroll->setWidget(plMain);
+  scroll->setWidgetResizable(false);
+  layout->addWidget(scroll, 1);
+
+  auto* foot = new QWidget(body);
+  foot->setObjectName(QStringLiteral("Panel8"));
+  auto* footRow = new QHBoxLayout(foot);
+  footRow->setContentsMargins(0, 0, 0, 0);
+  lbCross_ = NamedLabel(foot, "lbCross");
+  lbCross_->setText(Q(u8"５代血統内\nクロス馬リスト"));
+  footRow->addWidget(lbCross_, 0, Qt::AlignTop);
+  memKHyo_ = new QPlainTextEdit(foot);
+  memKHyo_->setObjectName(QStringLiteral("memKHyo"));
+  memKHyo_->setReadOnly(true);
+  memKHyo_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), 9));
+  QPalette info = memKHyo_->palette();
+  info.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1));
+  memKHyo_->setPalette(info);
+  memKHyo_->setMaximumHeight(110);
+  memKHyo_->installEventFilter(this);
+  footRow->addWidget(memKHyo_, 1);
+  layout->addWidget(foot);
+  setWidget(body);
+
+  image_->onDoubleClick = [this](int slot) { OpenSlot(slot); };
+  image_->onUnknownDrawn = [this] {
+    spbScanByName_->setVisible(image_->unknownDrawn() && !table_.busy);
+  };
+  image_->onShiftClick = [this](int slot, const QPoint& at) {
+    if (!Vlm().DeveloperMode) return;
+    std::string text = StrFormat("X:%1d , Y:%1d [%1d]", at.x(), at.y(), slot);
+    if (slot > 0) text += "\r\n\r\n" + table_.slot(slot).name;
+    Vlm().messenger().Show(text);
+  };
+  image_->onPopup = [this](int, const QPoint& at) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    AddNamedItem(menu, "pmKHyoCommands", Q(u8"血統表のコマンド"),
+                 [this] { NotBuilt(u8"血統表のコマンド"); });
+    menu->popup(at);
+  };
+  table_.onRedraw = [this] {
+    ShowKetto(true);
+    Vlm().ProcessMessages();
+  };
+  ApplyScale();
+  ApplyWindowSize(false);
+  SetKeys();
+  Vlm().receivers().Add(this);
+}
+
+TfmKHyo::~TfmKHyo() {
+  FormDestroy();
+  Vlm().receivers().Remove(this);
+}
+
+QFrame* TfmKHyo::BuildPanel(int slot, const char8_t* side) {
+  static const char* const kNames[] = {"lbMaster", "lbKetto", "Label3"};
+  static const char* const kLine2[] = {"Label11", "Label12", "Label6"};
+  static const char* const kLine3[] = {"Label4", "Label5", "Label10"};
+  static const char* const kPanels[] = {"plMaster", "plFather", "plMother"};
+  auto* panel = new QFrame(pl1st_);
+  panel->setObjectName(QString::fromLatin1(kPanels[slot]));
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Raised);
+  panel->setLineWidth(slot == 0 ? 3 : 1);
+  panel->installEventFilter(this);
+  panels_[slot] = panel;
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(2, 2, 2, 2);
+  if (side != nullptr) {
+    auto* mark = new QLabel(Q(side), panel);
+    mark->setObjectName(slot == 1 ? QStringLiteral("lbSideF") : QStringLiteral("lbSideM"));
+    mark->setStyleSheet(
+        QStringLiteral("background: gray; color: white; font-weight: bold; padding: 2px;"));
+    row->addWidget(mark);
+  }
+  auto* lines = new QVBoxLayout;
+  row->addLayout(lines, 1);
+  names_[slot] = NamedLabel(panel, kNames[slot]);
+  lines2_[slot] = NamedLabel(panel, kLine2[slot]);
+  lines3_[slot] = NamedLabel(panel, kLine3[slot]);
+  for (QLabel* l : {names_[slot], lines2_[slot], lines3_[slot]}) {
+    l->installEventFilter(this);
+    lines->addWidget(l);
+  }
+  names_[slot]->setProperty("slotTag", kFirstLineTag + slot);
+  if (slot == 0) {
+    lbSeirei_ = NamedLabel(panel, "lbSeirei");
+    lines->addWidget(lbSeirei_);
+  }
+  auto* buttons = new QHBoxLayout;
+  lines->addLayout(buttons);
+  buttons->addStretch(1);
+  if (slot == 0) {
+    thisButtons_[0] = Tool(panel, "spbSankuThis", u8"産駒一覧");
+    thisButtons_[1] = Tool(panel, "spbDlogThis", u8"産駒戦歴");
+    for (QToolButton* b : thisButtons_) buttons->addWidget(b);
+  } else if (slot == 1) {
+    sireButtons_[0] = Tool(panel, "spbSankuKettoF", u8"産駒一覧");
+    sireButtons_[1] = Tool(panel, "spbDlogKettoF", u8"産駒戦歴");
+    for (QToolButton* b : sireButtons_) buttons->addWidget(b);
+  }
+  for (QToolButton* b : slot == 0 ? thisButtons_ : sireButtons_) {
+    if (b == nullptr || slot == 2) continue;
+    const std::u8string caption =
+        b->objectName().startsWith(QStringLiteral("spbSanku")) ? u8"産駒一覧" : u8"産駒戦歴";
+    connect(b, &QToolButton::clicked, this, [this, caption] { NotBuilt(caption.c_str()); });
+    b->hide();
+  }
+  lines->addStretch(1);
+  return panel;
+}
+
+void TfmKHyo::BuildMenu(QWidget* body) {
+  auto* bar = new QMenuBar(body);
+  bar->setObjectName(QStringLiteral("mmKHyo"));
+  body->layout()->setMenuBar(bar);
+  auto add = [this](QMenu* menu, const char* name, const char8_t* caption,
+                    std::function<void()> run) {
+    return AddNamedItem(menu, name, Q(caption), [this, run = std::move(run)] {
+      if (!table_.busy) run();
+    });
+  };
+  QMenu* file = bar->addMenu(Q(u8"ﾌｧｲﾙ(&F)"));
+  add(file, "mmTextOut", u8"出力(&O)\tF8", [this] { NotBuilt(u8"血統表の出力"); });
+  add(file, "mmClose", u8"閉じる(&X)\tF12", [this] { close(); });
+  QMenu* edit = bar->addMenu(Q(u8"編集(&E)"));
+  add(edit, "mmMemoThis", u8"本馬の血統メモファイルを開く(&M)\tF2", [this] { FunctionKey(2); });
+  add(edit, "mmMemoSire", u8"父の血統メモファイルを開く\tF3", [this] { FunctionKey(3); });
+  add(edit, "mmFileThis", u8"本馬の血統外部ファイルを開く(&E)\tShift+F2",
+      [this] { FunctionKey(22); });
+  add(edit, "mmFileSire", u8"父の血統外部ファイルを開く\tShift+F3", [this] { FunctionKey(23); });
+  QMenu* find = bar->addMenu(Q(u8"検索(&F)"));
+  add(find, "mmBrother", u8"兄弟馬他\tF5", [this] { FunctionKey(5); });
+  add(find, "mmSanku", u8"産駒\tF6", [this] { FunctionKey(6); });
+  QMenu* virt = bar->addMenu(Q(u8"仮想血統表(&V)"));
+  mmVirtualDam_ = add(virt, "mmVirtualDam", u8"この牝馬を母として仮想血統表を新たに開く",
+                      [this] { NotBuilt(u8"仮想配合血統表"); });
+  mmVirtualAsDam_ =
+      add(virt, "mmVirtualAsDam", u8"この牡馬の血統のまま母として仮想血統表を新たに開く",
+          [this] { NotBuilt(u8"仮想配合血統表"); });
+  QMenu* settings = bar->addMenu(Q(u8"血統表・設定(&C)"));
+  auto option = [&](const char* name, const char8_t* caption, bool on,
+                    std::function<void(bool)> set) {
+    QAction* a = settings->addAction(Q(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    a->setCheckable(true);
+    a->setChecked(on);
+    connect(a, &QAction::toggled, this, [this, set = std::move(set)](bool checked) {
+      set(checked);
+      SaveKettoOptions(options_);
+    });
+    return a;
+  };
+  mmCrossOnlyF_ =
+      option("mmCrossOnlyF", u8"クロスの判定を牡のみにする", options_.malesOnly, [this](bool on) {
+        options_.malesOnly = on;
+        ShowKetto(false);
+      });
+  mmUseBackColor_ =
+      option("mmUseBackColor", u8"表の背景色を使う(&B)", options_.useBackColor, [this](bool on) {
+        options_.useBackColor = on;
+        ShowKetto(false);
+      });
+  mmKeepBounds_ = option("mmKeepBounds", u8"画面の位置とサイズを保持する", options_.keepBounds,
+                         [this](bool on) { options_.keepBounds = on; });
+  mmLarge_ = option("mmLarge", u8"画面を拡大する", options_.large, [this](bool on) {
+    options_.large = on;
+    ApplyWindowSize(true);
+    ShowKetto(false);
+  });
+}
+
+void TfmKHyo::BuildToolBar(QWidget* bar) {
+  auto* row = new FlowLayout(bar, 4);
+  row->setContentsMargins(0, 0, 0, 0);
+  QToolButton* close = Tool(bar, "sbClose", u8"閉じる", u8"閉じる");
+  connect(close, &QToolButton::clicked, this, [this] {
+    if (!table_.busy) this->close();
+  });
+  row->addWidget(close);
+  spbBack_ = Tool(bar, "spbBack", u8"前の血統表に戻る");
+  connect(spbBack_, &QToolButton::clicked, this, [this] { spbBackClick(); });
+  row->addWidget(spbBack_);
+  auto* caption = NamedLabel(bar, "Panel1");
+  caption->setText(Q(u8"  配色"));
+  row->addWidget(caption);
+  modes_ = new QButtonGroup(bar);
+  modes_->setExclusive(true);
+  const struct {
+    const char* name;
+    const char8_t* text;
+    int mode;
+  } kModes[] = {{"spbCheckKetto", u8"チェック種牡馬", kKettoCheckSire},
+                {"spbTypeName", u8"タイプ名", kKettoTypeName},
+                {"spbCross", u8"全クロス", kKettoAllCrosses},
+                {"spbInBreed", u8"本馬クロス", kKettoOwnCrosses}};
+  for (const auto& m : kModes) {
+    QToolButton* b = Tool(bar, m.name, m.text);
+    b->setCheckable(true);
+    b->setChecked(m.mode == options_.mode);
+    modes_->addButton(b, m.mode);
+    row->addWidget(b);
+  }
+  connect(modes_, &QButtonGroup::idClicked, this, [this](int mode) { SetMode(mode); });
+  QToolButton* brother = Tool(bar, "spbBrother", u8"兄弟馬他▼");
+  connect(brother, &QToolButton::clicked, this, [this] { FunctionKey(5); });
+  row->addWidget(brother);
+  QToolButton* sanku = Tool(bar, "spbDispSanku", u8"産駒一覧▼");
+  connect(sanku, &QToolButton::clicked, this, [this] { FunctionKey(6); });
+  row->addWidget(sanku);
+  spbScanByName_ =
+      Tool(bar, "spbScanByName", u8"不明検索", u8"不明の部分を馬名を検索して埋めようとしてみる");
+  connect(spbScanByName_, &QToolButton::clicked, this, [this] { spbScanByNameClick(); });
+  row->addWidget(spbScanByName_);
+  QToolButton* nine = Tool(bar, "spbDisp9thKHyo", u8"９代血統表");
+  connect(nine, &QToolButton::clicked, this, [this] { NotBuilt(u8"９代血統表"); });
+  row->addWidget(nine);
+  QToolButton* out = Tool(bar, "spbTextOut", u8"出力");
+  connect(out, &QToolButton::clicked, this, [this] { FunctionKey(8); });
+  row->addWidget(out);
+}
+
+QToolButton* TfmKHyo::button(const char* name) const {
+  return findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+void TfmKHyo::NotBuilt(const char8_t* what) {
+  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what));
+}
+
+void TfmKHyo::Load(WindowHistory::NodeId parent, const std::function<void()>& load) {
+  ApplyWindowSize(false);
+  if (table_.firstLoad) {
+    parent_ = parent != 0 ? parent : Vlm().GeneralRoot;
+    Register(parent_, kKettoImage, SJ(u8"血統表"));
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  load();
+  QApplication::restoreOverrideCursor();
+  Rename(KettoCaption(table_));
+  ShowKetto(false);
+  table_.firstLoad = false;
+}
+
+void TfmKHyo::OpenUma(std::string_view key, WindowHistory::NodeId parent) {
+  Load(parent, [&] { table_.OpenUma(key); });
+}
+
+void TfmKHyo::OpenHanshoku(std::string_view number, int sex, WindowHistory::NodeId parent) {
+  Load(parent, [&] { table_.OpenHanshoku(number, sex); });
+}
+
+void TfmKHyo::OpenSanku(std::string_view record, std::string_view name,
+                        WindowHistory::NodeId parent) {
+  Load(parent, [&] { table_.OpenSanku(record, name); });
+}
+
+bool TfmKHyo::OpenByName(std::string_view name, int sex, WindowHistory::NodeId parent) {
+  bool found = false;
+  Load(parent, [&] { found = table_.OpenByName(name, sex); });
+  return found;
+}
+
+void TfmKHyo::OpenAncestor(int slot) {
+  if (table_.busy || slot <= 0) return;
+  const int sex = slot % 2 == 1 ? 1 : 2;
+  const std::string number = table_.AncestorNumber(slot);
+  if (number.empty()) return;
+  if (table_.virtualMating) {
+    Vlm().Screens().Call(DispKettoHyoByHanshokuReq{number, sex}, OpenContext{node(), this});
+    return;
+  }
+  Load(parent_, [&] { table_.OpenHanshoku(number, sex); });
+}
+
+void TfmKHyo::OpenSlot(int slot) {
+  if (table_.busy || slot < 0) return;
+  const KettoSlot& s = table_.slot(slot);
+  if (IsRegisteredHorse(s)) {
+    DispUmaOrSanku(SlotUmaKey(s), s.name, OpenContext{node(), this});
+  } else {
+    OpenAncestor(slot);
+  }
+}
+
+void TfmKHyo::spbBackClick() {
+  if (table_.busy) return;
+  const KettoBackStep step = table_.TakeBackStep();
+  if (step.valid) Load(parent_, [&] { table_.Reload(step); });
+}
+
+void TfmKHyo::spbScanByNameClick() {
+  if (table_.busy) return;
+  Vlm().messenger().Show(
+      SJ(u8"(不明) "
+         u8"の箇所を馬名から検索して埋めようとしてみます.\r\n\r\nただし、同名の繁殖馬が存在している"
+         u8"可能性がありますので、\r\n表示されるデータが間違っている可能性もあります."));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  table_.ScanByName();
+  QApplication::restoreOverrideCursor();
+  ShowKetto(false);
+}
+
+void TfmKHyo::SetMode(int mode) {
+  if (table_.busy) mode = options_.mode;  // a command while loading does nothing
+  if (QAbstractButton* b = modes_->button(mode)) b->setChecked(true);
+  if (mode == options_.mode && table_.busy) return;
+  options_.mode = mode;
+  SaveKettoOptions(options_);
+  ShowKetto(false);
+}
+
+void TfmKHyo::ShowKetto(bool searching) {
+  MarkCrosses(table_.ancestors, options_.mode == kKettoAllCrosses, options_.malesOnly);
+  for (int i = 0; i < 3; ++i) {
+    if (i == 0 && table_.virtualMating) continue;
+    const KettoPanel p = KettoPanelOf(table_, i, options_, searching);
+    QLabel* name = names_[i];
+    name->setText(ToQString(p.name).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QFont f = MapFont(SJ(u8"MS UI Gothic"), 9);
+    f.setBold(true);
+    f.setUnderline(p.underline);
+    f.setPixelSize(WindowScale(kNamePixels[i], percent_));
+    name->setFont(f);
+    QPalette pal = name->palette();
+    pal.setColor(QPalette::WindowText, ToQColor(p.font));
+    name->setPalette(pal);
+    panels_[i]->setToolTip(ToQString(p.hint));
+    lines2_[i]->setText(ToQString(p.line2));
+    lines3_[i]->setText(ToQString(p.line3));
+    SetBack(panels_[i], p.back);
+  }
+  lbSeirei_->setText(ToQString(KettoAgeLine(table_, Vlm().CurYear)));
+  QPalette age = lbSeirei_->palette();
+  age.setColor(QPalette::WindowText, ToQColor(SexFontColor(static_cast<uint8_t>(table_.sex))));
+  lbSeirei_->setPalette(age);
+  memKHyo_->setPlainText(
+      ToQString(
+          BuildCrossList(table_.ancestors, options_.mode == kKettoAllCrosses, options_.malesOnly))
+          .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  spbBack_->setEnabled(table_.CanGoBack());
+  mmVirtualDam_->setVisible(table_.sex == 2);
+  mmVirtualAsDam_->setVisible(table_.sex != 2);
+  if (Vlm().DeveloperMode) spbBack_->setToolTip(QString::number(table_.history.size()));
+  sireButtons_[0]->setVisible(Vlm().HasYoungSireEntry(StrToIntZ(table_.slot(1).hanshokuNo)));
+  sireButtons_[1]->setVisible(sireButtons_[0]->isVisibleTo(this));
+  const bool listed =
+      table_.sex == 1 && Vlm().HasYoungSireEntry(StrToIntZ(table_.slot(0).hanshokuNo));
+  for (QToolButton* b : thisButtons_) b->setVisible(listed);
+  image_->SetState(percent_, searching);
+  if (searching) image_->repaint();
+}
+
+void TfmKHyo::ApplyWindowSize(bool keepSize) {
+  TVLM& v = Vlm();
+  const int percent = options_.large ? GetLargeScalePercent() : 100;
+  const bool changed = percent != percent_;
+  percent_ = percent;
+  if (changed) ApplyScale();
+  if (isMaximized() || isMinimized()) return;
+  const KettoHyoSettings& kept = v.KettoHyo;
+  if (options_.keepBounds && kept.WindowWidth > 300 && kept.WindowHeight > 300) {
+    setGeometry(kept.WindowLeft, std::max(0, kept.WindowTop), kept.WindowWidth, kept.WindowHeight);
+  } else if (!keepSize || !changed) {
+    const QSize want = widget()->sizeHint() + QSize(24, 40);
+    setGeometry(ChildLeftDefault(), ChildTopDefault(), std::min(want.width(), v.ClientWidthLimit()),
+                std::min(want.height(), v.ClientHeightLimit()));
+  }
+}
+
+void TfmKHyo::ApplyScale() {
+  const int r = KettoUnit(percent_);
+  for (int i = 0; i < 3; ++i) {
+    for (QLabel* l : {lines2_[i], lines3_[i], i == 0 ? lbSeirei_ : lines3_[i]}) {
+      QFont f = MapFont(SJ(u8"MS UI Gothic"), 9);
+      f.setPixelSize(WindowScale(12, percent_));
+      l->setFont(f);
+    }
+  }
+  pl1st_->setFixedSize(WindowScale(275, percent_), 32 * r + 2);
+  image_->SetState(percent_, false);
+  image_->setFixedSize(image_->sizeHint());
+  if (QWidget* main = image_->parentWidget()) main->adjustSize();
+}
+
+void TfmKHyo::SetKeys() {
+  ScreenWindow::SetKeys(24,
+                        KeyLabels({{2, u8"血統メモ"},
+                                   {3, u8"父メモ"},
+                                   {5, u8"兄弟検索"},
+                                   {6, u8"産駒検索"},
+                                   {8, u8"出力"},
+                                   {12, u8"閉じる"},
+                                   {22, u8"外部ﾌｧｲﾙ"},
+                                   {23, u8"父ﾌｧｲﾙ"},
+                                   {25, u8"登録兄弟"},
+                                   {26, u8"登録産駒"}}),
+                        [this](int code) {
+                          setFocus();
+                          FunctionKey(code);
+                        });
+}
+
+void TfmKHyo::FunctionKey(int code) {
+  if (table_.busy) return;
+  switch (code) {
+    case 2:
+      NotBuilt(u8"本馬の血統メモファイル");
+      break;
+    case 3:
+      NotBuilt(u8"父の血統メモファイル");
+      break;
+    case 5:
+      NotBuilt(u8"兄弟馬他");
+      break;
+    case 6:
+      NotBuilt(u8"産駒");
+      break;
+    case 8:
+      NotBuilt(u8"血統表の出力");
+      break;
+    case 12:
+      close();
+      break;
+    case 22:
+      NotBuilt(u8"本馬の血統外部ファイル");
+      break;
+    case 23:
+      NotBuilt(u8"父の血統外部ファイル");
+      break;
+    case 25:
+      NotBuilt(u8"兄弟馬一覧(登録馬+未登録馬)");
+      break;
+    case 26:
+      NotBuilt(u8"産駒一覧(登録馬のみ/本賞金順)");
+      break;
+    default:
+      break;
+  }
+}
+
+void TfmKHyo::OnRefresh(int code, intptr_t) {
+  if (code == kRefreshLayout || code == kRefreshCheckSire) ShowKetto(false);
+}
+
+bool TfmKHyo::CanCloseScreen() { return !table_.busy && !table_.firstLoad; }
+
+void TfmKHyo::closeEvent(QCloseEvent* event) {
+  if (table_.busy) {
+    event->ignore();
+    return;
+  }
+  ScreenWindow::closeEvent(event);
+  if (event->isAccepted()) FormDestroy();
+}
+
+void TfmKHyo::FormDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (options_.keepBounds && !isMaximized() && !isMinimized()) {
+    KettoHyoSettings& kept = Vlm().KettoHyo;
+    kept.WindowLeft = x();
+    kept.WindowTop = y();
+    kept.WindowWidth = width();
+    kept.WindowHeight = height();
+  }
+  SaveKettoOptions(options_);
+}
+
+bool TfmKHyo::eventFilter(QObject* watched, QEvent* event) {
+  ChildWindowKeys keys;
+  keys.functionKey = [this](int code) { FunctionKey(code); };
+  keys.close = [this] {
+    if (!table_.busy) close();
+  };
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    if (FilterChildWindowKey(event, keys)) return true;
+    return ScreenWindow::eventFilter(watched, event);
+  }
+  int slot = -1;
+  bool nameLine = false;
+  for (int i = 0; i < 3; ++i) {
+    if (watched == names_[i]) slot = i, nameLine = true;
+    if (watched == panels_[i] || watched == lines2_[i] || watched == lines3_[i]) slot = i;
+  }
+  if (slot < 0) return ScreenWindow::eventFilter(watched, event);
+  auto* m = static_cast<QMouseEvent*>(event);
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    if (nameLine) {
+      OpenSlot(slot);
+    } else {
+      OpenAncestor(slot);
+    }
+    return true;
+  }
+  // A name label dragged, for the screens that take a dropped name.
+  if (nameLine && event->type() == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
+    pressAt_ = m->position().toPoint();
+    pressSlot_ = table_.busy ? -1 : slot;
+  } else if (nameLine && event->type() == QEvent::MouseMove &&
+             (m->buttons() & Qt::LeftButton) != 0 && pressSlot_ == slot &&
+             (m->position().toPoint() - pressAt_).manhattanLength() >=
+                 QApplication::startDragDistance()) {
+    pressSlot_ = -1;
+    const std::string name = table_.slot(slot).name;
+    if (!name.empty()) {
+      auto* drag = new QDrag(names_[slot]);
+      auto* mime = new QMimeData;
+      mime->setText(ToQString(name));
+      drag->setMimeData(mime);
+      drag->exec(Qt::CopyAction);
+      return true;
+    }
+  }
+  return ScreenWindow::eventFilter(watched, event);
+}
+
+}  // namespace zelq

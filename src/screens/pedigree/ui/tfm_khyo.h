@@ -1,0 +1,114 @@
+#pragma once
+// TfmKHyo, the five-generation pedigree table "血統表": the subject, its sire
+// and its dam as panels, generations 2 to 5 drawn beside them, the cross
+// list below; the four colouring modes, the back step, the fill of unknown
+// ancestors by name, double clicks to the horse data or to an ancestor's
+// table, keys and the switches kept in [KETTO_HYO]. What it holds and how it
+// is filled is screens/pedigree/ketto_table.h.
+
+#include <functional>
+#include <string>
+
+#include "app/ui/screen_window.h"
+#include "foundation/refresh.h"
+#include "screens/pedigree/ketto_cells.h"
+
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+
+namespace zelq {
+
+class KettoImageView;
+class ScreenRegistry;
+
+class TfmKHyo : public ScreenWindow, public RefreshReceiver {
+  Q_OBJECT
+
+ public:
+  explicit TfmKHyo(QWidget* parent = nullptr);
+  ~TfmKHyo() override;
+
+  // The Open operations; `parent` is the opener's history node.
+  void OpenUma(std::string_view key, WindowHistory::NodeId parent);
+  void OpenHanshoku(std::string_view number, int sex, WindowHistory::NodeId parent);
+  void OpenSanku(std::string_view record, std::string_view name, WindowHistory::NodeId parent);
+  // False (said, the table drawn empty) when no breeding horse has the name.
+  bool OpenByName(std::string_view name, int sex, WindowHistory::NodeId parent);
+
+  // An ancestor made the subject (or, in a virtual mating, opened anew).
+  void OpenAncestor(int slot);
+  // A double click on a slot: a registered horse's data, else OpenAncestor.
+  void OpenSlot(int slot);
+  void spbBackClick();
+  void spbScanByNameClick();
+  void SetMode(int mode);
+  void FunctionKey(int code);
+  void ShowKetto(bool searching);
+
+  const KettoTable& table() const { return table_; }
+  const KettoOptions& options() const { return options_; }
+  int percent() const { return percent_; }
+  KettoImageView* image() const { return image_; }
+  QLabel* nameLabel(int slot) const { return names_[slot]; }
+  QLabel* line2Label(int slot) const { return lines2_[slot]; }
+  QLabel* line3Label(int slot) const { return lines3_[slot]; }
+  QLabel* ageLabel() const { return lbSeirei_; }
+  QPlainTextEdit* crossList() const { return memKHyo_; }
+  QToolButton* button(const char* name) const;
+
+  void OnRefresh(int code, intptr_t param) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool CanCloseScreen() override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenu(QWidget* body);
+  void BuildToolBar(QWidget* bar);
+  QFrame* BuildPanel(int slot, const char8_t* side);
+  // The frame of every Open operation around its load.
+  void Load(WindowHistory::NodeId parent, const std::function<void()>& load);
+  void ApplyWindowSize(bool keepSize);
+  void ApplyScale();
+  void SetKeys();
+  void NotBuilt(const char8_t* what);
+  void FormDestroy();
+
+  KettoTable table_;
+  KettoOptions options_;
+  int percent_ = 100;
+  bool destroyed_ = false;
+  WindowHistory::NodeId parent_ = 0;
+  KettoImageView* image_ = nullptr;
+  QLabel* names_[3] = {};
+  QLabel* lines2_[3] = {};
+  QLabel* lines3_[3] = {};
+  QFrame* panels_[3] = {};
+  QLabel* lbSeirei_ = nullptr;
+  QLabel* lbCross_ = nullptr;
+  QPlainTextEdit* memKHyo_ = nullptr;
+  QButtonGroup* modes_ = nullptr;
+  QToolButton* spbBack_ = nullptr;
+  QToolButton* spbScanByName_ = nullptr;
+  QToolButton* sireButtons_[2] = {};
+  QToolButton* thisButtons_[2] = {};
+  QAction* mmCrossOnlyF_ = nullptr;
+  QAction* mmUseBackColor_ = nullptr;
+  QAction* mmKeepBounds_ = nullptr;
+  QAction* mmLarge_ = nullptr;
+  QAction* mmVirtualDam_ = nullptr;
+  QAction* mmVirtualAsDam_ = nullptr;
+  QWidget* pl1st_ = nullptr;
+  QPoint pressAt_;
+  int pressSlot_ = -1;
+};
+
+// The pedigree table behind DispKettoHyoReq and its five siblings.
+void RegisterKettoHyoScreens(ScreenRegistry& registry);
+
+}  // namespace zelq

@@ -1,0 +1,256 @@
+// The pedigree table on the offscreen platform, in the program as main()
+// starts it, over a registered generated season: opened from a race card of
+// the race-day menu with Shift+F3, its panels and cells against the stored
+// breeding records, an ancestor made the subject and back, the colouring
+// mode and background kept through the settings file; the horse data's F9
+// and the horse-name search's pop-up open it too.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <memory>
+#include <string>
+
+#include "../../../app/ui/session_fixture.h"
+#include "../../../app/ui/started_program.h"
+#include "app/function_keys.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "foundation/horse_codes.h"
+#include "foundation/jv_layouts_master.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "foundation/width_convert.h"
+#include "screens/horse/namesearch/ui/tduma.h"
+#include "screens/horse/ui/tfm_duma.h"
+#include "screens/pedigree/ui/ketto_image.h"
+#include "screens/pedigree/ui/tfm_khyo.h"
+#include "screens/racecard/dden_race_day.h"
+#include "screens/racecard/race_card.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/race_day_menu.h"
+
+namespace zelq {
+namespace {
+
+// The name of a stored breeding horse, as the table shows it.
+std::string KhyoHnName(int number, int sex) {
+  const std::string record = Vlm().GetHanshokuRecord(number, sex);
+  return ZenkakuFieldText(jv::HnView(record)[jv::Hn::Bamei], 36);
+}
+
+// The name as the table shows it: "*" in front of an import.
+std::string KhyoHnShown(int number, int sex) {
+  const jv::HnView hn(Vlm().GetHanshokuRecord(number, sex));
+  return (hn.Int(jv::Hn::HansyokuMochiKubun) == 3 ? "*" : "") + KhyoHnName(number, sex);
+}
+
+int KhyoHnParent(int number, int sex, bool dam) {
+  const jv::HnView hn(Vlm().GetHanshokuRecord(number, sex));
+  return hn.Int(dam ? jv::Hn::HansyokuMNum : jv::Hn::HansyokuFNum);
+}
+
+void KhyoDoubleClick(QWidget* w, QPoint at = {4, 4}) {
+  QMouseEvent e(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+class TfmKHyoWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    p_ = new test::StartedProgram;
+    p_->window().resize(1280, 860);
+    p_->window().show();
+    day_ = p_->RegisterSmallSeason();
+  }
+  static void TearDownTestSuite() {
+    delete p_;
+    p_ = nullptr;
+  }
+  void TearDown() override {
+    p_->window().mdiArea()->closeAllSubWindows();
+    test::Settle(p_->window());
+    menu_.reset();
+  }
+  // Screen windows that are sub-windows themselves.
+  template <class W>
+  static std::vector<W*> Subs() {
+    std::vector<W*> out;
+    for (QMdiSubWindow* sub : p_->window().mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<W*>(sub)) out.push_back(w);
+    }
+    return out;
+  }
+  std::vector<TfmKHyo*> Tables() { return Subs<TfmKHyo>(); }
+  TMden* OpenCard(int index = 0) {
+    if (menu_ == nullptr) {
+      menu_ = std::make_unique<TDden>(view_);
+      if (!menu_->LoadRaceDay(day_)) return nullptr;
+    }
+    return OpenRaceCard(std::make_unique<DdenRaceDay>(*menu_), index, p_->vlm().RaceCardRoot, false,
+                        &p_->window());
+  }
+  // The first runner of the day's first card whose sire and dam are stored.
+  TMden* CardWithPedigree(int* row) {
+    for (int race = 0; race < 24; ++race) {
+      TMden* card = OpenCard(race);
+      if (card == nullptr) return nullptr;
+      const RaceCard& c = card->card();
+      for (int i = 1; i <= c.runnerCount; ++i) {
+        const UmaIndexEntry& e = c.runners[static_cast<size_t>(i - 1)].OUIndex;
+        if (!KhyoHnName(e.UXKtF1Code, 1).empty() && !KhyoHnName(e.UXKtM1Code, 2).empty() &&
+            KhyoHnParent(e.UXKtF1Code, 1, false) > 0 && KhyoHnParent(e.UXKtM1Code, 2, false) > 0) {
+          *row = i;
+          return card;
+        }
+      }
+      card->close();
+    }
+    return nullptr;
+  }
+
+  static test::StartedProgram* p_;
+  static std::string day_;
+  HeadlessDdenView view_;
+  std::unique_ptr<TDden> menu_;
+};
+
+test::StartedProgram* TfmKHyoWindowTest::p_ = nullptr;
+std::string TfmKHyoWindowTest::day_;
+
+TEST_F(TfmKHyoWindowTest, FromTheCardWithItsAncestorsBackAndKeptMode) {
+  TVLM& v = p_->vlm();
+  int row = 0;
+  TMden* cardWindow = CardWithPedigree(&row);
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  card.currentRow = row;
+  const UmaIndexEntry& e = card.runners[static_cast<size_t>(row - 1)].OUIndex;
+  card.FunctionKeyPressed(23);  // Shift+F3 "血統表"
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 1u) << (p_->messenger().texts().empty()
+                                         ? ""
+                                         : p_->messenger().texts().back());
+  TfmKHyo* w = Tables()[0];
+  const KettoTable& t = w->table();
+  const std::string horse(t.slot(0).name);
+  EXPECT_EQ(t.slot(0).kettoNo.substr(2), e.UXCode.str());
+  EXPECT_EQ(w->windowTitle(), ToQString(SJ(u8"血統表 ") + horse));
+  const WindowHistory::Node* node = v.History.Find(w->node());
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->parent, card.ownNode);
+  // The panels and two cells against the stored breeding records.
+  const std::string sire = KhyoHnName(e.UXKtF1Code, 1);
+  EXPECT_EQ(w->nameLabel(1)->text(), ToQString(KhyoHnShown(e.UXKtF1Code, 1)));
+  EXPECT_EQ(w->nameLabel(2)->text(), ToQString(KhyoHnShown(e.UXKtM1Code, 2)));
+  const int sireSire = KhyoHnParent(e.UXKtF1Code, 1, false);
+  const int damSire = KhyoHnParent(e.UXKtM1Code, 2, false);
+  const KettoOptions& o = w->options();
+  EXPECT_EQ(t.slot(3).name, KhyoHnName(sireSire, 1));
+  EXPECT_EQ(KettoCellOf(t, 3, 120, 100, o, false).main, KhyoHnShown(sireSire, 1));
+  EXPECT_EQ(KettoCellOf(t, 5, 120, 100, o, false).main, KhyoHnShown(damSire, 1));
+  EXPECT_EQ(SlotAt(10, 10, w->percent()), 3);
+  EXPECT_TRUE(w->ageLabel()->text().startsWith(
+      ToQString(std::string(SexName(static_cast<uint8_t>(t.sex))))));
+  EXPECT_FALSE(w->button("spbBack")->isEnabled());
+  EXPECT_EQ(v.FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 12), SJ(u8"閉じる"));
+
+  // A double click on the sire's panel makes the sire the subject; back returns.
+  KhyoDoubleClick(w->line2Label(1));
+  test::Settle(p_->window());
+  EXPECT_EQ(t.slot(0).name, sire);
+  EXPECT_EQ(w->windowTitle(), ToQString(SJ(u8"血統表 ") + sire));
+  EXPECT_EQ(t.slot(1).name, KhyoHnName(sireSire, 1));
+  EXPECT_EQ(v.History.Find(w->node())->caption, SJ(u8"血統表 ") + sire);
+  ASSERT_TRUE(w->button("spbBack")->isEnabled());
+  w->button("spbBack")->click();
+  EXPECT_EQ(t.slot(0).name, horse);
+  EXPECT_FALSE(w->button("spbBack")->isEnabled());
+
+  // "全クロス" and the table background, kept through the settings file.
+  w->button("spbCross")->click();
+  EXPECT_EQ(w->options().mode, kKettoAllCrosses);
+  QAction* back = w->findChild<QAction*>(QStringLiteral("mmUseBackColor"));
+  ASSERT_NE(back, nullptr);
+  back->setChecked(true);
+  EXPECT_TRUE(w->options().useBackColor);
+  w->close();
+  test::Settle(p_->window());
+  EXPECT_TRUE(Tables().empty());
+  ASSERT_TRUE(v.SaveIniFile());
+  v.KettoHyo.Flags.Set(1, '0');
+  v.KettoHyo.Flags.Set(2, '0');
+  ASSERT_TRUE(v.LoadIniFile());
+  card.FunctionKeyPressed(23);
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 1u);
+  w = Tables()[0];
+  EXPECT_EQ(w->options().mode, kKettoAllCrosses);
+  EXPECT_TRUE(w->button("spbCross")->isChecked());
+  EXPECT_TRUE(w->findChild<QAction*>(QStringLiteral("mmUseBackColor"))->isChecked());
+  // Back to the defaults for the other tests.
+  w->SetMode(kKettoCheckSire);
+  w->findChild<QAction*>(QStringLiteral("mmUseBackColor"))->setChecked(false);
+  // With ZELQ_SCREENSHOT_DIR set, the README's picture.
+  if (const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    w->SetMode(kKettoAllCrosses);
+    w->resize(1000, 720);
+    test::Settle(p_->window());
+    w->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/pedigree-table.png"));
+    w->SetMode(kKettoCheckSire);
+  }
+  // Esc closes.
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(w->image(), &esc);
+  test::Settle(p_->window());
+  EXPECT_TRUE(Tables().empty());
+}
+
+TEST_F(TfmKHyoWindowTest, TheHorseDataAndTheNameSearchOpenTheSameWindow) {
+  int row = 0;
+  TMden* cardWindow = CardWithPedigree(&row);
+  ASSERT_NE(cardWindow, nullptr);
+  const UmaIndexEntry e = cardWindow->card().runners[static_cast<size_t>(row - 1)].OUIndex;
+  cardWindow->close();
+  test::Settle(p_->window());
+  // F9 of the horse data.
+  ASSERT_TRUE(
+      p_->vlm().Screens().Call(DispUmaDataReq{e.UXCode.str()}, OpenContext{0, &p_->window()}));
+  test::Settle(p_->window());
+  std::vector<TfmDUMA*> data = test::ChildWindows<TfmDUMA>(p_->session());
+  ASSERT_EQ(data.size(), 1u);
+  data[0]->screen().FunctionKeyPressed(9);
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 1u);
+  EXPECT_EQ(Tables()[0]->table().slot(0).kettoNo.substr(2), e.UXCode.str());
+  Tables()[0]->close();
+  test::Settle(p_->window());
+  // The horse-name search's pop-up on the trainer's horses.
+  ASSERT_GT(e.UXChokCode, 0);
+  ASSERT_TRUE(
+      p_->vlm().Screens().Call(DispDumaByCodeReq{e.UXChokCode}, OpenContext{0, &p_->window()}));
+  test::Settle(p_->window());
+  std::vector<TDuma*> names = Subs<TDuma>();
+  ASSERT_EQ(names.size(), 1u);
+  ASSERT_GT(names[0]->search().count(), 0);
+  QMenu* popup = names[0]->BuildPopup(1, 0);
+  QAction* item = popup->findChild<QAction*>(QStringLiteral("pmKettoHyo"));
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  delete popup;
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 1u);
+  EXPECT_FALSE(Tables()[0]->table().slot(0).kettoNo.empty());
+}
+
+}  // namespace
+}  // namespace zelq
