@@ -23,6 +23,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterAurxSettings(r);
     RegisterRaceListSettings(r);
     RegisterHanroSettings(r);
+    RegisterWin5Settings(r);
     return r;
   }();
   return registry;

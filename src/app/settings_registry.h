@@ -103,6 +103,7 @@ void RegisterStxSettings(SettingsRegistry& reg);       // settings/stx_settings.
 void RegisterAurxSettings(SettingsRegistry& reg);      // settings/aurx_settings.cpp
 void RegisterRaceListSettings(SettingsRegistry& reg);  // screens/racelist/race_dialog_settings.cpp
 void RegisterHanroSettings(SettingsRegistry& reg);     // screens/lists/hanro_settings.cpp
+void RegisterWin5Settings(SettingsRegistry& reg);      // screens/win5/win5_settings.cpp
 
 // ---- templates ----
 
