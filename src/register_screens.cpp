@@ -17,6 +17,7 @@
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/lists/ui/tfm_kaigai.h"
 #include "screens/lists/ui/tfm_msei.h"
+#include "screens/win5/ui/tfm_dlw5.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/racelist/ui/tfm_dlog.h"
@@ -54,6 +55,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterListsScreens(registry);
   // The overseas results list "海外成績一覧": "ファイル" > "海外競馬成績".
   RegisterKaigaiScreens(registry);
+  // The WIN5 data list "WIN5データ": "ファイル" > "WIN5データ一覧".
+  RegisterWin5Screens(registry);
   // The jockey and trainer list, its chooser and the main menu's lists.
   RegisterPeopleScreens(registry);
   // The horse search window the senders of horse lists open, "ファイル" >
