@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string_view>
 
 #include "bench_store.h"
 #include "screens/win5/win5_screen.h"
@@ -19,7 +20,12 @@ constexpr zelq::DateTime kSpanEnd{2024, 12, 28, 10, 0, 0, 0};
 BenchStore& SpanStore() {
   static const std::unique_ptr<BenchStore> store = [] {
     auto s = std::make_unique<BenchStore>(kSpanEnd);
-    s->RegisterSeasons(2011, 2024, {"RA", "SE", "WF"});
+    // WIN5 records are stored by the data intake's writer, not the dispatch.
+    BenchStore* raw = s.get();
+    s->RegisterSeasons(2011, 2024, {"RA", "SE", "WF"},
+                       [raw](std::string_view kind, std::string_view r) {
+                         if (kind == "WF") raw->vlm->EntJvWF(r);
+                       });
     return s;
   }();
   zelq::SetVlm(store->vlm.get());

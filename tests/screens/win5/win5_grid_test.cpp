@@ -124,6 +124,50 @@ TEST_F(Win5GridTest, PayoutColoursAndTheDaysWithoutAPayout) {
   EXPECT_EQ(Text(7, r), SJ(u8"(的中無し)"));
 }
 
+// 300,000,000 yen brought in, all of it paid out to 50 winning votes.
+TEST_F(Win5GridTest, ACarryOverDay) {
+  TDLW5Data r = PlainDay();
+  r.CarryOverIn = 300000000;
+  const struct {
+    int item;
+    const char8_t* text;
+    Color font;
+  } cases[] = {
+      {10, u8"   300,000,000円", kBlack},
+      {11, u8"", kBlack},
+      // 300,000,000 / 8,000,000 / 700 x 1000
+      {12, u8" +53.57%", kRed},
+      // (8,000,000 x 0.7 + 3,000,000) / 8,000,000
+      {13, u8" 1.075", kRed},
+      {123, u8"  6,000,000円", kRed},
+      {143, u8"          0", kGrey},
+      {145, u8"", kBlack},
+  };
+  for (const auto& c : cases) {
+    const Win5Cell cell = Win5DayCell(c.item, r, 1, {});
+    EXPECT_EQ(cell.line1.text, test::U(c.text)) << c.item;
+    EXPECT_EQ(cell.line1.font, c.font) << c.item;
+  }
+  // Without the carry-over: 8,000,000 / 100 x 700 / 50 = 1,120,000 and the
+  // ten yen above it, on light green.
+  Win5CellOptions without;
+  without.withoutCarryOver = true;
+  const Win5Cell payout = Win5DayCell(6, r, 1, without);
+  EXPECT_EQ(payout.line1.text, SJ(u8" 11,200,010円"));
+  EXPECT_EQ(payout.line1.font, kRed);
+  EXPECT_EQ(payout.line1.back, kLightGreen);
+  EXPECT_EQ(Text(13, PlainDay()), " 0.700");
+  EXPECT_EQ(Win5DayCell(13, PlainDay(), 1, {}).line1.font, kGrey);
+
+  r.Refund = 1;
+  EXPECT_EQ(Text(9, r), SJ(u8"取消"));
+  EXPECT_EQ(Win5DayCell(9, r, 1, {}).line1.font, kBlue);
+  r.RefundVotes = 2000;
+  EXPECT_EQ(Text(9, r), SJ(u8"返還"));
+  EXPECT_EQ(Win5DayCell(9, r, 1, {}).line1.font, kRed);
+  EXPECT_EQ(Text(145, r), "  0.025%");
+}
+
 TEST_F(Win5GridTest, VotesInTenThousandsAndTheFieldSizeRatio) {
   TDLW5Data r = PlainDay();
   r.TotalVotes = 123456789;
