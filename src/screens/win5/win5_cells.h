@@ -6,24 +6,15 @@
 #include <string>
 
 #include "foundation/color.h"
+#include "foundation/vga_colors.h"
 #include "screens/win5/win5_day.h"
 
 namespace zelq {
 
-// Colours in $BBGGRR.
+// The standard colours (foundation/color.h) and the grid's own.
 namespace win5_color {
-inline constexpr Color kBlack = 0x000000;
-inline constexpr Color kMaroon = 0x000080;
-inline constexpr Color kGreen = 0x008000;
-inline constexpr Color kNavy = 0x800000;
-inline constexpr Color kRed = 0x0000FF;
-inline constexpr Color kLime = 0x00FF00;
-inline constexpr Color kYellow = 0x00FFFF;
-inline constexpr Color kBlue = 0xFF0000;
-inline constexpr Color kAqua = 0xFFFF00;
-inline constexpr Color kSilver = 0xC0C0C0;
-inline constexpr Color kGrey = 0x808080;
-inline constexpr Color kWhite = 0xFFFFFF;
+using namespace vga;
+inline constexpr Color kGrey = vga::kGray;
 inline constexpr Color kLightGrey = 0xE0E0E0;
 inline constexpr Color kLightGreen = ColorFromRgb(0x80FF80);
 inline constexpr Color kPink = ColorFromRgb(0xFFC0C0);
