@@ -94,6 +94,32 @@ TEST_F(Win5GridTest, DayItemsOfAPlainDay) {
   for (const auto& c : cases) EXPECT_EQ(Text(c.item, r), test::U(c.text)) << c.item;
 }
 
+// The payouts the legs' win odds promise against the real one: 16-17 from
+// the win pools' shares (1 / (odds + 0.5) x 0.8 per leg, at a WIN5 return of
+// 70 percent), 18-19 from the product of the odds.
+TEST_F(Win5GridTest, ExpectedPayoutsAndShares) {
+  const TDLW5Data r = PlainDay();
+  const struct {
+    int item;
+    const char8_t* text;
+    Color font;
+  } cases[] = {
+      {16, u8"   558万", kBlue},     // 55,814 x 100 yen
+      {17, u8"  0.22", kBlue},       // 1,234,560 / 5,581,447
+      {18, u8"   248万", kBlue},     // 4.5 x 12.3 x 1.8 x 35.6 x 7.0 = 24,828
+      {19, u8"   0.50", kRed},       // 1,234,560 / 2,482,780
+      {22, u8"  80.9%", kMaroon},    // the five shares summed
+      {134, u8" 0.0 (  --)", kRed},  // no favourite stored
+      {140, u8"  0.00%", kBlack},
+      {159, u8"50.0000%", kBlack},  // 4,000,000 of 8,000,000 alive after leg 1
+  };
+  for (const auto& c : cases) {
+    const Win5Cell cell = Win5DayCell(c.item, r, 1, {});
+    EXPECT_EQ(cell.line1.text, test::U(c.text)) << c.item;
+    EXPECT_EQ(cell.line1.font, c.font) << c.item;
+  }
+}
+
 TEST_F(Win5GridTest, PayoutColoursAndTheDaysWithoutAPayout) {
   TDLW5Data r = PlainDay();
   const struct {
