@@ -244,6 +244,26 @@ TEST_F(Win5GridTest, ADeadHeatDrawsSecondLinesInModeZeroAndAquaInModeOne) {
   const Win5Cell ninki = Win5DayCell(28, r, 1, {});
   EXPECT_EQ(ninki.line1.text, "9");
   EXPECT_EQ(ninki.line2.text, "11");
+  const struct {
+    int item;
+    const char* line1;
+    const char* line2;
+  } lines[] = {
+      {7, "      50", "      30"},  // followed by "票"
+      {20, "1-1-1-0-1-1", "1-1-1-0-1-1"},
+      {21, " 4.0", " 4.4"},
+      {33, " 35.6", " 51.2"},
+      {121, " 1- 2- 3- 5- 9", " 1- 2- 3- 5-11"},
+      {144, " 20", " 22"},
+      {158, "9", "11"},
+  };
+  for (const auto& l : lines) {
+    const Win5Cell cell = Win5DayCell(l.item, r, 1, {});
+    ASSERT_TRUE(cell.twoLines) << l.item;
+    EXPECT_EQ(cell.line1.text.substr(0, std::string(l.line1).size()), l.line1) << l.item;
+    EXPECT_EQ(cell.line2.text.substr(0, std::string(l.line2).size()), l.line2) << l.item;
+  }
+  EXPECT_EQ(Win5DayCell(33, r, 1, {}).line2.back, kLime);
   // A leg item of a leg without a dead heat is centred in the row.
   EXPECT_FALSE(Win5DayCell(25, r, 1, {}).fromTop);
 
