@@ -235,6 +235,14 @@ Win5Cell Win5Screen::Cell(int column, int gridRow) const {
 
 std::string Win5Screen::HeaderText(int column) const { return Win5HeaderText(ColumnItem(column)); }
 
+Color Win5Screen::HeaderBack(int column) const {
+  return ColumnItem(column) == sortItem ? win5_color::kLime : win5_color::kGreen;
+}
+
+Color Win5Screen::HeaderFont(int column) const {
+  return ColumnItem(column) == sortItem ? win5_color::kBlack : win5_color::kWhite;
+}
+
 bool Win5Screen::DoubleHeight(int gridRow) const {
   const TDLW5Data* r = RowAt(gridRow);
   return deadHeatMode == 0 && r != nullptr && Win5TwoLineRow(*r);

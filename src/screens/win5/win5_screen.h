@@ -81,6 +81,12 @@ class Win5Screen {
   // ---- cells ----
   Win5Cell Cell(int column, int gridRow) const;
   std::string HeaderText(int column) const;
+  // The header of the sort item's column black on lime, the others white on
+  // green.
+  Color HeaderBack(int column) const;
+  Color HeaderFont(int column) const;
+  // The item the days are sorted by: the date until a header sorts them.
+  int sortItem = 0;
   // Two lines in dead-heat mode 0.
   bool DoubleHeight(int gridRow) const;
   Win5CellOptions CellOptions() const;

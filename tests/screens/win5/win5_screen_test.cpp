@@ -109,6 +109,12 @@ TEST_F(Win5ScreenTest, TabsWrapRoundAndUserLayoutsChangeOnlyOnUserTabs) {
   EXPECT_EQ(Win5Settings().DispFieldFlag[7], "100");
   EXPECT_EQ(Win5Settings().WindowFlag.Digit(win5_flag::kDeadHeatMode), 1);
   EXPECT_EQ(Win5Screen().deadHeatMode, 1);
+  // The days are listed by date: its header is black on lime.
+  s.SetTab(0);
+  EXPECT_EQ(s.HeaderBack(0), win5_color::kLime);
+  EXPECT_EQ(s.HeaderFont(0), win5_color::kBlack);
+  EXPECT_EQ(s.HeaderBack(1), win5_color::kGreen);
+  EXPECT_EQ(s.HeaderFont(1), win5_color::kWhite);
 }
 
 TEST_F(Win5ScreenTest, ADoubleClickOpensTheLegsResultsOrItsWinner) {

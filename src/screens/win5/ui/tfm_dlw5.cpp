@@ -65,9 +65,9 @@ class Win5Model : public QAbstractTableModel {
       case Qt::DisplayRole:
         return ToQString(screen_.HeaderText(section));
       case Qt::BackgroundRole:
-        return QBrush(ToQColor(win5_color::kGreen));
+        return QBrush(ToQColor(screen_.HeaderBack(section)));
       case Qt::ForegroundRole:
-        return QBrush(ToQColor(win5_color::kWhite));
+        return QBrush(ToQColor(screen_.HeaderFont(section)));
       default:
         return {};
     }
