@@ -21,6 +21,7 @@
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/lists/ui/tfm_vlr.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
+#include "screens/win5/ui/tfm_dlw5.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/racelist/ui/tfm_dlog.h"
@@ -63,6 +64,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterVlrScreens(registry);
   // The hill-training list its openers and the main menu's items reach.
   RegisterHanroScreens(registry);
+  // The WIN5 data list "WIN5データ": "ファイル" > "WIN5データ一覧".
+  RegisterWin5Screens(registry);
   // The jockey and trainer list, its chooser and the main menu's lists.
   RegisterPeopleScreens(registry);
   // The horse search window the senders of horse lists open, "ファイル" >

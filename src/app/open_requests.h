@@ -22,7 +22,7 @@ using OpenRequest = std::variant<
     DispKettoHyoByHanshokuReq, DispKettoHyoByNameReq, DispVirtualKettoHyoReq,
     DispKettoSearchListReq, DispKettoSearchReq, DispSameParentReq, DispSankuListReq, ShowKeitoExplainReq,
     DispSankuListOfTextReq,    DispAllBrosReq, DispKisiDlogReq, DispSireDlogReq, DispRaceListDlogReq, DispRaceListDlogExReq,
-    DispRaceResultReq, DispSeisekiReq, DispSeisekiOfCardReq, DispKaigaiRaceReq,
+    DispRaceResultReq, DispSeisekiReq, DispSeisekiOfCardReq, DispKaigaiRaceReq, DispWin5DataReq,
     DispLocalRaceResultReq, DispLocalResultsMonthReq, DispHanroOfUmasReq, DispHanroOfListReq, OpenHanroByTrainerReq,
     OpenHanroDayReq, DispChokyoMovieListReq, DispCourseDataReq, DispCourseRecordListReq,
     DispCourseRecordOfRaceReq, FindRecordRaceReq, DispPlogPeriodReq, DispVdenMakerReq, ChooseGradedRaceReq,

@@ -118,6 +118,8 @@ struct DispMeetingResultsReq {
 // The meeting calendar on a year.
 struct DispMeetingCalendarReq { ZELQ_SCREEN(bool, u8"開催日程"); int year = 0; };
 struct DispKaigaiRaceReq { ZELQ_SCREEN(bool, u8"海外成績"); std::string raceId, horseKey; };
+// The WIN5 data list of the stored WIN5 days.
+struct DispWin5DataReq { ZELQ_SCREEN(bool, u8"WIN5データ"); };
 // Results of a local race (racecourse code above 10) with up to 99 marked horses.
 struct DispLocalRaceResultReq {
   ZELQ_SCREEN(bool, u8"地方競馬成績");

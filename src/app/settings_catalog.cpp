@@ -24,6 +24,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterRaceListSettings(r);
     RegisterHanroSettings(r);
     RegisterTanaSettings(r);
+    RegisterWin5Settings(r);
     return r;
   }();
   return registry;

@@ -104,6 +104,7 @@ void RegisterAurxSettings(SettingsRegistry& reg);      // settings/aurx_settings
 void RegisterRaceListSettings(SettingsRegistry& reg);  // screens/racelist/race_dialog_settings.cpp
 void RegisterHanroSettings(SettingsRegistry& reg);     // screens/lists/hanro_settings.cpp
 void RegisterTanaSettings(SettingsRegistry& reg);      // screens/analysis/tana_settings.cpp
+void RegisterWin5Settings(SettingsRegistry& reg);      // screens/win5/win5_settings.cpp
 
 // ---- templates ----
 

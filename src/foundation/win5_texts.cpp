@@ -47,15 +47,8 @@ bool Win5Day(std::string_view date8) {
 }
 
 bool Live(std::string_view r) {
-  return r.substr(0, 2) == "WF" && r.size() > 2 && jv::DataKubunOf(r) != '0' && jv::DataKubunOf(r) != '9';
-}
-
-// V / 100 rounded (halves to even) with "億" before the last four digits.
-std::string ManYenText(int64_t votes) {
-  const auto man = static_cast<int64_t>(std::nearbyint(static_cast<double>(votes) / 100.0));
-  std::string digits = std::to_string(man);
-  if (digits.size() > 4) digits.insert(digits.size() - 4, SJ(u8"億"));
-  return digits;
+  return r.substr(0, 2) == "WF" && r.size() > 2 && jv::DataKubunOf(r) != '0' &&
+         jv::DataKubunOf(r) != '9';
 }
 
 std::string PayoutLine(std::string_view r, int n) {
@@ -75,6 +68,13 @@ std::string PayoutLine(std::string_view r, int n) {
 }
 
 }  // namespace
+
+std::string Win5ManYenText(int64_t votes) {
+  const auto man = static_cast<int64_t>(std::nearbyint(static_cast<double>(votes) / 100.0));
+  std::string digits = std::to_string(man);
+  if (digits.size() > 4) digits.insert(digits.size() - 4, SJ(u8"億"));
+  return digits;
+}
 
 std::string LoadWin5Record(std::string_view date) {
   const std::string d8 = AnyDateTo8(date);
@@ -121,8 +121,8 @@ std::string Win5ResultText(std::string_view r, int takeoutTenths) {
       }
     }
     if (votes > 0) {
-      t += SJ(u8"◆発売総票数　") + Int64ToCommaStr(votes) + SJ(u8" 票　(約") + ManYenText(votes) +
-           SJ(u8"万円)") + kNl2;
+      t += SJ(u8"◆発売総票数　") + Int64ToCommaStr(votes) + SJ(u8" 票　(約") +
+           Win5ManYenText(votes) + SJ(u8"万円)") + kNl2;
     }
     t += SJ(u8"◆対象レース　　　　　　残り票数 　 (残存率)") + "\r\n";
     for (int leg = 1; leg <= 5; ++leg) {

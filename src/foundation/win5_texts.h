@@ -13,6 +13,7 @@
 //   horse numbers, payout in yen (9), winning votes (10).
 // The record of a day is its first 631 characters (the fields and 16 payouts).
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ inline constexpr std::string_view kFirstWin5Day = "20110424";
 // The day's WF record (a "yymmdd" date is widened), or an empty text for a
 // day before the first WIN5, a year after this one, or no record.
 std::string LoadWin5Record(std::string_view date);
+
+// Votes (100 yen each) in units of 10,000 yen: votes / 100 rounded (halves
+// to even), "億" inserted before the last four digits of a longer number.
+std::string Win5ManYenText(int64_t votes);
 
 // The progress and result text of a record; `takeoutTenths` is the return
 // rate of WIN5 on the day in tenths of a percent (0 counts as 738).

@@ -23,7 +23,8 @@ MenuPanel::MenuPanel(MainWindow& window) : QWidget(&window), status_(new QLabel(
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(status_);
   // The same commands as the menu, as buttons.
-  for (const char* name : {"mmEntJvSetup", "mmEntJvDiff", "mmEntJvWeek", "mmEntJvRealtime"}) {
+  for (const char* name :
+       {"mmEntJvSetup", "mmEntJvDiff", "mmEntJvWeek", "mmEntJvRealtime", "spbDispWin5Data"}) {
     const MenuCommand* c = Commands().Find(name);
     if (c == nullptr) continue;
     auto* b = new QPushButton(

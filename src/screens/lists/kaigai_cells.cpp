@@ -21,6 +21,7 @@
 #include "foundation/text_trim.h"
 #include "foundation/width_convert.h"
 #include "foundation/year_window.h"
+#include "foundation/vga_colors.h"
 #include "screens/lists/kaigai_list.h"
 #include "store/ck_colors.h"
 #include "userdata/check_lists_state.h"
@@ -98,10 +99,10 @@ int KaigaiList::ColumnUnits(int column) {
 }
 
 Color KaigaiList::HeaderBack(int column) const {
-  return column == sortColumn_ ? cl::kLime : cl::kGreen;
+  return column == sortColumn_ ? vga::kLime : vga::kGreen;
 }
 Color KaigaiList::HeaderFont(int column) const {
-  return column == sortColumn_ ? cl::kBlack : cl::kWhite;
+  return column == sortColumn_ ? vga::kBlack : vga::kWhite;
 }
 
 KaigaiCell KaigaiList::Cell(int column, int row) const {
@@ -122,15 +123,15 @@ KaigaiCell KaigaiList::Cell(int column, int row) const {
       break;
     case kCountry:
       c.text = PlaceCodeFullName(run.OSJyoCD.view());
-      c.font = cl::kMaroon;
+      c.font = vga::kMaroon;
       break;
     case kShortName:
       c.text = run.OSRaceName.str();
-      c.font = run.OSGrade == 'A' || run.OSGrade == 'F' ? cl::kRed
+      c.font = run.OSGrade == 'A' || run.OSGrade == 'F' ? vga::kRed
                : std::string_view("BCGH").find(run.OSGrade) != std::string_view::npos &&
                        run.OSGrade != '\0'
-                   ? cl::kBlue
-                   : cl::kBlack;
+                   ? vga::kBlue
+                   : vga::kBlack;
       break;
     case kRaceName:
       c.text = std::string(TrimBlanks(RaceName(*r)));
@@ -139,7 +140,7 @@ KaigaiCell KaigaiList::Cell(int column, int row) const {
     case kHorse: {
       c.text =
           std::string(1, run.OSUma.UXMark == '\0' ? ' ' : run.OSUma.UXMark) + FullHorseName(run);
-      c.font = KaigaiKeySerial(run) <= 0 ? cl::kGray : cl::kMaroon;
+      c.font = KaigaiKeySerial(run) <= 0 ? vga::kGray : vga::kMaroon;
       if (Shared().MainWindow.WindowFlag.IsOn(25) &&
           CheckHorses().FindCheckHorse(run.OSUma.UXCode.view()) >= 0) {
         back(kKgLightCyan);
@@ -169,13 +170,13 @@ KaigaiCell KaigaiList::Cell(int column, int row) const {
       c.font = ShozokuColor(run.OSKisi.KCArea);
       back(GetCKColorDef(run.OSKisi.KCCode, 0));
       if (developer && (run.OSKisi.KCFlags & 0x10) != 0) {
-        c.font = cl::kWhite;
-        back(cl::kRed);
+        c.font = vga::kWhite;
+        back(vga::kRed);
       }
       c.bold = developer && (run.OSKisi.KCFlags & 0x20) != 0;
       break;
     case kWeight:
-      c.font = (run.OSJoken & 0xF0) == 0x10 ? cl::kBlue : cl::kMaroon;
+      c.font = (run.OSJoken & 0xF0) == 0x10 ? vga::kBlue : vga::kMaroon;
       if (run.OSFutan != 0) {
         c.text = StrFormat(" %4.1f /%4d ", run.OSFutan / 10.0,
                            static_cast<int>(std::lround(run.OSFutan / 4.536)));
@@ -199,9 +200,9 @@ KaigaiCell KaigaiList::Cell(int column, int row) const {
       break;
     case kChaku:
       if (run.OSNyusen >= 1 && run.OSNyusen <= 3) {
-        back(run.OSNyusen == 1 ? cl::kYellow : run.OSNyusen == 2 ? cl::kAqua : cl::kLime);
+        back(run.OSNyusen == 1 ? vga::kYellow : run.OSNyusen == 2 ? vga::kAqua : vga::kLime);
       } else {
-        back(cl::kSilver);
+        back(vga::kSilver);
       }
       if (run.OSIjyo >= 5 && run.OSIjyo <= 7 && run.OSNyusen != 0) {
         c.text = CircledNum(run.OSNyusen);
@@ -216,15 +217,15 @@ KaigaiCell KaigaiList::Cell(int column, int row) const {
       c.text = std::string(SurfaceLetter(run.OSCourseFlags)) + StrFormat("%4d", run.OSKyori);
       break;
     case kGoing:
-      if (run.OSBaba == 3 || run.OSBaba == 4) c.font = cl::kBlue;
+      if (run.OSBaba == 3 || run.OSBaba == 4) c.font = vga::kBlue;
       c.text = BabaLetter(run.OSBaba);
       break;
     case kTime:
-      if (run.OSBaba == 2 || run.OSBaba == 3) c.font = cl::kBlue;
+      if (run.OSBaba == 2 || run.OSBaba == 3) c.font = vga::kBlue;
       c.text = TimeToCode4(run.OSTime);
       break;
     case kTimeDiff:
-      if (run.OSNyusen == 1) back(cl::kYellow);
+      if (run.OSNyusen == 1) back(vga::kYellow);
       c.text = TimeDiffText(run.OSNyusen, run.OSTimeSa);
       break;
     case kTrainer:
@@ -232,19 +233,19 @@ KaigaiCell KaigaiList::Cell(int column, int row) const {
       back(GetCKColorDef(run.OSChok.KCCode, 1));
       c.text = std::string(ShozokuMark(run.OSChok.KCArea)) + run.OSChok.KCName.str();
       if (developer && (run.OSChok.KCFlags & 0x10) != 0) {
-        c.font = cl::kWhite;
-        back(cl::kRed);
+        c.font = vga::kWhite;
+        back(vga::kRed);
       }
       break;
     case kOwner:
       c.text = run.OSBanusiName;
       c.uiGothic = true;
-      c.font = run.OSUma.UXOwnrCode != 0 ? cl::kMaroon : cl::kGreen;
+      c.font = run.OSUma.UXOwnrCode != 0 ? vga::kMaroon : vga::kGreen;
       break;
     case kCorners: {
-      c.font = run.OSKyakusitu == 0                           ? cl::kRed
-               : run.OSKyakusitu == 1 || run.OSKyakusitu == 4 ? cl::kBlue
-                                                              : cl::kMaroon;
+      c.font = run.OSKyakusitu == 0                           ? vga::kRed
+               : run.OSKyakusitu == 1 || run.OSKyakusitu == 4 ? vga::kBlue
+                                                              : vga::kMaroon;
       std::string text;
       for (const int corner : {run.OSCorner2, run.OSCorner3, run.OSCorner4}) {
         text += corner == 0 ? std::string("   ") : StrFormat("%2d-", corner);
@@ -273,21 +274,21 @@ KaigaiCell KaigaiList::Cell(int column, int row) const {
       const std::string key = run.OSJyoCD.str() + run.OSYear.str() + std::string(1, run.OSKai) +
                               std::string(1, run.OSNichi) + run.OSRaceNum.str();
       c.text = RaceKeyToRaceId(key, run.OSMonth.str() + run.OSDay.str());
-      if (run.OSKai != '0' || run.OSNichi != '0') back(cl::kAqua);
-      if (StrToIntZ(run.OSRaceNum.view()) > 12) back(cl::kLime);
+      if (run.OSKai != '0' || run.OSNichi != '0') back(vga::kAqua);
+      if (StrToIntZ(run.OSRaceNum.view()) > 12) back(vga::kLime);
       break;
     }
     case kKai:
     case kNichi: {
       const char ch = column == kKai ? run.OSKai : run.OSNichi;
       c.text = std::string(1, ch);
-      if (ch == '0') c.font = cl::kSilver;
+      if (ch == '0') c.font = vga::kSilver;
       break;
     }
     case kRaceNum: {
       const int n = StrToIntZ(run.OSRaceNum.view());
       c.text = run.OSRaceNum.str();
-      c.font = n >= 1 && n <= 12 ? cl::kSilver : cl::kRed;
+      c.font = n >= 1 && n <= 12 ? vga::kSilver : vga::kRed;
       break;
     }
     default:

@@ -20,28 +20,13 @@
 #include <vector>
 
 #include "foundation/color.h"
+#include "foundation/vga_colors.h"
 #include "screens/racecard/runner_history.h"
 
 namespace zelq {
 
-// The standard VGA colours by name ($BBGGRR).
+// The card's own colours beside the standard ones (foundation/color.h).
 namespace vga {
-inline constexpr Color kBlack = 0x000000;
-inline constexpr Color kMaroon = 0x000080;
-inline constexpr Color kGreen = 0x008000;
-inline constexpr Color kOlive = 0x008080;
-inline constexpr Color kNavy = 0x800000;
-inline constexpr Color kPurple = 0x800080;
-inline constexpr Color kTeal = 0x808000;
-inline constexpr Color kGray = 0x808080;
-inline constexpr Color kSilver = 0xC0C0C0;
-inline constexpr Color kRed = 0x0000FF;
-inline constexpr Color kLime = 0x00FF00;
-inline constexpr Color kYellow = 0x00FFFF;
-inline constexpr Color kBlue = 0xFF0000;
-inline constexpr Color kFuchsia = 0xFF00FF;
-inline constexpr Color kAqua = 0xFFFF00;
-inline constexpr Color kWhite = 0xFFFFFF;
 inline constexpr Color kBtnFace = 0xF0F0F0;  // the button-face colour
 inline constexpr Color kOrange = 0x0080FF;
 inline constexpr Color kOwnRace = 0x8080FF;  // the card's own race day

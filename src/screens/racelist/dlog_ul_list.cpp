@@ -15,6 +15,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
 #include "foundation/year_window.h"
+#include "foundation/vga_colors.h"
 #include "userdata/check_lists_names.h"
 #include "userdata/check_lists_state.h"
 
@@ -198,8 +199,8 @@ DlogULCell DlogULList::Cell(int col, int row) const {
   if (row == 0) {
     cell.text = ColumnTitle(col);
     const bool sorted = col == SortCol;
-    cell.color = sorted ? cl::kBlack : cl::kWhite;
-    cell.background = sorted ? cl::kAqua : cl::kBlue;
+    cell.color = sorted ? vga::kBlack : vga::kWhite;
+    cell.background = sorted ? vga::kAqua : vga::kBlue;
     return cell;
   }
   const TUList* h = At(row);
@@ -210,7 +211,7 @@ DlogULCell DlogULList::Cell(int col, int row) const {
   switch (col) {
     case 0:
       cell.text = MarkedName(u);
-      cell.color = cl::kMaroon;
+      cell.color = vga::kMaroon;
       if (Shared().MainWindow.WindowFlag.IsOn(kCheckHorseNameBgFlag) &&
           CheckHorses().FindCheckHorse(u.Key()) >= 0) {
         cell.background = kLightAqua;
@@ -233,7 +234,7 @@ DlogULCell DlogULList::Cell(int col, int row) const {
       break;
     case 5:
       cell.text = StrFormat("%6d", u.Entry.UXHonsho);
-      cell.color = cl::kMaroon;
+      cell.color = vga::kMaroon;
       break;
     case 6:
       cell.text = u.OwnerName;

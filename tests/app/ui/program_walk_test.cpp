@@ -134,6 +134,7 @@
 #include "screens/lists/sche_commands.h"
 #include "screens/lists/ui/tfm_cald.h"
 #include "screens/lists/ui/tfm_sche.h"
+#include "screens/win5/ui/tfm_dlw5.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/ui/odds_box_panel.h"
@@ -2578,6 +2579,50 @@ class ProgramWalkTest : public test::SessionFixture {
     closer_.Stop();
     EXPECT_TRUE(closer_.titles.contains(Q(u8"検索対象世代の選択")));
     if (!alive.isNull()) w->close();
+    test::Settle(main);
+  }
+
+  // The WIN5 data list from the main tool bar's "WIN5データ": the question
+  // about missing days declined, every tab, its buttons and pop-up, closed.
+  void WalkWin5Data() {
+    MainWindow& main = session_->window();
+    QAction* button = main.findChild<QAction*>(QStringLiteral("tbspbDispWin5Data"));
+    ASSERT_NE(button, nullptr);
+    button->trigger();
+    test::Settle(main);
+    TfmDLW5* w = Windows<TfmDLW5>().empty() ? nullptr : Windows<TfmDLW5>().back();
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the WIN5 data list");
+    for (int t = 0; t < kWin5TabCount; ++t) {
+      w->ChangeTab(t);
+      EXPECT_EQ(w->screen().tab(), t);
+      EXPECT_GE(w->grid()->model()->columnCount(), 1);
+    }
+    // "★項目設定" of a user tab opens the item dialog, here cancelled.
+    w->ChangeTab(5);
+    bool asked = false;
+    test::AnswerModal<QDialog>([&asked](QDialog* d) {
+      asked = true;
+      d->reject();
+    });
+    w->itemButton()->click();
+    test::Settle(main);
+    EXPECT_TRUE(asked);
+    w->ChangeTab(0);
+    const QPointer<TfmDLW5> alive = w;
+    ExpectEveryItemActs(w->widget(), {}, [&] {
+      if (alive.isNull()) return std::string("closed");
+      return std::to_string(w->screen().tab()) + w->periodLabel()->text().toStdString();
+    });
+    if (!alive.isNull()) {
+      QMenu* popup = w->BuildPopup();
+      QAction* winners = popup->findChild<QAction*>(QStringLiteral("pmDlogWinners"));
+      ASSERT_NE(winners, nullptr);
+      winners->trigger();  // the race searches come with the leg panel
+      delete popup;
+      EXPECT_NE(LastMessage().find(SJ(u8"まだ作られていません")), std::string::npos) << LastMessage();
+      w->close();
+    }
     test::Settle(main);
   }
 
@@ -5198,6 +5243,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkHorseSearchLoad();
   WalkOverseasList();
   WalkVlr();
+  WalkWin5Data();
   ImportRaceComment();
   WalkArrangement();
   WalkEveryPageFits();

@@ -6,6 +6,7 @@
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/user_tab_title.h"
 #include "foundation/width_convert.h"
 #include "screens/horse/search/suma_items.h"
 
@@ -47,13 +48,7 @@ std::vector<SumaColumn> BuildSumaTabItems(int tab, const std::array<std::string,
   return columns;
 }
 
-std::string SumaUserTabTitle(int n, std::string_view stored) {
-  std::string title = FitBytes(TrimBlanks(stored), 20);
-  if (title.empty()) title = ZenkakuNum2(n + 1);
-  const std::string& star = SJ(u8"★");
-  if (!title.starts_with(star)) title = star + title;
-  return title;
-}
+std::string SumaUserTabTitle(int n, std::string_view stored) { return UserTabStarTitle(n, stored); }
 
 std::string SumaWidthKey(int tab, int item) { return StrFormat("011%3.3d%6.6d", tab, item); }
 

@@ -32,6 +32,7 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/vga_colors.h"
 
 namespace zelq {
 
@@ -46,7 +47,7 @@ constexpr int kVlrWidths[kVlrColumns] = {18, 2, 2, 4, 4, 4, 4, 4, 4, 2, 2, 3, 5,
 struct VlrCell {
   std::string text;
   Color font = 0;
-  Color back = cl::kWhite;
+  Color back = vga::kWhite;
 };
 
 std::string Rating(int value) { return value == 0 ? std::string() : StrFormat("%3d", value); }
@@ -88,35 +89,35 @@ VlrCell CellOf(const VlrHorse& h, int column) {
       break;
     case 10:
       c.text = VlrTypeName(r.TypeNo);
-      if (r.TypeNo == 0) c.font = cl::kSilver;
-      if (r.TypeNo == 1 || r.TypeNo == 2) c.back = cl::kLime;
-      if (r.TypeNo == 4 || r.TypeNo == 5) c.back = cl::kAqua;
-      if (r.TypeNo == 6) c.back = cl::kYellow;
+      if (r.TypeNo == 0) c.font = vga::kSilver;
+      if (r.TypeNo == 1 || r.TypeNo == 2) c.back = vga::kLime;
+      if (r.TypeNo == 4 || r.TypeNo == 5) c.back = vga::kAqua;
+      if (r.TypeNo == 6) c.back = vga::kYellow;
       break;
     case 11:
       c.text = StrFormat("%3d", r.HPoint);
-      c.font = cl::kRed;
+      c.font = vga::kRed;
       break;
     case 12:
       c.text = Ratio(r.HGood, r.HRuns);
       break;
     case 13:
       c.text = StrFormat("%3d", r.MPoint);
-      c.font = cl::kMaroon;
+      c.font = vga::kMaroon;
       break;
     case 14:
       c.text = Ratio(r.MGood, r.MRuns);
       break;
     case 15:
       c.text = StrFormat("%3d", r.SPoint);
-      c.font = cl::kBlue;
+      c.font = vga::kBlue;
       break;
     case 16:
       c.text = Ratio(r.SGood, r.SRuns);
       break;
     case 17:
       c.text = StrFormat("%4.1f", r.AveA / 10.0);
-      c.back = cl::kAqua;
+      c.back = vga::kAqua;
       break;
     case 18:
       c.text = StrFormat("%4.1f", r.AveS / 10.0);

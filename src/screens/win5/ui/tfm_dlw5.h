@@ -1,0 +1,86 @@
+#pragma once
+// The WIN5 data list "WIN5データ": TfmDLW5 shows what its Win5Screen holds
+// (the period label and the tabs above, the grid of the WIN5 days below)
+// and hands the user's actions back to it.
+
+#include <QPoint>
+
+#include "app/ui/screen_window.h"
+#include "foundation/refresh.h"
+#include "screens/win5/win5_screen.h"
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+class QTableView;
+
+namespace zelq {
+
+class Win5Model;
+class ScreenRegistry;
+
+class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
+  Q_OBJECT
+
+ public:
+  explicit TfmDLW5(QWidget* parent = nullptr);
+  ~TfmDLW5() override;
+
+  Win5Screen& screen() { return screen_; }
+  // OpenWin5Data: joins the window history under `parent`, loads the period
+  // and asks about missing data.
+  void OpenWin5Data(WindowHistory::NodeId parent);
+  // LoadRange and the grid shown again.
+  void Reload();
+  // tcDLW5Change.
+  void ChangeTab(int tab);
+  // A double click or Enter on the grid's current cell.
+  void OpenCurrent();
+  // The grid's pop-up for the current cell.
+  QMenu* BuildPopup();
+  // The window's menu bar items ("表示" and the commands of the leg panel).
+  void OnRefresh(int code, intptr_t param) override;
+
+  QTableView* grid() const { return dgDLW5_; }
+  QTabBar* tabs() const { return tcDLW5_; }
+  QLabel* periodLabel() const { return lbPeriod_; }
+  QPushButton* itemButton() const { return spbSetDispItem_; }
+  // The current data row (1-based), 0 on none.
+  int CurrentRow() const;
+  int CurrentColumn() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The modes and layouts go back to the settings as the window closes.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildTop(QWidget* top);
+  void ApplyLayout();
+  void Refresh();
+  void SetKeys();
+  void DoFunctionKey(int code);
+  void SetTabTitles();
+  void SetRowHeights();
+  void LayoutChanged();
+  void NotBuilt(const char8_t* what);
+
+  Win5Screen screen_;
+  Win5Model* model_ = nullptr;
+  QLabel* lbPeriod_ = nullptr;
+  QPushButton* spbSetDispItem_ = nullptr;
+  QTabBar* tcDLW5_ = nullptr;
+  QStackedWidget* stack_ = nullptr;
+  QTableView* dgDLW5_ = nullptr;
+  QLabel* empty_ = nullptr;
+  QWidget* top_ = nullptr;
+  int scale_ = 100;
+};
+
+// The main window's "WIN5データ一覧" (its tool bar's "WIN5データ", the menu
+// panel's button) and the request "WIN5データ".
+void RegisterWin5Screens(ScreenRegistry& registry);
+
+}  // namespace zelq

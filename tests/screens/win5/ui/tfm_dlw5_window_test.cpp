@@ -1,0 +1,158 @@
+// The WIN5 data list on the offscreen platform, opened through the main menu
+// of a started program over stored WIN5 days: the period label, a row's
+// payout against its WF record, a drill-down into a leg's results, the tabs,
+// the keys and a user layout kept across a reopen.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPointer>
+#include <QTabBar>
+#include <QTableView>
+
+#include "../../../app/ui/session_fixture.h"
+#include "../win5_fixture.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "screens/results/ui/tfm_dsei.h"
+#include "screens/win5/ui/tfm_dlw5.h"
+#include "screens/win5/win5_settings.h"
+
+namespace zelq {
+namespace {
+
+class TfmDlw5WindowTest : public test::SessionFixture {
+ protected:
+  static TfmDLW5* Shown(AppSession& s) {
+    TfmDLW5* found = nullptr;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<TfmDLW5*>(sub)) found = w;
+    }
+    return found;
+  }
+  static TfmDLW5* Open(AppSession& s) {
+    s.window().findAction(QStringLiteral("spbDispWin5Data"))->trigger();
+    test::Settle(s.window());
+    return Shown(s);
+  }
+  static void StoreDays() {
+    test::Win5Spec earlier = test::PlainWin5Day("20240519", 98760, 300, 5000000);
+    earlier.legs = {"05020809", "08030809", "05020810", "08030810", "05020811"};
+    test::StoreWin5Day(earlier);
+    test::StoreWin5Day(test::PlainWin5Day("20240526", 3456780, 40, 9000000));
+    // Before the period.
+    test::Win5Spec old = test::PlainWin5Day("20230528");
+    old.legs = {"05030809", "08040809", "05030810", "08040810", "05030811"};
+    test::StoreWin5Day(old);
+  }
+};
+
+TEST_F(TfmDlw5WindowTest, ListsThePeriodsDaysAndOpensALegsResults) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreDays();
+  QAction* button = s.window().findChild<QAction*>(QStringLiteral("tbspbDispWin5Data"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), Q(u8"WIN5データ"));
+  TfmDLW5* w = Open(s);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), Q(u8"WIN5データ"));
+  // The first WIN5 day is not stored: the rebuild was offered (and declined).
+  ASSERT_FALSE(messenger_.texts().empty());
+  EXPECT_NE(messenger_.texts().back().find(SJ(u8"過去のWIN5データを再構築しますか")),
+            std::string::npos);
+  EXPECT_EQ(w->periodLabel()->text(), Q(u8"2023年 6月 1日～2024年 6月 2日 (2件)"));
+  QTableView* grid = w->grid();
+  ASSERT_EQ(grid->model()->rowCount(), 2);
+  EXPECT_EQ(s.vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 12), SJ(u8"閉じる"));
+
+  // "基本": the newest day first, its payout as its WF record holds it.
+  const auto column = [&](int item) {
+    for (int c = 0; c < w->screen().ColumnCount(); ++c) {
+      if (w->screen().ColumnItem(c) == item) return c;
+    }
+    return -1;
+  };
+  EXPECT_EQ(grid->model()->index(0, column(0)).data().toString(), QStringLiteral("2024. 5.26"));
+  EXPECT_EQ(grid->model()->index(0, column(6)).data().toString(), Q(u8"  3,456,780円"));
+  EXPECT_EQ(grid->model()->index(1, column(6)).data().toString(), Q(u8"     98,760円"));
+  EXPECT_EQ(grid->model()->headerData(column(6), Qt::Horizontal).toString(), Q(u8"配当"));
+
+  // With ZELQ_SCREENSHOT_DIR set, the README's picture.
+  if (const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    s.window().resize(1500, 420);
+    w->resize(1400, 240);
+    test::Settle(s.window());
+    w->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/win5-data.png"));
+  }
+
+  // Space steps the tabs round; "レース" shows the legs.
+  QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+  for (int i = 0; i < 3; ++i) QApplication::sendEvent(grid, &space);
+  EXPECT_EQ(w->tabs()->currentIndex(), 3);
+  EXPECT_FALSE(w->itemButton()->isVisibleTo(w));
+  // F6 hands the winners to the race search, which comes with the leg panel.
+  EXPECT_TRUE(s.vlm().FunctionKeys.Press(6, false));
+  EXPECT_EQ(messenger_.texts().back(),
+            ScreenRegistry::NotBuiltText(u8"全対象レースの [１着馬] をレース検索で一覧する"));
+  grid->setCurrentIndex(grid->model()->index(0, column(36)));
+  EXPECT_EQ(grid->model()->headerData(column(36), Qt::Horizontal).toString(), Q(u8"第1レース"));
+  w->OpenCurrent();
+  test::Settle(s.window());
+  const std::vector<TfmDsei*> results = test::ChildWindows<TfmDsei>(s);
+  ASSERT_EQ(results.size(), 1u) << messenger_.texts().back();
+
+  QPointer<TfmDLW5> alive(w);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(grid, &escape);
+  test::Settle(s.window());
+  EXPECT_TRUE(alive.isNull() || !alive->isVisible());
+}
+
+TEST_F(TfmDlw5WindowTest, AUserLayoutAndTabTitleSurviveAReopen) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreDays();
+  Win5Settings().TabTitle[1] = SJ(u8"払戻");
+  TfmDLW5* w = Open(s);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->tabs()->tabText(6), Q(u8"★払戻"));
+  EXPECT_EQ(w->tabs()->tabText(12), Q(u8"★８"));
+  // "人気" copied to ★8, then its first column hidden there.
+  w->ChangeTab(1);
+  QMenu* popup = w->BuildPopup();
+  QAction* copy = popup->findChild<QAction*>(QStringLiteral("pmCopyItemOrder8"));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_FALSE(popup->findChild<QAction*>(QStringLiteral("pmUnvisibleThis"))->isVisible());
+  copy->trigger();
+  delete popup;
+  w->ChangeTab(12);
+  EXPECT_TRUE(w->itemButton()->isVisibleTo(w));
+  w->grid()->setCurrentIndex(w->grid()->model()->index(0, 0));
+  popup = w->BuildPopup();
+  popup->findChild<QAction*>(QStringLiteral("pmUnvisibleThis"))->trigger();
+  delete popup;
+  EXPECT_EQ(w->screen().ColumnItem(0), 15);
+  w->close();
+  test::Settle(s.window());
+  EXPECT_EQ(Win5Settings().DispFieldFlag[7].substr(0, 6), "000115");
+
+  TfmDLW5* again = Open(s);
+  ASSERT_NE(again, nullptr);
+  again->ChangeTab(12);
+  EXPECT_EQ(again->screen().ColumnItem(0), 15);
+  EXPECT_EQ(again->tabs()->tabText(6), Q(u8"★払戻"));
+  again->close();
+}
+
+}  // namespace
+}  // namespace zelq

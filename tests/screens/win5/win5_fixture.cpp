@@ -1,0 +1,77 @@
+#include "win5_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../results/results_fixture.h"
+#include "app/tvlm.h"
+#include "foundation/cp932.h"
+#include "foundation/sjis_literal.h"
+
+namespace zelq::test {
+
+using devtools::JvRecordBuilder;
+
+std::string Win5Record(const Win5Spec& s) {
+  JvRecordBuilder b("WF");
+  b.Header(s.kind, s.date);
+  b.Set("Year", std::stoll(s.date.substr(0, 4))).Set("MonthDay", std::stoll(s.date.substr(4, 4)));
+  for (int i = 0; i < 5; ++i) {
+    const std::string& g = s.legs[static_cast<size_t>(i)];
+    b.SetAt("WFJyoCD", i, std::stoll(g.substr(0, 2)))
+        .SetAt("WFKaiji", i, std::stoll(g.substr(2, 2)))
+        .SetAt("WFNichiji", i, std::stoll(g.substr(4, 2)))
+        .SetAt("WFRaceNum", i, std::stoll(g.substr(6, 2)));
+    if (s.valid[static_cast<size_t>(i)] >= 0)
+      b.SetAt("YukoHyo", i, s.valid[static_cast<size_t>(i)]);
+  }
+  b.Set("HatubaiHyo", s.total).Set("HenkanFlag", s.refund ? 1 : 0);
+  b.Set("COShoki", s.carryIn).Set("COZanDaka", s.carryOut);
+  for (size_t j = 0; j < s.combos.size(); ++j) {
+    const Win5Combo& c = s.combos[j];
+    long long kumi = 0;
+    for (int h : c.horses) kumi = kumi * 100 + h;
+    b.SetAt("PayKumiban", static_cast<int>(j), kumi)
+        .SetAt("PayJyushosikiPay", static_cast<int>(j), c.payout)
+        .SetAt("PayTekichuHyo", static_cast<int>(j), c.votes);
+  }
+  return Body(b);
+}
+
+void StoreWin5Day(const Win5Spec& s, const std::vector<Win5LegRace>& races) {
+  TVLM& v = Vlm();
+  std::filesystem::create_directories(SjisToPath(v.VelmorDir));
+  ASSERT_TRUE(v.EntJvWF(Win5Record(s) + "\r\n")) << s.date;
+  for (size_t i = 0; i < 5; ++i) {
+    const Win5LegRace race = i < races.size() ? races[i] : Win5LegRace{};
+    const std::string id = s.date + s.legs[i];
+    JvRecordBuilder ra = ResultRa(id, '7', race.runners);
+    ra.Set("GradeCD", race.grade)
+        .Set("JyuryoCD", race.weightType)
+        .SetAt("Honsyokin", 0, race.prize * 100LL);
+    if (!race.name.empty()) ra.Set("Hondai", race.name);
+    ASSERT_EQ(v.EntJvRA(Body(ra)), 1) << id;
+    for (int h = 1; h <= race.runners; ++h) {
+      JvRecordBuilder se = ResultSe(id, '7', h);
+      bool first = false;
+      for (int f : race.firsts) first = first || f == h;
+      if (first) se.Set("KakuteiJyuni", 1);
+      if (!first && h <= static_cast<int>(race.firsts.size())) se.Set("KakuteiJyuni", h + 1);
+      ASSERT_TRUE(v.EntJvSE(Body(se))) << id;
+    }
+    v.UpdateCalendarEntry(id, false);  // the race writer may have added it
+  }
+  v.LoadCalendar();
+}
+
+Win5Spec PlainWin5Day(const std::string& date, long long payout, long long hits, long long total) {
+  Win5Spec s;
+  s.date = date;
+  s.total = total;
+  s.valid = {total / 2, total / 5, total / 20, total / 100, hits};
+  s.combos = {Win5Combo{{1, 1, 1, 1, 1}, payout, hits}};
+  return s;
+}
+
+}  // namespace zelq::test

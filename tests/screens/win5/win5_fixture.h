@@ -1,0 +1,54 @@
+#pragma once
+// WIN5 days for the WIN5 data list's tests: a day's WF record built from a
+// few values, and its leg races stored with their runners, the day put into
+// the racing calendar.
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace zelq::test {
+
+struct Win5Combo {
+  std::array<int, 5> horses{1, 1, 1, 1, 1};
+  long long payout = 0;  // yen per 100 yen
+  long long votes = 0;
+};
+
+struct Win5Spec {
+  std::string date = "20240526";
+  char kind = '7';
+  // Racecourse, meeting, day and race number of each leg.
+  std::array<std::string, 5> legs{"05021009", "08031009", "05021010", "08031010", "05021011"};
+  long long total = 0;
+  std::array<long long, 5> valid{-1, -1, -1, -1, -1};  // -1: left blank
+  bool refund = false;
+  long long carryIn = 0, carryOut = 0;
+  std::vector<Win5Combo> combos;
+};
+
+// The WF record of the spec, without CR LF.
+std::string Win5Record(const Win5Spec& spec);
+
+// One leg race: `runners` runners, horse n placed n-th with popularity n
+// and win odds n x 1.0, `firsts` the horses placed first (several for a
+// dead heat), `prize` the first prize in 10,000 yen.
+struct Win5LegRace {
+  int runners = 10;
+  std::vector<int> firsts{1};
+  int prize = 1000;
+  std::string name;  // empty: "ゼルク記念"
+  std::string grade = "E";
+  int weightType = 3;
+};
+
+// Stores the WF record (EntJvWF), each leg race of `races` (the default
+// race for a missing entry) and the calendar days of the legs.
+void StoreWin5Day(const Win5Spec& spec, const std::vector<Win5LegRace>& races = {});
+
+// A plain settled day: five legs won by horse 1, one combination paying
+// `payout` to `hits` votes of `total`.
+Win5Spec PlainWin5Day(const std::string& date, long long payout = 1234560, long long hits = 50,
+                      long long total = 8000000);
+
+}  // namespace zelq::test
