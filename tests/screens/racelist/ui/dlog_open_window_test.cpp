@@ -1,7 +1,7 @@
 // From a race list row of a started program to the screens behind it, on a
 // generated season: the double click on a "着" cell opens that race's
 // results, "出馬表の表示" the race-day menu on its day with the race
-// selected, "タイム分析へ" says once that its screen is not built, and a
+// selected, "タイム分析へ" opens the time analysis over its races, and a
 // search run straight into the time analysis leaves no list behind.
 #include <gtest/gtest.h>
 
@@ -29,6 +29,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/analysis/ui/tfm_tana.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
@@ -42,6 +43,15 @@
 
 namespace zelq {
 namespace {
+
+// The time analysis windows (each its own sub-window).
+std::vector<TfmTANA*> TanaWindows(AppSession& s) {
+  std::vector<TfmTANA*> out;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* w = qobject_cast<TfmTANA*>(sub)) out.push_back(w);
+  }
+  return out;
+}
 
 class DlogOpenWindowTest : public test::SessionFixture {};
 
@@ -117,12 +127,17 @@ TEST_F(DlogOpenWindowTest, FromARowToItsResultCardAndTimeAnalysis) {
   const std::string mmdd = std::string(row.OSMonth.view()) + std::string(row.OSDay.view());
   EXPECT_EQ(m.FindRaceIndex(RaceKeyToRaceId(race, mmdd)), m.CurrentRaceIndex());
 
-  // "タイム分析へ": one message that its screen is not built.
-  const size_t said = messenger_.texts().size();
+  // "タイム分析へ": the time analysis over the list's races.
   w->findChild<QAction*>(QStringLiteral("mmTana"))->trigger();
   test::Settle(s.window());
-  ASSERT_EQ(messenger_.texts().size(), said + 1);
-  EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"タイム分析"));
+  const std::vector<TfmTANA*> tanas = TanaWindows(s);
+  ASSERT_EQ(tanas.size(), 1u);
+  EXPECT_EQ(tanas[0]->windowTitle(), Q(u8"タイム分析(レース)"));
+  EXPECT_FALSE(tanas[0]->rows().AllRows.empty());
+  tanas[0]->rows().ClearAllRows();  // closes without its question
+  tanas[0]->close();
+  test::Settle(s.window());
+  s.window().mdiArea()->setActiveSubWindow(w);
 
   // The marked-only variant over unmarked rows.
   w->findChild<QAction*>(QStringLiteral("N95"))->trigger();
@@ -158,8 +173,7 @@ TEST_F(DlogOpenWindowTest, TheCardsSameCourseTimeAnalysisLeavesNoList) {
   const std::vector<TMden*> cards = test::ChildWindows<TMden>(s);
   ASSERT_EQ(cards.size(), 1u);
   // F4 > "同コース (タイム分析・本年)": this year's winners of the course,
-  // handed straight to the time analysis, which is not built.
-  const size_t said = messenger_.texts().size();
+  // handed straight to the time analysis.
   Press(cards[0]->grid(), Qt::Key_F4);
   QApplication::processEvents();
   QPointer<QMenu> trend = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -168,9 +182,12 @@ TEST_F(DlogOpenWindowTest, TheCardsSameCourseTimeAnalysisLeavesNoList) {
   trend->findChild<QAction*>(QStringLiteral("pmDlogTimeAnalysis"))->trigger();
   if (!trend.isNull()) trend->close();
   test::Settle(s.window());
-  ASSERT_EQ(messenger_.texts().size(), said + 1);
-  EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"タイム分析"));
+  const std::vector<TfmTANA*> tanas = TanaWindows(s);
+  ASSERT_EQ(tanas.size(), 1u);
+  EXPECT_EQ(tanas[0]->windowTitle(), Q(u8"タイム分析(レース)"));
   EXPECT_EQ(test::NewestDlog(s), nullptr);
+  tanas[0]->rows().ClearAllRows();
+  test::CloseWindowsUnasked(s);
 }
 
 }  // namespace
