@@ -347,7 +347,7 @@ void RegisterTanaScreens(ScreenRegistry& registry) {
     return true;
   });
   Commands().Add(
-      {"mmTana", 0, SJ(u8"ファイル(&F)"), SJ(u8"タイム分析"), false, false,
+      {"mmTanaMenu", 0, SJ(u8"ファイル(&F)"), SJ(u8"タイム分析"), false, false,
        [](const OpenContext& ctx) { NewTana(ctx)->OpenMeeting({}, Vlm().RaceCardRoot); }});
 }
 

@@ -174,6 +174,12 @@ void DrawPieces(QPainter* p, const QRect& cell, const std::vector<TanaPiece>& pi
   }
 }
 
+// A cell's text 2 pixels in from the left and top, clipped to the cell.
+void DrawCellText(QPainter* p, const QRect& cell, const QString& text, const QColor& font) {
+  p->setPen(font);
+  p->drawText(cell.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
 }  // namespace
 
 void TanaDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -215,10 +221,7 @@ void TanaDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     } else if (c.kind == TanaCellKind::kPieces && !plainColours) {
       DrawPieces(painter, cell, c.pieces, font);
     } else {
-      painter->setPen(font);
-      painter->drawText(cell.adjusted(2, 2, 0, 0),
-                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                        index.data(Qt::DisplayRole).toString());
+      DrawCellText(painter, cell, index.data(Qt::DisplayRole).toString(), font);
     }
     if (c.checkType >= 0) {
       painter->setFont(TanaFont(false));
@@ -236,10 +239,7 @@ void TanaDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     if (!c.pieces.empty() && !(selected && multi)) {
       DrawPieces(painter, cell, c.pieces, font);
     } else {
-      painter->setPen(font);
-      painter->drawText(cell.adjusted(2, 2, 0, 0),
-                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                        index.data(Qt::DisplayRole).toString());
+      DrawCellText(painter, cell, index.data(Qt::DisplayRole).toString(), font);
     }
   }
   if (state_.underline && index.row() + 1 == lastRow) {

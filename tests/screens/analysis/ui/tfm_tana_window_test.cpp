@@ -155,12 +155,12 @@ TEST(TfmTanaWindowTest, TheMainMenuAddsAMeetingAndARaceListOpensItsRaces) {
   TVLM& v = p.vlm();
   v.LoadCalendar();
   // "ファイル" > "タイム分析": without a meeting it starts "成績加算".
-  ASSERT_NE(Commands().Find("mmTana"), nullptr);
+  ASSERT_NE(Commands().Find("mmTanaMenu"), nullptr);
   test::AnswerModal<TfmSelSei>([](TfmSelSei* d) {
     d->form().AddKaisai(2024, 4, 2);
     d->button(QStringLiteral("btnDone"))->click();
   });
-  Commands().Run("mmTana", 0, OpenContext{0, &p.window()});
+  Commands().Run("mmTanaMenu", 0, OpenContext{0, &p.window()});
   test::Settle(p.window());
   TfmTANA* w = NewestTana(p);
   ASSERT_NE(w, nullptr);

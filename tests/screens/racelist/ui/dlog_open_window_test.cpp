@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QPointer>
 #include <QMdiArea>
@@ -14,6 +15,7 @@
 #include <QModelIndex>
 #include <QTableView>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,9 @@
 #include "app/ui/main_window.h"
 #include "dlog_window_steps.h"
 #include "foundation/race_keys.h"
+#include "devtools/season_generator.h"
+#include "foundation/run_times.h"
+#include "foundation/jv_layouts_race.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
@@ -187,6 +192,64 @@ TEST_F(DlogOpenWindowTest, TheCardsSameCourseTimeAnalysisLeavesNoList) {
   EXPECT_EQ(tanas[0]->windowTitle(), Q(u8"タイム分析(レース)"));
   EXPECT_EQ(test::NewestDlog(s), nullptr);
   tanas[0]->rows().ClearAllRows();
+  test::CloseWindowsUnasked(s);
+}
+
+TEST_F(DlogOpenWindowTest, TheCardsMeetingTimeAnalysisLandsOnItsDistance) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  // The winners' times as the runner records store them.
+  std::map<std::string, int> winners;
+  test::StoreRaceSeason(s.vlm(), [&](const devtools::JvDataFile&, std::string_view r) {
+    const jv::SeView se(r);
+    if (r.starts_with("SE") && se.Int(jv::Se::KakuteiJyuni) == 1) {
+      winners[RaceIdToRaceKey(se.Span(jv::Se::Year, jv::Se::RaceNum))] = ParseTimeCode4(se[jv::Se::Time]);
+    }
+  });
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
+  ASSERT_FALSE(days.empty());
+  ASSERT_TRUE(days.front()->core().OpenRaceCard(0, 0));
+  test::Settle(s.window());
+  const std::vector<TMden*> cards = test::ChildWindows<TMden>(s);
+  ASSERT_EQ(cards.size(), 1u);
+  const RaceCard& card = cards[0]->card();
+  // "検索(&S)" > "開催タイム分析(&T)".
+  QAction* item = cards[0]->findChild<QAction*>(QStringLiteral("mmTANA"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), Q(u8"開催タイム分析(&T)"));
+  item->trigger();
+  test::Settle(s.window());
+  const std::vector<TfmTANA*> tanas = TanaWindows(s);
+  ASSERT_EQ(tanas.size(), 1u);
+  TfmTANA* w = tanas[0];
+  EXPECT_EQ(w->windowTitle(), Q(u8"タイム分析(開催)"));
+  // On the card's distance and surface.
+  const int chosen = w->distanceChooser()->currentIndex();
+  ASSERT_GE(chosen, 0);
+  const int object = w->distanceChooser()->itemData(chosen).toInt();  // distance + 1 dirt (+ 8 outer loop)
+  EXPECT_EQ(object / 10 * 10, card.header.distance);
+  EXPECT_EQ(object % 2, card.header.IsDirt() ? 1 : 0);
+  int rows = 0;
+  for (const TanaRec* r : w->rows().ShownRows) {
+    EXPECT_EQ(r->Kyori, card.header.distance);
+    ++rows;
+  }
+  ASSERT_GT(rows, 0);
+  // "1着ﾀｲﾑ" of every row against its winner's stored time.
+  int col = -1;
+  for (size_t c = 0; c < w->list().Columns.items.size(); ++c) {
+    if (w->list().Columns.items[c] == 6) col = static_cast<int>(c);
+  }
+  ASSERT_GE(col, 0);
+  for (int r = 0; r < rows; ++r) {
+    const TanaRec& row = *w->rows().ShownRows[static_cast<size_t>(w->list().RowIndex(r + 1))];
+    ASSERT_EQ(winners.count(row.RaceKey), 1u) << row.RaceKey;
+    EXPECT_EQ(w->listGrid()->model()->index(r, col).data().toString(),
+              ToQString(FormatTime10(winners[row.RaceKey], w->list().TimeStyle)))
+        << row.RaceKey;
+  }
+  w->rows().ClearAllRows();
   test::CloseWindowsUnasked(s);
 }
 
