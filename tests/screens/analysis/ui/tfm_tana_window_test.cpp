@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "app/command_registry.h"
+#include "app/function_keys.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
@@ -29,6 +30,7 @@
 #include "screens/analysis/tana_settings.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
+#include "screens/lists/ui/tfm_msei.h"
 #include "support/fake_common_dialogs.h"
 #include "support/tana_meeting_fixture.h"
 
@@ -169,6 +171,26 @@ TEST(TfmTanaWindowTest, TheMainMenuAddsAMeetingAndARaceListOpensItsRaces) {
   EXPECT_FALSE(w->rows().AllRows.empty());
   p.messenger().Script(Answer::kYes);
   w->close();
+  test::Settle(p.window());
+
+  // The meeting results menu of the meeting's first day: Shift+F11 "ﾀｲﾑ分析".
+  ASSERT_TRUE(v.Screens().Call(DispMeetingResultsReq{test::kTanaMeetingDay}, OpenContext{v.RaceCardRoot, &p.window()}));
+  test::Settle(p.window());
+  TfmMsei* menu = nullptr;
+  for (QMdiSubWindow* sub : p.window().mdiArea()->subWindowList()) {
+    if (auto* m = qobject_cast<TfmMsei*>(sub)) menu = m;
+  }
+  ASSERT_NE(menu, nullptr) << (p.messenger().texts().empty() ? "" : p.messenger().texts().back());
+  EXPECT_EQ(v.FunctionKeys.Label(FunctionKeyGuide::Row::kShift, 11), SJ(u8"ﾀｲﾑ分析"));
+  Press(menu->grid(), Qt::Key_F11, Qt::ShiftModifier);
+  test::Settle(p.window());
+  w = NewestTana(p);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), Q(u8"タイム分析(開催)"));
+  EXPECT_EQ(w->rows().MeetingList, std::vector<std::string>{"24042"});
+  w->rows().ClearAllRows();
+  w->close();
+  menu->close();
   test::Settle(p.window());
 
   // A race list hands over two races: "タイム分析(レース)", no meetings to add or clear.
