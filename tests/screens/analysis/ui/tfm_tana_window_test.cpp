@@ -174,7 +174,8 @@ TEST(TfmTanaWindowTest, TheMainMenuAddsAMeetingAndARaceListOpensItsRaces) {
   test::Settle(p.window());
 
   // The meeting results menu of the meeting's first day: Shift+F11 "ﾀｲﾑ分析".
-  ASSERT_TRUE(v.Screens().Call(DispMeetingResultsReq{test::kTanaMeetingDay}, OpenContext{v.RaceCardRoot, &p.window()}));
+  ASSERT_TRUE(v.Screens().Call(DispMeetingResultsReq{test::kTanaMeetingDay},
+                               OpenContext{v.RaceCardRoot, &p.window()}));
   test::Settle(p.window());
   TfmMsei* menu = nullptr;
   for (QMdiSubWindow* sub : p.window().mdiArea()->subWindowList()) {
