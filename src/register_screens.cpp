@@ -6,6 +6,7 @@
 #include "bets/ui/fo_read_dialog.h"
 #include "bets/ui/keychain_secret_store.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
+#include "screens/analysis/ui/tfm_tana.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/ui/tfm_dods.h"
@@ -83,6 +84,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The pedigree table "血統表" of a horse, a breeding horse or an offspring
   // record, from the card, results, day summary, horse data and horse lists.
   RegisterKettoHyoScreens(registry);
+  // The time analysis "タイム分析": the openers of meetings and race lists,
+  // "ファイル" > "タイム分析".
+  RegisterTanaScreens(registry);
   RegisterOddsScreens(registry);
   // The day summary opened from the race-day menu (F7 and Shift+F7).
   RegisterDaySummaryScreens();

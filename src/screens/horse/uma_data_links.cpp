@@ -14,6 +14,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/small_utils.h"
 #include "foundation/str_format.h"
+#include "foundation/text_files.h"
 #include "foundation/width_convert.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
@@ -176,9 +177,14 @@ bool UmaDataScreen::mnDrnkClick() {
 }
 
 bool UmaDataScreen::mmTanaClick() {
-  if (PastRaceLines(Horse(), [this](const OS_UD& r) { return RunPassesLimit(r); }, false).empty()) return false;
-  NotBuilt(u8"タイム分析");
-  return true;
+  const std::string lines = PastRaceLines(Horse(), [this](const OS_UD& r) { return RunPassesLimit(r); }, false);
+  // The races of the shown runs, sorted, each once.
+  std::vector<std::string> keys = SplitTextLines(lines);
+  std::erase(keys, std::string());
+  if (keys.empty()) return false;
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  return Vlm().Screens().Call(OpenTanaRacesReq{keys}, OpenContext{ownNode_, view_.OwnerHandle()});
 }
 
 bool UmaDataScreen::OpenJockey(bool ofRun) {

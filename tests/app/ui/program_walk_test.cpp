@@ -107,6 +107,7 @@
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
+#include "screens/analysis/ui/tfm_tana.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
 #include "screens/horse/namesearch/ui/duma_grid.h"
@@ -449,8 +450,8 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
   }
-  // The race searches and jockey and trainer data screens an action opened
-  // are closed again (the searches' rows kept in `searchRows_` by the
+  // The race searches, time analyses and jockey and trainer data screens an
+  // action opened are closed again (the searches' rows kept in `searchRows_` by the
   // action), so that the keys and items that follow reach the window they
   // belong to.
   void CloseNewRaceSearches(const QList<QMdiSubWindow*>& before, QMdiSubWindow* front, const std::string& what) {
@@ -459,6 +460,14 @@ class ProgramWalkTest : public test::SessionFixture {
     for (QMdiSubWindow* sub : area->subWindowList()) {
       if (auto* data = qobject_cast<TfmKCData*>(sub); data != nullptr && !before.contains(sub)) {
         data->CloseWindow();
+        closed = true;
+        continue;
+      }
+      // A time analysis (its rows dropped, so it closes without its question).
+      if (auto* tana = qobject_cast<TfmTANA*>(sub); tana != nullptr && !before.contains(sub)) {
+        tanaOpened_[what] += tana->rows().AllRows.size() + 1;
+        tana->rows().ClearAllRows();
+        tana->CloseWindow();
         closed = true;
         continue;
       }
@@ -475,6 +484,14 @@ class ProgramWalkTest : public test::SessionFixture {
     for (QMdiSubWindow* sub : area->subWindowList()) {
       if (sub == front) area->setActiveSubWindow(front);
     }
+  }
+  // The time analyses the actions whose descriptions start with `what` opened.
+  size_t TanaOpened(const std::string& what) const {
+    size_t n = 0;
+    for (const auto& [action, count] : tanaOpened_) {
+      if (action.starts_with(what)) n += count;
+    }
+    return n;
   }
   // The caption of the race search the action whose description starts
   // with `what` opened last.
@@ -2624,6 +2641,104 @@ class ProgramWalkTest : public test::SessionFixture {
       w->close();
     }
     test::Settle(main);
+  }
+
+  // The time analysis from "ファイル" > "タイム分析": the sample's meetings
+  // chosen through "成績加算", a row marked, every key of its guide, its
+  // menus and buttons in both display modes, then closed with its question.
+  void WalkTimeAnalysis() {
+    MainWindow& main = session_->window();
+    // The time analyses earlier steps left open go first (their rows dropped).
+    for (TfmTANA* old : Windows<TfmTANA>()) {
+      old->rows().ClearAllRows();
+      old->CloseWindow();
+    }
+    test::Settle(main);
+    test::AnswerModal<TfmSelSei>([](TfmSelSei* d) {
+      d->yearBox()->setValue(2023);
+      d->button(QStringLiteral("btnAll1"))->click();
+      d->button(QStringLiteral("btnDone"))->click();
+    });
+    main.findAction(QStringLiteral("mmTanaMenu"))->trigger();
+    test::Settle(main);
+    TfmTANA* w = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* t = qobject_cast<TfmTANA*>(sub)) w = t;
+    }
+    ASSERT_NE(w, nullptr) << LastMessage();
+    ASSERT_FALSE(w->rows().ShownRows.empty());
+    EXPECT_EQ(w->windowTitle(), Q(u8"タイム分析(開催)"));
+    CheckWindow(w, "the time analysis");
+    w->ShowWindow();
+    test::Settle(main);
+    // From the second distance, so that F3 and then F4 have one to go to.
+    ASSERT_GT(w->distanceChooser()->count(), 1);
+    w->distanceChooser()->setCurrentIndex(1);
+    w->listGrid()->setCurrentIndex(w->listGrid()->model()->index(0, 1));
+    w->ClickCell(0, 1);
+    Press(w->listGrid(), Qt::Key_Delete);
+    if (pictures_) Screenshot(w, "time-analysis");
+    const QPointer<TfmTANA> alive = w;
+    const auto state = [&] {
+      if (alive.isNull()) return std::string("closed");
+      int marked = 0;
+      for (const auto& r : alive->rows().AllRows) marked += r->Excluded() ? 1 : 0;
+      std::string t = std::to_string(alive->ClassMode()) + "/" + std::to_string(alive->tabs()->currentIndex()) + "/" +
+             std::to_string(alive->distanceChooser()->currentIndex()) + "/" +
+             std::to_string(alive->rows().AllRows.size()) + "/" + std::to_string(marked) + "/" +
+             alive->sortText()->text().toStdString() + alive->countText()->text().toStdString() +
+             std::to_string(alive->list().Columns.items.size()) + std::to_string(alive->list().TimeStyle);
+      for (const std::string& layout : alive->list().Layouts) t += "/" + layout;
+      return t + "/" + std::to_string(alive->listGrid()->selectionModel()->selectedIndexes().size());
+    };
+    closer_.Start();
+    for (bool shift : {false, true}) {
+      for (int n = 2; n <= 11; ++n) {
+        if (session_->vlm().FunctionKeys.Label(shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone, n)
+                .empty()) {
+          continue;
+        }
+        // F11 sorts the race list by the last clicked column: a column is clicked first.
+        if (n == 11) {
+          w->SetClassMode(false);
+          w->ClickCell(0, 1);
+        }
+        QWidget* grid = w->ClassMode() ? static_cast<QWidget*>(w->classGrid()) : w->listGrid();
+        PressFunctionKey(grid, n, shift, [&, before = state()] { return state() != before; });
+        ASSERT_FALSE(alive.isNull()) << "F" << n << " closed the time analysis";
+      }
+    }
+    // "閉じる" and "タイム分析を閉じる" are F12 below; the rows stay for the items.
+    QStringList skip = {QStringLiteral("spbClose"), QStringLiteral("mmClose"), QStringLiteral("pmClose"),
+                        QStringLiteral("mmClearAll"), QStringLiteral("spbClear")};
+    // The marks by going and weather mark nothing where no race had them.
+    bool heavy = false, soft = false, rain = false;
+    for (const auto& r : w->rows().AllRows) {
+      heavy = heavy || r->Baba == 3 || r->Baba == 4;
+      soft = soft || r->Baba == 2;
+      rain = rain || (r->Tenko >= 3 && r->Tenko <= 6);
+    }
+    if (!heavy) skip << QStringLiteral("mmMarkOmoAll");
+    if (!soft) skip << QStringLiteral("mmMarkYayaomoAll");
+    if (!rain) skip << QStringLiteral("mmMarkRainAll");
+    // Those of this distance come after "全行の集計対象状態を反転する", which
+    // left every shown row marked already.
+    skip << QStringLiteral("mmMarkOmo") << QStringLiteral("mmMarkYayaomo") << QStringLiteral("mmMarkRain");
+    // Every row counted again, so that "全行を集計対象から外す" has rows to mark.
+    w->SetClassMode(false);
+    w->MarkAll(1);
+    ExpectEveryItemActs(w->widget(), skip, state);
+    ASSERT_FALSE(alive.isNull());
+    // Copying the columns to the user tab shown changes nothing.
+    if (w->list().Tab >= kTanaFixedTabs) skip << QStringLiteral("mmCopyItemOrder%1").arg(w->list().Tab - kTanaFixedTabs + 1);
+    ExpectEveryItemActs(w->listPopup(), skip, state);
+    closer_.Stop();
+    // F12 asks first: Yes closes it.
+    ASSERT_FALSE(alive.isNull());
+    if (!w->rows().AllRows.empty()) messenger_.Script(Answer::kYes);
+    Press(w->listGrid(), Qt::Key_F12);
+    test::Settle(main);
+    EXPECT_TRUE(alive.isNull());
   }
 
   void WalkHorseSearchLoad() {
@@ -5197,6 +5312,8 @@ class ProgramWalkTest : public test::SessionFixture {
   ModalCloser closer_;
   std::set<QString> reported_, helpChecked_;
   std::map<std::string, size_t> searchRows_;
+  // The time analyses each action opened (rows + 1 for each).
+  std::map<std::string, size_t> tanaOpened_;
   std::map<std::string, std::string> searchCaptions_;  // the last caption of each
   bool pictures_ = false;
   bool limitWalked_ = false;  // the display limit on a runner with turf and dirt runs
@@ -5229,6 +5346,8 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkMeetingResults();
   WalkGradedSchedule();
   WalkMeetingCalendar();
+  // Its Shift+F11 opened the day's meeting in the time analysis.
+  EXPECT_GT(TanaOpened("Shift+F11"), 1u);
   WalkPeopleList();
   EXPECT_GT(SearchRows("menu item mmDlogThis "), 0u);
   // Its runners' race histories opened as horse groups.
@@ -5244,6 +5363,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkOverseasList();
   WalkVlr();
   WalkWin5Data();
+  WalkTimeAnalysis();
   ImportRaceComment();
   WalkArrangement();
   WalkEveryPageFits();

@@ -1,11 +1,12 @@
 // From a race list row of a started program to the screens behind it, on a
 // generated season: the double click on a "着" cell opens that race's
 // results, "出馬表の表示" the race-day menu on its day with the race
-// selected, "タイム分析へ" says once that its screen is not built, and a
+// selected, "タイム分析へ" opens the time analysis over its races, and a
 // search run straight into the time analysis leaves no list behind.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QPointer>
 #include <QMdiArea>
@@ -14,6 +15,7 @@
 #include <QModelIndex>
 #include <QTableView>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,10 +27,14 @@
 #include "app/ui/main_window.h"
 #include "dlog_window_steps.h"
 #include "foundation/race_keys.h"
+#include "devtools/season_generator.h"
+#include "foundation/run_times.h"
+#include "foundation/jv_layouts_race.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/analysis/ui/tfm_tana.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
@@ -42,6 +48,15 @@
 
 namespace zelq {
 namespace {
+
+// The time analysis windows (each its own sub-window).
+std::vector<TfmTANA*> TanaWindows(AppSession& s) {
+  std::vector<TfmTANA*> out;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* w = qobject_cast<TfmTANA*>(sub)) out.push_back(w);
+  }
+  return out;
+}
 
 class DlogOpenWindowTest : public test::SessionFixture {};
 
@@ -117,12 +132,17 @@ TEST_F(DlogOpenWindowTest, FromARowToItsResultCardAndTimeAnalysis) {
   const std::string mmdd = std::string(row.OSMonth.view()) + std::string(row.OSDay.view());
   EXPECT_EQ(m.FindRaceIndex(RaceKeyToRaceId(race, mmdd)), m.CurrentRaceIndex());
 
-  // "タイム分析へ": one message that its screen is not built.
-  const size_t said = messenger_.texts().size();
+  // "タイム分析へ": the time analysis over the list's races.
   w->findChild<QAction*>(QStringLiteral("mmTana"))->trigger();
   test::Settle(s.window());
-  ASSERT_EQ(messenger_.texts().size(), said + 1);
-  EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"タイム分析"));
+  const std::vector<TfmTANA*> tanas = TanaWindows(s);
+  ASSERT_EQ(tanas.size(), 1u);
+  EXPECT_EQ(tanas[0]->windowTitle(), Q(u8"タイム分析(レース)"));
+  EXPECT_FALSE(tanas[0]->rows().AllRows.empty());
+  tanas[0]->rows().ClearAllRows();  // closes without its question
+  tanas[0]->close();
+  test::Settle(s.window());
+  s.window().mdiArea()->setActiveSubWindow(w);
 
   // The marked-only variant over unmarked rows.
   w->findChild<QAction*>(QStringLiteral("N95"))->trigger();
@@ -158,8 +178,7 @@ TEST_F(DlogOpenWindowTest, TheCardsSameCourseTimeAnalysisLeavesNoList) {
   const std::vector<TMden*> cards = test::ChildWindows<TMden>(s);
   ASSERT_EQ(cards.size(), 1u);
   // F4 > "同コース (タイム分析・本年)": this year's winners of the course,
-  // handed straight to the time analysis, which is not built.
-  const size_t said = messenger_.texts().size();
+  // handed straight to the time analysis.
   Press(cards[0]->grid(), Qt::Key_F4);
   QApplication::processEvents();
   QPointer<QMenu> trend = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -168,9 +187,70 @@ TEST_F(DlogOpenWindowTest, TheCardsSameCourseTimeAnalysisLeavesNoList) {
   trend->findChild<QAction*>(QStringLiteral("pmDlogTimeAnalysis"))->trigger();
   if (!trend.isNull()) trend->close();
   test::Settle(s.window());
-  ASSERT_EQ(messenger_.texts().size(), said + 1);
-  EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"タイム分析"));
+  const std::vector<TfmTANA*> tanas = TanaWindows(s);
+  ASSERT_EQ(tanas.size(), 1u);
+  EXPECT_EQ(tanas[0]->windowTitle(), Q(u8"タイム分析(レース)"));
   EXPECT_EQ(test::NewestDlog(s), nullptr);
+  tanas[0]->rows().ClearAllRows();
+  test::CloseWindowsUnasked(s);
+}
+
+TEST_F(DlogOpenWindowTest, TheCardsMeetingTimeAnalysisLandsOnItsDistance) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  // The winners' times as the runner records store them.
+  std::map<std::string, int> winners;
+  test::StoreRaceSeason(s.vlm(), [&](const devtools::JvDataFile&, std::string_view r) {
+    const jv::SeView se(r);
+    if (r.starts_with("SE") && se.Int(jv::Se::KakuteiJyuni) == 1) {
+      winners[RaceIdToRaceKey(se.Span(jv::Se::Year, jv::Se::RaceNum))] = ParseTimeCode4(se[jv::Se::Time]);
+    }
+  });
+  const std::vector<DdenWindow*> days = test::OpenRaceDayMenus(s);
+  ASSERT_FALSE(days.empty());
+  ASSERT_TRUE(days.front()->core().OpenRaceCard(0, 0));
+  test::Settle(s.window());
+  const std::vector<TMden*> cards = test::ChildWindows<TMden>(s);
+  ASSERT_EQ(cards.size(), 1u);
+  const RaceCard& card = cards[0]->card();
+  // "検索(&S)" > "開催タイム分析(&T)".
+  QAction* item = cards[0]->findChild<QAction*>(QStringLiteral("mmTANA"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), Q(u8"開催タイム分析(&T)"));
+  item->trigger();
+  test::Settle(s.window());
+  const std::vector<TfmTANA*> tanas = TanaWindows(s);
+  ASSERT_EQ(tanas.size(), 1u);
+  TfmTANA* w = tanas[0];
+  EXPECT_EQ(w->windowTitle(), Q(u8"タイム分析(開催)"));
+  // On the card's distance and surface.
+  const int chosen = w->distanceChooser()->currentIndex();
+  ASSERT_GE(chosen, 0);
+  const int object = w->distanceChooser()->itemData(chosen).toInt();  // distance + 1 dirt (+ 8 outer loop)
+  EXPECT_EQ(object / 10 * 10, card.header.distance);
+  EXPECT_EQ(object % 2, card.header.IsDirt() ? 1 : 0);
+  int rows = 0;
+  for (const TanaRec* r : w->rows().ShownRows) {
+    EXPECT_EQ(r->Kyori, card.header.distance);
+    ++rows;
+  }
+  ASSERT_GT(rows, 0);
+  // "1着ﾀｲﾑ" of every row against its winner's stored time.
+  int col = -1;
+  for (size_t c = 0; c < w->list().Columns.items.size(); ++c) {
+    if (w->list().Columns.items[c] == 6) col = static_cast<int>(c);
+  }
+  ASSERT_GE(col, 0);
+  for (int r = 0; r < rows; ++r) {
+    const TanaRec& row = *w->rows().ShownRows[static_cast<size_t>(w->list().RowIndex(r + 1))];
+    ASSERT_EQ(winners.count(row.RaceKey), 1u) << row.RaceKey;
+    EXPECT_EQ(w->listGrid()->model()->index(r, col).data().toString(),
+              ToQString(FormatTime10(winners[row.RaceKey], w->list().TimeStyle)))
+        << row.RaceKey;
+  }
+  w->rows().ClearAllRows();
+  test::CloseWindowsUnasked(s);
 }
 
 }  // namespace

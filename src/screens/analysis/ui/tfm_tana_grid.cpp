@@ -1,0 +1,257 @@
+#include "screens/analysis/ui/tfm_tana_grid.h"
+
+#include <QBrush>
+#include <QPainter>
+#include <algorithm>
+
+#include "app/tvlm.h"
+#include "app/ui/font_mapping.h"
+#include "foundation/color.h"
+#include "foundation/run_texts.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_color.h"
+#include "foundation/ui/qt_text.h"
+#include "userdata/ui/check_badge.h"
+#include "userdata/ui/course_group_labels.h"
+
+namespace zelq {
+
+namespace {
+
+constexpr Color kTanaGreen = 0x008000, kTanaLime = 0x00FF00, kTanaSilver = 0xC0C0C0,
+                kTanaNavy = 0x800000, kTanaMaroon = 0x000080;
+
+QFont TanaFont(bool uiGothic) {
+  return MapFont(uiGothic ? std::string_view("MS UI Gothic") : SJ(u8"ＭＳ ゴシック"),
+                 std::max(6, Vlm().GridFontSize(1)));
+}
+
+QVariant TanaHeader(const std::string& title, bool sorted, int role) {
+  switch (role) {
+    case Qt::DisplayRole:
+      return ToQString(title);
+    case Qt::ForegroundRole:
+      return QBrush(sorted ? Qt::black : Qt::white);
+    case Qt::BackgroundRole:
+      return QBrush(ToQColor(sorted ? kTanaLime : kTanaGreen));
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+TanaCellContext TanaGridState::Context(int gridRow) const {
+  TanaCellContext ctx = TanaSettingsContext();
+  ctx.rowBack = GridBgColor(stripes && gridRow % 2 == 0);
+  return ctx;
+}
+
+// ---- the race list ----
+
+int TanaListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.ShownRows.size());
+}
+
+int TanaListModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(list_.Columns.items.size());
+}
+
+QVariant TanaListModel::headerData(int section, Qt::Orientation o, int role) const {
+  if (o != Qt::Horizontal) return {};
+  const int item = list_.Columns.ItemOf(section);
+  if (item < 0) return {};
+  std::string title = TanaItemTitle(item);
+  if (list_.Columns.dist[static_cast<size_t>(section)] && TanaItemAllowsDist(item))
+    title += SJ(u8"・クラス分布");
+  return TanaHeader(title, list_.SortSet && item == list_.SortItem, role);
+}
+
+const TanaRec* TanaListModel::RowAt(int viewRow) const {
+  const int index = list_.RowIndex(viewRow + 1);
+  if (index < 0 || index >= static_cast<int>(rows_.ShownRows.size())) return nullptr;
+  return rows_.ShownRows[static_cast<size_t>(index)];
+}
+
+TanaCell TanaListModel::CellAt(int viewRow, int col) const {
+  TanaCell c = list_.Cell(viewRow + 1, col, state_.Context(viewRow + 1));
+  if (col < list_.Columns.FixedColumns() && !c.back) c.back = kTanaFixedBack;
+  return c;
+}
+
+bool TanaListModel::BorderBefore(int col) const {
+  return col >= 0 && col < static_cast<int>(list_.Columns.border.size()) &&
+         list_.Columns.border[static_cast<size_t>(col)];
+}
+
+QVariant TanaListModel::data(const QModelIndex& index, int role) const {
+  if (state_.drawLock || RowAt(index.row()) == nullptr) return {};
+  switch (role) {
+    case Qt::DisplayRole: {
+      const TanaCell c = CellAt(index.row(), index.column());
+      if (c.kind != TanaCellKind::kPieces) return ToQString(c.text);
+      std::string text;
+      for (const TanaPiece& p : c.pieces) text += p.text;
+      return ToQString(text);
+    }
+    case Qt::BackgroundRole: {
+      const TanaCell c = CellAt(index.row(), index.column());
+      return QBrush(ToQColor(c.back.value_or(state_.Context(index.row() + 1).rowBack)));
+    }
+    case Qt::ForegroundRole:
+      return QBrush(ToQColor(CellAt(index.row(), index.column()).font));
+    case Qt::FontRole:
+      return TanaFont(CellAt(index.row(), index.column()).uiGothic);
+    default:
+      return {};
+  }
+}
+
+// ---- the class averages ----
+
+int TanaClassModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kTanaClassRecords;
+}
+
+int TanaClassModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant TanaClassModel::headerData(int section, Qt::Orientation o, int role) const {
+  if (o != Qt::Horizontal || section < 0 || section >= static_cast<int>(columns_.size())) return {};
+  return TanaHeader(TanaClassItemTitle(columns_[static_cast<size_t>(section)]), false, role);
+}
+
+TanaClassCell TanaClassModel::CellAt(int viewRow, int col) const {
+  if (viewRow < 0 || viewRow >= kTanaClassRecords || col < 0 ||
+      col >= static_cast<int>(columns_.size()))
+    return {};
+  TanaClassCell c = TanaClassCellOf(table_[static_cast<size_t>(viewRow)], viewRow,
+                                    columns_[static_cast<size_t>(col)], list_.TimeStyle,
+                                    state_.Context(viewRow + 1));
+  if (col < 2 && !c.back) c.back = kTanaFixedBack;
+  return c;
+}
+
+QVariant TanaClassModel::data(const QModelIndex& index, int role) const {
+  if (state_.drawLock) return {};
+  const TanaClassCell c = CellAt(index.row(), index.column());
+  switch (role) {
+    case Qt::DisplayRole: {
+      if (c.pieces.empty()) return ToQString(c.text);
+      std::string text;
+      for (const TanaPiece& p : c.pieces) text += p.text;
+      return ToQString(text);
+    }
+    case Qt::BackgroundRole:
+      return QBrush(ToQColor(c.back.value_or(state_.Context(index.row() + 1).rowBack)));
+    case Qt::ForegroundRole:
+      return QBrush(ToQColor(c.font));
+    case Qt::FontRole:
+      return TanaFont(false);
+    default:
+      return {};
+  }
+}
+
+// ---- painting ----
+
+namespace {
+
+// Pieces one after another from 2 pixels in, each in its own colours.
+void DrawPieces(QPainter* p, const QRect& cell, const std::vector<TanaPiece>& pieces,
+                const QColor& font) {
+  int x = cell.left() + 2;
+  const QFontMetrics m(p->font());
+  for (const TanaPiece& piece : pieces) {
+    const QString text = ToQString(piece.text);
+    const int w = m.horizontalAdvance(text);
+    const QRect box(x, cell.top(), w, cell.height());
+    if (piece.back) p->fillRect(box, ToQColor(*piece.back));
+    p->setPen(piece.font ? ToQColor(*piece.font) : font);
+    p->drawText(box.adjusted(0, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    x += w;
+  }
+}
+
+// A cell's text 2 pixels in from the left and top, clipped to the cell.
+void DrawCellText(QPainter* p, const QRect& cell, const QString& text, const QColor& font) {
+  p->setPen(font);
+  p->drawText(cell.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+}  // namespace
+
+void TanaDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+  if (state_.drawLock) return;
+  painter->save();
+  painter->setClipRect(option.rect);
+  const bool selected = (option.state & QStyle::State_Selected) != 0;
+  const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+  const bool multi = view != nullptr && view->selectionModel() != nullptr &&
+                     view->selectionModel()->selectedIndexes().size() > 1;
+  QColor back = index.data(Qt::BackgroundRole).value<QBrush>().color();
+  QColor font = index.data(Qt::ForegroundRole).value<QBrush>().color();
+  painter->setFont(index.data(Qt::FontRole).value<QFont>());
+  QRect cell = option.rect;
+  const int lastRow = classGrid_ ? state_.classLastRow : state_.listLastRow;
+  if (!classGrid_) {
+    const auto* model = static_cast<const TanaListModel*>(index.model());
+    const TanaRec* row = model->RowAt(index.row());
+    const bool excluded = row != nullptr && row->Excluded();
+    if (selected && multi) {
+      back = ToQColor(excluded ? kTanaLightAqua : kTanaNavy);
+      font = ToQColor(excluded ? kTanaSilver : 0xFFFFFF);
+    } else if (excluded) {
+      back = Qt::white;
+      font = ToQColor(kTanaSilver);
+    }
+    if (model->BorderBefore(index.column())) {
+      painter->fillRect(cell, back);
+      painter->setPen(Qt::black);
+      painter->drawLine(cell.topLeft(), cell.bottomLeft());
+      cell.setLeft(cell.left() + 1);
+    }
+    painter->fillRect(cell, back);
+    const TanaCell c = model->CellAt(index.row(), index.column());
+    const bool plainColours = (selected && multi) || excluded;
+    if (c.kind == TanaCellKind::kCourseLabels) {
+      DrawCourseGroupLabels(painter, cell.height(), c.courseGroups, cell, back, excluded);
+    } else if (c.kind == TanaCellKind::kPieces && !plainColours) {
+      DrawPieces(painter, cell, c.pieces, font);
+    } else {
+      DrawCellText(painter, cell, index.data(Qt::DisplayRole).toString(), font);
+    }
+    if (c.checkType >= 0) {
+      painter->setFont(TanaFont(false));
+      // 18 pixels wide at the cell's right end.
+      DrawCheckBadge(painter, QRect(cell.right() - 17, cell.top(), 18, cell.height()), c.checkType);
+    }
+  } else {
+    if (selected && multi) {
+      back = ToQColor(kTanaNavy);
+      font = Qt::white;
+    }
+    painter->fillRect(cell, back);
+    const TanaClassCell c =
+        static_cast<const TanaClassModel*>(index.model())->CellAt(index.row(), index.column());
+    if (!c.pieces.empty() && !(selected && multi)) {
+      DrawPieces(painter, cell, c.pieces, font);
+    } else {
+      DrawCellText(painter, cell, index.data(Qt::DisplayRole).toString(), font);
+    }
+  }
+  if (state_.underline && index.row() + 1 == lastRow) {
+    painter->setPen(Qt::black);
+    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+  }
+  if ((option.state & QStyle::State_HasFocus) != 0) {
+    painter->setPen(ToQColor(kTanaMaroon));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+  }
+  painter->restore();
+}
+
+}  // namespace zelq
