@@ -43,4 +43,14 @@ bool StoreDkaiRace(TVLM& v, const DkaiFixtureRace& race,
   return true;
 }
 
+bool StoreDkaiJockey(TVLM& v, int code, const std::string& name) {
+  devtools::JvRecordBuilder b("KS");
+  b.Header('1', "20230101").Set("KisyuCode", code).Set("DelKubun", 0);
+  b.Set("IssueDate", "20100301").Set("BirthDate", "19900101").Set("KisyuName", name);
+  b.Set("KisyuRyakusyo", name).Set("SexCD", 1).Set("TozaiCD", 1).Set("SikakuCD", 1);
+  if (!b.ok() || !v.EntJvKS(b.record())) return false;
+  v.LoadKisiTable();
+  return true;
+}
+
 }  // namespace zelq::test

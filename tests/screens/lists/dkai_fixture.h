@@ -54,3 +54,9 @@ bool StoreDkaiRace(TVLM& v, const DkaiFixtureRace& race,
                    const std::vector<DkaiFixtureRunner>& runners);
 
 }  // namespace zelq::test
+
+namespace zelq::test {
+// Registers a jockey master record (KS) of the code and short name and
+// reloads the jockey table; false when the writer refused it.
+bool StoreDkaiJockey(TVLM& v, int code, const std::string& name);
+}  // namespace zelq::test
