@@ -111,16 +111,9 @@ DkaiCell DkaiRace::Cell(int column, int row) const {
       }
       break;
     }
-    case kCheck: {
-      const int type = CheckHorses().CheckHorseType(run.OSUma.UXCode.view());
-      if (type >= 0) {
-        c.badgeType = type;
-        c.badgeText = CheckHorseList::CheckHorseTypeName(type);
-        c.badgeBack = CheckHorseList::CheckHorseTypeColor(type);
-        c.badgeFont = CheckHorseList::CheckHorseTypeFontColor(type);
-      }
+    case kCheck:
+      SetCheckHorseBadge(c, run.OSUma.UXCode.view());
       break;
-    }
     case kSexAge:
       c.text = run.OSSexCD == 0 ? std::string("  ") : std::string(SexName(run.OSSexCD));
       if (StrToIntZ(run.OSUma.UXCode.view()) > 0 || run.OSAge > 0) {

@@ -15,6 +15,7 @@
 
 #include "app/open_request_base.h"
 #include "foundation/color.h"
+#include "screens/lists/kaigai_list.h"
 #include "store/os_ud.h"
 
 namespace zelq {
@@ -63,19 +64,8 @@ struct DkaiHeader {
   std::string className;  // the class, "・ハンデ" for a handicap
 };
 
-// One drawn cell.
-struct DkaiCell {
-  std::string text;
-  Color font = 0x000000;
-  Color back = 0;
-  bool plainBack = true;  // the grid's background of the row's parity
-  bool uiGothic = false;  // the proportional font ("MS UI Gothic")
-  // The check-type badge of column 4: drawn when badgeType >= 0.
-  int badgeType = -1;
-  std::string badgeText;
-  Color badgeBack = 0;
-  Color badgeFont = 0;
-};
+// One drawn cell, as the overseas results list draws its cells.
+using DkaiCell = KaigaiCell;
 
 // The items of the grid's pop-up for a row; `shown` false hides them all.
 struct DkaiPopup {

@@ -4,7 +4,6 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
-#include <QDrag>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,11 +11,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QStackedWidget>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -40,6 +35,7 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/lists/ui/list_cell_grid.h"
 
 namespace zelq {
 
@@ -48,10 +44,6 @@ namespace {
 // [MAIN_WINDOW] WindowFlag2: the texts beside the grid enlarged.
 constexpr int kDkaiLargeFlag = 53;
 constexpr int kDkaiImage = 4;  // its picture in the window history
-constexpr int kDkaiUiGothicRole = Qt::UserRole + 1;
-constexpr int kDkaiBadgeTextRole = Qt::UserRole + 2;
-constexpr int kDkaiBadgeBackRole = Qt::UserRole + 3;
-constexpr int kDkaiBadgeFontRole = Qt::UserRole + 4;
 
 }  // namespace
 
@@ -72,25 +64,11 @@ class DkaiModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid()) return {};
     const DkaiCell c = race_.Cell(index.column(), index.row() + 1);
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(c.text);
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(c.font));
-      case Qt::BackgroundRole:
-        return c.plainBack ? QVariant(QBrush(ToQColor(GridBgColor(index.row() % 2 == 1))))
-                           : QVariant(QBrush(ToQColor(c.back)));
-      case kDkaiUiGothicRole:
-        return c.uiGothic;
-      case kDkaiBadgeTextRole:
-        return c.badgeType >= 0 ? QVariant(ToQString(c.badgeText)) : QVariant();
-      case kDkaiBadgeBackRole:
-        return QBrush(ToQColor(c.badgeBack));
-      case kDkaiBadgeFontRole:
-        return QBrush(ToQColor(c.badgeFont));
-      default:
-        return {};
+    // A plain cell takes the grid's background of its row's parity.
+    if (role == Qt::BackgroundRole && c.plainBack) {
+      return QBrush(ToQColor(GridBgColor(index.row() % 2 == 1)));
     }
+    return ListCellData(c, role);
   }
   void Reset() {
     beginResetModel();
@@ -100,45 +78,6 @@ class DkaiModel : public QAbstractTableModel {
  private:
   DkaiRace& race_;
 };
-
-namespace {
-
-// Each cell filled, its text drawn 2 pixels in, the check-type badge drawn
-// after the text, the current cell framed in maroon.
-class DkaiDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  QFont uiGothic;
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    const auto* view = qobject_cast<const QTableView*>(parent());
-    const QRect r = option.rect;
-    painter->save();
-    painter->setClipRect(r);
-    painter->fillRect(r, index.data(Qt::BackgroundRole).value<QBrush>());
-    painter->setFont(index.data(kDkaiUiGothicRole).toBool() ? uiGothic : option.font);
-    painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
-    painter->drawText(r.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                      index.data().toString());
-    const QVariant badge = index.data(kDkaiBadgeTextRole);
-    if (badge.isValid()) {
-      const QRect inside = r.adjusted(2, 2, -2, -2);
-      painter->setPen(Qt::NoPen);
-      painter->setBrush(index.data(kDkaiBadgeBackRole).value<QBrush>());
-      painter->drawRoundedRect(inside, 4, 4);
-      painter->setPen(index.data(kDkaiBadgeFontRole).value<QBrush>().color());
-      painter->drawText(inside, Qt::AlignCenter, badge.toString());
-    }
-    if (view != nullptr && view->currentIndex() == index) {
-      painter->setPen(QColor(0x80, 0, 0));
-      painter->setBrush(Qt::NoBrush);
-      painter->drawRect(r.adjusted(0, 0, -1, -1));
-    }
-    painter->restore();
-  }
-};
-
-}  // namespace
 
 TfmDKai::TfmDKai(QWidget* parent) : ScreenWindow("fmDKai", parent) {
   setWindowTitle(Q(u8"海外成績"));
@@ -155,7 +94,7 @@ TfmDKai::TfmDKai(QWidget* parent) : ScreenWindow("fmDKai", parent) {
   dgDKai_->setObjectName(QStringLiteral("dgDKai"));
   model_ = new DkaiModel(race_, this);
   dgDKai_->setModel(model_);
-  dgDKai_->setItemDelegate(new DkaiDelegate(dgDKai_));
+  dgDKai_->setItemDelegate(new ListCellDelegate(dgDKai_));
   dgDKai_->verticalHeader()->hide();
   dgDKai_->setSelectionMode(QAbstractItemView::SingleSelection);
   dgDKai_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -325,7 +264,7 @@ void TfmDKai::ApplyLayout() {
   const int unit = std::max(4, v.GridFontSize(0));
   const int size = std::max(6, v.GridFontSize(1));
   dgDKai_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), size));
-  static_cast<DkaiDelegate*>(dgDKai_->itemDelegate())->uiGothic =
+  static_cast<ListCellDelegate*>(dgDKai_->itemDelegate())->uiGothic =
       MapFont(SJ(u8"MS UI Gothic"), size);
   dgDKai_->verticalHeader()->setDefaultSectionSize(unit * 2 + 2);
   for (int c = 0; c < dkai_col::kColumns; ++c) {
@@ -395,26 +334,9 @@ void TfmDKai::OnRefresh(int code, intptr_t) {
 
 bool TfmDKai::eventFilter(QObject* watched, QEvent* event) {
   if (watched == dgDKai_->viewport()) {
-    auto* m = static_cast<QMouseEvent*>(event);
-    if (event->type() == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
-      const QModelIndex i = dgDKai_->indexAt(m->position().toPoint());
-      pressAt_ = m->position().toPoint();
-      pressColumn_ = i.isValid() ? i.column() : -1;
-      pressRow_ = i.isValid() ? i.row() + 1 : 0;
-    } else if (event->type() == QEvent::MouseMove && (m->buttons() & Qt::LeftButton) != 0 &&
-               pressRow_ > 0 &&
-               (m->position().toPoint() - pressAt_).manhattanLength() >=
-                   QApplication::startDragDistance()) {
-      const std::string text = race_.DragText(pressColumn_, pressRow_);
-      pressRow_ = 0;
-      if (!text.empty()) {
-        auto* drag = new QDrag(dgDKai_);
-        auto* mime = new QMimeData;
-        mime->setText(ToQString(text));
-        drag->setMimeData(mime);
-        drag->exec(Qt::CopyAction);
-        return true;
-      }
+    if (drag_.Filter(dgDKai_, event,
+                     [this](int column, int row) { return race_.DragText(column, row); })) {
+      return true;
     }
     return ScreenWindow::eventFilter(watched, event);
   }

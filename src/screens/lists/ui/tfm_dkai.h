@@ -6,6 +6,7 @@
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
 #include "screens/lists/dkai_race.h"
+#include "screens/lists/ui/list_cell_grid.h"
 
 class QAction;
 class QLabel;
@@ -76,8 +77,7 @@ class TfmDKai : public ScreenWindow, public RefreshReceiver {
   QAction* mmLarge_ = nullptr;
   int scale_ = 100;
   bool large_ = false;
-  QPoint pressAt_;
-  int pressColumn_ = -1, pressRow_ = 0;
+  CellDragStart drag_;
 };
 
 // The window behind DispKaigaiRaceReq.
