@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTableView>
 
+#include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 
@@ -64,6 +66,23 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->drawRect(r.adjusted(0, 0, -1, -1));
   }
   painter->restore();
+}
+
+QTableView* NewListCellGrid(QWidget* parent, const char* name, QAbstractItemModel* model) {
+  auto* grid = new QTableView(parent);
+  grid->setObjectName(QString::fromLatin1(name));
+  grid->setModel(model);
+  grid->setItemDelegate(new ListCellDelegate(grid));
+  grid->verticalHeader()->hide();
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setContextMenuPolicy(Qt::CustomContextMenu);
+  grid->horizontalHeader()->setHighlightSections(false);
+  FrameCursorCell(grid);
+  grid->setStyleSheet({});  // the delegate frames the current cell
+  QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, grid->viewport(),
+                   [grid] { grid->viewport()->update(); });
+  return grid;
 }
 
 bool CellDragStart::Filter(QTableView* grid, QEvent* event,

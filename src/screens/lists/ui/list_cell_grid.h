@@ -11,6 +11,7 @@
 
 #include "screens/lists/kaigai_list.h"
 
+class QAbstractItemModel;
 class QEvent;
 class QTableView;
 
@@ -40,6 +41,10 @@ class ListCellDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
 };
+
+// A grid of the model painted by a ListCellDelegate: one cell chosen at a
+// time, not edited, its pop-up asked for, the current cell framed.
+QTableView* NewListCellGrid(QWidget* parent, const char* name, QAbstractItemModel* model);
 
 // A drag from a grid cell: a left press remembers the cell, a move past the
 // drag distance hands out the cell's text (when it has one).

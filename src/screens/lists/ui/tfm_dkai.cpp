@@ -90,22 +90,10 @@ TfmDKai::TfmDKai(QWidget* parent) : ScreenWindow("fmDKai", parent) {
   BuildHeader(header_);
   layout->addWidget(header_);
   stack_ = new QStackedWidget(body);
-  dgDKai_ = new QTableView(stack_);
-  dgDKai_->setObjectName(QStringLiteral("dgDKai"));
   model_ = new DkaiModel(race_, this);
-  dgDKai_->setModel(model_);
-  dgDKai_->setItemDelegate(new ListCellDelegate(dgDKai_));
-  dgDKai_->verticalHeader()->hide();
-  dgDKai_->setSelectionMode(QAbstractItemView::SingleSelection);
-  dgDKai_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  dgDKai_->setContextMenuPolicy(Qt::CustomContextMenu);
-  dgDKai_->horizontalHeader()->setHighlightSections(false);
+  dgDKai_ = NewListCellGrid(stack_, "dgDKai", model_);
   dgDKai_->installEventFilter(this);
   dgDKai_->viewport()->installEventFilter(this);
-  FrameCursorCell(dgDKai_);
-  dgDKai_->setStyleSheet({});  // the delegate frames the current cell
-  connect(dgDKai_->selectionModel(), &QItemSelectionModel::currentChanged, dgDKai_->viewport(),
-          [this] { dgDKai_->viewport()->update(); });
   empty_ = NoDataLabel(stack_, Q(u8"データが登録されていません"));
   empty_->installEventFilter(this);
   stack_->addWidget(dgDKai_);
@@ -170,7 +158,7 @@ void TfmDKai::BuildHeader(QWidget* panel) {
     QLabel* l = NamedLabel(panel, name);
     l->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(l, &QWidget::customContextMenuRequested, this,
-            [this, l](const QPoint& at) { BuildPopup(false)->popup(l->mapToGlobal(at)); });
+            [this, l](const QPoint& at) { BuildPopup(l)->popup(l->mapToGlobal(at)); });
     return l;
   };
   lbDate_ = NamedLabel(panel, "lbDate");
@@ -288,7 +276,8 @@ void TfmDKai::OpenCurrent() {
   if (CurrentRow() > 0) race_.OpenCell(CurrentColumn(), CurrentRow(), OpenContext{node(), this});
 }
 
-QMenu* TfmDKai::BuildPopup(bool onGrid) {
+QMenu* TfmDKai::BuildPopup(const QWidget* label) {
+  const bool onGrid = label == nullptr;
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   const int row = onGrid ? CurrentRow() : 0;
@@ -305,7 +294,7 @@ QMenu* TfmDKai::BuildPopup(bool onGrid) {
   item("pmChok", p.trainer, p.showTrainer, &DkaiRace::ShowTrainer);
   item("pmKisi", p.jockey, p.showJockey, &DkaiRace::ShowJockey);
   item("pmOwner", p.owner, p.showOwner, &DkaiRace::ShowOwner);
-  const QWidget* control = onGrid ? static_cast<QWidget*>(dgDKai_) : focusWidget();
+  const QWidget* control = onGrid ? static_cast<const QWidget*>(dgDKai_) : label;
   const std::string text = GetFocusedControlText(control);
   menu->addSeparator();
   if (!text.empty()) {

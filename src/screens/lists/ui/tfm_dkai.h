@@ -32,8 +32,8 @@ class TfmDKai : public ScreenWindow, public RefreshReceiver {
                 const std::string& horseKey);
   // A double click or Enter on the grid's current cell.
   void OpenCurrent();
-  // The pop-up of the current cell (on the grid when `onGrid`).
-  QMenu* BuildPopup(bool onGrid = true);
+  // The pop-up of the grid's current cell, or of a header label.
+  QMenu* BuildPopup(const QWidget* label = nullptr);
   void OnRefresh(int code, intptr_t param) override;
 
   QTableView* grid() const { return dgDKai_; }

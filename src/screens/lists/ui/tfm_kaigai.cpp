@@ -118,23 +118,11 @@ TfmKaigai::TfmKaigai(QWidget* parent) : ScreenWindow("fmKaigai", parent) {
   BuildTop(top_);
   layout->addWidget(top_);
   stack_ = new QStackedWidget(body);
-  dgKaigai_ = new QTableView(stack_);
-  dgKaigai_->setObjectName(QStringLiteral("dgKaigai"));
   model_ = new KaigaiModel(list_, this);
-  dgKaigai_->setModel(model_);
-  dgKaigai_->setItemDelegate(new ListCellDelegate(dgKaigai_));
-  dgKaigai_->verticalHeader()->hide();
-  dgKaigai_->setSelectionMode(QAbstractItemView::SingleSelection);
-  dgKaigai_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  dgKaigai_->setContextMenuPolicy(Qt::CustomContextMenu);
-  dgKaigai_->horizontalHeader()->setSectionsClickable(true);
-  dgKaigai_->horizontalHeader()->setHighlightSections(false);
+  dgKaigai_ = NewListCellGrid(stack_, "dgKaigai", model_);
   dgKaigai_->installEventFilter(this);
   dgKaigai_->viewport()->installEventFilter(this);
-  FrameCursorCell(dgKaigai_);
-  dgKaigai_->setStyleSheet({});  // the delegate frames the current cell
-  connect(dgKaigai_->selectionModel(), &QItemSelectionModel::currentChanged, dgKaigai_->viewport(),
-          [this] { dgKaigai_->viewport()->update(); });
+  dgKaigai_->horizontalHeader()->setSectionsClickable(true);
   empty_ = NoDataLabel(stack_, Q(u8"条件に該当するこの年の海外成績データはありません"));
   empty_->installEventFilter(this);
   stack_->addWidget(dgKaigai_);

@@ -92,8 +92,17 @@ TEST(TfmDKaiWindow, APastRunOpensTheRaceWhichTheBookmarksOpenAgain) {
   w = Shown<TfmDKai>(env).back();
   EXPECT_EQ(w->race().raceId().substr(0, 16), "20231001A8000011");
 
-  // A double click on the jockey opens the jockey data window.
+  // The pop-up of the third: its jockey, no owner (code 0).
   w->grid()->setCurrentIndex(w->grid()->model()->index(2, 7));
+  QMenu* popup = w->BuildPopup();
+  ASSERT_NE(popup->findChild<QAction*>("pmKisi"), nullptr);
+  EXPECT_TRUE(popup->findChild<QAction*>("pmKisi")->isVisible());
+  EXPECT_EQ(FromQString(popup->findChild<QAction*>("pmKisi")->text()),
+            "DETTORI" + SJ(u8" の騎手データ"));
+  EXPECT_FALSE(popup->findChild<QAction*>("pmOwner")->isVisible());
+  delete popup;
+
+  // A double click on the jockey opens the jockey data window.
   w->OpenCurrent();
   test::Settle(env.window());
   EXPECT_EQ(Shown<TfmKCData>(env).size(), 1u) << last();
