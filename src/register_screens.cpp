@@ -17,6 +17,7 @@
 #include "screens/raceday/ui/sel_race_dialog.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/horse/namesearch/ui/tduma.h"
+#include "screens/lists/ui/tfm_dkai.h"
 #include "screens/lists/ui/tfm_kaigai.h"
 #include "screens/lists/ui/tfm_dhan.h"
 #include "screens/lists/ui/tfm_msei.h"
@@ -61,6 +62,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterListsScreens(registry);
   // The overseas results list "海外成績一覧": "ファイル" > "海外競馬成績".
   RegisterKaigaiScreens(registry);
+  RegisterDkaiScreens(registry);
   // The horse-type rating tally "ＶＬＲ": "ファイル" > "VLR".
   RegisterVlrScreens(registry);
   // The hill-training list its openers and the main menu's items reach.

@@ -85,6 +85,15 @@ std::string PersonKey(const KCRecord& p) {
 
 }  // namespace
 
+void SetCheckHorseBadge(KaigaiCell& c, std::string_view horseKey) {
+  const int type = CheckHorses().CheckHorseType(horseKey);
+  if (type < 0) return;
+  c.badgeType = type;
+  c.badgeText = CheckHorseList::CheckHorseTypeName(type);
+  c.badgeBack = CheckHorseList::CheckHorseTypeColor(type);
+  c.badgeFont = CheckHorseList::CheckHorseTypeFontColor(type);
+}
+
 int KaigaiList::ColumnCount() {
   return Shared().DeveloperMode ? kaigai_col::kDeveloperColumns : kaigai_col::kColumns;
 }
@@ -148,16 +157,9 @@ KaigaiCell KaigaiList::Cell(int column, int row) const {
       c.uiGothic = c.text.size() > 21;
       break;
     }
-    case kCheck: {
-      const int type = CheckHorses().CheckHorseType(run.OSUma.UXCode.view());
-      if (type >= 0) {
-        c.badgeType = type;
-        c.badgeText = CheckHorseList::CheckHorseTypeName(type);
-        c.badgeBack = CheckHorseList::CheckHorseTypeColor(type);
-        c.badgeFont = CheckHorseList::CheckHorseTypeFontColor(type);
-      }
+    case kCheck:
+      SetCheckHorseBadge(c, run.OSUma.UXCode.view());
       break;
-    }
     case kAge:
       if (StrToIntZ(run.OSUma.UXCode.view()) > 0 || run.OSAge > 0) {
         c.text = std::string(SexName(run.OSSexCD)) +

@@ -92,6 +92,9 @@ struct KaigaiCell {
   Color badgeFont = 0;
 };
 
+// The check-type badge of the horse when it is a check horse.
+void SetCheckHorseBadge(KaigaiCell& c, std::string_view horseKey);
+
 class KaigaiList {
  public:
   KaigaiList();

@@ -127,6 +127,7 @@
 #include "screens/horse/ui/uma_outside_menus.h"
 #include "screens/horse/ui/uma_user_panels.h"
 #include "screens/horse/uma_data_flags.h"
+#include "screens/lists/ui/tfm_dkai.h"
 #include "screens/lists/ui/tfm_kaigai.h"
 #include "screens/lists/ui/tfm_dhan.h"
 #include "screens/lists/ui/tfm_msei.h"
@@ -181,6 +182,7 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
 #include "session_fixture.h"
+#include "../../screens/lists/dkai_fixture.h"
 #include "../../screens/lists/hanro_fixture.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
@@ -2569,8 +2571,36 @@ class ProgramWalkTest : public test::SessionFixture {
       popup->findChild<QAction*>("pmSendAll")->trigger();  // no row: says so
       delete popup;
       EXPECT_EQ(LastMessage(), SJ(u8"有効なデータがありません"));
-      w->close();
+      WalkOverseasRace(w);
+      if (!alive.isNull()) w->close();
     }
+    test::Settle(main);
+  }
+
+  // The result of one overseas race, from the list's double click on a run
+  // of a race stored for the walk (the sample holds none), then closed.
+  void WalkOverseasRace(TfmKaigai* list) {
+    MainWindow& main = session_->window();
+    TVLM& v = session_->vlm();
+    const test::DkaiFixtureRace race{.date8 = std::to_string(v.CurYear) + "0105"};
+    ASSERT_TRUE(test::StoreDkaiRace(v, race, {{.position = 1}}));
+    // The walk above left the year and filters as it found them to act.
+    for (const char* name : {"ckbWinner", "ckbGradeRace", "ckbHeichi"}) {
+      list->findChild<QCheckBox*>(QString::fromLatin1(name))->setChecked(false);
+    }
+    list->placeBox()->setCurrentIndex(0);
+    list->yearBox()->setCurrentIndex(0);
+    list->findChild<QToolButton*>(QStringLiteral("spbAllData"))->click();
+    list->LoadYear();
+    ASSERT_GT(list->list().ShownCount(), 0);
+    list->grid()->setCurrentIndex(list->grid()->model()->index(0, 0));
+    list->OpenCurrent();
+    test::Settle(main);
+    TfmDKai* w = Windows<TfmDKai>().empty() ? nullptr : Windows<TfmDKai>().back();
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the overseas race result");
+    EXPECT_EQ(w->grid()->model()->rowCount(), 12);
+    w->close();
     test::Settle(main);
   }
 

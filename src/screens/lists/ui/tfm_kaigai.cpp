@@ -7,19 +7,15 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDrag>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -42,6 +38,7 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/lists/ui/list_cell_grid.h"
 
 namespace zelq {
 
@@ -51,12 +48,6 @@ namespace {
 constexpr int kKaigaiLargeFlag = 51;
 constexpr int kKaigaiImage = 4;  // its picture in the window history
 constexpr int kKaigaiFirstYear = 1980;
-// Roles beyond Qt's that the delegate reads.
-constexpr int kKaigaiUiGothicRole = Qt::UserRole + 1;
-constexpr int kKaigaiBoldRole = Qt::UserRole + 2;
-constexpr int kKaigaiBadgeTextRole = Qt::UserRole + 3;
-constexpr int kKaigaiBadgeBackRole = Qt::UserRole + 4;
-constexpr int kKaigaiBadgeFontRole = Qt::UserRole + 5;
 
 }  // namespace
 
@@ -85,27 +76,7 @@ class KaigaiModel : public QAbstractTableModel {
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid()) return {};
-    const KaigaiCell c = list_.Cell(index.column(), index.row() + 1);
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(c.text);
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(c.font));
-      case Qt::BackgroundRole:
-        return c.plainBack ? QVariant() : QVariant(QBrush(ToQColor(c.back)));
-      case kKaigaiUiGothicRole:
-        return c.uiGothic;
-      case kKaigaiBoldRole:
-        return c.bold;
-      case kKaigaiBadgeTextRole:
-        return c.badgeType >= 0 ? QVariant(ToQString(c.badgeText)) : QVariant();
-      case kKaigaiBadgeBackRole:
-        return QBrush(ToQColor(c.badgeBack));
-      case kKaigaiBadgeFontRole:
-        return QBrush(ToQColor(c.badgeFont));
-      default:
-        return {};
-    }
+    return ListCellData(list_.Cell(index.column(), index.row() + 1), role);
   }
   void Reset() {
     beginResetModel();
@@ -117,45 +88,6 @@ class KaigaiModel : public QAbstractTableModel {
 };
 
 namespace {
-
-// Each cell filled, its text drawn 2 pixels in, the check-type badge of a
-// check horse drawn over its cell, the current cell framed in maroon.
-class KaigaiDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  QFont uiGothic;
-  QColor gridBack;
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    const auto* view = qobject_cast<const QTableView*>(parent());
-    const QRect r = option.rect;
-    painter->save();
-    painter->setClipRect(r);
-    const QVariant back = index.data(Qt::BackgroundRole);
-    painter->fillRect(r, back.isValid() ? back.value<QBrush>() : QBrush(gridBack));
-    QFont f = index.data(kKaigaiUiGothicRole).toBool() ? uiGothic : option.font;
-    f.setBold(index.data(kKaigaiBoldRole).toBool());
-    painter->setFont(f);
-    painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
-    painter->drawText(r.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                      index.data().toString());
-    const QVariant badge = index.data(kKaigaiBadgeTextRole);
-    if (badge.isValid()) {
-      const QRect inside = r.adjusted(2, 2, -2, -2);
-      painter->setPen(Qt::NoPen);
-      painter->setBrush(index.data(kKaigaiBadgeBackRole).value<QBrush>());
-      painter->drawRoundedRect(inside, 4, 4);
-      painter->setPen(index.data(kKaigaiBadgeFontRole).value<QBrush>().color());
-      painter->drawText(inside, Qt::AlignCenter, badge.toString());
-    }
-    if (view != nullptr && view->currentIndex() == index) {
-      painter->setPen(QColor(0x80, 0, 0));
-      painter->setBrush(Qt::NoBrush);
-      painter->drawRect(r.adjusted(0, 0, -1, -1));
-    }
-    painter->restore();
-  }
-};
 
 QToolButton* KaigaiButton(QWidget* parent, const char* name, const char8_t* text,
                           const char8_t* hint) {
@@ -186,23 +118,11 @@ TfmKaigai::TfmKaigai(QWidget* parent) : ScreenWindow("fmKaigai", parent) {
   BuildTop(top_);
   layout->addWidget(top_);
   stack_ = new QStackedWidget(body);
-  dgKaigai_ = new QTableView(stack_);
-  dgKaigai_->setObjectName(QStringLiteral("dgKaigai"));
   model_ = new KaigaiModel(list_, this);
-  dgKaigai_->setModel(model_);
-  dgKaigai_->setItemDelegate(new KaigaiDelegate(dgKaigai_));
-  dgKaigai_->verticalHeader()->hide();
-  dgKaigai_->setSelectionMode(QAbstractItemView::SingleSelection);
-  dgKaigai_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  dgKaigai_->setContextMenuPolicy(Qt::CustomContextMenu);
-  dgKaigai_->horizontalHeader()->setSectionsClickable(true);
-  dgKaigai_->horizontalHeader()->setHighlightSections(false);
+  dgKaigai_ = NewListCellGrid(stack_, "dgKaigai", model_);
   dgKaigai_->installEventFilter(this);
   dgKaigai_->viewport()->installEventFilter(this);
-  FrameCursorCell(dgKaigai_);
-  dgKaigai_->setStyleSheet({});  // the delegate frames the current cell
-  connect(dgKaigai_->selectionModel(), &QItemSelectionModel::currentChanged, dgKaigai_->viewport(),
-          [this] { dgKaigai_->viewport()->update(); });
+  dgKaigai_->horizontalHeader()->setSectionsClickable(true);
   empty_ = NoDataLabel(stack_, Q(u8"条件に該当するこの年の海外成績データはありません"));
   empty_->installEventFilter(this);
   stack_->addWidget(dgKaigai_);
@@ -358,7 +278,7 @@ void TfmKaigai::ApplyLayout() {
   }
   const int size = std::max(6, v.GridFontSize(1));
   dgKaigai_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), size));
-  auto* delegate = static_cast<KaigaiDelegate*>(dgKaigai_->itemDelegate());
+  auto* delegate = static_cast<ListCellDelegate*>(dgKaigai_->itemDelegate());
   delegate->uiGothic = MapFont(SJ(u8"MS UI Gothic"), size);
   delegate->gridBack = ToQColor(static_cast<Color>(v.MainWindow.BackColor));
   dgKaigai_->verticalHeader()->setDefaultSectionSize(std::max(4, v.GridFontSize(0)) * 2 + 2);
@@ -423,26 +343,9 @@ void TfmKaigai::OnRefresh(int code, intptr_t) {
 
 bool TfmKaigai::eventFilter(QObject* watched, QEvent* event) {
   if (watched == dgKaigai_->viewport()) {
-    auto* m = static_cast<QMouseEvent*>(event);
-    if (event->type() == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
-      const QModelIndex i = dgKaigai_->indexAt(m->position().toPoint());
-      pressAt_ = m->position().toPoint();
-      pressColumn_ = i.isValid() ? i.column() : -1;
-      pressRow_ = i.isValid() ? i.row() + 1 : 0;
-    } else if (event->type() == QEvent::MouseMove && (m->buttons() & Qt::LeftButton) != 0 &&
-               pressRow_ > 0 &&
-               (m->position().toPoint() - pressAt_).manhattanLength() >=
-                   QApplication::startDragDistance()) {
-      const std::string text = list_.DragText(pressColumn_, pressRow_);
-      pressRow_ = 0;
-      if (!text.empty()) {
-        auto* drag = new QDrag(dgKaigai_);
-        auto* mime = new QMimeData;
-        mime->setText(ToQString(text));
-        drag->setMimeData(mime);
-        drag->exec(Qt::CopyAction);
-        return true;
-      }
+    if (drag_.Filter(dgKaigai_, event,
+                     [this](int column, int row) { return list_.DragText(column, row); })) {
+      return true;
     }
     return ScreenWindow::eventFilter(watched, event);
   }

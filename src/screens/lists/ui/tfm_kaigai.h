@@ -6,6 +6,7 @@
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
 #include "screens/lists/kaigai_list.h"
+#include "screens/lists/ui/list_cell_grid.h"
 
 class QCheckBox;
 class QComboBox;
@@ -76,8 +77,7 @@ class TfmKaigai : public ScreenWindow, public RefreshReceiver {
   QWidget* top_ = nullptr;
   int scale_ = 100;
   bool large_ = false;
-  QPoint pressAt_;
-  int pressColumn_ = -1, pressRow_ = 0;
+  CellDragStart drag_;
 };
 
 // "ファイル" > "海外競馬成績" and the main tool bar's "海外".
