@@ -14,6 +14,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
+#include "foundation/vga_colors.h"
 #include "screens/lists/dkai_race.h"
 #include "store/ck_colors.h"
 #include "userdata/check_lists_state.h"
@@ -62,28 +63,28 @@ DkaiCell DkaiRace::Cell(int column, int row) const {
     if (column == kChaku && row >= 1 && row <= RowCount()) {
       c.text = ZenkakuNum2(row);
       if (row <= 5) {
-        back(cl::kAqua);
+        back(vga::kAqua);
       } else {
-        back(cl::kBlue);
-        c.font = cl::kWhite;
+        back(vga::kBlue);
+        c.font = vga::kWhite;
       }
     }
     return c;
   }
   const OS_UD& run = r->run;
-  if (column >= kWaku && column <= kSexAge && Highlighted(*r)) back(cl::kYellow);
+  if (column >= kWaku && column <= kSexAge && Highlighted(*r)) back(vga::kYellow);
   switch (column) {
     case kChaku:
       c.text = run.OSIjyo == 7 ? CircledNum(run.OSNyusen) : ChakuMark(run.OSNyusen, run.OSIjyo);
       if (run.OSIjyo == 7 || run.OSIjyo == 5) {
-        back(cl::kLime);
+        back(vga::kLime);
       } else if (run.OSKakutei >= 1 && run.OSKakutei <= 5) {
-        back(cl::kAqua);
+        back(vga::kAqua);
       } else if (TrimView(c.text) == SJ(u8"？")) {
-        c.font = cl::kSilver;
+        c.font = vga::kSilver;
       } else if (!TrimView(c.text).empty()) {
-        back(cl::kBlue);
-        c.font = cl::kWhite;
+        back(vga::kBlue);
+        c.font = vga::kWhite;
       }
       break;
     case kWaku:
@@ -100,10 +101,10 @@ DkaiCell DkaiRace::Cell(int column, int row) const {
       c.uiGothic = true;
       if (!r->inIndex) {
         c.text = (!name.empty() && name[0] >= 'A' && name[0] <= 'Z' ? " " : "x") + name;
-        c.font = cl::kGray;
+        c.font = vga::kGray;
       } else {
         c.text = std::string(1, run.OSUma.UXMark == '\0' ? ' ' : run.OSUma.UXMark) + name;
-        c.font = cl::kMaroon;
+        c.font = vga::kMaroon;
       }
       if (Shared().MainWindow.WindowFlag.IsOn(25) &&
           CheckHorses().FindCheckHorse(run.OSUma.UXCode.view()) >= 0) {
@@ -138,14 +139,14 @@ DkaiCell DkaiRace::Cell(int column, int row) const {
       break;
     case kMargin:
       c.text = StrFormat("%5s", ChakusaText(run.OSChakusa.view()).c_str());
-      c.font = cl::kBlue;
+      c.font = vga::kBlue;
       break;
     case kNinki:
       if (run.OSNinki != 0) {
         c.text = FinishPosText(run.OSNinki, run.OSIjyo);
-        if (run.OSNinki == 1) back(cl::kYellow);
-        if (run.OSNinki == 2) back(cl::kAqua);
-        if (run.OSNinki == 3) back(cl::kLime);
+        if (run.OSNinki == 1) back(vga::kYellow);
+        if (run.OSNinki == 2) back(vga::kAqua);
+        if (run.OSNinki == 3) back(vga::kLime);
       }
       break;
     case kBodyWeight:

@@ -21,6 +21,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
+#include "foundation/vga_colors.h"
 #include "foundation/width_convert.h"
 #include "foundation/year_window.h"
 #include "userdata/bookmarks.h"
@@ -237,7 +238,7 @@ DkaiHeader DkaiRace::ShowHeader() const {
   h.going = SJ(u8"馬場状態 :") + std::string(BabaName(run.OSBaba));
   const int track = ra.Int(jv::Ra::TrackCD);
   h.track = DkaiTrackText(track);
-  h.trackFont = track >= 10 && track <= 22 ? cl::kBlue : track >= 50 ? cl::kGreen : cl::kBlack;
+  h.trackFont = track >= 10 && track <= 22 ? vga::kBlue : track >= 50 ? vga::kGreen : vga::kBlack;
   h.distance = StrFormat("%4.4dm", run.OSKyori);
   h.className = DkaiClassText(run.OSClass, ra.Char(jv::Ra::JyuryoCD) == '1');
   return h;

@@ -15,6 +15,7 @@
 #include "foundation/color.h"
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/vga_colors.h"
 #include "support/test_vlm.h"
 #include "userdata/bookmarks.h"
 
@@ -77,8 +78,8 @@ TEST_F(DkaiRaceTest, TheThirdAndSeventhOfTwelveFillRowsOneThreeAndSeven) {
     const DkaiCell c = race.Cell(kChaku, row);
     EXPECT_EQ(c.text, ZenkakuNum2(row));
     EXPECT_FALSE(c.plainBack);
-    EXPECT_EQ(c.back, row <= 5 ? cl::kAqua : cl::kBlue);
-    EXPECT_EQ(c.font, row <= 5 ? cl::kBlack : cl::kWhite);
+    EXPECT_EQ(c.back, row <= 5 ? vga::kAqua : vga::kBlue);
+    EXPECT_EQ(c.font, row <= 5 ? vga::kBlack : vga::kWhite);
     EXPECT_EQ(race.Cell(kName, row).text, "");
   }
 }
@@ -135,7 +136,7 @@ TEST_F(DkaiRaceTest, HorsesTheIndexDoesNotKnow) {
     EXPECT_EQ(race.Cell(kSexAge, 1).text, SJ(u8"牡") + c.age);
     const DkaiCell name = race.Cell(kName, 1);
     EXPECT_EQ(name.text, c.shown);
-    EXPECT_EQ(name.font, cl::kGray);
+    EXPECT_EQ(name.font, vga::kGray);
   }
 }
 
@@ -151,8 +152,8 @@ TEST_F(DkaiRaceTest, TheHorseOfInterestIsHighlighted) {
     for (int column = kChaku; column <= kOwner; ++column) {
       SCOPED_TRACE(column);
       const bool lit = column >= kWaku && column <= kSexAge;
-      EXPECT_EQ(!race.Cell(column, 1).plainBack && race.Cell(column, 1).back == cl::kYellow, lit);
-      EXPECT_FALSE(race.Cell(column, 2).back == cl::kYellow && column >= kWaku &&
+      EXPECT_EQ(!race.Cell(column, 1).plainBack && race.Cell(column, 1).back == vga::kYellow, lit);
+      EXPECT_FALSE(race.Cell(column, 2).back == vga::kYellow && column >= kWaku &&
                    column <= kSexAge);
     }
   }
@@ -165,8 +166,8 @@ TEST_F(DkaiRaceTest, TheHorseOfInterestIsHighlighted) {
     const DkaiRow* r = race.RowAt(1);
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->inIndex);
-    EXPECT_EQ(race.Cell(kName, 1).font, cl::kMaroon);
-    EXPECT_EQ(race.Cell(kUmaban, 1).back, cl::kYellow);
+    EXPECT_EQ(race.Cell(kName, 1).font, vga::kMaroon);
+    EXPECT_EQ(race.Cell(kUmaban, 1).back, vga::kYellow);
   }
 }
 
@@ -202,7 +203,7 @@ TEST_F(DkaiRaceTest, TheHeaderOfAStoredRace) {
   EXPECT_EQ(h.raceNum, SJ(u8"１１Ｒ"));
   EXPECT_EQ(h.field, SJ(u8"12頭"));
   EXPECT_EQ(h.track, SJ(u8"障害(直線ダート)"));
-  EXPECT_EQ(h.trackFont, cl::kGreen);
+  EXPECT_EQ(h.trackFont, vga::kGreen);
   EXPECT_EQ(h.distance, "0800m");
 }
 
