@@ -16,6 +16,7 @@
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/lists/ui/tfm_kaigai.h"
+#include "screens/lists/ui/tfm_xsei.h"
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
 #include "screens/people/ui/tfm_kcsel.h"
@@ -54,6 +55,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterListsScreens(registry);
   // The overseas results list "海外成績一覧": "ファイル" > "海外競馬成績".
   RegisterKaigaiScreens(registry);
+  // The local results "地方競馬成績": "ファイル" > "地方競馬成績", its chooser and
+  // the results of a local race from every screen that offers one.
+  RegisterXseiScreens(registry);
   // The jockey and trainer list, its chooser and the main menu's lists.
   RegisterPeopleScreens(registry);
   // The horse search window the senders of horse lists open, "ファイル" >

@@ -122,6 +122,7 @@
 #include "screens/horse/uma_data_flags.h"
 #include "screens/lists/ui/tfm_kaigai.h"
 #include "screens/lists/ui/tfm_msei.h"
+#include "screens/lists/ui/tfm_xsei.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/ui/odds_box_panel.h"
@@ -165,6 +166,7 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
 #include "session_fixture.h"
+#include "../../screens/lists/local_race_fixture.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
 #include "settings/ui/mark_list_box.h"
@@ -2476,6 +2478,35 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
 
+  // The local results "地方成績(年月別)" over two local races stored for it
+  // (the sample holds none): the latest month with races, its buttons,
+  // menus and year boxes, then closed.
+  void WalkLocalResults() {
+    MainWindow& main = session_->window();
+    TVLM& v = session_->vlm();
+    test::StoreLocalRace(v, {.id = "2023110344030211", .name = SJ(u8"ローカル特別")});
+    test::StoreLocalRace(v, {.id = "2023111044040101"});
+    test::StoreLocalRunner(v, {.id = "2023110344030211", .umaban = 1, .nyusen = 1, .kakutei = 1});
+    main.findAction(QStringLiteral("mmXseiMonth"))->trigger();
+    test::Settle(main);
+    TfmXSEI* w = Windows<TfmXSEI>().empty() ? nullptr : Windows<TfmXSEI>().back();
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the local results");
+    EXPECT_EQ(w->GetRaceId(), "2023111044040101");
+    const QPointer<TfmXSEI> alive = w;
+    // The authority's page goes to the browser, and the offspring data that
+    // "未登録馬検索" completes from is not in the sample.
+    const QStringList skip = {QStringLiteral("mmNarWeb"), QStringLiteral("mmScanSanku"),
+                              QStringLiteral("spbScanSanku")};
+    ExpectEveryItemActs(w->widget(), skip, [&] {
+      if (alive.isNull()) return std::string("closed");
+      return w->GetRaceId() + w->yearBox(1)->currentText().toStdString() +
+             std::to_string(w->screen().HasBookmark());
+    });
+    if (!alive.isNull()) w->close();
+    test::Settle(main);
+  }
+
   void WalkHorseSearchLoad() {
     MainWindow& main = session_->window();
     // The horse lists the people windows' items opened go first.
@@ -4775,6 +4806,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkSirePicker();
   WalkHorseSearchLoad();
   WalkOverseasList();
+  WalkLocalResults();
   ImportRaceComment();
   WalkArrangement();
   WalkFolderPages();

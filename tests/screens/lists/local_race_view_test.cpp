@@ -72,6 +72,22 @@ TEST_F(LocalRaceViewTest, RowsFollowTheArrivalOrder) {
   EXPECT_EQ(view.sd().TimeByArrival[1], 1002);
 }
 
+// Counts and arrival orders in a line reach 99; the view's tables stop at
+// 28 slots and 30 rows.
+TEST_F(LocalRaceViewTest, CountsAndOrdersPastTheTablesIndexNothingOutside) {
+  test::StoreLocalRace(vlm(), {.id = kId, .toroku = 40, .syusso = 40});
+  test::StoreLocalRunner(vlm(), {.id = kId, .umaban = 1, .nyusen = 35, .kakutei = 35});
+  test::StoreLocalRunner(
+      vlm(), {.id = kId, .umaban = 2, .ketto = "2019100002", .nyusen = 28, .kakutei = 28});
+  LocalRaceView view;
+  ASSERT_TRUE(view.ShowRace(kId));
+  EXPECT_EQ(view.HeadCount(), 28);
+  EXPECT_EQ(view.sd().Runners[0].RowPos, 0);
+  EXPECT_EQ(view.RowHorse(28), 2);
+  EXPECT_EQ(view.RunnerAt(29), nullptr);
+  EXPECT_EQ(view.RowHorse(31), 0);
+}
+
 TEST_F(LocalRaceViewTest, PrizesTimesAndWeights) {
   StoreField();
   LocalRaceView view;
