@@ -86,14 +86,14 @@ LocalRaceCell LocalRaceView::Cell(int column, int row, const std::vector<std::st
         back(kLcLime);
       } else if (r.IjoCode == 5) {
         back(kLcLime);
-      } else if (c.text == SJ(u8"？")) {
-        c.text = ZenkakuNum2(row);
-        back(kLcSilver);
       } else if (r.Nyusen >= 1 && r.Nyusen <= 5) {
         back(kLcAqua);
-      } else {
+      } else if (c.text != SJ(u8"？")) {
         c.font = kLcWhite;
         back(kLcBlue);
+      } else {
+        c.text = ZenkakuNum2(row);
+        back(kLcSilver);
       }
       break;
     }
