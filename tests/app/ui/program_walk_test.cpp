@@ -2498,11 +2498,14 @@ class ProgramWalkTest : public test::SessionFixture {
     // "未登録馬検索" completes from is not in the sample.
     const QStringList skip = {QStringLiteral("mmNarWeb"), QStringLiteral("mmScanSanku"),
                               QStringLiteral("spbScanSanku")};
+    // The memos' name inputs are cancelled.
+    closer_.Start();
     ExpectEveryItemActs(w->widget(), skip, [&] {
       if (alive.isNull()) return std::string("closed");
       return w->GetRaceId() + w->yearBox(1)->currentText().toStdString() +
              std::to_string(w->screen().HasBookmark());
     });
+    closer_.Stop();
     if (!alive.isNull()) w->close();
     test::Settle(main);
   }
