@@ -20,6 +20,7 @@
 #include "screens/lists/ui/tfm_dkai.h"
 #include "screens/lists/ui/tfm_kaigai.h"
 #include "screens/lists/ui/tfm_dhan.h"
+#include "screens/lists/ui/tfm_xsei.h"
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/lists/ui/tfm_vlr.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
@@ -69,6 +70,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterHanroScreens(registry);
   // The WIN5 data list "WIN5データ": "ファイル" > "WIN5データ一覧".
   RegisterWin5Screens(registry);
+  // The local results "地方競馬成績": "ファイル" > "地方競馬成績", its chooser and
+  // the results of a local race from every screen that offers one.
+  RegisterXseiScreens(registry);
   // The jockey and trainer list, its chooser and the main menu's lists.
   RegisterPeopleScreens(registry);
   // The horse search window the senders of horse lists open, "ファイル" >

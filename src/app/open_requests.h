@@ -23,7 +23,7 @@ using OpenRequest = std::variant<
     DispKettoSearchListReq, DispKettoSearchReq, DispSameParentReq, DispSankuListReq, ShowKeitoExplainReq,
     DispSankuListOfTextReq,    DispAllBrosReq, DispKisiDlogReq, DispSireDlogReq, DispRaceListDlogReq, DispRaceListDlogExReq,
     DispRaceResultReq, DispSeisekiReq, DispSeisekiOfCardReq, DispKaigaiRaceReq, DispWin5DataReq,
-    DispLocalRaceResultReq, DispLocalResultsMonthReq, DispHanroOfUmasReq, DispHanroOfListReq, OpenHanroByTrainerReq,
+    DispLocalRaceResultReq, DispLocalResultsMonthReq, ChooseLocalPlaceYearReq, DispHanroOfUmasReq, DispHanroOfListReq, OpenHanroByTrainerReq,
     OpenHanroDayReq, DispChokyoMovieListReq, DispCourseDataReq, DispCourseRecordListReq,
     DispCourseRecordOfRaceReq, FindRecordRaceReq, DispPlogPeriodReq, DispVdenMakerReq, ChooseGradedRaceReq,
     OpenTokuDenSelectReq, OpenBrowserWindowReq, EditTextModalReq, JvRegistrationReq,

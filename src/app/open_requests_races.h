@@ -93,6 +93,10 @@ struct DispRaceResultReq {
   std::string raceKey, mmdd, horseKey;
   std::vector<std::string> marked;
 };
+// The year-and-racecourse chooser of the local results "地方成績・年・場所選択"
+// opened on `year` (0: the current year): the race id template
+// "%4.4d0101%2.2d010101" of the choice, empty when none was made.
+struct ChooseLocalPlaceYearReq { ZELQ_SCREEN(std::string, u8"地方成績・年・場所選択"); int year = 0; };
 struct DispSeisekiReq {
   ZELQ_SCREEN(int, u8"成績");
   std::string raceKey;

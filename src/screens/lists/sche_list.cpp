@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/tvlm.h"
+#include "foundation/width_convert.h"
 #include "foundation/blank_text.h"
 #include "foundation/class_code.h"
 #include "foundation/cp932.h"

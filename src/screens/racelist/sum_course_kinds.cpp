@@ -24,11 +24,6 @@ namespace zelq {
 
 namespace {
 
-const OS_UD* RowAt(const SumBuildInput& in, int index) {
-  if (in.rows == nullptr || index < 0 || index >= static_cast<int>(in.rows->size())) return nullptr;
-  return &(*in.rows)[static_cast<size_t>(index)];
-}
-
 // ---- 12 コース ----
 
 std::string CourseKey(const OS_UD& row) {
@@ -146,7 +141,7 @@ std::string NoCourseGroupsText() {
 }
 
 std::optional<std::string> CourseRowKey(int kind, const SumBuildInput& in, int index) {
-  const OS_UD* row = RowAt(in, index);
+  const OS_UD* row = SumRowAt(in, index);
   if (row == nullptr) return std::nullopt;
   if (kind == 12) return CourseKey(*row);
   if (kind == 60) return CourseKubunKey(*row, in.membership);
@@ -154,7 +149,7 @@ std::optional<std::string> CourseRowKey(int kind, const SumBuildInput& in, int i
 }
 
 std::vector<int> CourseGroupsOfRow(int kind, const SumBuildInput& in, int index) {
-  if ((kind != 117 && kind != 119) || RowAt(in, index) == nullptr) return {};
+  if ((kind != 117 && kind != 119) || SumRowAt(in, index) == nullptr) return {};
   const CourseGroupScale scale = MakeCourseGroupScale();
   CourseCodes codes;
   SumHits hits;

@@ -63,6 +63,12 @@ struct SumBuildInput {
   std::string* message = nullptr;
 };
 
+// Row `index` of the input's rows, or null outside them.
+inline const OS_UD* SumRowAt(const SumBuildInput& in, int index) {
+  if (in.rows == nullptr || index < 0 || index >= static_cast<int>(in.rows->size())) return nullptr;
+  return &(*in.rows)[static_cast<size_t>(index)];
+}
+
 // True when the kind has its grouping routine here.
 bool SumKindBuilt(int kind);
 // The key of a row for the on-demand kinds keyed by one row alone (1, 2);

@@ -36,11 +36,6 @@ class CheckFlags {
   std::unordered_map<int, int> flags_;
 };
 
-const OS_UD* RowAt(const SumBuildInput& in, int index) {
-  if (in.rows == nullptr || index < 0 || index >= static_cast<int>(in.rows->size())) return nullptr;
-  return &(*in.rows)[static_cast<size_t>(index)];
-}
-
 // ---- 3 馬 ----
 
 // The interval list with "起走レースを反映する": the starting race is a second key.
@@ -125,7 +120,7 @@ void AddHorseRun(const OS_UD& row, const SumTallyOptions& tally, HorseRunStats* 
 bool IsPersonSumKind(int kind) { return kind == 3 || kind == 45 || kind == 58 || kind == 59 || kind == 81; }
 
 std::optional<SumRowKeys> PersonRowKey(int kind, const SumBuildInput& in, int index) {
-  const OS_UD* row = RowAt(in, index);
+  const OS_UD* row = SumRowAt(in, index);
   if (row == nullptr) return std::nullopt;
   SumKeyedRow k;
   switch (kind) {
@@ -142,7 +137,7 @@ std::optional<SumRowKeys> PersonRowKey(int kind, const SumBuildInput& in, int in
 }
 
 std::vector<int> PersonGroupsOfRow(int kind, const SumBuildInput& in, int index) {
-  const OS_UD* row = RowAt(in, index);
+  const OS_UD* row = SumRowAt(in, index);
   if (row == nullptr || (kind != 58 && kind != 59)) return {};
   CheckFlags flags(kind == 59);
   SumHits hits;

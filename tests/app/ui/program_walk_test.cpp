@@ -137,6 +137,7 @@
 #include "screens/lists/ui/tfm_cald.h"
 #include "screens/lists/ui/tfm_sche.h"
 #include "screens/win5/ui/tfm_dlw5.h"
+#include "screens/lists/ui/tfm_xsei.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/ui/odds_box_panel.h"
@@ -184,6 +185,7 @@
 #include "session_fixture.h"
 #include "../../screens/lists/dkai_fixture.h"
 #include "../../screens/lists/hanro_fixture.h"
+#include "../../screens/lists/local_race_fixture.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
 #include "settings/ui/mark_list_box.h"
@@ -2769,6 +2771,38 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(w->listGrid(), Qt::Key_F12);
     test::Settle(main);
     EXPECT_TRUE(alive.isNull());
+  }
+
+  // The local results "地方成績(年月別)" over two local races stored for it
+  // (the sample holds none): the latest month with races, its buttons,
+  // menus and year boxes, then closed.
+  void WalkLocalResults() {
+    MainWindow& main = session_->window();
+    TVLM& v = session_->vlm();
+    test::StoreLocalRace(v, {.id = "2023110344030211", .name = SJ(u8"ローカル特別")});
+    test::StoreLocalRace(v, {.id = "2023111044040101"});
+    test::StoreLocalRunner(v, {.id = "2023110344030211", .umaban = 1, .nyusen = 1, .kakutei = 1});
+    main.findAction(QStringLiteral("mmXseiMonth"))->trigger();
+    test::Settle(main);
+    TfmXSEI* w = Windows<TfmXSEI>().empty() ? nullptr : Windows<TfmXSEI>().back();
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the local results");
+    EXPECT_EQ(w->GetRaceId(), "2023111044040101");
+    const QPointer<TfmXSEI> alive = w;
+    // The authority's page goes to the browser, and the offspring data that
+    // "未登録馬検索" completes from is not in the sample.
+    const QStringList skip = {QStringLiteral("mmNarWeb"), QStringLiteral("mmScanSanku"),
+                              QStringLiteral("spbScanSanku")};
+    // The memos' name inputs are cancelled.
+    closer_.Start();
+    ExpectEveryItemActs(w->widget(), skip, [&] {
+      if (alive.isNull()) return std::string("closed");
+      return w->GetRaceId() + w->yearBox(1)->currentText().toStdString() +
+             std::to_string(w->screen().HasBookmark());
+    });
+    closer_.Stop();
+    if (!alive.isNull()) w->close();
+    test::Settle(main);
   }
 
   void WalkHorseSearchLoad() {
@@ -5394,6 +5428,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkVlr();
   WalkWin5Data();
   WalkTimeAnalysis();
+  WalkLocalResults();
   ImportRaceComment();
   WalkArrangement();
   WalkEveryPageFits();

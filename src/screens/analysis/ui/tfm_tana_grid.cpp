@@ -1,5 +1,6 @@
 #include "screens/analysis/ui/tfm_tana_grid.h"
 
+#include <QAbstractItemView>
 #include <QBrush>
 #include <QPainter>
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 
 namespace zelq {
