@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/sjis_literal.h"
+#include "support/test_vlm.h"
 
 namespace zelq {
 namespace {
@@ -244,7 +245,10 @@ TEST(DrnkClassViewTest, RunnerCellsOfABlock) {
   EXPECT_EQ(RunnerCellText(b, 6, 4, 1).text, "     90");
 }
 
-TEST(DrnkClassViewTest, RaceListBlankLinesOnlyWhenFewKeysChangeDay) {
+// The race key texts read the shared state.
+class DrnkRaceListTextTest : public test::VlmTest {};
+
+TEST_F(DrnkRaceListTextTest, BlankLinesOnlyWhenFewKeysChangeDay) {
   // Two days of six races: one change in eleven pairs.
   const std::vector<std::string> keys = {"05243101", "05243102", "05243103", "05243104",
                                          "05243105", "05243106", "05243201", "05243202",
