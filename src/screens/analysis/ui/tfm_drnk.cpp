@@ -1,6 +1,8 @@
 #include "screens/analysis/ui/tfm_drnk.h"
 
+#include <QActionGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -63,6 +65,12 @@ QToolButton* DrnkButton(QWidget* parent, const char* name, const char8_t* text,
   return b;
 }
 
+// One of a set of buttons of which one is down.
+void JoinGroup(QButtonGroup*& group, QObject* owner, QToolButton* b) {
+  if (group == nullptr) group = new QButtonGroup(owner);
+  group->addButton(b);
+}
+
 QTableView* DrnkGrid(QWidget* parent, const char* name, DrnkGridModel* model) {
   auto* g = new QTableView(parent);
   g->setObjectName(name);
@@ -96,10 +104,11 @@ TfmDRNK::TfmDRNK(QWidget* parent) : ScreenWindow("fmDRNK", parent) {
       std::pair{"spbKisi", u8"騎手"},        std::pair{"spbChok", u8"調教師"},
       std::pair{"spbClass", u8"配当人気他"}, std::pair{"spbRunner", u8"性齢東西他"},
       std::pair{"spbSire", u8"種牡馬"},      std::pair{"spbOwner", u8"馬主"}};
+  QButtonGroup* viewSet = nullptr;
   for (int v : {0, 1, 5, 4, 2, 3}) {
     viewButtons_[static_cast<size_t>(v)] = DrnkButton(toolsBox, views[static_cast<size_t>(v)].first,
                                                       views[static_cast<size_t>(v)].second, true);
-    viewButtons_[static_cast<size_t>(v)]->setAutoExclusive(true);
+    JoinGroup(viewSet, this, viewButtons_[static_cast<size_t>(v)]);
     tools->addWidget(viewButtons_[static_cast<size_t>(v)]);
     connect(viewButtons_[static_cast<size_t>(v)], &QToolButton::clicked, this,
             [this, v] { ShowView(v); });
@@ -111,6 +120,9 @@ TfmDRNK::TfmDRNK(QWidget* parent) : ScreenWindow("fmDRNK", parent) {
   QToolButton* close = DrnkButton(toolsBox, "spbClose", u8"閉じる");
   tools->addWidget(close);
   connect(close, &QToolButton::clicked, this, [this] { this->close(); });
+  connect(spbAdd_, &QToolButton::clicked, this, [this] { AddMeetings(); });
+  connect(spbList_, &QToolButton::clicked, this, [this] { ShowMeetingList(); });
+  connect(spbClear_, &QToolButton::clicked, this, [this] { ClearData(); });
   top->addWidget(toolsBox);
 
   personTray_ = BuildPersonTray(body);
@@ -228,7 +240,6 @@ TfmDRNK::~TfmDRNK() {
 
 void TfmDRNK::closeEvent(QCloseEvent* event) {
   closing_ = true;
-  Vlm().ResetFunctionKeys();
   ScreenWindow::closeEvent(event);
 }
 
@@ -240,10 +251,11 @@ QWidget* TfmDRNK::BuildPersonTray(QWidget* body) {
   const std::array<const char8_t*, 9> sections = {u8"全成績",  u8"芝",   u8"ダート",
                                                   u8"1番人気", u8"重賞", u8"特別",
                                                   u8"平場",    u8"2歳",  u8"3歳戦"};
+  QButtonGroup* sectionSet = nullptr;
   for (int tag = 0; tag < 9; ++tag) {
     const std::string name = "spbSection" + std::to_string(tag);
     QToolButton* b = DrnkButton(tray, name.c_str(), sections[static_cast<size_t>(tag)], true);
-    b->setAutoExclusive(true);
+    JoinGroup(sectionSet, this, b);
     b->setChecked(tag == 0);
     row->addWidget(b);
     connect(b, &QToolButton::clicked, this, [this, tag] {
@@ -257,10 +269,11 @@ QWidget* TfmDRNK::BuildPersonTray(QWidget* body) {
   areaRow->setContentsMargins(0, 0, 0, 0);
   areaRow->addWidget(new QLabel(Q(u8"所属限定"), areaBox_));
   const std::array<const char8_t*, 5> areas = {u8"無し", u8"関東", u8"関西", u8"地方", u8"海外"};
+  QButtonGroup* areaSet = nullptr;
   for (int area = 0; area < 5; ++area) {
     const std::string name = "spbArea" + std::to_string(area);
     QToolButton* b = DrnkButton(areaBox_, name.c_str(), areas[static_cast<size_t>(area)], true);
-    b->setAutoExclusive(true);
+    JoinGroup(areaSet, this, b);
     b->setChecked(area == 0);
     areaRow->addWidget(b);
     connect(b, &QToolButton::clicked, this, [this, area] {
@@ -313,8 +326,9 @@ QWidget* TfmDRNK::BuildClassTray(QWidget* body) {
   QToolButton* share = DrnkButton(tray, "spbShare", u8"シェア", true);
   QToolButton* count = DrnkButton(tray, "spbCount", u8"数", true);
   share->setChecked(true);
+  QButtonGroup* shareSet = nullptr;
   for (QToolButton* b : {share, count}) {
-    b->setAutoExclusive(true);
+    JoinGroup(shareSet, this, b);
     row->addWidget(b);
   }
   connect(share, &QToolButton::clicked, this, [this] { SetCounts(false); });
@@ -327,10 +341,11 @@ QWidget* TfmDRNK::BuildClassTray(QWidget* body) {
       std::pair{3, u8"脚質"}, std::pair{4, u8"枠番"},  std::pair{5, u8"ワイド"},
       std::pair{6, u8"馬単"}, std::pair{7, u8"3連複"}, std::pair{8, u8"3連単"},
       std::pair{10, u8"枠連"}};
+  QButtonGroup* betSet = nullptr;
   for (const auto& [tag, text] : betViews) {
     const std::string name = "spbBet" + std::to_string(tag);
     QToolButton* b = DrnkButton(bets, name.c_str(), text, true);
-    b->setAutoExclusive(true);
+    JoinGroup(betSet, this, b);
     b->setChecked(tag == 0);
     betRow->addWidget(b);
     connect(b, &QToolButton::clicked, this, [this, t = tag] { SetBetView(t); });
@@ -341,10 +356,11 @@ QWidget* TfmDRNK::BuildClassTray(QWidget* body) {
   modeRow->setContentsMargins(8, 0, 0, 0);
   const std::array<const char8_t*, 4> modeTexts = {u8"コース別分類", u8"コース別集計",
                                                    u8"条件別分類", u8"条件別集計"};
+  QButtonGroup* modeSet = nullptr;
   for (int m = 0; m < 4; ++m) {
     const std::string name = "spbSumMode" + std::to_string(m);
     QToolButton* b = DrnkButton(modes, name.c_str(), modeTexts[static_cast<size_t>(m)], true);
-    b->setAutoExclusive(true);
+    JoinGroup(modeSet, this, b);
     b->setChecked(m == 0);
     modeRow->addWidget(b);
     connect(b, &QToolButton::clicked, this, [this, m] { SetSumMode(m); });
@@ -360,10 +376,11 @@ QWidget* TfmDRNK::BuildClassTray(QWidget* body) {
   auto* runnerRow = new QHBoxLayout(runnerTray_);
   runnerRow->setContentsMargins(0, 0, 0, 0);
   const std::array<const char8_t*, 3> subs = {u8"性齢東西", u8"斤量", u8"馬体重"};
+  QButtonGroup* subSet = nullptr;
   for (int s = 0; s < 3; ++s) {
     const std::string name = "spbRunnerSub" + std::to_string(s);
     QToolButton* b = DrnkButton(runnerTray_, name.c_str(), subs[static_cast<size_t>(s)], true);
-    b->setAutoExclusive(true);
+    JoinGroup(subSet, this, b);
     b->setChecked(s == 0);
     runnerRow->addWidget(b);
     connect(b, &QToolButton::clicked, this, [this, s] { SetRunnerSubView(s); });
@@ -386,14 +403,21 @@ void TfmDRNK::BuildMenus(QWidget* body) {
   file->addSeparator();
   AddNamedItem(file, "mmClose", Q(u8"開催分析を閉じる(&X)"), [this] { close(); });
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
-  AddNamedItem(view, "mmKisi", Q(u8"騎手集計"), [this] { ShowView(drnk_view::kJockeys); });
-  AddNamedItem(view, "mmChok", Q(u8"調教師集計"), [this] { ShowView(drnk_view::kTrainers); });
-  AddNamedItem(view, "mmOwner", Q(u8"馬主集計"), [this] { ShowView(drnk_view::kOwners); });
-  mmSire_ =
-      AddNamedItem(view, "mmSire", Q(u8"種牡馬集計"), [this] { ShowView(drnk_view::kSires); });
-  AddNamedItem(view, "mmClass", Q(u8"配当・人気他集計"), [this] { ShowView(drnk_view::kClasses); });
-  AddNamedItem(view, "mmRunner", Q(u8"性齢・東西他集計"),
-               [this] { ShowView(drnk_view::kRunnerClasses); });
+  // The views are one choice: the menu shows the current one checked.
+  auto* views = new QActionGroup(this);
+  const auto viewItem = [&](const char* name, const char8_t* text, int v) {
+    QAction* a = AddNamedItem(view, name, Q(text), [this, v] { ShowView(v); });
+    a->setCheckable(true);
+    views->addAction(a);
+    mmViews_[static_cast<size_t>(v)] = a;
+    return a;
+  };
+  viewItem("mmKisi", u8"騎手集計", drnk_view::kJockeys);
+  viewItem("mmChok", u8"調教師集計", drnk_view::kTrainers);
+  viewItem("mmOwner", u8"馬主集計", drnk_view::kOwners);
+  mmSire_ = viewItem("mmSire", u8"種牡馬集計", drnk_view::kSires);
+  viewItem("mmClass", u8"配当・人気他集計", drnk_view::kClasses);
+  viewItem("mmRunner", u8"性齢・東西他集計", drnk_view::kRunnerClasses);
   AddNamedItem(view, "mmCheck", Q(u8"チェック変更"), [this] { NotBuilt(u8"チェック変更"); });
   QMenu* options = bar->addMenu(Q(u8"この画面の設定(&C)"));
   const auto checkItem = [&](const char* name, const char8_t* text, std::function<void(bool)> f) {
@@ -459,6 +483,13 @@ void TfmDRNK::BuildMenus(QWidget* body) {
 }
 
 void TfmDRNK::SetFlags() {
+  // Each pair is one choice.
+  for (QAction** pair : {mmOrder_, mmPlaces_, mmDigits_}) {
+    if (pair[0]->actionGroup() != nullptr) continue;
+    auto* group = new QActionGroup(this);
+    group->addAction(pair[0]);
+    group->addAction(pair[1]);
+  }
   mmOrder_[0]->setChecked(a_.orderBasis == 0);
   mmOrder_[1]->setChecked(a_.orderBasis == 1);
   mmPlaces_[0]->setChecked(a_.placeColumns != 6);
@@ -473,8 +504,7 @@ void TfmDRNK::SetFlags() {
 }
 
 void TfmDRNK::NotBuilt(const char8_t* what) {
-  Vlm().messenger().Show(SJ(u8"「") + Utf8ToSjis(reinterpret_cast<const char*>(what)) +
-                         SJ(u8"」はまだ作成されていません"));
+  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what));
 }
 
 // ---- views ----
@@ -482,6 +512,7 @@ void TfmDRNK::NotBuilt(const char8_t* what) {
 void TfmDRNK::ShowView(int view) {
   if (!a_.SetView(view)) return;
   viewButtons_[static_cast<size_t>(view)]->setChecked(true);
+  mmViews_[static_cast<size_t>(view)]->setChecked(true);
   Relayout();
 }
 
@@ -639,6 +670,12 @@ DrnkGridCell TfmDRNK::ClassCell(int row, int column, bool totals) {
     g.text = ClassHeaderText(cv_, column);
     g.font = Qt::white;
     g.back = QColor(0x80, 0x40, 0x00);
+    if (cv_.graph && IsPayoutView(cv_.betTag) && column == 3) {
+      for (int band = 0; band < 6; ++band) {
+        g.pieces.emplace_back(BandTitle(cv_.betTag, 3 + band),
+                              ToQColor(BandBarColors()[static_cast<size_t>(band)]));
+      }
+    }
     return g;
   } else {
     if (row - 1 >= static_cast<int>(cv_.rows.size())) return g;

@@ -116,6 +116,7 @@ class TfmDRNK : public ScreenWindow, public RefreshReceiver {
   std::array<QToolButton*, 6> viewButtons_{};
   QToolButton *spbAdd_, *spbList_, *spbClear_;
   QAction *mmAdd_, *mmList_, *mmClear_, *mmSire_;
+  std::array<QAction*, 6> mmViews_{};
   QAction *mmOrder_[2], *mmPlaces_[2], *mmDigits_[2], *mmFlash_, *mmPrize_, *mmStripes_,
       *mmUnderline_, *mmLarge_;
   bool closing_ = false;

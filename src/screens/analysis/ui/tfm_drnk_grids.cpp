@@ -41,6 +41,19 @@ void DrnkGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->fillRect(option.rect, cell.back);
   if (cell.bars) {
     DrnkBarPainter::Paint(*painter, option.rect, *cell.bars, cell.back);
+  } else if (!cell.pieces.empty()) {
+    // Equal parts, the last reaching the right edge.
+    const int n = static_cast<int>(cell.pieces.size());
+    const int part = option.rect.width() / n;
+    painter->setFont(option.font);
+    for (int i = 0; i < n; ++i) {
+      const int left = option.rect.left() + i * part;
+      const int right = i == n - 1 ? option.rect.right() + 1 : left + part;
+      painter->setPen(cell.pieces[static_cast<size_t>(i)].second);
+      painter->drawText(QRect(left + 2, option.rect.top(), right - left - 2, option.rect.height()),
+                        Qt::AlignLeft | Qt::AlignVCenter,
+                        ToQString(cell.pieces[static_cast<size_t>(i)].first));
+    }
   } else {
     QFont f = option.font;
     if (cell.uiFont) f.setFamily(QStringLiteral("Sans Serif"));

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QPainter;
 class QRect;
@@ -27,6 +29,9 @@ struct DrnkGridCell {
   bool underline = false;
   // The race-class view's bars instead of a text.
   std::optional<std::array<double, 6>> bars;
+  // Texts of their own colours, each over an equal part of the cell (the
+  // band titles over the bars).
+  std::vector<std::pair<std::string, QColor>> pieces;
 };
 
 class DrnkGridModel : public QAbstractTableModel {
