@@ -33,6 +33,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/card_grid_view.h"
@@ -175,6 +176,22 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
         Windows<TfmDods>(s)[0]->CloseWindow();
         test::Settle(s.window());
         EXPECT_TRUE(Windows<TfmDods>(s).empty());
+        w->ShowWindow();
+      } else if (n == 8 && shift) {
+        // The meeting analysis of the race's meeting, closed again with the
+        // results in front.
+        test::Settle(s.window());
+        bool analysed = false;
+        for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+          if (auto* drnk = qobject_cast<TfmDRNK*>(sub)) {
+            EXPECT_FALSE(drnk->analysis().participants.empty());
+            drnk->CloseWindow();
+            analysed = true;
+          }
+        }
+        EXPECT_TRUE(analysed);
+        EXPECT_EQ(messenger_.texts().size(), before);
+        test::Settle(s.window());
         w->ShowWindow();
       } else if (n == 10 && !shift) {
         // "成績/票数": the vote view (this race has no votes), then back.
