@@ -22,6 +22,7 @@
 #include "app/ui/main_window.h"
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
+#include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/card_odds.h"
 #include "screens/racecard/ui/card_grid_view.h"
@@ -117,10 +118,6 @@ TEST_F(CardLinkMenusTest, KeysAndToolButtonsOpenTheirLinks) {
     opened.push_back("pedigree");
     return true;
   });
-  r.Set<DispMeetingAnalysisReq>([&](const DispMeetingAnalysisReq&, const OpenContext&) {
-    opened.push_back("meeting analysis");
-    return true;
-  });
   const size_t said = messenger_.texts().size();
   QWidget* grid = w->grid();
   grid->setFocus();
@@ -133,8 +130,18 @@ TEST_F(CardLinkMenusTest, KeysAndToolButtonsOpenTheirLinks) {
     ASSERT_NE(b, nullptr) << name;
     b->click();
   }
-  EXPECT_EQ(opened, (std::vector<std::string>{"time rank", "time rank", "pedigree", "meeting analysis",
-                                              "time rank", "pedigree", "meeting analysis"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"time rank", "time rank", "pedigree", "time rank", "pedigree"}));
+  // Shift+F8 and "開催分析" opened the meeting analysis of the meeting.
+  int analyses = 0;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* drnk = qobject_cast<TfmDRNK*>(sub)) {
+      ++analyses;
+      drnk->CloseWindow();
+    }
+  }
+  EXPECT_EQ(analyses, 2);
+  test::Settle(s.window());
+  w->ShowWindow();
   EXPECT_EQ(messenger_.texts().size(), said);
 
   // The grids' short cuts: Home and P the bet memo, W and Shift+W the bet
