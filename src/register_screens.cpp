@@ -5,6 +5,7 @@
 #include "app/ui/shell_screens.h"
 #include "bets/ui/fo_read_dialog.h"
 #include "bets/ui/keychain_secret_store.h"
+#include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
@@ -93,6 +94,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The time analysis "タイム分析": the openers of meetings and race lists,
   // "ファイル" > "タイム分析".
   RegisterTanaScreens(registry);
+  // The meeting analysis "開催分析": its openers and "ファイル" > "開催分析".
+  RegisterDrnkScreens(registry);
   RegisterOddsScreens(registry);
   // The day summary opened from the race-day menu (F7 and Shift+F7).
   RegisterDaySummaryScreens();

@@ -171,9 +171,12 @@ bool UmaDataScreen::mmDlogSClick() {
 }
 
 bool UmaDataScreen::mnDrnkClick() {
-  if (PastRaceLines(Horse(), [this](const OS_UD& r) { return RunPassesLimit(r); }, false).empty()) return false;
-  NotBuilt(u8"開催分析");
-  return true;
+  const std::string lines =
+      PastRaceLines(Horse(), [this](const OS_UD& r) { return RunPassesLimit(r); }, false);
+  if (lines.empty()) return false;
+  OpenDrnkRaceListReq req;
+  req.raceKeys = SplitTextLines(lines);
+  return Vlm().Screens().Call(req, OpenContext{ownNode_, view_.OwnerHandle()});
 }
 
 bool UmaDataScreen::mmTanaClick() {

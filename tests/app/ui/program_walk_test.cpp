@@ -106,6 +106,7 @@
 #include "intake/realtime_fetch.h"
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
+#include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
@@ -473,6 +474,15 @@ class ProgramWalkTest : public test::SessionFixture {
         tana->rows().ClearAllRows();
         tana->CloseWindow();
         closed = true;
+        continue;
+      }
+      // A meeting analysis too, but the one the meeting results menu's walk
+      // walks.
+      if (auto* drnk = qobject_cast<TfmDRNK*>(sub); drnk != nullptr && !before.contains(sub)) {
+        if (!keepDrnk_) {
+          drnk->CloseWindow();
+          closed = true;
+        }
         continue;
       }
       auto* w = qobject_cast<TfmDlog*>(sub);
@@ -4321,12 +4331,20 @@ class ProgramWalkTest : public test::SessionFixture {
     const auto closeOthers = [&] {
       for (TMden* c : Windows<TMden>()) c->CloseWindow();
       test::Settle(main);
+      // F11's meeting analysis is walked once, then closed.
+      for (TfmDRNK* w : Windows<TfmDRNK>()) {
+        if (!drnkWalked_) WalkMeetingAnalysis(w);
+        drnkWalked_ = true;
+        w->CloseWindow();
+      }
+      test::Settle(main);
       for (DdenWindow* d : Windows<DdenWindow>()) d->CloseWindow();
       test::Settle(main);
       if (!alive.isNull()) alive->ShowWindow();
     };
     QWidget* grid = menu->grid();
     menu->SelectTab(1);  // so that F2 moves to another tab
+    keepDrnk_ = true;  // F11's meeting analysis, walked by closeOthers
     closer_.Start();
     for (bool shift : {false, true}) {
       for (int n = 2; n <= 11; ++n) {
@@ -4342,6 +4360,7 @@ class ProgramWalkTest : public test::SessionFixture {
         grid->setFocus();
       }
     }
+    keepDrnk_ = false;
     // Its menus and buttons (the frame's own window menu is the workspace's).
     ExpectEveryItemActs(menu->widget(), {}, state);
     ASSERT_FALSE(alive.isNull());
@@ -4537,6 +4556,47 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(w->grid(), Qt::Key_F12);
     test::Settle(main);
     EXPECT_TRUE(alive.isNull());
+  }
+
+  // The meeting analysis of a meeting: its views by their keys, then every
+  // menu item and button of each view (the meeting selection and the
+  // question of "クリア" answered by the closer and the messenger). Called
+  // while the closer runs.
+  void WalkMeetingAnalysis(TfmDRNK* w) {
+    MainWindow& main = session_->window();
+    CheckWindow(w, "the meeting analysis");
+    EXPECT_GT(w->analysis().tallies.races, 0);
+    const QPointer<TfmDRNK> alive = w;
+    const auto state = [&] {
+      if (alive.isNull()) return std::string("closed");
+      const MeetingAnalysis& a = alive->analysis();
+      const DrnkClassView& c = alive->classView();
+      return std::to_string(a.view) + "/" + std::to_string(a.sectionTag) + std::to_string(a.areaFilter) +
+             std::to_string(a.tallies.races) + std::to_string(a.sortItem) + std::to_string(a.tab) +
+             std::to_string(c.sumMode) + std::to_string(c.betTag) + std::to_string(c.counts) +
+             std::to_string(c.graph) + std::to_string(a.placeColumns) + std::to_string(a.digits) +
+             std::to_string(a.orderBasis) + alive->statusLeft()->text().toStdString();
+    };
+    for (const auto& [n, shift] : {std::pair{4, false}, std::pair{5, false}, std::pair{6, false},
+                                   std::pair{3, true}, std::pair{4, true}, std::pair{3, false}}) {
+      PressFunctionKey(w->personGrid()->isVisible() ? static_cast<QWidget*>(w->personGrid())
+                                                    : static_cast<QWidget*>(w->classGrid()),
+                       n, shift, [&, before = state()] { return state() != before; });
+    }
+    if (pictures_) {
+      w->ShowView(drnk_view::kClasses);
+      w->SetGraph(true);
+      Screenshot(w, "meeting-analysis");
+      w->SetGraph(false);
+    }
+    // The meeting results menu's walk keeps the closer running.
+    for (const int view : {drnk_view::kJockeys, drnk_view::kClasses, drnk_view::kRunnerClasses}) {
+      if (alive.isNull()) break;
+      w->ShowView(view);
+      ExpectEveryItemActs(w->widget(), {}, state);
+    }
+    ASSERT_FALSE(alive.isNull());
+    test::Settle(main);
   }
 
   // "ファイル" > "騎手一覧": the registered jockeys; every key, menu item and
@@ -5378,6 +5438,8 @@ class ProgramWalkTest : public test::SessionFixture {
   std::map<std::string, size_t> searchRows_;
   // The time analyses each action opened (rows + 1 for each).
   std::map<std::string, size_t> tanaOpened_;
+  bool drnkWalked_ = false;
+  bool keepDrnk_ = false;
   std::map<std::string, std::string> searchCaptions_;  // the last caption of each
   bool pictures_ = false;
   bool limitWalked_ = false;  // the display limit on a runner with turf and dirt runs

@@ -44,6 +44,7 @@
 #include "foundation/file_system.h"
 #include "register_screens.h"
 #include "support/fake_launcher.h"
+#include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
@@ -367,18 +368,28 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
       periods.push_back(r.from + "-" + r.to);
       return true;
     }));
+    // Each tally opens the meeting analysis "レース集計" over the day's races
+    // in its view, closed again.
     std::vector<int> tallies;
-    ASSERT_TRUE(s.vlm().Screens().Set<DispDayRaceAnalysisReq>([&](const DispDayRaceAnalysisReq& r, const OpenContext&) {
-      EXPECT_EQ(r.raceKeys.size(), 24u);
-      tallies.push_back(r.tally);
-      return true;
-    }));
+    const auto analysed = [&] {
+      test::Settle(s.window());
+      for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+        if (auto* drnk = qobject_cast<TfmDRNK*>(sub)) {
+          EXPECT_EQ(drnk->analysis().tallies.requestedRaceKeys.size(), 24u);
+          tallies.push_back(drnk->analysis().view);
+          drnk->CloseWindow();
+        }
+      }
+      test::Settle(s.window());
+      w->ShowWindow();
+    };
     w->findChild<QAction*>(QStringLiteral("mmPlog"))->trigger();
     Press(w->grid(), Qt::Key_F7, Qt::ShiftModifier);
     EXPECT_EQ(periods, std::vector<std::string>(2, d.DayDate + "-" + d.DayDate));
     w->findChild<QToolButton*>(QStringLiteral("spbSelPlace2"))->click();
     for (const char* name : {"mmDrnkKisi", "mmDrnkChok", "mmDrnkSire", "mmDrnkOwner"}) {
       w->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+      analysed();
     }
     EXPECT_EQ(tallies, (std::vector<int>{0, 1, 4, 5}));
     w->findChild<QToolButton*>(QStringLiteral("spbSelPlaceA"))->click();

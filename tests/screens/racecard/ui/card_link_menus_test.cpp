@@ -22,6 +22,7 @@
 #include "app/ui/main_window.h"
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
+#include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/racecard/card_odds.h"
@@ -114,10 +115,6 @@ TEST_F(CardLinkMenusTest, KeysAndToolButtonsOpenTheirLinks) {
     opened.push_back("time rank");
     return true;
   });
-  r.Set<DispMeetingAnalysisReq>([&](const DispMeetingAnalysisReq&, const OpenContext&) {
-    opened.push_back("meeting analysis");
-    return true;
-  });
   // The pedigree table is built: its window is counted, closed again and the
   // card brought back to the front, so the next keys are the card's.
   const auto pedigree = [&] {
@@ -147,8 +144,18 @@ TEST_F(CardLinkMenusTest, KeysAndToolButtonsOpenTheirLinks) {
     b->click();
     pedigree();
   }
-  EXPECT_EQ(opened, (std::vector<std::string>{"time rank", "time rank", "pedigree", "meeting analysis",
-                                              "time rank", "pedigree", "meeting analysis"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"time rank", "time rank", "pedigree", "time rank", "pedigree"}));
+  // Shift+F8 and "開催分析" opened the meeting analysis of the meeting.
+  int analyses = 0;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* drnk = qobject_cast<TfmDRNK*>(sub)) {
+      ++analyses;
+      drnk->CloseWindow();
+    }
+  }
+  EXPECT_EQ(analyses, 2);
+  test::Settle(s.window());
+  w->ShowWindow();
   EXPECT_EQ(messenger_.texts().size(), said);
 
   // The grids' short cuts: Home and P the bet memo, W and Shift+W the bet

@@ -33,6 +33,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
@@ -189,6 +190,22 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
           }
         }
         EXPECT_EQ(tables, 1);
+        EXPECT_EQ(messenger_.texts().size(), before);
+        test::Settle(s.window());
+        w->ShowWindow();
+      } else if (n == 8 && shift) {
+        // The meeting analysis of the race's meeting, closed again with the
+        // results in front.
+        test::Settle(s.window());
+        bool analysed = false;
+        for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+          if (auto* drnk = qobject_cast<TfmDRNK*>(sub)) {
+            EXPECT_FALSE(drnk->analysis().participants.empty());
+            drnk->CloseWindow();
+            analysed = true;
+          }
+        }
+        EXPECT_TRUE(analysed);
         EXPECT_EQ(messenger_.texts().size(), before);
         test::Settle(s.window());
         w->ShowWindow();
