@@ -1,7 +1,7 @@
 #include "settings/win_list.h"
 
+#include "app/enlarge_switches.h"
 #include "foundation/sjis_literal.h"
-#include "settings/enlarge_switches.h"
 
 namespace zelq {
 namespace {

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
+#include "app/enlarge_switches.h"
 #include "app/settings_registry.h"
 #include "foundation/sjis_literal.h"
-#include "settings/enlarge_switches.h"
 #include "support/test_vlm.h"
 
 namespace zelq {

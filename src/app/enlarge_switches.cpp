@@ -1,4 +1,4 @@
-#include "settings/enlarge_switches.h"
+#include "app/enlarge_switches.h"
 
 #include <string>
 
