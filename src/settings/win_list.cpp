@@ -2,6 +2,7 @@
 
 #include "app/enlarge_switches.h"
 #include "foundation/sjis_literal.h"
+#include "settings/setenv_model.h"
 
 namespace zelq {
 namespace {

@@ -37,7 +37,6 @@ inline constexpr int kScreenTableSize = 96;
 // In display order; screen 26 is listed twice, both rows bound to switch 26.
 const std::array<ScreenTableEntry, kScreenTableSize>& ScreenTable();
 
-inline constexpr int kSetEnvScreenNo = 81;
 inline constexpr int kWinListScreenNo = 90;
 
 struct TWinListData {

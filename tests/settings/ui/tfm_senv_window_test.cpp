@@ -221,7 +221,7 @@ TEST_F(TfmSEnvWindowTest, EnlargingOnAScreenTooSmallIsRefused) {
       SJ(u8"[環境設定]"
          u8"\r\n\r\n画面を拡大すると縦方向が表示しきれませんので、拡大の指定を解除します．\r\n"
          u8"拡大する場合には、環境設定の「画面表示」で拡大時の比率を調整して下さい．"));
-  EXPECT_FALSE(env_.vlm().MainWindow.WindowFlag2.IsOn(kSetEnvLargeFlag));
+  EXPECT_FALSE(env_.vlm().MainWindow.WindowFlag2.IsOn(20));
 
   // At 80% it fits: the dialog and its text shrink, and come back unticked;
   // the box's state is kept for the next opening.
@@ -246,7 +246,7 @@ TEST_F(TfmSEnvWindowTest, EnlargingOnAScreenTooSmallIsRefused) {
   EXPECT_DOUBLE_EQ(smallerFont, font * 0.8);
   EXPECT_EQ(back, height);
   EXPECT_EQ(env_.messenger().texts().size(), 1u);
-  EXPECT_TRUE(env_.vlm().MainWindow.WindowFlag2.IsOn(kSetEnvLargeFlag));
+  EXPECT_TRUE(env_.vlm().MainWindow.WindowFlag2.IsOn(20));
 }
 
 // The pages wider than the dialog's own size ("画面表示", "新聞形式PDF出力設定")
