@@ -51,14 +51,14 @@ TEST(ScreenTableTest, NinetySixRowsWithScreenTwentySixTwiceAndEverySettableRowSw
   EXPECT_EQ(ScreenTable().back().screen, 87);
 }
 
-TEST(EnlargeSwitchTableTest, EverySwitchIsAFlagKeyOfTheSettingsAndNoTwoShareACharacter) {
+TEST(EnlargeSwitchTableTest, EverySwitchIsAKeyOfTheSettingsAndNoTwoShareACharacter) {
   std::set<std::string> places;
   for (int screen = 1; screen < 100; ++screen) {
     const EnlargeSwitch* s = FindEnlargeSwitch(screen);
     if (s == nullptr) continue;
     const SettingKey* key = SettingKeys().Find(s->section, s->key);
     ASSERT_NE(key, nullptr) << screen;
-    EXPECT_EQ(key->kind, SettingKind::kFlags) << screen;
+    EXPECT_EQ(key->kind, s->position == 0 ? SettingKind::kInteger : SettingKind::kFlags) << screen;
     EXPECT_TRUE(
         places.insert(std::string(s->section) + s->key + std::to_string(s->position)).second)
         << screen;
@@ -75,6 +75,13 @@ TEST_F(WinListTest, SwitchesReadAndWriteTheScreensOwnCharacters) {
   EXPECT_FALSE(v().MainWindow.WindowFlag2.IsOn(32));
   EXPECT_FALSE(EnlargeSwitchOn(v(), 26));
   EXPECT_FALSE(SetEnlargeSwitch(v(), 26, true));
+  // The standard-time processing keeps its own integer key.
+  const SettingKey* stx = SettingKeys().Find("MAIN_WINDOW", "DSTXLarge");
+  ASSERT_NE(stx, nullptr);
+  EXPECT_TRUE(SetEnlargeSwitch(v(), 97, true));
+  EXPECT_EQ(stx->number(v()), 1);
+  stx->number(v()) = 0;
+  EXPECT_FALSE(EnlargeSwitchOn(v(), 97));
 }
 
 TEST_F(WinListTest, OpenScreensTheSettingsDialogAndTheListItselfShowAsShown) {

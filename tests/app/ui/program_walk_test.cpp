@@ -4706,9 +4706,15 @@ class ProgramWalkTest : public test::SessionFixture {
         for (QString name : {QStringLiteral("spbAllOn"), QStringLiteral("spbAllOff")}) {
           w->findChild<QPushButton*>(name)->click();
         }
+        // A dialog's row: never open as a window, so the click switches it.
         QTableWidget* grid = w->grid();
-        test::LeftClick(grid->viewport(), grid->visualItemRect(grid->item(1, 2)).center());
-        EXPECT_EQ(grid->item(1, 1)->text(), Q(u8"変更"));
+        int row = 0;
+        while (row + 1 < grid->rowCount() && grid->item(row, 0)->text() != Q(u8"対象レース選択等"))
+          ++row;
+        const QString before = grid->item(row, 2)->text();
+        grid->scrollToItem(grid->item(row, 2));
+        test::LeftClick(grid->viewport(), grid->visualItemRect(grid->item(row, 2)).center());
+        EXPECT_NE(grid->item(row, 2)->text(), before);
         for (const QString& fault : test::WindowFitFaults(w))
           ADD_FAILURE() << fault.toStdString() << " (screen list)";
         w->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
