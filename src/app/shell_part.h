@@ -134,6 +134,9 @@ class ShellPart : public virtual SharedState {
   // False when Ctrl is held or no child window is open; otherwise true,
   // after "現在開いている子画面を全て閉じてから再度実行して下さい" when `tell`.
   bool HasOpenChildren(bool tell);
+  // Whether an open screen's form name begins with `name`, letter case
+  // ignored ("Mden" finds the race card).
+  bool IsChildWindowOpen(std::string_view name) const;
   // The index in the screen list of the first open form whose caption
   // begins with `prefix`; -1 when none.
   int FindFormByCaption(std::string_view prefix);

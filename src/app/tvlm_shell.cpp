@@ -8,6 +8,7 @@
 #include "app/tvlm.h"
 #include "foundation/form_broadcast.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/text_case.h"
 
 namespace zelq {
 namespace {
@@ -57,6 +58,15 @@ bool ShellPart::HasOpenChildren(bool tell) {
   return true;
 }
 
+bool ShellPart::IsChildWindowOpen(std::string_view name) const {
+  for (WindowHistory::NodeId id : History.flatList()) {
+    const WindowHistory::Node* node = History.Find(id);
+    if (node != nullptr && node->window != nullptr && StartsWithCI(node->window->FormName(), name))
+      return true;
+  }
+  return false;
+}
+
 void ShellPart::ShowMenuPanelIfIdle() {
   if (shellWindow().OpenChildCount() == 0 && !MenuPanelVisible && !HistoryPanelVisible) {
     ShowMenuPanel(true);
@@ -86,7 +96,8 @@ void ShellPart::UpdateFunctionKeyRow(bool shift, bool ctrl) {
 int ShellPart::ShowSetEnvDialog(int page, bool showTree) {
   // An empty slot shows that the dialog is not built yet; the page stays.
   const bool built = Screens().Has<SetEnvDialogReq>();
-  const int last = Screens().Call(SetEnvDialogReq{page, showTree}, OpenContext{GeneralRoot, nullptr});
+  const int last =
+      Screens().Call(SetEnvDialogReq{page, showTree}, OpenContext{GeneralRoot, nullptr});
   return built ? last : page;
 }
 

@@ -15,8 +15,8 @@ namespace zelq {
 
 class TVLM;
 
-// [MAIN_WINDOW] WindowFlag2 character 43: the dialog is enlarged.
-inline constexpr int kSetCPLargeFlag = 43;
+// The number its "拡大" switch goes by (app/enlarge_switches.h).
+inline constexpr int kSetCPScreenNo = 98;
 inline constexpr int kSetCPItemCount = 32;
 inline constexpr int kSetCPUserCount = 16;
 

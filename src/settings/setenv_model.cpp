@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/enlarge_switches.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "settings/setenv_display_change.h"
@@ -21,7 +22,7 @@ SetEnvModel::SetEnvModel(TVLM& v)
     : v_(v),
       tree_(BuildPageTree(SettingsPageTable())),
       pages_(MakeSetEnvPageCores()),
-      large_(v.MainWindow.WindowFlag2.IsOn(kSetEnvLargeFlag)) {}
+      large_(EnlargeSwitchOn(v, kSetEnvScreenNo)) {}
 
 SetEnvModel::~SetEnvModel() = default;
 
@@ -88,9 +89,15 @@ void SetEnvModel::RunKCMasterWork(KCMasterWork work) {
     return;
   }
   switch (work) {
-    case KCMasterWork::kRebuildJockeys: v_.RebuildKCMaster(false); break;
-    case KCMasterWork::kRebuildTrainers: v_.RebuildKCMaster(true); break;
-    case KCMasterWork::kReloadJockeys: v_.LoadKisiTable(); break;
+    case KCMasterWork::kRebuildJockeys:
+      v_.RebuildKCMaster(false);
+      break;
+    case KCMasterWork::kRebuildTrainers:
+      v_.RebuildKCMaster(true);
+      break;
+    case KCMasterWork::kReloadJockeys:
+      v_.LoadKisiTable();
+      break;
   }
 }
 
@@ -104,7 +111,8 @@ void SetEnvModel::CheckLargeRate() {
   v_.messenger().Show(SJ(u8"画面の拡大比率の範囲は[ 80%～200% ]です．\r\n　　値を元に戻します．"),
                       MessageKind::kWarning);
   FlagString& stored = v_.MainWindow.WindowFlag;
-  if (!InLargeRange(stored.Number(kLargeRateFlag, 3))) stored.SetSlice(kLargeRateFlag, kLargeRateDefault);
+  if (!InLargeRange(stored.Number(kLargeRateFlag, 3)))
+    stored.SetSlice(kLargeRateFlag, kLargeRateDefault);
   typed.SetSlice(kLargeRateFlag, stored.Slice(kLargeRateFlag, 3));
 }
 
@@ -121,7 +129,8 @@ SetEnvModel::Rescale SetEnvModel::SetLarge(bool ticked, int height, int screenHe
   large_ = ticked;
   if (ticked && static_cast<long long>(height) * r.to / 100 > screenHeight) {
     v_.messenger().Show(
-        SJ(u8"[環境設定]\r\n\r\n画面を拡大すると縦方向が表示しきれませんので、拡大の指定を解除します．\r\n"
+        SJ(u8"[環境設定]"
+           u8"\r\n\r\n画面を拡大すると縦方向が表示しきれませんので、拡大の指定を解除します．\r\n"
            u8"拡大する場合には、環境設定の「画面表示」で拡大時の比率を調整して下さい．"),
         MessageKind::kWarning);
     large_ = false;
@@ -132,6 +141,6 @@ SetEnvModel::Rescale SetEnvModel::SetLarge(bool ticked, int height, int screenHe
   return r;
 }
 
-void SetEnvModel::StoreLarge() { v_.MainWindow.WindowFlag2.SetOn(kSetEnvLargeFlag, large_); }
+void SetEnvModel::StoreLarge() { SetEnlargeSwitch(v_, kSetEnvScreenNo, large_); }
 
 }  // namespace zelq

@@ -23,28 +23,28 @@ namespace zelq {
 
 // The apply steps, in the order they run.
 namespace setenv_step {
-inline constexpr int kLargeRate = 1;       // the enlargement percent's range
-inline constexpr int kDataFolder = 2;      // the data folder and its sub-folders
-inline constexpr int kFolders = 3;         // entry, bet, text, outside-data and PatBet folders
-inline constexpr int kPageFlags = 4;       // flags of pages 3, 4, 8, 9, 13, 15, 18; bet options
-inline constexpr int kVotedCheck = 5;      // the already-voted check (0x207, -9999)
-inline constexpr int kMarkLists = 6;       // horse-mark palettes, check-type and race marks
-inline constexpr int kOddsFolders = 7;     // odds-source folders
-inline constexpr int kIpatAccount = 8;     // the betting account (0x20C) and accounts
-inline constexpr int kOddsFiles = 9;       // log files, output folders, odds flags, conditions
-inline constexpr int kDisplayChange = 10;  // ChangedDisplay
-inline constexpr int kUmaMarkUse = 11;     // ChangedUmaMarkUse
-inline constexpr int kKCMaster = 12;       // the jockey and trainer master rebuild
-inline constexpr int kIndexAndMarks = 13;  // index numbers, colouring, horse marks, check types
-inline constexpr int kFontAndColours = 14; // font size, cell size, profit and background colours
-inline constexpr int kOptions = 15;        // the remaining options and the formats
-inline constexpr int kKCColours = 16;      // jockey and trainer colours (0x202)
-inline constexpr int kTemplates = 17;      // the comment templates
-inline constexpr int kHanro = 18;          // the hill-training values
-inline constexpr int kHtmlCsv = 19;        // HTML and CSV output options
-inline constexpr int kHelpKind = 20;       // the help kind
-inline constexpr int kLists = 21;          // link, external-index and course-group lists
-inline constexpr int kFiles = 22;          // the standard-time and check-list files
+inline constexpr int kLargeRate = 1;        // the enlargement percent's range
+inline constexpr int kDataFolder = 2;       // the data folder and its sub-folders
+inline constexpr int kFolders = 3;          // entry, bet, text, outside-data and PatBet folders
+inline constexpr int kPageFlags = 4;        // flags of pages 3, 4, 8, 9, 13, 15, 18; bet options
+inline constexpr int kVotedCheck = 5;       // the already-voted check (0x207, -9999)
+inline constexpr int kMarkLists = 6;        // horse-mark palettes, check-type and race marks
+inline constexpr int kOddsFolders = 7;      // odds-source folders
+inline constexpr int kIpatAccount = 8;      // the betting account (0x20C) and accounts
+inline constexpr int kOddsFiles = 9;        // log files, output folders, odds flags, conditions
+inline constexpr int kDisplayChange = 10;   // ChangedDisplay
+inline constexpr int kUmaMarkUse = 11;      // ChangedUmaMarkUse
+inline constexpr int kKCMaster = 12;        // the jockey and trainer master rebuild
+inline constexpr int kIndexAndMarks = 13;   // index numbers, colouring, horse marks, check types
+inline constexpr int kFontAndColours = 14;  // font size, cell size, profit and background colours
+inline constexpr int kOptions = 15;         // the remaining options and the formats
+inline constexpr int kKCColours = 16;       // jockey and trainer colours (0x202)
+inline constexpr int kTemplates = 17;       // the comment templates
+inline constexpr int kHanro = 18;           // the hill-training values
+inline constexpr int kHtmlCsv = 19;         // HTML and CSV output options
+inline constexpr int kHelpKind = 20;        // the help kind
+inline constexpr int kLists = 21;           // link, external-index and course-group lists
+inline constexpr int kFiles = 22;           // the standard-time and check-list files
 inline constexpr int kCount = 22;
 }  // namespace setenv_step
 
@@ -77,8 +77,8 @@ class SetEnvPageCore {
 // The page parts of the built pages (setenv_page_cores.cpp).
 std::vector<std::unique_ptr<SetEnvPageCore>> MakeSetEnvPageCores();
 
-// [MAIN_WINDOW] WindowFlag2 character 20: the dialog is enlarged.
-inline constexpr int kSetEnvLargeFlag = 20;
+// The number the dialog's "拡大" switch goes by (app/enlarge_switches.h).
+inline constexpr int kSetEnvScreenNo = 81;
 // WindowFlag characters 115-117: the screens' enlargement percent.
 inline constexpr int kLargeRateFlag = 115;
 

@@ -2,6 +2,8 @@
 // and help context shown, the load and the apply order with its checks and
 // change flags, and the dialog's enlargement.
 
+#include "settings/setenv_model.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +13,6 @@
 #include "foundation/sjis_literal.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/results/results_settings.h"
-#include "settings/setenv_model.h"
 #include "support/test_vlm.h"
 #include "userdata/marks_state.h"
 
@@ -63,7 +64,7 @@ TEST(SetEnvPageTree, GroupsAndPagesInTableOrder) {
   }
   EXPECT_EQ(groups, (std::vector<int>{0, 4, 9, 15, 21}));
   EXPECT_EQ(seen, std::vector<int>(kSetEnvPageCount, 1));  // every page once
-  EXPECT_EQ(FindPageNode(tree, 18), 7);  // "基本環境・各項目/ヘルプ"
+  EXPECT_EQ(FindPageNode(tree, 18), 7);                    // "基本環境・各項目/ヘルプ"
   EXPECT_EQ(FindPageNode(tree, 21), 14);
   EXPECT_EQ(FindPageNode(tree, 25), -1);
 }
@@ -71,7 +72,8 @@ TEST(SetEnvPageTree, GroupsAndPagesInTableOrder) {
 TEST(SetEnvPageTree, HelpContextsRunByPageExceptPage18) {
   const struct {
     int page, context;
-  } cases[] = {{0, 32001}, {1, 32002}, {17, 32018}, {18, 32026}, {19, 32020}, {23, 32024}, {24, 32025}};
+  } cases[] = {{0, 32001},  {1, 32002},  {17, 32018}, {18, 32026},
+               {19, 32020}, {23, 32024}, {24, 32025}};
   for (const auto& c : cases) EXPECT_EQ(SetEnvPageInfoAt(c.page).helpContext, c.context) << c.page;
   for (int p = 0; p < kSetEnvPageCount; ++p) EXPECT_NE(SetEnvPageInfoAt(p).helpContext, 32019);
 }
@@ -117,8 +119,13 @@ TEST_F(SetEnvModelTest, AGroupRowKeepsThePageAndItsContext) {
 TEST_F(SetEnvModelTest, APageIsPreparedBeforeItIsShownAndRefreshedAfter) {
   SetEnvModel m(v());
   std::vector<std::string> calls;
-  m.SetPageHooks([&](int p) { calls.push_back("prepare " + std::to_string(p) + " on " + std::to_string(m.activePage())); },
-                 [&](int p) { calls.push_back("shown " + std::to_string(p) + " on " + std::to_string(m.activePage())); });
+  m.SetPageHooks(
+      [&](int p) {
+        calls.push_back("prepare " + std::to_string(p) + " on " + std::to_string(m.activePage()));
+      },
+      [&](int p) {
+        calls.push_back("shown " + std::to_string(p) + " on " + std::to_string(m.activePage()));
+      });
   m.OpenAtPage(11, false);
   m.ClickNode(9);  // a group: nothing
   EXPECT_EQ(calls, (std::vector<std::string>{"prepare 11 on 0", "shown 11 on 11"}));
@@ -186,7 +193,8 @@ TEST_F(SetEnvModelTest, CancelAfterEditsLeavesEverySettingAsItWas) {
 }
 
 TEST_F(SetEnvModelTest, TheScreensEnlargementMustLieIn80To200) {
-  const std::string message = SJ(u8"画面の拡大比率の範囲は[ 80%～200% ]です．\r\n　　値を元に戻します．");
+  const std::string message =
+      SJ(u8"画面の拡大比率の範囲は[ 80%～200% ]です．\r\n　　値を元に戻します．");
   const struct {
     const char* stored;
     const char* typed;
@@ -227,14 +235,18 @@ TEST_F(SetEnvModelTest, DisplayAndMarkUseChangesAreDetected) {
   const EditCase cases[] = {
       {"font size", [](SettingsWork& w) { w.MainWindow.WindowFlag.Set(6, '3'); }, true, false},
       {"cell size", [](SettingsWork& w) { w.MainWindow.CellSize = 4; }, true, false},
-      {"profit colours", [](SettingsWork& w) { w.MainWindow.WindowFlag.Set(36, '2'); }, true, false},
-      {"corrected-time colouring", [](SettingsWork& w) { w.MainWindow.WindowFlag.Set(7, '2'); }, true, false},
+      {"profit colours", [](SettingsWork& w) { w.MainWindow.WindowFlag.Set(36, '2'); }, true,
+       false},
+      {"corrected-time colouring", [](SettingsWork& w) { w.MainWindow.WindowFlag.Set(7, '2'); },
+       true, false},
       {"background 1", [](SettingsWork& w) { w.MainWindow.BackColor = 0x123456; }, true, false},
       {"background 2", [](SettingsWork& w) { w.MainWindow.BackColor2 = 0x123456; }, true, false},
-      {"background 3 only", [](SettingsWork& w) { w.MainWindow.BackColor3 = 0x123456; }, false, false},
+      {"background 3 only", [](SettingsWork& w) { w.MainWindow.BackColor3 = 0x123456; }, false,
+       false},
       {"check-type marks", [](SettingsWork& w) { w.Mark.CheckTypes[0] = 'X'; }, true, false},
       {"check-type colours", [](SettingsWork& w) { w.Mark.CheckTypeColors[3] = 'K'; }, true, false},
-      {"light-blue check horses", [](SettingsWork& w) { Flip(w.MainWindow.WindowFlag, 25); }, true, false},
+      {"light-blue check horses", [](SettingsWork& w) { Flip(w.MainWindow.WindowFlag, 25); }, true,
+       false},
       {"mark 1 colour", [](SettingsWork& w) { w.MainWindow.WindowFlag.Set(26, '3'); }, true, false},
       {"mark 3 colour", [](SettingsWork& w) { w.MainWindow.WindowFlag.Set(46, '0'); }, true, false},
       {"mark 8 colour", [](SettingsWork& w) { w.MainWindow.WindowFlag.Set(87, '0'); }, true, false},
@@ -242,7 +254,8 @@ TEST_F(SetEnvModelTest, DisplayAndMarkUseChangesAreDetected) {
       {"check jockeys", [](SettingsWork& w) { Flip(w.MainWindow.WindowFlag, 8); }, true, false},
       {"check trainers", [](SettingsWork& w) { Flip(w.MainWindow.WindowFlag, 9); }, true, false},
       {"jockey base data", [](SettingsWork& w) { Flip(w.MainWindow.WindowFlag, 69); }, true, false},
-      {"foreign initials", [](SettingsWork& w) { Flip(w.MainWindow.WindowFlag, 108); }, true, false},
+      {"foreign initials", [](SettingsWork& w) { Flip(w.MainWindow.WindowFlag, 108); }, true,
+       false},
       {"comment font", [](SettingsWork& w) { Flip(w.MainWindow.WindowFlag, 39); }, true, false},
       {"female colour", [](SettingsWork& w) { Flip(w.MainWindow.WindowFlag, 40); }, true, false},
       {"broodmares", [](SettingsWork& w) { Flip(w.MainWindow.WindowFlag, 41); }, true, false},
@@ -256,15 +269,22 @@ TEST_F(SetEnvModelTest, DisplayAndMarkUseChangesAreDetected) {
       {"card switch", [](SettingsWork& w) { Flip(w.DenmaMain.WindowFlag, 20); }, true, false},
       {"horse-data index", [](SettingsWork& w) { w.UmaData.IndexNo[2] = 7; }, true, false},
       {"horse-data switch", [](SettingsWork& w) { Flip(w.UmaData.WindowFlag, 14); }, true, false},
-      {"date format", [](SettingsWork& w) { w.MainWindow.WindowFlag.SetSlice(75, "10"); }, true, false},
-      {"time format", [](SettingsWork& w) { w.MainWindow.WindowFlag.SetSlice(97, "07"); }, true, false},
+      {"date format", [](SettingsWork& w) { w.MainWindow.WindowFlag.SetSlice(75, "10"); }, true,
+       false},
+      {"time format", [](SettingsWork& w) { w.MainWindow.WindowFlag.SetSlice(97, "07"); }, true,
+       false},
       {"demotion test", [](SettingsWork& w) { Flip(w.MainWindow.WindowFlag, 96); }, true, false},
-      {"rest weeks", [](SettingsWork& w) { w.MainWindow.WindowFlag.SetSlice(111, "15"); }, true, false},
-      {"long rest weeks", [](SettingsWork& w) { w.MainWindow.WindowFlag.SetSlice(113, "40"); }, true, false},
+      {"rest weeks", [](SettingsWork& w) { w.MainWindow.WindowFlag.SetSlice(111, "15"); }, true,
+       false},
+      {"long rest weeks", [](SettingsWork& w) { w.MainWindow.WindowFlag.SetSlice(113, "40"); },
+       true, false},
       {"large buttons", [](SettingsWork& w) { Flip(w.MainWindow.WindowFlag, 118); }, true, false},
-      {"enlargement", [](SettingsWork& w) { w.MainWindow.WindowFlag.SetSlice(kLargeRateFlag, "150"); }, true, false},
+      {"enlargement",
+       [](SettingsWork& w) { w.MainWindow.WindowFlag.SetSlice(kLargeRateFlag, "150"); }, true,
+       false},
       {"race marks only", [](SettingsWork& w) { w.Mark.RaceMarks += "ABCD"; }, false, false},
-      {"exit question only", [](SettingsWork& w) { Flip(w.MainWindow.WindowFlag, 15); }, false, false},
+      {"exit question only", [](SettingsWork& w) { Flip(w.MainWindow.WindowFlag, 15); }, false,
+       false},
       {"mark 5 in use", [](SettingsWork& w) { Flip(w.MainWindow.WindowFlag, 79); }, false, true},
       {"mark 2 in use", [](SettingsWork& w) { Flip(w.MainWindow.WindowFlag, 43); }, false, true},
       {"mark 8 in use", [](SettingsWork& w) { Flip(w.MainWindow.WindowFlag, 82); }, false, true},
@@ -290,7 +310,8 @@ TEST_F(SetEnvModelTest, AChangedTimeSeriesConditionIsADisplayChange) {
 
 TEST_F(SetEnvModelTest, TheEnlargedDialogMustFitTheScreen) {
   const std::string message =
-      SJ(u8"[環境設定]\r\n\r\n画面を拡大すると縦方向が表示しきれませんので、拡大の指定を解除します．\r\n"
+      SJ(u8"[環境設定]"
+         u8"\r\n\r\n画面を拡大すると縦方向が表示しきれませんので、拡大の指定を解除します．\r\n"
          u8"拡大する場合には、環境設定の「画面表示」で拡大時の比率を調整して下さい．");
   v().MainWindow.WindowFlag.SetSlice(kLargeRateFlag, "150");
   SetEnvModel m(v());
@@ -314,18 +335,18 @@ TEST_F(SetEnvModelTest, TheEnlargedDialogMustFitTheScreen) {
 }
 
 TEST_F(SetEnvModelTest, TheLargeBoxIsKeptInTheSettings) {
-  v().MainWindow.WindowFlag2.SetOn(kSetEnvLargeFlag, true);
+  v().MainWindow.WindowFlag2.SetOn(20, true);
   {
     SetEnvModel m(v());
     EXPECT_TRUE(m.large());
     m.SetLarge(false, 500, 1000);
     m.StoreLarge();
   }
-  EXPECT_FALSE(v().MainWindow.WindowFlag2.IsOn(kSetEnvLargeFlag));
+  EXPECT_FALSE(v().MainWindow.WindowFlag2.IsOn(20));
   SetEnvModel m(v());
   m.SetLarge(true, 500, 1000);
   m.StoreLarge();
-  EXPECT_TRUE(v().MainWindow.WindowFlag2.IsOn(kSetEnvLargeFlag));
+  EXPECT_TRUE(v().MainWindow.WindowFlag2.IsOn(20));
 }
 
 }  // namespace

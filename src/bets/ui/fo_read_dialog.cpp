@@ -1,7 +1,6 @@
 #include "bets/ui/fo_read_dialog.h"
 
 #include <QApplication>
-#include <functional>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,26 +11,29 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
+#include "app/enlarge_switches.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/help_key.h"
 #include "bets/fo_read_output.h"
-#include "foundation/screen_scale.h"
-#include "foundation/ui/monitor_placement_qt.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/messages.h"
+#include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/monitor_placement_qt.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
 namespace {
 
 // Row colours by the race's running number, when "色分け表示" is checked.
-constexpr int kFoReadLargeFlag = 35;  // [MAIN_WINDOW] WindowFlag2: the list enlarged
+constexpr int kFoReadScreenNo = 13;  // its "拡大" switch: app/enlarge_switches.h
 
 QColor FoReadRaceColour(int seq) {
-  static const QColor colours[3] = {QColor(0xC0, 0xFF, 0xC0), QColor(0xC0, 0xFF, 0xFF), QColor(0xFF, 0xFF, 0xC0)};
+  static const QColor colours[3] = {QColor(0xC0, 0xFF, 0xC0), QColor(0xC0, 0xFF, 0xFF),
+                                    QColor(0xFF, 0xFF, 0xC0)};
   return colours[seq % 3];
 }
 
@@ -55,7 +57,9 @@ void FoReadCellLook(const TFoRead& line, int column, QTableWidgetItem* item) {
         item->setForeground(Qt::red);
       }
       break;
-    case 7: item->setForeground(maroon); break;
+    case 7:
+      item->setForeground(maroon);
+      break;
     case 8:
       if (refunded || (line.Payout > 0 && fo.Amount <= 0)) {
         item->setForeground(Qt::blue);
@@ -63,7 +67,8 @@ void FoReadCellLook(const TFoRead& line, int column, QTableWidgetItem* item) {
         item->setBackground(Qt::yellow);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -94,7 +99,8 @@ FoReadDialog::FoReadDialog(const FoReadRequest& request, QWidget* parent)
   });
   outText_ = tool("spbOutText", u8"買い目出力");
   connect(outText_, &QToolButton::clicked, this, [this] { ShowOutputMenu(); });
-  connect(tool("spbSetAllBuy", u8"金額一括設定"), &QToolButton::clicked, this, [this] { EnterSameAmount(); });
+  connect(tool("spbSetAllBuy", u8"金額一括設定"), &QToolButton::clicked, this,
+          [this] { EnterSameAmount(); });
   connect(tool("spbSumType", u8"券種別集計"), &QToolButton::clicked, this,
           [this] { ShowDispMes(list_->SumTypeText()); });
   colours_ = new QCheckBox(Q(u8"色分け表示"), this);
@@ -118,7 +124,8 @@ FoReadDialog::FoReadDialog(const FoReadRequest& request, QWidget* parent)
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-  connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { Sort(column); });
+  connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int column) { Sort(column); });
   QFont fixed(QStringLiteral("monospace"));
   fixed.setStyleHint(QFont::TypeWriter);
   grid_->setFont(fixed);
@@ -133,7 +140,8 @@ FoReadDialog::FoReadDialog(const FoReadRequest& request, QWidget* parent)
     BuildGridMenu();
     gridMenu_->popup(grid_->viewport()->mapToGlobal(at));
   });
-  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) { OpenCell(row, column); });
+  connect(grid_, &QTableWidget::cellDoubleClicked, this,
+          [this](int row, int column) { OpenCell(row, column); });
   connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int column) {
     if (column != 0) return;
     list_->InvertMark(row);
@@ -160,7 +168,7 @@ FoReadDialog::FoReadDialog(const FoReadRequest& request, QWidget* parent)
   help->setObjectName(QStringLiteral("btnHelp"));
   large_ = new QCheckBox(Q(u8"拡大"), this);
   large_->setObjectName(QStringLiteral("ckbLarge"));
-  large_->setChecked(Vlm().MainWindow.WindowFlag2.IsOn(kFoReadLargeFlag));
+  large_->setChecked(EnlargeSwitchOn(Vlm(), kFoReadScreenNo));
   bottom->addWidget(ok_);
   bottom->addWidget(cancel);
   bottom->addWidget(help);
@@ -177,7 +185,7 @@ FoReadDialog::FoReadDialog(const FoReadRequest& request, QWidget* parent)
   Fill();
 }
 
-FoReadDialog::~FoReadDialog() { Vlm().MainWindow.WindowFlag2.SetOn(kFoReadLargeFlag, large_->isChecked()); }
+FoReadDialog::~FoReadDialog() { SetEnlargeSwitch(Vlm(), kFoReadScreenNo, large_->isChecked()); }
 
 void FoReadDialog::Fill() {
   const std::vector<TFoRead>& lines = list_->Lines();
@@ -223,7 +231,8 @@ void FoReadDialog::OpenCell(int row, int column) {
     return;
   }
   // The developers' look at a multi ticket's stored make-up.
-  if (!Shared().DeveloperMode || row < 0 || static_cast<size_t>(row) >= list_->Lines().size()) return;
+  if (!Shared().DeveloperMode || row < 0 || static_cast<size_t>(row) >= list_->Lines().size())
+    return;
   const TFoData& fo = list_->Lines()[static_cast<size_t>(row)].Ticket;
   if (IsMultiBetType(fo.BetType)) ShowDispMes(fo.MultiSpec);
 }
@@ -300,17 +309,29 @@ bool FoReadDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-
 void FoReadDialog::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_F10: OkClicked(); return;
+    case Qt::Key_F10:
+      OkClicked();
+      return;
     case Qt::Key_F12:
-    case Qt::Key_Slash: reject(); return;
-    case Qt::Key_Escape: reject(); return;
-    case Qt::Key_F5: ReadOdds(); return;
-    case Qt::Key_F8: ShowOutputMenu(); return;
-    case Qt::Key_F4: EnterSameAmount(); return;
-    default: QDialog::keyPressEvent(event);
+    case Qt::Key_Slash:
+      reject();
+      return;
+    case Qt::Key_Escape:
+      reject();
+      return;
+    case Qt::Key_F5:
+      ReadOdds();
+      return;
+    case Qt::Key_F8:
+      ShowOutputMenu();
+      return;
+    case Qt::Key_F4:
+      EnterSameAmount();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
   }
 }
 

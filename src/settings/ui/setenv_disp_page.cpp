@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/flow_layout.h"
 #include "settings/setenv_options.h"
 #include "settings/ui/setenv_folder_widgets.h"
+#include "settings/ui/tfm_wlist.h"
 
 namespace zelq {
 
@@ -21,10 +21,11 @@ DispModePage::DispModePage(SetEnvModel& model, QWidget* parent) : SetEnvPage(mod
   OptionBindings& b = bindings_;
 
   FlowLayout* table = WrappingRow(layout, this);
-  table->addWidget(b.Radio("rgFont", QStringLiteral("表の文字サイズ(&F)"),
-                           {QStringLiteral("小さい"), QStringLiteral("普通"), QStringLiteral("やや大"),
-                            QStringLiteral("大きい"), QStringLiteral("極大")},
-                           this, 5));
+  table->addWidget(
+      b.Radio("rgFont", QStringLiteral("表の文字サイズ(&F)"),
+              {QStringLiteral("小さい"), QStringLiteral("普通"), QStringLiteral("やや大"),
+               QStringLiteral("大きい"), QStringLiteral("極大")},
+              this, 5));
   auto* cell = new QGroupBox(QStringLiteral("表項目サイズの微調整(&C)"), this);
   auto* cellRow = new QHBoxLayout(cell);
   QSpinBox* edCellSize = new QSpinBox(cell);
@@ -42,14 +43,15 @@ DispModePage::DispModePage(SetEnvModel& model, QWidget* parent) : SetEnvPage(mod
   stBackColor3_ = new ColorSample(this);
   stBackColor3_->setObjectName(QStringLiteral("stBackColor3"));
   FlowLayout* colours = WrappingRow(layout, this);
-  colours->addWidget(ColorGroup(QStringLiteral("基本背景色1(表の背景色)の指定"), stBackColor_, "btnCnfColor",
-                                "spbInitBackColor", kBackColorDefault, this));
+  colours->addWidget(ColorGroup(QStringLiteral("基本背景色1(表の背景色)の指定"), stBackColor_,
+                                "btnCnfColor", "spbInitBackColor", kBackColorDefault, this));
   colours->addWidget(ColorGroup(QStringLiteral("基本背景色2(ストライプ用)の指定"), stBackColor2_,
                                 "btnCnfColor2", "spbInitBackColor2", kBackColor2Default, this));
   colours->addWidget(ColorGroup(QStringLiteral("起動画面の背景色"), stBackColor3_, "btnCnfColor3",
                                 "spbInitBackColor3", kBackColor3Default, this));
 
-  layout->addWidget(b.Check("ckbDispEndMes", QStringLiteral("終了時に確認のメッセージを必ず表示する(&F)"), this));
+  layout->addWidget(
+      b.Check("ckbDispEndMes", QStringLiteral("終了時に確認のメッセージを必ず表示する(&F)"), this));
   auto* tools = new QGroupBox(QStringLiteral("メインツールボタン(&B)"), this);
   auto* toolRow = new QHBoxLayout(tools);
   // The system offers all three looks: none is greyed.
@@ -60,10 +62,11 @@ DispModePage::DispModePage(SetEnvModel& model, QWidget* parent) : SetEnvPage(mod
   layout->addWidget(tools);
 
   FlowLayout* choices = WrappingRow(layout, this);
-  choices->addWidget(b.Radio("rgShushi", QStringLiteral("収支の色分け(プラス/マイナス)"),
-                             {QStringLiteral("青/赤"), QStringLiteral("黒/赤"), QStringLiteral("赤/黒"),
-                              QStringLiteral("赤/緑"), QStringLiteral("赤/青")},
-                             this, 5));
+  choices->addWidget(
+      b.Radio("rgShushi", QStringLiteral("収支の色分け(プラス/マイナス)"),
+              {QStringLiteral("青/赤"), QStringLiteral("黒/赤"), QStringLiteral("赤/黒"),
+               QStringLiteral("赤/緑"), QStringLiteral("赤/青")},
+              this, 5));
   choices->addWidget(b.Radio("rgComHintFSize",
                              QStringLiteral("ポップアップヒント表示の有無/文字サイズ"),
                              {QStringLiteral("小"), QStringLiteral("中"), QStringLiteral("やや大"),
@@ -74,8 +77,9 @@ DispModePage::DispModePage(SetEnvModel& model, QWidget* parent) : SetEnvPage(mod
   auto* largeGrid = new QGridLayout(large);
   auto* edlargeRate = new StepLimitedSpin(80, 200, large);
   edlargeRate->setObjectName(QStringLiteral("edlargeRate"));
-  b.Add([edlargeRate](SettingsWork& w) { edlargeRate->setValue(OptionNumber(w, "edlargeRate")); },
-        [edlargeRate](SettingsWork& w) { SetOptionNumber(w, "edlargeRate", edlargeRate->value()); });
+  b.Add(
+      [edlargeRate](SettingsWork& w) { edlargeRate->setValue(OptionNumber(w, "edlargeRate")); },
+      [edlargeRate](SettingsWork& w) { SetOptionNumber(w, "edlargeRate", edlargeRate->value()); });
   largeGrid->addWidget(edlargeRate, 0, 0);
   largeGrid->addWidget(new QLabel(QStringLiteral("％"), large), 0, 1);
   largeGrid->addWidget(b.Check("ckbVLMLarge", QStringLiteral("本体のボタン等の拡大"), large), 0, 2);
@@ -85,8 +89,10 @@ DispModePage::DispModePage(SetEnvModel& model, QWidget* parent) : SetEnvPage(mod
   largeGrid->addWidget(spbWinList, 0, 3);
   largeGrid->setColumnStretch(4, 1);
   largeGrid->addWidget(
-      NoteLabel(QStringLiteral("【設定可能範囲は 80～200%】　比率を正しく反映させるためには、各画面を開きなおしてください．"
-                               "また、比率によっては、一部の項目等が正常に表示されないケースもあります."),
+      NoteLabel(QStringLiteral(
+                    "【設定可能範囲は "
+                    "80～200%】　比率を正しく反映させるためには、各画面を開きなおしてください．"
+                    "また、比率によっては、一部の項目等が正常に表示されないケースもあります."),
                 large),
       1, 0, 1, 5);
   layout->addWidget(large);
@@ -109,9 +115,6 @@ void DispModePage::StoreControls() {
   w.MainWindow.BackColor3 = stBackColor3_->color();
 }
 
-void DispModePage::spbWinListClick() {
-  // The list of the screens' text sizes is still to come.
-  model().vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"画面文字等サイズ一覧"), MessageKind::kInformation);
-}
+void DispModePage::spbWinListClick() { RunWinListDialog(kWinListScreenNo, this); }
 
 }  // namespace zelq

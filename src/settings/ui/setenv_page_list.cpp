@@ -5,6 +5,7 @@
 #include "settings/ui/setenv_comment_page.h"
 #include "settings/ui/setenv_ext_index_page.h"
 #include "settings/ui/setenv_hanro_page.h"
+#include "settings/ui/setenv_history_page.h"
 #include "settings/ui/setenv_io_folder_page.h"
 #include "settings/ui/setenv_ipat_page.h"
 #include "settings/ui/setenv_jikei_page.h"
@@ -21,7 +22,8 @@ namespace zelq {
 
 SetEnvPage* MakeSetEnvPage(int page, SetEnvModel& model, QWidget* parent) {
   if (SetEnvPage* options = MakeOptionPage(page, model, parent)) return options;  // 3, 4, 9, 18
-  if (SetEnvPage* outputs = MakeOutputPage(page, model, parent)) return outputs;  // 15, 19, 20, 22, 23
+  if (SetEnvPage* outputs = MakeOutputPage(page, model, parent))
+    return outputs;  // 15, 19, 20, 22, 23
   switch (page) {
     case 0:
       return new BasicFolderPage(model, parent);
@@ -33,6 +35,8 @@ SetEnvPage* MakeSetEnvPage(int page, SetEnvModel& model, QWidget* parent) {
       return new IpatPage(model, parent);
     case 6:
       return new OtherOddsPage(model, parent);
+    case 7:
+      return new HistoryPage(model, parent);
     case 8:
       return new OddsKaimePage(model, parent);
     case 10:

@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
+#include "app/enlarge_switches.h"
 #include "app/tvlm.h"
 #include "foundation/screen_scale.h"
 #include "foundation/ui/qt_color.h"
@@ -45,9 +45,11 @@ TfmSetCP::TfmSetCP(QWidget* parent) : QDialog(parent), colours_(Vlm()) {
   setWindowTitle(QStringLiteral("選択色の設定"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   auto* layout = new QVBoxLayout(this);
-  auto* guide = new QLabel(QStringLiteral("レース印、チェック馬マーク、コースグループマークで、印の色を選択する場合の色パターンを"
-                                          "設定・変更します．３つの指定で設定は共通になります．"),
-                           this);
+  auto* guide = new QLabel(
+      QStringLiteral(
+          "レース印、チェック馬マーク、コースグループマークで、印の色を選択する場合の色パターンを"
+          "設定・変更します．３つの指定で設定は共通になります．"),
+      this);
   guide->setWordWrap(true);
   layout->addWidget(guide);
   layout->addWidget(new QLabel(QStringLiteral("選択可能色一覧"), this));
@@ -74,8 +76,10 @@ TfmSetCP::TfmSetCP(QWidget* parent) : QDialog(parent), colours_(Vlm()) {
   SizeColourList(100);
 
   auto* notes = new QVBoxLayout;
-  for (const QString& text : {QStringLiteral("※指01～16に対して任意に色を指定できます．"),
-                              QStringLiteral("左から変更する箇所(指01～16)をクリックし、下部のボタンを押して、色を指定して下さい．")}) {
+  for (const QString& text :
+       {QStringLiteral("※指01～16に対して任意に色を指定できます．"),
+        QStringLiteral("左から変更する箇所(指01～16)"
+                       "をクリックし、下部のボタンを押して、色を指定して下さい．")}) {
     auto* note = new QLabel(text, this);
     note->setWordWrap(true);
     notes->addWidget(note);
@@ -123,13 +127,13 @@ TfmSetCP::TfmSetCP(QWidget* parent) : QDialog(parent), colours_(Vlm()) {
   layout->addLayout(buttons);
 
   baseFontSize_ = font().pointSizeF();
-  const bool large = Vlm().MainWindow.WindowFlag2.IsOn(kSetCPLargeFlag);
+  const bool large = EnlargeSwitchOn(Vlm(), kSetCPScreenNo);
   ckbLarge_->setChecked(large);
   if (large) ckbLargeClick(true);
   connect(ckbLarge_, &QCheckBox::toggled, this, &TfmSetCP::ckbLargeClick);
 }
 
-TfmSetCP::~TfmSetCP() { Vlm().MainWindow.WindowFlag2.SetOn(kSetCPLargeFlag, ckbLarge_->isChecked()); }
+TfmSetCP::~TfmSetCP() { SetEnlargeSwitch(Vlm(), kSetCPScreenNo, ckbLarge_->isChecked()); }
 
 void TfmSetCP::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -184,7 +188,8 @@ void TfmSetCP::ckbLargeClick(bool ticked) {
 void TfmSetCP::SizeColourList(int percent) {
   // Two columns of 16; an item never lower than its text.
   int p = percent;
-  const int height = std::max(ScaleByPercent(kSetCPItemHeight, p), lbxSetCP_->fontMetrics().height() + 2);
+  const int height =
+      std::max(ScaleByPercent(kSetCPItemHeight, p), lbxSetCP_->fontMetrics().height() + 2);
   lbxSetCP_->SetItemHeight(height);
   lbxSetCP_->SetItemWidth(ScaleByPercent(kSetCPItemWidth, p));
   const int frame = 2 * lbxSetCP_->frameWidth() + 2;

@@ -15,6 +15,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "app/enlarge_switches.h"
 #include "app/tvlm.h"
 #include "foundation/mark_colors.h"
 #include "foundation/screen_scale.h"
@@ -30,11 +31,11 @@ namespace {
 constexpr int kMarkItemHeight = 22;
 constexpr int kColourItemHeight = 19;
 constexpr int kMarkColumns = 5;
-constexpr int kLargeFlag = 45;  // [MAIN_WINDOW] WindowFlag2
-
+constexpr int kRaceMarkScreenNo = 68;  // its "拡大" switch: app/enlarge_switches.h
 
 // A text on a white item, only the text's own cell in the code's colours.
-void PaintMarkText(QPainter* p, const QRect& item, const QPoint& at, const QString& text, int code) {
+void PaintMarkText(QPainter* p, const QRect& item, const QPoint& at, const QString& text,
+                   int code) {
   p->save();
   p->fillRect(item, Qt::white);
   const QRect cell(at, QSize(p->fontMetrics().horizontalAdvance(text), p->fontMetrics().height()));
@@ -50,7 +51,8 @@ class MarkListDelegate final : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& index) const override {
     const QString text = QStringLiteral("[") + index.data().toString() + QStringLiteral("]");
-    PaintMarkText(p, o.rect, o.rect.topLeft() + QPoint(4, 2), text, RaceMarkChoiceColour(index.row()));
+    PaintMarkText(p, o.rect, o.rect.topLeft() + QPoint(4, 2), text,
+                  RaceMarkChoiceColour(index.row()));
     if (o.state & QStyle::State_Selected) {
       p->save();
       p->setPen(QColor(0x80, 0, 0));
@@ -127,7 +129,8 @@ RaceMarkDialog::RaceMarkDialog(QWidget* parent) : QDialog(parent) {
   // The typed mark: its text, its colour and its pop-up menu.
   auto* typedPanel = new QWidget(this);
   typedPanel->setObjectName(QStringLiteral("plTemp"));
-  auto* label = new ClickLabel(QStringLiteral("－ 直接作成入力 －"), typedPanel, [this] { EnterTypedMark(); });
+  auto* label = new ClickLabel(QStringLiteral("－ 直接作成入力 －"), typedPanel,
+                               [this] { EnterTypedMark(); });
   label->setObjectName(QStringLiteral("Label1"));
   auto* enter = MarkDialogButton(typedPanel, "spbEntTemp", QStringLiteral("文字入力"));
   connect(enter, &QPushButton::clicked, this, &RaceMarkDialog::EnterTypedMark);
@@ -139,7 +142,8 @@ RaceMarkDialog::RaceMarkDialog(QWidget* parent) : QDialog(parent) {
   colours_->setItemDelegate(new ColourListDelegate(colours_));
   colours_->setMaxVisibleItems(24);
   for (int i = 0; i < kChooserColourCount; ++i) colours_->addItem(QString::number(i));
-  colours_->setCurrentIndex(TypedRaceMarkColour() < kChooserColourCount ? TypedRaceMarkColour() : 0);
+  colours_->setCurrentIndex(TypedRaceMarkColour() < kChooserColourCount ? TypedRaceMarkColour()
+                                                                        : 0);
   connect(colours_, &QComboBox::currentIndexChanged, this, [this](int code) {
     if (code >= 0) SetTypedRaceMarkColour(code);
     colours_->update();
@@ -172,13 +176,13 @@ RaceMarkDialog::RaceMarkDialog(QWidget* parent) : QDialog(parent) {
 
   LoadMarkList();
   if (list_->count() > 0) list_->setCurrentRow(0);
-  large_->setChecked(Vlm().MainWindow.WindowFlag2.IsOn(kLargeFlag));
+  large_->setChecked(EnlargeSwitchOn(Vlm(), kRaceMarkScreenNo));
   ApplyScale(large_->isChecked());
   connect(large_, &QCheckBox::toggled, this, [this](bool on) { ApplyScale(on); });
 }
 
 RaceMarkDialog::~RaceMarkDialog() {
-  Vlm().MainWindow.WindowFlag2.SetOn(kLargeFlag, large_->isChecked());
+  SetEnlargeSwitch(Vlm(), kRaceMarkScreenNo, large_->isChecked());
 }
 
 void RaceMarkDialog::RequestPlace(std::optional<int> left, std::optional<int> top) {
@@ -225,7 +229,8 @@ void RaceMarkDialog::SetItemHeights() {
   list_->setGridSize(QSize((list_->viewport()->width() - 2) / kMarkColumns, h));
   for (int i = 0; i < list_->count(); ++i) list_->item(i)->setSizeHint(QSize(60, h));
   const int ch = ScaleByPercent(kColourItemHeight, percent);
-  for (int i = 0; i < colours_->count(); ++i) colours_->setItemData(i, QSize(60, ch), Qt::SizeHintRole);
+  for (int i = 0; i < colours_->count(); ++i)
+    colours_->setItemData(i, QSize(60, ch), Qt::SizeHintRole);
 }
 
 void RaceMarkDialog::ApplyScale(bool large) {
@@ -249,10 +254,9 @@ void RaceMarkDialog::showEvent(QShowEvent* event) {
   if (s != nullptr) {
     const QRect area = s->availableGeometry();
     const QRect frame = frameGeometry();
-    const ChooserPlace p =
-        PlaceRaceMarkChooser({area.x(), area.y(), area.width(), area.height()}, frame.width(),
-                             frame.height(), left_.has_value(), left_.value_or(0), top_.has_value(),
-                             top_.value_or(0));
+    const ChooserPlace p = PlaceRaceMarkChooser(
+        {area.x(), area.y(), area.width(), area.height()}, frame.width(), frame.height(),
+        left_.has_value(), left_.value_or(0), top_.has_value(), top_.value_or(0));
     move(p.left, p.top);
   }
   SetItemHeights();

@@ -77,6 +77,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "../../screens/lists/hanro_fixture.h"
 #include "app/function_keys.h"
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
@@ -136,6 +137,9 @@
 #include "screens/lists/cald_calendar.h"
 #include "screens/lists/sche_commands.h"
 #include "screens/lists/ui/tfm_cald.h"
+#include "screens/lists/ui/tfm_dhan.h"
+#include "screens/lists/ui/tfm_kaigai.h"
+#include "screens/lists/ui/tfm_msei.h"
 #include "screens/lists/ui/tfm_sche.h"
 #include "screens/win5/ui/tfm_dlw5.h"
 #include "screens/lists/ui/tfm_xsei.h"
@@ -196,6 +200,7 @@
 #include "settings/ui/setenv_option_widgets.h"
 #include "settings/ui/setenv_page.h"
 #include "settings/ui/tfm_senv.h"
+#include "settings/ui/tfm_wlist.h"
 #include "store/os_ud.h"
 #include "support/fake_launcher.h"
 #include "support/mouse_click.h"
@@ -368,9 +373,12 @@ class ProgramWalkTest : public test::SessionFixture {
   void CheckWindow(QWidget* window, const std::string& what) {
     if (window == nullptr || !window->isVisible() || !WalkScreen()) return;
     for (const QString& fault : test::WindowFitFaults(window)) {
-      if (reported_.insert(fault).second) ADD_FAILURE() << fault.toStdString() << " (" << what << ")";
+      if (reported_.insert(fault).second)
+        ADD_FAILURE() << fault.toStdString() << " (" << what << ")";
     }
-    if (!helpChecked_.insert(window->windowTitle().isEmpty() ? window->objectName() : window->windowTitle()).second) {
+    if (!helpChecked_
+             .insert(window->windowTitle().isEmpty() ? window->objectName() : window->windowTitle())
+             .second) {
       return;
     }
     // F1 in the window brought to the front, as a user presses it.
@@ -393,11 +401,12 @@ class ProgramWalkTest : public test::SessionFixture {
     if (sub != nullptr && front != nullptr) session_->window().mdiArea()->setActiveSubWindow(front);
     test::Settle(session_->window(), 5);
     QWidget* help = ShownWindowHelp();
-    EXPECT_NE(help, nullptr) << "F1 in " << window->windowTitle().toStdString() << " (" << what << ") showed no help";
+    EXPECT_NE(help, nullptr) << "F1 in " << window->windowTitle().toStdString() << " (" << what
+                             << ") showed no help";
     if (help == nullptr) return;
     const QString title = window->windowTitle();
-    EXPECT_TRUE(help->windowTitle().contains(title.left(4))) << help->windowTitle().toStdString() << " for "
-                                                            << title.toStdString();
+    EXPECT_TRUE(help->windowTitle().contains(title.left(4)))
+        << help->windowTitle().toStdString() << " for " << title.toStdString();
     // It lists every key of the window, however the screen set them.
     const QString text = help->findChild<QPlainTextEdit*>()->toPlainText();
     for (const QString& key : keys) {
@@ -433,7 +442,8 @@ class ProgramWalkTest : public test::SessionFixture {
       if (!subsBefore.contains(sub)) CheckWindow(sub, what);
     }
     for (QWidget* t : QApplication::topLevelWidgets()) {
-      if (t->isVisible() && !topsBefore.contains(t) && !t->inherits("QMenu") && t != ShownWindowHelp()) {
+      if (t->isVisible() && !topsBefore.contains(t) && !t->inherits("QMenu") &&
+          t != ShownWindowHelp()) {
         CheckWindow(t, what);
       }
     }
@@ -459,7 +469,8 @@ class ProgramWalkTest : public test::SessionFixture {
   // action opened are closed again (the searches' rows kept in `searchRows_` by the
   // action), so that the keys and items that follow reach the window they
   // belong to.
-  void CloseNewRaceSearches(const QList<QMdiSubWindow*>& before, QMdiSubWindow* front, const std::string& what) {
+  void CloseNewRaceSearches(const QList<QMdiSubWindow*>& before, QMdiSubWindow* front,
+                            const std::string& what) {
     QMdiArea* area = session_->window().mdiArea();
     bool closed = false;
     for (QMdiSubWindow* sub : area->subWindowList()) {
@@ -554,7 +565,8 @@ class ProgramWalkTest : public test::SessionFixture {
     int kind = 0;
     for (int race = 0; race < 36 && kind == 0; ++race) {
       if (race > 0) Press(card->grid(), Qt::Key_PageDown);
-      kind = tally([&] { card->findChild<QAction*>(QStringLiteral("mmDlogRace2"))->trigger(); }, &horses);
+      kind = tally([&] { card->findChild<QAction*>(QStringLiteral("mmDlogRace2"))->trigger(); },
+                   &horses);
     }
     EXPECT_EQ(kind, 3);
     EXPECT_GT(horses, 0u);
@@ -729,7 +741,8 @@ class ProgramWalkTest : public test::SessionFixture {
       test::Settle(main);
       TfmDlog* opened = nullptr;
       for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
-        if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub)) opened = d;
+        if (auto* d = qobject_cast<TfmDlog*>(sub); d != nullptr && !before.contains(sub))
+          opened = d;
       }
       ASSERT_NE(opened, nullptr) << name << " " << LastMessage();
       EXPECT_FALSE(opened->search().Rows.empty()) << name;
@@ -817,8 +830,8 @@ class ProgramWalkTest : public test::SessionFixture {
     const auto pressRow1 = [g] {
       g->setCurrentIndex(g->model()->index(0, 0));
       const QPoint at = g->visualRect(g->model()->index(0, 0)).center();
-      QMouseEvent press(QEvent::MouseButtonPress, at, g->viewport()->mapToGlobal(at), Qt::RightButton,
-                        Qt::RightButton, Qt::NoModifier);
+      QMouseEvent press(QEvent::MouseButtonPress, at, g->viewport()->mapToGlobal(at),
+                        Qt::RightButton, Qt::RightButton, Qt::NoModifier);
       QApplication::sendEvent(g->viewport(), &press);
     };
     pressRow1();
@@ -829,13 +842,15 @@ class ProgramWalkTest : public test::SessionFixture {
     for (QAction* a : popup->actions()) items.emplace_back(a);
     const QPointer<TfmDlog> alive = w;
     for (const QPointer<QAction>& a : items) {
-      if (alive.isNull() || a.isNull() || a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+      if (alive.isNull() || a.isNull() || a->isSeparator() || !a->isVisible() || !a->isEnabled())
+        continue;
       if (a->menu() != nullptr) continue;
       pressRow1();
       // The period items fill the aggregation period's edits; the others
       // select, mark or delete rows.
-      const QList<QLineEdit*> dates = {alive->sumView()->findChild<QLineEdit*>(QStringLiteral("meStartDate")),
-                                       alive->sumView()->findChild<QLineEdit*>(QStringLiteral("meEndDate"))};
+      const QList<QLineEdit*> dates = {
+          alive->sumView()->findChild<QLineEdit*>(QStringLiteral("meStartDate")),
+          alive->sumView()->findChild<QLineEdit*>(QStringLiteral("meEndDate"))};
       for (QLineEdit* e : dates) {
         if (e != nullptr) e->clear();
       }
@@ -844,16 +859,19 @@ class ProgramWalkTest : public test::SessionFixture {
         std::string t;
         for (QLineEdit* e : dates) t += e != nullptr ? e->text().toStdString() + "/" : "/";
         size_t marked = 0;
-        for (const OS_UD& r : alive->search().Rows) marked += (r.OSRowFlag & kRowFlagMarked) != 0 ? 1 : 0;
+        for (const OS_UD& r : alive->search().Rows)
+          marked += (r.OSRowFlag & kRowFlagMarked) != 0 ? 1 : 0;
         t += std::to_string(alive->search().Rows.size()) + " " + std::to_string(marked);
         for (int tag : {kListGridLeft, kListGridMain, kListGridZen}) {
-          t += " " + std::to_string(alive->ListGrid(tag)->selectionModel()->selectedIndexes().size());
+          t += " " +
+               std::to_string(alive->ListGrid(tag)->selectionModel()->selectedIndexes().size());
         }
         return t;
       };
       const std::string before = state();
-      ExpectActs("pmMain item " + a->objectName().toStdString() + " " + a->text().toStdString(),
-                 [&] { a->trigger(); }, [&] { return state() != before; });
+      ExpectActs(
+          "pmMain item " + a->objectName().toStdString() + " " + a->text().toStdString(),
+          [&] { a->trigger(); }, [&] { return state() != before; });
       closeOpened();
     }
     closer_.Stop();
@@ -894,7 +912,9 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_NE(download, nullptr);
     download->trigger();
     test::Settle(main);
-    EXPECT_EQ(LastMessage(), SJ(u8"データが未提供、またはエラー等のため\r\n１レースもダウンロードできませんでした"));
+    EXPECT_EQ(
+        LastMessage(),
+        SJ(u8"データが未提供、またはエラー等のため\r\n１レースもダウンロードできませんでした"));
     CheckWindow(w, "the time-series odds of the race list");
     CloseDayList(w, menu);
   }
@@ -937,7 +957,8 @@ class ProgramWalkTest : public test::SessionFixture {
     QTableView* left = w->ListGrid(w->ListTab() == 0 ? kListGridLeft : kListGridMain);
     auto select = [left](int top, int bottom) {
       left->selectionModel()->select(
-          QItemSelection(left->model()->index(top, 0), left->model()->index(bottom, left->model()->columnCount() - 1)),
+          QItemSelection(left->model()->index(top, 0),
+                         left->model()->index(bottom, left->model()->columnCount() - 1)),
           QItemSelectionModel::ClearAndSelect);
     };
     left->setFocus();
@@ -974,9 +995,11 @@ class ProgramWalkTest : public test::SessionFixture {
     act("mmMarkUpper");
     EXPECT_EQ(marked(), 3);
     act("N544");
-    EXPECT_TRUE((rows[3].OSRowFlag & kRowFlagMarked) != 0 && (rows[0].OSRowFlag & kRowFlagMarked) == 0);
+    EXPECT_TRUE((rows[3].OSRowFlag & kRowFlagMarked) != 0 &&
+                (rows[0].OSRowFlag & kRowFlagMarked) == 0);
     act("N543");
-    EXPECT_TRUE((rows[0].OSRowFlag & kRowFlagMarked) != 0 && (rows[3].OSRowFlag & kRowFlagMarked) == 0);
+    EXPECT_TRUE((rows[0].OSRowFlag & kRowFlagMarked) != 0 &&
+                (rows[3].OSRowFlag & kRowFlagMarked) == 0);
     act("mmRevMark");
     EXPECT_EQ(marked(), n - 3);
     act("mmClearAllMark");
@@ -1080,7 +1103,8 @@ class ProgramWalkTest : public test::SessionFixture {
     const bool fromEnd = w->flags().IsOn(dlog_flag::kDateAscending);
     for (size_t i = 1; i < rows.size(); ++i) {
       if (RunRaceKey(rows[i]) != RunRaceKey(rows[i - 1])) continue;
-      const std::string upper = InRaceSortKey(rows[i - 1], kOrderNinki), lower = InRaceSortKey(rows[i], kOrderNinki);
+      const std::string upper = InRaceSortKey(rows[i - 1], kOrderNinki),
+                        lower = InRaceSortKey(rows[i], kOrderNinki);
       EXPECT_TRUE(fromEnd ? upper >= lower : upper <= lower) << i;
     }
     border->setCurrentIndex(6);
@@ -1127,7 +1151,8 @@ class ProgramWalkTest : public test::SessionFixture {
     w->ShowSumKind(1);
     test::Settle(main);
     bottom->click();
-    EXPECT_EQ(w->sumView()->grid()->currentRow(), static_cast<int>(w->sumView()->engine().groups.size()) - 1);
+    EXPECT_EQ(w->sumView()->grid()->currentRow(),
+              static_cast<int>(w->sumView()->engine().groups.size()) - 1);
     auto* fixed = w->sumView()->grid()->findChild<QTableView*>(QStringLiteral("frozenColumns"));
     ASSERT_NE(fixed, nullptr);
     EXPECT_TRUE(fixed->isVisible());
@@ -1184,14 +1209,16 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(win->text(), Q(u8"単勝"));
     win->trigger();
     test::Settle(main);
-    EXPECT_EQ(LastMessage(), file.string() + "\r\n\r\n" + SJ(u8"に、検索済み ") + std::to_string(races.size()) +
+    EXPECT_EQ(LastMessage(), file.string() + "\r\n\r\n" + SJ(u8"に、検索済み ") +
+                                 std::to_string(races.size()) +
                                  SJ(u8" レース中 0 レース出力しました"));
     QTableView* grid = w->ListGrid(kListGridMain);
     {
       // A right press on the first row makes it the current row, as the pop-up opens.
       const QRect cell = grid->visualRect(grid->model()->index(0, 2));
-      QMouseEvent press(QEvent::MouseButtonPress, cell.center(), grid->viewport()->mapToGlobal(cell.center()),
-                        Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+      QMouseEvent press(QEvent::MouseButtonPress, cell.center(),
+                        grid->viewport()->mapToGlobal(cell.center()), Qt::RightButton,
+                        Qt::RightButton, Qt::NoModifier);
       QApplication::sendEvent(grid->viewport(), &press);
     }
     QAction* course = w->findChild<QAction*>(QStringLiteral("pmAddCourseGruop"));
@@ -1200,7 +1227,8 @@ class ProgramWalkTest : public test::SessionFixture {
     course->trigger();
     test::Settle(main);
     EXPECT_EQ(messenger_.texts().size(), said + 1);
-    EXPECT_TRUE(LastMessage().starts_with(SJ(u8"コースグループが設定されていません"))) << LastMessage();
+    EXPECT_TRUE(LastMessage().starts_with(SJ(u8"コースグループが設定されていません")))
+        << LastMessage();
     CloseDayList(w, menu);
   }
   // ---- end of the time-series odds outputs and race commands of the race list ----
@@ -1233,7 +1261,9 @@ class ProgramWalkTest : public test::SessionFixture {
       QMenu* extended = w->outputMenu()->extendedMenu();
       QAction* item = nullptr;
       for (QAction* a : extended->findChildren<QAction*>()) {
-        if (a->text() == Q(caption) && (submenu == nullptr || a->objectName() == QLatin1String(submenu))) item = a;
+        if (a->text() == Q(caption) &&
+            (submenu == nullptr || a->objectName() == QLatin1String(submenu)))
+          item = a;
       }
       EXPECT_NE(item, nullptr);
       if (item == nullptr) return std::string();
@@ -1252,8 +1282,10 @@ class ProgramWalkTest : public test::SessionFixture {
       for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
       return n;
     };
-    EXPECT_EQ(count(write("pmDseiOutHtml400", u8"レース・成績出力(HTML)", dir_ / "batch-results.html"), "<HR>\r\n"),
-              races);
+    EXPECT_EQ(
+        count(write("pmDseiOutHtml400", u8"レース・成績出力(HTML)", dir_ / "batch-results.html"),
+              "<HR>\r\n"),
+        races);
     const std::string jv = write("pmJVDataOutItem", u8"JV-Data:レース詳細", dir_ / "batch-ra.txt");
     EXPECT_EQ(count(jv, "\r\n"), races);
     EXPECT_TRUE(jv.starts_with("RA"));
@@ -1322,7 +1354,8 @@ class ProgramWalkTest : public test::SessionFixture {
     const std::string tally = write("pmSumCsvFixed", dir_ / "sum-fixed.csv");
     // The short form while the walk's synthesized keys leave Shift reported held.
     const bool shift = (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
-    EXPECT_TRUE(tally.starts_with(shift ? SJ(u8"順位,内容,") : SJ(u8"集計種別,"))) << tally.substr(0, 120);
+    EXPECT_TRUE(tally.starts_with(shift ? SJ(u8"順位,内容,") : SJ(u8"集計種別,")))
+        << tally.substr(0, 120);
     w->findChild<QPushButton*>(QStringLiteral("spbToSuma"))->click();
     test::Settle(main);
     EXPECT_EQ(LastMessage(), SJ(u8"有効な馬データがありません"));
@@ -1339,8 +1372,9 @@ class ProgramWalkTest : public test::SessionFixture {
     return rows;
   }
 
-  // "ファイル" > "レース検索": the condition dialog, then the window waits; "継続/再検索" lists the winners back from today; its keys
-  // and buttons each act or say that their screen is not built yet.
+  // "ファイル" > "レース検索": the condition dialog, then the window waits; "継続/再検索" lists the
+  // winners back from today; its keys and buttons each act or say that their screen is not built
+  // yet.
   void WalkRaceSearch() {
     MainWindow& main = session_->window();
     // The condition dialog first: its conditions taken, the range dialog
@@ -1367,7 +1401,8 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     ASSERT_FALSE(w->search().Rows.empty());
     for (size_t i = said; i < messenger_.texts().size(); ++i) {
-      EXPECT_EQ(messenger_.texts()[i].find(SJ(u8"３ヶ月データがありませんでした")), std::string::npos);
+      EXPECT_EQ(messenger_.texts()[i].find(SJ(u8"３ヶ月データがありませんでした")),
+                std::string::npos);
     }
     for (const OS_UD& r : w->search().Rows) EXPECT_EQ(r.OSKakutei, 1);
     EXPECT_EQ(w->statusPanel(0)->text(),
@@ -1484,7 +1519,8 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     // ---- end of the three-line display ----
     // F8 and Shift+F8 open the two output menus.
-    for (const auto& [shift, name] : {std::pair{false, "pmTextOut"}, std::pair{true, "pmTextOut2"}}) {
+    for (const auto& [shift, name] :
+         {std::pair{false, "pmTextOut"}, std::pair{true, "pmTextOut2"}}) {
       Press(w, Qt::Key_F8, shift ? Qt::ShiftModifier : Qt::NoModifier);
       QWidget* popup = QApplication::activePopupWidget();
       ASSERT_NE(popup, nullptr) << name;
@@ -1515,7 +1551,8 @@ class ProgramWalkTest : public test::SessionFixture {
       std::string ids;
       ASSERT_TRUE(LoadTextFile(written.string(), &ids)) << LastMessage();
       size_t lines = 0;
-      for (size_t at = ids.find("\r\n"); at != std::string::npos; at = ids.find("\r\n", at + 2)) ++lines;
+      for (size_t at = ids.find("\r\n"); at != std::string::npos; at = ids.find("\r\n", at + 2))
+        ++lines;
       EXPECT_EQ(lines, w->search().Rows.size());
       QAction* copyIds = w->findChild<QAction*>(QStringLiteral("mmCopyRaceID0"));
       ASSERT_NE(copyIds, nullptr);
@@ -1536,40 +1573,46 @@ class ProgramWalkTest : public test::SessionFixture {
     skip << QStringLiteral("mmMakeMarkDosu");  // acts only with a tally shown: walked below
     // "先頭" and "末尾" move a cursor that may stand there already: walked on
     // a day's list (WalkListFrame).
-    skip << QStringLiteral("mmMoveTop") << QStringLiteral("mmMoveBottom") << QStringLiteral("spbTop")
-         << QStringLiteral("spbBottom");
+    skip << QStringLiteral("mmMoveTop") << QStringLiteral("mmMoveBottom")
+         << QStringLiteral("spbTop") << QStringLiteral("spbBottom");
     // Clearing the rows or the previous runs and ending the window: walked
     // on a day's list (WalkListFrame).
-    skip << QStringLiteral("mmClearData") << QStringLiteral("mmClearZenData") << QStringLiteral("pmClose");
+    skip << QStringLiteral("mmClearData") << QStringLiteral("mmClearZenData")
+         << QStringLiteral("pmClose");
     // The time-series download fetches every listed race: walked on a day's list (WalkJikeiOdds).
-    skip << QStringLiteral("mmDownloadJikei_0") << QStringLiteral("mmDownloadJikei_1") << QStringLiteral("mmDownloadJikei_2");
+    skip << QStringLiteral("mmDownloadJikei_0") << QStringLiteral("mmDownloadJikei_1")
+         << QStringLiteral("mmDownloadJikei_2");
     // Clearing an empty work list asks nothing (the window test clears a
     // full one); the sample holds no subtitles, other name parts, jockey
     // changes, name meanings, races after a demotion or day memos.
-    for (const char* item : {"mmClearWorkData_0", "mmClearWorkData_1", "mmClearWorkData_2", "mmClearWorkData_3",
-                             "mmReadWorkSeiData_12", "mmReadWorkSeiData_13", "mmReadWorkSeiData_18",
-                             "mmReadWorkSeiData_22", "mmReadWorkSeiData_23", "mmReadWorkSeiData_28"}) {
+    for (const char* item :
+         {"mmClearWorkData_0", "mmClearWorkData_1", "mmClearWorkData_2", "mmClearWorkData_3",
+          "mmReadWorkSeiData_12", "mmReadWorkSeiData_13", "mmReadWorkSeiData_18",
+          "mmReadWorkSeiData_22", "mmReadWorkSeiData_23", "mmReadWorkSeiData_28"}) {
       skip << QString::fromLatin1(item);
     }
     skip << QStringLiteral("mmClearAllIndex");  // acts only with an index loaded: walked below
     const QStringList marks = {
-        "mmMarkChaku_1",     "mmMarkTanFukuNinki_1", "mmMarkTanFukuNinki_10", "mmMarkTanFukuNinki_20",
-        "mmMarkTanFukuNinki_30", "mmMarkTanFukuNinki_40", "mmMarkChakusaT_0", "mmMarkRecRace1_1",
-        "mmMarkFukaTime_0",  "mmMakWorkRange_0",     "mmMarkLastRaceCnt_0",   "mmMarkSex_1",
-        "mmMarkMarugai_10",  "mmMarkNowCond_0",      "mmMarkKCCond_0",        "mmMarkTozai_1",
-        "mmMarkTrade_0",     "mmMarkManken_9",       "mmMarkManken_100",      "mmMarkManken_251",
-        "mmMarkManken_390",  "mmMarkComm_200",       "mmMarkComm_100",        "mmMarkComm_900",
-        "mmMarkMatch12_0",   "mmMarkRandom_1"};
+        "mmMarkChaku_1",         "mmMarkTanFukuNinki_1",  "mmMarkTanFukuNinki_10",
+        "mmMarkTanFukuNinki_20", "mmMarkTanFukuNinki_30", "mmMarkTanFukuNinki_40",
+        "mmMarkChakusaT_0",      "mmMarkRecRace1_1",      "mmMarkFukaTime_0",
+        "mmMakWorkRange_0",      "mmMarkLastRaceCnt_0",   "mmMarkSex_1",
+        "mmMarkMarugai_10",      "mmMarkNowCond_0",       "mmMarkKCCond_0",
+        "mmMarkTozai_1",         "mmMarkTrade_0",         "mmMarkManken_9",
+        "mmMarkManken_100",      "mmMarkManken_251",      "mmMarkManken_390",
+        "mmMarkComm_200",        "mmMarkComm_100",        "mmMarkComm_900",
+        "mmMarkMatch12_0",       "mmMarkRandom_1"};
     QMenu* markMenu = w->findChild<QMenu*>(QStringLiteral("mmMark"));
     ASSERT_NE(markMenu, nullptr);
     for (QAction* a : markMenu->findChildren<QAction*>()) {
       if (!a->objectName().isEmpty() && !marks.contains(a->objectName())) skip << a->objectName();
     }
     // ---- Row marks, selections and deletions: walked on a day's list (WalkListThinning) ----
-    for (const char* name : {"spbMark", "spbClearMark", "mmDelLine", "mmDeleteMark", "mmDeleteUnMark",
-                             "mmClearNoRaceData", "pmSelAll", "pmSelAllRetsu", "pmMark1Tlg", "pmMarkUpper",
-                             "pmMarkLower", "pmDelLine", "pmRangeMarkOn", "pmRangeMarkOff", "pmRangeCopyID",
-                             "pmRangeSetDate", "pmSelAllS", "pmSelAllRetsuS", "mmDosuAuto", "mmDosu5Keta"}) {
+    for (const char* name :
+         {"spbMark",           "spbClearMark", "mmDelLine",      "mmDeleteMark",   "mmDeleteUnMark",
+          "mmClearNoRaceData", "pmSelAll",     "pmSelAllRetsu",  "pmMark1Tlg",     "pmMarkUpper",
+          "pmMarkLower",       "pmDelLine",    "pmRangeMarkOn",  "pmRangeMarkOff", "pmRangeCopyID",
+          "pmRangeSetDate",    "pmSelAllS",    "pmSelAllRetsuS", "mmDosuAuto",     "mmDosu5Keta"}) {
       skip << QString::fromLatin1(name);
     }
     for (const char* family : {"mmDelSameUma", "mmDelSameRaceMenu", "mmDelSameZenRaceMenu"}) {
@@ -1579,7 +1622,8 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     // ---- end of the row marks, selections and deletions ----
     // ---- Same-item scans: they move from a chosen cell, walked in WalkListScans ----
-    for (const char* name : {"mmScanNext", "mmScanBack", "spbScanNext", "spbScanBack"}) skip << QString::fromLatin1(name);
+    for (const char* name : {"mmScanNext", "mmScanBack", "spbScanNext", "spbScanBack"})
+      skip << QString::fromLatin1(name);
     // ---- end of the same-item scans ----
     const auto clearMarks = [&] {
       if (alive.isNull()) return;
@@ -1595,16 +1639,20 @@ class ProgramWalkTest : public test::SessionFixture {
       if (alive.isNull()) return std::string("0");
       const SumEngine& sum = alive->sumView()->engine();
       size_t marked = 0;
-      for (const OS_UD& r : alive->search().Rows) marked += (r.OSRowFlag & kRowFlagMarked) != 0 ? 1 : 0;
-      // The summary tab, the user layouts and the clipboard change with the summary grid's commands.
+      for (const OS_UD& r : alive->search().Rows)
+        marked += (r.OSRowFlag & kRowFlagMarked) != 0 ? 1 : 0;
+      // The summary tab, the user layouts and the clipboard change with the summary grid's
+      // commands.
       std::string layouts;
       for (int n = 0; n < 8; ++n) layouts += alive->sumView()->layout(n);
       return std::to_string(alive->search().Rows.size()) + " " + std::to_string(sum.kind) + " " +
              std::to_string(alive->sumView()->isHidden()) + " " + sum.SumHeaderLine(1) + " " +
-             std::to_string(sum.groups.size()) + " " + sum.raceCountText + " " + std::to_string(marked) + " " +
-             std::to_string(alive->sumView()->SumTab()) + " " + layouts + " " +
-             std::to_string(alive->prevRuns().size()) + " " + std::to_string(alive->search().GroupLoaded) + " " +
-             std::to_string(alive->search().OwnersLoaded) + " " + alive->windowTitle().toStdString() + " " +
+             std::to_string(sum.groups.size()) + " " + sum.raceCountText + " " +
+             std::to_string(marked) + " " + std::to_string(alive->sumView()->SumTab()) + " " +
+             layouts + " " + std::to_string(alive->prevRuns().size()) + " " +
+             std::to_string(alive->search().GroupLoaded) + " " +
+             std::to_string(alive->search().OwnersLoaded) + " " +
+             alive->windowTitle().toStdString() + " " +
              std::to_string(alive->search().ExtIndexKind) + " " +
              QGuiApplication::clipboard()->text().toStdString() + WorkDataState(alive);
     };
@@ -1618,16 +1666,18 @@ class ProgramWalkTest : public test::SessionFixture {
       const OS_UD second = rows[1];
       int tried = 0;
       for (QAction* a : markMenu->findChildren<QAction*>()) {
-        static const QStringList kGroups = {"mmMarkWIN5",    "mmMarkSameUma",  "mmMarkSameRace", "mmMarkNxRace",
-                                            "mmMarkNxRaceChok", "mmMarkKCCount", "mmMarkSameWaku", "mmMarkKinryou",
-                                            "mmMarkChakusa", "mmMarkMarkedRace"};
+        static const QStringList kGroups = {"mmMarkWIN5",      "mmMarkSameUma",    "mmMarkSameRace",
+                                            "mmMarkNxRace",    "mmMarkNxRaceChok", "mmMarkKCCount",
+                                            "mmMarkSameWaku",  "mmMarkKinryou",    "mmMarkChakusa",
+                                            "mmMarkMarkedRace"};
         if (!kGroups.contains(a->objectName().section(QLatin1Char('_'), 0, 0))) continue;
         clearMarks();
         rows[1] = rows[0];
         rows[0].OSRowFlag |= kRowFlagMarked;
         const std::string before = listState();
-        ExpectActs("menu item " + a->objectName().toStdString() + " " + a->text().toStdString(),
-                   [&] { a->trigger(); }, [&] { return listState() != before; });
+        ExpectActs(
+            "menu item " + a->objectName().toStdString() + " " + a->text().toStdString(),
+            [&] { a->trigger(); }, [&] { return listState() != before; });
         ++tried;
       }
       EXPECT_EQ(tried, 29);
@@ -1639,7 +1689,8 @@ class ProgramWalkTest : public test::SessionFixture {
       clearMarks();
       const std::vector<OS_UD>& rows = w->search().Rows;
       const OS_UD& first = rows.front();
-      CopyToClipboard(RaceKeyToRaceId(RunRunnerKey(first), first.OSMonth.str() + first.OSDay.str()) + "\r\n");
+      CopyToClipboard(
+          RaceKeyToRaceId(RunRunnerKey(first), first.OSMonth.str() + first.OSDay.str()) + "\r\n");
       QAction* byIds = w->findChild<QAction*>(QStringLiteral("mmMarkRaceID_1"));
       ASSERT_NE(byIds, nullptr);
       byIds->trigger();
@@ -1659,9 +1710,10 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(w->sumView()->engine().kind, 1);
     // Fixed-scale kinds from their menus: "各馬条件▼" > "人気", "その他▼" > "単勝配当",
     // "各馬条件▼" > "脚質・上り・PCI" and "馬番", "レース条件▼" > "PCI 3".
-    for (const auto& [menu, kind, groups] : {std::tuple{SumMenu::kUma, 9, 40}, std::tuple{SumMenu::kOther, 83, 27},
-                                             std::tuple{SumMenu::kUma, 10, 30}, std::tuple{SumMenu::kUma, 16, 22},
-                                             std::tuple{SumMenu::kRace, 80, 8}}) {
+    for (const auto& [menu, kind, groups] :
+         {std::tuple{SumMenu::kUma, 9, 40}, std::tuple{SumMenu::kOther, 83, 27},
+          std::tuple{SumMenu::kUma, 10, 30}, std::tuple{SumMenu::kUma, 16, 22},
+          std::tuple{SumMenu::kRace, 80, 8}}) {
       for (QAction* a : w->sumView()->kindMenu(menu)->actions()) {
         if (a->data().toInt() == kind) a->trigger();
       }
@@ -1672,13 +1724,15 @@ class ProgramWalkTest : public test::SessionFixture {
     QTabBar* sumTabs = w->sumView()->tabs();
     for (int tab = 0; tab < sumTabs->count(); ++tab) {
       sumTabs->setCurrentIndex(tab);
-      EXPECT_EQ(w->sumView()->grid()->rowCount(), static_cast<int>(w->sumView()->engine().groups.size()));
+      EXPECT_EQ(w->sumView()->grid()->rowCount(),
+                static_cast<int>(w->sumView()->engine().groups.size()));
       EXPECT_GT(w->sumView()->grid()->columnCount(), 0) << "summary tab " << tab;
     }
     sumTabs->setCurrentIndex(0);
     // The picture: the jockeys over every run, without the filters the walk left on.
     for (QAbstractButton* b : w->sumView()->findChildren<QAbstractButton*>()) {
-      if (b->text() == Q(u8"全") || b->text() == Q(u8"全性") || b->text() == Q(u8"全範囲")) b->click();
+      if (b->text() == Q(u8"全") || b->text() == Q(u8"全性") || b->text() == Q(u8"全範囲"))
+        b->click();
     }
     for (QCheckBox* c : w->sumView()->findChildren<QCheckBox*>()) c->setChecked(false);
     w->sumView()->pmSelSubCondClick(0);
@@ -1689,8 +1743,9 @@ class ProgramWalkTest : public test::SessionFixture {
     w->sumView()->engine().raceCountText = "1";
     w->FunctionKey(11);
     ASSERT_TRUE(w->search().GroupLoaded);
-    for (const auto& [menu, kind] : {std::pair{SumMenu::kUmaData, 24}, std::pair{SumMenu::kUmaData, 23},
-                                     std::pair{SumMenu::kUma, 28}}) {
+    for (const auto& [menu, kind] :
+         {std::pair{SumMenu::kUmaData, 24}, std::pair{SumMenu::kUmaData, 23},
+          std::pair{SumMenu::kUma, 28}}) {
       for (QAction* a : w->sumView()->kindMenu(menu)->actions()) {
         if (a->data().toInt() == kind) a->trigger();
       }
@@ -1708,7 +1763,8 @@ class ProgramWalkTest : public test::SessionFixture {
       }
       ASSERT_FALSE(w->sumView()->engine().groups.empty());
       const std::vector<int>& items = w->sumView()->columnItems();
-      const auto counts = std::find_if(items.begin(), items.end(), [](int item) { return item != 1; });
+      const auto counts =
+          std::find_if(items.begin(), items.end(), [](int item) { return item != 1; });
       ASSERT_NE(counts, items.end());
       w->sumView()->dgDlog3DblClick(0, static_cast<int>(counts - items.begin()));
       test::Settle(main);
@@ -1734,7 +1790,8 @@ class ProgramWalkTest : public test::SessionFixture {
       auto* items = w->sumView()->findChild<QWidget*>(QStringLiteral("rgDispUdItem"));
       ASSERT_NE(items, nullptr);
       EXPECT_FALSE(items->isHidden());
-      EXPECT_TRUE(w->sumView()->findChild<QCheckBox*>(QStringLiteral("cbUseStartRace"))->isHidden());
+      EXPECT_TRUE(
+          w->sumView()->findChild<QCheckBox*>(QStringLiteral("cbUseStartRace"))->isHidden());
       const QList<QRadioButton*> radios = items->findChildren<QRadioButton*>();
       ASSERT_EQ(radios.size(), 4);
       radios[3]->click();
@@ -1800,7 +1857,8 @@ class ProgramWalkTest : public test::SessionFixture {
     // ---- end of the index of the race list ----
     // "レース条件▼" > "距離" and "その他▼" > "年・年月別履歴" over every run:
     // the 35 distance groups, and the list's years then its months.
-    for (const auto& [menu, kind] : {std::pair{SumMenu::kRace, 7}, std::pair{SumMenu::kOther, 18}}) {
+    for (const auto& [menu, kind] :
+         {std::pair{SumMenu::kRace, 7}, std::pair{SumMenu::kOther, 18}}) {
       for (QAction* a : w->sumView()->kindMenu(menu)->actions()) {
         if (a->data().toInt() == kind) a->trigger();
       }
@@ -1855,9 +1913,9 @@ class ProgramWalkTest : public test::SessionFixture {
       ASSERT_EQ(w->prevRuns().size(), w->search().Rows.size());
       EXPECT_EQ(w->sumView()->engine().kind, 29);
       EXPECT_EQ(w->sumView()->engine().groups.size(), 15u);
-      for (const auto& [kind, groups] : {std::pair{30, 48}, std::pair{140, 48}, std::pair{31, 38}, std::pair{32, 25},
-                                         std::pair{33, 47}, std::pair{34, 36}, std::pair{38, 18}, std::pair{39, 25},
-                                         std::pair{43, 16}}) {
+      for (const auto& [kind, groups] : {std::pair{30, 48}, std::pair{140, 48}, std::pair{31, 38},
+                                         std::pair{32, 25}, std::pair{33, 47}, std::pair{34, 36},
+                                         std::pair{38, 18}, std::pair{39, 25}, std::pair{43, 16}}) {
         showZenso(kind);
         EXPECT_EQ(w->sumView()->engine().groups.size(), static_cast<size_t>(groups)) << kind;
       }
@@ -1876,11 +1934,13 @@ class ProgramWalkTest : public test::SessionFixture {
     {
       QTableWidget* sumGrid = w->sumView()->grid();
       sumGrid->setCurrentCell(0, 0);
-      emit sumGrid->customContextMenuRequested(sumGrid->visualRect(sumGrid->model()->index(0, 0)).center());
+      emit sumGrid->customContextMenuRequested(
+          sumGrid->visualRect(sumGrid->model()->index(0, 0)).center());
       QApplication::processEvents();
       w->sumView()->gridPopup()->close();
       const size_t lists = Windows<TfmDlog>().size();
-      QAction* drill = w->sumView()->gridPopup()->findChild<QAction*>(QStringLiteral("pmDispContents0"));
+      QAction* drill =
+          w->sumView()->gridPopup()->findChild<QAction*>(QStringLiteral("pmDispContents0"));
       ASSERT_NE(drill, nullptr);
       drill->trigger();
       test::Settle(main);
@@ -1902,14 +1962,17 @@ class ProgramWalkTest : public test::SessionFixture {
     {
       QTableWidget* sumGrid = w->sumView()->grid();
       sumGrid->setCurrentCell(0, 0);
-      emit sumGrid->customContextMenuRequested(sumGrid->visualRect(sumGrid->model()->index(0, 0)).center());
+      emit sumGrid->customContextMenuRequested(
+          sumGrid->visualRect(sumGrid->model()->index(0, 0)).center());
       QApplication::processEvents();
       w->sumView()->gridPopup()->close();
       const int jockey = std::stoi(w->sumView()->engine().groups[0].key);
       const std::string cell(TrimBlanks(SumGroupCell(w->sumView()->gridData(), 0, 1, false).text));
-      QAction* copy = w->sumView()->gridPopup()->findChild<QAction*>(QStringLiteral("pmCopyToWork100"));
+      QAction* copy =
+          w->sumView()->gridPopup()->findChild<QAction*>(QStringLiteral("pmCopyToWork100"));
       ASSERT_NE(copy, nullptr);
-      test::AnswerModal<CommentChoiceWindow>([](CommentChoiceWindow* c) { c->button(kImportOverwrite)->click(); });
+      test::AnswerModal<CommentChoiceWindow>(
+          [](CommentChoiceWindow* c) { c->button(kImportOverwrite)->click(); });
       copy->trigger();
       test::Settle(main);
       const std::vector<OS_UD>& rows = w->search().Rows;
@@ -1946,7 +2009,8 @@ class ProgramWalkTest : public test::SessionFixture {
         a->trigger();
         test::Settle(main);
         ASSERT_EQ(messenger_.texts().size(), ++said) << a->objectName().toStdString();
-        EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"馬券シミュレーション"));
+        EXPECT_EQ(messenger_.texts().back(),
+                  ScreenRegistry::NotBuiltText(u8"馬券シミュレーション"));
       }
       messenger_.Script(Answer::kNo);
       w->findChild<QAction*>(QStringLiteral("mmSetCheckUmaDate"))->trigger();
@@ -1978,7 +2042,8 @@ class ProgramWalkTest : public test::SessionFixture {
       w->listPopup()->close();
       QAction* copy = w->listPopup()->findChild<QAction*>(QStringLiteral("pmCopyColumnToWork_0"));
       ASSERT_NE(copy, nullptr);
-      messenger_.Script(Answer::kYes);  // "[カーソル位置の項目] を [ワークデータ1] にコピーしますか？"
+      messenger_.Script(
+          Answer::kYes);  // "[カーソル位置の項目] を [ワークデータ1] にコピーしますか？"
       copy->trigger();
       test::Settle(main);
       EXPECT_EQ(w->workMenu()->lists().Count(0), w->search().Rows.size());
@@ -2175,9 +2240,10 @@ class ProgramWalkTest : public test::SessionFixture {
         const bool checked = a->isChecked();
         const std::string before = state();
         const QPointer<QAction> item = a;
-        ExpectActs("menu item " + a->objectName().toStdString() + " " + a->text().toStdString(),
-                   [&] { item->trigger(); },
-                   [&] { return state() != before || item.isNull() || item->isChecked() != checked; });
+        ExpectActs(
+            "menu item " + a->objectName().toStdString() + " " + a->text().toStdString(),
+            [&] { item->trigger(); },
+            [&] { return state() != before || item.isNull() || item->isChecked() != checked; });
         if (menu.isNull()) break;
         menu->close();
       }
@@ -2185,24 +2251,26 @@ class ProgramWalkTest : public test::SessionFixture {
     std::vector<QPointer<QAbstractButton>> buttons;
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) buttons.emplace_back(b);
     for (const QPointer<QAbstractButton>& b : buttons) {
-      if (b.isNull() || !b->isVisibleTo(window) || !b->isEnabled() || b->window() != window->window() ||
-          b->inherits("QTabBar") || b->parentWidget()->inherits("QTabBar") ||
-          b->inherits("QTableCornerButton") || skip.contains(b->objectName()) ||
+      if (b.isNull() || !b->isVisibleTo(window) || !b->isEnabled() ||
+          b->window() != window->window() || b->inherits("QTabBar") ||
+          b->parentWidget()->inherits("QTabBar") || b->inherits("QTableCornerButton") ||
+          skip.contains(b->objectName()) ||
           // a button of a menu: its items are walked as menu items
-          (qobject_cast<QToolButton*>(b) != nullptr && qobject_cast<QToolButton*>(b)->menu() != nullptr) ||
+          (qobject_cast<QToolButton*>(b) != nullptr &&
+           qobject_cast<QToolButton*>(b)->menu() != nullptr) ||
           // the chosen one of a set of choices
           (b->isChecked() && b->group() != nullptr && b->group()->exclusive()) ||
-          skip.contains(b->text()) ||
-          b->text().contains(Q(u8"閉じる"))) {
+          skip.contains(b->text()) || b->text().contains(Q(u8"閉じる"))) {
         continue;
       }
       if (prepare) prepare();
       const bool checked = b->isChecked();
       const std::string before = state();
       const QPointer<QAbstractButton> button = b;
-      ExpectActs(std::string("button ") + b->objectName().toStdString() + " " + b->text().toStdString(),
-                 [&] { button->click(); },
-                 [&] { return state() != before || button.isNull() || button->isChecked() != checked; });
+      ExpectActs(
+          std::string("button ") + b->objectName().toStdString() + " " + b->text().toStdString(),
+          [&] { button->click(); },
+          [&] { return state() != before || button.isNull() || button->isChecked() != checked; });
     }
   }
 
@@ -2267,7 +2335,7 @@ class ProgramWalkTest : public test::SessionFixture {
         }
       }
     }
-    EXPECT_TRUE(closer_.titles.contains(Q(u8"レース印の選択")));   // F2
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"レース印の選択")));      // F2
     EXPECT_TRUE(closer_.titles.contains(Q(u8"出馬表ファイル選択")));  // F10
     // The list's rows, order, items and pages are what its filter, sort,
     // place-order and item commands change; the meeting information and the
@@ -2282,9 +2350,9 @@ class ProgramWalkTest : public test::SessionFixture {
       for (const int r : day.ListRows()) rows += std::to_string(r) + ",";
       return std::to_string(day.NotReold) + day.Day.DayDate + std::to_string(day.Day.RaceCount) +
              std::to_string(day.DispOldType) + "/" + rows + "/" + std::to_string(day.SortKinds[2]) +
-             std::to_string(day.ListSortAscending) + std::to_string(TDden::PlaceOrder()) + day.ListHidden +
-             day.ParallelHidden + std::to_string(day.Extend) + SummaryTabs() + "/" +
-             std::to_string(menu->pages()->currentIndex()) + copied + "/" + day.RvCheckDate;
+             std::to_string(day.ListSortAscending) + std::to_string(TDden::PlaceOrder()) +
+             day.ListHidden + day.ParallelHidden + std::to_string(day.Extend) + SummaryTabs() +
+             "/" + std::to_string(menu->pages()->currentIndex()) + copied + "/" + day.RvCheckDate;
     });
     ASSERT_EQ(Windows<DdenWindow>().size(), 1u);
     // The walk flipped every item of the item menus: the default ones again.
@@ -2382,7 +2450,8 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(cardGrid, Qt::Key_End);  // the time ranking, as F6
     EXPECT_EQ(messenger_.texts().size(), atEnd + 1);
     // On the first user tab "★", whose own items the layout menus edit.
-    for (int i = 0; i < tabs->count() && !tabs->tabText(tabs->currentIndex()).startsWith(Q(u8"★")); ++i) {
+    for (int i = 0; i < tabs->count() && !tabs->tabText(tabs->currentIndex()).startsWith(Q(u8"★"));
+         ++i) {
       Press(cardGrid, Qt::Key_Space);
     }
     ASSERT_TRUE(tabs->tabText(tabs->currentIndex()).startsWith(Q(u8"★")));
@@ -2419,26 +2488,29 @@ class ProgramWalkTest : public test::SessionFixture {
       ASSERT_NE(popup, nullptr) << name;
       emit popup->aboutToShow();
     }
-    ExpectEveryItemActs(card,
-                        {QStringLiteral("mmSetDefTab"), Q(u8"全取得"), QStringLiteral("mmUmaOdds"),
-                         QStringLiteral("spbDods"), QStringLiteral("spbOddsBet"), QStringLiteral("spbSeiseki"),
-                         QStringLiteral("spbClose")},
-                        [&] {
-      std::string clip;
-      ClipboardText(&clip);
-      return clip + "/" + std::to_string(viewer.files.size()) + "/" + shown.raceKey + "/" +
-             std::to_string(tabs->currentIndex()) + "/" +
-             std::to_string(tabs->count()) + "/" + std::to_string(card->scalePercent()) + "/" +
-             std::to_string(card->bottomArea()->isVisible()) + "/" + shown.layout.toolButtons + "/" +
-             Shared().DenmaMain.WindowFlag.At(2) + "/" + std::to_string(fetches);
-    });
+    ExpectEveryItemActs(
+        card,
+        {QStringLiteral("mmSetDefTab"), Q(u8"全取得"), QStringLiteral("mmUmaOdds"),
+         QStringLiteral("spbDods"), QStringLiteral("spbOddsBet"), QStringLiteral("spbSeiseki"),
+         QStringLiteral("spbClose")},
+        [&] {
+          std::string clip;
+          ClipboardText(&clip);
+          return clip + "/" + std::to_string(viewer.files.size()) + "/" + shown.raceKey + "/" +
+                 std::to_string(tabs->currentIndex()) + "/" + std::to_string(tabs->count()) + "/" +
+                 std::to_string(card->scalePercent()) + "/" +
+                 std::to_string(card->bottomArea()->isVisible()) + "/" + shown.layout.toolButtons +
+                 "/" + Shared().DenmaMain.WindowFlag.At(2) + "/" + std::to_string(fetches);
+        });
     session_->vlm().RealtimeWindowRunner = runner;
     ASSERT_EQ(Windows<TMden>().size(), 1u);
     // The external-index and newspaper settings open the settings dialog.
     EXPECT_GT(SettingsOpened(), settings);
     // "同条件レース検索(１着馬/条件変更可)" opened the condition dialog first.
     EXPECT_TRUE(closer_.titles.contains(Q(u8"戦歴・レース検索条件設定")));
-    EXPECT_GT(SearchRows("menu item mmRRSameCond ") + SearchCaption("menu item mmRRSameCond ").size(), 0u);
+    EXPECT_GT(
+        SearchRows("menu item mmRRSameCond ") + SearchCaption("menu item mmRRSameCond ").size(),
+        0u);
     closer_.Stop();
     // The horse-name search of its first runner's trainer; the ones the
     // card's items opened closed first.
@@ -2832,7 +2904,8 @@ class ProgramWalkTest : public test::SessionFixture {
     TfmSuma* w = open[0];
     EXPECT_EQ(title, Q(u8"馬データ検索・馬データ読み込み条件の指定"));
     ASSERT_GT(w->list().count(), 0) << LastMessage();
-    EXPECT_EQ(w->messagePanel()->text(), QString::number(w->list().count()) + Q(u8" 頭 読み込みました"));
+    EXPECT_EQ(w->messagePanel()->text(),
+              QString::number(w->list().count()) + Q(u8" 頭 読み込みました"));
     CheckWindow(w, "the horse search after a load");
     const int loaded = w->list().count();
     main.mdiArea()->setActiveSubWindow(w);
@@ -2916,7 +2989,8 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(session_->window());
     TfmSuma* w = nullptr;
     for (QMdiSubWindow* sub : area->subWindowList()) {
-      if (!before.contains(sub) && qobject_cast<TfmSuma*>(sub) != nullptr) w = qobject_cast<TfmSuma*>(sub);
+      if (!before.contains(sub) && qobject_cast<TfmSuma*>(sub) != nullptr)
+        w = qobject_cast<TfmSuma*>(sub);
     }
     ASSERT_NE(w, nullptr) << LastMessage();
     CheckWindow(w, "the sibling search");
@@ -2939,7 +3013,8 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(session_->window());
     TfmSuma* w = nullptr;
     for (QMdiSubWindow* sub : area->subWindowList()) {
-      if (!before.contains(sub) && qobject_cast<TfmSuma*>(sub) != nullptr) w = qobject_cast<TfmSuma*>(sub);
+      if (!before.contains(sub) && qobject_cast<TfmSuma*>(sub) != nullptr)
+        w = qobject_cast<TfmSuma*>(sub);
     }
     ASSERT_NE(w, nullptr) << LastMessage();
     CheckWindow(w, "the horse search");
@@ -2958,13 +3033,16 @@ class ProgramWalkTest : public test::SessionFixture {
     // Counts, sort and cursor, the message panel, the selection, the tab,
     // the grid lines, the first cell and the lower panel.
     const auto state = [w] {
-      return w->statusPanel(1)->text().toStdString() + "/" + w->statusPanel(2)->text().toStdString() + "/" +
+      return w->statusPanel(1)->text().toStdString() + "/" +
+             w->statusPanel(2)->text().toStdString() + "/" +
              w->statusPanel(0)->text().toStdString() + "/" +
-             (w->messagePanel()->isVisible() ? w->messagePanel()->text().toStdString() : std::string()) + "/" +
-             std::to_string(w->grid()->selectionModel()->selectedIndexes().size()) + "/" +
+             (w->messagePanel()->isVisible() ? w->messagePanel()->text().toStdString()
+                                             : std::string()) +
+             "/" + std::to_string(w->grid()->selectionModel()->selectedIndexes().size()) + "/" +
              std::to_string(w->tabs()->currentIndex()) + "/" +
-             std::to_string(w->grid()->showGrid()) + "/" + w->grid()->model()->index(0, 0).data().toString().toStdString() +
-             "/" + std::to_string(w->lowerPanel()->isHidden());
+             std::to_string(w->grid()->showGrid()) + "/" +
+             w->grid()->model()->index(0, 0).data().toString().toStdString() + "/" +
+             std::to_string(w->lowerPanel()->isHidden());
     };
     for (bool shift : {false, true}) {
       for (int n = 2; n <= 11; ++n) {
@@ -2986,7 +3064,8 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(grid, Qt::Key_F6);
     test::Settle(session_->window());
     EXPECT_EQ(searchTitle, Q(u8"検索条件の設定"));
-    EXPECT_TRUE(w->messagePanel()->text().endsWith(Q(u8" 頭見つかりました"))) << w->messagePanel()->text().toStdString();
+    EXPECT_TRUE(w->messagePanel()->text().endsWith(Q(u8" 頭見つかりました")))
+        << w->messagePanel()->text().toStdString();
     // A check horse while the menus are walked, so that "全チェック馬をマークする"
     // has one to mark (the last, so that the mark steps have one to go to).
     ASSERT_GE(w->list().count(), 2);
@@ -2997,8 +3076,8 @@ class ProgramWalkTest : public test::SessionFixture {
     // (The name copies change only the clipboard and "取得" may fetch the
     // picture shown; they are walked below.)
     ExpectEveryItemActs(w,
-                        SumaWorkItemsWalkedApart()
-                            << QStringLiteral("mmCopyAllName") << QStringLiteral("spbDownloadFukuData"),
+                        SumaWorkItemsWalkedApart() << QStringLiteral("mmCopyAllName")
+                                                   << QStringLiteral("spbDownloadFukuData"),
                         state, w->findChild<QMenuBar*>());
     if (!wasChecked) CheckHorses().DeleteCheckHorse(checked);
     for (int t = 0; t < w->tabs()->count(); ++t) {
@@ -3173,8 +3252,9 @@ class ProgramWalkTest : public test::SessionFixture {
   // comments says its notice before its question: the menu walk leaves them
   // to WalkHorseSearchWork.
   static QStringList SumaWorkItemsWalkedApart() {
-    return {QStringLiteral("mmCopyToWork10"), QStringLiteral("mmCopyToWork11"), QStringLiteral("mmCopyToWorkMark10"),
-            QStringLiteral("mmCopyToWorkMark11"), QStringLiteral("mmCopyFromWorkCheck")};
+    return {QStringLiteral("mmCopyToWork10"), QStringLiteral("mmCopyToWork11"),
+            QStringLiteral("mmCopyToWorkMark10"), QStringLiteral("mmCopyToWorkMark11"),
+            QStringLiteral("mmCopyFromWorkCheck")};
   }
   // The clipboard's key lines (comma- and tab-separated) into the first
   // row's work data with "上書き"; the marked horses' items ask first; the
@@ -3201,7 +3281,8 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_EQ(first.WorkData, step.value) << step.item << " " << LastMessage();
     }
     for (const auto& step : steps) {
-      const std::string item = std::string("mmCopyToWorkMark") + (step.item + std::strlen("mmCopyToWork"));
+      const std::string item =
+          std::string("mmCopyToWorkMark") + (step.item + std::strlen("mmCopyToWork"));
       CopyToClipboard(step.clip + "\r\n");
       messenger_.Script(Answer::kNo);
       w->findChild<QAction*>(QString::fromStdString(item))->trigger();
@@ -3213,7 +3294,8 @@ class ProgramWalkTest : public test::SessionFixture {
     w->findChild<QAction*>(QStringLiteral("mmCopyFromWorkCheck"))->trigger();
     test::Settle(main);
     ASSERT_EQ(messenger_.texts().size(), before + 2);
-    EXPECT_TRUE(messenger_.texts()[before].starts_with(SJ(u8"チェック馬コメントは、既にチェック馬として")));
+    EXPECT_TRUE(
+        messenger_.texts()[before].starts_with(SJ(u8"チェック馬コメントは、既にチェック馬として")));
     EXPECT_EQ(messenger_.texts()[before + 1],
               SJ(u8"[ワークデータ] を [チェック馬コメント] にコピーしますか？\r\n\r\n"
                  u8"コピー先にデータがある場合の処理(上書・追加・スキップ等)は次に指定します."));
@@ -3248,7 +3330,9 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_TRUE(fs::exists(written)) << LastMessage();
     const std::string out = test::ReadAll(written);
     EXPECT_EQ(static_cast<int>(std::count(out.begin(), out.end(), '\n')), w->list().count());
-    EXPECT_EQ(out.substr(0, 10), UmaKeyToKettoNum(w->list().Horses[static_cast<size_t>(w->list().RowToIndex(1))].UXCode.view()));
+    EXPECT_EQ(out.substr(0, 10),
+              UmaKeyToKettoNum(
+                  w->list().Horses[static_cast<size_t>(w->list().RowToIndex(1))].UXCode.view()));
 
     for (TXuma& h : w->list().Horses) h.Mark = 0;
     w->list().Horses.front().Mark = 1;
@@ -3262,7 +3346,8 @@ class ProgramWalkTest : public test::SessionFixture {
       copied.push_back(clip);
     }
     ASSERT_EQ(copied.size(), 2u);
-    EXPECT_EQ(static_cast<int>(std::count(copied[0].begin(), copied[0].end(), '\n')), w->list().count());
+    EXPECT_EQ(static_cast<int>(std::count(copied[0].begin(), copied[0].end(), '\n')),
+              w->list().count());
     EXPECT_EQ(std::count(copied[1].begin(), copied[1].end(), '\n'), 1);
 
     QAction* dup = nullptr;
@@ -3284,8 +3369,9 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     if (w->lowerPanel()->silksButton()->isVisibleTo(w)) {
       const qint64 shown = w->lowerPanel()->silksPicture()->pixmap().cacheKey();
-      ExpectActs("the lower panel's 取得", [w] { w->lowerPanel()->silksButton()->click(); },
-                 [w, shown] { return w->lowerPanel()->silksPicture()->pixmap().cacheKey() != shown; });
+      ExpectActs(
+          "the lower panel's 取得", [w] { w->lowerPanel()->silksButton()->click(); },
+          [w, shown] { return w->lowerPanel()->silksPicture()->pixmap().cacheKey() != shown; });
     }
     const size_t said = messenger_.texts().size();
     w->spbGetPriceClick();
@@ -3307,7 +3393,8 @@ class ProgramWalkTest : public test::SessionFixture {
     const QPointF at = g->visualRect(w->model()->index(0, sireColumn)).center();
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent e(type, at, g->viewport()->mapToGlobal(at), Qt::LeftButton,
-                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                    Qt::NoModifier);
       QApplication::sendEvent(g->viewport(), &e);
     }
     g->setCurrentIndex(w->model()->index(0, sireColumn));
@@ -3315,7 +3402,9 @@ class ProgramWalkTest : public test::SessionFixture {
     QAction* sireItem = nullptr;
     for (QAction* a : w->popupMenu()->actions()) {
       const QString n = a->objectName();
-      if ((n == QLatin1String("pmEntryCKL") || n == QLatin1String("pmChangeCKColor")) && a->isVisible()) sireItem = a;
+      if ((n == QLatin1String("pmEntryCKL") || n == QLatin1String("pmChangeCKColor")) &&
+          a->isVisible())
+        sireItem = a;
     }
     ASSERT_NE(sireItem, nullptr);
     QString picker;
@@ -3359,8 +3448,10 @@ class ProgramWalkTest : public test::SessionFixture {
     w->findChild<QAction*>(QStringLiteral("mmSetCUTypeAll"))->trigger();
     ASSERT_TRUE(pick(3));
     test::Settle(session_->window());
-    EXPECT_TRUE(LastMessage().ends_with(SJ(u8" 頭　チェック馬に新たに登録しました"))) << LastMessage();
-    for (const TXuma& h : w->list().Horses) EXPECT_EQ(CheckHorses().CheckHorseType(h.UXCode.view()), 3);
+    EXPECT_TRUE(LastMessage().ends_with(SJ(u8" 頭　チェック馬に新たに登録しました")))
+        << LastMessage();
+    for (const TXuma& h : w->list().Horses)
+      EXPECT_EQ(CheckHorses().CheckHorseType(h.UXCode.view()), 3);
     for (TXuma& h : w->list().Horses) h.Mark = 0;
     w->findChild<QAction*>(QStringLiteral("mmMarkCheckUmaT"))->trigger();
     ASSERT_TRUE(pick(3));
@@ -3369,7 +3460,8 @@ class ProgramWalkTest : public test::SessionFixture {
     messenger_.Script(Answer::kYes);
     w->findChild<QAction*>(QStringLiteral("mmDelCUmaMark"))->trigger();
     test::Settle(session_->window());
-    for (const TXuma& h : w->list().Horses) EXPECT_LT(CheckHorses().FindCheckHorse(h.UXCode.view()), 0);
+    for (const TXuma& h : w->list().Horses)
+      EXPECT_LT(CheckHorses().FindCheckHorse(h.UXCode.view()), 0);
     EXPECT_EQ(CheckHorses().count() + static_cast<int>(earlier.size()), kept);
     for (const auto& [key, type] : earlier) CheckHorses().AddCheckHorse(key, type);
   }
@@ -3389,14 +3481,17 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_GE(name, 0);
     area->setActiveSubWindow(w);
     QTableView* g = w->grid();
-    const std::string key(w->list().Horses[static_cast<size_t>(w->list().RowToIndex(1))].UXCode.view());
+    const std::string key(
+        w->list().Horses[static_cast<size_t>(w->list().RowToIndex(1))].UXCode.view());
     const size_t horses = Windows<TfmDUMA>().size();
     const QPointF at = g->visualRect(w->model()->index(0, name)).center();
-    for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
-                                        std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)},
-                                        std::pair{QEvent::MouseButtonDblClick, Qt::MouseButtons(Qt::LeftButton)},
-                                        std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
-      QMouseEvent e(type, at, g->viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    for (const auto& [type, buttons] :
+         {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+          std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)},
+          std::pair{QEvent::MouseButtonDblClick, Qt::MouseButtons(Qt::LeftButton)},
+          std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+      QMouseEvent e(type, at, g->viewport()->mapToGlobal(at), Qt::LeftButton, buttons,
+                    Qt::NoModifier);
       QApplication::sendEvent(g->viewport(), &e);
     }
     test::Settle(session_->window());
@@ -3411,9 +3506,11 @@ class ProgramWalkTest : public test::SessionFixture {
     shown->window()->close();
     test::Settle(session_->window());
 
-    const QStringList skip = {QStringLiteral("pmDelData"), QStringLiteral("pmDelUpper"), QStringLiteral("pmDelLower")};
+    const QStringList skip = {QStringLiteral("pmDelData"), QStringLiteral("pmDelUpper"),
+                              QStringLiteral("pmDelLower")};
     const auto state = [w] {
-      return w->statusPanel(1)->text().toStdString() + "/" + w->statusPanel(0)->text().toStdString() + "/" +
+      return w->statusPanel(1)->text().toStdString() + "/" +
+             w->statusPanel(0)->text().toStdString() + "/" +
              std::to_string(w->grid()->selectionModel()->selectedIndexes().size()) + "/" +
              QApplication::clipboard()->text().toStdString();
     };
@@ -3427,14 +3524,16 @@ class ProgramWalkTest : public test::SessionFixture {
       g->clearSelection();
       g->setCurrentIndex(w->model()->index(0, name));
       emit popup->aboutToShow();
-      if (a.isNull() || a->isSeparator() || !a->isVisible() || !a->isEnabled() || a->menu() != nullptr ||
-          skip.contains(a->objectName()) || a->text().contains(Q(u8"閉じる"))) {
+      if (a.isNull() || a->isSeparator() || !a->isVisible() || !a->isEnabled() ||
+          a->menu() != nullptr || skip.contains(a->objectName()) ||
+          a->text().contains(Q(u8"閉じる"))) {
         continue;
       }
       const std::string before = state();
       const QPointer<QAction> item = a;
-      ExpectActs("pop-up item " + a->objectName().toStdString() + " " + a->text().toStdString(),
-                 [&] { item->trigger(); }, [&] { return state() != before; });
+      ExpectActs(
+          "pop-up item " + a->objectName().toStdString() + " " + a->text().toStdString(),
+          [&] { item->trigger(); }, [&] { return state() != before; });
       for (TfmDUMA* d : Windows<TfmDUMA>()) d->window()->close();
       test::Settle(session_->window());
     }
@@ -3510,9 +3609,9 @@ class ProgramWalkTest : public test::SessionFixture {
     w->grid()->setFocus();
     // Rows, sort, searches, ages, scale, stripes and the focus.
     const auto state = [w] {
-      return w->statusPanel(0)->text().toStdString() + w->statusPanel(1)->text().toStdString() + "/" +
-             std::to_string(w->searchRuns()) + "/" + std::to_string(w->ageLowBox()->value()) + "-" +
-             std::to_string(w->ageHighBox()->value()) + "/" + std::to_string(w->percent()) +
+      return w->statusPanel(0)->text().toStdString() + w->statusPanel(1)->text().toStdString() +
+             "/" + std::to_string(w->searchRuns()) + "/" + std::to_string(w->ageLowBox()->value()) +
+             "-" + std::to_string(w->ageHighBox()->value()) + "/" + std::to_string(w->percent()) +
              std::to_string(w->model()->stripes) + "/" +
              std::to_string(reinterpret_cast<uintptr_t>(QApplication::focusWidget()));
     };
@@ -3536,8 +3635,8 @@ class ProgramWalkTest : public test::SessionFixture {
     // condition may find no horse to delete; the core's tests check them.
     const std::string name(TrimBlanks(w->search().Rows[0].entry.UXName.view()));
     ExpectEveryItemActs(w->widget(),
-                        {QStringLiteral("spbClose"), QStringLiteral("mmDelDel"), QStringLiteral("N8"),
-                         QStringLiteral("N9"), QStringLiteral("N17")},
+                        {QStringLiteral("spbClose"), QStringLiteral("mmDelDel"),
+                         QStringLiteral("N8"), QStringLiteral("N9"), QStringLiteral("N17")},
                         state, nullptr, [w, name] {
                           if (w->search().count() < 2) {
                             w->SelectTab(1);  // the trainer's horses again
@@ -3551,7 +3650,8 @@ class ProgramWalkTest : public test::SessionFixture {
     messenger_.set_fallback(Answer::kYes);
     for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
       if (qobject_cast<TDuma*>(sub) == nullptr && qobject_cast<TMden*>(sub->widget()) == nullptr &&
-          qobject_cast<DdenWindow*>(sub->widget()) == nullptr && qobject_cast<TfmDods*>(sub->widget()) == nullptr &&
+          qobject_cast<DdenWindow*>(sub->widget()) == nullptr &&
+          qobject_cast<TfmDods*>(sub->widget()) == nullptr &&
           qobject_cast<TfmSuma*>(sub) == nullptr) {
         sub->close();
       }
@@ -3587,7 +3687,8 @@ class ProgramWalkTest : public test::SessionFixture {
     for (bool shift : {false, true}) {
       for (int n = 2; n <= (shift ? 12 : 11); ++n) {
         // Keys without a label have no command here.
-        if (w->screen().FunctionKeyLabels()[static_cast<size_t>(shift ? n + 11 : n - 1)].empty()) continue;
+        if (w->screen().FunctionKeyLabels()[static_cast<size_t>(shift ? n + 11 : n - 1)].empty())
+          continue;
         const QList<QMdiSubWindow*> before = session_->window().mdiArea()->subWindowList();
         PressFunctionKey(w, n, shift, changed);
         // What the key opened (the odds of the horse, ...) closed again, the
@@ -3612,7 +3713,8 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(session_->window());
     EXPECT_TRUE(Windows<TfmDUMA>().empty());
     for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
-      if (qobject_cast<TMden*>(sub->widget()) == nullptr && qobject_cast<DdenWindow*>(sub->widget()) == nullptr) {
+      if (qobject_cast<TMden*>(sub->widget()) == nullptr &&
+          qobject_cast<DdenWindow*>(sub->widget()) == nullptr) {
         sub->close();
       }
     }
@@ -3811,7 +3913,9 @@ class ProgramWalkTest : public test::SessionFixture {
       }
       return nullptr;
     };
-    for (const char8_t* caption : {u8"タブを上部に表示する", u8"この画面の表以外の文字等をを拡大する", u8"日付・開催欄を固定する"}) {
+    for (const char8_t* caption :
+         {u8"タブを上部に表示する", u8"この画面の表以外の文字等をを拡大する",
+          u8"日付・開催欄を固定する"}) {
       QAction* a = item(caption);
       ASSERT_NE(a, nullptr) << FromQString(Q(caption));
       a->trigger();
@@ -3824,7 +3928,8 @@ class ProgramWalkTest : public test::SessionFixture {
         EXPECT_EQ(w->grid()->columnWidth(0), wide);
       }
       // Enlarged, the header's labels need more than the window's width.
-      if (!w->screen().Flag(uma_flag::kLarge)) CheckWindow(w->parentWidget(), "the horse data window's frame");
+      if (!w->screen().Flag(uma_flag::kLarge))
+        CheckWindow(w->parentWidget(), "the horse data window's frame");
       a->trigger();
       test::Settle(session_->window());
     }
@@ -3866,11 +3971,14 @@ class ProgramWalkTest : public test::SessionFixture {
   }
 
   // Pixels of the first column's cell of grid row `row` that `is` picks.
-  static int FirstCellPixels(QTableWidget* grid, const QImage& image, int row, const std::function<bool(QRgb)>& is) {
-    const QRect cell = grid->visualRect(grid->model()->index(row, 0)).translated(grid->viewport()->pos());
+  static int FirstCellPixels(QTableWidget* grid, const QImage& image, int row,
+                             const std::function<bool(QRgb)>& is) {
+    const QRect cell =
+        grid->visualRect(grid->model()->index(row, 0)).translated(grid->viewport()->pos());
     int n = 0;
     for (int y = cell.top(); y <= cell.bottom() && y < image.height(); ++y) {
-      for (int x = cell.left(); x <= cell.right() && x < image.width(); ++x) n += is(image.pixel(x, y)) ? 1 : 0;
+      for (int x = cell.left(); x <= cell.right() && x < image.width(); ++x)
+        n += is(image.pixel(x, y)) ? 1 : 0;
     }
     return n;
   }
@@ -3932,12 +4040,14 @@ class ProgramWalkTest : public test::SessionFixture {
       int greyed = 0, black = 0;
       for (int row = 0; row < grid->rowCount() && row < static_cast<int>(kinds.size()); ++row) {
         const int y = grid->rowViewportPosition(row);
-        if (y < 0 || y + grid->rowHeight(row) > grid->viewport()->height() || kinds[static_cast<size_t>(row)] < 0) {
+        if (y < 0 || y + grid->rowHeight(row) > grid->viewport()->height() ||
+            kinds[static_cast<size_t>(row)] < 0) {
           continue;
         }
         // Silver text has pixels of its very colour; black text, smoothed,
         // has near-black ones, which no silver text has.
-        const int silver = FirstCellPixels(grid, image, row, [](QRgb c) { return (c & 0xFFFFFF) == 0xC0C0C0; });
+        const int silver =
+            FirstCellPixels(grid, image, row, [](QRgb c) { return (c & 0xFFFFFF) == 0xC0C0C0; });
         const int dark = FirstCellPixels(grid, image, row, [](QRgb c) {
           return qRed(c) < 0x40 && qGreen(c) < 0x40 && qBlue(c) < 0x40;
         });
@@ -3987,16 +4097,17 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_EQ(w->dosuPanel()->surfaceBar()->isVisible(), t > kUmaFirstDosuTab) << t;
       EXPECT_EQ(w->dosuPanel()->grid()->rowCount(), s.DosuRows());
       CheckWindow(w->parentWidget(), "the horse data window's count tab");
-      for (const char* name : {"spbDosu6", "spbTanRate", "spbFukuRate", "spbDosuT", "spbDosuD", "spbDosu4",
-                               "spbRenRate", "spbDosuA"}) {
+      for (const char* name : {"spbDosu6", "spbTanRate", "spbFukuRate", "spbDosuT", "spbDosuD",
+                               "spbDosu4", "spbRenRate", "spbDosuA"}) {
         auto* b = w->findChild<QToolButton*>(QString::fromLatin1(name));
         ASSERT_NE(b, nullptr) << name;
         const int counted = s.DosuCountRuns();
         if (!b->isVisible()) continue;
         b->click();
         EXPECT_TRUE(b->isChecked()) << name;
-        EXPECT_EQ(s.DosuCountRuns() > counted, QString::fromLatin1(name).startsWith(QStringLiteral("spbDosu")) &&
-                                                 name[7] != '4' && name[7] != '6')
+        EXPECT_EQ(s.DosuCountRuns() > counted,
+                  QString::fromLatin1(name).startsWith(QStringLiteral("spbDosu")) &&
+                      name[7] != '4' && name[7] != '6')
             << name;
       }
     }
@@ -4047,12 +4158,16 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(w->list().RaceCardMode());
     EXPECT_GT(w->list().TotalCount(), 0);
     const int runner = w->list().SelectedRunner;
-    ExpectActs("the hill-training list's next runner", [w] { w->findChild<QToolButton*>("spbNextUma")->click(); },
-               [w, runner] { return w->list().SelectedRunner != runner; });
-    ExpectActs("the hill-training list's 全馬", [w] { w->findChild<QToolButton*>("spbAllUma")->click(); },
-               [w] { return !w->list().SingleHorse; });
+    ExpectActs(
+        "the hill-training list's next runner",
+        [w] { w->findChild<QToolButton*>("spbNextUma")->click(); },
+        [w, runner] { return w->list().SelectedRunner != runner; });
+    ExpectActs(
+        "the hill-training list's 全馬", [w] { w->findChild<QToolButton*>("spbAllUma")->click(); },
+        [w] { return !w->list().SingleHorse; });
     if (pictures_) Screenshot(w, "hill-training");
-    ExpectActs("the hill-training list's 出力", [w] { w->findChild<QToolButton*>("spbTextOut")->click(); }, {});
+    ExpectActs("the hill-training list's 出力",
+               [w] { w->findChild<QToolButton*>("spbTextOut")->click(); }, {});
     // F12 in the list in front: the card's keys are back.
     w->ShowWindow();
     Press(w->grid(), Qt::Key_F12);
@@ -4060,7 +4175,8 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(Windows<TfmDhan>().empty());
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
-    EXPECT_EQ(session_->vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kShift, 6), SJ(u8"坂路調教"));
+    EXPECT_EQ(session_->vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kShift, 6),
+              SJ(u8"坂路調教"));
   }
 
   void WalkPersonData(TMden* card) {
@@ -4105,7 +4221,8 @@ class ProgramWalkTest : public test::SessionFixture {
       const DaySummary& d = alive->core();
       std::string shown = std::to_string(alive->tab()) + "/" + std::to_string(d.SortKind) + "/" +
                           std::to_string(d.PlaceFilter) + "/" + std::to_string(d.OddsLow) + "-" +
-                          std::to_string(d.OddsHigh) + "/" + d.WindowFlag.str() + "/" + d.TempBalanceFile;
+                          std::to_string(d.OddsHigh) + "/" + d.WindowFlag.str() + "/" +
+                          d.TempBalanceFile;
       for (const int i : d.DisplayList) shown += "," + std::to_string(i);
       // The clipboard items of the output menu leave their lists there.
       std::string clip;
@@ -4128,7 +4245,8 @@ class ProgramWalkTest : public test::SessionFixture {
     test::FakeLauncher browser;
     const DaySummary& d = sum->core();
     // Every race shown again: the walk above left filters down.
-    for (const char* name : {"spbSelManken", "spbBuy", "spbWin5", "spbRMark1", "spbRMark2", "spbRMark3"}) {
+    for (const char* name :
+         {"spbSelManken", "spbBuy", "spbWin5", "spbRMark1", "spbRMark2", "spbRMark3"}) {
       auto* b = sum->findChild<QToolButton*>(QString::fromLatin1(name));
       if (b->isChecked()) b->click();
     }
@@ -4163,8 +4281,9 @@ class ProgramWalkTest : public test::SessionFixture {
           return clip + "/" + std::to_string(browser.urls.size()) + "/" +
                  std::to_string(CheckHorses().FindCheckHorse(horse) >= 0);
         };
-        ExpectActs("pop-up item " + a->objectName().toStdString() + " " + a->text().toStdString(),
-                   [&] { a->trigger(); }, [&, was = state()] { return state() != was; });
+        ExpectActs(
+            "pop-up item " + a->objectName().toStdString() + " " + a->text().toStdString(),
+            [&] { a->trigger(); }, [&, was = state()] { return state() != was; });
         delete pop;
         for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
           if (!before.contains(sub)) sub->close();
@@ -4174,7 +4293,8 @@ class ProgramWalkTest : public test::SessionFixture {
         sum->ShowWindow();
       }
     }
-    EXPECT_FALSE(walked.filter(Q(u8" を Search で検索する")).isEmpty()) << "the web link not offered";
+    EXPECT_FALSE(walked.filter(Q(u8" を Search で検索する")).isEmpty())
+        << "the web link not offered";
     for (const QString& name : {QStringLiteral("pmLinkRacingViewer"),
                                 QStringLiteral("pmAddCourseGroup"), QStringLiteral("pmDispCorse"),
                                 QStringLiteral("pmEntryCheckUma"), QStringLiteral("pmSameKisi")}) {
@@ -4194,7 +4314,8 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_FALSE(r->screen().loadFailed());
     EXPECT_GT(r->screen().sd().EntryCount, 0);
     EXPECT_EQ(r->grid()->model()->rowCount(), r->screen().sd().EntryCount + 1);
-    EXPECT_EQ(session_->vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 10), SJ(u8"成績/票数"));
+    EXPECT_EQ(session_->vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 10),
+              SJ(u8"成績/票数"));
     if (pictures_) {
       r->parentWidget()->showMaximized();
       Screenshot(r->parentWidget(), "results");
@@ -4245,15 +4366,18 @@ class ProgramWalkTest : public test::SessionFixture {
     // fetches the silks the panel shows once more: nothing to see.
     const QList<QMdiSubWindow*> before = session_->window().mdiArea()->subWindowList();
     const qsizetype settings = SettingsOpened();
-    ExpectEveryItemActs(r, {QStringLiteral("mmClearAllFukaTime"), QStringLiteral("spbDispSei"), Q(u8"全取得")}, [r] {
-      std::string layouts;
-      for (const std::string& l : ResultsSettings().DispFieldFlag) layouts += l + "/";
-      // The copies leave their texts on the clipboard.
-      std::string clip;
-      ClipboardText(&clip);
-      return std::to_string(r->tab()) + "/" + std::to_string(r->voteViewShown()) + "/" + layouts +
-             ResultsSettings().WindowFlag.str() + "/" + r->screen().shownKey() + "/" + clip;
-    });
+    ExpectEveryItemActs(
+        r, {QStringLiteral("mmClearAllFukaTime"), QStringLiteral("spbDispSei"), Q(u8"全取得")},
+        [r] {
+          std::string layouts;
+          for (const std::string& l : ResultsSettings().DispFieldFlag) layouts += l + "/";
+          // The copies leave their texts on the clipboard.
+          std::string clip;
+          ClipboardText(&clip);
+          return std::to_string(r->tab()) + "/" + std::to_string(r->voteViewShown()) + "/" +
+                 layouts + ResultsSettings().WindowFlag.str() + "/" + r->screen().shownKey() + "/" +
+                 clip;
+        });
     EXPECT_GT(SettingsOpened(), settings);  // "外部指数の設定(環境設定)"
     // The windows its items opened closed again, the results in front.
     for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
@@ -4275,7 +4399,8 @@ class ProgramWalkTest : public test::SessionFixture {
     const auto state = [r] {
       std::string layouts;
       for (const std::string& l : ResultsSettings().DispFieldFlag) layouts += l + "/";
-      return std::to_string(r->tab()) + "/" + std::to_string(r->grid()->fixedColumns()) + "/" + layouts;
+      return std::to_string(r->tab()) + "/" + std::to_string(r->grid()->fixedColumns()) + "/" +
+             layouts;
     };
     const qsizetype dialogs = closer_.titles.size();
     QAction* user = r->findChild<QAction*>(QStringLiteral("mmSetUserDispItem1"));
@@ -4292,7 +4417,9 @@ class ProgramWalkTest : public test::SessionFixture {
       QAction* a = popup.findChild<QAction*>(QString::fromLatin1(name));
       ASSERT_NE(a, nullptr) << name;
       const std::string before = state();
-      ExpectActs(std::string("pop-up item ") + name, [a] { a->trigger(); }, [&] { return state() != before; });
+      ExpectActs(
+          std::string("pop-up item ") + name, [a] { a->trigger(); },
+          [&] { return state() != before; });
     }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
@@ -4439,7 +4566,8 @@ class ProgramWalkTest : public test::SessionFixture {
     const QPointer<TfmSche> alive = w;
     const auto state = [&] {
       if (alive.isNull()) return std::string("closed");
-      return std::to_string(list.SortCol) + std::to_string(list.SortAsc) + "/" + std::to_string(list.Count());
+      return std::to_string(list.SortCol) + std::to_string(list.SortAsc) + "/" +
+             std::to_string(list.Count());
     };
     // The windows a key or item opens are closed again.
     const auto closeOthers = [&] { CloseListOpenings(alive); };
@@ -4455,7 +4583,8 @@ class ProgramWalkTest : public test::SessionFixture {
         prepare();  // the schedule in front: its keys on the guide
         if (session_->vlm().FunctionKeys.Label(row, n).empty()) continue;
         panel->grid()->setFocus();
-        PressFunctionKey(panel->grid(), n, shift, [&, before = state()] { return state() != before; });
+        PressFunctionKey(panel->grid(), n, shift,
+                         [&, before = state()] { return state() != before; });
         ASSERT_FALSE(alive.isNull()) << "F" << n << " closed the schedule";
       }
     }
@@ -4464,8 +4593,10 @@ class ProgramWalkTest : public test::SessionFixture {
     grade->setCurrentIndex(1);
     test::Settle(main);
     const std::string reduced = state();
-    ExpectActs("button spbReset", [&] { panel->findChild<QToolButton*>(QStringLiteral("spbReset"))->click(); },
-               [&] { return state() != reduced; });
+    ExpectActs(
+        "button spbReset",
+        [&] { panel->findChild<QToolButton*>(QStringLiteral("spbReset"))->click(); },
+        [&] { return state() != reduced; });
     EXPECT_EQ(grade->currentIndex(), 0);
     ExpectEveryItemActs(w->widget(), {QStringLiteral("spbReset")}, state, nullptr, prepare);
     ASSERT_FALSE(alive.isNull());
@@ -4506,7 +4637,8 @@ class ProgramWalkTest : public test::SessionFixture {
       for (int col = 1; col <= 31 && !past.isValid(); ++col) {
         int m = 0, d = 0, a = 0;
         CaldCalendar::CellDay(row, col, &m, &d, &a);
-        if (cald.DayOpenOf(m, d, a).kind == CaldDayOpen::kMeetingResults) past = w->grid()->model()->index(row, col);
+        if (cald.DayOpenOf(m, d, a).kind == CaldDayOpen::kMeetingResults)
+          past = w->grid()->model()->index(row, col);
       }
     }
     ASSERT_TRUE(past.isValid());
@@ -4523,7 +4655,8 @@ class ProgramWalkTest : public test::SessionFixture {
     const QPointer<TfmCald> alive = w;
     const auto state = [&] {
       if (alive.isNull()) return std::string("closed");
-      return std::to_string(cald.Year) + "/" + std::to_string(cald.Emphasis) + std::to_string(cald.ShowDates);
+      return std::to_string(cald.Year) + "/" + std::to_string(cald.Emphasis) +
+             std::to_string(cald.ShowDates);
     };
     const auto closeOthers = [&] { CloseListOpenings(alive); };
     const auto prepare = [&] {
@@ -4542,7 +4675,8 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     ExpectEveryItemActs(w->widget(), {}, state, nullptr, prepare);
     // The pop-up of the meeting day, but its web links.
-    for (const char* name : {"pmDispSeiMenu", "pmOpenDenMenu", "mmOpenToku", "pmHanro", "pmDiary", "pmOpenXseiMenu"}) {
+    for (const char* name :
+         {"pmDispSeiMenu", "pmOpenDenMenu", "mmOpenToku", "pmHanro", "pmDiary", "pmOpenXseiMenu"}) {
       prepare();
       QMenu popup;
       w->PreparePopup(&popup);
@@ -4624,11 +4758,13 @@ class ProgramWalkTest : public test::SessionFixture {
     const QPointer<TfmKCSel> alive = list;
     const auto state = [&] {
       if (alive.isNull()) return std::string("closed");
-      std::string shown = std::to_string(kc.tab) + "/" + std::to_string(kc.sortKey) + std::to_string(kc.descending) +
-                          "/" + std::to_string(kc.activeFilter) + std::to_string(kc.areaSet) +
-                          std::to_string(kc.nameFilter) + std::to_string(kc.markOnly) + "/";
+      std::string shown = std::to_string(kc.tab) + "/" + std::to_string(kc.sortKey) +
+                          std::to_string(kc.descending) + "/" + std::to_string(kc.activeFilter) +
+                          std::to_string(kc.areaSet) + std::to_string(kc.nameFilter) +
+                          std::to_string(kc.markOnly) + "/";
       for (int row = 1; row <= kc.RowCount(); ++row) {
-        shown += std::to_string(kc.RowEntry(row)->KCCode) + (KCList::IsMarked(*kc.RowEntry(row)) ? "*," : ",");
+        shown += std::to_string(kc.RowEntry(row)->KCCode) +
+                 (KCList::IsMarked(*kc.RowEntry(row)) ? "*," : ",");
       }
       std::string clip;
       ClipboardText(&clip);
@@ -4649,7 +4785,9 @@ class ProgramWalkTest : public test::SessionFixture {
     QWidget* grid = panel->grid();
     for (bool shift : {false, true}) {
       for (int n = 2; n <= 11; ++n) {
-        if (v.FunctionKeys.Label(shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone, n).empty()) {
+        if (v.FunctionKeys
+                .Label(shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone, n)
+                .empty()) {
           continue;
         }
         prepare();
@@ -4683,7 +4821,8 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(d->model().activePage(), page);
     if (d->model().activePage() != page || d->page(page) == nullptr) return {};
     for (const QString& fault : test::WindowFitFaults(d)) {
-      if (reported_.insert(fault).second) ADD_FAILURE() << fault.toStdString() << " (settings page)";
+      if (reported_.insert(fault).second)
+        ADD_FAILURE() << fault.toStdString() << " (settings page)";
     }
     return row->text(0);
   }
@@ -4732,8 +4871,8 @@ class ProgramWalkTest : public test::SessionFixture {
     });
     main.findAction(QStringLiteral("mnSetEnv"))->trigger();
     test::Settle(main);
-    EXPECT_EQ(visited, (QStringList{Q(u8"基本ファイル･フォルダ"), Q(u8"入出力フォルダ"), Q(u8"基準タイム"),
-                                    Q(u8"PATソフト・その他オッズ")}));
+    EXPECT_EQ(visited, (QStringList{Q(u8"基本ファイル･フォルダ"), Q(u8"入出力フォルダ"),
+                                    Q(u8"基準タイム"), Q(u8"PATソフト・その他オッズ")}));
     EXPECT_TRUE(closer_.titles.contains(Q(u8"チェック馬ファイルの選択")));
     EXPECT_TRUE(closer_.titles.contains(Q(u8"ZELQ のデータ")));
   }
@@ -4789,7 +4928,8 @@ class ProgramWalkTest : public test::SessionFixture {
       ASSERT_NE(page, nullptr);
       visited << comments;
       for (int half = 0; half < 2; ++half) {
-        std::vector<std::string>& list = half == 0 ? d->model().work().ComTemps : d->model().work().ComTempsS;
+        std::vector<std::string>& list =
+            half == 0 ? d->model().work().ComTemps : d->model().work().ComTempsS;
         const auto state = [&] {
           return std::accumulate(list.begin(), list.end(), std::string()) + "/" +
                  std::to_string(page->list(half)->currentRow());
@@ -4798,16 +4938,17 @@ class ProgramWalkTest : public test::SessionFixture {
         for (QPushButton* b : page->findChildren<QPushButton*>()) {
           if (b->objectName().endsWith(QStringLiteral("S")) != (half == 1)) continue;
           std::string before;
-          ExpectActs("comment-page button " + b->objectName().toStdString(),
-                     [&] {
-                       list = three;
-                       page->ShowList(half, 1);
-                       before = state();
-                       closer_.Start();
-                       b->click();
-                       closer_.Stop();
-                     },
-                     [&] { return state() != before; });
+          ExpectActs(
+              "comment-page button " + b->objectName().toStdString(),
+              [&] {
+                list = three;
+                page->ShowList(half, 1);
+                before = state();
+                closer_.Start();
+                b->click();
+                closer_.Stop();
+              },
+              [&] { return state() != before; });
         }
       }
       const QString links = OpenSettingsPage(d, 2);
@@ -4823,17 +4964,18 @@ class ProgramWalkTest : public test::SessionFixture {
         };
         for (QPushButton* b : linkPage->panel(kind)->findChildren<QPushButton*>()) {
           std::string before;
-          ExpectActs("link-page button " + b->objectName().toStdString(),
-                     [&] {
-                       table = {"A,http://a/", "B,http://b/", "C,http://c/"};
-                       linkPage->ChooseType(kind);
-                       linkPage->grid(kind)->setCurrentCell(1, 1);
-                       before = state();
-                       closer_.Start();
-                       b->click();
-                       closer_.Stop();
-                     },
-                     [&] { return state() != before; });
+          ExpectActs(
+              "link-page button " + b->objectName().toStdString(),
+              [&] {
+                table = {"A,http://a/", "B,http://b/", "C,http://c/"};
+                linkPage->ChooseType(kind);
+                linkPage->grid(kind)->setCurrentCell(1, 1);
+                before = state();
+                closer_.Start();
+                b->click();
+                closer_.Stop();
+              },
+              [&] { return state() != before; });
         }
       }
       d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
@@ -4860,29 +5002,82 @@ class ProgramWalkTest : public test::SessionFixture {
         // The values the buttons set, with the samples' colours.
         const auto values = [shown] {
           QString all;
-          for (QSpinBox* s : shown->findChildren<QSpinBox*>()) all += QString::number(s->value()) + ',';
-          for (ColorSample* c : shown->findChildren<ColorSample*>()) all += QString::number(c->color()) + ',';
+          for (QSpinBox* s : shown->findChildren<QSpinBox*>())
+            all += QString::number(s->value()) + ',';
+          for (ColorSample* c : shown->findChildren<ColorSample*>())
+            all += QString::number(c->color()) + ',';
           return all;
         };
         for (QPushButton* b : shown->findChildren<QPushButton*>()) {
           QString before;
-          ExpectActs("settings button " + b->objectName().toStdString(),
-                     [&] {
-                       for (QSpinBox* s : shown->findChildren<QSpinBox*>()) s->setValue(s->minimum());
-                       for (ColorSample* c : shown->findChildren<ColorSample*>()) c->SetColor(1);
-                       before = values();
-                       closer_.Start();
-                       b->click();
-                       closer_.Stop();
-                     },
-                     [&] { return values() != before; });
+          ExpectActs(
+              "settings button " + b->objectName().toStdString(),
+              [&] {
+                for (QSpinBox* s : shown->findChildren<QSpinBox*>()) s->setValue(s->minimum());
+                for (ColorSample* c : shown->findChildren<ColorSample*>()) c->SetColor(1);
+                before = values();
+                closer_.Start();
+                b->click();
+                closer_.Stop();
+              },
+              [&] { return values() != before; });
         }
       }
       d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     });
     main.findAction(QStringLiteral("mnSetEnv"))->trigger();
     test::Settle(main);
-    EXPECT_EQ(visited, (QStringList{Q(u8"画面表示"), Q(u8"基本環境・全般"), Q(u8"基本環境・各項目/ヘルプ")}));
+    EXPECT_EQ(visited, (QStringList{Q(u8"画面表示"), Q(u8"基本環境・全般"),
+                                    Q(u8"基本環境・各項目/ヘルプ")}));
+  }
+
+  // "表示" > "環境設定" > "入力履歴の削除": each history chosen, a line of the
+  // horse names deleted and the rest deleted at once; then page 9's
+  // "全子画面の拡大設定一覧" with its buttons and a row switched, cancelled.
+  void WalkHistoryPageAndScreenList() {
+    MainWindow& main = session_->window();
+    session_->vlm().BameiHistory.items = {"A", "B", "C"};
+    QStringList lines;
+    bool listed = false;
+    test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
+      ASSERT_EQ(OpenSettingsPage(d, 7), Q(u8"入力履歴の削除"));
+      auto* list = d->page(7)->findChild<QListWidget*>(QStringLiteral("lbxHistory"));
+      for (QRadioButton* r : d->page(7)->findChildren<QRadioButton*>()) r->click();
+      d->page(7)->findChild<QRadioButton*>(QStringLiteral("rgHistoryList_4"))->click();
+      list->setCurrentRow(0);
+      d->page(7)->findChild<QPushButton*>(QStringLiteral("btnDelHistory"))->click();
+      for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+      messenger_.Script(Answer::kYes);
+      d->page(7)->findChild<QPushButton*>(QStringLiteral("spbDelHistoryAll"))->click();
+      lines << QString::number(list->count());
+
+      ASSERT_FALSE(OpenSettingsPage(d, 9).isEmpty());
+      test::AnswerModal<TfmWList>([&](TfmWList* w) {
+        listed = true;
+        for (QString name : {QStringLiteral("spbAllOn"), QStringLiteral("spbAllOff")}) {
+          w->findChild<QPushButton*>(name)->click();
+        }
+        // A dialog's row: never open as a window, so the click switches it.
+        QTableWidget* grid = w->grid();
+        int row = 0;
+        while (row + 1 < grid->rowCount() && grid->item(row, 0)->text() != Q(u8"対象レース選択等"))
+          ++row;
+        const QString before = grid->item(row, 2)->text();
+        grid->scrollToItem(grid->item(row, 2));
+        test::LeftClick(grid->viewport(), grid->visualItemRect(grid->item(row, 2)).center());
+        EXPECT_NE(grid->item(row, 2)->text(), before);
+        for (const QString& fault : test::WindowFitFaults(w))
+          ADD_FAILURE() << fault.toStdString() << " (screen list)";
+        w->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+      });
+      d->page(9)->findChild<QPushButton*>(QStringLiteral("spbWinList"))->click();
+      d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    main.findAction(QStringLiteral("mnSetEnv"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("0")}));
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(session_->vlm().BameiHistory.items.empty());
   }
 
   // "表示" > "環境設定": the mark pages "馬印の設定", "レース印の設定" and
@@ -4909,24 +5104,27 @@ class ProgramWalkTest : public test::SessionFixture {
         for (QPushButton* b : shown->findChildren<QPushButton*>()) {
           if (!b->isVisible()) continue;
           QString before;
-          ExpectActs("mark page button " + b->objectName().toStdString(),
-                     [&] {
-                       for (MarkListBox* l : shown->findChildren<MarkListBox*>()) {
-                         if (l->objectName() != QStringLiteral("lbxSetColor") && l->count() > 2) l->setCurrentRow(1);
-                       }
-                       before = marks();
-                       closer_.Start();
-                       b->click();
-                       closer_.Stop();
-                     },
-                     [&] { return marks() != before; });
+          ExpectActs(
+              "mark page button " + b->objectName().toStdString(),
+              [&] {
+                for (MarkListBox* l : shown->findChildren<MarkListBox*>()) {
+                  if (l->objectName() != QStringLiteral("lbxSetColor") && l->count() > 2)
+                    l->setCurrentRow(1);
+                }
+                before = marks();
+                closer_.Start();
+                b->click();
+                closer_.Stop();
+              },
+              [&] { return marks() != before; });
         }
       }
       d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     });
     main.findAction(QStringLiteral("mnSetEnv"))->trigger();
     test::Settle(main);
-    EXPECT_EQ(visited, (QStringList{Q(u8"馬印の設定"), Q(u8"レース印の設定"), Q(u8"チェック馬マークの設定")}));
+    EXPECT_EQ(visited, (QStringList{Q(u8"馬印の設定"), Q(u8"レース印の設定"),
+                                    Q(u8"チェック馬マークの設定")}));
     EXPECT_TRUE(closer_.titles.contains(Q(u8"選択色の設定")));
   }
 
@@ -4952,25 +5150,26 @@ class ProgramWalkTest : public test::SessionFixture {
         for (QPushButton* b : shown->findChildren<QPushButton*>()) {
           if (!b->isVisible() || !b->isEnabled()) continue;
           QString before;
-          ExpectActs("settings button " + b->objectName().toStdString(),
-                     [&] {
-                       for (QLineEdit* e : shown->findChildren<QLineEdit*>()) {
-                         if (page == 16) e->setText(QStringLiteral("0.0"));
-                       }
-                       before = texts();
-                       closer_.Start();
-                       b->click();
-                       closer_.Stop();
-                     },
-                     [&] { return texts() != before; });
+          ExpectActs(
+              "settings button " + b->objectName().toStdString(),
+              [&] {
+                for (QLineEdit* e : shown->findChildren<QLineEdit*>()) {
+                  if (page == 16) e->setText(QStringLiteral("0.0"));
+                }
+                before = texts();
+                closer_.Start();
+                b->click();
+                closer_.Stop();
+              },
+              [&] { return texts() != before; });
         }
       }
       d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     });
     main.findAction(QStringLiteral("mnSetEnv"))->trigger();
     test::Settle(main);
-    EXPECT_EQ(visited, (QStringList{Q(u8"オッズ・買い目"), Q(u8"IPAT連動機能設定"), Q(u8"JRA-VANデータ登録"),
-                                    Q(u8"坂路調教")}));
+    EXPECT_EQ(visited, (QStringList{Q(u8"オッズ・買い目"), Q(u8"IPAT連動機能設定"),
+                                    Q(u8"JRA-VANデータ登録"), Q(u8"坂路調教")}));
   }
 
   // "表示" > "環境設定": the output pages "オッズ出力", "HTML形式出力設定",
@@ -4992,33 +5191,38 @@ class ProgramWalkTest : public test::SessionFixture {
         const auto state = [&] {
           std::string all;
           for (int i = 1; i <= 12; ++i) all += std::to_string(colours.KCCheckColor[i]) + ',';
-          for (int c : {colours.KCMihoFColor, colours.KCRittoFColor, colours.KCOtherFColor, colours.KCUnknownFColor}) {
+          for (int c : {colours.KCMihoFColor, colours.KCRittoFColor, colours.KCOtherFColor,
+                        colours.KCUnknownFColor}) {
             all += std::to_string(c) + ',';
           }
           return all;
         };
-        if (auto* list = shown->findChild<QListWidget*>(QStringLiteral("lbxCheckKC"))) list->setCurrentRow(2);
+        if (auto* list = shown->findChild<QListWidget*>(QStringLiteral("lbxCheckKC")))
+          list->setCurrentRow(2);
         for (QPushButton* b : shown->findChildren<QPushButton*>()) {
           if (!b->isVisible() || !b->isEnabled()) continue;
           std::string before;
-          ExpectActs("settings button " + b->objectName().toStdString(),
-                     [&] {
-                       colours.KCCheckColor.fill(1);
-                       colours.KCMihoFColor = colours.KCRittoFColor = colours.KCOtherFColor = colours.KCUnknownFColor = 1;
-                       before = state();
-                       closer_.Start();
-                       b->click();
-                       closer_.Stop();
-                     },
-                     [&] { return state() != before; });
+          ExpectActs(
+              "settings button " + b->objectName().toStdString(),
+              [&] {
+                colours.KCCheckColor.fill(1);
+                colours.KCMihoFColor = colours.KCRittoFColor = colours.KCOtherFColor =
+                    colours.KCUnknownFColor = 1;
+                before = state();
+                closer_.Start();
+                b->click();
+                closer_.Stop();
+              },
+              [&] { return state() != before; });
         }
       }
       d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     });
     main.findAction(QStringLiteral("mnSetEnv"))->trigger();
     test::Settle(main);
-    EXPECT_EQ(visited, (QStringList{Q(u8"オッズ出力"), Q(u8"HTML形式出力設定"), Q(u8"CSV形式・その他出力設定"),
-                                    Q(u8"新聞形式PDF出力設定"), Q(u8"騎手・調教師の設定")}));
+    EXPECT_EQ(visited, (QStringList{Q(u8"オッズ出力"), Q(u8"HTML形式出力設定"),
+                                    Q(u8"CSV形式・その他出力設定"), Q(u8"新聞形式PDF出力設定"),
+                                    Q(u8"騎手・調教師の設定")}));
     EXPECT_TRUE(closer_.titles.contains(Q(u8"MJH形式出力用")));
   }
 
@@ -5042,13 +5246,14 @@ class ProgramWalkTest : public test::SessionFixture {
         for (QPushButton* b : d->page(page)->findChildren<QPushButton*>()) {
           if (!b->isVisible() || !b->isEnabled()) continue;
           const std::vector<std::string> before = list;
-          ExpectActs("settings button " + b->objectName().toStdString(),
-                     [&] {
-                       closer_.Start();
-                       b->click();
-                       closer_.Stop();
-                     },
-                     [&] { return list != before; });
+          ExpectActs(
+              "settings button " + b->objectName().toStdString(),
+              [&] {
+                closer_.Start();
+                b->click();
+                closer_.Stop();
+              },
+              [&] { return list != before; });
         }
       }
       d->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
@@ -5097,9 +5302,11 @@ class ProgramWalkTest : public test::SessionFixture {
         const KCData& d = w->data();
         std::string clip;
         ClipboardText(&clip);
-        return std::to_string(w->page()) + std::to_string(d.rateMode) + std::to_string(d.person.KCCode) + "/" +
-               std::to_string(d.checkType) + d.comment + "/" + std::to_string(d.hasExternalFile) +
-               std::to_string(w->findChild<QAction*>(QStringLiteral("mmLarge"))->isChecked()) + "/" + clip;
+        return std::to_string(w->page()) + std::to_string(d.rateMode) +
+               std::to_string(d.person.KCCode) + "/" + std::to_string(d.checkType) + d.comment +
+               "/" + std::to_string(d.hasExternalFile) +
+               std::to_string(w->findChild<QAction*>(QStringLiteral("mmLarge"))->isChecked()) +
+               "/" + clip;
       };
       const auto prepare = [&] {
         if (alive.isNull()) return;
@@ -5122,20 +5329,23 @@ class ProgramWalkTest : public test::SessionFixture {
       }
       for (bool shift : {false, true}) {
         for (int n = 2; n <= 11; ++n) {
-          if (v.FunctionKeys.Label(shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone, n).empty() ||
+          if (v.FunctionKeys
+                  .Label(shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone, n)
+                  .empty() ||
               (!shift && (n == 3 || n == 4))) {
             continue;
           }
           prepare();
           w->widget()->setFocus();
-          PressFunctionKey(w->widget(), n, shift, [&, before = state()] { return state() != before; });
+          PressFunctionKey(w->widget(), n, shift,
+                           [&, before = state()] { return state() != before; });
           ASSERT_FALSE(alive.isNull()) << "F" << n << " closed the data screen";
           w->ShowWindow();
         }
       }
       ExpectEveryItemActs(w->widget(),
-                          {QStringLiteral("btDosu"), QStringLiteral("btWinData"), QStringLiteral("mmDosu"),
-                           QStringLiteral("mmWinData")},
+                          {QStringLiteral("btDosu"), QStringLiteral("btWinData"),
+                           QStringLiteral("mmDosu"), QStringLiteral("mmWinData")},
                           state, nullptr, prepare);
       ASSERT_FALSE(alive.isNull());
       closer_.Stop();
@@ -5173,11 +5383,13 @@ class ProgramWalkTest : public test::SessionFixture {
       const QRect client = main.mdiArea()->viewport()->rect();
       for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
         EXPECT_TRUE(client.contains(sub->geometry()))
-            << item << " " << sub->windowTitle().toStdString() << " " << sub->x() << "," << sub->y() << " "
-            << sub->width() << "x" << sub->height() << " in " << client.width() << "x" << client.height();
+            << item << " " << sub->windowTitle().toStdString() << " " << sub->x() << "," << sub->y()
+            << " " << sub->width() << "x" << sub->height() << " in " << client.width() << "x"
+            << client.height();
       }
       if (WalkScreen()) {
-        for (const QString& fault : test::WindowFitFaults(&main)) ADD_FAILURE() << item << ": " << fault.toStdString();
+        for (const QString& fault : test::WindowFitFaults(&main))
+          ADD_FAILURE() << item << ": " << fault.toStdString();
       }
     }
     EXPECT_NE(menu->subWindow()->size(), menuOwn);
@@ -5208,16 +5420,17 @@ class ProgramWalkTest : public test::SessionFixture {
     TfmDods* w = odds[0];
     OddsScreen& s = w->screen();
     EXPECT_EQ(s.RaceKey, card->card().raceKey);
-    EXPECT_EQ(session_->vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 2), SJ(u8"単複枠連"));
+    EXPECT_EQ(session_->vlm().FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 2),
+              SJ(u8"単複枠連"));
     auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     ASSERT_NE(frame, nullptr);
     frame->showNormal();
     const auto state = [&] {
       const OddsWindowState& st = OddsWindowSettings();
-      return s.RaceKey + "/" + std::to_string(s.CurrentView) + "/" + std::to_string(s.currentTab()) + "/" +
-             std::to_string(s.DispMode) + "/" + std::to_string(s.shownCount) + "/" +
-             std::to_string(s.OpenAsNew) + "/" + std::to_string(st.WindowWidth) + "/" +
-             std::to_string(s.Tabs.tabCount());
+      return s.RaceKey + "/" + std::to_string(s.CurrentView) + "/" +
+             std::to_string(s.currentTab()) + "/" + std::to_string(s.DispMode) + "/" +
+             std::to_string(s.shownCount) + "/" + std::to_string(s.OpenAsNew) + "/" +
+             std::to_string(st.WindowWidth) + "/" + std::to_string(s.Tabs.tabCount());
     };
     QWidget* grid = w->grid();
     s.SelectTab(1);  // so that F2 moves to another view
@@ -5270,8 +5483,10 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_FALSE(w->chartPanels()->chart(v - 16)->series().isEmpty()) << v;
       ExpectEveryItemActs(w->chartPanels(), {}, state);
     }
-    ExpectActs("odds sources", [&] { w->findChild<QAction*>(QStringLiteral("mmDispOddsSource"))->trigger(); }, {});
-    EXPECT_TRUE(LastMessage().starts_with(SJ(u8"現在読み込まれている各オッズの情報源"))) << LastMessage();
+    ExpectActs("odds sources",
+               [&] { w->findChild<QAction*>(QStringLiteral("mmDispOddsSource"))->trigger(); }, {});
+    EXPECT_TRUE(LastMessage().starts_with(SJ(u8"現在読み込まれている各オッズの情報源")))
+        << LastMessage();
     if (winOdds) {
       ExpectActs("win and exacta totals",
                  [&] { w->findChild<QAction*>(QStringLiteral("mmOptTanSum"))->trigger(); }, {});
@@ -5307,9 +5522,10 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_GE(n, 8);
     const auto boxState = [&] {
       std::string t = std::to_string(s.CurrentView) + "/" + std::to_string(s.BoxSortMode) + "/" +
-                      std::to_string(s.SelTypeRen) + std::to_string(s.SelType3Ren) + std::to_string(s.SelType3Tan) +
-                      "/" + std::to_string(s.FilterLow) + "-" + std::to_string(s.FilterHigh) + "/" +
-                      std::to_string(s.BoxSortItem) + "/" + std::to_string(s.MadeBets.size()) + "/";
+                      std::to_string(s.SelTypeRen) + std::to_string(s.SelType3Ren) +
+                      std::to_string(s.SelType3Tan) + "/" + std::to_string(s.FilterLow) + "-" +
+                      std::to_string(s.FilterHigh) + "/" + std::to_string(s.BoxSortItem) + "/" +
+                      std::to_string(s.MadeBets.size()) + "/";
       for (const auto& marks : s.BoxMarks) {
         for (const uint8_t m : marks) t += static_cast<char>('0' + m);
       }
@@ -5366,7 +5582,9 @@ class ProgramWalkTest : public test::SessionFixture {
       // combinations (a box of three runners, no filter); the header sorts.
       for (auto& marks : s.BoxMarks) marks.fill(0);
       s.SelTypeRen = s.SelType3Ren = s.SelType3Tan = 0;
-      panel->builderPanel()->findChild<QCheckBox*>(QStringLiteral("ckbOddsFilter"))->setChecked(false);
+      panel->builderPanel()
+          ->findChild<QCheckBox*>(QStringLiteral("ckbOddsFilter"))
+          ->setChecked(false);
       const int a = columnOf(8);
       ASSERT_GE(a, 0);
       for (int row = 1, marked = 0; row <= n && marked < 3; ++row) {
@@ -5388,7 +5606,8 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_TRUE(box->isVisibleTo(w));
     ASSERT_TRUE(panel->memo()->isVisibleTo(w));
     EXPECT_FALSE(w->mainPanel()->isVisibleTo(w)) << "the memo stands in the grid's place";
-    EXPECT_TRUE(panel->memo()->toPlainText().contains(Q(u8"←Ａ，Ｂ，Ｃに１～３着の馬番を指定して下さい")));
+    EXPECT_TRUE(
+        panel->memo()->toPlainText().contains(Q(u8"←Ａ，Ｂ，Ｃに１～３着の馬番を指定して下さい")));
     const std::array<bool, 27> hidden = s.BoxHideFlags;
     ExpectEveryItemActs(panel->boxPanel(), {}, boxState);
     s.BoxHideFlags = hidden;
@@ -5398,7 +5617,9 @@ class ProgramWalkTest : public test::SessionFixture {
       ASSERT_GE(column, 0);
       int row = 0;
       for (int r = 1; r <= n && row == 0; ++r) {
-        if (s.Odds->Excluded[static_cast<size_t>(r)] == 0 && s.VirtualOrder[1] != r && s.VirtualOrder[2] != r) row = r;
+        if (s.Odds->Excluded[static_cast<size_t>(r)] == 0 && s.VirtualOrder[1] != r &&
+            s.VirtualOrder[2] != r)
+          row = r;
       }
       emit box->cellClicked(row, column);
       test::Settle(session_->window());
@@ -5422,7 +5643,8 @@ class ProgramWalkTest : public test::SessionFixture {
     test::WriteAll(file, "RX05231101," + SJ(u8"展開向く") + "\r\n");
     test::AnswerModal<FileChooserDialog>([file](FileChooserDialog* d) {
       d->nameEdit()->setText(QString::fromStdString(file.string()));
-      test::AnswerModal<CommentChoiceWindow>([](CommentChoiceWindow* c) { c->button(kImportOverwrite)->click(); });
+      test::AnswerModal<CommentChoiceWindow>(
+          [](CommentChoiceWindow* c) { c->button(kImportOverwrite)->click(); });
       d->accept();
     });
     for (QAction* a : session_->window().findChildren<QAction*>(QStringLiteral("mmLoadRaceComm"))) {
@@ -5452,7 +5674,9 @@ class ProgramWalkTest : public test::SessionFixture {
 // held; the line after them gives the disk's free space, which the other
 // programs of the machine change between two starts.
 QString RegisteredLines(const QString& status) {
-  return status.split(QRegularExpression(QStringLiteral("\\r?\\n"))).mid(0, 3).join(QLatin1Char('\n'));
+  return status.split(QRegularExpression(QStringLiteral("\\r?\\n")))
+      .mid(0, 3)
+      .join(QLatin1Char('\n'));
 }
 
 TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
@@ -5478,7 +5702,8 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   EXPECT_GT(SearchRows("menu item mmDlogThis "), 0u);
   // Its runners' race histories opened as horse groups.
   for (const char* item : {"mmDlogGroupAll", "mmDlogGroupAfter", "mmDlogGroupBefore"}) {
-    EXPECT_TRUE(SearchCaption(std::string("menu item ") + item + " ").find(SJ(u8"戦歴(")) != std::string::npos)
+    EXPECT_TRUE(SearchCaption(std::string("menu item ") + item + " ").find(SJ(u8"戦歴(")) !=
+                std::string::npos)
         << item;
   }
   EXPECT_TRUE(SearchCaption("menu item mmDlogGroupAll ").starts_with(SJ(u8"出走馬の成績戦歴(")));
@@ -5501,6 +5726,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkBetAndServicePages();
   WalkOutputPages();
   WalkCommentLinkPages();
+  WalkHistoryPageAndScreenList();
   closer_.Start();
   MainWindow& main = session_->window();
   // With no window open there is nothing to cascade or tile and the
@@ -5524,13 +5750,17 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
       &main, skip,
       [&] {
         // What the menu opened shows too: the choices of its drop-downs.
-        std::string shown = Status(*session_).toStdString() + main.statusText()->text().toStdString();
-        for (QComboBox* c : main.mdiArea()->findChildren<QComboBox*>()) shown += c->currentText().toStdString();
+        std::string shown =
+            Status(*session_).toStdString() + main.statusText()->text().toStdString();
+        for (QComboBox* c : main.mdiArea()->findChildren<QComboBox*>())
+          shown += c->currentText().toStdString();
         // ... and of its spin boxes (the horse-name search's ages).
-        for (QSpinBox* b : main.mdiArea()->findChildren<QSpinBox*>()) shown += "/" + std::to_string(b->value());
+        for (QSpinBox* b : main.mdiArea()->findChildren<QSpinBox*>())
+          shown += "/" + std::to_string(b->value());
         // The day, view and rows of an open race-day menu.
         for (DdenWindow* d : Windows<DdenWindow>()) {
-          shown += d->core().Day.DayDate + std::to_string(d->core().DispOldType) + std::to_string(d->core().Extend);
+          shown += d->core().Day.DayDate + std::to_string(d->core().DispOldType) +
+                   std::to_string(d->core().Extend);
           for (const int r : d->core().ListRows()) shown += "," + std::to_string(r);
         }
         // "戻る" and "進む" bring another open window to the front.

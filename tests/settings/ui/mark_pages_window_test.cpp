@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QByteArray>
 #include <QApplication>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
-
 #include <functional>
 #include <string>
 
@@ -108,11 +107,12 @@ TEST_F(MarkPagesWindowTest, ARaceMarkMadeFromTheCardsChooserReachesItInItsColour
       FindIn<QPushButton>(page, "btnAddRMark")->click();
       SaveMarkPicture(d, "settings-race-marks");
       EXPECT_EQ(FindIn<QLineEdit>(page, "edRMark")->text(), QStringLiteral("穴  "));
-      EXPECT_EQ(FindIn<QLabel>(page, "lbRMarkCount")->text(), QStringLiteral("(レース印リスト数 : 17個)"));
+      EXPECT_EQ(FindIn<QLabel>(page, "lbRMarkCount")->text(),
+                QStringLiteral("(レース印リスト数 : 17個)"));
       MarkListBox* colours = FindIn<MarkListBox>(d, "lbxSetColor");
       EXPECT_TRUE(page->isAncestorOf(colours));
       EXPECT_EQ(colours->currentRow(), 9);  // a new mark: background colour 1
-      colours->setCurrentRow(20);  // "指05"
+      colours->setCurrentRow(20);           // "指05"
       EXPECT_EQ(page->lists().raceMarks().colours.back(), 'K');
       d->okButton()->click();
     });
@@ -157,7 +157,8 @@ TEST_F(MarkPagesWindowTest, HorseMarkListsEditDropAndTheirMenu) {
     EXPECT_EQ(b->item(1)->text(), QStringLiteral("02"));
     // The menu of list C: delete all, then back to the state at the opening.
     page->PopupListMenu(3, QPoint(0, 0));
-    EXPECT_EQ(page->listMenu()->actions().front()->text(), QStringLiteral("<<　馬印 リスト　C　一括処理メニュー >>"));
+    EXPECT_EQ(page->listMenu()->actions().front()->text(),
+              QStringLiteral("<<　馬印 リスト　C　一括処理メニュー >>"));
     FindIn<QAction>(page, "pmUMarkDelAll")->trigger();
     page->listMenu()->hide();
     EXPECT_EQ(page->listBox(3)->count(), 0);
@@ -218,7 +219,7 @@ TEST_F(MarkPagesWindowTest, CheckTypesTakeTheirColoursAndTheSelectionColoursStay
   });  // the settings dialog cancelled
   EXPECT_EQ(v().MainWindow.UserMarkColorB[2], 0x563412);
   EXPECT_EQ(v().Mark.CheckTypeColors, std::string(36, '0'));
-  EXPECT_TRUE(v().MainWindow.WindowFlag2.IsOn(kSetCPLargeFlag));
+  EXPECT_TRUE(v().MainWindow.WindowFlag2.IsOn(43));
   // Page 12 takes the colour list over.
   InSettings(12, [&](TfmSEnv* d) {
     EXPECT_TRUE(d->page(12)->isAncestorOf(FindIn<MarkListBox>(d, "lbxSetColor")));

@@ -18,7 +18,6 @@
 #include <QSpinBox>
 #include <QToolBar>
 #include <QTreeWidget>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,7 +51,9 @@ W* FindOption(QWidget* in, const char* name) {
 class OptionPageNotices final : public RefreshReceiver {
  public:
   void OnRefresh(int code, intptr_t) override { codes.push_back(code); }
-  int Count(int code) const { return static_cast<int>(std::count(codes.begin(), codes.end(), code)); }
+  int Count(int code) const {
+    return static_cast<int>(std::count(codes.begin(), codes.end(), code));
+  }
   std::vector<int> codes;
 };
 
@@ -143,7 +144,8 @@ void SetOption(TfmSEnv* d, const OptionControlCase& c) {
       FindOption<QComboBox>(d, c.control)->setCurrentIndex(c.set);
       break;
     case OptionKind::kRadio:
-      FindOption<QRadioButton>(d, (std::string(c.control) + std::to_string(c.set)).c_str())->click();
+      FindOption<QRadioButton>(d, (std::string(c.control) + std::to_string(c.set)).c_str())
+          ->click();
       break;
   }
 }
@@ -166,7 +168,8 @@ class SetEnvOptionPagesTest : public ::testing::Test {
     test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
       work(d);
       ran = true;
-      d->findChild<QPushButton*>(ok ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"))->click();
+      d->findChild<QPushButton*>(ok ? QStringLiteral("btnOK") : QStringLiteral("btnCancel"))
+          ->click();
     });
     v().ShowSetEnvDialog(page, false);
     test::Settle(env_.window());
@@ -194,7 +197,8 @@ TEST_F(SetEnvOptionPagesTest, EveryControlShowsItsDefaultAndOkStoresItThroughThe
       }
     });
   }
-  for (const OptionControlCase& c : kOptionControls) EXPECT_EQ(StoredOption(v(), c.control), c.stored) << c.control;
+  for (const OptionControlCase& c : kOptionControls)
+    EXPECT_EQ(StoredOption(v(), c.control), c.stored) << c.control;
   EXPECT_EQ(v().MainWindow.CellSize, 5);
   EXPECT_EQ(v().MainWindow.WindowFlag.At(122), '2');
   EXPECT_EQ(v().HelpMode, 2);  // F1 takes the built-in help at once
@@ -209,7 +213,8 @@ TEST_F(SetEnvOptionPagesTest, EveryControlShowsItsDefaultAndOkStoresItThroughThe
   v().KettoHyo = KettoHyoSettings{};
   CardSettings().WindowFlag2 = FlagString(kDenmaMainFlag2Default);
   ASSERT_TRUE(v().LoadIniFile());
-  for (const OptionControlCase& c : kOptionControls) EXPECT_EQ(StoredOption(v(), c.control), c.stored) << c.control << " read again";
+  for (const OptionControlCase& c : kOptionControls)
+    EXPECT_EQ(StoredOption(v(), c.control), c.stored) << c.control << " read again";
   EXPECT_EQ(v().MainWindow.CellSize, 5);
   EXPECT_EQ(v().HelpMode, 2);
 }
@@ -230,7 +235,10 @@ TEST_F(SetEnvOptionPagesTest, ColourButtonsRestPeriodResetServerChoiceAndTheList
     FindOption<QPushButton>(d, "btnCnfColor")->click();
     EXPECT_EQ(sample->color(), 0);
     FindOption<QPushButton>(d, "btnCnfColor2")->click();
-    for (const char* reset : {"spbInitBackColor2", "spbInitBackColor3"}) FindOption<QPushButton>(d, reset)->click();
+    for (const char* reset : {"spbInitBackColor2", "spbInitBackColor3"})
+      FindOption<QPushButton>(d, reset)->click();
+    test::AnswerModal<QDialog>(
+        [](QDialog* list) { list->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click(); });
     FindOption<QPushButton>(d, "spbWinList")->click();
   });
   EXPECT_EQ(offered, (std::vector<Color>{0xDDFFFF, 0xEFEFEF}));
@@ -238,8 +246,7 @@ TEST_F(SetEnvOptionPagesTest, ColourButtonsRestPeriodResetServerChoiceAndTheList
   EXPECT_EQ(v().MainWindow.BackColor, 0);
   EXPECT_EQ(v().MainWindow.BackColor2, 0xEFEFEF);
   EXPECT_EQ(v().MainWindow.BackColor3, 0x603030);
-  ASSERT_EQ(env_.messenger().texts().size(), said + 1);
-  EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"「画面文字等サイズ一覧」の画面はまだ作られていません"));
+  EXPECT_EQ(env_.messenger().texts().size(), said);  // the list opened and was cancelled
   // "初期値" of colour 1 gives its default back.
   InDialog(9, true, [&](TfmSEnv* d) {
     EXPECT_EQ(FindOption<ColorSample>(d, "stBackColor")->color(), 0);
@@ -301,7 +308,8 @@ TEST_F(SetEnvItemPageTest, TheSamplesFollowEveryChangeOfTheirFormat) {
     time->setCurrentIndex(7);
     times << FindOption<QLabel>(d, "lbTimeFormatSample")->text();
   });
-  EXPECT_EQ(dates, (QStringList{QStringLiteral("本日の日付での例：[2024.1.5]"), QStringLiteral("本日の日付での例：[20240105]")}));
+  EXPECT_EQ(dates, (QStringList{QStringLiteral("本日の日付での例：[2024.1.5]"),
+                                QStringLiteral("本日の日付での例：[20240105]")}));
   EXPECT_EQ(times, (QStringList{QStringLiteral("「1分23.4秒」の例：[1分23.4秒]")}));
 }
 

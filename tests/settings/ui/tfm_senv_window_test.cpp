@@ -107,7 +107,7 @@ TEST_F(TfmSEnvWindowTest, TheMenuOpensTheTreeEveryRowIsWalkedAndThePageIsRemembe
   };
   std::vector<Row> rows;
   bool tree = false;
-  QStringList notBuilt;
+  QStringList historyPage;
   test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
     tree = d->menuPanel()->isVisible();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("環境設定"));
@@ -116,10 +116,10 @@ TEST_F(TfmSEnvWindowTest, TheMenuOpensTheTreeEveryRowIsWalkedAndThePageIsRemembe
       rows.push_back({(*it)->text(0), d->model().activePage(), d->pages()->currentIndex(),
                       HelpContextOf(d->pages()->currentWidget())});
     }
-    // A page still to come says so in one line.
+    // "履歴", the last page to be built, shows under its heading.
     d->tree()->setFocus();
     ClickRow(d->tree(), TreeRowOfPage(d->tree(), 7));
-    notBuilt << d->pages()->currentWidget()->findChild<QLabel*>()->text();
+    historyPage << d->pages()->currentWidget()->findChild<QLabel*>()->text();
     // The groups never collapse.
     d->tree()->collapseItem(d->tree()->topLevelItem(2));
     EXPECT_TRUE(d->tree()->topLevelItem(2)->isExpanded());
@@ -146,12 +146,12 @@ TEST_F(TfmSEnvWindowTest, TheMenuOpensTheTreeEveryRowIsWalkedAndThePageIsRemembe
   EXPECT_EQ(rows[7].title, QStringLiteral("基本環境・各項目/ヘルプ"));
   EXPECT_EQ(rows[7].page, 18);
   EXPECT_EQ(rows[7].context, 32026);
-  EXPECT_EQ(rows[8].page, 3);   // "基準タイム"
-  EXPECT_EQ(rows[9].page, 3);   // "◆オッズ・買い目"
+  EXPECT_EQ(rows[8].page, 3);  // "基準タイム"
+  EXPECT_EQ(rows[9].page, 3);  // "◆オッズ・買い目"
   EXPECT_EQ(rows[29].page, 23);
   EXPECT_EQ(rows[29].context, 32024);
   for (const Row& r : rows) EXPECT_EQ(r.shown, r.page) << r.title.toStdString();
-  EXPECT_EQ(notBuilt, QStringList{QStringLiteral("「入力履歴の削除」のページはまだ作られていません")});
+  EXPECT_EQ(historyPage, QStringList{QStringLiteral("入力履歴の削除")});
   EXPECT_EQ(env_.vlm().SettingsPage, 21);
   EXPECT_TRUE(env_.messenger().texts().empty());
 
@@ -216,10 +216,12 @@ TEST_F(TfmSEnvWindowTest, EnlargingOnAScreenTooSmallIsRefused) {
   EXPECT_FALSE(ticked);
   EXPECT_EQ(heightAfter, height);
   ASSERT_EQ(env_.messenger().texts().size(), 1u);
-  EXPECT_EQ(env_.messenger().texts()[0],
-            SJ(u8"[環境設定]\r\n\r\n画面を拡大すると縦方向が表示しきれませんので、拡大の指定を解除します．\r\n"
-               u8"拡大する場合には、環境設定の「画面表示」で拡大時の比率を調整して下さい．"));
-  EXPECT_FALSE(env_.vlm().MainWindow.WindowFlag2.IsOn(kSetEnvLargeFlag));
+  EXPECT_EQ(
+      env_.messenger().texts()[0],
+      SJ(u8"[環境設定]"
+         u8"\r\n\r\n画面を拡大すると縦方向が表示しきれませんので、拡大の指定を解除します．\r\n"
+         u8"拡大する場合には、環境設定の「画面表示」で拡大時の比率を調整して下さい．"));
+  EXPECT_FALSE(env_.vlm().MainWindow.WindowFlag2.IsOn(20));
 
   // At 80% it fits: the dialog and its text shrink, and come back unticked;
   // the box's state is kept for the next opening.
@@ -244,7 +246,7 @@ TEST_F(TfmSEnvWindowTest, EnlargingOnAScreenTooSmallIsRefused) {
   EXPECT_DOUBLE_EQ(smallerFont, font * 0.8);
   EXPECT_EQ(back, height);
   EXPECT_EQ(env_.messenger().texts().size(), 1u);
-  EXPECT_TRUE(env_.vlm().MainWindow.WindowFlag2.IsOn(kSetEnvLargeFlag));
+  EXPECT_TRUE(env_.vlm().MainWindow.WindowFlag2.IsOn(20));
 }
 
 // The pages wider than the dialog's own size ("画面表示", "新聞形式PDF出力設定")
@@ -282,7 +284,8 @@ TEST_F(TfmSEnvWindowTest, TheRaceMarkChoosersListSettingsOpenPage12) {
 }
 
 TEST_F(TfmSEnvWindowTest, TheCheckHorsePanelOpensPages11And0) {
-  for (const auto& [item, page] : {std::pair{"pmCUTypeCustomize", 11}, std::pair{"pmChangeCUFile", 0}}) {
+  for (const auto& [item, page] :
+       {std::pair{"pmCUTypeCustomize", 11}, std::pair{"pmChangeCUFile", 0}}) {
     QAction* a = env_.window().findChild<QAction*>(QString::fromLatin1(item));
     ASSERT_NE(a, nullptr) << item;
     SettingsOpening seen;

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/enlarge_switches.h"
 #include "app/open_requests.h"
 #include "app/open_screens.h"
 #include "app/race_day_openers.h"
@@ -108,7 +109,7 @@ QComboBox* ScheBox(QWidget* parent, const char* name, const std::vector<std::str
   return box;
 }
 
-constexpr int kScheLargeFlag = 37;  // [MAIN_WINDOW] WindowFlag2 "拡大"
+constexpr int kScheScreenNo = 73;  // its "拡大" switch: app/enlarge_switches.h
 
 }  // namespace
 
@@ -242,11 +243,11 @@ void SchePanel::BuildMenus() {
   premium_->setCheckable(true);
   premium_->setVisible(Vlm().DeveloperMode);
   large_ = AddNamedItem(view, "mmLarge", Q(u8"この画面の表以外の文字等をを拡大する"), [this] {
-    Vlm().MainWindow.WindowFlag2.SetOn(kScheLargeFlag, large_->isChecked());
+    SetEnlargeSwitch(Vlm(), kScheScreenNo, large_->isChecked());
     LayoutGrid();
   });
   large_->setCheckable(true);
-  large_->setChecked(Vlm().MainWindow.WindowFlag2.IsOn(kScheLargeFlag));
+  large_->setChecked(EnlargeSwitchOn(Vlm(), kScheScreenNo));
   QAction* keySort =
       AddNamedItem(view, "mmKeySort", Q(u8"キーソート\tF11"), [this] { FunctionKey(11); });
   keySort->setVisible(false);
@@ -515,7 +516,7 @@ void SchePanel::LayoutGrid() {
   const int unit = std::max(4, v.GridFontSize(0));
   grid_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), std::max(6, v.GridFontSize(1))));
   grid_->verticalHeader()->setDefaultSectionSize(2 * unit + 2);
-  const int percent = v.MainWindow.WindowFlag2.IsOn(kScheLargeFlag) ? GetLargeScalePercent() : 100;
+  const int percent = EnlargeSwitchOn(Vlm(), kScheScreenNo) ? GetLargeScalePercent() : 100;
   QFont f = QApplication::font();
   if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * percent / 100.0);
   guide_->setFont(f);

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/command_registry.h"
+#include "app/enlarge_switches.h"
 #include "app/function_keys.h"
 #include "app/open_requests.h"
 #include "app/open_screens.h"
@@ -89,7 +90,7 @@ class CaldModel : public QAbstractTableModel {
 namespace {
 
 constexpr int kCaldImage = 4;
-constexpr int kCaldLargeFlag = 26;  // [MAIN_WINDOW] WindowFlag2 "拡大表示する"
+constexpr int kCaldScreenNo = 74;  // its "拡大" switch: app/enlarge_switches.h
 
 }  // namespace
 
@@ -219,11 +220,11 @@ void TfmCald::BuildMenus(QMenu* file, QMenu* view) {
   diary_->setCheckable(true);
   AddNamedItem(view, "mmDispKaisaiDays", Q(u8"場別回数\tF7"), [this] { FunctionKey(7); });
   large_ = AddNamedItem(view, "mmLarge", Q(u8"拡大表示する"), [this] {
-    Vlm().MainWindow.WindowFlag2.SetOn(kCaldLargeFlag, large_->isChecked());
+    SetEnlargeSwitch(Vlm(), kCaldScreenNo, large_->isChecked());
     LayoutGrid();
   });
   large_->setCheckable(true);
-  large_->setChecked(v.MainWindow.WindowFlag2.IsOn(kCaldLargeFlag));
+  large_->setChecked(EnlargeSwitchOn(Vlm(), kCaldScreenNo));
   // The developer's items.
   view->addSeparator();
   const auto option = [&](const char* name, const char8_t* caption, bool* flag, bool reload) {

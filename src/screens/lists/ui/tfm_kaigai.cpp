@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "app/command_registry.h"
+#include "app/enlarge_switches.h"
 #include "app/function_keys.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
@@ -45,8 +46,8 @@ namespace zelq {
 namespace {
 
 // [MAIN_WINDOW] WindowFlag2: the texts beside the grid enlarged.
-constexpr int kKaigaiLargeFlag = 51;
-constexpr int kKaigaiImage = 4;  // its picture in the window history
+constexpr int kKaigaiScreenNo = 23;  // its "拡大" switch: app/enlarge_switches.h
+constexpr int kKaigaiImage = 4;      // its picture in the window history
 constexpr int kKaigaiFirstYear = 1980;
 
 }  // namespace
@@ -141,14 +142,14 @@ TfmKaigai::TfmKaigai(QWidget* parent) : ScreenWindow("fmKaigai", parent) {
     if (i.isValid()) dgKaigai_->setCurrentIndex(i);
     BuildPopup()->popup(dgKaigai_->viewport()->mapToGlobal(at));
   });
-  large_ = Vlm().MainWindow.WindowFlag2.IsOn(kKaigaiLargeFlag);
+  large_ = EnlargeSwitchOn(Vlm(), kKaigaiScreenNo);
   ApplyLayout();
   Vlm().receivers().Add(this);
 }
 
 TfmKaigai::~TfmKaigai() {
   Vlm().receivers().Remove(this);
-  Vlm().MainWindow.WindowFlag2.SetOn(kKaigaiLargeFlag, large_);
+  SetEnlargeSwitch(Vlm(), kKaigaiScreenNo, large_);
 }
 
 void TfmKaigai::BuildTop(QWidget* top) {

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/enlarge_switches.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "foundation/screen_scale.h"
@@ -33,8 +34,8 @@ QLabel* PersonLabel(QWidget* parent, const char* name, QLayout* into) {
 
 }  // namespace
 
-PersonDataWidget::PersonDataWidget(PersonKind kind, int largeFlag, QWidget* parent)
-    : QWidget(parent), person_(kind, this), largeFlag_(largeFlag) {
+PersonDataWidget::PersonDataWidget(PersonKind kind, int screenNo, QWidget* parent)
+    : QWidget(parent), person_(kind, this), screenNo_(screenNo) {
   const bool owner = kind == PersonKind::kOwner;
   setObjectName(owner ? QStringLiteral("fmDown") : QStringLiteral("fmDBRD"));
   setWindowTitle(owner ? Q(u8"馬主データ") : Q(u8"生産者データ"));
@@ -67,14 +68,16 @@ PersonDataWidget::PersonDataWidget(PersonKind kind, int largeFlag, QWidget* pare
   lbExtra_ = PersonLabel(this, owner ? "lbFuku" : "lbLocation", layout);
 
   plCheck_ = new QFrame(this);
-  plCheck_->setObjectName(owner ? QStringLiteral("plCheckOwner") : QStringLiteral("plCheckBreeder"));
+  plCheck_->setObjectName(owner ? QStringLiteral("plCheckOwner")
+                                : QStringLiteral("plCheckBreeder"));
   plCheck_->setAutoFillBackground(true);
   auto* checkRow = new QHBoxLayout(plCheck_);
   spbCheck_ = NamedToolButton(plCheck_, owner ? "spbCheckOwner" : "spbCheckBreeder",
                               owner ? u8"チェック馬主設定･変更" : u8"チェック生産者設定･変更");
   connect(spbCheck_, &QToolButton::clicked, this, [this] { person_.ChooseCheckType(); });
   checkRow->addWidget(spbCheck_);
-  lbCheckTitle_ = new QLabel(owner ? Q(u8"チェック馬主タイプ名") : Q(u8"チェック生産者タイプ名"), plCheck_);
+  lbCheckTitle_ =
+      new QLabel(owner ? Q(u8"チェック馬主タイプ名") : Q(u8"チェック生産者タイプ名"), plCheck_);
   lbCheckTitle_->setObjectName(QStringLiteral("lbCheckTitle"));
   checkRow->addWidget(lbCheckTitle_);
   checkRow->addStretch(1);
@@ -91,7 +94,7 @@ PersonDataWidget::PersonDataWidget(PersonKind kind, int largeFlag, QWidget* pare
   buttons_->addStretch(1);
   ckbLarge_ = new QCheckBox(Q(u8"拡大"), this);
   ckbLarge_->setObjectName(QStringLiteral("ckbLarge"));
-  ckbLarge_->setChecked(Vlm().MainWindow.WindowFlag2.IsOn(largeFlag_));
+  ckbLarge_->setChecked(EnlargeSwitchOn(Vlm(), screenNo_));
   connect(ckbLarge_, &QCheckBox::toggled, this, [this] { ApplyLarge(); });
   buttons_->addWidget(ckbLarge_);
   auto* ok = new QPushButton(Q(u8"閉じる"), this);
@@ -103,7 +106,9 @@ PersonDataWidget::PersonDataWidget(PersonKind kind, int largeFlag, QWidget* pare
   menu_->setObjectName(owner ? QStringLiteral("pmDown") : QStringLiteral("pmDBRD"));
 }
 
-PersonDataWidget::~PersonDataWidget() { Vlm().MainWindow.WindowFlag2.SetOn(largeFlag_, ckbLarge_->isChecked()); }
+PersonDataWidget::~PersonDataWidget() {
+  SetEnlargeSwitch(Vlm(), screenNo_, ckbLarge_->isChecked());
+}
 
 QToolButton* PersonDataWidget::AddButton(const char* name, const char8_t* caption) {
   QToolButton* b = NamedToolButton(this, name, caption);
@@ -113,7 +118,8 @@ QToolButton* PersonDataWidget::AddButton(const char* name, const char8_t* captio
 
 void PersonDataWidget::AddMenuButton(const char* name) {
   QToolButton* b = AddButton(name, u8"▼");
-  connect(b, &QToolButton::clicked, this, [this, b] { menu_->popup(b->mapToGlobal(QPoint(0, b->height()))); });
+  connect(b, &QToolButton::clicked, this,
+          [this, b] { menu_->popup(b->mapToGlobal(QPoint(0, b->height()))); });
 }
 
 bool PersonDataWidget::Open(int code, WindowHistory::NodeId parent) {
@@ -147,7 +153,8 @@ void PersonDataWidget::CheckShown() {
   const PersonCheckState s = person_.CheckState();
   spbCheck_->setText(ToQString(s.caption));
   const QColor back = s.coloured ? ToQColor(s.colour) : palette().color(QPalette::ToolTipBase);
-  for (QWidget* w : {static_cast<QWidget*>(plName_), static_cast<QWidget*>(lbName_), static_cast<QWidget*>(plCheck_)}) {
+  for (QWidget* w : {static_cast<QWidget*>(plName_), static_cast<QWidget*>(lbName_),
+                     static_cast<QWidget*>(plCheck_)}) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, back);
     w->setPalette(p);
@@ -194,7 +201,9 @@ void PersonDataWidget::Activated() {
 
 bool PersonDataWidget::eventFilter(QObject* watched, QEvent* event) {
   const bool name = watched == lbName_ || watched == lbNameA_ || watched == lbKana_;
-  if (name && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick) &&
+  if (name &&
+      (event->type() == QEvent::MouseButtonRelease ||
+       event->type() == QEvent::MouseButtonDblClick) &&
       NameClickChooses(event->type())) {
     person_.ChooseCheckType();
     return true;

@@ -24,7 +24,8 @@ class PersonDataWidget : public QWidget, public HistoryWindow, public PersonWind
   Q_OBJECT
 
  public:
-  PersonDataWidget(PersonKind kind, int largeFlag, QWidget* parent = nullptr);
+  // `screenNo`: the number its "拡大" switch goes by (app/enlarge_switches.h).
+  PersonDataWidget(PersonKind kind, int screenNo, QWidget* parent = nullptr);
   ~PersonDataWidget() override;
 
   PersonWindow& person() { return person_; }
@@ -73,13 +74,14 @@ class PersonDataWidget : public QWidget, public HistoryWindow, public PersonWind
   QMenu* menu_ = nullptr;
 
  private:
-  int largeFlag_;
+  int screenNo_;
   int percent_ = 100;
   QPointer<QWidget> opener_;
   QFrame* plName_ = nullptr;
   QHBoxLayout* nameRow_ = nullptr;
   QHBoxLayout* buttons_ = nullptr;
-  QLabel *lbName_ = nullptr, *lbNameA_ = nullptr, *lbKana_ = nullptr, *lbCode_ = nullptr, *lbDate_ = nullptr;
+  QLabel *lbName_ = nullptr, *lbNameA_ = nullptr, *lbKana_ = nullptr, *lbCode_ = nullptr,
+         *lbDate_ = nullptr;
   QLabel *lbExtra_ = nullptr, *lbHeader_ = nullptr, *lbTotal_ = nullptr, *lbYear_ = nullptr;
   QFrame* plCheck_ = nullptr;
   QToolButton* spbCheck_ = nullptr;

@@ -29,7 +29,8 @@ bool OpenPersonWindow(int code, const OpenContext& ctx) {
   if (sub != nullptr) {
     w->FitFrame();
     const QRect client = area->viewport()->rect();
-    sub->move(std::max(0, (client.width() - sub->width()) / 2), std::max(0, (client.height() - sub->height()) / 2));
+    sub->move(std::max(0, (client.width() - sub->width()) / 2),
+              std::max(0, (client.height() - sub->height()) / 2));
   }
   w->ShowWindow();
   return true;
@@ -38,10 +39,12 @@ bool OpenPersonWindow(int code, const OpenContext& ctx) {
 }  // namespace
 
 void RegisterPersonDataScreens(ScreenRegistry& registry) {
-  registry.Set<DispOwnerDataReq>(
-      [](const DispOwnerDataReq& r, const OpenContext& ctx) { return OpenPersonWindow<TfmDown>(r.code, ctx); });
-  registry.Set<DispBreederDataReq>(
-      [](const DispBreederDataReq& r, const OpenContext& ctx) { return OpenPersonWindow<TfmDBRD>(r.code, ctx); });
+  registry.Set<DispOwnerDataReq>([](const DispOwnerDataReq& r, const OpenContext& ctx) {
+    return OpenPersonWindow<TfmDown>(r.code, ctx);
+  });
+  registry.Set<DispBreederDataReq>([](const DispBreederDataReq& r, const OpenContext& ctx) {
+    return OpenPersonWindow<TfmDBRD>(r.code, ctx);
+  });
 }
 
 }  // namespace zelq

@@ -7,16 +7,18 @@
 namespace zelq {
 namespace {
 
-// [MAIN_WINDOW] WindowFlag2: the breeder window enlarged.
-constexpr int kBreederLargeFlag = 48;
+constexpr int kBreederScreenNo = 46;  // its "拡大" switch: app/enlarge_switches.h
 
 }  // namespace
 
-TfmDBRD::TfmDBRD(QWidget* parent) : PersonDataWidget(PersonKind::kBreeder, kBreederLargeFlag, parent) {
+TfmDBRD::TfmDBRD(QWidget* parent)
+    : PersonDataWidget(PersonKind::kBreeder, kBreederScreenNo, parent) {
   QToolButton* list = AddButton("spbSuma", u8"生産馬一覧(登録馬)");
-  connect(list, &QToolButton::clicked, this, [this] { person_.OpenHorseList(kBreederHorses, 0, false, this); });
+  connect(list, &QToolButton::clicked, this,
+          [this] { person_.OpenHorseList(kBreederHorses, 0, false, this); });
   QToolButton* all = AddButton("spbDsnk", u8"(+未登録馬)");
-  connect(all, &QToolButton::clicked, this, [this] { person_.OpenHorseList(kBreederAllHorses, 0, false, this); });
+  connect(all, &QToolButton::clicked, this,
+          [this] { person_.OpenHorseList(kBreederAllHorses, 0, false, this); });
   AddMenuButton("spbDbrdMenu");
   struct ListItem {
     const char* name;

@@ -12,8 +12,8 @@
 #include "app/tvlm.h"
 #include "app/ui/silks.h"
 #include "foundation/clipboard.h"
-#include "foundation/data_paths.h"
 #include "foundation/cp932.h"
+#include "foundation/data_paths.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -24,8 +24,7 @@
 namespace zelq {
 namespace {
 
-// [MAIN_WINDOW] WindowFlag2: the owner window enlarged.
-constexpr int kOwnerLargeFlag = 47;
+constexpr int kOwnerScreenNo = 45;  // its "拡大" switch: app/enlarge_switches.h
 
 // The developer's shrinking picture: 5 pixels a click, back to 50 below 15.
 constexpr int kPictureStep = 5;
@@ -34,7 +33,7 @@ constexpr int kPictureRestart = 50;
 
 }  // namespace
 
-TfmDown::TfmDown(QWidget* parent) : PersonDataWidget(PersonKind::kOwner, kOwnerLargeFlag, parent) {
+TfmDown::TfmDown(QWidget* parent) : PersonDataWidget(PersonKind::kOwner, kOwnerScreenNo, parent) {
   imgFuku_ = NamedLabel(this, "imgFuku");
   imgFuku_->setFixedSize(pictureSize_, pictureSize_);
   imgFuku_->setScaledContents(true);
@@ -42,7 +41,8 @@ TfmDown::TfmDown(QWidget* parent) : PersonDataWidget(PersonKind::kOwner, kOwnerL
   nameRow()->insertWidget(0, imgFuku_);
 
   QToolButton* list = AddButton("spbSuma", u8"所有馬一覧");
-  connect(list, &QToolButton::clicked, this, [this] { person_.OpenHorseList(kOwnerHorses, 0, false, this); });
+  connect(list, &QToolButton::clicked, this,
+          [this] { person_.OpenHorseList(kOwnerHorses, 0, false, this); });
   AddMenuButton("spbDownMenu");
   QToolButton* fetch = AddButton("spbDownloadFukuData", u8"勝負服取得");
   connect(fetch, &QToolButton::clicked, this, [this] { DownloadSilks(); });
@@ -67,11 +67,14 @@ TfmDown::TfmDown(QWidget* parent) : PersonDataWidget(PersonKind::kOwner, kOwnerL
   AddNamedItem(menu_, "pmSumaAllAge", Q(u8"所有馬一覧(全年齢範囲)"),
                [this] { person_.OpenHorseList(kOwnerHorses, 0, true, this); });
   menu_->addSeparator();
-  AddNamedItem(menu_, "pmEntCode", Q(u8"馬主コードを指定して馬主データを読み込む"), [this] { EnterCode(); });
-  AddNamedItem(menu_, "pmEntFuku", Q(u8"服色文字列を入力して勝負服データを読み込む"), [this] { EnterSilks(); });
+  AddNamedItem(menu_, "pmEntCode", Q(u8"馬主コードを指定して馬主データを読み込む"),
+               [this] { EnterCode(); });
+  AddNamedItem(menu_, "pmEntFuku", Q(u8"服色文字列を入力して勝負服データを読み込む"),
+               [this] { EnterSilks(); });
   menu_->addSeparator();
   AddNamedItem(menu_, "N2", Q(u8"馬主名をクリップボードにコピー"), [this] { CopyText(0); });
-  AddNamedItem(menu_, "pmFukuCopytoClip", Q(u8"服色文字列をクリップボードにコピー"), [this] { CopyText(1); });
+  AddNamedItem(menu_, "pmFukuCopytoClip", Q(u8"服色文字列をクリップボードにコピー"),
+               [this] { CopyText(1); });
   AddNamedItem(menu_, "N3", Q(u8"馬主名と成績をクリップボードにコピー"), [this] { CopyText(5); });
 }
 
@@ -118,14 +121,21 @@ void TfmDown::DownloadSilks() {
 
 void TfmDown::CopyText(int tag) {
   switch (tag) {
-    case 0: CopyToClipboard(person_.texts().name); break;
-    case 1: CopyToClipboard(OwnerSilks(person_.record())); break;
-    default: CopyToClipboard(OwnerClipboardText(person_.texts())); break;
+    case 0:
+      CopyToClipboard(person_.texts().name);
+      break;
+    case 1:
+      CopyToClipboard(OwnerSilks(person_.record()));
+      break;
+    default:
+      CopyToClipboard(OwnerClipboardText(person_.texts()));
+      break;
   }
 }
 
 bool TfmDown::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == imgFuku_ && event->type() == QEvent::MouseButtonDblClick && Shared().DeveloperMode) {
+  if (watched == imgFuku_ && event->type() == QEvent::MouseButtonDblClick &&
+      Shared().DeveloperMode) {
     pictureSize_ -= kPictureStep;
     if (pictureSize_ < kPictureSmallest) pictureSize_ = kPictureRestart;
     imgFuku_->setFixedSize(pictureSize_, pictureSize_);

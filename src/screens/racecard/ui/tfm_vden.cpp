@@ -27,10 +27,10 @@
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
-
 #include <filesystem>
 
 #include "app/command_registry.h"
+#include "app/enlarge_switches.h"
 #include "app/jockey_trainer_choosers.h"
 #include "app/open_screens.h"
 #include "app/shell_geometry.h"
@@ -56,7 +56,7 @@
 namespace zelq {
 namespace {
 
-constexpr int kVdenLargeFlag = 33;  // MAIN_WINDOW WindowFlag2: the maker enlarged
+constexpr int kVdenScreenNo = 19;  // its "拡大" switch: app/enlarge_switches.h
 
 QAction* VdenAction(QMenu* menu, const char8_t* caption, const char* name, QObject* ctx,
                     std::function<void()> run, const QKeySequence& keys = {}) {
@@ -99,8 +99,9 @@ TfmVden::TfmVden(QWidget* parent) : QWidget(parent) {
   dgVden_->horizontalHeader()->setStyleSheet(
       QStringLiteral("QHeaderView::section { background-color: blue; color: white; }"));
   dgVden_->horizontalHeader()->setSectionsClickable(true);
-  dgVden_->setStyleSheet(QStringLiteral(
-      "QTableWidget::item:focus { background-color: rgb(255,255,128); border: 1px solid maroon; }"));
+  dgVden_->setStyleSheet(
+      QStringLiteral("QTableWidget::item:focus { background-color: rgb(255,255,128); border: 1px "
+                     "solid maroon; }"));
   QStringList titles;
   for (int c = 0; c < kVdenColumns; ++c) titles << ToQString(VdenColumnTitle(c));
   dgVden_->setHorizontalHeaderLabels(titles);
@@ -142,7 +143,7 @@ TfmVden::TfmVden(QWidget* parent) : QWidget(parent) {
 
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 
-  ckbLarge_->setChecked(Vlm().MainWindow.WindowFlag2.IsOn(kVdenLargeFlag));
+  ckbLarge_->setChecked(EnlargeSwitchOn(Vlm(), kVdenScreenNo));
   Vlm().receivers().Add(this);
   ShowInputs();
   RefreshList();
@@ -151,7 +152,7 @@ TfmVden::TfmVden(QWidget* parent) : QWidget(parent) {
 TfmVden::~TfmVden() {
   TVLM& v = Vlm();
   v.receivers().Remove(this);
-  v.MainWindow.WindowFlag2.SetOn(kVdenLargeFlag, ckbLarge_->isChecked());
+  SetEnlargeSwitch(Vlm(), kVdenScreenNo, ckbLarge_->isChecked());
   if (node_ != 0 && v.IsHistoryNode(node_)) {
     v.History.CloseHistoryChildren(node_);
     v.RemoveHistoryNode(node_);
@@ -165,10 +166,12 @@ void TfmVden::BuildMenus() {
   VdenAction(file, u8"仮想出馬表をファイルへ保存(&S)", "mmSaveFile", this, [this] { SaveFile(); });
   VdenAction(file, u8"仮想出馬表ファイルの読込み(&L)", "mmReadFile", this, [this] { ReadFile(); });
   // Ctrl+V works in the window; an edit box takes it for itself.
-  addAction(VdenAction(file, u8"クリップボードから仮想出馬表の読み込み", "mmReadClipBoard", this,
-                       [this] { ReadClipboard(); }, QKeySequence(Qt::CTRL | Qt::Key_V)));
+  addAction(VdenAction(
+      file, u8"クリップボードから仮想出馬表の読み込み", "mmReadClipBoard", this,
+      [this] { ReadClipboard(); }, QKeySequence(Qt::CTRL | Qt::Key_V)));
   file->addSeparator();
-  VdenAction(file, u8"馬名リストファイルの読込み", "mmReadBameiList", this, [this] { ReadNameListFile(); });
+  VdenAction(file, u8"馬名リストファイルの読込み", "mmReadBameiList", this,
+             [this] { ReadNameListFile(); });
   VdenAction(file, u8"クリップボードから馬名リストの読込み", "mmReadBameiClip", this,
              [this] { ReadNameListClipboard(); });
   file->addSeparator();
@@ -181,7 +184,8 @@ void TfmVden::BuildMenus() {
   QMenu* horses = bar->addMenu(Q(u8"馬(&U)"));
   VdenAction(horses, u8"馬データの追加入力", "mmInputUma", this, [this] { ShowEntryPanel(false); });
   VdenAction(horses, u8"馬データの編集", "mmEditUma", this, [this] { ShowEntryPanel(true); });
-  VdenAction(horses, u8"騎手空欄に前走の騎手を取り込む", "mmSetKisi", this, [this] { SetJockeys(); });
+  VdenAction(horses, u8"騎手空欄に前走の騎手を取り込む", "mmSetKisi", this,
+             [this] { SetJockeys(); });
   QMenu* weights = horses->addMenu(Q(u8"斤量の一括設定"));
   VdenAction(weights, u8"指定した同一斤量", "mmSetAllKinryo", this, [this] { SetWeights(0); });
   VdenAction(weights, u8"指定した同一斤量(牝馬-2k)", "N2k1", this, [this] { SetWeights(1); });
@@ -189,16 +193,19 @@ void TfmVden::BuildMenus() {
   horses->addSeparator();
   VdenAction(horses, u8"全馬をリストから削除", "mmDelAll", this, [this] { DeleteAll(); });
   VdenAction(horses, u8"全マークのクリア", "mmClearAllMark", this, [this] { ClearMarks(); });
-  VdenAction(horses, u8"マーク馬をリストから削除", "mmDelMarkUma", this, [this] { DeleteMarked(); });
+  VdenAction(horses, u8"マーク馬をリストから削除", "mmDelMarkUma", this,
+             [this] { DeleteMarked(); });
 
   pmVden_ = new QMenu(this);
   VdenAction(pmVden_, u8"馬データの編集", "pmEditUma", this, [this] { ShowEntryPanel(true); });
   VdenAction(pmVden_, u8"馬データの表示", "pmDispUmaData", this, [this] { ShowHorseData(); });
   VdenAction(pmVden_, u8"前走の騎手を取り込む", "pmSetKisi", this, [this] { SetJockeyOfCursor(); });
-  VdenAction(pmVden_, u8"マーク オン/オフ", "pmMark", this, [this] { ToggleMarkOfCursor(); },
-             QKeySequence(Qt::CTRL | Qt::Key_M));
-  VdenAction(pmVden_, u8"リストから削除", "pmDelUma", this, [this] { DeleteHorseOfCursor(); },
-             QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+  VdenAction(
+      pmVden_, u8"マーク オン/オフ", "pmMark", this, [this] { ToggleMarkOfCursor(); },
+      QKeySequence(Qt::CTRL | Qt::Key_M));
+  VdenAction(
+      pmVden_, u8"リストから削除", "pmDelUma", this, [this] { DeleteHorseOfCursor(); },
+      QKeySequence(Qt::SHIFT | Qt::Key_Delete));
   pmVden_->addSeparator();
   VdenAction(pmVden_, u8"閉じる", "Close2", this, [this] { CloseWindow(); });
   // The pop-up's keys work in the window without the pop-up open.
@@ -213,8 +220,9 @@ void TfmVden::RefreshList() {
   const QFontMetrics fm(dgVden_->font());
   for (int c = 0; c < kVdenColumns; ++c) {
     const int chars = VdenColumnChars(c);
-    dgVden_->setColumnWidth(c, std::max(chars * u + Vlm().MainWindow.CellSize + 4,
-                                        fm.horizontalAdvance(QString(chars, QLatin1Char('0'))) + 12));
+    dgVden_->setColumnWidth(c,
+                            std::max(chars * u + Vlm().MainWindow.CellSize + 4,
+                                     fm.horizontalAdvance(QString(chars, QLatin1Char('0'))) + 12));
   }
   const QColor grid = ToQColor(static_cast<Color>(Vlm().MainWindow.BackColor));
   for (int r = 1; r <= n; ++r) {
@@ -297,15 +305,17 @@ void TfmVden::ArrangeWindow() {
   if (frame->isMaximized()) return;
   int columns = 0;
   for (int c = 0; c < kVdenColumns; ++c) columns += dgVden_->columnWidth(c);
-  const int width = std::max({columns + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 20,
-                              inputs_->sizeHint().width() + 20, plUmaEdit_->sizeHint().width() + 20});
+  const int width =
+      std::max({columns + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 20,
+                inputs_->sizeHint().width() + 20, plUmaEdit_->sizeHint().width() + 20});
   frame->resize(v.ClampChildWidth(width), std::max(v.ClientHeightLimit(), 200));
 }
 
 void TfmVden::InstallFunctionKeys() {
   std::vector<std::string> labels(12);
-  const char8_t* const kLabels[] = {u8" 馬 編集", u8" 馬 追加", u8"馬データ", u8"前走騎手", u8"出馬分析", u8"",
-                                    u8"ﾌｧｲﾙ保存", u8"ﾌｧｲﾙ読込", u8"仮想出馬", u8"馬名ﾘｽﾄ", u8"閉じる"};
+  const char8_t* const kLabels[] = {u8" 馬 編集", u8" 馬 追加", u8"馬データ", u8"前走騎手",
+                                    u8"出馬分析", u8"",         u8"ﾌｧｲﾙ保存", u8"ﾌｧｲﾙ読込",
+                                    u8"仮想出馬", u8"馬名ﾘｽﾄ",  u8"閉じる"};
   for (int i = 0; i < 11; ++i) labels[static_cast<size_t>(i + 1)] = detail::SjisFromU8(kLabels[i]);
   Vlm().SetFunctionKeys(
       static_cast<HistoryWindow*>(this),
@@ -322,17 +332,38 @@ void TfmVden::Activated() {
 
 void TfmVden::FunctionKey(int code) {
   switch (code) {
-    case 2: ShowEntryPanel(true); break;
-    case 3: ShowEntryPanel(false); break;
-    case 4: ShowHorseData(); break;
-    case 5: SetJockeys(); break;
-    case 6: OpenAnalysis(); break;
-    case 8: SaveFile(); break;
-    case 9: ReadFile(); break;
-    case 10: OpenCard(); break;
-    case 11: ReadNameListFile(); break;
-    case 12: CloseWindow(); break;
-    default: break;
+    case 2:
+      ShowEntryPanel(true);
+      break;
+    case 3:
+      ShowEntryPanel(false);
+      break;
+    case 4:
+      ShowHorseData();
+      break;
+    case 5:
+      SetJockeys();
+      break;
+    case 6:
+      OpenAnalysis();
+      break;
+    case 8:
+      SaveFile();
+      break;
+    case 9:
+      ReadFile();
+      break;
+    case 10:
+      OpenCard();
+      break;
+    case 11:
+      ReadNameListFile();
+      break;
+    case 12:
+      CloseWindow();
+      break;
+    default:
+      break;
   }
 }
 
@@ -420,7 +451,8 @@ void TfmVden::changeEvent(QEvent* event) {
 void TfmVden::closeEvent(QCloseEvent* event) {
   TVLM& v = Vlm();
   if (!maker_.entries.empty() && !v.Closing &&
-      v.messenger().Ask(SJ(u8" 仮想出馬表作成を終了しますか？  "), Buttons::kYesNo) != Answer::kYes) {
+      v.messenger().Ask(SJ(u8" 仮想出馬表作成を終了しますか？  "), Buttons::kYesNo) !=
+          Answer::kYes) {
     event->ignore();
     return;
   }

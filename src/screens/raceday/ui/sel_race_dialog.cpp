@@ -1,7 +1,5 @@
 #include "screens/raceday/ui/sel_race_dialog.h"
 
-#include <algorithm>
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +14,9 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "app/enlarge_switches.h"
 #include "app/ui/font_mapping.h"
 #include "app/ui/help_key.h"
 #include "foundation/messages.h"
@@ -32,8 +32,7 @@ namespace zelq {
 namespace {
 
 constexpr int kSelRaceHelp = 20020;
-// "拡大" is character 119 of [MAIN_WINDOW] WindowFlag.
-constexpr int kSelRaceLargeFlag = 119;
+constexpr int kSelRaceScreenNo = 17;  // its "拡大" switch: app/enlarge_switches.h
 constexpr int kSelRaceItemHeight = 14;
 
 QCheckBox* SelRaceCheck(QWidget* parent, const char* name, const char8_t* caption) {
@@ -65,19 +64,24 @@ TfmSelRace::TfmSelRace(QWidget* parent, TDden& menu, const TSelRaceCond& record,
   layout->addLayout(placeRow);
 
   auto* choiceRow = new QHBoxLayout;
-  timeBox_ = Choices("rgTime", u8"時刻", {u8"全レース", u8"未終了レース", u8"終了レース"}, &time_, 0);
+  timeBox_ =
+      Choices("rgTime", u8"時刻", {u8"全レース", u8"未終了レース", u8"終了レース"}, &time_, 0);
   choiceRow->addWidget(timeBox_);
-  choiceRow->addWidget(Choices("rgTrack", u8"コース", {u8"全て", u8"芝", u8"ダート", u8"障害"}, &track_, 0));
-  QGroupBox* raceNoBox = Choices("rgRaceNo", u8"レース番号", {u8"以降", u8"以前", u8"のみ"}, &raceNoRule_, 0);
+  choiceRow->addWidget(
+      Choices("rgTrack", u8"コース", {u8"全て", u8"芝", u8"ダート", u8"障害"}, &track_, 0));
+  QGroupBox* raceNoBox =
+      Choices("rgRaceNo", u8"レース番号", {u8"以降", u8"以前", u8"のみ"}, &raceNoRule_, 0);
   raceNo_ = new QComboBox(raceNoBox);
   raceNo_->setObjectName(QStringLiteral("cbRaceNo"));
-  static const char8_t* const kNumbers[] = {u8"１Ｒ", u8"２Ｒ", u8"３Ｒ", u8"４Ｒ", u8"５Ｒ", u8"６Ｒ",
-                                            u8"７Ｒ", u8"８Ｒ", u8"９Ｒ", u8"１０Ｒ", u8"１１Ｒ", u8"１２Ｒ"};
+  static const char8_t* const kNumbers[] = {u8"１Ｒ", u8"２Ｒ",   u8"３Ｒ",   u8"４Ｒ",
+                                            u8"５Ｒ", u8"６Ｒ",   u8"７Ｒ",   u8"８Ｒ",
+                                            u8"９Ｒ", u8"１０Ｒ", u8"１１Ｒ", u8"１２Ｒ"};
   for (const char8_t* n : kNumbers) raceNo_->addItem(Q(n));
   static_cast<QVBoxLayout*>(raceNoBox->layout())->insertWidget(0, raceNo_);
   connect(raceNo_, &QComboBox::currentIndexChanged, this, [this] { ReadFilters(); });
   choiceRow->addWidget(raceNoBox);
-  orderBox_ = Choices("rgOrd", u8"表示・出力順", {u8"場所別レース番号順", u8"発走時刻順"}, &order_, 0);
+  orderBox_ =
+      Choices("rgOrd", u8"表示・出力順", {u8"場所別レース番号順", u8"発走時刻順"}, &order_, 0);
   choiceRow->addWidget(orderBox_);
   layout->addLayout(choiceRow);
 
@@ -106,7 +110,8 @@ TfmSelRace::TfmSelRace(QWidget* parent, TDden& menu, const TSelRaceCond& record,
   p.setColor(QPalette::Base, ToQColor(static_cast<Color>(Shared().MainWindow.BackColor)));
   p.setColor(QPalette::HighlightedText, Qt::white);
   list_->setPalette(p);
-  connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { ItemChanged(item); });
+  connect(list_, &QListWidget::itemChanged, this,
+          [this](QListWidgetItem* item) { ItemChanged(item); });
   layout->addWidget(list_, 1);
 
   auto* buttons = new QHBoxLayout;
@@ -129,11 +134,13 @@ TfmSelRace::TfmSelRace(QWidget* parent, TDden& menu, const TSelRaceCond& record,
     form_.ClearAll();
     Reload();
   });
-  connect(save, &QToolButton::clicked, this, [this] { Shared().messenger().Show(form_.SaveDefaults()); });
+  connect(save, &QToolButton::clicked, this,
+          [this] { Shared().messenger().Show(form_.SaveDefaults()); });
   large_ = SelRaceCheck(this, "ckbLarge", u8"拡大");
   connect(large_, &QCheckBox::toggled, this, [this](bool on) { ApplyScale(on); });
-  for (QWidget* w : {static_cast<QWidget*>(count_), static_cast<QWidget*>(all), static_cast<QWidget*>(none),
-                     static_cast<QWidget*>(save), static_cast<QWidget*>(large_)}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(count_), static_cast<QWidget*>(all), static_cast<QWidget*>(none),
+        static_cast<QWidget*>(save), static_cast<QWidget*>(large_)}) {
     buttons->addWidget(w);
   }
   buttons->addStretch();
@@ -165,18 +172,20 @@ TfmSelRace::TfmSelRace(QWidget* parent, TDden& menu, const TSelRaceCond& record,
   resize(720, 560);
   // No taller than the screen.
   if (QScreen* s = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen()) {
-    if (height() > s->availableGeometry().height() - 30) resize(width(), s->availableGeometry().height() - 30);
+    if (height() > s->availableGeometry().height() - 30)
+      resize(width(), s->availableGeometry().height() - 30);
   }
-  large_->setChecked(Shared().MainWindow.WindowFlag.IsOn(kSelRaceLargeFlag));
+  large_->setChecked(EnlargeSwitchOn(Vlm(), kSelRaceScreenNo));
 }
 
 TfmSelRace::~TfmSelRace() {
   Shared().MainWindow.SelRaceSaveFlags = form_.DefaultsToKeep();
-  Shared().MainWindow.WindowFlag.SetOn(kSelRaceLargeFlag, large_->isChecked());
+  SetEnlargeSwitch(Vlm(), kSelRaceScreenNo, large_->isChecked());
 }
 
-QGroupBox* TfmSelRace::Choices(const char* name, const char8_t* title, std::initializer_list<const char8_t*> captions,
-                               QButtonGroup** group, int checked) {
+QGroupBox* TfmSelRace::Choices(const char* name, const char8_t* title,
+                               std::initializer_list<const char8_t*> captions, QButtonGroup** group,
+                               int checked) {
   auto* box = new QGroupBox(Q(title), this);
   box->setObjectName(QString::fromLatin1(name));
   auto* v = new QVBoxLayout(box);
@@ -203,8 +212,9 @@ void TfmSelRace::ShowFilters() {
   raceNoRule_->button(f.raceNoRule)->setChecked(true);
   order_->button(f.order)->setChecked(true);
   raceNo_->setCurrentIndex(f.raceNo - 1);
-  for (auto [box, on] : {std::pair{dispAll_, f.dispAll}, std::pair{checkUma_, f.checkUma}, std::pair{mark1_, f.mark1},
-                         std::pair{mark2_, f.mark2}, std::pair{mark3_, f.mark3}, std::pair{pmem_, f.pmem}}) {
+  for (auto [box, on] : {std::pair{dispAll_, f.dispAll}, std::pair{checkUma_, f.checkUma},
+                         std::pair{mark1_, f.mark1}, std::pair{mark2_, f.mark2},
+                         std::pair{mark3_, f.mark3}, std::pair{pmem_, f.pmem}}) {
     box->setChecked(on);
   }
   bulk_ = false;
@@ -213,7 +223,8 @@ void TfmSelRace::ShowFilters() {
 void TfmSelRace::ReadFilters() {
   if (bulk_) return;
   SelRaceFilters& f = form_.Filters;
-  for (int i = 0; i < 3; ++i) f.placeDown[static_cast<size_t>(i)] = places_[i]->isVisible() && places_[i]->isChecked();
+  for (int i = 0; i < 3; ++i)
+    f.placeDown[static_cast<size_t>(i)] = places_[i]->isVisible() && places_[i]->isChecked();
   f.time = time_->checkedId();
   f.track = track_->checkedId();
   f.raceNoRule = raceNoRule_->checkedId();
@@ -233,7 +244,8 @@ void TfmSelRace::Reload() {
   bulk_ = true;
   const int current = list_->currentRow();
   int percent = scale_;
-  const int itemHeight = std::max(ScaleByPercent(kSelRaceItemHeight, percent), list_->fontMetrics().height() + 2);
+  const int itemHeight =
+      std::max(ScaleByPercent(kSelRaceItemHeight, percent), list_->fontMetrics().height() + 2);
   list_->clear();
   for (const SelRaceItem& item : form_.Items()) {
     auto* line = new QListWidgetItem(ToQString(form_.ItemText(item.race)), list_);

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/enlarge_switches.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
@@ -60,29 +61,30 @@ namespace zelq {
 namespace {
 
 constexpr int kTseiImage = 4;
-// [MAIN_WINDOW] "WindowFlag2" character 31 (counted from 0): "拡大".
-constexpr int kTseiLargeFlag = 32;
+constexpr int kTseiScreenNo = 7;  // its "拡大" switch: app/enlarge_switches.h
 
 struct TseiColumn {
   const char8_t* title;
   int chars;
 };
 constexpr TseiColumn kTseiColumns[] = {
-    {u8"着", 2},      {u8"枠", 2},     {u8"馬", 2},      {u8"印", 2},        {u8"    馬 名", 19}, {u8"Ｃ", 2},
-    {u8"タイム", 6},  {u8"着差", 6},   {u8"性齢", 4},    {u8"  騎手", 8},    {u8"斤量", 4},       {u8"    調教師", 12},
-    {u8"人", 2},      {u8"オッズ", 6}, {u8"通過順", 12}, {u8"馬体重", 7},    {u8"種牡馬", 14},    {u8"馬主", 14},
+    {u8"着", 2},     {u8"枠", 2},          {u8"馬", 2},    {u8"印", 2},     {u8"    馬 名", 19},
+    {u8"Ｃ", 2},     {u8"タイム", 6},      {u8"着差", 6},  {u8"性齢", 4},   {u8"  騎手", 8},
+    {u8"斤量", 4},   {u8"    調教師", 12}, {u8"人", 2},    {u8"オッズ", 6}, {u8"通過順", 12},
+    {u8"馬体重", 7}, {u8"種牡馬", 14},     {u8"馬主", 14},
 };
 constexpr int kTseiColumnCount = static_cast<int>(std::size(kTseiColumns));
 
-constexpr Color kTseiMaroon = 0x000080, kTseiBlue = 0xFF0000, kTseiRed = 0x0000FF, kTseiSilver = 0xC0C0C0,
-                kTseiWhite = 0xFFFFFF;
+constexpr Color kTseiMaroon = 0x000080, kTseiBlue = 0xFF0000, kTseiRed = 0x0000FF,
+                kTseiSilver = 0xC0C0C0, kTseiWhite = 0xFFFFFF;
 
 // "印": the marks of the sets in use side by side, each in its set's
 // colour, with a line between them.
 class TseiMarkDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
     const QStringList marks = index.data(Qt::UserRole).toStringList();
     const QVariantList colours = index.data(Qt::UserRole + 1).toList();
     painter->save();
@@ -91,7 +93,8 @@ class TseiMarkDelegate : public QStyledItemDelegate {
                                        : option.palette.base());
     const int width = marks.isEmpty() ? 0 : option.rect.width() / static_cast<int>(marks.size());
     for (qsizetype i = 0; i < marks.size(); ++i) {
-      const QRect cell(option.rect.left() + static_cast<int>(i) * width, option.rect.top(), width, option.rect.height());
+      const QRect cell(option.rect.left() + static_cast<int>(i) * width, option.rect.top(), width,
+                       option.rect.height());
       painter->setPen(i < colours.size() ? colours[i].value<QColor>() : QColor(Qt::black));
       painter->drawText(cell, Qt::AlignCenter, marks[i]);
       if (i > 0) {
@@ -122,7 +125,8 @@ TfmTsei::TfmTsei(QWidget* parent) : ScreenWindow("fmTsei", parent) {
   count_ = NamedLabel(body, "lbTosu");
   going_ = NamedLabel(body, "lbBaba");
   weather_ = NamedLabel(body, "lbTenko");
-  for (QLabel* l : {date_, meeting_, postTime_, raceNo_, title_, class_, distance_, count_, going_, weather_}) {
+  for (QLabel* l :
+       {date_, meeting_, postTime_, raceNo_, title_, class_, distance_, count_, going_, weather_}) {
     head->addWidget(l);
   }
   head->addStretch();
@@ -157,7 +161,7 @@ TfmTsei::TfmTsei(QWidget* parent) : ScreenWindow("fmTsei", parent) {
   top->addLayout(laps);
 
   auto* pays = new QGridLayout;
-  static const char8_t* const kPools[8] = {u8"単勝", u8"複勝", u8"枠連", u8"馬連",
+  static const char8_t* const kPools[8] = {u8"単勝",   u8"複勝", u8"枠連",   u8"馬連",
                                            u8"ワイド", u8"馬単", u8"３連複", u8"３連単"};
   QFont fixed = MapFont(SJ(u8"ＭＳ ゴシック"), 9);
   for (int i = 0; i < 8; ++i) {
@@ -181,9 +185,9 @@ TfmTsei::TfmTsei(QWidget* parent) : ScreenWindow("fmTsei", parent) {
   foot->addWidget(source_);
   large_ = new QCheckBox(Q(u8"拡大"), body);
   large_->setObjectName("ckbLarge");
-  large_->setChecked(Vlm().MainWindow.WindowFlag2.IsOn(kTseiLargeFlag));
+  large_->setChecked(EnlargeSwitchOn(Vlm(), kTseiScreenNo));
   connect(large_, &QCheckBox::toggled, this, [this](bool on) {
-    Vlm().MainWindow.WindowFlag2.SetOn(kTseiLargeFlag, on);
+    SetEnlargeSwitch(Vlm(), kTseiScreenNo, on);
     LayoutGrid();
   });
   foot->addWidget(large_);
@@ -199,8 +203,8 @@ TfmTsei::TfmTsei(QWidget* parent) : ScreenWindow("fmTsei", parent) {
   output->setObjectName("btnOutput");
   auto* records = new QPushButton(QStringLiteral("JVData"), developer_);
   records->setObjectName("btnJVData");
-  for (QWidget* w : {static_cast<QWidget*>(stdButton), static_cast<QWidget*>(stdTime_), static_cast<QWidget*>(output),
-                     static_cast<QWidget*>(records)}) {
+  for (QWidget* w : {static_cast<QWidget*>(stdButton), static_cast<QWidget*>(stdTime_),
+                     static_cast<QWidget*>(output), static_cast<QWidget*>(records)}) {
     dev->addWidget(w);
   }
   connect(stdButton, &QPushButton::clicked, this, [this] { StandardTimeCommand(); });
@@ -303,9 +307,10 @@ void TfmTsei::FillRows() {
   grid_->horizontalHeaderItem(3)->setText(ToQString(symbols));
   const std::string yy = header.year;
   for (int r = 1; r <= n; ++r) {
-    const O_UD* runner = static_cast<size_t>(r - 1) < rows.size() && rows[static_cast<size_t>(r - 1)].OUUmaban != 0
-                             ? &rows[static_cast<size_t>(r - 1)]
-                             : nullptr;
+    const O_UD* runner =
+        static_cast<size_t>(r - 1) < rows.size() && rows[static_cast<size_t>(r - 1)].OUUmaban != 0
+            ? &rows[static_cast<size_t>(r - 1)]
+            : nullptr;
     const TseiRow t = TseiRowTexts(odds, r, runner, yy);
     if (t.horse == 0) continue;
     const int row = grid_->rowCount();
@@ -321,9 +326,10 @@ void TfmTsei::FillRows() {
       markList << ToQString(m);
       markColours << ToQColor(TextColorOfKind(set));
     }
-    const std::string cells[kTseiColumnCount] = {t.arrival, t.waku,   t.umaban, marks,    t.name,   std::string(),
-                                                 t.time,    t.margin, t.sexAge, t.jockey, t.kinryo, t.trainer,
-                                                 t.ninki,   t.odds,   t.corners, t.weight, t.sire,   t.owner};
+    const std::string cells[kTseiColumnCount] = {
+        t.arrival, t.waku,   t.umaban,  marks,    t.name,   std::string(),
+        t.time,    t.margin, t.sexAge,  t.jockey, t.kinryo, t.trainer,
+        t.ninki,   t.odds,   t.corners, t.weight, t.sire,   t.owner};
     for (int c = 0; c < kTseiColumnCount; ++c) {
       auto* item = new QTableWidgetItem(ToQString(cells[c]));
       grid_->setItem(row, c, item);
@@ -341,7 +347,8 @@ void TfmTsei::FillRows() {
       const auto& checkColors = Vlm().MainWindow.KCCheckColor;
       for (auto [col, kc] : {std::pair{9, &runner->OUKisi}, std::pair{11, &runner->OUChok}}) {
         if (kc->KCCheck >= 1 && kc->KCCheck <= 12) {
-          grid_->item(row, col)->setBackground(ToQColor(static_cast<Color>(checkColors[kc->KCCheck])));
+          grid_->item(row, col)->setBackground(
+              ToQColor(static_cast<Color>(checkColors[kc->KCCheck])));
         }
       }
       if (IsMarkedFlaggedJockey(runner->OUKisi)) {
@@ -373,7 +380,8 @@ void TfmTsei::FillRows() {
     grid_->item(row, 7)->setForeground(ToQColor(r == 1 && t.margin.empty() ? kTseiRed : kTseiBlue));
     const int ninki = odds.TanNinki[static_cast<size_t>(t.horse)];
     if (ninki > 0) {
-      grid_->item(row, 12)->setBackground(ToQColor(Top3Color(static_cast<uint8_t>(ninki), 0xFFFFFF, 0)));
+      grid_->item(row, 12)->setBackground(
+          ToQColor(Top3Color(static_cast<uint8_t>(ninki), 0xFFFFFF, 0)));
     }
     const int time = odds.RunTime[static_cast<size_t>(t.horse)];
     if (Vlm().DeveloperMode && standardTime_ > 0 && time > 0) {
@@ -414,13 +422,15 @@ void TfmTsei::LayoutGrid() {
     widthLimit = std::max(widthLimit, mdiArea()->viewport()->width());
     heightLimit = std::max(heightLimit, mdiArea()->viewport()->height());
   }
-  resize(std::min(frameWidth, std::max(300, widthLimit)), std::min(sizeHint().height(), std::max(200, heightLimit)));
+  resize(std::min(frameWidth, std::max(300, widthLimit)),
+         std::min(sizeHint().height(), std::max(200, heightLimit)));
 }
 
 void TfmTsei::StandardTimeCommand() {
   const std::string key = PartText(header.raceKey, race_key::Race);
   std::string text = TimeToCode4(standardTime_);
-  if (!RunInputBox(this, SJ(u8"基準タイムの入力"), SJ(u8"基準タイムを入力して下さい。"), &text)) return;
+  if (!RunInputBox(this, SJ(u8"基準タイムの入力"), SJ(u8"基準タイムを入力して下さい。"), &text))
+    return;
   // Only a whole time is taken; anything else keeps the stored one.
   if (!IsWholeStandardTime(text)) return;
   const int value = StandardTimeOfText(text);
@@ -445,9 +455,10 @@ void TfmTsei::WriteText() {
   std::vector<TseiRow> rowTexts;
   const int n = std::min<int>(std::max(header.runnerCount, 0), kResultPlaces);
   for (int r = 1; r <= n; ++r) {
-    const O_UD* runner = static_cast<size_t>(r - 1) < rows.size() && rows[static_cast<size_t>(r - 1)].OUUmaban != 0
-                             ? &rows[static_cast<size_t>(r - 1)]
-                             : nullptr;
+    const O_UD* runner =
+        static_cast<size_t>(r - 1) < rows.size() && rows[static_cast<size_t>(r - 1)].OUUmaban != 0
+            ? &rows[static_cast<size_t>(r - 1)]
+            : nullptr;
     TseiRow t = TseiRowTexts(odds, r, runner, header.year);
     if (t.horse != 0) rowTexts.push_back(std::move(t));
   }

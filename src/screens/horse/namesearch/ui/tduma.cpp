@@ -23,9 +23,10 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
+#include "app/enlarge_switches.h"
+#include "app/jockey_trainer_choosers.h"
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
@@ -41,13 +42,12 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
-#include "foundation/ui/name_input.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/focused_text.h"
 #include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/name_input.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
-#include "app/jockey_trainer_choosers.h"
 #include "screens/horse/namesearch/duma_cells.h"
 #include "screens/horse/namesearch/duma_start.h"
 #include "screens/horse/namesearch/ui/duma_grid.h"
@@ -59,9 +59,10 @@ namespace {
 constexpr int kDumaImage = 3;
 // [MAIN_WINDOW] WindowFlag2: this window's stripes and enlargement.
 constexpr int kDumaStripeFlag = 40;
-constexpr int kDumaLargeFlag = 41;
+constexpr int kDumaScreenNo = 32;  // its "拡大" switch: app/enlarge_switches.h
 // Widths of the 15 columns in grid character units.
-constexpr int kDumaColumnUnits[kDumaColumns] = {20, 2, 4, 4, 13, 12, 9, 9, 4, 15, 15, 16, 18, 8, 10};
+constexpr int kDumaColumnUnits[kDumaColumns] = {20, 2,  4,  4,  13, 12, 9, 9,
+                                                4,  15, 15, 16, 18, 8,  10};
 constexpr int kDumaAgeMin = 2, kDumaAgeMax = 99;
 
 QComboBox* DumaBox(QWidget* parent, const char* name, bool editable) {
@@ -114,7 +115,8 @@ TDuma::TDuma(QWidget* parent) : ScreenWindow("Duma", parent) {
   tabs_ = new QTabBar(body);
   tabs_->setObjectName("tcDuma");
   tabs_->setFocusPolicy(Qt::NoFocus);
-  for (const char8_t* t : {u8"馬名検索", u8"調教師管理馬", u8"リストファイル検索"}) tabs_->addTab(Q(t));
+  for (const char8_t* t : {u8"馬名検索", u8"調教師管理馬", u8"リストファイル検索"})
+    tabs_->addTab(Q(t));
   top->addWidget(tabs_);
 
   auto* guide = new QWidget(body);
@@ -132,7 +134,8 @@ TDuma::TDuma(QWidget* parent) : ScreenWindow("Duma", parent) {
   matchMode_ = DumaBox(namePanel_, "cbxMatchMode", false);
   matchMode_->setMinimumContentsLength(0);
   matchMode_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  for (const char8_t* m : {u8"先頭一致", u8"完全一致(1頭)", u8"完全一致", u8"部分一致", u8"後方一致"}) {
+  for (const char8_t* m :
+       {u8"先頭一致", u8"完全一致(1頭)", u8"完全一致", u8"部分一致", u8"後方一致"}) {
     matchMode_->addItem(Q(m));
   }
   nameRow->addWidget(name_, 1);
@@ -180,8 +183,9 @@ TDuma::TDuma(QWidget* parent) : ScreenWindow("Duma", parent) {
   selAge_ = NamedToolButton(ages, "spbSelAge", u8"参照");
   auto* ageLabel = new QLabel(Q(u8"年齢"), ages);
   auto* toLabel = new QLabel(Q(u8"～"), ages);
-  for (QWidget* w : {static_cast<QWidget*>(ageLabel), static_cast<QWidget*>(ageLow_), static_cast<QWidget*>(toLabel),
-                     static_cast<QWidget*>(ageHigh_), static_cast<QWidget*>(allAges_), static_cast<QWidget*>(selAge_)}) {
+  for (QWidget* w : {static_cast<QWidget*>(ageLabel), static_cast<QWidget*>(ageLow_),
+                     static_cast<QWidget*>(toLabel), static_cast<QWidget*>(ageHigh_),
+                     static_cast<QWidget*>(allAges_), static_cast<QWidget*>(selAge_)}) {
     ageRow->addWidget(w);
   }
   row->addWidget(ages);
@@ -255,10 +259,12 @@ TDuma::TDuma(QWidget* parent) : ScreenWindow("Duma", parent) {
     list_->setEditText(ToQString(file));
     scan_->setFocus();
   });
-  connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { SortByColumn(column); });
+  connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int column) { SortByColumn(column); });
   connect(grid_, &QTableView::doubleClicked, this,
           [this](const QModelIndex& i) { OpenCell(i.row() + 1, i.column()); });
-  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { OpenPopup(at); });
+  connect(grid_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { OpenPopup(at); });
   for (QComboBox* box : {name_, trainer_, list_}) {
     box->installEventFilter(this);
     box->lineEdit()->installEventFilter(this);
@@ -268,7 +274,7 @@ TDuma::TDuma(QWidget* parent) : ScreenWindow("Duma", parent) {
   resize(std::max(v.ClientWidthLimit(), 400), std::max(v.ClientHeightLimit(), 300));
   move(ChildLeftDefault(), ChildTopDefault());
   stripes_->setChecked(v.MainWindow.WindowFlag2.IsOn(kDumaStripeFlag));
-  large_->setChecked(v.MainWindow.WindowFlag2.IsOn(kDumaLargeFlag));
+  large_->setChecked(EnlargeSwitchOn(Vlm(), kDumaScreenNo));
   FillDumaBox(name_, v.BameiHistory.items);
   FillDumaBox(trainer_, v.ChokNameHistory.items);
   FillDumaBox(list_, v.InputFileHistory.items);
@@ -285,26 +291,30 @@ TDuma::~TDuma() {
   TVLM& v = Vlm();
   v.receivers().Remove(this);
   v.MainWindow.WindowFlag2.SetOn(kDumaStripeFlag, stripes_->isChecked());
-  v.MainWindow.WindowFlag2.SetOn(kDumaLargeFlag, large_->isChecked());
+  SetEnlargeSwitch(Vlm(), kDumaScreenNo, large_->isChecked());
 }
 
 void TDuma::BuildMenus(QMenu* file, QMenu* edit, QMenu* view) {
   edit_ = AddNamedItem(file, "mmEdit", Q(u8"項目入力\tF2"), [this] { FocusInput(); });
-  listInExec_ = AddNamedItem(file, "mnListInExec", Q(u8"リストファイルからの馬名の読み込み"), [this] {
-    const std::string name = SelectFile(0, SJ(u8"馬名リストファイル選択"), true);
-    if (name.empty()) return;
-    list_->setEditText(ToQString(name));
-    ReadListFile();
-  });
-  clipIn_ = AddNamedItem(file, "mnClipIn", Q(u8"クリップボードからリストの読み込み"), [this] { ClipboardInput(); });
+  listInExec_ =
+      AddNamedItem(file, "mnListInExec", Q(u8"リストファイルからの馬名の読み込み"), [this] {
+        const std::string name = SelectFile(0, SJ(u8"馬名リストファイル選択"), true);
+        if (name.empty()) return;
+        list_->setEditText(ToQString(name));
+        ReadListFile();
+      });
+  clipIn_ = AddNamedItem(file, "mnClipIn", Q(u8"クリップボードからリストの読み込み"),
+                         [this] { ClipboardInput(); });
   clipIn_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
   clipIn_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   addAction(clipIn_);
   file->addSeparator();
   AddNamedItem(file, "mnSUMA", Q(u8"検索馬を馬データ検索へ送る\tF7"), [this] { SendToSuma(); });
   AddNamedItem(file, "mmDlog", Q(u8"検索馬の全馬一括の戦歴\tF8"), [this] { OpenRaceHistory(); });
-  AddNamedItem(file, "mmMakeVDen", Q(u8"検索馬で仮想出馬表を作成する"), [this] { MakeVirtualCard(); });
-  AddNamedItem(file, "mmALlTousu", Q(u8"世代別の登録頭数の一覧\tF9"), [this] { NotBuilt(u8"世代別登録頭数一覧"); });
+  AddNamedItem(file, "mmMakeVDen", Q(u8"検索馬で仮想出馬表を作成する"),
+               [this] { MakeVirtualCard(); });
+  AddNamedItem(file, "mmALlTousu", Q(u8"世代別の登録頭数の一覧\tF9"),
+               [this] { NotBuilt(u8"世代別登録頭数一覧"); });
   file->addSeparator();
   AddNamedItem(file, "Close1", Q(u8"閉じる(&X)\tF12"), [this] { close(); });
 
@@ -314,8 +324,9 @@ void TDuma::BuildMenus(QMenu* file, QMenu* edit, QMenu* view) {
   });
   edit->addSeparator();
   const char* const names[] = {"mmDelDel", "N8", "N9", "N13", "N17"};
-  const char8_t* const captions[] = {u8"現役馬のみ残す(抹消馬の削除)", u8"未出走馬の削除", u8"既出走馬の削除",
-                                     u8"指定した収得賞金未満の馬を削除", u8"在厩馬のみ残す(不在厩・抹消馬の削除)"};
+  const char8_t* const captions[] = {u8"現役馬のみ残す(抹消馬の削除)", u8"未出走馬の削除",
+                                     u8"既出走馬の削除", u8"指定した収得賞金未満の馬を削除",
+                                     u8"在厩馬のみ残す(不在厩・抹消馬の削除)"};
   for (int tag = 0; tag < 5; ++tag) {
     AddNamedItem(edit, names[tag], Q(captions[tag]), [this, tag] { DeleteByCondition(tag); });
   }
@@ -331,11 +342,14 @@ void TDuma::BuildMenus(QMenu* file, QMenu* edit, QMenu* view) {
     grid_->viewport()->update();
   });
   stripes_->setCheckable(true);
-  large_ = AddNamedItem(view, "mmLarge", Q(u8"この画面の表以外の文字等をを拡大する"), [this] { ApplyScale(); });
+  large_ = AddNamedItem(view, "mmLarge", Q(u8"この画面の表以外の文字等をを拡大する"),
+                        [this] { ApplyScale(); });
   large_->setCheckable(true);
 }
 
-void TDuma::SetMatchMode(int mode) { matchMode_->setCurrentIndex(std::clamp(mode, 0, matchMode_->count() - 1)); }
+void TDuma::SetMatchMode(int mode) {
+  matchMode_->setCurrentIndex(std::clamp(mode, 0, matchMode_->count() - 1));
+}
 
 void TDuma::SetAges(int low, int high) {
   ageLow_->setValue(std::clamp(low, kDumaAgeMin, kDumaAgeMax));
@@ -347,7 +361,9 @@ void TDuma::SetCaption(const std::string& caption) {
   if (node() != 0) Rename(caption);
 }
 
-void TDuma::NotBuilt(const char8_t* screen) { Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen)); }
+void TDuma::NotBuilt(const char8_t* screen) {
+  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen));
+}
 
 void TDuma::SetUpGroupWindow() {
   tabs_->hide();
@@ -370,22 +386,31 @@ bool TDuma::StartSearch() {
   ShowResult();
   const QString argument = ToQString(StartArgument);
   switch (StartKind) {
-    case kDumaStartName: name_->setEditText(argument); break;
-    case kDumaStartTrainer: trainer_->setEditText(argument); break;
-    case kDumaStartListFile: list_->setEditText(argument); break;
+    case kDumaStartName:
+      name_->setEditText(argument);
+      break;
+    case kDumaStartTrainer:
+      trainer_->setEditText(argument);
+      break;
+    case kDumaStartListFile:
+      list_->setEditText(argument);
+      break;
     case kDumaStartGroup: {
       SetDumaGroupStart(search_, StartArgument, false);
       SetUpGroupWindow();
       title_->setToolTip(ToQString(search_.GroupCode));
       const std::string name = search_.GroupName;
       if (DumaGroupNeedsBreedingCode(search_.GroupKind) && StrToIntZ(search_.GroupCode) == 0) {
-        const std::string question = SJ(u8"繁殖コードがありません : ") + name + " " + search_.GroupCode + "\r\n" +
+        const std::string question = SJ(u8"繁殖コードがありません : ") + name + " " +
+                                     search_.GroupCode + "\r\n" +
                                      SJ(u8"繁殖コードを検索してから産駒を探しますか？");
         if (v.messenger().Ask(question, Buttons::kYesNo) == Answer::kYes) {
           const int code = FindDumaBreedingCode(search_.GroupKind, name);
           if (code > 0) search_.GroupCode = StrFormat("%8.8d", code);
           if (code == 0) {
-            v.messenger().Show(name + SJ(u8" の繁殖コードが見つかりませんでした．他の画面からデータを検索して下さい."));
+            v.messenger().Show(
+                name +
+                SJ(u8" の繁殖コードが見つかりませんでした．他の画面からデータを検索して下さい."));
           }
         }
       }
@@ -424,7 +449,8 @@ bool TDuma::StartSearch() {
       StartKind = kDumaStartTrainer;
       break;
     }
-    default: break;
+    default:
+      break;
   }
   if (StartKind >= kDumaStartName && StartKind <= kDumaStartListFile) {
     SelectTab(StartKind - 1);
@@ -439,7 +465,8 @@ bool TDuma::StartSearch() {
 }
 
 void TDuma::SelectTab(int tab) {
-  if (search_.SearchKind == DumaSearchKind::kGroup || search_.SearchKind == DumaSearchKind::kGroups) return;
+  if (search_.SearchKind == DumaSearchKind::kGroup || search_.SearchKind == DumaSearchKind::kGroups)
+    return;
   if (tabs_->currentIndex() != tab) {
     const QSignalBlocker quiet(tabs_);
     tabs_->setCurrentIndex(tab);
@@ -513,9 +540,15 @@ void TDuma::Scan() {
       }
       break;
     }
-    case DumaSearchKind::kListFile: ReadListFile(); return;
-    case DumaSearchKind::kGroup: WhileDisabled([this] { search_.SearchGroup(); }); break;
-    case DumaSearchKind::kGroups: WhileDisabled([this] { search_.SearchGroups(); }); break;
+    case DumaSearchKind::kListFile:
+      ReadListFile();
+      return;
+    case DumaSearchKind::kGroup:
+      WhileDisabled([this] { search_.SearchGroup(); });
+      break;
+    case DumaSearchKind::kGroups:
+      WhileDisabled([this] { search_.SearchGroups(); });
+      break;
   }
   AfterSearch();
 }
@@ -553,7 +586,8 @@ void TDuma::ReadListFile() {
 }
 
 void TDuma::ClipboardInput() {
-  if (search_.SearchKind == DumaSearchKind::kGroup || search_.SearchKind == DumaSearchKind::kGroups) return;
+  if (search_.SearchKind == DumaSearchKind::kGroup || search_.SearchKind == DumaSearchKind::kGroups)
+    return;
   std::vector<std::string> lines;
   PasteClipboardLines(lines, false, false);
   TakeInput();
@@ -610,10 +644,12 @@ void TDuma::ApplyScale() {
   grid_->setFont(gridFont);
   grid_->horizontalHeader()->setFont(gridFont);
   // The grid's character unit, at least the font's digit width so texts fit.
-  const int unit = std::max(v.GridFontSize(0), QFontMetrics(gridFont).horizontalAdvance(QLatin1Char('0')));
+  const int unit =
+      std::max(v.GridFontSize(0), QFontMetrics(gridFont).horizontalAdvance(QLatin1Char('0')));
   for (int c = 0; c < kDumaColumns; ++c) grid_->setColumnWidth(c, unit * kDumaColumnUnits[c] + 4);
   grid_->verticalHeader()->setMinimumSectionSize(1);
-  grid_->verticalHeader()->setDefaultSectionSize(std::max(2 * unit + 2, QFontMetrics(gridFont).height() + 2));
+  grid_->verticalHeader()->setDefaultSectionSize(
+      std::max(2 * unit + 2, QFontMetrics(gridFont).height() + 2));
   model_->stripes = stripes_->isChecked();
   model_->checkHorseColor = v.MainWindow.WindowFlag.IsOn(25);
   grid_->viewport()->update();
@@ -621,10 +657,17 @@ void TDuma::ApplyScale() {
 
 void TDuma::FocusInput() {
   switch (search_.SearchKind) {
-    case DumaSearchKind::kName: name_->setFocus(); break;
-    case DumaSearchKind::kTrainer: trainer_->setFocus(); break;
-    case DumaSearchKind::kListFile: list_->setFocus(); break;
-    default: break;
+    case DumaSearchKind::kName:
+      name_->setFocus();
+      break;
+    case DumaSearchKind::kTrainer:
+      trainer_->setFocus();
+      break;
+    case DumaSearchKind::kListFile:
+      list_->setFocus();
+      break;
+    default:
+      break;
   }
 }
 
@@ -642,16 +685,29 @@ void TDuma::SetKeyGuide() {
 
 void TDuma::FunctionKeyPressed(int key) {
   switch (key) {
-    case 2: FocusInput(); break;
-    case 7: SendToSuma(); break;
-    case 8: OpenRaceHistory(); break;
-    case 9: NotBuilt(u8"世代別登録頭数一覧"); break;
-    case 10: Scan(); break;
+    case 2:
+      FocusInput();
+      break;
+    case 7:
+      SendToSuma();
+      break;
+    case 8:
+      OpenRaceHistory();
+      break;
+    case 9:
+      NotBuilt(u8"世代別登録頭数一覧");
+      break;
+    case 10:
+      Scan();
+      break;
     case 11:
       if (!grid_->isHidden()) SortByColumn(CursorColumn());
       break;
-    case 12: close(); break;
-    default: break;
+    case 12:
+      close();
+      break;
+    default:
+      break;
   }
 }
 
@@ -667,11 +723,16 @@ int TDuma::CursorColumn() const {
 
 void TDuma::OnRefresh(int code, intptr_t) {
   switch (code) {
-    case kRefreshLayout: ApplyScale(); break;
+    case kRefreshLayout:
+      ApplyScale();
+      break;
     case kRefreshCheckUma:
     case kRefreshCheckSire:
-    case kRefreshCheckOwnerBreeder: grid_->viewport()->update(); break;
-    default: break;
+    case kRefreshCheckOwnerBreeder:
+      grid_->viewport()->update();
+      break;
+    default:
+      break;
   }
 }
 
@@ -690,7 +751,8 @@ void TDuma::dropEvent(QDropEvent* event) {
   // The first file dropped is read as a list.
   const QList<QUrl> urls = event->mimeData()->urls();
   if (urls.isEmpty() || !urls.front().isLocalFile() || search_.Busy()) return;
-  if (search_.SearchKind == DumaSearchKind::kGroup || search_.SearchKind == DumaSearchKind::kGroups) return;
+  if (search_.SearchKind == DumaSearchKind::kGroup || search_.SearchKind == DumaSearchKind::kGroups)
+    return;
   event->acceptProposedAction();
   list_->setEditText(urls.front().toLocalFile());
   ReadListFile();
@@ -738,7 +800,8 @@ bool TDuma::GridEvent(QEvent* event) {
       dragArmed_ = false;
       return false;
     }
-    if ((m->position().toPoint() - pressAt_).manhattanLength() < QApplication::startDragDistance()) return false;
+    if ((m->position().toPoint() - pressAt_).manhattanLength() < QApplication::startDragDistance())
+      return false;
     dragArmed_ = false;
     const QModelIndex at = grid_->indexAt(pressAt_);
     DumaRow* row = model_->RowAt(at);
@@ -750,7 +813,8 @@ bool TDuma::GridEvent(QEvent* event) {
     drag->exec(Qt::CopyAction);
     return true;
   }
-  if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick) dragArmed_ = false;
+  if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)
+    dragArmed_ = false;
   return false;
 }
 
@@ -760,7 +824,8 @@ bool TDuma::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(event);
     const bool plain = (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (k->key() == Qt::Key_Escape || (k->key() == Qt::Key_Slash && (k->modifiers() & Qt::KeypadModifier) != 0)) {
+    if (k->key() == Qt::Key_Escape ||
+        (k->key() == Qt::Key_Slash && (k->modifiers() & Qt::KeypadModifier) != 0)) {
       close();
       return true;
     }

@@ -1,0 +1,188 @@
+// "画面文字等サイズ一覧": the rows, their refusals, "全てON"/"全てOFF" and the
+// confirmation that writes the screens' "拡大" switches.
+
+#include "settings/win_list.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/enlarge_switches.h"
+#include "app/settings_registry.h"
+#include "foundation/sjis_literal.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+class OpenScreen final : public HistoryWindow {
+ public:
+  explicit OpenScreen(std::string name) : name_(std::move(name)) {}
+  std::string FormName() const override { return name_; }
+  void ShowWindow() override {}
+  void CloseWindow() override {}
+
+ private:
+  std::string name_;
+};
+
+class WinListTest : public test::VlmTest {
+ protected:
+  TVLM& v() { return env_.vlm(); }
+  int RowOf(const char8_t* name) {
+    for (size_t i = 0; i < model_.rows().size(); ++i)
+      if (model_.rows()[i].screenName == detail::SjisFromU8(name)) return static_cast<int>(i);
+    ADD_FAILURE() << "no row";
+    return -1;
+  }
+  const std::vector<std::string>& texts() { return env_.messenger().texts(); }
+  WinListModel model_{env_.vlm(), kWinListScreenNo};
+};
+
+TEST(ScreenTableTest, NinetySixRowsWithScreenTwentySixTwiceAndEverySettableRowSwitched) {
+  std::multiset<int> numbers;
+  for (const ScreenTableEntry& e : ScreenTable()) numbers.insert(e.screen);
+  EXPECT_EQ(ScreenTable().size(), 96u);
+  EXPECT_EQ(numbers.count(26), 2u);
+  EXPECT_EQ(numbers.size(), 96u);
+  EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()).size(), 95u);
+  EXPECT_EQ(ScreenTable().front().screen, 25);
+  EXPECT_EQ(ScreenTable().back().screen, 87);
+}
+
+TEST(EnlargeSwitchTableTest, EverySwitchIsAKeyOfTheSettingsAndNoTwoShareACharacter) {
+  std::set<std::string> places;
+  for (int screen = 1; screen < 100; ++screen) {
+    const EnlargeSwitch* s = FindEnlargeSwitch(screen);
+    if (s == nullptr) continue;
+    const SettingKey* key = SettingKeys().Find(s->section, s->key);
+    ASSERT_NE(key, nullptr) << screen;
+    EXPECT_EQ(key->kind, s->position == 0 ? SettingKind::kInteger : SettingKind::kFlags) << screen;
+    EXPECT_TRUE(
+        places.insert(std::string(s->section) + s->key + std::to_string(s->position)).second)
+        << screen;
+  }
+  EXPECT_FALSE(HasEnlargeSwitch(26));
+}
+
+TEST_F(WinListTest, SwitchesReadAndWriteTheScreensOwnCharacters) {
+  // The results window keeps its switch in [SEISEKI] WindowFlag, the day's
+  // results in [MAIN_WINDOW] WindowFlag2 character 32.
+  v().MainWindow.WindowFlag2.SetOn(32, true);
+  EXPECT_TRUE(EnlargeSwitchOn(v(), 7));
+  EXPECT_TRUE(SetEnlargeSwitch(v(), 7, false));
+  EXPECT_FALSE(v().MainWindow.WindowFlag2.IsOn(32));
+  EXPECT_FALSE(EnlargeSwitchOn(v(), 26));
+  EXPECT_FALSE(SetEnlargeSwitch(v(), 26, true));
+  // The standard-time processing keeps its own integer key.
+  const SettingKey* stx = SettingKeys().Find("MAIN_WINDOW", "DSTXLarge");
+  ASSERT_NE(stx, nullptr);
+  EXPECT_TRUE(SetEnlargeSwitch(v(), 97, true));
+  EXPECT_EQ(stx->number(v()), 1);
+  stx->number(v()) = 0;
+  EXPECT_FALSE(EnlargeSwitchOn(v(), 97));
+}
+
+TEST_F(WinListTest, OpenScreensTheSettingsDialogAndTheListItselfShowAsShown) {
+  const WindowHistory::NodeId root = v().History.AddRoot("root", 0);
+  OpenScreen card("Mden");  // "MDEN" found by any letter case
+  v().History.AddHistoryNode(root, &card, 0, "card");
+  model_.LoadRows();
+  const int cardRow = RowOf(u8"◆出馬表");
+  EXPECT_TRUE(model_.rows()[cardRow].isShown());
+  EXPECT_EQ(model_.StatusCell(cardRow).text, SJ(u8"表示中"));
+  EXPECT_EQ(model_.StatusCell(RowOf(u8"◆環境設定")).text, SJ(u8"表示中"));
+  EXPECT_EQ(model_.StatusCell(RowOf(u8"画面文字等サイズリスト")).text, SJ(u8"表示中"));
+  EXPECT_EQ(model_.StatusCell(RowOf(u8"◆成績")).text, "");
+
+  EXPECT_FALSE(model_.ToggleRow(cardRow));
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], SJ(u8"現在表示中の画面の設定は画面内で行ってください."));
+  model_.SetAll(true);
+  EXPECT_FALSE(model_.rows()[cardRow].newLarge);
+  EXPECT_TRUE(model_.rows()[RowOf(u8"◆成績")].newLarge);
+  v().History.RemoveHistoryNode(root);
+}
+
+TEST_F(WinListTest, RowsThatCannotBeSwitchedSayWhy) {
+  model_.LoadRows();
+  struct Case {
+    const char8_t* row;
+    const char8_t* message;
+  };
+  const Case cases[] = {
+      {u8"買い目リスト", u8"この画面には拡大設定はありません."},
+      {u8"出馬表・本賞金一覧", u8"この画面の拡大設定は親画面の設定等により自動的に行われます."},
+  };
+  for (const Case& c : cases) {
+    const int row = RowOf(c.row);
+    EXPECT_FALSE(model_.ToggleRow(row));
+    EXPECT_EQ(texts().back(), detail::SjisFromU8(c.message));
+    EXPECT_FALSE(model_.rows()[row].newLarge);
+  }
+  EXPECT_EQ(model_.LargeCell(RowOf(u8"買い目リスト")).text, SJ(u8"非対応"));
+  EXPECT_EQ(model_.LargeCell(RowOf(u8"出馬表・本賞金一覧")).text, SJ(u8"(自動)"));
+}
+
+TEST_F(WinListTest, ARowSwitchedOnAndOffAgainClosesWithoutAQuestion) {
+  model_.LoadRows();
+  const int row = RowOf(u8"◆成績");
+  EXPECT_TRUE(model_.ToggleRow(row));
+  EXPECT_EQ(model_.LargeCell(row).text, SJ(u8"◆ON"));
+  EXPECT_EQ(model_.StatusCell(row).text, SJ(u8"変更"));
+  EXPECT_TRUE(model_.ToggleRow(row));
+  EXPECT_EQ(model_.LargeCell(row).text, "OFF");
+  EXPECT_TRUE(model_.ApplyChanges());
+  EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(WinListTest, TwoChangedRowsAskAboutTwoNoKeepsThemYesWritesBoth) {
+  model_.LoadRows();
+  const int results = RowOf(u8"◆成績"), today = RowOf(u8"当日成績");
+  model_.ToggleRow(results);
+  model_.ToggleRow(today);
+  env_.messenger().Script(Answer::kNo);
+  EXPECT_FALSE(model_.ApplyChanges());
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0],
+            SJ(u8"変更された設定が 2 件あります．\r\n\r\n設定の変更を反映させますか？"));
+  EXPECT_EQ(model_.StatusCell(results).text, SJ(u8"変更"));
+  EXPECT_EQ(model_.StatusCell(today).text, SJ(u8"変更"));
+  EXPECT_FALSE(EnlargeSwitchOn(v(), 51));
+
+  env_.messenger().Script(Answer::kYes);
+  EXPECT_TRUE(model_.ApplyChanges());
+  EXPECT_TRUE(EnlargeSwitchOn(v(), 51));
+  EXPECT_TRUE(v().MainWindow.WindowFlag2.IsOn(32));
+}
+
+TEST_F(WinListTest, AllOffSwitchesOffEverySettableRowThatIsNotShown) {
+  v().MainWindow.WindowFlag2.SetOn(20, true);  // the settings dialog, shown
+  v().MainWindow.WindowFlag2.SetOn(32, true);
+  model_.LoadRows();
+  model_.SetAll(false);
+  EXPECT_FALSE(model_.rows()[RowOf(u8"当日成績")].newLarge);
+  EXPECT_TRUE(model_.rows()[RowOf(u8"◆環境設定")].newLarge);
+  EXPECT_EQ(model_.ChangedCount(), 1);
+}
+
+TEST_F(WinListTest, TableColumnNamesTheCommonSizeOrTheKind) {
+  model_.LoadRows();
+  EXPECT_EQ(model_.TableCell(RowOf(u8"◆成績")).text, SJ(u8" 共通 (普通)"));  // the default size
+  v().MainWindow.WindowFlag.Set(6, '4');
+  EXPECT_EQ(model_.TableCell(RowOf(u8"◆成績")).text, SJ(u8" 共通 (極大)"));
+  EXPECT_EQ(model_.TableCell(RowOf(u8"出馬表・本賞金一覧")).text, SJ(u8" －－"));
+  EXPECT_EQ(model_.TableCell(RowOf(u8"開催日程")).text, SJ(u8" 個別"));
+  EXPECT_EQ(model_.TableCell(RowOf(u8"コースグループ選択")).text, SJ(u8" 固定"));
+}
+
+TEST_F(WinListTest, DevelopersSeeSettableRowsWithoutASwitch) {
+  v().DeveloperMode = true;
+  model_.LoadRows();
+  EXPECT_EQ(model_.LargeCell(RowOf(u8"簡易エディタ")).text, SJ(u8"不明(26)"));
+  EXPECT_EQ(model_.LargeCell(RowOf(u8"◆成績")).text, "OFF");
+}
+
+}  // namespace
+}  // namespace zelq
