@@ -99,7 +99,8 @@ void UpdateCheck::FillVersion(UpdateVersionPanel& panel, const std::vector<std::
 }
 
 int UpdateCheck::ShowUpdateList() {
-  int height = kCkudRunningHeight + kCkudExplainHeight;
+  int height =
+      ScaleByPercent(kCkudRunningHeight, percent) + ScaleByPercent(kCkudExplainHeight, percent);
   testHeight_ = ScaleByPercent(showTest ? kCkudTestOpenHeight : kCkudFoldedHeight, percent);
   oldHeight_ = ScaleByPercent(showOld ? kCkudOldOpenHeight : kCkudFoldedHeight, percent);
   size_t dataCount = 0;
@@ -111,7 +112,7 @@ int UpdateCheck::ShowUpdateList() {
       case 1:
         if (count < 5) break;
         FillVersion(official_, f, false);
-        height += kCkudOfficialHeight;
+        height += ScaleByPercent(kCkudOfficialHeight, percent);
         break;
       case 2:
         if (count < 5) break;
@@ -134,7 +135,7 @@ int UpdateCheck::ShowUpdateList() {
                             f[5]};
         titles_[dataCount] = f[2];
         ++dataCount;
-        height += kCkudDataHeight;
+        height += ScaleByPercent(kCkudDataHeight, percent);
         break;
       default:
         break;

@@ -108,7 +108,8 @@ class UpdateCheck {
   void SetRunning(std::string_view versionText, std::string_view revisionText);
 
   // TfmCKUD.ShowUpdateList: fills the panels from the entry lines and sums
-  // the list's height (returned; also listHeight()).
+  // the list's height (returned; also listHeight()), every panel's height
+  // scaled by `percent`.
   int ShowUpdateList();
   int listHeight() const { return listHeight_; }
   int testHeight() const { return testHeight_; }
