@@ -49,6 +49,13 @@ bool IsTestBuild(std::string_view versionText) {
   return versionText.find('b') != std::string_view::npos;
 }
 
+std::string UpdateListFault(const std::vector<std::string>& lines) {
+  if (lines.size() <= 2) return {};
+  if (UpperCaseSjis(lines[0]) != "ZELQ.DLM") return JoinTextLines(lines);
+  if (!IsDate8(lines[1])) return SJ(u8"日付\r\n") + JoinTextLines(lines);
+  return {};
+}
+
 std::string DownloadListPath() { return Shared().ProgramDir + kDownloadListName; }
 
 UpdateCheck::UpdateCheck() { SetRunning(kProgramVersionText, kProgramRevisionText); }

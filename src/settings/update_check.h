@@ -48,6 +48,11 @@ int64_t VersionNumber(std::string_view versionText, std::string_view revisionTex
 // A version text holding a lower-case "b" is a test build's.
 bool IsTestBuild(std::string_view versionText);
 
+// Developer mode's report of a list Load refuses: a wrong first line shows
+// the whole text, a wrong date line "日付\r\n" + the whole text; empty for a
+// list it takes or one of two lines or fewer.
+std::string UpdateListFault(const std::vector<std::string>& lines);
+
 // The path of "zelq.dlm" in the configuration folder.
 std::string DownloadListPath();
 

@@ -24,7 +24,8 @@
 namespace zelq {
 
 inline constexpr const char* kSupportSiteDefault = "https://support.zelq.example.net";
-inline constexpr const char* kDeveloperListDefault = "/tmp/zelq-dev/zelq.dlm";
+// No developer copy until one is named: Ctrl then reads the fetched list.
+inline constexpr const char* kDeveloperListDefault = "";
 
 struct UpdateCheckState : StatePart {
   std::string DownloadServer = kMakerDownloadServer2;

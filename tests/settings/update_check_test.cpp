@@ -66,6 +66,12 @@ TEST(UpdateCheckTest, AListThatIsNotOneFillsNothing) {
     EXPECT_FALSE(check.official().visible);
     EXPECT_FALSE(check.data()[0].visible);
   }
+  // What developer mode shows of them.
+  EXPECT_EQ(UpdateListFault(lists[0]), "ZELQ.DLX\r\n20240520\r\n1,5.80,8,Ver5.80,580\r\n");
+  EXPECT_EQ(UpdateListFault(lists[1]), "");
+  EXPECT_EQ(UpdateListFault(lists[2]),
+            SJ(u8"日付\r\n") + "ZELQ.DLM\r\n20241340\r\n1,5.80,8,Ver5.80,580\r\n");
+  EXPECT_EQ(UpdateListFault(List({"1,5.80,8,Ver5.80,580"})), "");
 }
 
 TEST(UpdateCheckTest, OfficialEntryAsOldAsTheRunningOneAsksBeforeChoosing) {

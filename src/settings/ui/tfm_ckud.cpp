@@ -223,6 +223,10 @@ void TfmCKUD::FormShow() {
   }
   std::vector<std::string> lines;
   AppendFileToStrings(&lines, path, false);
+  if (Shared().DeveloperMode) {
+    const std::string fault = UpdateListFault(lines);
+    if (!fault.empty()) Shared().messenger().Show(fault);
+  }
   if (!core_.Load(std::move(lines))) return;
   lbDate_->setText(ToQString(core_.dateText()));
   lbRunning_->setText(ToQString(core_.runningText()));
@@ -257,8 +261,10 @@ void TfmCKUD::ShowUpdateList() {
   ShowVersion(test_, core_.test(), "blue");
   ckbShowTest_->setChecked(core_.showTest);
   plTest_->setFixedHeight(core_.testHeight());
-  for (QWidget* w : {static_cast<QWidget*>(test_.version), static_cast<QWidget*>(test_.message),
-                     static_cast<QWidget*>(test_.button)}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(test_.version), static_cast<QWidget*>(test_.message),
+        static_cast<QWidget*>(test_.button),
+        static_cast<QWidget*>(plTest_->findChild<QLabel*>(QStringLiteral("lbLink")))}) {
     w->setVisible(core_.showTest);
   }
   if (core_.oldVisible()) plOld_->setVisible(true);

@@ -93,6 +93,17 @@ TEST(TfmCkudWindowTest, ListShownDataFetchedIntoTheEntryFolderAndNothingRun) {
   EXPECT_TRUE(launcher.programs.empty());
   EXPECT_TRUE(launcher.files.empty());
   EXPECT_FALSE(fs::exists(list));
+
+  // "閉じる": nothing chosen, nothing fetched or opened, nothing said.
+  const size_t said = p.messenger().texts().size();
+  test::AnswerModal<TfmCKUD>(
+      [&](TfmCKUD* w) { w->findChild<QPushButton*>(QStringLiteral("btnClose"))->click(); });
+  p.window().findAction(QStringLiteral("mmCheckUpdate"))->trigger();
+  test::Settle(p.window());
+  EXPECT_EQ(server.requests().size(), requests + 2);
+  EXPECT_EQ(launcher.urls.size(), 1u);
+  EXPECT_EQ(p.messenger().texts().size(), said);
+  EXPECT_FALSE(fs::exists(list));
 }
 
 }  // namespace
