@@ -35,6 +35,7 @@
 #include "settings/ui/register_setenv.h"
 #include "settings/ui/stx_dialog.h"
 #include "settings/ui/tfm_aurx.h"
+#include "settings/ui/tfm_ckud.h"
 #include "userdata/race_row_services.h"
 #include "userdata/user_lists.h"
 #include "userdata/ui/comment_dialogs_install.h"
@@ -122,6 +123,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterStxCommand();
   // "馬データ戦歴インデックスの検査": the race-history indexes checked and rebuilt.
   RegisterAurxCommand();
+  RegisterUpdateCheckCommands();
 }
 
 }  // namespace zelq

@@ -21,6 +21,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterDlogSettings(r);
     RegisterStxSettings(r);
     RegisterAurxSettings(r);
+    RegisterUpdateCheckSettings(r);
     RegisterRaceListSettings(r);
     RegisterHanroSettings(r);
     RegisterTanaSettings(r);

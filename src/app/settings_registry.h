@@ -101,6 +101,7 @@ void RegisterSumaSettings(SettingsRegistry& reg);      // screens/horse/search/s
 void RegisterDlogSettings(SettingsRegistry& reg);      // screens/racelist/dlog_settings.cpp
 void RegisterStxSettings(SettingsRegistry& reg);       // settings/stx_settings.cpp
 void RegisterAurxSettings(SettingsRegistry& reg);      // settings/aurx_settings.cpp
+void RegisterUpdateCheckSettings(SettingsRegistry& reg);  // settings/update_run.cpp
 void RegisterRaceListSettings(SettingsRegistry& reg);  // screens/racelist/race_dialog_settings.cpp
 void RegisterHanroSettings(SettingsRegistry& reg);     // screens/lists/hanro_settings.cpp
 void RegisterTanaSettings(SettingsRegistry& reg);      // screens/analysis/tana_settings.cpp

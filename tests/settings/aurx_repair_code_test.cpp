@@ -1,6 +1,8 @@
 // The repair code's tests and its run without a network: codes that fail a
 // test say which, an empty answer ends silently, and a valid code's file is
 // fetched and shown, never run.
+#include "settings/aurx_repair_code.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,9 +10,9 @@
 
 #include "foundation/downloads.h"
 #include "foundation/sjis_literal.h"
-#include "settings/aurx_repair_code.h"
 #include "support/fake_common_dialogs.h"
 #include "support/fake_launcher.h"
+#include "support/recording_downloader.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -42,27 +44,12 @@ TEST(RepairCodeTest, EachTestRefusesItsCodes) {
   EXPECT_EQ(RepairCodeMessage(RepairCodeCheck::kExpired), SJ(u8"このコードは期限切れです"));
 }
 
-struct RecordingDownloader final : Downloader {
-  RecordingDownloader() : before(SetDownloader(this)) {}
-  ~RecordingDownloader() override { SetDownloader(before); }
-  bool Download(const std::string& address, const std::string& file, bool) override {
-    addresses.push_back(address);
-    if (!ok) return false;
-    test::WriteAll(file, body);
-    return true;
-  }
-  Downloader* before;
-  std::vector<std::string> addresses;
-  std::string body = "COPY A B\r\n";
-  bool ok = true;
-};
-
 TEST(RepairCodeTest, AValidCodesFileIsShownAndNothingRuns) {
   test::TestVlm env;
   test::FakeCommonDialogs dialogs;
   std::filesystem::create_directories(env.dir() / "config");
   test::FakeLauncher launcher;
-  RecordingDownloader net;
+  test::RecordingDownloader net;
   const auto answer = [&](std::string text) {
     dialogs.onText = [text](std::string* t) {
       *t = text;

@@ -105,6 +105,8 @@
 #include "foundation/ui/text_edit_dialog.h"
 #include "foundation/uma_keys.h"
 #include "intake/realtime_fetch.h"
+#include "settings/update_run.h"
+#include "support/local_http_server.h"
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
 #include "screens/analysis/ui/tfm_drnk.h"
@@ -303,6 +305,7 @@ class ProgramWalkTest : public test::SessionFixture {
     // would open them in the desktop's browser.
     EXPECT_EQ(session_->vlm().UmaLinkList.items.size(), 3u);
     session_->vlm().UmaLinkList.items.clear();
+    UpdateSettings().DownloadServer = updates_.Base();
     MainWindow& main = session_->window();
     // As a user starts it on this screen: at its own place, then maximised.
     main.show();
@@ -5656,6 +5659,10 @@ class ProgramWalkTest : public test::SessionFixture {
 
   std::unique_ptr<AppSession> session_;
   ModalCloser closer_;
+  // The download server of the update check: a small list, so that its
+  // command opens the dialog without the network.
+  test::LocalHttpServer updates_{
+      "ZELQ.DLM\r\n20240520\r\n1,5.80,8,Ver5.80,580\r\n5,20240520,Item,About,https://h/,@d.lzh\r\n"};
   std::set<QString> reported_, helpChecked_;
   std::map<std::string, size_t> searchRows_;
   // The time analyses each action opened (rows + 1 for each).
@@ -5783,6 +5790,14 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   test::Settle(main);
   closer_.Stop();
   EXPECT_TRUE(closer_.titles.contains(Q(u8"馬データ戦歴インデックスの検査")));
+  // "最新バージョンと提供データ更新の確認" opens the update check over the
+  // fetched list, which closes; the list is gone again.
+  closer_.Start();
+  main.findAction(QStringLiteral("mmCheckUpdate"))->trigger();
+  test::Settle(main);
+  closer_.Stop();
+  EXPECT_TRUE(closer_.titles.contains(Q(u8"更新情報確認")));
+  EXPECT_FALSE(fs::exists(dir_ / "config" / "zelq.dlm"));
   const QString registered = RegisteredLines(Status(*session_));
   const int settingsPage = session_->vlm().SettingsPage;
   EXPECT_NE(settingsPage, 0);

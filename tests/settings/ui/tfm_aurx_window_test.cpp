@@ -1,8 +1,6 @@
 // The race-history index check in the started program, on a generated
 // season: refused while a race card is open, its check over the registered
 // generations, and a repair code whose file a local server hands out.
-#include "settings/ui/tfm_aurx.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,8 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <filesystem>
 
 #include "app/command_registry.h"
@@ -20,8 +16,8 @@
 #include "app/ui/session_fixture.h"
 #include "app/ui/started_program.h"
 #include "devtools/season_generator.h"
-#include "foundation/data_paths.h"
 #include "foundation/cp932.h"
+#include "foundation/data_paths.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/qt_text.h"
@@ -29,42 +25,21 @@
 #include "screens/raceday/ui/dden_window.h"
 #include "settings/aurx_memo.h"
 #include "settings/aurx_settings.h"
+#include "settings/ui/tfm_aurx.h"
 #include "support/fake_launcher.h"
+#include "support/local_http_server.h"
 
 namespace zelq {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Answers one GET with `body` and closes.
-class OneFileServer {
- public:
-  explicit OneFileServer(QByteArray body) : body_(std::move(body)) {
-    server_.listen(QHostAddress::LocalHost, 0);
-    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-      QTcpSocket* s = server_.nextPendingConnection();
-      QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
-        request_ += s->readAll();
-        if (!request_.contains("\r\n\r\n")) return;
-        s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
-                 QByteArray::number(body_.size()) + "\r\n\r\n" + body_);
-        s->disconnectFromHost();
-      });
-    });
-  }
-  quint16 port() const { return server_.serverPort(); }
-  const QByteArray& request() const { return request_; }
-
- private:
-  QTcpServer server_;
-  QByteArray body_, request_;
-};
-
 void RegisterSeasonFromFile(TVLM& v) {
   const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
   std::vector<std::string> lines;
   for (const auto& file : season.files) {
-    devtools::ForEachRecord(file, [&](std::string_view r) { lines.emplace_back(r.substr(0, r.size() - 2)); });
+    devtools::ForEachRecord(
+        file, [&](std::string_view r) { lines.emplace_back(r.substr(0, r.size() - 2)); });
   }
   v.RegisterFromFile(lines);
 }
@@ -93,19 +68,22 @@ TEST(TfmAurxWindowTest, RefusedBesideACardThenChecksTheSeasonAndShowsARepairFile
   ASSERT_TRUE(menus[0]->core().OpenRaceCard(0, 0));
   QApplication::processEvents();
   bool opened = false;
-  test::AnswerModal<TfmAURX>([&](TfmAURX* w) {
-    opened = true;
-    w->reject();
-  }, 50);
+  test::AnswerModal<TfmAURX>(
+      [&](TfmAURX* w) {
+        opened = true;
+        w->reject();
+      },
+      50);
   ASSERT_TRUE(Commands().Run("mmAURX", 0, OpenContext{0, &p.window()}));
   test::Settle(p.window());
   EXPECT_FALSE(opened);
-  EXPECT_EQ(p.messenger().texts().back(), SJ(u8"現在開いている子画面を全て閉じてから再度実行して下さい"));
+  EXPECT_EQ(p.messenger().texts().back(),
+            SJ(u8"現在開いている子画面を全て閉じてから再度実行して下さい"));
   p.window().mdiArea()->closeAllSubWindows();
   test::Settle(p.window());
 
   // Closed: every generation's index is sound.
-  OneFileServer server("REPAIR 1\r\nDEL *.*\r\n");
+  test::LocalHttpServer server("REPAIR 1\r\nDEL *.*\r\n");
   AurxSettings().RepairServer = "http://127.0.0.1:" + std::to_string(server.port()) + "/repair/";
   test::FakeLauncher launcher;
   std::vector<std::string> lines;
@@ -115,11 +93,11 @@ TEST(TfmAurxWindowTest, RefusedBesideACardThenChecksTheSeasonAndShowsARepairFile
     EXPECT_EQ(w->windowTitle(), Q(u8"馬データ戦歴インデックスの検査"));
     w->ageLow()->setValue(low);
     w->ageHigh()->setValue(high);
-    EXPECT_EQ(w->rangeLabel()->text(),
-              ToQString(SeiRangeText({low, high}, 2024)));
+    EXPECT_EQ(w->rangeLabel()->text(), ToQString(SeiRangeText({low, high}, 2024)));
     w->findChild<QPushButton*>(QStringLiteral("spbCheckIndex"))->click();
     lines = w->memo().lines();
-    EXPECT_EQ(w->memoView()->toPlainText().count(QLatin1Char('\n')) + 1, static_cast<int>(lines.size()));
+    EXPECT_EQ(w->memoView()->toPlainText().count(QLatin1Char('\n')) + 1,
+              static_cast<int>(lines.size()));
     // A repair code typed into the input box: its file is shown, not run.
     test::AnswerModal<QDialog>([&](QDialog* box) {
       box->findChild<QLineEdit*>()->setText(QStringLiteral("08919120"));
@@ -139,8 +117,10 @@ TEST(TfmAurxWindowTest, RefusedBesideACardThenChecksTheSeasonAndShowsARepairFile
   for (size_t i = 2; i < lines.size(); ++i) {
     EXPECT_TRUE(lines[i].ends_with(SJ(u8"   …インデックス正常"))) << lines[i];
   }
-  EXPECT_TRUE(server.request().startsWith("GET /repair/08919120.TXT ")) << server.request().toStdString();
-  EXPECT_TRUE(dumped.contains(QStringLiteral("REPAIR 1")) && dumped.contains(QStringLiteral("DEL *.*")))
+  EXPECT_TRUE(server.request().startsWith("GET /repair/08919120.TXT "))
+      << server.request().toStdString();
+  EXPECT_TRUE(dumped.contains(QStringLiteral("REPAIR 1")) &&
+              dumped.contains(QStringLiteral("DEL *.*")))
       << dumped.toStdString();
   EXPECT_TRUE(launcher.programs.empty());
   EXPECT_TRUE(launcher.files.empty());
