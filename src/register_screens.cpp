@@ -7,36 +7,37 @@
 #include "bets/ui/keychain_secret_store.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
+#include "screens/horse/namesearch/ui/tduma.h"
+#include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/horse/ui/tfm_duma.h"
+#include "screens/lists/ui/tfm_dhan.h"
+#include "screens/lists/ui/tfm_kaigai.h"
+#include "screens/lists/ui/tfm_msei.h"
+#include "screens/lists/ui/tfm_sei_out.h"
+#include "screens/lists/ui/tfm_vlr.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/owners/ui/tfm_down.h"
+#include "screens/pedigree/ui/tfm_khyo.h"
+#include "screens/pedigree/ui/tfm_sel_kt.h"
+#include "screens/people/ui/tfm_kcsel.h"
 #include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/sel_race_dialog.h"
-#include "screens/horse/search/ui/tfm_suma.h"
-#include "screens/horse/namesearch/ui/tduma.h"
-#include "screens/lists/ui/tfm_kaigai.h"
-#include "screens/lists/ui/tfm_dhan.h"
-#include "screens/lists/ui/tfm_msei.h"
-#include "screens/lists/ui/tfm_vlr.h"
-#include "screens/pedigree/ui/tfm_khyo.h"
-#include "screens/win5/ui/tfm_dlw5.h"
-#include "screens/pedigree/ui/tfm_sel_kt.h"
-#include "screens/people/ui/tfm_kcsel.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/specialreg/ui/ttds_window.h"
+#include "screens/win5/ui/tfm_dlw5.h"
 #include "settings/ui/entd_window.h"
 #include "settings/ui/register_setenv.h"
 #include "settings/ui/stx_dialog.h"
 #include "settings/ui/tfm_aurx.h"
 #include "userdata/race_row_services.h"
-#include "userdata/user_lists.h"
 #include "userdata/ui/comment_dialogs_install.h"
 #include "userdata/ui/comment_import_commands.h"
 #include "userdata/ui/user_lists_panels.h"
 #include "userdata/ui/userdata_dialogs_install.h"
+#include "userdata/user_lists.h"
 
 namespace zelq {
 
@@ -62,6 +63,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterKaigaiScreens(registry);
   // The horse-type rating tally "ＶＬＲ": "ファイル" > "VLR".
   RegisterVlrScreens(registry);
+  RegisterSeiOutCommands();
   // The hill-training list its openers and the main menu's items reach.
   RegisterHanroScreens(registry);
   // The WIN5 data list "WIN5データ": "ファイル" > "WIN5データ一覧".
