@@ -49,7 +49,7 @@ std::string YearCoatPlace(const KettoSlot& s, bool cell) {
   return t;
 }
 
-std::string TypeText(int type) { return CheckTypeName(type, "Type "); }
+std::string KettoTypeText(int type) { return CheckTypeName(type, "Type "); }
 
 }  // namespace
 
@@ -102,7 +102,7 @@ std::string KettoHint(const KettoSlot& slot, int i, const KettoOptions& options)
     return slot.name + SJ(u8"/繁殖馬C:") + slot.hanshokuNo + SJ(u8"/血統登録N:") + slot.kettoNo;
   }
   const int type = KettoCheckType(slot, i, options);
-  if (type < kCheckNamed) return SJ(u8"【") + TypeText(type) + SJ(u8"】 ") + slot.name;
+  if (type < kCheckNamed) return SJ(u8"【") + KettoTypeText(type) + SJ(u8"】 ") + slot.name;
   return slot.name;
 }
 
@@ -121,7 +121,7 @@ KettoPanel KettoPanelOf(const KettoTable& table, int i, const KettoOptions& opti
   p.hint = KettoHint(s, i, options);
   const int type = KettoCheckType(s, i, options);
   if (options.mode == kKettoTypeName && type < kCheckNamed) {
-    p.name += SJ(u8"\r\n【 ") + TypeText(type) + SJ(u8" 】");
+    p.name += SJ(u8"\r\n【 ") + KettoTypeText(type) + SJ(u8" 】");
   }
   p.underline = IsRegisteredHorse(s);
   p.line2 = BreedAndLatin(s);
@@ -149,7 +149,7 @@ KettoCell KettoCellOf(const KettoTable& table, int i, int height, int percent,
     const int type = KettoCheckType(s, i, options);
     if (type < kCheckNamed) {
       c.topName = c.main;
-      c.main = SJ(u8"【 ") + TypeText(type) + SJ(u8" 】");
+      c.main = SJ(u8"【 ") + KettoTypeText(type) + SJ(u8" 】");
     }
   }
   c.underline = IsRegisteredHorse(s);
