@@ -14,6 +14,7 @@
 #include "foundation/str_format.h"
 #include "foundation/whole_file.h"
 #include "foundation/year_window.h"
+#include "screens/analysis/sel_sei_form.h"
 #include "store/race_slots.h"
 
 namespace zelq {
@@ -45,7 +46,7 @@ int KSeiWinner(std::string_view entries, int count) {
 
 void KSeiList::SetMeeting(std::string_view key) {
   if (key.size() < 5) return;
-  MeetingKey = std::string(key.substr(2, 2)) + std::string(key.substr(0, 2)) + key[4] + "1";
+  MeetingKey = SelSeiFirstDayKey(key);
 }
 
 const OS_UD* KSeiList::Slot(int day, int race) const {

@@ -20,6 +20,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/whole_file.h"
+#include "screens/analysis/sel_sei_form.h"
 #include "store/race_slots.h"
 #include "store/run_csv_line.h"
 #include "store/run_hosei_time.h"
@@ -321,26 +322,25 @@ std::string SeiOutAutoFileName(std::string_view folder, std::string_view kaisaiS
 
 namespace {
 
-std::string SeiOutFirstDayKey(std::string_view selKey) {
-  if (selKey.size() < 5) return {};
-  return std::string(selKey.substr(2, 2)) + std::string(selKey.substr(0, 2)) + selKey[4] + "1";
-}
-
 std::string SeiOutNotWritten(std::string_view firstDayKey) {
   return RaceKeyText(firstDayKey, 7) + detail::SjisFromU8(u8"の出力ができませんでした");
 }
 
 }  // namespace
 
+void SeiOutWriter::BeginRun(int meetingTotal) {
+  MeetingTotal = meetingTotal;
+  MeetingNo = 1;
+  RaceNo = 1;
+  StopRequested = false;
+}
+
 SeiOutRunResult RunSeiOutSingle(SeiOutWriter& writer, OutputTextFile& file,
                                 const std::vector<std::string>& meetings) {
   SeiOutRunResult result;
-  writer.MeetingTotal = static_cast<int>(meetings.size());
-  writer.MeetingNo = 1;
-  writer.RaceNo = 1;
-  writer.StopRequested = false;
+  writer.BeginRun(static_cast<int>(meetings.size()));
   for (const std::string& m : meetings) {
-    const std::string key = SeiOutFirstDayKey(m);
+    const std::string key = SelSeiFirstDayKey(m);
     if (!writer.WriteMeeting(file, key)) {
       result.errorText = SeiOutNotWritten(key);
       writer.StopRequested = true;
@@ -357,13 +357,10 @@ SeiOutRunResult RunSeiOutSingle(SeiOutWriter& writer, OutputTextFile& file,
 SeiOutRunResult RunSeiOutAuto(SeiOutWriter& writer, std::string_view folder,
                               const std::vector<std::string>& meetings) {
   SeiOutRunResult result;
-  writer.MeetingTotal = static_cast<int>(meetings.size());
-  writer.MeetingNo = 1;
-  writer.RaceNo = 1;
-  writer.StopRequested = false;
+  writer.BeginRun(static_cast<int>(meetings.size()));
   for (const std::string& m : meetings) {
     if (writer.StopRequested) break;
-    const std::string key = SeiOutFirstDayKey(m);
+    const std::string key = SelSeiFirstDayKey(m);
     OutputTextFile file;
     if (!OpenOutputTextFile(SeiOutAutoFileName(folder, m), &file, kOutputReplaceSilently)) {
       writer.StopRequested = true;

@@ -54,6 +54,9 @@ class SeiOutWriter {
   bool WriteRace(OutputTextFile& file, std::string_view ra, std::string_view hr,
                  std::string_view runners);
 
+  // The counters and the stop of a new run of `meetingTotal` meetings.
+  void BeginRun(int meetingTotal);
+
   int MeetingTotal = 0;
   int MeetingNo = 1;
   int RaceNo = 1;

@@ -26,21 +26,11 @@
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/lists/sei_out_run.h"
 #include "screens/lists/ui/tfm_sei_out.h"
+#include "sel_sei_clicks.h"
 #include "support/calendar_fixture.h"
 
 namespace zelq {
 namespace {
-
-void SeiOutDoubleClick(QTableWidget* t, int row, int col) {
-  const QPointF at = t->visualRect(t->model()->index(row, col)).center();
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-    const Qt::MouseButtons held =
-        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, at, t->viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(t->viewport(), &e);
-  }
-}
 
 std::string SeiOutReadFile(const std::string& sjisPath) {
   std::ifstream in(SjisToPath(sjisPath), std::ios::binary);
@@ -82,7 +72,7 @@ TEST(TfmSeiOutWindowTest, ChosenMeetingIsWrittenAsFullSetIntoOneFile) {
     d->fileName()->setCurrentText(ToQString(out));
     d->button(QStringLiteral("btnOK"))->click();
     test::AnswerModal<TfmSelSei>([](TfmSelSei* s) {
-      SeiOutDoubleClick(s->yearGrid(0), 4, 1);  // 東京 1回
+      test::ChooseMeetingCell(s->yearGrid(0), 4, 1);  // 東京 1回
       EXPECT_EQ(s->form().SelList, std::vector<std::string>{"24051"});
       s->button(QStringLiteral("btnDone"))->click();
     });
@@ -118,7 +108,7 @@ TEST(TfmSeiOutWindowTest, AutomaticNamesWriteOneFilePerMeeting) {
   std::filesystem::create_directories(SjisToPath(p.vlm().TextOutDir));
   test::AnswerModal<TfmSeiOut>([&](TfmSeiOut* d) {
     test::AnswerModal<TfmSelSei>([](TfmSelSei* s) {
-      SeiOutDoubleClick(s->yearGrid(0), 4, 1);
+      test::ChooseMeetingCell(s->yearGrid(0), 4, 1);
       s->button(QStringLiteral("btnDone"))->click();
     });
     d->button(QStringLiteral("btnSelKaisai"))->click();
