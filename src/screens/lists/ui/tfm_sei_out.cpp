@@ -252,10 +252,8 @@ void TfmSeiOut::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     // Enter only moves to "出力開始"; the run starts from the button.
-    if (!(event->modifiers() & Qt::KeypadModifier) || key == Qt::Key_Enter) {
-      button(QStringLiteral("btnOK"))->setFocus();
-      return;
-    }
+    button(QStringLiteral("btnOK"))->setFocus();
+    return;
   }
   if (key == Qt::Key_Slash && (event->modifiers() & Qt::KeypadModifier)) {
     reject();
