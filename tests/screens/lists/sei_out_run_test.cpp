@@ -190,11 +190,13 @@ TEST_F(SeiOutTest, UserItemsNeedAChosenItem) {
   bool wrote = true;
   EXPECT_EQ(Write(kSeiOutUserItems, DrnkMeetingKey(1), &wrote), "");
   EXPECT_FALSE(wrote);
-  Vlm().Seiseki.SeiOutSeFieldFlag = "120021";  // item 20 chosen, 21 not
-  const std::vector<std::string> lines = Lines(Write(kSeiOutUserItems, DrnkMeetingKey(1), &wrote));
+  // Items 0 (year), 1 (month) and 20 (weather) chosen, 21 not: the race is
+  // a fine day's.
+  Vlm().Seiseki.SeiOutSeFieldFlag = "100101120021";
+  const std::string text = Write(kSeiOutUserItems, DrnkMeetingKey(1), &wrote);
   EXPECT_TRUE(wrote);
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(Fields(lines[0]).size(), 1u);
+  const std::string line = "24,06," + SJ(u8"晴") + "\r\n";
+  EXPECT_EQ(text, line + line);
 }
 
 TEST_F(SeiOutTest, StandardTimesCoverTwelveDays) {
