@@ -91,6 +91,19 @@ TEST_F(SeiOutTest, RunnerContentsEndWithMasterOddsMarkAndPci) {
     SCOPED_TRACE(c.content);
     const std::vector<std::string> lines = Lines(Write(c.content, DrnkMeetingKey(1)));
     ASSERT_EQ(lines.size(), 3u);
+    // Horse 1, field by field from the fixture: the 41 basic fields (the
+    // name's full-width blanks as two blanks each, the winner's margin to
+    // the second, no standard time so no corrected time, no trainer master),
+    // then the master, the odds, mark, race mark and PCI.
+    const std::string basic =
+        "24,06,01,1," + SJ(u8"東京") + ",1,01," + SJ(u8"ゼルク記・未") + ",7," + SJ(u8"芝") +
+        ",0,1600," + SJ(u8"良") + ",\"" + SJ(u8"ゼルク１") + "          \"," + SJ(u8"牡") + ",3," +
+        SJ(u8"騎手1") + ",56.0,3,01,1,1,0,-0.1,1,94.6,\"1346\",0,0,0,0,0,34.1,480,--------," +
+        SJ(u8"無") + ",0,21100001,01001,00501,0524110101";
+    const std::string master =
+        c.master ? ",,,,,," + SJ(u8"不明") + ",210405" : "";  // no owner to dam sire
+    const std::string odds = c.odds[0] != '\0' ? ",    1.0" : ",";
+    EXPECT_EQ(lines[0], basic + master + odds + ",  ,    ,56.5");
     for (size_t i = 0; i < lines.size(); ++i) {
       const std::vector<std::string> f = Fields(lines[i]);
       ASSERT_EQ(f.size(), c.fields) << lines[i];
