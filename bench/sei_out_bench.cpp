@@ -28,22 +28,11 @@ bench::BenchStore& SeiOutStoreOf(int seasons) {
   return *store;
 }
 
-// The first-day keys of every meeting the seasons could hold.
-std::vector<std::string> SeiOutKeysOf(int seasons) {
-  std::vector<std::string> keys;
-  for (int year = 2025 - seasons; year <= 2024; ++year) {
-    for (int place = 1; place <= 10; ++place) {
-      for (int kaiji = 1; kaiji <= 9; ++kaiji) keys.push_back(StrFormat("%2.2d%2.2d%d1", place, year % 100, kaiji));
-    }
-  }
-  return keys;
-}
-
 // Arg: seasons.
 void BM_SeiOutBasic(benchmark::State& state) {
   const int seasons = static_cast<int>(state.range(0));
   bench::BenchStore& store = SeiOutStoreOf(seasons);
-  const std::vector<std::string> keys = SeiOutKeysOf(seasons);
+  const std::vector<std::string> keys = bench::MeetingKeysUpTo2024(seasons);
   const std::string out = store.vlm->VelmorDir + "sei_out.csv";
   int meetings = 0, races = 0;
   for (auto _ : state) {
