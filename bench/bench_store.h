@@ -63,9 +63,8 @@ struct BenchStore {
 
   // Registers the records of `kinds` of the generated seasons `from` to `to`
   // and loads the calendar; `seen` is shown each record after it is stored.
-  void RegisterSeasons(
-      int from, int to, std::initializer_list<std::string_view> kinds,
-      const std::function<void(std::string_view kind, std::string_view record)>& seen = nullptr) {
+  void RegisterSeasons(int from, int to, std::initializer_list<std::string_view> kinds,
+                       const std::function<void(std::string_view kind, std::string_view record)>& seen = nullptr) {
     vlm->UpdateToday();
     devtools::SeasonSpan span(from, to);
     devtools::GeneratedSeason season;
