@@ -18,6 +18,7 @@
 #include "devtools/season_span.h"
 #include "foundation/clock.h"
 #include "foundation/cp932.h"
+#include "foundation/str_format.h"
 
 namespace zelq::bench {
 
@@ -89,5 +90,19 @@ struct BenchStore {
     return bytes;
   }
 };
+
+// The first-day keys of every meeting the seasons up to 2024 could hold
+// (racecourses 01 to 10, meetings 1 to 9), as a list of chosen meetings
+// would name them.
+inline std::vector<std::string> MeetingKeysUpTo2024(int seasons) {
+  std::vector<std::string> keys;
+  for (int year = 2025 - seasons; year <= 2024; ++year) {
+    for (int place = 1; place <= 10; ++place) {
+      for (int kaiji = 1; kaiji <= 9; ++kaiji)
+        keys.push_back(StrFormat("%2.2d%2.2d%d1", place, year % 100, kaiji));
+    }
+  }
+  return keys;
+}
 
 }  // namespace zelq::bench

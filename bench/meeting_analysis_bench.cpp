@@ -31,24 +31,11 @@ bench::BenchStore& StoreOf(int seasons) {
   return *store;
 }
 
-// The first-day keys of every meeting a season could hold: racecourses 01
-// to 10, meetings 1 to 9.
-std::vector<std::string> MeetingKeysOf(int seasons) {
-  std::vector<std::string> keys;
-  for (int year = 2025 - seasons; year <= 2024; ++year) {
-    for (int place = 1; place <= 10; ++place) {
-      for (int kaiji = 1; kaiji <= 9; ++kaiji)
-        keys.push_back(StrFormat("%2.2d%2.2d%d1", place, year % 100, kaiji));
-    }
-  }
-  return keys;
-}
-
 // Args: seasons, sires (0 high-speed mode, 1 with the sires).
 void BM_TallyMeetings(benchmark::State& state) {
   const int seasons = static_cast<int>(state.range(0));
   StoreOf(seasons);
-  const std::vector<std::string> keys = MeetingKeysOf(seasons);
+  const std::vector<std::string> keys = bench::MeetingKeysUpTo2024(seasons);
   int races = 0;
   size_t meetings = 0, sires = 0, owners = 0;
   for (auto _ : state) {

@@ -23,6 +23,8 @@
 #include "screens/lists/ui/tfm_dhan.h"
 #include "screens/lists/ui/tfm_xsei.h"
 #include "screens/lists/ui/tfm_msei.h"
+#include "screens/lists/ui/tfm_ksei.h"
+#include "screens/lists/ui/tfm_sei_out.h"
 #include "screens/lists/ui/tfm_vlr.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/win5/ui/tfm_dlw5.h"
@@ -68,6 +70,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterDkaiScreens(registry);
   // The horse-type rating tally "ＶＬＲ": "ファイル" > "VLR".
   RegisterVlrScreens(registry);
+  RegisterSeiOutCommands();
+  RegisterKSeiCommand();
   // The hill-training list its openers and the main menu's items reach.
   RegisterHanroScreens(registry);
   // The WIN5 data list "WIN5データ": "ファイル" > "WIN5データ一覧".

@@ -135,6 +135,7 @@
 #include "screens/lists/ui/tfm_kaigai.h"
 #include "screens/lists/ui/tfm_dhan.h"
 #include "screens/lists/ui/tfm_msei.h"
+#include "screens/lists/ui/tfm_ksei.h"
 #include "screens/lists/ui/tfm_vlr.h"
 #include "screens/lists/cald_calendar.h"
 #include "screens/lists/sche_commands.h"
@@ -2713,6 +2714,28 @@ class ProgramWalkTest : public test::SessionFixture {
     closer_.Stop();
     EXPECT_TRUE(closer_.titles.contains(Q(u8"検索対象世代の選択")));
     if (!alive.isNull()) w->close();
+    test::Settle(main);
+  }
+
+  // The results CSV export from "ファイル" > "開催成績CSV出力" (closed at once),
+  // then the meeting results list from "開催成績": its meeting choice
+  // cancelled leaves "開催" and an empty table; closed with F12's handler.
+  void WalkSeiOutAndKSei() {
+    MainWindow& main = session_->window();
+    closer_.Start();
+    main.findAction(QStringLiteral("MseiOClick"))->trigger();
+    test::Settle(main);
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"開催成績CSV出力")));
+    main.findAction(QStringLiteral("mmKSei"))->trigger();
+    test::Settle(main);
+    closer_.Stop();
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"開催成績選択")));
+    TfmKSei* w = Windows<TfmKSei>().empty() ? nullptr : Windows<TfmKSei>().back();
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the meeting results list");
+    EXPECT_EQ(w->meetingLabel()->text(), Q(u8"開催"));
+    EXPECT_TRUE(w->grid()->item(0, 1)->text().isEmpty());
+    w->close();
     test::Settle(main);
   }
 
@@ -5720,6 +5743,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkHorseSearchLoad();
   WalkOverseasList();
   WalkVlr();
+  WalkSeiOutAndKSei();
   WalkWin5Data();
   WalkTimeAnalysis();
   WalkLocalResults();

@@ -1,0 +1,53 @@
+#pragma once
+// "開催成績一覧": one meeting laid out as eight days by twelve races, each race
+// a block of four grid rows (the field size and short name; the surface and
+// distance; the winner with its mark; a rule). The slots are read from the
+// meeting's race file and runner index as the time analysis reads them: a
+// final race record with registered runners gives its slot, the winner being
+// the first runner entry whose final order is 1.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "store/os_ud.h"
+
+namespace zelq {
+
+inline constexpr int kKSeiDays = 8;
+inline constexpr int kKSeiRaces = 12;
+inline constexpr int kKSeiSlots = kKSeiDays * kKSeiRaces;
+inline constexpr int kKSeiColumns = kKSeiDays + 1;
+inline constexpr int kKSeiRows = 1 + kKSeiRaces * 4;
+
+// The colour roles of a cell; the window maps them to its colours.
+enum class KSeiInk { kNone, kGreen, kBlue, kBlack, kMaroon, kRed };
+
+struct KSeiCell {
+  std::string text;  // code page 932
+  KSeiInk ink = KSeiInk::kNone;
+  bool filled = false;   // a slot with a race: the grid colour
+  bool smaller = false;  // the winner's line, two points smaller
+  bool checkHorse = false;
+};
+
+class KSeiList {
+ public:
+  // The short race key of the meeting's first day (PPYYK1); empty before one is chosen.
+  std::string MeetingKey;
+  std::array<OS_UD, kKSeiSlots> Slots{};
+
+  // The meeting of a KaisaiSelKey (YYPPK) becomes MeetingKey.
+  void SetMeeting(std::string_view kaisaiSelKey);
+  // Clears the slots and fills them from the meeting's files; true when a
+  // race was found.
+  bool LoadMeeting();
+  // "開催" before a meeting, else "2024年 １回東京".
+  std::string Label() const;
+  // Slot of day 1-8 and race 1-12, or nullptr.
+  const OS_UD* Slot(int day, int race) const;
+  // The cell of column c and row r.
+  KSeiCell Cell(int c, int r) const;
+};
+
+}  // namespace zelq
