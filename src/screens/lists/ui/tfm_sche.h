@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "app/open_request_base.h"
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
 #include "screens/lists/sche_list.h"
