@@ -73,22 +73,14 @@ void RegisterFolders(SettingsRegistry& r) {
   for (const auto& [key, m] : odds) r.AddFolder("ODDS_FILE", key, SK::kFolder, m, "");
 
   const std::pair<const char*, M> holder[] = {
-      {"ExKishu", &ShellFolders::ExKishu},
-      {"ExChokyo", &ShellFolders::ExChokyo},
-      {"ExUma", &ShellFolders::ExUma},
-      {"ExKettoF", &ShellFolders::ExKettoF},
-      {"ExKettoM", &ShellFolders::ExKettoM},
-      {"ExKettoMF", &ShellFolders::ExKettoMF},
-      {"ExSeisan", &ShellFolders::ExSeisan},
-      {"ExUmanushi", &ShellFolders::ExUmanushi},
-      {"ExDiary", &ShellFolders::ExDiary},
-      {"ExCourse", &ShellFolders::ExCourse},
-      {"ExRace", &ShellFolders::ExRace},
-      {"ExPlace", &ShellFolders::ExPlace},
-      {"ExSanku", &ShellFolders::ExSanku},
-      {"PatBet", &ShellFolders::PatBet},
-      {"MYData", &ShellFolders::MYData},
-      {"KComData", &ShellFolders::KComData},
+      {"ExKishu", &ShellFolders::ExKishu},         {"ExChokyo", &ShellFolders::ExChokyo},
+      {"ExUma", &ShellFolders::ExUma},             {"ExKettoF", &ShellFolders::ExKettoF},
+      {"ExKettoM", &ShellFolders::ExKettoM},       {"ExKettoMF", &ShellFolders::ExKettoMF},
+      {"ExSeisan", &ShellFolders::ExSeisan},       {"ExUmanushi", &ShellFolders::ExUmanushi},
+      {"ExDiary", &ShellFolders::ExDiary},         {"ExCourse", &ShellFolders::ExCourse},
+      {"ExRace", &ShellFolders::ExRace},           {"ExPlace", &ShellFolders::ExPlace},
+      {"ExSanku", &ShellFolders::ExSanku},         {"PatBet", &ShellFolders::PatBet},
+      {"MYData", &ShellFolders::MYData},           {"KComData", &ShellFolders::KComData},
       {"EntdSaveDir", &ShellFolders::EntdSaveDir},
   };
   for (const auto& [key, m] : holder) r.AddFolder("HOLDER", key, SK::kFolder, m, "");
@@ -105,7 +97,7 @@ void RegisterMainWindow(SettingsRegistry& r) {
   r.Add(s, "BackColor3", SK::kColour, mw, &W::BackColor3);
   r.Add(s, "CellSize", SK::kInteger, mw, &W::CellSize);
   // The page "表示" > "環境設定" showed last, where it opens again.
-  SettingKey page{s, "SetEnvPage", SK::kInteger};
+  SettingKey page{s, "SetEnvPage", SK::kInteger, {}, 0, {}, {}};
   page.number = [](TVLM& v) -> int& { return v.SettingsPage; };
   r.Add(std::move(page));
   r.Add(s, "KCMihoFColor", SK::kInteger, mw, &W::KCMihoFColor);
@@ -172,10 +164,8 @@ void RegisterSharedSections(SettingsRegistry& r) {
     std::snprintf(key, sizeof key, "JikeiCond%zu", i);
     r.AddAt("ODDS_FILE", key, K, &SharedState::OddsFile, &OddsFileSettings::JikeiCond, i);
   }
-  r.Add("ODDS_FILE", "OutCondCont", SK::kInteger, &SharedState::OddsFile,
-        &OddsFileSettings::OutCondCont);
-  r.Add("ODDS_FILE", "OutRaceData", SK::kInteger, &SharedState::OddsFile,
-        &OddsFileSettings::OutRaceData);
+  r.Add("ODDS_FILE", "OutCondCont", SK::kInteger, &SharedState::OddsFile, &OddsFileSettings::OutCondCont);
+  r.Add("ODDS_FILE", "OutRaceData", SK::kInteger, &SharedState::OddsFile, &OddsFileSettings::OutRaceData);
 
   r.Add("JV_LINK", "ChokyoMvFromDate", K, &SharedState::JvLink, &JvLinkSettings::ChokyoMvFromDate);
   r.Add("JV_LINK", "FromDate", K, &SharedState::JvLink, &JvLinkSettings::FromDate);
@@ -185,8 +175,8 @@ void RegisterSharedSections(SettingsRegistry& r) {
   r.Add("DENMA_MAIN", "RaceFieldFlag", K, &SharedState::DenmaMain,
         &DenmaMainSettings::RaceFieldFlag);
   for (size_t i = 0; i < 4; ++i) {
-    r.AddAt("DENMA_MAIN", i == 0 ? std::string("IndexNo") : "IndexNo" + std::to_string(i),
-            SK::kInteger, &SharedState::DenmaMain, &DenmaMainSettings::IndexNo, i);
+    r.AddAt("DENMA_MAIN", i == 0 ? std::string("IndexNo") : "IndexNo" + std::to_string(i), SK::kInteger,
+            &SharedState::DenmaMain, &DenmaMainSettings::IndexNo, i);
   }
   r.Add("DENMA_MENU", "WindowFlag", SK::kFlags, &SharedState::DenmaMenu,
         &DenmaMenuSettings::WindowFlag);
@@ -219,6 +209,12 @@ void RegisterSharedSections(SettingsRegistry& r) {
             &DrnkSettings::DispFieldFlag, i);
   }
   r.Add("KETTO_HYO", "Flags", SK::kFlags, &SharedState::KettoHyo, &KettoHyoSettings::Flags);
+  for (const auto& [key, member] : {std::pair{"WindowLeft", &KettoHyoSettings::WindowLeft},
+                                    std::pair{"WindowTop", &KettoHyoSettings::WindowTop},
+                                    std::pair{"WindowWidth", &KettoHyoSettings::WindowWidth},
+                                    std::pair{"WindowHeight", &KettoHyoSettings::WindowHeight}}) {
+    r.Add("KETTO_HYO", key, SK::kInteger, &SharedState::KettoHyo, member);
+  }
   r.Add("SEISEKI", "RaceFieldFlag", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag);
   r.Add("SEISEKI", "RaceFieldFlag2", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag2);
   r.Add("SEISEKI", "SeiOutSeFieldFlag", K, &SharedState::Seiseki,
@@ -230,8 +226,8 @@ void RegisterSharedSections(SettingsRegistry& r) {
   r.Add("UMA_DATA", "UmaFieldFlag", K, &SharedState::UmaData, &UmaDataSettings::UmaFieldFlag);
   r.Add("UMA_DATA", "WindowFlag", SK::kFlags, &SharedState::UmaData, &UmaDataSettings::WindowFlag);
   for (size_t i = 0; i < 4; ++i) {
-    r.AddAt("UMA_DATA", i == 0 ? std::string("IndexNo") : "IndexNo" + std::to_string(i),
-            SK::kInteger, &SharedState::UmaData, &UmaDataSettings::IndexNo, i);
+    r.AddAt("UMA_DATA", i == 0 ? std::string("IndexNo") : "IndexNo" + std::to_string(i), SK::kInteger,
+            &SharedState::UmaData, &UmaDataSettings::IndexNo, i);
   }
   r.Add("UMA_DATA", "HtmlOutRaceLimit", SK::kInteger, &SharedState::UmaData,
         &UmaDataSettings::HtmlOutRaceLimit);
@@ -242,8 +238,7 @@ void RegisterSharedSections(SettingsRegistry& r) {
     r.Add("UMA_DATA", key, SK::kInteger, &SharedState::UmaData, member);
   }
   for (size_t i = 0; i < 6; ++i) {
-    r.AddAt("UMA_DATA", "TabTitle" + std::to_string(i + 1), K, &SharedState::UmaData,
-            &UmaDataSettings::TabTitle, i);
+    r.AddAt("UMA_DATA", "TabTitle" + std::to_string(i + 1), K, &SharedState::UmaData, &UmaDataSettings::TabTitle, i);
     r.AddAt("UMA_DATA", "DispFieldFlag" + std::to_string(i + 1), K, &SharedState::UmaData,
             &UmaDataSettings::DispFieldFlag, i);
   }

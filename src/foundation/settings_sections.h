@@ -50,11 +50,11 @@ inline constexpr int kUserMarkColorFDefault = 0;
 inline constexpr int kUserMarkColorCount = 20;  // user cell colours 16 to 35
 
 // Code page 932 defaults (converted once).
-const std::string& RaceMarksDefault();         // 16 marks of 4 bytes
-const std::string& CheckTypesDefault();        // 36 marks of 2 bytes
+const std::string& RaceMarksDefault();       // 16 marks of 4 bytes
+const std::string& CheckTypesDefault();      // 36 marks of 2 bytes
 const std::string& CommentSeparatorDefault();  // "▼"
-const std::string& UmaMarksDefault();          // 11 horse marks of 2 bytes
-const std::string& UmaMarks3Default();         // 11 letters of 2 bytes
+const std::string& UmaMarksDefault();   // 11 horse marks of 2 bytes
+const std::string& UmaMarks3Default();  // 11 letters of 2 bytes
 
 // [MAIN_WINDOW]
 struct MainWindowSettings {
@@ -71,7 +71,7 @@ struct MainWindowSettings {
   std::array<int, 13> KCCheckColor = kKCCheckColorDefaults;  // [1..12]
   std::array<int, kUserMarkColorCount> UserMarkColorB = Filled(kUserMarkColorBDefault);
   std::array<int, kUserMarkColorCount> UserMarkColorF = Filled(kUserMarkColorFDefault);
-  std::array<std::string, 9> UMarkTitle = {"",   "",   "M2", "M3", "M4",
+  std::array<std::string, 9> UMarkTitle = {"", "", "M2", "M3", "M4",
                                            "M5", "M6", "M7", "M8"};  // [2..8]
   std::string CommentSeparator = CommentSeparatorDefault();
   int BrowsLeft = -99, BrowsTop = -99, BrowsWidth = -99, BrowsHeight = -99;
@@ -173,9 +173,11 @@ struct DrnkSettings {
   std::array<std::string, 4> DispFieldFlag;
 };
 // [KETTO_HYO] Flags: the pedigree tables' switches (character 9 opens the
-// extended table).
+// extended table); WindowLeft to WindowHeight the kept bounds of the
+// five-generation table.
 struct KettoHyoSettings {
   FlagString Flags{kKettoHyoFlagsDefault};
+  int WindowLeft = 0, WindowTop = 0, WindowWidth = 0, WindowHeight = 0;
 };
 struct SeisekiSettings {
   std::string RaceFieldFlag, RaceFieldFlag2, SeiOutSeFieldFlag;

@@ -49,15 +49,15 @@ TemplateMenu BuildTemplateMenu(const std::vector<std::string>& templates, std::s
     } else if (!t.empty()) {
       std::string caption = SJ(u8"「") + FitBytes(t, 30);
       if (t.size() > 30) caption += SJ(u8"…");
-      reversed.push_back(
-          {TemplateMenuEntry::kTemplate, caption + SJ(u8"」"), static_cast<int>(i), false});
+      reversed.push_back({TemplateMenuEntry::kTemplate, caption + SJ(u8"」"),
+                          static_cast<int>(i), false});
     }
   }
   menu.entries.assign(reversed.rbegin(), reversed.rend());
   if (menu.entries.empty() && templates.empty()) {
-    menu.entries.push_back(
-        {TemplateMenuEntry::kNone,
-         none.empty() ? SJ(u8"(入力用定型文は設定されていません)") : std::string(none), -1, false});
+    menu.entries.push_back({TemplateMenuEntry::kNone,
+                            none.empty() ? SJ(u8"(入力用定型文は設定されていません)") : std::string(none), -1,
+                            false});
   }
   return menu;
 }
@@ -67,7 +67,8 @@ std::string TemplateInsertText(const std::vector<std::string>& templates, int in
   return std::string(TrimView(templates[index]));
 }
 
-WindowBounds DefaultCommentEditorBounds(int width, int height, int screenWidth, int screenHeight) {
+WindowBounds DefaultCommentEditorBounds(int width, int height, int screenWidth,
+                                        int screenHeight) {
   WindowBounds b{0, 0, width, height};
   // Halves round to the even neighbour.
   b.left = static_cast<int>(std::nearbyint(((screenWidth - width) / 2) * 0.9));

@@ -25,8 +25,8 @@ std::string SingleCommentLengthText(std::string_view text);
 // and "【設定】 定型文の作成") follows them and is not listed.
 struct TemplateMenuEntry {
   enum Kind { kTemplate, kSeparator, kNone } kind = kTemplate;
-  std::string caption;       // "「" + the text cut to 30 bytes (+ "…") + "」"
-  int templateIndex = -1;    // kTemplate: index into the templates
+  std::string caption;     // "「" + the text cut to 30 bytes (+ "…") + "」"
+  int templateIndex = -1;  // kTemplate: index into the templates
   bool columnBreak = false;  // starts a new menu column
 };
 
@@ -40,8 +40,7 @@ inline constexpr size_t kMaxCommentTemplates = 1000;
 // The menu of the templates: more than 1000 give only the error
 // "定型文が多すぎます.(<count>)"; none give one disabled entry, `none` or
 // "(入力用定型文は設定されていません)".
-TemplateMenu BuildTemplateMenu(const std::vector<std::string>& templates,
-                               std::string_view none = {});
+TemplateMenu BuildTemplateMenu(const std::vector<std::string>& templates, std::string_view none = {});
 
 // The text a chosen template inserts at the caret: the template trimmed.
 std::string TemplateInsertText(const std::vector<std::string>& templates, int index);
@@ -49,5 +48,6 @@ std::string TemplateInsertText(const std::vector<std::string>& templates, int in
 // The editor's default place: centred on the screen with the offsets scaled
 // by 0.9.
 WindowBounds DefaultCommentEditorBounds(int width, int height, int screenWidth, int screenHeight);
+
 
 }  // namespace zelq

@@ -50,17 +50,8 @@ std::string CommentHorseName(const O_UD& r) {
 
 bool IsCommentOfThisRace(int item) {
   switch (item) {
-    case 37:
-    case 39:
-    case 44:
-    case 45:
-    case 46:
-    case 48:
-    case 53:
-    case 54:
-      return true;
-    default:
-      return false;
+    case 37: case 39: case 44: case 45: case 46: case 48: case 53: case 54: return true;
+    default: return false;
   }
 }
 
@@ -75,8 +66,7 @@ std::string CommentKolCaption(const RaceCard& card, const O_UD& r) {
   const Denma& h = card.header;
   std::string c = Date6ToJpText(h.Date6()) + " " + PlaceName(h.place) + " " +
                   StrFormat("%d", StrToIntZ(h.raceNo)) + "R" + " " + StripSpaces(h.raceName, 60) +
-                  "  " + std::string(SurfaceLetter(h.courseFlags)) +
-                  StrFormat("%4.4dm  ", h.distance);
+                  "  " + std::string(SurfaceLetter(h.courseFlags)) + StrFormat("%4.4dm  ", h.distance);
   if (r.OUNinki > 0) c += ZenkakuDigits(r.OUNinki) + SJ(u8"人気  ");
   return c + CommentHorseName(r) + " ";
 }
@@ -94,8 +84,8 @@ std::string CommentPreviousRunCaption(const O_UD& r, const OS_UD& run, bool race
 std::string CommentCaptionOfRace(const RaceCard& card, int row) {
   if (row < 1 || row > static_cast<int>(card.runners.size())) return {};
   const O_UD& r = card.runners[static_cast<size_t>(row - 1)];
-  std::string numbers =
-      StrFormat("  %1d", r.OUWakuban) + SJ(u8"枠") + StrFormat(" %1d", r.OUUmaban) + SJ(u8"番  ");
+  std::string numbers = StrFormat("  %1d", r.OUWakuban) + SJ(u8"枠") + StrFormat(" %1d", r.OUUmaban) +
+                        SJ(u8"番  ");
   if (card.kind == kCardEntryList) {
     const std::string zero = "0" + SJ(u8"枠");
     const size_t at = numbers.find(zero);
@@ -112,8 +102,7 @@ std::string CommentCaptionOfRace(const RaceCard& card, int row) {
 }
 
 bool EditCommentItem(RaceCard& card, int item, int row) {
-  if (row < 1 || row > card.runnerCount || row > static_cast<int>(card.runners.size()))
-    return false;
+  if (row < 1 || row > card.runnerCount || row > static_cast<int>(card.runners.size())) return false;
   O_UD& r = card.runners[static_cast<size_t>(row - 1)];
   if (IsCommentOfThisRace(item)) {
     const bool refused = card.kind == kCardTokubetsu || card.kind == kCardVirtual ||
@@ -144,16 +133,12 @@ bool EditCommentItem(RaceCard& card, int item, int row) {
   }
   bool changed = false;
   switch (item) {
-    case 36:
-    case 41:
-    case 50: {
+    case 36: case 41: case 50: {
       const int i = CheckHorses().FindCheckHorse(umaKey);
       if (i < 0) {
         return CommentSay(item == 36
-                              ? SJ(u8"チェック馬の設定日は、チェック馬に対してのみ変更できます\r\n"
-                                   u8"設定日を指定した場合は、まずチェック馬に登録して下さい")
-                              : SJ(u8"チェック馬コメントは、チェック馬に対してのみ入力できます\r\n"
-                                   u8"コメントを入力した場合は、まずチェック馬に登録して下さい"));
+            ? SJ(u8"チェック馬の設定日は、チェック馬に対してのみ変更できます\r\n設定日を指定した場合は、まずチェック馬に登録して下さい")
+            : SJ(u8"チェック馬コメントは、チェック馬に対してのみ入力できます\r\nコメントを入力した場合は、まずチェック馬に登録して下さい"));
       }
       if (item == 36) {
         CheckHorses().EditCheckHorseDate(i);
@@ -163,8 +148,7 @@ bool EditCommentItem(RaceCard& card, int item, int row) {
       changed = true;
       break;
     }
-    case 37:
-    case 46:
+    case 37: case 46:
       if (card.kind == kCardEntryList) {
         std::string text = GetVdumComment(card.raceKey, umaKey);
         const int answer = ShowCommentEditor(&text, caption, false);
@@ -174,54 +158,22 @@ bool EditCommentItem(RaceCard& card, int item, int row) {
         changed = EditComment(key, caption, kEditForecast) == 1;
       }
       break;
-    case 38:
-    case 47:
-      changed = EditComment(prevKey, caption, kEditResult) == 1;
+    case 38: case 47: changed = EditComment(prevKey, caption, kEditResult) == 1; break;
+    case 39: case 48: changed = EditComment(key, caption, kEditResult) == 1; break;
+    case 40: case 49: changed = EditComment(umaKey, caption, kEditUma) == 1; break;
+    case 42: case 51: changed = EditKolComment(prevKey, prevMmdd, caption, 0); break;
+    case 43: case 52: changed = EditKolComment(prevKey, prevMmdd, caption, 1); break;
+    case 44: case 53: changed = EditKolComment(key, mmdd, caption, 0); break;
+    case 45: case 54: changed = EditKolComment(key, mmdd, caption, 1); break;
+    case 65: case 67:
+      changed = r.OUKisi.KCCode > 0 && EditKisiChokComment(10, r.OUKisi.KCCode, r.OUKisi.KCName.view());
       break;
-    case 39:
-    case 48:
-      changed = EditComment(key, caption, kEditResult) == 1;
+    case 66: case 68:
+      changed = r.OUChok.KCCode > 0 && EditKisiChokComment(11, r.OUChok.KCCode, r.OUChok.KCName.view());
       break;
-    case 40:
-    case 49:
-      changed = EditComment(umaKey, caption, kEditUma) == 1;
-      break;
-    case 42:
-    case 51:
-      changed = EditKolComment(prevKey, prevMmdd, caption, 0);
-      break;
-    case 43:
-    case 52:
-      changed = EditKolComment(prevKey, prevMmdd, caption, 1);
-      break;
-    case 44:
-    case 53:
-      changed = EditKolComment(key, mmdd, caption, 0);
-      break;
-    case 45:
-    case 54:
-      changed = EditKolComment(key, mmdd, caption, 1);
-      break;
-    case 65:
-    case 67:
-      changed =
-          r.OUKisi.KCCode > 0 && EditKisiChokComment(10, r.OUKisi.KCCode, r.OUKisi.KCName.view());
-      break;
-    case 66:
-    case 68:
-      changed =
-          r.OUChok.KCCode > 0 && EditKisiChokComment(11, r.OUChok.KCCode, r.OUChok.KCName.view());
-      break;
-    case 69:
-    case 70:
-      changed = EditComment(prevKey, caption, kEditRace) == 1;
-      break;
-    case 71:
-    case 72:
-      changed = EditComment(prevKey, caption, kEditForecast) == 1;
-      break;
-    default:
-      return false;
+    case 69: case 70: changed = EditComment(prevKey, caption, kEditRace) == 1; break;
+    case 71: case 72: changed = EditComment(prevKey, caption, kEditForecast) == 1; break;
+    default: return false;
   }
   if (changed && card.view() != nullptr) card.view()->RefreshGrids();
   return changed;
@@ -245,17 +197,18 @@ std::string KolSurface(const Denma& h) {
   const bool turf = (h.courseFlags & 0x81) == 0;
   if (!turf || (h.place != 4 && h.place != 8 && h.place != 9)) return s;
   if ((h.courseFlags & 0x08) != 0) return s + SJ(u8"・外");
-  if (h.place == 4 && CourseDirection(FullYear(h.year), h.place, h.distance, h.courseFlags) == 2) {
+  if (h.place == 4 &&
+      CourseDirection(FullYear(h.year), h.place, h.distance, h.courseFlags) == 2) {
     return s + SJ(u8"・直線");
   }
   return s + SJ(u8"・内");
 }
 
 std::string KolRunnerLine(const RaceCard& card, const O_UD& r, int n) {
-  std::string line =
-      r.OUWakuban > 0 ? SJ(u8"◆") + StrFormat("%2d", r.OUWakuban) + SJ(u8"枠") : SJ(u8"◆仮想");
-  const std::string name =
-      StripSpacesIfOpt(r.OUIndex.UXName.view(), 18) + std::string(TrimBlanks(r.OUBamei2.view()));
+  std::string line = r.OUWakuban > 0 ? SJ(u8"◆") + StrFormat("%2d", r.OUWakuban) + SJ(u8"枠")
+                                     : SJ(u8"◆仮想");
+  const std::string name = StripSpacesIfOpt(r.OUIndex.UXName.view(), 18) +
+                           std::string(TrimBlanks(r.OUBamei2.view()));
   line += StrFormat("%2d", n) + SJ(u8"番") + StrFormat("  %-18s   ", name.c_str());
   line += SexAgeText(r.OUSex, UmaAgeAtYear(r.OUIndex.UXCode.view(), card.header.year));
   if (r.OUKisi.KCCode > 0) {
@@ -322,8 +275,7 @@ std::string KolCommentListText(RaceCard& card) {
   t += ZenkakuNum2(StrToIntZ(h.raceNo)) + SJ(u8"Ｒ  ");
   const std::string name = StripSpaces(h.raceName, 60);
   if (!name.empty()) {
-    t += (h.edition > 0 ? SJ(u8"第") + std::to_string(h.edition) + SJ(u8"回") : std::string()) +
-         name;
+    t += (h.edition > 0 ? SJ(u8"第") + std::to_string(h.edition) + SJ(u8"回") : std::string()) + name;
   }
   t += "\r\n";
   t += RaceKindText(h.raceKind) + SJ(u8"・") + ClassText(h.classCode, h.courseFlags) + "(" +
