@@ -164,7 +164,13 @@ CsvViewDialog::CsvViewDialog(QWidget* parent)
 
   auto* bar = new QWidget;
   bar->setStyleSheet(QStringLiteral("background-color: #FFFBF0;"));
-  auto* row = new QHBoxLayout(bar);
+  // Two rows, so that the bar fits the window's default width.
+  auto* rows = new QVBoxLayout(bar);
+  rows->setContentsMargins(4, 2, 4, 2);
+  auto* row = new QHBoxLayout;
+  auto* row2 = new QHBoxLayout;
+  rows->addLayout(row);
+  rows->addLayout(row2);
   row->addWidget(load);
   row->addWidget(new QLabel(Q(u8"元データ")));
   row->addWidget(show1);
@@ -186,11 +192,13 @@ CsvViewDialog::CsvViewDialog(QWidget* parent)
     });
   }
   autoButton_->setChecked(true);
-  row->addWidget(count_);
-  row->addWidget(addTitle_);
-  row->addWidget(useOnlyCR_);
-  row->addWidget(gothic_);
   row->addStretch(1);
+  count_->setMinimumWidth(count_->fontMetrics().horizontalAdvance(Q(u8"データ数 99999 件 / 項目数 999")));
+  row2->addWidget(count_);
+  row2->addWidget(addTitle_);
+  row2->addWidget(useOnlyCR_);
+  row2->addWidget(gothic_);
+  row2->addStretch(1);
   connect(addTitle_, &QCheckBox::toggled, this, [this](bool on) {
     view_.addTitle = on;
     SetGridSize();
