@@ -22,6 +22,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/ui/enlarge_widget.h"
+#include "foundation/ui/kept_place.h"
 #include "foundation/ui/open_text_file.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/window_defaults.h"
@@ -33,8 +34,6 @@ constexpr int kEditorImage = 3;
 // [MAIN_WINDOW] WindowFlag2 characters of the editor.
 constexpr int kFlagLarge = 55;
 constexpr int kFlagKeepPlace = 58;
-constexpr int kDefaultWidth = 700;
-constexpr int kDefaultHeight = 480;
 
 QPushButton* ToolButton(const char* name, const char8_t* caption) {
   auto* b = new QPushButton(Q(caption));
@@ -103,20 +102,10 @@ void SimpleEditorBody::ApplyLarge(QWidget* window) {
 }
 
 void SimpleEditorBody::PlaceAtStart(QWidget* window, bool keep) {
-  QScreen* screen =
-      window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
-  const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
-  const WindowBounds defaults{std::max(0, (area.width() - kDefaultWidth) / 2),
-                              std::max(0, (area.height() - kDefaultHeight) / 2), kDefaultWidth,
-                              kDefaultHeight};
-  WindowBounds b = defaults;
-  const bool ctrl = QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
-  if (keep && !ctrl) {
-    EditorSettings& kept = Vlm().Editor;
-    b = RepairKeptBounds({kept.WindowLeft, kept.WindowTop, kept.WindowWidth, kept.WindowHeight},
-                         defaults, area.width(), area.height());
-    kept = {b.left, b.top, b.width, b.height};
-  }
+  EditorSettings& e = Vlm().Editor;
+  WindowBounds kept{e.WindowLeft, e.WindowTop, e.WindowWidth, e.WindowHeight};
+  const WindowBounds b = KeptWindowPlace(&kept, keep);
+  e = {kept.left, kept.top, kept.width, kept.height};
   window->setGeometry(b.left, b.top, b.width, b.height);
 }
 

@@ -30,6 +30,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/ui/enlarge_widget.h"
+#include "foundation/ui/kept_place.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/window_defaults.h"
@@ -193,7 +194,8 @@ CsvViewDialog::CsvViewDialog(QWidget* parent)
   }
   autoButton_->setChecked(true);
   row->addStretch(1);
-  count_->setMinimumWidth(count_->fontMetrics().horizontalAdvance(Q(u8"データ数 99999 件 / 項目数 999")));
+  count_->setMinimumWidth(
+      count_->fontMetrics().horizontalAdvance(Q(u8"データ数 99999 件 / 項目数 999")));
   row2->addWidget(count_);
   row2->addWidget(addTitle_);
   row2->addWidget(useOnlyCR_);
@@ -229,19 +231,11 @@ CsvViewDialog::CsvViewDialog(QWidget* parent)
   layout->addWidget(grid_, 1);
   layout->addLayout(bottom);
 
-  // The kept place, made usable on this screen; else 700 x 480 centred.
-  QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
-  const WindowBounds defaults{std::max(0, (area.width() - 700) / 2),
-                              std::max(0, (area.height() - 480) / 2), 700, 480};
-  WindowBounds b = defaults;
-  const bool ctrl = QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
   MainWindowSettings& mw = Vlm().MainWindow;
-  if (keepPlace_->isChecked() && !ctrl) {
-    b = RepairKeptBounds({mw.DCSVLeft, mw.DCSVTop, mw.DCSVWidth, mw.DCSVHeight}, defaults,
-                         area.width(), area.height());
-    mw.DCSVLeft = b.left, mw.DCSVTop = b.top, mw.DCSVWidth = b.width, mw.DCSVHeight = b.height;
-  }
+  WindowBounds kept{mw.DCSVLeft, mw.DCSVTop, mw.DCSVWidth, mw.DCSVHeight};
+  const WindowBounds b = KeptWindowPlace(&kept, keepPlace_->isChecked());
+  mw.DCSVLeft = kept.left, mw.DCSVTop = kept.top, mw.DCSVWidth = kept.width,
+  mw.DCSVHeight = kept.height;
   setGeometry(b.left, b.top, b.width, b.height);
   creating_ = false;
 }
@@ -287,11 +281,14 @@ void CsvViewDialog::RebuildRows() {
     grid_->hide();
     empty_->show();
     count_->clear();
+    layout()->activate();
     return;
   }
-  SetGridSize();
   empty_->hide();
   grid_->show();
+  // The grid takes the panel's place now, so that its widths see its size.
+  layout()->activate();
+  SetGridSize();
 }
 
 void CsvViewDialog::SetGridSize() {
