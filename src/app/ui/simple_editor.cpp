@@ -76,9 +76,13 @@ SimpleEditorBody::SimpleEditorBody(bool stringMode, QWidget* parent)
 
   auto* bar = new QWidget;
   bar->setObjectName(QStringLiteral("plTitleBar"));
-  auto* row = new QHBoxLayout(bar);
-  row->setContentsMargins(4, 2, 4, 2);
-  row->addWidget(fileLabel_, 1);
+  // The file name on a row of its own, so that a long path is not cut.
+  auto* rows = new QVBoxLayout(bar);
+  rows->setContentsMargins(4, 2, 4, 2);
+  rows->addWidget(fileLabel_);
+  auto* row = new QHBoxLayout;
+  rows->addLayout(row);
+  row->addStretch(1);
   for (QWidget* w :
        std::initializer_list<QWidget*>{all, menuButton_, large_, keepPlace_, closeButton_}) {
     row->addWidget(w);
