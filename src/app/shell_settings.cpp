@@ -194,6 +194,12 @@ void RegisterSharedSections(SettingsRegistry& r) {
     r.Add("DENMA_MENU", key, SK::kInteger, &SharedState::DenmaMenu, member);
   }
   r.Add("DERK", "RaceFieldFlag", K, &SharedState::Derk, &DerkSettings::RaceFieldFlag);
+  for (auto [key, member] : {std::pair{"WindowLeft", &EditorSettings::WindowLeft},
+                             std::pair{"WindowTop", &EditorSettings::WindowTop},
+                             std::pair{"WindowWidth", &EditorSettings::WindowWidth},
+                             std::pair{"WindowHeight", &EditorSettings::WindowHeight}}) {
+    r.Add("EDITOR", key, SK::kInteger, &SharedState::Editor, member);
+  }
   r.Add("ADEN", "WindowFlag", SK::kFlags, &SharedState::Aden, &AdenSettings::WindowFlag);
   r.Add("ENTD", "WindowFlag", SK::kFlags, &SharedState::Entd, &EntdSettings::WindowFlag);
   // Edited by the settings dialog before their screens exist.

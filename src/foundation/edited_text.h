@@ -14,4 +14,9 @@ namespace zelq {
 // was and broadcasts nothing.
 bool SaveEditedTextFile(std::string_view fileName, std::string_view text);
 
+// Deletes the editor's file without asking (read-only or not), then records
+// the name and broadcasts kRefreshTextFile; a file that is not there is left
+// alone and nothing is broadcast.
+void DeleteEditedTextFile(std::string_view fileName);
+
 }  // namespace zelq

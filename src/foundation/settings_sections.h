@@ -151,6 +151,10 @@ struct DenmaMenuSettings {
 struct DerkSettings {
   std::string RaceFieldFlag;
 };
+// [EDITOR]: the simple editor's kept place (0 until one was kept).
+struct EditorSettings {
+  int WindowLeft = 0, WindowTop = 0, WindowWidth = 0, WindowHeight = 0;
+};
 // [ADEN]: the card analysis window's switches; the race card's analysis CSV
 // reads character 9 (long race ids).
 struct AdenSettings {

@@ -84,6 +84,7 @@ class SharedState : public ShellFolders,
   DenmaMainSettings DenmaMain;    // [DENMA_MAIN]
   DenmaMenuSettings DenmaMenu;    // [DENMA_MENU]
   DerkSettings Derk;              // [DERK]
+  EditorSettings Editor;          // [EDITOR]
   AdenSettings Aden;              // [ADEN]
   EntdSettings Entd;              // [ENTD]
   SeisekiSettings Seiseki;        // [SEISEKI]

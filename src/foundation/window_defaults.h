@@ -6,6 +6,18 @@
 
 namespace zelq {
 
+// A window's place on the screen.
+struct WindowBounds {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+// A kept place made usable on a screen of the given size: a width below 170
+// or above screen width + 20, a height below 100 or above screen height + 10
+// take the default's; a left below 40 - width or above screen width - 40, a
+// top below -6 or above screen height - 40 become centred (at least 0).
+WindowBounds RepairKeptBounds(const WindowBounds& saved, const WindowBounds& defaults,
+                              int screenWidth, int screenHeight);
+
 // left when it is not 0 (negative values stay: a window may sit partly left
 // of the screen), else the child default left.
 int FormLeftOrDefault(int left);

@@ -76,16 +76,4 @@ WindowBounds DefaultCommentEditorBounds(int width, int height, int screenWidth,
   return b;
 }
 
-WindowBounds RepairCommentEditorBounds(const WindowBounds& saved, const WindowBounds& defaults,
-                                       int screenWidth, int screenHeight) {
-  WindowBounds b = saved;
-  if (b.width < 170 || b.width > screenWidth + 20) b.width = defaults.width;
-  if (b.left < 40 - b.width || b.left > screenWidth - 40) {
-    b.left = std::max(0, (screenWidth - b.width) / 2);
-  }
-  if (b.height < 100 || b.height > screenHeight + 10) b.height = defaults.height;
-  if (b.top < -6 || b.top > screenHeight - 40) b.top = std::max(0, (screenHeight - b.height) / 2);
-  return b;
-}
-
 }  // namespace zelq

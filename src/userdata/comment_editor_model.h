@@ -49,11 +49,5 @@ std::string TemplateInsertText(const std::vector<std::string>& templates, int in
 // by 0.9.
 WindowBounds DefaultCommentEditorBounds(int width, int height, int screenWidth, int screenHeight);
 
-// A saved place made usable: a width below 170 or above screen width + 20,
-// a height below 100 or above screen height + 10 take the default's; a left
-// below 40 - width or above screen width - 40, a top below -6 or above screen
-// height - 40 become centred (at least 0).
-WindowBounds RepairCommentEditorBounds(const WindowBounds& saved, const WindowBounds& defaults,
-                                       int screenWidth, int screenHeight);
 
 }  // namespace zelq

@@ -10,14 +10,10 @@
 #include <vector>
 
 #include "app/tvlm.h"
+#include "foundation/window_defaults.h"
 #include "userdata/comment_editor_dialog.h"
 
 namespace zelq {
-
-// A window's place on the screen.
-struct WindowBounds {
-  int left = 0, top = 0, width = 0, height = 0;
-};
 
 struct CommentState : StatePart {
   // The installed dialogs; null answers as a cancelled dialog.

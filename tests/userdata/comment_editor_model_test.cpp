@@ -67,7 +67,7 @@ TEST(CommentEditorModelTest, EditorBounds) {
       {{100, 990, 500, 90}, {100, 362, 500, 300}},    // too low and too short
   };
   for (const Case& c : cases) {
-    const WindowBounds r = RepairCommentEditorBounds(c.saved, d, 1280, 1024);
+    const WindowBounds r = RepairKeptBounds(c.saved, d, 1280, 1024);
     EXPECT_EQ(r.left, c.repaired.left);
     EXPECT_EQ(r.top, c.repaired.top);
     EXPECT_EQ(r.width, c.repaired.width);

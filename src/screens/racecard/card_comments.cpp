@@ -22,6 +22,7 @@
 #include "foundation/text_cell.h"
 #include "foundation/weekdays.h"
 #include "foundation/year_window.h"
+#include "screens/racecard/runner_item_text.h"
 #include "store/os_ud.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_edit.h"
@@ -316,6 +317,35 @@ bool StartCommentEntry(RaceCard& card, int tag) {
     card.layout.SelectTab(index);
   }
   return EditCommentItem(card, kItems[tag], row);
+}
+
+int AllRunnerCommentItem(int tag) {
+  switch (tag) {
+    case 0:
+      return 37;
+    case 1:
+      return 39;
+    case 2:
+      return 44;
+    case 3:
+      return 45;
+    case 10:
+      return 40;
+    default:
+      return 0;
+  }
+}
+
+AllRunnerComments CollectAllRunnerComments(const RaceCard& card, int item) {
+  AllRunnerComments out;
+  for (int n = 1; n <= card.runnerCount && n <= static_cast<int>(card.runners.size()); ++n) {
+    const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
+    const std::string frame =
+        r.OUWakuban > 0 ? ZenkakuDigits(r.OUWakuban) + SJ(u8"枠") : SJ(u8"仮枠");
+    out.labels.push_back(frame + StrFormat("%2d", r.OUUmaban) + SJ(u8"番 ") + CommentHorseName(r));
+    out.comments.push_back(RunnerCommentText(card, item, n));
+  }
+  return out;
 }
 
 }  // namespace zelq

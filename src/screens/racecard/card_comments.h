@@ -4,6 +4,7 @@
 // the card kinds and the editor's caption.
 
 #include <string>
+#include <vector>
 
 #include "screens/racecard/race_card.h"
 
@@ -35,6 +36,17 @@ std::string CommentCaptionOfRace(const RaceCard& card, int row);
 bool EditRaceComment(RaceCard& card);
 // The race comment the panel shows; empty on kinds 1 and 2 and when none.
 std::string RaceCommentText(const RaceCard& card);
+
+// "全頭一括してコメントを入力または読み込む": the comment item of each menu tag
+// (0 forecast 37, 1 result 39, 2 KOL staff 44, 3 KOL next-run memo 45,
+// 10 horse 40; else 0), and per runner its label (the frame in full-width
+// digits + "枠", or "仮枠" without a frame, then "%2d番 " and the name) and
+// its comment of that item, one line each.
+int AllRunnerCommentItem(int tag);
+struct AllRunnerComments {
+  std::vector<std::string> labels, comments;
+};
+AllRunnerComments CollectAllRunnerComments(const RaceCard& card, int item);
 
 // What a comment notice (its key, empty when unknown) asks of the card.
 struct CommentRefresh {

@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 
 #include "app/tvlm.h"
-#include "foundation/ui/qt_text.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/qt_text.h"
 #include "userdata/comment_editor_model.h"
 #include "userdata/comment_state.h"
 
@@ -56,7 +56,8 @@ CommentEditDialog::CommentEditDialog(QWidget* parent)
   auto* ok = new QPushButton(QStringLiteral("&OK"), this);
   auto* cancel = new QPushButton(CommentSjis(SJ(u8"キャンセル")), this);
   ok->setDefault(true);
-  auto* warning = new QLabel(CommentSjis(SJ(u8"※改行やタブは入力できません(改行は詰められ、タブは空白になります)")), this);
+  auto* warning = new QLabel(
+      CommentSjis(SJ(u8"※改行やタブは入力できません(改行は詰められ、タブは空白になります)")), this);
 
   auto* top = new QVBoxLayout;
   top->addWidget(title_);
@@ -225,7 +226,7 @@ void CommentEditDialog::PlaceAtStart() {
   const bool ctrl = QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
   const WindowBounds& saved = Comments().editorBounds;
   if (keepPlace_->isChecked() && !ctrl && saved.width > 0) {
-    b = RepairCommentEditorBounds(saved, defaults, area.width(), area.height());
+    b = RepairKeptBounds(saved, defaults, area.width(), area.height());
   }
   setGeometry(area.x() + b.left, area.y() + b.top, b.width, b.height);
 }

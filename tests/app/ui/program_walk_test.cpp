@@ -84,12 +84,14 @@
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
+#include "app/ui/simple_editor.h"
 #include "app/ui/window_help_view.h"
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
 #include "foundation/clipboard.h"
 #include "foundation/course_flags.h"
+#include "foundation/cp932.h"
 #include "foundation/date_steps.h"
 #include "foundation/file_system.h"
 #include "foundation/number_parse.h"
@@ -163,6 +165,7 @@
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
+#include "userdata/ui/csv_view_dialog.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/race_list_view.h"
 #include "screens/racelist/dlog_settings.h"
@@ -2532,6 +2535,9 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkHorseDataFrame(card);
     // The owner and breeder of its first runner.
     WalkPersonData(card);
+    WalkCardTextTools(card);
+    session_->window().mdiArea()->setActiveSubWindow(cardFrame);
+    cardGrid->setFocus();
 
     // Escape on the open output menu closes the menu, not the card.
     Press(cardGrid, Qt::Key_F8);
@@ -3618,6 +3624,49 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(w->image(), Qt::Key_F12);
     test::Settle(session_->window());
     EXPECT_TRUE(alive.isNull());
+  }
+
+  // ==== The simple editor and the CSV viewer from the card ====
+  // With the built-in editor on, "コースメモを開く(&C)" opens the course memo
+  // in "簡易エディタ", where Shift+F12 stores it; in developer mode "馬コメント"
+  // of "全頭一括してコメントを入力または読み込む" shows the runners in
+  // "CSVデータ読込", whose "表示2" lists them under their labels.
+  void WalkCardTextTools(TMden* card) {
+    TVLM& v = session_->vlm();
+    v.MainWindow.WindowFlag.SetOn(35, true);
+    card->findChild<QAction*>(QStringLiteral("mmCourseMemo"))->trigger();
+    test::Settle(session_->window());
+    SimpleEditorWindow* editor = nullptr;
+    for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+      if (auto* e = qobject_cast<SimpleEditorWindow*>(sub)) editor = e;
+    }
+    ASSERT_NE(editor, nullptr) << LastMessage();
+    CheckWindow(editor, "the simple editor");
+    const std::string file = editor->fileName();
+    editor->editor()->insertPlainText(Q(u8"walk"));
+    Press(editor->editor(), Qt::Key_F12, Qt::ShiftModifier);
+    test::Settle(session_->window());
+    EXPECT_NE(test::ReadAll(SjisToPath(file)).find("walk\r\n"), std::string::npos);
+    v.MainWindow.WindowFlag.SetOn(35, false);
+
+    const bool developer = v.DeveloperMode;
+    v.DeveloperMode = true;
+    QString dump;
+    int rows = 0;
+    test::AnswerModal<CsvViewDialog>([&](CsvViewDialog* d) {
+      CheckWindow(d, "the CSV viewer");
+      rows = d->grid()->model()->rowCount();
+      test::AnswerModal<DataDumpDialog>([&](DataDumpDialog* dd) {
+        dump = dd->view()->toPlainText();
+        dd->reject();
+      });
+      d->findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
+      d->accept();
+    });
+    card->findChild<QAction*>(QStringLiteral("mmEntAllComm10"))->trigger();
+    v.DeveloperMode = developer;
+    EXPECT_EQ(rows, card->card().runnerCount + 1);
+    EXPECT_TRUE(dump.startsWith(Q(u8"◆ 1件目【"))) << dump.left(40).toStdString();
   }
 
   void WalkNameSearch(TMden* card) {

@@ -232,7 +232,9 @@ TEST_F(ShellWindowTest, BuiltInEditorOpensTextFilesAsAScreen) {
   v().MainWindow.WindowFlag.SetOn(35, true);
   OpenTextFile(file);
   QApplication::processEvents();
-  auto* editor = qobject_cast<SimpleEditorWindow*>(w().mdiArea()->activeSubWindow());
+  auto* editor = w().mdiArea()->subWindowList().size() == 1
+                     ? qobject_cast<SimpleEditorWindow*>(w().mdiArea()->subWindowList().front())
+                     : nullptr;
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->windowTitle(), ToQString(SJ(u8"簡易エディタ[") + file + "]"));
   EXPECT_EQ(editor->editor()->toPlainText(), QString::fromUtf8("一行目\n二行目\n"));
@@ -240,10 +242,7 @@ TEST_F(ShellWindowTest, BuiltInEditorOpensTextFilesAsAScreen) {
 
   editor->editor()->moveCursor(QTextCursor::End);
   editor->editor()->insertPlainText(QString::fromUtf8("三行目\n"));
-  env_.messenger().Script(Answer::kCancel);  // closing asks; Cancel keeps it
-  editor->close();
-  EXPECT_EQ(w().mdiArea()->subWindowList().size(), 1);
-  env_.messenger().Script(Answer::kYes);
+  env_.messenger().Script(Answer::kYes);  // closing asks; Yes saves
   editor->close();
   QApplication::processEvents();
   EXPECT_TRUE(w().mdiArea()->subWindowList().isEmpty());

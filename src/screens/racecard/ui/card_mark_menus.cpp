@@ -14,6 +14,7 @@
 #include "screens/racecard/card_mark_commands.h"
 #include "screens/racecard/race_card.h"
 #include "userdata/marks_palette.h"
+#include "userdata/ui/csv_view_dialog.h"
 
 namespace zelq {
 namespace {
@@ -27,7 +28,8 @@ void FillMarkClipSetMenu(QMenu* menu, RaceCard& card, int set) {
     QAction* a = menu->addAction(ToQString(UmaMarkText(set, i)));
     const int tag = set * 100 + i;
     a->setData(tag);
-    QObject::connect(a, &QAction::triggered, menu, [&card, tag] { SetMarksFromClipboard(card, tag); });
+    QObject::connect(a, &QAction::triggered, menu,
+                     [&card, tag] { SetMarksFromClipboard(card, tag); });
   }
 }
 
@@ -102,6 +104,20 @@ void AddCardMarkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
   add(menu, "mmEntUmaComm", u8"馬コメントの入力", [&card] { StartCommentEntry(card, 2); });
   add(menu, "mmEntRaceComm", u8"レースコメントの入力", [&card] { EditRaceComment(card); });
   add(menu, "mmDispKolComm", u8"KOLコメント・メモ一覧(&M)", [&card] { ShowKolCommentList(card); });
+  // Every runner's comment of one kind in the CSV viewer, for developers.
+  QMenu* all = menu->addMenu(Q(u8"全頭一括してコメントを入力または読み込む"));
+  all->setObjectName("mmEntAllComm");
+  for (const auto& [tag, caption] :
+       {std::pair{0, u8"予想コメント"}, std::pair{1, u8"結果コメント"},
+        std::pair{2, u8"KOL関係者コメント"}, std::pair{3, u8"KOL次走へのメモ"},
+        std::pair{10, u8"馬コメント"}}) {
+    QAction* a = all->addAction(Q(caption));
+    a->setObjectName(QString("mmEntAllComm%1").arg(tag));
+    QObject::connect(a, &QAction::triggered, window, [window, &card, t = tag] {
+      AllRunnerComments rows = CollectAllRunnerComments(card, AllRunnerCommentItem(t));
+      ShowCsvViewer(std::move(rows.labels), std::move(rows.comments), window);
+    });
+  }
   QAction* editPrev = menu->addAction(Q(u8"前走のコメントの編集を許可する"));
   editPrev->setObjectName("mmEditZenComm");
   editPrev->setCheckable(true);
@@ -119,7 +135,10 @@ void AddCardMarkMenus(QWidget* window, RaceCard& card, QMenuBar* bar) {
     if (QAction* a = menu->findChild<QAction*>("mmMoveTDUMark")) {
       a->setVisible(card.kind == kCardNormal || card.kind == kCardEntryList);
     }
-    if (QAction* a = menu->findChild<QAction*>("mmEntKekkaComm")) a->setEnabled(card.kind == kCardNormal);
+    if (QAction* a = menu->findChild<QAction*>("mmEntKekkaComm"))
+      a->setEnabled(card.kind == kCardNormal);
+    if (auto* all = menu->findChild<QMenu*>("mmEntAllComm"))
+      all->menuAction()->setVisible(Shared().DeveloperMode);
   });
 }
 
