@@ -25,8 +25,8 @@ std::string WithoutFirst(std::string text, std::string_view part) {
 
 std::string LatestMessage() {
   return SJ(
-      u8"現在ご使用中の「VELMOR brisvale "
-      u8"JV」は最新バージョンです．\r\n\r\nそのままご利用ください．");
+      u8"現在ご使用中の「ZELQ"
+      u8"」は最新バージョンです．\r\n\r\nそのままご利用ください．");
 }
 
 bool AskedYes(const std::string& question) {
@@ -93,12 +93,12 @@ void UpdateCheck::FillVersion(UpdateVersionPanel& panel, const std::vector<std::
   if (!panel.newer) {
     panel.message = LatestMessage();
   } else if (!test) {
-    panel.message = SJ(
-        u8"現在ご利用中の 「VELMOR brisvale JV」 より 新しいバージョン(正式版)が公開されています．"
-        u8"\r\n\r\n右のボタンを押して、できるだけすみやかにバージョンアップして下さい．");
+    panel.message =
+        SJ(u8"現在ご利用中の 「ZELQ」 より 新しいバージョン(正式版)が公開されています．"
+           u8"\r\n\r\n右のボタンを押して、できるだけすみやかにバージョンアップして下さい．");
   } else {
     panel.message = SJ(
-        u8"現在ご利用中の 「VELMOR brisvale JV」 より 新しいバージョンが公開されていますが、"
+        u8"現在ご利用中の 「ZELQ」 より 新しいバージョンが公開されていますが、"
         u8"こちらはテスト版です．\r\n下記の注意点や追加された機能等をご確認の上、必要であれば"
         u8"バージョンアップして下さい．\r\nテスト版は、しばらくすると正式版となって公開されます．"
         u8"お急ぎでない場合には、正式版をお待ちください．");

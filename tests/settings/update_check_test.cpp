@@ -84,8 +84,8 @@ TEST(UpdateCheckTest, OfficialEntryAsOldAsTheRunningOneAsksBeforeChoosing) {
   EXPECT_FALSE(check.official().newer);
   EXPECT_EQ(check.official().label, "Ver5.80 Rev008");
   EXPECT_EQ(check.official().message,
-            SJ(u8"現在ご使用中の「VELMOR brisvale "
-               u8"JV」は最新バージョンです．\r\n\r\nそのままご利用ください．"));
+            SJ(u8"現在ご使用中の「ZELQ"
+               u8"」は最新バージョンです．\r\n\r\nそのままご利用ください．"));
   EXPECT_EQ(check.listHeight(), kCkudRunningHeight + kCkudExplainHeight + kCkudOfficialHeight);
 
   env.messenger().Script(Answer::kNo);
@@ -106,15 +106,14 @@ TEST(UpdateCheckTest, NewerVersionsAreChosenAtOnce) {
   UpdateCheck check;
   ASSERT_TRUE(check.Load(List({"1,5.81,0,Ver5.81,581", "2\t5.82\t3\tVer5.82b\t582"})));
   EXPECT_TRUE(check.official().newer);
-  EXPECT_EQ(
-      check.official().message,
-      SJ(u8"現在ご利用中の 「VELMOR brisvale JV」 より 新しいバージョン(正式版)が公開されています．"
-         u8"\r\n\r\n右のボタンを押して、できるだけすみやかにバージョンアップして下さい．"));
+  EXPECT_EQ(check.official().message,
+            SJ(u8"現在ご利用中の 「ZELQ」 より 新しいバージョン(正式版)が公開されています．"
+               u8"\r\n\r\n右のボタンを押して、できるだけすみやかにバージョンアップして下さい．"));
   ASSERT_TRUE(check.test().visible);
   EXPECT_TRUE(check.test().newer);
   EXPECT_EQ(check.test().number, 5820003);
   EXPECT_TRUE(check.test().message.starts_with(
-      SJ(u8"現在ご利用中の 「VELMOR brisvale JV」 より "
+      SJ(u8"現在ご利用中の 「ZELQ」 より "
          u8"新しいバージョンが公開されていますが、こちらはテスト版です．")));
   EXPECT_TRUE(check.ChooseTest());
   EXPECT_EQ(check.choice().command, "582");

@@ -159,10 +159,13 @@ void TfmXSEI::BuildPanels(QWidget* body) {
   QWidget* panels[3];
   for (int m = 0; m < 3; ++m) {
     panels[m] = new QWidget(body);
-    auto* row = new QHBoxLayout(panels[m]);
+    // The row goes on in a further line where the window is narrow, each
+    // box as wide as its text.
+    auto* row = new FlowLayout(panels[m], 4);
     row->setContentsMargins(0, 0, 0, 0);
     cbxXsei_[m] = XseiBox(panels[m], boxNames[m]);
-    cbxXsei_[m]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // As wide as its longest line, which names the race.
+    cbxXsei_[m]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     back_[m] = XseiButton(panels[m], backNames[m], u8"前のレース");
     next_[m] = XseiButton(panels[m], nextNames[m], u8"次のレース");
     QToolButton* close = XseiButton(panels[m],
@@ -188,6 +191,7 @@ void TfmXSEI::BuildPanels(QWidget* body) {
       row->addWidget(down);
       row->addWidget(new QLabel(Q(u8"年"), panels[m]));
       cbxMonth_ = XseiBox(panels[m], "cbxMonth");
+      cbxMonth_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
       row->addWidget(cbxMonth_);
       connect(cbxYear_, &QComboBox::currentIndexChanged, this, [this] { LoadMonthYear(); });
       connect(up, &QToolButton::clicked, this, [this] {
@@ -222,7 +226,7 @@ void TfmXSEI::BuildPanels(QWidget* body) {
           cbxYear2_->setCurrentIndex(cbxYear2_->currentIndex() + 1);
       });
     }
-    row->addWidget(cbxXsei_[m], 1);
+    row->addWidget(cbxXsei_[m]);
     row->addWidget(back_[m]);
     row->addWidget(next_[m]);
     row->addWidget(close);
@@ -729,10 +733,6 @@ void RegisterXseiScreens(ScreenRegistry& registry) {
                  return w->OpenRace(r.raceId);
                },
                r.raceId) != nullptr;
-  });
-  // The meeting calendar's "地方成績を開く": the local results of the day's month.
-  registry.Set<DispLocalResultsMonthReq>([](const DispLocalResultsMonthReq& r, const OpenContext& ctx) {
-    return OpenLocalResultsMonth(r.date6, ctx);
   });
   const std::string menu = SJ(u8"ファイル(&F)");
   const std::string sub = SJ(u8"地方競馬成績");
