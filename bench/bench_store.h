@@ -63,8 +63,9 @@ struct BenchStore {
 
   // Registers the records of `kinds` of the generated seasons `from` to `to`
   // and loads the calendar; `seen` is shown each record after it is stored.
-  void RegisterSeasons(int from, int to, std::initializer_list<std::string_view> kinds,
-                       const std::function<void(std::string_view kind, std::string_view record)>& seen = nullptr) {
+  void RegisterSeasons(
+      int from, int to, std::initializer_list<std::string_view> kinds,
+      const std::function<void(std::string_view kind, std::string_view record)>& seen = nullptr) {
     vlm->UpdateToday();
     devtools::SeasonSpan span(from, to);
     devtools::GeneratedSeason season;
@@ -94,6 +95,20 @@ struct BenchStore {
 // The first-day keys of every meeting the seasons up to 2024 could hold
 // (racecourses 01 to 10, meetings 1 to 9), as a list of chosen meetings
 // would name them.
+// A store holding at least `seasons` seasons up to 2024 with the records a
+// meeting's results are read from: races, runners, payouts, people, horses.
+// One store for the program; it grows as a benchmark asks for more.
+inline BenchStore& ResultsStoreUpTo2024(int seasons) {
+  static std::unique_ptr<BenchStore> store;
+  static int held = 0;
+  if (!store) store = std::make_unique<BenchStore>(DateTime{2025, 1, 1, 10, 0, 0, 0});
+  if (seasons > held) {
+    store->RegisterSeasons(2025 - seasons, 2024 - held, {"RA", "SE", "HR", "KS", "CH", "UM"});
+    held = seasons;
+  }
+  return *store;
+}
+
 inline std::vector<std::string> MeetingKeysUpTo2024(int seasons) {
   std::vector<std::string> keys;
   for (int year = 2025 - seasons; year <= 2024; ++year) {

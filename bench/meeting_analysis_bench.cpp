@@ -18,23 +18,10 @@
 namespace zelq {
 namespace {
 
-// The store holding at least `seasons` seasons up to 2024, with the records
-// the tallies read: races, runners, payouts, people and horses.
-bench::BenchStore& StoreOf(int seasons) {
-  static std::unique_ptr<bench::BenchStore> store;
-  static int held = 0;
-  if (!store) store = std::make_unique<bench::BenchStore>(DateTime{2025, 1, 1, 10, 0, 0, 0});
-  if (seasons > held) {
-    store->RegisterSeasons(2025 - seasons, 2024 - held, {"RA", "SE", "HR", "KS", "CH", "UM"});
-    held = seasons;
-  }
-  return *store;
-}
-
 // Args: seasons, sires (0 high-speed mode, 1 with the sires).
 void BM_TallyMeetings(benchmark::State& state) {
   const int seasons = static_cast<int>(state.range(0));
-  StoreOf(seasons);
+  bench::ResultsStoreUpTo2024(seasons);
   const std::vector<std::string> keys = bench::MeetingKeysUpTo2024(seasons);
   int races = 0;
   size_t meetings = 0, sires = 0, owners = 0;

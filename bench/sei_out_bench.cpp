@@ -17,21 +17,10 @@
 namespace zelq {
 namespace {
 
-bench::BenchStore& SeiOutStoreOf(int seasons) {
-  static std::unique_ptr<bench::BenchStore> store;
-  static int held = 0;
-  if (!store) store = std::make_unique<bench::BenchStore>(DateTime{2025, 1, 1, 10, 0, 0, 0});
-  if (seasons > held) {
-    store->RegisterSeasons(2025 - seasons, 2024 - held, {"RA", "SE", "HR", "KS", "CH", "UM"});
-    held = seasons;
-  }
-  return *store;
-}
-
 // Arg: seasons.
 void BM_SeiOutBasic(benchmark::State& state) {
   const int seasons = static_cast<int>(state.range(0));
-  bench::BenchStore& store = SeiOutStoreOf(seasons);
+  bench::BenchStore& store = bench::ResultsStoreUpTo2024(seasons);
   const std::vector<std::string> keys = bench::MeetingKeysUpTo2024(seasons);
   const std::string out = store.vlm->VelmorDir + "sei_out.csv";
   int meetings = 0, races = 0;

@@ -2,10 +2,13 @@
 #include "store/race_slots.h"
 
 #include "foundation/code_chars.h"
+#include "foundation/cp932.h"
 #include "foundation/data_paths.h"
 #include "foundation/jv_layouts_race.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
+#include "foundation/shared_state.h"
+#include "foundation/whole_file.h"
 #include "store/text_record_files.h"
 
 namespace zelq::race_slots {
@@ -75,6 +78,18 @@ bool IsLiveIdxEntry(std::string_view entry) {
   if (entry.size() < 2 || !IsDigit(entry[0]) || !IsDigit(entry[1])) return false;
   const int month = (entry[0] - '0') * 10 + (entry[1] - '0');
   return month >= 1 && month <= 12;
+}
+
+bool ReadSlotFileWhole(const std::string& path, ByteBuffer* out) {
+  if (path.empty()) return false;
+  const bool ok = ReadWholeFile(Shared().files(), SjisToPath(path), out).ok();
+  Shared().progress().KeepAlive();
+  return ok;
+}
+
+std::string_view SlotBytes(std::string_view bytes, size_t at, size_t length) {
+  if (at >= bytes.size()) return {};
+  return bytes.substr(at, length);
 }
 
 }  // namespace zelq::race_slots

@@ -58,6 +58,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/byte_buffer.h"
 #include "foundation/jv_layouts_race.h"
 #include "foundation/race_keys.h"
 
@@ -121,10 +122,10 @@ static_assert(IdxOffsetOf(jv::Se::Odds) == 81 && IdxOffsetOf(jv::Se::TimeDiff) =
 // Record positions the store reads (offsets from 0).
 inline constexpr size_t kDataKindOffset = 2;
 inline constexpr size_t kRaceIdOffset = 11;
-inline constexpr size_t kPlaceOffset = 19;         // racecourse code in the record
-inline constexpr size_t kUmabanOffset = 28;        // SE horse number, 2 bytes
-inline constexpr size_t kSeIdentityLength = 19;    // SE positions 12-30
-inline constexpr size_t kTorokuTosuOffset = 881;   // RA registered runners, 2 bytes
+inline constexpr size_t kPlaceOffset = 19;        // racecourse code in the record
+inline constexpr size_t kUmabanOffset = 28;       // SE horse number, 2 bytes
+inline constexpr size_t kSeIdentityLength = 19;   // SE positions 12-30
+inline constexpr size_t kTorokuTosuOffset = 881;  // RA registered runners, 2 bytes
 
 // One kind of slot file: its unit, units per race and the tag of its
 // folder-creation message.
@@ -138,10 +139,10 @@ struct SlotKind {
   size_t dayBytes() const { return raceBytes() * kRacesPerDay; }
 };
 
-extern const SlotKind kRaceSlots;   // SR
-extern const SlotKind kHaiSlots;    // SH
-extern const SlotKind kUmaSlots;    // SU, horses 1-18
-extern const SlotKind kUmaIdxSlots; // SU index, horses 1-18
+extern const SlotKind kRaceSlots;    // SR
+extern const SlotKind kHaiSlots;     // SH
+extern const SlotKind kUmaSlots;     // SU, horses 1-18
+extern const SlotKind kUmaIdxSlots;  // SU index, horses 1-18
 
 // Position of horse `horse` (1 for race and payout files) of the race key's
 // day and race; -1 for a key shorter than 8 characters, a day of 0 or a race
@@ -165,5 +166,12 @@ std::string UnitOf(std::string_view record, size_t unit);
 std::string BuildRaceUmaIdx(std::string_view record);
 // False for an entry whose first two characters are not a month 01 to 12.
 bool IsLiveIdxEntry(std::string_view entry);
+
+// A meeting's slot file read whole (mapped) into `out`; false when it is
+// missing or cannot be read. The progress sink is kept alive after it, as a
+// run over many meetings reads one file after another.
+bool ReadSlotFileWhole(const std::string& path, ByteBuffer* out);
+// The `length` bytes of `bytes` from `at`; empty from its end on.
+std::string_view SlotBytes(std::string_view bytes, size_t at, size_t length);
 
 }  // namespace zelq::race_slots

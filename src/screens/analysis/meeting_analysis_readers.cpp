@@ -32,19 +32,6 @@ bool DrnkCentralPlace(std::string_view code) {
   return code.size() == 2 && place >= 1 && place <= 10;
 }
 
-// The whole file, mapped; false when it is missing or cannot be read.
-bool DrnkReadWhole(const std::string& path, ByteBuffer* out) {
-  if (path.empty()) return false;
-  const bool ok = ReadWholeFile(Shared().files(), SjisToPath(path), out).ok();
-  Shared().progress().KeepAlive();
-  return ok;
-}
-
-std::string_view DrnkSlice(std::string_view bytes, size_t at, size_t length) {
-  if (at >= bytes.size()) return {};
-  return bytes.substr(at, length);
-}
-
 // Positions 12-27 of a race, payout or runner record.
 std::string_view DrnkRaceIdOfUnit(std::string_view unit) {
   return FieldView(unit, static_cast<int>(race_slots::kRaceIdOffset),
@@ -83,7 +70,7 @@ bool MeetingAnalysisTallies::TallySlot(std::string_view hr, std::string_view ra,
   std::string more;
   std::string_view runners;
   if (count <= kSlotHorses) {
-    runners = DrnkSlice(runnerSlot, 0, static_cast<size_t>(count) * kSeUnit);
+    runners = race_slots::SlotBytes(runnerSlot, 0, static_cast<size_t>(count) * kSeUnit);
   } else {
     // Horses 19 and above have no slot; the store gathers them.
     more = Vlm().GetJraRaceData(RaceIdToRaceKey(jv::HrView(hr).Span(jv::Hr::Year, jv::Hr::RaceNum)),
@@ -98,16 +85,17 @@ bool MeetingAnalysisTallies::TallySlot(std::string_view hr, std::string_view ra,
 bool MeetingAnalysisTallies::ReadMeeting(std::string_view key) {
   if (key.size() < 5 || !DrnkCentralPlace(PartOf(key, race_key::Place))) return false;
   ByteBuffer pays, racesFile, runners;
-  if (!DrnkReadWhole(SeiHaraiFilePath(key), &pays) || pays.size() < kHrUnit) return false;
-  if (!DrnkReadWhole(SeiRaceFilePath(key), &racesFile)) return false;
-  if (!DrnkReadWhole(SeiUmaFilePath(key, 1), &runners)) return false;
+  if (!race_slots::ReadSlotFileWhole(SeiHaraiFilePath(key), &pays) || pays.size() < kHrUnit)
+    return false;
+  if (!race_slots::ReadSlotFileWhole(SeiRaceFilePath(key), &racesFile)) return false;
+  if (!race_slots::ReadSlotFileWhole(SeiUmaFilePath(key, 1), &runners)) return false;
   const size_t slots = std::min(pays.size() / kHrUnit, kDrnkMeetingSlots);
   bool tallied = false;
   for (size_t s = 0; s < slots; ++s) {
     if (slotProgress) slotProgress(static_cast<int>(s + 1), static_cast<int>(slots));
-    tallied |=
-        TallySlot(DrnkSlice(pays, s * kHrUnit, kHrUnit), DrnkSlice(racesFile, s * kRaUnit, kRaUnit),
-                  DrnkSlice(runners, s * kDrnkRunnerSlot, kDrnkRunnerSlot));
+    tallied |= TallySlot(race_slots::SlotBytes(pays, s * kHrUnit, kHrUnit),
+                         race_slots::SlotBytes(racesFile, s * kRaUnit, kRaUnit),
+                         race_slots::SlotBytes(runners, s * kDrnkRunnerSlot, kDrnkRunnerSlot));
   }
   if (tallied) meetings.push_back(KaisaiSelKeyOfRaceKey(key));
   return tallied;
@@ -135,7 +123,7 @@ bool MeetingAnalysisTallies::ReadDay(std::string_view raceId) {
   // race and runners by race id rather than by its place in the block.
   auto find = [](std::string_view block, size_t unit, std::string_view id) -> std::string_view {
     for (size_t at = 0; at + kRaceIdLength <= block.size(); at += unit) {
-      const std::string_view u = DrnkSlice(block, at, unit);
+      const std::string_view u = race_slots::SlotBytes(block, at, unit);
       if (DrnkRaceIdOfUnit(u) == id) return u;
     }
     return {};
@@ -145,7 +133,7 @@ bool MeetingAnalysisTallies::ReadDay(std::string_view raceId) {
   std::string lastKey;
   for (size_t s = 0; s < slots; ++s) {
     if (slotProgress) slotProgress(static_cast<int>(s + 1), static_cast<int>(slots));
-    const std::string_view hr = DrnkSlice(pays, s * kHrUnit, kHrUnit);
+    const std::string_view hr = race_slots::SlotBytes(pays, s * kHrUnit, kHrUnit);
     const std::string_view id = DrnkRaceIdOfUnit(hr);
     if (id.size() < kRaceIdLength) continue;
     lastKey = RaceIdToRaceKey(id);

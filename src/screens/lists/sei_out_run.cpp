@@ -40,19 +40,6 @@ constexpr size_t kSeiOutSlots = 144;
 constexpr size_t kSeiOutRunnerSlot = kSeUnit * kSlotHorses;
 constexpr int kSeiOutMaxItems = 999;
 
-std::string_view SeiOutSlice(std::string_view bytes, size_t at, size_t length) {
-  if (at >= bytes.size()) return {};
-  return bytes.substr(at, length);
-}
-
-// The whole file; false when it is missing or cannot be read.
-bool SeiOutReadWhole(const std::string& path, ByteBuffer* out) {
-  if (path.empty()) return false;
-  const bool ok = ReadWholeFile(Shared().files(), SjisToPath(path), out).ok();
-  Shared().progress().KeepAlive();
-  return ok;
-}
-
 bool SeiOutLivePayout(std::string_view hrText, std::string* raceKey) {
   const jv::HrView hr(hrText);
   if (hr.Text(jv::Hr::RecordSpec) != "HR") return false;
@@ -79,7 +66,7 @@ OS_UD SeiOutRaceRow(std::string_view raText, int horse) {
   const jv::RaView ra(raText);
   OS_UD run;
   run.OSJyoCD = ra.Text(jv::Ra::JyoCD);
-  run.OSYear = SeiOutSlice(ra.Text(jv::Ra::Year), 2, 2);
+  run.OSYear = race_slots::SlotBytes(ra.Text(jv::Ra::Year), 2, 2);
   run.OSKai = NumStrToCodeChar(ra.Text(jv::Ra::Kaiji));
   run.OSNichi = NumStrToCodeChar(ra.Text(jv::Ra::Nichiji));
   run.OSRaceNum = ra.Text(jv::Ra::RaceNum);
@@ -114,7 +101,7 @@ void SeiOutAddPairs(std::string& line, const jv::HrView& hr, const jv::Field<jv:
     const std::string_view k = hr.Text(kumi, i);
     for (int h = 0; h < horses; ++h) {
       const std::string_view part =
-          SeiOutSlice(k, static_cast<size_t>(h * width), static_cast<size_t>(width));
+          race_slots::SlotBytes(k, static_cast<size_t>(h * width), static_cast<size_t>(width));
       if (width == 1) {
         line += ',';
         line += part;
@@ -134,7 +121,7 @@ void SeiOutAddRunners(std::string& line, std::string_view runners, int registere
       continue;
     }
     const jv::RecordView<jv::SeKind> se(
-        SeiOutSlice(runners, static_cast<size_t>(h - 1) * kSeUnit, kSeUnit));
+        race_slots::SlotBytes(runners, static_cast<size_t>(h - 1) * kSeUnit, kSeUnit));
     SeiOutAddInt(line, se.Int(jv::Se::KakuteiJyuni));
     line += ',';
     line += se.Text(jv::Se::IJyoCD);
@@ -241,9 +228,12 @@ bool SeiOutWriter::WriteSlots(OutputTextFile& file, std::string_view key) {
                       std::to_string(MeetingTotal) + detail::SjisFromU8(u8" 開催 ( 計 ") +
                       std::to_string(RaceNo) + " R )");
   ByteBuffer pays, races, runners;
-  if (!SeiOutReadWhole(SeiHaraiFilePath(key), &pays) || pays.size() < kHrUnit) return false;
-  if (!SeiOutReadWhole(SeiRaceFilePath(key), &races) || races.size() == 0) return false;
-  if (!SeiOutReadWhole(SeiUmaFilePath(key, 1), &runners) || runners.size() == 0) return false;
+  if (!race_slots::ReadSlotFileWhole(SeiHaraiFilePath(key), &pays) || pays.size() < kHrUnit)
+    return false;
+  if (!race_slots::ReadSlotFileWhole(SeiRaceFilePath(key), &races) || races.size() == 0)
+    return false;
+  if (!race_slots::ReadSlotFileWhole(SeiUmaFilePath(key, 1), &runners) || runners.size() == 0)
+    return false;
   const std::string_view payText = pays.view(), raceText = races.view(),
                          runnerText = runners.view();
   const size_t slots = std::min(payText.size() / kHrUnit, kSeiOutSlots);
@@ -252,17 +242,18 @@ bool SeiOutWriter::WriteSlots(OutputTextFile& file, std::string_view key) {
   bool wrote = false;
   for (size_t s = 0; s < slots && result; ++s) {
     v.SetProgressPosition(static_cast<int>(s + 1));
-    const std::string_view hr = SeiOutSlice(payText, s * kHrUnit, kHrUnit);
+    const std::string_view hr = race_slots::SlotBytes(payText, s * kHrUnit, kHrUnit);
     std::string raceKey;
     if (!SeiOutLivePayout(hr, &raceKey)) continue;
     Message(RaceKeyText(raceKey, 6) + detail::SjisFromU8(u8" 出力中"));
-    const std::string_view ra = SeiOutSlice(raceText, s * kRaUnit, kRaUnit);
+    const std::string_view ra = race_slots::SlotBytes(raceText, s * kRaUnit, kRaUnit);
     if (!SeiOutFinalRace(ra)) continue;
     const int count = jv::RaView(ra).Int(jv::Ra::TorokuTosu);
     std::string more;
     std::string_view se;
     if (count <= kSlotHorses) {
-      se = SeiOutSlice(runnerText, s * kSeiOutRunnerSlot, static_cast<size_t>(count) * kSeUnit);
+      se = race_slots::SlotBytes(runnerText, s * kSeiOutRunnerSlot,
+                                 static_cast<size_t>(count) * kSeUnit);
     } else {
       // Horses 19 and above have no slot; the store gathers the whole field.
       more = v.GetJraRaceData(raceKey, 100 + count);

@@ -240,7 +240,7 @@ TEST_F(RowMarkEditTest, BulkRaceMarkWritesEachRaceOnceAndAnnouncesWithCtrl) {
     host_.notices.clear();
     host_.ctrl = ctrl;
     for (OS_UD& r : rows_) r.OSRaceMark[0] = "";
-    for (const std::string race : {RunRaceKey(rows_[0]), RunRaceKey(rows_[19])}) {
+    for (const std::string& race : {RunRaceKey(rows_[0]), RunRaceKey(rows_[19])}) {
       ASSERT_TRUE(SetRaceMark(race, "      ", 1, false));
     }
     EXPECT_EQ(edit_.mmSetAllRMarkClick(1), 2) << ctrl;
