@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 
 #include "../../../app/ui/session_fixture.h"
 #include "../local_race_fixture.h"
+#include "app/command_registry.h"
 #include "app/open_requests.h"
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
@@ -27,8 +29,10 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/lists/ui/tfm_cald.h"
 #include "screens/lists/ui/tfm_sel_xs.h"
 #include "screens/lists/ui/tfm_xsei.h"
+#include "support/calendar_fixture.h"
 #include "support/fake_launcher.h"
 #include "userdata/bookmarks.h"
 
@@ -220,6 +224,58 @@ TEST_F(TfmXseiWindowTest, ALocalRunOpensTheSingleRaceAndAMissingRaceSaysSo) {
   ASSERT_FALSE(messenger_.texts().empty());
   EXPECT_EQ(messenger_.texts().back(),
             SJ(u8"該当する地方成績データがありません") + "\r\n\r\n2023061244040112");
+}
+
+// The meeting calendar's "地方競馬の成績の表示" of a day: the month of the
+// day with that day's race shown, under the calendar; when the calendar's
+// own node went with the window that opened it, under the race-card root,
+// without a word about a missing node.
+TEST_F(TfmXseiWindowTest, TheMeetingCalendarOpensTheLocalResultsOfADaysMonth) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TVLM& v = s.vlm();
+  StoreRaces(v);
+  test::StoreCalendarDays({"2023061105030101"});  // a central day of the year
+  ASSERT_TRUE(Commands().Run("mmCald", 0, OpenContext{0, &s.window()}));
+  test::Settle(s.window());
+  TfmCald* cald = nullptr;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* c = qobject_cast<TfmCald*>(sub)) cald = c;
+  }
+  ASSERT_NE(cald, nullptr);
+  cald->yearBox()->setCurrentText(QStringLiteral("2023"));
+  test::Settle(s.window());
+  const auto openDay = [&](int month, int day) {
+    cald->grid()->setCurrentIndex(cald->grid()->model()->index(1 + 3 * (month - 1), day));
+    QMenu popup;
+    cald->PreparePopup(&popup);
+    QAction* item = popup.findChild<QAction*>(QStringLiteral("pmOpenXseiMenu"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    test::Settle(s.window());
+  };
+  const size_t said = messenger_.texts().size();
+  openDay(6, 12);
+  TfmXSEI* w = Shown(s);
+  ASSERT_NE(w, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  EXPECT_EQ(messenger_.texts().size(), said);
+  EXPECT_EQ(w->screen().listMode(), kXseiMonthMode);
+  EXPECT_EQ(w->GetRaceId(), "2023061244040111");
+  EXPECT_EQ(v.History.Find(w->node())->parent, cald->node());
+  w->close();
+  test::Settle(s.window());
+
+  // A month without local races: the last month of the year with races.
+  v.History.RemoveHistoryNode(cald->node());
+  openDay(9, 3);
+  w = Shown(s);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(messenger_.texts().size(), said);
+  EXPECT_EQ(w->GetRaceId(), "2023061244040111");
+  EXPECT_EQ(v.History.Find(w->node())->parent, v.RaceCardRoot);
+  w->close();
+  test::Settle(s.window());
 }
 
 }  // namespace
