@@ -1,5 +1,5 @@
 #pragma once
-// What the overseas lists' grids share: the data of a cell for a role, the
+// What the lists' grids share: the data of a cell for a role, the
 // delegate that paints it (its font, the check-type badge, the maroon frame
 // of the current cell) and the start of a drag from a cell.
 
@@ -25,6 +25,9 @@ enum : int {
   kBadgeText,
   kBadgeBack,
   kBadgeFont,
+  kSmaller,  // the font two points smaller
+  kTextTop,  // the text 2 pixels down from the top rather than centred
+  kRule,     // a line along the bottom pixel row, the cell filled above it
 };
 }  // namespace list_role
 
@@ -33,6 +36,8 @@ QVariant ListCellData(const KaigaiCell& c, int role);
 
 // Each cell filled (`gridBack` when it has no background), its text drawn
 // 2 pixels in, the badge drawn over it, the current cell framed in maroon.
+// The lists' own grids (the overseas lists, the meeting results list) paint
+// through it.
 class ListCellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
