@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -20,6 +21,7 @@
 #include <QToolButton>
 
 #include "../../../app/ui/session_fixture.h"
+#include "../../racecard/ui/card_window_fixture.h"
 #include "../local_race_fixture.h"
 #include "app/command_registry.h"
 #include "app/open_requests.h"
@@ -32,6 +34,8 @@
 #include "screens/lists/ui/tfm_cald.h"
 #include "screens/lists/ui/tfm_sel_xs.h"
 #include "screens/lists/ui/tfm_xsei.h"
+#include "screens/racecard/ui/card_grid_view.h"
+#include "screens/racecard/ui/tmden.h"
 #include "support/calendar_fixture.h"
 #include "support/fake_launcher.h"
 #include "userdata/bookmarks.h"
@@ -224,6 +228,61 @@ TEST_F(TfmXseiWindowTest, ALocalRunOpensTheSingleRaceAndAMissingRaceSaysSo) {
   ASSERT_FALSE(messenger_.texts().empty());
   EXPECT_EQ(messenger_.texts().back(),
             SJ(u8"該当する地方成績データがありません") + "\r\n\r\n2023061244040112");
+}
+
+// A race card whose first horse ran at 大井 (its local run delivered as the
+// data service delivers it, into the horse's history): a double click on
+// that past run opens the local results screen on the race.
+TEST_F(TfmXseiWindowTest, ARaceCardsLocalPastRunOpensTheLocalRace) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TVLM& v = s.vlm();
+  test::StoreLocalRace(v, {.id = "2023061244040111",
+                           .name = SJ(u8"東京ダービー"),
+                           .ryaku = SJ(u8"東京ダービー"),
+                           .distance = 2000});
+  // The card day's first horse of race 1 (ゼルクアロー, 2021100001).
+  ASSERT_TRUE(v.EntJvSE(test::LocalSeRecord({.id = "2023061244040111",
+                                             .umaban = 4,
+                                             .ketto = "2021100001",
+                                             .name = SJ(u8"ゼルクアロー"),
+                                             .nyusen = 1,
+                                             .kakutei = 1,
+                                             .time = "2054"})));
+  test::StoreDayHorse(1, SJ(u8"ゼルクアロー"));
+  TMden* card = test::OpenTodaysCard(s, 0);
+  ASSERT_NE(card, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  ASSERT_EQ(card->card().runners[0].OUIndex.UXCode.str(), "21100001");
+  // The cell of the first past run, on the first tab that shows one.
+  CardGridView* grid = nullptr;
+  int column = -1;
+  for (int t = 0; t < card->tabs()->count() && grid == nullptr; ++t) {
+    card->SelectTab(t);
+    for (CardGridView* g : {card->grid(), card->rightGrid()}) {
+      for (int c = 0; c < g->model()->columnCount() && grid == nullptr; ++c) {
+        const int code = g->CodeAt(c);
+        if (code / 1000 == 1) {  // run 1
+          grid = g;
+          column = c;
+        }
+      }
+    }
+  }
+  ASSERT_NE(grid, nullptr);
+  const QPointF at = grid->visualRect(grid->model()->index(1, column)).center();
+  QMouseEvent e(QEvent::MouseButtonDblClick, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &e);
+  test::Settle(s.window());
+  TfmXSEI* w = Shown(s);
+  ASSERT_NE(w, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  EXPECT_EQ(w->GetRaceId(), "2023061244040111");
+  // The horse's own run is the race's winner.
+  EXPECT_EQ(w->grid()->model()->index(0, 2).data().toString(), QStringLiteral(" 4"));
+  EXPECT_TRUE(w->grid()->model()->index(0, 3).data().toString().contains(Q(u8"ゼルクアロー")));
+  w->close();
+  test::Settle(s.window());
 }
 
 // The meeting calendar's "地方競馬の成績の表示" of a day: the month of the
