@@ -512,7 +512,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       const int n = static_cast<int>(places.size());
       l.text = std::to_string(n);
       if (n == 1) l.Back(kYellow);
-      if (n == 2) l.Back(kAqua);
+      if (n == 2) l.Back(kLightCyan);
       break;
     }
     case 157:
@@ -608,8 +608,11 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
         l.text = std::string(ShozokuMark(k.KCArea));
       } else {
         l.text = std::string(TrimView(k.KCName.view()));
-        const Color c = GetCKColor(code, jockey ? 0 : 1, -1);
-        if (c != static_cast<Color>(-1)) l.Back(c);
+        // Without a check mark the cell keeps the row's colour (a default of
+        // -1 would give the grid colour, not the stripe).
+        constexpr int kRowColour = -2;
+        const Color c = GetCKColor(code, jockey ? 0 : 1, kRowColour);
+        if (c != static_cast<Color>(kRowColour)) l.Back(c);
       }
     }
   } else if (item >= 111 && item <= 115) {
