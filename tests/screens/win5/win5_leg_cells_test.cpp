@@ -12,10 +12,13 @@
 #include "../results/results_fixture.h"
 #include "app/tvlm.h"
 #include "devtools/jv_record_builder.h"
+#include "foundation/data_paths.h"
 #include "foundation/mark_colors.h"
 #include "foundation/number_texts.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/text_files.h"
+#include "intake/odds/odds_cache.h"
 #include "screens/win5/win5_cells.h"
 #include "screens/win5/win5_day.h"
 #include "store/ck_colors.h"
@@ -278,6 +281,64 @@ TEST_F(Win5LegCellsTest, ThePlainDaysLegItems) {
                  });
   Shared().MainWindow.WindowFlag.SetOn(25, false);
   CheckHorses().ClearCheckHorseList();
+}
+
+// An O1 line of a series file: win odds and popularity of horses 1-18,
+// horse 1 at the given odds and popularity.
+std::string SeriesLine(const std::string& raceId, const char* happyo, int winnerOdds,
+                       int winnerNinki) {
+  devtools::JvRecordBuilder b("O1");
+  b.Header('1', raceId.substr(0, 8)).SetRaceId(raceId).Set("HappyoTime", happyo);
+  b.Set("TorokuTosu", 18).Set("SyussoTosu", 18).Set("TansyoFlag", 7).Set("FukusyoFlag", 7);
+  b.Set("WakurenFlag", 0).Set("FukuChakuBaraiKey", 3);
+  // The others in the order of their numbers around the winner's place.
+  for (int i = 0; i < 18; ++i) {
+    int ninki = i + 1;
+    if (i > 0 && ninki <= winnerNinki) --ninki;
+    if (i == 0) ninki = winnerNinki;
+    const int odds = winnerOdds + (ninki - winnerNinki) * (ninki < winnerNinki ? 1 : 10);
+    b.SetAt("OddsTansyoUmaban", i, i + 1).SetAt("OddsTansyoOdds", i, odds);
+    b.SetAt("OddsTansyoNinki", i, ninki);
+  }
+  EXPECT_TRUE(b.ok()) << b.error();
+  return test::Body(b);
+}
+
+// The time-series odds of leg 1's winner under the four conditions: the
+// first snapshot, the one before the last, the third from the first and
+// the last (both the last line); leg 2 has no series. Coloured by popularity
+// (the lighter top-three shades) or, in the other mode, by odds.
+TEST_F(Win5LegCellsTest, TimeSeriesOddsOfTheWinnersUnderEachCondition) {
+  const Win5Spec s = Day("20240428");
+  test::StoreWin5Day(s, LegRaces());
+  const std::string id = s.date + kLegs[0];
+  ASSERT_TRUE(
+      SaveStringsToFile({SeriesLine(id, "04281400", 15, 1), SeriesLine(id, "04281500", 42, 3),
+                         SeriesLine(id, "04281530", 25, 2)},
+                        JiOddsFilePath(id, 0)));
+  TVLM& v = Vlm();
+  v.OddsFile.JikeiCond[1] = "0100000100000000";  // the first snapshot
+  v.OddsFile.JikeiCond[2] = "0200000000020000";  // the second from the last
+  v.OddsFile.JikeiCond[3] = "0100000300000000";  // the third from the first
+  v.OddsFile.JikeiCond[4] = "0200000000010000";  // the last
+  ClearOddsCache();
+  const TDLW5Data r = Row(s);
+  ExpectCells(r, {
+                     {166, u8"  1.5 ( 1)", kBlack, kLightYellow},
+                     {171, u8"  4.2 ( 3)", kBlack, kLightGreen},
+                     {176, u8"  2.5 ( 2)", kBlack, kLightCyan},
+                     {181, u8"  2.5 ( 2)", kBlack, kLightCyan},
+                     {167, u8"", kSilver},  // no odds: silver
+                     {172, u8"", kSilver},
+                 });
+  Win5CellOptions byOdds;
+  byOdds.oddsColourMode = 1;
+  const Win5Cell four = Win5DayCell(171, r, 1, byOdds);
+  EXPECT_EQ(four.line1.font, kRed);  // 4.2: at most 4.9
+  EXPECT_TRUE(four.line1.plainBack);
+  const Win5Cell one = Win5DayCell(166, r, 1, byOdds);
+  EXPECT_EQ(one.line1.font, kRed);  // 1.5: below 2.0, on yellow too
+  EXPECT_EQ(one.line1.back, kYellow);
 }
 
 // Leg 2 ends in a dead heat of horses 5 and 8: two combinations paid, and
