@@ -17,12 +17,6 @@ namespace zelq {
 
 QVariant ListCellData(const KaigaiCell& c, int role) {
   switch (role) {
-    case Qt::DisplayRole:
-      return ToQString(c.text);
-    case Qt::ForegroundRole:
-      return QBrush(ToQColor(c.font));
-    case Qt::BackgroundRole:
-      return c.plainBack ? QVariant() : QVariant(QBrush(ToQColor(c.back)));
     case list_role::kUiGothic:
       return c.uiGothic;
     case list_role::kBold:
@@ -34,7 +28,7 @@ QVariant ListCellData(const KaigaiCell& c, int role) {
     case list_role::kBadgeFont:
       return QBrush(ToQColor(c.badgeFont));
     default:
-      return {};
+      return ListCellColours(c, role);
   }
 }
 

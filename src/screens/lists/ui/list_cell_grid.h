@@ -3,12 +3,15 @@
 // delegate that paints it (its font, the check-type badge, the maroon frame
 // of the current cell) and the start of a drag from a cell.
 
+#include <QBrush>
 #include <QPoint>
 #include <QStyledItemDelegate>
 #include <QVariant>
 #include <functional>
 #include <string>
 
+#include "foundation/ui/qt_color.h"
+#include "foundation/ui/qt_text.h"
 #include "screens/lists/kaigai_list.h"
 
 class QAbstractItemModel;
@@ -31,7 +34,23 @@ enum : int {
 };
 }  // namespace list_role
 
-// The cell's value for the role; no background for a plain one.
+// The text and colours of any list cell (text, font, back, plainBack) for
+// the role; no background for a plain one, nothing for the other roles.
+template <class Cell>
+QVariant ListCellColours(const Cell& c, int role) {
+  switch (role) {
+    case Qt::DisplayRole:
+      return ToQString(c.text);
+    case Qt::ForegroundRole:
+      return QBrush(ToQColor(c.font));
+    case Qt::BackgroundRole:
+      return c.plainBack ? QVariant() : QVariant(QBrush(ToQColor(c.back)));
+    default:
+      return {};
+  }
+}
+
+// The overseas lists' cell for the role.
 QVariant ListCellData(const KaigaiCell& c, int role);
 
 // Each cell filled (`gridBack` when it has no background), its text drawn

@@ -53,12 +53,6 @@ class KSeiModel : public QAbstractTableModel {
  private:
   static QVariant Data(const KSeiCell& c, int role) {
     switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(c.text);
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(c.font));
-      case Qt::BackgroundRole:
-        return c.plainBack ? QVariant() : QVariant(QBrush(ToQColor(c.back)));
       case list_role::kSmaller:
         return c.smaller;
       case list_role::kRule:
@@ -66,7 +60,7 @@ class KSeiModel : public QAbstractTableModel {
       case list_role::kTextTop:
         return true;
       default:
-        return {};
+        return ListCellColours(c, role);
     }
   }
 
