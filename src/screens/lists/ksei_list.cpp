@@ -16,6 +16,7 @@
 #include "foundation/year_window.h"
 #include "screens/analysis/sel_sei_form.h"
 #include "store/race_slots.h"
+#include "userdata/check_lists_state.h"
 
 namespace zelq {
 namespace {
@@ -107,11 +108,17 @@ std::string KSeiList::Label() const {
 KSeiCell KSeiList::Cell(int c, int r) const {
   KSeiCell cell;
   if (r == 0) {
+    cell.plainBack = false;
+    cell.back = vga::kLime;
     if (c > 0) cell.text = ZenkakuNum2(c) + SJ(u8"日目");
     return cell;
   }
   const int race = (r - 1) / 4 + 1, part = (r - 1) % 4;
+  cell.rule = part == 3;
   if (c == 0) {
+    cell.font = vga::kWhite;
+    cell.back = vga::kBlue;
+    cell.plainBack = false;
     if (part == 1) cell.text = ZenkakuNum2(race);
     if (part == 2) cell.text = SJ(u8"Ｒ");
     return cell;
@@ -124,22 +131,26 @@ KSeiCell KSeiList::Cell(int c, int r) const {
       std::string name = s->OSRaceName.str();
       name.resize(std::max<size_t>(name.size(), 13), ' ');
       cell.text = SjisCut(name, 13) + StrFormat("%2d", s->OSSyussoTosu) + SJ(u8"ﾄ");
-      cell.ink = KSeiInk::kGreen;
+      cell.font = vga::kGreen;
       break;
     }
     case 1: {
       const int surface = s->OSCourseFlags & 0x03;
       cell.text = std::string(SurfaceLetter(static_cast<CourseFlags>(s->OSCourseFlags & 0x01))) +
                   StrFormat("%4d", s->OSKyori);
-      cell.ink = surface == 0 ? KSeiInk::kBlue : surface == 1 ? KSeiInk::kBlack : KSeiInk::kGreen;
+      cell.font = surface == 0 ? vga::kBlue : surface == 1 ? vga::kBlack : vga::kGreen;
       break;
     }
     default: {
       const std::string name = SjisCut(s->OSUma.UXName.str(), 18);
       cell.text = std::string(1, s->OSUma.UXMark == '\0' ? ' ' : s->OSUma.UXMark) + name;
-      cell.ink =
-          !name.empty() && name[0] >= '0' && name[0] <= '9' ? KSeiInk::kRed : KSeiInk::kMaroon;
+      cell.font = !name.empty() && name[0] >= '0' && name[0] <= '9' ? vga::kRed : vga::kMaroon;
       cell.smaller = true;
+      if (Shared().MainWindow.WindowFlag.IsOn(25) &&
+          CheckHorses().FindCheckHorse(s->OSUma.UXCode.view()) >= 0) {
+        cell.back = vga::kAqua;
+        cell.plainBack = false;
+      }
       break;
     }
   }

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/color.h"
+#include "foundation/vga_colors.h"
 #include "store/os_ud.h"
 
 namespace zelq {
@@ -20,15 +22,16 @@ inline constexpr int kKSeiSlots = kKSeiDays * kKSeiRaces;
 inline constexpr int kKSeiColumns = kKSeiDays + 1;
 inline constexpr int kKSeiRows = 1 + kKSeiRaces * 4;
 
-// The colour roles of a cell; the window maps them to its colours.
-enum class KSeiInk { kNone, kGreen, kBlue, kBlack, kMaroon, kRed };
-
+// A cell as the list paints it: colours in the VGA palette; a cell without a
+// background of its own has the grid colour.
 struct KSeiCell {
   std::string text;  // code page 932
-  KSeiInk ink = KSeiInk::kNone;
-  bool filled = false;   // a slot with a race: the grid colour
+  Color font = vga::kBlack;
+  Color back = 0;
+  bool plainBack = true;
+  bool filled = false;   // a slot with a race
   bool smaller = false;  // the winner's line, two points smaller
-  bool checkHorse = false;
+  bool rule = false;     // the line under a race block along the bottom pixel row
 };
 
 class KSeiList {

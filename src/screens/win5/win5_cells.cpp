@@ -24,10 +24,14 @@
 #include "foundation/win5_texts.h"
 #include "intake/odds/odds_cache.h"
 #include "screens/racecard/runner_check_colors.h"
+#include "screens/results/results_settings.h"
 #include "screens/win5/win5_items.h"
 #include "store/ck_colors.h"
 #include "store/uma_index_entry.h"
+#include "userdata/external_index_defs.h"
+#include "userdata/external_index_reader.h"
 #include "userdata/marks_horse.h"
+#include "userdata/marks_state.h"
 #include "userdata/mining_values.h"
 
 namespace zelq {
@@ -123,8 +127,20 @@ std::string HorseName(const std::string& key) {
   return std::string(TrimView(e.UXName.view()));
 }
 
-// The ranks of the items 105-106 as " r1-r2-...".
-std::string RankChain(const TDLW5Data& r, bool tm) {
+// The user's external index that the results settings assign to item
+// 107-110, loaded into slot 0; false when none is assigned or it does not load.
+bool LoadItemExtIndex(int item) {
+  const int n = ResultsSettings().IndexNo[static_cast<size_t>(item - 107)];
+  if (n <= 0) return false;
+  // Choosing it again would forget the race the slot holds.
+  return Marks().ExtIndexSlots[0].index == n - 1 || SelectExtIndex(n - 1, 0);
+}
+
+// The ranks of the items 105-110 as " r1-r2-...": the mining rank (105), the
+// match-up mining rank (106) or the rank in the external index (107-110).
+std::string RankChain(const TDLW5Data& r, int item) {
+  const bool ext = item >= 107;
+  if (ext && !LoadItemExtIndex(item)) return {};
   std::string t = " ";
   for (int i = 0; i < 5; ++i) {
     if (i > 0) t += "-";
@@ -133,7 +149,11 @@ std::string RankChain(const TDLW5Data& r, bool tm) {
     if (h != 0) {
       const std::string horse = StrFormat("%2.2d", h);
       int time = 0, diff = 0, score = 0, gap = 0;
-      if (tm) {
+      int32_t compare = 0;
+      if (ext) {
+        ReadExtIndex(LegRaceKey(r, i) + horse, std::string_view(r.Date).substr(4, 4), r.Touroku[i],
+                     0, true, &compare, &rank);
+      } else if (item == 106) {
         GetTmMiningScore(r.LegRaceId(i) + horse, false, &score, &gap, &rank);
       } else {
         GetMiningTime(LegRaceKey(r, i) + horse, &time, &rank);
@@ -145,7 +165,7 @@ std::string RankChain(const TDLW5Data& r, bool tm) {
     } else if (rank <= 3) {
       t += CircledNum(rank);
     } else {
-      t += tm ? StrFormat("%2d", rank) : ZenkakuNum2(rank);
+      t += item == 106 ? StrFormat("%2d", rank) : ZenkakuNum2(rank);
     }
   }
   return t;
@@ -358,7 +378,11 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       break;
     case 105:
     case 106:
-      l.text = RankChain(r, item == 106);
+    case 107:
+    case 108:
+    case 109:
+    case 110:
+      l.text = RankChain(r, item);
       break;
     case 121: {
       std::vector<int> ks;
@@ -488,7 +512,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       const int n = static_cast<int>(places.size());
       l.text = std::to_string(n);
       if (n == 1) l.Back(kYellow);
-      if (n == 2) l.Back(kAqua);
+      if (n == 2) l.Back(kLightCyan);
       break;
     }
     case 157:
@@ -584,8 +608,11 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
         l.text = std::string(ShozokuMark(k.KCArea));
       } else {
         l.text = std::string(TrimView(k.KCName.view()));
-        const Color c = GetCKColor(code, jockey ? 0 : 1, -1);
-        if (c != static_cast<Color>(-1)) l.Back(c);
+        // Without a check mark the cell keeps the row's colour (a default of
+        // -1 would give the grid colour, not the stripe).
+        constexpr int kRowColour = -2;
+        const Color c = GetCKColor(code, jockey ? 0 : 1, kRowColour);
+        if (c != static_cast<Color>(kRowColour)) l.Back(c);
       }
     }
   } else if (item >= 111 && item <= 115) {
@@ -726,6 +753,10 @@ Win5Cell Win5DayCell(int item, const TDLW5Data& row, int gridRow, const Win5Cell
 std::string Win5HeaderText(int item) {
   std::string t = Win5ItemHeader(item);
   if (item >= 97 && item <= 104) t += "[" + MarkSymbolText(item - 96) + "]";
+  if (item >= 107 && item <= 110 && LoadItemExtIndex(item)) {
+    const std::string title(TrimView(Marks().ExtIndexSlots[0].name));
+    if (!title.empty()) return title;
+  }
   return std::string(TrimView(t));
 }
 

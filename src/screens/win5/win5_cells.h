@@ -19,6 +19,7 @@ inline constexpr Color kLightGrey = 0xE0E0E0;
 inline constexpr Color kLightGreen = ColorFromRgb(0x80FF80);
 inline constexpr Color kPink = ColorFromRgb(0xFFC0C0);
 inline constexpr Color kLightYellow = ColorFromRgb(0xFFFF80);
+inline constexpr Color kLightCyan = ColorFromRgb(0x80FFFF);
 }  // namespace win5_color
 
 // One line of a cell: its text, font colour and, unless `plainBack`, its

@@ -2740,7 +2740,7 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_NE(w, nullptr) << LastMessage();
     CheckWindow(w, "the meeting results list");
     EXPECT_EQ(w->meetingLabel()->text(), Q(u8"開催"));
-    EXPECT_TRUE(w->grid()->item(0, 1)->text().isEmpty());
+    EXPECT_TRUE(w->grid()->model()->index(0, 1).data().toString().isEmpty());
     w->close();
     test::Settle(main);
   }

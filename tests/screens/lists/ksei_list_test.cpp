@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "../analysis/meeting_analysis_fixture.h"
+#include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
+#include "userdata/check_lists_state.h"
 
 namespace zelq::test {
 namespace {
@@ -26,6 +28,12 @@ TEST_F(KSeiListTest, BeforeAMeetingTheLabelIsKaisaiAndTheTableEmpty) {
   EXPECT_EQ(list.Cell(0, 2).text, SJ(u8"１"));
   EXPECT_EQ(list.Cell(0, 3).text, SJ(u8"Ｒ"));
   EXPECT_EQ(list.Cell(0, 4 * 11 + 2).text, "12");  // ZenkakuNum2 keeps two digits half-width
+  // Black on lime above, white on blue down the race labels.
+  EXPECT_EQ(list.Cell(3, 0).back, vga::kLime);
+  EXPECT_EQ(list.Cell(3, 0).font, vga::kBlack);
+  EXPECT_EQ(list.Cell(0, 3).back, vga::kBlue);
+  EXPECT_EQ(list.Cell(0, 3).font, vga::kWhite);
+  EXPECT_TRUE(list.Cell(0, 4).rule);
 }
 
 TEST_F(KSeiListTest, ACellShowsNameFieldCourseAndWinner) {
@@ -47,15 +55,33 @@ TEST_F(KSeiListTest, ACellShowsNameFieldCourseAndWinner) {
   padded.resize(13, ' ');
   const KSeiCell top = list.Cell(2, block);
   EXPECT_EQ(top.text, padded + SJ(u8" 5ﾄ"));
-  EXPECT_EQ(top.ink, KSeiInk::kGreen);
+  EXPECT_EQ(top.font, vga::kGreen);
+  EXPECT_TRUE(top.filled);
+  EXPECT_TRUE(top.plainBack);  // the grid colour
   const KSeiCell course = list.Cell(2, block + 1);
   EXPECT_EQ(course.text, SJ(u8"芝1600"));
-  EXPECT_EQ(course.ink, KSeiInk::kBlue);
+  EXPECT_EQ(course.font, vga::kBlue);
   const KSeiCell winner = list.Cell(2, block + 2);
   EXPECT_TRUE(winner.text.substr(1).starts_with(SJ(u8"ゼルク２"))) << winner.text;
   EXPECT_TRUE(winner.smaller);
+  EXPECT_EQ(winner.font, vga::kMaroon);
   EXPECT_EQ(list.Cell(2, block + 3).text, "");  // the rule between races
-  EXPECT_EQ(list.Cell(1, block).text, "");      // day 1 has no race
+  EXPECT_TRUE(list.Cell(2, block + 3).rule);
+  EXPECT_FALSE(list.Cell(2, block + 2).rule);
+  EXPECT_EQ(list.Cell(1, block).text, "");  // day 1 has no race
+  // A winner on the check-horse list is on aqua while the highlight is on.
+  EXPECT_TRUE(winner.plainBack);
+  TCheckUmaList entry;
+  entry.uma = slot->OSUma;
+  entry.type = 1;
+  CheckHorses().TakeCheckHorseEntry(entry, true);
+  Shared().MainWindow.WindowFlag.SetOn(25, true);
+  EXPECT_FALSE(list.Cell(2, block + 2).plainBack);
+  EXPECT_EQ(list.Cell(2, block + 2).back, vga::kAqua);
+  EXPECT_TRUE(list.Cell(2, block + 1).plainBack);
+  Shared().MainWindow.WindowFlag.SetOn(25, false);
+  EXPECT_TRUE(list.Cell(2, block + 2).plainBack);
+  CheckHorses().ClearCheckHorseList();
 }
 
 TEST_F(KSeiListTest, DaysAboveEightAndRacesAboveTwelveHaveNoSlot) {

@@ -46,9 +46,12 @@ void StoreWin5Day(const Win5Spec& s, const std::vector<Win5LegRace>& races) {
   for (size_t i = 0; i < 5; ++i) {
     const Win5LegRace race = i < races.size() ? races[i] : Win5LegRace{};
     const std::string id = s.date + s.legs[i];
-    JvRecordBuilder ra = ResultRa(id, '7', race.runners);
+    JvRecordBuilder ra = ResultRa(id, '7', race.runners, race.distance);
     ra.Set("GradeCD", race.grade)
         .Set("JyuryoCD", race.weightType)
+        .Set("TrackCD", race.track)
+        .Set(race.track >= 23 ? "DirtBabaCD" : "SibaBabaCD", race.going)
+        .Set("TenkoCD", race.weather)
         .SetAt("Honsyokin", 0, race.prize * 100LL);
     if (!race.name.empty()) ra.Set("Hondai", race.name);
     ASSERT_EQ(v.EntJvRA(Body(ra)), 1) << id;
@@ -58,6 +61,10 @@ void StoreWin5Day(const Win5Spec& s, const std::vector<Win5LegRace>& races) {
       for (int f : race.firsts) first = first || f == h;
       if (first) se.Set("KakuteiJyuni", 1);
       if (!first && h <= static_cast<int>(race.firsts.size())) se.Set("KakuteiJyuni", h + 1);
+      const size_t at = static_cast<size_t>(h - 1);
+      if (at < race.miningRanks.size() && race.miningRanks[at] > 0) {
+        se.Set("DMTime", 13456).Set("DMJyuni", race.miningRanks[at]);
+      }
       ASSERT_TRUE(v.EntJvSE(Body(se))) << id;
     }
     v.UpdateCalendarEntry(id, false);  // the race writer may have added it

@@ -40,6 +40,12 @@ struct Win5LegRace {
   std::string name;  // empty: "ゼルク記念"
   std::string grade = "E";
   int weightType = 3;
+  int distance = 1600;
+  int track = 11;  // turf, left-handed; 23 and above dirt
+  int going = 1;   // of the race's surface
+  int weather = 1;
+  // The data service's predicted rank of horse n at [n - 1]; 0 or missing: none.
+  std::vector<int> miningRanks;
 };
 
 // Stores the WF record (EntJvWF), each leg race of `races` (the default

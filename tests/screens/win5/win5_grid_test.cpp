@@ -2,14 +2,23 @@
 // leg items, the second lines of dead heats, and the tabs' columns.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "app/tvlm.h"
 #include "foundation/course_flags.h"
+#include "foundation/cp932.h"
+#include "foundation/folder_path.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "screens/results/results_settings.h"
 #include "screens/win5/win5_cells.h"
 #include "screens/win5/win5_items.h"
 #include "support/sjis_text.h"
+#include "support/temp_dir.h"
 #include "support/test_vlm.h"
+#include "userdata/marks_state.h"
 
 namespace zelq {
 namespace win5_grid_test {
@@ -293,6 +302,37 @@ TEST_F(Win5GridTest, LegItemsOfAPlainDay) {
   EXPECT_EQ(Win5DayCell(58, r, 1, {}).line1.font, kGreen);
   // Odds of 4.5 at a return of 80 percent: 17.6 percent of the win pool.
   EXPECT_EQ(Text(61, r), " 17.6%");
+}
+
+// Items 107-110 rank each leg's winner in the external index the results
+// settings assign to them: per-runner lines keyed by the race key; a leg
+// without lines has no rank; an item without an index stays empty.
+TEST_F(Win5GridTest, ExternalIndexRanksOfTheWinners) {
+  const TDLW5Data r = PlainDay();
+  EXPECT_EQ(Text(107, r), "");  // the default: the mining index, no user index
+  EXPECT_EQ(Win5HeaderText(107), SJ(u8"外部指数1順"));
+  TVLM& v = Vlm();
+  std::filesystem::create_directories(SjisToPath(v.VelmorDir) / "EXT");
+  Marks().ExtIndexList = {SJ(u8"指数Ａ,%FD/EXT/idx.txt,2,0,1,0,0")};
+  ResultsSettings().IndexNo = {1, 0, 0, 0};
+  // Larger is better. Leg 1: the winner (3) best; leg 2: value = horse, so
+  // 7 ranks 10th of 16; leg 3: no lines; legs 4 and 5: value = 17 - horse,
+  // so 12 ranks 12th and 5 ranks 5th.
+  std::string file;
+  for (int leg = 0; leg < 5; ++leg) {
+    if (leg == 2) continue;
+    const std::string key = RaceIdToRaceKey(r.Date + r.LegRace[static_cast<size_t>(leg)]);
+    for (int h = 1; h <= 16; ++h) {
+      const int value = leg == 0 ? (h == 3 ? 100 : h) : leg == 1 ? h : 17 - h;
+      file += key + StrFormat("%2.2d,%d\r\n", h, value);
+    }
+  }
+  test::WriteAll(SjisToPath(RemoveBackslash(v.VelmorDir) + "/EXT/idx.txt"), file);
+  EXPECT_EQ(Text(107, r), test::U(u8" ①-10-  -12-５"));
+  EXPECT_EQ(Win5HeaderText(107), SJ(u8"指数Ａ"));
+  EXPECT_EQ(Text(108, r), "");
+  EXPECT_EQ(Win5HeaderText(108), SJ(u8"外部指数2順"));
+  ResultsSettings().IndexNo = {0, 1, 1, 1};
 }
 
 TEST_F(Win5GridTest, HeadersAndTabs) {

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTableView>
+#include <algorithm>
 
 #include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/qt_color.h"
@@ -16,12 +17,6 @@ namespace zelq {
 
 QVariant ListCellData(const KaigaiCell& c, int role) {
   switch (role) {
-    case Qt::DisplayRole:
-      return ToQString(c.text);
-    case Qt::ForegroundRole:
-      return QBrush(ToQColor(c.font));
-    case Qt::BackgroundRole:
-      return c.plainBack ? QVariant() : QVariant(QBrush(ToQColor(c.back)));
     case list_role::kUiGothic:
       return c.uiGothic;
     case list_role::kBold:
@@ -33,7 +28,7 @@ QVariant ListCellData(const KaigaiCell& c, int role) {
     case list_role::kBadgeFont:
       return QBrush(ToQColor(c.badgeFont));
     default:
-      return {};
+      return ListCellColours(c, role);
   }
 }
 
@@ -44,13 +39,27 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->save();
   painter->setClipRect(r);
   const QVariant back = index.data(Qt::BackgroundRole);
-  painter->fillRect(r, back.isValid() ? back.value<QBrush>() : QBrush(gridBack));
+  const bool rule = index.data(list_role::kRule).toBool();
+  painter->fillRect(rule ? r.adjusted(0, 0, 0, -1) : r,
+                    back.isValid() ? back.value<QBrush>() : QBrush(gridBack));
+  if (rule) {
+    painter->setPen(Qt::black);
+    painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+  }
   QFont f = index.data(list_role::kUiGothic).toBool() ? uiGothic : option.font;
   f.setBold(index.data(list_role::kBold).toBool());
+  if (index.data(list_role::kSmaller).toBool() && f.pointSize() > 0) {
+    f.setPointSize(std::max(4, f.pointSize() - 2));
+  }
   painter->setFont(f);
   painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
-  painter->drawText(r.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                    index.data().toString());
+  if (index.data(list_role::kTextTop).toBool()) {
+    painter->drawText(r.adjusted(2, 2, -1, 0), Qt::AlignLeft | Qt::AlignTop,
+                      index.data().toString());
+  } else {
+    painter->drawText(r.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                      index.data().toString());
+  }
   const QVariant badge = index.data(list_role::kBadgeText);
   if (badge.isValid()) {
     const QRect inside = r.adjusted(2, 2, -2, -2);

@@ -1,14 +1,17 @@
 #pragma once
-// What the overseas lists' grids share: the data of a cell for a role, the
+// What the lists' grids share: the data of a cell for a role, the
 // delegate that paints it (its font, the check-type badge, the maroon frame
 // of the current cell) and the start of a drag from a cell.
 
+#include <QBrush>
 #include <QPoint>
 #include <QStyledItemDelegate>
 #include <QVariant>
 #include <functional>
 #include <string>
 
+#include "foundation/ui/qt_color.h"
+#include "foundation/ui/qt_text.h"
 #include "screens/lists/kaigai_list.h"
 
 class QAbstractItemModel;
@@ -25,14 +28,35 @@ enum : int {
   kBadgeText,
   kBadgeBack,
   kBadgeFont,
+  kSmaller,  // the font two points smaller
+  kTextTop,  // the text 2 pixels down from the top rather than centred
+  kRule,     // a line along the bottom pixel row, the cell filled above it
 };
 }  // namespace list_role
 
-// The cell's value for the role; no background for a plain one.
+// The text and colours of any list cell (text, font, back, plainBack) for
+// the role; no background for a plain one, nothing for the other roles.
+template <class Cell>
+QVariant ListCellColours(const Cell& c, int role) {
+  switch (role) {
+    case Qt::DisplayRole:
+      return ToQString(c.text);
+    case Qt::ForegroundRole:
+      return QBrush(ToQColor(c.font));
+    case Qt::BackgroundRole:
+      return c.plainBack ? QVariant() : QVariant(QBrush(ToQColor(c.back)));
+    default:
+      return {};
+  }
+}
+
+// The overseas lists' cell for the role.
 QVariant ListCellData(const KaigaiCell& c, int role);
 
 // Each cell filled (`gridBack` when it has no background), its text drawn
 // 2 pixels in, the badge drawn over it, the current cell framed in maroon.
+// The lists' own grids (the overseas lists, the meeting results list) paint
+// through it.
 class ListCellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;

@@ -1,5 +1,6 @@
 #include "screens/lists/ui/tfm_ksei.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -7,8 +8,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/command_registry.h"
 #include "app/function_keys.h"
@@ -16,26 +18,59 @@
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
+#include "app/ui/font_mapping.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/lists/ui/list_cell_grid.h"
 
 namespace zelq {
+
+// Row 0 of the list is the grid's header; rows 1-48 are the race blocks.
+class KSeiModel : public QAbstractTableModel {
+ public:
+  KSeiModel(const KSeiList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {}
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : kKSeiRows - 1;
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : kKSeiColumns;
+  }
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (o != Qt::Horizontal) return {};
+    return Data(list_.Cell(section, 0), role);
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid()) return {};
+    return Data(list_.Cell(index.column(), index.row() + 1), role);
+  }
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+
+ private:
+  static QVariant Data(const KSeiCell& c, int role) {
+    switch (role) {
+      case list_role::kSmaller:
+        return c.smaller;
+      case list_role::kRule:
+        return c.rule;
+      case list_role::kTextTop:
+        return true;
+      default:
+        return ListCellColours(c, role);
+    }
+  }
+
+  const KSeiList& list_;
+};
+
 namespace {
 
-QColor KSeiInkColor(KSeiInk ink) {
-  switch (ink) {
-    case KSeiInk::kGreen:
-      return QColor(0x00, 0x80, 0x00);
-    case KSeiInk::kBlue:
-      return QColor(Qt::blue);
-    case KSeiInk::kMaroon:
-      return QColor(0x80, 0x00, 0x00);
-    case KSeiInk::kRed:
-      return QColor(Qt::red);
-    default:
-      return QColor(Qt::black);
-  }
-}
+// Column widths in character units: the race labels, then the eight days.
+int KSeiColumnUnits(int column) { return column == 0 ? 2 : 16; }
 
 }  // namespace
 
@@ -56,17 +91,17 @@ TfmKSei::TfmKSei(QWidget* parent) : ScreenWindow("fmKSei", parent) {
   top->addWidget(other);
   top->addWidget(close);
   layout->addLayout(top);
-  dgKSei_ = new QTableWidget(kKSeiRows - 1, kKSeiColumns, body);
-  dgKSei_->setObjectName(QStringLiteral("dgKSei"));
-  dgKSei_->verticalHeader()->hide();
-  dgKSei_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  model_ = new KSeiModel(list_, this);
+  dgKSei_ = NewListCellGrid(body, "dgKSei", model_);
   dgKSei_->setShowGrid(true);
-  const int unit = fontMetrics().averageCharWidth();
-  dgKSei_->setColumnWidth(0, 2 * unit + 4);
-  for (int c = 1; c < kKSeiColumns; ++c) dgKSei_->setColumnWidth(c, 16 * unit + 4);
-  dgKSei_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
+  dgKSei_->horizontalHeader()->setSectionsClickable(false);
+  // The unit sets the sizes, small as they come at the smallest table size.
+  dgKSei_->horizontalHeader()->setMinimumSectionSize(1);
+  dgKSei_->verticalHeader()->setMinimumSectionSize(1);
+  dgKSei_->installEventFilter(this);
   layout->addWidget(dgKSei_, 1);
   setWidget(body);
+  installEventFilter(this);
   connect(other, &QPushButton::clicked, this, &TfmKSei::OtherKaisai);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   SetKeys(24, KeyLabels({{12, u8"閉じる"}}), [this](int code) {
@@ -74,10 +109,14 @@ TfmKSei::TfmKSei(QWidget* parent) : ScreenWindow("fmKSei", parent) {
     setFocus();
     this->close();
   });
-  Redraw();
+  TVLM& v = Vlm();
+  move(ChildLeftDefault(), ChildTopDefault());
+  resize(std::max(v.ClientWidthLimit(), 400), std::max(v.ClientHeightLimit(), 300));
+  ApplyLayout();
+  v.receivers().Add(this);
 }
 
-TfmKSei::~TfmKSei() = default;
+TfmKSei::~TfmKSei() { Vlm().receivers().Remove(this); }
 
 void TfmKSei::Open(const std::string& key) {
   ShowWindow();
@@ -103,38 +142,44 @@ void TfmKSei::LoadMeeting() {
   Redraw();
 }
 
-void TfmKSei::Redraw() {
-  lbKaisai_->setText(ToQString(list_.Label()));
-  QStringList heads;
-  for (int c = 0; c < kKSeiColumns; ++c) heads << ToQString(list_.Cell(c, 0).text);
-  dgKSei_->setHorizontalHeaderLabels(heads);
-  for (int r = 1; r < kKSeiRows; ++r) {
-    for (int c = 0; c < kKSeiColumns; ++c) {
-      const KSeiCell cell = list_.Cell(c, r);
-      auto* item = new QTableWidgetItem(ToQString(cell.text));
-      if (c == 0) {
-        item->setForeground(QColor(Qt::white));
-        item->setBackground(QColor(Qt::blue));
-      } else if (cell.filled) {
-        item->setForeground(KSeiInkColor(cell.ink));
-        if (cell.smaller) {
-          QFont f = item->font();
-          f.setPointSize(std::max(6, font().pointSize() - 2));
-          item->setFont(f);
-        }
-      }
-      dgKSei_->setItem(r - 1, c, item);
-    }
+void TfmKSei::ApplyLayout() {
+  TVLM& v = Vlm();
+  const int unit = std::max(4, v.GridFontSize(0));
+  dgKSei_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), std::max(6, v.GridFontSize(1))));
+  static_cast<ListCellDelegate*>(dgKSei_->itemDelegate())->gridBack =
+      ToQColor(static_cast<Color>(v.MainWindow.BackColor));
+  int sum = 0;
+  for (int c = 0; c < kKSeiColumns; ++c) {
+    dgKSei_->setColumnWidth(c, KSeiColumnUnits(c) * unit + 4);
+    sum += dgKSei_->columnWidth(c);
   }
+  dgKSei_->verticalHeader()->setDefaultSectionSize(unit * 2 + 2);
+  // The window is as wide as its days, where the client area has the room.
+  const int wide = sum + 32 + (width() - dgKSei_->width());
+  if (!isMaximized() && sum + 32 < v.ClientWidthLimit()) resize(wide, height());
+  Redraw();
 }
 
-void TfmKSei::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape ||
-      (event->key() == Qt::Key_Slash && (event->modifiers() & Qt::KeypadModifier))) {
-    close();
-    return;
-  }
-  ScreenWindow::keyPressEvent(event);
+void TfmKSei::Redraw() {
+  lbKaisai_->setText(ToQString(list_.Label()));
+  model_->Reset();
+}
+
+void TfmKSei::OnRefresh(int code, intptr_t) {
+  if (code == kRefreshLayout) ApplyLayout();
+}
+
+bool TfmKSei::eventFilter(QObject* watched, QEvent* event) {
+  ChildWindowKeys keys;
+  keys.functionKey = [this](int code) {
+    if (code == 12) {
+      setFocus();
+      close();
+    }
+  };
+  keys.close = [this] { close(); };
+  if (FilterChildWindowKey(event, keys)) return true;
+  return ScreenWindow::eventFilter(watched, event);
 }
 
 void RegisterKSeiCommand() {

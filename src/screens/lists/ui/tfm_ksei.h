@@ -1,16 +1,20 @@
 #pragma once
 // TfmKSei: "開催成績一覧", the days and races of one meeting as KSeiList lays
-// them out; "他開催" chooses another meeting through the meeting selection.
+// them out and paints them; "他開催" chooses another meeting through the
+// meeting selection.
 
 #include "app/ui/screen_window.h"
+#include "foundation/refresh.h"
 #include "screens/lists/ksei_list.h"
 
 class QLabel;
-class QTableWidget;
+class QTableView;
 
 namespace zelq {
 
-class TfmKSei : public ScreenWindow {
+class KSeiModel;
+
+class TfmKSei : public ScreenWindow, public RefreshReceiver {
   Q_OBJECT
 
  public:
@@ -22,20 +26,25 @@ class TfmKSei : public ScreenWindow {
   void LoadMeeting();
   // "他開催".
   void OtherKaisai();
+  // The grid's colour, font, column widths and row height from the settings.
+  void ApplyLayout();
 
   KSeiList& list() { return list_; }
   QLabel* meetingLabel() const { return lbKaisai_; }
-  QTableWidget* grid() const { return dgKSei_; }
+  QTableView* grid() const { return dgKSei_; }
+
+  void OnRefresh(int code, intptr_t param) override;
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Redraw();
 
   KSeiList list_;
+  KSeiModel* model_ = nullptr;
   QLabel* lbKaisai_ = nullptr;
-  QTableWidget* dgKSei_ = nullptr;
+  QTableView* dgKSei_ = nullptr;
 };
 
 // The main menu's "開催成績".

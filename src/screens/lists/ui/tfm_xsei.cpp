@@ -386,7 +386,10 @@ bool TfmXSEI::OpenByMonth() {
 bool TfmXSEI::OpenMonthOfDate(const std::string& date6) {
   Place();
   screen_.setListMode(kXseiMonthMode);
-  Register(parentNode_ != 0 ? parentNode_ : Vlm().RaceCardRoot, kXseiImage, screen_.NodeText());
+  // The opener's node is gone when the window that opened the opener closed.
+  TVLM& v = Vlm();
+  Register(v.IsHistoryNode(parentNode_) ? parentNode_ : v.RaceCardRoot, kXseiImage,
+           screen_.NodeText());
   ShowPanel(1);
   const bool ok = screen_.OpenMonthOfDate(date6);
   Refresh();
@@ -734,6 +737,10 @@ void RegisterXseiScreens(ScreenRegistry& registry) {
                },
                r.raceId) != nullptr;
   });
+  registry.Set<DispLocalResultsMonthReq>(
+      [](const DispLocalResultsMonthReq& r, const OpenContext& ctx) {
+        return OpenLocalResultsMonth(r.date6, ctx);
+      });
   const std::string menu = SJ(u8"ファイル(&F)");
   const std::string sub = SJ(u8"地方競馬成績");
   Commands().Add(

@@ -129,9 +129,13 @@ TEST_F(TfmCaldWindowTest, FromTheResultsByDateListToADaysMeetingResults) {
   }
   EXPECT_TRUE(hillTraining);
   // A past day without a central meeting: the local results of its month.
+  // Without local results files the screen says so once and stays closed.
   w->grid()->setCurrentIndex(DayCell(w, 5, 25, 0));
+  const size_t before = messenger_.texts().size();
   emit w->grid()->doubleClicked(DayCell(w, 5, 25, 0));
-  EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"地方競馬成績"));
+  test::Settle(s.window());
+  ASSERT_EQ(messenger_.texts().size(), before + 1);
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"該当する地方成績データがありません"));
   // Days after today: the message of a day without data, the graded races
   // announced, the special registrations offered.
   w->grid()->setCurrentIndex(DayCell(w, 7, 10, 0));

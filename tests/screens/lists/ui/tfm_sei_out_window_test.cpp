@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
@@ -26,6 +28,8 @@
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/lists/sei_out_run.h"
 #include "screens/lists/ui/tfm_sei_out.h"
+#include "screens/results/results_settings.h"
+#include "screens/results/ui/tfm_dsei.h"
 #include "sel_sei_clicks.h"
 #include "support/calendar_fixture.h"
 
@@ -120,6 +124,45 @@ TEST(TfmSeiOutWindowTest, AutomaticNamesWriteOneFilePerMeeting) {
   ASSERT_TRUE(Commands().Run("MseiOClick", 1, OpenContext{0, &p.window()}));
   const std::string text = SeiOutReadFile(SeiOutAutoFileName(p.vlm().TextOutDir, "24051"));
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);  // one line per race
+}
+
+// Content 8: each stored race of the meeting loaded into a results window
+// and written as its race data, with the item set of the export (the race
+// key and the race id) and without the item names; the races of the other
+// slots write nothing, and the results window's own item set and names
+// setting come back afterwards.
+TEST(TfmSeiOutWindowTest, ResultsRaceDataGoesThroughAResultsWindow) {
+  test::StartedProgram p;
+  StoreSeiOutMeeting();
+  TVLM& v = p.vlm();
+  v.SelSeiYear = 2024;
+  v.Seiseki.RaceFieldFlag = "103";
+  v.Seiseki.RaceFieldFlag2 = "100101";
+  ResultsSettings().WindowFlag.SetOn(20, true);
+  const std::string out = v.TextOutDir + "races.csv";
+  std::filesystem::create_directories(SjisToPath(v.TextOutDir));
+  test::AnswerModal<TfmSeiOut>([&](TfmSeiOut* d) {
+    test::AnswerModal<TfmSelSei>([](TfmSelSei* s) {
+      test::ChooseMeetingCell(s->yearGrid(0), 4, 1);
+      s->button(QStringLiteral("btnDone"))->click();
+    });
+    d->button(QStringLiteral("btnSelKaisai"))->click();
+    d->fileName()->setCurrentText(ToQString(out));
+    d->contents()->button(kSeiOutResultsRace)->click();
+    d->button(QStringLiteral("btnOK"))->click();
+    EXPECT_EQ(d->messagePanel()->text(), Q(u8"出力が完了しました"));
+    d->reject();
+  });
+  ASSERT_TRUE(Commands().Run("MseiOClick", 0, OpenContext{0, &p.window()}));
+  EXPECT_EQ(SeiOutReadFile(out),
+            "05241101,2024060105010101\r\n"
+            "05241102,2024060105010102\r\n");
+  EXPECT_EQ(v.Seiseki.RaceFieldFlag, "103");
+  EXPECT_TRUE(ResultsSettings().WindowFlag.IsOn(20));
+  // The results window it wrote through is gone.
+  for (QMdiSubWindow* sub : p.window().mdiArea()->subWindowList()) {
+    EXPECT_EQ(qobject_cast<TfmDsei*>(sub), nullptr);
+  }
 }
 
 }  // namespace

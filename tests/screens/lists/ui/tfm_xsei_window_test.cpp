@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -19,7 +21,9 @@
 #include <QToolButton>
 
 #include "../../../app/ui/session_fixture.h"
+#include "../../racecard/ui/card_window_fixture.h"
 #include "../local_race_fixture.h"
+#include "app/command_registry.h"
 #include "app/open_requests.h"
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
@@ -27,8 +31,12 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/lists/ui/tfm_cald.h"
 #include "screens/lists/ui/tfm_sel_xs.h"
 #include "screens/lists/ui/tfm_xsei.h"
+#include "screens/racecard/ui/card_grid_view.h"
+#include "screens/racecard/ui/tmden.h"
+#include "support/calendar_fixture.h"
 #include "support/fake_launcher.h"
 #include "userdata/bookmarks.h"
 
@@ -220,6 +228,113 @@ TEST_F(TfmXseiWindowTest, ALocalRunOpensTheSingleRaceAndAMissingRaceSaysSo) {
   ASSERT_FALSE(messenger_.texts().empty());
   EXPECT_EQ(messenger_.texts().back(),
             SJ(u8"該当する地方成績データがありません") + "\r\n\r\n2023061244040112");
+}
+
+// A race card whose first horse ran at 大井 (its local run delivered as the
+// data service delivers it, into the horse's history): a double click on
+// that past run opens the local results screen on the race.
+TEST_F(TfmXseiWindowTest, ARaceCardsLocalPastRunOpensTheLocalRace) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TVLM& v = s.vlm();
+  test::StoreLocalRace(v, {.id = "2023061244040111",
+                           .name = SJ(u8"東京ダービー"),
+                           .ryaku = SJ(u8"東京ダービー"),
+                           .distance = 2000});
+  // The card day's first horse of race 1 (ゼルクアロー, 2021100001).
+  ASSERT_TRUE(v.EntJvSE(test::LocalSeRecord({.id = "2023061244040111",
+                                             .umaban = 4,
+                                             .ketto = "2021100001",
+                                             .name = SJ(u8"ゼルクアロー"),
+                                             .nyusen = 1,
+                                             .kakutei = 1,
+                                             .time = "2054"})));
+  test::StoreDayHorse(1, SJ(u8"ゼルクアロー"));
+  TMden* card = test::OpenTodaysCard(s, 0);
+  ASSERT_NE(card, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  ASSERT_EQ(card->card().runners[0].OUIndex.UXCode.str(), "21100001");
+  // The cell of the first past run, on the first tab that shows one.
+  CardGridView* grid = nullptr;
+  int column = -1;
+  for (int t = 0; t < card->tabs()->count() && grid == nullptr; ++t) {
+    card->SelectTab(t);
+    for (CardGridView* g : {card->grid(), card->rightGrid()}) {
+      for (int c = 0; c < g->model()->columnCount() && grid == nullptr; ++c) {
+        const int code = g->CodeAt(c);
+        if (code / 1000 == 1) {  // run 1
+          grid = g;
+          column = c;
+        }
+      }
+    }
+  }
+  ASSERT_NE(grid, nullptr);
+  const QPointF at = grid->visualRect(grid->model()->index(1, column)).center();
+  QMouseEvent e(QEvent::MouseButtonDblClick, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &e);
+  test::Settle(s.window());
+  TfmXSEI* w = Shown(s);
+  ASSERT_NE(w, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  EXPECT_EQ(w->GetRaceId(), "2023061244040111");
+  // The horse's own run is the race's winner.
+  EXPECT_EQ(w->grid()->model()->index(0, 2).data().toString(), QStringLiteral(" 4"));
+  EXPECT_TRUE(w->grid()->model()->index(0, 3).data().toString().contains(Q(u8"ゼルクアロー")));
+  w->close();
+  test::Settle(s.window());
+}
+
+// The meeting calendar's "地方競馬の成績の表示" of a day: the month of the
+// day with that day's race shown, under the calendar; when the calendar's
+// own node went with the window that opened it, under the race-card root,
+// without a word about a missing node.
+TEST_F(TfmXseiWindowTest, TheMeetingCalendarOpensTheLocalResultsOfADaysMonth) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TVLM& v = s.vlm();
+  StoreRaces(v);
+  test::StoreCalendarDays({"2023061105030101"});  // a central day of the year
+  ASSERT_TRUE(Commands().Run("mmCald", 0, OpenContext{0, &s.window()}));
+  test::Settle(s.window());
+  TfmCald* cald = nullptr;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* c = qobject_cast<TfmCald*>(sub)) cald = c;
+  }
+  ASSERT_NE(cald, nullptr);
+  cald->yearBox()->setCurrentText(QStringLiteral("2023"));
+  test::Settle(s.window());
+  const auto openDay = [&](int month, int day) {
+    cald->grid()->setCurrentIndex(cald->grid()->model()->index(1 + 3 * (month - 1), day));
+    QMenu popup;
+    cald->PreparePopup(&popup);
+    QAction* item = popup.findChild<QAction*>(QStringLiteral("pmOpenXseiMenu"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    test::Settle(s.window());
+  };
+  const size_t said = messenger_.texts().size();
+  openDay(6, 12);
+  TfmXSEI* w = Shown(s);
+  ASSERT_NE(w, nullptr) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  EXPECT_EQ(messenger_.texts().size(), said);
+  EXPECT_EQ(w->screen().listMode(), kXseiMonthMode);
+  EXPECT_EQ(w->GetRaceId(), "2023061244040111");
+  EXPECT_EQ(v.History.Find(w->node())->parent, cald->node());
+  w->close();
+  test::Settle(s.window());
+
+  // A month without local races: the last month of the year with races.
+  v.History.RemoveHistoryNode(cald->node());
+  openDay(9, 3);
+  w = Shown(s);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(messenger_.texts().size(), said);
+  EXPECT_EQ(w->GetRaceId(), "2023061244040111");
+  EXPECT_EQ(v.History.Find(w->node())->parent, v.RaceCardRoot);
+  w->close();
+  test::Settle(s.window());
 }
 
 }  // namespace
