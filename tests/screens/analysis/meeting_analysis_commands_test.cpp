@@ -11,6 +11,7 @@
 #include "foundation/clipboard.h"
 #include "foundation/sjis_literal.h"
 #include "meeting_analysis_output_fixture.h"
+#include "userdata/check_lists_names.h"
 
 namespace zelq {
 namespace {
@@ -248,6 +249,24 @@ TEST_F(DrnkCommandsTest, ResetAndHideOnAStarTab) {
   a.SetTab(0);
   EXPECT_FALSE(pmResetItemOrderClick(a));
   EXPECT_FALSE(pmUnvisibleThisClick(a, 0));
+}
+
+TEST_F(DrnkCommandsTest, SireNamesSortByCheckTypeWhileTheOptionIsOn) {
+  MeetingAnalysis& a = Analysis();
+  a.SetView(drnk_view::kSires);
+  ASSERT_TRUE(RegisterCheckKetto(SJ(u8"ゼルクサイアー"), 1));
+  ASSERT_TRUE(RegisterCheckKetto("(12345678)", 5));
+  const auto names = [&a] {
+    a.Resort();
+    std::vector<std::string> out;
+    for (int r = 0; r < a.RowCount(); ++r) out.push_back(a.SireName(a.RowPerson(r)));
+    return out;
+  };
+  CheckSires().set_sort_option(false);
+  a.SortRows(person_item::kName);
+  EXPECT_EQ(names(), (std::vector<std::string>{"(12345678)", SJ(u8"ゼルクサイアー")}));
+  CheckSires().set_sort_option(true);
+  EXPECT_EQ(names(), (std::vector<std::string>{SJ(u8"ゼルクサイアー"), "(12345678)"}));
 }
 
 TEST_F(DrnkCommandsTest, CommentColumnTakesTheRoomLeft) {

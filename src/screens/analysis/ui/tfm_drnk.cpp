@@ -450,7 +450,8 @@ void TfmDRNK::BuildMenus(QWidget* body) {
   mmSire_ = viewItem("mmSire", u8"種牡馬集計", drnk_view::kSires);
   viewItem("mmClass", u8"配当・人気他集計", drnk_view::kClasses);
   viewItem("mmRunner", u8"性齢・東西他集計", drnk_view::kRunnerClasses);
-  AddNamedItem(view, "mmCheck", Q(u8"チェック変更"), [this] { CheckKC(); });
+  mmCheck_ = AddNamedItem(view, "mmCheck", Q(u8"チェック変更"), [this] { CheckKC(); });
+  connect(view, &QMenu::aboutToShow, this, [this] { EnableCheck(); });
   QMenu* options = bar->addMenu(Q(u8"この画面の設定(&C)"));
   const auto checkItem = [&](const char* name, const char8_t* text, std::function<void(bool)> f) {
     QAction* a = AddNamedItem(options, name, Q(text));
@@ -572,7 +573,11 @@ void TfmDRNK::Relayout() {
     ShowRunnerClasses();
   }
   UpdateStatus();
+  EnableCheck();
 }
+
+// Only a jockey's or a trainer's row has a check state.
+void TfmDRNK::EnableCheck() { mmCheck_->setEnabled(pmCheckKCClick(a_, PersonRow()).has_value()); }
 
 void TfmDRNK::ShowPersons() {
   a_.Relayout();

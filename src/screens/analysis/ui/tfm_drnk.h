@@ -128,6 +128,7 @@ class TfmDRNK : public ScreenWindow, public RefreshReceiver {
   void PersonKey(QKeyEvent* key);
   void FitCommentColumn();
   void ShowDayList();
+  void EnableCheck();
 
   MeetingAnalysis a_;
   DrnkClassView cv_;
@@ -146,7 +147,7 @@ class TfmDRNK : public ScreenWindow, public RefreshReceiver {
   QCheckBox *ckbHighlight_, *ckbMember_;
   std::array<QToolButton*, 6> viewButtons_{};
   QToolButton *spbAdd_, *spbList_, *spbClear_;
-  QAction *mmAdd_, *mmList_, *mmClear_, *mmSire_;
+  QAction *mmAdd_, *mmList_, *mmClear_, *mmSire_, *mmCheck_ = nullptr;
   std::array<QAction*, 6> mmViews_{};
   QAction *mmOrder_[2], *mmPlaces_[2], *mmDigits_[2], *mmFlash_, *mmPrize_, *mmStripes_,
       *mmUnderline_, *mmLarge_;

@@ -91,6 +91,16 @@ TEST_F(TfmDrnkCommandsWindowTest, ScreenImageCsvThroughTheFileChooser) {
   QMenu* out = w->textOutMenu();
   ASSERT_TRUE(out->isVisible());
   EXPECT_TRUE(Item(out, "pmImageOutCsv")->isEnabled());
+  // An option toggles and opens the menu again.
+  const bool units = w->analysis().outputUnits;
+  Item(out, "pmFukaTani")->trigger();
+  out->hide();
+  test::Settle(s.window());
+  EXPECT_NE(w->analysis().outputUnits, units);
+  EXPECT_TRUE(out->isVisible());
+  Item(out, "pmFukaTani")->trigger();
+  out->hide();
+  test::Settle(s.window());
   out->hide();
   test::TempDir dir;
   test::AnswerModal<FileChooserDialog>([&](FileChooserDialog* d) {
@@ -106,6 +116,13 @@ TEST_F(TfmDrnkCommandsWindowTest, ScreenImageCsvThroughTheFileChooser) {
   emit out->aboutToShow();
   EXPECT_FALSE(Item(out, "pmImageOutCsv")->isEnabled());
   EXPECT_FALSE(Item(out, "pmImageOutHtml")->isEnabled());
+  // "この画面の表以外の文字等をを拡大する" enlarges all but the grids.
+  const qreal form = w->widget()->font().pointSizeF();
+  const QFont grid = w->personGrid()->font();
+  w->findChild<QAction*>(QStringLiteral("mmLarge"))->trigger();
+  EXPECT_GT(w->widget()->font().pointSizeF(), form);
+  EXPECT_GT(w->findChild<QToolButton*>(QStringLiteral("spbKisi"))->font().pointSizeF(), form);
+  EXPECT_EQ(w->personGrid()->font(), grid);
 }
 
 TEST_F(TfmDrnkCommandsWindowTest, PersonLinksListAndCheckType) {
