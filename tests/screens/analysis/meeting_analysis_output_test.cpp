@@ -34,6 +34,9 @@ TEST_F(DrnkOutputTest, PersonViewTextsEqualTheirFiles) {
   ASSERT_TRUE(a.SetView(drnk_view::kOwners));
   // The owner's name is cut to 18 bytes.
   EXPECT_EQ(ViewText(View(), false), OutputFixture("owner_view.txt"));
+  // A sire the horse data does not know is named by its number.
+  ASSERT_TRUE(a.SetView(drnk_view::kSires));
+  EXPECT_EQ(ViewText(View(), false), OutputFixture("sire_view.txt"));
 }
 
 TEST_F(DrnkOutputTest, DeveloperModeAddsTheWinShareOfTheTopThree) {

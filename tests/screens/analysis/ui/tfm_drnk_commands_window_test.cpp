@@ -1,18 +1,22 @@
 // The meeting analysis window's outputs and commands in a started program
-// over a stored race: the screen image through the file chooser, a
-// jockey's data by double click, "全員を一覧" into the jockey list, the
+// over a stored race: the screen image through the file chooser, a name
+// dragged, a jockey's data by double click, "全員を一覧" into the jockey list, the
 // check type through F2, and the race list's "レース集計" with its
 // "レースリスト" title.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDrag>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "../../lists/sche_fixture.h"
@@ -134,6 +138,29 @@ TEST_F(TfmDrnkCommandsWindowTest, PersonLinksListAndCheckType) {
   QTableView* grid = w->personGrid();
   const int name = ColumnOf(*w, person_item::kName);
   ASSERT_GE(name, 0);
+  // A press on 騎手一's name and a move drag his name; any other column none.
+  const auto drag = [&](int column) {
+    const QRect cell = grid->visualRect(grid->model()->index(1, column));
+    const QPoint from = cell.center();
+    const QPoint to = from + QPoint(QApplication::startDragDistance() + 5, 0);
+    QTimer::singleShot(50, [] { QDrag::cancel(); });
+    QMouseEvent press(QEvent::MouseButtonPress, from, grid->viewport()->mapToGlobal(from),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &press);
+    QMouseEvent move(QEvent::MouseMove, to, grid->viewport()->mapToGlobal(to), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, grid->viewport()->mapToGlobal(to),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &release);
+    QDrag* d = grid->findChild<QDrag*>();
+    const QString text =
+        d != nullptr && d->mimeData() != nullptr ? d->mimeData()->text() : QString();
+    delete d;
+    return text;
+  };
+  EXPECT_EQ(drag(name), Q(u8"騎手一"));
+  EXPECT_EQ(drag(ColumnOf(*w, person_item::kDosu)), QString());
   // A double click on 騎手一's name opens his data.
   const QModelIndex first = grid->model()->index(1, name);
   grid->setCurrentIndex(first);
@@ -195,7 +222,7 @@ TEST_F(TfmDrnkCommandsWindowTest, PersonLinksListAndCheckType) {
 
 TEST_F(TfmDrnkCommandsWindowTest, RaceListTallyAndItsRaceListTitle) {
   AppSession s(clock_, RegisterScreens, &messenger_);
-  ASSERT_TRUE(s.Start({}));
+  ASSERT_TRUE(s.Start({"-developer"}));
   s.window().show();
   for (const char* id : {"2024060105030101", "2024060105030102"}) test::StoreResultRace(id, '7', 3);
   TVLM& v = s.vlm();
@@ -219,6 +246,8 @@ TEST_F(TfmDrnkCommandsWindowTest, RaceListTallyAndItsRaceListTitle) {
   w->findChild<QToolButton*>(QStringLiteral("spbList"))->click();
   ASSERT_EQ(dialogs.captions.size(), 1u);
   EXPECT_EQ(dialogs.captions[0], SJ(u8"レース集計(全着順で集計) / 対象 2 件"));
+  // The developer's racing-day list shows in the developer mode.
+  EXPECT_TRUE(w->findChild<QAction*>(QStringLiteral("mmKaisaiListByDay"))->isVisible());
 }
 
 }  // namespace
