@@ -186,6 +186,20 @@ TEST_F(TfmDrnkCommandsWindowTest, PersonLinksListAndCheckType) {
   lists[0]->CloseWindow();
   test::Settle(s.window());
 
+  // "当該全データの一覧" of 騎手一: the race search over the meeting read, his
+  // one run.
+  grid->setCurrentIndex(first);
+  emit w->personMenu()->aboutToShow();
+  QAction* runs = Item(w->personMenu(), "pmDlogX");
+  ASSERT_TRUE(runs->isVisible());
+  runs->trigger();
+  test::Settle(s.window());
+  const std::vector<TfmDlog*> searches = Screens<TfmDlog>(s);
+  ASSERT_EQ(searches.size(), 1u) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  EXPECT_EQ(searches[0]->search().Rows.size(), 1u);
+  searches[0]->CloseWindow();
+  test::Settle(s.window());
+
   // F2 on 騎手二: the check-type menu; its type 3 is stored.
   s.window().mdiArea()->setActiveSubWindow(w);
   grid->setCurrentIndex(grid->model()->index(2, name));
