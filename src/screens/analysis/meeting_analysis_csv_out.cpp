@@ -155,10 +155,7 @@ std::string FixedCsvText(const DrnkOutputView& v) {
 bool pmCsvOutClick(const DrnkOutputView& v) {
   const std::string name = SelectCsvOutputFile({}, {});
   if (name.empty()) return false;
-  const int view = v.analysis.view;
-  if ((view == drnk_view::kJockeys || view == drnk_view::kTrainers) && v.analysis.RowCount() == 0)
-    return false;
-  if (view == drnk_view::kClasses && v.classView.rows.empty()) return false;
+  if (drnk_out::NothingToWrite(v)) return false;
   return drnk_out::WriteOutputFile(name, FixedCsvText(v));
 }
 

@@ -82,6 +82,13 @@ std::vector<TotalLine> TotalLines(const MeetingAnalysisTallies& t) {
   return {{&t.totalTurf, SJ(u8"芝")}, {&t.totalDirt, SJ(u8"ダート")}, {&t.totalAll, SJ(u8"全体")}};
 }
 
+bool NothingToWrite(const DrnkOutputView& v) {
+  const int view = v.analysis.view;
+  if (view == drnk_view::kJockeys || view == drnk_view::kTrainers)
+    return v.analysis.RowCount() == 0;
+  return view == drnk_view::kClasses && v.classView.rows.empty();
+}
+
 bool WriteOutputFile(const std::string& name, const std::string& text) {
   if (name.empty()) return false;
   OutputTextFile file;

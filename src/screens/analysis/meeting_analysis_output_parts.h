@@ -9,6 +9,7 @@
 
 #include "screens/analysis/meeting_analysis.h"
 #include "screens/analysis/meeting_analysis_class_view.h"
+#include "screens/analysis/meeting_analysis_output.h"
 
 namespace zelq::drnk_out {
 
@@ -48,6 +49,10 @@ struct TotalLine {
   std::string label;
 };
 std::vector<TotalLine> TotalLines(const MeetingAnalysisTallies& t);
+
+// The view text and the fixed CSV are not written for an empty list of
+// jockeys, trainers or race classes (the other views write their titles).
+bool NothingToWrite(const DrnkOutputView& v);
 
 // Opens `name` (asking whether to append to an existing file) and writes
 // `text`; false for an empty name, a file not opened or a failed write.

@@ -231,10 +231,7 @@ std::string AveragePayoutText(const MeetingAnalysisTallies& t, const DrnkClassVi
 bool mnFileOutClick(const DrnkOutputView& v, bool developer) {
   const std::string name = SelectTextOutputFile({}, {});
   if (name.empty()) return false;
-  const int view = v.analysis.view;
-  if ((view == drnk_view::kJockeys || view == drnk_view::kTrainers) && v.analysis.RowCount() == 0)
-    return false;
-  if (view == drnk_view::kClasses && v.classView.rows.empty()) return false;
+  if (drnk_out::NothingToWrite(v)) return false;
   return drnk_out::WriteOutputFile(name, ViewText(v, developer));
 }
 
