@@ -18,15 +18,18 @@ namespace zelq {
 struct RaceSearchCond {
   int listMode = 0;             // what the list shows (0 jockeys, 1 trainers, 2 pairs, 5 races, 7 sires)
   int raceMode = 0;             // 4: races
-  int rangeKind = 0;            // 1 every race stored, 2 between start and end, 6 the races of raceKeys
+  int rangeKind = 0;            // 1 every race stored, 2 between start and end, 5 the races of
+                                // meetings, 6 the races of raceKeys
   std::string start, end;       // range kind 2: from start (the newest day) back to end
   int finishFrom = 0, finishTo = 0;
+  int popularityFrom = 0, popularityTo = 0;
   int distanceFrom = 0, distanceTo = 0;
   int trackCode = 0;
   std::vector<int> places;      // racecourse codes 1 to 10
   std::vector<int> months;      // 1 to 12
   std::vector<int> classes;     // class groups 1 to 10
   std::vector<int> ages;        // age set of the race kind
+  std::vector<int> raceKinds;   // 1 special races, 2 ordinary races
   std::vector<int> symbols;     // race-symbol set
   std::vector<int> surfaces;    // 0 turf, 1 dirt, 2 jumps
   int handicap = 0;             // 2: handicaps only
@@ -38,6 +41,8 @@ struct RaceSearchCond {
   // The race lists of range kind 6, CR LF after each entry: race keys (or
   // meeting keys); race key and runner id pairs; race key and description.
   std::string raceKeys, raceKeyPairs, raceKeyTexts;
+  // Range kind 5: the meetings as KaisaiSelKey (YYPPK).
+  std::vector<std::string> meetings;
 };
 
 // A race search started by a caller: `runAtOnce` runs the list at once

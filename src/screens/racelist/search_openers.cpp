@@ -48,12 +48,15 @@ void ApplyRaceSearchCond(const RaceSearchCond& c, RaceSearch& s) {
   if (!c.end.empty()) s.ReadTo = c.end;
   if (c.finishFrom > 0) d.ChakuLow = static_cast<uint8_t>(c.finishFrom);
   if (c.finishTo > 0) d.ChakuHigh = static_cast<uint8_t>(c.finishTo);
+  if (c.popularityFrom > 0) d.NinkiLow = static_cast<uint8_t>(c.popularityFrom);
+  if (c.popularityTo > 0) d.NinkiHigh = static_cast<uint8_t>(c.popularityTo);
   if (c.distanceFrom > 0) d.KyoriLow = static_cast<uint16_t>(c.distanceFrom);
   if (c.distanceTo > 0) d.KyoriHigh = static_cast<uint16_t>(c.distanceTo);
   if (c.trackCode > 0) d.JvTC = static_cast<uint8_t>(c.trackCode);
   if (!c.places.empty()) d.Place = SetOf<uint16_t>(c.places, 1, 10);
   if (!c.months.empty()) d.Month = SetOf<uint16_t>(c.months, 1, 12);
   if (!c.classes.empty()) d.Class1 = SetOf<uint16_t>(c.classes, 1, 11);
+  if (!c.raceKinds.empty()) d.Class2 = SetOf<uint8_t>(c.raceKinds, 1, 2);
   if (!c.ages.empty()) d.Shubetsu = SetOf<uint8_t>(c.ages, 1, 4);
   if (!c.symbols.empty()) d.Gentei = SetOf<uint16_t>(c.symbols, 1, 11);
   if (!c.surfaces.empty()) d.Track = SetOf<uint8_t>(c.surfaces, 0, 2);
@@ -66,6 +69,7 @@ void ApplyRaceSearchCond(const RaceSearchCond& c, RaceSearch& s) {
   if (c.pairs) d.KisiChokPair = true;
   if (!c.raceNumbers.empty()) d.RaceNo = SetOf<uint16_t>(c.raceNumbers, 1, 12);
   if (!c.raceKeys.empty()) s.RaceIdList = SplitKeyLines(c.raceKeys);
+  if (!c.meetings.empty()) s.MeetingList = c.meetings;
 }
 
 SearchStart PrepareSearch(const DispRaceSearchReq& r, RaceSearch& s) {
@@ -94,7 +98,8 @@ SearchStart PrepareSearch(const DispRaceListDlogReq& r, RaceSearch& s) {
     // The races of work data 1: the first 10 characters of each entry.
     s.RaceIdList.clear();
     for (const std::string& line : r.workData) {
-      const std::string key(TrimView(std::string_view(line).substr(0, std::min<size_t>(10, line.size()))));
+      const std::string key(
+          TrimView(std::string_view(line).substr(0, std::min<size_t>(10, line.size()))));
       if (key.size() == 10 && IsRaceKey(key)) s.RaceIdList.push_back(key);
     }
     return {SearchStart::kRunList, 0};

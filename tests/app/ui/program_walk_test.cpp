@@ -4805,7 +4805,25 @@ class ProgramWalkTest : public test::SessionFixture {
       ExpectEveryItemActs(w->widget(), {}, state);
     }
     ASSERT_FALSE(alive.isNull());
-    test::Settle(main);
+    // F8's output menu, and "全員を一覧" of the person grid's pop-up into the
+    // jockey list.
+    w->ShowView(drnk_view::kJockeys);
+    PressFunctionKey(w->personGrid(), 8, false, [&] { return w->textOutMenu()->isVisible(); });
+    w->textOutMenu()->hide();
+    if (w->analysis().RowCount() > 0) {
+      QTableView* grid = w->personGrid();
+      grid->setCurrentIndex(grid->model()->index(1, 1));
+      emit w->personMenu()->aboutToShow();
+      const std::vector<TfmKCSel*> before = Windows<TfmKCSel>();
+      w->personMenu()->findChild<QAction*>(QStringLiteral("pmAllList"))->trigger();
+      test::Settle(main);
+      const std::vector<TfmKCSel*> after = Windows<TfmKCSel>();
+      ASSERT_EQ(after.size(), before.size() + 1) << LastMessage();
+      CheckWindow(after.back(), "the jockey list of the meeting analysis");
+      EXPECT_EQ(after.back()->panel()->list().MarkedCount(), w->analysis().RowCount());
+      after.back()->CloseWindow();
+      test::Settle(main);
+    }
   }
 
   // "ファイル" > "騎手一覧": the registered jockeys; every key, menu item and

@@ -28,6 +28,7 @@
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "app/ui/font_mapping.h"
+#include "app/ui/help_key.h"
 #include "app/ui/wait_window.h"
 #include "foundation/code_chars.h"
 #include "foundation/common_dialogs.h"
@@ -48,7 +49,9 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/year_window.h"
+#include "screens/analysis/meeting_analysis_commands.h"
 #include "screens/analysis/ui/tfm_drnk_grids.h"
+#include "userdata/ui/cell_drag.h"
 
 namespace zelq {
 
@@ -56,6 +59,9 @@ namespace {
 
 constexpr int kDrnkImage = 2;
 constexpr int kReadMeeting = 0, kReadRace = 1, kReadDay = 2;
+// Help contexts: the screen, and its race-list and racing-day modes.
+constexpr int kDrnkHelpContext = 26001;
+constexpr int kDrnkListHelpContext = 26005;
 
 QToolButton* DrnkButton(QWidget* parent, const char* name, const char8_t* text,
                         bool checkable = false) {
@@ -94,6 +100,7 @@ TfmDRNK::TfmDRNK(QWidget* parent) : ScreenWindow("fmDRNK", parent) {
   top->setContentsMargins(2, 2, 2, 2);
 
   auto* toolsBox = new QWidget(body);
+  toolsBox_ = toolsBox;
   auto* tools = new FlowLayout(toolsBox, 4);
   tools->setContentsMargins(0, 0, 0, 0);
   spbAdd_ = DrnkButton(toolsBox, "spbAdd", u8"成績加算");
@@ -202,6 +209,9 @@ TfmDRNK::TfmDRNK(QWidget* parent) : ScreenWindow("fmDRNK", parent) {
   top->addWidget(status);
   setWidget(body);
   BuildMenus(body);
+  BuildTextOutMenu();
+  BuildPopups();
+  SetHelpContext(this, kDrnkHelpContext);
 
   connect(tabs_, &QTabBar::currentChanged, this, [this](int t) {
     if (t < 0 || t == a_.tab) return;
@@ -212,6 +222,21 @@ TfmDRNK::TfmDRNK(QWidget* parent) : ScreenWindow("fmDRNK", parent) {
     if (i.row() != 0 || i.column() >= static_cast<int>(a_.itemCodes.size())) return;
     a_.SortRows(a_.itemCodes[static_cast<size_t>(i.column())]);
     ShowPersons();
+  });
+  dgDrnk1_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(dgDrnk1_, &QTableView::customContextMenuRequested, this,
+          [this](const QPoint& at) { ShowPersonMenu(dgDrnk1_->viewport()->mapToGlobal(at)); });
+  dgDrnk2_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(dgDrnk2_, &QTableView::customContextMenuRequested, this,
+          [this](const QPoint& at) { ShowClassMenu(dgDrnk2_->viewport()->mapToGlobal(at)); });
+  connect(dgDrnk1_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+    if (i.row() >= 1) DispKCData();
+  });
+  // A name is dragged to other windows as its text.
+  InstallCellDrag(dgDrnk1_, [this](int row, int column) {
+    if (row < 1 || row > a_.RowCount() || column >= static_cast<int>(a_.itemCodes.size()))
+      return QString();
+    return ToQString(a_.EditText(column, row - 1, {}));
   });
   for (QTableView* g : {dgDrnk1_, dgDrnk2_, dgDrnkS_}) g->installEventFilter(this);
   empty_->installEventFilter(this);
@@ -311,7 +336,10 @@ QWidget* TfmDRNK::BuildPersonTray(QWidget* body) {
   });
   starButton_ = DrnkButton(tray, "spbStarItems", u8"★項目設定");
   row->addWidget(starButton_);
-  connect(starButton_, &QToolButton::clicked, this, [this] { NotBuilt(u8"★項目設定"); });
+  starButton_->setToolTip(Q(u8"表示する項目と順番を指定する"));
+  connect(starButton_, &QToolButton::clicked, this, [this] {
+    if (spbSetDispItemClick(a_)) ShowPersons();
+  });
   return tray;
 }
 
@@ -398,8 +426,12 @@ void TfmDRNK::BuildMenus(QWidget* body) {
   mmAdd_ = AddNamedItem(file, "mmAdd", Q(u8"開催成績加算(&A)"), [this] { AddMeetings(); });
   mmList_ =
       AddNamedItem(file, "mmList", Q(u8"開催選択リスト一覧(&L)"), [this] { ShowMeetingList(); });
-  AddNamedItem(file, "mmTextOut", Q(u8"テキスト出力(&O)"), [this] { NotBuilt(u8"テキスト出力"); });
+  AddNamedItem(file, "mmTextOut", Q(u8"テキスト出力(&O)"), [this] { ShowTextOutMenu(); });
   mmClear_ = AddNamedItem(file, "mmClear", Q(u8"データのクリア"), [this] { ClearData(); });
+  // The racing-day list of the 開催日単位 mode, for the developer.
+  QAction* dayList = AddNamedItem(file, "mmKaisaiListByDay", Q(u8"開催リスト(日単位時)"),
+                                  [this] { ShowDayList(); });
+  dayList->setVisible(Vlm().DeveloperMode);
   file->addSeparator();
   AddNamedItem(file, "mmClose", Q(u8"開催分析を閉じる(&X)"), [this] { close(); });
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
@@ -418,7 +450,8 @@ void TfmDRNK::BuildMenus(QWidget* body) {
   mmSire_ = viewItem("mmSire", u8"種牡馬集計", drnk_view::kSires);
   viewItem("mmClass", u8"配当・人気他集計", drnk_view::kClasses);
   viewItem("mmRunner", u8"性齢・東西他集計", drnk_view::kRunnerClasses);
-  AddNamedItem(view, "mmCheck", Q(u8"チェック変更"), [this] { NotBuilt(u8"チェック変更"); });
+  mmCheck_ = AddNamedItem(view, "mmCheck", Q(u8"チェック変更"), [this] { CheckKC(); });
+  connect(view, &QMenu::aboutToShow, this, [this] { EnableCheck(); });
   QMenu* options = bar->addMenu(Q(u8"この画面の設定(&C)"));
   const auto checkItem = [&](const char* name, const char8_t* text, std::function<void(bool)> f) {
     QAction* a = AddNamedItem(options, name, Q(text));
@@ -456,7 +489,7 @@ void TfmDRNK::BuildMenus(QWidget* body) {
     Relayout();
   });
   options->addSeparator();
-  const auto nextReading = [this] {
+  const auto nextReading = [] {
     Vlm().messenger().Show(SJ(u8"次回の成績読み込みから有効になります"));
   };
   mmFlash_ = checkItem("mmFlash", u8"速報成績も集計対象にする", [this, nextReading](bool on) {
@@ -503,10 +536,6 @@ void TfmDRNK::SetFlags() {
   mmLarge_->setChecked(a_.large);
 }
 
-void TfmDRNK::NotBuilt(const char8_t* what) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what));
-}
-
 // ---- views ----
 
 void TfmDRNK::ShowView(int view) {
@@ -530,7 +559,8 @@ void TfmDRNK::Relayout() {
   if (a_.large && form.pointSizeF() > 0) {
     form.setPointSizeF(form.pointSizeF() * GetLargeScalePercent() / 100.0);
   }
-  for (QWidget* w : {personTray_, classTray_, runnerTray_}) w->setFont(form);
+  // Everything but the grids, which keep the grid font set above.
+  widget()->setFont(form);
   const bool person = IsPersonView(a_.view);
   personTray_->setVisible(person);
   classTray_->setVisible(a_.view == drnk_view::kClasses);
@@ -543,7 +573,11 @@ void TfmDRNK::Relayout() {
     ShowRunnerClasses();
   }
   UpdateStatus();
+  EnableCheck();
 }
+
+// Only a jockey's or a trainer's row has a check state.
+void TfmDRNK::EnableCheck() { mmCheck_->setEnabled(pmCheckKCClick(a_, PersonRow()).has_value()); }
 
 void TfmDRNK::ShowPersons() {
   a_.Relayout();
@@ -555,6 +589,7 @@ void TfmDRNK::ShowPersons() {
   personModel_->Reset();
   for (size_t c = 0; c < l.columnWidths.size(); ++c)
     dgDrnk1_->setColumnWidth(static_cast<int>(c), l.columnWidths[c]);
+  FitCommentColumn();
   if (l.emptyPanel) {
     empty_->setText(ToQString(l.emptyText));
     stack_->setCurrentWidget(empty_);
@@ -829,6 +864,7 @@ void TfmDRNK::RemoveReadingCommands(bool keepList) {
 bool TfmDRNK::OpenRaceList(const std::vector<std::string>& raceKeys, int firstView, bool flash) {
   a_.sourceMode = drnk_source::kRaceList;
   Rename(SJ(u8"レース集計(全着順で集計)"));
+  SetHelpContext(this, kDrnkListHelpContext);
   RemoveReadingCommands(true);
   spbList_->setText(Q(u8"レースリスト"));
   mmList_->setText(Q(u8"レースリスト"));
@@ -857,6 +893,7 @@ void TfmDRNK::OpenDays(const std::vector<std::string>& raceIds, const std::strin
   a_.sourceMode = drnk_source::kDays;
   Rename(SJ(u8"開催日単位集計") + (suffix.empty() ? std::string() : "(" + suffix + ")"));
   RemoveReadingCommands(false);
+  SetHelpContext(this, kDrnkListHelpContext);
   ShowWindow();
   std::vector<std::string> valid;
   for (const std::string& id : raceIds) {
@@ -864,6 +901,7 @@ void TfmDRNK::OpenDays(const std::vector<std::string>& raceIds, const std::strin
     valid.push_back(id);
     a_.tallies.requestedRaceKeys.push_back(RaceIdToRaceKey(id));
   }
+  dayIds_ = valid;
   ReadWithWait(valid, kReadDay);
   ShowView(drnk_view::kJockeys);
 }
@@ -934,7 +972,7 @@ void TfmDRNK::SetKeys() {
 void TfmDRNK::FunctionKey(int code) {
   switch (code) {
     case 2:
-      NotBuilt(u8"チェック変更");
+      CheckKC();
       break;
     case 3:
       ShowView(drnk_view::kJockeys);
@@ -949,7 +987,7 @@ void TfmDRNK::FunctionKey(int code) {
       ShowView(drnk_view::kSires);
       break;
     case 8:
-      NotBuilt(u8"テキスト出力");
+      ShowTextOutMenu();
       break;
     case 10:
       if (mmAdd_->isVisible()) AddMeetings();
@@ -973,10 +1011,16 @@ void TfmDRNK::FunctionKey(int code) {
 
 bool TfmDRNK::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
-    const auto* k = static_cast<QKeyEvent*>(event);
-    // Enter is swallowed.
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return true;
+    auto* k = static_cast<QKeyEvent*>(event);
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (watched == dgDrnk1_ && (enter || k->key() == Qt::Key_Space)) {
+      PersonKey(k);
+      return true;
+    }
+    // Enter is swallowed elsewhere.
+    if (enter) return true;
   }
+  if (watched == dgDrnk1_ && event->type() == QEvent::Resize) FitCommentColumn();
   if (watched == dgDrnk1_ || watched == dgDrnk2_ || watched == dgDrnkS_ || watched == empty_) {
     ChildWindowKeys keys;
     keys.functionKey = [this](int code) { FunctionKey(code); };
@@ -986,10 +1030,17 @@ bool TfmDRNK::eventFilter(QObject* watched, QEvent* event) {
   return ScreenWindow::eventFilter(watched, event);
 }
 
-void TfmDRNK::OnRefresh(int code, intptr_t) {
+void TfmDRNK::OnRefresh(int code, intptr_t param) {
   switch (code) {
     case kRefreshLayout:
       Relayout();
+      break;
+    case kRefreshKCCheck:
+      // Only the jockeys' or the trainers' view shows the kind changed.
+      if (param == a_.view) {
+        dgDrnk1_->viewport()->update();
+        dgDrnk2_->viewport()->update();
+      }
       break;
     case kRefreshCheckSire:
     case kRefreshCheckOwnerBreeder:

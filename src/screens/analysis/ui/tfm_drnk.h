@@ -8,16 +8,23 @@
 // the class views' (meeting_analysis_class_view.h); this window shows them.
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/open_requests_card.h"
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
 #include "screens/analysis/meeting_analysis.h"
 #include "screens/analysis/meeting_analysis_class_view.h"
+#include "screens/analysis/meeting_analysis_output.h"
 
 class QAction;
 class QCheckBox;
+class QKeyEvent;
+class QMenu;
+class QPoint;
 class QLabel;
 class QSpinBox;
 class QStackedWidget;
@@ -71,6 +78,21 @@ class TfmDRNK : public ScreenWindow, public RefreshReceiver {
   QLabel* emptyLabel() const { return empty_; }
   QLabel* statusLeft() const { return stLeft_; }
   QCheckBox* memberOnlyBox() const { return ckbMember_; }
+  QMenu* textOutMenu() const { return pmTextOut_; }
+  QMenu* personMenu() const { return pmDrnk1_; }
+  QMenu* classMenu() const { return pmDrnk2_; }
+  // The check-type pop-up "チェック変更" opened last, while it is open.
+  QMenu* checkTypeMenu() const { return checkMenu_; }
+  int runnerSubView() const { return runnerSub_; }
+
+  // "テキスト出力(&O)" (F8): the output menu at the tool bar's point 20, 40.
+  void ShowTextOutMenu();
+  // The person grid's commands on its current cell (grid rows: 0 the
+  // header, 1 on the display rows).
+  void ShowPersonMenu(const QPoint& global);
+  void ShowClassMenu(const QPoint& global);
+  void DispKCData();
+  void CheckKC();
   // The text of a shown cell of a grid (row 0 the header row).
   QString CellText(QTableView* grid, int row, int column) const;
 
@@ -88,7 +110,6 @@ class TfmDRNK : public ScreenWindow, public RefreshReceiver {
   void ShowRunnerClasses();
   void UpdateStatus();
   void SetKeys();
-  void NotBuilt(const char8_t* what);
   void ReadingPanel(const std::string& text);
   // Reads each item under the wait window; false when stopped.
   bool ReadWithWait(const std::vector<std::string>& items, int kind);
@@ -97,6 +118,17 @@ class TfmDRNK : public ScreenWindow, public RefreshReceiver {
   DrnkGridCell RunnerCell(int row, int column);
   void RemoveReadingCommands(bool keepList);
   void SetFlags();
+  void BuildPopups();
+  void BuildTextOutMenu();
+  DrnkOutputView OutputView();
+  void Output(const std::function<bool()>& write);
+  int PersonRow() const;
+  int PersonColumn() const;
+  void RunSearch(const std::optional<DispRaceSearchReq>& req);
+  void PersonKey(QKeyEvent* key);
+  void FitCommentColumn();
+  void ShowDayList();
+  void EnableCheck();
 
   MeetingAnalysis a_;
   DrnkClassView cv_;
@@ -115,10 +147,16 @@ class TfmDRNK : public ScreenWindow, public RefreshReceiver {
   QCheckBox *ckbHighlight_, *ckbMember_;
   std::array<QToolButton*, 6> viewButtons_{};
   QToolButton *spbAdd_, *spbList_, *spbClear_;
-  QAction *mmAdd_, *mmList_, *mmClear_, *mmSire_;
+  QAction *mmAdd_, *mmList_, *mmClear_, *mmSire_, *mmCheck_ = nullptr;
   std::array<QAction*, 6> mmViews_{};
   QAction *mmOrder_[2], *mmPlaces_[2], *mmDigits_[2], *mmFlash_, *mmPrize_, *mmStripes_,
       *mmUnderline_, *mmLarge_;
+  QWidget* toolsBox_ = nullptr;
+  QMenu *pmTextOut_ = nullptr, *pmDrnk1_ = nullptr, *pmDrnk2_ = nullptr;
+  QMenu* checkMenu_ = nullptr;
+  QAction *pmImageHtml_ = nullptr, *pmImageCsv_ = nullptr, *pmFukaTani_ = nullptr,
+          *pmOutTitle_ = nullptr;
+  std::vector<std::string> dayIds_;
   bool closing_ = false;
 };
 
