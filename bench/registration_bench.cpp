@@ -313,7 +313,7 @@ int64_t FolderBytes(const std::filesystem::path& folder) {
 }
 
 // A year's registration against the floor program (bench/registration_floor.cpp:
-// the store's files written from fresh memory, synced as the commits sync),
+// the store's files written through one reused buffer, synced as the commits sync),
 // and a second registration of the year against one read of its file, every
 // one a process of its own as a user runs them. A round registers the year
 // into an empty folder with `zelq-tool register`, has the floor write that

@@ -67,6 +67,7 @@ void BM_StoreUmaRecords(benchmark::State& state) {
     state.PauseTiming();
     {
       BenchStore store;
+      store.vlm->UpdateToday();  // the year a key's two digits are widened by
       state.ResumeTiming();
       for (const std::string& r : records) {
         if (!store.vlm->StoreUmaRecord(r)) state.SkipWithError("store failed");
@@ -79,9 +80,22 @@ void BM_StoreUmaRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreUmaRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_FindHorseByKey(benchmark::State& state) {
+// A store holding the kHorses horses. Its day is set first: a lookup widens
+// the key's two-digit birth year by the current year, and the name search
+// counts ages back from it.
+struct HorseStore {
   BenchStore store;
-  for (int n = 0; n < kHorses; ++n) store.vlm->StoreUmaRecord(UmRecord(n));
+  HorseStore() {
+    store.vlm->UpdateToday();
+    for (int n = 0; n < kHorses; ++n) {
+      if (!store.vlm->StoreUmaRecord(UmRecord(n))) std::abort();
+    }
+  }
+};
+
+void BM_FindHorseByKey(benchmark::State& state) {
+  HorseStore horses;
+  BenchStore& store = horses.store;
   std::mt19937 random(42);
   std::vector<std::string> keys;
   for (int i = 0; i < kLookups; ++i) keys.push_back(HorseKey(static_cast<int>(random() % kHorses)));
@@ -115,8 +129,8 @@ void BM_UpdateJvURIX(benchmark::State& state) {
 BENCHMARK(BM_UpdateJvURIX)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FindHorseByName(benchmark::State& state) {
-  BenchStore store;
-  for (int n = 0; n < kHorses; ++n) store.vlm->StoreUmaRecord(UmRecord(n));
+  HorseStore horses;
+  BenchStore& store = horses.store;
   zelq::UmaIndexEntry entry;
   int n = 0;
   for (auto _ : state) {

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace zelq {
 namespace {
@@ -24,51 +25,87 @@ constexpr size_t kMapZerosFrom = size_t{64} << 10;
 
 size_t RoundUp(size_t n, size_t unit) { return (n + unit - 1) / unit * unit; }
 
+size_t PageBytes() {
+  static const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  return page;
+}
+
 // Mapped regions given back, by capacity.
 class KeptRegions {
  public:
-  // A kept region of at most n bytes (the largest), or nullptr.
-  char* TakeAtMost(size_t n, size_t* capacity) {
+  // Takes the largest kept region of at most n bytes, else the smallest of
+  // more (to be split); nullptr when none is kept.
+  char* Take(size_t n, size_t* capacity) {
     std::lock_guard<std::mutex> hold(lock_);
+    if (regions_.empty()) return nullptr;
     auto it = regions_.upper_bound(n);
-    if (it == regions_.begin()) return nullptr;
-    --it;
+    if (it != regions_.begin()) --it;
     char* p = it->second;
     *capacity = it->first;
     held_ -= it->first;
     regions_.erase(it);
     return p;
   }
-  // Moves kept regions into [range + from, range + to), a part of a mapping
-  // not touched yet: their pages take the place of new ones, without a copy.
-  // Gives where the pieces moved in end.
+  // Moves kept pages into [range + from, range + to), a part of a mapping
+  // not touched yet: they take the place of new ones, without a copy. A
+  // region larger than the part left is split, the rest kept: buffers grow
+  // a step at a time, and the regions given back are whole buffers. Gives
+  // where the pages moved in end.
   size_t Fill(char* range, size_t from, size_t to) {
     size_t capacity = 0;
     while (from < to) {
-      char* piece = TakeAtMost(to - from, &capacity);
+      char* piece = Take(to - from, &capacity);
       if (piece == nullptr) break;
-      if (::mremap(piece, capacity, capacity, MREMAP_MAYMOVE | MREMAP_FIXED, range + from) ==
-          MAP_FAILED) {
+      const size_t used = std::min(capacity, to - from);
+      if (::mremap(piece, used, used, MREMAP_MAYMOVE | MREMAP_FIXED, range + from) == MAP_FAILED) {
         // The system may have let go of the target before the move failed:
         // fresh memory goes back there, so the range stays whole.
-        ::mmap(range + from, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+        ::mmap(range + from, used, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED,
+               -1, 0);
         ::munmap(piece, capacity);
         break;
       }
-      from += capacity;
+      if (used < capacity) Keep(piece + used, capacity - used);
+      from += used;
     }
     return from;
   }
-  void Give(char* p, size_t capacity) {
-    {
-      std::lock_guard<std::mutex> hold(lock_);
-      if (held_ + capacity <= kKeptBytes) {
-        regions_.emplace(capacity, p);
-        held_ += capacity;
-        return;
-      }
+  // Keeps the pages of a buffer given back that hold memory (those written,
+  // or read) and gives the others to the system: a region mostly never
+  // touched (a vote-count file grown by zeros) would take the room of
+  // memory worth keeping and save no fault when used again. No page from
+  // `touchedEnd` on was touched.
+  void Give(char* p, size_t capacity, size_t touchedEnd) {
+    const size_t page = PageBytes();
+    const size_t end = std::min(capacity, RoundUp(touchedEnd, page));
+    if (end < capacity) ::munmap(p + end, capacity - end);
+    if (end == 0) return;
+    std::lock_guard<std::mutex> hold(lock_);
+    resident_.resize(end / page);
+    if (::mincore(p, end, resident_.data()) != 0) {
+      ::munmap(p, end);
+      return;
     }
-    ::munmap(p, capacity);
+    for (size_t from = 0; from < resident_.size();) {
+      const bool in = (resident_[from] & 1) != 0;
+      size_t to = from + 1;
+      while (to < resident_.size() && ((resident_[to] & 1) != 0) == in) ++to;
+      char* run = p + from * page;
+      const size_t bytes = (to - from) * page;
+      if (in && bytes >= kKeptRunFrom && held_ + bytes <= kKeptBytes) {
+        regions_.emplace(bytes, run);
+        held_ += bytes;
+      } else {
+        ::munmap(run, bytes);
+      }
+      from = to;
+    }
+  }
+  // The part of a region that Fill left.
+  void Keep(char* p, size_t bytes) {
+    std::lock_guard<std::mutex> hold(lock_);
+    regions_.emplace(bytes, p);
+    held_ += bytes;
   }
   void Clear() {
     std::lock_guard<std::mutex> hold(lock_);
@@ -78,10 +115,16 @@ class KeptRegions {
   }
 
  private:
+  // Of memory that pages were touched in (the bytes held count only those).
   static constexpr size_t kKeptBytes = size_t{128} << 20;
+  // Shorter runs of touched pages (the scattered slots of a vote-count
+  // file) are given back: kept, they fill the unwritten room of the next
+  // buffers and raise the memory held more than they save faults.
+  static constexpr size_t kKeptRunFrom = size_t{64} << 10;
   std::mutex lock_;
   std::multimap<size_t, char*> regions_;
   size_t held_ = 0;
+  std::vector<unsigned char> resident_;  // mincore's answer, one byte a page
 };
 
 KeptRegions& Kept() {
@@ -132,7 +175,7 @@ void ByteBuffer::release() {
       std::free(data_);
       break;
     case Memory::kMapped:
-      Kept().Give(data_, capacity_);
+      Kept().Give(data_, capacity_, untouchedFrom_);
       break;
     case Memory::kFile:
       ::munmap(data_, capacity_);
@@ -155,7 +198,7 @@ bool ByteBuffer::MapFile(int fd, size_t size) {
   data_ = static_cast<char*>(p);
   size_ = size;
   // Up to the end of the last page: past it the mapping has no memory.
-  capacity_ = RoundUp(size, static_cast<size_t>(::sysconf(_SC_PAGESIZE)));
+  capacity_ = RoundUp(size, PageBytes());
   untouchedFrom_ = capacity_;
   memory_ = Memory::kFile;
   return true;
@@ -183,7 +226,8 @@ void ByteBuffer::Allocate(size_t capacity, bool kept) {
       // made of several such parts may not be remapped whole: it is copied.
       void* q = ::mremap(data_, capacity_, capacity, MREMAP_MAYMOVE);
       if (q != MAP_FAILED) {
-        const size_t filled = kept ? Kept().Fill(static_cast<char*>(q), capacity_, capacity) : capacity_;
+        const size_t filled =
+            kept ? Kept().Fill(static_cast<char*>(q), capacity_, capacity) : capacity_;
         if (filled > capacity_) untouchedFrom_ = filled;
         data_ = static_cast<char*>(q);
         capacity_ = capacity;

@@ -10,11 +10,12 @@
 // of a fault for every page written). Until then it sees the file as it
 // is: the file must not shrink while it is held (the store's files only
 // grow in place; they are replaced by renames).
-// Mapped memory given back is kept (up to 128 MB) for the next large
-// buffers, so the batches of a run after the first fill memory that is
-// there already: a new or growing buffer is made of kept pieces moved into
-// place (their pages remapped, not copied); ReleaseKept gives the memory to
-// the system at the end of a run.
+// Mapped memory given back is kept (up to 128 MB of pages that were
+// touched; the pages never touched go back to the system) for the next
+// large buffers, so the batches of a run after the first fill memory that
+// is there already: a new or growing buffer is made of kept pieces moved
+// into place (their pages remapped, not copied; a larger piece is split);
+// ReleaseKept gives the memory to the system at the end of a run.
 // Zero bytes added by resize are not written where the memory has never
 // been touched (fresh mapped memory reads as zero): a file grown to a
 // length it mostly leaves empty (a vote-count file) then costs memory only

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <string>
@@ -13,7 +14,9 @@
 namespace zelq {
 namespace {
 
-bool AllZero(std::string_view bytes) { return bytes.find_first_not_of('\0') == std::string_view::npos; }
+bool AllZero(std::string_view bytes) {
+  return bytes.find_first_not_of('\0') == std::string_view::npos;
+}
 
 // The pages of the buffer's bytes that the system has given memory.
 size_t ResidentPages(const ByteBuffer& b) {
@@ -49,6 +52,41 @@ TEST(ByteBufferTest, BytesAddedByAGrowthAreZeroWhateverTheMemoryHeldBefore) {
     EXPECT_EQ(next.view().substr(0, 4), "head") << n;
     EXPECT_TRUE(AllZero(next.view().substr(4))) << n;
   }
+  ByteBuffer::ReleaseKept();
+}
+
+long MinorFaults() {
+  rusage usage{};
+  EXPECT_EQ(::getrusage(RUSAGE_THREAD, &usage), 0);
+  return usage.ru_minflt;
+}
+
+TEST(ByteBufferTest, MemoryWrittenBeforeServesTheNextBufferThoughASparseOneWasGivenBackFirst) {
+  ByteBuffer::ReleaseKept();
+  const std::string piece(size_t{64} << 10, 'd');
+  const size_t dense = size_t{8} << 20;
+  const auto fill = [&](ByteBuffer& b) {
+    while (b.size() < dense) b.append(piece);
+  };
+  ByteBuffer first;
+  fill(first);
+  // A file grown far by zeros and written in two places (a vote-count
+  // file): its pages never touched are no memory to keep, and must not
+  // take the room of the dense buffer's.
+  ByteBuffer sparse;
+  sparse.append("s");
+  sparse.resize(size_t{126} << 20);
+  sparse.overwrite(size_t{100} << 20, "x");
+  sparse.release();
+  first.release();
+  const long before = MinorFaults();
+  ByteBuffer second;
+  fill(second);
+  EXPECT_LT(MinorFaults() - before, 512) << "of its 2,048 pages, these were touched afresh";
+  EXPECT_EQ(second.size(), dense);
+  EXPECT_EQ(second.view().find_first_not_of('d'), std::string_view::npos);
+  second.resize(dense + 4096);
+  EXPECT_TRUE(AllZero(second.view().substr(dense)));
   ByteBuffer::ReleaseKept();
 }
 
