@@ -124,9 +124,9 @@ class DsnkList : public SankuRows {
   int Period = kPeriodAll;
   bool UmaCommOnly = false;  // ckbUmaComm "馬コメントありのみ"
   bool UmaCommVisible = true;
-  std::string ScanWord;  // the hint of lbScanWord
-  std::string ScanWordCaption = "[未指定は無条件] )";
-  bool Searched = false;  // Panel2 says "データがありません" rather than the prompt
+  std::string ScanWord;         // the hint of lbScanWord
+  std::string ScanWordCaption;  // "[未指定は無条件] )" until a word is given
+  bool Searched = false;        // Panel2 says "データがありません" rather than the prompt
   bool ListFileControls = false;  // spbOtherFile, mmLoadFromFile shown
   bool ToolBarVisible = true;
   bool ScanCommandVisible = true;  // mmScan

@@ -70,6 +70,7 @@ std::string DsnkPeriodName(int period) {
 
 DsnkList::DsnkList() {
   AgeHigh = Vlm().SearchAgeMax;
+  ScanWordCaption = SJ(u8"[未指定は無条件] )");
   SelectTabColumns();
 }
 
