@@ -136,6 +136,8 @@ class DsnkList : public SankuRows {
  private:
   // The frame of the scanning loaders: clear, load inside the wait, finish.
   void ScanYears(const std::function<bool(WaitSession&, int age, int sex)>& year);
+  // The records of the ages made after the period's start that `take` takes.
+  void ScanRecords(const std::function<bool(std::string_view record)>& take);
   void Finish();
   bool ParentIndexSearch(int* brokenAge, int* brokenSex);
 };

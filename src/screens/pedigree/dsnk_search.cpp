@@ -124,7 +124,7 @@ void DsnkList::Finish() {
   RowsChanged();
 }
 
-void DsnkList::LoadAllOffspring() {
+void DsnkList::ScanRecords(const std::function<bool(std::string_view)>& take) {
   const std::string start = PeriodStartDate();
   const int divisor = Vlm().BeginProgress((AgeHigh - AgeLow + 1) * 200, 0);
   ScanYears([&](WaitSession&, int a, int s) {
@@ -135,7 +135,7 @@ void DsnkList::LoadAllOffspring() {
           (static_cast<int>(i * 100 / records) + a * 200 + s * 100 - AgeLow * 200 - 100) /
           divisor));
       const std::string_view record = RecordAt(dat, i);
-      if (jv::SkView(record)[jv::Sk::MakeDate] > start) {
+      if (jv::SkView(record)[jv::Sk::MakeDate] > start && take(record)) {
         AddSankuRecord(record, static_cast<int>(i));
       }
     }
@@ -144,29 +144,18 @@ void DsnkList::LoadAllOffspring() {
   Finish();
 }
 
+void DsnkList::LoadAllOffspring() {
+  ScanRecords([](std::string_view) { return true; });
+}
+
 void DsnkList::LoadByField() {
   if (FieldText.empty() || FieldPos > kSkRecordSize - 1) {
     Vlm().messenger().Show(SJ(u8"検索内容が不正です ") + StrFormat("%d", FieldPos));
     return;
   }
-  const std::string start = PeriodStartDate();
-  const int divisor = Vlm().BeginProgress((AgeHigh - AgeLow + 1) * 200, 0);
-  ScanYears([&](WaitSession&, int a, int s) {
-    const std::string dat = ReadSankuFile(Vlm().CurYear - a, s, 'D');
-    const size_t records = dat.size() / kSkRecordSize;
-    for (size_t i = 0; i < records; ++i) {
-      Vlm().SetProgressPosition(static_cast<int>(
-          (static_cast<int>(i * 100 / records) + a * 200 + s * 100 - AgeLow * 200 - 100) /
-          divisor));
-      const std::string_view record = RecordAt(dat, i);
-      if (record.substr(static_cast<size_t>(FieldPos), FieldText.size()) == FieldText &&
-          jv::SkView(record)[jv::Sk::MakeDate] > start) {
-        AddSankuRecord(record, static_cast<int>(i));
-      }
-    }
-    return true;
+  ScanRecords([this](std::string_view record) {
+    return record.substr(static_cast<size_t>(FieldPos), FieldText.size()) == FieldText;
   });
-  Finish();
 }
 
 bool DsnkList::ParentIndexSearch(int* brokenAge, int* brokenSex) {

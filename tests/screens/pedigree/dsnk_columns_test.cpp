@@ -14,6 +14,7 @@
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/vga_colors.h"
+#include "userdata/comment_stores.h"
 
 namespace zelq {
 namespace {
@@ -245,6 +246,32 @@ TEST_F(DsnkColumnsTest, TwoWideColumnsShareTheRoomLeft) {
   const std::vector<int> meaning = {20, 40, 100, 20, 40, 50, 200};
   fitted = FitDsnkWideColumns(list, meaning, 1000, 16, true);
   EXPECT_EQ(fitted[6], 1000 - 270 - 16 - 7 - 7);
+}
+
+TEST_F(DsnkColumnsTest, HorseCommentsWithTheSearchWordAsTyped) {
+  list.Tab = 1;
+  list.SelectTabColumns();
+  Row("22100001");
+  Row("22100002");
+  ASSERT_TRUE(SetUmaComment("22100001", "ABC123", false));
+  ASSERT_TRUE(SetUmaComment("22100002", "xyz", false));
+  struct Case {
+    const char* word;
+    bool regex;
+    Color first, second;
+  } cases[] = {
+      {"abc", false, vga::kRed, 0},
+      {"\\d{3}", true, vga::kRed, 0},
+      {"\\D{3}", true, vga::kRed, vga::kRed},
+      {"", false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    list.CommentWord = c.word;
+    options.regex = c.regex;
+    EXPECT_EQ(Cell(23, 1).text, "ABC123");
+    EXPECT_EQ(Cell(23, 1).font, c.first) << c.word;
+    EXPECT_EQ(Cell(23, 2).font, c.second) << c.word;
+  }
 }
 
 TEST_F(DsnkColumnsTest, TextsForCopyAndDrag) {

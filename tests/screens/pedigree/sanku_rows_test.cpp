@@ -11,54 +11,13 @@
 
 #include "../../store/breeding_fixtures.h"
 #include "app/tvlm.h"
-#include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
+#include "support/counting_file_system.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_stores.h"
 
 namespace zelq {
 namespace {
-
-// Counts the files opened and read whole beneath the store.
-class CountingFileSystem final : public FileSystem {
- public:
-  int opens = 0;
-  IoStatus OpenForRead(const std::filesystem::path& p,
-                       std::unique_ptr<SequentialFile>* out) override {
-    ++opens;
-    return real().OpenForRead(p, out);
-  }
-  IoStatus OpenForWrite(const std::filesystem::path& p, WriteMode m,
-                        std::unique_ptr<WritableFile>* out) override {
-    return real().OpenForWrite(p, m, out);
-  }
-  IoStatus OpenRandomAccess(const std::filesystem::path& p, AccessMode m,
-                            std::unique_ptr<RandomAccessFile>* out) override {
-    ++opens;
-    return real().OpenRandomAccess(p, m, out);
-  }
-  IoStatus LoadWhole(const std::filesystem::path& p, ByteBuffer* out) override {
-    ++opens;
-    return real().LoadWhole(p, out);
-  }
-  IoStatus Rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
-    return real().Rename(a, b);
-  }
-  IoStatus Remove(const std::filesystem::path& p) override { return real().Remove(p); }
-  IoStatus CreateFolders(const std::filesystem::path& p) override {
-    return real().CreateFolders(p);
-  }
-  FileStat Stat(const std::filesystem::path& p) override { return real().Stat(p); }
-  IoStatus SetReadOnly(const std::filesystem::path& p, bool r) override {
-    return real().SetReadOnly(p, r);
-  }
-  IoStatus ListFolder(const std::filesystem::path& p, std::vector<std::string>* n) override {
-    return real().ListFolder(p, n);
-  }
-
- private:
-  static FileSystem& real() { return RealFileSystem(); }
-};
 
 class SankuRowsTest : public test::StoreFixture {
  protected:
@@ -394,15 +353,15 @@ TEST_F(SankuRowsTest, CompletingTwiceReadsTheStoreOnce) {
   ASSERT_TRUE(Add(Foal("22100001")));
   ASSERT_TRUE(Add(Foal("16100001")));
   vlm().CloseStoreFiles();
-  CountingFileSystem counting;
+  test::CountingFileSystem counting;
   vlm().set_files(&counting);
   // Each lookup a second time reads nothing.
   const auto twice = [&](const char* what, const std::function<void()>& lookUp) {
-    const int before = counting.opens;
+    const int before = counting.opens();
     lookUp();
-    const int first = counting.opens;
+    const int first = counting.opens();
     lookUp();
-    EXPECT_EQ(counting.opens, first) << what;
+    EXPECT_EQ(counting.opens(), first) << what;
     return first - before;
   };
   EXPECT_GT(twice("completion",

@@ -318,7 +318,7 @@ void TfmDsnk::TakeControls() {
   l.CheckUmaOnly = ckbCheckUma_->isChecked();
   l.MarugaiOnly = ckbMarugai_->isChecked();
   l.UmaCommOnly = ckbUmaComm_->isChecked();
-  l.UpdatesOnly = ckbSelUpdateData_->isVisible() && ckbSelUpdateData_->isChecked();
+  l.UpdatesOnly = Vlm().DeveloperMode && ckbSelUpdateData_->isChecked();
   l.DispNoWin = mmDispNoWin_->isChecked();
 }
 
