@@ -301,7 +301,7 @@ bool TfmDsnk::Opened(bool ok, WindowHistory::NodeId parent) {
   TVLM& v = Vlm();
   resize(std::max(500, v.ClientWidthLimit()), std::max(300, v.ClientHeightLimit()));
   move(ChildLeftDefault(), ChildTopDefault());
-  Register(parent, kDsnkImage, list_->Caption);
+  Register(parent != 0 ? parent : v.GeneralRoot, kDsnkImage, list_->Caption);
   SetKeys();
   ShowState();
   ApplyLayout();
