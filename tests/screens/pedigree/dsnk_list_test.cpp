@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../store/breeding_fixtures.h"
+#include "../lists/local_race_fixture.h"
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
@@ -287,6 +288,42 @@ TEST_F(DsnkListTest, KeyTextsOfOtherScreens) {
                        "xxxxxxxx",
                        0));
   EXPECT_EQ(Texts().back(), SJ(u8"有効な血統登録番号がありません : 0/2"));
+}
+
+TEST_F(DsnkListTest, UnregisteredLocalHorsesTakeTheirNamesFromTheirLocalRuns) {
+  Foal("22100001", 1, 101, 102);
+  Foal("22100002", 2, 101, 102);  // no local run
+  Foal("22100003", 1, 101, 102);  // a registered racehorse
+  test::UmHorse h;
+  h.ketto = "2022100003";
+  h.name = SJ(u8"ゼルクチュウオウ");
+  ASSERT_TRUE(vlm().StoreUmaRecord(test::UmRecordOf(h)));
+  test::LocalRaceSpec race;
+  race.id = "2024050144010101";
+  test::StoreLocalRace(vlm(), race);
+  for (int n : {1, 3}) {
+    test::LocalRunnerSpec runner;
+    runner.id = race.id;
+    runner.umaban = n;
+    runner.ketto = "202210000" + std::to_string(n);
+    runner.name = SJ(u8"ゼルクチホウ");
+    runner.chokCode = 12345;
+    ASSERT_TRUE(vlm().EntJvSE(test::LocalSeRecord(runner)));  // with the horse's run history
+  }
+  ASSERT_TRUE(list.OpenLocalUnregistered());
+  EXPECT_EQ(list.Caption, SJ(u8"未登録地方馬データ一覧"));
+  EXPECT_EQ(list.AgeLow, 2);
+  EXPECT_EQ(list.AgeHigh, 3);
+  list.spbReadAllClick();
+  ASSERT_EQ(Keys(list), std::vector<std::string>{"22100001"});
+  const TSankuData& r = list.Rows[0];
+  EXPECT_EQ(r.RowStatus, kRowLocal);
+  EXPECT_EQ(r.UXName, SJ(u8"ゼルクチホウ"));
+  EXPECT_EQ(r.UXChokCode, 12345);
+  // Completing it looks nothing up and keeps the name.
+  list.CompleteRow(0);
+  EXPECT_EQ(list.Rows[0].UXPtr, kUXPtrNone);
+  EXPECT_EQ(SankuRows::DisplayName(list.Rows[0]), SJ(u8"ゼルクチホウ"));
 }
 
 TEST_F(DsnkListTest, ASecondSearchAsksBeforeClearing) {
