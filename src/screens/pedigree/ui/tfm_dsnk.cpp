@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -168,8 +169,11 @@ TfmDsnk::TfmDsnk(QWidget* parent)
   Vlm().receivers().Add(this);
 }
 
-TfmDsnk::~TfmDsnk() {
-  Vlm().receivers().Remove(this);
+TfmDsnk::~TfmDsnk() { Vlm().receivers().Remove(this); }
+
+void TfmDsnk::closeEvent(QCloseEvent* event) {
+  ScreenWindow::closeEvent(event);
+  if (!event->isAccepted()) return;
   FlagString& flags = DsnkSettings().WindowFlag;
   flags.SetOn(dsnk_flag::kLarge, mmLarge_->isChecked());
   flags.SetOn(dsnk_flag::kStripes, mmUseStripe_->isChecked());

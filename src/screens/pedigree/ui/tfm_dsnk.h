@@ -62,6 +62,8 @@ class TfmDsnk : public ScreenWindow, public RefreshReceiver {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Keeps the stripes and the enlargement in [SANKU] WindowFlag.
+  void closeEvent(QCloseEvent* event) override;
   bool CanCloseScreen() override;
 
  private:

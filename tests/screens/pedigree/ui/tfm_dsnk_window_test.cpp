@@ -21,6 +21,8 @@
 
 #include "app/command_registry.h"
 #include "app/function_keys.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/session_fixture.h"
 #include "app/ui/started_program.h"
@@ -35,6 +37,7 @@
 #include "foundation/vga_colors.h"
 #include "foundation/width_convert.h"
 #include "screens/pedigree/dsnk_columns.h"
+#include "screens/pedigree/dsnk_settings.h"
 #include "screens/pedigree/ui/tfm_dsnk.h"
 #include "store/keyed_record_file.h"
 #include "store/sanku_files.h"
@@ -169,6 +172,22 @@ TEST(DsnkWindowTest, GenerationsByF10ThenTheCheckHorsesAndTheCloseQuestion) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(keys, expected);
 
+  // A dam's foals, as the horse searches' "兄弟馬(未登録馬も含む)" ask for them.
+  const TSankuData& foal = w->list().Rows[0];
+  const int dam = foal.DamCode();
+  std::string damName = DsnkStoredName(foal.UXCode.view(), 1);
+  TfmDsnk* dams = DsnkOpened(p, [&] {
+    v.Screens().Call(DispSankuListReq{dam, 2, damName}, OpenContext{w->node(), w});
+  });
+  ASSERT_NE(dams, nullptr);
+  EXPECT_EQ(dams->windowTitle(), Q(u8"産駒検索【") + ToQString(damName) + Q(u8"】"));
+  EXPECT_EQ(v.History.Find(dams->node())->parent, w->node());
+  ASSERT_GE(dams->list().Count(), 1);
+  for (const TSankuData& r : dams->list().Rows) EXPECT_EQ(r.DamCode(), dam);
+  EXPECT_EQ(dams->title()->text(), Q(u8"【母】") + ToQString(damName) +
+                                       Q(u8"の産駒データ一覧  (合計 ") +
+                                       QString::number(dams->list().Count()) + Q(u8" 頭)"));
+
   // Closing asks while it holds rows; No keeps it open.
   p.messenger().Script(Answer::kNo);
   EXPECT_FALSE(w->close());
@@ -176,7 +195,7 @@ TEST(DsnkWindowTest, GenerationsByF10ThenTheCheckHorsesAndTheCloseQuestion) {
   p.messenger().Script(Answer::kYes);
   EXPECT_TRUE(w->close());
   test::Settle(p.window());
-  EXPECT_EQ(DsnkWindows(p).size(), 1u);
+  EXPECT_EQ(DsnkWindows(p).size(), 2u);  // the check horses' and the dam's
 }
 
 TEST(DsnkWindowTest, TabsSortsAgainstTheStoredRecordsAndADraggedSireName) {
@@ -246,7 +265,14 @@ TEST(DsnkWindowTest, TabsSortsAgainstTheStoredRecordsAndADraggedSireName) {
   DsnkClickHeader(w, 13);
   EXPECT_TRUE(w->list().SortAscending);
   EXPECT_EQ(DsnkCellText(w, w->list().Count() - 1, 13), firstPrice);
+  // The enlargement is kept in [SANKU] WindowFlag when the window closes.
+  QAction* large = w->findChild<QAction*>(QStringLiteral("mmLarge"));
+  ASSERT_NE(large, nullptr);
+  large->trigger();
   p.messenger().set_fallback(Answer::kYes);
+  EXPECT_TRUE(w->close());
+  test::Settle(p.window());
+  EXPECT_EQ(DsnkSettings().WindowFlag.text().substr(0, 3), "111");
 }
 
 }  // namespace
