@@ -14,22 +14,11 @@
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/vga_colors.h"
+#include "support/stop_at_keep_alive.h"
 #include "userdata/comment_stores.h"
 
 namespace zelq {
 namespace {
-
-// Asks the job to stop at the first turn of the message loop.
-class StopAtKeepAlive final : public ProgressSink {
- public:
-  void ShowBar(int, int) override {}
-  void SetPosition(int) override {}
-  void HideBar() override {}
-  void SetStatusText(std::string_view) override {}
-  void SetStoppable(bool) override {}
-  void KeepAlive() override { Shared().StopRequested = true; }
-  void SetDateText(std::string_view) override {}
-};
 
 class DsnkColumnsTest : public test::StoreFixture {
  protected:
@@ -172,7 +161,7 @@ TEST_F(DsnkColumnsTest, AStopKeepsTheOrderAndClearsTheSortItem) {
   Row("22100003", SJ(u8"ウ"));
   Row("22100001", SJ(u8"ア"));
   Row("22100002", SJ(u8"イ"));
-  StopAtKeepAlive stop;
+  test::StopAtKeepAlive stop;
   ProgressSink& before = vlm().progress();
   vlm().set_progress(stop);
   list.SortByItem(kDsnkPriceItem);
