@@ -146,6 +146,25 @@ struct ShowKeitoExplainReq { ZELQ_SCREEN(bool, u8"系統解説"); int sire = 0; 
 // The offspring list of horses given as joined 8-character keys (`kind` 1:
 // the horses with a comment).
 struct DispSankuListOfTextReq { ZELQ_SCREEN(bool, u8"産駒一覧"); std::string keys; int kind = 0; };
+// The offspring list of a sire (kind 1) or dam (kind 2) over the ages.
+struct DispSankuListAgedReq {
+  ZELQ_SCREEN(bool, u8"産駒一覧");
+  int code = 0, kind = 1;
+  std::string name;
+  int lowestAge = 0, highestAge = 0;
+};
+// The horses of the ages whose horse comment holds the word.
+struct DispSankuListByCommentReq {
+  ZELQ_SCREEN(bool, u8"産駒一覧");
+  int lowestAge = 0, highestAge = 0;
+  std::string word;
+};
+// The foals of a breeder (its name and code) over the ages.
+struct DispSankuListExReq {
+  ZELQ_SCREEN(bool, u8"産駒一覧");
+  std::string name;
+  int code = 0, lowestAge = 0, highestAge = 0;
+};
 // Brothers of the horses (`children` false) or children of the dams.
 struct DispAllBrosReq { ZELQ_SCREEN(bool, u8"兄弟馬検索"); std::string keys; bool children = false; };
 

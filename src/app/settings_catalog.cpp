@@ -26,6 +26,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterHanroSettings(r);
     RegisterTanaSettings(r);
     RegisterWin5Settings(r);
+    RegisterDsnkSettings(r);
     return r;
   }();
   return registry;

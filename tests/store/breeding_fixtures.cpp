@@ -43,12 +43,18 @@ std::string SkRecord(const SkFoal& f) {
       .Set("KettoNum", "20" + f.key)
       .Set("BirthDate", f.birthDate)
       .Set("SexCD", f.sex)
-      .Set("KeiroCD", 3)
+      .Set("KeiroCD", f.coat)
       .Set("BreederCode", f.breeder)
+      .Set("ImportYear", f.importYear)
       .SetAt("HansyokuNum", 0, f.sire)
       .SetAt("HansyokuNum", 1, f.dam)
       .SetAt("HansyokuNum", 5, f.secondDam)
       .SetAt("HansyokuNum", 13, f.thirdDam);
+  for (int i = 2; i < 14; ++i) {
+    if (f.ancestors[static_cast<size_t>(i)] != 0)
+      b.SetAt("HansyokuNum", i, f.ancestors[static_cast<size_t>(i)]);
+  }
+  if (!f.place.empty()) b.Set("SanchiName", f.place);
   return Finish(b);
 }
 
@@ -73,6 +79,30 @@ std::string UmWithSire(std::string_view key, int sex, int sire) {
       .Set("Bamei", ketto.substr(2))
       .Set("SexCD", sex)
       .SetAt("Ketto3HansyokuNum", 0, sire);
+  return Finish(b);
+}
+
+std::string UmRecordOf(const UmHorse& h) {
+  devtools::JvRecordBuilder b("UM");
+  b.Header('1', "20240101")
+      .Set("KettoNum", h.ketto)
+      .Set("BirthDate", h.ketto.substr(0, 4) + "0401")
+      .Set("Bamei", h.name)
+      .Set("SexCD", h.sex)
+      .Set("DelKubun", h.deregistered ? 1 : 0)
+      .SetAt("Ketto3HansyokuNum", 0, h.sire)
+      .SetAt("Ketto3HansyokuNum", 1, h.dam)
+      .SetAt("Ketto3HansyokuNum", 5, h.secondDam)
+      .Set("RuikeiSyutokuHeichi", static_cast<int64_t>(h.earned) * 100)
+      .Set("RuikeiHonsyoHeiti", static_cast<int64_t>(h.main) * 100)
+      .SetAt("ChakuSogo", 0, h.first)
+      .SetAt("ChakuSogo", 1, h.second)
+      .SetAt("ChakuSogo", 2, h.third)
+      .SetAt("ChakuSogo", 5, h.other);
+  if (!h.sireName.empty()) b.SetAt("Ketto3Bamei", 0, h.sireName);
+  if (!h.damName.empty()) b.SetAt("Ketto3Bamei", 1, h.damName);
+  if (!h.damSireName.empty()) b.SetAt("Ketto3Bamei", 4, h.damSireName);
+  if (!h.breederName.empty()) b.Set("BreederName", h.breederName);
   return Finish(b);
 }
 

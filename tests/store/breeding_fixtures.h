@@ -2,6 +2,7 @@
 // Owner, breeder, breeding-horse, offspring and special-registration test
 // records, built with the JV-Data record builder.
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,8 +17,8 @@ std::string PersonRecord(std::string_view kind, int code, std::string_view name,
 
 struct HnHorse {
   int number = 1;
-  int sex = 1;                 // 1 stallion, 2 mare
-  std::string name;            // code page 932
+  int sex = 1;       // 1 stallion, 2 mare
+  std::string name;  // code page 932
   int birthYear = 2010;
   int sire = 0;
   int dam = 0;
@@ -36,8 +37,26 @@ struct SkFoal {
   std::string makeDate = "20240501";
   std::string birthDate = "20220315";
   int breeder = 0;
+  int importYear = 0;
+  std::string place;  // 産地, code page 932
+  int coat = 3;
+  std::array<int, 14> ancestors{};  // entries 2-3 and 6-13 when not 0 (the dam's sire: 4)
 };
 std::string SkRecord(const SkFoal& f);
+
+// A UM record of a registered horse with its parents, its names as the
+// horse master holds them and its record.
+struct UmHorse {
+  std::string ketto = "2022100001";
+  std::string name;  // code page 932
+  int sex = 1;
+  int sire = 0, dam = 0, secondDam = 0;
+  std::string sireName, damName, damSireName, breederName;
+  int earned = 0, main = 0;  // 10,000 yen
+  int first = 0, second = 0, third = 0, other = 0;
+  bool deregistered = false;
+};
+std::string UmRecordOf(const UmHorse& h);
 
 // A TK record of the race id with `horses` registered horses (numbered from
 // 1); the count field says `count` (default: horses).

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/sjis_literal.h"
+#include "support/counting_file_system.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
 #include "userdata/external_index_defs.h"
@@ -17,42 +18,6 @@ namespace {
 
 using test::ReadAll;
 using test::WriteAll;
-
-// Counts the files opened for reading.
-class CountingFileSystem final : public FileSystem {
- public:
-  int reads = 0;
-  IoStatus OpenForRead(const std::filesystem::path& p,
-                       std::unique_ptr<SequentialFile>* out) override {
-    ++reads;
-    return real().OpenForRead(p, out);
-  }
-  IoStatus OpenForWrite(const std::filesystem::path& p, WriteMode m,
-                        std::unique_ptr<WritableFile>* out) override {
-    return real().OpenForWrite(p, m, out);
-  }
-  IoStatus OpenRandomAccess(const std::filesystem::path& p, AccessMode m,
-                            std::unique_ptr<RandomAccessFile>* out) override {
-    return real().OpenRandomAccess(p, m, out);
-  }
-  IoStatus Rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
-    return real().Rename(a, b);
-  }
-  IoStatus Remove(const std::filesystem::path& p) override { return real().Remove(p); }
-  IoStatus CreateFolders(const std::filesystem::path& p) override {
-    return real().CreateFolders(p);
-  }
-  FileStat Stat(const std::filesystem::path& p) override { return real().Stat(p); }
-  IoStatus SetReadOnly(const std::filesystem::path& p, bool r) override {
-    return real().SetReadOnly(p, r);
-  }
-  IoStatus ListFolder(const std::filesystem::path& p, std::vector<std::string>* n) override {
-    return real().ListFolder(p, n);
-  }
-
- private:
-  static FileSystem& real() { return RealFileSystem(); }
-};
 
 // Race "05243103" (Tokyo, 2024, meeting 3, day 1, race 3) on June 1st.
 constexpr const char* kRace = "05243103";
@@ -245,7 +210,7 @@ TEST_F(ExtIndexTest, DecimalValueTypes) {
 
 TEST_F(ExtIndexTest, OneReadPerRaceAndSlot) {
   Define("0,0,1,0,0", "05243103,1,2,3\r\n05243104,4,5,6\r\n");
-  CountingFileSystem counting;
+  test::CountingFileSystem counting;
   vlm().set_files(&counting);
   for (int h = 1; h <= 3; ++h) Read(h, 3);
   EXPECT_EQ(counting.reads, 1);

@@ -157,6 +157,7 @@
 #include "screens/pedigree/sel_kt.h"
 #include "screens/pedigree/ui/ketto_image.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
+#include "screens/pedigree/ui/tfm_dsnk.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
 #include "screens/people/kc_list.h"
 #include "screens/people/ui/tfm_kcdata.h"
@@ -2639,6 +2640,32 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(taken.size(), 8u);
   }
   // ==== end of the sire picker ====
+
+  // ==== The offspring list "産駒一覧" ====
+  // "ファイル" > "産駒データ" > "産駒データ検索": F10 over the ages 0-5 lists
+  // the stored foals, every tab shows them, "種牡馬名" sorts, and the window
+  // closes after its question.
+  void WalkOffspringList() {
+    MainWindow& main = session_->window();
+    main.findAction(QStringLiteral("btnSanku"))->trigger();
+    test::Settle(main);
+    TfmDsnk* w = Windows<TfmDsnk>().empty() ? nullptr : Windows<TfmDsnk>().back();
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the offspring list");
+    w->ageLow()->setValue(0);
+    w->ageHigh()->setValue(5);
+    Press(w->prompt(), Qt::Key_F10);
+    test::Settle(main);
+    ASSERT_GT(w->list().Count(), 0) << LastMessage();
+    for (int tab = kDsnkTabs - 1; tab >= 0; --tab) w->tabs()->setCurrentIndex(tab);
+    CheckWindow(w, "the offspring list with its rows");
+    w->SortByColumn(6);
+    EXPECT_EQ(w->list().SortItem, 6);
+    messenger_.Script(Answer::kYes);
+    EXPECT_TRUE(w->close());
+    test::Settle(main);
+  }
+  // ==== end of the offspring list ====
 
   // "ファイル" > "馬データ検索": the load condition dialog, confirmed, loads
   // the horses of the default ages; F3 opens the dialog on the conditions of
@@ -5807,6 +5834,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkKCData();
   WalkRaceSearch();
   WalkSirePicker();
+  WalkOffspringList();
   WalkHorseSearchLoad();
   WalkOverseasList();
   WalkVlr();

@@ -12,6 +12,7 @@
 #include "foundation/text_files.h"
 #include "screens/horse/namesearch/duma_cells.h"
 #include "screens/horse/namesearch/duma_search.h"
+#include "support/stop_at_keep_alive.h"
 #include "support/test_vlm.h"
 #include "userdata/check_lists_state.h"
 
@@ -19,17 +20,6 @@ namespace zelq {
 namespace {
 
 using test::DumaHorse;
-
-class StopAtOnce final : public ProgressSink {
- public:
-  void ShowBar(int, int) override {}
-  void SetPosition(int) override {}
-  void HideBar() override {}
-  void SetStatusText(std::string_view) override {}
-  void SetStoppable(bool) override {}
-  void KeepAlive() override { Vlm().StopRequested = true; }
-  void SetDateText(std::string_view) override {}
-};
 
 class DumaRowsTest : public test::VlmTest {
  protected:
@@ -95,7 +85,7 @@ TEST_F(DumaRowsTest, ListLinesGiveKeysRecordsAndNames) {
 TEST_F(DumaRowsTest, AStoppedListReadKeepsWhatItFound) {
   std::vector<std::string> lines(100000, SJ(u8"１着　ゼルクヌクヌク　東京"));
   lines[0] = SJ(u8"ゼルクスター");
-  StopAtOnce stop;
+  test::StopAtKeepAlive stop;
   Vlm().set_progress(stop);
   s_.ReadListLines(lines);
   Vlm().set_progress(env_.progress());
@@ -204,7 +194,7 @@ TEST_F(DumaRowsTest, SortingFlipsAndStartsHighestFirstForTheMoneyColumns) {
 
 TEST_F(DumaRowsTest, AStoppedSortKeepsTheOrderUnsorted) {
   ListAll();
-  StopAtOnce stop;
+  test::StopAtKeepAlive stop;
   Vlm().set_progress(stop);
   s_.SortByColumn(6);
   Vlm().set_progress(env_.progress());

@@ -1,0 +1,59 @@
+#pragma once
+// What the offspring list's grid shows of a DsnkList: the six tabs' column
+// items, each item's title and width, the cell texts and colours (cells
+// complete their rows when they need to), the sort keys, the fitting of the
+// wide comment columns and the text a copy or a drag takes from a cell.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screens/lists/kaigai_list.h"
+#include "screens/pedigree/dsnk_list.h"
+
+namespace zelq {
+
+// Column items that need something.
+inline constexpr int kDsnkMarkItem = 0;
+inline constexpr int kDsnkNameItem = 2;
+inline constexpr int kDsnkPriceItem = 13;
+inline constexpr int kDsnkNumberItem = 16;
+inline constexpr int kDsnkMeaningItem = 24;
+
+std::string DsnkTabCaption(int tab);
+std::string DsnkItemTitle(int item);
+// Width in character units.
+int DsnkItemUnits(int item);
+// Items 22, 23 and 24 take the width the other columns leave.
+bool DsnkWideItem(int item);
+// The font "MS UI Gothic" of an item's cells.
+bool DsnkUiGothicItem(int item);
+
+// Options of the main window that the cells read.
+struct DsnkCellOptions {
+  bool checkHorseBack = false;  // names of check horses on light blue
+  bool checkMares = false;      // check-sire colours for dams too
+  bool uiGothicComments = false;
+  bool matchCase = false, regex = false;  // the comment word's match
+  bool useStripe = false;
+};
+DsnkCellOptions CurrentDsnkCellOptions(bool useStripe);
+
+// The cell of grid column `column` and grid row `gridRow` (1-based).
+KaigaiCell DsnkCellOf(DsnkList& list, int column, int gridRow, const DsnkCellOptions& o);
+
+// The widths (pixels) of the columns with the wide items fitted into a grid
+// `gridWidth` wide; unchanged unless every column is visible.
+std::vector<int> FitDsnkWideColumns(const DsnkList& list, std::vector<int> widths, int gridWidth,
+                                    int scrollBarHeight, bool allVisible);
+
+// The text of a cell for copying and dragging (dgDsnkGetEditText): with
+// `asked` "コメント" the comments and the name meaning only.
+std::string DsnkCellEditText(DsnkList& list, int column, int gridRow, std::string_view asked);
+// Items whose cell text a left press drags.
+bool DsnkDragItem(int item);
+
+// The key item `item` sorts a row by (the row completed first where needed).
+std::string DsnkSortKey(DsnkList& list, int index, int item);
+
+}  // namespace zelq

@@ -1,0 +1,13 @@
+#include "screens/pedigree/dsnk_settings.h"
+
+#include "app/settings_registry.h"
+
+namespace zelq {
+
+void RegisterDsnkSettings(SettingsRegistry& reg) {
+  SettingKey flags{"SANKU", "WindowFlag", SettingKind::kFlags, kDsnkFlagDefault, 0, {}, {}};
+  flags.text = [](TVLM& v) -> std::string& { return v.Part<DsnkState>().WindowFlag.text(); };
+  reg.Add(std::move(flags));
+}
+
+}  // namespace zelq

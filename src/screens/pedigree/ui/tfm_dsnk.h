@@ -1,0 +1,117 @@
+#pragma once
+// The offspring list "産駒一覧": TfmDsnk shows what its DsnkList holds (the
+// search conditions above, the title and the six tabs over the grid below)
+// and hands the user's actions back to it. Loaders run with the wait window.
+
+#include <memory>
+
+#include "app/ui/screen_window.h"
+#include "foundation/refresh.h"
+#include "screens/lists/ui/list_cell_grid.h"
+#include "screens/pedigree/dsnk_list.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QSpinBox;
+class QStackedWidget;
+class QTabBar;
+class QTableView;
+class QToolButton;
+
+namespace zelq {
+
+class DsnkModel;
+class ScreenRegistry;
+
+class TfmDsnk : public ScreenWindow, public RefreshReceiver {
+  Q_OBJECT
+
+ public:
+  explicit TfmDsnk(QWidget* parent = nullptr);
+  ~TfmDsnk() override;
+
+  DsnkList& list();
+  // After the opener: the window joins the history under `parent` with the
+  // list's caption and shows; a refused opener closes it. Gives `ok`.
+  bool Opened(bool ok, WindowHistory::NodeId parent);
+  // The conditions of the controls into the list, and back.
+  void TakeControls();
+  void ShowState();
+  // "検索実行" (F10).
+  void Search();
+  void SelectTab(int tab);
+  void SortByColumn(int column);
+  void FunctionKeyPressed(int code);
+  void ApplyLayout();
+  void Panel2Resize();
+  void OnRefresh(int code, intptr_t param) override;
+  // The text a left press on the cell drags (grid row 1-based); empty for
+  // an item that drags nothing.
+  std::string DragText(int column, int row);
+
+  QTableView* grid() const { return dgDsnk_; }
+  QTabBar* tabs() const { return tcDsnk_; }
+  QLabel* title() const { return lbTitle_; }
+  QLabel* prompt() const { return prompt_; }
+  QSpinBox* ageLow() const { return seAgeLow_; }
+  QSpinBox* ageHigh() const { return seAgeHigh_; }
+  QComboBox* period() const { return cbxKikan_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  // Keeps the stripes and the enlargement in [SANKU] WindowFlag.
+  void closeEvent(QCloseEvent* event) override;
+  bool CanCloseScreen() override;
+
+ private:
+  class WindowList;
+  void BuildToolBar(QWidget* bar);
+  void BuildMenus(QWidget* body);
+  void SetKeys();
+  void NotBuiltYet(const char8_t* what);
+  void DeleteCurrentRow();
+  bool GridMousePress(QEvent* event);
+
+  std::unique_ptr<WindowList> list_;
+  DsnkModel* model_ = nullptr;
+  QWidget* plToolBar_ = nullptr;
+  QWidget* plTitle_ = nullptr;
+  QLabel* lbTitle_ = nullptr;
+  QLabel* prompt_ = nullptr;
+  QLabel* lbAgeLow_ = nullptr;
+  QLabel* lbAgeHigh_ = nullptr;
+  QLabel* lbScanWord_ = nullptr;
+  QSpinBox* seAgeLow_ = nullptr;
+  QSpinBox* seAgeHigh_ = nullptr;
+  QComboBox* cbxKikan_ = nullptr;
+  QCheckBox* ckbCheckUma_ = nullptr;
+  QCheckBox* ckbMarugai_ = nullptr;
+  QCheckBox* ckbUmaComm_ = nullptr;
+  QCheckBox* ckbSelUpdateData_ = nullptr;
+  QToolButton* spbScanSankuName_ = nullptr;
+  QToolButton* spbClose2_ = nullptr;
+  QToolButton* spbOtherFile_ = nullptr;
+  QToolButton* spbScanBamei_ = nullptr;
+  QAction* mmScan_ = nullptr;
+  QAction* mmLoadFromFile_ = nullptr;
+  QAction* mmDispNoWin_ = nullptr;
+  QAction* mmUseStripe_ = nullptr;
+  QAction* mmLarge_ = nullptr;
+  QStackedWidget* stack_ = nullptr;
+  QWidget* gridPage_ = nullptr;
+  QTabBar* tcDsnk_ = nullptr;
+  QTableView* dgDsnk_ = nullptr;
+  QWidget* top_ = nullptr;
+  int scale_ = 100;
+  bool busy_ = false;
+  CellDragStart drag_;
+};
+
+// The offspring list behind its open-screen wrappers and the main menu's
+// "産駒データ検索", "産駒リスト一覧" and "未登録地方馬一覧(非サポート機能)".
+void RegisterDsnkScreens(ScreenRegistry& registry);
+
+}  // namespace zelq
