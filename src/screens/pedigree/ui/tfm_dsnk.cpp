@@ -36,6 +36,7 @@
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/flow_layout.h"
+#include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -139,6 +140,9 @@ TfmDsnk::TfmDsnk(QWidget* parent)
   dgDsnk_->installEventFilter(this);
   dgDsnk_->viewport()->installEventFilter(this);
   dgDsnk_->horizontalHeader()->setSectionsClickable(true);
+  // The first column stays in view when the grid scrolls sideways.
+  frozen_ = new FrozenColumns(dgDsnk_);
+  frozen_->SetCount(1);
   gridLayout->addWidget(dgDsnk_, 1);
   stack_->addWidget(prompt_);
   stack_->addWidget(gridPage_);
@@ -472,6 +476,7 @@ void TfmDsnk::Panel2Resize() {
   const std::vector<int> fitted =
       FitDsnkWideColumns(*list_, widths, dgDsnk_->width(), bar, visible + 1 >= count);
   for (int c = 0; c < count; ++c) dgDsnk_->setColumnWidth(c, fitted[static_cast<size_t>(c)]);
+  frozen_->Place();
 }
 
 void TfmDsnk::resizeEvent(QResizeEvent* event) {

@@ -23,6 +23,7 @@ class QToolButton;
 namespace zelq {
 
 class DsnkModel;
+class FrozenColumns;
 class ScreenRegistry;
 
 class TfmDsnk : public ScreenWindow, public RefreshReceiver {
@@ -104,6 +105,7 @@ class TfmDsnk : public ScreenWindow, public RefreshReceiver {
   QWidget* gridPage_ = nullptr;
   QTabBar* tcDsnk_ = nullptr;
   QTableView* dgDsnk_ = nullptr;
+  FrozenColumns* frozen_ = nullptr;
   QWidget* top_ = nullptr;
   int scale_ = 100;
   bool busy_ = false;

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
@@ -265,6 +266,18 @@ TEST(DsnkWindowTest, TabsSortsAgainstTheStoredRecordsAndADraggedSireName) {
   DsnkClickHeader(w, 13);
   EXPECT_TRUE(w->list().SortAscending);
   EXPECT_EQ(DsnkCellText(w, w->list().Count() - 1, 13), firstPrice);
+  // Scrolled to the far right, the first column is still in view.
+  w->resize(500, 420);
+  test::Settle(p.window());
+  QScrollBar* across = w->grid()->horizontalScrollBar();
+  ASSERT_GT(across->maximum(), 0);
+  across->setValue(across->maximum());
+  test::Settle(p.window());
+  const QList<QTableView*> fixed = w->grid()->findChildren<QTableView*>();
+  ASSERT_EQ(fixed.size(), 1);
+  EXPECT_TRUE(fixed[0]->isVisible());
+  EXPECT_EQ(fixed[0]->columnAt(1), 0);
+  EXPECT_EQ(fixed[0]->model(), w->grid()->model());
   // The enlargement is kept in [SANKU] WindowFlag when the window closes.
   QAction* large = w->findChild<QAction*>(QStringLiteral("mmLarge"));
   ASSERT_NE(large, nullptr);
