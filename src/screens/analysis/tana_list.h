@@ -75,6 +75,11 @@ std::string TanaEditText(const TanaRec& row, int item, bool comment, const TanaC
 // The comments array of TanaCellOf holding only the item's stored comment
 // (items 38 and 53 to 56; nothing is read for other items).
 std::array<std::string, 5> TanaItemComments(const TanaRec& row, int item);
+// The split in tenths that items 20 to 27, 30, 59 and 60 show (0 for
+// other items), and the lap index of items 84 to 95 (-1 for others; it may
+// lie outside the laps of a short race).
+int TanaSplitOf(const TanaRec& row, int item);
+int TanaLapIndexOf(const TanaRec& row, int item);
 // The early pace of arrival slot s (items 78 to 80): none without a known
 // last 3F (1 to 998), for jumps and at 600 m or less.
 std::optional<double> TanaSlotAve3F(const TanaRec& row, int slot);
