@@ -1,5 +1,5 @@
 // The values of the race list's items in the screen-image outputs: the
-// formatted text, the CSV fields and the HTML cells of one row and item.
+// formatted text and the CSV fields of one row and item, and the CSV names.
 #include <algorithm>
 #include <array>
 
@@ -23,6 +23,7 @@
 #include "foundation/width_convert.h"
 #include "screens/analysis/tana_commands.h"
 #include "screens/analysis/tana_output.h"
+#include "screens/analysis/tana_output_values.h"
 #include "userdata/course_groups.h"
 #include "userdata/external_index_format.h"
 #include "userdata/marks_horse.h"
@@ -33,7 +34,6 @@ namespace zelq {
 namespace {
 
 constexpr int kItemWinner = 8;
-constexpr int kExtShown = -999996;  // values at or below this are none
 
 bool RightItem(int item) {
   switch (item) {
@@ -93,80 +93,6 @@ bool RightItem(int item) {
   }
 }
 
-std::string OutScreenText(const TanaRec& r, int item, const TanaCellContext& ctx) {
-  const TanaCell c = TanaCellOf(r, item, ctx, TanaItemComments(r, item));
-  if (c.kind != TanaCellKind::kPieces) return c.text;
-  std::string text;
-  for (const TanaPiece& p : c.pieces) text += p.text;
-  return text;
-}
-
-std::string Date6(const TanaRec& r) { return r.RaceKey.substr(2, 2) + r.MonthDay; }
-std::string RaceIdOf(const TanaRec& r) { return RaceKeyToRaceId(r.RaceKey, r.MonthDay); }
-
-bool ExtShown(const TanaRec& r, int item, const TanaCellContext& ctx) {
-  return ctx.extLoaded && r.ExtValue > kExtShown && (item != 83 || r.ExtValue2 > kExtShown);
-}
-
-// The race mark's text part (characters 3-6), empty when no mark is set.
-std::string RaceMarkPart(const TanaRec& r, int item, int* code = nullptr) {
-  const std::string mark = GetRaceMark(r.RaceKey, TanaRaceMarkKind(item));
-  if (mark.size() < 2 || mark[0] == ' ') return {};
-  if (code != nullptr) *code = CodeCharToInt(mark[1]);
-  return mark.size() > 2 ? mark.substr(2, 4) : std::string();
-}
-
-// The positive values items 33-37, 74, 75, 78-80 and 96-98 write; 0 none.
-double PositiveValue(const TanaRec& r, int item) {
-  switch (item) {
-    case 33:
-      return r.Ave3F;
-    case 34:
-      return r.Ave3FTop3;
-    case 35:
-      return r.Ave3FAll;
-    case 36:
-      return r.Ave3FDiff;
-    case 37:
-      return r.Ave3FRatio;
-    case 74:
-      return r.AgariAveAll;
-    case 75:
-      return r.AgariAve3;
-    case 78:
-    case 79:
-    case 80:
-      return TanaSlotAve3F(r, item - 77).value_or(0);
-    case 96:
-      return r.Time1 > 0 && r.Kyori > 0 ? static_cast<double>(r.Time1) / r.Kyori * 20 : 0;
-    case 97:
-      return r.Time1 > 0 && r.Kyori > 0 ? static_cast<double>(r.Kyori) / r.Time1 * 10 : 0;
-    case 98:
-      return r.Time1 > 0 && r.Kyori > 0 ? static_cast<double>(r.Kyori) / r.Time1 * 36 : 0;
-    default:
-      return 0;
-  }
-}
-
-int StyleOf(const TanaRec& r, int slot) {
-  return CalcKyakusitu(r.Corner[slot][1], r.Corner[slot][2], r.Corner[slot][3], r.Tosu);
-}
-
-const char* StyleFont(int style) {
-  if (style == kKyakusituNige) return "red";
-  if (style == kKyakusituSenko || style == kKyakusituMakuri) return "blue";
-  return "";
-}
-
-bool KnownTenths(int tenths) { return tenths >= 1 && tenths <= 998; }
-
-std::string Tenths31(int tenths) { return StrFormat("%3.1f", tenths / 10.0); }
-
-// The empty position of the corner and popularity cells.
-std::string EmptyPosition() {
-  return Vlm().TextOut.EnvFlag.IsOn(17) ? SJ(u8"　") : std::string("  ");
-}
-
 std::string JoinFields(const std::vector<std::string>& fields, char sep) {
   std::string out;
   for (size_t i = 0; i < fields.size(); ++i) {
@@ -176,21 +102,6 @@ std::string JoinFields(const std::vector<std::string>& fields, char sep) {
   return out;
 }
 
-std::string TdOf(const std::string& opener, std::string_view value) {
-  return opener + HtmlEscape(value) + "</TD>";
-}
-
-const std::string& OutEmptyCell() {
-  static const std::string cell = "<TD>" + SJ(u8"　") + "</TD>";
-  return cell;
-}
-
-std::string ExtText(const TanaRec& r, int item, const TanaCellContext& ctx, int width) {
-  if (item == 81) return FormatExtIndexValue(r.ExtValue, ctx.extType, width);
-  if (item == 82) return StrFormat("%1d", r.ExtRank);
-  return FormatExtIndexValue(r.ExtValue2 - r.ExtValue, ctx.extType, width);
-}
-
 }  // namespace
 
 int TanaTextWidth(int item, int lapWidth) {
@@ -198,6 +109,7 @@ int TanaTextWidth(int item, int lapWidth) {
 }
 
 std::string TanaTextValue(const TanaRec& r, int item, const TanaCellContext& ctx, int lapWidth) {
+  using namespace tana_values;
   const int w = TanaTextWidth(item, lapWidth);
   std::string v;
   switch (item) {
@@ -237,6 +149,7 @@ std::string TanaTextValue(const TanaRec& r, int item, const TanaCellContext& ctx
 }
 
 std::string TanaCsvValue(const TanaRec& r, int item, const TanaCellContext& ctx, char sep) {
+  using namespace tana_values;
   switch (item) {
     case 0:
       return QuoteCsvField(Date6ToDotText(Date6(r)));
@@ -380,206 +293,6 @@ std::string TanaCsvValue(const TanaRec& r, int item, const TanaCellContext& ctx,
     return JoinFields(f, sep);
   }
   return OutScreenText(r, item, ctx);
-}
-
-std::string TanaHtmlValue(const TanaRec& r, int item, const TanaCellContext& ctx) {
-  const HtmlCellTags& t = HtmlTags();
-  switch (item) {
-    case 0:
-      return TdOf(t.HtmlTdNowrap, Date6ToDotText(Date6(r)));
-    case 1:
-      return TdOf(t.HtmlTdNowrap, RaceKeyText(r.RaceKey, 10));
-    case 2:
-      return HtmlCell(OutScreenText(r, item, ctx), 12,
-                      r.RaceType == 11   ? "red"
-                      : r.RaceType == 12 ? "blue"
-                                         : "");
-    case 3:
-    case 40:
-    case 65:
-      return TdOf(t.HtmlTdNowrap, OutScreenText(r, item, ctx));
-    case kItemWinner:
-      return TdOf(t.HtmlTdNowrap, StripSpacesIfOpt(r.WinnerName, 18));
-    case 4:
-      return HtmlCell(OutScreenText(r, item, ctx), 2, r.Baba >= 3 ? "blue" : "");
-    case 5:
-      return TdOf(t.HtmlTdRight, StrFormat("%1d", r.Tosu));
-    case 9:
-      return TdOf(t.HtmlTdRight, Tenths31(r.Diff12));
-    case 11:
-      return TdOf(t.HtmlTdRight, Tenths31(r.Diff23));
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 30:
-    case 59:
-    case 60: {
-      const int split = TanaSplitOf(r, item);
-      return KnownTenths(split) ? HtmlCell(Tenths31(split), 3) : OutEmptyCell();
-    }
-    case 28:
-      return TdOf(t.HtmlTdNowrap, OutScreenText(r, item, ctx));
-    case 58: {
-      std::string cells;
-      for (int k = 0; k < 20; ++k) {
-        const int lap = r.Lap[static_cast<size_t>(k)];
-        cells += lap > 0 ? "<TD>" + Tenths31(lap) + "</TD>" : std::string("<TD></TD>");
-      }
-      return cells;
-    }
-    case 29:
-      return HtmlCell(OutScreenText(r, item, ctx), 12, {}, 0, 0,
-                      r.Tenko >= 3 && r.Tenko <= 6 ? "aqua" : "");
-    case 31:
-    case 57: {
-      const int v = item == 31 ? r.Pci3 : r.RPci;
-      if (!KnownTenths(v)) return OutEmptyCell();
-      return HtmlCell(Tenths31(v), 3, {}, static_cast<int>(PciColor(0, v / 10.0f)));
-    }
-    case 32:
-    case 66:
-    case 67: {
-      int code = 0;
-      const std::string mark = RaceMarkPart(r, item, &code);
-      if (mark.empty()) return OutEmptyCell();
-      return HtmlCell(mark, 112, {}, static_cast<int>(CellColorOfCode(code)),
-                      static_cast<int>(CellTextColorOfCode(code)));
-    }
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-    case 74:
-    case 75:
-    case 78:
-    case 79:
-    case 80:
-    case 96:
-    case 97:
-    case 98: {
-      const double v = PositiveValue(r, item);
-      if (v <= 0) return OutEmptyCell();
-      const int font =
-          item == 34 || item == 37 ? static_cast<int>(TanaCellOf(r, item, ctx).font) : 0;
-      return HtmlCell(StrFormat("%4.2f", v), 3, {}, 0, font);
-    }
-    case 38:
-    case 53:
-    case 54:
-    case 55:
-    case 56: {
-      const std::string text = TanaCommentText(r, item);
-      return "<TD>" + (text.empty() ? SJ(u8"　") : HtmlEscapeLines(text)) + "</TD>";
-    }
-    case 39:
-      return TdOf(t.HtmlTdNowrap, RaceIdForText(RaceIdOf(r)));
-    case 41:
-      return HtmlCell(StrFormat("%1d", ctx.gridRow), 2, "white", 0, 0, "blue");
-    case 42:
-    case 43:
-      return HtmlCell(OutScreenText(r, item, ctx), 2, (r.Flags & 3) == 0 ? "blue" : "");
-    case 44:
-      return TdOf(t.HtmlTdCenter, r.CourseKubun.empty() ? SJ(u8"　") : r.CourseKubun);
-    case 45:
-      return TdOf(t.HtmlTdRight, StrFormat("%1d", static_cast<int>(r.Flags)));
-    case 46:
-      return TdOf(t.HtmlTdRight, StrFormat("%1d", static_cast<int>(r.Class)));
-    case 47:
-      return TdOf(t.HtmlTdRight, StrFormat("%1d", r.RaceType));
-    case 48:
-      return TdOf(t.HtmlTdRight, StrFormat("%1d", r.JuryoType));
-    case 49: {
-      std::string markup;
-      for (int s = 1; s <= 3; ++s) {
-        if (s > 1) markup += "-";
-        const std::vector<TanaPiece> pieces = TanaStylePieces(r);
-        const std::string letter = pieces[static_cast<size_t>((s - 1) * 2)].text;
-        const std::string font = StyleFont(StyleOf(r, s));
-        markup += font.empty() ? HtmlEscape(letter)
-                               : "<FONT COLOR=\"" + font + "\">" + HtmlEscape(letter) + "</FONT>";
-      }
-      return HtmlCellMarkup(markup, 10);
-    }
-    case 50:
-    case 51:
-    case 52: {
-      std::string text;
-      for (size_t k = 0; k < 4; ++k) {
-        if (k > 0) text += "-";
-        const int c = r.Corner[static_cast<size_t>(item - 49)][k];
-        text += c > 0 ? StrFormat("%2.2d", c) : EmptyPosition();
-      }
-      return HtmlCell(text, 13, StyleFont(StyleOf(r, item - 49)));
-    }
-    case 61:
-    case 62:
-    case 63:
-    case 64: {
-      const std::string v = TanaCellOf(r, item, ctx).text;
-      return v.empty() ? OutEmptyCell() : TdOf(t.HtmlTdRight, v);
-    }
-    case 68: {
-      std::string text;
-      for (int s = 1; s <= 3; ++s) {
-        if (s > 1) text += "-";
-        text += r.Ninki[s] > 0 ? StrFormat("%2.2d", r.Ninki[s]) : EmptyPosition();
-      }
-      return HtmlCell(text, 13);
-    }
-    case 71: {
-      if (r.AgariGap < 0) return OutEmptyCell();
-      const char* bg = r.AgariGap <= 2    ? "#ffff80"
-                       : r.AgariGap <= 6  ? "#80ffff"
-                       : r.AgariGap <= 10 ? "#80ff80"
-                                          : "";
-      return HtmlCell(StrFormat("%5.1f", r.AgariGap / 10.0), 2, {}, 0, 0, bg);
-    }
-    case 72:
-    case 73: {
-      const std::string codes = CourseGroupsOfCourse(RaceIdOf(r), r.Kyori, r.TrackCode);
-      if (codes.empty()) return OutEmptyCell();
-      return t.HtmlTdNowrap +
-             (item == 72 ? CourseGroupLabelsHtml(codes) : CourseGroupNamesHtml(codes)) + "</TD>";
-    }
-    case 81:
-    case 82:
-    case 83: {
-      if (!ExtShown(r, item, ctx)) return OutEmptyCell();
-      const char* bg = r.ExtRank == 1   ? "yellow"
-                       : r.ExtRank == 2 ? "aqua"
-                       : r.ExtRank == 3 ? "lime"
-                                        : "";
-      const std::string v = item == 82 ? StrFormat("%1d", r.ExtRank) + SJ(u8"位")
-                                       : ExtText(r, item, ctx, item == 81 ? 6 : 1);
-      return HtmlCell(v, 13, {}, 0, 0, bg);
-    }
-    default:
-      break;
-  }
-  if (item >= 84 && item <= 95) {
-    const int k = TanaLapIndexOf(r, item);
-    if (k < 0 || k >= kTanaLaps || !KnownTenths(r.Lap[static_cast<size_t>(k)]))
-      return OutEmptyCell();
-    return HtmlCell(Tenths31(r.Lap[static_cast<size_t>(k)]), 3);
-  }
-  if (item >= 99 && item <= 106) {
-    std::string text;
-    for (int s = 1; s <= 3; ++s) {
-      std::string mark(TrimView(GetUmaMarkOfHorse(r.RaceKey, r.TopUmaban[s], item - 98)));
-      if (mark.empty()) mark = SJ(u8"　");
-      if (mark.size() == 1) mark += " ";
-      text += mark;
-    }
-    return HtmlCell(text, 10);
-  }
-  // 6, 7, 10, 12-19, 69, 70: right, the screen's text.
-  return TdOf(t.HtmlTdRight, OutScreenText(r, item, ctx));
 }
 
 std::string TanaCsvItemName(int item) {
