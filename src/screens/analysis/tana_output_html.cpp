@@ -48,6 +48,16 @@ const std::string& OutEmptyCell() {
 std::string TanaHtmlValue(const TanaRec& r, int item, const TanaCellContext& ctx) {
   using namespace tana_values;
   const HtmlCellTags& t = HtmlTags();
+  if (SplitItem(item)) {
+    const int split = TanaSplitOf(r, item);
+    return KnownTenths(split) ? HtmlCell(Tenths31(split), 3) : OutEmptyCell();
+  }
+  if (PositiveItem(item)) {
+    const double v = PositiveValue(r, item);
+    if (v <= 0) return OutEmptyCell();
+    const int font = item == 34 || item == 37 ? static_cast<int>(TanaCellOf(r, item, ctx).font) : 0;
+    return HtmlCell(StrFormat("%4.2f", v), 3, {}, 0, font);
+  }
   switch (item) {
     case 0:
       return TdOf(t.HtmlTdNowrap, Date6ToDotText(Date6(r)));
@@ -72,20 +82,6 @@ std::string TanaHtmlValue(const TanaRec& r, int item, const TanaCellContext& ctx
       return TdOf(t.HtmlTdRight, Tenths31(r.Diff12));
     case 11:
       return TdOf(t.HtmlTdRight, Tenths31(r.Diff23));
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 30:
-    case 59:
-    case 60: {
-      const int split = TanaSplitOf(r, item);
-      return KnownTenths(split) ? HtmlCell(Tenths31(split), 3) : OutEmptyCell();
-    }
     case 28:
       return TdOf(t.HtmlTdNowrap, OutScreenText(r, item, ctx));
     case 58: {
@@ -113,25 +109,6 @@ std::string TanaHtmlValue(const TanaRec& r, int item, const TanaCellContext& ctx
       if (mark.empty()) return OutEmptyCell();
       return HtmlCell(mark, 112, {}, static_cast<int>(CellColorOfCode(code)),
                       static_cast<int>(CellTextColorOfCode(code)));
-    }
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-    case 74:
-    case 75:
-    case 78:
-    case 79:
-    case 80:
-    case 96:
-    case 97:
-    case 98: {
-      const double v = PositiveValue(r, item);
-      if (v <= 0) return OutEmptyCell();
-      const int font =
-          item == 34 || item == 37 ? static_cast<int>(TanaCellOf(r, item, ctx).font) : 0;
-      return HtmlCell(StrFormat("%4.2f", v), 3, {}, 0, font);
     }
     case 38:
     case 53:

@@ -150,6 +150,14 @@ std::string TanaTextValue(const TanaRec& r, int item, const TanaCellContext& ctx
 
 std::string TanaCsvValue(const TanaRec& r, int item, const TanaCellContext& ctx, char sep) {
   using namespace tana_values;
+  if (SplitItem(item)) {
+    const int split = TanaSplitOf(r, item);
+    return KnownTenths(split) ? Tenths31(split) : std::string();
+  }
+  if (PositiveItem(item)) {
+    const double v = PositiveValue(r, item);
+    return v > 0 ? StrFormat("%4.2f", v) : std::string();
+  }
   switch (item) {
     case 0:
       return QuoteCsvField(Date6ToDotText(Date6(r)));
@@ -163,20 +171,6 @@ std::string TanaCsvValue(const TanaRec& r, int item, const TanaCellContext& ctx,
       return Tenths31(r.Diff12);
     case 11:
       return Tenths31(r.Diff23);
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 30:
-    case 59:
-    case 60: {
-      const int split = TanaSplitOf(r, item);
-      return KnownTenths(split) ? Tenths31(split) : std::string();
-    }
     case 28:
       return QuoteCsvField(OutScreenText(r, item, ctx));
     case 58: {
@@ -195,22 +189,6 @@ std::string TanaCsvValue(const TanaRec& r, int item, const TanaCellContext& ctx,
     case 66:
     case 67:
       return RaceMarkPart(r, item);
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-    case 74:
-    case 75:
-    case 78:
-    case 79:
-    case 80:
-    case 96:
-    case 97:
-    case 98: {
-      const double v = PositiveValue(r, item);
-      return v > 0 ? StrFormat("%4.2f", v) : std::string();
-    }
     case 38:
     case 53:
     case 54:

@@ -97,6 +97,15 @@ const char* StyleFont(int style) {
   return "";
 }
 
+bool SplitItem(int item) {
+  return (item >= 20 && item <= 27) || item == 30 || item == 59 || item == 60;
+}
+
+bool PositiveItem(int item) {
+  return (item >= 33 && item <= 37) || item == 74 || item == 75 || (item >= 78 && item <= 80) ||
+         (item >= 96 && item <= 98);
+}
+
 bool KnownTenths(int tenths) { return tenths >= 1 && tenths <= 998; }
 
 std::string Tenths31(int tenths) { return StrFormat("%3.1f", tenths / 10.0); }

@@ -26,6 +26,10 @@ double PositiveValue(const TanaRec& r, int item);
 // The running style of arrival slot 1-3 and its font ("red", "blue" or none).
 int StyleOf(const TanaRec& r, int slot);
 const char* StyleFont(int style);
+// Items 20-27, 30, 59 and 60 (splits: "%3.1f", none outside 1..998) and
+// items 33-37, 74, 75, 78-80 and 96-98 ("%4.2f" when above 0).
+bool SplitItem(int item);
+bool PositiveItem(int item);
 // A time in tenths that is known (1 to 998), and "%3.1f" of it in seconds.
 bool KnownTenths(int tenths);
 std::string Tenths31(int tenths);
