@@ -197,8 +197,10 @@ void TfmTANA::BuildPopup() {
   pmEntryCheckUma_->menuAction()->setObjectName("pmEntryCheckUma");
   const std::vector<std::string> types = TanaCheckTypeCaptions();
   const QList<QAction*> typeItems = pmEntryCheckUma_->actions();
-  for (int t = 0; t < typeItems.size() && t < static_cast<int>(types.size()); ++t)
+  for (int t = 0; t < typeItems.size() && t < static_cast<int>(types.size()); ++t) {
     typeItems[t]->setText(ToQString(types[static_cast<size_t>(t)]));
+    typeItems[t]->setObjectName(QStringLiteral("pmCheckType%1").arg(t));
+  }
   pmTana_->addMenu(pmEntryCheckUma_);
   pmDelCheckUma_ = AddNamedItem(pmTana_, "pmDelCheckUma", QString(), [this] {
     if (const TanaRec* row = CurrentRow()) {

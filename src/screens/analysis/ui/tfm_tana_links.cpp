@@ -110,10 +110,8 @@ void TfmTANA::AddCourseGroup() {
 
 void TfmTANA::mmSelDlogClick() {
   if (rows_.ShownRows.empty()) return;
-  const std::string keys = TanaRaceSearchKeys(rows_, list_);
-  if (keys.empty()) return;
   DispRaceListDlogExReq req;
-  req.keys = keys;
+  req.keys = TanaRaceSearchKeys(rows_, list_);
   req.preset = 0;  // every finishing position
   req.openConditions = true;
   req.title = FromQString(cbxKyori_->currentText());

@@ -22,6 +22,7 @@
 #include "app/tvlm.h"
 #include "app/ui/session_fixture.h"
 #include "app/ui/started_program.h"
+#include "foundation/clipboard.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -171,6 +172,16 @@ TEST(TfmTanaLinksWindowTest, TheScreenImageCsvThroughTheFileChooser) {
   const std::string expected =
       SJ(u8"順位,日付,頭数,1着ﾀｲﾑ,後3F,R印1") + "\r\n" + "1,\"2024. 8. 3\",8,1.42.3,35.0,\r\n";
   EXPECT_EQ(test::ReadAll(SjisToPath(file)), expected);
+
+  // "選択範囲をクリップボードにコピー(CSV/エクセル用)": tabs, CR LF kept.
+  QTableView* grid = w->listGrid();
+  grid->selectionModel()->select(
+      QItemSelection(grid->model()->index(0, 1), grid->model()->index(0, 3)),
+      QItemSelectionModel::ClearAndSelect);
+  w->listPopup()->findChild<QAction*>(QStringLiteral("pmRangeCopyExcel"))->trigger();
+  std::string copied;
+  ClipboardText(&copied);
+  EXPECT_EQ(copied, SJ(u8"日付\t頭数\t1着ﾀｲﾑ") + "\r\n\"2024. 8. 3\"\t8\t1.42.3\r\n");
   w->rows().ClearAllRows();
   w->close();
   test::Settle(p.window());
