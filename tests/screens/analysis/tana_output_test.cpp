@@ -123,6 +123,63 @@ TEST_F(TanaOutputHandTest, SelectionsOfOneCellAndOfTheWholeGrid) {
             SJ(u8"日付\t1着入線馬名\t頭数") + "\r\n\"2024. 6. 1\"\tAlpha\t9\r\n");
 }
 
+// The class averages of ★1 with 頭 and 後3F: the age group of the older
+// horses and the total, two races each.
+TEST_F(TanaOutputHandTest, ClassAverages) {
+  list.Layouts[0] = "105121";
+  list.BuildColumns();
+  ASSERT_EQ(BuildClassColumns(list.Columns), (std::vector<int>{0, 1, 2, 3, 18}));
+  for (const int rec : {15, 16}) {
+    TanaClassRec& c = classes[static_cast<size_t>(rec)];
+    c.Races = 2;
+    c.SumTosu = 17;
+    c.LapRaces = 2;
+    c.SumLast3F = 700;
+  }
+  out.classMode = true;
+  std::string header, dashes;
+  for (const int item : {0, 1, 2, 3, 18})
+    header += StrFormat("%-*s|", TanaClassItemWidth(item), TanaClassItemTitle(item).c_str());
+  dashes.assign(header.size(), '-');
+  const auto cells = [](const std::vector<std::pair<std::string, int>>& values) {
+    std::string line;
+    for (const auto& [v, item] : values)
+      line += StrFormat("%-*s ", TanaClassItemWidth(item), v.c_str());
+    return line;
+  };
+  const std::string text =
+      SJ(u8"タイム分析・クラス別平均          【芝1600m】") + "\r\n\r\n" + header + "\r\n" +
+      dashes + "\r\n" +
+      cells({{SJ(u8"古馬"), 0}, {SJ(u8"平均等"), 1}, {"     2", 2}, {" 8.5", 3}, {"35.00", 18}}) +
+      "\r\n" +
+      cells({{SJ(u8" 全 "), 0}, {SJ(u8"平均等"), 1}, {"     2", 2}, {" 8.5", 3}, {"35.00", 18}}) +
+      "\r\n" + dashes + "\r\n" + SJ(u8"24年3東 ") + "\r\n" + dashes + "\r\n\r\n";
+  EXPECT_EQ(TanaOutputText(out, tana_out::kText), text);
+  const std::string csv = TanaClassItemTitle(0) + "," + TanaClassItemTitle(1) + SJ(u8",レース数,") +
+                          TanaClassItemTitle(3) + "," + TanaClassItemTitle(18) + "\r\n" +
+                          SJ(u8"古馬,平均等,2,8.50,35.00") + "\r\n" +
+                          SJ(u8"全,平均等,2,8.50,35.00") + "\r\n";
+  EXPECT_EQ(TanaOutputText(out, tana_out::kCsv), csv);
+  const std::string right = "<TD ALIGN=\"right\">";
+  const std::string title = SJ(u8"タイム分析・クラス別平均  【芝1600m】");
+  std::string th = "<TR BGCOLOR=\"silver\">";
+  for (const int item : {0, 1, 2, 3, 18}) th += "<TH>" + TanaClassItemTitle(item) + "</TH>";
+  const std::string values = right + "2</TD>" + right + "8.50</TD>" + right + "35.00</TD></TR>\r\n";
+  const std::string html = HtmlHeader(title) + "\r\n<TT><H3>" + title + "</H3>\r\n" +
+                           HtmlTableTag() + "\r\n" + th + "</TR>\r\n" + "<TR BGCOLOR=\"#80ffff\">" +
+                           HtmlCell(SJ(u8"古馬"), 12) + HtmlCell(SJ(u8"平均等"), 12) + values +
+                           "<TR BGCOLOR=\"#80ff80\">" + HtmlCell(SJ(u8"全"), 12) +
+                           HtmlCell(SJ(u8"平均等"), 12) + values + "</TABLE>\r\n" +
+                           SJ(u8"24年3東 ") + "\r\n</TT>" + HtmlFooter() + "\r\n";
+  EXPECT_EQ(TanaOutputText(out, tana_out::kHtml), html);
+  // The time analysis CSV of the classes: the two records, with and without the header.
+  const std::vector<std::string> fixed = OutLines(TanaOutputText(out, tana_out::kTanaCsv));
+  ASSERT_EQ(fixed.size(), 3u);
+  EXPECT_EQ(fixed[1].substr(0, 19), "0,0,255,13,  2, 8.5");
+  out.tanaCsvNames = false;
+  EXPECT_EQ(OutLines(TanaOutputText(out, tana_out::kTanaCsv)).size(), 2u);
+}
+
 class TanaOutputTest : public test::VlmTest {
  protected:
   void SetUp() override {
