@@ -13,11 +13,13 @@
 
 #include "foundation/blank_text.h"
 #include "foundation/cp932.h"
+#include "foundation/jv_layouts_race.h"
 #include "foundation/race_key_text.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/analysis/tana_class.h"
 #include "screens/analysis/tana_ext_index.h"
+#include "store/race_fixtures.h"
 #include "support/tana_meeting_fixture.h"
 #include "support/test_vlm.h"
 #include "userdata/check_lists_state.h"
@@ -306,6 +308,29 @@ TEST_F(TanaExtIndexTest, AWinnerWithoutAValueClearsEveryValue) {
   EXPECT_FALSE(ext.Loaded());
   for (auto& r : rows.AllRows) EXPECT_EQ(r->ExtValue, kTanaNoExtValue) << r->RaceKey;
   EXPECT_FALSE(env_.messenger().texts().empty());
+}
+
+TEST_F(TanaExtIndexTest, MiningFillsTheRowsAndTheShownClassAverages) {
+  // Day 1 race 3 with the service's predicted times: horse h 1:42.00 + h/10 s, rank h.
+  const std::string id = test::TanaRaceId(1, 3);
+  for (int h = 1; h <= 8; ++h) {
+    std::string se = test::SeRecord(id, h, '7', "20240811");
+    PutField(se, jv::Se::DMTime, StrFormat("1%04d", 4200 + h * 10));
+    PutField(se, jv::Se::DMJyuni, StrFormat("%02d", h));
+    ASSERT_TRUE(Vlm().EntJvSE(se));
+  }
+  Vlm().CloseStoreFiles();
+  ASSERT_TRUE(LoadTanaMining(rows, ext, kTanaExtMining));
+  const TanaRec& r = Row(1, 3);
+  EXPECT_EQ(r.ExtValue, 6000 + 4210);
+  EXPECT_EQ(r.ExtRank, 1);
+  rows.DistanceIndex = -1;
+  ASSERT_TRUE(rows.SelectDistance(1700, 0));
+  list.Ext = ext;
+  list.Resort();
+  const TanaClassTable t = BuildClassAverages(rows, list, ext.Loaded());
+  EXPECT_EQ(t[16].ExtRaces, 1);
+  EXPECT_DOUBLE_EQ(t[16].SumExtValue, 10210);
 }
 
 TEST_F(TanaExtIndexTest, MiningValuesAsTheReadersGiveThem) {
