@@ -5,6 +5,7 @@
 // it (a slot's known last 3F, the laps for the splits, the PCI and the
 // Ave-3F sums, the rows with a gap), a count of 0 taken as 1.
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/course_flags.h"
 #include "foundation/csv_fields.h"

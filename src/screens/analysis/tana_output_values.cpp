@@ -3,31 +3,14 @@
 // their kin write, the running styles and the formats.
 #include "screens/analysis/tana_output_values.h"
 
-#include <algorithm>
-#include <array>
-
 #include "app/tvlm.h"
-#include "foundation/blank_text.h"
 #include "foundation/code_chars.h"
-#include "foundation/code_colors.h"
-#include "foundation/csv_fields.h"
-#include "foundation/date_texts.h"
-#include "foundation/html_pieces.h"
-#include "foundation/mark_colors.h"
-#include "foundation/number_texts.h"
-#include "foundation/output_ids.h"
-#include "foundation/race_key_text.h"
 #include "foundation/race_keys.h"
-#include "foundation/run_texts.h"
 #include "foundation/running_style.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
-#include "foundation/text_trim.h"
-#include "foundation/width_convert.h"
 #include "screens/analysis/tana_commands.h"
-#include "userdata/course_groups.h"
 #include "userdata/external_index_format.h"
-#include "userdata/marks_horse.h"
 #include "userdata/marks_race.h"
 
 namespace zelq::tana_values {

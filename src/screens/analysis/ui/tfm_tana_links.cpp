@@ -3,6 +3,7 @@
 // course groups, the race and horse searches, and the external indexes.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QTableView>
 
