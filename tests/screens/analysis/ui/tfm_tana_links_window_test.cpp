@@ -173,6 +173,17 @@ TEST(TfmTanaLinksWindowTest, TheScreenImageCsvThroughTheFileChooser) {
       SJ(u8"順位,日付,頭数,1着ﾀｲﾑ,後3F,R印1") + "\r\n" + "1,\"2024. 8. 3\",8,1.42.3,35.0,\r\n";
   EXPECT_EQ(test::ReadAll(SjisToPath(file)), expected);
 
+  // "[設定]  項目名を付加する(CSV形式)" of the screen image: stored, the menu again.
+  QAction* names = w->outputMenu()->findChild<QAction*>(QStringLiteral("pmCsvOutAddName"));
+  ASSERT_TRUE(names->isChecked());
+  names->trigger();
+  test::Settle(p.window());
+  EXPECT_FALSE(TanaSettings().ImageCsvNames());
+  EXPECT_TRUE(TanaSettings().CsvNames());
+  EXPECT_TRUE(w->outputMenu()->isVisible());
+  w->outputMenu()->close();
+  TanaSettings().SetImageCsvNames(true);
+
   // "選択範囲をクリップボードにコピー(CSV/エクセル用)": tabs, CR LF kept.
   QTableView* grid = w->listGrid();
   grid->selectionModel()->select(
