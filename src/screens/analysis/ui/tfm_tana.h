@@ -6,6 +6,7 @@
 // of [TIME] (TanaSettings) and the refresh messages.
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,13 @@ class TfmTANA : public ScreenWindow, public RefreshReceiver, public TanaLoadHost
   void BuildExtIndexMenu(QMenu* file);
   void FillExtIndexMenu();
   void AfterIndexChange();
+  // Output items of a menu: name, caption and the tag of pmTextOutsClick.
+  struct TanaOutputItem {
+    const char* name;
+    const char8_t* caption;
+    int tag;
+  };
+  std::vector<QAction*> AddOutputItems(QMenu* menu, std::initializer_list<TanaOutputItem> items);
   void BuildOutputMenu();
   void PrepareOutputMenu();
   void PrepareCheckItems(const TanaRec* row);

@@ -171,21 +171,14 @@ void TfmTANA::BuildPopup() {
   AddNamedItem(pmTana_, "pmRangeMarkRev", Q(u8"この行の集計対象状態を反転させる"),
                [this] { MarkSelection(2); });
   pmTana_->addSeparator();
-  struct RangeItem {
-    const char* name;
-    const char8_t* caption;
-    int tag;
-  };
-  for (const RangeItem& r :
-       {RangeItem{"pmRangeCopyHtml", u8"選択範囲をクリップボードにコピー(HTML)", 1022},
-        RangeItem{"pmRangeCopyCsv", u8"選択範囲をクリップボードにコピー(CSV)", 1023},
-        RangeItem{"pmRangeCopyExcel", u8"選択範囲をクリップボードにコピー(CSV/エクセル用)", 1024},
-        RangeItem{"pmRangeCopyText", u8"選択範囲をクリップボードにコピー(整形テキスト)", 1020},
-        RangeItem{"pmRangeOutHtml", u8"選択範囲をファイルに出力(HTML)", 22},
-        RangeItem{"pmRangeOutCsv", u8"選択範囲をファイルに出力(CSV)", 23},
-        RangeItem{"pmRangeOutText", u8"選択範囲をファイルに出力(整形テキスト)", 20}}) {
-    AddNamedItem(pmTana_, r.name, Q(r.caption), [this, tag = r.tag] { pmTextOutsClick(tag); });
-  }
+  AddOutputItems(pmTana_,
+                 {{"pmRangeCopyHtml", u8"選択範囲をクリップボードにコピー(HTML)", 1022},
+                  {"pmRangeCopyCsv", u8"選択範囲をクリップボードにコピー(CSV)", 1023},
+                  {"pmRangeCopyExcel", u8"選択範囲をクリップボードにコピー(CSV/エクセル用)", 1024},
+                  {"pmRangeCopyText", u8"選択範囲をクリップボードにコピー(整形テキスト)", 1020},
+                  {"pmRangeOutHtml", u8"選択範囲をファイルに出力(HTML)", 22},
+                  {"pmRangeOutCsv", u8"選択範囲をファイルに出力(CSV)", 23},
+                  {"pmRangeOutText", u8"選択範囲をファイルに出力(整形テキスト)", 20}});
   pmTana_->addSeparator();
   // The winner as a check horse: 36 types to register it with or change to.
   pmEntryCheckUma_ = MakeCheckHorseTypeMenu(pmTana_, [this](int type) {

@@ -22,26 +22,28 @@
 
 namespace zelq {
 
+std::vector<QAction*> TfmTANA::AddOutputItems(QMenu* menu,
+                                              std::initializer_list<TanaOutputItem> items) {
+  std::vector<QAction*> added;
+  for (const TanaOutputItem& o : items) {
+    added.push_back(
+        AddNamedItem(menu, o.name, Q(o.caption), [this, tag = o.tag] { pmTextOutsClick(tag); }));
+  }
+  return added;
+}
+
 void TfmTANA::BuildOutputMenu() {
   pmTextOut_ = new QMenu(this);
   pmTextOut_->setObjectName("pmTextOut");
   pmTextOutTitle_ = AddNamedItem(pmTextOut_, "pmTextOutTitle", QString());
   pmTextOutTitle_->setEnabled(false);
   pmTextOut_->addSeparator();
-  struct OutItem {
-    const char* name;
-    const char8_t* caption;
-    int tag;
-  };
-  for (const OutItem& o :
-       {OutItem{"pmTextOuts", u8"&1 : 当距離のみ  ★画面イメージ(整形テキスト)", 0},
-        OutItem{"N31", u8"&2 : 全距離一括  ★画面イメージ(整形テキスト)", 100},
-        OutItem{"pmOutHTML", u8"&3 : 当距離のみ  ★画面イメージ(HTML)", 2},
-        OutItem{"N5CSV1", u8"&4 : 全距離一括  ★画面イメージ(HTML)", 102},
-        OutItem{"N3CSV1", u8"&5 : 当距離のみ  ★画面イメージ(CSV形式)", 3},
-        OutItem{"N6CSV1", u8"&6 : 全距離一括  ★画面イメージ(CSV形式)", 103}}) {
-    AddNamedItem(pmTextOut_, o.name, Q(o.caption), [this, tag = o.tag] { pmTextOutsClick(tag); });
-  }
+  AddOutputItems(pmTextOut_, {{"pmTextOuts", u8"&1 : 当距離のみ  ★画面イメージ(整形テキスト)", 0},
+                              {"N31", u8"&2 : 全距離一括  ★画面イメージ(整形テキスト)", 100},
+                              {"pmOutHTML", u8"&3 : 当距離のみ  ★画面イメージ(HTML)", 2},
+                              {"N5CSV1", u8"&4 : 全距離一括  ★画面イメージ(HTML)", 102},
+                              {"N3CSV1", u8"&5 : 当距離のみ  ★画面イメージ(CSV形式)", 3},
+                              {"N6CSV1", u8"&6 : 全距離一括  ★画面イメージ(CSV形式)", 103}});
   // Both CSV settings: choosing one stores it and opens the menu again.
   const auto setting = [this](const char* name, bool csvNames) {
     QAction* a = AddNamedItem(pmTextOut_, name, Q(u8"　[設定]  項目名を付加する(CSV形式)"));
@@ -61,19 +63,14 @@ void TfmTANA::BuildOutputMenu() {
   };
   pmCsvOutAddName_ = setting("pmCsvOutAddName", true);
   pmTextOut_->addSeparator();
-  AddNamedItem(pmTextOut_, "pmOutCsv", Q(u8"&7 : 当距離のみ  タイム分析CSV形式"),
-               [this] { pmTextOutsClick(1); });
-  AddNamedItem(pmTextOut_, "N4CSV1", Q(u8"&8 : 全距離一括  タイム分析CSV形式"),
-               [this] { pmTextOutsClick(101); });
+  AddOutputItems(pmTextOut_, {{"pmOutCsv", u8"&7 : 当距離のみ  タイム分析CSV形式", 1},
+                              {"N4CSV1", u8"&8 : 全距離一括  タイム分析CSV形式", 101}});
   pmFCsvOutAddName_ = setting("pmFCsvOutAddName", false);
   pmTextOut_->addSeparator();
-  for (const OutItem& o :
-       {OutItem{"pmTextOutSel", u8"&X : 当距離のみ  選択範囲出力(整形テキスト)", 20},
-        OutItem{"pmHtmlOutSel", u8"&Y : 当距離のみ  選択範囲出力(HTML)", 22},
-        OutItem{"pmCsvOutSel", u8"&Z : 当距離のみ  選択範囲出力(CSV形式)", 23}}) {
-    selectionOutputs_.push_back(AddNamedItem(pmTextOut_, o.name, Q(o.caption),
-                                             [this, tag = o.tag] { pmTextOutsClick(tag); }));
-  }
+  selectionOutputs_ = AddOutputItems(
+      pmTextOut_, {{"pmTextOutSel", u8"&X : 当距離のみ  選択範囲出力(整形テキスト)", 20},
+                   {"pmHtmlOutSel", u8"&Y : 当距離のみ  選択範囲出力(HTML)", 22},
+                   {"pmCsvOutSel", u8"&Z : 当距離のみ  選択範囲出力(CSV形式)", 23}});
 }
 
 void TfmTANA::PrepareOutputMenu() {
