@@ -30,6 +30,7 @@ struct DispRaceListDlogExReq {
   std::string keys;
   int preset = 1, tallyKind = 0;
   bool openConditions = false;
+  std::string title = {};  // the list's title; empty: the search's own
 };
 // The race history of the horse search's rows (one per horse, or per horse
 // and virtual owner with `severalOwners`): kind -1 hands them over as a

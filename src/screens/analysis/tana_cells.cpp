@@ -95,6 +95,41 @@ std::string TanaEditText(const TanaRec& r, int item, bool comment, const TanaCel
   return TanaCellOf(r, item, ctx, comments).text;
 }
 
+int TanaSplitOf(const TanaRec& r, int item) {
+  switch (item) {
+    case 20:
+      return r.First3F;
+    case 21:
+      return r.Last3F;
+    case 22:
+      return r.First5F;
+    case 23:
+      return r.Last5F;
+    case 24:
+      return TanaFirstLaps(r, 1);
+    case 25:
+      return TanaFirstLaps(r, 2);
+    case 26:
+      return TanaLapAt(r, TanaLastLap(r) - 1) + TanaLapAt(r, TanaLastLap(r));
+    case 27:
+      return TanaLapAt(r, TanaLastLap(r));
+    case 30:
+      return r.BestAgari;
+    case 59:
+      return r.First4F;
+    case 60:
+      return r.Last4F;
+    default:
+      return 0;
+  }
+}
+
+int TanaLapIndexOf(const TanaRec& r, int item) {
+  if (item >= 84 && item <= 89) return item - 84;
+  if (item >= 90 && item <= 95) return (r.Kyori - 1) / 200 - 5 + (item - 90);
+  return -1;
+}
+
 TanaCellContext TanaSettingsContext() {
   TanaCellContext ctx;
   const FlagString& f = Vlm().MainWindow.WindowFlag;

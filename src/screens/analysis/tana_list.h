@@ -72,6 +72,14 @@ std::vector<TanaPiece> TanaStylePieces(const TanaRec& row);
 // of items 38 and 53 to 56 and nothing for other items; else the cell text.
 std::string TanaEditText(const TanaRec& row, int item, bool comment, const TanaCellContext& ctx,
                          const std::array<std::string, 5>& comments = {});
+// The comments array of TanaCellOf holding only the item's stored comment
+// (items 38 and 53 to 56; nothing is read for other items).
+std::array<std::string, 5> TanaItemComments(const TanaRec& row, int item);
+// The split in tenths that items 20 to 27, 30, 59 and 60 show (0 for
+// other items), and the lap index of items 84 to 95 (-1 for others; it may
+// lie outside the laps of a short race).
+int TanaSplitOf(const TanaRec& row, int item);
+int TanaLapIndexOf(const TanaRec& row, int item);
 // The early pace of arrival slot s (items 78 to 80): none without a known
 // last 3F (1 to 998), for jumps and at 600 m or less.
 std::optional<double> TanaSlotAve3F(const TanaRec& row, int slot);
@@ -80,6 +88,16 @@ int TanaHosei9(const TanaRec& row);
 // The sort key of a row for an item; rows without a value end in $FF.
 std::string TanaSortKey(const TanaRec& row, int item, const TanaCellContext& ctx,
                         const std::array<std::string, 5>& comments = {});
+
+// The external index loaded into the rows: ExtKind 0 none, 1 an index
+// file, 9999 data mining, 9996 match-type mining; its title, sort kind
+// (0, 1 or 2) and value format.
+struct TanaExtState {
+  int ExtKind = 0;
+  std::string ExtTitle;
+  int ExtOrder = 0, ExtFormat = 0;
+  bool Loaded() const { return ExtKind != 0; }
+};
 
 class TanaList {
  public:
@@ -105,6 +123,10 @@ class TanaList {
   bool SortAscending = false;
   bool SortSet = true;
   int TimeStyle = 0;
+  TanaExtState Ext;
+
+  // The context of a cell: time style and external index.
+  TanaCellContext ContextOf(const TanaCellContext& base) const;
 
  private:
   TanaRows& rows_;

@@ -9,6 +9,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
 #include "foundation/year_window.h"
+#include "screens/analysis/tana_commands.h"
 #include "screens/analysis/tana_list.h"
 #include "userdata/course_groups.h"
 #include "userdata/marks_horse.h"
@@ -253,11 +254,11 @@ void TanaList::SortRows(int item) {
   SortItem = item;
   SortSet = true;
   SortAscending = true;
-  TanaCellContext ctx = TanaSettingsContext();
-  ctx.timeStyle = TimeStyle;
+  const TanaCellContext ctx = ContextOf(TanaSettingsContext());
   std::vector<std::pair<std::string, TanaRec*>> keyed;
   keyed.reserve(rows_.ShownRows.size());
-  for (TanaRec* r : rows_.ShownRows) keyed.emplace_back(TanaSortKey(*r, item, ctx), r);
+  for (TanaRec* r : rows_.ShownRows)
+    keyed.emplace_back(TanaSortKey(*r, item, ctx, TanaItemComments(*r, item)), r);
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
     return CompareTextCI(a.first, b.first) < 0;
   });
@@ -280,11 +281,28 @@ TanaCell TanaList::Cell(int gridRow, int col, const TanaCellContext& base) const
   const int index = RowIndex(gridRow);
   const int item = Columns.ItemOf(col);
   if (index < 0 || index >= static_cast<int>(rows_.ShownRows.size()) || item < 0) return {};
-  TanaCellContext ctx = base;
-  ctx.timeStyle = TimeStyle;
+  TanaCellContext ctx = ContextOf(base);
   ctx.gridRow = gridRow;
   ctx.dist = Columns.dist[col];
-  return TanaCellOf(*rows_.ShownRows[index], item, ctx);
+  const TanaRec& row = *rows_.ShownRows[index];
+  return TanaCellOf(row, item, ctx, TanaItemComments(row, item));
+}
+
+TanaCellContext TanaList::ContextOf(const TanaCellContext& base) const {
+  TanaCellContext ctx = base;
+  ctx.timeStyle = TimeStyle;
+  ctx.extLoaded = Ext.Loaded();
+  ctx.extType = Ext.ExtFormat;
+  ctx.extOrder = Ext.ExtOrder;
+  return ctx;
+}
+
+std::array<std::string, 5> TanaItemComments(const TanaRec& row, int item) {
+  std::array<std::string, 5> comments;
+  if (item == 38) comments[0] = TanaCommentText(row, item);
+  if (item >= 53 && item <= 56)
+    comments[static_cast<size_t>(item - 52)] = TanaCommentText(row, item);
+  return comments;
 }
 
 }  // namespace zelq

@@ -112,6 +112,7 @@ SearchStart PrepareSearch(const DispRaceListDlogExReq& r, RaceSearch& s) {
   Begin(s, 5);
   s.RangeKind = 6;
   s.RaceIdList = SplitKeyLines(r.keys);
+  if (!r.title.empty()) s.GroupTitle = r.title;
   if (r.preset >= 1 && r.preset <= 28) {
     s.Cond.ChakuLow = 1;
     s.Cond.ChakuHigh = static_cast<uint8_t>(r.preset);

@@ -113,6 +113,7 @@
 #include "register_screens.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
+#include "screens/analysis/tana_ext_index.h"
 #include "screens/analysis/ui/tfm_tana.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
@@ -2862,6 +2863,12 @@ class ProgramWalkTest : public test::SessionFixture {
              alive->sortText()->text().toStdString() + alive->countText()->text().toStdString() +
              std::to_string(alive->list().Columns.items.size()) + std::to_string(alive->list().TimeStyle);
       for (const std::string& layout : alive->list().Layouts) t += "/" + layout;
+      // The external index loaded and the check type of row 1's winner.
+      t += "/" + std::to_string(alive->ext().ExtKind);
+      if (!alive->rows().ShownRows.empty()) {
+        const TanaRec* first = alive->rows().ShownRows[static_cast<size_t>(alive->list().RowIndex(1))];
+        t += "/" + std::to_string(CheckHorses().CheckHorseType(first->WinnerKey));
+      }
       return t + "/" + std::to_string(alive->listGrid()->selectionModel()->selectedIndexes().size());
     };
     closer_.Start();
@@ -2871,8 +2878,10 @@ class ProgramWalkTest : public test::SessionFixture {
                 .empty()) {
           continue;
         }
-        // F11 sorts the race list by the last clicked column: a column is clicked first.
-        if (n == 11) {
+        // F11 sorts the race list by the last clicked column, F6 shows the
+        // course of the current cell's row: a cell of the list first.
+        if (n == 11 || n == 6) {
+          w->listGrid()->setCurrentIndex(w->listGrid()->model()->index(0, 1));
           w->SetClassMode(false);
           w->ClickCell(0, 1);
         }
@@ -2900,6 +2909,24 @@ class ProgramWalkTest : public test::SessionFixture {
     // Every row counted again, so that "全行を集計対象から外す" has rows to mark.
     w->SetClassMode(false);
     w->MarkAll(1);
+    // The searches hand over the counted rows: used while every row counts.
+    for (const char* name : {"mmSelDlog", "mmSelSuma"}) {
+      QAction* a = w->findChild<QAction*>(QString::fromLatin1(name));
+      ExpectActs(std::string("menu item ") + name, [a] { a->trigger(); }, [] { return false; });
+      skip << QString::fromLatin1(name);
+    }
+    // Row 1's winner as a check horse of type 1; the other types alike.
+    const std::vector<int>& items = w->list().Columns.items;
+    const auto winner = std::find(items.begin(), items.end(), 8);
+    ASSERT_NE(winner, items.end());
+    w->ClickCell(0, static_cast<int>(winner - items.begin()));
+    QAction* type = w->listPopup()->findChild<QAction*>(QStringLiteral("pmCheckType1"));
+    ExpectActs("the check type of row 1's winner", [type] { type->trigger(); }, [&, before = state()] {
+      return state() != before;
+    });
+    for (int t = 0; t < 36; ++t) skip << QStringLiteral("pmCheckType%1").arg(t);
+    // An index loaded, so that clearing it has one to clear.
+    w->LoadMining(kTanaExtMining);
     ExpectEveryItemActs(w->widget(), skip, state);
     ASSERT_FALSE(alive.isNull());
     // Copying the columns to the user tab shown changes nothing.

@@ -36,6 +36,7 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/analysis/tana_ext_index.h"
 #include "screens/analysis/tana_settings.h"
 #include "screens/analysis/tana_tabs.h"
 
@@ -80,7 +81,8 @@ TfmTANA::TfmTANA(QWidget* parent) : ScreenWindow("fmTANA", parent) {
   spbAddSei_ = TanaButton(body, "spbAddSei", u8"成績加算");
   spbKaiList_ = TanaButton(body, "spbKaiList", u8"開催リスト");
   spbClear_ = TanaButton(body, "spbClear", u8"クリア");
-  QToolButton* textOut = TanaButton(body, "spbTextOut", u8"出力");
+  spbTextOut_ = TanaButton(body, "spbTextOut", u8"出力");
+  QToolButton* textOut = spbTextOut_;
   QToolButton* back = TanaButton(body, "spbBackKyori", u8"◀");
   back->setToolTip(Q(u8"前の距離"));
   QToolButton* next = TanaButton(body, "spbNextKyori", u8"▶");
@@ -199,6 +201,7 @@ TfmTANA::TfmTANA(QWidget* parent) : ScreenWindow("fmTANA", parent) {
   options->setObjectName("mmTanaEnv");
   BuildMenus(file, mmEdit_, search, view, options);
   BuildPopup();
+  BuildOutputMenu();
 
   connect(close, &QToolButton::clicked, this, [this] { FunctionKey(12); });
   connect(spbAddSei_, &QToolButton::clicked, this, [this] { spbAddSeiClick(); });
@@ -236,8 +239,10 @@ TfmTANA::TfmTANA(QWidget* parent) : ScreenWindow("fmTANA", parent) {
     grid_.classLastRow = i.row() + 1;
     if (changed && grid_.underline) dgTanaS_->viewport()->update();
   });
-  connect(dgTana_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex&) { SayNotBuilt(u8"成績の表示"); });
+  connect(dgTana_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+    if (i.isValid()) ClickCell(i.row(), i.column());
+    OpenCell();
+  });
   connect(dgTana_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     const QModelIndex i = dgTana_->indexAt(at);
     if (i.isValid() && !dgTana_->selectionModel()->isSelected(i)) dgTana_->setCurrentIndex(i);
@@ -341,7 +346,9 @@ void TfmTANA::spbAddSeiClick() {
       SelectMeetings(kSelectMeetingsAdd, rows_.MeetingList, OpenContext{node(), this});
   update();
   if (chosen.keys.empty()) return;
+  const size_t before = rows_.AllRows.size();
   rows_.AddMeetings(chosen.keys, this);
+  ZeroAddedExtValues(rows_, list_.Ext, before);
   HideLoading();
   Refresh();
 }
@@ -351,6 +358,7 @@ void TfmTANA::spbClearClick() {
   if (Vlm().messenger().Ask(SJ(u8" 全データをクリアしますか？  "), Buttons::kYesNo) != Answer::kYes)
     return;
   rows_.ClearAllRows();
+  list_.Ext = TanaExtState{};
   FillDistanceChooser();
   rows_.SelectShownRows();
   ShowRowCount();
@@ -423,7 +431,7 @@ void TfmTANA::ShowMode() {
   const bool classes = ClassMode();
   for (QAction* a : modeItems_) a->setEnabled(!classes);
   if (classes) {
-    classes_ = BuildClassAverages(rows_, list_, false);
+    classes_ = BuildClassAverages(rows_, list_, list_.Ext.Loaded());
     classModel_->Reset();
     gridStack_->setCurrentWidget(dgTanaS_);
   } else {
@@ -602,10 +610,11 @@ void TfmTANA::FunctionKey(int code) {
       StepDistance(1);
       break;
     case 6:
-      SayNotBuilt(u8"コース図");
+      DispCourseData();
       break;
     case 8:
-      SayNotBuilt(u8"タイム分析の出力");
+      PrepareOutputMenu();
+      pmTextOut_->popup(spbTextOut_->mapToGlobal(QPoint(0, spbTextOut_->height())));
       break;
     case 10:
       spbAddSeiClick();
@@ -659,7 +668,9 @@ bool TfmTANA::eventFilter(QObject* watched, QEvent* event) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
         if (watched == dgTana_) {
-          SayNotBuilt(u8"成績の表示");
+          if (const QModelIndex i = dgTana_->currentIndex(); i.isValid())
+            ClickCell(i.row(), i.column());
+          OpenCell();
           return true;
         }
         break;

@@ -6,6 +6,7 @@
 // of [TIME] (TanaSettings) and the refresh messages.
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,25 @@ class TfmTANA : public ScreenWindow, public RefreshReceiver, public TanaLoadHost
   // Column sorted (a header press) and the key sort (F11).
   void SortByColumn(int col);
 
+  // The commands on the current row (tfm_tana_links.cpp): a double click,
+  // Enter or "成績の表示" by the last clicked column's item; the course map
+  // (F6) and the course group of the grid's current row.
+  void OpenCell();
+  void DispCourseData();
+  void AddCourseGroup();
+  // "この距離の集計対象データをレース検索で一覧" / "…の１着馬を馬データ検索で一覧".
+  void mmSelDlogClick();
+  void mmSelSumaClick();
+  // External indexes: definition n (from 0), mining (9999 / 9996), clearing.
+  void LoadExtIndex(int n);
+  void LoadMining(int tag);
+  void mmClearAllIndexClick();
+  const TanaExtState& ext() const { return list_.Ext; }
+  // The output commands by tag (tfm_tana_output.cpp).
+  void pmTextOutsClick(int tag);
+  QMenu* outputMenu() const { return pmTextOut_; }
+  QMenu* extIndexMenu() const { return mmLoadExtIndex_; }
+
   TanaRows& rows() { return rows_; }
   TanaList& list() { return list_; }
   const TanaClassTable& classes() const { return classes_; }
@@ -119,6 +139,25 @@ class TfmTANA : public ScreenWindow, public RefreshReceiver, public TanaLoadHost
   void Repaint();
   void HideLoading();
   void SayNotBuilt(const char8_t* what);
+  // The row of the last clicked data row, none outside ShownRows.
+  TanaRec* CurrentRow() const;
+  // The row of the grid's current cell in the race-list mode.
+  TanaRec* CurrentCellRow() const;
+  void BuildExtIndexMenu(QMenu* file);
+  void FillExtIndexMenu();
+  void AfterIndexChange();
+  // Output items of a menu: name, caption and the tag of pmTextOutsClick.
+  struct TanaOutputItem {
+    const char* name;
+    const char8_t* caption;
+    int tag;
+  };
+  std::vector<QAction*> AddOutputItems(QMenu* menu, std::initializer_list<TanaOutputItem> items);
+  void BuildOutputMenu();
+  void PrepareOutputMenu();
+  void PrepareCheckItems(const TanaRec* row);
+  // The selection of the race list as writer range; whether it spans cells.
+  bool SelectionRange(int* left, int* right, int* top, int* bottom) const;
   bool UserTab() const { return list_.Tab >= kTanaFixedTabs; }
   void EditUserLayout(int userTab);
 
@@ -139,7 +178,12 @@ class TfmTANA : public ScreenWindow, public RefreshReceiver, public TanaLoadHost
   FrozenColumns *frozen_, *frozenS_;
   QComboBox *cbxPlace_, *cbxKyori_;
   QToolButton *spbAddSei_, *spbKaiList_, *spbClear_, *spbSetDispItem_, *spbRaceList_, *spbClassAve_;
-  QMenu *pmTana_, *mmEdit_;
+  QMenu *pmTana_, *mmEdit_, *pmTextOut_ = nullptr, *mmLoadExtIndex_ = nullptr;
+  QMenu* pmEntryCheckUma_ = nullptr;
+  QAction *pmDelCheckUma_ = nullptr, *pmLinkRacingViewer_ = nullptr;
+  QAction *pmTextOutTitle_ = nullptr, *pmCsvOutAddName_ = nullptr, *pmFCsvOutAddName_ = nullptr;
+  std::vector<QAction*> selectionOutputs_;  // "&X", "&Y", "&Z"
+  QToolButton* spbTextOut_ = nullptr;
   QAction *mmAddSei_, *mmKaisaiList_, *mmClearAll_, *mmSelInOut_, *mmUseStripe_, *mmUseLineCursor_,
       *mmLarge_;
   std::vector<QAction*> modeItems_;  // enabled in the race-list mode only

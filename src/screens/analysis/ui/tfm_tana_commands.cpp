@@ -11,18 +11,24 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
+#include "app/ui/shared_menus.h"
 #include "foundation/common_dialogs.h"
 #include "foundation/item_settings.h"
 #include "foundation/messages.h"
 #include "foundation/number_texts.h"
+#include "foundation/race_keys.h"
+#include "foundation/shell_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
+#include "intake/jv_features.h"
+#include "screens/analysis/tana_commands.h"
 #include "screens/analysis/tana_settings.h"
 #include "screens/analysis/tana_tabs.h"
 #include "screens/analysis/ui/tfm_tana.h"
 #include "screens/results/results_layout_edits.h"
+#include "userdata/check_lists_state.h"
 
 namespace zelq {
 
@@ -50,8 +56,7 @@ void TfmTANA::BuildMenus(QMenu* file, QMenu* edit, QMenu* search, QMenu* view, Q
   mmAddSei_ =
       AddNamedItem(file, "mmAddSei", Q(u8"開催成績加算(&A)\tF10"), [this] { spbAddSeiClick(); });
   AddNamedItem(file, "mmTextOut", Q(u8"ファイル出力(&O)\tF8"), [this] { FunctionKey(8); });
-  AddNamedItem(file, "mmLoadExtIndex", Q(u8"外部指数の読み込み(&I)"),
-               [this] { SayNotBuilt(u8"外部指数の読み込み"); });
+  BuildExtIndexMenu(file);
   file->addSeparator();
   AddNamedItem(file, "mmClose", Q(u8"タイム分析を閉じる(&X)\tF12"), [this] { close(); });
 
@@ -99,9 +104,9 @@ void TfmTANA::BuildMenus(QMenu* file, QMenu* edit, QMenu* search, QMenu* view, Q
                     [this] { mmClearMarkOffClick(); }));
 
   AddNamedItem(search, "mmSelDlog", Q(u8"この距離の集計対象データをレース検索で一覧"),
-               [this] { SayNotBuilt(u8"タイム分析のレース検索"); });
+               [this] { mmSelDlogClick(); });
   AddNamedItem(search, "mmSelSuma", Q(u8"この距離の集計対象データの１着馬を馬データ検索で一覧"),
-               [this] { SayNotBuilt(u8"タイム分析の馬データ検索"); });
+               [this] { mmSelSumaClick(); });
 
   mmKaisaiList_ = AddNamedItem(view, "mmKaisaiList", Q(u8"選択開催リスト\tShift+F11"),
                                [this] { FunctionKey(31); });
@@ -166,23 +171,47 @@ void TfmTANA::BuildPopup() {
   AddNamedItem(pmTana_, "pmRangeMarkRev", Q(u8"この行の集計対象状態を反転させる"),
                [this] { MarkSelection(2); });
   pmTana_->addSeparator();
-  for (const auto& [name, caption] :
-       {std::pair{"pmRangeCopyHtml", u8"選択範囲をクリップボードにコピー(HTML)"},
-        std::pair{"pmRangeCopyCsv", u8"選択範囲をクリップボードにコピー(CSV)"},
-        std::pair{"pmRangeCopyExcel", u8"選択範囲をクリップボードにコピー(CSV/エクセル用)"},
-        std::pair{"pmRangeCopyText", u8"選択範囲をクリップボードにコピー(整形テキスト)"},
-        std::pair{"pmRangeOutHtml", u8"選択範囲をファイルに出力(HTML)"},
-        std::pair{"pmRangeOutCsv", u8"選択範囲をファイルに出力(CSV)"},
-        std::pair{"pmRangeOutText", u8"選択範囲をファイルに出力(整形テキスト)"}}) {
-    AddNamedItem(pmTana_, name, Q(caption), [this] { SayNotBuilt(u8"タイム分析の出力"); });
-  }
+  AddOutputItems(pmTana_,
+                 {{"pmRangeCopyHtml", u8"選択範囲をクリップボードにコピー(HTML)", 1022},
+                  {"pmRangeCopyCsv", u8"選択範囲をクリップボードにコピー(CSV)", 1023},
+                  {"pmRangeCopyExcel", u8"選択範囲をクリップボードにコピー(CSV/エクセル用)", 1024},
+                  {"pmRangeCopyText", u8"選択範囲をクリップボードにコピー(整形テキスト)", 1020},
+                  {"pmRangeOutHtml", u8"選択範囲をファイルに出力(HTML)", 22},
+                  {"pmRangeOutCsv", u8"選択範囲をファイルに出力(CSV)", 23},
+                  {"pmRangeOutText", u8"選択範囲をファイルに出力(整形テキスト)", 20}});
   pmTana_->addSeparator();
-  AddNamedItem(pmTana_, "pmDispSeiseki", Q(u8"成績の表示"),
-               [this] { SayNotBuilt(u8"成績の表示"); });
+  // The winner as a check horse: 36 types to register it with or change to.
+  pmEntryCheckUma_ = MakeCheckHorseTypeMenu(pmTana_, [this](int type) {
+    if (const TanaRec* row = CurrentRow()) {
+      CheckHorses().AddCheckHorse(row->WinnerKey, type);
+      Repaint();
+    }
+  });
+  pmEntryCheckUma_->menuAction()->setObjectName("pmEntryCheckUma");
+  const std::vector<std::string> types = TanaCheckTypeCaptions();
+  const QList<QAction*> typeItems = pmEntryCheckUma_->actions();
+  for (int t = 0; t < typeItems.size() && t < static_cast<int>(types.size()); ++t) {
+    typeItems[t]->setText(ToQString(types[static_cast<size_t>(t)]));
+    typeItems[t]->setObjectName(QStringLiteral("pmCheckType%1").arg(t));
+  }
+  pmTana_->addMenu(pmEntryCheckUma_);
+  pmDelCheckUma_ = AddNamedItem(pmTana_, "pmDelCheckUma", QString(), [this] {
+    if (const TanaRec* row = CurrentRow()) {
+      CheckHorses().DeleteCheckHorse(row->WinnerKey);
+      Repaint();
+    }
+  });
+  pmLinkRacingViewer_ = AddNamedItem(
+      pmTana_, "pmLinkRacingViewer", Q(u8"このレースの映像をレーシングビュアーで表示"), [this] {
+        const TanaRec* row = CurrentRow();
+        if (row != nullptr && row->Place() >= 1 && row->Place() <= 10)
+          Vlm().PlayRaceVideo(kVideoPlay, -1, RaceKeyToRaceId(row->RaceKey, row->MonthDay), -1);
+      });
+  AddNamedItem(pmTana_, "pmDispSeiseki", Q(u8"成績の表示"), [this] { OpenCell(); });
   AddNamedItem(pmTana_, "pmDispCourseData", Q(u8"このレースのコース図を表示\tF6"),
                [this] { FunctionKey(6); });
   AddNamedItem(pmTana_, "pmAddCourseGroup", Q(u8"このコースをコースグループに登録する"),
-               [this] { SayNotBuilt(u8"コースグループ登録"); });
+               [this] { AddCourseGroup(); });
   pmTana_->addSeparator();
   AddNamedItem(pmTana_, "pmSelAll", Q(u8"全て選択する\tCtrl+A"), [this] {
     if (ClassMode()) return;
@@ -214,29 +243,37 @@ void TfmTANA::BuildPopup() {
 }
 
 void TfmTANA::PreparePopup() {
-  const QModelIndexList picked = dgTana_->selectionModel()->selectedIndexes();
-  const bool range = picked.size() > 1;
-  const bool user = UserTab() && !ClassMode();
+  const TanaRec* row = CurrentRow();
+  TanaPopupInput in;
+  in.multiCell = dgTana_->selectionModel()->selectedIndexes().size() > 1;
+  in.classMode = ClassMode();
+  in.userTab = UserTab();
+  in.lastRow = lastRow_;
+  in.lastCol = lastCol_;
+  in.item = list_.Columns.ItemOf(lastCol_);
+  in.row = row;
+  in.racingViewer = Shared().RaceVideoEnabled;
+  const TanaPopupState s = TanaPopupOf(in);
   for (QAction* a : pmTana_->actions()) {
     const QString name = a->objectName();
     if (a->isSeparator()) continue;
-    if (range) {
+    if (s.rangeOnly) {
       a->setVisible(name.startsWith(QStringLiteral("pmRange")));
       continue;
     }
-    bool shown = !name.startsWith(QStringLiteral("pmRange")) ||
-                 name.startsWith(QStringLiteral("pmRangeMark"));
-    if (name.startsWith(QStringLiteral("pmRangeMark")))
-      shown = !ClassMode() && lastRow_ > 0 && lastCol_ >= 0;
+    bool shown = !name.startsWith(QStringLiteral("pmRange"));
+    if (name.startsWith(QStringLiteral("pmRangeMark"))) shown = s.markItems;
     if (name == QStringLiteral("pmSetThisItem") || name == QStringLiteral("pmUnvisibleThis") ||
         name == QStringLiteral("pmResetItemOrder") || name == QStringLiteral("pmChangeTabTitle")) {
-      shown = user;
+      shown = s.layoutItems;
     }
+    if (name == QStringLiteral("pmEntryCheckUma")) shown = s.entryCheck;
+    if (name == QStringLiteral("pmDelCheckUma")) shown = s.deleteCheck;
+    if (name == QStringLiteral("pmLinkRacingViewer")) shown = s.video;
     a->setVisible(shown);
   }
-  for (QAction* a : pmTana_->actions()) {
-    if (a->menu() != nullptr) a->setVisible(!range);
-  }
+  pmEntryCheckUma_->setTitle(ToQString(s.entryCaption));
+  pmDelCheckUma_->setText(ToQString(s.deleteCaption));
 }
 
 // ---- the layouts of the user tabs ----

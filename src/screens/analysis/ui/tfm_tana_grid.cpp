@@ -129,7 +129,7 @@ TanaClassCell TanaClassModel::CellAt(int viewRow, int col) const {
     return {};
   TanaClassCell c = TanaClassCellOf(table_[static_cast<size_t>(viewRow)], viewRow,
                                     columns_[static_cast<size_t>(col)], list_.TimeStyle,
-                                    state_.Context(viewRow + 1));
+                                    list_.ContextOf(state_.Context(viewRow + 1)));
   if (col < 2 && !c.back) c.back = kTanaFixedBack;
   return c;
 }
