@@ -16,14 +16,26 @@ std::string PersonRecord(std::string_view kind, int code, std::string_view name,
 
 struct HnHorse {
   int number = 1;
-  int sex = 1;                 // 1 stallion, 2 mare
-  std::string name;            // code page 932
+  int sex = 1;       // 1 stallion, 2 mare
+  std::string name;  // code page 932
   int birthYear = 2010;
   int sire = 0;
   int dam = 0;
   std::string makeDate = "20240501";
 };
-std::string HnRecord(const HnHorse& h);
+// The further fields of a breeding horse, each set only when given (the
+// record keeps the builder's blanks else).
+struct HnDetails {
+  int coat = -1;
+  std::string origin;  // code page 932
+  int importYear = 0;
+  int importKind = 0;
+  std::string kettoNum;  // 10 digits
+  char breed = 0;
+  bool struckOff = false;
+  char dataKind = '1';
+};
+std::string HnRecord(const HnHorse& h, const HnDetails& more = {});
 
 struct SkFoal {
   std::string key = "22000001";
