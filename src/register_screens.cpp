@@ -26,6 +26,7 @@
 #include "screens/lists/ui/tfm_ksei.h"
 #include "screens/lists/ui/tfm_sei_out.h"
 #include "screens/lists/ui/tfm_vlr.h"
+#include "screens/pedigree/ui/tfm_dhin.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/win5/ui/tfm_dlw5.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
@@ -96,6 +97,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The pedigree table "血統表" of a horse, a breeding horse or an offspring
   // record, from the card, results, day summary, horse data and horse lists.
   RegisterKettoHyoScreens(registry);
+  // The pedigree search "血統検索": the main menu's items, the horse search's
+  // lists of sires and dams, and the breeding horses of the pedigree screens.
+  RegisterDHinScreens(registry);
   // The time analysis "タイム分析": the openers of meetings and race lists,
   // "ファイル" > "タイム分析".
   RegisterTanaScreens(registry);

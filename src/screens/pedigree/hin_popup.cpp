@@ -2,6 +2,7 @@
 #include "screens/pedigree/hin_popup.h"
 
 #include "foundation/blank_text.h"
+#include "foundation/input_dialogs.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
@@ -86,6 +87,24 @@ std::vector<HinPopupItem> HinPopupItems(const THinData& row, bool checkMares) {
   items.push_back(
       {"N27", SJ(u8"カーソル以下のデータの削除"), std::nullopt, u8"血統検索のデータの削除"});
   return items;
+}
+
+std::optional<OpenRequest> HinOffspringListRequest(const HinSearch& search, bool mares,
+                                                   bool registeredOnly) {
+  if (search.Rows.empty()) return std::nullopt;
+  const int lowest = registeredOnly ? 2 : 0;
+  int low = lowest, high = 99;
+  if (!InputRangeEx(low, high, lowest, 99, 0, "%1d", SJ(u8"産駒の年齢範囲の指定"), SJ(u8"歳"), 1, 0,
+                    0)) {
+    return std::nullopt;
+  }
+  std::string numbers;
+  for (const THinData& r : search.Rows) {
+    if (!registeredOnly && (r.number <= 0 || (r.kind != 0 && r.kind != (mares ? 2 : 1)))) continue;
+    numbers += StrFormat("%8.8d", r.number);
+  }
+  if (registeredOnly) return DispDumaOffspringListReq{numbers, mares ? 1 : 0, low, high};
+  return DispSiresOffspringReq{numbers, mares, low, high};
 }
 
 }  // namespace zelq

@@ -27,4 +27,12 @@ std::string HinPopupName(const THinData& row);
 // `checkMares`: "チェック種牡馬の色分けを繁殖牝馬にも反映させる" is on.
 std::vector<HinPopupItem> HinPopupItems(const THinData& row, bool checkMares);
 
+// The offspring lists of all rows of the 検索 menu: `mares` for the
+// broodmares' item, `registeredOnly` for "登録馬のみ" (the horse-name search;
+// ages from 2), else the horse-data search with the unregistered offspring
+// (ages from 0). The age range is asked first; nothing on an empty list or
+// a cancel.
+std::optional<OpenRequest> HinOffspringListRequest(const HinSearch& search, bool mares,
+                                                   bool registeredOnly);
+
 }  // namespace zelq

@@ -215,19 +215,26 @@ void HinSearch::ResolveParentNames(THinData& row) {
   row.damName = ZenkakuFieldText(v.GetHanshokuName(row.dam, 2), kHnNameSize);
 }
 
-int HinSearch::SearchSiresByName(std::string_view typed) {
-  TVLM& v = Vlm();
-  const HinSireWord w = ParseHinSireWord(typed, v.CurYear, v.TodayMonth, v.TodayDay);
-  if (w.word.empty()) {
-    if (GuideVisible) v.messenger().Show(SJ(u8"検索する名前を入力てし下さい"));
-    return count();
+bool HinSearch::BeginWordSearch(std::string_view typed, bool noWord,
+                                std::vector<std::string>& history, const std::string& captionHead) {
+  if (noWord) {
+    if (GuideVisible) Vlm().messenger().Show(SJ(u8"検索する名前を入力てし下さい"));
+    return false;
   }
   ClearResults();
   SortColumn = kHinSortName;
   Ascending = true;
   const std::string text = Trimmed(typed);
-  StringsMruPush(v.KettoFHistory.items, text);
-  Caption = SJ(u8"血統検索・種牡馬 [") + text + "]";
+  StringsMruPush(history, text);
+  Caption = captionHead + text + "]";
+  return true;
+}
+
+int HinSearch::SearchSiresByName(std::string_view typed) {
+  TVLM& v = Vlm();
+  const HinSireWord w = ParseHinSireWord(typed, v.CurYear, v.TodayMonth, v.TodayDay);
+  if (!BeginWordSearch(typed, w.word.empty(), v.KettoFHistory.items, SJ(u8"血統検索・種牡馬 [")))
+    return count();
   const HinProgress progress(10, true);
   for (int d = 0; d <= 9; ++d) {
     progress.Step(d);
@@ -241,16 +248,8 @@ int HinSearch::SearchSiresByName(std::string_view typed) {
 int HinSearch::SearchMaresByName(std::string_view typed) {
   TVLM& v = Vlm();
   const std::string w = HinMatchKey(typed);
-  if (w.empty()) {
-    if (GuideVisible) v.messenger().Show(SJ(u8"検索する名前を入力てし下さい"));
+  if (!BeginWordSearch(typed, w.empty(), v.KettoMHistory.items, SJ(u8"血統検索・繁殖牝馬名 [")))
     return count();
-  }
-  ClearResults();
-  SortColumn = kHinSortName;
-  Ascending = true;
-  const std::string text = Trimmed(typed);
-  StringsMruPush(v.KettoMHistory.items, text);
-  Caption = SJ(u8"血統検索・繁殖牝馬名 [") + text + "]";
   const std::vector<std::string_view> entries = HinNameEntries(ReadHinNameIndex(w, buffer_));
   const HinProgress progress(static_cast<int>(entries.size()), true);
   int i = 0;
@@ -362,7 +361,8 @@ bool HinSearch::OpenByHanshoku(int number, std::string_view name, int kind) {
       SearchSiresByName(name);
     }
     Caption = caption;
-    if (count() == 0) return false;  // the search said so
+    // A found-nothing search said so; a name without letters searched nothing.
+    if (count() == 0 && !HinMatchKey(name).empty()) return false;
   }
   if (count() == 0) {
     Vlm().messenger().Show(SJ(u8"該当する繁殖馬が見つかりませんでした"));

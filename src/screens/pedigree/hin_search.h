@@ -146,6 +146,13 @@ class HinSearch {
   void RecomputeDepth();
 
  private:
+  // The common start of the word searches: false (the empty word said while
+  // the guide bar shows) when there is no word; else the list cleared, the
+  // text pushed onto the history and the caption named.
+  bool BeginWordSearch(std::string_view typed, bool noWord, std::vector<std::string>& history,
+                       const std::string& captionHead);
+  // One row's offspring of the kinds of t not searched yet; true when added.
+  bool ExpandRow(int i, int t);
   bool AddByParent(int kind, int number, std::string_view name, bool showProgress,
                    std::string_view label, bool clearFirst, int side);
   std::string buffer_;  // the read buffer of the parent adders and the sweep
