@@ -12,6 +12,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/vga_colors.h"
 #include "screens/pedigree/hin_popup.h"
+#include "support/fake_common_dialogs.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -186,6 +187,40 @@ TEST_F(HinCellsTest, PopupItemsFollowTheKind) {
     EXPECT_EQ(v.damName, U(u8"ハナコ"));
   }
   EXPECT_TRUE(found);
+}
+
+TEST_F(HinCellsTest, OffspringListsOfAllRowsAskTheAgesFirst) {
+  test::FakeCommonDialogs dialogs;
+  EXPECT_FALSE(HinOffspringListRequest(search_, false, true));  // no rows: nothing asked
+  EXPECT_TRUE(dialogs.ranges.empty());
+  search_.Rows = {Row(11000001, u8"チチ"), Row(12000001, u8"ハハ", 2), Row(0, u8"ナシ")};
+  EXPECT_FALSE(HinOffspringListRequest(search_, false, true));  // cancelled
+  ASSERT_EQ(dialogs.ranges.size(), 1u);
+  // "登録馬のみ" refuses a lower age below 2.
+  EXPECT_EQ(dialogs.ranges[0].minimum, 2);
+  EXPECT_EQ(dialogs.ranges[0].low, 2);
+  EXPECT_EQ(dialogs.ranges[0].maximum, 99);
+  dialogs.onRange = [](RangeInputRequest& r) {
+    r.low = 3;
+    r.high = 5;
+    return true;
+  };
+  const auto registered = HinOffspringListRequest(search_, true, true);
+  ASSERT_TRUE(registered);
+  const auto& duma = std::get<DispDumaOffspringListReq>(*registered);
+  EXPECT_EQ(duma.numbers, "110000011200000100000000");  // every row, in list order
+  EXPECT_EQ(duma.digit, 1);
+  EXPECT_EQ(duma.ageMin, 3);
+  EXPECT_EQ(duma.ageMax, 5);
+  // With the unregistered offspring: ages from 0, the rows of the kind with a number.
+  const auto sires = HinOffspringListRequest(search_, false, false);
+  ASSERT_TRUE(sires);
+  EXPECT_EQ(dialogs.ranges.back().minimum, 0);
+  const auto& suma = std::get<DispSiresOffspringReq>(*sires);
+  EXPECT_EQ(suma.numbers, "11000001");
+  EXPECT_FALSE(suma.mares);
+  EXPECT_EQ(std::get<DispSiresOffspringReq>(*HinOffspringListRequest(search_, true, false)).numbers,
+            "12000001");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QBrush>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,7 +26,9 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "devtools/jv_record_builder.h"
+#include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/pedigree/ui/hin_grid.h"
@@ -146,6 +149,18 @@ TEST_F(TfmDHinWindowTest, MenuSearchListsSortsAndOpensThePedigreeTable) {
 TEST_F(TfmDHinWindowTest, ANewSearchAsksBeforeClearingAndNothingFoundSaysSo) {
   TfmDHin* w = SearchAll();
   ASSERT_NE(w, nullptr);
+  // Stripes on the even display rows, whichever way the rows are sorted.
+  w->findChild<QAction*>(QStringLiteral("mmUseStripe"))->trigger();
+  const auto back = [w](int row) {
+    return w->model()->index(row, 2).data(Qt::BackgroundRole).value<QBrush>().color();
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(back(0), ToQColor(GridBgColor(false)));
+    EXPECT_EQ(back(1), ToQColor(GridBgColor(true)));
+    EXPECT_EQ(back(2), ToQColor(GridBgColor(false)));
+    w->SortByColumn(w->search().SortColumn);  // the other way
+  }
+  EXPECT_TRUE(w->search().Ascending);
   w->wordBox()->setEditText(QStringLiteral("ZZ"));
   w->scanButton()->click();  // No: the rows stay
   EXPECT_EQ(p_.messenger().texts().back(),
