@@ -69,7 +69,11 @@ bool HinSearch::ExpandOneGeneration(int t) {
   ++Depth;
   const int n = count();
   bool added = false;
-  for (int i = 0; i < n; ++i) added = ExpandRow(i, t) || added;
+  const HinProgress progress(n, true);
+  for (int i = 0; i < n; ++i) {
+    progress.Step(i);
+    added = ExpandRow(i, t) || added;
+  }
   if (!added) --Depth;
   return added;
 }
@@ -82,7 +86,9 @@ void HinSearch::ExpandAllGenerations(int t, const std::function<bool(const std::
     ++Depth;
     const int n = count();
     added = false;
+    const HinProgress progress(n, true);
     for (int i = 0; i < n && !stop; ++i) {
+      progress.Step(i);
       added = ExpandRow(i, t) || added;
       if (poll) stop = poll(PassText(Depth, i + 1, count()));
     }
@@ -117,7 +123,9 @@ void HinSearch::SweepGenerations(int t, const std::function<bool(const std::stri
       }
     }
     int found = 0;
+    const HinProgress progress(10, true);
     for (int d = 0; d <= 9; ++d) {
+      progress.Step(d);
       for (int kind = 1; kind <= 2; ++kind) {
         if ((kind == 1 && t == 2) || (kind == 2 && t == 1)) continue;
         const int k = kind - 1;
@@ -157,7 +165,10 @@ void HinSearch::SweepGenerations(int t, const std::function<bool(const std::stri
 void HinSearch::OpenMothersOffspring() {
   MeasureSireFiles();
   MeasureMareFiles();
-  for (int i = count() - 1; i >= 0; --i) {
+  const int n = count();
+  const HinProgress progress(n, true);
+  for (int i = n - 1; i >= 0; --i) {
+    progress.Step(n - 1 - i);
     THinData& row = Rows[static_cast<size_t>(i)];
     if (row.sireName == "?") ResolveParentNames(row);
     const int dam = row.dam;

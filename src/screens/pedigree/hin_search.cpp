@@ -70,22 +70,19 @@ int FinishWordSearch(HinSearch& s, const char8_t* none) {
   return s.count();
 }
 
-// Progress and stop button end however a scan leaves.
-struct HinProgress {
-  int divisor = 1;
-  bool on = false;
-  HinProgress(int total, bool show) : on(show) {
-    if (on) divisor = Vlm().BeginProgress(total);
-  }
-  void Step(int position) const {
-    if (on) Vlm().SetProgressPosition(position / divisor);
-  }
-  ~HinProgress() {
-    if (on) Vlm().EndProgress();
-  }
-};
-
 }  // namespace
+
+HinProgress::HinProgress(int total, bool show) : on_(show) {
+  if (on_) divisor_ = Vlm().BeginProgress(total);
+}
+
+void HinProgress::Step(int position) const {
+  if (on_) Vlm().SetProgressPosition(position / divisor_);
+}
+
+HinProgress::~HinProgress() {
+  if (on_) Vlm().EndProgress();
+}
 
 bool THinData::HasKettoNo() const {
   return kettoNo.size() >= 10 && StrToIntZ(std::string_view(kettoNo).substr(2, 8)) > 0;

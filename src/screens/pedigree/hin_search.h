@@ -77,6 +77,21 @@ HinSireWord ParseHinSireWord(std::string_view typed, int year, int month, int da
 // The match key of a name field (blanks removed, kana and letters folded).
 std::string HinMatchKey(std::string_view text, size_t limit = 36);
 
+// The status bar's progress of a scan (shown only with `show`), ended however
+// the scan leaves.
+class HinProgress {
+ public:
+  HinProgress(int total, bool show);
+  ~HinProgress();
+  HinProgress(const HinProgress&) = delete;
+  HinProgress& operator=(const HinProgress&) = delete;
+  void Step(int position) const;
+
+ private:
+  int divisor_ = 1;
+  bool on_ = false;
+};
+
 class HinSearch {
  public:
   // ---- result ----
