@@ -27,6 +27,7 @@
 #include "screens/lists/ui/tfm_sei_out.h"
 #include "screens/lists/ui/tfm_vlr.h"
 #include "screens/pedigree/ui/tfm_dsnk.h"
+#include "screens/pedigree/ui/tfm_dhin.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/win5/ui/tfm_dlw5.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
@@ -100,6 +101,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The offspring list "産駒一覧": "ファイル" > "産駒データ" and the offspring
   // lists of the check horses, the horse searches and the horse data.
   RegisterDsnkScreens(registry);
+  // The pedigree search "血統検索": the main menu's items, the horse search's
+  // lists of sires and dams, and the breeding horses of the pedigree screens.
+  RegisterDHinScreens(registry);
   // The time analysis "タイム分析": the openers of meetings and race lists,
   // "ファイル" > "タイム分析".
   RegisterTanaScreens(registry);

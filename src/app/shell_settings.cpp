@@ -215,6 +215,8 @@ void RegisterSharedSections(SettingsRegistry& r) {
                                     std::pair{"WindowHeight", &KettoHyoSettings::WindowHeight}}) {
     r.Add("KETTO_HYO", key, SK::kInteger, &SharedState::KettoHyo, member);
   }
+  r.Add("KETTO_DATA", "WindowFlag", SK::kFlags, &SharedState::KettoData,
+        &KettoDataSettings::WindowFlag);
   r.Add("SEISEKI", "RaceFieldFlag", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag);
   r.Add("SEISEKI", "RaceFieldFlag2", K, &SharedState::Seiseki, &SeisekiSettings::RaceFieldFlag2);
   r.Add("SEISEKI", "SeiOutSeFieldFlag", K, &SharedState::Seiseki,

@@ -27,6 +27,7 @@ inline constexpr const char* kAdenFlagDefault = "0111000000101100001000011000000
 inline constexpr const char* kEnvFlagDefault = "1100000000000011111";
 inline constexpr const char* kDrnkFlagDefault = "04011000000000";
 inline constexpr const char* kKettoHyoFlagsDefault = "00100100010010000";
+inline constexpr const char* kKettoDataFlagDefault = "00";
 inline constexpr const char* kOddsFileFlagDefault = "000000101101000011000";
 inline constexpr const char* kHtmlHeaderDefault =
     "<HTML><HEAD>\r\n"
@@ -178,6 +179,11 @@ struct DrnkSettings {
 struct KettoHyoSettings {
   FlagString Flags{kKettoHyoFlagsDefault};
   int WindowLeft = 0, WindowTop = 0, WindowWidth = 0, WindowHeight = 0;
+};
+// [KETTO_DATA] WindowFlag: the pedigree search's stripes (character 1) and
+// enlargement (character 2), shared by all its windows.
+struct KettoDataSettings {
+  FlagString WindowFlag{kKettoDataFlagDefault};
 };
 struct SeisekiSettings {
   std::string RaceFieldFlag, RaceFieldFlag2, SeiOutSeFieldFlag;

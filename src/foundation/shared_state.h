@@ -91,6 +91,7 @@ class SharedState : public ShellFolders,
   UmaDataSettings UmaData;        // [UMA_DATA]
   DrnkSettings Drnk;              // [DRNK]
   KettoHyoSettings KettoHyo;      // [KETTO_HYO]
+  KettoDataSettings KettoData;    // [KETTO_DATA]
 
   // 16384-byte scratch area shared by long file scans; one user at a time.
   static constexpr size_t kWorkBufferSize = 16384;

@@ -25,15 +25,22 @@ std::string PersonRecord(std::string_view kind, int code, std::string_view name,
   return Finish(b);
 }
 
-std::string HnRecord(const HnHorse& h) {
+std::string HnRecord(const HnHorse& h, const HnDetails& more) {
   devtools::JvRecordBuilder b("HN");
-  b.Header('1', h.makeDate)
+  b.Header(more.dataKind, h.makeDate)
       .Set("HansyokuNum", h.number)
       .Set("Bamei", h.name)
       .Set("BirthYear", h.birthYear)
       .Set("SexCD", h.sex)
       .Set("HansyokuFNum", h.sire)
       .Set("HansyokuMNum", h.dam);
+  if (more.coat >= 0) b.Set("KeiroCD", more.coat);
+  if (!more.origin.empty()) b.Set("SanchiName", more.origin);
+  if (more.importYear > 0) b.Set("ImportYear", more.importYear);
+  if (more.importKind > 0) b.Set("HansyokuMochiKubun", more.importKind);
+  if (!more.kettoNum.empty()) b.Set("KettoNum", more.kettoNum);
+  if (more.breed != 0) b.Set("HinsyuCD", std::string(1, more.breed));
+  if (more.struckOff) b.Set("DelKubun", 1);
   return Finish(b);
 }
 

@@ -24,7 +24,19 @@ struct HnHorse {
   int dam = 0;
   std::string makeDate = "20240501";
 };
-std::string HnRecord(const HnHorse& h);
+// The further fields of a breeding horse, each set only when given (the
+// record keeps the builder's blanks else).
+struct HnDetails {
+  int coat = -1;
+  std::string origin;  // code page 932
+  int importYear = 0;
+  int importKind = 0;
+  std::string kettoNum;  // 10 digits
+  char breed = 0;
+  bool struckOff = false;
+  char dataKind = '1';
+};
+std::string HnRecord(const HnHorse& h, const HnDetails& more = {});
 
 struct SkFoal {
   std::string key = "22000001";

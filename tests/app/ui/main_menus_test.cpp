@@ -108,11 +108,11 @@ TEST(MainMenus, RealtimeCommandFetchesTodaysResults) {
 TEST(MainMenus, CommandWithoutItsScreenSaysItIsNotBuilt) {
   test::StartedProgram env;
   // Every command of the main menu has its screen now; a screen not built
-  // (the pedigree search) answers its opener with one message.
-  env.vlm().Screens().Call(DispKettoSearchReq{});
+  // (the sire-line explanation) answers its opener with one message.
+  env.vlm().Screens().Call(ShowKeitoExplainReq{});
   ASSERT_EQ(env.messenger().texts().size(), 1u);
-  EXPECT_EQ(env.messenger().texts()[0], ScreenRegistry::NotBuiltText(DispKettoSearchReq::kScreen));
-  EXPECT_EQ(env.messenger().texts()[0], SJ(u8"「血統検索」の画面はまだ作られていません"));
+  EXPECT_EQ(env.messenger().texts()[0], ScreenRegistry::NotBuiltText(ShowKeitoExplainReq::kScreen));
+  EXPECT_EQ(env.messenger().texts()[0], SJ(u8"「系統解説」の画面はまだ作られていません"));
   // The settings command opens its dialog.
   QString settings;
   test::AnswerModal<QDialog>([&](QDialog* d) {

@@ -139,6 +139,9 @@
 #include "screens/lists/ui/tfm_dhan.h"
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/lists/ui/tfm_ksei.h"
+#include "screens/pedigree/ui/hin_grid.h"
+#include "screens/pedigree/ui/hin_tree_panel.h"
+#include "screens/pedigree/ui/tfm_dhin.h"
 #include "screens/lists/ui/tfm_vlr.h"
 #include "screens/lists/cald_calendar.h"
 #include "screens/lists/sche_commands.h"
@@ -2667,6 +2670,41 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
   // ==== end of the offspring list ====
+  // "ファイル" > "血統検索": every sire ("*"), sorted by "父"; the first row
+  // opened from its pop-up in a window of its own and its sire line
+  // expanded ("牡展開") beside the grid; both closed after their questions.
+  void WalkPedigreeSearch() {
+    MainWindow& main = session_->window();
+    main.findAction(QStringLiteral("spbDHinClick"))->trigger();
+    test::Settle(main);
+    TfmDHin* w = Windows<TfmDHin>().empty() ? nullptr : Windows<TfmDHin>().back();
+    ASSERT_NE(w, nullptr) << LastMessage();
+    w->wordBox()->setEditText(QStringLiteral("*"));
+    w->scanButton()->click();
+    test::Settle(main);
+    ASSERT_GT(w->model()->rowCount(), 2) << LastMessage();
+    CheckWindow(w, "the pedigree search");
+    if (pictures_) Screenshot(w, "pedigree-search");
+    w->SortByColumn(6);
+    EXPECT_EQ(w->search().SortColumn, 6);
+    // The first row in a window of its own, its sire line beside the grid.
+    QMenu* popup = w->BuildPopup(1, 1);
+    popup->findChild<QAction*>(QStringLiteral("pmOtherDhin"))->trigger();
+    delete popup;
+    test::Settle(main);
+    ASSERT_EQ(Windows<TfmDHin>().size(), 2u) << LastMessage();
+    TfmDHin* one = Windows<TfmDHin>().back();
+    one->findChild<QToolButton*>(QStringLiteral("spbExpandSireLine"))->click();
+    test::Settle(main);
+    EXPECT_EQ(one->treePanel()->isHidden(), one->search().Depth == 0);
+    CheckWindow(one, "the pedigree search of one sire");
+    if (one->search().count() >= 3) messenger_.Script(Answer::kYes);  // its close question
+    one->close();
+    messenger_.Script(Answer::kYes);
+    w->close();
+    test::Settle(main);
+    EXPECT_TRUE(Windows<TfmDHin>().empty());
+  }
 
   // "ファイル" > "馬データ検索": the load condition dialog, confirmed, loads
   // the horses of the default ages; F3 opens the dialog on the conditions of
@@ -5862,6 +5900,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkRaceSearch();
   WalkSirePicker();
   WalkOffspringList();
+  WalkPedigreeSearch();
   WalkHorseSearchLoad();
   WalkOverseasList();
   WalkVlr();

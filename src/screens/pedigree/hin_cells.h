@@ -1,0 +1,39 @@
+#pragma once
+// What the pedigree search's grid shows: the titles and widths of its twelve
+// columns, each cell's text and colours, the text a cell gives to drags,
+// copies and links, and the sort key of a row for a column. Colours are
+// 0xBBGGRR.
+
+#include <string>
+
+#include "foundation/color.h"
+#include "screens/pedigree/hin_search.h"
+
+namespace zelq {
+
+struct HinCell {
+  std::string text;
+  Color color = 0x000000;
+  Color background = 0xFFFFFF;
+  bool nameFont = false;  // columns 1, 6 and 7: the font of the tree's button bar
+};
+
+// Column 0 reads "関係" at depths 1 to 4 and "本馬の位置" from 5 on.
+std::string HinColumnTitle(int column, int depth);
+// Black on lime for the sort column, else white on green.
+HinCell HinTitleCell(int column, int sortColumn, int depth);
+// u × the column's unit count + 4 + the extra cell width; column 0 counts 4
+// units at depth 1 and 2 × depth from depth 2 on.
+int HinColumnWidth(int column, int depth, int unit, int cellSize);
+
+// The cell of a row (parents resolved first) on the row's background.
+// `checkMares`: the setting that colours broodmares by the check-sire list.
+HinCell HinCellOf(HinSearch& search, THinData& row, int column, Color background, bool checkMares);
+// The name, origin, sire and dam for columns 1, 5, 6 and 7; empty elsewhere.
+std::string HinEditText(const THinData& row, int column);
+
+// The sort key of a row for a column; `typeSort` the check list's option
+// "ソート時にTypeを反映させる".
+std::string HinSortKey(HinSearch& search, THinData& row, int column, bool typeSort);
+
+}  // namespace zelq
