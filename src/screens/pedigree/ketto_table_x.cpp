@@ -104,17 +104,18 @@ void KettoTableX::OpenSanku(std::string_view record, std::string_view name) {
 }
 
 bool KettoTableX::OpenByName(std::string_view name, int subjectSex) {
-  const std::string number = FindHanshokuNumberByName(name, subjectSex);
-  if (!number.empty()) {
-    OpenHanshoku(number, subjectSex);
-    return true;
+  bool found = false;
+  {
+    FillProgressScope progress(steps_);
+    found = KettoTable::OpenByName(name, subjectSex);
   }
-  ClearSlots();
-  ClearCrossList();
-  FillHighlightList();
-  Vlm().messenger().Show(std::string(TrimBlanks(name)) +
-                         SJ(u8" の血統データが見つかりませんでした"));
-  return false;
+  if (found) {
+    AfterLoad();
+  } else {
+    ClearCrossList();
+    FillHighlightList();
+  }
+  return found;
 }
 
 void KettoTableX::OpenVirtualMating(std::string_view sire, std::string_view dam, int damKind,

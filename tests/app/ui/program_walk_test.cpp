@@ -3580,6 +3580,18 @@ class ProgramWalkTest : public test::SessionFixture {
   // keys and function keys; Escape closes it and what it opened goes.
   // "調教師管理馬" of the card's first runner: the horse-name search with the
   // trainer's horses, its keys, items and buttons, closed by F12.
+  // F2 to F11 of the guide, plain and with Shift, each pressed on `target`
+  // where the guide names it.
+  void PressGuideKeys(QWidget* target, const std::function<std::string()>& state) {
+    for (int n = 2; n <= 11; ++n) {
+      for (bool shift : {false, true}) {
+        const auto row = shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone;
+        if (session_->vlm().FunctionKeys.Label(row, n).empty()) continue;
+        PressFunctionKey(target, n, shift, [&, was = state()] { return state() != was; });
+      }
+    }
+  }
+
   // The pedigree table of the card's first runner from Shift+F3: its
   // buttons, items and keys, the sire's table and back, then F12.
   void WalkPedigreeTable(TMden* card) {
@@ -3601,13 +3613,7 @@ class ProgramWalkTest : public test::SessionFixture {
     };
     session_->window().mdiArea()->setActiveSubWindow(w);
     closer_.Start();
-    for (int n = 2; n <= 11; ++n) {
-      for (bool shift : {false, true}) {
-        const auto row = shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone;
-        if (session_->vlm().FunctionKeys.Label(row, n).empty()) continue;
-        PressFunctionKey(w->image(), n, shift, [&, was = state()] { return state() != was; });
-      }
-    }
+    PressGuideKeys(w->image(), state);
     ExpectEveryItemActs(w->widget(), {}, state);
     closer_.Stop();
     ASSERT_FALSE(alive.isNull());
@@ -3653,13 +3659,7 @@ class ProgramWalkTest : public test::SessionFixture {
     };
     session_->window().mdiArea()->setActiveSubWindow(w);
     closer_.Start();
-    for (int n = 2; n <= 11; ++n) {
-      for (bool shift : {false, true}) {
-        const auto row = shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone;
-        if (session_->vlm().FunctionKeys.Label(row, n).empty()) continue;
-        PressFunctionKey(w->image(), n, shift, [&, was = state()] { return state() != was; });
-      }
-    }
+    PressGuideKeys(w->image(), state);
     ExpectEveryItemActs(w->widget(), {}, state);
     closer_.Stop();
     ASSERT_FALSE(alive.isNull());

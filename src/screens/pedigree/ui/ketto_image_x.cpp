@@ -13,21 +13,12 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/pedigree/ui/ketto_widgets.h"
 
 namespace zelq {
 namespace {
 
 int Sxi(int value, int percent) { return ScaleByPercent(value, percent); }
-
-QFont XImageFont(int size, bool bold) {
-  QFont f = MapFont(SJ(u8"MS UI Gothic"), std::max(1, size));
-  f.setBold(bold);
-  return f;
-}
-
-QColor XFace(const KettoBack& back) {
-  return back.colored ? ToQColor(back.color) : QApplication::palette().color(QPalette::Button);
-}
 
 // The bands after the first three quarters of a column.
 const QColor kBandColors[] = {QColor(0, 0, 0x80), QColor(0x80, 0, 0x80), QColor(0x80, 0, 0)};
@@ -42,7 +33,7 @@ bool DeveloperGap(const KettoXOptions& o, const KettoCell& cell) {
 }  // namespace
 
 int KettoXDrawing::Draw(QPainter& painter, const QRect& area) const {
-  painter.fillRect(area, XFace(KettoTableBack(options_.useBackColor)));
+  painter.fillRect(area, KettoFace(KettoTableBack(options_.useBackColor)));
   int unknown = 0;
   for (int i = 0; i < kKettoXColumns; ++i) {
     unknown += DrawColumn(painter, KettoXColumnOf(i, u_, percent_));
@@ -70,7 +61,7 @@ int KettoXDrawing::DrawColumn(QPainter& painter, const KettoXColumn& column) con
     const int quarter = (i + 1) * 4 / column.cells;
     if ((i + 1) % (column.cells / 4) == 0 && quarter >= 1 && quarter <= 3) {
       painter.fillRect(QRect(x, y, w, band), kBandColors[quarter - 1]);
-      QFont f = XImageFont(UnscaleDpi(Sxi(8, percent_)), true);
+      QFont f = KettoImageFont(UnscaleDpi(Sxi(8, percent_)), true);
       painter.setFont(f);
       painter.setPen(Qt::white);
       painter.drawText(QRect(x, y, w, band), Qt::AlignHCenter | Qt::AlignVCenter,
@@ -87,13 +78,13 @@ void KettoXDrawing::DrawCell(QPainter& painter, const KettoXColumn& column, int 
   const KettoCell cell = KettoXCellOf(table_, slot, h, options_, searching_);
   const QRect r(QPoint(column.x + 1, y - h + 1), QPoint(column.x + column.width, y - 1));
   const bool gap = DeveloperGap(options_, cell);
-  painter.fillRect(r, gap ? QColor(Qt::black) : XFace(cell.back));
+  painter.fillRect(r, gap ? QColor(Qt::black) : KettoFace(cell.back));
   const int size = KettoXFontSize(column, percent_, options_.large);
   if (size <= 0) return;
   painter.save();
   painter.setClipRect(r);
   const QColor font = gap ? QColor(Qt::white) : ToQColor(cell.font);
-  QFont main = XImageFont(size, !cell.info.empty());
+  QFont main = KettoImageFont(size, !cell.info.empty());
   main.setUnderline(cell.underline);
   const int top = r.top();
   const int x = column.x + 2;
@@ -103,7 +94,7 @@ void KettoXDrawing::DrawCell(QPainter& painter, const KettoXColumn& column, int 
   if (!cell.info.empty()) {
     painter.drawText(QPoint(x, top + (h - 3 * mm.height()) / 2 + mm.ascent()),
                      ToQString(cell.main));
-    const QFont small = XImageFont(UnscaleDpi(Sxi(8, percent_)), false);
+    const QFont small = KettoImageFont(UnscaleDpi(Sxi(8, percent_)), false);
     const QFontMetrics sm(small);
     const int t = sm.height();
     painter.setFont(small);

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -36,27 +37,12 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/ui/cross_grid_x.h"
 #include "screens/pedigree/ui/ketto_image_x.h"
+#include "screens/pedigree/ui/ketto_widgets.h"
 
 namespace zelq {
 namespace {
 
 int Sw(int value, int percent) { return ScaleByPercent(value, percent); }
-
-QToolButton* XTool(QWidget* parent, const char* name, const char8_t* text,
-                   const char8_t* hint = nullptr) {
-  QToolButton* b = NamedToolButton(parent, name, text);
-  if (hint != nullptr) b->setToolTip(Q(hint));
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
-
-void SetXBack(QWidget* w, const KettoBack& back) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window,
-             back.colored ? ToQColor(back.color) : QApplication::palette().color(QPalette::Button));
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
 
 QString Lines(const std::string& text) {
   return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -150,6 +136,7 @@ TfmKHyoX::TfmKHyoX(QWidget* parent) : ScreenWindow("fmKHyoX", parent) {
   spltLeft->addWidget(plLeft_);
   spltLeft->addWidget(scbKHyoX_);
   spltLeft->setStretchFactor(1, 1);
+  spltLeft->setSizes({300, 900});
   layout->addWidget(spltLeft, 1);
   setWidget(body);
 
@@ -227,17 +214,22 @@ QFrame* TfmKHyoX::BuildPanel(QWidget* parent, int slot, const char* name) {
   lines2_[slot]->setProperty("tag", 8200 + slot);
   lines3_[slot] = new QLabel(panel);
   lines3_[slot]->setProperty("tag", 8300 + slot);
-  for (QLabel* l : {names_[slot], lines2_[slot], lines3_[slot]}) lines->addWidget(l);
+  // The columns are narrow: the lines wrap rather than being cut.
+  for (QLabel* l : {names_[slot], lines2_[slot], lines3_[slot]}) {
+    l->setWordWrap(true);
+    lines->addWidget(l);
+  }
   if (slot == 0) {
     lbSeirei_ = NamedLabel(panel, "lbSeirei");
+    lbSeirei_->setWordWrap(true);
     lines->addWidget(lbSeirei_);
   }
   if (slot <= 1) {
     auto* buttons = new QHBoxLayout;
     lines->addLayout(buttons);
     QToolButton** pair = slot == 0 ? thisButtons_ : sireButtons_;
-    pair[0] = XTool(panel, slot == 0 ? "spbSankuThis" : "spbSankuKettoF", u8"産駒一覧");
-    pair[1] = XTool(panel, slot == 0 ? "spbDlogThis" : "spbDlogKettoF", u8"産駒戦歴");
+    pair[0] = KettoTool(panel, slot == 0 ? "spbSankuThis" : "spbSankuKettoF", u8"産駒一覧");
+    pair[1] = KettoTool(panel, slot == 0 ? "spbDlogThis" : "spbDlogKettoF", u8"産駒戦歴");
     connect(pair[0], &QToolButton::clicked, this, [this] { NotBuilt(u8"産駒一覧"); });
     connect(pair[1], &QToolButton::clicked, this, [this] { NotBuilt(u8"産駒戦歴"); });
     for (int i = 0; i < 2; ++i) {
@@ -263,6 +255,7 @@ QFrame* TfmKHyoX::BuildImagePanel(int slot, const char* name, const char8_t* cap
   head->setStyleSheet(QStringLiteral("color: gray;"));
   lines->addWidget(head);
   overNames_[slot - 3] = new QLabel(panel);
+  overNames_[slot - 3]->setWordWrap(true);
   overNames_[slot - 3]->setObjectName(QString::fromLatin1(name) + QStringLiteral("Name"));
   lines->addWidget(overNames_[slot - 3]);
   return panel;
@@ -275,7 +268,7 @@ void TfmKHyoX::BuildCrossPanel(QWidget* parent) {
   lbCross_ = NamedLabel(parent, "lbCross");
   lbCross_->setText(Q(u8"クロスリスト"));
   head->addWidget(lbCross_, 1);
-  QToolButton* dump = XTool(parent, "spbDumpCrossList", u8"一覧");
+  QToolButton* dump = KettoTool(parent, "spbDumpCrossList", u8"一覧");
   connect(dump, &QToolButton::clicked, this, [this] { spbDumpCrossListClick(); });
   head->addWidget(dump);
   column->addLayout(head);
@@ -318,36 +311,36 @@ void TfmKHyoX::BuildCrossPanel(QWidget* parent) {
 void TfmKHyoX::BuildToolBar(QWidget* bar) {
   auto* row = new FlowLayout(bar, 4);
   row->setContentsMargins(0, 0, 0, 0);
-  QToolButton* close = XTool(bar, "sbClose", u8"閉じる", u8"閉じる");
+  QToolButton* close = KettoTool(bar, "sbClose", u8"閉じる", u8"閉じる");
   connect(close, &QToolButton::clicked, this, [this] {
     if (!table_.busy) this->close();
   });
   row->addWidget(close);
-  spbBack_ = XTool(bar, "spbBack", u8"前の血統表に戻る");
+  spbBack_ = KettoTool(bar, "spbBack", u8"前の血統表に戻る");
   connect(spbBack_, &QToolButton::clicked, this, [this] {
     if (!table_.busy) NotBuilt(u8"前の血統表に戻る");
   });
   row->addWidget(spbBack_);
-  QToolButton* brother = XTool(bar, "spbBrother", u8"兄弟馬他▼");
+  QToolButton* brother = KettoTool(bar, "spbBrother", u8"兄弟馬他▼");
   connect(brother, &QToolButton::clicked, this, [this] { FunctionKey(5); });
   row->addWidget(brother);
-  QToolButton* sanku = XTool(bar, "spbDispSanku", u8"産駒一覧▼");
+  QToolButton* sanku = KettoTool(bar, "spbDispSanku", u8"産駒一覧▼");
   connect(sanku, &QToolButton::clicked, this, [this] { FunctionKey(6); });
   row->addWidget(sanku);
-  spbScanByName_ =
-      XTool(bar, "spbScanByName", u8"不明検索", u8"不明の部分を馬名を検索して埋めようとしてみる");
+  spbScanByName_ = KettoTool(bar, "spbScanByName", u8"不明検索",
+                             u8"不明の部分を馬名を検索して埋めようとしてみる");
   connect(spbScanByName_, &QToolButton::clicked, this, [this] {
     if (!table_.busy) NotBuilt(u8"不明検索");
   });
   row->addWidget(spbScanByName_);
-  QToolButton* out = XTool(bar, "spbTextOut", u8"出力");
+  QToolButton* out = KettoTool(bar, "spbTextOut", u8"出力");
   connect(out, &QToolButton::clicked, this, [this] { FunctionKey(8); });
   row->addWidget(out);
   QToolButton* change =
-      XTool(bar, "spbChangeDispMode", u8"表示切換", u8"３種類の表示モードを切り換える");
+      KettoTool(bar, "spbChangeDispMode", u8"表示切換", u8"３種類の表示モードを切り換える");
   connect(change, &QToolButton::clicked, this, [this] { spbChangeDispModeClick(); });
   row->addWidget(change);
-  spbPressMode_ = XTool(bar, "spbPressMode", u8"可変", u8"縦サイズを自動調整する");
+  spbPressMode_ = KettoTool(bar, "spbPressMode", u8"可変", u8"縦サイズを自動調整する");
   spbPressMode_->setCheckable(true);
   connect(spbPressMode_, &QToolButton::clicked, this, [this] { spbPressModeClick(); });
   row->addWidget(spbPressMode_);
@@ -371,7 +364,7 @@ void TfmKHyoX::BuildToolBar(QWidget* bar) {
       {"spbHighLight", u8"ハイライト", u8"右で指定した１頭のみハイライト表示する",
        kKettoHighlight}};
   for (const auto& m : kModes) {
-    QToolButton* b = XTool(bar, m.name, m.text, m.hint);
+    QToolButton* b = KettoTool(bar, m.name, m.text, m.hint);
     b->setCheckable(true);
     modes_->addButton(b, m.mode);
     row->addWidget(b);
@@ -406,7 +399,7 @@ void TfmKHyoX::ShowPanel(int slot, QFrame* panel, QLabel* name, bool overImage, 
   pal.setColor(QPalette::WindowText, ToQColor(p.font));
   name->setPalette(pal);
   panel->setToolTip(ToQString(p.hint));
-  SetXBack(panel, p.back);
+  SetKettoBack(panel, p.back);
   if (overImage) return;
   lines2_[slot]->setText(ToQString(p.line2));
   lines3_[slot]->setText(ToQString(p.line3));
@@ -537,6 +530,8 @@ void TfmKHyoX::FillHighlightBox() {
     cbxName_->addItem(ToQString(h.text), h.object);
   }
   cbxName_->setCurrentIndex(table_.highlightIndex);
+  // The entries are long: the drop-down is three times as wide as the box.
+  cbxName_->view()->setMinimumWidth(3 * cbxName_->width());
 }
 
 void TfmKHyoX::Recolour() {
