@@ -4,10 +4,10 @@
 // tfm_khyo_x_commands.cpp.
 #include "screens/pedigree/ui/tfm_khyo_x.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -43,6 +43,11 @@ namespace zelq {
 namespace {
 
 int Sw(int value, int percent) { return ScaleByPercent(value, percent); }
+
+// The smallest grandparent panel; the columns never get lower than their
+// panels at their smallest.
+constexpr int kGrandparentMin = 40;
+constexpr int kColumnsMin = 4 * kGrandparentMin + 24 + 6;
 
 QString Lines(const std::string& text) {
   return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -105,6 +110,7 @@ TfmKHyoX::TfmKHyoX(QWidget* parent) : ScreenWindow("fmKHyoX", parent) {
   for (int i = 0; i < 4; ++i) second->addWidget(BuildPanel(pl2nd_, 3 + i, kSecond[i]));
   columns->addWidget(pl1st_, 1);
   columns->addWidget(pl2nd_, 1);
+  pl1st2nd_->setMinimumHeight(kColumnsMin);
   plCross_ = new QWidget(spltCross_);
   plCross_->setObjectName(QStringLiteral("plCross"));
   BuildCrossPanel(plCross_);
@@ -478,8 +484,9 @@ void TfmKHyoX::plLeftResize() {
   pl1st_->setFixedWidth(std::max(1, plLeft_->width() - half));
 }
 
+// The column's own spacing between its panels is left out of their heights.
 void TfmKHyoX::pl1stResize() {
-  const int h = pl1st_->height();
+  const int h = pl1st_->height() - 2 * pl1st_->layout()->spacing();
   const int subject = std::clamp(5 * (h / 13), 120, 200);
   panels_[0]->setFixedHeight(subject);
   panels_[1]->setFixedHeight(std::max(1, (h - subject) / 2));
@@ -487,7 +494,8 @@ void TfmKHyoX::pl1stResize() {
 }
 
 void TfmKHyoX::pl2ndResize() {
-  const int each = std::max(40, (pl2nd_->height() - 24) / 4);
+  const int each =
+      std::max(kGrandparentMin, (pl2nd_->height() - 24 - 6 * pl2nd_->layout()->spacing()) / 4);
   for (int i = 3; i <= 6; ++i) panels_[i]->setFixedHeight(each);
 }
 
