@@ -132,13 +132,11 @@ void KettoTableX::OpenVirtualMating(std::string_view sire, std::string_view dam,
 
 void KettoTableX::Reload(const KettoBackStep& step) {
   if (!step.valid) return;
-  if (step.mode == kKettoByUma) {
-    OpenUma(step.key);
-  } else if (step.mode == kKettoBySanku) {
-    OpenSanku(sankuRecord, sankuName);
-  } else {
-    OpenHanshoku(step.key, step.sex);
+  {
+    FillProgressScope progress(steps_);
+    KettoTable::Reload(step);
   }
+  AfterLoad();
 }
 
 void KettoTableX::ScanByName() {

@@ -96,6 +96,12 @@ TEST_F(KettoTableXTest, AStallionOnBothSidesAndHisParents) {
   EXPECT_EQ(t.crossList[0].thisCross, 1);
   EXPECT_EQ(t.crossList[0].blood, 500000);
   EXPECT_EQ(t.crossList[1].thisCross, 0);
+  // A step back loads the earlier table with its crosses again.
+  t.OpenHanshoku(Num(811), 1);
+  EXPECT_TRUE(t.crossList.empty());
+  t.Reload(t.TakeBackStep());
+  EXPECT_EQ(t.slot(0).name, "S");
+  EXPECT_EQ(t.crossList.size(), 3u);
   EXPECT_EQ(t.history,
             "11"
             "00" +
