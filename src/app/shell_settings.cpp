@@ -212,7 +212,11 @@ void RegisterSharedSections(SettingsRegistry& r) {
   for (const auto& [key, member] : {std::pair{"WindowLeft", &KettoHyoSettings::WindowLeft},
                                     std::pair{"WindowTop", &KettoHyoSettings::WindowTop},
                                     std::pair{"WindowWidth", &KettoHyoSettings::WindowWidth},
-                                    std::pair{"WindowHeight", &KettoHyoSettings::WindowHeight}}) {
+                                    std::pair{"WindowHeight", &KettoHyoSettings::WindowHeight},
+                                    std::pair{"WindowLeftX", &KettoHyoSettings::WindowLeftX},
+                                    std::pair{"WindowTopX", &KettoHyoSettings::WindowTopX},
+                                    std::pair{"WindowWidthX", &KettoHyoSettings::WindowWidthX},
+                                    std::pair{"WindowHeightX", &KettoHyoSettings::WindowHeightX}}) {
     r.Add("KETTO_HYO", key, SK::kInteger, &SharedState::KettoHyo, member);
   }
   r.Add("KETTO_DATA", "WindowFlag", SK::kFlags, &SharedState::KettoData,

@@ -179,6 +179,8 @@ struct DrnkSettings {
 struct KettoHyoSettings {
   FlagString Flags{kKettoHyoFlagsDefault};
   int WindowLeft = 0, WindowTop = 0, WindowWidth = 0, WindowHeight = 0;
+  // The nine-generation table's kept bounds.
+  int WindowLeftX = 0, WindowTopX = 0, WindowWidthX = 0, WindowHeightX = 0;
 };
 // [KETTO_DATA] WindowFlag: the pedigree search's stripes (character 1) and
 // enlargement (character 2), shared by all its windows.

@@ -29,6 +29,8 @@ int Sc(int value, int percent) { return ScaleByPercent(value, percent); }
 
 bool ShowsBreed(char code) { return code >= '2' && code <= '8'; }
 
+}  // namespace
+
 std::string BreedAndLatin(const KettoSlot& s) {
   std::string t;
   if (ShowsBreed(s.breedCode)) t = "[" + std::string(BreedShortName(s.breedCode)) + "]  ";
@@ -36,7 +38,6 @@ std::string BreedAndLatin(const KettoSlot& s) {
   return t;
 }
 
-// Year, coat and birthplace with the separators of the panels or the cells.
 std::string YearCoatPlace(const KettoSlot& s, bool cell) {
   std::string t;
   if (s.birthYear != 0) {
@@ -50,8 +51,6 @@ std::string YearCoatPlace(const KettoSlot& s, bool cell) {
 }
 
 std::string KettoTypeText(int type) { return CheckTypeName(type, "Type "); }
-
-}  // namespace
 
 KettoOptions LoadKettoOptions() {
   TVLM& v = Vlm();
@@ -80,25 +79,33 @@ std::string KettoPlaceholder(const KettoSlot& slot, bool searching) {
   return t + (IsKnown(slot) ? ":" + slot.hanshokuNo + ")" : std::string(")"));
 }
 
-int KettoCheckType(const KettoSlot& slot, int i, const KettoOptions& options) {
-  if (i != 0 && i % 2 == 0 && !options.checkMares) return kKettoNoCheckType;
+int KettoCheckType(const KettoSlot& slot, int i, bool checkMares) {
+  if (i != 0 && i % 2 == 0 && !checkMares) return kKettoNoCheckType;
   const std::string_view name = TrimBlanks(slot.name);
   return name.empty() ? kCheckListed : CheckKettoType(name);
 }
 
-KettoBack KettoSlotBack(const KettoSlot& slot, int i, const KettoOptions& options) {
-  if (IsCrossMode(options.mode)) {
-    if (slot.crossNo != 0) return {true, CrossColor(slot.crossNo - 1)};
-    return options.useBackColor ? KettoBack{true, CrossColor(-1)} : KettoBack{};
-  }
-  const int type = KettoCheckType(slot, i, options);
+KettoBack KettoCrossBack(int group, bool useBackColor) {
+  if (group > 0) return {true, CrossColor(group - 1)};
+  return KettoTableBack(useBackColor);
+}
+
+KettoBack KettoCheckBack(int type, bool useBackColor) {
   if (type < kCheckListed) return {true, CheckTypeColor(type, -1)};
-  return options.useBackColor ? KettoBack{true, CheckTypeColor(kKettoNoCheckType, -1)}
-                              : KettoBack{};
+  return useBackColor ? KettoBack{true, CheckTypeColor(kKettoNoCheckType, -1)} : KettoBack{};
+}
+
+KettoBack KettoTableBack(bool useBackColor) {
+  return useBackColor ? KettoBack{true, CrossColor(-1)} : KettoBack{};
+}
+
+KettoBack KettoSlotBack(const KettoSlot& slot, int i, const KettoOptions& options) {
+  if (IsCrossMode(options.mode)) return KettoCrossBack(slot.crossNo, options.useBackColor);
+  return KettoCheckBack(KettoCheckType(slot, i, options), options.useBackColor);
 }
 
 std::string KettoHint(const KettoSlot& slot, int i, const KettoOptions& options) {
-  if (IsCrossMode(options.mode)) {
+  if (options.mode != kKettoCheckSire && options.mode != kKettoTypeName) {
     return slot.name + SJ(u8"/繁殖馬C:") + slot.hanshokuNo + SJ(u8"/血統登録N:") + slot.kettoNo;
   }
   const int type = KettoCheckType(slot, i, options);
@@ -197,13 +204,17 @@ int SlotAt(int x, int y, int percent) {
 }
 
 std::string KettoAgeLine(const KettoTable& table, int currentYear) {
+  return KettoAgeLine(table, currentYear, SJ(u8"　　　"));
+}
+
+std::string KettoAgeLine(const KettoTable& table, int currentYear, std::string_view gap) {
   std::string t(SexName(static_cast<uint8_t>(table.sex)));
   const int year = table.slot(0).birthYear;
   if (year == 0 || table.virtualMating) return t;
   t += "  " + std::to_string(currentYear - year) + SJ(u8"歳");
   const int sire = table.slot(1).birthYear, dam = table.slot(2).birthYear;
   if (sire == 0 && dam == 0) return t;
-  t += SJ(u8"　　　");
+  t += gap;
   if (sire != 0) t += SJ(u8"父 ") + StrFormat("%1d", year - sire) + SJ(u8"歳");
   if (dam != 0) t += SJ(u8"・母 ") + StrFormat("%1d", year - dam) + SJ(u8"歳");
   return t + SJ(u8"時産駒");

@@ -40,7 +40,12 @@ std::string KettoPlaceholder(const KettoSlot& slot, bool searching);
 
 // The check-sire type of slot i (0-98 a type, 999 not listed), or
 // kKettoNoCheckType for a mare without the mares' option.
-int KettoCheckType(const KettoSlot& slot, int i, const KettoOptions& options);
+int KettoCheckType(const KettoSlot& slot, int i, bool checkMares);
+inline int KettoCheckType(const KettoSlot& slot, int i, const KettoOptions& options) {
+  return KettoCheckType(slot, i, options.checkMares);
+}
+// "Type 12" or the type's title.
+std::string KettoTypeText(int type);
 
 // A cell's colour: `colored` false means the window face.
 struct KettoBack {
@@ -48,6 +53,18 @@ struct KettoBack {
   Color color = 0;
 };
 KettoBack KettoSlotBack(const KettoSlot& slot, int i, const KettoOptions& options);
+// The colour of cross group `group` (0 none) and of check type `type`; an
+// uncoloured cell takes the table background with `useBackColor`.
+KettoBack KettoCrossBack(int group, bool useBackColor);
+KettoBack KettoCheckBack(int type, bool useBackColor);
+// The table background with `useBackColor`, else the window face.
+KettoBack KettoTableBack(bool useBackColor);
+
+// Line 2 of a slot: "[" + breed + "]  " for breeds 2-8, the Latin name
+// when it differs from the name. Line 3: year, coat and birthplace, with
+// the separators of a drawn cell or of a panel.
+std::string BreedAndLatin(const KettoSlot& s);
+std::string YearCoatPlace(const KettoSlot& s, bool cell);
 
 // Font colours: black for sires, maroon for dams.
 inline constexpr Color kKettoSireFont = 0x000000;
@@ -82,7 +99,8 @@ KettoCell KettoCellOf(const KettoTable& table, int i, int height, int percent,
                       const KettoOptions& options, bool searching);
 
 // The hint of a slot: name + "/繁殖馬C:" + number + "/血統登録N:" + pedigree
-// number, or in the check-type modes the name with its type.
+// number, or in the check-type modes (check sires, type names) the name
+// with its type.
 std::string KettoHint(const KettoSlot& slot, int i, const KettoOptions& options);
 
 // The columns of generations 2 to 5 drawn beside the panels.
@@ -98,6 +116,8 @@ int KettoUnit(int percent);
 int SlotAt(int x, int y, int percent);
 
 // "牡  5歳　　　父 12歳・母 8歳時産駒".
+// `gap` goes between the subject's age and the parents' ages.
+std::string KettoAgeLine(const KettoTable& table, int currentYear, std::string_view gap);
 std::string KettoAgeLine(const KettoTable& table, int currentYear);
 // "血統表 " + the subject's name, or the virtual mating's caption.
 std::string KettoCaption(const KettoTable& table);

@@ -19,6 +19,19 @@ bool IsSireSide(int slot) {
   return slot == 1;
 }
 
+std::string RelationText(int slot) {
+  if (slot <= 0) return SJ(u8"本馬");
+  std::string text;
+  int n = slot + 1;
+  for (int step = 0; step < 9; ++step) {
+    text = (n % 2 == 1 ? SJ(u8"母") : SJ(u8"父")) + text;
+    n /= 2;
+    if (n < 2) break;
+    text = SJ(u8"の") + text;
+  }
+  return text;
+}
+
 bool IsKnown(const KettoSlot& slot) { return StrToIntZ(slot.hanshokuNo) != 0; }
 
 std::string_view SlotUmaKey(const KettoSlot& slot) {
@@ -59,6 +72,38 @@ void MarkCrosses(KettoSlots& ancestors, bool all, bool malesOnly) {
   }
 }
 
+void MarkCrossesBetweenSides(KettoSlots& ancestors, bool malesOnly) {
+  const int count = static_cast<int>(ancestors.size());
+  for (int j = 1; j < count; ++j) {
+    KettoSlot& sj = ancestors[j];
+    if (!IsKnown(sj) || sj.crossNo == 0 || sj.crossNo > kKettoThisCross) continue;
+    if (malesOnly && j % 2 == 0) continue;
+    const std::string child = j > 2 ? ancestors[(j - 1) / 2].hanshokuNo : std::string();
+    const bool side = IsSireSide(j);
+    bool crossed = false;
+    for (int k = 1; k < count; ++k) {
+      if (IsSireSide(k) == side || ancestors[k].hanshokuNo != sj.hanshokuNo) continue;
+      // The same parent and child on the other side: the child is the cross.
+      if (k > 2 && !crossed && ancestors[(k - 1) / 2].hanshokuNo == child) continue;
+      ancestors[k].crossNo = static_cast<uint16_t>(sj.crossNo + kKettoThisCross);
+      crossed = true;
+    }
+    if (crossed) sj.crossNo = static_cast<uint16_t>(sj.crossNo + kKettoThisCross);
+  }
+}
+
+std::string CrossStatusText(std::string_view sire, std::string_view dam) {
+  if (dam.empty()) return std::string(sire) + SJ(u8" (父方)");
+  if (sire.empty()) return std::string(dam) + SJ(u8" (母方)");
+  return std::string(sire) + " x " + std::string(dam);
+}
+
+std::string CrossLineName(std::string_view name) {
+  std::string line = FitBytes(name, 24);
+  line.resize(24, ' ');
+  return line;
+}
+
 std::string CrossListText(const KettoSlots& ancestors, int maxGroups) {
   std::string out;
   const int count = static_cast<int>(ancestors.size());
@@ -77,16 +122,9 @@ std::string CrossListText(const KettoSlots& ancestors, int maxGroups) {
     if (!any) break;
     if (!sire.empty()) sire.pop_back();
     if (!dam.empty()) dam.pop_back();
-    std::string line = FitBytes(name, 24);
-    line.resize(24, ' ');
+    std::string line = CrossLineName(name);
     line += StrFormat("%6.2f%%", blood * 100) + SJ(u8"　");
-    if (dam.empty()) {
-      line += sire + SJ(u8" (父方)");
-    } else if (sire.empty()) {
-      line += dam + SJ(u8" (母方)");
-    } else {
-      line += sire + " x " + dam;
-    }
+    line += CrossStatusText(sire, dam);
     if (!out.empty()) out += "\r\n";
     out += line;
   }

@@ -37,6 +37,16 @@ int GenerationOfSlot(int slot);
 // The slot lies in the sire's half (walking towards the subject reaches
 // slot 1); false for slot 0 and for the dam's half.
 bool IsSireSide(int slot);
+// The names the nine-generation table uses for the same two rules.
+inline int SlotGeneration(int slot) { return GenerationOfSlot(slot); }
+inline bool IsSireSideX(int slot) { return IsSireSide(slot); }
+// The sex of a slot: the subject's for slot 0, else 1 for an odd (sire)
+// slot and 2 for an even (dam) slot.
+inline int SlotSex(int slot, int subjectSex) {
+  return slot == 0 ? subjectSex : (slot % 2 == 1 ? 1 : 2);
+}
+// How the ancestor is related to the subject: "本馬", "父の父", "母の父の母".
+std::string RelationText(int slot);
 
 // The slot's breeding number parses to a number other than 0.
 bool IsKnown(const KettoSlot& slot);
@@ -52,6 +62,19 @@ std::string ShownName(const KettoSlot& slot);
 // it only the topmost repeats between the sire's and the dam's side. With
 // `malesOnly` no even slot (a mare) is ever marked.
 void MarkCrosses(KettoSlots& ancestors, bool all, bool malesOnly);
+
+// The nine-generation table's second pass after MarkCrosses with `all`: an
+// ancestor found on both sides has kKettoThisCross added to its group on
+// every slot where it is the topmost common ancestor (not where it only
+// repeats as the parent of a horse that is itself crossed the same way).
+inline constexpr uint16_t kKettoThisCross = 10000;
+void MarkCrossesBetweenSides(KettoSlots& ancestors, bool malesOnly);
+
+// A cross's status from the generations of each side ("4+5", "4"):
+// "4+5 x 4", "4+5 (父方)", "4 (母方)".
+std::string CrossStatusText(std::string_view sire, std::string_view dam);
+// A cross list line's name: padded with blanks or cut to 24 bytes.
+std::string CrossLineName(std::string_view name);
 
 // The cross list of the groups MarkCrosses gave, up to `maxGroups`: per
 // line the name padded to 24 bytes, the blood share "%6.2f%%　" and the

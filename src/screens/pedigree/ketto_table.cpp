@@ -60,6 +60,8 @@ void KettoTable::ClearSlots() {
 }
 
 bool KettoTable::RedrawsAt(int s) const {
+  // Nine generations: quarter by quarter, as the grandparents' lines start.
+  if (generations_ > kKettoGenerations) return s >= 7 && s <= 14;
   // Every second pair of the last generation.
   return s > KettoSlotCount(generations_ - 1) - 1 && s % 4 == 3;
 }
@@ -83,6 +85,7 @@ void KettoTable::SetSlotFromHanshoku(int p, std::string_view record, int number)
 }
 
 void KettoTable::FillParents(int a, int sireNo, int damNo) {
+  if (onStep) onStep();
   const int s = 2 * a + 1;
   if (s > Last()) return;
   if (onRedraw && RedrawsAt(s)) onRedraw();

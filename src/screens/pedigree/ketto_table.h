@@ -48,6 +48,8 @@ class KettoTable {
   std::string sankuRecord, sankuName;  // kept from the first OpenSanku
   // Called while the last generation loads, so the table grows visibly.
   std::function<void()> onRedraw;
+  // Called once per FillParents call, for a progress bar over the slots.
+  std::function<void()> onStep;
 
   int generations() const { return generations_; }
   const KettoSlot& slot(int i) const { return ancestors[static_cast<size_t>(i)]; }

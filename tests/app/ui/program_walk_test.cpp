@@ -160,8 +160,10 @@
 #include "screens/owners/ui/tfm_down.h"
 #include "screens/pedigree/sel_kt.h"
 #include "screens/pedigree/ui/ketto_image.h"
+#include "screens/pedigree/ui/ketto_image_x.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_dsnk.h"
+#include "screens/pedigree/ui/tfm_khyo_x.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
 #include "screens/people/kc_list.h"
 #include "screens/people/ui/tfm_kcdata.h"
@@ -2528,6 +2530,7 @@ class ProgramWalkTest : public test::SessionFixture {
     // card's items opened closed first.
     WalkNameSearch(card);
     WalkPedigreeTable(card);
+    WalkPedigreeTableX(card);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
     // After the odds walk: the horse data's F10 opens the odds of its horse.
@@ -3669,6 +3672,18 @@ class ProgramWalkTest : public test::SessionFixture {
   // keys and function keys; Escape closes it and what it opened goes.
   // "調教師管理馬" of the card's first runner: the horse-name search with the
   // trainer's horses, its keys, items and buttons, closed by F12.
+  // F2 to F11 of the guide, plain and with Shift, each pressed on `target`
+  // where the guide names it.
+  void PressGuideKeys(QWidget* target, const std::function<std::string()>& state) {
+    for (int n = 2; n <= 11; ++n) {
+      for (bool shift : {false, true}) {
+        const auto row = shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone;
+        if (session_->vlm().FunctionKeys.Label(row, n).empty()) continue;
+        PressFunctionKey(target, n, shift, [&, was = state()] { return state() != was; });
+      }
+    }
+  }
+
   // The pedigree table of the card's first runner from Shift+F3: its
   // buttons, items and keys, the sire's table and back, then F12.
   void WalkPedigreeTable(TMden* card) {
@@ -3690,13 +3705,7 @@ class ProgramWalkTest : public test::SessionFixture {
     };
     session_->window().mdiArea()->setActiveSubWindow(w);
     closer_.Start();
-    for (int n = 2; n <= 11; ++n) {
-      for (bool shift : {false, true}) {
-        const auto row = shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone;
-        if (session_->vlm().FunctionKeys.Label(row, n).empty()) continue;
-        PressFunctionKey(w->image(), n, shift, [&, was = state()] { return state() != was; });
-      }
-    }
+    PressGuideKeys(w->image(), state);
     ExpectEveryItemActs(w->widget(), {}, state);
     closer_.Stop();
     ASSERT_FALSE(alive.isNull());
@@ -3713,6 +3722,39 @@ class ProgramWalkTest : public test::SessionFixture {
       w->button("spbBack")->click();
       EXPECT_EQ(w->windowTitle().toStdString(), first);
     }
+    Press(w->image(), Qt::Key_F12);
+    test::Settle(session_->window());
+    EXPECT_TRUE(alive.isNull());
+  }
+
+  // With [KETTO_HYO] Flags character 9 on, the card's Shift+F3 opens the
+  // nine-generation table: its buttons, items and keys, then F12.
+  void WalkPedigreeTableX(TMden* card) {
+    TVLM& v = session_->vlm();
+    v.KettoHyo.Flags.SetOn(9, true);
+    card->card().currentRow = 1;
+    card->card().FunctionKeyPressed(23);
+    test::Settle(session_->window());
+    v.KettoHyo.Flags.SetOn(9, false);
+    ASSERT_EQ(Windows<TfmKHyoX>().size(), 1u) << LastMessage();
+    TfmKHyoX* w = Windows<TfmKHyoX>()[0];
+    CheckWindow(w, "the nine-generation pedigree table");
+    const QPointer<TfmKHyoX> alive = w;
+    const auto state = [&] {
+      if (alive.isNull()) return std::string("closed");
+      const KettoXOptions& o = w->options();
+      return w->windowTitle().toStdString() + "/" + std::to_string(o.mode) +
+             std::to_string(o.DisplayByte()) + std::to_string(o.useBackColor) +
+             std::to_string(o.malesOnly) + std::to_string(o.keepBounds) +
+             std::to_string(o.large) + std::to_string(w->table().highlightIndex) +
+             std::to_string(w->table().sortColumn);
+    };
+    session_->window().mdiArea()->setActiveSubWindow(w);
+    closer_.Start();
+    PressGuideKeys(w->image(), state);
+    ExpectEveryItemActs(w->widget(), {}, state);
+    closer_.Stop();
+    ASSERT_FALSE(alive.isNull());
     Press(w->image(), Qt::Key_F12);
     test::Settle(session_->window());
     EXPECT_TRUE(alive.isNull());

@@ -13,27 +13,18 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/pedigree/ui/ketto_widgets.h"
 
 namespace zelq {
 namespace {
 
 int ImageScale(int value, int percent) { return ScaleByPercent(value, percent); }
 
-QFont ImageFont(int size, bool bold) {
-  QFont f = MapFont(SJ(u8"MS UI Gothic"), std::max(1, size));
-  f.setBold(bold);
-  return f;
-}
-
-QColor Face(const KettoBack& back) {
-  return back.colored ? ToQColor(back.color) : QApplication::palette().color(QPalette::Button);
-}
-
 }  // namespace
 
 bool KettoDrawing::Draw(QPainter& painter, const QRect& area) const {
   const KettoBack table = options_.useBackColor ? KettoBack{true, CrossColor(-1)} : KettoBack{};
-  painter.fillRect(area, Face(table));
+  painter.fillRect(area, KettoFace(table));
   painter.setPen(QColor(0x80, 0x80, 0x80));
   painter.drawLine(0, 0, 0, 32 * KettoUnit(percent_) - 1);
   bool unknown = false;
@@ -69,10 +60,10 @@ void KettoDrawing::DrawCell(QPainter& painter, const KettoColumn& column, int c)
   painter.setClipRect(clip);
   // The main text fills the cell with its colour; the lines after it are
   // drawn over that.
-  painter.fillRect(clip, Face(cell.back));
-  QFont mainFont = ImageFont(column.fontSize, !cell.info.empty());
+  painter.fillRect(clip, KettoFace(cell.back));
+  QFont mainFont = KettoImageFont(column.fontSize, !cell.info.empty());
   mainFont.setUnderline(cell.underline);
-  const QFont small = ImageFont(UnscaleDpi(ImageScale(9, percent_)), false);
+  const QFont small = KettoImageFont(UnscaleDpi(ImageScale(9, percent_)), false);
   const int th = QFontMetrics(small).height();
   const int TH = QFontMetrics(mainFont).height();
   painter.setPen(ToQColor(cell.font));
@@ -95,7 +86,7 @@ void KettoDrawing::DrawCell(QPainter& painter, const KettoColumn& column, int c)
                      ToQString(cell.main));
   }
   if (!cell.topName.empty() && ImageScale(90, percent_) < h) {
-    QFont bold = ImageFont(column.fontSize, true);
+    QFont bold = KettoImageFont(column.fontSize, true);
     bold.setUnderline(cell.underline);
     painter.setFont(bold);
     painter.setPen(ToQColor(cell.font));

@@ -39,6 +39,7 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/ui/ketto_image.h"
+#include "screens/pedigree/ui/ketto_widgets.h"
 
 namespace zelq {
 namespace {
@@ -49,22 +50,6 @@ constexpr int kFirstLineTag = 9100;
 constexpr int kNamePixels[] = {19, 16, 16};
 
 int WindowScale(int value, int percent) { return ScaleByPercent(value, percent); }
-
-QToolButton* Tool(QWidget* parent, const char* name, const char8_t* text,
-                  const char8_t* hint = nullptr) {
-  QToolButton* b = NamedToolButton(parent, name, text);
-  if (hint != nullptr) b->setToolTip(Q(hint));
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
-
-void SetBack(QWidget* w, const KettoBack& back) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window,
-             back.colored ? ToQColor(back.color) : QApplication::palette().color(QPalette::Button));
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
 
 }  // namespace
 
@@ -196,12 +181,12 @@ QFrame* TfmKHyo::BuildPanel(int slot, const char8_t* side) {
   lines->addLayout(buttons);
   buttons->addStretch(1);
   if (slot == 0) {
-    thisButtons_[0] = Tool(panel, "spbSankuThis", u8"産駒一覧");
-    thisButtons_[1] = Tool(panel, "spbDlogThis", u8"産駒戦歴");
+    thisButtons_[0] = KettoTool(panel, "spbSankuThis", u8"産駒一覧");
+    thisButtons_[1] = KettoTool(panel, "spbDlogThis", u8"産駒戦歴");
     for (QToolButton* b : thisButtons_) buttons->addWidget(b);
   } else if (slot == 1) {
-    sireButtons_[0] = Tool(panel, "spbSankuKettoF", u8"産駒一覧");
-    sireButtons_[1] = Tool(panel, "spbDlogKettoF", u8"産駒戦歴");
+    sireButtons_[0] = KettoTool(panel, "spbSankuKettoF", u8"産駒一覧");
+    sireButtons_[1] = KettoTool(panel, "spbDlogKettoF", u8"産駒戦歴");
     for (QToolButton* b : sireButtons_) buttons->addWidget(b);
   }
   for (QToolButton* b : slot == 0 ? thisButtons_ : sireButtons_) {
@@ -278,12 +263,12 @@ void TfmKHyo::BuildMenu(QWidget* body) {
 void TfmKHyo::BuildToolBar(QWidget* bar) {
   auto* row = new FlowLayout(bar, 4);
   row->setContentsMargins(0, 0, 0, 0);
-  QToolButton* close = Tool(bar, "sbClose", u8"閉じる", u8"閉じる");
+  QToolButton* close = KettoTool(bar, "sbClose", u8"閉じる", u8"閉じる");
   connect(close, &QToolButton::clicked, this, [this] {
     if (!table_.busy) this->close();
   });
   row->addWidget(close);
-  spbBack_ = Tool(bar, "spbBack", u8"前の血統表に戻る");
+  spbBack_ = KettoTool(bar, "spbBack", u8"前の血統表に戻る");
   connect(spbBack_, &QToolButton::clicked, this, [this] { spbBackClick(); });
   row->addWidget(spbBack_);
   auto* caption = NamedLabel(bar, "Panel1");
@@ -300,27 +285,27 @@ void TfmKHyo::BuildToolBar(QWidget* bar) {
                 {"spbCross", u8"全クロス", kKettoAllCrosses},
                 {"spbInBreed", u8"本馬クロス", kKettoOwnCrosses}};
   for (const auto& m : kModes) {
-    QToolButton* b = Tool(bar, m.name, m.text);
+    QToolButton* b = KettoTool(bar, m.name, m.text);
     b->setCheckable(true);
     b->setChecked(m.mode == options_.mode);
     modes_->addButton(b, m.mode);
     row->addWidget(b);
   }
   connect(modes_, &QButtonGroup::idClicked, this, [this](int mode) { SetMode(mode); });
-  QToolButton* brother = Tool(bar, "spbBrother", u8"兄弟馬他▼");
+  QToolButton* brother = KettoTool(bar, "spbBrother", u8"兄弟馬他▼");
   connect(brother, &QToolButton::clicked, this, [this] { FunctionKey(5); });
   row->addWidget(brother);
-  QToolButton* sanku = Tool(bar, "spbDispSanku", u8"産駒一覧▼");
+  QToolButton* sanku = KettoTool(bar, "spbDispSanku", u8"産駒一覧▼");
   connect(sanku, &QToolButton::clicked, this, [this] { FunctionKey(6); });
   row->addWidget(sanku);
   spbScanByName_ =
-      Tool(bar, "spbScanByName", u8"不明検索", u8"不明の部分を馬名を検索して埋めようとしてみる");
+      KettoTool(bar, "spbScanByName", u8"不明検索", u8"不明の部分を馬名を検索して埋めようとしてみる");
   connect(spbScanByName_, &QToolButton::clicked, this, [this] { spbScanByNameClick(); });
   row->addWidget(spbScanByName_);
-  QToolButton* nine = Tool(bar, "spbDisp9thKHyo", u8"９代血統表");
+  QToolButton* nine = KettoTool(bar, "spbDisp9thKHyo", u8"９代血統表");
   connect(nine, &QToolButton::clicked, this, [this] { NotBuilt(u8"９代血統表"); });
   row->addWidget(nine);
-  QToolButton* out = Tool(bar, "spbTextOut", u8"出力");
+  QToolButton* out = KettoTool(bar, "spbTextOut", u8"出力");
   connect(out, &QToolButton::clicked, this, [this] { FunctionKey(8); });
   row->addWidget(out);
 }
@@ -433,7 +418,7 @@ void TfmKHyo::ShowKetto(bool searching) {
     panels_[i]->setToolTip(ToQString(p.hint));
     lines2_[i]->setText(ToQString(p.line2));
     lines3_[i]->setText(ToQString(p.line3));
-    SetBack(panels_[i], p.back);
+    SetKettoBack(panels_[i], p.back);
   }
   lbSeirei_->setText(ToQString(KettoAgeLine(table_, Vlm().CurYear)));
   QPalette age = lbSeirei_->palette();

@@ -1,8 +1,8 @@
-// The pedigree table behind the open-screen wrappers: one new window per
-// request under the caller's node (the general root when it has none). The
-// extended table these wrappers open with [KETTO_HYO] Flags character 9 or
-// Ctrl held is not built yet, and says so.
-#include <QApplication>
+// The pedigree tables behind the open-screen wrappers: one new window per
+// request under the caller's node (the general root when it has none); the
+// nine-generation table when [KETTO_HYO] Flags character 9 is on or Ctrl is
+// held, else the five-generation table.
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <string>
 
@@ -10,8 +10,8 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
-#include "foundation/sjis_literal.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
+#include "screens/pedigree/ui/tfm_khyo_x.h"
 
 namespace zelq {
 namespace {
@@ -20,23 +20,38 @@ namespace {
 constexpr int kExtendedFlag = 9;
 
 bool ExtendedAsked() {
-  if (Vlm().KettoHyo.Flags.IsOn(kExtendedFlag) ||
-      (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0) {
-    Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"９代血統表"));
-    return true;
-  }
-  return false;
+  return Vlm().KettoHyo.Flags.IsOn(kExtendedFlag) ||
+         (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) != 0;
 }
 
-TfmKHyo* NewKettoWindow(const OpenContext& ctx) {
+template <class W>
+W* NewKettoWindow(const OpenContext& ctx) {
   QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-  auto* w = new TfmKHyo;
+  auto* w = new W;
   if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
   return w;
 }
 
-bool Shown(TfmKHyo* w) {
-  w->ShowWindow();
+// A new window of the table the settings ask for, loaded by `open`; shown
+// when the load found its horse, else closed (the load said why).
+template <class Open>
+bool OpenTable(const OpenContext& ctx, Open open) {
+  ScreenWindow* w = nullptr;
+  bool found = false;
+  if (ExtendedAsked()) {
+    auto* x = NewKettoWindow<TfmKHyoX>(ctx);
+    found = open(x);
+    w = x;
+  } else {
+    auto* five = NewKettoWindow<TfmKHyo>(ctx);
+    found = open(five);
+    w = five;
+  }
+  if (found) {
+    w->ShowWindow();
+  } else {
+    w->CloseWindow();
+  }
   return true;
 }
 
@@ -44,51 +59,47 @@ bool Shown(TfmKHyo* w) {
 
 void RegisterKettoHyoScreens(ScreenRegistry& registry) {
   registry.Set<DispKettoHyoReq>([](const DispKettoHyoReq& r, const OpenContext& ctx) {
-    if (ExtendedAsked()) return true;
-    TfmKHyo* w = NewKettoWindow(ctx);
-    w->OpenUma(r.horseKey, ctx.parent);
-    return Shown(w);
+    return OpenTable(ctx, [&](auto* w) {
+      w->OpenUma(r.horseKey, ctx.parent);
+      return true;
+    });
   });
   // Runner n of the card's runners; the card's own mode comes with the card.
   registry.Set<DispKettoHyoForRunnersReq>(
       [](const DispKettoHyoForRunnersReq& r, const OpenContext& ctx) {
-        if (ExtendedAsked()) return true;
         const size_t at = r.n >= 1 ? 8 * static_cast<size_t>(r.n - 1) : r.keys.size();
         if (at + 8 > r.keys.size()) return false;
-        TfmKHyo* w = NewKettoWindow(ctx);
-        w->OpenUma(r.keys.substr(at, 8), ctx.parent);
-        return Shown(w);
+        return OpenTable(ctx, [&](auto* w) {
+          w->OpenUma(r.keys.substr(at, 8), ctx.parent);
+          return true;
+        });
       });
   registry.Set<DispKettoHyoByHanshokuReq>(
       [](const DispKettoHyoByHanshokuReq& r, const OpenContext& ctx) {
-        if (ExtendedAsked()) return true;
-        TfmKHyo* w = NewKettoWindow(ctx);
-        w->OpenHanshoku(r.breedingNo, r.side, ctx.parent);
-        return Shown(w);
+        return OpenTable(ctx, [&](auto* w) {
+          w->OpenHanshoku(r.breedingNo, r.side, ctx.parent);
+          return true;
+        });
       });
   registry.Set<DispKettoHyoByNameReq>([](const DispKettoHyoByNameReq& r, const OpenContext& ctx) {
-    if (ExtendedAsked()) return true;
-    TfmKHyo* w = NewKettoWindow(ctx);
-    if (w->OpenByName(r.name, r.side, ctx.parent)) return Shown(w);
-    w->CloseWindow();
-    return true;  // said why
+    return OpenTable(ctx, [&](auto* w) { return w->OpenByName(r.name, r.side, ctx.parent); });
   });
   registry.Set<DispKettoHyoBySankuRecReq>(
       [](const DispKettoHyoBySankuRecReq& r, const OpenContext& ctx) {
-        if (ExtendedAsked()) return true;
-        TfmKHyo* w = NewKettoWindow(ctx);
-        w->OpenSanku(r.record, {}, ctx.parent);
-        return Shown(w);
+        return OpenTable(ctx, [&](auto* w) {
+          w->OpenSanku(r.record, {}, ctx.parent);
+          return true;
+        });
       });
   registry.Set<DispKettoHyoBySankuCodeReq>(
       [](const DispKettoHyoBySankuCodeReq& r, const OpenContext& ctx) {
         // No window without the record: the wrapper says it was not found.
         const std::string record = Vlm().FindSankuRecord(r.key);
         if (!record.starts_with("SK")) return false;
-        if (ExtendedAsked()) return true;
-        TfmKHyo* w = NewKettoWindow(ctx);
-        w->OpenSanku(record, r.name, ctx.parent);
-        return Shown(w);
+        return OpenTable(ctx, [&](auto* w) {
+          w->OpenSanku(record, r.name, ctx.parent);
+          return true;
+        });
       });
 }
 

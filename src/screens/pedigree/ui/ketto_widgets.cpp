@@ -1,0 +1,41 @@
+#include "screens/pedigree/ui/ketto_widgets.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QToolButton>
+#include <algorithm>
+
+#include "app/ui/font_mapping.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/named_widgets.h"
+#include "foundation/ui/qt_color.h"
+#include "foundation/ui/qt_text.h"
+
+namespace zelq {
+
+QToolButton* KettoTool(QWidget* parent, const char* name, const char8_t* text,
+                       const char8_t* hint) {
+  QToolButton* b = NamedToolButton(parent, name, text);
+  if (hint != nullptr) b->setToolTip(Q(hint));
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+QColor KettoFace(const KettoBack& back) {
+  return back.colored ? ToQColor(back.color) : QApplication::palette().color(QPalette::Button);
+}
+
+void SetKettoBack(QWidget* w, const KettoBack& back) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, KettoFace(back));
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+QFont KettoImageFont(int size, bool bold) {
+  QFont f = MapFont(SJ(u8"MS UI Gothic"), std::max(1, size));
+  f.setBold(bold);
+  return f;
+}
+
+}  // namespace zelq

@@ -1,0 +1,224 @@
+// The nine-generation pedigree table on the offscreen platform, in the
+// program as main() starts it, over a registered generated season: with
+// [KETTO_HYO] Flags character 9 on, a card's Shift+F3 opens it; a drawn
+// cell of generation 5 and a cross row against the stored breeding records,
+// a highlight entry picked, the display modes switched, the text list and
+// the copy, and the colouring mode and display byte kept at the close.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QTableView>
+#include <QToolButton>
+#include <memory>
+#include <string>
+
+#include "../../../app/ui/session_fixture.h"
+#include "../../../app/ui/started_program.h"
+#include "app/function_keys.h"
+#include "app/tvlm.h"
+#include "foundation/clipboard.h"
+#include "foundation/jv_layouts_master.h"
+#include "foundation/number_parse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "foundation/width_convert.h"
+#include "screens/pedigree/ui/ketto_image_x.h"
+#include "screens/pedigree/ui/tfm_khyo_x.h"
+#include "screens/racecard/dden_race_day.h"
+#include "screens/racecard/race_card.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/race_day_menu.h"
+#include "support/fake_common_dialogs.h"
+
+namespace zelq {
+namespace {
+
+// A stored breeding record's name and parents, as the table takes them.
+struct StoredHorse {
+  std::string name;
+  int sire = 0, dam = 0;
+};
+StoredHorse Stored(int number, int sex) {
+  const std::string record = Vlm().GetHanshokuRecord(number, sex);
+  if (!record.starts_with("HN")) return {};
+  const jv::HnView hn(record);
+  return {ZenkakuFieldText(hn[jv::Hn::Bamei], 36), hn.Int(jv::Hn::HansyokuFNum),
+          hn.Int(jv::Hn::HansyokuMNum)};
+}
+
+class TfmKHyoXWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    p_ = new test::StartedProgram;
+    p_->window().resize(1280, 860);
+    p_->window().show();
+    day_ = p_->RegisterSmallSeason();
+  }
+  static void TearDownTestSuite() {
+    delete p_;
+    p_ = nullptr;
+  }
+  void TearDown() override {
+    p_->window().mdiArea()->closeAllSubWindows();
+    test::Settle(p_->window());
+    p_->vlm().KettoHyo.Flags.SetOn(9, false);
+    menu_.reset();
+  }
+  std::vector<TfmKHyoX*> Tables() {
+    std::vector<TfmKHyoX*> out;
+    for (QMdiSubWindow* sub : p_->window().mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<TfmKHyoX*>(sub)) out.push_back(w);
+    }
+    return out;
+  }
+  TMden* OpenCard(int index) {
+    if (menu_ == nullptr) {
+      menu_ = std::make_unique<TDden>(view_);
+      if (!menu_->LoadRaceDay(day_)) return nullptr;
+    }
+    return OpenRaceCard(std::make_unique<DdenRaceDay>(*menu_), index, p_->vlm().RaceCardRoot, false,
+                        &p_->window());
+  }
+
+  static test::StartedProgram* p_;
+  static std::string day_;
+  HeadlessDdenView view_;
+  std::unique_ptr<TDden> menu_;
+};
+
+test::StartedProgram* TfmKHyoXWindowTest::p_ = nullptr;
+std::string TfmKHyoXWindowTest::day_;
+
+TEST_F(TfmKHyoXWindowTest, FromTheCardWithCellsCrossesHighlightModesAndKeptSettings) {
+  TVLM& v = p_->vlm();
+  v.KettoHyo.Flags = FlagString("00100100010010000");
+  v.KettoHyo.Flags.SetOn(9, true);
+  ASSERT_TRUE(v.SaveIniFile());
+  ASSERT_TRUE(v.LoadIniFile());
+  ASSERT_TRUE(v.KettoHyo.Flags.IsOn(9));
+  TMden* cardWindow = OpenCard(0);
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  card.currentRow = 1;
+  card.FunctionKeyPressed(23);  // Shift+F3 "血統表"
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 1u) << (p_->messenger().texts().empty()
+                                         ? ""
+                                         : p_->messenger().texts().back());
+  TfmKHyoX* w = Tables()[0];
+  const KettoTableX& t = w->table();
+  EXPECT_EQ(w->windowTitle(), ToQString(SJ(u8"９代血統表 ") + t.slot(0).name));
+  EXPECT_EQ(t.slot(0).kettoNo.substr(2), card.runners[0].OUIndex.UXCode.str());
+  EXPECT_EQ(v.FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 7), SJ(u8"表示切換"));
+
+  // Every drawn ancestor of generation 5 is its child's stored parent.
+  int checked = 0;
+  for (int s = 31; s <= 62; ++s) {
+    const KettoSlot& a = t.slot(s);
+    if (!IsKnown(a)) continue;
+    const int child = (s - 1) / 2;
+    const StoredHorse c = Stored(StrToIntZ(t.slot(child).hanshokuNo), SlotSex(child, 0));
+    EXPECT_EQ(StrToIntZ(a.hanshokuNo), s % 2 == 1 ? c.sire : c.dam) << s;
+    const StoredHorse h = Stored(StrToIntZ(a.hanshokuNo), SlotSex(s, 0));
+    EXPECT_EQ(KettoXCellOf(t, s, 36, w->options(), false).main.find(h.name) != std::string::npos,
+              true)
+        << s;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+  EXPECT_EQ(w->SlotAt(10, 10), 7);
+
+  // A cross row: its ancestor's stored name, its slots' numbers.
+  EXPECT_EQ(w->crossCaption()->text(), ToQString(t.CrossListCaption()));
+  if (!t.crossList.empty()) {
+    const TCrossList& r = t.crossList[0];
+    EXPECT_EQ(r.name, Stored(r.hanshokuNo, SlotSex(r.slot, 0)).name);
+    EXPECT_EQ(StrToIntZ(t.slot(r.slot).hanshokuNo), r.hanshokuNo);
+    EXPECT_TRUE(w->crossGrid()->isVisible());
+    EXPECT_EQ(w->crossGrid()->model()->rowCount(), static_cast<int>(t.crossList.size()) + 1);
+  } else {
+    EXPECT_FALSE(w->crossGrid()->isVisible());
+  }
+
+  // A highlight entry picked: "ハイライト" pressed, the ancestor red.
+  ASSERT_GT(w->highlightBox()->count(), 1);
+  w->highlightBox()->setCurrentIndex(1);
+  EXPECT_EQ(w->options().mode, kKettoHighlight);
+  EXPECT_TRUE(w->button("spbHighLight")->isChecked());
+  const int picked = t.HighlightedNumber();
+  ASSERT_GT(picked, 0);
+  for (int s = 1; s < kKettoXSlotCount; ++s) {
+    if (StrToIntZ(t.slot(s).hanshokuNo) != picked) continue;
+    EXPECT_EQ(KettoXSlotBack(t.slot(s), s, w->options(), picked).color, kKettoHighlightColor);
+  }
+
+  // F7 cycles the display modes; "可変" keeps the mode.
+  EXPECT_EQ(w->options().displayMode, 0);
+  EXPECT_TRUE(w->imagePanel(3)->isVisibleTo(w));
+  w->FunctionKey(7);
+  EXPECT_EQ(w->options().displayMode, 1);
+  EXPECT_FALSE(w->imagePanel(3)->isVisibleTo(w));
+  w->button("spbChangeDispMode")->click();
+  EXPECT_EQ(w->options().displayMode, 2);
+  w->FunctionKey(7);
+  EXPECT_EQ(w->options().displayMode, 0);
+  w->FunctionKey(7);
+  w->button("spbPressMode")->click();
+  EXPECT_TRUE(w->options().pressMode);
+  EXPECT_EQ(w->options().displayMode, 1);
+  EXPECT_EQ(w->unit(), w->PressRowUnit());
+
+  // The text list and the copy.
+  {
+    test::FakeCommonDialogs dialogs;
+    w->FunctionKey(27);  // Shift+F7 "ｸﾛｽﾘｽﾄ"
+    ASSERT_EQ(dialogs.texts.size(), 1u);
+    EXPECT_EQ(dialogs.texts[0], t.CrossListDump());
+    EXPECT_EQ(dialogs.captions[0], t.CrossListDumpTitle());
+  }
+  w->CopyCrossListCsv();
+  std::string copied;
+  ClipboardText(&copied);
+  EXPECT_TRUE(copied.starts_with(SJ(u8"９代内クロス馬リスト\t") + t.slot(0).name + "\r\n"));
+
+  // Closing keeps the colouring mode and the display byte.
+  w->close();
+  test::Settle(p_->window());
+  EXPECT_TRUE(Tables().empty());
+  EXPECT_EQ(v.KettoHyo.Flags.At(4), '5');
+  EXPECT_EQ(v.KettoHyo.Flags.Slice(7, 2), "11");
+  ASSERT_TRUE(v.SaveIniFile());
+  v.KettoHyo.Flags.Set(4, '0');
+  ASSERT_TRUE(v.LoadIniFile());
+  card.FunctionKeyPressed(23);
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 1u);
+  w = Tables()[0];
+  EXPECT_EQ(w->options().mode, kKettoHighlight);
+  EXPECT_TRUE(w->button("spbPressMode")->isChecked());
+  EXPECT_EQ(w->options().displayMode, 1);
+  // With ZELQ_SCREENSHOT_DIR set, the README's picture.
+  if (const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    w->button("spbPressMode")->click();
+    w->FunctionKey(7);
+    w->FunctionKey(7);
+    w->spbCheckKettoClick(kKettoAllCrosses);
+    w->resize(1200, 800);
+    test::Settle(p_->window());
+    w->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/pedigree-table-9.png"));
+  }
+  // Back to the defaults; Esc closes.
+  v.KettoHyo.Flags = FlagString("00100100010010000");
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(w->image(), &esc);
+  test::Settle(p_->window());
+  EXPECT_TRUE(Tables().empty());
+}
+
+}  // namespace
+}  // namespace zelq
