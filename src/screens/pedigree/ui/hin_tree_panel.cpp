@@ -22,7 +22,7 @@ namespace zelq {
 namespace {
 
 constexpr int kNodeRole = Qt::UserRole;
-constexpr int kColorRole = Qt::UserRole + 1;
+constexpr int kNodeColorRole = Qt::UserRole + 1;
 
 // A selected or focused node on silver in a maroon frame, any other on the
 // tree's background; the text red for broodmares.
@@ -41,7 +41,7 @@ class HinNodeDelegate : public QStyledItemDelegate {
       p->fillRect(r, ToQColor(vga::kSilver));
       DrawCursorFrame(p, r);
     }
-    p->setPen(ToQColor(static_cast<Color>(index.data(kColorRole).toUInt())));
+    p->setPen(ToQColor(static_cast<Color>(index.data(kNodeColorRole).toUInt())));
     p->drawText(r.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                 text);
     p->restore();
@@ -129,7 +129,7 @@ void HinTreePanel::Show(const HinLineTree& tree) {
     auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
     item->setText(0, ToQString(n.text));
     item->setData(0, kNodeRole, node);
-    item->setData(0, kColorRole, static_cast<uint>(HinNodeColor(n.row)));
+    item->setData(0, kNodeColorRole, static_cast<uint>(HinNodeColor(n.row)));
     items[static_cast<size_t>(node)] = item;
   };
   // In the tree's order, so that every parent is made before its children.
