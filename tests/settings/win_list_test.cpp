@@ -14,17 +14,21 @@
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/meeting_analysis.h"
 #include "screens/analysis/sel_sei_form.h"
+#include "screens/analysis/tana_settings.h"
 #include "screens/daysummary/dsum_settings.h"
 #include "screens/horse/search/suma_settings.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/lists/hanro_settings.h"
 #include "screens/lists/meeting_results.h"
 #include "screens/odds/odds_settings.h"
+#include "screens/pedigree/ketto_cells.h"
+#include "screens/people/kc_data.h"
 #include "screens/people/people_settings.h"
 #include "screens/racecard/card_settings.h"
 #include "screens/racelist/dlog_settings.h"
 #include "screens/results/results_dialog_settings.h"
 #include "screens/results/results_settings.h"
+#include "settings/update_check.h"
 #include "support/test_vlm.h"
 #include "userdata/comment_state.h"
 
@@ -78,7 +82,7 @@ TEST(EnlargeSwitchTableTest, EverySwitchIsAKeyOfTheSettingsAndNoTwoShareACharact
         places.insert(std::string(s->section) + s->key + std::to_string(s->position)).second)
         << screen;
   }
-  EXPECT_FALSE(HasEnlargeSwitch(26));
+  EXPECT_FALSE(HasEnlargeSwitch(27));
 }
 
 TEST_F(WinListTest, SwitchesReadAndWriteTheScreensOwnCharacters) {
@@ -88,8 +92,8 @@ TEST_F(WinListTest, SwitchesReadAndWriteTheScreensOwnCharacters) {
   EXPECT_TRUE(EnlargeSwitchOn(v(), 7));
   EXPECT_TRUE(SetEnlargeSwitch(v(), 7, false));
   EXPECT_FALSE(v().MainWindow.WindowFlag2.IsOn(32));
-  EXPECT_FALSE(EnlargeSwitchOn(v(), 26));
-  EXPECT_FALSE(SetEnlargeSwitch(v(), 26, true));
+  EXPECT_FALSE(EnlargeSwitchOn(v(), 14));
+  EXPECT_FALSE(SetEnlargeSwitch(v(), 14, true));
   // The standard-time processing keeps its own integer key.
   const SettingKey* stx = SettingKeys().Find("MAIN_WINDOW", "DSTXLarge");
   ASSERT_NE(stx, nullptr);
@@ -123,6 +127,11 @@ TEST_F(WinListTest, EachScreenReadsTheSwitchTheListWrites) {
       {72, [] { return SelSeiLargeSetting(); }},
       {83, [] { return CommentEditorEnlarged(); }},
       {86, [] { return Shared().ScreenEnlarged(86); }},
+      // Built dialogs and windows with a switch of their own, listed too.
+      {37, [] { return LoadKettoOptions().large; }},
+      {44, [] { return KCData::LargeSetting(); }},
+      {71, [] { return TanaSettings().Large(); }},
+      {87, [] { return Shared().MainWindow.WindowFlag2.IsOn(kCkudLargeFlag); }},
   };
   for (const Case& c : cases) {
     for (bool on : {true, false}) {
@@ -235,7 +244,7 @@ TEST_F(WinListTest, TableColumnNamesTheCommonSizeOrTheKind) {
 TEST_F(WinListTest, DevelopersSeeSettableRowsWithoutASwitch) {
   v().DeveloperMode = true;
   model_.LoadRows();
-  EXPECT_EQ(model_.LargeCell(RowOf(u8"簡易エディタ")).text, SJ(u8"不明(26)"));
+  EXPECT_EQ(model_.LargeCell(RowOf(u8"出馬表分析")).text, SJ(u8"不明(14)"));
   EXPECT_EQ(model_.LargeCell(RowOf(u8"◆成績")).text, "OFF");
 }
 

@@ -21,7 +21,8 @@ namespace kc_flag {
 inline constexpr int kStripes = 0;        // "背景色をストライプ表示にする"
 inline constexpr int kThisYearFirst = 1;  // "本年成績順を初期値にする"
 inline constexpr int kUnderline = 2;  // "カーソル行にアンダーラインを表示する"
-inline constexpr int kDataLarge = 3;  // the data screen's enlargement
+// The data screen's enlargement: its switch in the screen list (44).
+inline constexpr int kDataLarge = EnlargeSwitchCharacter(44) - 1;
 // "この画面の表以外の文字等をを拡大する": the list's switch in the screen list.
 inline constexpr int kLarge = EnlargeSwitchCharacter(kKCListScreenNo) - 1;
 inline constexpr int kDataRateMode = 5;       // the data screen's rate mode digit
