@@ -21,14 +21,6 @@ int* SwitchNumber(TVLM& v, const EnlargeSwitch& s) {
 
 }  // namespace
 
-const EnlargeSwitch* FindEnlargeSwitch(int screen) {
-  if (screen <= 0) return nullptr;
-  for (const EnlargeSwitch& s : kEnlargeSwitches) {
-    if (s.screen == screen) return &s;
-  }
-  return nullptr;
-}
-
 bool HasEnlargeSwitch(int screen) { return FindEnlargeSwitch(screen) != nullptr; }
 
 bool EnlargeSwitchOn(TVLM& v, int screen) {

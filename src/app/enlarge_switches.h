@@ -65,19 +65,23 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {99, "MAIN_WINDOW", "WindowFlag2", 54},   // the CSV viewer
 };
 
+// The switch of a screen number, or null when it has none.
+constexpr const EnlargeSwitch* FindEnlargeSwitch(int screen) {
+  if (screen <= 0) return nullptr;
+  for (const EnlargeSwitch& s : kEnlargeSwitches) {
+    if (s.screen == screen) return &s;
+  }
+  return nullptr;
+}
+
 // The character of a screen's switch in its flag string, counted from 1; 0
 // for a number without a switch or with an integer key. The screens whose
 // option menus and flag structs set their characters by position take the
 // "拡大" character from here.
 constexpr int EnlargeSwitchCharacter(int screen) {
-  for (const EnlargeSwitch& s : kEnlargeSwitches) {
-    if (s.screen == screen) return s.position;
-  }
-  return 0;
+  const EnlargeSwitch* s = FindEnlargeSwitch(screen);
+  return s == nullptr ? 0 : s->position;
 }
-
-// The switch of a screen number, or null when it has none.
-const EnlargeSwitch* FindEnlargeSwitch(int screen);
 bool HasEnlargeSwitch(int screen);
 // Off for a screen without a switch.
 bool EnlargeSwitchOn(TVLM& v, int screen);

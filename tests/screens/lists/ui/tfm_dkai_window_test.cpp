@@ -36,11 +36,17 @@
 namespace zelq {
 namespace {
 
+// The child windows of type W: a screen that is its own sub-window or the
+// widget of one.
 template <class W>
 std::vector<W*> Shown(test::StartedProgram& env) {
   std::vector<W*> out;
   for (QMdiSubWindow* sub : env.window().mdiArea()->subWindowList()) {
-    if (auto* w = qobject_cast<W*>(sub)) out.push_back(w);
+    if (auto* w = qobject_cast<W*>(static_cast<QObject*>(sub))) {
+      out.push_back(w);
+    } else if (auto* inner = qobject_cast<W*>(sub->widget())) {
+      out.push_back(inner);
+    }
   }
   return out;
 }
@@ -152,19 +158,11 @@ TEST(TfmDKaiWindow, ADoubleClickOnAnOverseasPastRunOfTheCardOpensIt) {
   test::ChooseNextItem();  // today
   env.window().findAction(QStringLiteral("mmDenma"))->trigger();
   test::Settle(env.window());
-  std::vector<DdenWindow*> menus;
-  for (QMdiSubWindow* sub : env.window().mdiArea()->subWindowList()) {
-    if (auto* m = qobject_cast<DdenWindow*>(sub->widget())) menus.push_back(m);
-    if (auto* m = qobject_cast<DdenWindow*>(static_cast<QObject*>(sub))) menus.push_back(m);
-  }
+  const std::vector<DdenWindow*> menus = Shown<DdenWindow>(env);
   ASSERT_EQ(menus.size(), 1u) << last();
   ASSERT_TRUE(menus[0]->core().OpenRaceCard(0, 0)) << last();
   test::Settle(env.window());
-  std::vector<TMden*> cards;
-  for (QMdiSubWindow* sub : env.window().mdiArea()->subWindowList()) {
-    if (auto* c = qobject_cast<TMden*>(sub->widget())) cards.push_back(c);
-    if (auto* c = qobject_cast<TMden*>(static_cast<QObject*>(sub))) cards.push_back(c);
-  }
+  const std::vector<TMden*> cards = Shown<TMden>(env);
   ASSERT_EQ(cards.size(), 1u) << last();
   TMden* card = cards[0];
 

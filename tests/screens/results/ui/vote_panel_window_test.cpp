@@ -63,6 +63,21 @@ class VotePanelWindowTest : public test::SessionFixture {
     const std::vector<TfmDsei*> results = Windows<TfmDsei>(s);
     return results.size() == 1 ? results[0] : nullptr;
   }
+  // The odds season registered; the results of the first 11R of its first
+  // day (the chooser's last line).
+  static TfmDsei* OpenSeasonsMainRace(AppSession& s) {
+    test::RegisterOddsSeason();
+    test::AnswerModal<QDialog>([](QDialog* d) {
+      test::ChooseLine(d, -1);
+      d->accept();
+    });
+    return OpenResults(s, [](TDden& menu) {
+      int index = -1;
+      for (int place = 1; place <= 10 && index < 0; ++place)
+        index = menu.Day.FindRaceByNo(place, 11);
+      return index;
+    });
+  }
   std::string LastMessage() const {
     return messenger_.texts().empty() ? std::string() : messenger_.texts().back();
   }
@@ -164,17 +179,7 @@ TEST_F(VotePanelWindowTest, AGeneratedRaceShowsItsVotesByTabAndMode) {
   ASSERT_TRUE(s.Start({}));
   s.window().resize(1280, 900);
   s.window().show();
-  test::RegisterOddsSeason();
-  // The season's first day: the chooser's last line.
-  test::AnswerModal<QDialog>([](QDialog* d) {
-    test::ChooseLine(d, -1);
-    d->accept();
-  });
-  TfmDsei* w = OpenResults(s, [](TDden& menu) {
-    int index = -1;
-    for (int place = 1; place <= 10 && index < 0; ++place) index = menu.Day.FindRaceByNo(place, 11);
-    return index;
-  });
+  TfmDsei* w = OpenSeasonsMainRace(s);
   ASSERT_NE(w, nullptr) << LastMessage();
   const S_SD& sd = w->screen().sd();
   auto stored = std::make_unique<HyosuRecord>();
@@ -257,16 +262,7 @@ TEST_F(VotePanelWindowTest, TheVoteGridKeepsItsRowsInASmallWindow) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
-  test::RegisterOddsSeason();
-  test::AnswerModal<QDialog>([](QDialog* d) {
-    test::ChooseLine(d, -1);
-    d->accept();
-  });
-  TfmDsei* w = OpenResults(s, [](TDden& menu) {
-    int index = -1;
-    for (int place = 1; place <= 10 && index < 0; ++place) index = menu.Day.FindRaceByNo(place, 11);
-    return index;
-  });
+  TfmDsei* w = OpenSeasonsMainRace(s);
   ASSERT_NE(w, nullptr) << LastMessage();
   QWidget* sub = w->parentWidget();
   ASSERT_NE(sub, nullptr);
