@@ -21,27 +21,26 @@
 #include <QVBoxLayout>
 
 #include "app/tvlm.h"
-#include "app/ui/child_windows.h"
 #include "app/ui/font_mapping.h"
+#include "app/ui/child_windows.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/divider_bar.h"
 #include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
-#include "foundation/ui/side_scroll_area.h"
-#include "screens/horse/ui/uma_dosu_panel.h"
-#include "screens/horse/ui/uma_gentei_panel.h"
-#include "screens/horse/ui/uma_grid_delegate.h"
-#include "screens/horse/ui/uma_header_menus.h"
-#include "screens/horse/ui/uma_header_panel.h"
-#include "screens/horse/ui/uma_link_controls.h"
-#include "screens/horse/ui/uma_output_menu.h"
-#include "screens/horse/ui/uma_outside_menus.h"
-#include "screens/horse/ui/uma_user_panels.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_geometry.h"
 #include "screens/horse/uma_layout.h"
+#include "screens/horse/ui/uma_dosu_panel.h"
+#include "screens/horse/ui/uma_gentei_panel.h"
+#include "screens/horse/ui/uma_grid_delegate.h"
+#include "screens/horse/ui/uma_output_menu.h"
+#include "screens/horse/ui/uma_header_menus.h"
+#include "screens/horse/ui/uma_header_panel.h"
+#include "screens/horse/ui/uma_link_controls.h"
+#include "screens/horse/ui/uma_outside_menus.h"
+#include "screens/horse/ui/uma_user_panels.h"
 #include "store/race_rows_part.h"
 #include "userdata/ui/lap_row_painter.h"
 
@@ -74,9 +73,7 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   layout->addLayout(bar);
   plUD_ = new UmaHeaderPanel(screen_, this);
   plUD_->hide();
-  // A window narrower than the header (beside the side panels of a small
-  // screen) scrolls it sideways, its fields whole.
-  layout->addWidget(new SideScrollArea(plUD_, QStringLiteral("sbUD"), this));
+  layout->addWidget(plUD_);
   panel1_ = new DividerBar(Qt::Vertical, "Panel1", this);
   panel1_->onDrag = [this](int y) { Panel1MouseMove(y); };
   panel1_->hide();
@@ -114,11 +111,12 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   dgUDS_->horizontalHeader()->viewport()->installEventFilter(this);
   dgUDS_->viewport()->installEventFilter(this);
   dgUDS_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(dgUDS_, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    QMenu* menu = gridMenu();
-    links_->PrepareKettoMenu(menu, dgUDS_, true);
-    menu->popup(dgUDS_->viewport()->mapToGlobal(at));
-  });
+  connect(dgUDS_, &QTableWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) {
+            QMenu* menu = gridMenu();
+            links_->PrepareKettoMenu(menu, dgUDS_, true);
+            menu->popup(dgUDS_->viewport()->mapToGlobal(at));
+          });
   // The title row: white on green.
   dgUDS_->horizontalHeader()->setStyleSheet(
       QStringLiteral("QHeaderView::section { color: white; background-color: #008000; }"));
@@ -155,8 +153,7 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   links_ = new UmaLinkControls(screen_, this, plUD_, menuBar_);
   links_->SetKettoMenu([this] { return gridMenu(); });
   outside_ = new UmaOutsideMenus(screen_, menuBar_);
-  links_->SetKettoPrepared(
-      [this](QMenu* menu, int tag, bool onGrid) { outside_->PrepareKettoMenu(menu, tag, onGrid); });
+  links_->SetKettoPrepared([this](QMenu* menu, int tag, bool onGrid) { outside_->PrepareKettoMenu(menu, tag, onGrid); });
   links_->WatchGrid(dgUDS_, [this](int column) { return delegate_->ItemOfColumn(column); });
   bar->insertWidget(3, links_->buttons());
   // The mode's commands after the links, the mark panels right after "他馬".
@@ -211,8 +208,7 @@ void TfmDUMA::BuildMenus() {
     } else if (position == uma_flag::kCheckSireType) {
       connect(a, &QAction::toggled, this, [this](bool on) { screen_.mmDispTypeNameClick(on); });
     } else {
-      connect(a, &QAction::toggled, this,
-              [this, position](bool on) { screen_.SetFlag(position, on); });
+      connect(a, &QAction::toggled, this, [this, position](bool on) { screen_.SetFlag(position, on); });
     }
     if (position == uma_flag::kAutoWidth) {
       a->setObjectName(QStringLiteral("mmAutoWidth"));
@@ -238,8 +234,7 @@ QMenu* TfmDUMA::tabMenu() {
     pmTab_->setObjectName(QStringLiteral("pmTab"));
     QAction* rename = pmTab_->addAction(Q(u8"この★タブの名前を変更する"));
     rename->setObjectName(QStringLiteral("pmChangeTabTitle"));
-    connect(rename, &QAction::triggered, this,
-            [this] { screen_.pmChangeTabTitleClick(screen_.Tab()); });
+    connect(rename, &QAction::triggered, this, [this] { screen_.pmChangeTabTitleClick(screen_.Tab()); });
   }
   const bool user = screen_.Tab() >= kUmaFirstUserTab;
   for (QAction* a : pmTab_->actions()) a->setVisible(user);
@@ -258,10 +253,8 @@ QMenu* TfmDUMA::gridMenu() {
     };
     add("pmSetFixedCol", u8"左端固定項目数を一時的に変更する",
         [this] { screen_.pmSetFixedColClick(VisibleColumns()); });
-    add("pmUnvisibleThis", u8"この項目を非表示にする",
-        [this] { screen_.pmUnvisibleThisClick(lastColumn_); });
-    add("pmSetThisItem", u8"この画面の項目レイアウトを設定する",
-        [this] { screen_.spbSetDispItemClick(); });
+    add("pmUnvisibleThis", u8"この項目を非表示にする", [this] { screen_.pmUnvisibleThisClick(lastColumn_); });
+    add("pmSetThisItem", u8"この画面の項目レイアウトを設定する", [this] { screen_.spbSetDispItemClick(); });
     pmCopyItemOrder_ = pmKetto_->addMenu(Q(u8"この画面の項目レイアウトをユーザー設定にコピーする"));
     pmCopyItemOrder_->setObjectName(QStringLiteral("pmCopyItemOrder"));
     for (int tag = 1; tag <= kUmaUserLayoutCount; ++tag) {
@@ -269,16 +262,14 @@ QMenu* TfmDUMA::gridMenu() {
       a->setObjectName(QStringLiteral("pmCopyItemOrder%1").arg(tag));
       connect(a, &QAction::triggered, this, [this, tag] { screen_.pmCopyItemOrderClick(tag); });
     }
-    add("pmResetItemOrder", u8"この画面の項目表示順等を初期値に戻す",
-        [this] { screen_.pmResetItemOrderClick(); });
+    add("pmResetItemOrder", u8"この画面の項目表示順等を初期値に戻す", [this] { screen_.pmResetItemOrderClick(); });
   }
   // The commands that change a layout act on the user tabs only.
   const bool user = screen_.IsUserTab();
   for (const char* name : {"pmUnvisibleThis", "pmSetThisItem", "pmResetItemOrder"}) {
     pmKetto_->findChild<QAction*>(QString::fromLatin1(name))->setEnabled(user);
   }
-  pmKetto_->findChild<QAction*>(QStringLiteral("pmSetFixedCol"))
-      ->setEnabled(dgUDS_->columnCount() > 1);
+  pmKetto_->findChild<QAction*>(QStringLiteral("pmSetFixedCol"))->setEnabled(dgUDS_->columnCount() > 1);
   if (user_ != nullptr) user_->PrepareKettoMenu(pmKetto_);
   return pmKetto_;
 }
@@ -294,8 +285,7 @@ void TfmDUMA::HeaderShown() {
   const HeaderLabel& main = screen_.Header().mainPanel;
   plMain_->setStyleSheet(main.back == kHeaderPlainColor
                              ? QString()
-                             : QStringLiteral("QLabel#plMain { background-color: %1; }")
-                                   .arg(ToQColor(main.back).name()));
+                             : QStringLiteral("QLabel#plMain { background-color: %1; }").arg(ToQColor(main.back).name()));
   panel1_->setVisible(plUD_->isVisibleTo(this));
   if (user_ != nullptr) user_->Show();
   const HeaderLabel& meaning = screen_.Header().meaning;
@@ -315,8 +305,7 @@ void TfmDUMA::TabTitlesShown() {
       a->setText(Q(u8"ユーザー") + title);
     }
     if (pmCopyItemOrder_ == nullptr) continue;
-    if (auto* a = pmCopyItemOrder_->findChild<QAction*>(QStringLiteral("pmCopyItemOrder%1").arg(n)))
-      a->setText(title);
+    if (auto* a = pmCopyItemOrder_->findChild<QAction*>(QStringLiteral("pmCopyItemOrder%1").arg(n))) a->setText(title);
   }
 }
 
@@ -335,8 +324,7 @@ void TfmDUMA::BuildViewMenu() {
       {"mmDispUIX", u8"馬データインデックスのダンプ", &UmaDataScreen::mmDispUIXClick},
       {"mmDumpRaceID", u8"レースIDのダンプ", &UmaDataScreen::mmDumpRaceIDClick},
       {"mmDumpRaceUma", u8"馬毎レースデータのダンプ", &UmaDataScreen::mmDumpRaceUmaClick},
-      {"mmDumpRaceUmaIdx", u8"馬毎レースデータインデックスのダンプ",
-       &UmaDataScreen::mmDumpRaceUmaIdxClick},
+      {"mmDumpRaceUmaIdx", u8"馬毎レースデータインデックスのダンプ", &UmaDataScreen::mmDumpRaceUmaIdxClick},
       {"mmDumpYurai", u8"馬名の意味由来データのダンプ", &UmaDataScreen::mmDumpYuraiClick},
       {"mmDumpRaceItemList", u8"Race Item List", &UmaDataScreen::mmDumpRaceItemListClick},
       {"mmDispCsvUmaData", u8"CSV馬データ", &UmaDataScreen::mmDispCsvUmaDataClick},
@@ -350,8 +338,7 @@ void TfmDUMA::BuildViewMenu() {
   }
 }
 
-void TfmDUMA::DrawLapCell(std::string_view lapText, QPainter& canvas, int indent,
-                          const QRect& cell) {
+void TfmDUMA::DrawLapCell(std::string_view lapText, QPainter& canvas, int indent, const QRect& cell) {
   const std::vector<int> laps = LapCellValues(lapText);
   DrawLapTimeRow(canvas, cell, indent, laps);
 }
@@ -489,8 +476,7 @@ void TfmDUMA::FillGrid() {
   screen_.ApplyLayout();
   const int runs = screen_.RunCount();
   if (runs > 0 && dgUDS_->columnCount() > 0) {
-    dgUDS_->setCurrentCell(std::clamp(screen_.CurrentRow(), 1, runs) - 1,
-                           std::min(frozen_->count(), dgUDS_->columnCount() - 1));
+    dgUDS_->setCurrentCell(std::clamp(screen_.CurrentRow(), 1, runs) - 1, std::min(frozen_->count(), dgUDS_->columnCount() - 1));
   }
 }
 
@@ -521,11 +507,8 @@ void TfmDUMA::LayoutApplied() {
     }
     dgUDS_->setHorizontalHeaderItem(static_cast<int>(c), header);
   }
-  for (size_t c = 0; c < items.size() && c < g.widths.size(); ++c)
-    dgUDS_->setColumnWidth(static_cast<int>(c), g.widths[c]);
-  if (g.rowHeight > 0)
-    dgUDS_->verticalHeader()->setDefaultSectionSize(
-        std::max(g.rowHeight, QFontMetrics(gridFont).height() + 2));
+  for (size_t c = 0; c < items.size() && c < g.widths.size(); ++c) dgUDS_->setColumnWidth(static_cast<int>(c), g.widths[c]);
+  if (g.rowHeight > 0) dgUDS_->verticalHeader()->setDefaultSectionSize(std::max(g.rowHeight, QFontMetrics(gridFont).height() + 2));
   delegate_->SetLines(g.vLines, g.hLines);
   delegate_->SetFixedColumns(g.fixedColumns);
   frozen_->SetCount(g.fixedColumns);
@@ -562,8 +545,7 @@ void TfmDUMA::FitCommentColumns() {
   const std::vector<int>& after = screen_.GridLayout().widths;
   const QSignalBlocker quiet(dgUDS_->horizontalHeader());
   for (size_t c = 0; c < after.size() && c < before.size(); ++c) {
-    if (after[c] != dgUDS_->columnWidth(static_cast<int>(c)))
-      dgUDS_->setColumnWidth(static_cast<int>(c), after[c]);
+    if (after[c] != dgUDS_->columnWidth(static_cast<int>(c))) dgUDS_->setColumnWidth(static_cast<int>(c), after[c]);
   }
   frozen_->Place();
 }
@@ -578,15 +560,13 @@ void TfmDUMA::ShowRowCounter() { sbUD_->setText(ToQString(screen_.RowCounterText
 
 bool TfmDUMA::eventFilter(QObject* watched, QEvent* event) {
   if (ready_ && watched == dgUDS_ && event->type() == QEvent::Resize) FitCommentColumns();
-  const bool onGrid =
-      watched == dgUDS_->viewport() || watched == dgUDS_->horizontalHeader()->viewport();
+  const bool onGrid = watched == dgUDS_->viewport() || watched == dgUDS_->horizontalHeader()->viewport();
   if (ready_ && onGrid && event->type() == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     lastColumn_ = dgUDS_->columnAt(mouse->position().toPoint().x());
   }
   // A column dragged on the title row: its width is kept.
-  if (ready_ && watched == dgUDS_->horizontalHeader()->viewport() &&
-      event->type() == QEvent::MouseButtonRelease &&
+  if (ready_ && watched == dgUDS_->horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     KeepColumnWidths();
   }
@@ -600,8 +580,7 @@ bool TfmDUMA::eventFilter(QObject* watched, QEvent* event) {
     const bool paging = key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp;
     if (paging && !screen_.NextBackVisible()) return false;
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (enter && watched == dgUDS_ && key->modifiers() == Qt::NoModifier &&
-        dgUDS_->currentIndex().isValid()) {
+    if (enter && watched == dgUDS_ && key->modifiers() == Qt::NoModifier && dgUDS_->currentIndex().isValid()) {
       screen_.SetCurrentRow(dgUDS_->currentRow() + 1);
       screen_.sgUDSDblClick(delegate_->ItemOfColumn(dgUDS_->currentColumn()));
       return true;

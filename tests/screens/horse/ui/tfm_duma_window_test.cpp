@@ -22,8 +22,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
@@ -101,8 +99,8 @@ void PressDumaKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifi
 int StoredRuns(const std::string& key) {
   O_UD horse;
   std::string um;
-  if (Vlm().FindHorseByPedigreeNoStr(key, 0, horse.OUIndex) < 0 ||
-      !Vlm().ReadUmaRecord(horse.OUIndex, um) || !Vlm().DecodeUmaRecord(um, horse)) {
+  if (Vlm().FindHorseByPedigreeNoStr(key, 0, horse.OUIndex) < 0 || !Vlm().ReadUmaRecord(horse.OUIndex, um) ||
+      !Vlm().DecodeUmaRecord(um, horse)) {
     return -1;
   }
   return static_cast<int>(RunCount(horse));
@@ -140,14 +138,12 @@ std::vector<std::string> StoredRunnerIds(const std::string& key) {
   O_UD horse;
   std::string um;
   std::vector<std::string> ids;
-  if (Vlm().FindHorseByPedigreeNoStr(key, 0, horse.OUIndex) < 0 ||
-      !Vlm().ReadUmaRecord(horse.OUIndex, um) || !Vlm().DecodeUmaRecord(um, horse)) {
+  if (Vlm().FindHorseByPedigreeNoStr(key, 0, horse.OUIndex) < 0 || !Vlm().ReadUmaRecord(horse.OUIndex, um) ||
+      !Vlm().DecodeUmaRecord(um, horse)) {
     return ids;
   }
   for (const OS_UD& r : horse.OURuns) {
-    if (r.OSStatus != kRunEnd)
-      ids.push_back(RaceKeyToRaceId(RunRaceKey(r), r.OSMonth.str() + r.OSDay.str()) +
-                    r.OSUmaban.str());
+    if (r.OSStatus != kRunEnd) ids.push_back(RaceKeyToRaceId(RunRaceKey(r), r.OSMonth.str() + r.OSDay.str()) + r.OSUmaban.str());
   }
   return ids;
 }
@@ -189,8 +185,7 @@ class TfmDumaWindowTest : public ::testing::Test {
       menu_ = std::make_unique<TDden>(view_);
       if (!menu_->LoadRaceDay(day_)) return nullptr;
     }
-    return OpenRaceCard(std::make_unique<DdenRaceDay>(*menu_), index, p_->vlm().RaceCardRoot, false,
-                        &p_->window());
+    return OpenRaceCard(std::make_unique<DdenRaceDay>(*menu_), index, p_->vlm().RaceCardRoot, false, &p_->window());
   }
   size_t Said() const { return p_->messenger().texts().size(); }
 
@@ -401,8 +396,8 @@ TEST_F(TfmDumaWindowTest, FromTheOddsWindowAndTheCheckHorseGrid) {
 // A double click on a header label, as the mouse gives it.
 void DoubleClickLabel(QWidget* label) {
   const QPointF at(4, 4);
-  QMouseEvent e(QEvent::MouseButtonDblClick, at, label->mapToGlobal(at), Qt::LeftButton,
-                Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent e(QEvent::MouseButtonDblClick, at, label->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                Qt::NoModifier);
   QApplication::sendEvent(label, &e);
 }
 
@@ -484,9 +479,7 @@ TEST_F(TfmDumaWindowTest, AHubToTheOwnerTheJockeyTheOtherRunnersAndTheWebLinks) 
   int acted = 0;
   for (QAction* a : linkMenu->findChildren<QAction*>()) {
     if (a->isSeparator() || a->menu() != nullptr || !a->isVisible() || !a->isEnabled()) continue;
-    if (a->objectName() == QStringLiteral("mmExtraText") ||
-        a->objectName() == QStringLiteral("mmExtraData"))
-      continue;
+    if (a->objectName() == QStringLiteral("mmExtraText") || a->objectName() == QStringLiteral("mmExtraData")) continue;
     const size_t before = Said();
     a->trigger();
     test::Settle(p_->window(), 5);
@@ -518,8 +511,7 @@ TEST_F(TfmDumaWindowTest, InDeveloperModeTheViewMenuDumpsTheHorsesStoredRaceIds)
     TMden* other = OpenCard(race);
     ASSERT_NE(other, nullptr);
     for (int i = 1; i <= other->card().runnerCount && n == 0; ++i) {
-      if (StoredRuns(other->card().runners[static_cast<size_t>(i - 1)].OUIndex.UXCode.str()) > 1)
-        n = i;
+      if (StoredRuns(other->card().runners[static_cast<size_t>(i - 1)].OUIndex.UXCode.str()) > 1) n = i;
     }
     withRuns = &other->card();
   }
@@ -538,9 +530,8 @@ TEST_F(TfmDumaWindowTest, InDeveloperModeTheViewMenuDumpsTheHorsesStoredRaceIds)
   for (QAction* a : view->actions()) {
     if (a->isVisible()) names << a->objectName();
   }
-  EXPECT_EQ(names, (QStringList{"mnDispRawData", "mmDispUIX", "mmDumpRaceID", "mmDumpRaceUma",
-                                "mmDumpRaceUmaIdx", "mmDumpYurai", "mmDumpRaceItemList",
-                                "mmDispCsvUmaData"}));
+  EXPECT_EQ(names, (QStringList{"mnDispRawData", "mmDispUIX", "mmDumpRaceID", "mmDumpRaceUma", "mmDumpRaceUmaIdx",
+                                "mmDumpYurai", "mmDumpRaceItemList", "mmDispCsvUmaData"}));
   QAction* raceIds = nullptr;
   for (QAction* a : view->actions()) {
     if (a->objectName() == QStringLiteral("mmDumpRaceID")) raceIds = a;
@@ -558,13 +549,11 @@ TEST_F(TfmDumaWindowTest, InDeveloperModeTheViewMenuDumpsTheHorsesStoredRaceIds)
   });
   raceIds->trigger();
   const O_UD& h = w->screen().Horse();
-  EXPECT_EQ(title,
-            ToQString(std::string(TrimBlanks(h.OUIndex.UXName.view())) + SJ(u8"・戦歴リスト")));
+  EXPECT_EQ(title, ToQString(std::string(TrimBlanks(h.OUIndex.UXName.view())) + SJ(u8"・戦歴リスト")));
   const std::vector<std::string> ids = StoredRunnerIds(h.OUIndex.UXCode.str());
   ASSERT_GT(ids.size(), 1u);
   const QStringList lines = text.split(QLatin1Char('\n'));
-  EXPECT_TRUE(lines.contains(QStringLiteral("ID Count = %1").arg(ids.size())))
-      << text.toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("ID Count = %1").arg(ids.size()))) << text.toStdString();
   for (const std::string& id : ids) EXPECT_TRUE(lines.contains(QString::fromLatin1(id))) << id;
 }
 
@@ -609,8 +598,7 @@ TEST_F(TfmDumaWindowTest, TheGridPaintsTheCellModelAndDoubleClicksRunTheirComman
     TMden* other = OpenCard(race);
     ASSERT_NE(other, nullptr);
     for (int i = 1; i <= other->card().runnerCount && n == 0; ++i) {
-      if (StoredRuns(other->card().runners[static_cast<size_t>(i - 1)].OUIndex.UXCode.str()) > 1)
-        n = i;
+      if (StoredRuns(other->card().runners[static_cast<size_t>(i - 1)].OUIndex.UXCode.str()) > 1) n = i;
     }
     withRuns = &other->card();
   }
@@ -633,16 +621,14 @@ TEST_F(TfmDumaWindowTest, TheGridPaintsTheCellModelAndDoubleClicksRunTheirComman
   EXPECT_TRUE(w->screen().CardMode());
   EXPECT_TRUE(grid->findItems(Q(u8" 補"), Qt::MatchExactly).isEmpty());  // titles are header labels
   bool cardTitle = false;
-  for (int c = 0; c < grid->columnCount(); ++c)
-    cardTitle |= grid->horizontalHeaderItem(c)->text() == Q(u8" 補");
+  for (int c = 0; c < grid->columnCount(); ++c) cardTitle |= grid->horizontalHeaderItem(c)->text() == Q(u8" 補");
   EXPECT_TRUE(cardTitle);
   const QImage image = grid->grab().toImage();
   EXPECT_FALSE(image.isNull());
   const size_t said = Said();
   emit grid->cellDoubleClicked(0, markColumn);
   ASSERT_EQ(Said(), said + 1);
-  EXPECT_EQ(p_->messenger().texts().back(),
-            SJ(u8"この画面での馬印の変更はできません.　成績画面等で行なってください"));
+  EXPECT_EQ(p_->messenger().texts().back(), SJ(u8"この画面での馬印の変更はできません.　成績画面等で行なってください"));
   EXPECT_TRUE(test::ChildWindows<TfmDsei>(p_->session()).empty());
 
   // The titles take the cell model's font: "タイム" in "MS UI Gothic".
@@ -653,10 +639,8 @@ TEST_F(TfmDumaWindowTest, TheGridPaintsTheCellModelAndDoubleClicksRunTheirComman
   }
   ASSERT_GE(timeColumn, 0);
   ASSERT_GE(raceColumn, 0);
-  EXPECT_EQ(grid->horizontalHeaderItem(timeColumn)->font().family(),
-            MapFont(SJ(u8"MS UI Gothic"), 9).family());
-  EXPECT_NE(grid->horizontalHeaderItem(raceColumn)->font().family(),
-            MapFont(SJ(u8"MS UI Gothic"), 9).family());
+  EXPECT_EQ(grid->horizontalHeaderItem(timeColumn)->font().family(), MapFont(SJ(u8"MS UI Gothic"), 9).family());
+  EXPECT_NE(grid->horizontalHeaderItem(raceColumn)->font().family(), MapFont(SJ(u8"MS UI Gothic"), 9).family());
 
   // Enter on the race name of the newest run: its result under the horse
   // window, the card's runners highlighted.
@@ -665,8 +649,7 @@ TEST_F(TfmDumaWindowTest, TheGridPaintsTheCellModelAndDoubleClicksRunTheirComman
   QApplication::sendEvent(grid, &enter);
   test::Settle(p_->window());
   const std::vector<TfmDsei*> results = test::ChildWindows<TfmDsei>(p_->session());
-  ASSERT_EQ(results.size(), 1u) << (Said() > said + 1 ? p_->messenger().texts().back()
-                                                      : std::string());
+  ASSERT_EQ(results.size(), 1u) << (Said() > said + 1 ? p_->messenger().texts().back() : std::string());
   EXPECT_EQ(results[0]->screen().parentNode, w->screen().OwnNode());
   EXPECT_EQ(results[0]->screen().highlight().size(), static_cast<size_t>(withRuns->runnerCount));
 }
@@ -681,8 +664,7 @@ namespace {
 O_UD StoredHorse(const std::string& key) {
   O_UD horse;
   std::string um;
-  if (Vlm().FindHorseByPedigreeNoStr(key, 0, horse.OUIndex) >= 0 &&
-      Vlm().ReadUmaRecord(horse.OUIndex, um)) {
+  if (Vlm().FindHorseByPedigreeNoStr(key, 0, horse.OUIndex) >= 0 && Vlm().ReadUmaRecord(horse.OUIndex, um)) {
     Vlm().DecodeUmaRecord(um, horse);
   }
   return horse;
@@ -712,18 +694,16 @@ TEST_F(TfmDumaWindowTest, TheHeaderShowsTheCardRunnerThenItsStoredRecordAndATabR
   TfmDUMA* w = Windows()[0];
   const O_UD& row = card.runners[static_cast<size_t>(n - 1)];
   EXPECT_TRUE(w->header()->isVisibleTo(w));
-  EXPECT_EQ(HeaderText(w, "lbUNo"), QString::number(row.OUWakuban) + Q(u8"枠") +
-                                        QStringLiteral("%1").arg(row.OUUmaban, 2) + Q(u8"番"));
+  EXPECT_EQ(HeaderText(w, "lbUNo"),
+            QString::number(row.OUWakuban) + Q(u8"枠") + QStringLiteral("%1").arg(row.OUUmaban, 2) + Q(u8"番"));
   EXPECT_TRUE(HeaderText(w, "plRace").startsWith(ToQString(PlaceName(card.header.place))));
-  EXPECT_EQ(HeaderText(w, "lbMakeDate"),
-            ToQString(MakeDateText(row.OUProcFlags, row.OUMakeDate.view())));
+  EXPECT_EQ(HeaderText(w, "lbMakeDate"), ToQString(MakeDateText(row.OUProcFlags, row.OUMakeDate.view())));
   QToolButton* latest = w->header()->button("spbLatest");
   ASSERT_NE(latest, nullptr);
   EXPECT_TRUE(latest->isVisibleTo(w));
   // The runner's status line and notes on yellow under the tabs.
   EXPECT_TRUE(w->header()->cardPanel()->isVisibleTo(w));
-  EXPECT_TRUE(HeaderText(w, "lbUDData").startsWith(QStringLiteral("[ ZI : ")))
-      << HeaderText(w, "lbUDData").toStdString();
+  EXPECT_TRUE(HeaderText(w, "lbUDData").startsWith(QStringLiteral("[ ZI : "))) << HeaderText(w, "lbUDData").toStdString();
   EXPECT_EQ(HeaderText(w, "lbUDData"), ToQString(w->screen().CardStatusLine()));
   EXPECT_EQ(w->header()->label("lbUDComment")->toolTip(), ToQString(w->screen().CardNotes()));
   // The card's buttons each act or say that their screen is not built.
@@ -735,10 +715,8 @@ TEST_F(TfmDumaWindowTest, TheHeaderShowsTheCardRunnerThenItsStoredRecordAndATabR
     b->click();
     test::Settle(p_->window(), 5);
     ASSERT_EQ(Said(), said + 1) << name;
-    if (std::string_view(name) == "spbGetFuku" || std::string_view(name) == "spbPrice")
-      continue;  // they act
-    EXPECT_TRUE(p_->messenger().texts().back().ends_with(SJ(u8"の画面はまだ作られていません")))
-        << name;
+    if (std::string_view(name) == "spbGetFuku" || std::string_view(name) == "spbPrice") continue;  // they act
+    EXPECT_TRUE(p_->messenger().texts().back().ends_with(SJ(u8"の画面はまだ作られていません"))) << name;
   }
   EXPECT_FALSE(w->header()->button("spbComment")->isVisibleTo(w));
 
@@ -753,14 +731,12 @@ TEST_F(TfmDumaWindowTest, TheHeaderShowsTheCardRunnerThenItsStoredRecordAndATabR
   for (int g = 0; g < 4; ++g) {
     QString want;
     for (int k = 0; k < 4; ++k) {
-      want += (k > 0 ? QStringLiteral("-") : QString()) +
-              QStringLiteral("%1").arg(h.OUDosu[static_cast<size_t>(g * 4 + k)], 2);
+      want += (k > 0 ? QStringLiteral("-") : QString()) + QStringLiteral("%1").arg(h.OUDosu[static_cast<size_t>(g * 4 + k)], 2);
     }
     EXPECT_EQ(HeaderText(stored, counts[g]), want) << counts[g];
   }
   EXPECT_EQ(HeaderText(stored, "plHonsho"),
-            h.OUHonsho >= 10 ? QStringLiteral("%1").arg(h.OUHonsho / 10, 6) + Q(u8"万円")
-                             : Q(u8"       0円"));
+            h.OUHonsho >= 10 ? QStringLiteral("%1").arg(h.OUHonsho / 10, 6) + Q(u8"万円") : Q(u8"       0円"));
   EXPECT_EQ(HeaderText(stored, "plKettoF"), ToQString(TrimBlanks(h.OUFName.view())));
   EXPECT_EQ(HeaderText(stored, "plKettoM"), ToQString(TrimBlanks(h.OUMName.view())));
   EXPECT_EQ(HeaderText(stored, "plUmanushi"), ToQString(h.OUOwnrName));
@@ -776,8 +752,7 @@ TEST_F(TfmDumaWindowTest, TheHeaderShowsTheCardRunnerThenItsStoredRecordAndATabR
   comment->click();
   Comments().editor = before;
   EXPECT_EQ(editor.requests.size(), 1u);
-  EXPECT_EQ(stored->header()->copyField()->text().right(10),
-            ToQString(UmaKeyToKettoNum(h.OUIndex.UXCode.str())));
+  EXPECT_EQ(stored->header()->copyField()->text().right(10), ToQString(UmaKeyToKettoNum(h.OUIndex.UXCode.str())));
 
   // ★２ renamed through the tab's pop-up and its input box.
   stored->screen().tcUDChange(kUmaFirstUserTab + 1);
@@ -811,8 +786,7 @@ namespace {
 
 size_t CountOf(const std::string& text, const std::string& part) {
   size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-    ++n;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
   return n;
 }
 
@@ -852,9 +826,7 @@ TEST_F(TfmDumaWindowTest, F8WritesTheHorseAsTextAndHtmlThroughTheFileDialogs) {
   test::FakeCommonDialogs dialogs;
   const std::filesystem::path txt = p_->dir() / "uma_out.txt";
   const std::filesystem::path html = p_->dir() / "uma_out.html";
-  dialogs.onFile = [&](const FileChooserRequest& r) {
-    return (r.defaultExt == ".html" ? html : txt).string();
-  };
+  dialogs.onFile = [&](const FileChooserRequest& r) { return (r.defaultExt == ".html" ? html : txt).string(); };
 
   // F8 opens the pop-up: its title, then the two layouts.
   PressDumaKey(w, Qt::Key_F8);
@@ -879,8 +851,7 @@ TEST_F(TfmDumaWindowTest, F8WritesTheHorseAsTextAndHtmlThroughTheFileDialogs) {
   EXPECT_TRUE(text.starts_with(std::string(77, '-') + "\r\n")) << text.substr(0, 100);
   const std::string name = StripSpaces(w->screen().Horse().OUIndex.UXName.view(), 18);
   EXPECT_NE(text.find(" " + name), std::string::npos);
-  EXPECT_EQ(CountOf(text, "\r\n"),
-            static_cast<size_t>(14 + runs));  // profile, titles, runs, closing
+  EXPECT_EQ(CountOf(text, "\r\n"), static_cast<size_t>(14 + runs));  // profile, titles, runs, closing
 
   items[2]->trigger();
   test::Settle(p_->window());
@@ -1000,13 +971,11 @@ TEST_F(TfmDumaWindowTest, TheCardWritesEveryRunnerAsScreenImageCsv) {
   EXPECT_EQ(dialogs.files.back().title, SJ(u8"馬データ一括出力ファイル名の指定"));
   const std::string text = FileText(csv);
   std::vector<std::string> lines;
-  for (size_t from = 0, at = text.find("\r\n"); at != std::string::npos;
-       from = at + 2, at = text.find("\r\n", from)) {
+  for (size_t from = 0, at = text.find("\r\n"); at != std::string::npos; from = at + 2, at = text.find("\r\n", from)) {
     lines.push_back(text.substr(from, at - from));
   }
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.starts_with(SJ(u8"馬名,")); }),
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with(SJ(u8"馬名,")); }),
             1);
   std::vector<std::string> horses;
   for (size_t i = 1; i < lines.size(); ++i) {
@@ -1032,8 +1001,8 @@ namespace {
 bool NewestStoredRunBefore(const std::string& key, const std::string& date8, OS_UD* out) {
   O_UD horse;
   std::string um;
-  if (Vlm().FindHorseByPedigreeNoStr(key, 0, horse.OUIndex) < 0 ||
-      !Vlm().ReadUmaRecord(horse.OUIndex, um) || !Vlm().DecodeUmaRecord(um, horse)) {
+  if (Vlm().FindHorseByPedigreeNoStr(key, 0, horse.OUIndex) < 0 || !Vlm().ReadUmaRecord(horse.OUIndex, um) ||
+      !Vlm().DecodeUmaRecord(um, horse)) {
     return false;
   }
   Vlm().LoadUmaRuns(horse);
@@ -1084,15 +1053,14 @@ TEST_F(TfmDumaWindowTest, TabColumnsAndAUserLayoutAndAWidthOutliveARestart) {
     const char8_t* title;
   };
   static constexpr Column kTab0[] = {
-      {0, 0, u8"日付"},    {1, 0, u8"間"},      {2, 0, u8"開催"},     {3, 0, u8"レース名"},
-      {4, 0, u8"頭"},      {5, 0, u8"番"},      {6, 0, u8"人"},       {7, 1, nullptr},
-      {87, 2, nullptr},    {88, 3, nullptr},    {115, 4, nullptr},    {116, 5, nullptr},
-      {117, 6, nullptr},   {118, 7, nullptr},   {119, 8, nullptr},    {8, 0, u8"着"},
-      {9, 0, u8"騎手"},    {10, 0, u8"斤量"},   {11, 0, u8"TR"},      {12, 0, u8"距離"},
-      {13, 0, u8"状"},     {14, 0, u8"タイム"}, {15, 0, u8"着差"},    {16, 0, u8" 補"},
-      {17, 0, u8"通過順"}, {19, 0, u8"B"},      {20, 0, u8" Ave-3F"}, {21, 0, u8"上3F"},
-      {23, 0, u8"体重"},   {55, 0, u8"±"},      {24, 0, u8"オッズ"},  {25, 0, u8"賞金"},
-      {26, 0, u8"R印1"},   {27, 0, u8" PCI"},   {97, 0, u8" PCI3"},   {99, 0, u8" RPCI"}};
+      {0, 0, u8"日付"}, {1, 0, u8"間"},   {2, 0, u8"開催"},  {3, 0, u8"レース名"}, {4, 0, u8"頭"},
+      {5, 0, u8"番"},   {6, 0, u8"人"},   {7, 1, nullptr},   {87, 2, nullptr},     {88, 3, nullptr},
+      {115, 4, nullptr}, {116, 5, nullptr}, {117, 6, nullptr}, {118, 7, nullptr},  {119, 8, nullptr},
+      {8, 0, u8"着"},   {9, 0, u8"騎手"}, {10, 0, u8"斤量"}, {11, 0, u8"TR"},      {12, 0, u8"距離"},
+      {13, 0, u8"状"},  {14, 0, u8"タイム"}, {15, 0, u8"着差"}, {16, 0, u8" 補"}, {17, 0, u8"通過順"},
+      {19, 0, u8"B"},   {20, 0, u8" Ave-3F"}, {21, 0, u8"上3F"}, {23, 0, u8"体重"}, {55, 0, u8"±"},
+      {24, 0, u8"オッズ"}, {25, 0, u8"賞金"}, {26, 0, u8"R印1"}, {27, 0, u8" PCI"}, {97, 0, u8" PCI3"},
+      {99, 0, u8" RPCI"}};
   std::vector<Column> shown;
   for (const Column& c : kTab0) {
     if (c.markSet > 1 && !UmaMarkSetInUse(c.markSet)) continue;
@@ -1118,22 +1086,14 @@ TEST_F(TfmDumaWindowTest, TabColumnsAndAUserLayoutAndAWidthOutliveARestart) {
     const UmaCell cell = w->screen().dgUDSDrawCell(col.item, first);
     EXPECT_FALSE(cell.skip) << c;
     switch (col.item) {
-      case 0:
-        EXPECT_EQ(cell.text, newest.OSYear.str() + newest.OSMonth.str() + newest.OSDay.str());
-        break;
-      case 5:
-        EXPECT_EQ(cell.text, StrFormat("%2d", StrToIntZ(newest.OSUmaban.view())));
-        break;
-      case 12:
-        EXPECT_EQ(cell.text, StrFormat("%4d", newest.OSKyori));
-        break;
+      case 0: EXPECT_EQ(cell.text, newest.OSYear.str() + newest.OSMonth.str() + newest.OSDay.str()); break;
+      case 5: EXPECT_EQ(cell.text, StrFormat("%2d", StrToIntZ(newest.OSUmaban.view()))); break;
+      case 12: EXPECT_EQ(cell.text, StrFormat("%4d", newest.OSKyori)); break;
       case 23:
-        EXPECT_EQ(cell.text, newest.OSBataiju == 0 || newest.OSBataiju == 999
-                                 ? std::string(" ---")
-                                 : StrFormat(" %3d", newest.OSBataiju));
+        EXPECT_EQ(cell.text, newest.OSBataiju == 0 || newest.OSBataiju == 999 ? std::string(" ---")
+                                                                              : StrFormat(" %3d", newest.OSBataiju));
         break;
-      default:
-        break;
+      default: break;
     }
   }
   EXPECT_FALSE(w->setItemButton()->isVisibleTo(w));
@@ -1141,8 +1101,7 @@ TEST_F(TfmDumaWindowTest, TabColumnsAndAUserLayoutAndAWidthOutliveARestart) {
   // ★１ through "★項目設定": race name, date and number.
   test::FakeItemDialogs items;
   items.onSelect = [](ItemSelectionDialogRequest& r) {
-    r.chosen = {ItemLine{3, "", true, false}, ItemLine{0, "", true, false},
-                ItemLine{5, "", true, false}};
+    r.chosen = {ItemLine{3, "", true, false}, ItemLine{0, "", true, false}, ItemLine{5, "", true, false}};
     return true;
   };
   w->screen().tcUDChange(15);
@@ -1164,8 +1123,8 @@ TEST_F(TfmDumaWindowTest, TabColumnsAndAUserLayoutAndAWidthOutliveARestart) {
   grid->horizontalHeader()->resizeSection(column, 95);
   QWidget* titles = grid->horizontalHeader()->viewport();
   const QPoint at(grid->columnViewportPosition(column) + 95, 4);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, titles->mapToGlobal(at), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, titles->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
   QApplication::sendEvent(titles, &release);
   EXPECT_EQ(Shared().ColWidthList.items, (std::vector<std::string>{"003017000122000095"}));
 
@@ -1222,22 +1181,13 @@ TEST_F(TfmDumaWindowTest, TheDisplayLimitPanelSetsTheConditionsItShows) {
   TfmDUMA* w = Windows()[0];
   UmaDataScreen& s = w->screen();
   const Denma& race = cardWindow->card().header;
-  const auto spin = [w](const char* name) {
-    return w->findChild<QSpinBox*>(QString::fromLatin1(name));
-  };
-  const auto combo = [w](const char* name) {
-    return w->findChild<QComboBox*>(QString::fromLatin1(name));
-  };
-  const auto check = [w](const char* name) {
-    return w->findChild<QCheckBox*>(QString::fromLatin1(name));
-  };
-  const auto tool = [w](const char* name) {
-    return w->findChild<QToolButton*>(QString::fromLatin1(name));
-  };
+  const auto spin = [w](const char* name) { return w->findChild<QSpinBox*>(QString::fromLatin1(name)); };
+  const auto combo = [w](const char* name) { return w->findChild<QComboBox*>(QString::fromLatin1(name)); };
+  const auto check = [w](const char* name) { return w->findChild<QCheckBox*>(QString::fromLatin1(name)); };
+  const auto tool = [w](const char* name) { return w->findChild<QToolButton*>(QString::fromLatin1(name)); };
   ASSERT_NE(spin("edKyori"), nullptr);
   EXPECT_EQ(spin("edKyori")->value(), std::clamp(race.distance, 1000, 5000));
-  if (race.place >= 1 && race.place <= 10)
-    EXPECT_EQ(combo("cbxPlace")->currentIndex(), race.place - 1);
+  if (race.place >= 1 && race.place <= 10) EXPECT_EQ(combo("cbxPlace")->currentIndex(), race.place - 1);
   EXPECT_EQ(combo("cbxClass")->currentIndex(), ClassRank9(race.classCode) - 1);
 
   if (s.GenteiOn()) s.mmGenteiClick(false);
@@ -1266,40 +1216,26 @@ TEST_F(TfmDumaWindowTest, TheDisplayLimitPanelSetsTheConditionsItShows) {
     std::function<bool(const UmaGentei&)> set;
   };
   const Case cases[] = {
-      {"spbD", [&] { tool("spbD")->click(); },
-       [](const UmaGentei& g) { return g.surface == kGenteiSurfaceDirt; }},
-      {"spbS", [&] { tool("spbS")->click(); },
-       [](const UmaGentei& g) { return g.surface == kGenteiSurfaceJump; }},
-      {"spbYaya", [&] { tool("spbYaya")->click(); },
-       [](const UmaGentei& g) { return !g.going[1] && g.going[0]; }},
-      {"ckbKyori", [&] { check("ckbKyori")->click(); },
-       [](const UmaGentei& g) { return g.distanceOn; }},
+      {"spbD", [&] { tool("spbD")->click(); }, [](const UmaGentei& g) { return g.surface == kGenteiSurfaceDirt; }},
+      {"spbS", [&] { tool("spbS")->click(); }, [](const UmaGentei& g) { return g.surface == kGenteiSurfaceJump; }},
+      {"spbYaya", [&] { tool("spbYaya")->click(); }, [](const UmaGentei& g) { return !g.going[1] && g.going[0]; }},
+      {"ckbKyori", [&] { check("ckbKyori")->click(); }, [](const UmaGentei& g) { return g.distanceOn; }},
       {"edKyoriRange", [&] { spin("edKyoriRange")->setValue(400); },
        [](const UmaGentei& g) { return g.distanceRange == 400; }},
-      {"edTousuHigh", [&] { spin("edTousuHigh")->setValue(12); },
-       [](const UmaGentei& g) { return g.fieldHigh == 12; }},
-      {"edKinryoLow", [&] { spin("edKinryoLow")->setValue(500); },
-       [](const UmaGentei& g) { return g.weightLow == 500; }},
-      {"ckbClass", [&] { check("ckbClass")->click(); },
-       [](const UmaGentei& g) { return g.classOn; }},
+      {"edTousuHigh", [&] { spin("edTousuHigh")->setValue(12); }, [](const UmaGentei& g) { return g.fieldHigh == 12; }},
+      {"edKinryoLow", [&] { spin("edKinryoLow")->setValue(500); }, [](const UmaGentei& g) { return g.weightLow == 500; }},
+      {"ckbClass", [&] { check("ckbClass")->click(); }, [](const UmaGentei& g) { return g.classOn; }},
       {"cbxClassX", [&] { combo("cbxClassX")->setCurrentIndex(2); },
        [](const UmaGentei& g) { return g.classHow == kGenteiClassOnly; }},
-      {"ckbNotHande", [&] { check("ckbNotHande")->click(); },
-       [](const UmaGentei& g) { return g.handicapNot; }},
-      {"ckbHinba", [&] { check("ckbHinba")->click(); },
-       [](const UmaGentei& g) { return g.filliesOnly; }},
-      {"cbxKimete", [&] { combo("cbxKimete")->setCurrentIndex(5); },
-       [](const UmaGentei& g) { return g.style == 5; }},
-      {"cbxChaku", [&] { combo("cbxChaku")->setCurrentIndex(10); },
-       [](const UmaGentei& g) { return g.finish == 10; }},
-      {"ckbPlace", [&] { check("ckbPlace")->click(); },
-       [](const UmaGentei& g) { return g.placeOn; }},
-      {"cbxPlace", [&] { combo("cbxPlace")->setCurrentIndex(11); },
-       [](const UmaGentei& g) { return g.place == 11; }},
+      {"ckbNotHande", [&] { check("ckbNotHande")->click(); }, [](const UmaGentei& g) { return g.handicapNot; }},
+      {"ckbHinba", [&] { check("ckbHinba")->click(); }, [](const UmaGentei& g) { return g.filliesOnly; }},
+      {"cbxKimete", [&] { combo("cbxKimete")->setCurrentIndex(5); }, [](const UmaGentei& g) { return g.style == 5; }},
+      {"cbxChaku", [&] { combo("cbxChaku")->setCurrentIndex(10); }, [](const UmaGentei& g) { return g.finish == 10; }},
+      {"ckbPlace", [&] { check("ckbPlace")->click(); }, [](const UmaGentei& g) { return g.placeOn; }},
+      {"cbxPlace", [&] { combo("cbxPlace")->setCurrentIndex(11); }, [](const UmaGentei& g) { return g.place == 11; }},
       {"ckbCourseGroup", [&] { check("ckbCourseGroup")->click(); },
        [](const UmaGentei& g) { return g.courseGroupOn; }},
-      {"cbxJiki", [&] { combo("cbxJiki")->setCurrentIndex(8); },
-       [](const UmaGentei& g) { return g.season == 8; }},
+      {"cbxJiki", [&] { combo("cbxJiki")->setCurrentIndex(8); }, [](const UmaGentei& g) { return g.season == 8; }},
   };
   for (const Case& c : cases) {
     const int applied = s.LimitApplied();
@@ -1331,21 +1267,18 @@ std::array<std::array<int, 6>, 11> StoredTurfByPlace(const std::string& key) {
   std::array<std::array<int, 6>, 11> counts{};
   O_UD horse;
   std::string um;
-  if (Vlm().FindHorseByPedigreeNoStr(key, 0, horse.OUIndex) < 0 ||
-      !Vlm().ReadUmaRecord(horse.OUIndex, um) || !Vlm().DecodeUmaRecord(um, horse)) {
+  if (Vlm().FindHorseByPedigreeNoStr(key, 0, horse.OUIndex) < 0 || !Vlm().ReadUmaRecord(horse.OUIndex, um) ||
+      !Vlm().DecodeUmaRecord(um, horse)) {
     return counts;
   }
   Vlm().LoadUmaRuns(horse);
   for (const OS_UD& r : horse.OURuns) {
     if (r.OSStatus == kRunEnd) break;
-    if (r.OSStatus < 1 || r.OSStatus > 3 || (r.OSIjyo >= 1 && r.OSIjyo <= 3) ||
-        (r.OSCourseFlags & 0x83) != 0)
-      continue;
+    if (r.OSStatus < 1 || r.OSStatus > 3 || (r.OSIjyo >= 1 && r.OSIjyo <= 3) || (r.OSCourseFlags & 0x83) != 0) continue;
     const int place = StrToIntZ(r.OSJyoCD.view());
     const bool central = place >= 1 && place <= 10;
     const int pos = !central && r.OSNyusen == 0 ? r.OSKakutei : r.OSNyusen;
-    ++counts[central ? static_cast<size_t>(place - 1) : 10]
-            [pos >= 1 && pos <= 5 ? static_cast<size_t>(pos - 1) : 5];
+    ++counts[central ? static_cast<size_t>(place - 1) : 10][pos >= 1 && pos <= 5 ? static_cast<size_t>(pos - 1) : 5];
   }
   return counts;
 }
@@ -1398,8 +1331,7 @@ TEST_F(TfmDumaWindowTest, TheSecondCountTabCountsTheStoredTurfRunsByRacecourse) 
   auto* turf = w->findChild<QToolButton*>(QStringLiteral("spbDosuT"));
   ASSERT_NE(turf, nullptr);
   EXPECT_TRUE(w->dosuPanel()->surfaceBar()->isVisibleTo(w));
-  EXPECT_TRUE(
-      w->findChild<QToolButton*>(QStringLiteral("spbDosu4"))->isChecked());  // four counts at first
+  EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("spbDosu4"))->isChecked());  // four counts at first
   auto* rate = w->findChild<QToolButton*>(QStringLiteral("spbRenRate"));
   if (!rate->isChecked()) rate->click();
   turf->click();
@@ -1412,18 +1344,16 @@ TEST_F(TfmDumaWindowTest, TheSecondCountTabCountsTheStoredTurfRunsByRacecourse) 
     const int runs = c[0] + c[1] + c[2] + c[3] + c[4] + c[5];
     const std::string want =
         runs == 0 ? SJ(u8"(未)")
-                  : StrFormat("%2d-%2d-%2d-%2d (%2d)%5.1f%%", c[0], c[1], c[2], c[3] + c[4] + c[5],
-                              runs, (c[0] + c[1]) * 100.0 / runs);
+                  : StrFormat("%2d-%2d-%2d-%2d (%2d)%5.1f%%", c[0], c[1], c[2], c[3] + c[4] + c[5], runs,
+                              (c[0] + c[1]) * 100.0 / runs);
     EXPECT_EQ(s.dgDosuADrawCell(1, row).text, want) << row;
   }
   // The grid paints the model: the title's blue, the labels' light cyan.
   QTableWidget* grid = w->dosuPanel()->grid();
   EXPECT_EQ(grid->rowCount(), 14);
   const QImage image = grid->grab().toImage();
-  const QRect title =
-      grid->visualRect(grid->model()->index(0, 1)).translated(grid->viewport()->pos());
-  const QRect label =
-      grid->visualRect(grid->model()->index(1, 0)).translated(grid->viewport()->pos());
+  const QRect title = grid->visualRect(grid->model()->index(0, 1)).translated(grid->viewport()->pos());
+  const QRect label = grid->visualRect(grid->model()->index(1, 0)).translated(grid->viewport()->pos());
   EXPECT_EQ(image.pixel(title.right() - 3, title.bottom() - 2) & 0xFFFFFF, 0x403FC0u);
   EXPECT_EQ(image.pixel(label.right() - 3, label.bottom() - 2) & 0xFFFFFF, 0xC0FFFFu);
   // "６" and "単" repaint; "全" counts every surface again.
@@ -1433,9 +1363,8 @@ TEST_F(TfmDumaWindowTest, TheSecondCountTabCountsTheStoredTurfRunsByRacecourse) 
     const std::array<int, 6>& c = stored[static_cast<size_t>(row - 1)];
     const int runs = c[0] + c[1] + c[2] + c[3] + c[4] + c[5];
     if (runs == 0) continue;
-    EXPECT_EQ(s.dgDosuADrawCell(1, row).text,
-              StrFormat("%2d-%2d-%2d-%2d-%2d-%2d %5.1f", c[0], c[1], c[2], c[3], c[4], c[5],
-                        (c[0] + c[1]) * 100.0 / runs))
+    EXPECT_EQ(s.dgDosuADrawCell(1, row).text, StrFormat("%2d-%2d-%2d-%2d-%2d-%2d %5.1f", c[0], c[1], c[2], c[3], c[4],
+                                                        c[5], (c[0] + c[1]) * 100.0 / runs))
         << row;
   }
   w->findChild<QToolButton*>(QStringLiteral("spbDosuA"))->click();
@@ -1444,38 +1373,6 @@ TEST_F(TfmDumaWindowTest, TheSecondCountTabCountsTheStoredTurfRunsByRacecourse) 
   test::Settle(p_->window(), 5);
   EXPECT_FALSE(w->dosuPanel()->isVisibleTo(w));
   EXPECT_TRUE(w->grid()->isVisibleTo(w));
-}
-
-// The header in a window narrower than it needs (beside the side panels of
-// a 1024x768 screen) scrolls sideways, every field whole; a wide window
-// shows it without the scroll bar.
-TEST_F(TfmDumaWindowTest, TheHeaderKeepsItsFieldsWholeInANarrowWindow) {
-  TMden* cardWindow = OpenCard();
-  ASSERT_NE(cardWindow, nullptr);
-  ASSERT_TRUE(cardWindow->card().OpenUmaData(1));
-  test::Settle(p_->window());
-  ASSERT_EQ(Windows().size(), 1u);
-  TfmDUMA* w = Windows()[0];
-  QWidget* sub = w->parentWidget();
-  auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("sbUD"));
-  ASSERT_NE(scroll, nullptr);
-  UmaHeaderPanel* header = w->header();
-  ASSERT_TRUE(header->isVisibleTo(w));
-  const int need = header->minimumSizeHint().width();
-  for (const int width : {need / 2, need + 100}) {
-    SCOPED_TRACE(width);
-    sub->resize(width, 560);
-    test::Settle(p_->window());
-    EXPECT_TRUE(scroll->isVisibleTo(w));
-    EXPECT_GE(header->width(), need);
-    EXPECT_GE(scroll->viewport()->height(), header->height());
-    EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), width < need);
-    for (QLabel* l : header->findChildren<QLabel*>()) {
-      if (!l->isVisibleTo(header) || l->text().isEmpty() || l->wordWrap()) continue;
-      EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()))
-          << l->objectName().toStdString();
-    }
-  }
 }
 
 }  // namespace
