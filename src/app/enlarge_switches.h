@@ -18,8 +18,70 @@ struct EnlargeSwitch {
   int position;         // the character, counted from 1; 0: an integer key, 1 on
 };
 
+// By screen number; the characters the screens used before this table.
+inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
+    {2, "DENMA_MENU", "WindowFlag", 20},      // the race-day menu
+    {3, "DENMA_MAIN", "WindowFlag2", 11},     // the race card
+    {7, "MAIN_WINDOW", "WindowFlag2", 32},    // the day's results
+    {9, "ODDS_FILE", "WindowMode", 27},       // the odds window
+    {13, "MAIN_WINDOW", "WindowFlag2", 35},   // the batch bet list
+    {15, "HANRO", "WindowFlag", 2},           // the hill-training list
+    {16, "DSUM", "WindowFlag", 13},           // the day summary
+    {17, "MAIN_WINDOW", "WindowFlag", 119},   // the race selection
+    {19, "MAIN_WINDOW", "WindowFlag2", 33},   // the virtual card
+    {22, "MAIN_WINDOW", "WindowFlag2", 53},   // the result of one overseas race
+    {23, "MAIN_WINDOW", "WindowFlag2", 51},   // the overseas results list
+    {26, "MAIN_WINDOW", "WindowFlag2", 55},   // the simple editor
+    {31, "UMA_DATA", "WindowFlag", 43},       // the horse data
+    {32, "MAIN_WINDOW", "WindowFlag2", 41},   // the horse name search
+    {37, "KETTO_HYO", "Flags", 16},           // the pedigree table
+    {40, "UMA_DATABASE", "WindowFlag", 18},   // the horse search
+    {43, "KC_DATA", "WindowFlag", 5},         // the jockey and trainer list
+    {44, "KC_DATA", "WindowFlag", 4},         // the jockey and trainer data
+    {45, "MAIN_WINDOW", "WindowFlag2", 47},   // the owner data
+    {46, "MAIN_WINDOW", "WindowFlag2", 48},   // the breeder data
+    {51, "SEISEKI", "WindowFlag", 44},        // the results
+    {52, "SEISEKI_MENU", "WindowFlag", 10},   // the results date search
+    {53, "SEISEKI", "WindowFlag", 45},        // the results menu
+    {54, "MAIN_WINDOW", "WindowFlag2", 29},   // the local results
+    {56, "WIN5L", "WindowFlag", 8},           // the WIN5 data list
+    {60, "DLOG", "WindowFlag", 45},           // the race list
+    {61, "MAIN_WINDOW", "SrDlogLarge", 0},    // the race search's conditions
+    {62, "MAIN_WINDOW", "DlogS1Large", 0},    // the race search's period
+    {68, "MAIN_WINDOW", "WindowFlag2", 45},   // the race-mark selection
+    {69, "AURX", "Large", 0},                 // the race-history index check
+    {70, "DRNK", "WindowFlag", 14},           // the meeting analysis
+    {71, "TIME", "WindowFlag", 9},            // the time analysis
+    {72, "DRNK", "WindowFlag", 13},           // the meeting selection
+    {73, "MAIN_WINDOW", "WindowFlag2", 37},   // the graded-race schedule
+    {74, "MAIN_WINDOW", "WindowFlag2", 26},   // the meeting calendar
+    {81, "MAIN_WINDOW", "WindowFlag2", 20},   // the settings dialog
+    {83, "MAIN_WINDOW", "WindowFlag2", 19},   // the comment editor
+    {86, "MAIN_WINDOW", "WindowFlag2", 59},   // the data dump
+    {87, "MAIN_WINDOW", "WindowFlag2", 39},   // the update check
+    {91, "MAIN_WINDOW", "EntDateRLarge", 0},  // the period dialog
+    {97, "MAIN_WINDOW", "DSTXLarge", 0},      // the standard-time processing
+    {98, "MAIN_WINDOW", "WindowFlag2", 43},   // the selection colours
+    {99, "MAIN_WINDOW", "WindowFlag2", 54},   // the CSV viewer
+};
+
 // The switch of a screen number, or null when it has none.
-const EnlargeSwitch* FindEnlargeSwitch(int screen);
+constexpr const EnlargeSwitch* FindEnlargeSwitch(int screen) {
+  if (screen <= 0) return nullptr;
+  for (const EnlargeSwitch& s : kEnlargeSwitches) {
+    if (s.screen == screen) return &s;
+  }
+  return nullptr;
+}
+
+// The character of a screen's switch in its flag string, counted from 1; 0
+// for a number without a switch or with an integer key. The screens whose
+// option menus and flag structs set their characters by position take the
+// "拡大" character from here.
+constexpr int EnlargeSwitchCharacter(int screen) {
+  const EnlargeSwitch* s = FindEnlargeSwitch(screen);
+  return s == nullptr ? 0 : s->position;
+}
 bool HasEnlargeSwitch(int screen);
 // Off for a screen without a switch.
 bool EnlargeSwitchOn(TVLM& v, int screen);

@@ -57,6 +57,9 @@ class ShellPart : public virtual SharedState {
   // The start-up log: lines are kept until DecideStartupLog, which writes
   // them when WindowFlag character 34 is on or the start `asked` for it.
   void LogStartup(std::string_view text) override;
+  // Through the table of switches (enlarge_switches.h).
+  bool ScreenEnlarged(int screen) override;
+  void SetScreenEnlarged(int screen, bool on) override;
   bool DecideStartupLog(bool asked);
 
   // Window history and function-key guide (window_history.h, function_keys.h).

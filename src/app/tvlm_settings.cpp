@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "app/bet_log.h"
+#include "app/enlarge_switches.h"
 #include "app/ini_file.h"
 #include "app/settings_registry.h"
 #include "app/tvlm.h"
@@ -21,6 +22,10 @@ bool ShellPart::LoadIniFile() {
   return found;
 }
 
+bool ShellPart::ScreenEnlarged(int screen) { return EnlargeSwitchOn(vlm(), screen); }
+
+void ShellPart::SetScreenEnlarged(int screen, bool on) { SetEnlargeSwitch(vlm(), screen, on); }
+
 bool ShellPart::SaveIniFile() {
   const std::filesystem::path path = SjisToPath(IniFilePath());
   // Start from the file as it is now, so keys of other programs and of
@@ -31,8 +36,8 @@ bool ShellPart::SaveIniFile() {
   IoStatus status = files().CreateFolders(path.parent_path());
   if (status.ok()) status = ini.Save(files(), path);
   if (!status.ok()) {
-    messenger().Show(SJ(u8"ファイル[") + IniFilePath() + SJ(u8"]の保存ができませんでした") + "\r\n" +
-                         SystemErrorText(status.sysErrno),
+    messenger().Show(SJ(u8"ファイル[") + IniFilePath() + SJ(u8"]の保存ができませんでした") +
+                         "\r\n" + SystemErrorText(status.sysErrno),
                      MessageKind::kError);
     return false;
   }
@@ -55,7 +60,8 @@ void ShellPart::LoadSideLists() {
   // An empty name-link table starts with a web search, an encyclopedia and
   // a microblog search ("@u": the name goes in as UTF-8, at "%DT" or last).
   if (UmaLinkList.items.empty()) {
-    UmaLinkList.items = {SJ(u8"Web,@uhttps://duckduckgo.com/?q=%DT"), SJ(u8"百科事典,@uhttps://ja.wikipedia.org/wiki/"),
+    UmaLinkList.items = {SJ(u8"Web,@uhttps://duckduckgo.com/?q=%DT"),
+                         SJ(u8"百科事典,@uhttps://ja.wikipedia.org/wiki/"),
                          SJ(u8"ミニブログ,@uhttps://x.com/search?q=%DT")};
   }
   LoadBetLog();

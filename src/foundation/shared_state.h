@@ -74,6 +74,11 @@ class SharedState : public ShellFolders,
   virtual bool SaveIniFile() { return true; }
   // A line of the start-up log "StartUp.log"; without the shell there is none.
   virtual void LogStartup(std::string_view) {}
+  // A screen's "拡大" switch by its number in the screen list, kept where the
+  // shell's table of switches says; without the shell each is off and
+  // nothing is written.
+  virtual bool ScreenEnlarged(int) { return false; }
+  virtual void SetScreenEnlarged(int, bool) {}
 
   // ---- settings of "ZELQ.INI", one struct per section ----
   MainWindowSettings MainWindow;  // [MAIN_WINDOW]

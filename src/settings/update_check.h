@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/enlarge_switches.h"
+
 namespace zelq {
 
 // The running build's version and revision texts.
@@ -23,7 +25,8 @@ inline constexpr const char* kDownloadListName = "zelq.dlm";
 // [MAIN_WINDOW] WindowFlag2 characters of the dialog's switches.
 inline constexpr int kCkudShowTestFlag = 13;  // "テスト版を表示する"
 inline constexpr int kCkudShowOldFlag = 14;   // "旧版を表示する"
-inline constexpr int kCkudLargeFlag = 39;     // "拡大"
+// "拡大": the dialog's switch in the screen list (87).
+inline constexpr int kCkudLargeFlag = EnlargeSwitchCharacter(87);
 
 inline constexpr int kUpdateDataPanels = 6;
 inline constexpr int kUpdateOldButtons = 5;

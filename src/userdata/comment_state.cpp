@@ -1,8 +1,9 @@
 #include "userdata/comment_state.h"
 
-#include "app/settings_registry.h"
 #include <utility>
 
+#include "app/enlarge_switches.h"
+#include "app/settings_registry.h"
 #include "foundation/cp932.h"
 #include "foundation/folder_path.h"
 #include "foundation/text_files.h"
@@ -21,8 +22,9 @@ bool SaveCommentTemplates() {
   CommentState& state = Comments();
   if (!state.templatesRead) return true;  // never read: the files stay as they are
   bool all = true;
-  for (const auto& [list, name] : {std::pair{&state.templates, CommentTemplateFileName()},
-                                   std::pair{&state.searchTemplates, CommentSearchTemplateFileName()}}) {
+  for (const auto& [list, name] :
+       {std::pair{&state.templates, CommentTemplateFileName()},
+        std::pair{&state.searchTemplates, CommentSearchTemplateFileName()}}) {
     if (list->empty() && !Vlm().files().Stat(SjisToPath(name)).exists) continue;
     all = SaveStringsToFile(*list, name) && all;
   }
@@ -47,12 +49,15 @@ std::string CommentSearchTemplateFileName() {
   return AddBackslash(Vlm().PersonalDataFolder) + "ComTempS.LST";
 }
 
+// The editor's number in the screen list, by which its "拡大" goes.
+constexpr int kCommentEditorScreenNo = 83;
+
 bool CommentEditorKeepPlace() { return Vlm().MainWindow.WindowFlag2.IsOn(15); }
-bool CommentEditorEnlarged() { return Vlm().MainWindow.WindowFlag2.IsOn(19); }
+bool CommentEditorEnlarged() { return EnlargeSwitchOn(Vlm(), kCommentEditorScreenNo); }
 
 void SetCommentEditorFlags(bool keepPlace, bool enlarged) {
   Vlm().MainWindow.WindowFlag2.SetOn(15, keepPlace);
-  Vlm().MainWindow.WindowFlag2.SetOn(19, enlarged);
+  SetEnlargeSwitch(Vlm(), kCommentEditorScreenNo, enlarged);
 }
 
 void RegisterCommentSettings(SettingsRegistry& reg) {
@@ -60,9 +65,9 @@ void RegisterCommentSettings(SettingsRegistry& reg) {
     const char* key;
     int WindowBounds::*member;
   };
-  for (const Bound b : {Bound{"EdComLeft", &WindowBounds::left}, Bound{"EdComTop", &WindowBounds::top},
-                        Bound{"EdComWidth", &WindowBounds::width},
-                        Bound{"EdComHeight", &WindowBounds::height}}) {
+  for (const Bound b :
+       {Bound{"EdComLeft", &WindowBounds::left}, Bound{"EdComTop", &WindowBounds::top},
+        Bound{"EdComWidth", &WindowBounds::width}, Bound{"EdComHeight", &WindowBounds::height}}) {
     SettingKey k{"MAIN_WINDOW", b.key, SettingKind::kInteger, {}, 0, {}, {}};
     k.number = [member = b.member](TVLM& v) -> int& {
       return v.Part<CommentState>().editorBounds.*member;

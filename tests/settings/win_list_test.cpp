@@ -5,13 +5,32 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
 #include "app/enlarge_switches.h"
 #include "app/settings_registry.h"
 #include "foundation/sjis_literal.h"
+#include "screens/analysis/meeting_analysis.h"
+#include "screens/analysis/sel_sei_form.h"
+#include "screens/analysis/tana_settings.h"
+#include "screens/daysummary/dsum_settings.h"
+#include "screens/horse/search/suma_settings.h"
+#include "screens/horse/uma_data_flags.h"
+#include "screens/lists/hanro_settings.h"
+#include "screens/lists/meeting_results.h"
+#include "screens/odds/odds_settings.h"
+#include "screens/pedigree/ketto_cells.h"
+#include "screens/people/kc_data.h"
+#include "screens/people/people_settings.h"
+#include "screens/racecard/card_settings.h"
+#include "screens/racelist/dlog_settings.h"
+#include "screens/results/results_dialog_settings.h"
+#include "screens/results/results_settings.h"
+#include "settings/update_check.h"
 #include "support/test_vlm.h"
+#include "userdata/comment_state.h"
 
 namespace zelq {
 namespace {
@@ -63,7 +82,7 @@ TEST(EnlargeSwitchTableTest, EverySwitchIsAKeyOfTheSettingsAndNoTwoShareACharact
         places.insert(std::string(s->section) + s->key + std::to_string(s->position)).second)
         << screen;
   }
-  EXPECT_FALSE(HasEnlargeSwitch(26));
+  EXPECT_FALSE(HasEnlargeSwitch(27));
 }
 
 TEST_F(WinListTest, SwitchesReadAndWriteTheScreensOwnCharacters) {
@@ -73,8 +92,8 @@ TEST_F(WinListTest, SwitchesReadAndWriteTheScreensOwnCharacters) {
   EXPECT_TRUE(EnlargeSwitchOn(v(), 7));
   EXPECT_TRUE(SetEnlargeSwitch(v(), 7, false));
   EXPECT_FALSE(v().MainWindow.WindowFlag2.IsOn(32));
-  EXPECT_FALSE(EnlargeSwitchOn(v(), 26));
-  EXPECT_FALSE(SetEnlargeSwitch(v(), 26, true));
+  EXPECT_FALSE(EnlargeSwitchOn(v(), 14));
+  EXPECT_FALSE(SetEnlargeSwitch(v(), 14, true));
   // The standard-time processing keeps its own integer key.
   const SettingKey* stx = SettingKeys().Find("MAIN_WINDOW", "DSTXLarge");
   ASSERT_NE(stx, nullptr);
@@ -82,6 +101,51 @@ TEST_F(WinListTest, SwitchesReadAndWriteTheScreensOwnCharacters) {
   EXPECT_EQ(stx->number(v()), 1);
   stx->number(v()) = 0;
   EXPECT_FALSE(EnlargeSwitchOn(v(), 97));
+}
+
+// What the list writes is what each screen reads as its own "拡大", and
+// what the screen writes the list reads: switched on and off through the
+// table, read through the screen's own flags.
+TEST_F(WinListTest, EachScreenReadsTheSwitchTheListWrites) {
+  struct Case {
+    int screen;
+    std::function<bool()> own;
+  };
+  const Case cases[] = {
+      {3, [] { return CardSettings().WindowFlag2.IsOn(card_flag2::kLargeMode); }},
+      {9, [] { return OddsWindowSettings().WindowMode.IsOn(odds_mode::kLarge); }},
+      {15, [] { return Hanro().WindowFlag.IsOn(kHanroLargeFlag); }},
+      {16, [] { return DsumSettings().WindowFlag.IsOn(dsum_flag::kLarge); }},
+      {31, [] { return Shared().UmaData.WindowFlag.IsOn(uma_flag::kLarge); }},
+      {40, [] { return SumaSettings().WindowFlag.IsOn(suma_flag::kLarge); }},
+      {43, [] { return PeopleSettings().On(kc_flag::kLarge); }},
+      {51, [] { return ResultsSettings().IsOn(results_flag::kLarge); }},
+      {52, [] { return ResultsDialogSettings().SeiMenuOn(sei_menu_flag::kLarge); }},
+      {53, [] { return ResultsSettings().WindowFlag.IsOn(msei_flag::kLarge); }},
+      {60, [] { return DlogWindowFlag().IsOn(dlog_flag::kLarge); }},
+      {70, [] { return Shared().Drnk.WindowFlag.IsOn(drnk_flag::kLarge); }},
+      {72, [] { return SelSeiLargeSetting(); }},
+      {83, [] { return CommentEditorEnlarged(); }},
+      {86, [] { return Shared().ScreenEnlarged(86); }},
+      // Built dialogs and windows with a switch of their own, listed too.
+      {37, [] { return LoadKettoOptions().large; }},
+      {44, [] { return KCData::LargeSetting(); }},
+      {71, [] { return TanaSettings().Large(); }},
+      {87, [] { return Shared().MainWindow.WindowFlag2.IsOn(kCkudLargeFlag); }},
+  };
+  for (const Case& c : cases) {
+    for (bool on : {true, false}) {
+      ASSERT_TRUE(SetEnlargeSwitch(v(), c.screen, on)) << c.screen;
+      EXPECT_EQ(c.own(), on) << c.screen;
+    }
+  }
+  // The other way: the comment editor's and the meeting selection's own writers.
+  SetCommentEditorFlags(false, true);
+  EXPECT_TRUE(EnlargeSwitchOn(v(), 83));
+  StoreSelSeiSettings(true, false);
+  EXPECT_TRUE(EnlargeSwitchOn(v(), 72));
+  Shared().SetScreenEnlarged(86, true);
+  EXPECT_TRUE(EnlargeSwitchOn(v(), 86));
 }
 
 TEST_F(WinListTest, OpenScreensTheSettingsDialogAndTheListItselfShowAsShown) {
@@ -180,7 +244,7 @@ TEST_F(WinListTest, TableColumnNamesTheCommonSizeOrTheKind) {
 TEST_F(WinListTest, DevelopersSeeSettableRowsWithoutASwitch) {
   v().DeveloperMode = true;
   model_.LoadRows();
-  EXPECT_EQ(model_.LargeCell(RowOf(u8"簡易エディタ")).text, SJ(u8"不明(26)"));
+  EXPECT_EQ(model_.LargeCell(RowOf(u8"出馬表分析")).text, SJ(u8"不明(14)"));
   EXPECT_EQ(model_.LargeCell(RowOf(u8"◆成績")).text, "OFF");
 }
 

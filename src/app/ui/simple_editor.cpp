@@ -15,6 +15,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "app/enlarge_switches.h"
 #include "app/function_keys.h"
 #include "app/tvlm.h"
 #include "app/ui/main_window.h"
@@ -32,7 +33,8 @@ namespace {
 
 constexpr int kEditorImage = 3;
 // [MAIN_WINDOW] WindowFlag2 characters of the editor.
-constexpr int kFlagLarge = 55;
+// "拡大": the editor's switch in the screen list (26).
+constexpr int kFlagLarge = EnlargeSwitchCharacter(26);
 constexpr int kFlagKeepPlace = 58;
 
 QPushButton* ToolButton(const char* name, const char8_t* caption) {

@@ -30,8 +30,8 @@
 namespace zelq {
 namespace {
 
-// [MAIN_WINDOW] WindowFlag2: the dump window's "拡大".
-constexpr int kDumpLargeFlag = 59;
+// The dump window's number in the screen list, by which its "拡大" goes.
+constexpr int kDumpScreenNo = 86;
 
 QPushButton* DumpButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
   auto* b = new QPushButton(QString::fromUtf8(caption), parent);
@@ -44,8 +44,11 @@ QPushButton* DumpButton(QWidget* parent, const char* name, const char* caption, 
 }  // namespace
 
 DataDumpDialog::DataDumpDialog(QWidget* parent)
-    : QDialog(parent), view_(new QPlainTextEdit(this)), lbPos_(new QLabel(this)),
-      ckbLarge_(new QCheckBox(QStringLiteral("拡大"), this)), panelMenu_(new QMenu(this)) {
+    : QDialog(parent),
+      view_(new QPlainTextEdit(this)),
+      lbPos_(new QLabel(this)),
+      ckbLarge_(new QCheckBox(QStringLiteral("拡大"), this)),
+      panelMenu_(new QMenu(this)) {
   setObjectName(QStringLiteral("fmDump"));
   setWindowTitle(QStringLiteral("データダンプ"));
   view_->setObjectName(QStringLiteral("meDumpData"));
@@ -62,8 +65,10 @@ DataDumpDialog::DataDumpDialog(QWidget* parent)
   lbPos_->setText(QStringLiteral("カーソルの位置"));
   lbPos_->setVisible(Shared().DeveloperMode);
   ckbLarge_->setObjectName(QStringLiteral("ckbLarge"));
-  QPushButton* fileOut = DumpButton(bottom, "btnFileOut", "ファイル出力", "表示内容を指定したファイルに出力します");
-  QPushButton* copyAll = DumpButton(bottom, "btnCopyAll", "全てコピー", "全ての表示内容をクリップボードにコピーします");
+  QPushButton* fileOut =
+      DumpButton(bottom, "btnFileOut", "ファイル出力", "表示内容を指定したファイルに出力します");
+  QPushButton* copyAll = DumpButton(bottom, "btnCopyAll", "全てコピー",
+                                    "全ての表示内容をクリップボードにコピーします");
   QPushButton* close = DumpButton(bottom, "btnClose", "閉じる", nullptr);
   close->setDefault(true);
   connect(fileOut, &QPushButton::clicked, this, &DataDumpDialog::WriteToFile);
@@ -98,11 +103,11 @@ DataDumpDialog::DataDumpDialog(QWidget* parent)
   resize(720, 520);
 
   connect(ckbLarge_, &QCheckBox::toggled, this, &DataDumpDialog::Enlarge);
-  ckbLarge_->setChecked(Shared().MainWindow.WindowFlag2.IsOn(kDumpLargeFlag));
+  ckbLarge_->setChecked(Shared().ScreenEnlarged(kDumpScreenNo));
 }
 
 DataDumpDialog::~DataDumpDialog() {
-  Shared().MainWindow.WindowFlag2.SetOn(kDumpLargeFlag, ckbLarge_->isChecked());
+  Shared().SetScreenEnlarged(kDumpScreenNo, ckbLarge_->isChecked());
 }
 
 QRect DataDumpDialog::WindowRect(QSize screen) {

@@ -16,11 +16,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/enlarge_switches.h"
 #include "foundation/color.h"
 #include "screens/analysis/meeting_analysis_items.h"
 #include "screens/analysis/meeting_analysis_tallies.h"
 
 namespace zelq {
+
+inline constexpr int kDrnkScreenNo = 70;  // the meeting analysis in the screen list
 
 // [DRNK] WindowFlag characters (1-based).
 namespace drnk_flag {
@@ -34,7 +37,8 @@ inline constexpr int kFlash = 8;        // "速報成績も集計対象にする
 inline constexpr int kHighSpeed = 9;    // set by the settings dialog
 inline constexpr int kAddedPrize = 11;  // "賞金に付加賞金も追加する"
 inline constexpr int kUnderline = 12;
-inline constexpr int kLarge = 14;  // "この画面の表以外の文字等をを拡大する"
+// "この画面の表以外の文字等をを拡大する": the analysis's switch in the screen list.
+inline constexpr int kLarge = EnlargeSwitchCharacter(kDrnkScreenNo);
 }  // namespace drnk_flag
 
 // Source modes.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/enlarge_switches.h"
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/meeting_season.h"
@@ -18,7 +19,8 @@ namespace zelq {
 namespace {
 
 // [DRNK] WindowFlag characters of the dialog.
-constexpr int kSelSeiLargeFlag = 13;
+constexpr int kSelSeiScreenNo = 72;  // the meeting selection in the screen list
+constexpr int kSelSeiLargeFlag = EnlargeSwitchCharacter(kSelSeiScreenNo);
 constexpr int kSelSeiSeasonFlag = 10;
 
 int SelSeiKeyCourse(std::string_view key) { return StrToIntZ(key.substr(2, 2)); }

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/enlarge_switches.h"
 #include "app/tvlm.h"
 #include "foundation/flag_string.h"
 #include "screens/analysis/tana_items.h"
@@ -38,14 +39,15 @@ struct TanaState : StatePart {
   int Tab() const { return WindowFlag.Number(4, 2); }
   int TimeStyle() const { return WindowFlag.Number(6, 2); }
   bool Underline() const { return WindowFlag.IsOn(8); }
-  bool Large() const { return WindowFlag.IsOn(9); }
+  // "拡大": the analysis's switch in the screen list (71).
+  bool Large() const { return WindowFlag.IsOn(EnlargeSwitchCharacter(71)); }
   void SetStripes(bool on) { WindowFlag.SetOn(1, on); }
   void SetImageCsvNames(bool on) { WindowFlag.SetOn(2, on); }
   void SetCsvNames(bool on) { WindowFlag.SetOn(3, on); }
   void SetTab(int tab);
   void SetTimeStyle(int style);
   void SetUnderline(bool on) { WindowFlag.SetOn(8, on); }
-  void SetLarge(bool on) { WindowFlag.SetOn(9, on); }
+  void SetLarge(bool on) { WindowFlag.SetOn(EnlargeSwitchCharacter(71), on); }
 };
 
 inline TanaState& TanaSettings() { return Vlm().Part<TanaState>(); }

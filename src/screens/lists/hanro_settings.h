@@ -8,10 +8,13 @@
 
 #include <array>
 
+#include "app/enlarge_switches.h"
 #include "app/tvlm.h"
 #include "foundation/flag_string.h"
 
 namespace zelq {
+
+inline constexpr int kHanroScreenNo = 15;  // the hill-training list in the screen list
 
 class SettingsRegistry;
 
@@ -28,7 +31,8 @@ inline constexpr int kHanroInitDaysMin = 3;
 inline constexpr int kHanroInitDaysMax = 60;
 inline constexpr const char* kHanroWindowFlagDefault = "10";
 inline constexpr int kHanroCsvTitleFlag = 1;
-inline constexpr int kHanroLargeFlag = 2;
+// "拡大": the list's switch in the screen list.
+inline constexpr int kHanroLargeFlag = EnlargeSwitchCharacter(kHanroScreenNo);
 
 struct HanroSettings : StatePart {
   HanroLimits Miho = kMihoLimitsDefault;    // Miho4F..Miho1F, MihoL0..MihoL2

@@ -18,12 +18,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/enlarge_switches.h"
 #include "foundation/color.h"
 #include "foundation/place_tallies.h"
 #include "intake/votes/hyosu_record.h"
 #include "store/os_ud.h"
 
 namespace zelq {
+
+inline constexpr int kMseiScreenNo = 53;  // the meeting results menu in the screen list
 
 inline constexpr int kMseiMaxRaces = 12;
 
@@ -39,11 +42,12 @@ enum MseiTab {
 
 // Its settings: characters of [SEISEKI] "WindowFlag" (counted from 1).
 namespace msei_flag {
-inline constexpr int kStripes = 8;          // "背景色をストライプ表示にする"
-inline constexpr int kVerticalLines = 26;   // "縦罫線を表示する"
-inline constexpr int kHorizontalLines = 27; // "横罫線を表示する"
-inline constexpr int kLarge = 45;           // "この画面の表以外の文字等をを拡大する"
-inline constexpr int kNoTrifecta = 46;      // "単複シェア算出時に３連単を除外する"
+inline constexpr int kStripes = 8;           // "背景色をストライプ表示にする"
+inline constexpr int kVerticalLines = 26;    // "縦罫線を表示する"
+inline constexpr int kHorizontalLines = 27;  // "横罫線を表示する"
+// "この画面の表以外の文字等をを拡大する": the menu's switch in the screen list.
+inline constexpr int kLarge = EnlargeSwitchCharacter(kMseiScreenNo);
+inline constexpr int kNoTrifecta = 46;  // "単複シェア算出時に３連単を除外する"
 }  // namespace msei_flag
 
 // Bet-state flags of a row.
@@ -53,12 +57,12 @@ inline constexpr int kMseiNotEstablished = 4;
 
 // One race of the day (row r of the grid, r from 1).
 struct MseiRow {
-  std::string raceKey;               // 8 characters
-  bool read = false;                 // the winner's run was decoded
-  OS_UD run;                         // the winner's run
-  std::array<uint8_t, 31> horse{};   // horse number by finishing position (index = position)
-  std::array<uint8_t, 31> ninki{};   // win popularity by finishing position
-  std::array<bool, 7> tie{};         // a second horse shares position 1..5
+  std::string raceKey;              // 8 characters
+  bool read = false;                // the winner's run was decoded
+  OS_UD run;                        // the winner's run
+  std::array<uint8_t, 31> horse{};  // horse number by finishing position (index = position)
+  std::array<uint8_t, 31> ninki{};  // win popularity by finishing position
+  std::array<bool, 7> tie{};        // a second horse shares position 1..5
   int tanPay = 0;
   std::array<int, 4> fukuPay{};
   std::array<int, 3> fukuNinki{};
@@ -92,11 +96,11 @@ inline constexpr const char* kMseiHideDefault = "0001100001111";
 
 class MeetingResults {
  public:
-  std::string KaisaiKey;   // the meeting day shown
+  std::string KaisaiKey;  // the meeting day shown
   // The hidden flags of the left items ([SEISEKI] "MseiHideFlag"); a shorter
   // text is completed from kMseiHideDefault.
   std::string LeftHidden = kMseiHideDefault;
-  int RaceCount = 0;       // rows read
+  int RaceCount = 0;                // rows read
   std::string FirstDate, LastDate;  // "yymmdd" of the day's first and last race
   std::vector<MseiRow> rows;        // row r at rows[r - 1]
   std::string lbDate, lbKaisai, lbCourse, caption;

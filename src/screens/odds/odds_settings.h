@@ -8,10 +8,13 @@
 #include <array>
 #include <string>
 
+#include "app/enlarge_switches.h"
 #include "app/tvlm.h"
 #include "foundation/flag_string.h"
 
 namespace zelq {
+
+inline constexpr int kOddsScreenNo = 9;  // the odds window in the screen list
 
 inline constexpr const char* kOddsWindowModeDefault = "1111010110101101000000000000000";
 
@@ -32,25 +35,26 @@ inline constexpr int kJikeiBamei = 12;     // "馬名を表示する"
 inline constexpr int kAbnormalVotes = 13;  // abnormal-interval criterion 1 (interval votes)
 inline constexpr int kAbnormalShare = 14;  // criterion 2 (interval share)
 inline constexpr int kJikeiNinC = 15;      // "常に人気順で色分けする(1～3人気)"
-inline constexpr int kDelAbData = 16;      // "不正・誤差と思われるデータを補正する"
-inline constexpr int kJikeiVoteColor = 17; // "金額(区間票数)で色分けする(区間モード時)"
-inline constexpr int kAbnormalRate = 18;   // criterion 3 (share against the cumulative share)
-inline constexpr int kJikeiScale = 19;     // cbxJikeiScale item
-inline constexpr int kJikeiBar = 20;       // 0 automatic, 1 never, 2 always
-inline constexpr int kPieColours = 21;     // rgTSGUmaban: "人気順", "馬番順", "枠色"
-inline constexpr int kPieOrder = 22;       // rgTSGNinkiJun: "人気順", "馬番順"
-inline constexpr int kBarsOrder = 23;      // rgRSGNinkiJun: "人気順", "馬番順"
-inline constexpr int kBarsScale = 24;      // cbxRSGXScale item
-inline constexpr int kRaceMarks = 25;      // 0 none, 1 mark 1, 2 marks 1-3
-inline constexpr int kDispRComm = 26;      // "レースコメントがあれば表示する"
-inline constexpr int kLarge = 27;          // "この画面の表以外の文字等をを拡大する"
-inline constexpr int kLineCursor = 28;     // "一部のタブでカーソル行にアンダーラインを表示する"
-inline constexpr int kInitialView = 29;    // three digits
+inline constexpr int kDelAbData = 16;  // "不正・誤差と思われるデータを補正する"
+inline constexpr int kJikeiVoteColor = 17;  // "金額(区間票数)で色分けする(区間モード時)"
+inline constexpr int kAbnormalRate = 18;  // criterion 3 (share against the cumulative share)
+inline constexpr int kJikeiScale = 19;    // cbxJikeiScale item
+inline constexpr int kJikeiBar = 20;      // 0 automatic, 1 never, 2 always
+inline constexpr int kPieColours = 21;    // rgTSGUmaban: "人気順", "馬番順", "枠色"
+inline constexpr int kPieOrder = 22;      // rgTSGNinkiJun: "人気順", "馬番順"
+inline constexpr int kBarsOrder = 23;     // rgRSGNinkiJun: "人気順", "馬番順"
+inline constexpr int kBarsScale = 24;     // cbxRSGXScale item
+inline constexpr int kRaceMarks = 25;     // 0 none, 1 mark 1, 2 marks 1-3
+inline constexpr int kDispRComm = 26;     // "レースコメントがあれば表示する"
+// "この画面の表以外の文字等をを拡大する": the window's switch in the screen list.
+inline constexpr int kLarge = EnlargeSwitchCharacter(kOddsScreenNo);
+inline constexpr int kLineCursor = 28;  // "一部のタブでカーソル行にアンダーラインを表示する"
+inline constexpr int kInitialView = 29;  // three digits
 }  // namespace odds_mode
 
 // OddsFileFlag characters of the odds window, counted from 1.
 namespace odds_file_flag {
-inline constexpr int kWideEstimate = 13;    // "ワイドオッズデータが無い場合、推定オッズを表示する"
+inline constexpr int kWideEstimate = 13;  // "ワイドオッズデータが無い場合、推定オッズを表示する"
 inline constexpr int kUmatanEstimate = 14;  // "馬単オッズデータが無い場合、推定オッズを表示する"
 }  // namespace odds_file_flag
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/enlarge_switches.h"
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/code_colors.h"
@@ -19,7 +20,8 @@ constexpr int kFlagMode = 1;
 constexpr int kFlagBackColor = 2;
 constexpr int kFlagMalesOnly = 11;
 constexpr int kFlagKeepBounds = 14;
-constexpr int kFlagLarge = 16;
+// "拡大": the table's switch in the screen list (37).
+constexpr int kFlagLarge = EnlargeSwitchCharacter(37);
 // [MAIN_WINDOW] WindowFlag: check-sire colours also for mares.
 constexpr int kCheckMaresFlag = 41;
 constexpr int kCheckListed = 999;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/bet_log.h"
+#include "app/enlarge_switches.h"
 #include "app/open_requests.h"
 #include "app/plain_services.h"
 #include "app/screen_registry.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr int kHistoryImage = 3;
 // MAIN_WINDOW WindowFlag: "馬データの再現処理を行わないモードを初期値とする".
 constexpr int kCardNoReproductionFlag = 12;
-
 
 // A stored switch text shorter than its template takes the template's tail.
 std::string CompletedFlags(const std::string& stored, std::string_view full) {
@@ -76,6 +76,9 @@ class SaidCounter final : public Messenger {
 
 std::string NoValidDay() { return SJ(u8"有効なレースがありませんので画面を閉じます."); }
 
+// The menu's number in the screen list, by which its "拡大" goes.
+constexpr int kDdenScreenNo = 2;
+
 // The WindowFlag characters this window writes back, with their switches.
 template <class F>
 void ForOwnFlags(TDden& d, F f) {
@@ -91,7 +94,7 @@ void ForOwnFlags(TDden& d, F f) {
   f(16, d.NotPlaceColor);
   f(17, d.ListFilterOr);
   f(19, d.UseMikakutei);
-  f(20, d.DdenLarge);
+  f(EnlargeSwitchCharacter(kDdenScreenNo), d.DdenLarge);
 }
 
 }  // namespace
@@ -192,7 +195,8 @@ void TDden::Close() { view_.CloseWindow(); }
 bool TDden::LoadRaceDay(std::string_view date6, bool quietFailure) {
   // The memo of the shown day is kept before another day is read; one that
   // cannot be saved keeps its day shown rather than being dropped.
-  if (!WriteDiary() && (Day.DayDate.size() != 8 || std::string_view(Day.DayDate).substr(2) != date6)) {
+  if (!WriteDiary() &&
+      (Day.DayDate.size() != 8 || std::string_view(Day.DayDate).substr(2) != date6)) {
     return false;
   }
   if (OwnNode != 0) Vlm().History.CloseHistoryChildren(OwnNode);
@@ -368,8 +372,8 @@ bool TDden::OpenCardAnalysisText(int value, std::string_view text) {
 }
 
 bool TDden::OpenCardAnalysisSearch(int value, std::string_view text1, std::string_view text2) {
-  CardAnalysisOpening o{this, 3, value, std::string(text1), std::string(text2), OwnNode,
-                        view_.OwnerHandle()};
+  CardAnalysisOpening o{
+      this, 3, value, std::string(text1), std::string(text2), OwnNode, view_.OwnerHandle()};
   return OpenCardAnalysisFor(o);
 }
 
@@ -443,7 +447,8 @@ void TDden::mmDispTodaysSendFocusClick() { ShowFocusSendLog(Day.DayDate); }
 
 std::string TDden::DayText() const {
   if (Day.DayDate.size() != 8) return {};
-  return Date8ToJpText(Day.DayDate) + "(" + WeekdayOfDate6(std::string_view(Day.DayDate).substr(2)) + ")";
+  return Date8ToJpText(Day.DayDate) + "(" +
+         WeekdayOfDate6(std::string_view(Day.DayDate).substr(2)) + ")";
 }
 
 std::string TDden::WindowCaption() const { return SJ(u8"出馬表レース選択・") + DayText(); }

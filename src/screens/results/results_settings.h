@@ -8,36 +8,40 @@
 #include <array>
 #include <string>
 
+#include "app/enlarge_switches.h"
 #include "app/tvlm.h"
 #include "foundation/flag_string.h"
 
 namespace zelq {
 
+inline constexpr int kResultsScreenNo = 51;  // the results window in the screen list
+
 inline constexpr const char* kSeisekiFlagDefault = "1100001101110011000100000001000001100100010000";
 
 // WindowFlag characters, counted from 0.
 namespace results_flag {
-inline constexpr int kAdjustLap = 3;        // "端数ハロンレースのラップを補正表示する"
+inline constexpr int kAdjustLap = 3;  // "端数ハロンレースのラップを補正表示する"
 inline constexpr int kStripes = 6;
-inline constexpr int kAutoWidth = 9;        // "画面の横幅を自動調整する"
+inline constexpr int kAutoWidth = 9;  // "画面の横幅を自動調整する"
 inline constexpr int kVerticalLines = 14;
 inline constexpr int kHorizontalLines = 15;
-inline constexpr int kOpenTab = 16;         // two digits
+inline constexpr int kOpenTab = 16;  // two digits
 inline constexpr int kAlwaysOpenTab0 = 23;
-inline constexpr int kExtIndexColumns = 5;  // external-index columns shown
-inline constexpr int kAlwaysAddedTime = 13;  // "常に付加タイムを表示する"
+inline constexpr int kExtIndexColumns = 5;    // external-index columns shown
+inline constexpr int kAlwaysAddedTime = 13;   // "常に付加タイムを表示する"
 inline constexpr int kShowInvalidItems = 18;  // "0": "無効項目の表示を抑制する" ticked
-inline constexpr int kRealtimeMining = 27;  // "速報マイニングも表示する"
+inline constexpr int kRealtimeMining = 27;    // "速報マイニングも表示する"
 inline constexpr int kNoExtIndexOnTab0 = 33;  // "成績タブに外部指数1,2を表示しない"
-inline constexpr int kNextFromCards = 34;   // "次走項目を出馬表からも検索する"
-inline constexpr int kNoHorseMarks = 36;     // "馬印を表示しない(★タブ以外)"
+inline constexpr int kNextFromCards = 34;     // "次走項目を出馬表からも検索する"
+inline constexpr int kNoHorseMarks = 36;      // "馬印を表示しない(★タブ以外)"
 inline constexpr int kUnderlineCursor = 39;
-inline constexpr int kDiv3Keta = 38;        // "配当額を３桁ごとに区切る"
-inline constexpr int kLarge = 43;         // "この画面の表以外の文字等を拡大する"
-inline constexpr int kWakuColours = 4;     // "枠番表示を色分けする"
-inline constexpr int kDragSelects = 37;    // "ドラッグは範囲選択を優先する"
+inline constexpr int kDiv3Keta = 38;  // "配当額を３桁ごとに区切る"
+// "この画面の表以外の文字等を拡大する": the results' switch in the screen list.
+inline constexpr int kLarge = EnlargeSwitchCharacter(kResultsScreenNo) - 1;
+inline constexpr int kWakuColours = 4;         // "枠番表示を色分けする"
+inline constexpr int kDragSelects = 37;        // "ドラッグは範囲選択を優先する"
 inline constexpr int kStandardTimeArrows = 8;  // "基準タイムに矢印ボタンを付ける"
-inline constexpr int kWinShareByVotes = 42;    // "単勝シェアの標準偏差を票数から計算する"
+inline constexpr int kWinShareByVotes = 42;  // "単勝シェアの標準偏差を票数から計算する"
 }  // namespace results_flag
 
 struct ResultsState : StatePart {

@@ -21,6 +21,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/enlarge_switches.h"
 #include "app/open_screens.h"
 #include "app/tvlm.h"
 #include "foundation/clipboard.h"
@@ -38,7 +39,8 @@
 namespace zelq {
 
 // [MAIN_WINDOW] WindowFlag2 characters of the viewer.
-constexpr int kCsvFlagLarge = 54;
+// "拡大": the viewer's switch in the screen list (99).
+constexpr int kCsvFlagLarge = EnlargeSwitchCharacter(99);
 constexpr int kCsvFlagKeepPlace = 56;
 constexpr int kCsvFlagGothic = 57;
 

@@ -3,6 +3,7 @@
 // guide, and the openers the program's screens and main menu reach it by.
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QTableView>

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/enlarge_switches.h"
 #include "app/function_keys.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
@@ -42,7 +43,8 @@ namespace zelq {
 namespace {
 
 // [MAIN_WINDOW] WindowFlag2: the texts beside the grid enlarged.
-constexpr int kDkaiLargeFlag = 53;
+// "拡大": the window's switch in the screen list (22).
+constexpr int kDkaiLargeFlag = EnlargeSwitchCharacter(22);
 constexpr int kDkaiImage = 4;  // its picture in the window history
 
 }  // namespace

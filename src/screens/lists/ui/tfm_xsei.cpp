@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "app/command_registry.h"
+#include "app/enlarge_switches.h"
 #include "app/function_keys.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
@@ -55,7 +56,8 @@ constexpr int kXseiImage = 4;  // its picture in the window history
 constexpr int kXseiHelpContext = 21902;
 constexpr int kXseiFirstYear = 1986;
 // [MAIN_WINDOW] WindowFlag2 characters of the display options.
-constexpr int kXseiLargeFlag = 29;
+// "拡大": the window's switch in the screen list (54).
+constexpr int kXseiLargeFlag = EnlargeSwitchCharacter(54);
 constexpr int kXseiHRulesFlag = 30;
 constexpr int kXseiVRulesFlag = 31;
 constexpr int kXseiStripesFlag = 36;

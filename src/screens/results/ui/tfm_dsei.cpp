@@ -74,32 +74,62 @@ namespace {
 // The real-time fetch of one race's results by its race id.
 constexpr int kDseiRealtimeResultsOfRace = 4;
 
+}  // namespace
+
 // Keeps the scrolled page as high as its wrapped rows need at its width,
 // up to a quarter of the window: a smaller window scrolls it, so that the
-// rows are never squeezed over each other.
+// rows are never squeezed over each other. Beside the vote view the page is
+// held to its payout rows (what the votes are read against), so that the
+// vote grid keeps its rows; the laps and times below scroll.
 class DseiWrapHeight : public QObject {
  public:
-  DseiWrapHeight(QWidget* page, QScrollArea* scroll, QWidget* window)
-      : QObject(window), page_(page), scroll_(scroll), window_(window) {
+  DseiWrapHeight(QWidget* page, QLayout* payouts, QScrollArea* scroll, QWidget* window)
+      : QObject(window), page_(page), payouts_(payouts), scroll_(scroll), window_(window) {
     page->installEventFilter(this);
     window->installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize && (watched == page_ || watched == window_)) {
-      const int need = page_->layout()->heightForWidth(scroll_->viewport()->width());
-      const int height = std::min(need, window_->height() / 4) + 2 * scroll_->frameWidth();
-      if (need > 0 && scroll_->minimumHeight() != height) scroll_->setMinimumHeight(height);
-    }
+    if (event->type() == QEvent::Resize && (watched == page_ || watched == window_)) Fit();
     return false;
+  }
+  // The guide tabs holding the page: held with it while it shows.
+  void SetGuide(QTabWidget* guide) {
+    guide_ = guide;
+    guide->installEventFilter(this);
+    connect(guide, &QTabWidget::currentChanged, this, [this] { Fit(); });
+  }
+  void SetPayoutsOnly(bool on) {
+    payoutsOnly_ = on;
+    Fit();
   }
 
  private:
+  void Fit() {
+    const int width = scroll_->viewport()->width();
+    const int need =
+        payoutsOnly_ ? payouts_->heightForWidth(width) : page_->layout()->heightForWidth(width);
+    if (need <= 0) return;
+    const int frame = 2 * scroll_->frameWidth();
+    const int height = (payoutsOnly_ ? need : std::min(need, window_->height() / 4)) + frame;
+    if (scroll_->minimumHeight() != height) scroll_->setMinimumHeight(height);
+    const int most = payoutsOnly_ ? height : QWIDGETSIZE_MAX;
+    if (scroll_->maximumHeight() != most) scroll_->setMaximumHeight(most);
+    if (guide_ == nullptr) return;
+    // The tabs' own bar and frame around their pages, as laid out.
+    const QWidget* pages = scroll_->parentWidget();
+    const bool held =
+        payoutsOnly_ && guide_->currentWidget() == scroll_ && guide_->height() > pages->height();
+    const int guideMost = held ? height + guide_->height() - pages->height() : QWIDGETSIZE_MAX;
+    if (guide_->maximumHeight() != guideMost) guide_->setMaximumHeight(guideMost);
+  }
+
   QWidget* page_;
+  QLayout* payouts_;
   QScrollArea* scroll_;
   QWidget* window_;
+  QTabWidget* guide_ = nullptr;
+  bool payoutsOnly_ = false;
 };
-
-}  // namespace
 
 TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   setObjectName("fmDsei");
@@ -168,7 +198,8 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
     buttons->addWidget(b);
   }
   // The link buttons of the tool bar.
-  const auto linkButton = [this, buttons](const char* name, const char8_t* caption, std::function<void()> act) {
+  const auto linkButton = [this, buttons](const char* name, const char8_t* caption,
+                                          std::function<void()> act) {
     auto* b = new QPushButton(Q(caption), this);
     b->setObjectName(name);
     b->setFocusPolicy(Qt::NoFocus);
@@ -211,7 +242,8 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   lbRecord_ = new QLabel(this);
   lbRecord_->setObjectName("lbRecord");
   groups_ = new CourseGroupLabelRow(screen_, this);
-  for (QWidget* l : std::initializer_list<QWidget*>{lbTitle_, plKyori_, groups_, plBaba_, plTenko_, lbHenkan_, lbRecord_}) {
+  for (QWidget* l : std::initializer_list<QWidget*>{lbTitle_, plKyori_, groups_, plBaba_, plTenko_,
+                                                    lbHenkan_, lbRecord_}) {
     row2->addWidget(l);
   }
   AddResultsGuideButtons(*this, row2);
@@ -238,7 +270,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   payLayout->setContentsMargins(0, 0, 0, 0);
   // The payouts go on in further rows where the window is narrow.
   auto* pays = new FlowLayout(nullptr, 4);
-  static const char8_t* const kPools[8] = {u8"単 勝", u8"複 勝", u8"枠 連", u8"馬 連",
+  static const char8_t* const kPools[8] = {u8"単 勝",  u8"複 勝", u8"枠 連",  u8"馬 連",
                                            u8"ワイド", u8"馬 単", u8"３連複", u8"３連単"};
   for (int i = 0; i < 8; ++i) {
     auto* frame = new QWidget(this);
@@ -303,6 +335,7 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   tcDsei_->SetTabTexts(titles);
   // The display switch beside the results tabs.
   auto* tabRow = new QHBoxLayout;
+  tabRow_ = tabRow;
   spbDispSei_ = new QPushButton(Q(u8"成績"), this);
   spbDispSei_->setObjectName("spbDispSei");
   spbDispHyo_ = new QPushButton(Q(u8"票数"), this);
@@ -329,8 +362,9 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
     std::vector<ResultColumnWidth> columns;
     for (size_t c = 0; c < map_.items.size(); ++c) {
       const int item = map_.items[c];
-      columns.push_back({item, grid_->columnWidth(static_cast<int>(c)),
-                         ResultDefaultWidth(item, grid_->CharUnit(), Shared().MainWindow.CellSize)});
+      columns.push_back(
+          {item, grid_->columnWidth(static_cast<int>(c)),
+           ResultDefaultWidth(item, grid_->CharUnit(), Shared().MainWindow.CellSize)});
     }
     SaveResultWidths(tab_, columns);
   };
@@ -338,7 +372,8 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   grid_->dragText = [this](int row, int column) {
     // A name cell dragged to other windows, unless drags select ranges.
     const int item = map_.ColumnItem(column);
-    if (ResultsSettings().IsOn(results_flag::kDragSelects) || !ResultItemDraggable(item)) return QString();
+    if (ResultsSettings().IsOn(results_flag::kDragSelects) || !ResultItemDraggable(item))
+      return QString();
     const int runner = ResultRowRunner(screen_.sd(), screen_.load(), gridState_, row);
     return ToQString(TrimBlanks(screen_.EditText(runner, item, false)));
   };
@@ -351,15 +386,17 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   payScroll->setFrameShape(QFrame::NoFrame);
   payScroll->setWidgetResizable(true);
   payScroll->setWidget(payPage);
-  new DseiWrapHeight(payPage, payScroll, this);
+  payHeight_ = new DseiWrapHeight(payPage, pays, payScroll, this);
   guide_ = new ResultsGuideTabs(screen_, payScroll, this);
+  payHeight_->SetGuide(guide_);
   guide_->silksOrder = [this] { return DisplayOrder(); };
   guide_->pageMade = [this] {
     if (basePointSize_ > 0) ApplyLargeScale();
   };
   top->addWidget(guide_);
   const int saved = st.WindowFlag.Number(results_flag::kOpenTab + 1, 2);
-  tab_ = st.IsOn(results_flag::kAlwaysOpenTab0) || saved < 0 || saved >= kResultTabCount ? 0 : saved;
+  tab_ =
+      st.IsOn(results_flag::kAlwaysOpenTab0) || saved < 0 || saved >= kResultTabCount ? 0 : saved;
   tcDsei_->setCurrentIndex(tab_);
   connect(tcDsei_, &QTabBar::currentChanged, this, [this](int t) { SelectTab(t); });
   // The data message bar under the grid, closed by its "閉じる".
@@ -390,9 +427,8 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   connect(spbDispSei_, &QPushButton::clicked, this, [this] { ShowVoteView(false); });
   connect(spbDispHyo_, &QPushButton::clicked, this, [this] { ShowVoteView(true); });
   connect(spbSetDispItem_, &QPushButton::clicked, this, [this] { EditResultsTabLayout(*this); });
-  connect(spbInfo_, &QPushButton::clicked, this, [this] {
-    Vlm().messenger().Show(screen_.load().notice);
-  });
+  connect(spbInfo_, &QPushButton::clicked, this,
+          [this] { Vlm().messenger().Show(screen_.load().notice); });
   grid_->installEventFilter(this);
   installEventFilter(this);
   auto* bar = new QMenuBar(this);
@@ -401,10 +437,12 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   connect(grid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
     // A runner on the check-horse list: its check date and comment in the
     // status bar while the mouse is over the grid.
-    const int runner = i.row() > 0 ? ResultRowRunner(screen_.sd(), screen_.load(), gridState_, i.row()) : -1;
-    const std::string hint = runner >= 1 && runner <= screen_.sd().EntryCount
-                                 ? CheckHorseHint(screen_.sd().Runners[static_cast<size_t>(runner - 1)])
-                                 : std::string();
+    const int runner =
+        i.row() > 0 ? ResultRowRunner(screen_.sd(), screen_.load(), gridState_, i.row()) : -1;
+    const std::string hint =
+        runner >= 1 && runner <= screen_.sd().EntryCount
+            ? CheckHorseHint(screen_.sd().Runners[static_cast<size_t>(runner - 1)])
+            : std::string();
     grid_->setStatusTip(hint.empty() ? QString() : ToQString(hint.substr(1)));
   });
   connect(grid_, &QAbstractItemView::doubleClicked, this,
@@ -413,7 +451,8 @@ TfmDsei::TfmDsei(QWidget* parent) : QWidget(parent), screen_(this) {
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
     // The clicked cell becomes the cursor unless it lies in the selection.
     const QModelIndex at = grid_->indexAt(pos);
-    if (at.isValid() && at.row() > 0 && !grid_->selectionModel()->isSelected(at)) grid_->setCurrentIndex(at);
+    if (at.isValid() && at.row() > 0 && !grid_->selectionModel()->isSelected(at))
+      grid_->setCurrentIndex(at);
     QMenu menu(this);
     PrepareResultsGridMenu(*this, menu);
     menu.exec(grid_->viewport()->mapToGlobal(pos));
@@ -485,12 +524,17 @@ void TfmDsei::ShowVoteView(bool on) {
   tcDsei_->setVisible(!voteView_);
   grid_->setVisible(!voteView_ && !failed);
   if (voteView_) spbSetDispItem_->hide();
-  if (voteView_ || votes_ != nullptr) votePanel()->setVisible(voteView_);
+  if (voteView_ || votes_ != nullptr) {
+    votePanel()->setVisible(voteView_);
+    votes_->tabs()->setVisible(voteView_);
+  }
+  payHeight_->SetPayoutsOnly(voteView_);
   if (voteView_) {
     votes_->ChangeTab(screen_.votes().tab);
     votes_->grid()->setFocus();
     if (Vlm().DeveloperMode) {
-      spbDispHyo_->setToolTip(Q(u8"付加フラグ : [") + QString::number(screen_.votes().rec.ReturnRateClass) + "]");
+      spbDispHyo_->setToolTip(Q(u8"付加フラグ : [") +
+                              QString::number(screen_.votes().rec.ReturnRateClass) + "]");
     }
   } else if (!failed) {
     BuildColumns();
@@ -508,6 +552,10 @@ VotePanel* TfmDsei::votePanel() {
   votes_->onRunnerActivated = [this](int horse, int row) { RunItemAction(4, row, horse); };
   auto* top = static_cast<QVBoxLayout*>(layout());
   top->insertWidget(top->indexOf(grid_) + 1, votes_, 1);
+  // Its bet-type tabs take the results tabs' place beside the display
+  // switch: a row less above the vote grid.
+  votes_->tabs()->hide();
+  tabRow_->insertWidget(tabRow_->indexOf(tcDsei_) + 1, votes_->tabs(), 1);
   votes_->grid()->installEventFilter(this);
   votes_->FillHorseSelector();
   // Its texts at the window's enlargement.
@@ -516,7 +564,8 @@ VotePanel* TfmDsei::votePanel() {
 }
 
 void TfmDsei::ShowRaceComment() {
-  const RaceCommentBar bar = screen_.loadFailed() ? RaceCommentBar{} : RaceCommentBarOf(screen_.sd().RaceKey());
+  const RaceCommentBar bar =
+      screen_.loadFailed() ? RaceCommentBar{} : RaceCommentBarOf(screen_.sd().RaceKey());
   lbRaceComm_->setText(ToQString(bar.text));
   lbRaceComm_->setToolTip(ToQString(bar.hint));
   plRaceComm_->setVisible(!bar.text.empty());
@@ -539,7 +588,8 @@ void TfmDsei::BuildColumns() {
     return UserLayoutItems(layout.empty() ? DefaultUserLayout(tab_ - 12) : layout);
   }();
   in.noHorseMarks = st.IsOn(results_flag::kNoHorseMarks);
-  for (int set = 2; set <= 8; ++set) in.markSetOn[static_cast<size_t>(set)] = ResultMarkSetInUse(set);
+  for (int set = 2; set <= 8; ++set)
+    in.markSetOn[static_cast<size_t>(set)] = ResultMarkSetInUse(set);
   in.noExtIndexOnTab0 = st.IsOn(results_flag::kNoExtIndexOnTab0);
   in.suppressInvalid = !st.IsOn(results_flag::kShowInvalidItems);
   in.alwaysAddedTime = st.IsOn(results_flag::kAlwaysAddedTime);
@@ -565,7 +615,8 @@ void TfmDsei::BuildColumns() {
     const int w = StoredResultWidth(tab_, item, Vlm().ClientWidthLimit());
     baseWidths_.push_back(w > 0 ? w : ResultDefaultWidth(item, unit, Shared().MainWindow.CellSize));
   }
-  grid_->setShowGrid(st.IsOn(results_flag::kVerticalLines) || st.IsOn(results_flag::kHorizontalLines));
+  grid_->setShowGrid(st.IsOn(results_flag::kVerticalLines) ||
+                     st.IsOn(results_flag::kHorizontalLines));
   // The cursor keeps its row across the new columns.
   const int row = grid_->currentIndex().row();
   grid_->Rebuild(baseWidths_);
@@ -578,7 +629,8 @@ void TfmDsei::BuildColumns() {
 
 void TfmDsei::StretchCommentColumns() {
   const int count = grid_->model()->columnCount();
-  if (count != static_cast<int>(map_.items.size()) || count != static_cast<int>(baseWidths_.size())) return;
+  if (count != static_cast<int>(map_.items.size()) || count != static_cast<int>(baseWidths_.size()))
+    return;
   // From their own widths again, as a new layout would lay them.
   SetTableSizes(grid_, [this, count] {
     std::vector<int> widths;
@@ -653,20 +705,23 @@ void TfmDsei::NextGuideTab() { guide_->NextTab(); }
 void TfmDsei::ShowStarTabTitles() {
   const ResultsState& st = ResultsSettings();
   for (int t = kResultFixedTabs; t < kResultTabCount; ++t) {
-    tcDsei_->setTabText(t, ToQString(StarTabTitle(t - 12, st.TabTitle[static_cast<size_t>(t - 13)])));
+    tcDsei_->setTabText(t,
+                        ToQString(StarTabTitle(t - 12, st.TabTitle[static_cast<size_t>(t - 13)])));
   }
 }
 
 void TfmDsei::ShowRaceMarks() {
   for (int k = 1; k <= 3; ++k) {
-    ShowResultRaceMarkButton(raceMarks_[static_cast<size_t>(k - 1)], screen_.sd(), k, !screen_.loadFailed());
+    ShowResultRaceMarkButton(raceMarks_[static_cast<size_t>(k - 1)], screen_.sd(), k,
+                             !screen_.loadFailed());
   }
 }
 
 void TfmDsei::ShowHeader() {
   const bool failed = screen_.loadFailed();
   for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (w != grid_ && w != lbNotice_->parentWidget() && w != tcDsei_ && w != plRaceComm_ && w != spbSetDispItem_) {
+    if (w != grid_ && w != lbNotice_->parentWidget() && w != tcDsei_ && w != plRaceComm_ &&
+        w != spbSetDispItem_) {
       w->setVisible(!failed);
     }
   }
@@ -727,7 +782,8 @@ void TfmDsei::ShowHeader() {
   spbWin5_->setVisible(load.win5Leg > 0);
   if (load.win5Leg > 0) {
     spbWin5_->setText(QString("WIN5 [%1]").arg(load.win5Leg));
-    spbWin5_->setToolTip(Q(u8"ＷＩＮ５対象 第") + ToQString(ZenkakuDigits(load.win5Leg)) + Q(u8"レース"));
+    spbWin5_->setToolTip(Q(u8"ＷＩＮ５対象 第") + ToQString(ZenkakuDigits(load.win5Leg)) +
+                         Q(u8"レース"));
   }
   if (QAction* records = findChild<QAction*>("mmDispRecord")) {
     records->setText(ToQString(PlaceName(StrToIntZ(sd.PlaceCode))) + Q(u8"のコースレコード一覧"));
@@ -859,7 +915,8 @@ void TfmDsei::ShowOtherRaceMenu() {
     a->setChecked(item.current);
     group->addAction(a);
     const int raceNo = item.raceNo;
-    connect(a, &QAction::triggered, this, [this, dayKey, raceNo] { screen_.SwitchInPlace(dayKey, raceNo); });
+    connect(a, &QAction::triggered, this,
+            [this, dayKey, raceNo] { screen_.SwitchInPlace(dayKey, raceNo); });
   }
   const int kind = screen_.sd().RaDataKind;
   if (kind >= 3 && kind <= 6 && menu->actions().size() < 14) {
@@ -867,9 +924,8 @@ void TfmDsei::ShowOtherRaceMenu() {
     menu->addSeparator();
     QAction* update = menu->addAction(Q(u8"速報成績データを更新する"));
     update->setObjectName("pmUpdateRealtime");
-    connect(update, &QAction::triggered, this, [this] {
-      QTimer::singleShot(0, this, [this] { UpdateRealtimeResults(); });
-    });
+    connect(update, &QAction::triggered, this,
+            [this] { QTimer::singleShot(0, this, [this] { UpdateRealtimeResults(); }); });
   }
   menu->popup(spbOtherRace_->mapToGlobal(QPoint(0, spbOtherRace_->height())));
 }
@@ -884,11 +940,13 @@ void TfmDsei::UpdateRealtimeResults() {
   const S_SD& sd = screen_.sd();
   if (sd.RaDataKind >= 3 && sd.RaDataKind <= 6) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int result = v.DownloadRealtimeData(kDseiRealtimeResultsOfRace, RaceKeyToRaceId(sd.RaceKey(), sd.MonthText + sd.DayText));
+    const int result = v.DownloadRealtimeData(
+        kDseiRealtimeResultsOfRace, RaceKeyToRaceId(sd.RaceKey(), sd.MonthText + sd.DayText));
     QApplication::restoreOverrideCursor();
     const std::string text = JvFetchFailureText(result);
     if (!text.empty()) {
-      v.messenger().Show(text, result == kRealtimeStopped ? MessageKind::kInformation : MessageKind::kWarning);
+      v.messenger().Show(
+          text, result == kRealtimeStopped ? MessageKind::kInformation : MessageKind::kWarning);
     }
   }
   // Whatever the result: the calendar, the racecourse buttons and the menu.
@@ -931,25 +989,55 @@ void TfmDsei::RunItemAction(int item, int row, int runner) {
   switch (action) {
     case ResultDblAction::kHorseMark: {
       const QRect cell = grid_->visualRect(grid_->currentIndex());
-      PopupResultsMarkMenu(*this, HorseMarkOfItem(item), runner,
-                           grid_->viewport()->mapToGlobal(cell.isValid() ? cell.topRight() : QPoint(0, 0)));
+      PopupResultsMarkMenu(
+          *this, HorseMarkOfItem(item), runner,
+          grid_->viewport()->mapToGlobal(cell.isValid() ? cell.topRight() : QPoint(0, 0)));
       break;
     }
-    case ResultDblAction::kAddedTime: EnterResultAddedTime(screen_, runner); break;
-    case ResultDblAction::kComment: screen_.EditComment(runner, item); break;
-    case ResultDblAction::kJockey: link(ResultLink::kJockey); break;
-    case ResultDblAction::kTrainer: link(ResultLink::kTrainer); break;
-    case ResultDblAction::kOwner: link(ResultLink::kOwner); break;
-    case ResultDblAction::kBreeder: link(ResultLink::kBreeder); break;
-    case ResultDblAction::kPedigree: link(ResultLink::kPedigree); break;
-    case ResultDblAction::kPrevRun: link(ResultLink::kPrevRun); break;
-    case ResultDblAction::kPrevJockey: link(ResultLink::kPrevJockey); break;
-    case ResultDblAction::kNextRun: link(ResultLink::kNextRun); break;
-    case ResultDblAction::kNextJockey: link(ResultLink::kNextJockey); break;
-    case ResultDblAction::kSaleText: link(ResultLink::kSaleText); break;
-    case ResultDblAction::kLatestRun: link(ResultLink::kLatestRun); break;
-    case ResultDblAction::kHorseData: link(ResultLink::kHorseData); break;
-    case ResultDblAction::kNone: break;
+    case ResultDblAction::kAddedTime:
+      EnterResultAddedTime(screen_, runner);
+      break;
+    case ResultDblAction::kComment:
+      screen_.EditComment(runner, item);
+      break;
+    case ResultDblAction::kJockey:
+      link(ResultLink::kJockey);
+      break;
+    case ResultDblAction::kTrainer:
+      link(ResultLink::kTrainer);
+      break;
+    case ResultDblAction::kOwner:
+      link(ResultLink::kOwner);
+      break;
+    case ResultDblAction::kBreeder:
+      link(ResultLink::kBreeder);
+      break;
+    case ResultDblAction::kPedigree:
+      link(ResultLink::kPedigree);
+      break;
+    case ResultDblAction::kPrevRun:
+      link(ResultLink::kPrevRun);
+      break;
+    case ResultDblAction::kPrevJockey:
+      link(ResultLink::kPrevJockey);
+      break;
+    case ResultDblAction::kNextRun:
+      link(ResultLink::kNextRun);
+      break;
+    case ResultDblAction::kNextJockey:
+      link(ResultLink::kNextJockey);
+      break;
+    case ResultDblAction::kSaleText:
+      link(ResultLink::kSaleText);
+      break;
+    case ResultDblAction::kLatestRun:
+      link(ResultLink::kLatestRun);
+      break;
+    case ResultDblAction::kHorseData:
+      link(ResultLink::kHorseData);
+      break;
+    case ResultDblAction::kNone:
+      break;
   }
 }
 
@@ -974,7 +1062,8 @@ bool TfmDsei::eventFilter(QObject* watched, QEvent* event) {
     auto* drag = new QDrag(lbTitle_);
     auto* mime = new QMimeData;
     mime->setText(QString::fromLatin1(
-        RaceKeyToRaceId(screen_.sd().RaceKey(), screen_.sd().MonthText + screen_.sd().DayText).c_str()));
+        RaceKeyToRaceId(screen_.sd().RaceKey(), screen_.sd().MonthText + screen_.sd().DayText)
+            .c_str()));
     drag->setMimeData(mime);
     drag->exec(Qt::CopyAction);
     return true;
@@ -1049,7 +1138,8 @@ TfmDsei* NewResultsWindow(QWidget* owner, WindowHistory::NodeId parent) {
   if (width <= 0) width = v.ClientWidthLimit();
   int height = st.WindowHeight;
   if (height <= 0) height = v.ClampChildHeight(frame->sizeHint().height());
-  frame->setGeometry(ChildLeftDefault(), ChildTopDefault(), std::max(width, 300), std::max(height, 200));
+  frame->setGeometry(ChildLeftDefault(), ChildTopDefault(), std::max(width, 300),
+                     std::max(height, 200));
   return w;
 }
 
@@ -1081,7 +1171,10 @@ void RegisterResultsScreens(ScreenRegistry& registry) {
     });
   });
   registry.Set<DispSeisekiReq>([](const DispSeisekiReq& r, const OpenContext& ctx) {
-    return OpenInNewWindow(ctx, r.highlight, [&](ResultsScreen& s) { return s.OpenRace(r.raceKey); }) ? 1 : 0;
+    return OpenInNewWindow(ctx, r.highlight,
+                           [&](ResultsScreen& s) { return s.OpenRace(r.raceKey); })
+               ? 1
+               : 0;
   });
   registry.Set<DispRaceResultReq>([](const DispRaceResultReq& r, const OpenContext& ctx) {
     return OpenInNewWindow(ctx, r.marked, [&](ResultsScreen& s) {

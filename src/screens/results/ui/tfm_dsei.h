@@ -14,6 +14,7 @@
 #include "screens/results/results_cells.h"
 #include "screens/results/results_screen.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -26,6 +27,7 @@ class TimeFiguresPanel;
 class VotePanel;
 class ResultsGuideTabs;
 class CourseGroupLabelRow;
+class DseiWrapHeight;
 
 class TfmDsei : public QWidget, public ResultsView {
   Q_OBJECT
@@ -184,6 +186,8 @@ class TfmDsei : public QWidget, public ResultsView {
   QLabel* lbRaceComm_ = nullptr;
   QPushButton *spbDispSei_ = nullptr, *spbDispHyo_ = nullptr, *spbSetDispItem_ = nullptr;
   VotePanel* votes_ = nullptr;  // made by votePanel()
+  DseiWrapHeight* payHeight_ = nullptr;
+  QHBoxLayout* tabRow_ = nullptr;
   bool voteView_ = false;
   ResultsGridView* grid_ = nullptr;
   double basePointSize_ = 0;  // the texts' size at 100 %

@@ -8,12 +8,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -31,7 +32,8 @@
 namespace zelq {
 namespace {
 
-constexpr const char* kVotePanelBets[8] = {"Tan", "Fuku", "Waku", "Uren", "Wide", "Utan", "3RenP", "3RenT"};
+constexpr const char* kVotePanelBets[8] = {"Tan",  "Fuku", "Waku",  "Uren",
+                                           "Wide", "Utan", "3RenP", "3RenT"};
 
 QLabel* VotePanelLabel(QWidget* parent, const QString& name, bool sunken = true) {
   auto* l = new QLabel(parent);
@@ -45,7 +47,8 @@ QLabel* VotePanelLabel(QWidget* parent, const QString& name, bool sunken = true)
 }
 
 QString VotePanelColours(Color font, Color back) {
-  return QString("color: %1; background-color: %2;").arg(ToQColor(font).name(), ToQColor(back).name());
+  return QString("color: %1; background-color: %2;")
+      .arg(ToQColor(font).name(), ToQColor(back).name());
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ VotePanel::VotePanel(ResultsScreen& screen, QWidget* parent) : QWidget(parent), 
   QStringList captions;
   for (int t = 0; t < kVoteTabCount; ++t) captions << ToQString(VoteTabCaption(t));
   tcDhyo_->SetTabTexts(captions);
-  top->addWidget(tcDhyo_);
+  // The window places the tab bar (beside its display switch).
 
   // The display modes with the divisor and the bet name.
   auto* modeBar = new QWidget(this);
@@ -69,7 +72,8 @@ VotePanel::VotePanel(ResultsScreen& screen, QWidget* parent) : QWidget(parent), 
   auto* modeRow = new QHBoxLayout(modeBar);
   modeRow->setContentsMargins(0, 0, 0, 0);
   modes_ = new QButtonGroup(this);
-  static const char8_t* const kModes[6] = {u8"オッズ", u8"色分け", u8"シェア", u8"票数", u8"金額", u8"還元率"};
+  static const char8_t* const kModes[6] = {u8"オッズ", u8"色分け", u8"シェア",
+                                           u8"票数",   u8"金額",   u8"還元率"};
   for (int m = 0; m < 6; ++m) {
     auto* b = new QToolButton(modeBar);
     b->setObjectName(QString("spbO%1").arg(m));
@@ -106,11 +110,13 @@ VotePanel::VotePanel(ResultsScreen& screen, QWidget* parent) : QWidget(parent), 
   next->setArrowType(Qt::RightArrow);
   lbNinki_ = new QLabel(plSelUma_);
   lbNinki_->setObjectName("lbNinki");
-  for (QWidget* w : std::initializer_list<QWidget*>{back, cbxSelUma_, next, lbNinki_}) selRow->addWidget(w);
+  for (QWidget* w : std::initializer_list<QWidget*>{back, cbxSelUma_, next, lbNinki_})
+    selRow->addWidget(w);
   selRow->addStretch();
   top->addWidget(plSelUma_);
   connect(back, &QToolButton::clicked, this, [this] { SelectHorse(cbxSelUma_->currentIndex()); });
-  connect(next, &QToolButton::clicked, this, [this] { SelectHorse(cbxSelUma_->currentIndex() + 2); });
+  connect(next, &QToolButton::clicked, this,
+          [this] { SelectHorse(cbxSelUma_->currentIndex() + 2); });
   connect(cbxSelUma_, &QComboBox::activated, this, [this](int i) { SelectHorse(i + 1); });
 
   // The grid, or the panel behind it.
@@ -129,9 +135,11 @@ VotePanel::VotePanel(ResultsScreen& screen, QWidget* parent) : QWidget(parent), 
   top->addWidget(split, 1);
   grid_->installEventFilter(this);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) { ShowPopup(pos); });
+  connect(grid_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { ShowPopup(pos); });
   connect(grid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
-    if (IsVoteRunnerCell(screen_.votes(), screen_.sd(), i.column(), i.row())) screen_.votes().row = i.row();
+    if (IsVoteRunnerCell(screen_.votes(), screen_.sd(), i.column(), i.row()))
+      screen_.votes().row = i.row();
   });
   connect(grid_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
     if (!IsVoteRunnerCell(screen_.votes(), screen_.sd(), i.column(), i.row())) return;
@@ -146,20 +154,25 @@ VotePanel::VotePanel(ResultsScreen& screen, QWidget* parent) : QWidget(parent), 
   sums->setContentsMargins(0, 0, 0, 0);
   sums->setHorizontalSpacing(4);
   sums->setVerticalSpacing(1);
-  static const char8_t* const kBetNames[8] = {u8"単勝", u8"複勝", u8"枠連", u8"馬連",
+  static const char8_t* const kBetNames[8] = {u8"単勝",   u8"複勝", u8"枠連",   u8"馬連",
                                               u8"ワイド", u8"馬単", u8"３連複", u8"３連単"};
-  static const char8_t* const kRows[4] = {u8"売上票数計", u8"返還票数", u8"売上シェア", u8"配当還元率"};
+  static const char8_t* const kRows[4] = {u8"売上票数計", u8"返還票数", u8"売上シェア",
+                                          u8"配当還元率"};
   static const char* const kRowNames[4] = {"Kei", "Hen", "Share", "Kangen"};
-  for (int b = 0; b < 8; ++b) sums->addWidget(new QLabel(Q(kBetNames[b]), plDhyoGuide_), 0, b + 1, Qt::AlignRight);
+  for (int b = 0; b < 8; ++b)
+    sums->addWidget(new QLabel(Q(kBetNames[b]), plDhyoGuide_), 0, b + 1, Qt::AlignRight);
   sums->addWidget(new QLabel(Q(u8"合計"), plDhyoGuide_), 0, 9, Qt::AlignRight);
   for (int r = 0; r < 4; ++r) {
     auto* caption = new QLabel(Q(kRows[r]), plDhyoGuide_);
     if (r == 0) caption->setToolTip(Q(u8"取り消しも含まれます"));
     sums->addWidget(caption, r + 1, 0);
     for (int b = 0; b < 8; ++b) {
-      sums->addWidget(VotePanelLabel(plDhyoGuide_, QString("lb%1%2").arg(kVotePanelBets[b], kRowNames[r])), r + 1, b + 1);
+      sums->addWidget(
+          VotePanelLabel(plDhyoGuide_, QString("lb%1%2").arg(kVotePanelBets[b], kRowNames[r])),
+          r + 1, b + 1);
     }
-    if (r < 2) sums->addWidget(VotePanelLabel(plDhyoGuide_, QString("lbKei%1").arg(kRowNames[r])), r + 1, 9);
+    if (r < 2)
+      sums->addWidget(VotePanelLabel(plDhyoGuide_, QString("lbKei%1").arg(kRowNames[r])), r + 1, 9);
   }
   sums->addWidget(VotePanelLabel(plDhyoGuide_, "lbKingaku"), 3, 9);
   auto* side = new QVBoxLayout;
@@ -171,10 +184,24 @@ VotePanel::VotePanel(ResultsScreen& screen, QWidget* parent) : QWidget(parent), 
   side->addWidget(VotePanelLabel(plDhyoGuide_, "lbTanFukuR", false));
   sums->addLayout(side, 0, 10, 5, 1);
   sums->setColumnStretch(11, 1);
-  split->addWidget(plDhyoGuide_);
+  // A window narrower than the summary scrolls it sideways, as the grid
+  // above, its labels whole.
+  sbDhyoGuide_ = new QScrollArea(this);
+  sbDhyoGuide_->setObjectName("sbDhyoGuide");
+  sbDhyoGuide_->setFrameShape(QFrame::NoFrame);
+  sbDhyoGuide_->setWidgetResizable(true);
+  sbDhyoGuide_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sbDhyoGuide_->setWidget(plDhyoGuide_);
+  sbDhyoGuide_->setMinimumHeight(8);
+  sbDhyoGuide_->installEventFilter(this);
+  plDhyoGuide_->installEventFilter(this);  // its texts and fonts change its height
+  split_ = split;
+  connect(split, &QSplitter::splitterMoved, this, [this] { summaryDragged_ = true; });
+  split->addWidget(sbDhyoGuide_);
+  // The summary opens whole: the grid takes what is left.
   split->setStretchFactor(0, 1);
-  plDhyoGuide_->setMinimumHeight(8);
-  plDhyoGuide_->setMaximumHeight(plDhyoGuide_->sizeHint().height() + 6);
+  split->setStretchFactor(1, 0);
+  FitSummaryHeight();
 
   SetMode(screen_.votes().mode);
 }
@@ -206,7 +233,8 @@ void VotePanel::FillSummary() {
   const std::array<std::string, 8>* rows[4] = {&s.totals, &s.refunds, &s.shares, &s.returns};
   for (int r = 0; r < 4; ++r) {
     for (int b = 0; b < 8; ++b) {
-      if (QLabel* l = summaryLabel(QString("lb%1%2").arg(kVotePanelBets[b], kRowNames[r]).toLatin1().constData())) {
+      if (QLabel* l = summaryLabel(
+              QString("lb%1%2").arg(kVotePanelBets[b], kRowNames[r]).toLatin1().constData())) {
         l->setText(ToQString((*rows[r])[static_cast<size_t>(b)]));
       }
     }
@@ -220,12 +248,14 @@ void VotePanel::FillSummary() {
   hit->setVisible(Vlm().DeveloperMode);
   QLabel* ratio = summaryLabel("lbTanFukuR");
   ratio->setText(ToQString(s.winPlaceRatio));
-  ratio->setStyleSheet(s.winPlaceRatio.empty() ? QString() : VotePanelColours(s.ratioFont, s.ratioBack));
+  ratio->setStyleSheet(s.winPlaceRatio.empty() ? QString()
+                                               : VotePanelColours(s.ratioFont, s.ratioBack));
   lbKetaRate_->setText(ToQString(s.divisor));
   lbKetaRate_->setToolTip(ToQString(s.divisor));
   lbKetaRate_->setStyleSheet(QString("color: %1;").arg(ToQColor(s.divisorColor).name()));
   lbKenshu_->setText(ToQString(s.betName));
   lbHyoType_->setText(ToQString(s.dataKind));
+  FitSummaryHeight();
 }
 
 void VotePanel::ChangeTab(int tab) {
@@ -261,11 +291,13 @@ void VotePanel::StepTab(int step) {
 void VotePanel::FillHorseSelector() {
   const QSignalBlocker block(cbxSelUma_);
   cbxSelUma_->clear();
-  for (const std::string& line : HorseSelectorLines(screen_.sd())) cbxSelUma_->addItem(ToQString(line));
+  for (const std::string& line : HorseSelectorLines(screen_.sd()))
+    cbxSelUma_->addItem(ToQString(line));
   if (cbxSelUma_->count() > 0) cbxSelUma_->setCurrentIndex(0);
   screen_.votes().selected = 1;
   // The list opens wider than the box.
-  cbxSelUma_->view()->setMinimumWidth(static_cast<int>(std::lround(cbxSelUma_->sizeHint().width() * 1.8)));
+  cbxSelUma_->view()->setMinimumWidth(
+      static_cast<int>(std::lround(cbxSelUma_->sizeHint().width() * 1.8)));
 }
 
 void VotePanel::SelectHorse(int horse) {
@@ -290,13 +322,15 @@ void VotePanel::SetMode(int mode) {
 
 int VotePanel::CurrentRunner() const {
   const int row = screen_.votes().row;
-  if (screen_.loadFailed() || row < 1 || row > std::min<int>(screen_.sd().EntryCount, kResultSlots)) return 0;
+  if (screen_.loadFailed() || row < 1 || row > std::min<int>(screen_.sd().EntryCount, kResultSlots))
+    return 0;
   return screen_.load().arrivalRows[static_cast<size_t>(row)];
 }
 
 void VotePanel::ShowPopup(const QPoint& pos) {
   const QModelIndex at = grid_->indexAt(pos);
-  const bool runnerCell = at.isValid() && IsVoteRunnerCell(screen_.votes(), screen_.sd(), at.column(), at.row());
+  const bool runnerCell =
+      at.isValid() && IsVoteRunnerCell(screen_.votes(), screen_.sd(), at.column(), at.row());
   if (runnerCell) screen_.votes().row = at.row();
   QMenu menu(this);
   menu.setObjectName("pmDhyo");
@@ -304,14 +338,16 @@ void VotePanel::ShowPopup(const QPoint& pos) {
     static const char8_t* const kChanges[4] = {u8"単勝票数を変更する", u8"複勝票数を変更する",
                                                u8"単勝金額を加減する", u8"複勝金額を加減する"};
     for (int tag = 0; tag < 4; ++tag) {
-      connect(menu.addAction(Q(kChanges[tag])), &QAction::triggered, this, [this, tag] { ChangeVotes(tag); });
+      connect(menu.addAction(Q(kChanges[tag])), &QAction::triggered, this,
+              [this, tag] { ChangeVotes(tag); });
     }
     menu.addSeparator();
   }
   connect(menu.addAction(Q(u8"元の値に戻す(票数データを再度読み込む)")), &QAction::triggered, this,
           [this] { Reload(0); });
   if (Vlm().DeveloperMode) {
-    connect(menu.addAction(Q(u8"JRAプレミアムをオフにしてみる")), &QAction::triggered, this, [this] { Reload(1); });
+    connect(menu.addAction(Q(u8"JRAプレミアムをオフにしてみる")), &QAction::triggered, this,
+            [this] { Reload(1); });
   }
   menu.exec(grid_->viewport()->mapToGlobal(pos));
 }
@@ -326,16 +362,21 @@ void VotePanel::ChangeVotes(int tag) {
   }
   const int bet = tag % 2;
   const std::string& name = bet == kVoteWin ? SJ(u8"単勝") : SJ(u8"複勝");
-  const int64_t current = bet == kVoteWin ? v.rec.Tan[static_cast<size_t>(horse)] : v.rec.Fuku[static_cast<size_t>(horse)];
+  const int64_t current = bet == kVoteWin ? v.rec.Tan[static_cast<size_t>(horse)]
+                                          : v.rec.Fuku[static_cast<size_t>(horse)];
   int64_t votes = 0;
   if (tag < 2) {
     std::string text = std::to_string(current);
-    if (!RunInputBox(this, name + SJ(u8"票数の変更"), name + SJ(u8"票数を入力して下さい(1～100000000)"), &text)) return;
+    if (!RunInputBox(this, name + SJ(u8"票数の変更"),
+                     name + SJ(u8"票数を入力して下さい(1～100000000)"), &text))
+      return;
     votes = StrToInt64Z(text);
   } else {
     std::string text = "1";
-    if (!RunInputBox(this, name + SJ(u8"金額の加減"),
-                     name + SJ(u8"加減する金額を入力して下さい") + "\n" + SJ(u8"(±1～100000/単位・万)"), &text)) {
+    if (!RunInputBox(
+            this, name + SJ(u8"金額の加減"),
+            name + SJ(u8"加減する金額を入力して下さい") + "\n" + SJ(u8"(±1～100000/単位・万)"),
+            &text)) {
       return;
     }
     const int64_t amount = StrToInt64Z(text);
@@ -355,7 +396,28 @@ void VotePanel::Reload(int tag) {
   ChangeTab(v.tab);
 }
 
+void VotePanel::FitSummaryHeight() {
+  // At most down to "配当還元率" and a little, and the scroll bar when the
+  // width needs it.
+  const bool bar = plDhyoGuide_->minimumSizeHint().width() > sbDhyoGuide_->width();
+  const int most = plDhyoGuide_->sizeHint().height() + 6 +
+                   (bar ? sbDhyoGuide_->horizontalScrollBar()->sizeHint().height() : 0);
+  const int before = sbDhyoGuide_->maximumHeight();
+  const QList<int> sizes = split_->sizes();
+  if (most != before) sbDhyoGuide_->setMaximumHeight(most);
+  // Whole until the user drags the splitter, and whole again as the scroll
+  // bar comes when it was whole before.
+  const bool whole = !summaryDragged_ || (sizes.value(1) >= before - 1 && most > before);
+  if (whole && sizes.size() == 2 && sizes[0] + sizes[1] > 0 && sizes[1] != most) {
+    split_->setSizes({std::max(0, sizes[0] + sizes[1] - most), most});
+  }
+}
+
 bool VotePanel::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == sbDhyoGuide_ && event->type() == QEvent::Resize) ||
+      (watched == plDhyoGuide_ && event->type() == QEvent::LayoutRequest)) {
+    FitSummaryHeight();
+  }
   if (watched == grid_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

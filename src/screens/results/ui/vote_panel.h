@@ -1,6 +1,7 @@
 #pragma once
 // VotePanel: the vote view of the results window ("票数"), shown in place
-// of the results grid: the bet-type tabs, the horse selector of the trio,
+// of the results grid: the bet-type tabs (placed by the window beside its
+// display switch), the horse selector of the trio,
 // trifecta and place-combination tabs, the display-mode buttons, the vote
 // grid (or "票数データがありません" when the race has none) and the summary
 // panel under it, with the grid's pop-up menu of temporary changes.
@@ -15,6 +16,8 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QScrollArea;
+class QSplitter;
 class QStackedWidget;
 class QToolButton;
 
@@ -69,6 +72,9 @@ class VotePanel : public QWidget {
 
  private:
   void FillSummary();
+  // The summary's greatest height: whole, with the scroll bar a narrow
+  // window needs.
+  void FitSummaryHeight();
   void ShowPopup(const QPoint& pos);
 
   ResultsScreen& screen_;
@@ -82,6 +88,9 @@ class VotePanel : public QWidget {
   VoteGridView* grid_;
   QLabel* noData_;
   QWidget* plDhyoGuide_;
+  QScrollArea* sbDhyoGuide_;
+  QSplitter* split_;
+  bool summaryDragged_ = false;
 };
 
 }  // namespace zelq

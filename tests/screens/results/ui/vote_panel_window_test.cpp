@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QToolButton>
 #include <cmath>
@@ -18,6 +20,7 @@
 #include <memory>
 
 #include "../../../app/ui/session_fixture.h"
+#include "../../../app/ui/window_fit.h"
 #include "../../odds/odds_season.h"
 #include "../../raceday/race_day_fixture.h"
 #include "../results_store_fixture.h"
@@ -31,6 +34,7 @@
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/results_vote_cells.h"
 #include "screens/results/ui/results_grid_view.h"
+#include "screens/results/ui/results_guide_view.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/time_figures_panel.h"
 #include "screens/results/ui/vote_grid_view.h"
@@ -58,6 +62,21 @@ class VotePanelWindowTest : public test::SessionFixture {
     test::Settle(s.window());
     const std::vector<TfmDsei*> results = Windows<TfmDsei>(s);
     return results.size() == 1 ? results[0] : nullptr;
+  }
+  // The odds season registered; the results of the first 11R of its first
+  // day (the chooser's last line).
+  static TfmDsei* OpenSeasonsMainRace(AppSession& s) {
+    test::RegisterOddsSeason();
+    test::AnswerModal<QDialog>([](QDialog* d) {
+      test::ChooseLine(d, -1);
+      d->accept();
+    });
+    return OpenResults(s, [](TDden& menu) {
+      int index = -1;
+      for (int place = 1; place <= 10 && index < 0; ++place)
+        index = menu.Day.FindRaceByNo(place, 11);
+      return index;
+    });
   }
   std::string LastMessage() const {
     return messenger_.texts().empty() ? std::string() : messenger_.texts().back();
@@ -160,17 +179,7 @@ TEST_F(VotePanelWindowTest, AGeneratedRaceShowsItsVotesByTabAndMode) {
   ASSERT_TRUE(s.Start({}));
   s.window().resize(1280, 900);
   s.window().show();
-  test::RegisterOddsSeason();
-  // The season's first day: the chooser's last line.
-  test::AnswerModal<QDialog>([](QDialog* d) {
-    test::ChooseLine(d, -1);
-    d->accept();
-  });
-  TfmDsei* w = OpenResults(s, [](TDden& menu) {
-    int index = -1;
-    for (int place = 1; place <= 10 && index < 0; ++place) index = menu.Day.FindRaceByNo(place, 11);
-    return index;
-  });
+  TfmDsei* w = OpenSeasonsMainRace(s);
   ASSERT_NE(w, nullptr) << LastMessage();
   const S_SD& sd = w->screen().sd();
   auto stored = std::make_unique<HyosuRecord>();
@@ -191,9 +200,11 @@ TEST_F(VotePanelWindowTest, AGeneratedRaceShowsItsVotesByTabAndMode) {
   VoteCellContext ctx;
   EXPECT_EQ(VoteGridCell(v, sd, w->screen().load(), ctx, 8, 1, false).text,
             StrFormat("%8d", stored->Tan[static_cast<size_t>(winner)]));
-  EXPECT_EQ(VoteGridCell(v, sd, w->screen().load(), ctx, 2, 1, false).text, StrFormat("%2d", winner));
+  EXPECT_EQ(VoteGridCell(v, sd, w->screen().load(), ctx, 2, 1, false).text,
+            StrFormat("%2d", winner));
   EXPECT_FALSE(p->summaryLabel("lbKingaku")->text().isEmpty());
-  EXPECT_EQ(p->summaryLabel("lbTanKei")->text(), QString::asprintf("%10lld", static_cast<long long>(stored->Totals[0])));
+  EXPECT_EQ(p->summaryLabel("lbTanKei")->text(),
+            QString::asprintf("%10lld", static_cast<long long>(stored->Totals[0])));
   // Painting the grid takes every cell of the tab.
   EXPECT_FALSE(grid->grab().isNull());
 
@@ -219,7 +230,8 @@ TEST_F(VotePanelWindowTest, AGeneratedRaceShowsItsVotesByTabAndMode) {
   int q = 0;
   for (int h = 1; h <= std::min<int>(sd.EntryCount, 18); ++h) {
     const uint8_t code = sd.Runners[static_cast<size_t>(h - 1)].IjoCode;
-    if (stored->Tan[static_cast<size_t>(h)] > 0 && (code < 1 || code > 3)) sum += stored->Tan[static_cast<size_t>(h)];
+    if (stored->Tan[static_cast<size_t>(h)] > 0 && (code < 1 || code > 3))
+      sum += stored->Tan[static_cast<size_t>(h)];
   }
   for (int h = 1; h <= std::min<int>(sd.EntryCount, 18); ++h) {
     const uint8_t code = sd.Runners[static_cast<size_t>(h - 1)].IjoCode;
@@ -231,13 +243,74 @@ TEST_F(VotePanelWindowTest, AGeneratedRaceShowsItsVotesByTabAndMode) {
   ASSERT_GT(q, 0);
   const long expected = std::lround(std::sqrt((squares - 1.0 / q) / q) * 10000);
   w->findChild<QAction*>("mmGetRealSTD")->trigger();
-  EXPECT_EQ(w->deviationLabel()->text(), Q(u8"単勝シェアの標準偏差  ") + QString::asprintf("%5.2f", expected / 100.0));
+  EXPECT_EQ(w->deviationLabel()->text(),
+            Q(u8"単勝シェアの標準偏差  ") + QString::asprintf("%5.2f", expected / 100.0));
 
   // Shift+Space from the first tab wraps to the last.
   p->ChangeTab(0);
   Press(grid, Qt::Key_Space, Qt::ShiftModifier);
   EXPECT_EQ(v.tab, 13);
   EXPECT_EQ(p->tabs()->currentIndex(), 13);
+}
+
+// The vote view in a small window (the results window's size on a 1024x768
+// screen) keeps its grid rows: the bet-type tabs beside the display switch,
+// the guide area held to its payouts, the summary whole (scrolled sideways);
+// a wide window nearly every row of 13 runners. Back in the results the guide
+// is whole again.
+TEST_F(VotePanelWindowTest, TheVoteGridKeepsItsRowsInASmallWindow) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TfmDsei* w = OpenSeasonsMainRace(s);
+  ASSERT_NE(w, nullptr) << LastMessage();
+  QWidget* sub = w->parentWidget();
+  ASSERT_NE(sub, nullptr);
+  sub->showNormal();
+  Press(w->grid(), Qt::Key_F10);
+  ASSERT_TRUE(w->voteViewShown());
+  VotePanel* p = w->votePanel();
+  VoteGridView* grid = p->grid();
+  auto* summary = p->findChild<QScrollArea*>("sbDhyoGuide");
+  ASSERT_NE(summary, nullptr);
+  QPushButton* votesButton = w->findChild<QPushButton*>("spbDispHyo");
+  const auto rowsShown = [grid] {
+    int rows = 0;
+    for (int r = 1; r < grid->model()->rowCount(); ++r) {
+      if (grid->rowViewportPosition(r) + grid->rowHeight(r) <= grid->viewport()->height()) ++rows;
+    }
+    return rows;
+  };
+  // The main window's size on the user's screen, the results window's own.
+  struct Case {
+    QSize screen, size;
+    int rows;
+    bool scrolled;  // the summary sideways
+  };
+  for (const Case& c :
+       {Case{{1024, 768}, {724, 615}, 6, true}, Case{{1600, 1000}, {1300, 615}, 12, false}}) {
+    SCOPED_TRACE(c.size.width());
+    s.window().resize(c.screen);
+    sub->resize(c.size);
+    test::Settle(s.window());
+    ASSERT_GT(grid->model()->rowCount() - 1, 12);
+    EXPECT_GE(rowsShown(), c.rows);
+    // The tabs on the display switch's row.
+    EXPECT_TRUE(p->tabs()->isVisibleTo(w));
+    EXPECT_LT(std::abs(p->tabs()->mapTo(w, QPoint(0, p->tabs()->height() / 2)).y() -
+                       votesButton->mapTo(w, QPoint(0, votesButton->height() / 2)).y()),
+              votesButton->height() / 2);
+    // The summary whole, down to "配当還元率".
+    EXPECT_GE(summary->viewport()->height(), summary->widget()->sizeHint().height());
+    EXPECT_EQ(summary->horizontalScrollBar()->isVisible(), c.scrolled);
+    for (const QString& fault : test::WindowFitFaults(sub)) ADD_FAILURE() << fault.toStdString();
+  }
+  // The results again: the guide area whole, the vote tabs gone.
+  Press(grid, Qt::Key_F10);
+  ASSERT_FALSE(w->voteViewShown());
+  EXPECT_EQ(w->guide()->maximumHeight(), QWIDGETSIZE_MAX);
+  EXPECT_FALSE(p->tabs()->isVisibleTo(w));
+  EXPECT_TRUE(w->tabs()->isVisibleTo(w));
 }
 
 }  // namespace
