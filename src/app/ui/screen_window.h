@@ -41,6 +41,11 @@ class ScreenWindow : public QMdiSubWindow, public HistoryWindow {
   // The main window calls this when the screen became the active child.
   void Activated();
 
+  // A screen that shows one race names it (race id and title) for the main
+  // window's "しおりへ登録"; every other screen answers empty.
+  virtual std::string GetRaceId() const { return {}; }
+  virtual std::string GetRaceTitle() const { return {}; }
+
   std::string FormName() const override { return formName_; }
   void ShowWindow() override;
   void CloseWindow() override { close(); }

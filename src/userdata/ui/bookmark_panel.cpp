@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,15 +17,17 @@
 #include <QVBoxLayout>
 
 #include "app/tvlm.h"
+#include "app/ui/main_window.h"
+#include "app/ui/screen_window.h"
 #include "foundation/race_keys.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/jv_features.h"
+#include "userdata/bookmarks.h"
 #include "userdata/ui/cell_drag.h"
 
 namespace zelq {
 namespace {
-
 
 // Draws each cell from the core list: grid colour, text 2 pixels in, a
 // maroon frame on the current cell.
@@ -66,7 +69,8 @@ BookmarkGrid::BookmarkGrid(int kind, QWidget* parent) : QWidget(parent), kind_(k
   grid_->setProperty("tag", kind);
   grid_->setColumnCount(BookmarkColumnCount(kind));
   QStringList titles;
-  for (int c = 0; c < BookmarkColumnCount(kind); ++c) titles << ToQString(BookmarkColumnTitle(kind, c));
+  for (int c = 0; c < BookmarkColumnCount(kind); ++c)
+    titles << ToQString(BookmarkColumnTitle(kind, c));
   grid_->setHorizontalHeaderLabels(titles);
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -85,10 +89,12 @@ BookmarkGrid::BookmarkGrid(int kind, QWidget* parent) : QWidget(parent), kind_(k
   stack_->addWidget(empty_);
   stack_->addWidget(grid_);
 
-  auto* up = BookmarkButton(this, races ? QStringLiteral("spbUpItem") : QStringLiteral("spbUpItem2"),
-                            QStringLiteral("位置を上げる"));
-  auto* down = BookmarkButton(this, races ? QStringLiteral("spbDownItem") : QStringLiteral("spbDownItem2"),
-                              QStringLiteral("位置を下げる"));
+  auto* up =
+      BookmarkButton(this, races ? QStringLiteral("spbUpItem") : QStringLiteral("spbUpItem2"),
+                     QStringLiteral("位置を上げる"));
+  auto* down =
+      BookmarkButton(this, races ? QStringLiteral("spbDownItem") : QStringLiteral("spbDownItem2"),
+                     QStringLiteral("位置を下げる"));
   connect(up, &QToolButton::clicked, this, [this] { Move(-1); });
   connect(down, &QToolButton::clicked, this, [this] { Move(+1); });
   auto* buttons = new QHBoxLayout;
@@ -116,18 +122,21 @@ BookmarkGrid::BookmarkGrid(int kind, QWidget* parent) : QWidget(parent), kind_(k
     grid_->setCurrentCell(row, BookmarkCommentColumn(kind_));
     if (BookmarkDoubleClick(kind_, row, BookmarkCommentColumn(kind_))) grid_->viewport()->update();
   });
-  viewer_ = add("pmLinkRacingViewer", QStringLiteral("このレースをレーシングビュワーで表示する(&V)"), [this] {
-    const int index = CurrentIndex();
-    if (index >= 0)
-      Vlm().PlayRaceVideo(kVideoPlay, 0, PartText(BookmarkList(kind_)[index], race_id::Race), 0);
-  });
+  viewer_ = add("pmLinkRacingViewer",
+                QStringLiteral("このレースをレーシングビュワーで表示する(&V)"), [this] {
+                  const int index = CurrentIndex();
+                  if (index >= 0)
+                    Vlm().PlayRaceVideo(kVideoPlay, 0,
+                                        PartText(BookmarkList(kind_)[index], race_id::Race), 0);
+                });
   popup_->addSeparator();
   centralOnly_ = add(races ? "pmBookMarkDlog" : "pmBookMarkSuma",
                      races ? QStringLiteral("全レースをレース検索で一覧(中央のみ)(&R)")
                            : QStringLiteral("全馬を馬データ検索で一覧(馬名登録馬のみ)(&U)"),
                      [this] { ListBookmarksInSearch(kind_); });
   popup_->addSeparator();
-  add("pmDelAllBookMark", QStringLiteral("全しおりを削除する"), [this] { DeleteAllBookMarks(kind_); });
+  add("pmDelAllBookMark", QStringLiteral("全しおりを削除する"),
+      [this] { DeleteAllBookMarks(kind_); });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     const QModelIndex cell = grid_->indexAt(at);
@@ -170,7 +179,8 @@ void BookmarkGrid::FitLastColumn() {
   const int w = grid_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
   const int own = w * BookmarkColumnChars(kind_, last) + Vlm().MainWindow.CellSize + 4;
   const int fill = width() - others - Vlm().MainWindow.CellSize - 4 -
-                   style()->pixelMetric(QStyle::PM_ScrollBarExtent) - BookmarkColumnCount(kind_) + 1;
+                   style()->pixelMetric(QStyle::PM_ScrollBarExtent) - BookmarkColumnCount(kind_) +
+                   1;
   grid_->setColumnWidth(last, fill < 20 ? own : fill);
 }
 
@@ -199,9 +209,18 @@ void BookmarkPanels::LayOutBookmarks(int kind) {
   (kind == kBookmarkRaces ? races_ : horses_)->LayOut();
 }
 
+// The active screen of the main window `parent` when it shows one race.
+const ScreenWindow* ActiveRaceScreen(QWidget* parent) {
+  auto* main = qobject_cast<MainWindow*>(parent);
+  if (main == nullptr || main->mdiArea() == nullptr) return nullptr;
+  auto* screen = qobject_cast<ScreenWindow*>(main->mdiArea()->activeSubWindow());
+  return screen != nullptr && !screen->GetRaceId().empty() ? screen : nullptr;
+}
+
 QMenu* BuildBookmarkList(QWidget* parent, int kind) {
   const std::vector<BookmarkMenuItem> items = BookmarkMenuItems(kind);
-  if (items.empty()) return nullptr;
+  const ScreenWindow* raceScreen = kind == kBookmarkRaces ? ActiveRaceScreen(parent) : nullptr;
+  if (items.empty() && raceScreen == nullptr) return nullptr;
   auto* menu = new QMenu(parent);
   menu->setObjectName(QStringLiteral("pmSelBookMark"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -209,11 +228,21 @@ QMenu* BuildBookmarkList(QWidget* parent, int kind) {
   title->setEnabled(false);
   menu->addSeparator();
   if (kind == kBookmarkHorses) {
-    QObject::connect(menu->addAction(QStringLiteral("全馬を馬データ検索で一覧")), &QAction::triggered, menu,
-                     [] { ListBookmarksInSearch(kBookmarkHorses); });
+    QObject::connect(menu->addAction(QStringLiteral("全馬を馬データ検索で一覧")),
+                     &QAction::triggered, menu, [] { ListBookmarksInSearch(kBookmarkHorses); });
   } else {
-    QObject::connect(menu->addAction(QStringLiteral("全レースをレース検索で一覧")), &QAction::triggered, menu,
-                     [] { ListBookmarksInSearch(kBookmarkRaces); });
+    QObject::connect(menu->addAction(QStringLiteral("全レースをレース検索で一覧")),
+                     &QAction::triggered, menu, [] { ListBookmarksInSearch(kBookmarkRaces); });
+    // The race of the active screen, registered from here as from its own item.
+    QAction* add = menu->addAction(QStringLiteral("しおりへ登録"));
+    add->setObjectName(QStringLiteral("pmAddBookMark"));
+    add->setEnabled(raceScreen != nullptr);
+    if (raceScreen != nullptr) {
+      QObject::connect(add, &QAction::triggered, menu,
+                       [id = raceScreen->GetRaceId(), title = raceScreen->GetRaceTitle()] {
+                         AddBookMark(kBookmarkRaces, id, title);
+                       });
+    }
   }
   menu->addSeparator();
   for (const BookmarkMenuItem& item : items) {
@@ -222,7 +251,8 @@ QMenu* BuildBookmarkList(QWidget* parent, int kind) {
     QAction* a = menu->addAction(ToQString(item.caption));
     a->setToolTip(a->text());
     a->setData(item.tag);
-    QObject::connect(a, &QAction::triggered, menu, [tag = item.tag] { OpenBookMark(tag % 10, tag / 10); });
+    QObject::connect(a, &QAction::triggered, menu,
+                     [tag = item.tag] { OpenBookMark(tag % 10, tag / 10); });
   }
   return menu;
 }

@@ -274,6 +274,14 @@ int TfmDKai::CurrentColumn() const {
   return i.isValid() ? i.column() : -1;
 }
 
+std::string TfmDKai::GetRaceId() const {
+  return race_.loaded() ? race_.BookmarkKey() : std::string();
+}
+
+std::string TfmDKai::GetRaceTitle() const {
+  return race_.loaded() ? race_.BookmarkTitle() : std::string();
+}
+
 void TfmDKai::OpenCurrent() {
   if (CurrentRow() > 0) race_.OpenCell(CurrentColumn(), CurrentRow(), OpenContext{node(), this});
 }

@@ -41,6 +41,8 @@ class TfmDKai : public ScreenWindow, public RefreshReceiver {
   QLabel* titleLabel() const { return lbTitle_; }
   QAction* bookmarkItem() const { return mmBookMark_; }
   QMenu* editMenu() const { return edit_; }
+  std::string GetRaceId() const override;
+  std::string GetRaceTitle() const override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -42,8 +42,8 @@ class TfmXSEI : public ScreenWindow, public RefreshReceiver {
   void setParentNode(WindowHistory::NodeId parent) { parentNode_ = parent; }
 
   // The main form's bookmark pop-up asks these.
-  std::string GetRaceId() const { return screen_.GetRaceId(); }
-  std::string GetRaceTitle() const { return screen_.GetRaceTitle(); }
+  std::string GetRaceId() const override { return screen_.GetRaceId(); }
+  std::string GetRaceTitle() const override { return screen_.GetRaceTitle(); }
 
   // A list item chosen in the mode's box; a step back (-1) or on (+1).
   void ChooseItem(int mode, int index);

@@ -39,6 +39,7 @@
 #include "support/calendar_fixture.h"
 #include "support/fake_launcher.h"
 #include "userdata/bookmarks.h"
+#include "userdata/ui/bookmark_panel.h"
 
 namespace zelq {
 namespace {
@@ -228,6 +229,41 @@ TEST_F(TfmXseiWindowTest, ALocalRunOpensTheSingleRaceAndAMissingRaceSaysSo) {
   ASSERT_FALSE(messenger_.texts().empty());
   EXPECT_EQ(messenger_.texts().back(),
             SJ(u8"該当する地方成績データがありません") + "\r\n\r\n2023061244040112");
+}
+
+// The main window's race bookmark list registers the race of the active
+// local results screen ("しおりへ登録"), under the id and title the screen's
+// own item uses; with no race screen active the item is disabled.
+TEST_F(TfmXseiWindowTest, TheMainWindowsBookmarkListRegistersTheActiveLocalRace) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreRaces(s.vlm());
+  const auto addItem = [&s](QMenu*& menu) -> QAction* {
+    menu = BuildBookmarkList(&s.window(), kBookmarkRaces);
+    return menu == nullptr ? nullptr : menu->findChild<QAction*>(QStringLiteral("pmAddBookMark"));
+  };
+  QMenu* menu = nullptr;
+  EXPECT_EQ(addItem(menu), nullptr);  // no bookmarks and no race screen: no list
+  ASSERT_TRUE(DispRaceResult("44234111", "0612", "20100004", {}, {"20100004"}));
+  test::Settle(s.window());
+  TfmXSEI* w = Shown(s);
+  ASSERT_NE(w, nullptr);
+  s.window().mdiArea()->setActiveSubWindow(w);
+  QAction* add = addItem(menu);
+  ASSERT_NE(add, nullptr);
+  EXPECT_TRUE(add->isEnabled());
+  add->trigger();
+  delete menu;
+  EXPECT_GE(FindBookMark(kBookmarkRaces, "2023061244040111"), 0);
+  EXPECT_TRUE(w->screen().HasBookmark());
+  w->close();
+  test::Settle(s.window());
+  // The list is there now (one bookmark), its item disabled without a race screen.
+  add = addItem(menu);
+  ASSERT_NE(add, nullptr);
+  EXPECT_FALSE(add->isEnabled());
+  delete menu;
 }
 
 // A race card whose first horse ran at 大井 (its local run delivered as the
