@@ -17,6 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kUninstallKey =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\VELMOR";
+
 std::string WithSlash(std::string folder) {
   if (!folder.empty() && folder.back() != '/') folder += '/';
   return folder;
@@ -140,8 +143,11 @@ std::string UninstallString() {
   if (!ReadWholeFile(Shared().files(), SjisToPath(WinePrefix() + "system.reg"), &text).ok()) {
     return {};
   }
-  const std::string key =
-      UpperCaseSjis("[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\VELMOR]");
+  // The registry file writes each backslash of a key twice.
+  std::string key = "[";
+  for (const char c : std::string_view(kUninstallKey))
+    key += c == '\\' ? std::string(2, c) : std::string(1, c);
+  key = UpperCaseSjis(key + "]");
   bool inKey = false;
   for (const std::string& line : SplitTextLines(text)) {
     if (line.starts_with("[")) {
@@ -195,17 +201,15 @@ DetectedFolderTexts DetectedFolderView(std::string_view resolved) {
   if (t.found) {
     t.edit = std::string(resolved);
     t.label = SJ(
-        u8"以下のフォルダが、以前のVELMOR "
-        u8"brisvaleをインストールしていたフォルダとして見つかりました。\r\n"
+        u8"以下のフォルダが、以前のZELQをインストールしていたフォルダとして見つかりました。\r\n"
         u8"正しければ[次へ]"
         u8"のボタンを押して下さい。間違っている場合は、正しいフォルダを指定して下さい。\r\n"
         u8"(フォルダはbrisvale.exeのあるフォルダまたはその親フォルダのどちらかを指定して下さい)");
   } else {
-    t.edit = SJ(u8"(以前のVELMOR brisvale用のフォルダが見つかりません)");
+    t.edit = SJ(u8"(以前のZELQ用のフォルダが見つかりません)");
     t.label = SJ(
-        u8"以前のVELMOR brisvaleをインストールしていたフォルダが見つかりませんでした。\r\n"
-        u8"[フォルダ指定]ボタンを押し、VELMOR "
-        u8"brisvaleをインストールしたフォルダを指定して下さい。\r\n"
+        u8"以前のZELQをインストールしていたフォルダが見つかりませんでした。\r\n"
+        u8"[フォルダ指定]ボタンを押し、ZELQをインストールしたフォルダを指定して下さい。\r\n"
         u8"(フォルダはbrisvale.exeのあるフォルダまたはその親フォルダのどちらかを指定して下さい)");
   }
   return t;
@@ -215,16 +219,13 @@ std::string CheckStartFolder(std::string_view text, std::string* folder) {
   *folder = text.empty() ? std::string() : WithSlash(std::string(text));
   if (folder->empty()) {
     return SJ(
-        u8"以前のVELMOR brisvaleをインストールしていたフォルダが指定されていません\r\n\r\n"
-        u8"[フォルダ指定]ボタンを押し、VELMOR "
-        u8"brisvaleをインストールしたフォルダを指定して下さい。");
+        u8"以前のZELQをインストールしていたフォルダが指定されていません\r\n\r\n"
+        u8"[フォルダ指定]ボタンを押し、ZELQをインストールしたフォルダを指定して下さい。");
   }
   if (!IsOldEditionFolder(*folder)) {
     return SJ(
-        u8"指定したフォルダは、以前のVELMOR "
-        u8"brisvaleをインストールしていたフォルダではありません\r\n\r\n"
-        u8"[フォルダ指定]ボタンを押し、VELMOR "
-        u8"brisvaleをインストールしたフォルダを指定して下さい。");
+        u8"指定したフォルダは、以前のZELQをインストールしていたフォルダではありません\r\n\r\n"
+        u8"[フォルダ指定]ボタンを押し、ZELQをインストールしたフォルダを指定して下さい。");
   }
   return {};
 }

@@ -130,9 +130,8 @@ TEST_F(MvpdTest, TheOlderEditionIsFoundInTheFolderBelowOrBesideAsAnAbsolutePath)
     EXPECT_EQ(ResolveOldEditionFolder(c.folder), c.resolved);
     const DetectedFolderTexts shown = DetectedFolderView(c.resolved);
     EXPECT_EQ(shown.found, !c.resolved.empty());
-    EXPECT_EQ(shown.edit, c.resolved.empty()
-                              ? SJ(u8"(以前のVELMOR brisvale用のフォルダが見つかりません)")
-                              : c.resolved);
+    EXPECT_EQ(shown.edit,
+              c.resolved.empty() ? SJ(u8"(以前のZELQ用のフォルダが見つかりません)") : c.resolved);
   }
 }
 
@@ -140,13 +139,11 @@ TEST_F(MvpdTest, NextOnTheStartPageAcceptsOnlyTheOlderEditionsOwnFolder) {
   PutOldEdition("");
   std::string folder;
   EXPECT_EQ(CheckStartFolder("", &folder),
-            SJ(u8"以前のVELMOR brisvaleをインストールしていたフォルダが指定されていません\r\n\r\n"
-               u8"[フォルダ指定]ボタンを押し、VELMOR "
-               u8"brisvaleをインストールしたフォルダを指定して下さい。"));
-  const std::string wrong = SJ(
-      u8"指定したフォルダは、以前のVELMOR "
-      u8"brisvaleをインストールしていたフォルダではありません\r\n\r\n"
-      u8"[フォルダ指定]ボタンを押し、VELMOR brisvaleをインストールしたフォルダを指定して下さい。");
+            SJ(u8"以前のZELQをインストールしていたフォルダが指定されていません\r\n\r\n"
+               u8"[フォルダ指定]ボタンを押し、ZELQをインストールしたフォルダを指定して下さい。"));
+  const std::string wrong =
+      SJ(u8"指定したフォルダは、以前のZELQをインストールしていたフォルダではありません\r\n\r\n"
+         u8"[フォルダ指定]ボタンを押し、ZELQをインストールしたフォルダを指定して下さい。");
   EXPECT_EQ(CheckStartFolder(PathToSjis(Old().parent_path()), &folder), wrong);
   fs::remove(Old() / "BRISVALE.INI");
   EXPECT_EQ(CheckStartFolder(PathToSjis(Old()), &folder), wrong);
