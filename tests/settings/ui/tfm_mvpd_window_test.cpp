@@ -1,0 +1,103 @@
+// The older edition's data taken over in the started program: the wizard
+// finds the older edition in a Wine prefix, runs three items, and the
+// check-horse panel, the race-mark chooser and the additional times show
+// what it took over.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/command_registry.h"
+#include "app/tvlm.h"
+#include "app/ui/session_fixture.h"
+#include "app/ui/started_program.h"
+#include "foundation/cp932.h"
+#include "foundation/racecourse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "settings/aurx_memo.h"
+#include "settings/ui/tfm_mvpd.h"
+#include "support/temp_dir.h"
+#include "userdata/added_times.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/race_mark_chooser.h"
+#include "userdata/ui/check_horse_panel.h"
+
+namespace zelq {
+namespace {
+
+namespace fs = std::filesystem;
+
+void PutFile(const fs::path& file, const std::string& bytes) {
+  fs::create_directories(file.parent_path());
+  test::WriteAll(file, bytes);
+}
+
+TEST(TfmMvpdWindowTest, FindsTheOlderEditionAndTakesItsListsMarksAndTimesOver) {
+  test::StartedProgram p;
+  p.window().show();
+  const fs::path prefix = p.dir() / "wine";
+  setenv("WINEPREFIX", PathToSjis(prefix).c_str(), 1);
+  const fs::path old = prefix / "drive_c/Program Files/VELMOR/BRISVALE";
+  fs::create_directories(prefix / "dosdevices");
+  fs::create_directories(prefix / "ddrive/VELMOR/DATA");
+  fs::create_directory_symlink("../drive_c", prefix / "dosdevices/c:");
+  fs::create_directory_symlink("../ddrive", prefix / "dosdevices/d:");
+  PutFile(old / "brisvale.exe", "MZ");
+  PutFile(old / "BRISVALE.INI",
+          SJ(u8"[VELMOR_ENV]\r\nVelmorDir=D:\\VELMOR\\DATA\\\r\n"
+             u8"CheckUmaFile=C:\\Program Files\\VELMOR\\BRISVALE\\CHECKUMA.LST\r\n"
+             u8"[MARK]\r\nRaceMarks=注目穴馬\r\nRaceMarkColors=12\r\n"));
+  PutFile(old / "CHECKUMA.LST", "20151043190101Aold one\r\n20162201190102B\r\n");
+  // Tokyo 2019, first meeting, day 1, race 5: horse 1 -5, horse 3 +7.
+  std::string block(1323, '\0');
+  block.replace(0, 8, "05191105");
+  block.replace(94, 2, "03");
+  block[412] = static_cast<char>(255);
+  block[413] = static_cast<char>(133);
+  block[412 + 104] = static_cast<char>(255);
+  block[413 + 104] = 7;
+  PutFile(prefix / "ddrive/VELMOR/DATA/SDATA" / SjisToPath("191" + PlaceLetter(5) + ".DAT"), block);
+
+  bool ran = false;
+  test::AnswerModal<TfmMvpd>([&](TfmMvpd* w) {
+    EXPECT_EQ(FromQString(w->folderEdit()->text()), PathToSjis(old) + "/");
+    w->nextButton()->click();
+    EXPECT_EQ(w->state(), TfmMvpd::kSelect);
+    for (int item : {0, 5, 15}) w->itemBox(item)->setChecked(true);
+    w->nextButton()->click();
+    EXPECT_EQ(w->state(), TfmMvpd::kFinished);
+    const std::vector<std::string>& lines = w->memo().lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3], SJ(u8"全ての処理を終了しました."));
+    EXPECT_FALSE(w->nextButton()->isVisible());
+    ran = true;
+    w->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+  });
+  ASSERT_TRUE(Commands().Run("mmMoveOldMData", 0, OpenContext{0, &p.window()}));
+  test::Settle(p.window());
+  unsetenv("WINEPREFIX");
+  ASSERT_TRUE(ran);
+
+  auto* dock = p.window().findChild<QDockWidget*>(QStringLiteral("dkUserLists"));
+  ASSERT_NE(dock, nullptr);
+  auto* panel = dock->findChild<CheckHorsePanel*>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(CheckHorses().count(), 2);
+  EXPECT_EQ(panel->grid()->rowCount(), 2);
+  EXPECT_EQ(RaceMarkChoices(), (std::vector<std::string>{SJ(u8"注目"), SJ(u8"穴馬")}));
+  EXPECT_EQ(RaceMarkChoiceColour(1), 2);
+  EXPECT_EQ(GetFukaTime("0519110501"), -5);
+  EXPECT_EQ(GetFukaTime("0519110503"), 7);
+  // The list is this program's again: the exit writes it there.
+  EXPECT_EQ(p.vlm().CheckUmaFile, p.vlm().ProgramDir + "CHECKUMA.LST");
+}
+
+}  // namespace
+}  // namespace zelq
