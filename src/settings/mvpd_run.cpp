@@ -248,52 +248,40 @@ void MvpdRun::LoadCheckList(int item) {
   memo_.Add(SJ(u8"  読込完了 : ") + value);
 }
 
+std::string MvpdRun::ReadReported(std::string_view key, const std::string& missing) {
+  const std::string value = ReadOldIni("MARK", key);
+  memo_.Add(value.empty() ? missing : SJ(u8"  読込完了 : ") + value);
+  return value;
+}
+
 void MvpdRun::TakeCheckTypes() {
   MarkSettings& mark = Vlm().Mark;
-  const std::string types = ReadOldIni("MARK", "CheckTypes");
-  if (types.empty()) {
-    memo_.Add(SJ(u8"  チェック馬タイプの設定データが見つかりませんでした."));
-  } else {
-    mark.CheckTypes = FillFromTemplate(types, Utf(kDefaultCheckTypes));
-    memo_.Add(SJ(u8"  読込完了 : ") + types);
-  }
-  const std::string colours = ReadOldIni("MARK", "CheckTypeColors");
-  if (colours.empty()) {
-    memo_.Add(SJ(u8"  チェック馬タイプ色の設定データが見つかりませんでした."));
-  } else {
+  const std::string types =
+      ReadReported("CheckTypes", SJ(u8"  チェック馬タイプの設定データが見つかりませんでした."));
+  if (!types.empty()) mark.CheckTypes = FillFromTemplate(types, Utf(kDefaultCheckTypes));
+  const std::string colours = ReadReported(
+      "CheckTypeColors", SJ(u8"  チェック馬タイプ色の設定データが見つかりませんでした."));
+  if (!colours.empty()) {
     const int typeCount = static_cast<int>(mark.CheckTypes.size() / 2);
     mark.CheckTypeColors = FillFromTemplate(colours, DupeStr("0", typeCount));
-    memo_.Add(SJ(u8"  読込完了 : ") + colours);
   }
 }
 
 void MvpdRun::TakeRaceMarks() {
   MarkSettings& mark = Vlm().Mark;
-  const std::string marks = ReadOldIni("MARK", "RaceMarks");
-  if (marks.empty()) {
-    memo_.Add(SJ(u8"  レース印の設定データが見つかりませんでした."));
-  } else {
-    mark.RaceMarks = marks;
-    memo_.Add(SJ(u8"  読込完了 : ") + marks);
-  }
-  const std::string colours = ReadOldIni("MARK", "RaceMarkColors");
-  if (colours.empty()) {
-    memo_.Add(SJ(u8"  レース印の色設定データが見つかりませんでした."));
-  } else {
-    mark.RaceMarkColors = colours;
-    memo_.Add(SJ(u8"  読込完了 : ") + colours);
-  }
+  const std::string marks =
+      ReadReported("RaceMarks", SJ(u8"  レース印の設定データが見つかりませんでした."));
+  if (!marks.empty()) mark.RaceMarks = marks;
+  const std::string colours =
+      ReadReported("RaceMarkColors", SJ(u8"  レース印の色設定データが見つかりませんでした."));
+  if (!colours.empty()) mark.RaceMarkColors = colours;
 }
 
 void MvpdRun::TakeUmaMarks() {
-  const std::string marks = ReadOldIni("MARK", "UmaMarks");
-  if (marks.empty()) {
-    NotFound();
-    return;
-  }
+  const std::string marks = ReadReported("UmaMarks", SJ(u8"  データが見つかりませんでした."));
+  if (marks.empty()) return;
   MarkSettings& mark = Vlm().Mark;
   mark.UmaMarks = mark.UmaMarks2 = mark.UmaMarks3 = marks;
-  memo_.Add(SJ(u8"  読込完了 : ") + marks);
 }
 
 void MvpdRun::CopyCheckFlags(int item) {

@@ -53,6 +53,9 @@ class MvpdRun {
   void RunItem(int item);
   void LoadCheckList(int item);
   void CopyCheckFlags(int item);
+  // A [MARK] value of the older settings, reported in the memo as read or
+  // with `missing`; empty when absent.
+  std::string ReadReported(std::string_view key, const std::string& missing);
   void TakeCheckTypes();
   void TakeRaceMarks();
   void TakeUmaMarks();
