@@ -176,7 +176,8 @@ void TfmMvpd::btnNextClick() {
   switch (state_) {
     case kStart: {
       // The box shows a note, not a folder, when none was found.
-      const std::string text = old_.empty() ? std::string() : FromQString(edVelmorFolder_->text());
+      std::string text = FromQString(edVelmorFolder_->text());
+      if (text == DetectedFolderView({}).edit) text.clear();
       const std::string message = CheckStartFolder(text, &old_);
       if (!message.empty()) {
         v.messenger().Show(message, MessageKind::kWarning);

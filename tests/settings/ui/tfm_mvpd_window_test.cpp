@@ -12,7 +12,9 @@
 #include <QTableWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
+#include "../../screens/results/ui/results_window_fixture.h"
 #include "app/command_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/session_fixture.h"
@@ -55,15 +57,16 @@ TEST(TfmMvpdWindowTest, FindsTheOlderEditionAndTakesItsListsMarksAndTimesOver) {
              u8"CheckUmaFile=C:\\Program Files\\VELMOR\\BRISVALE\\CHECKUMA.LST\r\n"
              u8"[MARK]\r\nRaceMarks=注目穴馬\r\nRaceMarkColors=12\r\n"));
   PutFile(old / "CHECKUMA.LST", "20151043190101Aold one\r\n20162201190102B\r\n");
-  // Tokyo 2019, first meeting, day 1, race 5: horse 1 -5, horse 3 +7.
+  // Tokyo 2024, third meeting, day 1, race 1 (the results window's race):
+  // horse 1 -5, horse 3 +7.
   std::string block(1323, '\0');
-  block.replace(0, 8, "05191105");
+  block.replace(0, 8, "05243101");
   block.replace(94, 2, "03");
   block[412] = static_cast<char>(255);
   block[413] = static_cast<char>(133);
   block[412 + 104] = static_cast<char>(255);
   block[413 + 104] = 7;
-  PutFile(prefix / "ddrive/VELMOR/DATA/SDATA" / SjisToPath("191" + PlaceLetter(5) + ".DAT"), block);
+  PutFile(prefix / "ddrive/VELMOR/DATA/SDATA" / SjisToPath("243" + PlaceLetter(5) + ".DAT"), block);
 
   bool ran = false;
   test::AnswerModal<TfmMvpd>([&](TfmMvpd* w) {
@@ -93,8 +96,14 @@ TEST(TfmMvpdWindowTest, FindsTheOlderEditionAndTakesItsListsMarksAndTimesOver) {
   EXPECT_EQ(panel->grid()->rowCount(), 2);
   EXPECT_EQ(RaceMarkChoices(), (std::vector<std::string>{SJ(u8"注目"), SJ(u8"穴馬")}));
   EXPECT_EQ(RaceMarkChoiceColour(1), 2);
-  EXPECT_EQ(GetFukaTime("0519110501"), -5);
-  EXPECT_EQ(GetFukaTime("0519110503"), 7);
+  // The race's results show the additional times.
+  TfmDsei* results = test::OpenTodaysResults(p.session());
+  ASSERT_NE(results, nullptr);
+  std::map<int, int> times;
+  for (const SU_SD& r : results->screen().sd().Runners) {
+    if (r.Umaban != 0) times[r.Umaban] = r.FukaTime;
+  }
+  EXPECT_EQ(times, (std::map<int, int>{{1, -5}, {2, 0}, {3, 7}}));
   // The list is this program's again: the exit writes it there.
   EXPECT_EQ(p.vlm().CheckUmaFile, p.vlm().ProgramDir + "CHECKUMA.LST");
 }
