@@ -108,5 +108,48 @@ TEST(TfmMvpdWindowTest, FindsTheOlderEditionAndTakesItsListsMarksAndTimesOver) {
   EXPECT_EQ(p.vlm().CheckUmaFile, p.vlm().ProgramDir + "CHECKUMA.LST");
 }
 
+TEST(TfmMvpdWindowTest, TheStartAndSelectionPagesSayWhatIsMissing) {
+  test::StartedProgram p;
+  const fs::path prefix = p.dir() / "wine";
+  setenv("WINEPREFIX", PathToSjis(prefix).c_str(), 1);
+  const fs::path old = p.dir() / "old/brisvale";
+  PutFile(old / "brisvale.exe", "MZ");
+  PutFile(old / "brisvale.ini", "");
+  bool ran = false;
+  test::AnswerModal<TfmMvpd>([&](TfmMvpd* w) {
+    ran = true;
+    // Nothing found: the box shows the note, and "次へ" asks for a folder.
+    EXPECT_EQ(FromQString(w->folderEdit()->text()),
+              SJ(u8"(以前のZELQ用のフォルダが見つかりません)"));
+    w->nextButton()->click();
+    EXPECT_EQ(w->state(), TfmMvpd::kStart);
+    EXPECT_NE(p.messenger().texts().back().find(SJ(u8"フォルダが指定されていません")),
+              std::string::npos);
+    // The parent typed in: it is no older edition's own folder.
+    w->folderEdit()->setText(ToQString(PathToSjis(old.parent_path())));
+    w->nextButton()->click();
+    EXPECT_EQ(w->state(), TfmMvpd::kStart);
+    EXPECT_NE(p.messenger().texts().back().find(SJ(u8"フォルダではありません")), std::string::npos);
+    w->folderEdit()->setText(ToQString(PathToSjis(old)));
+    w->nextButton()->click();
+    EXPECT_EQ(w->state(), TfmMvpd::kSelect);
+    EXPECT_EQ(w->nextButton()->text(), Q(u8"開始"));
+    // No item ticked: said, and the page stays.
+    w->nextButton()->click();
+    EXPECT_EQ(p.messenger().texts().back(), SJ(u8"移行するデータをひとつ以上指定して下さい"));
+    EXPECT_EQ(w->state(), TfmMvpd::kSelect);
+    w->spbCheckAllClick();
+    for (int i = 0; i < kMvpdItemCount; ++i) EXPECT_TRUE(w->itemBox(i)->isChecked()) << i;
+    w->btnBackClick();
+    EXPECT_EQ(w->state(), TfmMvpd::kStart);
+    EXPECT_EQ(w->nextButton()->text(), Q(u8"次へ"));
+    w->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+  });
+  ASSERT_TRUE(Commands().Run("mmMoveOldMData", 0, OpenContext{0, &p.window()}));
+  test::Settle(p.window());
+  unsetenv("WINEPREFIX");
+  EXPECT_TRUE(ran);
+}
+
 }  // namespace
 }  // namespace zelq
