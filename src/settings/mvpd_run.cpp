@@ -9,8 +9,10 @@
 #include "foundation/custom_colors.h"
 #include "foundation/data_path_parts.h"
 #include "foundation/file_ops.h"
+#include "foundation/form_broadcast.h"
 #include "foundation/number_texts.h"
 #include "foundation/racecourse.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/small_utils.h"
 #include "foundation/str_format.h"
@@ -396,6 +398,7 @@ void MvpdRun::TakeAddedTimes() {
 }
 
 void MvpdRun::MigrateAddedTimes(const std::string& sdata) {
+  int total = 0;
   for (int year = kFirstFukaYear; year <= Vlm().CurYear; ++year) {
     memo_.Add(StrFormat(SJ(u8"  【%4d年】").c_str(), year));
     for (int place = 1; place <= 10; ++place) {
@@ -430,8 +433,14 @@ void MvpdRun::MigrateAddedTimes(const std::string& sdata) {
           }
         }
         if (stored > 0) memo_.AppendToLast(StrFormat(SJ(u8"(%d件)").c_str(), stored));
+        total += stored;
       }
     }
+  }
+  // Stored quietly, told once: an empty key means any race.
+  if (total > 0) {
+    Vlm().ChangedTimeRaceKey.clear();
+    BroadcastFormMessage(kRefreshAddedTime);
   }
 }
 

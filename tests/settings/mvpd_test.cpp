@@ -7,6 +7,8 @@
 
 #include "foundation/cp932.h"
 #include "foundation/racecourse.h"
+#include "foundation/refresh.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "settings/aurx_memo.h"
 #include "settings/mvpd_folders.h"
@@ -239,8 +241,18 @@ TEST_F(MvpdTest, MarkedRunnerValuesAreStoredInSignAndMagnitude) {
           OldFukaBlock("05191105", {{255, 133}, {255, 5}, {255, 0x80}, {0, 9}, {255, 0}}) +
               std::string(100, '\0'));
   Vlm().CurYear = 2019;
+  Vlm().ChangedTimeRaceKey = "05191105";
+  struct Notices final : RefreshReceiver {
+    void OnRefresh(int code, intptr_t) override { codes.push_back(code); }
+    std::vector<int> codes;
+  } notices;
+  Vlm().receivers().Add(&notices);
   AurxMemo memo;
   EXPECT_EQ(Run(Only({16}), &memo), 0);
+  Vlm().receivers().Remove(&notices);
+  // Told once, for any race.
+  EXPECT_EQ(notices.codes, std::vector<int>{kRefreshAddedTime});
+  EXPECT_EQ(Vlm().ChangedTimeRaceKey, "");
   EXPECT_EQ(GetFukaTime("0519110501"), -5);
   EXPECT_EQ(GetFukaTime("0519110502"), 5);
   for (const char* none : {"0519110503", "0519110504", "0519110505"}) {
