@@ -247,6 +247,12 @@ void MvpdRun::LoadCheckList(int item) {
     LoadCheckKettoList();
   }
   current = kept;
+  // The panels show the file the list is saved to again.
+  if (horses) {
+    CheckHorses().ShowCheckHorseList();
+  } else {
+    RefreshCheckKettoGrid();
+  }
   memo_.Add(SJ(u8"  読込完了 : ") + value);
 }
 

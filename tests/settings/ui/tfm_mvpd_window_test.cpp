@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -94,6 +95,9 @@ TEST(TfmMvpdWindowTest, FindsTheOlderEditionAndTakesItsListsMarksAndTimesOver) {
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(CheckHorses().count(), 2);
   EXPECT_EQ(panel->grid()->rowCount(), 2);
+  auto* file = panel->findChild<QLabel*>(QStringLiteral("lbCheckUmaFile"));
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(FromQString(file->toolTip()), p.vlm().ProgramDir + "CHECKUMA.LST");
   EXPECT_EQ(RaceMarkChoices(), (std::vector<std::string>{SJ(u8"注目"), SJ(u8"穴馬")}));
   EXPECT_EQ(RaceMarkChoiceColour(1), 2);
   // The race's results show the additional times.
