@@ -1,7 +1,5 @@
 #include "settings/ui/tfm_aurx.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,16 +12,16 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/command_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/wait_window.h"
 #include "foundation/clipboard.h"
 #include "foundation/screen_scale.h"
-#include "foundation/ui/enlarge_widget.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/qt_text.h"
 #include "settings/aurx_index_check.h"
 #include "settings/aurx_memo.h"
@@ -31,6 +29,7 @@
 #include "settings/aurx_repair_code.h"
 #include "settings/aurx_reports.h"
 #include "settings/aurx_settings.h"
+#include "settings/ui/plain_text_memo.h"
 
 namespace zelq {
 namespace {
@@ -48,40 +47,18 @@ struct BusyCursor {
 }  // namespace
 
 // The memo, label and bar the operations write to.
-class TfmAURX::MemoView final : public AurxMemo {
+class TfmAURX::MemoView final : public PlainTextMemo {
  public:
-  explicit MemoView(TfmAURX& w) : w_(w) {}
-  void ShowFileName(std::string_view name) override {
-    w_.lbFileName_->setText(ToQString(name));
-  }
+  explicit MemoView(TfmAURX& w) : PlainTextMemo(w.meAURX_), w_(w) {}
+  void ShowFileName(std::string_view name) override { w_.lbFileName_->setText(ToQString(name)); }
   void SetFileRange(int max) override { w_.pbFile_->setRange(0, std::max(max, 0)); }
   void SetFilePosition(int pos) override { w_.pbFile_->setValue(pos); }
 
- protected:
-  void LinesChanged(size_t from) override {
-    QPlainTextEdit* m = w_.meAURX_;
-    if (from == 0) {
-      m->clear();
-      shown_ = 0;
-    } else if (from < shown_) {
-      // The last line grew: it is shown again whole.
-      QTextCursor c(m->document());
-      c.movePosition(QTextCursor::End);
-      c.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
-      c.removeSelectedText();
-      c.deletePreviousChar();
-      shown_ = from;
-    }
-    for (size_t i = shown_; i < lines().size(); ++i) m->appendPlainText(ToQString(lines()[i]));
-    shown_ = lines().size();
-  }
-
  private:
   TfmAURX& w_;
-  size_t shown_ = 0;
 };
 
-TfmAURX::TfmAURX(QWidget* parent) : QDialog(parent), memo_(std::make_unique<MemoView>(*this)) {
+TfmAURX::TfmAURX(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fmAURX"));
   setWindowTitle(Q(u8"馬データ戦歴インデックスの検査"));
   setProperty("helpContext", kAurxHelpContext);
@@ -167,6 +144,7 @@ TfmAURX::TfmAURX(QWidget* parent) : QDialog(parent), memo_(std::make_unique<Memo
   meAURX_->setReadOnly(true);
   meAURX_->setLineWrapMode(QPlainTextEdit::NoWrap);
   layout->addWidget(meAURX_, 1);
+  memo_ = std::make_unique<MemoView>(*this);
   lbFileName_ = new QLabel(this);
   lbFileName_->setObjectName(QStringLiteral("lbFileName"));
   pbFile_ = new QProgressBar(this);
@@ -191,7 +169,8 @@ TfmAURX::TfmAURX(QWidget* parent) : QDialog(parent), memo_(std::make_unique<Memo
 
   connect(udAgeLow_, &QSpinBox::valueChanged, this, &TfmAURX::edAgeLowChange);
   connect(udAgeHigh_, &QSpinBox::valueChanged, this, &TfmAURX::edAgeLowChange);
-  connect(single, &QPushButton::clicked, this, [this] { udAgeHigh_->setValue(udAgeLow_->value()); });
+  connect(single, &QPushButton::clicked, this,
+          [this] { udAgeHigh_->setValue(udAgeLow_->value()); });
   connect(all, &QPushButton::clicked, this, [this] {
     udAgeLow_->setValue(kMinAge);
     udAgeHigh_->setValue(Vlm().CurYear - kAllAgesFrom);
@@ -224,7 +203,8 @@ TfmAURX::~TfmAURX() = default;
 const AurxMemo& TfmAURX::memo() const { return *memo_; }
 
 void TfmAURX::edAgeLowChange() {
-  lbSeiRange_->setText(ToQString(SeiRangeText({udAgeLow_->value(), udAgeHigh_->value()}, Vlm().CurYear)));
+  lbSeiRange_->setText(
+      ToQString(SeiRangeText({udAgeLow_->value(), udAgeHigh_->value()}, Vlm().CurYear)));
 }
 
 void TfmAURX::spbScanFileSizeClick() {
@@ -241,7 +221,8 @@ void TfmAURX::spbCheckIndexClick() {
 void TfmAURX::spbAutoRepareClick() {
   const BusyCursor busy;
   RunWithWait(this, false, [this](WaitSession& wait) {
-    AurxRebuild rebuild(*memo_, wait, {udAgeLow_->value(), udAgeHigh_->value()}, ckbNotDelete_->isChecked());
+    AurxRebuild rebuild(*memo_, wait, {udAgeLow_->value(), udAgeHigh_->value()},
+                        ckbNotDelete_->isChecked());
     rebuild.Run();
   });
   pbFile_->setValue(0);

@@ -6008,6 +6008,8 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   EXPECT_TRUE(closer_.titles.contains(Q(u8"ZELQ データ解凍･登録")));
   // "基準タイム処理" opened its dialog, and it closed.
   EXPECT_TRUE(closer_.titles.contains(Q(u8"基準タイム処理")));
+  // "旧ZELQ個人データの移行" opened its wizard on the start page, and it closed.
+  EXPECT_TRUE(closer_.titles.contains(Q(u8"個人データ移行")));
   // "馬データ戦歴インデックスの検査" refuses while windows are open; with them
   // closed it opens its dialog, which closes.
   main.mdiArea()->closeAllSubWindows();
