@@ -55,6 +55,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
@@ -3884,6 +3885,16 @@ class ProgramWalkTest : public test::SessionFixture {
     CheckWindow(w->parentWidget(), "the horse data window");
     EXPECT_TRUE(w->screen().CardMode());
     EXPECT_TRUE(w->header()->isVisibleTo(w));
+    // The header whole in its sideways scroll area, the card runner's row
+    // above the scroll bar.
+    if (auto* area = w->findChild<QScrollArea*>(QStringLiteral("scUD")); area != nullptr) {
+      const QLabel* row = w->header()->label("lbUNo");
+      EXPECT_LE(row->mapTo(area->viewport(), QPoint(0, row->height())).y(),
+                area->viewport()->height())
+          << "the card runner's row of the horse data header is cut";
+    } else {
+      ADD_FAILURE() << "the horse data header has no scroll area";
+    }
     if (pictures_) Screenshot(w->parentWidget(), "horse-data");
     const std::string title = w->screen().Caption();
     int shown = w->shownCount();

@@ -25,10 +25,12 @@
 #include "app/ui/child_windows.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/divider_bar.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/side_scroll_area.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_geometry.h"
 #include "screens/horse/uma_layout.h"
@@ -55,7 +57,12 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   menuBar_ = new QMenuBar(this);
   layout->setMenuBar(menuBar_);
 
-  auto* bar = new QHBoxLayout;
+  // The tool bar goes on in a further row where the window is narrower than
+  // its buttons (beside the side panels of a small screen).
+  auto* barPanel = new QWidget(this);
+  barPanel->setObjectName(QStringLiteral("plToolBar"));
+  auto* bar = new FlowLayout(barPanel, layout->spacing());
+  bar->setContentsMargins(0, 0, 0, 0);
   toolBar_ = bar;
   spbBackUma_ = NamedToolButton(this, "spbBackUma", u8"↑前の馬");
   spbNextUma_ = NamedToolButton(this, "spbNextUma", u8"↓次の馬");
@@ -68,12 +75,13 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   connect(spbSetDispItem_, &QToolButton::clicked, this, [this] { screen_.spbSetDispItemClick(); });
   bar->addWidget(spbSetDispItem_);
   plGentei_ = new UmaGenteiPanel(screen_, this);
-  bar->addWidget(plGentei_->button());
-  bar->addStretch(1);
-  layout->addLayout(bar);
+  layout->addWidget(barPanel);
   plUD_ = new UmaHeaderPanel(screen_, this);
   plUD_->hide();
-  layout->addWidget(plUD_);
+  // A window narrower than the header (beside the side panels of a small
+  // screen) scrolls it sideways, its fields whole.
+  scUD_ = new SideScrollArea(plUD_, QStringLiteral("scUD"), this);
+  layout->addWidget(scUD_);
   panel1_ = new DividerBar(Qt::Vertical, "Panel1", this);
   panel1_->onDrag = [this](int y) { Panel1MouseMove(y); };
   panel1_->hide();
@@ -155,11 +163,19 @@ TfmDUMA::TfmDUMA(QWidget* parent) : QWidget(parent), screen_(*this) {
   outside_ = new UmaOutsideMenus(screen_, menuBar_);
   links_->SetKettoPrepared([this](QMenu* menu, int tag, bool onGrid) { outside_->PrepareKettoMenu(menu, tag, onGrid); });
   links_->WatchGrid(dgUDS_, [this](int column) { return delegate_->ItemOfColumn(column); });
-  bar->insertWidget(3, links_->buttons());
-  // The mode's commands after the links, the mark panels right after "他馬".
-  bar->insertWidget(4, plUD_->commandButtons());
+  bar->addWidget(links_->buttons());
+  // The mode's commands after the links, the mark panels right after "他馬":
+  // one piece of the bar, which a further row never parts.
+  auto* modePanel = new QWidget(barPanel);
+  modePanel->setObjectName(QStringLiteral("plModeAndMarks"));
+  auto* mode = new QHBoxLayout(modePanel);
+  mode->setContentsMargins(0, 0, 0, 0);
+  mode->setSpacing(layout->spacing());
+  mode->addWidget(plUD_->commandButtons());
   user_ = new UmaUserPanels(screen_, this, menuBar_);
-  bar->insertWidget(5, user_->buttons());
+  mode->addWidget(user_->buttons());
+  bar->addWidget(modePanel);
+  bar->addWidget(plGentei_->button());
   layout->insertWidget(layout->indexOf(dgUDS_) + 4, user_->bottom());
   installEventFilter(this);
   baseFont_ = font().pointSizeF();
@@ -280,6 +296,7 @@ void TfmDUMA::HeaderShown() {
   if (!ready_) return;
   plUD_->ShowHeader();
   plUD_->ShowCardLines();
+  scUD_->Fit();
   ShowHeaderMenus(this, screen_.Header());
   // Without runs the main panel takes the grid's background colour.
   const HeaderLabel& main = screen_.Header().mainPanel;
@@ -559,6 +576,9 @@ void TfmDUMA::KeepColumnWidths() {
 void TfmDUMA::ShowRowCounter() { sbUD_->setText(ToQString(screen_.RowCounterText())); }
 
 bool TfmDUMA::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == this &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+    FitLeastHeight();
   if (ready_ && watched == dgUDS_ && event->type() == QEvent::Resize) FitCommentColumns();
   const bool onGrid = watched == dgUDS_->viewport() || watched == dgUDS_->horizontalHeader()->viewport();
   if (ready_ && onGrid && event->type() == QEvent::MouseButtonPress) {

@@ -13,7 +13,7 @@
 #include "screens/horse/uma_data_screen.h"
 #include "screens/horse/uma_window_frame.h"
 
-class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -29,6 +29,7 @@ namespace zelq {
 class DividerBar;
 class FrozenColumns;
 class ScreenRegistry;
+class SideScrollArea;
 class UmaDosuPanel;
 class UmaGenteiPanel;
 class UmaGridDelegate;
@@ -138,6 +139,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   void ScaleToolBar();
   // The tool buttons' widths as first laid out, before any enlargement.
   void TakeToolWidths();
+  void FitLeastHeight();
   void Panel1MouseMove(int offset);
   // "画面の横幅を自動調整する" checked: the window as wide as the client area allows.
   void mmAutoWidthClick(bool on);
@@ -150,6 +152,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   QLabel* lbUmaName_ = nullptr;
   QLabel* plMassyo_ = nullptr;
   UmaHeaderPanel* plUD_ = nullptr;
+  SideScrollArea* scUD_ = nullptr;  // holds plUD_
   UmaGenteiPanel* plGentei_ = nullptr;
   QLineEdit* edYurai_ = nullptr;
   QMenu* pmTab_ = nullptr;
@@ -173,7 +176,7 @@ class TfmDUMA : public QWidget, public UmaDataView {
   UmaDosuPanel* plDosu_ = nullptr;
   QLabel* sbUD_ = nullptr;
   QWidget* frame_ = nullptr;
-  QHBoxLayout* toolBar_ = nullptr;
+  QLayout* toolBar_ = nullptr;
   DividerBar* panel1_ = nullptr;
   std::vector<UmaToolButtonWidth> toolWidths_;
   bool toolWidthsTaken_ = false;

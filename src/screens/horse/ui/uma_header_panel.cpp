@@ -167,6 +167,9 @@ UmaHeaderPanel::UmaHeaderPanel(UmaDataScreen& screen, QWidget* parent) : QWidget
   lbUDComment_->setObjectName(QStringLiteral("lbUDComment"));
   for (QLabel* l : {lbUDData_, lbUDComment_}) {
     l->setTextFormat(Qt::PlainText);
+    // A narrow window (beside the side panels of a small screen) shows the
+    // line in two rather than cut.
+    l->setWordWrap(true);
     lines->addWidget(l);
     labels_.insert(l->objectName(), l);
   }

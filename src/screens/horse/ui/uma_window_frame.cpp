@@ -13,6 +13,7 @@
 #include "app/tvlm.h"
 #include "foundation/screen_scale.h"
 #include "foundation/ui/divider_bar.h"
+#include "foundation/ui/side_scroll_area.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/horse/ui/uma_header_panel.h"
@@ -88,11 +89,21 @@ void TfmDUMA::mmAutoWidthClick(bool on) {
   frame->resize(Vlm().ClientWidthLimit(), frame->height());
 }
 
+void TfmDUMA::FitLeastHeight() {
+  // The tool bar's further rows, the card lines in two and the header's
+  // scroll bar take more height in a narrower window: the least height
+  // follows the width, so that the window grows instead of laying its
+  // panels over each other.
+  const int least = layout()->totalMinimumHeightForWidth(width());
+  if (least != minimumHeight()) setMinimumHeight(least);
+}
+
 void TfmDUMA::Panel1MouseMove(int offset) {
   const QLabel* sire = plUD_->label("plKettoF");
   const int lowest = sire != nullptr ? sire->geometry().top() - 2 : 0;
   const int highest = plUD_->layout()->sizeHint().height();
   plUD_->setFixedHeight(UmaHeaderHeightAfterDrag(plUD_->height(), offset, highest, lowest));
+  scUD_->Fit();
 }
 
 }  // namespace zelq

@@ -5,11 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDockWidget>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -20,6 +26,7 @@
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
+#include "../../../app/ui/window_fit.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
@@ -210,6 +217,63 @@ TEST_F(TfmDumaFrameTest, AutoWidthTakesTheClientAreasWidth) {
   test::Settle(p_->window());
   EXPECT_EQ(frame->width(), p_->vlm().ClientWidthLimit());
   autoWidth->setChecked(was);
+}
+
+// The header scrolled sideways in a window narrower than it: every row in
+// view above the scroll bar, the card runner's too.
+void ExpectHeaderWhole(TfmDUMA* w, const char* how) {
+  auto* area = w->findChild<QScrollArea*>(QStringLiteral("scUD"));
+  ASSERT_NE(area, nullptr) << how;
+  UmaHeaderPanel* header = w->header();
+  const bool narrow = header->minimumSizeHint().width() > area->width();
+  EXPECT_EQ(area->horizontalScrollBar()->isVisible(), narrow) << how;
+  EXPECT_EQ(area->viewport()->height(), header->sizeHint().height()) << how;
+  for (const char* name : {"lbBamei", "lbSeinen", "plUmanushi", "plDOAll", "lbUNo", "plRace"}) {
+    QLabel* l = header->label(name);
+    if (l == nullptr || !l->isVisibleTo(w)) continue;
+    const QRect at(l->mapTo(area->viewport(), QPoint(0, 0)), l->size());
+    EXPECT_GE(at.top(), 0) << name << " " << how;
+    EXPECT_LE(at.bottom(), area->viewport()->rect().bottom()) << name << " cut, " << how;
+  }
+}
+
+// On the smallest screen a user has (CTest runs it at 1024x768), the window
+// of a card runner gets a client area narrower than its header beside the
+// menu and the history panels: the header scrolls sideways, whole, the tool
+// bar goes on in a further row, nothing squeezed over another; maximised too.
+TEST_F(TfmDumaFrameTest, OnASmallScreenBesideTheSidePanelsNothingIsCutOrSqueezed) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  if (screen.width() < 1024 || screen.height() < 768)
+    GTEST_SKIP() << "needs a screen of 1024x768 or more";
+  MainWindow& main = p_->window();
+  auto* history = main.findChild<QDockWidget*>(QStringLiteral("dkHistory"));
+  ASSERT_NE(history, nullptr);
+  main.showMaximized();
+  history->show();
+  test::Settle(main);
+  test::SearchDialogCloser closer;
+  TfmDUMA* w = OpenHorse();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->screen().CardMode());
+  test::Settle(main);
+  auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  for (const bool maximised : {false, true}) {
+    const char* how = maximised ? "maximised" : "at its opening size";
+    if (maximised) frame->showMaximized();
+    test::Settle(main);
+    EXPECT_EQ(test::WindowFitFaults(frame).join(QLatin1Char('\n')).toStdString(), "") << how;
+    ExpectHeaderWhole(w, how);
+    // The client area of a 1024 px screen is narrower than the header.
+    if (!maximised && screen.width() < 1100)
+      EXPECT_TRUE(
+          w->findChild<QScrollArea*>(QStringLiteral("scUD"))->horizontalScrollBar()->isVisible());
+  }
+  frame->showNormal();
+  history->hide();
+  main.showNormal();
+  main.resize(1280, 860);
+  test::Settle(main);
 }
 
 }  // namespace

@@ -219,6 +219,9 @@ TEST_F(TfmDumaHeaderMenusTest, TheMarkPanelsFollowOtherAndTheMenusFollowTheMode)
   ASSERT_EQ(windows.size(), 1u);
   TfmDUMA* w = windows[0];
   w->window()->resize(1600, 900);
+  // Wide enough for the tool bar in one row (a narrower one goes on in a
+  // further row).
+  w->parentWidget()->resize(1400, 700);
   test::Settle(s.window());
   ASSERT_EQ(w->screen().CardKind(), 0);
 
