@@ -20,6 +20,7 @@ constexpr EnlargeSwitch kSwitches[] = {
     {16, "DSUM", "WindowFlag", 13},          // the day summary
     {17, kMain, "WindowFlag", 119},          // the race selection
     {19, kMain, "WindowFlag2", 33},          // the virtual card
+    {21, kMain, "WindowFlag2", 52},          // the course-record list
     {23, kMain, "WindowFlag2", 51},          // the overseas results list
     {31, "UMA_DATA", "WindowFlag", 43},      // the horse data
     {32, kMain, "WindowFlag2", 41},          // the horse name search
