@@ -9,6 +9,7 @@
 #include "foundation/data_paths.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/number_parse.h"
+#include "foundation/race_key_text.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -33,7 +34,11 @@ bool CourseRecordList::OpenRow(int column, int row, const OpenContext& ctx) cons
 bool CourseRecordList::OpenResults(int row, const OpenContext& ctx) const {
   const CourseRecordEntry* e = RowAt(row);
   if (e == nullptr) return false;
-  return DispRaceResult(e->raceId, "", "", ctx);
+  if (DispRaceResult(e->raceId, "", "", ctx)) return true;
+  // A record of a race the store does not hold: say so rather than nothing.
+  Vlm().messenger().Show(SJ(u8"該当するレースのデータがありません．[") +
+                         RaceKeyText(RaceIdToRaceKey(e->raceId), 8) + "]");
+  return false;
 }
 
 bool CourseRecordList::OpenHorse(int row, const OpenContext& ctx) const {

@@ -122,6 +122,14 @@ TEST_F(TfmDrecWindowTest, FromTheResultsARowOpensItsRecordRace) {
   map->trigger();
   delete popup;
   EXPECT_NE(LastMessage().find(SJ(u8"コース図・解説")), std::string::npos) << LastMessage();
+  // The results of a record whose race the store does not hold: said so.
+  grid->setCurrentIndex(grid->model()->index(1, 6));
+  popup = w->BuildPopup();
+  popup->findChild<QAction*>(QStringLiteral("pmDSEI"))->trigger();
+  delete popup;
+  EXPECT_TRUE(LastMessage().starts_with(SJ(u8"該当するレースのデータがありません．[")))
+      << LastMessage();
+  EXPECT_EQ(Windows<TfmDsei>(s).size(), 1u);
 
   // A double click on the record's date opens its race's results.
   test::Settle(s.window());
