@@ -29,7 +29,7 @@ namespace {
 constexpr std::string_view kFirstCourseDataVersion = "0310";
 constexpr size_t kExplanationAt = 27, kExplanationBytes = 6800;
 
-std::string NoMemoText() { return SJ(u8"このコースのコースメモは作成できません"); }
+std::string NoCourseMemoText() { return SJ(u8"このコースのコースメモは作成できません"); }
 
 }  // namespace
 
@@ -114,7 +114,7 @@ std::string CourseData::LoadMemo() const {
 bool CourseData::SaveMemo(std::string_view text) const {
   const std::string path = MemoPath();
   if (path.empty()) {
-    Vlm().messenger().Show(NoMemoText());
+    Vlm().messenger().Show(NoCourseMemoText());
     return false;
   }
   if (TrimBlanks(text).empty()) {

@@ -20,14 +20,14 @@
 namespace zelq {
 namespace {
 
-bool HasHorse(const CourseRecordEntry& e) { return StrToIntZ(e.horse.UXCode.view()) > 0; }
+bool RecordHasHorse(const CourseRecordEntry& e) { return StrToIntZ(e.horse.UXCode.view()) > 0; }
 
 }  // namespace
 
 bool CourseRecordList::OpenRow(int column, int row, const OpenContext& ctx) const {
   const CourseRecordEntry* e = RowAt(row);
   if (e == nullptr) return false;
-  if (column == 4) return HasHorse(*e) && OpenHorse(row, ctx);
+  if (column == 4) return RecordHasHorse(*e) && OpenHorse(row, ctx);
   return OpenResults(row, ctx);
 }
 
@@ -97,7 +97,7 @@ std::string CourseRecordList::HorseKeys() const {
   std::string keys;
   for (int row = 1; row <= Count(); ++row) {
     const CourseRecordEntry& e = *RowAt(row);
-    if (HasHorse(e)) keys += e.horse.UXCode.view();
+    if (RecordHasHorse(e)) keys += e.horse.UXCode.view();
   }
   return keys;
 }

@@ -23,26 +23,26 @@
 namespace zelq {
 namespace {
 
-constexpr Color kTwoYearOldBack = 0xFFFFC0;
-constexpr Color kJumpBack = 0xC0FFFF;
-constexpr Color kOtherBack = 0xC0FFC0;
-constexpr Color kCheckHorseBack = 0xFFFF80;
+constexpr Color kRecordTwoYearOldBack = 0xFFFFC0;
+constexpr Color kRecordJumpBack = 0xC0FFFF;
+constexpr Color kRecordOtherBack = 0xC0FFC0;
+constexpr Color kRecordCheckHorseBack = 0xFFFF80;
 // Character 25 of the main window's flags: check horses highlighted in lists.
 constexpr int kCheckHorseColouring = 25;
 
-struct Column {
+struct RecordColumn {
   const char8_t* title;
   int units;
 };
-constexpr Column kColumns[] = {
+constexpr RecordColumn kRecordColumnTable[] = {
     {u8"場所", 4},   {u8"コース(回)", 12}, {u8"年齢", 4},        {u8" タイム", 7},
     {u8"馬名", 19},  {u8"性齢", 4},        {u8"記録年月日", 10}, {u8"レース名", 12},
     {u8"騎手", 8},   {u8"    調教師", 12}, {u8"ﾃﾞｰﾀ更新日", 10}, {u8"コースマーク", 15},
     {u8"TrJ/ﾌﾙ", 6},
 };
-constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
+constexpr int kRecordColumnTableSize = static_cast<int>(std::size(kRecordColumnTable));
 
-std::string ClassText(uint8_t cls) {
+std::string RecordClassText(uint8_t cls) {
   switch (cls) {
     case record_class::kTwoYearOld:
       return SJ(u8"２歳");
@@ -59,7 +59,7 @@ std::string ClassText(uint8_t cls) {
   }
 }
 
-Color ClassFont(uint8_t cls) {
+Color RecordClassFont(uint8_t cls) {
   switch (cls) {
     case record_class::kTwoYearOld:
       return vga::kMaroon;
@@ -72,7 +72,7 @@ Color ClassFont(uint8_t cls) {
   }
 }
 
-std::string DirectionText(uint8_t direction) {
+std::string RecordDirectionText(uint8_t direction) {
   switch (direction) {
     case 0:
       return SJ(u8"右");
@@ -85,18 +85,18 @@ std::string DirectionText(uint8_t direction) {
   }
 }
 
-bool HasOuterLoop(int place) { return place == 4 || place == 8 || place == 9; }
+bool RecordHasOuterLoop(int place) { return place == 4 || place == 8 || place == 9; }
 
 }  // namespace
 
 std::string CourseRecordList::HeaderText(int column) {
-  return column >= 0 && column < kColumnCount
-             ? Utf8ToSjis(reinterpret_cast<const char*>(kColumns[column].title))
+  return column >= 0 && column < kRecordColumnTableSize
+             ? Utf8ToSjis(reinterpret_cast<const char*>(kRecordColumnTable[column].title))
              : std::string();
 }
 
 int CourseRecordList::ColumnUnits(int column) {
-  return column >= 0 && column < kColumnCount ? kColumns[column].units : 0;
+  return column >= 0 && column < kRecordColumnTableSize ? kRecordColumnTable[column].units : 0;
 }
 
 CourseRecordCell CourseRecordList::HeaderCell(int column) const {
@@ -124,15 +124,15 @@ CourseRecordCell CourseRecordList::Cell(int column, int row, Color gridBack) con
   if (column <= 3) {
     switch (e->raceClass) {
       case record_class::kTwoYearOld:
-        c.Back(kTwoYearOldBack);
+        c.Back(kRecordTwoYearOldBack);
         break;
       case record_class::kOlder:
         break;
       case record_class::kJump:
-        c.Back(kJumpBack);
+        c.Back(kRecordJumpBack);
         break;
       default:
-        c.Back(kOtherBack);
+        c.Back(kRecordOtherBack);
         break;
     }
   }
@@ -143,9 +143,10 @@ CourseRecordCell CourseRecordList::Cell(int column, int row, Color gridBack) con
       break;
     case 1: {
       c.text = std::string(SurfaceLetter(e->courseFlags)) + StrFormat("%4.4d", e->distance);
-      if ((e->courseFlags & kCourseOuter) != 0 && HasOuterLoop(place)) c.text += SJ(u8"外");
-      c.text +=
-          "(" + DirectionText(CourseDirection(year, place, e->distance, e->courseFlags)) + ")";
+      if ((e->courseFlags & kCourseOuter) != 0 && RecordHasOuterLoop(place)) c.text += SJ(u8"外");
+      c.text += "(" +
+                RecordDirectionText(CourseDirection(year, place, e->distance, e->courseFlags)) +
+                ")";
       if ((e->courseFlags & kCourseJump) != 0) {
         c.font = vga::kGreen;
       } else if ((e->courseFlags & 3) == 0) {
@@ -154,8 +155,8 @@ CourseRecordCell CourseRecordList::Cell(int column, int row, Color gridBack) con
       break;
     }
     case 2:
-      c.text = ClassText(e->raceClass);
-      c.font = ClassFont(e->raceClass);
+      c.text = RecordClassText(e->raceClass);
+      c.font = RecordClassFont(e->raceClass);
       break;
     case 3:
       if (newCourse) {
@@ -178,7 +179,7 @@ CourseRecordCell CourseRecordList::Cell(int column, int row, Color gridBack) con
       if (e->horseIndex < 0) c.font = vga::kGray;
       if (Shared().MainWindow.WindowFlag.IsOn(kCheckHorseColouring) &&
           CheckHorses().FindCheckHorse(e->horse.UXCode.view()) >= 0) {
-        c.Back(kCheckHorseBack);
+        c.Back(kRecordCheckHorseBack);
       }
       break;
     }

@@ -26,7 +26,7 @@ namespace {
 namespace Rc = jv::Rc;
 
 // The class byte RaceShortName takes for a grade code.
-ClassCode GradeClass(char grade) {
+ClassCode RecordGradeClass(char grade) {
   switch (grade) {
     case 'A':
     case 'F':
@@ -46,13 +46,13 @@ ClassCode GradeClass(char grade) {
 
 // The jockey or trainer of a code; a code the table lacks keeps the name
 // the record gives.
-KCRecord PersonOf(const KCRecord& found, std::string_view rcName) {
+KCRecord RecordPersonOf(const KCRecord& found, std::string_view rcName) {
   KCRecord k = found;
   if (k.KCRecNo < 0) k.KCName = StripSpaces(rcName, 16);
   return k;
 }
 
-constexpr int kNiigata = 4;
+constexpr int kRecordNiigata = 4;
 
 }  // namespace
 
@@ -81,7 +81,7 @@ CourseRecordEntry MakeCourseRecordEntry(std::string_view line, int32_t filePos) 
   e.specialNo = std::string(rc[Rc::TokuNum]);
   e.grade = rc.Char(Rc::GradeCD);
   std::string name = RaceShortName(rc[Rc::Hondai], "", e.courseFlags, false,
-                                   static_cast<uint8_t>(kind), 0, GradeClass(e.grade));
+                                   static_cast<uint8_t>(kind), 0, RecordGradeClass(e.grade));
   name = SjisCut(name, 12);
   e.raceName = TrimBlanks(name).empty() ? SJ(u8"一般競走") : name;
   InitUmaIndexEntry(e.horse, rc[Rc::RecUmaKettoNum.Part(2, 8)], e.sex);
@@ -133,7 +133,7 @@ void CourseRecordList::AddRecord(std::string_view line, int32_t filePos, int pla
   CourseRecordEntry e = MakeCourseRecordEntry(line, filePos);
   e.place = place;
   if (singleCourse && (e.distance != distance || (e.courseFlags & 3) != surface)) return;
-  if (!withOldNiigata && StrToIntZ(std::string_view(e.raceId).substr(8, 2)) == kNiigata &&
+  if (!withOldNiigata && StrToIntZ(std::string_view(e.raceId).substr(8, 2)) == kRecordNiigata &&
       StrToIntZ(std::string_view(e.raceId).substr(0, 4)) <= 2000) {
     return;
   }
@@ -141,10 +141,10 @@ void CourseRecordList::AddRecord(std::string_view line, int32_t filePos, int pla
   if (!withArab && e.raceClass >= record_class::kArabTwo) return;
   TVLM& v = Vlm();
   const jv::RcView rc(line);
-  e.jockey =
-      PersonOf(v.GetKisiByCodeStr(rc[Rc::RecUmaKisyuCode]), rc[Rc::RecUmaKisyuName.Part(0, 8)]);
-  e.trainer = PersonOf(v.GetChokByCodeStr(rc[Rc::RecUmaChokyosiCode]),
-                       rc[Rc::RecUmaChokyosiName.Part(0, 8)]);
+  e.jockey = RecordPersonOf(v.GetKisiByCodeStr(rc[Rc::RecUmaKisyuCode]),
+                            rc[Rc::RecUmaKisyuName.Part(0, 8)]);
+  e.trainer = RecordPersonOf(v.GetChokByCodeStr(rc[Rc::RecUmaChokyosiCode]),
+                             rc[Rc::RecUmaChokyosiName.Part(0, 8)]);
   for (const CourseRecordEntry& other : entries_) {
     if (other.raceId == e.raceId) return;  // the first one read wins
   }

@@ -424,7 +424,7 @@ TfmDrec* NewDrec(const OpenContext& ctx) {
   return w;
 }
 
-void OpenFromMenu(int kind, const OpenContext& ctx) {
+void OpenDrecFromMenu(int kind, const OpenContext& ctx) {
   Vlm().Screens().Call(DispCourseRecordListReq{-1, kind}, ctx);
 }
 
@@ -457,9 +457,9 @@ void RegisterCourseRecordScreens(ScreenRegistry& registry) {
     return id;
   });
   Commands().Add({"mmDispRecord", 0, SJ(u8"ファイル(&F)"), SJ(u8"コースレコード一覧"), false, false,
-                  [](const OpenContext& ctx) { OpenFromMenu(0, ctx); }});
+                  [](const OpenContext& ctx) { OpenDrecFromMenu(0, ctx); }});
   Commands().Add({"mmDispRecord", 1, SJ(u8"ファイル(&F)"), SJ(u8"G1レコード一覧"), false, false,
-                  [](const OpenContext& ctx) { OpenFromMenu(1, ctx); }});
+                  [](const OpenContext& ctx) { OpenDrecFromMenu(1, ctx); }});
 }
 
 }  // namespace zelq
