@@ -151,8 +151,14 @@ void TfmDrec::BuildTop(QWidget* body) {
   auto* layout = static_cast<QVBoxLayout*>(body->layout());
   plRecords_ = new QWidget(body);
   plRecords_->setObjectName(QStringLiteral("plRecords"));
-  auto* row = new QHBoxLayout(plRecords_);
-  row->setContentsMargins(0, 0, 0, 0);
+  // Two rows, so that every switch keeps its whole caption in a window of
+  // the smallest screen.
+  auto* rows = new QVBoxLayout(plRecords_);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* row = new QHBoxLayout;
+  auto* second = new QHBoxLayout;
+  rows->addLayout(row);
+  rows->addLayout(second);
   plPlace_ = new QWidget(plRecords_);
   plPlace_->setObjectName(QStringLiteral("plPlace"));
   auto* place = new QHBoxLayout(plPlace_);
@@ -168,17 +174,18 @@ void TfmDrec::BuildTop(QWidget* body) {
   place->addWidget(label);
   place->addWidget(cbxSelPlace_);
   row->addWidget(plPlace_);
-  const auto check = [&](const char* name, const char8_t* text) {
+  const auto check = [&](const char* name, const char8_t* text, QHBoxLayout* in) {
     auto* box = new QCheckBox(Q(text), plRecords_);
     box->setObjectName(QString::fromLatin1(name));
-    row->addWidget(box);
+    in->addWidget(box);
     connect(box, &QCheckBox::toggled, this, [this] { LoadChosen(); });
     return box;
   };
-  ckbArabu_ = check("ckbArabu", u8"アラブを含める(&A)");
-  ckbShougai_ = check("ckbShougai", u8"障害を含める(&S)");
-  ckbOldNiigata_ = check("ckbOldNiigata", u8"旧新潟を含める(&N)");
-  ckbAll_ = check("ckbAll", u8"過去の履歴・参考タイムも表示する(&H)");
+  ckbArabu_ = check("ckbArabu", u8"アラブを含める(&A)", row);
+  ckbShougai_ = check("ckbShougai", u8"障害を含める(&S)", row);
+  ckbOldNiigata_ = check("ckbOldNiigata", u8"旧新潟を含める(&N)", second);
+  ckbAll_ = check("ckbAll", u8"過去の履歴・参考タイムも表示する(&H)", second);
+  second->addStretch(1);
   row->addStretch(1);
   auto* close = new QPushButton(Q(u8"閉じる"), plRecords_);
   close->setObjectName(QStringLiteral("spbClose"));
