@@ -8,6 +8,7 @@
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
+#include "screens/courses/ui/tfm_drec.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/horse/search/ui/tfm_suma.h"
@@ -79,6 +80,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterHanroScreens(registry);
   // The WIN5 data list "WIN5データ": "ファイル" > "WIN5データ一覧".
   RegisterWin5Screens(registry);
+  // The course records "コースレコード一覧" and "Ｇ１レコード一覧": "ファイル" >
+  // "コースレコード一覧" / "G1レコード一覧", the results and the race card.
+  RegisterCourseRecordScreens(registry);
   // The local results "地方競馬成績": "ファイル" > "地方競馬成績", its chooser and
   // the results of a local race from every screen that offers one.
   RegisterXseiScreens(registry);

@@ -29,17 +29,21 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {16, "DSUM", "WindowFlag", 13},           // the day summary
     {17, "MAIN_WINDOW", "WindowFlag", 119},   // the race selection
     {19, "MAIN_WINDOW", "WindowFlag2", 33},   // the virtual card
+    {21, "MAIN_WINDOW", "WindowFlag2", 52},   // the course-record list
     {22, "MAIN_WINDOW", "WindowFlag2", 53},   // the result of one overseas race
     {23, "MAIN_WINDOW", "WindowFlag2", 51},   // the overseas results list
     {26, "MAIN_WINDOW", "WindowFlag2", 55},   // the simple editor
     {31, "UMA_DATA", "WindowFlag", 43},       // the horse data
     {32, "MAIN_WINDOW", "WindowFlag2", 41},   // the horse name search
     {37, "KETTO_HYO", "Flags", 16},           // the pedigree table
+    {39, "SANKU", "WindowFlag", 3},           // the offspring list
     {40, "UMA_DATABASE", "WindowFlag", 18},   // the horse search
     {43, "KC_DATA", "WindowFlag", 5},         // the jockey and trainer list
     {44, "KC_DATA", "WindowFlag", 4},         // the jockey and trainer data
     {45, "MAIN_WINDOW", "WindowFlag2", 47},   // the owner data
     {46, "MAIN_WINDOW", "WindowFlag2", 48},   // the breeder data
+    {49, "KETTO_HYO", "Flags", 17},           // the nine-generation pedigree table
+    {50, "KETTO_DATA", "WindowFlag", 2},      // the pedigree search
     {51, "SEISEKI", "WindowFlag", 44},        // the results
     {52, "SEISEKI_MENU", "WindowFlag", 10},   // the results date search
     {53, "SEISEKI", "WindowFlag", 45},        // the results menu

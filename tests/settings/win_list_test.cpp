@@ -21,7 +21,9 @@
 #include "screens/lists/hanro_settings.h"
 #include "screens/lists/meeting_results.h"
 #include "screens/odds/odds_settings.h"
+#include "screens/pedigree/dsnk_settings.h"
 #include "screens/pedigree/ketto_cells.h"
+#include "screens/pedigree/ketto_x_cells.h"
 #include "screens/people/kc_data.h"
 #include "screens/people/people_settings.h"
 #include "screens/racecard/card_settings.h"
@@ -129,6 +131,10 @@ TEST_F(WinListTest, EachScreenReadsTheSwitchTheListWrites) {
       {86, [] { return Shared().ScreenEnlarged(86); }},
       // Built dialogs and windows with a switch of their own, listed too.
       {37, [] { return LoadKettoOptions().large; }},
+      {39, [] { return DsnkSettings().WindowFlag.IsOn(dsnk_flag::kLarge); }},
+      {49, [] { return LoadKettoXOptions().large; }},
+      // The pedigree search reads its switch in its window: character 2 of [KETTO_DATA].
+      {50, [] { return Shared().KettoData.WindowFlag.IsOn(2); }},
       {44, [] { return KCData::LargeSetting(); }},
       {71, [] { return TanaSettings().Large(); }},
       {87, [] { return Shared().MainWindow.WindowFlag2.IsOn(kCkudLargeFlag); }},

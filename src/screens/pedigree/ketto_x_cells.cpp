@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/enlarge_switches.h"
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/code_colors.h"
@@ -23,7 +24,7 @@ constexpr int kFlagHtmlTable = 10;
 constexpr int kFlagMalesOnlyX = 12;
 constexpr int kFlagNoWrap = 13;
 constexpr int kFlagKeepBoundsX = 15;
-constexpr int kFlagLargeX = 17;
+constexpr int kFlagLargeX = EnlargeSwitchCharacter(49);
 // [MAIN_WINDOW] WindowFlag: check-sire colours also for mares; name sorts
 // by check type.
 constexpr int kCheckMaresFlagX = 41;

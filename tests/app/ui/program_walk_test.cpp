@@ -79,6 +79,7 @@
 #include <vector>
 
 #include "../../screens/lists/hanro_fixture.h"
+#include "../../screens/courses/course_records_fixture.h"
 #include "app/function_keys.h"
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
@@ -152,6 +153,7 @@
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/lists/ui/tfm_sche.h"
 #include "screens/win5/ui/tfm_dlw5.h"
+#include "screens/courses/ui/tfm_drec.h"
 #include "screens/lists/ui/tfm_xsei.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_virtual_result.h"
@@ -2197,19 +2199,24 @@ class ProgramWalkTest : public test::SessionFixture {
     return n;
   }
 
-  // Presses Fn (Shift+Fn with `shift`) in `target`. A pedigree table the
-  // key opened is closed again: in front, it would take the keys that follow.
+  // Presses Fn (Shift+Fn with `shift`) in `target`. A pedigree table or a
+  // course-record list the key opened is closed again: in front, it would
+  // take the keys that follow.
   void PressFunctionKey(QWidget* target, int n, bool shift, const std::function<bool()>& changed) {
     const std::string label = session_->vlm().FunctionKeys.Label(
         shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone, n);
     const std::string what = (shift ? "Shift+F" : "F") + std::to_string(n) + " " + label;
     const std::vector<TfmKHyo*> tables = Windows<TfmKHyo>();
+    const std::vector<TfmDrec*> records = Windows<TfmDrec>();
     QMdiSubWindow* const front = session_->window().mdiArea()->activeSubWindow();
     ExpectActs(what, [&] { Press(target, Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier); },
                changed);
     bool closed = false;
     for (TfmKHyo* t : Windows<TfmKHyo>()) {
       if (std::find(tables.begin(), tables.end(), t) == tables.end()) t->close(), closed = true;
+    }
+    for (TfmDrec* r : Windows<TfmDrec>()) {
+      if (std::find(records.begin(), records.end(), r) == records.end()) r->close(), closed = true;
     }
     if (!closed) return;
     test::Settle(session_->window(), 5);
@@ -2856,6 +2863,85 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_NE(LastMessage().find(SJ(u8"まだ作られていません")), std::string::npos) << LastMessage();
       w->close();
     }
+    test::Settle(main);
+  }
+
+  // The course records from "ファイル" > "コースレコード一覧" over a few records
+  // registered for it (the sample delivers none): "全場" with the history,
+  // its menus, buttons and pop-up, then closed.
+  void WalkCourseRecords() {
+    MainWindow& main = session_->window();
+    const struct {
+      const char* id;
+      int kind, distance, track, time, recordKind;
+      const char* horse;
+    } records[] = {
+        {"2019042805020311", 13, 1600, 11, 1305, 2, "ゼルクマイル"},
+        {"2010050905020611", 13, 1600, 11, 1314, 2, "ゼルクオールド"},
+        {"2018112505050811", 13, 2400, 11, 2206, 2, "ゼルクロング"},
+        {"2020110108050811", 13, 1600, 18, 1312, 2, "ゼルクアウター"},
+        {"2022121809050611", 11, 1600, 18, 1321, 2, "ゼルクジュニア"},
+        {"2021092606040711", 13, 1800, 24, 1490, 2, "ゼルクダート"},
+        {"2019122106050410", 18, 4250, 54, 4361, 2, "ゼルクジャンプ"},
+        {"2023031906020211", 13, 1200, 23, 1102, 3, "ゼルクサンコウ"},
+        {"2023072310020111", 13, 2600, 17, 0, 0, ""},
+    };
+    for (const auto& r : records) {
+      test::RcSpec spec;
+      spec.raceId = r.id;
+      spec.raceKind = r.kind;
+      spec.distance = r.distance;
+      spec.track = r.track;
+      spec.time = r.time;
+      spec.kind = r.recordKind;
+      spec.horseName = r.horse;
+      // A holder four years old at its record; a new course has none.
+      const int born = std::stoi(std::string(r.id).substr(0, 4)) - 4;
+      spec.horse = r.recordKind == 0 ? "0000000000" : std::to_string(born) + "10" + (r.id + 12);
+      spec.sex = r.recordKind == 0 ? 0 : 1;
+      ASSERT_TRUE(test::StoreRc(spec)) << r.id;
+    }
+    QAction* item = nullptr;
+    for (QAction* a : main.findChildren<QAction*>(QStringLiteral("mmDispRecord"))) {
+      if (a->data().toInt() == 0) item = a;
+    }
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    test::Settle(main);
+    TfmDrec* w = Windows<TfmDrec>().empty() ? nullptr : Windows<TfmDrec>().back();
+    ASSERT_NE(w, nullptr) << LastMessage();
+    EXPECT_EQ(w->panelLabel()->text(), Q(u8"場所を選択して下さい"));
+    w->placeBox()->setCurrentIndex(0);
+    w->historyBox()->setChecked(true);
+    w->jumpBox()->setChecked(true);
+    EXPECT_EQ(w->grid()->model()->rowCount(), 9);
+    CheckWindow(w, "the course-record list");
+    w->showMaximized();
+    if (pictures_) Screenshot(w, "course-records");
+    const QPointer<TfmDrec> alive = w;
+    const auto state = [&] {
+      if (alive.isNull()) return std::string("closed");
+      std::string clip;
+      ClipboardText(&clip);
+      return std::to_string(w->list().sortColumn) + std::to_string(w->list().reverse) +
+             std::to_string(w->grid()->model()->rowCount()) + clip;
+    };
+    closer_.Start();
+    ExpectEveryItemActs(w->widget(), {}, state);
+    if (!alive.isNull()) {
+      w->grid()->setCurrentIndex(w->grid()->model()->index(0, 0));
+      QMenu* popup = w->BuildPopup();
+      for (QAction* a : popup->actions()) {
+        if (a->isSeparator() || !a->isVisible() || alive.isNull()) continue;
+        const std::string before = state();
+        ExpectActs(
+            "pop-up item " + a->objectName().toStdString(), [a] { a->trigger(); },
+            [&] { return state() != before; });
+      }
+      delete popup;
+    }
+    closer_.Stop();
+    if (!alive.isNull()) w->close();
     test::Settle(main);
   }
 
@@ -5959,6 +6045,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkVlr();
   WalkSeiOutAndKSei();
   WalkWin5Data();
+  WalkCourseRecords();
   WalkTimeAnalysis();
   WalkLocalResults();
   ImportRaceComment();

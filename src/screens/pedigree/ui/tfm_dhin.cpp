@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/enlarge_switches.h"
 #include "app/check_sire_popup.h"
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
@@ -50,7 +51,7 @@ namespace {
 constexpr int kDHinImage = 1;
 // [KETTO_DATA] WindowFlag: stripes, then the enlargement.
 constexpr int kDHinStripeFlag = 1;
-constexpr int kDHinLargeFlag = 2;
+constexpr int kDHinLargeFlag = EnlargeSwitchCharacter(50);
 constexpr int kDHinCloseQuestionRows = 3;
 constexpr int kDHinClearQuestionRows = 2;
 

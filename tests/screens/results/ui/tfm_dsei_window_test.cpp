@@ -34,6 +34,7 @@
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/analysis/ui/tfm_drnk.h"
+#include "screens/courses/ui/tfm_drec.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
@@ -190,6 +191,21 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
           }
         }
         EXPECT_EQ(tables, 1);
+        EXPECT_EQ(messenger_.texts().size(), before);
+        test::Settle(s.window());
+        w->ShowWindow();
+      } else if (n == 6 && shift) {
+        // "レコード": the course's record history, closed again with the
+        // results in front.
+        test::Settle(s.window());
+        int lists = 0;
+        for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+          if (qobject_cast<TfmDrec*>(sub) != nullptr) {
+            ++lists;
+            sub->close();
+          }
+        }
+        EXPECT_EQ(lists, 1);
         EXPECT_EQ(messenger_.texts().size(), before);
         test::Settle(s.window());
         w->ShowWindow();

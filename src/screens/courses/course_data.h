@@ -1,0 +1,78 @@
+#pragma once
+// CourseData: the course map dialog "コース図・解説/コースメモ編集" (form
+// `TfmTRAK`) without widgets, so far: the course of a course key, whether
+// JV-Link can give course data, the stored course picture and explanation
+// (userdata/course_files.h), the user's memo of the course and the course
+// groups that hold it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/color.h"
+
+namespace zelq {
+
+inline constexpr int kCourseGroupSlots = 8;
+
+// The text size of "小" (0), "中" (1) and "大" (2).
+int CourseDataFontSize(int choice);
+
+// Empty when JV-Link of version text `version` serves course data ("0310"
+// and later in text order), else the refusal to show.
+std::string CourseDataRefusal(std::string_view version);
+
+// One slot of the course-group panel.
+struct CourseGroupSlot {
+  std::string label;  // the group's mark text
+  std::string name;
+  std::string hint;  // group code + course code
+  Color back = 0, font = 0;
+};
+struct CourseGroupPanel {
+  std::vector<CourseGroupSlot> slots;  // at most kCourseGroupSlots
+  int more = 0;                        // groups beyond the slots
+  int height = 0;                      // 0: the panel hides
+  // "他に登録されたコースグループ n 件"; empty without more.
+  std::string MoreText() const;
+};
+
+class CourseData {
+ public:
+  // `key`: date yyyymmdd, racecourse (2), distance "%4.4d", track code (2).
+  explicit CourseData(std::string_view key) : key_(key) {}
+  const std::string& key() const { return key_; }
+
+  // CourseTitle: "【東京】 芝 2400 メートル (左回り)".
+  std::string CourseTitle() const;
+  // Open: true when JV-Link is recognised (else its missing message) and
+  // serves course data (else CourseDataRefusal's message).
+  bool Open() const;
+
+  // ReadCourseFiles: the newest picture on or before the key's date and the
+  // explanation beside it; false when there is no picture.
+  bool ReadCourseFiles();
+  const std::string& picturePath() const { return picture_; }
+  // The explanation as shown: "【コース解説 (by JRA-VAN " + date + "作成" or
+  // "更新" + ")】", a blank line and the text; NoDataText() without one.
+  const std::string& explanation() const { return explanation_; }
+  static std::string NoDataText();
+
+  // The memo's path; empty when the course can have none.
+  std::string MemoPath() const;
+  // LoadMemo: the stored memo; empty when there is none or it is blank.
+  std::string LoadMemo() const;
+  // SaveMemo: a blank text deletes the memo, any other is written whole.
+  // False after "このコースのコースメモは作成できません" without a path, or
+  // when the file could not be written.
+  bool SaveMemo(std::string_view text) const;
+
+  CourseGroupPanel ShowCourseGroups() const;
+
+ private:
+  std::string key_;
+  std::string picture_;
+  std::string explanation_;
+};
+
+}  // namespace zelq
