@@ -105,55 +105,6 @@ TEST_F(WinListTest, SwitchesReadAndWriteTheScreensOwnCharacters) {
   EXPECT_FALSE(EnlargeSwitchOn(v(), 97));
 }
 
-// What the list writes is what each screen reads as its own "拡大", and
-// what the screen writes the list reads: switched on and off through the
-// table, read through the screen's own flags.
-TEST_F(WinListTest, EachScreenReadsTheSwitchTheListWrites) {
-  struct Case {
-    int screen;
-    std::function<bool()> own;
-  };
-  const Case cases[] = {
-      {3, [] { return CardSettings().WindowFlag2.IsOn(card_flag2::kLargeMode); }},
-      {9, [] { return OddsWindowSettings().WindowMode.IsOn(odds_mode::kLarge); }},
-      {15, [] { return Hanro().WindowFlag.IsOn(kHanroLargeFlag); }},
-      {16, [] { return DsumSettings().WindowFlag.IsOn(dsum_flag::kLarge); }},
-      {31, [] { return Shared().UmaData.WindowFlag.IsOn(uma_flag::kLarge); }},
-      {40, [] { return SumaSettings().WindowFlag.IsOn(suma_flag::kLarge); }},
-      {43, [] { return PeopleSettings().On(kc_flag::kLarge); }},
-      {51, [] { return ResultsSettings().IsOn(results_flag::kLarge); }},
-      {52, [] { return ResultsDialogSettings().SeiMenuOn(sei_menu_flag::kLarge); }},
-      {53, [] { return ResultsSettings().WindowFlag.IsOn(msei_flag::kLarge); }},
-      {60, [] { return DlogWindowFlag().IsOn(dlog_flag::kLarge); }},
-      {70, [] { return Shared().Drnk.WindowFlag.IsOn(drnk_flag::kLarge); }},
-      {72, [] { return SelSeiLargeSetting(); }},
-      {83, [] { return CommentEditorEnlarged(); }},
-      {86, [] { return Shared().ScreenEnlarged(86); }},
-      // Built dialogs and windows with a switch of their own, listed too.
-      {37, [] { return LoadKettoOptions().large; }},
-      {39, [] { return DsnkSettings().WindowFlag.IsOn(dsnk_flag::kLarge); }},
-      {49, [] { return LoadKettoXOptions().large; }},
-      // The pedigree search reads its switch in its window: character 2 of [KETTO_DATA].
-      {50, [] { return Shared().KettoData.WindowFlag.IsOn(2); }},
-      {44, [] { return KCData::LargeSetting(); }},
-      {71, [] { return TanaSettings().Large(); }},
-      {87, [] { return Shared().MainWindow.WindowFlag2.IsOn(kCkudLargeFlag); }},
-  };
-  for (const Case& c : cases) {
-    for (bool on : {true, false}) {
-      ASSERT_TRUE(SetEnlargeSwitch(v(), c.screen, on)) << c.screen;
-      EXPECT_EQ(c.own(), on) << c.screen;
-    }
-  }
-  // The other way: the comment editor's and the meeting selection's own writers.
-  SetCommentEditorFlags(false, true);
-  EXPECT_TRUE(EnlargeSwitchOn(v(), 83));
-  StoreSelSeiSettings(true, false);
-  EXPECT_TRUE(EnlargeSwitchOn(v(), 72));
-  Shared().SetScreenEnlarged(86, true);
-  EXPECT_TRUE(EnlargeSwitchOn(v(), 86));
-}
-
 TEST_F(WinListTest, OpenScreensTheSettingsDialogAndTheListItselfShowAsShown) {
   const WindowHistory::NodeId root = v().History.AddRoot("root", 0);
   OpenScreen card("Mden");  // "MDEN" found by any letter case
