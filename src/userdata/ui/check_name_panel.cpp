@@ -251,10 +251,22 @@ void CheckSirePanel::LayOut() {
     grid_->setColumnWidth(c, w * list_.params().widths[c] + cell + 4);
   grid_->verticalHeader()->setDefaultSectionSize(2 * w + 2);
   sortMode_->setText(ToQString(" " + list_.SortModeText()));
-  file_->setText(ToQString(Vlm().CheckKettoFile));
-  file_->setToolTip(file_->text());
+  file_->setToolTip(ToQString(Vlm().CheckKettoFile));
+  ShowFileName();
   colour_->setChecked(list_.colourOption());
   Redraw();
+}
+
+void CheckSirePanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ShowFileName();
+}
+
+// The path shortened in its middle to the panel's width (whole in the tool
+// tip), so that a long path cannot widen the side panel.
+void CheckSirePanel::ShowFileName() {
+  file_->setText(file_->fontMetrics().elidedText(file_->toolTip(), Qt::ElideMiddle,
+                                                 file_->contentsRect().width()));
 }
 
 void CheckSirePanel::Redraw() {

@@ -38,8 +38,12 @@ class CheckSirePanel : public QWidget, public CheckListView {
   QMenu* popupMenu() const { return popup_; }
   QCheckBox* colourBox() const { return colour_; }
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void BuildMenus(QMenu* menu);
+  void ShowFileName();
   // The entry of the current row, -1 when none.
   int CurrentIndex() const;
   void OpenForName(int tag);
