@@ -1,6 +1,7 @@
-// The side grids of check horses and bookmarks in the main window of a
+// The side grids of check horses, check sires and bookmarks in the main window of a
 // started program, on the offscreen platform.
 // The record builder comes before Qt, whose "slots" macro it would meet.
+#include "devtools/jv_record_builder.h"
 #include "userdata/ui/user_lists_panels.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,17 @@
 #include <filesystem>
 
 #include "../../app/ui/session_fixture.h"
+#include "../../screens/racecard/ui/card_window_fixture.h"
 #include "app/tvlm.h"
-#include "devtools/jv_record_builder.h"
+#include "foundation/blank_text.h"
 #include "foundation/refresh.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/racecard/card_columns.h"
+#include "screens/racecard/race_card.h"
+#include "screens/racecard/ui/card_grid_view.h"
 #include "support/temp_dir.h"
 #include "userdata/bookmarks.h"
 #include "userdata/check_lists_names.h"
@@ -45,6 +50,23 @@ class CodeLog final : public RefreshReceiver {
   void OnRefresh(int code, intptr_t param) override { seen.emplace_back(code, param); }
   std::vector<std::pair<int, intptr_t>> seen;
 };
+
+// The background of the cell of `sire` in a sire column of the card's tab
+// shown now, 0 when none shows it.
+Color SireCellBackOnTab(const RaceCard& card, TMden* tm, const std::string& sire) {
+  const int split = card.columns.splitCount;
+  for (int k = 0; k < card.columns.count; ++k) {
+    const int code = card.columns.codes[static_cast<size_t>(k)];
+    if (code != 17 && code != 34 && code != 55 && code != 59) continue;
+    const bool left = split == 0 || k < split;
+    const CardGridView* g = left ? tm->grid() : tm->rightGrid();
+    for (int row = 1; row <= card.runnerCount; ++row) {
+      const CellPaint p = g->CellAt(left ? k : k - split, row, false, false);
+      if (TrimBlanks(p.text) == sire) return p.style.back;
+    }
+  }
+  return 0;
+}
 
 class UserListsPanelsTest : public test::SessionFixture {
  protected:
@@ -215,6 +237,27 @@ TEST_F(UserListsPanelsTest, TheCheckSireTypesTakeAColourCodeAndATitle) {
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(CheckSires().Register(SJ(u8"チチウマ"), 2));
   EXPECT_EQ(panel->grid()->rowCount(), 1);
+  // The sire of a generated card's first runner is of type 03 too, with the check-sire
+  // colouring on.
+  TMden* tm = test::OpenGeneratedCard(s);
+  ASSERT_NE(tm, nullptr);
+  RaceCard& card = tm->card();
+  ASSERT_FALSE(card.runners.empty());
+  const std::string sire(TrimBlanks(card.runners[0].OUFName.view()));
+  ASSERT_FALSE(sire.empty());
+  ASSERT_TRUE(CheckSires().Register(sire, 2));
+  CheckSires().set_colour_option(true);
+  // The background of the sire's cell in the card's grid, on the first tab
+  // with a sire column.
+  const auto sireCellBack = [&card, tm, sire]() -> Color {
+    for (int t = 0; t < tm->tabs()->count(); ++t) {
+      tm->SelectTab(t);
+      const Color back = SireCellBackOnTab(card, tm, sire);
+      if (back != 0) return back;
+    }
+    return 0;
+  };
+  EXPECT_EQ(sireCellBack(), 0xFF8080u);  // type 03's own colour
   CodeLog log;
   s.vlm().receivers().Add(&log);
   const auto answerInput = [](const QString& text) {
@@ -244,6 +287,7 @@ TEST_F(UserListsPanelsTest, TheCheckSireTypesTakeAColourCodeAndATitle) {
   EXPECT_EQ(row, Q(u8" [ 03 ]  TEST テスト  短距離"));
   EXPECT_EQ(CheckSires().colours[2], 0x0000FF);
   EXPECT_EQ(CheckSires().ColorOf(SJ(u8"チチウマ")), 0x0000FFu);
+  EXPECT_EQ(sireCellBack(), 0x0000FFu);
   EXPECT_EQ(std::count(log.seen.begin(), log.seen.end(),
                        std::make_pair(int{kRefreshCheckSire}, intptr_t{0})),
             1);
@@ -261,7 +305,8 @@ TEST_F(UserListsPanelsTest, TheCheckSireTypesTakeAColourCodeAndATitle) {
   });
   panel->popupMenu()->findChild<QAction*>(QStringLiteral("pmSetCKType"))->trigger();
   test::Settle(s.window());
-  EXPECT_EQ(chosen, Q(u8" [ 03 ]  チチウマ  短距離"));
+  const std::string first = CheckSires().entry(CheckSires().RowToIndex(1)).name;
+  EXPECT_EQ(chosen, ToQString(" [ 03 ]  " + first + SJ(u8"  短距離")));
 }
 
 }  // namespace
