@@ -4,17 +4,19 @@
 #include "foundation/form_broadcast.h"
 #include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
-#include "foundation/str_format.h"
 #include "foundation/text_files.h"
 #include "userdata/check_lists_files.h"
 #include "userdata/check_names.h"
 #include "userdata/check_names_params.h"
+#include "userdata/check_type_choice.h"
 #include "userdata/userdata_dialogs.h"
 
 namespace zelq {
 namespace {
 
-std::string ListName(const CheckNameList& list) { return detail::SjisFromU8(list.params().listName); }
+std::string ListName(const CheckNameList& list) {
+  return detail::SjisFromU8(list.params().listName);
+}
 
 void Announce(const CheckNameList& list) { BroadcastFormMessage(list.params().notice, 0); }
 
@@ -40,15 +42,7 @@ void RemoveCheckName(CheckNameList& list, int index) {
 
 void EditCheckNameTitle(CheckNameList& list, int index) {
   if (index < 0 || index >= list.count()) return;
-  const int type = list.entry(index).type;
-  if (type >= CheckNameList::kTypes) return;
-  std::string title = list.titles[type];
-  if (UserDialogs().InputText(ListName(list) + SJ(u8"タイトル設定"),
-                              StrFormat("Type [%2.2d] ", type + 1) +
-                                  SJ(u8"のタイトルを入力して下さい"),
-                              title)) {
-    list.titles[type] = title;
-  }
+  EditCheckTypeTitle(list, list.entry(index).type);
   list.Redraw();
 }
 
@@ -73,7 +67,8 @@ bool ImportCheckNames(CheckNameList& list, int tag) {
   const std::string file =
       UserDialogs().ChooseFile(ListName(list) + SJ(u8"CSV形式・読み込みファイル選択"), false);
   std::string text;
-  if (file.empty() || ReadListFile(file, &text) != ListFileState::kRead || text.empty()) return false;
+  if (file.empty() || ReadListFile(file, &text) != ListFileState::kRead || text.empty())
+    return false;
   const std::vector<std::string> lines = SplitTextLines(text);
   TVLM& v = Vlm();
   const int divisor = v.BeginProgress(static_cast<int>(lines.size()));

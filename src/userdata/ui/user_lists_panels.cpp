@@ -17,6 +17,7 @@
 #include "userdata/bookmarks.h"
 #include "userdata/ui/bookmark_panel.h"
 #include "userdata/ui/check_horse_panel.h"
+#include "userdata/ui/check_name_panel.h"
 
 namespace zelq {
 namespace {
@@ -25,11 +26,12 @@ namespace {
 // grids when the settings, check horses or comments change elsewhere.
 class UserListsDock final : public QDockWidget, public RefreshReceiver {
  public:
-  UserListsDock(QWidget* parent, CheckHorsePanel* checkHorses, BookmarkGrid* races,
-                BookmarkGrid* horses)
+  UserListsDock(QWidget* parent, CheckHorsePanel* checkHorses, CheckSirePanel* sires,
+                BookmarkGrid* races, BookmarkGrid* horses)
       : QDockWidget(QStringLiteral("チェック馬・しおり"), parent),
         vlm_(&Vlm()),
         checkHorses_(checkHorses),
+        sires_(sires),
         races_(races),
         horses_(horses),
         view_(races, horses) {
@@ -40,10 +42,13 @@ class UserListsDock final : public QDockWidget, public RefreshReceiver {
   void OnRefresh(int code, intptr_t) override {
     if (code == kRefreshLayout) {
       checkHorses_->LayOut();
+      sires_->LayOut();
       races_->LayOut();
       horses_->LayOut();
     } else if (code == kRefreshCheckUma) {
       checkHorses_->Redraw();
+    } else if (code == kRefreshCheckSire) {
+      sires_->Redraw();
     } else if (code == kRefreshComments) {
       checkHorses_->Redraw();
       races_->grid()->viewport()->update();
@@ -54,6 +59,7 @@ class UserListsDock final : public QDockWidget, public RefreshReceiver {
  private:
   TVLM* vlm_;
   CheckHorsePanel* checkHorses_;
+  CheckSirePanel* sires_;
   BookmarkGrid* races_;
   BookmarkGrid* horses_;
   BookmarkPanels view_;
@@ -66,12 +72,14 @@ QDockWidget* AddUserDataPanels(MainWindow& window) {
   auto* tabs = new QTabWidget;
   tabs->setObjectName(QStringLiteral("pcUserLists"));
   auto* checkHorses = new CheckHorsePanel;
+  auto* sires = new CheckSirePanel;
   auto* races = new BookmarkGrid(kBookmarkRaces);
   auto* horses = new BookmarkGrid(kBookmarkHorses);
   tabs->addTab(checkHorses, QStringLiteral("チェック馬"));
+  tabs->addTab(sires, QStringLiteral("チェック種牡馬"));
   tabs->addTab(races, QStringLiteral("レース"));
   tabs->addTab(horses, QStringLiteral("馬名"));
-  auto* dock = new UserListsDock(&window, checkHorses, races, horses);
+  auto* dock = new UserListsDock(&window, checkHorses, sires, races, horses);
   dock->setObjectName(QStringLiteral("dkUserLists"));
   dock->setWidget(tabs);
   window.addDockWidget(Qt::RightDockWidgetArea, dock);

@@ -1,7 +1,7 @@
 #pragma once
 // The side lists of the user's data in the main window: one dock beside the
-// window history with the tabs "チェック馬", "レース" and "馬名" (bookmarks),
-// the tool button "しおり" (tbnBookMark) whose menu opens the two bookmark
+// window history with the tabs "チェック馬", "チェック種牡馬", "レース" and
+// "馬名" (bookmarks), the tool button "しおり" (tbnBookMark) whose menu opens the two bookmark
 // lists, and the same two lists as the main menu's commands
 // "しおり・レース(&R)" and "しおり・馬名(&U)".
 

@@ -10,9 +10,9 @@
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/simple_input_dialogs.h"
+#include "userdata/race_mark_chooser.h"
 #include "userdata/ui/check_type_picker.h"
 #include "userdata/ui/course_group_picker.h"
-#include "userdata/race_mark_chooser.h"
 #include "userdata/ui/race_mark_dialog.h"
 #include "userdata/userdata_dialogs.h"
 
@@ -41,11 +41,7 @@ class QtUserDataDialogs final : public UserDataDialogs {
   }
 
   int SelectCheckType(int family, int mode, std::string_view name, int current) override {
-    if (mode == 0 || mode == 1) return RunCheckTypePicker(UserDialogParent(), family, mode, name, current);
-    // The titles and colours of the types.
-    Vlm().messenger().Show(SJ(u8"タイプ名・色の選択画面は、まだ作られていません"),
-                           MessageKind::kInformation);
-    return -1;
+    return RunCheckTypePicker(UserDialogParent(), family, mode, name, current);
   }
 
   std::string ChooseFile(std::string_view title, bool output) override {

@@ -59,6 +59,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -228,6 +229,7 @@
 #include "userdata/course_groups.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
+#include "userdata/ui/check_name_panel.h"
 #include "userdata/ui/check_type_picker.h"
 #include "userdata/ui/comment_choice_dialog.h"
 #include "window_fit.h"
@@ -2655,6 +2657,30 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(taken.size(), 8u);
   }
   // ==== end of the sire picker ====
+
+  // ==== The check sires' type titles and colours ====
+  // The side lists' tab "チェック種牡馬": its menu's "タイプ名・色設定の指定・
+  // 変更" opens the settings mode, where type 03's colour is reset.
+  void WalkCheckSireTypes() {
+    MainWindow& main = session_->window();
+    auto* panel = main.findChild<CheckSirePanel*>();
+    ASSERT_NE(panel, nullptr);
+    auto* tabs = qobject_cast<QTabWidget*>(panel->parentWidget()->parentWidget());
+    if (tabs != nullptr) tabs->setCurrentWidget(panel);
+    bool opened = false;
+    test::AnswerModal<TfmSelColor>([&](TfmSelColor* d) {
+      opened = true;
+      CheckWindow(d, "the check-type settings");
+      d->list()->setCurrentRow(2);
+      d->pmResetColorClick();
+      d->btnOKClick();
+    });
+    panel->toolMenu()->findChild<QAction*>(QStringLiteral("pmEntTitleCheckKetto"))->trigger();
+    test::Settle(main);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(CheckSires().colours[2], 0xFF8080);
+  }
+  // ==== end of the check sires' type titles and colours ====
 
   // ==== The offspring list "産駒一覧" ====
   // "ファイル" > "産駒データ" > "産駒データ検索": F10 over the ages 0-5 lists
@@ -6038,6 +6064,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkKCData();
   WalkRaceSearch();
   WalkSirePicker();
+  WalkCheckSireTypes();
   WalkOffspringList();
   WalkPedigreeSearch();
   WalkHorseSearchLoad();

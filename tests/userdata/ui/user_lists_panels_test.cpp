@@ -1,4 +1,4 @@
-// The side grids of check horses and bookmarks in the main window of a
+// The side grids of check horses, check sires and bookmarks in the main window of a
 // started program, on the offscreen platform.
 // The record builder comes before Qt, whose "slots" macro it would meet.
 #include "devtools/jv_record_builder.h"
@@ -11,22 +11,36 @@
 #include <QDockWidget>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QTableWidget>
 #include <QToolButton>
+#include <algorithm>
+#include <filesystem>
 
 #include "../../app/ui/session_fixture.h"
+#include "../../screens/racecard/ui/card_window_fixture.h"
 #include "app/tvlm.h"
+#include "foundation/blank_text.h"
 #include "foundation/refresh.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/racecard/card_columns.h"
+#include "screens/racecard/race_card.h"
+#include "screens/racecard/ui/card_grid_view.h"
+#include "support/temp_dir.h"
 #include "userdata/bookmarks.h"
+#include "userdata/check_lists_names.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/check_names.h"
 #include "userdata/ui/bookmark_panel.h"
 #include "userdata/ui/check_horse_panel.h"
+#include "userdata/ui/check_name_panel.h"
+#include "userdata/ui/check_type_picker.h"
 
 namespace zelq {
 namespace {
@@ -36,6 +50,23 @@ class CodeLog final : public RefreshReceiver {
   void OnRefresh(int code, intptr_t param) override { seen.emplace_back(code, param); }
   std::vector<std::pair<int, intptr_t>> seen;
 };
+
+// The background of the cell of `sire` in a sire column of the card's tab
+// shown now, 0 when none shows it.
+Color SireCellBackOnTab(const RaceCard& card, TMden* tm, const std::string& sire) {
+  const int split = card.columns.splitCount;
+  for (int k = 0; k < card.columns.count; ++k) {
+    const int code = card.columns.codes[static_cast<size_t>(k)];
+    if (code != 17 && code != 34 && code != 55 && code != 59) continue;
+    const bool left = split == 0 || k < split;
+    const CardGridView* g = left ? tm->grid() : tm->rightGrid();
+    for (int row = 1; row <= card.runnerCount; ++row) {
+      const CellPaint p = g->CellAt(left ? k : k - split, row, false, false);
+      if (TrimBlanks(p.text) == sire) return p.style.back;
+    }
+  }
+  return 0;
+}
 
 class UserListsPanelsTest : public test::SessionFixture {
  protected:
@@ -85,7 +116,8 @@ TEST_F(UserListsPanelsTest, AHorseDroppedOnTheCheckHorseGrid) {
   EXPECT_EQ(panel->grid()->currentRow(), 0);
   EXPECT_TRUE(panel->summaryLabel()->text().startsWith(QStringLiteral("テストホース 【")));
   ASSERT_FALSE(log.seen.empty());
-  EXPECT_EQ(log.seen.back(), std::make_pair(static_cast<int>(kRefreshCheckUma), intptr_t{21100001}));
+  EXPECT_EQ(log.seen.back(),
+            std::make_pair(static_cast<int>(kRefreshCheckUma), intptr_t{21100001}));
 
   // Dropped again on the grid: its type stays, its row is selected again.
   CheckHorses().SetCheckHorseType(0, 5);
@@ -191,6 +223,90 @@ TEST_F(UserListsPanelsTest, BookmarkGridsAndTheirList) {
   // And so does the main menu.
   EXPECT_NE(s.window().findAction(QStringLiteral("mmBookMarkRaceList")), nullptr);
   EXPECT_NE(s.window().findAction(QStringLiteral("mmBookMarkUmaList")), nullptr);
+}
+
+// The check-sire grid's "タイプ名・色設定の指定・変更": type 03 gets a colour
+// by its hexadecimal code and a title; the colour reaches the list file when
+// the lists are saved, the sire's cell and the notice the screens repaint
+// on, and the title the rows of the choosing mode.
+TEST_F(UserListsPanelsTest, TheCheckSireTypesTakeAColourCodeAndATitle) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  QDockWidget* dock = nullptr;
+  ASSERT_NE(StartWithPanel(s, &dock), nullptr);
+  auto* panel = dock->findChild<CheckSirePanel*>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(CheckSires().Register(SJ(u8"チチウマ"), 2));
+  EXPECT_EQ(panel->grid()->rowCount(), 1);
+  // The sire of a generated card's first runner is of type 03 too, with the check-sire
+  // colouring on.
+  TMden* tm = test::OpenGeneratedCard(s);
+  ASSERT_NE(tm, nullptr);
+  RaceCard& card = tm->card();
+  ASSERT_FALSE(card.runners.empty());
+  const std::string sire(TrimBlanks(card.runners[0].OUFName.view()));
+  ASSERT_FALSE(sire.empty());
+  ASSERT_TRUE(CheckSires().Register(sire, 2));
+  CheckSires().set_colour_option(true);
+  // The background of the sire's cell in the card's grid, on the first tab
+  // with a sire column.
+  const auto sireCellBack = [&card, tm, sire]() -> Color {
+    for (int t = 0; t < tm->tabs()->count(); ++t) {
+      tm->SelectTab(t);
+      const Color back = SireCellBackOnTab(card, tm, sire);
+      if (back != 0) return back;
+    }
+    return 0;
+  };
+  EXPECT_EQ(sireCellBack(), 0xFF8080u);  // type 03's own colour
+  CodeLog log;
+  s.vlm().receivers().Add(&log);
+  const auto answerInput = [](const QString& text) {
+    test::AnswerModal<QDialog>([text](QDialog* box) {
+      box->findChild<QLineEdit*>()->setText(text);
+      box->accept();
+    });
+  };
+  QString caption;
+  QString row;
+  test::AnswerModal<TfmSelColor>([&](TfmSelColor* d) {
+    caption = d->windowTitle();
+    d->list()->setCurrentRow(2);
+    answerInput(QStringLiteral("0000FF"));
+    d->pmEntHexColorClick();
+    answerInput(Q(u8"短距離"));
+    d->lbxSelColorDblClick();
+    row = d->list()->item(2)->text();
+    d->btnOKClick();
+  });
+  QAction* item = panel->toolMenu()->findChild<QAction*>(QStringLiteral("pmEntTitleCheckKetto"));
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  test::Settle(s.window());
+  s.vlm().receivers().Remove(&log);
+  EXPECT_EQ(caption, Q(u8"チェック種牡馬・タイトル・背景色の指定・変更"));
+  EXPECT_EQ(row, Q(u8" [ 03 ]  TEST テスト  短距離"));
+  EXPECT_EQ(CheckSires().colours[2], 0x0000FF);
+  EXPECT_EQ(CheckSires().ColorOf(SJ(u8"チチウマ")), 0x0000FFu);
+  EXPECT_EQ(sireCellBack(), 0x0000FFu);
+  EXPECT_EQ(std::count(log.seen.begin(), log.seen.end(),
+                       std::make_pair(int{kRefreshCheckSire}, intptr_t{0})),
+            1);
+  ASSERT_TRUE(SaveCheckKettoList());
+  const std::string file = test::ReadAll(std::filesystem::path(s.vlm().CheckKettoFile));
+  EXPECT_NE(file.find("03,@C0000ff\r\n"), std::string::npos) << file;
+  EXPECT_NE(file.find(SJ(u8"03,@T短距離\r\n")), std::string::npos);
+
+  // The choosing mode ("&Type(色)指定の変更") shows the title in its row.
+  panel->grid()->setCurrentCell(0, 1);
+  QString chosen;
+  test::AnswerModal<TfmSelColor>([&chosen](TfmSelColor* d) {
+    chosen = d->list()->currentItem()->text();
+    d->reject();
+  });
+  panel->popupMenu()->findChild<QAction*>(QStringLiteral("pmSetCKType"))->trigger();
+  test::Settle(s.window());
+  const std::string first = CheckSires().entry(CheckSires().RowToIndex(1)).name;
+  EXPECT_EQ(chosen, ToQString(" [ 03 ]  " + first + SJ(u8"  短距離")));
 }
 
 }  // namespace
