@@ -68,6 +68,15 @@ struct BroDamLine {
 };
 BroDamLine ReadDamListLine(std::string_view line);
 
+// The output kinds (Tag mod 10 of the output menu).
+inline constexpr int kBroOutTextFull = 0;
+inline constexpr int kBroOutTextShort = 1;
+inline constexpr int kBroOutCsv = 5;
+inline constexpr int kBroOutDams = 6;
+
+// Receives the output lines, without their line ends.
+using BroLineSink = std::function<void(const std::string& line)>;
+
 // The wait window's text after a block; true when the user asked to stop.
 using BroWaitPoll = std::function<bool(std::string_view text)>;
 
@@ -129,6 +138,17 @@ class BroList {
   // mode 0 the lower grid and the lists, 1 "度数", 2 "賞金".
   static std::string RecordText(const UmaIndexEntry& slot, int mode);
   std::string SlotDisplayName(int row, int k) const;
+
+  // ---- outputs ----
+  // "産駒" or "兄弟馬"; the clicked row's name (the first row's outside the
+  // rows); the six captions of the output menu.
+  std::string OutputKindText() const;
+  std::string OutputTitle(int row) const;
+  std::vector<std::string> OutputMenuCaptions(int row) const;
+  // One row (its slot names filled first), with the item-name line of the
+  // CSV kinds when asked; all rows, the item-name line once at the top.
+  void WriteRowList(const BroLineSink& out, int row, bool itemNames, int kind);
+  void WriteAllRows(const BroLineSink& out, int kind);
 
  private:
   void SetSlotFromMaster(TBrotherListTable& row, int k, std::string_view um, bool takeDamName);

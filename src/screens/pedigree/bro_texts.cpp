@@ -10,7 +10,7 @@
 namespace zelq {
 
 std::string BroList::RecordText(const UmaIndexEntry& slot, int mode) {
-  if (slot.UXName.view().empty()) return {};
+  if (TrimBlanks(slot.UXName.view()).empty()) return {};
   const auto& d = slot.UXDosu;
   const int total = d[0] + d[1] + d[2] + d[3];
   std::string t;

@@ -291,3 +291,98 @@ TEST(BroTextTest, RecordTexts) {
 
 }  // namespace bro_list_test
 }  // namespace zelq
+
+namespace zelq {
+namespace bro_list_test {
+
+class BroOutputTest : public BroListTest {
+ protected:
+  void SetUp() override {
+    BroListTest::SetUp();
+    ASSERT_TRUE(list.StartBrotherSearch("20100001", nullptr));
+    list.AgeLow = 2;
+    list.AgeHigh = 5;
+    ASSERT_TRUE(list.RunAgeLoop(kBroStepMaster, {}));
+    ASSERT_TRUE(list.RunAgeLoop(kBroStepSanku, {}));
+  }
+  std::vector<std::string> Write(int kind, bool all) {
+    std::vector<std::string> lines;
+    const BroLineSink sink = [&](const std::string& l) { lines.push_back(l); };
+    if (all) {
+      list.WriteAllRows(sink, kind);
+    } else {
+      list.WriteRowList(sink, 0, true, kind);
+    }
+    return lines;
+  }
+  static std::string Sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
+};
+
+TEST_F(BroOutputTest, ShortAndFullTextOfARow) {
+  const std::string unraced = U(u8" (未出走)         0/     0 ");
+  const std::string shortHeader =
+      U(u8"生年  /年齢 本馬・兄弟馬名     種牡馬             性 毛色  平地成績  本賞金/収得賞金 ");
+  const std::vector<std::string> shortForm = {
+      U(u8"ホンバ  (牡4)  の兄弟馬リスト"),
+      U(u8"        母：サクラヒメ"),
+      U(u8"    母の父：ハハチチ"),
+      "",
+      shortHeader,
+      std::string(85, '-'),
+      U(u8"2022年/ 2歳 イモウト") + Sp(11) + U(u8"チチウマ") + Sp(11) + U(u8"牝 不明 ") + unraced,
+      U(u8"2021年/ 3歳 ベツバンゴウ") + Sp(7) + U(u8"チチウマ") + Sp(11) + U(u8"牝 不明 ") +
+          unraced,
+      U(u8"2020年/ 4歳 ホンバ") + Sp(13) + U(u8"チチウマ") + Sp(11) + U(u8"牡 不明 ") +
+          " 3- 1- 0- 5    1000/   800 ",
+      U(u8"2019年/ 5歳   (2019100006)     ") + U(u8"チチウマ") + Sp(11) + U(u8"牡 鹿毛 ") + Sp(27),
+      std::string(85, '-'),
+      "",
+  };
+  EXPECT_EQ(Write(kBroOutTextShort, false), shortForm);
+
+  std::vector<std::string> fullForm = shortForm;
+  fullForm[4] = shortHeader + U(u8"    調教師   馬主               生産者");
+  fullForm[5] = fullForm[10] = std::string(135, '-');
+  const std::string trainerOwner = U(u8"(無)") + Sp(9) + Sp(19) + U(u8"ゼルク牧場");
+  for (int i = 6; i <= 9; ++i) fullForm[static_cast<size_t>(i)] += trainerOwner;
+  EXPECT_EQ(Write(kBroOutTextFull, false), fullForm);
+}
+
+TEST_F(BroOutputTest, CsvOfAllFoalsAndOfTheDams) {
+  // A second row without a searched slot: nothing in the foals' CSV.
+  list.AddHorseRow("99999999");
+  const std::string prefix = U(u8"ホンバ,牡,4,サクラヒメ,ハハチチ,チチウマ,");
+  const std::vector<std::string> foals = {
+      U(u8"本馬,本馬性別,本馬年齢,母,母の父,父,馬名,血統登録番号,生年,年齢,性別,毛色,区分,平地(1),"
+        u8"平地(2),平地(3),平地(4～),本賞金,収得賞金,所属,調教師,馬主,生産者"),
+      prefix + U(u8"イモウト,2022100003,2022年,2歳,牝,不明,未出走馬,0,0,0,0,0,0,(無),,,ゼルク牧場"),
+      prefix +
+          U(u8"ベツバンゴウ,2021100004,2021年,3歳,牝,不明,未出走馬,0,0,0,0,0,0,(無),,,ゼルク牧場"),
+      prefix +
+          U(u8"ホンバ,2020100001,2020年,4歳,牡,不明,登録馬,3,1,0,5,1000,800,(無),,,ゼルク牧場"),
+      prefix +
+          U(u8"[2019100006],2019100006,2019年,5歳,牡,鹿毛,未出走馬,0,0,0,0,0,0,(無),,,ゼルク牧場"),
+  };
+  EXPECT_EQ(Write(kBroOutCsv, true), foals);
+
+  // The dam's pedigree number stays empty until her horse data is opened.
+  const std::vector<std::string> dams = {
+      U(u8"母名,繁殖コード,血統登録番号,母の父名"),
+      U(u8"サクラヒメ,102,,ハハチチ"),
+      ",0,,",
+  };
+  EXPECT_EQ(Write(kBroOutDams, true), dams);
+}
+
+TEST_F(BroOutputTest, MenuCaptionsUseTheClickedRow) {
+  const std::vector<std::string> captions = list.OutputMenuCaptions(5);  // outside: the first row
+  ASSERT_EQ(captions.size(), 6u);
+  EXPECT_EQ(captions[0], U(u8"&1 : ホンバの兄弟馬リスト出力(フル)"));
+  EXPECT_EQ(captions[3], U(u8"&4 : 全馬の兄弟馬リスト出力(ショート)"));
+  BroList dams;
+  ASSERT_TRUE(dams.StartDamListSearch({U(u8"サクラヒメ")}, "x", nullptr));
+  EXPECT_EQ(dams.OutputMenuCaptions(0)[1], U(u8"&2 : サクラヒメの産駒リスト出力(ショート)"));
+}
+
+}  // namespace bro_list_test
+}  // namespace zelq
