@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/color.h"
 #include "store/uma_index_entry.h"
 
 namespace zelq {
@@ -87,6 +88,14 @@ struct BroSearchButtons {
   bool names = false;  // "未登録馬名の検索"
 };
 
+// One data cell of the upper grid.
+struct BroCell {
+  std::string text;
+  Color color = 0x000000;
+  Color background = 0xFFFFFF;
+  bool nameFont = false;  // the tool bar's font
+};
+
 // The extended search: foals of the same mare under a second breeding
 // number ([DENMA_MAIN] "WindowFlag", on by default).
 bool ExtendedSiblingSearch();
@@ -99,6 +108,8 @@ class BroList {
   std::array<uint8_t, kBroSlots> AgeState{};  // index age - 2
   int AgeLow = kBroLowestAge;                 // seAgeLow / seAgeHigh, 2..99
   int AgeHigh = kBroHighestAge;
+  int DisplayItem = 0;  // 0..8: "馬名" .. "生産者"
+  int SortColumn = -1;  // the column of the last sort, -1 none
 
   int Count() const { return static_cast<int>(Rows.size()); }
   TBrotherListTable& Row(int i) { return Rows[static_cast<size_t>(i)]; }
@@ -139,6 +150,25 @@ class BroList {
   static std::string RecordText(const UmaIndexEntry& slot, int mode);
   std::string SlotDisplayName(int row, int k) const;
 
+  // ---- the upper grid ----
+  // A data cell of column 0 (the horse or the dam's sire), 1 (the dam) or
+  // an age column by display item; "対象馬を明示する" paints the row's own horse.
+  BroCell UpperCell(int row, int col, int item, bool dispMaster, Color grid);
+  // The sort key of a row for a column; with `typeSort` sire names sort by
+  // their check type first. Empty values sort after all others.
+  std::string SortKey(int row, int col, int item, bool typeSort);
+  void SortByColumn(int col, int item, bool typeSort);
+  // A different display item removes the sort mark, not the order.
+  void SetDisplayItem(int item);
+  // Concatenated keys of the horse lists: a row's foals (without its own
+  // horse when asked), every row's, an age column's, each row's oldest.
+  std::string RowKeys(int row, bool withoutOwn) const;
+  std::string AllKeys(bool withoutOwn) const;
+  std::string AgeKeys(int col) const;
+  std::string OldestKeys() const;
+  // "2022年産(2歳)の兄弟馬" of a searched age column; empty otherwise.
+  std::string GenerationPrefix(int col) const;
+
   // ---- outputs ----
   // "産駒" or "兄弟馬"; the clicked row's name (the first row's outside the
   // rows); the six captions of the output menu.
@@ -154,6 +184,9 @@ class BroList {
   void SetSlotFromMaster(TBrotherListTable& row, int k, std::string_view um, bool takeDamName);
   void SetSlotFromSanku(TBrotherListTable& row, int k, std::string_view sk);
 };
+
+std::string BroNoHorsesMessage();
+std::string BroNoDamNumberMessage();
 
 // Birth year of the slot k now, and the age column's texts.
 int BroSlotBirthYear(int k);

@@ -384,5 +384,47 @@ TEST_F(BroOutputTest, MenuCaptionsUseTheClickedRow) {
   EXPECT_EQ(dams.OutputMenuCaptions(0)[1], U(u8"&2 : サクラヒメの産駒リスト出力(ショート)"));
 }
 
+TEST_F(BroOutputTest, CellsByDisplayItem) {
+  constexpr Color kGrid = 0xFFFFFF;
+  list.AddHorseRow("99999999");
+  const BroCell unnamed = list.UpperCell(0, 5, 0, false, kGrid);
+  EXPECT_EQ(unnamed.text, "  (2019100006)");
+  EXPECT_EQ(unnamed.color, 0x008000u);  // green
+  for (const int item : {2, 3, 4, 7}) {
+    const BroCell c = list.UpperCell(0, 5, item, false, kGrid);
+    EXPECT_EQ(c.text, U(u8"(未登録馬)")) << item;
+    EXPECT_EQ(c.color, 0x808080u) << item;  // gray
+  }
+  EXPECT_EQ(list.UpperCell(0, 5, 8, false, kGrid).text, U(u8"ゼルク牧場"));
+  EXPECT_EQ(list.UpperCell(0, 4, 4, false, kGrid).text, "   1000/   800");
+  // The row's own horse on yellow only while asked for.
+  EXPECT_EQ(list.UpperCell(0, 4, 0, true, kGrid).background, 0x00FFFFu);
+  EXPECT_EQ(list.UpperCell(0, 4, 0, false, kGrid).background, kGrid);
+  EXPECT_EQ(list.UpperCell(0, 3, 0, true, kGrid).background, kGrid);
+  // A dam without breeding number on light gray.
+  EXPECT_EQ(list.UpperCell(1, 1, 0, false, kGrid).background, 0xD8D8D8u);
+  EXPECT_EQ(list.UpperCell(0, 1, 0, false, kGrid).background, 0xC0FFC0u);
+}
+
+TEST_F(BroOutputTest, SortingAndHorseLists) {
+  list.Rows.insert(list.Rows.begin(), TBrotherListTable{});
+  list.Row(0).horse.UXCode = "99999999";
+  list.SetDisplayItem(0);
+  list.SortByColumn(3, 0, false);  // empty slots last
+  EXPECT_EQ(list.Row(0).horse.UXCode.str(), "20100001");
+  EXPECT_EQ(list.Row(1).horse.UXCode.str(), "99999999");
+  EXPECT_EQ(list.SortColumn, 3);
+  list.SetDisplayItem(4);
+  EXPECT_EQ(list.SortColumn, -1);
+  EXPECT_EQ(list.Row(0).horse.UXCode.str(), "20100001");  // the order stays
+
+  EXPECT_EQ(list.AllKeys(false), "22100003211000042010000119100006");
+  EXPECT_EQ(list.AllKeys(true), "221000032110000419100006");
+  EXPECT_EQ(list.AgeKeys(4), "20100001");
+  EXPECT_EQ(list.OldestKeys(), "19100006");
+  EXPECT_EQ(list.GenerationPrefix(3), U(u8"2021年産(3歳)の兄弟馬"));
+  EXPECT_EQ(list.GenerationPrefix(10), "");  // not searched
+}
+
 }  // namespace bro_list_test
 }  // namespace zelq
