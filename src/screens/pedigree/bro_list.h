@@ -96,6 +96,26 @@ struct BroCell {
   bool nameFont = false;  // the tool bar's font
 };
 
+// The captions of the upper grid's pop-up menu for a clicked cell: the
+// row's three horse lists, the cell's horse data and pedigree table, and
+// the generation's four items of a searched age column.
+struct BroPopup {
+  bool rowItems = false;
+  std::string suma, dsnk, dlog;
+  bool dispUma = false, dispKettoHyo = false;
+  std::string dispUmaCaption, kettoHyoCaption;
+  bool generation = false;
+  std::string sumaG, dsnkG, dlogG, hinM;
+};
+
+// What "馬データの表示" opens for a cell.
+struct BroHorseData {
+  enum Action { kNothing, kUmaData, kSankuUma, kNameSearch, kMessage } action = kNothing;
+  std::string key;      // kUmaData, kSankuUma
+  std::string name;     // kSankuUma: the display name; kNameSearch: the dam's name
+  std::string message;  // kNameSearch: shown first; kMessage
+};
+
 // The extended search: foals of the same mare under a second breeding
 // number ([DENMA_MAIN] "WindowFlag", on by default).
 bool ExtendedSiblingSearch();
@@ -168,6 +188,10 @@ class BroList {
   std::string OldestKeys() const;
   // "2022年産(2歳)の兄弟馬" of a searched age column; empty otherwise.
   std::string GenerationPrefix(int col) const;
+  BroPopup PopupCaptions(int row, int col) const;
+  // The dam's pedigree number is taken from her breeding-horse record the
+  // first time it is asked for.
+  BroHorseData CellHorseData(int row, int col);
 
   // ---- outputs ----
   // "産駒" or "兄弟馬"; the clicked row's name (the first row's outside the

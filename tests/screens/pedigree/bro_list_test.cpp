@@ -426,5 +426,32 @@ TEST_F(BroOutputTest, SortingAndHorseLists) {
   EXPECT_EQ(list.GenerationPrefix(10), "");  // not searched
 }
 
+TEST_F(BroOutputTest, PopupAndHorseDataOfCells) {
+  const BroPopup p = list.PopupCaptions(0, 3);
+  EXPECT_EQ(p.suma, U(u8"ホンバ の兄弟馬を馬データ検索で一覧"));
+  EXPECT_EQ(p.dispUmaCaption, U(u8"ベツバンゴウ の馬データを表示"));
+  EXPECT_TRUE(p.generation);
+  EXPECT_EQ(p.hinM, U(u8"2021年産(3歳)の兄弟馬の全種牡馬を血統検索で一覧"));
+  EXPECT_FALSE(list.PopupCaptions(0, 20).generation);  // not searched
+  EXPECT_FALSE(list.PopupCaptions(-1, 3).rowItems);
+
+  const BroHorseData foal = list.CellHorseData(0, 5);
+  EXPECT_EQ(foal.action, BroHorseData::kSankuUma);
+  EXPECT_EQ(foal.key, "19100006");
+  EXPECT_EQ(foal.name, U(u8"ｻｸﾗﾋﾒの19"));
+  // The dam: her pedigree number from her breeding-horse record, kept.
+  const BroHorseData dam = list.CellHorseData(0, 1);
+  EXPECT_EQ(dam.action, BroHorseData::kUmaData);
+  EXPECT_EQ(dam.key, "08104567");
+  EXPECT_EQ(list.Row(0).damPedigreeNo, "08104567");
+  // A dam whose record has no pedigree number.
+  list.Row(0).damPedigreeNo.clear();
+  list.Row(0).horse.UXKtM1Code = 103;
+  const BroHorseData none = list.CellHorseData(0, 1);
+  EXPECT_EQ(none.action, BroHorseData::kMessage);
+  EXPECT_EQ(none.message,
+            U(u8"馬データは登録されていません\r\n\r\n(繁殖馬データ内に血統登録番号がありません)"));
+}
+
 }  // namespace bro_list_test
 }  // namespace zelq
