@@ -189,6 +189,13 @@ class BroList {
   // "2022年産(2歳)の兄弟馬" of a searched age column; empty otherwise.
   std::string GenerationPrefix(int col) const;
   BroPopup PopupCaptions(int row, int col) const;
+  // The group name of a row's horse list: for the race history (kind 2)
+  // "母[name]" or the horse's name; empty for the other kinds.
+  std::string RowListName(int row, int kind) const;
+  // "%8.8d" of every row's dam number (0 included), and of the sires (above
+  // 0) of an age column's foals, for the pedigree search.
+  std::string DamNumbers() const;
+  std::string AgeSireNumbers(int col) const;
   // The dam's pedigree number is taken from her breeding-horse record the
   // first time it is asked for.
   BroHorseData CellHorseData(int row, int col);

@@ -6,6 +6,7 @@
 #include "foundation/katakana_words.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/width_convert.h"
 #include "screens/pedigree/bro_list.h"
 
@@ -49,6 +50,29 @@ BroPopup BroList::PopupCaptions(int r, int col) const {
     p.hinM = g + SJ(u8"の全種牡馬を血統検索で一覧");
   }
   return p;
+}
+
+std::string BroList::RowListName(int r, int kind) const {
+  if (kind != 2 || r < 0 || r >= Count()) return {};
+  const TBrotherListTable& row = Row(r);
+  if (Mode == kBroOffspring) return SJ(u8"母[") + row.damName + "]";
+  return ZenkakuFieldText(row.horse.UXName.view(), 36);
+}
+
+std::string BroList::DamNumbers() const {
+  std::string numbers;
+  for (const TBrotherListTable& row : Rows) numbers += StrFormat("%8.8d", row.DamNo());
+  return numbers;
+}
+
+std::string BroList::AgeSireNumbers(int col) const {
+  std::string numbers;
+  if (col < 2 || col > kBroHighestAge) return numbers;
+  for (const TBrotherListTable& row : Rows) {
+    const int sire = row.slots[static_cast<size_t>(col - 2)].UXKtF1Code;
+    if (sire > 0) numbers += StrFormat("%8.8d", sire);
+  }
+  return numbers;
 }
 
 BroHorseData BroList::CellHorseData(int r, int col) {

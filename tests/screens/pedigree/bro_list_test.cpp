@@ -435,6 +435,12 @@ TEST_F(BroOutputTest, PopupAndHorseDataOfCells) {
   EXPECT_FALSE(list.PopupCaptions(0, 20).generation);  // not searched
   EXPECT_FALSE(list.PopupCaptions(-1, 3).rowItems);
 
+  EXPECT_EQ(list.RowListName(0, 2), U(u8"ホンバ"));
+  EXPECT_EQ(list.RowListName(0, 0), "");
+  EXPECT_EQ(list.DamNumbers(), "00000102");
+  EXPECT_EQ(list.AgeSireNumbers(4), "00000101");
+  EXPECT_EQ(list.AgeSireNumbers(20), "");
+
   const BroHorseData foal = list.CellHorseData(0, 5);
   EXPECT_EQ(foal.action, BroHorseData::kSankuUma);
   EXPECT_EQ(foal.key, "19100006");
