@@ -174,10 +174,18 @@ TEST_F(BroListTest, AgesMoveThroughTheThreeSteps) {
   EXPECT_EQ(list.Row(0).slotSireName[3], U(u8"チチウマ"));
   EXPECT_EQ(list.Row(0).slotBreederName[3], U(u8"ゼルク牧場"));
 
-  // Without a race, the name meaning data marks it unregistered.
+  // Without a race, the name meaning data names it and marks it unregistered.
+  devtools::JvRecordBuilder hy("HY");
+  hy.Header('1', "20210301")
+      .Set("KettoNum", "2019100006")
+      .Set("Bamei", U(u8"ナナシ"))
+      .Set("Origin", "x");
+  ASSERT_TRUE(hy.ok()) << hy.error();
+  ASSERT_TRUE(vlm().EntJvHY(hy.Take()));
   EXPECT_TRUE(list.RunAgeLoop(kBroStepNames, {}));
   EXPECT_EQ(list.StateOfAge(5), 3);
   EXPECT_EQ(list.Row(0).slots[3].UXPtr, kBroUnregistered);
+  EXPECT_EQ(list.SlotDisplayName(0, 3), U(u8"ナナシ"));
   const BroSearchButtons b = list.UpdateSearchButtons();
   EXPECT_FALSE(b.read || b.sanku || b.names);
 
