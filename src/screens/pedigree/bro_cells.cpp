@@ -37,6 +37,21 @@ bool BroOwnHorse(const TBrotherListTable& row, const UmaIndexEntry& slot) {
 
 Color BroOr(Color c, Color fallback) { return c == kBroNoColor ? fallback : c; }
 
+// The owner (item 7) or breeder (item 8) of a slot: silver for a code
+// without name, else on the check list's colour.
+void BroPersonCell(BroCell& c, const std::string& name, int item) {
+  c.text = name;
+  if (name.starts_with("(")) {
+    c.color = vga::kSilver;
+  } else if (!name.empty()) {
+    const int d = static_cast<int>(c.background);
+    c.background =
+        BroOr(item == 7 ? CheckOwnerColorOr(name, d) : CheckBreederColorOr(name, d), c.background);
+  }
+}
+
+constexpr Color kBroOtherDamBack = 0x80FF80;  // RGB (128, 255, 128)
+
 }  // namespace
 
 BroCell BroList::UpperCell(int r, int col, int item, bool dispMaster, Color grid) {
@@ -129,18 +144,11 @@ BroCell BroList::UpperCell(int r, int col, int item, bool dispMaster, Color grid
       c.background = BroOr(CheckKettoColorOr(row.slotSireName[s], static_cast<int>(grid)), grid);
       break;
     case 7:
-    case 8: {
-      c.text = item == 7 ? row.slotOwnerName[s] : row.slotBreederName[s];
-      if (c.text.starts_with("(")) {
-        c.color = vga::kSilver;
-      } else if (!c.text.empty()) {
-        const int d = static_cast<int>(c.background);
-        c.background =
-            BroOr(item == 7 ? CheckOwnerColorOr(c.text, d) : CheckBreederColorOr(c.text, d),
-                  c.background);
-      }
+      BroPersonCell(c, row.slotOwnerName[s], 7);
       break;
-    }
+    case 8:
+      BroPersonCell(c, row.slotBreederName[s], 8);
+      break;
     default:
       break;
   }
@@ -153,6 +161,96 @@ BroCell BroList::UpperCell(int r, int col, int item, bool dispMaster, Color grid
       c.text = SJ(u8"(未登録馬)");
       c.color = vga::kGray;
     }
+  }
+  return c;
+}
+
+std::vector<int> BroList::SlotList(int r) const {
+  std::vector<int> list;
+  if (r < 0 || r >= Count()) return list;
+  for (int k = 0; k < kBroSlots; ++k) {
+    if (!Row(r).SlotEmpty(k)) list.push_back(k);
+  }
+  return list;
+}
+
+BroCell BroList::LowerCell(int r, int k, int col, bool dispMaster, Color grid) {
+  BroCell c;
+  c.background = grid;
+  if (r < 0 || r >= Count() || k < 0 || k >= kBroSlots) return c;
+  FillSlotNames(r, k);
+  TBrotherListTable& row = Row(r);
+  const size_t s = static_cast<size_t>(k);
+  const UmaIndexEntry& slot = row.slots[s];
+  c.nameFont = col == 1 || col == 2 || col == 7 || col == 8;
+  switch (col) {
+    case 0:
+      c.text = BroSlotYearAge(k);
+      break;
+    case 1:
+      c.text = std::string(TrimBlanks(slot.UXName.view()));
+      c.color = vga::kMaroon;
+      if (slot.UXPtr == kBroLocalHorse || slot.UXPtr == kBroUnregistered) {
+        c.color = vga::kGreen;
+      } else if (slot.UXHonsho > 1600) {
+        c.color = vga::kRed;
+      } else if (slot.UXHonsho > 0) {
+        c.color = vga::kBlue;
+      }
+      if (dispMaster && BroOwnHorse(row, slot)) c.background = vga::kYellow;
+      if (c.text.empty() && !slot.UXCode.view().empty()) {
+        c.text = "  (" + UmaKeyToKettoNum(slot.UXCode.view()) + ")";
+        c.color = vga::kGreen;
+      }
+      break;
+    case 2:
+      c.text = row.slotSireName[s];
+      if (!c.text.empty()) c.background = BroOr(CheckKettoColor(c.text), c.background);
+      if (c.text.starts_with("(")) c.color = vga::kSilver;
+      break;
+    case 3:
+      c.text = std::string(SexName(slot.UXSex));
+      break;
+    case 4:
+      c.text = std::string(CoatColorName(slot.UXKeiro));
+      break;
+    case 5:
+      if (slot.UXPtr == kBroLocalHorse) {
+        c.text = SJ(u8" (地方馬)");
+        c.color = vga::kGray;
+      } else if (slot.UXPtr == kBroUnregistered) {
+        c.text = SJ(u8"(未登録馬)");
+        c.color = vga::kGray;
+      } else {
+        c.text = RecordText(slot, 0);
+        if (slot.UXHonsho > 1600) {
+          c.color = vga::kRed;
+        } else if (BroTotal(slot) == 0) {
+          c.color = vga::kGray;
+        }
+      }
+      break;
+    case 6: {
+      const KCRecord chok = Vlm().GetChok(slot.UXChokCode);
+      c.text = std::string(ShozokuMark(chok.KCArea)) + std::string(TrimBlanks(chok.KCName.view()));
+      c.color = ShozokuColor(chok.KCArea);
+      c.background = BroOr(GetCKColorDef(chok.KCCode, 1), c.background);
+      break;
+    }
+    case 7:
+      BroPersonCell(c, row.slotOwnerName[s], 7);
+      break;
+    case 8:
+      BroPersonCell(c, row.slotBreederName[s], 8);
+      break;
+    case 9:
+      c.text = std::to_string(slot.UXKtM1Code);
+      if (slot.UXKtM1Code > 0 && row.DamNo() > 0 && slot.UXKtM1Code != row.DamNo()) {
+        c.background = kBroOtherDamBack;
+      }
+      break;
+    default:
+      break;
   }
   return c;
 }

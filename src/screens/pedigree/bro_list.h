@@ -174,6 +174,10 @@ class BroList {
   // A data cell of column 0 (the horse or the dam's sire), 1 (the dam) or
   // an age column by display item; "対象馬を明示する" paints the row's own horse.
   BroCell UpperCell(int row, int col, int item, bool dispMaster, Color grid);
+  // The lower grid: the row's non-empty slots (youngest first) and the cell
+  // of a slot in column 0..9 (9: the slot's dam number, developer mode).
+  std::vector<int> SlotList(int row) const;
+  BroCell LowerCell(int row, int k, int col, bool dispMaster, Color grid);
   // The sort key of a row for a column; with `typeSort` sire names sort by
   // their check type first. Empty values sort after all others.
   std::string SortKey(int row, int col, int item, bool typeSort);

@@ -409,6 +409,14 @@ TEST_F(BroOutputTest, CellsByDisplayItem) {
   EXPECT_EQ(list.UpperCell(0, 4, 0, true, kGrid).background, 0x00FFFFu);
   EXPECT_EQ(list.UpperCell(0, 4, 0, false, kGrid).background, kGrid);
   EXPECT_EQ(list.UpperCell(0, 3, 0, true, kGrid).background, kGrid);
+  // The lower grid: the row's foals youngest first; the second number's
+  // foal stands out in the dam-number column.
+  EXPECT_EQ(list.SlotList(0), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(list.LowerCell(0, 1, 0, false, kGrid).text, U(u8"2021年/ 3歳"));
+  EXPECT_EQ(list.LowerCell(0, 1, 9, false, kGrid).background, 0x80FF80u);
+  EXPECT_EQ(list.LowerCell(0, 0, 9, false, kGrid).background, kGrid);
+  EXPECT_EQ(list.LowerCell(0, 2, 1, true, kGrid).background, 0x00FFFFu);
+  EXPECT_EQ(list.LowerCell(0, 3, 1, false, kGrid).text, "  (2019100006)");
   // A dam without breeding number on light gray.
   EXPECT_EQ(list.UpperCell(1, 1, 0, false, kGrid).background, 0xD8D8D8u);
   EXPECT_EQ(list.UpperCell(0, 1, 0, false, kGrid).background, 0xC0FFC0u);
