@@ -50,6 +50,13 @@ void BroPersonCell(BroCell& c, const std::string& name, int item) {
   }
 }
 
+// A slot's sire: on its check colour, silver for a number without name.
+void BroSireCell(BroCell& c, const std::string& name) {
+  c.text = name;
+  if (!name.empty()) c.background = BroOr(CheckKettoColor(name), c.background);
+  if (name.starts_with("(")) c.color = vga::kSilver;
+}
+
 constexpr Color kBroOtherDamBack = 0x80FF80;  // RGB (128, 255, 128)
 
 }  // namespace
@@ -112,9 +119,7 @@ BroCell BroList::UpperCell(int r, int col, int item, bool dispMaster, Color grid
       }
       break;
     case 1:
-      c.text = row.slotSireName[s];
-      if (!c.text.empty()) c.background = BroOr(CheckKettoColor(c.text), c.background);
-      if (c.text.starts_with("(")) c.color = vga::kSilver;
+      BroSireCell(c, row.slotSireName[s]);
       break;
     case 2: {
       const KCRecord chok = Vlm().GetChok(slot.UXChokCode);
@@ -204,9 +209,7 @@ BroCell BroList::LowerCell(int r, int k, int col, bool dispMaster, Color grid) {
       }
       break;
     case 2:
-      c.text = row.slotSireName[s];
-      if (!c.text.empty()) c.background = BroOr(CheckKettoColor(c.text), c.background);
-      if (c.text.starts_with("(")) c.color = vga::kSilver;
+      BroSireCell(c, row.slotSireName[s]);
       break;
     case 3:
       c.text = std::string(SexName(slot.UXSex));
