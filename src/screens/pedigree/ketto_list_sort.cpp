@@ -10,6 +10,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
 #include "screens/pedigree/ketto_list.h"
+#include "screens/pedigree/ketto_list_cells.h"
 #include "userdata/check_lists_names.h"
 
 namespace zelq {
@@ -127,10 +128,7 @@ std::string KettoList::SortKey(TKettoListTable& row, int column, int tab) const 
     case 5:
     case 6:
     case 7: {
-      int top = 0;
-      for (int i = 0; i < column - 4; ++i) top += counts[static_cast<size_t>(i)];
-      const double rate = R > 0 ? top * 100.0 / R : 0;
-      return StrFormat("%7.3f", 100 - rate) + k;
+      return StrFormat("%7.3f", 100 - PlaceRate(counts, column - 4)) + k;
     }
     case 8:
       return (year ? StrFormat("%10.10lld", 9999999999LL - prize)

@@ -9,6 +9,7 @@
 #include "app/tvlm.h"
 #include "devtools/jv_record_builder.h"
 #include "foundation/sjis_literal.h"
+#include "screens/pedigree/ketto_list_cells.h"
 #include "userdata/check_lists_names.h"
 
 namespace zelq {
@@ -295,6 +296,110 @@ TEST_F(KettoListTest, HeaderClicksReverseAndAgeColumnsBreakTiesByTheYoungerAge) 
   list.SortRows(3);
   EXPECT_FALSE(list.SortForward);
   EXPECT_EQ(GridKeys(), (std::vector<int>{3, 1, 2}));
+}
+
+TEST_F(KettoListTest, ClassTabCellsShowCountsRatesAndPrizes) {
+  const std::string y = Year(2);
+  int serial = 100001;
+  const auto add = [&](int sire, int earned, int main, int wins, int others) {
+    Store({.ketto = y + std::to_string(serial++),
+           .sire = sire,
+           .earned = earned,
+           .main = main,
+           .wins = wins,
+           .others = others});
+  };
+  // Sire 1: ten horses, three in 500万下, three in 1000万下, two maidens, two unraced.
+  for (int i = 0; i < 3; ++i) add(1, 300, i == 0 ? 1234 : 0, 1, 0);
+  for (int i = 0; i < 3; ++i) add(1, 800, 0, 2, 0);
+  for (int i = 0; i < 2; ++i) add(1, 0, 0, 0, 1);
+  for (int i = 0; i < 2; ++i) add(1, 0, 0, 0, 0);
+  add(2, 0, 0, 0, 0);    // sire 2: one unraced horse
+  add(3, 300, 0, 1, 0);  // sire 3: two winners
+  add(3, 300, 0, 1, 0);
+  list.AgeHigh = 2;
+  list.spbReadDataClick();
+  list.CurrentTab = kKettoTabClasses;
+  const KettoListView view;
+  const auto cell = [&](int sire, int column) {
+    for (int r = 1; r <= list.DisplayCount(); ++r) {
+      if (list.Displayed(list.RowToIndex(r))->RowKey == sire) {
+        return KettoListCellOf(list, kKettoTabClasses, column, r, view);
+      }
+    }
+    return KettoListCell{};
+  };
+  EXPECT_EQ(cell(1, 8).text, SJ(u8"   3頭( 30.0%)"));
+  EXPECT_EQ(cell(1, 7).text, SJ(u8"   3頭( 30.0%)"));
+  EXPECT_EQ(cell(1, 5).text, "");
+  EXPECT_EQ(cell(1, 11).text, "  75.0%");
+  EXPECT_EQ(cell(1, 11).color, 0x800000u);
+  EXPECT_EQ(cell(2, 11).text, "");
+  EXPECT_EQ(cell(1, 12).text, SJ(u8"     1234万円"));
+  EXPECT_EQ(cell(1, 13).text, SJ(u8"    123.4万円"));
+  EXPECT_EQ(cell(2, 12).text, SJ(u8"          0円"));
+  EXPECT_EQ(cell(2, 12).color, 0x808080u);
+  EXPECT_EQ(cell(2, 14).text, "");
+  EXPECT_EQ(cell(1, 2).text, SJ(u8"   10頭"));
+  EXPECT_EQ(cell(1, 2).color, 0xFF0000u);
+  EXPECT_EQ(cell(1, 3).text, SJ(u8"   0頭"));
+  EXPECT_EQ(cell(1, 4).text, SJ(u8"  10頭"));
+  EXPECT_TRUE(cell(1, 4).leftLine);
+  // The winners' rate, largest first: the row without started horses last.
+  list.SortRows(11);
+  EXPECT_EQ(GridKeys(), (std::vector<int>{3, 1, 2}));
+  list.SortRows(11);
+  EXPECT_EQ(GridKeys(), (std::vector<int>{2, 1, 3}));
+}
+
+TEST_F(KettoListTest, TitlesShowAgesOrBirthYearsAndWhatIsLoadedAndSorted) {
+  Foals(1, 2, 1, 1);
+  list.AgeHigh = 2;
+  list.spbReadDataClick();
+  EXPECT_EQ(KettoListColumnTitle(list, 0, 3, false), SJ(u8"  ２歳"));
+  EXPECT_EQ(KettoListColumnTitle(list, 0, 13, false), SJ(u8"  12歳"));
+  EXPECT_EQ(KettoListColumnTitle(list, 0, 3, true), std::to_string(vlm().CurYear - 2) + SJ(u8"産"));
+  EXPECT_EQ(KettoListColumnTitle(list, 0, 1, false), SJ(u8"種牡馬名"));
+  const KettoListCell loaded = KettoListTitleCell(list, 0, 3, false);
+  EXPECT_EQ(loaded.background, 0x008000u);
+  EXPECT_EQ(loaded.color, 0xFFFFFFu);
+  const KettoListCell missing = KettoListTitleCell(list, 0, 4, false);
+  EXPECT_EQ(missing.background, 0x808080u);
+  EXPECT_EQ(missing.color, 0xC0C0C0u);
+  EXPECT_EQ(KettoListTitleCell(list, 1, 2, false).background, 0x00FF00u);
+  EXPECT_EQ(KettoListCellOf(list, 0, 3, 1, KettoListView{}).text, SJ(u8"   1頭"));
+  EXPECT_EQ(KettoListCellOf(list, 0, 4, 1, KettoListView{}).text, "");
+  EXPECT_EQ(KettoListCellOf(list, 0, 3, 2, KettoListView{}).text, "");
+  EXPECT_EQ(KettoListColumnWidth(kListSires, 1, 12, 8, 3, false), 3 + 13 * 8 + 4);
+  EXPECT_EQ(KettoListColumnWidth(kListTrainers, 0, 1, 8, 3, false), 12 * 8);
+  EXPECT_EQ(KettoListColumnWidth(kListOwners, 0, 0, 8, 3, true), 3 + 8 * 8 + 4);
+  EXPECT_TRUE(KettoListHasTab(kListSires, 2));
+  EXPECT_FALSE(KettoListHasTab(kListSires, 3));
+  EXPECT_FALSE(KettoListHasTab(kListClassItems, 2));
+}
+
+TEST_F(KettoListTest, ResultsSortByWinsThenSecondsThenFewerUnplacedRuns) {
+  for (int sire = 1; sire <= 4; ++sire) Foals(sire, 2, 1, sire * 10);
+  list.AgeHigh = 2;
+  list.spbReadDataClick();
+  const std::array<std::array<int32_t, 6>, 4> counts = {{
+      {1, 2, 0, 0, 0, 5},  // sire 1
+      {1, 3, 0, 0, 0, 9},  // sire 2: more seconds
+      {2, 0, 0, 0, 0, 0},  // sire 3: more wins
+      {1, 2, 0, 0, 0, 3},  // sire 4: as sire 1 with fewer unplaced runs
+  }};
+  for (int i = 0; i < list.DisplayCount(); ++i) {
+    TKettoListTable& row = *list.Displayed(i);
+    row.YearCounts = counts[static_cast<size_t>(row.RowKey - 1)];
+  }
+  list.CurrentTab = kKettoTabYear;
+  list.SortRows(3);
+  EXPECT_EQ(GridKeys(), (std::vector<int>{3, 2, 4, 1}));
+  const int r = 1;  // sire 3 first
+  EXPECT_EQ(KettoListCellOf(list, kKettoTabYear, 3, r, KettoListView{}).text,
+            "   2-   0-   0-   0-   0-   0");
+  EXPECT_EQ(KettoListCellOf(list, kKettoTabYear, 5, r, KettoListView{}).text, " 100.0%");
+  EXPECT_DOUBLE_EQ(PlaceRate(counts[0], 2), 37.5);
 }
 
 }  // namespace
