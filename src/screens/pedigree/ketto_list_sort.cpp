@@ -156,12 +156,13 @@ void KettoList::SortRows(int column) {
 }
 
 void KettoList::Resort() {
-  if (displayed_.empty() || SortColumn < 0) return;
+  if (displayed_.empty()) return;
+  // Class items always stand in key order, whatever was forgotten.
   if (ListKind == kListClassItems) {
     SortRows(1);
     return;
   }
-  SortDisplayed();
+  if (SortColumn >= 0) SortDisplayed();
 }
 
 void KettoList::SortDisplayed() {

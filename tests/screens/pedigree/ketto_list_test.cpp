@@ -151,7 +151,10 @@ TEST_F(KettoListTest, ClassItemsCountOneHorseUnderFourKeys) {
     list.FillName(*list.Displayed(i));
     keys.push_back(list.Displayed(i)->RowKey);
   }
-  // Kind 5 always shows its keys in order.
+  // Kind 5 always shows its keys in order, also after a new status filter.
+  EXPECT_EQ(GridKeys(), (std::vector<int>{1, 4, 12, 23, 44, 45}));
+  list.SetStatusGroup(kGroupActive);
+  list.BuildDisplayList();
   EXPECT_EQ(GridKeys(), (std::vector<int>{1, 4, 12, 23, 44, 45}));
   list.SortRows(2);
   EXPECT_EQ(GridKeys(), (std::vector<int>{1, 4, 12, 23, 44, 45}));
