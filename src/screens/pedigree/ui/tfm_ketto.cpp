@@ -24,6 +24,7 @@
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "app/ui/font_mapping.h"
+#include "app/ui/help_key.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/run_texts.h"
@@ -357,6 +358,8 @@ void TfmKetto::ShowClassList(WindowHistory::NodeId parent) {
     text += "\r\n" + SJ(u8"　これら以外にも、該当する登録産駒のいない種牡馬もいますので、他の種牡馬"
                         u8"を検索する場合は、血統検索を使用して下さい.");
   }
+  static constexpr int kHelpContexts[] = {25301, 25401, 25501, 23031, 0, 22302};
+  if (kind >= 0 && kind <= kListClassItems) SetHelpContext(this, kHelpContexts[kind]);
   message_->setText(KettoListQ(text));
   message_->setToolTip(KettoListQ(text));
   LayoutGrid();
