@@ -9,44 +9,44 @@
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
-#include "screens/horse/namesearch/ui/tduma.h"
-#include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/horse/ui/tfm_duma.h"
-#include "screens/lists/ui/tfm_dhan.h"
-#include "screens/lists/ui/tfm_dkai.h"
-#include "screens/lists/ui/tfm_kaigai.h"
-#include "screens/lists/ui/tfm_ksei.h"
-#include "screens/lists/ui/tfm_msei.h"
-#include "screens/lists/ui/tfm_sei_out.h"
-#include "screens/lists/ui/tfm_vlr.h"
-#include "screens/lists/ui/tfm_xsei.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/owners/ui/tfm_down.h"
-#include "screens/pedigree/ui/tfm_dhin.h"
-#include "screens/pedigree/ui/tfm_dsnk.h"
-#include "screens/pedigree/ui/tfm_ketto.h"
-#include "screens/pedigree/ui/tfm_khyo.h"
-#include "screens/pedigree/ui/tfm_sel_kt.h"
-#include "screens/people/ui/tfm_kcsel.h"
 #include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/sel_race_dialog.h"
+#include "screens/horse/search/ui/tfm_suma.h"
+#include "screens/horse/namesearch/ui/tduma.h"
+#include "screens/lists/ui/tfm_dkai.h"
+#include "screens/lists/ui/tfm_kaigai.h"
+#include "screens/lists/ui/tfm_dhan.h"
+#include "screens/lists/ui/tfm_xsei.h"
+#include "screens/lists/ui/tfm_msei.h"
+#include "screens/lists/ui/tfm_ksei.h"
+#include "screens/lists/ui/tfm_sei_out.h"
+#include "screens/lists/ui/tfm_vlr.h"
+#include "screens/pedigree/ui/tfm_dsnk.h"
+#include "screens/pedigree/ui/tfm_ketto.h"
+#include "screens/pedigree/ui/tfm_dhin.h"
+#include "screens/pedigree/ui/tfm_khyo.h"
+#include "screens/win5/ui/tfm_dlw5.h"
+#include "screens/pedigree/ui/tfm_sel_kt.h"
+#include "screens/people/ui/tfm_kcsel.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/specialreg/ui/ttds_window.h"
-#include "screens/win5/ui/tfm_dlw5.h"
 #include "settings/ui/entd_window.h"
 #include "settings/ui/register_setenv.h"
 #include "settings/ui/stx_dialog.h"
 #include "settings/ui/tfm_aurx.h"
 #include "settings/ui/tfm_ckud.h"
 #include "userdata/race_row_services.h"
+#include "userdata/user_lists.h"
 #include "userdata/ui/comment_dialogs_install.h"
 #include "userdata/ui/comment_import_commands.h"
 #include "userdata/ui/user_lists_panels.h"
 #include "userdata/ui/userdata_dialogs_install.h"
-#include "userdata/user_lists.h"
 
 namespace zelq {
 
@@ -105,8 +105,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The pedigree search "血統検索": the main menu's items, the horse search's
   // lists of sires and dams, and the breeding horses of the pedigree screens.
   RegisterDHinScreens(registry);
-  // The class lists "種牡馬検索": "ファイル" > "種牡馬一覧", "馬主一覧", "生産者一覧",
-  // "管理馬", "クラス別等所属頭数一覧" and the tool bar's buttons.
+  // The class lists "種牡馬検索": "ファイル" > "種牡馬/馬主/生産者一覧等" and the
+  // tool bar's "種牡馬", "馬  主" and "生 産 者".
   RegisterKettoListScreens(registry);
   // The time analysis "タイム分析": the openers of meetings and race lists,
   // "ファイル" > "タイム分析".
