@@ -5,11 +5,14 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
@@ -25,6 +28,7 @@
 #include "app/ui/child_windows.h"
 #include "app/ui/font_mapping.h"
 #include "app/ui/help_key.h"
+#include "foundation/blank_text.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/run_texts.h"
@@ -38,6 +42,7 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/ketto_list_settings.h"
+#include "userdata/check_lists_state.h"
 
 namespace zelq {
 namespace {
@@ -179,6 +184,44 @@ TfmKetto::TfmKetto(int kind, QWidget* parent) : ScreenWindow("fmKetto", parent) 
     row->addWidget(w);
   }
   top->addWidget(bar);
+  gentei_ = new QWidget(body);
+  gentei_->setObjectName("plGentei");
+  auto* filters = new FlowLayout(gentei_);
+  filters->setContentsMargins(0, 0, 0, 0);
+  typeLabel_ = NamedLabel(gentei_, "lbCheckType");
+  types_ = new QComboBox(gentei_);
+  types_->setObjectName("cbxCheckType");
+  genteiText_ = NamedLabel(gentei_, "sttGentei");
+  genteiText_->setMinimumWidth(120);
+  genteiText_->setFrameShape(QFrame::Panel);
+  genteiText_->setFrameShadow(QFrame::Sunken);
+  QToolButton* input = NamedToolButton(gentei_, "spbGentei", u8"入力");
+  filters->addWidget(typeLabel_);
+  filters->addWidget(types_);
+  filters->addWidget(genteiText_);
+  filters->addWidget(input);
+  const char8_t* modeCaptions[] = {u8"無し", u8"先頭", u8"含む"};
+  for (int m = 0; m < 3; ++m) {
+    modes_[static_cast<size_t>(m)] = new QRadioButton(Q(modeCaptions[m]), gentei_);
+    modes_[static_cast<size_t>(m)]->setObjectName(QStringLiteral("rgGentei%1").arg(m));
+    filters->addWidget(modes_[static_cast<size_t>(m)]);
+  }
+  modes_[0]->setChecked(true);
+  gentei_->hide();
+  top->addWidget(gentei_);
+  connect(types_, &QComboBox::currentIndexChanged, this, [this](int i) { SetTypeFilter(i); });
+  connect(input, &QToolButton::clicked, this, [this] {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(this, Q(u8"検索文字入力"), Q(u8"検索する文字を入力して下さい"),
+                              QLineEdit::Normal, KettoListQ(list_.NameFilter), &ok);
+    if (ok) SetNameFilter(std::string(TrimBlanks(FromQString(text))), list_.NameFilterMode);
+  });
+  for (int m = 0; m < 3; ++m) {
+    connect(modes_[static_cast<size_t>(m)], &QRadioButton::toggled, this, [this, m](bool on) {
+      if (on) SetNameFilter(list_.NameFilter, m);
+    });
+  }
   message_ = NamedLabel(body, "lbMes");
   message_->setWordWrap(true);
   top->addWidget(message_);
@@ -343,6 +386,22 @@ void TfmKetto::ShowClassList(WindowHistory::NodeId parent) {
   const int kind = list_.ListKind;
   Register(parent != 0 ? parent : Vlm().GeneralRoot, kKettoListImage,
            ListNoun(kind, 0) + SJ(u8"一覧"));
+  if (kind == kListSires || kind == kListOwners || kind == kListBreeders) {
+    static constexpr const char8_t* kLabels[] = {u8"◆チェック種牡馬", u8"◆チェック馬主",
+                                                 u8"◆チェック生産者"};
+    const CheckNameList& names = kind == kListSires    ? CheckSires()
+                                 : kind == kListOwners ? CheckOwners()
+                                                       : CheckBreeders();
+    const QSignalBlocker quiet(types_);
+    types_->clear();
+    types_->addItem(Q(u8"指定なし"));
+    for (int t = 0; t < CheckNameList::kTypes; ++t) {
+      types_->addItem(KettoListQ(StrFormat("%2.2d:", t + 1) + names.TypeName(t, "")));
+    }
+    types_->setCurrentIndex(0);
+    typeLabel_->setText(Q(kLabels[kind]));
+    gentei_->show();
+  }
   if (kind == kListTrainers) {
     Rename(SJ(u8"調教師・管理馬頭数一覧"));
     status_->setCurrentIndex(kGroupActive);
@@ -416,6 +475,26 @@ void TfmKetto::SetStatusGroup(int group) {
   if (busy_) return;
   list_.SetStatusGroup(group);
   ShowRows();
+}
+
+void TfmKetto::SetTypeFilter(int item) {
+  if (busy_) return;
+  list_.TypeFilter = item - 1;
+  list_.BuildDisplayList();
+  ShowRows();
+}
+
+void TfmKetto::SetNameFilter(const std::string& text, int mode) {
+  if (busy_) return;
+  const bool rebuild = (text != list_.NameFilter && mode != kGenteiNone) ||
+                       (mode != list_.NameFilterMode && !text.empty());
+  list_.NameFilter = text;
+  list_.NameFilterMode = mode;
+  genteiText_->setText(KettoListQ(text));
+  if (rebuild) {
+    list_.BuildDisplayList();
+    ShowRows();
+  }
 }
 
 void TfmKetto::ClearAllData() {

@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
+#include <array>
 #include <string>
 
 #include "app/ui/screen_window.h"
@@ -17,6 +18,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QRadioButton;
 class QSpinBox;
 class QTabBar;
 class QTableView;
@@ -78,6 +80,9 @@ class TfmKetto : public ScreenWindow, public RefreshReceiver {
   void DeleteMarkedRows();
   void SetAgeRange(int low, int high);
   void SetStatusGroup(int group);
+  // The "表示限定" panel: check type (0 "指定なし"), name text and mode.
+  void SetTypeFilter(int item);
+  void SetNameFilter(const std::string& text, int mode);
   void OnRefresh(int code, intptr_t param) override;
 
   QTableView* grid() const { return grid_; }
@@ -103,7 +108,10 @@ class TfmKetto : public ScreenWindow, public RefreshReceiver {
   QTabBar* tabs_;
   QSpinBox *ageLow_, *ageHigh_;
   QLabel *lowLabel_, *highLabel_, *count_, *message_;
-  QComboBox* status_;
+  QComboBox *status_, *types_;
+  QWidget* gentei_;
+  QLabel *typeLabel_, *genteiText_;
+  std::array<QRadioButton*, 3> modes_{};
   QToolButton *ages_, *years_;
   std::string flags_;
   int percent_ = 100;

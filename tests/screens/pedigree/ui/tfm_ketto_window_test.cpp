@@ -106,6 +106,20 @@ TEST_F(TfmKettoWindowTest, SireListCountsTheStoredHorsesAndSortsByTheTotal) {
   EXPECT_TRUE(list.SortForward);
   EXPECT_EQ(Cell(w, 0, 2), StrFormat("%5d", total) + SJ(u8"頭"));
 
+  // The name filter "先頭" with the first row's name keeps that row.
+  EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("plGentei"))->isHidden());
+  TKettoListTable& first = *list.Displayed(list.RowToIndex(1));
+  list.FillName(first);
+  const std::string name = first.RowName;
+  w->SetNameFilter(name, kGenteiPrefix);
+  ASSERT_GE(list.DisplayCount(), 1);
+  for (int i = 0; i < list.DisplayCount(); ++i) {
+    EXPECT_TRUE(list.Displayed(i)->RowName.starts_with(name));
+  }
+  EXPECT_EQ(FromQString(w->dataCount()->text()), list.DataCountText());
+  w->SetNameFilter(name, kGenteiNone);
+  EXPECT_GT(list.DisplayCount(), 1);
+
   w->tabs()->setCurrentIndex(1);
   EXPECT_EQ(list.CurrentTab, kKettoTabClasses);
   EXPECT_EQ(w->model()->columnCount(), 15);
