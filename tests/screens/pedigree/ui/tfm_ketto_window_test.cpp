@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
@@ -22,6 +23,7 @@
 #include "foundation/data_paths.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/ui/tfm_ketto.h"
 #include "store/keyed_record_file.h"
@@ -119,6 +121,14 @@ TEST_F(TfmKettoWindowTest, SireListCountsTheStoredHorsesAndSortsByTheTotal) {
   EXPECT_EQ(FromQString(w->dataCount()->text()), list.DataCountText());
   w->SetNameFilter(name, kGenteiNone);
   EXPECT_GT(list.DisplayCount(), 1);
+
+  // "名前欄を固定する": the mark and name columns stay while the grid scrolls right.
+  w->SetFlag(4, true);
+  EXPECT_EQ(w->frozen()->count(), 2);
+  w->grid()->horizontalScrollBar()->setValue(w->grid()->horizontalScrollBar()->maximum());
+  EXPECT_FALSE(w->frozen()->overlay()->isHidden());
+  w->SetFlag(4, false);
+  EXPECT_EQ(w->frozen()->count(), 0);
 
   w->tabs()->setCurrentIndex(1);
   EXPECT_EQ(list.CurrentTab, kKettoTabClasses);
