@@ -25,6 +25,7 @@
 #include "screens/owners/ui/tfm_down.h"
 #include "screens/pedigree/ui/tfm_dhin.h"
 #include "screens/pedigree/ui/tfm_dsnk.h"
+#include "screens/pedigree/ui/tfm_ketto.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
 #include "screens/people/ui/tfm_kcsel.h"
@@ -109,6 +110,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The pedigree search "血統検索": the main menu's items, the horse search's
   // lists of sires and dams, and the breeding horses of the pedigree screens.
   RegisterDHinScreens(registry);
+  // The class lists "種牡馬検索": "ファイル" > "種牡馬/馬主/生産者一覧等" and the
+  // tool bar's "種牡馬", "馬  主" and "生 産 者".
+  RegisterKettoListScreens(registry);
   // The time analysis "タイム分析": the openers of meetings and race lists,
   // "ファイル" > "タイム分析".
   RegisterTanaScreens(registry);

@@ -27,6 +27,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterTanaSettings(r);
     RegisterWin5Settings(r);
     RegisterDsnkSettings(r);
+    RegisterKtowbrSettings(r);
     return r;
   }();
   return registry;

@@ -145,6 +145,7 @@
 #include "screens/pedigree/ui/hin_grid.h"
 #include "screens/pedigree/ui/hin_tree_panel.h"
 #include "screens/pedigree/ui/tfm_dhin.h"
+#include "screens/pedigree/ui/tfm_ketto.h"
 #include "screens/lists/ui/tfm_vlr.h"
 #include "screens/lists/cald_calendar.h"
 #include "screens/lists/sche_commands.h"
@@ -2741,6 +2742,34 @@ class ProgramWalkTest : public test::SessionFixture {
     w->close();
     test::Settle(main);
     EXPECT_TRUE(Windows<TfmDHin>().empty());
+  }
+
+  // "ファイル" > "種牡馬一覧": the sires of the default ages, sorted by
+  // "頭数計", the class tab shown; then "クラス別等所属頭数一覧" on its own.
+  void WalkClassLists() {
+    MainWindow& main = session_->window();
+    const auto open = [&](const char* name) -> TfmKetto* {
+      main.findAction(QString::fromLatin1(name))->trigger();
+      test::Settle(main);
+      return Windows<TfmKetto>().empty() ? nullptr : Windows<TfmKetto>().back();
+    };
+    TfmKetto* w = open("mmKettoClick");
+    ASSERT_NE(w, nullptr) << LastMessage();
+    ASSERT_GT(w->list().DisplayCount(), 0) << LastMessage();
+    CheckWindow(w, "the class list of sires");
+    if (pictures_) Screenshot(w, "class-list");
+    w->grid()->horizontalHeader()->sectionClicked(2);
+    EXPECT_FALSE(w->list().SortForward);
+    w->tabs()->setCurrentIndex(1);
+    CheckWindow(w, "the class list's class tab");
+    w->close();
+    TfmKetto* items = open("mmDispClassTousuClick");
+    ASSERT_NE(items, nullptr) << LastMessage();
+    EXPECT_EQ(items->list().ListKind, kListClassItems);
+    CheckWindow(items, "the class items");
+    items->close();
+    test::Settle(main);
+    EXPECT_TRUE(Windows<TfmKetto>().empty());
   }
 
   // "ファイル" > "馬データ検索": the load condition dialog, confirmed, loads
@@ -6067,6 +6096,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkCheckSireTypes();
   WalkOffspringList();
   WalkPedigreeSearch();
+  WalkClassLists();
   WalkHorseSearchLoad();
   WalkOverseasList();
   WalkVlr();

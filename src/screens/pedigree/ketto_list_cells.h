@@ -1,0 +1,59 @@
+#pragma once
+// What the class list's grid shows: its five tabs, the columns of each tab
+// with their titles and widths, and every cell's text and colours, read
+// through the counts of KettoList. Colours are 0xBBGGRR.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "foundation/color.h"
+#include "screens/pedigree/ketto_list.h"
+
+namespace zelq {
+
+inline constexpr int kKettoListTabs = 5;
+inline constexpr int kKettoTabAges = 0;
+inline constexpr int kKettoTabClasses = 1;
+inline constexpr int kKettoTabMaster = 2;
+inline constexpr int kKettoTabYear = 3;
+inline constexpr int kKettoTabCareer = 4;
+
+struct KettoListCell {
+  std::string text;
+  Color color = 0x000000;
+  Color background = 0xFFFFFF;
+  std::string suffix;  // drawn after the text in its own colour
+  Color suffixColor = 0x000000;
+  bool nameFont = false;  // kinds 0 to 2: the name column's font
+  bool leftLine = false;  // tab 1: a black line along the cell's left edge
+};
+
+// The view settings of the screen that change how cells are drawn.
+struct KettoListView {
+  bool stripe = true;       // "背景色をストライプ表示にする"
+  bool rowNumbers = false;  // "「M」欄に行番号も表示する"
+  bool birthYears = false;  // the button "生年" down
+  bool developer = false;   // the kana column of tab 2
+};
+
+// "世代別頭数一覧" ... "生涯成績".
+std::string KettoListTabCaption(int tab);
+// Whether a kind keeps the tab: kind 0 three tabs, kind 5 two, the others five.
+bool KettoListHasTab(int kind, int tab);
+int KettoListColumnCount(int tab, bool developer);
+std::string KettoListColumnTitle(const KettoList& list, int tab, int column, bool birthYears);
+KettoListCell KettoListTitleCell(const KettoList& list, int tab, int column, bool birthYears);
+// u the grid character width, c the cell-size setting.
+int KettoListColumnWidth(int kind, int tab, int column, int u, int c, bool rowNumbers);
+// The cell of grid row r (1-based) of the displayed rows; empty when r lies
+// beyond them. Fills the row's name first.
+KettoListCell KettoListCellOf(const KettoList& list, int tab, int column, int r,
+                              const KettoListView& view);
+
+// The six place counts joined by "-", each right-aligned in `width`.
+std::string FormatPlaceCounts(const std::array<int32_t, 6>& counts, int width);
+// The share of the first k places of all runs, 0 without runs.
+double PlaceRate(const std::array<int32_t, 6>& counts, int k);
+
+}  // namespace zelq

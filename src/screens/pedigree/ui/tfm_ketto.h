@@ -1,0 +1,124 @@
+#pragma once
+// TfmKetto: the class list window "種牡馬検索". An age range bar ("単一",
+// "全", "参照", "追加読込"), the status filter and the count, five tabs over
+// one owner-drawn grid of rows; a click on a title sorts by that column. The
+// rows, counts, cells and the sort are the core's (ketto_list.h,
+// ketto_list_cells.h).
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <array>
+#include <string>
+
+#include "app/ui/screen_window.h"
+#include "foundation/refresh.h"
+#include "screens/pedigree/ketto_list.h"
+#include "screens/pedigree/ketto_list_cells.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QSpinBox;
+class QTabBar;
+class QTableView;
+class QToolButton;
+
+namespace zelq {
+
+class FrozenColumns;
+class ScreenRegistry;
+
+class KettoListModel : public QAbstractTableModel {
+ public:
+  KettoListModel(KettoList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {}
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant headerData(int section, Qt::Orientation o, int role) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+  KettoListCell CellAt(const QModelIndex& index) const;
+  KettoListView view;
+  bool busy = false;
+
+ private:
+  KettoList& list_;
+};
+
+class KettoListDelegate : public QStyledItemDelegate {
+ public:
+  KettoListDelegate(KettoListModel* model, QObject* parent)
+      : QStyledItemDelegate(parent), model_(model) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+  bool lineCursor = false;
+  int currentRow = -1;
+
+ private:
+  KettoListModel* model_;
+};
+
+class TfmKetto : public ScreenWindow, public RefreshReceiver {
+  Q_OBJECT
+
+ public:
+  explicit TfmKetto(int kind, QWidget* parent = nullptr);
+  ~TfmKetto() override;
+
+  KettoList& list() { return list_; }
+  // Joins the history, sets up the kind's tabs and reads the age range.
+  void ShowClassList(WindowHistory::NodeId parent);
+  void spbReadDataClick();
+  // The tab of index 0..4 (a tab the kind does not keep is ignored).
+  void SelectTab(int tab);
+  void SortRows(int column);
+  void LayoutGrid();
+  void ClearAllData();
+  void DeleteMarkedRows();
+  void SetAgeRange(int low, int high);
+  void SetStatusGroup(int group);
+  // The "表示限定" panel: check type (0 "指定なし"), name text and mode.
+  void SetTypeFilter(int item);
+  void SetNameFilter(const std::string& text, int mode);
+  void OnRefresh(int code, intptr_t param) override;
+
+  QTableView* grid() const { return grid_; }
+  QTabBar* tabs() const { return tabs_; }
+  QLabel* dataCount() const { return count_; }
+  KettoListModel* model() const { return model_; }
+  FrozenColumns* frozen() const { return frozen_; }
+  bool flag(int pos) const;
+  void SetFlag(int pos, bool on);
+
+ private:
+  void BuildMenus();
+  void ShowRows();
+  void UpdateAgeLabels();
+  void FunctionKeyPressed(int key);
+  void NotBuilt(const char8_t* command);
+
+  KettoList list_;
+  KettoListModel* model_;
+  KettoListDelegate* delegate_;
+  QTableView* grid_;
+  FrozenColumns* frozen_;
+  QTabBar* tabs_;
+  QSpinBox *ageLow_, *ageHigh_;
+  QLabel *lowLabel_, *highLabel_, *count_, *message_;
+  QComboBox *status_, *types_;
+  QWidget* gentei_;
+  QLabel *typeLabel_, *genteiText_;
+  std::array<QRadioButton*, 3> modes_{};
+  QToolButton *ages_, *years_;
+  std::string flags_;
+  int percent_ = 100;
+  double basePointSize_ = 9;
+  bool busy_ = false;
+};
+
+void RegisterKettoListScreens(ScreenRegistry& registry);
+
+}  // namespace zelq
