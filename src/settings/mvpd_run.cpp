@@ -40,7 +40,7 @@ enum Item {
   kSeiComm,
   kUmaComm,
   kKolComm,
-  kKolMemo,
+  kKolMemoItem,
   kFocus,
   kHistory,
   kFukaTime,
@@ -198,7 +198,7 @@ void MvpdRun::RunItem(int item) {
     case kKolComm:
       CopyYearFolders("KC*.DAT");
       return;
-    case kKolMemo:
+    case kKolMemoItem:
       CopyYearFolders("KM*.DAT");
       return;
     case kFocus:
