@@ -15,7 +15,7 @@ namespace zelq {
 namespace {
 
 // Fields joined by "," as they are added.
-class CsvLine {
+class TanaCsvLine {
  public:
   void Add(std::string_view field) {
     if (!first_) text_ += ',';
@@ -66,7 +66,7 @@ const std::string& TanaCsvClassHeader() {
 }
 
 std::string TanaCsvRaceLine(const TanaRec& r) {
-  CsvLine f;
+  TanaCsvLine f;
   const int last = (r.Kyori + 150) / 200 - 1;
   const int rest = r.Kyori % 200;
   f.Add(RaceIdForCsv(r.RaceKey));
@@ -113,7 +113,7 @@ std::string TanaCsvRaceLine(const TanaRec& r) {
 }
 
 std::string TanaCsvClassLine(const TanaClassRec& c) {
-  CsvLine f;
+  TanaCsvLine f;
   const double n = c.Races;
   // Each sum by the rows it was summed over, as the screen divides it (a
   // winner's known last 3F; laps for the PCI and the Ave-3F sums), 0 made 1.

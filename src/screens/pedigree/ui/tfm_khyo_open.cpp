@@ -74,6 +74,17 @@ void RegisterKettoHyoScreens(ScreenRegistry& registry) {
           return true;
         });
       });
+  // A virtual mating; the nine-generation table has none of its own yet.
+  registry.Set<DispVirtualKettoHyoReq>([](const DispVirtualKettoHyoReq& r, const OpenContext& ctx) {
+    if (r.extended || ExtendedAsked()) {
+      Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"９代仮想配合血統表"));
+      return false;
+    }
+    auto* w = NewKettoWindow<TfmKHyo>(ctx);
+    w->OpenVirtualMating(r.sire, r.dam, r.damKind, r.sireKind, r.damName, ctx.parent);
+    w->ShowWindow();
+    return true;
+  });
   registry.Set<DispKettoHyoByHanshokuReq>(
       [](const DispKettoHyoByHanshokuReq& r, const OpenContext& ctx) {
         return OpenTable(ctx, [&](auto* w) {

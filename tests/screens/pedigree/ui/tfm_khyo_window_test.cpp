@@ -24,6 +24,7 @@
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/blank_text.h"
 #include "foundation/horse_codes.h"
 #include "foundation/jv_layouts_master.h"
 #include "foundation/sjis_literal.h"
@@ -33,10 +34,13 @@
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/pedigree/ui/ketto_image.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
+#include "screens/pedigree/ui/tfm_khyo_x.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
+#include "support/fake_common_dialogs.h"
+#include "userdata/check_lists_names.h"
 
 namespace zelq {
 namespace {
@@ -250,6 +254,98 @@ TEST_F(TfmKHyoWindowTest, TheHorseDataAndTheNameSearchOpenTheSameWindow) {
   test::Settle(p_->window());
   ASSERT_EQ(Tables().size(), 1u);
   EXPECT_FALSE(Tables()[0]->table().slot(0).kettoNo.empty());
+}
+
+TEST_F(TfmKHyoWindowTest, CommandsOpenTheVirtualMatingTheNineGenerationsAndTheLists) {
+  TVLM& v = p_->vlm();
+  int row = 0;
+  TMden* cardWindow = CardWithPedigree(&row);
+  ASSERT_NE(cardWindow, nullptr);
+  cardWindow->card().currentRow = row;
+  cardWindow->card().FunctionKeyPressed(23);
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 1u);
+  TfmKHyo* w = Tables()[0];
+  const std::string dam = w->table().slot(2).name;
+  const std::string sire = w->table().slot(1).name;
+
+  // The dam's pop-up: no sire commands; her virtual mating opens a new table.
+  QMenu* popup = w->BuildSlotPopup(2);
+  EXPECT_EQ(popup->findChild<QAction*>(QStringLiteral("pmDJBE")), nullptr);
+  QAction* vk = popup->findChild<QAction*>(QStringLiteral("pmVKHyo"));
+  ASSERT_NE(vk, nullptr);
+  EXPECT_EQ(vk->text(), ToQString(dam + SJ(u8" を母として新たに仮想血統表を開く")));
+  vk->trigger();
+  delete popup;
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 2u);
+  TfmKHyo* virt = Tables()[0] == w ? Tables()[1] : Tables()[0];
+  EXPECT_TRUE(virt->table().virtualMating);
+  EXPECT_EQ(virt->table().slot(2).name, dam);
+  EXPECT_TRUE(virt->table().slot(1).name.empty());
+  EXPECT_EQ(virt->windowTitle(), ToQString(SJ(u8"仮想配合血統表 [ x ") + dam + "]"));
+  EXPECT_EQ(v.History.Find(virt->node())->parent, w->node());
+  EXPECT_FALSE(virt->changeFatherPanel()->isHidden());
+  // "種牡馬から" with the sire's name mates her with him.
+  {
+    test::FakeCommonDialogs dialogs;
+    dialogs.onNames = [&](int kind, std::string* a, std::string*) {
+      EXPECT_EQ(kind, 1);
+      *a = sire;
+      return 1;
+    };
+    virt->spbChangeFatherClick(1);
+  }
+  EXPECT_EQ(virt->table().slot(1).name, sire);
+  EXPECT_EQ(virt->table().slot(2).name, dam);
+  EXPECT_EQ(virt->windowTitle(), ToQString(SJ(u8"仮想配合血統表 [") + sire + " x " + dam + "]"));
+  // A sire that is not there says so and keeps the table.
+  {
+    test::FakeCommonDialogs dialogs;
+    dialogs.onNames = [&](int, std::string* a, std::string*) {
+      *a = SJ(u8"ナイシュボバ");
+      return 1;
+    };
+    virt->spbChangeFatherClick(1);
+  }
+  EXPECT_TRUE(p_->messenger().texts().back().starts_with(
+      SJ(u8"該当する種牡馬が見つかりませんでした　：ナイシュボバ")));
+  EXPECT_EQ(virt->table().slot(1).name, sire);
+  virt->close();
+  test::Settle(p_->window());
+
+  // "９代血統表" opens the extended table of the same horse and leaves the setting.
+  const bool extended = v.KettoHyo.Flags.IsOn(9);
+  w->button("spbDisp9thKHyo")->click();
+  test::Settle(p_->window());
+  std::vector<TfmKHyoX*> nine = Subs<TfmKHyoX>();
+  ASSERT_EQ(nine.size(), 1u);
+  EXPECT_EQ(nine[0]->table().slot(0).kettoNo, w->table().slot(0).kettoNo);
+  EXPECT_EQ(v.KettoHyo.Flags.IsOn(9), extended);
+  nine[0]->close();
+  test::Settle(p_->window());
+
+  // F5 and F6 drop their menus; a check-type search without check sires says so.
+  w->FunctionKey(5);
+  QMenu* brothers = w->findChild<QMenu*>(QStringLiteral("pmBrother"));
+  ASSERT_NE(brothers, nullptr);
+  QAction* sameType = nullptr;
+  for (QAction* a : brothers->actions()) {
+    if (a->objectName() == QStringLiteral("pmDispSameType")) sameType = a;
+  }
+  ASSERT_NE(sameType, nullptr);
+  if (CheckKettoType(TrimBlanks(w->table().slot(1).name)) > 98 &&
+      CheckKettoType(TrimBlanks(w->table().slot(5).name)) > 98) {
+    sameType->trigger();
+    EXPECT_EQ(p_->messenger().texts().back(), SJ(u8"該当するチェック種牡馬が設定されていません"));
+  }
+  brothers->close();
+  w->FunctionKey(6);
+  QMenu* children = w->findChild<QMenu*>(QStringLiteral("pmChild"));
+  ASSERT_NE(children, nullptr);
+  EXPECT_NE(children->findChild<QAction*>(QStringLiteral("pmDispChildX")), nullptr);
+  children->close();
+  test::Settle(p_->window());
 }
 
 }  // namespace
