@@ -76,7 +76,8 @@ OpenRequest KcSameParent(int tag, int number, std::string_view name, int sex) {
   return r;
 }
 
-void KcAdd(std::vector<KettoMenuItem>& items, const char* name, std::string caption, int tag = 0) {
+void KcAdd(std::vector<KettoCommandItem>& items, const char* name, std::string caption,
+           int tag = 0) {
   items.push_back({name, std::move(caption), tag});
 }
 
@@ -92,9 +93,9 @@ std::string KettoSlotName(const KettoTable& t, int slot) {
   return name == SJ(u8"(不明)") ? std::string() : name;
 }
 
-std::vector<KettoMenuItem> KettoPopupItems(const KettoTable& t, int slot, bool checkMares,
-                                           bool developer) {
-  std::vector<KettoMenuItem> items;
+std::vector<KettoCommandItem> KettoPopupItems(const KettoTable& t, int slot, bool checkMares,
+                                              bool developer) {
+  std::vector<KettoCommandItem> items;
   if (slot < 0 || slot >= static_cast<int>(t.ancestors.size())) return items;
   const KettoSlot& s = t.slot(slot);
   const std::string name = KettoSlotName(t, slot);
@@ -182,8 +183,8 @@ KettoAction KettoSlotAction(KettoTable& t, std::string_view item, int tag, int s
   return a;
 }
 
-std::vector<KettoMenuItem> KettoBrotherItems() {
-  std::vector<KettoMenuItem> items;
+std::vector<KettoCommandItem> KettoBrotherItems() {
+  std::vector<KettoCommandItem> items;
   KcAdd(items, "pmMasterBrother", SJ(u8"兄弟馬一覧(登録馬+未登録馬)\tShift+F5"));
   KcAdd(items, "pmMasterSireBrother", SJ(u8"兄弟馬一覧(種牡馬)"), 0);
   KcAdd(items, "pmMasterSireBrother", SJ(u8"兄弟馬一覧(繁殖牝馬)"), 1);
@@ -196,8 +197,8 @@ std::vector<KettoMenuItem> KettoBrotherItems() {
   return items;
 }
 
-std::vector<KettoMenuItem> KettoChildItems(const KettoTable& t) {
-  std::vector<KettoMenuItem> items;
+std::vector<KettoCommandItem> KettoChildItems(const KettoTable& t) {
+  std::vector<KettoCommandItem> items;
   KcAdd(items, "pmDispChild", SJ(u8"産駒一覧(登録馬のみ/本賞金順)\tShift+F6"));
   KcAdd(items, "pmDispChildX", SJ(u8"産駒一覧(登録馬+未登録馬)"));
   KcAdd(items, "pmDispSire", SJ(u8"産駒一覧(種牡馬)"), 0);

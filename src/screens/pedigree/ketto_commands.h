@@ -16,7 +16,7 @@
 
 namespace zelq {
 
-struct KettoMenuItem {
+struct KettoCommandItem {
   std::string name;  // the form's item name ("pmKettoHyo")
   std::string caption;
   int tag = 0;
@@ -36,8 +36,8 @@ std::string KettoSlotName(const KettoTable& t, int slot);
 // The pop-up's items for the slot, in menu order, without the web links;
 // empty for a slot outside the table. `checkMares`: check types apply to
 // mares; `developer`: the shell's developer mode.
-std::vector<KettoMenuItem> KettoPopupItems(const KettoTable& t, int slot, bool checkMares,
-                                           bool developer);
+std::vector<KettoCommandItem> KettoPopupItems(const KettoTable& t, int slot, bool checkMares,
+                                              bool developer);
 // The command of a pop-up item (by name and tag) on the slot. Lookups by
 // name store the breeding number found in the slot.
 KettoAction KettoSlotAction(KettoTable& t, std::string_view item, int tag, int slot, int curYear);
@@ -47,8 +47,8 @@ KettoAction KettoSlotAction(KettoTable& t, std::string_view item, int tag, int s
 int SameFemaleLineSlot(const KettoTable& t, int slot);
 
 // The drop-downs' items; "産駒戦歴" only for a known male subject.
-std::vector<KettoMenuItem> KettoBrotherItems();
-std::vector<KettoMenuItem> KettoChildItems(const KettoTable& t);
+std::vector<KettoCommandItem> KettoBrotherItems();
+std::vector<KettoCommandItem> KettoChildItems(const KettoTable& t);
 KettoAction KettoBrotherAction(const KettoTable& t, std::string_view item, int tag);
 KettoAction KettoChildAction(KettoTable& t, std::string_view item, int tag, int curYear);
 // The panel buttons: "産駒戦歴" and "産駒一覧" of the subject (slot 0) or the sire.

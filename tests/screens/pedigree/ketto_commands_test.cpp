@@ -24,9 +24,9 @@ class KettoCommandsTest : public test::StoreFixture {
     s.hanshokuNo = std::move(number);
     s.kettoNo = std::move(ketto);
   }
-  const KettoMenuItem* Find(const std::vector<KettoMenuItem>& items, std::string_view name) {
+  const KettoCommandItem* Find(const std::vector<KettoCommandItem>& items, std::string_view name) {
     auto it = std::find_if(items.begin(), items.end(),
-                           [&](const KettoMenuItem& i) { return i.name == name; });
+                           [&](const KettoCommandItem& i) { return i.name == name; });
     return it == items.end() ? nullptr : &*it;
   }
   KettoTable t;
@@ -35,7 +35,7 @@ class KettoCommandsTest : public test::StoreFixture {
 TEST_F(KettoCommandsTest, AFemaleAncestorOffersAVirtualMatingButNoSireCommands) {
   Set(2, u8"ハハ", "00000102");
   const auto items = KettoPopupItems(t, 2, false, false);
-  const KettoMenuItem* v = Find(items, "pmVKHyo");
+  const KettoCommandItem* v = Find(items, "pmVKHyo");
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->caption, SJ(u8"ハハ を母として新たに仮想血統表を開く"));
   EXPECT_EQ(Find(items, "pmDJBE"), nullptr);

@@ -67,6 +67,7 @@ TfmKHyo::TfmKHyo(QWidget* parent) : ScreenWindow("fmKHyo", parent) {
   bar->setObjectName(QStringLiteral("plToolBar"));
   BuildToolBar(bar);
   layout->addWidget(bar);
+  layout->addWidget(BuildDenMode(body));
 
   // The panels and the drawing keep their design sizes; the area scrolls.
   auto* scroll = new QScrollArea(body);
@@ -345,7 +346,10 @@ void TfmKHyo::Load(WindowHistory::NodeId parent, const std::function<void()>& lo
   QApplication::setOverrideCursor(Qt::WaitCursor);
   load();
   QApplication::restoreOverrideCursor();
-  Rename(KettoCaption(table_));
+  // The runner's own table keeps its number in the caption, also after a back step.
+  const bool runner = runners_.Active() && !table_.slot(0).kettoNo.empty() &&
+                      SlotUmaKey(table_.slot(0)) == runners_.KeyOf(runners_.n());
+  Rename(runner ? RunnerCaption(runners_.n(), table_.slot(0).name) : KettoCaption(table_));
   ShowKetto(false);
   table_.firstLoad = false;
 }
@@ -553,6 +557,7 @@ void TfmKHyo::FunctionKey(int code) {
 
 void TfmKHyo::OnRefresh(int code, intptr_t) {
   if (code == kRefreshLayout || code == kRefreshCheckSire) ShowKetto(false);
+  if (code == kRefreshMarks && runners_.n() > 0) UpdateMarkButtons();
 }
 
 bool TfmKHyo::CanCloseScreen() { return !table_.busy && !table_.firstLoad; }
@@ -586,6 +591,17 @@ bool TfmKHyo::eventFilter(QObject* watched, QEvent* event) {
     if (!table_.busy) close();
   };
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+      if (event->type() == QEvent::KeyPress) {
+        if (key == Qt::Key_PageUp) {
+          pmBackUmaClick();
+        } else {
+          pmNextUmaClick();
+        }
+      }
+      return true;
+    }
     if (FilterChildWindowKey(event, keys)) return true;
     return ScreenWindow::eventFilter(watched, event);
   }

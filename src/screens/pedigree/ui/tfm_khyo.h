@@ -14,6 +14,7 @@
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
 #include "screens/pedigree/ketto_cells.h"
+#include "screens/pedigree/ketto_runners.h"
 
 class QAction;
 class QButtonGroup;
@@ -70,6 +71,22 @@ class TfmKHyo : public ScreenWindow, public RefreshReceiver {
   void OpenVirtualFromMenu(bool asDam, bool femaleOnly);
   QWidget* changeFatherPanel() const { return plChangeFather_; }
 
+  // Card mode (tfm_khyo_runners.cpp): the card's runners are handed over
+  // before OpenRunner.
+  void StartCardMode(std::string keys, int n, RaceCard* card, std::weak_ptr<const char> alive);
+  void OpenRunner(std::string_view key, WindowHistory::NodeId parent);
+  void pmBackUmaClick();
+  void pmNextUmaClick();
+  void pmChangeOtherUmaClick(int tag);
+  QMenu* BuildRunnerMenu();
+  QMenu* BuildMarkMenu(int set);
+  void pmUMarkSClick(int set, int tag);
+  KettoRunners& runners() { return runners_; }
+  QWidget* cardPanel() const { return plDenMode_; }
+  QLabel* runnerLine() const { return lbDenBamei_; }
+  QLabel* oddsLine() const { return lbDenOdds_; }
+  QToolButton* markButton(int set) const { return marks_[set - 1]; }
+
   const KettoTable& table() const { return table_; }
   const KettoOptions& options() const { return options_; }
   int percent() const { return percent_; }
@@ -99,6 +116,12 @@ class TfmKHyo : public ScreenWindow, public RefreshReceiver {
   void SetKeys();
   void NotBuilt(const char8_t* what);
   void FormDestroy();
+  QWidget* BuildDenMode(QWidget* body);
+  void UpdateRunnerButtons();
+  void ShowRunnerInfo();
+  void UpdateMarkButtons();
+  // Card mode left once the card has gone: the panel hidden.
+  bool CardLives();
   void Run(const std::optional<OpenRequest>& request, const std::string& message, bool generalRoot);
 
   KettoTable table_;
@@ -127,6 +150,13 @@ class TfmKHyo : public ScreenWindow, public RefreshReceiver {
   QAction* mmVirtualAsDam_ = nullptr;
   QWidget* pl1st_ = nullptr;
   QWidget* plChangeFather_ = nullptr;
+  KettoRunners runners_;
+  QWidget* plDenMode_ = nullptr;
+  QLabel* lbDenBamei_ = nullptr;
+  QLabel* lbDenOdds_ = nullptr;
+  QToolButton* spbBackUma_ = nullptr;
+  QToolButton* spbNextUma_ = nullptr;
+  QToolButton* marks_[8] = {};
   QPoint pressAt_;
   int pressSlot_ = -1;
 };

@@ -51,7 +51,7 @@ QMenu* TfmKHyo::BuildSlotPopup(int slot) {
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->setProperty("tag", kKcFirstPopupTag + slot);
   const std::string name = KettoSlotName(table_, slot);
-  for (const KettoMenuItem& item :
+  for (const KettoCommandItem& item :
        KettoPopupItems(table_, slot, options_.checkMares, Vlm().DeveloperMode)) {
     const std::string id = item.name;
     const int tag = item.tag;
@@ -96,7 +96,7 @@ QMenu* TfmKHyo::BuildBrotherMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("pmBrother"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  for (const KettoMenuItem& item : KettoBrotherItems()) {
+  for (const KettoCommandItem& item : KettoBrotherItems()) {
     const std::string id = item.name;
     const int tag = item.tag;
     AddNamedItem(menu, id.c_str(), ToQString(item.caption), [this, id, tag] {
@@ -111,7 +111,7 @@ QMenu* TfmKHyo::BuildChildMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("pmChild"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  for (const KettoMenuItem& item : KettoChildItems(table_)) {
+  for (const KettoCommandItem& item : KettoChildItems(table_)) {
     const std::string id = item.name;
     const int tag = item.tag;
     AddNamedItem(menu, id.c_str(), ToQString(item.caption), [this, id, tag] {

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QToolButton>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@
 #include "foundation/width_convert.h"
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/horse/ui/tfm_duma.h"
+#include "screens/pedigree/ketto_runners.h"
 #include "screens/pedigree/ui/ketto_image.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_khyo_x.h"
@@ -39,8 +41,10 @@
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
+#include "store/o_ud.h"
 #include "support/fake_common_dialogs.h"
 #include "userdata/check_lists_names.h"
+#include "userdata/marks_horse.h"
 
 namespace zelq {
 namespace {
@@ -148,7 +152,7 @@ TEST_F(TfmKHyoWindowTest, FromTheCardWithItsAncestorsBackAndKeptMode) {
   const KettoTable& t = w->table();
   const std::string horse(t.slot(0).name);
   EXPECT_EQ(t.slot(0).kettoNo.substr(2), e.UXCode.str());
-  EXPECT_EQ(w->windowTitle(), ToQString(SJ(u8"血統表 ") + horse));
+  EXPECT_EQ(w->windowTitle(), ToQString(RunnerCaption(row, horse)));
   const WindowHistory::Node* node = v.History.Find(w->node());
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->parent, card.ownNode);
@@ -346,6 +350,76 @@ TEST_F(TfmKHyoWindowTest, CommandsOpenTheVirtualMatingTheNineGenerationsAndTheLi
   EXPECT_NE(children->findChild<QAction*>(QStringLiteral("pmDispChildX")), nullptr);
   children->close();
   test::Settle(p_->window());
+}
+
+TEST_F(TfmKHyoWindowTest, CardModeStepsThroughTheRunnersAndSetsTheirMarks) {
+  TMden* cardWindow = OpenCard(0);
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  ASSERT_GE(card.runnerCount, 3);
+  card.currentRow = 1;
+  card.FunctionKeyPressed(23);
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 1u);
+  TfmKHyo* w = Tables()[0];
+  EXPECT_FALSE(w->cardPanel()->isHidden());
+  EXPECT_FALSE(w->button("spbBackUma")->isEnabled());
+  EXPECT_TRUE(w->button("spbNextUma")->isEnabled());
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+  QApplication::sendEvent(w->image(), &down);
+  test::Settle(p_->window());
+  EXPECT_EQ(w->runners().n(), 2);
+  const O_UD& second = card.runners[1];
+  EXPECT_EQ(w->table().slot(0).kettoNo.substr(2), second.OUIndex.UXCode.str());
+  EXPECT_EQ(w->windowTitle(),
+            ToQString(SJ(u8"血統表  [ 2番 ] ") + std::string(w->table().slot(0).name)));
+  EXPECT_EQ(w->runnerLine()->text(), ToQString(RunnerNameLine(second)));
+  EXPECT_TRUE(w->button("spbBackUma")->isEnabled());
+  // "馬印１" → "◎": the card and the mark file hold it.
+  ASSERT_FALSE(w->markButton(1)->isHidden());
+  QMenu* marks = w->BuildMarkMenu(1);
+  QAction* double_circle = nullptr;
+  for (QAction* a : marks->actions()) {
+    if (a->text() == ToQString(SJ(u8"◎"))) double_circle = a;
+  }
+  ASSERT_NE(double_circle, nullptr);
+  double_circle->trigger();
+  EXPECT_EQ(card.runners[1].OUUmaMark[0].str(), SJ(u8"◎"));
+  EXPECT_EQ(GetUmaMarkOfHorse(card.raceKey, 2, 1), SJ(u8"◎"));
+  EXPECT_EQ(w->markButton(1)->text(), ToQString(SJ(u8"◎")));
+  // The runner menu lists every runner.
+  EXPECT_EQ(static_cast<int>(w->BuildRunnerMenu()->actions().size()), card.runnerCount);
+  // The card closes: card mode ends and Page Down does nothing.
+  const std::string key = second.OUIndex.UXCode.str(), raceKey = card.raceKey;
+  const QPointer<TMden> cardAlive = cardWindow;
+  // A table of the card's runners outside the card's history node stays
+  // when the card goes.
+  w->close();
+  test::Settle(p_->window());
+  DispKettoHyoForRunnersReq req;
+  for (const O_UD& r : card.runners) req.keys += r.OUIndex.UXCode.str();
+  req.n = 2;
+  req.card = &card;
+  req.cardAlive = card.lifeToken;
+  ASSERT_TRUE(p_->vlm().Screens().Call(req, OpenContext{0, &p_->window()}));
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 1u);
+  w = Tables()[0];
+  EXPECT_EQ(w->runners().n(), 2);
+  const QPointer<TfmKHyo> table = w;
+  cardWindow->close();
+  test::Settle(p_->window());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(cardAlive.isNull());
+  ASSERT_FALSE(table.isNull());
+  QApplication::sendEvent(w->image(), &down);
+  test::Settle(p_->window());
+  EXPECT_EQ(w->runners().n(), 0);
+  EXPECT_TRUE(w->cardPanel()->isHidden());
+  EXPECT_EQ(w->table().slot(0).kettoNo.substr(2), key);
+  EXPECT_FALSE(w->markButton(1)->isVisible());
+  // The other tests' cards start without the mark.
+  SetUmaMark(raceKey + "02", "  ", true, 1);
 }
 
 }  // namespace
