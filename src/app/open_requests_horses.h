@@ -6,12 +6,15 @@
 // screen was opened); `kScreen` names the screen in the "not built yet"
 // message. Keys are code page 932 texts.
 
+#include <memory>
 #include <string>
 
 #include "app/open_request_base.h"
 #include "store/kc_record.h"
 
 namespace zelq {
+
+class RaceCard;
 
 // Horse data (8-character key or 10-digit registration number).
 struct DispUmaDataReq { ZELQ_SCREEN(bool, u8"馬データ"); std::string horseKey; };
@@ -112,10 +115,14 @@ struct DispDumaOffspringListReq {
 
 // Pedigree table and pedigree search.
 struct DispKettoHyoReq { ZELQ_SCREEN(bool, u8"血統表"); std::string horseKey; };
+// The card's runners; the table reads and marks the card while its life
+// token lasts.
 struct DispKettoHyoForRunnersReq {
   ZELQ_SCREEN(bool, u8"血統表");
   std::string keys, raceHeader;
   int n = 1;
+  RaceCard* card = nullptr;
+  std::weak_ptr<const char> cardAlive = {};
 };
 struct DispKettoHyoBySankuCodeReq { ZELQ_SCREEN(bool, u8"血統表"); std::string key, name; };
 struct DispKettoHyoBySankuRecReq { ZELQ_SCREEN(bool, u8"血統表"); std::string record; };

@@ -53,6 +53,8 @@ bool UmaDataScreen::spbKettoHyoClick() {
     for (int i = 0; i < n; ++i) req.keys += card_->runners[static_cast<size_t>(i)].OUIndex.UXCode.str();
     req.raceHeader = card_->raceRecord;
     req.n = h.OUUmaban > 0 ? h.OUUmaban : cardRow_;
+    req.card = card_;
+    req.cardAlive = card_->lifeToken;
     return Vlm().Screens().Call(req, ctx);
   }
   const std::string key = h.OUIndex.UXCode.str();

@@ -222,6 +222,8 @@ bool OpenCardLink(RaceCard& card, CardLink link) {
       }
       req.raceHeader = card.raceRecord;
       req.n = card.currentRow;
+      req.card = &card;
+      req.cardAlive = card.lifeToken;
       return v.Screens().Call(req, ctx);
     }
     case CardLink::kSiblings:

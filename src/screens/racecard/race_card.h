@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,10 @@ class RaceCard : public RefreshReceiver {
   int virtualCount = 0;
   std::string virtualName;
   std::vector<CardMakerHorse> makerHorses;  // kind 2
+
+  // Expires when the card goes: a window that keeps a reference to the
+  // card (the pedigree table's card mode) tests it before each use.
+  const std::shared_ptr<const char> lifeToken = std::make_shared<const char>('\0');
 
   // ---- what a load builds ----
   NodeId ownNode = 0;

@@ -3864,6 +3864,28 @@ class ProgramWalkTest : public test::SessionFixture {
       w->button("spbBack")->click();
       EXPECT_EQ(w->windowTitle().toStdString(), first);
     }
+    // The items opened virtual matings and the nine-generation table.
+    for (TfmKHyo* other : Windows<TfmKHyo>()) {
+      if (other != w) other->close();
+    }
+    for (TfmKHyoX* other : Windows<TfmKHyoX>()) other->close();
+    test::Settle(session_->window());
+    // The dam's pop-up opens her virtual mating in a table of its own.
+    QMenu* popup = w->BuildSlotPopup(2);
+    QAction* virtualMating = popup->findChild<QAction*>(QStringLiteral("pmVKHyo"));
+    ASSERT_NE(virtualMating, nullptr);
+    virtualMating->trigger();
+    delete popup;
+    test::Settle(session_->window());
+    ASSERT_EQ(Windows<TfmKHyo>().size(), 2u) << LastMessage();
+    for (TfmKHyo* t : Windows<TfmKHyo>()) {
+      if (t == w) continue;
+      EXPECT_TRUE(t->table().virtualMating);
+      CheckWindow(t, "the virtual mating table");
+      t->close();
+    }
+    test::Settle(session_->window());
+    session_->window().mdiArea()->setActiveSubWindow(w);
     Press(w->image(), Qt::Key_F12);
     test::Settle(session_->window());
     EXPECT_TRUE(alive.isNull());

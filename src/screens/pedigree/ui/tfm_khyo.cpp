@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "app/function_keys.h"
 #include "app/open_requests.h"
@@ -38,6 +40,7 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/pedigree/ketto_commands.h"
 #include "screens/pedigree/ui/ketto_image.h"
 #include "screens/pedigree/ui/ketto_widgets.h"
 
@@ -64,6 +67,7 @@ TfmKHyo::TfmKHyo(QWidget* parent) : ScreenWindow("fmKHyo", parent) {
   bar->setObjectName(QStringLiteral("plToolBar"));
   BuildToolBar(bar);
   layout->addWidget(bar);
+  layout->addWidget(BuildDenMode(body));
 
   // The panels and the drawing keep their design sizes; the area scrolls.
   auto* scroll = new QScrollArea(body);
@@ -120,13 +124,7 @@ TfmKHyo::TfmKHyo(QWidget* parent) : ScreenWindow("fmKHyo", parent) {
     if (slot > 0) text += "\r\n\r\n" + table_.slot(slot).name;
     Vlm().messenger().Show(text);
   };
-  image_->onPopup = [this](int, const QPoint& at) {
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    AddNamedItem(menu, "pmKHyoCommands", Q(u8"血統表のコマンド"),
-                 [this] { NotBuilt(u8"血統表のコマンド"); });
-    menu->popup(at);
-  };
+  image_->onPopup = [this](int slot, const QPoint& at) { PopupSlot(slot, at); };
   table_.onRedraw = [this] {
     ShowKetto(true);
     Vlm().ProcessMessages();
@@ -191,9 +189,11 @@ QFrame* TfmKHyo::BuildPanel(int slot, const char8_t* side) {
   }
   for (QToolButton* b : slot == 0 ? thisButtons_ : sireButtons_) {
     if (b == nullptr || slot == 2) continue;
-    const std::u8string caption =
-        b->objectName().startsWith(QStringLiteral("spbSanku")) ? u8"産駒一覧" : u8"産駒戦歴";
-    connect(b, &QToolButton::clicked, this, [this, caption] { NotBuilt(caption.c_str()); });
+    const bool list = b->objectName().startsWith(QStringLiteral("spbSanku"));
+    connect(b, &QToolButton::clicked, this, [this, list, slot] {
+      const KettoAction a = KettoPanelAction(table_, list, slot);
+      Run(a.request, a.message, false);
+    });
     b->hide();
   }
   lines->addStretch(1);
@@ -223,11 +223,13 @@ void TfmKHyo::BuildMenu(QWidget* body) {
   add(find, "mmBrother", u8"兄弟馬他\tF5", [this] { FunctionKey(5); });
   add(find, "mmSanku", u8"産駒\tF6", [this] { FunctionKey(6); });
   QMenu* virt = bar->addMenu(Q(u8"仮想血統表(&V)"));
+  add(virt, "mmOpenThisVKhyo", u8"この母で仮想血統表を新たに開く(&V)",
+      [this] { OpenVirtualFromMenu(false, false); });
   mmVirtualDam_ = add(virt, "mmVirtualDam", u8"この牝馬を母として仮想血統表を新たに開く",
-                      [this] { NotBuilt(u8"仮想配合血統表"); });
+                      [this] { OpenVirtualFromMenu(true, true); });
   mmVirtualAsDam_ =
       add(virt, "mmVirtualAsDam", u8"この牡馬の血統のまま母として仮想血統表を新たに開く",
-          [this] { NotBuilt(u8"仮想配合血統表"); });
+          [this] { OpenVirtualFromMenu(true, false); });
   QMenu* settings = bar->addMenu(Q(u8"血統表・設定(&C)"));
   auto option = [&](const char* name, const char8_t* caption, bool on,
                     std::function<void(bool)> set) {
@@ -298,13 +300,30 @@ void TfmKHyo::BuildToolBar(QWidget* bar) {
   QToolButton* sanku = KettoTool(bar, "spbDispSanku", u8"産駒一覧▼");
   connect(sanku, &QToolButton::clicked, this, [this] { FunctionKey(6); });
   row->addWidget(sanku);
-  spbScanByName_ =
-      KettoTool(bar, "spbScanByName", u8"不明検索", u8"不明の部分を馬名を検索して埋めようとしてみる");
+  spbScanByName_ = KettoTool(bar, "spbScanByName", u8"不明検索",
+                             u8"不明の部分を馬名を検索して埋めようとしてみる");
   connect(spbScanByName_, &QToolButton::clicked, this, [this] { spbScanByNameClick(); });
   row->addWidget(spbScanByName_);
   QToolButton* nine = KettoTool(bar, "spbDisp9thKHyo", u8"９代血統表");
-  connect(nine, &QToolButton::clicked, this, [this] { NotBuilt(u8"９代血統表"); });
+  connect(nine, &QToolButton::clicked, this, [this] { spbDisp9thKHyoClick(); });
   row->addWidget(nine);
+  plChangeFather_ = new QWidget(bar);
+  plChangeFather_->setObjectName(QStringLiteral("plChangeFather"));
+  auto* father = new QHBoxLayout(plChangeFather_);
+  father->setContentsMargins(0, 0, 0, 0);
+  auto* fatherCaption = NamedLabel(plChangeFather_, "lbChangeFather");
+  fatherCaption->setText(Q(u8"父変更"));
+  father->addWidget(fatherCaption);
+  for (const auto& [name, text, from] : {std::tuple{"spbChangeFatherS", u8"種牡馬から", 1},
+                                         std::tuple{"spbChangeFatherU", u8"競走馬から", 0}}) {
+    const int tag = from;
+    QToolButton* b = KettoTool(plChangeFather_, name, text);
+    b->setProperty("tag", tag);
+    connect(b, &QToolButton::clicked, this, [this, tag] { spbChangeFatherClick(tag); });
+    father->addWidget(b);
+  }
+  plChangeFather_->hide();
+  row->addWidget(plChangeFather_);
   QToolButton* out = KettoTool(bar, "spbTextOut", u8"出力");
   connect(out, &QToolButton::clicked, this, [this] { FunctionKey(8); });
   row->addWidget(out);
@@ -327,7 +346,10 @@ void TfmKHyo::Load(WindowHistory::NodeId parent, const std::function<void()>& lo
   QApplication::setOverrideCursor(Qt::WaitCursor);
   load();
   QApplication::restoreOverrideCursor();
-  Rename(KettoCaption(table_));
+  // The runner's own table keeps its number in the caption, also after a back step.
+  const bool runner = runners_.Active() && !table_.slot(0).kettoNo.empty() &&
+                      SlotUmaKey(table_.slot(0)) == runners_.KeyOf(runners_.n());
+  Rename(runner ? RunnerCaption(runners_.n(), table_.slot(0).name) : KettoCaption(table_));
   ShowKetto(false);
   table_.firstLoad = false;
 }
@@ -495,16 +517,16 @@ void TfmKHyo::FunctionKey(int code) {
   if (table_.busy) return;
   switch (code) {
     case 2:
-      NotBuilt(u8"本馬の血統メモファイル");
+      OpenExtraFile(11, 0);
       break;
     case 3:
-      NotBuilt(u8"父の血統メモファイル");
+      OpenExtraFile(21, 1);
       break;
     case 5:
-      NotBuilt(u8"兄弟馬他");
+      PopupBelow(BuildBrotherMenu(), "spbBrother");
       break;
     case 6:
-      NotBuilt(u8"産駒");
+      PopupBelow(BuildChildMenu(), "spbDispSanku");
       break;
     case 8:
       NotBuilt(u8"血統表の出力");
@@ -513,17 +535,21 @@ void TfmKHyo::FunctionKey(int code) {
       close();
       break;
     case 22:
-      NotBuilt(u8"本馬の血統外部ファイル");
+      OpenExtraFile(10, 0);
       break;
     case 23:
-      NotBuilt(u8"父の血統外部ファイル");
+      OpenExtraFile(20, 1);
       break;
-    case 25:
-      NotBuilt(u8"兄弟馬一覧(登録馬+未登録馬)");
+    case 25: {
+      const KettoAction a = KettoBrotherAction(table_, "pmMasterBrother", 0);
+      Run(a.request, a.message, a.generalRoot);
       break;
-    case 26:
-      NotBuilt(u8"産駒一覧(登録馬のみ/本賞金順)");
+    }
+    case 26: {
+      const KettoAction a = KettoChildAction(table_, "pmDispChild", 0, Vlm().CurYear);
+      Run(a.request, a.message, a.generalRoot);
       break;
+    }
     default:
       break;
   }
@@ -531,6 +557,7 @@ void TfmKHyo::FunctionKey(int code) {
 
 void TfmKHyo::OnRefresh(int code, intptr_t) {
   if (code == kRefreshLayout || code == kRefreshCheckSire) ShowKetto(false);
+  if (code == kRefreshMarks && runners_.n() > 0) UpdateMarkButtons();
 }
 
 bool TfmKHyo::CanCloseScreen() { return !table_.busy && !table_.firstLoad; }
@@ -564,6 +591,17 @@ bool TfmKHyo::eventFilter(QObject* watched, QEvent* event) {
     if (!table_.busy) close();
   };
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+      if (event->type() == QEvent::KeyPress) {
+        if (key == Qt::Key_PageUp) {
+          pmBackUmaClick();
+        } else {
+          pmNextUmaClick();
+        }
+      }
+      return true;
+    }
     if (FilterChildWindowKey(event, keys)) return true;
     return ScreenWindow::eventFilter(watched, event);
   }
@@ -574,6 +612,10 @@ bool TfmKHyo::eventFilter(QObject* watched, QEvent* event) {
     if (watched == panels_[i] || watched == lines2_[i] || watched == lines3_[i]) slot = i;
   }
   if (slot < 0) return ScreenWindow::eventFilter(watched, event);
+  if (event->type() == QEvent::ContextMenu) {
+    PopupSlot(slot, static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+  }
   auto* m = static_cast<QMouseEvent*>(event);
   if (event->type() == QEvent::MouseButtonDblClick) {
     if (nameLine) {

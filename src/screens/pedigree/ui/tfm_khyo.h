@@ -7,16 +7,20 @@
 // is filled is screens/pedigree/ketto_table.h.
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "app/open_requests.h"
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
 #include "screens/pedigree/ketto_cells.h"
+#include "screens/pedigree/ketto_runners.h"
 
 class QAction;
 class QButtonGroup;
 class QFrame;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QToolButton;
 
@@ -49,6 +53,40 @@ class TfmKHyo : public ScreenWindow, public RefreshReceiver {
   void FunctionKey(int code);
   void ShowKetto(bool searching);
 
+  // The commands (tfm_khyo_commands.cpp). The menus are built for the slot
+  // (0 for the drop-downs) and popped up by the Popup operations.
+  QMenu* BuildSlotPopup(int slot);
+  void PopupSlot(int slot, const QPoint& at);
+  QMenu* BuildBrotherMenu();
+  QMenu* BuildChildMenu();
+  void PopupBelow(QMenu* menu, const char* buttonName);
+  // The memo (tag mod 10 = 1) or external file of the slot.
+  void OpenExtraFile(int tag, int slot);
+  void spbDisp9thKHyoClick();
+  void OpenVirtualMating(std::string_view sire, std::string_view dam, int damKind, int sireKind,
+                         std::string_view damName, WindowHistory::NodeId parent = 0);
+  // tag 1 "種牡馬から", 0 "競走馬から".
+  void spbChangeFatherClick(int tag);
+  // The virtual matings of the 仮想血統表 menu: `asDam` the subject, else its dam.
+  void OpenVirtualFromMenu(bool asDam, bool femaleOnly);
+  QWidget* changeFatherPanel() const { return plChangeFather_; }
+
+  // Card mode (tfm_khyo_runners.cpp): the card's runners are handed over
+  // before OpenRunner.
+  void StartCardMode(std::string keys, int n, RaceCard* card, std::weak_ptr<const char> alive);
+  void OpenRunner(std::string_view key, WindowHistory::NodeId parent);
+  void pmBackUmaClick();
+  void pmNextUmaClick();
+  void pmChangeOtherUmaClick(int tag);
+  QMenu* BuildRunnerMenu();
+  QMenu* BuildMarkMenu(int set);
+  void pmUMarkSClick(int set, int tag);
+  KettoRunners& runners() { return runners_; }
+  QWidget* cardPanel() const { return plDenMode_; }
+  QLabel* runnerLine() const { return lbDenBamei_; }
+  QLabel* oddsLine() const { return lbDenOdds_; }
+  QToolButton* markButton(int set) const { return marks_[set - 1]; }
+
   const KettoTable& table() const { return table_; }
   const KettoOptions& options() const { return options_; }
   int percent() const { return percent_; }
@@ -78,6 +116,13 @@ class TfmKHyo : public ScreenWindow, public RefreshReceiver {
   void SetKeys();
   void NotBuilt(const char8_t* what);
   void FormDestroy();
+  QWidget* BuildDenMode(QWidget* body);
+  void UpdateRunnerButtons();
+  void ShowRunnerInfo();
+  void UpdateMarkButtons();
+  // Card mode left once the card has gone: the panel hidden.
+  bool CardLives();
+  void Run(const std::optional<OpenRequest>& request, const std::string& message, bool generalRoot);
 
   KettoTable table_;
   KettoOptions options_;
@@ -104,6 +149,14 @@ class TfmKHyo : public ScreenWindow, public RefreshReceiver {
   QAction* mmVirtualDam_ = nullptr;
   QAction* mmVirtualAsDam_ = nullptr;
   QWidget* pl1st_ = nullptr;
+  QWidget* plChangeFather_ = nullptr;
+  KettoRunners runners_;
+  QWidget* plDenMode_ = nullptr;
+  QLabel* lbDenBamei_ = nullptr;
+  QLabel* lbDenOdds_ = nullptr;
+  QToolButton* spbBackUma_ = nullptr;
+  QToolButton* spbNextUma_ = nullptr;
+  QToolButton* marks_[8] = {};
   QPoint pressAt_;
   int pressSlot_ = -1;
 };

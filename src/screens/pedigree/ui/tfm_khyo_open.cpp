@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <string>
+#include <type_traits>
 
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
@@ -64,16 +65,32 @@ void RegisterKettoHyoScreens(ScreenRegistry& registry) {
       return true;
     });
   });
-  // Runner n of the card's runners; the card's own mode comes with the card.
+  // Runner n of the card's runners, the five-generation table in card mode.
   registry.Set<DispKettoHyoForRunnersReq>(
       [](const DispKettoHyoForRunnersReq& r, const OpenContext& ctx) {
         const size_t at = r.n >= 1 ? 8 * static_cast<size_t>(r.n - 1) : r.keys.size();
         if (at + 8 > r.keys.size()) return false;
         return OpenTable(ctx, [&](auto* w) {
-          w->OpenUma(r.keys.substr(at, 8), ctx.parent);
+          if constexpr (std::is_same_v<std::remove_pointer_t<decltype(w)>, TfmKHyo>) {
+            w->StartCardMode(r.keys, r.n, r.card, r.cardAlive);
+            w->OpenRunner(r.keys.substr(at, 8), ctx.parent);
+          } else {
+            w->OpenUma(r.keys.substr(at, 8), ctx.parent);
+          }
           return true;
         });
       });
+  // A virtual mating; the nine-generation table has none of its own yet.
+  registry.Set<DispVirtualKettoHyoReq>([](const DispVirtualKettoHyoReq& r, const OpenContext& ctx) {
+    if (r.extended || ExtendedAsked()) {
+      Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"９代仮想配合血統表"));
+      return false;
+    }
+    auto* w = NewKettoWindow<TfmKHyo>(ctx);
+    w->OpenVirtualMating(r.sire, r.dam, r.damKind, r.sireKind, r.damName, ctx.parent);
+    w->ShowWindow();
+    return true;
+  });
   registry.Set<DispKettoHyoByHanshokuReq>(
       [](const DispKettoHyoByHanshokuReq& r, const OpenContext& ctx) {
         return OpenTable(ctx, [&](auto* w) {

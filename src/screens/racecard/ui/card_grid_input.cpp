@@ -95,16 +95,20 @@ void CardGridInput::PopupMarkMenu(int set, int row, const QPoint& pos) {
   auto chosen = [this, set, row](int tag) {
     ChooseRunnerMark(card_, row, set, tag);
   };
+  AddUmaMarkItems(menu, set, chosen);
+  if (window_->isVisible()) menu->popup(pos);
+}
+
+void AddUmaMarkItems(QMenu* menu, int set, const std::function<void(int tag)>& chosen) {
   const std::string palette = GetUmaMarkChars(set);
   for (size_t i = 0; i * 2 + 2 <= palette.size(); ++i) {
     if (i > 0 && i % 16 == 15) menu->addSeparator();
     QAction* a = menu->addAction(ToQString(std::string_view(palette).substr(i * 2, 2)));
     a->setData(static_cast<int>(i));
     const int tag = static_cast<int>(i);
-    connect(a, &QAction::triggered, this, [chosen, tag] { chosen(tag); });
+    QObject::connect(a, &QAction::triggered, menu, [chosen, tag] { chosen(tag); });
   }
   AppendClearEnterItems(menu, chosen);
-  if (window_->isVisible()) menu->popup(pos);
 }
 
 void CardGridInput::PopupMenuAt(CardGridView* grid, const QPoint& pos) {

@@ -10,13 +10,19 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QMouseEvent;
 
 namespace zelq {
+
+// The palette of horse mark `set` as items (tag = index, a separator before
+// every 16th), then "クリア" and "入力"; `chosen` gets the item's tag.
+void AddUmaMarkItems(QMenu* menu, int set, const std::function<void(int tag)>& chosen);
 
 class CardGridView;
 class CardLayoutMenus;

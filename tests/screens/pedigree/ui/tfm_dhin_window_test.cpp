@@ -258,5 +258,25 @@ TEST_F(TfmDHinWindowTest, ASireLineExpandedBesideItsTree) {
   EXPECT_TRUE(w->treePanel()->isHidden());
 }
 
+TEST_F(TfmDHinWindowTest, AMaresVirtualMatingOpensThePedigreeTableWithHerAsDam) {
+  ASSERT_TRUE(p_.vlm().Screens().Call(DispKettoSearchReq{12000001, 2, SJ(u8"ウインド"), false},
+                                      OpenContext{0, &p_.window()}));
+  test::Settle(p_.window());
+  const std::vector<TfmDHin*> open = DhinWindows<TfmDHin>(p_);
+  ASSERT_EQ(open.size(), 1u);
+  QMenu* popup = open[0]->BuildPopup(1, 1);
+  QAction* vk = popup->findChild<QAction*>(QStringLiteral("pmVKHyo"));
+  ASSERT_NE(vk, nullptr);
+  vk->trigger();
+  delete popup;
+  test::Settle(p_.window());
+  const std::vector<TfmKHyo*> tables = DhinWindows<TfmKHyo>(p_);
+  ASSERT_EQ(tables.size(), 1u);
+  EXPECT_TRUE(tables[0]->table().virtualMating);
+  EXPECT_EQ(tables[0]->table().slot(2).name, SJ(u8"ウインド"));
+  EXPECT_EQ(tables[0]->table().slot(2).hanshokuNo, "12000001");
+  EXPECT_EQ(FromQString(tables[0]->windowTitle()), SJ(u8"仮想配合血統表 [ x ウインド]"));
+}
+
 }  // namespace
 }  // namespace zelq

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QToolButton>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/blank_text.h"
 #include "foundation/horse_codes.h"
 #include "foundation/jv_layouts_master.h"
 #include "foundation/sjis_literal.h"
@@ -31,12 +33,18 @@
 #include "foundation/width_convert.h"
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/horse/ui/tfm_duma.h"
+#include "screens/pedigree/ketto_runners.h"
 #include "screens/pedigree/ui/ketto_image.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
+#include "screens/pedigree/ui/tfm_khyo_x.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
+#include "store/o_ud.h"
+#include "support/fake_common_dialogs.h"
+#include "userdata/check_lists_names.h"
+#include "userdata/marks_horse.h"
 
 namespace zelq {
 namespace {
@@ -144,7 +152,7 @@ TEST_F(TfmKHyoWindowTest, FromTheCardWithItsAncestorsBackAndKeptMode) {
   const KettoTable& t = w->table();
   const std::string horse(t.slot(0).name);
   EXPECT_EQ(t.slot(0).kettoNo.substr(2), e.UXCode.str());
-  EXPECT_EQ(w->windowTitle(), ToQString(SJ(u8"血統表 ") + horse));
+  EXPECT_EQ(w->windowTitle(), ToQString(RunnerCaption(row, horse)));
   const WindowHistory::Node* node = v.History.Find(w->node());
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->parent, card.ownNode);
@@ -250,6 +258,168 @@ TEST_F(TfmKHyoWindowTest, TheHorseDataAndTheNameSearchOpenTheSameWindow) {
   test::Settle(p_->window());
   ASSERT_EQ(Tables().size(), 1u);
   EXPECT_FALSE(Tables()[0]->table().slot(0).kettoNo.empty());
+}
+
+TEST_F(TfmKHyoWindowTest, CommandsOpenTheVirtualMatingTheNineGenerationsAndTheLists) {
+  TVLM& v = p_->vlm();
+  int row = 0;
+  TMden* cardWindow = CardWithPedigree(&row);
+  ASSERT_NE(cardWindow, nullptr);
+  cardWindow->card().currentRow = row;
+  cardWindow->card().FunctionKeyPressed(23);
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 1u);
+  TfmKHyo* w = Tables()[0];
+  const std::string dam = w->table().slot(2).name;
+  const std::string sire = w->table().slot(1).name;
+
+  // The dam's pop-up: no sire commands; her virtual mating opens a new table.
+  QMenu* popup = w->BuildSlotPopup(2);
+  EXPECT_EQ(popup->findChild<QAction*>(QStringLiteral("pmDJBE")), nullptr);
+  QAction* vk = popup->findChild<QAction*>(QStringLiteral("pmVKHyo"));
+  ASSERT_NE(vk, nullptr);
+  EXPECT_EQ(vk->text(), ToQString(dam + SJ(u8" を母として新たに仮想血統表を開く")));
+  vk->trigger();
+  delete popup;
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 2u);
+  TfmKHyo* virt = Tables()[0] == w ? Tables()[1] : Tables()[0];
+  EXPECT_TRUE(virt->table().virtualMating);
+  EXPECT_EQ(virt->table().slot(2).name, dam);
+  EXPECT_TRUE(virt->table().slot(1).name.empty());
+  EXPECT_EQ(virt->windowTitle(), ToQString(SJ(u8"仮想配合血統表 [ x ") + dam + "]"));
+  EXPECT_EQ(v.History.Find(virt->node())->parent, w->node());
+  EXPECT_FALSE(virt->changeFatherPanel()->isHidden());
+  // "種牡馬から" with the sire's name mates her with him.
+  {
+    test::FakeCommonDialogs dialogs;
+    dialogs.onNames = [&](int kind, std::string* a, std::string*) {
+      EXPECT_EQ(kind, 1);
+      *a = sire;
+      return 1;
+    };
+    virt->spbChangeFatherClick(1);
+  }
+  EXPECT_EQ(virt->table().slot(1).name, sire);
+  EXPECT_EQ(virt->table().slot(2).name, dam);
+  EXPECT_EQ(virt->windowTitle(), ToQString(SJ(u8"仮想配合血統表 [") + sire + " x " + dam + "]"));
+  // A sire that is not there says so and keeps the table.
+  {
+    test::FakeCommonDialogs dialogs;
+    dialogs.onNames = [&](int, std::string* a, std::string*) {
+      *a = SJ(u8"ナイシュボバ");
+      return 1;
+    };
+    virt->spbChangeFatherClick(1);
+  }
+  EXPECT_TRUE(p_->messenger().texts().back().starts_with(
+      SJ(u8"該当する種牡馬が見つかりませんでした　：ナイシュボバ")));
+  EXPECT_EQ(virt->table().slot(1).name, sire);
+  virt->close();
+  test::Settle(p_->window());
+
+  // "９代血統表" opens the extended table of the same horse and leaves the setting.
+  const bool extended = v.KettoHyo.Flags.IsOn(9);
+  w->button("spbDisp9thKHyo")->click();
+  test::Settle(p_->window());
+  std::vector<TfmKHyoX*> nine = Subs<TfmKHyoX>();
+  ASSERT_EQ(nine.size(), 1u);
+  EXPECT_EQ(nine[0]->table().slot(0).kettoNo, w->table().slot(0).kettoNo);
+  EXPECT_EQ(v.KettoHyo.Flags.IsOn(9), extended);
+  nine[0]->close();
+  test::Settle(p_->window());
+
+  // F5 and F6 drop their menus; a check-type search without check sires says so.
+  w->FunctionKey(5);
+  QMenu* brothers = w->findChild<QMenu*>(QStringLiteral("pmBrother"));
+  ASSERT_NE(brothers, nullptr);
+  QAction* sameType = nullptr;
+  for (QAction* a : brothers->actions()) {
+    if (a->objectName() == QStringLiteral("pmDispSameType")) sameType = a;
+  }
+  ASSERT_NE(sameType, nullptr);
+  if (CheckKettoType(TrimBlanks(w->table().slot(1).name)) > 98 &&
+      CheckKettoType(TrimBlanks(w->table().slot(5).name)) > 98) {
+    sameType->trigger();
+    EXPECT_EQ(p_->messenger().texts().back(), SJ(u8"該当するチェック種牡馬が設定されていません"));
+  }
+  brothers->close();
+  w->FunctionKey(6);
+  QMenu* children = w->findChild<QMenu*>(QStringLiteral("pmChild"));
+  ASSERT_NE(children, nullptr);
+  EXPECT_NE(children->findChild<QAction*>(QStringLiteral("pmDispChildX")), nullptr);
+  children->close();
+  test::Settle(p_->window());
+}
+
+TEST_F(TfmKHyoWindowTest, CardModeStepsThroughTheRunnersAndSetsTheirMarks) {
+  TMden* cardWindow = OpenCard(0);
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  ASSERT_GE(card.runnerCount, 3);
+  card.currentRow = 1;
+  card.FunctionKeyPressed(23);
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 1u);
+  TfmKHyo* w = Tables()[0];
+  EXPECT_FALSE(w->cardPanel()->isHidden());
+  EXPECT_FALSE(w->button("spbBackUma")->isEnabled());
+  EXPECT_TRUE(w->button("spbNextUma")->isEnabled());
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+  QApplication::sendEvent(w->image(), &down);
+  test::Settle(p_->window());
+  EXPECT_EQ(w->runners().n(), 2);
+  const O_UD& second = card.runners[1];
+  EXPECT_EQ(w->table().slot(0).kettoNo.substr(2), second.OUIndex.UXCode.str());
+  EXPECT_EQ(w->windowTitle(),
+            ToQString(SJ(u8"血統表  [ 2番 ] ") + std::string(w->table().slot(0).name)));
+  EXPECT_EQ(w->runnerLine()->text(), ToQString(RunnerNameLine(second)));
+  EXPECT_TRUE(w->button("spbBackUma")->isEnabled());
+  // "馬印１" → "◎": the card and the mark file hold it.
+  ASSERT_FALSE(w->markButton(1)->isHidden());
+  QMenu* marks = w->BuildMarkMenu(1);
+  QAction* double_circle = nullptr;
+  for (QAction* a : marks->actions()) {
+    if (a->text() == ToQString(SJ(u8"◎"))) double_circle = a;
+  }
+  ASSERT_NE(double_circle, nullptr);
+  double_circle->trigger();
+  EXPECT_EQ(card.runners[1].OUUmaMark[0].str(), SJ(u8"◎"));
+  EXPECT_EQ(GetUmaMarkOfHorse(card.raceKey, 2, 1), SJ(u8"◎"));
+  EXPECT_EQ(w->markButton(1)->text(), ToQString(SJ(u8"◎")));
+  // The runner menu lists every runner.
+  EXPECT_EQ(static_cast<int>(w->BuildRunnerMenu()->actions().size()), card.runnerCount);
+  // The card closes: card mode ends and Page Down does nothing.
+  const std::string key = second.OUIndex.UXCode.str(), raceKey = card.raceKey;
+  const QPointer<TMden> cardAlive = cardWindow;
+  // A table of the card's runners outside the card's history node stays
+  // when the card goes.
+  w->close();
+  test::Settle(p_->window());
+  DispKettoHyoForRunnersReq req;
+  for (const O_UD& r : card.runners) req.keys += r.OUIndex.UXCode.str();
+  req.n = 2;
+  req.card = &card;
+  req.cardAlive = card.lifeToken;
+  ASSERT_TRUE(p_->vlm().Screens().Call(req, OpenContext{0, &p_->window()}));
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 1u);
+  w = Tables()[0];
+  EXPECT_EQ(w->runners().n(), 2);
+  const QPointer<TfmKHyo> table = w;
+  cardWindow->close();
+  test::Settle(p_->window());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(cardAlive.isNull());
+  ASSERT_FALSE(table.isNull());
+  QApplication::sendEvent(w->image(), &down);
+  test::Settle(p_->window());
+  EXPECT_EQ(w->runners().n(), 0);
+  EXPECT_TRUE(w->cardPanel()->isHidden());
+  EXPECT_EQ(w->table().slot(0).kettoNo.substr(2), key);
+  EXPECT_FALSE(w->markButton(1)->isVisible());
+  // The other tests' cards start without the mark.
+  SetUmaMark(raceKey + "02", "  ", true, 1);
 }
 
 }  // namespace
