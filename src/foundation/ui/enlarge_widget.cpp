@@ -1,5 +1,6 @@
 #include "foundation/ui/enlarge_widget.h"
 
+#include <QApplication>
 #include <QFont>
 
 #include "foundation/screen_scale.h"
@@ -16,6 +17,12 @@ bool EnlargeWidget(QWidget* w, double baseFont, bool on, int* percent) {
   w->resize(ScaleByPercent(w->width() * 100 / *percent, target), ScaleByPercent(w->height() * 100 / *percent, target));
   *percent = to;
   return true;
+}
+
+QFont ScaledApplicationFont(int percent) {
+  QFont f = QApplication::font();
+  if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * percent / 100.0);
+  return f;
 }
 
 }  // namespace zelq

@@ -31,6 +31,7 @@
 #include "foundation/refresh_codes.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/named_widgets.h"
@@ -468,8 +469,7 @@ void TfmTANA::ApplyLayout() {
   const int percent = mmLarge_->isChecked() ? GetLargeScalePercent() : 100;
   if (percent != percent_) {
     const QSize size = this->size();
-    QFont f = QApplication::font();
-    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * percent / 100.0);
+    const QFont f = ScaledApplicationFont(percent);
     widget()->setFont(f);
     resize(size);
     percent_ = percent;

@@ -36,6 +36,7 @@
 #include "foundation/run_texts.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -315,8 +316,7 @@ void TfmDrec::ApplyLayout() {
   TVLM& v = Vlm();
   const int percent = mmLarge_->isChecked() ? GetLargeScalePercent() : 100;
   if (percent != scale_) {
-    QFont f = QApplication::font();
-    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * percent / 100.0);
+    const QFont f = ScaledApplicationFont(percent);
     plRecords_->setFont(f);
     pl1Course_->setFont(f);
     panel2_->setFont(f);

@@ -33,6 +33,7 @@
 #include "foundation/output_files.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
@@ -517,8 +518,7 @@ void SchePanel::LayoutGrid() {
   grid_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), std::max(6, v.GridFontSize(1))));
   grid_->verticalHeader()->setDefaultSectionSize(2 * unit + 2);
   const int percent = EnlargeSwitchOn(Vlm(), kScheScreenNo) ? GetLargeScalePercent() : 100;
-  QFont f = QApplication::font();
-  if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * percent / 100.0);
+  const QFont f = ScaledApplicationFont(percent);
   guide_->setFont(f);
   model_->Reset();
   // A unit holds half a full-width character of the grid's font as drawn

@@ -32,6 +32,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/named_widgets.h"
@@ -428,8 +429,7 @@ void TfmDhan::LayoutGrid() {
   grid_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), std::max(6, v.GridFontSize(1))));
   grid_->verticalHeader()->setDefaultSectionSize(2 * unit + 2);
   const int percent = mmLarge_->isChecked() ? GetLargeScalePercent() : 100;
-  QFont f = QApplication::font();
-  if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * percent / 100.0);
+  const QFont f = ScaledApplicationFont(percent);
   for (QLabel* l : {lbTitle_, lbCourse_, lbDenOdds_}) l->setFont(f);
   model_->Reset();
   // At least as wide as the column's characters in the grid's font, so that

@@ -31,6 +31,7 @@
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/small_utils.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/focused_text.h"
 #include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/named_widgets.h"
@@ -245,8 +246,7 @@ void TfmDKai::ApplyLayout() {
   TVLM& v = Vlm();
   const int percent = large_ ? GetLargeScalePercent() : 100;
   if (percent != scale_) {
-    QFont f = QApplication::font();
-    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * percent / 100.0);
+    const QFont f = ScaledApplicationFont(percent);
     header_->setFont(f);
     empty_->setFont(f);
     scale_ = percent;

@@ -34,6 +34,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/small_utils.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/named_widgets.h"
@@ -271,8 +272,7 @@ void TfmKaigai::ApplyLayout() {
   TVLM& v = Vlm();
   const int percent = large_ ? GetLargeScalePercent() : 100;
   if (percent != scale_) {
-    QFont f = QApplication::font();
-    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * percent / 100.0);
+    const QFont f = ScaledApplicationFont(percent);
     top_->setFont(f);
     empty_->setFont(f);
     scale_ = percent;

@@ -44,6 +44,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/named_widgets.h"
@@ -676,8 +677,7 @@ void TfmMsei::LayoutGrid() {
   grid_->setShowGrid(flags.IsOn(msei_flag::kVerticalLines) ||
                      flags.IsOn(msei_flag::kHorizontalLines));
   const int percent = flags.IsOn(msei_flag::kLarge) ? GetLargeScalePercent() : 100;
-  QFont f = QApplication::font();
-  if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * percent / 100.0);
+  const QFont f = ScaledApplicationFont(percent);
   for (QLabel* l : {lbDate_, lbKaisai_, lbCourse_}) l->setFont(f);
   noTrifecta_->setVisible(model_->tab == kMseiTabSales);
   model_->Reset();

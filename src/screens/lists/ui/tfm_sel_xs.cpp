@@ -18,6 +18,7 @@
 #include "app/ui/help_key.h"
 #include "foundation/screen_scale.h"
 #include "foundation/ui/cancel_key.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/lists/xsei_list.h"
 
@@ -125,8 +126,7 @@ void TfmSelXS::StepYear(int delta) { edYear_->setValue(edYear_->value() + delta)
 void TfmSelXS::ApplyScale() {
   const int percent = ckbLarge_->isChecked() ? GetLargeScalePercent() : 100;
   if (percent == scale_) return;
-  QFont f = QApplication::font();
-  if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * percent / 100.0);
+  const QFont f = ScaledApplicationFont(percent);
   setFont(f);
   scale_ = percent;
 }

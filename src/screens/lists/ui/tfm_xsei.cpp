@@ -39,6 +39,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/small_utils.h"
 #include "foundation/ui/cancel_key.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
@@ -563,8 +564,7 @@ void TfmXSEI::ApplyLayout() {
   TVLM& v = Vlm();
   const int percent = large_ ? GetLargeScalePercent() : 100;
   if (percent != scale_) {
-    QFont f = QApplication::font();
-    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * percent / 100.0);
+    const QFont f = ScaledApplicationFont(percent);
     for (QWidget* w :
          {plSelPlace_, plSelMonth_, plSelJusho_, guide_, static_cast<QWidget*>(empty_)})
       w->setFont(f);

@@ -35,6 +35,7 @@
 #include "foundation/refresh_codes.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/named_widgets.h"
@@ -437,8 +438,7 @@ void TfmDsnk::ApplyLayout() {
   TVLM& v = Vlm();
   const int percent = mmLarge_->isChecked() ? GetLargeScalePercent() : 100;
   if (percent != scale_) {
-    QFont f = QApplication::font();
-    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * percent / 100.0);
+    const QFont f = ScaledApplicationFont(percent);
     top_->setFont(f);
     prompt_->setFont(f);
     tcDsnk_->setFont(f);

@@ -30,6 +30,7 @@
 #include "foundation/refresh_codes.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/named_widgets.h"
@@ -367,8 +368,7 @@ void TfmSeiMenu::LayoutScreen() {
   }
   status_->setVisible(st.SeiMenuOn(sei_menu_flag::kStatusBar));
   const int percent = st.SeiMenuOn(sei_menu_flag::kLarge) ? GetLargeScalePercent() : 100;
-  QFont f = QApplication::font();
-  if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * percent / 100.0);
+  const QFont f = ScaledApplicationFont(percent);
   for (QWidget* w : {static_cast<QWidget*>(cbYear_), static_cast<QWidget*>(cbPlace_), static_cast<QWidget*>(status_)}) {
     w->setFont(f);
   }

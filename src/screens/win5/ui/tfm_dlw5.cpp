@@ -33,6 +33,7 @@
 #include "foundation/run_texts.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
@@ -331,8 +332,7 @@ void TfmDLW5::ApplyLayout() {
   TVLM& v = Vlm();
   const int percent = screen_.Flag(win5_flag::kLarge) ? GetLargeScalePercent() : 100;
   if (percent != scale_) {
-    QFont f = QApplication::font();
-    if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * percent / 100.0);
+    const QFont f = ScaledApplicationFont(percent);
     top_->setFont(f);
     tcDLW5_->setFont(f);
     empty_->setFont(f);
