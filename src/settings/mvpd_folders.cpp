@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUninstallKey =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\VELMOR";
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ZELQ";
 
 std::string WithSlash(std::string folder) {
   if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -168,8 +168,8 @@ std::string UninstallString() {
 std::vector<OldEditionCandidate> OldEditionCandidates() {
   const std::string prefix = WinePrefix();
   std::vector<OldEditionCandidate> list = {
-      {"[Program Files]", prefix + "drive_c/Program Files/VELMOR/BRISVALE"},
-      {"[Program Files]", prefix + "drive_c/Program Files (x86)/VELMOR/BRISVALE"},
+      {"[Program Files]", prefix + "drive_c/Program Files/ZELQ/BRISVALE"},
+      {"[Program Files]", prefix + "drive_c/Program Files (x86)/ZELQ/BRISVALE"},
       {"[My Home]", Shared().ProgramDir},
       {"[My Home Data]", Shared().VelmorDir},
   };

@@ -1,7 +1,7 @@
 #pragma once
 // Finding the older edition's folders for "個人データ移行" (TfmMvpd). The
 // older edition ran under Wine: its program folder holds "brisvale.exe" and
-// "brisvale.ini", its settings name Windows paths ("D:\VELMOR\DATA\"), which
+// "brisvale.ini", its settings name Windows paths ("D:\ZELQ\DATA\"), which
 // are mapped through the Wine prefix's "dosdevices" links. Names are matched
 // without regard to letter case, as the older edition's file system did.
 // Paths are code page 932 with "/" and folders end with "/".
@@ -32,7 +32,7 @@ std::string WinePrefix();
 // case. A path starting with "/" is taken as it is. Empty when the drive or
 // a folder on the way does not exist; the last name may be missing.
 std::string MapWindowsPath(std::string_view path);
-// "UnInstallString" of the uninstall entry "VELMOR" in the prefix's
+// "UnInstallString" of the uninstall entry "ZELQ" in the prefix's
 // "system.reg", unescaped; empty when there is none.
 std::string UninstallString();
 

@@ -53,7 +53,7 @@ std::string OldFukaBlock(const std::string& raceKey,
 }
 
 // An older edition in a Wine prefix of the temporary folder: the program
-// folder on drive C:, the data folder D:\VELMOR\DATA\.
+// folder on drive C:, the data folder D:\ZELQ\DATA\.
 class MvpdTest : public test::VlmTest {
  protected:
   MvpdTest() {
@@ -61,7 +61,7 @@ class MvpdTest : public test::VlmTest {
     if (before != nullptr) savedPrefix_ = before;
     setenv("WINEPREFIX", PathToSjis(Prefix()).c_str(), 1);
     fs::create_directories(Prefix() / "drive_c");
-    fs::create_directories(Prefix() / "ddrive/VELMOR/DATA");
+    fs::create_directories(Prefix() / "ddrive/ZELQ/DATA");
     fs::create_directories(Prefix() / "dosdevices");
     fs::create_directory_symlink("../drive_c", Prefix() / "dosdevices/c:");
     fs::create_directory_symlink("../ddrive", Prefix() / "dosdevices/d:");
@@ -77,17 +77,17 @@ class MvpdTest : public test::VlmTest {
     }
   }
   fs::path Prefix() { return env_.dir() / "wine"; }
-  fs::path Old() { return Prefix() / "drive_c/Program Files/VELMOR/BRISVALE"; }
+  fs::path Old() { return Prefix() / "drive_c/Program Files/ZELQ/BRISVALE"; }
   std::string OldName() { return PathToSjis(Old()) + "/"; }
-  fs::path Data() { return Prefix() / "ddrive/VELMOR/DATA"; }
-  std::string DataName() { return PathToSjis(Prefix()) + "/dosdevices/d:/VELMOR/DATA/"; }
+  fs::path Data() { return Prefix() / "ddrive/ZELQ/DATA"; }
+  std::string DataName() { return PathToSjis(Prefix()) + "/dosdevices/d:/ZELQ/DATA/"; }
   void PutOldEdition(const std::string& ini) {
     MvpdPut(Old() / "brisvale.exe", "MZ");
     MvpdPut(Old() / "BRISVALE.INI", ini);
   }
   static std::string IniWithData() {
-    return MvpdLines({u8"[VELMOR_ENV]", u8"VelmorDir=D:\\VELMOR\\DATA",
-                      u8"CheckUmaFile=C:\\Program Files\\VELMOR\\BRISVALE\\CHECKUMA.LST",
+    return MvpdLines({u8"[VELMOR_ENV]", u8"VelmorDir=D:\\ZELQ\\DATA",
+                      u8"CheckUmaFile=C:\\Program Files\\ZELQ\\BRISVALE\\CHECKUMA.LST",
                       u8"[MARK]", u8"CheckTypes=ＡＢ", u8"CheckTypeColors=12", u8"RaceMarks=◎○▲",
                       u8"RaceMarkColors=123", u8"UmaMarks=◎○▲△"});
   }
@@ -162,8 +162,8 @@ TEST_F(MvpdTest, DetectionTriesProgramFilesThenTheHomeFoldersThenTheUninstaller)
   MvpdPut(Prefix() / "ddrive/Apps/brisvale/brisvale.ini", "");
   MvpdPut(Prefix() / "system.reg",
           "WINE REGISTRY Version 2\n\n"
-          "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\VELMOR] 1600000000\n"
-          "\"DisplayName\"=\"VELMOR\"\n"
+          "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\ZELQ] 1600000000\n"
+          "\"DisplayName\"=\"ZELQ\"\n"
           "\"UnInstallString\"=\"\\\"D:\\\\apps\\\\BRISVALE\\\\unins000.exe\\\"\"\n");
   OldEditionDetection found = DetectOldEditionFolder();
   EXPECT_EQ(found.step, "[UnInstaller]");
@@ -173,11 +173,11 @@ TEST_F(MvpdTest, DetectionTriesProgramFilesThenTheHomeFoldersThenTheUninstaller)
   MvpdPut(SjisToPath(Vlm().VelmorDir) / "brisvale/brisvale.exe", "MZ");
   MvpdPut(SjisToPath(Vlm().VelmorDir) / "brisvale/brisvale.ini", "");
   EXPECT_EQ(DetectOldEditionFolder().step, "[My Home Data]");
-  MvpdPut(Prefix() / "drive_c/Program Files (x86)/VELMOR/BRISVALE/brisvale.exe", "MZ");
-  MvpdPut(Prefix() / "drive_c/Program Files (x86)/VELMOR/BRISVALE/brisvale.ini", "");
+  MvpdPut(Prefix() / "drive_c/Program Files (x86)/ZELQ/BRISVALE/brisvale.exe", "MZ");
+  MvpdPut(Prefix() / "drive_c/Program Files (x86)/ZELQ/BRISVALE/brisvale.ini", "");
   found = DetectOldEditionFolder();
   EXPECT_EQ(found.step, "[Program Files]");
-  EXPECT_EQ(found.folder, PathToSjis(Prefix()) + "/drive_c/Program Files (x86)/VELMOR/BRISVALE/");
+  EXPECT_EQ(found.folder, PathToSjis(Prefix()) + "/drive_c/Program Files (x86)/ZELQ/BRISVALE/");
 }
 
 TEST_F(MvpdTest, WindowsPathsMapThroughTheDriveLinksInAnyCase) {
@@ -187,12 +187,12 @@ TEST_F(MvpdTest, WindowsPathsMapThroughTheDriveLinksInAnyCase) {
     std::string mapped;
   };
   const Case cases[] = {
-      {"D:\\VELMOR\\DATA\\", d + "VELMOR/DATA/"},
-      {"d:\\velmor\\data", d + "VELMOR/DATA"},
-      {"D:\\VELMOR\\DATA\\NEW.LST", d + "VELMOR/DATA/NEW.LST"},
-      {"D:\\VELMOR\\NONE\\X.LST", ""},
-      {"E:\\VELMOR\\", ""},
-      {"VELMOR\\DATA", ""},
+      {"D:\\ZELQ\\DATA\\", d + "ZELQ/DATA/"},
+      {"d:\\zelq\\data", d + "ZELQ/DATA"},
+      {"D:\\ZELQ\\DATA\\NEW.LST", d + "ZELQ/DATA/NEW.LST"},
+      {"D:\\ZELQ\\NONE\\X.LST", ""},
+      {"E:\\ZELQ\\", ""},
+      {"ZELQ\\DATA", ""},
       {"/home/u/data/", "/home/u/data/"},
   };
   for (const Case& c : cases) EXPECT_EQ(MapWindowsPath(c.path), c.mapped) << c.path;
@@ -212,7 +212,7 @@ TEST_F(MvpdTest, OnlyHistoriesWithNoneOfTheirFilesWritesTheHeadingAlone) {
 
 TEST_F(MvpdTest, AnOldIniWithoutDataFolderEndsTheRunAtTheFirstItemThatNeedsIt) {
   PutOldEdition(MvpdLines(
-      {u8"[VELMOR_ENV]", u8"CheckUmaFile=C:\\Program Files\\VELMOR\\BRISVALE\\CHECKUMA.LST"}));
+      {u8"[VELMOR_ENV]", u8"CheckUmaFile=C:\\Program Files\\ZELQ\\BRISVALE\\CHECKUMA.LST"}));
   PutOldCheckHorses();
   AurxMemo memo;
   EXPECT_EQ(Run(Only({1, 8, 15}), &memo), kMvpdNoDataFolder);
@@ -227,11 +227,11 @@ TEST_F(MvpdTest, AnOldIniWithoutDataFolderEndsTheRunAtTheFirstItemThatNeedsIt) {
 }
 
 TEST_F(MvpdTest, ADataFolderThatMapsNowhereIsError102) {
-  PutOldEdition(MvpdLines({u8"[VELMOR_ENV]", u8"VelmorDir=E:\\VELMOR\\DATA"}));
+  PutOldEdition(MvpdLines({u8"[VELMOR_ENV]", u8"VelmorDir=E:\\ZELQ\\DATA"}));
   AurxMemo memo;
   EXPECT_EQ(Run(Only({9}), &memo), kMvpdDataFolderMissing);
   EXPECT_EQ(memo.lines()[5], SJ(u8"  指定されているデータフォルダが見つかりませんでした."));
-  EXPECT_EQ(memo.lines()[6], "  E:\\VELMOR\\DATA\\");
+  EXPECT_EQ(memo.lines()[6], "  E:\\ZELQ\\DATA\\");
 }
 
 TEST_F(MvpdTest, MarkedRunnerValuesAreStoredInSignAndMagnitude) {

@@ -47,15 +47,15 @@ TEST(TfmMvpdWindowTest, FindsTheOlderEditionAndTakesItsListsMarksAndTimesOver) {
   p.window().show();
   const fs::path prefix = p.dir() / "wine";
   setenv("WINEPREFIX", PathToSjis(prefix).c_str(), 1);
-  const fs::path old = prefix / "drive_c/Program Files/VELMOR/BRISVALE";
+  const fs::path old = prefix / "drive_c/Program Files/ZELQ/BRISVALE";
   fs::create_directories(prefix / "dosdevices");
-  fs::create_directories(prefix / "ddrive/VELMOR/DATA");
+  fs::create_directories(prefix / "ddrive/ZELQ/DATA");
   fs::create_directory_symlink("../drive_c", prefix / "dosdevices/c:");
   fs::create_directory_symlink("../ddrive", prefix / "dosdevices/d:");
   PutFile(old / "brisvale.exe", "MZ");
   PutFile(old / "BRISVALE.INI",
-          SJ(u8"[VELMOR_ENV]\r\nVelmorDir=D:\\VELMOR\\DATA\\\r\n"
-             u8"CheckUmaFile=C:\\Program Files\\VELMOR\\BRISVALE\\CHECKUMA.LST\r\n"
+          SJ(u8"[VELMOR_ENV]\r\nVelmorDir=D:\\ZELQ\\DATA\\\r\n"
+             u8"CheckUmaFile=C:\\Program Files\\ZELQ\\BRISVALE\\CHECKUMA.LST\r\n"
              u8"[MARK]\r\nRaceMarks=注目穴馬\r\nRaceMarkColors=12\r\n"));
   PutFile(old / "CHECKUMA.LST", "20151043190101Aold one\r\n20162201190102B\r\n");
   // Tokyo 2024, third meeting, day 1, race 1 (the results window's race):
@@ -67,7 +67,7 @@ TEST(TfmMvpdWindowTest, FindsTheOlderEditionAndTakesItsListsMarksAndTimesOver) {
   block[413] = static_cast<char>(133);
   block[412 + 104] = static_cast<char>(255);
   block[413 + 104] = 7;
-  PutFile(prefix / "ddrive/VELMOR/DATA/SDATA" / SjisToPath("243" + PlaceLetter(5) + ".DAT"), block);
+  PutFile(prefix / "ddrive/ZELQ/DATA/SDATA" / SjisToPath("243" + PlaceLetter(5) + ".DAT"), block);
 
   bool ran = false;
   test::AnswerModal<TfmMvpd>([&](TfmMvpd* w) {
