@@ -20,6 +20,7 @@
 #include "screens/pedigree/dsnk_list.h"
 #include "store/keyed_record_file.h"
 #include "store/sanku_files.h"
+#include "store/uma_files.h"
 #include "userdata/comment_lists.h"
 #include "userdata/comment_notice.h"
 
@@ -359,9 +360,9 @@ void DsnkList::LoadLocalUnregistered() {
     TSankuData& row = Rows[static_cast<size_t>(i)];
     std::string ids;
     Vlm().GetUmaRaceKeys(row.UXCode.view(), ids);
-    if (ids.size() < 18) continue;
+    if (ids.size() < uma::kRunnerIdSize) continue;
     const std::string runner =
-        Vlm().ReadLocalRaceUma(std::string_view(ids).substr(0, 18), row.UXCode.view());
+        Vlm().ReadLocalRaceUma(std::string_view(ids).substr(0, uma::kRunnerIdSize), row.UXCode.view());
     if (runner.empty()) continue;
     const jv::SeView se(runner);
     row.UXName = ZenkakuFieldText(se[jv::Se::Bamei], 18);

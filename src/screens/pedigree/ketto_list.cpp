@@ -13,13 +13,13 @@
 #include "foundation/text_replace.h"
 #include "foundation/width_convert.h"
 #include "store/keyed_record_file.h"
+#include "store/uma_files.h"
 #include "store/uma_index_entry.h"
 #include "userdata/check_lists_names.h"
 
 namespace zelq {
 namespace {
 
-constexpr size_t kKettoListEntrySize = 64;
 constexpr size_t kKettoListNameBytes = 40;
 
 // The class-item keys past the six classes.
@@ -105,13 +105,14 @@ int ClassItemKey(int classIndex) { return 5 - classIndex + 1; }
 int AgeIndex(int currentYear, int birthYear) { return currentYear - birthYear - 2; }
 
 int HorseStatus(uint16_t flags) {
-  if (flags & 0x0001) return kStatusRetired;
-  if (flags & 0x4000) return kStatusInStable;
+  if (flags & uma::kFlagDeregistered) return kStatusRetired;
+  if (flags & uma::kFlagJraStabled) return kStatusInStable;
   return kStatusOutOfStable;
 }
 
 int OriginKey(uint16_t flags) {
-  static constexpr uint16_t kOrder[] = {0x0010, 0x0020, 0x0100, 0x0200};
+  static constexpr uint16_t kOrder[] = {uma::kFlagForeign, uma::kFlagForeignBracket,
+                                        uma::kFlagLocal, uma::kFlagLocalBracket};
   for (int i = 0; i < 4; ++i) {
     if (flags & kOrder[i]) return kKettoOriginKeyFirst + i;
   }
@@ -174,25 +175,29 @@ void KettoList::spbReadDataClick() {
 
 bool KettoList::ScanHorseIndex(int birthYear) {
   const int ageIndex = AgeIndex(CurrentYear, birthYear);
+  if (!KettoAgeInRange(ageIndex)) return true;
   for (int part = 1; part <= 2; ++part) {
     std::string bytes;
     if (!ReadStoreFileWhole(UmaIndexPath(birthYear, part), &bytes)) continue;
     const std::string_view all = bytes;
-    for (size_t at = 0; at + kKettoListEntrySize <= all.size(); at += kKettoListEntrySize) {
-      const std::string_view entry = all.substr(at, kKettoListEntrySize);
-      TallyEntry(ageIndex, part, entry, ListKind);
+    for (size_t at = 0; at + uma::kEntrySize <= all.size(); at += uma::kEntrySize) {
+      // Decoded once: kind 5 counts each horse under four keys.
+      UmaIndexEntry e;
+      if (!UmaStorePart::SetUmaEntryFromIndex(e, all.substr(at, uma::kEntrySize), part,
+                                              birthYear)) {
+        continue;
+      }
+      TallyEntry(ageIndex, e, ListKind);
       if (ListKind == kListClassItems) {
-        for (int k : {kKeyOrigin, kKeyCoat, kKeyBirthMonth}) TallyEntry(ageIndex, part, entry, k);
+        for (int k : {kKeyOrigin, kKeyCoat, kKeyBirthMonth}) TallyEntry(ageIndex, e, k);
       }
     }
   }
   return true;
 }
 
-void KettoList::TallyEntry(int ageIndex, int part, std::string_view entry, int keyKind) {
+void KettoList::TallyEntry(int ageIndex, const UmaIndexEntry& e, int keyKind) {
   if (!KettoAgeInRange(ageIndex)) return;
-  UmaIndexEntry e;
-  if (!UmaStorePart::SetUmaEntryFromIndex(e, entry, part, CurrentYear - ageIndex - 2)) return;
   const int starts = e.UXDosu[0] + e.UXDosu[1] + e.UXDosu[2] + e.UXDosu[3];
   const int cls = ClassIndex(e.UXShutoku, starts);
   int32_t key = 0;

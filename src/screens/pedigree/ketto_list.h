@@ -116,8 +116,8 @@ class KettoList {
   void spbReadDataClick();
   // Scans both horse index files of the birth year into the rows.
   bool ScanHorseIndex(int birthYear);
-  // Tallies one 64-byte index entry under the key of the key kind.
-  void TallyEntry(int ageIndex, int part, std::string_view entry, int keyKind);
+  // Tallies one decoded index entry under the key of the key kind.
+  void TallyEntry(int ageIndex, const UmaIndexEntry& e, int keyKind);
   void FillName(TKettoListTable& row) const;
   void BuildDisplayList();
   // Frees every row and forgets the loaded ages.
