@@ -31,17 +31,6 @@ Color ShozokuColor(std::uint8_t affiliation) {
   }
 }
 
-Color CrossColor(int index) {
-  static constexpr Color kColors[] = {
-      0x80FF80, 0xFFFF00, 0x80C0FF, 0xFF8080, 0x00C0C0, 0xFF80FF, 0x00FFFF, 0x0080FF, 0xFFC0C0,
-      0x8080FF, 0xFF00FF, 0x808080, 0x00FF00, 0xFF8000, 0xFF60A8, 0xB0B0B0, 0x40A000, 0xFFC0FF,
-      0x80FFFF, 0xC0FF00, 0xFFFF80, 0x2020FF, 0x80FF00, 0xA0E0FF, 0xC0FFFF, 0xFFFFC0, 0xC0FFC0,
-      0xC0C0FF, 0xFFFFD0, 0xFFE0FF, 0xC04040, 0xE0E0FF, 0xE0FFE0, 0x80C028, 0xFFE0E0};
-  constexpr int kCount = static_cast<int>(std::size(kColors));
-  if (index < 0) return static_cast<Color>(Shared().MainWindow.BackColor);
-  return kColors[index % kCount];
-}
-
 Color WakuColor(std::uint8_t frame) {
   static constexpr Color kColors[] = {0x000000, 0x2020FF, 0xFF0000, 0x00FFFF,
                                       0x808000, 0x0080FF, 0xFF00FF};

@@ -24,10 +24,6 @@ Color WakuColorLight(std::uint8_t frame);
 // Red for fillies and mares when that display option is on, else black.
 Color SexFontColor(std::uint8_t sexCode);
 
-// The colour of cross group index (the group number - 1) of a pedigree
-// table: 35 colours, repeated from index 35 on; a negative index gives the
-// table background colour of the settings.
-Color CrossColor(int index);
 
 // Ranks 1 to 3 in yellow, aqua and lime (paler in mode 2); other ranks get
 // the given default.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/mark_colors.h"
 #include "foundation/sjis_literal.h"
 #include "support/test_vlm.h"
 
@@ -44,16 +45,16 @@ TEST_F(CodeColorsTest, AffiliationColorsFollowTheSettings) {
   EXPECT_EQ(ShozokuColor(9), 0x444444u);
 }
 
-TEST_F(CodeColorsTest, CrossColorsRepeatAfterThirtyFiveAndNegativeIsTheTable) {
+TEST_F(CodeColorsTest, CrossColorsArePaletteColorsRepeatedAfterThirtyFiveAndNegativeIsTheTable) {
   const struct {
     int index;
     Color color;
   } cases[] = {{0, 0x80FF80},  {1, 0xFFFF00},  {11, 0x808080}, {33, 0x80C028},
                {34, 0xFFE0E0}, {35, 0x80FF80}, {72, 0x80C0FF}};
-  for (const auto& c : cases) EXPECT_EQ(CrossColor(c.index), c.color) << c.index;
+  for (const auto& c : cases) EXPECT_EQ(PaletteColor(c.index), c.color) << c.index;
   Vlm().MainWindow.BackColor = 0x123456;
-  EXPECT_EQ(CrossColor(-1), 0x123456u);
-  EXPECT_EQ(CrossColor(-5), 0x123456u);
+  EXPECT_EQ(PaletteColor(-1), 0x123456u);
+  EXPECT_EQ(PaletteColor(-5), 0x123456u);
 }
 
 TEST(CodeColors, FrameColors) {

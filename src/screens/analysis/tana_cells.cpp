@@ -18,6 +18,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/time_colors.h"
+#include "screens/analysis/tana_commands.h"
 #include "screens/analysis/tana_list.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/course_groups.h"
@@ -295,7 +296,7 @@ TanaCell TanaCellOf(const TanaRec& r, int item, const TanaCellContext& ctx,
     case 32:
     case 66:
     case 67: {
-      const std::string mark = GetRaceMark(r.RaceKey, item == 32 ? 1 : item == 66 ? 2 : 3);
+      const std::string mark = GetRaceMark(r.RaceKey, TanaRaceMarkKind(item));
       if (mark.size() < 6 || mark[0] == ' ') break;
       const int code = CodeCharToInt(mark[1]);
       back(CellColorOfCode(code));

@@ -124,7 +124,7 @@ std::string TanaSortKey(const TanaRec& r, int item, const TanaCellContext& ctx,
     case 32:
     case 66:
     case 67:
-      return RaceMarkSortKey(GetRaceMark(r.RaceKey, item == 32 ? 1 : item == 66 ? 2 : 3)) + b;
+      return RaceMarkSortKey(GetRaceMark(r.RaceKey, TanaRaceMarkKind(item))) + b;
     case 33:
       return StrFormat("%7.4f", r.Ave3F) + b;
     case 34:

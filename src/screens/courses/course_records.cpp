@@ -139,15 +139,15 @@ void CourseRecordList::AddRecord(std::string_view line, int32_t filePos, int pla
   }
   if (!withJump && e.raceClass == record_class::kJump) return;
   if (!withArab && e.raceClass >= record_class::kArabTwo) return;
+  for (const CourseRecordEntry& other : entries_) {
+    if (other.raceId == e.raceId) return;  // the first one read wins
+  }
   TVLM& v = Vlm();
   const jv::RcView rc(line);
   e.jockey = RecordPersonOf(v.GetKisiByCodeStr(rc[Rc::RecUmaKisyuCode]),
                             rc[Rc::RecUmaKisyuName.Part(0, 8)]);
   e.trainer = RecordPersonOf(v.GetChokByCodeStr(rc[Rc::RecUmaChokyosiCode]),
                              rc[Rc::RecUmaChokyosiName.Part(0, 8)]);
-  for (const CourseRecordEntry& other : entries_) {
-    if (other.raceId == e.raceId) return;  // the first one read wins
-  }
   const std::string name = std::string(e.horse.UXName.view());
   e.horseIndex = v.FindHorseByPedigreeNo(e.horse);
   e.horse.UXName = name;

@@ -21,6 +21,7 @@
 #include "foundation/text_case.h"
 #include "foundation/whole_file.h"
 #include "foundation/width_convert.h"
+#include "store/os_ud.h"
 #include "store/store_state.h"
 #include "store/uma_files.h"
 
@@ -37,9 +38,7 @@ constexpr int kVlrRatingMax = 99;  // two characters in the rating file
 
 bool IsCentralFour(int place) { return place == 5 || place == 6 || place == 8 || place == 9; }
 
-int RunDay(const OS_UD& run) {
-  return DateNumYymmdd(run.OSYear.str() + run.OSMonth.str() + run.OSDay.str());
-}
+int RunDay(const OS_UD& run) { return DateNumYymmdd(RunDate6(run)); }
 
 int HalfEven(int64_t sum, int count) {
   return static_cast<int>(std::nearbyint(static_cast<double>(sum) / count));

@@ -7,6 +7,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/code_colors.h"
 #include "foundation/horse_codes.h"
+#include "foundation/mark_colors.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -88,7 +89,7 @@ int KettoCheckType(const KettoSlot& slot, int i, bool checkMares) {
 }
 
 KettoBack KettoCrossBack(int group, bool useBackColor) {
-  if (group > 0) return {true, CrossColor(group - 1)};
+  if (group > 0) return {true, PaletteColor(group - 1)};
   return KettoTableBack(useBackColor);
 }
 
@@ -98,7 +99,7 @@ KettoBack KettoCheckBack(int type, bool useBackColor) {
 }
 
 KettoBack KettoTableBack(bool useBackColor) {
-  return useBackColor ? KettoBack{true, CrossColor(-1)} : KettoBack{};
+  return useBackColor ? KettoBack{true, PaletteColor(-1)} : KettoBack{};
 }
 
 KettoBack KettoSlotBack(const KettoSlot& slot, int i, const KettoOptions& options) {

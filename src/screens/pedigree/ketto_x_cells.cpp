@@ -7,6 +7,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/code_colors.h"
 #include "foundation/cp932.h"
+#include "foundation/mark_colors.h"
 #include "foundation/number_parse.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
@@ -238,7 +239,7 @@ CrossGridCell CrossGridHeader(int column, int sortColumn) {
 CrossGridCell CrossGridCellOf(const KettoTableX& table, int row, int column,
                               const KettoXOptions& o) {
   CrossGridCell c;
-  c.back = CrossColor(-1);
+  c.back = PaletteColor(-1);
   if (row < 0 || row >= static_cast<int>(table.crossList.size())) return c;
   const TCrossList& r = table.crossList[static_cast<size_t>(row)];
   const bool mare = r.slot % 2 == 0;
@@ -260,7 +261,7 @@ CrossGridCell CrossGridCellOf(const KettoTableX& table, int row, int column,
       if (type < kCheckListedX) c.back = CheckTypeColor(type, -1);
     }
   } else if (o.mode == kKettoAllCrosses || (o.mode == kKettoOwnCrosses && r.thisCross != 0)) {
-    c.back = CrossColor(r.crossNo - 1);
+    c.back = PaletteColor(r.crossNo - 1);
   } else if (o.mode == kKettoHighlight && table.highlightIndex >= 1 &&
              r.hanshokuNo == table.HighlightedNumber()) {
     c.back = kKettoHighlightRowColor;

@@ -10,6 +10,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/code_colors.h"
+#include "foundation/mark_colors.h"
 #include "foundation/sjis_literal.h"
 #include "support/test_vlm.h"
 
@@ -121,7 +122,7 @@ TEST_F(KettoCellsTest, ColoursOfCrossesAndTheTableBackground) {
   o.mode = kKettoAllCrosses;
   const KettoBack crossed = KettoCellOf(t, 7, 60, 100, o, false).back;
   EXPECT_TRUE(crossed.colored);
-  EXPECT_EQ(crossed.color, CrossColor(0));
+  EXPECT_EQ(crossed.color, PaletteColor(0));
   EXPECT_FALSE(KettoCellOf(t, 8, 60, 100, o, false).back.colored);  // the window face
   o.useBackColor = true;
   const KettoBack plain = KettoCellOf(t, 8, 60, 100, o, false).back;

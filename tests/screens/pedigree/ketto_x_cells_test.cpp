@@ -10,6 +10,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/code_colors.h"
+#include "foundation/mark_colors.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "support/test_vlm.h"
@@ -116,18 +117,18 @@ TEST_F(KettoXCellsTest, ColouringModes) {
     o.useBackColor = false;
     EXPECT_FALSE(KettoXSlotBack(t_.slot(11), 11, o, 0).colored) << mode;
     o.useBackColor = true;
-    EXPECT_EQ(KettoXSlotBack(t_.slot(11), 11, o, 0).color, CrossColor(-1)) << mode;
+    EXPECT_EQ(KettoXSlotBack(t_.slot(11), 11, o, 0).color, PaletteColor(-1)) << mode;
   }
   // Crosses: all of them, or only those of the subject itself.
   t_.ancestors[11].crossNo = 3;
   t_.ancestors[13].crossNo = kKettoThisCross + 2;
   o.useBackColor = false;
   o.mode = kKettoAllCrosses;
-  EXPECT_EQ(KettoXSlotBack(t_.slot(11), 11, o, 0).color, CrossColor(2));
-  EXPECT_EQ(KettoXSlotBack(t_.slot(13), 13, o, 0).color, CrossColor(1));
+  EXPECT_EQ(KettoXSlotBack(t_.slot(11), 11, o, 0).color, PaletteColor(2));
+  EXPECT_EQ(KettoXSlotBack(t_.slot(13), 13, o, 0).color, PaletteColor(1));
   o.mode = kKettoOwnCrosses;
   EXPECT_FALSE(KettoXSlotBack(t_.slot(11), 11, o, 0).colored);
-  EXPECT_EQ(KettoXSlotBack(t_.slot(13), 13, o, 0).color, CrossColor(1));
+  EXPECT_EQ(KettoXSlotBack(t_.slot(13), 13, o, 0).color, PaletteColor(1));
 
   // A mare is maroon, a sire black, an unknown ancestor gray.
   EXPECT_EQ(KettoXCellOf(t_, 10, 144, o, false).font, 0x000080u);
@@ -159,13 +160,13 @@ TEST_F(KettoXCellsTest, TheCrossGrid) {
   const CrossGridCell name = CrossGridCellOf(t_, 0, 0, o);
   EXPECT_EQ(name.text, SJ(u8"♀ ハハクロス"));
   EXPECT_EQ(name.font, 0x000080u);
-  EXPECT_EQ(name.back, CrossColor(0));
+  EXPECT_EQ(name.back, PaletteColor(0));
   EXPECT_EQ(CrossGridCellOf(t_, 0, 1, o).text, " 12.50%");
   EXPECT_EQ(CrossGridCellOf(t_, 0, 2, o).font, 0x0000FFu);
   EXPECT_EQ(CrossGridCellOf(t_, 1, 2, o).font, 0x000000u);
   EXPECT_EQ(CrossGridCellOf(t_, 1, 0, o).text, "X");
   o.mode = kKettoOwnCrosses;  // not crossed between the sides
-  EXPECT_EQ(CrossGridCellOf(t_, 1, 0, o).back, CrossColor(-1));
+  EXPECT_EQ(CrossGridCellOf(t_, 1, 0, o).back, PaletteColor(-1));
   EXPECT_EQ(CrossGridHint(t_, 0, 2), "4 x 4");
   EXPECT_EQ(CrossGridHint(t_, 0, 1), "");
 }

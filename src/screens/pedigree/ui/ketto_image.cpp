@@ -9,6 +9,7 @@
 #include "app/ui/font_mapping.h"
 #include "foundation/blank_text.h"
 #include "foundation/code_colors.h"
+#include "foundation/mark_colors.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_color.h"
@@ -23,7 +24,7 @@ int ImageScale(int value, int percent) { return ScaleByPercent(value, percent); 
 }  // namespace
 
 bool KettoDrawing::Draw(QPainter& painter, const QRect& area) const {
-  const KettoBack table = options_.useBackColor ? KettoBack{true, CrossColor(-1)} : KettoBack{};
+  const KettoBack table = options_.useBackColor ? KettoBack{true, PaletteColor(-1)} : KettoBack{};
   painter.fillRect(area, KettoFace(table));
   painter.setPen(QColor(0x80, 0x80, 0x80));
   painter.drawLine(0, 0, 0, 32 * KettoUnit(percent_) - 1);
