@@ -12,9 +12,11 @@
 #include "foundation/date_texts.h"
 #include "foundation/file_info.h"
 #include "foundation/file_ops.h"
+#include "foundation/folder_ops.h"
 #include "foundation/folder_path.h"
 #include "foundation/mark_colors.h"
 #include "foundation/number_parse.h"
+#include "foundation/safe_name.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
@@ -28,10 +30,19 @@ namespace {
 
 constexpr std::string_view kFirstCourseDataVersion = "0310";
 constexpr size_t kExplanationAt = 27, kExplanationBytes = 6800;
+constexpr int kNoAutoDownloadFlag = 17;  // [ENTD] WindowFlag
+
+// The last name of a path as JV-Link gives it, in either separator.
+std::string_view LastName(std::string_view path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
 
 std::string NoCourseMemoText() { return SJ(u8"このコースのコースメモは作成できません"); }
 
 }  // namespace
+
+bool AutoDownloadCourseData() { return !Vlm().Entd.WindowFlag.IsOn(kNoAutoDownloadFlag); }
 
 int CourseDataFontSize(int choice) { return choice == 2 ? 14 : choice == 1 ? 11 : 10; }
 
@@ -98,6 +109,32 @@ bool CourseData::ReadCourseFiles() {
     }
     explanation_ = SJ(u8"【コース解説 (by JRA-VAN ") + date + word + SJ(u8")】") + "\r\n\r\n" +
                    SJ(u8"　") + text;
+  }
+  return true;
+}
+
+bool CourseData::DownloadCourseData(std::string* fetched) {
+  TVLM& v = Vlm();
+  std::string picture, text;
+  const int code = v.jvLink().CourseFile(key_, picture, text);
+  if (fetched != nullptr) *fetched = std::string(LastName(picture)) + StrFormat("(%1d)", code);
+  if (text.empty()) return true;
+  explanation_.clear();
+  const std::string folder = v.VelmorDir + "CS_DATA/";
+  if (!ForceFolder(folder)) return false;
+  // JV-Link's name becomes one file name here, whatever it holds.
+  const std::string name = "CE" + SafePathComponent(LastName(picture));
+  const std::string target = folder + name;
+  if (!CopyFileTo(picture, target)) {
+    v.messenger().Show(SJ(u8"コースデータの保存ができません(G).") + "\r\n\r\n" + target);
+    return false;
+  }
+  const size_t dot = name.rfind('.');
+  const std::string textPath =
+      folder + name.substr(0, dot == std::string::npos ? name.size() : dot) + ".TXT";
+  if (!SaveTextFile(textPath, text)) {
+    v.messenger().Show(SJ(u8"コースデータの保存ができません(T).") + "\r\n\r\n" + textPath);
+    return false;
   }
   return true;
 }
