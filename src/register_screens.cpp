@@ -9,6 +9,7 @@
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
 #include "screens/courses/ui/tfm_drec.h"
+#include "screens/courses/ui/tfm_trak.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/horse/search/ui/tfm_suma.h"
@@ -84,6 +85,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The course records "コースレコード一覧" and "Ｇ１レコード一覧": "ファイル" >
   // "コースレコード一覧" / "G1レコード一覧", the results and the race card.
   RegisterCourseRecordScreens(registry);
+  RegisterCourseMapScreens(registry);
   // The local results "地方競馬成績": "ファイル" > "地方競馬成績", its chooser and
   // the results of a local race from every screen that offers one.
   RegisterXseiScreens(registry);

@@ -59,7 +59,7 @@ std::string CourseDataRefusal(std::string_view version) {
             u8"Linkを最新版のバージョンアップしてご利用ください.");
 }
 
-std::string CourseGroupPanel::MoreText() const {
+std::string CourseMapGroups::MoreText() const {
   return more > 0 ? StrFormat(SJ(u8"他に登録されたコースグループ %1d 件").c_str(), more)
                   : std::string();
 }
@@ -164,8 +164,8 @@ bool CourseData::SaveMemo(std::string_view text) const {
   return SaveStringsToFile(SplitTextLines(text), path);
 }
 
-CourseGroupPanel CourseData::ShowCourseGroups() const {
-  CourseGroupPanel panel;
+CourseMapGroups CourseData::ShowCourseGroups() const {
+  CourseMapGroups panel;
   if (key_.size() < 16) return panel;
   const std::string codes = CourseGroupsOfCourse(key_.substr(0, 10), StrToIntZ(key_.substr(10, 4)),
                                                  StrToIntZ(key_.substr(14, 2)));
@@ -181,7 +181,7 @@ CourseGroupPanel CourseData::ShowCourseGroups() const {
     slot.font = CellTextColorOfCode(colour);
     slot.name = CourseGroupInfo(code, 0);
     slot.hint = code + key_.substr(8, 8);
-    panel.slots.push_back(std::move(slot));
+    panel.groups.push_back(std::move(slot));
   }
   panel.more = std::max(0, count - kCourseGroupSlots);
   panel.height = (count + 1) / 2 * 20 + 12;

@@ -34,8 +34,8 @@ struct CourseGroupSlot {
   std::string hint;  // group code + course code
   Color back = 0, font = 0;
 };
-struct CourseGroupPanel {
-  std::vector<CourseGroupSlot> slots;  // at most kCourseGroupSlots
+struct CourseMapGroups {
+  std::vector<CourseGroupSlot> groups;  // at most kCourseGroupSlots
   int more = 0;                        // groups beyond the slots
   int height = 0;                      // 0: the panel hides
   // "他に登録されたコースグループ n 件"; empty without more.
@@ -79,7 +79,7 @@ class CourseData {
   // when the file could not be written.
   bool SaveMemo(std::string_view text) const;
 
-  CourseGroupPanel ShowCourseGroups() const;
+  CourseMapGroups ShowCourseGroups() const;
 
  private:
   std::string key_;

@@ -2923,7 +2923,8 @@ class ProgramWalkTest : public test::SessionFixture {
 
   // The course records from "ファイル" > "コースレコード一覧" over a few records
   // registered for it (the sample delivers none): "全場" with the history,
-  // its menus, buttons and pop-up, then closed.
+  // its menus, buttons and pop-up (the course map dialog among them), then
+  // closed.
   void WalkCourseRecords() {
     MainWindow& main = session_->window();
     const struct {
@@ -2994,6 +2995,8 @@ class ProgramWalkTest : public test::SessionFixture {
             [&] { return state() != before; });
       }
       delete popup;
+      // "コース図を表示する" showed the course map dialog.
+      EXPECT_TRUE(closer_.titles.contains(Q(u8"コース図・解説/コースメモ編集"))) << LastMessage();
     }
     closer_.Stop();
     if (!alive.isNull()) w->close();

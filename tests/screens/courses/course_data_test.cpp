@@ -159,11 +159,11 @@ TEST_F(CourseDataTest, ElevenGroupsFillEightSlots) {
         CourseGroupEntry(code, "group" + std::to_string(g), "02GR" + std::to_string(g % 10) + " "));
     groups.members.push_back(code + "05240011" + "00000000" + "00000000");
   }
-  const CourseGroupPanel panel = CourseData("2024060105240011").ShowCourseGroups();
-  ASSERT_EQ(panel.slots.size(), 8u);
-  EXPECT_EQ(panel.slots[0].name, "group1");
-  EXPECT_EQ(panel.slots[0].label, "GR1 ");
-  EXPECT_EQ(panel.slots[0].hint, "G00105240011");
+  const CourseMapGroups panel = CourseData("2024060105240011").ShowCourseGroups();
+  ASSERT_EQ(panel.groups.size(), 8u);
+  EXPECT_EQ(panel.groups[0].name, "group1");
+  EXPECT_EQ(panel.groups[0].label, "GR1 ");
+  EXPECT_EQ(panel.groups[0].hint, "G00105240011");
   EXPECT_EQ(panel.more, 3);
   EXPECT_EQ(SjisToUtf8(panel.MoreText()), "他に登録されたコースグループ 3 件");
   EXPECT_EQ(panel.height, 6 * 20 + 12);
