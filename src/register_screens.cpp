@@ -47,6 +47,7 @@
 #include "userdata/race_row_services.h"
 #include "userdata/ui/comment_dialogs_install.h"
 #include "userdata/ui/comment_import_commands.h"
+#include "userdata/ui/old_comment_commands.h"
 #include "userdata/ui/user_lists_panels.h"
 #include "userdata/ui/userdata_dialogs_install.h"
 #include "userdata/user_lists.h"
@@ -60,6 +61,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   InstallCommentDialogs();
   // "コメント(&C)": comment, race-mark and work-data imports, race-id lists.
   AddCommentImportCommands();
+  AddOldCommentCommands();
   // The race-mark chooser, input boxes and pickers of the user's data.
   InstallUserDataDialogs();
   RegisterRaceDayScreens();

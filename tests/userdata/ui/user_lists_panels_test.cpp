@@ -1,7 +1,6 @@
 // The side grids of check horses, check sires and bookmarks in the main window of a
 // started program, on the offscreen platform.
 // The record builder comes before Qt, whose "slots" macro it would meet.
-#include "devtools/jv_record_builder.h"
 #include "userdata/ui/user_lists_panels.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +22,7 @@
 #include "../../app/ui/session_fixture.h"
 #include "../../screens/racecard/ui/card_window_fixture.h"
 #include "app/tvlm.h"
+#include "devtools/jv_record_builder.h"
 #include "foundation/blank_text.h"
 #include "foundation/refresh.h"
 #include "foundation/refresh_codes.h"
