@@ -46,6 +46,7 @@
 #include "settings/ui/tfm_mvpd.h"
 #include "userdata/race_row_services.h"
 #include "userdata/ui/comment_dialogs_install.h"
+#include "userdata/ui/comment_deletion_commands.h"
 #include "userdata/ui/comment_import_commands.h"
 #include "userdata/ui/old_comment_commands.h"
 #include "userdata/ui/user_lists_panels.h"
@@ -62,6 +63,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   // "コメント(&C)": comment, race-mark and work-data imports, race-id lists.
   AddCommentImportCommands();
   AddOldCommentCommands();
+  AddCommentDeletionCommands();
   // The race-mark chooser, input boxes and pickers of the user's data.
   InstallUserDataDialogs();
   RegisterRaceDayScreens();

@@ -1,0 +1,11 @@
+#pragma once
+// The main menu's "コメント(&C)": the sub-menus "コメントの一括削除" and
+// "旧仕様コメントの一括削除" (userdata/comment_deletion.h) and "コメント一覧"
+// (the jockey and trainer lists in their comment mode).
+
+namespace zelq {
+
+// Adds the commands to the program's command registry (once).
+void AddCommentDeletionCommands();
+
+}  // namespace zelq
