@@ -185,8 +185,8 @@ class KettoOwnerRowsTest : public KettoMasterTest {
     Owner(13, SJ(u8"クロ商事"), SJ(u8"青，白 星散らし"), 2024);
     Owner(14, SJ(u8"シロ商事"), "", 2024);
     Reload();
-    for (int i = 0; i < 4; ++i) StoreHorse({.serial = i + 1, .owner = 11 + i});
-    StoreHorse({.serial = 9, .owner = 12});  // owner 12 first after the sort
+    for (int i = 0; i < 4; ++i) StoreHorse({.ketto = Ketto(2, i + 1), .owner = 11 + i});
+    StoreHorse({.ketto = Ketto(2, 9), .owner = 12});  // owner 12 first after the sort
     owners = List(kListOwners);
     owners.AgeLow = owners.AgeHigh = 2;
     owners.spbReadDataClick();

@@ -44,12 +44,12 @@ class KettoGapAgesTest : public KettoOutputsTest {
         .Set("SexCD", 1);
     StoreMaster(hn);
     vlm().CloseStoreFiles();
-    StoreHorse({.age = 2, .serial = 1, .sire = 101, .stabled = true});
-    StoreHorse({.age = 2, .serial = 2, .sire = 101, .others = 1});
-    StoreHorse({.age = 3, .serial = 3, .sire = 101, .retired = true});
-    StoreHorse({.age = 7, .serial = 4, .sire = 101, .earned = 600, .main = 300, .wins = 1});
-    StoreHorse({.age = 5, .serial = 5, .sire = 101});
-    StoreHorse({.age = 4, .serial = 6, .sire = 102});
+    StoreHorse({.ketto = Ketto(2, 1), .sire = 101, .stabled = true});
+    StoreHorse({.ketto = Ketto(2, 2), .sire = 101, .others = 1});
+    StoreHorse({.ketto = Ketto(3, 3), .sire = 101, .retired = true});
+    StoreHorse({.ketto = Ketto(7, 4), .sire = 101, .earned = 600, .main = 300, .wins = 1});
+    StoreHorse({.ketto = Ketto(5, 5), .sire = 101});
+    StoreHorse({.ketto = Ketto(4, 6), .sire = 102});
     sires = List(kListSires);
     ReadAges(sires, 2, 4);
     ReadAges(sires, 7, 7);
@@ -106,7 +106,7 @@ TEST_F(KettoOutputsTest, TrainersRowsWithoutKeyAndNoLoadedAge) {
   StoreMaster(ch);
   vlm().CloseStoreFiles();
   vlm().ReloadStoredKCTables();
-  StoreHorse({.serial = 1, .trainer = 501});
+  StoreHorse({.ketto = Ketto(2, 1), .trainer = 501});
   KettoList trainers = List(kListTrainers);
   ReadAges(trainers, 2, 2);
   ASSERT_EQ(trainers.DisplayCount(), 1);
@@ -121,7 +121,7 @@ TEST_F(KettoOutputsTest, TrainersRowsWithoutKeyAndNoLoadedAge) {
   EXPECT_EQ(Output(trainers, kKettoOutBasicCsv), SJ(u8"00501,美浦師,\"Miho Trainer\"\r\n"));
 
   // A horse without owner: the row of key 0 starts with a comma.
-  StoreHorse({.serial = 2, .owner = 0});
+  StoreHorse({.ketto = Ketto(2, 2), .owner = 0});
   KettoList owners = List(kListOwners);
   ReadAges(owners, 2, 2);
   EXPECT_EQ(Output(owners, kKettoOutBasicCsv), SJ(u8",(不明・無),\r\n"));

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/tvlm.h"
 #include "app/ui/wait_window.h"
@@ -67,6 +68,11 @@ void TfmKetto::BuildSilksAndOutputs(QMenu* file) {
                                 [this] { mmScanDupFukuClick(1); });
   names->setData(1);
   names->setVisible(kind == kListSires || owners || kind == kListBreeders);
+  // The class items have no search menu; a menu without a visible item shows nothing.
+  const QList<QAction*> items = search->actions();
+  search->menuAction()->setVisible(
+      kind != kListClassItems &&
+      std::any_of(items.begin(), items.end(), [](QAction* a) { return a->isVisible(); }));
 
   outputs_ = new QMenu(this);
   outputs_->setObjectName("pmTextOut");
