@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +19,8 @@
 #include <QToolButton>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
@@ -47,10 +50,11 @@ class TfmKettoSilksWindowTest : public ::testing::Test {
     p_.window().resize(1280, 860);
     p_.window().show();
     TVLM& v = p_.vlm();
-    // Two horses of the owner, aged 3 (one of them retired), and one without owner.
+    // Two horses of the owner, aged 3 (one of them retired), one of a second
+    // owner and one without owner.
     for (const auto& [key, owner, retired] :
          {std::tuple{"21100001", kOwner, false}, std::tuple{"21100002", kOwner, true},
-          std::tuple{"21100003", 0, false}}) {
+          std::tuple{"21100003", 0, false}, std::tuple{"21100004", kOwner + 1, false}}) {
       devtools::JvRecordBuilder b("UM");
       b.Header('1', "20240501")
           .Set("KettoNum", std::string("20") + key)
@@ -69,6 +73,13 @@ class TfmKettoSilksWindowTest : public ::testing::Test {
         .Set("Fukusyoku", SJ(u8"青，白星散らし"));
     ASSERT_TRUE(bn.ok()) << bn.error();
     ASSERT_TRUE(v.EntJvBN(bn.record()));
+    devtools::JvRecordBuilder second("BN");
+    second.Header('1', "20240101")
+        .Set("BanusiCode", kOwner + 1)
+        .Set("BanusiName", SJ(u8"ゼルク物産"))
+        .Set("Fukusyoku", SJ(u8"赤，黒袖"));
+    ASSERT_TRUE(second.ok()) << second.error();
+    ASSERT_TRUE(v.EntJvBN(second.record()));
     v.CloseStoreFiles();
   }
   TfmKetto* OpenOwners() {
@@ -144,7 +155,14 @@ TEST_F(TfmKettoSilksWindowTest, PanelFetchMasterTabAndCsvOutput) {
   const QPoint middle(cell.left() + 4 + h * 3 / 4, cell.top() + 1 + h / 2);
   EXPECT_EQ(drawn.pixel(middle * drawn.devicePixelRatio()), qRgb(0, 0, 255));
 
-  // F8's menu, "&2": the CSV by birth year.
+  // F8 pops up the output menu; its "&2": the CSV by birth year.
+  QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+  QApplication::sendEvent(w->grid(), &f8);
+  QKeyEvent f8up(QEvent::KeyRelease, Qt::Key_F8, Qt::NoModifier);
+  QApplication::sendEvent(w->grid(), &f8up);
+  test::Settle(p_.window());
+  EXPECT_TRUE(w->outputMenu()->isVisible());
+  w->outputMenu()->hide();
   const fs::path out = p_.dir() / "owners.csv";
   test::AnswerModal<FileChooserDialog>([&](FileChooserDialog* f) {
     f->nameEdit()->setText(ToQString(PathToSjis(out)));
@@ -192,6 +210,28 @@ TEST_F(TfmKettoSilksWindowTest, BulkFetchStoppedAfterTheFirstOwner) {
   EXPECT_TRUE(pressed);
   EXPECT_TRUE(p_.window().isEnabled());
   EXPECT_TRUE(p_.window().progressBar()->isHidden());
+  w->close();
+  test::Settle(p_.window());
+}
+
+// A silks folder that cannot be made (a file stands in its place): one
+// message, and the bulk fetch ends at the first owner.
+TEST_F(TfmKettoSilksWindowTest, BulkFetchWithoutSilksFolderSaysItOnce) {
+  TfmKetto* w = OpenOwners();
+  ASSERT_NE(w, nullptr);
+  ASSERT_GE(w->list().DisplayCount(), 3);
+  ServeBlueSilks();
+  std::string folder = FukuDataFolder();
+  if (folder.ends_with('/')) folder.pop_back();
+  ASSERT_TRUE(WriteWholeFile(RealFileSystem(), SjisToPath(folder), std::string("x")).ok());
+  const size_t before = p_.messenger().texts().size();
+  p_.messenger().Script(Answer::kOk);
+  w->findChild<QAction*>(QStringLiteral("mmDownloadAllFuku"))->trigger();
+  test::Settle(p_.window());
+  const std::vector<std::string>& texts = p_.messenger().texts();
+  ASSERT_EQ(texts.size(), before + 1);
+  EXPECT_NE(texts.back().find(SJ(u8"が作成できませんでした")), std::string::npos) << texts.back();
+  EXPECT_TRUE(p_.window().isEnabled());
   w->close();
   test::Settle(p_.window());
 }
