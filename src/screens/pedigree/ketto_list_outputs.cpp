@@ -29,6 +29,11 @@ std::vector<int> OutAges(const KettoList& list) {
   return ages;
 }
 
+// The i-th row as the grid shows it, top down.
+TKettoListTable& OutRow(const KettoList& list, int i) {
+  return *list.Displayed(list.RowToIndex(i + 1));
+}
+
 int OutBirthYear(const KettoList& list, int age) { return list.CurrentYear - age - 2; }
 
 int OutSpanTotal(const TKettoListTable& row, const std::vector<int>& ages, int group) {
@@ -62,7 +67,7 @@ void WriteTextTable(KettoList& list, const std::vector<int>& ages,
   line(std::string(header.size(), '-'));
   for (int i = 0; i < list.DisplayCount(); ++i) {
     Shared().SetProgressPosition(i + 1);
-    TKettoListTable& row = *list.Displayed(i);
+    TKettoListTable& row = OutRow(list, i);
     list.FillName(row);
     std::string text;
     if (trainers) {
@@ -91,7 +96,7 @@ void WriteAgesCsv(KettoList& list, const std::vector<int>& ages,
   line(header);
   for (int i = 0; i < list.DisplayCount(); ++i) {
     Shared().SetProgressPosition(i + 1);
-    TKettoListTable& row = *list.Displayed(i);
+    TKettoListTable& row = OutRow(list, i);
     list.FillName(row);
     std::string text =
         OutCsvName(list, row) + StrFormat(",%d,%d", OutSpanTotal(row, ages, kGroupActive),
@@ -110,7 +115,7 @@ void WriteClassesCsv(KettoList& list, const std::function<void(std::string_view)
           u8"本賞金計(万円),1頭当本賞金(万円),既出走1頭当(万円)"));
   for (int i = 0; i < list.DisplayCount(); ++i) {
     Shared().SetProgressPosition(i + 1);
-    TKettoListTable& row = *list.Displayed(i);
+    TKettoListTable& row = OutRow(list, i);
     list.FillName(row);
     const int T = RowTotalCount(row, kGroupActive);
     const int S = T - RowClassCount(row, kOutUnracedClass, kGroupActive);
@@ -140,7 +145,7 @@ void WriteBasicCsv(KettoList& list, const std::function<void(std::string_view)>&
   static constexpr const char* kCodes[] = {"%8.8d", "%6.6d", "%6.6d", "%5.5d"};
   for (int i = 0; i < list.DisplayCount(); ++i) {
     Shared().SetProgressPosition(i + 1);
-    TKettoListTable& row = *list.Displayed(i);
+    TKettoListTable& row = OutRow(list, i);
     FillMasterData(list, row);
     std::string text;
     if (list.ListKind == kListClassItems) {

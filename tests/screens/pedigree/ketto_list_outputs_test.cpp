@@ -93,6 +93,10 @@ TEST_F(KettoGapAgesTest, CsvFormats) {
   // Names go through the CSV quoting, which by default wraps a text with a blank.
   EXPECT_EQ(Output(sires, kKettoOutBasicCsv),
             SJ(u8"00000101,ゼルクキング,\"Zelq King\"\r\n00000102,(00000102),\r\n"));
+  // The rows as the grid shows them: the smallest totals first once reversed.
+  sires.SortRows(2);
+  EXPECT_EQ(Output(sires, kKettoOutBasicCsv),
+            SJ(u8"00000102,(00000102),\r\n00000101,ゼルクキング,\"Zelq King\"\r\n"));
 }
 
 TEST_F(KettoOutputsTest, TrainersRowsWithoutKeyAndNoLoadedAge) {
