@@ -145,6 +145,7 @@
 #include "screens/pedigree/ui/hin_grid.h"
 #include "screens/pedigree/ui/hin_tree_panel.h"
 #include "screens/pedigree/ui/tfm_dhin.h"
+#include "screens/pedigree/ui/ketto_silks_panel.h"
 #include "screens/pedigree/ui/tfm_ketto.h"
 #include "screens/lists/ui/tfm_vlr.h"
 #include "screens/lists/cald_calendar.h"
@@ -2745,7 +2746,8 @@ class ProgramWalkTest : public test::SessionFixture {
   }
 
   // "ファイル" > "種牡馬一覧": the sires of the default ages, sorted by
-  // "頭数計", the class tab shown; then "クラス別等所属頭数一覧" on its own.
+  // "頭数計", the class tab shown; "馬主一覧" with its silks panel and master
+  // data; then "クラス別等所属頭数一覧" on its own.
   void WalkClassLists() {
     MainWindow& main = session_->window();
     const auto open = [&](const char* name) -> TfmKetto* {
@@ -2763,6 +2765,21 @@ class ProgramWalkTest : public test::SessionFixture {
     w->tabs()->setCurrentIndex(1);
     CheckWindow(w, "the class list's class tab");
     w->close();
+    // "馬主一覧": the first owner's silks panel and the "他データ" tab.
+    for (QAction* a : main.findChildren<QAction*>(QStringLiteral("mmKettoClick"))) {
+      if (a->data().toInt() == kListOwners) a->trigger();
+    }
+    test::Settle(main);
+    TfmKetto* owners = Windows<TfmKetto>().empty() ? nullptr : Windows<TfmKetto>().back();
+    ASSERT_NE(owners, nullptr) << LastMessage();
+    ASSERT_EQ(owners->list().ListKind, kListOwners);
+    if (owners->list().DisplayCount() > 0) {
+      owners->grid()->setCurrentIndex(owners->model()->index(0, 1));
+      EXPECT_FALSE(owners->silksPanel()->ownerLabel()->text().isEmpty());
+    }
+    owners->SelectTab(kKettoTabMaster);
+    CheckWindow(owners, "the owner list's master data");
+    owners->close();
     TfmKetto* items = open("mmDispClassTousuClick");
     ASSERT_NE(items, nullptr) << LastMessage();
     EXPECT_EQ(items->list().ListKind, kListClassItems);
