@@ -86,6 +86,11 @@ class CheckNameList {
   bool Remove(std::string_view name);
   // Sets the type of the entry (a type change from its grid row).
   void SetTypeAt(int index, int type);
+  // Around a batch of Add and Remove calls (the bulk commands of other
+  // screens): the grid does not draw from BeginBatch on; EndBatch lays it
+  // out again (re-sorted when names were removed) and tells the screens once.
+  void BeginBatch() { drawSuppressed_ = true; }
+  void EndBatch(bool removed);
   // Reads the list file: a file read replaces the entries; a missing file,
   // or one that cannot be read (said, and then never written), leaves them.
   void Load();
