@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/tvlm.h"
+#include "foundation/blank_text.h"
 #include "foundation/clipboard.h"
 #include "foundation/csv_fields.h"
 #include "foundation/file_chooser.h"
@@ -35,7 +36,9 @@ bool HinAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <=
 // Restores the shell's stop button and progress bar however an output ends.
 class HinStoppable {
  public:
-  explicit HinStoppable(int total) : progress_(total, true) { Vlm().BeginStoppable(); }
+  explicit HinStoppable(int total, bool progress = true) : progress_(total, progress) {
+    Vlm().BeginStoppable();
+  }
   ~HinStoppable() { Vlm().EndStoppable(); }
   HinStoppable(const HinStoppable&) = delete;
   HinStoppable& operator=(const HinStoppable&) = delete;
@@ -48,6 +51,22 @@ class HinStoppable {
 
  private:
   HinProgress progress_;
+};
+
+// The caller's busy state on for the scope.
+class HinBusyScope {
+ public:
+  explicit HinBusyScope(const HinBusy& busy) : busy_(busy) {
+    if (busy_) busy_(true);
+  }
+  ~HinBusyScope() {
+    if (busy_) busy_(false);
+  }
+  HinBusyScope(const HinBusyScope&) = delete;
+  HinBusyScope& operator=(const HinBusyScope&) = delete;
+
+ private:
+  const HinBusy& busy_;
 };
 
 // Each node's level (0 for a root).
@@ -126,7 +145,7 @@ std::string HinGridCsvLine(HinSearch& search, THinData& r) {
       year != 0 ? StrFormat("%1d", year) : std::string(),
       year != 0 ? StrFormat("%1d", Vlm().CurYear - year) : std::string(),
       std::string(CoatColorName(r.coat)),
-      std::string(TrimView(r.origin)),
+      std::string(TrimBlanks(r.origin)),  // padded with full-width blanks
       r.sireName,
       HinCheckTypeLetter(CheckKettoType(r.sireName)),
       r.damName,
@@ -143,11 +162,12 @@ std::string HinGridCsvLine(HinSearch& search, THinData& r) {
   return line;
 }
 
-bool WriteHinGridCsv(HinSearch& search, std::string_view fileName) {
+bool WriteHinGridCsv(HinSearch& search, std::string_view fileName, const HinBusy& busy) {
   OutputTextFile file;
   if (!OpenOutputTextFile(fileName, &file, 1)) return false;
   file.WriteLine(HinGridCsvHeader());
   {
+    const HinBusyScope busyNow(busy);
     const HinStoppable stop(search.count());
     for (int row = 1; row <= search.count() && !file.failed(); ++row) {
       stop.Step(row);
@@ -158,9 +178,9 @@ bool WriteHinGridCsv(HinSearch& search, std::string_view fileName) {
   return file.Close();
 }
 
-bool WriteGridCsv(HinSearch& search) {
+bool WriteGridCsv(HinSearch& search, const HinBusy& busy) {
   const std::string name = SelectCsvOutputFile(SJ(u8"CSV形式出力ファイルの指定"), {});
-  return !name.empty() && WriteHinGridCsv(search, name);
+  return !name.empty() && WriteHinGridCsv(search, name, busy);
 }
 
 std::vector<std::string> HinTreeLines(const HinLineTree& tree, int form) {
@@ -250,7 +270,7 @@ std::vector<std::string> CleanHinNameList(std::vector<std::string> lines) {
 }
 
 bool ReadHinNameList(HinSearch& search, const HinNameList& list, bool mares, std::string* single,
-                     const std::function<void()>& added) {
+                     const std::function<void()>& added, const HinBusy& busy) {
   TVLM& v = Vlm();
   const std::string kind = HinKindWord(mares);
   if (list.lines.empty()) {
@@ -279,7 +299,8 @@ bool ReadHinNameList(HinSearch& search, const HinNameList& list, bool mares, std
   }
   search.Caption = SJ(u8"血統検索・") + kind + " [" + source + "]";
   {
-    const HinStoppable stop(0);
+    const HinBusyScope busyNow(busy);
+    const HinStoppable stop(0, false);  // each adder shows its own progress
     for (const std::string& name : names) {
       v.ProcessMessages();
       const bool got = mares ? search.AddMaresByExactName(name) : search.AddSiresByExactName(name);

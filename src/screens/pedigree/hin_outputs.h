@@ -18,6 +18,10 @@
 
 namespace zelq {
 
+// Switched on once a file was chosen and off when the output ends (the
+// window disabled, the hourglass).
+using HinBusy = std::function<void(bool on)>;
+
 // ---- grid CSV ----
 // The letter of a check type: 'A' for 0 up to '~' for 61; empty for any
 // other type (62 and above would give DEL and the lead bytes of code page
@@ -29,9 +33,9 @@ std::string HinGridCsvLine(HinSearch& search, THinData& row);
 // The header and the rows in display order into the named file (asking
 // whether to append or overwrite an existing one); the shell's stop button
 // ends it after the current line. False when nothing was written.
-bool WriteHinGridCsv(HinSearch& search, std::string_view fileName);
+bool WriteHinGridCsv(HinSearch& search, std::string_view fileName, const HinBusy& busy = {});
 // "CSV形式出力": the file asked first.
-bool WriteGridCsv(HinSearch& search);
+bool WriteGridCsv(HinSearch& search, const HinBusy& busy = {});
 
 // ---- tree texts; forms: 0 formatted without sex, 1 formatted with sex,
 // 2 CSV, 3 tab-indented ----
@@ -63,11 +67,12 @@ std::vector<std::string> CleanHinNameList(std::vector<std::string> lines);
 // The reading (mmReadFromListClick) after the list was got: the empty-list
 // and no-name messages, the clear question for 2 or more rows, the caption,
 // every line added by its whole name in list order (`added` after each line
-// that added rows; the stop button ends it after the current line). A list
+// that added rows; `busy` around the adding; the stop button ends it after
+// the current line). A list
 // of one name gives it in `single` and pushes it onto the mode's history.
 // False when nothing was read (the list stays as it was).
 bool ReadHinNameList(HinSearch& search, const HinNameList& list, bool mares, std::string* single,
-                     const std::function<void()>& added = {});
+                     const std::function<void()>& added = {}, const HinBusy& busy = {});
 
 // ---- lists handed on ----
 // mmSenToSuma: the 8-digit horse keys of the rows that have one, in list

@@ -80,7 +80,7 @@ TEST_F(HinOutputsTest, TheGridCsvHasNineteenFieldsInDisplayOrder) {
   THinData a = Row(11000001, 1, HK(u8"サンデー"), 1986);
   a.importKind = 3;
   a.coat = 3;
-  a.origin = HK(u8"アメリカ") + std::string(12, ' ');
+  a.origin = HK(u8"アメリカ　　　　　　");  // 20 bytes padded as stored
   a.sireName = "Halo";
   a.damName = HK(u8"ウィッシング");
   a.dam = 12000001;
