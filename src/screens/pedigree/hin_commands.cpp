@@ -70,8 +70,15 @@ void HinRemoveTypes(HinSearch& s, bool mares, bool progress) {
   }
 }
 
-void HinResolveOnce(HinSearch& s, THinData& r) {
-  if (r.sireName == "?") s.ResolveParentNames(r);
+// After the question: each sire (`mares` off) the type of its sire's name,
+// each broodmare the type of her dam's name, when that name is listed.
+bool HinTypesOfParent(HinSearch& s, bool mares, const char8_t* question) {
+  if (!HinConfirm(question)) return false;
+  HinAddTypes(s, mares, [&s, mares](THinData& r) {
+    if (r.sireName == "?") s.ResolveParentNames(r);
+    return CheckKettoType(mares ? r.damName : r.sireName);
+  });
+  return true;
 }
 
 // Removes the rows marked for deletion, from the end.
@@ -139,19 +146,11 @@ bool HinBulkCheckTypes(HinSearch& search, HinCheckBulk command) {
       HinRemoveTypes(search, true, false);
       return true;
     case HinCheckBulk::kSiresAsSire:
-      if (!HinConfirm(u8"全種牡馬のチェック種牡馬を父と同一のタイプに指定しますか？")) return false;
-      HinAddTypes(search, false, [&search](THinData& r) {
-        HinResolveOnce(search, r);
-        return CheckKettoType(r.sireName);
-      });
-      return true;
+      return HinTypesOfParent(search, false,
+                              u8"全種牡馬のチェック種牡馬を父と同一のタイプに指定しますか？");
     case HinCheckBulk::kMaresAsDam:
-      if (!HinConfirm(u8"全繁殖牝馬のチェック種牡馬を母と同一タイプに指定しますか？")) return false;
-      HinAddTypes(search, true, [&search](THinData& r) {
-        HinResolveOnce(search, r);
-        return CheckKettoType(r.damName);
-      });
-      return true;
+      return HinTypesOfParent(search, true,
+                              u8"全繁殖牝馬のチェック種牡馬を母と同一タイプに指定しますか？");
   }
   return false;
 }

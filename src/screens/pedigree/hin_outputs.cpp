@@ -53,22 +53,6 @@ class HinStoppable {
   HinProgress progress_;
 };
 
-// The caller's busy state on for the scope.
-class HinBusyScope {
- public:
-  explicit HinBusyScope(const HinBusy& busy) : busy_(busy) {
-    if (busy_) busy_(true);
-  }
-  ~HinBusyScope() {
-    if (busy_) busy_(false);
-  }
-  HinBusyScope(const HinBusyScope&) = delete;
-  HinBusyScope& operator=(const HinBusyScope&) = delete;
-
- private:
-  const HinBusy& busy_;
-};
-
 // Each node's level (0 for a root).
 std::vector<int> HinLevels(const HinLineTree& tree) {
   std::vector<int> levels(tree.nodes.size(), 0);
@@ -162,12 +146,12 @@ std::string HinGridCsvLine(HinSearch& search, THinData& r) {
   return line;
 }
 
-bool WriteHinGridCsv(HinSearch& search, std::string_view fileName, const HinBusy& busy) {
+bool WriteHinGridCsv(HinSearch& search, std::string_view fileName, const BusyCallback& busy) {
   OutputTextFile file;
   if (!OpenOutputTextFile(fileName, &file, 1)) return false;
   file.WriteLine(HinGridCsvHeader());
   {
-    const HinBusyScope busyNow(busy);
+    const BusyScope busyNow(busy);
     const HinStoppable stop(search.count());
     for (int row = 1; row <= search.count() && !file.failed(); ++row) {
       stop.Step(row);
@@ -178,7 +162,7 @@ bool WriteHinGridCsv(HinSearch& search, std::string_view fileName, const HinBusy
   return file.Close();
 }
 
-bool WriteGridCsv(HinSearch& search, const HinBusy& busy) {
+bool WriteGridCsv(HinSearch& search, const BusyCallback& busy) {
   const std::string name = SelectCsvOutputFile(SJ(u8"CSV形式出力ファイルの指定"), {});
   return !name.empty() && WriteHinGridCsv(search, name, busy);
 }
@@ -270,7 +254,7 @@ std::vector<std::string> CleanHinNameList(std::vector<std::string> lines) {
 }
 
 bool ReadHinNameList(HinSearch& search, const HinNameList& list, bool mares, std::string* single,
-                     const std::function<void()>& added, const HinBusy& busy) {
+                     const std::function<void()>& added, const BusyCallback& busy) {
   TVLM& v = Vlm();
   const std::string kind = HinKindWord(mares);
   if (list.lines.empty()) {
@@ -299,7 +283,7 @@ bool ReadHinNameList(HinSearch& search, const HinNameList& list, bool mares, std
   }
   search.Caption = SJ(u8"血統検索・") + kind + " [" + source + "]";
   {
-    const HinBusyScope busyNow(busy);
+    const BusyScope busyNow(busy);
     const HinStoppable stop(0, false);  // each adder shows its own progress
     for (const std::string& name : names) {
       v.ProcessMessages();

@@ -13,14 +13,11 @@
 #include <vector>
 
 #include "app/open_requests.h"
+#include "foundation/busy_scope.h"
 #include "screens/pedigree/hin_search.h"
 #include "screens/pedigree/hin_tree.h"
 
 namespace zelq {
-
-// Switched on once a file was chosen and off when the output ends (the
-// window disabled, the hourglass).
-using HinBusy = std::function<void(bool on)>;
 
 // ---- grid CSV ----
 // The letter of a check type: 'A' for 0 up to '~' for 61; empty for any
@@ -33,9 +30,9 @@ std::string HinGridCsvLine(HinSearch& search, THinData& row);
 // The header and the rows in display order into the named file (asking
 // whether to append or overwrite an existing one); the shell's stop button
 // ends it after the current line. False when nothing was written.
-bool WriteHinGridCsv(HinSearch& search, std::string_view fileName, const HinBusy& busy = {});
+bool WriteHinGridCsv(HinSearch& search, std::string_view fileName, const BusyCallback& busy = {});
 // "CSV形式出力": the file asked first.
-bool WriteGridCsv(HinSearch& search, const HinBusy& busy = {});
+bool WriteGridCsv(HinSearch& search, const BusyCallback& busy = {});
 
 // ---- tree texts; forms: 0 formatted without sex, 1 formatted with sex,
 // 2 CSV, 3 tab-indented ----
@@ -72,7 +69,7 @@ std::vector<std::string> CleanHinNameList(std::vector<std::string> lines);
 // of one name gives it in `single` and pushes it onto the mode's history.
 // False when nothing was read (the list stays as it was).
 bool ReadHinNameList(HinSearch& search, const HinNameList& list, bool mares, std::string* single,
-                     const std::function<void()>& added = {}, const HinBusy& busy = {});
+                     const std::function<void()>& added = {}, const BusyCallback& busy = {});
 
 // ---- lists handed on ----
 // mmSenToSuma: the 8-digit horse keys of the rows that have one, in list

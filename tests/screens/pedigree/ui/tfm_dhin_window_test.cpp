@@ -348,5 +348,20 @@ TEST_F(TfmDHinWindowTest, CtrlVListsTheClipboardsNamesInTheirOrder) {
   EXPECT_EQ(w->search().SortColumn, -1);
 }
 
+TEST_F(TfmDHinWindowTest, ShiftDeleteTakesTheCursorRowAndShiftF8WantsATree) {
+  TfmDHin* w = SearchAll();
+  ASSERT_NE(w, nullptr);
+  w->grid()->setCurrentIndex(w->model()->index(1, 1));  // サンデーサイレンス
+  DhinKey(w->grid(), Qt::Key_Delete, Qt::ShiftModifier);
+  ASSERT_EQ(w->model()->rowCount(), 2);
+  EXPECT_EQ(w->search().IndexOfCode(11000001), -1);
+  EXPECT_EQ(FromQString(w->countLabel()->text()), SJ(u8"該当馬頭数 2 頭"));
+  DhinKey(w->grid(), Qt::Key_F8, Qt::ShiftModifier);
+  EXPECT_EQ(p_.messenger().texts().back(), SJ(u8"系統図が作成されていません"));
+  QMenu* outputs = w->BuildTreeOutputMenu();
+  EXPECT_EQ(outputs->actions().size(), 4);
+  delete outputs;
+}
+
 }  // namespace
 }  // namespace zelq
