@@ -208,10 +208,17 @@ void CheckNameList::RefreshGrid() {
   if (p_.layoutResorts) Resort();
 }
 
+void CheckNameList::BeginBatch() {
+  const int current = view_ ? view_->CurrentIndex() : -1;
+  batchCurrent_ = current >= 0 && current < count() ? entries_[current].name : std::string();
+  drawSuppressed_ = true;
+}
+
 void CheckNameList::EndBatch(bool removed) {
   drawSuppressed_ = false;
   RefreshGrid();
   if (removed && !p_.layoutResorts) Resort();
+  if (!batchCurrent_.empty()) SelectRow(batchCurrent_);
   Notify();
 }
 
