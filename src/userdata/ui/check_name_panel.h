@@ -32,6 +32,7 @@ class CheckSirePanel : public QWidget, public CheckListView {
   void LayOut() override;
   void Redraw() override;
   void SelectRow(int index) override;
+  int CurrentIndex() const override;
 
   QTableWidget* grid() const { return grid_; }
   QMenu* toolMenu() const { return toolMenu_; }
@@ -44,8 +45,6 @@ class CheckSirePanel : public QWidget, public CheckListView {
  private:
   void BuildMenus(QMenu* menu);
   void ShowFileName();
-  // The entry of the current row, -1 when none.
-  int CurrentIndex() const;
   void OpenForName(int tag);
 
   CheckNameList& list_;

@@ -2709,9 +2709,10 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
   // ==== end of the offspring list ====
-  // "ファイル" > "血統検索": every sire ("*"), sorted by "父"; the first row
-  // opened from its pop-up in a window of its own and its sire line
-  // expanded ("牡展開") beside the grid; both closed after their questions.
+  // "ファイル" > "血統検索": every sire ("*"), sorted by "父", written by F8
+  // as CSV; the first row opened from its pop-up in a window of its own and
+  // its sire line expanded ("牡展開") beside the grid; both closed after
+  // their questions.
   void WalkPedigreeSearch() {
     MainWindow& main = session_->window();
     main.findAction(QStringLiteral("spbDHinClick"))->trigger();
@@ -2726,6 +2727,17 @@ class ProgramWalkTest : public test::SessionFixture {
     if (pictures_) Screenshot(w, "pedigree-search");
     w->SortByColumn(6);
     EXPECT_EQ(w->search().SortColumn, 6);
+    // F8: the header and one line a row.
+    const fs::path csv = dir_ / "pedigree-search.csv";
+    test::AnswerModal<FileChooserDialog>([&csv](FileChooserDialog* d) {
+      d->nameEdit()->setText(QString::fromStdString(csv.string()));
+      d->accept();
+    });
+    Press(w->grid(), Qt::Key_F8);
+    test::Settle(main);
+    std::string text;
+    EXPECT_TRUE(LoadTextFile(csv.string(), &text)) << LastMessage();
+    EXPECT_EQ(SplitTextLines(text).size(), static_cast<size_t>(w->search().count()) + 1);
     // The first row in a window of its own, its sire line beside the grid.
     QMenu* popup = w->BuildPopup(1, 1);
     popup->findChild<QAction*>(QStringLiteral("pmOtherDhin"))->trigger();
