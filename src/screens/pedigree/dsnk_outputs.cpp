@@ -542,7 +542,8 @@ bool DsnkOutputs::WriteCommentCsv() {
   });
 }
 
-void RunDsnkOutput(DsnkList& list, DsnkOutput kind, std::string_view windowCaption) {
+void RunDsnkOutput(DsnkList& list, DsnkOutput kind, std::string_view windowCaption,
+                   const std::function<void(bool on)>& busy) {
   if (list.Count() == 0) {
     Vlm().messenger().Show(SJ(u8"データがありません"));
     return;
@@ -558,6 +559,15 @@ void RunDsnkOutput(DsnkList& list, DsnkOutput kind, std::string_view windowCapti
   const DsnkState& settings = DsnkSettings();
   out.FieldNames = settings.WindowFlag.IsOn(dsnk_flag::kCsvTitle);
   out.WindowCaption = std::string(windowCaption);
+  struct Busy {
+    const std::function<void(bool)>& busy;
+    explicit Busy(const std::function<void(bool)>& b) : busy(b) {
+      if (busy) busy(true);
+    }
+    ~Busy() {
+      if (busy) busy(false);
+    }
+  } shown(busy);
   switch (kind) {
     case DsnkOutput::kFixedCsv:
       out.WriteFixedCsv();

@@ -81,6 +81,9 @@ class DsnkOutputs {
 // One output of the menu: the file chosen and opened (append or overwrite
 // asked), the writer run, the file closed. Nothing without rows ("データが
 // ありません") or when a choice is cancelled.
-void RunDsnkOutput(DsnkList& list, DsnkOutput kind, std::string_view windowCaption);
+// `busy` (when given) is called with true before the rows are written and
+// with false after (the window's hourglass).
+void RunDsnkOutput(DsnkList& list, DsnkOutput kind, std::string_view windowCaption,
+                   const std::function<void(bool on)>& busy = {});
 
 }  // namespace zelq

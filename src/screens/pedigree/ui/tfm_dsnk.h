@@ -88,7 +88,8 @@ class TfmDsnk : public ScreenWindow, public RefreshReceiver {
   void BuildWorkMenus(QMenuBar* bar);
   void ConnectGridCommands();
   bool GridKey(QObject* watched, QEvent* event);
-  void RunBusy(const std::function<void()>& job);
+  // The job with the window disabled (and the hourglass).
+  void RunBusy(const std::function<void()>& job, bool hourglass = true);
   void OpenRequested(const std::optional<OpenRequest>& request);
   void DoubleClickCell();
   int CurrentGridRow() const;

@@ -38,20 +38,22 @@ int TfmDsnk::CurrentGridRow() const {
   return i.isValid() ? i.row() + 1 : 0;
 }
 
-void TfmDsnk::RunBusy(const std::function<void()>& job) {
+void TfmDsnk::RunBusy(const std::function<void()>& job, bool hourglass) {
   if (busy_) return;
   busy_ = true;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // A command that asks first shows its questions with the ordinary cursor.
+  if (hourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
   setEnabled(false);
   struct Restore {
     TfmDsnk& w;
+    bool hourglass;
     ~Restore() {
       w.setEnabled(true);
-      QApplication::restoreOverrideCursor();
+      if (hourglass) QApplication::restoreOverrideCursor();
       w.busy_ = false;
       w.dgDsnk_->viewport()->update();
     }
-  } restore{*this};
+  } restore{*this, hourglass};
   job();
 }
 
@@ -123,7 +125,8 @@ QMenu* TfmDsnk::BuildPopup(int row, int column) {
       {"N39", [this, row, column] { RunBusy([&] { MarkSameCode(*list_, row, column); }); }},
       {"pmMarkSame",
        [this, row, column] { RunBusy([&] { MarkSameContent(*list_, 0, row, column); }); }},
-      {"N33", [this, row, column] { RunBusy([&] { MarkSameContent(*list_, 1, row, column); }); }},
+      {"N33",
+       [this, row, column] { RunBusy([&] { MarkSameContent(*list_, 1, row, column); }, false); }},
       {"pmMarkUpper", mark(0)},
       {"N17", mark(10)},
       {"N20", mark(1)},
@@ -187,8 +190,9 @@ void TfmDsnk::ShowSankuRecordOf(int row) {
 }
 
 void TfmDsnk::BuildWorkMenus(QMenuBar* bar) {
+  // These commands ask first (a question or a text).
   const auto busy = [this](std::function<void(DsnkList&)> act) {
-    return [this, act = std::move(act)] { RunBusy([&] { act(*list_); }); };
+    return [this, act = std::move(act)] { RunBusy([&] { act(*list_); }, false); };
   };
   const auto at = [this](std::function<void(DsnkList&, int row)> act) {
     return [this, act = std::move(act)] {
@@ -262,7 +266,7 @@ void TfmDsnk::BuildWorkMenus(QMenuBar* bar) {
   AddNamedItem(tools, "mmSetCUTypeAll", Q(u8"Typeを指定して全馬をチェック馬に登録する"), [this] {
     if (busy_) return;
     QMenu* types = MakeCheckHorseTypeMenu(
-        this, [this](int type) { RunBusy([&] { SetAllCheckHorses(*list_, type); }); });
+        this, [this](int type) { RunBusy([&] { SetAllCheckHorses(*list_, type); }, false); });
     types->setAttribute(Qt::WA_DeleteOnClose);
     types->popup(plTitle_->mapToGlobal(QPoint(plTitle_->width() / 3, 20)));
   });
