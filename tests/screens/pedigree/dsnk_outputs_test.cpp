@@ -11,8 +11,10 @@
 
 #include "../../store/breeding_fixtures.h"
 #include "app/tvlm.h"
+#include "foundation/cp932.h"
 #include "foundation/html_pieces.h"
 #include "foundation/sjis_literal.h"
+#include "screens/pedigree/dsnk_settings.h"
 #include "userdata/comment_stores.h"
 
 namespace zelq {
@@ -258,6 +260,17 @@ TEST_F(DsnkOutputsTest, CommentCellsWrapOnlyAfterThirtyBytesAndAreEscaped) {
     }
     EXPECT_EQ(out.HtmlCellOf(24, 1), c.cell) << c.comment;
   }
+}
+
+TEST_F(DsnkOutputsTest, TheItemSetIsKeptInTheSettingsFile) {
+  const std::filesystem::path ini = SjisToPath(vlm().ProgramDir) / "ZELQ.INI";
+  std::filesystem::create_directories(ini.parent_path());
+  WriteAll(ini, "[SANKU]\r\nCsvOutFieldFlag=102116\r\n");
+  ASSERT_TRUE(vlm().LoadIniFile());
+  EXPECT_EQ(DsnkSettings().CsvOutFieldFlag, "102116");
+  DsnkSettings().CsvOutFieldFlag = "100101138";
+  ASSERT_TRUE(vlm().SaveIniFile());
+  EXPECT_NE(ReadAll(ini).find("CsvOutFieldFlag=100101138\r\n"), std::string::npos);
 }
 
 TEST_F(DsnkOutputsTest, NothingWithoutRows) {
