@@ -2719,6 +2719,8 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_EQ(Windows<TfmKHyo>().size(), tables + 1) << LastMessage();
     Windows<TfmKHyo>().back()->close();
     test::Settle(main);
+    main.mdiArea()->setActiveSubWindow(w);
+    w->grid()->setFocus();
     Press(w->grid(), Qt::Key_F8);
     QWidget* output = QApplication::activePopupWidget();
     ASSERT_NE(output, nullptr);
