@@ -168,6 +168,36 @@ TEST_F(DsnkCommandsTest, RemovingMarkedOrUnmarkedRowsAfterTheQuestion) {
   EXPECT_NE(list.Title.find(SJ(u8"(合計 0 頭)")), std::string::npos) << list.Title;
 }
 
+TEST_F(DsnkCommandsTest, RemovingAllRowsAndTheDuplicateCheck) {
+  Rows(2);
+  Row("22000001");
+  ShowDuplicateRows(list);
+  EXPECT_EQ(LastText(), SJ(u8"以下のデータが重複しています") + "\r\n22000001");
+  messenger().Script(Answer::kNo);
+  DeleteAllRows(list);
+  EXPECT_EQ(LastText(), SJ(u8"全データをクリアしますか？"));
+  EXPECT_EQ(list.Count(), 3);
+  DeleteAllRows(list);
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_TRUE(list.Searched);
+  Rows(1);
+  ShowDuplicateRows(list);
+  EXPECT_EQ(LastText(), SJ(u8"重複データはありませんでした"));
+}
+
+TEST_F(DsnkCommandsTest, TheDamsAsRacehorsesTakeOnlyHorseNames) {
+  Rows(3);
+  list.Rows[0].DamName = SJ(u8"サクラヒメ");
+  list.Rows[1].DamName = "Deep Sky";
+  list.Rows[2].DamName = SJ(u8"ナガイナガイナガイナマエ");  // 24 bytes
+  const std::optional<OpenRequest> r = MotherDataRequest(list);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(std::get<DispSumaFromListReq>(*r).lines, SJ(u8"サクラヒメ,ゼルク01\r\n"));
+  list.Rows.erase(list.Rows.begin());
+  EXPECT_FALSE(MotherDataRequest(list).has_value());
+  EXPECT_EQ(LastText(), SJ(u8"馬名として検索可能な母名が見つかりませんでした."));
+}
+
 TEST_F(DsnkCommandsTest, AllHorsesAsCheckHorses) {
   struct Case {
     int rows;
