@@ -42,7 +42,6 @@
 #include "foundation/vga_colors.h"
 #include "foundation/width_convert.h"
 #include "screens/pedigree/dsnk_columns.h"
-#include "screens/pedigree/dsnk_outputs.h"
 #include "screens/pedigree/dsnk_settings.h"
 #include "screens/pedigree/ui/tfm_dsnk.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
