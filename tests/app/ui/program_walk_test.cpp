@@ -2686,8 +2686,9 @@ class ProgramWalkTest : public test::SessionFixture {
 
   // ==== The offspring list "産駒一覧" ====
   // "ファイル" > "産駒データ" > "産駒データ検索": F10 over the ages 0-5 lists
-  // the stored foals, every tab shows them, "種牡馬名" sorts, and the window
-  // closes after its question.
+  // the stored foals, every tab shows them, "種牡馬名" sorts, a marked row is
+  // removed, the pop-up opens a pedigree table, F8 its output menu, and the
+  // window closes after its question.
   void WalkOffspringList() {
     MainWindow& main = session_->window();
     main.findAction(QStringLiteral("btnSanku"))->trigger();
@@ -2704,6 +2705,30 @@ class ProgramWalkTest : public test::SessionFixture {
     CheckWindow(w, "the offspring list with its rows");
     w->SortByColumn(6);
     EXPECT_EQ(w->list().SortItem, 6);
+    // Space marks the first row, which "マークしたデータを削除する" removes; the
+    // pop-up's pedigree table opens (and is closed); F8 shows the outputs.
+    const int rows = w->list().Count();
+    w->grid()->setCurrentIndex(w->grid()->model()->index(0, 2));
+    Press(w->grid(), Qt::Key_Space);
+    messenger_.Script(Answer::kYes);
+    w->findChild<QAction*>(QStringLiteral("mmDelMarkData"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(w->list().Count(), rows - 1);
+    const size_t tables = Windows<TfmKHyo>().size();
+    QMenu* popup = w->BuildPopup(1, 2);
+    popup->findChild<QAction*>(QStringLiteral("pmKettoHyo"))->trigger();
+    popup->close();
+    test::Settle(main);
+    ASSERT_EQ(Windows<TfmKHyo>().size(), tables + 1) << LastMessage();
+    Windows<TfmKHyo>().back()->close();
+    test::Settle(main);
+    main.mdiArea()->setActiveSubWindow(w);
+    w->grid()->setFocus();
+    Press(w->grid(), Qt::Key_F8);
+    QWidget* output = QApplication::activePopupWidget();
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(output->objectName(), QStringLiteral("pmTextOut"));
+    output->close();
     messenger_.Script(Answer::kYes);
     EXPECT_TRUE(w->close());
     test::Settle(main);

@@ -42,6 +42,7 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/dsnk_columns.h"
+#include "screens/pedigree/dsnk_commands.h"
 #include "screens/pedigree/dsnk_settings.h"
 #include "screens/pedigree/ui/dsnk_grid_model.h"
 
@@ -169,6 +170,7 @@ TfmDsnk::TfmDsnk(QWidget* parent)
   mmUseStripe_->setChecked(flags.IsOn(dsnk_flag::kStripes));
   mmLarge_->setChecked(flags.IsOn(dsnk_flag::kLarge));
   ckbSelUpdateData_->setVisible(Vlm().DeveloperMode);
+  ConnectGridCommands();
   ShowState();
   ApplyLayout();
   Vlm().receivers().Add(this);
@@ -277,6 +279,7 @@ void TfmDsnk::BuildMenus(QWidget* body) {
   // F10, F8 and F12 reach them through the function keys.
   (void)out;
   (void)x1;
+  BuildWorkMenus(bar);
   QMenu* options = bar->addMenu(Q(u8"この画面の設定"));
   options->setObjectName(QStringLiteral("mnOptions"));
   const auto check = [&](const char* name, const char8_t* caption) {
@@ -404,15 +407,17 @@ void TfmDsnk::FunctionKeyPressed(int code) {
   if (busy_) return;
   switch (code) {
     case 6:
+      SendToSuma(1);
+      break;
     case 26:
-      NotBuiltYet(u8"産駒一覧のマーク馬・馬データ検索");
+      SendToSuma(2);
       break;
     case 7:
     case 27:
       NotBuiltYet(u8"産駒データ集計");
       break;
     case 8:
-      NotBuiltYet(u8"産駒一覧の出力");
+      PopupTextOut();
       break;
     case 10:
       Search();
@@ -489,10 +494,7 @@ bool TfmDsnk::CanCloseScreen() { return !busy_ && list_->CanClose(); }
 void TfmDsnk::DeleteCurrentRow() {
   const QModelIndex i = dgDsnk_->currentIndex();
   if (busy_ || !i.isValid() || list_->Count() == 0) return;
-  const int index = list_->RowToIndex(i.row() + 1);
-  list_->Rows.erase(list_->Rows.begin() + index);
-  list_->UpdateTitle();
-  ShowState();
+  DeleteRow(*list_, i.row() + 1);
 }
 
 bool TfmDsnk::GridMousePress(QEvent* event) {
@@ -500,6 +502,8 @@ bool TfmDsnk::GridMousePress(QEvent* event) {
   const auto* m = static_cast<QMouseEvent*>(event);
   const QModelIndex i = dgDsnk_->indexAt(m->position().toPoint());
   if (!i.isValid()) return false;
+  clickedRow_ = i.row() + 1;
+  clickedCol_ = i.column();
   const int item = list_->ColumnItem(i.column());
   if (item == kDsnkMarkItem || item == kDsnkNumberItem) {
     TSankuData& row = list_->Rows[static_cast<size_t>(list_->RowToIndex(i.row() + 1))];
@@ -541,6 +545,7 @@ bool TfmDsnk::eventFilter(QObject* watched, QEvent* event) {
     }
     return ScreenWindow::eventFilter(watched, event);
   }
+  if (GridKey(watched, event)) return true;
   if (event->type() == QEvent::KeyRelease) FollowKeyRelease(*static_cast<QKeyEvent*>(event));
   if (event->type() != QEvent::KeyPress) return ScreenWindow::eventFilter(watched, event);
   const auto* k = static_cast<QKeyEvent*>(event);
