@@ -162,8 +162,7 @@ TfmDsnk::TfmDsnk(QWidget* parent)
     if (busy_) return;
     list_->mmLoadFromFileClick();
   });
-  connect(spbScanBamei_, &QToolButton::clicked, this,
-          [this] { NotBuiltYet(u8"未登録馬馬名・意味由来検索"); });
+  connect(spbScanBamei_, &QToolButton::clicked, this, [this] { spbScanBameiClick(); });
 
   const FlagString& flags = DsnkSettings().WindowFlag;
   mmUseStripe_->setChecked(flags.IsOn(dsnk_flag::kStripes));
@@ -351,6 +350,7 @@ void TfmDsnk::ShowState() {
   spbOtherFile_->setVisible(l.ListFileControls);
   mmLoadFromFile_->setVisible(l.ListFileControls);
   spbScanSankuName_->setVisible(l.ScanSankuNameVisible);
+  spbScanBamei_->setVisible(l.ScanBameiVisible);
   lbTitle_->setText(ToQString(l.Title));
   if (!l.Caption.empty() && node() != 0) Rename(l.Caption);
   const QSignalBlocker t(tcDsnk_);
@@ -409,7 +409,7 @@ void TfmDsnk::FunctionKeyPressed(int code) {
       break;
     case 7:
     case 27:
-      NotBuiltYet(u8"産駒データ集計");
+      spbSumClick(code == 27 ? 1 : 0);
       break;
     case 8:
       NotBuiltYet(u8"産駒一覧の出力");
@@ -418,7 +418,7 @@ void TfmDsnk::FunctionKeyPressed(int code) {
       Search();
       break;
     case 11:
-      NotBuiltYet(u8"未登録馬名の検索");
+      spbScanSankuNameClick();
       break;
     case 12:
       close();
