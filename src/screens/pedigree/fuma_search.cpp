@@ -16,6 +16,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/text_files.h"
 #include "foundation/text_replace.h"
 #include "foundation/width_convert.h"
 #include "screens/pedigree/dsnk_list.h"
@@ -30,19 +31,6 @@ namespace {
 constexpr int kFumaParts = 10;
 // Rows between two progress updates while naming.
 constexpr int kNamingKeepAlive = 16;
-
-// The lines of a stored text file, without their line ends.
-std::vector<std::string_view> TextLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.push_back(line);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-  }
-  return lines;
-}
 
 }  // namespace
 
@@ -150,7 +138,7 @@ void SearchNameMeaning(DsnkList& list, std::string_view name, std::string_view m
         }
         std::string bytes;
         if (ReadStoreFileWhole(UmaNameOriginPath(StrFormat("%2.2d00000%1d", y % 100, e)), &bytes)) {
-          const std::vector<std::string_view> lines = TextLines(bytes);
+          const std::vector<std::string_view> lines = SplitTextLineViews(bytes);
           const int n = static_cast<int>(lines.size());
           for (int h = 0; h < n; ++h) {
             v.SetProgressPosition((h * 10 / n + e * 10 + a * 100 - low * 100) / divisor);
