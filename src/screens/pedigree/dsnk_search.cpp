@@ -67,9 +67,9 @@ std::string_view RecordAt(std::string_view dat, size_t i) {
 // The two offspring files of one birth year, read once, with their records
 // ordered by registration number, so that each batch of numbers is looked up
 // rather than scanned for.
-class YearRecords {
+class SankuYearRecords {
  public:
-  explicit YearRecords(int year) {
+  explicit SankuYearRecords(int year) {
     for (int s = 1; s <= 2; ++s) {
       dat_[static_cast<size_t>(s - 1)] = ReadSankuFile(year, s, 'D');
       const std::string_view dat(dat_[static_cast<size_t>(s - 1)]);
@@ -318,8 +318,8 @@ void DsnkList::LoadByRegNumbers(std::vector<std::string> numbers) {
   std::sort(numbers.begin(), numbers.end());
   const int year = StrToIntZ(std::string_view(numbers.front()).substr(0, 4));
   const std::string start = PeriodStartDate();
-  YearRecords(year).Add(*this, std::move(numbers),
-                        ScreenMode == kDsnkRegNumberList ? nullptr : &start);
+  SankuYearRecords(year).Add(*this, std::move(numbers),
+                             ScreenMode == kDsnkRegNumberList ? nullptr : &start);
 }
 
 void DsnkList::LoadRegNumberList(std::vector<std::string> numbers) {
@@ -365,9 +365,9 @@ void DsnkList::LoadLocalUnregistered() {
     } end;
     const std::string start = PeriodStartDate();
     std::vector<std::string> work;
-    std::unique_ptr<YearRecords> records;  // the age's files, read at its first batch
+    std::unique_ptr<SankuYearRecords> records;  // the age's files, read at its first batch
     const auto loadWork = [&](int a, int i, int n) {
-      if (records == nullptr) records = std::make_unique<YearRecords>(Vlm().CurYear - a);
+      if (records == nullptr) records = std::make_unique<SankuYearRecords>(Vlm().CurYear - a);
       records->Add(*this, std::move(work), &start);
       work.clear();
       return wait.PollWait(StrFormat("%2d", a) + SJ(u8"歳馬 ") + StrFormat("%4d/%4d", i, n) +

@@ -23,8 +23,8 @@ namespace {
 // Rows between two progress updates and message pumps.
 constexpr int kSsnkKeepAlive = 256;
 
-struct EndProgressBar {
-  ~EndProgressBar() { Shared().EndProgress(); }
+struct SsnkEndProgress {
+  ~SsnkEndProgress() { Shared().EndProgress(); }
 };
 
 }  // namespace
@@ -100,7 +100,7 @@ void SsnkTally::BuildGroups(int field) {
   Groups.clear();
   SharedState& s = Shared();
   const int divisor = std::max(s.BeginProgress(RowsCount(), 0), 1);
-  EndProgressBar end;
+  SsnkEndProgress end;
   // Rows of one text go to one group at once: the same as a group per row
   // sorted by text and merged, without sorting every row.
   std::unordered_map<std::string, size_t> byText;

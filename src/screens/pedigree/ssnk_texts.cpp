@@ -20,23 +20,23 @@ namespace zelq {
 
 namespace {
 
-constexpr int kUpperRule = 94;
-constexpr int kLowerWidths[kSsnkColumns] = {18, 15, 15, 15, 15, 15, 15};
+constexpr int kSsnkUpperRule = 94;
+constexpr int kSsnkLowerWidths[kSsnkColumns] = {18, 15, 15, 15, 15, 15, 15};
 
-std::string UpperColumnTitle(int column) {
+std::string SsnkUpperColumnTitle(int column) {
   static const char8_t* const kTitles[kSsnkColumns] = {
       u8"", u8"  合計", u8"未登録", u8"未出走", u8"  地方", u8"既出走", u8"  抹消"};
   return column >= 0 && column < kSsnkColumns ? detail::SjisFromU8(kTitles[column]) : std::string();
 }
 
-std::string UpperRowTitle(int row) {
+std::string SsnkUpperRowTitle(int row) {
   static const char8_t* const kTitles[kSsnkSexColumns] = {u8"合計", u8" 牡", u8" 牝", u8"セン"};
   return row >= 1 && row <= kSsnkSexColumns ? detail::SjisFromU8(kTitles[row - 1]) : std::string();
 }
 
 // A check type of the sires' or breeders' lists: its title, or the prefix
 // with the type's number when it has none; "(チェック無)" above 98.
-std::string CheckTypeTitle(const CheckNameList& names, int type, const char8_t* prefix) {
+std::string SsnkCheckTypeTitle(const CheckNameList& names, int type, const char8_t* prefix) {
   if (type < 0 || type > 98) return SJ(u8"(チェック無)");
   const std::string& title = names.titles[static_cast<size_t>(type)];
   if (!TrimBlanks(title).empty()) return title;
@@ -49,11 +49,11 @@ std::string SsnkTally::GroupTitle(const TSsnkRec& g) const {
   const int c = StrToIntZ(g.text);
   switch (Field) {
     case kSsnkCheckSire:
-      return CheckTypeTitle(CheckSires(), c, u8"チェック種牡馬");
+      return SsnkCheckTypeTitle(CheckSires(), c, u8"チェック種牡馬");
     case kSsnkCheckDamSire:
-      return CheckTypeTitle(CheckSires(), c, u8"チェック母父馬");
+      return SsnkCheckTypeTitle(CheckSires(), c, u8"チェック母父馬");
     case kSsnkCheckBreeder:
-      return CheckTypeTitle(CheckBreeders(), c, u8"チェック生産者");
+      return SsnkCheckTypeTitle(CheckBreeders(), c, u8"チェック生産者");
     case kSsnkCheckHorse:
       if (c < 0 || c > 99) return SJ(u8"(チェック無)");
       return SJ(u8"チェック馬 [") + CheckHorseList::CheckHorseTypeName(c) + "]";
@@ -67,11 +67,11 @@ KaigaiCell SsnkTally::UpperCell(int column, int row) const {
   c.plainBack = false;
   c.font = vga::kBlack;
   if (row == 0) {
-    c.text = UpperColumnTitle(column);
+    c.text = SsnkUpperColumnTitle(column);
     c.font = vga::kWhite;
     c.back = vga::kTeal;
   } else if (column == 0) {
-    c.text = UpperRowTitle(row);
+    c.text = SsnkUpperRowTitle(row);
     c.back = vga::kSilver;
   } else {
     c.text = UpperCountText(column, row);
@@ -137,16 +137,16 @@ KaigaiCell SsnkTally::LowerCell(int column, int gridRow) const {
 }
 
 void SsnkTally::WriteUpperText(const SsnkLineSink& out) const {
-  const std::string rule(kUpperRule, '-');
+  const std::string rule(kSsnkUpperRule, '-');
   out(rule);
   std::string header = "    ";
   for (int column = 1; column < kSsnkColumns; ++column) {
-    header += StrFormat("%-6s         ", UpperColumnTitle(column).c_str());
+    header += StrFormat("%-6s         ", SsnkUpperColumnTitle(column).c_str());
   }
   out(header);
   out(rule);
   for (int row = 1; row <= kSsnkSexColumns; ++row) {
-    std::string line = StrFormat("%-4s", UpperRowTitle(row).c_str());
+    std::string line = StrFormat("%-4s", SsnkUpperRowTitle(row).c_str());
     for (int column = 1; column < kSsnkColumns; ++column) line += UpperCountText(column, row);
     out(line);
   }
@@ -159,7 +159,7 @@ void SsnkTally::WriteLowerText(const SsnkLineSink& out) const {
   out(SsnkTabCaption(Field) + SJ(u8"別集計(") + SsnkLowerTitle(sorted) + SJ(u8"順ソート)"));
   std::string header;
   for (int column = 0; column < kSsnkColumns; ++column) {
-    header += StrFormat("%-*s ", kLowerWidths[column], SsnkLowerTitle(column).c_str());
+    header += StrFormat("%-*s ", kSsnkLowerWidths[column], SsnkLowerTitle(column).c_str());
   }
   const std::string rule(header.size(), '-');
   out(rule);

@@ -33,7 +33,7 @@ namespace zelq {
 namespace {
 
 constexpr Color kSsnkFocusBack = 0x80FFFF;  // light yellow
-constexpr int kLowerUnits[kSsnkColumns] = {18, 15, 15, 15, 15, 15, 15};
+constexpr int kSsnkLowerUnits[kSsnkColumns] = {18, 15, 15, 15, 15, 15, 15};
 
 }  // namespace
 
@@ -245,7 +245,7 @@ void TfmSSnk::ApplyLayout() {
     const int w = c == 0 ? u * 4 + 4 : u * 15 + 5;
     dgSsnk_->setColumnWidth(c, w);
     if (c > 0) upperWidth += w;
-    const int lw = u * kLowerUnits[c] + 5;
+    const int lw = u * kSsnkLowerUnits[c] + 5;
     dgSsnk2_->setColumnWidth(c, lw);
     lowerWidth += lw;
   }
