@@ -35,6 +35,7 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {26, "MAIN_WINDOW", "WindowFlag2", 55},   // the simple editor
     {31, "UMA_DATA", "WindowFlag", 43},       // the horse data
     {32, "MAIN_WINDOW", "WindowFlag2", 41},   // the horse name search
+    {33, "MAIN_WINDOW", "WindowFlag2", 25},   // the unregistered horse name search
     {37, "KETTO_HYO", "Flags", 16},           // the pedigree table
     {39, "SANKU", "WindowFlag", 3},           // the offspring list
     {40, "UMA_DATABASE", "WindowFlag", 18},   // the horse search

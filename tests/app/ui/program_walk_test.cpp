@@ -169,6 +169,8 @@
 #include "screens/pedigree/ui/ketto_image_x.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_dsnk.h"
+#include "screens/pedigree/ui/tfm_fuma.h"
+#include "screens/pedigree/ui/tfm_ssnk.h"
 #include "screens/pedigree/ui/tfm_khyo_x.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
 #include "screens/people/kc_list.h"
@@ -2687,8 +2689,9 @@ class ProgramWalkTest : public test::SessionFixture {
   // ==== The offspring list "産駒一覧" ====
   // "ファイル" > "産駒データ" > "産駒データ検索": F10 over the ages 0-5 lists
   // the stored foals, every tab shows them, "種牡馬名" sorts, a marked row is
-  // removed, the pop-up opens a pedigree table, F8 its output menu, and the
-  // window closes after its question.
+  // removed, the pop-up opens a pedigree table, F8 its output menu, F7
+  // tallies them and F11 names what is unregistered; the window closes after
+  // its question. Then the name search "未登録馬馬名・意味由来検索".
   void WalkOffspringList() {
     MainWindow& main = session_->window();
     main.findAction(QStringLiteral("btnSanku"))->trigger();
@@ -2729,9 +2732,40 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_NE(output, nullptr);
     EXPECT_EQ(output->objectName(), QStringLiteral("pmTextOut"));
     output->close();
+    // "集計" (F7): the tally, its "チェック種牡馬" tab and "縦シェア", closed by Esc.
+    bool tallied = false;
+    test::AnswerModal<TfmSSnk>([&](TfmSSnk* t) {
+      tallied = true;
+      CheckWindow(t, "the offspring tally");
+      EXPECT_EQ(t->tally().Counts[0][0], w->list().Count());
+      t->tabs()->setCurrentIndex(kSsnkCheckSire);
+      t->shareButton(kShareOfColumn)->click();
+      Press(t->lowerGrid(), Qt::Key_Escape);
+    });
+    Press(w->grid(), Qt::Key_F7);
+    test::Settle(main);
+    EXPECT_TRUE(tallied) << LastMessage();
+    // "未登録名" (F11): every foal of the sample is in the horse index.
+    Press(w->grid(), Qt::Key_F11);
+    test::Settle(main);
     messenger_.Script(Answer::kYes);
     EXPECT_TRUE(w->close());
     test::Settle(main);
+    // "未登録馬馬名・意味由来検索": the dialog, a name the sample has no meaning
+    // for, and the list that says so and closes.
+    bool asked = false;
+    test::AnswerModal<TfmFuma>([&](TfmFuma* d) {
+      asked = true;
+      CheckWindow(d, "the unregistered horse name search");
+      d->nameBox()->setEditText(QStringLiteral("ZELQ"));
+      d->btnOkClick();
+    });
+    const size_t lists = Windows<TfmDsnk>().size();
+    main.findAction(QStringLiteral("mmFuma"))->trigger();
+    test::Settle(main);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(LastMessage(), SJ(u8"該当するデータは見つかりませんでした"));
+    EXPECT_EQ(Windows<TfmDsnk>().size(), lists);
   }
   // ==== end of the offspring list ====
   // "ファイル" > "血統検索": every sire ("*"), sorted by "父", written by F8

@@ -163,8 +163,7 @@ TfmDsnk::TfmDsnk(QWidget* parent)
     if (busy_) return;
     list_->mmLoadFromFileClick();
   });
-  connect(spbScanBamei_, &QToolButton::clicked, this,
-          [this] { NotBuiltYet(u8"未登録馬馬名・意味由来検索"); });
+  connect(spbScanBamei_, &QToolButton::clicked, this, [this] { spbScanBameiClick(); });
 
   const FlagString& flags = DsnkSettings().WindowFlag;
   mmUseStripe_->setChecked(flags.IsOn(dsnk_flag::kStripes));
@@ -354,6 +353,7 @@ void TfmDsnk::ShowState() {
   spbOtherFile_->setVisible(l.ListFileControls);
   mmLoadFromFile_->setVisible(l.ListFileControls);
   spbScanSankuName_->setVisible(l.ScanSankuNameVisible);
+  spbScanBamei_->setVisible(l.ScanBameiVisible);
   lbTitle_->setText(ToQString(l.Title));
   if (!l.Caption.empty() && node() != 0) Rename(l.Caption);
   const QSignalBlocker t(tcDsnk_);
@@ -414,7 +414,7 @@ void TfmDsnk::FunctionKeyPressed(int code) {
       break;
     case 7:
     case 27:
-      NotBuiltYet(u8"産駒データ集計");
+      spbSumClick(code == 27 ? 1 : 0);
       break;
     case 8:
       PopupTextOut();
@@ -423,7 +423,7 @@ void TfmDsnk::FunctionKeyPressed(int code) {
       Search();
       break;
     case 11:
-      NotBuiltYet(u8"未登録馬名の検索");
+      spbScanSankuNameClick();
       break;
     case 12:
       close();

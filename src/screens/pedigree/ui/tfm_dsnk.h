@@ -50,6 +50,12 @@ class TfmDsnk : public ScreenWindow, public RefreshReceiver {
   void SelectTab(int tab);
   void SortByColumn(int column);
   void FunctionKeyPressed(int code);
+  // "集計" (tag 0, F7) and "集計(マークデータのみ)" (tag 1, Shift+F7): the
+  // tally window over the rows (tfm_dsnk_tally.cpp).
+  void spbSumClick(int tag);
+  // "未登録馬名の検索" (F11) and "別検索" of the name search.
+  void spbScanSankuNameClick();
+  void spbScanBameiClick();
   void ApplyLayout();
   void Panel2Resize();
   void OnRefresh(int code, intptr_t param) override;
