@@ -8,6 +8,7 @@
 #include "app/command_registry.h"
 #include "foundation/sjis_literal.h"
 #include "userdata/comment_deletion.h"
+#include "userdata/comment_scan.h"
 
 namespace zelq {
 namespace {
@@ -37,6 +38,22 @@ void AddCommentDeletionCommands() {
   Commands().Add({"mmDispAllKisiComm", 1, SJ(u8"コメント(&C)"), SJ(u8"調教師コメント"), false,
                   false, [](const OpenContext& ctx) { Commands().Run("mmChokComment", 0, ctx); },
                   detail::SjisFromU8(list)});
+
+  // The races of a kind's comments, all or holding a text, in the race list.
+  const char8_t* scans[] = {u8"予想コメント(レース検索で一覧)", u8"結果コメント(レース検索で一覧)",
+                            u8"レースコメント(レース検索で一覧)",
+                            u8"KOL関係者コメント(レース検索で一覧)",
+                            u8"KOL次走へのメモ(レース検索で一覧)"};
+  for (int tag : {0, 1, 2, 3, 4, 100, 101, 102, 103, 104}) {
+    Commands().Add({"mmScanRaceComm", tag, SJ(u8"コメント(&C)"),
+                    detail::SjisFromU8(scans[tag % 100]), false, tag == 0 || tag == 100,
+                    [tag](const OpenContext& ctx) { mmScanRaceCommClick(tag, ctx.owner); },
+                    detail::SjisFromU8(tag < 100 ? list : u8"コメント内を検索して一覧")});
+  }
+  // The same list of the race comments, from the menu itself.
+  Commands().Add({"mmScanRaceComm", 1002, SJ(u8"コメント(&C)"),
+                  SJ(u8"　レースコメントのあるレースを検索"), false, true,
+                  [](const OpenContext& ctx) { mmScanRaceCommClick(2, ctx.owner); }});
 
   const char8_t* current = u8"コメントの一括削除";
   Add("mmDelKCComment", 0, u8"騎手コメントの一括削除", current,
