@@ -52,6 +52,7 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {60, "DLOG", "WindowFlag", 45},           // the race list
     {61, "MAIN_WINDOW", "SrDlogLarge", 0},    // the race search's conditions
     {62, "MAIN_WINDOW", "DlogS1Large", 0},    // the race search's period
+    {67, "MAIN_WINDOW", "WindowFlag2", 42},   // the registered-horse counts
     {68, "MAIN_WINDOW", "WindowFlag2", 45},   // the race-mark selection
     {69, "AURX", "Large", 0},                 // the race-history index check
     {70, "DRNK", "WindowFlag", 14},           // the meeting analysis

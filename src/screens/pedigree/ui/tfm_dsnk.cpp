@@ -277,6 +277,11 @@ void TfmDsnk::BuildMenus(QWidget* body) {
   // F10, F8 and F12 reach them through the function keys.
   (void)out;
   (void)x1;
+  QMenu* tools = bar->addMenu(Q(u8"ﾂｰﾙ(&T)"));
+  tools->setObjectName(QStringLiteral("mnTools"));
+  AddNamedItem(tools, "mmDispUmaCount", Q(u8"世代別の全産駒データ数一覧"), [this] {
+    Vlm().Screens().Call(ShowUageReq{}, OpenContext{node(), this});
+  });
   QMenu* options = bar->addMenu(Q(u8"この画面の設定"));
   options->setObjectName(QStringLiteral("mnOptions"));
   const auto check = [&](const char* name, const char8_t* caption) {
