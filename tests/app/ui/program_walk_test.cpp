@@ -169,7 +169,9 @@
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_dsnk.h"
 #include "screens/pedigree/ui/tfm_khyo_x.h"
+#include "screens/pedigree/ui/tfm_djbe.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
+#include "screens/pedigree/ui/tfm_uage.h"
 #include "screens/people/kc_list.h"
 #include "screens/people/ui/tfm_kcdata.h"
 #include "screens/people/ui/tfm_kcsel.h"
@@ -2542,6 +2544,7 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkNameSearch(card);
     WalkPedigreeTable(card);
     WalkPedigreeTableX(card);
+    WalkKeitoExplain(card);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
     // After the odds walk: the horse data's F10 opens the odds of its horse.
@@ -2658,6 +2661,46 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(taken.size(), 8u);
   }
   // ==== end of the sire picker ====
+
+  // ==== The registered-horse counts "登録馬・世代別登録頭数一覧" ====
+  // "ファイル" > "世代別登録頭数等一覧": the registered season's years, the
+  // shares and back, closed by OK.
+  void WalkRegisteredCounts() {
+    MainWindow& main = session_->window();
+    bool opened = false;
+    test::AnswerModal<TfmUage>([&](TfmUage* d) {
+      opened = true;
+      CheckWindow(d, "the registered-horse counts");
+      EXPECT_GE(d->grid()->rowCount(), 20);
+      EXPECT_GT(d->table().nameTotal, 0);
+      d->shareButton()->click();
+      d->countButton()->click();
+      d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    main.findAction(QStringLiteral("mmUage"))->trigger();
+    test::Settle(main);
+    EXPECT_TRUE(opened);
+  }
+  // ==== end of the registered-horse counts ====
+
+  // ==== The sire-line explanation "JRA-VANデータによる血統系統解説" ====
+  // The card's "種牡馬の系統解説の表示" on its cursor runner's sire: a higher
+  // line when it has one, then Esc.
+  void WalkKeitoExplain(TMden* card) {
+    RaceCard& c = card->card();
+    if (c.currentRow < 1) c.currentRow = 1;  // the first runner, as a click on it
+    bool opened = false;
+    test::AnswerModal<TfmDJBE>([&](TfmDJBE* d) {
+      opened = true;
+      CheckWindow(d, "the sire-line explanation");
+      if (d->upButton()->isEnabled()) d->upButton()->click();
+      Press(d, Qt::Key_Escape);
+    });
+    card->findChild<QAction*>(QStringLiteral("mmKeitoExplain"))->trigger();
+    test::Settle(session_->window());
+    EXPECT_TRUE(opened);
+  }
+  // ==== end of the sire-line explanation ====
 
   // ==== The check sires' type titles and colours ====
   // The side lists' tab "チェック種牡馬": its menu's "タイプ名・色設定の指定・
@@ -6115,6 +6158,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkKCData();
   WalkRaceSearch();
   WalkSirePicker();
+  WalkRegisteredCounts();
   WalkCheckSireTypes();
   WalkOffspringList();
   WalkPedigreeSearch();

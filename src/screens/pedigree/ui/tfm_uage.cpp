@@ -131,7 +131,10 @@ void TfmUage::FormShow() {
     for (int r = 0; r < rows; ++r) dgUage_->setItem(r, c, new QTableWidgetItem);
   }
   ShowCells();
+  // The labels' new texts take their room before the width is measured.
+  layout()->activate();
   ApplyLayout();
+  layout()->activate();
   QApplication::restoreOverrideCursor();
 }
 
