@@ -2723,6 +2723,23 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     EXPECT_TRUE(opened);
     EXPECT_EQ(CheckSires().colours[2], 0xFF8080);
+    // The tabs "チェック馬主" and "チェック生産者": their own settings mode.
+    for (CheckNamePanel* names : std::initializer_list<CheckNamePanel*>{
+             main.findChild<CheckOwnerPanel*>(), main.findChild<CheckBreederPanel*>()}) {
+      ASSERT_NE(names, nullptr);
+      if (tabs != nullptr) tabs->setCurrentWidget(names);
+      bool shown = false;
+      test::AnswerModal<TfmSelColor>([&](TfmSelColor* d) {
+        shown = true;
+        CheckWindow(d, "the check-type settings of owners and breeders");
+        d->btnOKClick();
+      });
+      const QString item = QStringLiteral("pmEntTitle") + names->objectName().mid(2);
+      names->toolMenu()->findChild<QAction*>(item)->trigger();
+      test::Settle(main);
+      EXPECT_TRUE(shown) << item.toStdString();
+    }
+    if (tabs != nullptr) tabs->setCurrentWidget(panel);
   }
   // ==== end of the check sires' type titles and colours ====
 
