@@ -25,10 +25,12 @@
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/owners/ui/tfm_down.h"
 #include "screens/pedigree/ui/tfm_dhin.h"
+#include "screens/pedigree/ui/tfm_djbe.h"
 #include "screens/pedigree/ui/tfm_dsnk.h"
 #include "screens/pedigree/ui/tfm_ketto.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
+#include "screens/pedigree/ui/tfm_uage.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
@@ -119,6 +121,11 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The class lists "種牡馬検索": "ファイル" > "種牡馬/馬主/生産者一覧等" and the
   // tool bar's "種牡馬", "馬  主" and "生 産 者".
   RegisterKettoListScreens(registry);
+  // The registered-horse counts "登録馬・世代別登録頭数一覧": "ファイル" >
+  // "世代別登録頭数等一覧" and the horse searches' and offspring list's items;
+  // the sire-line explanation every screen with a sire opens.
+  RegisterUageScreens(registry);
+  RegisterDjbeScreens(registry);
   // The time analysis "タイム分析": the openers of meetings and race lists,
   // "ファイル" > "タイム分析".
   RegisterTanaScreens(registry);

@@ -172,7 +172,9 @@
 #include "screens/pedigree/ui/tfm_fuma.h"
 #include "screens/pedigree/ui/tfm_ssnk.h"
 #include "screens/pedigree/ui/tfm_khyo_x.h"
+#include "screens/pedigree/ui/tfm_djbe.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
+#include "screens/pedigree/ui/tfm_uage.h"
 #include "screens/people/kc_list.h"
 #include "screens/people/ui/tfm_kcdata.h"
 #include "screens/people/ui/tfm_kcsel.h"
@@ -2545,6 +2547,7 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkNameSearch(card);
     WalkPedigreeTable(card);
     WalkPedigreeTableX(card);
+    WalkKeitoExplain(card);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
     // After the odds walk: the horse data's F10 opens the odds of its horse.
@@ -2662,6 +2665,46 @@ class ProgramWalkTest : public test::SessionFixture {
   }
   // ==== end of the sire picker ====
 
+  // ==== The registered-horse counts "登録馬・世代別登録頭数一覧" ====
+  // "ファイル" > "世代別登録頭数等一覧": the registered season's years, the
+  // shares and back, closed by OK.
+  void WalkRegisteredCounts() {
+    MainWindow& main = session_->window();
+    bool opened = false;
+    test::AnswerModal<TfmUage>([&](TfmUage* d) {
+      opened = true;
+      CheckWindow(d, "the registered-horse counts");
+      EXPECT_GE(d->grid()->rowCount(), 20);
+      EXPECT_GT(d->table().nameTotal, 0);
+      d->shareButton()->click();
+      d->countButton()->click();
+      d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    main.findAction(QStringLiteral("mmUage"))->trigger();
+    test::Settle(main);
+    EXPECT_TRUE(opened);
+  }
+  // ==== end of the registered-horse counts ====
+
+  // ==== The sire-line explanation "JRA-VANデータによる血統系統解説" ====
+  // The card's "種牡馬の系統解説の表示" on its cursor runner's sire: a higher
+  // line when it has one, then Esc.
+  void WalkKeitoExplain(TMden* card) {
+    RaceCard& c = card->card();
+    if (c.currentRow < 1) c.currentRow = 1;  // the first runner, as a click on it
+    bool opened = false;
+    test::AnswerModal<TfmDJBE>([&](TfmDJBE* d) {
+      opened = true;
+      CheckWindow(d, "the sire-line explanation");
+      if (d->upButton()->isEnabled()) d->upButton()->click();
+      Press(d, Qt::Key_Escape);
+    });
+    card->findChild<QAction*>(QStringLiteral("mmKeitoExplain"))->trigger();
+    test::Settle(session_->window());
+    EXPECT_TRUE(opened);
+  }
+  // ==== end of the sire-line explanation ====
+
   // ==== The check sires' type titles and colours ====
   // The side lists' tab "チェック種牡馬": its menu's "タイプ名・色設定の指定・
   // 変更" opens the settings mode, where type 03's colour is reset.
@@ -2683,6 +2726,23 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     EXPECT_TRUE(opened);
     EXPECT_EQ(CheckSires().colours[2], 0xFF8080);
+    // The tabs "チェック馬主" and "チェック生産者": their own settings mode.
+    for (CheckNamePanel* names : std::initializer_list<CheckNamePanel*>{
+             main.findChild<CheckOwnerPanel*>(), main.findChild<CheckBreederPanel*>()}) {
+      ASSERT_NE(names, nullptr);
+      if (tabs != nullptr) tabs->setCurrentWidget(names);
+      bool shown = false;
+      test::AnswerModal<TfmSelColor>([&](TfmSelColor* d) {
+        shown = true;
+        CheckWindow(d, "the check-type settings of owners and breeders");
+        d->btnOKClick();
+      });
+      const QString item = QStringLiteral("pmEntTitle") + names->objectName().mid(2);
+      names->toolMenu()->findChild<QAction*>(item)->trigger();
+      test::Settle(main);
+      EXPECT_TRUE(shown) << item.toStdString();
+    }
+    if (tabs != nullptr) tabs->setCurrentWidget(panel);
   }
   // ==== end of the check sires' type titles and colours ====
 
@@ -6206,6 +6266,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkKCData();
   WalkRaceSearch();
   WalkSirePicker();
+  WalkRegisteredCounts();
   WalkCheckSireTypes();
   WalkOffspringList();
   WalkPedigreeSearch();

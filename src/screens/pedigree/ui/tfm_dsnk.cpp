@@ -398,10 +398,6 @@ void TfmDsnk::SortByColumn(int column) {
   dgDsnk_->horizontalHeader()->viewport()->update();
 }
 
-void TfmDsnk::NotBuiltYet(const char8_t* what) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what));
-}
-
 void TfmDsnk::FunctionKeyPressed(int code) {
   setFocus();
   if (busy_) return;

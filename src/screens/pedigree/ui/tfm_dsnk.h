@@ -87,7 +87,6 @@ class TfmDsnk : public ScreenWindow, public RefreshReceiver {
   void BuildToolBar(QWidget* bar);
   void BuildMenus(QWidget* body);
   void SetKeys();
-  void NotBuiltYet(const char8_t* what);
   void DeleteCurrentRow();
   bool GridMousePress(QEvent* event);
   // The commands (tfm_dsnk_commands.cpp).

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <map>
 
+#include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/shared_menus.h"
@@ -293,8 +294,9 @@ void TfmDsnk::BuildWorkMenus(QMenuBar* bar) {
     if (request) Vlm().Screens().Open(*request, OpenContext{Vlm().GeneralRoot, this});
   });
   tools->addSeparator();
-  AddNamedItem(tools, "mmDispUmaCount", Q(u8"世代別の全産駒データ数一覧"),
-               [this] { NotBuiltYet(u8"世代別の全産駒データ数一覧"); });
+  AddNamedItem(tools, "mmDispUmaCount", Q(u8"世代別の全産駒データ数一覧"), [this] {
+    Vlm().Screens().Call(ShowUageReq{}, OpenContext{node(), this});
+  });
   QAction* dup =
       AddNamedItem(tools, "mmScanDup", Q(u8"重複データの確認"), busy(&ShowDuplicateRows));
   dup->setVisible(Vlm().DeveloperMode);
