@@ -43,7 +43,6 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/ketto_list_settings.h"
 #include "screens/pedigree/ui/tfm_ketto_panel.h"
-#include "userdata/check_lists_state.h"
 
 namespace zelq {
 namespace {

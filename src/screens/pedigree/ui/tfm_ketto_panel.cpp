@@ -63,7 +63,8 @@ void KettoHorsePanel::Show(KettoHorseList list) {
     auto* row = new QListWidgetItem(ToQString(item.text), box_);
     row->setData(Qt::UserRole, item.number);
   }
-  label_->setText(ToQString(list_.caption));
+  // The caption's ampersands are doubled for menus; a label shows them as typed.
+  label_->setText(ToQString(list_.caption).replace(QStringLiteral("&&"), QStringLiteral("&")));
   label_->setToolTip(ToQString(list_.hint));
   for (QToolButton* b : {suma_, dlog_, copy_}) b->setEnabled(list_.enabled());
 }
