@@ -104,6 +104,12 @@ TEST_F(TfmKettoCommandsWindowTest, SearchListMarkAndHandOnTheSires) {
             std::string::npos);
   EXPECT_EQ(w->grid()->currentIndex().row() + 1, w->currentRow());
   EXPECT_EQ(w->grid()->currentIndex().column(), 1);
+  // "次を検索" (F5) from the last row finds nothing below it and says so.
+  w->SetCurrentCell(list.DisplayCount(), 1);
+  w->FunctionKey(5);
+  ASSERT_FALSE(p_.messenger().texts().empty());
+  EXPECT_EQ(p_.messenger().texts().back(),
+            SJ(u8"これより下に 【") + wanted + SJ(u8"】 を含む名前は見つかりませんでした"));
 
   // A double click on an age cell of row 1 lists the store's horses of that sire and age.
   const int r = 1;
