@@ -523,7 +523,11 @@ void TfmKetto::LayoutGrid() {
   const int unit =
       std::max(v.GridFontSize(0), QFontMetrics(gridFont).horizontalAdvance(QLatin1Char('0')));
   model_->view.stripe = flag(ktowbr_flag::kStripes);
-  model_->view.developer = v.DeveloperMode;
+  if (model_->view.developer != v.DeveloperMode) {
+    // The kana column of "他データ" comes and goes with the developer mode.
+    model_->view.developer = v.DeveloperMode;
+    model_->Reset();
+  }
   model_->view.rowNumbers = flag(ktowbr_flag::kRowNumbers);
   list_.DispZeroData = flag(ktowbr_flag::kZeroData);
   delegate_->lineCursor = flag(ktowbr_flag::kLineCursor);

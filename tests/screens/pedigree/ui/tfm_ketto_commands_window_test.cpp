@@ -176,6 +176,16 @@ TEST_F(TfmKettoCommandsWindowTest, SearchListMarkAndHandOnTheSires) {
   menu->close();
   EXPECT_TRUE(asked);
   EXPECT_EQ(CheckKettoType(row.RowName), 2);
+
+  // "他データ" has the kana column while the developer mode is on.
+  w->SelectTab(2);
+  EXPECT_EQ(w->model()->columnCount(), 6);
+  p_.vlm().DeveloperMode = true;
+  w->LayoutGrid();
+  EXPECT_EQ(w->model()->columnCount(), 7);
+  p_.vlm().DeveloperMode = false;
+  w->LayoutGrid();
+  EXPECT_EQ(w->model()->columnCount(), 6);
   w->close();
   test::Settle(main);
 }
