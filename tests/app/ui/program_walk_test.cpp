@@ -147,6 +147,7 @@
 #include "screens/pedigree/ui/tfm_dhin.h"
 #include "screens/pedigree/ui/ketto_silks_panel.h"
 #include "screens/pedigree/ui/tfm_ketto.h"
+#include "screens/pedigree/ui/tfm_ketto_panel.h"
 #include "screens/lists/ui/tfm_vlr.h"
 #include "screens/lists/cald_calendar.h"
 #include "screens/lists/sche_commands.h"
@@ -2876,9 +2877,10 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(Windows<TfmDHin>().empty());
   }
 
-  // "ファイル" > "種牡馬一覧": the sires of the default ages, sorted by
-  // "頭数計", the class tab shown; "馬主一覧" with its silks panel and master
-  // data; then "クラス別等所属頭数一覧" on its own.
+  // "ファイル" > "種牡馬一覧": the sires of the default ages, a total's
+  // horse list, the pop-up's check-sire item, sorted by "頭数計", the class
+  // tab shown; "馬主一覧" with its silks panel and master data; then
+  // "クラス別等所属頭数一覧" on its own.
   void WalkClassLists() {
     MainWindow& main = session_->window();
     const auto open = [&](const char* name) -> TfmKetto* {
@@ -2891,6 +2893,24 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_GT(w->list().DisplayCount(), 0) << LastMessage();
     CheckWindow(w, "the class list of sires");
     if (pictures_) Screenshot(w, "class-list");
+    // A double click on a total fills the horse list; the pop-up's check
+    // item opens the check-type dialog.
+    w->SetCurrentCell(1, 2);
+    w->dgKettoDblClick();
+    EXPECT_GT(w->horsePanel()->box()->count(), 0);
+    QMenu* popup = w->pmKettoPopup(1, 1);
+    QAction* entry = popup->findChild<QAction*>(QStringLiteral("pmEntryCKL"));
+    ASSERT_NE(entry, nullptr);
+    bool typeAsked = false;
+    test::AnswerModal<TfmSelColor>([&](TfmSelColor* d) {
+      typeAsked = true;
+      CheckWindow(d, "the class list's check-type dialog");
+      d->reject();
+    });
+    entry->trigger();
+    test::Settle(main);
+    EXPECT_TRUE(typeAsked);
+    popup->close();
     w->grid()->horizontalHeader()->sectionClicked(2);
     EXPECT_FALSE(w->list().SortForward);
     w->tabs()->setCurrentIndex(1);

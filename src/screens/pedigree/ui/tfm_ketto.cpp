@@ -44,6 +44,7 @@
 #include "screens/pedigree/ketto_list_settings.h"
 #include "screens/pedigree/ui/ketto_silks_panel.h"
 #include "userdata/check_lists_state.h"
+#include "screens/pedigree/ui/tfm_ketto_panel.h"
 
 namespace zelq {
 namespace {
@@ -192,7 +193,7 @@ TfmKetto::TfmKetto(int kind, QWidget* parent) : ScreenWindow("fmKetto", parent) 
   filters->setContentsMargins(0, 0, 0, 0);
   typeLabel_ = NamedLabel(gentei_, "lbCheckType");
   types_ = new QComboBox(gentei_);
-  types_->setObjectName("cbxCheckType");
+  types_->setObjectName("cbxCkGentei");
   genteiText_ = NamedLabel(gentei_, "sttGentei");
   genteiText_->setMinimumWidth(120);
   genteiText_->setFrameShape(QFrame::Panel);
@@ -249,7 +250,11 @@ TfmKetto::TfmKetto(int kind, QWidget* parent) : ScreenWindow("fmKetto", parent) 
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FrameCursorCell(grid_);
   frozen_ = new FrozenColumns(grid_);
-  top->addWidget(grid_, 1);
+  auto* data = new QHBoxLayout;
+  data->addWidget(grid_, 1);
+  horses_ = new KettoHorsePanel(body);
+  data->addWidget(horses_);
+  top->addLayout(data, 1);
   setWidget(body);
   BuildMenus();
 
@@ -294,11 +299,8 @@ TfmKetto::TfmKetto(int kind, QWidget* parent) : ScreenWindow("fmKetto", parent) 
     resize(std::max(v.ClientWidthLimit(), 400), std::max(v.ClientHeightLimit(), 300));
     move(ChildLeftDefault(), ChildTopDefault());
   }
-  std::vector<std::string> labels(12);
-  labels[7] = SJ(u8"出力");
-  labels[9] = SJ(u8"読込");
-  labels[11] = SJ(u8"閉じる");
-  SetKeys(12, std::move(labels), [this](int key) { FunctionKeyPressed(key); });
+  RegisterFunctionKeys();
+  InstallCommandInput();
   LayoutGrid();
   v.receivers().Add(this);
 }
@@ -360,20 +362,11 @@ void TfmKetto::BuildMenus() {
   AddFlagOptionItems(
       view, kItems, [this](int pos) { return flag(pos); },
       [this](int pos, bool on) { SetFlag(pos, on); });
+  BuildCommandMenus(bar);
 }
 
 void TfmKetto::NotBuilt(const char8_t* command) {
   Vlm().messenger().Show(ScreenRegistry::NotBuiltText(command));
-}
-
-void TfmKetto::FunctionKeyPressed(int key) {
-  if (key == 10) spbReadDataClick();
-  if (key == 8) mmOutKettoClick();
-  if (key == 2) {
-    int low = ageLow_->value(), high = ageHigh_->value();
-    if (SelectSearchAge(low, high)) SetAgeRange(low, high);
-  }
-  if (key == 12) close();
 }
 
 void TfmKetto::UpdateAgeLabels() {
@@ -391,19 +384,11 @@ void TfmKetto::ShowClassList(WindowHistory::NodeId parent) {
   const int kind = list_.ListKind;
   Register(parent != 0 ? parent : Vlm().GeneralRoot, kKettoListImage,
            ListNoun(kind, 0) + SJ(u8"一覧"));
+  ApplyKindCaptions();
   if (kind == kListSires || kind == kListOwners || kind == kListBreeders) {
     static constexpr const char8_t* kLabels[] = {u8"◆チェック種牡馬", u8"◆チェック馬主",
                                                  u8"◆チェック生産者"};
-    const CheckNameList& names = kind == kListSires    ? CheckSires()
-                                 : kind == kListOwners ? CheckOwners()
-                                                       : CheckBreeders();
-    const QSignalBlocker quiet(types_);
-    types_->clear();
-    types_->addItem(Q(u8"指定なし"));
-    for (int t = 0; t < CheckNameList::kTypes; ++t) {
-      types_->addItem(KettoListQ(StrFormat("%2.2d:", t + 1) + names.TypeName(t, "")));
-    }
-    types_->setCurrentIndex(0);
+    FillTypeFilter();
     typeLabel_->setText(Q(kLabels[kind]));
     gentei_->show();
   }
@@ -542,6 +527,11 @@ void TfmKetto::LayoutGrid() {
   const int unit =
       std::max(v.GridFontSize(0), QFontMetrics(gridFont).horizontalAdvance(QLatin1Char('0')));
   model_->view.stripe = flag(ktowbr_flag::kStripes);
+  if (model_->view.developer != v.DeveloperMode) {
+    // The kana column of "他データ" comes and goes with the developer mode.
+    model_->view.developer = v.DeveloperMode;
+    model_->Reset();
+  }
   model_->view.rowNumbers = flag(ktowbr_flag::kRowNumbers);
   list_.DispZeroData = flag(ktowbr_flag::kZeroData);
   delegate_->lineCursor = flag(ktowbr_flag::kLineCursor);
@@ -596,6 +586,7 @@ void RegisterKettoListScreens(ScreenRegistry&) {
   Commands().Add({"spbChokUmaClick", 0, menu, SJ(u8"管理馬"), false, false, open(3), lists});
   Commands().Add({"mmDispClassTousuClick", 0, menu, SJ(u8"クラス別等所属頭数一覧"), false, false,
                   open(5), lists});
+  RegisterKettoSearchCommands();
 }
 
 }  // namespace zelq

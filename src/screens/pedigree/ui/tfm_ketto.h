@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
@@ -19,6 +21,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QRadioButton;
 class QSpinBox;
 class QTabBar;
@@ -29,7 +32,9 @@ namespace zelq {
 
 class FrozenColumns;
 class KettoSilksPanel;
+class KettoHorsePanel;
 class ScreenRegistry;
+struct KettoOpen;
 
 class KettoListModel : public QAbstractTableModel {
  public:
@@ -87,6 +92,38 @@ class TfmKetto : public ScreenWindow, public RefreshReceiver {
   void SetNameFilter(const std::string& text, int mode);
   void OnRefresh(int code, intptr_t param) override;
 
+  // ---- the commands (tfm_ketto_commands.cpp) ----
+  // ShowClassList, then the name search (contains).
+  void ShowClassListAndSearch(WindowHistory::NodeId parent);
+  void ApplyKindCaptions();
+  void RegisterFunctionKeys();
+  // 2..12 plain, 22..32 with Shift.
+  void FunctionKey(int key);
+  // On the current cell (grid row 1-based, column).
+  void dgKettoDblClick();
+  void SetCurrentCell(int r, int column);
+  void ShowHorseList(int category, const std::string& numbers, const std::string& label,
+                     const std::string& name);
+  // The row pop-up for grid row r and column, made anew each time.
+  QMenu* pmKettoPopup(int r, int column);
+  void RunPopupItem(const std::string& item);
+  void mmDispMarkClick(int tag);
+  void mmDlogMarkClick(int tag);
+  void mmDHinClick(int tag);
+  // 0 contains, 10 prefix, 1 next, 2 previous.
+  void mmScanWordClick(int tag);
+  void mmClearAllMarkClick(int tag);
+  void pmMark1TlgClick();
+  void mmListMarkClick(int tag);
+  void mmMarkCheckClick();
+  void mmSetMarkCheckClick();
+  void mmClearMarkCheckClick();
+  // The filter items of the kind (FillSireTypeFilter and its twins).
+  void FillTypeFilter();
+  KettoHorsePanel* horsePanel() const { return horses_; }
+  QComboBox* typeFilter() const { return types_; }
+  int currentRow() const { return currentRow_; }
+
   QTableView* grid() const { return grid_; }
   QTabBar* tabs() const { return tabs_; }
   QLabel* dataCount() const { return count_; }
@@ -112,8 +149,10 @@ class TfmKetto : public ScreenWindow, public RefreshReceiver {
   void BuildMenus();
   void ShowRows();
   void UpdateAgeLabels();
-  void FunctionKeyPressed(int key);
   void NotBuilt(const char8_t* command);
+  void BuildCommandMenus(QMenuBar* bar);
+  void InstallCommandInput();
+  void Open(const KettoOpen& open);
 
   KettoList list_;
   KettoListModel* model_;
@@ -134,8 +173,17 @@ class TfmKetto : public ScreenWindow, public RefreshReceiver {
   bool busy_ = false;
   KettoSilksPanel* silks_ = nullptr;
   QMenu* outputs_ = nullptr;
+  // The commands' state.
+  KettoHorsePanel* horses_ = nullptr;
+  QObject* input_ = nullptr;
+  std::vector<std::pair<std::string, QAction*>> kindItems_;
+  std::string searchText_;
+  int searchKind_ = 0;
+  int currentRow_ = 0, currentColumn_ = 1, previousRow_ = 0;
 };
 
 void RegisterKettoListScreens(ScreenRegistry& registry);
+// "&S : 種牡馬(現役産駒有)", "&O : 馬主", "&B : 生産者": the list, then the name search.
+void RegisterKettoSearchCommands();
 
 }  // namespace zelq

@@ -25,6 +25,7 @@
 #include "foundation/str_format.h"
 #include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/pedigree/ui/ketto_stored_horses.h"
 #include "screens/pedigree/ui/tfm_ketto.h"
 #include "store/keyed_record_file.h"
 #include "store/uma_index_entry.h"
@@ -54,22 +55,7 @@ class TfmKettoWindowTest : public ::testing::Test {
     return open.empty() ? nullptr : open.back();
   }
   // The store's horses of the sire born in the year, read from its index.
-  int StoredHorses(int sire, int birthYear) {
-    int n = 0;
-    for (int part = 1; part <= 2; ++part) {
-      std::string bytes;
-      if (!ReadStoreFileWhole(UmaIndexPath(birthYear, part), &bytes)) continue;
-      for (size_t at = 0; at + 64 <= bytes.size(); at += 64) {
-        UmaIndexEntry e;
-        if (UmaStorePart::SetUmaEntryFromIndex(e, std::string_view(bytes).substr(at, 64), part,
-                                               birthYear) &&
-            e.UXKtF1Code == sire) {
-          ++n;
-        }
-      }
-    }
-    return n;
-  }
+  int StoredHorses(int sire, int birthYear) { return test::StoredSireHorses(sire, birthYear); }
   std::string Cell(TfmKetto* w, int row, int column) {
     return FromQString(w->model()->index(row, column).data().toString());
   }
