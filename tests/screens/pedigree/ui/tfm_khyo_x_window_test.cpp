@@ -112,7 +112,8 @@ TEST_F(TfmKHyoXWindowTest, FromTheCardWithCellsCrossesHighlightModesAndKeptSetti
                                          : p_->messenger().texts().back());
   TfmKHyoX* w = Tables()[0];
   const KettoTableX& t = w->table();
-  EXPECT_EQ(w->windowTitle(), ToQString(SJ(u8"９代血統表 ") + t.slot(0).name));
+  // Card mode: the runner's number in the caption.
+  EXPECT_EQ(w->windowTitle(), ToQString(SJ(u8"９代血統表  [ 1番 ] ") + t.slot(0).name));
   EXPECT_EQ(t.slot(0).kettoNo.substr(2), card.runners[0].OUIndex.UXCode.str());
   EXPECT_EQ(v.FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 7), SJ(u8"表示切換"));
 
