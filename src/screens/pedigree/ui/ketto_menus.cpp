@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 
-#include "app/screen_registry.h"
+#include "app/open_screens.h"
 #include "app/tvlm.h"
 #include "app/ui/screen_window.h"
 #include "app/ui/shared_menus.h"
@@ -47,6 +47,14 @@ void RunKettoAction(ScreenWindow* window, const KettoAction& action) {
   if (!action.request) return;
   const OpenContext ctx{action.generalRoot ? Vlm().GeneralRoot : window->node(), window};
   Vlm().Screens().Open(*action.request, ctx);
+}
+
+void OpenKettoTable(const OpenRequest& request, const OpenContext& ctx) {
+  if (const auto* sanku = std::get_if<DispKettoHyoBySankuCodeReq>(&request)) {
+    DispKettoHyoBySankuCode(sanku->key, sanku->name, ctx);
+  } else {
+    Vlm().Screens().Open(request, ctx);
+  }
 }
 
 void RunKettoSlotItem(ScreenWindow* window, KettoTable& t, const std::string& id, int tag, int slot,

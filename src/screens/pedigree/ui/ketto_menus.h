@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/screen_registry.h"
 #include "screens/pedigree/ketto_commands.h"
 
 class QMenu;
@@ -29,6 +30,9 @@ QMenu* BuildKettoMenu(QWidget* parent, const char* name, const std::vector<Ketto
 // The message of a command, then its request under the window's own node
 // (the general root when it asks for it) with the window as owner.
 void RunKettoAction(ScreenWindow* window, const KettoAction& action);
+// A pedigree table's request: that of an offspring record through its
+// wrapper, which says when there is no such record.
+void OpenKettoTable(const OpenRequest& request, const OpenContext& ctx);
 // The pop-up items both tables handle alike: the check-sire choice (then
 // `redraw`), the copy, the raw record and the core's requests.
 void RunKettoSlotItem(ScreenWindow* window, KettoTable& t, const std::string& id, int tag, int slot,

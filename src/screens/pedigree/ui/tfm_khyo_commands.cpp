@@ -101,7 +101,7 @@ void TfmKHyo::spbDisp9thKHyoClick() {
   const bool was = flags.IsOn(kKcExtendedFlag);
   flags.SetOn(kKcExtendedFlag, true);
   const bool virtualTable = std::holds_alternative<DispVirtualKettoHyoReq>(*request);
-  Vlm().Screens().Open(*request, OpenContext{virtualTable ? node() : parent_, this});
+  OpenKettoTable(*request, OpenContext{virtualTable ? node() : parent_, this});
   Vlm().KettoHyo.Flags.SetOn(kKcExtendedFlag, was);
 }
 

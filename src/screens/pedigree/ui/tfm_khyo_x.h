@@ -106,6 +106,7 @@ class TfmKHyoX : public ScreenWindow, public RefreshReceiver {
   // The name label of slots 0 to 6 (the panels of the first two columns),
   // and the grandparent panels over the drawing (slots 3 to 6).
   QLabel* nameLabel(int slot) const { return names_[slot]; }
+  QLabel* line2Label(int slot) const { return lines2_[slot]; }
   QFrame* panel(int slot) const { return panels_[slot]; }
   QFrame* imagePanel(int slot) const { return overImage_[slot - 3]; }
   QToolButton* button(const char* name) const;

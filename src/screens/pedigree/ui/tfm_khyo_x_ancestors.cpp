@@ -165,7 +165,7 @@ void TfmKHyoX::OpenFiveGenerations(int slot) {
   FlagString& flags = Vlm().KettoHyo.Flags;
   const bool was = flags.IsOn(kKxExtendedFlag);
   flags.SetOn(kKxExtendedFlag, false);
-  Vlm().Screens().Open(*request, OpenContext{parent_, nullptr});
+  OpenKettoTable(*request, OpenContext{parent_, nullptr});
   Vlm().KettoHyo.Flags.SetOn(kKxExtendedFlag, was);
 }
 
@@ -215,8 +215,7 @@ void TfmKHyoX::OpenVirtualMating(std::string_view sire, std::string_view dam, in
   lbNoCross_->setText(Q(u8"クロスデータはありません"));
   // The subject's panel keeps its name line now that the flag is set.
   pl1stResize();
-  RefreshCrossGrid();
-  FillHighlightBox();
+  AfterLoad();
   mmVirtualDam_->setVisible(false);
   Rename(KettoXCaption(table_));
   ShowKetto(false);
