@@ -21,8 +21,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/check_sire_popup.h"
 #include "app/enlarge_switches.h"
+#include "app/check_sire_popup.h"
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"

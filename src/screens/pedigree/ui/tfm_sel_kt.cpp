@@ -40,11 +40,9 @@ constexpr int kItemFontPixels = 12;  // fits the item height of 16
 // maroon.
 class SelKtDelegate : public QStyledItemDelegate {
  public:
-  SelKtDelegate(QObject* parent, const int* percent)
-      : QStyledItemDelegate(parent), percent_(percent) {}
+  SelKtDelegate(QObject* parent, const int* percent) : QStyledItemDelegate(parent), percent_(percent) {}
 
-  void paint(QPainter* p, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     p->save();
     p->fillRect(option.rect, index.data(kColorRole).value<QColor>());
     p->setPen(Qt::black);
@@ -121,8 +119,7 @@ TfmSelKt::TfmSelKt(QWidget* parent) : QDialog(parent) {
   cbCheckKetto_->setObjectName(QStringLiteral("cbCheckKetto"));
   QPushButton* restruct = SelKtButton(this, "spbRestruct", u8"リスト再構築");
 
-  auto* note = new QLabel(
-      Q(u8"ここでの産駒数は、リスト作成時の２～５歳(２歳/３歳)の登録馬の合計です"), this);
+  auto* note = new QLabel(Q(u8"ここでの産駒数は、リスト作成時の２～５歳(２歳/３歳)の登録馬の合計です"), this);
   note->setObjectName(QStringLiteral("lbNote"));
   note->setWordWrap(true);
   note->setAutoFillBackground(true);
@@ -157,8 +154,7 @@ TfmSelKt::TfmSelKt(QWidget* parent) : QDialog(parent) {
   // FormCreate: the main form's options.
   SelKtState& o = SelKtOptions();
   cbCheckKetto_->setChecked(o.SelKtColorByCheck);
-  const int order =
-      o.SelKtSortIndex >= 0 && o.SelKtSortIndex <= kSelKtByAge3 ? o.SelKtSortIndex : kSelKtByTotal;
+  const int order = o.SelKtSortIndex >= 0 && o.SelKtSortIndex <= kSelKtByAge3 ? o.SelKtSortIndex : kSelKtByTotal;
   rgSort_->button(order)->setChecked(true);
   connect(ckbLarge_, &QCheckBox::toggled, this, &TfmSelKt::ckbLargeClick);
   ckbLarge_->setChecked(o.SelKtLarge);
@@ -175,17 +171,14 @@ TfmSelKt::TfmSelKt(QWidget* parent) : QDialog(parent) {
 
 TfmSelKt::~TfmSelKt() { FormDestroy(); }
 
-QPushButton* TfmSelKt::button(const char* name) const {
-  return findChild<QPushButton*>(QString::fromLatin1(name));
-}
+QPushButton* TfmSelKt::button(const char* name) const { return findChild<QPushButton*>(QString::fromLatin1(name)); }
 
 void TfmSelKt::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (shown_) return;
   shown_ = true;
   int percent = percent_;
-  CenterOnMainMonitor(this, ScaleByPercent(kSelKtWidth, percent),
-                      ScaleByPercent(kSelKtHeight, percent), false);
+  CenterOnMainMonitor(this, ScaleByPercent(kSelKtWidth, percent), ScaleByPercent(kSelKtHeight, percent), false);
   BuildList();
   CenterOnMainMonitor(this, width(), height(), false);
 }
@@ -264,8 +257,7 @@ bool TfmSelKt::FormKeyDown(QKeyEvent* event) {
 
 bool TfmSelKt::eventFilter(QObject* watched, QEvent* event) {
   // Key preview: the list's keys come to the form first.
-  if (watched == lbxSelKt_ && event->type() == QEvent::KeyPress &&
-      FormKeyDown(static_cast<QKeyEvent*>(event))) {
+  if (watched == lbxSelKt_ && event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(event))) {
     return true;
   }
   return QDialog::eventFilter(watched, event);
@@ -289,8 +281,7 @@ int RunSelKt(const OpenContext& ctx) {
 }
 
 void RegisterPedigreeScreens(ScreenRegistry& registry) {
-  registry.Set<SelectSireReq>(
-      [](const SelectSireReq&, const OpenContext& ctx) { return SireChoice{RunSelKt(ctx)}; });
+  registry.Set<SelectSireReq>([](const SelectSireReq&, const OpenContext& ctx) { return SireChoice{RunSelKt(ctx)}; });
   Commands().Add({"spbDlogKettoF", 0, SJ(u8"ファイル(&F)"), SJ(u8"種牡馬戦歴"), false, false,
                   [](const OpenContext& ctx) { SpbDlogKettoFClick(ctx); }});
 }

@@ -5,6 +5,7 @@
 // else -1. The list and its rules are screens/pedigree/sel_kt.h.
 
 #include <QDialog>
+
 #include <vector>
 
 #include "screens/pedigree/sel_kt.h"
