@@ -425,6 +425,18 @@ KettoSireChoice ChooseNewSire(int tag, std::string_view text) {
   return tag == 1 ? ChooseSireByText(text) : ChooseRacehorseSire(text);
 }
 
+KettoAncestorMove AncestorMove(KettoTable& t, int slot) {
+  KettoAncestorMove m;
+  if (t.busy || slot <= 0 || slot >= static_cast<int>(t.ancestors.size())) return m;
+  m.sex = SlotSex(slot, t.sex);
+  m.number = t.AncestorNumber(slot);
+  if (!m.number.empty() && t.virtualMating) {
+    m.request = DispKettoHyoByHanshokuReq{m.number, m.sex};
+    m.number.clear();
+  }
+  return m;
+}
+
 std::optional<OpenRequest> SlotTableRequest(const KettoTable& t, int slot) {
   if (slot < 0 || slot >= static_cast<int>(t.ancestors.size())) return std::nullopt;
   const KettoSlot& s = t.slot(slot);

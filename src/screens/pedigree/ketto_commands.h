@@ -108,6 +108,16 @@ KettoSireChoice ChooseRacehorseSire(std::string_view text);
 // the racehorses; the dam of the new table is KettoParentOf(slot 2).
 KettoSireChoice ChooseNewSire(int tag, std::string_view text);
 
+// The move to an ancestor (slot above 0): its breeding number, looked up by
+// name when it has none (said when none is found), and its sex; in a
+// virtual mating the request of a new window of that ancestor instead.
+struct KettoAncestorMove {
+  std::string number;  // empty: no move
+  int sex = 0;
+  std::optional<OpenRequest> request;
+};
+KettoAncestorMove AncestorMove(KettoTable& t, int slot);
+
 // The table of the slot's own horse: by horse key (its offspring record
 // when the key is not in the horse index) for a registered horse, else by
 // breeding number; none for an unknown ancestor.

@@ -186,6 +186,27 @@ TEST_F(KettoXCommandsTest, BackAfterThreeMovesReturnsOneTableAtATime) {
   EXPECT_FALSE(t.TakeBackStep().valid);
 }
 
+TEST_F(KettoXCommandsTest, InAVirtualMatingAMoveToAnAncestorIsANewWindow) {
+  Set(2, u8"ハハ", "00000102");
+  Set(5, u8"ハハノチチ");
+  KettoAncestorMove move = AncestorMove(t, 2);
+  EXPECT_EQ(move.number, "00000102");
+  EXPECT_EQ(move.sex, 2);
+  EXPECT_FALSE(move.request.has_value());
+  t.virtualMating = true;
+  move = AncestorMove(t, 2);
+  EXPECT_TRUE(move.number.empty());
+  ASSERT_TRUE(move.request.has_value());
+  EXPECT_EQ(std::get<DispKettoHyoByHanshokuReq>(*move.request).breedingNo, "00000102");
+  EXPECT_EQ(std::get<DispKettoHyoByHanshokuReq>(*move.request).side, 2);
+  // Without a number the name is looked up first, and the miss said.
+  move = AncestorMove(t, 5);
+  EXPECT_TRUE(move.number.empty());
+  EXPECT_FALSE(move.request.has_value());
+  EXPECT_EQ(messenger().texts().back(), SJ(u8"ハハノチチ の繁殖コードが見つかりませんでした"));
+  EXPECT_FALSE(AncestorMove(t, 0).request.has_value());
+}
+
 TEST_F(KettoXCommandsTest, ANewSireFromTheRacehorses) {
   TVLM& v = vlm();
   v.CurYear = 2026;

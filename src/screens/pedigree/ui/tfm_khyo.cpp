@@ -375,15 +375,9 @@ bool TfmKHyo::OpenByName(std::string_view name, int sex, WindowHistory::NodeId p
 }
 
 void TfmKHyo::OpenAncestor(int slot) {
-  if (table_.busy || slot <= 0) return;
-  const int sex = slot % 2 == 1 ? 1 : 2;
-  const std::string number = table_.AncestorNumber(slot);
-  if (number.empty()) return;
-  if (table_.virtualMating) {
-    Vlm().Screens().Call(DispKettoHyoByHanshokuReq{number, sex}, OpenContext{node(), this});
-    return;
-  }
-  Load(parent_, [&] { table_.OpenHanshoku(number, sex); });
+  const KettoAncestorMove move = AncestorMove(table_, slot);
+  if (move.request) Vlm().Screens().Open(*move.request, OpenContext{node(), this});
+  if (!move.number.empty()) Load(parent_, [&] { table_.OpenHanshoku(move.number, move.sex); });
 }
 
 void TfmKHyo::OpenSlot(int slot) {

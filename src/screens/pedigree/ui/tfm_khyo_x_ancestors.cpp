@@ -129,15 +129,9 @@ void TfmKHyoX::PopupBelow(QMenu* menu, const char* buttonName) {
 }
 
 void TfmKHyoX::OpenAncestor(int slot) {
-  if (table_.busy || slot <= 0 || slot >= kKettoXSlotCount) return;
-  const int sex = SlotSex(slot, table_.sex);
-  const std::string number = table_.AncestorNumber(slot);
-  if (number.empty()) return;
-  if (table_.virtualMating) {
-    Vlm().Screens().Call(DispKettoHyoByHanshokuReq{number, sex}, OpenContext{node(), this});
-    return;
-  }
-  Load(parent_, [&] { table_.OpenHanshoku(number, sex); });
+  const KettoAncestorMove move = AncestorMove(table_, slot);
+  if (move.request) Vlm().Screens().Open(*move.request, OpenContext{node(), this});
+  if (!move.number.empty()) Load(parent_, [&] { table_.OpenHanshoku(move.number, move.sex); });
 }
 
 void TfmKHyoX::OpenSlot(int slot, int line) {
