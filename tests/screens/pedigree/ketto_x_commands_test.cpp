@@ -7,13 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "../../store/breeding_fixtures.h"
 #include "app/tvlm.h"
 #include "devtools/jv_record_builder.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "ketto_command_fixtures.h"
 #include "screens/pedigree/ketto_commands.h"
 #include "screens/pedigree/ketto_table_x.h"
 
@@ -23,15 +22,11 @@ namespace {
 class KettoXCommandsTest : public test::StoreFixture {
  protected:
   void Set(int slot, const char8_t* name, std::string number = {}, std::string ketto = {}) {
-    KettoSlot& s = t.ancestors[static_cast<size_t>(slot)];
-    s.name = detail::SjisFromU8(name);
-    s.hanshokuNo = std::move(number);
-    s.kettoNo = std::move(ketto);
+    test::SetSlot(t, slot, name, std::move(number), std::move(ketto));
   }
-  const KettoCommandItem* Find(const std::vector<KettoCommandItem>& items, std::string_view name) {
-    auto it = std::find_if(items.begin(), items.end(),
-                           [&](const KettoCommandItem& i) { return i.name == name; });
-    return it == items.end() ? nullptr : &*it;
+  static const KettoCommandItem* Find(const std::vector<KettoCommandItem>& items,
+                                      std::string_view name) {
+    return test::FindItem(items, name);
   }
   void Hn(int number, int sex, const char8_t* name, int year, int sire = 0, int dam = 0) {
     ASSERT_TRUE(

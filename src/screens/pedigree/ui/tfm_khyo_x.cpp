@@ -69,6 +69,7 @@ TfmKHyoX::TfmKHyoX(QWidget* parent) : ScreenWindow("fmKHyoX", parent) {
   bar->setObjectName(QStringLiteral("plToolBar"));
   BuildToolBar(bar);
   layout->addWidget(bar);
+  layout->addWidget(BuildCardPanel(body));
 
   auto* spltLeft = new QSplitter(Qt::Horizontal, body);
   spltLeft->setObjectName(QStringLiteral("spltLeft"));
@@ -90,8 +91,8 @@ TfmKHyoX::TfmKHyoX(QWidget* parent) : ScreenWindow("fmKHyoX", parent) {
   first->setContentsMargins(0, 0, 0, 0);
   first->setSpacing(1);
   first->addWidget(BuildPanel(pl1st_, 0, "plMaster"));
-  first->addWidget(BuildPanel(pl1st_, 1, "plFather"));
-  first->addWidget(BuildPanel(pl1st_, 2, "plMother"));
+  first->addWidget(BuildPanel(pl1st_, 1, "plFather"), 1);
+  first->addWidget(BuildPanel(pl1st_, 2, "plMother"), 1);
   pl2nd_ = new QWidget(pl1st2nd_);
   pl2nd_->setObjectName(QStringLiteral("pl2nd"));
   auto* second = new QVBoxLayout(pl2nd_);
@@ -282,7 +283,6 @@ QFrame* TfmKHyoX::BuildImagePanel(int slot, const char* name, const char8_t* cap
 void TfmKHyoX::BuildCrossPanel(QWidget* parent) {
   auto* column = new QVBoxLayout(parent);
   column->setContentsMargins(0, 2, 0, 0);
-  column->addWidget(BuildCardPanel(parent));
   auto* head = new QHBoxLayout;
   lbCross_ = NamedLabel(parent, "lbCross");
   lbCross_->setText(Q(u8"クロスリスト"));
@@ -500,9 +500,11 @@ void TfmKHyoX::pl1stResize() {
   // A virtual mating's subject panel keeps its name line; the sire and the
   // dam share the rest.
   if (table_.virtualMating) subject = std::max(24, 2 * (names_[0]->y() + names_[0]->height() / 2));
+  // Never more than the column holds.
+  subject = std::max(1, std::min(subject, h - 2));
   panels_[0]->setFixedHeight(subject);
-  panels_[1]->setFixedHeight(std::max(1, (h - subject) / 2));
-  panels_[2]->setFixedHeight(std::max(1, (h - subject) / 2));
+  // The sire and the dam share the rest by their equal stretch, which the
+  // layout keeps also while the window settles.
 }
 
 void TfmKHyoX::pl2ndResize() {

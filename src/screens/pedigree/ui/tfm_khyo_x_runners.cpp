@@ -1,6 +1,6 @@
 // The nine-generation table's card mode: the shared card-mode panel
-// (ketto_card_panel.h) above the cross list, which opens each runner's
-// table in this window.
+// (ketto_card_panel.h) under the tool bar, which opens each runner's table
+// in this window.
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
 #include "screens/pedigree/ui/ketto_card_panel.h"
@@ -23,6 +23,8 @@ QWidget* TfmKHyoX::BuildCardPanel(QWidget* parent) {
 void TfmKHyoX::StartCardMode(std::string keys, int n, RaceCard* card,
                              std::weak_ptr<const char> alive) {
   card_->Start(std::move(keys), n, card, std::move(alive));
+  // Shown before the first load lays the panels out in the height left.
+  card_->setVisible(card_->runners().Active());
 }
 
 void TfmKHyoX::OpenRunner(std::string_view key, WindowHistory::NodeId parent) {
