@@ -43,7 +43,7 @@ int TfmKHyoX::SlotOfWidget(QObject* w, int& line) const {
     line = 0;
     return tag - kKxPanelTag;
   }
-  if (tag > kKxLabelTag + 100 && tag < kKxLabelTag + 400) {
+  if (tag >= kKxLabelTag + 100 && tag < kKxLabelTag + 400) {
     line = (tag - kKxLabelTag) / 100;
     return tag % 100;
   }

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -291,6 +292,26 @@ TEST_F(TfmKHyoXWindowTest, CardModeAncestorCommandsAndVirtualMatings) {
   EXPECT_EQ(card.runners[1].OUUmaMark[0].str(), SJ(u8"◎"));
   EXPECT_EQ(GetUmaMarkOfHorse(card.raceKey, second.OUUmaban, 1), SJ(u8"◎"));
   EXPECT_EQ(mark->text(), ToQString(SJ(u8"◎")));
+
+  // A right click on a label or panel pops the menu of its slot up; over
+  // the drawing outside every slot, that of the last opening.
+  for (const auto& [widget, slot] : {std::pair<QWidget*, int>{w->nameLabel(0), 0},
+                                     {w->line2Label(1), 1},
+                                     {w->imagePanel(5), 5}}) {
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), QPoint(2, 2));
+    QApplication::sendEvent(widget, &menuEvent);
+    auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(shown, nullptr) << slot;
+    EXPECT_EQ(shown->objectName(), QStringLiteral("pmKHyo"));
+    EXPECT_EQ(shown->property("tag").toInt(), 9000 + slot);
+    shown->close();
+  }
+  w->image()->onPopup(-1, QPoint(2, 2));
+  auto* kept = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->property("tag").toInt(), 9005);
+  kept->close();
+  test::Settle(p_->window());
 
   // The runner's own five-generation table in a window of its own, the
   // setting kept; the sire's data sheet.
