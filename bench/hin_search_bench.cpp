@@ -4,14 +4,18 @@
 // of the busiest sire (`AddMaresByParent`, the ten broodmare files read into
 // one buffer). Aim: each under 0.2 s on one core. The "牡展開" sweep from the
 // founding sire with the most sons, to the end of his line: aim under 1 s.
-// The sire-line tree of 5,000 rows is reported beside them.
+// The sire-line tree of 5,000 rows is reported beside them. A list of 100
+// sire names read into the rows (each name against the ten sire files, as
+// the list reading does): aim under 1 s.
 #include <benchmark/benchmark.h>
 
 #include <map>
 
 #include "bench_store.h"
+#include "foundation/blank_text.h"
 #include "foundation/jv_layouts_master.h"
 #include "foundation/sjis_literal.h"
+#include "screens/pedigree/hin_outputs.h"
 #include "screens/pedigree/hin_search.h"
 #include "screens/pedigree/hin_tree.h"
 
@@ -22,6 +26,7 @@ struct HinBenchStore {
   bench::BenchStore store;
   int busiestSire = 0;
   int foundingSire = 0;
+  std::vector<std::string> sireNames;  // the first 100 stallions registered
   HinBenchStore() {
     std::map<int, int> daughters, sons;
     std::map<int, bool> founders;
@@ -31,6 +36,8 @@ struct HinBenchStore {
       if (hn.Int(jv::Hn::SexCD) == 2) {
         ++daughters[sire];
       } else {
+        if (hn.Int(jv::Hn::SexCD) == 1 && sireNames.size() < 100)
+          sireNames.emplace_back(TrimBlanks(hn.Text(jv::Hn::Bamei)));
         ++sons[sire];
         if (sire == 0) founders[hn.Int(jv::Hn::HansyokuNum)] = true;
       }
@@ -97,6 +104,22 @@ void BM_HinSireLineSweep(benchmark::State& state) {
   state.counters["depth"] = depth;
 }
 BENCHMARK(BM_HinSireLineSweep)->Unit(benchmark::kMillisecond);
+
+void BM_HinReadSireList100(benchmark::State& state) {
+  const HinBenchStore& files = BenchFiles();
+  const HinNameList list{files.sireNames, "bench"};
+  int rows = 0;
+  for (auto _ : state) {
+    HinSearch s;
+    std::string single;
+    ReadHinNameList(s, list, false, &single);
+    rows = s.count();
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["names"] = static_cast<double>(list.lines.size());
+  state.counters["rows"] = rows;
+}
+BENCHMARK(BM_HinReadSireList100)->Unit(benchmark::kMillisecond);
 
 // 5,000 rows: 50 roots, each row after them a son of the row ten places
 // before its tenth, so the tree is ten-wide and four deep.

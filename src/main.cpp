@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "app/places.h"
 #include "app/plain_services.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
   if (!session.Start(args, shiftHeld)) return 1;
   instance.ServeRaise(&session.window());
   session.window().show();
+  // The start-up offers once the window is on the screen.
+  QTimer::singleShot(0, &session.window(), [&session] { session.Shown(); });
   zelq::StartWarmingUp(&session.window());
   return QApplication::exec();
 }

@@ -9,6 +9,7 @@
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
 #include "screens/courses/ui/tfm_drec.h"
+#include "screens/courses/ui/tfm_trak.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/horse/search/ui/tfm_suma.h"
@@ -24,10 +25,12 @@
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/owners/ui/tfm_down.h"
 #include "screens/pedigree/ui/tfm_dhin.h"
+#include "screens/pedigree/ui/tfm_djbe.h"
 #include "screens/pedigree/ui/tfm_dsnk.h"
 #include "screens/pedigree/ui/tfm_ketto.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
+#include "screens/pedigree/ui/tfm_uage.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
@@ -45,7 +48,9 @@
 #include "settings/ui/tfm_mvpd.h"
 #include "userdata/race_row_services.h"
 #include "userdata/ui/comment_dialogs_install.h"
+#include "userdata/ui/comment_deletion_commands.h"
 #include "userdata/ui/comment_import_commands.h"
+#include "userdata/ui/old_comment_commands.h"
 #include "userdata/ui/user_lists_panels.h"
 #include "userdata/ui/userdata_dialogs_install.h"
 #include "userdata/user_lists.h"
@@ -59,6 +64,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   InstallCommentDialogs();
   // "コメント(&C)": comment, race-mark and work-data imports, race-id lists.
   AddCommentImportCommands();
+  AddOldCommentCommands();
+  AddCommentDeletionCommands();
   // The race-mark chooser, input boxes and pickers of the user's data.
   InstallUserDataDialogs();
   RegisterRaceDayScreens();
@@ -84,6 +91,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The course records "コースレコード一覧" and "Ｇ１レコード一覧": "ファイル" >
   // "コースレコード一覧" / "G1レコード一覧", the results and the race card.
   RegisterCourseRecordScreens(registry);
+  RegisterCourseMapScreens(registry);
   // The local results "地方競馬成績": "ファイル" > "地方競馬成績", its chooser and
   // the results of a local race from every screen that offers one.
   RegisterXseiScreens(registry);
@@ -113,6 +121,11 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The class lists "種牡馬検索": "ファイル" > "種牡馬/馬主/生産者一覧等" and the
   // tool bar's "種牡馬", "馬  主" and "生 産 者".
   RegisterKettoListScreens(registry);
+  // The registered-horse counts "登録馬・世代別登録頭数一覧": "ファイル" >
+  // "世代別登録頭数等一覧" and the horse searches' and offspring list's items;
+  // the sire-line explanation every screen with a sire opens.
+  RegisterUageScreens(registry);
+  RegisterDjbeScreens(registry);
   // The time analysis "タイム分析": the openers of meetings and race lists,
   // "ファイル" > "タイム分析".
   RegisterTanaScreens(registry);

@@ -3,8 +3,8 @@
 #include "app/race_day_openers.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
-#include "intake/realtime_fetch.h"
 #include "foundation/sjis_literal.h"
+#include "intake/realtime_fetch.h"
 
 namespace zelq {
 
@@ -72,7 +72,8 @@ void RegisterShellCommands(CommandRegistry& r) {
            TVLM& v = Vlm();
            const int result = v.Screens().Call(RealtimeFetchReq{1, v.Today}, ctx);
            if (result > 0) v.LoadCalendar();
-           if (const std::string said = RealtimeResultText(result); !said.empty()) v.messenger().Show(said);
+           if (const std::string said = RealtimeResultText(result); !said.empty())
+             v.messenger().Show(said);
          }});
   r.Add({"mmEntFromFile", 0, SJ(u8"開発(&T)"), SJ(u8"ファイルからのデータ登録"), true, false,
          [](const OpenContext& ctx) {
@@ -89,5 +90,23 @@ CommandRegistry& Commands() {
   }();
   return *commands;
 }
+
+namespace {
+std::vector<ShownStep>& ShownStepList() {
+  static auto* steps = new std::vector<ShownStep>;
+  return *steps;
+}
+}  // namespace
+
+bool AddShownStep(ShownStep step) {
+  std::vector<ShownStep>& steps = ShownStepList();
+  for (const ShownStep& s : steps) {
+    if (s.name == step.name) return false;
+  }
+  steps.push_back(std::move(step));
+  return true;
+}
+
+const std::vector<ShownStep>& ShownSteps() { return ShownStepList(); }
 
 }  // namespace zelq

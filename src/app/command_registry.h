@@ -56,4 +56,14 @@ void RegisterShellCommands(CommandRegistry& commands);
 // before the main window builds its menus.
 CommandRegistry& Commands();
 
+// What runs once the main window shows (AppSession::Shown), in the order
+// added: the start-up offers of the subsystems, each with the main window as
+// owner. A name is added once; false when it is there already.
+struct ShownStep {
+  std::string name;
+  std::function<void(const OpenContext&)> run;
+};
+bool AddShownStep(ShownStep step);
+const std::vector<ShownStep>& ShownSteps();
+
 }  // namespace zelq

@@ -35,13 +35,14 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {26, "MAIN_WINDOW", "WindowFlag2", 55},   // the simple editor
     {31, "UMA_DATA", "WindowFlag", 43},       // the horse data
     {32, "MAIN_WINDOW", "WindowFlag2", 41},   // the horse name search
+    {33, "MAIN_WINDOW", "WindowFlag2", 25},   // the unregistered horse name search
     {37, "KETTO_HYO", "Flags", 16},           // the pedigree table
     {39, "SANKU", "WindowFlag", 3},           // the offspring list
     {40, "UMA_DATABASE", "WindowFlag", 18},   // the horse search
     {43, "KC_DATA", "WindowFlag", 5},         // the jockey and trainer list
     {44, "KC_DATA", "WindowFlag", 4},         // the jockey and trainer data
     {45, "MAIN_WINDOW", "WindowFlag2", 47},   // the owner data
-    {46, "MAIN_WINDOW", "WindowFlag2", 48},   // the breeder data
+    {46, "MAIN_WINDOW", "WindowFlag2", 49},   // the breeder data
     {49, "KETTO_HYO", "Flags", 17},           // the nine-generation pedigree table
     {50, "KETTO_DATA", "WindowFlag", 2},      // the pedigree search
     {51, "SEISEKI", "WindowFlag", 44},        // the results
@@ -49,9 +50,11 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {53, "SEISEKI", "WindowFlag", 45},        // the results menu
     {54, "MAIN_WINDOW", "WindowFlag2", 29},   // the local results
     {56, "WIN5L", "WindowFlag", 8},           // the WIN5 data list
+    {58, "MAIN_WINDOW", "WindowFlag2", 46},   // the local results' year and place
     {60, "DLOG", "WindowFlag", 45},           // the race list
     {61, "MAIN_WINDOW", "SrDlogLarge", 0},    // the race search's conditions
     {62, "MAIN_WINDOW", "DlogS1Large", 0},    // the race search's period
+    {67, "MAIN_WINDOW", "WindowFlag2", 42},   // the registered-horse counts
     {68, "MAIN_WINDOW", "WindowFlag2", 45},   // the race-mark selection
     {69, "AURX", "Large", 0},                 // the race-history index check
     {70, "DRNK", "WindowFlag", 14},           // the meeting analysis
@@ -59,6 +62,7 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {72, "DRNK", "WindowFlag", 13},           // the meeting selection
     {73, "MAIN_WINDOW", "WindowFlag2", 37},   // the graded-race schedule
     {74, "MAIN_WINDOW", "WindowFlag2", 26},   // the meeting calendar
+    {76, "MAIN_WINDOW", "WindowFlag2", 48},   // the check types' titles and colours
     {81, "MAIN_WINDOW", "WindowFlag2", 20},   // the settings dialog
     {83, "MAIN_WINDOW", "WindowFlag2", 19},   // the comment editor
     {86, "MAIN_WINDOW", "WindowFlag2", 59},   // the data dump

@@ -20,7 +20,7 @@ using OpenRequest = std::variant<
     DispDumaKinshipReq, DispDumaByCodeReq, DispDumaOffspringListReq, DispKettoHyoReq,
     DispKettoHyoForRunnersReq, DispKettoHyoBySankuCodeReq, DispKettoHyoBySankuRecReq,
     DispKettoHyoByHanshokuReq, DispKettoHyoByNameReq, DispVirtualKettoHyoReq,
-    DispKettoSearchListReq, DispKettoSearchReq, DispSameParentReq, DispSankuListReq, ShowKeitoExplainReq,
+    DispKettoSearchListReq, DispKettoSearchReq, DispSameParentReq, DispSankuListReq, ShowKeitoExplainReq, ShowUageReq,
     DispSankuListOfTextReq, DispSankuListAgedReq, DispSankuListByCommentReq, DispSankuListExReq,
     DispAllBrosReq, DispKisiDlogReq, DispSireDlogReq, DispRaceListDlogReq, DispRaceListDlogExReq,
     DispRaceResultReq, DispSeisekiReq, DispSeisekiOfCardReq, DispKaigaiRaceReq, DispWin5DataReq,

@@ -150,6 +150,8 @@ struct DispSameParentReq {
 struct DispSankuListReq { ZELQ_SCREEN(bool, u8"産駒一覧"); int code = 0, kind = 1; std::string name; };
 // The sire-line explanation of a sire (breeding code), shown modally.
 struct ShowKeitoExplainReq { ZELQ_SCREEN(bool, u8"系統解説"); int sire = 0; };
+// The registered-horse counts by generation, shown modally.
+struct ShowUageReq { ZELQ_SCREEN(bool, u8"登録馬・世代別登録頭数一覧"); };
 // The offspring list of horses given as joined 8-character keys (`kind` 1:
 // the horses with a comment).
 struct DispSankuListOfTextReq { ZELQ_SCREEN(bool, u8"産駒一覧"); std::string keys; int kind = 0; };

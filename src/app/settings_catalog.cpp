@@ -28,6 +28,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterWin5Settings(r);
     RegisterDsnkSettings(r);
     RegisterKtowbrSettings(r);
+    RegisterCourseDataSettings(r);
     return r;
   }();
   return registry;

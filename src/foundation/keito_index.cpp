@@ -11,14 +11,6 @@
 #include "foundation/text_trim.h"
 
 namespace zelq {
-namespace {
-
-constexpr int kCodeOffset = 19;
-constexpr int kCodeLength = 30;
-constexpr int kNameOffset = 49;
-constexpr int kNameLength = 36;
-
-}  // namespace
 
 void LoadKeitoIndex() {
   std::vector<std::string>& list = Shared().KeitoList;
@@ -29,22 +21,29 @@ void LoadKeitoIndex() {
   list = std::move(lines);
 }
 
+const std::string* FindKeitoLineByCode(std::string_view code) {
+  if (code.empty()) return nullptr;
+  const std::vector<std::string>& list = Shared().KeitoList;
+  const auto line = std::find_if(list.begin(), list.end(), [&](const std::string& l) {
+    return TrimView(FieldView(l, kKeitoCodeAt, kKeitoCodeSize)) == code;
+  });
+  return line == list.end() ? nullptr : &*line;
+}
+
 std::string KeitoChainText(std::string_view lineCode) {
   const std::string_view code = TrimView(lineCode);
   if (code.size() == 2) return SJ(u8"(三大始祖の一頭)");
-  const std::vector<std::string>& list = Shared().KeitoList;
   std::string chain;
   std::string_view ancestor = code;
   while (ancestor.size() > 2) {
     ancestor.remove_suffix(2);
-    const auto line = std::find_if(list.begin(), list.end(), [&](const std::string& l) {
-      return TrimView(FieldView(l, kCodeOffset, kCodeLength)) == ancestor;
-    });
-    if (line == list.end()) {
+    const std::string* line = FindKeitoLineByCode(ancestor);
+    if (line == nullptr) {
       chain = SJ(u8"(不明:") + std::string(lineCode) + SJ(u8")→") + chain;
       break;
     }
-    chain = SJ(u8"◆") + StripSpaces(FieldView(*line, kNameOffset, kNameLength), kNameLength) +
+    chain = SJ(u8"◆") +
+            StripSpaces(FieldView(*line, kKeitoNameAt, kKeitoNameSize), kKeitoNameSize) +
             SJ(u8"系→") + chain;
   }
   return chain;

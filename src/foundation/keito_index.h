@@ -12,10 +12,23 @@
 
 namespace zelq {
 
+// Offsets and sizes of a list line's fields: the founder's breeding number,
+// the line code and the line name.
+inline constexpr int kKeitoNumberAt = 11;
+inline constexpr int kKeitoNumberSize = 8;
+inline constexpr int kKeitoCodeAt = 19;
+inline constexpr int kKeitoCodeSize = 30;
+inline constexpr int kKeitoNameAt = 49;
+inline constexpr int kKeitoNameSize = 36;
+
 // Loads the index file into the sire-line list when the list is empty and the
 // file exists, keeping only lines that begin with "BT". Does nothing when the
 // list already holds lines.
 void LoadKeitoIndex();
+
+// The first line of the sire-line list whose trimmed code is `code`; null
+// when there is none (an empty code names no line).
+const std::string* FindKeitoLineByCode(std::string_view code);
 
 // The ancestors of the sire line `lineCode`, from the root down to its parent,
 // each as "◆" + name without blanks + "系→", ready for the caller to append

@@ -16,7 +16,10 @@
 //   silks/index.txt                             lines "<silks description>
 //       TAB <file name>": the bitmap silks/<file name> of a description;
 //   course/<course key>.gif, course/<course key>.txt   a course's picture and
-//       its explanation (code page 932);
+//       its explanation (code page 932); for a key "yyyymmdd" + course (8)
+//       without such a file, the course's "<course><yyyymmdd>.gif" (and
+//       .txt) of the latest date not after the key's, as the service
+//       publishes a course's pictures by date;
 //   video/available.txt                         lines "<kind> <key>" of the
 //       videos the service has ("00 2024060105030811"); no player runs on
 //       this platform, so playing gives -1;
@@ -85,6 +88,9 @@ class LocalJvLink final : public JvLink {
   int MVRead(std::string& entry) override;
 
  private:
+  // The stem of the newest dated picture of a 16-character course key in
+  // `folder`; empty when none.
+  std::string NewestCoursePicture(const std::filesystem::path& folder, std::string_view key);
   struct OpenFile {
     std::filesystem::path path;
     std::string name;   // "<name>_<stamp>.txt"
@@ -101,10 +107,10 @@ class LocalJvLink final : public JvLink {
   std::map<std::string, int> injected_;
   bool initialised_ = false, opened_ = false, cancelled_ = false;
   std::vector<OpenFile> files_;
-  size_t current_ = 0;      // file being read
-  bool loaded_ = false;     // its content is in text_
+  size_t current_ = 0;   // file being read
+  bool loaded_ = false;  // its content is in text_
   std::string text_;
-  size_t offset_ = 0;       // next record in text_
+  size_t offset_ = 0;                   // next record in text_
   std::vector<std::string> videoList_;  // the training-video list opened
   size_t videoAt_ = 0;
 };

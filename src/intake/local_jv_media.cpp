@@ -5,10 +5,10 @@
 #include <string>
 
 #include "foundation/blank_text.h"
+#include "foundation/cp932.h"
 #include "foundation/file_system.h"
 #include "foundation/safe_name.h"
 #include "foundation/text_files.h"
-#include "foundation/cp932.h"
 #include "foundation/whole_file.h"
 #include "intake/local_jv_link.h"
 
@@ -50,6 +50,23 @@ int LocalJvLink::FukuFile(std::string_view description, const std::string& outPa
   return jv::kNoData;
 }
 
+std::string LocalJvLink::NewestCoursePicture(const std::filesystem::path& folder,
+                                             std::string_view key) {
+  // A course key "yyyymmdd" + course (8): the course's picture
+  // "<course><yyyymmdd>.gif" of the latest date not after the key's.
+  if (key.size() != 16) return {};
+  const std::string_view date = key.substr(0, 8), course = key.substr(8);
+  std::vector<std::string> names;
+  if (!fs_.ListFolder(folder, &names).ok()) return {};
+  std::string best;
+  for (const std::string& n : names) {
+    if (n.size() != 20 || !n.ends_with(".gif") || !n.starts_with(course)) continue;
+    const std::string stem = n.substr(0, 16);
+    if (stem.substr(8) <= date && stem > best) best = stem;
+  }
+  return best;
+}
+
 int LocalJvLink::CourseFile(std::string_view courseKey, std::string& picturePath,
                             std::string& explanation) {
   picturePath.clear();
@@ -57,11 +74,15 @@ int LocalJvLink::CourseFile(std::string_view courseKey, std::string& picturePath
   if (const int code = Injected("coursefile")) return code;
   const std::string key = PlainName(TrimBlanks(courseKey));
   if (key.empty()) return jv::kBadKey;
-  const std::filesystem::path picture = root_ / "course" / SjisToPath(key + ".gif");
+  const std::filesystem::path folder = root_ / "course";
+  std::string name = key;
+  if (!fs_.Stat(folder / SjisToPath(key + ".gif")).exists) name = NewestCoursePicture(folder, key);
+  if (name.empty()) return jv::kNoData;
+  const std::filesystem::path picture = folder / SjisToPath(name + ".gif");
   if (!fs_.Stat(picture).exists) return jv::kNoData;
   picturePath = PathToSjis(picture);
   std::string text;
-  if (ReadWholeFile(fs_, root_ / "course" / SjisToPath(key + ".txt"), &text).ok()) {
+  if (ReadWholeFile(fs_, folder / SjisToPath(name + ".txt"), &text).ok()) {
     explanation = std::move(text);
   }
   return jv::kOk;

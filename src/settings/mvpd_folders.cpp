@@ -62,6 +62,22 @@ std::string FindNameNoCase(std::string_view folder, std::string_view name) {
   return {};
 }
 
+FolderNamesNoCase::FolderNamesNoCase(std::string_view folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(SjisToPath(WithSlash(std::string(folder))), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    std::string entry = PathToSjis(it->path().filename());
+    folded_.emplace(entry, entry);
+    exact_.insert(std::move(entry));
+  }
+}
+
+std::string FolderNamesNoCase::Find(std::string_view name) const {
+  if (exact_.find(name) != exact_.end()) return std::string(name);
+  const auto it = folded_.find(name);
+  return it == folded_.end() ? std::string() : it->second;
+}
+
 std::vector<std::string> MatchingNames(std::string_view folder, std::string_view mask) {
   std::vector<std::string> names;
   std::error_code ec;

@@ -6,15 +6,33 @@
 // without regard to letter case, as the older edition's file system did.
 // Paths are code page 932 with "/" and folders end with "/".
 
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "foundation/text_case.h"
 
 namespace zelq {
 
 // The entry of `folder` named `name` in any letter case (the exact name
 // first); empty when there is none.
 std::string FindNameNoCase(std::string_view folder, std::string_view name);
+// The entries of a folder listed once, looked up by name in any letter case
+// (the exact name first), for many lookups in one large folder.
+class FolderNamesNoCase {
+ public:
+  explicit FolderNamesNoCase(std::string_view folder);
+  // As FindNameNoCase over the folder as it was listed.
+  std::string Find(std::string_view name) const;
+
+ private:
+  std::set<std::string, std::less<>> exact_;
+  std::map<std::string, std::string, TextLessCI> folded_;  // the first listed of a case-fold
+};
+
 // The names of `folder` that match `mask` ("UM*.DAT": one "*", any case),
 // in the order the file system lists them.
 std::vector<std::string> MatchingNames(std::string_view folder, std::string_view mask);

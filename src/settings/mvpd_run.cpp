@@ -219,11 +219,13 @@ void MvpdRun::NotFound() { memo_.Add(SJ(u8"  データが見つかりません�
 
 std::string MvpdRun::ReadOldIni(std::string_view section, std::string_view key) {
   if (section.empty() || key.empty()) return {};
-  const std::string name = FindNameNoCase(old_, "BRISVALE.INI");
-  if (name.empty()) return {};
-  IniFile ini;
-  if (!ini.Load(Shared().files(), SjisToPath(old_ + name))) return {};
-  return ini.ReadString(section, key, "");
+  // Read once a run: every item asks it for its keys.
+  if (!oldIni_) {
+    oldIni_.emplace();
+    if (const std::string name = FindNameNoCase(old_, "BRISVALE.INI"); !name.empty())
+      oldIni_->Load(Shared().files(), SjisToPath(old_ + name));
+  }
+  return oldIni_->ReadString(section, key, "");
 }
 
 // The older list file replaces the current list while the list's path points
@@ -404,6 +406,7 @@ void MvpdRun::TakeAddedTimes() {
 }
 
 void MvpdRun::MigrateAddedTimes(const std::string& sdata) {
+  const FolderNamesNoCase names(sdata);
   int total = 0;
   for (int year = kFirstFukaYear; year <= Vlm().CurYear; ++year) {
     memo_.Add(StrFormat(SJ(u8"  【%4d年】").c_str(), year));
@@ -412,7 +415,7 @@ void MvpdRun::MigrateAddedTimes(const std::string& sdata) {
       for (int meeting = 1; meeting <= 9; ++meeting) {
         const std::string want =
             StrFormat("%2.2d%1d%2s.DAT", year % 100, meeting, PlaceLetter(place).c_str());
-        const std::string name = FindNameNoCase(sdata, want);
+        const std::string name = names.Find(want);
         if (name.empty()) continue;
         if (firstOfPlace) memo_.Add("    " + PlaceName(place) + " ");
         firstOfPlace = false;

@@ -5,8 +5,11 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "app/ini_file.h"
 
 namespace zelq {
 
@@ -67,6 +70,7 @@ class MvpdRun {
   void NotFound();
 
   std::string old_;
+  std::optional<IniFile> oldIni_;  // the older settings, once read
   AurxMemo& memo_;
   std::string dataFolder_;
   bool dataLooked_ = false;

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelq {
 
@@ -17,5 +18,10 @@ namespace zelq {
 // "%8.8d"; 0 when there is none or corrections are off.
 int FindKettoCorrectF(std::string_view number8);
 int FindKettoCorrectM(std::string_view number8);
+
+// The horses of the sire-side (F) or dam-side (M) list as "%8.8d", in the
+// order of their lines, whether the corrections apply or not.
+std::vector<std::string> KettoCorrectHorsesF();
+std::vector<std::string> KettoCorrectHorsesM();
 
 }  // namespace zelq

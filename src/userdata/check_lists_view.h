@@ -12,6 +12,8 @@ class CheckListView {
   virtual void Redraw() = 0;
   // The row of the entry at list index `index` becomes current.
   virtual void SelectRow(int index) = 0;
+  // The list index of the current row's entry; -1 none.
+  virtual int CurrentIndex() const { return -1; }
 };
 
 }  // namespace zelq

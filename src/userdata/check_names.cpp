@@ -13,15 +13,18 @@ namespace zelq {
 namespace {
 
 // The colours of types 0-19 (also what a reset stores), and type 20's default.
-constexpr Color kFixedColours[20] = {
-    0x00FFFF, 0x80FFFF, 0xFF8080, 0xFFC0C0, 0x00FF00, 0x80FF80, 0xC0FF00, 0xFFFF00, 0xFF00FF, 0xFF80FF,
-    0xFFC0FF, 0x8080FF, 0x80C0FF, 0x0080FF, 0xB0B0B0, 0x808080, 0x00C0C0, 0xFF8000, 0xFF60A8, 0x40A000};
+constexpr Color kFixedColours[20] = {0x00FFFF, 0x80FFFF, 0xFF8080, 0xFFC0C0, 0x00FF00,
+                                     0x80FF80, 0xC0FF00, 0xFFFF00, 0xFF00FF, 0xFF80FF,
+                                     0xFFC0FF, 0x8080FF, 0x80C0FF, 0x0080FF, 0xB0B0B0,
+                                     0x808080, 0x00C0C0, 0xFF8000, 0xFF60A8, 0x40A000};
 constexpr Color kType20Default = 0x80FF80;
 constexpr Color kWhite = 0xFFFFFF;
 constexpr int kBroodmareFlag = 41;
 
 Color Background() { return static_cast<Color>(Vlm().MainWindow.BackColor); }
-Color OrBackground(int fallback) { return fallback == -1 ? Background() : static_cast<Color>(fallback); }
+Color OrBackground(int fallback) {
+  return fallback == -1 ? Background() : static_cast<Color>(fallback);
+}
 
 uint8_t NormalNameType(int type) {
   return static_cast<uint8_t>(type < 0 || type >= CheckNameList::kTypes ? 0 : type);
@@ -203,6 +206,20 @@ void CheckNameList::RefreshGrid() {
   LayOut();
   drawSuppressed_ = false;
   if (p_.layoutResorts) Resort();
+}
+
+void CheckNameList::BeginBatch() {
+  const int current = view_ ? view_->CurrentIndex() : -1;
+  batchCurrent_ = current >= 0 && current < count() ? entries_[current].name : std::string();
+  drawSuppressed_ = true;
+}
+
+void CheckNameList::EndBatch(bool removed) {
+  drawSuppressed_ = false;
+  RefreshGrid();
+  if (removed && !p_.layoutResorts) Resort();
+  if (!batchCurrent_.empty()) SelectRow(batchCurrent_);
+  Notify();
 }
 
 void CheckNameList::Sort(int mode) {

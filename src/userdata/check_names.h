@@ -86,6 +86,13 @@ class CheckNameList {
   bool Remove(std::string_view name);
   // Sets the type of the entry (a type change from its grid row).
   void SetTypeAt(int index, int type);
+  // Around a batch of Add and Remove calls (the bulk commands of other
+  // screens): the grid does not draw from BeginBatch on; EndBatch lays it
+  // out again (re-sorted when names were removed), makes the entry that was
+  // current before current again while it is listed, and tells the screens
+  // once.
+  void BeginBatch();
+  void EndBatch(bool removed);
   // Reads the list file: a file read replaces the entries; a missing file,
   // or one that cannot be read (said, and then never written), leaves them.
   void Load();
@@ -141,6 +148,7 @@ class CheckNameList {
   std::unordered_map<std::string, int> index_;  // name -> list index
   DisplayOrder order_{0};
   bool drawSuppressed_ = false;
+  std::string batchCurrent_;  // the name current when the batch began
   int countAtLoad_ = 0;
   bool fileKept_ = false;
   bool colourOption_ = true;  // lists whose options are not stored

@@ -1,16 +1,17 @@
 // The JV-Link features of the main window over the local JV-Link: silks,
 // video states and playing, training-video lists, course pictures.
 
+#include "intake/jv_features.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "devtools/jv_record_builder.h"
-#include "foundation/cp932.h"
 #include "foundation/course_flags.h"
+#include "foundation/cp932.h"
 #include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
-#include "intake/jv_features.h"
 #include "intake_fixture.h"
 
 namespace zelq {
@@ -32,8 +33,8 @@ class JvFeaturesTest : public test::IntakeTest {
 };
 
 TEST_F(JvFeaturesTest, SilksCodesAndResults) {
-  PutJvFile("silks/index.txt", SJ(u8"青，白星散らし") + "\tblue.bmp\r\n" + SJ(u8"赤") +
-                                   "\t../escape.bmp\r\n");
+  PutJvFile("silks/index.txt",
+            SJ(u8"青，白星散らし") + "\tblue.bmp\r\n" + SJ(u8"赤") + "\t../escape.bmp\r\n");
   PutJvFile("silks/blue.bmp", "BMblue");
   // Codes outside 1..1000000 and a missing description ask nothing of JV-Link.
   EXPECT_EQ(vlm().DownloadFukuData(0, SJ(u8"青"), 0), kFukuBadCode);
@@ -48,7 +49,9 @@ TEST_F(JvFeaturesTest, SilksCodesAndResults) {
 
   // The description of the owner's BN record when none is given.
   devtools::JvRecordBuilder bn("BN");
-  bn.Header('1', "20240101").Set("BanusiCode", 456).Set("BanusiName", SJ(u8"ゼルク"))
+  bn.Header('1', "20240101")
+      .Set("BanusiCode", 456)
+      .Set("BanusiName", SJ(u8"ゼルク"))
       .Set("Fukusyoku", SJ(u8"青，白星散らし"));
   ASSERT_TRUE(bn.ok()) << bn.error();
   ASSERT_TRUE(vlm().EntJvBN(bn.record()));
@@ -110,18 +113,18 @@ TEST_F(JvFeaturesTest, RaceVideoStates) {
     std::uint8_t flags, cls;
     int state;
   } cases[] = {
-      {"2024", "", false, 0, 0, 1},                      // not a race id
-      {"2024060205030811", "10:00", false, 0, 0, 1},     // a later day
-      {"2001053105030811", "", false, 0, 0x10, 1},       // 2001, no G1
-      {"2001053105030811", "", false, 0, 0xC1, 2},       // 2001, a flat G1
+      {"2024", "", false, 0, 0, 1},                   // not a race id
+      {"2024060205030811", "10:00", false, 0, 0, 1},  // a later day
+      {"2001053105030811", "", false, 0, 0x10, 1},    // 2001, no G1
+      {"2001053105030811", "", false, 0, 0xC1, 2},    // 2001, a flat G1
       {"2001053105030811", "", false, kCourseJump, 0xC1, 1},
       {"2002053105030811", "", false, 0, 0x10, 2},
-      {today11, "09:56", false, 0, 0, 1},                // not yet post + 4
-      {today11, "08:59", false, 0, 0, 2},                // post + 61
-      {today11, "09:55", true, 0, 0, 0},                 // cached, not in the table
-      {today10, "09:55", true, 0, 0, 12},                // cached, in the table
-      {today11, "09:55", false, 0, 0, 12},               // the service has it
-      {today10, "0955", false, 0, 0, 11},                // the service has not
+      {today11, "09:56", false, 0, 0, 1},   // not yet post + 4
+      {today11, "08:59", false, 0, 0, 2},   // post + 61
+      {today11, "09:55", true, 0, 0, 0},    // cached, not in the table
+      {today10, "09:55", true, 0, 0, 12},   // cached, in the table
+      {today11, "09:55", false, 0, 0, 12},  // the service has it
+      {today10, "0955", false, 0, 0, 11},   // the service has not
   };
   for (const Case& c : cases) {
     EXPECT_EQ(vlm().GetRaceVideoState(c.id, c.post, c.cached, c.flags, c.cls), c.state)
@@ -138,7 +141,8 @@ TEST_F(JvFeaturesTest, PaddockVideoStates) {
     std::string id, post;
     int state;
   } cases[] = {
-      {"2012092105030811", "", 1}, {"2012092205030811", "", 2},
+      {"2012092105030811", "", 1},
+      {"2012092205030811", "", 2},
       {today, "11:15", 1},   // until post - 75
       {today, "09:49", 2},   // after post + 10
       {today, "11:14", 12},  // in between: the service has it
@@ -243,6 +247,22 @@ TEST_F(JvFeaturesTest, CoursePicturesComeFromTheFolderUnderSafeNames) {
   EXPECT_EQ(link_->CourseFile("09111600", picture, text), -1);
   EXPECT_EQ(link_->CourseFile("../course/05111600", picture, text), -114);
   EXPECT_TRUE(picture.empty());
+  // A dated course key: the course's newest picture not after the date.
+  PutJvFile("course/0524001120060101.gif", "GIF89a");
+  PutJvFile("course/0524001120060101.txt", "CS");
+  PutJvFile("course/0524001120140101.gif", "GIF89a");
+  struct Case {
+    const char* key;
+    const char* picture;
+  };
+  for (const Case& c :
+       {Case{"2010060105240011", "0524001120060101.gif"},
+        Case{"2014010105240011", "0524001120140101.gif"}, Case{"2005123105240011", ""}}) {
+    EXPECT_EQ(link_->CourseFile(c.key, picture, text), *c.picture != '\0' ? 0 : -1) << c.key;
+    EXPECT_EQ(picture, *c.picture != '\0' ? PathToSjis(jvRoot() / "course" / c.picture) : "")
+        << c.key;
+  }
+  EXPECT_EQ(text, "");  // none: no text
 }
 
 }  // namespace

@@ -87,8 +87,8 @@ class MvpdTest : public test::VlmTest {
   }
   static std::string IniWithData() {
     return MvpdLines({u8"[VELMOR_ENV]", u8"VelmorDir=D:\\ZELQ\\DATA",
-                      u8"CheckUmaFile=C:\\Program Files\\ZELQ\\BRISVALE\\CHECKUMA.LST",
-                      u8"[MARK]", u8"CheckTypes=ＡＢ", u8"CheckTypeColors=12", u8"RaceMarks=◎○▲",
+                      u8"CheckUmaFile=C:\\Program Files\\ZELQ\\BRISVALE\\CHECKUMA.LST", u8"[MARK]",
+                      u8"CheckTypes=ＡＢ", u8"CheckTypeColors=12", u8"RaceMarks=◎○▲",
                       u8"RaceMarkColors=123", u8"UmaMarks=◎○▲△"});
   }
   void PutOldCheckHorses() {
@@ -232,6 +232,20 @@ TEST_F(MvpdTest, ADataFolderThatMapsNowhereIsError102) {
   EXPECT_EQ(Run(Only({9}), &memo), kMvpdDataFolderMissing);
   EXPECT_EQ(memo.lines()[5], SJ(u8"  指定されているデータフォルダが見つかりませんでした."));
   EXPECT_EQ(memo.lines()[6], "  E:\\ZELQ\\DATA\\");
+}
+
+TEST_F(MvpdTest, AFolderListedOnceFindsNamesAsFindNameNoCaseDoes) {
+  MvpdPut(Data() / "SDATA" / "191A.DAT", "x");
+  MvpdPut(Data() / "SDATA" / "191a.dat", "x");
+  MvpdPut(Data() / "SDATA" / "202b.dat", "x");
+  const std::string folder = DataName() + "SDATA/";
+  const FolderNamesNoCase names(folder);
+  for (const char* want : {"191A.DAT", "191a.dat", "202B.DAT", "202b.dat", "191A.DA", "303C.DAT"}) {
+    EXPECT_EQ(names.Find(want), FindNameNoCase(folder, want)) << want;
+  }
+  EXPECT_EQ(names.Find("202B.DAT"), "202b.dat");
+  EXPECT_EQ(names.Find("191a.dat"), "191a.dat");  // the exact name before another case
+  EXPECT_EQ(names.Find("303C.DAT"), "");
 }
 
 TEST_F(MvpdTest, MarkedRunnerValuesAreStoredInSignAndMagnitude) {

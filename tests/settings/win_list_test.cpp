@@ -87,6 +87,23 @@ TEST(EnlargeSwitchTableTest, EverySwitchIsAKeyOfTheSettingsAndNoTwoShareACharact
   EXPECT_FALSE(HasEnlargeSwitch(27));
 }
 
+TEST(EnlargeSwitchTableTest, TheDialogsKeepTheirOwnCharactersOfTheMainWindowFlags) {
+  // The local results' year and place chooser keeps character 46, the check
+  // types' titles and colours 48, the registered-horse counts 42; the owner
+  // and breeder data keep characters of their own beside them.
+  struct Case {
+    int screen, character;
+  };
+  const Case cases[] = {{58, 46}, {76, 48}, {67, 42}, {45, 47}, {46, 49}};
+  for (const Case& c : cases) {
+    const EnlargeSwitch* s = FindEnlargeSwitch(c.screen);
+    ASSERT_NE(s, nullptr) << c.screen;
+    EXPECT_STREQ(s->section, "MAIN_WINDOW") << c.screen;
+    EXPECT_STREQ(s->key, "WindowFlag2") << c.screen;
+    EXPECT_EQ(s->position, c.character) << c.screen;
+  }
+}
+
 TEST_F(WinListTest, SwitchesReadAndWriteTheScreensOwnCharacters) {
   // The results window keeps its switch in [SEISEKI] WindowFlag, the day's
   // results in [MAIN_WINDOW] WindowFlag2 character 32.

@@ -3,19 +3,24 @@
 // files opened for reading: sequentially (a file read whole too) and for
 // positioned access.
 
+#include <filesystem>
+#include <vector>
+
 #include "foundation/file_system.h"
 
 namespace zelq::test {
 
 class CountingFileSystem final : public FileSystem {
  public:
-  int reads = 0;        // opened for sequential reading or read whole
-  int randomOpens = 0;  // opened for positioned access
+  int reads = 0;                             // opened for sequential reading or read whole
+  int randomOpens = 0;                       // opened for positioned access
+  std::vector<std::filesystem::path> paths;  // every file opened for either, in order
   int opens() const { return reads + randomOpens; }
 
   IoStatus OpenForRead(const std::filesystem::path& p,
                        std::unique_ptr<SequentialFile>* out) override {
     ++reads;
+    paths.push_back(p);
     return real().OpenForRead(p, out);
   }
   IoStatus OpenForWrite(const std::filesystem::path& p, WriteMode m,
@@ -25,6 +30,7 @@ class CountingFileSystem final : public FileSystem {
   IoStatus OpenRandomAccess(const std::filesystem::path& p, AccessMode m,
                             std::unique_ptr<RandomAccessFile>* out) override {
     ++randomOpens;
+    paths.push_back(p);
     return real().OpenRandomAccess(p, m, out);
   }
   IoStatus Rename(const std::filesystem::path& a, const std::filesystem::path& b) override {

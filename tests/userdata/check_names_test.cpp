@@ -5,11 +5,13 @@
 
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
 #include "userdata/check_lists_names.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/check_lists_view.h"
 #include "userdata/check_names_commands.h"
 #include "userdata_fixture.h"
 
@@ -307,6 +309,47 @@ TEST_F(CheckNameTest, OwnerAndBreederColourOptionsStartOnEveryRun) {
   CheckSires().set_sort_option(false);
   EXPECT_EQ(vlm().MainWindow.WindowFlag.At(33), '0');
   EXPECT_TRUE(CheckOwners().sortOption());
+}
+
+// The side grid as a batch sees it: its current entry, its layouts.
+class BatchView final : public CheckListView {
+ public:
+  explicit BatchView(const CheckNameList& list) : list_(list) {}
+  void LayOut() override { ++layouts; }
+  void Redraw() override { ++redraws; }
+  void SelectRow(int index) override {
+    current = list_.entry(index).name;
+    ++selects;
+  }
+  int CurrentIndex() const override { return list_.Find(current); }
+  std::string current;
+  int layouts = 0, redraws = 0, selects = 0;
+
+ private:
+  const CheckNameList& list_;
+};
+
+TEST_F(CheckNameTest, ABatchDrawsNothingUntilItsEndAndKeepsTheCurrentEntry) {
+  CheckNameList& sires = CheckSires();
+  for (const char* n : {"a", "b", "c"}) ASSERT_TRUE(sires.Add(n, 1));
+  BatchView view(sires);
+  sires.set_view(&view);
+  view.current = "c";
+  log_.notices.clear();
+  sires.BeginBatch();
+  EXPECT_TRUE(sires.drawSuppressed());
+  EXPECT_TRUE(sires.Remove("a"));
+  EXPECT_TRUE(sires.Add("d", 2));
+  sires.Redraw();
+  EXPECT_EQ(view.redraws, 0);
+  sires.EndBatch(true);
+  EXPECT_FALSE(sires.drawSuppressed());
+  EXPECT_GE(view.layouts, 1);
+  EXPECT_EQ(view.selects, 1);  // "c" again, at its index after the removal
+  EXPECT_EQ(view.current, "c");
+  ASSERT_EQ(log_.notices.size(), 1u);
+  EXPECT_EQ(log_.notices[0].code, kRefreshCheckSire);
+  sires.set_view(nullptr);
 }
 
 }  // namespace

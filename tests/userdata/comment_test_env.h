@@ -33,6 +33,14 @@ class ScriptedChoiceDialog : public CommentChoiceDialog {
 };
 
 // "code/param key" of every refresh delivered.
+// One 73-byte record of the old comment files: the text blank-padded to 71
+// bytes and CR LF.
+inline std::string OldRecord(const std::string& text) {
+  std::string r = text;
+  r.resize(71, ' ');
+  return r + "\r\n";
+}
+
 class CommentNoticeLog : public RefreshReceiver {
  public:
   void OnRefresh(int code, intptr_t param) override;

@@ -10,13 +10,6 @@
 namespace zelq {
 namespace {
 
-// One 73-byte record: the text blank-padded to 71 bytes and CR LF.
-std::string Record(const std::string& text) {
-  std::string r = text;
-  r.resize(71, ' ');
-  return r + "\r\n";
-}
-
 class OldCommentFilesTest : public test::CommentTest {
  protected:
   const std::string kMs = SJ(u8"MS12A東.DAT");
@@ -33,19 +26,20 @@ TEST_F(OldCommentFilesTest, FileNames) {
 }
 
 TEST_F(OldCommentFilesTest, HorseCommentsSkipBlankTexts) {
-  Write("MU24.DAT", Record("12345678   first") + Record("12345679   ") +
-                        Record("23456789   " + SJ(u8"二頭目")) + "34567890   short tail");
+  Write("MU24.DAT", test::OldRecord("12345678   first") + test::OldRecord("12345679   ") +
+                        test::OldRecord("23456789   " + SJ(u8"二頭目")) + "34567890   short tail");
   std::vector<std::string> list = {"kept"};
   EXPECT_TRUE(ReadOldUmaComments(0, &list));
-  EXPECT_EQ(list, (std::vector<std::string>{"kept", "12345678   first",
-                                            "23456789   " + SJ(u8"二頭目")}));
+  EXPECT_EQ(list,
+            (std::vector<std::string>{"kept", "12345678   first", "23456789   " + SJ(u8"二頭目")}));
   EXPECT_FALSE(ReadOldUmaComments(1, &list));  // no MU23.DAT
 }
 
 TEST_F(OldCommentFilesTest, RaceCommentsAndRunnerCommentsOfTheSFiles) {
-  Write(kMs, Record("0512A312001race note") + Record("0512A312051result note") +
-                 Record("3012A312051local note") + Record("0512A3120") + "0512A312071short");
-  Write(SJ(u8"MS13A東.DAT"), Record("0513A312001other year"));
+  Write(kMs, test::OldRecord("0512A312001race note") + test::OldRecord("0512A312051result note") +
+                 test::OldRecord("3012A312051local note") + test::OldRecord("0512A3120") +
+                 "0512A312071short");
+  Write(SJ(u8"MS13A東.DAT"), test::OldRecord("0513A312001other year"));
   std::vector<std::string> races, results;
   ListOldRaceComments(2012, &races);
   EXPECT_EQ(races, (std::vector<std::string>{"0512A312001race note"}));
@@ -65,7 +59,8 @@ TEST_F(OldCommentFilesTest, RaceCommentsAndRunnerCommentsOfTheSFiles) {
 
 TEST_F(OldCommentFilesTest, DeletingARecordKeepsTheOthersInOrder) {
   std::string five;
-  for (int i = 1; i <= 5; ++i) five += Record("0512A3120" + std::to_string(i) + "0note " + std::to_string(i));
+  for (int i = 1; i <= 5; ++i)
+    five += test::OldRecord("0512A3120" + std::to_string(i) + "0note " + std::to_string(i));
   Write(kMd, five);
   EXPECT_TRUE(DeleteOldComment("0512A312030", true));
   EXPECT_EQ(Read(kMd), five.substr(0, 2 * 73) + five.substr(3 * 73));
@@ -73,15 +68,15 @@ TEST_F(OldCommentFilesTest, DeletingARecordKeepsTheOthersInOrder) {
   EXPECT_EQ(Read(kMd).size(), 4u * 73);
   EXPECT_EQ(notices_.entries, (std::vector<std::string>{"518/0 0512A31203", "518/0 0512A31209"}));
 
-  Write(kMs, Record("0512A312001only"));
+  Write(kMs, test::OldRecord("0512A312001only"));
   EXPECT_TRUE(DeleteOldComment("0512A312001", false));
-  EXPECT_FALSE(Exists(kMs));  // its only record: the file goes
+  EXPECT_FALSE(Exists(kMs));                            // its only record: the file goes
   EXPECT_FALSE(DeleteOldComment("0512A312001", true));  // no file: nothing happens
   EXPECT_EQ(notices_.entries.size(), 2u);
 }
 
 TEST_F(OldCommentFilesTest, FailedDeletionLeavesTheFile) {
-  const std::string two = Record("0512A312010one") + Record("0512A312020two");
+  const std::string two = test::OldRecord("0512A312010one") + test::OldRecord("0512A312020two");
   Write(kMd, two);
   test::FaultyFileSystem fs;
   fs.refuseOpenForWrite = true;
@@ -101,8 +96,8 @@ TEST_F(OldCommentFilesTest, KolTexts) {
   test::WriteAll(folder / "KM20120406.DAT", "201204060501030112memo\r\n");
   std::vector<std::string> list = {"kept"};
   ReadOldKolComments(2012, 0, &list);
-  EXPECT_EQ(list, (std::vector<std::string>{"kept", "201204060501030112abc",
-                                            "201204060501030207def"}));
+  EXPECT_EQ(list,
+            (std::vector<std::string>{"kept", "201204060501030112abc", "201204060501030207def"}));
   ReadOldKolComments(2012, 1, &list);
   EXPECT_EQ(list.back(), "201204060501030112memo");
 }

@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 
+#include "app/command_registry.h"
 #include "app/places.h"
 #include "app/program_lists.h"
 #include "app/screen_registry.h"
@@ -14,8 +15,8 @@
 #include "app/ui/simple_editor.h"
 #include "foundation/folder_ops.h"
 #include "foundation/process_launcher.h"
-#include "foundation/ui/qt_common_dialogs.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_common_dialogs.h"
 
 namespace zelq {
 AppSession::AppSession(Clock& clock, ScreenFamilies families, Messenger* messenger,
@@ -72,6 +73,11 @@ bool AppSession::Start(const std::vector<std::string>& args, bool logAsked) {
   InstallSimpleEditor(*window_);
   CheckJvLink();
   return true;
+}
+
+void AppSession::Shown() {
+  const OpenContext ctx{vlm_->GeneralRoot, window_.get()};
+  for (const ShownStep& step : ShownSteps()) step.run(ctx);
 }
 
 void AppSession::CheckJvLink() {

@@ -39,6 +39,11 @@ class AppSession {
   // folder and the program must end.
   bool Start(const std::vector<std::string>& args, bool logAsked = false);
 
+  // Once the main window shows: the start-up steps the screens added
+  // (ShownSteps, app/command_registry.h), such as the offers to take old
+  // data over.
+  void Shown();
+
   MainWindow& window() { return *window_; }
   TVLM& vlm() { return *vlm_; }
 

@@ -34,21 +34,7 @@ constexpr Color kTanaWhite = 0xFFFFFF, kTanaRed = 0x0000FF, kTanaBlue = 0xFF0000
                 kTanaMaroon = 0x000080, kTanaAqua = 0xFFFF00, kTanaYellow = 0x00FFFF,
                 kTanaLime = 0x00FF00, kTanaSilver = 0xC0C0C0;
 
-int TanaCellRound(double v) { return static_cast<int>(std::nearbyint(v)); }
-
 bool TanaTurf(const TanaRec& r) { return (r.Flags & 3) == 0; }
-
-int TanaLastLap(const TanaRec& r) { return (r.Kyori + 150) / 200 - 1; }
-int TanaLapAt(const TanaRec& r, int k) { return k >= 0 && k < kTanaLaps ? r.Lap[k] : 0; }
-
-// The first k laps plus the next lap in part when the first lap is short.
-int TanaFirstLaps(const TanaRec& r, int k) {
-  int sum = 0;
-  for (int i = 0; i < k; ++i) sum += r.Lap[i];
-  if (const int rest = r.Kyori % 200; rest != 0)
-    sum += TanaCellRound(r.Lap[k] * (200 - rest) / 200.0);
-  return sum;
-}
 
 std::string TanaTenths1(int tenths) { return StrFormat("%4.1f", tenths / 10.0); }
 

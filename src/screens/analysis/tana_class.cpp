@@ -130,23 +130,6 @@ int TanaClassSlotAgari(const TanaRec& r, int s) {
   return s == 1 ? r.Agari1 : s == 2 ? r.Agari2 : r.Agari3;
 }
 
-// The first 1F or 2F of a row with the next lap in part, the last 1F or 2F.
-int TanaClassFirst(const TanaRec& r, int laps) {
-  int sum = 0;
-  for (int i = 0; i < laps; ++i) sum += r.Lap[i];
-  if (const int rest = r.Kyori % 200; rest != 0)
-    sum += TanaClassRound(r.Lap[laps] * (200 - rest) / 200.0);
-  return sum;
-}
-int TanaClassLast(const TanaRec& r, int laps) {
-  const int last = (r.Kyori + 150) / 200 - 1;
-  int sum = 0;
-  for (int i = 0; i < laps; ++i) {
-    if (last - i >= 0 && last - i < kTanaLaps) sum += r.Lap[last - i];
-  }
-  return sum;
-}
-
 std::string TanaClassKeyText(uint8_t key) {
   if (key >= 4 && key <= 23) {
     if ((key & ~3) == 4) return SJ(u8"未勝利");
@@ -267,10 +250,10 @@ void AddRowToClass(TanaClassRec& c, const TanaRec& r, bool extLoaded) {
     c.SumAve3FDiff += r.Ave3FDiff;
     c.SumAve3FRatio += r.Ave3FRatio;
   }
-  c.SumFirst1F += TanaClassFirst(r, 1);
-  c.SumFirst2F += TanaClassFirst(r, 2);
-  c.SumLast1F += TanaClassLast(r, 1);
-  c.SumLast2F += TanaClassLast(r, 2);
+  c.SumFirst1F += TanaFirstLaps(r, 1);
+  c.SumFirst2F += TanaFirstLaps(r, 2);
+  c.SumLast1F += TanaLastLaps(r, 1);
+  c.SumLast2F += TanaLastLaps(r, 2);
   c.LastFlags = r.Flags;
   c.LastKyori = r.Kyori;
   for (int s = 1; s <= 3; ++s) {

@@ -31,13 +31,6 @@ class TanaCsvLine {
   bool first_ = true;
 };
 
-int HalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-// A lap of the race, 0 outside its laps.
-int LapAt(const TanaRec& r, int k) {
-  return k >= 0 && k < kTanaLaps ? r.Lap[static_cast<size_t>(k)] : 0;
-}
-
 }  // namespace
 
 const std::string& TanaCsvRaceHeader() {
@@ -67,8 +60,7 @@ const std::string& TanaCsvClassHeader() {
 
 std::string TanaCsvRaceLine(const TanaRec& r) {
   TanaCsvLine f;
-  const int last = (r.Kyori + 150) / 200 - 1;
-  const int rest = r.Kyori % 200;
+  const int last = TanaLastLap(r);
   f.Add(RaceIdForCsv(r.RaceKey));
   f.Add(r.RaceKey.substr(2, 2) + r.MonthDay);
   f.Add(PlaceName(r.Place()));
@@ -91,17 +83,11 @@ std::string TanaCsvRaceLine(const TanaRec& r) {
   for (const double a : {r.AveAll, r.Ave12, r.Ave13, r.Ave15, r.Ave25, r.Ave2Q})
     f.Fmt("%6.2f", a / 10);
   for (const int s : {r.First5F, r.Last5F, r.First3F, r.Last3F}) f.Fmt("%5.1f", s / 10.0);
-  // The first 1F and 2F of a distance off the 200 m grid take the next lap in part.
-  int first1 = LapAt(r, 0), first2 = LapAt(r, 0) + LapAt(r, 1);
-  if (rest != 0) {
-    first1 += HalfEven(LapAt(r, 1) * (200 - rest) / 200.0);
-    first2 += HalfEven(LapAt(r, 2) * (200 - rest) / 200.0);
-  }
-  f.Fmt("%4.1f", first1 / 10.0);
-  f.Fmt("%4.1f", first2 / 10.0);
-  f.Fmt("%4.1f", (LapAt(r, last - 1) + LapAt(r, last)) / 10.0);
-  f.Fmt("%4.1f", LapAt(r, last) / 10.0);
-  for (int k = 0; k < 18; ++k) f.Fmt("%4.1f", LapAt(r, k) / 10.0);
+  f.Fmt("%4.1f", TanaFirstLaps(r, 1) / 10.0);
+  f.Fmt("%4.1f", TanaFirstLaps(r, 2) / 10.0);
+  f.Fmt("%4.1f", (TanaLapAt(r, last - 1) + TanaLapAt(r, last)) / 10.0);
+  f.Fmt("%4.1f", TanaLapAt(r, last) / 10.0);
+  for (int k = 0; k < 18; ++k) f.Fmt("%4.1f", TanaLapAt(r, k) / 10.0);
   f.Fmt("%5.1f", r.BestAgari / 10.0);
   f.Fmt("%4.1f", r.Pci3 / 10.0);
   const std::string mark = GetRaceMark(r.RaceKey, 1);

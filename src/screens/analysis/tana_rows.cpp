@@ -54,6 +54,25 @@ std::string TanaMeetingSelKey(std::string_view key) {
 
 }  // namespace
 
+int TanaLastLap(const TanaRec& r) { return (r.Kyori + 150) / 200 - 1; }
+
+int TanaLapAt(const TanaRec& r, int k) { return k >= 0 && k < kTanaLaps ? r.Lap[k] : 0; }
+
+int TanaFirstLaps(const TanaRec& r, int n) {
+  int sum = 0;
+  for (int i = 0; i < n; ++i) sum += TanaLapAt(r, i);
+  if (const int rest = r.Kyori % 200; rest != 0)
+    sum += TanaHalfEven(TanaLapAt(r, n) * (200 - rest) / 200.0);
+  return sum;
+}
+
+int TanaLastLaps(const TanaRec& r, int n) {
+  const int last = TanaLastLap(r);
+  int sum = 0;
+  for (int i = 0; i < n; ++i) sum += TanaLapAt(r, last - i);
+  return sum;
+}
+
 int TanaRec::Place() const { return StrToIntZ(std::string_view(RaceKey).substr(0, 2)); }
 
 double AverageOfSlots(const std::array<int32_t, kTanaSlots + 1>& times, int first, int last) {
@@ -163,23 +182,12 @@ void TanaRows::BuildRow(TanaRec& row, std::string_view r, std::string_view entri
   // Split times from the laps; a first lap shorter than 200 m counts the
   // following laps in part.
   for (int k = 0; k < kTanaLaps; ++k) row.Lap[k] = rv.Int(ra::LapTime, k);
-  const auto& lap = row.Lap;
-  int first3 = lap[0] + lap[1] + lap[2];
-  int first4 = first3 + lap[3];
-  int first5 = first4 + lap[4];
-  if (const int rest = row.Kyori % 200; rest != 0) {
-    first3 += TanaHalfEven(lap[3] * (200 - rest) / 200.0);
-    first4 += TanaHalfEven(lap[4] * (200 - rest) / 200.0);
-    first5 += TanaHalfEven(lap[5] * (200 - rest) / 200.0);
-  }
-  row.First3F = static_cast<uint16_t>(first3);
-  row.First4F = static_cast<uint16_t>(first4);
-  row.First5F = static_cast<uint16_t>(first5);
-  const int last = (row.Kyori + 150) / 200 - 1;
-  const auto lapAt = [&lap](int k) { return k >= 0 && k < kTanaLaps ? lap[k] : 0; };
-  row.Last3F = static_cast<uint16_t>(lapAt(last - 2) + lapAt(last - 1) + lapAt(last));
-  row.Last4F = static_cast<uint16_t>(lapAt(last - 3) + row.Last3F);
-  row.Last5F = static_cast<uint16_t>(lapAt(last - 4) + row.Last4F);
+  row.First3F = static_cast<uint16_t>(TanaFirstLaps(row, 3));
+  row.First4F = static_cast<uint16_t>(TanaFirstLaps(row, 4));
+  row.First5F = static_cast<uint16_t>(TanaFirstLaps(row, 5));
+  row.Last3F = static_cast<uint16_t>(TanaLastLaps(row, 3));
+  row.Last4F = static_cast<uint16_t>(TanaLastLaps(row, 4));
+  row.Last5F = static_cast<uint16_t>(TanaLastLaps(row, 5));
 
   // Runners by horse number, each into the slot of its arrival order (the
   // next free one in a dead heat).

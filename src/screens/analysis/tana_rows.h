@@ -64,6 +64,14 @@ struct TanaRec {
   int Place() const;  // racecourse code of RaceKey
 };
 
+// A row's laps: the index of its last lap; lap k, 0 outside its laps; the
+// first n laps with the next lap in part when the first lap is short of
+// 200 m (the first 1F to 5F); the last n laps (the last 1F to 5F).
+int TanaLastLap(const TanaRec& r);
+int TanaLapAt(const TanaRec& r, int k);
+int TanaFirstLaps(const TanaRec& r, int n);
+int TanaLastLaps(const TanaRec& r, int n);
+
 // One entry of the distance chooser cbxKyori: its text and object
 // (distance, + 1 dirt, + 8 turf outer loop).
 struct TanaDistance {

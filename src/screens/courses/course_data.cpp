@@ -12,9 +12,11 @@
 #include "foundation/date_texts.h"
 #include "foundation/file_info.h"
 #include "foundation/file_ops.h"
+#include "foundation/folder_ops.h"
 #include "foundation/folder_path.h"
 #include "foundation/mark_colors.h"
 #include "foundation/number_parse.h"
+#include "foundation/safe_name.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
@@ -28,10 +30,19 @@ namespace {
 
 constexpr std::string_view kFirstCourseDataVersion = "0310";
 constexpr size_t kExplanationAt = 27, kExplanationBytes = 6800;
+constexpr int kNoAutoDownloadFlag = 17;  // [ENTD] WindowFlag
+
+// The last name of a path as JV-Link gives it, in either separator.
+std::string_view LastName(std::string_view path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
 
 std::string NoCourseMemoText() { return SJ(u8"このコースのコースメモは作成できません"); }
 
 }  // namespace
+
+bool AutoDownloadCourseData() { return !Vlm().Entd.WindowFlag.IsOn(kNoAutoDownloadFlag); }
 
 int CourseDataFontSize(int choice) { return choice == 2 ? 14 : choice == 1 ? 11 : 10; }
 
@@ -48,7 +59,7 @@ std::string CourseDataRefusal(std::string_view version) {
             u8"Linkを最新版のバージョンアップしてご利用ください.");
 }
 
-std::string CourseGroupPanel::MoreText() const {
+std::string CourseMapGroups::MoreText() const {
   return more > 0 ? StrFormat(SJ(u8"他に登録されたコースグループ %1d 件").c_str(), more)
                   : std::string();
 }
@@ -102,6 +113,32 @@ bool CourseData::ReadCourseFiles() {
   return true;
 }
 
+bool CourseData::DownloadCourseData(std::string* fetched) {
+  TVLM& v = Vlm();
+  std::string picture, text;
+  const int code = v.jvLink().CourseFile(key_, picture, text);
+  if (fetched != nullptr) *fetched = std::string(LastName(picture)) + StrFormat("(%1d)", code);
+  if (text.empty()) return true;
+  explanation_.clear();
+  const std::string folder = v.VelmorDir + "CS_DATA/";
+  if (!ForceFolder(folder)) return false;
+  // JV-Link's name becomes one file name here, whatever it holds.
+  const std::string name = "CE" + SafePathComponent(LastName(picture));
+  const std::string target = folder + name;
+  if (!CopyFileTo(picture, target)) {
+    v.messenger().Show(SJ(u8"コースデータの保存ができません(G).") + "\r\n\r\n" + target);
+    return false;
+  }
+  const size_t dot = name.rfind('.');
+  const std::string textPath =
+      folder + name.substr(0, dot == std::string::npos ? name.size() : dot) + ".TXT";
+  if (!SaveTextFile(textPath, text)) {
+    v.messenger().Show(SJ(u8"コースデータの保存ができません(T).") + "\r\n\r\n" + textPath);
+    return false;
+  }
+  return true;
+}
+
 std::string CourseData::MemoPath() const { return CourseMemoPath(key_); }
 
 std::string CourseData::LoadMemo() const {
@@ -127,8 +164,8 @@ bool CourseData::SaveMemo(std::string_view text) const {
   return SaveStringsToFile(SplitTextLines(text), path);
 }
 
-CourseGroupPanel CourseData::ShowCourseGroups() const {
-  CourseGroupPanel panel;
+CourseMapGroups CourseData::ShowCourseGroups() const {
+  CourseMapGroups panel;
   if (key_.size() < 16) return panel;
   const std::string codes = CourseGroupsOfCourse(key_.substr(0, 10), StrToIntZ(key_.substr(10, 4)),
                                                  StrToIntZ(key_.substr(14, 2)));
@@ -144,7 +181,7 @@ CourseGroupPanel CourseData::ShowCourseGroups() const {
     slot.font = CellTextColorOfCode(colour);
     slot.name = CourseGroupInfo(code, 0);
     slot.hint = code + key_.substr(8, 8);
-    panel.slots.push_back(std::move(slot));
+    panel.groups.push_back(std::move(slot));
   }
   panel.more = std::max(0, count - kCourseGroupSlots);
   panel.height = (count + 1) / 2 * 20 + 12;

@@ -1,19 +1,24 @@
 #pragma once
 // CourseData: the course map dialog "コース図・解説/コースメモ編集" (form
-// `TfmTRAK`) without widgets, so far: the course of a course key, whether
-// JV-Link can give course data, the stored course picture and explanation
-// (userdata/course_files.h), the user's memo of the course and the course
-// groups that hold it.
+// `TfmTRAK`) without widgets: the course of a course key, whether JV-Link
+// can give course data, the stored course picture and explanation
+// (userdata/course_files.h), fetching them, the user's memo of the course,
+// the course groups that hold it and the dialog's lasting settings.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/color.h"
+#include "screens/courses/course_data_settings.h"
 
 namespace zelq {
 
 inline constexpr int kCourseGroupSlots = 8;
+
+// "コース図解説データが無い場合には、自動的に最新データをダウンロードする":
+// [ENTD] WindowFlag character 17, "1" for no.
+bool AutoDownloadCourseData();
 
 // The text size of "小" (0), "中" (1) and "大" (2).
 int CourseDataFontSize(int choice);
@@ -29,8 +34,8 @@ struct CourseGroupSlot {
   std::string hint;  // group code + course code
   Color back = 0, font = 0;
 };
-struct CourseGroupPanel {
-  std::vector<CourseGroupSlot> slots;  // at most kCourseGroupSlots
+struct CourseMapGroups {
+  std::vector<CourseGroupSlot> groups;  // at most kCourseGroupSlots
   int more = 0;                        // groups beyond the slots
   int height = 0;                      // 0: the panel hides
   // "他に登録されたコースグループ n 件"; empty without more.
@@ -58,6 +63,13 @@ class CourseData {
   const std::string& explanation() const { return explanation_; }
   static std::string NoDataText();
 
+  // DownloadCourseData: JV-Link's picture and explanation of the course,
+  // kept in CS_DATA under the picture's name (the text beside it as .TXT).
+  // True when kept, and when JV-Link gave no explanation (nothing kept);
+  // false after a message when they could not be kept. `fetched` gets the
+  // picture's file name and JV-Link's result code, for the developer.
+  bool DownloadCourseData(std::string* fetched = nullptr);
+
   // The memo's path; empty when the course can have none.
   std::string MemoPath() const;
   // LoadMemo: the stored memo; empty when there is none or it is blank.
@@ -67,7 +79,7 @@ class CourseData {
   // when the file could not be written.
   bool SaveMemo(std::string_view text) const;
 
-  CourseGroupPanel ShowCourseGroups() const;
+  CourseMapGroups ShowCourseGroups() const;
 
  private:
   std::string key_;

@@ -2,6 +2,7 @@
 
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/busy_scope.h"
 #include "foundation/clipboard.h"
 #include "foundation/file_chooser.h"
 #include "foundation/file_ops.h"
@@ -53,21 +54,6 @@ bool DsumWriteKind(DaySummary& d, std::string& out, int kind, bool clipboard) {
   return false;
 }
 
-class DsumBusyScope {
- public:
-  explicit DsumBusyScope(const DsumBusyCursor& busy) : busy_(busy) {
-    if (busy_) busy_(true);
-  }
-  ~DsumBusyScope() {
-    if (busy_) busy_(false);
-  }
-  DsumBusyScope(const DsumBusyScope&) = delete;
-  DsumBusyScope& operator=(const DsumBusyScope&) = delete;
-
- private:
-  const DsumBusyCursor& busy_;
-};
-
 }  // namespace
 
 std::string DsumOutputFileName(const DaySummary& d, int kind) {
@@ -104,7 +90,7 @@ void DsumTextOutS(DaySummary& d, int tag, const DsumBusyCursor& busy) {
   {
     OutputTextFile file;
     if (!OpenOutputTextFile(name, &file, 0)) return;
-    DsumBusyScope scope(busy);
+    const BusyScope scope(busy);
     std::string out;
     DsumWriteKind(d, out, kind, clipboard);
     file.Write(out);
@@ -128,7 +114,7 @@ void DsumOutText(DaySummary& d, int tag, const DsumBusyCursor& busy) {
   if (name.empty()) return;
   OutputTextFile file;
   if (!OpenOutputTextFile(name, &file, 0)) return;
-  DsumBusyScope scope(busy);
+  const BusyScope scope(busy);
   std::string out;
   if (tag == 0) WritePayoutDataTable(d, out);
   else if (tag == 1) WriteWideUmarenTable(d, out);

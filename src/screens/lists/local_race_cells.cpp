@@ -13,6 +13,7 @@
 #include "foundation/run_times.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/text_trim.h"
 #include "screens/lists/local_race_view.h"
 #include "store/ck_colors.h"
 #include "userdata/check_lists_names.h"

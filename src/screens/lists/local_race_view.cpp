@@ -11,6 +11,7 @@
 #include "foundation/code_chars.h"
 #include "foundation/course_flags.h"
 #include "foundation/date_texts.h"
+#include "foundation/finish_codes.h"
 #include "foundation/jv_layouts_race.h"
 #include "foundation/name_kanji.h"
 #include "foundation/number_parse.h"

@@ -132,6 +132,10 @@ class DsnkList : public SankuRows {
   bool ScanCommandVisible = true;  // mmScan
   bool Close2Visible = false;      // spbClose2
   bool ScanSankuNameVisible = true;
+  bool ScanBameiVisible = false;  // spbScanBamei "別検索"
+  // The last conditions of the name and name-meaning search (fuma_search.h).
+  std::string SearchName, SearchMeaning;
+  int SearchPeriod = 0;
 
  private:
   // The frame of the scanning loaders: clear, load inside the wait, finish.

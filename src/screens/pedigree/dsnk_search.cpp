@@ -2,6 +2,8 @@
 // the offspring indexes, a breeder's foals, the horses with a comment word,
 // lists of registration numbers and the unregistered local horses.
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include "app/tvlm.h"
 #include "app/wait_session.h"
@@ -18,6 +20,7 @@
 #include "foundation/uma_keys.h"
 #include "foundation/width_convert.h"
 #include "screens/pedigree/dsnk_list.h"
+#include "screens/pedigree/fuma_search.h"
 #include "store/keyed_record_file.h"
 #include "store/sanku_files.h"
 #include "store/uma_files.h"
@@ -60,6 +63,54 @@ std::string ReadSankuFile(int year, int sex, char kind) {
 std::string_view RecordAt(std::string_view dat, size_t i) {
   return dat.substr(i * kSkRecordSize, kSkRecordSize);
 }
+
+// The two offspring files of one birth year, read once, with their records
+// ordered by registration number, so that each batch of numbers is looked up
+// rather than scanned for.
+class SankuYearRecords {
+ public:
+  explicit SankuYearRecords(int year) {
+    for (int s = 1; s <= 2; ++s) {
+      dat_[static_cast<size_t>(s - 1)] = ReadSankuFile(year, s, 'D');
+      const std::string_view dat(dat_[static_cast<size_t>(s - 1)]);
+      const size_t records = dat.size() / kSkRecordSize;
+      for (size_t i = 0; i < records; ++i) {
+        byNumber_.push_back({jv::SkView(RecordAt(dat, i))[jv::Sk::KettoNum], s, i});
+      }
+    }
+    std::sort(byNumber_.begin(), byNumber_.end(),
+              [](const Entry& a, const Entry& b) { return a.number < b.number; });
+  }
+
+  // The records of the numbers made after `start` (every one without it), in
+  // the order of the files: the first sex file first, each by record number.
+  void Add(SankuRows& rows, std::vector<std::string> numbers, const std::string* start) const {
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    std::vector<std::pair<int, size_t>> found;
+    for (const std::string& n : numbers) {
+      const auto range =
+          std::equal_range(byNumber_.begin(), byNumber_.end(), Entry{n, 0, 0},
+                           [](const Entry& a, const Entry& b) { return a.number < b.number; });
+      for (auto e = range.first; e != range.second; ++e) found.emplace_back(e->sex, e->index);
+    }
+    std::sort(found.begin(), found.end());
+    for (const auto& [s, i] : found) {
+      const std::string_view record = RecordAt(dat_[static_cast<size_t>(s - 1)], i);
+      if (start != nullptr && !(jv::SkView(record)[jv::Sk::MakeDate] > *start)) continue;
+      rows.AddSankuRecord(record, static_cast<int>(i));
+    }
+  }
+
+ private:
+  struct Entry {
+    std::string_view number;
+    int sex;
+    size_t index;
+  };
+  std::array<std::string, 2> dat_;
+  std::vector<Entry> byNumber_;
+};
 
 }  // namespace
 
@@ -267,17 +318,8 @@ void DsnkList::LoadByRegNumbers(std::vector<std::string> numbers) {
   std::sort(numbers.begin(), numbers.end());
   const int year = StrToIntZ(std::string_view(numbers.front()).substr(0, 4));
   const std::string start = PeriodStartDate();
-  for (int s = 1; s <= 2; ++s) {
-    const std::string dat = ReadSankuFile(year, s, 'D');
-    const size_t records = dat.size() / kSkRecordSize;
-    for (size_t i = 0; i < records; ++i) {
-      const std::string_view record = RecordAt(dat, i);
-      const jv::SkView sk(record);
-      if (!std::binary_search(numbers.begin(), numbers.end(), sk[jv::Sk::KettoNum])) continue;
-      if (ScreenMode != kDsnkRegNumberList && !(sk[jv::Sk::MakeDate] > start)) continue;
-      AddSankuRecord(record, static_cast<int>(i));
-    }
-  }
+  SankuYearRecords(year).Add(*this, std::move(numbers),
+                             ScreenMode == kDsnkRegNumberList ? nullptr : &start);
 }
 
 void DsnkList::LoadRegNumberList(std::vector<std::string> numbers) {
@@ -321,9 +363,12 @@ void DsnkList::LoadLocalUnregistered() {
     struct EndBar {
       ~EndBar() { Vlm().EndProgress(); }
     } end;
+    const std::string start = PeriodStartDate();
     std::vector<std::string> work;
+    std::unique_ptr<SankuYearRecords> records;  // the age's files, read at its first batch
     const auto loadWork = [&](int a, int i, int n) {
-      LoadByRegNumbers(work);
+      if (records == nullptr) records = std::make_unique<SankuYearRecords>(Vlm().CurYear - a);
+      records->Add(*this, std::move(work), &start);
       work.clear();
       return wait.PollWait(StrFormat("%2d", a) + SJ(u8"歳馬 ") + StrFormat("%4d/%4d", i, n) +
                            SJ(u8" 検索中 ... 計 ") + StrFormat("%4d", Count()) + SJ(u8"件 登録"));
@@ -331,6 +376,7 @@ void DsnkList::LoadLocalUnregistered() {
     for (int a = AgeLow; a <= AgeHigh; ++a) {
       if (wait.PollWait(StrFormat("%1d", a) + SJ(u8"歳馬 マスターファイル 読み込み中 ..."))) return;
       const int y = Vlm().CurYear - a;
+      records.reset();
       std::string index;
       if (!ReadStoreFileWhole(UmaRaceIndexPath(StrFormat("%2.2d000001", y % 100)), &index))
         continue;
@@ -357,17 +403,7 @@ void DsnkList::LoadLocalUnregistered() {
   Vlm().BeginProgress(Count(), 0);
   for (int i = 0; i < Count(); ++i) {
     Vlm().SetProgressPosition(i);
-    TSankuData& row = Rows[static_cast<size_t>(i)];
-    std::string ids;
-    Vlm().GetUmaRaceKeys(row.UXCode.view(), ids);
-    if (ids.size() < uma::kRunnerIdSize) continue;
-    const std::string runner =
-        Vlm().ReadLocalRaceUma(std::string_view(ids).substr(0, uma::kRunnerIdSize), row.UXCode.view());
-    if (runner.empty()) continue;
-    const jv::SeView se(runner);
-    row.UXName = ZenkakuFieldText(se[jv::Se::Bamei], 18);
-    row.UXChokCode = se.Int(jv::Se::ChokyosiCode);
-    row.RowStatus = kRowLocal;
+    NameFromLocalRace(Rows[static_cast<size_t>(i)]);
   }
   Vlm().EndProgress();
   Finish();

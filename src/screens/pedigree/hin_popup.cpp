@@ -26,8 +26,8 @@ std::vector<HinPopupItem> HinPopupItems(const THinData& row, bool checkMares) {
   const bool sire = row.kind == 1, mare = row.kind == 2;
   std::vector<HinPopupItem> items;
   const auto add = [&](const char* id, const char8_t* text, std::optional<OpenRequest> request,
-                       const char8_t* notBuilt = nullptr, bool separator = false) {
-    items.push_back({id, name + detail::SjisFromU8(text), std::move(request), notBuilt, separator});
+                       bool separator = false) {
+    items.push_back({id, name + detail::SjisFromU8(text), std::move(request), separator});
   };
   const auto same = [](int kind, int number, const std::string& n, int side) {
     DispSameParentReq r;
@@ -41,27 +41,25 @@ std::vector<HinPopupItem> HinPopupItems(const THinData& row, bool checkMares) {
     add("pmCheckKetto",
         CheckKettoType(name) > kUnknownCheckType ? u8" をチェック種牡馬に登録する"
                                                  : u8" のチェック種牡馬タイプの変更・削除",
-        std::nullopt, u8"チェック種牡馬の指定");
+        std::nullopt);
   }
-  if (sire)
-    add("pmSankuSire", u8" を父に持つ種牡馬", same(kSameSires, row.number, name, 1), nullptr, true);
-  if (mare)
-    add("pmChildSire", u8" を母に持つ種牡馬", same(kSameSires, row.number, name, 2), nullptr, true);
+  if (sire) add("pmSankuSire", u8" を父に持つ種牡馬", same(kSameSires, row.number, name, 1), true);
+  if (mare) add("pmChildSire", u8" を母に持つ種牡馬", same(kSameSires, row.number, name, 2), true);
   if (sire) add("pmSankuHinkei", u8" を父に持つ繁殖牝馬", same(kSameMares, row.number, name, 1));
   if (mare) add("pmChildHinkei", u8" を母に持つ繁殖牝馬", same(kSameMares, row.number, name, 2));
   if (sire)
     add("pmAllSanku", u8" を父に持つ種牡馬と繁殖牝馬", same(kSameBreeders, row.number, name, 1));
   if (mare)
     add("pmAllChild", u8" を母に持つ種牡馬と繁殖牝馬", same(kSameBreeders, row.number, name, 2));
-  add("pmSameSire", u8" と同じ父の種牡馬", same(kSameSires, row.sire, row.sireName, 1), nullptr,
+  add("pmSameSire", u8" と同じ父の種牡馬", same(kSameSires, row.sire, row.sireName, 1),
       !sire && !mare);
   add("pmBrotherSire", u8" と同じ母の種牡馬", same(kSameSires, row.dam, row.damName, 2));
-  add("pmKettoHyo", u8" の血統表", DispKettoHyoByHanshokuReq{number8, row.kind}, nullptr, true);
+  add("pmKettoHyo", u8" の血統表", DispKettoHyoByHanshokuReq{number8, row.kind}, true);
   add("pmDJBT", u8" の父系の系統解説", ShowKeitoExplainReq{row.number});
   if (row.HasKettoNo())
     add("pmUmaData", u8" の馬データ", DispUmaOrSankuReq{row.kettoNo.substr(2, 8), name});
   add("pmOtherDhin", u8" を別の血統検索画面で開く",
-      DispKettoSearchReq{row.number, row.kind, name, false}, nullptr, true);
+      DispKettoSearchReq{row.number, row.kind, name, false}, true);
   add("pmDispChild", u8" の産駒(登録馬のみ)", DispDumaRelationReq{row.number, row.kind - 1, name});
   DispOffspringOfBreedingReq all;
   all.name = name;
@@ -78,14 +76,12 @@ std::vector<HinPopupItem> HinPopupItems(const THinData& row, bool checkMares) {
     v.damName = name;
     v.sireKind = -1;
     v.damKind = 1;
-    add("pmVKHyo", u8" を母として仮想血統表を開く", v, nullptr, true);
+    add("pmVKHyo", u8" を母として仮想血統表を開く", v, true);
   }
-  add("pmDelOthers", u8" を残して他を削除", std::nullopt, u8"血統検索のデータの削除", true);
-  add("pmDelThis", u8" を削除", std::nullopt, u8"血統検索のデータの削除");
-  items.push_back(
-      {"N26", SJ(u8"カーソル以上のデータの削除"), std::nullopt, u8"血統検索のデータの削除"});
-  items.push_back(
-      {"N27", SJ(u8"カーソル以下のデータの削除"), std::nullopt, u8"血統検索のデータの削除"});
+  add("pmDelOthers", u8" を残して他を削除", std::nullopt, true);
+  add("pmDelThis", u8" を削除", std::nullopt);
+  items.push_back({"N26", SJ(u8"カーソル以上のデータの削除"), std::nullopt});
+  items.push_back({"N27", SJ(u8"カーソル以下のデータの削除"), std::nullopt});
   return items;
 }
 

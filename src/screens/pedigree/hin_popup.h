@@ -1,8 +1,7 @@
 #pragma once
 // The pop-up menu of the pedigree search's grid for one row: its items in
 // order, each with its caption and what it opens. An item without a
-// request belongs to a command of this screen that is not built yet and
-// names it.
+// request is a command of this screen itself, known by its item name.
 
 #include <optional>
 #include <string>
@@ -17,7 +16,6 @@ struct HinPopupItem {
   std::string name;  // the form's item name ("pmKettoHyo")
   std::string caption;
   std::optional<OpenRequest> request;
-  const char8_t* notBuilt = nullptr;  // the command's name when it is not built yet
   bool separatorBefore = false;
 };
 

@@ -10,6 +10,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_cell.h"
 #include "foundation/text_replace.h"
+#include "screens/pedigree/ketto_list_master.h"
 #include "store/ck_colors.h"
 #include "userdata/check_lists_names.h"
 
@@ -91,6 +92,7 @@ void KettoMasterCell(KettoListCell& cell, const KettoList& list, const TKettoLis
     }
     case 4:
       cell.text = row.InfoText;
+      if (list.ListKind == kListOwners) cell.silksOwner = row.RowKey;
       return;
     case 5:
       cell.text = std::string(TrimBlanks(row.MadeDate));
@@ -303,6 +305,8 @@ KettoListCell KettoListCellOf(const KettoList& list, int tab, int column, int r,
   TKettoListTable* row = list.Displayed(list.RowToIndex(r));
   if (r < 1 || row == nullptr) return cell;
   list.FillName(*row);
+  if (tab == kKettoTabMaster && column > 2) FillMasterData(list, *row);
+  if ((tab == kKettoTabYear || tab == kKettoTabCareer) && column > 2) FillResults(list, *row);
   const int group = list.StatusGroup;
   if (column == 0) {
     if (row->Marked()) {

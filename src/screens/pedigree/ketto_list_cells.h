@@ -27,6 +27,7 @@ struct KettoListCell {
   Color suffixColor = 0x000000;
   bool nameFont = false;  // kinds 0 to 2: the name column's font
   bool leftLine = false;  // tab 1: a black line along the cell's left edge
+  int silksOwner = 0;     // owners' "他データ": the silks drawn before the text
 };
 
 // The view settings of the screen that change how cells are drawn.

@@ -11,6 +11,7 @@
 #include "foundation/text_case.h"
 #include "screens/pedigree/ketto_list.h"
 #include "screens/pedigree/ketto_list_cells.h"
+#include "screens/pedigree/ketto_list_master.h"
 #include "userdata/check_lists_names.h"
 
 namespace zelq {
@@ -106,6 +107,7 @@ std::string KettoList::SortKey(TKettoListTable& row, int column, int tab) const 
     return k;
   }
   if (tab == 2) {
+    if (column >= 4) FillMasterData(*this, row);
     if (column == 3) return (row.RowKey == 0 ? "1" : "0") + StrFormat("%8.8d", row.RowKey);
     if (column == 4) return row.InfoText + X + k;
     if (column == 5) {
@@ -116,6 +118,7 @@ std::string KettoList::SortKey(TKettoListTable& row, int column, int tab) const 
     return k;
   }
   // Tabs 3 and 4: this year's or the career results.
+  FillResults(*this, row);
   const bool year = tab == 3;
   const std::array<int32_t, 6>& counts = year ? row.YearCounts : row.TotalCounts;
   const long long prize = year ? row.YearPrize : row.TotalPrize;

@@ -42,7 +42,7 @@ namespace {
 
 PastRunServices* g_services = nullptr;
 
-std::string Trimmed(std::string_view s) { return std::string(TrimBlanks(s)); }
+std::string PastTrimmed(std::string_view s) { return std::string(TrimBlanks(s)); }
 
 std::string RaceMarkText(const OS_UD& run, int slot, size_t chars) {
   if (slot < 1 || slot > 3) return {};
@@ -89,7 +89,7 @@ std::string IndexText(const O_UD& runner, const OS_UD& run, int slot, bool rank)
   }
   if (value == kExtIndexNone) return {};
   if (rank) return StrFormat(" %2d ", r);
-  return Trimmed(FormatExtIndexValue(value, type, 0));
+  return PastTrimmed(FormatExtIndexValue(value, type, 0));
 }
 
 std::string Comment(const O_UD& runner, const OS_UD& run, int kind) {
@@ -231,11 +231,11 @@ std::string RotationText(RaceCard& card, const CardDrawState& s, int code, O_UD&
   }
   if (code >= 205 && code <= 212) return RunUmaMark(card, run, code - 204);
   if (code >= 213 && code <= 218) {
-    return Trimmed(RaceMarkText(run, PastRaceMarkSlotOfItem(code), code % 2 == 1 ? 2 : 4));
+    return PastTrimmed(RaceMarkText(run, PastRaceMarkSlotOfItem(code), code % 2 == 1 ? 2 : 4));
   }
   if (code >= 222 && code <= 226) {
     const int n = s.rotaWidth > 0 ? 2 * s.rotaWidth : 6;
-    return FitBytes(Trimmed(Comment(runner, run, code - 222)), static_cast<size_t>(n));
+    return FitBytes(PastTrimmed(Comment(runner, run, code - 222)), static_cast<size_t>(n));
   }
   return {};
 }
@@ -355,7 +355,7 @@ std::string PastRunItemText(RaceCard& card, const CardDrawState& s, int item, in
     case 33: case 72: case 74: case 76: t = IndexText(runner, run, IndexSlotOfItem(item), true); break;
     case 34:
       LoadMining(runner, run);
-      if (run.OSMiningTime >= 1) t = Trimmed(StrFormat("%7.2f", run.OSMiningTime / 100.0));
+      if (run.OSMiningTime >= 1) t = PastTrimmed(StrFormat("%7.2f", run.OSMiningTime / 100.0));
       break;
     case 35:
       LoadMining(runner, run);
@@ -427,12 +427,12 @@ std::string PastRunItemText(RaceCard& card, const CardDrawState& s, int item, in
       if (run.OSBataiju != 0 && run.OSBataiju != 999 && run.OSFutan != 0) {
         t = StrFormat("%5.1f", run.OSFutan * 10.0 / run.OSBataiju);
         if (!csv) t += "%";
-        if (!screen) t = Trimmed(t);
+        if (!screen) t = PastTrimmed(t);
       }
       break;
     case 97:
       LoadMining(runner, run);
-      if (run.OSTmScore >= 1) t = Trimmed(StrFormat("%7.1f", run.OSTmScore / 10.0));
+      if (run.OSTmScore >= 1) t = PastTrimmed(StrFormat("%7.1f", run.OSTmScore / 10.0));
       break;
     case 98:
       LoadMining(runner, run);
@@ -453,7 +453,7 @@ std::string PastRunItemText(RaceCard& card, const CardDrawState& s, int item, in
     default: break;
   }
   if (csv && sep == ",") {
-    t = Trimmed(t);
+    t = PastTrimmed(t);
     if ((item >= 11 && item <= 14) || (item >= 65 && item <= 69)) t = QuoteCsvField(t);
   }
   return t;

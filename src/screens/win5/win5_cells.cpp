@@ -140,7 +140,15 @@ bool LoadItemExtIndex(int item) {
 // match-up mining rank (106) or the rank in the external index (107-110).
 std::string RankChain(const TDLW5Data& r, int item) {
   const bool ext = item >= 107;
-  if (ext && !LoadItemExtIndex(item)) return {};
+  std::pair<int, std::string>* cached = nullptr;
+  if (ext) {
+    const size_t k = static_cast<size_t>(item - 107);
+    cached = &r.ExtRankChain[k];
+    const int n = ResultsSettings().IndexNo[k];
+    if (n > 0 && cached->first == n) return cached->second;
+    if (!LoadItemExtIndex(item)) return {};
+    cached->first = n;
+  }
   std::string t = " ";
   for (int i = 0; i < 5; ++i) {
     if (i > 0) t += "-";
@@ -168,6 +176,7 @@ std::string RankChain(const TDLW5Data& r, int item) {
       t += item == 106 ? StrFormat("%2d", rank) : ZenkakuNum2(rank);
     }
   }
+  if (cached != nullptr) cached->second = t;
   return t;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zelq {
@@ -57,6 +58,10 @@ struct TDLW5Data {
   std::array<char, 5> GradeCode{};
   std::array<std::string, 10> WinUmaKey;
   std::array<int32_t, 10> WinKisi{}, WinChok{};
+  // Items 107-110's rank chains with the index number they were read from
+  // (0: none yet). Each leg's rank reads the index file, so a row reads them
+  // once instead of at every paint.
+  mutable std::array<std::pair<int, std::string>, 4> ExtRankChain{};
 
   // The 16-character race id of leg 0-4.
   std::string LegRaceId(int leg) const { return Date + LegRace[leg]; }

@@ -94,18 +94,36 @@ class CheckSireHeader final : public QHeaderView {
   const CheckNameList& list_;
 };
 
-void CheckSireItem(QMenu* menu, const char* name, const char8_t* text, std::function<void()> act) {
-  QAction* a = menu->addAction(Q(text));
-  a->setObjectName(QString::fromLatin1(name));
+void CheckSireItem(QMenu* menu, const QString& name, const QString& text,
+                   std::function<void()> act) {
+  QAction* a = menu->addAction(text);
+  a->setObjectName(name);
   QObject::connect(a, &QAction::triggered, menu, std::move(act));
 }
 
+const std::string& SireFile() { return Vlm().CheckKettoFile; }
+const std::string& OwnerFile() { return Vlm().CheckOwnerFile; }
+const std::string& BreederFile() { return Vlm().CheckBreederFile; }
+
 }  // namespace
 
-CheckSirePanel::CheckSirePanel(QWidget* parent) : QWidget(parent), list_(CheckSires()) {
-  setObjectName(QStringLiteral("tsCheckKetto"));
+CheckSirePanel::CheckSirePanel(QWidget* parent)
+    : CheckNamePanel({&CheckSires, "Ketto", "CK", u8"種牡馬", &SireFile, true}, parent) {}
+
+CheckOwnerPanel::CheckOwnerPanel(QWidget* parent)
+    : CheckNamePanel({&CheckOwners, "Owner", "CO", u8"馬主", &OwnerFile, false}, parent) {}
+
+CheckBreederPanel::CheckBreederPanel(QWidget* parent)
+    : CheckNamePanel({&CheckBreeders, "Breeder", "CB", u8"生産者", &BreederFile, false}, parent) {}
+
+CheckNamePanel::CheckNamePanel(const CheckPanelKind& kind, QWidget* parent)
+    : QWidget(parent), kind_(kind), list_(kind.list()) {
+  const QString word = QString::fromLatin1(kind_.word);
+  const QString abbrev = QString::fromLatin1(kind_.abbrev);
+  const QString check = Q(u8"チェック") + Q(kind_.kind);
+  setObjectName(QStringLiteral("tsCheck") + word);
   grid_ = new QTableWidget(this);
-  grid_->setObjectName(QStringLiteral("dgCheckKetto"));
+  grid_->setObjectName(QStringLiteral("dgCheck") + word);
   grid_->setHorizontalHeader(new CheckSireHeader(list_, grid_));
   grid_->setColumnCount(kCheckSireColumns);
   grid_->verticalHeader()->hide();
@@ -124,8 +142,8 @@ CheckSirePanel::CheckSirePanel(QWidget* parent) : QWidget(parent), list_(CheckSi
     }
     Redraw();
   });
-  empty_ = new QLabel(Q(u8"チェック種牡馬指定無し"), this);
-  empty_->setObjectName(QStringLiteral("plCheckKetto"));
+  empty_ = new QLabel(check + Q(u8"指定無し"), this);
+  empty_->setObjectName(QStringLiteral("plCheck") + word);
   empty_->setAlignment(Qt::AlignCenter);
   auto* stackHost = new QWidget(this);
   stack_ = new QStackedLayout(stackHost);
@@ -133,17 +151,17 @@ CheckSirePanel::CheckSirePanel(QWidget* parent) : QWidget(parent), list_(CheckSi
   stack_->addWidget(grid_);
 
   menuButton_ = new QToolButton(this);
-  menuButton_->setObjectName(QStringLiteral("spbCKLMenu"));
-  menuButton_->setText(Q(u8"チェック種牡馬メニュー"));
+  menuButton_->setObjectName(QStringLiteral("spb") + abbrev + QStringLiteral("LMenu"));
+  menuButton_->setText(check + Q(u8"メニュー"));
   colour_ = new QCheckBox(Q(u8"各画面で色分け表示をする"), this);
-  colour_->setObjectName(QStringLiteral("cbCKLFlag"));
+  colour_->setObjectName(QStringLiteral("cb") + abbrev + QStringLiteral("LFlag"));
   colour_->setChecked(list_.colourOption());
   connect(colour_, &QCheckBox::clicked, this,
           [this](bool on) { SetCheckNameColouring(list_, on); });
   sortMode_ = new QLabel(this);
-  sortMode_->setObjectName(QStringLiteral("lbCKListSortMode"));
+  sortMode_->setObjectName(QStringLiteral("lb") + abbrev + QStringLiteral("ListSortMode"));
   file_ = new QLabel(this);
-  file_->setObjectName(QStringLiteral("lbCheckKettoFile"));
+  file_->setObjectName(QStringLiteral("lbCheck") + word + QStringLiteral("File"));
   file_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* top = new QHBoxLayout;
   top->addWidget(menuButton_);
@@ -156,7 +174,7 @@ CheckSirePanel::CheckSirePanel(QWidget* parent) : QWidget(parent), list_(CheckSi
   layout->addWidget(file_);
 
   popup_ = new QMenu(this);
-  popup_->setObjectName(QStringLiteral("pmCheckKetto"));
+  popup_->setObjectName(QStringLiteral("pmCheck") + word);
   BuildMenus(popup_);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -165,7 +183,7 @@ CheckSirePanel::CheckSirePanel(QWidget* parent) : QWidget(parent), list_(CheckSi
     popup_->popup(grid_->viewport()->mapToGlobal(at));
   });
   toolMenu_ = new QMenu(this);
-  toolMenu_->setObjectName(QStringLiteral("pmCKLMenu"));
+  toolMenu_->setObjectName(QStringLiteral("pm") + abbrev + QStringLiteral("LMenu"));
   BuildMenus(toolMenu_);
   connect(menuButton_, &QToolButton::clicked, this,
           [this] { toolMenu_->popup(menuButton_->mapToGlobal(QPoint(0, menuButton_->height()))); });
@@ -173,11 +191,11 @@ CheckSirePanel::CheckSirePanel(QWidget* parent) : QWidget(parent), list_(CheckSi
   LayOut();
 }
 
-CheckSirePanel::~CheckSirePanel() { list_.set_view(nullptr); }
+CheckNamePanel::~CheckNamePanel() { list_.set_view(nullptr); }
 
-int CheckSirePanel::CurrentIndex() const { return list_.RowToIndex(grid_->currentRow() + 1); }
+int CheckNamePanel::CurrentIndex() const { return list_.RowToIndex(grid_->currentRow() + 1); }
 
-void CheckSirePanel::OpenForName(int tag) {
+void CheckNamePanel::OpenForName(int tag) {
   const int i = CurrentIndex();
   if (i < 0) return;
   TVLM& v = Vlm();
@@ -190,58 +208,72 @@ void CheckSirePanel::OpenForName(int tag) {
   }
 }
 
-void CheckSirePanel::BuildMenus(QMenu* menu) {
-  CheckSireItem(menu, "pmSetCKType", u8"&Type(色)指定の変更", [this] {
-    if (ChangeCheckNameType(list_, CurrentIndex())) Redraw();
-  });
-  CheckSireItem(menu, "pmDelCheckKetto", u8"チェック種牡馬から外す(&D)",
-                [this] { RemoveCheckName(list_, CurrentIndex()); });
-  CheckSireItem(menu, "pmSetCKTitle", u8"このTypeのタイトルの入力・変更(&N)",
-                [this] { EditCheckNameTitle(list_, CurrentIndex()); });
+void CheckNamePanel::BuildMenus(QMenu* menu) {
+  const QString word = QStringLiteral("Check") + QString::fromLatin1(kind_.word);
+  const QString abbrev = QString::fromLatin1(kind_.abbrev);
+  const QString check = Q(u8"チェック") + Q(kind_.kind);
+  const auto item = [menu](const QString& name, const QString& text, std::function<void()> act) {
+    CheckSireItem(menu, name, text, std::move(act));
+  };
+  item(QStringLiteral("pmSet") + abbrev + QStringLiteral("Type"), Q(u8"&Type(色)指定の変更"),
+       [this] {
+         if (ChangeCheckNameType(list_, CurrentIndex())) Redraw();
+       });
+  item(QStringLiteral("pmDel") + word, check + Q(u8"から外す(&D)"),
+       [this] { RemoveCheckName(list_, CurrentIndex()); });
+  item(QStringLiteral("pmSet") + abbrev + QStringLiteral("Title"),
+       Q(u8"このTypeのタイトルの入力・変更(&N)"),
+       [this] { EditCheckNameTitle(list_, CurrentIndex()); });
   menu->addSeparator();
-  CheckSireItem(menu, "pmKettoHyoCK1", u8"血統表の表示(&K)", [this] { OpenForName(1); });
-  CheckSireItem(menu, "pmKettoHyoCK2", u8"繁殖牝馬として血統表を検索する(&B)",
-                [this] { OpenForName(2); });
-  CheckSireItem(menu, "pmSumaCK2", u8"馬データ検索で産駒を検索する(&S)",
-                [this] { OpenForName(12); });
-  CheckSireItem(menu, "pmSumaCK3", u8"繁殖牝馬として馬データ検索で産駒を検索",
-                [this] { OpenForName(13); });
-  CheckSireItem(menu, "pmSumaCK4", u8"母の父として馬データ検索で産駒を検索",
-                [this] { OpenForName(14); });
-  menu->addSeparator();
-  CheckSireItem(menu, "pmEntTitleCheckKetto", u8"タイプ名・色設定の指定・変更", [this] {
+  if (kind_.sires) {
+    item(QStringLiteral("pmKettoHyoCK1"), Q(u8"血統表の表示(&K)"), [this] { OpenForName(1); });
+    item(QStringLiteral("pmKettoHyoCK2"), Q(u8"繁殖牝馬として血統表を検索する(&B)"),
+         [this] { OpenForName(2); });
+    item(QStringLiteral("pmSumaCK2"), Q(u8"馬データ検索で産駒を検索する(&S)"),
+         [this] { OpenForName(12); });
+    item(QStringLiteral("pmSumaCK3"), Q(u8"繁殖牝馬として馬データ検索で産駒を検索"),
+         [this] { OpenForName(13); });
+    item(QStringLiteral("pmSumaCK4"), Q(u8"母の父として馬データ検索で産駒を検索"),
+         [this] { OpenForName(14); });
+    menu->addSeparator();
+  }
+  item(QStringLiteral("pmEntTitle") + word, Q(u8"タイプ名・色設定の指定・変更"), [this] {
     EditCheckNameTypes(list_);
     Redraw();
   });
   menu->addSeparator();
-  CheckSireItem(menu, "pmCsvOutCheckKetto0", u8"CSV形式出力(タイトル・色+データ)",
-                [this] { ExportCheckNames(list_, 0); });
-  CheckSireItem(menu, "pmCsvOutCheckKetto1", u8"CSV形式出力(データ)",
-                [this] { ExportCheckNames(list_, 1); });
-  CheckSireItem(menu, "pmCsvOutCheckKetto2", u8"CSV形式出力(タイトル・色)",
-                [this] { ExportCheckNames(list_, 2); });
-  CheckSireItem(menu, "pmCsvInCheckKetto0", u8"CSV形式読み込み(タイトル・色+データ)",
-                [this] { ImportCheckNames(list_, 0); });
-  CheckSireItem(menu, "pmCsvInCheckKetto1", u8"CSV形式読み込み(データ)",
-                [this] { ImportCheckNames(list_, 1); });
-  CheckSireItem(menu, "pmCsvInCheckKetto2", u8"CSV形式読み込み(タイトル・色)",
-                [this] { ImportCheckNames(list_, 2); });
+  static constexpr const char8_t* kOut[3] = {
+      u8"CSV形式出力(タイトル・色+データ)", u8"CSV形式出力(データ)", u8"CSV形式出力(タイトル・色)"};
+  static constexpr const char8_t* kIn[3] = {u8"CSV形式読み込み(タイトル・色+データ)",
+                                            u8"CSV形式読み込み(データ)",
+                                            u8"CSV形式読み込み(タイトル・色)"};
+  for (int tag = 0; tag < 3; ++tag) {
+    item(QStringLiteral("pmCsvOut") + word + QString::number(tag), Q(kOut[tag]),
+         [this, tag] { ExportCheckNames(list_, tag); });
+  }
+  for (int tag = 0; tag < 3; ++tag) {
+    item(QStringLiteral("pmCsvIn") + word + QString::number(tag), Q(kIn[tag]),
+         [this, tag] { ImportCheckNames(list_, tag); });
+  }
   menu->addSeparator();
-  CheckSireItem(menu, "pmDelAllCheckKetto", u8"全チェック種牡馬の削除",
-                [this] { DeleteAllCheckNames(list_); });
-  CheckSireItem(menu, "pmResetCheckKettoSet", u8"タイトルと色の初期化",
-                [this] { ResetCheckNameTitles(list_); });
-  CheckSireItem(menu, "pmReloadCKFile", u8"起動時(最終ファイル変更時)の状態に戻す", [this] {
-    ReloadCheckNames(list_);
-    LayOut();
-  });
-  CheckSireItem(menu, "pmChangeCKFile", u8"チェック種牡馬ファイルの変更", [this] {
-    Vlm().ShowSetEnvDialog(0, false);
-    LayOut();
-  });
+  item(QStringLiteral("pmDelAll") + word, Q(u8"全") + check + Q(u8"の削除"),
+       [this] { DeleteAllCheckNames(list_); });
+  item(QStringLiteral("pmReset") + word + QStringLiteral("Set"), Q(u8"タイトルと色の初期化"),
+       [this] { ResetCheckNameTitles(list_); });
+  if (kind_.sires) {
+    item(QStringLiteral("pmReloadCKFile"), Q(u8"起動時(最終ファイル変更時)の状態に戻す"), [this] {
+      ReloadCheckNames(list_);
+      LayOut();
+    });
+  }
+  item(QStringLiteral("pmChange") + abbrev + QStringLiteral("File"), check + Q(u8"ファイルの変更"),
+       [this] {
+         Vlm().ShowSetEnvDialog(0, false);
+         LayOut();
+       });
 }
 
-void CheckSirePanel::LayOut() {
+void CheckNamePanel::LayOut() {
   const int count = list_.count();
   grid_->setRowCount(count);
   stack_->setCurrentWidget(count == 0 ? static_cast<QWidget*>(empty_) : grid_);
@@ -251,25 +283,25 @@ void CheckSirePanel::LayOut() {
     grid_->setColumnWidth(c, w * list_.params().widths[c] + cell + 4);
   grid_->verticalHeader()->setDefaultSectionSize(2 * w + 2);
   sortMode_->setText(ToQString(" " + list_.SortModeText()));
-  file_->setToolTip(ToQString(Vlm().CheckKettoFile));
+  file_->setToolTip(ToQString(kind_.file()));
   ShowFileName();
   colour_->setChecked(list_.colourOption());
   Redraw();
 }
 
-void CheckSirePanel::resizeEvent(QResizeEvent* event) {
+void CheckNamePanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   ShowFileName();
 }
 
 // The path shortened in its middle to the panel's width (whole in the tool
 // tip), so that a long path cannot widen the side panel.
-void CheckSirePanel::ShowFileName() {
+void CheckNamePanel::ShowFileName() {
   file_->setText(file_->fontMetrics().elidedText(file_->toolTip(), Qt::ElideMiddle,
                                                  file_->contentsRect().width()));
 }
 
-void CheckSirePanel::Redraw() {
+void CheckNamePanel::Redraw() {
   if (grid_->rowCount() != list_.count()) {
     grid_->setRowCount(list_.count());
     stack_->setCurrentWidget(list_.count() == 0 ? static_cast<QWidget*>(empty_) : grid_);
@@ -279,7 +311,7 @@ void CheckSirePanel::Redraw() {
   grid_->horizontalHeader()->viewport()->update();
 }
 
-void CheckSirePanel::SelectRow(int index) {
+void CheckNamePanel::SelectRow(int index) {
   if (stack_->currentWidget() != grid_ && list_.count() > 0) LayOut();
   for (int row = 1; row <= list_.count(); ++row) {
     if (list_.RowToIndex(row) != index) continue;

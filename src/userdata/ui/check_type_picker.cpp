@@ -18,6 +18,7 @@
 #include "foundation/screen_scale.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "app/enlarge_switches.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/check_names.h"
 #include "userdata/check_type_choice.h"
@@ -25,7 +26,7 @@
 namespace zelq {
 namespace {
 
-constexpr int kSelColorLargeFlag = 48;  // WindowFlag2 of MAIN_WINDOW
+constexpr int kSelColorScreenNo = 76;  // its "拡大" switch
 constexpr int kSelColorFontSize = 10;
 constexpr int kCodeTextRole = Qt::UserRole + 1;
 
@@ -95,7 +96,7 @@ TfmSelColor::TfmSelColor(int family, int mode, std::string_view name, int initia
   top->addWidget(lbxSelColor_, 1);
   ckbLarge_ = new QCheckBox(Q(u8"拡大"), this);
   ckbLarge_->setObjectName("ckbLarge");
-  ckbLarge_->setChecked(Vlm().MainWindow.WindowFlag2.IsOn(kSelColorLargeFlag));
+  ckbLarge_->setChecked(EnlargeSwitchOn(Vlm(), kSelColorScreenNo));
   top->addWidget(mode == 2 ? BuildSettingsPanel() : BuildChoosingPanel());
   lbxSelColor_->setItemDelegate(new SelColorRowDelegate(names_, cbDispColorCode_, lbxSelColor_));
   BuildMenu();
@@ -109,7 +110,7 @@ TfmSelColor::TfmSelColor(int family, int mode, std::string_view name, int initia
 }
 
 TfmSelColor::~TfmSelColor() {
-  Vlm().MainWindow.WindowFlag2.SetOn(kSelColorLargeFlag, ckbLarge_->isChecked());
+  SetEnlargeSwitch(Vlm(), kSelColorScreenNo, ckbLarge_->isChecked());
 }
 
 QWidget* TfmSelColor::BuildChoosingPanel() {

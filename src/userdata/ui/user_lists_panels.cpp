@@ -27,11 +27,14 @@ namespace {
 class UserListsDock final : public QDockWidget, public RefreshReceiver {
  public:
   UserListsDock(QWidget* parent, CheckHorsePanel* checkHorses, CheckSirePanel* sires,
-                BookmarkGrid* races, BookmarkGrid* horses)
+                CheckOwnerPanel* owners, CheckBreederPanel* breeders, BookmarkGrid* races,
+                BookmarkGrid* horses)
       : QDockWidget(QStringLiteral("チェック馬・しおり"), parent),
         vlm_(&Vlm()),
         checkHorses_(checkHorses),
         sires_(sires),
+        owners_(owners),
+        breeders_(breeders),
         races_(races),
         horses_(horses),
         view_(races, horses) {
@@ -43,12 +46,17 @@ class UserListsDock final : public QDockWidget, public RefreshReceiver {
     if (code == kRefreshLayout) {
       checkHorses_->LayOut();
       sires_->LayOut();
+      owners_->LayOut();
+      breeders_->LayOut();
       races_->LayOut();
       horses_->LayOut();
     } else if (code == kRefreshCheckUma) {
       checkHorses_->Redraw();
     } else if (code == kRefreshCheckSire) {
       sires_->Redraw();
+    } else if (code == kRefreshCheckOwnerBreeder) {
+      owners_->Redraw();
+      breeders_->Redraw();
     } else if (code == kRefreshComments) {
       checkHorses_->Redraw();
       races_->grid()->viewport()->update();
@@ -60,6 +68,8 @@ class UserListsDock final : public QDockWidget, public RefreshReceiver {
   TVLM* vlm_;
   CheckHorsePanel* checkHorses_;
   CheckSirePanel* sires_;
+  CheckOwnerPanel* owners_;
+  CheckBreederPanel* breeders_;
   BookmarkGrid* races_;
   BookmarkGrid* horses_;
   BookmarkPanels view_;
@@ -73,13 +83,17 @@ QDockWidget* AddUserDataPanels(MainWindow& window) {
   tabs->setObjectName(QStringLiteral("pcUserLists"));
   auto* checkHorses = new CheckHorsePanel;
   auto* sires = new CheckSirePanel;
+  auto* owners = new CheckOwnerPanel;
+  auto* breeders = new CheckBreederPanel;
   auto* races = new BookmarkGrid(kBookmarkRaces);
   auto* horses = new BookmarkGrid(kBookmarkHorses);
   tabs->addTab(checkHorses, QStringLiteral("チェック馬"));
   tabs->addTab(sires, QStringLiteral("チェック種牡馬"));
+  tabs->addTab(owners, QStringLiteral("チェック馬主"));
+  tabs->addTab(breeders, QStringLiteral("チェック生産者"));
   tabs->addTab(races, QStringLiteral("レース"));
   tabs->addTab(horses, QStringLiteral("馬名"));
-  auto* dock = new UserListsDock(&window, checkHorses, sires, races, horses);
+  auto* dock = new UserListsDock(&window, checkHorses, sires, owners, breeders, races, horses);
   dock->setObjectName(QStringLiteral("dkUserLists"));
   dock->setWidget(tabs);
   window.addDockWidget(Qt::RightDockWidgetArea, dock);

@@ -108,11 +108,12 @@ TEST(MainMenus, RealtimeCommandFetchesTodaysResults) {
 TEST(MainMenus, CommandWithoutItsScreenSaysItIsNotBuilt) {
   test::StartedProgram env;
   // Every command of the main menu has its screen now; a screen not built
-  // (the sire-line explanation) answers its opener with one message.
-  env.vlm().Screens().Call(ShowKeitoExplainReq{});
+  // (the training-video list) answers its opener with one message.
+  env.vlm().Screens().Call(DispChokyoMovieListReq{});
   ASSERT_EQ(env.messenger().texts().size(), 1u);
-  EXPECT_EQ(env.messenger().texts()[0], ScreenRegistry::NotBuiltText(ShowKeitoExplainReq::kScreen));
-  EXPECT_EQ(env.messenger().texts()[0], SJ(u8"「系統解説」の画面はまだ作られていません"));
+  EXPECT_EQ(env.messenger().texts()[0],
+            ScreenRegistry::NotBuiltText(DispChokyoMovieListReq::kScreen));
+  EXPECT_EQ(env.messenger().texts()[0], SJ(u8"「調教映像リスト」の画面はまだ作られていません"));
   // The settings command opens its dialog.
   QString settings;
   test::AnswerModal<QDialog>([&](QDialog* d) {

@@ -145,6 +145,7 @@
 #include "screens/pedigree/ui/hin_grid.h"
 #include "screens/pedigree/ui/hin_tree_panel.h"
 #include "screens/pedigree/ui/tfm_dhin.h"
+#include "screens/pedigree/ui/ketto_silks_panel.h"
 #include "screens/pedigree/ui/tfm_ketto.h"
 #include "screens/lists/ui/tfm_vlr.h"
 #include "screens/lists/cald_calendar.h"
@@ -169,8 +170,12 @@
 #include "screens/pedigree/ui/ketto_image_x.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_dsnk.h"
+#include "screens/pedigree/ui/tfm_fuma.h"
+#include "screens/pedigree/ui/tfm_ssnk.h"
 #include "screens/pedigree/ui/tfm_khyo_x.h"
+#include "screens/pedigree/ui/tfm_djbe.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
+#include "screens/pedigree/ui/tfm_uage.h"
 #include "screens/people/kc_list.h"
 #include "screens/people/ui/tfm_kcdata.h"
 #include "screens/people/ui/tfm_kcsel.h"
@@ -2543,6 +2548,7 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkNameSearch(card);
     WalkPedigreeTable(card);
     WalkPedigreeTableX(card);
+    WalkKeitoExplain(card);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
     // After the odds walk: the horse data's F10 opens the odds of its horse.
@@ -2660,6 +2666,46 @@ class ProgramWalkTest : public test::SessionFixture {
   }
   // ==== end of the sire picker ====
 
+  // ==== The registered-horse counts "登録馬・世代別登録頭数一覧" ====
+  // "ファイル" > "世代別登録頭数等一覧": the registered season's years, the
+  // shares and back, closed by OK.
+  void WalkRegisteredCounts() {
+    MainWindow& main = session_->window();
+    bool opened = false;
+    test::AnswerModal<TfmUage>([&](TfmUage* d) {
+      opened = true;
+      CheckWindow(d, "the registered-horse counts");
+      EXPECT_GE(d->grid()->rowCount(), 20);
+      EXPECT_GT(d->table().nameTotal, 0);
+      d->shareButton()->click();
+      d->countButton()->click();
+      d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    main.findAction(QStringLiteral("mmUage"))->trigger();
+    test::Settle(main);
+    EXPECT_TRUE(opened);
+  }
+  // ==== end of the registered-horse counts ====
+
+  // ==== The sire-line explanation "JRA-VANデータによる血統系統解説" ====
+  // The card's "種牡馬の系統解説の表示" on its cursor runner's sire: a higher
+  // line when it has one, then Esc.
+  void WalkKeitoExplain(TMden* card) {
+    RaceCard& c = card->card();
+    if (c.currentRow < 1) c.currentRow = 1;  // the first runner, as a click on it
+    bool opened = false;
+    test::AnswerModal<TfmDJBE>([&](TfmDJBE* d) {
+      opened = true;
+      CheckWindow(d, "the sire-line explanation");
+      if (d->upButton()->isEnabled()) d->upButton()->click();
+      Press(d, Qt::Key_Escape);
+    });
+    card->findChild<QAction*>(QStringLiteral("mmKeitoExplain"))->trigger();
+    test::Settle(session_->window());
+    EXPECT_TRUE(opened);
+  }
+  // ==== end of the sire-line explanation ====
+
   // ==== The check sires' type titles and colours ====
   // The side lists' tab "チェック種牡馬": its menu's "タイプ名・色設定の指定・
   // 変更" opens the settings mode, where type 03's colour is reset.
@@ -2681,13 +2727,32 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     EXPECT_TRUE(opened);
     EXPECT_EQ(CheckSires().colours[2], 0xFF8080);
+    // The tabs "チェック馬主" and "チェック生産者": their own settings mode.
+    for (CheckNamePanel* names : std::initializer_list<CheckNamePanel*>{
+             main.findChild<CheckOwnerPanel*>(), main.findChild<CheckBreederPanel*>()}) {
+      ASSERT_NE(names, nullptr);
+      if (tabs != nullptr) tabs->setCurrentWidget(names);
+      bool shown = false;
+      test::AnswerModal<TfmSelColor>([&](TfmSelColor* d) {
+        shown = true;
+        CheckWindow(d, "the check-type settings of owners and breeders");
+        d->btnOKClick();
+      });
+      const QString item = QStringLiteral("pmEntTitle") + names->objectName().mid(2);
+      names->toolMenu()->findChild<QAction*>(item)->trigger();
+      test::Settle(main);
+      EXPECT_TRUE(shown) << item.toStdString();
+    }
+    if (tabs != nullptr) tabs->setCurrentWidget(panel);
   }
   // ==== end of the check sires' type titles and colours ====
 
   // ==== The offspring list "産駒一覧" ====
   // "ファイル" > "産駒データ" > "産駒データ検索": F10 over the ages 0-5 lists
-  // the stored foals, every tab shows them, "種牡馬名" sorts, and the window
-  // closes after its question.
+  // the stored foals, every tab shows them, "種牡馬名" sorts, a marked row is
+  // removed, the pop-up opens a pedigree table, F8 its output menu, F7
+  // tallies them and F11 names what is unregistered; the window closes after
+  // its question. Then the name search "未登録馬馬名・意味由来検索".
   void WalkOffspringList() {
     MainWindow& main = session_->window();
     main.findAction(QStringLiteral("btnSanku"))->trigger();
@@ -2704,14 +2769,70 @@ class ProgramWalkTest : public test::SessionFixture {
     CheckWindow(w, "the offspring list with its rows");
     w->SortByColumn(6);
     EXPECT_EQ(w->list().SortItem, 6);
+    // Space marks the first row, which "マークしたデータを削除する" removes; the
+    // pop-up's pedigree table opens (and is closed); F8 shows the outputs.
+    const int rows = w->list().Count();
+    w->grid()->setCurrentIndex(w->grid()->model()->index(0, 2));
+    Press(w->grid(), Qt::Key_Space);
+    messenger_.Script(Answer::kYes);
+    w->findChild<QAction*>(QStringLiteral("mmDelMarkData"))->trigger();
+    test::Settle(main);
+    EXPECT_EQ(w->list().Count(), rows - 1);
+    const size_t tables = Windows<TfmKHyo>().size();
+    QMenu* popup = w->BuildPopup(1, 2);
+    popup->findChild<QAction*>(QStringLiteral("pmKettoHyo"))->trigger();
+    popup->close();
+    test::Settle(main);
+    ASSERT_EQ(Windows<TfmKHyo>().size(), tables + 1) << LastMessage();
+    Windows<TfmKHyo>().back()->close();
+    test::Settle(main);
+    main.mdiArea()->setActiveSubWindow(w);
+    w->grid()->setFocus();
+    Press(w->grid(), Qt::Key_F8);
+    QWidget* output = QApplication::activePopupWidget();
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(output->objectName(), QStringLiteral("pmTextOut"));
+    output->close();
+    // "集計" (F7): the tally, its "チェック種牡馬" tab and "縦シェア", closed by Esc.
+    bool tallied = false;
+    test::AnswerModal<TfmSSnk>([&](TfmSSnk* t) {
+      tallied = true;
+      CheckWindow(t, "the offspring tally");
+      EXPECT_EQ(t->tally().Counts[0][0], w->list().Count());
+      t->tabs()->setCurrentIndex(kSsnkCheckSire);
+      t->shareButton(kShareOfColumn)->click();
+      Press(t->lowerGrid(), Qt::Key_Escape);
+    });
+    Press(w->grid(), Qt::Key_F7);
+    test::Settle(main);
+    EXPECT_TRUE(tallied) << LastMessage();
+    // "未登録名" (F11): every foal of the sample is in the horse index.
+    Press(w->grid(), Qt::Key_F11);
+    test::Settle(main);
     messenger_.Script(Answer::kYes);
     EXPECT_TRUE(w->close());
     test::Settle(main);
+    // "未登録馬馬名・意味由来検索": the dialog, a name the sample has no meaning
+    // for, and the list that says so and closes.
+    bool asked = false;
+    test::AnswerModal<TfmFuma>([&](TfmFuma* d) {
+      asked = true;
+      CheckWindow(d, "the unregistered horse name search");
+      d->nameBox()->setEditText(QStringLiteral("ZELQ"));
+      d->btnOkClick();
+    });
+    const size_t lists = Windows<TfmDsnk>().size();
+    main.findAction(QStringLiteral("mmFuma"))->trigger();
+    test::Settle(main);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(LastMessage(), SJ(u8"該当するデータは見つかりませんでした"));
+    EXPECT_EQ(Windows<TfmDsnk>().size(), lists);
   }
   // ==== end of the offspring list ====
-  // "ファイル" > "血統検索": every sire ("*"), sorted by "父"; the first row
-  // opened from its pop-up in a window of its own and its sire line
-  // expanded ("牡展開") beside the grid; both closed after their questions.
+  // "ファイル" > "血統検索": every sire ("*"), sorted by "父", written by F8
+  // as CSV; the first row opened from its pop-up in a window of its own and
+  // its sire line expanded ("牡展開") beside the grid; both closed after
+  // their questions.
   void WalkPedigreeSearch() {
     MainWindow& main = session_->window();
     main.findAction(QStringLiteral("spbDHinClick"))->trigger();
@@ -2726,6 +2847,17 @@ class ProgramWalkTest : public test::SessionFixture {
     if (pictures_) Screenshot(w, "pedigree-search");
     w->SortByColumn(6);
     EXPECT_EQ(w->search().SortColumn, 6);
+    // F8: the header and one line a row.
+    const fs::path csv = dir_ / "pedigree-search.csv";
+    test::AnswerModal<FileChooserDialog>([&csv](FileChooserDialog* d) {
+      d->nameEdit()->setText(QString::fromStdString(csv.string()));
+      d->accept();
+    });
+    Press(w->grid(), Qt::Key_F8);
+    test::Settle(main);
+    std::string text;
+    EXPECT_TRUE(LoadTextFile(csv.string(), &text)) << LastMessage();
+    EXPECT_EQ(SplitTextLines(text).size(), static_cast<size_t>(w->search().count()) + 1);
     // The first row in a window of its own, its sire line beside the grid.
     QMenu* popup = w->BuildPopup(1, 1);
     popup->findChild<QAction*>(QStringLiteral("pmOtherDhin"))->trigger();
@@ -2746,7 +2878,8 @@ class ProgramWalkTest : public test::SessionFixture {
   }
 
   // "ファイル" > "種牡馬一覧": the sires of the default ages, sorted by
-  // "頭数計", the class tab shown; then "クラス別等所属頭数一覧" on its own.
+  // "頭数計", the class tab shown; "馬主一覧" with its silks panel and master
+  // data; then "クラス別等所属頭数一覧" on its own.
   void WalkClassLists() {
     MainWindow& main = session_->window();
     const auto open = [&](const char* name) -> TfmKetto* {
@@ -2764,6 +2897,21 @@ class ProgramWalkTest : public test::SessionFixture {
     w->tabs()->setCurrentIndex(1);
     CheckWindow(w, "the class list's class tab");
     w->close();
+    // "馬主一覧": the first owner's silks panel and the "他データ" tab.
+    for (QAction* a : main.findChildren<QAction*>(QStringLiteral("mmKettoClick"))) {
+      if (a->data().toInt() == kListOwners) a->trigger();
+    }
+    test::Settle(main);
+    TfmKetto* owners = Windows<TfmKetto>().empty() ? nullptr : Windows<TfmKetto>().back();
+    ASSERT_NE(owners, nullptr) << LastMessage();
+    ASSERT_EQ(owners->list().ListKind, kListOwners);
+    if (owners->list().DisplayCount() > 0) {
+      owners->grid()->setCurrentIndex(owners->model()->index(0, 1));
+      EXPECT_FALSE(owners->silksPanel()->ownerLabel()->text().isEmpty());
+    }
+    owners->SelectTab(kKettoTabMaster);
+    CheckWindow(owners, "the owner list's master data");
+    owners->close();
     TfmKetto* items = open("mmDispClassTousuClick");
     ASSERT_NE(items, nullptr) << LastMessage();
     EXPECT_EQ(items->list().ListKind, kListClassItems);
@@ -2924,7 +3072,8 @@ class ProgramWalkTest : public test::SessionFixture {
 
   // The course records from "ファイル" > "コースレコード一覧" over a few records
   // registered for it (the sample delivers none): "全場" with the history,
-  // its menus, buttons and pop-up, then closed.
+  // its menus, buttons and pop-up (the course map dialog among them), then
+  // closed.
   void WalkCourseRecords() {
     MainWindow& main = session_->window();
     const struct {
@@ -2995,6 +3144,8 @@ class ProgramWalkTest : public test::SessionFixture {
             [&] { return state() != before; });
       }
       delete popup;
+      // "コース図を表示する" showed the course map dialog.
+      EXPECT_TRUE(closer_.titles.contains(Q(u8"コース図・解説/コースメモ編集"))) << LastMessage();
     }
     closer_.Stop();
     if (!alive.isNull()) w->close();
@@ -6145,6 +6296,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkKCData();
   WalkRaceSearch();
   WalkSirePicker();
+  WalkRegisteredCounts();
   WalkCheckSireTypes();
   WalkOffspringList();
   WalkPedigreeSearch();

@@ -144,9 +144,11 @@ TEST_F(TanaClassTest, AWinnersLast3FOf999ChangesNoLast3FOrPaceAverage) {
   EXPECT_EQ(Text(t, 16, 55), StrFormat("%6.2f", pace / count));
   EXPECT_EQ(all.BestAgari, 341);
   EXPECT_EQ(Text(t, 16, 26), "34.1");
-  // The gap over the rows that have one.
+  // The gap over the rows that have one: the last three laps 3 x 11.5 less
+  // the winner's last 3F, 34.5 - 34.3 for the dead heat, 34.5 - 34.1 for
+  // the other eight.
   EXPECT_EQ(all.GapRaces, 9);  // neither (1, 9) without laps nor (1, 10)
-  EXPECT_GE(all.SumAgariGap, 0);
+  EXPECT_EQ(all.SumAgariGap, 2 + 8 * 4);
 }
 
 TEST_F(TanaClassTest, CountsTimesAndStyles) {

@@ -95,6 +95,43 @@ TEST_F(CourseDataTest, ThePictureOfTheKeysDateAndItsExplanation) {
   EXPECT_EQ(older.explanation(), CourseData::NoDataText());
 }
 
+// Fetching keeps JV-Link's picture and text under the picture's name, which
+// the next reading finds; no text keeps nothing; a picture that cannot be
+// kept says so with the path.
+TEST_F(CourseDataTest, FetchedDataIsKeptUnderThePicturesName) {
+  TVLM& v = Vlm();
+  const test::TempDir jv;
+  v.SetJvLink(std::make_shared<LocalJvLink>(v.files(), jv.path(), "0310"));
+  fs::create_directories(jv.path() / "course");
+  test::WriteAll(jv.path() / "course/0524001120140105.gif", "GIF89a");
+  test::WriteAll(jv.path() / "course/0524001120140105.txt",
+                 "CS2201401050000000000000000" + Utf8ToSjis("直線が長い。"));
+  const std::string kept = v.VelmorDir + "CS_DATA/CE0524001120140105";
+  CourseData d("2024060105240011");
+  EXPECT_FALSE(d.ReadCourseFiles());
+  std::string fetched;
+  ASSERT_TRUE(d.DownloadCourseData(&fetched));
+  EXPECT_EQ(fetched, "0524001120140105.gif(0)");
+  EXPECT_EQ(test::ReadAll(SjisToPath(kept + ".gif")), "GIF89a");
+  ASSERT_TRUE(d.ReadCourseFiles());
+  EXPECT_EQ(d.picturePath(), kept + ".gif");
+  EXPECT_EQ(SjisToUtf8(d.explanation()),
+            "【コース解説 (by JRA-VAN 2014年 1月 5日更新)】\r\n\r\n　直線が長い。");
+
+  // Another course without any picture: nothing to keep, not a failure.
+  CourseData none("2024060105160011");
+  EXPECT_TRUE(none.DownloadCourseData());
+  EXPECT_FALSE(none.ReadCourseFiles());
+
+  // Folders where the picture would go: the picture cannot be kept.
+  fs::remove(SjisToPath(kept + ".gif"));
+  fs::create_directories(SjisToPath(kept + ".gif/0524001120140105.gif"));
+  EXPECT_FALSE(d.DownloadCourseData());
+  ASSERT_FALSE(messenger().texts().empty());
+  EXPECT_EQ(messenger().texts().back(),
+            SJ(u8"コースデータの保存ができません(G).") + "\r\n\r\n" + kept + ".gif");
+}
+
 TEST_F(CourseDataTest, AClearedMemoIsDeletedAndACourseWithoutAMemoNameSaysSo) {
   const CourseData d("2024060105240011");
   ASSERT_FALSE(d.MemoPath().empty());
@@ -122,11 +159,11 @@ TEST_F(CourseDataTest, ElevenGroupsFillEightSlots) {
         CourseGroupEntry(code, "group" + std::to_string(g), "02GR" + std::to_string(g % 10) + " "));
     groups.members.push_back(code + "05240011" + "00000000" + "00000000");
   }
-  const CourseGroupPanel panel = CourseData("2024060105240011").ShowCourseGroups();
-  ASSERT_EQ(panel.slots.size(), 8u);
-  EXPECT_EQ(panel.slots[0].name, "group1");
-  EXPECT_EQ(panel.slots[0].label, "GR1 ");
-  EXPECT_EQ(panel.slots[0].hint, "G00105240011");
+  const CourseMapGroups panel = CourseData("2024060105240011").ShowCourseGroups();
+  ASSERT_EQ(panel.groups.size(), 8u);
+  EXPECT_EQ(panel.groups[0].name, "group1");
+  EXPECT_EQ(panel.groups[0].label, "GR1 ");
+  EXPECT_EQ(panel.groups[0].hint, "G00105240011");
   EXPECT_EQ(panel.more, 3);
   EXPECT_EQ(SjisToUtf8(panel.MoreText()), "他に登録されたコースグループ 3 件");
   EXPECT_EQ(panel.height, 6 * 20 + 12);

@@ -9,22 +9,14 @@
 #include "app/tvlm.h"
 #include "devtools/jv_record_builder.h"
 #include "foundation/sjis_literal.h"
+#include "ketto_list_fixture.h"
 #include "screens/pedigree/ketto_list_cells.h"
 #include "userdata/check_lists_names.h"
 
 namespace zelq {
 namespace {
 
-// One registered horse as the class lists read it.
-struct ListHorse {
-  std::string ketto;  // 10 digits, birth year first
-  int sire = 0, owner = 0, breeder = 0, trainer = 0;
-  int earned = 0, main = 0;  // 10,000 yen
-  int wins = 0, others = 0;
-  bool retired = false, stabled = false;
-  int symbol = 0, coat = 0;
-  std::string monthDay = "0401";
-};
+using test::ListHorse;
 
 class KettoListTest : public test::StoreFixture {
  protected:
@@ -36,28 +28,7 @@ class KettoListTest : public test::StoreFixture {
   }
   // A birth year of the age.
   std::string Year(int age) { return std::to_string(vlm().CurYear - age); }
-  void Store(const ListHorse& h) {
-    devtools::JvRecordBuilder b("UM");
-    b.Header('1', "20240101")
-        .Set("KettoNum", h.ketto)
-        .Set("BirthDate", h.ketto.substr(0, 4) + h.monthDay)
-        .Set("Bamei", h.ketto.substr(2))
-        .Set("SexCD", 1)
-        .Set("DelKubun", h.retired ? 1 : 0)
-        .Set("ZaikyuFlag", h.stabled ? 1 : 0)
-        .Set("UmaKigoCD", h.symbol)
-        .Set("KeiroCD", h.coat)
-        .SetAt("Ketto3HansyokuNum", 0, h.sire)
-        .Set("BanusiCode", h.owner)
-        .Set("BreederCode", h.breeder)
-        .Set("ChokyosiCode", h.trainer)
-        .Set("RuikeiSyutokuHeichi", static_cast<int64_t>(h.earned) * 100)
-        .Set("RuikeiHonsyoHeiti", static_cast<int64_t>(h.main) * 100)
-        .SetAt("ChakuSogo", 0, h.wins)
-        .SetAt("ChakuSogo", 5, h.others);
-    ASSERT_TRUE(b.ok()) << b.error();
-    ASSERT_TRUE(vlm().StoreUmaRecord(b.Take())) << h.ketto;
-  }
+  void Store(const ListHorse& h) { test::StoreListHorse(vlm(), h); }
   // `count` horses of the sire aged `age`, serials from `first`.
   void Foals(int sire, int age, int count, int first) {
     for (int i = 0; i < count; ++i) {

@@ -330,6 +330,9 @@ TEST_F(Win5GridTest, ExternalIndexRanksOfTheWinners) {
   test::WriteAll(SjisToPath(RemoveBackslash(v.VelmorDir) + "/EXT/idx.txt"), file);
   EXPECT_EQ(Text(107, r), test::U(u8" ①-10-  -12-５"));
   EXPECT_EQ(Win5HeaderText(107), SJ(u8"指数Ａ"));
+  // A row reads its ranks once: painting it again needs no file.
+  std::filesystem::remove(SjisToPath(RemoveBackslash(v.VelmorDir) + "/EXT/idx.txt"));
+  EXPECT_EQ(Text(107, r), test::U(u8" ①-10-  -12-５"));
   EXPECT_EQ(Text(108, r), "");
   EXPECT_EQ(Win5HeaderText(108), SJ(u8"外部指数2順"));
   ResultsSettings().IndexNo = {0, 1, 1, 1};

@@ -11,10 +11,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "foundation/ui/qt_text.h"
-#include "foundation/sjis_literal.h"
 #include "../../app/ui/session_fixture.h"
 #include "../../app/ui/started_program.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
 #include "settings/ui/tfm_senv.h"
 #include "userdata/comment_edit.h"
 #include "userdata/comment_state.h"
@@ -26,7 +26,6 @@ namespace {
 // The comment editor as the started program installs it.
 class CommentEditDialogTest : public ::testing::Test {
  protected:
-
   // Runs `act` on the editor once it is shown modally.
   static void WhenShown(std::function<void(CommentEditDialog*)> act) {
     QTimer::singleShot(0, [act] {

@@ -56,7 +56,10 @@ TEST(CommentImportWindowTest, TheCommentMenuHoldsTheImportsInItsSubMenus) {
                          "KOL次走へのメモのインポート"}));
   EXPECT_EQ(Captions(workData), (QStringList{"レース検索で一覧　(レースID+データ)",
                                              "馬データ検索で一覧　(馬名/血統登録番号+データ)"}));
-  EXPECT_EQ(comments->actions().back()->text(), QStringLiteral("　レースIDリストファイルで検索"));
+  bool search = false;
+  for (QAction* a : comments->actions())
+    search = search || a->text() == QStringLiteral("　レースIDリストファイルで検索");
+  EXPECT_TRUE(search);
 }
 
 TEST(CommentImportWindowTest, TheChoiceDialogKeepsItsSwitchAndJoiningText) {

@@ -1,7 +1,6 @@
 // The side grids of check horses, check sires and bookmarks in the main window of a
 // started program, on the offscreen platform.
 // The record builder comes before Qt, whose "slots" macro it would meet.
-#include "devtools/jv_record_builder.h"
 #include "userdata/ui/user_lists_panels.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include "../../app/ui/session_fixture.h"
 #include "../../screens/racecard/ui/card_window_fixture.h"
 #include "app/tvlm.h"
+#include "devtools/jv_record_builder.h"
 #include "foundation/blank_text.h"
 #include "foundation/refresh.h"
 #include "foundation/refresh_codes.h"
@@ -37,6 +38,7 @@
 #include "userdata/check_lists_names.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/check_names.h"
+#include "userdata/check_type_choice.h"
 #include "userdata/ui/bookmark_panel.h"
 #include "userdata/ui/check_horse_panel.h"
 #include "userdata/ui/check_name_panel.h"
@@ -307,6 +309,77 @@ TEST_F(UserListsPanelsTest, TheCheckSireTypesTakeAColourCodeAndATitle) {
   test::Settle(s.window());
   const std::string first = CheckSires().entry(CheckSires().RowToIndex(1)).name;
   EXPECT_EQ(chosen, ToQString(" [ 03 ]  " + first + SJ(u8"  短距離")));
+}
+
+// The check-owner and check-breeder grids: their own tabs, captions and
+// menus (no pedigree items, no reload), their rows, and the titles and
+// colours dialog of their family, whose change repaints them with the
+// owners' and breeders' notice.
+TEST_F(UserListsPanelsTest, TheCheckOwnerAndBreederGridsShowTheirListsAndTypes) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  QDockWidget* dock = nullptr;
+  ASSERT_NE(StartWithPanel(s, &dock), nullptr);
+  auto* owners = dock->findChild<CheckOwnerPanel*>();
+  auto* breeders = dock->findChild<CheckBreederPanel*>();
+  ASSERT_NE(owners, nullptr);
+  ASSERT_NE(breeders, nullptr);
+  auto* tabs = dock->findChild<QTabWidget*>(QStringLiteral("pcUserLists"));
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->tabText(tabs->indexOf(owners)), Q(u8"チェック馬主"));
+  EXPECT_EQ(tabs->tabText(tabs->indexOf(breeders)), Q(u8"チェック生産者"));
+  struct Case {
+    CheckNamePanel* panel;
+    CheckNameList* list;
+    const char* word;
+    const char8_t* empty;
+    const char8_t* remove;
+    int family;
+  };
+  const Case cases[] = {
+      {owners, &CheckOwners(), "Owner", u8"チェック馬主指定無し", u8"チェック馬主から外す(&D)", 1},
+      {breeders, &CheckBreeders(), "Breeder", u8"チェック生産者指定無し", u8"チェック生産者から外す(&D)", 2},
+  };
+  for (const Case& c : cases) {
+    const QString word = QString::fromLatin1(c.word);
+    EXPECT_EQ(c.panel->objectName(), QStringLiteral("tsCheck") + word);
+    auto* empty = c.panel->findChild<QLabel*>(QStringLiteral("plCheck") + word);
+    ASSERT_NE(empty, nullptr) << c.word;
+    EXPECT_EQ(empty->text(), Q(c.empty));
+    EXPECT_EQ(c.panel->grid()->objectName(), QStringLiteral("dgCheck") + word);
+    QAction* remove = c.panel->popupMenu()->findChild<QAction*>(QStringLiteral("pmDelCheck") + word);
+    ASSERT_NE(remove, nullptr) << c.word;
+    EXPECT_EQ(remove->text(), Q(c.remove));
+    EXPECT_EQ(c.panel->toolMenu()->findChild<QAction*>(QStringLiteral("pmKettoHyoCK1")), nullptr);
+    EXPECT_EQ(c.panel->toolMenu()->findChild<QAction*>(QStringLiteral("pmReloadCKFile")), nullptr);
+    EXPECT_EQ(c.panel->grid()->rowCount(), 0);
+    ASSERT_TRUE(c.list->Register(SJ(u8"ゼルクファーム"), 4));
+    EXPECT_EQ(c.panel->grid()->rowCount(), 1);
+
+    CodeLog log;
+    s.vlm().receivers().Add(&log);
+    QString caption;
+    test::AnswerModal<TfmSelColor>([&](TfmSelColor* d) {
+      caption = d->windowTitle();
+      d->list()->setCurrentRow(4);
+      d->pmResetColorClick();
+      d->btnOKClick();
+    });
+    QAction* types = c.panel->toolMenu()->findChild<QAction*>(QStringLiteral("pmEntTitleCheck") + word);
+    ASSERT_NE(types, nullptr) << c.word;
+    types->trigger();
+    test::Settle(s.window());
+    s.vlm().receivers().Remove(&log);
+    EXPECT_EQ(caption, ToQString(CheckTypeSettingsCaption(c.family))) << c.word;
+    EXPECT_GE(std::count(log.seen.begin(), log.seen.end(),
+                         std::make_pair(int{kRefreshCheckOwnerBreeder}, intptr_t{0})),
+              1)
+        << c.word;
+    // Removed from the grid's pop-up: the panel is empty again.
+    c.panel->grid()->setCurrentCell(0, 1);
+    remove->trigger();
+    EXPECT_EQ(c.list->count(), 0);
+    EXPECT_EQ(c.panel->grid()->rowCount(), 0);
+  }
 }
 
 }  // namespace

@@ -4,12 +4,10 @@
 #include <string_view>
 
 #include "app/tvlm.h"
-#include "foundation/form_broadcast.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 #include "userdata/check_lists_state.h"
-#include "userdata/check_names_params.h"
 
 namespace zelq {
 namespace {
@@ -34,9 +32,12 @@ std::string ScopeWord(bool marked) { return marked ? SJ(u8"マーク") : SJ(u8"�
 
 const std::string& NameOf(const TXuma& h, SumaNameKind kind) {
   switch (kind) {
-    case SumaNameKind::kSire: return h.FatherName;
-    case SumaNameKind::kOwner: return h.OwnerName;
-    case SumaNameKind::kBreeder: break;
+    case SumaNameKind::kSire:
+      return h.FatherName;
+    case SumaNameKind::kOwner:
+      return h.OwnerName;
+    case SumaNameKind::kBreeder:
+      break;
   }
   return h.BreederName;
 }
@@ -46,9 +47,7 @@ const std::string& NameOf(const TXuma& h, SumaNameKind kind) {
 void CloseNameBatch(CheckNameList& names, const SumaBusy& busy, bool removed) {
   Vlm().EndProgress();
   Busy(busy, false);
-  names.RefreshGrid();
-  if (removed && !names.params().layoutResorts) names.Resort();
-  BroadcastFormMessage(names.params().notice, 0);
+  names.EndBatch(removed);
 }
 
 }  // namespace
@@ -132,9 +131,12 @@ int MarkSumaCheckHorseType(SumaList& list, int type) {
 
 CheckNameList& SumaCheckNameList(SumaNameKind kind) {
   switch (kind) {
-    case SumaNameKind::kSire: return CheckSires();
-    case SumaNameKind::kOwner: return CheckOwners();
-    case SumaNameKind::kBreeder: break;
+    case SumaNameKind::kSire:
+      return CheckSires();
+    case SumaNameKind::kOwner:
+      return CheckOwners();
+    case SumaNameKind::kBreeder:
+      break;
   }
   return CheckBreeders();
 }
@@ -145,13 +147,15 @@ bool SetSumaCheckNames(SumaList& list, SumaNameKind kind, int tag, const SumaBus
   const char8_t* const asks[] = {u8"馬の父を同一のタイプのチェック種牡馬に設定しますか？",
                                  u8"馬の馬主を同一のタイプのチェック馬主に設定しますか？",
                                  u8"馬の生産者を同一のタイプのチェック生産者に設定しますか？"};
-  if (!Confirm(ScopeWord(marked) + detail::SjisFromU8(asks[static_cast<int>(kind)]), false)) return false;
+  if (!Confirm(ScopeWord(marked) + detail::SjisFromU8(asks[static_cast<int>(kind)]), false))
+    return false;
   CheckNameList& names = SumaCheckNameList(kind);
   const int type = names.SelectColor("", 1);
   if (type < 0) return false;
   TVLM& v = Vlm();
   v.BeginProgress(list.count());
   Busy(busy, true);
+  names.BeginBatch();
   for (int row = 1; row <= list.count(); ++row) {
     v.SetProgressPosition(row);
     const TXuma& h = list.Horses[static_cast<size_t>(list.RowToIndex(row))];
@@ -170,11 +174,13 @@ bool DeleteSumaCheckNames(SumaList& list, SumaNameKind kind, int tag, const Suma
   const char8_t* const asks[] = {u8"馬の父のチェック種牡馬の指定をクリアしますか？",
                                  u8"馬のチェック馬主の指定をクリアしますか？",
                                  u8"馬のチェック生産者の指定をクリアしますか？"};
-  if (!Confirm(ScopeWord(marked) + detail::SjisFromU8(asks[static_cast<int>(kind)]), false)) return false;
+  if (!Confirm(ScopeWord(marked) + detail::SjisFromU8(asks[static_cast<int>(kind)]), false))
+    return false;
   CheckNameList& names = SumaCheckNameList(kind);
   TVLM& v = Vlm();
   v.BeginProgress(list.count());
   Busy(busy, true);
+  names.BeginBatch();
   bool removed = false;
   for (int row = 1; row <= list.count(); ++row) {
     v.SetProgressPosition(row);

@@ -18,6 +18,7 @@
 #include "app/ui/help_key.h"
 #include "foundation/screen_scale.h"
 #include "foundation/ui/cancel_key.h"
+#include "app/enlarge_switches.h"
 #include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/lists/xsei_list.h"
@@ -27,8 +28,7 @@ namespace zelq {
 namespace {
 
 constexpr int kSelXsHelpContext = 21902;
-// [MAIN_WINDOW] WindowFlag2: the chooser enlarged.
-constexpr int kSelXsLargeFlag = 46;
+constexpr int kSelXsScreenNo = 58;  // its "拡大" switch
 constexpr int kSelXsFirstYear = 1980;
 
 QPushButton* SelXsButton(QWidget* parent, const char* name, const char8_t* text) {
@@ -89,14 +89,14 @@ TfmSelXS::TfmSelXS(int year, QWidget* parent) : QDialog(parent) {
     reject();
   });
   connect(help, &QPushButton::clicked, this, [] { ShowHelpContext(kSelXsHelpContext); });
-  ckbLarge_->setChecked(Vlm().MainWindow.WindowFlag2.IsOn(kSelXsLargeFlag));
+  ckbLarge_->setChecked(EnlargeSwitchOn(Vlm(), kSelXsScreenNo));
   connect(ckbLarge_, &QCheckBox::toggled, this, [this] { ApplyScale(); });
   ApplyScale();
   LoadPlaceList();
 }
 
 TfmSelXS::~TfmSelXS() {
-  Vlm().MainWindow.WindowFlag2.SetOn(kSelXsLargeFlag, ckbLarge_->isChecked());
+  SetEnlargeSwitch(Vlm(), kSelXsScreenNo, ckbLarge_->isChecked());
 }
 
 QPushButton* TfmSelXS::button(const char* name) const {

@@ -21,8 +21,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/enlarge_switches.h"
 #include "app/check_sire_popup.h"
+#include "app/enlarge_switches.h"
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
@@ -150,7 +150,7 @@ TfmDHin::TfmDHin(QWidget* parent) : ScreenWindow("fmDhin", parent) {
   splitter_->setStretchFactor(1, 2);
   treePanel_->hide();
   treePanel_->onRebuild = [this] { BuildLineTree(); };
-  treePanel_->onOutput = [this] { NotBuilt(u8"系統図出力"); };
+  treePanel_->onOutput = [this] { OpenTreeOutputMenu(); };
   treePanel_->onClicked = [this](int node) { ClickNode(node); };
   treePanel_->onDoubleClicked = [this](int) {
     // The grid's current row, which a click on the node made the node's.
@@ -206,10 +206,6 @@ TfmDHin::~TfmDHin() {
   v.receivers().Remove(this);
   v.KettoData.WindowFlag.SetOn(kDHinStripeFlag, stripes_->isChecked());
   v.KettoData.WindowFlag.SetOn(kDHinLargeFlag, large_->isChecked());
-}
-
-void TfmDHin::NotBuilt(const char8_t* command) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(command));
 }
 
 void TfmDHin::Join(WindowHistory::NodeId parent, const std::string& caption) {
@@ -389,10 +385,10 @@ void TfmDHin::FunctionKeyPressed(int key) {
   if (busy_) return;
   switch (key) {
     case 2:
-      NotBuilt(u8"チェック種牡馬の指定");
+      ChooseRowCheckType();
       break;
     case 8:
-      NotBuilt(u8"血統検索のCSV出力");
+      WriteCsv();
       break;
     case 9:
       OpenKettoHyo(CursorRow());
@@ -401,7 +397,7 @@ void TfmDHin::FunctionKeyPressed(int key) {
       close();
       break;
     case 28:
-      NotBuilt(u8"系統図出力");
+      OpenTreeOutputMenu();
       break;
     default:
       break;
@@ -485,6 +481,16 @@ bool TfmDHin::eventFilter(QObject* watched, QEvent* event) {
   keys.close = [this] { close(); };
   if (event->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(event);
+    // Ctrl+V reads the clipboard's names (in the word box it pastes);
+    // Shift+Del deletes the cursor row.
+    if (!inBox && k->key() == Qt::Key_V && k->modifiers() == Qt::ControlModifier) {
+      ReadNameList(1);
+      return true;
+    }
+    if (!inBox && k->key() == Qt::Key_Delete && k->modifiers() == Qt::ShiftModifier) {
+      DeleteRow(CursorRow());
+      return true;
+    }
     // "/" typed in the word box is text; anywhere else it closes.
     if (k->key() == Qt::Key_Slash && (k->modifiers() & Qt::KeypadModifier) == 0) {
       if (inBox) return ScreenWindow::eventFilter(watched, event);

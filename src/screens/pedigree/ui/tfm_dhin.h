@@ -14,6 +14,7 @@
 
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
+#include "screens/pedigree/hin_commands.h"
 #include "screens/pedigree/hin_search.h"
 #include "screens/pedigree/hin_tree.h"
 
@@ -84,6 +85,28 @@ class TfmDHin : public ScreenWindow, public RefreshReceiver {
   void ClickRow(int row);
   void ClickNode(int node);
   const HinLineTree& lineTree() const { return lineTree_; }
+
+  // ---- the commands on the rows and the check-sire list (tfm_dhin_commands.cpp) ----
+  void ChooseRowCheckType();  // F2, pmCheckKetto
+  void BulkCheckTypes(HinCheckBulk command);
+  void DeleteByRule(int tag);  // mmDelData and its siblings, N26, N27
+  void DeleteDuplicates();     // mmDelDup
+  void DeleteRow(int row);     // pmDelThis (Shift+Del)
+  void DeleteOthers(int row);  // pmDelOthers
+  void ShowDuplicates();       // mmDispDup
+  void SameNames(int tag);     // mmDispSameName and its siblings
+  void ShowLongestName();      // mmDispMaxLengthName
+  // ---- outputs, name lists and the lists handed on ----
+  void WriteCsv();  // F8
+  // pmTextOutLine, the four tree outputs.
+  QMenu* BuildTreeOutputMenu();
+  void OpenTreeOutputMenu();  // Shift+F8, "系統図出力"
+  void WriteTree(int tag);
+  void CopyAllNames();
+  void ReadNameList(int tag);  // 0 a file, 1 the clipboard (Ctrl+V)
+  void SendToSuma();
+  void OpenRecentSires();
+  void OpenSuppliedParents();
   HinTreePanel* treePanel() const { return treePanel_; }
 
   int CursorRow() const;
@@ -106,11 +129,19 @@ class TfmDHin : public ScreenWindow, public RefreshReceiver {
   void BuildMenus();
   void Join(WindowHistory::NodeId parent, const std::string& caption);
   void SetCaption(const std::string& caption);
-  void NotBuilt(const char8_t* command);
   void AfterSearch();
   void AfterExpansion();
+  // The grid, the count and the tree again after rows were deleted.
+  void AfterDeletion();
+  // Runs a command whose questions the user answers: no hourglass, the
+  // window's other commands refused meanwhile.
+  void Run(const std::function<void()>& job);
+  // While an output or a list reading runs: the window disabled, the hourglass.
+  void Disable(bool on);
   bool GridEvent(QEvent* event);
   void OpenPopup(const QPoint& at);
+  // The pop-up's items of this screen's own commands, by item name.
+  void PopupCommand(const std::string& item, int row);
   // Runs a search or an expansion under the wait cursor, the window's
   // commands refused meanwhile.
   void Busy(const std::function<void()>& job);

@@ -1,9 +1,9 @@
-// The pedigree search's menus: ﾌｧｲﾙ, 編集, ﾂｰﾙ, 検索 and この画面の設定. The
-// items of the commands not built yet say so.
+// The pedigree search's menus: ﾌｧｲﾙ, 編集, ﾂｰﾙ, 検索 and この画面の設定.
 #include <QAction>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <functional>
 
 #include "app/check_sire_popup.h"
 #include "app/tvlm.h"
@@ -18,35 +18,41 @@ void TfmDHin::BuildMenus() {
   auto* bar = static_cast<QMenuBar*>(widget()->layout()->menuBar());
   const bool developer = Vlm().DeveloperMode;
   const bool checkMares = CheckKettoDamItemsVisible(Vlm());
-  const auto later = [this](QMenu* menu, const char* name, const char8_t* caption,
-                            const char8_t* command) {
-    return AddNamedItem(menu, name, Q(caption), [this, command] { NotBuilt(command); });
+  // An item that acts on the rows: enabled only while there are rows.
+  const auto rows = [this](QMenu* menu, const char* name, const char8_t* caption,
+                           std::function<void()> act) {
+    QAction* a = AddNamedItem(menu, name, Q(caption), std::move(act));
+    rowItems_.push_back(a);
+    return a;
   };
   QMenu* file = bar->addMenu(Q(u8"ﾌｧｲﾙ(&F)"));
-  later(file, "mmTextOutCsv", u8"CSV形式出力\tF8", u8"血統検索のCSV出力");
-  later(file, "N34", u8"系統図出力\tShift+F8", u8"系統図出力");
+  rows(file, "mmTextOutCsv", u8"CSV形式出力\tF8", [this] { WriteCsv(); });
+  AddNamedItem(file, "N34", Q(u8"系統図出力\tShift+F8"), [this] { OpenTreeOutputMenu(); });
   file->addSeparator();
-  later(file, "mmReadFromList", u8"馬名リスト(ファイル)から読み込む", u8"馬名リストの読み込み");
-  later(file, "N46", u8"馬名リスト(クリップボード)から読み込む\tCtrl+V", u8"馬名リストの読み込み");
-  later(file, "mmClipAllName", u8"全馬名をクリップボードにコピー", u8"全馬名のコピー");
+  AddNamedItem(file, "mmReadFromList", Q(u8"馬名リスト(ファイル)から読み込む"),
+               [this] { ReadNameList(0); });
+  AddNamedItem(file, "N46", Q(u8"馬名リスト(クリップボード)から読み込む\tCtrl+V"),
+               [this] { ReadNameList(1); });
+  rows(file, "mmClipAllName", u8"全馬名をクリップボードにコピー", [this] { CopyAllNames(); });
   file->addSeparator();
   AddNamedItem(file, "N4", Q(u8"この画面を閉じる\tF12"), [this] { close(); });
 
   QMenu* edit = bar->addMenu(Q(u8"編集(&E)"));
-  later(edit, "mmCheckKettoAll", u8"全種牡馬を同一タイプのチェック種牡馬に一括登録する",
-        u8"チェック種牡馬の一括指定");
-  later(edit, "mmCheckKettoAllOff", u8"全種牡馬のチェック種牡馬の指定を外す",
-        u8"チェック種牡馬の一括指定");
-  later(edit, "mmSetFatherCheckKetto", u8"全種牡馬を父と同一のタイプのチェック種牡馬に登録する",
-        u8"チェック種牡馬の一括指定");
+  const auto bulk = [&](const char* name, const char8_t* caption, HinCheckBulk command) {
+    return rows(edit, name, caption, [this, command] { BulkCheckTypes(command); });
+  };
+  bulk("mmCheckKettoAll", u8"全種牡馬を同一タイプのチェック種牡馬に一括登録する",
+       HinCheckBulk::kAllSires);
+  bulk("mmCheckKettoAllOff", u8"全種牡馬のチェック種牡馬の指定を外す", HinCheckBulk::kAllSiresOff);
+  bulk("mmSetFatherCheckKetto", u8"全種牡馬を父と同一のタイプのチェック種牡馬に登録する",
+       HinCheckBulk::kSiresAsSire);
   for (QAction* a :
-       {later(edit, "mmCheckHinbaAll", u8"全繁殖牝馬を同一タイプのチェック種牡馬に一括登録する",
-              u8"チェック種牡馬の一括指定"),
-        later(edit, "mmCheckHinbaAllOff", u8"全繁殖牝馬のチェック種牡馬の指定を外す",
-              u8"チェック種牡馬の一括指定"),
-        later(edit, "mmSetMotherCheckKetto",
-              u8"全繁殖牝馬を母と同一タイプのチェック種牡馬に一括登録する",
-              u8"チェック種牡馬の一括指定")}) {
+       {bulk("mmCheckHinbaAll", u8"全繁殖牝馬を同一タイプのチェック種牡馬に一括登録する",
+             HinCheckBulk::kAllMares),
+        bulk("mmCheckHinbaAllOff", u8"全繁殖牝馬のチェック種牡馬の指定を外す",
+             HinCheckBulk::kAllMaresOff),
+        bulk("mmSetMotherCheckKetto", u8"全繁殖牝馬を母と同一タイプのチェック種牡馬に一括登録する",
+             HinCheckBulk::kMaresAsDam)}) {
     a->setVisible(checkMares);
   }
   edit->addSeparator();
@@ -60,22 +66,31 @@ void TfmDHin::BuildMenus() {
                                   u8"チェック種牡馬に指定済みの種牡馬を削除する",
                                   u8"カーソル以上のデータを削除する",
                                   u8"カーソル以下のデータを削除する"};
-  for (int i = 0; i < 9; ++i) later(edit, delNames[i], delCaptions[i], u8"血統検索のデータの削除");
-  later(edit, "mmDelDup", u8"完全重複データを削除する", u8"血統検索のデータの削除");
-  later(edit, "mmDelFirstData", u8"更新データのみ残す", u8"血統検索のデータの削除")
-      ->setVisible(developer);
+  const int delTags[] = {0, 1, 2, 3, 4, 5, 6, 100, 101};
+  for (int i = 0; i < 9; ++i) {
+    rows(edit, delNames[i], delCaptions[i], [this, tag = delTags[i]] { DeleteByRule(tag); });
+  }
+  rows(edit, "mmDelDup", u8"完全重複データを削除する", [this] { DeleteDuplicates(); });
+  rows(edit, "mmDelFirstData", u8"更新データのみ残す", [this] {
+    DeleteByRule(21);
+  })->setVisible(developer);
 
   QMenu* tools = bar->addMenu(Q(u8"ﾂｰﾙ(&T)"));
-  later(tools, "mmDispDup", u8"重複・準重複データの確認", u8"重複データの確認");
-  later(tools, "mmDispSameName", u8"同名馬・重複馬の確認", u8"同名馬の確認");
-  later(tools, "N44", u8"同名馬・重複馬を別画面で一覧", u8"同名馬の確認");
-  later(tools, "N42", u8"正常な同名異馬データの確認", u8"同名馬の確認");
-  later(tools, "N43", u8"正常な同名異馬データを別画面で一覧", u8"同名馬の確認");
-  later(tools, "mmDispMaxLengthName", u8"最長馬名", u8"最長馬名")->setVisible(developer);
+  rows(tools, "mmDispDup", u8"重複・準重複データの確認", [this] { ShowDuplicates(); });
+  const char* sameNames[] = {"mmDispSameName", "N44", "N42", "N43"};
+  const char8_t* sameCaptions[] = {u8"同名馬・重複馬の確認", u8"同名馬・重複馬を別画面で一覧",
+                                   u8"正常な同名異馬データの確認",
+                                   u8"正常な同名異馬データを別画面で一覧"};
+  const int sameTags[] = {0, 10, 1, 11};
+  for (int i = 0; i < 4; ++i) {
+    rows(tools, sameNames[i], sameCaptions[i], [this, tag = sameTags[i]] { SameNames(tag); });
+  }
+  rows(tools, "mmDispMaxLengthName", u8"最長馬名", [this] {
+    ShowLongestName();
+  })->setVisible(developer);
   tools->addSeparator();
-  rowItems_.push_back(AddNamedItem(tools, "mOpenMothersChild",
-                                   Q(u8"同一画面内に各馬の母の産駒を検索する"),
-                                   [this] { OpenMothersOffspring(); }));
+  rows(tools, "mOpenMothersChild", u8"同一画面内に各馬の母の産駒を検索する",
+       [this] { OpenMothersOffspring(); });
   const char* oneNames[] = {"mmOpenSireLine", "mmOpenFamillyLine", "mmOpenChild"};
   const char8_t* oneCaptions[] = {u8"同一画面内に産駒の種牡馬を１世代分展開する",
                                   u8"同一画面内に産駒の繁殖牝馬を１世代分展開する",
@@ -86,30 +101,26 @@ void TfmDHin::BuildMenus() {
                                     u8"同一画面内に全産駒を全展開する"};
   const int tags[] = {1, 2, 0};
   for (int i = 0; i < 3; ++i) {
-    rowItems_.push_back(AddNamedItem(tools, oneNames[i], Q(oneCaptions[i]),
-                                     [this, t = tags[i]] { ExpandOneGeneration(t); }));
+    rows(tools, oneNames[i], oneCaptions[i], [this, t = tags[i]] { ExpandOneGeneration(t); });
   }
   for (int i = 0; i < 3; ++i) {
-    rowItems_.push_back(AddNamedItem(tools, sweepNames[i], Q(sweepCaptions[i]),
-                                     [this, t = tags[i]] { SweepGenerations(t); }));
+    rows(tools, sweepNames[i], sweepCaptions[i], [this, t = tags[i]] { SweepGenerations(t); });
   }
   tools->addSeparator();
-  later(tools, "mmDispCrctList", u8"補完データ一覧", u8"補完データ一覧");
+  AddNamedItem(tools, "mmDispCrctList", Q(u8"補完データ一覧"), [this] { OpenSuppliedParents(); });
 
   QMenu* find = bar->addMenu(Q(u8"検索(&F)"));
-  rowItems_.push_back(AddNamedItem(find, "mmScanFaChild", Q(u8"各種牡馬の産駒(登録馬のみ)の一覧"),
-                                   [this] { OpenOffspringLists(false, true); }));
-  rowItems_.push_back(AddNamedItem(find, "mmScanMoChild", Q(u8"各繁殖牝馬の産駒(登録馬のみ)の一覧"),
-                                   [this] { OpenOffspringLists(true, true); }));
-  rowItems_.push_back(AddNamedItem(find, "mmScanFasChild",
-                                   Q(u8"各種牡馬の産駒(未登録馬含む)の一覧"),
-                                   [this] { OpenOffspringLists(false, false); }));
-  rowItems_.push_back(AddNamedItem(find, "mmScanMosChild",
-                                   Q(u8"各繁殖牝馬の産駒(未登録馬含む)の一覧"),
-                                   [this] { OpenOffspringLists(true, false); }));
+  rows(find, "mmScanFaChild", u8"各種牡馬の産駒(登録馬のみ)の一覧",
+       [this] { OpenOffspringLists(false, true); });
+  rows(find, "mmScanMoChild", u8"各繁殖牝馬の産駒(登録馬のみ)の一覧",
+       [this] { OpenOffspringLists(true, true); });
+  rows(find, "mmScanFasChild", u8"各種牡馬の産駒(未登録馬含む)の一覧",
+       [this] { OpenOffspringLists(false, false); });
+  rows(find, "mmScanMosChild", u8"各繁殖牝馬の産駒(未登録馬含む)の一覧",
+       [this] { OpenOffspringLists(true, false); });
   find->addSeparator();
-  later(find, "mmSenToSuma", u8"馬データ検索に送る(血統登録番号のある馬のみ)",
-        u8"馬データ検索に送る");
+  rows(find, "mmSenToSuma", u8"馬データ検索に送る(血統登録番号のある馬のみ)",
+       [this] { SendToSuma(); });
   find->addSeparator();
   const char* readNames[] = {"mmReadAllSire", "N50", "N51", "N52", "N53"};
   const char8_t* readCaptions[] = {
@@ -120,8 +131,8 @@ void TfmDHin::BuildMenus() {
     AddNamedItem(find, readNames[tag], Q(readCaptions[tag]), [this, tag] { ReadAllSires(tag); });
   }
   find->addSeparator();
-  later(find, "mmDispKettoList", u8"種牡馬リスト馬一覧(近年産駒頭数上位種牡馬/別画面)",
-        u8"種牡馬リスト馬一覧");
+  AddNamedItem(find, "mmDispKettoList", Q(u8"種牡馬リスト馬一覧(近年産駒頭数上位種牡馬/別画面)"),
+               [this] { OpenRecentSires(); });
 
   QMenu* view = bar->addMenu(Q(u8"この画面の設定(&C)"));
   stripes_ = AddNamedItem(view, "mmUseStripe", Q(u8"背景色をストライプ表示にする"), [this] {

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QTableView>
+#include <algorithm>
 
 #include "app/check_sire_popup.h"
 #include "app/command_registry.h"
@@ -73,7 +74,7 @@ QMenu* TfmDHin::BuildPopup(int row, int column) {
                    [request = *item.request, ctx] { Vlm().Screens().Open(request, ctx); });
     } else {
       AddNamedItem(menu, item.name.c_str(), caption,
-                   [this, what = item.notBuilt] { NotBuilt(what); });
+                   [this, name = item.name, row] { PopupCommand(name, row); });
     }
   }
   const std::string text(TrimBlanks(HinEditText(*r, column)));
@@ -88,6 +89,16 @@ QMenu* TfmDHin::BuildPopup(int row, int column) {
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   }
   return menu;
+}
+
+void TfmDHin::PopupCommand(const std::string& item, int row) {
+  if (search_.RowAt(row) == nullptr) return;
+  grid_->setCurrentIndex(model_->index(row - 1, std::max(CursorColumn(), 0)));
+  if (item == "pmCheckKetto") ChooseRowCheckType();
+  if (item == "pmDelThis") DeleteRow(row);
+  if (item == "pmDelOthers") DeleteOthers(row);
+  if (item == "N26") DeleteByRule(100);
+  if (item == "N27") DeleteByRule(101);
 }
 
 void TfmDHin::OpenPopup(const QPoint& at) {

@@ -42,6 +42,7 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/dsnk_columns.h"
+#include "screens/pedigree/dsnk_commands.h"
 #include "screens/pedigree/dsnk_settings.h"
 #include "screens/pedigree/ui/dsnk_grid_model.h"
 
@@ -162,13 +163,13 @@ TfmDsnk::TfmDsnk(QWidget* parent)
     if (busy_) return;
     list_->mmLoadFromFileClick();
   });
-  connect(spbScanBamei_, &QToolButton::clicked, this,
-          [this] { NotBuiltYet(u8"未登録馬馬名・意味由来検索"); });
+  connect(spbScanBamei_, &QToolButton::clicked, this, [this] { spbScanBameiClick(); });
 
   const FlagString& flags = DsnkSettings().WindowFlag;
   mmUseStripe_->setChecked(flags.IsOn(dsnk_flag::kStripes));
   mmLarge_->setChecked(flags.IsOn(dsnk_flag::kLarge));
   ckbSelUpdateData_->setVisible(Vlm().DeveloperMode);
+  ConnectGridCommands();
   ShowState();
   ApplyLayout();
   Vlm().receivers().Add(this);
@@ -277,6 +278,7 @@ void TfmDsnk::BuildMenus(QWidget* body) {
   // F10, F8 and F12 reach them through the function keys.
   (void)out;
   (void)x1;
+  BuildWorkMenus(bar);
   QMenu* options = bar->addMenu(Q(u8"この画面の設定"));
   options->setObjectName(QStringLiteral("mnOptions"));
   const auto check = [&](const char* name, const char8_t* caption) {
@@ -351,6 +353,7 @@ void TfmDsnk::ShowState() {
   spbOtherFile_->setVisible(l.ListFileControls);
   mmLoadFromFile_->setVisible(l.ListFileControls);
   spbScanSankuName_->setVisible(l.ScanSankuNameVisible);
+  spbScanBamei_->setVisible(l.ScanBameiVisible);
   lbTitle_->setText(ToQString(l.Title));
   if (!l.Caption.empty() && node() != 0) Rename(l.Caption);
   const QSignalBlocker t(tcDsnk_);
@@ -395,30 +398,28 @@ void TfmDsnk::SortByColumn(int column) {
   dgDsnk_->horizontalHeader()->viewport()->update();
 }
 
-void TfmDsnk::NotBuiltYet(const char8_t* what) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what));
-}
-
 void TfmDsnk::FunctionKeyPressed(int code) {
   setFocus();
   if (busy_) return;
   switch (code) {
     case 6:
+      SendToSuma(1);
+      break;
     case 26:
-      NotBuiltYet(u8"産駒一覧のマーク馬・馬データ検索");
+      SendToSuma(2);
       break;
     case 7:
     case 27:
-      NotBuiltYet(u8"産駒データ集計");
+      spbSumClick(code == 27 ? 1 : 0);
       break;
     case 8:
-      NotBuiltYet(u8"産駒一覧の出力");
+      PopupTextOut();
       break;
     case 10:
       Search();
       break;
     case 11:
-      NotBuiltYet(u8"未登録馬名の検索");
+      spbScanSankuNameClick();
       break;
     case 12:
       close();
@@ -489,10 +490,7 @@ bool TfmDsnk::CanCloseScreen() { return !busy_ && list_->CanClose(); }
 void TfmDsnk::DeleteCurrentRow() {
   const QModelIndex i = dgDsnk_->currentIndex();
   if (busy_ || !i.isValid() || list_->Count() == 0) return;
-  const int index = list_->RowToIndex(i.row() + 1);
-  list_->Rows.erase(list_->Rows.begin() + index);
-  list_->UpdateTitle();
-  ShowState();
+  DeleteRow(*list_, i.row() + 1);
 }
 
 bool TfmDsnk::GridMousePress(QEvent* event) {
@@ -500,6 +498,8 @@ bool TfmDsnk::GridMousePress(QEvent* event) {
   const auto* m = static_cast<QMouseEvent*>(event);
   const QModelIndex i = dgDsnk_->indexAt(m->position().toPoint());
   if (!i.isValid()) return false;
+  clickedRow_ = i.row() + 1;
+  clickedCol_ = i.column();
   const int item = list_->ColumnItem(i.column());
   if (item == kDsnkMarkItem || item == kDsnkNumberItem) {
     TSankuData& row = list_->Rows[static_cast<size_t>(list_->RowToIndex(i.row() + 1))];
@@ -541,6 +541,7 @@ bool TfmDsnk::eventFilter(QObject* watched, QEvent* event) {
     }
     return ScreenWindow::eventFilter(watched, event);
   }
+  if (GridKey(watched, event)) return true;
   if (event->type() == QEvent::KeyRelease) FollowKeyRelease(*static_cast<QKeyEvent*>(event));
   if (event->type() != QEvent::KeyPress) return ScreenWindow::eventFilter(watched, event);
   const auto* k = static_cast<QKeyEvent*>(event);

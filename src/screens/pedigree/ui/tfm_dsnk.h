@@ -3,8 +3,11 @@
 // search conditions above, the title and the six tabs over the grid below)
 // and hands the user's actions back to it. Loaders run with the wait window.
 
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include "app/open_requests.h"
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
 #include "screens/lists/ui/list_cell_grid.h"
@@ -14,6 +17,8 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QSpinBox;
 class QStackedWidget;
 class QTabBar;
@@ -45,12 +50,22 @@ class TfmDsnk : public ScreenWindow, public RefreshReceiver {
   void SelectTab(int tab);
   void SortByColumn(int column);
   void FunctionKeyPressed(int code);
+  // "集計" (tag 0, F7) and "集計(マークデータのみ)" (tag 1, Shift+F7): the
+  // tally window over the rows (tfm_dsnk_tally.cpp).
+  void spbSumClick(int tag);
+  // "未登録馬名の検索" (F11) and "別検索" of the name search.
+  void spbScanSankuNameClick();
+  void spbScanBameiClick();
   void ApplyLayout();
   void Panel2Resize();
   void OnRefresh(int code, intptr_t param) override;
   // The text a left press on the cell drags (grid row 1-based); empty for
   // an item that drags nothing.
   std::string DragText(int column, int row);
+  // The grid's pop-up pmDsnk for a grid row (1-based) and column.
+  QMenu* BuildPopup(int row, int column);
+  // "出力" (F8): the output menu pmTextOut below "出力".
+  void PopupTextOut();
 
   QTableView* grid() const { return dgDsnk_; }
   QTabBar* tabs() const { return tcDsnk_; }
@@ -72,9 +87,20 @@ class TfmDsnk : public ScreenWindow, public RefreshReceiver {
   void BuildToolBar(QWidget* bar);
   void BuildMenus(QWidget* body);
   void SetKeys();
-  void NotBuiltYet(const char8_t* what);
   void DeleteCurrentRow();
   bool GridMousePress(QEvent* event);
+  // The commands (tfm_dsnk_commands.cpp).
+  void BuildWorkMenus(QMenuBar* bar);
+  void ConnectGridCommands();
+  bool GridKey(QObject* watched, QEvent* event);
+  // The job with the window disabled (and the hourglass).
+  void RunBusy(const std::function<void()>& job, bool hourglass = true);
+  void OpenRequested(const std::optional<OpenRequest>& request);
+  void DoubleClickCell();
+  int CurrentGridRow() const;
+  void SendToSuma(int tag);
+  void DeleteSankuRecordOf(int row);
+  void ShowSankuRecordOf(int row);
 
   std::unique_ptr<WindowList> list_;
   DsnkModel* model_ = nullptr;
@@ -110,6 +136,7 @@ class TfmDsnk : public ScreenWindow, public RefreshReceiver {
   int scale_ = 100;
   bool busy_ = false;
   CellDragStart drag_;
+  int clickedRow_ = 0, clickedCol_ = 0;  // the clicked cell (press, Enter)
 };
 
 // The offspring list behind its open-screen wrappers and the main menu's

@@ -9,7 +9,9 @@
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "foundation/sjis_literal.h"
+#include "screens/pedigree/fuma_search.h"
 #include "screens/pedigree/ui/tfm_dsnk.h"
+#include "screens/pedigree/ui/tfm_fuma.h"
 
 namespace zelq {
 namespace {
@@ -83,8 +85,10 @@ void RegisterDsnkScreens(ScreenRegistry& registry) {
                  [](const OpenContext& ctx) {
                    MenuOpen(ctx, [](DsnkList& l) { return l.OpenLocalUnregistered(); });
                  });
-  AddMenuCommand("mmFuma", u8"未登録馬馬名・意味由来検索", [](const OpenContext&) {
-    Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"未登録馬馬名・意味由来検索"));
+  AddMenuCommand("mmFuma", u8"未登録馬馬名・意味由来検索", [](const OpenContext& ctx) {
+    MenuOpen(ctx, [&ctx](DsnkList& l) {
+      return OpenNameSearch(l, FumaDialogOver(static_cast<QWidget*>(ctx.owner)));
+    });
   });
 }
 

@@ -42,6 +42,7 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/ketto_list_settings.h"
+#include "screens/pedigree/ui/ketto_silks_panel.h"
 #include "userdata/check_lists_state.h"
 
 namespace zelq {
@@ -113,7 +114,8 @@ void KettoListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->setPen(Qt::black);
     p->drawLine(r.topLeft(), r.bottomLeft());
   }
-  const QRect textRect = r.adjusted(2 + shift, 2, 0, 0);
+  QRect textRect = r.adjusted(2 + shift, 2, 0, 0);
+  if (cell.silksOwner > 0) textRect.setLeft(DrawCellSilks(p, r, cell.silksOwner, cell.background));
   const QString text = KettoListQ(cell.text);
   p->setPen(ToQColor(cell.color));
   p->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
@@ -293,6 +295,7 @@ TfmKetto::TfmKetto(int kind, QWidget* parent) : ScreenWindow("fmKetto", parent) 
     move(ChildLeftDefault(), ChildTopDefault());
   }
   std::vector<std::string> labels(12);
+  labels[7] = SJ(u8"出力");
   labels[9] = SJ(u8"読込");
   labels[11] = SJ(u8"閉じる");
   SetKeys(12, std::move(labels), [this](int key) { FunctionKeyPressed(key); });
@@ -334,6 +337,7 @@ void TfmKetto::BuildMenus() {
   auto* bar = static_cast<QMenuBar*>(widget()->layout()->menuBar());
   QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
   AddNamedItem(file, "mmReadData", Q(u8"データ読込み(&R)\tF10"), [this] { spbReadDataClick(); });
+  BuildSilksAndOutputs(file);
   AddNamedItem(file, "mmChangeAge", Q(u8"検索対象範囲の変更(&G)\tF2"), [this] {
     int low = ageLow_->value(), high = ageHigh_->value();
     if (SelectSearchAge(low, high)) SetAgeRange(low, high);
@@ -364,6 +368,7 @@ void TfmKetto::NotBuilt(const char8_t* command) {
 
 void TfmKetto::FunctionKeyPressed(int key) {
   if (key == 10) spbReadDataClick();
+  if (key == 8) mmOutKettoClick();
   if (key == 2) {
     int low = ageLow_->value(), high = ageHigh_->value();
     if (SelectSearchAge(low, high)) SetAgeRange(low, high);

@@ -18,6 +18,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QRadioButton;
 class QSpinBox;
 class QTabBar;
@@ -27,6 +28,7 @@ class QToolButton;
 namespace zelq {
 
 class FrozenColumns;
+class KettoSilksPanel;
 class ScreenRegistry;
 
 class KettoListModel : public QAbstractTableModel {
@@ -93,7 +95,20 @@ class TfmKetto : public ScreenWindow, public RefreshReceiver {
   bool flag(int pos) const;
   void SetFlag(int pos, bool on);
 
+  // ---- silks, duplicates and outputs (tfm_ketto_silks.cpp) ----
+  void ShowOwnerSilks();
+  void spbDownloadFukuDataClick();
+  void mmDownloadAllFukuClick();
+  // Tag 0 owners of equal silks, tag 1 equal names.
+  void mmScanDupFukuClick(int tag);
+  // F8: the output menu over the grid.
+  void mmOutKettoClick();
+  void pmTextOutTousuClick(int format);
+  KettoSilksPanel* silksPanel() const { return silks_; }
+  QMenu* outputMenu() const { return outputs_; }
+
  private:
+  void BuildSilksAndOutputs(QMenu* file);
   void BuildMenus();
   void ShowRows();
   void UpdateAgeLabels();
@@ -117,6 +132,8 @@ class TfmKetto : public ScreenWindow, public RefreshReceiver {
   int percent_ = 100;
   double basePointSize_ = 9;
   bool busy_ = false;
+  KettoSilksPanel* silks_ = nullptr;
+  QMenu* outputs_ = nullptr;
 };
 
 void RegisterKettoListScreens(ScreenRegistry& registry);

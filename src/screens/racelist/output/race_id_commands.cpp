@@ -5,6 +5,7 @@
 
 #include "foundation/clipboard.h"
 #include "foundation/blank_text.h"
+#include "foundation/busy_scope.h"
 #include "foundation/common_dialogs.h"
 #include "foundation/file_chooser.h"
 #include "foundation/number_parse.h"
@@ -26,21 +27,6 @@ class ListProgress {
 
  private:
   int divisor_;
-};
-
-class Busy {
- public:
-  explicit Busy(const RaceIdBusyCursor& busy) : busy_(busy) {
-    if (busy_) busy_(true);
-  }
-  ~Busy() {
-    if (busy_) busy_(false);
-  }
-  Busy(const Busy&) = delete;
-  Busy& operator=(const Busy&) = delete;
-
- private:
-  const RaceIdBusyCursor& busy_;
 };
 
 void Say(const char8_t* text) { Shared().messenger().Show(detail::SjisFromU8(text), MessageKind::kInformation); }
@@ -74,7 +60,7 @@ void pmRaceIDOutXClick(const RaceIdListView& view, const RaceIdOptions& options,
     }
   }
   if (view.inRange && (code != 6 || raceNo != 0)) {
-    Busy wait(busy);
+    const BusyScope wait(busy);
     FileListSink sink(file);
     WriteRaceIdList(view, options, code, raceNo, sink);
   }
@@ -96,7 +82,7 @@ void pmOutSumRaceIDClick(const RaceIdListView& view, const RaceIdOptions& option
   OutputTextFile file;
   if (!OpenOutputTextFile(name, &file, 0)) return;
   if (view.inRange) {
-    Busy wait(busy);
+    const BusyScope wait(busy);
     ListProgress progress(RowCount(view));
     FileListSink sink(file);
     WriteRunRaceIds(view, options, code, static_cast<int>(n), source, sink,
@@ -113,7 +99,7 @@ void OutputCommentExport(const RaceIdListView& view, const RaceIdOptions& option
   OutputTextFile file;
   if (!OpenOutputTextFile(name, &file, 0)) return;
   if (view.inRange) {
-    Busy wait(busy);
+    const BusyScope wait(busy);
     ListProgress progress(RowCount(view));
     FileListSink sink(file);
     WriteCommentExport(view, options, code, sink, [&progress](size_t index) { progress.Step(index); });

@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QTableView>
 #include <QtTest/QTest>
+#include <filesystem>
+#include <memory>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../raceday/race_day_fixture.h"
@@ -21,14 +23,18 @@
 #include "app/function_keys.h"
 #include "app/open_screens.h"
 #include "app/tvlm.h"
+#include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "intake/local_jv_link.h"
 #include "register_screens.h"
 #include "screens/courses/ui/tfm_drec.h"
+#include "screens/courses/ui/tfm_trak.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "support/temp_dir.h"
 
 namespace zelq {
 namespace {
@@ -113,15 +119,24 @@ TEST_F(TfmDrecWindowTest, FromTheResultsARowOpensItsRecordRace) {
   w->historyBox()->setChecked(true);
   EXPECT_EQ(Cell(grid, 0, 3), QStringLiteral("*1.32.3"));
 
-  // The pop-up's course map: the dialog is not built yet and says so.
+  // The pop-up's course map: the dialog of the record's course.
+  const test::TempDir jv;
+  std::filesystem::create_directories(jv.path() / "stored");
+  s.vlm().SetJvLink(std::make_shared<LocalJvLink>(RealFileSystem(), jv.path()));
+  s.vlm().JvLinkRecognised = true;
   grid->setCurrentIndex(grid->model()->index(0, 6));
   QMenu* popup = w->BuildPopup();
   QAction* map = popup->findChild<QAction*>(QStringLiteral("pmDispCourseLayout"));
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->text(), Q(u8"コース図を表示する"));
+  QString course;
+  test::AnswerModal<TfmTRAK>([&](TfmTRAK* d) {
+    course = d->courseLabel()->text();
+    d->reject();
+  });
   map->trigger();
   delete popup;
-  EXPECT_NE(LastMessage().find(SJ(u8"コース図・解説")), std::string::npos) << LastMessage();
+  EXPECT_EQ(course, Q(u8"【東京】 芝 1600 メートル (左回り)"));
   // The results of a record whose race the store does not hold: said so.
   grid->setCurrentIndex(grid->model()->index(1, 6));
   popup = w->BuildPopup();

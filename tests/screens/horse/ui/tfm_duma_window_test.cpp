@@ -78,6 +78,7 @@
 #include "support/fake_common_dialogs.h"
 #include "support/fake_item_dialogs.h"
 #include "support/fake_launcher.h"
+#include "support/pedigree_dialog_closer.h"
 #include "support/search_dialog_closer.h"
 #include "support/temp_dir.h"
 #include "userdata/check_lists_state.h"
@@ -474,6 +475,7 @@ TEST_F(TfmDumaWindowTest, AHubToTheOwnerTheJockeyTheOtherRunnersAndTheWebLinks) 
 
   // Every entry of the link menu acts or says one thing at most.
   test::SearchDialogCloser closer;
+  test::PedigreeDialogCloser explanations;
   QMenu* linkMenu = w->links()->linkMenu();
   emit linkMenu->aboutToShow();
   int acted = 0;

@@ -1,14 +1,17 @@
 // The pedigree search on the offscreen platform, in the program as main()
 // starts it, over breeding horses registered through the store: "血統検索"
 // of the main menu, "*" and "検索開始", a row against its record, the sort by
-// "父", the pop-up's pedigree table, the close question, and the horse
-// search's list of its horses' sires.
+// "父", the pop-up's pedigree table, the close question, the horse search's
+// list of its horses' sires, F8's CSV, the check types of every sire and
+// the names read from the clipboard.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QBrush>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,8 +29,11 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "devtools/jv_record_builder.h"
+#include "foundation/clipboard.h"
+#include "foundation/cp932.h"
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/text_files.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/search/ui/tfm_suma.h"
@@ -35,6 +41,9 @@
 #include "screens/pedigree/ui/hin_tree_panel.h"
 #include "screens/pedigree/ui/tfm_dhin.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
+#include "support/fake_common_dialogs.h"
+#include "userdata/check_lists_names.h"
+#include "userdata/ui/check_type_picker.h"
 
 namespace zelq {
 namespace {
@@ -58,6 +67,13 @@ std::string DhinUm(const std::string& key, int sire, int dam) {
   b.SetAt("Ketto3HansyokuNum", 1, dam);
   EXPECT_TRUE(b.ok()) << b.error();
   return b.Take();
+}
+
+void DhinKey(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent down(QEvent::KeyPress, key, mods);
+  QApplication::sendEvent(target, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, mods);
+  QApplication::sendEvent(target, &up);
 }
 
 template <class W>
@@ -276,6 +292,75 @@ TEST_F(TfmDHinWindowTest, AMaresVirtualMatingOpensThePedigreeTableWithHerAsDam) 
   EXPECT_EQ(tables[0]->table().slot(2).name, SJ(u8"ウインド"));
   EXPECT_EQ(tables[0]->table().slot(2).hanshokuNo, "12000001");
   EXPECT_EQ(FromQString(tables[0]->windowTitle()), SJ(u8"仮想配合血統表 [ x ウインド]"));
+}
+
+TEST_F(TfmDHinWindowTest, F8WritesTheGridAndOneTypeGoesToEverySire) {
+  TfmDHin* w = SearchAll();
+  ASSERT_NE(w, nullptr);
+  test::FakeCommonDialogs dialogs;
+  const std::string file = PathToSjis(p_.dir().path() / "dhin.csv");
+  dialogs.onFile = [&](const FileChooserRequest&) { return file; };
+  DhinKey(w->grid(), Qt::Key_F8);
+  std::string text;
+  ASSERT_TRUE(LoadTextFile(file, &text))
+      << (p_.messenger().texts().empty() ? "" : p_.messenger().texts().back());
+  const std::vector<std::string> lines = SplitTextLines(text);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(
+      lines[0],
+      SJ(u8"馬名,タイプ名,品種,性別,繁殖持込区分,生年,年齢,毛色,産地,父名,父タイプ,母名,輸入年,"
+         u8"血統登録番号,繁殖登録番号,父繁殖登録番号,母繁殖登録番号,データ作成日,関係"));
+  // キング first, as the grid shows the rows by name.
+  EXPECT_EQ(lines[1], SJ(u8"キング,,,牡,0,2001,23,鹿毛,日本,,,,,,11000013,,,20240501,"));
+  EXPECT_EQ(
+      lines[3],
+      SJ(u8"ディープ,,,牡,0,2002,22,鹿毛,日本,サンデーサイレンス,,ウインド,,,11000002,11000001,"
+         u8"12000001,20240501,"));
+
+  // "全種牡馬を同一タイプのチェック種牡馬に一括登録する": the type picker's third
+  // type for every row.
+  test::AnswerModal<TfmSelColor>([](TfmSelColor* d) {
+    d->list()->setCurrentRow(2);
+    d->btnOKClick();
+  });
+  w->findChild<QAction*>(QStringLiteral("mmCheckKettoAll"))->trigger();
+  test::Settle(p_.window());
+  const int type = CheckKettoType(SJ(u8"キング"));
+  EXPECT_GE(type, 0);
+  EXPECT_LT(type, 99);
+  for (const THinData& r : w->search().Rows) EXPECT_EQ(CheckKettoType(r.name), type) << r.name;
+  EXPECT_EQ(CheckKettoType(SJ(u8"ウインド")), 999);
+}
+
+TEST_F(TfmDHinWindowTest, CtrlVListsTheClipboardsNamesInTheirOrder) {
+  TfmDHin* w = SearchAll();
+  ASSERT_NE(w, nullptr);
+  CopyToClipboard(SJ(u8"ディープ\r\n; 注\r\nサンデーサイレンス\r\nキング\r\n"));
+  p_.messenger().Script(Answer::kYes);  // the listed rows cleared
+  DhinKey(w->grid(), Qt::Key_V, Qt::ControlModifier);
+  test::Settle(p_.window());
+  std::vector<int> numbers;
+  for (const THinData& r : w->search().Rows) numbers.push_back(r.number);
+  EXPECT_EQ(numbers, (std::vector<int>{11000002, 11000001, 11000013}));
+  EXPECT_EQ(w->model()->rowCount(), 3);
+  EXPECT_EQ(FromQString(w->windowTitle()), SJ(u8"血統検索・種牡馬 [種牡馬リスト(クリップボード)]"));
+  EXPECT_EQ(FromQString(w->countLabel()->text()), SJ(u8"該当馬頭数 3 頭"));
+  EXPECT_EQ(w->search().SortColumn, -1);
+}
+
+TEST_F(TfmDHinWindowTest, ShiftDeleteTakesTheCursorRowAndShiftF8WantsATree) {
+  TfmDHin* w = SearchAll();
+  ASSERT_NE(w, nullptr);
+  w->grid()->setCurrentIndex(w->model()->index(1, 1));  // サンデーサイレンス
+  DhinKey(w->grid(), Qt::Key_Delete, Qt::ShiftModifier);
+  ASSERT_EQ(w->model()->rowCount(), 2);
+  EXPECT_EQ(w->search().IndexOfCode(11000001), -1);
+  EXPECT_EQ(FromQString(w->countLabel()->text()), SJ(u8"該当馬頭数 2 頭"));
+  DhinKey(w->grid(), Qt::Key_F8, Qt::ShiftModifier);
+  EXPECT_EQ(p_.messenger().texts().back(), SJ(u8"系統図が作成されていません"));
+  QMenu* outputs = w->BuildTreeOutputMenu();
+  EXPECT_EQ(outputs->actions().size(), 4);
+  delete outputs;
 }
 
 }  // namespace

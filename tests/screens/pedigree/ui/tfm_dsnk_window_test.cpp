@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -17,6 +18,8 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
+#include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/vga_colors.h"
@@ -40,8 +44,10 @@
 #include "screens/pedigree/dsnk_columns.h"
 #include "screens/pedigree/dsnk_settings.h"
 #include "screens/pedigree/ui/tfm_dsnk.h"
+#include "screens/pedigree/ui/tfm_khyo.h"
 #include "store/keyed_record_file.h"
 #include "store/sanku_files.h"
+#include "support/temp_dir.h"
 #include "userdata/check_lists_state.h"
 
 namespace zelq {
@@ -286,6 +292,87 @@ TEST(DsnkWindowTest, TabsSortsAgainstTheStoredRecordsAndADraggedSireName) {
   EXPECT_TRUE(w->close());
   test::Settle(p.window());
   EXPECT_EQ(DsnkSettings().WindowFlag.text().substr(0, 3), "111");
+}
+
+// Space marks two rows, "マークしたデータを削除する" removes them, the pop-up's
+// "… の血統表" opens the pedigree table and F8 "★画面イメージCSV形式出力"
+// writes the tab "基本" with its field names.
+TEST(DsnkWindowTest, MarksRemovalPopupTableAndScreenImageCsv) {
+  test::StartedProgram p;
+  p.RegisterSmallSeason();
+  p.window().show();
+  TfmDsnk* w = DsnkSearchedList(p, 0, 5);
+  ASSERT_NE(w, nullptr);
+  const int rows = w->list().Count();
+  ASSERT_GT(rows, 3);
+  const auto keyAt = [w](int row) {
+    return w->list().Rows[static_cast<size_t>(w->list().RowToIndex(row))].UXCode.str();
+  };
+  const std::string kept = keyAt(2);
+  for (int row : {0, 2}) {
+    w->grid()->setCurrentIndex(w->grid()->model()->index(row, 2));
+    DsnkPress(w->grid(), Qt::Key_Space);
+  }
+  EXPECT_EQ(DsnkCellText(w, 0, 0), Q(u8"★"));
+  EXPECT_EQ(DsnkCellText(w, 1, 0), QString());
+  EXPECT_EQ(DsnkCellText(w, 2, 0), Q(u8"★"));
+  p.messenger().Script(Answer::kYes);
+  w->findChild<QAction*>(QStringLiteral("mmDelMarkData"))->trigger();
+  test::Settle(p.window());
+  EXPECT_EQ(p.messenger().texts().back(), SJ(u8"マークしたデータをクリアしますか？"));
+  ASSERT_EQ(w->list().Count(), rows - 2);
+  EXPECT_EQ(w->grid()->model()->rowCount(), rows - 2);
+  EXPECT_EQ(keyAt(1), kept);
+  EXPECT_NE(w->title()->text().indexOf(QString::number(rows - 2)), -1);
+
+  // The pop-up of the first row: its pedigree table.
+  const auto tables = [&p] {
+    int n = 0;
+    for (QMdiSubWindow* sub : p.window().mdiArea()->subWindowList()) {
+      if (qobject_cast<TfmKHyo*>(sub) != nullptr) ++n;
+    }
+    return n;
+  };
+  const int before = tables();
+  QMenu* popup = w->BuildPopup(1, 2);
+  auto* table = popup->findChild<QAction*>(QStringLiteral("pmKettoHyo"));
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->text().endsWith(Q(u8" の血統表"))) << table->text().toStdString();
+  table->trigger();
+  test::Settle(p.window());
+  EXPECT_EQ(tables(), before + 1) << (p.messenger().texts().empty() ? ""
+                                                                    : p.messenger().texts().back());
+  popup->close();
+
+  // F8, "★画面イメージCSV形式出力".
+  const std::filesystem::path out = p.dir() / "offspring.csv";
+  w->setFocus();
+  w->grid()->setFocus();
+  DsnkPress(w->grid(), Qt::Key_F8);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->objectName(), QStringLiteral("pmTextOut"));
+  QAction* csv = menu->findChild<QAction*>(QStringLiteral("CSV1"));
+  ASSERT_NE(csv, nullptr);
+  EXPECT_EQ(csv->text(), Q(u8"★画面イメージCSV形式出力"));
+  test::AnswerModal<FileChooserDialog>([&out](FileChooserDialog* d) {
+    d->nameEdit()->setText(QString::fromStdString(out.string()));
+    d->accept();
+  });
+  menu->close();
+  csv->trigger();
+  test::Settle(p.window());
+  ASSERT_TRUE(std::filesystem::exists(out));
+  const std::string text = test::ReadAll(out);
+  EXPECT_TRUE(
+      text.starts_with(SJ(u8"No.,状態,馬名,Ｃ馬,性別,年齢,毛色,父名,母名,母父名,生産者,"
+                          u8"産地,生年月日,所属,調教師,取引価格,血統登録番号,更新日\r\n1,")))
+      << text.substr(0, 200);
+  EXPECT_EQ(static_cast<int>(std::count(text.begin(), text.end(), '\n')), rows - 2 + 1);
+  EXPECT_TRUE(w->isEnabled());
+  p.messenger().set_fallback(Answer::kYes);
+  EXPECT_TRUE(w->close());
+  test::Settle(p.window());
 }
 
 }  // namespace

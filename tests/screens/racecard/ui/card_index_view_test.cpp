@@ -1,8 +1,7 @@
 // The race card's controls around its figures in a started program, on the
 // first card of a small generated season: the finish-count tab shows the
 // rate buttons and the local-runs option, which make the counts stale; the
-// course map and the external-index settings say that their screens are not
-// built yet.
+// course map dialog of the card's course and the external-index settings.
 #include "screens/racecard/ui/card_index_view.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +13,25 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabBar>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "../../../app/ui/session_fixture.h"
 #include "app/screen_registry.h"
 #include "app/ui/app_session.h"
 #include "card_window_fixture.h"
+#include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
+#include "intake/local_jv_link.h"
 #include "register_screens.h"
+#include "screens/courses/ui/tfm_trak.h"
+#include "screens/racecard/card_index_commands.h"
 #include "screens/racecard/card_indexes.h"
 #include "screens/racecard/ui/tmden.h"
 #include "settings/ui/tfm_senv.h"
+#include "support/temp_dir.h"
 
 namespace zelq {
 namespace {
@@ -68,18 +76,30 @@ TEST_F(CardIndexViewTest, FinishCountOptionsCourseMapAndIndexSettings) {
   notLocal->click();
   EXPECT_FALSE(card.indexes.notLocal);
 
-  // The course map, from the menu and the distance panel, and the settings.
-  const size_t said = messenger_.texts().size();
+  // The course map, from the menu and the distance panel: the dialog of the
+  // card's course.
+  const test::TempDir jv;
+  std::filesystem::create_directories(jv.path() / "stored");
+  s.vlm().SetJvLink(std::make_shared<LocalJvLink>(RealFileSystem(), jv.path()));
+  s.vlm().JvLinkRecognised = true;
+  std::vector<std::string> keys;
+  const auto answer = [&keys](TfmTRAK* d) {
+    keys.push_back(d->data().key());
+    d->reject();
+  };
+  test::AnswerModal<TfmTRAK>(answer);
   w->findChild<QAction*>("mmDispCourseData")->trigger();
-  ASSERT_EQ(messenger_.texts().size(), said + 1);
-  EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"コース図・解説"));
   auto* distance = w->findChild<QLabel*>("plKyori");
   ASSERT_NE(distance, nullptr);
   QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), distance->mapToGlobal(QPointF(2, 2)),
                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  test::AnswerModal<TfmTRAK>(answer);
   QApplication::sendEvent(distance, &dbl);
-  EXPECT_EQ(messenger_.texts().size(), said + 2);
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0], CardCourseMapKey(card));
+  EXPECT_EQ(keys[1], keys[0]);
   // The index settings: the settings dialog at the external-index page, without its tree.
+  const size_t said = messenger_.texts().size();
   int page = -1;
   bool tree = true;
   test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
@@ -90,7 +110,7 @@ TEST_F(CardIndexViewTest, FinishCountOptionsCourseMapAndIndexSettings) {
   w->findChild<QAction*>("mmSetEnvExtIdx")->trigger();
   EXPECT_EQ(page, 17);
   EXPECT_FALSE(tree);
-  EXPECT_EQ(messenger_.texts().size(), said + 2);
+  EXPECT_EQ(messenger_.texts().size(), said);
 }
 
 }  // namespace

@@ -313,8 +313,9 @@ void TDuma::BuildMenus(QMenu* file, QMenu* edit, QMenu* view) {
   AddNamedItem(file, "mmDlog", Q(u8"検索馬の全馬一括の戦歴\tF8"), [this] { OpenRaceHistory(); });
   AddNamedItem(file, "mmMakeVDen", Q(u8"検索馬で仮想出馬表を作成する"),
                [this] { MakeVirtualCard(); });
-  AddNamedItem(file, "mmALlTousu", Q(u8"世代別の登録頭数の一覧\tF9"),
-               [this] { NotBuilt(u8"世代別登録頭数一覧"); });
+  AddNamedItem(file, "mmALlTousu", Q(u8"世代別の登録頭数の一覧\tF9"), [this] {
+    Vlm().Screens().Call(ShowUageReq{}, OpenContext{node(), this});
+  });
   file->addSeparator();
   AddNamedItem(file, "Close1", Q(u8"閉じる(&X)\tF12"), [this] { close(); });
 
@@ -695,7 +696,7 @@ void TDuma::FunctionKeyPressed(int key) {
       OpenRaceHistory();
       break;
     case 9:
-      NotBuilt(u8"世代別登録頭数一覧");
+      Vlm().Screens().Call(ShowUageReq{}, OpenContext{node(), this});
       break;
     case 10:
       Scan();

@@ -240,7 +240,7 @@ void TfmSuma::pmExtraDataClick(int tag) {
 
 void TfmSuma::pmCopyClick() { CopyToClipboard(GetFocusedControlText(grid_)); }
 
-void TfmSuma::mnGenerationClick() { NotBuilt(u8"登録馬・世代別登録頭数一覧"); }
+void TfmSuma::mnGenerationClick() { Vlm().Screens().Call(ShowUageReq{}, {node(), this}); }
 
 void TfmSuma::CheckListItemClick(int list, int command, int place) {
   ShowCursorStatus();

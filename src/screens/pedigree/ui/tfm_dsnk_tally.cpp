@@ -1,0 +1,72 @@
+// The offspring list's tally and naming commands: "集計" and
+// "集計(マークデータのみ)" open the tally window over the rows, "未登録馬名の検索"
+// names the unregistered rows, "別検索" runs the name search again.
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+
+#include "screens/pedigree/fuma_search.h"
+#include "screens/pedigree/ssnk_tally.h"
+#include "screens/pedigree/ui/dsnk_grid_model.h"
+#include "screens/pedigree/ui/tfm_dsnk.h"
+#include "screens/pedigree/ui/tfm_fuma.h"
+#include "screens/pedigree/ui/tfm_ssnk.h"
+
+namespace zelq {
+
+namespace {
+
+// The list busy with the hourglass and the window disabled, until the scope ends.
+class DsnkBusy {
+ public:
+  DsnkBusy(QWidget* w, bool& busy) : w_(w), busy_(busy) {
+    busy_ = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    w_->setEnabled(false);
+  }
+  ~DsnkBusy() {
+    w_->setEnabled(true);
+    QApplication::restoreOverrideCursor();
+    busy_ = false;
+  }
+
+ private:
+  QWidget* w_;
+  bool& busy_;
+};
+
+}  // namespace
+
+void TfmDsnk::spbSumClick(int tag) {
+  if (busy_ || list_->Count() == 0) return;
+  std::vector<TSankuData> rows;
+  bool collected = false;
+  {
+    DsnkBusy busy(this, busy_);
+    collected = CollectTallyRows(*list_, tag, &rows);
+  }
+  if (!collected) return;
+  TfmSSnk tally(this);
+  tally.tally().Large = mmLarge_->isChecked();
+  tally.SetRows(std::move(rows));
+  tally.exec();
+  dgDsnk_->viewport()->update();
+}
+
+void TfmDsnk::spbScanSankuNameClick() {
+  if (busy_ || list_->Count() == 0) return;
+  {
+    DsnkBusy busy(this, busy_);
+    NameUnregisteredRows(*list_);
+  }
+  model_->Reset();
+  dgDsnk_->horizontalHeader()->viewport()->update();
+}
+
+void TfmDsnk::spbScanBameiClick() {
+  if (busy_) return;
+  RunNameSearch(*list_, FumaDialogOver(this));
+  ShowState();
+}
+
+}  // namespace zelq

@@ -1,0 +1,31 @@
+#pragma once
+// Deleting comments in bulk, from the main menu's "コメントの一括削除" and
+// "旧仕様コメントの一括削除": every comment of a kind in the comment stores,
+// or the comments of the earlier format. Each asks a warning question and
+// then for the typed number (ConfirmByNumber); either refusal changes
+// nothing. A file that cannot be deleted is shown and the run goes on.
+//
+// Kinds of the race stores: 0 forecast, 1 result, 2 race, 3 KOL stakeholder
+// comments, 4 KOL next-race memos (names: OldCommentKindName).
+
+namespace zelq {
+
+// mmDelKCCommentClick: the ten files of the jockey (0) or trainer (1)
+// comments; the jockey and trainer comment notice with the kind.
+void DeleteAllKisiChokComments(int kind);
+// mmDelAllUmaCommClick: the horse comments of every birth year.
+void DeleteAllUmaComments();
+// mmDelAllRaceCommClick: every year's files of the kind's store.
+void DeleteAllRaceComments(int kind);
+
+// mmDelAllUmaComQClick: the old horse comment files MU00-MU99; says whether
+// there were any.
+void DeleteOldUmaComments();
+// mmDelAllYKRComQClick: every old forecast, result or race comment record
+// (kinds 0-2); says how many.
+void DeleteOldYKRComments(int kind);
+// mmDelAllKolCommQClick: the old KOL files of every year (kinds 3-4),
+// counted by their entries (512 bytes a stakeholder comment, 256 a memo).
+void DeleteOldKolComments(int kind);
+
+}  // namespace zelq
