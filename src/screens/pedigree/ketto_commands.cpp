@@ -18,7 +18,6 @@ namespace zelq {
 namespace {
 
 constexpr int kKcNickBytes = 36;
-constexpr int kKcLastDamSlot = 62;
 
 std::string KcNotFound(std::string_view name) {
   return std::string(name) + SJ(u8" の繁殖コードが見つかりませんでした");
@@ -43,7 +42,9 @@ KettoAction KcAllOffspring(KettoTable& t, int slot, int curYear) {
   if (sex != 1 && sex != 2) return a;
   const std::string name = KettoSlotName(t, slot);
   KettoSlot& s = t.ancestors[static_cast<size_t>(slot)];
-  int dam = slot <= 30 ? StrToIntZ(t.slot(2 * slot + 2).hanshokuNo) : 0;
+  const int damSlot = 2 * slot + 2;
+  int dam =
+      damSlot < static_cast<int>(t.ancestors.size()) ? StrToIntZ(t.slot(damSlot).hanshokuNo) : 0;
   if (!IsKnown(s)) {
     const std::string record = Vlm().FindHanshokuByName(s.name, sex, s.birthYear);
     if (!record.starts_with("HN")) {
@@ -94,26 +95,36 @@ std::string KettoSlotName(const KettoTable& t, int slot) {
 }
 
 std::vector<KettoCommandItem> KettoPopupItems(const KettoTable& t, int slot, bool checkMares,
-                                              bool developer) {
+                                              bool developer, bool extended) {
   std::vector<KettoCommandItem> items;
   if (slot < 0 || slot >= static_cast<int>(t.ancestors.size())) return items;
   const KettoSlot& s = t.slot(slot);
   const std::string name = KettoSlotName(t, slot);
   const bool has = !name.empty(), known = IsKnown(s), male = IsMaleSlot(t, slot);
+  // The nine-generation table offers the sire's commands only for a name.
+  const bool sireItems = known && male && (has || !extended);
   if (has && (male || checkMares)) {
     KcAdd(items, "pmCheckKetto",
           name + (CheckKettoType(name) > 998 ? SJ(u8" をチェック種牡馬に登録する")
                                              : SJ(u8" のチェック種牡馬タイプの変更・削除")));
   }
-  if (has && known && slot > 0) KcAdd(items, "pmKettoHyo", name + SJ(u8" からの血統表を表示(&K)"));
-  if (known && male) KcAdd(items, "pmDJBE", name + SJ(u8" の系統解説(JRA-VAデータ)"));
+  if (extended && has && slot > 0)
+    KcAdd(items, "pmHighLight", name + SJ(u8" をハイライト表示する(&H)"));
+  if (extended) KcAdd(items, "pmKettoHyo5", name + SJ(u8" からの５代血統表を別画面で表示(&5)"));
+  if (has && known && slot > 0) {
+    KcAdd(
+        items, "pmKettoHyo",
+        name + (extended ? SJ(u8" からの血統表に移行する(&K)") : SJ(u8" からの血統表を表示(&K)")));
+  }
+  if (sireItems) KcAdd(items, "pmDJBE", name + SJ(u8" の系統解説(JRA-VAデータ)"));
   if (has) {
     KcAdd(items, "pmScanUma", name + SJ(u8" の産駒(登録馬のみ)を検索"));
     KcAdd(items, "pmScanSanku", name + SJ(u8" の産駒(登録馬+未登録馬)を検索"));
     KcAdd(items, "pmScanDoukei", name + SJ(u8" の同牝系産駒を検索"));
   }
-  if (!male) KcAdd(items, "pmVKHyo", name + SJ(u8" を母として新たに仮想血統表を開く"));
-  if (known && male) KcAdd(items, "pmKettoDlog", name + SJ(u8" の産駒の戦歴"));
+  if (extended ? SlotSex(slot, t.sex) == 2 : !male)
+    KcAdd(items, "pmVKHyo", name + SJ(u8" を母として新たに仮想血統表を開く"));
+  if (sireItems) KcAdd(items, "pmKettoDlog", name + SJ(u8" の産駒の戦歴"));
   if (has) {
     KcAdd(items, "pmThisLine",
           name + (male ? SJ(u8" からの牡系子孫(サイアーライン)を展開する")
@@ -129,14 +140,15 @@ std::vector<KettoCommandItem> KettoPopupItems(const KettoTable& t, int slot, boo
     KcAdd(items, "pmExtraMemo", name + SJ(u8" のメモファイルを開く"), 1);
     KcAdd(items, "pmCopytoClipBoard", name + SJ(u8" をクリップボードにコピー(&C)"));
   }
-  if (known && developer) KcAdd(items, "pmDispRawData", SJ(u8"JRA-VANﾃﾞｰﾀ"));
+  if (extended) KcAdd(items, "pmDispData", name + SJ(u8" の繁殖馬データを表示(&P)"));
+  if (known && developer && (has || !extended)) KcAdd(items, "pmDispRawData", SJ(u8"JRA-VANﾃﾞｰﾀ"));
   return items;
 }
 
 int SameFemaleLineSlot(const KettoTable& t, int slot) {
   if (!IsMaleSlot(t, slot)) return slot;
   const int dam = 2 * slot + 2;
-  return dam <= kKcLastDamSlot ? dam : -1;
+  return dam < static_cast<int>(t.ancestors.size()) ? dam : -1;
 }
 
 KettoAction KettoSlotAction(KettoTable& t, std::string_view item, int tag, int slot, int curYear) {
@@ -197,9 +209,11 @@ std::vector<KettoCommandItem> KettoBrotherItems() {
   return items;
 }
 
-std::vector<KettoCommandItem> KettoChildItems(const KettoTable& t) {
+std::vector<KettoCommandItem> KettoChildItems(const KettoTable& t, bool extended) {
   std::vector<KettoCommandItem> items;
-  KcAdd(items, "pmDispChild", SJ(u8"産駒一覧(登録馬のみ/本賞金順)\tShift+F6"));
+  KcAdd(items, "pmDispChild",
+        extended ? SJ(u8"産駒一覧(登録馬のみ/賞金順)\tShift+F6")
+                 : SJ(u8"産駒一覧(登録馬のみ/本賞金順)\tShift+F6"));
   KcAdd(items, "pmDispChildX", SJ(u8"産駒一覧(登録馬+未登録馬)"));
   KcAdd(items, "pmDispSire", SJ(u8"産駒一覧(種牡馬)"), 0);
   KcAdd(items, "pmDispSire", SJ(u8"産駒一覧(繁殖牝馬)"), 1);
@@ -308,14 +322,26 @@ KettoParent KettoParentOf(const KettoSlot& slot) {
   return {std::string(SlotUmaKey(slot)), kKettoParentUma};
 }
 
-DispVirtualKettoHyoReq VirtualMatingWithDam(const KettoTable& t, int slot) {
+DispVirtualKettoHyoReq VirtualMatingWithDam(const KettoTable& t, int slot, bool extended) {
   const KettoParent dam = KettoParentOf(t.slot(slot));
   DispVirtualKettoHyoReq r;
+  r.extended = extended;
   r.dam = dam.key;
   r.damKind = dam.kind;
   r.damName = KettoSlotName(t, slot);
   r.sireKind = kKettoParentNone;
   return r;
+}
+
+KettoAction VirtualMatingFromMenu(const KettoTable& t, bool asDam, bool femaleOnly, bool extended) {
+  KettoAction a;
+  if (t.busy) return a;
+  if (asDam && femaleOnly && t.sex != 2) {
+    a.message = SJ(u8"この馬は牝馬ではありません");
+  } else {
+    a.request = VirtualMatingWithDam(t, asDam ? 0 : 2, extended);
+  }
+  return a;
 }
 
 KettoSireChoice ChooseSireByText(std::string_view text) {
@@ -371,16 +397,70 @@ std::string RacehorseNotFoundText(const RacehorseQuery& q, int from, int to) {
   return text;
 }
 
-std::optional<OpenRequest> NinthGenerationRequest(const KettoTable& t) {
-  const KettoSlot& s = t.slot(0);
+KettoSireChoice ChooseRacehorseSire(std::string_view text) {
+  TVLM& v = Vlm();
+  KettoSireChoice c;
+  c.kind = kKettoParentUma;
+  const RacehorseQuery q = ParseRacehorseText(text, v.CurYear, v.SearchAgeMin, v.SearchAgeMax);
+  if (!q.message.empty()) {
+    c.message = q.message;
+    return c;
+  }
+  if (q.name.empty()) return c;
+  UmaIndexEntry entry;
+  InitUmaIndexEntry(entry, {}, 1);
+  entry.UXName = q.name;
+  const bool found = v.FindHorseByName(entry, q.from, q.to);
+  if (found && entry.UXSex == 2) {
+    c.message = q.name + SJ(u8" は牝馬です");
+  } else if (found && StrToIntZ(entry.UXCode.view()) > 0) {
+    c.number = entry.UXCode.str();
+  } else {
+    c.message = RacehorseNotFoundText(q, v.SearchAgeMin, v.SearchAgeMax);
+  }
+  return c;
+}
+
+KettoSireChoice ChooseNewSire(int tag, std::string_view text) {
+  return tag == 1 ? ChooseSireByText(text) : ChooseRacehorseSire(text);
+}
+
+KettoAncestorMove AncestorMove(KettoTable& t, int slot) {
+  KettoAncestorMove m;
+  if (t.busy || slot <= 0 || slot >= static_cast<int>(t.ancestors.size())) return m;
+  m.sex = SlotSex(slot, t.sex);
+  m.number = t.AncestorNumber(slot);
+  if (!m.number.empty() && t.virtualMating) {
+    m.request = DispKettoHyoByHanshokuReq{m.number, m.sex};
+    m.number.clear();
+  }
+  return m;
+}
+
+std::optional<OpenRequest> SlotTableRequest(const KettoTable& t, int slot) {
+  if (slot < 0 || slot >= static_cast<int>(t.ancestors.size())) return std::nullopt;
+  const KettoSlot& s = t.slot(slot);
+  const int sex = SlotSex(slot, t.sex);
   if (IsRegisteredHorse(s)) {
     const std::string key(SlotUmaKey(s));
     UmaIndexEntry entry;
-    InitUmaIndexEntry(entry, key, static_cast<uint8_t>(t.sex));
+    InitUmaIndexEntry(entry, key, static_cast<uint8_t>(sex));
     if (Vlm().FindHorseByPedigreeNo(entry) >= 0) return DispKettoHyoReq{key};
-    return DispKettoHyoBySankuCodeReq{key, KettoSlotName(t, 0)};
+    return DispKettoHyoBySankuCodeReq{key, KettoSlotName(t, slot)};
   }
-  if (IsKnown(s)) return DispKettoHyoByHanshokuReq{s.hanshokuNo, t.sex};
+  if (IsKnown(s)) return DispKettoHyoByHanshokuReq{s.hanshokuNo, sex};
+  return std::nullopt;
+}
+
+std::string ScanByNameNotice() {
+  return SJ(
+      u8"(不明) "
+      u8"の箇所を馬名から検索して埋めようとしてみます.\r\n\r\nただし、同名の繁殖馬が存在して"
+      u8"いる可能性がありますので、\r\n表示されるデータが間違っている可能性もあります.");
+}
+
+std::optional<OpenRequest> NinthGenerationRequest(const KettoTable& t) {
+  if (std::optional<OpenRequest> own = SlotTableRequest(t, 0)) return own;
   if (!t.virtualMating) return std::nullopt;
   DispVirtualKettoHyoReq r;
   const KettoSlot& sire = t.slot(1);

@@ -35,20 +35,23 @@ std::string KettoSlotName(const KettoTable& t, int slot);
 
 // The pop-up's items for the slot, in menu order, without the web links;
 // empty for a slot outside the table. `checkMares`: check types apply to
-// mares; `developer`: the shell's developer mode.
+// mares; `developer`: the shell's developer mode. The nine-generation
+// table (`extended`) adds the highlight, the ancestor's five-generation
+// table and the data sheet, and offers the sire commands only for a named
+// ancestor.
 std::vector<KettoCommandItem> KettoPopupItems(const KettoTable& t, int slot, bool checkMares,
-                                              bool developer);
+                                              bool developer, bool extended = false);
 // The command of a pop-up item (by name and tag) on the slot. Lookups by
 // name store the breeding number found in the slot.
 KettoAction KettoSlotAction(KettoTable& t, std::string_view item, int tag, int slot, int curYear);
 
 // The slot "同牝系" works on: the slot itself for a mare, the dam of a male
-// slot; -1 when there is none.
+// slot; -1 when the dam lies beyond the table.
 int SameFemaleLineSlot(const KettoTable& t, int slot);
 
 // The drop-downs' items; "産駒戦歴" only for a known male subject.
 std::vector<KettoCommandItem> KettoBrotherItems();
-std::vector<KettoCommandItem> KettoChildItems(const KettoTable& t);
+std::vector<KettoCommandItem> KettoChildItems(const KettoTable& t, bool extended = false);
 KettoAction KettoBrotherAction(const KettoTable& t, std::string_view item, int tag);
 KettoAction KettoChildAction(KettoTable& t, std::string_view item, int tag, int curYear);
 // The panel buttons: "産駒戦歴" and "産駒一覧" of the subject (slot 0) or the sire.
@@ -68,13 +71,20 @@ struct KettoParent {
   int kind = kKettoParentNone;
 };
 KettoParent KettoParentOf(const KettoSlot& slot);
-// A new virtual mating with the slot as dam and no sire.
-DispVirtualKettoHyoReq VirtualMatingWithDam(const KettoTable& t, int slot);
+// A new virtual mating with the slot as dam and no sire; `extended` always
+// in the nine-generation table.
+DispVirtualKettoHyoReq VirtualMatingWithDam(const KettoTable& t, int slot, bool extended = false);
+
+// The virtual matings of the "仮想血統表" menu: with `asDam` the subject as
+// the dam (`femaleOnly`: refused for a subject that is no mare), else the
+// subject's dam.
+KettoAction VirtualMatingFromMenu(const KettoTable& t, bool asDam, bool femaleOnly, bool extended);
 
 // "種牡馬から": a breeding number typed as 8 characters starting with a
 // digit, else the sire of that name; the message when none is found.
 struct KettoSireChoice {
-  std::string number;
+  std::string number;  // a breeding number (kind 1) or a horse key (kind 0)
+  int kind = kKettoParentHanshoku;
   std::string message;
 };
 KettoSireChoice ChooseSireByText(std::string_view text);
@@ -91,6 +101,30 @@ struct RacehorseQuery {
 RacehorseQuery ParseRacehorseText(std::string_view text, int curYear, int from, int to);
 // The message when no racehorse was found; `from`/`to` the settings' range.
 std::string RacehorseNotFoundText(const RacehorseQuery& q, int from, int to);
+// "競走馬から": the horse of the text over the horse-name search range of
+// the settings; a mare is refused with "… は牝馬です".
+KettoSireChoice ChooseRacehorseSire(std::string_view text);
+// The new sire of a virtual mating: tag 1 from the breeding horses, 0 from
+// the racehorses; the dam of the new table is KettoParentOf(slot 2).
+KettoSireChoice ChooseNewSire(int tag, std::string_view text);
+
+// The move to an ancestor (slot above 0): its breeding number, looked up by
+// name when it has none (said when none is found), and its sex; in a
+// virtual mating the request of a new window of that ancestor instead.
+struct KettoAncestorMove {
+  std::string number;  // empty: no move
+  int sex = 0;
+  std::optional<OpenRequest> request;
+};
+KettoAncestorMove AncestorMove(KettoTable& t, int slot);
+
+// The table of the slot's own horse: by horse key (its offspring record
+// when the key is not in the horse index) for a registered horse, else by
+// breeding number; none for an unknown ancestor.
+std::optional<OpenRequest> SlotTableRequest(const KettoTable& t, int slot);
+
+// "不明検索": the notice before the unknown ancestors are looked up by name.
+std::string ScanByNameNotice();
 
 // The request of "９代血統表": the subject's table, by horse key, offspring
 // record or breeding number, or the same virtual mating.

@@ -9,6 +9,7 @@
 #include "screens/racecard/card_grid_clicks.h"
 #include "screens/racecard/race_card.h"
 #include "store/o_ud.h"
+#include "userdata/marks_palette.h"
 
 namespace zelq {
 namespace {
@@ -68,6 +69,10 @@ O_UD* KettoRunners::Runner() {
   return &card->runners[static_cast<size_t>(n_ - 1)];
 }
 
+bool KettoRunners::ShowsRunner(const KettoSlot& subject) {
+  return Active() && !subject.kettoNo.empty() && SlotUmaKey(subject) == KeyOf(n_);
+}
+
 bool KettoRunners::TakesMarks() {
   RaceCard* card = Active() ? Card() : nullptr;
   return card != nullptr && (card->kind == kCardNormal || card->kind == kCardTokubetsu ||
@@ -79,8 +84,18 @@ bool KettoRunners::StoreMark(int set, std::string_view mark) {
   return SetRunnerMark(*Card(), n_, set, mark);
 }
 
-std::string RunnerCaption(int n, std::string_view name) {
-  return SJ(u8"血統表  [ ") + std::to_string(n) + SJ(u8"番 ] ") + std::string(name);
+std::string RunnerCaption(int n, std::string_view name, std::string_view title) {
+  const std::string head = title.empty() ? SJ(u8"血統表 ") : std::string(title);
+  return head + " [ " + std::to_string(n) + SJ(u8"番 ] ") + std::string(name);
+}
+
+std::vector<KettoRunnerItem> UmaMarkMenuItems(int set) {
+  std::vector<KettoRunnerItem> items;
+  const std::string palette = GetUmaMarkChars(set);
+  for (size_t i = 0; i * 2 + 2 <= palette.size(); ++i) {
+    items.push_back({palette.substr(i * 2, 2), static_cast<int>(i), i % 16 == 15});
+  }
+  return items;
 }
 
 std::vector<KettoRunnerItem> RunnerMenuItems(const RaceCard& card) {

@@ -38,6 +38,9 @@ class KettoRunners {
   std::string Choose(int tag);
   // The runner entry of runner n, nullptr without a living card.
   O_UD* Runner();
+  // The table's subject is the current runner (also after a back step),
+  // so its caption carries the runner number.
+  bool ShowsRunner(const KettoSlot& subject);
   // The card kinds whose runners take marks here: 0, 1 and 3.
   bool TakesMarks();
   // The mark of the set for runner n, written to the card only when stored.
@@ -50,8 +53,9 @@ class KettoRunners {
   std::weak_ptr<const char> alive_;
 };
 
-// "前の馬"/"次の馬": the caption part " [ n番 ] " between "血統表 " and the name.
-std::string RunnerCaption(int n, std::string_view name);
+// "前の馬"/"次の馬": the caption part " [ n番 ] " between the table's title
+// and space ("血統表 ", "９代血統表 ") and the name.
+std::string RunnerCaption(int n, std::string_view name, std::string_view title = {});
 // The items of "他馬", tag i, "\b" before the right-aligned popularity;
 // an item with `breakBefore` starts a new menu column.
 struct KettoRunnerItem {
@@ -60,6 +64,9 @@ struct KettoRunnerItem {
   bool breakBefore = false;
 };
 std::vector<KettoRunnerItem> RunnerMenuItems(const RaceCard& card);
+// The mark menu of a set: one item per 2-byte mark of its palette, tag the
+// mark's index; items 15, 31, 47, ... start a new column.
+std::vector<KettoRunnerItem> UmaMarkMenuItems(int set);
 // lbDenBamei and lbDenOdds.
 std::string RunnerNameLine(const O_UD& r);
 std::string RunnerOddsLine(const O_UD& r);

@@ -166,6 +166,7 @@
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/owners/ui/tfm_down.h"
 #include "screens/pedigree/sel_kt.h"
+#include "screens/pedigree/ui/ketto_card_panel.h"
 #include "screens/pedigree/ui/ketto_image.h"
 #include "screens/pedigree/ui/ketto_image_x.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
@@ -4063,7 +4064,8 @@ class ProgramWalkTest : public test::SessionFixture {
   }
 
   // With [KETTO_HYO] Flags character 9 on, the card's Shift+F3 opens the
-  // nine-generation table: its buttons, items and keys, then F12.
+  // nine-generation table in card mode: its buttons, items and keys, a
+  // runner step back, the sire made the subject and back, then F12.
   void WalkPedigreeTableX(TMden* card) {
     TVLM& v = session_->vlm();
     v.KettoHyo.Flags.SetOn(9, true);
@@ -4090,6 +4092,34 @@ class ProgramWalkTest : public test::SessionFixture {
     ExpectEveryItemActs(w->widget(), {}, state);
     closer_.Stop();
     ASSERT_FALSE(alive.isNull());
+    // The items opened virtual matings and five-generation tables.
+    for (TfmKHyo* other : Windows<TfmKHyo>()) other->close();
+    for (TfmKHyoX* other : Windows<TfmKHyoX>()) {
+      if (other != w) other->close();
+    }
+    test::Settle(session_->window());
+    session_->window().mdiArea()->setActiveSubWindow(w);
+    // Card mode: Shift+PageUp steps back a runner.
+    KettoRunners& runners = w->cardPanel()->runners();
+    ASSERT_TRUE(runners.Active());
+    if (runners.CanGoBack()) {
+      const int n = runners.n();
+      Press(w->image(), Qt::Key_PageUp, Qt::ShiftModifier);
+      EXPECT_EQ(runners.n(), n - 1);
+    }
+    // The sire made the subject by his second line, and back.
+    if (IsKnown(w->table().slot(1))) {
+      const std::string first = w->windowTitle().toStdString();
+      const std::string sire = w->table().slot(1).hanshokuNo;
+      QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(w->line2Label(1), &click);
+      test::Settle(session_->window());
+      EXPECT_EQ(w->table().slot(0).hanshokuNo, sire);
+      ASSERT_TRUE(w->button("spbBack")->isEnabled());
+      w->button("spbBack")->click();
+      EXPECT_EQ(w->windowTitle().toStdString(), first);
+    }
     Press(w->image(), Qt::Key_F12);
     test::Settle(session_->window());
     EXPECT_TRUE(alive.isNull());

@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "../../store/breeding_fixtures.h"
 #include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
+#include "ketto_command_fixtures.h"
 #include "userdata/check_lists_names.h"
 
 namespace zelq {
@@ -19,15 +18,11 @@ namespace {
 class KettoCommandsTest : public test::StoreFixture {
  protected:
   void Set(int slot, const char8_t* name, std::string number = {}, std::string ketto = {}) {
-    KettoSlot& s = t.ancestors[static_cast<size_t>(slot)];
-    s.name = detail::SjisFromU8(name);
-    s.hanshokuNo = std::move(number);
-    s.kettoNo = std::move(ketto);
+    test::SetSlot(t, slot, name, std::move(number), std::move(ketto));
   }
-  const KettoCommandItem* Find(const std::vector<KettoCommandItem>& items, std::string_view name) {
-    auto it = std::find_if(items.begin(), items.end(),
-                           [&](const KettoCommandItem& i) { return i.name == name; });
-    return it == items.end() ? nullptr : &*it;
+  static const KettoCommandItem* Find(const std::vector<KettoCommandItem>& items,
+                                      std::string_view name) {
+    return test::FindItem(items, name);
   }
   KettoTable t;
 };

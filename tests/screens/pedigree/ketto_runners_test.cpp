@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "../../store/breeding_fixtures.h"
+#include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "screens/racecard/race_card.h"
 #include "store/o_ud.h"
 
@@ -60,6 +62,7 @@ TEST_F(KettoRunnersTest, StepsStopAtTheFirstAndTheLastRunner) {
   EXPECT_EQ(k.Choose(5), "21100005");
   EXPECT_EQ(k.n(), 5);
   EXPECT_EQ(RunnerCaption(2, SJ(u8"ウマ")), SJ(u8"血統表  [ 2番 ] ウマ"));
+  EXPECT_EQ(RunnerCaption(2, SJ(u8"ウマ"), SJ(u8"９代血統表 ")), SJ(u8"９代血統表  [ 2番 ] ウマ"));
   // No card, or a runner number beyond the keys, is no card mode.
   k.Start(Keys(*card), 19, card.get(), card->lifeToken);
   EXPECT_FALSE(k.Active());
@@ -111,7 +114,7 @@ TEST_F(KettoRunnersTest, TheRunnerLines) {
 }
 
 TEST_F(KettoRunnersTest, MarksByCardKindAndAFailedStoreKeepsTheMark) {
-  auto maker = Card(3, kCardVirtual);
+  auto maker = Card(3, kCardVirtual);  // kind 2: no mark buttons
   KettoRunners k;
   k.Start(Keys(*maker), 1, maker.get(), maker->lifeToken);
   EXPECT_FALSE(k.TakesMarks());
@@ -126,6 +129,21 @@ TEST_F(KettoRunnersTest, MarksByCardKindAndAFailedStoreKeepsTheMark) {
   k.Start(Keys(*card), 2, card.get(), card->lifeToken);
   EXPECT_FALSE(k.StoreMark(1, SJ(u8"◎")));
   EXPECT_EQ(card->runners[1].OUUmaMark[0], "  ");
+}
+
+TEST_F(KettoRunnersTest, TheMarkMenuStartsColumnsAtItems15And31And47) {
+  std::string palette;
+  for (int i = 0; i < 50; ++i) palette += StrFormat("%02d", i);
+  vlm().Mark.UmaMarks = palette;
+  const auto items = UmaMarkMenuItems(1);
+  ASSERT_EQ(items.size(), 50u);
+  std::vector<int> breaks;
+  for (const KettoRunnerItem& i : items) {
+    if (i.breakBefore) breaks.push_back(i.tag);
+  }
+  EXPECT_EQ(breaks, (std::vector<int>{15, 31, 47}));
+  EXPECT_EQ(items[15].caption, "15");
+  EXPECT_TRUE(UmaMarkMenuItems(9).empty());
 }
 
 TEST_F(KettoRunnersTest, ACardClosedUnderTheTableEndsCardMode) {

@@ -5,9 +5,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPoint>
+#include <string>
 
 #include "screens/pedigree/ketto_cells.h"
 
+class QEvent;
 class QToolButton;
 class QWidget;
 
@@ -21,5 +24,19 @@ QColor KettoFace(const KettoBack& back);
 void SetKettoBack(QWidget* w, const KettoBack& back);
 // "MS UI Gothic" of that size (at least 1).
 QFont KettoImageFont(int size, bool bold);
+
+// A name dragged off a label or panel with the left button, for the
+// screens that take a dropped name; the second click of a double click
+// starts none.
+class KettoNameDrag {
+ public:
+  // True when the event started a drag of the name (not blank) from
+  // `source`; a press while busy starts none.
+  bool Filter(QWidget* source, QEvent* event, int slot, bool busy, const std::string& name);
+
+ private:
+  QPoint at_;
+  int slot_ = -1;
+};
 
 }  // namespace zelq

@@ -41,6 +41,7 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/ketto_commands.h"
+#include "screens/pedigree/ui/ketto_card_panel.h"
 #include "screens/pedigree/ui/ketto_image.h"
 #include "screens/pedigree/ui/ketto_widgets.h"
 
@@ -347,9 +348,9 @@ void TfmKHyo::Load(WindowHistory::NodeId parent, const std::function<void()>& lo
   load();
   QApplication::restoreOverrideCursor();
   // The runner's own table keeps its number in the caption, also after a back step.
-  const bool runner = runners_.Active() && !table_.slot(0).kettoNo.empty() &&
-                      SlotUmaKey(table_.slot(0)) == runners_.KeyOf(runners_.n());
-  Rename(runner ? RunnerCaption(runners_.n(), table_.slot(0).name) : KettoCaption(table_));
+  KettoRunners& runners = card_->runners();
+  Rename(runners.ShowsRunner(table_.slot(0)) ? RunnerCaption(runners.n(), table_.slot(0).name)
+                                             : KettoCaption(table_));
   ShowKetto(false);
   table_.firstLoad = false;
 }
@@ -374,15 +375,9 @@ bool TfmKHyo::OpenByName(std::string_view name, int sex, WindowHistory::NodeId p
 }
 
 void TfmKHyo::OpenAncestor(int slot) {
-  if (table_.busy || slot <= 0) return;
-  const int sex = slot % 2 == 1 ? 1 : 2;
-  const std::string number = table_.AncestorNumber(slot);
-  if (number.empty()) return;
-  if (table_.virtualMating) {
-    Vlm().Screens().Call(DispKettoHyoByHanshokuReq{number, sex}, OpenContext{node(), this});
-    return;
-  }
-  Load(parent_, [&] { table_.OpenHanshoku(number, sex); });
+  const KettoAncestorMove move = AncestorMove(table_, slot);
+  if (move.request) Vlm().Screens().Open(*move.request, OpenContext{node(), this});
+  if (!move.number.empty()) Load(parent_, [&] { table_.OpenHanshoku(move.number, move.sex); });
 }
 
 void TfmKHyo::OpenSlot(int slot) {
@@ -403,10 +398,7 @@ void TfmKHyo::spbBackClick() {
 
 void TfmKHyo::spbScanByNameClick() {
   if (table_.busy) return;
-  Vlm().messenger().Show(
-      SJ(u8"(不明) "
-         u8"の箇所を馬名から検索して埋めようとしてみます.\r\n\r\nただし、同名の繁殖馬が存在している"
-         u8"可能性がありますので、\r\n表示されるデータが間違っている可能性もあります."));
+  Vlm().messenger().Show(ScanByNameNotice());
   QApplication::setOverrideCursor(Qt::WaitCursor);
   table_.ScanByName();
   QApplication::restoreOverrideCursor();
@@ -557,7 +549,7 @@ void TfmKHyo::FunctionKey(int code) {
 
 void TfmKHyo::OnRefresh(int code, intptr_t) {
   if (code == kRefreshLayout || code == kRefreshCheckSire) ShowKetto(false);
-  if (code == kRefreshMarks && runners_.n() > 0) UpdateMarkButtons();
+  if (code == kRefreshMarks && card_->runners().n() > 0) card_->UpdateMarkButtons();
 }
 
 bool TfmKHyo::CanCloseScreen() { return !table_.busy && !table_.firstLoad; }
@@ -616,7 +608,6 @@ bool TfmKHyo::eventFilter(QObject* watched, QEvent* event) {
     PopupSlot(slot, static_cast<QContextMenuEvent*>(event)->globalPos());
     return true;
   }
-  auto* m = static_cast<QMouseEvent*>(event);
   if (event->type() == QEvent::MouseButtonDblClick) {
     if (nameLine) {
       OpenSlot(slot);
@@ -626,24 +617,8 @@ bool TfmKHyo::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   // A name label dragged, for the screens that take a dropped name.
-  if (nameLine && event->type() == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
-    pressAt_ = m->position().toPoint();
-    pressSlot_ = table_.busy ? -1 : slot;
-  } else if (nameLine && event->type() == QEvent::MouseMove &&
-             (m->buttons() & Qt::LeftButton) != 0 && pressSlot_ == slot &&
-             (m->position().toPoint() - pressAt_).manhattanLength() >=
-                 QApplication::startDragDistance()) {
-    pressSlot_ = -1;
-    const std::string name = table_.slot(slot).name;
-    if (!name.empty()) {
-      auto* drag = new QDrag(names_[slot]);
-      auto* mime = new QMimeData;
-      mime->setText(ToQString(name));
-      drag->setMimeData(mime);
-      drag->exec(Qt::CopyAction);
-      return true;
-    }
-  }
+  if (nameLine && drag_.Filter(names_[slot], event, slot, table_.busy, table_.slot(slot).name))
+    return true;
   return ScreenWindow::eventFilter(watched, event);
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/refresh.h"
 #include "screens/pedigree/ketto_cells.h"
 #include "screens/pedigree/ketto_runners.h"
+#include "screens/pedigree/ui/ketto_widgets.h"
 
 class QAction;
 class QButtonGroup;
@@ -26,6 +27,7 @@ class QToolButton;
 
 namespace zelq {
 
+class KettoCardPanel;
 class KettoImageView;
 class ScreenRegistry;
 
@@ -81,11 +83,11 @@ class TfmKHyo : public ScreenWindow, public RefreshReceiver {
   QMenu* BuildRunnerMenu();
   QMenu* BuildMarkMenu(int set);
   void pmUMarkSClick(int set, int tag);
-  KettoRunners& runners() { return runners_; }
-  QWidget* cardPanel() const { return plDenMode_; }
-  QLabel* runnerLine() const { return lbDenBamei_; }
-  QLabel* oddsLine() const { return lbDenOdds_; }
-  QToolButton* markButton(int set) const { return marks_[set - 1]; }
+  KettoRunners& runners();
+  QWidget* cardPanel() const;
+  QLabel* runnerLine() const;
+  QLabel* oddsLine() const;
+  QToolButton* markButton(int set) const;
 
   const KettoTable& table() const { return table_; }
   const KettoOptions& options() const { return options_; }
@@ -117,11 +119,6 @@ class TfmKHyo : public ScreenWindow, public RefreshReceiver {
   void NotBuilt(const char8_t* what);
   void FormDestroy();
   QWidget* BuildDenMode(QWidget* body);
-  void UpdateRunnerButtons();
-  void ShowRunnerInfo();
-  void UpdateMarkButtons();
-  // Card mode left once the card has gone: the panel hidden.
-  bool CardLives();
   void Run(const std::optional<OpenRequest>& request, const std::string& message, bool generalRoot);
 
   KettoTable table_;
@@ -150,15 +147,8 @@ class TfmKHyo : public ScreenWindow, public RefreshReceiver {
   QAction* mmVirtualAsDam_ = nullptr;
   QWidget* pl1st_ = nullptr;
   QWidget* plChangeFather_ = nullptr;
-  KettoRunners runners_;
-  QWidget* plDenMode_ = nullptr;
-  QLabel* lbDenBamei_ = nullptr;
-  QLabel* lbDenOdds_ = nullptr;
-  QToolButton* spbBackUma_ = nullptr;
-  QToolButton* spbNextUma_ = nullptr;
-  QToolButton* marks_[8] = {};
-  QPoint pressAt_;
-  int pressSlot_ = -1;
+  KettoCardPanel* card_ = nullptr;
+  KettoNameDrag drag_;
 };
 
 // The pedigree table behind DispKettoHyoReq and its five siblings.

@@ -23,6 +23,7 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/ketto_commands.h"
+#include "screens/pedigree/ui/ketto_menus.h"
 #include "screens/pedigree/ui/ketto_widgets.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "store/uma_index_entry.h"
@@ -39,51 +40,29 @@ constexpr int kKcFirstPopupTag = 9000;
 
 void TfmKHyo::Run(const std::optional<OpenRequest>& request, const std::string& message,
                   bool generalRoot) {
-  if (!message.empty()) Vlm().messenger().Show(message);
-  if (!request) return;
-  const OpenContext ctx{generalRoot ? Vlm().GeneralRoot : node(), this};
-  Vlm().Screens().Open(*request, ctx);
+  KettoAction a;
+  a.request = request;
+  a.message = message;
+  a.generalRoot = generalRoot;
+  RunKettoAction(this, a);
 }
 
 QMenu* TfmKHyo::BuildSlotPopup(int slot) {
-  auto* menu = new QMenu(this);
-  menu->setObjectName(QStringLiteral("pmKHyo"));
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->setProperty("tag", kKcFirstPopupTag + slot);
   const std::string name = KettoSlotName(table_, slot);
-  for (const KettoCommandItem& item :
-       KettoPopupItems(table_, slot, options_.checkMares, Vlm().DeveloperMode)) {
-    const std::string id = item.name;
-    const int tag = item.tag;
-    QAction* a =
-        AddNamedItem(menu, id.c_str(), ToQString(item.caption), [this, id, tag, slot, name] {
-          if (table_.busy) return;
-          if (id == "pmCheckKetto") {
-            if (ChooseCheckKettoType(name)) ShowKetto(false);
-          } else if (id == "pmKettoHyo") {
-            OpenAncestor(slot);
-          } else if (id == "pmExtraMemo") {
-            OpenExtraFile(tag, slot);
-          } else if (id == "pmCopytoClipBoard") {
-            CopyToClipboard(name);
-          } else if (id == "pmDispRawData") {
-            const KettoSlot& s = table_.slot(slot);
-            ShowDataDump(
-                Vlm().GetHanshokuRecord(StrToIntZ(s.hanshokuNo), SlotSex(slot, table_.sex)),
-                SJ(u8"JRA-VAN繁殖データ ") + name + " [" + s.hanshokuNo + "]");
-          } else {
-            const KettoAction r = KettoSlotAction(table_, id, tag, slot, Vlm().CurYear);
-            Run(r.request, r.message, r.generalRoot);
-          }
-        });
-    a->setProperty("tag", tag);
-    if (id == "pmExtraMemo") {
-      // The web links of the name follow the memo file.
-      menu->addSeparator()->setObjectName(QStringLiteral("ILinkUmaDummyS1"));
-      menu->addSeparator()->setObjectName(QStringLiteral("ILinkUmaDummyE1"));
-      BuildUmaLinkMenu(menu, name);
-    }
-  }
+  QMenu* menu = BuildKettoMenu(
+      this, "pmKHyo", KettoPopupItems(table_, slot, options_.checkMares, Vlm().DeveloperMode),
+      [this, slot](const std::string& id, int tag) {
+        if (table_.busy) return;
+        if (id == "pmKettoHyo") {
+          OpenAncestor(slot);
+        } else if (id == "pmExtraMemo") {
+          OpenExtraFile(tag, slot);
+        } else {
+          RunKettoSlotItem(this, table_, id, tag, slot, [this] { ShowKetto(false); });
+        }
+      },
+      name);
+  menu->setProperty("tag", kKcFirstPopupTag + slot);
   return menu;
 }
 
@@ -93,33 +72,17 @@ void TfmKHyo::PopupSlot(int slot, const QPoint& at) {
 }
 
 QMenu* TfmKHyo::BuildBrotherMenu() {
-  auto* menu = new QMenu(this);
-  menu->setObjectName(QStringLiteral("pmBrother"));
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  for (const KettoCommandItem& item : KettoBrotherItems()) {
-    const std::string id = item.name;
-    const int tag = item.tag;
-    AddNamedItem(menu, id.c_str(), ToQString(item.caption), [this, id, tag] {
-      const KettoAction r = KettoBrotherAction(table_, id, tag);
-      Run(r.request, r.message, r.generalRoot);
-    })->setProperty("tag", tag);
-  }
-  return menu;
+  return BuildKettoMenu(this, "pmBrother", KettoBrotherItems(),
+                        [this](const std::string& id, int tag) {
+                          RunKettoAction(this, KettoBrotherAction(table_, id, tag));
+                        });
 }
 
 QMenu* TfmKHyo::BuildChildMenu() {
-  auto* menu = new QMenu(this);
-  menu->setObjectName(QStringLiteral("pmChild"));
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  for (const KettoCommandItem& item : KettoChildItems(table_)) {
-    const std::string id = item.name;
-    const int tag = item.tag;
-    AddNamedItem(menu, id.c_str(), ToQString(item.caption), [this, id, tag] {
-      const KettoAction r = KettoChildAction(table_, id, tag, Vlm().CurYear);
-      Run(r.request, r.message, r.generalRoot);
-    })->setProperty("tag", tag);
-  }
-  return menu;
+  return BuildKettoMenu(this, "pmChild", KettoChildItems(table_),
+                        [this](const std::string& id, int tag) {
+                          RunKettoAction(this, KettoChildAction(table_, id, tag, Vlm().CurYear));
+                        });
 }
 
 void TfmKHyo::PopupBelow(QMenu* menu, const char* buttonName) {
@@ -128,11 +91,7 @@ void TfmKHyo::PopupBelow(QMenu* menu, const char* buttonName) {
                                              : QCursor::pos());
 }
 
-void TfmKHyo::OpenExtraFile(int tag, int slot) {
-  if (table_.busy) return;
-  const std::string name = KettoSlotName(table_, slot);
-  ShowExternalFile(name, {}, {}, SlotSex(slot, table_.sex) + 1, this, tag % 10);
-}
+void TfmKHyo::OpenExtraFile(int tag, int slot) { OpenKettoExtraFile(this, table_, tag, slot); }
 
 void TfmKHyo::spbDisp9thKHyoClick() {
   if (table_.busy) return;
@@ -142,17 +101,12 @@ void TfmKHyo::spbDisp9thKHyoClick() {
   const bool was = flags.IsOn(kKcExtendedFlag);
   flags.SetOn(kKcExtendedFlag, true);
   const bool virtualTable = std::holds_alternative<DispVirtualKettoHyoReq>(*request);
-  Vlm().Screens().Open(*request, OpenContext{virtualTable ? node() : parent_, this});
+  OpenKettoTable(*request, OpenContext{virtualTable ? node() : parent_, this});
   Vlm().KettoHyo.Flags.SetOn(kKcExtendedFlag, was);
 }
 
 void TfmKHyo::OpenVirtualFromMenu(bool asDam, bool femaleOnly) {
-  if (table_.busy) return;
-  if (femaleOnly && table_.sex != 2) {
-    Vlm().messenger().Show(SJ(u8"この馬は牝馬ではありません"));
-    return;
-  }
-  Run(VirtualMatingWithDam(table_, asDam ? 0 : 2), {}, false);
+  RunKettoAction(this, VirtualMatingFromMenu(table_, asDam, femaleOnly, false));
 }
 
 void TfmKHyo::OpenVirtualMating(std::string_view sire, std::string_view dam, int damKind,
@@ -189,37 +143,8 @@ void TfmKHyo::OpenVirtualMating(std::string_view sire, std::string_view dam, int
 void TfmKHyo::spbChangeFatherClick(int tag) {
   if (table_.busy || !table_.virtualMating) return;
   const KettoParent dam = KettoParentOf(table_.slot(2));
-  std::string text(TrimBlanks(table_.slot(1).name)), unused;
-  if (!InputNames(tag, text, unused) || TrimBlanks(text).empty()) return;
-  if (tag == 1) {
-    const KettoSireChoice sire = ChooseSireByText(text);
-    if (!sire.message.empty()) {
-      Vlm().messenger().Show(sire.message);
-      return;
-    }
-    OpenVirtualMating(sire.number, dam.key, dam.kind, kKettoParentHanshoku, {});
-    return;
-  }
-  TVLM& v = Vlm();
-  const RacehorseQuery q = ParseRacehorseText(text, v.CurYear, v.SearchAgeMin, v.SearchAgeMax);
-  if (!q.message.empty()) {
-    v.messenger().Show(q.message);
-    return;
-  }
-  if (q.name.empty()) return;
-  UmaIndexEntry entry;
-  InitUmaIndexEntry(entry, {}, 1);
-  entry.UXName = q.name;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool found = v.FindHorseByName(entry, q.from, q.to);
-  QApplication::restoreOverrideCursor();
-  if (found && entry.UXSex == 2) {
-    v.messenger().Show(q.name + SJ(u8" は牝馬です"));
-  } else if (found && StrToIntZ(entry.UXCode.view()) > 0) {
-    OpenVirtualMating(entry.UXCode.view(), dam.key, dam.kind, kKettoParentUma, {});
-  } else {
-    v.messenger().Show(RacehorseNotFoundText(q, v.SearchAgeMin, v.SearchAgeMax));
-  }
+  if (const std::optional<KettoSireChoice> sire = AskNewSire(table_, tag))
+    OpenVirtualMating(sire->number, dam.key, dam.kind, sire->kind, {});
 }
 
 }  // namespace zelq

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <string>
-#include <type_traits>
 
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
@@ -65,26 +64,25 @@ void RegisterKettoHyoScreens(ScreenRegistry& registry) {
       return true;
     });
   });
-  // Runner n of the card's runners, the five-generation table in card mode.
+  // Runner n of the card's runners, the table in card mode.
   registry.Set<DispKettoHyoForRunnersReq>(
       [](const DispKettoHyoForRunnersReq& r, const OpenContext& ctx) {
         const size_t at = r.n >= 1 ? 8 * static_cast<size_t>(r.n - 1) : r.keys.size();
         if (at + 8 > r.keys.size()) return false;
         return OpenTable(ctx, [&](auto* w) {
-          if constexpr (std::is_same_v<std::remove_pointer_t<decltype(w)>, TfmKHyo>) {
-            w->StartCardMode(r.keys, r.n, r.card, r.cardAlive);
-            w->OpenRunner(r.keys.substr(at, 8), ctx.parent);
-          } else {
-            w->OpenUma(r.keys.substr(at, 8), ctx.parent);
-          }
+          w->StartCardMode(r.keys, r.n, r.card, r.cardAlive);
+          w->OpenRunner(r.keys.substr(at, 8), ctx.parent);
           return true;
         });
       });
-  // A virtual mating; the nine-generation table has none of its own yet.
+  // A virtual mating: the nine-generation table when asked for it (its twin
+  // of the wrappers) or with Ctrl held.
   registry.Set<DispVirtualKettoHyoReq>([](const DispVirtualKettoHyoReq& r, const OpenContext& ctx) {
-    if (r.extended || ExtendedAsked()) {
-      Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"９代仮想配合血統表"));
-      return false;
+    if (r.extended || (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) != 0) {
+      auto* w = NewKettoWindow<TfmKHyoX>(ctx);
+      w->OpenVirtualMating(r.sire, r.dam, r.damKind, r.sireKind, r.damName, ctx.parent);
+      w->ShowWindow();
+      return true;
     }
     auto* w = NewKettoWindow<TfmKHyo>(ctx);
     w->OpenVirtualMating(r.sire, r.dam, r.damKind, r.sireKind, r.damName, ctx.parent);

@@ -37,6 +37,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/ui/cross_grid_x.h"
 #include "screens/pedigree/ui/ketto_image_x.h"
+#include "screens/pedigree/ui/ketto_menus.h"
 #include "screens/pedigree/ui/ketto_widgets.h"
 
 namespace zelq {
@@ -68,6 +69,7 @@ TfmKHyoX::TfmKHyoX(QWidget* parent) : ScreenWindow("fmKHyoX", parent) {
   bar->setObjectName(QStringLiteral("plToolBar"));
   BuildToolBar(bar);
   layout->addWidget(bar);
+  layout->addWidget(BuildCardPanel(body));
 
   auto* spltLeft = new QSplitter(Qt::Horizontal, body);
   spltLeft->setObjectName(QStringLiteral("spltLeft"));
@@ -89,8 +91,8 @@ TfmKHyoX::TfmKHyoX(QWidget* parent) : ScreenWindow("fmKHyoX", parent) {
   first->setContentsMargins(0, 0, 0, 0);
   first->setSpacing(1);
   first->addWidget(BuildPanel(pl1st_, 0, "plMaster"));
-  first->addWidget(BuildPanel(pl1st_, 1, "plFather"));
-  first->addWidget(BuildPanel(pl1st_, 2, "plMother"));
+  first->addWidget(BuildPanel(pl1st_, 1, "plFather"), 1);
+  first->addWidget(BuildPanel(pl1st_, 2, "plMother"), 1);
   pl2nd_ = new QWidget(pl1st2nd_);
   pl2nd_->setObjectName(QStringLiteral("pl2nd"));
   auto* second = new QVBoxLayout(pl2nd_);
@@ -150,9 +152,7 @@ TfmKHyoX::TfmKHyoX(QWidget* parent) : ScreenWindow("fmKHyoX", parent) {
     spbScanByName_->setVisible(image_->unknownDrawn() > 0 && !table_.busy);
     if (Vlm().DeveloperMode) spbScanByName_->setToolTip(QString::number(image_->unknownDrawn()));
   };
-  image_->onDoubleClick = [this](int) {
-    if (!table_.busy) NotBuilt(u8"祖先馬のコマンド");
-  };
+  image_->onDoubleClick = [this](int slot) { OpenSlot(slot, -1); };
   image_->onShiftClick = [this](int slot, const QPoint& at) {
     if (!Vlm().DeveloperMode) return;
     std::string text = "X:" + std::to_string(at.x()) + " , Y:" + std::to_string(at.y()) + " [" +
@@ -160,20 +160,7 @@ TfmKHyoX::TfmKHyoX(QWidget* parent) : ScreenWindow("fmKHyoX", parent) {
     if (slot > 0) text += "\r\n\r\n" + table_.slot(slot).name;
     Vlm().messenger().Show(text);
   };
-  image_->onPopup = [this](int slot, const QPoint& at) {
-    if (table_.busy) return;
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (slot > 0 && IsKnown(table_.slot(slot))) {
-      const int number = StrToIntZ(table_.slot(slot).hanshokuNo);
-      AddNamedItem(menu, "pmSetHighLightX",
-                   ToQString(table_.slot(slot).name + SJ(u8" をハイライト表示する(&H)")),
-                   [this, number] { HighlightCode(number); });
-    }
-    AddNamedItem(menu, "pmKHyoXCommands", Q(u8"祖先馬のコマンド"),
-                 [this] { NotBuilt(u8"祖先馬のコマンド"); });
-    menu->popup(at);
-  };
+  image_->onPopup = [this](int slot, const QPoint& at) { PopupSlot(slot, at); };
   table_.onRedraw = [this] {
     ShowKetto(true);
     Vlm().ProcessMessages();
@@ -203,6 +190,7 @@ QFrame* TfmKHyoX::BuildPanel(QWidget* parent, int slot, const char* name) {
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Raised);
   panel->setLineWidth(slot == 0 ? 2 : 1);
+  panel->installEventFilter(this);
   panels_[slot] = panel;
   auto* lines = new QVBoxLayout(panel);
   lines->setContentsMargins(3, 2, 2, 2);
@@ -223,6 +211,7 @@ QFrame* TfmKHyoX::BuildPanel(QWidget* parent, int slot, const char* name) {
   // The columns are narrow: the lines wrap rather than being cut.
   for (QLabel* l : {names_[slot], lines2_[slot], lines3_[slot]}) {
     l->setWordWrap(true);
+    l->installEventFilter(this);
     lines->addWidget(l);
   }
   if (slot == 0) {
@@ -236,13 +225,36 @@ QFrame* TfmKHyoX::BuildPanel(QWidget* parent, int slot, const char* name) {
     QToolButton** pair = slot == 0 ? thisButtons_ : sireButtons_;
     pair[0] = KettoTool(panel, slot == 0 ? "spbSankuThis" : "spbSankuKettoF", u8"産駒一覧");
     pair[1] = KettoTool(panel, slot == 0 ? "spbDlogThis" : "spbDlogKettoF", u8"産駒戦歴");
-    connect(pair[0], &QToolButton::clicked, this, [this] { NotBuilt(u8"産駒一覧"); });
-    connect(pair[1], &QToolButton::clicked, this, [this] { NotBuilt(u8"産駒戦歴"); });
+    connect(pair[0], &QToolButton::clicked, this,
+            [this, slot] { RunKettoAction(this, KettoPanelAction(table_, true, slot)); });
+    connect(pair[1], &QToolButton::clicked, this,
+            [this, slot] { RunKettoAction(this, KettoPanelAction(table_, false, slot)); });
     for (int i = 0; i < 2; ++i) {
       buttons->addWidget(pair[i]);
       pair[i]->hide();
     }
     buttons->addStretch(1);
+  }
+  if (slot == 1) {
+    // The sire of a virtual mating is changed here.
+    plChangeFather_ = new QWidget(panel);
+    plChangeFather_->setObjectName(QStringLiteral("plChangeFather"));
+    auto* change = new QHBoxLayout(plChangeFather_);
+    change->setContentsMargins(0, 0, 0, 0);
+    QToolButton* sire = KettoTool(plChangeFather_, "spbChangeFatherS", u8"種牡馬");
+    sire->setProperty("tag", 1);
+    connect(sire, &QToolButton::clicked, this, [this] { spbChangeFatherClick(1); });
+    auto* caption = NamedLabel(plChangeFather_, "lbChangeFather");
+    caption->setText(Q(u8"変更"));
+    QToolButton* horse = KettoTool(plChangeFather_, "spbChangeFatherU", u8"競走馬");
+    horse->setProperty("tag", 0);
+    connect(horse, &QToolButton::clicked, this, [this] { spbChangeFatherClick(0); });
+    change->addWidget(sire);
+    change->addWidget(caption);
+    change->addWidget(horse);
+    change->addStretch(1);
+    lines->addWidget(plChangeFather_);
+    plChangeFather_->hide();
   }
   lines->addStretch(1);
   return panel;
@@ -254,6 +266,7 @@ QFrame* TfmKHyoX::BuildImagePanel(int slot, const char* name, const char8_t* cap
   panel->setProperty("tag", 9000 + slot);
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Raised);
+  panel->installEventFilter(this);
   auto* lines = new QVBoxLayout(panel);
   lines->setContentsMargins(2, 1, 2, 1);
   lines->setSpacing(0);
@@ -323,9 +336,7 @@ void TfmKHyoX::BuildToolBar(QWidget* bar) {
   });
   row->addWidget(close);
   spbBack_ = KettoTool(bar, "spbBack", u8"前の血統表に戻る");
-  connect(spbBack_, &QToolButton::clicked, this, [this] {
-    if (!table_.busy) NotBuilt(u8"前の血統表に戻る");
-  });
+  connect(spbBack_, &QToolButton::clicked, this, [this] { spbBackClick(); });
   row->addWidget(spbBack_);
   QToolButton* brother = KettoTool(bar, "spbBrother", u8"兄弟馬他▼");
   connect(brother, &QToolButton::clicked, this, [this] { FunctionKey(5); });
@@ -335,9 +346,7 @@ void TfmKHyoX::BuildToolBar(QWidget* bar) {
   row->addWidget(sanku);
   spbScanByName_ = KettoTool(bar, "spbScanByName", u8"不明検索",
                              u8"不明の部分を馬名を検索して埋めようとしてみる");
-  connect(spbScanByName_, &QToolButton::clicked, this, [this] {
-    if (!table_.busy) NotBuilt(u8"不明検索");
-  });
+  connect(spbScanByName_, &QToolButton::clicked, this, [this] { spbScanByNameClick(); });
   row->addWidget(spbScanByName_);
   QToolButton* out = KettoTool(bar, "spbTextOut", u8"出力");
   connect(out, &QToolButton::clicked, this, [this] { FunctionKey(8); });
@@ -487,10 +496,15 @@ void TfmKHyoX::plLeftResize() {
 // The column's own spacing between its panels is left out of their heights.
 void TfmKHyoX::pl1stResize() {
   const int h = pl1st_->height() - 2 * pl1st_->layout()->spacing();
-  const int subject = std::clamp(5 * (h / 13), 120, 200);
+  int subject = std::clamp(5 * (h / 13), 120, 200);
+  // A virtual mating's subject panel keeps its name line; the sire and the
+  // dam share the rest.
+  if (table_.virtualMating) subject = std::max(24, 2 * (names_[0]->y() + names_[0]->height() / 2));
+  // Never more than the column holds.
+  subject = std::max(1, std::min(subject, h - 2));
   panels_[0]->setFixedHeight(subject);
-  panels_[1]->setFixedHeight(std::max(1, (h - subject) / 2));
-  panels_[2]->setFixedHeight(std::max(1, (h - subject) / 2));
+  // The sire and the dam share the rest by their equal stretch, which the
+  // layout keeps also while the window settles.
 }
 
 void TfmKHyoX::pl2ndResize() {

@@ -8,11 +8,13 @@
 // screens/pedigree/ketto_x_cells.h.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
 #include "screens/pedigree/ketto_x_cells.h"
+#include "screens/pedigree/ui/ketto_widgets.h"
 
 class QAction;
 class QButtonGroup;
@@ -28,7 +30,9 @@ class QToolButton;
 namespace zelq {
 
 class CrossGridModel;
+class KettoCardPanel;
 class KettoXImageView;
+class RaceCard;
 class ScreenRegistry;
 
 class TfmKHyoX : public ScreenWindow, public RefreshReceiver {
@@ -61,6 +65,36 @@ class TfmKHyoX : public ScreenWindow, public RefreshReceiver {
   void CopyCrossListCsv();
   void FunctionKey(int code);
 
+  // The ancestor commands (tfm_khyo_x_ancestors.cpp). The pop-up is built
+  // for a slot (0 for the drop-downs) and popped up by PopupSlot; -1 there
+  // keeps the slot of the previous opening.
+  QMenu* BuildSlotPopup(int slot);
+  void PopupSlot(int slot, const QPoint& at);
+  QMenu* BuildBrotherMenu();
+  QMenu* BuildChildMenu();
+  // The ancestor made the subject (in a virtual mating: a new window).
+  void OpenAncestor(int slot);
+  // A double click on a slot's label (`line` 1 to 3), panel (0) or the
+  // drawing (-1).
+  void OpenSlot(int slot, int line);
+  // "… からの５代血統表を別画面で表示(&5)": the extended setting off for the call.
+  void OpenFiveGenerations(int slot);
+  void ShowDataSheet(int slot);
+  void OpenExtraFile(int tag, int slot);
+  void spbBackClick();
+  void spbScanByNameClick();
+  void OpenVirtualMating(std::string_view sire, std::string_view dam, int damKind, int sireKind,
+                         std::string_view damName, WindowHistory::NodeId parent = 0);
+  // tag 1 "種牡馬", 0 "競走馬".
+  void spbChangeFatherClick(int tag);
+  QWidget* changeFatherPanel() const { return plChangeFather_; }
+
+  // Card mode (tfm_khyo_x_runners.cpp): the card's runners are handed over
+  // before OpenRunner.
+  void StartCardMode(std::string keys, int n, RaceCard* card, std::weak_ptr<const char> alive);
+  void OpenRunner(std::string_view key, WindowHistory::NodeId parent);
+  KettoCardPanel* cardPanel() const { return card_; }
+
   const KettoTableX& table() const { return table_; }
   const KettoXOptions& options() const { return options_; }
   int unit() const { return u_; }
@@ -72,6 +106,7 @@ class TfmKHyoX : public ScreenWindow, public RefreshReceiver {
   // The name label of slots 0 to 6 (the panels of the first two columns),
   // and the grandparent panels over the drawing (slots 3 to 6).
   QLabel* nameLabel(int slot) const { return names_[slot]; }
+  QLabel* line2Label(int slot) const { return lines2_[slot]; }
   QFrame* panel(int slot) const { return panels_[slot]; }
   QFrame* imagePanel(int slot) const { return overImage_[slot - 3]; }
   QToolButton* button(const char* name) const;
@@ -105,6 +140,14 @@ class TfmKHyoX : public ScreenWindow, public RefreshReceiver {
   void PopupTextOut();
   void NotBuilt(const char8_t* what);
   void FormDestroy();
+  void PopupBelow(QMenu* menu, const char* buttonName);
+  QWidget* BuildCardPanel(QWidget* parent);
+  // The slot a widget of the panels shows and its line (0 a panel); -1 none.
+  int SlotOfWidget(QObject* w, int& line) const;
+  bool FilterSlotEvent(QObject* watched, QEvent* event);
+  // The caption of a load: the runner's number while the subject is the
+  // card's current runner.
+  std::string Caption();
 
   KettoTableX table_;
   KettoXOptions options_;
@@ -143,6 +186,10 @@ class TfmKHyoX : public ScreenWindow, public RefreshReceiver {
   QAction* mmUseBackColor_ = nullptr;
   QAction* mmVirtualDam_ = nullptr;
   QAction* mmVirtualAsDam_ = nullptr;
+  QWidget* plChangeFather_ = nullptr;
+  KettoCardPanel* card_ = nullptr;
+  KettoNameDrag drag_;
+  int popupSlot_ = -1;
 };
 
 }  // namespace zelq

@@ -1,7 +1,8 @@
 // The nine-generation pedigree table's commands: the Open operations and
 // their frame, the display and colouring commands, the cross list's sort,
 // highlight, text list and copy, the menu, the function keys and keys, and
-// the settings kept at the close.
+// the settings kept at the close. The ancestor commands are in
+// tfm_khyo_x_ancestors.cpp, the card mode in tfm_khyo_x_runners.cpp.
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -30,7 +31,9 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/ui/cross_grid_x.h"
+#include "screens/pedigree/ui/ketto_card_panel.h"
 #include "screens/pedigree/ui/ketto_image_x.h"
+#include "screens/pedigree/ui/ketto_menus.h"
 #include "screens/pedigree/ui/tfm_khyo_x.h"
 
 namespace zelq {
@@ -60,7 +63,7 @@ void TfmKHyoX::Load(WindowHistory::NodeId parent, const std::function<void()>& l
   QApplication::restoreOverrideCursor();
   lbNoCross_->setText(Q(u8"クロスデータはありません"));
   AfterLoad();
-  Rename(KettoXCaption(table_));
+  Rename(Caption());
   ShowKetto(false);
   table_.firstLoad = false;
 }
@@ -216,11 +219,16 @@ void TfmKHyoX::BuildMenu(QWidget* body) {
   add(find, "mmBrother", u8"兄弟馬他\tF5", [this] { FunctionKey(5); });
   add(find, "mmSanku", u8"産駒\tF6", [this] { FunctionKey(6); });
   QMenu* virt = bar->addMenu(Q(u8"仮想血統表(&V)"));
+  auto virtualMating = [this](bool asDam, bool femaleOnly) {
+    RunKettoAction(this, VirtualMatingFromMenu(table_, asDam, femaleOnly, true));
+  };
+  add(virt, "mmOpenThisVKhyo", u8"この母で仮想血統表を新たに開く(&V)",
+      [virtualMating] { virtualMating(false, false); });
   mmVirtualDam_ = add(virt, "mmVirtualDam", u8"この牝馬を母として仮想血統表を新たに開く",
-                      [this] { NotBuilt(u8"仮想配合血統表"); });
+                      [virtualMating] { virtualMating(true, true); });
   mmVirtualAsDam_ =
       add(virt, "mmVirtualAsDam", u8"この牡馬の血統のまま母として仮想血統表を新たに開く",
-          [this] { NotBuilt(u8"仮想配合血統表"); });
+          [virtualMating] { virtualMating(true, false); });
   QMenu* settings = bar->addMenu(Q(u8"血統表・設定(&C)"));
   auto option = [&](const char* name, const char8_t* caption, bool on,
                     std::function<void(bool)> set) {
@@ -289,16 +297,16 @@ void TfmKHyoX::FunctionKey(int code) {
   if (table_.busy) return;
   switch (code) {
     case 2:
-      NotBuilt(u8"本馬の血統メモファイル");
+      OpenExtraFile(11, 0);
       break;
     case 3:
-      NotBuilt(u8"父の血統メモファイル");
+      OpenExtraFile(21, 1);
       break;
     case 5:
-      NotBuilt(u8"兄弟馬他");
+      PopupBelow(BuildBrotherMenu(), "spbBrother");
       break;
     case 6:
-      NotBuilt(u8"産駒");
+      PopupBelow(BuildChildMenu(), "spbDispSanku");
       break;
     case 7:
       spbChangeDispModeClick();
@@ -310,16 +318,16 @@ void TfmKHyoX::FunctionKey(int code) {
       close();
       break;
     case 22:
-      NotBuilt(u8"本馬の血統外部ファイル");
+      OpenExtraFile(10, 0);
       break;
     case 23:
-      NotBuilt(u8"父の血統外部ファイル");
+      OpenExtraFile(20, 1);
       break;
     case 25:
-      NotBuilt(u8"登録兄弟馬一覧");
+      RunKettoAction(this, KettoBrotherAction(table_, "pmMasterBrother", 0));
       break;
     case 26:
-      NotBuilt(u8"登録産駒一覧");
+      RunKettoAction(this, KettoChildAction(table_, "pmDispChild", 0, Vlm().CurYear));
       break;
     case 27:
       spbDumpCrossListClick();
@@ -331,6 +339,7 @@ void TfmKHyoX::FunctionKey(int code) {
 
 void TfmKHyoX::OnRefresh(int code, intptr_t) {
   if (code == kRefreshLayout || code == kRefreshCheckSire) Recolour();
+  if (code == kRefreshMarks && card_->runners().n() > 0) card_->UpdateMarkButtons();
 }
 
 void TfmKHyoX::ApplyBounds() {
@@ -375,6 +384,7 @@ void TfmKHyoX::FormDestroy() {
 }
 
 bool TfmKHyoX::eventFilter(QObject* watched, QEvent* event) {
+  if (FilterSlotEvent(watched, event)) return true;
   switch (event->type()) {
     case QEvent::Resize:
       if (watched == plLeft_) plLeftResize();
@@ -394,6 +404,16 @@ bool TfmKHyoX::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(event);
+      // Shift+PageUp and Shift+PageDown step through the card's runners.
+      if ((k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown) &&
+          (k->modifiers() & Qt::ShiftModifier) != 0) {
+        if (k->key() == Qt::Key_PageUp) {
+          card_->Back();
+        } else {
+          card_->Next();
+        }
+        return true;
+      }
       if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
         const int step = (k->modifiers() & Qt::ShiftModifier) != 0 ? kShiftLineStep : kLineStep;
         ScrollBy(k->key() == Qt::Key_Up ? -step : step);

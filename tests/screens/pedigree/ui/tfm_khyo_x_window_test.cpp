@@ -4,14 +4,21 @@
 // cell of generation 5 and a cross row against the stored breeding records,
 // a highlight entry picked, the display modes switched, the text list and
 // the copy, and the colouring mode and display byte kept at the close.
+// Then card mode (Shift+PageDown, a mark set from the table, the card
+// closing under it), the ancestor's five-generation table and data sheet,
+// moving to the sire and back, and a virtual mating with its sire change.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTableView>
 #include <QToolButton>
 #include <memory>
@@ -20,20 +27,28 @@
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
 #include "app/function_keys.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/clipboard.h"
 #include "foundation/jv_layouts_master.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/width_convert.h"
+#include "screens/pedigree/ketto_x_commands.h"
+#include "screens/pedigree/ui/ketto_card_panel.h"
 #include "screens/pedigree/ui/ketto_image_x.h"
+#include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_khyo_x.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
+#include "store/o_ud.h"
 #include "support/fake_common_dialogs.h"
+#include "userdata/marks_horse.h"
 
 namespace zelq {
 namespace {
@@ -69,12 +84,21 @@ class TfmKHyoXWindowTest : public ::testing::Test {
     p_->vlm().KettoHyo.Flags.SetOn(9, false);
     menu_.reset();
   }
-  std::vector<TfmKHyoX*> Tables() {
-    std::vector<TfmKHyoX*> out;
+  template <class W = TfmKHyoX>
+  std::vector<W*> Tables() {
+    std::vector<W*> out;
     for (QMdiSubWindow* sub : p_->window().mdiArea()->subWindowList()) {
-      if (auto* w = qobject_cast<TfmKHyoX*>(sub)) out.push_back(w);
+      if (auto* w = qobject_cast<W*>(sub)) out.push_back(w);
     }
     return out;
+  }
+  static QAction* Item(QMenu* menu, const char* name) {
+    return menu->findChild<QAction*>(QString::fromLatin1(name));
+  }
+  static void DoubleClick(QWidget* w) {
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &click);
   }
   TMden* OpenCard(int index) {
     if (menu_ == nullptr) {
@@ -112,7 +136,8 @@ TEST_F(TfmKHyoXWindowTest, FromTheCardWithCellsCrossesHighlightModesAndKeptSetti
                                          : p_->messenger().texts().back());
   TfmKHyoX* w = Tables()[0];
   const KettoTableX& t = w->table();
-  EXPECT_EQ(w->windowTitle(), ToQString(SJ(u8"９代血統表 ") + t.slot(0).name));
+  // Card mode: the runner's number in the caption.
+  EXPECT_EQ(w->windowTitle(), ToQString(SJ(u8"９代血統表  [ 1番 ] ") + t.slot(0).name));
   EXPECT_EQ(t.slot(0).kettoNo.substr(2), card.runners[0].OUIndex.UXCode.str());
   EXPECT_EQ(v.FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 7), SJ(u8"表示切換"));
 
@@ -218,6 +243,186 @@ TEST_F(TfmKHyoXWindowTest, FromTheCardWithCellsCrossesHighlightModesAndKeptSetti
   QApplication::sendEvent(w->image(), &esc);
   test::Settle(p_->window());
   EXPECT_TRUE(Tables().empty());
+}
+
+TEST_F(TfmKHyoXWindowTest, CardModeAncestorCommandsAndVirtualMatings) {
+  TVLM& v = p_->vlm();
+  v.KettoHyo.Flags.SetOn(9, true);
+  TMden* cardWindow = OpenCard(0);
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  ASSERT_GE(card.runnerCount, 3);
+  card.currentRow = 1;
+  card.FunctionKeyPressed(23);  // Shift+F3 "血統表"
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 1u);
+  TfmKHyoX* w = Tables()[0];
+  const KettoTableX& t = w->table();
+  ASSERT_TRUE(w->cardPanel()->isVisibleTo(w));
+  EXPECT_FALSE(w->button("spbBackUma")->isEnabled());
+
+  // Shift+PageDown: the second runner, its number in the caption.
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_PageDown, Qt::ShiftModifier);
+  QApplication::sendEvent(w->image(), &down);
+  test::Settle(p_->window());
+  ASSERT_EQ(w->cardPanel()->runners().n(), 2);
+  const O_UD& second = card.runners[1];
+  EXPECT_EQ(t.slot(0).kettoNo.substr(2), second.OUIndex.UXCode.str());
+  EXPECT_EQ(w->windowTitle(), ToQString(SJ(u8"９代血統表  [ 2番 ] ") + t.slot(0).name));
+  EXPECT_EQ(w->cardPanel()->runnerLine()->text(), ToQString(RunnerNameLine(second)));
+  // Without Shift Page Down is no step.
+  QKeyEvent plain(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+  QApplication::sendEvent(w->image(), &plain);
+  EXPECT_EQ(w->cardPanel()->runners().n(), 2);
+
+  // "馬印１" → "◎": the card's runner and the mark file hold it.
+  QToolButton* mark = w->cardPanel()->markButton(1);
+  ASSERT_TRUE(mark->isVisibleTo(w));
+  mark->click();
+  QMenu* marks = w->cardPanel()->findChild<QMenu*>(QStringLiteral("pmUMark"));
+  ASSERT_NE(marks, nullptr);
+  QAction* doubleCircle = nullptr;
+  for (QAction* a : marks->actions()) {
+    if (a->text() == ToQString(SJ(u8"◎"))) doubleCircle = a;
+  }
+  ASSERT_NE(doubleCircle, nullptr);
+  doubleCircle->trigger();
+  marks->close();
+  test::Settle(p_->window());
+  EXPECT_EQ(card.runners[1].OUUmaMark[0].str(), SJ(u8"◎"));
+  EXPECT_EQ(GetUmaMarkOfHorse(card.raceKey, second.OUUmaban, 1), SJ(u8"◎"));
+  EXPECT_EQ(mark->text(), ToQString(SJ(u8"◎")));
+
+  // A right click on a label or panel pops the menu of its slot up; over
+  // the drawing outside every slot, that of the last opening.
+  for (const auto& [widget, slot] : {std::pair<QWidget*, int>{w->nameLabel(0), 0},
+                                     {w->line2Label(1), 1},
+                                     {w->imagePanel(5), 5}}) {
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), QPoint(2, 2));
+    QApplication::sendEvent(widget, &menuEvent);
+    auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(shown, nullptr) << slot;
+    EXPECT_EQ(shown->objectName(), QStringLiteral("pmKHyo"));
+    EXPECT_EQ(shown->property("tag").toInt(), 9000 + slot);
+    shown->close();
+  }
+  w->image()->onPopup(-1, QPoint(2, 2));
+  auto* kept = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->property("tag").toInt(), 9005);
+  kept->close();
+  test::Settle(p_->window());
+
+  // The runner's own five-generation table in a window of its own, the
+  // setting kept; the sire's data sheet.
+  int slot = 0;
+  QMenu* popup = w->BuildSlotPopup(slot);
+  QAction* five = Item(popup, "pmKettoHyo5");
+  ASSERT_NE(five, nullptr);
+  EXPECT_EQ(five->text(),
+            ToQString(KettoSlotName(t, slot) + SJ(u8" からの５代血統表を別画面で表示(&5)")));
+  five->trigger();
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables<TfmKHyo>().size(), 1u)
+      << (p_->messenger().texts().empty() ? "" : p_->messenger().texts().back());
+  EXPECT_EQ(Tables<TfmKHyo>()[0]->table().slot(0).kettoNo, t.slot(0).kettoNo);
+  EXPECT_TRUE(v.KettoHyo.Flags.IsOn(9));
+  Tables<TfmKHyo>()[0]->close();
+  delete popup;
+  slot = 1;
+  popup = w->BuildSlotPopup(slot);
+  {
+    test::FakeCommonDialogs dialogs;
+    Item(popup, "pmDispData")->trigger();
+    ASSERT_EQ(dialogs.texts.size(), 1u);
+    EXPECT_EQ(dialogs.texts[0], KettoDataSheet(t, slot));
+    EXPECT_EQ(dialogs.captions[0], SJ(u8"繁殖馬データ:") + KettoSlotName(t, slot));
+  }
+  delete popup;
+  test::Settle(p_->window());
+  const int sireNo = StrToIntZ(t.slot(1).hanshokuNo);
+  ASSERT_GT(sireNo, 0);
+
+  // The sire's second line moves the table to him; back returns.
+  const std::string runnerTitle = FromQString(w->windowTitle());
+  DoubleClick(w->line2Label(1));
+  test::Settle(p_->window());
+  EXPECT_EQ(StrToIntZ(t.slot(0).hanshokuNo), sireNo);
+  EXPECT_EQ(Tables().size(), 1u);
+  ASSERT_TRUE(w->button("spbBack")->isEnabled());
+  w->button("spbBack")->click();
+  test::Settle(p_->window());
+  EXPECT_EQ(FromQString(w->windowTitle()), runnerTitle);
+  EXPECT_FALSE(w->button("spbBack")->isEnabled());
+
+  // "この母で仮想血統表を新たに開く(&V)": the dam in a nine-generation
+  // virtual mating; moving to her there opens a new window.
+  const std::string dam = t.slot(2).name;
+  w->findChild<QAction*>(QStringLiteral("mmOpenThisVKhyo"))->trigger();
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 2u) << (p_->messenger().texts().empty()
+                                         ? ""
+                                         : p_->messenger().texts().back());
+  TfmKHyoX* virt = Tables()[0] == w ? Tables()[1] : Tables()[0];
+  ASSERT_TRUE(virt->table().virtualMating);
+  EXPECT_EQ(virt->table().slot(2).name, dam);
+  EXPECT_TRUE(virt->changeFatherPanel()->isVisibleTo(virt));
+  EXPECT_FALSE(virt->cardPanel()->isVisibleTo(virt));
+  EXPECT_FALSE(virt->button("spbBack")->isVisibleTo(virt));
+  // "種牡馬" with the runner's sire.
+  const std::string sire = t.slot(1).name;
+  {
+    test::FakeCommonDialogs dialogs;
+    dialogs.onNames = [&](int kind, std::string* a, std::string*) {
+      EXPECT_EQ(kind, 1);
+      *a = sire;
+      return 1;
+    };
+    virt->button("spbChangeFatherS")->click();
+  }
+  test::Settle(p_->window());
+  EXPECT_EQ(virt->table().slot(1).name, sire);
+  EXPECT_EQ(virt->windowTitle(), ToQString(SJ(u8"仮想配合血統表 [") + sire + " x " + dam + "]"));
+  EXPECT_GT(virt->table().slot(3).name.size(), 0u);
+  virt->OpenAncestor(2);
+  test::Settle(p_->window());
+  EXPECT_EQ(Tables().size(), 3u);
+  EXPECT_TRUE(virt->table().virtualMating);
+  for (TfmKHyoX* other : Tables()) {
+    if (other != w) other->close();
+  }
+  test::Settle(p_->window());
+
+  // The card closes under a table of its runners opened outside the card's
+  // history node (which would close it with the card): card mode ends,
+  // Shift+PageDown does nothing.
+  const std::string key = second.OUIndex.UXCode.str(), raceKey = card.raceKey;
+  w->close();
+  test::Settle(p_->window());
+  DispKettoHyoForRunnersReq req;
+  for (const O_UD& r : card.runners) req.keys += r.OUIndex.UXCode.str();
+  req.n = 2;
+  req.card = &card;
+  req.cardAlive = card.lifeToken;
+  ASSERT_TRUE(v.Screens().Call(req, OpenContext{0, &p_->window()}));
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 1u);
+  w = Tables()[0];
+  EXPECT_EQ(w->cardPanel()->runners().n(), 2);
+  const QPointer<TMden> cardAlive = cardWindow;
+  cardWindow->close();
+  test::Settle(p_->window());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(cardAlive.isNull());
+  ASSERT_EQ(Tables().size(), 1u);
+  QApplication::sendEvent(w->image(), &down);
+  test::Settle(p_->window());
+  EXPECT_EQ(w->cardPanel()->runners().n(), 0);
+  EXPECT_TRUE(w->cardPanel()->isHidden());
+  EXPECT_EQ(w->table().slot(0).kettoNo.substr(2), key);
+  EXPECT_EQ(w->windowTitle(), ToQString(KettoXCaption(w->table())));
+  // The other tests' cards start without the mark.
+  SetUmaMark(raceKey + StrFormat("%2.2d", second.OUUmaban), "  ", true, 1);
 }
 
 }  // namespace
