@@ -123,11 +123,14 @@ void TfmKHyo::OpenVirtualMating(std::string_view sire, std::string_view dam, int
   if (table_.firstLoad) {
     parent_ = parent != 0 ? parent : Vlm().GeneralRoot;
     Register(parent_, 1, SJ(u8"仮想配合血統表"));
-    // The subject's panel keeps its name line; the parents share the rest.
+    // The subject's panel shrinks to twice the middle of its name line; the
+    // parents share what it gives up equally.
     if (auto* column = qobject_cast<QBoxLayout*>(pl1st_->layout())) {
-      column->setStretch(0, 3);
-      column->setStretch(1, 1);
-      column->setStretch(2, 3);
+      const int top = panels_[0]->frameWidth() + panels_[0]->layout()->contentsMargins().top();
+      panels_[0]->setFixedHeight(2 * top + names_[0]->sizeHint().height());
+      column->setStretch(0, 1);
+      column->setStretch(1, 0);
+      column->setStretch(2, 1);
     }
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -43,6 +44,7 @@
 #include "intake/local_jv_link.h"
 #include "foundation/file_system.h"
 #include "register_screens.h"
+#include "screens/courses/ui/tfm_trak.h"
 #include "support/fake_launcher.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
@@ -320,12 +322,16 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
     EXPECT_EQ(pop->findChild<QAction*>(QStringLiteral("pmLinkRacingViewer")), nullptr);
     delete pop;
     s.vlm().RaceVideoEnabled = true;
+    // The course map dialog of the row's course, over a JV-Link that serves course data.
     std::vector<std::string> opened;
-    ASSERT_TRUE(s.vlm().Screens().Set<DispCourseDataReq>([&](const DispCourseDataReq& r, const OpenContext& c) {
-      EXPECT_EQ(c.parent, w->OwnNode);
-      opened.push_back(r.courseKey);
-      return true;
-    }));
+    const std::filesystem::path jv = std::filesystem::path(::testing::TempDir()) / "dsum_course_jv";
+    std::filesystem::create_directories(jv / "stored");
+    s.vlm().SetJvLink(std::make_shared<LocalJvLink>(RealFileSystem(), jv));
+    s.vlm().JvLinkRecognised = true;
+    test::AnswerModal<TfmTRAK>([&](TfmTRAK* dialog) {
+      opened.push_back(dialog->data().key());
+      dialog->reject();
+    });
     pop = w->BuildGridMenu();
     QAction* link = nullptr;
     for (QAction* a : pop->actions()) {
