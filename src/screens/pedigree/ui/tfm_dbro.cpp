@@ -227,11 +227,12 @@ void TfmDBro::BuildPanels(QWidget* lowerPage) {
   auto* layout = new QVBoxLayout(lowerPage);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  const auto panelButtons = [this](QWidget* panel, QHBoxLayout* row, const char* a, const char* b) {
+  // The panels' lines wrap in a narrow window; the buttons keep to the right.
+  const auto panelButtons = [this](QWidget* panel, FlowLayout* row, const char* a, const char* b) {
     QToolButton* list = BroButton(panel, a, u8"兄弟一覧");
     QToolButton* history = BroButton(panel, b, u8"兄弟戦歴");
-    row->addWidget(list);
-    row->addWidget(history);
+    row->AddPushedRight(list);
+    row->AddPushedRight(history);
     connect(list, &QToolButton::clicked, this, [this] {
       SendHorses(0, list_.RowKeys(selected_, false), list_.RowListName(selected_, 0));
     });
@@ -241,7 +242,7 @@ void TfmDBro::BuildPanels(QWidget* lowerPage) {
   };
   panel5_ = new QWidget(lowerPage);
   panel5_->setObjectName(QStringLiteral("Panel5"));
-  auto* info = new QHBoxLayout(panel5_);
+  auto* info = new FlowLayout(panel5_, 4);
   info->setContentsMargins(2, 2, 2, 2);
   lbName_ = NamedLabel(panel5_, "lbName");
   lbSeirei_ = NamedLabel(panel5_, "lbSeirei");
@@ -253,11 +254,10 @@ void TfmDBro::BuildPanels(QWidget* lowerPage) {
     l->setAutoFillBackground(true);
     info->addWidget(l);
   }
-  info->addStretch(1);
   panelButtons(panel5_, info, "spbBrother", "spbBrotherDlog");
   panel2_ = new QWidget(lowerPage);
   panel2_->setObjectName(QStringLiteral("Panel2"));
-  auto* dam = new QHBoxLayout(panel2_);
+  auto* dam = new FlowLayout(panel2_, 4);
   dam->setContentsMargins(2, 2, 2, 2);
   lbKettoM2_ = NamedLabel(panel2_, "lbKettoM2");
   lbKettoMF2_ = NamedLabel(panel2_, "lbKettoMF2");
@@ -265,7 +265,6 @@ void TfmDBro::BuildPanels(QWidget* lowerPage) {
     l->setAutoFillBackground(true);
     dam->addWidget(l);
   }
-  dam->addStretch(1);
   panelButtons(panel2_, dam, "spbBrother2", "spbBrotherDlog2");
   panel2_->hide();
   layout->addWidget(panel5_);

@@ -3,16 +3,21 @@
 // from a race's results window ("兄弟馬検索(&B)"), its slots against the
 // foals the store holds for each dam, "賞金", a sort by an age column, F3 on
 // a slot, the CSV of all foals from F8; and "母馬産駒検索(クリップボードから)"
-// with two dam names.
+// with two dam names; the name dialog's "種牡馬リストから選択".
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
 #include <filesystem>
@@ -27,6 +32,7 @@
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/cp932.h"
+#include "foundation/input_dialogs.h"
 #include "foundation/jv_layouts_master.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
@@ -36,6 +42,7 @@
 #include "screens/pedigree/ui/tfm_dbro.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_khyo_x.h"
+#include "screens/pedigree/ui/tfm_sel_kt.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/results/ui/tfm_dsei.h"
@@ -103,6 +110,13 @@ class TfmDBroWindowTest : public ::testing::Test {
 test::StartedProgram* TfmDBroWindowTest::p_ = nullptr;
 std::string TfmDBroWindowTest::day_;
 
+void DBroPress(QWidget* w, int key) {
+  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(w, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(w, &up);
+}
+
 // The stored horse of a key, by its horse master record.
 std::string UmaOf(const std::string& key) {
   for (uint8_t part = 1; part <= 2; ++part) {
@@ -122,6 +136,13 @@ TEST_F(TfmDBroWindowTest, SiblingsOfARacesRunnersWithPrizeSortAndPedigree) {
   EXPECT_EQ(l.Mode, kBroSibling);
   EXPECT_EQ(w->windowTitle(), Q(u8"兄弟馬検索"));
   ASSERT_GT(l.Count(), 1);
+  // The info panel shows the first row, wide enough for its texts.
+  for (const char* name : {"lbName", "lbKettoF", "lbKettoM", "lbKettoMF", "lbSeisan"}) {
+    const QLabel* label = w->findChild<QLabel*>(QString::fromLatin1(name));
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->text().isEmpty()) << name;
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
+  }
   // The first search ran over the default ages.
   EXPECT_NE(l.StateOfAge(l.AgeLow), 0);
 
@@ -242,6 +263,18 @@ TEST_F(TfmDBroWindowTest, F8WritesTheCsvOfAllFoals) {
   int lines = 0;
   for (const char c : all) lines += c == '\n' ? 1 : 0;
   EXPECT_EQ(lines, filled + 1);
+  // F12 asks before it closes a window with rows.
+  const QPointer<TfmDBro> alive = w;
+  p_->window().mdiArea()->setActiveSubWindow(w);
+  p_->messenger().Script(Answer::kNo);
+  DBroPress(w->upper(), Qt::Key_F12);
+  test::Settle(p_->window());
+  ASSERT_FALSE(alive.isNull());
+  EXPECT_EQ(p_->messenger().texts().back(), SJ(u8"兄弟馬検索を終了しますか？"));
+  p_->messenger().Script(Answer::kYes);
+  DBroPress(w->upper(), Qt::Key_F12);
+  test::Settle(p_->window());
+  EXPECT_TRUE(alive.isNull());
 }
 
 TEST_F(TfmDBroWindowTest, DamsFromTheClipboard) {
@@ -297,6 +330,31 @@ TEST_F(TfmDBroWindowTest, AClipboardWithoutDamNames) {
   ASSERT_FALSE(p_->messenger().texts().empty());
   EXPECT_EQ(p_->messenger().texts().back(),
             SJ(u8"母名と思われる文字列が見つかりませんでした\r\n(クリップボード)"));
+}
+
+// "名前の指定" of a sire name: "種牡馬リストから選択" and a double click on a
+// sire of the picker put the sire's name into the name box.
+TEST_F(TfmDBroWindowTest, TheNameDialogTakesASireFromTheSireList) {
+  p_->vlm().BuildYoungSireList();
+  int sire = -1;
+  test::AnswerModal<QDialog>([&sire](QDialog* names) {
+    EXPECT_EQ(names->objectName(), QStringLiteral("fmEntName"));
+    test::AnswerModal<TfmSelKt>([&sire](TfmSelKt* d) {
+      ASSERT_FALSE(d->items().empty());
+      sire = d->items()[0].number;
+      emit d->list()->itemDoubleClicked(d->list()->item(0));
+    });
+    auto* list = names->findChild<QPushButton*>(QStringLiteral("spbKettoList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text(), Q(u8"種牡馬リストから選択"));
+    list->click();
+    names->accept();
+  });
+  std::string name, second;
+  ASSERT_TRUE(InputNames(1, name, second));
+  ASSERT_GT(sire, 0);
+  EXPECT_EQ(name, std::string(TrimBlanks(Vlm().GetHanshokuName(sire, 1))));
+  EXPECT_FALSE(name.empty());
 }
 
 }  // namespace
