@@ -320,11 +320,14 @@ bool TfmDBro::Started(bool ok, const std::string& failure, WindowHistory::NodeId
   upperModel_->Reset();
   plMain_->setCurrentWidget(mainPage_);
   ApplyLayout();
+  // The first row's panel before the window shows, so that it is laid out
+  // with its texts.
+  dgDBro_->setCurrentIndex(upperModel_->index(0, 0));
+  ShowRowInfo(0);
   ShowWindow();
   const int room = std::max(100, splitter_->height());
   const int upper = list_.Mode == kBroOffspring ? room / 32 * 23 : room / 5 * 3;
   splitter_->setSizes({upper, room - upper});
-  ShowRowInfo(-1);
   if (list_.Mode == kBroSibling) RunSearch(kBroStepMaster);
   dgDBro_->setFocus();
   UpdateSearchButtons();
@@ -477,6 +480,8 @@ void TfmDBro::ShowRowInfo(int r) {
   slotList_ = list_.SlotList(r);
   lowerModel_->Show(r, slotList_);
   lowerStack_->setCurrentWidget(slotList_.empty() ? static_cast<QWidget*>(noData_) : dgDBro2_);
+  // Laid out at once: the texts may change while the window waits.
+  for (QWidget* panel : {panel5_, panel2_}) panel->layout()->activate();
   frozen2_->Place();
 }
 

@@ -89,7 +89,7 @@ class TfmDBroWindowTest : public ::testing::Test {
   TfmDBro* Opened(const std::function<void()>& act) {
     const size_t before = Subs<TfmDBro>().size();
     act();
-    test::Settle(p_->window());
+    test::Settle(p_->window(), 5);  // as briefly as the walk looks
     const std::vector<TfmDBro*> all = Subs<TfmDBro>();
     return all.size() == before + 1 ? all.back() : nullptr;
   }
