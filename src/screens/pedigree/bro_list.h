@@ -186,7 +186,10 @@ class BroList {
   // The sort key of a row for a column; with `typeSort` sire names sort by
   // their check type first. Empty values sort after all others.
   std::string SortKey(int row, int col, int item, bool typeSort);
-  void SortByColumn(int col, int item, bool typeSort);
+  // `stop` is asked after each row's key (its index); a stop leaves the
+  // order as it was and no sort column. False when stopped.
+  bool SortByColumn(int col, int item, bool typeSort,
+                    const std::function<bool(int row)>& stop = {});
   // A different display item removes the sort mark, not the order.
   void SetDisplayItem(int item);
   // Concatenated keys of the horse lists: a row's foals (without its own

@@ -435,6 +435,10 @@ TEST_F(BroOutputTest, SortingAndHorseLists) {
   list.SetDisplayItem(4);
   EXPECT_EQ(list.SortColumn, -1);
   EXPECT_EQ(list.Row(0).horse.UXCode.str(), "20100001");  // the order stays
+  // A sort stopped after the first row keeps the order and marks no column.
+  EXPECT_FALSE(list.SortByColumn(0, 0, false, [](int row) { return row == 0; }));
+  EXPECT_EQ(list.SortColumn, -1);
+  EXPECT_EQ(list.Row(0).horse.UXCode.str(), "20100001");
 
   EXPECT_EQ(list.AllKeys(false), "22100003211000042010000119100006");
   EXPECT_EQ(list.AllKeys(true), "221000032110000419100006");

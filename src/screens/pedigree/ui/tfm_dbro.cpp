@@ -437,7 +437,17 @@ void TfmDBro::SortByColumn(int col) {
   busy_ = true;
   QApplication::setOverrideCursor(Qt::BusyCursor);
   setEnabled(false);
-  list_.SortByColumn(col, list_.DisplayItem, CheckSires().sortOption());
+  // A stoppable operation of the main window: its stop button ends it.
+  TVLM& v = Vlm();
+  const int divisor = std::max(1, v.BeginProgress(list_.Count()));
+  v.BeginStoppable();
+  list_.SortByColumn(col, list_.DisplayItem, CheckSires().sortOption(), [&v, divisor](int row) {
+    v.SetProgressPosition((row + 1) / divisor);
+    v.ProcessMessages();
+    return v.StopRequested;
+  });
+  v.EndStoppable();
+  v.EndProgress();
   setEnabled(true);
   QApplication::restoreOverrideCursor();
   busy_ = false;
