@@ -24,6 +24,7 @@
 #include "screens/lists/ui/tfm_xsei.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/owners/ui/tfm_down.h"
+#include "screens/pedigree/ui/tfm_dbro.h"
 #include "screens/pedigree/ui/tfm_dhin.h"
 #include "screens/pedigree/ui/tfm_djbe.h"
 #include "screens/pedigree/ui/tfm_dsnk.h"
@@ -115,6 +116,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The offspring list "産駒一覧": "ファイル" > "産駒データ" and the offspring
   // lists of the check horses, the horse searches and the horse data.
   RegisterDsnkScreens(registry);
+  // The sibling search "兄弟馬検索" / "産駒検索": DispAllBrosReq and the main
+  // menu's "母馬産駒検索" items.
+  RegisterBroScreens(registry);
   // The pedigree search "血統検索": the main menu's items, the horse search's
   // lists of sires and dams, and the breeding horses of the pedigree screens.
   RegisterDHinScreens(registry);

@@ -17,7 +17,7 @@ using OpenRequest = std::variant<
     SelectCKReq, OpenCKListReq, SelectSireReq, SendToSumaReq, SendListToSumaReq, DispSumaFromListReq,
     DispSumaModeReq, DispSumaSiblingsReq, DispBrotherListReq, DispUmaBrothersReq,
     DispOffspringOfBreedingReq, DispSiresOffspringReq, DispSumaOfPersonReq, DispDumaRelationReq,
-    DispDumaKinshipReq, DispDumaByCodeReq, DispDumaOffspringListReq, DispKettoHyoReq,
+    DispDumaKinshipReq, DispDumaByCodeReq, DispDumaByNameReq, DispDumaOffspringListReq, DispKettoHyoReq,
     DispKettoHyoForRunnersReq, DispKettoHyoBySankuCodeReq, DispKettoHyoBySankuRecReq,
     DispKettoHyoByHanshokuReq, DispKettoHyoByNameReq, DispVirtualKettoHyoReq,
     DispKettoSearchListReq, DispKettoSearchReq, DispSameParentReq, DispSankuListReq, ShowKeitoExplainReq, ShowUageReq,

@@ -107,6 +107,13 @@ struct DispSumaOfPersonReq {
 struct DispDumaRelationReq { ZELQ_SCREEN(bool, u8"馬名検索"); int code = 0, kind = 0; std::string name; };
 struct DispDumaKinshipReq { ZELQ_SCREEN(bool, u8"馬名検索"); std::string codes; int group = 0; };
 struct DispDumaByCodeReq { ZELQ_SCREEN(bool, u8"馬名検索"); int number = 0; };
+// A horse name searched at once, by a match mode of the name box (2
+// "完全一致") over an age range.
+struct DispDumaByNameReq {
+  ZELQ_SCREEN(bool, u8"馬名検索");
+  std::string name;
+  int matchMode = 2, ageMin = 5, ageMax = 99;
+};
 struct DispDumaOffspringListReq {
   ZELQ_SCREEN(bool, u8"馬名検索");
   std::string numbers;

@@ -172,6 +172,17 @@ bool RunValueInputDialog(QWidget* parent, ValueInputRequest& request) {
   return ok;
 }
 
+namespace {
+std::function<std::string(QWidget*)>& NamesDialogSirePicker() {
+  static std::function<std::string(QWidget*)> pick;
+  return pick;
+}
+}  // namespace
+
+void SetNamesDialogSirePicker(std::function<std::string(QWidget* parent)> pick) {
+  NamesDialogSirePicker() = std::move(pick);
+}
+
 int RunNamesDialog(QWidget* parent, int kind, std::string* name1, std::string* name2) {
   QDialog d(parent);
   d.setObjectName(QStringLiteral("fmEntName"));
@@ -185,6 +196,16 @@ int RunNamesDialog(QWidget* parent, int kind, std::string* name1, std::string* n
   form->addRow(kind == 1 ? QStringLiteral("母") : QStringLiteral("名前2"), second);
   auto* layout = new QVBoxLayout(&d);
   layout->addLayout(form);
+  if (kind == 1 && NamesDialogSirePicker()) {
+    auto* list = new QPushButton(QStringLiteral("種牡馬リストから選択"), &d);
+    list->setObjectName(QStringLiteral("spbKettoList"));
+    list->setAutoDefault(false);
+    layout->addWidget(list);
+    QObject::connect(list, &QPushButton::clicked, &d, [&d, first] {
+      const std::string name = NamesDialogSirePicker()(&d);
+      if (!name.empty()) first->setText(ToQString(name));
+    });
+  }
   QObject::connect(AddButtons(d, layout), &QDialogButtonBox::accepted, &d, &QDialog::accept);
   if (d.exec() != QDialog::Accepted) return -1;
   *name1 = FromQString(first->text());

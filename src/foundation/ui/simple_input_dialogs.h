@@ -4,6 +4,7 @@
 // pace-change index range. Each runs modally and hands its values back only
 // when confirmed. Object names let tests and help find the parts.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,12 @@ bool RunRangeInputDialog(QWidget* parent, RangeInputRequest& request);
 // "値の入力" (with the request's title) at its last position.
 bool RunValueInputDialog(QWidget* parent, ValueInputRequest& request);
 // "名前の指定": the result index, 0 when confirmed and -1 when cancelled.
+// For a sire name (kind 1) "種牡馬リストから選択" puts the name the sire
+// picker gives into the name box, once the picker is registered.
 int RunNamesDialog(QWidget* parent, int kind, std::string* name1, std::string* name2);
+// The sire picker registers how it is shown: the picked sire's name, empty
+// when none was picked.
+void SetNamesDialogSirePicker(std::function<std::string(QWidget* parent)> pick);
 // "項目選択", its lines as radio buttons: the chosen index, -1 when cancelled
 // or when none was chosen.
 int RunItemChoiceDialog(QWidget* parent, std::string_view caption, std::string_view prompt,

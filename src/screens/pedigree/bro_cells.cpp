@@ -312,12 +312,18 @@ std::string BroList::SortKey(int r, int col, int item, bool typeSort) {
   }
 }
 
-void BroList::SortByColumn(int col, int item, bool typeSort) {
-  if (Rows.empty()) return;
+bool BroList::SortByColumn(int col, int item, bool typeSort,
+                           const std::function<bool(int row)>& stop) {
+  if (Rows.empty()) return true;
   std::vector<std::pair<std::string, size_t>> keyed;
   keyed.reserve(Rows.size());
-  for (int i = 0; i < Count(); ++i)
+  for (int i = 0; i < Count(); ++i) {
     keyed.emplace_back(SortKey(i, col, item, typeSort), static_cast<size_t>(i));
+    if (stop && stop(i)) {
+      SortColumn = -1;
+      return false;
+    }
+  }
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
     return CompareTextCI(a.first, b.first) < 0;
   });
@@ -326,6 +332,7 @@ void BroList::SortByColumn(int col, int item, bool typeSort) {
   for (const auto& [key, i] : keyed) sorted.push_back(std::move(Rows[i]));
   Rows = std::move(sorted);
   SortColumn = col;
+  return true;
 }
 
 void BroList::SetDisplayItem(int item) {

@@ -41,6 +41,9 @@ inline constexpr int kBroStepMaster = 0;  // "再検索" / "産駒検索"
 inline constexpr int kBroStepSanku = 1;   // "未登録馬検索"
 inline constexpr int kBroStepNames = 2;   // "未登録馬名の検索"
 
+// Qt's keyword `slots` would take the field's name in the window's files.
+#pragma push_macro("slots")
+#undef slots
 struct TBrotherListTable {
   UmaIndexEntry horse;  // sibling mode: the row's horse; offspring mode: the mare's codes
   int32_t horseSex = 0;
@@ -60,7 +63,9 @@ struct TBrotherListTable {
 
   int DamNo() const { return horse.UXKtM1Code; }
   bool SlotEmpty(int k) const { return slots[static_cast<size_t>(k)].UXCode.view().empty(); }
+  const UmaIndexEntry& Slot(int k) const { return slots[static_cast<size_t>(k)]; }
 };
+#pragma pop_macro("slots")
 
 // What a line of a dam-name list gives.
 struct BroDamLine {
@@ -181,7 +186,10 @@ class BroList {
   // The sort key of a row for a column; with `typeSort` sire names sort by
   // their check type first. Empty values sort after all others.
   std::string SortKey(int row, int col, int item, bool typeSort);
-  void SortByColumn(int col, int item, bool typeSort);
+  // `stop` is asked after each row's key (its index); a stop leaves the
+  // order as it was and no sort column. False when stopped.
+  bool SortByColumn(int col, int item, bool typeSort,
+                    const std::function<bool(int row)>& stop = {});
   // A different display item removes the sort mark, not the order.
   void SetDisplayItem(int item);
   // Concatenated keys of the horse lists: a row's foals (without its own

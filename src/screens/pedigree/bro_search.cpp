@@ -58,6 +58,35 @@ class BroMareYears {
   std::unordered_map<int, int> years_;
 };
 
+// The rows by one of their breeding numbers, so that a record finds its
+// rows at once instead of being compared with every row. A row whose number
+// is learnt during a step is added then.
+class BroRowsBy {
+ public:
+  template <typename NumberOf>
+  BroRowsBy(const std::vector<TBrotherListTable>& rows, NumberOf numberOf) {
+    for (size_t i = 0; i < rows.size(); ++i) Add(numberOf(rows[i]), static_cast<int>(i));
+  }
+  void Add(int number, int row) {
+    if (number != 0) rows_[number].push_back(row);
+  }
+  // The rows of a number, by value: a row added while they are worked on is
+  // not met twice for one record.
+  std::vector<int> Of(int number) const {
+    if (number == 0) return {};
+    const auto it = rows_.find(number);
+    return it == rows_.end() ? std::vector<int>{} : it->second;
+  }
+  bool Has(int number) const { return number != 0 && rows_.contains(number); }
+
+ private:
+  std::unordered_map<int, std::vector<int>> rows_;
+};
+
+int BroSecondDamOf(const TBrotherListTable& row) {
+  return row.damBirthYear > 0 ? row.horse.UXKtM2Code : 0;
+}
+
 int BroSlotOf(int birthYear) { return Vlm().CurYear - birthYear - 2; }
 
 std::string BroWaitText(int age, int part, int read, int total, int found) {
@@ -99,6 +128,8 @@ bool BroList::ScanIndexYear(int birthYear, const BroWaitPoll& poll) {
   const int k = BroSlotOf(birthYear);
   if (k < 0 || k >= kBroSlots) return true;
   const bool extended = ExtendedSiblingSearch();
+  const BroRowsBy byDam(Rows, [](const TBrotherListTable& row) { return row.DamNo(); });
+  const BroRowsBy bySecondDam(Rows, BroSecondDamOf);
   BroMareYears mares;
   int found = 0;
   bool stop = false;
@@ -107,9 +138,8 @@ bool BroList::ScanIndexYear(int birthYear, const BroWaitPoll& poll) {
       for (const std::string_view entry : entries) {
         if (entry.size() < static_cast<size_t>(uma::kEntrySize)) continue;
         const int dam = BroIndexNumber(entry, uma::kUdDam);
-        if (dam == 0) continue;
-        for (TBrotherListTable& row : Rows) {
-          if (row.DamNo() == 0 || row.DamNo() != dam) continue;
+        for (const int r : byDam.Of(dam)) {
+          TBrotherListTable& row = Row(r);
           UmaIndexEntry e;
           if (!UmaStorePart::SetUmaEntryFromIndex(e, entry, part, birthYear)) continue;
           row.slots[static_cast<size_t>(k)] = e;
@@ -119,11 +149,9 @@ bool BroList::ScanIndexYear(int birthYear, const BroWaitPoll& poll) {
       if (!extended) return;
       for (const std::string_view entry : entries) {
         if (entry.size() < static_cast<size_t>(uma::kEntrySize)) continue;
-        const int secondDam = BroIndexNumber(entry, uma::kUdDam2);
-        if (secondDam == 0) continue;
-        for (TBrotherListTable& row : Rows) {
-          if (!row.SlotEmpty(k) || row.damBirthYear <= 0 || row.horse.UXKtM2Code == 0) continue;
-          if (secondDam != row.horse.UXKtM2Code) continue;
+        for (const int r : bySecondDam.Of(BroIndexNumber(entry, uma::kUdDam2))) {
+          TBrotherListTable& row = Row(r);
+          if (!row.SlotEmpty(k)) continue;
           if (mares.Of(BroIndexNumber(entry, uma::kUdDam)) != row.damBirthYear) continue;
           UmaIndexEntry e;
           if (!UmaStorePart::SetUmaEntryFromIndex(e, entry, part, birthYear)) continue;
@@ -180,8 +208,25 @@ bool BroList::ScanMasterYear(int birthYear, const BroWaitPoll& poll) {
   const int k = BroSlotOf(birthYear);
   if (k < 0 || k >= kBroSlots) return true;
   const bool extended = ExtendedSiblingSearch();
-  BroMareYears mares;
+  // A mare without breeding number is matched by the key of her name until
+  // her first foal gives her number; the tables follow what a foal teaches.
+  BroRowsBy byDam(Rows, [](const TBrotherListTable& row) { return std::max(0, row.DamNo()); });
+  BroRowsBy bySecondDam(Rows, BroSecondDamOf);
+  std::unordered_map<std::string, std::vector<int>> byName;
+  for (int r = 0; r < Count(); ++r) {
+    if (Row(r).DamNo() == 0 && !Row(r).damMatchKey.empty()) byName[Row(r).damMatchKey].push_back(r);
+  }
   int found = 0;
+  auto fill = [&](int r, std::string_view um, bool takeDamName) {
+    TBrotherListTable& row = Row(r);
+    const int dam = row.DamNo();
+    const int secondDam = BroSecondDamOf(row);
+    SetSlotFromMaster(row, k, um, takeDamName);
+    if (dam == 0 && row.DamNo() > 0) byDam.Add(row.DamNo(), r);
+    if (secondDam == 0) bySecondDam.Add(BroSecondDamOf(row), r);
+    ++found;
+  };
+  BroMareYears mares;
   bool stop = false;
   for (int part = 1; part <= 2; ++part) {
     const bool lastBlockOnly = stop;
@@ -189,39 +234,28 @@ bool BroList::ScanMasterYear(int birthYear, const BroWaitPoll& poll) {
       for (const std::string_view um : records) {
         if (!um.starts_with("UM")) continue;
         const jv::UmView u(um);
-        const int dam = u.Int(jv::Um::Ketto3HansyokuNum, kBroAncestorDam);
-        std::string damKey;
-        bool keyMade = false;
-        for (TBrotherListTable& row : Rows) {
-          bool match = false;
-          if (row.horse.UXKtM1Code > 0) {
-            match = row.horse.UXKtM1Code == dam;
-          } else if (row.horse.UXKtM1Code == 0 && !row.damMatchKey.empty()) {
-            if (!keyMade) {
-              damKey = MakeKanaMatchKey(
-                  ZenkakuFieldText(u.Text(jv::Um::Ketto3Bamei, kBroAncestorDam), 36), 36);
-              keyMade = true;
+        std::vector<int> hits = byDam.Of(u.Int(jv::Um::Ketto3HansyokuNum, kBroAncestorDam));
+        if (!byName.empty()) {
+          const auto named = byName.find(MakeKanaMatchKey(
+              ZenkakuFieldText(u.Text(jv::Um::Ketto3Bamei, kBroAncestorDam), 36), 36));
+          if (named != byName.end()) {
+            for (const int r : named->second) {
+              if (Row(r).DamNo() == 0) hits.push_back(r);
             }
-            match = row.damMatchKey == damKey;
           }
-          if (!match) continue;
-          SetSlotFromMaster(row, k, um, true);
-          ++found;
         }
+        for (const int r : hits) fill(r, um, true);
       }
       if (!extended) return;
       for (const std::string_view um : records) {
         if (!um.starts_with("UM")) continue;
         const jv::UmView u(um);
-        const int secondDam = u.Int(jv::Um::Ketto3HansyokuNum, kBroAncestorDamDam);
-        if (secondDam == 0) continue;
-        for (TBrotherListTable& row : Rows) {
-          if (!row.SlotEmpty(k) || row.horse.UXKtM2Code == 0 || row.damBirthYear == 0) continue;
-          if (secondDam != row.horse.UXKtM2Code) continue;
+        for (const int r : bySecondDam.Of(u.Int(jv::Um::Ketto3HansyokuNum, kBroAncestorDamDam))) {
+          const TBrotherListTable& row = Row(r);
+          if (!row.SlotEmpty(k)) continue;
           if (mares.Of(u.Int(jv::Um::Ketto3HansyokuNum, kBroAncestorDam)) != row.damBirthYear)
             continue;
-          SetSlotFromMaster(row, k, um, false);
-          ++found;
+          fill(r, um, false);
         }
       }
     };
@@ -259,6 +293,9 @@ bool BroList::ScanSankuYear(int birthYear, const BroWaitPoll& poll) {
   const int k = BroSlotOf(birthYear);
   if (k < 0 || k >= kBroSlots) return true;
   const bool extended = ExtendedSiblingSearch();
+  const BroRowsBy byDam(Rows,
+                        [](const TBrotherListTable& row) { return std::max(0, row.DamNo()); });
+  const BroRowsBy bySecondDam(Rows, BroSecondDamOf);
   BroMareYears mares;
   int found = 0;
   bool stop = false;
@@ -267,10 +304,9 @@ bool BroList::ScanSankuYear(int birthYear, const BroWaitPoll& poll) {
     const bool lastBlockOnly = stop;
     auto each = [&](const std::vector<std::string_view>& records) {
       for (const std::string_view sk : records) {
-        const int dam = jv::SkView(sk).Int(jv::Sk::HansyokuNum, kBroAncestorDam);
-        if (dam <= 0) continue;
-        for (TBrotherListTable& row : Rows) {
-          if (!row.SlotEmpty(k) || row.horse.UXKtM1Code != dam) continue;
+        for (const int r : byDam.Of(jv::SkView(sk).Int(jv::Sk::HansyokuNum, kBroAncestorDam))) {
+          TBrotherListTable& row = Row(r);
+          if (!row.SlotEmpty(k)) continue;
           SetSlotFromSanku(row, k, sk);
           ++found;
         }
@@ -278,11 +314,9 @@ bool BroList::ScanSankuYear(int birthYear, const BroWaitPoll& poll) {
       if (!extended) return;
       for (const std::string_view sk : records) {
         const jv::SkView s(sk);
-        const int secondDam = s.Int(jv::Sk::HansyokuNum, kBroAncestorDamDam);
-        if (secondDam == 0) continue;
-        for (TBrotherListTable& row : Rows) {
-          if (!row.SlotEmpty(k) || row.horse.UXKtM2Code == 0 || row.damBirthYear == 0) continue;
-          if (secondDam != row.horse.UXKtM2Code) continue;
+        for (const int r : bySecondDam.Of(s.Int(jv::Sk::HansyokuNum, kBroAncestorDamDam))) {
+          TBrotherListTable& row = Row(r);
+          if (!row.SlotEmpty(k)) continue;
           if (mares.Of(s.Int(jv::Sk::HansyokuNum, kBroAncestorDam)) != row.damBirthYear) continue;
           SetSlotFromSanku(row, k, sk);
           ++found;

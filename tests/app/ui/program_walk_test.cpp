@@ -144,6 +144,8 @@
 #include "screens/lists/ui/tfm_ksei.h"
 #include "screens/pedigree/ui/hin_grid.h"
 #include "screens/pedigree/ui/hin_tree_panel.h"
+#include "screens/pedigree/bro_window.h"
+#include "screens/pedigree/ui/tfm_dbro.h"
 #include "screens/pedigree/ui/tfm_dhin.h"
 #include "screens/pedigree/ui/ketto_silks_panel.h"
 #include "screens/pedigree/ui/tfm_ketto.h"
@@ -2476,6 +2478,7 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     WalkHorseSearch(card);
     WalkSiblingSearch(card);
+    WalkAllSiblings(card);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
     const size_t atEnd = messenger_.texts().size();
@@ -3419,6 +3422,34 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     EXPECT_FALSE(w->summaryShown());
     EXPECT_TRUE(w->grid()->isVisibleTo(w));
+  }
+
+  // "全馬の兄弟馬一覧(&B)": the sibling search of every runner by birth year,
+  // searched at once; the display items, the offspring data, a runner's
+  // foals below and the output menu; closed by F12 after its question.
+  void WalkAllSiblings(TMden* card) {
+    QAction* item = card->findChild<QAction*>(QStringLiteral("mmDispBros"));
+    ASSERT_NE(item, nullptr);
+    const size_t before = Windows<TfmDBro>().size();
+    item->trigger();
+    test::Settle(session_->window());
+    ASSERT_EQ(Windows<TfmDBro>().size(), before + 1) << LastMessage();
+    TfmDBro* w = Windows<TfmDBro>().back();
+    EXPECT_EQ(w->list().Count(), card->card().runnerCount);
+    for (int item = kBroDisplayItems - 1; item >= 0; --item) w->itemButton(item)->click();
+    w->RunSearch(kBroStepSanku);
+    w->ClickCell(1, 1);
+    CheckWindow(w, "the sibling search");
+    if (pictures_) Screenshot(w, "sibling-search");
+    w->FunctionKeyPressed(8);
+    EXPECT_TRUE(w->outputs()->isVisible());
+    w->outputs()->hide();
+    const QPointer<TfmDBro> alive = w;
+    messenger_.Script(Answer::kYes);
+    session_->window().mdiArea()->setActiveSubWindow(w);
+    Press(w->upper(), Qt::Key_F12);
+    test::Settle(session_->window());
+    EXPECT_TRUE(alive.isNull());
   }
 
   // "兄弟馬検索": the siblings of the card's runner by its dam, unregistered

@@ -11,7 +11,9 @@
 #include "../../store/breeding_fixtures.h"
 #include "app/tvlm.h"
 #include "devtools/jv_record_builder.h"
+#include "foundation/blank_text.h"
 #include "foundation/sjis_literal.h"
+#include "screens/pedigree/bro_window.h"
 
 namespace zelq {
 namespace bro_list_test {
@@ -433,6 +435,10 @@ TEST_F(BroOutputTest, SortingAndHorseLists) {
   list.SetDisplayItem(4);
   EXPECT_EQ(list.SortColumn, -1);
   EXPECT_EQ(list.Row(0).horse.UXCode.str(), "20100001");  // the order stays
+  // A sort stopped after the first row keeps the order and marks no column.
+  EXPECT_FALSE(list.SortByColumn(0, 0, false, [](int row) { return row == 0; }));
+  EXPECT_EQ(list.SortColumn, -1);
+  EXPECT_EQ(list.Row(0).horse.UXCode.str(), "20100001");
 
   EXPECT_EQ(list.AllKeys(false), "22100003211000042010000119100006");
   EXPECT_EQ(list.AllKeys(true), "221000032110000419100006");
@@ -473,6 +479,45 @@ TEST_F(BroOutputTest, PopupAndHorseDataOfCells) {
   EXPECT_EQ(none.action, BroHorseData::kMessage);
   EXPECT_EQ(none.message,
             U(u8"馬データは登録されていません\r\n\r\n(繁殖馬データ内に血統登録番号がありません)"));
+}
+
+// The window's default ages come from WindowFlag characters 19-22, each the
+// age + 1: a low age below 2 reads 2, a high one below 2 reads 12.
+TEST_F(BroListTest, DefaultAgesOfTheSearchRange) {
+  struct Case {
+    const char* stored;  // characters 19-22
+    int low, high;
+  } const cases[] = {{"0312", 2, 11}, {"0104", 2, 3}, {"0500", 4, 12}, {"0301", 2, 12}};
+  for (const Case& c : cases) {
+    vlm().MainWindow.WindowFlag.SetSlice(19, c.stored);
+    int low = 0, high = 0;
+    BroDefaultAges(&low, &high);
+    EXPECT_EQ(low, c.low) << c.stored;
+    EXPECT_EQ(high, c.high) << c.stored;
+  }
+}
+
+// F8 "出力" shows in sibling mode only; a drag hands out the cell's name by
+// display item, and nothing for an item without one.
+TEST_F(BroListTest, KeyLabelsAndDragTexts) {
+  EXPECT_EQ(BroFunctionKeyLabels(kBroSibling)[7], U(u8"出力"));
+  EXPECT_TRUE(BroFunctionKeyLabels(kBroOffspring)[7].empty());
+  EXPECT_EQ(BroFunctionKeyLabels(kBroOffspring)[2], U(u8"血統表"));
+  ASSERT_TRUE(list.StartBrotherSearch("20100001", nullptr));
+  list.AgeLow = 2;
+  list.AgeHigh = 31;
+  ASSERT_TRUE(list.RunAgeLoop(kBroStepMaster, {}));
+  const int col = vlm().CurYear - 2020;  // the row's own horse
+  EXPECT_EQ(TrimBlanks(BroUpperEditText(list, 0, col, 0)), U(u8"ホンバ"));
+  EXPECT_EQ(BroUpperEditText(list, 0, col, 1), U(u8"チチウマ"));
+  EXPECT_EQ(BroUpperEditText(list, 0, col, 8), U(u8"ゼルク牧場"));
+  EXPECT_TRUE(BroUpperEditText(list, 0, col, 3).empty());
+  EXPECT_EQ(BroUpperEditText(list, 0, 1, 3), U(u8"サクラヒメ"));
+  EXPECT_EQ(BroLowerEditText(list, 0, col - 2, 1), U(u8"ホンバ"));
+  EXPECT_TRUE(BroLowerEditText(list, 0, col - 2, 3).empty());
+  EXPECT_EQ(BroUpperTitle(list, 0), U(u8"馬名"));
+  list.Mode = kBroOffspring;
+  EXPECT_EQ(BroUpperTitle(list, 0), U(u8"母の父"));
 }
 
 }  // namespace bro_list_test

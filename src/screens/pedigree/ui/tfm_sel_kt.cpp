@@ -21,12 +21,14 @@
 #include "app/tvlm.h"
 #include "app/ui/font_mapping.h"
 #include "app/ui/help_key.h"
+#include "foundation/blank_text.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/cancel_key.h"
 #include "foundation/ui/monitor_placement_qt.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/simple_input_dialogs.h"
 
 namespace zelq {
 namespace {
@@ -282,6 +284,11 @@ int RunSelKt(const OpenContext& ctx) {
 
 void RegisterPedigreeScreens(ScreenRegistry& registry) {
   registry.Set<SelectSireReq>([](const SelectSireReq&, const OpenContext& ctx) { return SireChoice{RunSelKt(ctx)}; });
+  // "名前の指定"'s "種牡馬リストから選択": the picked sire's name.
+  SetNamesDialogSirePicker([](QWidget* parent) {
+    const int sire = RunSelKt(OpenContext{Vlm().GeneralRoot, parent});
+    return sire > 0 ? std::string(TrimBlanks(Vlm().GetHanshokuName(sire, 1))) : std::string();
+  });
   Commands().Add({"spbDlogKettoF", 0, SJ(u8"ファイル(&F)"), SJ(u8"種牡馬戦歴"), false, false,
                   [](const OpenContext& ctx) { SpbDlogKettoFClick(ctx); }});
 }

@@ -1,55 +1,53 @@
 // The day summary window on the offscreen platform, opened from the
 // race-day menu of a started program over a generated day.
-#include "screens/daysummary/ui/tfm_dsum.h"
-
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScrollBar>
-#include <QTableView>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <QPushButton>
-#include <QTabBar>
-#include <QToolButton>
 
 #include "../../../app/ui/session_fixture.h"
 #include "app/open_requests.h"
-#include "app/screen_registry.h"
-#include "app/tvlm.h"
 #include "app/open_requests_races.h"
 #include "app/screen_registry.h"
+#include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
 #include "devtools/jv_layout.h"
 #include "devtools/season_generator.h"
 #include "foundation/clipboard.h"
 #include "foundation/date_texts.h"
+#include "foundation/file_system.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
-#include "foundation/ui/file_chooser_dialog.h"
-#include "foundation/ui/qt_text.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/file_chooser_dialog.h"
+#include "foundation/ui/qt_text.h"
 #include "intake/local_jv_link.h"
-#include "foundation/file_system.h"
 #include "register_screens.h"
-#include "screens/courses/ui/tfm_trak.h"
-#include "support/fake_launcher.h"
 #include "screens/analysis/ui/tfm_drnk.h"
+#include "screens/courses/ui/tfm_trak.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
+#include "screens/daysummary/ui/tfm_dsum.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "support/fake_launcher.h"
 #include "userdata/check_lists_state.h"
 
 namespace zelq {
@@ -77,7 +75,8 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
     if (f.kind == "RA" && firstDay.empty()) firstDay = f.name.substr(4, 6);
   }
   s.vlm().CloseStoreFiles();
-  ASSERT_TRUE(OpenDdenForDay(firstDay)) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+  ASSERT_TRUE(OpenDdenForDay(firstDay))
+      << (messenger_.texts().empty() ? "" : messenger_.texts().back());
   test::Settle(s.window());
   const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
   ASSERT_EQ(menus.size(), 1u);
@@ -92,7 +91,8 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   const WindowHistory::Node* node = s.vlm().History.Find(w->OwnNode);
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->parent, menu->core().OwnNode);
-  EXPECT_EQ(w->windowTitle(), Q(u8"出馬表・本日集計(") + ToQString(Date8ToJpText("20" + firstDay)) + ")");
+  EXPECT_EQ(w->windowTitle(),
+            Q(u8"出馬表・本日集計(") + ToQString(Date8ToJpText("20" + firstDay)) + ")");
   const DaySummary& d = w->core();
   ASSERT_EQ(d.RowCount(), 24);
   EXPECT_EQ(d.PlaceGroupCount, 2);
@@ -113,7 +113,7 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   EXPECT_EQ(DsumField(hr, "HR", "PayTansyoKumi"), winner);
   const int pay = DsumField(hr, "HR", "PayTansyoPay");
   const int left = d.LeftCount;
-  EXPECT_EQ(w->CellText(left, 1).substr(0, 2), StrFormat("%2d", winner));        // " １～５着馬番"
+  EXPECT_EQ(w->CellText(left, 1).substr(0, 2), StrFormat("%2d", winner));  // " １～５着馬番"
   EXPECT_EQ(w->CellText(left + 1, 1), StrFormat(" %2d%6d", winner, pay) + SJ(u8"円"));  // "単勝"
   EXPECT_EQ(w->CellText(left + 1, 0), SJ(u8"単勝"));
 
@@ -133,7 +133,8 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   EXPECT_FALSE(frozen->isColumnHidden(1));
   EXPECT_TRUE(frozen->isColumnHidden(2));
   EXPECT_EQ(frozen->width(), w->grid()->columnWidth(0) + w->grid()->columnWidth(1));
-  EXPECT_EQ(w->balanceGrid()->horizontalScrollBar()->value(), w->grid()->horizontalScrollBar()->value());
+  EXPECT_EQ(w->balanceGrid()->horizontalScrollBar()->value(),
+            w->grid()->horizontalScrollBar()->value());
   if (const QByteArray dir = qgetenv("ZELQ_DSUM_SCROLLED"); !dir.isEmpty()) {
     qobject_cast<QMdiSubWindow*>(w->parentWidget())->grab().save(QString::fromLocal8Bit(dir));
   }
@@ -150,7 +151,8 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   auto* byTime = w->findChild<QToolButton*>(QStringLiteral("spbSortTime"));
   byTime->click();
   EXPECT_TRUE(byTime->isChecked());
-  for (int r = 2; r <= d.RowCount(); ++r) EXPECT_LE(d.RowEntry(r - 1)->StartTime, d.RowEntry(r)->StartTime) << r;
+  for (int r = 2; r <= d.RowCount(); ++r)
+    EXPECT_LE(d.RowEntry(r - 1)->StartTime, d.RowEntry(r)->StartTime) << r;
   int countCol = -1;
   for (int c = 0; c < d.LeftCount; ++c) {
     if (d.LeftItemAt(c) == 6) countCol = c;
@@ -159,14 +161,16 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   w->grid()->scrollTo(w->grid()->model()->index(0, countCol));
   const QRect title = w->grid()->visualRect(w->grid()->model()->index(0, countCol));
   for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent click(type, QPointF(title.center()), QPointF(w->grid()->viewport()->mapToGlobal(title.center())),
-                      Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+    QMouseEvent click(type, QPointF(title.center()),
+                      QPointF(w->grid()->viewport()->mapToGlobal(title.center())), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
     QApplication::sendEvent(w->grid()->viewport(), &click);
   }
   EXPECT_EQ(d.SortKind, 4);
   EXPECT_FALSE(byTime->isChecked());
   EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("spbSortTousu"))->isChecked());
-  for (int r = 2; r <= d.RowCount(); ++r) EXPECT_LE(d.RowEntry(r - 1)->RunnerCount, d.RowEntry(r)->RunnerCount) << r;
+  for (int r = 2; r <= d.RowCount(); ++r)
+    EXPECT_LE(d.RowEntry(r - 1)->RunnerCount, d.RowEntry(r)->RunnerCount) << r;
   // The place buttons narrow the list to one meeting; "全場" brings all back.
   w->findChild<QToolButton*>(QStringLiteral("spbSelPlace2"))->click();
   ASSERT_GT(d.RowCount(), 0);
@@ -214,7 +218,8 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
 
   // A bet CSV file dropped on the window: 100 yen on horse 1 of the first
   // race becomes that race's temporary balance on the balance tab.
-  const std::filesystem::path betFile = std::filesystem::path(::testing::TempDir()) / "dsum_drop_bets.csv";
+  const std::filesystem::path betFile =
+      std::filesystem::path(::testing::TempDir()) / "dsum_drop_bets.csv";
   const std::string firstId = RaceKeyToRaceId(d.RowEntry(1)->RaceKey, d.DayDate.substr(4, 4));
   {
     std::ofstream out(betFile, std::ios::binary);
@@ -239,7 +244,8 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   // "変更" asks for the win-odds range of the colours (kept as odds times
   // 10); the dialog and the label show it as odds.
   test::AnswerModal<QDialog>([](QDialog* dialog) {
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("edLow"))->text(), QStringLiteral("5.0"));
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("edLow"))->text(),
+              QStringLiteral("5.0"));
     dialog->findChild<QLineEdit*>(QStringLiteral("edLow"))->setText(QStringLiteral("6.0"));
     dialog->findChild<QLineEdit*>(QStringLiteral("edHigh"))->setText(QStringLiteral("12.5"));
     for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
@@ -277,7 +283,8 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
     QMenu* pop = w->BuildGridMenu();
     QAction* same = pop->findChild<QAction*>(QStringLiteral("pmSameKisi"));
     ASSERT_NE(same, nullptr);
-    EXPECT_EQ(same->text(), ToQString(DsumCellEditText(d, 3, d.LeftCount, 1, "") + SJ(u8" の騎乗馬一覧")));
+    EXPECT_EQ(same->text(),
+              ToQString(DsumCellEditText(d, 3, d.LeftCount, 1, "") + SJ(u8" の騎乗馬一覧")));
     EXPECT_NE(pop->findChild<QAction*>(QStringLiteral("pmDispKCData")), nullptr);
     EXPECT_EQ(pop->findChild<QAction*>(QStringLiteral("pmDispUmaData")), nullptr);
     CopyToClipboard("");
@@ -322,16 +329,13 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
     EXPECT_EQ(pop->findChild<QAction*>(QStringLiteral("pmLinkRacingViewer")), nullptr);
     delete pop;
     s.vlm().RaceVideoEnabled = true;
-    // The course map dialog of the row's course, over a JV-Link that serves course data.
+    // The course map dialog of the row's course, over the JV-Link above.
     std::vector<std::string> opened;
-    const std::filesystem::path jv = std::filesystem::path(::testing::TempDir()) / "dsum_course_jv";
-    std::filesystem::create_directories(jv / "stored");
-    s.vlm().SetJvLink(std::make_shared<LocalJvLink>(RealFileSystem(), jv));
-    s.vlm().JvLinkRecognised = true;
-    test::AnswerModal<TfmTRAK>([&](TfmTRAK* dialog) {
+    const auto answer = [&opened](TfmTRAK* dialog) {
       opened.push_back(dialog->data().key());
       dialog->reject();
-    });
+    };
+    test::AnswerModal<TfmTRAK>(answer);
     pop = w->BuildGridMenu();
     QAction* link = nullptr;
     for (QAction* a : pop->actions()) {
@@ -359,6 +363,7 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
       if (d.LeftItemAt(c) == 4) w->grid()->setCurrentIndex(w->grid()->model()->index(1, c));
     }
     w->CellPressed(w->gridState().currentCol, 1);
+    test::AnswerModal<TfmTRAK>(answer);
     w->DoubleClicked();
     EXPECT_EQ(opened, (std::vector<std::string>{course, course}));
     s.vlm().RaceVideoEnabled = false;
@@ -369,11 +374,12 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   // meeting analyses take every race of the day, whatever the filters show.
   {
     std::vector<std::string> periods;
-    ASSERT_TRUE(s.vlm().Screens().Set<DispPlogPeriodReq>([&](const DispPlogPeriodReq& r, const OpenContext& c) {
-      EXPECT_EQ(c.parent, w->OwnNode);
-      periods.push_back(r.from + "-" + r.to);
-      return true;
-    }));
+    ASSERT_TRUE(s.vlm().Screens().Set<DispPlogPeriodReq>(
+        [&](const DispPlogPeriodReq& r, const OpenContext& c) {
+          EXPECT_EQ(c.parent, w->OwnNode);
+          periods.push_back(r.from + "-" + r.to);
+          return true;
+        }));
     // Each tally opens the meeting analysis "レース集計" over the day's races
     // in its view, closed again.
     std::vector<int> tallies;
@@ -441,13 +447,15 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   test::Settle(s.window());
   std::string list;
   {
-    std::ifstream in(std::filesystem::path(::testing::TempDir()) / "dsum_winners.txt", std::ios::binary);
+    std::ifstream in(std::filesystem::path(::testing::TempDir()) / "dsum_winners.txt",
+                     std::ios::binary);
     list.assign(std::istreambuf_iterator<char>(in), {});
   }
   const std::string head = SJ(u8"結果集計・１着馬一覧(") + Date8ToJpText("20" + firstDay) + ")\r\n";
   EXPECT_EQ(list.substr(0, head.size()), head);
   size_t lines = 0;
-  for (size_t at = list.find("\r\n"); at != std::string::npos; at = list.find("\r\n", at + 2)) ++lines;
+  for (size_t at = list.find("\r\n"); at != std::string::npos; at = list.find("\r\n", at + 2))
+    ++lines;
   EXPECT_EQ(lines, 4u + 24u + 2u);
   EXPECT_EQ(messenger_.texts().size(), beforeOutput);
 

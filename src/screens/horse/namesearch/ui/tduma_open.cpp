@@ -1,4 +1,4 @@
-// The horse-name search behind its four requests and the main menu's
+// The horse-name search behind its five requests and the main menu's
 // "馬名検索": one new window per request under the caller's node (the main
 // window's general root from the menu).
 #include <QMdiArea>
@@ -59,6 +59,12 @@ void RegisterDumaScreens(ScreenRegistry& registry) {
   registry.Set<DispDumaByCodeReq>([](const DispDumaByCodeReq& r, const OpenContext& ctx) {
     if (r.number == 0) return false;
     return StartDuma(NewDuma(ctx, kDumaStartTrainerCode, std::to_string(r.number)));
+  });
+  registry.Set<DispDumaByNameReq>([](const DispDumaByNameReq& r, const OpenContext& ctx) {
+    TDuma* w = NewDuma(ctx, kDumaStartName, r.name);
+    w->SetAges(r.ageMin, r.ageMax);
+    w->SetMatchMode(r.matchMode);
+    return StartDuma(w);
   });
   registry.Set<DispDumaOffspringListReq>([](const DispDumaOffspringListReq& r, const OpenContext& ctx) {
     TDuma* w = NewDuma(ctx, kDumaStartGroups, std::to_string(r.digit % 10) + r.numbers);
