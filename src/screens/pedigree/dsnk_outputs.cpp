@@ -328,13 +328,11 @@ std::string DsnkOutputs::HtmlCellOf(int item, int gridRow) {
     case 16:
       return OutTd(t.HtmlTdNowrap, UmaIdForText(OutRegNumber(row)));
     case 17:
-      return StrFormat("<TD>%8.8d</TD>", row.SireCode());
     case 18:
-      return StrFormat("<TD>%8.8d</TD>", row.DamCode());
     case 19:
-      return StrFormat("<TD>%8.8d</TD>", row.DamSireCode());
     case 20:
-      return StrFormat("<TD>%6.6d</TD>", row.UXBrdrCode);
+      // The codes, as the CSV field writes them.
+      return "<TD>" + CsvField(item, gridRow) + "</TD>";
     case 21: {
       const int type = CheckHorses().CheckHorseType(row.UXCode.view());
       if (type < 0) return OutEmptyCell();
