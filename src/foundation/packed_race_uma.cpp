@@ -4,6 +4,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
+#include "foundation/text_case.h"
 
 namespace zelq {
 namespace {
@@ -11,8 +12,6 @@ namespace {
 constexpr int kModernFirstYear = 1972;
 constexpr int kLastYear = 2099;
 constexpr int kOldFirstYear = 1844;
-
-bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 }  // namespace
 

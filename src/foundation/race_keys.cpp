@@ -8,12 +8,12 @@
 #include "foundation/number_parse.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/text_case.h"
 #include "foundation/year_window.h"
 
 namespace zelq {
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool AllAlnum(std::string_view s) {

@@ -10,6 +10,15 @@
 
 namespace zelq {
 
+// A single-byte Latin letter, "A"-"Z" or "a"-"z".
+constexpr bool IsAsciiLetter(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+// The text starts with one.
+constexpr bool StartsWithAsciiLetter(std::string_view text) {
+  return !text.empty() && IsAsciiLetter(static_cast<unsigned char>(text.front()));
+}
+
 // "A"-"Z" for "a"-"z"; every other byte unchanged. Only for a byte known to
 // stand alone (not the second byte of a double-byte character).
 constexpr unsigned char AsciiUpper(unsigned char c) {

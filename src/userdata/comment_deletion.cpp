@@ -5,6 +5,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
+#include "foundation/busy_scope.h"
 #include "foundation/confirm_by_number.h"
 #include "foundation/file_info.h"
 #include "foundation/file_ops.h"
@@ -28,10 +29,11 @@ bool ConfirmDeletion(const std::string& question, const std::string& operation) 
   return ConfirmByNumber(operation);
 }
 
+// True when the file was there and is gone.
 bool DeleteIfThere(const std::string& name) {
   if (!HasFileAttr(name, kFileAttrArchive)) return false;
   DeleteFileForce(name);
-  return true;
+  return !HasFileAttr(name, kFileAttrArchive);
 }
 
 // The store folder and file prefix of a race store's kind.
@@ -58,12 +60,13 @@ std::string NotAgainNote(const std::string& what, const char8_t* verb) {
 
 }  // namespace
 
-void DeleteAllKisiChokComments(int kind) {
+void DeleteAllKisiChokComments(int kind, const BusyCallback& busy) {
   const std::string who = kind == kTrainerComment ? SJ(u8"調教師") : SJ(u8"騎手");
   if (!ConfirmDeletion(SJ(u8"全ての [") + who + SJ(u8"コメント] を一括して削除しますか？"),
                        who + SJ(u8"コメントの一括削除"))) {
     return;
   }
+  const BusyScope shown(busy);
   TVLM& v = Vlm();
   const int divisor = v.BeginProgress(kKisiChokCommentFiles);
   // Codes 1 to 10 end in every digit, 0 included.
@@ -75,11 +78,12 @@ void DeleteAllKisiChokComments(int kind) {
   NotifyKisiChokCommentChanged(kind);
 }
 
-void DeleteAllUmaComments() {
+void DeleteAllUmaComments(const BusyCallback& busy) {
   if (!ConfirmDeletion(SJ(u8"全ての [馬コメント] を一括して削除しますか？"),
                        SJ(u8"馬コメントの一括削除"))) {
     return;
   }
+  const BusyScope shown(busy);
   TVLM& v = Vlm();
   const int current = v.CurYear;
   const int divisor = v.BeginProgress(std::max(1, current - kFirstOldUmaCommentYear + 1));
@@ -92,7 +96,7 @@ void DeleteAllUmaComments() {
   NotifyCommentChanged("");
 }
 
-void DeleteAllRaceComments(int kind) {
+void DeleteAllRaceComments(int kind, const BusyCallback& busy) {
   const std::string name = OldCommentKindName(kind);
   if (!ConfirmDeletion(SJ(u8"ZELQ内の全ての [") + name + SJ(u8"] を一括して削除しますか？") +
                            "\r\n\r\n" +
@@ -100,6 +104,7 @@ void DeleteAllRaceComments(int kind) {
                        SJ(u8"全ての") + name + SJ(u8"データの一括削除"))) {
     return;
   }
+  const BusyScope shown(busy);
   TVLM& v = Vlm();
   const std::string folder = RaceStoreFolder(kind);
   const int current = v.CurYear;
@@ -108,18 +113,19 @@ void DeleteAllRaceComments(int kind) {
     v.SetProgressPosition((year - kFirstOldCommentYear + 1) / std::max(1, divisor));
     const std::string pattern =
         folder + StrFormat("/%4.4d/", year) + RaceStorePrefix(kind) + "*.DAT";
-    for (const std::string& file : MatchingFileNames(pattern)) DeleteFileForce(file);
+    for (const std::string& file : MatchingFileNames(pattern)) DeleteIfThere(file);
   }
   v.EndProgress();
   NotifyCommentChanged("");
 }
 
-void DeleteOldUmaComments() {
+void DeleteOldUmaComments(const BusyCallback& busy) {
   const std::string question =
       SJ(u8"全ての旧仕様の [馬コメント] を削除しますか？") + "\r\n\r\n" +
       SJ(u8"現在のZELQでは、旧仕様の馬コメントを入力する方法がありませんので、") + "\r\n" +
       SJ(u8"一度削除すると、再度入力することはできませんのでご注意ください.");
   if (!ConfirmDeletion(question, {})) return;
+  const BusyScope shown(busy);
   bool any = false;
   for (int yy = 0; yy <= 99; ++yy) {
     if (DeleteIfThere(OldUmaCommentFileName(StrFormat("%2.2d", yy)))) any = true;
@@ -128,13 +134,14 @@ void DeleteOldUmaComments() {
                              : SJ(u8"現在、旧馬コメントデータはありません"));
 }
 
-void DeleteOldYKRComments(int kind) {
+void DeleteOldYKRComments(int kind, const BusyCallback& busy) {
   const std::string word = OldCommentWord(kind);
   if (!ConfirmDeletion(SJ(u8"全ての旧仕様の [") + word + SJ(u8"コメント] を削除しますか？") +
                            NotAgainNote(word, u8"コメントを入力･登録する方法がありませんので、"),
                        {})) {
     return;
   }
+  const BusyScope shown(busy);
   TVLM& v = Vlm();
   const size_t keyLength = kind == 2 ? kRaceCommentKeyLength : kRunnerCommentKeyLength;
   const std::string kindCode = kind == 0 ? "0" : kind == 1 ? "1" : "001";
@@ -158,13 +165,14 @@ void DeleteOldYKRComments(int kind) {
                      SJ(u8"コメントを削除しました"));
 }
 
-void DeleteOldKolComments(int kind) {
+void DeleteOldKolComments(int kind, const BusyCallback& busy) {
   const std::string name = OldCommentKindName(kind);
   if (!ConfirmDeletion(SJ(u8"全ての旧仕様の [") + name + SJ(u8"] を削除しますか？") +
                            NotAgainNote(name, u8"を登録・入力する方法がありませんので、"),
                        {})) {
     return;
   }
+  const BusyScope shown(busy);
   TVLM& v = Vlm();
   const long long entryBytes = kind == 3 ? 512 : 256;
   long long count = 0;
@@ -173,8 +181,8 @@ void DeleteOldKolComments(int kind) {
     const std::string pattern =
         AddBackslash(v.KolDataFolder) + yyyy + "/" + (kind == 3 ? "KC" : "KM") + yyyy + "*.DAT";
     for (const std::string& file : MatchingFileNames(pattern)) {
-      count += FileSizeByName(file) / entryBytes;
-      DeleteFileForce(file);
+      const long long entries = FileSizeByName(file) / entryBytes;
+      if (DeleteIfThere(file)) count += entries;
     }
   }
   NotifyCommentChanged("");

@@ -35,7 +35,7 @@ bool ScanRaceComments(int kind, int first, int last, std::string_view text,
   return ok;
 }
 
-void mmScanRaceCommClick(int tag, void* owner) {
+void mmScanRaceCommClick(int tag, void* owner, const BusyCallback& busy) {
   TVLM& v = Vlm();
   const int kind = tag % 100;
   const bool byText = tag / 100 == 1;
@@ -53,7 +53,12 @@ void mmScanRaceCommClick(int tag, void* owner) {
     if (!CommentSearchCaseSensitive()) text = UpperCaseSjis(text);
   }
   std::vector<std::string> keys;
-  if (!ScanRaceComments(kind, first, last, text, &keys)) return;
+  bool ok = false;
+  {
+    const BusyScope shown(busy);
+    ok = ScanRaceComments(kind, first, last, text, &keys);
+  }
+  if (!ok) return;
   if (keys.empty()) {
     v.messenger().Show(SJ(u8"該当する条件の") + name + SJ(u8" が見つかりません"));
     return;

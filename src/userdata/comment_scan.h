@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/busy_scope.h"
+
 namespace zelq {
 
 // The stored keys of the kind's comments of the years `first` to `last`
@@ -21,7 +23,8 @@ bool ScanRaceComments(int kind, int first, int last, std::string_view text,
 
 // The menu command by tag: kind = tag mod 100, a text search for tags 100
 // and above. Asks the years ("コメント検索範囲の指定") and the text, then
-// lists the races found in the race list, or says that none were found.
-void mmScanRaceCommClick(int tag, void* owner);
+// lists the races found in the race list, or says that none were found;
+// `busy` is on while the years are searched.
+void mmScanRaceCommClick(int tag, void* owner, const BusyCallback& busy = {});
 
 }  // namespace zelq

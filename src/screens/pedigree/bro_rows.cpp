@@ -11,6 +11,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/small_utils.h"
+#include "foundation/text_case.h"
 #include "foundation/width_convert.h"
 #include "screens/pedigree/bro_list.h"
 
@@ -45,12 +46,6 @@ bool BroIsPositiveNumber(std::string_view text) {
     nonZero = nonZero || c != '0';
   }
   return nonZero;
-}
-
-bool BroStartsWithLatin(std::string_view text) {
-  if (text.empty()) return false;
-  const char c = text.front();
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 }  // namespace
@@ -190,7 +185,7 @@ BroDamLine ReadDamListLine(std::string_view line) {
   if (t.starts_with(mother)) t = std::string(TrimBlanks(std::string_view(t).substr(mother.size())));
   if (t.empty() || t.size() > kBroNameBytes) return out;
   const bool endsWithDigit = t.back() >= '0' && t.back() <= '9';
-  if (IsUmaNameWord(LeftBytes(t, 18)) || BroStartsWithLatin(t) || endsWithDigit) {
+  if (IsUmaNameWord(LeftBytes(t, 18)) || StartsWithAsciiLetter(t) || endsWithDigit) {
     out.kind = BroDamLine::kName;
     out.text = t;
   }

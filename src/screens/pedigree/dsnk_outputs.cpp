@@ -4,6 +4,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
+#include "foundation/busy_scope.h"
 #include "foundation/code_colors.h"
 #include "foundation/csv_fields.h"
 #include "foundation/date_texts.h"
@@ -557,15 +558,7 @@ void RunDsnkOutput(DsnkList& list, DsnkOutput kind, std::string_view windowCapti
   const DsnkState& settings = DsnkSettings();
   out.FieldNames = settings.WindowFlag.IsOn(dsnk_flag::kCsvTitle);
   out.WindowCaption = std::string(windowCaption);
-  struct Busy {
-    const std::function<void(bool)>& busy;
-    explicit Busy(const std::function<void(bool)>& b) : busy(b) {
-      if (busy) busy(true);
-    }
-    ~Busy() {
-      if (busy) busy(false);
-    }
-  } shown(busy);
+  const BusyScope shown(busy);
   switch (kind) {
     case DsnkOutput::kFixedCsv:
       out.WriteFixedCsv();

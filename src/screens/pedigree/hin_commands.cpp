@@ -24,9 +24,6 @@ constexpr size_t kSameNameNameBytes = 24;
 
 bool HinIsMare(const THinData& r) { return r.kind == 2; }
 bool HinIsCheckType(int t) { return t >= 0 && t < kHinTypes; }
-bool HinLatinFirst(const std::string& s) {
-  return !s.empty() && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'));
-}
 
 bool HinConfirm(const char8_t* question) {
   return Vlm().messenger().Ask(detail::SjisFromU8(question), Buttons::kYesNo) == Answer::kYes;
@@ -231,7 +228,7 @@ std::string HinDuplicateText(const HinSearch& search) {
         continue;
       // The Latin name first: the data service writes an imported horse's
       // name in Latin letters, and the kana one is then the near-duplicate.
-      const bool aFirst = HinLatinFirst(a.name);
+      const bool aFirst = StartsWithAsciiLetter(a.name);
       other += "\r\n" + (aFirst ? a.name : b.name) + SJ(u8" ＝ ") + (aFirst ? b.name : a.name) +
                "\t" + StrFormat("(%8.8d/%8.8d)", a.number, b.number);
       break;

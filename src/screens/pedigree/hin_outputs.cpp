@@ -19,6 +19,7 @@
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
 #include "foundation/width_convert.h"
+#include "screens/pedigree/name_list_lines.h"
 #include "store/hanshoku_master.h"
 #include "store/ketto_corrections.h"
 #include "userdata/check_lists_names.h"
@@ -30,8 +31,6 @@ constexpr int kHinLastLetterType = 61;  // '~'
 constexpr int kHinTreeLevels = 1001;
 
 std::string HinNumberOrEmpty(int n) { return n > 0 ? StrFormat("%1d", n) : std::string(); }
-
-bool HinAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Restores the shell's stop button and progress bar however an output ends.
 class HinStoppable {
@@ -93,14 +92,6 @@ std::string HinTreePrefix(const std::vector<int>& counter, int level, int form) 
 }
 
 std::string HinKindWord(bool mares) { return mares ? SJ(u8"繁殖牝馬") : SJ(u8"種牡馬"); }
-
-// Whether a cleaned list line names a horse.
-bool HinNamesAHorse(std::string_view line) {
-  if (IsKatakanaWord(ExtractKatakanaRun(line))) return true;
-  const std::string half = ZenkakuToHankaku(line);
-  const std::string_view t = TrimView(half);
-  return !t.empty() && HinAsciiLetter(t[0]);
-}
 
 }  // namespace
 
@@ -237,14 +228,8 @@ std::optional<HinNameList> HinNameListOf(int tag, bool mares) {
 
 std::vector<std::string> CleanHinNameList(std::vector<std::string> lines) {
   for (size_t k = lines.size(); k-- > 0;) {
-    std::string line(TrimView(lines[k]));
-    if (!line.empty() && line[0] == '"') {
-      size_t pos = 1;
-      std::string field;
-      ScanCsvField(line, pos, field);
-      line = std::string(TrimView(field));
-    }
-    if (line.empty() || line[0] == ';' || !HinNamesAHorse(line)) {
+    std::string line = NameListLine(lines[k]);
+    if (line.empty() || !NameListNamesAHorse(line)) {
       lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
     } else {
       lines[k] = std::move(line);

@@ -17,6 +17,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/small_texts.h"
 #include "foundation/str_format.h"
+#include "foundation/text_case.h"
 #include "foundation/text_trim.h"
 #include "foundation/width_convert.h"
 #include "screens/pedigree/hin_files.h"
@@ -28,8 +29,6 @@ namespace {
 
 constexpr size_t kHinOriginSize = 20;
 constexpr int kHinSortName = 1;
-
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 std::string Trimmed(std::string_view s) { return std::string(TrimBlanks(s)); }
 

@@ -11,6 +11,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/width_convert.h"
+#include "screens/pedigree/name_list_lines.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/check_names_params.h"
 
@@ -43,12 +44,6 @@ void SetMark(TKettoListTable& row, int action) {
 
 std::string ListMatchKey(std::string_view text) {
   return MakeKanaMatchKey(StripSpaces(text, kListStrippedBytes), kListKeyBytes);
-}
-
-bool StartsWithLatin(std::string_view line) {
-  const std::string half(TrimBlanks(ZenkakuToHankaku(line)));
-  return !half.empty() &&
-         ((half[0] >= 'A' && half[0] <= 'Z') || (half[0] >= 'a' && half[0] <= 'z'));
 }
 
 }  // namespace
@@ -105,21 +100,15 @@ std::vector<std::string> KettoCleanListLines(int kind, std::vector<std::string> 
                                              bool* stopped) {
   *stopped = false;
   for (size_t i = lines.size(); i-- > 0;) {
-    std::string line(TrimBlanks(lines[i]));
-    if (line.starts_with('"')) {
-      size_t pos = 1;
-      std::string field;
-      ScanCsvField(line, pos, field);
-      line = std::string(TrimBlanks(field));
-    }
-    bool keep = !line.empty() && !line.starts_with(';');
+    std::string line = NameListLine(lines[i]);
+    bool keep = !line.empty();
     if (keep && kind == kListTrainers) {
       // Trainers are not marked from a list.
       *stopped = true;
       return {};
     }
     if (keep && kind == kListSires) {
-      keep = IsKatakanaWord(ExtractKatakanaRun(line)) || StartsWithLatin(line);
+      keep = NameListNamesAHorse(line);
     }
     if (keep) {
       lines[i] = std::move(line);

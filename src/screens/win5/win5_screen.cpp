@@ -140,6 +140,10 @@ std::string Win5Screen::MissingDataQuestion() const {
   return {};
 }
 
+void Win5Screen::ForgetExtRanks() {
+  for (TDLW5Data& r : rows_) r.ExtRankChain = {};
+}
+
 const TDLW5Data* Win5Screen::RowAt(int gridRow) const {
   return gridRow >= 1 && gridRow <= RowCount() ? &rows_[static_cast<size_t>(gridRow - 1)] : nullptr;
 }

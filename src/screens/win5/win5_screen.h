@@ -42,6 +42,9 @@ class Win5Screen {
   void ClearRows();
   const std::vector<TDLW5Data>& rows() const { return rows_; }
   int RowCount() const { return static_cast<int>(rows_.size()); }
+  // Forgets the rows' external-index ranks (items 107-110), so they are read
+  // again from the index files as they are now.
+  void ForgetExtRanks();
   // The row of grid row `gridRow` (1-based), or nullptr.
   const TDLW5Data* RowAt(int gridRow) const;
   // The period label: "WIN5データ無し" before a load, else both dates and

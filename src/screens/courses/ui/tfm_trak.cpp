@@ -27,6 +27,7 @@
 #include "app/tvlm.h"
 #include "app/ui/help_key.h"
 #include "foundation/cp932.h"
+#include "foundation/number_parse.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/enlarge_widget.h"
@@ -275,11 +276,12 @@ bool TfmTRAK::LoadCourseData() {
                            ToQString(SJ(u8" バイト")));
     }
     // A picture the picture view cannot read is tried once in the page view.
-    if (!ShowPicture(path) && mode_ == 0) {
+    const bool shown = ShowPicture(path);
+    if (!shown && mode_ == 0) {
       mode_ = 1;
       ApplyDisplayMode();
       found = ShowPicture(path);
-    } else if (mode_ == 1 && !ShowPicture(path)) {
+    } else if (!shown) {
       found = false;
     }
   }
@@ -315,6 +317,8 @@ void TfmTRAK::Download() {
 }
 
 void TfmTRAK::LoadMemo() {
+  // A memo being edited stays as typed (the display mode reloads the rest).
+  if (memCourseMemo_->document()->isModified()) return;
   const std::string path = data_.MemoPath();
   if (path.empty()) {
     memoCaption_->setText(Q(u8"このコースのコースメモは作成できません"));
@@ -382,8 +386,8 @@ void TfmTRAK::ShowCourseGroups() {
 void TfmTRAK::AddToCourseGroup() {
   const std::string& key = data_.key();
   if (key.size() < 16) return;
-  if (AddCourseToGroupBySelect(key.substr(0, 10), std::stoi(key.substr(10, 4)),
-                               std::stoi(key.substr(14, 2)))) {
+  if (AddCourseToGroupBySelect(key.substr(0, 10), StrToIntZ(key.substr(10, 4)),
+                               StrToIntZ(key.substr(14, 2)))) {
     ShowCourseGroups();
   }
 }

@@ -57,6 +57,14 @@ void OpenKettoTable(const OpenRequest& request, const OpenContext& ctx) {
   }
 }
 
+void OpenKettoTableAs(bool extended, const OpenRequest& request, const OpenContext& ctx) {
+  FlagString& flags = Vlm().KettoHyo.Flags;
+  const bool was = flags.IsOn(kKettoExtendedFlag);
+  flags.SetOn(kKettoExtendedFlag, extended);
+  OpenKettoTable(request, ctx);
+  Vlm().KettoHyo.Flags.SetOn(kKettoExtendedFlag, was);
+}
+
 void RunKettoSlotItem(ScreenWindow* window, KettoTable& t, const std::string& id, int tag, int slot,
                       const std::function<void()>& redraw) {
   if (t.busy) return;

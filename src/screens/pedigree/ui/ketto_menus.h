@@ -33,6 +33,11 @@ void RunKettoAction(ScreenWindow* window, const KettoAction& action);
 // A pedigree table's request: that of an offspring record through its
 // wrapper, which says when there is no such record.
 void OpenKettoTable(const OpenRequest& request, const OpenContext& ctx);
+// [KETTO_HYO] Flags: the pedigree requests open the nine-generation table.
+inline constexpr int kKettoExtendedFlag = 9;
+// OpenKettoTable with that setting forced for this one request (true: the
+// nine-generation table) and put back afterwards.
+void OpenKettoTableAs(bool extended, const OpenRequest& request, const OpenContext& ctx);
 // The pop-up items both tables handle alike: the check-sire choice (then
 // `redraw`), the copy, the raw record and the core's requests.
 void RunKettoSlotItem(ScreenWindow* window, KettoTable& t, const std::string& id, int tag, int slot,

@@ -14,37 +14,11 @@
 
 namespace zelq {
 
-namespace {
-
-// The list busy with the hourglass and the window disabled, until the scope ends.
-class DsnkBusy {
- public:
-  DsnkBusy(QWidget* w, bool& busy) : w_(w), busy_(busy) {
-    busy_ = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    w_->setEnabled(false);
-  }
-  ~DsnkBusy() {
-    w_->setEnabled(true);
-    QApplication::restoreOverrideCursor();
-    busy_ = false;
-  }
-
- private:
-  QWidget* w_;
-  bool& busy_;
-};
-
-}  // namespace
-
 void TfmDsnk::spbSumClick(int tag) {
   if (busy_ || list_->Count() == 0) return;
   std::vector<TSankuData> rows;
   bool collected = false;
-  {
-    DsnkBusy busy(this, busy_);
-    collected = CollectTallyRows(*list_, tag, &rows);
-  }
+  RunBusy([&] { collected = CollectTallyRows(*list_, tag, &rows); });
   if (!collected) return;
   TfmSSnk tally(this);
   tally.tally().Large = mmLarge_->isChecked();
@@ -55,10 +29,7 @@ void TfmDsnk::spbSumClick(int tag) {
 
 void TfmDsnk::spbScanSankuNameClick() {
   if (busy_ || list_->Count() == 0) return;
-  {
-    DsnkBusy busy(this, busy_);
-    NameUnregisteredRows(*list_);
-  }
+  RunBusy([&] { NameUnregisteredRows(*list_); });
   model_->Reset();
   dgDsnk_->horizontalHeader()->viewport()->update();
 }

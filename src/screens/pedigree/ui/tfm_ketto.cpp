@@ -43,8 +43,8 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/ketto_list_settings.h"
 #include "screens/pedigree/ui/ketto_silks_panel.h"
-#include "userdata/check_lists_state.h"
 #include "screens/pedigree/ui/tfm_ketto_panel.h"
+#include "userdata/check_lists_state.h"
 
 namespace zelq {
 namespace {
@@ -363,10 +363,6 @@ void TfmKetto::BuildMenus() {
       view, kItems, [this](int pos) { return flag(pos); },
       [this](int pos, bool on) { SetFlag(pos, on); });
   BuildCommandMenus(bar);
-}
-
-void TfmKetto::NotBuilt(const char8_t* command) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(command));
 }
 
 void TfmKetto::UpdateAgeLabels() {

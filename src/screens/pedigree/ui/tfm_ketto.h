@@ -149,7 +149,6 @@ class TfmKetto : public ScreenWindow, public RefreshReceiver {
   void BuildMenus();
   void ShowRows();
   void UpdateAgeLabels();
-  void NotBuilt(const char8_t* command);
   void BuildCommandMenus(QMenuBar* bar);
   void InstallCommandInput();
   void Open(const KettoOpen& open);

@@ -32,8 +32,6 @@
 namespace zelq {
 namespace {
 
-// [KETTO_HYO] Flags: the wrappers open the extended table.
-constexpr int kKcExtendedFlag = 9;
 constexpr int kKcFirstPopupTag = 9000;
 
 }  // namespace
@@ -97,12 +95,8 @@ void TfmKHyo::spbDisp9thKHyoClick() {
   if (table_.busy) return;
   const std::optional<OpenRequest> request = NinthGenerationRequest(table_);
   if (!request) return;
-  FlagString& flags = Vlm().KettoHyo.Flags;
-  const bool was = flags.IsOn(kKcExtendedFlag);
-  flags.SetOn(kKcExtendedFlag, true);
   const bool virtualTable = std::holds_alternative<DispVirtualKettoHyoReq>(*request);
-  OpenKettoTable(*request, OpenContext{virtualTable ? node() : parent_, this});
-  Vlm().KettoHyo.Flags.SetOn(kKcExtendedFlag, was);
+  OpenKettoTableAs(true, *request, OpenContext{virtualTable ? node() : parent_, this});
 }
 
 void TfmKHyo::OpenVirtualFromMenu(bool asDam, bool femaleOnly) {

@@ -10,17 +10,15 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
+#include "screens/pedigree/ui/ketto_menus.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_khyo_x.h"
 
 namespace zelq {
 namespace {
 
-// [KETTO_HYO] Flags: the wrappers open the extended table.
-constexpr int kExtendedFlag = 9;
-
 bool ExtendedAsked() {
-  return Vlm().KettoHyo.Flags.IsOn(kExtendedFlag) ||
+  return Vlm().KettoHyo.Flags.IsOn(kKettoExtendedFlag) ||
          (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) != 0;
 }
 

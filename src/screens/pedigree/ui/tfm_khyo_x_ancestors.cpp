@@ -29,8 +29,6 @@
 namespace zelq {
 namespace {
 
-// [KETTO_HYO] Flags: the wrappers open the extended table.
-constexpr int kKxExtendedFlag = 9;
 // The tags of the panels (9000 + slot) and labels (8000 + 100 line + slot).
 constexpr int kKxPanelTag = 9000;
 constexpr int kKxLabelTag = 8000;
@@ -156,11 +154,7 @@ void TfmKHyoX::OpenFiveGenerations(int slot) {
   if (!request) return;
   // The five-generation table opens unless Ctrl is held, under this
   // window's parent, owned by the application.
-  FlagString& flags = Vlm().KettoHyo.Flags;
-  const bool was = flags.IsOn(kKxExtendedFlag);
-  flags.SetOn(kKxExtendedFlag, false);
-  OpenKettoTable(*request, OpenContext{parent_, nullptr});
-  Vlm().KettoHyo.Flags.SetOn(kKxExtendedFlag, was);
+  OpenKettoTableAs(false, *request, OpenContext{parent_, nullptr});
 }
 
 void TfmKHyoX::ShowDataSheet(int slot) {

@@ -502,7 +502,10 @@ QMenu* TfmDLW5::BuildPopup() {
 }
 
 void TfmDLW5::OnRefresh(int code, intptr_t) {
-  if (code == kRefreshLayout) ApplyLayout();
+  if (code != kRefreshLayout) return;
+  // The settings may name other index files: their ranks are read again.
+  screen_.ForgetExtRanks();
+  ApplyLayout();
 }
 
 bool TfmDLW5::eventFilter(QObject* watched, QEvent* event) {

@@ -118,6 +118,12 @@ TEST_F(TfmTrakWindowTest, FetchedDataShowsAndTheMemoIsKeptOnOk) {
     EXPECT_TRUE(d->memoBox()->isVisibleTo(d));
     EXPECT_FALSE(d->pictureLabel()->pixmap().isNull());
     d->memoBox()->insertPlainText(Q(u8"。"));
+    // The other display mode loads the rest again; the memo stays as typed.
+    QMenu* modes = d->BuildPopup();
+    modes->findChild<QAction*>(QStringLiteral("pmChangeDispMode"))->trigger();
+    delete modes;
+    EXPECT_EQ(d->displayMode(), 1);
+    EXPECT_TRUE(d->memoBox()->toPlainText().contains(Q(u8"。")));
     messenger_.Script(Answer::kNo);
     d->button("btnCancel")->click();
     EXPECT_TRUE(d->isVisible());
