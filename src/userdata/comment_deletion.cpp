@@ -114,16 +114,41 @@ void DeleteAllRaceComments(int kind) {
   NotifyCommentChanged("");
 }
 
+bool RemoveOldUmaCommentFiles() {
+  bool any = false;
+  for (int yy = 0; yy <= 99; ++yy) {
+    if (DeleteIfThere(OldUmaCommentFileName(StrFormat("%2.2d", yy)))) any = true;
+  }
+  return any;
+}
+
+long long RemoveOldKolCommentFiles(int kind) {
+  TVLM& v = Vlm();
+  const long long entryBytes = kind == 3 ? 512 : 256;
+  long long count = 0;
+  const int divisor = v.BeginProgress(std::max(1, v.CurYear - kFirstOldCommentYear + 1));
+  for (int year = kFirstOldCommentYear; year <= v.CurYear; ++year) {
+    v.SetProgressPosition((year - kFirstOldCommentYear + 1) / std::max(1, divisor));
+    const std::string yyyy = StrFormat("%4.4d", year);
+    const std::string pattern =
+        AddBackslash(v.KolDataFolder) + yyyy + "/" + (kind == 3 ? "KC" : "KM") + yyyy + "*.DAT";
+    for (const std::string& file : MatchingFileNames(pattern)) {
+      count += FileSizeByName(file) / entryBytes;
+      DeleteFileForce(file);
+    }
+  }
+  v.EndProgress();
+  NotifyCommentChanged("");
+  return count;
+}
+
 void DeleteOldUmaComments() {
   const std::string question =
       SJ(u8"全ての旧仕様の [馬コメント] を削除しますか？") + "\r\n\r\n" +
       SJ(u8"現在のZELQでは、旧仕様の馬コメントを入力する方法がありませんので、") + "\r\n" +
       SJ(u8"一度削除すると、再度入力することはできませんのでご注意ください.");
   if (!ConfirmDeletion(question, {})) return;
-  bool any = false;
-  for (int yy = 0; yy <= 99; ++yy) {
-    if (DeleteIfThere(OldUmaCommentFileName(StrFormat("%2.2d", yy)))) any = true;
-  }
+  const bool any = RemoveOldUmaCommentFiles();
   Vlm().messenger().Show(any ? SJ(u8"旧馬コメントデータを削除しました")
                              : SJ(u8"現在、旧馬コメントデータはありません"));
 }
@@ -166,18 +191,7 @@ void DeleteOldKolComments(int kind) {
     return;
   }
   TVLM& v = Vlm();
-  const long long entryBytes = kind == 3 ? 512 : 256;
-  long long count = 0;
-  for (int year = kFirstOldCommentYear; year <= v.CurYear; ++year) {
-    const std::string yyyy = StrFormat("%4.4d", year);
-    const std::string pattern =
-        AddBackslash(v.KolDataFolder) + yyyy + "/" + (kind == 3 ? "KC" : "KM") + yyyy + "*.DAT";
-    for (const std::string& file : MatchingFileNames(pattern)) {
-      count += FileSizeByName(file) / entryBytes;
-      DeleteFileForce(file);
-    }
-  }
-  NotifyCommentChanged("");
+  const long long count = RemoveOldKolCommentFiles(kind);
   v.messenger().Show(StrFormat("%lld", count) + SJ(u8" 件の旧") + name + SJ(u8"を削除しました"));
 }
 

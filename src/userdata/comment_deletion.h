@@ -28,4 +28,10 @@ void DeleteOldYKRComments(int kind);
 // counted by their entries (512 bytes a stakeholder comment, 256 a memo).
 void DeleteOldKolComments(int kind);
 
+// The file work of the two without their questions, for the old comment
+// list's own deletions: whether any MU file was there; how many KOL
+// entries went (the comment refresh is broadcast).
+bool RemoveOldUmaCommentFiles();
+long long RemoveOldKolCommentFiles(int kind);
+
 }  // namespace zelq
