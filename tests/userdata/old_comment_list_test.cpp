@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
 #include "app/wait_session.h"
 #include "comment_test_env.h"
 #include "foundation/output_files.h"
@@ -244,6 +246,35 @@ TEST_F(OldCommentListTest, AStoppedKolExportKeepsTheYearsWritten) {
       "198506010501010105,first\r\n198606010501010105,second\r\n");
   EXPECT_EQ(list_.LoadedKind(), dcom_tab::kKekBrief);
   EXPECT_EQ(list_.year(), 2012);
+}
+
+TEST_F(OldCommentListTest, TheRowsHandedOn) {
+  Write(SJ(u8"MS12A東.DAT"), test::OldRecord("0512A312051b") + test::OldRecord("0512A312031a") +
+                                 test::OldRecord("0512A312001race"));
+  Write(SJ(u8"MS12A.DAT"), test::OldRecord("3012A312011local"));
+  AllowLocalComments(true);
+  std::vector<DispRaceListDlogExReq> lists;
+  Vlm().Screens().Set<DispRaceListDlogExReq>(
+      [&](const DispRaceListDlogExReq& r, const OpenContext&) {
+        lists.push_back(r);
+        return true;
+      });
+  list_.LoadCommentList(dcom_tab::kKekBrief, 2012);
+  ASSERT_EQ(list_.Count(), 3);
+  list_.SortByColumn(2);
+  list_.SortByColumn(2);  // descending on the screen; handed on ascending
+  EXPECT_TRUE(list_.ListRaces({}));
+  list_.LoadCommentList(dcom_tab::kRaceDetail, 2012);
+  EXPECT_TRUE(list_.ListRaces({}));
+  ASSERT_EQ(lists.size(), 2u);
+  // Runners of central racecourses only, with every runner; race comments
+  // by their race keys with the winners.
+  EXPECT_EQ(lists[0].keys, "0512A31203\r\n0512A31205\r\n");
+  EXPECT_EQ(lists[0].preset, 28);
+  EXPECT_EQ(lists[1].keys, "0512A312\r\n");
+  EXPECT_EQ(lists[1].preset, 1);
+  list_.LoadCommentList(dcom_tab::kUma, 2012);
+  EXPECT_FALSE(list_.ListRaces({}));  // not on the horse comments
 }
 
 TEST_F(OldCommentListTest, AnEmptyTabWritesNothingAndAsksNoFile) {
