@@ -48,10 +48,11 @@
 #include "settings/ui/tfm_ckud.h"
 #include "settings/ui/tfm_mvpd.h"
 #include "userdata/race_row_services.h"
-#include "userdata/ui/comment_dialogs_install.h"
 #include "userdata/ui/comment_deletion_commands.h"
+#include "userdata/ui/comment_dialogs_install.h"
 #include "userdata/ui/comment_import_commands.h"
 #include "userdata/ui/old_comment_commands.h"
+#include "userdata/ui/tfm_dcom.h"
 #include "userdata/ui/user_lists_panels.h"
 #include "userdata/ui/userdata_dialogs_install.h"
 #include "userdata/user_lists.h"
@@ -66,6 +67,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   // "コメント(&C)": comment, race-mark and work-data imports, race-id lists.
   AddCommentImportCommands();
   AddOldCommentCommands();
+  AddOldCommentListCommand();
   AddCommentDeletionCommands();
   // The race-mark chooser, input boxes and pickers of the user's data.
   InstallUserDataDialogs();

@@ -119,6 +119,34 @@ void DeleteAllRaceComments(int kind, const BusyCallback& busy) {
   NotifyCommentChanged("");
 }
 
+bool RemoveOldUmaCommentFiles() {
+  bool any = false;
+  for (int yy = 0; yy <= 99; ++yy) {
+    if (DeleteIfThere(OldUmaCommentFileName(StrFormat("%2.2d", yy)))) any = true;
+  }
+  return any;
+}
+
+long long RemoveOldKolCommentFiles(int kind) {
+  TVLM& v = Vlm();
+  const long long entryBytes = kind == 3 ? 512 : 256;
+  long long count = 0;
+  const int divisor = v.BeginProgress(std::max(1, v.CurYear - kFirstOldCommentYear + 1));
+  for (int year = kFirstOldCommentYear; year <= v.CurYear; ++year) {
+    v.SetProgressPosition((year - kFirstOldCommentYear + 1) / std::max(1, divisor));
+    const std::string yyyy = StrFormat("%4.4d", year);
+    const std::string pattern =
+        AddBackslash(v.KolDataFolder) + yyyy + "/" + (kind == 3 ? "KC" : "KM") + yyyy + "*.DAT";
+    for (const std::string& file : MatchingFileNames(pattern)) {
+      const long long entries = FileSizeByName(file) / entryBytes;
+      if (DeleteIfThere(file)) count += entries;
+    }
+  }
+  v.EndProgress();
+  NotifyCommentChanged("");
+  return count;
+}
+
 void DeleteOldUmaComments(const BusyCallback& busy) {
   const std::string question =
       SJ(u8"全ての旧仕様の [馬コメント] を削除しますか？") + "\r\n\r\n" +
@@ -126,10 +154,7 @@ void DeleteOldUmaComments(const BusyCallback& busy) {
       SJ(u8"一度削除すると、再度入力することはできませんのでご注意ください.");
   if (!ConfirmDeletion(question, {})) return;
   const BusyScope shown(busy);
-  bool any = false;
-  for (int yy = 0; yy <= 99; ++yy) {
-    if (DeleteIfThere(OldUmaCommentFileName(StrFormat("%2.2d", yy)))) any = true;
-  }
+  const bool any = RemoveOldUmaCommentFiles();
   Vlm().messenger().Show(any ? SJ(u8"旧馬コメントデータを削除しました")
                              : SJ(u8"現在、旧馬コメントデータはありません"));
 }
@@ -174,18 +199,7 @@ void DeleteOldKolComments(int kind, const BusyCallback& busy) {
   }
   const BusyScope shown(busy);
   TVLM& v = Vlm();
-  const long long entryBytes = kind == 3 ? 512 : 256;
-  long long count = 0;
-  for (int year = kFirstOldCommentYear; year <= v.CurYear; ++year) {
-    const std::string yyyy = StrFormat("%4.4d", year);
-    const std::string pattern =
-        AddBackslash(v.KolDataFolder) + yyyy + "/" + (kind == 3 ? "KC" : "KM") + yyyy + "*.DAT";
-    for (const std::string& file : MatchingFileNames(pattern)) {
-      const long long entries = FileSizeByName(file) / entryBytes;
-      if (DeleteIfThere(file)) count += entries;
-    }
-  }
-  NotifyCommentChanged("");
+  const long long count = RemoveOldKolCommentFiles(kind);
   v.messenger().Show(StrFormat("%lld", count) + SJ(u8" 件の旧") + name + SJ(u8"を削除しました"));
 }
 

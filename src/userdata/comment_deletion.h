@@ -31,4 +31,10 @@ void DeleteOldYKRComments(int kind, const BusyCallback& busy = {});
 // counted by their entries (512 bytes a stakeholder comment, 256 a memo).
 void DeleteOldKolComments(int kind, const BusyCallback& busy = {});
 
+// The file work of the two without their questions, for the old comment
+// list's own deletions: whether any MU file was there; how many KOL
+// entries went (the comment refresh is broadcast).
+bool RemoveOldUmaCommentFiles();
+long long RemoveOldKolCommentFiles(int kind);
+
 }  // namespace zelq

@@ -53,11 +53,19 @@ bool ReadRecords(std::string_view fileName, std::vector<std::string_view>* recor
 
 // The MD (kind 0) or MS files of a year, sorted.
 std::vector<std::string> YearFiles(int year, bool forecast) {
-  return MatchingFileNames(InPersonalFolder(StrFormat(forecast ? "MD%2.2d" : "MS%2.2d", year % 100)) +
-                           "*.DAT");
+  return MatchingFileNames(
+      InPersonalFolder(StrFormat(forecast ? "MD%2.2d" : "MS%2.2d", year % 100)) + "*.DAT");
 }
 
 }  // namespace
+
+bool ReadOldCommentRecords(std::string_view fileName, std::vector<std::string>* list) {
+  std::vector<std::string_view> records;
+  std::string bytes;
+  if (!ReadRecords(fileName, &records, &bytes)) return false;
+  list->insert(list->end(), records.begin(), records.end());
+  return true;
+}
 
 std::string OldUmaCommentFileName(std::string_view year) {
   return InPersonalFolder("MU" + std::string(year.substr(0, 2)) + ".DAT");
@@ -120,8 +128,8 @@ void ListOldRaceComments(int year, std::vector<std::string>* list) {
 
 void ReadOldKolComments(int year, int kind, std::vector<std::string>* list) {
   const std::string yyyy = StrFormat("%4.4d", year);
-  const std::string pattern = AddBackslash(Vlm().KolDataFolder) + yyyy + "/" +
-                              (kind == 0 ? "KC" : "KM") + yyyy + "*.DAT";
+  const std::string pattern =
+      AddBackslash(Vlm().KolDataFolder) + yyyy + "/" + (kind == 0 ? "KC" : "KM") + yyyy + "*.DAT";
   for (const std::string& file : MatchingFileNames(pattern)) AppendFileToStrings(list, file, true);
 }
 
@@ -139,7 +147,8 @@ bool DeleteOldComment(std::string_view key, bool notify) {
   const size_t count = bytes.size() / kOldCommentRecordSize;
   size_t found = count;
   for (size_t i = 0; i < count && found == count; ++i) {
-    if (std::string_view(bytes).substr(i * kOldCommentRecordSize, wanted.size()) == wanted) found = i;
+    if (std::string_view(bytes).substr(i * kOldCommentRecordSize, wanted.size()) == wanted)
+      found = i;
   }
   if (found < count) {
     // The other whole records, in their order; a short block at the end is

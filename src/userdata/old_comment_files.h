@@ -30,6 +30,10 @@ namespace zelq {
 inline constexpr size_t kOldCommentRecordSize = 73;
 inline constexpr size_t kOldCommentKeyLength = 11;
 
+// Appends the trimmed text of every full record of a record file; false
+// when it cannot be read (a missing file among them).
+bool ReadOldCommentRecords(std::string_view fileName, std::vector<std::string>* list);
+
 // The MU file of the two-digit year in the first two characters of `year`.
 std::string OldUmaCommentFileName(std::string_view year);
 

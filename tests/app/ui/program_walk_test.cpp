@@ -236,6 +236,9 @@
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_import.h"
 #include "userdata/comment_stores.h"
+#include "userdata/comment_test_env.h"
+#include "userdata/old_comment_files.h"
+#include "userdata/ui/tfm_dcom.h"
 #include "userdata/course_groups.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
@@ -6271,6 +6274,38 @@ class ProgramWalkTest : public test::SessionFixture {
 
   // "コメント" > "ファイルからのコメント等の一括登録" > "レースコメントのインポート":
   // a file of one race's comment, overwriting, counted as new.
+  // The old comment list from "旧コメント一覧" over an old horse comment:
+  // every item and tab acts (the file choosers are cancelled, the deletions
+  // refused), then it closes.
+  void WalkOldCommentList() {
+    MainWindow& main = session_->window();
+    TVLM& v = session_->vlm();
+    const std::string yy = std::to_string((v.CurYear - 1) % 100 + 100).substr(1);
+    test::WriteAll(SjisToPath(OldUmaCommentFileName(yy)), test::OldRecord(yy + "000001   walk"));
+    main.findAction(QStringLiteral("mmDispComment"))->trigger();
+    test::Settle(main);
+    TfmDcom* w = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDcom*>(sub)) w = d;
+    }
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the old comment list");
+    EXPECT_EQ(w->list().Count(), 1);
+    const QPointer<TfmDcom> alive = w;
+    closer_.Start();
+    ExpectEveryItemActs(w->widget(), {}, [&] {
+      if (alive.isNull()) return std::string("closed");
+      return std::to_string(w->tabs()->currentIndex()) + w->sortStatus()->text().toStdString();
+    });
+    closer_.Stop();
+    if (!alive.isNull()) {
+      for (int t = 1; t < w->tabs()->count(); ++t) w->tabs()->setCurrentIndex(t);
+      EXPECT_EQ(w->list().LoadedKind(), 10);
+      w->close();
+    }
+    test::Settle(main);
+  }
+
   void ImportRaceComment() {
     const fs::path file = dir_ / "race-comments.csv";
     test::WriteAll(file, "RX05231101," + SJ(u8"展開向く") + "\r\n");
@@ -6361,6 +6396,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkTimeAnalysis();
   WalkLocalResults();
   ImportRaceComment();
+  WalkOldCommentList();
   WalkArrangement();
   WalkEveryPageFits();
   WalkFolderPages();
