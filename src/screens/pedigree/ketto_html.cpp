@@ -192,11 +192,21 @@ void WriteCrossListX(const KettoTableX& table, const KettoXOptions& options, int
 
 // Runs `body` with the file chosen and opened; the file is closed also when
 // a write fails.
-void HtmlOutputTo(std::string_view dialogTitle, const std::function<void(OutputTextFile&)>& body) {
+void HtmlOutputTo(std::string_view dialogTitle, const KettoHtmlBusy& busy,
+                  const std::function<void(OutputTextFile&)>& body) {
   const std::string name = SelectHtmlOutputFile(dialogTitle, {});
   if (name.empty()) return;
   OutputTextFile file;
   if (!OpenOutputTextFile(name, &file, 1)) return;
+  struct Busy {
+    const KettoHtmlBusy& busy;
+    explicit Busy(const KettoHtmlBusy& b) : busy(b) {
+      if (busy) busy(true);
+    }
+    ~Busy() {
+      if (busy) busy(false);
+    }
+  } hourglass(busy);
   body(file);
   file.Close();
 }
@@ -257,17 +267,19 @@ void WriteHtml(const KettoTableX& table, const KettoXOptions& options, int g, in
   write(HtmlFooter());
 }
 
-void OutputKettoHtml(const KettoTable& table, const KettoOptions& options, int g) {
-  HtmlOutputTo(SJ(u8"血統表・HTML形式出力ファイルの指定"), [&](OutputTextFile& file) {
+void OutputKettoHtml(const KettoTable& table, const KettoOptions& options, int g,
+                     const KettoHtmlBusy& busy) {
+  HtmlOutputTo(SJ(u8"血統表・HTML形式出力ファイルの指定"), busy, [&](OutputTextFile& file) {
     WriteHtml(table, options, g, Vlm().CurYear,
               [&file](const std::string& line) { file.WriteLine(line); });
   });
 }
 
-void OutputKettoXHtml(const KettoTableX& table, const KettoXOptions& options, int g) {
+void OutputKettoXHtml(const KettoTableX& table, const KettoXOptions& options, int g,
+                      const KettoHtmlBusy& busy) {
   const std::string title = g > 0 ? ZenkakuDigits(g) + SJ(u8"代血統表・HTML形式出力ファイルの指定")
                                   : SJ(u8"クロス馬リスト・HTML形式出力ファイルの指定");
-  HtmlOutputTo(title, [&](OutputTextFile& file) {
+  HtmlOutputTo(title, busy, [&](OutputTextFile& file) {
     WriteHtml(table, options, g, Vlm().CurYear,
               [&file](const std::string& line) { file.WriteLine(line); });
   });

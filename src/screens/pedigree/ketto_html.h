@@ -30,7 +30,12 @@ void WriteHtml(const KettoTableX& table, const KettoXOptions& options, int g, in
 // The output commands: the file chosen (SelectHtmlOutputFile), opened
 // (OpenOutputTextFile, which asks about an existing file), written and
 // closed; nothing happens without a name or when the file is refused.
-void OutputKettoHtml(const KettoTable& table, const KettoOptions& options, int g);
-void OutputKettoXHtml(const KettoTableX& table, const KettoXOptions& options, int g);
+// `busy` is called with true before the page is written and with false
+// after it, also when a write fails (the window shows the hourglass).
+using KettoHtmlBusy = std::function<void(bool)>;
+void OutputKettoHtml(const KettoTable& table, const KettoOptions& options, int g,
+                     const KettoHtmlBusy& busy = {});
+void OutputKettoXHtml(const KettoTableX& table, const KettoXOptions& options, int g,
+                      const KettoHtmlBusy& busy = {});
 
 }  // namespace zelq
