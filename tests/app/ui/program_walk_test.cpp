@@ -4063,20 +4063,6 @@ class ProgramWalkTest : public test::SessionFixture {
     ExpectEveryItemActs(w->widget(), {}, state);
     closer_.Stop();
     ASSERT_FALSE(alive.isNull());
-    // F8: the HTML pages; the file chooser, closed unanswered, writes nothing.
-    Press(w->image(), Qt::Key_F8);
-    auto* output = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(output, nullptr);
-    EXPECT_EQ(output->objectName(), QStringLiteral("pmTextOut"));
-    QAction* five = output->findChild<QAction*>(QStringLiteral("pmOutHtml"));
-    ASSERT_NE(five, nullptr);
-    const qsizetype chosen = closer_.titles.size();
-    closer_.Start();
-    five->trigger();
-    output->close();
-    test::Settle(session_->window());
-    closer_.Stop();
-    EXPECT_GT(closer_.titles.size(), chosen);
     // The sire made the subject, and back.
     const std::string first = w->windowTitle().toStdString();
     const std::string sire = w->table().slot(1).name;
@@ -4111,6 +4097,21 @@ class ProgramWalkTest : public test::SessionFixture {
       t->close();
     }
     test::Settle(session_->window());
+    session_->window().mdiArea()->setActiveSubWindow(w);
+    // F8: the HTML pages; the file chooser, closed unanswered, writes nothing.
+    Press(w->image(), Qt::Key_F8);
+    auto* output = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(output->objectName(), QStringLiteral("pmTextOut"));
+    QAction* five = output->findChild<QAction*>(QStringLiteral("pmOutHtml"));
+    ASSERT_NE(five, nullptr);
+    const qsizetype chosen = closer_.titles.size();
+    closer_.Start();
+    output->close();
+    five->trigger();
+    test::Settle(session_->window());
+    closer_.Stop();
+    EXPECT_GT(closer_.titles.size(), chosen);
     session_->window().mdiArea()->setActiveSubWindow(w);
     Press(w->image(), Qt::Key_F12);
     test::Settle(session_->window());
@@ -4151,6 +4152,20 @@ class ProgramWalkTest : public test::SessionFixture {
       if (other != w) other->close();
     }
     test::Settle(session_->window());
+    session_->window().mdiArea()->setActiveSubWindow(w);
+    // F8: "クロス馬リスト(HTML形式)" asks for its file (closed unanswered).
+    Press(w->image(), Qt::Key_F8);
+    auto* output = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(output, nullptr);
+    QAction* crossPage = output->findChild<QAction*>(QStringLiteral("pmCrossHtml"));
+    ASSERT_NE(crossPage, nullptr);
+    const qsizetype chosen = closer_.titles.size();
+    closer_.Start();
+    output->close();
+    crossPage->trigger();
+    test::Settle(session_->window());
+    closer_.Stop();
+    EXPECT_GT(closer_.titles.size(), chosen);
     session_->window().mdiArea()->setActiveSubWindow(w);
     // Card mode: Shift+PageUp steps back a runner.
     KettoRunners& runners = w->cardPanel()->runners();

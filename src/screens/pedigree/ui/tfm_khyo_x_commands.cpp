@@ -160,6 +160,7 @@ void TfmKHyoX::PopupTextOut() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("pmTextOut"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->setToolTipsVisible(true);
   static const char8_t* const kPages[] = {u8"９代血統表(HTML形式)", u8"８代血統表(HTML形式)",
                                           u8"７代血統表(HTML形式)", u8"６代血統表(HTML形式)",
                                           u8"５代血統表(HTML形式)", u8"４代血統表(HTML形式)",
