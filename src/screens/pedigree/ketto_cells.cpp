@@ -19,6 +19,7 @@ namespace {
 // [KETTO_HYO] Flags characters of the five-generation table.
 constexpr int kFlagMode = 1;
 constexpr int kFlagBackColor = 2;
+constexpr int kFlagAppendCross = 3;
 constexpr int kFlagMalesOnly = 11;
 constexpr int kFlagKeepBounds = 14;
 // "拡大": the table's switch in the screen list (37).
@@ -61,6 +62,7 @@ KettoOptions LoadKettoOptions() {
   KettoOptions o;
   o.mode = std::min(f.Digit(kFlagMode), kKettoTypeName);
   o.useBackColor = f.IsOn(kFlagBackColor);
+  o.appendCrossHtml = f.IsOn(kFlagAppendCross);
   o.malesOnly = f.IsOn(kFlagMalesOnly);
   o.keepBounds = f.IsOn(kFlagKeepBounds);
   o.large = f.IsOn(kFlagLarge);
@@ -72,6 +74,7 @@ void SaveKettoOptions(const KettoOptions& o) {
   FlagString& f = Vlm().KettoHyo.Flags;
   f.Set(kFlagMode, static_cast<char>('0' + o.mode));
   f.SetOn(kFlagBackColor, o.useBackColor);
+  f.SetOn(kFlagAppendCross, o.appendCrossHtml);
   f.SetOn(kFlagMalesOnly, o.malesOnly);
   f.SetOn(kFlagKeepBounds, o.keepBounds);
   f.SetOn(kFlagLarge, o.large);

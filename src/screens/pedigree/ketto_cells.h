@@ -24,11 +24,12 @@ inline constexpr int kKettoNoCheckType = 9999;
 // The window's switches in [KETTO_HYO] Flags.
 struct KettoOptions {
   int mode = kKettoAllCrosses;
-  bool useBackColor = false;  // "表の背景色を使う(&B)", character 2
-  bool malesOnly = false;     // "クロスの判定を牡のみにする", character 11
-  bool keepBounds = false;    // "画面の位置とサイズを保持する", character 14
-  bool large = false;         // "画面を拡大する", character 16
-  bool checkMares = false;    // [MAIN_WINDOW] WindowFlag character 41, read only
+  bool useBackColor = false;     // "表の背景色を使う(&B)", character 2
+  bool appendCrossHtml = false;  // "[設定] クロス馬リストを付加する", character 3
+  bool malesOnly = false;        // "クロスの判定を牡のみにする", character 11
+  bool keepBounds = false;       // "画面の位置とサイズを保持する", character 14
+  bool large = false;            // "画面を拡大する", character 16
+  bool checkMares = false;       // [MAIN_WINDOW] WindowFlag character 41, read only
 };
 KettoOptions LoadKettoOptions();
 void SaveKettoOptions(const KettoOptions& options);

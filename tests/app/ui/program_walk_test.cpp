@@ -58,8 +58,8 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabBar>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -79,8 +79,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "../../screens/lists/hanro_fixture.h"
 #include "../../screens/courses/course_records_fixture.h"
+#include "../../screens/lists/dkai_fixture.h"
+#include "../../screens/lists/hanro_fixture.h"
+#include "../../screens/lists/local_race_fixture.h"
 #include "app/function_keys.h"
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
@@ -110,14 +112,13 @@
 #include "foundation/ui/text_edit_dialog.h"
 #include "foundation/uma_keys.h"
 #include "intake/realtime_fetch.h"
-#include "settings/update_run.h"
-#include "support/local_http_server.h"
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
+#include "screens/analysis/tana_ext_index.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
-#include "screens/analysis/tana_ext_index.h"
 #include "screens/analysis/ui/tfm_tana.h"
+#include "screens/courses/ui/tfm_drec.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
 #include "screens/horse/namesearch/ui/duma_grid.h"
@@ -137,29 +138,16 @@
 #include "screens/horse/ui/uma_outside_menus.h"
 #include "screens/horse/ui/uma_user_panels.h"
 #include "screens/horse/uma_data_flags.h"
-#include "screens/lists/ui/tfm_dkai.h"
-#include "screens/lists/ui/tfm_kaigai.h"
-#include "screens/lists/ui/tfm_dhan.h"
-#include "screens/lists/ui/tfm_msei.h"
-#include "screens/lists/ui/tfm_ksei.h"
-#include "screens/pedigree/ui/hin_grid.h"
-#include "screens/pedigree/ui/hin_tree_panel.h"
-#include "screens/pedigree/bro_window.h"
-#include "screens/pedigree/ui/tfm_dbro.h"
-#include "screens/pedigree/ui/tfm_dhin.h"
-#include "screens/pedigree/ui/ketto_silks_panel.h"
-#include "screens/pedigree/ui/tfm_ketto.h"
-#include "screens/pedigree/ui/tfm_ketto_panel.h"
-#include "screens/lists/ui/tfm_vlr.h"
 #include "screens/lists/cald_calendar.h"
 #include "screens/lists/sche_commands.h"
 #include "screens/lists/ui/tfm_cald.h"
 #include "screens/lists/ui/tfm_dhan.h"
+#include "screens/lists/ui/tfm_dkai.h"
 #include "screens/lists/ui/tfm_kaigai.h"
+#include "screens/lists/ui/tfm_ksei.h"
 #include "screens/lists/ui/tfm_msei.h"
 #include "screens/lists/ui/tfm_sche.h"
-#include "screens/win5/ui/tfm_dlw5.h"
-#include "screens/courses/ui/tfm_drec.h"
+#include "screens/lists/ui/tfm_vlr.h"
 #include "screens/lists/ui/tfm_xsei.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_virtual_result.h"
@@ -167,17 +155,25 @@
 #include "screens/odds/ui/odds_chart_panels.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/owners/ui/tfm_down.h"
+#include "screens/pedigree/bro_window.h"
 #include "screens/pedigree/sel_kt.h"
+#include "screens/pedigree/ui/hin_grid.h"
+#include "screens/pedigree/ui/hin_tree_panel.h"
 #include "screens/pedigree/ui/ketto_card_panel.h"
 #include "screens/pedigree/ui/ketto_image.h"
 #include "screens/pedigree/ui/ketto_image_x.h"
-#include "screens/pedigree/ui/tfm_khyo.h"
+#include "screens/pedigree/ui/ketto_silks_panel.h"
+#include "screens/pedigree/ui/tfm_dbro.h"
+#include "screens/pedigree/ui/tfm_dhin.h"
+#include "screens/pedigree/ui/tfm_djbe.h"
 #include "screens/pedigree/ui/tfm_dsnk.h"
 #include "screens/pedigree/ui/tfm_fuma.h"
-#include "screens/pedigree/ui/tfm_ssnk.h"
+#include "screens/pedigree/ui/tfm_ketto.h"
+#include "screens/pedigree/ui/tfm_ketto_panel.h"
+#include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_khyo_x.h"
-#include "screens/pedigree/ui/tfm_djbe.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
+#include "screens/pedigree/ui/tfm_ssnk.h"
 #include "screens/pedigree/ui/tfm_uage.h"
 #include "screens/people/kc_list.h"
 #include "screens/people/ui/tfm_kcdata.h"
@@ -186,7 +182,6 @@
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
-#include "userdata/ui/csv_view_dialog.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/race_list_view.h"
 #include "screens/racelist/dlog_settings.h"
@@ -214,10 +209,8 @@
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
+#include "screens/win5/ui/tfm_dlw5.h"
 #include "session_fixture.h"
-#include "../../screens/lists/dkai_fixture.h"
-#include "../../screens/lists/hanro_fixture.h"
-#include "../../screens/lists/local_race_fixture.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
 #include "settings/ui/mark_list_box.h"
@@ -228,8 +221,10 @@
 #include "settings/ui/setenv_page.h"
 #include "settings/ui/tfm_senv.h"
 #include "settings/ui/tfm_wlist.h"
+#include "settings/update_run.h"
 #include "store/os_ud.h"
 #include "support/fake_launcher.h"
+#include "support/local_http_server.h"
 #include "support/mouse_click.h"
 #include "support/temp_dir.h"
 #include "userdata/bookmarks.h"
@@ -245,6 +240,7 @@
 #include "userdata/ui/check_name_panel.h"
 #include "userdata/ui/check_type_picker.h"
 #include "userdata/ui/comment_choice_dialog.h"
+#include "userdata/ui/csv_view_dialog.h"
 #include "window_fit.h"
 
 namespace zelq {
@@ -2224,8 +2220,10 @@ class ProgramWalkTest : public test::SessionFixture {
     const std::vector<TfmKHyo*> tables = Windows<TfmKHyo>();
     const std::vector<TfmDrec*> records = Windows<TfmDrec>();
     QMdiSubWindow* const front = session_->window().mdiArea()->activeSubWindow();
-    ExpectActs(what, [&] { Press(target, Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier); },
-               changed);
+    ExpectActs(
+        what,
+        [&] { Press(target, Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier); },
+        changed);
     bool closed = false;
     for (TfmKHyo* t : Windows<TfmKHyo>()) {
       if (std::find(tables.begin(), tables.end(), t) == tables.end()) t->close(), closed = true;
@@ -3090,7 +3088,8 @@ class ProgramWalkTest : public test::SessionFixture {
       ASSERT_NE(winners, nullptr);
       winners->trigger();  // the race searches come with the leg panel
       delete popup;
-      EXPECT_NE(LastMessage().find(SJ(u8"まだ作られていません")), std::string::npos) << LastMessage();
+      EXPECT_NE(LastMessage().find(SJ(u8"まだ作られていません")), std::string::npos)
+          << LastMessage();
       w->close();
     }
     test::Settle(main);
@@ -3218,24 +3217,30 @@ class ProgramWalkTest : public test::SessionFixture {
       if (alive.isNull()) return std::string("closed");
       int marked = 0;
       for (const auto& r : alive->rows().AllRows) marked += r->Excluded() ? 1 : 0;
-      std::string t = std::to_string(alive->ClassMode()) + "/" + std::to_string(alive->tabs()->currentIndex()) + "/" +
-             std::to_string(alive->distanceChooser()->currentIndex()) + "/" +
-             std::to_string(alive->rows().AllRows.size()) + "/" + std::to_string(marked) + "/" +
-             alive->sortText()->text().toStdString() + alive->countText()->text().toStdString() +
-             std::to_string(alive->list().Columns.items.size()) + std::to_string(alive->list().TimeStyle);
+      std::string t =
+          std::to_string(alive->ClassMode()) + "/" + std::to_string(alive->tabs()->currentIndex()) +
+          "/" + std::to_string(alive->distanceChooser()->currentIndex()) + "/" +
+          std::to_string(alive->rows().AllRows.size()) + "/" + std::to_string(marked) + "/" +
+          alive->sortText()->text().toStdString() + alive->countText()->text().toStdString() +
+          std::to_string(alive->list().Columns.items.size()) +
+          std::to_string(alive->list().TimeStyle);
       for (const std::string& layout : alive->list().Layouts) t += "/" + layout;
       // The external index loaded and the check type of row 1's winner.
       t += "/" + std::to_string(alive->ext().ExtKind);
       if (!alive->rows().ShownRows.empty()) {
-        const TanaRec* first = alive->rows().ShownRows[static_cast<size_t>(alive->list().RowIndex(1))];
+        const TanaRec* first =
+            alive->rows().ShownRows[static_cast<size_t>(alive->list().RowIndex(1))];
         t += "/" + std::to_string(CheckHorses().CheckHorseType(first->WinnerKey));
       }
-      return t + "/" + std::to_string(alive->listGrid()->selectionModel()->selectedIndexes().size());
+      return t + "/" +
+             std::to_string(alive->listGrid()->selectionModel()->selectedIndexes().size());
     };
     closer_.Start();
     for (bool shift : {false, true}) {
       for (int n = 2; n <= 11; ++n) {
-        if (session_->vlm().FunctionKeys.Label(shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone, n)
+        if (session_->vlm()
+                .FunctionKeys
+                .Label(shift ? FunctionKeyGuide::Row::kShift : FunctionKeyGuide::Row::kNone, n)
                 .empty()) {
           continue;
         }
@@ -3252,8 +3257,9 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
     // "閉じる" and "タイム分析を閉じる" are F12 below; the rows stay for the items.
-    QStringList skip = {QStringLiteral("spbClose"), QStringLiteral("mmClose"), QStringLiteral("pmClose"),
-                        QStringLiteral("mmClearAll"), QStringLiteral("spbClear")};
+    QStringList skip = {QStringLiteral("spbClose"), QStringLiteral("mmClose"),
+                        QStringLiteral("pmClose"), QStringLiteral("mmClearAll"),
+                        QStringLiteral("spbClear")};
     // The marks by going and weather mark nothing where no race had them.
     bool heavy = false, soft = false, rain = false;
     for (const auto& r : w->rows().AllRows) {
@@ -3266,14 +3272,16 @@ class ProgramWalkTest : public test::SessionFixture {
     if (!rain) skip << QStringLiteral("mmMarkRainAll");
     // Those of this distance come after "全行の集計対象状態を反転する", which
     // left every shown row marked already.
-    skip << QStringLiteral("mmMarkOmo") << QStringLiteral("mmMarkYayaomo") << QStringLiteral("mmMarkRain");
+    skip << QStringLiteral("mmMarkOmo") << QStringLiteral("mmMarkYayaomo")
+         << QStringLiteral("mmMarkRain");
     // Every row counted again, so that "全行を集計対象から外す" has rows to mark.
     w->SetClassMode(false);
     w->MarkAll(1);
     // The searches hand over the counted rows: used while every row counts.
     for (const char* name : {"mmSelDlog", "mmSelSuma"}) {
       QAction* a = w->findChild<QAction*>(QString::fromLatin1(name));
-      ExpectActs(std::string("menu item ") + name, [a] { a->trigger(); }, [] { return false; });
+      ExpectActs(
+          std::string("menu item ") + name, [a] { a->trigger(); }, [] { return false; });
       skip << QString::fromLatin1(name);
     }
     // Row 1's winner as a check horse of type 1; the other types alike.
@@ -3282,16 +3290,17 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_NE(winner, items.end());
     w->ClickCell(0, static_cast<int>(winner - items.begin()));
     QAction* type = w->listPopup()->findChild<QAction*>(QStringLiteral("pmCheckType1"));
-    ExpectActs("the check type of row 1's winner", [type] { type->trigger(); }, [&, before = state()] {
-      return state() != before;
-    });
+    ExpectActs(
+        "the check type of row 1's winner", [type] { type->trigger(); },
+        [&, before = state()] { return state() != before; });
     for (int t = 0; t < 36; ++t) skip << QStringLiteral("pmCheckType%1").arg(t);
     // An index loaded, so that clearing it has one to clear.
     w->LoadMining(kTanaExtMining);
     ExpectEveryItemActs(w->widget(), skip, state);
     ASSERT_FALSE(alive.isNull());
     // Copying the columns to the user tab shown changes nothing.
-    if (w->list().Tab >= kTanaFixedTabs) skip << QStringLiteral("mmCopyItemOrder%1").arg(w->list().Tab - kTanaFixedTabs + 1);
+    if (w->list().Tab >= kTanaFixedTabs)
+      skip << QStringLiteral("mmCopyItemOrder%1").arg(w->list().Tab - kTanaFixedTabs + 1);
     ExpectEveryItemActs(w->listPopup(), skip, state);
     closer_.Stop();
     // F12 asks first: Yes closes it.
@@ -4092,6 +4101,21 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     test::Settle(session_->window());
     session_->window().mdiArea()->setActiveSubWindow(w);
+    // F8: the HTML pages; the file chooser, closed unanswered, writes nothing.
+    Press(w->image(), Qt::Key_F8);
+    auto* output = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(output->objectName(), QStringLiteral("pmTextOut"));
+    QAction* five = output->findChild<QAction*>(QStringLiteral("pmOutHtml"));
+    ASSERT_NE(five, nullptr);
+    const qsizetype chosen = closer_.titles.size();
+    closer_.Start();
+    output->close();
+    five->trigger();
+    test::Settle(session_->window());
+    closer_.Stop();
+    EXPECT_GT(closer_.titles.size(), chosen);
+    session_->window().mdiArea()->setActiveSubWindow(w);
     Press(w->image(), Qt::Key_F12);
     test::Settle(session_->window());
     EXPECT_TRUE(alive.isNull());
@@ -4116,9 +4140,8 @@ class ProgramWalkTest : public test::SessionFixture {
       const KettoXOptions& o = w->options();
       return w->windowTitle().toStdString() + "/" + std::to_string(o.mode) +
              std::to_string(o.DisplayByte()) + std::to_string(o.useBackColor) +
-             std::to_string(o.malesOnly) + std::to_string(o.keepBounds) +
-             std::to_string(o.large) + std::to_string(w->table().highlightIndex) +
-             std::to_string(w->table().sortColumn);
+             std::to_string(o.malesOnly) + std::to_string(o.keepBounds) + std::to_string(o.large) +
+             std::to_string(w->table().highlightIndex) + std::to_string(w->table().sortColumn);
     };
     session_->window().mdiArea()->setActiveSubWindow(w);
     closer_.Start();
@@ -4132,6 +4155,20 @@ class ProgramWalkTest : public test::SessionFixture {
       if (other != w) other->close();
     }
     test::Settle(session_->window());
+    session_->window().mdiArea()->setActiveSubWindow(w);
+    // F8: "クロス馬リスト(HTML形式)" asks for its file (closed unanswered).
+    Press(w->image(), Qt::Key_F8);
+    auto* output = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(output, nullptr);
+    QAction* crossPage = output->findChild<QAction*>(QStringLiteral("pmCrossHtml"));
+    ASSERT_NE(crossPage, nullptr);
+    const qsizetype chosen = closer_.titles.size();
+    closer_.Start();
+    output->close();
+    crossPage->trigger();
+    test::Settle(session_->window());
+    closer_.Stop();
+    EXPECT_GT(closer_.titles.size(), chosen);
     session_->window().mdiArea()->setActiveSubWindow(w);
     // Card mode: Shift+PageUp steps back a runner.
     KettoRunners& runners = w->cardPanel()->runners();
@@ -5089,7 +5126,7 @@ class ProgramWalkTest : public test::SessionFixture {
     };
     QWidget* grid = menu->grid();
     menu->SelectTab(1);  // so that F2 moves to another tab
-    keepDrnk_ = true;  // F11's meeting analysis, walked by closeOthers
+    keepDrnk_ = true;    // F11's meeting analysis, walked by closeOthers
     closer_.Start();
     for (bool shift : {false, true}) {
       for (int n = 2; n <= 11; ++n) {
@@ -5323,10 +5360,11 @@ class ProgramWalkTest : public test::SessionFixture {
       if (alive.isNull()) return std::string("closed");
       const MeetingAnalysis& a = alive->analysis();
       const DrnkClassView& c = alive->classView();
-      return std::to_string(a.view) + "/" + std::to_string(a.sectionTag) + std::to_string(a.areaFilter) +
-             std::to_string(a.tallies.races) + std::to_string(a.sortItem) + std::to_string(a.tab) +
-             std::to_string(c.sumMode) + std::to_string(c.betTag) + std::to_string(c.counts) +
-             std::to_string(c.graph) + std::to_string(a.placeColumns) + std::to_string(a.digits) +
+      return std::to_string(a.view) + "/" + std::to_string(a.sectionTag) +
+             std::to_string(a.areaFilter) + std::to_string(a.tallies.races) +
+             std::to_string(a.sortItem) + std::to_string(a.tab) + std::to_string(c.sumMode) +
+             std::to_string(c.betTag) + std::to_string(c.counts) + std::to_string(c.graph) +
+             std::to_string(a.placeColumns) + std::to_string(a.digits) +
              std::to_string(a.orderBasis) + alive->statusLeft()->text().toStdString();
     };
     for (const auto& [n, shift] : {std::pair{4, false}, std::pair{5, false}, std::pair{6, false},
@@ -6327,7 +6365,8 @@ class ProgramWalkTest : public test::SessionFixture {
   // The download server of the update check: a small list, so that its
   // command opens the dialog without the network.
   test::LocalHttpServer updates_{
-      "ZELQ.DLM\r\n20240520\r\n1,5.80,8,Ver5.80,580\r\n5,20240520,Item,About,https://h/,@d.lzh\r\n"};
+      "ZELQ.DLM\r\n20240520\r\n1,5.80,8,Ver5.80,580\r\n5,20240520,Item,About,https://h/"
+      ",@d.lzh\r\n"};
   std::set<QString> reported_, helpChecked_;
   std::map<std::string, size_t> searchRows_;
   // The time analyses each action opened (rows + 1 for each).

@@ -1,6 +1,7 @@
 // The pedigree tables' shared menus and command runs.
 #include "screens/pedigree/ui/ketto_menus.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 
@@ -96,6 +97,25 @@ std::optional<KettoSireChoice> AskNewSire(const KettoTable& t, int tag) {
   if (!sire.message.empty()) Vlm().messenger().Show(sire.message);
   if (sire.number.empty()) return std::nullopt;
   return sire;
+}
+
+QAction* AddKettoOutputSwitch(QMenu* menu, QWidget* owner, const char* name, const QString& caption,
+                              bool on, std::function<void(bool)> toggled) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(QString::fromLatin1(name));
+  a->setCheckable(true);
+  a->setChecked(on);
+  QObject::connect(a, &QAction::toggled, owner,
+                   [toggled = std::move(toggled)](bool checked) { toggled(checked); });
+  return a;
+}
+
+void KettoHourglass(bool on) {
+  if (on) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
 }
 
 }  // namespace zelq

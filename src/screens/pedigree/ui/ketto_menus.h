@@ -14,7 +14,9 @@
 #include "app/screen_registry.h"
 #include "screens/pedigree/ketto_commands.h"
 
+class QAction;
 class QMenu;
+class QString;
 class QWidget;
 
 namespace zelq {
@@ -44,6 +46,12 @@ void RunKettoSlotItem(ScreenWindow* window, KettoTable& t, const std::string& id
                       const std::function<void()>& redraw);
 // The memo (tag mod 10 = 1) or external file of the slot's horse.
 void OpenKettoExtraFile(QWidget* owner, const KettoTable& t, int tag, int slot);
+// A check item of an output menu: choosing it calls `toggled` with the new
+// state (the caller keeps the switch and pops the menu up again).
+QAction* AddKettoOutputSwitch(QMenu* menu, QWidget* owner, const char* name, const QString& caption,
+                              bool on, std::function<void(bool)> toggled);
+// The hourglass of a page being written (the `busy` of the HTML outputs).
+void KettoHourglass(bool on);
 // "種牡馬" (tag 1) or "競走馬" (tag 0) asked for with the sire's name
 // preset; none when cancelled, blank or refused (the refusal said).
 std::optional<KettoSireChoice> AskNewSire(const KettoTable& t, int tag);

@@ -212,7 +212,7 @@ void TfmKHyo::BuildMenu(QWidget* body) {
     });
   };
   QMenu* file = bar->addMenu(Q(u8"ﾌｧｲﾙ(&F)"));
-  add(file, "mmTextOut", u8"出力(&O)\tF8", [this] { NotBuilt(u8"血統表の出力"); });
+  add(file, "mmTextOut", u8"出力(&O)\tF8", [this] { FunctionKey(8); });
   add(file, "mmClose", u8"閉じる(&X)\tF12", [this] { close(); });
   QMenu* edit = bar->addMenu(Q(u8"編集(&E)"));
   add(edit, "mmMemoThis", u8"本馬の血統メモファイルを開く(&M)\tF2", [this] { FunctionKey(2); });
@@ -332,10 +332,6 @@ void TfmKHyo::BuildToolBar(QWidget* bar) {
 
 QToolButton* TfmKHyo::button(const char* name) const {
   return findChild<QToolButton*>(QString::fromLatin1(name));
-}
-
-void TfmKHyo::NotBuilt(const char8_t* what) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what));
 }
 
 void TfmKHyo::Load(WindowHistory::NodeId parent, const std::function<void()>& load) {
@@ -521,7 +517,7 @@ void TfmKHyo::FunctionKey(int code) {
       PopupBelow(BuildChildMenu(), "spbDispSanku");
       break;
     case 8:
-      NotBuilt(u8"血統表の出力");
+      PopupTextOut();
       break;
     case 12:
       close();

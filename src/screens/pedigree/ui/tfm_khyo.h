@@ -116,7 +116,9 @@ class TfmKHyo : public ScreenWindow, public RefreshReceiver {
   void ApplyWindowSize(bool keepSize);
   void ApplyScale();
   void SetKeys();
-  void NotBuilt(const char8_t* what);
+  // The output menu "pmTextOut" and its page of g generations.
+  void PopupTextOut();
+  void pmOutHtmlClick(int g);
   void FormDestroy();
   QWidget* BuildDenMode(QWidget* body);
   void Run(const std::optional<OpenRequest>& request, const std::string& message, bool generalRoot);

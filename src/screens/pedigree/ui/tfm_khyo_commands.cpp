@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/screen_registry.h"
@@ -23,6 +24,7 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/ketto_commands.h"
+#include "screens/pedigree/ketto_html.h"
 #include "screens/pedigree/ui/ketto_menus.h"
 #include "screens/pedigree/ui/ketto_widgets.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
@@ -87,6 +89,29 @@ void TfmKHyo::PopupBelow(QMenu* menu, const char* buttonName) {
   QToolButton* b = button(buttonName);
   menu->popup(b != nullptr && b->isVisible() ? b->mapToGlobal(QPoint(0, b->height()))
                                              : QCursor::pos());
+}
+
+void TfmKHyo::PopupTextOut() {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("pmTextOut"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  AddNamedItem(menu, "pmOutHtml", Q(u8"５代血統表・HTML形式出力"), [this] { pmOutHtmlClick(5); });
+  AddNamedItem(menu, "HTML1", Q(u8"４代血統表・HTML形式出力"), [this] { pmOutHtmlClick(4); });
+  AddNamedItem(menu, "HTML2", Q(u8"３代血統表・HTML形式出力"), [this] { pmOutHtmlClick(3); });
+  menu->addSeparator();
+  AddKettoOutputSwitch(menu, this, "pmOutCrossList", Q(u8"[設定] クロス馬リストを付加する"),
+                       options_.appendCrossHtml, [this](bool on) {
+                         options_.appendCrossHtml = on;
+                         SaveKettoOptions(options_);
+                         // The menu comes back once the chosen one has closed.
+                         QTimer::singleShot(0, this, [this] { PopupTextOut(); });
+                       });
+  PopupBelow(menu, "spbTextOut");
+}
+
+void TfmKHyo::pmOutHtmlClick(int g) {
+  if (table_.busy) return;
+  OutputKettoHtml(table_, options_, g, KettoHourglass);
 }
 
 void TfmKHyo::OpenExtraFile(int tag, int slot) { OpenKettoExtraFile(this, table_, tag, slot); }

@@ -138,7 +138,8 @@ class TfmKHyoX : public ScreenWindow, public RefreshReceiver {
   void ScrollBy(int pixels);
   void SetKeys();
   void PopupTextOut();
-  void NotBuilt(const char8_t* what);
+  // The page of g generations (0: the cross list alone) into a chosen file.
+  void WriteHtml(int g);
   void FormDestroy();
   void PopupBelow(QMenu* menu, const char* buttonName);
   QWidget* BuildCardPanel(QWidget* parent);

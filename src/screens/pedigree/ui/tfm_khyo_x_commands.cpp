@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -30,6 +31,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/pedigree/ketto_html.h"
 #include "screens/pedigree/ui/cross_grid_x.h"
 #include "screens/pedigree/ui/ketto_card_panel.h"
 #include "screens/pedigree/ui/ketto_image_x.h"
@@ -43,10 +45,6 @@ constexpr int kKettoXImage = 1;  // its picture in the window history
 constexpr int kLineStep = 5, kShiftLineStep = 20, kWheelStep = 20;
 
 }  // namespace
-
-void TfmKHyoX::NotBuilt(const char8_t* what) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what));
-}
 
 void TfmKHyoX::Load(WindowHistory::NodeId parent, const std::function<void()>& load) {
   if (table_.firstLoad) {
@@ -153,39 +151,45 @@ void TfmKHyoX::CopyCrossListCsv() {
   QApplication::restoreOverrideCursor();
 }
 
+void TfmKHyoX::WriteHtml(int g) {
+  if (table_.busy) return;
+  OutputKettoXHtml(table_, options_, g, KettoHourglass);
+}
+
 void TfmKHyoX::PopupTextOut() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("pmTextOut"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->setToolTipsVisible(true);
   static const char8_t* const kPages[] = {u8"９代血統表(HTML形式)", u8"８代血統表(HTML形式)",
                                           u8"７代血統表(HTML形式)", u8"６代血統表(HTML形式)",
                                           u8"５代血統表(HTML形式)", u8"４代血統表(HTML形式)",
                                           u8"３代血統表(HTML形式)"};
   int generations = 9;
   for (const char8_t* page : kPages) {
-    const std::string name = "pmHtml" + std::to_string(generations--);
-    AddNamedItem(menu, name.c_str(), Q(page), [this] { NotBuilt(u8"血統表のHTML出力"); });
+    const int g = generations--;
+    const std::string name = "pmHtml" + std::to_string(g);
+    AddNamedItem(menu, name.c_str(), Q(page), [this, g] { WriteHtml(g); });
   }
   menu->addSeparator();
-  auto option = [&](const char8_t* caption, bool on, std::function<void(bool)> set) {
-    QAction* a = menu->addAction(Q(caption));
-    a->setCheckable(true);
-    a->setChecked(on);
-    connect(a, &QAction::toggled, this, [this, set = std::move(set)](bool checked) {
-      set(checked);
+  auto option = [&](const char* name, const char8_t* caption, bool on,
+                    std::function<void(bool)> set) {
+    AddKettoOutputSwitch(menu, this, name, Q(caption), on, [this, set = std::move(set)](bool c) {
+      set(c);
       SaveKettoXOptions(options_);
-      PopupTextOut();  // the menu comes back after a switch
+      // The menu comes back once the chosen one has closed.
+      QTimer::singleShot(0, this, [this] { PopupTextOut(); });
     });
   };
-  option(u8"　[設定] クロス馬リストを付加する", options_.appendCrossHtml,
+  option("pmAddCrossList", u8"　[設定] クロス馬リストを付加する", options_.appendCrossHtml,
          [this](bool on) { options_.appendCrossHtml = on; });
-  option(u8"　[設定] 血統表用のHTMLのTABLEを使う", options_.htmlTable,
+  option("pmUseKettoTable", u8"　[設定] 血統表用のHTMLのTABLEを使う", options_.htmlTable,
          [this](bool on) { options_.htmlTable = on; });
-  option(u8"　[設定] 馬名の折り返しを禁止する", options_.noWrap,
+  menu->actions().back()->setToolTip(Q(u8"チェックしないと、環境設定で指定されたものが使われます"));
+  option("pmNoWrap", u8"　[設定] 馬名の折り返しを禁止する", options_.noWrap,
          [this](bool on) { options_.noWrap = on; });
   menu->addSeparator();
-  AddNamedItem(menu, "pmCrossHtml", Q(u8"クロス馬リスト(HTML形式)"),
-               [this] { NotBuilt(u8"クロス馬リストのHTML出力"); });
+  AddNamedItem(menu, "pmCrossHtml", Q(u8"クロス馬リスト(HTML形式)"), [this] { WriteHtml(0); });
   AddNamedItem(menu, "pmCopyCrossList",
                Q(u8"クロス馬リストをクリップボードにコピー(CSV/エクセル用)"),
                [this] { CopyCrossListCsv(); });

@@ -16,6 +16,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QToolButton>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -26,7 +29,9 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
+#include "foundation/cp932.h"
 #include "foundation/horse_codes.h"
+#include "foundation/html_pieces.h"
 #include "foundation/jv_layouts_master.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
@@ -221,6 +226,94 @@ TEST_F(TfmKHyoWindowTest, FromTheCardWithItsAncestorsBackAndKeptMode) {
   QApplication::sendEvent(w->image(), &esc);
   test::Settle(p_->window());
   EXPECT_TRUE(Tables().empty());
+}
+
+std::string KhyoFileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int KhyoCount(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST_F(TfmKHyoWindowTest, F8WritesTheHtmlPagesOfTheShownHorse) {
+  TVLM& v = p_->vlm();
+  int row = 0;
+  TMden* cardWindow = CardWithPedigree(&row);
+  ASSERT_NE(cardWindow, nullptr);
+  cardWindow->card().currentRow = row;
+  cardWindow->card().FunctionKeyPressed(23);
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 1u);
+  TfmKHyo* w = Tables()[0];
+  const std::string horse = w->table().slot(0).name;
+  const std::filesystem::path out = p_->dir() / "ketto5.htm";
+  test::FakeCommonDialogs dialogs;
+  dialogs.onFile = [&](const FileChooserRequest&) { return PathToSjis(out); };
+
+  // "[設定] クロス馬リストを付加する" is kept in character 3.
+  auto popup = [&] {
+    for (QWidget* open = QApplication::activePopupWidget(); open != nullptr;
+         open = QApplication::activePopupWidget()) {
+      open->close();
+    }
+    test::Settle(p_->window());
+    w->FunctionKey(8);
+    auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    EXPECT_NE(shown, nullptr);
+    if (shown != nullptr) EXPECT_EQ(shown->objectName(), QStringLiteral("pmTextOut"));
+    return shown;
+  };
+  const bool appended = w->options().appendCrossHtml;
+  for (int step = 0; step < 2; ++step) {
+    QMenu* menu = popup();
+    ASSERT_NE(menu, nullptr);
+    QAction* cross = menu->findChild<QAction*>(QStringLiteral("pmOutCrossList"));
+    ASSERT_NE(cross, nullptr);
+    EXPECT_EQ(cross->isChecked(), step == 0 ? appended : !appended);
+    cross->trigger();
+    menu->close();
+    test::Settle(p_->window());
+    EXPECT_EQ(v.KettoHyo.Flags.IsOn(3), step == 0 ? !appended : appended);
+    if (w->options().appendCrossHtml) break;
+  }
+  QMenu* menu = popup();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(w->options().appendCrossHtml);
+  QAction* five = menu->findChild<QAction*>(QStringLiteral("pmOutHtml"));
+  ASSERT_NE(five, nullptr);
+  EXPECT_EQ(five->text(), ToQString(SJ(u8"５代血統表・HTML形式出力")));
+  menu->close();
+  five->trigger();
+  test::Settle(p_->window());
+  ASSERT_EQ(dialogs.files.size(), 1u);
+  std::string page = KhyoFileText(out);
+  EXPECT_NE(page.find("<H3>" + HtmlEscape(SJ(u8"５代血統表　") + horse) + "</H3>"),
+            std::string::npos);
+  EXPECT_EQ(KhyoCount(page, "</TR><TR>"), 31);
+  EXPECT_NE(page.find(HtmlEscape(ShownName(w->table().slot(1)))), std::string::npos);
+  // The cross list follows the table.
+  const size_t tableEnd = page.find("</TR></TABLE>");
+  ASSERT_NE(tableEnd, std::string::npos);
+  KettoSlots ancestors = w->table().ancestors;
+  if (!BuildCrossList(ancestors, w->options().mode == kKettoAllCrosses, w->options().malesOnly)
+           .empty()) {
+    EXPECT_EQ(page.substr(tableEnd + 15, 1), "[");
+  }
+
+  // The three-generation page, replacing the file.
+  std::filesystem::remove(out);
+  menu = popup();
+  ASSERT_NE(menu, nullptr);
+  menu->close();
+  menu->findChild<QAction*>(QStringLiteral("HTML2"))->trigger();
+  test::Settle(p_->window());
+  page = KhyoFileText(out);
+  EXPECT_NE(page.find(SJ(u8"３代血統表　")), std::string::npos);
+  EXPECT_EQ(KhyoCount(page, "</TR><TR>"), 7);
 }
 
 TEST_F(TfmKHyoWindowTest, TheHorseDataAndTheNameSearchOpenTheSameWindow) {

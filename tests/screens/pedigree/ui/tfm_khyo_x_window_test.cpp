@@ -21,6 +21,9 @@
 #include <QPointer>
 #include <QTableView>
 #include <QToolButton>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -31,6 +34,8 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/clipboard.h"
+#include "foundation/cp932.h"
+#include "foundation/html_pieces.h"
 #include "foundation/jv_layouts_master.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
@@ -243,6 +248,58 @@ TEST_F(TfmKHyoXWindowTest, FromTheCardWithCellsCrossesHighlightModesAndKeptSetti
   QApplication::sendEvent(w->image(), &esc);
   test::Settle(p_->window());
   EXPECT_TRUE(Tables().empty());
+}
+
+TEST_F(TfmKHyoXWindowTest, TheOutputMenuWritesTheCrossListAndTheGenerationPages) {
+  TVLM& v = p_->vlm();
+  v.KettoHyo.Flags = FlagString("00100100010010000");
+  v.KettoHyo.Flags.SetOn(9, true);
+  TMden* cardWindow = OpenCard(0);
+  ASSERT_NE(cardWindow, nullptr);
+  cardWindow->card().currentRow = 1;
+  cardWindow->card().FunctionKeyPressed(23);
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 1u);
+  TfmKHyoX* w = Tables()[0];
+  const std::filesystem::path out = p_->dir() / "ketto9.htm";
+  test::FakeCommonDialogs dialogs;
+  dialogs.onFile = [&](const FileChooserRequest&) { return PathToSjis(out); };
+  auto read = [&out] {
+    std::ifstream in(out, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  auto choose = [&](const char* name) {
+    w->FunctionKey(8);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->objectName(), QStringLiteral("pmTextOut"));
+    QAction* item = Item(menu, name);
+    ASSERT_NE(item, nullptr) << name;
+    menu->close();
+    item->trigger();
+    test::Settle(p_->window());
+    if (auto* back = qobject_cast<QMenu*>(QApplication::activePopupWidget())) back->close();
+  };
+  choose("pmCrossHtml");
+  ASSERT_EQ(dialogs.files.size(), 1u);
+  std::string page = read();
+  EXPECT_NE(page.find(HtmlEscape(SJ(u8"９代内クロス馬リスト　") + w->table().slot(0).name)),
+            std::string::npos);
+  EXPECT_EQ(page.find("RowSpan"), std::string::npos);
+  EXPECT_NE(page.find(SJ(u8"<TH>クロス状況</TH>")), std::string::npos);
+  // The switch of the table's own tag is kept in character 10 (on by
+  // default): off, the page takes the configured tag.
+  ASSERT_TRUE(w->options().htmlTable);
+  choose("pmUseKettoTable");
+  EXPECT_FALSE(v.KettoHyo.Flags.IsOn(10));
+  std::filesystem::remove(out);
+  choose("pmHtml9");
+  page = read();
+  EXPECT_NE(page.find(SJ(u8"９代血統表　")), std::string::npos);
+  EXPECT_EQ(page.find("BORDERCOLOR=\"gray\""), std::string::npos);
+  EXPECT_NE(page.find(HtmlTableTag()), std::string::npos);
+  EXPECT_NE(page.find(SJ(u8"９代(８代母の父)")), std::string::npos);
+  v.KettoHyo.Flags = FlagString("00100100010010000");
 }
 
 TEST_F(TfmKHyoXWindowTest, CardModeAncestorCommandsAndVirtualMatings) {
