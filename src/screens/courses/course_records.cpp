@@ -10,6 +10,7 @@
 #include "foundation/class_code.h"
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
+#include "foundation/horse_ages.h"
 #include "foundation/jv_layouts_other.h"
 #include "foundation/race_names.h"
 #include "foundation/racecourse.h"

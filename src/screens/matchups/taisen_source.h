@@ -1,0 +1,23 @@
+#pragma once
+// The meeting source of a race card: runs are completed from the store
+// against the card's race, race marks come from the mark store and dates
+// from the racing calendar.
+
+#include "screens/matchups/taisen_meetings.h"
+
+namespace zelq {
+
+class RaceCard;
+
+class CardMeetingSource : public MeetingSource {
+ public:
+  explicit CardMeetingSource(RaceCard& card) : card_(card) {}
+  void CompleteRun(O_UD& runner, OS_UD& run) override;
+  std::string RaceMark(std::string_view raceKey, int kind) override;
+  std::string KaisaiDate(std::string_view raceKey) override;
+
+ private:
+  RaceCard& card_;
+};
+
+}  // namespace zelq
