@@ -1,5 +1,7 @@
 #include "screens/matchups/taisen_settings.h"
 
+#include "app/settings_registry.h"
+
 namespace zelq {
 
 namespace {
@@ -47,6 +49,12 @@ std::string TaisenFlagsText(const TaisenFlags& f) {
   t += static_cast<char>('0' + (f.markSet >= 1 && f.markSet <= 8 ? f.markSet : 1));
   t += static_cast<char>('0' + (f.raceMarkKind >= 1 && f.raceMarkKind <= 3 ? f.raceMarkKind : 1));
   return t;
+}
+
+void RegisterTaisenSettings(SettingsRegistry& reg) {
+  SettingKey flags{"TAISEN", "WindowFlag", SettingKind::kText, kTaisenFlagDefault, 0, {}, {}};
+  flags.text = [](TVLM& v) -> std::string& { return v.Part<TaisenState>().WindowFlag; };
+  reg.Add(std::move(flags));
 }
 
 }  // namespace zelq

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/tvlm.h"
+
 namespace zelq {
 
 inline constexpr const char* kTaisenFlagDefault = "01010011";
@@ -30,5 +32,11 @@ struct TaisenFlags {
 
 TaisenFlags ParseTaisenFlags(std::string_view text);
 std::string TaisenFlagsText(const TaisenFlags& f);
+
+struct TaisenState : StatePart {
+  std::string WindowFlag = kTaisenFlagDefault;
+};
+
+inline TaisenState& TaisenSettings() { return Vlm().Part<TaisenState>(); }
 
 }  // namespace zelq
