@@ -509,6 +509,12 @@ class ProgramWalkTest : public test::SessionFixture {
         closed = true;
         continue;
       }
+      // The head-to-head table of a card (walked by WalkHeadToHead).
+      if (auto* dtai = qobject_cast<TfmDtai*>(sub); dtai != nullptr && !before.contains(sub)) {
+        dtai->CloseWindow();
+        closed = true;
+        continue;
+      }
       // A time analysis (its rows dropped, so it closes without its question).
       if (auto* tana = qobject_cast<TfmTANA*>(sub); tana != nullptr && !before.contains(sub)) {
         tanaOpened_[what] += tana->rows().AllRows.size() + 1;
