@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -112,7 +113,7 @@ TfmDtai::TfmDtai(QWidget* parent) : ScreenWindow("fmDtai", parent) {
   tools->addStretch();
   top->addLayout(tools);
 
-  auto* split = new QSplitter(Qt::Horizontal, body);
+  auto* split = split_ = new QSplitter(Qt::Horizontal, body);
   split->setObjectName("Panel3");
   auto* left = new QWidget;
   auto* leftBox = new QVBoxLayout(left);
@@ -167,6 +168,8 @@ void TfmDtai::OpenForCard(RaceCard& card, WindowHistory::NodeId parent) {
   filters_.raceMarkKind = flags_.raceMarkKind;
   cbxMode_->setCurrentIndex(flags_.mode);
   busy_ = false;
+  // No stored bounds: as large as the client area allows.
+  if (QMdiArea* area = mdiArea()) resize(area->viewport()->size());
   BuildMeetings();
   ShowWindow();
   sgDen0_->setFocus();
@@ -187,10 +190,14 @@ void TfmDtai::ApplyLayout() {
   const int ch = fontMetrics().horizontalAdvance(QLatin1Char('0'));
   sgDen0_->setColumnCount(static_cast<int>(cols.size()));
   sgDen0_->setRowCount(kTaisenFixedRows + runners);
+  int natural = 4;
   for (size_t c = 0; c < cols.size(); ++c) {
     sgDen0_->setColumnWidth(static_cast<int>(c), ch * cols[c].chars + 4);
+    natural += ch * cols[c].chars + 5;
     SetCell(sgDen0_, 3, static_cast<int>(c), cols[c].title);
   }
+  // The runner grid keeps its natural width; the meetings take the rest.
+  split_->setSizes({natural, std::max(split_->width() - natural, natural)});
   dgDtai_->setRowCount(kTaisenFixedRows + runners);
   dgDtai_->setColumnCount(static_cast<int>(meetings_.size()));
   for (int c = 0; c < dgDtai_->columnCount(); ++c)

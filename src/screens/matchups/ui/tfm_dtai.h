@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QSplitter;
 class QTableWidget;
 class QToolButton;
 
@@ -64,6 +65,7 @@ class TfmDtai : public ScreenWindow {
   TaisenFlags flags_;
   std::vector<std::string> meetings_;
   QTableWidget *sgDen0_, *dgDtai_;
+  QSplitter* split_;
   QLabel *lbCount_, *lbEmpty_;
   QCheckBox* cbAllRead_;
   QComboBox* cbxMode_;

@@ -116,6 +116,9 @@ TEST_F(TfmDtaiWindowTest, OpensFromTheCardAndShowsTheMeetings) {
   EXPECT_EQ(t->meetingGrid()->columnCount(), static_cast<int>(expected.size()));
   EXPECT_EQ(t->runnerGrid()->rowCount(), 4 + static_cast<int>(card.runners.size()));
 
+  if (const QByteArray dir = qgetenv("ZELQ_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    t->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/head-to-head.png"));
+  }
   Press(t->runnerGrid(), Qt::Key_F4);
   EXPECT_EQ(t->mode(), 1);
   Press(t->runnerGrid(), Qt::Key_F3);
