@@ -22,6 +22,7 @@
 #include "screens/lists/ui/tfm_sei_out.h"
 #include "screens/lists/ui/tfm_vlr.h"
 #include "screens/lists/ui/tfm_xsei.h"
+#include "screens/matchups/ui/tfm_dtai.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/owners/ui/tfm_down.h"
 #include "screens/pedigree/ui/tfm_dbro.h"
@@ -89,6 +90,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterKSeiCommand();
   // The hill-training list its openers and the main menu's items reach.
   RegisterHanroScreens(registry);
+  RegisterHeadToHeadScreens(registry);
   // The WIN5 data list "WIN5データ": "ファイル" > "WIN5データ一覧".
   RegisterWin5Screens(registry);
   // The course records "コースレコード一覧" and "Ｇ１レコード一覧": "ファイル" >

@@ -26,6 +26,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterHanroSettings(r);
     RegisterTanaSettings(r);
     RegisterWin5Settings(r);
+    RegisterTaisenSettings(r);
     RegisterDsnkSettings(r);
     RegisterKtowbrSettings(r);
     RegisterCourseDataSettings(r);

@@ -106,6 +106,7 @@ void RegisterRaceListSettings(SettingsRegistry& reg);  // screens/racelist/race_
 void RegisterHanroSettings(SettingsRegistry& reg);     // screens/lists/hanro_settings.cpp
 void RegisterTanaSettings(SettingsRegistry& reg);      // screens/analysis/tana_settings.cpp
 void RegisterWin5Settings(SettingsRegistry& reg);      // screens/win5/win5_settings.cpp
+void RegisterTaisenSettings(SettingsRegistry& reg);    // screens/matchups/taisen_settings.cpp
 void RegisterDsnkSettings(SettingsRegistry& reg);      // screens/pedigree/dsnk_settings.cpp
 void RegisterKtowbrSettings(SettingsRegistry& reg);    // screens/pedigree/ketto_list_settings.cpp
 void RegisterCourseDataSettings(SettingsRegistry& reg);  // screens/courses/course_data_settings.cpp

@@ -115,6 +115,7 @@
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
 #include "screens/analysis/tana_ext_index.h"
+#include "screens/matchups/ui/tfm_dtai.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
@@ -504,6 +505,12 @@ class ProgramWalkTest : public test::SessionFixture {
     for (QMdiSubWindow* sub : area->subWindowList()) {
       if (auto* data = qobject_cast<TfmKCData*>(sub); data != nullptr && !before.contains(sub)) {
         data->CloseWindow();
+        closed = true;
+        continue;
+      }
+      // The head-to-head table of a card (walked by WalkHeadToHead).
+      if (auto* dtai = qobject_cast<TfmDtai*>(sub); dtai != nullptr && !before.contains(sub)) {
+        dtai->CloseWindow();
         closed = true;
         continue;
       }
@@ -2569,6 +2576,9 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkCardTextTools(card);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
+    WalkHeadToHead(cardGrid);
+    session_->window().mdiArea()->setActiveSubWindow(cardFrame);
+    cardGrid->setFocus();
 
     // Escape on the open output menu closes the menu, not the card.
     Press(cardGrid, Qt::Key_F8);
@@ -2695,6 +2705,41 @@ class ProgramWalkTest : public test::SessionFixture {
   // ==== The sire-line explanation "JRA-VANデータによる血統系統解説" ====
   // The card's "種牡馬の系統解説の表示" on its cursor runner's sire: a higher
   // line when it has one, then Esc.
+  // ==== The head-to-head table ====
+  // F7 on the card opens "対戦成績表"; F3 and F4 step the display mode, F6
+  // shows the star table (when the runners met), F11 takes the races of one
+  // runner too, F12 closes.
+  void WalkHeadToHead(QWidget* cardGrid) {
+    Press(cardGrid, Qt::Key_F7);
+    test::Settle(session_->window());
+    std::vector<TfmDtai*> tables;
+    for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+      if (auto* t = qobject_cast<TfmDtai*>(sub)) tables.push_back(t);
+    }
+    ASSERT_EQ(tables.size(), 1u);
+    TfmDtai* t = tables[0];
+    CheckWindow(t, "the head-to-head table");
+    QWidget* grid = t->runnerGrid();
+    Press(grid, Qt::Key_F4);
+    Press(grid, Qt::Key_F3);
+    EXPECT_EQ(t->mode(), 0);
+    Press(grid, Qt::Key_F11);
+    EXPECT_TRUE(t->singlesBox()->isChecked());
+    if (pictures_) Screenshot(t, "head-to-head");
+    if (!t->meetings().empty()) {
+      bool dumped = false;
+      test::AnswerModal<DataDumpDialog>([&](DataDumpDialog* d) {
+        dumped = d->windowTitle() == Q(u8"対戦勝敗星取表");
+        d->reject();
+      });
+      Press(grid, Qt::Key_F6);
+      EXPECT_TRUE(dumped);
+    }
+    Press(grid, Qt::Key_F12);
+    test::Settle(session_->window());
+  }
+  // ==== end of the head-to-head table ====
+
   void WalkKeitoExplain(TMden* card) {
     RaceCard& c = card->card();
     if (c.currentRow < 1) c.currentRow = 1;  // the first runner, as a click on it

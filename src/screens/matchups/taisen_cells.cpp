@@ -1,0 +1,143 @@
+#include "screens/matchups/taisen_cells.h"
+
+#include "foundation/course_flags.h"
+#include "foundation/cp932.h"
+#include "foundation/day_numbers.h"
+#include "foundation/finish_codes.h"
+#include "foundation/number_parse.h"
+#include "foundation/racecourse.h"
+#include "foundation/run_texts.h"
+#include "foundation/run_times.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "screens/matchups/taisen_meetings.h"
+
+namespace zelq {
+
+namespace {
+
+bool CentralCode(const OS_UD& run) {
+  const int c = StrToIntZ(run.OSJyoCD.view());
+  return c >= 1 && c <= 10;
+}
+
+std::string Corners(const OS_UD& run) {
+  std::string t;
+  for (int c : {run.OSCorner2, run.OSCorner3, run.OSCorner4})
+    t += c == 0 ? "   " : StrFormat("%2d-", c);
+  return t.substr(0, 8);
+}
+
+std::string RunningStyle(const OS_UD& run) {
+  if (run.OSNyusen == 0) return "    ";
+  static const char8_t* kFront[] = {u8"逃げ", u8"先行", u8"差し", u8"追込", u8"ﾏｸﾘ", u8"不明"};
+  static const char8_t* kBack[] = {u8"逃げ", u8"先行", u8"中団", u8"後方", u8"ﾏｸﾘ", u8"不明"};
+  const int k = run.OSKyakusitu <= 4 ? run.OSKyakusitu : 5;
+  const char8_t* t = run.OSNyusen <= 4 ? kFront[k] : kBack[k];
+  return Utf8ToSjis(reinterpret_cast<const char*>(t));
+}
+
+}  // namespace
+
+std::vector<TaisenColumn> TaisenRunnerColumns(bool odds) {
+  std::vector<TaisenColumn> c{
+      {SJ(u8"枠"), 2}, {SJ(u8"番"), 2},   {SJ(u8"印"), 2},     {SJ(u8"  馬名"), odds ? 15 : 19},
+      {SJ(u8"Ｃ"), 2}, {SJ(u8"性齢"), 4}, {SJ(u8"  騎手"), 9}, {SJ(u8"斤量"), 4}};
+  if (odds) c.push_back({SJ(u8"オッズ"), 8});
+  return c;
+}
+
+const std::vector<std::string>& TaisenModeTexts() {
+  static const std::vector<std::string> kTexts = [] {
+    std::vector<std::string> t;
+    for (const char8_t* s :
+         {u8"01:入線順位/タイム/馬印", u8"02:補正タイム/斤量/間隔", u8"03:通過順/入線順位",
+          u8"04:上り3F(順)/着差", u8"05:脚質/入線順位/PCI", u8"06:馬番/人気/確定着/馬印",
+          u8"07:予想コメント", u8"08:結果コメント", u8"09:KOL関係者コメント",
+          u8"10:KOL次走へのメモ", u8"11:着/マイニング順位", u8"12:着/対戦型マイニング(順)",
+          u8"13:着/外部指数１(順)", u8"14:着/外部指数２(順)", u8"15:着/外部指数３(順)",
+          u8"16:着/外部指数４(順)"}) {
+      t.push_back(Utf8ToSjis(reinterpret_cast<const char*>(s)));
+    }
+    return t;
+  }();
+  return kTexts;
+}
+
+std::string TaisenPositionText(const OS_UD& run) {
+  return ChakuMark(static_cast<uint8_t>(CentralCode(run) ? run.OSNyusen : run.OSKakutei),
+                   run.OSIjyo);
+}
+
+std::string TaisenHeaderText(int row, int mode, const OS_UD& run, int cardDay) {
+  if (!HoldsRun(run)) return {};
+  switch (row) {
+    case 0:
+      return RunDate6(run) + PlaceCodeName(run.OSJyoCD.view());
+    case 1: {
+      std::string name;
+      for (char c : run.OSRaceName.view()) {
+        if (c != ' ') name += c;
+      }
+      return StrFormat("%-12s", SjisCut(name, 12).c_str());
+    }
+    case 2:
+      return std::string(SurfaceLetter(run.OSCourseFlags)) + StrFormat("%4d", run.OSKyori) +
+             std::string(BabaLetter(run.OSBaba));
+    default:
+      break;
+  }
+  if (mode >= 6) return StrFormat("%4d", cardDay - DateNumYymmdd(RunDate6(run))) + SJ(u8"日前");
+  if (mode == 1) return run.OSStx == 0 ? std::string() : SJ(u8"基") + TimeToText(run.OSStx);
+  if (mode == 4) return run.OSPci3 < 100 ? std::string() : StrFormat("%5.2f", run.OSPci3 / 100.0);
+  if (mode == 5) return StrFormat(" %2d", run.OSSyussoTosu) + SJ(u8"頭");
+  const int winner = run.OSNyusen == 1 ? run.OSTime : run.OSTime - run.OSTimeSa;
+  return TimeToText(winner);
+}
+
+std::string TaisenCellText(int mode, const OS_UD& run, const TaisenCellExtras& x) {
+  if (!HoldsRun(run)) return {};
+  const std::string pos = TaisenPositionText(run);
+  switch (mode) {
+    case 0:
+      return pos + " " + TimeToText(run.OSTime) + " " + x.mark;
+    case 1: {
+      std::string t;
+      if (run.OSStx != 0) {
+        t = run.OSHoseiTime == 0 ? std::string(" --") : StrFormat("%3d", run.OSHoseiTime);
+      } else if (!CentralCode(run)) {
+        const char c = run.OSJyoCD.view().empty() ? ' ' : run.OSJyoCD.view()[0];
+        t = c >= 'A' && c <= 'Z' ? SJ(u8" 海") : SJ(u8" 地");
+      }
+      return t + KinryoText(run.OSFutan, run.OSMinarai) + " " + StrFormat("(%3d)", run.OSKankaku);
+    }
+    case 2:
+      return Corners(run) + " " + pos;
+    case 3: {
+      std::string t = Last3FText(run.OSAgari);
+      if ((run.OSCourseFlags & kCourseJump) != 0) return t + " " + pos;
+      t += run.OSAgariRank == 0 ? std::string("(--)") : StrFormat("(%2d)", run.OSAgariRank);
+      return t + TimeDiffText(run.OSNyusen == 1 ? 1 : 0, run.OSTimeSa);
+    }
+    case 4:
+      return RunningStyle(run) + " " + pos + " " + StrFormat("%4.1f", run.OSPci / 10.0);
+    case 5:
+      return StrFormat("%2d", StrToIntZ(run.OSUmaban.view())) + StrFormat("%2d", run.OSNinki) +
+             SJ(u8"人 ") + ChakuMark(run.OSKakutei, run.OSIjyo) + " " + x.mark;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+      return x.comment;
+    default:
+      return pos + x.extra;
+  }
+}
+
+std::string TaisenRunnerCell(std::vector<O_UD>& runners, const std::string& entry, int runner,
+                             int mode, const TaisenCellExtras& x) {
+  const OS_UD* run = MeetingRun(runners, entry, runner);
+  return run == nullptr ? std::string() : TaisenCellText(mode, *run, x);
+}
+
+}  // namespace zelq

@@ -1,0 +1,48 @@
+#pragma once
+// What the head-to-head table's two grids show: the runner grid's columns,
+// the header rows of a meeting column and the text of a runner's cell in
+// each of the sixteen display modes.
+
+#include <string>
+#include <vector>
+
+#include "store/o_ud.h"
+#include "store/os_ud.h"
+
+namespace zelq {
+
+inline constexpr int kTaisenFixedRows = 4;      // rows 0-3; runner n is row n + 3
+inline constexpr int kTaisenMeetingChars = 12;  // width of a meeting column
+
+struct TaisenColumn {
+  std::string title;
+  int chars = 0;
+};
+// "枠" .. "斤量", and "オッズ" while odds are shown (the name narrows to 15).
+std::vector<TaisenColumn> TaisenRunnerColumns(bool odds);
+
+// The texts of the display-mode list ("01:入線順位/タイム/馬印" ..).
+const std::vector<std::string>& TaisenModeTexts();
+
+// The placing a cell shows: the final position outside the central
+// racecourses, the arrival order there (as the star table decides).
+std::string TaisenPositionText(const OS_UD& run);
+
+// Header rows 0 to 3 of a column whose race is `run`; `cardDay` the card
+// race's day number (DateNumYymmdd) for the "日前" row.
+std::string TaisenHeaderText(int row, int mode, const OS_UD& run, int cardDay);
+
+// The text of a runner cell in `mode` (0..15); `mark` the run's horse mark
+// of the selected set (modes 0 and 5), `comment` the run's comment of the
+// mode (6 to 9), `extra` the mining or index part (10 to 15). Empty for a
+// run that is not usable.
+struct TaisenCellExtras {
+  std::string mark, comment, extra;
+};
+std::string TaisenCellText(int mode, const OS_UD& run, const TaisenCellExtras& x);
+// The cell of `runner` (1-based) in a meeting-list entry: empty when that
+// runner did not run in the race.
+std::string TaisenRunnerCell(std::vector<O_UD>& runners, const std::string& entry, int runner,
+                             int mode, const TaisenCellExtras& x);
+
+}  // namespace zelq

@@ -1,0 +1,353 @@
+#include "screens/matchups/ui/tfm_dtai.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/function_keys.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "app/ui/child_windows.h"
+#include "foundation/day_numbers.h"
+#include "foundation/input_dialogs.h"
+#include "foundation/run_texts.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/ui/named_widgets.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/matchups/taisen_cells.h"
+#include "screens/matchups/taisen_source.h"
+#include "screens/matchups/taisen_star_table.h"
+#include "screens/racecard/card_grid_clicks.h"
+#include "screens/racecard/race_card.h"
+
+namespace zelq {
+
+namespace {
+
+constexpr int kDtaiImage = 2;
+
+QTableWidget* TaisenGrid(const char* name) {
+  auto* g = new QTableWidget;
+  g->setObjectName(name);
+  g->horizontalHeader()->hide();
+  g->verticalHeader()->hide();
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionMode(QAbstractItemView::SingleSelection);
+  return g;
+}
+
+void SetCell(QTableWidget* g, int row, int col, const std::string& text) {
+  auto* item = new QTableWidgetItem(ToQString(text));
+  g->setItem(row, col, item);
+}
+
+}  // namespace
+
+TfmDtai::TfmDtai(QWidget* parent) : ScreenWindow("fmDtai", parent) {
+  setWindowTitle(Q(u8"対戦成績表"));
+  flags_ = ParseTaisenFlags(TaisenSettings().WindowFlag);
+  auto* body = new QWidget;
+  auto* top = new QVBoxLayout(body);
+  top->setContentsMargins(2, 2, 2, 2);
+
+  auto* bar = new QMenuBar(body);
+  QMenu* disp = bar->addMenu(Q(u8"表示(&D)"));
+  const auto act = [this, disp](const char* name, const char8_t* text, auto fn) {
+    QAction* a = disp->addAction(Q(text));
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, fn);
+    return a;
+  };
+  act("mmPrevMode", u8"↑前表示モード", [this] { FunctionKey(3); });
+  act("mmNextMode", u8"↓次表示モード", [this] { FunctionKey(4); });
+  act("mmTaisenResult", u8"簡易星取表", [this] { FunctionKey(6); });
+  act("mmAllRead", u8"単独開催も含める", [this] { FunctionKey(11); });
+  disp->addSeparator();
+  act("mmClose", u8"対戦成績を閉じる(&X)", [this] { FunctionKey(12); });
+  top->addWidget(bar);
+
+  auto* tools = new QHBoxLayout;
+  static const std::pair<const char8_t*, const char8_t*> kTracks[] = {
+      {u8"全", u8"全てのレースを選択"},
+      {u8"芝", u8"平地芝レースのみを選択"},
+      {u8"ダ", u8"平地ダートレースのみを選択"},
+      {u8"障", u8"障害レースのみを選択"}};
+  for (int t = 0; t < 4; ++t) {
+    QToolButton* b =
+        NamedToolButton(body, ("spbTrack" + std::to_string(t)).c_str(), kTracks[t].first);
+    b->setToolTip(Q(kTracks[t].second));
+    b->setCheckable(true);
+    b->setChecked(t == 0);
+    connect(b, &QToolButton::clicked, this, [this, t] { SetTrack(t); });
+    tracks_.push_back(b);
+    tools->addWidget(b);
+  }
+  cbAllRead_ = new QCheckBox(Q(u8"単独成績も含める"), body);
+  cbAllRead_->setObjectName("cbAllRead");
+  connect(cbAllRead_, &QCheckBox::toggled, this, [this](bool on) {
+    filters_.includeSingles = on;
+    BuildMeetings();
+  });
+  tools->addWidget(cbAllRead_);
+  cbxMode_ = new QComboBox(body);
+  cbxMode_->setObjectName("cbxMode");
+  for (const std::string& t : TaisenModeTexts()) cbxMode_->addItem(ToQString(t));
+  connect(cbxMode_, &QComboBox::activated, this, [this](int i) { SetMode(i); });
+  tools->addWidget(cbxMode_);
+  QToolButton* star = NamedToolButton(body, "spbTaisenResult", u8"簡易星取表");
+  connect(star, &QToolButton::clicked, this, [this] { ShowStarTable(); });
+  tools->addWidget(star);
+  tools->addStretch();
+  top->addLayout(tools);
+
+  auto* split = split_ = new QSplitter(Qt::Horizontal, body);
+  split->setObjectName("Panel3");
+  auto* left = new QWidget;
+  auto* leftBox = new QVBoxLayout(left);
+  leftBox->setContentsMargins(0, 0, 0, 0);
+  lbCount_ = new QLabel(left);
+  lbCount_->setObjectName("lbCount");
+  leftBox->addWidget(lbCount_);
+  sgDen0_ = TaisenGrid("sgDen0");
+  leftBox->addWidget(sgDen0_);
+  split->addWidget(left);
+  auto* right = new QWidget;
+  auto* rightBox = new QVBoxLayout(right);
+  rightBox->setContentsMargins(0, 0, 0, 0);
+  lbEmpty_ = new QLabel(Q(u8"データがありません"), right);
+  lbEmpty_->setObjectName("lbEmpty");
+  rightBox->addWidget(lbEmpty_);
+  dgDtai_ = TaisenGrid("dgDtai");
+  rightBox->addWidget(dgDtai_);
+  split->addWidget(right);
+  top->addWidget(split, 1);
+  setWidget(body);
+
+  // The two grids scroll together and share the current row.
+  connect(sgDen0_->verticalScrollBar(), &QScrollBar::valueChanged, dgDtai_->verticalScrollBar(),
+          &QScrollBar::setValue);
+  connect(dgDtai_->verticalScrollBar(), &QScrollBar::valueChanged, sgDen0_->verticalScrollBar(),
+          &QScrollBar::setValue);
+  connect(sgDen0_, &QTableWidget::cellClicked, this, [this](int r, int) {
+    if (dgDtai_->columnCount() > 0)
+      dgDtai_->setCurrentCell(r, std::max(dgDtai_->currentColumn(), 0));
+  });
+  connect(dgDtai_, &QTableWidget::cellClicked, this, [this](int r, int) {
+    sgDen0_->setCurrentCell(r, std::max(sgDen0_->currentColumn(), 0));
+  });
+  connect(dgDtai_, &QTableWidget::cellDoubleClicked, this,
+          [this](int r, int c) { MeetingDoubleClicked(r, c); });
+  sgDen0_->installEventFilter(this);
+  dgDtai_->installEventFilter(this);
+
+  SetKeys(12, KeyLabels({{3, u8"↑表示"}, {4, u8"↓表示"}, {11, u8"単独成績"}, {12, u8"閉じる"}}),
+          [this](int code) { FunctionKey(code); });
+}
+
+TfmDtai::~TfmDtai() = default;
+
+void TfmDtai::OpenForCard(RaceCard& card, WindowHistory::NodeId parent) {
+  card_ = &card;
+  Register(parent, kDtaiImage, SJ(u8"対戦成績表"));
+  busy_ = true;
+  filters_.distance = card.header.distance;
+  filters_.classChoice = ClassRank9(card.header.classCode) - 1;
+  filters_.raceMarkKind = flags_.raceMarkKind;
+  cbxMode_->setCurrentIndex(flags_.mode);
+  busy_ = false;
+  // No stored bounds: as large as the client area allows.
+  if (QMdiArea* area = mdiArea()) resize(area->viewport()->size());
+  BuildMeetings();
+  ShowWindow();
+  sgDen0_->setFocus();
+}
+
+void TfmDtai::BuildMeetings() {
+  if (busy_ || card_ == nullptr) return;
+  CardMeetingSource source(*card_);
+  meetings_ = zelq::BuildMeetings(card_->runners, filters_, source);
+  ApplyLayout();
+  FillRunnerCells();
+  FillMeetingCells();
+}
+
+void TfmDtai::ApplyLayout() {
+  const int runners = card_ != nullptr ? static_cast<int>(card_->runners.size()) : 0;
+  const std::vector<TaisenColumn> cols = TaisenRunnerColumns(flags_.odds);
+  const int ch = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  sgDen0_->setColumnCount(static_cast<int>(cols.size()));
+  sgDen0_->setRowCount(kTaisenFixedRows + runners);
+  int natural = 4;
+  for (size_t c = 0; c < cols.size(); ++c) {
+    sgDen0_->setColumnWidth(static_cast<int>(c), ch * cols[c].chars + 4);
+    natural += ch * cols[c].chars + 5;
+    SetCell(sgDen0_, 3, static_cast<int>(c), cols[c].title);
+  }
+  // The runner grid keeps its natural width; the meetings take the rest.
+  split_->setSizes({natural, std::max(split_->width() - natural, natural)});
+  dgDtai_->setRowCount(kTaisenFixedRows + runners);
+  dgDtai_->setColumnCount(static_cast<int>(meetings_.size()));
+  for (int c = 0; c < dgDtai_->columnCount(); ++c)
+    dgDtai_->setColumnWidth(c, ch * kTaisenMeetingChars + 4);
+  dgDtai_->setVisible(!meetings_.empty());
+  lbEmpty_->setVisible(meetings_.empty());
+  lbCount_->setText(
+      ToQString(SJ(u8"対象レース数 :") + StrFormat("%3d", static_cast<int>(meetings_.size()))));
+}
+
+void TfmDtai::FillRunnerCells() {
+  if (card_ == nullptr) return;
+  for (size_t i = 0; i < card_->runners.size(); ++i) {
+    const O_UD& r = card_->runners[i];
+    const int row = kTaisenFixedRows + static_cast<int>(i);
+    SetCell(sgDen0_, row, 0,
+            std::string(r.OUBlinker != 0 ? "B" : " ") + std::to_string(r.OUWakuban));
+    SetCell(sgDen0_, row, 1, StrFormat("%2d", static_cast<int>(i) + 1));
+    SetCell(sgDen0_, row, 2, r.OUUmaMark[static_cast<size_t>(flags_.markSet - 1)].str());
+    SetCell(sgDen0_, row, 3,
+            std::string(1, r.OUMark == '\0' ? ' ' : r.OUMark) + r.OUIndex.UXName.str());
+    SetCell(sgDen0_, row, 6, r.OUKisi.KCName.str());
+    SetCell(sgDen0_, row, 7, KinryoText(r.OUFutan, r.OUMinarai));
+    if (flags_.odds) {
+      SetCell(sgDen0_, row, 8,
+              r.OUTorikeshi != 0 ? SJ(u8"取消し") : StrFormat("%5.1f", r.OUTanOdds));
+    }
+  }
+}
+
+void TfmDtai::FillMeetingCells() {
+  if (card_ == nullptr) return;
+  const int cardDay = DateNumYymmdd(card_->header.Date6());
+  for (int c = 0; c < static_cast<int>(meetings_.size()); ++c) {
+    const std::string& entry = meetings_[static_cast<size_t>(c)];
+    const std::vector<MeetingRef> refs = MeetingRefs(entry);
+    if (refs.empty()) continue;
+    if (OS_UD* first = RefRun(card_->runners, refs[0])) {
+      if (!HoldsRun(*first)) {
+        CardMeetingSource(*card_).CompleteRun(
+            card_->runners[static_cast<size_t>(refs[0].runner - 1)], *first);
+      }
+      for (int row = 0; row < kTaisenFixedRows; ++row) {
+        SetCell(dgDtai_, row, c, TaisenHeaderText(row, flags_.mode, *first, cardDay));
+      }
+    }
+    for (int p = 1; p <= static_cast<int>(card_->runners.size()); ++p) {
+      OS_UD* run = MeetingRun(card_->runners, entry, p);
+      O_UD& runner = card_->runners[static_cast<size_t>(p - 1)];
+      if (run != nullptr && !HoldsRun(*run)) CardMeetingSource(*card_).CompleteRun(runner, *run);
+      const std::string text =
+          run == nullptr
+              ? std::string()
+              : TaisenCellText(flags_.mode, *run,
+                               CardCellExtras(*card_, runner, *run, flags_.mode, flags_.markSet));
+      SetCell(dgDtai_, kTaisenFixedRows + p - 1, c, text);
+    }
+  }
+}
+
+void TfmDtai::SetTrack(int track) {
+  filters_.track = track;
+  for (size_t t = 0; t < tracks_.size(); ++t) tracks_[t]->setChecked(static_cast<int>(t) == track);
+  BuildMeetings();
+}
+
+void TfmDtai::SetMode(int mode) {
+  flags_.mode = ((mode % kTaisenModes) + kTaisenModes) % kTaisenModes;
+  cbxMode_->setCurrentIndex(flags_.mode);
+  FillMeetingCells();
+}
+
+void TfmDtai::ShowStarTable() {
+  if (card_ == nullptr || meetings_.empty()) return;
+  CardMeetingSource source(*card_);
+  const std::string text = StarTableText(card_->runners, meetings_, card_->header, source);
+  ShowDataDump(text, SJ(u8"対戦勝敗星取表"));
+}
+
+void TfmDtai::MeetingDoubleClicked(int row, int column) {
+  if (card_ == nullptr || row < kTaisenFixedRows || column < 0 ||
+      column >= static_cast<int>(meetings_.size())) {
+    return;
+  }
+  const int runner = row - kTaisenFixedRows + 1;
+  for (const MeetingRef& r : MeetingRefs(meetings_[static_cast<size_t>(column)])) {
+    if (r.runner == runner) {
+      OpenPastRunResult(*card_, runner, r.run);
+      return;
+    }
+  }
+}
+
+void TfmDtai::FunctionKey(int code) {
+  switch (code) {
+    case 3:
+      SetMode(flags_.mode - 1);
+      break;
+    case 4:
+      SetMode(flags_.mode + 1);
+      break;
+    case 6:
+      ShowStarTable();
+      break;
+    case 11:
+      cbAllRead_->toggle();
+      break;
+    case 12:
+      close();
+      break;
+    default:
+      break;
+  }
+}
+
+bool TfmDtai::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == sgDen0_ || watched == dgDtai_) {
+    ChildWindowKeys keys;
+    keys.functionKey = [this](int code) { FunctionKey(code); };
+    keys.close = [this] { close(); };
+    keys.enter = [this, watched] {
+      if (watched == dgDtai_) MeetingDoubleClicked(dgDtai_->currentRow(), dgDtai_->currentColumn());
+    };
+    if (FilterChildWindowKey(event, keys)) return true;
+  }
+  return ScreenWindow::eventFilter(watched, event);
+}
+
+void TfmDtai::closeEvent(QCloseEvent* event) {
+  TaisenSettings().WindowFlag = TaisenFlagsText(flags_);
+  ScreenWindow::closeEvent(event);
+}
+
+void RegisterHeadToHeadScreens(ScreenRegistry& registry) {
+  registry.Set<DispHeadToHeadReq>([](const DispHeadToHeadReq& r, const OpenContext& ctx) {
+    auto* card = static_cast<RaceCard*>(r.card);
+    if (card == nullptr) return false;
+    QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
+    auto* w = new TfmDtai;
+    if (area != nullptr) area->addSubWindow(w);
+    // The table reads the card's runners: the window goes with the card.
+    if (auto* owner = static_cast<QWidget*>(ctx.owner)) {
+      QObject::connect(owner, &QObject::destroyed, w, [w] {
+        w->ForgetCard();
+        w->close();
+      });
+    }
+    w->OpenForCard(*card, ctx.parent);
+    return true;
+  });
+}
+
+}  // namespace zelq

@@ -1,0 +1,79 @@
+#pragma once
+// TfmDtai: the head-to-head table "対戦成績表" of a race card: the runner
+// grid on the left, one column per meeting of the card's runners on the
+// right, both scrolling together; the track buttons and "単独成績も含める"
+// rebuild the meeting list, the display mode changes what a cell shows and
+// "簡易星取表" shows the win-loss star table in the data dump window.
+
+#include <string>
+#include <vector>
+
+#include "app/ui/screen_window.h"
+#include "screens/matchups/taisen_meetings.h"
+#include "screens/matchups/taisen_settings.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QSplitter;
+class QTableWidget;
+class QToolButton;
+
+namespace zelq {
+
+class RaceCard;
+class ScreenRegistry;
+
+class TfmDtai : public ScreenWindow {
+  Q_OBJECT
+
+ public:
+  explicit TfmDtai(QWidget* parent = nullptr);
+  ~TfmDtai() override;
+
+  // Registers under the card's node, builds the meetings and shows.
+  void OpenForCard(RaceCard& card, WindowHistory::NodeId parent);
+  void BuildMeetings();
+  // n for Fn.
+  void FunctionKey(int code);
+  void SetTrack(int track);
+  void SetMode(int mode);
+  void ShowStarTable();
+  // The card went away.
+  void ForgetCard() { card_ = nullptr; }
+
+  const std::vector<std::string>& meetings() const { return meetings_; }
+  int mode() const { return flags_.mode; }
+  QTableWidget* runnerGrid() const { return sgDen0_; }
+  QTableWidget* meetingGrid() const { return dgDtai_; }
+  QLabel* countLabel() const { return lbCount_; }
+  QCheckBox* singlesBox() const { return cbAllRead_; }
+  // A double click on a meeting-grid cell (grid row and column).
+  void MeetingDoubleClicked(int row, int column);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ApplyLayout();
+  void FillRunnerCells();
+  void FillMeetingCells();
+
+  RaceCard* card_ = nullptr;
+  MeetingFilters filters_;
+  TaisenFlags flags_;
+  std::vector<std::string> meetings_;
+  QTableWidget *sgDen0_, *dgDtai_;
+  QSplitter* split_;
+  QLabel *lbCount_, *lbEmpty_;
+  QCheckBox* cbAllRead_;
+  QComboBox* cbxMode_;
+  std::vector<QToolButton*> tracks_;
+  bool busy_ = false;
+};
+
+// Puts the head-to-head table behind the card's request.
+void RegisterHeadToHeadScreens(ScreenRegistry& registry);
+
+}  // namespace zelq

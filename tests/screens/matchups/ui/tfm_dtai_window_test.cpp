@@ -1,0 +1,160 @@
+// The head-to-head table of a race card in a started program: F7 opens it
+// under the card, it counts the meetings the store holds, F4 steps the mode,
+// "簡易星取表" shows the star table and a runner cell opens its race's results.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include "../../../app/ui/session_fixture.h"
+#include "../../racecard/ui/card_window_fixture.h"
+#include "app/race_day_openers.h"
+#include "app/tvlm.h"
+#include "devtools/season_generator.h"
+#include "foundation/str_format.h"
+#include "foundation/ui/data_dump_dialog.h"
+#include "foundation/ui/qt_text.h"
+#include "register_screens.h"
+#include "screens/matchups/taisen_meetings.h"
+#include "screens/matchups/taisen_source.h"
+#include "screens/matchups/ui/tfm_dtai.h"
+#include "screens/racecard/dden_race_day.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/results/ui/tfm_dsei.h"
+
+namespace zelq {
+namespace {
+
+class TfmDtaiWindowTest : public test::SessionFixture {};
+
+std::vector<TfmDtai*> Tables(AppSession& s) {
+  std::vector<TfmDtai*> out;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* t = qobject_cast<TfmDtai*>(sub)) out.push_back(t);
+  }
+  return out;
+}
+
+// A generated season stored; the card, opened from its race-day menu, of the
+// race of its last day whose runners met most often before.
+TMden* OpenMetMostCard(AppSession& s) {
+  const devtools::GeneratedSeason season = devtools::GenerateSeason(2023);
+  std::vector<std::string> days;
+  for (const devtools::JvDataFile& f : season.files) {
+    devtools::ForEachRecord(f, [&](std::string_view r) { s.vlm().DispatchRecord(r); });
+    if (f.kind == "RA" && (days.empty() || days.back() != f.name.substr(4, 6)))
+      days.push_back(f.name.substr(4, 6));
+  }
+  s.vlm().CloseStoreFiles();
+  HeadlessDdenView view;
+  size_t best = 0;
+  std::string bestDay;
+  int index = -1;
+  if (days.empty()) return nullptr;
+  for (const std::string& d : {days.back()}) {
+    TDden menu(view);
+    if (!menu.LoadRaceDay(d)) continue;
+    DdenRaceDay day(menu);
+    for (int i = 0; i < menu.Day.RaceCount; ++i) {
+      RaceCard c;
+      c.day = &day;
+      c.raceIndex = i;
+      c.raceRecord = menu.GetRaceLine(i);
+      c.ShowRace();
+      CardMeetingSource source(c);
+      const size_t met = BuildMeetings(c.runners, MeetingFilters{}, source).size();
+      if (met > best) {
+        best = met;
+        bestDay = d;
+        index = i;
+      }
+    }
+  }
+  if (index < 0 || !OpenDdenForDay(bestDay)) return nullptr;
+  QApplication::processEvents();
+  const std::vector<DdenWindow*> menus = test::ChildWindows<DdenWindow>(s);
+  if (menus.size() != 1 || !menus[0]->core().OpenRaceCard(index, 0)) return nullptr;
+  QApplication::processEvents();
+  const std::vector<TMden*> cards = test::ChildWindows<TMden>(s);
+  return cards.size() == 1 ? cards[0] : nullptr;
+}
+
+TEST_F(TfmDtaiWindowTest, OpensFromTheCardAndShowsTheMeetings) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TMden* w = OpenMetMostCard(s);
+  ASSERT_NE(w, nullptr);
+  RaceCard& card = w->card();
+  const size_t said = messenger_.texts().size();
+  w->grid()->setFocus();
+  Press(w->grid(), Qt::Key_F7);
+  test::Settle(s.window());
+  const std::vector<TfmDtai*> tables = Tables(s);
+  ASSERT_EQ(tables.size(), 1u);
+  TfmDtai* t = tables[0];
+  EXPECT_EQ(messenger_.texts().size(), said);
+  EXPECT_EQ(t->windowTitle(), Q(u8"対戦成績表"));
+  EXPECT_TRUE(s.vlm().History.HasHistoryChild(card.ownNode, "fmDtai"));
+
+  CardMeetingSource source(card);
+  MeetingFilters f;
+  const std::vector<std::string> expected = BuildMeetings(card.runners, f, source);
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(t->meetings(), expected);
+  EXPECT_EQ(
+      t->countLabel()->text(),
+      ToQString(SJ(u8"対象レース数 :") + StrFormat("%3d", static_cast<int>(expected.size()))));
+  EXPECT_EQ(t->meetingGrid()->columnCount(), static_cast<int>(expected.size()));
+  EXPECT_EQ(t->runnerGrid()->rowCount(), 4 + static_cast<int>(card.runners.size()));
+
+  if (const QByteArray dir = qgetenv("ZELQ_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    t->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/head-to-head.png"));
+  }
+  Press(t->runnerGrid(), Qt::Key_F4);
+  EXPECT_EQ(t->mode(), 1);
+  Press(t->runnerGrid(), Qt::Key_F3);
+  Press(t->runnerGrid(), Qt::Key_F3);
+  EXPECT_EQ(t->mode(), 15);
+
+  QString title, text;
+  test::AnswerModal<DataDumpDialog>([&](DataDumpDialog* d) {
+    title = d->windowTitle();
+    text = d->view()->toPlainText();
+    d->reject();
+  });
+  Press(t->runnerGrid(), Qt::Key_F6);
+  EXPECT_EQ(title, Q(u8"対戦勝敗星取表"));
+  EXPECT_TRUE(text.contains(Q(u8"対戦勝敗数・簡易星取表】"))) << text.toStdString();
+
+  // F11: the races of one runner too.
+  f.includeSingles = true;
+  Press(t->runnerGrid(), Qt::Key_F11);
+  EXPECT_TRUE(t->singlesBox()->isChecked());
+  EXPECT_EQ(t->meetings(), BuildMeetings(card.runners, f, source));
+  EXPECT_GT(t->meetings().size(), expected.size());
+
+  // A double click on the first runner cell with a run opens its results.
+  const std::vector<MeetingRef> refs = MeetingRefs(t->meetings()[0]);
+  ASSERT_FALSE(refs.empty());
+  t->MeetingDoubleClicked(3 + refs[0].runner, 0);
+  test::Settle(s.window());
+  EXPECT_EQ(test::ChildWindows<TfmDsei>(s).size(), 1u);
+
+  // F7 again brings the open table to the front instead of a second one.
+  w->ShowWindow();
+  Press(w->grid(), Qt::Key_F7);
+  test::Settle(s.window());
+  EXPECT_EQ(Tables(s).size(), 1u);
+}
+
+}  // namespace
+}  // namespace zelq
