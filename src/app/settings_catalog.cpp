@@ -28,6 +28,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterWin5Settings(r);
     RegisterDsnkSettings(r);
     RegisterKtowbrSettings(r);
+    RegisterTaisenbaSettings(r);
     RegisterCourseDataSettings(r);
     return r;
   }();

@@ -20,12 +20,12 @@ constexpr size_t kKettoPlaceBytes = 12;
 constexpr int kUmPedigreeEntries = 14;
 
 // Clears the busy flag however a load ends.
-class BusyScope {
+class KettoBusyScope {
  public:
-  explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
-  ~BusyScope() { busy_ = false; }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
+  explicit KettoBusyScope(bool& busy) : busy_(busy) { busy_ = true; }
+  ~KettoBusyScope() { busy_ = false; }
+  KettoBusyScope(const KettoBusyScope&) = delete;
+  KettoBusyScope& operator=(const KettoBusyScope&) = delete;
 
  private:
   bool& busy_;
@@ -164,7 +164,7 @@ void KettoTable::AddHistory(char mode, std::string_view number) {
 }
 
 void KettoTable::LoadKetto(std::string_view key, int mode) {
-  BusyScope busyScope(busy);
+  KettoBusyScope busyScope(busy);
   virtualMating = false;
   if (mode == kKettoByUma) {
     UmaIndexEntry entry;
@@ -203,7 +203,7 @@ void KettoTable::LoadKetto(std::string_view key, int mode) {
 
 void KettoTable::LoadVirtualMating(std::string_view sire, std::string_view dam, int damKind,
                                    int sireKind, std::string_view damName) {
-  BusyScope busyScope(busy);
+  KettoBusyScope busyScope(busy);
   virtualMating = true;
   auto fill = [&](int i, std::string_view text, int kind) {
     std::string sanku;
@@ -291,7 +291,7 @@ void KettoTable::Reload(const KettoBackStep& step) {
 }
 
 void KettoTable::ScanByName() {
-  BusyScope busyScope(busy);
+  KettoBusyScope busyScope(busy);
   for (int i = 1; i <= Last(); ++i) {
     KettoSlot& s = ancestors[static_cast<size_t>(i)];
     if (IsKnown(s) || TrimBlanks(s.name).empty()) continue;
