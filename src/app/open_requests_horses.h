@@ -18,10 +18,7 @@ namespace zelq {
 class RaceCard;
 
 // Horse data (8-character key or 10-digit registration number).
-struct DispUmaDataReq {
-  ZELQ_SCREEN(bool, u8"馬データ");
-  std::string horseKey;
-};
+struct DispUmaDataReq { ZELQ_SCREEN(bool, u8"馬データ"); std::string horseKey; };
 struct DispUmaDataForRaceReq {
   ZELQ_SCREEN(bool, u8"馬データ");
   std::string horseKey, raceKey;
@@ -42,30 +39,12 @@ struct ShowOpponentsReq {
   O_UD horse;
   std::string cardKeys;
 };
-struct DispSankuUmaReq {
-  ZELQ_SCREEN(bool, u8"馬データ");
-  std::string horseKey, name;
-};
-struct DispUmaOrSankuReq {
-  ZELQ_SCREEN(bool, u8"馬データ");
-  std::string horseKey, name;
-};
-struct DispOwnerDataReq {
-  ZELQ_SCREEN(bool, u8"馬主データ");
-  int code = 0;
-};
-struct DispBreederDataReq {
-  ZELQ_SCREEN(bool, u8"生産者データ");
-  int code = 0;
-};
-struct DispKisiDataReq {
-  ZELQ_SCREEN(bool, u8"騎手データ");
-  KCRecord person;
-};
-struct DispChokDataReq {
-  ZELQ_SCREEN(bool, u8"調教師データ");
-  KCRecord person;
-};
+struct DispSankuUmaReq { ZELQ_SCREEN(bool, u8"馬データ"); std::string horseKey, name; };
+struct DispUmaOrSankuReq { ZELQ_SCREEN(bool, u8"馬データ"); std::string horseKey, name; };
+struct DispOwnerDataReq { ZELQ_SCREEN(bool, u8"馬主データ"); int code = 0; };
+struct DispBreederDataReq { ZELQ_SCREEN(bool, u8"生産者データ"); int code = 0; };
+struct DispKisiDataReq { ZELQ_SCREEN(bool, u8"騎手データ"); KCRecord person; };
+struct DispChokDataReq { ZELQ_SCREEN(bool, u8"調教師データ"); KCRecord person; };
 // The jockey (kind 0) or trainer (kind 1) list "騎手・調教師一覧": modal for a
 // pick (the pick is left in KCSelResult), or an ordinary window. `codes`
 // limits it to the "%5.5d" codes it holds (empty: all); `title` is its
@@ -88,9 +67,7 @@ struct SireChoice {
   int breedingNo = -1;
   bool operator==(const SireChoice&) const = default;
 };
-struct SelectSireReq {
-  ZELQ_SCREEN(SireChoice, u8"種牡馬選択");
-};
+struct SelectSireReq { ZELQ_SCREEN(SireChoice, u8"種牡馬選択"); };
 
 // Horse search.
 struct SendToSumaReq {
@@ -110,24 +87,14 @@ struct DispSumaFromListReq {
   std::string lines;
   bool includeUnregistered = false;
 };
-struct DispSumaModeReq {
-  ZELQ_SCREEN(bool, u8"馬検索");
-  int mode = 0;
-  std::string text;
-};
-struct DispSumaSiblingsReq {
-  ZELQ_SCREEN(bool, u8"馬検索");
-  std::string name, damLineKey;
-};
+struct DispSumaModeReq { ZELQ_SCREEN(bool, u8"馬検索"); int mode = 0; std::string text; };
+struct DispSumaSiblingsReq { ZELQ_SCREEN(bool, u8"馬検索"); std::string name, damLineKey; };
 struct DispBrotherListReq {
   ZELQ_SCREEN(bool, u8"馬検索");
   std::string damName;
   int damNo = 0, damDamNo = 0, birthYear = 0;
 };
-struct DispUmaBrothersReq {
-  ZELQ_SCREEN(bool, u8"馬検索");
-  std::string horseKey, name;
-};
+struct DispUmaBrothersReq { ZELQ_SCREEN(bool, u8"馬検索"); std::string horseKey, name; };
 struct DispOffspringOfBreedingReq {
   ZELQ_SCREEN(bool, u8"馬検索");
   std::string name;
@@ -147,20 +114,9 @@ struct DispSumaOfPersonReq {
 };
 
 // Horse-name search.
-struct DispDumaRelationReq {
-  ZELQ_SCREEN(bool, u8"馬名検索");
-  int code = 0, kind = 0;
-  std::string name;
-};
-struct DispDumaKinshipReq {
-  ZELQ_SCREEN(bool, u8"馬名検索");
-  std::string codes;
-  int group = 0;
-};
-struct DispDumaByCodeReq {
-  ZELQ_SCREEN(bool, u8"馬名検索");
-  int number = 0;
-};
+struct DispDumaRelationReq { ZELQ_SCREEN(bool, u8"馬名検索"); int code = 0, kind = 0; std::string name; };
+struct DispDumaKinshipReq { ZELQ_SCREEN(bool, u8"馬名検索"); std::string codes; int group = 0; };
+struct DispDumaByCodeReq { ZELQ_SCREEN(bool, u8"馬名検索"); int number = 0; };
 // A horse name searched at once, by a match mode of the name box (2
 // "完全一致") over an age range.
 struct DispDumaByNameReq {
@@ -175,10 +131,7 @@ struct DispDumaOffspringListReq {
 };
 
 // Pedigree table and pedigree search.
-struct DispKettoHyoReq {
-  ZELQ_SCREEN(bool, u8"血統表");
-  std::string horseKey;
-};
+struct DispKettoHyoReq { ZELQ_SCREEN(bool, u8"血統表"); std::string horseKey; };
 // The card's runners; the table reads and marks the card while its life
 // token lasts.
 struct DispKettoHyoForRunnersReq {
@@ -188,35 +141,17 @@ struct DispKettoHyoForRunnersReq {
   RaceCard* card = nullptr;
   std::weak_ptr<const char> cardAlive = {};
 };
-struct DispKettoHyoBySankuCodeReq {
-  ZELQ_SCREEN(bool, u8"血統表");
-  std::string key, name;
-};
-struct DispKettoHyoBySankuRecReq {
-  ZELQ_SCREEN(bool, u8"血統表");
-  std::string record;
-};
-struct DispKettoHyoByHanshokuReq {
-  ZELQ_SCREEN(bool, u8"血統表");
-  std::string breedingNo;
-  int side = 1;
-};
-struct DispKettoHyoByNameReq {
-  ZELQ_SCREEN(bool, u8"血統表");
-  std::string name;
-  int side = 1;
-};
+struct DispKettoHyoBySankuCodeReq { ZELQ_SCREEN(bool, u8"血統表"); std::string key, name; };
+struct DispKettoHyoBySankuRecReq { ZELQ_SCREEN(bool, u8"血統表"); std::string record; };
+struct DispKettoHyoByHanshokuReq { ZELQ_SCREEN(bool, u8"血統表"); std::string breedingNo; int side = 1; };
+struct DispKettoHyoByNameReq { ZELQ_SCREEN(bool, u8"血統表"); std::string name; int side = 1; };
 struct DispVirtualKettoHyoReq {
   ZELQ_SCREEN(bool, u8"血統表");
   std::string sire, dam, damName;
   int sireKind = 0, damKind = 0;
   bool extended = false;
 };
-struct DispKettoSearchListReq {
-  ZELQ_SCREEN(bool, u8"血統検索");
-  std::string numbers;
-  int kind = 0;
-};
+struct DispKettoSearchListReq { ZELQ_SCREEN(bool, u8"血統検索"); std::string numbers; int kind = 0; };
 struct DispKettoSearchReq {
   ZELQ_SCREEN(bool, u8"血統検索");
   int breedingNo = 0, sex = 0;
@@ -229,27 +164,14 @@ struct DispSameParentReq {
   int kind = 0, number = 0, side = 0;
   std::string name;
 };
-struct DispSankuListReq {
-  ZELQ_SCREEN(bool, u8"産駒一覧");
-  int code = 0, kind = 1;
-  std::string name;
-};
+struct DispSankuListReq { ZELQ_SCREEN(bool, u8"産駒一覧"); int code = 0, kind = 1; std::string name; };
 // The sire-line explanation of a sire (breeding code), shown modally.
-struct ShowKeitoExplainReq {
-  ZELQ_SCREEN(bool, u8"系統解説");
-  int sire = 0;
-};
+struct ShowKeitoExplainReq { ZELQ_SCREEN(bool, u8"系統解説"); int sire = 0; };
 // The registered-horse counts by generation, shown modally.
-struct ShowUageReq {
-  ZELQ_SCREEN(bool, u8"登録馬・世代別登録頭数一覧");
-};
+struct ShowUageReq { ZELQ_SCREEN(bool, u8"登録馬・世代別登録頭数一覧"); };
 // The offspring list of horses given as joined 8-character keys (`kind` 1:
 // the horses with a comment).
-struct DispSankuListOfTextReq {
-  ZELQ_SCREEN(bool, u8"産駒一覧");
-  std::string keys;
-  int kind = 0;
-};
+struct DispSankuListOfTextReq { ZELQ_SCREEN(bool, u8"産駒一覧"); std::string keys; int kind = 0; };
 // The offspring list of a sire (kind 1) or dam (kind 2) over the ages.
 struct DispSankuListAgedReq {
   ZELQ_SCREEN(bool, u8"産駒一覧");
@@ -270,10 +192,6 @@ struct DispSankuListExReq {
   int code = 0, lowestAge = 0, highestAge = 0;
 };
 // Brothers of the horses (`children` false) or children of the dams.
-struct DispAllBrosReq {
-  ZELQ_SCREEN(bool, u8"兄弟馬検索");
-  std::string keys;
-  bool children = false;
-};
+struct DispAllBrosReq { ZELQ_SCREEN(bool, u8"兄弟馬検索"); std::string keys; bool children = false; };
 
 }  // namespace zelq

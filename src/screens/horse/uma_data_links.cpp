@@ -48,8 +48,7 @@ bool UmaDataScreen::ShowOpponents() {
   ShowOpponentsReq req{Horse(), {}};
   if (card_ != nullptr) {
     const int n = std::min(card_->runnerCount, static_cast<int>(card_->runners.size()));
-    for (int i = 0; i < n; ++i)
-      req.cardKeys += card_->runners[static_cast<size_t>(i)].OUIndex.UXCode.str();
+    for (int i = 0; i < n; ++i) req.cardKeys += card_->runners[static_cast<size_t>(i)].OUIndex.UXCode.str();
   }
   return Vlm().Screens().Call(req, OpenContext{ownNode_, view_.OwnerHandle()});
 }
@@ -60,8 +59,7 @@ bool UmaDataScreen::spbKettoHyoClick() {
   if (card_ != nullptr) {
     DispKettoHyoForRunnersReq req;
     const int n = std::min(card_->runnerCount, static_cast<int>(card_->runners.size()));
-    for (int i = 0; i < n; ++i)
-      req.keys += card_->runners[static_cast<size_t>(i)].OUIndex.UXCode.str();
+    for (int i = 0; i < n; ++i) req.keys += card_->runners[static_cast<size_t>(i)].OUIndex.UXCode.str();
     req.raceHeader = card_->raceRecord;
     req.n = h.OUUmaban > 0 ? h.OUUmaban : cardRow_;
     req.card = card_;
@@ -83,30 +81,18 @@ bool UmaDataScreen::KettoPanelDblClick(int panel) {
   int number = 0;
   int side = 1;
   switch (panel) {
-    case kTagSire:
-      number = EntryWithBreedingNumbers(h, h.OUIndex.UXKtF1Code).UXKtF1Code;
-      break;
-    case kTagDam:
-      number = EntryWithBreedingNumbers(h, h.OUIndex.UXKtM1Code).UXKtM1Code;
-      side = 2;
-      break;
-    case kTagBroodmareSire:
-      number = h.OUMFCode;
-      break;
-    case kUmaSecondDamPanel:
-      number = EntryWithBreedingNumbers(h, h.OUIndex.UXKtM2Code).UXKtM2Code;
-      side = 2;
-      break;
-    default:
-      return false;
+    case kTagSire: number = EntryWithBreedingNumbers(h, h.OUIndex.UXKtF1Code).UXKtF1Code; break;
+    case kTagDam: number = EntryWithBreedingNumbers(h, h.OUIndex.UXKtM1Code).UXKtM1Code; side = 2; break;
+    case kTagBroodmareSire: number = h.OUMFCode; break;
+    case kUmaSecondDamPanel: number = EntryWithBreedingNumbers(h, h.OUIndex.UXKtM2Code).UXKtM2Code; side = 2; break;
+    default: return false;
   }
   return Vlm().Screens().Call(DispKettoHyoByHanshokuReq{StrFormat("%8.8d", number), side},
                               OpenContext{ownNode_, view_.OwnerHandle()});
 }
 
 bool UmaDataScreen::mmDJBTClick() {
-  return Vlm().Screens().Call(ShowKeitoExplainReq{Horse().OUIndex.UXKtF1Code},
-                              OpenContext{ownNode_, nullptr});
+  return Vlm().Screens().Call(ShowKeitoExplainReq{Horse().OUIndex.UXKtF1Code}, OpenContext{ownNode_, nullptr});
 }
 
 bool UmaDataScreen::spbBrotherClick() {
@@ -122,8 +108,7 @@ bool UmaDataScreen::spbBrotherClick() {
     req.birthYear = yy < 50 ? 2000 + yy : 1900 + yy;
     return Vlm().Screens().Call(req, ctx);
   }
-  return Vlm().Screens().Call(DispUmaBrothersReq{h.OUIndex.UXCode.str(), h.OUIndex.UXName.str()},
-                              ctx);
+  return Vlm().Screens().Call(DispUmaBrothersReq{h.OUIndex.UXCode.str(), h.OUIndex.UXName.str()}, ctx);
 }
 
 bool UmaDataScreen::pmBrotherXClick() {
@@ -180,16 +165,13 @@ bool UmaDataScreen::OpenSumaBy(int kind, std::string_view text) {
 }
 
 bool UmaDataScreen::mmDlogClick() {
-  const std::string lines = PastRaceLines(
-      Horse(), [this](const OS_UD& r) { return RunPassesLimit(r); }, true);
+  const std::string lines = PastRaceLines(Horse(), [this](const OS_UD& r) { return RunPassesLimit(r); }, true);
   if (lines.empty()) return false;
-  return Vlm().Screens().Call(DispRaceListDlogReq{lines, {}, {}},
-                              OpenContext{ownNode_, view_.OwnerHandle()});
+  return Vlm().Screens().Call(DispRaceListDlogReq{lines, {}, {}}, OpenContext{ownNode_, view_.OwnerHandle()});
 }
 
 bool UmaDataScreen::mmDlogSClick() {
-  const std::string lines = PastRaceLines(
-      Horse(), [this](const OS_UD& r) { return RunPassesLimit(r); }, false);
+  const std::string lines = PastRaceLines(Horse(), [this](const OS_UD& r) { return RunPassesLimit(r); }, false);
   if (lines.empty()) return false;
   DispRaceSearchReq req;
   req.cond.listMode = 5;
@@ -200,8 +182,8 @@ bool UmaDataScreen::mmDlogSClick() {
 }
 
 bool UmaDataScreen::mnDrnkClick() {
-  const std::string lines = PastRaceLines(
-      Horse(), [this](const OS_UD& r) { return RunPassesLimit(r); }, false);
+  const std::string lines =
+      PastRaceLines(Horse(), [this](const OS_UD& r) { return RunPassesLimit(r); }, false);
   if (lines.empty()) return false;
   OpenDrnkRaceListReq req;
   req.raceKeys = SplitTextLines(lines);
@@ -209,8 +191,7 @@ bool UmaDataScreen::mnDrnkClick() {
 }
 
 bool UmaDataScreen::mmTanaClick() {
-  const std::string lines = PastRaceLines(
-      Horse(), [this](const OS_UD& r) { return RunPassesLimit(r); }, false);
+  const std::string lines = PastRaceLines(Horse(), [this](const OS_UD& r) { return RunPassesLimit(r); }, false);
   // The races of the shown runs, sorted, each once.
   std::vector<std::string> keys = SplitTextLines(lines);
   std::erase(keys, std::string());
@@ -241,14 +222,12 @@ bool UmaDataScreen::OpenJockeyHistory(bool ofRun) {
 }
 
 bool UmaDataScreen::OpenTrainer() {
-  return Horse().OUChok.KCCode > 0 &&
-         DispChokData(Horse().OUChok, OpenContext{ownNode_, view_.OwnerHandle()});
+  return Horse().OUChok.KCCode > 0 && DispChokData(Horse().OUChok, OpenContext{ownNode_, view_.OwnerHandle()});
 }
 
 bool UmaDataScreen::OpenTrainerHistory() {
   const int code = Horse().OUChok.KCCode;
-  return code > 0 &&
-         DispKisiDlog(StrFormat("%5.5d", code), true, OpenContext{ownNode_, view_.OwnerHandle()});
+  return code > 0 && DispKisiDlog(StrFormat("%5.5d", code), true, OpenContext{ownNode_, view_.OwnerHandle()});
 }
 
 bool UmaDataScreen::OpenOwner() {
@@ -279,8 +258,7 @@ bool UmaDataScreen::mmHanroLastClick() {
 bool UmaDataScreen::pmHanroThisClick() {
   OS_UD* r = SelectedRun();
   if (r == nullptr || r->OSStatus != 1) return false;
-  return DispHanroOfUmas(Horse().OUIndex.UXCode.str(), RunDate6(*r), 60,
-                         OpenContext{ownNode_, view_.OwnerHandle()});
+  return DispHanroOfUmas(Horse().OUIndex.UXCode.str(), RunDate6(*r), 60, OpenContext{ownNode_, view_.OwnerHandle()});
 }
 
 bool UmaDataScreen::pmScanChokyoMVListClick() {
@@ -307,8 +285,7 @@ bool UmaDataScreen::mmExtraClick(int mode) {
   const O_UD& h = Horse();
   const std::string name = HorseNameKey(h);
   if (name.empty()) return false;
-  return ShowExternalFile(name, "U" + h.OUIndex.UXCode.str(), {}, kTagHorse, view_.OwnerHandle(),
-                          mode);
+  return ShowExternalFile(name, "U" + h.OUIndex.UXCode.str(), {}, kTagHorse, view_.OwnerHandle(), mode);
 }
 
 }  // namespace zelq
