@@ -96,6 +96,7 @@ class LumaList {
   const LumaSlot* SlotAt(int col, int place);
 
   bool CheckMark(std::string_view key) const;
+  const std::vector<std::string>& cardKeys() const { return cardKeys_; }
   const std::string& highlight() const { return highlight_; }
   // F6: highlight the horse, or clear the highlight when it is already it;
   // a horse without a numeric key is refused with a message (false).
