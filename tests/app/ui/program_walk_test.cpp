@@ -146,6 +146,7 @@
 #include "screens/pedigree/ui/hin_tree_panel.h"
 #include "screens/pedigree/bro_window.h"
 #include "screens/pedigree/ui/tfm_dbro.h"
+#include "screens/horse/ui/tfm_luma.h"
 #include "screens/pedigree/ui/tfm_dhin.h"
 #include "screens/pedigree/ui/ketto_silks_panel.h"
 #include "screens/pedigree/ui/tfm_ketto.h"
@@ -4271,6 +4272,25 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(alive.isNull());
   }
 
+  // "対戦馬一覧" (F7) of the card's horse: its grid, F8's output menu, and
+  // Escape closes it.
+  void WalkOpponentList(TfmDUMA* horse) {
+    horse->screen().FunctionKeyPressed(7);
+    test::Settle(session_->window());
+    ASSERT_EQ(Windows<TfmLuma>().size(), 1u) << LastMessage();
+    TfmLuma* w = Windows<TfmLuma>()[0];
+    CheckWindow(w, "the opponent list");
+    if (pictures_) Screenshot(w, "opponent-list");
+    w->FunctionKeyPressed(8);
+    EXPECT_TRUE(w->outputs()->isVisible());
+    w->outputs()->hide();
+    const QPointer<TfmLuma> alive = w;
+    Press(w->grid()->isVisible() ? static_cast<QWidget*>(w->grid()) : w->emptyLabel(), Qt::Key_Escape);
+    test::Settle(session_->window());
+    EXPECT_TRUE(alive.isNull());
+    horse->ShowWindow();
+  }
+
   void WalkHorseData(TMden* card) {
     ASSERT_TRUE(card->card().OpenUmaData(1));
     test::Settle(session_->window());
@@ -4317,6 +4337,7 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
     closer_.Stop();
+    WalkOpponentList(w);
     WalkHorseDataGrid(w);
     const int tab = w->screen().Tab();
     Press(w, Qt::Key_Space);

@@ -61,6 +61,7 @@ TfmLuma::TfmLuma(QWidget* parent) : ScreenWindow("fmLuma", parent) {
   empty_ = new QLabel(Q(u8"データ無し"), body);
   empty_->setObjectName(QStringLiteral("plNoData"));
   empty_->hide();
+  empty_->installEventFilter(this);
   layout->addWidget(empty_);
   dgLuma_ = new QTableWidget(body);
   dgLuma_->setObjectName(QStringLiteral("dgLuma"));
@@ -325,7 +326,7 @@ void TfmLuma::FunctionKeyPressed(int code) {
 }
 
 bool TfmLuma::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == dgLuma_ && event->type() == QEvent::KeyPress) {
+  if ((watched == dgLuma_ || watched == empty_) && event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
       if (row_ < kLumaHeaderRows) {
