@@ -72,6 +72,8 @@ void LumaList::OpenForHorse(const O_UD& horse, std::string_view cardKeys) {
   }
 }
 
+int LumaList::RunCount() const { return static_cast<int>(caches_.size()); }
+
 std::string LumaList::HorseName() const {
   return std::string(TrimBlanks(horse_.OUIndex.UXName.view()));
 }

@@ -87,7 +87,7 @@ class LumaList {
   std::string HorseName() const;
   // "対戦馬一覧・" + the name, at most 30 bytes.
   std::string Caption() const;
-  int RunCount() const { return static_cast<int>(caches_.size()); }
+  int RunCount() const;
   OS_UD& Run(int col);  // col 1..RunCount(); read from the store when not yet
 
   void LoadFinishingOrder(int col);

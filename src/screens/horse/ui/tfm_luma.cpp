@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDrag>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,6 +33,7 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/ui/cell_drag.h"
 
 namespace zelq {
 
@@ -62,7 +66,8 @@ TfmLuma::TfmLuma(QWidget* parent) : ScreenWindow("fmLuma", parent) {
   empty_->setObjectName(QStringLiteral("plNoData"));
   empty_->hide();
   empty_->installEventFilter(this);
-  layout->addWidget(empty_);
+  empty_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  layout->addWidget(empty_, 1);
   dgLuma_ = new QTableWidget(body);
   dgLuma_->setObjectName(QStringLiteral("dgLuma"));
   dgLuma_->horizontalHeader()->hide();
@@ -114,6 +119,12 @@ TfmLuma::TfmLuma(QWidget* parent) : ScreenWindow("fmLuma", parent) {
           [this, popupAt](const QPoint& at) { popupAt(dgLuma_->viewport(), at); });
   connect(sttBamei_, &QWidget::customContextMenuRequested, this,
           [this, popupAt](const QPoint& at) { popupAt(sttBamei_, at); });
+  // A place's horse name, and the name label's, drag out as text.
+  InstallCellDrag(dgLuma_, [this](int row, int col) {
+    const LumaSlot* slot = list_.SlotAt(col, row - kLumaHeaderRows + 1);
+    return slot == nullptr ? QString() : ToQString(TrimBlanks(slot->uma.UXName.view()));
+  });
+  sttBamei_->installEventFilter(this);
   Vlm().receivers().Add(this);
 }
 
@@ -326,6 +337,15 @@ void TfmLuma::FunctionKeyPressed(int code) {
 }
 
 bool TfmLuma::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == sttBamei_ && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !list_.HorseName().empty()) {
+    auto* drag = new QDrag(sttBamei_);
+    auto* mime = new QMimeData;
+    mime->setText(ToQString(list_.HorseName()));
+    drag->setMimeData(mime);
+    drag->exec(Qt::CopyAction);
+    return true;
+  }
   if ((watched == dgLuma_ || watched == empty_) && event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
