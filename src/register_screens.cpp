@@ -14,6 +14,7 @@
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/horse/ui/tfm_duma.h"
+#include "screens/horse/ui/tfm_luma.h"
 #include "screens/lists/ui/tfm_dhan.h"
 #include "screens/lists/ui/tfm_dkai.h"
 #include "screens/lists/ui/tfm_kaigai.h"
@@ -123,6 +124,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The sibling search "兄弟馬検索" / "産駒検索": DispAllBrosReq and the main
   // menu's "母馬産駒検索" items.
   RegisterBroScreens(registry);
+  // The opponent list "対戦馬リスト" of the horse data window's horse.
+  RegisterLumaScreens(registry);
   // The pedigree search "血統検索": the main menu's items, the horse search's
   // lists of sires and dams, and the breeding horses of the pedigree screens.
   RegisterDHinScreens(registry);

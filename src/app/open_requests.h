@@ -15,7 +15,7 @@ using OpenRequest = std::variant<
     DispUmaDataReq, DispUmaDataForRaceReq, DispUmaDataInListReq, DispSankuUmaReq,
     DispUmaOrSankuReq, DispOwnerDataReq, DispBreederDataReq, DispKisiDataReq, DispChokDataReq,
     SelectCKReq, OpenCKListReq, SelectSireReq, SendToSumaReq, SendListToSumaReq, DispSumaFromListReq,
-    DispSumaModeReq, DispSumaSiblingsReq, DispBrotherListReq, DispUmaBrothersReq,
+    DispSumaModeReq, DispSumaSiblingsReq, DispBrotherListReq, DispUmaBrothersReq, ShowOpponentsReq,
     DispOffspringOfBreedingReq, DispSiresOffspringReq, DispSumaOfPersonReq, DispDumaRelationReq,
     DispDumaKinshipReq, DispDumaByCodeReq, DispDumaByNameReq, DispDumaOffspringListReq, DispKettoHyoReq,
     DispKettoHyoForRunnersReq, DispKettoHyoBySankuCodeReq, DispKettoHyoBySankuRecReq,

@@ -11,6 +11,7 @@
 
 #include "app/open_request_base.h"
 #include "store/kc_record.h"
+#include "store/o_ud.h"
 
 namespace zelq {
 
@@ -28,6 +29,15 @@ struct DispUmaDataInListReq {
   ZELQ_SCREEN(bool, u8"馬データ");
   std::string keys, raceKey;
   int position = 1;
+};
+// The opponent list "対戦馬リスト" of a horse: a copy of the horse window's
+// horse (its runs newest first up to the end entry) and, when that window
+// came from a race card, the card runners' keys (8 characters each, at most
+// 99), copied so the list outlives the card.
+struct ShowOpponentsReq {
+  ZELQ_SCREEN(bool, u8"対戦馬");
+  O_UD horse;
+  std::string cardKeys;
 };
 struct DispSankuUmaReq { ZELQ_SCREEN(bool, u8"馬データ"); std::string horseKey, name; };
 struct DispUmaOrSankuReq { ZELQ_SCREEN(bool, u8"馬データ"); std::string horseKey, name; };

@@ -29,6 +29,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterTaisenSettings(r);
     RegisterDsnkSettings(r);
     RegisterKtowbrSettings(r);
+    RegisterTaisenbaSettings(r);
     RegisterCourseDataSettings(r);
     return r;
   }();

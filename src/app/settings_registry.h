@@ -109,6 +109,7 @@ void RegisterWin5Settings(SettingsRegistry& reg);      // screens/win5/win5_sett
 void RegisterTaisenSettings(SettingsRegistry& reg);    // screens/matchups/taisen_settings.cpp
 void RegisterDsnkSettings(SettingsRegistry& reg);      // screens/pedigree/dsnk_settings.cpp
 void RegisterKtowbrSettings(SettingsRegistry& reg);    // screens/pedigree/ketto_list_settings.cpp
+void RegisterTaisenbaSettings(SettingsRegistry& reg);  // screens/horse/luma_settings.cpp
 void RegisterCourseDataSettings(SettingsRegistry& reg);  // screens/courses/course_data_settings.cpp
 
 // ---- templates ----

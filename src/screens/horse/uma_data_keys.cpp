@@ -82,7 +82,7 @@ void UmaDataScreen::FunctionKeyPressed(int code) {
     case 4: FindTodaySame(0); break;
     case 5: OpenTrainer(); break;
     case 6: FindTodaySame(1); break;
-    case 7: NotBuilt(u8"対戦馬"); break;
+    case 7: ShowOpponents(); break;
     case 8: view_.mmTextOutClick(); break;
     case 9: spbKettoHyoClick(); break;
     case 10:

@@ -44,6 +44,15 @@ bool UmaDataScreen::RunPassesLimit(const OS_UD& run) const {
   return const_cast<UmaDataScreen*>(this)->PassesGentei(const_cast<OS_UD&>(run));
 }
 
+bool UmaDataScreen::ShowOpponents() {
+  ShowOpponentsReq req{Horse(), {}};
+  if (card_ != nullptr) {
+    const int n = std::min(card_->runnerCount, static_cast<int>(card_->runners.size()));
+    for (int i = 0; i < n; ++i) req.cardKeys += card_->runners[static_cast<size_t>(i)].OUIndex.UXCode.str();
+  }
+  return Vlm().Screens().Call(req, OpenContext{ownNode_, view_.OwnerHandle()});
+}
+
 bool UmaDataScreen::spbKettoHyoClick() {
   const O_UD& h = Horse();
   const OpenContext ctx{ownNode_, view_.OwnerHandle()};

@@ -493,6 +493,8 @@ class UmaDataScreen : public RefreshReceiver {
   bool mmDJBTClick();
   // "兄弟" (Shift+F6) and "兄弟馬(未登録馬)".
   bool spbBrotherClick();
+  // F7, "対戦馬" and "対戦馬一覧": the opponent list of the horse.
+  bool ShowOpponents();
   bool pmBrotherXClick();
   // "近親" (tag 0) and "兄弟馬(別名の母も検索)" (tag 1) by the dam-line key;
   // "血統コードが見つかりません" without one.

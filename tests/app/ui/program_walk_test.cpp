@@ -139,16 +139,25 @@
 #include "screens/horse/ui/uma_outside_menus.h"
 #include "screens/horse/ui/uma_user_panels.h"
 #include "screens/horse/uma_data_flags.h"
+#include "screens/lists/ui/tfm_dkai.h"
+#include "screens/lists/ui/tfm_kaigai.h"
+#include "screens/lists/ui/tfm_dhan.h"
+#include "screens/lists/ui/tfm_msei.h"
+#include "screens/lists/ui/tfm_ksei.h"
+#include "screens/pedigree/ui/hin_grid.h"
+#include "screens/pedigree/ui/hin_tree_panel.h"
+#include "screens/pedigree/bro_window.h"
+#include "screens/pedigree/ui/tfm_dbro.h"
+#include "screens/horse/ui/tfm_luma.h"
+#include "screens/pedigree/ui/tfm_dhin.h"
+#include "screens/pedigree/ui/ketto_silks_panel.h"
+#include "screens/pedigree/ui/tfm_ketto.h"
+#include "screens/pedigree/ui/tfm_ketto_panel.h"
+#include "screens/lists/ui/tfm_vlr.h"
 #include "screens/lists/cald_calendar.h"
 #include "screens/lists/sche_commands.h"
 #include "screens/lists/ui/tfm_cald.h"
-#include "screens/lists/ui/tfm_dhan.h"
-#include "screens/lists/ui/tfm_dkai.h"
-#include "screens/lists/ui/tfm_kaigai.h"
-#include "screens/lists/ui/tfm_ksei.h"
-#include "screens/lists/ui/tfm_msei.h"
 #include "screens/lists/ui/tfm_sche.h"
-#include "screens/lists/ui/tfm_vlr.h"
 #include "screens/lists/ui/tfm_xsei.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_virtual_result.h"
@@ -156,21 +165,13 @@
 #include "screens/odds/ui/odds_chart_panels.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/owners/ui/tfm_down.h"
-#include "screens/pedigree/bro_window.h"
 #include "screens/pedigree/sel_kt.h"
-#include "screens/pedigree/ui/hin_grid.h"
-#include "screens/pedigree/ui/hin_tree_panel.h"
 #include "screens/pedigree/ui/ketto_card_panel.h"
 #include "screens/pedigree/ui/ketto_image.h"
 #include "screens/pedigree/ui/ketto_image_x.h"
-#include "screens/pedigree/ui/ketto_silks_panel.h"
-#include "screens/pedigree/ui/tfm_dbro.h"
-#include "screens/pedigree/ui/tfm_dhin.h"
 #include "screens/pedigree/ui/tfm_djbe.h"
 #include "screens/pedigree/ui/tfm_dsnk.h"
 #include "screens/pedigree/ui/tfm_fuma.h"
-#include "screens/pedigree/ui/tfm_ketto.h"
-#include "screens/pedigree/ui/tfm_ketto_panel.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_khyo_x.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
@@ -4356,6 +4357,25 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(alive.isNull());
   }
 
+  // "対戦馬一覧" (F7) of the card's horse: its grid, F8's output menu, and
+  // Escape closes it.
+  void WalkOpponentList(TfmDUMA* horse) {
+    horse->screen().FunctionKeyPressed(7);
+    test::Settle(session_->window());
+    ASSERT_EQ(Windows<TfmLuma>().size(), 1u) << LastMessage();
+    TfmLuma* w = Windows<TfmLuma>()[0];
+    CheckWindow(w, "the opponent list");
+    if (pictures_) Screenshot(w, "opponent-list");
+    w->FunctionKeyPressed(8);
+    EXPECT_TRUE(w->outputs()->isVisible());
+    w->outputs()->hide();
+    const QPointer<TfmLuma> alive = w;
+    Press(w->grid()->isVisible() ? static_cast<QWidget*>(w->grid()) : w->emptyLabel(), Qt::Key_Escape);
+    test::Settle(session_->window());
+    EXPECT_TRUE(alive.isNull());
+    horse->ShowWindow();
+  }
+
   void WalkHorseData(TMden* card) {
     ASSERT_TRUE(card->card().OpenUmaData(1));
     test::Settle(session_->window());
@@ -4402,6 +4422,7 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
     closer_.Stop();
+    WalkOpponentList(w);
     WalkHorseDataGrid(w);
     const int tab = w->screen().Tab();
     Press(w, Qt::Key_Space);
