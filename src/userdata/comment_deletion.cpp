@@ -36,18 +36,7 @@ bool DeleteIfThere(const std::string& name) {
   return !HasFileAttr(name, kFileAttrArchive);
 }
 
-// The store folder and file prefix of a race store's kind.
-std::string RaceStoreFolder(int kind) {
-  switch (kind) {
-    case 0:
-    case 1:
-      return YosKekCommentFileName(kCommentFolderRequest, kind);
-    case 2:
-      return RaceCommentFileName(kCommentFolderRequest);
-    default:
-      return KolCommentFileName(kCommentFolderRequest, kind - 3);
-  }
-}
+// The file prefix of a race store's kind.
 const char* RaceStorePrefix(int kind) {
   static const char* const kPrefixes[] = {"YC", "KC", "RC", "K1", "K2"};
   return kPrefixes[kind];
@@ -106,7 +95,7 @@ void DeleteAllRaceComments(int kind, const BusyCallback& busy) {
   }
   const BusyScope shown(busy);
   TVLM& v = Vlm();
-  const std::string folder = RaceStoreFolder(kind);
+  const std::string folder = CommentStoreFolderOf(kind);
   const int current = v.CurYear;
   const int divisor = v.BeginProgress(std::max(1, current - kFirstOldCommentYear + 1));
   for (int year = kFirstOldCommentYear; year <= current && !folder.empty(); ++year) {
@@ -134,9 +123,7 @@ long long RemoveOldKolCommentFiles(int kind) {
   const int divisor = v.BeginProgress(std::max(1, v.CurYear - kFirstOldCommentYear + 1));
   for (int year = kFirstOldCommentYear; year <= v.CurYear; ++year) {
     v.SetProgressPosition((year - kFirstOldCommentYear + 1) / std::max(1, divisor));
-    const std::string yyyy = StrFormat("%4.4d", year);
-    const std::string pattern =
-        AddBackslash(v.KolDataFolder) + yyyy + "/" + (kind == 3 ? "KC" : "KM") + yyyy + "*.DAT";
+    const std::string pattern = OldKolFilePattern(year, kind - 3);
     for (const std::string& file : MatchingFileNames(pattern)) {
       const long long entries = FileSizeByName(file) / entryBytes;
       if (DeleteIfThere(file)) count += entries;

@@ -81,7 +81,8 @@ int ConvertYears(int kind, int first, int last, bool atStartup, WaitSession& wai
   for (int year = first; year <= last && !stopped; ++year) {
     const int base = (year - first) * 100 + 1;
     progress(base);
-    stopped = wait.PollWait(StrFormat(SJ(u8"[%4.4d年] ").c_str(), year) + name + SJ(u8" ロード中......"));
+    stopped =
+        wait.PollWait(StrFormat(SJ(u8"[%4.4d年] ").c_str(), year) + name + SJ(u8" ロード中......"));
     const std::vector<std::string> entries =
         stopped ? std::vector<std::string>() : OldEntries(year, kind);
     const int n = static_cast<int>(entries.size());
@@ -112,26 +113,11 @@ int ConvertYears(int kind, int first, int last, bool atStartup, WaitSession& wai
 
 std::string KeptNote() { return SJ(u8"旧仕様のファイルはそのまま残ります."); }
 
-// The store folder of a kind (-1: horse comments).
-std::string StoreFolder(int kind) {
-  switch (kind) {
-    case -1:
-      return UmaCommentFileName(kCommentFolderRequest);
-    case 0:
-    case 1:
-      return YosKekCommentFileName(kCommentFolderRequest, kind);
-    case 2:
-      return RaceCommentFileName(kCommentFolderRequest);
-    default:
-      return KolCommentFileName(kCommentFolderRequest, kind - 3);
-  }
-}
-
 // Steps 1-3 of an offer: false when the store's folder exists; else it is
 // made, so that the offer is not made again, and `found` says whether old
 // files were there.
 bool OfferOnce(int kind, bool found) {
-  const std::string folder = StoreFolder(kind);
+  const std::string folder = CommentStoreFolderOf(kind);
   if (folder.empty() || FolderExists(folder)) return false;
   ForceFolder(folder);
   return found;
@@ -157,6 +143,20 @@ std::string InPersonal(std::string_view name) {
 }
 
 }  // namespace
+
+std::string CommentStoreFolderOf(int kind) {
+  switch (kind) {
+    case -1:
+      return UmaCommentFileName(kCommentFolderRequest);
+    case 0:
+    case 1:
+      return YosKekCommentFileName(kCommentFolderRequest, kind);
+    case 2:
+      return RaceCommentFileName(kCommentFolderRequest);
+    default:
+      return KolCommentFileName(kCommentFolderRequest, kind - 3);
+  }
+}
 
 std::string OldCommentKindName(int kind) {
   switch (kind) {
@@ -305,11 +305,8 @@ void OfferRaceCommentConversion(int kind, const OldCommentWaitRunner& run) {
 void OfferKolCommentConversion(int kind, const OldCommentWaitRunner& run) {
   TVLM& v = Vlm();
   bool found = false;
-  for (int year = v.CurYear; year >= kFirstOldCommentYear && !found; --year) {
-    const std::string yyyy = StrFormat("%4.4d", year);
-    found = HasOldFiles(AddBackslash(v.KolDataFolder) + yyyy + "/" + (kind == 3 ? "KC" : "KM") +
-                        yyyy + "*.DAT");
-  }
+  for (int year = v.CurYear; year >= kFirstOldCommentYear && !found; --year)
+    found = HasOldFiles(OldKolFilePattern(year, kind - 3));
   if (!OfferOnce(kind, found)) return;
   const std::string name = OldCommentKindName(kind);
   const std::string question =

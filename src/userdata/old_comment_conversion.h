@@ -22,6 +22,9 @@ class WaitSession;
 inline constexpr int kFirstOldCommentYear = 1985;
 inline constexpr int kFirstOldUmaCommentYear = 1965;
 
+// The comment store's folder of a kind (-1: the horse comments).
+std::string CommentStoreFolderOf(int kind);
+
 // "予想コメント", "結果コメント", "レースコメント", "KOL関係者コメント",
 // "KOL次走へのメモ".
 std::string OldCommentKindName(int kind);

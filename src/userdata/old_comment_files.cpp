@@ -126,11 +126,15 @@ void ListOldRaceComments(int year, std::vector<std::string>* list) {
   }
 }
 
-void ReadOldKolComments(int year, int kind, std::vector<std::string>* list) {
+std::string OldKolFilePattern(int year, int kind) {
   const std::string yyyy = StrFormat("%4.4d", year);
-  const std::string pattern =
-      AddBackslash(Vlm().KolDataFolder) + yyyy + "/" + (kind == 0 ? "KC" : "KM") + yyyy + "*.DAT";
-  for (const std::string& file : MatchingFileNames(pattern)) AppendFileToStrings(list, file, true);
+  return AddBackslash(Vlm().KolDataFolder) + yyyy + "/" + (kind == 0 ? "KC" : "KM") + yyyy +
+         "*.DAT";
+}
+
+void ReadOldKolComments(int year, int kind, std::vector<std::string>* list) {
+  for (const std::string& file : MatchingFileNames(OldKolFilePattern(year, kind)))
+    AppendFileToStrings(list, file, true);
 }
 
 bool DeleteOldComment(std::string_view key, bool notify) {

@@ -57,6 +57,8 @@ bool ReadOldYosKekFile(std::string_view fileName, int kind, std::vector<std::str
 // racecourses only).
 void ListOldRaceComments(int year, std::vector<std::string>* list);
 
+// The name pattern of the year's old KC (kind 0) or KM (kind 1) files.
+std::string OldKolFilePattern(int year, int kind);
 // Appends every line of the year's KC (kind 0) or KM (kind 1) files.
 void ReadOldKolComments(int year, int kind, std::vector<std::string>* list);
 

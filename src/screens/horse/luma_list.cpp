@@ -134,7 +134,7 @@ void LumaList::LoadFinishingOrder(int col) {
   const std::string_view code = run.OSJyoCD.view();
   const bool numbered = LumaDigits(code) && StrToIntZ(code) >= 1;
   const bool overseas = !code.empty() && code[0] >= 'A' && code[0] <= 'Z';
-  cache.slots.clear();
+  cache.places.clear();
   // A racecourse code that is neither would be tried again on every
   // repaint; it has no finishing order to read.
   if (!numbered && !overseas) {
@@ -144,11 +144,11 @@ void LumaList::LoadFinishingOrder(int col) {
   bool found = false;
   const std::vector<LumaRunner> runners = ReadRunners(run, &found);
   const int field = std::max(0, FieldOf(run));
-  cache.slots.resize(static_cast<size_t>(field));
+  cache.places.resize(static_cast<size_t>(field));
   const std::vector<int> slots = LumaSlotsOf(runners, field);
   for (size_t i = 0; i < runners.size(); ++i) {
     if (slots[i] == 0) continue;
-    LumaSlot& s = cache.slots[static_cast<size_t>(slots[i] - 1)];
+    LumaSlot& s = cache.places[static_cast<size_t>(slots[i] - 1)];
     InitUmaIndexEntry(s.uma, runners[i].key, 0);
     if (Vlm().FindHorseByPedigreeNo(s.uma) < 0 && overseas) s.uma.UXPtr = kUXPtrSearching;
     s.uma.UXCode = runners[i].key;
@@ -175,8 +175,8 @@ const LumaSlot* LumaList::SlotAt(int col, int place) {
   if (col < 1 || col > RunCount() || place < 1 || place > kLumaPlaces) return nullptr;
   if (!RunUsable(col)) return nullptr;
   const LumaCache& c = Cache(col);
-  if (c.state != kLumaLoaded || place > static_cast<int>(c.slots.size())) return nullptr;
-  const LumaSlot& s = c.slots[static_cast<size_t>(place - 1)];
+  if (c.state != kLumaLoaded || place > static_cast<int>(c.places.size())) return nullptr;
+  const LumaSlot& s = c.places[static_cast<size_t>(place - 1)];
   return s.filled ? &s : nullptr;
 }
 

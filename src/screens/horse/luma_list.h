@@ -62,7 +62,9 @@ struct LumaSlot {
 };
 struct LumaCache {
   int state = kLumaNotLoaded;
-  std::vector<LumaSlot> slots;  // slot 1 at index 0; as many as the field
+  // Slot 1 at index 0; as many as the field. (Not "slots": Qt defines that
+  // word away, and the windows would see another struct.)
+  std::vector<LumaSlot> places;
 };
 
 // One grid cell.

@@ -93,7 +93,7 @@ TEST_F(LumaListTest, CentralLocalAndOverseasRunsFillTheirSlots) {
   EXPECT_EQ(NameAt(list, 1, 3), SJ(u8"ゼルクエース"));
   EXPECT_EQ(NameAt(list, 1, 16), SJ(u8"ゼルクデンマ16"));
   EXPECT_EQ(NameAt(list, 1, 17), "-");
-  EXPECT_EQ(list.Cache(1).slots.size(), 16u);
+  EXPECT_EQ(list.Cache(1).places.size(), 16u);
   // The dead heat for the win: the second winner in slot 2.
   const int heat = ColumnOn(list, "230410");
   ASSERT_GT(heat, 0);
