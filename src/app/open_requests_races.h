@@ -20,10 +20,17 @@ struct DispSireDlogReq { ZELQ_SCREEN(bool, u8"成績検索"); int mode = 0; std:
 // Keys or ids separated by CR LF, with optional pair and description lists;
 // or, with `workData`, the races of its entries (a 10-character runner key
 // followed by the entry's data), which the list shows as its work data.
+// From the comment search, `commentKind` (0 forecast, 1 result, 2 race, 3
+// KOL stakeholder, 4 KOL memo) with the searched text and its two options:
+// the list starts from its conditions over the fixed races, on the tab of
+// that kind's comments, the text marked in them.
 struct DispRaceListDlogReq {
   ZELQ_SCREEN(bool, u8"成績検索");
   std::string keys, pairs, descriptions;
   std::vector<std::string> workData = {};
+  int commentKind = -1;
+  std::string commentText = {};
+  bool commentMatchCase = false, commentRegex = false;
 };
 struct DispRaceListDlogExReq {
   ZELQ_SCREEN(bool, u8"成績検索");

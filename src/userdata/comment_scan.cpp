@@ -68,6 +68,10 @@ void mmScanRaceCommClick(int tag, void* owner, const BusyCallback& busy) {
   for (const std::string& k : keys) lines += k + "\r\n";
   DispRaceListDlogReq req;
   req.keys = lines;
+  req.commentKind = kind;
+  req.commentText = text;
+  req.commentMatchCase = CommentSearchCaseSensitive();
+  req.commentRegex = CommentSearchRegex();
   v.Screens().Call(req, OpenContext{v.RaceCardRoot, owner});
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
 #include "comment_test_env.h"
 #include "foundation/sjis_literal.h"
 #include "support/fake_common_dialogs.h"
@@ -65,6 +67,37 @@ TEST_F(CommentScanTest, TheMenuCommandAsksTheYearsAndTheText) {
   EXPECT_EQ(Messages().back(), SJ(u8"該当する条件の予想コメント が見つかりません"));
   mmScanRaceCommClick(2, nullptr);  // no race comments at all
   EXPECT_EQ(Messages().back(), SJ(u8"該当する条件のレースコメント が見つかりません"));
+}
+
+TEST_F(CommentScanTest, TheRacesFoundGoToTheRaceListWithTheirKindAndText) {
+  DispRaceListDlogReq handed;
+  int opened = 0;
+  Vlm().Screens().Set<DispRaceListDlogReq>([&](const DispRaceListDlogReq& r, const OpenContext&) {
+    handed = r;
+    ++opened;
+    return true;
+  });
+  dialogs_.onRange = [](RangeInputRequest& r) {
+    r.low = 2012;
+    r.high = 2013;
+    return true;
+  };
+  dialogs_.onFind = [](FindTextRequest& r) {
+    r.text1 = "speed";
+    return true;
+  };
+  mmScanRaceCommClick(100, nullptr);
+  ASSERT_EQ(opened, 1);
+  EXPECT_EQ(handed.commentKind, 0);
+  EXPECT_EQ(handed.commentText, "SPEED");  // the search is not case-sensitive
+  EXPECT_FALSE(handed.commentMatchCase);
+  EXPECT_EQ(handed.keys.find("0512A31202"), std::string::npos);
+  EXPECT_NE(handed.keys.find("0512A31201\r\n"), std::string::npos);
+  mmScanRaceCommClick(0, nullptr);  // every forecast comment, no text
+  ASSERT_EQ(opened, 2);
+  EXPECT_EQ(handed.commentKind, 0);
+  EXPECT_TRUE(handed.commentText.empty());
+  EXPECT_NE(handed.keys.find("0512A31202"), std::string::npos);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ namespace zelq {
 inline constexpr int kListTabCount = 20;
 inline constexpr int kListFirstUserTab = 12;
 inline constexpr int kListUserTabCount = 8;
+inline constexpr int kListTabAllComments = 9;      // "全コメ"
+inline constexpr int kListTabResultComments = 10;  // "結果コメ"
 inline constexpr int kListLayoutLimit = 255;
 // "|(境界線)": no column of its own; the next column gets a rule on its left.
 inline constexpr int kListBoundaryItem = 235;

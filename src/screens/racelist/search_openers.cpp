@@ -6,6 +6,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/text_trim.h"
+#include "screens/racelist/list_columns.h"
 
 namespace zelq {
 namespace {
@@ -105,7 +106,17 @@ SearchStart PrepareSearch(const DispRaceListDlogReq& r, RaceSearch& s) {
     return {SearchStart::kRunList, 0};
   }
   s.RaceIdList = SplitKeyLines(r.keys);
+  if (r.commentKind >= 0) {
+    // The races found stay the range whatever the range dialog offers.
+    s.RangeFixed = true;
+    if (r.commentKind == 2) s.Cond.RaceComm = true;
+    return {SearchStart::kStartCommentSearch, 0};
+  }
   return {SearchStart::kRunList, 0};
+}
+
+int CommentSearchListTab(int commentKind) {
+  return commentKind == 1 ? kListTabResultComments : kListTabAllComments;
 }
 
 SearchStart PrepareSearch(const DispRaceListDlogExReq& r, RaceSearch& s) {

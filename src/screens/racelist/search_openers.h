@@ -17,6 +17,7 @@ struct SearchStart {
     kRunList,                         // continue/re-search at once, then `code`
     kEditConditionThenReadPeriodSum,  // the condition dialog first
     kEditConditionThenSearch,         // the condition dialog, then continue/re-search
+    kStartCommentSearch,              // the condition dialog, then the period search
   };
   Kind kind = kRunList;
   int code = 0;
@@ -35,6 +36,9 @@ SearchStart PrepareSearch(const DispSireDlogReq& r, RaceSearch& s);
 SearchStart PrepareSearch(const DispRaceListDlogReq& r, RaceSearch& s);
 SearchStart PrepareSearch(const DispRaceListDlogExReq& r, RaceSearch& s);
 SearchStart PrepareSearch(const DispDayRunnersDlogReq& r, RaceSearch& s);
+// The list tab a comment search of `commentKind` opens on: result comments
+// on their own tab, every other kind on the tab of all comments.
+int CommentSearchListTab(int commentKind);
 // The main window's "レース検索": list mode 4, the condition dialog first.
 SearchStart PrepareMainSearch(RaceSearch& s);
 

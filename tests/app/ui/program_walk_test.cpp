@@ -195,6 +195,7 @@
 #include "screens/racelist/sum_engine.h"
 #include "screens/racelist/sum_group.h"
 #include "screens/racelist/sum_word_kinds.h"
+#include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_output_menu.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
@@ -6410,6 +6411,35 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
 
+  // "コメント(&C)" > "　レースコメントのあるレースを検索" over every year: the
+  // imported race comment's race handed to the race list, on the comment tab.
+  void WalkRaceCommentSearch() {
+    MainWindow& main = session_->window();
+    test::AnswerModal<QDialog>([](QDialog* years) {
+      test::AnswerModal<TfmSrDlog>([](TfmSrDlog* d) {
+        test::AnswerModal<TfmDlogS1>([](TfmDlogS1* r) { r->button("spbExecute")->click(); });
+        d->button("spbNextRange")->click();
+      });
+      years->accept();
+    });
+    for (QAction* a : main.findChildren<QAction*>(QStringLiteral("mmScanRaceComm"))) {
+      if (a->data().toInt() == 1002) a->trigger();
+    }
+    test::Settle(main);
+    TfmDlog* w = nullptr;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub)) w = d;
+    }
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the race list of the comment search");
+    EXPECT_EQ(w->listView()->tab(), kListTabAllComments);
+    // The sample may hold no such race: the list is asked for it all the same.
+    EXPECT_EQ(w->search().RaceIdList, std::vector<std::string>{"05231101"});
+    w->search().Rows.clear();
+    w->CloseWindow();
+    test::Settle(main);
+  }
+
   void ImportRaceComment() {
     const fs::path file = dir_ / "race-comments.csv";
     test::WriteAll(file, "RX05231101," + SJ(u8"展開向く") + "\r\n");
@@ -6501,6 +6531,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkTimeAnalysis();
   WalkLocalResults();
   ImportRaceComment();
+  WalkRaceCommentSearch();
   WalkOldCommentList();
   WalkArrangement();
   WalkEveryPageFits();

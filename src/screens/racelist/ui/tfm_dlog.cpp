@@ -399,7 +399,18 @@ void TfmDlog::Start(const SearchStart& start) {
       UpdateCaption();
       spbExecuteClick();
       break;
+    case SearchStart::kStartCommentSearch: EditConditionThenReadPeriod(); break;
   }
+}
+
+void TfmDlog::ShowCommentSearch(int commentKind, const std::string& text, bool matchCase, bool regex) {
+  if (marks_ != nullptr) {
+    RowMarker& m = marks_->marker();
+    m.searchText = text;
+    m.matchCase = matchCase;
+    m.regex = regex;
+  }
+  list_->tabs()->setCurrentIndex(CommentSearchListTab(commentKind));
 }
 
 void TfmDlog::RunList(int code) {
@@ -734,6 +745,12 @@ void HandWorkData(TfmDlog* w, const Req* r)
   }
 }
 
+// The comment search's kind and text: the tab of its comments, the text marked.
+void HandCommentSearch(TfmDlog*, const void*) {}
+void HandCommentSearch(TfmDlog* w, const DispRaceListDlogReq* r) {
+  if (r->commentKind >= 0) w->ShowCommentSearch(r->commentKind, r->commentText, r->commentMatchCase, r->commentRegex);
+}
+
 template <class Req>
 bool OpenDlog(const Req* r, const OpenContext& ctx) {
   QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
@@ -742,6 +759,7 @@ bool OpenDlog(const Req* r, const OpenContext& ctx) {
   const SearchStart start = r != nullptr ? PrepareSearch(*r, w->search()) : PrepareMainSearch(w->search());
   if (r != nullptr) HandWorkData(w, r);
   w->ShowUnder(ctx.parent);
+  if (r != nullptr) HandCommentSearch(w, r);
   w->Start(start);
   return true;
 }

@@ -127,6 +127,9 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   void OpenDrillList(std::string_view title, const std::vector<std::string>& runnerKeys);
   // The "ﾏｰｸ(&M)" menu's commands.
   DlogMarkMenu* markMenu() const { return marks_.get(); }
+  // The comment search's hand-over: the tab of the kind's comments, with
+  // `text` marked in them under the search's two options.
+  void ShowCommentSearch(int commentKind, const std::string& text, bool matchCase, bool regex);
   // The output menus (F8, Shift+F8) and the range items of the pop-ups.
   DlogOutputMenu* outputMenu() const { return outputs_.get(); }
   // The work data and its copy and replace commands.
