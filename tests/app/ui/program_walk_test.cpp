@@ -6395,6 +6395,7 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     ASSERT_NE(w, nullptr) << LastMessage();
     CheckWindow(w, "the old comment list");
+    if (pictures_) Screenshot(w, "old-comments");
     EXPECT_EQ(w->list().Count(), 1);
     const QPointer<TfmDcom> alive = w;
     closer_.Start();
