@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/open_request_base.h"
+#include "foundation/color.h"
+#include "foundation/vga_colors.h"
 #include "store/os_ud.h"
 #include "store/uma_index_entry.h"
 
@@ -39,6 +41,34 @@ enum : int {
   kMemoDetail,
 };
 }  // namespace dcom_tab
+
+// The columns of the detailed runner tabs (2, 4, 8, 10).
+namespace dcom_col {
+enum : int {
+  kDate = 0,
+  kMeeting,
+  kRaceName,
+  kMark,
+  kHorse,
+  kCheck,
+  kSexAge,
+  kJockey,
+  kNinki,
+  kChaku,
+  kCourse,
+  kTrainer,
+  kComment
+};
+}  // namespace dcom_col
+
+// How a data cell is drawn: text and background colour, the names' font,
+// and the circle over a finish of abnormality code 7.
+struct OldCommentCellStyle {
+  Color text = vga::kBlack;
+  Color back = vga::kWhite;
+  bool gothic = false;  // "MS UI Gothic"
+  bool circle = false;
+};
 
 struct OldCommentRow {
   std::string line;
@@ -73,6 +103,8 @@ class OldCommentList {
   std::string CellText(int column, int row, bool output = false);
   // The check type of the row's horse for the Ｃ columns, -1 none.
   int CheckType(int row);
+  // The colours and font of a data cell (row from 1).
+  OldCommentCellStyle CellStyle(int column, int row);
 
   // ---- sorting ----
   void SortByColumn(int column);
@@ -111,6 +143,7 @@ class OldCommentList {
   std::string Comment(const OldCommentRow& r) const;
   std::string Key10(const OldCommentRow& r) const;
   std::string MeetingText(const OS_UD& run) const;
+  void StyleRunCell(int column, OldCommentRow& r, OldCommentCellStyle& s);
   std::string SortKey(OldCommentRow& r, int column);
   std::string StatusName(int column) const;
 

@@ -54,23 +54,6 @@ constexpr std::array<DcomColumn, 13> kDetailColumns = {{{u8"日付", 10, u8"日�
                                                         {u8"    調教師", 12, u8"調教師"},
                                                         {u8"コメント", 60, u8"コメント"}}};
 
-// The runner tabs' columns.
-enum : int {
-  kDate = 0,
-  kMeeting,
-  kRaceName,
-  kMark,
-  kHorse,
-  kCheck,
-  kSexAge,
-  kJockey,
-  kNinki,
-  kChaku,
-  kCourse,
-  kTrainer,
-  kComment
-};
-
 const DcomColumn* ColumnOf(int tab, int column) {
   auto pick = [column](const auto& table) -> const DcomColumn* {
     return column < 0 || column >= static_cast<int>(table.size()) ? nullptr : &table[column];
@@ -198,32 +181,32 @@ std::string OldCommentList::CellText(int column, int row, bool output) {
         return {};
     }
   }
-  if (column == kMeeting) return output ? MeetingText(run) : MeetingText(run) + numbers + horse;
-  if (column == kComment) return Comment(*r);
+  if (column == dcom_col::kMeeting) return output ? MeetingText(run) : MeetingText(run) + numbers + horse;
+  if (column == dcom_col::kComment) return Comment(*r);
   if (!loaded) return {};
   switch (column) {
-    case kDate:
+    case dcom_col::kDate:
       return DateText(run);
-    case kRaceName:
+    case dcom_col::kRaceName:
       return run.OSRaceName.str();
-    case kMark:
+    case dcom_col::kMark:
       return run.OSUmaMark[0].str();
-    case kHorse:
+    case dcom_col::kHorse:
       return HorseText(run.OSUma);
-    case kCheck:
+    case dcom_col::kCheck:
       return CheckTitle(run.OSUma.UXCode.view());
-    case kSexAge:
+    case dcom_col::kSexAge:
       return std::string(SexName(run.OSSexCD)) +
              StrFormat("%d", UmaAgeAtYear(run.OSUma.UXCode.view(), run.OSYear.view()));
-    case kJockey:
+    case dcom_col::kJockey:
       return run.OSKisi.KCName.str();
-    case kNinki:
+    case dcom_col::kNinki:
       return run.OSIjyo >= 1 && run.OSIjyo <= 3 ? "--" : StrFormat("%2d", run.OSNinki);
-    case kChaku:
+    case dcom_col::kChaku:
       return ChakuMark(run.OSKakutei, run.OSIjyo);
-    case kCourse:
+    case dcom_col::kCourse:
       return CourseText(run);
-    case kTrainer:
+    case dcom_col::kTrainer:
       return TrainerText(run.OSChok);
     default:
       return {};
@@ -287,34 +270,34 @@ std::string OldCommentList::SortKey(OldCommentRow& r, int column) {
     }
   }
   switch (column) {
-    case kMeeting:
+    case dcom_col::kMeeting:
       return meeting;
-    case kRaceName:
+    case dcom_col::kRaceName:
       return raceName;
-    case kMark: {
+    case dcom_col::kMark: {
       const std::string mark = run.OSUmaMark[0].str();
       return StrFormat("%3.3d", UmaMarkIndex(mark, 1)) + mark + base;
     }
-    case kHorse:
+    case dcom_col::kHorse:
       return run.OSUma.UXName.str() + base;
-    case kCheck:
+    case dcom_col::kCheck:
       return StrFormat("%2d", CheckHorses().CheckHorseType(run.OSUma.UXCode.view())) + base;
-    case kSexAge:
+    case dcom_col::kSexAge:
       return StrFormat("%d", UmaAgeAtYear(run.OSUma.UXCode.view(), run.OSYear.view())) +
              std::string(SexName(run.OSSexCD)) + base;
-    case kJockey:
+    case dcom_col::kJockey:
       return run.OSKisi.KCName.str() + base;
-    case kNinki:
+    case dcom_col::kNinki:
       return (run.OSIjyo >= 1 && run.OSIjyo <= 3 ? std::string("99")
                                                  : StrFormat("%2d", run.OSNinki)) +
              base;
-    case kChaku:
+    case dcom_col::kChaku:
       return position;
-    case kCourse:
+    case dcom_col::kCourse:
       return course;
-    case kTrainer:
+    case dcom_col::kTrainer:
       return run.OSChok.KCName.str() + base;
-    case kComment:
+    case dcom_col::kComment:
       return Comment(r) + base;
     default:
       return base;

@@ -16,6 +16,7 @@
 #include "app/wait_session.h"
 #include "comment_test_env.h"
 #include "foundation/output_files.h"
+#include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 #include "support/fake_common_dialogs.h"
 
@@ -111,6 +112,38 @@ TEST_F(OldCommentListTest, WhichFilesAndRecordsEachTabReads) {
     list_.LoadCommentList(c.tab, c.year);
     EXPECT_EQ(list_.LoadedKind(), c.tab);
     EXPECT_EQ(Comments(list_), c.comments) << "tab " << c.tab << " year " << c.year;
+  }
+}
+
+TEST_F(OldCommentListTest, CellColoursAndFonts) {
+  Write("MU23.DAT", test::OldRecord("23123456   fine mover"));
+  Write(SJ(u8"MS12A東.DAT"), test::OldRecord("0512A312001race note"));
+  Write(SJ(u8"MD12A東.DAT"), test::OldRecord("0512A312030forecast"));
+  const Color back = GridBgColor(false);
+  struct Case {
+    int tab, year, column;
+    Color text, back;
+    bool gothic;
+  };
+  // Runs not in the store: only the meeting keeps its colour.
+  const Case cases[] = {
+      {dcom_tab::kUma, 2024, 0, vga::kMaroon, back, true},
+      {dcom_tab::kUma, 2024, 4, vga::kBlack, back, false},
+      {dcom_tab::kRaceBrief, 2012, 1, vga::kMaroon, back, false},
+      {dcom_tab::kRaceBrief, 2012, 2, vga::kBlack, back, false},
+      {dcom_tab::kRaceDetail, 2012, 1, vga::kMaroon, back, false},
+      {dcom_tab::kRaceDetail, 2012, 2, vga::kBlack, back, false},
+      {dcom_tab::kYosDetail, 2012, dcom_col::kMeeting, vga::kMaroon, back, false},
+      {dcom_tab::kYosDetail, 2012, dcom_col::kChaku, vga::kBlack, back, false},
+  };
+  for (const Case& c : cases) {
+    list_.LoadCommentList(c.tab, c.year);
+    ASSERT_EQ(list_.Count(), 1) << c.tab;
+    const OldCommentCellStyle s = list_.CellStyle(c.column, 1);
+    EXPECT_EQ(s.text, c.text) << c.tab << "/" << c.column;
+    EXPECT_EQ(s.back, c.back) << c.tab << "/" << c.column;
+    EXPECT_EQ(s.gothic, c.gothic) << c.tab << "/" << c.column;
+    EXPECT_FALSE(s.circle);
   }
 }
 

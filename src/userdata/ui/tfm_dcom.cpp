@@ -31,6 +31,7 @@
 #include "foundation/ui/qt_text.h"
 #include "foundation/vga_colors.h"
 #include "userdata/old_comment_conversion.h"
+#include "userdata/ui/dcom_cell_delegate.h"
 
 namespace zelq {
 
@@ -147,6 +148,8 @@ TfmDcom::TfmDcom(QWidget* parent) : ScreenWindow("fmDcom", parent) {
   grid_ = new QTableView(stack_);
   grid_->setObjectName(QStringLiteral("dgDcom"));
   grid_->setModel(model_);
+  delegate_ = new DcomCellDelegate(list_, grid_);
+  grid_->setItemDelegate(delegate_);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -246,6 +249,7 @@ void TfmDcom::ApplyLayout() {
   model_->Reset();
   const int size = std::max(6, v.GridFontSize(1));
   grid_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), size));
+  delegate_->SetGridFontSize(size);
   const int unit = std::max(4, v.GridFontSize(0));
   for (int c = 0; c < list_.ColumnCount(); ++c) {
     grid_->setColumnWidth(c, unit * list_.ColumnUnits(c) + v.MainWindow.CellSize + 4);

@@ -18,6 +18,7 @@ class QWidget;
 
 namespace zelq {
 
+class DcomCellDelegate;
 class DcomModel;
 
 class TfmDcom : public ScreenWindow, public RefreshReceiver {
@@ -68,6 +69,7 @@ class TfmDcom : public ScreenWindow, public RefreshReceiver {
   QSpinBox* udYear_ = nullptr;
   QStackedWidget* stack_ = nullptr;
   QTableView* grid_ = nullptr;
+  DcomCellDelegate* delegate_ = nullptr;
   QLabel* empty_ = nullptr;
   QLabel* status0_ = nullptr;
   QLabel* status1_ = nullptr;
