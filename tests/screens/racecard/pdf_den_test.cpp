@@ -198,6 +198,24 @@ TEST_F(PdfDenTest, AHundredRunnersGiveTheHeaderAndTheRefusal) {
   EXPECT_TRUE(Find(pages[0], ZenkakuNum2(1)).empty());  // no band
 }
 
+TEST_F(PdfDenTest, ACardWithoutFramesShowsKariAndNumbersOnlyWhenAsked) {
+  Runners(3);
+  for (O_UD& r : card_.runners) r.OUWakuban = 0;
+  for (const bool numbers : {false, true}) {
+    Flags().SetOn(kPdfVirtualNumberFlag, numbers);
+    const std::vector<DrawnText> texts = Written()[0];
+    ClosePdfDen();
+    std::vector<double> kari;
+    for (const DrawnText& t : Find(texts, SJ(u8"仮"))) kari.push_back(t.y);
+    EXPECT_EQ(kari, (std::vector<double>{840 - 100, 840 - 140, 840 - 180})) << numbers;  // v t + 55
+    for (int n = 1; n <= 3; ++n) {
+      size_t at24 = 0;
+      for (const DrawnText& t : Find(texts, ZenkakuNum2(n))) at24 += t.x == 24 ? 1 : 0;
+      EXPECT_EQ(at24, numbers ? 1u : 0u) << n;
+    }
+  }
+}
+
 TEST_F(PdfDenTest, AJockeyOfTwoCharactersIsSpreadDownItsCell) {
   Runners(2);
   card_.runners[0].OUKisi.KCCode = 123;

@@ -140,6 +140,19 @@ TEST_F(PdfMakerTest, LinesAndRectanglesFollowTheirOperatorOrder) {
   EXPECT_NE(Canvas().Data().find("q\rW\rf\r"), std::string::npos);
 }
 
+TEST_F(PdfMakerTest, ASecondPageFollowsTheFirstsContents) {
+  ASSERT_TRUE(maker_.BeginDoc(&file_).ok());
+  ASSERT_TRUE(maker_.NewPage().ok());
+  ASSERT_TRUE(maker_.EndDoc().ok());
+  EXPECT_EQ(Body(2),
+            "<<\r\n/Kids [4 0 R 6 0 R ]\r\n/Count 2\r\n/Type /Pages\r\n/MediaBox [ 0 0 596 842 "
+            "]\r\n>>\r\n");
+  EXPECT_EQ(Body(6).substr(0, 38), "<<\r\n/Type /Page\r\n/Parent 2 0 R\r\n/Resou");
+  EXPECT_NE(Body(6).find("/Contents 7 0 R\r\n"), std::string::npos);
+  EXPECT_NE(file_.find("xref\r\n0 8\r\n"), std::string::npos);
+  EXPECT_NE(file_.find("/Size 8\r\n"), std::string::npos);
+}
+
 TEST_F(PdfMakerTest, PagesAndFontsAreNumberedInTheOrderOfUse) {
   ASSERT_TRUE(maker_.BeginDoc(&file_).ok());
   Canvas().FontId = kPdfGothic;
