@@ -112,48 +112,33 @@ void TPDFContents::RectPath(double x1, double y1, double x2, double y2) {
   LineTo(x2, y1);
 }
 
-void TPDFContents::FrameRect(bool clip, double x1, double y1, double x2, double y2) {
+void TPDFContents::Rect(bool clip, double x1, double y1, double x2, double y2, bool fill,
+                        bool stroke, const char* paint) {
   MoveTo(x1, y1);
   Op(N(LineWidth) + " w");
   Op(std::to_string(LineJoin) + " j");
-  Op(PdfColorText(StrokeColor) + " RG ");
+  if (fill) Op(PdfColorText(FillColor) + " rg ");
+  if (stroke) Op(PdfColorText(StrokeColor) + " RG ");
   RectPath(x1, y1, x2, y2);
   if (clip) {
     SaveForClip();
     Op("W");
+  } else if (fill) {
+    Op("h");  // an outline alone closes itself ("s")
   }
-  Op("s");
+  Op(paint);
+}
+
+void TPDFContents::FrameRect(bool clip, double x1, double y1, double x2, double y2) {
+  Rect(clip, x1, y1, x2, y2, false, true, "s");
 }
 
 void TPDFContents::FillRect(bool clip, double x1, double y1, double x2, double y2) {
-  MoveTo(x1, y1);
-  Op(N(LineWidth) + " w");
-  Op(std::to_string(LineJoin) + " j");
-  Op(PdfColorText(FillColor) + " rg ");
-  RectPath(x1, y1, x2, y2);
-  if (clip) {
-    SaveForClip();
-    Op("W");
-  } else {
-    Op("h");
-  }
-  Op("f");
+  Rect(clip, x1, y1, x2, y2, true, false, "f");
 }
 
 void TPDFContents::FillFrameRect(bool clip, double x1, double y1, double x2, double y2) {
-  MoveTo(x1, y1);
-  Op(N(LineWidth) + " w");
-  Op(std::to_string(LineJoin) + " j");
-  Op(PdfColorText(FillColor) + " rg ");
-  Op(PdfColorText(StrokeColor) + " RG ");
-  RectPath(x1, y1, x2, y2);
-  if (clip) {
-    SaveForClip();
-    Op("W");
-  } else {
-    Op("h");
-  }
-  Op("B");
+  Rect(clip, x1, y1, x2, y2, true, true, "B");
 }
 
 }  // namespace zelq

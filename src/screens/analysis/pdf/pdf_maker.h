@@ -123,6 +123,10 @@ class TPDFContents final : public TPDFObject {
   void MoveTo(double x, double y);
   void LineTo(double x, double y);
   void RectPath(double x1, double y1, double x2, double y2);
+  // The three rectangles: move, width, join, colours, path, clip or close,
+  // then the painting operator.
+  void Rect(bool clip, double x1, double y1, double x2, double y2, bool fill, bool stroke,
+            const char* paint);
   void SaveForClip();
 
   std::string data_;
