@@ -26,9 +26,13 @@ class PdfDenDocument final : public NewspaperPdfSink {
     return OpenPdfDen(fileName, title);
   }
   void WriteRace(RaceCard& card) override {
+    // The hourglass of the card's window while the race is drawn.
+    CardView* view = card.view();
+    if (view != nullptr) view->SetBusy(true);
     SetPdfDenContext(&card);
     WritePdfDenRace();
     SetPdfDenContext(nullptr);
+    if (view != nullptr) view->SetBusy(false);
   }
   void NewPage() override { NewPdfDenPage(); }
   bool Close() override { return ClosePdfDen(); }

@@ -138,6 +138,9 @@ TEST_F(PdfMakerTest, LinesAndRectanglesFollowTheirOperatorOrder) {
   ASSERT_TRUE(maker_.NewPage().ok());
   Canvas().FillRect(true, 1, 2, 3, 4);
   EXPECT_NE(Canvas().Data().find("q\rW\rf\r"), std::string::npos);
+  ASSERT_TRUE(maker_.EndDoc().ok());
+  std::string report;
+  EXPECT_TRUE(test::QpdfCheckPasses(Saved("shapes.pdf"), &report)) << report;
 }
 
 TEST_F(PdfMakerTest, ASecondPageFollowsTheFirstsContents) {
