@@ -216,6 +216,26 @@ TEST_F(PdfDenTest, ACardWithoutFramesShowsKariAndNumbersOnlyWhenAsked) {
   }
 }
 
+TEST_F(PdfDenTest, AFrameOfTwoHasItsLabelOnTheLineBetweenThem) {
+  Runners(20);  // frames 1, 1, 2, 2, ..., 8, 8, 1, 1, 2, 2; 19 and 20 on page 2
+  const std::vector<std::vector<DrawnText>> pages = Written();
+  ASSERT_EQ(pages.size(), 2u);
+  // Frame 1's label at u 37 on v 296 (the line under the first band) and
+  // "枠" 20 below; on page 2 frame 2's group of two starts again at v 296.
+  for (const auto& [page, frame] : {std::pair{0, 1}, std::pair{1, 2}}) {
+    std::vector<double> at;
+    for (const DrawnText& t : Find(pages[static_cast<size_t>(page)], CircledNum(frame))) {
+      if (t.x == 14) at.push_back(t.y);
+    }
+    ASSERT_FALSE(at.empty()) << page;
+    EXPECT_EQ(at[0], 840 - 118) << page;
+  }
+  size_t words = 0;
+  for (const DrawnText& t : Find(pages[1], SJ(u8"枠")))
+    words += t.x == 14 && t.y == 840 - 126 ? 1 : 0;
+  EXPECT_EQ(words, 1u);
+}
+
 TEST_F(PdfDenTest, AJockeyOfTwoCharactersIsSpreadDownItsCell) {
   Runners(2);
   card_.runners[0].OUKisi.KCCode = 123;
