@@ -1,7 +1,9 @@
 #include "screens/analysis/pdf/pdf_den.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "foundation/blank_text.h"
 #include "foundation/cp932.h"
