@@ -14,6 +14,7 @@
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
 #include "screens/raceday/race_day_menu.h"
+#include "season_cards.h"
 
 namespace {
 
@@ -27,24 +28,8 @@ void RepaintCardGrids(benchmark::State& state) {
   const std::vector<std::string> days = store.RegisterGeneratedSeason(2024);
 
   zelq::HeadlessDdenView view;
-  std::vector<std::unique_ptr<zelq::TDden>> menus;
-  std::vector<std::unique_ptr<zelq::DdenRaceDay>> raceDays;
-  std::vector<std::unique_ptr<zelq::RaceCard>> cards;
-  for (size_t d = days.size() / 2; d < days.size() && cards.size() < kCards; ++d) {
-    auto menu = std::make_unique<zelq::TDden>(view);
-    if (!menu->LoadRaceDay(days[d])) continue;
-    auto day = std::make_unique<zelq::DdenRaceDay>(*menu);
-    for (int i = 0; i < menu->Day.RaceCount && cards.size() < kCards; ++i) {
-      auto card = std::make_unique<zelq::RaceCard>();
-      card->day = day.get();
-      card->raceIndex = i;
-      card->raceRecord = menu->GetRaceLine(i);
-      card->ShowRace();
-      cards.push_back(std::move(card));
-    }
-    menus.push_back(std::move(menu));
-    raceDays.push_back(std::move(day));
-  }
+  zelq::bench::SeasonCards season = zelq::bench::LoadSeasonCards(view, days, kCards);
+  std::vector<std::unique_ptr<zelq::RaceCard>>& cards = season.cards;
   if (cards.size() < kCards) {
     state.SkipWithError("fewer than 20 cards in the season");
     return;

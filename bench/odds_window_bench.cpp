@@ -18,6 +18,7 @@
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
 #include "screens/raceday/race_day_menu.h"
+#include "season_cards.h"
 
 namespace {
 
@@ -45,24 +46,10 @@ void OpenHundredOddsWindows(benchmark::State& state) {
   BenchStore store(kSeasonEnd);
   const std::vector<std::string> days = RegisterSeasonWithOdds(store);
   zelq::HeadlessDdenView view;
-  std::vector<std::unique_ptr<zelq::TDden>> menus;
-  std::vector<std::unique_ptr<zelq::DdenRaceDay>> raceDays;
-  std::vector<std::unique_ptr<zelq::RaceCard>> cards;
-  for (size_t d = days.size() / 2; d < days.size() && cards.size() < kRaces; ++d) {
-    auto menu = std::make_unique<zelq::TDden>(view);
-    if (!menu->LoadRaceDay(days[d])) continue;
-    auto day = std::make_unique<zelq::DdenRaceDay>(*menu);
-    for (int i = 0; i < menu->Day.RaceCount && cards.size() < kRaces; ++i) {
-      auto card = std::make_unique<zelq::RaceCard>();
-      card->day = day.get();
-      card->raceIndex = i;
-      card->raceRecord = menu->GetRaceLine(i);
-      card->ShowRace();
-      if (card->runnerCount > 0 && card->runnerCount <= 18) cards.push_back(std::move(card));
-    }
-    menus.push_back(std::move(menu));
-    raceDays.push_back(std::move(day));
-  }
+  zelq::bench::SeasonCards season = zelq::bench::LoadSeasonCards(
+      view, days, kRaces,
+      [](const zelq::RaceCard& c) { return c.runnerCount > 0 && c.runnerCount <= 18; });
+  std::vector<std::unique_ptr<zelq::RaceCard>>& cards = season.cards;
   if (cards.size() < kRaces) {
     state.SkipWithError("fewer than 100 races in the season");
     return;

@@ -1,15 +1,15 @@
-// The newspaper PDF of a race card through the installed writer.
+// The newspaper PDF of a race card, written by the core's PDF document.
 #include "screens/racecard/card_pdf.h"
 
 #include <array>
 #include <filesystem>
 
-#include "app/screen_registry.h"
-#include "foundation/messages.h"
 #include "foundation/cp932.h"
+#include "foundation/messages.h"
 #include "foundation/process_launcher.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "screens/analysis/pdf/pdf_den.h"
 #include "screens/racecard/card_bulk_outputs.h"
 #include "screens/racecard/card_pdf_layout.h"
 #include "screens/racecard/card_pdf_settings.h"
@@ -19,31 +19,38 @@ namespace zelq {
 
 namespace {
 
-// Without a window layer nothing can be drawn.
-class UnbuiltPdf final : public NewspaperPdfSink {
+// The document of the core's PDF writer.
+class PdfDenDocument final : public NewspaperPdfSink {
  public:
-  bool Open(const std::string&, const std::string&) override {
-    Shared().messenger().Show(ScreenRegistry::NotBuiltText(u8"競馬新聞形式出力"));
-    return false;
+  bool Open(const std::string& fileName, const std::string& title) override {
+    return OpenPdfDen(fileName, title);
   }
-  void WriteRace(RaceCard&) override {}
-  void NewPage() override {}
-  bool Close() override { return false; }
+  void WriteRace(RaceCard& card) override {
+    // The hourglass of the card's window while the race is drawn.
+    CardView* view = card.view();
+    if (view != nullptr) view->SetBusy(true);
+    SetPdfDenContext(&card);
+    WritePdfDenRace();
+    SetPdfDenContext(nullptr);
+    if (view != nullptr) view->SetBusy(false);
+  }
+  void NewPage() override { NewPdfDenPage(); }
+  bool Close() override { return ClosePdfDen(); }
 };
 
-UnbuiltPdf g_unbuiltPdf;
+PdfDenDocument g_pdfDen;
 NewspaperPdfSink* g_pdf = nullptr;
 
 }  // namespace
 
-NewspaperPdfSink& NewspaperPdf() { return g_pdf != nullptr ? *g_pdf : g_unbuiltPdf; }
+NewspaperPdfSink& NewspaperPdf() { return g_pdf != nullptr ? *g_pdf : g_pdfDen; }
 
 void SetNewspaperPdf(NewspaperPdfSink* sink) { g_pdf = sink; }
 
 bool WriteNewspaperPdfFile(RaceCard& card, const std::string& fileName) {
   if (!NewspaperPdfAllowed(card)) return false;
   NewspaperPdfSink& pdf = NewspaperPdf();
-  if (!pdf.Open(fileName, NewspaperPdfTitle(card))) return false;
+  if (!pdf.Open(fileName, NewspaperPdfTitleText(card))) return false;
   pdf.WriteRace(card);
   return pdf.Close();
 }
@@ -55,8 +62,8 @@ bool OpenWrittenPdf(const std::string& file) {
   if (!std::filesystem::exists(SjisToPath(file), ec)) return false;
   if (Launcher().OpenLocalFile(file)) return true;
   // No viewer answered: the file is written all the same, so say where.
-  Shared().messenger().Show(SJ(u8"PDFファイルを表示するプログラムが見つかりません.\r\n\r\n") + file +
-                                SJ(u8"\r\nに出力しました."),
+  Shared().messenger().Show(SJ(u8"PDFファイルを表示するプログラムが見つかりません.\r\n\r\n") +
+                                file + SJ(u8"\r\nに出力しました."),
                             MessageKind::kWarning);
   return false;
 }
@@ -77,9 +84,9 @@ class SampleSettingsGuard {
   static FlagString& Flags() { return Shared().MainWindow.WindowFlag; }
 
  private:
-  static constexpr std::array<int, 9> kPositions{kPdfColorFlag,      kPdfRunModeFlag, kPdfRaceMarkFlag,
-                                                 kPdfCheckHorseFlag, kPdfZiFlag,      kPdfMiningFlag,
-                                                 kPdfCheckSireFlag,  kPdfRunItemFlag, kPdfRunColoringFlag};
+  static constexpr std::array<int, 9> kPositions{
+      kPdfColorFlag,  kPdfRunModeFlag,   kPdfRaceMarkFlag, kPdfCheckHorseFlag, kPdfZiFlag,
+      kPdfMiningFlag, kPdfCheckSireFlag, kPdfRunItemFlag,  kPdfRunColoringFlag};
   std::array<char, 9> saved_{};
 };
 
@@ -95,7 +102,7 @@ bool MakeNewspaperSamplePdf(RaceCard& card) {
   if (!NewspaperPdfAllowed(card)) return false;
   const std::string file = NewspaperPdfFileName();
   NewspaperPdfSink& pdf = NewspaperPdf();
-  if (!pdf.Open(file, NewspaperPdfTitle(card))) return false;
+  if (!pdf.Open(file, NewspaperPdfTitleText(card))) return false;
   SampleSettingsGuard guard;
   FlagString& f = SampleSettingsGuard::Flags();
   struct SamplePage {
@@ -105,10 +112,11 @@ bool MakeNewspaperSamplePdf(RaceCard& card) {
     bool checkSires;
     char runItem;
   };
-  static constexpr SamplePage kPages[] = {{'0', true, '1', true, '1'},  {'2', true, '0', true, '1'},
-                                          {'4', true, '0', false, '1'}, {'4', true, '1', true, '0'},
-                                          {'3', false, '1', true, '1'}, {'1', false, '1', false, '0'}};
-  for (int flag : {kPdfRaceMarkFlag, kPdfCheckHorseFlag, kPdfZiFlag, kPdfMiningFlag}) f.SetOn(flag, true);
+  static constexpr SamplePage kPages[] = {
+      {'0', true, '1', true, '1'}, {'2', true, '0', true, '1'},  {'4', true, '0', false, '1'},
+      {'4', true, '1', true, '0'}, {'3', false, '1', true, '1'}, {'1', false, '1', false, '0'}};
+  for (int flag : {kPdfRaceMarkFlag, kPdfCheckHorseFlag, kPdfZiFlag, kPdfMiningFlag})
+    f.SetOn(flag, true);
   bool first = true;
   for (const SamplePage& page : kPages) {
     if (!first) pdf.NewPage();

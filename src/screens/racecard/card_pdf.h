@@ -1,8 +1,8 @@
 #pragma once
 // The newspaper-style PDF document of race cards: one document at a time,
-// opened, written race by race (each race on new pages) and closed. The
-// window layer installs the writer that draws the pages of
-// card_pdf_layout.h; without one, opening says that it is not built.
+// opened, written race by race (each race on new pages) and closed. By
+// default it is the core's PDF writer (screens/analysis/pdf/pdf_den.h),
+// with or without a window.
 
 #include <string>
 
@@ -13,7 +13,8 @@ class RaceCard;
 class NewspaperPdfSink {
  public:
   virtual ~NewspaperPdfSink() = default;
-  // Creates the file (an existing one is replaced). Refuses with
+  // Opens the document for the file (an existing one is replaced at the
+  // close); `title` goes into the document's title. Refuses with
   // "PDFファイルは既に開かれています" while a document is open.
   virtual bool Open(const std::string& fileName, const std::string& title) = 0;
   // The race's pages; "PDFファイルが開かれていません" when none is open.
@@ -25,7 +26,8 @@ class NewspaperPdfSink {
 };
 
 NewspaperPdfSink& NewspaperPdf();
-// nullptr: none again. The caller keeps it alive.
+// Another document in its place (tests); nullptr: the core's again. The
+// caller keeps it alive.
 void SetNewspaperPdf(NewspaperPdfSink* sink);
 
 // The card's race as a PDF file of its own. False when refused (100 runners

@@ -34,7 +34,7 @@ namespace {
 std::string PdfCircledRank(int rank) { return rank != 0 ? CircledNum(rank) : std::string(); }
 
 // Horse marks and the index values chosen in the settings, from f + 74 up.
-void PdfIndexColumn(PdfPageBuilder& b, int n, int f) {
+void DrawPdfDenIndexes(PdfPageBuilder& b, int n, int f) {
   RaceCard& card = b.card();
   const PdfCardSettings& s = b.settings();
   const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
@@ -42,7 +42,8 @@ void PdfIndexColumn(PdfPageBuilder& b, int n, int f) {
   if (s.horseMarks) {
     for (int k = 0; k < (s.horseMarks6 ? 6 : 3); ++k) {
       const int v = s.horseMarks6 ? (k < 3 ? f + 4 : f + 30) : f + 20;
-      b.Text(u0 + 2 + 20 * (k % 3), v, r.OUUmaMark[static_cast<size_t>(k)].str(), 8, true, b.Ink(TextColorOfKind(k + 1)));
+      b.Text(u0 + 2 + 20 * (k % 3), v, r.OUUmaMark[static_cast<size_t>(k)].str(), 8, true,
+             b.Ink(TextColorOfKind(k + 1)));
     }
   }
   int v = f + 74;
@@ -52,23 +53,27 @@ void PdfIndexColumn(PdfPageBuilder& b, int n, int f) {
   };
   if (s.zi) {
     const std::string prefix(1, r.OUEntryMark == 0 ? ' ' : r.OUEntryMark);
-    line(StrFormat("%1s%3d", prefix.c_str(), r.OUEntryValue) + (r.OUEntryRank != 0 ? std::string(" ").append(CircledNum(r.OUEntryRank)) : ""));
+    line(StrFormat("%1s%3d", prefix.c_str(), r.OUEntryValue) +
+         (r.OUEntryRank != 0 ? std::string(" ").append(CircledNum(r.OUEntryRank)) : ""));
   }
-  if (s.matchMining && r.OUTmScore > 0) line(StrFormat("%5.1f", r.OUTmScore / 10.0) + PdfCircledRank(r.OUTmRank));
+  if (s.matchMining && r.OUTmScore > 0)
+    line(StrFormat("%5.1f", r.OUTmScore / 10.0) + PdfCircledRank(r.OUTmRank));
   if (s.mining && r.OUMiningTime > 0) {
-    line(StrFormat("%5.1f", static_cast<int>(r.OUMiningTime / 10.0 + 0.5) / 10.0) + PdfCircledRank(r.OUMiningRank));
+    line(StrFormat("%5.1f", static_cast<int>(r.OUMiningTime / 10.0 + 0.5) / 10.0) +
+         PdfCircledRank(r.OUMiningRank));
   }
   for (int slot = 3; slot >= 0; --slot) {
     if (!s.extIndex[static_cast<size_t>(slot)]) continue;
     int rank = 0;
     const int32_t value = CardExtIndexValue(card, n, slot, &rank);
     if (rank == 0 && value < -999996) continue;
-    line(FormatExtIndexValue(value, CardExtSlotData(card, slot).valueType, 5) + PdfCircledRank(rank));
+    line(FormatExtIndexValue(value, CardExtSlotData(card, slot).valueType, 5) +
+         PdfCircledRank(rank));
   }
   if (r.OUBlinker == 1) b.Text(u0 - 16, f + 74, "B", 8, true, b.Ink(kPdfBlue));
 }
 
-void PdfJockey(PdfPageBuilder& b, const O_UD& r, int f) {
+void DrawPdfDenJockey(PdfPageBuilder& b, const O_UD& r, int f) {
   const PdfCardSettings& s = b.settings();
   const int u0 = 149;
   const int code = r.OUKisi.KCCode;
@@ -103,19 +108,51 @@ void PdfJockey(PdfPageBuilder& b, const O_UD& r, int f) {
   }
 }
 
-void PdfHorseName(PdfPageBuilder& b, const O_UD& r, int a) {
+void DrawPdfDenHorseName(PdfPageBuilder& b, const O_UD& r, int a) {
   const int u0 = 195;
   const int kind = r.OUUmaKigo;
   std::string mark;
   bool circled = false;
   switch (kind) {
-    case 1: case 7: mark = SJ(u8"抽"); circled = true; break;
-    case 4: case 8: case 18: case 19: mark = SJ(u8"市"); circled = true; break;
-    case 5: case 9: case 10: case 11: case 12: mark = SJ(u8"地"); circled = true; break;
-    case 6: case 16: case 20: mark = SJ(u8"外"); circled = true; break;
-    case 21: case 22: case 23: case 24: case 25: mark = SJ(u8"地"); break;
-    case 26: case 27: mark = SJ(u8"外"); break;
-    default: break;
+    case 1:
+    case 7:
+      mark = SJ(u8"抽");
+      circled = true;
+      break;
+    case 4:
+    case 8:
+    case 18:
+    case 19:
+      mark = SJ(u8"市");
+      circled = true;
+      break;
+    case 5:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+      mark = SJ(u8"地");
+      circled = true;
+      break;
+    case 6:
+    case 16:
+    case 20:
+      mark = SJ(u8"外");
+      circled = true;
+      break;
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+      mark = SJ(u8"地");
+      break;
+    case 26:
+    case 27:
+      mark = SJ(u8"外");
+      break;
+    default:
+      break;
   }
   int shift = 0;
   if (!mark.empty()) {
@@ -129,22 +166,35 @@ void PdfHorseName(PdfPageBuilder& b, const O_UD& r, int a) {
     }
   }
   b.Text(u0 + 4 + shift, a + 9,
-         StripSpaces(std::string(r.OUIndex.UXName.view()) + std::string(TrimBlanks(r.OUBamei2.view())), 36), 8);
+         StripSpaces(
+             std::string(r.OUIndex.UXName.view()) + std::string(TrimBlanks(r.OUBamei2.view())), 36),
+         8);
   if (b.settings().checkHorse) {
     const int type = CheckHorses().CheckHorseType(r.OUIndex.UXCode.view());
     if (type >= 0) {
-      b.Box(u0 + 195, a - 10, u0 + 217, a + 12, b.settings().color ? CheckHorseList::CheckHorseTypeColor(type) : kPdfWhite);
+      b.Box(u0 + 195, a - 10, u0 + 217, a + 12,
+            b.settings().color ? CheckHorseList::CheckHorseTypeColor(type) : kPdfWhite);
       b.Text(u0 + 197, a + 8, CheckHorseList::CheckHorseTypeName(type), 7, true,
              b.Ink(CheckHorseList::CheckHorseTypeFontColor(type)));
     }
   }
 }
 
-std::string PdfPedigreeName(std::string_view name) { return std::string(TrimBlanks(KatakanaToHankaku(StripSpaces(name, 36)))); }
+std::string PdfPedigreeName(std::string_view name) {
+  return std::string(TrimBlanks(KatakanaToHankaku(StripSpaces(name, 36))));
+}
 
-void PdfPedigree(PdfPageBuilder& b, const O_UD& r, int f) {
+struct PdfPedigreeTexts {
+  std::string sire, dam, damSire, owner, breeder, sexAge;
+  Color sexInk;
+};
+
+void DrawPdfDenPedigree(PdfPageBuilder& b, const O_UD& r, int f, const PdfPedigreeTexts& t);
+void DrawPdfDenPedigreeTyped(PdfPageBuilder& b, const O_UD& r, int f, const PdfPedigreeTexts& t);
+
+// The names of the pedigree blocks, drawn in one of their two layouts.
+void PdfPedigreeBlock(PdfPageBuilder& b, const O_UD& r, int f) {
   RaceCard& card = b.card();
-  const int u0 = 195;
   static const int kSireMarked[] = {3, 7, 8, 9, 12, 17, 19, 20, 23, 25, 27};
   std::string sire = PdfPedigreeName(r.OUFName.view());
   for (int k : kSireMarked) {
@@ -158,40 +208,59 @@ void PdfPedigree(PdfPageBuilder& b, const O_UD& r, int f) {
     if (type >= 0 && type < 99) owner += SJ(u8"◆") + CheckTypeName2(type, "");
   }
   const std::string breeder = StripSpaces(r.OUBrdrName, 40);
-  const std::string sexAge = SexAgeText(r.OUSex, UmaAgeAtYear(r.OUIndex.UXCode.view(), card.header.year));
+  const std::string sexAge =
+      SexAgeText(r.OUSex, UmaAgeAtYear(r.OUIndex.UXCode.view(), card.header.year));
   const Color sexInk = b.Ink(SexFontColor(r.OUSex));
-  // Text widths in units: 6 points a byte is 3 points, 7.5 units.
-  auto width6 = [](const std::string& t) { return static_cast<int>(t.size()) * 15 / 2; };
-  if (!b.settings().checkSires) {
-    b.Text(u0 + 4, f + 1, sire, 6, false);
-    b.TextRight(u0 + 110, u0 + 164, f + 1, std::string(CoatColorName(r.OUKeiro)), 6, false);
-    b.TextRight(u0 + 172, u0 + 213, f + 1, sexAge, 6, true, sexInk);
-    PdfHorseName(b, r, f + 20);
-    b.Text(u0 + 4, f + 60, dam, 6, false);
-    b.TextRight(u0 + 15 + width6(dam), u0 + 215, f + 60, owner, 6, false);
-    b.Text(u0 + 4, f + 78, damSire, 6, false);
-    b.TextRight(u0 + 15 + width6(damSire), u0 + 215, f + 78, breeder, 6, false);
-    return;
+  PdfPedigreeTexts t{sire, dam, damSire, owner, breeder, sexAge, sexInk};
+  if (b.settings().checkSires) {
+    DrawPdfDenPedigreeTyped(b, r, f, t);
+  } else {
+    DrawPdfDenPedigree(b, r, f, t);
   }
-  PdfHorseName(b, r, f - 1);
-  auto sireCell = [&](const std::string& name, std::string_view stored, int left, int right) {
-    const Color fill = b.settings().color ? CheckKettoColorOr(TrimBlanks(stored), static_cast<int>(kPdfWhite)) : kPdfWhite;
-    b.Box(left, f + 18, right, f + 46, fill);
-    b.Text(left + 4, f + 31, name, 6, false);
-    const int type = CheckKettoType(TrimBlanks(stored));
-    if (type >= 0) b.Text(left + 4, f + 44, CheckTypeName(type, "Type "), 6, false);
-  };
-  sireCell(sire, r.OUFName.view(), u0, u0 + 109);
-  sireCell(damSire, r.OUMFName.view(), u0 + 109, u0 + 220);
-  b.Text(u0 + 4, f + 61, dam, 6, false);
-  b.TextRight(u0 + 15 + width6(dam), u0 + 215, f + 61, owner, 6, false);
-  b.TextRight(u0 + 15 + width6(dam), u0 + 215, f + 78, breeder, 6, false);
-  const std::string coat(CoatColorName(r.OUKeiro));
-  b.Text(u0 + 4, f + 78, coat + "  ", 6, false);
-  b.Text(u0 + 4 + width6(coat + "  "), f + 78, sexAge, 6, true, sexInk);
 }
 
-void PdfTrainer(PdfPageBuilder& b, int n, int f) {
+// The width of a Mincho 6-point text in layout units: where a box after it
+// starts.
+int Width6(const std::string& t) { return PdfPageBuilder::WidthUnits(t, 6, false); }
+
+void DrawPdfDenPedigree(PdfPageBuilder& b, const O_UD& r, int f, const PdfPedigreeTexts& t) {
+  const int u0 = 195;
+  b.Text(u0 + 4, f + 1, t.sire, 6, false);
+  b.TextRight(u0 + 110, u0 + 164, f + 1, std::string(CoatColorName(r.OUKeiro)), 6, false);
+  b.TextRight(u0 + 172, u0 + 218, f + 1, t.sexAge, 6, true, t.sexInk, 2);
+  DrawPdfDenHorseName(b, r, f + 20);
+  b.Text(u0 + 4, f + 60, t.dam, 6, false);
+  b.TextRight(u0 + 15 + Width6(t.dam), u0 + 218, f + 60, t.owner, 6, false, 0, 1);
+  b.Text(u0 + 4, f + 78, t.damSire, 6, false);
+  b.TextRight(u0 + 15 + Width6(t.damSire), u0 + 218, f + 78, t.breeder, 6, false, 0, 1);
+}
+
+void DrawPdfDenPedigreeTyped(PdfPageBuilder& b, const O_UD& r, int f, const PdfPedigreeTexts& t) {
+  const int u0 = 195;
+  DrawPdfDenHorseName(b, r, f - 1);
+  auto fillOf = [&](std::string_view stored) {
+    return b.settings().color ? CheckKettoColorOr(TrimBlanks(stored), static_cast<int>(kPdfWhite))
+                              : kPdfWhite;
+  };
+  b.Box(u0, f + 18, u0 + 109, f + 46, fillOf(r.OUFName.view()));
+  b.Text(u0 + 4, f + 31, t.sire, 6, false);
+  if (const int type = CheckKettoType(TrimBlanks(r.OUFName.view())); type >= 0) {
+    b.Text(u0 + 4, f + 44, CheckTypeName(type, "Type "), 6, false);
+  }
+  b.Box(u0 + 109, f + 18, u0 + 220, f + 46, fillOf(r.OUMFName.view()));
+  b.TextRight(u0 + 109, u0 + 218, f + 31, t.damSire, 6, false, 0, 1);
+  if (const int type = CheckKettoType(TrimBlanks(r.OUMFName.view())); type >= 0) {
+    b.TextRight(u0 + 109, u0 + 218, f + 44, CheckTypeName(type, "Type "), 6, false, 0, 1);
+  }
+  b.Text(u0 + 4, f + 61, t.dam, 6, false);
+  b.TextRight(u0 + 15 + Width6(t.dam), u0 + 218, f + 61, t.owner, 6, false, 0, 1);
+  b.TextRight(u0 + 15 + Width6(t.dam), u0 + 218, f + 78, t.breeder, 6, false, 0, 1);
+  const std::string coat(CoatColorName(r.OUKeiro));
+  b.Text(u0 + 4, f + 78, coat + "  ", 6, false);
+  b.Text(u0 + 4 + Width6(coat + "  "), f + 78, t.sexAge, 6, true, t.sexInk);
+}
+
+void DrawPdfDenTrainer(PdfPageBuilder& b, int n, int f) {
   RaceCard& card = b.card();
   const PdfCardSettings& s = b.settings();
   const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
@@ -202,24 +271,36 @@ void PdfTrainer(PdfPageBuilder& b, int n, int f) {
     if (s.checkTrainer) b.Fill(415, f - 18, 523, f + 4, GetCKColor(code, 1, kPdfWhite));
     const int place = card.header.place;
     const int area = r.OUChok.KCArea;
-    const bool away = ((place == 5 || place == 6) && area == 2) || ((place == 8 || place == 9) && area == 1);
-    b.Text(u0 + 2, f, std::string(ShozokuMark(area)) + name + (away ? SJ(u8"★") : std::string()), 6, true,
-           b.Ink(ShozokuColor(static_cast<uint8_t>(area))));
+    const bool away =
+        ((place == 5 || place == 6) && area == 2) || ((place == 8 || place == 9) && area == 1);
+    b.Text(u0 + 2, f, std::string(ShozokuMark(area)) + name + (away ? SJ(u8"★") : std::string()), 6,
+           true, b.Ink(ShozokuColor(static_cast<uint8_t>(area))));
   }
-  auto counts = [&](int group) { return JoinBytesDash(std::span<const uint8_t>(&r.OUDosu[static_cast<size_t>(group * 4)], 4), 4, 0); };
+  auto counts = [&](int group) {
+    return JoinBytesDash(std::span<const uint8_t>(&r.OUDosu[static_cast<size_t>(group * 4)], 4), 4,
+                         0);
+  };
   b.Text(u0 + 4, f + 20, SJ(u8"全") + counts(kDosuAll), 6);
   const bool dirt = (card.header.courseFlags & kCourseDirt) != 0;
   b.Text(u0 + 4, f + 39,
-         card.jumpRace ? SJ(u8"障") + counts(kDosuJump) : dirt ? SJ(u8"ダ") + counts(kDosuDirt) : SJ(u8"芝") + counts(kDosuTurf), 6);
-  b.TextRight(u0 + 2, u0 + 101, f + 58, std::to_string((card.jumpRace ? r.OUShutokuJ : r.OUShutoku) / 10), 6, false);
+         card.jumpRace ? SJ(u8"障") + counts(kDosuJump)
+         : dirt        ? SJ(u8"ダ") + counts(kDosuDirt)
+                       : SJ(u8"芝") + counts(kDosuTurf),
+         6);
+  b.TextRight(u0 + 2, u0 + 106, f + 58,
+              std::to_string((card.jumpRace ? r.OUShutokuJ : r.OUShutoku) / 10), 6, false, 0, 2);
   if (r.OUTanOdds > 0) {
     b.Text(u0 + 4, f + 58, PdfCircledRank(r.OUNinki) + StrFormat("%4.1f", r.OUTanOdds), 6, false);
   }
   // The rotation line.
   const int weeks = r.OUKankaku;
   if (weeks > 7) {
-    const Color ink = weeks >= LongRestWeeks() ? kPdfRed : weeks >= ShortRestWeeks() ? kPdfBlue : Color{0};
-    b.Text(u0 + 4, f + 77, StrFormat(" %s %1d%s", SJ(u8"休養").c_str(), weeks, SJ(u8"週間").c_str()), 6, false, b.Ink(ink));
+    const Color ink = weeks >= LongRestWeeks()    ? kPdfRed
+                      : weeks >= ShortRestWeeks() ? kPdfBlue
+                                                  : Color{0};
+    b.Text(u0 + 4, f + 77,
+           StrFormat(" %s %1d%s", SJ(u8"休養").c_str(), weeks, SJ(u8"週間").c_str()), 6, false,
+           b.Ink(ink));
   } else if (weeks > 0) {
     const bool backwards = s.runMode != 0 && s.runMode != 2;
     std::string t;
@@ -237,33 +318,50 @@ void PdfTrainer(PdfPageBuilder& b, int n, int f) {
   }
 }
 
-}  // namespace
-
-void PdfRunnerBand(PdfPageBuilder& b, int n, int band) {
-  RaceCard& card = b.card();
+// The bar beside the newest run when the rest before this race is long.
+void DrawPdfDenRestBar(PdfPageBuilder& b, const O_UD& r, int f) {
   const PdfCardSettings& s = b.settings();
-  const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
-  const int f = 214 + 100 * band;
-  PdfJockey(b, r, f);
-  PdfPedigree(b, r, f);
-  PdfIndexColumn(b, n, f);
-  PdfTrainer(b, n, f);
-  for (int k = kPdfPastRuns; k >= 1; --k) {
-    switch (s.runMode) {
-      case 0: PdfRunColumn(b, n, k, kPdfPastLeft + kPdfPastWidth * (k - 1), f); break;
-      case 1: PdfRunColumn(b, n, k, kPdfPastLeft + kPdfPastWidth * (kPdfPastRuns - k), f); break;
-      case 2: PdfRunLine(b, n, k, f + 19 * (k - 1)); break;
-      case 3: PdfRunLine(b, n, k, f + 19 * (kPdfPastRuns - k)); break;
-      case 4: if (k <= 3) PdfRunLine(b, n, k, f + 31 + 21 * (k - 1)); break;
-      default: if (k <= 3) PdfRunLine(b, n, k, f + 31 + 21 * (3 - k)); break;
-    }
-  }
-  // The rest bar beside the newest run.
   if ((s.runMode == 0 || s.runMode == 1) && r.OUKankaku >= ShortRestWeeks()) {
     const int u = s.runMode == 0 ? 521 : 1469;
     b.Line(u, f - 17, u, f + 82, 2, b.Ink(r.OUKankaku >= LongRestWeeks() ? kPdfRed : kPdfBlue));
   }
-  if (s.WithVlx()) PdfVlxLine(b, n, f);
+}
+
+}  // namespace
+
+void DrawPdfDenRow(PdfPageBuilder& b, int band, int n) {
+  RaceCard& card = b.card();
+  const PdfCardSettings& s = b.settings();
+  const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
+  const int f = 214 + 100 * band;
+  DrawPdfDenJockey(b, r, f);
+  PdfPedigreeBlock(b, r, f);
+  DrawPdfDenIndexes(b, n, f);
+  DrawPdfDenTrainer(b, n, f);
+  for (int k = kPdfPastRuns; k >= 1; --k) {
+    switch (s.runMode) {
+      case 0:
+        DrawPdfDenRunColumn(b, n, k, kPdfPastLeft + kPdfPastWidth * (k - 1), f);
+        break;
+      case 1:
+        DrawPdfDenRunColumn(b, n, k, kPdfPastLeft + kPdfPastWidth * (kPdfPastRuns - k), f);
+        break;
+      case 2:
+        DrawPdfDenRunLine(b, n, k, f + 19 * (k - 1));
+        break;
+      case 3:
+        DrawPdfDenRunLine(b, n, k, f + 19 * (kPdfPastRuns - k));
+        break;
+      case 4:
+        if (k <= 3) DrawPdfDenRunLine(b, n, k, f + 31 + 21 * (k - 1));
+        break;
+      default:
+        if (k <= 3) DrawPdfDenRunLine(b, n, k, f + 31 + 21 * (3 - k));
+        break;
+    }
+  }
+  DrawPdfDenRestBar(b, r, f);
+  if (s.WithVlx()) DrawPdfDenVlxLine(b, n, f);
 }
 
 }  // namespace zelq

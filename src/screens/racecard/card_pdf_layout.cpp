@@ -2,20 +2,22 @@
 #include "screens/racecard/card_pdf_layout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/blank_text.h"
 #include "foundation/class_code.h"
+#include "foundation/code_chars.h"
 #include "foundation/code_colors.h"
 #include "foundation/course_flags.h"
 #include "foundation/date_texts.h"
 #include "foundation/finish_codes.h"
 #include "foundation/horse_ages.h"
 #include "foundation/horse_codes.h"
+#include "foundation/mark_colors.h"
 #include "foundation/number_parse.h"
-#include "foundation/width_convert.h"
-#include "foundation/year_window.h"
 #include "foundation/number_texts.h"
 #include "foundation/race_key_text.h"
 #include "foundation/racecourse.h"
@@ -24,12 +26,13 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_cell.h"
-#include "foundation/code_chars.h"
-#include "foundation/mark_colors.h"
+#include "foundation/width_convert.h"
+#include "foundation/year_window.h"
 #include "intake/odds/odds_texts.h"
+#include "screens/analysis/pdf/pm_fonts.h"
 #include "screens/racecard/card_pdf_parts.h"
-#include "userdata/marks_race.h"
 #include "screens/racecard/race_card.h"
+#include "userdata/marks_race.h"
 
 namespace zelq {
 
@@ -44,31 +47,34 @@ std::string PdfCourseText(const Denma& h) {
     out += SJ(u8"・");
     if ((h.courseFlags & 0x08) != 0) {
       out += SJ(u8"外");
-    } else if (h.place == 4 && CourseDirection(FullYear(h.year), h.place, h.distance, h.courseFlags) == 2) {
+    } else if (h.place == 4 &&
+               CourseDirection(FullYear(h.year), h.place, h.distance, h.courseFlags) == 2) {
       out += SJ(u8"直線");
     } else {
       out += SJ(u8"内");
     }
   }
   out += StrFormat(" %4dm", h.distance);
-  if ((h.courseFlags & 0x03) == 0 && !h.courseDivision.empty()) out += " (" + h.courseDivision + ")";
+  if ((h.courseFlags & 0x03) == 0 && !h.courseDivision.empty())
+    out += " (" + h.courseDivision + ")";
   return out;
 }
 
-void PdfHeader(PdfPageBuilder& b) {
+void DrawPdfDenHeader(PdfPageBuilder& b) {
   const RaceCard& card = b.card();
   const Denma& h = card.header;
-  b.TextRight(kLeft, 1437, 27, "by ZELQ", 8);
+  b.TextRight(kLeft, 1437, 27, "by ZELQ  Ver5.80", 8);
   b.Text(kLeft, 27, Date6ToJpText(h.Date6()) + "    " + RaceKeyText(h.raceKey, 2), 8);
   const std::string place = PlaceName(h.place);
   if (place.size() >= 2) b.Text(39, 69, place.substr(0, 2), 16);
   if (place.size() >= 4) b.Text(39, 105, place.substr(2, 2), 16);
   b.Text(84, 106, ZenkakuNum2(StrToIntZ(h.raceNo)), 32);
   std::string name = StripSpaces(h.raceName, 60);
-  if (!name.empty() && h.edition != 0) name = SJ(u8"第") + std::to_string(h.edition) + SJ(u8"回") + name;
-  const std::string conditions = RaceKindText(h.raceKind) + SJ(u8"・") +
-                                 ClassText(h.classCode, h.courseFlags) + "(" +
-                                 std::string(WeightTypeText(h.weightType)) + ")" + RaceSymbolText(h.raceSymbol);
+  if (!name.empty() && h.edition != 0)
+    name = SJ(u8"第") + std::to_string(h.edition) + SJ(u8"回") + name;
+  const std::string conditions =
+      RaceKindText(h.raceKind) + SJ(u8"・") + ClassText(h.classCode, h.courseFlags) + "(" +
+      std::string(WeightTypeText(h.weightType)) + ")" + RaceSymbolText(h.raceSymbol);
   int conditionsAt = 197;
   if (b.settings().raceMarks) {
     for (int k = 1; k <= 3; ++k) {
@@ -86,7 +92,9 @@ void PdfHeader(PdfPageBuilder& b) {
     b.Text(197, 73, conditions, 16);
   }
   const bool jump = (h.courseFlags & kCourseJump) != 0;
-  const Color course = b.Ink(jump ? kPdfGreen : (h.courseFlags & kCourseDirt) != 0 ? Color{0} : kPdfBlue);
+  const Color course = b.Ink(jump                                 ? kPdfGreen
+                             : (h.courseFlags & kCourseDirt) != 0 ? Color{0}
+                                                                  : kPdfBlue);
   b.Text(1005, 86, PdfCourseText(h), 16, true, course);
   if (!h.startTime.empty()) {
     b.Text(1365, 72, h.startTime, 13);
@@ -95,7 +103,7 @@ void PdfHeader(PdfPageBuilder& b) {
 }
 
 // Where the card's win odds came from, just below the page's last band.
-void PdfOddsNote(PdfPageBuilder& b, int bands) {
+void DrawPdfDenOddsNote(PdfPageBuilder& b, int bands) {
   const RaceCard& card = b.card();
   if (!card.oddsLoaded || (card.odds.OddsFlags & kOddsTanFukuWaku) == 0) return;
   std::string note = SJ(u8"単勝オッズ [ ") + OddsSourceName(card.odds.Sources[0]);
@@ -106,7 +114,7 @@ void PdfOddsNote(PdfPageBuilder& b, int bands) {
 
 // The lines, frame and horse numbers and column titles of a page of
 // `bands` runners from runner `first` (0-based).
-void PdfFrame(PdfPageBuilder& b, int first, int bands) {
+void DrawPdfDenFrame(PdfPageBuilder& b, int first, int bands) {
   const RaceCard& card = b.card();
   const PdfCardSettings& s = b.settings();
   const int n = static_cast<int>(card.runners.size());
@@ -114,10 +122,15 @@ void PdfFrame(PdfPageBuilder& b, int first, int bands) {
   const bool numbers = frames || s.virtualNumbers;
   const int bottom = 199 + 100 * bands;
   if (n > kPdfBandsPerPage) {
-    b.Text(713, 27, StrFormat("Page %1d/%1d (", first / kPdfBandsPerPage + 1, (n - 1) / kPdfBandsPerPage + 1) +
-                        SJ(u8"全 ") + std::to_string(n) + SJ(u8" 頭)"), 8);
+    b.Text(
+        713, 27,
+        StrFormat("Page %1d/%1d (", first / kPdfBandsPerPage + 1, (n - 1) / kPdfBandsPerPage + 1) +
+            SJ(u8"全 ") + std::to_string(n) + SJ(u8" 頭)"),
+        8);
   }
-  auto frameOf = [&](int band) { return card.runners[static_cast<size_t>(first + band)].OUWakuban; };
+  auto frameOf = [&](int band) {
+    return card.runners[static_cast<size_t>(first + band)].OUWakuban;
+  };
   for (int i = 0; i < bands; ++i) {
     const int t = 196 + 100 * i;
     if (frames) b.Fill(kLeft, t - 1, 58, t + 102, WakuColorLight(frameOf(i)));  // colour only
@@ -148,7 +161,8 @@ void PdfFrame(PdfPageBuilder& b, int first, int bands) {
     for (int i = 0; i < bands; ++i) {
       const int t = 196 + 100 * i;
       b.Line(kPdfPastLeft, t + 30, kRight, t + 30, 1, kPdfGray);
-      for (int u : {611, 683, 755, 827, 899, 971, 1043, 1187, 1331}) b.Line(u, t, u, t + 30, 1, kPdfGray);
+      for (int u : {611, 683, 755, 827, 899, 971, 1043, 1187, 1331})
+        b.Line(u, t, u, t + 30, 1, kPdfGray);
     }
     b.Fill(kPdfPastLeft, 144, kRight, 172, 0xF0FBFF);
     b.Line(kPdfPastLeft, 144, kRight, 144);
@@ -214,20 +228,30 @@ void PdfFrame(PdfPageBuilder& b, int first, int bands) {
   // The past-run titles: last 3F (average furlong for a jump race) and the
   // extra items.
   const bool line = s.OneLine();
-  const std::string a = card.jumpRace ? (line ? SJ(u8"平1F  ") : SJ(u8"平均1F")) : (line ? SJ(u8"上3F順") : SJ(u8"上り3F 3F順位"));
-  const std::string* const lineItems[] = {&SJ(u8" 1(2)着馬"), &SJ(u8" R印 PCI"), &SJ(u8" R印[印1]"), &SJ(u8" 馬印1･2･3"),
-                                          &SJ(u8" R印1～3"), &SJ(u8" R印1～2"), &SJ(u8" 外指A･馬印1"), &SJ(u8" R印 外指A")};
-  const std::string* const columnItems[] = {&SJ(u8"着差 1(2) 着馬"), &SJ(u8"レース印 PCI 着差"), &SJ(u8"レース印 [馬印1] 着差"),
-                                            &SJ(u8"馬印1 馬印2 馬印3 着差"), &SJ(u8"レース印1～3"), &SJ(u8"レース印1・2 着差"),
-                                            &SJ(u8"[外部指数A(順)]・馬印1"), &SJ(u8"レース印1・[外部指数A]")};
+  const std::string a = card.jumpRace ? (line ? SJ(u8"平1F  ") : SJ(u8"平均1F"))
+                                      : (line ? SJ(u8"上3F順") : SJ(u8"上り3F 3F順位"));
+  const std::string* const lineItems[] = {
+      &SJ(u8" 1(2)着馬"), &SJ(u8" R印 PCI"), &SJ(u8" R印[印1]"),    &SJ(u8" 馬印1･2･3"),
+      &SJ(u8" R印1～3"),  &SJ(u8" R印1～2"), &SJ(u8" 外指A･馬印1"), &SJ(u8" R印 外指A")};
+  const std::string* const columnItems[] = {
+      &SJ(u8"着差 1(2) 着馬"),         &SJ(u8"レース印 PCI 着差"),
+      &SJ(u8"レース印 [馬印1] 着差"),  &SJ(u8"馬印1 馬印2 馬印3 着差"),
+      &SJ(u8"レース印1～3"),           &SJ(u8"レース印1・2 着差"),
+      &SJ(u8"[外部指数A(順)]・馬印1"), &SJ(u8"レース印1・[外部指数A]")};
   if (line) {
-    b.Text(525, 192, SJ(u8"日付") + (s.runMode == 2 ? SJ(u8"↑") : SJ(u8"↓")) +
-                         SJ(u8"開催 レース名　　 距離 状頭番 人 着 補正 ﾀｲﾑ 着差 騎手 斤量 ") + a + SJ(u8" 通過順 体重") +
-                         *lineItems[s.runItem],
+    b.Text(525, 192,
+           SJ(u8"日付") + (s.runMode == 2 ? SJ(u8"↑") : SJ(u8"↓")) +
+               SJ(u8"開催 レース名　　 距離 状頭番 人 着 補正 ﾀｲﾑ 着差 騎手 斤量 ") + a +
+               SJ(u8" 通過順 体重") + *lineItems[s.runItem],
            8, false);
   } else {
-    b.Text(525, 138, SJ(u8"(1行目)開催 日付 馬場状態 頭数 着順 (2行目)レース名 距離 (3行目)タイム 騎手 斤量 人気"), 8, false);
-    b.Text(525, 161, SJ(u8"(4行目)") + a + SJ(u8" 通過順 補正タイム(5行目)") + *columnItems[s.runItem] + SJ(u8" 馬番 馬体重"),
+    b.Text(525, 138,
+           SJ(u8"(1行目)開催 日付 馬場状態 頭数 着順 (2行目)レース名 距離 (3行目)タイム 騎手 斤量 "
+              u8"人気"),
+           8, false);
+    b.Text(525, 161,
+           SJ(u8"(4行目)") + a + SJ(u8" 通過順 補正タイム(5行目)") + *columnItems[s.runItem] +
+               SJ(u8" 馬番 馬体重"),
            8, false);
   }
 }
@@ -245,10 +269,22 @@ void PdfPageBuilder::Text(int u, int v, std::string text, int size, bool gothic,
   page_.steps.push_back(std::move(s));
 }
 
-void PdfPageBuilder::TextRight(int u0, int u1, int v, std::string text, int size, bool gothic, Color color) {
+void PdfPageBuilder::TextRight(int u0, int u1, int v, std::string text, int size, bool gothic,
+                               Color color, int margin) {
   Text(u0, v, std::move(text), size, gothic, color);
   page_.steps.back().u1 = u1;
   page_.steps.back().right = true;
+  page_.steps.back().margin = margin;
+}
+
+double PdfPageBuilder::Width(const std::string& text, int size, bool gothic) {
+  static const std::unique_ptr<TPDFFontDef> kGothic = std::move(CreateFontDef(kPdfGothic).value);
+  static const std::unique_ptr<TPDFFontDef> kMincho = std::move(CreateFontDef(kPdfMincho).value);
+  return PdfTextWidth(gothic ? *kGothic : *kMincho, text, size);
+}
+
+int PdfPageBuilder::WidthUnits(const std::string& text, int size, bool gothic) {
+  return static_cast<int>(std::lround(Width(text, size, gothic) / 0.4));
 }
 
 PdfCardStep PdfPageBuilder::Step(PdfCardStep::Kind kind, int u0, int v0, int u1, int v1) {
@@ -290,7 +326,8 @@ void PdfPageBuilder::Frame(int u0, int v0, int u1, int v1) {
   page_.steps.push_back(s);
 }
 
-void PdfMarkBox(PdfPageBuilder& b, const std::string& mark, int u0, int v0, int u1, int v1, int textU, int textV) {
+void PdfMarkBox(PdfPageBuilder& b, const std::string& mark, int u0, int v0, int u1, int v1,
+                int textU, int textV) {
   if (mark.size() < 6 || mark[0] == ' ') return;
   const int code = CodeCharToInt(mark[1]);
   const bool colour = b.settings().color;
@@ -298,7 +335,9 @@ void PdfMarkBox(PdfPageBuilder& b, const std::string& mark, int u0, int v0, int 
   b.Text(textU, textV, mark.substr(2, 4), 7, true, colour ? CellTextColorOfCode(code) : Color{0});
 }
 
-std::vector<PdfCardPage> NewspaperPdfPages(RaceCard& card) { return NewspaperPdfPages(card, CurrentPdfCardSettings()); }
+std::vector<PdfCardPage> NewspaperPdfPages(RaceCard& card) {
+  return NewspaperPdfPages(card, CurrentPdfCardSettings());
+}
 
 std::vector<PdfCardPage> NewspaperPdfPages(RaceCard& card, const PdfCardSettings& settings) {
   std::vector<PdfCardPage> pages;
@@ -306,24 +345,25 @@ std::vector<PdfCardPage> NewspaperPdfPages(RaceCard& card, const PdfCardSettings
   if (card.header.runnerCount > 99 || n > 99) {
     pages.emplace_back();
     PdfPageBuilder b(pages.back(), card, settings);
-    PdfHeader(b);
+    DrawPdfDenHeader(b);
     b.Text(197, 237, SJ(u8"100頭以上の出馬表は作成できません"), 24);
     return pages;
   }
   for (int first = 0; first < n; first += kPdfBandsPerPage) {
     pages.emplace_back();
     PdfPageBuilder b(pages.back(), card, settings);
-    PdfHeader(b);
+    DrawPdfDenHeader(b);
     const int bands = std::min(kPdfBandsPerPage, n - first);
-    for (int i = 0; i < bands; ++i) PdfRunnerBand(b, first + i + 1, i);
-    PdfOddsNote(b, bands);
-    PdfFrame(b, first, bands);
+    for (int i = 0; i < bands; ++i) DrawPdfDenRow(b, i, first + i + 1);
+    DrawPdfDenOddsNote(b, bands);
+    DrawPdfDenFrame(b, first, bands);
   }
   return pages;
 }
 
-std::string NewspaperPdfTitle(const RaceCard& card) {
-  return SJ(u8"競馬新聞形式・出馬表 [") + std::string(TrimBlanks(card.header.shortName.empty() ? card.caption : card.header.shortName)) + "]";
+std::string NewspaperPdfTitleText(const RaceCard& card) {
+  return std::string(
+      TrimBlanks(card.header.shortName.empty() ? card.caption : card.header.shortName));
 }
 
 }  // namespace zelq

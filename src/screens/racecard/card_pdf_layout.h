@@ -7,9 +7,9 @@
 // oldest first), five lines, or three lines under a line of VLX values, as
 // the PDF card settings choose (card_pdf_settings.h).
 //
-// Layout units: u across and v down from the page's top-left corner; a
-// painter turns them into points as x = trunc(u * 0.4), y = trunc(v * 0.4)
-// on a page 608 points wide and 842 high (portrait A4 within a point).
+// Layout units: u across and v down from the page's top-left corner; the
+// document turns them into points as x = trunc(u * 0.4) and
+// y = 840 - trunc(v * 0.4) on a page 608 points wide and 842 high.
 
 #include <string>
 #include <vector>
@@ -21,24 +21,27 @@ namespace zelq {
 class RaceCard;
 struct PdfCardSettings;
 
-inline constexpr int kPdfPageWidth = 608;    // points
+inline constexpr int kPdfPageWidth = 608;  // points
 inline constexpr int kPdfPageHeight = 842;
 inline constexpr int kPdfBandsPerPage = 18;
 
-// One drawing step. Texts are code page 932 and stand on their baseline at
-// (u0, v0); with `right` they end at u1 instead (right-aligned in u0..u1).
+// One drawing step, the canvas call of the PDF writer it becomes. Texts are
+// code page 932 and stand on their baseline at (u0, v0); with `right` they
+// are right-aligned in the box u0..u1, ending `margin` points short of its
+// right edge (cut from the left when too wide).
 struct PdfCardStep {
   enum class Kind { kText, kRect, kLine } kind = Kind::kText;
   int u0 = 0, v0 = 0, u1 = 0, v1 = 0;
   std::string text;
-  int size = 8;          // points
-  bool gothic = true;    // else the Mincho face
+  int size = 8;        // points
+  bool gothic = true;  // else the Mincho face
   bool right = false;
-  Color color = 0;       // text or line colour, $BBGGRR
-  Color fill = 0;        // a rectangle's fill
+  int margin = 0;   // points
+  Color color = 0;  // text or line colour, $BBGGRR
+  Color fill = 0;   // a rectangle's fill
   bool filled = false;
   bool outlined = false;  // a rectangle's black outline
-  int width = 1;         // line width in points
+  int width = 1;          // line width in points
 };
 
 struct PdfCardPage {
@@ -51,7 +54,8 @@ struct PdfCardPage {
 std::vector<PdfCardPage> NewspaperPdfPages(RaceCard& card);
 std::vector<PdfCardPage> NewspaperPdfPages(RaceCard& card, const PdfCardSettings& settings);
 
-// The document title: "競馬新聞形式・出馬表 [" + trimmed short name + "]".
-std::string NewspaperPdfTitle(const RaceCard& card);
+// The race's name for the document title: its trimmed short name (else the
+// card's caption).
+std::string NewspaperPdfTitleText(const RaceCard& card);
 
 }  // namespace zelq

@@ -12,7 +12,8 @@ namespace zelq {
 
 class RaceCard;
 
-inline constexpr Color kPdfBlue = 0xFF0000, kPdfGreen = 0x008000, kPdfRed = 0x0000FF, kPdfGray = 0x808080;
+inline constexpr Color kPdfBlue = 0xFF0000, kPdfGreen = 0x008000, kPdfRed = 0x0000FF,
+                       kPdfGray = 0x808080;
 inline constexpr Color kPdfWhite = 0xFFFFFF;
 inline constexpr int kPdfPastLeft = 523, kPdfPastWidth = 190, kPdfPastRuns = 5;
 
@@ -28,8 +29,13 @@ class PdfPageBuilder {
   Color Ink(Color c) const { return settings_.color ? c : Color{0}; }
 
   void Text(int u, int v, std::string text, int size, bool gothic = true, Color color = 0);
-  // Right-aligned in u0..u1 (the text ends at u1).
-  void TextRight(int u0, int u1, int v, std::string text, int size, bool gothic = true, Color color = 0);
+  // Right-aligned in u0..u1, ending `margin` points short of u1.
+  void TextRight(int u0, int u1, int v, std::string text, int size, bool gothic = true,
+                 Color color = 0, int margin = 0);
+  // The width of a text in points in the Gothic or Mincho face.
+  static double Width(const std::string& text, int size, bool gothic);
+  // The same in layout units, whole.
+  static int WidthUnits(const std::string& text, int size, bool gothic);
   void Line(int u0, int v0, int u1, int v1, int width = 1, Color color = 0);
   // A filled rectangle; drawn only with colour on.
   void Fill(int u0, int v0, int u1, int v1, Color fill);
@@ -49,14 +55,15 @@ class PdfPageBuilder {
 
 // A race or horse mark of six characters: blank first character when unset,
 // colour-code character, four text bytes. Draws its box and text.
-void PdfMarkBox(PdfPageBuilder& b, const std::string& mark, int u0, int v0, int u1, int v1, int textU, int textV);
+void PdfMarkBox(PdfPageBuilder& b, const std::string& mark, int u0, int v0, int u1, int v1,
+                int textU, int textV);
 
-// Runner `n` (1-based) in band position `band`.
-void PdfRunnerBand(PdfPageBuilder& b, int n, int band);
+// Runner `n` (1-based) in band position `band` (0-based on the page).
+void DrawPdfDenRow(PdfPageBuilder& b, int band, int n);
 // Past run `k` (1-based) of runner `n` as a column at u0 / as a line at a.
-void PdfRunColumn(PdfPageBuilder& b, int n, int k, int u0, int f);
-void PdfRunLine(PdfPageBuilder& b, int n, int k, int a);
+void DrawPdfDenRunColumn(PdfPageBuilder& b, int n, int k, int u0, int f);
+void DrawPdfDenRunLine(PdfPageBuilder& b, int n, int k, int a);
 // The line of VLX values, mining, index and odds (layouts 4 and 5).
-void PdfVlxLine(PdfPageBuilder& b, int n, int f);
+void DrawPdfDenVlxLine(PdfPageBuilder& b, int n, int f);
 
 }  // namespace zelq

@@ -47,18 +47,27 @@ Color PdfRunBackground(const PdfPageBuilder& b, const OS_UD& os) {
   if (!b.settings().color) return 0;
   if (b.settings().runColoring == 1) {
     switch (os.OSKakutei) {
-      case 1: return kPdfLightRed;
-      case 2: return kPdfLightCyan;
-      case 3: return kPdfLightGreen;
-      default: return 0;
+      case 1:
+        return kPdfLightRed;
+      case 2:
+        return kPdfLightCyan;
+      case 3:
+        return kPdfLightGreen;
+      default:
+        return 0;
     }
   }
   if (b.settings().runColoring == 2) {
     switch (os.OSKyakusitu) {
-      case 0: return kPdfLightRed;
-      case 1: case 4: return kPdfLightCyan;
-      case 2: return kPdfLightGreen;
-      default: return 0;
+      case 0:
+        return kPdfLightRed;
+      case 1:
+      case 4:
+        return kPdfLightCyan;
+      case 2:
+        return kPdfLightGreen;
+      default:
+        return 0;
     }
   }
   return 0;
@@ -76,25 +85,36 @@ std::string PdfPassingText(const OS_UD& os) {
   }
   for (int i = next; i < 4; ++i) {
     const int c = corners[i];
-    if (c == 0) t += "   ";
-    else if (c >= 30 && c <= 40) t += SJ(u8"止 ");
-    else if (c > 40) t += StrFormat("%2s-", CircledNum(c % 40).c_str());
-    else t += StrFormat("%2d-", c);
+    if (c == 0)
+      t += "   ";
+    else if (c >= 30 && c <= 40)
+      t += SJ(u8"止 ");
+    else if (c > 40)
+      t += StrFormat("%2s-", CircledNum(c % 40).c_str());
+    else
+      t += StrFormat("%2d-", c);
   }
   return FitBytes(t, 8);
 }
 
 Color PdfPassingColor(const OS_UD& os) {
   switch (os.OSKyakusitu) {
-    case 0: return kPdfRed;
-    case 1: case 4: return kPdfBlue;
-    case 5: return kPdfGray;
-    default: return 0;
+    case 0:
+      return kPdfRed;
+    case 1:
+    case 4:
+      return kPdfBlue;
+    case 5:
+      return kPdfGray;
+    default:
+      return 0;
   }
 }
 
 // The corrected time's text colour (without the screen's colours).
-Color PdfHoseiColor(int value) { return value >= 100 ? kPdfRed : value >= 95 ? kPdfBlue : kPdfGreen; }
+Color PdfHoseiColor(int value) {
+  return value >= 100 ? kPdfRed : value >= 95 ? kPdfBlue : kPdfGreen;
+}
 
 std::string PdfMeeting(const OS_UD& os) {
   const int place = StrToIntZ(os.OSJyoCD.view());
@@ -103,7 +123,8 @@ std::string PdfMeeting(const OS_UD& os) {
 }
 
 std::string PdfDistance(const PdfPageBuilder& b, const OS_UD& os) {
-  const std::string letter(SurfaceOrLoopLetter(os.OSCourseFlags, StrToIntZ(os.OSJyoCD.view()), b.settings().trackInOut));
+  const std::string letter(
+      SurfaceOrLoopLetter(os.OSCourseFlags, StrToIntZ(os.OSJyoCD.view()), b.settings().trackInOut));
   return StrFormat("%2s%4.4d", letter.c_str(), os.OSKyori);
 }
 
@@ -111,7 +132,9 @@ bool PdfSameKind(const RaceCard& card, const OS_UD& os) {
   return ((os.OSCourseFlags & kCourseJump) != 0) == card.jumpRace;
 }
 
-std::string PdfHorseMark(const OS_UD& os, int k) { return FitBytes(os.OSUmaMark[static_cast<size_t>(k)].view(), 2); }
+std::string PdfHorseMark(const OS_UD& os, int k) {
+  return FitBytes(os.OSUmaMark[static_cast<size_t>(k)].view(), 2);
+}
 
 // The first- or second-placed horse of the run's race (empty when unknown).
 std::string PdfPlacedHorse(RaceCard& card, const O_UD& runner, const OS_UD& os) {
@@ -132,33 +155,39 @@ std::string PdfRunIndexA(const O_UD& runner, OS_UD& os, int width) {
 
 }  // namespace
 
-void PdfRunColumn(PdfPageBuilder& b, int n, int k, int u0, int f) {
+void DrawPdfDenRunColumn(PdfPageBuilder& b, int n, int k, int u0, int f) {
   RaceCard& card = b.card();
   OS_UD* run = PdfShownRun(card, n, k);
   if (run == nullptr) return;
   OS_UD& os = *run;
   const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
   const PdfCardSettings& s = b.settings();
-  if (const Color bg = PdfRunBackground(b, os); bg != 0) b.Fill(u0 + 1, f - 17, u0 + 190, f + 81, bg);
+  if (const Color bg = PdfRunBackground(b, os); bg != 0)
+    b.Fill(u0 + 1, f - 17, u0 + 190, f + 81, bg);
   b.TextRight(u0 + 136, u0 + 184, f + 1, ChakuMark(os.OSKakutei, os.OSIjyo), 8);
   if (!card.jumpRace && os.OSHoseiTime > 0) {
     Color ink = b.Ink(PdfHoseiColor(os.OSHoseiTime));
     if (s.screenTimeColors && s.color) {
-      b.Fill(u0 + 144, f + 41, u0 + 182, f + 59, HoseiTimeColor(os.OSHoseiTime - card.colourBase + 100, kPdfWhite));
+      b.Fill(u0 + 144, f + 41, u0 + 182, f + 59,
+             HoseiTimeColor(os.OSHoseiTime - card.colourBase + 100, kPdfWhite));
       ink = 0;
     }
-    b.TextRight(u0 + 140, u0 + 177, f + 58, Int3TextSp(os.OSHoseiTime), 8, true, ink);
+    b.TextRight(u0 + 140, u0 + 182, f + 58, Int3TextSp(os.OSHoseiTime), 8, true, ink, 2);
   }
-  b.Text(u0 + 2, f + 39, TimeToCode4(os.OSTime), 8);
+  const std::string time = TimeToCode4(os.OSTime);
+  b.Text(u0 + 2, f + 39, time, 8);
   const std::string weight(TrimBlanks(KinryoText(os.OSFutan, os.OSMinarai)));
-  b.Text(u0 + 4 + 40, f + 39,
-         std::string(" ").append(FitBytes(TrimBlanks(os.OSKisi.KCName.view()), 6)) + (weight.size() < 3 ? " " : "") + weight,
+  // The jockey follows the time by its width in points.
+  b.Text(u0 + 4 + PdfPageBuilder::WidthUnits(time, 8, true), f + 39,
+         std::string(" ").append(FitBytes(TrimBlanks(os.OSKisi.KCName.view()), 6)) +
+             (weight.size() < 3 ? " " : "") + weight,
          8, false);
   if (os.OSBataiju != 0 && os.OSBataiju != 999) {
     b.TextRight(u0 + 157, u0 + 184, f + 77, std::to_string(os.OSBataiju), 7, false);
   }
   b.Text(u0 + 2, f + 1,
-         PdfMeeting(os) + StrFormat(" %1d.%1d", StrToIntZ(os.OSMonth.view()), StrToIntZ(os.OSDay.view())) +
+         PdfMeeting(os) +
+             StrFormat(" %1d.%1d", StrToIntZ(os.OSMonth.view()), StrToIntZ(os.OSDay.view())) +
              std::string(BabaLetter(os.OSBaba)) + std::to_string(os.OSSyussoTosu) + SJ(u8"ﾄ"),
          8, false);
   // The extra items of the fifth line.
@@ -166,16 +195,23 @@ void PdfRunColumn(PdfPageBuilder& b, int n, int k, int u0, int f) {
   switch (s.runItem) {
     case 0: {
       const std::string name = PdfPlacedHorse(card, r, os);
-      const std::string margin = os.OSTimeSa == 9999 ? std::string() : StrFormat("%1.1f", std::abs(os.OSTimeSa) / 10.0);
-      if (!name.empty()) b.Text(u0 + 2, f + 77, os.OSKakutei == 1 ? margin + name : name + margin, 8, false);
+      const std::string margin =
+          os.OSTimeSa == 9999 ? std::string() : StrFormat("%1.1f", std::abs(os.OSTimeSa) / 10.0);
+      if (!name.empty())
+        b.Text(u0 + 2, f + 77, os.OSKakutei == 1 ? margin + name : name + margin, 8, false);
       break;
     }
-    case 1: case 2: case 7: {
+    case 1:
+    case 2:
+    case 7: {
       PdfMarkBox(b, os.OSRaceMark[0].str(), u0 + 2, f + 60, u0 + 38, f + 78, u0 + 6, f + 74);
       std::string t;
       if (s.runItem == 1) {
         t = StrFormat("%4.1f", os.OSPci / 10.0) +
-            (IsGoodLast3F(os.OSSyussoTosu, os.OSNyusen, os.OSAgariRank, os.OSTimeSa, os.OSPci) ? "*" : " ") + diff;
+            (IsGoodLast3F(os.OSSyussoTosu, os.OSNyusen, os.OSAgariRank, os.OSTimeSa, os.OSPci)
+                 ? "*"
+                 : " ") +
+            diff;
       } else if (s.runItem == 2) {
         const std::string m = PdfHorseMark(os, 0);
         t = (TrimBlanks(m).empty() ? std::string() : " [" + m + "]") + diff;
@@ -196,40 +232,47 @@ void PdfRunColumn(PdfPageBuilder& b, int n, int k, int u0, int f) {
       b.Text(u0 + 2, f + 77, t + diff, 8, false);
       break;
     }
-    case 4: case 5:
+    case 4:
+    case 5:
       for (int i = 0; i < 3; ++i) {
         if (s.runItem == 5 && i == 2) {
           b.Text(u0 + 78, f + 74, diff, 8, false);
         } else {
-          PdfMarkBox(b, os.OSRaceMark[static_cast<size_t>(i)].str(), u0 + 2 + 36 * i, f + 60, u0 + 38 + 36 * i, f + 78,
-                     u0 + 6 + 36 * i, f + 74);
+          PdfMarkBox(b, os.OSRaceMark[static_cast<size_t>(i)].str(), u0 + 2 + 36 * i, f + 60,
+                     u0 + 38 + 36 * i, f + 78, u0 + 6 + 36 * i, f + 74);
         }
       }
       break;
     case 6: {
       const std::string m = PdfHorseMark(os, 0);
-      b.Text(u0 + 2, f + 77, PdfRunIndexA(r, os, 6) + (TrimBlanks(m).empty() ? std::string() : " " + m), 8, false);
+      b.Text(u0 + 2, f + 77,
+             PdfRunIndexA(r, os, 6) + (TrimBlanks(m).empty() ? std::string() : " " + m), 8, false);
       break;
     }
-    default: break;
+    default:
+      break;
   }
   const int umaban = StrToIntZ(os.OSUmaban.view());
   b.Text(u0 + 134, f + 77, umaban >= 1 ? CircledNum(umaban) : std::string("--"), 8, false);
-  b.TextRight(u0 + 146, u0 + 184, f + 39, os.OSNinki != 0 ? std::to_string(os.OSNinki) + SJ(u8"人") : "--", 8, false);
-  b.TextRight(u0 + 100, u0 + 181, f + 20, PdfDistance(b, os), 8, false);
+  b.TextRight(u0 + 146, u0 + 184, f + 39,
+              os.OSNinki != 0 ? std::to_string(os.OSNinki) + SJ(u8"人") : "--", 8, false);
+  b.TextRight(u0 + 100, u0 + 184, f + 20, PdfDistance(b, os), 8, false, 0, 1);
   b.Text(u0 + 2, f + 20, std::string(TrimBlanks(os.OSRaceName.view())), 8, false);
   if (PdfSameKind(card, os) && os.OSAgari != 0) {
-    b.Text(u0 + 2, f + 58, Last3FText(os.OSAgari) + (os.OSAgariRank != 0 ? CircledNum(os.OSAgariRank) : std::string()), 8,
-           false);
+    b.Text(
+        u0 + 2, f + 58,
+        Last3FText(os.OSAgari) + (os.OSAgariRank != 0 ? CircledNum(os.OSAgariRank) : std::string()),
+        8, false);
   }
   b.Text(u0 + 60, f + 58, PdfPassingText(os), 8, false, b.Ink(PdfPassingColor(os)));
   if (os.OSKankaku >= ShortRestWeeks()) {
     const int u = s.runMode == 0 ? u0 + 188 : u0 - 2;
-    if (u != 521) b.Line(u, f - 17, u, f + 82, 2, b.Ink(os.OSKankaku >= LongRestWeeks() ? kPdfRed : kPdfBlue));
+    if (u != 521)
+      b.Line(u, f - 17, u, f + 82, 2, b.Ink(os.OSKankaku >= LongRestWeeks() ? kPdfRed : kPdfBlue));
   }
 }
 
-void PdfRunLine(PdfPageBuilder& b, int n, int k, int a) {
+void DrawPdfDenRunLine(PdfPageBuilder& b, int n, int k, int a) {
   RaceCard& card = b.card();
   OS_UD* run = PdfShownRun(card, n, k);
   if (run == nullptr) return;
@@ -237,10 +280,12 @@ void PdfRunLine(PdfPageBuilder& b, int n, int k, int a) {
   const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
   const PdfCardSettings& s = b.settings();
   const int u0 = kPdfPastLeft;
-  if (const Color bg = PdfRunBackground(b, os); bg != 0) b.Fill(u0 + 1, a - 16, u0 + 950, a + 4, bg);
+  if (const Color bg = PdfRunBackground(b, os); bg != 0)
+    b.Fill(u0 + 1, a - 16, u0 + 950, a + 4, bg);
   int x = u0 + 2;
   // One field after the other; each moves the position by its byte count.
-  auto field = [&](const std::string& t, bool blank, bool gothic = false, Color ink = 0, int size = 8) {
+  auto field = [&](const std::string& t, bool blank, bool gothic = false, Color ink = 0,
+                   int size = 8) {
     b.Text(x, a + 1, t, size, gothic, ink);
     x += (static_cast<int>(t.size()) * 19 + 1) / 2 + (blank ? 1 : 0);
   };
@@ -250,16 +295,22 @@ void PdfRunLine(PdfPageBuilder& b, int n, int k, int a) {
   const bool special = Shared().UmaData.WindowFlag.IsOn(1) && (os.OSSyubetu & 0x0F) == 2;
   field(StrFormat("%-12s", std::string(TrimBlanks(os.OSRaceName.view())).c_str()), true, false,
         special ? b.Ink(kPdfRed) : Color{0});
-  const Color surface = (os.OSCourseFlags & kCourseJump) != 0 ? kPdfGreen
-                        : (os.OSCourseFlags & kCourseDirt) != 0 ? Color{0} : kPdfBlue;
+  const Color surface = (os.OSCourseFlags & kCourseJump) != 0   ? kPdfGreen
+                        : (os.OSCourseFlags & kCourseDirt) != 0 ? Color{0}
+                                                                : kPdfBlue;
   field(PdfDistance(b, os), false, false, b.Ink(surface));
-  field(std::string(BabaLetter(os.OSBaba)), false, false, os.OSBaba != 1 ? b.Ink(kPdfBlue) : Color{0});
+  field(std::string(BabaLetter(os.OSBaba)), false, false,
+        os.OSBaba != 1 ? b.Ink(kPdfBlue) : Color{0});
   const int umaban = StrToIntZ(os.OSUmaban.view());
   field(StrFormat("%2d", os.OSSyussoTosu) + (umaban >= 1 ? CircledNum(umaban) : std::string("--")) +
             (os.OSNinki != 0 ? StrFormat("%2d", os.OSNinki) + SJ(u8"人") : std::string("    ")),
         true);
   Color finish = 0;
-  if (s.runColoring == 0) finish = os.OSKakutei == 1 ? kPdfRed : os.OSKakutei == 2 ? kPdfBlue : os.OSKakutei == 3 ? kPdfGreen : 0;
+  if (s.runColoring == 0)
+    finish = os.OSKakutei == 1   ? kPdfRed
+             : os.OSKakutei == 2 ? kPdfBlue
+             : os.OSKakutei == 3 ? kPdfGreen
+                                 : 0;
   field(ChakuText(os.OSKakutei, os.OSIjyo), false, !s.WithVlx(), b.Ink(finish));
   if (card.jumpRace) {
     field("   ", false, true);
@@ -267,10 +318,12 @@ void PdfRunLine(PdfPageBuilder& b, int n, int k, int a) {
     const int start = x;
     Color ink = os.OSHoseiTime > 0 ? b.Ink(PdfHoseiColor(os.OSHoseiTime)) : Color{0};
     if (os.OSHoseiTime > 0 && s.screenTimeColors && s.color) {
-      b.Fill(start + 2, a - 16, start + 36, a + 4, HoseiTimeColor(os.OSHoseiTime - card.colourBase + 100, kPdfWhite));
+      b.Fill(start + 2, a - 16, start + 36, a + 4,
+             HoseiTimeColor(os.OSHoseiTime - card.colourBase + 100, kPdfWhite));
       ink = 0;
     }
-    field(Int3TextSp(os.OSHoseiTime) + (here && PdfSameKind(card, os) ? "*" : " "), false, true, ink);
+    field(Int3TextSp(os.OSHoseiTime) + (here && PdfSameKind(card, os) ? "*" : " "), false, true,
+          ink);
   }
   field(TimeToCode4(os.OSTime) + TimeDiffText(0, os.OSTimeSa) +
             StrFormat(" %-6s%-4s ", FitBytes(TrimBlanks(os.OSKisi.KCName.view()), 6).c_str(),
@@ -279,23 +332,31 @@ void PdfRunLine(PdfPageBuilder& b, int n, int k, int a) {
   if (PdfSameKind(card, os) && os.OSAgari != 0) {
     const int rank = os.OSAgariRank;
     const Color ink = rank == 1 ? kPdfRed : rank == 2 ? kPdfBlue : rank == 3 ? kPdfGreen : 0;
-    field(Last3FText(os.OSAgari) + (!card.jumpRace && rank != 0 ? CircledNum(rank) : std::string()), false, false,
-          b.Ink(ink));
+    field(Last3FText(os.OSAgari) + (!card.jumpRace && rank != 0 ? CircledNum(rank) : std::string()),
+          false, false, b.Ink(ink));
   } else {
     field(SJ(u8" 　　 "), false);
   }
   field(PdfPassingText(os), false, false, b.Ink(PdfPassingColor(os)));
-  field(os.OSBataiju != 0 && os.OSBataiju != 999 ? StrFormat("%4d", os.OSBataiju) : std::string(" ---"), true);
+  field(os.OSBataiju != 0 && os.OSBataiju != 999 ? StrFormat("%4d", os.OSBataiju)
+                                                 : std::string(" ---"),
+        true);
   // The extra items.
   const int p = x;
   switch (s.runItem) {
-    case 0: b.Text(p, a + 1, PdfPlacedHorse(card, r, os), 8, os.OSKakutei != 1); break;
-    case 1: case 2: case 7: {
+    case 0:
+      b.Text(p, a + 1, PdfPlacedHorse(card, r, os), 8, os.OSKakutei != 1);
+      break;
+    case 1:
+    case 2:
+    case 7: {
       PdfMarkBox(b, os.OSRaceMark[0].str(), p, a - 14, p + 36, a + 4, p + 2, a);
       std::string t;
       if (s.runItem == 1) {
         t = StrFormat("%4.1f", os.OSPci / 10.0) +
-            (IsGoodLast3F(os.OSSyussoTosu, os.OSNyusen, os.OSAgariRank, os.OSTimeSa, os.OSPci) ? "*" : " ");
+            (IsGoodLast3F(os.OSSyussoTosu, os.OSNyusen, os.OSAgariRank, os.OSTimeSa, os.OSPci)
+                 ? "*"
+                 : " ");
       } else if (s.runItem == 2) {
         t = " [" + PdfHorseMark(os, 0) + "]";
       } else {
@@ -306,23 +367,29 @@ void PdfRunLine(PdfPageBuilder& b, int n, int k, int a) {
       b.Text(p + 40, a + 1, t, 8, false);
       break;
     }
-    case 3: b.Text(p, a + 1, PdfHorseMark(os, 0) + " " + PdfHorseMark(os, 1) + " " + PdfHorseMark(os, 2), 8, false); break;
-    case 4: case 5:
+    case 3:
+      b.Text(p, a + 1, PdfHorseMark(os, 0) + " " + PdfHorseMark(os, 1) + " " + PdfHorseMark(os, 2),
+             8, false);
+      break;
+    case 4:
+    case 5:
       for (int i = 0; i < (s.runItem == 5 ? 2 : 3); ++i) {
-        PdfMarkBox(b, os.OSRaceMark[static_cast<size_t>(i)].str(), p + 36 * i, a - 14, p + 36 * (i + 1), a + 4,
-                   p + 2 + 36 * i, a);
+        PdfMarkBox(b, os.OSRaceMark[static_cast<size_t>(i)].str(), p + 36 * i, a - 14,
+                   p + 36 * (i + 1), a + 4, p + 2 + 36 * i, a);
       }
       break;
     case 6: {
       const std::string idx = PdfRunIndexA(r, os, 6);
-      b.Text(p, a + 1, (TrimBlanks(idx).empty() ? idx : "[" + idx + "]") + PdfHorseMark(os, 0), 8, false);
+      b.Text(p, a + 1, (TrimBlanks(idx).empty() ? idx : "[" + idx + "]") + PdfHorseMark(os, 0), 8,
+             false);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
-void PdfVlxLine(PdfPageBuilder& b, int n, int f) {
+void DrawPdfDenVlxLine(PdfPageBuilder& b, int n, int f) {
   RaceCard& card = b.card();
   const PdfCardSettings& s = b.settings();
   O_UD& r = card.runners[static_cast<size_t>(n - 1)];
@@ -333,8 +400,9 @@ void PdfVlxLine(PdfPageBuilder& b, int n, int f) {
   };
   const std::string prefix(1, r.OUEntryMark == 0 ? ' ' : r.OUEntryMark);
   b.Text(u0 + 6, v,
-         StrFormat("%1s%3d ", prefix.c_str(), r.OUEntryValue) + (r.OUEntryRank != 0 ? CircledNum(r.OUEntryRank) : ""), 9,
-         false, rankInk(r.OUEntryRank));
+         StrFormat("%1s%3d ", prefix.c_str(), r.OUEntryValue) +
+             (r.OUEntryRank != 0 ? CircledNum(r.OUEntryRank) : ""),
+         9, false, rankInk(r.OUEntryRank));
   for (int c = 1; c <= 5; ++c) {
     const std::string cell(TrimBlanks(VlxCell(card, n, c)));
     const int value = StrToIntZ(cell);
@@ -352,11 +420,14 @@ void PdfVlxLine(PdfPageBuilder& b, int n, int f) {
   }
   const std::string style(TrimBlanks(VlxCell(card, n, 6)));
   b.Text(u0 + 456, v, StrFormat("  %-2s", style.c_str()), 9, true,
-         b.Ink(style == SJ(u8"逃") ? kPdfRed : style == SJ(u8"先") ? kPdfBlue : Color{0}));
+         b.Ink(style == SJ(u8"逃")   ? kPdfRed
+               : style == SJ(u8"先") ? kPdfBlue
+                                     : Color{0}));
   if (r.OUMiningTime > 0) {
     b.Text(u0 + 528, v,
-           StrFormat("%8.2f ", r.OUMiningTime / 100.0) + (r.OUMiningRank != 0 ? CircledNum(r.OUMiningRank) : ""), 9,
-           false, rankInk(r.OUMiningRank));
+           StrFormat("%8.2f ", r.OUMiningTime / 100.0) +
+               (r.OUMiningRank != 0 ? CircledNum(r.OUMiningRank) : ""),
+           9, false, rankInk(r.OUMiningRank));
   }
   int rank = 0;
   const int32_t idx = CardExtIndexValue(card, n, 0, &rank);
@@ -367,8 +438,9 @@ void PdfVlxLine(PdfPageBuilder& b, int n, int f) {
            9, false, rankInk(rank));
   }
   if (r.OUTanOdds > 0) {
-    b.Text(u0 + 816, v, StrFormat("%6.1f ", r.OUTanOdds) + (r.OUNinki != 0 ? CircledNum(r.OUNinki) : ""), 9, false,
-           rankInk(r.OUNinki));
+    b.Text(u0 + 816, v,
+           StrFormat("%6.1f ", r.OUTanOdds) + (r.OUNinki != 0 ? CircledNum(r.OUNinki) : ""), 9,
+           false, rankInk(r.OUNinki));
   }
 }
 

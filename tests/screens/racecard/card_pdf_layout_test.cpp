@@ -2,6 +2,8 @@
 // past runs go (columns newest or oldest first, one line each, under the VLX
 // line), monochrome pages without fills, this race's marks in the header,
 // the index column's values, the frame labels and the odds note.
+#include "screens/racecard/card_pdf_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,7 +18,6 @@
 #include "foundation/settings_sections.h"
 #include "foundation/sjis_literal.h"
 #include "intake/odds/odds_texts.h"
-#include "screens/racecard/card_pdf_layout.h"
 #include "screens/racecard/card_pdf_settings.h"
 #include "screens/racecard/race_card.h"
 #include "userdata/marks_race.h"
@@ -47,7 +48,8 @@ TEST(CardPdfSettings, ReadFromTheMainWindowSwitches) {
   EXPECT_EQ(d.runItem, 0);
   EXPECT_EQ(d.runColoring, 1);
   EXPECT_FALSE(d.extIndex[0] || d.extIndex[1] || d.extIndex[2] || d.extIndex[3]);
-  EXPECT_EQ(PdfCardOptionsText(d), SJ(u8"形式[COLOR][BOX:BGCOLOR(着):NEW][R印][C馬][ZI][1(2)着馬]"));
+  EXPECT_EQ(PdfCardOptionsText(d),
+            SJ(u8"形式[COLOR][BOX:BGCOLOR(着):NEW][R印][C馬][ZI][1(2)着馬]"));
 
   FlagString f(kMainWindowFlagDefault);
   f.SetOn(54, false);  // monochrome
@@ -65,8 +67,8 @@ TEST(CardPdfSettings, ReadFromTheMainWindowSwitches) {
   f.Set(59, '7');
   const PdfCardSettings s = PdfCardSettingsOf(f);
   EXPECT_TRUE(s.WithVlx() && s.OneLine() && !s.NewestFirst());
-  EXPECT_EQ(PdfCardOptionsText(s),
-            SJ(u8"形式[MONO][LINE:VLX:HTCOLOR:OLD][MINING][対戦ﾏｲ][外指数1][外指数4][C種牡馬][R印・外指A]"));
+  EXPECT_EQ(PdfCardOptionsText(s), SJ(u8"形式[MONO][LINE:VLX:HTCOLOR:OLD][MINING][対戦ﾏｲ][外指数1]["
+                                      u8"外指数4][C種牡馬][R印・外指A]"));
   // Out-of-range digits fall back to the first choice.
   f.Set(55, '9');
   f.Set(59, '8');
@@ -81,16 +83,12 @@ TEST_F(CardPdfLayoutTest, TheRunModesPlaceThePastRuns) {
   const std::string hosei = Int3TextSp(123);
   const struct {
     int mode;
-    int hoseiRight;   // where the latest run's corrected time ends (0: not in a column)
-    int dateV;        // the latest run's line (0: no line)
+    int hoseiRight;  // the right edge of the latest run's corrected-time box (0: not in a column)
+    int dateV;       // the latest run's line (0: no line)
     size_t undatedLines;
   } cases[] = {
-      {0, 523 + 177, 0, 0},
-      {1, 523 + 4 * 190 + 177, 0, 0},
-      {2, 0, 214 + 1, 6},
-      {3, 0, 214 + 19 * 4 + 1, 6},
-      {4, 0, 214 + 31 + 1, 4},
-      {5, 0, 214 + 31 + 42 + 1, 4},
+      {0, 523 + 182, 0, 0},        {1, 523 + 4 * 190 + 182, 0, 0}, {2, 0, 214 + 1, 6},
+      {3, 0, 214 + 19 * 4 + 1, 6}, {4, 0, 214 + 31 + 1, 4},        {5, 0, 214 + 31 + 42 + 1, 4},
   };
   for (const auto& c : cases) {
     PdfCardSettings s;
@@ -103,6 +101,7 @@ TEST_F(CardPdfLayoutTest, TheRunModesPlaceThePastRuns) {
       ASSERT_EQ(h.size(), 1u) << c.mode;
       EXPECT_TRUE(h[0].right);
       EXPECT_EQ(h[0].u1, c.hoseiRight) << c.mode;
+      EXPECT_EQ(h[0].margin, 2) << c.mode;
       EXPECT_TRUE(date.empty()) << c.mode;
     } else {
       ASSERT_EQ(date.size(), 1u) << c.mode;
@@ -112,7 +111,8 @@ TEST_F(CardPdfLayoutTest, TheRunModesPlaceThePastRuns) {
     EXPECT_EQ(TextSteps(pages[0], " 0. 0").size(), c.undatedLines) << c.mode;
     // The VLX line's cream band only in modes 4 and 5.
     bool cream = false;
-    for (const PdfCardStep& st : pages[0].steps) cream |= st.kind == PdfCardStep::Kind::kRect && st.fill == 0xF0FBFF;
+    for (const PdfCardStep& st : pages[0].steps)
+      cream |= st.kind == PdfCardStep::Kind::kRect && st.fill == 0xF0FBFF;
     EXPECT_EQ(cream, c.mode >= 4) << c.mode;
     EXPECT_EQ(TextSteps(pages[0], SJ(u8"ﾏｲﾆﾝｸﾞ(順位)")).size(), c.mode >= 4 ? 1u : 0u) << c.mode;
     // The past-run titles: the one-line modes name their order.
@@ -127,7 +127,7 @@ TEST_F(CardPdfLayoutTest, TheRunModesPlaceThePastRuns) {
 
 TEST_F(CardPdfLayoutTest, MonochromeDrawsNoFillsAndMarksMoveTheConditions) {
   std::filesystem::create_directories(env_.dir().path() / "DATA");
-  card_.raceKey = card_.header.raceKey;  // as a race load sets it
+  card_.raceKey = card_.header.raceKey;                       // as a race load sets it
   const std::string mark = std::string("01") + SJ(u8"勝負");  // set, colour code 1
   ASSERT_TRUE(SetRaceMark(card_.raceKey, mark, 2, false));
   for (const bool color : {true, false}) {
@@ -204,14 +204,21 @@ TEST_F(CardPdfLayoutTest, FrameLabelsStandOncePerGroup) {
   const Case cases[] = {
       {"one, two and three", {1, 2, 2, 3, 3, 3}, {{1, 196 + 45}, {2, 396}, {3, 596 + 45}}, {}},
       // Runners 16-18 share frame 6 on page 1; 19 and 20 frame 7 on page 2.
-      {"across pages", twenty,
-       {{1, 296 + 45}, {2, 596 + 45}, {3, 896 + 45}, {4, 1196 + 45}, {5, 1496 + 45}, {6, 1796 + 45}},
+      {"across pages",
+       twenty,
+       {{1, 296 + 45},
+        {2, 596 + 45},
+        {3, 896 + 45},
+        {4, 1196 + 45},
+        {5, 1496 + 45},
+        {6, 1796 + 45}},
        {{7, 296}}},
   };
   const O_UD model = card_.runners[0];
   for (const Case& c : cases) {
     card_.runners.assign(c.frames.size(), model);
-    for (size_t i = 0; i < c.frames.size(); ++i) card_.runners[i].OUWakuban = static_cast<uint8_t>(c.frames[i]);
+    for (size_t i = 0; i < c.frames.size(); ++i)
+      card_.runners[i].OUWakuban = static_cast<uint8_t>(c.frames[i]);
     card_.runnerCount = card_.header.runnerCount = static_cast<int>(c.frames.size());
     const std::vector<PdfCardPage> pages = NewspaperPdfPages(card_, PdfCardSettings{});
     ASSERT_EQ(pages.size(), c.page2.empty() ? 1u : 2u) << c.what;
@@ -230,7 +237,8 @@ TEST_F(CardPdfLayoutTest, FrameLabelsStandOncePerGroup) {
         if (st.u0 == 37) word.push_back(st.v0);
       }
       ASSERT_EQ(word.size(), labels.size()) << c.what;
-      for (size_t k = 0; k < labels.size(); ++k) EXPECT_EQ(word[k], labels[k].second + 20) << c.what;
+      for (size_t k = 0; k < labels.size(); ++k)
+        EXPECT_EQ(word[k], labels[k].second + 20) << c.what;
       EXPECT_TRUE(TextSteps(pages[p], SJ(u8"仮")).empty()) << c.what;
     }
   }
@@ -251,7 +259,8 @@ TEST_F(CardPdfLayoutTest, TheOddsNoteNamesTheSource) {
     std::vector<PdfCardStep> out;
     const std::vector<PdfCardPage> pages = NewspaperPdfPages(card_, PdfCardSettings{});
     for (const PdfCardStep& st : pages[0].steps) {
-      if (st.kind == PdfCardStep::Kind::kText && st.text.rfind(SJ(u8"単勝オッズ"), 0) == 0) out.push_back(st);
+      if (st.kind == PdfCardStep::Kind::kText && st.text.rfind(SJ(u8"単勝オッズ"), 0) == 0)
+        out.push_back(st);
     }
     return out;
   };

@@ -1,5 +1,7 @@
 // The race-day menu's bulk race-card outputs: the kinds' files and dialogs,
 // and runs over the card day with the card's own writers.
+#include "screens/raceday/bulk_card_outputs.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,12 +17,12 @@
 #include "screens/racecard/card_output.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
-#include "screens/raceday/bulk_card_outputs.h"
 #include "screens/raceday/bulk_index_files.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/race_selection.h"
 #include "support/fake_common_dialogs.h"
 #include "support/faulty_file_system.h"
+#include "support/pdf_tools.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -60,8 +62,9 @@ TEST(BulkCardKindsTest, EveryKindHasItsFileAndDialog) {
     EXPECT_EQ(extension, c.extension);
     EXPECT_EQ(BulkCardDialog(c.kind), c.dialog);
     EXPECT_EQ(IsBulkHtmlKind(c.kind), c.dialog == D::kHtml);
-    EXPECT_EQ(BulkCardDialogTitle(c.kind), c.kind == 70 ? SJ(u8"出馬表 競馬新聞(PDF)形式出力ファイル名の指定")
-                                                        : SJ(u8"出馬表一括出力ファイル名の指定"));
+    EXPECT_EQ(BulkCardDialogTitle(c.kind),
+              c.kind == 70 ? SJ(u8"出馬表 競馬新聞(PDF)形式出力ファイル名の指定")
+                           : SJ(u8"出馬表一括出力ファイル名の指定"));
   }
   // The developer's formatted kinds have no default file; their dialogs
   // follow the rule (text, HTML for 100).
@@ -83,11 +86,11 @@ TEST(BulkCardKindsTest, StarCaptions) {
     const char8_t* shown;
   };
   const Case cases[] = {
-      {u8"", 12, u8"★１２", u8"★12"},          // tab 12 without a name
+      {u8"", 12, u8"★１２", u8"★12"},  // tab 12 without a name
       {u8"", 1, u8"★１", u8"★１"},
       {u8"", 9, u8"★９", u8"★９"},
       {u8"", 0, u8"★補正タイム", u8"★補正タイム"},  // the design caption stays
-      {u8"★逃げ馬", 3, u8"★３", u8"★逃げ馬"},      // already starred
+      {u8"★逃げ馬", 3, u8"★３", u8"★逃げ馬"},       // already starred
       {u8"逃げ馬", 3, u8"★３", u8"★逃げ馬"},
   };
   for (const Case& c : cases) {
@@ -136,12 +139,14 @@ TEST_F(BulkCardRunTest, StoppedAfterThreeRacesTheFileHoldsThoseThree) {
   test::StoppingWait wait(4);  // "中断" at the fourth race
   OutputBulkCards(*day_, 0);
   EXPECT_EQ(code_, 1000);
-  for (int i = 0; i < day_->Day.RaceCount; ++i) EXPECT_EQ(offered_.State[static_cast<size_t>(i)], kRaceChosen) << i;
+  for (int i = 0; i < day_->Day.RaceCount; ++i)
+    EXPECT_EQ(offered_.State[static_cast<size_t>(i)], kRaceChosen) << i;
   EXPECT_EQ(asked_.title, SJ(u8"出馬表一括出力ファイル名の指定"));
   const std::string file = Vlm().TextOutDir + "DN240602.TXT";
   EXPECT_EQ(asked_.initialName, file);
   EXPECT_EQ(Written("DN240602.TXT"), SingleCard(0, 0) + SingleCard(1, 0) + SingleCard(2, 0));
-  EXPECT_EQ(messages().back(), file + "\r\n\n" + SJ(u8"への出力を中断しました") + "\r\n\r\n" + SJ(u8"(3 レース出力完了)"));
+  EXPECT_EQ(messages().back(), file + "\r\n\n" + SJ(u8"への出力を中断しました") + "\r\n\r\n" +
+                                   SJ(u8"(3 レース出力完了)"));
 
   // Not stopped: every chosen race, "が終了".
   test::StoppingWait none;
@@ -149,6 +154,31 @@ TEST_F(BulkCardRunTest, StoppedAfterThreeRacesTheFileHoldsThoseThree) {
   OutputBulkCards(*day_, 0);
   EXPECT_EQ(messages().back(), file + "\r\n\n" + SJ(u8"への出力が終了しました") + "\r\n\r\n" +
                                    SJ(u8"(24 レース出力完了)"));
+}
+
+// The day's newspaper PDF without a window: every race on pages of its own
+// in one file that readers accept.
+TEST_F(BulkCardRunTest, TheDaysPdfHoldsEveryRaceOnItsOwnPage) {
+  test::StoppingWait none;
+  OutputBulkCards(*day_, 70);  // "出馬表 競馬新聞形式(PDF)"
+  const std::filesystem::path pdf = env_.dir() / "txt" / "RF240602.PDF";
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(messages().back(), PathToSjis(pdf) + "\r\n\n" + SJ(u8"への出力が終了しました") +
+                                   "\r\n\r\n" + SJ(u8"(24 レース出力完了)"));
+  const std::string bytes = test::ReadAll(pdf);
+  size_t pages = 0;
+  for (size_t at = bytes.find("/Type /Page\r\n"); at != std::string::npos;
+       at = bytes.find("/Type /Page\r\n", at + 1)) {
+    ++pages;
+  }
+  EXPECT_EQ(pages, 24u);
+  std::string report;
+  EXPECT_TRUE(test::QpdfCheckPasses(pdf, &report)) << report;
+  const std::string text = test::WithoutBlanks(test::PdfToText(pdf));
+  for (int race : {1, 12}) {
+    const std::string name = SjisToUtf8(SJ(u8"第") + std::to_string(race) + SJ(u8"レース特別"));
+    EXPECT_NE(text.find(name), std::string::npos) << name;
+  }
 }
 
 TEST_F(BulkCardRunTest, HtmlKindsHaveOneHeadAndOneFoot) {
@@ -166,9 +196,11 @@ TEST_F(BulkCardRunTest, HtmlKindsHaveOneHeadAndOneFoot) {
 }
 
 TEST_F(BulkCardRunTest, AnalysisCsvTitleLine) {
-  const std::string title = SJ(
-      u8"年月日,場所,R,馬番,レース名,芝・ダ,距離,馬名,性別,年齢,騎手,斤量,調教師,所属,馬主,生産者,種牡馬,母,"
-      u8"血統登録番号,日次,母父,毛色,枠,間隔,前人気,前着,頭数,本賞金,収得賞金,本人気,本オッズ,本着順,レースID");
+  const std::string title =
+      SJ(u8"年月日,場所,R,馬番,レース名,芝・ダ,距離,馬名,性別,年齢,騎手,斤量,調教師,所属,馬主,"
+         u8"生産者,種牡馬,母,"
+         u8"血統登録番号,日次,母父,毛色,枠,間隔,前人気,前着,頭数,本賞金,収得賞金,本人気,本オッズ,"
+         u8"本着順,レースID");
   const std::string more = SJ(u8",ZI,直前,芝短,芝中,ダ短,ダ中,脚質,7走芝,7走ダ");
   const std::string ext = SJ(u8",外部指数1,順位1");
   test::StoppingWait wait(2);  // one race
@@ -202,7 +234,8 @@ TEST_F(BulkCardRunTest, IndexFilesTellOfRacesBeforeTheDraw) {
   const size_t before = messages().size();
   OutputExternalIndexDay(*day_, 1);
   ASSERT_EQ(messages().size(), before + 2);
-  EXPECT_EQ(messages()[before], SJ(u8"枠順未確定のレースがあります。枠順未確定のレースは出力されません"));
+  EXPECT_EQ(messages()[before],
+            SJ(u8"枠順未確定のレースがあります。枠順未確定のレースは出力されません"));
   EXPECT_EQ(messages().back(), SJ(u8"0 レースの出力が完了しました"));
   EXPECT_FALSE(std::filesystem::exists(env_.dir() / "data" / "DUMMY_DATA" / "DMY240602.CSV"));
 }
@@ -221,14 +254,16 @@ TEST_F(BulkCardRunTest, FormattedOutputsGoToOneFilePerRacecourse) {
   Vlm().DeveloperMode = true;
   test::StoppingWait wait;
   OutputFormattedCards(*day_, 99);
-  EXPECT_EQ(messages().back(), Vlm().VelmorDir + "/ODATA/240602__.VLX\r\n\n" + SJ(u8"への出力が終了しました"));
+  EXPECT_EQ(messages().back(),
+            Vlm().VelmorDir + "/ODATA/240602__.VLX\r\n\n" + SJ(u8"への出力が終了しました"));
   std::string tokyo, kyoto;
   for (int i = 0; i < day_->Day.RaceCount; ++i) {
     (day_->Day.RaceRows[i].PlaceCode == 5 ? tokyo : kyoto) += SingleCard(i, 99);
   }
   EXPECT_EQ(test::ReadAll(env_.dir() / "data" / "ODATA" / "24060205.VLX"), tokyo);
   EXPECT_EQ(test::ReadAll(env_.dir() / "data" / "ODATA" / "24060208.VLX"), kyoto);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(env_.dir() / "data" / "ODATA"), {}), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(env_.dir() / "data" / "ODATA"), {}),
+            2);
 }
 
 // A racecourse's file that cannot be written ends the run with the save
@@ -238,7 +273,8 @@ TEST_F(BulkCardRunTest, AFormattedFileThatCannotBeWrittenIsNotReportedDone) {
   std::filesystem::create_directories(env_.dir() / "data" / "ODATA");
   Vlm().DeveloperMode = true;
   test::StoppingWait wait;
-  const std::string done = Vlm().VelmorDir + "/ODATA/240602__.VLX\r\n\n" + SJ(u8"への出力が終了しました");
+  const std::string done =
+      Vlm().VelmorDir + "/ODATA/240602__.VLX\r\n\n" + SJ(u8"への出力が終了しました");
   for (const char* failing : {"24060205", "24060208"}) {
     SCOPED_TRACE(failing);
     test::FaultyFileSystem faulty;

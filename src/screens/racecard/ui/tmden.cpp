@@ -64,7 +64,6 @@
 #include "screens/racecard/ui/card_mark_menus.h"
 #include "screens/racecard/ui/card_memo_menu.h"
 #include "screens/racecard/ui/card_output_menu.h"
-#include "screens/racecard/ui/card_pdf_writer.h"
 #include "screens/racecard/ui/card_realtime_menus.h"
 #include "screens/racecard/ui/card_side_panels_view.h"
 #include "screens/racecard/ui/card_tool_bar_view.h"
@@ -117,7 +116,8 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
     l->setProperty("goingPanel", true);
     l->setVisible(false);
   }
-  for (QLabel* l : {lbDate_, plKaisai_, lbRaceNo_, plTime_, lbTitle_, lbClass_, plKyori_, plTousu_, plTenko_, plBaba_}) {
+  for (QLabel* l : {lbDate_, plKaisai_, lbRaceNo_, plTime_, lbTitle_, lbClass_, plKyori_, plTousu_,
+                    plTenko_, plBaba_}) {
     header->addWidget(l);
   }
   plCourseGroup_ = new CardCourseGroupView(card_, this);
@@ -160,7 +160,8 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   htst->addWidget(edHTST_);
   plHTST_->setVisible(false);
   buttons->addWidget(plHTST_);
-  plDosuMode_ = new CardDosuModePanel(card_, [this] { SelectTab(tcMden_->currentIndex()); }, this);
+  plDosuMode_ = new CardDosuModePanel(
+      card_, [this] { SelectTab(tcMden_->currentIndex()); }, this);
   plDosuMode_->setVisible(false);
   buttons->addWidget(plDosuMode_);
   plVLXGuide_ = new CardVlxGuidePanel(card_, this);
@@ -465,8 +466,8 @@ void TMden::SaveColumnWidths(bool inRightGrid) {
   };
   const int split = cols.splitCount;
   SaveCardColumnWidths(card_.layout.tabs.content, widths(dgDen0_, 0),
-                       split > 0 ? widths(dgWork_, split) : std::vector<WidthColumn>{},
-                       inRightGrid, split > 0);
+                       split > 0 ? widths(dgWork_, split) : std::vector<WidthColumn>{}, inRightGrid,
+                       split > 0);
 }
 
 void TMden::WidenTextColumns() {
@@ -530,7 +531,8 @@ void TMden::ArrangeGrids(bool adjustHeight) {
   // 2-3. Grid font, colour and lines.
   const int h = v.GridFontSize(0);
   const FlagString& flags = Shared().DenmaMain.WindowFlag;
-  const bool lines = flags.IsOn(card_flag::kHorizontalLines) || flags.IsOn(card_flag::kVerticalLines);
+  const bool lines =
+      flags.IsOn(card_flag::kHorizontalLines) || flags.IsOn(card_flag::kVerticalLines);
   const int colour = Shared().MainWindow.BackColor;
   for (CardGridView* g : {dgDen0_, dgWork_}) {
     QFont f = g->font();
@@ -615,11 +617,12 @@ void TMden::ToggleBottomArea() {
   const bool visibleNow = !plBottom_->isHidden();
   const bool keep = CardSettings().WindowFlag2.IsOn(card_flag2::kKeepBottomHeight);
   int& kept = CardSettings().BottomHeight;
-  const int area = BottomAreaHeight(zelq::SizeFukuGrid(silks_->smallBox()->isChecked()), keep, &kept,
-                                    Vlm().ClientHeightLimit());
+  const int area = BottomAreaHeight(zelq::SizeFukuGrid(silks_->smallBox()->isChecked()), keep,
+                                    &kept, Vlm().ClientHeightLimit());
   if (!frame->isMaximized()) {
     const int client = height();
-    const int after = ClientHeightAfterBottomToggle(client, visibleNow, area, spltBottom_->handleWidth());
+    const int after =
+        ClientHeightAfterBottomToggle(client, visibleNow, area, spltBottom_->handleWidth());
     frame->resize(frame->width(), frame->height() + after - client);
   }
   plBottom_->setVisible(!visibleNow);
@@ -740,7 +743,8 @@ void TMden::ShowContentPanels() {
   if (plHTBar_ != nullptr) plHTBar_->setVisible(p.htBar);
   // "★項目設定" edits the items of tabs 17 to 42 and the past-run sets a
   // tab's columns use; on the other tabs it has nothing to edit.
-  const std::array<bool, kPastRunSetCount> sets = card_.layout.SetsUsedBy(card_.layout.tabs.content);
+  const std::array<bool, kPastRunSetCount> sets =
+      card_.layout.SetsUsedBy(card_.layout.tabs.content);
   const bool anySet = std::find(sets.begin(), sets.end(), true) != sets.end();
   const int shown = card_.layout.tabs.content;
   toolBar_->button(19)->setEnabled((shown >= 17 && shown <= kLastContentKind) || anySet);
@@ -776,7 +780,8 @@ void TMden::ShowRaceOfIndex(int raceIndex) {
 
 void TMden::SelectRunnerRow(int n) {
   if (n < 1 || n > card_.runnerCount || n >= dgDen0_->model()->rowCount()) return;
-  dgDen0_->setCurrentIndex(dgDen0_->model()->index(n, std::max(dgDen0_->currentIndex().column(), 0)));
+  dgDen0_->setCurrentIndex(
+      dgDen0_->model()->index(n, std::max(dgDen0_->currentIndex().column(), 0)));
 }
 
 void TMden::BuildMenus() {
@@ -798,7 +803,8 @@ void TMden::BuildMenus() {
     });
     return a;
   };
-  check("mnTousuAdjust", u8"頭数によって画面の縦サイズを調整する", flags, card_flag::kTousuAdjust, true);
+  check("mnTousuAdjust", u8"頭数によって画面の縦サイズを調整する", flags, card_flag::kTousuAdjust,
+        true);
   check("mmYokokei", u8"横罫線を表示する", flags, card_flag::kHorizontalLines, false);
   check("mmTateKei", u8"縦罫線を表示する", flags, card_flag::kVerticalLines, false);
   mmMdenLarge_ = check("mmMdenLarge", u8"この画面の表以外の文字等をを拡大する", flags2,
@@ -891,11 +897,13 @@ bool TMden::eventFilter(QObject* watched, QEvent* event) {
     FetchCardMeetingInfo(card_);
     return true;
   }
-  if (event->type() == QEvent::MouseButtonDblClick && watched->property("colourBaseLabel").toBool()) {
+  if (event->type() == QEvent::MouseButtonDblClick &&
+      watched->property("colourBaseLabel").toBool()) {
     edHTST_->setValue(100);
     return true;
   }
-  if (event->type() == QEvent::MouseButtonDblClick && watched->property("raceCommentArea").toBool()) {
+  if (event->type() == QEvent::MouseButtonDblClick &&
+      watched->property("raceCommentArea").toBool()) {
     EditRaceComment(card_);
     return true;
   }
@@ -937,9 +945,9 @@ TMden* NewCardWindow(QWidget* owner) {
     MakeSpareWindowAfter(area, SpareCardWindows(), card);
   }
   // The saved place, or the defaults with the whole width child windows have.
-  const CardBounds b = CardStartBounds(CardSettings(), ChildLeftDefault(), ChildTopDefault(),
-                                       v.ClientWidthLimit(), frame->sizeHint().height(),
-                                       v.ClientHeightLimit());
+  const CardBounds b =
+      CardStartBounds(CardSettings(), ChildLeftDefault(), ChildTopDefault(), v.ClientWidthLimit(),
+                      frame->sizeHint().height(), v.ClientHeightLimit());
   frame->setGeometry(b.left, b.top, std::max(b.width, 200), std::max(b.height, 200));
   // Laid out at that size before it shows: the tool bar's rows, and from
   // them the window's height by the runner count, come out right the first
@@ -978,7 +986,6 @@ namespace zelq {
 
 void RegisterRaceCardScreens() {
   InstallRunnerItemCells();
-  InstallNewspaperPdfWriter();
   SetRaceCardOpener([](const RaceCardOpening& o) {
     if (o.menu == nullptr) return false;
     auto* owner = static_cast<QWidget*>(o.owner);

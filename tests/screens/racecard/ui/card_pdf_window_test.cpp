@@ -1,18 +1,17 @@
 // The newspaper-style PDF card of a started program: a 16-runner race of the
 // stored card day written from the card's file menu into "ZERF.pdf" of the
-// text output folder and opened, a valid PDF whose text (read back with
-// pdftotext) holds the race name and every horse name.
+// text output folder and opened, a valid PDF (qpdf's check) whose text
+// (read back with pdftotext) holds the race name and every horse name.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QProcess>
-
 #include <filesystem>
 #include <string>
 
-#include "../../raceday/race_day_fixture.h"
 #include "../../../app/ui/session_fixture.h"
+#include "../../raceday/race_day_fixture.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
@@ -27,6 +26,7 @@
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "support/fake_launcher.h"
+#include "support/pdf_tools.h"
 #include "support/temp_dir.h"
 
 namespace zelq {
@@ -97,7 +97,9 @@ TEST_F(CardPdfWindowTest, TheCardOfSixteenRunnersBecomesANewspaperPdf) {
   ASSERT_TRUE(std::filesystem::exists(pdf));
   ASSERT_EQ(launcher.files.size(), 1u);
   EXPECT_EQ(launcher.files[0], PathToSjis(pdf));
-  EXPECT_EQ(test::ReadAll(pdf).substr(0, 5), "%PDF-");
+  EXPECT_EQ(test::ReadAll(pdf).substr(0, 11), "%PDF-1.2 \r\n");
+  std::string report;
+  EXPECT_TRUE(test::QpdfCheckPasses(pdf, &report)) << report;
 
   const std::string text = NoBlanks(PdfText(pdf));
   ASSERT_FALSE(text.empty()) << "pdftotext (poppler-utils) could not read the file";
@@ -123,6 +125,7 @@ TEST_F(CardPdfWindowTest, TheCardOfSixteenRunnersBecomesANewspaperPdf) {
   doc.WriteRace(card);
   EXPECT_TRUE(doc.Close());
   EXPECT_EQ(CountPages(out / "two.pdf"), 2);
+  EXPECT_TRUE(test::QpdfCheckPasses(out / "two.pdf", &report)) << report;
 }
 
 // The hidden sample: the race on six pages of different layouts, opened
@@ -143,6 +146,8 @@ TEST_F(CardPdfWindowTest, TheSampleWritesSixLayoutsAndKeepsTheSettings) {
   ASSERT_EQ(launcher.files.size(), 1u);
   EXPECT_EQ(launcher.files[0], PathToSjis(pdf));
   EXPECT_EQ(CountPages(pdf), 6);
+  std::string report;
+  EXPECT_TRUE(test::QpdfCheckPasses(pdf, &report)) << report;
   const std::string text = NoBlanks(PdfText(pdf));
   const std::string name = SjisToUtf8(StripSpaces(w->card().runners[15].OUIndex.UXName.view(), 36));
   size_t seen = 0;
