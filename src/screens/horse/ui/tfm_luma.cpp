@@ -21,6 +21,7 @@
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
+#include "app/ui/help_key.h"
 #include "foundation/clipboard.h"
 #include "foundation/external_files.h"
 #include "foundation/file_chooser.h"
@@ -34,15 +35,18 @@
 #include "foundation/ui/qt_text.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/ui/cell_drag.h"
+#include "screens/horse/ui/luma_cell_delegate.h"
 
 namespace zelq {
 
 namespace {
 constexpr int kLumaImage = 1;
 constexpr int kLumaRows = kLumaHeaderRows + kLumaPlaces;
+constexpr int kLumaHelpContext = 22101;
 }  // namespace
 
 TfmLuma::TfmLuma(QWidget* parent) : ScreenWindow("fmLuma", parent) {
+  SetHelpContext(this, kLumaHelpContext);
   setWindowTitle(Q(u8"対戦馬リスト"));
   auto* body = new QWidget(this);
   auto* layout = new QVBoxLayout(body);
@@ -76,6 +80,7 @@ TfmLuma::TfmLuma(QWidget* parent) : ScreenWindow("fmLuma", parent) {
   dgLuma_->setSelectionMode(QAbstractItemView::SingleSelection);
   dgLuma_->setContextMenuPolicy(Qt::CustomContextMenu);
   dgLuma_->installEventFilter(this);
+  dgLuma_->setItemDelegate(new LumaCellDelegate(dgLuma_));
   layout->addWidget(dgLuma_, 1);
   layout->addWidget(new QLabel(
       Q(u8"着順表示は便宜的なもので、最下位等の場合には、失格・取消・競走中止等の場合もあります"),
@@ -171,11 +176,13 @@ void TfmLuma::Refill() {
         item = new QTableWidgetItem;
         dgLuma_->setItem(r, c, item);
       }
-      // The race mark of a header and the check type of a horse follow the
-      // text in brackets.
-      std::string text = cell.text;
-      if (!cell.box.empty()) text += (r == 0 ? "  " : " ") + cell.box;
-      item->setText(ToQString(text));
+      item->setText(ToQString(cell.text));
+      // The race mark of a header and the check type of a horse: drawn by
+      // the delegate after the text.
+      item->setData(luma_role::kBox, ToQString(cell.box));
+      item->setData(luma_role::kBoxBack, ToQColor(cell.boxBack));
+      item->setData(luma_role::kBoxFore, ToQColor(cell.boxFore));
+      item->setData(luma_role::kBadge, r >= kLumaHeaderRows);
       if (cell.buttonFace) {
         item->setBackground(dgLuma_->palette().button());
       } else {

@@ -37,6 +37,7 @@
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
+#include "app/ui/help_key.h"
 #include "app/open_requests.h"
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
@@ -60,6 +61,7 @@
 #include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/uma_keys.h"
+#include "screens/horse/ui/luma_cell_delegate.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/horse/ui/tfm_luma.h"
 #include "screens/horse/ui/uma_dosu_panel.h"
@@ -1424,6 +1426,9 @@ TEST_F(TfmDumaWindowTest, F7ListsTheCardHorsesOpponentsWithTheCardsRunnersInLime
   EXPECT_EQ(node->caption, SjisCut(SJ(u8"対戦馬一覧・") + name, 30));
   EXPECT_EQ(node->parent, s.OwnNode());
   EXPECT_TRUE(w->grid()->isVisibleTo(w));
+  EXPECT_EQ(HelpContextOf(w), 22101);
+  // The race marks and check badges are drawn beside the text, not in it.
+  EXPECT_NE(dynamic_cast<LumaCellDelegate*>(w->grid()->itemDelegate()), nullptr);
   ASSERT_GT(list.RunCount(), 0);
   EXPECT_EQ(w->grid()->columnCount(), list.RunCount() + 1);
 
