@@ -30,6 +30,7 @@
 #include "screens/matchups/taisen_cells.h"
 #include "screens/matchups/taisen_source.h"
 #include "screens/matchups/taisen_star_table.h"
+#include "screens/matchups/ui/dtai_filter_bar.h"
 #include "screens/racecard/card_grid_clicks.h"
 #include "screens/racecard/race_card.h"
 
@@ -112,6 +113,13 @@ TfmDtai::TfmDtai(QWidget* parent) : ScreenWindow("fmDtai", parent) {
   tools->addWidget(star);
   tools->addStretch();
   top->addLayout(tools);
+  filterBar_ = new DtaiFilterBar(filters_, flags_, body);
+  filterBar_->rebuild = [this] { BuildMeetings(); };
+  filterBar_->repaint = [this] {
+    FillRunnerCells();
+    FillMeetingCells();
+  };
+  top->addWidget(filterBar_);
 
   auto* split = split_ = new QSplitter(Qt::Horizontal, body);
   split->setObjectName("Panel3");
@@ -167,6 +175,7 @@ void TfmDtai::OpenForCard(RaceCard& card, WindowHistory::NodeId parent) {
   filters_.classChoice = ClassRank9(card.header.classCode) - 1;
   filters_.raceMarkKind = flags_.raceMarkKind;
   cbxMode_->setCurrentIndex(flags_.mode);
+  filterBar_->ShowValues();
   busy_ = false;
   // No stored bounds: as large as the client area allows.
   if (QMdiArea* area = mdiArea()) resize(area->viewport()->size());

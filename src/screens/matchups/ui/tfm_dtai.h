@@ -21,6 +21,7 @@ class QToolButton;
 
 namespace zelq {
 
+class DtaiFilterBar;
 class RaceCard;
 class ScreenRegistry;
 
@@ -48,6 +49,7 @@ class TfmDtai : public ScreenWindow {
   QTableWidget* meetingGrid() const { return dgDtai_; }
   QLabel* countLabel() const { return lbCount_; }
   QCheckBox* singlesBox() const { return cbAllRead_; }
+  DtaiFilterBar* filterBar() const { return filterBar_; }
   // A double click on a meeting-grid cell (grid row and column).
   void MeetingDoubleClicked(int row, int column);
 
@@ -69,6 +71,7 @@ class TfmDtai : public ScreenWindow {
   QLabel *lbCount_, *lbEmpty_;
   QCheckBox* cbAllRead_;
   QComboBox* cbxMode_;
+  DtaiFilterBar* filterBar_;
   std::vector<QToolButton*> tracks_;
   bool busy_ = false;
 };

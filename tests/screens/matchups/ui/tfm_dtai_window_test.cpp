@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "../../../app/ui/session_fixture.h"
@@ -17,12 +19,14 @@
 #include "app/race_day_openers.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
+#include "foundation/class_code.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/matchups/taisen_meetings.h"
 #include "screens/matchups/taisen_source.h"
+#include "screens/matchups/ui/dtai_filter_bar.h"
 #include "screens/matchups/ui/tfm_dtai.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/ui/tmden.h"
@@ -141,6 +145,23 @@ TEST_F(TfmDtaiWindowTest, OpensFromTheCardAndShowsTheMeetings) {
   EXPECT_TRUE(t->singlesBox()->isChecked());
   EXPECT_EQ(t->meetings(), BuildMeetings(card.runners, f, source));
   EXPECT_GT(t->meetings().size(), expected.size());
+
+  // The racecourse and class filters rebuild the list as the core builds it.
+  t->filterBar()->placeBox()->setCurrentIndex(13);  // "地方海外"
+  f.place = 13;
+  EXPECT_EQ(t->meetings(), BuildMeetings(card.runners, f, source));
+  EXPECT_LT(t->meetings().size(),
+            BuildMeetings(card.runners, MeetingFilters{.includeSingles = true}, source).size());
+  t->filterBar()->placeBox()->setCurrentIndex(0);
+  f.place = 0;
+  t->filterBar()->classBox()->setChecked(true);
+  f.classOn = true;
+  f.distance = card.header.distance;
+  f.classChoice = ClassRank9(card.header.classCode) - 1;
+  EXPECT_EQ(t->meetings(), BuildMeetings(card.runners, f, source));
+  t->filterBar()->classBox()->setChecked(false);
+  f.classOn = false;
+  EXPECT_EQ(t->filterBar()->raceMarkButton()->text(), Q(u8"印無し"));
 
   // A double click on the first runner cell with a run opens its results.
   const std::vector<MeetingRef> refs = MeetingRefs(t->meetings()[0]);
