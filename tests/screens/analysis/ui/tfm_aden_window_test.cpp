@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -119,6 +120,22 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
   EXPECT_EQ(w->tabs()->tabText(6), Q(u8"★１"));
   EXPECT_EQ(w->tabs()->tabText(11), Q(u8"★C馬コメ"));
   EXPECT_EQ(w->summaryTabs()->count(), 24);
+  // Right past the left grid's last column goes on in the right grid, Left
+  // before its first column back; End goes to the right grid's last column.
+  QTableView* left = w->fixedGrid();
+  QTableView* right = w->grid();
+  left->setFocus();
+  left->setCurrentIndex(left->model()->index(2, left->model()->columnCount() - 1));
+  PressAden(left, Qt::Key_Right);
+  EXPECT_EQ(right->currentIndex().row(), 2);
+  EXPECT_EQ(right->currentIndex().column(), 0);
+  PressAden(right, Qt::Key_Left);
+  EXPECT_EQ(left->currentIndex().column(), left->model()->columnCount() - 1);
+  PressAden(left, Qt::Key_End);
+  EXPECT_EQ(right->currentIndex().column(), right->model()->columnCount() - 1);
+  PressAden(right, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(left->currentIndex().row(), 0);
+  EXPECT_EQ(left->currentIndex().column(), 0);
   // Every function key acts or says in one message that it is not built yet.
   for (bool shift : {false, true}) {
     for (int n = 2; n <= 11; ++n) {
@@ -204,6 +221,33 @@ TEST_F(TfmAdenWindowTest, TheCardAndItsHorseDataOpenTheAnalysisOfTheirDay) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->core().OpenAction, 1);
   EXPECT_EQ(w->core().OpenCode, 1);
+  CloseAll();
+}
+
+TEST_F(TfmAdenWindowTest, TheResultsSearchTheirRunnersOnAChosenDay) {
+  OpenDay();
+  ASSERT_EQ(day_->OpenResultsAt(0), 0);
+  test::Settle(p_.window());
+  QAction* search = nullptr;
+  for (QMdiSubWindow* sub : p_.window().mdiArea()->subWindowList()) {
+    if (sub->windowTitle().contains(Q(u8"成績"))) {
+      for (QAction* a : sub->findChildren<QAction*>(QStringLiteral("mmAden"))) search = a;
+    }
+  }
+  ASSERT_NE(search, nullptr);
+  ASSERT_TRUE(search->text().startsWith(Q(u8"全馬を指定した日")));
+  // The day chosen: the newest.
+  test::AnswerModal<QDialog>([](QDialog* d) {
+    test::ChooseLine(d, 0);
+    d->accept();
+  });
+  TfmAden* w = Opened([&] { search->trigger(); });
+  ASSERT_NE(w, nullptr) << (p_.messenger().texts().empty() ? "" : p_.messenger().texts().back());
+  EXPECT_EQ(w->core().OpenAction, 3);
+  EXPECT_FALSE(w->core().OpenText.empty());
+  EXPECT_EQ(w->core().OpenText.size() % 8, 0u);
+  EXPECT_NE(w->core().ListSource.find(SJ(u8"・出走馬")), std::string::npos);
+  EXPECT_GT(w->core().RunnerCount(), 0);
   CloseAll();
 }
 

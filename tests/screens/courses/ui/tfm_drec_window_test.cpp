@@ -6,9 +6,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QHeaderView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "app/function_keys.h"
@@ -90,6 +92,9 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
     g->setSelectionMode(QAbstractItemView::ContiguousSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->installEventFilter(this);
+    // A press on a title sorts by its item.
+    connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this] { SayNotBuilt(u8"ソート"); });
     return g;
   };
   dgAden0_ = makeGrid("dgAden0", fixedModel_);
@@ -490,12 +495,58 @@ bool TfmAden::CanCloseScreen() {
          Answer::kYes;
 }
 
+bool TfmAden::MoveBetweenGrids(QTableView* grid, const QKeyEvent& e) {
+  const QModelIndex at = grid->currentIndex();
+  const int row = at.isValid() ? at.row() : 0;
+  const bool ctrl = (e.modifiers() & Qt::ControlModifier) != 0;
+  auto go = [](QTableView* to, int r, int c) {
+    if (to->model()->rowCount() == 0 || to->model()->columnCount() == 0) return;
+    to->setFocus();
+    to->setCurrentIndex(to->model()->index(std::clamp(r, 0, to->model()->rowCount() - 1),
+                                           std::clamp(c, 0, to->model()->columnCount() - 1)));
+  };
+  const int lastRight = dgAden1_->model()->columnCount() - 1;
+  if (grid == dgAden0_) {
+    if (e.key() == Qt::Key_Right && at.column() == dgAden0_->model()->columnCount() - 1) {
+      go(dgAden1_, row, 0);
+      return true;
+    }
+    if (e.key() == Qt::Key_End) {
+      go(dgAden1_, ctrl ? dgAden1_->model()->rowCount() - 1 : row, lastRight);
+      return true;
+    }
+    return false;
+  }
+  // The left grid only while it is shown.
+  if (e.key() == Qt::Key_Left && at.column() == 0 && dgAden0_->isVisible()) {
+    go(dgAden0_, row, dgAden0_->model()->columnCount() - 1);
+    return true;
+  }
+  if (e.key() == Qt::Key_Home) {
+    go(dgAden0_->isVisible() ? dgAden0_ : dgAden1_, ctrl ? 0 : row, 0);
+    return true;
+  }
+  return false;
+}
+
 bool TfmAden::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == dgAden0_ || watched == dgAden1_) &&
+      MoveBetweenGrids(static_cast<QTableView*>(watched), *static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
   if (watched == dgAden0_ || watched == dgAden1_ || watched == dgAdenS_) {
     ChildWindowKeys keys;
     keys.functionKey = [this](int code) { RunFKey(code); };
     keys.close = [this] { Escape(); };
     keys.stepTab = [this](int step) { StepTab(step); };
+    if (watched != dgAdenS_) {
+      keys.enter = [this, watched] {
+        const QModelIndex at = static_cast<QTableView*>(watched)->currentIndex();
+        clickCol_ = at.column();
+        clickRow_ = at.row() + 1;
+        SayNotBuilt(u8"ダブルクリックの表示");
+      };
+    }
     if (FilterChildWindowKey(event, keys)) return true;
   }
   return ScreenWindow::eventFilter(watched, event);

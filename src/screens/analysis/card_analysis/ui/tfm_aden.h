@@ -15,6 +15,7 @@
 #include "foundation/refresh.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 
+class QKeyEvent;
 class QLabel;
 class QStackedWidget;
 class QTabBar;
@@ -60,6 +61,7 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   QLabel* countLabel() const { return lbStbAden0_; }
   QLabel* sortLabel() const { return lbStbAden1_; }
   QLabel* resultLabel() const { return plStbAden2_; }
+  int clickRow() const { return clickRow_; }
   // "この★タブの名前を変更する" with the answer given (tabs 6 to 17).
   bool RenameUserTab(int tab, std::string_view answer);
 
@@ -82,6 +84,9 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void Repaint();
   void SayNotBuilt(const char8_t* what);
   void pmChangeTabTitleClick();
+  // Right past the left grid's last column, End, Left before the right
+  // grid's first column and Home move between the two grids.
+  bool MoveBetweenGrids(QTableView* grid, const QKeyEvent& e);
 
   CardAnalysis a_;
   AdenRowsModel *fixedModel_ = nullptr, *tabModel_ = nullptr;
@@ -92,6 +97,8 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   QLabel *lbStbAden0_ = nullptr, *lbStbAden1_ = nullptr, *plStbAden2_ = nullptr;
   QToolButton *spbDispList_ = nullptr, *spbDispSum_ = nullptr, *spbSetDispItem_ = nullptr;
   QWidget* plContext_ = nullptr;
+  // The cell of the last press or Enter (row 0: none).
+  int clickCol_ = 0, clickRow_ = 0;
 };
 
 // Puts the card analysis behind the race-day menu's opener and
