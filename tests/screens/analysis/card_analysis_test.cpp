@@ -17,6 +17,7 @@
 #include "app/tvlm.h"
 #include "devtools/jv_record_builder.h"
 #include "foundation/blank_text.h"
+#include "foundation/column_widths.h"
 #include "foundation/cp932.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
@@ -372,6 +373,31 @@ TEST_F(CardAnalysisTest, TheSettingsKeepTheirDefaultsAndKeys) {
   EXPECT_EQ(titles[6], SJ(u8"馬コメ"));
   EXPECT_EQ(titles[11], SJ(u8"前K次メモ"));
   EXPECT_EQ(AdenColWidthKey(6, 38), "005006000038");
+}
+
+TEST_F(CardAnalysisTest, OnlyTheLongTextItemsKeepTheWidthsTheUserSets) {
+  struct Case {
+    int item;
+    bool kept;
+  };
+  for (const Case& c :
+       {Case{37, false}, Case{38, true}, Case{72, true}, Case{80, true}, Case{81, false},
+        Case{177, false}, Case{178, true}, Case{223, false}, Case{224, true}}) {
+    EXPECT_EQ(IsAdenWidthItem(c.item), c.kept) << c.item;
+  }
+  // Tab 6: item 38 sized, 39 sized but not kept, 51 back at its default.
+  SaveAdenColWidths(6, {{38, 120, 80}, {39, 200, 80}, {51, 64, 64}});
+  EXPECT_EQ(AdenStoredWidth(6, 38, 1000), 120);
+  EXPECT_EQ(GetColWidth("005006000038", 1000), 120);
+  EXPECT_EQ(AdenStoredWidth(6, 39, 1000), 0);
+  EXPECT_EQ(AdenStoredWidth(6, 51, 1000), 0);
+  EXPECT_EQ(AdenStoredWidth(7, 38, 1000), 0);
+  // Sized again: the tab's old widths go.
+  SaveAdenColWidths(7, {{38, 90, 80}});
+  SaveAdenColWidths(6, {{51, 100, 64}});
+  EXPECT_EQ(AdenStoredWidth(6, 38, 1000), 0);
+  EXPECT_EQ(AdenStoredWidth(6, 51, 1000), 100);
+  EXPECT_EQ(AdenStoredWidth(7, 38, 1000), 90);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/tvlm.h"
 #include "foundation/flag_string.h"
@@ -43,6 +44,25 @@ int AdenStartTab(const FlagString& flags);
 void SetAdenStartTab(FlagString& flags, int tab);
 // The key of a column width the user set: "005" + tab "%3.3d" + item "%6.6d".
 std::string AdenColWidthKey(int tab, int item);
+// The items whose column widths the user may set and the window keeps
+// (the long text items).
+bool IsAdenWidthItem(int item);
+// The width kept for the item on the tab, 0 when none (or not such an item).
+int AdenStoredWidth(int tab, int item, int limit);
+// After the user sized columns: the tab's kept widths replaced by those of
+// its width items that differ from their default width.
+struct AdenColumnWidth {
+  int item, width, defaultWidth;
+};
+void SaveAdenColWidths(int tab, const std::vector<AdenColumnWidth>& columns);
+
+// The switches of WindowFlag that are menu items: position and caption.
+struct AdenFlagItem {
+  int pos;
+  const char* name;
+  const char8_t* caption;
+};
+const std::vector<AdenFlagItem>& AdenFlagItems();
 
 // Adds the keys above but WindowFlag (listed in settings_catalog.cpp).
 void RegisterAdenSettings(SettingsRegistry& reg);

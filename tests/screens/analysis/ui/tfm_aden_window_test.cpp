@@ -23,6 +23,7 @@
 #include "app/tvlm.h"
 #include "app/ui/started_program.h"
 #include "foundation/messages.h"
+#include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
@@ -109,6 +110,24 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
   EXPECT_TRUE(w->countLabel()->text().startsWith(Q(u8"　◆抽出 ") + QString::number(DayRunners()) +
                                                  Q(u8" 件/")));
   EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("spbOdds"))->isEnabled());
+  // "場所" lists the racecourses when there are two or more; no runner is
+  // marked, so the mark moves wait.
+  const std::vector<int> places = a.PlaceCodes();
+  QAction* placeMenu = w->findChild<QAction*>(QStringLiteral("mmPlace"));
+  ASSERT_NE(placeMenu, nullptr);
+  EXPECT_EQ(placeMenu->isVisible(), places.size() >= 2);
+  if (places.size() >= 2) {
+    EXPECT_EQ(w->findChild<QAction*>(QStringLiteral("mmPlace1"))->text(),
+              ToQString(PlaceName(places[0])));
+  }
+  EXPECT_FALSE(w->findChild<QToolButton*>(QStringLiteral("spbNextMark"))->isEnabled());
+  // A switch of the window is kept in [ADEN] WindowFlag as it is ticked.
+  QAction* guide = w->findChild<QAction*>(QStringLiteral("mmDispGuide"));
+  const bool was = AdenWindowFlag().IsOn(5);
+  guide->trigger();
+  EXPECT_EQ(AdenWindowFlag().IsOn(5), !was);
+  guide->trigger();
+  EXPECT_EQ(AdenWindowFlag().IsOn(5), was);
   EXPECT_EQ(w->windowTitle(), ToQString(a.Caption));
   // Space on the last tab shows the first; Shift+Space goes back round.
   w->tabs()->setCurrentIndex(w->tabs()->count() - 1);

@@ -207,7 +207,51 @@ void TfmAden::BuildMenus(QWidget* body) {
   add(find, "mmSelAll", u8"抽出解除", [this] { RunFKey(3); });
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
   add(view, "mmChangeMode", u8"一覧－集計", [this] { RunFKey(2); });
-  add(view, "pmChangeTabTitle", u8"この★タブの名前を変更する", [this] { pmChangeTabTitleClick(); });
+  QAction* rename = add(view, "pmChangeTabTitle", u8"この★タブの名前を変更する",
+                        [this] { pmChangeTabTitleClick(); });
+  // Only the ★ tabs have names of the user's.
+  connect(view, &QMenu::aboutToShow, this,
+          [this, rename] { rename->setEnabled(tcAden_->currentIndex() >= kAdenFixedTabs); });
+  // The racecourses of the runners, when there are two or more.
+  mmPlace_ = bar->addMenu(Q(u8"場所(&P)"));
+  mmPlace_->menuAction()->setObjectName(QStringLiteral("mmPlace"));
+  for (int i = 1; i <= 3; ++i) {
+    QAction* a = add(mmPlace_, "", u8"", [this] { SayNotBuilt(u8"場所抽出"); });
+    a->setObjectName(QStringLiteral("mmPlace%1").arg(i));
+    placeItems_.push_back(a);
+  }
+  mmPlace_->menuAction()->setVisible(false);
+  // The window's switches ([ADEN] WindowFlag), kept as they are ticked.
+  QMenu* options = bar->addMenu(Q(u8"この画面の設定(&O)"));
+  options->setObjectName(QStringLiteral("mmOptions"));
+  for (const AdenFlagItem& item : AdenFlagItems()) {
+    const int pos = item.pos;
+    QAction* a = options->addAction(Q(item.caption));
+    a->setObjectName(QString::fromLatin1(item.name));
+    a->setCheckable(true);
+    a->setChecked(AdenWindowFlag().IsOn(pos));
+    connect(a, &QAction::toggled, this, [this, pos](bool on) {
+      AdenWindowFlag().SetOn(pos, on);
+      if (pos == 5) plContext_->setVisible(on);
+      ApplyLayout();
+      Repaint();
+    });
+  }
+}
+
+void TfmAden::BuildPlaceMenu() {
+  const std::vector<int> places = a_.PlaceCodes();
+  const bool shown = places.size() >= 2;
+  mmPlace_->menuAction()->setVisible(shown);
+  for (size_t i = 0; i < placeItems_.size(); ++i) {
+    QAction* a = placeItems_[i];
+    a->setVisible(i < places.size());
+    if (i < places.size()) {
+      a->setText(ToQString(PlaceName(places[i])));
+      a->setData(570 + places[i]);  // the extraction of that racecourse
+    }
+  }
+  if (QToolButton* b = findChild<QToolButton*>(QStringLiteral("spbSelPlace"))) b->setEnabled(shown);
 }
 
 QWidget* TfmAden::BuildToolBar(QWidget* body) {
@@ -303,6 +347,7 @@ void TfmAden::EndLoad() {
   }
   fixedModel_->Reset();
   tabModel_->Reset();
+  BuildPlaceMenu();
   UpdateStatusLine();
   plWait_->hide();
   QApplication::restoreOverrideCursor();
@@ -428,6 +473,11 @@ void TfmAden::UpdateStatusLine() {
   plStbAden2_->setToolTip(ToQString(result));
   lbTitle_->setText(ToQString(" " + a_.SelTitle + " "));
   lbTitle_->setToolTip(ToQString(a_.SelTitle));
+  // The mark moves only while a runner is marked.
+  const bool marked = a_.MarkCount() > 0;
+  for (const char* name : {"spbBackMark", "spbNextMark"}) {
+    if (QToolButton* b = findChild<QToolButton*>(QString::fromLatin1(name))) b->setEnabled(marked);
+  }
 }
 
 void TfmAden::UpdateTabTitles() {
@@ -462,6 +512,7 @@ void TfmAden::ApplyLayout() {
   spbSetDispItem_->setVisible(tcAden_->currentIndex() >= kAdenFixedTabs);
   for (QTableView* g : {dgAden0_, dgAden1_}) {
     g->setShowGrid(AdenWindowFlag().IsOn(3) || AdenWindowFlag().IsOn(4));
+    g->setAlternatingRowColors(AdenWindowFlag().IsOn(2));
     g->resizeColumnsToContents();
   }
   dgAden0_->setMinimumWidth(dgAden0_->horizontalHeader()->length() + 4);

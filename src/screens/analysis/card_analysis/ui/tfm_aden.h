@@ -15,7 +15,9 @@
 #include "foundation/refresh.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 
+class QAction;
 class QKeyEvent;
+class QMenu;
 class QLabel;
 class QStackedWidget;
 class QTabBar;
@@ -84,6 +86,8 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void Repaint();
   void SayNotBuilt(const char8_t* what);
   void pmChangeTabTitleClick();
+  // The "場所" menu of the runners' racecourses (two or three of them).
+  void BuildPlaceMenu();
   // Right past the left grid's last column, End, Left before the right
   // grid's first column and Home move between the two grids.
   bool MoveBetweenGrids(QTableView* grid, const QKeyEvent& e);
@@ -97,6 +101,8 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   QLabel *lbStbAden0_ = nullptr, *lbStbAden1_ = nullptr, *plStbAden2_ = nullptr;
   QToolButton *spbDispList_ = nullptr, *spbDispSum_ = nullptr, *spbSetDispItem_ = nullptr;
   QWidget* plContext_ = nullptr;
+  QMenu* mmPlace_ = nullptr;
+  std::vector<QAction*> placeItems_;
   // The cell of the last press or Enter (row 0: none).
   int clickCol_ = 0, clickRow_ = 0;
 };
