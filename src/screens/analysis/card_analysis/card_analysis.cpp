@@ -68,6 +68,24 @@ std::string AdenRunnerKey(std::string_view raceKey, int umaban) {
   return std::string(raceKey) + StrFormat("%2.2d", umaban);
 }
 
+// The odds, results and previous-run fields of a runner whose horse part
+// was just read: nothing read yet.
+void ResetRunsAndResults(TADen& den) {
+  den.WinOdds = den.PlaceOddsLow = den.PlaceOddsHigh = 0;
+  den.WinProb = den.PlaceProb = 0;
+  den.WinPop = den.PlacePop = 0;
+  den.Order = 0;
+  den.PayWin = den.PayPlace = den.PayWakuren = den.PayUmaren = den.PayUmatan = den.PaySanrenpuku =
+      den.PaySanrentan = 0;
+  den.Career = -1;
+  den.Interval = -1;
+  den.VoteCache = -2;
+  den.PrevRaceId.clear();
+  den.PrevGrade = ' ';
+  den.PrevTimeDiff = 9999;
+  den.PrevWeightDiff = 999;
+}
+
 }  // namespace
 
 int CardAnalysis::RowToRunner(int row) const {
@@ -257,21 +275,7 @@ void CardAnalysis::ReadUmaData(TADen& den, std::string_view um) {
     den.Chaku[kChakuFlat][k] = static_cast<std::uint16_t>(flat);
     den.Chaku[kChakuOther][k] = static_cast<std::uint16_t>(std::max(0, all[k] - flat - jump[k]));
   }
-  TADen reset;
-  den.WinOdds = reset.WinOdds, den.PlaceOddsLow = reset.PlaceOddsLow,
-  den.PlaceOddsHigh = reset.PlaceOddsHigh;
-  den.WinProb = den.PlaceProb = 0;
-  den.WinPop = den.PlacePop = 0;
-  den.Order = 0;
-  den.PayWin = den.PayPlace = den.PayWakuren = den.PayUmaren = den.PayUmatan = den.PaySanrenpuku =
-      den.PaySanrentan = 0;
-  den.Career = -1;
-  den.Interval = -1;
-  den.VoteCache = -2;
-  den.PrevRaceId.clear();
-  den.PrevGrade = ' ';
-  den.PrevTimeDiff = 9999;
-  den.PrevWeightDiff = 999;
+  ResetRunsAndResults(den);
 }
 
 void CardAnalysis::ClearUmaData(TADen& den) {
@@ -285,19 +289,7 @@ void CardAnalysis::ClearUmaData(TADen& den) {
   den.FatherMotherFather.clear();
   den.Honsho = den.ShutokuFlat = den.ShutokuJump = -1;
   den.Chaku = {};
-  den.WinOdds = den.PlaceOddsLow = den.PlaceOddsHigh = 0;
-  den.WinProb = den.PlaceProb = 0;
-  den.WinPop = den.PlacePop = 0;
-  den.Order = 0;
-  den.PayWin = den.PayPlace = den.PayWakuren = den.PayUmaren = den.PayUmatan = den.PaySanrenpuku =
-      den.PaySanrentan = 0;
-  den.Career = -1;
-  den.Interval = -1;
-  den.VoteCache = -2;
-  den.PrevRaceId.clear();
-  den.PrevGrade = ' ';
-  den.PrevTimeDiff = 9999;
-  den.PrevWeightDiff = 999;
+  ResetRunsAndResults(den);
   den.SiblingKeys = "-";
   den.ChokTasu = den.OwnerTasu = 0;
   if (CardSource != kAdenDayList) den.Chok = Store().FindChokByCodeStr("00000");
