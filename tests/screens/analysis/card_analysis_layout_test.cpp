@@ -110,6 +110,20 @@ TEST_F(CardAnalysisLayoutTest, AUserLayoutShowsItsShownEntries) {
   EXPECT_TRUE(AdenFactoryLayout(3).empty());
 }
 
+TEST_F(CardAnalysisLayoutTest, TheResetGivesAUserTabItsFactoryLayoutAndDropsItsWidths) {
+  layouts_[1] = "1A8";
+  SaveAdenColWidths(7, {{38, 120, 80}});
+  SaveAdenColWidths(8, {{38, 130, 80}});
+  for (int tab = 0; tab < kAdenFixedTabs; ++tab)
+    EXPECT_FALSE(ResetAdenUserLayout(tab, layouts_)) << tab;
+  EXPECT_EQ(layouts_[1], "1A8");
+  EXPECT_EQ(AdenStoredWidth(7, 38, 1000), 120);
+  ASSERT_TRUE(ResetAdenUserLayout(7, layouts_));
+  EXPECT_EQ(layouts_[1], AdenFactoryLayout(7));
+  EXPECT_EQ(AdenStoredWidth(7, 38, 1000), 0);
+  EXPECT_EQ(AdenStoredWidth(8, 38, 1000), 130);
+}
+
 TEST_F(CardAnalysisLayoutTest, TheSummaryColumnsWaitForResults) {
   EXPECT_EQ(BuildAdenSumLayout(a_, 11), (std::vector<int>{0, 12, 13, 2, 6}));
   a_.Runners[0].Order = 3;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "foundation/code_chars.h"
+#include "foundation/column_widths.h"
 #include "foundation/item_strings.h"
+#include "foundation/str_format.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/racecard/race_card.h"
 
@@ -234,6 +236,13 @@ std::vector<int> BuildAdenSumLayout(const CardAnalysis& a, int sumTab) {
     std::erase_if(columns, [](int c) { return c == 3 || c == 4 || c == 5 || c == 10 || c == 11; });
   }
   return columns;
+}
+
+bool ResetAdenUserLayout(int tab, std::array<std::string, 12>& layouts) {
+  if (tab < kAdenFixedTabs || tab >= kAdenTabs) return false;
+  layouts[static_cast<size_t>(tab - kAdenFixedTabs)] = AdenFactoryLayout(tab);
+  ClearColWidths(StrFormat("005%3.3d", tab));
+  return true;
 }
 
 int AdenItemAt(const AdenLayout& l, int position, bool right) {

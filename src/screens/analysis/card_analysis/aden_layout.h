@@ -48,6 +48,11 @@ const std::vector<int>& AdenFixedTabItems(int tab);
 const std::vector<int>& AdenLeftItems();
 std::string AdenFactoryLayout(int tab);
 
+// "このタブの項目レイアウトを初期値に戻す" on user tab 6..17: its layout
+// becomes the factory layout and the widths kept for the tab go; false
+// (nothing changed) on tabs 0-5.
+bool ResetAdenUserLayout(int tab, std::array<std::string, 12>& layouts);
+
 // The item of a column, -1 for a negative position or one past the list.
 int AdenItemAt(const AdenLayout& l, int position, bool right);
 int AdenSumItemAt(const std::vector<int>& items, int position);

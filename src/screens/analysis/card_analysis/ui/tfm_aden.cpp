@@ -33,6 +33,7 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/user_tab_title.h"
+#include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/aden_texts.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
@@ -209,9 +210,20 @@ void TfmAden::BuildMenus(QWidget* body) {
   add(view, "mmChangeMode", u8"一覧－集計", [this] { RunFKey(2); });
   QAction* rename = add(view, "pmChangeTabTitle", u8"この★タブの名前を変更する",
                         [this] { pmChangeTabTitleClick(); });
-  // Only the ★ tabs have names of the user's.
-  connect(view, &QMenu::aboutToShow, this,
-          [this, rename] { rename->setEnabled(tcAden_->currentIndex() >= kAdenFixedTabs); });
+  QAction* reset =
+      add(view, "pmResetDispItemOrder", u8"このタブの項目レイアウトを初期値に戻す", [this] {
+        if (Vlm().messenger().Ask(SJ(u8"このタブの項目レイアウトを初期値に戻しますか？"),
+                                  Buttons::kYesNo) != Answer::kYes) {
+          return;
+        }
+        if (ResetAdenUserLayout(tcAden_->currentIndex(), AdenTabs().DispFieldFlag)) ApplyLayout();
+      });
+  // Only the ★ tabs have names and layouts of the user's.
+  connect(view, &QMenu::aboutToShow, this, [this, rename, reset] {
+    const bool user = tcAden_->currentIndex() >= kAdenFixedTabs;
+    rename->setEnabled(user);
+    reset->setEnabled(user);
+  });
   // The racecourses of the runners, when there are two or more.
   mmPlace_ = bar->addMenu(Q(u8"場所(&P)"));
   mmPlace_->menuAction()->setObjectName(QStringLiteral("mmPlace"));
