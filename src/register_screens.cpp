@@ -5,6 +5,7 @@
 #include "app/ui/shell_screens.h"
 #include "bets/ui/fo_read_dialog.h"
 #include "bets/ui/keychain_secret_store.h"
+#include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
@@ -115,6 +116,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterPedigreeScreens(registry);
   // The meeting selection "開催成績選択" every chooser of meetings asks.
   RegisterAnalysisScreens(registry);
+  // The card analysis "出馬表分析" of the race-day menu, the race card, the
+  // special registrations and the virtual card maker.
+  RegisterCardAnalysisScreens(registry);
   // The pedigree table "血統表" of a horse, a breeding horse or an offspring
   // record, from the card, results, day summary, horse data and horse lists.
   RegisterKettoHyoScreens(registry);

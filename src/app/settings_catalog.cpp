@@ -25,6 +25,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterRaceListSettings(r);
     RegisterHanroSettings(r);
     RegisterTanaSettings(r);
+    RegisterAdenSettings(r);
     RegisterWin5Settings(r);
     RegisterTaisenSettings(r);
     RegisterDsnkSettings(r);

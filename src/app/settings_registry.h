@@ -105,6 +105,7 @@ void RegisterUpdateCheckSettings(SettingsRegistry& reg);  // settings/update_run
 void RegisterRaceListSettings(SettingsRegistry& reg);  // screens/racelist/race_dialog_settings.cpp
 void RegisterHanroSettings(SettingsRegistry& reg);     // screens/lists/hanro_settings.cpp
 void RegisterTanaSettings(SettingsRegistry& reg);      // screens/analysis/tana_settings.cpp
+void RegisterAdenSettings(SettingsRegistry& reg);      // screens/analysis/card_analysis/aden_settings.cpp
 void RegisterWin5Settings(SettingsRegistry& reg);      // screens/win5/win5_settings.cpp
 void RegisterTaisenSettings(SettingsRegistry& reg);    // screens/matchups/taisen_settings.cpp
 void RegisterDsnkSettings(SettingsRegistry& reg);      // screens/pedigree/dsnk_settings.cpp

@@ -114,8 +114,8 @@
 #include "intake/realtime_fetch.h"
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
+#include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/analysis/tana_ext_index.h"
-#include "screens/matchups/ui/tfm_dtai.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
@@ -134,44 +134,45 @@
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/horse/search/ui/tfm_suma_out.h"
 #include "screens/horse/ui/tfm_duma.h"
+#include "screens/horse/ui/tfm_luma.h"
 #include "screens/horse/ui/uma_dosu_panel.h"
 #include "screens/horse/ui/uma_header_panel.h"
 #include "screens/horse/ui/uma_outside_menus.h"
 #include "screens/horse/ui/uma_user_panels.h"
 #include "screens/horse/uma_data_flags.h"
-#include "screens/lists/ui/tfm_dkai.h"
-#include "screens/lists/ui/tfm_kaigai.h"
-#include "screens/lists/ui/tfm_dhan.h"
-#include "screens/lists/ui/tfm_msei.h"
-#include "screens/lists/ui/tfm_ksei.h"
-#include "screens/pedigree/ui/hin_grid.h"
-#include "screens/pedigree/ui/hin_tree_panel.h"
-#include "screens/pedigree/bro_window.h"
-#include "screens/pedigree/ui/tfm_dbro.h"
-#include "screens/horse/ui/tfm_luma.h"
-#include "screens/pedigree/ui/tfm_dhin.h"
-#include "screens/pedigree/ui/ketto_silks_panel.h"
-#include "screens/pedigree/ui/tfm_ketto.h"
-#include "screens/pedigree/ui/tfm_ketto_panel.h"
-#include "screens/lists/ui/tfm_vlr.h"
 #include "screens/lists/cald_calendar.h"
 #include "screens/lists/sche_commands.h"
 #include "screens/lists/ui/tfm_cald.h"
+#include "screens/lists/ui/tfm_dhan.h"
+#include "screens/lists/ui/tfm_dkai.h"
+#include "screens/lists/ui/tfm_kaigai.h"
+#include "screens/lists/ui/tfm_ksei.h"
+#include "screens/lists/ui/tfm_msei.h"
 #include "screens/lists/ui/tfm_sche.h"
+#include "screens/lists/ui/tfm_vlr.h"
 #include "screens/lists/ui/tfm_xsei.h"
+#include "screens/matchups/ui/tfm_dtai.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/ui/odds_box_panel.h"
 #include "screens/odds/ui/odds_chart_panels.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/owners/ui/tfm_down.h"
+#include "screens/pedigree/bro_window.h"
 #include "screens/pedigree/sel_kt.h"
+#include "screens/pedigree/ui/hin_grid.h"
+#include "screens/pedigree/ui/hin_tree_panel.h"
 #include "screens/pedigree/ui/ketto_card_panel.h"
 #include "screens/pedigree/ui/ketto_image.h"
 #include "screens/pedigree/ui/ketto_image_x.h"
+#include "screens/pedigree/ui/ketto_silks_panel.h"
+#include "screens/pedigree/ui/tfm_dbro.h"
+#include "screens/pedigree/ui/tfm_dhin.h"
 #include "screens/pedigree/ui/tfm_djbe.h"
 #include "screens/pedigree/ui/tfm_dsnk.h"
 #include "screens/pedigree/ui/tfm_fuma.h"
+#include "screens/pedigree/ui/tfm_ketto.h"
+#include "screens/pedigree/ui/tfm_ketto_panel.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_khyo_x.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
@@ -235,15 +236,15 @@
 #include "userdata/comment_import.h"
 #include "userdata/comment_stores.h"
 #include "userdata/comment_test_env.h"
-#include "userdata/old_comment_files.h"
-#include "userdata/ui/tfm_dcom.h"
 #include "userdata/course_groups.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
+#include "userdata/old_comment_files.h"
 #include "userdata/ui/check_name_panel.h"
 #include "userdata/ui/check_type_picker.h"
 #include "userdata/ui/comment_choice_dialog.h"
 #include "userdata/ui/csv_view_dialog.h"
+#include "userdata/ui/tfm_dcom.h"
 #include "window_fit.h"
 
 namespace zelq {
@@ -521,6 +522,18 @@ class ProgramWalkTest : public test::SessionFixture {
         tanaOpened_[what] += tana->rows().AllRows.size() + 1;
         tana->rows().ClearAllRows();
         tana->CloseWindow();
+        closed = true;
+        continue;
+      }
+      // A card analysis: the first of a whole day (the race-day menu's F6)
+      // is walked, then each closes (a day asks nothing).
+      if (auto* aden = qobject_cast<TfmAden*>(sub); aden != nullptr && !before.contains(sub)) {
+        if (!adenWalked_ && aden->core().OpenAction == 0 && aden->core().PlaceFilter == 0) {
+          adenWalked_ = true;
+          WalkCardAnalysis(aden);
+        }
+        aden->core().AskOnClose = false;
+        aden->close();
         closed = true;
         continue;
       }
@@ -2379,7 +2392,8 @@ class ProgramWalkTest : public test::SessionFixture {
         }
       }
     }
-    EXPECT_TRUE(closer_.titles.contains(Q(u8"レース印の選択")));      // F2
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"レース印の選択")));  // F2
+    EXPECT_TRUE(adenWalked_) << "F6 opened no card analysis of the day";
     EXPECT_TRUE(closer_.titles.contains(Q(u8"出馬表ファイル選択")));  // F10
     // The list's rows, order, items and pages are what its filter, sort,
     // place-order and item commands change; the meeting information and the
@@ -4371,7 +4385,8 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(w->outputs()->isVisible());
     w->outputs()->hide();
     const QPointer<TfmLuma> alive = w;
-    Press(w->grid()->isVisible() ? static_cast<QWidget*>(w->grid()) : w->emptyLabel(), Qt::Key_Escape);
+    Press(w->grid()->isVisible() ? static_cast<QWidget*>(w->grid()) : w->emptyLabel(),
+          Qt::Key_Escape);
     test::Settle(session_->window());
     EXPECT_TRUE(alive.isNull());
     horse->ShowWindow();
@@ -4873,6 +4888,22 @@ class ProgramWalkTest : public test::SessionFixture {
   // ---- The hill-training list of the card's runners ----
   // Shift+F6 on the card opened it with its runner guide; the next runner,
   // "全馬" and "出力" act, F12 closes it.
+  // The card analysis of the day: its runners in the grid, Space through
+  // the tabs back to the first, F2 to the summary view and Esc back.
+  void WalkCardAnalysis(TfmAden* w) {
+    CheckWindow(w, "the card analysis");
+    EXPECT_GT(w->core().RunnerCount(), 0);
+    EXPECT_EQ(w->grid()->model()->rowCount(), w->core().RowCount());
+    if (pictures_) Screenshot(w, "card-analysis");
+    const int tab = w->tabs()->currentIndex();
+    for (int i = 0; i < w->tabs()->count(); ++i) Press(w->grid(), Qt::Key_Space);
+    EXPECT_EQ(w->tabs()->currentIndex(), tab);
+    Press(w->grid(), Qt::Key_F2);
+    EXPECT_TRUE(w->SummaryView());
+    Press(w->grid(), Qt::Key_Escape);
+    EXPECT_FALSE(w->SummaryView());
+  }
+
   void WalkHillTraining(QMdiSubWindow* cardFrame, QWidget* cardGrid) {
     const std::vector<TfmDhan*> lists = Windows<TfmDhan>();
     ASSERT_EQ(lists.size(), 1u);
@@ -6470,6 +6501,7 @@ class ProgramWalkTest : public test::SessionFixture {
   std::map<std::string, size_t> tanaOpened_;
   bool drnkWalked_ = false;
   bool keepDrnk_ = false;
+  bool adenWalked_ = false;
   std::map<std::string, std::string> searchCaptions_;  // the last caption of each
   bool pictures_ = false;
   bool limitWalked_ = false;  // the display limit on a runner with turf and dirt runs

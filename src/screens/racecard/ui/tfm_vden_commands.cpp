@@ -1,6 +1,4 @@
 // The maker's commands: files, the clipboard, lists, the card, the horses.
-#include "screens/racecard/ui/tfm_vden.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -28,7 +26,6 @@
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
-
 #include <filesystem>
 
 #include "app/command_registry.h"
@@ -51,6 +48,8 @@
 #include "foundation/ui/focused_text.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/vden_file.h"
 #include "screens/racecard/vden_grid.h"
 
@@ -114,9 +113,10 @@ void TfmVden::OpenCard() {
 
 void TfmVden::OpenAnalysis() {
   ReadInputs();
-  Denma h;
-  if (!maker_.BuildVirtualHeader(h)) return;
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"出馬表分析"));
+  AdenVirtualCard card;
+  if (!maker_.BuildVirtualHeader(card.header)) return;
+  card.entries = maker_.entries;
+  OpenVirtualCardAnalysis(card, node_, this);
 }
 
 void TfmVden::ShowHorseData() {
@@ -143,7 +143,8 @@ void TfmVden::SetWeights(int tag) {
     QString prompt = Q(u8"一括して設定する斤量を指定して下さい");
     if (tag == 1) prompt += Q(u8" (牝馬は-2kされます)");
     bool ok = false;
-    const QString text = QInputDialog::getText(this, Q(u8"斤量の一括設定"), prompt, QLineEdit::Normal, {}, &ok);
+    const QString text =
+        QInputDialog::getText(this, Q(u8"斤量の一括設定"), prompt, QLineEdit::Normal, {}, &ok);
     if (!ok) return;
     maker_.SetAllWeights(tag, FromQString(text));
   }

@@ -22,7 +22,8 @@
 namespace zelq {
 namespace {
 
-QAction* AddDayCommand(QMenu* menu, const char* name, const char8_t* caption, std::function<void()> run) {
+QAction* AddDayCommand(QMenu* menu, const char* name, const char8_t* caption,
+                       std::function<void()> run) {
   QAction* a = menu->addAction(Q(caption));
   a->setObjectName(QString::fromLatin1(name));
   QObject::connect(a, &QAction::triggered, menu, std::move(run));
@@ -35,7 +36,8 @@ void AddRaceDayViewCommands(QMenu* view, TDden& core) {
   TDden* d = &core;
   view->addSeparator();
   AddDayCommand(view, "mmDsum", u8"本日集計\tF7", [d] { d->RunFunctionKey(7); });
-  AddDayCommand(view, "mmDsumS", u8"本日収支(本日集計画面内)\tShift+F7", [d] { d->RunFunctionKey(27); });
+  AddDayCommand(view, "mmDsumS", u8"本日収支(本日集計画面内)\tShift+F7",
+                [d] { d->RunFunctionKey(27); });
   AddDayCommand(view, "mmPlog", u8"本日収支(レース収支検索画面内)", [d] { d->mmPlogClick(); });
   view->addSeparator();
   struct Tally {
@@ -51,12 +53,14 @@ void AddRaceDayViewCommands(QMenu* view, TDden& core) {
     AddDayCommand(view, t.name, t.caption, [d, tag] { d->mmDrnkClick(tag); });
   }
   view->addSeparator();
-  AddDayCommand(view, "mmSuma", u8"今回の全レースの全馬を馬データ検索で一覧", [d] { d->mmSumaClick(); });
+  AddDayCommand(view, "mmSuma", u8"今回の全レースの全馬を馬データ検索で一覧",
+                [d] { d->mmSumaClick(); });
   AddDayCommand(view, "mmDlog", u8"今回の全レースの全馬をレース検索で一覧(確定成績取得済みのみ)",
                 [d] { d->mmDlogClick(); });
   AddDayCommand(view, "mmDlog1", u8"今回の全レースの１着馬をレース検索で一覧(確定成績取得済みのみ)",
                 [d] { d->mmDlog1Click(); });
-  AddDayCommand(view, "mmVWin5", u8"WIN5 (仮想５重勝オッズ画面)\tShift+F11", [d] { d->spbVWin5Click(); });
+  AddDayCommand(view, "mmVWin5", u8"WIN5 (仮想５重勝オッズ画面)\tShift+F11",
+                [d] { d->spbVWin5Click(); });
 }
 
 void AddRaceDaySearchMenu(QMenuBar* bar, TDden& core) {
@@ -64,20 +68,30 @@ void AddRaceDaySearchMenu(QMenuBar* bar, TDden& core) {
   QMenu* search = bar->addMenu(Q(u8"検索(&S)"));
   search->setObjectName(QStringLiteral("mmSearch"));
   AddDayCommand(search, "mmScan1Uma", u8"全レース内１頭検索\tF4", [d] { d->mmScan1UmaClick(); });
-  AddDayCommand(search, "mmScanListFile", u8"馬名リスト(ファイル)で検索", [d] { d->mmScanListFileClick(); });
+  AddDayCommand(search, "mmScanListFile", u8"馬名リスト(ファイル)で検索",
+                [d] { d->mmScanListFileClick(); });
   AddDayCommand(search, "mmScanListClipBoard", u8"馬名リスト(クリップボード)で検索\tCtrl+V",
                 [d] { d->mmScanListClipBoardClick(); });
+  search->addSeparator();
+  // The card analysis of the day: the jockeys' and trainers' count lists
+  // and the check horses.
+  AddDayCommand(search, "K2", u8"騎手･騎乗数一覧\tF3", [d] { d->OpenCardAnalysis(2, 0); });
+  AddDayCommand(search, "K3", u8"調教師･出走数一覧\tShift+F3", [d] { d->OpenCardAnalysis(2, 1); });
+  AddDayCommand(search, "mmCheckUma", u8"チェック馬一覧\tF11",
+                [d] { d->OpenCardAnalysis(1, 112); });
   search->addSeparator();
   AddDayCommand(search, "mmDispHanro", u8"全馬の坂路調教一覧(過去１週間)\tShift+F6",
                 [d] { d->mmDispHanroClick(); });
   AddDayCommand(search, "mmDispAllJogaiba", u8"本日の抽選除外馬一覧(詳細/テキスト)",
                 [d] { d->mmDispAllJogaibaClick(); });
-  AddDayCommand(search, "mmSumaJogaiba", u8"本日の抽選除外馬一覧(馬データ検索)", [d] { d->mmSumaJogaibaClick(); });
+  AddDayCommand(search, "mmSumaJogaiba", u8"本日の抽選除外馬一覧(馬データ検索)",
+                [d] { d->mmSumaJogaibaClick(); });
   QAction* checks = AddDayCommand(search, "mmSumaCheckUma", u8"チェック馬を馬データ検索で一覧",
                                   [d] { d->mmSumaCheckUmaClick(); });
   search->addSeparator();
-  QAction* scan = AddDayCommand(search, "mmScanRVContents", u8"レーシングビュアー映像の有無を直接確認する",
-                                [d] { d->mmScanRVContentsClick(); });
+  QAction* scan =
+      AddDayCommand(search, "mmScanRVContents", u8"レーシングビュアー映像の有無を直接確認する",
+                    [d] { d->mmScanRVContentsClick(); });
   QObject::connect(search, &QMenu::aboutToShow, search, [d, checks, scan] {
     checks->setEnabled(!d->Day.CheckHorseRows.empty());
     scan->setEnabled(TDden::RacingViewerOn());
@@ -93,7 +107,8 @@ void AddRaceDaySettingsMenu(QMenuBar* bar, TDden& core) {
   auto* group = new QActionGroup(modes);
   std::vector<QAction*> items;
   int mode = 0;
-  for (const char8_t* caption : {u8"開催情報取得時", u8"随時", u8"レース当日は手動", u8"手動実行のみ"}) {
+  for (const char8_t* caption :
+       {u8"開催情報取得時", u8"随時", u8"レース当日は手動", u8"手動実行のみ"}) {
     QAction* a = modes->addAction(Q(caption));
     a->setObjectName(QStringLiteral("mmRVScanType%1").arg(mode));
     a->setCheckable(true);
@@ -128,9 +143,28 @@ QToolButton* MakeRaceDayFindButton(QWidget* parent, TDden& core) {
   auto* menu = new QMenu(button);
   menu->setObjectName(QStringLiteral("pmFind"));
   AddDayCommand(menu, "pmScan1Uma", u8"１頭", [d] { d->mmScan1UmaClick(); });
-  AddDayCommand(menu, "pmScanListClipBoard", u8"クリップボード", [d] { d->mmScanListClipBoardClick(); });
-  QObject::connect(button, &QToolButton::clicked, button,
-                   [button, menu] { menu->popup(button->mapToGlobal(QPoint(0, button->height()))); });
+  AddDayCommand(menu, "pmScanListClipBoard", u8"クリップボード",
+                [d] { d->mmScanListClipBoardClick(); });
+  menu->addSeparator();
+  // Count lists of the card analysis (sorted by ride count), and its
+  // extractions; 10105 reads the previous runs first.
+  struct Find {
+    const char* name;
+    const char8_t* caption;
+    int action, value;
+  };
+  for (const Find& f :
+       {Find{"pmFindKisi", u8"騎手", 2, 0}, Find{"pmFindChok", u8"調教師", 2, 1},
+        Find{"pmFindSire", u8"種牡馬", 2, 4}, Find{"pmFindOwner", u8"馬主", 2, 2},
+        Find{"pmFindBreeder", u8"生産者", 2, 3}, Find{"N62", u8"チェック馬", 1, 112},
+        Find{"pmSelRentou", u8"連闘馬", 1, 10105}}) {
+    const int action = f.action, value = f.value;
+    AddDayCommand(menu, f.name, f.caption,
+                  [d, action, value] { d->OpenCardAnalysis(action, value); });
+  }
+  QObject::connect(button, &QToolButton::clicked, button, [button, menu] {
+    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+  });
   return button;
 }
 
@@ -141,7 +175,8 @@ void AddRacePopupCommands(QMenu* popup, TDden& core) {
   popup->addSeparator();
   AddDayCommand(popup, "pmDsum", u8"本日集計(&S)", [d] { d->RunFunctionKey(7); });
   AddDayCommand(popup, "pmDsumS", u8"本日収支", [d] { d->RunFunctionKey(27); });
-  AddDayCommand(popup, "pmDispCourseData", u8"コース図の表示(&C)", [d] { d->pmDispCourseDataClick(); });
+  AddDayCommand(popup, "pmDispCourseData", u8"コース図の表示(&C)",
+                [d] { d->pmDispCourseDataClick(); });
   AddDayCommand(popup, "pmAddCourseGroup", u8"このコースをコースグループに登録する(&G)",
                 [d] { d->pmAddCourseGroupClick(); });
   AddDayCommand(popup, "pmOpenRacingViewerP", u8"レーシングビュアーでパドック映像を再生する(&P)",
@@ -177,8 +212,7 @@ QWidget* MakeWin5Page(QWidget* parent, TDden& core, QPlainTextEdit** memo) {
   fetch->setObjectName(QStringLiteral("spbGetWin5"));
   fetch->setText(Q(u8"WIN5データ取得・更新"));
   TDden* d = &core;
-  QObject::connect(fetch, &QToolButton::clicked, page,
-                   [d] { d->spbUpdateWin5DataClick(); });
+  QObject::connect(fetch, &QToolButton::clicked, page, [d] { d->spbUpdateWin5DataClick(); });
   *memo = new QPlainTextEdit(page);
   (*memo)->setObjectName(QStringLiteral("memWin5"));
   (*memo)->setReadOnly(true);

@@ -1,7 +1,6 @@
 #include "screens/specialreg/ui/ttds_window.h"
 
 #include <QAction>
-#include <array>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -24,6 +23,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
@@ -34,9 +34,10 @@
 #include "app/ui/font_mapping.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
-#include "foundation/ui/qt_color.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "userdata/course_groups.h"
 
 namespace zelq {
@@ -46,7 +47,8 @@ namespace {
 class TtdsGridDelegate final : public QStyledItemDelegate {
  public:
   TtdsGridDelegate(TfmTTDS& core, QObject* parent) : QStyledItemDelegate(parent), core_(core) {}
-  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  void paint(QPainter* p, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
     QStyleOptionViewItem o = option;
     o.state &= ~QStyle::State_Selected;  // the cell keeps its colours
     QStyledItemDelegate::paint(p, o, index);
@@ -58,7 +60,8 @@ class TtdsGridDelegate final : public QStyledItemDelegate {
     if (index.row() == core_.ShownRace()) {
       p->setPen(QColor(0x80, 0, 0));
       p->drawLine(option.rect.topLeft(), option.rect.topRight());
-      p->drawLine(option.rect.bottomLeft() - QPoint(0, 1), option.rect.bottomRight() - QPoint(0, 1));
+      p->drawLine(option.rect.bottomLeft() - QPoint(0, 1),
+                  option.rect.bottomRight() - QPoint(0, 1));
     }
     p->restore();
   }
@@ -105,7 +108,8 @@ TtdsWindow::TtdsWindow(QWidget* parent) : QWidget(parent) {
   connect(dgTTDS1_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
     if (!filling_ && row >= 0 && row != core_->ShownRace()) core_->SelectRace(row);
   });
-  connect(dgTTDS1_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { core_->OpenVirtualCard(); });
+  connect(dgTTDS1_, &QTableWidget::cellDoubleClicked, this,
+          [this](int, int) { core_->OpenVirtualCard(); });
 
   auto* right = new QWidget(split);
   auto* rightBox = new QVBoxLayout(right);
@@ -136,28 +140,36 @@ void TtdsWindow::BuildMenus(QVBoxLayout* layout) {
     return a;
   };
   QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
-  add(file, "mmReadFile", u8"別の週の特別登録ファイルを開く", {}, [this] { core_->LoadTokuFile({}); });
-  add(file, "mmTextOutRace", u8"本レースの出力", {}, [this] { PopupBelow(pmTextOutRace_, spbTextOut_); });
+  add(file, "mmReadFile", u8"別の週の特別登録ファイルを開く", {},
+      [this] { core_->LoadTokuFile({}); });
+  add(file, "mmTextOutRace", u8"本レースの出力", {},
+      [this] { PopupBelow(pmTextOutRace_, spbTextOut_); });
   add(file, "mmTextOut", u8"全レース一括出力", {}, [this] { PopupBelow(pmTextOut_, spbAllOut_); });
   file->addSeparator();
   add(file, "mmClose", u8"特別登録出馬表選択を閉じる(&X)", {}, [this] { CloseWindow(); });
 
   QMenu* find = bar->addMenu(Q(u8"検索(&S)"));
   add(find, "mmScan1Uma", u8"１頭検索(馬名入力)", {}, [this] { core_->ScanOneHorse(); });
-  add(find, "mmScanListClip", u8"馬名リスト(クリップボード)で検索", QKeySequence(Qt::CTRL | Qt::Key_V),
-      [this] { core_->ScanListClipboard(); });
-  add(find, "mmScanListFile", u8"馬名リスト(ファイル)で検索", {}, [this] { core_->ScanListFile(); });
+  add(find, "mmScanListClip", u8"馬名リスト(クリップボード)で検索",
+      QKeySequence(Qt::CTRL | Qt::Key_V), [this] { core_->ScanListClipboard(); });
+  add(find, "mmScanListFile", u8"馬名リスト(ファイル)で検索", {},
+      [this] { core_->ScanListFile(); });
 
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
   add(view, "mmBackRace", u8"↑レース", {}, [this] { core_->StepRace(-1); });
   add(view, "mmNextRace", u8"↓レース", {}, [this] { core_->StepRace(1); });
   add(view, "mmVDen", u8"仮想出馬表を開く", {}, [this] { core_->OpenVirtualCard(); });
-  add(view, "mmADen", u8"全馬一覧(出馬表分析)", {}, [this] { DoFunctionKey(7); });
-  add(view, "mmADen2", u8"２歳戦のみ一覧(出馬表分析)", {}, [this] { DoFunctionKey(7); });
-  add(view, "mmADen3", u8"３歳戦のみ一覧(出馬表分析)", {}, [this] { DoFunctionKey(7); });
-  add(view, "mmAddCourseGroup", u8"このコースをコースグループに登録する", {}, [this] { DoFunctionKey(9); });
+  add(view, "mmADen", u8"全馬一覧(出馬表分析)", {},
+      [this] { OpenWeekCardAnalysis(*core_, 0, this); });
+  add(view, "mmADen2", u8"２歳戦のみ一覧(出馬表分析)", {},
+      [this] { OpenWeekCardAnalysis(*core_, 1, this); });
+  add(view, "mmADen3", u8"３歳戦のみ一覧(出馬表分析)", {},
+      [this] { OpenWeekCardAnalysis(*core_, 2, this); });
+  add(view, "mmAddCourseGroup", u8"このコースをコースグループに登録する", {},
+      [this] { DoFunctionKey(9); });
   view->addSeparator();
-  large_ = add(view, "mmLarge", u8"この画面の表以外の文字等をを拡大する", {}, [this] { ApplyLayout(); });
+  large_ =
+      add(view, "mmLarge", u8"この画面の表以外の文字等をを拡大する", {}, [this] { ApplyLayout(); });
   large_->setCheckable(true);
 
   pmTextOutRace_ = new QMenu(this);
@@ -208,18 +220,18 @@ void TtdsWindow::BuildToolBar(QVBoxLayout* layout) {
     const char8_t* caption;
     std::function<void()> run;
   };
-  for (const Button& b : {
-           Button{"spbReadFile", u8"別週", [this] { core_->LoadTokuFile({}); }},
-           Button{"spbScanBack", u8"前週", [this] { core_->ScanWeek(-1); }},
-           Button{"spbScanNext", u8"次週", [this] { core_->ScanWeek(1); }},
-           Button{"spbBackRace", u8"↑", [this] { core_->StepRace(-1); }},
-           Button{"spbNextRace", u8"↓", [this] { core_->StepRace(1); }},
-           Button{"spbADen", u8"全馬一覧", [this] { DoFunctionKey(7); }},
-           Button{"spbVDen", u8"仮想出馬表", [this] { core_->OpenVirtualCard(); }},
-           Button{"spbDispCourseData", u8"コース図", [this] { core_->OpenCourseMap(); }},
-           Button{"spbScan1Uma", u8"1頭馬検索", [this] { core_->ScanOneHorse(); }},
-           Button{"spbTextOut", u8"本R出力", [this] { PopupBelow(pmTextOutRace_, spbTextOut_); }},
-           Button{"spbAllOut", u8"一括出力", [this] { PopupBelow(pmTextOut_, spbAllOut_); }}}) {
+  for (const Button& b :
+       {Button{"spbReadFile", u8"別週", [this] { core_->LoadTokuFile({}); }},
+        Button{"spbScanBack", u8"前週", [this] { core_->ScanWeek(-1); }},
+        Button{"spbScanNext", u8"次週", [this] { core_->ScanWeek(1); }},
+        Button{"spbBackRace", u8"↑", [this] { core_->StepRace(-1); }},
+        Button{"spbNextRace", u8"↓", [this] { core_->StepRace(1); }},
+        Button{"spbADen", u8"全馬一覧", [this] { DoFunctionKey(7); }},
+        Button{"spbVDen", u8"仮想出馬表", [this] { core_->OpenVirtualCard(); }},
+        Button{"spbDispCourseData", u8"コース図", [this] { core_->OpenCourseMap(); }},
+        Button{"spbScan1Uma", u8"1頭馬検索", [this] { core_->ScanOneHorse(); }},
+        Button{"spbTextOut", u8"本R出力", [this] { PopupBelow(pmTextOutRace_, spbTextOut_); }},
+        Button{"spbAllOut", u8"一括出力", [this] { PopupBelow(pmTextOut_, spbAllOut_); }}}) {
     QToolButton* button = NamedToolButton(this, b.name, b.caption);
     connect(button, &QToolButton::clicked, this, b.run);
     tools->addWidget(button);
@@ -234,28 +246,48 @@ void TtdsWindow::BuildToolBar(QVBoxLayout* layout) {
 }
 
 void TtdsWindow::PopupBelow(QMenu* menu, QWidget* anchor) {
-  menu->popup(anchor != nullptr ? anchor->mapToGlobal(QPoint(0, anchor->height())) : QCursor::pos());
+  menu->popup(anchor != nullptr ? anchor->mapToGlobal(QPoint(0, anchor->height()))
+                                : QCursor::pos());
 }
 
 void TtdsWindow::DoFunctionKey(int code) {
   TfmTTDS& c = *core_;
   switch (code) {
-    case 3: c.StepRace(-1); break;
-    case 4: c.StepRace(1); break;
-    case 5: c.ScanOneHorse(); break;
-    case 6: c.OpenVirtualCard(); break;
-    case 7: Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"出馬表分析")); break;
-    case 8: PopupBelow(pmTextOut_, spbAllOut_); break;
+    case 3:
+      c.StepRace(-1);
+      break;
+    case 4:
+      c.StepRace(1);
+      break;
+    case 5:
+      c.ScanOneHorse();
+      break;
+    case 6:
+      c.OpenVirtualCard();
+      break;
+    case 7:
+      OpenWeekCardAnalysis(c, 0, this);
+      break;
+    case 8:
+      PopupBelow(pmTextOut_, spbAllOut_);
+      break;
     case 9:
       if (c.ShownRace() >= 0) {
         const TTDTable& r = c.Race(c.ShownRace());
         if (AddCourseToGroupBySelect(r.RaceId, r.Distance, r.TrackCode)) ShowCourseGroups();
       }
       break;
-    case 10: c.LoadTokuFile({}); break;
-    case 12: CloseWindow(); break;
-    case 28: PopupBelow(pmTextOutRace_, spbTextOut_); break;
-    default: break;
+    case 10:
+      c.LoadTokuFile({});
+      break;
+    case 12:
+      CloseWindow();
+      break;
+    case 28:
+      PopupBelow(pmTextOutRace_, spbTextOut_);
+      break;
+    default:
+      break;
   }
 }
 
@@ -269,8 +301,8 @@ void TtdsWindow::CloseWindow() { CloseChildWindow(this, nullptr); }
 
 void TtdsWindow::Activated() {
   ChildWindowActivated(core_->OwnNode(), [this] {
-    Vlm().SetFunctionKeys(this, [this](void*, int code) { DoFunctionKey(code); }, 24,
-                          TfmTTDS::FunctionKeyLabels());
+    Vlm().SetFunctionKeys(
+        this, [this](void*, int code) { DoFunctionKey(code); }, 24, TfmTTDS::FunctionKeyLabels());
   });
 }
 
@@ -377,7 +409,8 @@ void TtdsWindow::ApplyLayout() {
   const QFontMetrics m(gridFont);
   const int ch = m.horizontalAdvance(QLatin1Char('0'));
   // The cells' own margins of the style come on top of the text widths.
-  const int margins = 2 * (dgTTDS1_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, dgTTDS1_) + 1);
+  const int margins =
+      2 * (dgTTDS1_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, dgTTDS1_) + 1);
   int total = 0;
   for (size_t i = 0; i < TfmTTDS::GridWidths().size(); ++i) {
     const int w = TfmTTDS::GridWidths()[i] * ch + 4 + margins;
@@ -388,7 +421,8 @@ void TtdsWindow::ApplyLayout() {
   // The horse grids: width x character + the settings' extra + 4; the last
   // column takes the rest.
   const int extra = Shared().MainWindow.CellSize;
-  for (int i = 0; i < 3; ++i) dgCheckUma_->setColumnWidth(i, std::array{18, 2, 10}[i] * ch + extra + 4 + margins);
+  for (int i = 0; i < 3; ++i)
+    dgCheckUma_->setColumnWidth(i, std::array{18, 2, 10}[i] * ch + extra + 4 + margins);
   dgUmaComm_->setColumnWidth(0, 18 * ch + extra + 4 + margins);
   if (clbxTTDS_ != nullptr) {
     clbxTTDS_->setFont(gridFont);
@@ -408,7 +442,8 @@ void RegisterSpecialRegScreens(ScreenRegistry& registry) {
     auto* w = new TtdsWindow;
     QWidget* frame = w;
     if (area != nullptr) frame = AddChildSubWindow(area, w, [w] { w->Activated(); });
-    frame->resize(std::min(1100, Vlm().ClientWidthLimit()), std::min(640, Vlm().ClientHeightLimit()));
+    frame->resize(std::min(1100, Vlm().ClientWidthLimit()),
+                  std::min(640, Vlm().ClientHeightLimit()));
     if (!w->core().OpenTokuFile(r.file, ctx.parent)) {
       frame->close();  // nothing loaded: the window goes
       return false;

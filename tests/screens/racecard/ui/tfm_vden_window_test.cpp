@@ -1,7 +1,5 @@
 // The virtual race card maker's window on the offscreen platform, opened
 // from the main menu of a started program.
-#include "screens/racecard/ui/tfm_vden.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,12 +10,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QUrl>
-
 #include <filesystem>
 #include <fstream>
 
@@ -29,6 +28,8 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/racecard/vden_file.h"
 
@@ -101,6 +102,34 @@ TEST_F(TfmVdenWindowTest, ThreeHorsesEnteredMakeAVirtualCardOfThreeRunners) {
   EXPECT_EQ(cards[0]->card().runnerCount, 3);
   EXPECT_EQ(cards[0]->card().runners[1].OUFutan, 540);
   EXPECT_EQ(cards[0]->card().parentNode, w->node());
+  // F6: the card analysis of the three, under the maker's node; and the
+  // virtual card's own "出馬表分析".
+  for (const bool fromCard : {false, true}) {
+    if (fromCard) {
+      cards[0]->findChild<QAction*>(QStringLiteral("mmAden"))->trigger();
+    } else {
+      // The maker on top again (the card took the front).
+      s.window().mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+      test::Settle(s.window());
+      Press(w->grid(), Qt::Key_F6);
+    }
+    test::Settle(s.window());
+    std::vector<TfmAden*> analyses;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* a = qobject_cast<TfmAden*>(sub)) analyses.push_back(a);
+    }
+    ASSERT_EQ(analyses.size(), 1u)
+        << fromCard << " " << (messenger_.texts().empty() ? "" : messenger_.texts().back());
+    const CardAnalysis& a = analyses[0]->core();
+    EXPECT_EQ(a.CardSource, kAdenVirtualCard);
+    ASSERT_EQ(a.RunnerCount(), 3);
+    EXPECT_EQ(a.Runners[1].Futan, 540);
+    EXPECT_EQ(a.Runners[2].Umaban, 3);
+    EXPECT_EQ(s.vlm().History.Find(analyses[0]->node())->parent,
+              fromCard ? cards[0]->card().ownNode : w->node());
+    analyses[0]->close();
+    test::Settle(s.window());
+  }
 
   // Escape in the grid's pop-up closes the pop-up only.
   w->gridMenu()->popup(w->grid()->mapToGlobal(QPoint(5, 5)));
@@ -134,7 +163,8 @@ TEST_F(TfmVdenWindowTest, HorseListsAndDroppedFilesFillTheMaker) {
   // A file dropped on the window is read as a virtual-card text.
   VdenMaker saved;
   saved.inputs.place = 9;
-  for (const char8_t* n : {u8"カソウイチ", u8"カソウニ", u8"カソウサン"}) saved.AddHorseByName(detail::SjisFromU8(n));
+  for (const char8_t* n : {u8"カソウイチ", u8"カソウニ", u8"カソウサン"})
+    saved.AddHorseByName(detail::SjisFromU8(n));
   const std::filesystem::path file = dir_ / "vden.txt";
   std::ofstream(file, std::ios::binary) << VdenFileText(saved);
   QMimeData mime;

@@ -2,6 +2,8 @@
 // season registered from the menu, with the special registrations of its
 // last racing day made from that day's main races; the week opened from the
 // race-day menu of the day, and a virtual card of two checked nominees.
+#include "screens/specialreg/ui/ttds_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,10 +11,13 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <algorithm>
 #include <map>
 
@@ -22,17 +27,17 @@
 #include "devtools/jv_folder_writer.h"
 #include "devtools/jv_record_builder.h"
 #include "devtools/season_generator.h"
-#include "foundation/date_texts.h"
 #include "foundation/cp932.h"
+#include "foundation/date_texts.h"
 #include "foundation/file_system.h"
-#include "foundation/refresh_codes.h"
 #include "foundation/record_fields.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "screens/specialreg/ui/ttds_window.h"
 
 namespace zelq {
 namespace {
@@ -46,7 +51,8 @@ std::string WindowTestField(std::string_view record, int pos, int length) {
 
 // The TK records of the main races (race 11) of the season's last racing
 // day, made from their race and runner records: every runner a nominee.
-devtools::JvDataFile SpecialRegistrationsOf(const devtools::GeneratedSeason& season, std::string* day8) {
+devtools::JvDataFile SpecialRegistrationsOf(const devtools::GeneratedSeason& season,
+                                            std::string* day8) {
   std::map<std::string, std::string> races;  // race id -> RA record
   std::map<std::string, std::vector<std::string>> runners;
   for (const devtools::JvDataFile& f : season.files) {
@@ -94,10 +100,19 @@ devtools::JvDataFile SpecialRegistrationsOf(const devtools::GeneratedSeason& sea
 
 class TtdsWindowTest : public test::SessionFixture {
  protected:
+  // The card analysis windows (screen windows of their own).
+  std::vector<TfmAden*> Analyses() {
+    std::vector<TfmAden*> out;
+    for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+      if (auto* a = qobject_cast<TfmAden*>(sub)) out.push_back(a);
+    }
+    return out;
+  }
   // The program started in the developer mode with the season registered
   // from a file through the menu.
   void StartWithSeason() {
-    devtools::GeneratedSeason season = devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
+    devtools::GeneratedSeason season =
+        devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
     season.files.push_back(SpecialRegistrationsOf(season, &day8_));
     ASSERT_GT(season.files.back().count, 0u);
     const fs::path file = dir_ / "season.txt";
@@ -179,18 +194,43 @@ TEST_F(TtdsWindowTest, TheTabsAndOutputsOfTheWindowAct) {
   w->tabs()->setCurrentIndex(1);
   EXPECT_FALSE(w->duplicateMemo()->toPlainText().isEmpty());
   w->tabs()->setCurrentIndex(2);
-  EXPECT_EQ(w->checkGrid()->rowCount(), 0);  // no check horses
+  EXPECT_EQ(w->checkGrid()->rowCount(), 0);             // no check horses
   EXPECT_EQ(w->raceOutputMenu()->actions().size(), 6);  // heading and five items
   EXPECT_EQ(w->weekOutputMenu()->actions().size(), 4);
   // A settings change lays the window out again and keeps its rows.
   const int rows = w->raceGrid()->rowCount();
   session_->vlm().receivers().Deliver(kRefreshLayout);
   EXPECT_EQ(w->raceGrid()->rowCount(), rows);
-  // F7: the analysis says it is not built yet.
-  const size_t before = messenger_.texts().size();
+  // F7: the card analysis of every nominee of the week, under the window's node.
   Press(w->raceGrid(), Qt::Key_F7);
-  ASSERT_EQ(messenger_.texts().size(), before + 1);
-  EXPECT_NE(messenger_.texts().back().find(SJ(u8"出馬表分析")), std::string::npos);
+  test::Settle(session_->window());
+  std::vector<TfmAden*> analyses = Analyses();
+  ASSERT_EQ(analyses.size(), 1u);
+  const CardAnalysis& all = analyses[0]->core();
+  EXPECT_EQ(all.CardSource, kAdenSpecialRegs);
+  EXPECT_EQ(all.RaceCount, w->core().RaceCount());
+  int nominees = 0;
+  for (int i = 0; i < w->core().RaceCount(); ++i) nominees += w->core().Race(i).NomineeCount;
+  EXPECT_EQ(all.RunnerCount(), nominees);
+  EXPECT_EQ(session_->vlm().History.Find(analyses[0]->node())->parent, w->core().OwnNode());
+  // No drawn race: no odds to read.
+  EXPECT_FALSE(analyses[0]->findChild<QToolButton*>(QStringLiteral("spbOdds"))->isEnabled());
+  // "２歳戦のみ一覧(出馬表分析)": the races for two-year-olds only.
+  w->findChild<QAction*>(QStringLiteral("mmADen2"))->trigger();
+  test::Settle(session_->window());
+  analyses = Analyses();
+  ASSERT_EQ(analyses.size(), 2u);
+  for (const TADen& d : analyses[1]->core().Runners) EXPECT_EQ(d.RaceKind, 11);
+  // They hold a week: closing asks first.
+  for (TfmAden* a : analyses) {
+    messenger_.Script(Answer::kYes);
+    a->close();
+  }
+  test::Settle(session_->window());
+  EXPECT_TRUE(Analyses().empty());
+  // The list is the active window again (the menu became it when they closed).
+  session_->window().mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+  test::Settle(session_->window());
   // Another file without a special registration empties the window.
   test::WriteAll(dir_ / "empty.dat", "RA\r\n");
   EXPECT_FALSE(w->core().LoadTokuFile(PathToSjis(dir_ / "empty.dat")));
@@ -199,6 +239,7 @@ TEST_F(TtdsWindowTest, TheTabsAndOutputsOfTheWindowAct) {
   EXPECT_EQ(w->windowTitle(), Q(u8"特別登録出馬表選択"));
   // F12 closes the window and its history node.
   Press(w->raceGrid(), Qt::Key_F12);
+
   test::Settle(session_->window());
   EXPECT_TRUE(Windows<TtdsWindow>(*session_).empty());
 }
@@ -218,10 +259,17 @@ TEST_F(TtdsWindowTest, TheRaceCardOpensTheWeekOfItsDay) {
   EXPECT_TRUE(Windows<TtdsWindow>(s).empty());
 
   devtools::JvRecordBuilder b("TK");
-  b.Header('2', "20240527").SetRaceId("2024060205030111").Set("Hondai", SJ(u8"青嵐特別"))
-      .Set("SyubetuCD", 13).Set("Kyori", 1400).Set("TrackCD", 11).Set("TorokuTosu", 1)
-      .SetAt("TokuUmaNum", 0, 1).SetAt("TokuUmaKettoNum", 0, 2021100001LL)
-      .SetAt("TokuUmaBamei", 0, SJ(u8"ゼルクアロー")).SetAt("TokuUmaSexCD", 0, 1)
+  b.Header('2', "20240527")
+      .SetRaceId("2024060205030111")
+      .Set("Hondai", SJ(u8"青嵐特別"))
+      .Set("SyubetuCD", 13)
+      .Set("Kyori", 1400)
+      .Set("TrackCD", 11)
+      .Set("TorokuTosu", 1)
+      .SetAt("TokuUmaNum", 0, 1)
+      .SetAt("TokuUmaKettoNum", 0, 2021100001LL)
+      .SetAt("TokuUmaBamei", 0, SJ(u8"ゼルクアロー"))
+      .SetAt("TokuUmaSexCD", 0, 1)
       .SetAt("TokuUmaFutan", 0, 560);
   ASSERT_TRUE(b.ok()) << b.error();
   ASSERT_TRUE(s.vlm().EntJvTK(b.Take()));

@@ -1,0 +1,61 @@
+// The card analysis over generated seasons (ten, then thirty, up to 2024):
+// the race-day menu's F6 on the busiest day of 2024 (its races and runners
+// as the menu loaded them from the store), to the loaded runners with
+// their horse records, marks and same-race counts.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench_store.h"
+#include "foundation/str_format.h"
+#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/racecard/dden_race_day.h"
+#include "screens/raceday/race_day_menu.h"
+
+namespace zelq {
+namespace {
+
+// The day of 2024 whose menu holds the most runners ("yymmdd").
+std::string BusiestDay() {
+  HeadlessDdenView view;
+  std::string best;
+  int most = 0;
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= 31; ++day) {
+      const std::string date = StrFormat("24%2.2d%2.2d", month, day);
+      TDden menu(view);
+      if (!menu.LoadRaceDay(date)) continue;
+      int runners = 0;
+      for (int i = 0; i < menu.Day.RaceCount; ++i) runners += menu.Day.RaceRows[i].EntryCount;
+      if (runners > most) most = runners, best = date;
+    }
+  }
+  return best;
+}
+
+void BM_CardAnalysisLoadDay(benchmark::State& state) {
+  bench::ResultsStoreUpTo2024(static_cast<int>(state.range(0)));
+  static const std::string date = BusiestDay();
+  HeadlessDdenView view;
+  TDden menu(view);
+  if (date.empty() || !menu.LoadRaceDay(date)) {
+    state.SkipWithError("no racing day in 2024");
+    return;
+  }
+  const DdenRaceDay day(menu);
+  size_t runners = 0;
+  int races = 0;
+  for (auto _ : state) {
+    CardAnalysis a;
+    a.LoadDayCards(day, date);
+    runners = a.Runners.size();
+    races = a.RaceCount;
+    benchmark::DoNotOptimize(a.Runners.data());
+  }
+  state.counters["races"] = races;
+  state.counters["runners"] = static_cast<double>(runners);
+}
+BENCHMARK(BM_CardAnalysisLoadDay)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace zelq

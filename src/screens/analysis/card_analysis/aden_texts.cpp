@@ -1,0 +1,117 @@
+#include "screens/analysis/card_analysis/aden_texts.h"
+
+#include "app/function_keys.h"
+#include "foundation/horse_codes.h"
+#include "foundation/number_parse.h"
+#include "foundation/racecourse.h"
+#include "foundation/str_format.h"
+
+namespace zelq {
+
+std::vector<std::string> AdenFKeyLabels() {
+  return KeyLabels({{2, u8"一覧/集計"}, {3, u8"抽出解除"}, {4, u8"騎手抽出"},  {5, u8"調教師選"},
+                    {6, u8"坂路一覧"},  {7, u8"ﾘｽﾄ読込"},  {8, u8"出力"},      {9, u8"ﾏｰｸ馬"},
+                    {10, u8"ｵｯｽﾞ読込"}, {11, u8"ソート"},  {12, u8"閉じる"},   {22, u8"集計ﾒﾆｭｰ"},
+                    {23, u8"抽出ﾒﾆｭｰ"}, {24, u8"ﾚｰｽｿｰﾄ"},  {25, u8"同週読込"}, {26, u8"馬ﾃﾞｰﾀ検"},
+                    {28, u8"HTML出力"}, {29, u8"ﾁｪｯｸ馬"},  {30, u8"前走読込"}, {31, u8"全印馬"}});
+}
+
+const char8_t* AdenFKeyCommand(int code) {
+  switch (code) {
+    case 4:
+      return u8"騎手抽出";
+    case 5:
+      return u8"調教師抽出";
+    case 6:
+      return u8"全表示馬の坂路調教一覧";
+    case 7:
+      return u8"馬名リスト読込";
+    case 8:
+      return u8"整形テキスト出力";
+    case 9:
+      return u8"マーク馬抽出";
+    case 10:
+      return u8"オッズ・結果読込";
+    case 11:
+      return u8"キーソート";
+    case 22:
+      return u8"集計メニュー";
+    case 23:
+      return u8"抽出メニュー";
+    case 24:
+      return u8"レース・キーソート";
+    case 25:
+      return u8"同週の他開催読込";
+    case 26:
+      return u8"全表示馬を馬データ検索へ送る";
+    case 28:
+      return u8"HTML出力";
+    case 29:
+      return u8"チェック馬抽出";
+    case 30:
+      return u8"前走読込";
+    case 31:
+      return u8"全印馬抽出";
+    default:
+      return nullptr;
+  }
+}
+
+const std::vector<const char*>& AdenDayOnlyControls() {
+  static const std::vector<const char*> names = {
+      "mmAddkaisai",     "spbOdds",        "mnOdds",          "spbJvDownload",   "mmDownloadRTD",
+      "mnKisi",          "mmSelKisi12",    "mmSelCheckKisi",  "mmSelUmaNo",      "mmSelWakuNo",
+      "mmSelYComm",      "mmSelRComm",     "mnBlinker",       "mnSelWIn",        "mnSelRentai",
+      "mnSelFuku",       "mnSel1Ninki",    "mmDispDenma",     "pmDIspDenma",     "mmLoadExtIndex",
+      "mmLoadExtIndex2", "mmSelIndexRank", "mmSelIndexRank2", "mmSelMiningRank", "mmLoadMining",
+      "mmSetRMark",      "mmSetRMarkS",    "mmSetComm",       "mmDelComm",       "mmIPATBet",
+      "mmTransPmem",     "mmCopyEI1toUM",  "mmCopyEI2toUM",   "mmCopyEI1toWD1",  "mmCopyEI1toWD2",
+      "mmCopyEI2toWD1",  "mmCopyEI2toWD2"};
+  return names;
+}
+
+bool AdenDayControlsEnabled(int cardSource) {
+  return cardSource != kAdenSpecialRegs && cardSource != kAdenVirtualCard;
+}
+
+namespace {
+
+std::string KCText(const KCRecord& r) { return std::string(r.KCName.view()); }
+
+}  // namespace
+
+const std::vector<AdenColumn>& AdenFixedColumns() {
+  static const std::vector<AdenColumn> columns = {
+      {u8"場", [](const CardAnalysis&, const TADen& d) { return PlaceName(StrToIntZ(d.Place)); }},
+      {u8"R", [](const CardAnalysis&, const TADen& d) { return d.RaceNo; }},
+      {u8"馬番", [](const CardAnalysis&, const TADen& d) { return StrFormat("%2d", d.Umaban); }},
+      {u8"馬名", [](const CardAnalysis&,
+                    const TADen& d) { return std::string(d.Uma.UXName.view()) + d.NameTail; }},
+  };
+  return columns;
+}
+
+const std::vector<AdenColumn>& AdenTabColumns(int tab) {
+  static const std::vector<AdenColumn> basic = {
+      {u8"レース名", [](const CardAnalysis&, const TADen& d) { return d.RaceName; }},
+      {u8"性", [](const CardAnalysis&, const TADen& d) { return std::string(SexName(d.Sex)); }},
+      {u8"斤量", [](const CardAnalysis&,
+                    const TADen& d) { return StrFormat("%d.%d", d.Futan / 10, d.Futan % 10); }},
+      {u8"騎手", [](const CardAnalysis&, const TADen& d) { return KCText(d.Kisi); }},
+      {u8"調教師", [](const CardAnalysis&, const TADen& d) { return KCText(d.Chok); }},
+      {u8"馬主", [](const CardAnalysis&, const TADen& d) { return d.Owner; }},
+      {u8"本賞金",
+       [](const CardAnalysis&, const TADen& d) {
+         return d.Honsho < 0 ? std::string() : std::to_string(d.Honsho);
+       }},
+  };
+  static const std::vector<AdenColumn> pedigree = {
+      {u8"父", [](const CardAnalysis&, const TADen& d) { return d.Father; }},
+      {u8"母", [](const CardAnalysis&, const TADen& d) { return d.Mother; }},
+      {u8"母父", [](const CardAnalysis&, const TADen& d) { return d.MotherFather; }},
+      {u8"生産者", [](const CardAnalysis&, const TADen& d) { return d.Breeder; }},
+  };
+  return tab == 1 ? pedigree : basic;
+}
+
+}  // namespace zelq

@@ -1,0 +1,33 @@
+#pragma once
+// The fixed texts of the card analysis window: its function keys, the
+// commands behind them, the controls that need a drawn race of a race day,
+// and the columns the grids show of a runner.
+
+#include <string>
+#include <vector>
+
+#include "screens/analysis/card_analysis/card_analysis.h"
+
+namespace zelq {
+
+// The 24 labels of the function-key guide (F1-F12, Shift+F1-F12).
+std::vector<std::string> AdenFKeyLabels();
+// The command of function key `code` (n, or 20 + n with Shift) that its
+// window does not run itself yet; nullptr for keys without one.
+const char8_t* AdenFKeyCommand(int code);
+
+// The object names of the controls a load disables for sources that have
+// no drawn race of a race day (special registrations and virtual cards).
+const std::vector<const char*>& AdenDayOnlyControls();
+bool AdenDayControlsEnabled(int cardSource);
+
+// One column of a grid: its title and the text of a runner.
+struct AdenColumn {
+  const char8_t* title;
+  std::string (*text)(const CardAnalysis& a, const TADen& d);
+};
+// The left grid's columns, and the right grid's columns of list tab `tab`.
+const std::vector<AdenColumn>& AdenFixedColumns();
+const std::vector<AdenColumn>& AdenTabColumns(int tab);
+
+}  // namespace zelq

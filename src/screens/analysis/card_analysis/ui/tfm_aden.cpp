@@ -1,0 +1,618 @@
+#include "screens/analysis/card_analysis/ui/tfm_aden.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+
+#include "app/function_keys.h"
+#include "app/screen_registry.h"
+#include "app/shell_geometry.h"
+#include "app/tvlm.h"
+#include "app/ui/child_windows.h"
+#include "app/ui/help_key.h"
+#include "foundation/messages.h"
+#include "foundation/number_texts.h"
+#include "foundation/racecourse.h"
+#include "foundation/refresh_codes.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/ui/named_widgets.h"
+#include "foundation/ui/qt_text.h"
+#include "foundation/user_tab_title.h"
+#include "screens/analysis/card_analysis/aden_layout.h"
+#include "screens/analysis/card_analysis/aden_settings.h"
+#include "screens/analysis/card_analysis/aden_texts.h"
+#include "screens/analysis/card_analysis/ui/aden_rows_model.h"
+
+namespace zelq {
+namespace {
+
+constexpr int kAdenImage = 2;
+
+}  // namespace
+
+TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
+  setWindowTitle(Q(u8"出馬表分析"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  SetHelpContext(this, kAdenHelpContext);
+  auto* body = new QWidget;
+  auto* top = new QVBoxLayout(body);
+  top->setContentsMargins(2, 2, 2, 2);
+  top->setSpacing(2);
+  BuildMenus(body);
+  top->addWidget(BuildToolBar(body));
+
+  views_ = new QStackedWidget(body);
+  // The list view: the tab row above the guide, the two grids and the guide line.
+  auto* list = new QWidget(views_);
+  auto* listBox = new QVBoxLayout(list);
+  listBox->setContentsMargins(0, 0, 0, 0);
+  tcAden_ = new QTabBar(list);
+  tcAden_->setObjectName(QStringLiteral("tcAden"));
+  for (const char8_t* t : {u8"基本", u8"血統", u8"主な兄弟", u8"外部指数", u8"前走", u8"全コメ"}) {
+    tcAden_->addTab(Q(t));
+  }
+  for (int k = 0; k < kAdenUserTabs; ++k) tcAden_->addTab(QString());
+  listBox->addWidget(tcAden_);
+  auto* guide = new QHBoxLayout;
+  lbDate_ = new QLabel(list);
+  lbDate_->setObjectName(QStringLiteral("lbDate"));
+  guide->addWidget(lbDate_);
+  guide->addWidget(new QLabel(Q(u8"抽出状態"), list));
+  lbTitle_ = new QLabel(list);
+  lbTitle_->setObjectName(QStringLiteral("lbTitle"));
+  guide->addWidget(lbTitle_, 1);
+  spbSetDispItem_ = NamedToolButton(list, "spbSetDispItem", u8"★項目設定");
+  connect(spbSetDispItem_, &QToolButton::clicked, this, [this] { SayNotBuilt(u8"★項目設定"); });
+  guide->addWidget(spbSetDispItem_);
+  listBox->addLayout(guide);
+
+  auto* split = new QSplitter(Qt::Horizontal, list);
+  split->setObjectName(QStringLiteral("splAden"));
+  fixedModel_ = new AdenRowsModel(a_, AdenFixedColumns(), this);
+  tabModel_ = new AdenRowsModel(a_, AdenTabColumns(0), this);
+  auto makeGrid = [&](const char* name, AdenRowsModel* model) {
+    auto* g = new QTableView(split);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setModel(model);
+    g->verticalHeader()->hide();
+    g->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->installEventFilter(this);
+    // A press on a title sorts by its item.
+    connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this] { SayNotBuilt(u8"ソート"); });
+    return g;
+  };
+  dgAden0_ = makeGrid("dgAden0", fixedModel_);
+  dgAden0_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  dgAden1_ = makeGrid("dgAden1", tabModel_);
+  split->addWidget(dgAden0_);
+  split->addWidget(dgAden1_);
+  split->setStretchFactor(1, 1);
+  // Scrolling either grid scrolls the other to the same top row.
+  connect(dgAden0_->verticalScrollBar(), &QScrollBar::valueChanged, dgAden1_->verticalScrollBar(),
+          &QScrollBar::setValue);
+  connect(dgAden1_->verticalScrollBar(), &QScrollBar::valueChanged, dgAden0_->verticalScrollBar(),
+          &QScrollBar::setValue);
+  listBox->addWidget(split, 1);
+  plContext_ = new QLabel(list);
+  plContext_->setObjectName(QStringLiteral("plContext"));
+  listBox->addWidget(plContext_);
+  views_->addWidget(list);
+
+  // The summary view: its tabs over the summary grid.
+  auto* sum = new QWidget(views_);
+  auto* sumBox = new QVBoxLayout(sum);
+  sumBox->setContentsMargins(0, 0, 0, 0);
+  tcAdenS_ = new QTabBar(sum);
+  tcAdenS_->setObjectName(QStringLiteral("tcAdenS"));
+  for (const char8_t* t :
+       {u8"騎手",       u8"調教師",     u8"馬主",      u8"生産者",        u8"種牡馬",
+        u8"母父馬",     u8"人気",       u8"指数1順位", u8"指数2順位",     u8"マイニング順",
+        u8"対戦型マ順", u8"チェック馬", u8"馬印1",     u8"馬印2",         u8"馬印3",
+        u8"馬印4",      u8"馬印5",      u8"馬印6",     u8"馬印7",         u8"馬印8",
+        u8"ワーク1",    u8"ワーク2",    u8"ワーク1x2", u8"コメント内文字"}) {
+    tcAdenS_->addTab(Q(t));
+  }
+  sumBox->addWidget(tcAdenS_);
+  dgAdenS_ = new QTableView(sum);
+  dgAdenS_->setObjectName(QStringLiteral("dgAdenS"));
+  dgAdenS_->installEventFilter(this);
+  sumBox->addWidget(dgAdenS_, 1);
+  views_->addWidget(sum);
+  top->addWidget(views_, 1);
+
+  plWait_ = new QLabel(Q(u8"しばらくお待ちください"), body);
+  plWait_->setObjectName(QStringLiteral("plWait"));
+  plWait_->setAlignment(Qt::AlignCenter);
+  plWait_->setStyleSheet(QStringLiteral("background:#C0FFC0; border:1px inset gray; padding:12px"));
+  plWait_->hide();
+
+  auto* status = new QHBoxLayout;
+  lbStbAden1_ = new QLabel(Q(u8"◆ソート状態　"), body);
+  lbStbAden1_->setObjectName(QStringLiteral("lbStbAden1"));
+  lbStbAden0_ = new QLabel(Q(u8"件数"), body);
+  lbStbAden0_->setObjectName(QStringLiteral("lbStbAden0"));
+  plStbAden2_ = new QLabel(Q(u8"本日の成績"), body);
+  plStbAden2_->setObjectName(QStringLiteral("plStbAden2"));
+  status->addWidget(lbStbAden1_);
+  status->addWidget(lbStbAden0_);
+  status->addWidget(plStbAden2_, 1);
+  top->addLayout(status);
+  setWidget(body);
+
+  connect(tcAden_, &QTabBar::currentChanged, this, [this](int tab) {
+    tabModel_->SetColumns(AdenTabColumns(tab));
+    ApplyLayout();
+  });
+  connect(tcAdenS_, &QTabBar::currentChanged, this, [this] { SayNotBuilt(u8"集計"); });
+
+  // Creation: the tab and switches from the settings, the tab names.
+  TVLM& v = Vlm();
+  resize(std::max(v.ClientWidthLimit(), 400),
+         v.ClampChildHeight(std::max(v.ClientHeightLimit(), 300)));
+  move(ChildLeftDefault(), ChildTopDefault());
+  UpdateTabTitles();
+  plContext_->setVisible(AdenWindowFlag().IsOn(5));
+  {
+    const QSignalBlocker block(tcAden_);
+    tcAden_->setCurrentIndex(AdenStartTab(AdenWindowFlag()));
+  }
+  tabModel_->SetColumns(AdenTabColumns(tcAden_->currentIndex()));
+  ApplyLayout();
+  SetFKeys();
+  v.receivers().Add(this);
+}
+
+TfmAden::~TfmAden() {
+  Vlm().receivers().Remove(this);
+  // The tab shown goes back into the settings for the next window.
+  SetAdenStartTab(AdenWindowFlag(), tcAden_->currentIndex());
+}
+
+void TfmAden::BuildMenus(QWidget* body) {
+  auto* bar = new QMenuBar(body);
+  static_cast<QVBoxLayout*>(body->layout())->setMenuBar(bar);
+  auto add = [this](QMenu* menu, const char* name, const char8_t* caption,
+                    std::function<void()> run) {
+    QAction* a = menu->addAction(Q(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    connect(a, &QAction::triggered, this, std::move(run));
+    return a;
+  };
+  QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
+  add(file, "mmAddkaisai", u8"同じ週の他の開催日を読み込む", [this] { RunFKey(25); });
+  add(file, "mnOdds", u8"オッズ・結果を読み込む", [this] { RunFKey(10); });
+  add(file, "mmDownloadRTD", u8"単複オッズ・結果のダウンロード",
+      [this] { SayNotBuilt(u8"単複オッズ・結果のダウンロード"); });
+  file->addSeparator();
+  add(file, "mnClose", u8"出馬表分析を閉じる(&X)", [this] { close(); });
+  QMenu* find = bar->addMenu(Q(u8"抽出(&S)"));
+  add(find, "mnKisi", u8"騎手", [this] { RunFKey(4); });
+  add(find, "mnChok", u8"調教師", [this] { RunFKey(5); });
+  add(find, "mmSelAll", u8"抽出解除", [this] { RunFKey(3); });
+  QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
+  add(view, "mmChangeMode", u8"一覧－集計", [this] { RunFKey(2); });
+  QAction* rename = add(view, "pmChangeTabTitle", u8"この★タブの名前を変更する",
+                        [this] { pmChangeTabTitleClick(); });
+  QAction* reset =
+      add(view, "pmResetDispItemOrder", u8"このタブの項目レイアウトを初期値に戻す", [this] {
+        if (Vlm().messenger().Ask(SJ(u8"このタブの項目レイアウトを初期値に戻しますか？"),
+                                  Buttons::kYesNo) != Answer::kYes) {
+          return;
+        }
+        if (ResetAdenUserLayout(tcAden_->currentIndex(), AdenTabs().DispFieldFlag)) ApplyLayout();
+      });
+  // Only the ★ tabs have names and layouts of the user's.
+  connect(view, &QMenu::aboutToShow, this, [this, rename, reset] {
+    const bool user = tcAden_->currentIndex() >= kAdenFixedTabs;
+    rename->setEnabled(user);
+    reset->setEnabled(user);
+  });
+  // The racecourses of the runners, when there are two or more.
+  mmPlace_ = bar->addMenu(Q(u8"場所(&P)"));
+  mmPlace_->menuAction()->setObjectName(QStringLiteral("mmPlace"));
+  for (int i = 1; i <= 3; ++i) {
+    QAction* a = add(mmPlace_, "", u8"", [this] { SayNotBuilt(u8"場所抽出"); });
+    a->setObjectName(QStringLiteral("mmPlace%1").arg(i));
+    placeItems_.push_back(a);
+  }
+  mmPlace_->menuAction()->setVisible(false);
+  // The window's switches ([ADEN] WindowFlag), kept as they are ticked.
+  QMenu* options = bar->addMenu(Q(u8"この画面の設定(&O)"));
+  options->setObjectName(QStringLiteral("mmOptions"));
+  for (const AdenFlagItem& item : AdenFlagItems()) {
+    const int pos = item.pos;
+    QAction* a = options->addAction(Q(item.caption));
+    a->setObjectName(QString::fromLatin1(item.name));
+    a->setCheckable(true);
+    a->setChecked(AdenWindowFlag().IsOn(pos));
+    connect(a, &QAction::toggled, this, [this, pos](bool on) {
+      AdenWindowFlag().SetOn(pos, on);
+      if (pos == 5) plContext_->setVisible(on);
+      ApplyLayout();
+      Repaint();
+    });
+  }
+}
+
+void TfmAden::BuildPlaceMenu() {
+  const std::vector<int> places = a_.PlaceCodes();
+  const bool shown = places.size() >= 2;
+  mmPlace_->menuAction()->setVisible(shown);
+  for (size_t i = 0; i < placeItems_.size(); ++i) {
+    QAction* a = placeItems_[i];
+    a->setVisible(i < places.size());
+    if (i < places.size()) {
+      a->setText(ToQString(PlaceName(places[i])));
+      a->setData(570 + places[i]);  // the extraction of that racecourse
+    }
+  }
+  if (QToolButton* b = findChild<QToolButton*>(QStringLiteral("spbSelPlace"))) b->setEnabled(shown);
+}
+
+QWidget* TfmAden::BuildToolBar(QWidget* body) {
+  auto* tools = new QWidget(body);
+  tools->setObjectName(QStringLiteral("plToolBar"));
+  auto* row = new QHBoxLayout(tools);
+  row->setContentsMargins(0, 0, 0, 0);
+  struct Button {
+    const char* name;
+    const char8_t* caption;
+    std::function<void()> run;
+  };
+  const std::vector<Button> buttons = {
+      {"spbClose", u8"閉じる", [this] { close(); }},
+      {"spbOdds", u8"オッズ・結果読", [this] { RunFKey(10); }},
+      {"spbReadZen", u8"前走読", [this] { RunFKey(30); }},
+      {"spbDispList", u8"一覧", [this] { SetSummaryView(false); }},
+      {"spbDispSum", u8"集計", [this] { SetSummaryView(true); }},
+      {"spbSelSum", u8"▼", [this] { RunFKey(22); }},
+      {"spbDispGuide", u8"ガイド", [this] { plContext_->setVisible(!plContext_->isVisible()); }},
+      {"spbReSel", u8"再抽出", [] {}},
+      {"spbSelMore", u8"絞込", [] {}},
+      {"spbSelAdd", u8"追加", [] {}},
+      {"spbJvDownload", u8"▼", [this] { SayNotBuilt(u8"単複オッズ・結果のダウンロード"); }},
+      {"spbSelHist", u8"履歴▼", [this] { SayNotBuilt(u8"抽出履歴"); }},
+      {"spbBackMark", u8"↑", [this] { SayNotBuilt(u8"マーク移動"); }},
+      {"spbNextMark", u8"↓", [this] { SayNotBuilt(u8"マーク移動"); }},
+      {"spbListIn", u8"馬名リスト読", [this] { RunFKey(7); }},
+      {"spbCheckUma", u8"チェック馬", [this] { RunFKey(29); }},
+      {"spbChokF", u8"調教師", [this] { RunFKey(5); }},
+      {"spbKisiF", u8"騎手", [this] { RunFKey(4); }},
+      {"spbSelAll", u8"解除", [this] { RunFKey(3); }},
+      {"spbSelUMark", u8"馬印▼", [this] { SayNotBuilt(u8"馬印抽出"); }},
+      {"spbSelPlace", u8"場所▼", [this] { SayNotBuilt(u8"場所抽出"); }},
+      {"spbSelMenu", u8"抽出", [this] { RunFKey(23); }},
+      {"spbSelCheckType", u8"▼", [this] { SayNotBuilt(u8"チェック馬抽出"); }},
+  };
+  for (const Button& b : buttons) {
+    QToolButton* button = NamedToolButton(tools, b.name, b.caption);
+    connect(button, &QToolButton::clicked, this, b.run);
+    row->addWidget(button);
+    const std::string_view name = b.name;
+    if (name == "spbDispList") spbDispList_ = button;
+    if (name == "spbDispSum") spbDispSum_ = button;
+    if (name == "spbReSel" || name == "spbSelMore" || name == "spbSelAdd" ||
+        name == "spbDispList" || name == "spbDispSum" || name == "spbDispGuide") {
+      button->setCheckable(true);
+    }
+    if (name == "spbReSel" || name == "spbDispList") button->setChecked(true);
+    if (name == "spbDispGuide") button->setChecked(AdenWindowFlag().IsOn(5));
+  }
+  // The three extraction modes are one group, as are the two views.
+  for (const char* group : {"spbReSel,spbSelMore,spbSelAdd", "spbDispList,spbDispSum"}) {
+    const QStringList names = QString::fromLatin1(group).split(',');
+    for (const QString& n : names) {
+      auto* b = tools->findChild<QToolButton*>(n);
+      connect(b, &QToolButton::clicked, this, [tools, names, b] {
+        for (const QString& other : names) tools->findChild<QToolButton*>(other)->setChecked(false);
+        b->setChecked(true);
+      });
+    }
+  }
+  row->addStretch();
+  return tools;
+}
+
+void TfmAden::BeginLoad() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  plWait_->setText(Q(u8"出馬表・各馬データ読み込み中"));
+  plWait_->adjustSize();
+  plWait_->move((width() - plWait_->width()) / 2, height() / 3);
+  plWait_->show();
+  plWait_->raise();
+}
+
+void TfmAden::EndLoad() {
+  lbDate_->setText(ToQString(a_.DateLabel));
+  // The controls that need a drawn race of a race day.
+  const bool drawn = AdenDayControlsEnabled(a_.CardSource);
+  for (const char* name : AdenDayOnlyControls()) {
+    for (QObject* o : findChildren<QObject*>(QString::fromLatin1(name))) {
+      if (auto* w = qobject_cast<QWidget*>(o)) w->setEnabled(drawn);
+      if (auto* act = qobject_cast<QAction*>(o)) act->setEnabled(drawn);
+    }
+  }
+  if (a_.CardSource == kAdenSpecialRegs) {
+    for (const char* name : {"spbKisiF", "mnKisi"}) {
+      for (QObject* o : findChildren<QObject*>(QString::fromLatin1(name))) {
+        if (auto* w = qobject_cast<QWidget*>(o)) w->setEnabled(false);
+        if (auto* act = qobject_cast<QAction*>(o)) act->setEnabled(false);
+      }
+    }
+  }
+  fixedModel_->Reset();
+  tabModel_->Reset();
+  BuildPlaceMenu();
+  UpdateStatusLine();
+  plWait_->hide();
+  QApplication::restoreOverrideCursor();
+  if (!SummaryView() && a_.RowCount() > 0) dgAden0_->setFocus();
+}
+
+void TfmAden::LoadDayCards(const CardRaceDay& day, std::string_view date6, bool entryStage,
+                           WindowHistory::NodeId parent) {
+  a_.CardSource = entryStage ? kAdenEntryList : kAdenDayList;
+  BeginLoad();
+  TVLM& v = Vlm();
+  v.BeginProgress(std::max(1, day.RaceCount()));
+  bool registered = false;
+  a_.LoadDayCards(day, date6, [&](int done, int) {
+    if (!registered) {
+      registered = true;
+      Register(parent, kAdenImage, a_.Caption);
+    }
+    v.SetProgressPosition(done);
+  });
+  if (!registered) Register(parent, kAdenImage, a_.Caption);
+  v.EndProgress();
+  EndLoad();
+}
+
+void TfmAden::LoadSpecialCards(const std::vector<std::string>& lines, std::string_view date6,
+                               int option, WindowHistory::NodeId parent) {
+  a_.CardSource = kAdenSpecialRegs;
+  BeginLoad();
+  TVLM& v = Vlm();
+  v.BeginProgress(std::max<int>(1, static_cast<int>(lines.size())));
+  a_.LoadSpecialCards(lines, date6, option, [&](int done, int) { v.SetProgressPosition(done); });
+  Register(parent, kAdenImage, a_.Caption);
+  v.EndProgress();
+  EndLoad();
+}
+
+void TfmAden::LoadVirtualCard(const AdenVirtualCard& card, WindowHistory::NodeId parent) {
+  a_.CardSource = kAdenVirtualCard;
+  BeginLoad();
+  a_.LoadVirtualCard(card);
+  Register(parent, kAdenImage, a_.Caption);
+  EndLoad();
+}
+
+bool TfmAden::SummaryView() const { return views_->currentIndex() == 1; }
+
+void TfmAden::SetSummaryView(bool on) {
+  views_->setCurrentIndex(on ? 1 : 0);
+  spbDispList_->setChecked(!on);
+  spbDispSum_->setChecked(on);
+  UpdateStatusLine();
+}
+
+void TfmAden::SayNotBuilt(const char8_t* what) {
+  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what), MessageKind::kInformation);
+}
+
+void TfmAden::UndoExtraction() {
+  a_.Rows.resize(a_.Runners.size());
+  for (size_t i = 0; i < a_.Rows.size(); ++i) a_.Rows[i] = static_cast<int>(i);
+  a_.SelCode = 0;
+  a_.SelTitle.clear();
+  fixedModel_->Reset();
+  tabModel_->Reset();
+  UpdateStatusLine();
+}
+
+void TfmAden::Escape() {
+  if (SummaryView()) {
+    SetSummaryView(false);
+  } else if (a_.RowCount() == a_.RunnerCount() || a_.OpenAction != 0) {
+    close();
+  } else {
+    UndoExtraction();
+  }
+}
+
+void TfmAden::StepTab(int step) {
+  QTabBar* bar = SummaryView() ? tcAdenS_ : tcAden_;
+  const int n = bar->count();
+  if (n > 0) bar->setCurrentIndex((bar->currentIndex() + step + n) % n);
+}
+
+void TfmAden::RunFKey(int code) {
+  activateWindow();
+  switch (code) {
+    case 2:
+      SetSummaryView(!SummaryView());
+      break;
+    case 3:
+      UndoExtraction();
+      break;
+    case 12:
+      close();
+      break;
+    default: {
+      const char8_t* what = AdenFKeyCommand(code);
+      if (what != nullptr) SayNotBuilt(what);
+      break;
+    }
+  }
+}
+
+void TfmAden::SetFKeys() {
+  ScreenWindow::SetKeys(24, AdenFKeyLabels(), [this](int code) { RunFKey(code); });
+}
+
+void TfmAden::UpdateStatusLine() {
+  const std::string count = AdenCountText(a_);
+  lbStbAden0_->setText(ToQString(SJ(u8"　") + count + SJ(u8"　")));
+  lbStbAden0_->setToolTip(ToQString(count));
+  std::string sort;
+  if (SummaryView()) {
+    sort = SJ(u8"◆ソート：鞍数順");
+  } else {
+    sort = AdenSortText(a_, {});
+  }
+  lbStbAden1_->setText(ToQString(SJ(u8"　") + sort + SJ(u8"　")));
+  lbStbAden1_->setToolTip(ToQString(sort));
+  const std::string result = SummaryView() ? std::string() : AdenResultText(a_);
+  plStbAden2_->setText(ToQString(SJ(u8"　") + result));
+  plStbAden2_->setToolTip(ToQString(result));
+  lbTitle_->setText(ToQString(" " + a_.SelTitle + " "));
+  lbTitle_->setToolTip(ToQString(a_.SelTitle));
+  // The mark moves only while a runner is marked.
+  const bool marked = a_.MarkCount() > 0;
+  for (const char* name : {"spbBackMark", "spbNextMark"}) {
+    if (QToolButton* b = findChild<QToolButton*>(QString::fromLatin1(name))) b->setEnabled(marked);
+  }
+}
+
+void TfmAden::UpdateTabTitles() {
+  const AdenTabsState& t = AdenTabs();
+  for (int k = 0; k < kAdenUserTabs; ++k) {
+    tcAden_->setTabText(kAdenFixedTabs + k,
+                        ToQString(UserTabStarTitle(k, t.TabTitle[static_cast<size_t>(k)])));
+  }
+}
+
+bool TfmAden::RenameUserTab(int tab, std::string_view answer) {
+  if (tab < kAdenFixedTabs || tab >= kAdenTabs) return false;
+  std::string& stored = AdenTabs().TabTitle[static_cast<size_t>(tab - kAdenFixedTabs)];
+  const std::string title = FitUserTabTitle(answer);
+  if (title == stored) return false;
+  stored = title;
+  UpdateTabTitles();
+  return true;
+}
+
+void TfmAden::pmChangeTabTitleClick() {
+  const int tab = tcAden_->currentIndex();
+  if (tab < kAdenFixedTabs) return;
+  const int k = tab - kAdenFixedTabs;
+  const std::string& stored = AdenTabs().TabTitle[static_cast<size_t>(k)];
+  const std::optional<std::string> answer =
+      AskUserTabTitle(stored.empty() ? ZenkakuNum2(k + 1) : stored);
+  if (answer) RenameUserTab(tab, *answer);
+}
+
+void TfmAden::ApplyLayout() {
+  spbSetDispItem_->setVisible(tcAden_->currentIndex() >= kAdenFixedTabs);
+  for (QTableView* g : {dgAden0_, dgAden1_}) {
+    g->setShowGrid(AdenWindowFlag().IsOn(3) || AdenWindowFlag().IsOn(4));
+    g->setAlternatingRowColors(AdenWindowFlag().IsOn(2));
+    g->resizeColumnsToContents();
+  }
+  dgAden0_->setMinimumWidth(dgAden0_->horizontalHeader()->length() + 4);
+}
+
+void TfmAden::Repaint() {
+  dgAden0_->viewport()->update();
+  dgAden1_->viewport()->update();
+  dgAdenS_->viewport()->update();
+}
+
+void TfmAden::OnRefresh(int code, intptr_t) {
+  switch (code) {
+    case kRefreshLayout:
+    case kRefreshMarksInUse:
+      UpdateTabTitles();
+      ApplyLayout();
+      Repaint();
+      break;
+    case kRefreshComments:
+      Repaint();
+      break;
+    default:
+      break;
+  }
+}
+
+bool TfmAden::CanCloseScreen() {
+  if (!a_.AskOnClose) return true;
+  return Vlm().messenger().Ask(SJ(u8" 出馬表分析を終了しますか？  "), Buttons::kYesNo) ==
+         Answer::kYes;
+}
+
+bool TfmAden::MoveBetweenGrids(QTableView* grid, const QKeyEvent& e) {
+  const QModelIndex at = grid->currentIndex();
+  const int row = at.isValid() ? at.row() : 0;
+  const bool ctrl = (e.modifiers() & Qt::ControlModifier) != 0;
+  auto go = [](QTableView* to, int r, int c) {
+    if (to->model()->rowCount() == 0 || to->model()->columnCount() == 0) return;
+    to->setFocus();
+    to->setCurrentIndex(to->model()->index(std::clamp(r, 0, to->model()->rowCount() - 1),
+                                           std::clamp(c, 0, to->model()->columnCount() - 1)));
+  };
+  const int lastRight = dgAden1_->model()->columnCount() - 1;
+  if (grid == dgAden0_) {
+    if (e.key() == Qt::Key_Right && at.column() == dgAden0_->model()->columnCount() - 1) {
+      go(dgAden1_, row, 0);
+      return true;
+    }
+    if (e.key() == Qt::Key_End) {
+      go(dgAden1_, ctrl ? dgAden1_->model()->rowCount() - 1 : row, lastRight);
+      return true;
+    }
+    return false;
+  }
+  // The left grid only while it is shown.
+  if (e.key() == Qt::Key_Left && at.column() == 0 && dgAden0_->isVisible()) {
+    go(dgAden0_, row, dgAden0_->model()->columnCount() - 1);
+    return true;
+  }
+  if (e.key() == Qt::Key_Home) {
+    go(dgAden0_->isVisible() ? dgAden0_ : dgAden1_, ctrl ? 0 : row, 0);
+    return true;
+  }
+  return false;
+}
+
+bool TfmAden::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == dgAden0_ || watched == dgAden1_) &&
+      MoveBetweenGrids(static_cast<QTableView*>(watched), *static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
+  if (watched == dgAden0_ || watched == dgAden1_ || watched == dgAdenS_) {
+    ChildWindowKeys keys;
+    keys.functionKey = [this](int code) { RunFKey(code); };
+    keys.close = [this] { Escape(); };
+    keys.stepTab = [this](int step) { StepTab(step); };
+    if (watched != dgAdenS_) {
+      keys.enter = [this, watched] {
+        const QModelIndex at = static_cast<QTableView*>(watched)->currentIndex();
+        clickCol_ = at.column();
+        clickRow_ = at.row() + 1;
+        SayNotBuilt(u8"ダブルクリックの表示");
+      };
+    }
+    if (FilterChildWindowKey(event, keys)) return true;
+  }
+  return ScreenWindow::eventFilter(watched, event);
+}
+
+}  // namespace zelq

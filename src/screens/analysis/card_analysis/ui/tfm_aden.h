@@ -1,0 +1,122 @@
+#pragma once
+// TfmAden: the card analysis window "出馬表分析". It loads the runners of its
+// source once (LoadCards: the race-day menu's day, the week's special
+// registrations or a virtual card) into its CardAnalysis and shows them in
+// two grids (the fixed columns on the left, the tab's columns on the right)
+// under the 18 list tabs, or the count summary under its 24 tabs; it drives
+// the tool bar, the keys, the function keys, the status line, the ★-tab
+// names and the refresh messages.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ui/screen_window.h"
+#include "foundation/refresh.h"
+#include "screens/analysis/card_analysis/card_analysis.h"
+
+class QAction;
+class QKeyEvent;
+class QMenu;
+class QLabel;
+class QStackedWidget;
+class QTabBar;
+class QTableView;
+class QToolButton;
+class QWidget;
+
+namespace zelq {
+
+class AdenRowsModel;
+class CardRaceDay;
+class ScreenRegistry;
+class TfmTTDS;
+
+class TfmAden : public ScreenWindow, public RefreshReceiver {
+  Q_OBJECT
+
+ public:
+  explicit TfmAden(QWidget* parent = nullptr);
+  ~TfmAden() override;
+
+  CardAnalysis& core() { return a_; }
+  const CardAnalysis& core() const { return a_; }
+
+  // LoadCards of each source, registered under `parent`; the opener set
+  // the start action, its texts and the racecourse filter before.
+  void LoadDayCards(const CardRaceDay& day, std::string_view date6, bool entryStage,
+                    WindowHistory::NodeId parent);
+  void LoadSpecialCards(const std::vector<std::string>& lines, std::string_view date6, int option,
+                        WindowHistory::NodeId parent);
+  void LoadVirtualCard(const AdenVirtualCard& card, WindowHistory::NodeId parent);
+
+  // n for Fn, 20 + n for Shift+Fn.
+  void RunFKey(int code);
+  void OnRefresh(int code, intptr_t param) override;
+
+  bool SummaryView() const;
+  void SetSummaryView(bool on);
+  QTabBar* tabs() const { return tcAden_; }
+  QTabBar* summaryTabs() const { return tcAdenS_; }
+  QTableView* fixedGrid() const { return dgAden0_; }
+  QTableView* grid() const { return dgAden1_; }
+  QLabel* countLabel() const { return lbStbAden0_; }
+  QLabel* sortLabel() const { return lbStbAden1_; }
+  QLabel* resultLabel() const { return plStbAden2_; }
+  int clickRow() const { return clickRow_; }
+  // "この★タブの名前を変更する" with the answer given (tabs 6 to 17).
+  bool RenameUserTab(int tab, std::string_view answer);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool CanCloseScreen() override;
+
+ private:
+  void BuildMenus(QWidget* body);
+  QWidget* BuildToolBar(QWidget* body);
+  void BeginLoad();
+  void EndLoad();
+  void Escape();
+  void StepTab(int step);
+  void UndoExtraction();
+  void UpdateStatusLine();
+  void UpdateTabTitles();
+  void ApplyLayout();
+  void SetFKeys();
+  void Repaint();
+  void SayNotBuilt(const char8_t* what);
+  void pmChangeTabTitleClick();
+  // The "場所" menu of the runners' racecourses (two or three of them).
+  void BuildPlaceMenu();
+  // Right past the left grid's last column, End, Left before the right
+  // grid's first column and Home move between the two grids.
+  bool MoveBetweenGrids(QTableView* grid, const QKeyEvent& e);
+
+  CardAnalysis a_;
+  AdenRowsModel *fixedModel_ = nullptr, *tabModel_ = nullptr;
+  QStackedWidget* views_ = nullptr;
+  QTabBar *tcAden_ = nullptr, *tcAdenS_ = nullptr;
+  QTableView *dgAden0_ = nullptr, *dgAden1_ = nullptr, *dgAdenS_ = nullptr;
+  QLabel *lbDate_ = nullptr, *lbTitle_ = nullptr, *plWait_ = nullptr;
+  QLabel *lbStbAden0_ = nullptr, *lbStbAden1_ = nullptr, *plStbAden2_ = nullptr;
+  QToolButton *spbDispList_ = nullptr, *spbDispSum_ = nullptr, *spbSetDispItem_ = nullptr;
+  QWidget* plContext_ = nullptr;
+  QMenu* mmPlace_ = nullptr;
+  std::vector<QAction*> placeItems_;
+  // The cell of the last press or Enter (row 0: none).
+  int clickCol_ = 0, clickRow_ = 0;
+};
+
+// Puts the card analysis behind the race-day menu's opener and
+// DispCardAnalysisReq (the race card and the horse data window), and the
+// openers of the special registrations and the virtual card maker.
+void RegisterCardAnalysisScreens(ScreenRegistry& registry);
+
+// The openers of the special registrations ("全馬一覧" and the view menu's
+// items: option 0 all races, 1 two-year-olds, 2 three-year-olds) and of the
+// virtual card maker; `owner` is the opening window.
+bool OpenWeekCardAnalysis(const TfmTTDS& week, int option, void* owner);
+bool OpenVirtualCardAnalysis(const AdenVirtualCard& card, WindowHistory::NodeId parent,
+                             void* owner);
+
+}  // namespace zelq

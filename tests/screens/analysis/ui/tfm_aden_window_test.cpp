@@ -1,0 +1,299 @@
+// The card analysis "出馬表分析" in the started program over a generated
+// day: the race-day menu's F6 loads the day's stored runners and Esc closes
+// the window; F3, F11, the race pop-up's racecourse item, the race card's
+// "出馬表分析" and "この騎手の騎乗馬一覧(&J)" and the horse data window's
+// "本日騎乗馬" each open one window under their opener's node with their
+// start action; the tabs, the function keys and the closing question.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
+
+#include "../../racecard/ui/card_window_fixture.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "app/ui/started_program.h"
+#include "foundation/messages.h"
+#include "foundation/racecourse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/analysis/card_analysis/aden_settings.h"
+#include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/horse/ui/tfm_duma.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/dden_window.h"
+
+namespace zelq {
+namespace {
+
+void PressAden(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent down(QEvent::KeyPress, key, mods);
+  QApplication::sendEvent(w, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, mods);
+  QApplication::sendEvent(w, &up);
+  QApplication::processEvents();
+}
+
+class TfmAdenWindowTest : public ::testing::Test {
+ protected:
+  TfmAdenWindowTest() { p_.window().show(); }
+  std::vector<TfmAden*> Analyses() {
+    std::vector<TfmAden*> out;
+    for (QMdiSubWindow* sub : p_.window().mdiArea()->subWindowList()) {
+      if (auto* a = qobject_cast<TfmAden*>(sub)) out.push_back(a);
+    }
+    return out;
+  }
+  // The one analysis window that `open` made; nullptr otherwise.
+  TfmAden* Opened(const std::function<void()>& open) {
+    open();
+    test::Settle(p_.window());
+    const std::vector<TfmAden*> all = Analyses();
+    return all.size() == 1 ? all[0] : nullptr;
+  }
+  void CloseAll() {
+    for (TfmAden* a : Analyses()) a->close();
+    test::Settle(p_.window());
+  }
+  WindowHistory::NodeId ParentOf(const TfmAden* w) {
+    const auto* node = p_.vlm().History.Find(w->node());
+    return node != nullptr ? node->parent : 0;
+  }
+  // Opens the first card of a generated day; the menu and its window.
+  void OpenDay() {
+    card_ = test::OpenGeneratedCard(p_.session(), &day_);
+    ASSERT_NE(card_, nullptr);
+    ASSERT_NE(day_, nullptr);
+    menu_ = test::ChildWindows<DdenWindow>(p_.session())[0];
+    ActivateMenu();
+  }
+  // The menu on top again, as after a click on it.
+  void ActivateMenu() {
+    p_.window().mdiArea()->setActiveSubWindow(menu_->subWindow());
+    test::Settle(p_.window());
+    menu_->grid(0)->setFocus();
+  }
+  int DayRunners() const {
+    int n = 0;
+    for (int i = 0; i < day_->Day.RaceCount; ++i) n += day_->Day.RaceRows[i].EntryCount;
+    return n;
+  }
+  test::StartedProgram p_;
+  TDden* day_ = nullptr;
+  TMden* card_ = nullptr;
+  DdenWindow* menu_ = nullptr;
+};
+
+TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
+  OpenDay();
+  QWidget* grid = menu_->grid(0);
+  TfmAden* w = Opened([&] { PressAden(grid, Qt::Key_F6); });
+  ASSERT_NE(w, nullptr) << (p_.messenger().texts().empty() ? "" : p_.messenger().texts().back());
+  EXPECT_EQ(w->objectName(), QStringLiteral("fmAden"));
+  EXPECT_EQ(ParentOf(w), day_->OwnNode);
+  const CardAnalysis& a = w->core();
+  EXPECT_EQ(a.CardSource, kAdenDayList);
+  EXPECT_EQ(a.OpenAction, 0);
+  EXPECT_EQ(a.RaceCount, day_->Day.RaceCount);
+  EXPECT_EQ(a.RunnerCount(), DayRunners());
+  EXPECT_EQ(w->grid()->model()->rowCount(), DayRunners());
+  EXPECT_TRUE(w->countLabel()->text().startsWith(Q(u8"　◆抽出 ") + QString::number(DayRunners()) +
+                                                 Q(u8" 件/")));
+  EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("spbOdds"))->isEnabled());
+  // "場所" lists the racecourses when there are two or more; no runner is
+  // marked, so the mark moves wait.
+  const std::vector<int> places = a.PlaceCodes();
+  QAction* placeMenu = w->findChild<QAction*>(QStringLiteral("mmPlace"));
+  ASSERT_NE(placeMenu, nullptr);
+  EXPECT_EQ(placeMenu->isVisible(), places.size() >= 2);
+  if (places.size() >= 2) {
+    EXPECT_EQ(w->findChild<QAction*>(QStringLiteral("mmPlace1"))->text(),
+              ToQString(PlaceName(places[0])));
+  }
+  EXPECT_FALSE(w->findChild<QToolButton*>(QStringLiteral("spbNextMark"))->isEnabled());
+  // A switch of the window is kept in [ADEN] WindowFlag as it is ticked.
+  QAction* guide = w->findChild<QAction*>(QStringLiteral("mmDispGuide"));
+  const bool was = AdenWindowFlag().IsOn(5);
+  guide->trigger();
+  EXPECT_EQ(AdenWindowFlag().IsOn(5), !was);
+  guide->trigger();
+  EXPECT_EQ(AdenWindowFlag().IsOn(5), was);
+  EXPECT_EQ(w->windowTitle(), ToQString(a.Caption));
+  // Space on the last tab shows the first; Shift+Space goes back round.
+  w->tabs()->setCurrentIndex(w->tabs()->count() - 1);
+  EXPECT_EQ(w->tabs()->count(), 18);
+  PressAden(w->grid(), Qt::Key_Space);
+  EXPECT_EQ(w->tabs()->tabText(w->tabs()->currentIndex()), Q(u8"基本"));
+  PressAden(w->grid(), Qt::Key_Space, Qt::ShiftModifier);
+  EXPECT_EQ(w->tabs()->currentIndex(), 17);
+  EXPECT_EQ(w->tabs()->tabText(6), Q(u8"★１"));
+  EXPECT_EQ(w->tabs()->tabText(11), Q(u8"★C馬コメ"));
+  EXPECT_EQ(w->summaryTabs()->count(), 24);
+  // Right past the left grid's last column goes on in the right grid, Left
+  // before its first column back; End goes to the right grid's last column.
+  QTableView* left = w->fixedGrid();
+  QTableView* right = w->grid();
+  left->setFocus();
+  left->setCurrentIndex(left->model()->index(2, left->model()->columnCount() - 1));
+  PressAden(left, Qt::Key_Right);
+  EXPECT_EQ(right->currentIndex().row(), 2);
+  EXPECT_EQ(right->currentIndex().column(), 0);
+  PressAden(right, Qt::Key_Left);
+  EXPECT_EQ(left->currentIndex().column(), left->model()->columnCount() - 1);
+  PressAden(left, Qt::Key_End);
+  EXPECT_EQ(right->currentIndex().column(), right->model()->columnCount() - 1);
+  PressAden(right, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(left->currentIndex().row(), 0);
+  EXPECT_EQ(left->currentIndex().column(), 0);
+  // Every function key acts or says in one message that it is not built yet.
+  for (bool shift : {false, true}) {
+    for (int n = 2; n <= 11; ++n) {
+      if (shift && n == 7) continue;  // Shift+F7 has no command
+      const size_t before = p_.messenger().texts().size();
+      const bool summary = w->SummaryView();
+      PressAden(w->grid(), Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier);
+      const bool acted = w->SummaryView() != summary || (!shift && n == 3);
+      EXPECT_TRUE(acted || p_.messenger().texts().size() == before + 1)
+          << (shift ? "Shift+F" : "F") << n;
+      EXPECT_LE(p_.messenger().texts().size(), before + 1) << (shift ? "Shift+F" : "F") << n;
+      if (w->SummaryView()) w->SetSummaryView(false);
+    }
+  }
+  // Esc in the summary view goes back to the list, then closes the window.
+  w->SetSummaryView(true);
+  PressAden(w->grid(), Qt::Key_Escape);
+  EXPECT_FALSE(w->SummaryView());
+  PressAden(w->grid(), Qt::Key_Escape);
+  test::Settle(p_.window());
+  EXPECT_TRUE(Analyses().empty());
+}
+
+TEST_F(TfmAdenWindowTest, EveryOpenerOfTheDayOpensOneWindowUnderItsNode) {
+  OpenDay();
+  QWidget* grid = menu_->grid(0);
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    int action, code, place;
+  };
+  const int place = day_->Row(0)->PlaceCode;
+  const std::vector<Case> cases = {
+      {"F3", [&] { PressAden(grid, Qt::Key_F3); }, 2, 0, 0},
+      {"Shift+F3", [&] { PressAden(grid, Qt::Key_F3, Qt::ShiftModifier); }, 2, 1, 0},
+      {"F11", [&] { PressAden(grid, Qt::Key_F11); }, 1, 112, 0},
+      {"連闘馬", [&] { menu_->findChild<QAction*>(QStringLiteral("pmSelRentou"))->trigger(); }, 1,
+       10105, 0},
+      {"種牡馬", [&] { menu_->findChild<QAction*>(QStringLiteral("pmFindSire"))->trigger(); }, 2, 4,
+       0},
+      {"racecourse", [&] { day_->pmDispAdenXClick(place); }, 0, 0, place},
+  };
+  for (const Case& c : cases) {
+    TfmAden* w = Opened(c.open);
+    ASSERT_NE(w, nullptr) << c.what;
+    EXPECT_EQ(ParentOf(w), day_->OwnNode) << c.what;
+    EXPECT_EQ(w->core().OpenAction, c.action) << c.what;
+    EXPECT_EQ(w->core().OpenCode, c.code) << c.what;
+    EXPECT_EQ(w->core().PlaceFilter, c.place) << c.what;
+    for (const TADen& d : w->core().Runners) {
+      if (c.place != 0) EXPECT_EQ(std::stoi(d.Place), c.place) << c.what;
+    }
+    // A start action that has not run keeps every runner on show.
+    if (c.place == 0) EXPECT_EQ(w->core().RowCount(), DayRunners()) << c.what;
+    CloseAll();
+    ActivateMenu();
+  }
+}
+
+TEST_F(TfmAdenWindowTest, TheCardAndItsHorseDataOpenTheAnalysisOfTheirDay) {
+  OpenDay();
+  RaceCard& card = card_->card();
+  TfmAden* w = Opened([&] { card_->findChild<QAction*>(QStringLiteral("mmAden"))->trigger(); });
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(ParentOf(w), card.ownNode);
+  EXPECT_EQ(w->core().RunnerCount(), DayRunners());
+  CloseAll();
+  // The jockey's runners of the day: extraction 1 with the jockey.
+  card_->grid()->setFocus();
+  w = Opened([&] { card_->findChild<QAction*>(QStringLiteral("mmKisiUma"))->trigger(); });
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->core().OpenAction, 1);
+  EXPECT_EQ(w->core().OpenCode, 1);
+  EXPECT_FALSE(w->core().OpenText.empty());
+  CloseAll();
+  // The horse data window of the card's first runner: "本日騎乗馬".
+  TVLM& v = p_.vlm();
+  ASSERT_TRUE(v.Screens().Call(DispCardUmaReq{&card, 1}, OpenContext{card.ownNode, card_}));
+  test::Settle(p_.window());
+  const std::vector<TfmDUMA*> horses = test::ChildWindows<TfmDUMA>(p_.session());
+  ASSERT_EQ(horses.size(), 1u);
+  w = Opened([&] { horses[0]->findChild<QAction*>(QStringLiteral("mnKisiS"))->trigger(); });
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->core().OpenAction, 1);
+  EXPECT_EQ(w->core().OpenCode, 1);
+  CloseAll();
+}
+
+TEST_F(TfmAdenWindowTest, TheResultsSearchTheirRunnersOnAChosenDay) {
+  OpenDay();
+  ASSERT_EQ(day_->OpenResultsAt(0), 0);
+  test::Settle(p_.window());
+  QAction* search = nullptr;
+  for (QMdiSubWindow* sub : p_.window().mdiArea()->subWindowList()) {
+    if (sub->windowTitle().contains(Q(u8"成績"))) {
+      for (QAction* a : sub->findChildren<QAction*>(QStringLiteral("mmAden"))) search = a;
+    }
+  }
+  ASSERT_NE(search, nullptr);
+  ASSERT_TRUE(search->text().startsWith(Q(u8"全馬を指定した日")));
+  // The day chosen: the newest.
+  test::AnswerModal<QDialog>([](QDialog* d) {
+    test::ChooseLine(d, 0);
+    d->accept();
+  });
+  TfmAden* w = Opened([&] { search->trigger(); });
+  ASSERT_NE(w, nullptr) << (p_.messenger().texts().empty() ? "" : p_.messenger().texts().back());
+  EXPECT_EQ(w->core().OpenAction, 3);
+  EXPECT_FALSE(w->core().OpenText.empty());
+  EXPECT_EQ(w->core().OpenText.size() % 8, 0u);
+  EXPECT_NE(w->core().ListSource.find(SJ(u8"・出走馬")), std::string::npos);
+  EXPECT_GT(w->core().RunnerCount(), 0);
+  CloseAll();
+}
+
+TEST_F(TfmAdenWindowTest, TheTabNamesAndTheClosingQuestion) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  // A long name is cut to 20 bytes and gets its star.
+  EXPECT_TRUE(w->RenameUserTab(6, SJ(u8"ＡＢＣＤＥＦＧＨＩＪＫＬx")));
+  EXPECT_EQ(w->tabs()->tabText(6), Q(u8"★ＡＢＣＤＥＦＧＨＩＪ"));
+  EXPECT_EQ(AdenTabs().TabTitle[0], SJ(u8"ＡＢＣＤＥＦＧＨＩＪ"));
+  EXPECT_FALSE(w->RenameUserTab(2, SJ(u8"基本２")));
+  // A single day closes without asking; a week asks, and No keeps it.
+  const size_t before = p_.messenger().texts().size();
+  w->core().AskOnClose = true;
+  p_.messenger().Script(Answer::kNo);
+  w->close();
+  test::Settle(p_.window());
+  ASSERT_EQ(Analyses().size(), 1u);
+  ASSERT_EQ(p_.messenger().texts().size(), before + 1);
+  EXPECT_EQ(p_.messenger().texts().back(), SJ(u8" 出馬表分析を終了しますか？  "));
+  w->core().AskOnClose = false;
+  w->close();
+  test::Settle(p_.window());
+  EXPECT_TRUE(Analyses().empty());
+  EXPECT_EQ(p_.messenger().texts().size(), before + 1);
+}
+
+}  // namespace
+}  // namespace zelq
