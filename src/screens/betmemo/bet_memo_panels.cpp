@@ -179,8 +179,9 @@ PmemResultPanel ShowResultPanel(const BetMemo& m) {
       l.payout.text = StrFormat(row == kPayRowTrifecta ? "%7d" : "%6d", n) + SJ(u8" 点");
       l.combination.visible = l.payout.visible = n > 0;
     }
-    SetVisible(p, kPayRowPlace, 2, 3, false);
-    SetVisible(p, kPayRowWide, 2, 3, false);
+    // Only the first label of a bet type carries its count.
+    for (int row = 0; row < kPayRows; ++row)
+      SetVisible(p, row, 2, kPayRowLabels[static_cast<size_t>(row)], false);
     return p;
   }
   const auto one = [](int h) { return StrFormat("%2d", h); };

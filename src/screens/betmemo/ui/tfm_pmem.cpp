@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
@@ -109,10 +110,11 @@ TfmPmem::TfmPmem(QWidget* parent) : ScreenWindow("fmPmem", parent) {
   dgPmem_->setItemDelegate(new PmemCellDelegate(memo_, dgPmem_));
   dgPmem_->setContextMenuPolicy(Qt::CustomContextMenu);
   dgPmem_->installEventFilter(this);
-  middle->addWidget(dgPmem_, 1);
+  middle->addWidget(dgPmem_, 0);
   auto* side = new QWidget(body);
   BuildPanels(side);
-  middle->addWidget(side, 0);
+  middle->addWidget(side, 0, Qt::AlignTop);
+  middle->addStretch(1);
   layout->addLayout(middle, 1);
   plStbPmem0_ = new QLabel(body);
   plStbPmem0_->setObjectName(QStringLiteral("plStbPmem0"));
@@ -171,10 +173,14 @@ bool TfmPmem::OpenRace(const PmemOpenParams& params, WindowHistory::NodeId paren
   }
   Rename(memo_.Caption());
   SetKeys(24, PmemKeyLabels(), [this](int code) { FunctionKeyPressed(code); });
-  const int width = b.WindowFlag.IsOn(5) && b.WindowWidth > 0 ? b.WindowWidth : 760;
-  resize(std::max(600, width), std::max(400, v.ClientHeightLimit()));
-  move(std::max(0, b.WindowLeft), std::max(0, b.WindowTop));
   RefreshAll();
+  // The stored width when the user keeps it, else what the grid and the
+  // panels need; within the client area.
+  const int needed = widget()->sizeHint().width() + 24;
+  const int width = b.WindowFlag.IsOn(5) && b.WindowWidth > 0 ? b.WindowWidth : needed;
+  resize(std::min(std::max(600, width), std::max(600, v.ClientWidthLimit())),
+         std::max(400, v.ClientHeightLimit()));
+  move(std::max(0, b.WindowLeft), std::max(0, b.WindowTop));
   dgPmem_->setCurrentCell(std::min(1, dgPmem_->rowCount() - 1), 1);
   dgPmem_->setFocus();
   ShowWindow();
@@ -188,7 +194,14 @@ void TfmPmem::ApplyColumns() {
   dgPmem_->setRowCount(rows);
   const QFontMetrics fm(dgPmem_->font());
   const int charWidth = std::max(1, fm.horizontalAdvance(QLatin1Char('0')));
-  for (int c = 0; c < cols; ++c) dgPmem_->setColumnWidth(c, PmemColumnChars(c) * charWidth + 8);
+  int gridWidth = 0;
+  for (int c = 0; c < cols; ++c) {
+    dgPmem_->setColumnWidth(c, PmemColumnChars(c) * charWidth + 8);
+    gridWidth += dgPmem_->columnWidth(c);
+  }
+  // GridWidth: the columns, the scroll bar and a margin, at least 210.
+  gridWidth += dgPmem_->verticalScrollBar()->sizeHint().width() + 2 * dgPmem_->frameWidth() + 10;
+  dgPmem_->setFixedWidth(std::max(210, gridWidth));
   const int rowHeight = fm.height() + 4;
   for (int r = 0; r < rows; ++r) dgPmem_->setRowHeight(r, PmemRowLines(memo_, r) * rowHeight + 2);
 }

@@ -2,10 +2,12 @@
 // winning combinations (plResult), the composite odds and stakes of the
 // areas (plKitai) and the balance strip (plShushi).
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_color.h"
@@ -17,11 +19,16 @@ namespace zelq {
 
 namespace {
 
-QLabel* PanelLabel(QWidget* parent, const QString& name, const QString& text = {}) {
+// A label wide enough for `widest`, the longest text it shows (a layout
+// never squeezes a figure).
+QLabel* PanelLabel(QWidget* parent, const QString& name, const QString& text = {},
+                   const QString& widest = {}) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(name);
   l->setAutoFillBackground(true);
   l->setMargin(1);
+  const QString longest = widest.size() > text.size() ? widest : text;
+  l->setMinimumWidth(l->fontMetrics().horizontalAdvance(longest) + 2 * l->margin() + 4);
   return l;
 }
 
@@ -39,6 +46,8 @@ void ShowLabel(QLabel* l, const PmemLabel& m) {
   QFont f = l->font();
   f.setBold(m.bold);
   l->setFont(f);
+  l->setMinimumWidth(std::max(l->minimumWidth(),
+                              QFontMetrics(f).horizontalAdvance(l->text()) + 2 * l->margin() + 4));
 }
 
 constexpr std::array<const char8_t*, kPayRows> kPayRowNames = {
@@ -75,13 +84,15 @@ void TfmPmem::BuildPanels(QWidget* side) {
     payNames_[static_cast<size_t>(row)] =
         PanelLabel(plResult_, QStringLiteral("lbPayName%1").arg(row),
                    Q(kPayRowNames[static_cast<size_t>(row)]));
-    result->addWidget(payNames_[static_cast<size_t>(row)], row * 2, 0);
+    result->addWidget(payNames_[static_cast<size_t>(row)], row * 3, 0);
     for (int i = 0; i < kPayRowLabels[static_cast<size_t>(row)]; ++i) {
-      QLabel* c = PanelLabel(plResult_, QStringLiteral("lbPay%1Combination%2").arg(row).arg(i + 1));
-      QLabel* p = PanelLabel(plResult_, QStringLiteral("lbPay%1Payout%2").arg(row).arg(i + 1));
-      // Wide's seven combinations take two lines of the panel.
-      const int line = row * 2 + (i >= 4 ? 1 : 0);
-      const int at = 1 + 2 * (i % 4);
+      QLabel* c = PanelLabel(plResult_, QStringLiteral("lbPay%1Combination%2").arg(row).arg(i + 1),
+                             {}, QStringLiteral("18-18-18"));
+      QLabel* p = PanelLabel(plResult_, QStringLiteral("lbPay%1Payout%2").arg(row).arg(i + 1), {},
+                             QStringLiteral("99999999") + Q(u8"円"));
+      // Three combinations a line: place takes two lines, wide three.
+      const int line = row * 3 + i / 3;
+      const int at = 1 + 2 * (i % 3);
       result->addWidget(c, line, at);
       result->addWidget(p, line, at + 1);
       payLabels_[static_cast<size_t>(row)].emplace_back(c, p);
@@ -116,11 +127,13 @@ void TfmPmem::BuildPanels(QWidget* side) {
     rates->addWidget(PanelLabel(kitai, QString::fromLatin1(names[i]) + QStringLiteral("Name"),
                                 Q(others[i].first)),
                      static_cast<int>(i), 6);
-    *others[i].second = PanelLabel(kitai, QString::fromLatin1(names[i]));
+    *others[i].second =
+        PanelLabel(kitai, QString::fromLatin1(names[i]), {}, QStringLiteral(" 9999.99"));
     rates->addWidget(*others[i].second, static_cast<int>(i), 7);
   }
-  lbKingaku_[12] = PanelLabel(kitai, QStringLiteral("lbKingakuM"));
-  rates->addWidget(lbKingaku_[12], 0, 8);
+  lbKingaku_[12] =
+      PanelLabel(kitai, QStringLiteral("lbKingakuM"), {}, QStringLiteral("9999900") + Q(u8"円"));
+  rates->addWidget(lbKingaku_[12], 5, 7);
   column->addWidget(kitai);
   // The balance strip.
   plShushi_ = new QWidget(side);
