@@ -32,6 +32,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/betmemo/bet_memo.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
+#include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/dden_race_day.h"
@@ -215,6 +216,20 @@ TEST_F(TfmPmemWindowTest, FromTheCardResultsAndOddsWithTheStoredLine) {
   w = Memos()[0];
   ExpectStoredTotals(w, line);
   Press(w->grid(), Qt::Key_F12);
+  EXPECT_EQ(ReadPdCsvLine(raceId), line);
+  odds[0]->CloseWindow();
+  test::Settle(p_->window());
+
+  // The horse data window's F11, opened from the card.
+  ASSERT_TRUE(card.OpenUmaData(1));
+  test::Settle(p_->window());
+  const std::vector<TfmDUMA*> horses = test::ChildWindows<TfmDUMA>(p_->session());
+  ASSERT_EQ(horses.size(), 1u);
+  horses[0]->screen().FunctionKeyPressed(11);
+  test::Settle(p_->window());
+  ASSERT_EQ(Memos().size(), 1u) << Last();
+  ExpectStoredTotals(Memos()[0], line);
+  Press(Memos()[0]->grid(), Qt::Key_F12);
   EXPECT_EQ(ReadPdCsvLine(raceId), line);
   EXPECT_EQ(p_->messenger().texts().size(), said);
 }
