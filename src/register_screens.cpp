@@ -9,6 +9,7 @@
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
+#include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/courses/ui/tfm_drec.h"
 #include "screens/courses/ui/tfm_trak.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
@@ -80,6 +81,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterRaceCardScreens();
   RegisterVdenMaker(registry);
   RegisterResultsScreens(registry);
+  // The bet memo "買い目" of a race: the race card, the results, the odds and
+  // the horse data windows open it; the batch bet list closes it.
+  RegisterBetMemoScreens(registry);
   // The meeting results menu the results-by-date list opens, and the
   // graded-race schedule "年間重賞スケジュール" with its pick dialog.
   RegisterListsScreens(registry);

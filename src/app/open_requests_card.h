@@ -5,6 +5,7 @@
 // The card travels as an opaque pointer (a screens/racecard RaceCard); the
 // shell only hands it on. Dates are "yyyymmdd", keys code page 932.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,10 +111,20 @@ struct DispCardOddsReq {
   std::string raceKey, mmdd;
   int mode = 0, horseNo = 0;
 };
+// The bet memo of a race: what the opener knows of it (the header of a memo
+// the store does not hold yet), and who opened it (0 the race card or a
+// window of it, 2 the results window).
 struct DispBetMemoReq {
   ZELQ_SCREEN(bool, u8"買い目");
   void* card = nullptr;
   std::string raceKey;
+  std::string month, day;  // "mm", "dd"
+  int runners = 0;
+  uint8_t ageLimit = 0;  // race-kind (age-limit) code
+  char grade = ' ';
+  uint8_t raceCond = 0;  // race condition (class) code
+  char raceDataKind = '\0';
+  int openerKind = 0;
 };
 struct DispZosaReq {
   ZELQ_SCREEN(bool, u8"ZOSA");

@@ -5,6 +5,7 @@
 #include "app/bet_log.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "bets/bet_memo_windows.h"
 #include "bets/bet_texts.h"
 #include "bets/fo_line.h"
 #include "bets/ipat_gate.h"
@@ -364,26 +365,46 @@ bool FoReadList::StoreLines() {
     }
     return true;
   };
+  // A race whose stored line does not read whole is left out: writing the
+  // part that was read over it would lose the rest of its tickets.
+  bool skipped = false;
   for (const TFoRead& l : lines_) {
     if (l.Ticket.Horse1 == 0) continue;
     if (l.RaceKey != key) {
-      if (!finish()) return false;
+      if (!skipped && !finish()) return false;
       key = l.RaceKey;
+      skipped = false;
       ClearFoList(list);
       FoReadNewMemo(l.Race, memo);
       const std::string stored =
           ReadPdCsvLine(RaceKeyToRaceId(l.Race.RaceKey, l.Race.Month + l.Race.Day));
       if (!stored.empty() && ParsePmemCsv(stored, memo, list) != kPmemParsed) {
-        Vlm().messenger().Show(SJ(u8"買い目データが異常です ") + l.Race.RaceKey,
+        Vlm().messenger().Show(SJ(u8"買い目データが異常です ") + l.Race.RaceKey +
+                                   SJ(u8"\r\nこのレースの買い目は取り込みませんでした"),
                                MessageKind::kWarning);
+        skipped = true;
       }
     }
+    if (skipped) continue;
     TFoData& fo = AddFo(list);
     fo = l.Ticket;
     fo.Flags = 0;
     if (fo.Area >= kFoAreas) fo.Area = 0;
   }
-  return finish();
+  return skipped || finish();
+}
+
+void FoReadList::CloseAffectedMemos() const {
+  bool closed = false;
+  std::string key;
+  for (const TFoRead& l : lines_) {
+    if (l.Ticket.Horse1 == 0 || l.Ticket.Amount <= 0 || l.RaceKey == key) continue;
+    key = l.RaceKey;
+    closed = CloseBetMemoWindows(0, key) || closed;
+  }
+  if (!closed) return;
+  Vlm().ProcessMessages();
+  Vlm().messenger().Show(SJ(u8"取り込み対象の買い目画面が開いていましたので、一旦閉じました"));
 }
 
 bool FoReadList::Vote() {
@@ -457,6 +478,8 @@ bool FoReadList::Ok() {
           Answer::kYes) {
         return false;
       }
+      // An open memo of a race would write its line back over the stored one.
+      CloseAffectedMemos();
       StoreLines();
       return true;
     case 1:

@@ -28,12 +28,12 @@ struct FoReadRace {
 
 // One line of the list.
 struct TFoRead {
-  int LineIndex = 0;      // position in the input, from 0
-  std::string RaceKey;    // characters 1-8
-  std::string MonthDay;   // characters 9-12
-  int RaceSeq = 0;        // increased at every change of race key in the input
+  int LineIndex = 0;     // position in the input, from 0
+  std::string RaceKey;   // characters 1-8
+  std::string MonthDay;  // characters 9-12
+  int RaceSeq = 0;       // increased at every change of race key in the input
   TFoData Ticket;
-  int32_t Payout = -1;    // yen per 100 yen; -1 not known, 0 no hit
+  int32_t Payout = -1;  // yen per 100 yen; -1 not known, 0 no hit
   FoReadRace Race;
 };
 
@@ -146,6 +146,9 @@ class FoReadList {
   // Adds every line to its race's stored bet memo; false after the message
   // of a failed write.
   bool StoreLines();
+  // Closes the open bet memos of the races of the lines with an amount (they
+  // would write their lines back over the stored ones) and says so.
+  void CloseAffectedMemos() const;
   // Votes the voteable lines; true when the vote succeeded.
   bool Vote();
   // The lines as bet data lines, one per race in the order of the list,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tvlm.h"
+#include "bets/bet_memo_windows.h"
 #include "bets/focus_log.h"
 #include "bets/ipat_gate.h"
 #include "bets/pmem_csv.h"
@@ -222,6 +223,41 @@ TEST_F(FoReadTest, OkStoresTheLinesIntoTheBetMemos) {
   EXPECT_EQ(tickets[1]->BetType, kFoQuinella);
   EXPECT_EQ(tickets[1]->Mark, SJ(u8"消"));  // struck-out tickets are kept too
   EXPECT_EQ(memo.Stake, 10);
+}
+
+// A race whose stored line does not read whole is left out with its lines
+// (its stored line stays as it was); the other races are stored. The open
+// memos of the races with an amount are closed first, and that is said.
+TEST_F(FoReadTest, OkSkipsARaceWhoseStoredLineDoesNotReadAndClosesItsMemos) {
+  std::string bad = "2024060205030111,0,12";
+  for (int i = 3; i < 119; ++i) bad += ",0";
+  bad += ",1,24,0,6,0,0,1,0.0,,,0";
+  ASSERT_TRUE(WritePdCsvLine(bad));
+  std::vector<std::string> closed;
+  SetBetMemoCloser([&](int, std::string_view key) {
+    closed.emplace_back(key);
+    return true;
+  });
+  FoReadList list(Request(0, {Line(kRaceA,
+                                   "A0030000"
+                                   "0000001000"),
+                              Line(kRaceB,
+                                   "A0040000"
+                                   "0000000500")}));
+  env_.messenger().Script(Answer::kYes);
+  EXPECT_TRUE(list.Ok());
+  SetBetMemoCloser(nullptr);
+  EXPECT_EQ(closed.size(), 2u);
+  const auto& said = env_.messenger().texts();
+  EXPECT_NE(std::find(said.begin(), said.end(),
+                      SJ(u8"取り込み対象の買い目画面が開いていましたので、一旦閉じました")),
+            said.end());
+  EXPECT_EQ(ReadPdCsvLine("2024060205030111"), bad);
+  EXPECT_TRUE(said.back().starts_with(SJ(u8"買い目データが異常です "))) << said.back();
+  TPmemData memo;
+  TFoList tickets;
+  ASSERT_EQ(ParsePmemCsv(ReadPdCsvLine("2024060205030112"), memo, tickets), kPmemParsed);
+  EXPECT_EQ(tickets.size(), 1u);
 }
 
 // Modes 3 and 4 hand the lines back as bet data lines, one per race group

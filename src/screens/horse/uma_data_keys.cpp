@@ -11,6 +11,7 @@
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
 #include "screens/horse/uma_links.h"
+#include "screens/racecard/card_links.h"
 #include "screens/racecard/race_card.h"
 #include "store/race_rows_part.h"
 #include "userdata/comment_edit.h"
@@ -93,7 +94,7 @@ void UmaDataScreen::FunctionKeyPressed(int code) {
       }
       break;
     case 11:
-      if (card_ != nullptr) Vlm().Screens().Call(DispBetMemoReq{card_, card_->raceKey}, ctx);
+      if (card_ != nullptr) OpenCardLink(*card_, CardLink::kBetMemo);
       break;
     case 12: view_.CloseWindow(); break;
     case 22: plUMarkClick(1); break;

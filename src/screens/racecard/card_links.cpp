@@ -145,7 +145,13 @@ bool OpenCardLink(RaceCard& card, CardLink link) {
     case CardLink::kBetMemo: {
       const std::string refusal = BetMemoRefusal(card);
       if (!refusal.empty()) return Refuse(refusal);
-      return OpenUnderCard(card, DispBetMemoReq{&card, card.raceKey}, "fmPmem");
+      const Denma& h = card.header;
+      DispBetMemoReq req{&card, card.raceKey, h.month, h.dayOfMonth, card.runnerCount};
+      req.ageLimit = h.raceKind;
+      req.grade = h.grade;
+      req.raceCond = static_cast<uint8_t>(h.classCode);
+      req.raceDataKind = h.dataKind;
+      return OpenUnderCard(card, req, "fmPmem");
     }
     case CardLink::kZosa:
       if (card.kind != kCardNormal) return false;

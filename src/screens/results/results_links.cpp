@@ -130,7 +130,15 @@ bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) 
       if (underWindow("fmPmem")) return true;
       const std::string refusal = ResultBetMemoRefusal(sd);
       if (!refusal.empty()) return LinkRefused(refusal);
-      return v.Screens().Call(DispBetMemoReq{nullptr, raceKey}, ctx);
+      const int kind = sd.RaDataKind;
+      const char dataKind = static_cast<char>(kind < 10 ? '0' + kind : 'A' + kind - 10);
+      DispBetMemoReq req{nullptr, raceKey, sd.MonthText, sd.DayText, sd.EntryCount};
+      req.ageLimit = sd.RaceKind;
+      req.grade = sd.GradeChar;
+      req.raceCond = sd.ClassCode;
+      req.raceDataKind = dataKind;
+      req.openerKind = 2;
+      return v.Screens().Call(req, ctx);
     }
     case ResultLink::kZosa:
       if (underWindow("fmZosa")) return true;

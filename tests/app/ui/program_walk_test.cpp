@@ -91,6 +91,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/simple_editor.h"
 #include "app/ui/window_help_view.h"
+#include "bets/pmem_store.h"
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
@@ -119,6 +120,7 @@
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
+#include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/courses/ui/tfm_drec.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
@@ -508,6 +510,12 @@ class ProgramWalkTest : public test::SessionFixture {
     for (QMdiSubWindow* sub : area->subWindowList()) {
       if (auto* data = qobject_cast<TfmKCData*>(sub); data != nullptr && !before.contains(sub)) {
         data->CloseWindow();
+        closed = true;
+        continue;
+      }
+      // A bet memo (walked by WalkBetMemo), closed without touching the store.
+      if (auto* pmem = qobject_cast<TfmPmem*>(sub); pmem != nullptr && !before.contains(sub)) {
+        pmem->mmNoSaveCloseClick();
         closed = true;
         continue;
       }
@@ -2595,6 +2603,9 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkHeadToHead(cardGrid);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
+    WalkBetMemo(cardGrid);
+    session_->window().mdiArea()->setActiveSubWindow(cardFrame);
+    cardGrid->setFocus();
 
     // Escape on the open output menu closes the menu, not the card.
     Press(cardGrid, Qt::Key_F8);
@@ -2755,6 +2766,46 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(session_->window());
   }
   // ==== end of the head-to-head table ====
+
+  // The bet memo of the card's race from F11, a ticket in it: every key of
+  // its guide and its editing keys act or say that they are not built;
+  // Shift+Escape closes it without touching the store.
+  void WalkBetMemo(QWidget* cardGrid) {
+    Press(cardGrid, Qt::Key_F11);
+    test::Settle(session_->window());
+    std::vector<TfmPmem*> memos;
+    for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+      if (auto* m = qobject_cast<TfmPmem*>(sub)) memos.push_back(m);
+    }
+    ASSERT_EQ(memos.size(), 1u) << LastMessage();
+    TfmPmem* w = memos[0];
+    TFoData& fo = AddFo(w->memo().Tickets);
+    fo.BetType = kFoWin;
+    fo.Horse1 = 1;
+    fo.Amount = 5;
+    w->RefreshTickets();
+    w->grid()->setCurrentCell(1, 1);
+    CheckWindow(w, "the bet memo");
+    if (pictures_) Screenshot(w, "bet-memo");
+    const std::string raceId = w->GetRaceId();
+    const std::string stored = ReadPdCsvLine(raceId);
+    const auto state = [w] {
+      std::string areas;
+      for (const auto& t : w->memo().Tickets) areas += AreaLetter(t->Area);
+      return areas + std::to_string(w->memo().RightColumn);
+    };
+    PressGuideKeys(w->grid(), state);
+    for (const std::pair<int, Qt::KeyboardModifiers>& k : std::vector<std::pair<int, Qt::KeyboardModifiers>>{
+             {Qt::Key_Insert, Qt::NoModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
+             {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Return, Qt::NoModifier}}) {
+      ExpectActs("bet memo key " + std::to_string(k.first), [&] { Press(w->grid(), k.first, k.second); }, {});
+    }
+    const QPointer<TfmPmem> alive = w;
+    Press(w->grid(), Qt::Key_Escape, Qt::ShiftModifier);
+    test::Settle(session_->window());
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(ReadPdCsvLine(raceId), stored);
+  }
 
   void WalkKeitoExplain(TMden* card) {
     RaceCard& c = card->card();

@@ -19,9 +19,11 @@
 #include "foundation/str_format.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_views.h"
 #include "screens/odds/odds_vote.h"
+#include "screens/odds/ui/odds_bet_memo.h"
 #include "screens/odds/ui/odds_buttons.h"
 
 namespace zelq {
@@ -225,12 +227,21 @@ void OddsVotePanel::Transfer(int type) {
     return;
   }
   if (screen_.FromResults == 1) return;
-  const int added = SendVoteList(screen_, list.lines);
-  // The bet memo window is not built yet: the tickets go straight into the
-  // race's stored memo, and the user is told so.
-  if (added >= 0) {
-    Vlm().messenger().Show(StrFormat(SJ(u8"%d 点の買い目をこのレースの買い目データに追加しました").c_str(), added));
+  // The tickets go to the race's open memo, which writes its stored line
+  // when it closes (a line written here would be lost under it).
+  TfmPmem* memo = OddsBetMemo(screen_, false);
+  if (memo == nullptr) {
+    if (Vlm().messenger().Ask(SJ(u8"このレースの買い目画面が開かれていません\r\nここで開きますか？ ")) !=
+        Answer::kYes) {
+      return;
+    }
+    memo = OddsBetMemo(screen_, true);
+    if (memo == nullptr) {
+      Vlm().messenger().Show(SJ(u8"このレースの買い目画面を開けませんでした"));
+      return;
+    }
   }
+  memo->AcceptOddsVotes(list.lines);
 }
 
 void OddsVotePanel::MarkAll(int mode, int typeFilter) {

@@ -25,6 +25,7 @@
 #include "screens/odds/odds_series_outputs.h"
 #include "screens/odds/odds_text_out.h"
 #include "screens/odds/odds_window_commands.h"
+#include "screens/odds/ui/odds_bet_memo.h"
 #include "screens/odds/ui/odds_buttons.h"
 #include "screens/odds/ui/odds_series_panel.h"
 #include "screens/odds/ui/tfm_dods.h"
@@ -64,9 +65,7 @@ void TfmDods::BuildCommands(QLayout* buttonRow, QBoxLayout* column) {
   connect(spbLoadJvOdds_, &QPushButton::clicked, this, [this] { FetchJvOdds(screen_, jv_rt::kAllOdds); });
   connect(spbLoadJvMenu_, &QPushButton::clicked, this, [this] { PopupJvRtData(); });
   connect(spbUpdateJikeiData_, &QPushButton::clicked, this, [this] { UpdateJikeiData(screen_); });
-  connect(spbPmem_, &QPushButton::clicked, this, [this] {
-    if (screen_.FromResults == 0 && screen_.OpenerCard != nullptr) OpenCardLink(*screen_.OpenerCard, CardLink::kBetMemo);
-  });
+  connect(spbPmem_, &QPushButton::clicked, this, [this] { OddsBetMemo(screen_, true); });
 
   // The per-horse view: its sub-modes, the names and the synthetic odds.
   plUmaOddsBtn_ = new QWidget(this);

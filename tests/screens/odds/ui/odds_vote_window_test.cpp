@@ -1,7 +1,7 @@
 // The odds window's vote mode and box builder on the offscreen platform in
 // the program as main starts it: a trifecta box of three horses marked in
 // the box grid, every combination marked in vote mode and handed over to
-// the race's bet memo, where its tickets are stored.
+// the race's bet memo window, which stores its tickets when it closes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -32,6 +32,7 @@
 #include "screens/odds/odds_views.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/odds_vote.h"
+#include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/ui/odds_box_panel.h"
 #include "screens/odds/ui/odds_vote_panel.h"
@@ -91,8 +92,19 @@ TEST_F(TfmDodsWindowTest, AVoteModeBoxOfThreeHorsesReachesTheBetMemoStore) {
   test::Settle(s.window());
   EXPECT_EQ(w->votePanel()->list()->rowCount(), 7);
   EXPECT_TRUE(w->votePanel()->countLabel()->text().startsWith(Q(u8"総買い目数 :     6 点")));
+  // No memo of the race is open: after the question it opens and takes the
+  // tickets; it stores them when it closes.
+  messenger_.Script(Answer::kYes);
   w->votePanel()->findChild<QPushButton*>(QStringLiteral("spbTransVote"))->click();
   test::Settle(s.window());
+  EXPECT_EQ(messenger_.texts().back(), SJ(u8"このレースの買い目画面が開かれていません\r\nここで開きますか？ "));
+  TfmPmem* pmem = FindBetMemo(screen.RaceKey);
+  ASSERT_NE(pmem, nullptr) << LastMessage();
+  EXPECT_EQ(pmem->memo().Tickets.size(), 6u);
+  pmem->spbCloseClick();
+  test::Settle(s.window());
+  EXPECT_EQ(FindBetMemo(screen.RaceKey), nullptr);
+  w->ShowWindow();
 
   TPmemData memo;
   TFoList tickets;

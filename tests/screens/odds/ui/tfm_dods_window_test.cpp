@@ -2,6 +2,7 @@
 // it: opened from the race card of a registered race with its odds key,
 // showing the stored odds, switching tabs and views, following the card to
 // another race, raised again instead of opened twice, closed with Escape.
+#include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/people/ui/tfm_kcdata.h"
@@ -510,12 +511,15 @@ TEST_F(TfmDodsWindowTest, OutputMenuBetMemoAndPerHorseButtons) {
   EXPECT_EQ(s.vlm().OddsFile.OddsFileFlag.IsOn(12), !wasTab);
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 
-  // "買い目": the card's bet memo, which says it is not built yet.
-  const size_t said = messenger_.texts().size();
+  // "買い目": the card's bet memo of its race opens; closed unsaved.
+  ASSERT_NE(screen.OpenerCard, nullptr);
   w->findChild<QPushButton*>(QStringLiteral("spbPmem"))->click();
   test::Settle(s.window());
-  ASSERT_EQ(messenger_.texts().size(), said + 1);
-  EXPECT_NE(LastMessage().find(SJ(u8"買い目")), std::string::npos);
+  TfmPmem* pmem = FindBetMemo(screen.OpenerCard->raceKey);
+  ASSERT_NE(pmem, nullptr) << LastMessage();
+  pmem->mmNoSaveCloseClick();
+  test::Settle(s.window());
+  w->ShowWindow();
 
   // The per-horse view: "３連単" is sub-mode 3, "馬名" up hides the names.
   w->viewChooser()->setCurrentIndex(23);

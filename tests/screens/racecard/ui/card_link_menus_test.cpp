@@ -23,6 +23,7 @@
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
 #include "screens/analysis/ui/tfm_drnk.h"
+#include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/racecard/card_odds.h"
@@ -160,20 +161,25 @@ TEST_F(CardLinkMenusTest, KeysAndToolButtonsOpenTheirLinks) {
 
   // The grids' short cuts: Home and P the bet memo, W and Shift+W the bet
   // consensus, Ctrl+O the cursor runner's odds (the odds window).
-  r.Set<DispBetMemoReq>([&](const DispBetMemoReq&, const OpenContext&) {
-    opened.push_back("bet memo");
-    return true;
-  });
   r.Set<DispZosaReq>([&](const DispZosaReq&, const OpenContext&) {
     opened.push_back("zosa");
     return true;
   });
   opened.clear();
+  // Home opens the race's memo; P brings the same one to the front.
   Press(grid, Qt::Key_Home);
   Press(grid, Qt::Key_P);
+  test::Settle(s.window());
+  std::vector<TfmPmem*> memos;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* m = qobject_cast<TfmPmem*>(sub)) memos.push_back(m);
+  }
+  ASSERT_EQ(memos.size(), 1u);
+  memos[0]->mmNoSaveCloseClick();
+  test::Settle(s.window());
   Press(grid, Qt::Key_W);
   Press(grid, Qt::Key_W, Qt::ShiftModifier);
-  EXPECT_EQ(opened, (std::vector<std::string>{"bet memo", "bet memo", "zosa", "zosa"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"zosa", "zosa"}));
   EXPECT_TRUE(test::ChildWindows<TfmDods>(s).empty());
   Press(grid, Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(test::ChildWindows<TfmDods>(s).size(), 1u);

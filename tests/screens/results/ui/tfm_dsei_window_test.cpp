@@ -34,6 +34,7 @@
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/analysis/ui/tfm_drnk.h"
+#include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/courses/ui/tfm_drec.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/ui/tfm_dods.h"
@@ -239,6 +240,22 @@ TEST_F(TfmDseiWindowTest, OpensFromTheCardMovesToTheNextRaceAndShowsTheStore) {
         if (n == 9) EXPECT_NE(popup->findChild<QAction*>("pmSrSameTime"), nullptr);
         EXPECT_FALSE(popup->findChildren<QAction*>().isEmpty() && qobject_cast<QMenu*>(popup)->actions().isEmpty());
         popup->close();
+      } else if (n == 11 && !shift) {
+        // "買い目": the race's bet memo, closed again unsaved with the results
+        // in front.
+        test::Settle(s.window());
+        int memos = 0;
+        for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+          if (auto* memo = qobject_cast<TfmPmem*>(sub)) {
+            ++memos;
+            EXPECT_EQ(memo->memo().OpenerKind, 2);
+            memo->mmNoSaveCloseClick();
+          }
+        }
+        EXPECT_EQ(memos, 1);
+        EXPECT_EQ(messenger_.texts().size(), before);
+        test::Settle(s.window());
+        w->ShowWindow();
       } else if (shift && (n == 10 || n == 11)) {
         EXPECT_EQ(messenger_.texts().size(), before) << "Shift+F" << n;  // the condition dialog, taken
       } else {

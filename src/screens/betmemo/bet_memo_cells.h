@@ -1,0 +1,39 @@
+#pragma once
+// The cells of the bet memo's grid dgPmem: row 0 the header, ticket i on row
+// i + 1, then the "買い目追加" row. A cell is one to three lines of text (a
+// multi ticket's row is three default rows high), each with its colour.
+
+#include <string>
+#include <vector>
+
+#include "foundation/color.h"
+#include "screens/betmemo/bet_memo.h"
+
+namespace zelq {
+
+struct PmemCellLine {
+  std::string text;
+  Color font = 0;
+  bool bold = false;
+};
+
+struct PmemCell {
+  Color background = 0xFFFFFF;
+  std::vector<PmemCellLine> lines;
+};
+
+// Columns shown: 5 fixed and one right-hand item, or every item with
+// RightColumn 9 (six of them while no external index is in use).
+int PmemColumnCount(const BetMemo& m);
+int PmemRowCount(const BetMemo& m);
+// The right-hand item of grid column `col` (5 and on); -1 for the fixed ones.
+int PmemRightItemOfColumn(const BetMemo& m, int col);
+std::string PmemHeaderText(const BetMemo& m, int col);
+// Width of a column in characters.
+int PmemColumnChars(int col);
+// Rows of multi tickets are three rows high.
+int PmemRowLines(const BetMemo& m, int row);
+
+PmemCell PmemCellAt(const BetMemo& m, int row, int col);
+
+}  // namespace zelq

@@ -1,0 +1,385 @@
+#include "screens/betmemo/ui/tfm_pmem.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "app/ui/child_windows.h"
+#include "bets/bet_memo_windows.h"
+#include "bets/bets_state.h"
+#include "foundation/refresh_codes.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_color.h"
+#include "foundation/ui/qt_text.h"
+#include "foundation/vga_colors.h"
+#include "screens/betmemo/bet_memo_cells.h"
+
+namespace zelq {
+
+namespace {
+
+constexpr int kPmemImage = 2;
+
+// The function-key labels: F1-F12, then Shift+F1-Shift+F12.
+std::vector<std::string> PmemKeyLabels() {
+  static constexpr const char8_t* kLabels[24] = {
+      u8"",         u8"行編集",   u8"ｴﾘｱ+1",    u8"結果入力", u8"ｵｯｽﾞ読",   u8"買い目入",
+      u8"金額入力", u8"出力",     u8"行移動",   u8"オッズ",   u8"右項目換", u8"閉じる",
+      u8"",         u8"IPAT投票", u8"以下ｴﾘｱ+", u8"他オッズ", u8"ｺﾒﾝﾄ入力", u8"買目印入",
+      u8"買目ｵｯｽﾞ", u8"PatBet出", u8"ZOSA",     u8"予算入力", u8"右全表示", u8""};
+  std::vector<std::string> labels;
+  for (const char8_t* l : kLabels) labels.push_back(detail::SjisFromU8(l));
+  return labels;
+}
+
+// Paints the grid's cells as the model gives them: the background, then one
+// to three lines from the top, and a maroon frame around the focused cell.
+class PmemCellDelegate final : public QStyledItemDelegate {
+ public:
+  PmemCellDelegate(BetMemo& memo, QObject* parent) : QStyledItemDelegate(parent), memo_(memo) {}
+
+  void paint(QPainter* p, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const PmemCell cell = PmemCellAt(memo_, index.row(), index.column());
+    const QRect r = option.rect;
+    const bool selected = (option.state & QStyle::State_Selected) != 0 && index.row() > 0;
+    p->save();
+    p->fillRect(r, ToQColor(cell.background));
+    const int lineHeight = option.fontMetrics.height() + 4;
+    int top = r.top() + 2;
+    for (const PmemCellLine& line : cell.lines) {
+      QFont f = option.font;
+      f.setBold(line.bold);
+      p->setFont(f);
+      p->setPen(ToQColor(line.font));
+      p->drawText(QRect(r.left() + 2, top, r.width() - 4, lineHeight),
+                  Qt::AlignLeft | Qt::AlignVCenter, ToQString(line.text));
+      top += lineHeight;
+    }
+    if (selected) {
+      p->setPen(QPen(ToQColor(vga::kMaroon), 2));
+      p->drawRect(r.adjusted(1, 1, -1, -1));
+    }
+    p->restore();
+  }
+
+ private:
+  BetMemo& memo_;
+};
+
+}  // namespace
+
+TfmPmem::TfmPmem(QWidget* parent) : ScreenWindow("fmPmem", parent) {
+  setWindowTitle(Q(u8"買い目"));
+  memo_.Create();
+  auto* body = new QWidget(this);
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setSpacing(2);
+  auto* tools = new QHBoxLayout;
+  auto* close = new QToolButton(body);
+  close->setObjectName(QStringLiteral("spbClose"));
+  close->setText(Q(u8"閉じる"));
+  close->setToolTip(Q(u8"買い目画面を閉じる"));
+  tools->addStretch(1);
+  tools->addWidget(close);
+  layout->addLayout(tools);
+  auto* middle = new QHBoxLayout;
+  dgPmem_ = new QTableWidget(body);
+  dgPmem_->setObjectName(QStringLiteral("dgPmem"));
+  dgPmem_->horizontalHeader()->hide();
+  dgPmem_->verticalHeader()->hide();
+  dgPmem_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  dgPmem_->setSelectionMode(QAbstractItemView::SingleSelection);
+  dgPmem_->setShowGrid(false);
+  dgPmem_->setItemDelegate(new PmemCellDelegate(memo_, dgPmem_));
+  dgPmem_->setContextMenuPolicy(Qt::CustomContextMenu);
+  dgPmem_->installEventFilter(this);
+  middle->addWidget(dgPmem_, 0);
+  auto* side = new QWidget(body);
+  BuildPanels(side);
+  middle->addWidget(side, 0, Qt::AlignTop);
+  middle->addStretch(1);
+  layout->addLayout(middle, 1);
+  plStbPmem0_ = new QLabel(body);
+  plStbPmem0_->setObjectName(QStringLiteral("plStbPmem0"));
+  plStbPmem1_ = new QLabel(body);
+  plStbPmem1_->setObjectName(QStringLiteral("plStbPmem1"));
+  plStbPmem1_->setAutoFillBackground(true);
+  auto* status = new QHBoxLayout;
+  status->addWidget(plStbPmem0_);
+  status->addWidget(plStbPmem1_, 1);
+  layout->addLayout(status);
+  setWidget(body);
+
+  pmPmem_ = new QMenu(this);
+  pmPmem_->setObjectName(QStringLiteral("pmPmem"));
+  connect(pmPmem_->addAction(Q(u8"データを保存しないで閉じる(&Q)")), &QAction::triggered, this,
+          [this] { mmNoSaveCloseClick(); });
+  connect(pmPmem_->addAction(Q(u8"データを削除して閉じる(&D)")), &QAction::triggered, this,
+          [this] { mmDeleteDataClick(); });
+  pmPmem_->addSeparator();
+  connect(pmPmem_->addAction(Q(u8"買い目画面を閉じる")), &QAction::triggered, this,
+          [this] { spbCloseClick(); });
+  connect(dgPmem_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { pmPmem_->popup(dgPmem_->viewport()->mapToGlobal(at)); });
+  connect(close, &QToolButton::clicked, this, [this] { spbCloseClick(); });
+  installEventFilter(this);
+  Vlm().receivers().Add(this);
+}
+
+TfmPmem::~TfmPmem() {
+  Vlm().receivers().Remove(this);
+  Finish();
+}
+
+void TfmPmem::Finish() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (!memo_.Opening) {
+    BetsState& b = Bets();
+    if (!isMaximized() && !isMinimized() && b.WindowFlag.IsOn(5)) {
+      b.WindowWidth = width();
+      b.WindowHeight = height();
+    }
+  }
+  memo_.FormDestroy();
+}
+
+bool TfmPmem::OpenRace(const PmemOpenParams& params, WindowHistory::NodeId parent) {
+  TVLM& v = Vlm();
+  BetsState& b = Bets();
+  if (b.WindowTop < -20) b.WindowTop = 0;
+  if (b.WindowLeft < -100) b.WindowLeft = 0;
+  Register(parent != 0 ? parent : v.RaceCardRoot, kPmemImage, SJ(u8"買い目"));
+  if (!memo_.OpenRace(params)) {
+    close();
+    return false;
+  }
+  Rename(memo_.Caption());
+  SetKeys(24, PmemKeyLabels(), [this](int code) { FunctionKeyPressed(code); });
+  RefreshAll();
+  // The stored width when the user keeps it, else what the grid and the
+  // panels need; within the client area.
+  const int needed = widget()->sizeHint().width() + 24;
+  const int width = b.WindowFlag.IsOn(5) && b.WindowWidth > 0 ? b.WindowWidth : needed;
+  resize(std::min(std::max(600, width), std::max(600, v.ClientWidthLimit())),
+         std::max(400, v.ClientHeightLimit()));
+  move(std::max(0, b.WindowLeft), std::max(0, b.WindowTop));
+  dgPmem_->setCurrentCell(std::min(1, dgPmem_->rowCount() - 1), 1);
+  dgPmem_->setFocus();
+  ShowWindow();
+  return true;
+}
+
+void TfmPmem::ApplyColumns() {
+  const int cols = PmemColumnCount(memo_);
+  const int rows = PmemRowCount(memo_);
+  dgPmem_->setColumnCount(cols);
+  dgPmem_->setRowCount(rows);
+  const QFontMetrics fm(dgPmem_->font());
+  const int charWidth = std::max(1, fm.horizontalAdvance(QLatin1Char('0')));
+  int gridWidth = 0;
+  for (int c = 0; c < cols; ++c) {
+    dgPmem_->setColumnWidth(c, PmemColumnChars(c) * charWidth + 8);
+    gridWidth += dgPmem_->columnWidth(c);
+  }
+  // GridWidth: the columns, the scroll bar and a margin, at least 210.
+  gridWidth += dgPmem_->verticalScrollBar()->sizeHint().width() + 2 * dgPmem_->frameWidth() + 10;
+  dgPmem_->setFixedWidth(std::max(210, gridWidth));
+  const int rowHeight = fm.height() + 4;
+  for (int r = 0; r < rows; ++r) dgPmem_->setRowHeight(r, PmemRowLines(memo_, r) * rowHeight + 2);
+}
+
+void TfmPmem::RefreshTickets() {
+  memo_.RefreshTickets();
+  ApplyColumns();
+  ShowPanels();
+  dgPmem_->viewport()->update();
+}
+
+void TfmPmem::RefreshAll() { RefreshTickets(); }
+
+void TfmPmem::SayNotBuilt(const std::string& what) {
+  Vlm().messenger().Show(SJ(u8"「") + what + SJ(u8"」の画面はまだ作られていません"));
+}
+
+void TfmPmem::FunctionKeyPressed(int code) {
+  setFocus();
+  const int row = dgPmem_->currentRow();
+  const int index = row - 1;
+  const bool onTicket = index >= 0 && index < static_cast<int>(memo_.Tickets.size());
+  const int areas = memo_.AreaCount();
+  switch (code) {
+    case 3:   // ｴﾘｱ+1
+    case 23:  // 以下ｴﾘｱ+: the current ticket and every one after it
+      if (!onTicket) return;
+      for (size_t i = static_cast<size_t>(index); i < memo_.Tickets.size(); ++i) {
+        TFoData& fo = *memo_.Tickets[i];
+        fo.Area = static_cast<uint8_t>(fo.Area + 1 >= areas ? 0 : fo.Area + 1);
+        if (code == 3) break;
+      }
+      RefreshTickets();
+      return;
+    case 11:
+      memo_.NextRightColumn();
+      RefreshTickets();
+      return;
+    case 31:
+      memo_.RightColumn = kPmemAllRight;
+      RefreshTickets();
+      return;
+    case 12:
+      spbCloseClick();
+      return;
+    default:
+      break;
+  }
+  const std::vector<std::string> labels = PmemKeyLabels();
+  const size_t label =
+      code >= 22 ? static_cast<size_t>(code - 20 + 11) : static_cast<size_t>(code - 1);
+  if (label < labels.size() && !labels[label].empty()) SayNotBuilt(labels[label]);
+}
+
+void TfmPmem::spbCloseClick() {
+  memo_.CloseButton();
+  close();
+}
+
+void TfmPmem::mmNoSaveCloseClick() {
+  memo_.NoSaveClose();
+  close();
+}
+
+void TfmPmem::mmDeleteDataClick() {
+  if (memo_.DeleteDataAndClose()) close();
+}
+
+bool TfmPmem::AcceptOddsVotes(const std::vector<std::string>& lines) {
+  if (!memo_.ImportOddsVotes(lines)) return false;
+  RefreshTickets();
+  ShowWindow();
+  return true;
+}
+
+void TfmPmem::OnRefresh(int code, intptr_t) {
+  if (code == kRefreshLayout) RefreshAll();
+}
+
+bool TfmPmem::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == dgPmem_ || watched == this)) {
+    auto* k = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    const bool slash = k->key() == Qt::Key_Slash && (k->modifiers() & Qt::KeypadModifier) != 0;
+    if ((k->key() == Qt::Key_Escape || slash) && mods == Qt::ShiftModifier) {
+      mmNoSaveCloseClick();
+      return true;
+    }
+    if (k->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+      close();
+      return true;
+    }
+    if (k->key() == Qt::Key_Delete && mods == Qt::ShiftModifier) {
+      mmDeleteDataClick();
+      return true;
+    }
+    // The editing keys of the memo's menu.
+    struct Shortcut {
+      int key;
+      Qt::KeyboardModifiers mods;
+      const char8_t* what;
+    };
+    static constexpr Shortcut kShortcuts[] = {
+        {Qt::Key_Insert, Qt::NoModifier, u8"行挿入"},
+        {Qt::Key_Insert, Qt::ShiftModifier, u8"行コピー"},
+        {Qt::Key_V, Qt::ControlModifier, u8"クリップボードから買い目データの読み込み"},
+        {Qt::Key_A, Qt::ControlModifier, u8"全行を選択する"},
+        {Qt::Key_R, Qt::ControlModifier, u8"置換"},
+        {Qt::Key_W, Qt::ShiftModifier, u8"ZOSA"},
+        {Qt::Key_Return, Qt::NoModifier, u8"買い目入力"},
+        {Qt::Key_Enter, Qt::KeypadModifier, u8"買い目入力"},
+    };
+    for (const Shortcut& s : kShortcuts) {
+      if (k->key() == s.key &&
+          (mods == s.mods || (s.mods == Qt::KeypadModifier && mods == Qt::NoModifier))) {
+        SayNotBuilt(detail::SjisFromU8(s.what));
+        return true;
+      }
+    }
+  }
+  if (event->type() == QEvent::KeyRelease && watched == dgPmem_) {
+    FollowKeyRelease(*static_cast<QKeyEvent*>(event));
+  }
+  return ScreenWindow::eventFilter(watched, event);
+}
+
+void TfmPmem::closeEvent(QCloseEvent* event) {
+  ScreenWindow::closeEvent(event);
+  if (!event->isAccepted()) return;
+  // The memo is written as the window closes, not when Qt frees it later:
+  // whoever reads the store next must find it there.
+  if (!memo_.Opening) memo_.FormClose();
+  Finish();
+}
+
+TfmPmem* FindBetMemo(std::string_view raceKey) {
+  QMdiArea* area = WorkspaceOrMain(nullptr);
+  if (area == nullptr) return nullptr;
+  const QString prefix = ToQString(BetMemo::CaptionPrefix(raceKey));
+  for (QMdiSubWindow* sub : area->subWindowList()) {
+    auto* w = qobject_cast<TfmPmem*>(sub);
+    if (w != nullptr && w->windowTitle().startsWith(prefix)) return w;
+  }
+  return nullptr;
+}
+
+bool CloseBetMemoWindowsOf(int kind, std::string_view raceKey) {
+  if (kind != 0) return false;
+  QMdiArea* area = WorkspaceOrMain(nullptr);
+  if (area == nullptr) return false;
+  const QList<QMdiSubWindow*> subs = area->subWindowList();
+  bool closed = false;
+  for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
+    auto* w = qobject_cast<TfmPmem*>(*it);
+    if (w != nullptr && w->memo().OpenRaceKey == raceKey) {
+      w->close();
+      closed = true;
+    }
+  }
+  return closed;
+}
+
+void RegisterBetMemoScreens(ScreenRegistry& registry) {
+  registry.Set<DispBetMemoReq>([](const DispBetMemoReq& r, const OpenContext& ctx) {
+    QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
+    auto* w = new TfmPmem;
+    if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+    PmemOpenParams p;
+    p.raceKey = r.raceKey;
+    p.month = r.month;
+    p.day = r.day;
+    p.runners = r.runners;
+    p.attrs = RaceAttributes{r.ageLimit, r.grade, r.raceCond};
+    p.raceDataKind = r.raceDataKind;
+    p.openerKind = r.openerKind;
+    return w->OpenRace(p, ctx.parent);
+  });
+  SetBetMemoCloser(CloseBetMemoWindowsOf);
+}
+
+}  // namespace zelq

@@ -1,0 +1,264 @@
+// The bet memo window in the program as main starts it, on a registered
+// generated season: the memo of a race with a stored line opened from the
+// race card's F11, the results window's "買い目画面(&P)" and the odds
+// window's "買い目"; it shows the stored stake, return and payouts and
+// writes the same line back when F12 closes it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <memory>
+#include <string>
+
+#include "../../../app/ui/session_fixture.h"
+#include "../../../app/ui/started_program.h"
+#include "app/open_requests.h"
+#include "app/open_screens.h"
+#include "app/tvlm.h"
+#include "bets/judgement.h"
+#include "bets/pmem_csv.h"
+#include "bets/pmem_store.h"
+#include "devtools/season_generator.h"
+#include "devtools/season_span.h"
+#include "foundation/race_keys.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/betmemo/bet_memo.h"
+#include "screens/betmemo/ui/tfm_pmem.h"
+#include "screens/horse/ui/tfm_duma.h"
+#include "screens/odds/ui/tfm_dods.h"
+#include "screens/racecard/card_links.h"
+#include "screens/racecard/dden_race_day.h"
+#include "screens/racecard/race_card.h"
+#include "screens/racecard/ui/card_grid_view.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/results/ui/tfm_dsei.h"
+
+namespace zelq {
+namespace {
+
+class TfmPmemWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    p_ = new test::StartedProgram;
+    p_->window().resize(1280, 860);
+    p_->window().show();
+    devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true});
+    devtools::GeneratedSeason season;
+    while (span.Next(&season)) {
+      ASSERT_TRUE(season.problem.empty()) << season.problem;
+      for (const devtools::JvDataFile& f : season.files) {
+        devtools::ForEachRecord(f, [&](std::string_view r) { p_->vlm().DispatchRecord(r); });
+        if (f.kind == "RA") day_ = f.name.substr(4, 6);  // the last day
+      }
+    }
+    p_->vlm().CloseStoreFiles();
+    p_->vlm().ReloadStoredKCTables();
+  }
+  static void TearDownTestSuite() {
+    delete p_;
+    p_ = nullptr;
+  }
+  void TearDown() override {
+    p_->window().mdiArea()->closeAllSubWindows();
+    test::Settle(p_->window());
+    menu_.reset();
+  }
+
+  TMden* OpenCard(int index = 0) {
+    if (menu_ == nullptr) {
+      menu_ = std::make_unique<TDden>(view_);
+      if (!menu_->LoadRaceDay(day_)) return nullptr;
+    }
+    return OpenRaceCard(std::make_unique<DdenRaceDay>(*menu_), index, p_->vlm().RaceCardRoot, false,
+                        &p_->window());
+  }
+  static void Press(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent down(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, mods);
+    QApplication::sendEvent(target, &up);
+    test::Settle(p_->window());
+  }
+  static std::string Last() {
+    const auto& t = p_->messenger().texts();
+    return t.empty() ? std::string() : t.back();
+  }
+  // The memo window is its own sub-window.
+  std::vector<TfmPmem*> Memos() {
+    std::vector<TfmPmem*> out;
+    for (QMdiSubWindow* sub : p_->window().mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<TfmPmem*>(sub)) out.push_back(w);
+    }
+    return out;
+  }
+
+  // The card's race stored with two tickets on its winner and first two
+  // (the race's result and payouts from its odds data), as a memo stores it.
+  std::string StoreFixtureLine(const RaceCard& card) {
+    PmemOpenParams p;
+    p.raceKey = card.raceKey;
+    p.month = card.header.month;
+    p.day = card.header.dayOfMonth;
+    p.runners = card.runnerCount;
+    p.attrs = RaceAttributes{card.header.raceKind, card.header.grade,
+                             static_cast<uint8_t>(card.header.classCode)};
+    BetMemo m;
+    m.Create();
+    if (!m.OpenRace(p)) return {};
+    FillPmemFromOdds(m.Memo, m.Odds());
+    m.Memo.Memo = SJ(u8"本命");
+    TFoData& win = AddFo(m.Tickets);
+    win.BetType = kFoWin;
+    win.Horse1 = m.Memo.Order[0];
+    win.Amount = 3;
+    TFoData& pair = AddFo(m.Tickets);
+    pair.BetType = kFoQuinella;
+    pair.Horse1 = std::min(m.Memo.Order[0], m.Memo.Order[1]);
+    pair.Horse2 = std::max(m.Memo.Order[0], m.Memo.Order[1]);
+    pair.Amount = 2;
+    pair.Area = 1;
+    m.RefreshTickets();
+    if (!m.SaveMemo()) return {};
+    m.NoSave = true;
+    return ReadPdCsvLine(m.RaceId());
+  }
+
+  // The open memo shows the stored totals and the winner's payout.
+  void ExpectStoredTotals(TfmPmem* w, const std::string& line) {
+    TPmemData memo;
+    TFoList tickets;
+    ASSERT_EQ(ParsePmemCsv(line, memo, tickets), kPmemParsed);
+    EXPECT_NE(memo.Order[0], 0);  // the race has its result
+    EXPECT_EQ(w->memo().Tickets.size(), 2u);
+    EXPECT_EQ(FromQString(w->paySumLabel()->text()),
+              StrFormat("%8lld", static_cast<long long>(memo.Stake * 100)) + SJ(u8"円"));
+    EXPECT_EQ(FromQString(w->payBackLabel()->text()),
+              StrFormat("%8lld", static_cast<long long>(memo.Return * 10)) + SJ(u8"円"));
+    EXPECT_EQ(FromQString(w->payoutLabel(kPayRowWin, 0)->text()),
+              StrFormat("%7d", memo.PayWin[0] * 10) + SJ(u8"円"));
+    EXPECT_EQ(FromQString(w->combinationLabel(kPayRowWin, 0)->text()),
+              StrFormat("%2d", memo.Order[0]));
+    EXPECT_EQ(FromQString(w->memoLabel()->text()), SJ(u8"本命"));
+    EXPECT_TRUE(w->windowTitle().startsWith(ToQString(BetMemo::CaptionPrefix(memo.RaceKey))));
+    ClearFoList(tickets);
+  }
+
+  static test::StartedProgram* p_;
+  static std::string day_;
+  HeadlessDdenView view_;
+  std::unique_ptr<TDden> menu_;
+};
+
+test::StartedProgram* TfmPmemWindowTest::p_ = nullptr;
+std::string TfmPmemWindowTest::day_;
+
+TEST_F(TfmPmemWindowTest, FromTheCardResultsAndOddsWithTheStoredLine) {
+  TMden* cardWindow = OpenCard();
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  const std::string line = StoreFixtureLine(card);
+  ASSERT_FALSE(line.empty()) << Last();
+  const std::string raceId =
+      RaceKeyToRaceId(card.raceKey, card.header.month + card.header.dayOfMonth);
+  const size_t said = p_->messenger().texts().size();
+
+  // The card's F11; a second F11 brings the same memo to the front.
+  Press(cardWindow->grid(), Qt::Key_F11);
+  ASSERT_EQ(Memos().size(), 1u) << Last();
+  TfmPmem* w = Memos()[0];
+  ExpectStoredTotals(w, line);
+  Press(cardWindow->grid(), Qt::Key_F11);
+  EXPECT_EQ(Memos().size(), 1u);
+  // F12 closes it; the line is written back as it was (the memo writes it
+  // whole: here over a store that lost it meanwhile).
+  ASSERT_TRUE(DeletePdCsvLine(raceId));
+  Press(w->grid(), Qt::Key_F12);
+  EXPECT_TRUE(Memos().empty());
+  EXPECT_EQ(ReadPdCsvLine(raceId), line);
+
+  // The results window's "表示(&V)" > "買い目画面(&P)".
+  ASSERT_TRUE(DispRaceResult(card.raceKey, card.header.month + card.header.dayOfMonth, "",
+                             OpenContext{card.ownNode, cardWindow}));
+  test::Settle(p_->window());
+  const std::vector<TfmDsei*> results = test::ChildWindows<TfmDsei>(p_->session());
+  ASSERT_EQ(results.size(), 1u);
+  QAction* item = results[0]->findChild<QAction*>(QStringLiteral("mmPmem"));
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  test::Settle(p_->window());
+  ASSERT_EQ(Memos().size(), 1u) << Last();
+  w = Memos()[0];
+  EXPECT_EQ(w->memo().OpenerKind, 2);
+  ExpectStoredTotals(w, line);
+  Press(w->grid(), Qt::Key_F12);
+  EXPECT_TRUE(Memos().empty());
+  EXPECT_EQ(ReadPdCsvLine(raceId), line);
+  results[0]->close();
+  test::Settle(p_->window());
+
+  // The odds window's "買い目".
+  ASSERT_TRUE(OpenCardLink(card, CardLink::kOdds));
+  test::Settle(p_->window());
+  const std::vector<TfmDods*> odds = test::ChildWindows<TfmDods>(p_->session());
+  ASSERT_EQ(odds.size(), 1u);
+  odds[0]->findChild<QPushButton*>(QStringLiteral("spbPmem"))->click();
+  test::Settle(p_->window());
+  ASSERT_EQ(Memos().size(), 1u) << Last();
+  w = Memos()[0];
+  ExpectStoredTotals(w, line);
+  Press(w->grid(), Qt::Key_F12);
+  EXPECT_EQ(ReadPdCsvLine(raceId), line);
+  odds[0]->CloseWindow();
+  test::Settle(p_->window());
+
+  // The horse data window's F11, opened from the card.
+  ASSERT_TRUE(card.OpenUmaData(1));
+  test::Settle(p_->window());
+  const std::vector<TfmDUMA*> horses = test::ChildWindows<TfmDUMA>(p_->session());
+  ASSERT_EQ(horses.size(), 1u);
+  horses[0]->screen().FunctionKeyPressed(11);
+  test::Settle(p_->window());
+  ASSERT_EQ(Memos().size(), 1u) << Last();
+  ExpectStoredTotals(Memos()[0], line);
+  Press(Memos()[0]->grid(), Qt::Key_F12);
+  EXPECT_EQ(ReadPdCsvLine(raceId), line);
+  EXPECT_EQ(p_->messenger().texts().size(), said);
+}
+
+// Escape on a memo without tickets or text deletes its line at once; Shift+
+// Escape leaves the store as it was.
+TEST_F(TfmPmemWindowTest, EscapeDeletesAnEmptyMemoAndShiftEscapeKeepsTheStore) {
+  TMden* cardWindow = OpenCard(1);
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  ASSERT_FALSE(StoreFixtureLine(card).empty());
+  const std::string raceId =
+      RaceKeyToRaceId(card.raceKey, card.header.month + card.header.dayOfMonth);
+  const std::string before = ReadPdCsvLine(raceId);
+  ASSERT_TRUE(OpenCardLink(card, CardLink::kBetMemo));
+  ASSERT_EQ(Memos().size(), 1u);
+  ClearFoList(Memos()[0]->memo().Tickets);
+  Memos()[0]->memo().Memo.Memo.clear();
+  Press(Memos()[0]->grid(), Qt::Key_Escape, Qt::ShiftModifier);
+  EXPECT_TRUE(Memos().empty());
+  EXPECT_EQ(ReadPdCsvLine(raceId), before);
+  ASSERT_TRUE(OpenCardLink(card, CardLink::kBetMemo));
+  ASSERT_EQ(Memos().size(), 1u);
+  ClearFoList(Memos()[0]->memo().Tickets);
+  Memos()[0]->memo().Memo.Memo.clear();
+  Press(Memos()[0]->grid(), Qt::Key_Escape);
+  EXPECT_TRUE(Memos().empty());
+  EXPECT_TRUE(ReadPdCsvLine(raceId).empty());
+}
+
+}  // namespace
+}  // namespace zelq
