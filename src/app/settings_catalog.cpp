@@ -27,6 +27,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterTanaSettings(r);
     RegisterWin5Settings(r);
     RegisterTaisenSettings(r);
+    RegisterDerkSettings(r);
     RegisterDsnkSettings(r);
     RegisterKtowbrSettings(r);
     RegisterTaisenbaSettings(r);
