@@ -115,6 +115,8 @@
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
 #include "screens/analysis/tana_ext_index.h"
+#include "screens/analysis/card_rankings/ui/derk_grid.h"
+#include "screens/analysis/card_rankings/ui/tfm_derk.h"
 #include "screens/matchups/ui/tfm_dtai.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
@@ -512,6 +514,12 @@ class ProgramWalkTest : public test::SessionFixture {
       // The head-to-head table of a card (walked by WalkHeadToHead).
       if (auto* dtai = qobject_cast<TfmDtai*>(sub); dtai != nullptr && !before.contains(sub)) {
         dtai->CloseWindow();
+        closed = true;
+        continue;
+      }
+      // The race-card rankings of a card (walked by WalkOtherRanks).
+      if (auto* derk = qobject_cast<TfmDERK*>(sub); derk != nullptr && !before.contains(sub)) {
+        derk->CloseWindow();
         closed = true;
         continue;
       }
@@ -2580,6 +2588,9 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkHeadToHead(cardGrid);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
+    WalkOtherRanks(cardGrid);
+    session_->window().mdiArea()->setActiveSubWindow(cardFrame);
+    cardGrid->setFocus();
 
     // Escape on the open output menu closes the menu, not the card.
     Press(cardGrid, Qt::Key_F8);
@@ -2740,6 +2751,29 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(session_->window());
   }
   // ==== end of the head-to-head table ====
+
+  // ==== The race-card rankings "出馬表・その他ランキング" ====
+  // F5 on the card opens them with a row per runner; Space steps through
+  // every tab back to "基本", F12 closes.
+  void WalkOtherRanks(QWidget* cardGrid) {
+    Press(cardGrid, Qt::Key_F5);
+    test::Settle(session_->window());
+    std::vector<TfmDERK*> ranks = Windows<TfmDERK>();
+    ASSERT_EQ(ranks.size(), 1u);
+    TfmDERK* w = ranks[0];
+    CheckWindow(w, "the race-card rankings");
+    EXPECT_EQ(w->rightGrid()->model()->rowCount(),
+              static_cast<int>(w->ranking().rows().size()) + 1);
+    for (int t = 1; t <= w->tabs()->count(); ++t) {
+      Press(w->rightGrid(), Qt::Key_Space);
+      EXPECT_EQ(w->tabs()->currentIndex(), t % w->tabs()->count());
+    }
+    if (pictures_) Screenshot(w, "race-card-rankings");
+    Press(w->rightGrid(), Qt::Key_F12);
+    test::Settle(session_->window());
+    EXPECT_TRUE(Windows<TfmDERK>().empty());
+  }
+  // ==== end of the race-card rankings ====
 
   void WalkKeitoExplain(TMden* card) {
     RaceCard& c = card->card();
