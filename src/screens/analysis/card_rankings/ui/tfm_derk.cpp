@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
@@ -30,6 +31,7 @@
 #include "screens/analysis/card_rankings/derk_cells.h"
 #include "screens/analysis/card_rankings/derk_items.h"
 #include "screens/analysis/card_rankings/derk_panels.h"
+#include "screens/analysis/card_rankings/derk_sort.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/racecard/card_links.h"
 
@@ -143,6 +145,9 @@ TfmDERK::TfmDERK(QWidget* parent) : ScreenWindow("fmDERK", parent) {
   split_->addWidget(dgDerk2_);
   split_->setStretchFactor(1, 1);
   top->addWidget(split_, 1);
+  plStbDerk0_ = new QLabel(body);
+  plStbDerk0_->setObjectName("plStbDerk0");
+  top->addWidget(plStbDerk0_);
   setWidget(body);
 
   // The two grids scroll together and share the current row.
@@ -152,6 +157,7 @@ TfmDERK::TfmDERK(QWidget* parent) : ScreenWindow("fmDERK", parent) {
           &QScrollBar::setValue);
   for (DerkGridView* g : {dgDerk1_, dgDerk2_}) {
     g->installEventFilter(this);
+    g->viewport()->installEventFilter(this);
     connect(g, &QTableView::pressed, this, [this, g](const QModelIndex& i) {
       if (i.row() >= 1) ranking_.currentRow = i.row();
       ranking_.currentColumn = i.column();
@@ -218,6 +224,16 @@ void TfmDERK::OpenForCard(RaceCard& card, WindowHistory::NodeId parent, bool reo
   ApplyLayout(true);
   drawLock_ = false;
   SelectTab(ranking_.tab);
+  Resort(ranking_);
+  RefreshGrids();
+}
+
+void TfmDERK::SortByCurrentColumn() {
+  DerkGridView* g = dgDerk1_->hasFocus() ? dgDerk1_ : dgDerk2_;
+  const int item = ranking_.ItemAt(std::max(g->currentIndex().column(), 0), g->tag());
+  if (item < 0 || item == kDerkEndOfList) return;
+  SortByItem(ranking_, item);
+  RefreshGrids();
 }
 
 void TfmDERK::ClearRows() {
@@ -397,6 +413,7 @@ void TfmDERK::SelectTab(int tab) {
 void TfmDERK::RefreshGrids() {
   dgDerk1_->viewport()->update();
   dgDerk2_->viewport()->update();
+  plStbDerk0_->setText(ToQString(SortStateText(ranking_)));
 }
 
 void TfmDERK::StoreColumnWidths() {
@@ -412,6 +429,16 @@ void TfmDERK::StoreColumnWidths() {
 }
 
 bool TfmDERK::eventFilter(QObject* watched, QEvent* event) {
+  // A left-button press on the title row ranks by that column's item.
+  for (DerkGridView* g : {dgDerk1_, dgDerk2_}) {
+    if (watched != g->viewport() || event->type() != QEvent::MouseButtonPress) continue;
+    auto* e = static_cast<QMouseEvent*>(event);
+    const QModelIndex i = g->indexAt(e->position().toPoint());
+    if (e->button() == Qt::LeftButton && i.isValid() && i.row() == 0) {
+      SortByItem(ranking_, ranking_.ItemAt(i.column(), g->tag()));
+      RefreshGrids();
+    }
+  }
   if (watched == dgDerk1_ || watched == dgDerk2_) {
     ChildWindowKeys keys;
     keys.functionKey = [this](int code) { FunctionKey(code); };

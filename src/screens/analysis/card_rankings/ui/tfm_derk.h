@@ -40,6 +40,8 @@ class TfmDERK : public ScreenWindow, public CardRaceFollower {
   // tcDerkChange: the layout of the tab, then the focus on a grid.
   void SelectTab(int tab);
   void FunctionKey(int code);
+  // F11 "ソート": the item of the focused grid's current column.
+  void SortByCurrentColumn();
   void RefreshGrids();
   // A race switch of the card: the rows go before its runners do, and the
   // new race opens in this window.
@@ -55,6 +57,7 @@ class TfmDERK : public ScreenWindow, public CardRaceFollower {
   QToolButton* resultButton() const { return spbResult_; }
   QToolButton* oddsButton() const { return spbOdds_; }
   QToolButton* betMemoButton() const { return spbPmem_; }
+  QLabel* sortState() const { return plStbDerk0_; }
   QLabel* raceMarkPanel(int k) const { return plRMark_[static_cast<size_t>(k - 1)]; }
 
  protected:
@@ -85,6 +88,7 @@ class TfmDERK : public ScreenWindow, public CardRaceFollower {
   std::array<QLabel*, 3> plRMark_{};
   std::array<QLabel*, 4> sttCG_{};
   QLabel* lbMoreCG_;
+  QLabel* plStbDerk0_;
   QWidget* plRateType_;
   QComboBox* cbxRateType_;
   QToolButton *spbResult_, *spbOdds_, *spbPmem_, *spbLoadJvOdds_, *spbMenuJvOdds_, *spbSetDispItem_;

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
+#include <QTest>
 #include <QToolButton>
 
 #include "../../../../app/ui/session_fixture.h"
@@ -114,6 +115,16 @@ TEST_F(TfmDerkWindowTest, OpensFromTheCardAndShowsTheRunnersFigures) {
   }
   // The title of "馬" (the sort item) on lime in the left grid.
   EXPECT_EQ(PixelAt(w->leftGrid(), 0, 2), QColor(0, 255, 0));
+  // A click on the title "馬" reverses the order by horse number.
+  EXPECT_EQ(w->sortState()->text(), Q(u8"ソート状態:馬番順(昇順)"));
+  const QRect title(w->leftGrid()->columnViewportPosition(2), 0, w->leftGrid()->columnWidth(2),
+                    w->leftGrid()->rowHeight(0));
+  QTest::mouseClick(w->leftGrid()->viewport(), Qt::LeftButton, {}, title.center());
+  EXPECT_FALSE(m.ascending);
+  EXPECT_EQ(w->sortState()->text(), Q(u8"ソート状態:馬番順(降順)"));
+  EXPECT_EQ(m.rows()[static_cast<size_t>(m.RowIndex(1))].runner, &c.runners.back());
+  QTest::mouseClick(w->leftGrid()->viewport(), Qt::LeftButton, {}, title.center());
+  EXPECT_TRUE(m.ascending);
   // A selection of four cells is white on navy.
   QAbstractItemModel* model = w->rightGrid()->model();
   w->rightGrid()->selectionModel()->select(QItemSelection(model->index(1, 0), model->index(2, 1)),
