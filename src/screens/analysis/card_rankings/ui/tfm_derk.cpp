@@ -22,6 +22,7 @@
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "foundation/mark_colors.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/named_widgets.h"
@@ -174,9 +175,43 @@ TfmDERK::TfmDERK(QWidget* parent) : ScreenWindow("fmDERK", parent) {
   TVLM& v = Vlm();
   resize(std::max(v.ClientWidthLimit(), 400), std::max(std::min(v.ClientHeightLimit(), 600), 300));
   move(ChildLeftDefault(), ChildTopDefault());
+  v.receivers().Add(this);
 }
 
-TfmDERK::~TfmDERK() = default;
+TfmDERK::~TfmDERK() { Vlm().receivers().Remove(this); }
+
+void TfmDERK::OnRefresh(int code, intptr_t) {
+  if (card_ == nullptr || drawLock_) return;
+  switch (code) {
+    case kRefreshLayout:
+      ApplyLayout(true);
+      RefreshGrids();
+      ShowCourseGroups();
+      break;
+    case kRefreshMarks: {
+      const std::string& key = Vlm().ChangedMarkKey;
+      if (!key.empty() && key != card_->raceKey) break;
+      RefreshGrids();
+      const int kind = Vlm().ChangedMarkKind;
+      if (kind >= 51 && kind <= 53) ShowRaceMarks();
+      break;
+    }
+    case kRefreshKCCheck:
+    case kRefreshCheckUma:
+      RefreshGrids();
+      break;
+    case kRefreshComments:
+      dgDerk2_->viewport()->update();
+      break;
+    case kRefreshMarksInUse:
+      BuildLayout();
+      ApplyLayout(true);
+      RefreshGrids();
+      break;
+    default:
+      break;
+  }
+}
 
 void TfmDERK::NotBuilt(const char8_t* screen) {
   Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen));
@@ -416,18 +451,6 @@ void TfmDERK::RefreshGrids() {
   plStbDerk0_->setText(ToQString(SortStateText(ranking_)));
 }
 
-void TfmDERK::StoreColumnWidths() {
-  const DerkLayout& l = ranking_.layout();
-  TVLM& v = Vlm();
-  const int unit = std::max(4, v.GridFontSize(0));
-  std::vector<int> widths, defaults;
-  for (size_t c = 0; c < l.right.size(); ++c) {
-    widths.push_back(dgDerk2_->columnWidth(static_cast<int>(c)));
-    defaults.push_back(ranking_.DefaultWidth(l.right[c], unit, v.MainWindow.CellSize, false));
-  }
-  derk::SaveColumnWidths(ranking_.tab, l.right, widths, defaults);
-}
-
 bool TfmDERK::eventFilter(QObject* watched, QEvent* event) {
   // A left-button press on the title row ranks by that column's item.
   for (DerkGridView* g : {dgDerk1_, dgDerk2_}) {
@@ -466,7 +489,6 @@ void TfmDERK::closeEvent(QCloseEvent* event) {
     s.WindowTop = y();
     s.WindowWidth = width();
   }
-  StoreColumnWidths();
 }
 
 void RegisterCardRankingScreens(ScreenRegistry& registry) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/ui/screen_window.h"
+#include "foundation/refresh.h"
 #include "screens/analysis/card_rankings/derk_ranking.h"
 #include "screens/racecard/race_card.h"
 
@@ -24,7 +25,7 @@ namespace zelq {
 class DerkGridView;
 class ScreenRegistry;
 
-class TfmDERK : public ScreenWindow, public CardRaceFollower {
+class TfmDERK : public ScreenWindow, public CardRaceFollower, public RefreshReceiver {
   Q_OBJECT
 
  public:
@@ -47,6 +48,9 @@ class TfmDERK : public ScreenWindow, public CardRaceFollower {
   // new race opens in this window.
   void CardRaceLeaving(RaceCard& card) override;
   void CardRaceChanged(RaceCard& card) override;
+  // Layout and settings changes re-lay the grids; marks, check flags, check
+  // horses and comments redraw them (race marks also the panels).
+  void OnRefresh(int code, intptr_t param) override;
   // The card went away.
   void ForgetCard() { card_ = nullptr; }
 
@@ -72,7 +76,6 @@ class TfmDERK : public ScreenWindow, public CardRaceFollower {
   void UpdateTabTitles();
   void RegisterFunctionKeys();
   void Panel4Resize();
-  void StoreColumnWidths();
   void NotBuilt(const char8_t* screen);
 
   RaceCard* card_ = nullptr;

@@ -28,6 +28,7 @@
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
 #include "screens/racecard/ui/tmden.h"
+#include "userdata/marks_race.h"
 
 namespace zelq {
 namespace {
@@ -133,6 +134,11 @@ TEST_F(TfmDerkWindowTest, OpensFromTheCardAndShowsTheRunnersFigures) {
   if (const QByteArray dir = qgetenv("ZELQ_SCREENSHOT_DIR"); !dir.isEmpty()) {
     w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/race-card-rankings.png"));
   }
+
+  // A race mark stored elsewhere reaches the tool bar through the notice.
+  EXPECT_EQ(w->raceMarkPanel(1)->text(), Q(u8"Ｒ印１"));
+  ASSERT_TRUE(SetRaceMark(c.raceKey, "13" + SJ(u8"注目"), 1, true));
+  EXPECT_EQ(w->raceMarkPanel(1)->text(), Q(u8"注目"));
 
   // F5 again brings the open window to the front.
   card->ShowWindow();
