@@ -23,8 +23,10 @@
 #include "app/ui/child_windows.h"
 #include "foundation/mark_colors.h"
 #include "foundation/refresh_codes.h"
+#include "foundation/screen_scale.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -375,6 +377,18 @@ void TfmDERK::BuildLayout() { ranking_.BuildLayout(); }
 
 void TfmDERK::ApplyLayout(bool resetLeftPanel) {
   TVLM& v = Vlm();
+  // "この画面の表以外の文字等をを拡大する": the controls' font by the percent,
+  // the window keeping its size.
+  const int percent = DerkScreenSettings().Large() ? GetLargeScalePercent() : 100;
+  if (percent != percent_) {
+    const QSize size = this->size();
+    const QFont grid1 = dgDerk1_->font(), grid2 = dgDerk2_->font();
+    widget()->setFont(ScaledApplicationFont(percent));
+    dgDerk1_->setFont(grid1);
+    dgDerk2_->setFont(grid2);
+    resize(size);
+    percent_ = percent;
+  }
   const int unit = std::max(4, v.GridFontSize(0));
   const int margin = v.MainWindow.CellSize;
   const int limit = std::max(100, v.ClientWidthLimit() - 2);
@@ -400,7 +414,12 @@ void TfmDERK::ApplyLayout(bool resetLeftPanel) {
     p.setColor(QPalette::Base, ToQColor(static_cast<Color>(v.MainWindow.BackColor)));
     g->setPalette(p);
   }
-  if (resetLeftPanel) leftPanelMax_ = leftWidth;
+  // The split bar moves the left panel between 20 pixels and its columns' width.
+  if (resetLeftPanel) {
+    leftPanelMax_ = leftWidth;
+    leftPanel_->setMinimumWidth(20);
+    leftPanel_->setMaximumWidth(leftPanelMax_);
+  }
   dgDerk2_->SetFixedColumns(ranking_.FixedColumns());
   ClearOddsCache();
   const bool userTab = ranking_.tab >= kDerkFixedTabs;

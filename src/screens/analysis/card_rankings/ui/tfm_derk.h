@@ -83,6 +83,7 @@ class TfmDERK : public ScreenWindow, public CardRaceFollower, public RefreshRece
   bool drawLock_ = true;
   WindowHistory::NodeId parentNode_ = 0;
   int leftPanelMax_ = 0;
+  int percent_ = 100;  // the enlargement in force
   DerkGridView *dgDerk1_, *dgDerk2_;
   QWidget* leftPanel_;
   QSplitter* split_;
