@@ -628,6 +628,9 @@ class ProgramWalkTest : public test::SessionFixture {
         &pairs);
     EXPECT_EQ(kind, 45);
     EXPECT_GT(pairs, 0u);
+    WalkOtherRanks(card->grid());
+    main.mdiArea()->setActiveSubWindow(cardFrame);
+    card->grid()->setFocus();
     Press(card->grid(), Qt::Key_F12);
     test::Settle(main);
     main.mdiArea()->setActiveSubWindow(menu->subWindow());
