@@ -100,40 +100,9 @@ void ExtSlotCell(Cell& c, int item) {
   }
 }
 
-double FlowValue(const Cell& c, int odd) {
-  const TOddsData& o = c.card.odds;
-  const int h = c.r.OUUmaban;
-  switch (odd) {
-    case 139:
-      return TotalFlowQuinella(h, c.card.raceKey, o);
-    case 141:
-      return TotalFlowWide(h, o) / 2;
-    case 143:
-      return TotalFlowExacta(h, 1, o);
-    case 145:
-      return TotalFlowExacta(h, 2, o);
-    case 147:
-      return TotalFlowExacta(h, 0, o);
-    case 149:
-      return TotalFlowTrio(h, o);
-    case 151:
-      return TotalFlowTrifecta(h, 1, o);
-    case 153:
-      return TotalFlowTrifecta(h, 2, o);
-    case 155:
-      return TotalFlowTrifecta(h, 3, o);
-    case 157:
-      return TotalFlowTrifecta(h, 0, o);
-    case 159:
-      return TotalFlowQuinella(h, c.card.raceKey, o) / 2;
-    default:
-      return 0;
-  }
-}
-
 void CombinationCell(Cell& c, int item) {
   const int odd = item % 2 == 1 ? item : item - 1;
-  const double v = FlowValue(c, odd);
+  const double v = CombinationFlowValue(c.card, c.r, odd);
   if (v <= 0) return;
   const auto& rates = c.card.odds.ReturnRates;
   if (item % 2 == 0) {
@@ -342,6 +311,37 @@ bool IndexItemCell(Cell& c, int item) {
 }  // namespace zelq::derk_cell
 
 namespace zelq {
+
+double CombinationFlowValue(const RaceCard& card, const O_UD& runner, int item) {
+  const TOddsData& o = card.odds;
+  const int h = runner.OUUmaban;
+  switch (item % 2 == 1 ? item : item - 1) {
+    case 139:
+      return TotalFlowQuinella(h, card.raceKey, o);
+    case 141:
+      return TotalFlowWide(h, o) / 2;
+    case 143:
+      return TotalFlowExacta(h, 1, o);
+    case 145:
+      return TotalFlowExacta(h, 2, o);
+    case 147:
+      return TotalFlowExacta(h, 0, o);
+    case 149:
+      return TotalFlowTrio(h, o);
+    case 151:
+      return TotalFlowTrifecta(h, 1, o);
+    case 153:
+      return TotalFlowTrifecta(h, 2, o);
+    case 155:
+      return TotalFlowTrifecta(h, 3, o);
+    case 157:
+      return TotalFlowTrifecta(h, 0, o);
+    case 159:
+      return TotalFlowQuinella(h, card.raceKey, o) / 2;
+    default:
+      return 0;
+  }
+}
 
 std::string CommentText(DerkRanking& m, int item, int index) {
   if (m.card() == nullptr || index < 0 || index >= static_cast<int>(m.rows().size())) return {};

@@ -49,27 +49,8 @@ std::string ApprenticeMark(int code) {
   return marks.substr(at, 2);
 }
 
-int RateGroup(int item) {
-  switch (item) {
-    case 28:
-      return kDosuFlat;
-    case 29:
-      return kDosuTurf;
-    case 30:
-      return kDosuDirt;
-    case 73:
-      return kDosuTurfHeavy;
-    case 74:
-      return kDosuDirtHeavy;
-    case 75:
-      return kDosuJump;
-    default:
-      return kDosuAll;
-  }
-}
-
 void RateCell(Cell& c, int item) {
-  const int g = RateGroup(item);
+  const int g = RateItemGroup(item);
   const std::span<const uint8_t> counts(c.r.OUDosu.data() + g * 4, 4);
   if (counts[0] + counts[1] + counts[2] + counts[3] == 0) {
     c.p.text = SJ(u8" (未)");
@@ -123,15 +104,6 @@ void CheckFlagCell(Cell& c, int flag, int code, int kind, const char8_t* tag, co
     c.p.text = Utf8ToSjis(reinterpret_cast<const char*>(odd));
   }
   c.p.style.back = GetCKColor(code, kind, static_cast<int>(c.p.style.back));
-}
-
-int StandardWeight(const Cell& c) {
-  const Denma& h = c.card.header;
-  const int age = UmaAgeAtYear(c.r.OUIndex.UXCode.view(), h.year);
-  return CalcBareiKinryo(
-      age, c.r.OUSex, h.courseFlags,
-      c.r.OUBirthday.view().substr(std::min<size_t>(4, c.r.OUBirthday.view().size())),
-      c.r.OUSanti.view(), h.Date6(), h.distance, h.classCode, h.raceKind);
 }
 
 }  // namespace
@@ -250,7 +222,7 @@ bool RunnerItemCell(Cell& c, int item) {
       p.text = WeightText(w, r.OUMinarai, true);
       return true;
     case 16: {
-      const int sw = w == 0 ? 0 : StandardWeight(c);
+      const int sw = w == 0 ? 0 : StandardWeightOf(c.card, c.r);
       if (w == 0 || sw < 1) return true;
       const int d = w - 10 * sw;
       p.text = " " + std::string(d > 0 ? "+" : (d == 0 ? " " : "")) + StrFormat("%3.1f", d / 10.0);
@@ -486,3 +458,34 @@ bool RunnerItemCell(Cell& c, int item) {
 }
 
 }  // namespace zelq::derk_cell
+
+namespace zelq {
+
+int RateItemGroup(int item) {
+  switch (item) {
+    case 28:
+      return kDosuFlat;
+    case 29:
+      return kDosuTurf;
+    case 30:
+      return kDosuDirt;
+    case 73:
+      return kDosuTurfHeavy;
+    case 74:
+      return kDosuDirtHeavy;
+    case 75:
+      return kDosuJump;
+    default:
+      return kDosuAll;
+  }
+}
+
+int StandardWeightOf(const RaceCard& card, const O_UD& r) {
+  const Denma& h = card.header;
+  const std::string_view birth = r.OUBirthday.view();
+  return CalcBareiKinryo(UmaAgeAtYear(r.OUIndex.UXCode.view(), h.year), r.OUSex, h.courseFlags,
+                         birth.substr(std::min<size_t>(4, birth.size())), r.OUSanti.view(),
+                         h.Date6(), h.distance, h.classCode, h.raceKind);
+}
+
+}  // namespace zelq

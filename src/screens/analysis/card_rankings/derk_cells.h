@@ -14,6 +14,8 @@
 namespace zelq {
 
 class DerkRanking;
+class RaceCard;
+struct O_UD;
 struct RankingRow;
 
 // The switches the cells read, from the settings as they are now.
@@ -59,6 +61,15 @@ bool DerkRowFaded(const DerkDrawState& s, const RankingRow& row);
 // The comment text of items 38 to 48 (96 to 106 as 38 to 48) of row
 // `index`; empty outside the rows.
 std::string CommentText(DerkRanking& m, int item, int index);
+
+// V of items 139 to 160 from the card's odds block (a share item takes the
+// V of the odds item before it); 0 or below: none.
+double CombinationFlowValue(const RaceCard& card, const O_UD& runner, int item);
+// The standard weight (kg) of a runner in the card's race; below 1 when it
+// cannot be determined.
+int StandardWeightOf(const RaceCard& card, const O_UD& runner);
+// The result-count group (DosuGroup) of a rate item.
+int RateItemGroup(int item);
 
 // Item 25's text and its colours on top of `p.style`.
 void ClassEarningsCell(DerkRanking& m, const RankingRow& row, bool faded, CellPaint& p);

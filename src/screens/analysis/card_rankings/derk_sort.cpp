@@ -177,17 +177,9 @@ std::string DerkSortKey(DerkRanking& m, int item, int index) {
     case 15:
       return StrFormat("%4.4d", r.OUFutan) + K;
     case 16: {
-      const Denma& h = card.header;
-      const int age = UmaAgeAtYear(r.OUIndex.UXCode.view(), h.year);
-      const std::string_view birth = r.OUBirthday.view();
-      const int s =
-          r.OUFutan == 0
-              ? 0
-              : CalcBareiKinryo(age, r.OUSex, h.courseFlags,
-                                birth.substr(std::min<size_t>(4, birth.size())), r.OUSanti.view(),
-                                h.Date6(), h.distance, h.classCode, h.raceKind);
-      return (r.OUFutan != 0 && s >= 1 ? StrFormat("%4.4d", r.OUFutan - 10 * s + 1000)
-                                       : std::string()) +
+      const int sw = r.OUFutan == 0 ? 0 : StandardWeightOf(card, r);
+      return (r.OUFutan != 0 && sw >= 1 ? StrFormat("%4.4d", r.OUFutan - 10 * sw + 1000)
+                                        : std::string()) +
              " " + K;
     }
     case 17:
@@ -259,12 +251,7 @@ std::string DerkSortKey(DerkRanking& m, int item, int index) {
     case 74:
     case 75:
     case 128: {
-      static const int kGroups[] = {kDosuFlat, kDosuTurf, kDosuDirt};
-      int g = kDosuAll;
-      if (item >= 28 && item <= 30) g = kGroups[item - 28];
-      if (item == 73) g = kDosuTurfHeavy;
-      if (item == 74) g = kDosuDirtHeavy;
-      if (item == 75) g = kDosuJump;
+      const int g = RateItemGroup(item);
       const std::span<const uint8_t> counts(r.OUDosu.data() + g * 4, 4);
       const int rateType = DerkScreenSettings().RateType();
       return StrFormat("%5.1f%%(", DosuRateOfBytes(counts, rateType + 1, 4)) +
@@ -510,45 +497,8 @@ std::string DerkSortKey(DerkRanking& m, int item, int index) {
       break;
   }
   if (item >= 139 && item <= 160) {
-    const int odd = item % 2 == 1 ? item : item - 1;
     const TOddsData& o = card.odds;
-    const int h = r.OUUmaban;
-    double v = 0;
-    switch (odd) {
-      case 139:
-        v = TotalFlowQuinella(h, card.raceKey, o);
-        break;
-      case 141:
-        v = TotalFlowWide(h, o) / 2;
-        break;
-      case 143:
-        v = TotalFlowExacta(h, 1, o);
-        break;
-      case 145:
-        v = TotalFlowExacta(h, 2, o);
-        break;
-      case 147:
-        v = TotalFlowExacta(h, 0, o);
-        break;
-      case 149:
-        v = TotalFlowTrio(h, o);
-        break;
-      case 151:
-        v = TotalFlowTrifecta(h, 1, o);
-        break;
-      case 153:
-        v = TotalFlowTrifecta(h, 2, o);
-        break;
-      case 155:
-        v = TotalFlowTrifecta(h, 3, o);
-        break;
-      case 157:
-        v = TotalFlowTrifecta(h, 0, o);
-        break;
-      default:
-        v = TotalFlowQuinella(h, card.raceKey, o) / 2;
-        break;
-    }
+    const double v = CombinationFlowValue(card, r, item);
     if (v <= 0) return (scratched ? pre("AA", "  ") : std::string("BB")) + K;
     double rate = 1000;
     if (item >= 143 && item <= 148)
