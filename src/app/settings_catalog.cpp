@@ -28,6 +28,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterAdenSettings(r);
     RegisterWin5Settings(r);
     RegisterTaisenSettings(r);
+    RegisterDerkSettings(r);
     RegisterDsnkSettings(r);
     RegisterKtowbrSettings(r);
     RegisterTaisenbaSettings(r);

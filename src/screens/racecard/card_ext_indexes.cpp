@@ -33,6 +33,7 @@ void ReadCardExtSlot(RaceCard& card, int slot) {
   if (number <= 0) {
     s.title = SJ(u8"マイニング");
     s.valueType = kMiningValueType;
+    s.smallerFirst = true;
     for (int n = 1; n <= count; ++n) {
       const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
       // A runner without a prediction keeps no value rather than a time of 0.
@@ -45,6 +46,7 @@ void ReadCardExtSlot(RaceCard& card, int slot) {
   const ExtIndexSlot& def = Marks().ExtIndexSlots[kExtWorkSlot];
   s.title = std::string(TrimView(def.name));
   s.valueType = def.valueType;
+  s.smallerFirst = def.order != 0;
   const std::string mmdd = card.header.month + card.header.dayOfMonth;
   for (int n = 1; n <= count; ++n) {
     const O_UD& r = card.runners[static_cast<size_t>(n - 1)];

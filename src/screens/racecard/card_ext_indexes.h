@@ -26,6 +26,7 @@ struct CardExtSlot {
   bool read = false;
   std::string title;
   int valueType = 0;
+  bool smallerFirst = false;  // a smaller value ranks higher (mining times, ascending definitions)
   std::array<int32_t, 29> values{};  // [horse row 1..28]
   std::array<int, 29> ranks{};
 };

@@ -166,8 +166,9 @@ bool RaceCard::ShowRaceAt(int index) {
   raceIndex = index;
   day->SelectRace(index);
   // Windows opened from the card for the previous race close with it; the
-  // odds window stays and takes the new race.
-  if (ownNode != 0) Vlm().History.CloseHistoryChildrenExcept(ownNode, "/fmDods/");
+  // odds window and the other rankings stay and take the new race.
+  if (ownNode != 0) Vlm().History.CloseHistoryChildrenExcept(ownNode, "/fmDods/fmDERK/");
+  TellFollowers(true);
   FreeRunners();
   raceRecord = std::move(line);
   kind = kCardNormal;  // the new race's stage decides again
@@ -179,7 +180,7 @@ bool RaceCard::ShowRaceAt(int index) {
   return true;
 }
 
-void RaceCard::TellFollowers() {
+void RaceCard::TellFollowers(bool leaving) {
   TVLM& v = Vlm();
   const WindowHistory::Node* node = v.History.Find(ownNode);
   if (node == nullptr) return;
@@ -187,7 +188,13 @@ void RaceCard::TellFollowers() {
   for (const WindowHistory::NodeId id : children) {
     const WindowHistory::Node* child = v.History.Find(id);
     if (child == nullptr) continue;
-    if (auto* follower = dynamic_cast<CardRaceFollower*>(child->window)) follower->CardRaceChanged(*this);
+    auto* follower = dynamic_cast<CardRaceFollower*>(child->window);
+    if (follower == nullptr) continue;
+    if (leaving) {
+      follower->CardRaceLeaving(*this);
+    } else {
+      follower->CardRaceChanged(*this);
+    }
   }
 }
 

@@ -71,6 +71,8 @@ class CardRaceFollower {
  public:
   virtual ~CardRaceFollower() = default;
   virtual void CardRaceChanged(class RaceCard& card) = 0;
+  // Before the card lets go of the old race's runners.
+  virtual void CardRaceLeaving(class RaceCard& /*card*/) {}
 };
 
 inline constexpr int kMaxCardEntries = 300;  // entries of a special registration
@@ -170,7 +172,7 @@ class RaceCard : public RefreshReceiver {
   // the card has no menu or the index is outside.
   bool ShowRaceAt(int index);
   // The screens under the card that follow it to the new race.
-  void TellFollowers();
+  void TellFollowers(bool leaving = false);
 
   // Marks of every runner and the race marks again.
   void ReloadHorseMarks();

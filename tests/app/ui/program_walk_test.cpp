@@ -117,6 +117,9 @@
 #include "register_screens.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/analysis/tana_ext_index.h"
+#include "screens/analysis/card_rankings/ui/derk_grid.h"
+#include "screens/analysis/card_rankings/ui/tfm_derk.h"
+#include "screens/matchups/ui/tfm_dtai.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
@@ -153,7 +156,6 @@
 #include "screens/lists/ui/tfm_sche.h"
 #include "screens/lists/ui/tfm_vlr.h"
 #include "screens/lists/ui/tfm_xsei.h"
-#include "screens/matchups/ui/tfm_dtai.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/ui/odds_box_panel.h"
@@ -525,6 +527,12 @@ class ProgramWalkTest : public test::SessionFixture {
         closed = true;
         continue;
       }
+      // The race-card rankings of a card (walked by WalkOtherRanks).
+      if (auto* derk = qobject_cast<TfmDERK*>(sub); derk != nullptr && !before.contains(sub)) {
+        derk->CloseWindow();
+        closed = true;
+        continue;
+      }
       // A time analysis (its rows dropped, so it closes without its question).
       if (auto* tana = qobject_cast<TfmTANA*>(sub); tana != nullptr && !before.contains(sub)) {
         tanaOpened_[what] += tana->rows().AllRows.size() + 1;
@@ -642,6 +650,9 @@ class ProgramWalkTest : public test::SessionFixture {
         &pairs);
     EXPECT_EQ(kind, 45);
     EXPECT_GT(pairs, 0u);
+    WalkOtherRanks(card->grid());
+    main.mdiArea()->setActiveSubWindow(cardFrame);
+    card->grid()->setFocus();
     Press(card->grid(), Qt::Key_F12);
     test::Settle(main);
     main.mdiArea()->setActiveSubWindow(menu->subWindow());
@@ -2606,6 +2617,9 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkBetMemo(cardGrid);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
+    WalkOtherRanks(cardGrid);
+    session_->window().mdiArea()->setActiveSubWindow(cardFrame);
+    cardGrid->setFocus();
 
     // Escape on the open output menu closes the menu, not the card.
     Press(cardGrid, Qt::Key_F8);
@@ -2806,6 +2820,28 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(alive.isNull());
     EXPECT_EQ(ReadPdCsvLine(raceId), stored);
   }
+  // ==== The race-card rankings "出馬表・その他ランキング" ====
+  // F5 on the card opens them with a row per runner; Space steps through
+  // every tab back to "基本", F12 closes.
+  void WalkOtherRanks(QWidget* cardGrid) {
+    Press(cardGrid, Qt::Key_F5);
+    test::Settle(session_->window());
+    std::vector<TfmDERK*> ranks = Windows<TfmDERK>();
+    ASSERT_EQ(ranks.size(), 1u);
+    TfmDERK* w = ranks[0];
+    CheckWindow(w, "the race-card rankings");
+    EXPECT_EQ(w->rightGrid()->model()->rowCount(),
+              static_cast<int>(w->ranking().rows().size()) + 1);
+    for (int t = 1; t <= w->tabs()->count(); ++t) {
+      Press(w->rightGrid(), Qt::Key_Space);
+      EXPECT_EQ(w->tabs()->currentIndex(), t % w->tabs()->count());
+    }
+    if (pictures_) Screenshot(w, "race-card-rankings");
+    Press(w->rightGrid(), Qt::Key_F12);
+    test::Settle(session_->window());
+    EXPECT_TRUE(Windows<TfmDERK>().empty());
+  }
+  // ==== end of the race-card rankings ====
 
   void WalkKeitoExplain(TMden* card) {
     RaceCard& c = card->card();

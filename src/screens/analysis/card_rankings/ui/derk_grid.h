@@ -1,0 +1,38 @@
+#pragma once
+// The two grids of the race-card rankings, dgDerk1 (left, Tag 1) and
+// dgDerk2 (right, Tag 2): a table model of rows and columns only (the title
+// row is row 0) and the one delegate that paints both from the core's cell
+// model (dgDerk2DrawCell).
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace zelq {
+
+class DerkRanking;
+class DerkGridModel;
+class FrozenColumns;
+
+class DerkGridView : public QTableView {
+  Q_OBJECT
+
+ public:
+  // `tag` 1 the left grid, 2 the right one.
+  DerkGridView(DerkRanking& ranking, int tag, const bool& drawLock, QWidget* parent = nullptr);
+
+  int tag() const { return tag_; }
+  // Rows and columns again from the ranking's rows and item list.
+  void Reset();
+  void SetFixedColumns(int n);
+  // Columns shown in the viewport right of the fixed ones.
+  int VisibleColumnCount() const;
+  // The selection covers more than one cell.
+  bool MultiSelection() const;
+
+ private:
+  DerkGridModel* model_;
+  FrozenColumns* frozen_;
+  int tag_;
+};
+
+}  // namespace zelq
