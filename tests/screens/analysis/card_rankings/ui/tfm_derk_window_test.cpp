@@ -17,6 +17,8 @@
 #include "../../../../app/ui/session_fixture.h"
 #include "../../../racecard/ui/card_window_fixture.h"
 #include "app/function_keys.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/finish_codes.h"
 #include "foundation/sjis_literal.h"
@@ -27,6 +29,7 @@
 #include "screens/analysis/card_rankings/derk_items.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
+#include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
 #include "userdata/marks_race.h"
 
