@@ -5,6 +5,7 @@
 #include "app/ui/shell_screens.h"
 #include "bets/ui/fo_read_dialog.h"
 #include "bets/ui/keychain_secret_store.h"
+#include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
@@ -92,6 +93,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The hill-training list its openers and the main menu's items reach.
   RegisterHanroScreens(registry);
   RegisterHeadToHeadScreens(registry);
+  RegisterTimeRankScreens(registry);
   // The WIN5 data list "WIN5データ": "ファイル" > "WIN5データ一覧".
   RegisterWin5Screens(registry);
   // The course records "コースレコード一覧" and "Ｇ１レコード一覧": "ファイル" >

@@ -116,6 +116,7 @@
 #include "register_screens.h"
 #include "screens/analysis/tana_ext_index.h"
 #include "screens/matchups/ui/tfm_dtai.h"
+#include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
@@ -512,6 +513,12 @@ class ProgramWalkTest : public test::SessionFixture {
       // The head-to-head table of a card (walked by WalkHeadToHead).
       if (auto* dtai = qobject_cast<TfmDtai*>(sub); dtai != nullptr && !before.contains(sub)) {
         dtai->CloseWindow();
+        closed = true;
+        continue;
+      }
+      // The time ranking of a card (walked by WalkTimeRank).
+      if (auto* dtrk = qobject_cast<TfmDtrk*>(sub); dtrk != nullptr && !before.contains(sub)) {
+        dtrk->CloseWindow();
         closed = true;
         continue;
       }
@@ -2490,9 +2497,7 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkAllSiblings(card);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
-    const size_t atEnd = messenger_.texts().size();
-    Press(cardGrid, Qt::Key_End);  // the time ranking, as F6
-    EXPECT_EQ(messenger_.texts().size(), atEnd + 1);
+    WalkTimeRank(cardGrid);
     // On the first user tab "★", whose own items the layout menus edit.
     for (int i = 0; i < tabs->count() && !tabs->tabText(tabs->currentIndex()).startsWith(Q(u8"★"));
          ++i) {
@@ -2740,6 +2745,32 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(session_->window());
   }
   // ==== end of the head-to-head table ====
+
+  // ==== The time ranking ====
+  // End on the card opens "タイムランキング" (as F6 does); F6 in it steps the
+  // ranking kind, Escape closes it.
+  void WalkTimeRank(QWidget* cardGrid) {
+    Press(cardGrid, Qt::Key_End);
+    test::Settle(session_->window());
+    std::vector<TfmDtrk*> open;
+    for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+      if (auto* t = qobject_cast<TfmDtrk*>(sub)) open.push_back(t);
+    }
+    ASSERT_EQ(open.size(), 1u);
+    TfmDtrk* t = open[0];
+    CheckWindow(t, "the time ranking");
+    if (pictures_) Screenshot(t, "time-ranking");
+    QWidget* focus = t->grid()->isVisible() ? static_cast<QWidget*>(t->grid()) : t->emptyText();
+    const int kind = t->rank()->cond.rankKind;
+    Press(focus, Qt::Key_F6);
+    EXPECT_EQ(t->rank()->cond.rankKind, (kind + 1) % kTimeRankKinds);
+    Press(focus, Qt::Key_Escape);
+    test::Settle(session_->window());
+    for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+      EXPECT_EQ(qobject_cast<TfmDtrk*>(sub), nullptr) << "Escape left the time ranking open";
+    }
+  }
+  // ==== end of the time ranking ====
 
   void WalkKeitoExplain(TMden* card) {
     RaceCard& c = card->card();
