@@ -2497,7 +2497,7 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkAllSiblings(card);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
-    WalkTimeRank(cardGrid);
+    WalkTimeRank(cardFrame, cardGrid);
     // On the first user tab "★", whose own items the layout menus edit.
     for (int i = 0; i < tabs->count() && !tabs->tabText(tabs->currentIndex()).startsWith(Q(u8"★"));
          ++i) {
@@ -2748,8 +2748,10 @@ class ProgramWalkTest : public test::SessionFixture {
 
   // ==== The time ranking ====
   // End on the card opens "タイムランキング" (as F6 does); F6 in it steps the
-  // ranking kind, Escape closes it.
-  void WalkTimeRank(QWidget* cardGrid) {
+  // ranking kind, Escape closes it. The card is maximised again afterwards
+  // (the workspace hands its maximised state to the child shown over it).
+  void WalkTimeRank(QMdiSubWindow* cardFrame, QWidget* cardGrid) {
+    const bool maximized = cardFrame->isMaximized();
     Press(cardGrid, Qt::Key_End);
     test::Settle(session_->window());
     std::vector<TfmDtrk*> open;
@@ -2769,6 +2771,9 @@ class ProgramWalkTest : public test::SessionFixture {
     for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
       EXPECT_EQ(qobject_cast<TfmDtrk*>(sub), nullptr) << "Escape left the time ranking open";
     }
+    session_->window().mdiArea()->setActiveSubWindow(cardFrame);
+    if (maximized) cardFrame->showMaximized();
+    cardGrid->setFocus();
   }
   // ==== end of the time ranking ====
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "foundation/course_flags.h"
+#include "foundation/cp932.h"
 #include "foundation/day_numbers.h"
 #include "foundation/sjis_literal.h"
+#include "screens/analysis/card_rankings/time_rank_card.h"
+#include "screens/analysis/card_rankings/time_rank_settings.h"
+#include "screens/racecard/denma.h"
 #include "time_rank_fixture.h"
 
 namespace zelq::test {
@@ -75,6 +80,57 @@ TEST_F(TimeRankTest, CountGridCellsAndStatus) {
   EXPECT_EQ(r.CountCell(20, 2).text, "");  // beyond the runner count
   EXPECT_EQ(r.StatusCount(), SJ(u8" 1 件"));
   EXPECT_EQ(r.StatusDistance(), SJ(u8" 基準距離:1600m"));
+}
+
+}  // namespace
+}  // namespace zelq::test
+
+namespace zelq::test {
+namespace {
+
+TEST_F(TimeRankTest, RaceHeaderPanels) {
+  Denma h;
+  h.raceKey = "09241111";
+  h.place = 9;
+  h.year = "24";
+  h.month = "06";
+  h.dayOfMonth = "01";
+  h.raceNo = "11";
+  h.startTime = "15:40";
+  h.raceName = Utf8ToSjis("テスト 記念");
+  h.edition = 3;
+  h.distance = 1600;
+  const TimeRankHeader turf = ShowRaceHeader(h);
+  EXPECT_EQ(turf.time, SJ(u8"15:40発走"));
+  EXPECT_EQ(turf.raceNo, SJ(u8"１１Ｒ"));
+  EXPECT_EQ(turf.title, SJ(u8" 第3回テスト記念 "));
+  EXPECT_EQ(turf.distance, SJ(u8"芝1600m・内"));
+  EXPECT_EQ(turf.distanceBack, 0xFFFF00u);  // aqua
+
+  h.courseFlags = kCourseOuter;
+  EXPECT_EQ(ShowRaceHeader(h).distance, SJ(u8"芝1600m・外"));
+  h.courseFlags = kCourseDirt;
+  h.place = 5;
+  h.startTime.clear();
+  h.raceName.clear();
+  const TimeRankHeader dirt = ShowRaceHeader(h);
+  EXPECT_EQ(dirt.distance, SJ(u8"ダート1600m"));
+  EXPECT_EQ(dirt.distanceBack, 0xFFFFFFu);
+  EXPECT_EQ(dirt.time, SJ(u8"仮想出馬表"));
+  EXPECT_TRUE(dirt.title.empty());
+}
+
+TEST_F(TimeRankTest, SettingsDefaultsAndUserTabLayouts) {
+  TimeRankState s;
+  EXPECT_EQ(s.WindowFlag.str(), "11100110000000000700000011000");
+  EXPECT_EQ(s.WindowFlag.Number(time_rank_flag::kLastN, 2), 7);
+  EXPECT_EQ(s.SelRMark, "      ");
+  EXPECT_EQ(s.Range1V, 200);
+  EXPECT_EQ(s.Range2V, 400);
+  EXPECT_EQ(TimeRankUserLayout(s, 7), "100101103115111123120119148149150");
+  s.DispFieldFlag[7] = "100101";
+  EXPECT_EQ(TimeRankUserLayout(s, 7), "100101");
+  EXPECT_EQ(TimeRankUserLayout(s, 8), "");
 }
 
 }  // namespace

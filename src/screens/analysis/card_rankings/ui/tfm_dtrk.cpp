@@ -573,9 +573,9 @@ bool TfmDtrk::OpenForCard(RaceCard& card, WindowHistory::NodeId parent) {
     const TimeRankState& s = TimeRankSettings();
     if (s.WindowWidth <= 0 || s.WindowHeight <= 0) resize(area->viewport()->size());
   }
-  ShowWindow();
 
-  // The first load, under the wait window; its "中断" closes the screen.
+  // The first load, under the wait window; its "中断" closes the screen, so
+  // the window shows only once the load is through.
   busy_ = false;
   rank_->busy = false;
   bool completed = true;
@@ -600,6 +600,7 @@ bool TfmDtrk::OpenForCard(RaceCard& card, WindowHistory::NodeId parent) {
     close();
     return false;
   }
+  ShowWindow();
   ShowGridOrEmpty();
   ShowCounts();
   ShowStatus();
