@@ -569,9 +569,15 @@ bool TfmDtrk::OpenForCard(RaceCard& card, WindowHistory::NodeId parent) {
     cbxUmaGentei_->addItem(ToQString(StrFormat("%2d ", r.OUUmaban) + r.OUIndex.UXName.str()));
   }
   ShowConditions();
+  // The kept bounds (kept only from a window neither minimised nor
+  // maximised), else as large as the client area allows.
   if (QMdiArea* area = mdiArea()) {
     const TimeRankState& s = TimeRankSettings();
-    if (s.WindowWidth <= 0 || s.WindowHeight <= 0) resize(area->viewport()->size());
+    if (s.WindowWidth <= 0 || s.WindowHeight <= 0) {
+      resize(area->viewport()->size());
+    } else {
+      move(std::max(s.WindowLeft, 0), std::max(s.WindowTop, 0));
+    }
   }
 
   // The first load, under the wait window; its "中断" closes the screen, so
