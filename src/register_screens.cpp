@@ -7,6 +7,7 @@
 #include "bets/ui/keychain_secret_store.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
+#include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
@@ -99,6 +100,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterHanroScreens(registry);
   RegisterHeadToHeadScreens(registry);
   RegisterCardRankingScreens(registry);
+  RegisterTimeRankScreens(registry);
   // The WIN5 data list "WIN5データ": "ファイル" > "WIN5データ一覧".
   RegisterWin5Screens(registry);
   // The course records "コースレコード一覧" and "Ｇ１レコード一覧": "ファイル" >

@@ -33,6 +33,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterKtowbrSettings(r);
     RegisterTaisenbaSettings(r);
     RegisterCourseDataSettings(r);
+    RegisterTimeRankSettings(r);
     return r;
   }();
   return registry;

@@ -113,6 +113,7 @@ void RegisterDsnkSettings(SettingsRegistry& reg);      // screens/pedigree/dsnk_
 void RegisterKtowbrSettings(SettingsRegistry& reg);    // screens/pedigree/ketto_list_settings.cpp
 void RegisterTaisenbaSettings(SettingsRegistry& reg);  // screens/horse/luma_settings.cpp
 void RegisterCourseDataSettings(SettingsRegistry& reg);  // screens/courses/course_data_settings.cpp
+void RegisterTimeRankSettings(SettingsRegistry& reg);  // screens/analysis/card_rankings/time_rank_settings.cpp
 
 // ---- templates ----
 

@@ -120,6 +120,7 @@
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
 #include "screens/matchups/ui/tfm_dtai.h"
+#include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
@@ -530,6 +531,12 @@ class ProgramWalkTest : public test::SessionFixture {
       // The race-card rankings of a card (walked by WalkOtherRanks).
       if (auto* derk = qobject_cast<TfmDERK*>(sub); derk != nullptr && !before.contains(sub)) {
         derk->CloseWindow();
+        closed = true;
+        continue;
+      }
+      // The time ranking of a card (walked by WalkTimeRank).
+      if (auto* dtrk = qobject_cast<TfmDtrk*>(sub); dtrk != nullptr && !before.contains(sub)) {
+        dtrk->CloseWindow();
         closed = true;
         continue;
       }
@@ -2524,9 +2531,7 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkAllSiblings(card);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
-    const size_t atEnd = messenger_.texts().size();
-    Press(cardGrid, Qt::Key_End);  // the time ranking, as F6
-    EXPECT_EQ(messenger_.texts().size(), atEnd + 1);
+    WalkTimeRank(cardFrame, cardGrid);
     // On the first user tab "★", whose own items the layout menus edit.
     for (int i = 0; i < tabs->count() && !tabs->tabText(tabs->currentIndex()).startsWith(Q(u8"★"));
          ++i) {
@@ -2842,6 +2847,36 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(Windows<TfmDERK>().empty());
   }
   // ==== end of the race-card rankings ====
+  // ==== The time ranking ====
+  // End on the card opens "タイムランキング" (as F6 does); F6 in it steps the
+  // ranking kind, Escape closes it. The card is maximised again afterwards
+  // (the workspace hands its maximised state to the child shown over it).
+  void WalkTimeRank(QMdiSubWindow* cardFrame, QWidget* cardGrid) {
+    const bool maximized = cardFrame->isMaximized();
+    Press(cardGrid, Qt::Key_End);
+    test::Settle(session_->window());
+    std::vector<TfmDtrk*> open;
+    for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+      if (auto* t = qobject_cast<TfmDtrk*>(sub)) open.push_back(t);
+    }
+    ASSERT_EQ(open.size(), 1u);
+    TfmDtrk* t = open[0];
+    CheckWindow(t, "the time ranking");
+    if (pictures_) Screenshot(t, "time-ranking");
+    QWidget* focus = t->grid()->isVisible() ? static_cast<QWidget*>(t->grid()) : t->emptyText();
+    const int kind = t->rank()->cond.rankKind;
+    Press(focus, Qt::Key_F6);
+    EXPECT_EQ(t->rank()->cond.rankKind, (kind + 1) % kTimeRankKinds);
+    Press(focus, Qt::Key_Escape);
+    test::Settle(session_->window());
+    for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+      EXPECT_EQ(qobject_cast<TfmDtrk*>(sub), nullptr) << "Escape left the time ranking open";
+    }
+    session_->window().mdiArea()->setActiveSubWindow(cardFrame);
+    if (maximized) cardFrame->showMaximized();
+    cardGrid->setFocus();
+  }
+  // ==== end of the time ranking ====
 
   void WalkKeitoExplain(TMden* card) {
     RaceCard& c = card->card();

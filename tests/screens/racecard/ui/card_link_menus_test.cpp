@@ -22,6 +22,7 @@
 #include "app/ui/main_window.h"
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
+#include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/odds/ui/tfm_dods.h"
@@ -78,10 +79,16 @@ TEST_F(CardLinkMenusTest, ItemsReachTheirScreensOrSayTheyAreNotBuiltYet) {
   EXPECT_EQ(searches[0].KyoriLow, card.header.distance);
   EXPECT_EQ(searches[0].ChakuHigh, 1);
 
+  // The time ranking opens under the card, without a message.
   const size_t before = messenger_.texts().size();
   w->findChild<QAction*>(QStringLiteral("mmTimeRank"))->trigger();
-  ASSERT_EQ(messenger_.texts().size(), before + 1);
-  EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"タイムランク"));
+  test::Settle(s.window());
+  EXPECT_EQ(messenger_.texts().size(), before);
+  EXPECT_TRUE(s.vlm().History.HasHistoryChild(card.ownNode, "fmDtrk"));
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (qobject_cast<TfmDtrk*>(sub) != nullptr) sub->close();
+  }
+  test::Settle(s.window());
 
   // Every item of the menu acts or says at most one message.
   QMenu* find = w->findChild<QMenu*>(QStringLiteral("mmFind"));
@@ -112,14 +119,15 @@ TEST_F(CardLinkMenusTest, KeysAndToolButtonsOpenTheirLinks) {
   ASSERT_NE(w, nullptr);
   std::vector<std::string> opened;
   ScreenRegistry& r = s.vlm().Screens();
-  r.Set<DispTimeRankReq>([&](const DispTimeRankReq&, const OpenContext&) {
-    opened.push_back("time rank");
-    return true;
-  });
-  // The pedigree table is built: its window is counted, closed again and the
-  // card brought back to the front, so the next keys are the card's.
+  // The time ranking and the pedigree table are built: their windows are
+  // counted, closed again and the card brought back to the front, so the
+  // next keys are the card's.
   const auto pedigree = [&] {
     for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (qobject_cast<TfmDtrk*>(sub) != nullptr) {
+        opened.push_back("time rank");
+        sub->close();
+      }
       if (qobject_cast<TfmKHyo*>(sub) != nullptr) {
         opened.push_back("pedigree");
         sub->close();
@@ -135,7 +143,9 @@ TEST_F(CardLinkMenusTest, KeysAndToolButtonsOpenTheirLinks) {
   QWidget* grid = w->grid();
   grid->setFocus();
   Press(grid, Qt::Key_F6);
+  pedigree();
   Press(grid, Qt::Key_End);
+  pedigree();
   Press(grid, Qt::Key_F3, Qt::ShiftModifier);
   pedigree();
   Press(grid, Qt::Key_F8, Qt::ShiftModifier);

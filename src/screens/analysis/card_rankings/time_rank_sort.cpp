@@ -1,0 +1,288 @@
+// The orders of the time ranking: one text key per row, the keys sorted as
+// text (CompareTextCI), the rows rewritten in key order. Numbers are
+// right-aligned in fixed widths; "\xff" marks a missing value, which sorts
+// after every digit and letter.
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "foundation/blank_text.h"
+#include "foundation/cp932.h"
+#include "foundation/day_numbers.h"
+#include "foundation/race_keys.h"
+#include "foundation/str_format.h"
+#include "foundation/text_case.h"
+#include "foundation/uma_keys.h"
+#include "foundation/year_window.h"
+#include "screens/analysis/card_rankings/time_rank.h"
+
+namespace zelq {
+
+namespace {
+
+const std::string kTrMissing = "\xff";
+
+// Nearest integer, halves to the even neighbour.
+long TrRoundEven(double v) { return std::lrint(v); }
+
+int TrSurfaceBits(const OS_UD& run) { return run.OSCourseFlags & 3; }
+
+// The arrival order and the runner's number: the tie-break of most keys.
+std::string TrTieTail(const O_UD& runner, const OS_UD& run) {
+  return StrFormat("%2.2d%3.3d", run.OSNyusen, runner.OUUmaban);
+}
+
+// A person's order key: the kana reading (6 characters of the family name,
+// 2 of the given name) and the short name, at most 16 characters.
+std::string TrPersonKey(const KCRecord& k) {
+  return SjisCut(k.KCKana.str() + k.KCKana2.str() + k.KCName.str(), 16) + kTrMissing;
+}
+
+// The mark set of a mark item: today's marks (5, 53, 54, 59..63) and the
+// run's (29, 55, 56, 64..68); 0 for any other item.
+int TrMarkSetOf(int item, bool* today) {
+  *today = true;
+  if (item == 5) return 1;
+  if (item == 53 || item == 54) return item - 51;
+  if (item >= 59 && item <= 63) return item - 55;
+  *today = false;
+  if (item == 29) return 1;
+  if (item == 55 || item == 56) return item - 53;
+  if (item >= 64 && item <= 68) return item - 60;
+  return 0;
+}
+
+bool TrIsCommentItem(int item) { return (item >= 34 && item <= 47) || item == 51 || item == 52; }
+
+std::string TrSpeedKey(const OS_UD& run) {
+  if (run.OSTime == 0) return kTrMissing;
+  return StrFormat("%8.8ld", 99999999L - TrRoundEven(run.OSKyori * 10000.0 / run.OSTime));
+}
+
+std::string TrExtIndexKey(TimeRankSource& source, const O_UD& runner, const OS_UD& run, int slot) {
+  int32_t v = -999999;
+  int r = 0;
+  source.ExtIndex(runner, run, slot, &v, &r);
+  if (v <= -999996) return kTrMissing + kTrMissing;
+  switch (source.ExtIndexOrder(slot)) {
+    case 0:
+      return StrFormat("%8.8d%2.2d", 1000000 - v, r);
+    case 1:
+      return std::string(r == 0 ? "1" : "0") + StrFormat("%8.8d%2.2d", v + 1000000, r);
+    default:
+      return std::string(r == 0 ? "1" : "0") + (v == 0 ? "1" : "0") +
+             StrFormat("%8.8d%2.2d", v + 1000000, r);
+  }
+}
+
+}  // namespace
+
+std::string TimeRank::KindKey(int kind, int row) {
+  const O_UD* runner = RowRunner(row);
+  const OS_UD* run = RowRun(row);
+  if (runner == nullptr || run == nullptr) return kTrMissing;
+  const OS_UD& r = *run;
+  const std::string t = TrTieTail(*runner, r);
+  switch (kind) {
+    case 0:
+      return StrFormat("%4d%5d", 9999 - r.OSHoseiTime, r.OSTime) + t;
+    case 1:
+      return StrFormat("%5d", r.OSTime) + t;
+    case 2:
+      return StrFormat("%4d", r.OSAgari) + t;
+    case 3: {
+      const double ave = r.OSKyori > 600 ? (r.OSTime - r.OSAgari) * 60.0 / (r.OSKyori - 600) : 0;
+      return StrFormat("%10.4f", ave) + t;
+    }
+    case 4:
+      return TrSpeedKey(r) + t;
+    case 5:
+      return StrFormat("%4d", 1000 - r.OSPci) + t;
+    case 6:
+      return StrFormat("%2d%4d%5d%2d%5d", runner->OUNinki, 9999 - r.OSHoseiTime, r.OSTime,
+                       r.OSNyusen, r.OSTime) +
+             t;
+    default:
+      return t;
+  }
+}
+
+std::string TimeRank::ItemKey(int item, int row, TimeRankSource& source) {
+  O_UD* runner = RowRunner(row);
+  OS_UD* run = RowRun(row);
+  if (runner == nullptr || run == nullptr) return kTrMissing;
+  O_UD& h = *runner;
+  OS_UD& r = *run;
+  const std::string t = TrTieTail(h, r);
+  bool today = false;
+  if (const int set = TrMarkSetOf(item, &today); set != 0) {
+    const std::string mark = today ? source.TodayMark(h, set) : source.RunMark(r, set);
+    return StrFormat("%3.3d", source.MarkIndex(mark, set)) + mark + kTrMissing + t;
+  }
+  if (TrIsCommentItem(item)) {
+    const std::string text = source.CommentText(item, h, r);
+    return (TrimBlanks(text).empty() ? std::string("9") : "1" + text) + t;
+  }
+  switch (item) {
+    case 1:
+      return StrFormat("%5.5d", r.OSTime) + t;
+    case 2:
+      return std::string(r.OSNyusen == 1 ? "0" : "1") +
+             StrFormat("%4.4d%3.3d", r.OSTimeSa + 5000, r.OSSyussoTosu) + t;
+    case 3:
+      return StrFormat("%4.4d%5.5d%2.2d", 9999 - r.OSHoseiTime, r.OSTime, r.OSNyusen) + t;
+    case 4:
+      return StrFormat("%3.3d", RowPosition(row)) + t;
+    case 6: {
+      const std::string name = std::string(TrimBlanks(h.OUIndex.UXName.view())) +
+                               std::string(TrimBlanks(h.OUBamei2.view()));
+      return SjisCut(name, 36) + kTrMissing + t;
+    }
+    case 7:
+      return StrFormat("%3.3d", source.CheckType(h.OUIndex.UXCode.view())) + t;
+    case 8:
+      return std::string(h.OUTanOdds == 0 ? "1" : "0") +
+             StrFormat("%8.8ld", TrRoundEven(h.OUTanOdds * 10)) + t;
+    case 9:
+      return std::string(h.OUNinki == 0 ? "1" : "0") + StrFormat("%2.2d", h.OUNinki) + t;
+    case 10:
+      return std::string(h.OUChakujun == 0 ? "1" : "0") + StrFormat("%2.2d", h.OUChakujun) + t;
+    case 11:
+      return StrFormat("%4.4d%2.2d", r.OSKyori, TrSurfaceBits(r)) + t;
+    case 12:
+      return std::to_string(h.OUSex) +
+             StrFormat("%4.4d", 3000 - FullYear(h.OUIndex.UXCode.view().substr(0, 2))) + t;
+    case 13:
+    case 58:
+      return Date6To8(RunDate6(r)) + t;
+    case 14:
+      return StrFormat("%4.4d", (raceDay_ - DateNumYymmdd(RunDate6(r)) + 5) / 7) + t;
+    case 15:
+      return r.OSJyoCD.str() + StrFormat("%4.4d", FullYear(r.OSYear.view())) + r.OSKai + r.OSNichi +
+             t;
+    case 16:
+      return StrFormat("%4.4d%2.2d", r.OSClass, TrSurfaceBits(r)) +
+             std::string(TrimBlanks(r.OSRaceName.view())) + kTrMissing + t;
+    case 17:
+      return source.RaceMarkKey(r, 1) + kTrMissing + t;
+    case 69:
+      return source.RaceMarkKey(r, 2) + kTrMissing + t;
+    case 70:
+      return source.RaceMarkKey(r, 3) + kTrMissing + t;
+    case 18:
+      return StrFormat("%2.2d", r.OSSyussoTosu) + t;
+    case 19:
+      return StrFormat("%2.2d", r.OSNinki) + t;
+    case 20:
+      return StrFormat("%2.2d", r.OSNyusen) + t;
+    case 21:
+      return TrPersonKey(r.OSKisi) + t;
+    case 22:
+      return StrFormat("%4.4d%2.2d", r.OSFutan, r.OSMinarai) + t;
+    case 23:
+      return StrFormat("%2.2d%2.2d", r.OSBaba, TrSurfaceBits(r)) + t;
+    case 24:
+      return StrFormat("%2.2d%2.2d%2.2d%2.2d%2.2d", r.OSCorner4, r.OSCorner3, r.OSCorner2,
+                       r.OSCorner1, r.OSNyusen) +
+             t;
+    case 25:
+      if (r.OSTime == 0 || r.OSAgari == 0 || r.OSKyori == 0 || r.OSKyori == 600)
+        return kTrMissing + t;
+      return StrFormat("%10.10ld",
+                       TrRoundEven((r.OSTime - r.OSAgari) * 600000.0 / (r.OSKyori - 600))) +
+             t;
+    case 26:
+      if ((r.OSCourseFlags & 2) != 0 || r.OSAgari == 0) return kTrMissing + t;
+      return StrFormat("%5.5d%8.8d", r.OSAgari, r.OSTime) + t;
+    case 27:
+    case 71:
+      return TrSpeedKey(r) + t;
+    case 28:
+      return (r.OSPci != 0 ? StrFormat("%6.6d", r.OSPci) : kTrMissing) + t;
+    case 30:
+      if (r.OSAgari == 0 || r.OSAgariRank == 0) return kTrMissing + t;
+      return StrFormat("%2.2d%5.5d", r.OSAgariRank, r.OSAgari) + t;
+    case 31:
+      return StrFormat("%4.4d%2.2d", 9999 - r.OSClass, TrSurfaceBits(r)) + t;
+    case 32:
+      return StrFormat("%4.4d%2.2d%4.4d%2.2d", r.OSFutan, r.OSMinarai, h.OUFutan, h.OUMinarai) + t;
+    case 33:
+      return TrPersonKey(h.OUKisi) + t;
+    case 57:
+      return TrPersonKey(h.OUChok) + t;
+    case 48:
+      return RunRunnerKey(r) + t;
+    case 49:
+      return RaceKeyToRaceId(RunRunnerKey(r), r.OSMonth.str() + r.OSDay.str()) + t;
+    case 50:
+      return UmaKeyToKettoNum(h.OUIndex.UXCode.view()) + t;
+    case 72:
+    case 73:
+    case 74:
+    case 75:
+      return TrExtIndexKey(source, h, r, item - 72) + t;
+    case 76:
+      return (r.OSPci3 >= 1 ? StrFormat("%6.6d", r.OSPci3) : kTrMissing) + t;
+    case 77:
+      return (r.OSRpci != 0 ? StrFormat("%6.6d", r.OSRpci) : kTrMissing) + t;
+    case 78:
+    case 79: {
+      const std::string key = source.CourseGroupKey(source.CourseGroups(r));
+      return (TrimBlanks(key).empty() ? std::string("9") : "1" + key) + t;
+    }
+    case 81:
+    case 82:
+    case 83:
+    case 84:
+      if (r.OSMiningRank < 0 || r.OSMiningTime < 0 || r.OSTmScore < 0) source.LoadMining(h, r);
+      if (item == 81) return StrFormat("%8.8d", 99999999 - r.OSMiningTime);
+      if (item == 82)
+        return std::string(r.OSMiningRank == 0 ? "1" : "0") + StrFormat("%3.3d", r.OSMiningRank);
+      if (item == 83) return StrFormat("%8.8d", 99999999 - r.OSTmScore);
+      return std::string(r.OSTmRank == 0 ? "1" : "0") + StrFormat("%3.3d", r.OSTmRank);
+    case 85:
+      return (r.OSZenhanSa >= 0 ? StrFormat("%6.6d", r.OSZenhanSa) : std::string("ZZZZZZZ")) +
+             StrFormat("%2.2d%4.4d", r.OSNyusen, r.OSAgari);
+    default:
+      return t;  // 0 順位, 80 脚質
+  }
+}
+
+void TimeRank::OrderByKeys(std::vector<std::string>& keys, bool reverse) {
+  std::vector<size_t> order(rows_.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&keys](size_t a, size_t b) { return CompareTextCI(keys[a], keys[b]) < 0; });
+  if (reverse) std::reverse(order.begin(), order.end());
+  std::vector<int> sorted;
+  sorted.reserve(rows_.size());
+  for (size_t i : order) sorted.push_back(rows_[i]);
+  rows_ = std::move(sorted);
+}
+
+void TimeRank::SortRows(TimeRankSource& source) {
+  if (rows_.empty()) return;
+  if (cond.rankKind == 7) {
+    // Every reload orders ascending by the remembered item.
+    const int item = freeSortItem_;
+    freeSortItem_ = -1;
+    SortRowsByItem(item, source);
+    return;
+  }
+  std::vector<std::string> keys;
+  keys.reserve(rows_.size());
+  for (int row : rows_) keys.push_back(KindKey(cond.rankKind, row));
+  OrderByKeys(keys, false);
+}
+
+void TimeRank::SortRowsByItem(int item, TimeRankSource& source) {
+  if (item < 1) item = 1;
+  freeSortDescending_ = item == freeSortItem_ ? !freeSortDescending_ : false;
+  freeSortItem_ = item;
+  std::vector<std::string> keys;
+  keys.reserve(rows_.size());
+  for (int row : rows_) keys.push_back(ItemKey(item, row, source));
+  OrderByKeys(keys, freeSortDescending_);
+}
+
+}  // namespace zelq

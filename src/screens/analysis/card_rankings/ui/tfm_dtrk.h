@@ -1,0 +1,128 @@
+#pragma once
+// TfmDtrk: the time ranking "タイムランキング" of a race card: the card race's
+// header, the ranking title, the condition panel, the ranked past runs and
+// the count grid of each runner's rows. Every condition change loads the
+// rows again from the card's lists (TimeRank); the first load runs under the
+// wait window, whose "中断" closes the screen.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ui/screen_window.h"
+#include "foundation/refresh.h"
+#include "screens/analysis/card_rankings/time_rank.h"
+#include "screens/analysis/card_rankings/time_rank_settings.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QSpinBox;
+class QTableWidget;
+class QToolButton;
+
+namespace zelq {
+
+class RaceCard;
+class ScreenRegistry;
+class TimeRankSource;
+
+class TfmDtrk : public ScreenWindow, public RefreshReceiver {
+  Q_OBJECT
+
+ public:
+  explicit TfmDtrk(QWidget* parent = nullptr);
+  ~TfmDtrk() override;
+
+  // Takes the card race's conditions, registers under the card's node and
+  // runs the first load under the wait window; false when the user stopped
+  // it (the screen then closes).
+  bool OpenForCard(RaceCard& card, WindowHistory::NodeId parent);
+  void LoadRows();
+  // The guide's codes: n for Fn, 20 + n for Shift+Fn.
+  void FunctionKeyAction(int code);
+  void ForgetCard() { card_ = nullptr; }
+  // Settings applied (layout, course groups, the marks in use): both grids
+  // and the course-group label are shown again.
+  void OnRefresh(int code, intptr_t param) override;
+
+  // Condition commands.
+  void StepRankKind(int delta);
+  void SetRankKind(int kind);
+  void StepPeriod(int delta);
+  void StepSurface();
+  void StepGoing();
+  void StepBest();
+  void StepStyle();
+  void TogglePlace();
+  void ToggleWeight();
+  void StepDistance(int delta);
+  void StepRange(int delta);
+  void PlaceConditionPanel();
+
+  TimeRank* rank() const { return rank_.get(); }
+  QTableWidget* grid() const { return dgDtrk_; }
+  QTableWidget* countGrid() const { return dgRaceCount_; }
+  QLabel* menuTitle() const { return plMenu_; }
+  QLabel* conditionText() const { return sttCond_; }
+  QLabel* statusCount() const { return plStbDtrk0_; }
+  QLabel* statusDistance() const { return plStbDtrk1_; }
+  QLabel* emptyText() const { return lbEmpty_; }
+  QMenu* rankMenu() const { return pmRankMenu_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QGroupBox* RadioGroup(const char* name, const char8_t* title,
+                        std::initializer_list<const char8_t*> choices, QButtonGroup** group,
+                        int columns);
+  void BuildConditionPanel(QWidget* panel);
+  void BuildToolBar(QWidget* bar);
+  void BuildHiddenMenu();
+  // Puts the conditions into the controls (busy: no loads meanwhile).
+  void ShowConditions();
+  void ApplyLayout();
+  void ShowRaceHeader();
+  void ShowGridOrEmpty();
+  void ShowCounts();
+  void ShowStatus();
+  void ShowConditionText();
+  void ShowCourseGroup();
+  // Runs `change` with `control` painted aqua while the rows load again.
+  void Flash(QWidget* control, const std::function<void()>& change);
+  bool TakeKey(QKeyEvent* e);
+  TimeRankSource& source();
+
+  RaceCard* card_ = nullptr;
+  uint8_t cardKind_ = 0;
+  std::vector<O_UD> noRunners_;
+  std::unique_ptr<TimeRank> rank_;
+  std::unique_ptr<TimeRankSource> source_;
+  FlagString flags_;
+  bool busy_ = true;
+
+  QWidget* header_;
+  QLabel *lbDate_, *lbKaisai_, *plTime_, *lbRaceNo_, *lbTitle_, *lbClass_, *plKyori_;
+  QLabel *plMenu_, *sttCond_, *sttCondCG_, *lbChakuRange_, *plStbDtrk0_, *plStbDtrk1_, *lbEmpty_;
+  QWidget* condPanel_;
+  QButtonGroup *rgMenu_, *rgKyori_, *rgKikan_, *rgTD_, *rgBaba_, *rgBest_, *rgKimete_;
+  QGroupBox *rgMenuBox_, *rgKyoriBox_, *rgKikanBox_, *rgTDBox_, *rgBabaBox_, *rgBestBox_,
+      *rgKimeteBox_;
+  QComboBox *cbKyori_, *cbxPlace_, *cbxRMarkT_, *cbxUmaGentei_;
+  QSpinBox *edRange1_, *edRange2_, *udNSen_;
+  QCheckBox *ckbPlace_, *ckbKinryo_, *cbNSen_, *ckbRMark_, *ckbCourseGroup_, *cbUmaGentei_;
+  QToolButton *spbIncKyori_, *spbDecKyori_, *spbIncRange_, *spbDecRange_;
+  QMenu* pmRankMenu_;
+  QTableWidget *dgDtrk_, *dgRaceCount_;
+  QAction* mnCondPanel_;
+};
+
+// Puts the time ranking behind the card's request.
+void RegisterTimeRankScreens(ScreenRegistry& registry);
+
+}  // namespace zelq

@@ -1,0 +1,192 @@
+// The time ranking's condition commands, function keys and keys: each
+// command changes one condition, paints its control aqua while the rows
+// load again and hands the focus back to the grid.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "app/ui/child_windows.h"
+#include "foundation/sjis_literal.h"
+#include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
+#include "screens/racecard/card_links.h"
+#include "screens/racecard/race_card.h"
+
+namespace zelq {
+
+void TfmDtrk::Flash(QWidget* control, const std::function<void()>& change) {
+  const QString before = control->styleSheet();
+  control->setStyleSheet(QStringLiteral("background-color: aqua;"));
+  change();
+  LoadRows();
+  control->setStyleSheet(before);
+  if (!rank_->rows().empty()) dgDtrk_->setFocus();
+}
+
+void TfmDtrk::SetRankKind(int kind) {
+  rank_->cond.rankKind = ((kind % kTimeRankKinds) + kTimeRankKinds) % kTimeRankKinds;
+  LoadRows();
+}
+
+void TfmDtrk::StepRankKind(int delta) {
+  Flash(rgMenuBox_, [this, delta] {
+    rank_->cond.rankKind = (rank_->cond.rankKind + delta + kTimeRankKinds) % kTimeRankKinds;
+  });
+}
+
+void TfmDtrk::StepPeriod(int delta) {
+  Flash(rgKikanBox_, [this, delta] {
+    rank_->cond.period = (rank_->cond.period + delta + kTimeRankPeriods) % kTimeRankPeriods;
+  });
+}
+
+void TfmDtrk::StepSurface() {
+  Flash(rgTDBox_, [this] { rank_->cond.surface = (rank_->cond.surface + 1) % kTimeRankSurfaces; });
+}
+
+void TfmDtrk::StepGoing() {
+  Flash(rgBabaBox_, [this] { rank_->cond.going = (rank_->cond.going + 1) % kTimeRankGoings; });
+}
+
+void TfmDtrk::StepBest() {
+  Flash(rgBestBox_, [this] { rank_->cond.best = (rank_->cond.best + 1) % kTimeRankBests; });
+}
+
+void TfmDtrk::StepStyle() {
+  Flash(rgKimeteBox_, [this] { rank_->cond.style = (rank_->cond.style + 1) % kTimeRankStyles; });
+}
+
+void TfmDtrk::TogglePlace() {
+  Flash(ckbPlace_, [this] { rank_->cond.placeOn = !rank_->cond.placeOn; });
+}
+
+void TfmDtrk::ToggleWeight() {
+  Flash(ckbKinryo_, [this] { rank_->cond.weightOn = !rank_->cond.weightOn; });
+}
+
+void TfmDtrk::StepDistance(int delta) {
+  TimeRankConditions& c = rank_->cond;
+  if (RangeControlsEnabled(c) && c.rangeChoice == 2) return;
+  Flash(cbKyori_, [&c, delta] { c.baseDistance = std::clamp(c.baseDistance + delta, 1000, 4000); });
+}
+
+void TfmDtrk::StepRange(int delta) {
+  TimeRankConditions& c = rank_->cond;
+  if (!RangeControlsEnabled(c) || c.rangeChoice == 2) return;
+  int& range = c.rangeChoice == 0 ? c.range1 : c.range2;
+  Flash(c.rangeChoice == 0 ? edRange1_ : edRange2_,
+        [&range, delta] { range = std::clamp(range + delta, 0, 3000); });
+}
+
+void TfmDtrk::PlaceConditionPanel() { condPanel_->setVisible(mnCondPanel_->isChecked()); }
+
+void TfmDtrk::FunctionKeyAction(int code) {
+  const auto cardOnly = [this](const std::string& what, const std::function<void()>& act) {
+    if (card_ == nullptr) return;
+    if (cardKind_ != kCardNormal) {
+      Vlm().messenger().Show(what + SJ(u8"は、この出馬表では使えません"));
+      return;
+    }
+    act();
+  };
+  switch (code) {
+    case 3:
+      StepPeriod(1);
+      break;
+    case 23:
+      StepPeriod(-1);
+      break;
+    case 4:
+      StepSurface();
+      break;
+    case 24:
+      StepGoing();
+      break;
+    case 5:
+      TogglePlace();
+      break;
+    case 25:
+      ToggleWeight();
+      break;
+    case 6:
+      StepRankKind(1);
+      break;
+    case 26:
+      StepRankKind(-1);
+      break;
+    case 7:
+      StepBest();
+      break;
+    case 8:
+      Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"タイムランク出力"));
+      break;
+    case 9:
+      StepRange(-100);
+      break;
+    case 10:
+      StepRange(100);
+      break;
+    case 11:
+      StepStyle();
+      break;
+    case 12:
+      close();
+      break;
+    case 29:
+      cardOnly(SJ(u8"「このレースの結果」"), [this] { card_->PressResults(); });
+      break;
+    case 30:
+      cardOnly(SJ(u8"「オッズ」"), [this] { OpenCardLink(*card_, CardLink::kOdds); });
+      break;
+    case 31:
+      cardOnly(SJ(u8"「買い目記入」"), [this] { OpenCardLink(*card_, CardLink::kBetMemo); });
+      break;
+    default:
+      break;
+  }
+}
+
+bool TfmDtrk::TakeKey(QKeyEvent* e) {
+  const bool shift = (e->modifiers() & Qt::ShiftModifier) != 0;
+  switch (e->key()) {
+    case Qt::Key_Zenkaku_Hankaku:
+      StepSurface();
+      return true;
+    case Qt::Key_Muhenkan:
+      TogglePlace();
+      return true;
+    case Qt::Key_Delete:
+      StepBest();
+      return false;
+    case Qt::Key_Help:
+      StepRankKind(shift ? -1 : 1);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TfmDtrk::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && TakeKey(static_cast<QKeyEvent*>(event))) return true;
+  if (watched == plMenu_ && event->type() == QEvent::MouseButtonRelease) {
+    const auto* m = static_cast<QMouseEvent*>(event);
+    if (m->button() == Qt::LeftButton) StepRankKind(1);
+    if (m->button() == Qt::RightButton) StepRankKind(-1);
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    ChildWindowKeys keys;
+    keys.functionKey = [this](int code) { FunctionKeyAction(code); };
+    keys.close = [this] { close(); };
+    if (FilterChildWindowKey(event, keys)) return true;
+  }
+  return ScreenWindow::eventFilter(watched, event);
+}
+
+}  // namespace zelq

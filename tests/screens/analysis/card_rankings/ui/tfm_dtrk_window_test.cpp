@@ -1,0 +1,205 @@
+// The time ranking of a race card in a started program: F6 on the card
+// opens it under the card's node with each runner's runs that pass the
+// opening conditions, F6 in it steps to the final-time ranking, F6 on the
+// card again brings it to the front, Escape closes it, and "中断" in the
+// first load's wait window closes it too.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "../../../../app/ui/session_fixture.h"
+#include "../../../../app/ui/started_program.h"
+#include "../../../../app/ui/window_fit.h"
+#include "app/race_day_openers.h"
+#include "app/tvlm.h"
+#include "app/ui/wait_window.h"
+#include "devtools/season_span.h"
+#include "foundation/course_flags.h"
+#include "foundation/day_numbers.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
+#include "screens/racecard/dden_race_day.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/raceday/ui/dden_window.h"
+
+namespace zelq {
+namespace {
+
+// Runs of a runner that pass the conditions the test opens with (the card's
+// surface, every distance from 1000 m, every period) under the corrected-time
+// ranking (`hosei`) or the speed ranking.
+int Passing(const RaceCard& card, const O_UD& r, bool hosei) {
+  if (r.OUTorikeshi != 0) return 0;
+  const int cardDay = DateNumYymmdd(card.header.Date6());
+  const int bits = card.header.courseFlags & 3;
+  const int wanted = bits == kCourseDirt ? kCourseDirt : bits & kCourseJump ? -1 : 0;
+  int n = 0;
+  for (const OS_UD& run : r.OURuns) {
+    if (IsEndEntry(run)) break;
+    const int surface = run.OSCourseFlags & 3;
+    const bool surfaceOk = wanted < 0 ? (surface & kCourseJump) != 0 : surface == wanted;
+    if (HoldsRun(run) && run.OSTime != 0 && (!hosei || run.OSHoseiTime != 0) && surfaceOk &&
+        run.OSKyori >= 1000 && run.OSKyori <= 5000 && DateNumYymmdd(RunDate6(run)) < cardDay) {
+      ++n;
+    }
+  }
+  return n;
+}
+
+class TfmDtrkWindowTest : public ::testing::Test {
+ protected:
+  // Two small seasons stored; the card of the last day's race with the most
+  // past runs of its runners, opened from its race-day menu.
+  TMden* OpenCard() {
+    std::string last;
+    devtools::SeasonSpan span(2023, 2024, devtools::SeasonOptions{.small = true});
+    devtools::GeneratedSeason season;
+    while (span.Next(&season)) {
+      for (const devtools::JvDataFile& f : season.files) {
+        devtools::ForEachRecord(f, [&](std::string_view r) { program_.vlm().DispatchRecord(r); });
+        if (f.kind == "RA") last = f.name.substr(4, 6);
+      }
+    }
+    program_.vlm().CloseStoreFiles();
+    program_.vlm().ReloadStoredKCTables();
+    if (last.empty() || !OpenDdenForDay(last)) return nullptr;
+    QApplication::processEvents();
+    const std::vector<DdenWindow*> menus = test::ChildWindows<DdenWindow>(program_.session());
+    if (menus.size() != 1) return nullptr;
+    int best = -1;
+    size_t most = 0;
+    for (int i = 0; i < menus[0]->core().Day.RaceCount; ++i) {
+      DdenRaceDay day(menus[0]->core());
+      RaceCard c;
+      c.day = &day;
+      c.raceIndex = i;
+      c.raceRecord = menus[0]->core().GetRaceLine(i);
+      c.ShowRace();
+      size_t runs = 0;
+      for (const O_UD& r : c.runners) runs += static_cast<size_t>(Passing(c, r, false));
+      if (runs > most) most = runs, best = i;
+    }
+    if (best < 0 || !menus[0]->core().OpenRaceCard(best, 0)) return nullptr;
+    QApplication::processEvents();
+    const std::vector<TMden*> cards = test::ChildWindows<TMden>(program_.session());
+    return cards.size() == 1 ? cards[0] : nullptr;
+  }
+  std::vector<TfmDtrk*> Rankings() {
+    std::vector<TfmDtrk*> out;
+    for (QMdiSubWindow* sub : program_.window().mdiArea()->subWindowList()) {
+      if (auto* t = qobject_cast<TfmDtrk*>(sub)) out.push_back(t);
+    }
+    return out;
+  }
+  static void Press(QWidget* w, int key) {
+    QTest::keyClick(w, static_cast<Qt::Key>(key));
+    QApplication::processEvents();
+  }
+  test::StartedProgram program_;
+};
+
+TEST_F(TfmDtrkWindowTest, F6OpensTheRankingOfTheCardsRuns) {
+  // The corrected-time ranking over every distance.
+  TimeRankSettings().WindowFlag.Set(time_rank_flag::kRangeChoice, '2');
+  program_.window().resize(1280, 900);
+  program_.window().show();
+  TMden* w = OpenCard();
+  ASSERT_NE(w, nullptr);
+  RaceCard& card = w->card();
+  const size_t said = program_.messenger().texts().size();
+  w->grid()->setFocus();
+  Press(w->grid(), Qt::Key_F6);
+  test::Settle(program_.window());
+  std::vector<TfmDtrk*> open = Rankings();
+  ASSERT_EQ(open.size(), 1u);
+  TfmDtrk* t = open[0];
+  EXPECT_EQ(program_.messenger().texts().size(), said);
+  EXPECT_EQ(t->windowTitle(), ToQString(SJ(u8"タイムランク ") + card.caption));
+  EXPECT_TRUE(program_.vlm().History.HasHistoryChild(card.ownNode, "fmDtrk"));
+  EXPECT_EQ(t->menuTitle()->text(), Q(u8"補正タイムランキング (複数)"));
+  // Whole controls in a window of the smallest client area a user has.
+  t->showNormal();
+  t->setGeometry(0, 0, 640, 480);
+  test::Settle(program_.window());
+  EXPECT_EQ(test::WindowFitFaults(t).join(QStringLiteral("\n")).toStdString(), "");
+
+  const auto expectCounts = [&](bool hosei) {
+    int total = 0;
+    for (int p = 1; p <= t->rank()->runnerCount(); ++p) {
+      const int expected = Passing(card, card.runners[static_cast<size_t>(p - 1)], hosei);
+      EXPECT_EQ(t->rank()->count(p), expected) << "runner " << p;
+      total += expected;
+    }
+    return total;
+  };
+  expectCounts(true);
+  // The speed ranking needs no corrected time.
+  t->rankMenu()->actions()[4]->trigger();
+  EXPECT_EQ(t->menuTitle()->text(), Q(u8"速度ランキング (複数)"));
+  const int total = expectCounts(false);
+  ASSERT_GT(total, 0);
+  EXPECT_EQ(t->grid()->rowCount(), total);
+  EXPECT_EQ(t->statusCount()->text(), ToQString(" " + std::to_string(total) + SJ(u8" 件")));
+  EXPECT_EQ(t->countGrid()->rowCount(), (t->rank()->runnerCount() - 1) / 5 + 1);
+  if (const QByteArray dir = qgetenv("ZELQ_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    t->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/time-ranking.png"));
+  }
+
+  // F6 in the window from the corrected-time ranking: the final-time
+  // ranking over the base distance alone.
+  t->rankMenu()->actions()[0]->trigger();
+  Press(t->grid()->isVisible() ? static_cast<QWidget*>(t->grid()) : t->emptyText(), Qt::Key_F6);
+  EXPECT_EQ(t->menuTitle()->text(), Q(u8"走破タイムランキング (複数)"));
+  for (int row : t->rank()->rows()) {
+    EXPECT_EQ(t->rank()->RowRun(row)->OSKyori, card.header.distance);
+  }
+
+  // F6 on the card again: the same window to the front.
+  program_.window().mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+  w->grid()->setFocus();
+  Press(w->grid(), Qt::Key_F6);
+  test::Settle(program_.window());
+  ASSERT_EQ(Rankings().size(), 1u);
+  EXPECT_EQ(program_.window().mdiArea()->activeSubWindow(), t);
+
+  Press(t->grid()->isVisible() ? static_cast<QWidget*>(t->grid()) : t->emptyText(), Qt::Key_Escape);
+  test::Settle(program_.window());
+  EXPECT_TRUE(Rankings().empty());
+  EXPECT_FALSE(program_.vlm().History.HasHistoryChild(card.ownNode, "fmDtrk"));
+}
+
+TEST_F(TfmDtrkWindowTest, StopInTheFirstLoadClosesTheRanking) {
+  program_.window().show();
+  TMden* w = OpenCard();
+  ASSERT_NE(w, nullptr);
+  bool stopped = false;
+  QTimer::singleShot(0, [&stopped] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* wait = qobject_cast<WaitWindow*>(top);
+      if (wait != nullptr && wait->isVisible()) {
+        wait->stopButton()->click();
+        stopped = true;
+      }
+    }
+  });
+  w->grid()->setFocus();
+  Press(w->grid(), Qt::Key_F6);
+  test::Settle(program_.window());
+  EXPECT_TRUE(stopped);
+  EXPECT_TRUE(Rankings().empty());
+  EXPECT_FALSE(program_.vlm().History.HasHistoryChild(w->card().ownNode, "fmDtrk"));
+}
+
+}  // namespace
+}  // namespace zelq
