@@ -31,6 +31,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterKtowbrSettings(r);
     RegisterTaisenbaSettings(r);
     RegisterCourseDataSettings(r);
+    RegisterPsumSettings(r);
     return r;
   }();
   return registry;

@@ -111,6 +111,7 @@ void RegisterDsnkSettings(SettingsRegistry& reg);      // screens/pedigree/dsnk_
 void RegisterKtowbrSettings(SettingsRegistry& reg);    // screens/pedigree/ketto_list_settings.cpp
 void RegisterTaisenbaSettings(SettingsRegistry& reg);  // screens/horse/luma_settings.cpp
 void RegisterCourseDataSettings(SettingsRegistry& reg);  // screens/courses/course_data_settings.cpp
+void RegisterPsumSettings(SettingsRegistry& reg);        // bets/summary/psum_settings.cpp
 
 // ---- templates ----
 

@@ -6,6 +6,7 @@
 
 #include "app/open_requests.h"
 #include "app/open_screens.h"
+#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/class_code.h"
