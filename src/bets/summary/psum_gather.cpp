@@ -192,6 +192,8 @@ void PsumScreen::AddRaceRow() {
   row.RaceMark2 = GetRaceMark(row.RaceKey, 2);
   row.RaceMark3 = GetRaceMark(row.RaceKey, 3);
   RaceKeys.push_back(row.RaceKey);
+  RaceDates.push_back(StrFormat("%4.4d", FullYear(std::string_view(row.RaceKey).substr(2, 2))) +
+                      row.Month + row.Day + row.RaceKey);
   Rows.push_back(row);
   if (GatheringYear) AddPlaceRow(Rows.back());
 }

@@ -234,7 +234,7 @@ bool PsumCsvOut(PsumScreen& s, int tag) {
     WritePsumMonthCsv(s, tag, &text);
   } else {
     // The months are gathered again; the links keep the races they had.
-    const std::vector<std::string> keys = s.RaceKeys;
+    const std::vector<std::string> keys = s.RaceKeys, dates = s.RaceDates;
     v.BeginProgress(12);
     for (int m = 1; m <= 12 && !file.failed(); ++m) {
       v.SetProgressPosition(m);
@@ -245,6 +245,7 @@ bool PsumCsvOut(PsumScreen& s, int tag) {
     }
     v.EndProgress();
     s.RaceKeys = keys;
+    s.RaceDates = dates;
   }
   file.Write(text);
   return file.Close();

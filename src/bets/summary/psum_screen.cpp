@@ -68,6 +68,7 @@ void PsumScreen::ResetSettings() {
 
 void PsumScreen::Reload() {
   RaceKeys.clear();
+  RaceDates.clear();
   if (MonthView()) {
     LoadMonth(year, month, true);
     return;
@@ -75,10 +76,12 @@ void PsumScreen::Reload() {
   if (year == GatheredYear) {
     // The year's records stand; so do its races, for the links.
     RaceKeys = yearRaceKeys_;
+    RaceDates = yearRaceDates_;
     return;
   }
   LoadYear(year);
   yearRaceKeys_ = RaceKeys;
+  yearRaceDates_ = RaceDates;
 }
 
 int PsumScreen::GridRowCount() const {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/open_request_base.h"
 #include "bets/fo_data.h"
 #include "bets/summary/psum_data.h"
 #include "bets/w5_data.h"
@@ -88,6 +89,8 @@ class PsumScreen {
   std::vector<TPsumData> Rows;
   std::vector<TPsumData> DayRows;
   std::vector<std::string> RaceKeys;
+  // The same races as "yyyymmdd" + race key, for the race profit search.
+  std::vector<std::string> RaceDates;
   TPsumData MonthTotal, YearTotal;
   std::array<TPsumData, 12> MonthRecords;
   std::array<TPsumData, kPsumPlaces + 1> PlaceRecords;
@@ -105,6 +108,18 @@ class PsumScreen {
   // or every month of the year (views 3-5), then the view gathered again.
   // A failed write stops the import with its message: false.
   bool ImportResults();
+
+  // ---- drill-downs and links ----
+  // dgPsum's double click or Enter: true when the rows changed (a month
+  // chosen in the year view, a race mark set) and the grid must be shown
+  // again.
+  bool OpenCell(int column, int gridRow, const OpenContext& ctx);
+  // 0x601: the marks of the race (every race for an empty key) read again.
+  void RereadMarks(std::string_view raceKey);
+  // "当該レース一覧(WIN5は除く)", "当該レース収支検索(WIN5は除く)", "期間指定集計".
+  bool OpenRaceList(const OpenContext& ctx) const;
+  bool OpenPlogRaces(const OpenContext& ctx) const;
+  bool OpenPlogPeriod(const OpenContext& ctx) const;
 
   // ---- view, year and month ----
   int view = kPsumMonthList;
@@ -157,7 +172,7 @@ class PsumScreen {
 
   TPmemData memo_;
   TFoList tickets_;
-  std::vector<std::string> yearRaceKeys_;  // the races of GatheredYear
+  std::vector<std::string> yearRaceKeys_, yearRaceDates_;  // the races of GatheredYear
   int borderIndex_ = kPsumDefaultBorder;
   int buttons_ = 0;
 };
