@@ -3109,7 +3109,7 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_NE(w, nullptr) << LastMessage();
     CheckWindow(w, "the profit-and-loss summary");
     const int month = w->screen().year * 12 + w->screen().month;
-    Press(w->grid()->isVisible() ? static_cast<QWidget*>(w->grid()) : w, Qt::Key_PageUp);
+    Press(w->focusWidget() != nullptr ? w->focusWidget() : static_cast<QWidget*>(w), Qt::Key_PageUp);
     EXPECT_EQ(w->screen().year * 12 + w->screen().month, month - 1);
     Press(w->focusWidget() != nullptr ? w->focusWidget() : w, Qt::Key_F5);
     EXPECT_EQ(w->screen().view, kPsumYearTotals);

@@ -38,8 +38,10 @@
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "app/ui/font_mapping.h"
+#include "app/ui/wait_window.h"
 #include "bets/bets_state.h"
 #include "bets/summary/psum_cells.h"
+#include "bets/summary/psum_convert.h"
 #include "bets/summary/psum_outputs.h"
 #include "foundation/number_texts.h"
 #include "foundation/racecourse.h"
@@ -200,8 +202,12 @@ TfmPsum::TfmPsum(QWidget* parent) : ScreenWindow("fmPSUM", parent) {
   layout->addWidget(stack_, 1);
   setWidget(body);
 
-  dgPsum_->installEventFilter(this);
-  dgPsumX_->installEventFilter(this);
+  // The keys act wherever the focus is: the grids, the year and month boxes,
+  // the empty page.
+  for (QObject* o :
+       std::initializer_list<QObject*>{dgPsum_, dgPsumX_, empty_, edYear_, cbxMonth_, this}) {
+    o->installEventFilter(this);
+  }
   connect(tcPsum_, &QTabBar::currentChanged, this, [this](int t) { ShowView(t); });
   connect(dgPsum_, &QTableView::doubleClicked, this, [this](const QModelIndex&) { OpenCurrent(); });
   ApplyLayout();
@@ -225,8 +231,11 @@ void TfmPsum::BuildMenus(QWidget* body) {
   QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
   AddNamedItem(file, "mmTextOut", Q(u8"テキスト出力\tF8"),
                [this] { OutputMenu()->popup(QCursor::pos()); });
-  AddNamedItem(file, "mmCnvKaimeData", Q(u8"旧形式データを全て新形式に変換する"), [] {
-    Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"旧形式データを全て新形式に変換する"));
+  AddNamedItem(file, "mmCnvKaimeData", Q(u8"旧形式データを全て新形式に変換する"), [this] {
+    PsumConvertOldData(screen_, [this](const std::function<void(WaitSession&)>& job) {
+      RunWithWait(this, false, [&job](WaitSession& wait) { job(wait); });
+    });
+    ShowTab();
   });
   file->addSeparator();
   AddNamedItem(file, "mmClose", Q(u8"収支一覧を閉じる(&X)\tF12"), [this] { close(); });
@@ -319,8 +328,15 @@ void TfmPsum::BuildMenus(QWidget* body) {
 }
 
 void TfmPsum::BuildTools(QWidget* top) {
-  auto* row = new QHBoxLayout(top);
-  row->setContentsMargins(0, 0, 0, 0);
+  // Two rows: the year, month and bet types above, the lists below, so that
+  // every control keeps its text on a narrow screen.
+  auto* rows = new QVBoxLayout(top);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(2);
+  auto* row = new QHBoxLayout;
+  auto* lists = new QHBoxLayout;
+  rows->addLayout(row);
+  rows->addLayout(lists);
   edYear_ = new QSpinBox(top);
   edYear_->setObjectName(QStringLiteral("edYear"));
   edYear_->setRange(kPsumFirstYear, screen_.maxYear);
@@ -334,6 +350,7 @@ void TfmPsum::BuildTools(QWidget* top) {
   for (int m = 12; m >= 1; --m)
     cbxMonth_->addItem(ToQString(ZenkakuNum2(m) + SJ(u8"月")).trimmed());
   cbxMonth_->setCurrentIndex(12 - screen_.month);
+  cbxMonth_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   row->addWidget(cbxMonth_);
   connect(edYear_, &QSpinBox::valueChanged, this, [this](int y) {
     if (syncing_) return;
@@ -371,11 +388,12 @@ void TfmPsum::BuildTools(QWidget* top) {
   spbWin5_ = typeButtons_[8];
   const auto labelled = [&](const char8_t* caption, const char* name) {
     auto* label = new QLabel(Q(caption), top);
-    row->addWidget(label);
+    lists->addWidget(label);
     auto* box = new QComboBox(top);
     box->setObjectName(QString::fromLatin1(name));
     box->setFocusPolicy(Qt::ClickFocus);
-    row->addWidget(box);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    lists->addWidget(box);
     return std::make_pair(label, box);
   };
   cbxBoarder_ = labelled(u8"勝敗ボーダー回収率", "cbxBoarder").second;
@@ -417,6 +435,7 @@ void TfmPsum::BuildTools(QWidget* top) {
     screen_.rightItem = i;
     model_->Reset();
   });
+  lists->addStretch(1);
   row->addStretch(1);
   auto* plog = new QToolButton(top);
   plog->setObjectName(QStringLiteral("spbPlog"));
@@ -720,8 +739,8 @@ bool TfmPsum::eventFilter(QObject* watched, QEvent* event) {
       if (shift) break;
       const int before = screen_.year * 100 + screen_.month;
       Page(k->key() == Qt::Key_PageDown);
-      // Unmoved: the grid scrolls as usual.
-      if (screen_.year * 100 + screen_.month == before) break;
+      // Unmoved: the grid scrolls as usual; the boxes take no page steps.
+      if (screen_.year * 100 + screen_.month == before && watched == dgPsum_) break;
       return true;
     }
     case Qt::Key_Space:
