@@ -183,6 +183,7 @@ TfmPsum::TfmPsum(QWidget* parent) : ScreenWindow("fmPSUM", parent) {
   dgPsumS_->horizontalHeader()->hide();
   dgPsumS_->setFocusPolicy(Qt::NoFocus);
   dgPsumS_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  dgPsumS_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(dgPsum_->horizontalScrollBar(), &QScrollBar::valueChanged,
           dgPsumS_->horizontalScrollBar(), &QScrollBar::setValue);
   connect(dgPsumS_->horizontalScrollBar(), &QScrollBar::valueChanged,
@@ -208,6 +209,7 @@ TfmPsum::TfmPsum(QWidget* parent) : ScreenWindow("fmPSUM", parent) {
        std::initializer_list<QObject*>{dgPsum_, dgPsumX_, empty_, edYear_, cbxMonth_, this}) {
     o->installEventFilter(this);
   }
+  dgPsum_->viewport()->installEventFilter(this);
   connect(tcPsum_, &QTabBar::currentChanged, this, [this](int t) { ShowView(t); });
   connect(dgPsum_, &QTableView::doubleClicked, this, [this](const QModelIndex&) { OpenCurrent(); });
   ApplyLayout();
@@ -554,19 +556,24 @@ void TfmPsum::ShowTab() {
     dgPsum_->setColumnWidth(c, width);
     dgPsumS_->setColumnWidth(c, width);
   }
-  if (view == kPsumMonthList) {
-    // The comment column takes what the others leave.
-    int others = 0;
-    for (int c = 0; c + 1 < columns; ++c) others += dgPsum_->columnWidth(c);
-    const int rest = dgPsum_->viewport()->width() - others - columns - 7;
-    const int last = rest >= 30 ? rest : 4 * u + 4 + m;
-    dgPsum_->setColumnWidth(columns - 1, last);
-    dgPsumS_->setColumnWidth(columns - 1, last);
-  }
+  FitCommentColumn();
   ctPSum_->setVisible(view == kPsumYearTotals || view == kPsumYearPlaces);
   if (ctPSum_->isVisible()) RebuildChart();
   dgPsum_->setFocus();
   dgPsum_->setCurrentIndex(model_->index(0, 0));
+}
+
+void TfmPsum::FitCommentColumn() {
+  if (screen_.view != kPsumMonthList || stack_->currentWidget() != gridPage_) return;
+  // The comment column takes what the others leave.
+  const int columns = PsumColumnCount(kPsumMonthList);
+  int others = 0;
+  for (int c = 0; c + 1 < columns; ++c) others += dgPsum_->columnWidth(c);
+  const int u = std::max(4, Vlm().GridFontSize(0));
+  const int rest = dgPsum_->viewport()->width() - others - columns - 7;
+  const int last = rest >= 30 ? rest : 4 * u + 4 + Vlm().MainWindow.CellSize;
+  dgPsum_->setColumnWidth(columns - 1, last);
+  dgPsumS_->setColumnWidth(columns - 1, last);
 }
 
 void TfmPsum::RebuildChart() {
@@ -725,6 +732,7 @@ void TfmPsum::OnRefresh(int code, intptr_t) {
 }
 
 bool TfmPsum::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == dgPsum_->viewport() && event->type() == QEvent::Resize) FitCommentColumn();
   if (event->type() == QEvent::KeyRelease) FollowKeyRelease(*static_cast<QKeyEvent*>(event));
   if (event->type() != QEvent::KeyPress) return ScreenWindow::eventFilter(watched, event);
   const auto* k = static_cast<QKeyEvent*>(event);

@@ -64,6 +64,7 @@ class TfmPsum : public ScreenWindow, public RefreshReceiver {
   void ApplyLayout();
   void ShowTab();
   void RebuildChart();
+  void FitCommentColumn();
   void SetKeys();
   void DoFunctionKey(int code);
   void SyncBoxes();

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMdiArea>
+#include <QPixmap>
 #include <QTabBar>
 #include <QTableView>
 
@@ -119,6 +120,14 @@ TEST(TfmPsumWindowTest, RowsOfTheStoredMemosTheYearAndTheResultImport) {
     EXPECT_EQ(row.Balance, balance);
     EXPECT_EQ(w->grid()->model()->index(r - 1, 4).data().toString(),
               ToQString(PsumMoney(row.Return, true)));
+  }
+
+  // With ZELQ_SCREENSHOT_DIR set, the month list is the README's picture.
+  const QByteArray pictures = qgetenv("ZELQ_SCREENSHOT_DIR");
+  if (!pictures.isEmpty()) {
+    w->resize(1180, 420);
+    test::Settle(program.window());
+    w->grab().save(QString::fromLocal8Bit(pictures) + QStringLiteral("/profit-and-loss.png"));
   }
 
   // "年間集計": the year's twelve months, the month of the day holding the races.
