@@ -2,6 +2,7 @@
 // memos of the gathered races, judged and written back; a race kept only
 // in the old binary file is converted to the month file on the way.
 #include "app/tvlm.h"
+#include "bets/bet_files.h"
 #include "bets/bets_state.h"
 #include "bets/judgement.h"
 #include "bets/me_file.h"
@@ -20,19 +21,31 @@ bool PsumScreen::ImportMonthResults() {
   // The bet memo window's "expand multi tickets once the result is in".
   const bool expand = Bets().WindowFlag.IsOn(16);
   const std::vector<TPsumData> rows = Rows;
+  // The month file is read once and written once: a year of races would
+  // otherwise rewrite it whole for every race.
+  std::string file;
+  std::vector<std::string> lines;
+  std::vector<std::string> added;
+  bool changed = false;
   for (const TPsumData& row : rows) {
     if (row.IsWin5() || row.RaceKey.size() < 8) continue;
     const std::string mmdd = row.Month + row.Day;
+    const std::string id = RaceKeyToRaceId(row.RaceKey, mmdd);
+    if (file.empty()) {
+      file = PdCsvFileName(id);
+      // A month file that exists but does not read must not be written over.
+      if (LoadBetFileLines(file, &lines) == BetFileState::kUnreadable) return false;
+    }
     TOddsData odds;
     const RaceAttributes race{row.AgeLimit, ' ', row.RaceCond};
     if (!LoadRaceOddsAllTypes(row.RaceKey, mmdd, odds, race, row.Runners)) continue;
-    const std::string line = ReadPdCsvLine(RaceKeyToRaceId(row.RaceKey, mmdd));
+    const int at = FindBetLine(lines, id);
     ClearPmem(memo_);
     ClearFoList(tickets_);
     bool read = false;
-    if (!line.empty()) {
+    if (at >= 0) {
       // A line cut short by a bad area must not be written over.
-      read = ParsePmemCsv(line, memo_, tickets_) == kPmemParsed;
+      read = ParsePmemCsv(lines[static_cast<size_t>(at)], memo_, tickets_) == kPmemParsed;
     } else {
       std::string block;
       read = ReadMeBlock(row.RaceKey, row.Month, row.Day, &block) &&
@@ -40,10 +53,23 @@ bool PsumScreen::ImportMonthResults() {
     }
     if (!read) continue;
     FillPmemFromOdds(memo_, odds);
-    if ((expand || line.empty()) && memo_.Order[0] != 0) ExpandMultiFo(tickets_);
+    if ((expand || at < 0) && memo_.Order[0] != 0) ExpandMultiFo(tickets_);
     TallyFoList(memo_, tickets_);
-    if (!WritePdCsvLine(BuildPmemCsv(memo_, tickets_))) return false;
+    std::string line = BuildPmemCsv(memo_, tickets_);
+    // The store takes no line holding a line break.
+    if (line.find_first_of("\r\n") != std::string::npos) return false;
+    if (at >= 0) {
+      lines[static_cast<size_t>(at)] = std::move(line);
+    } else {
+      lines.push_back(std::move(line));
+      added.push_back(row.RaceKey);
+    }
+    changed = true;
   }
+  if (!changed) return true;
+  if (!SaveBetFileLines(Vlm().PmemDir, file, lines)) return false;
+  // A race converted from the old file is a new line of the month file.
+  for (const std::string& key : added) NotifyBetsChanged(key);
   return true;
 }
 
