@@ -9,6 +9,7 @@
 #include "bets/pw_store.h"
 #include "bets/summary/psum_cells.h"
 #include "bets/summary/psum_settings.h"
+#include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "psum_fixture.h"
@@ -312,6 +313,70 @@ TEST_F(PsumTest, Win5ExclusionNarrowsTheColumnsAndDropsTheWin5Column) {
   EXPECT_EQ(s.filters.betTypes, 1);
   s.SetNoWin5(false);
   EXPECT_EQ(s.filters.betTypes, kPsumWin5Bit | 1);
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// The analysis of the fixture month, worked out by hand: columns 全, 単勝,
+// 複勝, 枠連, 馬連 and ＷＩＮ５ of every value row.
+TEST_F(PsumTest, AnalysisTableOfTheFixtureMonth) {
+  WriteJune();
+  PsumScreen s;
+  s.view = kPsumMonthAnalysis;
+  s.LoadMonth(2024, 6, false);
+  const int columns[] = {1, 2, 3, 4, 5, 10};
+  const struct {
+    int row;
+    const char8_t* cells[6];
+  } rows[] = {
+      {1,
+       {u8"     2300円", u8"     1400円", u8"      200円", u8"        0円", u8"      500円",
+        u8"      200円"}},
+      {2,
+       {u8"   131950円", u8"     2500円", u8"        0円", u8"        0円", u8"     6000円",
+        u8"   123450円"}},
+      {3,
+       {u8"   129650円", u8"     1100円", u8"     -200円", u8"        0円", u8"     5500円",
+        u8"   123250円"}},
+      {4,
+       {u8"   5737.0% ", u8"    178.6% ", u8"      0.0% ", u8"", u8"   1200.0% ", u8"  61725.0% "}},
+      {5,
+       {u8"    100.0% ", u8"     60.9% ", u8"      8.7% ", u8"      0.0% ", u8"     21.7% ",
+        u8"      8.7% "}},
+      {7,
+       {u8"        4Ｒ", u8"        3Ｒ", u8"        1Ｒ", u8"        0Ｒ", u8"        1Ｒ",
+        u8"        1回"}},
+      {8,
+       {u8"        2Ｒ", u8"        1Ｒ", u8"        0Ｒ", u8"        0Ｒ", u8"        1Ｒ",
+        u8"        1回"}},
+      {9,
+       {u8"     50.0% ", u8"     33.3% ", u8"      0.0% ", u8"", u8"    100.0% ", u8"    100.0% "}},
+      {10,
+       {u8"      575円", u8"      466円", u8"      200円", u8"", u8"      500円", u8"      200円"}},
+      {12,
+       {u8"        7点", u8"        3点", u8"        1点", u8"        0点", u8"        1点",
+        u8"        2点"}},
+      {13,
+       {u8"        3点", u8"        1点", u8"        0点", u8"        0点", u8"        1点",
+        u8"        1点"}},
+      {14,
+       {u8"     42.9% ", u8"     33.3% ", u8"      0.0% ", u8"", u8"    100.0% ", u8"     50.0% "}},
+      {15,
+       {u8"      328円", u8"      466円", u8"      200円", u8"", u8"      500円", u8"      100円"}},
+      {16, {u8"", u8"      250円", u8"", u8"", u8"     1200円", u8"   123450円"}},
+  };
+  for (const auto& r : rows) {
+    for (size_t i = 0; i < std::size(columns); ++i) {
+      SCOPED_TRACE(testing::Message() << r.row << "/" << columns[i]);
+      EXPECT_EQ(PsumAnalysisCell(s, columns[i], r.row).text, detail::SjisFromU8(r.cells[i]));
+    }
+  }
+  EXPECT_EQ(PsumAnalysisCell(s, 0, 0).text, SJ(u8"  ６月"));
+  EXPECT_EQ(PsumAnalysisCell(s, 3, 3).font, PlusMinusColor(false, -1));
 }
 
 }  // namespace
