@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPixmap>
 #include <QTabBar>
 #include <QTableView>
@@ -19,10 +21,12 @@
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
 #include "bets/summary/psum_cells.h"
+#include "bets/summary/psum_outputs.h"
 #include "bets/summary/ui/tfm_psum.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
@@ -121,6 +125,27 @@ TEST(TfmPsumWindowTest, RowsOfTheStoredMemosTheYearAndTheResultImport) {
     EXPECT_EQ(w->grid()->model()->index(r - 1, 4).data().toString(),
               ToQString(PsumMoney(row.Return, true)));
   }
+
+  // F8, "整形テキスト形式(&T)": the month list as the core writes it.
+  const std::filesystem::path out = program.dir() / "psum.txt";
+  v.FunctionKeys.Press(8, false);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->objectName(), QStringLiteral("pmTextOut"));
+  QAction* text = menu->findChild<QAction*>(QStringLiteral("pmTextOutS"));
+  ASSERT_NE(text, nullptr);
+  test::AnswerModal<FileChooserDialog>([&out](FileChooserDialog* d) {
+    d->nameEdit()->setText(QString::fromStdString(out.string()));
+    d->accept();
+  });
+  menu->close();
+  text->trigger();
+  test::Settle(program.window());
+  std::string expected;
+  WritePsumMonthList(s, &expected);
+  ASSERT_TRUE(std::filesystem::exists(out));
+  EXPECT_EQ(test::ReadAll(out), expected);
+  EXPECT_NE(expected.find(SJ(u8"購入Ｒ計   3")), std::string::npos) << expected;
 
   // With ZELQ_SCREENSHOT_DIR set, the month list is the README's picture.
   const QByteArray pictures = qgetenv("ZELQ_SCREENSHOT_DIR");
