@@ -381,3 +381,22 @@ TEST_F(PsumTest, AnalysisTableOfTheFixtureMonth) {
 
 }  // namespace
 }  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(PsumTest, ADoubleClickOnAWin5RowsMarkCellShowsItsResult) {
+  WriteJune();
+  PsumScreen s;
+  s.LoadMonth(2024, 6, false);
+  ASSERT_TRUE(s.Rows[4].IsWin5());
+  const size_t shown = Messages().size();
+  EXPECT_FALSE(s.OpenCell(10, 5, OpenContext{}));
+  ASSERT_EQ(Messages().size(), shown + 1);
+  // No WIN5 record is stored for the day: the result's own message.
+  EXPECT_NE(Messages().back().find(SJ(u8"のWIN5のデータがありません.")), std::string::npos);
+  EXPECT_EQ(s.Rows[4].RaceMark1, "");
+}
+
+}  // namespace
+}  // namespace zelq

@@ -354,6 +354,21 @@ void TfmPsum::BuildTools(QWidget* top) {
   cbxMonth_->setCurrentIndex(12 - screen_.month);
   cbxMonth_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   row->addWidget(cbxMonth_);
+  // udMonth: its buttons step the month, across the year's end.
+  auto* spin = new QVBoxLayout;
+  spin->setSpacing(0);
+  for (const int step : {1, -1}) {
+    auto* b = new QToolButton(top);
+    b->setObjectName(step > 0 ? QStringLiteral("udMonthUp") : QStringLiteral("udMonthDown"));
+    b->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
+    b->setFixedSize(16, 11);
+    b->setFocusPolicy(Qt::NoFocus);
+    spin->addWidget(b);
+    connect(b, &QToolButton::clicked, this, [this, step] {
+      if (screen_.StepMonth(step)) ShowTab();
+    });
+  }
+  row->addLayout(spin);
   connect(edYear_, &QSpinBox::valueChanged, this, [this](int y) {
     if (syncing_) return;
     screen_.year = y;
