@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QTabBar>
 #include <QTableView>
+#include <QToolButton>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
@@ -107,6 +108,18 @@ TEST(TfmPsumWindowTest, RowsOfTheStoredMemosTheYearAndTheResultImport) {
     EXPECT_EQ(s.Rows[static_cast<size_t>(r - 1)].Balance, balance);
     EXPECT_EQ(w->grid()->model()->index(r - 1, 4).data().toString(), Q(u8" (未確定)"));
   }
+
+  // "WIN5を集計対象に含めない" hides the WIN5 button; clearing it shows it again.
+  auto* win5 = w->findChild<QToolButton*>(QStringLiteral("spbWin5"));
+  QAction* noWin5 = w->findChild<QAction*>(QStringLiteral("mmNoWin5"));
+  ASSERT_NE(win5, nullptr);
+  ASSERT_NE(noWin5, nullptr);
+  EXPECT_TRUE(win5->isVisible());
+  noWin5->trigger();
+  EXPECT_FALSE(win5->isVisible());
+  noWin5->trigger();
+  EXPECT_TRUE(win5->isVisible());
+  EXPECT_EQ(w->grid()->model()->rowCount(), 3);
 
   // F10: the results of the store go into the memos.
   v.FunctionKeys.Press(10, false);
