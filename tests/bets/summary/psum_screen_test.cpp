@@ -400,3 +400,39 @@ TEST_F(PsumTest, ADoubleClickOnAWin5RowsMarkCellShowsItsResult) {
 
 }  // namespace
 }  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(PsumTest, StateTextsOfTheMonthList) {
+  const struct {
+    int state;
+    const char8_t* text;
+    Color back;
+  } cases[] = {
+      {kPsumUnsettled, u8" (未確定)", psum_color::kLime},
+      {kPsumVoid, u8"  (中止)", psum_color::kYellow},
+      {11, u8" (未確定)", psum_color::kLime},
+      {12, u8"  (中止)", psum_color::kYellow},
+      {13, u8"  (無効)", psum_color::kYellow},
+      {14, u8"  (不明)", psum_color::kYellow},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    PsumScreen s;
+    TPsumData r;
+    r.State = static_cast<uint8_t>(c.state);
+    r.RaceKey = c.state >= 10 ? "24" : "05243201";
+    r.Stake = 500;
+    s.Rows = {r};
+    const PsumCell cell = PsumGridCell(s, 4, 1);
+    EXPECT_EQ(cell.text, detail::SjisFromU8(c.text));
+    EXPECT_EQ(cell.back, c.back);
+    // A class 2-4 row shows its stake in silver and no rate.
+    EXPECT_EQ(PsumGridCell(s, 3, 1).font == psum_color::kSilver, r.StateClass() >= 2);
+    EXPECT_EQ(PsumGridCell(s, 5, 1).text.empty(), r.StateClass() >= 2);
+  }
+}
+
+}  // namespace
+}  // namespace zelq

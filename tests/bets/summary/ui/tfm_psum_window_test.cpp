@@ -6,6 +6,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMenu>
@@ -178,6 +182,19 @@ TEST(TfmPsumWindowTest, RowsOfTheStoredMemosTheYearAndTheResultImport) {
   EXPECT_EQ(s.MonthRecords[static_cast<size_t>(month - 1)].Balance, balance);
   EXPECT_EQ(w->grid()->model()->index(month - 1, 0).data().toString(),
             ToQString(PsumGridCell(s, 0, month).text));
+  // The chart: stake and return of the twelve months, then of the ten racecourses.
+  for (const int view : {kPsumYearTotals, kPsumYearPlaces}) {
+    SCOPED_TRACE(view);
+    w->tabs()->setCurrentIndex(view);
+    test::Settle(program.window());
+    ASSERT_TRUE(w->chart()->isVisible());
+    ASSERT_EQ(w->chart()->chart()->series().size(), 1);
+    auto* bars = qobject_cast<QBarSeries*>(w->chart()->chart()->series().front());
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 2);
+    EXPECT_EQ(bars->barSets()[0]->count(), view == kPsumYearTotals ? 12 : 10);
+    EXPECT_EQ(bars->barSets()[1]->count(), view == kPsumYearTotals ? 12 : 10);
+  }
   w->close();
 }
 
