@@ -47,6 +47,7 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/specialreg/ui/ttds_window.h"
 #include "screens/win5/ui/tfm_dlw5.h"
+#include "bets/summary/ui/tfm_psum.h"
 #include "settings/ui/entd_window.h"
 #include "settings/ui/register_setenv.h"
 #include "settings/ui/stx_dialog.h"
@@ -103,6 +104,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterTimeRankScreens(registry);
   // The WIN5 data list "WIN5データ": "ファイル" > "WIN5データ一覧".
   RegisterWin5Screens(registry);
+  // The profit-and-loss summary "収支一覧": "ファイル" > "収支一覧".
+  RegisterPsumScreens(registry);
   // The course records "コースレコード一覧" and "Ｇ１レコード一覧": "ファイル" >
   // "コースレコード一覧" / "G1レコード一覧", the results and the race card.
   RegisterCourseRecordScreens(registry);

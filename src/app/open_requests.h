@@ -35,6 +35,6 @@ using OpenRequest = std::variant<
     DispMeetingResultsReq, DispMeetingCalendarReq, DispDayRunnersDlogReq, DispDayRaceAnalysisReq,
     DispSumaGroupReq,
     SimulateRacesReq, SimulateAllRacesReq,
-    OpenDrnkRaceListReq, OpenTanaRacesReq, OpenPlogRacesReq, SelectMeetingsReq>;
+    OpenDrnkRaceListReq, OpenTanaRacesReq, OpenPlogRacesReq, SelectMeetingsReq, DispPsumReq>;
 
 }  // namespace zelq

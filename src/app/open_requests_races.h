@@ -186,6 +186,9 @@ struct SimulateAllRacesReq {
   std::vector<std::string> raceIds;
 };
 
+// The profit-and-loss summary of the bet memos "収支一覧", on the current month.
+struct DispPsumReq { ZELQ_SCREEN(bool, u8"収支一覧"); };
+
 // Other tools.
 struct DispPlogPeriodReq { ZELQ_SCREEN(bool, u8"収支検索"); std::string from, to; };
 struct DispVdenMakerReq { ZELQ_SCREEN(bool, u8"仮想出馬表"); std::vector<std::string> names; };

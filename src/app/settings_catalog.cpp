@@ -34,6 +34,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterTaisenbaSettings(r);
     RegisterCourseDataSettings(r);
     RegisterTimeRankSettings(r);
+    RegisterPsumSettings(r);
     return r;
   }();
   return registry;

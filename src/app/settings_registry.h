@@ -114,6 +114,7 @@ void RegisterKtowbrSettings(SettingsRegistry& reg);    // screens/pedigree/ketto
 void RegisterTaisenbaSettings(SettingsRegistry& reg);  // screens/horse/luma_settings.cpp
 void RegisterCourseDataSettings(SettingsRegistry& reg);  // screens/courses/course_data_settings.cpp
 void RegisterTimeRankSettings(SettingsRegistry& reg);  // screens/analysis/card_rankings/time_rank_settings.cpp
+void RegisterPsumSettings(SettingsRegistry& reg);        // bets/summary/psum_settings.cpp
 
 // ---- templates ----
 

@@ -83,14 +83,33 @@ bool ReadMeBlock(std::string_view raceKey, std::string_view mm, std::string_view
   return true;
 }
 
+bool ForEachMeBlock(std::string_view fileName, const std::function<bool(std::string_view block)>& each) {
+  std::unique_ptr<RandomAccessFile> file;
+  if (!Vlm().files().OpenRandomAccess(SjisToPath(fileName), AccessMode::kRead, &file).ok()) return false;
+  std::string header;
+  if (!file->ReadAt(0, kMeHeaderBytes, &header).ok() || header.size() < kMeHeaderBytes) return false;
+  std::string block;
+  for (int i = 0; i < kMeSlots; ++i) {
+    if (MeU16(header, 2 * static_cast<size_t>(i)) == 0) continue;
+    if (!file->ReadAt(static_cast<int64_t>(i + 2) * kMeBlockBytes, kMeBlockBytes, &block).ok() ||
+        block.size() < kMeBlockBytes) {
+      continue;
+    }
+    if (!each(block)) break;
+  }
+  return true;
+}
+
+std::string MeBlockRaceKey(std::string_view b) {
+  if (b.size() < kMeBlockBytes) return {};
+  return StrFormat("%2.2d", MeByte(b, 6)) + std::string(b.substr(0, 2)) + static_cast<char>(b[7]) +
+         static_cast<char>('0' + MeByte(b, 9)) + StrFormat("%2.2d", MeByte(b, 8));
+}
+
 bool ParseMeBlock(std::string_view b, std::string_view raceKey, TPmemData& memo, TFoList& list) {
   if (b.size() < kMeBlockBytes) return false;
-  const int nichi = MeByte(b, 9);
-  if (nichi > 9) return false;
-  const std::string key = StrFormat("%2.2d", MeByte(b, 6)) + std::string(b.substr(0, 2)) +
-                          static_cast<char>(b[7]) + static_cast<char>('0' + nichi) +
-                          StrFormat("%2.2d", MeByte(b, 8));
-  if (key != raceKey) return false;
+  if (MeByte(b, 9) > 9) return false;
+  if (MeBlockRaceKey(b) != raceKey) return false;
   // Refuse what would not fit the memo: more than 18 runners or horses.
   if (MeByte(b, 10) > kFoMaxHorse) return false;
   for (int i = 0; i < 5; ++i) {
@@ -103,7 +122,7 @@ bool ParseMeBlock(std::string_view b, std::string_view raceKey, TPmemData& memo,
     }
   }
 
-  memo.RaceKey = key;
+  memo.RaceKey = std::string(raceKey);
   memo.Month = std::string(b.substr(2, 2));
   memo.Day = std::string(b.substr(4, 2));
   memo.Cancelled = 0;

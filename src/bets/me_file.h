@@ -18,6 +18,7 @@
 // bits 6-7: win, place, bracket, quinella); byte 1 second horse (bits 0-4),
 // area (bits 5-7); u16 amount; u16 odds; 2 bytes mark. First byte 0: empty.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,17 @@ int MeSlotValue(std::string_view raceKey, std::string_view dd);
 // cut short by the end of the file.
 bool ReadMeBlock(std::string_view raceKey, std::string_view mm, std::string_view dd,
                  std::string* block);
+
+// Calls `each` with the 512-byte block of every used slot of an ME file (a
+// slot whose 16-bit value is 0 is never read; a block cut short by the end
+// of the file is passed over) until it answers false. False when the file
+// is missing, unreadable or its header shorter than 1,024 bytes.
+bool ForEachMeBlock(std::string_view fileName, const std::function<bool(std::string_view block)>& each);
+
+// The race key a block names: racecourse (byte 6), year (bytes 0-1),
+// meeting (byte 7), '0' + day of the meeting (byte 9; above 9 no digit, so
+// no valid key), race (byte 8). Empty for a block shorter than 512 bytes.
+std::string MeBlockRaceKey(std::string_view block);
 
 // Fills the header from the block and appends its tickets. False when the
 // block is not 512 bytes, its race is not `raceKey`, or it holds a runner

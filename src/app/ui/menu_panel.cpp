@@ -24,7 +24,7 @@ MenuPanel::MenuPanel(MainWindow& window) : QWidget(&window), status_(new QLabel(
   layout->addWidget(status_);
   // The same commands as the menu, as buttons.
   for (const char* name :
-       {"mmEntJvSetup", "mmEntJvDiff", "mmEntJvWeek", "mmEntJvRealtime", "spbDispWin5Data"}) {
+       {"mmEntJvSetup", "mmEntJvDiff", "mmEntJvWeek", "mmEntJvRealtime", "spbDispWin5Data", "spbDispPsum"}) {
     const MenuCommand* c = Commands().Find(name);
     if (c == nullptr) continue;
     auto* b = new QPushButton(

@@ -19,6 +19,7 @@
 #include "foundation/text_trim.h"
 #include "foundation/uma_keys.h"
 #include "foundation/weekdays.h"
+#include "foundation/width_convert.h"
 #include "foundation/year_window.h"
 #include "screens/racecard/race_card.h"
 #include "store/store_state.h"

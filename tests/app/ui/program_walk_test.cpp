@@ -219,6 +219,7 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
 #include "screens/win5/ui/tfm_dlw5.h"
+#include "bets/summary/ui/tfm_psum.h"
 #include "session_fixture.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
@@ -3229,6 +3230,32 @@ class ProgramWalkTest : public test::SessionFixture {
     CheckWindow(w, "the meeting results list");
     EXPECT_EQ(w->meetingLabel()->text(), Q(u8"開催"));
     EXPECT_TRUE(w->grid()->model()->index(0, 1).data().toString().isEmpty());
+    w->close();
+    test::Settle(main);
+  }
+
+  // The profit-and-loss summary from the main tool bar's "収支一覧": a month
+  // back with PageUp, the year view, the output menu shown and closed.
+  void WalkPsum() {
+    MainWindow& main = session_->window();
+    QAction* button = main.findChild<QAction*>(QStringLiteral("tbspbDispPsum"));
+    ASSERT_NE(button, nullptr);
+    button->trigger();
+    test::Settle(main);
+    TfmPsum* w = Windows<TfmPsum>().empty() ? nullptr : Windows<TfmPsum>().back();
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the profit-and-loss summary");
+    const int month = w->screen().year * 12 + w->screen().month;
+    Press(w->focusWidget() != nullptr ? w->focusWidget() : static_cast<QWidget*>(w), Qt::Key_PageUp);
+    EXPECT_EQ(w->screen().year * 12 + w->screen().month, month - 1);
+    Press(w->focusWidget() != nullptr ? w->focusWidget() : w, Qt::Key_F5);
+    EXPECT_EQ(w->screen().view, kPsumYearTotals);
+    EXPECT_EQ(w->grid()->model()->rowCount(), 12);
+    QMenu* out = w->OutputMenu();
+    out->popup(w->mapToGlobal(QPoint(20, 10)));
+    test::Settle(main);
+    EXPECT_NE(out->findChild<QAction*>(QStringLiteral("pmCsvOut2")), nullptr);
+    out->close();
     w->close();
     test::Settle(main);
   }
@@ -6682,6 +6709,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkVlr();
   WalkSeiOutAndKSei();
   WalkWin5Data();
+  WalkPsum();
   WalkCourseRecords();
   WalkTimeAnalysis();
   WalkLocalResults();
