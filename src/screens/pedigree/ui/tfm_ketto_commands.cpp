@@ -8,11 +8,13 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <cmath>
 
+#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "foundation/blank_text.h"
@@ -21,6 +23,7 @@
 #include "foundation/file_chooser.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/number_parse.h"
+#include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/ui/grid_cursor.h"
@@ -30,6 +33,7 @@
 #include "screens/lists/ui/list_cell_grid.h"
 #include "screens/pedigree/ketto_list_commands.h"
 #include "screens/pedigree/ketto_list_marks.h"
+#include "screens/pedigree/ketto_list_settings.h"
 #include "screens/pedigree/ui/tfm_ketto.h"
 #include "screens/pedigree/ui/tfm_ketto_panel.h"
 #include "userdata/check_lists_names.h"
