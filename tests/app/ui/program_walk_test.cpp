@@ -35,6 +35,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -84,6 +85,7 @@
 #include "../../screens/lists/hanro_fixture.h"
 #include "../../screens/lists/local_race_fixture.h"
 #include "app/function_keys.h"
+#include "app/help_search.h"
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
@@ -115,7 +117,6 @@
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
 #include "screens/analysis/tana_ext_index.h"
-#include "screens/matchups/ui/tfm_dtai.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
@@ -134,44 +135,45 @@
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/horse/search/ui/tfm_suma_out.h"
 #include "screens/horse/ui/tfm_duma.h"
+#include "screens/horse/ui/tfm_luma.h"
 #include "screens/horse/ui/uma_dosu_panel.h"
 #include "screens/horse/ui/uma_header_panel.h"
 #include "screens/horse/ui/uma_outside_menus.h"
 #include "screens/horse/ui/uma_user_panels.h"
 #include "screens/horse/uma_data_flags.h"
-#include "screens/lists/ui/tfm_dkai.h"
-#include "screens/lists/ui/tfm_kaigai.h"
-#include "screens/lists/ui/tfm_dhan.h"
-#include "screens/lists/ui/tfm_msei.h"
-#include "screens/lists/ui/tfm_ksei.h"
-#include "screens/pedigree/ui/hin_grid.h"
-#include "screens/pedigree/ui/hin_tree_panel.h"
-#include "screens/pedigree/bro_window.h"
-#include "screens/pedigree/ui/tfm_dbro.h"
-#include "screens/horse/ui/tfm_luma.h"
-#include "screens/pedigree/ui/tfm_dhin.h"
-#include "screens/pedigree/ui/ketto_silks_panel.h"
-#include "screens/pedigree/ui/tfm_ketto.h"
-#include "screens/pedigree/ui/tfm_ketto_panel.h"
-#include "screens/lists/ui/tfm_vlr.h"
 #include "screens/lists/cald_calendar.h"
 #include "screens/lists/sche_commands.h"
 #include "screens/lists/ui/tfm_cald.h"
+#include "screens/lists/ui/tfm_dhan.h"
+#include "screens/lists/ui/tfm_dkai.h"
+#include "screens/lists/ui/tfm_kaigai.h"
+#include "screens/lists/ui/tfm_ksei.h"
+#include "screens/lists/ui/tfm_msei.h"
 #include "screens/lists/ui/tfm_sche.h"
+#include "screens/lists/ui/tfm_vlr.h"
 #include "screens/lists/ui/tfm_xsei.h"
+#include "screens/matchups/ui/tfm_dtai.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/ui/odds_box_panel.h"
 #include "screens/odds/ui/odds_chart_panels.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/owners/ui/tfm_down.h"
+#include "screens/pedigree/bro_window.h"
 #include "screens/pedigree/sel_kt.h"
+#include "screens/pedigree/ui/hin_grid.h"
+#include "screens/pedigree/ui/hin_tree_panel.h"
 #include "screens/pedigree/ui/ketto_card_panel.h"
 #include "screens/pedigree/ui/ketto_image.h"
 #include "screens/pedigree/ui/ketto_image_x.h"
+#include "screens/pedigree/ui/ketto_silks_panel.h"
+#include "screens/pedigree/ui/tfm_dbro.h"
+#include "screens/pedigree/ui/tfm_dhin.h"
 #include "screens/pedigree/ui/tfm_djbe.h"
 #include "screens/pedigree/ui/tfm_dsnk.h"
 #include "screens/pedigree/ui/tfm_fuma.h"
+#include "screens/pedigree/ui/tfm_ketto.h"
+#include "screens/pedigree/ui/tfm_ketto_panel.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_khyo_x.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
@@ -221,6 +223,7 @@
 #include "settings/ui/setenv_link_page.h"
 #include "settings/ui/setenv_option_widgets.h"
 #include "settings/ui/setenv_page.h"
+#include "settings/ui/tfm_brows.h"
 #include "settings/ui/tfm_senv.h"
 #include "settings/ui/tfm_wlist.h"
 #include "settings/update_run.h"
@@ -234,15 +237,15 @@
 #include "userdata/comment_import.h"
 #include "userdata/comment_stores.h"
 #include "userdata/comment_test_env.h"
-#include "userdata/old_comment_files.h"
-#include "userdata/ui/tfm_dcom.h"
 #include "userdata/course_groups.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
+#include "userdata/old_comment_files.h"
 #include "userdata/ui/check_name_panel.h"
 #include "userdata/ui/check_type_picker.h"
 #include "userdata/ui/comment_choice_dialog.h"
 #include "userdata/ui/csv_view_dialog.h"
+#include "userdata/ui/tfm_dcom.h"
 #include "window_fit.h"
 
 namespace zelq {
@@ -2252,6 +2255,37 @@ class ProgramWalkTest : public test::SessionFixture {
   // showing prepares it. `state` describes what an item may change.
   // With `bar`, only the menus of that menu bar; `prepare` runs before
   // each item.
+  // The main window's help search answered by a local server in the
+  // browser window, which is closed again.
+  void WalkHelpSearch() {
+    test::FakeLauncher online;
+    test::LocalHttpServer server("<html><head><title>Walk</title></head><body>a</body></html>");
+    server.contentType = "text/html";
+    HelpSearch().HelpSearchUrl = server.Base("search");
+    MainWindow& main = session_->window();
+    main.findChild<QComboBox*>(QStringLiteral("cbHelpWord"))->setEditText(QStringLiteral("walk"));
+    TfmBROWS* browser = nullptr;
+    ExpectActs(
+        "help search",
+        [&] { main.findChild<QToolButton*>(QStringLiteral("spbScanHelpWord"))->click(); },
+        [&] {
+          for (QWidget* t : QApplication::topLevelWidgets()) {
+            if (auto* b = qobject_cast<TfmBROWS*>(t); b != nullptr && b->isVisible()) browser = b;
+          }
+          return browser != nullptr;
+        });
+    ASSERT_NE(browser, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    while (browser->windowTitle() != Q(u8"◆ヘルプ:Walk") && waited.elapsed() < 20000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_EQ(browser->windowTitle(), Q(u8"◆ヘルプ:Walk"));
+    browser->close();
+    HelpSearch().HelpSearchUrl.clear();
+    test::Settle(main);
+  }
+
   void ExpectEveryItemActs(QWidget* window, const QStringList& skip,
                            const std::function<std::string()>& state, QMenuBar* bar = nullptr,
                            const std::function<void()>& prepare = {}) {
@@ -4370,7 +4404,8 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(w->outputs()->isVisible());
     w->outputs()->hide();
     const QPointer<TfmLuma> alive = w;
-    Press(w->grid()->isVisible() ? static_cast<QWidget*>(w->grid()) : w->emptyLabel(), Qt::Key_Escape);
+    Press(w->grid()->isVisible() ? static_cast<QWidget*>(w->grid()) : w->emptyLabel(),
+          Qt::Key_Escape);
     test::Settle(session_->window());
     EXPECT_TRUE(alive.isNull());
     horse->ShowWindow();
@@ -6578,6 +6613,9 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   closer_.Stop();
   EXPECT_TRUE(closer_.titles.contains(Q(u8"更新情報確認")));
   EXPECT_FALSE(fs::exists(dir_ / "config" / "zelq.dlm"));
+  // "外部プログラムの起動(&L)" opened the launcher, and it closed.
+  EXPECT_TRUE(closer_.titles.contains(Q(u8"ZELQ ランチャー")));
+  WalkHelpSearch();
   const QString registered = RegisteredLines(Status(*session_));
   const int settingsPage = session_->vlm().SettingsPage;
   EXPECT_NE(settingsPage, 0);
