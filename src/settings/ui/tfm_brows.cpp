@@ -16,6 +16,7 @@
 #include <QWebEngineHttpRequest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <algorithm>
 
 #include "app/help_search.h"
 #include "app/screen_registry.h"
@@ -135,7 +136,9 @@ TfmBROWS::TfmBROWS() : QWidget(nullptr, Qt::Window) {
   });
 
   const QSize screen = BrowserScreenSize(this);
-  Place(StoredBrowserBounds(screen.width(), screen.height()));
+  placed_ = StoredBrowserBounds(screen.width(), screen.height());
+  Place(placed_);
+  placedSize_ = size();
   const int size = StoredBrowserTextSize();
   if (size >= 0) textSize_->setCurrentIndex(size);
   SetTextSize(textSize_->currentIndex());
@@ -252,11 +255,17 @@ void TfmBROWS::SetTopmost(bool on) {
 
 void TfmBROWS::SetTextSize(int size) { view_->page()->setZoomFactor(BrowserZoomOfTextSize(size)); }
 
-// The place is the window's with its frame, the size its inside's.
-BrowserBounds TfmBROWS::Bounds() const { return {x(), y(), width(), height()}; }
+// The bounds are the window's with its frame, as the window system has it
+// once the window is shown (until then the frame counts nothing).
+BrowserBounds TfmBROWS::Bounds() const {
+  const QRect f = frameGeometry();
+  return {f.x(), f.y(), f.width(), f.height()};
+}
 
 void TfmBROWS::Place(const BrowserBounds& b) {
-  resize(b.width, b.height);
+  const QRect f = frameGeometry();
+  resize(std::max(1, b.width - (f.width() - width())),
+         std::max(1, b.height - (f.height() - height())));
   move(b.left, b.top);
 }
 
@@ -267,6 +276,14 @@ void TfmBROWS::KeepOnScreen() {
 }
 
 bool TfmBROWS::event(QEvent* event) {
+  if (event->type() == QEvent::Show && !shown_) {
+    // The frame is known now: the stored bounds are the framed window's.
+    shown_ = true;
+    const bool untouched = size() == placedSize_;
+    const bool done = QWidget::event(event);
+    if (untouched) Place(placed_);
+    return done;
+  }
   if (event->type() == QEvent::WindowActivate) {
     Shared().FreeStandingWindow = true;
     KeepOnScreen();

@@ -87,6 +87,10 @@ class TfmBROWS : public QWidget {
   QComboBox* textSize_ = nullptr;
   bool kept_ = false;
   bool counted_ = false;
+  bool shown_ = false;
+  // The bounds given before the window was first shown.
+  BrowserBounds placed_;
+  QSize placedSize_;
 };
 
 // The browser window of the program: OpenBrowserWindowReq opens a new one,

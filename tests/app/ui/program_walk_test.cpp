@@ -2264,16 +2264,13 @@ class ProgramWalkTest : public test::SessionFixture {
     HelpSearch().HelpSearchUrl = server.Base("search");
     MainWindow& main = session_->window();
     main.findChild<QComboBox*>(QStringLiteral("cbHelpWord"))->setEditText(QStringLiteral("walk"));
+    ExpectActs("help search",
+               [&] { main.findChild<QToolButton*>(QStringLiteral("spbScanHelpWord"))->click(); },
+               {});
     TfmBROWS* browser = nullptr;
-    ExpectActs(
-        "help search",
-        [&] { main.findChild<QToolButton*>(QStringLiteral("spbScanHelpWord"))->click(); },
-        [&] {
-          for (QWidget* t : QApplication::topLevelWidgets()) {
-            if (auto* b = qobject_cast<TfmBROWS*>(t); b != nullptr && b->isVisible()) browser = b;
-          }
-          return browser != nullptr;
-        });
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+      if (auto* b = qobject_cast<TfmBROWS*>(t); b != nullptr && b->isVisible()) browser = b;
+    }
     ASSERT_NE(browser, nullptr);
     QElapsedTimer waited;
     waited.start();

@@ -98,20 +98,23 @@ TEST(TfmBrowsWindowTest, HelpSearchPostsItsFormAndReusesTheOpenWindow) {
   EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   w->resize(700, 500);
   w->move(40, 50);
+  // The bounds kept are the framed window's.
+  const QRect framed = w->frameGeometry();
   QPointer<TfmBROWS> closing(w);
   w->button("btnClose")->click();
   EXPECT_EQ(v.BrowserWindowCount, 0);
   EXPECT_EQ(v.MainWindow.WindowFlag2.At(kBrowserTextSizeFlag), '4');
   EXPECT_EQ(v.MainWindow.BrowsLeft, 40);
-  EXPECT_EQ(v.MainWindow.BrowsWidth, 700);
+  EXPECT_EQ(v.MainWindow.BrowsTop, 50);
+  EXPECT_EQ(v.MainWindow.BrowsWidth, framed.width());
+  EXPECT_EQ(v.MainWindow.BrowsHeight, framed.height());
   ASSERT_TRUE(WaitFor([&] { return closing.isNull(); }));
 
   // Without a window a new search opens a new one.
   Search(p.window(), "cbHelpWord", "spbScanHelpWord", QStringLiteral("abc"));
   ASSERT_EQ(BrowserWindows().size(), 1);
   EXPECT_EQ(BrowserWindows().first()->textSizeBox()->currentIndex(), 4);
-  EXPECT_EQ(BrowserWindows().first()->pos(), QPoint(40, 50));
-  EXPECT_EQ(BrowserWindows().first()->size(), QSize(700, 500));
+  EXPECT_EQ(BrowserWindows().first()->frameGeometry(), framed);
   BrowserWindows().first()->close();
 }
 
