@@ -49,6 +49,7 @@
 #include "settings/ui/tfm_aurx.h"
 #include "settings/ui/tfm_brows.h"
 #include "settings/ui/tfm_ckud.h"
+#include "settings/ui/tfm_htdl.h"
 #include "settings/ui/tfm_launch.h"
 #include "settings/ui/tfm_mvpd.h"
 #include "userdata/race_row_services.h"
@@ -176,6 +177,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterLaunchCommand();
   // "ブラウザ": web pages and the help search's answers.
   RegisterBrowserScreens(registry);
+  // The developer tools "HTMLダウンロード" and "fmTest".
+  RegisterDeveloperToolCommands();
 }
 
 }  // namespace zelq

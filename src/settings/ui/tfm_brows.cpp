@@ -164,15 +164,10 @@ bool TfmBROWS::OpenPage(const std::string& url, const std::string& postData,
                         const std::string& caption) {
   const std::string shown = core_.OpenCaption(caption);
   if (!shown.empty()) setWindowTitle(ToQString(shown));
-  if (!IsInternetConnected()) {
-    Shared().messenger().Show(SJ(u8"インターネットに接続されていません"));
+  // Without a connection the window that was to show the page closes.
+  if (!Navigate(url, postData)) {
     close();
     return false;
-  }
-  if (postData.empty()) {
-    NavigateGet(url);
-  } else {
-    NavigatePost(url, postData);
   }
   return true;
 }

@@ -2283,6 +2283,29 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
 
+  // The developer menu's HTML download tool and URL test screen, in
+  // developer mode; both closed again.
+  void WalkDeveloperTools() {
+    TVLM& v = session_->vlm();
+    MainWindow& main = session_->window();
+    const bool developer = v.DeveloperMode;
+    v.DeveloperMode = true;
+    main.SetDeveloperMode(true);
+    ExpectActs("developer tool mmInternetDownloadX",
+               [&] { main.findAction(QStringLiteral("mmInternetDownloadX"))->trigger(); }, {});
+    for (QMdiSubWindow* s : main.mdiArea()->subWindowList()) {
+      if (s->objectName() == QStringLiteral("fmHTDL")) s->close();
+    }
+    closer_.Start();
+    main.findAction(QStringLiteral("mmTestJraSite"))->trigger();
+    test::Settle(main);
+    closer_.Stop();
+    EXPECT_TRUE(closer_.titles.contains(QStringLiteral("fmTest")));
+    main.SetDeveloperMode(developer);
+    v.DeveloperMode = developer;
+    test::Settle(main);
+  }
+
   void ExpectEveryItemActs(QWidget* window, const QStringList& skip,
                            const std::function<std::string()>& state, QMenuBar* bar = nullptr,
                            const std::function<void()>& prepare = {}) {
@@ -6613,6 +6636,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   // "外部プログラムの起動(&L)" opened the launcher, and it closed.
   EXPECT_TRUE(closer_.titles.contains(Q(u8"ZELQ ランチャー")));
   WalkHelpSearch();
+  WalkDeveloperTools();
   const QString registered = RegisteredLines(Status(*session_));
   const int settingsPage = session_->vlm().SettingsPage;
   EXPECT_NE(settingsPage, 0);
