@@ -25,6 +25,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "settings/ui/tfm_brows.h"
+#include "support/fake_common_dialogs.h"
 #include "support/fake_launcher.h"
 #include "support/local_http_server.h"
 
@@ -152,6 +153,51 @@ TEST(TfmBrowsWindowTest, WithoutAConnectionOpeningClosesAndUpdatingStays) {
   EXPECT_TRUE(w->isVisible());
   w->close();
   EXPECT_EQ(v.BrowserWindowCount, 0);
+}
+
+TEST(TfmBrowsWindowTest, BackForwardAndThePageSourceInDeveloperMode) {
+  test::StartedProgram p;
+  test::FakeLauncher launcher;
+  test::FakeCommonDialogs dialogs;
+  test::LocalHttpServer server;
+  server.contentType = "text/html";
+  server.bodies["one"] = "<html><head><title>One</title></head><body><p>first</p></body></html>";
+  server.bodies["two"] = "<html><head><title>Two</title></head><body><p>second</p></body></html>";
+  p.vlm().DeveloperMode = true;
+  ASSERT_TRUE(OpenBrowserWindow(server.Base("one"), "", ""));
+  TfmBROWS* w = BrowserWindows().first();
+  int loaded = 0;
+  QObject::connect(w, &TfmBROWS::PageLoaded, w, [&loaded](bool ok) { loaded += ok ? 1 : 0; });
+  const auto shown = [&](const char* title, int loads) {
+    return WaitFor([&] { return loaded >= loads && w->pageTitle() == title; });
+  };
+  EXPECT_TRUE(w->button("btnSource")->isVisible());
+  ASSERT_TRUE(shown("One", 1));
+  // No caption given: none after the page loaded; the address as the hint.
+  EXPECT_EQ(w->windowTitle(), QString());
+  EXPECT_EQ(w->button("btnUpdate")->toolTip(), QString::fromStdString(server.Base("one")));
+  EXPECT_FALSE(w->button("btnBack")->isEnabled());
+  EXPECT_EQ(w->core().PageCounter, 0);
+  ASSERT_TRUE(w->Navigate(server.Base("two"), ""));
+  ASSERT_TRUE(shown("Two", 2));
+  EXPECT_EQ(w->core().PageCounter, 1);
+  EXPECT_TRUE(WaitFor([&] { return w->button("btnBack")->isEnabled(); }));
+  EXPECT_FALSE(w->button("btnForward")->isEnabled());
+  w->button("btnBack")->click();
+  ASSERT_TRUE(shown("One", 3));
+  EXPECT_TRUE(WaitFor([&] { return w->button("btnForward")->isEnabled(); }));
+  w->button("btnForward")->click();
+  ASSERT_TRUE(shown("Two", 4));
+  // Only http and https are followed.
+  w->NavigateGet("file:///etc/hostname");
+  w->NavigatePost("ftp://127.0.0.1/x", "a=b");
+  QApplication::processEvents();
+  EXPECT_EQ(w->pageUrl(), QString::fromStdString(server.Base("two")));
+  w->button("btnSource")->click();
+  ASSERT_TRUE(WaitFor([&] { return !dialogs.captions.empty(); }));
+  EXPECT_EQ(dialogs.captions.back(), server.Base("two"));
+  EXPECT_EQ(dialogs.texts.back(), "<body><p>second</p></body>");
+  w->close();
 }
 
 TEST(TfmBrowsWindowTest, KeptOnTheScreenAndAMaximisedWindowKeepsTheBoundsBefore) {
