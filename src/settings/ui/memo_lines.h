@@ -11,6 +11,14 @@
 
 namespace zelq {
 
+// A memo of lines that are never wrapped, named `name`.
+inline QPlainTextEdit* NewLineMemo(QWidget* parent, const char* name) {
+  auto* memo = new QPlainTextEdit(parent);
+  memo->setObjectName(QString::fromLatin1(name));
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  return memo;
+}
+
 inline std::vector<std::string> MemoLines(const QPlainTextEdit* memo) {
   std::vector<std::string> lines;
   const QString text = memo->toPlainText();

@@ -64,19 +64,6 @@ QSize BrowserScreenSize(const QWidget* w) {
   return s != nullptr ? s->geometry().size() : QSize(1024, 768);
 }
 
-// The main window's grid hints come back once a window that is no browser
-// window is active again.
-void WatchFreeStandingWindows() {
-  static bool watching = false;
-  if (watching) return;
-  watching = true;
-  QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
-    if (now != nullptr && qobject_cast<TfmBROWS*>(now->window()) == nullptr) {
-      Shared().FreeStandingWindow = false;
-    }
-  });
-}
-
 }  // namespace
 
 TfmBROWS::TfmBROWS() : QWidget(nullptr, Qt::Window) {
@@ -143,7 +130,6 @@ TfmBROWS::TfmBROWS() : QWidget(nullptr, Qt::Window) {
   if (size >= 0) textSize_->setCurrentIndex(size);
   SetTextSize(textSize_->currentIndex());
   connect(textSize_, &QComboBox::currentIndexChanged, this, &TfmBROWS::SetTextSize);
-  WatchFreeStandingWindows();
   g_lastBrowser = this;
 }
 
@@ -283,6 +269,9 @@ bool TfmBROWS::event(QEvent* event) {
     Shared().FreeStandingWindow = true;
     KeepOnScreen();
   }
+  // The main window's grid hints come back once another window is active
+  // (a browser window that takes over sets the flag again).
+  if (event->type() == QEvent::WindowDeactivate) Shared().FreeStandingWindow = false;
   return QWidget::event(event);
 }
 

@@ -49,12 +49,8 @@ TfmHTDL::TfmHTDL(QWidget* parent) : ScreenWindow("fmHTDL", parent) {
   add(u8"ピクセル", "btnPixel", &TfmHTDL::PixelsClick);
   auto* boxes = new QHBoxLayout();
   layout->addLayout(boxes, 1);
-  memHTDL_ = new QPlainTextEdit(body);
-  memHTDL_->setObjectName(QStringLiteral("memHTDL"));
-  memHTDL_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  memWork_ = new QPlainTextEdit(body);
-  memWork_->setObjectName(QStringLiteral("memWork"));
-  memWork_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memHTDL_ = NewLineMemo(body, "memHTDL");
+  memWork_ = NewLineMemo(body, "memWork");
   boxes->addWidget(memHTDL_, 1);
   boxes->addWidget(memWork_, 2);
   setWidget(body);

@@ -18,12 +18,8 @@ TfmTest::TfmTest(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   auto* boxes = new QHBoxLayout();
   layout->addLayout(boxes, 1);
-  me1_ = new QPlainTextEdit(this);
-  me1_->setObjectName(QStringLiteral("me1"));
-  me1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  me2_ = new QPlainTextEdit(this);
-  me2_->setObjectName(QStringLiteral("me2"));
-  me2_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  me1_ = NewLineMemo(this, "me1");
+  me2_ = NewLineMemo(this, "me2");
   boxes->addWidget(me1_, 1);
   boxes->addWidget(me2_, 1);
   auto* row = new QHBoxLayout();

@@ -217,6 +217,9 @@ TEST(TfmBrowsWindowTest, KeptOnTheScreenAndAMaximisedWindowKeepsTheBoundsBefore)
   EXPECT_EQ(w->y(), 0);
   EXPECT_GE(w->width(), 100);
   EXPECT_TRUE(v.FreeStandingWindow);
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QCoreApplication::sendEvent(w, &deactivate);
+  EXPECT_FALSE(v.FreeStandingWindow);
   w->showMaximized();
   w->close();
   EXPECT_EQ(v.MainWindow.BrowsLeft, 30);
