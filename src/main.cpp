@@ -11,9 +11,11 @@
 #include "foundation/clock.h"
 #include "program_warmup.h"
 #include "register_screens.h"
+#include "settings/ui/tfm_brows.h"
 
 int main(int argc, char** argv) {
   zelq::SetUpProgramEnvironment();
+  zelq::PrepareBrowserEngine();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelq"));
   // The desktop entry zelq.desktop, whose icon the desktop shows for the program.

@@ -52,7 +52,10 @@
 #include "settings/ui/register_setenv.h"
 #include "settings/ui/stx_dialog.h"
 #include "settings/ui/tfm_aurx.h"
+#include "settings/ui/tfm_brows.h"
 #include "settings/ui/tfm_ckud.h"
+#include "settings/ui/tfm_htdl.h"
+#include "settings/ui/tfm_launch.h"
 #include "settings/ui/tfm_mvpd.h"
 #include "userdata/race_row_services.h"
 #include "userdata/ui/comment_deletion_commands.h"
@@ -185,6 +188,12 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterAurxCommand();
   RegisterMvpdCommand();
   RegisterUpdateCheckCommands();
+  // "外部プログラムの起動(&L)": the user's programs and files.
+  RegisterLaunchCommand();
+  // "ブラウザ": web pages and the help search's answers.
+  RegisterBrowserScreens(registry);
+  // The developer tools "HTMLダウンロード" and "fmTest".
+  RegisterDeveloperToolCommands();
 }
 
 }  // namespace zelq

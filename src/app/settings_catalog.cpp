@@ -22,6 +22,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterStxSettings(r);
     RegisterAurxSettings(r);
     RegisterUpdateCheckSettings(r);
+    RegisterJraLinkCheckSettings(r);
     RegisterRaceListSettings(r);
     RegisterHanroSettings(r);
     RegisterTanaSettings(r);

@@ -35,8 +35,8 @@ enum class SettingKind {
 struct SettingKey {
   std::string section, key;
   SettingKind kind = SettingKind::kText;
-  std::string defaultText;  // text kinds; a macro text for folders and files
-  int defaultNumber = 0;    // kInteger, kColour
+  std::string defaultText;                  // text kinds; a macro text for folders and files
+  int defaultNumber = 0;                    // kInteger, kColour
   std::function<std::string&(TVLM&)> text;  // text kinds
   std::function<int&(TVLM&)> number;        // kInteger, kColour
 };
@@ -90,18 +90,19 @@ const SettingsRegistry& SettingKeys();
 // The registers of each subsystem (listed in settings_catalog.cpp).
 void RegisterShellSettings(SettingsRegistry& reg);
 void RegisterIntakeSettings(SettingsRegistry& reg);
-void RegisterCommentSettings(SettingsRegistry& reg);  // userdata/comment_state.cpp
-void RegisterRaceCardSettings(SettingsRegistry& reg);  // screens/racecard/card_settings.cpp
-void RegisterBetSettings(SettingsRegistry& reg);       // bets/bet_settings.cpp
-void RegisterResultsSettings(SettingsRegistry& reg);   // screens/results/results_settings.cpp
-void RegisterOddsWindowSettings(SettingsRegistry& reg);  // screens/odds/odds_settings.cpp
-void RegisterDsumSettings(SettingsRegistry& reg);      // screens/daysummary/dsum_settings.cpp
-void RegisterPeopleSettings(SettingsRegistry& reg);    // screens/people/people_settings.cpp
-void RegisterSumaSettings(SettingsRegistry& reg);      // screens/horse/search/suma_settings.cpp
-void RegisterDlogSettings(SettingsRegistry& reg);      // screens/racelist/dlog_settings.cpp
-void RegisterStxSettings(SettingsRegistry& reg);       // settings/stx_settings.cpp
-void RegisterAurxSettings(SettingsRegistry& reg);      // settings/aurx_settings.cpp
-void RegisterUpdateCheckSettings(SettingsRegistry& reg);  // settings/update_run.cpp
+void RegisterCommentSettings(SettingsRegistry& reg);       // userdata/comment_state.cpp
+void RegisterRaceCardSettings(SettingsRegistry& reg);      // screens/racecard/card_settings.cpp
+void RegisterBetSettings(SettingsRegistry& reg);           // bets/bet_settings.cpp
+void RegisterResultsSettings(SettingsRegistry& reg);       // screens/results/results_settings.cpp
+void RegisterOddsWindowSettings(SettingsRegistry& reg);    // screens/odds/odds_settings.cpp
+void RegisterDsumSettings(SettingsRegistry& reg);          // screens/daysummary/dsum_settings.cpp
+void RegisterPeopleSettings(SettingsRegistry& reg);        // screens/people/people_settings.cpp
+void RegisterSumaSettings(SettingsRegistry& reg);          // screens/horse/search/suma_settings.cpp
+void RegisterDlogSettings(SettingsRegistry& reg);          // screens/racelist/dlog_settings.cpp
+void RegisterStxSettings(SettingsRegistry& reg);           // settings/stx_settings.cpp
+void RegisterAurxSettings(SettingsRegistry& reg);          // settings/aurx_settings.cpp
+void RegisterUpdateCheckSettings(SettingsRegistry& reg);   // settings/update_run.cpp
+void RegisterJraLinkCheckSettings(SettingsRegistry& reg);  // settings/jra_link_check.cpp
 void RegisterRaceListSettings(SettingsRegistry& reg);  // screens/racelist/race_dialog_settings.cpp
 void RegisterHanroSettings(SettingsRegistry& reg);     // screens/lists/hanro_settings.cpp
 void RegisterTanaSettings(SettingsRegistry& reg);      // screens/analysis/tana_settings.cpp
@@ -134,9 +135,8 @@ void SettingsRegistry::Add(std::string_view section, std::string_view key, Setti
                            S SharedState::*sec, M S::*member) {
   SettingKey k{std::string(section), std::string(key), kind, {}, 0, {}, {}};
   settings_detail::SetDefault(k, S{}.*member);
-  settings_detail::Bind(k, [sec, member](TVLM& v) -> auto& {
-    return settings_detail::Ref((v.*sec).*member);
-  });
+  settings_detail::Bind(
+      k, [ sec, member ](TVLM & v) -> auto& { return settings_detail::Ref((v.*sec).*member); });
   keys_.push_back(std::move(k));
 }
 
@@ -145,9 +145,9 @@ void SettingsRegistry::AddAt(std::string_view section, std::string_view key, Set
                              S SharedState::*sec, std::array<M, N> S::*member, size_t index) {
   SettingKey k{std::string(section), std::string(key), kind, {}, 0, {}, {}};
   settings_detail::SetDefault(k, (S{}.*member)[index]);
-  settings_detail::Bind(k, [sec, member, index](TVLM& v) -> auto& {
-    return settings_detail::Ref(((v.*sec).*member)[index]);
-  });
+  settings_detail::Bind(
+      k, [ sec, member,
+           index ](TVLM & v) -> auto& { return settings_detail::Ref(((v.*sec).*member)[index]); });
   keys_.push_back(std::move(k));
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/help_search.h"
 #include "app/ini_file.h"
 #include "app/settings_registry.h"
 #include "foundation/code_chars.h"
@@ -73,14 +74,22 @@ void RegisterFolders(SettingsRegistry& r) {
   for (const auto& [key, m] : odds) r.AddFolder("ODDS_FILE", key, SK::kFolder, m, "");
 
   const std::pair<const char*, M> holder[] = {
-      {"ExKishu", &ShellFolders::ExKishu},         {"ExChokyo", &ShellFolders::ExChokyo},
-      {"ExUma", &ShellFolders::ExUma},             {"ExKettoF", &ShellFolders::ExKettoF},
-      {"ExKettoM", &ShellFolders::ExKettoM},       {"ExKettoMF", &ShellFolders::ExKettoMF},
-      {"ExSeisan", &ShellFolders::ExSeisan},       {"ExUmanushi", &ShellFolders::ExUmanushi},
-      {"ExDiary", &ShellFolders::ExDiary},         {"ExCourse", &ShellFolders::ExCourse},
-      {"ExRace", &ShellFolders::ExRace},           {"ExPlace", &ShellFolders::ExPlace},
-      {"ExSanku", &ShellFolders::ExSanku},         {"PatBet", &ShellFolders::PatBet},
-      {"MYData", &ShellFolders::MYData},           {"KComData", &ShellFolders::KComData},
+      {"ExKishu", &ShellFolders::ExKishu},
+      {"ExChokyo", &ShellFolders::ExChokyo},
+      {"ExUma", &ShellFolders::ExUma},
+      {"ExKettoF", &ShellFolders::ExKettoF},
+      {"ExKettoM", &ShellFolders::ExKettoM},
+      {"ExKettoMF", &ShellFolders::ExKettoMF},
+      {"ExSeisan", &ShellFolders::ExSeisan},
+      {"ExUmanushi", &ShellFolders::ExUmanushi},
+      {"ExDiary", &ShellFolders::ExDiary},
+      {"ExCourse", &ShellFolders::ExCourse},
+      {"ExRace", &ShellFolders::ExRace},
+      {"ExPlace", &ShellFolders::ExPlace},
+      {"ExSanku", &ShellFolders::ExSanku},
+      {"PatBet", &ShellFolders::PatBet},
+      {"MYData", &ShellFolders::MYData},
+      {"KComData", &ShellFolders::KComData},
       {"EntdSaveDir", &ShellFolders::EntdSaveDir},
   };
   for (const auto& [key, m] : holder) r.AddFolder("HOLDER", key, SK::kFolder, m, "");
@@ -140,6 +149,9 @@ void RegisterMainWindow(SettingsRegistry& r) {
   SettingKey help{s, "HelpHost", K, kDefaultHelpHost, 0, {}, {}};
   help.text = [](TVLM& v) -> std::string& { return v.HelpHost; };
   r.Add(std::move(help));
+  SettingKey search{s, "HelpSearchUrl", K, "", 0, {}, {}};
+  search.text = [](TVLM& v) -> std::string& { return v.Part<HelpSearchState>().HelpSearchUrl; };
+  r.Add(std::move(search));
 }
 
 void RegisterSharedSections(SettingsRegistry& r) {
@@ -164,8 +176,10 @@ void RegisterSharedSections(SettingsRegistry& r) {
     std::snprintf(key, sizeof key, "JikeiCond%zu", i);
     r.AddAt("ODDS_FILE", key, K, &SharedState::OddsFile, &OddsFileSettings::JikeiCond, i);
   }
-  r.Add("ODDS_FILE", "OutCondCont", SK::kInteger, &SharedState::OddsFile, &OddsFileSettings::OutCondCont);
-  r.Add("ODDS_FILE", "OutRaceData", SK::kInteger, &SharedState::OddsFile, &OddsFileSettings::OutRaceData);
+  r.Add("ODDS_FILE", "OutCondCont", SK::kInteger, &SharedState::OddsFile,
+        &OddsFileSettings::OutCondCont);
+  r.Add("ODDS_FILE", "OutRaceData", SK::kInteger, &SharedState::OddsFile,
+        &OddsFileSettings::OutRaceData);
 
   r.Add("JV_LINK", "ChokyoMvFromDate", K, &SharedState::JvLink, &JvLinkSettings::ChokyoMvFromDate);
   r.Add("JV_LINK", "FromDate", K, &SharedState::JvLink, &JvLinkSettings::FromDate);
@@ -175,8 +189,8 @@ void RegisterSharedSections(SettingsRegistry& r) {
   r.Add("DENMA_MAIN", "RaceFieldFlag", K, &SharedState::DenmaMain,
         &DenmaMainSettings::RaceFieldFlag);
   for (size_t i = 0; i < 4; ++i) {
-    r.AddAt("DENMA_MAIN", i == 0 ? std::string("IndexNo") : "IndexNo" + std::to_string(i), SK::kInteger,
-            &SharedState::DenmaMain, &DenmaMainSettings::IndexNo, i);
+    r.AddAt("DENMA_MAIN", i == 0 ? std::string("IndexNo") : "IndexNo" + std::to_string(i),
+            SK::kInteger, &SharedState::DenmaMain, &DenmaMainSettings::IndexNo, i);
   }
   r.Add("DENMA_MENU", "WindowFlag", SK::kFlags, &SharedState::DenmaMenu,
         &DenmaMenuSettings::WindowFlag);
@@ -232,8 +246,8 @@ void RegisterSharedSections(SettingsRegistry& r) {
   r.Add("UMA_DATA", "UmaFieldFlag", K, &SharedState::UmaData, &UmaDataSettings::UmaFieldFlag);
   r.Add("UMA_DATA", "WindowFlag", SK::kFlags, &SharedState::UmaData, &UmaDataSettings::WindowFlag);
   for (size_t i = 0; i < 4; ++i) {
-    r.AddAt("UMA_DATA", i == 0 ? std::string("IndexNo") : "IndexNo" + std::to_string(i), SK::kInteger,
-            &SharedState::UmaData, &UmaDataSettings::IndexNo, i);
+    r.AddAt("UMA_DATA", i == 0 ? std::string("IndexNo") : "IndexNo" + std::to_string(i),
+            SK::kInteger, &SharedState::UmaData, &UmaDataSettings::IndexNo, i);
   }
   r.Add("UMA_DATA", "HtmlOutRaceLimit", SK::kInteger, &SharedState::UmaData,
         &UmaDataSettings::HtmlOutRaceLimit);
@@ -244,7 +258,8 @@ void RegisterSharedSections(SettingsRegistry& r) {
     r.Add("UMA_DATA", key, SK::kInteger, &SharedState::UmaData, member);
   }
   for (size_t i = 0; i < 6; ++i) {
-    r.AddAt("UMA_DATA", "TabTitle" + std::to_string(i + 1), K, &SharedState::UmaData, &UmaDataSettings::TabTitle, i);
+    r.AddAt("UMA_DATA", "TabTitle" + std::to_string(i + 1), K, &SharedState::UmaData,
+            &UmaDataSettings::TabTitle, i);
     r.AddAt("UMA_DATA", "DispFieldFlag" + std::to_string(i + 1), K, &SharedState::UmaData,
             &UmaDataSettings::DispFieldFlag, i);
   }

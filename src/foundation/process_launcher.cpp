@@ -9,6 +9,7 @@ class NoLauncher final : public ProcessLauncher {
                     std::function<void(int)>) override {
     return false;
   }
+  bool StartProgramIn(const std::string&, const std::string&) override { return false; }
   bool OpenUrl(const std::string&) override { return false; }
   bool OpenLocalFile(const std::string&) override { return false; }
 };

@@ -24,6 +24,9 @@ class ProcessLauncher {
   // with the exit code once it ends. False when it could not be started.
   virtual bool StartProgram(const std::string& program, const std::vector<std::string>& args,
                             std::function<void(int exitCode)> finished) = 0;
+  // Starts the program with no arguments and `folder` as its working folder
+  // (the launcher's entries). False when it could not be started.
+  virtual bool StartProgramIn(const std::string& program, const std::string& folder) = 0;
   // Opens an http or https address in the desktop's browser.
   virtual bool OpenUrl(const std::string& url) = 0;
   // Opens a local file with the desktop's application for it.

@@ -28,6 +28,7 @@ struct Recorder : ProcessLauncher {
     finished = std::move(f);
     return ok;
   }
+  bool StartProgramIn(const std::string&, const std::string&) override { return false; }
   bool OpenUrl(const std::string&) override { return false; }
   bool OpenLocalFile(const std::string&) override { return false; }
   std::string program;

@@ -1,7 +1,7 @@
 #pragma once
 // A process launcher for tests: installed while it lives, it records every
 // program with its argument list, every address and every file it is asked
-// to open, and starts or opens nothing.
+// to open, and starts or opens nothing; it reports the connection it is told.
 
 #include <functional>
 #include <string>
@@ -23,6 +23,12 @@ struct FakeLauncher : ProcessLauncher {
     args.push_back(a);
     return startOk;
   }
+  bool StartProgramIn(const std::string& p, const std::string& folder) override {
+    programs.push_back(p);
+    args.emplace_back();
+    folders.push_back(folder);
+    return startOk;
+  }
   bool OpenUrl(const std::string& url) override {
     urls.push_back(url);
     return openOk;
@@ -32,8 +38,14 @@ struct FakeLauncher : ProcessLauncher {
     return openOk;
   }
 
+  bool IsOnline() override { return online; }
+
   ProcessLauncher* before;
   std::vector<std::string> programs, urls, files;
+  // The working folder of each StartProgramIn, in turn.
+  std::vector<std::string> folders;
+  // What IsOnline answers (the browser's connection test).
+  bool online = true;
   std::vector<std::vector<std::string>> args;
   bool startOk = true;
   bool openOk = true;

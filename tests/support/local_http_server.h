@@ -1,7 +1,8 @@
 #pragma once
-// A local HTTP server for window tests: it answers every GET with the body
-// given for the request's last path part, else with `body` (200), and
-// closes; "404" for a part listed in `missing`. It records the requests.
+// A local HTTP server for window tests: it answers every GET or POST with
+// the body given for the request's last path part, else with `body` (200,
+// of `contentType`), and closes. It
+// records the requests, a POST's with its whole form body.
 // Downloads of a test reach it instead of the network.
 
 #include <QByteArray>
@@ -26,17 +27,25 @@ class LocalHttpServer {
       });
       QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, request] {
         *request += s->readAll();
-        if (!request->contains("\r\n\r\n")) return;
+        const qsizetype end = request->indexOf("\r\n\r\n");
+        if (end < 0) return;
+        // A body announced by its length has to be there too.
+        const QByteArray head = request->left(end).toLower();
+        const qsizetype length = head.indexOf("\r\ncontent-length:");
+        if (length >= 0) {
+          const qsizetype from = length + 17;
+          const QByteArray number = head.mid(from, head.indexOf("\r\n", from) - from).trimmed();
+          if (request->size() < end + 4 + number.toLongLong()) return;
+        }
         request_ += *request;
         const QByteArray path = request->split(' ').value(1);
         requests_.append(path);
         const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
         const auto it = bodies.constFind(name);
         const QByteArray& body = it == bodies.constEnd() ? body_ : *it;
-        s->write(
-            "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n"
-            "Content-Length: " +
-            QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        s->write("HTTP/1.1 200 OK\r\nContent-Type: " + contentType +
+                 "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) +
+                 "\r\n\r\n" + body);
         s->disconnectFromHost();
       });
     });
@@ -52,6 +61,7 @@ class LocalHttpServer {
   const QList<QByteArray>& requests() const { return requests_; }
 
   QMap<QByteArray, QByteArray> bodies;  // by the path's last part
+  QByteArray contentType = "application/octet-stream";
 
  private:
   QTcpServer server_;

@@ -1,5 +1,6 @@
 #include "app/ui/app_session.h"
 
+#include <QApplication>
 #include <QMdiArea>
 
 #include "app/command_registry.h"
@@ -19,6 +20,20 @@
 #include "foundation/ui/qt_common_dialogs.h"
 
 namespace zelq {
+namespace {
+
+// The free-standing windows (the browser windows) end with the program:
+// closed, they keep their places in the settings before the file is written.
+void CloseFreeStandingWindows(bool destroy) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->property("freeStandingWindow").toBool()) continue;
+    w->close();
+    if (destroy) delete w;
+  }
+}
+
+}  // namespace
+
 AppSession::AppSession(Clock& clock, ScreenFamilies families, Messenger* messenger,
                        DataFolderDialog* folderDialog)
     : window_(std::make_unique<MainWindow>()), families_(families) {
@@ -45,6 +60,7 @@ AppSession::AppSession(Clock& clock, ScreenFamilies families, Messenger* messeng
 }
 
 AppSession::~AppSession() {
+  CloseFreeStandingWindows(true);
   RemoveSimpleEditor();
   window_->CanClose = nullptr;
   window_->Closed = nullptr;
@@ -100,6 +116,7 @@ bool AppSession::ConfirmExit() {
     v.Closing = false;
     return false;
   }
+  CloseFreeStandingWindows(false);
   return true;
 }
 

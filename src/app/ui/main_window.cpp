@@ -26,6 +26,7 @@
 #include "app/ui/child_windows.h"
 #include "app/ui/function_key_bar.h"
 #include "app/ui/help_key.h"
+#include "app/ui/help_search_bar.h"
 #include "app/ui/history_panel.h"
 #include "app/ui/main_menus.h"
 #include "app/ui/main_progress.h"
@@ -125,6 +126,7 @@ void MainWindow::BuildToolBar() {
   stop_ = add(u8" 中止", "tbStop");
   stop_->setVisible(false);
   connect(stop_, &QAction::triggered, this, [] { Vlm().StopRequested = true; });
+  AddHelpSearchBar(*this);
 }
 
 void MainWindow::SetStoppable(bool on) {
@@ -136,9 +138,7 @@ void MainWindow::SetStoppable(bool on) {
 
 void MainWindow::SetDeveloperMode(bool on) { developerMenu_->menuAction()->setVisible(on); }
 
-QAction* MainWindow::findAction(const QString& name) const {
-  return findChild<QAction*>(name);
-}
+QAction* MainWindow::findAction(const QString& name) const { return findChild<QAction*>(name); }
 
 void MainWindow::Attach() {
   TVLM& v = Vlm();
@@ -184,7 +184,8 @@ void MainWindow::RestorePlace() {
   const int frameWidth = frame.left() + frame.right(), frameHeight = frame.top() + frame.bottom();
   const ScreenRect place =
       MainWindowPlace({m.MainLeft, m.MainTop, m.MainWidth, m.MainHeight},
-                      {a.x(), a.y(), a.width() - frameWidth, a.height() - frameHeight}, kDefaultWidth, kDefaultHeight);
+                      {a.x(), a.y(), a.width() - frameWidth, a.height() - frameHeight},
+                      kDefaultWidth, kDefaultHeight);
   resize(place.width, place.height);
   move(place.left, place.top);
   if (m.MainMaximized == 1) setWindowState(windowState() | Qt::WindowMaximized);
@@ -227,9 +228,7 @@ ShellFrame MainWindow::Frame() const {
   return f;
 }
 
-int MainWindow::OpenChildCount() const {
-  return static_cast<int>(mdi_->subWindowList().size());
-}
+int MainWindow::OpenChildCount() const { return static_cast<int>(mdi_->subWindowList().size()); }
 
 bool MainWindow::CtrlHeld() const {
   return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
@@ -275,8 +274,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   // F1 in a dialog: its own help (a modal dialog holds back the shortcut).
   if (widget->window() != this) {
-    if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier &&
-        widget->window() != ShownWindowHelp() && !widget->inherits("QMenu")) {
+    if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_F1 &&
+        key->modifiers() == Qt::NoModifier && widget->window() != ShownWindowHelp() &&
+        !widget->inherits("QMenu")) {
       ShowHelpFor(widget);
       return true;
     }

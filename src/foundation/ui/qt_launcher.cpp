@@ -32,9 +32,15 @@ bool QtLauncher::StartProgram(const std::string& program, const std::vector<std:
   return true;
 }
 
+bool QtLauncher::StartProgramIn(const std::string& program, const std::string& folder) {
+  return QProcess::startDetached(QString::fromStdString(SjisToPath(program).string()), {},
+                                 QString::fromStdString(SjisToPath(folder).string()));
+}
+
 bool QtLauncher::OpenUrl(const std::string& url) {
   const QUrl u(QString::fromStdString(url), QUrl::StrictMode);
-  if (!u.isValid() || (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https"))) {
+  if (!u.isValid() ||
+      (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https"))) {
     return false;
   }
   return QDesktopServices::openUrl(u);

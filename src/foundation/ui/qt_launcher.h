@@ -12,6 +12,7 @@ class QtLauncher final : public ProcessLauncher {
   bool StartProgram(const std::string& program, const std::vector<std::string>& args,
                     std::function<void(int exitCode)> finished) override;
   // Only http and https addresses reach the browser.
+  bool StartProgramIn(const std::string& program, const std::string& folder) override;
   bool OpenUrl(const std::string& url) override;
   bool OpenLocalFile(const std::string& path) override;
   // The system's reachability when Qt can tell it, else true.

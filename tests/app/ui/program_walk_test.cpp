@@ -35,6 +35,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -84,6 +85,7 @@
 #include "../../screens/lists/hanro_fixture.h"
 #include "../../screens/lists/local_race_fixture.h"
 #include "app/function_keys.h"
+#include "app/help_search.h"
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
@@ -157,6 +159,7 @@
 #include "screens/lists/ui/tfm_sche.h"
 #include "screens/lists/ui/tfm_vlr.h"
 #include "screens/lists/ui/tfm_xsei.h"
+#include "screens/matchups/ui/tfm_dtai.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/ui/odds_box_panel.h"
@@ -229,6 +232,7 @@
 #include "settings/ui/setenv_link_page.h"
 #include "settings/ui/setenv_option_widgets.h"
 #include "settings/ui/setenv_page.h"
+#include "settings/ui/tfm_brows.h"
 #include "settings/ui/tfm_senv.h"
 #include "settings/ui/tfm_wlist.h"
 #include "settings/update_run.h"
@@ -2293,6 +2297,57 @@ class ProgramWalkTest : public test::SessionFixture {
   // showing prepares it. `state` describes what an item may change.
   // With `bar`, only the menus of that menu bar; `prepare` runs before
   // each item.
+  // The main window's help search answered by a local server in the
+  // browser window, which is closed again.
+  void WalkHelpSearch() {
+    test::FakeLauncher online;
+    test::LocalHttpServer server("<html><head><title>Walk</title></head><body>a</body></html>");
+    server.contentType = "text/html";
+    HelpSearch().HelpSearchUrl = server.Base("search");
+    MainWindow& main = session_->window();
+    main.findChild<QComboBox*>(QStringLiteral("cbHelpWord"))->setEditText(QStringLiteral("walk"));
+    ExpectActs("help search",
+               [&] { main.findChild<QToolButton*>(QStringLiteral("spbScanHelpWord"))->click(); },
+               {});
+    TfmBROWS* browser = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+      if (auto* b = qobject_cast<TfmBROWS*>(t); b != nullptr && b->isVisible()) browser = b;
+    }
+    ASSERT_NE(browser, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    while (browser->windowTitle() != Q(u8"◆ヘルプ:Walk") && waited.elapsed() < 20000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_EQ(browser->windowTitle(), Q(u8"◆ヘルプ:Walk"));
+    browser->close();
+    HelpSearch().HelpSearchUrl.clear();
+    test::Settle(main);
+  }
+
+  // The developer menu's HTML download tool and URL test screen, in
+  // developer mode; both closed again.
+  void WalkDeveloperTools() {
+    TVLM& v = session_->vlm();
+    MainWindow& main = session_->window();
+    const bool developer = v.DeveloperMode;
+    v.DeveloperMode = true;
+    main.SetDeveloperMode(true);
+    ExpectActs("developer tool mmInternetDownloadX",
+               [&] { main.findAction(QStringLiteral("mmInternetDownloadX"))->trigger(); }, {});
+    for (QMdiSubWindow* s : main.mdiArea()->subWindowList()) {
+      if (s->objectName() == QStringLiteral("fmHTDL")) s->close();
+    }
+    closer_.Start();
+    main.findAction(QStringLiteral("mmTestJraSite"))->trigger();
+    test::Settle(main);
+    closer_.Stop();
+    EXPECT_TRUE(closer_.titles.contains(QStringLiteral("fmTest")));
+    main.SetDeveloperMode(developer);
+    v.DeveloperMode = developer;
+    test::Settle(main);
+  }
+
   void ExpectEveryItemActs(QWidget* window, const QStringList& skip,
                            const std::function<std::string()>& state, QMenuBar* bar = nullptr,
                            const std::function<void()>& prepare = {}) {
@@ -6792,6 +6847,10 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   closer_.Stop();
   EXPECT_TRUE(closer_.titles.contains(Q(u8"更新情報確認")));
   EXPECT_FALSE(fs::exists(dir_ / "config" / "zelq.dlm"));
+  // "外部プログラムの起動(&L)" opened the launcher, and it closed.
+  EXPECT_TRUE(closer_.titles.contains(Q(u8"ZELQ ランチャー")));
+  WalkHelpSearch();
+  WalkDeveloperTools();
   const QString registered = RegisteredLines(Status(*session_));
   const int settingsPage = session_->vlm().SettingsPage;
   EXPECT_NE(settingsPage, 0);

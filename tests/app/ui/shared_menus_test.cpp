@@ -24,7 +24,8 @@ namespace {
 
 QStringList Captions(const QMenu& menu) {
   QStringList out;
-  for (const QAction* a : menu.actions()) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  for (const QAction* a : menu.actions())
+    out << (a->isSeparator() ? QStringLiteral("-") : a->text());
   return out;
 }
 
@@ -58,6 +59,7 @@ class LinkMenusTest : public test::VlmTest {
                       std::function<void(int)>) override {
       return false;
     }
+    bool StartProgramIn(const std::string&, const std::string&) override { return false; }
     bool OpenUrl(const std::string& u) override {
       urls.push_back(u);
       return true;
@@ -79,9 +81,8 @@ TEST_F(LinkMenusTest, HorseLinksBetweenTheMarkers) {
   Named(menu, "ILinkUmaDummyE");
   menu.addAction(QStringLiteral("last"));
   BuildUmaLinkMenu(&menu, SJ(u8"ア"));
-  EXPECT_EQ(Captions(menu),
-            (QStringList{"first", "ILinkUmaDummyS", Q(u8"ア を Search で検索する"), Q(u8"ア を Other で検索する"),
-                         "ILinkUmaDummyE", "last"}));
+  EXPECT_EQ(Captions(menu), (QStringList{"first", "ILinkUmaDummyS", Q(u8"ア を Search で検索する"),
+                                         Q(u8"ア を Other で検索する"), "ILinkUmaDummyE", "last"}));
   menu.actions()[2]->trigger();
   EXPECT_EQ(opened_.urls, std::vector<std::string>{"http://s/?q=%E3%82%A2"});
   BuildUmaLinkMenu(&menu, "");
@@ -117,7 +118,8 @@ TEST_F(LinkMenusTest, VariableHorseLinksSkipBadLinesAndTakeTag2000) {
 
 // Every item opens its own expanded template, not only the one of line 0.
 TEST_F(LinkMenusTest, EveryVariableHorseLinkOpensItsOwnLink) {
-  env_.vlm().UmaVarLinkList.items = {"A,http://a/%UN1", "bad", "B,http://b/?n=%UN1", "C,https://c/%UN1/x"};
+  env_.vlm().UmaVarLinkList.items = {"A,http://a/%UN1", "bad", "B,http://b/?n=%UN1",
+                                     "C,https://c/%UN1/x"};
   QMenu menu;
   UmaTemplateData horse;
   horse.UXName = "AB";
@@ -201,7 +203,8 @@ TEST(SaveModeQuestion, DefaultButtonFollowsTheFlagAndEscCancels) {
       }
     });
     EXPECT_EQ(messenger.Ask("f.txt", Buttons::kAppendOverwriteCancel, c.focus), c.answer);
-    EXPECT_EQ(focused, c.focus == Answer::kOverwrite ? QStringLiteral("上書き") : QStringLiteral("追加"));
+    EXPECT_EQ(focused,
+              c.focus == Answer::kOverwrite ? QStringLiteral("上書き") : QStringLiteral("追加"));
   }
 }
 
