@@ -24,6 +24,7 @@
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "app/ui/font_mapping.h"
+#include "app/ui/help_key.h"
 #include "app/ui/wait_window.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
@@ -234,6 +235,10 @@ void TfmDcom::LoadCommentList() {
   loading_ = true;
   const int tab = std::max(0, tcDcom_->currentIndex());
   yearPanel_->setVisible(tab != dcom_tab::kUma);
+  // The grid's help topic follows the kind; the KOL and race tabs keep the last.
+  if (tab == dcom_tab::kUma) SetHelpContext(grid_, 37002);
+  if (tab == dcom_tab::kYosBrief || tab == dcom_tab::kKekBrief) SetHelpContext(grid_, 37003);
+  if (tab == dcom_tab::kYosDetail || tab == dcom_tab::kKekDetail) SetHelpContext(grid_, 37004);
   empty_->setText(Q(u8"しばらくお待ちください"));
   stack_->setCurrentWidget(empty_);
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -19,9 +19,11 @@
 #include "../../app/ui/started_program.h"
 #include "../comment_test_env.h"
 #include "app/function_keys.h"
+#include "app/ui/help_key.h"
 #include "foundation/common_dialogs.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/vga_colors.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "support/fake_common_dialogs.h"
 #include "support/temp_dir.h"
@@ -80,6 +82,17 @@ TEST(OldCommentListWindowTest, TabsRowsAndTheCsv) {
   emit w->grid()->doubleClicked(w->grid()->currentIndex());
   test::Settle(program.window());
   EXPECT_EQ(program.window().mdiArea()->findChildren<TfmDsei*>().size(), before + 1);
+
+  // The detailed tab over the stored race: the race's cells in their colours,
+  // the grid's help topic that of the detailed kinds.
+  w->tabs()->setCurrentIndex(4);
+  ASSERT_EQ(w->list().Count(), 1);
+  EXPECT_EQ(HelpContextOf(w->grid()), 37004);
+  EXPECT_EQ(w->list().CellStyle(dcom_col::kMeeting, 1).text, vga::kMaroon);
+  EXPECT_EQ(w->list().CellStyle(dcom_col::kRaceName, 1).text, vga::kBlue);
+  EXPECT_TRUE(w->list().CellStyle(dcom_col::kHorse, 1).gothic);
+  w->tabs()->setCurrentIndex(3);
+  EXPECT_EQ(HelpContextOf(w->grid()), 37003);
 
   // Shift+F8 writes the CSV of the tab into the chosen file.
   program.window().mdiArea()->setActiveSubWindow(w);

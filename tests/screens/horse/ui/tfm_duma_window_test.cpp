@@ -716,8 +716,10 @@ TEST_F(TfmDumaWindowTest, TheHeaderShowsTheCardRunnerThenItsStoredRecordAndATabR
   EXPECT_TRUE(HeaderText(w, "lbUDData").startsWith(QStringLiteral("[ ZI : "))) << HeaderText(w, "lbUDData").toStdString();
   EXPECT_EQ(HeaderText(w, "lbUDData"), ToQString(w->screen().CardStatusLine()));
   EXPECT_EQ(w->header()->label("lbUDComment")->toolTip(), ToQString(w->screen().CardNotes()));
-  // The card's buttons each act or say that their screen is not built.
-  for (const char* name : {"spbKijo", "spbDokyu", "spbGetFuku", "spbPrice"}) {
+  // The card's buttons each act or say that their screen is not built
+  // ("spbKijo" and "spbDokyu" open the card analysis, whose window test
+  // covers them).
+  for (const char* name : {"spbGetFuku", "spbPrice"}) {
     QToolButton* b = w->header()->button(name);
     ASSERT_NE(b, nullptr) << name;
     if (!b->isVisibleTo(w)) continue;
