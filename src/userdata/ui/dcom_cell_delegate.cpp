@@ -5,6 +5,7 @@
 
 #include "app/ui/font_mapping.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/vga_colors.h"
@@ -41,11 +42,7 @@ void DcomCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     }
   }
   const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-  if (view != nullptr && view->currentIndex() == index) {
-    p->setPen(ToQColor(vga::kMaroon));
-    p->setBrush(Qt::NoBrush);
-    p->drawRect(cell.adjusted(0, 0, -1, -1));
-  }
+  if (view != nullptr && view->currentIndex() == index) DrawCursorFrame(p, cell);
   p->restore();
 }
 

@@ -3,8 +3,8 @@
 #include <QAbstractItemView>
 #include <QPainter>
 
+#include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/qt_color.h"
-#include "foundation/vga_colors.h"
 
 namespace zelq {
 
@@ -43,11 +43,7 @@ void LumaCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     }
   }
   const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-  if (view != nullptr && view->currentIndex() == index) {
-    p->setPen(ToQColor(vga::kMaroon));
-    p->setBrush(Qt::NoBrush);
-    p->drawRect(cell.adjusted(0, 0, -1, -1));
-  }
+  if (view != nullptr && view->currentIndex() == index) DrawCursorFrame(p, cell);
   p->restore();
 }
 
