@@ -96,7 +96,11 @@ void OldCommentList::LoadCommentList(int tab, int year, bool keepForeign) {
 
 void OldCommentList::BuildRows(std::vector<std::string>& lines) {
   const int tab = loadedKind_;
+  TVLM& v = Vlm();
+  const int divisor = v.BeginProgress(static_cast<int>(lines.size()));
+  int built = 0;
   for (std::string& line : lines) {
+    v.SetProgressPosition(++built / std::max(1, divisor));
     const std::string_view l(line);
     auto row = std::make_unique<OldCommentRow>();
     OS_UD& run = row->run;
@@ -134,6 +138,7 @@ void OldCommentList::BuildRows(std::vector<std::string>& lines) {
     row->line = std::move(line);
     rows_.push_back(std::move(row));
   }
+  v.EndProgress();
   order_.resize(rows_.size());
   for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<int>(i);
 }
