@@ -17,6 +17,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
+#include "foundation/text_files.h"
 #include "foundation/uma_keys.h"
 #include "userdata/old_comment_files.h"
 
@@ -69,19 +70,25 @@ void OldCommentList::LoadCommentList(int tab, int year, bool keepForeign) {
       ReadOldCommentRecords(OldUmaCommentFileName(StrFormat("%2.2d", (v.CurYear - back) % 100)),
                             &lines);
     }
-  } else if (!IsKolTab(tab)) {
+  } else {
+    // The year's record files, or its KOL text files, under the progress bar.
+    const bool kol = IsKolTab(tab);
     const std::string pattern =
-        AddBackslash(v.PersonalDataFolder) +
-        StrFormat(tab <= dcom_tab::kYosDetail ? "MD%2.2d" : "MS%2.2d", year % 100) + "*.DAT";
+        kol ? OldKolFilePattern(year, tab <= dcom_tab::kKolDetail ? 0 : 1)
+            : AddBackslash(v.PersonalDataFolder) +
+                  StrFormat(tab <= dcom_tab::kYosDetail ? "MD%2.2d" : "MS%2.2d", year % 100) +
+                  "*.DAT";
     const std::vector<std::string> files = MatchingFileNames(pattern);
     const int divisor = v.BeginProgress(static_cast<int>(files.size()));
     for (size_t i = 0; i < files.size(); ++i) {
       v.SetProgressPosition(static_cast<int>(i + 1) / std::max(1, divisor));
-      ReadOldCommentRecords(files[i], &lines);
+      if (kol) {
+        AppendFileToStrings(&lines, files[i], true);
+      } else {
+        ReadOldCommentRecords(files[i], &lines);
+      }
     }
     v.EndProgress();
-  } else {
-    ReadOldKolComments(year, tab <= dcom_tab::kKolDetail ? 0 : 1, &lines);
   }
   std::erase_if(lines, [&](const std::string& l) {
     if (IsKolTab(tab)) return false;
