@@ -1,5 +1,6 @@
 #include "screens/matchups/taisen_cells.h"
 
+#include "foundation/blank_text.h"
 #include "foundation/course_flags.h"
 #include "foundation/cp932.h"
 #include "foundation/day_numbers.h"
@@ -134,6 +135,18 @@ std::string TaisenRunnerCell(std::vector<O_UD>& runners, const std::string& entr
                              int mode, const TaisenCellExtras& x) {
   const OS_UD* run = MeetingRun(runners, entry, runner);
   return run == nullptr ? std::string() : TaisenCellText(mode, *run, x);
+}
+
+std::string TaisenHintText(bool commentRow, int mode, const OS_UD* run,
+                           std::string_view raceComment, std::string_view runComment) {
+  if (commentRow) return std::string(raceComment);
+  if (mode < 6 || mode > 9 || run == nullptr || !HoldsRun(*run)) return {};
+  return std::string(TrimBlanks(runComment));
+}
+
+std::string TaisenCommentTitle(const OS_UD& run) {
+  return RunDate6(run) + " [" + PlaceCodeName(run.OSJyoCD.view()) + "] " +
+         std::string(TrimBlanks(run.OSRaceName.view()));
 }
 
 }  // namespace zelq

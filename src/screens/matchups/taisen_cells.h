@@ -4,6 +4,7 @@
 // each of the sixteen display modes.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/o_ud.h"
@@ -55,5 +56,16 @@ std::string TaisenCellText(int mode, const OS_UD& run, const TaisenCellExtras& x
 // runner did not run in the race.
 std::string TaisenRunnerCell(std::vector<O_UD>& runners, const std::string& entry, int runner,
                              int mode, const TaisenCellExtras& x);
+
+// The hint of a meeting-grid cell (dgDtaiGetEditText): the column's race
+// comment on the race comment row; in modes 6 to 9 the trimmed comment of
+// the cell's run when it was read; otherwise empty.
+std::string TaisenHintText(bool commentRow, int mode, const OS_UD* run,
+                           std::string_view raceComment, std::string_view runComment);
+
+// The title of the race comment editor of a column's race: its "yymmdd",
+// " [", the racecourse name, "] " and the trimmed short race name (the
+// editor goes on with " のレースコメント").
+std::string TaisenCommentTitle(const OS_UD& run);
 
 }  // namespace zelq
