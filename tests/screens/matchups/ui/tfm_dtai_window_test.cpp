@@ -21,6 +21,7 @@
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/class_code.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/run_texts.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/data_dump_dialog.h"
@@ -37,6 +38,7 @@
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "userdata/comment_stores.h"
+#include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
 #include "userdata/ui/comment_edit_dialog.h"
 
@@ -248,6 +250,26 @@ TEST_F(TfmDtaiWindowTest, SwitchesCommentsMarksAndKeys) {
   EXPECT_EQ(stored, SJ(u8"強い相手"));
   EXPECT_EQ(t->MeetingPaint(t->commentRow(), column).text, stored);
   EXPECT_EQ(t->MeetingHint(t->commentRow(), column), stored);
+
+  // The refresh codes: comments repaint the meetings; marks the runners,
+  // unless another race's marks changed.
+  ASSERT_TRUE(SetRaceComment(raceKey, SJ(u8"別の話"), false));
+  s.vlm().receivers().Deliver(kRefreshComments);
+  EXPECT_EQ(t->MeetingPaint(t->commentRow(), column).text, SJ(u8"別の話"));
+  const size_t slot = static_cast<size_t>(t->flags().markSet - 1);
+  const std::string before = t->RunnerPaint(5, 2).text;
+  card.runners[1].OUUmaMark[slot] = SJ(u8"▲");
+  s.vlm().ChangedMarkKey = "99999999";
+  s.vlm().receivers().Deliver(kRefreshMarks);
+  EXPECT_EQ(t->RunnerPaint(5, 2).text, before);
+  s.vlm().receivers().Deliver(kRefreshLayout);
+  EXPECT_EQ(t->RunnerPaint(5, 2).text, SJ(u8"▲"));
+  card.runners[1].OUUmaMark[slot] = before;
+  // The card reads its marks again first; the table shows what it read.
+  ASSERT_TRUE(SetUmaMark(card.raceKey + "02", SJ(u8"△"), true, t->flags().markSet));
+  s.vlm().ChangedMarkKey = card.raceKey;
+  s.vlm().receivers().Deliver(kRefreshMarks);
+  EXPECT_EQ(t->RunnerPaint(5, 2).text, SJ(u8"△"));
 
   // Right in the runner grid's last column goes to the meetings, Left in
   // their first column back.
