@@ -99,6 +99,15 @@ TMden* OpenMetMostCard(AppSession& s) {
   return cards.size() == 1 ? cards[0] : nullptr;
 }
 
+// F7 on the card: its table, the only one, or null.
+TfmDtai* PressF7(AppSession& s, TMden* w) {
+  w->grid()->setFocus();
+  Press(w->grid(), Qt::Key_F7);
+  test::Settle(s.window());
+  const std::vector<TfmDtai*> tables = Tables(s);
+  return tables.size() == 1 ? tables[0] : nullptr;
+}
+
 TEST_F(TfmDtaiWindowTest, OpensFromTheCardAndShowsTheMeetings) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
@@ -107,12 +116,8 @@ TEST_F(TfmDtaiWindowTest, OpensFromTheCardAndShowsTheMeetings) {
   ASSERT_NE(w, nullptr);
   RaceCard& card = w->card();
   const size_t said = messenger_.texts().size();
-  w->grid()->setFocus();
-  Press(w->grid(), Qt::Key_F7);
-  test::Settle(s.window());
-  const std::vector<TfmDtai*> tables = Tables(s);
-  ASSERT_EQ(tables.size(), 1u);
-  TfmDtai* t = tables[0];
+  TfmDtai* t = PressF7(s, w);
+  ASSERT_NE(t, nullptr);
   EXPECT_EQ(messenger_.texts().size(), said);
   EXPECT_EQ(t->windowTitle(), Q(u8"対戦成績表"));
   EXPECT_TRUE(s.vlm().History.HasHistoryChild(card.ownNode, "fmDtai"));
@@ -193,11 +198,8 @@ TEST_F(TfmDtaiWindowTest, SwitchesCommentsMarksAndKeys) {
   TMden* w = OpenMetMostCard(s);
   ASSERT_NE(w, nullptr);
   RaceCard& card = w->card();
-  w->grid()->setFocus();
-  Press(w->grid(), Qt::Key_F7);
-  test::Settle(s.window());
-  ASSERT_EQ(Tables(s).size(), 1u);
-  TfmDtai* t = Tables(s)[0];
+  TfmDtai* t = PressF7(s, w);
+  ASSERT_NE(t, nullptr);
   ASSERT_FALSE(t->meetings().empty());
   const int runners = static_cast<int>(card.runners.size());
   QTableWidget* left = t->runnerGrid();
