@@ -303,10 +303,19 @@ TEST_F(TfmDtaiWindowTest, SwitchesCommentsMarksAndKeys) {
   ASSERT_FALSE(messenger_.texts().empty());
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"この仮想出馬表では馬印を打つことができません"));
 
-  // Elsewhere on a runner: the horse's data; Enter does the same.
+  // Elsewhere on a runner: the horse's data.
   t->RunnerDoubleClicked(4, 3);
   test::Settle(s.window());
   EXPECT_EQ(test::ChildWindows<TfmDUMA>(s).size(), 1u);
+
+  // Enter on a meeting cell with a run acts as its double click.
+  const MeetingRef ref = MeetingRefs(t->meetings()[0])[0];
+  t->ShowWindow();
+  right->setFocus();
+  right->setCurrentCell(3 + ref.runner, 0);
+  Press(right, Qt::Key_Return);
+  test::Settle(s.window());
+  EXPECT_EQ(test::ChildWindows<TfmDsei>(s).size(), 1u);
 }
 
 }  // namespace
