@@ -20,6 +20,7 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
+#include "app/ui/font_mapping.h"
 #include "foundation/day_numbers.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/mark_colors.h"
@@ -230,20 +231,29 @@ void TfmDtai::ApplyLayout() {
   const int runners = card_ != nullptr ? static_cast<int>(card_->runners.size()) : 0;
   const int rows = kTaisenFixedRows + runners + (flags_.comments ? 1 : 0);
   const std::vector<TaisenColumn> cols = TaisenRunnerColumns(flags_.odds);
-  const int ch = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  // Both grids in the grid font of the settings, a character unit wide and
+  // two units and a pixel high.
+  TVLM& v = Vlm();
+  const int ch = std::max(4, v.GridFontSize(0));
+  const QFont gridFont = MapFont(SJ(u8"ＭＳ ゴシック"), std::max(6, v.GridFontSize(1)));
+  const int pad = v.MainWindow.CellSize + 4;
+  for (QTableWidget* g : {sgDen0_, dgDtai_}) {
+    g->setFont(gridFont);
+    g->verticalHeader()->setDefaultSectionSize(ch * 2 + 1);
+  }
   sgDen0_->setColumnCount(static_cast<int>(cols.size()));
   sgDen0_->setRowCount(rows);
   int natural = 4;
   for (size_t c = 0; c < cols.size(); ++c) {
-    sgDen0_->setColumnWidth(static_cast<int>(c), ch * cols[c].chars + 4);
-    natural += ch * cols[c].chars + 5;
+    sgDen0_->setColumnWidth(static_cast<int>(c), ch * cols[c].chars + pad);
+    natural += ch * cols[c].chars + pad + 1;
   }
   // The runner grid keeps its natural width; the meetings take the rest.
   split_->setSizes({natural, std::max(split_->width() - natural, natural)});
   dgDtai_->setRowCount(rows);
   dgDtai_->setColumnCount(static_cast<int>(meetings_.size()));
   for (int c = 0; c < dgDtai_->columnCount(); ++c)
-    dgDtai_->setColumnWidth(c, ch * kTaisenMeetingChars + 4);
+    dgDtai_->setColumnWidth(c, ch * kTaisenMeetingChars + pad);
   dgDtai_->setVisible(!meetings_.empty());
   lbEmpty_->setVisible(meetings_.empty());
   lbCount_->setText(
@@ -305,8 +315,10 @@ void TfmDtai::FillMeetingCells() {
   if (card_ == nullptr) return;
   const int rows = dgDtai_->rowCount(), cols = dgDtai_->columnCount();
   const int cardDay = DateNumYymmdd(card_->header.Date6());
-  const TaisenLook look = ReadTaisenLook(flags_.stripes, flags_.raceMarkColour, flags_.odds,
-                                         flags_.mode, flags_.markSet);
+  TaisenLook look = ReadTaisenLook(flags_.stripes, flags_.raceMarkColour, flags_.odds, flags_.mode,
+                                   flags_.markSet);
+  // The pieces of a cell follow one another in the grid font's width.
+  look.charWidth = dgDtai_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
   CardMeetingSource source(*card_);
   meetingPaint_.assign(static_cast<size_t>(rows * cols), CellPaint{});
   hints_.assign(static_cast<size_t>(rows * cols), std::string());
