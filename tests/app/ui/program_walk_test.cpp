@@ -2747,7 +2747,10 @@ class ProgramWalkTest : public test::SessionFixture {
       const bool was = a->isChecked();
       a->trigger();
       EXPECT_NE(a->isChecked(), was) << n;
-      if (n == 5 && a->isChecked()) CheckWindow(t, "the enlarged head-to-head table");
+      if (n == 5 && a->isChecked()) {
+        test::Settle(session_->window());
+        CheckWindow(t, "the enlarged head-to-head table");
+      }
       a->trigger();
     }
     if (pictures_) Screenshot(t, "head-to-head");

@@ -29,6 +29,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/enlarge_widget.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/matchups/taisen_cells.h"
@@ -93,7 +94,10 @@ TfmDtai::TfmDtai(QWidget* parent) : ScreenWindow("fmDtai", parent) {
   tools_ = new QWidget(body);
   auto* toolBox = new QVBoxLayout(tools_);
   toolBox->setContentsMargins(0, 0, 0, 0);
-  auto* tools = new QHBoxLayout;
+  // Both tool rows wrap on a narrow or enlarged window rather than squeeze.
+  auto* toolRow = new QWidget(tools_);
+  auto* tools = new FlowLayout(toolRow, 4);
+  tools->setContentsMargins(0, 0, 0, 0);
   static const std::pair<const char8_t*, const char8_t*> kTracks[] = {
       {u8"全", u8"全てのレースを選択"},
       {u8"芝", u8"平地芝レースのみを選択"},
@@ -124,8 +128,7 @@ TfmDtai::TfmDtai(QWidget* parent) : ScreenWindow("fmDtai", parent) {
   QToolButton* star = NamedToolButton(body, "spbTaisenResult", u8"簡易星取表");
   connect(star, &QToolButton::clicked, this, [this] { ShowStarTable(); });
   tools->addWidget(star);
-  tools->addStretch();
-  toolBox->addLayout(tools);
+  toolBox->addWidget(toolRow);
   filterBar_ = new DtaiFilterBar(filters_, flags_, tools_);
   filterBar_->rebuild = [this] { BuildMeetings(); };
   filterBar_->repaint = [this] {
