@@ -55,9 +55,12 @@ std::vector<TfmDtai*> Tables(AppSession& s) {
   return out;
 }
 
-// A generated season stored; the card, opened from its race-day menu, of the
-// race of its last day whose runners met most often before.
+// The program started and shown, a generated season stored; the card,
+// opened from its race-day menu, of the race of its last day whose runners
+// met most often before.
 TMden* OpenMetMostCard(AppSession& s) {
+  if (!s.Start({})) return nullptr;
+  s.window().show();
   const devtools::GeneratedSeason season = devtools::GenerateSeason(2023);
   std::vector<std::string> days;
   for (const devtools::JvDataFile& f : season.files) {
@@ -110,8 +113,6 @@ TfmDtai* PressF7(AppSession& s, TMden* w) {
 
 TEST_F(TfmDtaiWindowTest, OpensFromTheCardAndShowsTheMeetings) {
   AppSession s(clock_, RegisterScreens, &messenger_);
-  ASSERT_TRUE(s.Start({}));
-  s.window().show();
   TMden* w = OpenMetMostCard(s);
   ASSERT_NE(w, nullptr);
   RaceCard& card = w->card();
@@ -193,8 +194,6 @@ TEST_F(TfmDtaiWindowTest, OpensFromTheCardAndShowsTheMeetings) {
 
 TEST_F(TfmDtaiWindowTest, SwitchesCommentsMarksAndKeys) {
   AppSession s(clock_, RegisterScreens, &messenger_);
-  ASSERT_TRUE(s.Start({}));
-  s.window().show();
   TMden* w = OpenMetMostCard(s);
   ASSERT_NE(w, nullptr);
   RaceCard& card = w->card();
