@@ -252,6 +252,10 @@ void TfmDtai::ApplyLayout() {
     natural += ch * cols[c].chars + pad + 1;
   }
   // The runner grid keeps its natural width; the meetings take the rest.
+  // The splitter narrows the runners' panel down to 10 pixels, never wider.
+  naturalWidth_ = natural;
+  split_->widget(0)->setMinimumWidth(10);
+  split_->widget(0)->setMaximumWidth(natural);
   split_->setSizes({natural, std::max(split_->width() - natural, natural)});
   dgDtai_->setRowCount(rows);
   dgDtai_->setColumnCount(static_cast<int>(meetings_.size()));

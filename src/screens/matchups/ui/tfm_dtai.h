@@ -68,6 +68,9 @@ class TfmDtai : public ScreenWindow, public RefreshReceiver {
   CellPaint MeetingPaint(int row, int col) const;
   // The hint of a meeting cell (dgDtaiGetEditText).
   std::string MeetingHint(int row, int col) const;
+  // The widest the runners' panel gets (its columns side by side).
+  int naturalWidth() const { return naturalWidth_; }
+  QSplitter* splitter() const { return split_; }
   // Grid row of the race comment row, -1 while it is not shown.
   int commentRow() const;
 
@@ -100,6 +103,7 @@ class TfmDtai : public ScreenWindow, public RefreshReceiver {
   std::vector<QAction*> flagActions_;
   QWidget* tools_ = nullptr;  // what the enlargement scales
   int percent_ = 100;
+  int naturalWidth_ = 0;  // the runner grid's columns side by side
   // The cells as the fills decided them, row by row.
   std::vector<CellPaint> runnerPaint_, meetingPaint_;
   std::vector<std::string> hints_;

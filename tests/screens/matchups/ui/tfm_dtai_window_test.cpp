@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 
 #include "../../../app/ui/session_fixture.h"
@@ -209,6 +210,13 @@ TEST_F(TfmDtaiWindowTest, SwitchesCommentsMarksAndKeys) {
   EXPECT_EQ(FromQString(left->item(t->commentRow(), 3)->text()), SJ(u8"レースコメント"));
   EXPECT_EQ(t->RunnerPaint(4, 1).text, " 1");
   EXPECT_EQ(t->MeetingPaint(0, 0).style.back, 0xC0FFC0u);
+
+  // The splitter keeps the runners' panel between 10 pixels and its
+  // columns' width.
+  QSplitter* split = t->splitter();
+  EXPECT_EQ(split->widget(0)->maximumWidth(), t->naturalWidth());
+  split->setSizes({1, 5000});
+  EXPECT_EQ(split->sizes()[0], 10);
 
   // The menu switches: odds, the comment row, the stripes, kept in the flags.
   EXPECT_EQ(left->columnCount(), 9);
