@@ -1,5 +1,6 @@
 #include "screens/matchups/taisen_cells.h"
 
+#include "foundation/blank_text.h"
 #include "foundation/course_flags.h"
 #include "foundation/cp932.h"
 #include "foundation/day_numbers.h"
@@ -14,21 +15,19 @@
 
 namespace zelq {
 
-namespace {
-
-bool CentralCode(const OS_UD& run) {
+bool TaisenCentralRace(const OS_UD& run) {
   const int c = StrToIntZ(run.OSJyoCD.view());
   return c >= 1 && c <= 10;
 }
 
-std::string Corners(const OS_UD& run) {
+std::string TaisenCornersText(const OS_UD& run) {
   std::string t;
   for (int c : {run.OSCorner2, run.OSCorner3, run.OSCorner4})
     t += c == 0 ? "   " : StrFormat("%2d-", c);
   return t.substr(0, 8);
 }
 
-std::string RunningStyle(const OS_UD& run) {
+std::string TaisenRunningStyle(const OS_UD& run) {
   if (run.OSNyusen == 0) return "    ";
   static const char8_t* kFront[] = {u8"逃げ", u8"先行", u8"差し", u8"追込", u8"ﾏｸﾘ", u8"不明"};
   static const char8_t* kBack[] = {u8"逃げ", u8"先行", u8"中団", u8"後方", u8"ﾏｸﾘ", u8"不明"};
@@ -36,8 +35,6 @@ std::string RunningStyle(const OS_UD& run) {
   const char8_t* t = run.OSNyusen <= 4 ? kFront[k] : kBack[k];
   return Utf8ToSjis(reinterpret_cast<const char*>(t));
 }
-
-}  // namespace
 
 std::vector<TaisenColumn> TaisenRunnerColumns(bool odds) {
   std::vector<TaisenColumn> c{
@@ -65,7 +62,7 @@ const std::vector<std::string>& TaisenModeTexts() {
 }
 
 std::string TaisenPositionText(const OS_UD& run) {
-  return ChakuMark(static_cast<uint8_t>(CentralCode(run) ? run.OSNyusen : run.OSKakutei),
+  return ChakuMark(static_cast<uint8_t>(TaisenCentralRace(run) ? run.OSNyusen : run.OSKakutei),
                    run.OSIjyo);
 }
 
@@ -105,14 +102,14 @@ std::string TaisenCellText(int mode, const OS_UD& run, const TaisenCellExtras& x
       std::string t;
       if (run.OSStx != 0) {
         t = run.OSHoseiTime == 0 ? std::string(" --") : StrFormat("%3d", run.OSHoseiTime);
-      } else if (!CentralCode(run)) {
+      } else if (!TaisenCentralRace(run)) {
         const char c = run.OSJyoCD.view().empty() ? ' ' : run.OSJyoCD.view()[0];
         t = c >= 'A' && c <= 'Z' ? SJ(u8" 海") : SJ(u8" 地");
       }
       return t + KinryoText(run.OSFutan, run.OSMinarai) + " " + StrFormat("(%3d)", run.OSKankaku);
     }
     case 2:
-      return Corners(run) + " " + pos;
+      return TaisenCornersText(run) + " " + pos;
     case 3: {
       std::string t = Last3FText(run.OSAgari);
       if ((run.OSCourseFlags & kCourseJump) != 0) return t + " " + pos;
@@ -120,7 +117,7 @@ std::string TaisenCellText(int mode, const OS_UD& run, const TaisenCellExtras& x
       return t + TimeDiffText(run.OSNyusen == 1 ? 1 : 0, run.OSTimeSa);
     }
     case 4:
-      return RunningStyle(run) + " " + pos + " " + StrFormat("%4.1f", run.OSPci / 10.0);
+      return TaisenRunningStyle(run) + " " + pos + " " + StrFormat("%4.1f", run.OSPci / 10.0);
     case 5:
       return StrFormat("%2d", StrToIntZ(run.OSUmaban.view())) + StrFormat("%2d", run.OSNinki) +
              SJ(u8"人 ") + ChakuMark(run.OSKakutei, run.OSIjyo) + " " + x.mark;
@@ -138,6 +135,18 @@ std::string TaisenRunnerCell(std::vector<O_UD>& runners, const std::string& entr
                              int mode, const TaisenCellExtras& x) {
   const OS_UD* run = MeetingRun(runners, entry, runner);
   return run == nullptr ? std::string() : TaisenCellText(mode, *run, x);
+}
+
+std::string TaisenHintText(bool commentRow, int mode, const OS_UD* run,
+                           std::string_view raceComment, std::string_view runComment) {
+  if (commentRow) return std::string(raceComment);
+  if (mode < 6 || mode > 9 || run == nullptr || !HoldsRun(*run)) return {};
+  return std::string(TrimBlanks(runComment));
+}
+
+std::string TaisenCommentTitle(const OS_UD& run) {
+  return RunDate6(run) + " [" + PlaceCodeName(run.OSJyoCD.view()) + "] " +
+         std::string(TrimBlanks(run.OSRaceName.view()));
 }
 
 }  // namespace zelq

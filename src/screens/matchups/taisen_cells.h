@@ -4,6 +4,7 @@
 // each of the sixteen display modes.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/o_ud.h"
@@ -28,6 +29,13 @@ const std::vector<std::string>& TaisenModeTexts();
 // racecourses, the arrival order there (as the star table decides).
 std::string TaisenPositionText(const OS_UD& run);
 
+// A race at one of the central racecourses (codes 1 to 10).
+bool TaisenCentralRace(const OS_UD& run);
+// Corners 2 to 4 of mode 2 as "%2d-" each (blanks for a missing one), 8 wide.
+std::string TaisenCornersText(const OS_UD& run);
+// The running style of mode 4 ("逃げ" ..), four blanks without an arrival.
+std::string TaisenRunningStyle(const OS_UD& run);
+
 // Header rows 0 to 3 of a column whose race is `run`; `cardDay` the card
 // race's day number (DateNumYymmdd) for the "日前" row.
 std::string TaisenHeaderText(int row, int mode, const OS_UD& run, int cardDay);
@@ -38,11 +46,26 @@ std::string TaisenHeaderText(int row, int mode, const OS_UD& run, int cardDay);
 // run that is not usable.
 struct TaisenCellExtras {
   std::string mark, comment, extra;
+  // The rank of the mining or index value (0 none) and where in `extra` the
+  // part drawn in the rank's colours begins.
+  int rank = 0;
+  size_t rankFrom = 0;
 };
 std::string TaisenCellText(int mode, const OS_UD& run, const TaisenCellExtras& x);
 // The cell of `runner` (1-based) in a meeting-list entry: empty when that
 // runner did not run in the race.
 std::string TaisenRunnerCell(std::vector<O_UD>& runners, const std::string& entry, int runner,
                              int mode, const TaisenCellExtras& x);
+
+// The hint of a meeting-grid cell (dgDtaiGetEditText): the column's race
+// comment on the race comment row; in modes 6 to 9 the trimmed comment of
+// the cell's run when it was read; otherwise empty.
+std::string TaisenHintText(bool commentRow, int mode, const OS_UD* run,
+                           std::string_view raceComment, std::string_view runComment);
+
+// The title of the race comment editor of a column's race: its "yymmdd",
+// " [", the racecourse name, "] " and the trimmed short race name (the
+// editor goes on with " のレースコメント").
+std::string TaisenCommentTitle(const OS_UD& run);
 
 }  // namespace zelq

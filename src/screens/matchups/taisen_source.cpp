@@ -19,10 +19,13 @@ TaisenCellExtras CardCellExtras(RaceCard& card, O_UD& runner, OS_UD& run, int mo
   if (mode >= 6 && mode <= 9) x.comment = services.RunComment(runner, run, mode - 6);
   if (mode == 10 || mode == 11) {
     if (run.OSMiningRank < 0 || run.OSTmScore < 0) services.LoadRunMining(runner, run);
-    if (mode == 10 && run.OSMiningRank > 0)
+    if (mode == 10 && run.OSMiningRank > 0) {
       x.extra = SJ(u8" ﾏｲ ") + StrFormat("%2d", run.OSMiningRank) + SJ(u8"位");
+      x.rank = run.OSMiningRank;
+    }
     if (mode == 11 && run.OSTmScore >= 0 && run.OSTmRank > 0) {
       x.extra = StrFormat("%6.1f(%2d)", run.OSTmScore / 10.0, run.OSTmRank);
+      x.rank = run.OSTmRank;
     }
   }
   if (mode >= 12 && mode <= 15) {
@@ -34,7 +37,11 @@ TaisenCellExtras CardCellExtras(RaceCard& card, O_UD& runner, OS_UD& run, int mo
     } else if (v != kExtIndexNone) {
       x.extra = FormatExtIndexValue(v, type, 6);
     }
-    if (rank > 0) x.extra += StrFormat("(%2d)", rank);
+    if (rank > 0) {
+      x.rankFrom = x.extra.size();
+      x.extra += StrFormat("(%2d)", rank);
+      x.rank = rank;
+    }
   }
   return x;
 }

@@ -43,11 +43,6 @@ std::string FramePiece(const RaceCard& card, const O_UD& r) {
   return PadCut(out, 3);
 }
 
-std::string HorseNumberPiece(int n) {
-  if (n >= 100) return StrFormat("%c%1d", static_cast<char>(n / 10 + 55), n % 10);
-  return StrFormat("%2d", n);
-}
-
 std::string JockeyPiece(const RaceCard& card, const O_UD& r, size_t width) {
   std::string out;
   if (r.OUKisi.KCCode > 0) {
@@ -81,7 +76,8 @@ std::string WeightPiece(const O_UD& r) {
 std::string PersonPiece(const RaceCard& card, int row) {
   const O_UD& r = card.runners[row - 1];
   if (r.OUChok.KCCode <= 0) return std::string(13, ' ');
-  const bool same = SharedWithAnother(card, row, [](const O_UD& o) { return o.OUChok.KCName.view(); });
+  const bool same =
+      SharedWithAnother(card, row, [](const O_UD& o) { return o.OUChok.KCName.view(); });
   return PadCut(std::string(ShozokuMark(r.OUChok.KCArea)) +
                     StripSpacesIfOpt(r.OUChok.KCName.view(), 8),
                 12) +
@@ -97,6 +93,11 @@ std::string NamePiece(const RaceCard& card, int row, Get get) {
 std::string MarkPiece(const O_UD& r, int slot) { return PadCut(r.OUUmaMark[slot - 1].view(), 2); }
 
 }  // namespace
+
+std::string HorseNumberPiece(int n) {
+  if (n >= 100) return StrFormat("%c%1d", static_cast<char>(n / 10 + 55), n % 10);
+  return StrFormat("%2d", n);
+}
 
 std::string PadCut(std::string_view text, size_t n) {
   std::string out = FitBytes(text, n);
@@ -148,7 +149,11 @@ std::string RunnerTextPiece(const RaceCard& card, int row, int code) {
       return MarkPiece(r, 2);
     case 258:
       return MarkPiece(r, 3);
-    case 413: case 414: case 415: case 416: case 417:
+    case 413:
+    case 414:
+    case 415:
+    case 416:
+    case 417:
       return MarkPiece(r, code - 409);
     case 999:
       return " ";

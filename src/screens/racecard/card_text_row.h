@@ -26,6 +26,9 @@ std::string RunnerTextPiece(const RaceCard& card, int row, int code);
 // The row of runner `row` (1-based) for the codes; empty outside the card.
 std::string FormatRunnerTextRow(const RaceCard& card, int row, std::span<const int> codes);
 
+// A horse number in 2 bytes: 100 and above as a letter and a digit ("A0").
+std::string HorseNumberPiece(int n);
+
 // The runner's name prefix mark as a character ("$", "*" or blank).
 char NameMark(const O_UD& runner);
 // The horse name (blanks removed when the option is on) and its trimmed

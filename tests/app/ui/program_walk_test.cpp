@@ -2827,6 +2827,18 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(t->mode(), 0);
     Press(grid, Qt::Key_F11);
     EXPECT_TRUE(t->singlesBox()->isChecked());
+    // The display menu's switches act and come back; enlarged, it still fits.
+    for (int n = 1; n <= 5; ++n) {
+      QAction* a = t->flagAction(n);
+      const bool was = a->isChecked();
+      a->trigger();
+      EXPECT_NE(a->isChecked(), was) << n;
+      if (n == 5 && a->isChecked()) {
+        test::Settle(session_->window());
+        CheckWindow(t, "the enlarged head-to-head table");
+      }
+      a->trigger();
+    }
     if (pictures_) Screenshot(t, "head-to-head");
     if (!t->meetings().empty()) {
       bool dumped = false;

@@ -65,5 +65,26 @@ TEST_F(TaisenCellTest, HeaderRowsOfAColumn) {
   EXPECT_EQ(TaisenHeaderText(0, 0, run, 0), "");
 }
 
+TEST_F(TaisenCellTest, HintsOfTheCommentRowAndTheCommentModes) {
+  const OS_UD run = MakeRun(RunSpec{});
+  OS_UD unread = run;
+  unread.OSStatus = kRunNotLoaded;
+  EXPECT_EQ(TaisenHintText(true, 0, &run, "race", "run"), "race");
+  EXPECT_EQ(TaisenHintText(true, 7, nullptr, "race", ""), "race");
+  EXPECT_EQ(TaisenHintText(false, 0, &run, "race", "run"), "");
+  for (int mode = 6; mode <= 9; ++mode) {
+    EXPECT_EQ(TaisenHintText(false, mode, &run, "", "  run  "), "run") << mode;
+    EXPECT_EQ(TaisenHintText(false, mode, &unread, "", "run"), "") << mode;
+    EXPECT_EQ(TaisenHintText(false, mode, nullptr, "", "run"), "") << mode;
+  }
+  EXPECT_EQ(TaisenHintText(false, 10, &run, "", "run"), "");
+}
+
+TEST_F(TaisenCellTest, CommentEditorTitle) {
+  OS_UD run = MakeRun(RunSpec{"05", "240526", "11", 1});
+  run.OSRaceName = Utf8ToSjis("東京優駿    ");
+  EXPECT_EQ(SjisToUtf8(TaisenCommentTitle(run)), "240526 [東京] 東京優駿");
+}
+
 }  // namespace
 }  // namespace zelq::test

@@ -20,19 +20,28 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
+#include "app/ui/font_mapping.h"
 #include "foundation/day_numbers.h"
 #include "foundation/input_dialogs.h"
+#include "foundation/mark_colors.h"
+#include "foundation/number_parse.h"
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/enlarge_widget.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/matchups/taisen_cells.h"
 #include "screens/matchups/taisen_source.h"
 #include "screens/matchups/taisen_star_table.h"
+#include "screens/matchups/ui/dtai_cell_delegate.h"
 #include "screens/matchups/ui/dtai_filter_bar.h"
 #include "screens/racecard/card_grid_clicks.h"
 #include "screens/racecard/race_card.h"
+#include "screens/results/results_side_texts.h"
+#include "userdata/comment_stores.h"
+#include "userdata/marks_race.h"
 
 namespace zelq {
 
@@ -77,10 +86,18 @@ TfmDtai::TfmDtai(QWidget* parent) : ScreenWindow("fmDtai", parent) {
   act("mmTaisenResult", u8"簡易星取表", [this] { FunctionKey(6); });
   act("mmAllRead", u8"単独開催も含める", [this] { FunctionKey(11); });
   disp->addSeparator();
+  AddFlagMenu(disp);
+  disp->addSeparator();
   act("mmClose", u8"対戦成績を閉じる(&X)", [this] { FunctionKey(12); });
   top->addWidget(bar);
 
-  auto* tools = new QHBoxLayout;
+  tools_ = new QWidget(body);
+  auto* toolBox = new QVBoxLayout(tools_);
+  toolBox->setContentsMargins(0, 0, 0, 0);
+  // Both tool rows wrap on a narrow or enlarged window rather than squeeze.
+  auto* toolRow = new QWidget(tools_);
+  auto* tools = new FlowLayout(toolRow, 4);
+  tools->setContentsMargins(0, 0, 0, 0);
   static const std::pair<const char8_t*, const char8_t*> kTracks[] = {
       {u8"全", u8"全てのレースを選択"},
       {u8"芝", u8"平地芝レースのみを選択"},
@@ -111,15 +128,15 @@ TfmDtai::TfmDtai(QWidget* parent) : ScreenWindow("fmDtai", parent) {
   QToolButton* star = NamedToolButton(body, "spbTaisenResult", u8"簡易星取表");
   connect(star, &QToolButton::clicked, this, [this] { ShowStarTable(); });
   tools->addWidget(star);
-  tools->addStretch();
-  top->addLayout(tools);
-  filterBar_ = new DtaiFilterBar(filters_, flags_, body);
+  toolBox->addWidget(toolRow);
+  filterBar_ = new DtaiFilterBar(filters_, flags_, tools_);
   filterBar_->rebuild = [this] { BuildMeetings(); };
   filterBar_->repaint = [this] {
     FillRunnerCells();
     FillMeetingCells();
   };
-  top->addWidget(filterBar_);
+  toolBox->addWidget(filterBar_);
+  top->addWidget(tools_);
 
   auto* split = split_ = new QSplitter(Qt::Horizontal, body);
   split->setObjectName("Panel3");
@@ -158,14 +175,21 @@ TfmDtai::TfmDtai(QWidget* parent) : ScreenWindow("fmDtai", parent) {
   });
   connect(dgDtai_, &QTableWidget::cellDoubleClicked, this,
           [this](int r, int c) { MeetingDoubleClicked(r, c); });
+  connect(sgDen0_, &QTableWidget::cellDoubleClicked, this,
+          [this](int r, int c) { RunnerDoubleClicked(r, c); });
+  sgDen0_->setItemDelegate(
+      new DtaiCellDelegate([this](int r, int c) { return RunnerPaint(r, c); }, sgDen0_));
+  dgDtai_->setItemDelegate(
+      new DtaiCellDelegate([this](int r, int c) { return MeetingPaint(r, c); }, dgDtai_));
   sgDen0_->installEventFilter(this);
   dgDtai_->installEventFilter(this);
+  Vlm().receivers().Add(this);
 
   SetKeys(12, KeyLabels({{3, u8"↑表示"}, {4, u8"↓表示"}, {11, u8"単独成績"}, {12, u8"閉じる"}}),
           [this](int code) { FunctionKey(code); });
 }
 
-TfmDtai::~TfmDtai() = default;
+TfmDtai::~TfmDtai() { Vlm().receivers().Remove(this); }
 
 void TfmDtai::OpenForCard(RaceCard& card, WindowHistory::NodeId parent) {
   card_ = &card;
@@ -193,78 +217,157 @@ void TfmDtai::BuildMeetings() {
   FillMeetingCells();
 }
 
+int TfmDtai::commentRow() const {
+  if (!flags_.comments || card_ == nullptr) return -1;
+  return kTaisenFixedRows + static_cast<int>(card_->runners.size());
+}
+
 void TfmDtai::ApplyLayout() {
+  // The tool bar and the race count grow with "この画面の表以外の文字等をを拡大する".
+  const int percent = flags_.large ? GetLargeScalePercent() : 100;
+  if (percent != percent_) {
+    const QFont f = ScaledApplicationFont(percent);
+    tools_->setFont(f);
+    lbCount_->setFont(f);
+    percent_ = percent;
+  }
   const int runners = card_ != nullptr ? static_cast<int>(card_->runners.size()) : 0;
+  const int rows = kTaisenFixedRows + runners + (flags_.comments ? 1 : 0);
   const std::vector<TaisenColumn> cols = TaisenRunnerColumns(flags_.odds);
-  const int ch = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  // Both grids in the grid font of the settings, a character unit wide and
+  // two units and a pixel high.
+  TVLM& v = Vlm();
+  const int ch = std::max(4, v.GridFontSize(0));
+  const QFont gridFont = MapFont(SJ(u8"ＭＳ ゴシック"), std::max(6, v.GridFontSize(1)));
+  const int pad = v.MainWindow.CellSize + 4;
+  for (QTableWidget* g : {sgDen0_, dgDtai_}) {
+    g->setFont(gridFont);
+    g->verticalHeader()->setDefaultSectionSize(ch * 2 + 1);
+  }
   sgDen0_->setColumnCount(static_cast<int>(cols.size()));
-  sgDen0_->setRowCount(kTaisenFixedRows + runners);
+  sgDen0_->setRowCount(rows);
   int natural = 4;
   for (size_t c = 0; c < cols.size(); ++c) {
-    sgDen0_->setColumnWidth(static_cast<int>(c), ch * cols[c].chars + 4);
-    natural += ch * cols[c].chars + 5;
-    SetCell(sgDen0_, 3, static_cast<int>(c), cols[c].title);
+    sgDen0_->setColumnWidth(static_cast<int>(c), ch * cols[c].chars + pad);
+    natural += ch * cols[c].chars + pad + 1;
   }
   // The runner grid keeps its natural width; the meetings take the rest.
+  // The splitter narrows the runners' panel down to 10 pixels, never wider.
+  naturalWidth_ = natural;
+  split_->widget(0)->setMinimumWidth(10);
+  split_->widget(0)->setMaximumWidth(natural);
   split_->setSizes({natural, std::max(split_->width() - natural, natural)});
-  dgDtai_->setRowCount(kTaisenFixedRows + runners);
+  dgDtai_->setRowCount(rows);
   dgDtai_->setColumnCount(static_cast<int>(meetings_.size()));
   for (int c = 0; c < dgDtai_->columnCount(); ++c)
-    dgDtai_->setColumnWidth(c, ch * kTaisenMeetingChars + 4);
+    dgDtai_->setColumnWidth(c, ch * kTaisenMeetingChars + pad);
   dgDtai_->setVisible(!meetings_.empty());
   lbEmpty_->setVisible(meetings_.empty());
   lbCount_->setText(
       ToQString(SJ(u8"対象レース数 :") + StrFormat("%3d", static_cast<int>(meetings_.size()))));
 }
 
+CellPaint TfmDtai::RunnerPaint(int row, int col) const {
+  const size_t i = static_cast<size_t>(row) * static_cast<size_t>(sgDen0_->columnCount()) +
+                   static_cast<size_t>(col);
+  return row >= 0 && col >= 0 && i < runnerPaint_.size() ? runnerPaint_[i] : CellPaint{};
+}
+
+CellPaint TfmDtai::MeetingPaint(int row, int col) const {
+  const size_t i = static_cast<size_t>(row) * static_cast<size_t>(dgDtai_->columnCount()) +
+                   static_cast<size_t>(col);
+  return row >= 0 && col >= 0 && i < meetingPaint_.size() ? meetingPaint_[i] : CellPaint{};
+}
+
+std::string TfmDtai::MeetingHint(int row, int col) const {
+  const size_t i = static_cast<size_t>(row) * static_cast<size_t>(dgDtai_->columnCount()) +
+                   static_cast<size_t>(col);
+  return row >= 0 && col >= 0 && i < hints_.size() ? hints_[i] : std::string();
+}
+
 void TfmDtai::FillRunnerCells() {
   if (card_ == nullptr) return;
-  for (size_t i = 0; i < card_->runners.size(); ++i) {
-    const O_UD& r = card_->runners[i];
-    const int row = kTaisenFixedRows + static_cast<int>(i);
-    SetCell(sgDen0_, row, 0,
-            std::string(r.OUBlinker != 0 ? "B" : " ") + std::to_string(r.OUWakuban));
-    SetCell(sgDen0_, row, 1, StrFormat("%2d", static_cast<int>(i) + 1));
-    SetCell(sgDen0_, row, 2, r.OUUmaMark[static_cast<size_t>(flags_.markSet - 1)].str());
-    SetCell(sgDen0_, row, 3,
-            std::string(1, r.OUMark == '\0' ? ' ' : r.OUMark) + r.OUIndex.UXName.str());
-    SetCell(sgDen0_, row, 6, r.OUKisi.KCName.str());
-    SetCell(sgDen0_, row, 7, KinryoText(r.OUFutan, r.OUMinarai));
-    if (flags_.odds) {
-      SetCell(sgDen0_, row, 8,
-              r.OUTorikeshi != 0 ? SJ(u8"取消し") : StrFormat("%5.1f", r.OUTanOdds));
+  const int rows = sgDen0_->rowCount(), cols = sgDen0_->columnCount();
+  const std::vector<TaisenColumn> titles = TaisenRunnerColumns(flags_.odds);
+  TaisenLook look = ReadTaisenLook(flags_.stripes, flags_.raceMarkColour, flags_.odds, flags_.mode,
+                                   flags_.markSet);
+  const std::string yy = card_->header.Date6().substr(0, 2);
+  runnerPaint_.assign(static_cast<size_t>(rows * cols), CellPaint{});
+  for (int row = 0; row < rows; ++row) {
+    const int n = row - kTaisenFixedRows + 1;
+    const bool runnerRow = n >= 1 && n <= static_cast<int>(card_->runners.size());
+    const TaisenRunnerFacts facts =
+        runnerRow ? CardRunnerFacts(card_->runners[static_cast<size_t>(n - 1)], n, yy, look)
+                  : TaisenRunnerFacts{};
+    for (int col = 0; col < cols; ++col) {
+      CellPaint p;
+      if (row < kTaisenFixedRows) {
+        // The mark column's title is the selected set's symbol.
+        const std::string title =
+            col == 2 ? MarkSymbolText(flags_.markSet) : titles[static_cast<size_t>(col)].title;
+        p = TaisenRunnerTitleCell(row, title);
+      } else if (runnerRow) {
+        p = TaisenRunnerGridCell(look, card_->runners[static_cast<size_t>(n - 1)], facts, col);
+      } else {
+        p = TaisenRunnerCommentCell(col);
+      }
+      SetCell(sgDen0_, row, col, p.text);
+      runnerPaint_[static_cast<size_t>(row * cols + col)] = std::move(p);
     }
   }
+  sgDen0_->viewport()->update();
 }
 
 void TfmDtai::FillMeetingCells() {
   if (card_ == nullptr) return;
+  const int rows = dgDtai_->rowCount(), cols = dgDtai_->columnCount();
   const int cardDay = DateNumYymmdd(card_->header.Date6());
-  for (int c = 0; c < static_cast<int>(meetings_.size()); ++c) {
+  TaisenLook look = ReadTaisenLook(flags_.stripes, flags_.raceMarkColour, flags_.odds, flags_.mode,
+                                   flags_.markSet);
+  // The pieces of a cell follow one another in the grid font's width.
+  look.charWidth = dgDtai_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  CardMeetingSource source(*card_);
+  meetingPaint_.assign(static_cast<size_t>(rows * cols), CellPaint{});
+  hints_.assign(static_cast<size_t>(rows * cols), std::string());
+  const auto put = [&](int row, int col, CellPaint p, std::string hint) {
+    SetCell(dgDtai_, row, col, p.text);
+    if (!hint.empty()) dgDtai_->item(row, col)->setToolTip(ToQString(hint));
+    meetingPaint_[static_cast<size_t>(row * cols + col)] = std::move(p);
+    hints_[static_cast<size_t>(row * cols + col)] = std::move(hint);
+  };
+  for (int c = 0; c < cols; ++c) {
     const std::string& entry = meetings_[static_cast<size_t>(c)];
     const std::vector<MeetingRef> refs = MeetingRefs(entry);
     if (refs.empty()) continue;
-    if (OS_UD* first = RefRun(card_->runners, refs[0])) {
+    OS_UD* first = RefRun(card_->runners, refs[0]);
+    if (first != nullptr) {
       if (!HoldsRun(*first)) {
-        CardMeetingSource(*card_).CompleteRun(
-            card_->runners[static_cast<size_t>(refs[0].runner - 1)], *first);
+        source.CompleteRun(card_->runners[static_cast<size_t>(refs[0].runner - 1)], *first);
       }
-      for (int row = 0; row < kTaisenFixedRows; ++row) {
-        SetCell(dgDtai_, row, c, TaisenHeaderText(row, flags_.mode, *first, cardDay));
+      const std::string raceKey = entry.substr(5, 8);
+      const std::string mark = source.RaceMark(raceKey, flags_.raceMarkKind);
+      for (int row = 0; row < kTaisenFixedRows; ++row)
+        put(row, c, TaisenHeaderCell(look, row, *first, mark, cardDay), {});
+      if (commentRow() >= 0) {
+        std::string comment;
+        GetRaceComment(raceKey, &comment);
+        put(commentRow(), c, TaisenCommentRowCell(comment),
+            TaisenHintText(true, flags_.mode, first, comment, {}));
       }
     }
     for (int p = 1; p <= static_cast<int>(card_->runners.size()); ++p) {
       OS_UD* run = MeetingRun(card_->runners, entry, p);
       O_UD& runner = card_->runners[static_cast<size_t>(p - 1)];
-      if (run != nullptr && !HoldsRun(*run)) CardMeetingSource(*card_).CompleteRun(runner, *run);
-      const std::string text =
-          run == nullptr
-              ? std::string()
-              : TaisenCellText(flags_.mode, *run,
-                               CardCellExtras(*card_, runner, *run, flags_.mode, flags_.markSet));
-      SetCell(dgDtai_, kTaisenFixedRows + p - 1, c, text);
+      if (run != nullptr && !HoldsRun(*run)) source.CompleteRun(runner, *run);
+      const TaisenCellExtras x =
+          run == nullptr ? TaisenCellExtras{}
+                         : CardCellExtras(*card_, runner, *run, flags_.mode, flags_.markSet);
+      const int row = kTaisenFixedRows + p - 1;
+      put(row, c, TaisenMeetingCell(look, row, run, x),
+          TaisenHintText(false, flags_.mode, run, {}, x.comment));
     }
   }
+  dgDtai_->viewport()->update();
 }
 
 void TfmDtai::SetTrack(int track) {
@@ -287,12 +390,21 @@ void TfmDtai::ShowStarTable() {
 }
 
 void TfmDtai::MeetingDoubleClicked(int row, int column) {
-  if (card_ == nullptr || row < kTaisenFixedRows || column < 0 ||
-      column >= static_cast<int>(meetings_.size())) {
+  if (card_ == nullptr || column < 0 || column >= static_cast<int>(meetings_.size())) return;
+  const std::string& entry = meetings_[static_cast<size_t>(column)];
+  const std::vector<MeetingRef> refs = MeetingRefs(entry);
+  if (row == commentRow()) {
+    // Race comments are kept for the central racecourses' races only.
+    const OS_UD* first = refs.empty() ? nullptr : RefRun(card_->runners, refs[0]);
+    bool numeric = false;
+    if (first != nullptr) StrToInt64Z(first->OSJyoCD.view(), &numeric);
+    if (!numeric) return;
+    if (EditRaceCommentOf(entry.substr(5, 8), TaisenCommentTitle(*first))) FillMeetingCells();
     return;
   }
+  if (row < kTaisenFixedRows) return;
   const int runner = row - kTaisenFixedRows + 1;
-  for (const MeetingRef& r : MeetingRefs(meetings_[static_cast<size_t>(column)])) {
+  for (const MeetingRef& r : refs) {
     if (r.runner == runner) {
       OpenPastRunResult(*card_, runner, r.run);
       return;
@@ -329,8 +441,9 @@ bool TfmDtai::eventFilter(QObject* watched, QEvent* event) {
     keys.close = [this] { close(); };
     keys.enter = [this, watched] {
       if (watched == dgDtai_) MeetingDoubleClicked(dgDtai_->currentRow(), dgDtai_->currentColumn());
+      if (watched == sgDen0_) RunnerDoubleClicked(sgDen0_->currentRow(), sgDen0_->currentColumn());
     };
-    if (FilterChildWindowKey(event, keys)) return true;
+    if (ArrowBetweenGrids(watched, event) || FilterChildWindowKey(event, keys)) return true;
   }
   return ScreenWindow::eventFilter(watched, event);
 }

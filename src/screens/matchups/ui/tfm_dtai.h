@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "app/ui/screen_window.h"
+#include "foundation/refresh.h"
 #include "screens/matchups/taisen_meetings.h"
+#include "screens/matchups/taisen_paint.h"
 #include "screens/matchups/taisen_settings.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QSplitter;
 class QTableWidget;
 class QToolButton;
@@ -25,7 +29,7 @@ class DtaiFilterBar;
 class RaceCard;
 class ScreenRegistry;
 
-class TfmDtai : public ScreenWindow {
+class TfmDtai : public ScreenWindow, public RefreshReceiver {
   Q_OBJECT
 
  public:
@@ -50,8 +54,27 @@ class TfmDtai : public ScreenWindow {
   QLabel* countLabel() const { return lbCount_; }
   QCheckBox* singlesBox() const { return cbAllRead_; }
   DtaiFilterBar* filterBar() const { return filterBar_; }
-  // A double click on a meeting-grid cell (grid row and column).
+  // A double click on a meeting-grid cell (grid row and column): the race
+  // comment's editor on the comment row, the run's results on a runner.
   void MeetingDoubleClicked(int row, int column);
+  // A double click on the runner grid: the horse data, or on "印" the
+  // horse-mark menu (refused on the maker's virtual card).
+  void RunnerDoubleClicked(int row, int column);
+  const TaisenFlags& flags() const { return flags_; }
+  // The menu switch of WindowFlag character 1 to 5.
+  QAction* flagAction(int n) const { return flagActions_[static_cast<size_t>(n - 1)]; }
+  // What the delegates paint (grid row and column).
+  CellPaint RunnerPaint(int row, int col) const;
+  CellPaint MeetingPaint(int row, int col) const;
+  // The hint of a meeting cell (dgDtaiGetEditText).
+  std::string MeetingHint(int row, int col) const;
+  // The widest the runners' panel gets (its columns side by side).
+  int naturalWidth() const { return naturalWidth_; }
+  QSplitter* splitter() const { return split_; }
+  // Grid row of the race comment row, -1 while it is not shown.
+  int commentRow() const;
+
+  void OnRefresh(int code, intptr_t param) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +84,10 @@ class TfmDtai : public ScreenWindow {
   void ApplyLayout();
   void FillRunnerCells();
   void FillMeetingCells();
+  void AddFlagMenu(QMenu* menu);
+  void FlagToggled(int n, bool on);
+  void PopupMarkMenu(int row, int column);
+  bool ArrowBetweenGrids(QObject* watched, QEvent* event);
 
   RaceCard* card_ = nullptr;
   MeetingFilters filters_;
@@ -73,6 +100,13 @@ class TfmDtai : public ScreenWindow {
   QComboBox* cbxMode_;
   DtaiFilterBar* filterBar_;
   std::vector<QToolButton*> tracks_;
+  std::vector<QAction*> flagActions_;
+  QWidget* tools_ = nullptr;  // what the enlargement scales
+  int percent_ = 100;
+  int naturalWidth_ = 0;  // the runner grid's columns side by side
+  // The cells as the fills decided them, row by row.
+  std::vector<CellPaint> runnerPaint_, meetingPaint_;
+  std::vector<std::string> hints_;
   bool busy_ = false;
 };
 

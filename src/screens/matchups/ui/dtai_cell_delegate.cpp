@@ -1,0 +1,22 @@
+#include "screens/matchups/ui/dtai_cell_delegate.h"
+
+#include <QAbstractItemView>
+
+#include "app/ui/font_mapping.h"
+#include "screens/racecard/ui/card_grid_painter.h"
+
+namespace zelq {
+
+void DtaiCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+  CellPaint cell = cellOf_(index.row(), index.column());
+  const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+  cell.focusFrame = view != nullptr && view->hasFocus() && view->currentIndex() == index;
+  // Names and comments in "MS UI Gothic" of the grid font's size.
+  QFont ui = MapFont("MS UI Gothic", 9);
+  if (option.font.pointSizeF() > 0) ui.setPointSizeF(option.font.pointSizeF());
+  if (option.font.pixelSize() > 0) ui.setPixelSize(option.font.pixelSize());
+  PaintCardCell(*painter, option.rect, cell, option.font, ui);
+}
+
+}  // namespace zelq
