@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -108,7 +109,10 @@ TMden* OpenMetMostCard(AppSession& s) {
 // F7 on the card: its table, the only one, or null.
 TfmDtai* PressF7(AppSession& s, TMden* w) {
   w->grid()->setFocus();
-  Press(w->grid(), Qt::Key_F7);
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+  QApplication::sendEvent(w->grid(), &down);
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_F7, Qt::NoModifier);
+  QApplication::sendEvent(w->grid(), &up);
   test::Settle(s.window());
   const std::vector<TfmDtai*> tables = Tables(s);
   return tables.size() == 1 ? tables[0] : nullptr;
