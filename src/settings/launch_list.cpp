@@ -17,13 +17,17 @@ namespace fs = std::filesystem;
 
 std::string LaunchList::FileName() { return AddBackslash(Shared().ProgramDir) + kLaunchListFile; }
 
-void LaunchList::Load(std::string_view fileName) {
+bool LaunchList::Load(std::string_view fileName) {
   std::vector<std::string> lines;
-  AppendFileToStrings(&lines, fileName, false);
   paths.clear();
+  if (!AppendFileToStrings(&lines, fileName, false)) {
+    std::error_code ec;
+    return !fs::exists(SjisToPath(fileName), ec) && !ec;
+  }
   for (std::string& l : lines) {
     if (!l.empty()) paths.push_back(std::move(l));
   }
+  return true;
 }
 
 bool LaunchList::Save(std::string_view fileName) const {
@@ -87,8 +91,11 @@ bool StartLaunchEntry(std::string_view path) {
   std::error_code ec;
   const fs::file_status st = fs::status(SjisToPath(p), ec);
   const fs::perms exec = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
-  if (!ec && fs::is_regular_file(st) && (st.permissions() & exec) != fs::perms::none) {
-    return Launcher().StartProgramIn(p, FolderPart(p));
+  // Drives formatted for another system mark every file executable: a
+  // document that does not start as a program goes to the desktop.
+  if (!ec && fs::is_regular_file(st) && (st.permissions() & exec) != fs::perms::none &&
+      Launcher().StartProgramIn(p, FolderPart(p))) {
+    return true;
   }
   return Launcher().OpenLocalFile(p);
 }

@@ -27,7 +27,9 @@ class LaunchList {
   // The program folder's list file.
   static std::string FileName();
   // Replaces the list by the file's non-blank lines (a missing file: empty).
-  void Load(std::string_view fileName);
+  // False when the file is there but cannot be read: the caller must not
+  // write the empty list over it.
+  bool Load(std::string_view fileName);
   // Writes the list whole; false when the write failed (shown to the user).
   bool Save(std::string_view fileName) const;
 

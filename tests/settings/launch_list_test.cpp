@@ -133,8 +133,11 @@ TEST(LaunchList, WritesOnePathPerLineAndReadsItBack) {
   LaunchList read;
   read.Load(PathToSjis(dir / "more.lst"));
   EXPECT_EQ(read.paths, (std::vector<std::string>{"/b", "/a"}));
-  read.Load(PathToSjis(dir / "missing.lst"));
+  EXPECT_TRUE(read.Load(PathToSjis(dir / "missing.lst")));
   EXPECT_TRUE(read.paths.empty());
+  // There but unreadable (here a folder): false, so nobody writes over it.
+  fs::create_directories(dir / "folder.lst");
+  EXPECT_FALSE(read.Load(PathToSjis(dir / "folder.lst")));
 }
 
 TEST(LaunchList, StartsAProgramInItsFolderAndHandsOtherFilesToTheDesktop) {
@@ -157,6 +160,19 @@ TEST(LaunchList, StartsAProgramInItsFolderAndHandsOtherFilesToTheDesktop) {
   EXPECT_TRUE(launcher.args.at(0).empty());
   EXPECT_EQ(launcher.files,
             (std::vector<std::string>{PathToSjis(document), PathToSjis(dir / "gone.exe")}));
+}
+
+TEST(LaunchList, AnExecutableThatDoesNotStartGoesToTheDesktop) {
+  // Drives formatted for another system mark documents executable.
+  test::TestVlm env;
+  test::FakeLauncher launcher;
+  launcher.startOk = false;
+  test::TempDir dir;
+  const fs::path document = dir / "report.pdf";
+  std::ofstream(document) << "%PDF\n";
+  fs::permissions(document, fs::perms::all);
+  EXPECT_TRUE(StartLaunchEntry(PathToSjis(document)));
+  EXPECT_EQ(launcher.files, (std::vector<std::string>{PathToSjis(document)}));
 }
 
 }  // namespace

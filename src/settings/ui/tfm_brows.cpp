@@ -163,6 +163,11 @@ bool TfmBROWS::Navigate(const std::string& url, const std::string& postData) {
     Shared().messenger().Show(SJ(u8"インターネットに接続されていません"));
     return false;
   }
+  // Only web pages are shown: anything else would leave a blank window.
+  if (!IsBrowsableAddress(url)) {
+    Shared().messenger().Show(SJ(u8"アドレスが正しくありません") + "\r\n" + url);
+    return false;
+  }
   if (postData.empty()) {
     NavigateGet(url);
   } else {

@@ -131,12 +131,20 @@ TfmLaunch::TfmLaunch(QWidget* parent) : QDialog(parent) {
   connect(list_, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
 
   LaunchList entries;
-  entries.Load(LaunchList::FileName());
+  listRead_ = entries.Load(LaunchList::FileName());
+  if (!listRead_) {
+    Shared().messenger().Show(
+        SJ(u8"ファイル[") + LaunchList::FileName() + SJ(u8"]を読み込めません"),
+        MessageKind::kWarning);
+  }
   for (const std::string& p : entries.paths) AddEntry(p);
   UpdateButtons();
 }
 
-TfmLaunch::~TfmLaunch() { Entries().Save(LaunchList::FileName()); }
+// A list file that could not be read is left as it is.
+TfmLaunch::~TfmLaunch() {
+  if (listRead_) Entries().Save(LaunchList::FileName());
+}
 
 void TfmLaunch::AddEntry(const std::string& path) {
   auto* item = new QListWidgetItem(ToQString(LaunchList::DisplayName(path)));
@@ -165,7 +173,11 @@ QPushButton* TfmLaunch::button(const char* name) const {
 void TfmLaunch::StartClick() {
   const QListWidgetItem* item = list_->currentItem();
   if (item == nullptr || !item->isSelected()) return;
-  StartLaunchEntry(FromQString(item->data(kLaunchPathRole).toString()));
+  const std::string path = FromQString(item->data(kLaunchPathRole).toString());
+  if (!StartLaunchEntry(path)) {
+    Shared().messenger().Show(SJ(u8"[") + path + SJ(u8"] を起動できませんでした"),
+                              MessageKind::kWarning);
+  }
 }
 
 void TfmLaunch::AddClick() {
@@ -250,8 +262,13 @@ void TfmLaunch::dropEvent(QDropEvent* event) {
   if (urls.isEmpty() || !urls.first().isLocalFile()) return;
   // Only the first file of a drop is taken, with its whole path: a path cut
   // short would name another file or none.
-  const std::string path =
-      PathToSjis(std::filesystem::path(urls.first().toLocalFile().toStdString()));
+  bool replaced = false;
+  const std::string path = Utf8ToSjis(urls.first().toLocalFile().toStdString(), &replaced);
+  if (replaced) {
+    // A character the list file cannot hold would name another file.
+    Shared().messenger().Show(SJ(u8"このファイル名は登録できません"), MessageKind::kWarning);
+    return;
+  }
   event->acceptProposedAction();
   AddEntry(path);
   UpdateButtons();

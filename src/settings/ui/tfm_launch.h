@@ -56,6 +56,7 @@ class TfmLaunch : public QDialog {
   QPushButton* delete_ = nullptr;
   QPushButton* up_ = nullptr;
   QPushButton* down_ = nullptr;
+  bool listRead_ = true;
 };
 
 // TVLM.mnLaunchClick: "外部プログラムの起動(&L)" in "ファイル(&F)" and the tool

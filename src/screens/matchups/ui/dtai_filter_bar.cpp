@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "foundation/mark_colors.h"
 #include "foundation/number_texts.h"
@@ -113,6 +114,7 @@ DtaiFilterBar::DtaiFilterBar(MeetingFilters& filters, TaisenFlags& flags, QWidge
     if (showing_) return;
     flags_.raceMarkKind = i >= 0 && i < 3 ? i + 1 : 1;
     f_.raceMarkKind = flags_.raceMarkKind;
+    ShowRaceMarkPanel();
     if (rebuild) rebuild();
   });
   connect(cbxSelUMark_, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -126,6 +128,8 @@ DtaiFilterBar::DtaiFilterBar(MeetingFilters& filters, TaisenFlags& flags, QWidge
 
 void DtaiFilterBar::ShowValues() {
   showing_ = true;
+  // The box's range: a card without a distance starts it at its lowest.
+  f_.distance = std::clamp(f_.distance, 1000, 5000);
   cbxPlace_->setCurrentIndex(f_.place);
   ckbClass_->setChecked(f_.classOn);
   cbxClass_->setCurrentIndex(f_.classChoice >= 0 && f_.classChoice < 9 ? f_.classChoice : 0);

@@ -52,7 +52,12 @@ class TfmDERK : public ScreenWindow, public CardRaceFollower, public RefreshRece
   // horses and comments redraw them (race marks also the panels).
   void OnRefresh(int code, intptr_t param) override;
   // The card went away.
-  void ForgetCard() { card_ = nullptr; }
+  // The card went away: its runners with it, so nothing may draw them.
+  void ForgetCard() {
+    drawLock_ = true;
+    ClearRows();
+    card_ = nullptr;
+  }
 
   DerkRanking& ranking() { return ranking_; }
   DerkGridView* leftGrid() const { return dgDerk1_; }

@@ -138,7 +138,7 @@ TfmDtrk::TfmDtrk(QWidget* parent) : ScreenWindow("fmDtrk", parent) {
   // A title click orders by that column's item while the kind is "フリー項目".
   connect(dgDtrk_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
     const std::vector<TimeRankColumn>& columns = TimeRankGridColumns();
-    if (rank_->cond.rankKind != 7 || c < 0 || c >= static_cast<int>(columns.size())) return;
+    if (card_ == nullptr || rank_->cond.rankKind != 7 || c < 0 || c >= static_cast<int>(columns.size())) return;
     rank_->SortRowsByItem(columns[static_cast<size_t>(c)].item, source());
     ShowGridOrEmpty();
   });
@@ -224,8 +224,14 @@ void TfmDtrk::ApplyLayout() {
 
 TfmDtrk::~TfmDtrk() { Vlm().receivers().Remove(this); }
 
+void TfmDtrk::ForgetCard() {
+  card_ = nullptr;
+  source_.reset();
+  rank_ = std::make_unique<TimeRank>(noRunners_, 0, 0);
+}
+
 void TfmDtrk::OnRefresh(int code, intptr_t) {
-  if (code != kRefreshLayout && code != kRefreshMarksInUse) return;
+  if (card_ == nullptr || (code != kRefreshLayout && code != kRefreshMarksInUse)) return;
   ApplyLayout();
   ShowCourseGroup();
   ShowGridOrEmpty();

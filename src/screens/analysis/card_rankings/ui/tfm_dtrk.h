@@ -44,7 +44,8 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   void LoadRows();
   // The guide's codes: n for Fn, 20 + n for Shift+Fn.
   void FunctionKeyAction(int code);
-  void ForgetCard() { card_ = nullptr; }
+  // The card went away: the rows and the source that read its runners too.
+  void ForgetCard();
   // Settings applied (layout, course groups, the marks in use): both grids
   // and the course-group label are shown again.
   void OnRefresh(int code, intptr_t param) override;
