@@ -8,6 +8,7 @@
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
+#include "screens/analysis/card_analysis/aden_settings.h"
 
 namespace zelq {
 namespace {
@@ -47,7 +48,7 @@ TEST(CardAnalysisItemsTest, RowsOfTheCatalogue) {
     EXPECT_EQ(U8(AdenCsvItemTitle(c.item)), U8(c.csv));
     EXPECT_EQ(U8(AdenItemLongName(c.item)), U8(c.longName));
     EXPECT_EQ(AdenItemWidth(c.item), c.width);
-    EXPECT_EQ(IsAdenWidthKeptItem(c.item), c.kept);
+    EXPECT_EQ(IsAdenWidthItem(c.item), c.kept);
   }
   // The previous run's marks 4-8 carry the titles of this race's.
   for (int k = 0; k < 5; ++k) EXPECT_EQ(AdenItemTitle(135 + k), AdenItemTitle(130 + k));

@@ -70,18 +70,6 @@ void SurfaceColors(AdenCell& c, CourseFlags course) {
 // Race numbers: odd red, even blue.
 void RaceNoColors(AdenCell& c, int raceNo) { c.font = raceNo % 2 != 0 ? kAdenRed : kAdenBlue; }
 
-int MarkSetOf(int item) {
-  if (item == 8) return 1;
-  if (item == 83 || item == 84) return item - 81;
-  return item - 126;  // 130..134
-}
-int PrevMarkSetOf(int item) {
-  if (item == 37) return 1;
-  if (item == 125 || item == 126) return item - 123;
-  return item - 131;  // 135..139
-}
-int ExtSlotOfValue(int item) { return item == 38 ? 0 : item == 161 ? 1 : item == 191 ? 2 : 3; }
-
 void JockeyCell(AdenCell& c, const TADen& d) {
   const std::string name = StripSpacesIfOpt(d.Kisi.KCName.view(), 8);
   c.text = " " + name;
@@ -158,7 +146,7 @@ void RaceMarkCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int set) {
 
 void ExtIndexCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int item) {
   c.align = AdenCellAlign::kRight;
-  const int k = ExtSlotOfValue(item);
+  const int k = AdenExtSlotOfItem(item) - 1;
   const auto i = static_cast<size_t>(k);
   if (a.ExtIndexCount[i] < 1) return;
   if (d.ExtIndex[i] == -999998) {
@@ -233,7 +221,7 @@ bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row
     case 132:
     case 133:
     case 134: {
-      const int set = MarkSetOf(x);
+      const int set = AdenMarkSetOfItem(x);
       c.text = d.UmaMark[static_cast<size_t>(set - 1)];
       c.font = TextColorOfKind(set);
       return true;
@@ -475,7 +463,7 @@ bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row
     ChakuCell(c, a, d, x);
     return true;
   }
-  if (IsAdenGridPrevItem(x) && !a.ZenLoaded) {
+  if (IsAdenPrevRunItem(x) && !a.ZenLoaded) {
     if (IsAdenCommentItem(x)) {
       c.text = SJ(u8"前走を読み込んで下さい");
       c.font = kAdenSilver;
@@ -501,14 +489,6 @@ AdenCellOptions AdenCellOptionsFromSettings() {
   return o;
 }
 
-bool IsAdenGridPrevItem(int x) {
-  return x == 28 || CellWithin(x, 31, 37) || CellWithin(x, 45, 47) || CellWithin(x, 66, 70) ||
-         CellWithin(x, 76, 78) || CellWithin(x, 90, 92) || x == 117 || x == 118 ||
-         CellWithin(x, 125, 127) || CellWithin(x, 135, 139) || x == 145 || x == 146 || x == 150 ||
-         x == 151 || x == 159 || x == 160 || CellWithin(x, 163, 170) || x == 177 || x == 180 ||
-         x == 181 || x == 213 || x == 219 || x == 220;
-}
-
 std::string AdenHorseNumberText(int umaban) {
   if (umaban == 0) return SJ(u8"未");
   if (umaban > 99)
@@ -519,7 +499,7 @@ std::string AdenHorseNumberText(int umaban) {
 AdenCell AdenTitleCell(const CardAnalysis& a, int item, bool boundary) {
   AdenCell c;
   c.boundary = boundary;
-  const bool prev = IsAdenGridPrevItem(item);
+  const bool prev = IsAdenPrevRunItem(item);
   if (item == a.SortItem) {
     c.font = kAdenWhite;
     c.back = prev ? kAdenRed : kAdenBlack;
@@ -529,12 +509,12 @@ AdenCell AdenTitleCell(const CardAnalysis& a, int item, bool boundary) {
   }
   c.text = AdenItemTitle(item);
   if (item == 38 || item == 161 || item == 191 || item == 194) {
-    const std::string& title = a.ExtIndexTitle[static_cast<size_t>(ExtSlotOfValue(item))];
+    const std::string& title = a.ExtIndexTitle[static_cast<size_t>(AdenExtSlotOfItem(item) - 1)];
     if (!title.empty()) c.text = QuoteCsvField(title);
   } else if (item == 8 || item == 83 || item == 84 || CellWithin(item, 130, 134)) {
-    c.text = MarkSymbolText(MarkSetOf(item));
+    c.text = MarkSymbolText(AdenMarkSetOfItem(item));
   } else if (item == 37 || item == 125 || item == 126 || CellWithin(item, 135, 139)) {
-    c.text = SJ(u8"前") + MarkSymbolText(PrevMarkSetOf(item));
+    c.text = SJ(u8"前") + MarkSymbolText(AdenMarkSetOfItem(item));
   } else if (CellWithin(item, 183, 190)) {
     const int k = (item - 183) % 4 + 1;
     const std::string timing =

@@ -52,8 +52,6 @@ struct AdenCellOptions {
 // The options from the settings.
 AdenCellOptions AdenCellOptionsFromSettings();
 
-bool IsAdenGridPrevItem(int item);
-
 // The title cell of `item`.
 AdenCell AdenTitleCell(const CardAnalysis& a, int item, bool boundary);
 // The cell of `item` for the runner of grid row `row` (1-based) in column

@@ -210,7 +210,7 @@ std::string AdenItemText(const CardAnalysis& a, const TADen& d, int x, AdenTextF
     case 132:
     case 133:
     case 134: {
-      const int k = x == 8 ? 1 : x <= 84 ? x - 81 : x - 126;
+      const int k = AdenMarkSetOfItem(x);
       return AtxTrimmed(d.UmaMark[static_cast<size_t>(k - 1)]);
     }
     case 9:
@@ -277,7 +277,7 @@ std::string AdenItemText(const CardAnalysis& a, const TADen& d, int x, AdenTextF
     case 161:
     case 191:
     case 194: {
-      const int k = x == 38 ? 0 : x == 161 ? 1 : x == 191 ? 2 : 3;
+      const int k = AdenExtSlotOfItem(x) - 1;
       const int v = d.ExtIndex[static_cast<size_t>(k)];
       if (!AtxSlotLoaded(a, k) || v < -999995) return {};
       return FormatExtIndexValue(v, a.ExtIndexType[static_cast<size_t>(k)], 0);
@@ -286,7 +286,7 @@ std::string AdenItemText(const CardAnalysis& a, const TADen& d, int x, AdenTextF
     case 162:
     case 192:
     case 195: {
-      const int k = x == 39 ? 0 : x == 162 ? 1 : x == 192 ? 2 : 3;
+      const int k = AdenExtSlotOfItem(x) - 1;
       const int r = d.ExtIndexRank[static_cast<size_t>(k)];
       return AtxNumIf(AtxSlotLoaded(a, k) && r != 0, r);
     }
@@ -294,7 +294,7 @@ std::string AdenItemText(const CardAnalysis& a, const TADen& d, int x, AdenTextF
     case 176:
     case 193:
     case 196: {
-      const int k = x == 175 ? 0 : x == 176 ? 1 : x == 193 ? 2 : 3;
+      const int k = AdenExtSlotOfItem(x) - 1;
       const auto i = static_cast<size_t>(k);
       return AtxNumIf(AtxSlotLoaded(a, k) && d.ExtIndexRank[i] != 0,
                       d.ExtIndexSub[i] - d.ExtIndex[i]);

@@ -1,8 +1,8 @@
 #pragma once
 // The catalogue of the card analysis's items (codes 0-224): each item's
 // column title, its title in the CSV title line, its long name (the sort
-// text and the layout dialog), its default width in characters and whether
-// the user may keep a width of their own for it; the items that write
+// text and the layout dialog), its default width in characters (the items
+// whose width the user may keep are in aden_settings.h); the items that write
 // several fields in the text outputs; and the mapping between comment
 // items, comment kinds and extraction conditions. Texts are code page 932.
 
@@ -20,8 +20,6 @@ const std::string& AdenItemTitle(int item);
 std::string AdenCsvItemTitle(int item);
 const std::string& AdenItemLongName(int item);
 int AdenItemWidth(int item);  // 0 for a code that is no item
-// The items whose width the user may set and keep per tab.
-bool IsAdenWidthKeptItem(int item);
 // Items writing several fields in the CSV and tab-separated forms, and
 // how many (1 for every other item).
 bool IsAdenMultiFieldItem(int item);

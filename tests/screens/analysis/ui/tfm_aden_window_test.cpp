@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -293,6 +295,57 @@ TEST_F(TfmAdenWindowTest, TheTabNamesAndTheClosingQuestion) {
   test::Settle(p_.window());
   EXPECT_TRUE(Analyses().empty());
   EXPECT_EQ(p_.messenger().texts().size(), before + 1);
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+QStringList AdenHeaders(QTableView* g, int count) {
+  QStringList out;
+  for (int c = 0; c < std::min(count, g->model()->columnCount()); ++c) {
+    out << g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+  }
+  return out;
+}
+
+// The grids show the items of the tab in their order with the items'
+// titles, and a multi-cell selection paints white on navy.
+TEST_F(TfmAdenWindowTest, TheGridsShowTheTabsItemsAndPaintASelection) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  w->tabs()->setCurrentIndex(0);
+  test::Settle(p_.window());
+  // One day loaded: no "日" column.
+  EXPECT_EQ(AdenHeaders(w->fixedGrid(), 4),
+            (QStringList{Q(u8"場所"), Q(u8"Ｒ"), Q(u8"レース名"), Q(u8" 距離")}));
+  EXPECT_EQ(AdenHeaders(w->grid(), 4),
+            (QStringList{Q(u8"性"), Q(u8"齢"), Q(u8" 騎手"), Q(u8"斤量")}));
+  w->tabs()->setCurrentIndex(1);
+  test::Settle(p_.window());
+  EXPECT_EQ(AdenHeaders(w->grid(), 3), (QStringList{Q(u8"場 R"), Q(u8"クラス"), Q(u8"距離")}));
+  // The race name of the first row is the first runner's.
+  const CardAnalysis& a = w->core();
+  ASSERT_GT(a.RowCount(), 2);
+  const TADen& first = a.Runners[static_cast<size_t>(a.RowToRunner(1))];
+  EXPECT_EQ(w->fixedGrid()->model()->index(0, 2).data().toString(), ToQString(first.RaceName));
+  // A selection of two cells.
+  QTableView* g = w->grid();
+  g->setFocus();
+  g->setCurrentIndex(g->model()->index(0, 0));
+  g->selectionModel()->select(QItemSelection(g->model()->index(0, 0), g->model()->index(1, 0)),
+                              QItemSelectionModel::ClearAndSelect);
+  test::Settle(p_.window());
+  const QImage image = g->viewport()->grab().toImage();
+  const QRect cell = g->visualRect(g->model()->index(1, 0));
+  ASSERT_TRUE(image.rect().contains(cell.left() + 3, cell.top() + 1));
+  EXPECT_EQ(QColor(image.pixel(cell.left() + 3, cell.top() + 1)), QColor(0, 0, 128));
+  const QRect outside = g->visualRect(g->model()->index(2, 0));
+  EXPECT_NE(QColor(image.pixel(outside.left() + 3, outside.top() + 1)), QColor(0, 0, 128));
+  CloseAll();
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/user_tab_title.h"
+#include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/aden_texts.h"
@@ -83,11 +84,13 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
 
   auto* split = new QSplitter(Qt::Horizontal, list);
   split->setObjectName(QStringLiteral("splAden"));
-  fixedModel_ = new AdenRowsModel(a_, AdenFixedColumns(), this);
-  tabModel_ = new AdenRowsModel(a_, AdenTabColumns(0), this);
+  fixedModel_ = new AdenRowsModel(a_, false, this);
+  tabModel_ = new AdenRowsModel(a_, true, this);
   auto makeGrid = [&](const char* name, AdenRowsModel* model) {
     auto* g = new QTableView(split);
     g->setObjectName(QString::fromLatin1(name));
+    g->setHorizontalHeader(new AdenTitleHeader(g));
+    g->setItemDelegate(new AdenCellDelegate(g));
     g->setModel(model);
     g->verticalHeader()->hide();
     g->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -156,10 +159,7 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
   top->addLayout(status);
   setWidget(body);
 
-  connect(tcAden_, &QTabBar::currentChanged, this, [this](int tab) {
-    tabModel_->SetColumns(AdenTabColumns(tab));
-    ApplyLayout();
-  });
+  connect(tcAden_, &QTabBar::currentChanged, this, [this] { ApplyLayout(); });
   connect(tcAdenS_, &QTabBar::currentChanged, this, [this] { SayNotBuilt(u8"集計"); });
 
   // Creation: the tab and switches from the settings, the tab names.
@@ -173,7 +173,6 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
     const QSignalBlocker block(tcAden_);
     tcAden_->setCurrentIndex(AdenStartTab(AdenWindowFlag()));
   }
-  tabModel_->SetColumns(AdenTabColumns(tcAden_->currentIndex()));
   ApplyLayout();
   SetFKeys();
   v.receivers().Add(this);
@@ -357,8 +356,7 @@ void TfmAden::EndLoad() {
       }
     }
   }
-  fixedModel_->Reset();
-  tabModel_->Reset();
+  ApplyLayout();
   BuildPlaceMenu();
   UpdateStatusLine();
   plWait_->hide();
@@ -521,11 +519,24 @@ void TfmAden::pmChangeTabTitleClick() {
 }
 
 void TfmAden::ApplyLayout() {
-  spbSetDispItem_->setVisible(tcAden_->currentIndex() >= kAdenFixedTabs);
+  const int tab = tcAden_->currentIndex();
+  spbSetDispItem_->setVisible(tab >= kAdenFixedTabs);
+  const AdenLayout layout =
+      BuildAdenLayout(a_, tab, AdenTabs().DispFieldFlag, AdenOptionsFromSettings());
+  AdenCellOptions options = AdenCellOptionsFromSettings();
+  options.firstTab = tab == 0;
+  for (AdenRowsModel* m : {fixedModel_, tabModel_}) m->SetOptions(options);
+  fixedModel_->SetItems(layout.left, {});
+  tabModel_->SetItems(layout.right, layout.boundaryBefore);
+  const int unit = std::max(1, dgAden1_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
   for (QTableView* g : {dgAden0_, dgAden1_}) {
     g->setShowGrid(AdenWindowFlag().IsOn(3) || AdenWindowFlag().IsOn(4));
-    g->setAlternatingRowColors(AdenWindowFlag().IsOn(2));
-    g->resizeColumnsToContents();
+    const auto* m = static_cast<const AdenRowsModel*>(g->model());
+    for (int c = 0; c < m->columnCount(); ++c) {
+      const int item = m->ItemOf(c);
+      const int kept = g == dgAden1_ ? AdenStoredWidth(tab, item, 2000) : 0;
+      g->setColumnWidth(c, kept > 0 ? kept : AdenItemWidth(item) * unit + 4);
+    }
   }
   dgAden0_->setMinimumWidth(dgAden0_->horizontalHeader()->length() + 4);
 }
