@@ -350,3 +350,52 @@ TEST_F(TfmAdenWindowTest, TheGridsShowTheTabsItemsAndPaintASelection) {
 
 }  // namespace
 }  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// The guide line shows the clicked row's runner; "この項目を非表示にする"
+// on a ★ tab takes the column away and keeps the layout in [ADEN]
+// "DispFieldFlag"; the copy puts a tab's order into a ★ tab.
+TEST_F(TfmAdenWindowTest, TheGuideLineAndTheUserTabsItemCommands) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  auto* guide = w->findChild<QLabel*>(QStringLiteral("plContext"));
+  ASSERT_NE(guide, nullptr);
+  QTableView* g = w->grid();
+  ASSERT_GT(g->model()->rowCount(), 2);
+  g->setCurrentIndex(g->model()->index(1, 0));
+  EXPECT_TRUE(guide->text().startsWith(QStringLiteral("   2: "))) << guide->text().toStdString();
+  EXPECT_EQ(guide->toolTip(), guide->text());
+
+  w->tabs()->setCurrentIndex(7);  // ★２
+  test::Settle(p_.window());
+  const int columns = g->model()->columnCount();
+  ASSERT_GT(columns, 2);
+  const QString second = g->model()->headerData(1, Qt::Horizontal).toString();
+  g->setCurrentIndex(g->model()->index(0, 0));
+  QAction* hide = w->findChild<QAction*>(QStringLiteral("pmUnvisibleThis"));
+  ASSERT_NE(hide, nullptr);
+  hide->trigger();
+  test::Settle(p_.window());
+  EXPECT_EQ(g->model()->columnCount(), columns - 1);
+  EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), second);
+  EXPECT_FALSE(AdenTabs().DispFieldFlag[1].empty());
+
+  // 基本's order into ★３: the left grid's items come first.
+  w->tabs()->setCurrentIndex(0);
+  test::Settle(p_.window());
+  QAction* copy = w->findChild<QAction*>(QStringLiteral("pmCopyItemOrder3"));
+  ASSERT_NE(copy, nullptr);
+  copy->trigger();
+  EXPECT_EQ(AdenTabs().DispFieldFlag[2].substr(0, 3), "100");  // 場所
+  w->tabs()->setCurrentIndex(8);
+  test::Settle(p_.window());
+  EXPECT_EQ(w->fixedGrid()->model()->headerData(0, Qt::Horizontal).toString(), Q(u8"場所"));
+  EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), Q(u8"場所"));
+  CloseAll();
+}
+
+}  // namespace
+}  // namespace zelq

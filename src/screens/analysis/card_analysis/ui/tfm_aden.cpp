@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -33,6 +34,7 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/user_tab_title.h"
+#include "screens/analysis/card_analysis/aden_item_commands.h"
 #include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
@@ -102,8 +104,12 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
     return g;
   };
   dgAden0_ = makeGrid("dgAden0", fixedModel_);
+  connect(dgAden0_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& at) { ShowRowGuide(at.row() + 1); });
   dgAden0_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   dgAden1_ = makeGrid("dgAden1", tabModel_);
+  connect(dgAden1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& at) { ShowRowGuide(at.row() + 1); });
   split->addWidget(dgAden0_);
   split->addWidget(dgAden1_);
   split->setStretchFactor(1, 1);
@@ -217,11 +223,26 @@ void TfmAden::BuildMenus(QWidget* body) {
         }
         if (ResetAdenUserLayout(tcAden_->currentIndex(), AdenTabs().DispFieldFlag)) ApplyLayout();
       });
+  QAction* hide = add(view, "pmUnvisibleThis", u8"この項目を非表示にする", [this] {
+    const int item = tabModel_->ItemOf(dgAden1_->currentIndex().column());
+    if (HideAdenUserItem(tcAden_->currentIndex(), AdenTabs().DispFieldFlag, item)) ApplyLayout();
+  });
+  copyOrder_ = view->addMenu(Q(u8"このタブの項目レイアウトをユーザー設定にコピーする"));
+  copyOrder_->menuAction()->setObjectName(QStringLiteral("pmCopyItemOrderS"));
+  for (int n = 1; n <= kAdenUserTabs; ++n) {
+    QAction* a = copyOrder_->addAction(QString());  // the ★ tab's title (UpdateTabTitles)
+    a->setObjectName(QStringLiteral("pmCopyItemOrder%1").arg(n));
+    connect(a, &QAction::triggered, this, [this, n] {
+      // The tab shows the new layout the next time it is chosen.
+      CopyAdenItemOrder(layout_, tcAden_->currentIndex(), n, AdenTabs().DispFieldFlag);
+    });
+  }
   // Only the ★ tabs have names and layouts of the user's.
-  connect(view, &QMenu::aboutToShow, this, [this, rename, reset] {
+  connect(view, &QMenu::aboutToShow, this, [this, rename, reset, hide] {
     const bool user = tcAden_->currentIndex() >= kAdenFixedTabs;
     rename->setEnabled(user);
     reset->setEnabled(user);
+    hide->setEnabled(user);
   });
   // The racecourses of the runners, when there are two or more.
   mmPlace_ = bar->addMenu(Q(u8"場所(&P)"));
@@ -496,6 +517,8 @@ void TfmAden::UpdateTabTitles() {
     tcAden_->setTabText(kAdenFixedTabs + k,
                         ToQString(UserTabStarTitle(k, t.TabTitle[static_cast<size_t>(k)])));
   }
+  const QList<QAction*> copies = copyOrder_->actions();
+  for (int i = 0; i < copies.size(); ++i) copies[i]->setText(tcAden_->tabText(kAdenFixedTabs + i));
 }
 
 bool TfmAden::RenameUserTab(int tab, std::string_view answer) {
@@ -521,8 +544,8 @@ void TfmAden::pmChangeTabTitleClick() {
 void TfmAden::ApplyLayout() {
   const int tab = tcAden_->currentIndex();
   spbSetDispItem_->setVisible(tab >= kAdenFixedTabs);
-  const AdenLayout layout =
-      BuildAdenLayout(a_, tab, AdenTabs().DispFieldFlag, AdenOptionsFromSettings());
+  layout_ = BuildAdenLayout(a_, tab, AdenTabs().DispFieldFlag, AdenOptionsFromSettings());
+  const AdenLayout& layout = layout_;
   AdenCellOptions options = AdenCellOptionsFromSettings();
   options.firstTab = tab == 0;
   for (AdenRowsModel* m : {fixedModel_, tabModel_}) m->SetOptions(options);
@@ -539,6 +562,13 @@ void TfmAden::ApplyLayout() {
     }
   }
   dgAden0_->setMinimumWidth(dgAden0_->horizontalHeader()->length() + 4);
+}
+
+void TfmAden::ShowRowGuide(int row) {
+  const std::string guide = AdenRowGuide(a_, row);
+  if (guide.empty() || plContext_ == nullptr) return;
+  plContext_->setText(ToQString(guide));
+  plContext_->setToolTip(plContext_->text());
 }
 
 void TfmAden::Repaint() {
