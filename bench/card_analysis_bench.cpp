@@ -1,13 +1,17 @@
 // The card analysis over generated seasons (ten, then thirty, up to 2024):
 // the race-day menu's F6 on the busiest day of 2024 (its races and runners
 // as the menu loaded them from the store), to the loaded runners with
-// their horse records, marks and same-race counts.
+// their horse records, marks and same-race counts; and the cells of one
+// screenful of the grids (40 rows of the first ★ tab and the left grid).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bench_store.h"
 #include "foundation/str_format.h"
+#include "screens/analysis/card_analysis/aden_cells.h"
+#include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/raceday/race_day_menu.h"
@@ -56,6 +60,40 @@ void BM_CardAnalysisLoadDay(benchmark::State& state) {
   state.counters["runners"] = static_cast<double>(runners);
 }
 BENCHMARK(BM_CardAnalysisLoadDay)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CardAnalysisScreenfulCells(benchmark::State& state) {
+  bench::ResultsStoreUpTo2024(static_cast<int>(state.range(0)));
+  static const std::string date = BusiestDay();
+  HeadlessDdenView view;
+  TDden menu(view);
+  if (date.empty() || !menu.LoadRaceDay(date)) {
+    state.SkipWithError("no racing day in 2024");
+    return;
+  }
+  CardAnalysis a;
+  a.LoadDayCards(DdenRaceDay(menu), date);
+  const AdenLayout l = BuildAdenLayout(a, 6, {}, AdenOptionsFromSettings());
+  const AdenCellOptions o = AdenCellOptionsFromSettings();
+  const int rows = std::min(40, a.RowCount());
+  size_t cells = 0;
+  for (auto _ : state) {
+    cells = 0;
+    for (int row = 1; row <= rows; ++row) {
+      const TADen& d = a.Runners[static_cast<size_t>(a.RowToRunner(row))];
+      for (const bool right : {false, true}) {
+        const std::vector<int>& items = right ? l.right : l.left;
+        for (size_t c = 0; c < items.size(); ++c) {
+          const AdenCell cell =
+              AdenDataCell(a, d, items[c], row, static_cast<int>(c), right, false, o);
+          benchmark::DoNotOptimize(cell.text.data());
+          ++cells;
+        }
+      }
+    }
+  }
+  state.counters["cells"] = static_cast<double>(cells);
+}
+BENCHMARK(BM_CardAnalysisScreenfulCells)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace zelq
