@@ -164,6 +164,21 @@ void ChakuCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int item) {
   if (g[0] + g[1] + g[2] + g[3] == 0) c.font = kAdenSilver;
 }
 
+void SiblingCell(AdenCell& c, const TADen& d, int item) {
+  const UmaIndexEntry e = FindAdenSibling(d, item - 93);
+  if (e.UXPtr < 0) return;
+  const int wins = e.UXDosu[0];
+  c.text = StrFormat("[%d]", wins);
+  if (AdenWindowFlag().IsOn(16) || wins > 0) c.text += StripSpaces(e.UXName.view(), 18);
+  if (e.UXSex == 2) c.font = kAdenRed;
+  if (e.UXShutoku > 1600) {
+    c.back = kAdenLightYellow;
+  } else if (wins > 3) {
+    c.back = kAdenLightCyan;
+  }
+  if (wins == 0) c.font = kAdenGray;
+}
+
 // The grid's own text and colours of the items that have them; false for
 // the items that show their text form.
 bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row,
@@ -458,6 +473,10 @@ bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row
       return true;
     default:
       break;
+  }
+  if (CellWithin(x, 94, 98)) {
+    SiblingCell(c, d, x);
+    return true;
   }
   if (CellWithin(x, 203, 208)) {
     ChakuCell(c, a, d, x);

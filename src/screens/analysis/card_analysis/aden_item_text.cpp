@@ -27,6 +27,8 @@
 #include "intake/odds/odds_cache.h"
 #include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
+#include "screens/analysis/card_analysis/aden_settings.h"
+#include "screens/horse/search/suma_derived.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_names.h"
 #include "userdata/check_lists_state.h"
@@ -147,6 +149,13 @@ std::string AtxTimeSeriesOdds(const CardAnalysis& a, const TADen& d, int item, A
          AtxNum(low.ninki);
 }
 
+std::string AtxSibling(const TADen& d, int item, std::string_view sep) {
+  const UmaIndexEntry e = FindAdenSibling(d, item - 93);
+  const int wins = e.UXDosu[0];
+  if (e.UXPtr < 0 || (wins == 0 && !AdenWindowFlag().IsOn(16))) return std::string(sep);
+  return StripSpaces(e.UXName.view(), 18) + std::string(sep) + AtxNum(wins);
+}
+
 std::string AtxChakuCounts(const TADen& d, int item, AdenTextForm form, std::string_view sep) {
   const auto& c = d.Chaku[static_cast<size_t>(item - 203)];
   const std::string join = form == AdenTextForm::kWork ? "-" : std::string(sep);
@@ -167,6 +176,13 @@ std::string_view AdenFormSeparator(AdenTextForm form) {
   return "";
 }
 
+UmaIndexEntry FindAdenSibling(const TADen& d, int k) {
+  if (d.SiblingKeys == "-") {
+    d.SiblingKeys = suma::ListSiblingKeys(d.Uma.UXKtM1Code, d.Uma.UXKtM2Code, d.Uma.UXCode.view());
+  }
+  return suma::SiblingOfKeys(d.SiblingKeys, k);
+}
+
 std::string AdenRaceKey(const CardAnalysis& a, const TADen& d) {
   return d.Place + a.YearYY + d.Kai + d.Nichi + d.RaceNo;
 }
@@ -178,8 +194,6 @@ std::string AdenItemText(const CardAnalysis& a, const TADen& d, int x, AdenTextF
   // The previous runs' fields come with their reader; until then every
   // such item keeps its empty form.
   if (IsAdenPrevItem(x)) return x == 164 ? sep + SJ(u8"前無") : AtxSeparators(x, sep);
-  if (AtxWithin(x, 94, 98))
-    return AtxSeparators(x, sep);       // the siblings' lookup comes with its store scan
   if (IsAdenCommentItem(x)) return {};  // the comment texts come with the comment stores' reader
   const std::string_view name = d.Uma.UXName.view();
   switch (x) {
@@ -480,6 +494,7 @@ std::string AdenItemText(const CardAnalysis& a, const TADen& d, int x, AdenTextF
     default:
       break;
   }
+  if (AtxWithin(x, 94, 98)) return AtxSibling(d, x, sep);
   if (AtxWithin(x, 183, 190)) return AtxTimeSeriesOdds(a, d, x, form, sep);
   if (AtxWithin(x, 203, 208)) return AtxChakuCounts(d, x, form, sep);
   return {};  // 209, the boundary line

@@ -19,6 +19,10 @@ std::string_view AdenFormSeparator(AdenTextForm form);
 std::string AdenItemText(const CardAnalysis& a, const TADen& d, int item, AdenTextForm form,
                          int row = 0);
 
+// Sibling k (1..5) of the runner, looked up in the horse index by the dam
+// on first use; UXPtr -1 when there is none.
+UmaIndexEntry FindAdenSibling(const TADen& d, int k);
+
 // The race key of the runner's race (racecourse, year, meeting, day, race).
 std::string AdenRaceKey(const CardAnalysis& a, const TADen& d);
 
