@@ -1,8 +1,9 @@
 // The card analysis over generated seasons (ten, then thirty, up to 2024):
 // the race-day menu's F6 on the busiest day of 2024 (its races and runners
 // as the menu loaded them from the store), to the loaded runners with
-// their horse records, marks and same-race counts; and the cells of one
-// screenful of the grids (40 rows of the first ★ tab and the left grid).
+// their horse records, marks and same-race counts; the five siblings of
+// every runner of that day; and the cells of one screenful of the grids
+// (40 rows of the first ★ tab and the left grid).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "bench_store.h"
 #include "foundation/str_format.h"
 #include "screens/analysis/card_analysis/aden_cells.h"
+#include "screens/analysis/card_analysis/aden_item_text.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 #include "screens/racecard/dden_race_day.h"
@@ -60,6 +62,30 @@ void BM_CardAnalysisLoadDay(benchmark::State& state) {
   state.counters["runners"] = static_cast<double>(runners);
 }
 BENCHMARK(BM_CardAnalysisLoadDay)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CardAnalysisSiblings(benchmark::State& state) {
+  bench::ResultsStoreUpTo2024(static_cast<int>(state.range(0)));
+  static const std::string date = BusiestDay();
+  HeadlessDdenView view;
+  TDden menu(view);
+  if (date.empty() || !menu.LoadRaceDay(date)) {
+    state.SkipWithError("no racing day in 2024");
+    return;
+  }
+  CardAnalysis a;
+  a.LoadDayCards(DdenRaceDay(menu), date);
+  size_t found = 0;
+  for (auto _ : state) {
+    found = 0;
+    for (TADen& d : a.Runners) d.SiblingKeys = "-";  // looked up again
+    for (const TADen& d : a.Runners) {
+      for (int k = 1; k <= 5; ++k) found += FindAdenSibling(d, k).UXPtr >= 0 ? 1 : 0;
+    }
+  }
+  state.counters["runners"] = static_cast<double>(a.Runners.size());
+  state.counters["siblings"] = static_cast<double>(found);
+}
+BENCHMARK(BM_CardAnalysisSiblings)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CardAnalysisScreenfulCells(benchmark::State& state) {
   bench::ResultsStoreUpTo2024(static_cast<int>(state.range(0)));
