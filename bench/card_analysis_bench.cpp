@@ -63,17 +63,24 @@ void BM_CardAnalysisLoadDay(benchmark::State& state) {
 }
 BENCHMARK(BM_CardAnalysisLoadDay)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_CardAnalysisSiblings(benchmark::State& state) {
+// The analysis of the busiest day over the benchmark's seasons; false
+// (the benchmark skipped) without one.
+bool LoadBusiestDay(benchmark::State& state, CardAnalysis& a) {
   bench::ResultsStoreUpTo2024(static_cast<int>(state.range(0)));
   static const std::string date = BusiestDay();
   HeadlessDdenView view;
   TDden menu(view);
   if (date.empty() || !menu.LoadRaceDay(date)) {
     state.SkipWithError("no racing day in 2024");
-    return;
+    return false;
   }
-  CardAnalysis a;
   a.LoadDayCards(DdenRaceDay(menu), date);
+  return true;
+}
+
+void BM_CardAnalysisSiblings(benchmark::State& state) {
+  CardAnalysis a;
+  if (!LoadBusiestDay(state, a)) return;
   size_t found = 0;
   for (auto _ : state) {
     found = 0;
@@ -88,16 +95,8 @@ void BM_CardAnalysisSiblings(benchmark::State& state) {
 BENCHMARK(BM_CardAnalysisSiblings)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CardAnalysisScreenfulCells(benchmark::State& state) {
-  bench::ResultsStoreUpTo2024(static_cast<int>(state.range(0)));
-  static const std::string date = BusiestDay();
-  HeadlessDdenView view;
-  TDden menu(view);
-  if (date.empty() || !menu.LoadRaceDay(date)) {
-    state.SkipWithError("no racing day in 2024");
-    return;
-  }
   CardAnalysis a;
-  a.LoadDayCards(DdenRaceDay(menu), date);
+  if (!LoadBusiestDay(state, a)) return;
   const AdenLayout l = BuildAdenLayout(a, 6, {}, AdenOptionsFromSettings());
   const AdenCellOptions o = AdenCellOptionsFromSettings();
   const int rows = std::min(40, a.RowCount());

@@ -19,15 +19,10 @@ namespace zelq {
 bool HideAdenUserItem(int tab, std::array<std::string, 12>& layouts, int item) {
   if (tab < kAdenFixedTabs || tab >= kAdenFixedTabs + 12) return false;
   std::string& layout = layouts[static_cast<size_t>(tab - kAdenFixedTabs)];
-  std::vector<ItemEntry> entries =
-      ParseItemString(layout.empty() ? AdenFactoryLayout(tab) : layout);
-  for (ItemEntry& e : entries) {
-    if (e.item != item) continue;
-    e.state = '0';
-    layout = ItemStringOf(entries);
-    return true;
-  }
-  return false;
+  std::string changed = layout.empty() ? AdenFactoryLayout(tab) : layout;
+  if (!HideFirstItemEntry(changed, item)) return false;
+  layout = std::move(changed);
+  return true;
 }
 
 std::string AdenItemOrderText(const AdenLayout& l, int tab) {
