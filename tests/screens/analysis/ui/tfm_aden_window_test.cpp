@@ -368,6 +368,19 @@ TEST_F(TfmAdenWindowTest, TheGuideLineAndTheUserTabsItemCommands) {
   g->setCurrentIndex(g->model()->index(1, 0));
   EXPECT_TRUE(guide->text().startsWith(QStringLiteral("   2: "))) << guide->text().toStdString();
   EXPECT_EQ(guide->toolTip(), guide->text());
+  // "ガイド" and "下段データガイドを表示する" follow each other.
+  auto* button = w->findChild<QToolButton*>(QStringLiteral("spbDispGuide"));
+  auto* item = w->findChild<QAction*>(QStringLiteral("mmDispGuide"));
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(item, nullptr);
+  const bool was = item->isChecked();
+  button->click();
+  EXPECT_EQ(item->isChecked(), !was);
+  EXPECT_EQ(AdenWindowFlag().IsOn(5), !was);
+  EXPECT_EQ(guide->isVisibleTo(w), !was);
+  item->trigger();
+  EXPECT_EQ(button->isChecked(), was);
+  EXPECT_EQ(guide->isVisibleTo(w), was);
 
   w->tabs()->setCurrentIndex(7);  // ★２
   test::Settle(p_.window());

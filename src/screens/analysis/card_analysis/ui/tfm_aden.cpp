@@ -264,7 +264,10 @@ void TfmAden::BuildMenus(QWidget* body) {
     a->setChecked(AdenWindowFlag().IsOn(pos));
     connect(a, &QAction::toggled, this, [this, pos](bool on) {
       AdenWindowFlag().SetOn(pos, on);
-      if (pos == 5) plContext_->setVisible(on);
+      if (pos == 5) {
+        plContext_->setVisible(on);
+        if (auto* b = findChild<QToolButton*>(QStringLiteral("spbDispGuide"))) b->setChecked(on);
+      }
       ApplyLayout();
       Repaint();
     });
@@ -303,7 +306,13 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
       {"spbDispList", u8"一覧", [this] { SetSummaryView(false); }},
       {"spbDispSum", u8"集計", [this] { SetSummaryView(true); }},
       {"spbSelSum", u8"▼", [this] { RunFKey(22); }},
-      {"spbDispGuide", u8"ガイド", [this] { plContext_->setVisible(!plContext_->isVisible()); }},
+      {"spbDispGuide", u8"ガイド",
+       [this] {
+         // The menu item follows the button and shows or hides the guide.
+         auto* b = findChild<QToolButton*>(QStringLiteral("spbDispGuide"));
+         auto* item = findChild<QAction*>(QStringLiteral("mmDispGuide"));
+         if (b != nullptr && item != nullptr) item->setChecked(b->isChecked());
+       }},
       {"spbReSel", u8"再抽出", [] {}},
       {"spbSelMore", u8"絞込", [] {}},
       {"spbSelAdd", u8"追加", [] {}},
