@@ -1,13 +1,19 @@
 // The card analysis over generated seasons (ten, then thirty, up to 2024):
 // the race-day menu's F6 on the busiest day of 2024 (its races and runners
 // as the menu loaded them from the store), to the loaded runners with
-// their horse records, marks and same-race counts.
+// their horse records, marks and same-race counts; the five siblings of
+// every runner of that day; and the cells of one screenful of the grids
+// (40 rows of the first ★ tab and the left grid).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bench_store.h"
 #include "foundation/str_format.h"
+#include "screens/analysis/card_analysis/aden_cells.h"
+#include "screens/analysis/card_analysis/aden_item_text.h"
+#include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/raceday/race_day_menu.h"
@@ -56,6 +62,63 @@ void BM_CardAnalysisLoadDay(benchmark::State& state) {
   state.counters["runners"] = static_cast<double>(runners);
 }
 BENCHMARK(BM_CardAnalysisLoadDay)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The analysis of the busiest day over the benchmark's seasons; false
+// (the benchmark skipped) without one.
+bool LoadBusiestDay(benchmark::State& state, CardAnalysis& a) {
+  bench::ResultsStoreUpTo2024(static_cast<int>(state.range(0)));
+  static const std::string date = BusiestDay();
+  HeadlessDdenView view;
+  TDden menu(view);
+  if (date.empty() || !menu.LoadRaceDay(date)) {
+    state.SkipWithError("no racing day in 2024");
+    return false;
+  }
+  a.LoadDayCards(DdenRaceDay(menu), date);
+  return true;
+}
+
+void BM_CardAnalysisSiblings(benchmark::State& state) {
+  CardAnalysis a;
+  if (!LoadBusiestDay(state, a)) return;
+  size_t found = 0;
+  for (auto _ : state) {
+    found = 0;
+    for (TADen& d : a.Runners) d.SiblingKeys = "-";  // looked up again
+    for (const TADen& d : a.Runners) {
+      for (int k = 1; k <= 5; ++k) found += FindAdenSibling(d, k).UXPtr >= 0 ? 1 : 0;
+    }
+  }
+  state.counters["runners"] = static_cast<double>(a.Runners.size());
+  state.counters["siblings"] = static_cast<double>(found);
+}
+BENCHMARK(BM_CardAnalysisSiblings)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CardAnalysisScreenfulCells(benchmark::State& state) {
+  CardAnalysis a;
+  if (!LoadBusiestDay(state, a)) return;
+  const AdenLayout l = BuildAdenLayout(a, 6, {}, AdenOptionsFromSettings());
+  const AdenCellOptions o = AdenCellOptionsFromSettings();
+  const int rows = std::min(40, a.RowCount());
+  size_t cells = 0;
+  for (auto _ : state) {
+    cells = 0;
+    for (int row = 1; row <= rows; ++row) {
+      const TADen& d = a.Runners[static_cast<size_t>(a.RowToRunner(row))];
+      for (const bool right : {false, true}) {
+        const std::vector<int>& items = right ? l.right : l.left;
+        for (size_t c = 0; c < items.size(); ++c) {
+          const AdenCell cell =
+              AdenDataCell(a, d, items[c], row, static_cast<int>(c), right, false, o);
+          benchmark::DoNotOptimize(cell.text.data());
+          ++cells;
+        }
+      }
+    }
+  }
+  state.counters["cells"] = static_cast<double>(cells);
+}
+BENCHMARK(BM_CardAnalysisScreenfulCells)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace zelq

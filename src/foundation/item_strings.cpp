@@ -33,4 +33,15 @@ std::vector<int> ItemsOn(std::string_view itemString, int maxEntries) {
   return out;
 }
 
+bool HideFirstItemEntry(std::string& itemString, int item) {
+  std::vector<ItemEntry> entries = ParseItemString(itemString);
+  for (ItemEntry& e : entries) {
+    if (e.item != item) continue;
+    e.state = '0';
+    itemString = ItemStringOf(entries);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace zelq

@@ -23,6 +23,9 @@ std::vector<ItemEntry> ParseItemString(std::string_view itemString);
 // The item string of the entries.
 std::string ItemStringOf(const std::vector<ItemEntry>& entries);
 
+// Switches off the first entry of `item`; false when there is none.
+bool HideFirstItemEntry(std::string& itemString, int item);
+
 // The numbers of the items whose state is "1", in order, among the first
 // `maxEntries` entries.
 std::vector<int> ItemsOn(std::string_view itemString, int maxEntries);

@@ -361,16 +361,7 @@ std::vector<Win5Column> BuildWin5Columns(int tab,
   return columns;
 }
 
-bool HideWin5LayoutItem(std::string& layout, int item) {
-  std::vector<ItemEntry> entries = ParseItemString(layout);
-  for (ItemEntry& e : entries) {
-    if (e.item != item) continue;
-    e.state = '0';
-    layout = ItemStringOf(entries);
-    return true;
-  }
-  return false;
-}
+bool HideWin5LayoutItem(std::string& layout, int item) { return HideFirstItemEntry(layout, item); }
 
 std::string Win5LayoutOfColumns(const std::vector<Win5Column>& columns) {
   std::string layout;

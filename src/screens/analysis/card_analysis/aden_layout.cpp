@@ -17,15 +17,6 @@ bool In(int x, std::initializer_list<int> codes) {
 }
 bool Between(int x, int from, int to) { return x >= from && x <= to; }
 
-// The items of the previous run, dropped before the previous runs are read.
-bool IsPrevRunItem(int x) {
-  return x == 28 || Between(x, 31, 37) || Between(x, 45, 47) || Between(x, 66, 70) ||
-         Between(x, 76, 78) || Between(x, 90, 92) || x == 117 || x == 118 || Between(x, 125, 127) ||
-         Between(x, 135, 139) || x == 145 || x == 146 || x == 150 || x == 151 || x == 159 ||
-         x == 160 || Between(x, 163, 170) || x == 177 || x == 180 || x == 181 || x == 213 ||
-         x == 219 || x == 220;
-}
-
 struct Loaded {
   bool odds = false, popularity = false, results = false;
 };
@@ -66,7 +57,7 @@ bool Keeps(int x, int t, const CardAnalysis& a, const AdenLayoutOptions& o, cons
     if (slot > 0 && !o.extLoaded[static_cast<size_t>(slot - 1)]) return false;
     if ((x == 93 || x == 182) && !o.miningLoaded) return false;
     if ((x == 197 || x == 198) && !o.taisenLoaded) return false;
-    if (IsPrevRunItem(x) && !a.ZenLoaded && t != 4) return false;
+    if (IsAdenPrevRunItem(x) && !a.ZenLoaded && t != 4) return false;
   }
   return x != 255;
 }
@@ -254,6 +245,14 @@ int AdenItemAt(const AdenLayout& l, int position, bool right) {
 int AdenSumItemAt(const std::vector<int>& items, int position) {
   if (position < 0 || position >= static_cast<int>(items.size())) return -1;
   return items[static_cast<size_t>(position)];
+}
+
+bool IsAdenPrevRunItem(int x) {
+  return x == 28 || Between(x, 31, 37) || Between(x, 45, 47) || Between(x, 66, 70) ||
+         Between(x, 76, 78) || Between(x, 90, 92) || x == 117 || x == 118 || Between(x, 125, 127) ||
+         Between(x, 135, 139) || x == 145 || x == 146 || x == 150 || x == 151 || x == 159 ||
+         x == 160 || Between(x, 163, 170) || x == 177 || x == 180 || x == 181 || x == 213 ||
+         x == 219 || x == 220;
 }
 
 bool IsAdenCommentItem(int x) {

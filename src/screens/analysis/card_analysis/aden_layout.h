@@ -60,6 +60,9 @@ int AdenSumItemAt(const std::vector<int>& items, int position);
 // right list, else 0.
 int AdenCursorCommentItem(const AdenLayout& l, int position);
 bool IsAdenCommentItem(int item);
+// The items of the previous run: dropped from the fixed tabs but 前走 and
+// drawn on pink titles until the previous runs are read.
+bool IsAdenPrevRunItem(int item);
 // The horse-mark set of a mark item (0: none), the race mark of a mark
 // item or an extraction condition (0: none), the external-index slot of an
 // index item (1..4, 0: none).

@@ -59,7 +59,9 @@ struct TADen {
   std::uint8_t Keiro = 0;
   std::uint8_t UmaKigo = 0;
   std::string Father, Mother, MotherFather, MotherMotherFather, FatherMotherFather;
-  std::string SiblingKeys = "-";
+  // The keys of up to five siblings, "-" until first looked up (a cache,
+  // so the texts of a const runner may fill it).
+  mutable std::string SiblingKeys = "-";
   std::int32_t Honsho = -1, ShutokuFlat = -1, ShutokuJump = -1;  // 10,000 yen
   std::array<std::array<std::uint16_t, 4>, 6> Chaku{};
   // ---- odds and results ----

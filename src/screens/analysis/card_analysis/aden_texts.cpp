@@ -74,44 +74,4 @@ bool AdenDayControlsEnabled(int cardSource) {
   return cardSource != kAdenSpecialRegs && cardSource != kAdenVirtualCard;
 }
 
-namespace {
-
-std::string KCText(const KCRecord& r) { return std::string(r.KCName.view()); }
-
-}  // namespace
-
-const std::vector<AdenColumn>& AdenFixedColumns() {
-  static const std::vector<AdenColumn> columns = {
-      {u8"場", [](const CardAnalysis&, const TADen& d) { return PlaceName(StrToIntZ(d.Place)); }},
-      {u8"R", [](const CardAnalysis&, const TADen& d) { return d.RaceNo; }},
-      {u8"馬番", [](const CardAnalysis&, const TADen& d) { return StrFormat("%2d", d.Umaban); }},
-      {u8"馬名", [](const CardAnalysis&,
-                    const TADen& d) { return std::string(d.Uma.UXName.view()) + d.NameTail; }},
-  };
-  return columns;
-}
-
-const std::vector<AdenColumn>& AdenTabColumns(int tab) {
-  static const std::vector<AdenColumn> basic = {
-      {u8"レース名", [](const CardAnalysis&, const TADen& d) { return d.RaceName; }},
-      {u8"性", [](const CardAnalysis&, const TADen& d) { return std::string(SexName(d.Sex)); }},
-      {u8"斤量", [](const CardAnalysis&,
-                    const TADen& d) { return StrFormat("%d.%d", d.Futan / 10, d.Futan % 10); }},
-      {u8"騎手", [](const CardAnalysis&, const TADen& d) { return KCText(d.Kisi); }},
-      {u8"調教師", [](const CardAnalysis&, const TADen& d) { return KCText(d.Chok); }},
-      {u8"馬主", [](const CardAnalysis&, const TADen& d) { return d.Owner; }},
-      {u8"本賞金",
-       [](const CardAnalysis&, const TADen& d) {
-         return d.Honsho < 0 ? std::string() : std::to_string(d.Honsho);
-       }},
-  };
-  static const std::vector<AdenColumn> pedigree = {
-      {u8"父", [](const CardAnalysis&, const TADen& d) { return d.Father; }},
-      {u8"母", [](const CardAnalysis&, const TADen& d) { return d.Mother; }},
-      {u8"母父", [](const CardAnalysis&, const TADen& d) { return d.MotherFather; }},
-      {u8"生産者", [](const CardAnalysis&, const TADen& d) { return d.Breeder; }},
-  };
-  return tab == 1 ? pedigree : basic;
-}
-
 }  // namespace zelq

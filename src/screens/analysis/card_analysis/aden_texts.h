@@ -1,7 +1,7 @@
 #pragma once
 // The fixed texts of the card analysis window: its function keys, the
-// commands behind them, the controls that need a drawn race of a race day,
-// and the columns the grids show of a runner.
+// commands behind them and the controls that need a drawn race of a race
+// day.
 
 #include <string>
 #include <vector>
@@ -20,14 +20,5 @@ const char8_t* AdenFKeyCommand(int code);
 // no drawn race of a race day (special registrations and virtual cards).
 const std::vector<const char*>& AdenDayOnlyControls();
 bool AdenDayControlsEnabled(int cardSource);
-
-// One column of a grid: its title and the text of a runner.
-struct AdenColumn {
-  const char8_t* title;
-  std::string (*text)(const CardAnalysis& a, const TADen& d);
-};
-// The left grid's columns, and the right grid's columns of list tab `tab`.
-const std::vector<AdenColumn>& AdenFixedColumns();
-const std::vector<AdenColumn>& AdenTabColumns(int tab);
 
 }  // namespace zelq

@@ -61,6 +61,9 @@ class CardAnalysis {
   std::array<std::string, 11> TurfCourseDiv;
   // The titles of the loaded external-index slots (empty: not loaded).
   std::array<std::string, 4> ExtIndexTitle;
+  // Per slot the runners an external-index read found and the value's form.
+  std::array<int, 4> ExtIndexCount{}, ExtIndexType{};
+  bool MiningLoaded = false, TaisenLoaded = false;
   // "出馬表分析 <date>" or "特別登録出馬表分析 <date>～", and the date label.
   std::string Caption, DateLabel;
 

@@ -127,27 +127,31 @@ void EnsureRaceSummary(TXuma& h) {
   SetRaceSummary(h, ids);
 }
 
-void EnsureSiblings(TXuma& h) {
-  if (h.SiblingCache != "-") return;
-  const std::string key = SumaKey(h);
-  const int born = FullYear(key.substr(0, 2));
+std::string ListSiblingKeys(int damNo, int secondDamNo, std::string_view horseKey) {
+  const int born = FullYear(horseKey.substr(0, 2));
   const int last = std::min(Shared().CurYear, born + kSiblingYears);
-  h.SiblingCache =
-      ListDamOffspring(h.UXKtM1Code, h.UXKtM2Code, key, 0, 5, last, born - kSiblingYears);
+  return ListDamOffspring(damNo, secondDamNo, horseKey, 0, 5, last, born - kSiblingYears);
 }
 
-UmaIndexEntry GetSibling(TXuma& h, int n) {
+UmaIndexEntry SiblingOfKeys(std::string_view keys, int n) {
   UmaIndexEntry e;
   InitUmaIndexEntry(e, "00000000", 0);
   e.UXPtr = -1;
-  EnsureSiblings(h);
-  if (n < 1 || static_cast<size_t>(n) * kSiblingKeySize > h.SiblingCache.size()) return e;
-  InitUmaIndexEntry(e,
-                    std::string_view(h.SiblingCache)
-                        .substr(static_cast<size_t>(n - 1) * kSiblingKeySize, kSiblingKeySize),
+  if (n < 1 || static_cast<size_t>(n) * kSiblingKeySize > keys.size()) return e;
+  InitUmaIndexEntry(e, keys.substr(static_cast<size_t>(n - 1) * kSiblingKeySize, kSiblingKeySize),
                     0);
   if (Vlm().FindHorseByPedigreeNo(e) < 0 || e.UXPtr < 0) e.UXPtr = -1;
   return e;
+}
+
+void EnsureSiblings(TXuma& h) {
+  if (h.SiblingCache != "-") return;
+  h.SiblingCache = ListSiblingKeys(h.UXKtM1Code, h.UXKtM2Code, SumaKey(h));
+}
+
+UmaIndexEntry GetSibling(TXuma& h, int n) {
+  EnsureSiblings(h);
+  return SiblingOfKeys(h.SiblingCache, n);
 }
 
 void SiblingValue(TXuma& h, int code, std::string& text, int& number, int n, bool showMaiden) {

@@ -28,6 +28,12 @@ bool NeedsRaceSummary(int item);
 // The summary of `ids` (18-character race ids, newest first).
 void SetRaceSummary(TXuma& horse, std::string_view ids);
 
+// The keys (8 characters each) of up to five foals of the dam born within
+// 17 years of the horse, best earned prize first, the horse and its own
+// birth year left out.
+std::string ListSiblingKeys(int damNo, int secondDamNo, std::string_view horseKey);
+// Sibling n (1..) of such keys; UXPtr -1 when there is none or it is not found.
+UmaIndexEntry SiblingOfKeys(std::string_view keys, int n);
 // The up to five siblings (keys in SiblingCache, best earned prize first),
 // searched once over the birth years b - 17 .. min(this year, b + 17).
 void EnsureSiblings(TXuma& horse);

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -293,6 +295,119 @@ TEST_F(TfmAdenWindowTest, TheTabNamesAndTheClosingQuestion) {
   test::Settle(p_.window());
   EXPECT_TRUE(Analyses().empty());
   EXPECT_EQ(p_.messenger().texts().size(), before + 1);
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+QStringList AdenHeaders(QTableView* g, int count) {
+  QStringList out;
+  for (int c = 0; c < std::min(count, g->model()->columnCount()); ++c) {
+    out << g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+  }
+  return out;
+}
+
+// The grids show the items of the tab in their order with the items'
+// titles, and a multi-cell selection paints white on navy.
+TEST_F(TfmAdenWindowTest, TheGridsShowTheTabsItemsAndPaintASelection) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  w->tabs()->setCurrentIndex(0);
+  test::Settle(p_.window());
+  // One day loaded: no "日" column.
+  EXPECT_EQ(AdenHeaders(w->fixedGrid(), 4),
+            (QStringList{Q(u8"場所"), Q(u8"Ｒ"), Q(u8"レース名"), Q(u8" 距離")}));
+  EXPECT_EQ(AdenHeaders(w->grid(), 4),
+            (QStringList{Q(u8"性"), Q(u8"齢"), Q(u8" 騎手"), Q(u8"斤量")}));
+  w->tabs()->setCurrentIndex(1);
+  test::Settle(p_.window());
+  EXPECT_EQ(AdenHeaders(w->grid(), 3), (QStringList{Q(u8"場 R"), Q(u8"クラス"), Q(u8"距離")}));
+  // The race name of the first row is the first runner's.
+  const CardAnalysis& a = w->core();
+  ASSERT_GT(a.RowCount(), 2);
+  const TADen& first = a.Runners[static_cast<size_t>(a.RowToRunner(1))];
+  EXPECT_EQ(w->fixedGrid()->model()->index(0, 2).data().toString(), ToQString(first.RaceName));
+  // A selection of two cells.
+  QTableView* g = w->grid();
+  g->setFocus();
+  g->setCurrentIndex(g->model()->index(0, 0));
+  g->selectionModel()->select(QItemSelection(g->model()->index(0, 0), g->model()->index(1, 0)),
+                              QItemSelectionModel::ClearAndSelect);
+  test::Settle(p_.window());
+  const QImage image = g->viewport()->grab().toImage();
+  const QRect cell = g->visualRect(g->model()->index(1, 0));
+  ASSERT_TRUE(image.rect().contains(cell.left() + 3, cell.top() + 1));
+  EXPECT_EQ(QColor(image.pixel(cell.left() + 3, cell.top() + 1)), QColor(0, 0, 128));
+  const QRect outside = g->visualRect(g->model()->index(2, 0));
+  EXPECT_NE(QColor(image.pixel(outside.left() + 3, outside.top() + 1)), QColor(0, 0, 128));
+  CloseAll();
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// The guide line shows the clicked row's runner; "この項目を非表示にする"
+// on a ★ tab takes the column away and keeps the layout in [ADEN]
+// "DispFieldFlag"; the copy puts a tab's order into a ★ tab.
+TEST_F(TfmAdenWindowTest, TheGuideLineAndTheUserTabsItemCommands) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  auto* guide = w->findChild<QLabel*>(QStringLiteral("plContext"));
+  ASSERT_NE(guide, nullptr);
+  QTableView* g = w->grid();
+  ASSERT_GT(g->model()->rowCount(), 2);
+  g->setCurrentIndex(g->model()->index(1, 0));
+  EXPECT_TRUE(guide->text().startsWith(QStringLiteral("   2: "))) << guide->text().toStdString();
+  EXPECT_EQ(guide->toolTip(), guide->text());
+  // "ガイド" and "下段データガイドを表示する" follow each other.
+  auto* button = w->findChild<QToolButton*>(QStringLiteral("spbDispGuide"));
+  auto* item = w->findChild<QAction*>(QStringLiteral("mmDispGuide"));
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(item, nullptr);
+  const bool was = item->isChecked();
+  button->click();
+  EXPECT_EQ(item->isChecked(), !was);
+  EXPECT_EQ(AdenWindowFlag().IsOn(5), !was);
+  EXPECT_EQ(guide->isVisibleTo(w), !was);
+  item->trigger();
+  EXPECT_EQ(button->isChecked(), was);
+  EXPECT_EQ(guide->isVisibleTo(w), was);
+
+  w->tabs()->setCurrentIndex(7);  // ★２
+  test::Settle(p_.window());
+  const int columns = g->model()->columnCount();
+  ASSERT_GT(columns, 2);
+  const QString second = g->model()->headerData(1, Qt::Horizontal).toString();
+  g->setCurrentIndex(g->model()->index(0, 0));
+  QAction* hide = w->findChild<QAction*>(QStringLiteral("pmUnvisibleThis"));
+  ASSERT_NE(hide, nullptr);
+  hide->trigger();
+  test::Settle(p_.window());
+  EXPECT_EQ(g->model()->columnCount(), columns - 1);
+  EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), second);
+  EXPECT_FALSE(AdenTabs().DispFieldFlag[1].empty());
+
+  // 基本's order into ★３: the left grid's items come first.
+  w->tabs()->setCurrentIndex(0);
+  test::Settle(p_.window());
+  QAction* copy = w->findChild<QAction*>(QStringLiteral("pmCopyItemOrder3"));
+  ASSERT_NE(copy, nullptr);
+  copy->trigger();
+  EXPECT_EQ(AdenTabs().DispFieldFlag[2].substr(0, 3), "100");  // 場所
+  w->tabs()->setCurrentIndex(8);
+  test::Settle(p_.window());
+  EXPECT_EQ(w->fixedGrid()->model()->headerData(0, Qt::Horizontal).toString(), Q(u8"場所"));
+  EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), Q(u8"場所"));
+  CloseAll();
 }
 
 }  // namespace

@@ -1,16 +1,28 @@
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
 
+#include <QPainter>
+#include <QTableView>
+
+#include "app/ui/font_mapping.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/cell_text.h"
+#include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/analysis/card_analysis/aden_settings.h"
+#include "screens/racelist/ui/dlog_grid.h"
+#include "userdata/ui/check_badge.h"
+#include "userdata/ui/course_group_labels.h"
 
 namespace zelq {
 
-AdenRowsModel::AdenRowsModel(const CardAnalysis& a, const std::vector<AdenColumn>& columns,
-                             QObject* parent)
-    : QAbstractTableModel(parent), a_(a), columns_(&columns) {}
+AdenRowsModel::AdenRowsModel(const CardAnalysis& a, bool right, QObject* parent)
+    : QAbstractTableModel(parent), a_(a), right_(right), options_(AdenCellOptionsFromSettings()) {}
 
-void AdenRowsModel::SetColumns(const std::vector<AdenColumn>& columns) {
+void AdenRowsModel::SetItems(std::vector<int> items, std::vector<bool> boundaryBefore) {
   beginResetModel();
-  columns_ = &columns;
+  items_ = std::move(items);
+  boundary_ = std::move(boundaryBefore);
   endResetModel();
 }
 
@@ -19,28 +31,127 @@ void AdenRowsModel::Reset() {
   endResetModel();
 }
 
+int AdenRowsModel::ItemOf(int column) const {
+  return column >= 0 && column < columnCount() ? items_[static_cast<size_t>(column)] : -1;
+}
+
+bool AdenRowsModel::Boundary(int column) const {
+  return column >= 0 && static_cast<size_t>(column) < boundary_.size() &&
+         boundary_[static_cast<size_t>(column)];
+}
+
+AdenCell AdenRowsModel::TitleCell(int column) const {
+  return AdenTitleCell(a_, ItemOf(column), Boundary(column));
+}
+
+AdenCell AdenRowsModel::DataCell(int row, int column) const {
+  const int runner = a_.RowToRunner(row + 1);
+  if (runner < 0 || ItemOf(column) < 0) return {};
+  return AdenDataCell(a_, a_.Runners[static_cast<size_t>(runner)], ItemOf(column), row + 1, column,
+                      right_, Boundary(column), options_);
+}
+
+bool AdenRowsModel::RowMarked(int row) const {
+  const int runner = a_.RowToRunner(row + 1);
+  return runner >= 0 && (a_.Runners[static_cast<size_t>(runner)].Mark & 1) != 0;
+}
+
 int AdenRowsModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : a_.RowCount();
 }
 
 int AdenRowsModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(columns_->size());
+  return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
 QVariant AdenRowsModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid()) return {};
-  const int runner = a_.RowToRunner(index.row() + 1);
-  if (runner < 0 || index.column() >= columnCount()) return {};
-  const AdenColumn& c = (*columns_)[static_cast<size_t>(index.column())];
-  return ToQString(c.text(a_, a_.Runners[static_cast<size_t>(runner)]));
+  if (!index.isValid()) return {};
+  if (role == Qt::DisplayRole) return ToQString(DataCell(index.row(), index.column()).text);
+  if (role == Qt::BackgroundRole) return ToQColor(DataCell(index.row(), index.column()).back);
+  if (role == Qt::ForegroundRole) return ToQColor(DataCell(index.row(), index.column()).font);
+  return {};
 }
 
 QVariant AdenRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
-      section >= columnCount()) {
-    return {};
+  if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+  if (role == Qt::DisplayRole) return ToQString(TitleCell(section).text);
+  return {};
+}
+
+void PaintAdenCell(QPainter* p, const QRect& cellRect, const AdenCell& c, const QFont& screenFont) {
+  p->save();
+  QRect rect = cellRect;
+  if (c.fontName == AdenCellFont::kProportional) {
+    const int points = screenFont.pointSize() > 0 ? screenFont.pointSize() : 9;
+    p->setFont(MapFont(SJ(u8"MS UI Gothic"), points));
+  } else {
+    p->setFont(screenFont);
   }
-  return Q((*columns_)[static_cast<size_t>(section)].title);
+  p->fillRect(rect, ToQColor(c.back));
+  if (c.boundary) {
+    p->setPen(Qt::black);
+    p->drawLine(rect.left(), rect.top(), rect.left(), rect.bottom());
+    rect.setLeft(rect.left() + 1);
+  }
+  p->setClipRect(rect);
+  switch (c.graphics) {
+    case AdenCellGraphics::kCheckBadge:
+      DrawCheckBadge(p, rect, c.checkType);
+      break;
+    case AdenCellGraphics::kCourseLabels:
+      DrawCourseGroupLabels(p, 0, c.groups, rect, ToQColor(c.back), false);
+      break;
+    default:
+      break;
+  }
+  if (!c.text.empty()) {
+    p->setPen(ToQColor(c.font));
+    const QString text = ToQString(c.text);
+    const int single = Qt::AlignTop | Qt::TextSingleLine;
+    switch (c.align) {
+      case AdenCellAlign::kRight:
+        DrawCellText(*p, rect.adjusted(0, 2, -2, 0), Qt::AlignRight | single, text);
+        break;
+      case AdenCellAlign::kCentre:
+        DrawCellText(*p, rect.adjusted(0, 2, -2, 0), Qt::AlignHCenter | single, text);
+        break;
+      case AdenCellAlign::kLeft:
+        DrawCellText(*p, rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | single, text);
+        break;
+    }
+  }
+  p->restore();
+}
+
+void AdenCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+  const auto* model = qobject_cast<const AdenRowsModel*>(index.model());
+  if (model == nullptr) return;
+  AdenCell c = model->DataCell(index.row(), index.column());
+  const auto* view = qobject_cast<const QTableView*>(option.widget);
+  if ((option.state & QStyle::State_Selected) != 0 && HasMultiCellSelection(view)) {
+    AdenSelectCell(c, model->RowMarked(index.row()));
+  }
+  PaintAdenCell(p, option.rect, c, option.font);
+  // The cursor line under the current row.
+  if (AdenWindowFlag().IsOn(27) && view != nullptr && view->currentIndex().row() == index.row()) {
+    p->save();
+    p->setPen(Qt::black);
+    p->drawLine(option.rect.left(), option.rect.bottom(), option.rect.right() + 1,
+                option.rect.bottom());
+    p->restore();
+  }
+  if ((option.state & QStyle::State_HasFocus) != 0) DrawCursorFrame(p, option.rect);
+}
+
+AdenTitleHeader::AdenTitleHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+  setSectionsClickable(true);
+}
+
+void AdenTitleHeader::paintSection(QPainter* p, const QRect& rect, int section) const {
+  const auto* m = qobject_cast<const AdenRowsModel*>(model());
+  if (m == nullptr) return;
+  PaintAdenCell(p, rect, m->TitleCell(section), font());
 }
 
 }  // namespace zelq

@@ -1,11 +1,15 @@
 #pragma once
 // The rows of the card analysis's grids: one row per shown runner in the
-// display direction, one column per column of the grid's list.
+// display direction, one column per item of the grid's list. The cells
+// come from aden_cells.h; the delegate and the title header below paint
+// them.
 
 #include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <vector>
 
-#include "screens/analysis/card_analysis/aden_texts.h"
+#include "screens/analysis/card_analysis/aden_cells.h"
 
 namespace zelq {
 
@@ -13,11 +17,20 @@ class AdenRowsModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  AdenRowsModel(const CardAnalysis& a, const std::vector<AdenColumn>& columns, QObject* parent);
+  // `right`: the tab's grid dgAden1, else the fixed grid dgAden0.
+  AdenRowsModel(const CardAnalysis& a, bool right, QObject* parent);
 
-  void SetColumns(const std::vector<AdenColumn>& columns);
-  // The rows or the runners changed.
+  // The grid's items and the boundary line before each (empty: none).
+  void SetItems(std::vector<int> items, std::vector<bool> boundaryBefore);
+  const std::vector<int>& Items() const { return items_; }
+  // The rows, the runners or the options changed.
   void Reset();
+  void SetOptions(const AdenCellOptions& o) { options_ = o; }
+
+  int ItemOf(int column) const;
+  AdenCell TitleCell(int column) const;
+  AdenCell DataCell(int row, int column) const;
+  bool RowMarked(int row) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -25,8 +38,34 @@ class AdenRowsModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
+  bool Boundary(int column) const;
+
   const CardAnalysis& a_;
-  const std::vector<AdenColumn>* columns_;
+  bool right_;
+  std::vector<int> items_;
+  std::vector<bool> boundary_;
+  AdenCellOptions options_;
 };
+
+// dgAden1DrawCell of a data row: the cell, a multi-cell selection's colours,
+// the check badge or the course labels, the cursor line and the focus frame.
+class AdenCellDelegate : public QStyledItemDelegate {
+ public:
+  explicit AdenCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+};
+
+// The title row of a grid, drawn from the same cells.
+class AdenTitleHeader : public QHeaderView {
+ public:
+  explicit AdenTitleHeader(QWidget* parent);
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int section) const override;
+};
+
+// Paints one cell; shared by the data rows and the title row.
+void PaintAdenCell(QPainter* p, const QRect& rect, const AdenCell& c, const QFont& screenFont);
 
 }  // namespace zelq

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -33,6 +34,8 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/user_tab_title.h"
+#include "screens/analysis/card_analysis/aden_item_commands.h"
+#include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/aden_texts.h"
@@ -83,11 +86,13 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
 
   auto* split = new QSplitter(Qt::Horizontal, list);
   split->setObjectName(QStringLiteral("splAden"));
-  fixedModel_ = new AdenRowsModel(a_, AdenFixedColumns(), this);
-  tabModel_ = new AdenRowsModel(a_, AdenTabColumns(0), this);
+  fixedModel_ = new AdenRowsModel(a_, false, this);
+  tabModel_ = new AdenRowsModel(a_, true, this);
   auto makeGrid = [&](const char* name, AdenRowsModel* model) {
     auto* g = new QTableView(split);
     g->setObjectName(QString::fromLatin1(name));
+    g->setHorizontalHeader(new AdenTitleHeader(g));
+    g->setItemDelegate(new AdenCellDelegate(g));
     g->setModel(model);
     g->verticalHeader()->hide();
     g->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -99,8 +104,12 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
     return g;
   };
   dgAden0_ = makeGrid("dgAden0", fixedModel_);
+  connect(dgAden0_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& at) { ShowRowGuide(at.row() + 1); });
   dgAden0_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   dgAden1_ = makeGrid("dgAden1", tabModel_);
+  connect(dgAden1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& at) { ShowRowGuide(at.row() + 1); });
   split->addWidget(dgAden0_);
   split->addWidget(dgAden1_);
   split->setStretchFactor(1, 1);
@@ -156,10 +165,7 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
   top->addLayout(status);
   setWidget(body);
 
-  connect(tcAden_, &QTabBar::currentChanged, this, [this](int tab) {
-    tabModel_->SetColumns(AdenTabColumns(tab));
-    ApplyLayout();
-  });
+  connect(tcAden_, &QTabBar::currentChanged, this, [this] { ApplyLayout(); });
   connect(tcAdenS_, &QTabBar::currentChanged, this, [this] { SayNotBuilt(u8"集計"); });
 
   // Creation: the tab and switches from the settings, the tab names.
@@ -173,7 +179,6 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
     const QSignalBlocker block(tcAden_);
     tcAden_->setCurrentIndex(AdenStartTab(AdenWindowFlag()));
   }
-  tabModel_->SetColumns(AdenTabColumns(tcAden_->currentIndex()));
   ApplyLayout();
   SetFKeys();
   v.receivers().Add(this);
@@ -218,11 +223,26 @@ void TfmAden::BuildMenus(QWidget* body) {
         }
         if (ResetAdenUserLayout(tcAden_->currentIndex(), AdenTabs().DispFieldFlag)) ApplyLayout();
       });
+  QAction* hide = add(view, "pmUnvisibleThis", u8"この項目を非表示にする", [this] {
+    const int item = tabModel_->ItemOf(dgAden1_->currentIndex().column());
+    if (HideAdenUserItem(tcAden_->currentIndex(), AdenTabs().DispFieldFlag, item)) ApplyLayout();
+  });
+  copyOrder_ = view->addMenu(Q(u8"このタブの項目レイアウトをユーザー設定にコピーする"));
+  copyOrder_->menuAction()->setObjectName(QStringLiteral("pmCopyItemOrderS"));
+  for (int n = 1; n <= kAdenUserTabs; ++n) {
+    QAction* a = copyOrder_->addAction(QString());  // the ★ tab's title (UpdateTabTitles)
+    a->setObjectName(QStringLiteral("pmCopyItemOrder%1").arg(n));
+    connect(a, &QAction::triggered, this, [this, n] {
+      // The tab shows the new layout the next time it is chosen.
+      CopyAdenItemOrder(layout_, tcAden_->currentIndex(), n, AdenTabs().DispFieldFlag);
+    });
+  }
   // Only the ★ tabs have names and layouts of the user's.
-  connect(view, &QMenu::aboutToShow, this, [this, rename, reset] {
+  connect(view, &QMenu::aboutToShow, this, [this, rename, reset, hide] {
     const bool user = tcAden_->currentIndex() >= kAdenFixedTabs;
     rename->setEnabled(user);
     reset->setEnabled(user);
+    hide->setEnabled(user);
   });
   // The racecourses of the runners, when there are two or more.
   mmPlace_ = bar->addMenu(Q(u8"場所(&P)"));
@@ -244,7 +264,10 @@ void TfmAden::BuildMenus(QWidget* body) {
     a->setChecked(AdenWindowFlag().IsOn(pos));
     connect(a, &QAction::toggled, this, [this, pos](bool on) {
       AdenWindowFlag().SetOn(pos, on);
-      if (pos == 5) plContext_->setVisible(on);
+      if (pos == 5) {
+        plContext_->setVisible(on);
+        if (auto* b = findChild<QToolButton*>(QStringLiteral("spbDispGuide"))) b->setChecked(on);
+      }
       ApplyLayout();
       Repaint();
     });
@@ -283,7 +306,13 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
       {"spbDispList", u8"一覧", [this] { SetSummaryView(false); }},
       {"spbDispSum", u8"集計", [this] { SetSummaryView(true); }},
       {"spbSelSum", u8"▼", [this] { RunFKey(22); }},
-      {"spbDispGuide", u8"ガイド", [this] { plContext_->setVisible(!plContext_->isVisible()); }},
+      {"spbDispGuide", u8"ガイド",
+       [this] {
+         // The menu item follows the button and shows or hides the guide.
+         auto* b = findChild<QToolButton*>(QStringLiteral("spbDispGuide"));
+         auto* item = findChild<QAction*>(QStringLiteral("mmDispGuide"));
+         if (b != nullptr && item != nullptr) item->setChecked(b->isChecked());
+       }},
       {"spbReSel", u8"再抽出", [] {}},
       {"spbSelMore", u8"絞込", [] {}},
       {"spbSelAdd", u8"追加", [] {}},
@@ -357,8 +386,7 @@ void TfmAden::EndLoad() {
       }
     }
   }
-  fixedModel_->Reset();
-  tabModel_->Reset();
+  ApplyLayout();
   BuildPlaceMenu();
   UpdateStatusLine();
   plWait_->hide();
@@ -498,6 +526,8 @@ void TfmAden::UpdateTabTitles() {
     tcAden_->setTabText(kAdenFixedTabs + k,
                         ToQString(UserTabStarTitle(k, t.TabTitle[static_cast<size_t>(k)])));
   }
+  const QList<QAction*> copies = copyOrder_->actions();
+  for (int i = 0; i < copies.size(); ++i) copies[i]->setText(tcAden_->tabText(kAdenFixedTabs + i));
 }
 
 bool TfmAden::RenameUserTab(int tab, std::string_view answer) {
@@ -521,13 +551,33 @@ void TfmAden::pmChangeTabTitleClick() {
 }
 
 void TfmAden::ApplyLayout() {
-  spbSetDispItem_->setVisible(tcAden_->currentIndex() >= kAdenFixedTabs);
+  const int tab = tcAden_->currentIndex();
+  spbSetDispItem_->setVisible(tab >= kAdenFixedTabs);
+  layout_ = BuildAdenLayout(a_, tab, AdenTabs().DispFieldFlag, AdenOptionsFromSettings());
+  const AdenLayout& layout = layout_;
+  AdenCellOptions options = AdenCellOptionsFromSettings();
+  options.firstTab = tab == 0;
+  for (AdenRowsModel* m : {fixedModel_, tabModel_}) m->SetOptions(options);
+  fixedModel_->SetItems(layout.left, {});
+  tabModel_->SetItems(layout.right, layout.boundaryBefore);
+  const int unit = std::max(1, dgAden1_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
   for (QTableView* g : {dgAden0_, dgAden1_}) {
     g->setShowGrid(AdenWindowFlag().IsOn(3) || AdenWindowFlag().IsOn(4));
-    g->setAlternatingRowColors(AdenWindowFlag().IsOn(2));
-    g->resizeColumnsToContents();
+    const auto* m = static_cast<const AdenRowsModel*>(g->model());
+    for (int c = 0; c < m->columnCount(); ++c) {
+      const int item = m->ItemOf(c);
+      const int kept = g == dgAden1_ ? AdenStoredWidth(tab, item, 2000) : 0;
+      g->setColumnWidth(c, kept > 0 ? kept : AdenItemWidth(item) * unit + 4);
+    }
   }
   dgAden0_->setMinimumWidth(dgAden0_->horizontalHeader()->length() + 4);
+}
+
+void TfmAden::ShowRowGuide(int row) {
+  const std::string guide = AdenRowGuide(a_, row);
+  if (guide.empty() || plContext_ == nullptr) return;
+  plContext_->setText(ToQString(guide));
+  plContext_->setToolTip(plContext_->text());
 }
 
 void TfmAden::Repaint() {

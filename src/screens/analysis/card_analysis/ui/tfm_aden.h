@@ -13,6 +13,7 @@
 
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
+#include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 
 class QAction;
@@ -82,6 +83,8 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void UpdateStatusLine();
   void UpdateTabTitles();
   void ApplyLayout();
+  // The data guide of grid row `row` (1-based) in plContext.
+  void ShowRowGuide(int row);
   void SetFKeys();
   void Repaint();
   void SayNotBuilt(const char8_t* what);
@@ -97,10 +100,12 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   QStackedWidget* views_ = nullptr;
   QTabBar *tcAden_ = nullptr, *tcAdenS_ = nullptr;
   QTableView *dgAden0_ = nullptr, *dgAden1_ = nullptr, *dgAdenS_ = nullptr;
+  QMenu* copyOrder_ = nullptr;
+  AdenLayout layout_;  // the lists of the tab on show
   QLabel *lbDate_ = nullptr, *lbTitle_ = nullptr, *plWait_ = nullptr;
   QLabel *lbStbAden0_ = nullptr, *lbStbAden1_ = nullptr, *plStbAden2_ = nullptr;
   QToolButton *spbDispList_ = nullptr, *spbDispSum_ = nullptr, *spbSetDispItem_ = nullptr;
-  QWidget* plContext_ = nullptr;
+  QLabel* plContext_ = nullptr;
   QMenu* mmPlace_ = nullptr;
   std::vector<QAction*> placeItems_;
   // The cell of the last press or Enter (row 0: none).
