@@ -127,9 +127,11 @@ class KeptRegions {
   std::vector<unsigned char> resident_;  // mincore's answer, one byte a page
 };
 
+// Never destroyed: a buffer of an object that outlives the other statics (a
+// store kept for a whole run, destroyed at exit) still gives its pages back.
 KeptRegions& Kept() {
-  static KeptRegions kept;
-  return kept;
+  static KeptRegions* const kept = new KeptRegions;
+  return *kept;
 }
 
 char* MapBytes(size_t capacity) {
