@@ -279,6 +279,12 @@ bool TfmPmem::AcceptOddsVotes(const std::vector<std::string>& lines) {
 
 void TfmPmem::OnRefresh(int code, intptr_t) {
   if (code == kRefreshLayout) RefreshAll();
+  // The stored tickets changed: this race's (the key leaves the race
+  // first) or every race's (an empty key).
+  if (code == kRefreshBets) {
+    const std::string& key = Vlm().ChangedBetKey;
+    if (key.empty() || key.substr(0, 8) == memo_.OpenRaceKey) RefreshAll();
+  }
 }
 
 bool TfmPmem::eventFilter(QObject* watched, QEvent* event) {

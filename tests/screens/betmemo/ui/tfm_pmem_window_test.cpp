@@ -27,6 +27,8 @@
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
 #include "foundation/race_keys.h"
+#include "foundation/refresh_codes.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
@@ -258,6 +260,29 @@ TEST_F(TfmPmemWindowTest, EscapeDeletesAnEmptyMemoAndShiftEscapeKeepsTheStore) {
   Press(Memos()[0]->grid(), Qt::Key_Escape);
   EXPECT_TRUE(Memos().empty());
   EXPECT_TRUE(ReadPdCsvLine(raceId).empty());
+}
+
+TEST_F(TfmPmemWindowTest, RedrawsWhenItsRacesTicketsChanged) {
+  TMden* cardWindow = OpenCard(1);
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  ASSERT_FALSE(StoreFixtureLine(card).empty());
+  ASSERT_TRUE(OpenCardLink(card, CardLink::kBetMemo));
+  ASSERT_EQ(Memos().size(), 1u);
+  TfmPmem* w = Memos()[0];
+  const int rows = w->grid()->rowCount();
+  TFoData& more = AddFo(w->memo().Tickets);
+  more.BetType = kFoWin;
+  more.Horse1 = 2;
+  more.Amount = 1;
+  // Another race's tickets: nothing to redraw.
+  Vlm().ChangedBetKey = "05249999";
+  ASSERT_TRUE(Shared().receivers().Deliver(kRefreshBets));
+  EXPECT_EQ(w->grid()->rowCount(), rows);
+  Vlm().ChangedBetKey = card.raceKey;
+  ASSERT_TRUE(Shared().receivers().Deliver(kRefreshBets));
+  EXPECT_EQ(w->grid()->rowCount(), rows + 1);
+  Press(w->grid(), Qt::Key_Escape, Qt::ShiftModifier);
 }
 
 }  // namespace
