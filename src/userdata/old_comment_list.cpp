@@ -19,6 +19,7 @@
 #include "foundation/text_case.h"
 #include "foundation/text_files.h"
 #include "foundation/uma_keys.h"
+#include "store/run_of_runner_id.h"
 #include "userdata/old_comment_files.h"
 
 namespace zelq {
@@ -117,14 +118,7 @@ void OldCommentList::BuildRows(std::vector<std::string>& lines) {
       row->horse.UXPtr = kUXPtrSearching;
     } else if (IsKolTab(tab)) {
       if (l.size() < 18 || !IsRaceId(l.substr(0, 18))) continue;
-      run.OSJyoCD = l.substr(8, 2);
-      run.OSYear = l.substr(2, 2);
-      run.OSKai = NumStrToCodeChar(l.substr(10, 2));
-      run.OSNichi = NumStrToCodeChar(l.substr(12, 2));
-      run.OSRaceNum = l.substr(14, 2);
-      run.OSUmaban = l.substr(16, 2);
-      run.OSMonth = l.substr(4, 2);
-      run.OSDay = l.substr(6, 2);
+      run = MakeRunOfRunnerId(l.substr(0, 18));
       row->dateLooked = true;
     } else {
       const bool race = IsRaceTab(tab);
@@ -134,12 +128,12 @@ void OldCommentList::BuildRows(std::vector<std::string>& lines) {
       } else if (l.size() < 10 || l.substr(8, 2) == "00" || !IsRaceKey(l.substr(0, 10))) {
         continue;
       }
-      run.OSJyoCD = l.substr(0, 2);
-      run.OSYear = l.substr(2, 2);
-      run.OSKai = l[4];
-      run.OSNichi = l[5];
-      run.OSRaceNum = l.substr(6, 2);
-      run.OSUmaban = race ? std::string_view("01") : l.substr(8, 2);
+      run.OSJyoCD = PartOf(l, race_key::Place);
+      run.OSYear = PartOf(l, race_key::Year2);
+      run.OSKai = PartOf(l, race_key::Kaiji)[0];
+      run.OSNichi = PartOf(l, race_key::Nichiji)[0];
+      run.OSRaceNum = PartOf(l, race_key::RaceNum);
+      run.OSUmaban = race ? std::string_view("01") : PartOf(l, race_key::Umaban);
     }
     run.OSStatus = kRunNotLoaded;
     row->line = std::move(line);

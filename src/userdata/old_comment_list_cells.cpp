@@ -87,8 +87,9 @@ std::string CheckTitle(std::string_view key) {
 }  // namespace
 
 int OldCommentList::ColumnCount() const {
-  if (loadedKind_ == dcom_tab::kUma || loadedKind_ == dcom_tab::kRaceDetail) return 5;
-  return IsDetailTab(loadedKind_) ? 13 : 3;
+  int n = 0;
+  while (ColumnOf(loadedKind_, n) != nullptr) ++n;
+  return n;
 }
 
 std::string OldCommentList::HeaderText(int column) const {
@@ -181,7 +182,8 @@ std::string OldCommentList::CellText(int column, int row, bool output) {
         return {};
     }
   }
-  if (column == dcom_col::kMeeting) return output ? MeetingText(run) : MeetingText(run) + numbers + horse;
+  if (column == dcom_col::kMeeting)
+    return output ? MeetingText(run) : MeetingText(run) + numbers + horse;
   if (column == dcom_col::kComment) return Comment(*r);
   if (!loaded) return {};
   switch (column) {

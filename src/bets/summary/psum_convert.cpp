@@ -45,8 +45,7 @@ PsumConversion ConvertOldBetData(WaitSession& wait, int lastYear) {
           const std::string mmdd(block.substr(2, 4));
           const int day = StrToIntZ(block.substr(4, 2));
           const std::string id = RaceKeyToRaceId(key, mmdd);
-          c.stopped = wait.PollWait(ConvertProgress(year, month, c));
-          if (!ReadPdCsvLine(id).empty()) {
+          if (HasBetTickets(id)) {
             ++c.present;
           } else {
             TPmemData memo;

@@ -8,6 +8,7 @@
 #include "bets/judgement.h"
 #include "bets/multi_tickets.h"
 #include "bets/pmem_csv.h"
+#include "bets/pmem_store.h"
 #include "bets/pw_store.h"
 #include "bets/summary/psum_screen.h"
 #include "foundation/number_parse.h"
@@ -87,7 +88,7 @@ void PsumScreen::LoadMonth(int y, int m, bool progress) {
   if (filters.betTypes != kPsumWin5Bit) {
     std::vector<std::string> lines;
     ++monthFilesRead;
-    LoadBetFileLines(v.PmemDir + "PD" + yyyymm + ".CSV", &lines);
+    LoadBetFileLines(PdCsvFileName(yyyymm), &lines);
     const int divisor =
         progress && !lines.empty() ? v.BeginProgress(static_cast<int>(lines.size())) : 1;
     for (size_t n = 0; n < lines.size(); ++n) {
@@ -326,8 +327,9 @@ void PsumScreen::LoadYear(int y) {
     rec.Balance = balance;
     YearTotal.RaceCount += rec.RaceCount;
     AddSums(YearTotal, rec);
-    SumPlaceBalance();
   }
+  // The racecourses' balances once, from the whole year's records.
+  SumPlaceBalance();
   v.EndProgress();
   GatheredYear = y;
   GatheringYear = false;

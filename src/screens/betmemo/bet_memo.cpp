@@ -14,7 +14,9 @@
 #include "foundation/messages.h"
 #include "foundation/race_key_text.h"
 #include "foundation/race_keys.h"
+#include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
+#include "store/uma_mark_record.h"
 #include "userdata/marks_horse.h"
 
 namespace zelq {
@@ -248,8 +250,10 @@ void BetMemo::NextRightColumn() {
 }
 
 std::string BetMemo::HorseMark(int horse) const {
-  if (horse < 1 || horse > kFoMaxHorse || horseMarks_.size() < 42) return {};
-  return horseMarks_.substr(6 + 2 * static_cast<size_t>(horse - 1), 2);
+  if (horse < 1 || horse > kFoMaxHorse) return {};
+  const std::string_view mark =
+      FieldView(horseMarks_, marks::UmaMarkAt(horse), static_cast<int>(marks::kUmaMarkSize));
+  return mark.size() == marks::kUmaMarkSize ? std::string(mark) : std::string();
 }
 
 bool BetMemo::ImportOddsVotes(const std::vector<std::string>& lines) {

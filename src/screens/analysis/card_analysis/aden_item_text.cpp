@@ -98,15 +98,6 @@ bool AtxSlotLoaded(const CardAnalysis& a, int k) {
   return a.ExtIndexCount[static_cast<size_t>(k)] >= 1;
 }
 
-std::string AtxCourseMarks(std::string_view codes) {
-  std::string s;
-  for (size_t i = 0; i + 4 <= codes.size(); i += 4) {
-    const std::string info = CourseGroupInfo(codes.substr(i, 4), 2);
-    s += "[" + (info.size() > 2 ? info.substr(2, 4) : std::string()) + "]";
-  }
-  return AtxQuoted(s);
-}
-
 std::string AtxCourseGroupNames(std::string_view codes, std::string_view sep) {
   if (codes.size() < 4) return std::string(sep);
   return AtxNum(static_cast<int>(codes.size() / 4)) + std::string(sep) +
@@ -452,8 +443,8 @@ std::string AdenItemText(const CardAnalysis& a, const TADen& d, int x, AdenTextF
     case 173:
       return {};  // the demotion test comes with the race-history lookups
     case 178:
-      return AtxCourseMarks(CourseGroupsOfCourse(RaceKeyToRaceId(AdenRaceKey(a, d), d.MonthDay),
-                                                 d.Distance, d.TrackCode));
+      return AtxQuoted(CourseGroupLabelsText(CourseGroupsOfCourse(
+          RaceKeyToRaceId(AdenRaceKey(a, d), d.MonthDay), d.Distance, d.TrackCode)));
     case 179:
       return AtxCourseGroupNames(
           CourseGroupsOfCourse(RaceKeyToRaceId(AdenRaceKey(a, d), d.MonthDay), d.Distance,

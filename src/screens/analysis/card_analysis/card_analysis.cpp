@@ -18,6 +18,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/race_names.h"
+#include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
@@ -26,6 +27,7 @@
 #include "screens/raceday/race_table.h"
 #include "screens/specialreg/toku_record.h"
 #include "store/store_state.h"
+#include "store/uma_mark_record.h"
 #include "userdata/comment_stores.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_lines.h"
@@ -337,9 +339,9 @@ void CardAnalysis::LoadDayCards(const CardRaceDay& day, std::string_view date6,
       for (size_t s = 0; s < 8; ++s) {
         const int set = static_cast<int>(s) + 1;
         if (den.Waku > 0) {
-          const size_t at = 2 * static_cast<size_t>(den.Umaban) + 4;
-          std::string mark =
-              at + 2 <= records[s].size() ? records[s].substr(at, 2) : std::string("  ");
+          std::string mark(FieldView(records[s], marks::UmaMarkAt(den.Umaban),
+                                     static_cast<int>(marks::kUmaMarkSize)));
+          if (mark.size() != marks::kUmaMarkSize) mark = "  ";
           if (mark == "  " && vdumMarks[s]) {
             const std::string before = GetVdumUmaMark(raceKey, umaKey, set);
             if (!before.empty() && before != "  ") {

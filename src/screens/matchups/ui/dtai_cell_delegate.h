@@ -4,6 +4,7 @@
 // this draws it with the race card's cell painter and frames the focused
 // cell in maroon.
 
+#include <QFont>
 #include <QStyledItemDelegate>
 #include <functional>
 
@@ -14,13 +15,13 @@ namespace zelq {
 class DtaiCellDelegate : public QStyledItemDelegate {
  public:
   using CellOf = std::function<CellPaint(int row, int col)>;
-  DtaiCellDelegate(CellOf cellOf, QObject* parent)
-      : QStyledItemDelegate(parent), cellOf_(std::move(cellOf)) {}
+  DtaiCellDelegate(CellOf cellOf, QObject* parent);
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
 
  private:
   CellOf cellOf_;
+  QFont ui_;  // names and comments in "MS UI Gothic", sized per paint
 };
 
 }  // namespace zelq

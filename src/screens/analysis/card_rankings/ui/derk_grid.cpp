@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <algorithm>
 
@@ -46,7 +47,16 @@ namespace {
 class DerkCellDelegate : public QStyledItemDelegate {
  public:
   DerkCellDelegate(const DerkGridModel& m, QTableView* view, const bool& drawLock)
-      : QStyledItemDelegate(view), m_(m), view_(view), drawLock_(drawLock) {}
+      : QStyledItemDelegate(view),
+        m_(m),
+        view_(view),
+        drawLock_(drawLock),
+        ui_(MapFont("MS UI Gothic", 9)) {
+    // Whether more than one cell is selected, kept as the selection changes
+    // rather than counted again for every selected cell painted.
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { multi_ = view_->selectionModel()->selectedIndexes().size() > 1; });
+  }
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
     if (drawLock_) return;
@@ -59,12 +69,12 @@ class DerkCellDelegate : public QStyledItemDelegate {
     a.boundary = index.column() < static_cast<int>(bounds.size()) &&
                  bounds[static_cast<size_t>(index.column())] != 0;
     a.selected = (option.state & QStyle::State_Selected) != 0;
-    a.multiSelection = a.selected && view_->selectionModel()->selectedIndexes().size() > 1;
+    a.multiSelection = a.selected && multi_;
     a.focused = index == view_->currentIndex() && view_->hasFocus();
     a.currentRow = index.row() == r.currentRow;
     const DerkDrawState s = ReadDerkDrawState();
     const CellPaint cell = DerkCell(r, s, a);
-    QFont ui = MapFont("MS UI Gothic", 9);
+    QFont ui = ui_;
     ui.setPointSizeF(option.font.pointSizeF() > 0 ? option.font.pointSizeF() : 9);
     PaintCardCell(*painter, option.rect, cell, option.font, ui);
   }
@@ -73,6 +83,8 @@ class DerkCellDelegate : public QStyledItemDelegate {
   const DerkGridModel& m_;
   QTableView* view_;
   const bool& drawLock_;
+  QFont ui_;
+  bool multi_ = false;
 };
 
 }  // namespace
