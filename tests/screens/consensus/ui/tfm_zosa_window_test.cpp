@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +32,8 @@
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/results/ui/results_grid_view.h"
+#include "screens/results/ui/tfm_dsei.h"
 #include "support/temp_dir.h"
 
 namespace zelq {
@@ -152,6 +155,19 @@ TEST_F(TfmZosaWindowTest, WOpensTheConsensusOfTheCardsRace) {
   EXPECT_EQ(Screens<TfmZosa>(s).size(), 1u);
   w->close();
   test::Settle(s.window());
+
+  // W in the race's results opens one under the results window's node.
+  card->findChild<QAction*>(QStringLiteral("mnRaceRes"))->trigger();
+  test::Settle(s.window());
+  const std::vector<TfmDsei*> results = test::ChildWindows<TfmDsei>(s);
+  ASSERT_EQ(results.size(), 1u);
+  test::AnswerModal<FileChooserDialog>([](FileChooserDialog* d) { d->reject(); });
+  results[0]->grid()->setFocus();
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_W, Qt::NoModifier);
+  QApplication::sendEvent(results[0]->grid(), &down);
+  test::Settle(s.window());
+  EXPECT_EQ(Screens<TfmZosa>(s).size(), 1u);
+  EXPECT_TRUE(s.vlm().History.HasHistoryChild(results[0]->screen().ownNode, "fmZosa"));
 }
 
 }  // namespace
