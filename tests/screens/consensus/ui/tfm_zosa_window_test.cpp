@@ -51,27 +51,6 @@ std::vector<W*> Screens(AppSession& s) {
   return out;
 }
 
-// A generated season with its odds stored; the card of the first race of
-// its newest day, opened through "出馬表" and the race-day menu.
-TMden* OpenSeasonCard(AppSession& s) {
-  const devtools::GeneratedSeason season = devtools::GenerateSeason(2023);
-  for (const devtools::JvDataFile& f : season.files) {
-    devtools::ForEachRecord(f, [&](std::string_view r) { s.vlm().DispatchRecord(r); });
-  }
-  s.vlm().CloseStoreFiles();
-  test::AnswerModal<QDialog>([](QDialog* d) {
-    test::ChooseLine(d, 0);
-    d->accept();
-  });
-  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
-  test::Settle(s.window());
-  const std::vector<DdenWindow*> menus = test::ChildWindows<DdenWindow>(s);
-  if (menus.size() != 1 || !menus[0]->core().OpenRaceCard(0, 0)) return nullptr;
-  QApplication::processEvents();
-  const std::vector<TMden*> cards = test::ChildWindows<TMden>(s);
-  return cards.size() == 1 ? cards[0] : nullptr;
-}
-
 void PressW(AppSession& s, TMden* card) {
   card->grid()->setFocus();
   QKeyEvent down(QEvent::KeyPress, Qt::Key_W, Qt::NoModifier);
@@ -104,7 +83,7 @@ TEST_F(TfmZosaWindowTest, WOpensTheConsensusOfTheCardsRace) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
-  TMden* card = OpenSeasonCard(s);
+  TMden* card = test::OpenGeneratedCard(s, nullptr, 0, devtools::SeasonOptions{});
   ASSERT_NE(card, nullptr);
   const RaceCard& c = card->card();
   const auto file = dir_ / "wars.txt";

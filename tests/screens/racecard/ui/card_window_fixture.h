@@ -37,10 +37,11 @@ inline TMden* OpenTodaysCard(AppSession& s, int index) {
 // A small generated season stored as a registration stores it; the card of
 // the first race of its oldest day (or of the day on chooser line `line`,
 // newest first), opened through "出馬表" and the menu (`menu` gets the
-// race-day menu when given). Nullptr when none opened.
-inline TMden* OpenGeneratedCard(AppSession& s, TDden** menu = nullptr, int line = -1) {
-  const devtools::GeneratedSeason season =
-      devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
+// race-day menu when given). Nullptr when none opened. `options` are the
+// generated season's (a small one unless given).
+inline TMden* OpenGeneratedCard(AppSession& s, TDden** menu = nullptr, int line = -1,
+                                devtools::SeasonOptions options = {.small = true}) {
+  const devtools::GeneratedSeason season = devtools::GenerateSeason(2023, options);
   EXPECT_TRUE(season.problem.empty()) << season.problem;
   for (const devtools::JvDataFile& f : season.files) {
     devtools::ForEachRecord(f, [&](std::string_view r) { s.vlm().DispatchRecord(r); });
