@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -32,9 +33,11 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/user_tab_title.h"
 #include "screens/analysis/card_analysis/aden_item_commands.h"
+#include "screens/analysis/card_analysis/aden_item_text.h"
 #include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
@@ -98,9 +101,8 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
     g->setSelectionMode(QAbstractItemView::ContiguousSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->installEventFilter(this);
-    // A press on a title sorts by its item.
-    connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this] { SayNotBuilt(u8"ソート"); });
+    // A press on a title sorts by its item (eventFilter).
+    g->horizontalHeader()->viewport()->installEventFilter(this);
     return g;
   };
   dgAden0_ = makeGrid("dgAden0", fixedModel_);
@@ -208,9 +210,8 @@ void TfmAden::BuildMenus(QWidget* body) {
   file->addSeparator();
   add(file, "mnClose", u8"出馬表分析を閉じる(&X)", [this] { close(); });
   QMenu* find = bar->addMenu(Q(u8"抽出(&S)"));
-  add(find, "mnKisi", u8"騎手", [this] { RunFKey(4); });
-  add(find, "mnChok", u8"調教師", [this] { RunFKey(5); });
-  add(find, "mmSelAll", u8"抽出解除", [this] { RunFKey(3); });
+  find->menuAction()->setObjectName(QStringLiteral("mmSelect"));
+  BuildSelectMenu(find);
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
   add(view, "mmChangeMode", u8"一覧－集計", [this] { RunFKey(2); });
   QAction* rename = add(view, "pmChangeTabTitle", u8"この★タブの名前を変更する",
@@ -248,7 +249,8 @@ void TfmAden::BuildMenus(QWidget* body) {
   mmPlace_ = bar->addMenu(Q(u8"場所(&P)"));
   mmPlace_->menuAction()->setObjectName(QStringLiteral("mmPlace"));
   for (int i = 1; i <= 3; ++i) {
-    QAction* a = add(mmPlace_, "", u8"", [this] { SayNotBuilt(u8"場所抽出"); });
+    QAction* a = mmPlace_->addAction(QString());
+    connect(a, &QAction::triggered, this, [this, a] { Extract(a->data().toInt()); });
     a->setObjectName(QStringLiteral("mmPlace%1").arg(i));
     placeItems_.push_back(a);
   }
@@ -313,9 +315,10 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
          auto* item = findChild<QAction*>(QStringLiteral("mmDispGuide"));
          if (b != nullptr && item != nullptr) item->setChecked(b->isChecked());
        }},
-      {"spbReSel", u8"再抽出", [] {}},
-      {"spbSelMore", u8"絞込", [] {}},
-      {"spbSelAdd", u8"追加", [] {}},
+      // The mode changes no rows; it brings the list view back.
+      {"spbReSel", u8"再抽出", [this] { SetSummaryView(false); }},
+      {"spbSelMore", u8"絞込", [this] { SetSummaryView(false); }},
+      {"spbSelAdd", u8"追加", [this] { SetSummaryView(false); }},
       {"spbJvDownload", u8"▼", [this] { SayNotBuilt(u8"単複オッズ・結果のダウンロード"); }},
       {"spbSelHist", u8"履歴▼", [this] { SayNotBuilt(u8"抽出履歴"); }},
       {"spbBackMark", u8"↑", [this] { SayNotBuilt(u8"マーク移動"); }},
@@ -325,8 +328,16 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
       {"spbChokF", u8"調教師", [this] { RunFKey(5); }},
       {"spbKisiF", u8"騎手", [this] { RunFKey(4); }},
       {"spbSelAll", u8"解除", [this] { RunFKey(3); }},
-      {"spbSelUMark", u8"馬印▼", [this] { SayNotBuilt(u8"馬印抽出"); }},
-      {"spbSelPlace", u8"場所▼", [this] { SayNotBuilt(u8"場所抽出"); }},
+      {"spbSelUMark", u8"馬印▼",
+       [this] {
+         auto* b = findChild<QToolButton*>(QStringLiteral("spbSelUMark"));
+         pmSelUMark_->popup(b->mapToGlobal(QPoint(0, b->height())));
+       }},
+      {"spbSelPlace", u8"場所▼",
+       [this] {
+         auto* b = findChild<QToolButton*>(QStringLiteral("spbSelPlace"));
+         mmPlace_->popup(b->mapToGlobal(QPoint(0, b->height())));
+       }},
       {"spbSelMenu", u8"抽出", [this] { RunFKey(23); }},
       {"spbSelCheckType", u8"▼", [this] { SayNotBuilt(u8"チェック馬抽出"); }},
   };
@@ -355,6 +366,7 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
       });
     }
   }
+  pmSelUMark_ = BuildUmaMarkPopup();
   row->addStretch();
   return tools;
 }
@@ -392,6 +404,7 @@ void TfmAden::EndLoad() {
   plWait_->hide();
   QApplication::restoreOverrideCursor();
   if (!SummaryView() && a_.RowCount() > 0) dgAden0_->setFocus();
+  RunOpenAction();
 }
 
 void TfmAden::LoadDayCards(const CardRaceDay& day, std::string_view date6, bool entryStage,
@@ -410,6 +423,15 @@ void TfmAden::LoadDayCards(const CardRaceDay& day, std::string_view date6, bool 
   });
   if (!registered) Register(parent, kAdenImage, a_.Caption);
   v.EndProgress();
+  // The WIN5 legs among the day's races, for their extraction.
+  a_.Win5Races.clear();
+  for (const TADen& d : a_.Runners) {
+    const std::string key = AdenRaceKey(a_, d);
+    if (day.IsWin5Race(key) &&
+        std::find(a_.Win5Races.begin(), a_.Win5Races.end(), key) == a_.Win5Races.end()) {
+      a_.Win5Races.push_back(key);
+    }
+  }
   EndLoad();
 }
 
@@ -446,23 +468,13 @@ void TfmAden::SayNotBuilt(const char8_t* what) {
   Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what), MessageKind::kInformation);
 }
 
-void TfmAden::UndoExtraction() {
-  a_.Rows.resize(a_.Runners.size());
-  for (size_t i = 0; i < a_.Rows.size(); ++i) a_.Rows[i] = static_cast<int>(i);
-  a_.SelCode = 0;
-  a_.SelTitle.clear();
-  fixedModel_->Reset();
-  tabModel_->Reset();
-  UpdateStatusLine();
-}
-
 void TfmAden::Escape() {
   if (SummaryView()) {
     SetSummaryView(false);
   } else if (a_.RowCount() == a_.RunnerCount() || a_.OpenAction != 0) {
     close();
   } else {
-    UndoExtraction();
+    mnSelAllClick();
   }
 }
 
@@ -479,7 +491,22 @@ void TfmAden::RunFKey(int code) {
       SetSummaryView(!SummaryView());
       break;
     case 3:
-      UndoExtraction();
+      mnSelAllClick();
+      break;
+    case 9:
+      Extract(99);
+      break;
+    case 11:
+      mmKeySortClick(0);
+      break;
+    case 24:
+      mmKeySortClick(1000);
+      break;
+    case 29:
+      Extract(112);
+      break;
+    case 31:
+      Extract(115);
       break;
     case 12:
       close();
@@ -504,13 +531,16 @@ void TfmAden::UpdateStatusLine() {
   if (SummaryView()) {
     sort = SJ(u8"◆ソート：鞍数順");
   } else {
-    sort = AdenSortText(a_, {});
+    sort = AdenSortText(a_, a_.SortItem >= 0 ? AdenItemLongName(a_.SortItem) : std::string());
   }
   lbStbAden1_->setText(ToQString(SJ(u8"　") + sort + SJ(u8"　")));
   lbStbAden1_->setToolTip(ToQString(sort));
   const std::string result = SummaryView() ? std::string() : AdenResultText(a_);
   plStbAden2_->setText(ToQString(SJ(u8"　") + result));
   plStbAden2_->setToolTip(ToQString(result));
+  const bool selAll = BuildExtractionTitle(a_, SelMode());
+  if (QToolButton* b = findChild<QToolButton*>(QStringLiteral("spbSelAll"))) b->setEnabled(selAll);
+  lbTitle_->setStyleSheet(BackgroundStyle(a_.SelTitleColor));
   lbTitle_->setText(ToQString(" " + a_.SelTitle + " "));
   lbTitle_->setToolTip(ToQString(a_.SelTitle));
   // The mark moves only while a runner is marked.
@@ -643,6 +673,18 @@ bool TfmAden::MoveBetweenGrids(QTableView* grid, const QKeyEvent& e) {
 }
 
 bool TfmAden::eventFilter(QObject* watched, QEvent* event) {
+  // A press on a title sorts by its item; with Ctrl, or the right button,
+  // within each race.
+  if (event->type() == QEvent::MouseButtonPress) {
+    for (QTableView* g : {dgAden0_, dgAden1_}) {
+      if (watched != g->horizontalHeader()->viewport()) continue;
+      const auto* e = static_cast<QMouseEvent*>(event);
+      const bool byRace =
+          e->button() == Qt::RightButton || (e->modifiers() & Qt::ControlModifier) != 0;
+      TitleClicked(g, g->horizontalHeader()->logicalIndexAt(e->position().toPoint()), byRace);
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress && (watched == dgAden0_ || watched == dgAden1_) &&
       MoveBetweenGrids(static_cast<QTableView*>(watched), *static_cast<QKeyEvent*>(event))) {
     return true;
