@@ -35,19 +35,19 @@ static_assert(kBamei == 40 && kFutan == 104 && kKisiName == 122 && kMiningTime =
 
 // The fields of a race row that the card reads.
 struct CardDayRow {
-  std::string raceKey;  // 8 characters
+  std::string raceKey;         // 8 characters
   int raceNo = 0;
   int placeCode = 0;
   std::string shortName;
-  std::string postTime;  // "hh:mm"
+  std::string postTime;        // "hh:mm"
   bool postTimeChanged = false;
   int distance = 0;
   CourseFlags courseFlags = 0;
   bool courseChanged = false;
   uint8_t trackCode = 0;
   std::string courseDivision;
-  uint8_t going = 0;    // going code; +16 while provisional
-  uint8_t weather = 0;  // weather code; +16 while provisional
+  uint8_t going = 0;           // going code; +16 while provisional
+  uint8_t weather = 0;         // weather code; +16 while provisional
 };
 
 class CardRaceDay {

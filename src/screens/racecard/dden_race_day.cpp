@@ -90,8 +90,7 @@ std::string DdenRaceDay::MeetingInfoTime() const {
   if (path.empty()) return {};
   const DateTime t = FileDateByName(path);
   if (t.year <= 0) return {};
-  return StrFormat("%4.4d/%2.2d/%2.2d %2.2d:%2.2d:%2.2d", t.year, t.month, t.day, t.hour, t.minute,
-                   t.second);
+  return StrFormat("%4.4d/%2.2d/%2.2d %2.2d:%2.2d:%2.2d", t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
 bool DdenRaceDay::IsWin5Race(std::string_view raceKey) const {

@@ -270,6 +270,11 @@ void TfmAden::BuildMenus(QWidget* body) {
         plContext_->setVisible(on);
         if (auto* b = findChild<QToolButton*>(QStringLiteral("spbDispGuide"))) b->setChecked(on);
       }
+      // The jockeys' and trainers' keys follow their types from now on.
+      if (pos == 22) {
+        zelq::Resort(a_, EngineEnv().sort);
+        RowsChanged();
+      }
       ApplyLayout();
       Repaint();
     });
