@@ -41,14 +41,18 @@ void LoadWeek(CardAnalysis& a, size_t target) {
   a.MiningLoaded = true;
 }
 
-void BM_CardAnalysisEveryFixedExtraction(benchmark::State& state) {
+// The week over ten seasons; false (the benchmark skipped) without a racing day.
+bool LoadWeekOrSkip(benchmark::State& state, CardAnalysis& a) {
   bench::ResultsStoreUpTo2024(10);
-  CardAnalysis a;
   LoadWeek(a, 1400);
-  if (a.Runners.empty()) {
-    state.SkipWithError("no racing day in 2024");
-    return;
-  }
+  if (!a.Runners.empty()) return true;
+  state.SkipWithError("no racing day in 2024");
+  return false;
+}
+
+void BM_CardAnalysisEveryFixedExtraction(benchmark::State& state) {
+  CardAnalysis a;
+  if (!LoadWeekOrSkip(state, a)) return;
   const std::vector<int> codes = AdenSelectMenuCodes();
   const AdenEngineEnv env;
   long rows = 0;
@@ -63,13 +67,8 @@ void BM_CardAnalysisEveryFixedExtraction(benchmark::State& state) {
 BENCHMARK(BM_CardAnalysisEveryFixedExtraction)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CardAnalysisSortEveryBasicItem(benchmark::State& state) {
-  bench::ResultsStoreUpTo2024(10);
   CardAnalysis a;
-  LoadWeek(a, 1400);
-  if (a.Runners.empty()) {
-    state.SkipWithError("no racing day in 2024");
-    return;
-  }
+  if (!LoadWeekOrSkip(state, a)) return;
   static constexpr int kItems[] = {0,   120, 1,   2, 3,  4,  148, 149, 5,  6,  8,  83, 84, 130, 131,
                                    132, 133, 134, 9, 10, 11, 12,  52,  13, 14, 15, 17, 19, 24};
   const AdenSortOptions o;
