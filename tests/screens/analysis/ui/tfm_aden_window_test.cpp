@@ -297,6 +297,30 @@ TEST_F(TfmAdenWindowTest, TheResultsSearchTheirRunnersOnAChosenDay) {
   EXPECT_EQ(w->core().OpenText.size() % 8, 0u);
   EXPECT_NE(w->core().ListSource.find(SJ(u8"・出走馬")), std::string::npos);
   EXPECT_GT(w->core().RunnerCount(), 0);
+  {
+    // Exactly the horses named, marked; ↓ and ↑ go from one to the next.
+    const CardAnalysis& a = w->core();
+    const std::string& keys = a.OpenText;
+    int named = 0;
+    for (const TADen& d : a.Runners) {
+      const std::string key = d.Uma.UXCode.str();
+      bool listed = false;
+      for (size_t at = 0; at + 8 <= keys.size(); at += 8) listed = listed || keys.substr(at, 8) == key;
+      named += listed ? 1 : 0;
+      EXPECT_EQ(d.Mark & 1, listed ? 1 : 0);
+    }
+    // (The newest day need not hold any of them.)
+    EXPECT_EQ(a.RowCount(), named);
+    EXPECT_EQ(a.SelCode, 99);
+    EXPECT_TRUE(a.SelTitle.starts_with(SJ(u8"リストマーク馬 [")));
+    if (named >= 2) {
+      w->fixedGrid()->setCurrentIndex(w->fixedGrid()->model()->index(0, 0));
+      w->findChild<QToolButton*>(QStringLiteral("spbNextMark"))->click();
+      EXPECT_EQ(w->fixedGrid()->currentIndex().row(), 1);
+      w->findChild<QToolButton*>(QStringLiteral("spbBackMark"))->click();
+      EXPECT_EQ(w->fixedGrid()->currentIndex().row(), 0);
+    }
+  }
   CloseAll();
 }
 

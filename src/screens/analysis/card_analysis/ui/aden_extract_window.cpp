@@ -12,6 +12,7 @@
 #include "foundation/messages.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_items.h"
+#include "screens/analysis/card_analysis/aden_name_list.h"
 #include "screens/analysis/card_analysis/aden_select_menu.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
@@ -189,7 +190,25 @@ void TfmAden::mmKeySortClick(int tag) {
   TitleClicked(g, at.isValid() ? at.column() : 0, tag == 1000);
 }
 
+void TfmAden::GoToMark(bool next) {
+  const QModelIndex at = dgAden0_->currentIndex();
+  const int row = at.isValid() ? at.row() + 1 : 0;
+  const int to = next ? GoNextMark(a_, row) : GoPrevMark(a_, row);
+  if (to == row || to < 1) return;
+  for (QTableView* g : {dgAden0_, dgAden1_}) {
+    if (g->model()->columnCount() > 0) {
+      g->setCurrentIndex(g->model()->index(to - 1, std::max(0, g->currentIndex().column())));
+    }
+  }
+}
+
 void TfmAden::RunOpenAction() {
+  if (a_.OpenAction == 3) {
+    // The horses the opener names by key: marked, then extracted.
+    MarkByKeyList(a_, KeysOfKeyText(a_.OpenText));
+    Extract(99);
+    return;
+  }
   if (a_.OpenAction != 1) return;
   if (a_.OpenCode > 9999) {
     // The previous runs first, then the condition of the opener.

@@ -94,6 +94,8 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   // The opener's extraction (start action 1) once the runners are loaded.
   void RunOpenAction();
   void TitleClicked(QTableView* grid, int column, bool byRace);
+  // "↓" / "↑": the cursor to the next or previous marked runner.
+  void GoToMark(bool next);
   QWidget* BuildToolBar(QWidget* body);
   void BeginLoad();
   void EndLoad();
