@@ -186,6 +186,13 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
   // Esc in the summary view goes back to the list, then closes the window.
   w->RunFKey(3);
   w->SetSummaryView(true);
+  // The summary view takes the list's menus and extraction buttons away.
+  EXPECT_FALSE(w->findChild<QAction*>(QStringLiteral("mmMark"))->isEnabled());
+  EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("spbSelMore"))->isHidden());
+  w->findChild<QToolButton*>(QStringLiteral("spbReSel"))->click();  // a mode button: the list again
+  EXPECT_FALSE(w->SummaryView());
+  EXPECT_FALSE(w->findChild<QToolButton*>(QStringLiteral("spbSelMore"))->isHidden());
+  w->SetSummaryView(true);
   PressAden(w->grid(), Qt::Key_Escape);
   EXPECT_FALSE(w->SummaryView());
   PressAden(w->grid(), Qt::Key_Escape);

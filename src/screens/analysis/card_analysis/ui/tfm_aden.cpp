@@ -212,7 +212,12 @@ void TfmAden::BuildMenus(QWidget* body) {
   QMenu* find = bar->addMenu(Q(u8"抽出(&S)"));
   find->menuAction()->setObjectName(QStringLiteral("mmSelect"));
   BuildSelectMenu(find);
+  QMenu* marks = bar->addMenu(Q(u8"マーク(&M)"));
+  marks->menuAction()->setObjectName(QStringLiteral("mmMark"));
+  add(marks, "mnBackMark", u8"↑前のマークへカーソルを移動", [this] { GoToMark(false); });
+  add(marks, "mnNextMark", u8"↓次のマークへカーソルを移動", [this] { GoToMark(true); });
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
+  view->menuAction()->setObjectName(QStringLiteral("mmView"));
   add(view, "mmChangeMode", u8"一覧－集計", [this] { RunFKey(2); });
   QAction* rename = add(view, "pmChangeTabTitle", u8"この★タブの名前を変更する",
                         [this] { pmChangeTabTitleClick(); });
@@ -466,6 +471,16 @@ void TfmAden::SetSummaryView(bool on) {
   views_->setCurrentIndex(on ? 1 : 0);
   spbDispList_->setChecked(!on);
   spbDispSum_->setChecked(on);
+  // The marks, the view menu and the extraction buttons belong to the list.
+  for (const char* name : {"mmMark", "mmView"}) {
+    if (QAction* a = findChild<QAction*>(QString::fromLatin1(name))) a->setEnabled(!on);
+  }
+  for (const char* name :
+       {"spbReSel", "spbSelMore", "spbSelAdd", "spbSelHist", "spbBackMark", "spbNextMark",
+        "spbListIn", "spbCheckUma", "spbChokF", "spbKisiF", "spbSelAll", "spbSelUMark",
+        "spbSelPlace", "spbSelMenu", "spbSelCheckType"}) {
+    if (QToolButton* b = findChild<QToolButton*>(QString::fromLatin1(name))) b->setVisible(!on);
+  }
   UpdateStatusLine();
 }
 
@@ -550,8 +565,9 @@ void TfmAden::UpdateStatusLine() {
   lbTitle_->setToolTip(ToQString(a_.SelTitle));
   // The mark moves only while a runner is marked.
   const bool marked = a_.MarkCount() > 0;
-  for (const char* name : {"spbBackMark", "spbNextMark"}) {
+  for (const char* name : {"spbBackMark", "spbNextMark", "mnBackMark", "mnNextMark"}) {
     if (QToolButton* b = findChild<QToolButton*>(QString::fromLatin1(name))) b->setEnabled(marked);
+    if (QAction* item = findChild<QAction*>(QString::fromLatin1(name))) item->setEnabled(marked);
   }
 }
 
