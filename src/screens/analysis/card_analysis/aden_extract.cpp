@@ -362,6 +362,25 @@ bool AdenPasses(const CardAnalysis& a, const TADen& d, int code, std::string_vie
   return false;
 }
 
+void AdenTallyRows(CardAnalysis& a) {
+  a.ResultCounts = {};
+  a.SelPayWin = 0;
+  a.SelPayPlace = 0;
+  for (const int r : a.Rows) {
+    const TADen& d = a.Runners[static_cast<size_t>(r)];
+    if (d.Order == 0) {
+      ++a.ResultCounts[0];
+    } else if (d.Order <= 3) {
+      ++a.ResultCounts[d.Order];
+    } else if (d.Order <= 99) {
+      ++a.ResultCounts[4];
+    }
+    a.SelPayWin += d.PayWin;
+    a.SelPayPlace += d.PayPlace;
+  }
+  a.SelCount = a.RowCount();
+}
+
 void ResetExtraction(CardAnalysis& a, const AdenEngineEnv& env) {
   a.SelCode = 0;
   a.Rows.resize(a.Runners.size());
@@ -410,10 +429,6 @@ AdenExtractOutcome Extract(CardAnalysis& a, AdenSelMode mode, int code, std::str
   if (mode != AdenSelMode::kNarrow) ResetExtraction(a, env);
   a.SelCode = code;
   a.SelText = code == 1 || code == 3 ? SjisCut(t, 8) : t;
-  a.ResultCounts = {};
-  a.SelCount = 0;
-  a.SelPayWin = 0;
-  a.SelPayPlace = 0;
   const AdenExtractCounts counts = AdenCountsFor(a, code);
   std::vector<int> rows;
   rows.reserve(a.Rows.size());
@@ -421,20 +436,10 @@ AdenExtractOutcome Extract(CardAnalysis& a, AdenSelMode mode, int code, std::str
     const TADen& d = a.Runners[static_cast<size_t>(r)];
     bool pass = AdenPasses(a, d, code, t, raw, ref, env, counts);
     if (mode == AdenSelMode::kAdd) pass = pass || (d.Flags & kAdenAddKeep) != 0;
-    if (!pass) continue;
-    rows.push_back(r);
-    if (d.Order == 0) {
-      ++a.ResultCounts[0];
-    } else if (d.Order <= 3) {
-      ++a.ResultCounts[d.Order];
-    } else if (d.Order <= 99) {
-      ++a.ResultCounts[4];
-    }
-    a.SelPayWin += d.PayWin;
-    a.SelPayPlace += d.PayPlace;
+    if (pass) rows.push_back(r);
   }
   a.Rows = std::move(rows);
-  a.SelCount = a.RowCount();
+  AdenTallyRows(a);
   if (mode == AdenSelMode::kAdd) {
     for (TADen& d : a.Runners) d.Flags &= static_cast<std::uint8_t>(~kAdenAddKeep);
   }

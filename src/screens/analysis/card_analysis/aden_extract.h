@@ -63,6 +63,9 @@ bool AdenPasses(const CardAnalysis& a, const TADen& d, int code, std::string_vie
 AdenExtractOutcome Extract(CardAnalysis& a, AdenSelMode mode, int code, std::string_view text,
                            int ref, const AdenEngineEnv& env);
 
+// The result tally over the rows on show (results 0, 1, 2, 3, 4-99; payouts).
+void AdenTallyRows(CardAnalysis& a);
+
 // All loaded runners become the rows again, in the order of the sort in
 // force, with the display direction kept.
 void ResetExtraction(CardAnalysis& a, const AdenEngineEnv& env);
