@@ -214,7 +214,7 @@ std::vector<AdenMenuLine> AdenSelectMenu() {
   addRanks(ranks[2]);
   addRanks(ranks[3]);
   m.insert(m.end(), {AsmSep(),
-                     AsmLater(u8"抽出状態を反転させる"),
+                     {AdenMenuKind::kReverse, u8"抽出状態を反転させる"},
                      {AdenMenuKind::kAll, u8"抽出解除"},
                      AsmLater(u8"表示中データの同レース全馬(再抽出)")});
   return m;

@@ -8,8 +8,9 @@
 namespace zelq {
 
 // A fixed entry, a sub-menu opened or closed, a separator, or a command of
-// its own (the jockey and trainer choosers, 解除, the entries still to come).
-enum class AdenMenuKind { kCode, kSub, kEnd, kSep, kJockey, kTrainer, kAll, kLater };
+// its own (the jockey and trainer choosers, 解除, the reversal, the entries
+// still to come).
+enum class AdenMenuKind { kCode, kSub, kEnd, kSep, kJockey, kTrainer, kAll, kReverse, kLater };
 
 struct AdenMenuLine {
   AdenMenuKind kind;

@@ -555,5 +555,45 @@ TEST_F(TfmAdenWindowTest, TheChecksFromTheMenuAndTheTitleSorts) {
   CloseAll();
 }
 
+// By hand: Ctrl+F on a jockey cell extracts that jockey's rides, the
+// reversal shows the others, Shift+Delete takes the cursor row out.
+TEST_F(TfmAdenWindowTest, TheSameItemTheReversalAndShiftDelete) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  const CardAnalysis& a = w->core();
+  QTableView* grid = nullptr;
+  int column = -1;
+  for (QTableView* g : {w->fixedGrid(), w->grid()}) {
+    const auto* m = static_cast<const AdenRowsModel*>(g->model());
+    for (int c = 0; c < m->columnCount() && column < 0; ++c) {
+      if (m->ItemOf(c) == 17) grid = g, column = c;
+    }
+  }
+  ASSERT_GE(column, 0);
+  const int code = a.Runners[static_cast<size_t>(a.RowToRunner(1))].Kisi.KCCode;
+  ASSERT_GT(code, 0);
+  int rides = 0;
+  for (const TADen& d : a.Runners) rides += d.Kisi.KCCode == code ? 1 : 0;
+  grid->setFocus();
+  grid->setCurrentIndex(grid->model()->index(0, column));
+  PressAden(grid, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(a.SelCode, 1);
+  EXPECT_EQ(a.RowCount(), rides);
+  w->findChild<QAction*>(QStringLiteral("mmSelReverse"))->trigger();
+  EXPECT_EQ(a.SelCode, 0);
+  EXPECT_EQ(a.RowCount(), a.RunnerCount() - rides);
+  for (const int r : a.Rows) EXPECT_NE(a.Runners[static_cast<size_t>(r)].Kisi.KCCode, code);
+  EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("lbTitle"))->text().contains(Q(u8"部分抽出(")));
+  const int before = a.RowCount();
+  const int gone = a.RowToRunner(1);
+  w->fixedGrid()->setFocus();
+  w->fixedGrid()->setCurrentIndex(w->fixedGrid()->model()->index(0, 0));
+  PressAden(w->fixedGrid(), Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(a.RowCount(), before - 1);
+  EXPECT_EQ(std::find(a.Rows.begin(), a.Rows.end(), gone), a.Rows.end());
+  CloseAll();
+}
+
 }  // namespace
 }  // namespace zelq

@@ -13,6 +13,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_name_list.h"
+#include "screens/analysis/card_analysis/aden_row_ops.h"
 #include "screens/analysis/card_analysis/aden_select_menu.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
@@ -54,6 +55,12 @@ void TfmAden::BuildSelectMenu(QMenu* menu) {
         QAction* a = at->addAction(Q(line.caption));
         a->setObjectName(QStringLiteral("mmSelAll"));
         connect(a, &QAction::triggered, this, [this] { RunFKey(3); });
+        break;
+      }
+      case AdenMenuKind::kReverse: {
+        QAction* a = at->addAction(Q(line.caption));
+        a->setObjectName(QStringLiteral("mmSelReverse"));
+        connect(a, &QAction::triggered, this, [this] { mmSelReverseClick(); });
         break;
       }
       case AdenMenuKind::kLater: {
@@ -143,16 +150,10 @@ int TfmAden::Extract(int code, std::string_view text, int ref) {
 
 void TfmAden::mnSelAllClick() {
   if (SummaryView()) SetSummaryView(false);
-  const QModelIndex at = dgAden0_->currentIndex();
-  const int runner = a_.RowToRunner(at.isValid() ? at.row() + 1 : 1);
+  const int runner = a_.RowToRunner(std::max(1, CursorRow()));
   zelq::mnSelAllClick(a_, EngineEnv());
   RowsChanged();
-  const int row = GotoRunnerRow(a_, runner);
-  for (QTableView* g : {dgAden0_, dgAden1_}) {
-    if (row >= 1 && g->model()->columnCount() > 0) {
-      g->setCurrentIndex(g->model()->index(row - 1, std::max(0, g->currentIndex().column())));
-    }
-  }
+  SetCursorRow(GotoRunnerRow(a_, runner));
 }
 
 void TfmAden::SortRows(int key) {
@@ -190,16 +191,52 @@ void TfmAden::mmKeySortClick(int tag) {
   TitleClicked(g, at.isValid() ? at.column() : 0, tag == 1000);
 }
 
-void TfmAden::GoToMark(bool next) {
-  const QModelIndex at = dgAden0_->currentIndex();
-  const int row = at.isValid() ? at.row() + 1 : 0;
-  const int to = next ? GoNextMark(a_, row) : GoPrevMark(a_, row);
-  if (to == row || to < 1) return;
+// The cursor of both grids on grid row `row` (1-based), its column kept.
+void TfmAden::SetCursorRow(int row) {
   for (QTableView* g : {dgAden0_, dgAden1_}) {
-    if (g->model()->columnCount() > 0) {
-      g->setCurrentIndex(g->model()->index(to - 1, std::max(0, g->currentIndex().column())));
+    if (row >= 1 && row <= g->model()->rowCount() && g->model()->columnCount() > 0) {
+      g->setCurrentIndex(g->model()->index(row - 1, std::max(0, g->currentIndex().column())));
     }
   }
+}
+
+int TfmAden::CursorRow() const {
+  const QModelIndex at = dgAden0_->currentIndex();
+  return at.isValid() ? at.row() + 1 : 0;
+}
+
+void TfmAden::mmSelReverseClick() {
+  if (SummaryView()) SetSummaryView(false);
+  const int runner = a_.RowToRunner(CursorRow());
+  if (!ReverseRows(a_, EngineEnv())) return;
+  RowsChanged();
+  SetCursorRow(GotoRunnerRow(a_, runner));
+}
+
+void TfmAden::pmUnSelectClick() {
+  if (SummaryView()) return;
+  const int row = CursorRow();
+  if (row < 1) return;
+  RemoveRows(a_, row, row);
+  a_.SelTitleDirty = true;
+  RowsChanged();
+  SetCursorRow(std::min(row, a_.RowCount()));
+}
+
+void TfmAden::pmSelItClick(QTableView* grid) {
+  const QModelIndex at = grid->currentIndex();
+  const int runner = at.isValid() ? a_.RowToRunner(at.row() + 1) : -1;
+  if (runner < 0) return;
+  const auto* m = static_cast<const AdenRowsModel*>(grid->model());
+  const AdenSameItem same =
+      SameItemCondition(a_.Runners[static_cast<size_t>(runner)], m->ItemOf(at.column()));
+  if (same.code != 0 && !same.text.empty()) Extract(same.code, same.text, 0);
+}
+
+void TfmAden::GoToMark(bool next) {
+  const int row = CursorRow();
+  const int to = next ? GoNextMark(a_, row) : GoPrevMark(a_, row);
+  if (to != row && to >= 1) SetCursorRow(to);
 }
 
 void TfmAden::RunOpenAction() {

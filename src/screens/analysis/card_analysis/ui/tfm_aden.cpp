@@ -706,9 +706,18 @@ bool TfmAden::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (event->type() == QEvent::KeyPress && (watched == dgAden0_ || watched == dgAden1_) &&
-      MoveBetweenGrids(static_cast<QTableView*>(watched), *static_cast<QKeyEvent*>(event))) {
-    return true;
+  if (event->type() == QEvent::KeyPress && (watched == dgAden0_ || watched == dgAden1_)) {
+    auto* grid = static_cast<QTableView*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (MoveBetweenGrids(grid, *key)) return true;
+    if (key->key() == Qt::Key_F && key->modifiers() == Qt::ControlModifier) {
+      pmSelItClick(grid);
+      return true;
+    }
+    if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ShiftModifier) {
+      pmUnSelectClick();
+      return true;
+    }
   }
   if (watched == dgAden0_ || watched == dgAden1_ || watched == dgAdenS_) {
     ChildWindowKeys keys;

@@ -96,6 +96,12 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void TitleClicked(QTableView* grid, int column, bool byRace);
   // "↓" / "↑": the cursor to the next or previous marked runner.
   void GoToMark(bool next);
+  void SetCursorRow(int row);
+  int CursorRow() const;
+  // "抽出状態を反転させる", Shift+Delete "選択から外す" and Ctrl+F "同一項目馬の抽出".
+  void mmSelReverseClick();
+  void pmUnSelectClick();
+  void pmSelItClick(QTableView* grid);
   QWidget* BuildToolBar(QWidget* body);
   void BeginLoad();
   void EndLoad();
