@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
@@ -585,6 +586,21 @@ TEST_F(TfmAdenWindowTest, TheSameItemTheReversalAndShiftDelete) {
   EXPECT_EQ(a.RowCount(), a.RunnerCount() - rides);
   for (const int r : a.Rows) EXPECT_NE(a.Runners[static_cast<size_t>(r)].Kisi.KCCode, code);
   EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("lbTitle"))->text().contains(Q(u8"部分抽出(")));
+  // "履歴▼" lists both extractions; the first shows that jockey's rides again.
+  w->findChild<QToolButton*>(QStringLiteral("spbSelHist"))->click();
+  auto* hist = w->findChild<QMenu*>(QStringLiteral("pmSelHist"));
+  ASSERT_NE(hist, nullptr);
+  std::vector<QAction*> entries;
+  for (QAction* e : hist->actions()) {
+    if (e->data().isValid()) entries.push_back(e);
+  }
+  hist->hide();
+  ASSERT_EQ(entries.size(), 2u);
+  entries[0]->trigger();
+  EXPECT_EQ(a.RowCount(), rides);
+  for (const int r : a.Rows) EXPECT_EQ(a.Runners[static_cast<size_t>(r)].Kisi.KCCode, code);
+  EXPECT_TRUE(a.SelTitle.starts_with(SJ(u8"騎手 : ")));
+  w->findChild<QAction*>(QStringLiteral("mmSelReverse"))->trigger();
   const int before = a.RowCount();
   const int gone = a.RowToRunner(1);
   w->fixedGrid()->setFocus();

@@ -10,7 +10,9 @@
 
 #include "app/tvlm.h"
 #include "foundation/messages.h"
+#include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/analysis/card_analysis/aden_history.h"
 #include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_name_list.h"
 #include "screens/analysis/card_analysis/aden_row_ops.h"
@@ -138,6 +140,7 @@ int TfmAden::Extract(int code, std::string_view text, int ref) {
   QApplication::restoreOverrideCursor();
   if (!out.message.empty()) v.messenger().Show(out.message, MessageKind::kInformation);
   if (!out.ran) return -1;
+  RecordHistory();
   RowsChanged();
   // The focus goes to the left grid when it shows, else to the right one.
   if (a_.RunnerCount() > 0) {
@@ -205,10 +208,38 @@ int TfmAden::CursorRow() const {
   return at.isValid() ? at.row() + 1 : 0;
 }
 
+void TfmAden::RecordHistory() {
+  const DateTime t = Vlm().clock().Now();
+  RecordExtraction(a_, history_, StrFormat("%2.2d:%2.2d:%2.2d", t.hour, t.minute, t.second));
+}
+
+void TfmAden::pmSelHistPopup(QMenu* menu) {
+  menu->clear();
+  if (history_.entries.empty()) {
+    menu->addAction(ToQString(AdenHistoryEmptyText()))->setEnabled(false);
+    return;
+  }
+  menu->addAction(ToQString(AdenHistoryHeading()))->setEnabled(false);
+  menu->addSeparator();
+  for (const AdenHistoryEntry& e : history_.entries) {
+    QAction* a = menu->addAction(ToQString(e.text));
+    const int bit = e.bit;
+    a->setData(bit);
+    connect(a, &QAction::triggered, this, [this, bit] {
+      if (SummaryView()) SetSummaryView(false);
+      if (!ShowHistoryEntry(a_, history_, bit, EngineEnv())) return;
+      RowsChanged();
+      SetCursorRow(1);
+    });
+  }
+}
+
 void TfmAden::mmSelReverseClick() {
   if (SummaryView()) SetSummaryView(false);
   const int runner = a_.RowToRunner(CursorRow());
   if (!ReverseRows(a_, EngineEnv())) return;
+  BuildExtractionTitle(a_, SelMode());
+  RecordHistory();
   RowsChanged();
   SetCursorRow(GotoRunnerRow(a_, runner));
 }

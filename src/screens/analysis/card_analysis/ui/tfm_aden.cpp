@@ -330,7 +330,12 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
       {"spbSelMore", u8"絞込", [this] { SetSummaryView(false); }},
       {"spbSelAdd", u8"追加", [this] { SetSummaryView(false); }},
       {"spbJvDownload", u8"▼", [this] { SayNotBuilt(u8"単複オッズ・結果のダウンロード"); }},
-      {"spbSelHist", u8"履歴▼", [this] { SayNotBuilt(u8"抽出履歴"); }},
+      {"spbSelHist", u8"履歴▼",
+       [this] {
+         auto* b = findChild<QToolButton*>(QStringLiteral("spbSelHist"));
+         pmSelHistPopup(pmSelHist_);
+         pmSelHist_->popup(b->mapToGlobal(QPoint(0, b->height())));
+       }},
       {"spbBackMark", u8"↑", [this] { GoToMark(false); }},
       {"spbNextMark", u8"↓", [this] { GoToMark(true); }},
       {"spbListIn", u8"馬名リスト読", [this] { RunFKey(7); }},
@@ -377,6 +382,8 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
     }
   }
   pmSelUMark_ = BuildUmaMarkPopup();
+  pmSelHist_ = new QMenu(this);
+  pmSelHist_->setObjectName(QStringLiteral("pmSelHist"));
   row->addStretch();
   return tools;
 }

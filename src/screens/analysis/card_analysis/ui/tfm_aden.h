@@ -14,6 +14,7 @@
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
 #include "screens/analysis/card_analysis/aden_extract.h"
+#include "screens/analysis/card_analysis/aden_history.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 
@@ -102,6 +103,9 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void mmSelReverseClick();
   void pmUnSelectClick();
   void pmSelItClick(QTableView* grid);
+  // "履歴▼": the extractions kept, and the recording of the one on show.
+  void pmSelHistPopup(QMenu* menu);
+  void RecordHistory();
   QWidget* BuildToolBar(QWidget* body);
   void BeginLoad();
   void EndLoad();
@@ -135,6 +139,8 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   QLabel* plContext_ = nullptr;
   QMenu* mmPlace_ = nullptr;
   QMenu* pmSelUMark_ = nullptr;
+  QMenu* pmSelHist_ = nullptr;
+  AdenSelHistory history_;
   std::vector<QAction*> placeItems_;
   // The cell of the last press or Enter (row 0: none).
   int clickCol_ = 0, clickRow_ = 0;
