@@ -83,6 +83,26 @@ TEST_F(CardAnalysisRowOpsTest, MarksOfARange) {
   EXPECT_EQ(a_.Runners[1].Mark, 0);
 }
 
+TEST_F(CardAnalysisRowOpsTest, MarksOfTheShownAndOfAllRunners) {
+  a_.Runners[0].Mark = 3;                             // a list's mark with its owner text
+  EXPECT_FALSE(MarkShownRows(a_, AdenMarkOp::kSet));  // every runner shown: nothing
+  EXPECT_EQ(a_.Runners[1].Mark, 0);
+  a_.Rows = {0, 1};
+  a_.ListSource = "list.txt";
+  EXPECT_TRUE(MarkShownRows(a_, AdenMarkOp::kSet));
+  EXPECT_EQ(a_.Runners[0].Mark, 1);
+  EXPECT_EQ(a_.Runners[1].Mark, 1);
+  EXPECT_EQ(a_.Runners[2].Mark, 0);
+  EXPECT_EQ(a_.ListSource, "?");
+  MarkShownRows(a_, AdenMarkOp::kToggle);
+  EXPECT_EQ(a_.Runners[0].Mark, 0);
+  a_.Runners[5].Mark = 2;
+  MarkAllRunners(a_, AdenMarkOp::kToggle);
+  EXPECT_EQ(a_.Runners[5].Mark, 3);
+  MarkAllRunners(a_, AdenMarkOp::kClear);
+  EXPECT_EQ(a_.Runners[5].Mark, 2);
+}
+
 TEST_F(CardAnalysisRowOpsTest, TheSameItemOfACell) {
   const AdenSameItem trainer = SameItemCondition(a_.Runners[1], 19);
   EXPECT_EQ(trainer.code, 3);

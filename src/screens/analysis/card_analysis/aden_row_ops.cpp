@@ -54,6 +54,33 @@ void MarkRows(CardAnalysis& a, int rowA, int rowB, AdenMarkOp op) {
   }
 }
 
+bool MarkShownRows(CardAnalysis& a, AdenMarkOp op) {
+  if (a.RowCount() == a.RunnerCount()) return false;
+  for (const int r : a.Rows) {
+    std::uint8_t& m = a.Runners[static_cast<size_t>(r)].Mark;
+    if (op == AdenMarkOp::kToggle) {
+      m ^= 1;
+    } else {
+      m = op == AdenMarkOp::kSet ? 1 : 0;  // the list's owner-text bit goes too
+    }
+  }
+  a.ListSource = "?";
+  return true;
+}
+
+void MarkAllRunners(CardAnalysis& a, AdenMarkOp op) {
+  for (TADen& d : a.Runners) {
+    if (op == AdenMarkOp::kToggle) {
+      d.Mark ^= 1;
+    } else if (op == AdenMarkOp::kClear) {
+      d.Mark &= static_cast<std::uint8_t>(~1);
+    } else {
+      d.Mark |= 1;
+    }
+  }
+  a.ListSource = "?";
+}
+
 bool ReverseRows(CardAnalysis& a, const AdenEngineEnv& env) {
   if (a.RowCount() == 0 || a.RowCount() == a.RunnerCount()) return false;
   // One slot per loaded runner, whatever their number.

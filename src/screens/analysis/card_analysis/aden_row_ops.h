@@ -21,6 +21,14 @@ enum class AdenMarkOp { kSet, kClear, kToggle };
 // The user mark of the runners on the display rows a..b.
 void MarkRows(CardAnalysis& a, int rowA, int rowB, AdenMarkOp op);
 
+// "現在表示されている全データをマークする" (kSet: Mark 1), "…クリアする"
+// (kClear: Mark 0) and "…反転させる" (kToggle: bit 0); nothing while every
+// runner is shown. False when nothing changed.
+bool MarkShownRows(CardAnalysis& a, AdenMarkOp op);
+// "全データのマークをクリアする" (kClear) and "全データのマーク状態を反転させる"
+// (kToggle) over every loaded runner, the other bits kept.
+void MarkAllRunners(CardAnalysis& a, AdenMarkOp op);
+
 // "抽出状態を反転させる": the loaded runners not shown become the rows, in
 // the sort in force; false (nothing changed) with every runner or none shown.
 bool ReverseRows(CardAnalysis& a, const AdenEngineEnv& env);

@@ -608,6 +608,13 @@ TEST_F(TfmAdenWindowTest, TheSameItemTheReversalAndShiftDelete) {
   PressAden(w->fixedGrid(), Qt::Key_Delete, Qt::ShiftModifier);
   EXPECT_EQ(a.RowCount(), before - 1);
   EXPECT_EQ(std::find(a.Rows.begin(), a.Rows.end(), gone), a.Rows.end());
+  // Ctrl+M marks the cursor's runner; the mark moves wake up.
+  const int first = a.RowToRunner(1);
+  PressAden(w->fixedGrid(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(a.Runners[static_cast<size_t>(first)].Mark & 1, 1);
+  EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("spbNextMark"))->isEnabled());
+  w->findChild<QAction*>(QStringLiteral("mmClearAllMark0"))->trigger();
+  EXPECT_EQ(a.MarkCount(), 0);
   CloseAll();
 }
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTableView>
 #include <QToolButton>
+#include <functional>
 
 #include "app/tvlm.h"
 #include "foundation/messages.h"
@@ -206,6 +207,62 @@ void TfmAden::SetCursorRow(int row) {
 int TfmAden::CursorRow() const {
   const QModelIndex at = dgAden0_->currentIndex();
   return at.isValid() ? at.row() + 1 : 0;
+}
+
+void TfmAden::BuildMarkMenu(QMenu* menu) {
+  auto add = [this, menu](const char* name, const char8_t* caption, std::function<void()> run) {
+    QAction* a = menu->addAction(Q(caption));
+    if (name != nullptr) a->setObjectName(QString::fromLatin1(name));
+    connect(a, &QAction::triggered, this, std::move(run));
+  };
+  auto shown = [this](AdenMarkOp op) {
+    if (SummaryView() || !MarkShownRows(a_, op)) return;
+    UpdateStatusLine();
+    Repaint();
+  };
+  auto all = [this](AdenMarkOp op) {
+    MarkAllRunners(a_, op);
+    UpdateStatusLine();
+    Repaint();
+  };
+  add("mmMarkSel0", u8"現在表示されている全データをマークする(&M)",
+      [shown] { shown(AdenMarkOp::kSet); });
+  add("mmMarkSel1", u8"現在表示されている全データのマークをクリアする",
+      [shown] { shown(AdenMarkOp::kClear); });
+  add("mmMarkSel2", u8"現在表示されている全データのマーク状態を反転させる",
+      [shown] { shown(AdenMarkOp::kToggle); });
+  menu->addSeparator();
+  add("mmClearAllMark0", u8"全データのマークをクリアする(&C)", [all] { all(AdenMarkOp::kClear); });
+  add("mmClearAllMark1", u8"全データのマーク状態を反転させる", [all] { all(AdenMarkOp::kToggle); });
+  menu->addSeparator();
+  struct Upper {
+    const char8_t* caption;
+    int tag;
+  };
+  for (const Upper& u : {Upper{u8"カーソル以上のデータの馬をマークする", 0},
+                         Upper{u8"カーソル以下のデータの馬をマークする", 1},
+                         Upper{u8"カーソル以上のデータの馬のマークをクリアする", 10},
+                         Upper{u8"カーソル以下のデータの馬のマークをクリアする", 11},
+                         Upper{u8"カーソル行のデータの馬をマークをオン/オフする\tCtrl+M", 22}}) {
+    const int tag = u.tag;
+    add(nullptr, u.caption, [this, tag] { pmMarkUpperClick(tag); });
+  }
+  menu->addSeparator();
+  add("mnBackMark", u8"↑前のマークへカーソルを移動", [this] { GoToMark(false); });
+  add("mnNextMark", u8"↓次のマークへカーソルを移動", [this] { GoToMark(true); });
+}
+
+void TfmAden::pmMarkUpperClick(int tag) {
+  const int r = CursorRow();
+  if (SummaryView() || r <= 0) return;
+  const int from = tag % 10 == 1 ? r : tag % 10 == 0 ? 1 : r;
+  const int to = tag % 10 == 0 ? r : tag % 10 == 1 ? a_.RowCount() : r;
+  const AdenMarkOp op = tag / 10 == 0   ? AdenMarkOp::kSet
+                        : tag / 10 == 1 ? AdenMarkOp::kClear
+                                        : AdenMarkOp::kToggle;
+  MarkRows(a_, from, to, op);
+  UpdateStatusLine();
+  Repaint();
 }
 
 void TfmAden::RecordHistory() {

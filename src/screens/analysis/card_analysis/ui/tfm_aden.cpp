@@ -214,8 +214,7 @@ void TfmAden::BuildMenus(QWidget* body) {
   BuildSelectMenu(find);
   QMenu* marks = bar->addMenu(Q(u8"マーク(&M)"));
   marks->menuAction()->setObjectName(QStringLiteral("mmMark"));
-  add(marks, "mnBackMark", u8"↑前のマークへカーソルを移動", [this] { GoToMark(false); });
-  add(marks, "mnNextMark", u8"↓次のマークへカーソルを移動", [this] { GoToMark(true); });
+  BuildMarkMenu(marks);
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
   view->menuAction()->setObjectName(QStringLiteral("mmView"));
   add(view, "mmChangeMode", u8"一覧－集計", [this] { RunFKey(2); });
@@ -719,6 +718,10 @@ bool TfmAden::eventFilter(QObject* watched, QEvent* event) {
     if (MoveBetweenGrids(grid, *key)) return true;
     if (key->key() == Qt::Key_F && key->modifiers() == Qt::ControlModifier) {
       pmSelItClick(grid);
+      return true;
+    }
+    if (key->key() == Qt::Key_M && key->modifiers() == Qt::ControlModifier) {
+      pmMarkUpperClick(22);
       return true;
     }
     if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ShiftModifier) {

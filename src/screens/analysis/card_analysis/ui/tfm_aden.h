@@ -103,6 +103,10 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void mmSelReverseClick();
   void pmUnSelectClick();
   void pmSelItClick(QTableView* grid);
+  // "マーク(&M)": the marks of the shown, of all and of the cursor's rows,
+  // and the moves between marks.
+  void BuildMarkMenu(QMenu* menu);
+  void pmMarkUpperClick(int tag);
   // "履歴▼": the extractions kept, and the recording of the one on show.
   void pmSelHistPopup(QMenu* menu);
   void RecordHistory();
