@@ -74,8 +74,6 @@ std::string AexHorseName(const TADen& d) { return SjisCut(d.Uma.UXName.str() + d
 
 std::string AexShortName(const KCRecord& r) { return r.KCName.str(); }
 
-std::string AexPrevRaceKey(const TADen& d) { return RaceIdToRaceKey(d.PrevRaceId).substr(0, 8); }
-
 // Mark set of the horse-mark codes: equals T, non-blank and not "消", any.
 int AexMarkSet(int code, std::initializer_list<int> codes) {
   int n = 1;
@@ -87,6 +85,8 @@ int AexMarkSet(int code, std::initializer_list<int> codes) {
 }
 
 }  // namespace
+
+std::string AdenPrevRaceKey(const TADen& d) { return RaceIdToRaceKey(d.PrevRaceId).substr(0, 8); }
 
 std::string AdenExtractPrecheck(const CardAnalysis& a, int code) {
   if (AexNeedsPrev(code) && !a.ZenLoaded) {
@@ -143,7 +143,7 @@ bool AdenPasses(const CardAnalysis& a, const TADen& d, int code, std::string_vie
     }
     return false;
   };
-  auto prevRaceMark = [&](int set) { return GetRaceMark(AexPrevRaceKey(d), set); };
+  auto prevRaceMark = [&](int set) { return GetRaceMark(AdenPrevRaceKey(d), set); };
   auto raceMark = [&](int set) { return GetRaceMark(AdenRaceKey(a, d), set); };
   const std::string_view uxMark(&d.Uma.UXMark, 1);
   const int kigo = d.UmaKigo;

@@ -42,6 +42,9 @@ struct AdenExtractOutcome {
   std::string message;
 };
 
+// The race key of the runner's previous race (8 bytes).
+std::string AdenPrevRaceKey(const TADen& d);
+
 // The message that keeps `code` from running, empty when it may run.
 std::string AdenExtractPrecheck(const CardAnalysis& a, int code);
 

@@ -22,6 +22,7 @@
 #include "foundation/uma_keys.h"
 #include "foundation/year_window.h"
 #include "intake/odds/odds_cache.h"
+#include "screens/analysis/card_analysis/aden_extract.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_sort.h"
@@ -94,8 +95,6 @@ int SkSlotOf(int item, std::initializer_list<int> items) {
 }
 
 int SkMarkSet(int item, std::initializer_list<int> items) { return SkSlotOf(item, items) + 1; }
-
-std::string SkPrevRaceKey(const TADen& d) { return RaceIdToRaceKey(d.PrevRaceId).substr(0, 8); }
 
 std::string SkCommentKey(std::string t) {
   if (t.size() == 2) {
@@ -239,7 +238,7 @@ std::string AdenSortKey(const CardAnalysis& a, const TADen& d, int x, const Aden
     case 151: {
       if (!prev || SkBlank(d.PrevRaceId)) return "9" + b;
       const int set = x == 36 ? 1 : x - 148;
-      return "1" + RaceMarkSortKey(GetRaceMark(SkPrevRaceKey(d), set)) + kSkF + b;
+      return "1" + RaceMarkSortKey(GetRaceMark(AdenPrevRaceKey(d), set)) + kSkF + b;
     }
     case 38:
     case 161:
