@@ -256,6 +256,26 @@ TEST_F(CardAnalysisExtractTest, ResetKeepsTheCursorRunnerInDescendingDisplay) {
   EXPECT_EQ(GotoRunnerRow(a_, 99), 1);
 }
 
+TEST_F(CardAnalysisExtractTest, EveryRunnerOfTheRacesShown) {
+  EXPECT_FALSE(mmSameRaceAllClick(a_, AdenSelMode::kReSelect, env_).empty());
+  EXPECT_EQ(a_.RowCount(), 48);
+  // The winners of races 2 and 4 shown: both races whole, in the sort in
+  // force, whatever the mode.
+  for (const AdenSelMode mode : {AdenSelMode::kReSelect, AdenSelMode::kNarrow}) {
+    a_.Rows = {Runner(2, 1), Runner(4, 1)};
+    a_.SelTitle = S("１着馬");
+    EXPECT_TRUE(mmSameRaceAllClick(a_, mode, env_).empty());
+    ASSERT_EQ(a_.RowCount(), 24);
+    EXPECT_EQ(a_.Rows.front(), Runner(2, 1));
+    EXPECT_EQ(a_.Rows.back(), Runner(4, 12));
+    EXPECT_EQ(U(a_.SelTitle), "[１着馬] の該当データの同レース全馬");
+  }
+  // Again: the title is wrapped once more; no runner keeps its flag.
+  mmSameRaceAllClick(a_, AdenSelMode::kReSelect, env_);
+  EXPECT_EQ(U(a_.SelTitle), "[[１着馬] の該当データの同レース全馬] の該当データの同レース全馬");
+  for (const TADen& d : a_.Runners) EXPECT_EQ(d.Flags & kAdenListHit, 0);
+}
+
 TEST_F(CardAnalysisExtractTest, TheTallyOnTheStatusLine) {
   Run(AdenSelMode::kReSelect, 102);
   EXPECT_EQ(U(AdenCountText(a_)), "◆抽出 12 件(25.0%)/4 レース  [全 48 件 / 4 レース/ 1 日] ");

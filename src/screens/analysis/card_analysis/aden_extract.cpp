@@ -450,6 +450,42 @@ AdenExtractOutcome Extract(CardAnalysis& a, AdenSelMode mode, int code, std::str
   return out;
 }
 
+void ExtractFlagged(CardAnalysis& a, AdenSelMode mode, int code, std::string_view text,
+                    const AdenEngineEnv& env) {
+  ResetExtraction(a, env);
+  a.SelCode = code;
+  a.SelText = std::string(text);
+  std::vector<int> rows;
+  for (const int r : a.Rows) {
+    TADen& d = a.Runners[static_cast<size_t>(r)];
+    if ((d.Flags & kAdenListHit) != 0) rows.push_back(r);
+    d.Flags &= static_cast<std::uint8_t>(~kAdenListHit);
+  }
+  a.Rows = std::move(rows);
+  AdenTallyRows(a);
+  a.SelTitleDirty = true;
+  BuildExtractionTitle(a, mode);
+}
+
+std::string mmSameRaceAllClick(CardAnalysis& a, AdenSelMode mode, const AdenEngineEnv& env) {
+  if (a.SelCode == 0 && a.RowCount() == a.RunnerCount()) {
+    return SJ(u8"抽出状態のときに実行して下さい");
+  }
+  // The races of the shown rows; the year is no part of the key.
+  auto key = [](const TADen& d) { return d.Place + d.Kai + d.Nichi + d.RaceNo; };
+  std::vector<std::string> races;
+  for (const int r : a.Rows) {
+    const std::string k = key(a.Runners[static_cast<size_t>(r)]);
+    if (std::find(races.begin(), races.end(), k) == races.end()) races.push_back(k);
+  }
+  const std::string title = a.SelTitle;
+  for (TADen& d : a.Runners) {
+    if (std::find(races.begin(), races.end(), key(d)) != races.end()) d.Flags |= kAdenListHit;
+  }
+  ExtractFlagged(a, mode, 214, title, env);
+  return {};
+}
+
 void mnSelAllClick(CardAnalysis& a, const AdenEngineEnv& env) {
   a.OpenAction = 0;
   a.OpenCode = 0;

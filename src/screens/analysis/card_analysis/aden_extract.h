@@ -86,6 +86,14 @@ int BirthdayGap(std::string_view yearYY, std::string_view birth, std::string_vie
 // whether "解除" is enabled.
 bool BuildExtractionTitle(CardAnalysis& a, AdenSelMode mode);
 
+// The runners flagged with `kAdenListHit` become the extraction whatever
+// the mode (which takes part in the title only); the flags are cleared.
+void ExtractFlagged(CardAnalysis& a, AdenSelMode mode, int code, std::string_view text,
+                    const AdenEngineEnv& env);
+// "表示中データの同レース全馬(再抽出)": every runner of the races shown;
+// the message when no extraction is in force (nothing changes), else empty.
+std::string mmSameRaceAllClick(CardAnalysis& a, AdenSelMode mode, const AdenEngineEnv& env);
+
 // 解除: every runner shown again, the opening extraction forgotten, the
 // title "全抽出"; the tally is kept.
 void mnSelAllClick(CardAnalysis& a, const AdenEngineEnv& env);

@@ -216,7 +216,7 @@ std::vector<AdenMenuLine> AdenSelectMenu() {
   m.insert(m.end(), {AsmSep(),
                      {AdenMenuKind::kReverse, u8"抽出状態を反転させる"},
                      {AdenMenuKind::kAll, u8"抽出解除"},
-                     AsmLater(u8"表示中データの同レース全馬(再抽出)")});
+                     {AdenMenuKind::kSameRace, u8"表示中データの同レース全馬(再抽出)"}});
   return m;
 }
 

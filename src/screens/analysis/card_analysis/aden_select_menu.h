@@ -10,7 +10,18 @@ namespace zelq {
 // A fixed entry, a sub-menu opened or closed, a separator, or a command of
 // its own (the jockey and trainer choosers, 解除, the reversal, the entries
 // still to come).
-enum class AdenMenuKind { kCode, kSub, kEnd, kSep, kJockey, kTrainer, kAll, kReverse, kLater };
+enum class AdenMenuKind {
+  kCode,
+  kSub,
+  kEnd,
+  kSep,
+  kJockey,
+  kTrainer,
+  kAll,
+  kReverse,
+  kSameRace,
+  kLater
+};
 
 struct AdenMenuLine {
   AdenMenuKind kind;

@@ -615,6 +615,29 @@ TEST_F(TfmAdenWindowTest, TheSameItemTheReversalAndShiftDelete) {
   EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("spbNextMark"))->isEnabled());
   w->findChild<QAction*>(QStringLiteral("mmClearAllMark0"))->trigger();
   EXPECT_EQ(a.MarkCount(), 0);
+  // The races of that jockey's rides, whole.
+  w->RunFKey(3);
+  int ridden = 0;
+  while (a.Runners[static_cast<size_t>(ridden)].Kisi.KCCode != code) ++ridden;
+  grid->setFocus();
+  grid->setCurrentIndex(grid->model()->index(GotoRunnerRow(a, ridden) - 1, column));
+  PressAden(grid, Qt::Key_F, Qt::ControlModifier);
+  ASSERT_EQ(a.RowCount(), rides);
+  w->findChild<QAction*>(QStringLiteral("mmSameRaceAll"))->trigger();
+  EXPECT_EQ(a.SelCode, 214);
+  EXPECT_GE(a.RowCount(), rides);
+  int inRaces = 0;
+  for (const TADen& d : a.Runners) {
+    for (const int r : a.Rows) {
+      const TADen& shown = a.Runners[static_cast<size_t>(r)];
+      if (shown.Kisi.KCCode == code && shown.Place == d.Place && shown.RaceNo == d.RaceNo &&
+          shown.Nichi == d.Nichi) {
+        ++inRaces;
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(a.RowCount(), inRaces);
   CloseAll();
 }
 

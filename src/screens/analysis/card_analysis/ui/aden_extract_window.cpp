@@ -66,6 +66,22 @@ void TfmAden::BuildSelectMenu(QMenu* menu) {
         connect(a, &QAction::triggered, this, [this] { mmSelReverseClick(); });
         break;
       }
+      case AdenMenuKind::kSameRace: {
+        QAction* a = at->addAction(Q(line.caption));
+        a->setObjectName(QStringLiteral("mmSameRaceAll"));
+        connect(a, &QAction::triggered, this, [this] {
+          if (SummaryView()) SetSummaryView(false);
+          const std::string said = zelq::mmSameRaceAllClick(a_, SelMode(), EngineEnv());
+          if (!said.empty()) {
+            Vlm().messenger().Show(said, MessageKind::kInformation);
+            return;
+          }
+          RecordHistory();
+          RowsChanged();
+          SetCursorRow(1);
+        });
+        break;
+      }
       case AdenMenuKind::kLater: {
         QAction* a = at->addAction(Q(line.caption));
         const char8_t* what = line.caption;
