@@ -89,6 +89,8 @@ class CardRaceDay {
   // The menu's fetch of the day's meeting information ("開催情報"); false
   // when it did not run (it has said why).
   virtual bool FetchMeetingInfo() { return false; }
+  // Whether the race (8-byte race key) is a leg of the day's WIN5.
+  virtual bool IsWin5Race(std::string_view /*raceKey*/) const { return false; }
 };
 
 }  // namespace zelq

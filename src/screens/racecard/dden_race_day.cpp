@@ -93,6 +93,11 @@ std::string DdenRaceDay::MeetingInfoTime() const {
   return StrFormat("%4.4d/%2.2d/%2.2d %2.2d:%2.2d:%2.2d", t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
+bool DdenRaceDay::IsWin5Race(std::string_view raceKey) const {
+  const TDden* m = menu();
+  return m != nullptr && m->IsWin5Race(raceKey);
+}
+
 bool DdenRaceDay::FetchMeetingInfo() {
   TDden* m = menu();
   if (m == nullptr) return false;

@@ -37,6 +37,7 @@ class DdenRaceDay : public CardRaceDay {
   void CompleteGoingWeather(int index) override;
   std::string MeetingInfoTime() const override;
   bool FetchMeetingInfo() override;
+  bool IsWin5Race(std::string_view raceKey) const override;
 
   // The menu; null once it has gone.
   TDden* menu() { return presence_.expired() ? nullptr : menu_; }

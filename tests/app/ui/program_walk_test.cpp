@@ -66,6 +66,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QtTest/QTest>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -5149,6 +5150,38 @@ class ProgramWalkTest : public test::SessionFixture {
     const int tab = w->tabs()->currentIndex();
     for (int i = 0; i < w->tabs()->count(); ++i) Press(w->grid(), Qt::Key_Space);
     EXPECT_EQ(w->tabs()->currentIndex(), tab);
+    // Every fixed entry of "抽出(&S)" extracts (or says what it needs
+    // first) and 解除 brings every runner back.
+    QAction* select = w->findChild<QAction*>(QStringLiteral("mmSelect"));
+    ASSERT_NE(select, nullptr);
+    int entries = 0;
+    std::vector<QMenu*> menus = {select->menu()};
+    while (!menus.empty()) {
+      QMenu* m = menus.back();
+      menus.pop_back();
+      for (QAction* a : m->actions()) {
+        if (a->menu() != nullptr) menus.push_back(a->menu());
+        if (a->data().toInt() <= 0) continue;
+        const size_t said = messenger_.texts().size();
+        a->trigger();
+        EXPECT_TRUE(w->core().SelCode == a->data().toInt() || messenger_.texts().size() > said)
+            << a->text().toStdString();
+        ++entries;
+      }
+    }
+    EXPECT_GT(entries, 100);
+    Press(w->grid(), Qt::Key_F3);
+    EXPECT_EQ(w->core().RowCount(), w->core().RunnerCount());
+    // A press on every title of "基本" sorts by its item.
+    w->tabs()->setCurrentIndex(0);
+    for (QTableView* g : {w->fixedGrid(), w->grid()}) {
+      QHeaderView* h = g->horizontalHeader();
+      for (int c = 0; c < g->model()->columnCount(); ++c) {
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(h->sectionViewportPosition(c) + 2, 4));
+        EXPECT_GE(w->core().SortItem, 0) << c;
+      }
+    }
     Press(w->grid(), Qt::Key_F2);
     EXPECT_TRUE(w->SummaryView());
     Press(w->grid(), Qt::Key_Escape);

@@ -79,6 +79,14 @@ struct TADen {
   char PrevGrade = ' ';
   std::int32_t PrevTimeDiff = 9999, PrevWeightDiff = 999;
   std::int32_t Career = -1;
+  std::uint8_t PrevClass = 0, PrevTrack = 0, PrevCourse = 0, PrevGoing = 0, PrevRunners = 0;
+  std::uint16_t PrevDistance = 0;
+  std::uint8_t PrevWaku = 0, PrevPop = 0, PrevOrder = 0, PrevArrival = 0, PrevAbnormal = 0;
+  std::int16_t PrevFutan = 0, PrevWeight = 0;
+  std::uint8_t PrevMinarai = 0, PrevBlinker = 0, PrevAgariRank = 0;
+  std::array<std::uint8_t, 4> PrevCorner{};
+  std::int32_t PrevKisiCode = 0, PrevChokCode = 0;
+  std::string PrevKisiName, PrevChokName;
   // ---- external indexes, mining, work data ----
   std::array<std::int32_t, 4> ExtIndex{}, ExtIndexSub{};
   std::array<std::uint8_t, 4> ExtIndexRank{};

@@ -53,6 +53,13 @@ class CardAnalysis {
   int SelCode = 0;
   std::string SelTitle;
   bool SelTitleDirty = false;
+  // The extraction in force: its text, the title label's colour, the
+  // options of the text conditions, the grouping of the sort and the WIN5
+  // races of the day the opener showed.
+  std::string SelText;
+  std::uint32_t SelTitleColor = 0xE1FFFF;
+  bool SearchMatchCase = false, SearchRegex = false, SortByRace = false;
+  std::vector<std::string> Win5Races;
   std::array<int, 5> ResultCounts{};
   int SelCount = 0;
   std::int64_t SelPayWin = 0, SelPayPlace = 0;

@@ -9,15 +9,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
+#include <QtTest/QTest>
+#include <algorithm>
 
 #include "../../racecard/ui/card_window_fixture.h"
 #include "app/open_requests.h"
@@ -29,11 +33,13 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
+#include "screens/analysis/card_analysis/ui/aden_rows_model.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "userdata/check_lists_state.h"
 
 namespace zelq {
 namespace {
@@ -161,10 +167,17 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
   for (bool shift : {false, true}) {
     for (int n = 2; n <= 11; ++n) {
       if (shift && n == 7) continue;  // Shift+F7 has no command
+      w->RunFKey(3);                  // every runner again, as an extraction may have left none
       const size_t before = p_.messenger().texts().size();
       const bool summary = w->SummaryView();
+      const CardAnalysis& a = w->core();
+      auto state = [&a] {
+        return std::to_string(a.SelCode) + "/" + std::to_string(a.RowCount()) + "/" +
+               std::to_string(a.SortItem) + "/" + std::to_string(a.SortAscending);
+      };
+      const std::string was = state();
       PressAden(w->grid(), Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier);
-      const bool acted = w->SummaryView() != summary || (!shift && n == 3);
+      const bool acted = w->SummaryView() != summary || (!shift && n == 3) || state() != was;
       EXPECT_TRUE(acted || p_.messenger().texts().size() == before + 1)
           << (shift ? "Shift+F" : "F") << n;
       EXPECT_LE(p_.messenger().texts().size(), before + 1) << (shift ? "Shift+F" : "F") << n;
@@ -172,6 +185,14 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
     }
   }
   // Esc in the summary view goes back to the list, then closes the window.
+  w->RunFKey(3);
+  w->SetSummaryView(true);
+  // The summary view takes the list's menus and extraction buttons away.
+  EXPECT_FALSE(w->findChild<QAction*>(QStringLiteral("mmMark"))->isEnabled());
+  EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("spbSelMore"))->isHidden());
+  w->findChild<QToolButton*>(QStringLiteral("spbReSel"))->click();  // a mode button: the list again
+  EXPECT_FALSE(w->SummaryView());
+  EXPECT_FALSE(w->findChild<QToolButton*>(QStringLiteral("spbSelMore"))->isHidden());
   w->SetSummaryView(true);
   PressAden(w->grid(), Qt::Key_Escape);
   EXPECT_FALSE(w->SummaryView());
@@ -204,13 +225,16 @@ TEST_F(TfmAdenWindowTest, EveryOpenerOfTheDayOpensOneWindowUnderItsNode) {
     ASSERT_NE(w, nullptr) << c.what;
     EXPECT_EQ(ParentOf(w), day_->OwnNode) << c.what;
     EXPECT_EQ(w->core().OpenAction, c.action) << c.what;
-    EXPECT_EQ(w->core().OpenCode, c.code) << c.what;
+    // An opener's code above 9999 reads the previous runs first.
+    EXPECT_EQ(w->core().OpenCode, c.code % 10000) << c.what;
     EXPECT_EQ(w->core().PlaceFilter, c.place) << c.what;
     for (const TADen& d : w->core().Runners) {
       if (c.place != 0) EXPECT_EQ(std::stoi(d.Place), c.place) << c.what;
     }
-    // A start action that has not run keeps every runner on show.
-    if (c.place == 0) EXPECT_EQ(w->core().RowCount(), DayRunners()) << c.what;
+    // Without a start extraction every runner is on show; no runner is a
+    // check horse here.
+    if (c.place == 0 && c.action != 1) EXPECT_EQ(w->core().RowCount(), DayRunners()) << c.what;
+    if (c.code == 112) EXPECT_EQ(w->core().RowCount(), 0) << c.what;
     CloseAll();
     ActivateMenu();
   }
@@ -231,6 +255,18 @@ TEST_F(TfmAdenWindowTest, TheCardAndItsHorseDataOpenTheAnalysisOfTheirDay) {
   EXPECT_EQ(w->core().OpenAction, 1);
   EXPECT_EQ(w->core().OpenCode, 1);
   EXPECT_FALSE(w->core().OpenText.empty());
+  {
+    // Exactly that jockey's rides of the day, titled with the short name.
+    const CardAnalysis& a = w->core();
+    const std::string& text = a.OpenText;
+    const int code = std::stoi(text.substr(text.size() - 5));
+    int rides = 0;
+    for (const TADen& d : a.Runners) rides += d.Kisi.KCCode == code ? 1 : 0;
+    EXPECT_GT(rides, 0);
+    EXPECT_EQ(a.RowCount(), rides);
+    for (const int r : a.Rows) EXPECT_EQ(a.Runners[static_cast<size_t>(r)].Kisi.KCCode, code);
+    EXPECT_EQ(a.SelTitle, SJ(u8"騎手 : ") + text.substr(0, 8));
+  }
   CloseAll();
   // The horse data window of the card's first runner: "本日騎乗馬".
   TVLM& v = p_.vlm();
@@ -269,6 +305,30 @@ TEST_F(TfmAdenWindowTest, TheResultsSearchTheirRunnersOnAChosenDay) {
   EXPECT_EQ(w->core().OpenText.size() % 8, 0u);
   EXPECT_NE(w->core().ListSource.find(SJ(u8"・出走馬")), std::string::npos);
   EXPECT_GT(w->core().RunnerCount(), 0);
+  {
+    // Exactly the horses named, marked; ↓ and ↑ go from one to the next.
+    const CardAnalysis& a = w->core();
+    const std::string& keys = a.OpenText;
+    int named = 0;
+    for (const TADen& d : a.Runners) {
+      const std::string key = d.Uma.UXCode.str();
+      bool listed = false;
+      for (size_t at = 0; at + 8 <= keys.size(); at += 8) listed = listed || keys.substr(at, 8) == key;
+      named += listed ? 1 : 0;
+      EXPECT_EQ(d.Mark & 1, listed ? 1 : 0);
+    }
+    // (The newest day need not hold any of them.)
+    EXPECT_EQ(a.RowCount(), named);
+    EXPECT_EQ(a.SelCode, 99);
+    EXPECT_TRUE(a.SelTitle.starts_with(SJ(u8"リストマーク馬 [")));
+    if (named >= 2) {
+      w->fixedGrid()->setCurrentIndex(w->fixedGrid()->model()->index(0, 0));
+      w->findChild<QToolButton*>(QStringLiteral("spbNextMark"))->click();
+      EXPECT_EQ(w->fixedGrid()->currentIndex().row(), 1);
+      w->findChild<QToolButton*>(QStringLiteral("spbBackMark"))->click();
+      EXPECT_EQ(w->fixedGrid()->currentIndex().row(), 0);
+    }
+  }
   CloseAll();
 }
 
@@ -407,6 +467,177 @@ TEST_F(TfmAdenWindowTest, TheGuideLineAndTheUserTabsItemCommands) {
   test::Settle(p_.window());
   EXPECT_EQ(w->fixedGrid()->model()->headerData(0, Qt::Horizontal).toString(), Q(u8"場所"));
   EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), Q(u8"場所"));
+  CloseAll();
+}
+
+// The check horses of the day from the menu's F11, and the title sorts:
+// a press on "オッズ" orders the rows by the odds, a second one reverses
+// them, with Ctrl each race keeps its place.
+TEST_F(TfmAdenWindowTest, TheChecksFromTheMenuAndTheTitleSorts) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  std::vector<std::string> keys;
+  for (size_t i = 0; i < w->core().Runners.size() && keys.size() < 2; i += 7) {
+    keys.push_back(w->core().Runners[i].Uma.UXCode.str());
+  }
+  CloseAll();
+  ActivateMenu();
+  for (const std::string& key : keys) CheckHorses().AddCheckHorse(key, 1);
+  w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F11); });
+  ASSERT_NE(w, nullptr);
+  {
+    const CardAnalysis& a = w->core();
+    ASSERT_EQ(a.RowCount(), 2);
+    for (const int r : a.Rows) {
+      const std::string key = a.Runners[static_cast<size_t>(r)].Uma.UXCode.str();
+      EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end());
+    }
+    EXPECT_EQ(a.SelTitle, SJ(u8"チェック馬"));
+    EXPECT_TRUE(
+        w->findChild<QLabel*>(QStringLiteral("lbTitle"))->text().contains(Q(u8"チェック馬")));
+  }
+  w->RunFKey(3);
+  CardAnalysis& a = w->core();
+  ASSERT_EQ(a.RowCount(), a.RunnerCount());
+  // Odds of the runners as the odds reader leaves them: falling by index.
+  for (size_t i = 0; i < a.Runners.size(); ++i) {
+    a.Runners[i].WinOdds = static_cast<int>(20000 - 10 * i);
+  }
+  // The odds column shows once odds are there.
+  w->tabs()->setCurrentIndex(1);
+  w->tabs()->setCurrentIndex(0);
+  QTableView* grid = nullptr;
+  int column = -1;
+  for (QTableView* g : {w->fixedGrid(), w->grid()}) {
+    const auto* m = static_cast<const AdenRowsModel*>(g->model());
+    for (int c = 0; c < m->columnCount() && column < 0; ++c) {
+      if (m->ItemOf(c) == 12) {
+        grid = g;
+        column = c;
+      }
+    }
+  }
+  ASSERT_GE(column, 0);
+  auto press = [&](Qt::KeyboardModifiers mods) {
+    QHeaderView* h = grid->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, mods,
+                      QPoint(h->sectionViewportPosition(column) + 2, 4));
+    QApplication::processEvents();
+  };
+  auto shownOdds = [&] {
+    std::vector<int> odds;
+    for (int r = 1; r <= a.RowCount(); ++r) {
+      odds.push_back(a.Runners[static_cast<size_t>(a.RowToRunner(r))].WinOdds);
+    }
+    return odds;
+  };
+  press(Qt::NoModifier);
+  EXPECT_EQ(a.SortItem, 12);
+  std::vector<int> odds = shownOdds();
+  EXPECT_TRUE(std::is_sorted(odds.begin(), odds.end()));
+  EXPECT_EQ(w->sortLabel()->text(), Q(u8"　◆ソート：単勝オッズ(昇順)　"));
+  press(Qt::NoModifier);
+  odds = shownOdds();
+  EXPECT_TRUE(std::is_sorted(odds.rbegin(), odds.rend()));
+  EXPECT_FALSE(a.SortAscending);
+  // Within each race: the races keep the order of the day on screen.
+  press(Qt::ControlModifier);
+  EXPECT_TRUE(a.SortByRace);
+  std::vector<std::string> races;
+  for (int r = 1; r <= a.RowCount(); ++r) {
+    const TADen& d = a.Runners[static_cast<size_t>(a.RowToRunner(r))];
+    const std::string race = d.Place + d.Nichi + d.RaceNo;
+    if (races.empty() || races.back() != race) races.push_back(race);
+  }
+  EXPECT_TRUE(std::is_sorted(races.begin(), races.end()));
+  std::vector<std::string> unique = races;
+  EXPECT_EQ(std::unique(unique.begin(), unique.end()), unique.end());
+  CloseAll();
+}
+
+// By hand: Ctrl+F on a jockey cell extracts that jockey's rides, the
+// reversal shows the others, Shift+Delete takes the cursor row out.
+TEST_F(TfmAdenWindowTest, TheSameItemTheReversalAndShiftDelete) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  const CardAnalysis& a = w->core();
+  QTableView* grid = nullptr;
+  int column = -1;
+  for (QTableView* g : {w->fixedGrid(), w->grid()}) {
+    const auto* m = static_cast<const AdenRowsModel*>(g->model());
+    for (int c = 0; c < m->columnCount() && column < 0; ++c) {
+      if (m->ItemOf(c) == 17) grid = g, column = c;
+    }
+  }
+  ASSERT_GE(column, 0);
+  const int code = a.Runners[static_cast<size_t>(a.RowToRunner(1))].Kisi.KCCode;
+  ASSERT_GT(code, 0);
+  int rides = 0;
+  for (const TADen& d : a.Runners) rides += d.Kisi.KCCode == code ? 1 : 0;
+  grid->setFocus();
+  grid->setCurrentIndex(grid->model()->index(0, column));
+  PressAden(grid, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(a.SelCode, 1);
+  EXPECT_EQ(a.RowCount(), rides);
+  w->findChild<QAction*>(QStringLiteral("mmSelReverse"))->trigger();
+  EXPECT_EQ(a.SelCode, 0);
+  EXPECT_EQ(a.RowCount(), a.RunnerCount() - rides);
+  for (const int r : a.Rows) EXPECT_NE(a.Runners[static_cast<size_t>(r)].Kisi.KCCode, code);
+  EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("lbTitle"))->text().contains(Q(u8"部分抽出(")));
+  // "履歴▼" lists both extractions; the first shows that jockey's rides again.
+  w->findChild<QToolButton*>(QStringLiteral("spbSelHist"))->click();
+  auto* hist = w->findChild<QMenu*>(QStringLiteral("pmSelHist"));
+  ASSERT_NE(hist, nullptr);
+  std::vector<QAction*> entries;
+  for (QAction* e : hist->actions()) {
+    if (e->data().isValid()) entries.push_back(e);
+  }
+  hist->hide();
+  ASSERT_EQ(entries.size(), 2u);
+  entries[0]->trigger();
+  EXPECT_EQ(a.RowCount(), rides);
+  for (const int r : a.Rows) EXPECT_EQ(a.Runners[static_cast<size_t>(r)].Kisi.KCCode, code);
+  EXPECT_TRUE(a.SelTitle.starts_with(SJ(u8"騎手 : ")));
+  w->findChild<QAction*>(QStringLiteral("mmSelReverse"))->trigger();
+  const int before = a.RowCount();
+  const int gone = a.RowToRunner(1);
+  w->fixedGrid()->setFocus();
+  w->fixedGrid()->setCurrentIndex(w->fixedGrid()->model()->index(0, 0));
+  PressAden(w->fixedGrid(), Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(a.RowCount(), before - 1);
+  EXPECT_EQ(std::find(a.Rows.begin(), a.Rows.end(), gone), a.Rows.end());
+  // Ctrl+M marks the cursor's runner; the mark moves wake up.
+  const int first = a.RowToRunner(1);
+  PressAden(w->fixedGrid(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(a.Runners[static_cast<size_t>(first)].Mark & 1, 1);
+  EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("spbNextMark"))->isEnabled());
+  w->findChild<QAction*>(QStringLiteral("mmClearAllMark0"))->trigger();
+  EXPECT_EQ(a.MarkCount(), 0);
+  // The races of that jockey's rides, whole.
+  w->RunFKey(3);
+  int ridden = 0;
+  while (a.Runners[static_cast<size_t>(ridden)].Kisi.KCCode != code) ++ridden;
+  grid->setFocus();
+  grid->setCurrentIndex(grid->model()->index(GotoRunnerRow(a, ridden) - 1, column));
+  PressAden(grid, Qt::Key_F, Qt::ControlModifier);
+  ASSERT_EQ(a.RowCount(), rides);
+  w->findChild<QAction*>(QStringLiteral("mmSameRaceAll"))->trigger();
+  EXPECT_EQ(a.SelCode, 214);
+  EXPECT_GE(a.RowCount(), rides);
+  int inRaces = 0;
+  for (const TADen& d : a.Runners) {
+    for (const int r : a.Rows) {
+      const TADen& shown = a.Runners[static_cast<size_t>(r)];
+      if (shown.Kisi.KCCode == code && shown.Place == d.Place && shown.RaceNo == d.RaceNo &&
+          shown.Nichi == d.Nichi) {
+        ++inRaces;
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(a.RowCount(), inRaces);
   CloseAll();
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -32,9 +33,11 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/user_tab_title.h"
 #include "screens/analysis/card_analysis/aden_item_commands.h"
+#include "screens/analysis/card_analysis/aden_item_text.h"
 #include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
@@ -98,9 +101,8 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
     g->setSelectionMode(QAbstractItemView::ContiguousSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->installEventFilter(this);
-    // A press on a title sorts by its item.
-    connect(g->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this] { SayNotBuilt(u8"ソート"); });
+    // A press on a title sorts by its item (eventFilter).
+    g->horizontalHeader()->viewport()->installEventFilter(this);
     return g;
   };
   dgAden0_ = makeGrid("dgAden0", fixedModel_);
@@ -208,10 +210,13 @@ void TfmAden::BuildMenus(QWidget* body) {
   file->addSeparator();
   add(file, "mnClose", u8"出馬表分析を閉じる(&X)", [this] { close(); });
   QMenu* find = bar->addMenu(Q(u8"抽出(&S)"));
-  add(find, "mnKisi", u8"騎手", [this] { RunFKey(4); });
-  add(find, "mnChok", u8"調教師", [this] { RunFKey(5); });
-  add(find, "mmSelAll", u8"抽出解除", [this] { RunFKey(3); });
+  find->menuAction()->setObjectName(QStringLiteral("mmSelect"));
+  BuildSelectMenu(find);
+  QMenu* marks = bar->addMenu(Q(u8"マーク(&M)"));
+  marks->menuAction()->setObjectName(QStringLiteral("mmMark"));
+  BuildMarkMenu(marks);
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
+  view->menuAction()->setObjectName(QStringLiteral("mmView"));
   add(view, "mmChangeMode", u8"一覧－集計", [this] { RunFKey(2); });
   QAction* rename = add(view, "pmChangeTabTitle", u8"この★タブの名前を変更する",
                         [this] { pmChangeTabTitleClick(); });
@@ -248,7 +253,8 @@ void TfmAden::BuildMenus(QWidget* body) {
   mmPlace_ = bar->addMenu(Q(u8"場所(&P)"));
   mmPlace_->menuAction()->setObjectName(QStringLiteral("mmPlace"));
   for (int i = 1; i <= 3; ++i) {
-    QAction* a = add(mmPlace_, "", u8"", [this] { SayNotBuilt(u8"場所抽出"); });
+    QAction* a = mmPlace_->addAction(QString());
+    connect(a, &QAction::triggered, this, [this, a] { Extract(a->data().toInt()); });
     a->setObjectName(QStringLiteral("mmPlace%1").arg(i));
     placeItems_.push_back(a);
   }
@@ -267,6 +273,11 @@ void TfmAden::BuildMenus(QWidget* body) {
       if (pos == 5) {
         plContext_->setVisible(on);
         if (auto* b = findChild<QToolButton*>(QStringLiteral("spbDispGuide"))) b->setChecked(on);
+      }
+      // The jockeys' and trainers' keys follow their types from now on.
+      if (pos == 22) {
+        zelq::Resort(a_, EngineEnv().sort);
+        RowsChanged();
       }
       ApplyLayout();
       Repaint();
@@ -313,20 +324,34 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
          auto* item = findChild<QAction*>(QStringLiteral("mmDispGuide"));
          if (b != nullptr && item != nullptr) item->setChecked(b->isChecked());
        }},
-      {"spbReSel", u8"再抽出", [] {}},
-      {"spbSelMore", u8"絞込", [] {}},
-      {"spbSelAdd", u8"追加", [] {}},
+      // The mode changes no rows; it brings the list view back.
+      {"spbReSel", u8"再抽出", [this] { SetSummaryView(false); }},
+      {"spbSelMore", u8"絞込", [this] { SetSummaryView(false); }},
+      {"spbSelAdd", u8"追加", [this] { SetSummaryView(false); }},
       {"spbJvDownload", u8"▼", [this] { SayNotBuilt(u8"単複オッズ・結果のダウンロード"); }},
-      {"spbSelHist", u8"履歴▼", [this] { SayNotBuilt(u8"抽出履歴"); }},
-      {"spbBackMark", u8"↑", [this] { SayNotBuilt(u8"マーク移動"); }},
-      {"spbNextMark", u8"↓", [this] { SayNotBuilt(u8"マーク移動"); }},
+      {"spbSelHist", u8"履歴▼",
+       [this] {
+         auto* b = findChild<QToolButton*>(QStringLiteral("spbSelHist"));
+         pmSelHistPopup(pmSelHist_);
+         pmSelHist_->popup(b->mapToGlobal(QPoint(0, b->height())));
+       }},
+      {"spbBackMark", u8"↑", [this] { GoToMark(false); }},
+      {"spbNextMark", u8"↓", [this] { GoToMark(true); }},
       {"spbListIn", u8"馬名リスト読", [this] { RunFKey(7); }},
       {"spbCheckUma", u8"チェック馬", [this] { RunFKey(29); }},
       {"spbChokF", u8"調教師", [this] { RunFKey(5); }},
       {"spbKisiF", u8"騎手", [this] { RunFKey(4); }},
       {"spbSelAll", u8"解除", [this] { RunFKey(3); }},
-      {"spbSelUMark", u8"馬印▼", [this] { SayNotBuilt(u8"馬印抽出"); }},
-      {"spbSelPlace", u8"場所▼", [this] { SayNotBuilt(u8"場所抽出"); }},
+      {"spbSelUMark", u8"馬印▼",
+       [this] {
+         auto* b = findChild<QToolButton*>(QStringLiteral("spbSelUMark"));
+         pmSelUMark_->popup(b->mapToGlobal(QPoint(0, b->height())));
+       }},
+      {"spbSelPlace", u8"場所▼",
+       [this] {
+         auto* b = findChild<QToolButton*>(QStringLiteral("spbSelPlace"));
+         mmPlace_->popup(b->mapToGlobal(QPoint(0, b->height())));
+       }},
       {"spbSelMenu", u8"抽出", [this] { RunFKey(23); }},
       {"spbSelCheckType", u8"▼", [this] { SayNotBuilt(u8"チェック馬抽出"); }},
   };
@@ -355,6 +380,9 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
       });
     }
   }
+  pmSelUMark_ = BuildUmaMarkPopup();
+  pmSelHist_ = new QMenu(this);
+  pmSelHist_->setObjectName(QStringLiteral("pmSelHist"));
   row->addStretch();
   return tools;
 }
@@ -392,6 +420,7 @@ void TfmAden::EndLoad() {
   plWait_->hide();
   QApplication::restoreOverrideCursor();
   if (!SummaryView() && a_.RowCount() > 0) dgAden0_->setFocus();
+  RunOpenAction();
 }
 
 void TfmAden::LoadDayCards(const CardRaceDay& day, std::string_view date6, bool entryStage,
@@ -410,6 +439,15 @@ void TfmAden::LoadDayCards(const CardRaceDay& day, std::string_view date6, bool 
   });
   if (!registered) Register(parent, kAdenImage, a_.Caption);
   v.EndProgress();
+  // The WIN5 legs among the day's races, for their extraction.
+  a_.Win5Races.clear();
+  for (const TADen& d : a_.Runners) {
+    const std::string key = AdenRaceKey(a_, d);
+    if (day.IsWin5Race(key) &&
+        std::find(a_.Win5Races.begin(), a_.Win5Races.end(), key) == a_.Win5Races.end()) {
+      a_.Win5Races.push_back(key);
+    }
+  }
   EndLoad();
 }
 
@@ -439,21 +477,21 @@ void TfmAden::SetSummaryView(bool on) {
   views_->setCurrentIndex(on ? 1 : 0);
   spbDispList_->setChecked(!on);
   spbDispSum_->setChecked(on);
+  // The marks, the view menu and the extraction buttons belong to the list.
+  for (const char* name : {"mmMark", "mmView"}) {
+    if (QAction* a = findChild<QAction*>(QString::fromLatin1(name))) a->setEnabled(!on);
+  }
+  for (const char* name :
+       {"spbReSel", "spbSelMore", "spbSelAdd", "spbSelHist", "spbBackMark", "spbNextMark",
+        "spbListIn", "spbCheckUma", "spbChokF", "spbKisiF", "spbSelAll", "spbSelUMark",
+        "spbSelPlace", "spbSelMenu", "spbSelCheckType"}) {
+    if (QToolButton* b = findChild<QToolButton*>(QString::fromLatin1(name))) b->setVisible(!on);
+  }
   UpdateStatusLine();
 }
 
 void TfmAden::SayNotBuilt(const char8_t* what) {
   Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what), MessageKind::kInformation);
-}
-
-void TfmAden::UndoExtraction() {
-  a_.Rows.resize(a_.Runners.size());
-  for (size_t i = 0; i < a_.Rows.size(); ++i) a_.Rows[i] = static_cast<int>(i);
-  a_.SelCode = 0;
-  a_.SelTitle.clear();
-  fixedModel_->Reset();
-  tabModel_->Reset();
-  UpdateStatusLine();
 }
 
 void TfmAden::Escape() {
@@ -462,7 +500,7 @@ void TfmAden::Escape() {
   } else if (a_.RowCount() == a_.RunnerCount() || a_.OpenAction != 0) {
     close();
   } else {
-    UndoExtraction();
+    mnSelAllClick();
   }
 }
 
@@ -479,7 +517,22 @@ void TfmAden::RunFKey(int code) {
       SetSummaryView(!SummaryView());
       break;
     case 3:
-      UndoExtraction();
+      mnSelAllClick();
+      break;
+    case 9:
+      Extract(99);
+      break;
+    case 11:
+      mmKeySortClick(0);
+      break;
+    case 24:
+      mmKeySortClick(1000);
+      break;
+    case 29:
+      Extract(112);
+      break;
+    case 31:
+      Extract(115);
       break;
     case 12:
       close();
@@ -504,19 +557,23 @@ void TfmAden::UpdateStatusLine() {
   if (SummaryView()) {
     sort = SJ(u8"◆ソート：鞍数順");
   } else {
-    sort = AdenSortText(a_, {});
+    sort = AdenSortText(a_, a_.SortItem >= 0 ? AdenItemLongName(a_.SortItem) : std::string());
   }
   lbStbAden1_->setText(ToQString(SJ(u8"　") + sort + SJ(u8"　")));
   lbStbAden1_->setToolTip(ToQString(sort));
   const std::string result = SummaryView() ? std::string() : AdenResultText(a_);
   plStbAden2_->setText(ToQString(SJ(u8"　") + result));
   plStbAden2_->setToolTip(ToQString(result));
+  const bool selAll = BuildExtractionTitle(a_, SelMode());
+  if (QToolButton* b = findChild<QToolButton*>(QStringLiteral("spbSelAll"))) b->setEnabled(selAll);
+  lbTitle_->setStyleSheet(BackgroundStyle(a_.SelTitleColor));
   lbTitle_->setText(ToQString(" " + a_.SelTitle + " "));
   lbTitle_->setToolTip(ToQString(a_.SelTitle));
   // The mark moves only while a runner is marked.
   const bool marked = a_.MarkCount() > 0;
-  for (const char* name : {"spbBackMark", "spbNextMark"}) {
+  for (const char* name : {"spbBackMark", "spbNextMark", "mnBackMark", "mnNextMark"}) {
     if (QToolButton* b = findChild<QToolButton*>(QString::fromLatin1(name))) b->setEnabled(marked);
+    if (QAction* item = findChild<QAction*>(QString::fromLatin1(name))) item->setEnabled(marked);
   }
 }
 
@@ -643,9 +700,34 @@ bool TfmAden::MoveBetweenGrids(QTableView* grid, const QKeyEvent& e) {
 }
 
 bool TfmAden::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && (watched == dgAden0_ || watched == dgAden1_) &&
-      MoveBetweenGrids(static_cast<QTableView*>(watched), *static_cast<QKeyEvent*>(event))) {
-    return true;
+  // A press on a title sorts by its item; with Ctrl, or the right button,
+  // within each race.
+  if (event->type() == QEvent::MouseButtonPress) {
+    for (QTableView* g : {dgAden0_, dgAden1_}) {
+      if (watched != g->horizontalHeader()->viewport()) continue;
+      const auto* e = static_cast<QMouseEvent*>(event);
+      const bool byRace =
+          e->button() == Qt::RightButton || (e->modifiers() & Qt::ControlModifier) != 0;
+      TitleClicked(g, g->horizontalHeader()->logicalIndexAt(e->position().toPoint()), byRace);
+      return true;
+    }
+  }
+  if (event->type() == QEvent::KeyPress && (watched == dgAden0_ || watched == dgAden1_)) {
+    auto* grid = static_cast<QTableView*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (MoveBetweenGrids(grid, *key)) return true;
+    if (key->key() == Qt::Key_F && key->modifiers() == Qt::ControlModifier) {
+      pmSelItClick(grid);
+      return true;
+    }
+    if (key->key() == Qt::Key_M && key->modifiers() == Qt::ControlModifier) {
+      pmMarkUpperClick(22);
+      return true;
+    }
+    if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ShiftModifier) {
+      pmUnSelectClick();
+      return true;
+    }
   }
   if (watched == dgAden0_ || watched == dgAden1_ || watched == dgAdenS_) {
     ChildWindowKeys keys;

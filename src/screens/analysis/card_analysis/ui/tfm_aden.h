@@ -13,6 +13,8 @@
 
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
+#include "screens/analysis/card_analysis/aden_extract.h"
+#include "screens/analysis/card_analysis/aden_history.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 
@@ -65,6 +67,16 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   QLabel* sortLabel() const { return lbStbAden1_; }
   QLabel* resultLabel() const { return plStbAden2_; }
   int clickRow() const { return clickRow_; }
+  // The extraction engine on the window: condition `code` with its text in
+  // the mode of the mode buttons; the rows extracted, -1 when it did not run.
+  int Extract(int code, std::string_view text = {}, int ref = 0);
+  // 解除: every runner again, the cursor kept on its runner.
+  void mnSelAllClick();
+  // A sort by item (+ 1000 for each race apart), a title click and
+  // "キーソート" (tag 0) / "レース・キーソート" (tag 1000) on the cursor column.
+  void SortRows(int key);
+  void mmKeySortClick(int tag);
+  AdenSelMode SelMode() const;
   // "この★タブの名前を変更する" with the answer given (tabs 6 to 17).
   bool RenameUserTab(int tab, std::string_view answer);
 
@@ -74,12 +86,35 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
 
  private:
   void BuildMenus(QWidget* body);
+  // The fixed entries of "抽出(&S)" and the pop-up of "馬印▼".
+  void BuildSelectMenu(QMenu* menu);
+  QMenu* BuildUmaMarkPopup();
+  AdenEngineEnv EngineEnv() const;
+  // The rows changed: both grids redrawn, the status line rebuilt.
+  void RowsChanged();
+  // The opener's extraction (start action 1) once the runners are loaded.
+  void RunOpenAction();
+  void TitleClicked(QTableView* grid, int column, bool byRace);
+  // "↓" / "↑": the cursor to the next or previous marked runner.
+  void GoToMark(bool next);
+  void SetCursorRow(int row);
+  int CursorRow() const;
+  // "抽出状態を反転させる", Shift+Delete "選択から外す" and Ctrl+F "同一項目馬の抽出".
+  void mmSelReverseClick();
+  void pmUnSelectClick();
+  void pmSelItClick(QTableView* grid);
+  // "マーク(&M)": the marks of the shown, of all and of the cursor's rows,
+  // and the moves between marks.
+  void BuildMarkMenu(QMenu* menu);
+  void pmMarkUpperClick(int tag);
+  // "履歴▼": the extractions kept, and the recording of the one on show.
+  void pmSelHistPopup(QMenu* menu);
+  void RecordHistory();
   QWidget* BuildToolBar(QWidget* body);
   void BeginLoad();
   void EndLoad();
   void Escape();
   void StepTab(int step);
-  void UndoExtraction();
   void UpdateStatusLine();
   void UpdateTabTitles();
   void ApplyLayout();
@@ -107,6 +142,9 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   QToolButton *spbDispList_ = nullptr, *spbDispSum_ = nullptr, *spbSetDispItem_ = nullptr;
   QLabel* plContext_ = nullptr;
   QMenu* mmPlace_ = nullptr;
+  QMenu* pmSelUMark_ = nullptr;
+  QMenu* pmSelHist_ = nullptr;
+  AdenSelHistory history_;
   std::vector<QAction*> placeItems_;
   // The cell of the last press or Enter (row 0: none).
   int clickCol_ = 0, clickRow_ = 0;

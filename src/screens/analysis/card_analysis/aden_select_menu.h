@@ -1,0 +1,36 @@
+#pragma once
+// The menu "抽出(&S)" of the card analysis as data: its fixed entries carry
+// their condition code; the window builds the menu from it and the
+// benchmark runs its codes.
+
+#include <vector>
+
+namespace zelq {
+
+// A fixed entry, a sub-menu opened or closed, a separator, or a command of
+// its own (the jockey and trainer choosers, 解除, the reversal, the entries
+// still to come).
+enum class AdenMenuKind {
+  kCode,
+  kSub,
+  kEnd,
+  kSep,
+  kJockey,
+  kTrainer,
+  kAll,
+  kReverse,
+  kSameRace,
+  kLater
+};
+
+struct AdenMenuLine {
+  AdenMenuKind kind;
+  const char8_t* caption;
+  int code = 0;
+};
+
+std::vector<AdenMenuLine> AdenSelectMenu();
+// The condition codes of the fixed entries in menu order.
+std::vector<int> AdenSelectMenuCodes();
+
+}  // namespace zelq
