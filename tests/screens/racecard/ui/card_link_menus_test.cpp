@@ -123,7 +123,6 @@ TEST_F(CardLinkMenusTest, KeysAndToolButtonsOpenTheirLinks) {
   TMden* w = test::OpenTodaysCard(s, 21);
   ASSERT_NE(w, nullptr);
   std::vector<std::string> opened;
-  ScreenRegistry& r = s.vlm().Screens();
   // The time ranking and the pedigree table are built: their windows are
   // counted, closed again and the card brought back to the front, so the
   // next keys are the card's.
