@@ -173,6 +173,11 @@ bool IsTimeRankCommentItem(int item) {
   return (item >= 34 && item <= 47) || item == 51 || item == 52;
 }
 
+bool TimeRankWidthIsKept(int item) {
+  return item == 6 || item == 21 || item == 33 || (item >= 41 && item <= 47) || item == 52 ||
+         item == 57 || item == 58;
+}
+
 void TakeTodayPresence(TimeRankColumnInputs& in, const std::vector<O_UD>& runners, int count) {
   in.odds = in.popularity = in.results = false;
   const int n = std::min(count, static_cast<int>(runners.size()));

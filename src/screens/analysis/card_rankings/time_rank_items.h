@@ -34,6 +34,9 @@ bool IsTodayMarkItem(int item);
 // Comment items: 34 to 47, 51 and 52.
 bool IsTimeRankCommentItem(int item);
 
+// Items whose column width the user may set and the screen keeps.
+bool TimeRankWidthIsKept(int item);
+
 // What the column map of a tab leaves out.
 struct TimeRankColumnInputs {
   int tab = 0;

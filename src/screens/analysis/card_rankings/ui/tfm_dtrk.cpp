@@ -12,11 +12,13 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,14 +30,17 @@
 #include "app/ui/child_windows.h"
 #include "app/ui/wait_window.h"
 #include "foundation/code_chars.h"
+#include "foundation/column_widths.h"
+#include "foundation/hosei_time.h"
 #include "foundation/mark_colors.h"
 #include "foundation/refresh_codes.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_rankings/time_rank_card.h"
-#include "screens/analysis/card_rankings/time_rank_grid_columns.h"
+#include "screens/analysis/card_rankings/time_rank_items.h"
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/race_card.h"
 #include "userdata/course_groups.h"
@@ -107,11 +112,15 @@ TfmDtrk::TfmDtrk(QWidget* parent) : ScreenWindow("fmDtrk", parent) {
   top->addWidget(condPanel_);
 
   auto* mid = new QHBoxLayout;
-  dgDtrk_ = DtrkGrid(body, "dgDtrk");
-  mid->addWidget(dgDtrk_, 1);
+  auto* gridSide = new QVBoxLayout;
+  gridSide->setSpacing(0);
+  BuildGrid(body);
+  gridSide->addWidget(tcDtrk_);
+  gridSide->addWidget(dgDtrk_, 1);
   lbEmpty_ = NoDataLabel(body, Q(u8"該当するデータがありません"));
   lbEmpty_->hide();
-  mid->addWidget(lbEmpty_, 1);
+  gridSide->addWidget(lbEmpty_, 1);
+  mid->addLayout(gridSide, 1);
   dgRaceCount_ = DtrkGrid(body, "dgRaceCount");
   dgRaceCount_->horizontalHeader()->hide();
   dgRaceCount_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -127,21 +136,11 @@ TfmDtrk::TfmDtrk(QWidget* parent) : ScreenWindow("fmDtrk", parent) {
   status->addWidget(plStbDtrk1_);
   status->addStretch();
   top->addLayout(status);
+  auto* menus = new QMenuBar(body);
+  menus->setObjectName("mmDtrk");
+  BuildMenuBar(menus);
+  top->setMenuBar(menus);
   setWidget(body);
-
-  const std::vector<TimeRankColumn>& cols = TimeRankGridColumns();
-  dgDtrk_->setColumnCount(static_cast<int>(cols.size()));
-  for (size_t c = 0; c < cols.size(); ++c) {
-    dgDtrk_->setHorizontalHeaderItem(static_cast<int>(c),
-                                     new QTableWidgetItem(ToQString(cols[c].title)));
-  }
-  // A title click orders by that column's item while the kind is "フリー項目".
-  connect(dgDtrk_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
-    const std::vector<TimeRankColumn>& columns = TimeRankGridColumns();
-    if (card_ == nullptr || rank_->cond.rankKind != 7 || c < 0 || c >= static_cast<int>(columns.size())) return;
-    rank_->SortRowsByItem(columns[static_cast<size_t>(c)].item, source());
-    ShowGridOrEmpty();
-  });
 
   BuildHiddenMenu();
   for (QWidget* w : {static_cast<QWidget*>(dgDtrk_), static_cast<QWidget*>(dgRaceCount_),
@@ -205,15 +204,28 @@ void TfmDtrk::ApplyLayout() {
   TVLM& v = Vlm();
   const int points = std::max(6, v.GridFontSize(1));
   const int f = std::max(4, v.GridFontSize(0));
-  for (QTableWidget* g : {dgDtrk_, dgRaceCount_}) {
+  for (QTableView* g :
+       {static_cast<QTableView*>(dgDtrk_), static_cast<QTableView*>(dgRaceCount_)}) {
     QFont font = g->font();
     font.setPointSize(points);
     g->setFont(font);
     g->verticalHeader()->setDefaultSectionSize(2 * f + 2);
   }
-  const std::vector<TimeRankColumn>& cols = TimeRankGridColumns();
-  for (size_t c = 0; c < cols.size(); ++c)
-    dgDtrk_->setColumnWidth(static_cast<int>(c), f * cols[c].chars + 4);
+  // Widths the user set (names, people, comments, dates) before the
+  // catalogue's.
+  const int tab = tcDtrk_->currentIndex();
+  const int padding = Shared().MainWindow.CellSize;
+  const std::vector<int>& columns = rank_->columns;
+  for (size_t c = 0; c < columns.size(); ++c) {
+    const int item = columns[c];
+    int width = 0;
+    if (TimeRankWidthIsKept(item)) {
+      width = GetColWidth(StrFormat("010%3.3d%6.6d", tab, item), std::max(1, this->width() - 2));
+    }
+    if (width <= 0) width = f * TimeRankItemAt(item).chars + padding + 4;
+    dgDtrk_->setColumnWidth(static_cast<int>(c), width);
+  }
+  dgDtrk_->SetFixedColumns(columns.size() >= 2 && columns[0] == 0 ? 1 : 0);
   const QFontMetrics fm(dgRaceCount_->font());
   const int cell = fm.horizontalAdvance(QStringLiteral("00")) + 6;
   for (int c = 0; c < 10; ++c) dgRaceCount_->setColumnWidth(c, cell);
@@ -228,14 +240,43 @@ void TfmDtrk::ForgetCard() {
   card_ = nullptr;
   source_.reset();
   rank_ = std::make_unique<TimeRank>(noRunners_, 0, 0);
+  gridContext_ = {};
+  dgDtrk_->Reset();
 }
 
 void TfmDtrk::OnRefresh(int code, intptr_t) {
-  if (card_ == nullptr || (code != kRefreshLayout && code != kRefreshMarksInUse)) return;
-  ApplyLayout();
-  ShowCourseGroup();
-  ShowGridOrEmpty();
-  ShowCounts();
+  if (card_ == nullptr) return;
+  switch (code) {
+    case kRefreshLayout:
+    case kRefreshMarksInUse:
+      BuildColumns();
+      ApplyLayout();
+      ShowCourseGroup();
+      ShowGridOrEmpty();
+      ShowCounts();
+      return;
+    case kRefreshMarks: {
+      const std::string& changed = Shared().ChangedMarkKey;
+      if (changed.empty() || changed == card_->raceKey) Repaint();
+      return;
+    }
+    case kRefreshCheckUma:
+    case kRefreshComments:
+      Repaint();
+      return;
+    case kRefreshAddedTime:
+      if (!HoseiSubtractsFukaTime()) return;
+      [[fallthrough]];
+    case kRefreshStandardTime:
+      if (rank_->ForgetRunTimes(Shared().ChangedTimeRaceKey, source())) {
+        ShowGridOrEmpty();
+        ShowCounts();
+        ShowStatus();
+      }
+      return;
+    default:
+      return;
+  }
 }
 
 // The selected group's mark: characters 3 to 6 of its label in the colours
@@ -565,6 +606,8 @@ bool TfmDtrk::OpenForCard(RaceCard& card, WindowHistory::NodeId parent) {
   rank_->cond = c;
   rank_->SetFreeSortItem(freeItem);
   rank_->busy = true;
+  BuildColumns();
+  ApplyLayout();
   ShowRaceHeader();
   ShowCourseGroup();
   const std::string caption = SJ(u8"タイムランク ") + card.caption;
@@ -687,19 +730,16 @@ void TfmDtrk::ShowStatus() {
 }
 
 void TfmDtrk::ShowGridOrEmpty() {
-  const std::vector<int>& rows = rank_->rows();
-  const bool any = !rows.empty();
+  const bool any = !rank_->rows().empty();
+  gridContext_.rank = rank_.get();
+  gridContext_.source = card_ != nullptr ? &source() : nullptr;
+  gridContext_.state = ReadTimeRankDrawState(flags_);
+  gridContext_.currentRow = currentRow_;
+  if (card_ != nullptr) gridContext_.today = TimeRankTodayOf(*card_);
+  dgDtrk_->Reset();
   dgDtrk_->setVisible(any);
+  tcDtrk_->setVisible(any);
   lbEmpty_->setVisible(!any);
-  const std::vector<TimeRankColumn>& cols = TimeRankGridColumns();
-  dgDtrk_->setRowCount(static_cast<int>(rows.size()));
-  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    for (int c = 0; c < static_cast<int>(cols.size()); ++c) {
-      const std::string text = TimeRankGridCellText(*rank_, cols[static_cast<size_t>(c)].item, r);
-      auto* item = new QTableWidgetItem(ToQString(text));
-      dgDtrk_->setItem(r, c, item);
-    }
-  }
   if (!any) lbEmpty_->setFocus();
 }
 
@@ -733,6 +773,7 @@ void TfmDtrk::closeEvent(QCloseEvent* event) {
   flags_.SetOn(1, true);
   flags_.SetOn(2, true);
   flags_.SetOn(time_rank_flag::kCondPanel, mnCondPanel_->isChecked());
+  flags_.SetSlice(time_rank_flag::kTab, StrFormat("%2.2d", tcDtrk_->currentIndex()));
   s.WindowFlag = flags_;
   if (!isMinimized() && !isMaximized()) {
     s.WindowLeft = x();

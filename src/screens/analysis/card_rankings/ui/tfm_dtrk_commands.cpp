@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableWidget>
 
 #include "app/screen_registry.h"
@@ -167,6 +168,10 @@ bool TfmDtrk::TakeKey(QKeyEvent* e) {
     case Qt::Key_Help:
       StepRankKind(shift ? -1 : 1);
       return true;
+    case Qt::Key_Space:
+      // The next or previous tab; the key goes on to the control.
+      SetTab(tcDtrk_->currentIndex() + (shift ? -1 : 1));
+      return false;
     default:
       return false;
   }
@@ -174,6 +179,15 @@ bool TfmDtrk::TakeKey(QKeyEvent* e) {
 
 bool TfmDtrk::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && TakeKey(static_cast<QKeyEvent*>(event))) return true;
+  if (watched == dgDtrk_->viewport() && event->type() == QEvent::MouseButtonPress)
+    pressButton_ = static_cast<QMouseEvent*>(event)->button();
+  if (watched == dgDtrk_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      DrillDown();
+      return true;
+    }
+  }
   if (watched == plMenu_ && event->type() == QEvent::MouseButtonRelease) {
     const auto* m = static_cast<QMouseEvent*>(event);
     if (m->button() == Qt::LeftButton) StepRankKind(1);

@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -25,13 +27,18 @@
 #include "devtools/season_span.h"
 #include "foundation/course_flags.h"
 #include "foundation/day_numbers.h"
+#include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/results/ui/tfm_dsei.h"
+#include "userdata/marks_horse.h"
 
 namespace zelq {
 namespace {
@@ -149,10 +156,12 @@ TEST_F(TfmDtrkWindowTest, F6OpensTheRankingOfTheCardsRuns) {
   EXPECT_EQ(t->menuTitle()->text(), Q(u8"速度ランキング (複数)"));
   const int total = expectCounts(false);
   ASSERT_GT(total, 0);
-  EXPECT_EQ(t->grid()->rowCount(), total);
+  EXPECT_EQ(t->grid()->dataRows(), total);
   EXPECT_EQ(t->statusCount()->text(), ToQString(" " + std::to_string(total) + SJ(u8" 件")));
   EXPECT_EQ(t->countGrid()->rowCount(), (t->rank()->runnerCount() - 1) / 5 + 1);
   if (const QByteArray dir = qgetenv("ZELQ_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    t->setGeometry(0, 0, 1180, 700);
+    test::Settle(program_.window());
     t->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/time-ranking.png"));
   }
 
@@ -177,6 +186,85 @@ TEST_F(TfmDtrkWindowTest, F6OpensTheRankingOfTheCardsRuns) {
   test::Settle(program_.window());
   EXPECT_TRUE(Rankings().empty());
   EXPECT_FALSE(program_.vlm().History.HasHistoryChild(card.ownNode, "fmDtrk"));
+}
+
+// The grid on "全て": a title click ranks by that figure, a double click on
+// a run's finishing position opens its results, and the ranks in the
+// display order go into horse mark set 2.
+TEST_F(TfmDtrkWindowTest, TheGridsTitlesDrillDownsAndMarksByRank) {
+  TimeRankSettings().WindowFlag.Set(time_rank_flag::kRangeChoice, '2');
+  program_.window().resize(1280, 900);
+  program_.window().show();
+  TMden* w = OpenCard();
+  ASSERT_NE(w, nullptr);
+  RaceCard& card = w->card();
+  w->grid()->setFocus();
+  Press(w->grid(), Qt::Key_F6);
+  test::Settle(program_.window());
+  ASSERT_EQ(Rankings().size(), 1u);
+  TfmDtrk* t = Rankings()[0];
+  t->rankMenu()->actions()[4]->trigger();  // the speed ranking
+  ASSERT_GT(t->grid()->dataRows(), 0);
+  t->tabs()->setCurrentIndex(7);
+  test::Settle(program_.window());
+  DtrkGridView* g = t->grid();
+  // Every item but the marks of sets not in use and today's missing figures.
+  ASSERT_GE(g->model()->columnCount(), 70);
+  const auto columnOf = [t](int item) {
+    for (size_t c = 0; c < t->rank()->columns.size(); ++c)
+      if (t->rank()->columns[c] == item) return static_cast<int>(c);
+    return -1;
+  };
+  const auto cellCentre = [g](int row, int column) {
+    const QModelIndex index = g->model()->index(row, column);
+    g->scrollTo(index);
+    QApplication::processEvents();
+    return g->visualRect(index).center();
+  };
+
+  // The title 補正: the corrected-time ranking.
+  const int hosei = columnOf(3);
+  ASSERT_GE(hosei, 0);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(0, hosei));
+  EXPECT_EQ(t->menuTitle()->text(), Q(u8"補正タイムランキング (複数)"));
+  // A right click on a title leaves the ranking as it is.
+  t->rankMenu()->actions()[1]->trigger();
+  QTest::mouseClick(g->viewport(), Qt::RightButton, {}, cellCentre(0, hosei));
+  EXPECT_EQ(t->rank()->cond.rankKind, 1);
+
+  // A double click on 着順 of the first row: that run's results.
+  ASSERT_GT(g->dataRows(), 0);
+  const int first = t->rank()->rows()[0];
+  const OS_UD* run = t->rank()->RowRun(first);
+  ASSERT_NE(run, nullptr);
+  const QPoint at = cellCentre(1, columnOf(20));
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
+  test::Settle(program_.window());
+  std::vector<TfmDsei*> results = test::ChildWindows<TfmDsei>(program_.session());
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0]->screen().shownKey().substr(0, 8), RunRaceKey(*run));
+  results[0]->close();
+  test::Settle(program_.window());
+
+  // Ranks as horse mark 2, after the question.
+  const int position = TimeRank::RowPosition(t->rank()->rows()[0]);
+  program_.messenger().Script(Answer::kYes);
+  QAction* order = t->findChild<QAction*>(QStringLiteral("mmSetUMarkOrder2"));
+  ASSERT_NE(order, nullptr);
+  order->trigger();
+  EXPECT_EQ(GetUmaMark(card.raceKey + StrFormat("%2.2d", position), 2), "01");
+  EXPECT_EQ(card.runners[static_cast<size_t>(position - 1)].OUUmaMark[1], "01");
+
+  // A set switched off is disabled in the bulk menus.
+  Shared().MainWindow.WindowFlag.SetOn(44, false);
+  QMenu* bulk = t->findChild<QMenu*>(QStringLiteral("mmSetUMarks"));
+  ASSERT_NE(bulk, nullptr);
+  Q_EMIT bulk->aboutToShow();
+  EXPECT_FALSE(bulk->actions()[2]->isEnabled());
+  EXPECT_TRUE(bulk->actions()[0]->isEnabled());
+  t->close();
+  test::Settle(program_.window());
 }
 
 TEST_F(TfmDtrkWindowTest, StopInTheFirstLoadClosesTheRanking) {
