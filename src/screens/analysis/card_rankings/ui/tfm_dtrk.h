@@ -68,7 +68,7 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   void StepRange(int delta);
   void PlaceConditionPanel();
 
-  // The grid (Part of the ranking's own file tfm_dtrk_grid.cpp): the column
+  // The grid (tfm_dtrk_grid.cpp): the column
   // map of the current tab, the drill-downs and the mark commands.
   void BuildColumns();
   void SetTab(int tab);
