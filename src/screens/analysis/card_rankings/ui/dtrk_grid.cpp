@@ -94,6 +94,16 @@ DtrkGridView::DtrkGridView(DtrkGridContext& context, QWidget* parent)
 
 void DtrkGridView::Reset() {
   model_->Reset();
+  // A reset model starts its columns at the default width.
+  for (size_t c = 0; c < widths_.size() && static_cast<int>(c) < model_->columnCount(); ++c)
+    setColumnWidth(static_cast<int>(c), widths_[c]);
+  frozen_->Place();
+}
+
+void DtrkGridView::SetColumnWidths(std::vector<int> widths) {
+  widths_ = std::move(widths);
+  for (size_t c = 0; c < widths_.size() && static_cast<int>(c) < model_->columnCount(); ++c)
+    setColumnWidth(static_cast<int>(c), widths_[c]);
   frozen_->Place();
 }
 

@@ -6,6 +6,7 @@
 // request with their whole text.
 
 #include <QTableView>
+#include <vector>
 
 #include "screens/analysis/card_rankings/time_rank_cells.h"
 
@@ -29,8 +30,10 @@ class DtrkGridView : public QTableView {
  public:
   DtrkGridView(DtrkGridContext& context, QWidget* parent = nullptr);
 
-  // Rows and columns again from the rows and the column map.
+  // Rows and columns again from the rows and the column map; the widths
+  // set last stay.
   void Reset();
+  void SetColumnWidths(std::vector<int> widths);
   void SetFixedColumns(int n);
   int fixedColumns() const;
   // The ranked runs shown (the title row not counted).
@@ -39,6 +42,7 @@ class DtrkGridView : public QTableView {
  private:
   DtrkGridModel* model_;
   FrozenColumns* frozen_ = nullptr;
+  std::vector<int> widths_;
 };
 
 }  // namespace zelq

@@ -216,15 +216,16 @@ void TfmDtrk::ApplyLayout() {
   const int tab = tcDtrk_->currentIndex();
   const int padding = Shared().MainWindow.CellSize;
   const std::vector<int>& columns = rank_->columns;
-  for (size_t c = 0; c < columns.size(); ++c) {
-    const int item = columns[c];
+  std::vector<int> widths;
+  for (const int item : columns) {
     int width = 0;
     if (TimeRankWidthIsKept(item)) {
       width = GetColWidth(StrFormat("010%3.3d%6.6d", tab, item), std::max(1, this->width() - 2));
     }
     if (width <= 0) width = f * TimeRankItemAt(item).chars + padding + 4;
-    dgDtrk_->setColumnWidth(static_cast<int>(c), width);
+    widths.push_back(width);
   }
+  dgDtrk_->SetColumnWidths(std::move(widths));
   dgDtrk_->SetFixedColumns(columns.size() >= 2 && columns[0] == 0 ? 1 : 0);
   const QFontMetrics fm(dgRaceCount_->font());
   const int cell = fm.horizontalAdvance(QStringLiteral("00")) + 6;

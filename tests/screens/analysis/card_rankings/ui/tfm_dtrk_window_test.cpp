@@ -222,6 +222,9 @@ TEST_F(TfmDtrkWindowTest, TheGridsTitlesDrillDownsAndMarksByRank) {
     return g->visualRect(index).center();
   };
 
+  // Widths from the catalogue, kept through the rows' reloads.
+  EXPECT_LT(g->columnWidth(columnOf(4)), g->columnWidth(columnOf(16)));
+
   // The title 補正: the corrected-time ranking.
   const int hosei = columnOf(3);
   ASSERT_GE(hosei, 0);
