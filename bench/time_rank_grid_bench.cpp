@@ -95,18 +95,27 @@ std::vector<O_UD> TgRunners() {
   return runners;
 }
 
+// The ranking of the runners on "全て", every run a row.
+struct TgGrid {
+  std::vector<O_UD> runners = TgRunners();
+  TimeRank rank{runners, kTgRunners, DateNumYymmdd("240601")};
+  TgSource source;
+  TgGrid() {
+    rank.cond.rangeChoice = 2;
+    rank.LoadRows(source);
+    TimeRankColumnInputs in;
+    in.tab = 7;
+    TakeTodayPresence(in, runners, kTgRunners);
+    rank.columns = BuildColumns(in);
+  }
+};
+
 void BM_TimeRankGridWindow(benchmark::State& state) {
   TgApp();
   bench::BenchStore store;
-  std::vector<O_UD> runners = TgRunners();
-  TimeRank rank(runners, kTgRunners, DateNumYymmdd("240601"));
-  rank.cond.rangeChoice = 2;
-  TgSource source;
-  rank.LoadRows(source);
-  TimeRankColumnInputs in;
-  in.tab = 7;
-  TakeTodayPresence(in, runners, kTgRunners);
-  rank.columns = BuildColumns(in);
+  TgGrid grid;
+  TimeRank& rank = grid.rank;
+  TgSource& source = grid.source;
   DtrkGridContext context;
   context.rank = &rank;
   context.source = &source;
@@ -133,15 +142,9 @@ BENCHMARK(BM_TimeRankGridWindow)->Unit(benchmark::kMillisecond);
 void BM_TimeRankGridAllItems(benchmark::State& state) {
   TgApp();
   bench::BenchStore store;
-  std::vector<O_UD> runners = TgRunners();
-  TimeRank rank(runners, kTgRunners, DateNumYymmdd("240601"));
-  rank.cond.rangeChoice = 2;
-  TgSource source;
-  rank.LoadRows(source);
-  TimeRankColumnInputs in;
-  in.tab = 7;
-  TakeTodayPresence(in, runners, kTgRunners);
-  rank.columns = BuildColumns(in);
+  TgGrid grid;
+  TimeRank& rank = grid.rank;
+  TgSource& source = grid.source;
   const int rows = std::min(kTgRows, static_cast<int>(rank.rows().size()));
   const TimeRankToday today{kCardNormal, "05241111", "24"};
   const TimeRankDrawState s;
@@ -178,14 +181,9 @@ BENCHMARK(BM_TimeRankGridAllItems)->Unit(benchmark::kMillisecond);
 // The cell model alone, for the share of the painting.
 void BM_TimeRankGridCellsOnly(benchmark::State& state) {
   bench::BenchStore store;
-  std::vector<O_UD> runners = TgRunners();
-  TimeRank rank(runners, kTgRunners, DateNumYymmdd("240601"));
-  rank.cond.rangeChoice = 2;
-  TgSource source;
-  rank.LoadRows(source);
-  TimeRankColumnInputs in;
-  in.tab = 7;
-  rank.columns = BuildColumns(in);
+  TgGrid grid;
+  TimeRank& rank = grid.rank;
+  TgSource& source = grid.source;
   const int rows = std::min(kTgRows, static_cast<int>(rank.rows().size()));
   const TimeRankToday today{kCardNormal, "05241111", "24"};
   const TimeRankDrawState s;

@@ -205,17 +205,7 @@ void RunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankTod
     }
     case 7: {
       const int type = source.CheckType(h.OUIndex.UXCode.view());
-      if (type >= 0 && type != 999) {
-        CellPiece badge;
-        badge.left = 2;
-        badge.top = 2;
-        badge.fill = true;
-        badge.rounded = true;
-        badge.back = CheckHorseList::CheckHorseTypeColor(type);
-        badge.textColor = CheckHorseList::CheckHorseTypeFontColor(type);
-        badge.text = CheckHorseList::CheckHorseTypeName(type);
-        p.pieces.push_back(badge);
-      }
+      if (type >= 0 && type != 999) AddCheckTypeBadge(p, type);
       break;
     }
     case 8:
