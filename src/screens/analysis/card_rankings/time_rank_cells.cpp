@@ -42,7 +42,7 @@ constexpr Color kTrFixedBack = 0xE0E0E0;
 constexpr Color kTrTodayBack = 0xFFE0E0;
 constexpr Color kTrCheckHorseBack = 0xFFFF80;
 
-bool IsTodayItem(int item) {
+bool TrIsTodayItem(int item) {
   switch (item) {
     case 4:
     case 5:
@@ -62,13 +62,13 @@ bool IsTodayItem(int item) {
   }
 }
 
-bool UsesUiGothic(int item, bool commentFont) {
+bool TrUsesUiGothic(int item, bool commentFont) {
   if (item == 6 || (item >= 41 && item <= 47) || item == 52) return true;
   return commentFont && ((item >= 34 && item <= 40) || item == 51);
 }
 
 // The header's key items of each ranking kind 0 to 6.
-bool IsKindKeyItem(int kind, int item) {
+bool TrIsKindKeyItem(int kind, int item) {
   switch (kind) {
     case 0:
       return item == 3;
@@ -89,28 +89,28 @@ bool IsKindKeyItem(int kind, int item) {
   }
 }
 
-bool IsKeyCapableItem(int item) {
+bool TrIsKeyCapableItem(int item) {
   return item == 1 || item == 3 || item == 8 || item == 9 || (item >= 25 && item <= 28) ||
          item == 71;
 }
 
-void Top3(CellStyle& st, int rank) {
+void TrTop3(CellStyle& st, int rank) {
   if (rank >= 1 && rank <= 3) st.back = Top3Color(static_cast<uint8_t>(rank), st.back, 0);
 }
 
 // The jockey-change test of items 21 and 33.
-bool JockeyChanged(const O_UD& h, const OS_UD& r) {
+bool TrJockeyChanged(const O_UD& h, const OS_UD& r) {
   return r.OSKisi.KCCode != h.OUKisi.KCCode && r.OSStatus <= 240 && h.OUKisi.KCCode > 0 &&
          h.OUKisi.KCName.view() != r.OSKisi.KCName.view() && h.OUKisiChanged != 0;
 }
 
-void PersonCell(CellPaint& p, const KCRecord& k, int kind, const std::string& prefix) {
+void TrPersonCell(CellPaint& p, const KCRecord& k, int kind, const std::string& prefix) {
   p.text = prefix + std::string(TrimBlanks(k.KCName.view()));
   p.style.text = ShozokuColor(k.KCArea);
   p.style.back = GetCKColor(k.KCCode, kind, static_cast<int>(p.style.back));
 }
 
-void RaceMarkCell(CellPaint& p, const std::string& mark) {
+void TrRaceMarkCell(CellPaint& p, const std::string& mark) {
   if (mark.empty() || mark[0] == ' ') return;
   p.text = mark.size() > 2 ? mark.substr(2, 4) : std::string();
   if (mark.size() > 1) {
@@ -120,7 +120,7 @@ void RaceMarkCell(CellPaint& p, const std::string& mark) {
   }
 }
 
-void RunStyleCell(CellPaint& p, const OS_UD& r) {
+void TrRunStyleCell(CellPaint& p, const OS_UD& r) {
   const int s = r.OSKyakusitu;
   if (s > 5 || r.OSNyusen == 0) return;
   static const char8_t* const kTop[] = {u8"逃げ", u8"先行", u8"差し", u8"追込", u8"ﾏｸﾘ", u8"不明"};
@@ -132,7 +132,7 @@ void RunStyleCell(CellPaint& p, const OS_UD& r) {
   if (s == 5) p.style.text = vga::kSilver;
 }
 
-void CourseGroupNameCell(CellPaint& p, const std::string& codes) {
+void TrCourseGroupNameCell(CellPaint& p, const std::string& codes) {
   const int n = static_cast<int>(codes.size() / 4);
   if (n < 1) return;
   if (n > 1) p.text = "[" + std::to_string(n) + "]";
@@ -140,7 +140,7 @@ void CourseGroupNameCell(CellPaint& p, const std::string& codes) {
   if (n > 1) p.text += SJ(u8",他") + std::to_string(n - 1) + SJ(u8"件");
 }
 
-void ExtIndexCell(CellPaint& p, TimeRankSource& source, const O_UD& h, const OS_UD& r, int slot) {
+void TrExtIndexCell(CellPaint& p, TimeRankSource& source, const O_UD& h, const OS_UD& r, int slot) {
   int32_t v = -999999;
   int k = 0;
   source.ExtIndex(h, r, slot, &v, &k);
@@ -151,12 +151,12 @@ void ExtIndexCell(CellPaint& p, TimeRankSource& source, const O_UD& h, const OS_
     p.text = SJ(u8"欠落");
     p.style.text = vga::kRed;
   }
-  Top3(p.style, k);
+  TrTop3(p.style, k);
 }
 
-void RunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankToday& today,
-                 TimeRankSource& source, const TimeRankDrawState& s, O_UD& h, OS_UD& r, int index,
-                 int position) {
+void TrRunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankToday& today,
+                   TimeRankSource& source, const TimeRankDrawState& s, O_UD& h, OS_UD& r, int index,
+                   int position) {
   CellStyle& st = p.style;
   if (const int set = MarkSetOfItem(item); set != 0) {
     p.text = IsTodayMarkItem(item) ? source.TodayMark(h, set) : source.RunMark(r, set);
@@ -210,16 +210,16 @@ void RunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankTod
     }
     case 8:
       if (h.OUTanOdds > 0.9) p.text = StrFormat("%5.1f ", h.OUTanOdds);
-      Top3(st, h.OUNinki);
+      TrTop3(st, h.OUNinki);
       break;
     case 9:
       if (h.OUNinki >= 1) p.text = StrFormat("%2d", h.OUNinki);
-      Top3(st, h.OUNinki);
+      TrTop3(st, h.OUNinki);
       break;
     case 10:
       if (h.OUChakujun != 0 && !s.noResults) {
         p.text = ZenkakuNum2(h.OUChakujun);
-        Top3(st, h.OUChakujun);
+        TrTop3(st, h.OUChakujun);
       }
       break;
     case 11:
@@ -257,31 +257,31 @@ void RunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankTod
       st.text = vga::kBlue;
       break;
     case 17:
-      RaceMarkCell(p, source.RaceMark(r, 1));
+      TrRaceMarkCell(p, source.RaceMark(r, 1));
       break;
     case 69:
     case 70:
-      RaceMarkCell(p, source.RaceMark(r, item - 67));
+      TrRaceMarkCell(p, source.RaceMark(r, item - 67));
       break;
     case 18:
       p.text = StrFormat("%2d", r.OSSyussoTosu);
       break;
     case 19:
       p.text = StrFormat("%2d", r.OSNinki) + SJ(u8"人");
-      Top3(st, r.OSNinki);
+      TrTop3(st, r.OSNinki);
       break;
     case 20:
       if (r.OSNyusen != 0) p.text = ChakuText(r.OSNyusen, r.OSIjyo);
-      Top3(st, r.OSNyusen);
+      TrTop3(st, r.OSNyusen);
       break;
     case 21:
-      PersonCell(p, r.OSKisi, 0, JockeyChanged(h, r) ? "*" : " ");
+      TrPersonCell(p, r.OSKisi, 0, TrJockeyChanged(h, r) ? "*" : " ");
       break;
     case 33:
-      PersonCell(p, h.OUKisi, 0, JockeyChanged(h, r) ? "*" : " ");
+      TrPersonCell(p, h.OUKisi, 0, TrJockeyChanged(h, r) ? "*" : " ");
       break;
     case 57:
-      if (h.OUChok.KCCode > 0) PersonCell(p, h.OUChok, 1, "");
+      if (h.OUChok.KCCode > 0) TrPersonCell(p, h.OUChok, 1, "");
       break;
     case 22:
       p.text = KinryoText(r.OSFutan, r.OSMinarai);
@@ -310,7 +310,7 @@ void RunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankTod
     case 26:
       if ((r.OSCourseFlags & kCourseJump) == 0 && r.OSAgari != 0) {
         p.text = StrFormat(" %4.1f", r.OSAgari / 10.0);
-        Top3(st, r.OSAgariRank);
+        TrTop3(st, r.OSAgariRank);
       }
       break;
     case 27:
@@ -331,7 +331,7 @@ void RunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankTod
     case 30:
       if (r.OSAgari != 0 && r.OSAgariRank != 0) {
         p.text = StrFormat(" %2d", r.OSAgariRank);
-        Top3(st, r.OSAgariRank);
+        TrTop3(st, r.OSAgariRank);
       }
       break;
     case 31:
@@ -370,7 +370,7 @@ void RunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankTod
     case 73:
     case 74:
     case 75:
-      ExtIndexCell(p, source, h, r, item - 72);
+      TrExtIndexCell(p, source, h, r, item - 72);
       break;
     case 76:
       if (r.OSPci3 > 0) {
@@ -393,10 +393,10 @@ void RunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankTod
       break;
     }
     case 79:
-      CourseGroupNameCell(p, source.CourseGroups(r));
+      TrCourseGroupNameCell(p, source.CourseGroups(r));
       break;
     case 80:
-      RunStyleCell(p, r);
+      TrRunStyleCell(p, r);
       break;
     case 81:
     case 82:
@@ -405,16 +405,16 @@ void RunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankTod
       if (r.OSMiningTime < 0 || r.OSMiningRank < 0 || r.OSTmScore < 0) source.LoadMining(h, r);
       if (item == 81 && r.OSMiningTime > 0) {
         p.text = StrFormat("%7.2f", r.OSMiningTime / 100.0);
-        Top3(st, r.OSMiningRank);
+        TrTop3(st, r.OSMiningRank);
       } else if (item == 82 && r.OSMiningRank != 0) {
         p.text = StrFormat(" %2d", r.OSMiningRank);
-        Top3(st, r.OSMiningRank);
+        TrTop3(st, r.OSMiningRank);
       } else if (item == 83 && r.OSTmScore > 0) {
         p.text = StrFormat("%7.1f", r.OSTmScore / 10.0);
-        Top3(st, r.OSTmRank);
+        TrTop3(st, r.OSTmRank);
       } else if (item == 84 && r.OSTmRank != 0) {
         p.text = StrFormat(" %2d", r.OSTmRank);
-        Top3(st, r.OSTmRank);
+        TrTop3(st, r.OSTmRank);
       }
       break;
     case 85:
@@ -468,9 +468,9 @@ CellPaint TimeRankCell(TimeRank& rank, const TimeRankToday& today, TimeRankSourc
       const bool sorted = item == rank.freeSortItem();
       p.style.back = sorted ? vga::kLime : vga::kGreen;
       p.style.text = sorted ? vga::kBlack : vga::kWhite;
-    } else if (IsKeyCapableItem(item)) {
+    } else if (TrIsKeyCapableItem(item)) {
       p.style.text = vga::kWhite;
-      p.style.back = IsKindKeyItem(rank.cond.rankKind, item) ? vga::kBlack : vga::kGray;
+      p.style.back = TrIsKindKeyItem(rank.cond.rankKind, item) ? vga::kBlack : vga::kGray;
     }
     p.text = TimeRankTitleText(source, item);
     return p;
@@ -489,9 +489,9 @@ CellPaint TimeRankCell(TimeRank& rank, const TimeRankToday& today, TimeRankSourc
   }
   p.style.back = GridBgColor(s.stripes && a.gridRow % 2 == 0);
   if (a.fixed) p.style.back = kTrFixedBack;
-  if (IsTodayItem(item)) p.style.back = kTrTodayBack;
-  p.style.font = UsesUiGothic(item, s.commentFont) ? CellFont::kUiGothic : CellFont::kGrid;
-  RunItemCell(p, item, rank, today, source, s, *h, *r, index, TimeRank::RowPosition(row));
+  if (TrIsTodayItem(item)) p.style.back = kTrTodayBack;
+  p.style.font = TrUsesUiGothic(item, s.commentFont) ? CellFont::kUiGothic : CellFont::kGrid;
+  TrRunItemCell(p, item, rank, today, source, s, *h, *r, index, TimeRank::RowPosition(row));
   p.underline = s.underline && a.currentRow;
   p.focusFrame = a.focused;
   return p;

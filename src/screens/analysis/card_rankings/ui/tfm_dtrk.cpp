@@ -235,7 +235,16 @@ void TfmDtrk::ApplyLayout() {
                        flags_.IsOn(time_rank_flag::kHLines));
 }
 
-TfmDtrk::~TfmDtrk() { Vlm().receivers().Remove(this); }
+TfmDtrk::~TfmDtrk() {
+  Vlm().receivers().Remove(this);
+  // The grid reads the ranking and its context, which go before the child
+  // widgets do.
+  DtrkGridView* grid = dgDtrk_;
+  grid->viewport()->removeEventFilter(this);
+  grid->removeEventFilter(this);
+  dgDtrk_ = nullptr;
+  delete grid;
+}
 
 void TfmDtrk::ForgetCard() {
   card_ = nullptr;

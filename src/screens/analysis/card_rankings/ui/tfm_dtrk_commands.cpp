@@ -179,9 +179,10 @@ bool TfmDtrk::TakeKey(QKeyEvent* e) {
 
 bool TfmDtrk::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && TakeKey(static_cast<QKeyEvent*>(event))) return true;
-  if (watched == dgDtrk_->viewport() && event->type() == QEvent::MouseButtonPress)
+  if (dgDtrk_ != nullptr && watched == dgDtrk_->viewport() &&
+      event->type() == QEvent::MouseButtonPress)
     pressButton_ = static_cast<QMouseEvent*>(event)->button();
-  if (watched == dgDtrk_ && event->type() == QEvent::KeyPress) {
+  if (dgDtrk_ != nullptr && watched == dgDtrk_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       DrillDown();

@@ -25,8 +25,8 @@ namespace zelq {
 namespace {
 
 // A palette menu: a new column of the menu every 16 marks.
-void FillPaletteMenu(QMenu* menu, const std::vector<TimeRankMenuItem>& items,
-                     const std::function<void(int tag)>& chosen) {
+void DtrkFillPaletteMenu(QMenu* menu, const std::vector<TimeRankMenuItem>& items,
+                         const std::function<void(int tag)>& chosen) {
   for (const TimeRankMenuItem& item : items) {
     if (item.separator || item.newColumn) menu->addSeparator();
     if (item.separator) continue;
@@ -75,7 +75,7 @@ void TfmDtrk::BuildGrid(QWidget* body) {
         a->setText(ToQString(TimeRankBulkCaption(set, down)));
         QMenu* sub = a->menu();
         sub->clear();
-        FillPaletteMenu(sub, FillBulkMarkMenu(set, down ? 1 : 0), [this](int tag) {
+        DtrkFillPaletteMenu(sub, FillBulkMarkMenu(set, down ? 1 : 0), [this](int tag) {
           if (card_ != nullptr && TimeRankMarkFromCursor(*rank_, *card_, currentRow_, tag))
             Repaint();
         });
@@ -162,7 +162,7 @@ void TfmDtrk::OpenMarkPopup(int set, const QModelIndex& index) {
     if (card_ != nullptr) TimeRankMarkRunner(*rank_, *card_, currentRow_, set, tag);
     Repaint();
   };
-  FillPaletteMenu(pmUMark_, FillMarkPopup(set), chosen);
+  DtrkFillPaletteMenu(pmUMark_, FillMarkPopup(set), chosen);
   AppendClearEnterItems(pmUMark_, chosen);
   const QRect cell = dgDtrk_->visualRect(index);
   pmUMark_->popup(dgDtrk_->viewport()->mapToGlobal(cell.topRight()));
@@ -240,7 +240,7 @@ void TfmDtrk::BuildMenuBar(QMenuBar* bar) {
         QMenu* sub = a->menu();
         sub->clear();
         if (!a->isEnabled()) continue;
-        FillPaletteMenu(sub, FillBulkMarkMenuWithInput(set, down ? 1 : 0), [this](int tag) {
+        DtrkFillPaletteMenu(sub, FillBulkMarkMenuWithInput(set, down ? 1 : 0), [this](int tag) {
           if (card_ != nullptr && TimeRankMarkFromCursor(*rank_, *card_, currentRow_, tag))
             Repaint();
         });

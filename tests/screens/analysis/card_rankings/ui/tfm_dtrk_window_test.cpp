@@ -39,6 +39,7 @@
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "userdata/marks_horse.h"
+#include "userdata/marks_palette.h"
 
 namespace zelq {
 namespace {
@@ -249,6 +250,19 @@ TEST_F(TfmDtrkWindowTest, TheGridsTitlesDrillDownsAndMarksByRank) {
   EXPECT_EQ(results[0]->screen().shownKey().substr(0, 8), RunRaceKey(*run));
   results[0]->close();
   test::Settle(program_.window());
+
+  // A double click on today's mark 1 of the first row: the palette; its
+  // first mark goes on that runner.
+  const QPoint mark = cellCentre(1, columnOf(5));
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, mark);
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, mark);
+  QApplication::processEvents();
+  ASSERT_TRUE(t->markPopup()->isVisible());
+  ASSERT_FALSE(t->markPopup()->actions().isEmpty());
+  t->markPopup()->actions()[0]->trigger();
+  t->markPopup()->close();
+  const int p1 = TimeRank::RowPosition(t->rank()->rows()[0]);
+  EXPECT_EQ(GetUmaMark(card.raceKey + StrFormat("%2.2d", p1), 1), UmaMarkText(1, 0));
 
   // Ranks as horse mark 2, after the question.
   const int position = TimeRank::RowPosition(t->rank()->rows()[0]);
