@@ -7,12 +7,15 @@
 
 #include "foundation/day_numbers.h"
 #include "foundation/mark_colors.h"
+#include "foundation/race_keys.h"
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/vga_colors.h"
 #include "screens/analysis/card_rankings/time_rank_items.h"
 #include "screens/racecard/denma.h"
 #include "time_rank_fixture.h"
+#include "userdata/comment_stores.h"
+#include "userdata/marks_lines.h"
 
 namespace zelq::test {
 namespace {
@@ -294,6 +297,44 @@ TEST_F(TimeRankTest, ChangedStandardTimesReloadOnlyTheirRace) {
   EXPECT_TRUE(r.ForgetRunTimes("", src));
   EXPECT_EQ(runners[0].OURuns[0].OSStatus, kRunReloadFailed);  // read again
   EXPECT_EQ(r.rows().size(), 2u);
+}
+
+}  // namespace
+}  // namespace zelq::test
+
+namespace zelq::test {
+namespace {
+
+// The comment items read the stores by the run's key, the horse key and
+// today's runner key; today's forecast of a card before the draw is kept by
+// horse key, and a special-registration card has none.
+TEST_F(TimeRankTest, CommentItemsReadTheirStores) {
+  O_UD h = MakeTrRunner(3, {TrRun{}});
+  h.OUIndex.UXCode = "20190001";
+  h.OURuns[0].OSUmaban = "03";
+  const OS_UD& run = h.OURuns[0];
+  ASSERT_TRUE(SetYosKekComment(RunRunnerKey(run), SJ(u8"前走予想"), 0, false));
+  ASSERT_TRUE(SetYosKekComment(RunRunnerKey(run), SJ(u8"前走結果"), 1, false));
+  ASSERT_TRUE(SetUmaComment("20190001", SJ(u8"馬メモ"), false));
+  ASSERT_TRUE(SetRaceComment(RunRaceKey(run), SJ(u8"レースメモ"), false));
+  ASSERT_TRUE(SetYosKekComment("0524111103", SJ(u8"今回予想"), 0, false));
+  ASSERT_TRUE(SetVdumComment("05241111", "20190001", SJ(u8"枠順前")));
+  TimeRankToday today{kCardNormal, "05241111", "24"};
+  const struct {
+    int item;
+    const char8_t* text;
+  } cases[] = {{34, u8"前走予想"}, {41, u8"前走予想"},   {35, u8"前走結果"},
+               {38, u8"馬メモ"},   {47, u8"レースメモ"}, {51, u8"今回予想"},
+               {52, u8"今回予想"}, {39, u8""},           {16, u8""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    EXPECT_EQ(CommentCellText(today, c.item, h, run),
+              Utf8ToSjis(reinterpret_cast<const char*>(c.text)));
+  }
+  today.cardKind = kCardEntryList;
+  EXPECT_EQ(CommentCellText(today, 51, h, run), SJ(u8"枠順前"));
+  today.cardKind = kCardTokubetsu;
+  EXPECT_EQ(CommentCellText(today, 51, h, run), "");
 }
 
 }  // namespace
