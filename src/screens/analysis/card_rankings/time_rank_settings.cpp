@@ -1,11 +1,7 @@
 #include "screens/analysis/card_rankings/time_rank_settings.h"
 
 #include "app/settings_registry.h"
-#include "foundation/blank_text.h"
-#include "foundation/number_texts.h"
-#include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
-#include "foundation/width_convert.h"
 
 namespace zelq {
 
@@ -28,14 +24,6 @@ std::string TimeRankUserLayout(const TimeRankState& s, int n) {
   if (n < 0 || n >= kTimeRankUserTabs) return {};
   const std::string& stored = s.DispFieldFlag[static_cast<size_t>(n)];
   return stored.empty() ? std::string(TimeRankBuiltInLayout(n)) : stored;
-}
-
-std::string TimeRankUserTabTitle(const TimeRankState& s, int n) {
-  if (n < 0 || n >= kTimeRankUserTabs) return {};
-  std::string t = FitBytes(TrimBlanks(s.TabTitle[static_cast<size_t>(n)]), 20);
-  if (t.empty()) t = ZenkakuNum2(n + 1);
-  const std::string& star = SJ(u8"★");
-  return t.compare(0, star.size(), star) == 0 ? t : star + t;
 }
 
 void RegisterTimeRankSettings(SettingsRegistry& reg) {

@@ -68,8 +68,5 @@ inline TimeRankState& TimeRankSettings() { return Vlm().Part<TimeRankState>(); }
 const char* TimeRankBuiltInLayout(int n);
 // The stored layout of user tab n, or the built-in one when none is stored.
 std::string TimeRankUserLayout(const TimeRankState& s, int n);
-// The title of user tab n (0 for ★１): the stored title trimmed and cut to
-// 20 bytes, the tab number when empty, with "★" in front.
-std::string TimeRankUserTabTitle(const TimeRankState& s, int n);
 
 }  // namespace zelq

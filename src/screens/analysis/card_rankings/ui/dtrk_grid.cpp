@@ -114,6 +114,15 @@ void DtrkGridView::SetFixedColumns(int n) {
 
 int DtrkGridView::fixedColumns() const { return frozen_->count(); }
 
+int DtrkGridView::VisibleColumnCount() const {
+  int n = 0;
+  for (int c = frozen_->count(); c < model_->columnCount(); ++c) {
+    const int x = columnViewportPosition(c);
+    if (x >= frozen_->Width() && x + columnWidth(c) <= viewport()->width()) ++n;
+  }
+  return n;
+}
+
 int DtrkGridView::dataRows() const { return std::max(0, model_->rowCount() - 1); }
 
 }  // namespace zelq

@@ -36,6 +36,8 @@ class DtrkGridView : public QTableView {
   void SetColumnWidths(std::vector<int> widths);
   void SetFixedColumns(int n);
   int fixedColumns() const;
+  // Columns wholly in view right of the fixed ones.
+  int VisibleColumnCount() const;
   // The ranked runs shown (the title row not counted).
   int dataRows() const;
 

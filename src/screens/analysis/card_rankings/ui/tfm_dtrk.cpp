@@ -41,6 +41,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_rankings/time_rank_card.h"
 #include "screens/analysis/card_rankings/time_rank_items.h"
+#include "screens/analysis/card_rankings/time_rank_layouts.h"
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/race_card.h"
 #include "userdata/course_groups.h"
@@ -233,6 +234,7 @@ void TfmDtrk::ApplyLayout() {
   dgRaceCount_->setFixedWidth(cell * 10 + 24);
   dgDtrk_->setShowGrid(flags_.IsOn(time_rank_flag::kVLines) ||
                        flags_.IsOn(time_rank_flag::kHLines));
+  spbSetDispItem_->setVisible(tab >= kTimeRankFirstUserTab);
 }
 
 TfmDtrk::~TfmDtrk() {
@@ -390,6 +392,13 @@ void TfmDtrk::BuildToolBar(QWidget* bar) {
   spbDecRange_ = button("spbDecRange", u8"距離範囲－", [this] { StepRange(-100); });
   spbIncRange_ = button("spbIncRange", u8"距離範囲＋", [this] { StepRange(100); });
   button("spbCondPanel", u8"条件パネル表示", [this] { mnCondPanel_->trigger(); });
+  spbSetDispItem_ = button("spbSetDispItem", u8"★項目設定", [this] {
+    if (!EditTimeRankLayout(TimeRankSettings(), tcDtrk_->currentIndex())) return;
+    BuildColumns();
+    ApplyLayout();
+    Repaint();
+  });
+  spbSetDispItem_->setToolTip(Q(u8"このタブの項目レイアウトを設定する"));
   button("spbClose", u8"閉じる", [this] { close(); });
   buttons->addStretch();
   strip->setWidget(tools);

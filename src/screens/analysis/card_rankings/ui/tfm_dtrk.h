@@ -142,7 +142,7 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   QComboBox *cbKyori_, *cbxPlace_, *cbxRMarkT_, *cbxUmaGentei_;
   QSpinBox *edRange1_, *edRange2_, *udNSen_;
   QCheckBox *ckbPlace_, *ckbKinryo_, *cbNSen_, *ckbRMark_, *ckbCourseGroup_, *cbUmaGentei_;
-  QToolButton *spbIncKyori_, *spbDecKyori_, *spbIncRange_, *spbDecRange_;
+  QToolButton *spbIncKyori_, *spbDecKyori_, *spbIncRange_, *spbDecRange_, *spbSetDispItem_;
   QMenu* pmRankMenu_;
   DtrkGridContext gridContext_;
   DtrkGridView* dgDtrk_;
@@ -150,6 +150,7 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   QTabBar* tcDtrk_;
   QMenu *pmDtrk_, *pmUMark_;
   QAction *pmSetUMarkUpper_, *pmSetUMarkLower_, *pmDispUmaOdds_;
+  std::vector<QAction*> userTabItems_;  // shown on the user tabs only
   int currentCol_ = 0, currentRow_ = 0, prevRow_ = 0;
   Qt::MouseButton pressButton_ = Qt::NoButton;  // of the grid's last press
   QAction* mnCondPanel_;

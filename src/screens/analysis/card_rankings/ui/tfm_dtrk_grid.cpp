@@ -15,11 +15,14 @@
 #include "app/ui/shared_menus.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/user_tab_title.h"
 #include "screens/analysis/card_rankings/time_rank_drill.h"
 #include "screens/analysis/card_rankings/time_rank_items.h"
+#include "screens/analysis/card_rankings/time_rank_layouts.h"
 #include "screens/analysis/card_rankings/time_rank_marks.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/racecard/race_card.h"
+#include "screens/results/results_layout_edits.h"
 
 namespace zelq {
 namespace {
@@ -82,6 +85,8 @@ void TfmDtrk::BuildGrid(QWidget* body) {
       }
     }
     pmDispUmaOdds_->setEnabled(cardKind_ == kCardNormal);
+    const bool userTab = tcDtrk_->currentIndex() >= kTimeRankFirstUserTab;
+    for (QAction* a : userTabItems_) a->setVisible(userTab);
     pmDtrk_->popup(dgDtrk_->viewport()->mapToGlobal(at));
   });
   pmUMark_ = new QMenu(this);
@@ -92,7 +97,8 @@ void TfmDtrk::BuildGrid(QWidget* body) {
 void TfmDtrk::ShowTabTitles() {
   const TimeRankState& s = TimeRankSettings();
   for (int n = 0; n < kTimeRankUserTabs; ++n) {
-    tcDtrk_->setTabText(kTimeRankFirstUserTab + n, ToQString(TimeRankUserTabTitle(s, n)));
+    tcDtrk_->setTabText(kTimeRankFirstUserTab + n,
+                        ToQString(UserTabStarTitle(n, s.TabTitle[static_cast<size_t>(n)])));
   }
 }
 
@@ -188,6 +194,50 @@ void TfmDtrk::BuildGridMenu() {
   addAction(uma);
   pmDispUmaOdds_ = add(pmDtrk_, "pmDispUmaOdds", u8"馬別オッズの表示", [this] {
     if (card_ != nullptr) TimeRankOpenHorseOdds(*rank_, *card_, currentRow_);
+  });
+  pmDtrk_->addSeparator();
+  // The layouts of the user tabs.
+  const auto relayout = [this] {
+    BuildColumns();
+    ApplyLayout();
+    Repaint();
+  };
+  userTabItems_.push_back(
+      add(pmDtrk_, "pmSetThisDispItem", u8"この画面の項目レイアウトを設定する", [this, relayout] {
+        if (EditTimeRankLayout(TimeRankSettings(), tcDtrk_->currentIndex())) relayout();
+      }));
+  userTabItems_.push_back(
+      add(pmDtrk_, "pmUnvisibleThis", u8"この項目を非表示にする", [this, relayout] {
+        if (HideTimeRankItem(TimeRankSettings(), tcDtrk_->currentIndex(),
+                             rank_->ColumnItem(currentCol_)))
+          relayout();
+      }));
+  userTabItems_.push_back(add(pmDtrk_, "pmResetDispItemOrder",
+                              u8"この画面の項目表示順等を初期値に戻す", [this, relayout] {
+                                if (tcDtrk_->currentIndex() < kTimeRankFirstUserTab) return;
+                                ResetTimeRankLayout(TimeRankSettings(), tcDtrk_->currentIndex());
+                                relayout();
+                              }));
+  QMenu* copy = pmDtrk_->addMenu(Q(u8"この画面の項目表示順を★タブにコピーする"));
+  copy->menuAction()->setObjectName("pmCopyItemOrderS");
+  for (int n = 0; n < kTimeRankUserTabs; ++n) {
+    QAction* a = copy->addAction(QString());
+    a->setObjectName(QStringLiteral("pmCopyItemOrder%1").arg(n + 1));
+    connect(a, &QAction::triggered, this,
+            [this, n] { CopyColumnsToTimeRankTab(TimeRankSettings(), rank_->columns, n); });
+  }
+  connect(copy, &QMenu::aboutToShow, this, [this, copy] {
+    for (int n = 0; n < kTimeRankUserTabs; ++n)
+      copy->actions()[n]->setText(tcDtrk_->tabText(kTimeRankFirstUserTab + n));
+  });
+  userTabItems_.push_back(add(pmDtrk_, "pmChangeTabTitle", u8"この★タブの名前を変更する", [this] {
+    if (RenameTimeRankTab(TimeRankSettings(), tcDtrk_->currentIndex())) ShowTabTitles();
+  }));
+  add(pmDtrk_, "pmSetFixedCol", u8"左端固定項目数を一時的に変更する", [this] {
+    const int columns = static_cast<int>(rank_->columns.size());
+    const std::optional<int> n =
+        AskFixedColumns(columns, dgDtrk_->VisibleColumnCount(), dgDtrk_->fixedColumns());
+    if (n) dgDtrk_->SetFixedColumns(*n);
   });
   pmDtrk_->addSeparator();
   for (const bool down : {false, true}) {

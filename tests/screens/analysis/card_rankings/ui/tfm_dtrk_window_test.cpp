@@ -273,6 +273,17 @@ TEST_F(TfmDtrkWindowTest, TheGridsTitlesDrillDownsAndMarksByRank) {
   EXPECT_EQ(GetUmaMark(card.raceKey + StrFormat("%2.2d", position), 2), "01");
   EXPECT_EQ(card.runners[static_cast<size_t>(position - 1)].OUUmaMark[1], "01");
 
+  // On ★１ the current column's item hidden: its column goes.
+  t->tabs()->setCurrentIndex(8);
+  test::Settle(program_.window());
+  const int before = static_cast<int>(t->rank()->columns.size());
+  ASSERT_GE(before, 3);
+  const int hidden = t->rank()->columns[2];
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(1, 2));
+  t->findChild<QAction*>(QStringLiteral("pmUnvisibleThis"))->trigger();
+  EXPECT_EQ(static_cast<int>(t->rank()->columns.size()), before - 1);
+  EXPECT_EQ(columnOf(hidden), -1);
+
   // A set switched off is disabled in the bulk menus.
   Shared().MainWindow.WindowFlag.SetOn(44, false);
   QMenu* bulk = t->findChild<QMenu*>(QStringLiteral("mmSetUMarks"));
