@@ -1,5 +1,7 @@
 #include "screens/analysis/card_rankings/time_rank_layouts.h"
 
+#include <algorithm>
+
 #include "foundation/column_widths.h"
 #include "foundation/item_settings.h"
 #include "foundation/item_strings.h"
@@ -64,6 +66,19 @@ bool CopyColumnsToTimeRankTab(TimeRankState& s, const std::vector<int>& columns,
   for (const int item : columns) layout += StrFormat("1%2.2d", item);
   s.DispFieldFlag[static_cast<size_t>(n)] = layout;
   return true;
+}
+
+void SaveTimeRankColumnWidths(int tab, const std::vector<int>& items,
+                              const std::vector<int>& widths, const std::vector<int>& defaults) {
+  const std::string key = TimeRankLayoutKey(tab);
+  std::vector<std::string> lines;
+  const size_t n = std::min({items.size(), widths.size(), defaults.size()});
+  for (size_t c = 0; c < n; ++c) {
+    if (!TimeRankWidthIsKept(items[c]) || widths[c] == defaults[c]) continue;
+    lines.push_back(key + StrFormat("%6.6d%6.6d", items[c], widths[c]));
+  }
+  ClearColWidths(key);
+  for (const std::string& line : lines) SetColWidth(line);
 }
 
 bool RenameTimeRankTab(TimeRankState& s, int tab) {

@@ -27,6 +27,11 @@ void ResetTimeRankLayout(TimeRankState& s, int tab);
 // The columns shown (any tab) as the layout of user tab n (0 for ★１);
 // false and nothing written without a column.
 bool CopyColumnsToTimeRankTab(TimeRankState& s, const std::vector<int>& columns, int n);
+// `TfmDtrk.SaveColumnWidths`: the widths of the tab's columns whose items
+// keep theirs (names, people, comments, dates) where they differ from the
+// default, in place of the tab's kept widths.
+void SaveTimeRankColumnWidths(int tab, const std::vector<int>& items,
+                              const std::vector<int>& widths, const std::vector<int>& defaults);
 // "この★タブの名前を変更する": asks; true when the title changed.
 bool RenameTimeRankTab(TimeRankState& s, int tab);
 

@@ -44,5 +44,16 @@ TEST_F(TimeRankTest, ResettingATabDeletesOnlyItsWidths) {
   EXPECT_EQ(GetColWidth("010009000006", 9999), 150);
 }
 
+TEST_F(TimeRankTest, KeptWidthsAreThoseOfNamesAndCommentsThatDiffer) {
+  SetColWidth("010002000021000090");  // an earlier width of the tab
+  SetColWidth("010003000006000120");  // another tab's
+  // 馬名S widened, 騎手S at its default, 距離 widened (its width is not kept).
+  SaveTimeRankColumnWidths(2, {6, 21, 11}, {150, 70, 99}, {100, 70, 46});
+  EXPECT_EQ(GetColWidth("010002000006", 9999), 150);
+  EXPECT_EQ(GetColWidth("010002000021", 9999), 0);
+  EXPECT_EQ(GetColWidth("010002000011", 9999), 0);
+  EXPECT_EQ(GetColWidth("010003000006", 9999), 120);
+}
+
 }  // namespace
 }  // namespace zelq::test

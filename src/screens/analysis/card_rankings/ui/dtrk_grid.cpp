@@ -90,13 +90,20 @@ DtrkGridView::DtrkGridView(DtrkGridContext& context, QWidget* parent)
   setMouseTracking(true);
   setItemDelegate(new DtrkCellDelegate(*model_, this, frozen_));
   frozen_ = new FrozenColumns(this);
+  // A width the user drags stays through the rows' reloads.
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int width) {
+    if (!restoring_ && c >= 0 && c < static_cast<int>(widths_.size()))
+      widths_[static_cast<size_t>(c)] = width;
+  });
 }
 
 void DtrkGridView::Reset() {
+  restoring_ = true;
   model_->Reset();
   // A reset model starts its columns at the default width.
   for (size_t c = 0; c < widths_.size() && static_cast<int>(c) < model_->columnCount(); ++c)
     setColumnWidth(static_cast<int>(c), widths_[c]);
+  restoring_ = false;
   frozen_->Place();
 }
 

@@ -45,6 +45,7 @@ class DtrkGridView : public QTableView {
   DtrkGridModel* model_;
   FrozenColumns* frozen_ = nullptr;
   std::vector<int> widths_;
+  bool restoring_ = false;
 };
 
 }  // namespace zelq

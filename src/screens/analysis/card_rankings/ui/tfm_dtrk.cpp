@@ -215,16 +215,13 @@ void TfmDtrk::ApplyLayout() {
   // Widths the user set (names, people, comments, dates) before the
   // catalogue's.
   const int tab = tcDtrk_->currentIndex();
-  const int padding = Shared().MainWindow.CellSize;
   const std::vector<int>& columns = rank_->columns;
-  std::vector<int> widths;
-  for (const int item : columns) {
-    int width = 0;
-    if (TimeRankWidthIsKept(item)) {
-      width = GetColWidth(StrFormat("010%3.3d%6.6d", tab, item), std::max(1, this->width() - 2));
-    }
-    if (width <= 0) width = f * TimeRankItemAt(item).chars + padding + 4;
-    widths.push_back(width);
+  std::vector<int> widths = DefaultColumnWidths();
+  for (size_t c = 0; c < columns.size(); ++c) {
+    if (!TimeRankWidthIsKept(columns[c])) continue;
+    const int kept = GetColWidth(TimeRankLayoutKey(tab) + StrFormat("%6.6d", columns[c]),
+                                 std::max(1, this->width() - 2));
+    if (kept > 0) widths[c] = kept;
   }
   dgDtrk_->SetColumnWidths(std::move(widths));
   dgDtrk_->SetFixedColumns(columns.size() >= 2 && columns[0] == 0 ? 1 : 0);
@@ -235,6 +232,22 @@ void TfmDtrk::ApplyLayout() {
   dgDtrk_->setShowGrid(flags_.IsOn(time_rank_flag::kVLines) ||
                        flags_.IsOn(time_rank_flag::kHLines));
   spbSetDispItem_->setVisible(tab >= kTimeRankFirstUserTab);
+}
+
+std::vector<int> TfmDtrk::DefaultColumnWidths() const {
+  const int f = std::max(4, Vlm().GridFontSize(0));
+  const int padding = Shared().MainWindow.CellSize;
+  std::vector<int> widths;
+  for (const int item : rank_->columns)
+    widths.push_back(f * TimeRankItemAt(item).chars + padding + 4);
+  return widths;
+}
+
+void TfmDtrk::SaveColumnWidths() {
+  std::vector<int> widths;
+  for (int c = 0; c < static_cast<int>(rank_->columns.size()); ++c)
+    widths.push_back(dgDtrk_->columnWidth(c));
+  SaveTimeRankColumnWidths(tcDtrk_->currentIndex(), rank_->columns, widths, DefaultColumnWidths());
 }
 
 TfmDtrk::~TfmDtrk() {

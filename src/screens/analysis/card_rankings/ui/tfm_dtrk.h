@@ -118,6 +118,8 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   QAction* SwitchItem(QMenu* menu, const char* name, const char8_t* caption, int flag,
                       bool rebuild);
   void ShowTabTitles();
+  void SaveColumnWidths();
+  std::vector<int> DefaultColumnWidths() const;
   void CurrentCellChanged(const QModelIndex& index);
   // Runs `change` with `control` painted aqua while the rows load again.
   void Flash(QWidget* control, const std::function<void()>& change);

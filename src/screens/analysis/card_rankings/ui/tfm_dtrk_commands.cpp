@@ -182,6 +182,13 @@ bool TfmDtrk::eventFilter(QObject* watched, QEvent* event) {
   if (dgDtrk_ != nullptr && watched == dgDtrk_->viewport() &&
       event->type() == QEvent::MouseButtonPress)
     pressButton_ = static_cast<QMouseEvent*>(event)->button();
+  // A width dragged on the title row is kept.
+  if (dgDtrk_ != nullptr && watched == dgDtrk_->viewport() &&
+      event->type() == QEvent::MouseButtonRelease) {
+    const auto* m = static_cast<QMouseEvent*>(event);
+    if (m->button() == Qt::LeftButton && m->position().y() < dgDtrk_->rowHeight(0))
+      SaveColumnWidths();
+  }
   if (dgDtrk_ != nullptr && watched == dgDtrk_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
