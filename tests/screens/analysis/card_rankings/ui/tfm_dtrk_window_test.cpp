@@ -110,6 +110,13 @@ class TfmDtrkWindowTest : public ::testing::Test {
     }
     return out;
   }
+  // The card, with the ranking set to open over every distance.
+  TMden* OpenCardOnEveryDistance() {
+    TimeRankSettings().WindowFlag.Set(time_rank_flag::kRangeChoice, '2');
+    program_.window().resize(1280, 900);
+    program_.window().show();
+    return OpenCard();
+  }
   static void Press(QWidget* w, int key) {
     QTest::keyClick(w, static_cast<Qt::Key>(key));
     QApplication::processEvents();
@@ -119,10 +126,7 @@ class TfmDtrkWindowTest : public ::testing::Test {
 
 TEST_F(TfmDtrkWindowTest, F6OpensTheRankingOfTheCardsRuns) {
   // The corrected-time ranking over every distance.
-  TimeRankSettings().WindowFlag.Set(time_rank_flag::kRangeChoice, '2');
-  program_.window().resize(1280, 900);
-  program_.window().show();
-  TMden* w = OpenCard();
+  TMden* w = OpenCardOnEveryDistance();
   ASSERT_NE(w, nullptr);
   RaceCard& card = w->card();
   const size_t said = program_.messenger().texts().size();
@@ -193,10 +197,7 @@ TEST_F(TfmDtrkWindowTest, F6OpensTheRankingOfTheCardsRuns) {
 // a run's finishing position opens its results, and the ranks in the
 // display order go into horse mark set 2.
 TEST_F(TfmDtrkWindowTest, TheGridsTitlesDrillDownsAndMarksByRank) {
-  TimeRankSettings().WindowFlag.Set(time_rank_flag::kRangeChoice, '2');
-  program_.window().resize(1280, 900);
-  program_.window().show();
-  TMden* w = OpenCard();
+  TMden* w = OpenCardOnEveryDistance();
   ASSERT_NE(w, nullptr);
   RaceCard& card = w->card();
   w->grid()->setFocus();
