@@ -204,6 +204,13 @@ class TimeRank {
 // tens ("A" = 10) and the last digit.
 std::string TimeRankPositionText(int position);
 
+// A line of the one-horse list: "%2.2d番 %-19s" of the position and name.
+std::string HorseChoiceText(int position, const O_UD& runner);
+// The list entry `delta` away from `index`, round from either end.
+inline int NextHorseChoice(int index, int count, int delta) {
+  return count > 0 ? ((index + delta) % count + count) % count : 0;
+}
+
 // The racecourse choices' texts ("札幌" .. "直線平坦").
 const std::string& TimeRankPlaceText(int choice);
 

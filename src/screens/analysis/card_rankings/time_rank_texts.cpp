@@ -98,6 +98,10 @@ std::string TimeRank::StatusDistance() const {
   return SJ(u8" 基準距離:") + std::to_string(cond.baseDistance) + "m";
 }
 
+std::string HorseChoiceText(int position, const O_UD& runner) {
+  return StrFormat(SJ(u8"%2.2d番 %-19s").c_str(), position, runner.OUIndex.UXName.str().c_str());
+}
+
 std::string TimeRankPositionText(int position) {
   if (position <= 99) return StrFormat("%2d", position);
   return std::string(1, static_cast<char>(position / 10 + 55)) + std::to_string(position % 10);

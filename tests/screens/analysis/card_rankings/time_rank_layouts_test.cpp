@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/column_widths.h"
+#include "foundation/sjis_literal.h"
 #include "screens/analysis/card_rankings/time_rank_items.h"
 #include "time_rank_fixture.h"
 
@@ -53,6 +54,15 @@ TEST_F(TimeRankTest, KeptWidthsAreThoseOfNamesAndCommentsThatDiffer) {
   EXPECT_EQ(GetColWidth("010002000021", 9999), 0);
   EXPECT_EQ(GetColWidth("010002000011", 9999), 0);
   EXPECT_EQ(GetColWidth("010003000006", 9999), 120);
+}
+
+TEST_F(TimeRankTest, OneHorseListLinesAndSteps) {
+  O_UD h;
+  h.OUIndex.UXName = "ABC";
+  EXPECT_EQ(HorseChoiceText(3, h), SJ(u8"03番 ") + "ABC" + std::string(16, ' '));
+  EXPECT_EQ(NextHorseChoice(0, 5, -1), 4);  // the first entry's previous is the last
+  EXPECT_EQ(NextHorseChoice(4, 5, 1), 0);
+  EXPECT_EQ(NextHorseChoice(2, 5, 1), 3);
 }
 
 }  // namespace

@@ -532,8 +532,34 @@ void TfmDtrk::BuildConditionPanel(QWidget* panel) {
   cbxUmaGentei_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   ll->addWidget(cbUmaGentei_, 2, 2);
   ll->addWidget(cbxUmaGentei_, 2, 3);
+  auto* horseSteps = new QHBoxLayout;
+  horseSteps->setSpacing(1);
+  for (const bool next : {false, true}) {
+    QToolButton* b =
+        NamedToolButton(limits, next ? "spbNextUma" : "spbBackUma", next ? u8"次" : u8"前");
+    b->setToolTip(Q(next ? u8"次の馬" : u8"前の馬"));
+    connect(b, &QToolButton::clicked, this, [this, next] { StepHorseChoice(next ? 1 : -1); });
+    horseSteps->addWidget(b);
+  }
+  ll->addLayout(horseSteps, 2, 4);
   lbChakuRange_ = NamedLabel(limits, "lbChakuRange");
-  ll->addWidget(lbChakuRange_, 3, 0, 1, 4);
+  ll->addWidget(lbChakuRange_, 3, 0, 1, 2);
+  auto* chaku = new QHBoxLayout;
+  chaku->setSpacing(1);
+  for (const auto& [name, caption] :
+       {std::pair{"spbChakuRange", u8"着順"}, std::pair{"spbEntChakuRange", u8"設定"}}) {
+    QToolButton* b = NamedToolButton(limits, name, caption);
+    connect(b, &QToolButton::clicked, this, [this] { ChooseChakuRange(); });
+    chaku->addWidget(b);
+  }
+  QToolButton* all = NamedToolButton(limits, "spbChakuAll", u8"全");
+  connect(all, &QToolButton::clicked, this, [this] {
+    rank_->cond.chakuFrom = 1;
+    rank_->cond.chakuTo = 28;
+    LoadRows();
+  });
+  chaku->addWidget(all);
+  ll->addLayout(chaku, 3, 2, 1, 3);
   grid->addWidget(limits);
   grid->addStretch();
   strip->setWidget(boxes);
@@ -582,7 +608,13 @@ void TfmDtrk::BuildConditionPanel(QWidget* panel) {
   };
   onIndex(cbxPlace_, &TimeRankConditions::place);
   onIndex(cbxRMarkT_, &TimeRankConditions::raceMarkNo);
-  onIndex(cbxUmaGentei_, &TimeRankConditions::oneHorse);
+  // A horse chosen from the list limits the rows to it.
+  connect(cbxUmaGentei_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (busy_ || i < 0) return;
+    rank_->cond.oneHorse = i;
+    rank_->cond.oneHorseOn = true;
+    LoadRows();
+  });
   const auto onSpin = [this](QSpinBox* b, int TimeRankConditions::*field) {
     connect(b, &QSpinBox::valueChanged, this, [this, field](int v) {
       if (busy_) return;
@@ -647,7 +679,7 @@ bool TfmDtrk::OpenForCard(RaceCard& card, WindowHistory::NodeId parent) {
   cbxUmaGentei_->clear();
   for (int p = 1; p <= runnerCount; ++p) {
     const O_UD& r = card.runners[static_cast<size_t>(p - 1)];
-    cbxUmaGentei_->addItem(ToQString(StrFormat("%2d ", r.OUUmaban) + r.OUIndex.UXName.str()));
+    cbxUmaGentei_->addItem(ToQString(HorseChoiceText(p, r)));
   }
   ShowConditions();
   // The kept bounds (kept only from a window neither minimised nor

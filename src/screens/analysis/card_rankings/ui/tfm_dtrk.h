@@ -67,6 +67,10 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   void StepDistance(int delta);
   void StepRange(int delta);
   void PlaceConditionPanel();
+  // The one-horse list's previous or next entry (round from either end).
+  void StepHorseChoice(int delta);
+  // "着順" / "設定": the finishing-position range, then the rows again.
+  void ChooseChakuRange();
 
   // The grid (tfm_dtrk_grid.cpp): the column
   // map of the current tab, the drill-downs and the mark commands.

@@ -14,6 +14,7 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
+#include "foundation/input_dialogs.h"
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/racecard/card_links.h"
@@ -83,6 +84,28 @@ void TfmDtrk::StepRange(int delta) {
   int& range = c.rangeChoice == 0 ? c.range1 : c.range2;
   Flash(c.rangeChoice == 0 ? edRange1_ : edRange2_,
         [&range, delta] { range = std::clamp(range + delta, 0, 3000); });
+}
+
+void TfmDtrk::StepHorseChoice(int delta) {
+  const int count = cbxUmaGentei_->count();
+  if (count <= 0) return;
+  const bool was = busy_;
+  busy_ = true;
+  rank_->cond.oneHorse = NextHorseChoice(rank_->cond.oneHorse, count, delta);
+  rank_->cond.oneHorseOn = true;
+  busy_ = was;
+  LoadRows();
+}
+
+void TfmDtrk::ChooseChakuRange() {
+  int from = rank_->cond.chakuFrom, to = rank_->cond.chakuTo;
+  if (InputRangeEx(from, to, 1, 28, 0, "%1d", SJ(u8"確定着順の範囲を指定して下さい"), SJ(u8"着"), 1,
+                   0, 0)) {
+    rank_->cond.chakuFrom = std::clamp(std::min(from, to), 1, 28);
+    rank_->cond.chakuTo = std::clamp(std::max(from, to), 1, 28);
+  }
+  // The rows load again in every case.
+  LoadRows();
 }
 
 void TfmDtrk::PlaceConditionPanel() { condPanel_->setVisible(mnCondPanel_->isChecked()); }

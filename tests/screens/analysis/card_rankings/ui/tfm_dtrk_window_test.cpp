@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -284,6 +285,12 @@ TEST_F(TfmDtrkWindowTest, TheGridsTitlesDrillDownsAndMarksByRank) {
   t->findChild<QAction*>(QStringLiteral("pmUnvisibleThis"))->trigger();
   EXPECT_EQ(static_cast<int>(t->rank()->columns.size()), before - 1);
   EXPECT_EQ(columnOf(hidden), -1);
+
+  // The previous horse from the first entry: the last runner alone.
+  t->findChild<QToolButton*>(QStringLiteral("spbBackUma"))->click();
+  EXPECT_TRUE(t->rank()->cond.oneHorseOn);
+  EXPECT_EQ(t->rank()->cond.oneHorse, t->rank()->runnerCount() - 1);
+  for (int row : t->rank()->rows()) EXPECT_EQ(TimeRank::RowPosition(row), t->rank()->runnerCount());
 
   // A set switched off is disabled in the bulk menus.
   Shared().MainWindow.WindowFlag.SetOn(44, false);
