@@ -4,6 +4,7 @@
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/card_settings.h"
+#include "userdata/check_horses.h"
 
 namespace zelq {
 
@@ -89,6 +90,22 @@ RowLook RunnerRowLook(const CardDrawState& s, const O_UD& runner, int row, bool 
   look.faded = RunnerFaded(s, runner);
   if (look.faded && !look.selected) look.text = vga::kSilver;
   return look;
+}
+
+void AddCheckTypeBadge(CellPaint& p, int type) {
+  CellPiece badge;
+  badge.left = 2;
+  badge.top = 2;
+  badge.fill = true;
+  badge.rounded = true;
+  badge.back = CheckHorseList::CheckHorseTypeColor(type);
+  p.pieces.push_back(badge);
+  CellPiece title;
+  title.left = 1;
+  title.top = 1;
+  title.text = CheckHorseList::CheckHorseTypeName(type);
+  title.textColor = CheckHorseList::CheckHorseTypeFontColor(type);
+  p.pieces.push_back(title);
 }
 
 }  // namespace zelq

@@ -112,6 +112,11 @@ struct CardDrawState {
 // The switches as the settings hold them now.
 CardDrawState ReadCardDrawState();
 
+// A check horse's badge over an empty cell: a rounded fill in the check
+// type's colour from (2, 2), its two-character title at (1, 1) in the
+// type's text colour.
+void AddCheckTypeBadge(CellPaint& p, int type);
+
 // A runner row's starting look: the grid background (the alternate colour
 // on even rows with stripes), silver text when faded; white on navy for a
 // selected cell of a selection of several cells.

@@ -82,6 +82,14 @@ std::string RunExtIndexName(int number) {
   return std::string(TrimView(Marks().ExtIndexSlots[kExtWorkSlot].name));
 }
 
+int RunExtIndexOrder(int slot) {
+  if (!CardExtSlotValid(slot)) return 0;
+  const int number = Shared().UmaData.IndexNo[static_cast<size_t>(slot)];
+  if (number <= 0) return 1;
+  if (!SelectExtIndex(number - 1, kExtWorkSlot)) return 0;
+  return Marks().ExtIndexSlots[kExtWorkSlot].order;
+}
+
 void ForgetRunExtIndexes() { RunExtCache().clear(); }
 
 int32_t RunExtIndexValue(const O_UD& runner, OS_UD& run, int slot, int* rank, int* valueType) {

@@ -58,6 +58,10 @@ int RunExtIndexSlot(int item);
 // when the index line of its race is short of the runner. Each run's value
 // is read once until ForgetRunExtIndexes.
 int32_t RunExtIndexValue(const O_UD& runner, OS_UD& run, int slot, int* rank, int* valueType);
+// The rank order of a past run's `slot`: 1 smaller values first for the
+// mining prediction, else the definition's order (0 larger first, 1
+// smaller, 2 smaller with zero last); 0 when it cannot be loaded.
+int RunExtIndexOrder(int slot);
 // The trimmed name of external-index definition `number` (1-based); empty
 // when it cannot be loaded.
 std::string RunExtIndexName(int number);

@@ -312,14 +312,14 @@ CardDblClickResult DoubleClickCell(RaceCard& card, int code, int row, bool ctrl)
   }
 }
 
-bool SetRunnerMark(RaceCard& card, int row, int set, std::string_view mark) {
+bool SetRunnerMark(RaceCard& card, int row, int set, std::string_view mark, bool quiet) {
   O_UD* r = ClickRowRunner(card, row);
   if (r == nullptr || set < 1 || set > 8) return false;
   const std::string umaKey = r->OUIndex.UXCode.str();
   bool stored = false;
   switch (card.kind) {
     case kCardNormal:
-      stored = SetUmaMark(card.raceKey + StrFormat("%2.2d", row), mark, false, set);
+      stored = SetUmaMark(card.raceKey + StrFormat("%2.2d", row), mark, quiet, set);
       break;
     case kCardEntryList:
       stored = SetVdumUmaMark(card.raceKey, umaKey, mark, set);
@@ -342,7 +342,7 @@ bool SetRunnerMark(RaceCard& card, int row, int set, std::string_view mark) {
   std::string shown(mark.substr(0, 2));
   shown.resize(2, ' ');
   r->OUUmaMark[static_cast<size_t>(set - 1)] = shown;
-  if (card.view() != nullptr) card.view()->RefreshGrids();
+  if (!quiet && card.view() != nullptr) card.view()->RefreshGrids();
   return true;
 }
 

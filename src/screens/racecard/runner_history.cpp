@@ -204,7 +204,9 @@ int ForgetRunTimes(std::vector<O_UD>& runners, std::string_view raceKey) {
     for (OS_UD& run : runner.OURuns) {
       if (IsEndEntry(run) || !Shown(run.OSStatus)) continue;
       if (!raceKey.empty() && RunRaceKey(run) != raceKey) continue;
-      run.OSStatus = kRunNotLoaded;
+      // "Reload requested": a stored race comes back loaded, one the store
+      // does not hold stays usable (3) instead of dropping out as missing.
+      run.OSStatus = kRunReload;
       ++changed;
     }
   }

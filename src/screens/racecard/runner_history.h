@@ -63,7 +63,7 @@ void CalcLastRunRating(const Denma& header, O_UD& runner, HorseRowSource& rows);
 
 // Standard or additional times changed (of the race `raceKey`, 8
 // characters; empty: of every race): the shown runs of that race go back to
-// not loaded, so that their corrected times are computed again when a
+// be read again (a reload request), so that their corrected times are computed again when a
 // rating, a cell or the grid next needs them. Returns the runs changed.
 int ForgetRunTimes(std::vector<O_UD>& runners, std::string_view raceKey);
 

@@ -106,19 +106,7 @@ bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD&
       // The check type's badge over the empty cell.
       const int type = CheckHorses().CheckHorseType(r.Horse.UXCode.view());
       if (type < 0) return true;
-      CellPiece badge;
-      badge.left = 2;
-      badge.top = 2;
-      badge.fill = true;
-      badge.rounded = true;
-      badge.back = CheckHorseList::CheckHorseTypeColor(type);
-      p.pieces.push_back(badge);
-      CellPiece title;
-      title.left = 1;
-      title.top = 1;
-      title.text = CheckHorseList::CheckHorseTypeName(type);
-      title.textColor = CheckHorseList::CheckHorseTypeFontColor(type);
-      p.pieces.push_back(title);
+      AddCheckTypeBadge(p, type);
       return true;
     }
     case 156:

@@ -123,6 +123,7 @@
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
+#include "screens/analysis/card_rankings/time_rank_items.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/analysis/tana_ext_index.h"
 #include "screens/analysis/ui/tfm_drnk.h"
@@ -2966,6 +2967,11 @@ class ProgramWalkTest : public test::SessionFixture {
     TfmDtrk* t = open[0];
     CheckWindow(t, "the time ranking");
     if (pictures_) Screenshot(t, "time-ranking");
+    // Every tab of the grid drawn once, then the first again.
+    for (int tab = 1; tab <= kTimeRankTabs; ++tab) {
+      t->SetTab(tab);
+      t->grid()->viewport()->repaint();
+    }
     QWidget* focus = t->grid()->isVisible() ? static_cast<QWidget*>(t->grid()) : t->emptyText();
     const int kind = t->rank()->cond.rankKind;
     Press(focus, Qt::Key_F6);

@@ -399,14 +399,17 @@ TEST_F(RunnerHistoryTest, ChangedStandardTimesSendTheRunsOfThatRaceBack) {
   EXPECT_EQ(ForgetRunTimes(card.runners, "0899999"), 0);
   Shared().ChangedTimeRaceKey = key;
   BroadcastFormMessage(kRefreshStandardTime);
-  EXPECT_EQ(card.runners[0].OURuns[0].OSStatus, kRunNotLoaded);
-  EXPECT_EQ(card.runners[1].OURuns[0].OSStatus, kRunNotLoaded);
+  EXPECT_EQ(card.runners[0].OURuns[0].OSStatus, kRunReload);
+  EXPECT_EQ(card.runners[1].OURuns[0].OSStatus, kRunReload);
   EXPECT_EQ(card.runners[0].OURuns[1].OSStatus, kRunLoaded);       // another race
   EXPECT_EQ(card.runners[1].OURuns[1].OSStatus, kRunRaceMissing);  // not shown
   EXPECT_EQ(card.runners[0].OURuns[2].OSStatus, kRunEnd);
-  // No race named: every shown run.
+  // No race named: every shown run, those still waiting to be read too; a
+  // run the store lacks is asked for again rather than dropped as missing.
   card.runners[0].OURuns[0].OSStatus = kRunLoaded;
-  EXPECT_EQ(ForgetRunTimes(card.runners, ""), 2);
+  card.runners[0].OURuns[1].OSStatus = kRunReloadFailed;
+  EXPECT_EQ(ForgetRunTimes(card.runners, ""), 3);
+  EXPECT_EQ(card.runners[0].OURuns[1].OSStatus, kRunReload);
 }
 
 // A card of a generated race early in the season shows every runner as on

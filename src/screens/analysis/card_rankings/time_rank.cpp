@@ -9,6 +9,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/shared_state.h"
 #include "foundation/year_window.h"
+#include "screens/racecard/runner_history.h"
 
 namespace zelq {
 
@@ -271,6 +272,12 @@ void TimeRank::CountRowsPerRunner() {
     const int p = RowPosition(row);
     if (p >= 1 && p <= kTimeRankMaxRunners) ++counts_[static_cast<size_t>(p - 1)];
   }
+}
+
+bool TimeRank::ForgetRunTimes(std::string_view raceKey, TimeRankSource& source) {
+  if (zelq::ForgetRunTimes(runners_, raceKey) == 0) return false;
+  LoadRows(source);
+  return true;
 }
 
 }  // namespace zelq

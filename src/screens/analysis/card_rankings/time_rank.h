@@ -88,7 +88,11 @@ class TimeRankSource {
   virtual int MarkIndex(std::string_view /*mark*/, int /*set*/) { return 999; }
   // Check type of the horse; 999 when it is no check horse.
   virtual int CheckType(std::string_view /*horseKey*/) { return 999; }
-  // The race mark k (1..3) of the run's race and its order key.
+  // The race mark k (1..3) of the run's race (6 characters) and its order
+  // key.
+  virtual std::string RaceMark(const OS_UD& run, int k) {
+    return k >= 1 && k <= 3 ? run.OSRaceMark[static_cast<size_t>(k - 1)].str() : std::string();
+  }
   virtual std::string RaceMarkKey(const OS_UD& /*run*/, int /*k*/) { return {}; }
   // The order key of course-group codes (TVLM.CourseGroupOrderKey).
   virtual std::string CourseGroupKey(std::string_view /*codes*/) { return {}; }
@@ -105,6 +109,10 @@ class TimeRankSource {
     *rank = 0;
   }
   virtual int ExtIndexOrder(int /*slot*/) { return 0; }
+  // The slot's value type (FormatExtIndexValue) as the last ExtIndex of it
+  // found, and its title (empty: the item's own).
+  virtual int ExtIndexType(int /*slot*/) { return 0; }
+  virtual std::string ExtIndexTitle(int /*slot*/) { return {}; }
   // Loads the run's mining values while they are still negative.
   virtual void LoadMining(O_UD& /*runner*/, OS_UD& /*run*/) {}
 };
@@ -137,6 +145,19 @@ class TimeRank {
   void SortRowsByItem(int item, TimeRankSource& source);
   void KeepBestRowPerRunner();
   void CountRowsPerRunner();
+  // Standard or additional times of race `raceKey` (8 characters; empty:
+  // of every race) changed: its shown runs go back to be read again and the
+  // rows load again. False when no run was touched (nothing re-ranked).
+  bool ForgetRunTimes(std::string_view raceKey, TimeRankSource& source);
+
+  // The grid's column map of the current tab (BuildColumns of
+  // time_rank_items.h); ColumnItem is -1 outside it.
+  std::vector<int> columns;
+  int ColumnItem(int column) const {
+    return column >= 0 && column < static_cast<int>(columns.size())
+               ? columns[static_cast<size_t>(column)]
+               : -1;
+  }
 
   const std::vector<int>& rows() const { return rows_; }
   const TimeRankBounds& bounds() const { return bounds_; }
@@ -178,6 +199,17 @@ class TimeRank {
   int freeSortItem_ = 1;
   bool freeSortDescending_ = false;
 };
+
+// A runner position as two characters: "%2d", from 100 on a letter for the
+// tens ("A" = 10) and the last digit.
+std::string TimeRankPositionText(int position);
+
+// A line of the one-horse list: "%2.2d番 %-19s" of the position and name.
+std::string HorseChoiceText(int position, const O_UD& runner);
+// The list entry `delta` away from `index`, round from either end.
+inline int NextHorseChoice(int index, int count, int delta) {
+  return count > 0 ? ((index + delta) % count + count) % count : 0;
+}
 
 // The racecourse choices' texts ("札幌" .. "直線平坦").
 const std::string& TimeRankPlaceText(int choice);

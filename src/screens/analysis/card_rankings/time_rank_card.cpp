@@ -12,6 +12,8 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/year_window.h"
+#include "screens/analysis/card_rankings/time_rank_cells.h"
+#include "screens/racecard/card_ext_indexes.h"
 #include "screens/racecard/past_run_item_parts.h"
 #include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
@@ -47,6 +49,14 @@ int CardTimeRankSource::CheckType(std::string_view horseKey) {
   return CheckHorses().CheckHorseTypeOr999(horseKey);
 }
 
+std::string CardTimeRankSource::RaceMark(const OS_UD& run, int k) {
+  return GetRaceMark(RunRaceKey(run), k);
+}
+
+std::string CardTimeRankSource::CommentText(int item, const O_UD& runner, const OS_UD& run) {
+  return CommentCellText(TimeRankTodayOf(card_), item, runner, run);
+}
+
 std::string CardTimeRankSource::RaceMarkKey(const OS_UD& run, int k) {
   return RaceMarkSortKey(GetRaceMark(RunRaceKey(run), k));
 }
@@ -61,7 +71,16 @@ void CardTimeRankSource::ExtIndex(const O_UD& runner, const OS_UD& run, int slot
   *value = -999999;
   *rank = 0;
   CurrentPastRunServices().RunIndex(runner, run, slot, value, rank, &type);
+  if (slot >= 0 && slot < 4) types_[slot] = type;
 }
+
+int CardTimeRankSource::ExtIndexType(int slot) { return slot >= 0 && slot < 4 ? types_[slot] : 0; }
+
+std::string CardTimeRankSource::ExtIndexTitle(int slot) {
+  return CurrentPastRunServices().IndexName(slot);
+}
+
+int CardTimeRankSource::ExtIndexOrder(int slot) { return RunExtIndexOrder(slot); }
 
 void CardTimeRankSource::LoadMining(O_UD& runner, OS_UD& run) {
   CurrentPastRunServices().LoadRunMining(runner, run);

@@ -22,13 +22,19 @@ class CardTimeRankSource : public TimeRankSource {
   std::string RunMark(const OS_UD& run, int set) override;
   int MarkIndex(std::string_view mark, int set) override;
   int CheckType(std::string_view horseKey) override;
+  std::string RaceMark(const OS_UD& run, int k) override;
   std::string RaceMarkKey(const OS_UD& run, int k) override;
+  std::string CommentText(int item, const O_UD& runner, const OS_UD& run) override;
   std::string CourseGroupKey(std::string_view codes) override;
   void ExtIndex(const O_UD& runner, const OS_UD& run, int slot, int32_t* value, int* rank) override;
+  int ExtIndexOrder(int slot) override;
+  int ExtIndexType(int slot) override;
+  std::string ExtIndexTitle(int slot) override;
   void LoadMining(O_UD& runner, OS_UD& run) override;
 
  private:
   RaceCard& card_;
+  int types_[4] = {0, 0, 0, 0};
 };
 
 // The card race's conditions (racecourse, base distance, surface, course

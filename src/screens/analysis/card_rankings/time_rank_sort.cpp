@@ -15,6 +15,7 @@
 #include "foundation/uma_keys.h"
 #include "foundation/year_window.h"
 #include "screens/analysis/card_rankings/time_rank.h"
+#include "screens/analysis/card_rankings/time_rank_items.h"
 
 namespace zelq {
 
@@ -40,20 +41,6 @@ std::string TrPersonKey(const KCRecord& k) {
 
 // The mark set of a mark item: today's marks (5, 53, 54, 59..63) and the
 // run's (29, 55, 56, 64..68); 0 for any other item.
-int TrMarkSetOf(int item, bool* today) {
-  *today = true;
-  if (item == 5) return 1;
-  if (item == 53 || item == 54) return item - 51;
-  if (item >= 59 && item <= 63) return item - 55;
-  *today = false;
-  if (item == 29) return 1;
-  if (item == 55 || item == 56) return item - 53;
-  if (item >= 64 && item <= 68) return item - 60;
-  return 0;
-}
-
-bool TrIsCommentItem(int item) { return (item >= 34 && item <= 47) || item == 51 || item == 52; }
-
 std::string TrSpeedKey(const OS_UD& run) {
   if (run.OSTime == 0) return kTrMissing;
   return StrFormat("%8.8ld", 99999999L - TrRoundEven(run.OSKyori * 10000.0 / run.OSTime));
@@ -114,12 +101,12 @@ std::string TimeRank::ItemKey(int item, int row, TimeRankSource& source) {
   O_UD& h = *runner;
   OS_UD& r = *run;
   const std::string t = TrTieTail(h, r);
-  bool today = false;
-  if (const int set = TrMarkSetOf(item, &today); set != 0) {
-    const std::string mark = today ? source.TodayMark(h, set) : source.RunMark(r, set);
+  if (const int set = MarkSetOfItem(item); set != 0) {
+    const std::string mark =
+        IsTodayMarkItem(item) ? source.TodayMark(h, set) : source.RunMark(r, set);
     return StrFormat("%3.3d", source.MarkIndex(mark, set)) + mark + kTrMissing + t;
   }
-  if (TrIsCommentItem(item)) {
+  if (IsTimeRankCommentItem(item)) {
     const std::string text = source.CommentText(item, h, r);
     return (TrimBlanks(text).empty() ? std::string("9") : "1" + text) + t;
   }

@@ -98,6 +98,15 @@ std::string TimeRank::StatusDistance() const {
   return SJ(u8" 基準距離:") + std::to_string(cond.baseDistance) + "m";
 }
 
+std::string HorseChoiceText(int position, const O_UD& runner) {
+  return StrFormat(SJ(u8"%2.2d番 %-19s").c_str(), position, runner.OUIndex.UXName.str().c_str());
+}
+
+std::string TimeRankPositionText(int position) {
+  if (position <= 99) return StrFormat("%2d", position);
+  return std::string(1, static_cast<char>(position / 10 + 55)) + std::to_string(position % 10);
+}
+
 TimeRankCountCell TimeRank::CountCell(int gridRow, int column) const {
   TimeRankCountCell cell;
   cell.back = kTrBlack;
@@ -105,8 +114,7 @@ TimeRankCountCell TimeRank::CountCell(int gridRow, int column) const {
   if (gridRow < 0 || column < 0 || column > 9 || n > runnerCount_) return cell;
   if (column % 2 == 0) {
     cell.fore = kTrLime;
-    cell.text = n <= 99 ? StrFormat("%2d", n)
-                        : std::string(1, static_cast<char>(n / 10 + 55)) + std::to_string(n % 10);
+    cell.text = TimeRankPositionText(n);
     return cell;
   }
   const bool scratched = n <= static_cast<int>(runners_.size()) &&

@@ -13,11 +13,13 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,14 +31,18 @@
 #include "app/ui/child_windows.h"
 #include "app/ui/wait_window.h"
 #include "foundation/code_chars.h"
+#include "foundation/column_widths.h"
+#include "foundation/hosei_time.h"
 #include "foundation/mark_colors.h"
 #include "foundation/refresh_codes.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_rankings/time_rank_card.h"
-#include "screens/analysis/card_rankings/time_rank_grid_columns.h"
+#include "screens/analysis/card_rankings/time_rank_items.h"
+#include "screens/analysis/card_rankings/time_rank_layouts.h"
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/race_card.h"
 #include "userdata/course_groups.h"
@@ -108,11 +114,15 @@ TfmDtrk::TfmDtrk(QWidget* parent) : ScreenWindow("fmDtrk", parent) {
   top->addWidget(condPanel_);
 
   auto* mid = new QHBoxLayout;
-  dgDtrk_ = DtrkGrid(body, "dgDtrk");
-  mid->addWidget(dgDtrk_, 1);
+  auto* gridSide = new QVBoxLayout;
+  gridSide->setSpacing(0);
+  BuildGrid(body);
+  gridSide->addWidget(tcDtrk_);
+  gridSide->addWidget(dgDtrk_, 1);
   lbEmpty_ = NoDataLabel(body, Q(u8"該当するデータがありません"));
   lbEmpty_->hide();
-  mid->addWidget(lbEmpty_, 1);
+  gridSide->addWidget(lbEmpty_, 1);
+  mid->addLayout(gridSide, 1);
   dgRaceCount_ = DtrkGrid(body, "dgRaceCount");
   dgRaceCount_->horizontalHeader()->hide();
   dgRaceCount_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -128,21 +138,11 @@ TfmDtrk::TfmDtrk(QWidget* parent) : ScreenWindow("fmDtrk", parent) {
   status->addWidget(plStbDtrk1_);
   status->addStretch();
   top->addLayout(status);
+  auto* menus = new QMenuBar(body);
+  menus->setObjectName("mmDtrk");
+  BuildMenuBar(menus);
+  top->setMenuBar(menus);
   setWidget(body);
-
-  const std::vector<TimeRankColumn>& cols = TimeRankGridColumns();
-  dgDtrk_->setColumnCount(static_cast<int>(cols.size()));
-  for (size_t c = 0; c < cols.size(); ++c) {
-    dgDtrk_->setHorizontalHeaderItem(static_cast<int>(c),
-                                     new QTableWidgetItem(ToQString(cols[c].title)));
-  }
-  // A title click orders by that column's item while the kind is "フリー項目".
-  connect(dgDtrk_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
-    const std::vector<TimeRankColumn>& columns = TimeRankGridColumns();
-    if (card_ == nullptr || rank_->cond.rankKind != 7 || c < 0 || c >= static_cast<int>(columns.size())) return;
-    rank_->SortRowsByItem(columns[static_cast<size_t>(c)].item, source());
-    ShowGridOrEmpty();
-  });
 
   BuildHiddenMenu();
   for (QWidget* w : {static_cast<QWidget*>(dgDtrk_), static_cast<QWidget*>(dgRaceCount_),
@@ -206,37 +206,103 @@ void TfmDtrk::ApplyLayout() {
   TVLM& v = Vlm();
   const int points = std::max(6, v.GridFontSize(1));
   const int f = std::max(4, v.GridFontSize(0));
-  for (QTableWidget* g : {dgDtrk_, dgRaceCount_}) {
+  for (QTableView* g :
+       {static_cast<QTableView*>(dgDtrk_), static_cast<QTableView*>(dgRaceCount_)}) {
     QFont font = g->font();
     font.setPointSize(points);
     g->setFont(font);
     g->verticalHeader()->setDefaultSectionSize(2 * f + 2);
   }
-  const std::vector<TimeRankColumn>& cols = TimeRankGridColumns();
-  for (size_t c = 0; c < cols.size(); ++c)
-    dgDtrk_->setColumnWidth(static_cast<int>(c), f * cols[c].chars + 4);
+  // Widths the user set (names, people, comments, dates) before the
+  // catalogue's.
+  const int tab = tcDtrk_->currentIndex();
+  const std::vector<int>& columns = rank_->columns;
+  std::vector<int> widths = DefaultColumnWidths();
+  for (size_t c = 0; c < columns.size(); ++c) {
+    if (!TimeRankWidthIsKept(columns[c])) continue;
+    const int kept = GetColWidth(TimeRankLayoutKey(tab) + StrFormat("%6.6d", columns[c]),
+                                 std::max(1, this->width() - 2));
+    if (kept > 0) widths[c] = kept;
+  }
+  dgDtrk_->SetColumnWidths(std::move(widths));
+  dgDtrk_->SetFixedColumns(columns.size() >= 2 && columns[0] == 0 ? 1 : 0);
   const QFontMetrics fm(dgRaceCount_->font());
   const int cell = fm.horizontalAdvance(QStringLiteral("00")) + 6;
   for (int c = 0; c < 10; ++c) dgRaceCount_->setColumnWidth(c, cell);
   dgRaceCount_->setFixedWidth(cell * 10 + 24);
   dgDtrk_->setShowGrid(flags_.IsOn(time_rank_flag::kVLines) ||
                        flags_.IsOn(time_rank_flag::kHLines));
+  spbSetDispItem_->setVisible(tab >= kTimeRankFirstUserTab);
 }
 
-TfmDtrk::~TfmDtrk() { Vlm().receivers().Remove(this); }
+std::vector<int> TfmDtrk::DefaultColumnWidths() const {
+  const int f = std::max(4, Vlm().GridFontSize(0));
+  const int padding = Shared().MainWindow.CellSize;
+  std::vector<int> widths;
+  for (const int item : rank_->columns)
+    widths.push_back(f * TimeRankItemAt(item).chars + padding + 4);
+  return widths;
+}
+
+void TfmDtrk::SaveColumnWidths() {
+  std::vector<int> widths;
+  for (int c = 0; c < static_cast<int>(rank_->columns.size()); ++c)
+    widths.push_back(dgDtrk_->columnWidth(c));
+  SaveTimeRankColumnWidths(tcDtrk_->currentIndex(), rank_->columns, widths, DefaultColumnWidths());
+}
+
+TfmDtrk::~TfmDtrk() {
+  Vlm().receivers().Remove(this);
+  // The grid reads the ranking and its context, which go before the child
+  // widgets do.
+  DtrkGridView* grid = dgDtrk_;
+  grid->viewport()->removeEventFilter(this);
+  grid->removeEventFilter(this);
+  dgDtrk_ = nullptr;
+  delete grid;
+}
 
 void TfmDtrk::ForgetCard() {
   card_ = nullptr;
   source_.reset();
   rank_ = std::make_unique<TimeRank>(noRunners_, 0, 0);
+  gridContext_ = {};
+  dgDtrk_->Reset();
 }
 
 void TfmDtrk::OnRefresh(int code, intptr_t) {
-  if (card_ == nullptr || (code != kRefreshLayout && code != kRefreshMarksInUse)) return;
-  ApplyLayout();
-  ShowCourseGroup();
-  ShowGridOrEmpty();
-  ShowCounts();
+  if (card_ == nullptr) return;
+  switch (code) {
+    case kRefreshLayout:
+    case kRefreshMarksInUse:
+      BuildColumns();
+      ApplyLayout();
+      ShowCourseGroup();
+      ShowGridOrEmpty();
+      ShowCounts();
+      return;
+    case kRefreshMarks: {
+      const std::string& changed = Shared().ChangedMarkKey;
+      if (changed.empty() || changed == card_->raceKey) Repaint();
+      return;
+    }
+    case kRefreshCheckUma:
+    case kRefreshComments:
+      Repaint();
+      return;
+    case kRefreshAddedTime:
+      if (!HoseiSubtractsFukaTime()) return;
+      [[fallthrough]];
+    case kRefreshStandardTime:
+      if (rank_->ForgetRunTimes(Shared().ChangedTimeRaceKey, source())) {
+        ShowGridOrEmpty();
+        ShowCounts();
+        ShowStatus();
+      }
+      return;
+    default:
+      return;
+  }
 }
 
 // The selected group's mark: characters 3 to 6 of its label in the colours
@@ -340,6 +406,13 @@ void TfmDtrk::BuildToolBar(QWidget* bar) {
   spbDecRange_ = button("spbDecRange", u8"距離範囲－", [this] { StepRange(-100); });
   spbIncRange_ = button("spbIncRange", u8"距離範囲＋", [this] { StepRange(100); });
   button("spbCondPanel", u8"条件パネル表示", [this] { mnCondPanel_->trigger(); });
+  spbSetDispItem_ = button("spbSetDispItem", u8"★項目設定", [this] {
+    if (!EditTimeRankLayout(TimeRankSettings(), tcDtrk_->currentIndex())) return;
+    BuildColumns();
+    ApplyLayout();
+    Repaint();
+  });
+  spbSetDispItem_->setToolTip(Q(u8"このタブの項目レイアウトを設定する"));
   button("spbClose", u8"閉じる", [this] { close(); });
   buttons->addStretch();
   strip->setWidget(tools);
@@ -460,8 +533,34 @@ void TfmDtrk::BuildConditionPanel(QWidget* panel) {
   cbxUmaGentei_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   ll->addWidget(cbUmaGentei_, 2, 2);
   ll->addWidget(cbxUmaGentei_, 2, 3);
+  auto* horseSteps = new QHBoxLayout;
+  horseSteps->setSpacing(1);
+  for (const bool next : {false, true}) {
+    QToolButton* b =
+        NamedToolButton(limits, next ? "spbNextUma" : "spbBackUma", next ? u8"次" : u8"前");
+    b->setToolTip(Q(next ? u8"次の馬" : u8"前の馬"));
+    connect(b, &QToolButton::clicked, this, [this, next] { StepHorseChoice(next ? 1 : -1); });
+    horseSteps->addWidget(b);
+  }
+  ll->addLayout(horseSteps, 2, 4);
   lbChakuRange_ = NamedLabel(limits, "lbChakuRange");
-  ll->addWidget(lbChakuRange_, 3, 0, 1, 4);
+  ll->addWidget(lbChakuRange_, 3, 0, 1, 2);
+  auto* chaku = new QHBoxLayout;
+  chaku->setSpacing(1);
+  for (const auto& [name, caption] :
+       {std::pair{"spbChakuRange", u8"着順"}, std::pair{"spbEntChakuRange", u8"設定"}}) {
+    QToolButton* b = NamedToolButton(limits, name, caption);
+    connect(b, &QToolButton::clicked, this, [this] { ChooseChakuRange(); });
+    chaku->addWidget(b);
+  }
+  QToolButton* all = NamedToolButton(limits, "spbChakuAll", u8"全");
+  connect(all, &QToolButton::clicked, this, [this] {
+    rank_->cond.chakuFrom = 1;
+    rank_->cond.chakuTo = 28;
+    LoadRows();
+  });
+  chaku->addWidget(all);
+  ll->addLayout(chaku, 3, 2, 1, 3);
   grid->addWidget(limits);
   grid->addStretch();
   strip->setWidget(boxes);
@@ -510,7 +609,13 @@ void TfmDtrk::BuildConditionPanel(QWidget* panel) {
   };
   onIndex(cbxPlace_, &TimeRankConditions::place);
   onIndex(cbxRMarkT_, &TimeRankConditions::raceMarkNo);
-  onIndex(cbxUmaGentei_, &TimeRankConditions::oneHorse);
+  // A horse chosen from the list limits the rows to it.
+  connect(cbxUmaGentei_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (busy_ || i < 0) return;
+    rank_->cond.oneHorse = i;
+    rank_->cond.oneHorseOn = true;
+    LoadRows();
+  });
   const auto onSpin = [this](QSpinBox* b, int TimeRankConditions::*field) {
     connect(b, &QSpinBox::valueChanged, this, [this, field](int v) {
       if (busy_) return;
@@ -566,6 +671,8 @@ bool TfmDtrk::OpenForCard(RaceCard& card, WindowHistory::NodeId parent) {
   rank_->cond = c;
   rank_->SetFreeSortItem(freeItem);
   rank_->busy = true;
+  BuildColumns();
+  ApplyLayout();
   ShowRaceHeader();
   ShowCourseGroup();
   const std::string caption = SJ(u8"タイムランク ") + card.caption;
@@ -573,7 +680,7 @@ bool TfmDtrk::OpenForCard(RaceCard& card, WindowHistory::NodeId parent) {
   cbxUmaGentei_->clear();
   for (int p = 1; p <= runnerCount; ++p) {
     const O_UD& r = card.runners[static_cast<size_t>(p - 1)];
-    cbxUmaGentei_->addItem(ToQString(StrFormat("%2d ", r.OUUmaban) + r.OUIndex.UXName.str()));
+    cbxUmaGentei_->addItem(ToQString(HorseChoiceText(p, r)));
   }
   ShowConditions();
   // The kept bounds (kept only from a window neither minimised nor
@@ -688,19 +795,16 @@ void TfmDtrk::ShowStatus() {
 }
 
 void TfmDtrk::ShowGridOrEmpty() {
-  const std::vector<int>& rows = rank_->rows();
-  const bool any = !rows.empty();
+  const bool any = !rank_->rows().empty();
+  gridContext_.rank = rank_.get();
+  gridContext_.source = card_ != nullptr ? &source() : nullptr;
+  gridContext_.state = ReadTimeRankDrawState(flags_);
+  gridContext_.currentRow = currentRow_;
+  if (card_ != nullptr) gridContext_.today = TimeRankTodayOf(*card_);
+  dgDtrk_->Reset();
   dgDtrk_->setVisible(any);
+  tcDtrk_->setVisible(any);
   lbEmpty_->setVisible(!any);
-  const std::vector<TimeRankColumn>& cols = TimeRankGridColumns();
-  dgDtrk_->setRowCount(static_cast<int>(rows.size()));
-  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    for (int c = 0; c < static_cast<int>(cols.size()); ++c) {
-      const std::string text = TimeRankGridCellText(*rank_, cols[static_cast<size_t>(c)].item, r);
-      auto* item = new QTableWidgetItem(ToQString(text));
-      dgDtrk_->setItem(r, c, item);
-    }
-  }
   if (!any) lbEmpty_->setFocus();
 }
 
@@ -734,6 +838,7 @@ void TfmDtrk::closeEvent(QCloseEvent* event) {
   flags_.SetOn(1, true);
   flags_.SetOn(2, true);
   flags_.SetOn(time_rank_flag::kCondPanel, mnCondPanel_->isChecked());
+  flags_.SetSlice(time_rank_flag::kTab, StrFormat("%2.2d", tcDtrk_->currentIndex()));
   s.WindowFlag = flags_;
   if (!isMinimized() && !isMaximized()) {
     s.WindowLeft = x();

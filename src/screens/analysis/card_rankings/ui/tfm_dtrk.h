@@ -13,6 +13,7 @@
 #include "foundation/refresh.h"
 #include "screens/analysis/card_rankings/time_rank.h"
 #include "screens/analysis/card_rankings/time_rank_settings.h"
+#include "screens/analysis/card_rankings/ui/dtrk_grid.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -20,7 +21,10 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QMenuBar;
+class QModelIndex;
 class QSpinBox;
+class QTabBar;
 class QTableWidget;
 class QToolButton;
 
@@ -63,9 +67,26 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   void StepDistance(int delta);
   void StepRange(int delta);
   void PlaceConditionPanel();
+  // The one-horse list's previous or next entry (round from either end).
+  void StepHorseChoice(int delta);
+  // "着順" / "設定": the finishing-position range, then the rows again.
+  void ChooseChakuRange();
+
+  // The grid (tfm_dtrk_grid.cpp): the column
+  // map of the current tab, the drill-downs and the mark commands.
+  void BuildColumns();
+  void SetTab(int tab);
+  // A title-row press ranks by the figure (or sorts by the item under
+  // "フリー項目"); other presses move the cursor cell.
+  void GridPressed(const QModelIndex& index);
+  void DrillDown();
+  void Repaint();
 
   TimeRank* rank() const { return rank_.get(); }
-  QTableWidget* grid() const { return dgDtrk_; }
+  DtrkGridView* grid() const { return dgDtrk_; }
+  QTabBar* tabs() const { return tcDtrk_; }
+  QMenu* gridMenu() const { return pmDtrk_; }
+  QMenu* markPopup() const { return pmUMark_; }
   QTableWidget* countGrid() const { return dgRaceCount_; }
   QLabel* menuTitle() const { return plMenu_; }
   QLabel* conditionText() const { return sttCond_; }
@@ -94,6 +115,16 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   void ShowStatus();
   void ShowConditionText();
   void ShowCourseGroup();
+  void BuildGrid(QWidget* body);
+  void BuildMenuBar(QMenuBar* bar);
+  void BuildGridMenu();
+  void OpenMarkPopup(int set, const QModelIndex& index);
+  QAction* SwitchItem(QMenu* menu, const char* name, const char8_t* caption, int flag,
+                      bool rebuild);
+  void ShowTabTitles();
+  void SaveColumnWidths();
+  std::vector<int> DefaultColumnWidths() const;
+  void CurrentCellChanged(const QModelIndex& index);
   // Runs `change` with `control` painted aqua while the rows load again.
   void Flash(QWidget* control, const std::function<void()>& change);
   bool TakeKey(QKeyEvent* e);
@@ -117,9 +148,17 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   QComboBox *cbKyori_, *cbxPlace_, *cbxRMarkT_, *cbxUmaGentei_;
   QSpinBox *edRange1_, *edRange2_, *udNSen_;
   QCheckBox *ckbPlace_, *ckbKinryo_, *cbNSen_, *ckbRMark_, *ckbCourseGroup_, *cbUmaGentei_;
-  QToolButton *spbIncKyori_, *spbDecKyori_, *spbIncRange_, *spbDecRange_;
+  QToolButton *spbIncKyori_, *spbDecKyori_, *spbIncRange_, *spbDecRange_, *spbSetDispItem_;
   QMenu* pmRankMenu_;
-  QTableWidget *dgDtrk_, *dgRaceCount_;
+  DtrkGridContext gridContext_;
+  DtrkGridView* dgDtrk_;
+  QTableWidget* dgRaceCount_;
+  QTabBar* tcDtrk_;
+  QMenu *pmDtrk_, *pmUMark_;
+  QAction *pmSetUMarkUpper_, *pmSetUMarkLower_, *pmDispUmaOdds_;
+  std::vector<QAction*> userTabItems_;  // shown on the user tabs only
+  int currentCol_ = 0, currentRow_ = 0, prevRow_ = 0;
+  Qt::MouseButton pressButton_ = Qt::NoButton;  // of the grid's last press
   QAction* mnCondPanel_;
 };
 

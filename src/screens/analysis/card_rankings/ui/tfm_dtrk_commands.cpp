@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableWidget>
 
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
+#include "foundation/input_dialogs.h"
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/racecard/card_links.h"
@@ -82,6 +84,28 @@ void TfmDtrk::StepRange(int delta) {
   int& range = c.rangeChoice == 0 ? c.range1 : c.range2;
   Flash(c.rangeChoice == 0 ? edRange1_ : edRange2_,
         [&range, delta] { range = std::clamp(range + delta, 0, 3000); });
+}
+
+void TfmDtrk::StepHorseChoice(int delta) {
+  const int count = cbxUmaGentei_->count();
+  if (count <= 0) return;
+  const bool was = busy_;
+  busy_ = true;
+  rank_->cond.oneHorse = NextHorseChoice(rank_->cond.oneHorse, count, delta);
+  rank_->cond.oneHorseOn = true;
+  busy_ = was;
+  LoadRows();
+}
+
+void TfmDtrk::ChooseChakuRange() {
+  int from = rank_->cond.chakuFrom, to = rank_->cond.chakuTo;
+  if (InputRangeEx(from, to, 1, 28, 0, "%1d", SJ(u8"確定着順の範囲を指定して下さい"), SJ(u8"着"), 1,
+                   0, 0)) {
+    rank_->cond.chakuFrom = std::clamp(std::min(from, to), 1, 28);
+    rank_->cond.chakuTo = std::clamp(std::max(from, to), 1, 28);
+  }
+  // The rows load again in every case.
+  LoadRows();
 }
 
 void TfmDtrk::PlaceConditionPanel() { condPanel_->setVisible(mnCondPanel_->isChecked()); }
@@ -167,6 +191,10 @@ bool TfmDtrk::TakeKey(QKeyEvent* e) {
     case Qt::Key_Help:
       StepRankKind(shift ? -1 : 1);
       return true;
+    case Qt::Key_Space:
+      // The next or previous tab; the key goes on to the control.
+      SetTab(tcDtrk_->currentIndex() + (shift ? -1 : 1));
+      return false;
     default:
       return false;
   }
@@ -174,6 +202,23 @@ bool TfmDtrk::TakeKey(QKeyEvent* e) {
 
 bool TfmDtrk::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && TakeKey(static_cast<QKeyEvent*>(event))) return true;
+  if (dgDtrk_ != nullptr && watched == dgDtrk_->viewport() &&
+      event->type() == QEvent::MouseButtonPress)
+    pressButton_ = static_cast<QMouseEvent*>(event)->button();
+  // A width dragged on the title row is kept.
+  if (dgDtrk_ != nullptr && watched == dgDtrk_->viewport() &&
+      event->type() == QEvent::MouseButtonRelease) {
+    const auto* m = static_cast<QMouseEvent*>(event);
+    if (m->button() == Qt::LeftButton && m->position().y() < dgDtrk_->rowHeight(0))
+      SaveColumnWidths();
+  }
+  if (dgDtrk_ != nullptr && watched == dgDtrk_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      DrillDown();
+      return true;
+    }
+  }
   if (watched == plMenu_ && event->type() == QEvent::MouseButtonRelease) {
     const auto* m = static_cast<QMouseEvent*>(event);
     if (m->button() == Qt::LeftButton) StepRankKind(1);

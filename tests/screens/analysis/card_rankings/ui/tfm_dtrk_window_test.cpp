@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -25,13 +28,19 @@
 #include "devtools/season_span.h"
 #include "foundation/course_flags.h"
 #include "foundation/day_numbers.h"
+#include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/results/ui/tfm_dsei.h"
+#include "userdata/marks_horse.h"
+#include "userdata/marks_palette.h"
 
 namespace zelq {
 namespace {
@@ -102,6 +111,13 @@ class TfmDtrkWindowTest : public ::testing::Test {
     }
     return out;
   }
+  // The card, with the ranking set to open over every distance.
+  TMden* OpenCardOnEveryDistance() {
+    TimeRankSettings().WindowFlag.Set(time_rank_flag::kRangeChoice, '2');
+    program_.window().resize(1280, 900);
+    program_.window().show();
+    return OpenCard();
+  }
   static void Press(QWidget* w, int key) {
     QTest::keyClick(w, static_cast<Qt::Key>(key));
     QApplication::processEvents();
@@ -111,10 +127,7 @@ class TfmDtrkWindowTest : public ::testing::Test {
 
 TEST_F(TfmDtrkWindowTest, F6OpensTheRankingOfTheCardsRuns) {
   // The corrected-time ranking over every distance.
-  TimeRankSettings().WindowFlag.Set(time_rank_flag::kRangeChoice, '2');
-  program_.window().resize(1280, 900);
-  program_.window().show();
-  TMden* w = OpenCard();
+  TMden* w = OpenCardOnEveryDistance();
   ASSERT_NE(w, nullptr);
   RaceCard& card = w->card();
   const size_t said = program_.messenger().texts().size();
@@ -149,10 +162,12 @@ TEST_F(TfmDtrkWindowTest, F6OpensTheRankingOfTheCardsRuns) {
   EXPECT_EQ(t->menuTitle()->text(), Q(u8"速度ランキング (複数)"));
   const int total = expectCounts(false);
   ASSERT_GT(total, 0);
-  EXPECT_EQ(t->grid()->rowCount(), total);
+  EXPECT_EQ(t->grid()->dataRows(), total);
   EXPECT_EQ(t->statusCount()->text(), ToQString(" " + std::to_string(total) + SJ(u8" 件")));
   EXPECT_EQ(t->countGrid()->rowCount(), (t->rank()->runnerCount() - 1) / 5 + 1);
   if (const QByteArray dir = qgetenv("ZELQ_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    t->setGeometry(0, 0, 1180, 700);
+    test::Settle(program_.window());
     t->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/time-ranking.png"));
   }
 
@@ -177,6 +192,115 @@ TEST_F(TfmDtrkWindowTest, F6OpensTheRankingOfTheCardsRuns) {
   test::Settle(program_.window());
   EXPECT_TRUE(Rankings().empty());
   EXPECT_FALSE(program_.vlm().History.HasHistoryChild(card.ownNode, "fmDtrk"));
+}
+
+// The grid on "全て": a title click ranks by that figure, a double click on
+// a run's finishing position opens its results, and the ranks in the
+// display order go into horse mark set 2.
+TEST_F(TfmDtrkWindowTest, TheGridsTitlesDrillDownsAndMarksByRank) {
+  TMden* w = OpenCardOnEveryDistance();
+  ASSERT_NE(w, nullptr);
+  RaceCard& card = w->card();
+  w->grid()->setFocus();
+  Press(w->grid(), Qt::Key_F6);
+  test::Settle(program_.window());
+  ASSERT_EQ(Rankings().size(), 1u);
+  TfmDtrk* t = Rankings()[0];
+  t->rankMenu()->actions()[4]->trigger();  // the speed ranking
+  ASSERT_GT(t->grid()->dataRows(), 0);
+  t->tabs()->setCurrentIndex(7);
+  test::Settle(program_.window());
+  DtrkGridView* g = t->grid();
+  // Every item but the marks of sets not in use and today's missing figures.
+  ASSERT_GE(g->model()->columnCount(), 70);
+  const auto columnOf = [t](int item) {
+    for (size_t c = 0; c < t->rank()->columns.size(); ++c)
+      if (t->rank()->columns[c] == item) return static_cast<int>(c);
+    return -1;
+  };
+  const auto cellCentre = [g](int row, int column) {
+    const QModelIndex index = g->model()->index(row, column);
+    g->scrollTo(index);
+    QApplication::processEvents();
+    return g->visualRect(index).center();
+  };
+
+  // Widths from the catalogue, kept through the rows' reloads.
+  EXPECT_LT(g->columnWidth(columnOf(4)), g->columnWidth(columnOf(16)));
+
+  // The title 補正: the corrected-time ranking.
+  const int hosei = columnOf(3);
+  ASSERT_GE(hosei, 0);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(0, hosei));
+  EXPECT_EQ(t->menuTitle()->text(), Q(u8"補正タイムランキング (複数)"));
+  // A right click on a title leaves the ranking as it is.
+  t->rankMenu()->actions()[1]->trigger();
+  QTest::mouseClick(g->viewport(), Qt::RightButton, {}, cellCentre(0, hosei));
+  EXPECT_EQ(t->rank()->cond.rankKind, 1);
+
+  // A double click on 着順 of the first row: that run's results.
+  ASSERT_GT(g->dataRows(), 0);
+  const int first = t->rank()->rows()[0];
+  const OS_UD* run = t->rank()->RowRun(first);
+  ASSERT_NE(run, nullptr);
+  const QPoint at = cellCentre(1, columnOf(20));
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
+  test::Settle(program_.window());
+  std::vector<TfmDsei*> results = test::ChildWindows<TfmDsei>(program_.session());
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0]->screen().shownKey().substr(0, 8), RunRaceKey(*run));
+  results[0]->close();
+  test::Settle(program_.window());
+
+  // A double click on today's mark 1 of the first row: the palette; its
+  // first mark goes on that runner.
+  const QPoint mark = cellCentre(1, columnOf(5));
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, mark);
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, mark);
+  QApplication::processEvents();
+  ASSERT_TRUE(t->markPopup()->isVisible());
+  ASSERT_FALSE(t->markPopup()->actions().isEmpty());
+  t->markPopup()->actions()[0]->trigger();
+  t->markPopup()->close();
+  const int p1 = TimeRank::RowPosition(t->rank()->rows()[0]);
+  EXPECT_EQ(GetUmaMark(card.raceKey + StrFormat("%2.2d", p1), 1), UmaMarkText(1, 0));
+
+  // Ranks as horse mark 2, after the question.
+  const int position = TimeRank::RowPosition(t->rank()->rows()[0]);
+  program_.messenger().Script(Answer::kYes);
+  QAction* order = t->findChild<QAction*>(QStringLiteral("mmSetUMarkOrder2"));
+  ASSERT_NE(order, nullptr);
+  order->trigger();
+  EXPECT_EQ(GetUmaMark(card.raceKey + StrFormat("%2.2d", position), 2), "01");
+  EXPECT_EQ(card.runners[static_cast<size_t>(position - 1)].OUUmaMark[1], "01");
+
+  // On ★１ the current column's item hidden: its column goes.
+  t->tabs()->setCurrentIndex(8);
+  test::Settle(program_.window());
+  const int before = static_cast<int>(t->rank()->columns.size());
+  ASSERT_GE(before, 3);
+  const int hidden = t->rank()->columns[2];
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(1, 2));
+  t->findChild<QAction*>(QStringLiteral("pmUnvisibleThis"))->trigger();
+  EXPECT_EQ(static_cast<int>(t->rank()->columns.size()), before - 1);
+  EXPECT_EQ(columnOf(hidden), -1);
+
+  // The previous horse from the first entry: the last runner alone.
+  t->findChild<QToolButton*>(QStringLiteral("spbBackUma"))->click();
+  EXPECT_TRUE(t->rank()->cond.oneHorseOn);
+  EXPECT_EQ(t->rank()->cond.oneHorse, t->rank()->runnerCount() - 1);
+  for (int row : t->rank()->rows()) EXPECT_EQ(TimeRank::RowPosition(row), t->rank()->runnerCount());
+
+  // A set switched off is disabled in the bulk menus.
+  Shared().MainWindow.WindowFlag.SetOn(44, false);
+  QMenu* bulk = t->findChild<QMenu*>(QStringLiteral("mmSetUMarks"));
+  ASSERT_NE(bulk, nullptr);
+  Q_EMIT bulk->aboutToShow();
+  EXPECT_FALSE(bulk->actions()[2]->isEnabled());
+  EXPECT_TRUE(bulk->actions()[0]->isEnabled());
+  t->close();
+  test::Settle(program_.window());
 }
 
 TEST_F(TfmDtrkWindowTest, StopInTheFirstLoadClosesTheRanking) {

@@ -1,0 +1,66 @@
+#pragma once
+// The look of every cell of the time ranking's grid dgDtrk, decided without
+// a widget: the title row (the ranking kind's key items, the free-sort
+// item, mark symbols, external-index titles) and each of the 86 items of a
+// ranked run (text, colours, font, the check-horse badge, course-group
+// labels). One delegate paints the grid from it.
+
+#include <string>
+
+#include "foundation/flag_string.h"
+#include "screens/analysis/card_rankings/time_rank.h"
+#include "screens/racecard/card_cell_style.h"
+
+namespace zelq {
+
+class RaceCard;
+
+// The display switches the cells read.
+struct TimeRankDrawState {
+  bool stripes = false;
+  bool underline = false;
+  bool kmh = false;               // "速度を時速(km/h)表示にする"
+  bool noResults = false;         // "結果を表示しない"
+  bool commentFont = false;       // [MAIN_WINDOW] WindowFlag 39
+  bool checkHorseColour = false;  // [MAIN_WINDOW] WindowFlag 25
+};
+// The switches of the window's flag string and the main settings.
+TimeRankDrawState ReadTimeRankDrawState(const FlagString& windowFlag);
+
+struct TimeRankCellArgs {
+  int gridRow = 0;  // 0 the title row; row r shows row entry r - 1
+  int column = 0;
+  bool fixed = false;  // inside the fixed columns
+  bool focused = false;
+  bool currentRow = false;
+};
+
+// Today's race as the cells read it.
+struct TimeRankToday {
+  uint8_t cardKind = 0;
+  std::string raceKey;  // 8 characters
+  std::string year;     // two digits
+};
+TimeRankToday TimeRankTodayOf(const RaceCard& card);
+
+CellPaint TimeRankCell(TimeRank& rank, const TimeRankToday& today, TimeRankSource& source,
+                       const TimeRankDrawState& s, const TimeRankCellArgs& a);
+// The title-row text of an item.
+std::string TimeRankTitleText(TimeRankSource& source, int item);
+
+// `TfmDtrk.SpeedInUnit`: metres per second, or km/h with that switch.
+inline double SpeedInUnit(double metresPerSecond, bool kmh) {
+  return kmh ? metresPerSecond * 3.6 : metresPerSecond;
+}
+
+// The text of a comment item (34 to 47, 51, 52) of a runner's run, read
+// from the comment stores; empty for any other item.
+std::string CommentCellText(const TimeRankToday& today, int item, const O_UD& runner,
+                            const OS_UD& run);
+
+// dgDtrkGetEditText: asked with "コメント" on a data row whose column shows a
+// comment item, the whole comment; in every other case nothing.
+std::string TimeRankEditText(TimeRank& rank, TimeRankSource& source, int column, int gridRow,
+                             std::string_view request);
+
+}  // namespace zelq
