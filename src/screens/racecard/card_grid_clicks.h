@@ -50,14 +50,17 @@ bool OpenPastRunResult(RaceCard& card, int row, int run);
 // The results of a race (10-character runner key and its "mmdd") opened by
 // another window of the card (`ctx`: that window and its history node), the
 // card's runners highlighted and `horseKey` the horse shown first.
-bool OpenRaceResultWithRunners(const RaceCard& card, std::string_view runnerKey, std::string_view mmdd,
-                               const OpenContext& ctx, std::string_view horseKey);
+bool OpenRaceResultWithRunners(const RaceCard& card, std::string_view runnerKey,
+                               std::string_view mmdd, const OpenContext& ctx,
+                               std::string_view horseKey);
 
 // Stores horse mark `set` (1 to 8) of runner `row` in the store of the
 // card's kind and, only when the store answers that it was written, puts
 // it on the row. A virtual card of the maker says that it takes no marks; a
 // refused or failed write keeps the row as it was (the store has said why).
-bool SetRunnerMark(RaceCard& card, int row, int set, std::string_view mark);
+// `quiet` leaves a normal card's notice to the caller (a bulk change sends
+// one for all its runners).
+bool SetRunnerMark(RaceCard& card, int row, int set, std::string_view mark, bool quiet = false);
 
 // Delete in the left grid: the mark of a mark column is cleared when it is
 // set; true when a mark was cleared. Kind 2 keeps its marks.
@@ -71,7 +74,6 @@ bool ClickCell(RaceCard& card, int code, int row, int col, std::string* hint);
 
 // The grid that "全て選択(同一エリア内のみ)" selects: false the left grid,
 // true the right one. `senderRight` is the grid the command came from.
-bool SelectAllInRightGrid(bool rightShown, bool leftFocused, bool rightFocused,
-                          bool senderRight);
+bool SelectAllInRightGrid(bool rightShown, bool leftFocused, bool rightFocused, bool senderRight);
 
 }  // namespace zelq
