@@ -7,16 +7,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
 
 #include "../../../../app/ui/session_fixture.h"
+#include "../../../../app/ui/started_program.h"
 #include "../../../racecard/ui/card_window_fixture.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "devtools/season_generator.h"
+#include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
@@ -84,6 +91,27 @@ TEST_F(TfmDerkCommandsTest, MarksByRankReachTheCardAndItsStore) {
   EXPECT_EQ(m.sortItem, 12);
   const O_UD* favourite = m.RowAt(1)->runner;
   EXPECT_EQ(favourite->OUUmaban, c.runners.back().OUUmaban);
+
+  // With two cells selected the pop-up keeps only the range items and the
+  // separators; with one, the horse's items carry its name.
+  QAbstractItemModel* model = w->rightGrid()->model();
+  w->rightGrid()->selectionModel()->select(QItemSelection(model->index(1, 0), model->index(1, 1)),
+                                           QItemSelectionModel::ClearAndSelect);
+  QMenu* popup = w->PreparePopup(w->rightGrid());
+  int shown = 0;
+  for (QAction* a : popup->actions()) {
+    if (!a->isVisible() || a->isSeparator()) continue;
+    ++shown;
+    EXPECT_TRUE(a->objectName().startsWith("pmRange")) << a->objectName().toStdString();
+  }
+  EXPECT_EQ(shown, 5);
+  w->rightGrid()->selectionModel()->select(model->index(1, 0), QItemSelectionModel::ClearAndSelect);
+  w->PreparePopup(w->rightGrid());
+  QAction* uma = popup->findChild<QAction*>("pmDispUma");
+  ASSERT_NE(uma, nullptr);
+  EXPECT_TRUE(uma->isVisible());
+  EXPECT_TRUE(uma->text().endsWith(Q(u8" の馬データの表示")));
+  EXPECT_FALSE(popup->findChild<QAction*>("pmRangeCsvOut")->isVisible());
 
   // "現在のソート順位を馬印として設定する(&R)" > "[馬印1 …]", answered Yes.
   QMenu* order = w->menuNamed("mmSetUMarkOrder");
@@ -183,6 +211,60 @@ TEST_F(TfmDerkCommandsTest, DrillDownsRaceNavigationAndRaceMarks) {
   SetUserDataDialogs(nullptr);
   EXPECT_EQ(GetRaceMark(c.raceKey, 1).substr(2), SJ(u8"注目"));
   EXPECT_EQ(w->raceMarkPanel(1)->text(), Q(u8"注目"));
+  w->close();
+}
+
+// "JVデータ取得" > "全オッズ" from the program's local JV-Link folder: the
+// race's odds come, the window shows them and sorts again in the item's
+// own direction.
+TEST(TfmDerkJvFetchTest, AllOddsFromTheJvLinkFolderAreShownAndSortedAgain) {
+  test::StartedProgram env;
+  env.window().show();
+  TMden* card = test::OpenGeneratedCard(env.session(), nullptr, 0);
+  ASSERT_NE(card, nullptr);
+  RaceCard& c = card->card();
+  ASSERT_TRUE(env.vlm().Screens().Call(DispOtherRankReq{&c}, {c.ownNode, card}));
+  test::Settle(env.window());
+  TfmDERK* w = nullptr;
+  for (QMdiSubWindow* sub : env.window().mdiArea()->subWindowList()) {
+    if (auto* t = qobject_cast<TfmDERK*>(sub)) w = t;
+  }
+  ASSERT_NE(w, nullptr);
+  // The same season with the odds records of the card's race number.
+  const std::string raceId = c.header.RaceId().substr(0, 16);
+  const devtools::GeneratedSeason season = devtools::GenerateSeason(
+      2023, devtools::SeasonOptions{
+                .small = true, .odds = true, .votesRace = StrToIntZ(c.header.raceNo)});
+  std::string odds;
+  for (const devtools::JvDataFile& f : season.files) {
+    if (f.kind != "O1") continue;
+    devtools::ForEachRecord(f, [&](std::string_view r) {
+      if (r.size() > 27 && r.substr(11, 16) == raceId) odds += std::string(r);
+    });
+  }
+  ASSERT_FALSE(odds.empty());
+  std::filesystem::create_directories(env.jvFolder() / "realtime/0B30");
+  test::WriteAll(env.jvFolder() / ("realtime/0B30/" + raceId + ".txt"), odds);
+  for (O_UD& r : c.runners) c.odds.TanOdds[r.OUUmaban] = 0;
+  DerkRanking& m = w->ranking();
+  m.sortItem = 12;
+  m.ascending = false;  // a reversed sort, then the fetch
+  w->LoadJvData(10);
+  test::Settle(env.window());
+  EXPECT_EQ(m.sortItem, 12);
+  EXPECT_TRUE(m.ascending);
+  ASSERT_GE(RightColumnOf(m, 12), 0);
+  double last = 0;
+  int priced = 0;
+  for (int row = 1; row <= static_cast<int>(m.rows().size()); ++row) {
+    const O_UD& r = *m.RowAt(row)->runner;
+    const int tan = c.odds.TanOdds[r.OUUmaban];
+    if (r.OUTorikeshi != 0 || tan <= 0) continue;
+    ++priced;
+    EXPECT_GE(tan / 10.0, last) << row;  // the favourite first
+    last = tan / 10.0;
+  }
+  EXPECT_GT(priced, 1);
   w->close();
 }
 
