@@ -341,6 +341,13 @@ void TfmDERK::BuildPopup() {
   };
   DerkMenuItem(pmDERK_, "pmMemoFile", u8"メモファイルを開く", [extra] { extra(1); });
   DerkMenuItem(pmDERK_, "pmExtraText", u8"外部ファイルを開く", [extra] { extra(0); });
+  // The horse web links of the cell's text go between the two hidden
+  // markers.
+  for (const char* marker : {"ILinkUmaDummyS", "ILinkUmaDummyE"}) {
+    QAction* a = pmDERK_->addSeparator();
+    a->setObjectName(marker);
+    a->setData(-5);
+  }
   pmDERK_->addSeparator();
   auto runner = [this]() -> O_UD* {
     RankingRow* row = ranking_.RowAt(ranking_.currentRow);
@@ -426,9 +433,11 @@ QMenu* TfmDERK::PreparePopup(DerkGridView* grid) {
   const bool check = r != nullptr && CheckHorses().FindCheckHorse(r->OUIndex.UXCode.view()) >= 0;
   const QString name = r != nullptr ? ToQString(runner_item::FullName(*r)) : QString();
   const QString cell = ToQString(DoubleAmpersands(text));
+  BuildUmaLinkMenu(pmDERK_, textShown && !multi ? std::string_view(text) : std::string_view());
   for (QAction* a : pmDERK_->actions()) {
     const std::string id = a->objectName().toStdString();
-    bool shown = DerkPopupShows(id, 0, a->isSeparator(), multi);
+    const int tag = a->data().isValid() ? a->data().toInt() : 0;
+    bool shown = DerkPopupShows(id, tag, a->isSeparator(), multi);
     if (shown && !multi) shown = DerkPopupOnTab(id, ranking_.tab);
     if (shown && !multi) {
       if (id == "pmCopyToClip" || id == "pmMemoFile") shown = textShown;
