@@ -5,6 +5,7 @@
 // right grid of the tab's items, split by a bar. It follows its card: a race
 // switch clears the rows and opens the new race in the same window.
 
+#include <QEvent>
 #include <QPoint>
 #include <array>
 #include <functional>
@@ -23,6 +24,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QModelIndex;
+class QMouseEvent;
 class QSplitter;
 class QTabBar;
 class QToolButton;
@@ -129,6 +131,8 @@ class TfmDERK : public ScreenWindow, public CardRaceFollower, public RefreshRece
   std::pair<int, int> SelectedRows() const;
   DerkGridView* FocusedGrid() const;
   bool GridKey(DerkGridView* grid, QKeyEvent* e);
+  // A drag of a column edge on the right grid's title row.
+  bool WidthDrag(QMouseEvent* e, QEvent::Type type);
   void ChangeFixedColumns();
   void RenameTab();
   void EditTabLayout();
@@ -160,6 +164,7 @@ class TfmDERK : public ScreenWindow, public CardRaceFollower, public RefreshRece
   // A press on a name cell that may become a drag of the name.
   QPoint dragFrom_;
   std::string dragText_;
+  int widthColumn_ = -1, widthFrom_ = 0;
 };
 
 // Puts the race-card rankings behind the card's request.

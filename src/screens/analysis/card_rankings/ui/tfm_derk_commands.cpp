@@ -35,6 +35,7 @@
 #include "screens/analysis/card_rankings/derk_commands.h"
 #include "screens/analysis/card_rankings/derk_items.h"
 #include "screens/analysis/card_rankings/derk_marks.h"
+#include "screens/analysis/card_rankings/derk_panels.h"
 #include "screens/analysis/card_rankings/derk_sort.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
@@ -147,6 +148,8 @@ bool TfmDERK::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
+  if (watched == dgDerk2_->viewport() && WidthDrag(static_cast<QMouseEvent*>(event), event->type()))
+    return true;
   // A left-button press on the title row ranks by that column's item.
   for (DerkGridView* g : {dgDerk1_, dgDerk2_}) {
     if (watched != g->viewport() || event->type() != QEvent::MouseButtonPress) continue;
@@ -196,6 +199,47 @@ bool TfmDERK::eventFilter(QObject* watched, QEvent* event) {
     if (FilterChildWindowKey(event, keys)) return true;
   }
   return ScreenWindow::eventFilter(watched, event);
+}
+
+bool TfmDERK::WidthDrag(QMouseEvent* e, QEvent::Type type) {
+  // The title row's column edges of the right grid resize their column; the
+  // widths are kept when the button is released (SaveColumnWidths).
+  const int x = type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+                        type == QEvent::MouseButtonRelease
+                    ? e->position().toPoint().x()
+                    : 0;
+  switch (type) {
+    case QEvent::MouseButtonPress: {
+      if (e->button() != Qt::LeftButton || dgDerk2_->rowAt(e->position().toPoint().y()) != 0)
+        return false;
+      const int c = dgDerk2_->columnAt(x - 4);
+      if (c < 0 || std::abs(x - dgDerk2_->columnViewportPosition(c) - dgDerk2_->columnWidth(c)) > 3)
+        return false;
+      widthColumn_ = c;
+      widthFrom_ = x - dgDerk2_->columnWidth(c);
+      return true;
+    }
+    case QEvent::MouseMove:
+      if (widthColumn_ < 0) return false;
+      dgDerk2_->setColumnWidth(widthColumn_, std::max(8, x - widthFrom_));
+      return true;
+    case QEvent::MouseButtonRelease: {
+      if (widthColumn_ < 0) return false;
+      widthColumn_ = -1;
+      TVLM& v = Vlm();
+      const int unit = std::max(4, v.GridFontSize(0));
+      const std::vector<int>& items = ranking_.layout().right;
+      std::vector<int> widths, defaults;
+      for (size_t c = 0; c < items.size(); ++c) {
+        widths.push_back(dgDerk2_->columnWidth(static_cast<int>(c)));
+        defaults.push_back(unit * DerkItemAt(items[c]).width + v.MainWindow.CellSize + 4);
+      }
+      derk::SaveColumnWidths(ranking_.tab, items, widths, defaults);
+      return true;
+    }
+    default:
+      return false;
+  }
 }
 
 void TfmDERK::SelectAll(DerkGridView* grid) {

@@ -28,6 +28,7 @@
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/analysis/card_rankings/derk_panels.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
 #include "screens/racecard/ui/tmden.h"
@@ -112,6 +113,35 @@ TEST_F(TfmDerkCommandsTest, MarksByRankReachTheCardAndItsStore) {
   EXPECT_TRUE(uma->isVisible());
   EXPECT_TRUE(uma->text().endsWith(Q(u8" の馬データの表示")));
   EXPECT_FALSE(popup->findChild<QAction*>("pmRangeCsvOut")->isVisible());
+
+  // A drag of a resizable column's edge on the title row keeps its width,
+  // on the first tab that has such a column.
+  const std::vector<int>& right = m.layout().right;
+  auto wide = right.end();
+  for (int tab = 1; tab < w->tabs()->count() && wide == right.end(); ++tab) {
+    w->SelectTab(tab);
+    wide = std::find_if(right.begin(), right.end(), derk::IsResizableItem);
+  }
+  ASSERT_NE(wide, right.end());
+  {
+    DerkGridView* g = w->rightGrid();
+    const int c = static_cast<int>(wide - right.begin());
+    g->scrollTo(g->model()->index(0, c));
+    const int edge = g->columnViewportPosition(c) + g->columnWidth(c);
+    const int before = g->columnWidth(c);
+    const QPoint at(edge, g->rowHeight(0) / 2);
+    auto send = [g](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
+      QMouseEvent e(type, p, g->viewport()->mapToGlobal(p), Qt::LeftButton, held, {});
+      QApplication::sendEvent(g->viewport(), &e);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send(QEvent::MouseMove, at + QPoint(30, 0), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at + QPoint(30, 0), Qt::NoButton);
+    EXPECT_EQ(g->columnWidth(c), before + 30);
+    EXPECT_EQ(derk::StoredDerkWidth(m.tab, *wide, 10000), before + 30);
+    EXPECT_EQ(m.sortItem, 12);  // the edge drag did not sort
+  }
+  w->SelectTab(0);
 
   // "現在のソート順位を馬印として設定する(&R)" > "[馬印1 …]", answered Yes.
   QMenu* order = w->menuNamed("mmSetUMarkOrder");
