@@ -244,6 +244,58 @@ TEST_F(TfmDerkCommandsTest, DrillDownsRaceNavigationAndRaceMarks) {
   w->close();
 }
 
+// A virtual card's rankings fetch nothing and take no race marks; a card
+// before the draw takes race marks but fetches nothing.
+TEST_F(TfmDerkCommandsTest, VirtualAndEntryListCardsLimitTheFetchAndTheRaceMarks) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TMden* card = test::OpenGeneratedCard(s);
+  ASSERT_NE(card, nullptr);
+  RaceCard& c = card->card();
+  const uint8_t kind = c.kind;
+  int asked = 0;
+  class CountingDialogs : public UserDataDialogs {
+   public:
+    explicit CountingDialogs(int& n) : n_(n) {}
+    bool InputText(std::string_view, std::string_view, std::string&) override { return false; }
+    std::string SelectRaceMark(bool, bool) override {
+      ++n_;
+      return {};
+    }
+    int SelectCheckType(int, int, std::string_view, int) override { return -1; }
+    std::string ChooseFile(std::string_view, bool) override { return {}; }
+    bool ConfirmByNumber(std::string_view) override { return false; }
+
+   private:
+    int& n_;
+  } dialogs(asked);
+  SetUserDataDialogs(&dialogs);
+  for (const uint8_t k : {kCardVirtual, kCardEntryList}) {
+    c.kind = k;
+    ASSERT_TRUE(s.vlm().Screens().Call(DispOtherRankReq{&c}, {c.ownNode, card}));
+    test::Settle(s.window());
+    TfmDERK* w = nullptr;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* t = qobject_cast<TfmDERK*>(sub)) w = t;
+    }
+    ASSERT_NE(w, nullptr);
+    const size_t said = messenger_.texts().size();
+    Press(w->rightGrid(), Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << int(k);
+    w->LoadJvData(10);
+    EXPECT_EQ(messenger_.texts().size(), said) << int(k);
+    EXPECT_EQ(w->backRaceButton()->isVisibleTo(w), k == kCardEntryList);
+    const int before = asked;
+    w->SetRaceMark(1);
+    EXPECT_EQ(asked, before + (k == kCardEntryList ? 1 : 0)) << int(k);
+    w->close();
+    test::Settle(s.window());
+  }
+  SetUserDataDialogs(nullptr);
+  c.kind = kind;
+}
+
 // "JVデータ取得" > "全オッズ" from the program's local JV-Link folder: the
 // race's odds come, the window shows them and sorts again in the item's
 // own direction.
