@@ -401,7 +401,7 @@ void TfmDERK::FunctionKey(int code) {
   const bool normal = card_ != nullptr && card_->kind == kCardNormal;
   switch (code) {
     case 8:
-      NotBuilt(u8"テキスト出力");
+      if (isVisible()) pmTextOut_->popup(mapToGlobal(QPoint(20, 40)));
       break;
     case 10:
       if (normal && isVisible())

@@ -77,6 +77,7 @@ class TfmDERK : public ScreenWindow, public CardRaceFollower, public RefreshRece
   // The menu of the window's menu bar whose object name is `name`.
   QMenu* menuNamed(const char* name) const;
   QMenu* jvMenu() const { return pmJvRtData_; }
+  QMenu* textOutMenu() const { return pmTextOut_; }
   QToolButton* backRaceButton() const { return spbBackRace_; }
   QToolButton* nextRaceButton() const { return spbNextRace_; }
   QToolButton* otherRaceButton() const { return spbOtherRace_; }
@@ -159,7 +160,7 @@ class TfmDERK : public ScreenWindow, public CardRaceFollower, public RefreshRece
   QToolButton *spbBackRace_, *spbNextRace_, *spbOtherRace_, *spbCourse_;
   QWidget* plRaceMove_;
   QMenuBar* menuBar_;
-  QMenu *pmDERK_, *pmUMark_, *pmJvRtData_;
+  QMenu *pmDERK_, *pmUMark_ = nullptr, *pmJvRtData_, *pmTextOut_;
   DerkGridView* popupGrid_ = nullptr;
   // A press on a name cell that may become a drag of the name.
   QPoint dragFrom_;

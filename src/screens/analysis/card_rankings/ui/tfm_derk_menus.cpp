@@ -29,6 +29,7 @@
 #include "foundation/ui/qt_text.h"
 #include "foundation/user_tab_title.h"
 #include "screens/analysis/card_rankings/derk_commands.h"
+#include "screens/analysis/card_rankings/derk_csv.h"
 #include "screens/analysis/card_rankings/derk_items.h"
 #include "screens/analysis/card_rankings/derk_marks.h"
 #include "screens/analysis/card_rankings/derk_sort.h"
@@ -302,6 +303,22 @@ void TfmDERK::BuildMenus(QMenuBar* bar) {
   addActions({uma, all});
 
   AddOptionMenu(bar);
+
+  // pmTextOut (F8): the fixed-item CSV and its title option; the screen
+  // images are not built yet.
+  pmTextOut_ = new QMenu(this);
+  pmTextOut_->setObjectName("pmTextOut");
+  DerkMenuItem(pmTextOut_, "pmCsvOut0", u8"その他ランク・CSV形式出力(項目固定)",
+               [this] { OutputFixedCsv(ranking_); });
+  DerkMenuItem(pmTextOut_, "pmCsvOut1", u8"★画面イメージ(CSV形式)",
+               [this] { NotBuilt(u8"画面イメージ(CSV形式)"); });
+  DerkMenuItem(pmTextOut_, "pmCsvOut2", u8"レースデータのみを出力する(CSV形式)",
+               [this] { NotBuilt(u8"レースデータのCSV出力"); });
+  pmTextOut_->addSeparator();
+  static const FlagOptionItem kTitles[] = {{"pmCsvAddTitle", u8"　[設定] 項目名を付加する", 5}};
+  AddFlagOptionItems(
+      pmTextOut_, kTitles, [](int pos) { return DerkScreenSettings().WindowFlag.IsOn(pos); },
+      [](int pos, bool on) { DerkScreenSettings().WindowFlag.SetOn(pos, on); });
 
   // pmJvRtData: the card's data kinds, then the meeting information.
   pmJvRtData_ = MakeCardRealtimeMenu(this, [this](int tag) { LoadJvData(tag); });

@@ -26,8 +26,10 @@
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/analysis/card_rankings/derk_csv.h"
 #include "screens/analysis/card_rankings/derk_panels.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
@@ -173,6 +175,23 @@ TEST_F(TfmDerkCommandsTest, MarksByRankReachTheCardAndItsStore) {
   EXPECT_EQ(w->tabs()->currentIndex(), 19);
   Press(w->rightGrid(), Qt::Key_Space);
   EXPECT_EQ(w->tabs()->currentIndex(), 0);
+  // F8 offers the outputs; the fixed-item CSV goes to the chosen file in
+  // the screen's order.
+  Press(w->rightGrid(), Qt::Key_F8);
+  EXPECT_EQ(QApplication::activePopupWidget(), w->textOutMenu());
+  w->textOutMenu()->close();
+  const std::filesystem::path file = dir_ / "derk-fixed.csv";
+  test::AnswerModal<FileChooserDialog>([file](FileChooserDialog* d) {
+    d->nameEdit()->setText(QString::fromStdString(file.string()));
+    d->accept();
+  });
+  QAction* fixed = w->textOutMenu()->findChild<QAction*>("pmCsvOut0");
+  ASSERT_NE(fixed, nullptr);
+  fixed->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(test::ReadAll(file), DerkFixedCsvText(m));
+  EXPECT_TRUE(
+      test::ReadAll(file).starts_with(DerkFixedCsvTitle() + "\r\n" + DerkFixedCsvLine(m, 1)));
   w->close();
 }
 
