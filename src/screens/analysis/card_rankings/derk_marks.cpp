@@ -37,6 +37,11 @@ bool BeyondMarkRecord(const RaceCard& card, const RankingRow& row) {
          (row.runner->OUUmaban > kMarkableHorses || DerkCardRowOf(card, row) > kMarkableHorses);
 }
 
+void SayMarkNotSet(const RaceCard& card, int set, int number) {
+  Vlm().messenger().Show(SJ(u8"馬印を設定できませんでした [") + card.raceKey +
+                         StrFormat("/Type:%1d/No:%1d(%1d)]", set, number, card.kind));
+}
+
 std::string SetName(int set) {
   return SJ(u8"馬印") + std::to_string(set) + " :" + MarkSymbolText(set);
 }
@@ -116,8 +121,12 @@ bool mmSetUMarkOrderClick(DerkRanking& m, int set) {
     const RankingRow* row = m.RowAt(r);
     v.SetProgressPosition((r + 1) / divisor);
     if (row == nullptr || BeyondMarkRecord(*card, *row)) continue;
-    // Only a stored mark reaches the row; the others keep what they had.
-    all = SetRunnerMark(*card, DerkCardRowOf(*card, *row), set, IntToCode2(r), true) && all;
+    // Only a stored mark reaches the row; a failed write ends the run.
+    if (!SetRunnerMark(*card, DerkCardRowOf(*card, *row), set, IntToCode2(r), true)) {
+      SayMarkNotSet(*card, set, r);
+      all = false;
+      break;
+    }
   }
   v.EndProgress();
   AnnounceMarkChange(std::string_view(card->raceKey).substr(0, 8), set);
@@ -166,8 +175,7 @@ bool pmSetUMarksUpperSClick(DerkRanking& m, int tag, int cursorRow, int selTop, 
     const bool stored = card->kind != kCardVirtual &&
                         SetRunnerMark(*card, DerkCardRowOf(*card, *row), set, mark, true);
     if (!stored) {
-      Vlm().messenger().Show(SJ(u8"馬印を設定できませんでした [") + card->raceKey +
-                             StrFormat("/Type:%1d/No:%1d(%1d)]", set, index, card->kind));
+      SayMarkNotSet(*card, set, index);
       all = false;
       break;
     }

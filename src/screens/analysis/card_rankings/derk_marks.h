@@ -45,7 +45,8 @@ bool DeleteDerkMarkOfCell(DerkRanking& m, int item, int gridRow);
 // card. Refused on a virtual card.
 bool ClearAllDerkMarks(DerkRanking& m, int tag);
 // mmSetUMarkOrderClick: after a question, every runner gets its display
-// position ("01", "02", …) as mark `set`. Refused on a virtual card.
+// position ("01", "02", …) as mark `set`; a failed write ends it with its
+// message (No: the position). Refused on a virtual card.
 bool mmSetUMarkOrderClick(DerkRanking& m, int set);
 // pmSetUMarksUpperSClick: the bulk set or delete of a tag (index + 100 set
 // + 1000 scope; scope 1 the cursor row and below, 2 and above, 3 the

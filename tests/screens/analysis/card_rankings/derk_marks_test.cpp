@@ -148,6 +148,12 @@ TEST_F(DerkMarksTest, AStoreFailingAtTheThirdRunnerStopsThereAndTellsOnce) {
   for (int h = 3; h <= 5; ++h) EXPECT_EQ(Runner(h).OUUmaMark[0], "  ") << h;
   EXPECT_EQ(Vlm().ChangedMarkKey, card_.raceKey);
   EXPECT_EQ(Vlm().ChangedMarkKind, 1);
+  // Marks by position end at the same runner with the same message.
+  env_.messenger().Script(Answer::kYes);
+  EXPECT_FALSE(mmSetUMarkOrderClick(m_, 2));
+  EXPECT_EQ(said().back(), SJ(u8"馬印を設定できませんでした [05243111/Type:2/No:3(3)]"));
+  EXPECT_EQ(Runner(2).OUUmaMark[1], "02");
+  EXPECT_EQ(Runner(4).OUUmaMark[1], "  ");
 }
 
 }  // namespace
