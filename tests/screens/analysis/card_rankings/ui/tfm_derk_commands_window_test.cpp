@@ -44,6 +44,12 @@ namespace {
 
 class TfmDerkCommandsTest : public test::SessionFixture {
  protected:
+  // The program started and shown, with a generated card open.
+  static TMden* StartWithCard(AppSession& s, int line = -1) {
+    if (!s.Start({})) return nullptr;
+    s.window().show();
+    return test::OpenGeneratedCard(s, nullptr, line);
+  }
   static TfmDERK* OpenRankings(AppSession& s, TMden* card) {
     card->grid()->setFocus();
     Press(card->grid(), Qt::Key_F5);
@@ -69,9 +75,7 @@ void ClickTitle(DerkGridView* g, int column) {
 
 TEST_F(TfmDerkCommandsTest, MarksByRankReachTheCardAndItsStore) {
   AppSession s(clock_, RegisterScreens, &messenger_);
-  ASSERT_TRUE(s.Start({}));
-  s.window().show();
-  TMden* card = test::OpenGeneratedCard(s, nullptr, 0);
+  TMden* card = StartWithCard(s, 0);
   ASSERT_NE(card, nullptr);
   RaceCard& c = card->card();
   TfmDERK* w = OpenRankings(s, card);
@@ -197,9 +201,7 @@ TEST_F(TfmDerkCommandsTest, MarksByRankReachTheCardAndItsStore) {
 
 TEST_F(TfmDerkCommandsTest, DrillDownsRaceNavigationAndRaceMarks) {
   AppSession s(clock_, RegisterScreens, &messenger_);
-  ASSERT_TRUE(s.Start({}));
-  s.window().show();
-  TMden* card = test::OpenGeneratedCard(s, nullptr, 0);
+  TMden* card = StartWithCard(s, 0);
   ASSERT_NE(card, nullptr);
   RaceCard& c = card->card();
   TfmDERK* w = OpenRankings(s, card);
@@ -267,9 +269,7 @@ TEST_F(TfmDerkCommandsTest, DrillDownsRaceNavigationAndRaceMarks) {
 // before the draw takes race marks but fetches nothing.
 TEST_F(TfmDerkCommandsTest, VirtualAndEntryListCardsLimitTheFetchAndTheRaceMarks) {
   AppSession s(clock_, RegisterScreens, &messenger_);
-  ASSERT_TRUE(s.Start({}));
-  s.window().show();
-  TMden* card = test::OpenGeneratedCard(s);
+  TMden* card = StartWithCard(s);
   ASSERT_NE(card, nullptr);
   RaceCard& c = card->card();
   const uint8_t kind = c.kind;
