@@ -1,7 +1,6 @@
 // Clicks, double clicks and keys of the race card's runner grids as core
 // routines: what a cell means, which screen it opens, and the marks it sets.
 #include "screens/racecard/card_grid_clicks.h"
-#include "screens/racecard/card_manual_entry.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "screens/racecard/card_comments.h"
 #include "screens/racecard/card_items.h"
 #include "screens/racecard/card_links.h"
+#include "screens/racecard/card_manual_entry.h"
 #include "screens/racecard/card_settings.h"
 #include "screens/racecard/card_text_row.h"
 #include "screens/racecard/past_run_items.h"
@@ -33,12 +33,13 @@ namespace zelq {
 namespace {
 
 // WindowFlag and WindowFlag2 switches the grids read.
-constexpr int kClickFlagNoWinSiblings = 36;   // "主な兄弟馬で未勝利の兄弟馬名も表示する"
+constexpr int kClickFlagNoWinSiblings = 36;  // "主な兄弟馬で未勝利の兄弟馬名も表示する"
 constexpr int kClickFlag2UnderlineCursor = 7;  // "カーソル行にアンダーラインを表示する"
-constexpr int kClickFlag2ManualWinOdds = 8;    // "単勝オッズの手入力を認める(未取得段階のみ)"
+constexpr int kClickFlag2ManualWinOdds = 8;  // "単勝オッズの手入力を認める(未取得段階のみ)"
 
 O_UD* ClickRowRunner(RaceCard& card, int row) {
-  if (row < 1 || row > card.runnerCount || row > static_cast<int>(card.runners.size())) return nullptr;
+  if (row < 1 || row > card.runnerCount || row > static_cast<int>(card.runners.size()))
+    return nullptr;
   return &card.runners[static_cast<size_t>(row - 1)];
 }
 
@@ -69,38 +70,64 @@ std::string ClickRunnerText(RaceCard& card, int item, int row, O_UD& r) {
   const KettoMode mode = card.itemState.kettoMode;
   const bool pedigreeTab = card.layout.tabs.content == 3;
   switch (item) {
-    case 3: case 31: return RunnerNameText(r);
-    case 6: case 32: case 73:
-      return r.OUKisi.KCCode > 0 ? std::string(TrimBlanks(r.OUKisi.KCName.view().substr(0, 8))) : "";
-    case 11: case 33: case 74:
-      return r.OUChok.KCCode > 0 ? std::string(TrimBlanks(r.OUChok.KCName.view().substr(0, 8))) : "";
-    case 13: case 227: return std::string(TrimBlanks(r.OUOwnrName));
-    case 14: case 246: return std::string(TrimBlanks(r.OUBrdrName));
-    case 17: case 19:
+    case 3:
+    case 31:
+      return RunnerNameText(r);
+    case 6:
+    case 32:
+    case 73:
+      return r.OUKisi.KCCode > 0 ? std::string(TrimBlanks(r.OUKisi.KCName.view().substr(0, 8)))
+                                 : "";
+    case 11:
+    case 33:
+    case 74:
+      return r.OUChok.KCCode > 0 ? std::string(TrimBlanks(r.OUChok.KCName.view().substr(0, 8)))
+                                 : "";
+    case 13:
+    case 227:
+      return std::string(TrimBlanks(r.OUOwnrName));
+    case 14:
+    case 246:
+      return std::string(TrimBlanks(r.OUBrdrName));
+    case 17:
+    case 19:
       if (pedigreeTab && (mode == KettoMode::kType1 || mode == KettoMode::kType2)) return {};
       return StripSpaces(item == 17 ? r.OUFName.view() : r.OUMFName.view(), 36);
-    case 18: case 20: {
+    case 18:
+    case 20: {
       const bool names = !(pedigreeTab && mode == KettoMode::kType2);
       if (names) return StripSpaces(item == 18 ? r.OUMName.view() : r.OUMMName.view(), 36);
       return StripSpaces(item == 18 ? r.OUMFName.view() : r.OUMMFName.view(), 36);
     }
-    case 59: return StripSpaces(r.OUFName.view(), 36);
-    case 60: return StripSpaces(r.OUMFName.view(), 36);
-    case 210: return StripSpaces(r.OUMMFName.view(), 36);
-    case 247: return StripSpaces(r.OUFMFName.view(), 36);
-    case 78: case 79: case 80: case 81: case 82: {
+    case 59:
+      return StripSpaces(r.OUFName.view(), 36);
+    case 60:
+      return StripSpaces(r.OUMFName.view(), 36);
+    case 210:
+      return StripSpaces(r.OUMMFName.view(), 36);
+    case 247:
+      return StripSpaces(r.OUFMFName.view(), 36);
+    case 78:
+    case 79:
+    case 80:
+    case 81:
+    case 82: {
       UmaIndexEntry e;
-      return ClickShownSibling(card, row, item - 77, &e) ? StripSpaces(e.UXName.view(), 18) : std::string();
+      return ClickShownSibling(card, row, item - 77, &e) ? StripSpaces(e.UXName.view(), 18)
+                                                         : std::string();
     }
-    case 143: return std::string(TrimBlanks(r.OUSanti.view()));
-    case 144: return std::string(TrimBlanks(RunnerItemText(card, 144, row, 3)));
+    case 143:
+      return std::string(TrimBlanks(r.OUSanti.view()));
+    case 144:
+      return std::string(TrimBlanks(RunnerItemText(card, 144, row, 3)));
     case 152: {
       std::string latin(TrimBlanks(r.OUBameiEng));
       const size_t at = latin.find("(JPN)");
       if (at != std::string::npos) latin.erase(at, 5);
       return std::string(TrimBlanks(latin));
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -125,13 +152,16 @@ std::string ClickPastRunText(RaceCard& card, int code, int row, bool longTexts) 
     return {};
   }
   switch (item) {
-    case 8: case 47: return std::string(TrimBlanks(run->OSKisi.KCName.view().substr(0, 8)));
+    case 8:
+    case 47:
+      return std::string(TrimBlanks(run->OSKisi.KCName.view().substr(0, 8)));
     case 54: {
       std::string t(TrimBlanks(PastRunItemText(card, 54, code / 1000, row, 3)));
       if (t.size() >= 2 && t.front() == '(' && t.back() == ')') t = t.substr(1, t.size() - 2);
       return t;
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -156,20 +186,24 @@ CardDblClickResult ClickPastRunCell(RaceCard& card, int code, int row, bool ctrl
     return ClickDone();
   }
   if (item == 11) {
-    ClickSay(SJ(u8"この画面からは過去走のレース印の変更はできません\r\n\r\n成績画面を開いて変更して下さい"));
+    ClickSay(
+        SJ(u8"この画面からは過去走のレース印の変更はできません\r\n\r\n成績画面を開いて変更して下さ"
+           u8"い"));
     return ClickDone();
   }
   if (ClickInRange(item, 12, 14) || ClickInRange(item, 86, 90)) {
-    ClickSay(SJ(u8"この画面からは過去走の馬印の変更はできません\r\n\r\n成績画面を開いて変更して下さい"));
+    ClickSay(
+        SJ(u8"この画面からは過去走の馬印の変更はできません\r\n\r\n成績画面を開いて変更して下さい"));
     return ClickDone();
   }
   if (item == 54) {
-    const std::string id = RaceKeyToRaceId(RunRunnerKey(*run), run->OSMonth.str() + run->OSDay.str());
+    const std::string id =
+        RaceKeyToRaceId(RunRunnerKey(*run), run->OSMonth.str() + run->OSDay.str());
     const std::string e = Store().GetRaceUmaItem(id, r->OUIndex.UXCode.view(), 0);
     const std::string key = e.size() >= 10 ? e.substr(2, 8) : std::string();
     if (StrToIntZ(key) > 0) {
-      Vlm().Screens().Call(DispUmaDataForRaceReq{key, RunRaceKey(*run), StrToIntZ(run->OSUmaban.view())},
-                           ctx);
+      Vlm().Screens().Call(
+          DispUmaDataForRaceReq{key, RunRaceKey(*run), StrToIntZ(run->OSUmaban.view())}, ctx);
     }
     return ClickDone();
   }
@@ -181,15 +215,40 @@ CardDblClickResult ClickPastRunCell(RaceCard& card, int code, int row, bool ctrl
 
 int CursorLinkKind(int code) {
   switch (code) {
-    case 6: case 32: case 73: return 0;
-    case 3: case 31: case 78: case 79: case 80: case 81: case 82: case 152: return 1;
-    case 17: case 59: return 2;
-    case 18: case 20: return 3;
-    case 19: case 60: return 4;
-    case 11: case 33: case 74: return 5;
-    case 13: case 227: return 6;
-    case 14: case 246: return 7;
-    default: return -1;
+    case 6:
+    case 32:
+    case 73:
+      return 0;
+    case 3:
+    case 31:
+    case 78:
+    case 79:
+    case 80:
+    case 81:
+    case 82:
+    case 152:
+      return 1;
+    case 17:
+    case 59:
+      return 2;
+    case 18:
+    case 20:
+      return 3;
+    case 19:
+    case 60:
+      return 4;
+    case 11:
+    case 33:
+    case 74:
+      return 5;
+    case 13:
+    case 227:
+      return 6;
+    case 14:
+    case 246:
+      return 7;
+    default:
+      return -1;
   }
 }
 
@@ -207,11 +266,37 @@ bool IsDraggableCode(int code) {
     return item == 8 || item == 47 || item == 54;
   }
   switch (code) {
-    case 3: case 6: case 11: case 13: case 14: case 17: case 18: case 19: case 20: case 31:
-    case 32: case 33: case 59: case 60: case 73: case 74: case 78: case 79: case 80: case 81:
-    case 82: case 143: case 144: case 152: case 210: case 227: case 246: case 247:
+    case 3:
+    case 6:
+    case 11:
+    case 13:
+    case 14:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 31:
+    case 32:
+    case 33:
+    case 59:
+    case 60:
+    case 73:
+    case 74:
+    case 78:
+    case 79:
+    case 80:
+    case 81:
+    case 82:
+    case 143:
+    case 144:
+    case 152:
+    case 210:
+    case 227:
+    case 246:
+    case 247:
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -224,14 +309,16 @@ bool OpenPastRunResult(RaceCard& card, int row, int run) {
   const bool letter = (place >= 'A' && place <= 'Z') || (place >= 'a' && place <= 'z');
   if (!letter && StrToIntZ(s->OSJyoCD.view()) <= 0) return false;
   if (s->OSStatus == kRunReloadFailed || s->OSStatus >= kRunRaceMissing) return false;
-  return DispRaceResult(RunRunnerKey(*s), s->OSMonth.str() + s->OSDay.str(), r->OUIndex.UXCode.view(),
-                        ClickGridContext(card));
+  return DispRaceResult(RunRunnerKey(*s), s->OSMonth.str() + s->OSDay.str(),
+                        r->OUIndex.UXCode.view(), ClickGridContext(card));
 }
 
-bool OpenRaceResultWithRunners(const RaceCard& card, std::string_view runnerKey, std::string_view mmdd,
-                               const OpenContext& ctx, std::string_view horseKey) {
+bool OpenRaceResultWithRunners(const RaceCard& card, std::string_view runnerKey,
+                               std::string_view mmdd, const OpenContext& ctx,
+                               std::string_view horseKey) {
   std::vector<std::string> runners;
-  const size_t n = std::min(card.runners.size(), static_cast<size_t>(std::max(card.runnerCount, 0)));
+  const size_t n =
+      std::min(card.runners.size(), static_cast<size_t>(std::max(card.runnerCount, 0)));
   for (size_t i = 0; i < n; ++i) {
     const std::string key = card.runners[i].OUIndex.UXCode.str();
     if (!key.empty()) runners.push_back(key);
@@ -269,8 +356,8 @@ CardDblClickResult DoubleClickCell(RaceCard& card, int code, int row, bool ctrl)
     OpenCardLink(card, CardLink::kBreederData);
     return ClickDone();
   }
-  if (ClickInRange(item, 17, 20) || item == 34 || item == 35 || item == 55 || item == 56 || item == 59 ||
-      item == 60 || item == 210 || item == 211 || item == 247 || item == 248) {
+  if (ClickInRange(item, 17, 20) || item == 34 || item == 35 || item == 55 || item == 56 ||
+      item == 59 || item == 60 || item == 210 || item == 211 || item == 247 || item == 248) {
     OpenCardLink(card, CardLink::kPedigree);
     return ClickDone();
   }
@@ -295,16 +382,25 @@ CardDblClickResult DoubleClickCell(RaceCard& card, int code, int row, bool ctrl)
       ClickSay(Vlm().GetSaleText(r.OUIndex.UXCode.view(), 0, 0));
       return ClickDone();
     }
-    case 78: case 79: case 80: case 81: case 82: {
+    case 78:
+    case 79:
+    case 80:
+    case 81:
+    case 82: {
       UmaIndexEntry e;
       if (!ClickShownSibling(card, row, item - 77, &e)) return {};
       DispUmaData(e.UXCode.view(), ctx);
       return ClickDone();
     }
-    case 158: case 159: case 160: case 161: case 162:
+    case 158:
+    case 159:
+    case 160:
+    case 161:
+    case 162:
       return {};  // the index side grid holds no run references here
     case 240:
-      ShowEntryVoteHistory("20" + card.header.Date6(), r.OUIndex.UXCode.view(), r.OUIndex.UXName.view());
+      ShowEntryVoteHistory("20" + card.header.Date6(), r.OUIndex.UXCode.view(),
+                           r.OUIndex.UXName.view());
       return ClickDone();
     default:
       card.OpenUmaData(row);

@@ -42,6 +42,7 @@
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -2946,6 +2947,32 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_EQ(w->tabs()->currentIndex(), t % w->tabs()->count());
     }
     if (pictures_) Screenshot(w, "race-card-rankings");
+    // Every function key: F8 the output, F10 the fetch kinds, F11 the sort,
+    // Shift+F9 to Shift+F11 the results, odds and bet memo; what they open
+    // is closed again before the next key.
+    QMdiArea* area = session_->window().mdiArea();
+    const std::pair<int, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_F8, Qt::NoModifier},     {Qt::Key_F10, Qt::NoModifier},
+        {Qt::Key_F11, Qt::NoModifier},    {Qt::Key_F9, Qt::ShiftModifier},
+        {Qt::Key_F10, Qt::ShiftModifier}, {Qt::Key_F11, Qt::ShiftModifier}};
+    for (const auto& entry : keys) {
+      const int key = entry.first;
+      const Qt::KeyboardModifiers mods = entry.second;
+      const QList<QMdiSubWindow*> before = area->subWindowList();
+      const std::pair<int, bool> sort{w->ranking().sortItem, w->ranking().ascending};
+      ExpectActs(
+          "the rankings' key " + QKeySequence(key | mods).toString().toStdString(),
+          [&] { Press(w->rightGrid(), key, mods); },
+          [&] {
+            return std::pair{w->ranking().sortItem, w->ranking().ascending} != sort;
+          });
+      for (QMdiSubWindow* sub : area->subWindowList()) {
+        if (!before.contains(sub) && sub != w) sub->close();
+      }
+      test::Settle(session_->window());
+      w->ShowWindow();
+      w->rightGrid()->setFocus();
+    }
     Press(w->rightGrid(), Qt::Key_F12);
     test::Settle(session_->window());
     EXPECT_TRUE(Windows<TfmDERK>().empty());

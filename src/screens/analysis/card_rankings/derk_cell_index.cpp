@@ -18,6 +18,8 @@
 #include "screens/horse/search/suma_derived.h"
 #include "screens/racecard/card_ext_indexes.h"
 #include "screens/racecard/runner_item_kokyu.h"
+#include "screens/racecard/runner_item_parts.h"
+#include "screens/racecard/runner_item_text.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_stores.h"
 #include "userdata/external_index_format.h"
@@ -343,56 +345,21 @@ double CombinationFlowValue(const RaceCard& card, const O_UD& runner, int item) 
   }
 }
 
+int DerkCardCommentItem(int item) {
+  if (item >= 96 && item <= 106) item -= 58;
+  // 38 forecast, 39 previous result, 40 result, 41/42 previous KOL, 43/44
+  // KOL, 45 horse, 46 check horse, 47 jockey, 48 trainer.
+  static constexpr int kCardItems[] = {37, 38, 39, 42, 43, 44, 45, 40, 41, 65, 66};
+  return item >= 38 && item <= 48 ? kCardItems[item - 38] : 0;
+}
+
 std::string CommentText(DerkRanking& m, int item, int index) {
   if (m.card() == nullptr || index < 0 || index >= static_cast<int>(m.rows().size())) return {};
-  if (item >= 96 && item <= 106) item -= 58;
-  RaceCard& card = *m.card();
-  O_UD& r = *m.rows()[static_cast<size_t>(index)].runner;
-  const std::string key = card.raceKey + StrFormat("%2.2d", r.OUUmaban);
-  const std::string mmdd = card.header.month + card.header.dayOfMonth;
-  const OS_UD* prev = r.OURuns.empty() ? nullptr : &r.OURuns.front();
-  const bool prevOk = prev != nullptr && prev->OSStatus >= 1 && prev->OSStatus <= 3;
-  const std::string prevKey = prevOk ? RunRunnerKey(*prev) : std::string();
-  const std::string prevMmdd = prevOk ? prev->OSMonth.str() + prev->OSDay.str() : std::string();
-  std::string text;
-  switch (item) {
-    case 38:
-      if (card.kind == kCardNormal)
-        GetYosKekComment(key, 0, &text);
-      else if (card.kind == kCardEntryList)
-        text = GetVdumComment(card.raceKey, r.OUIndex.UXCode.view());
-      break;
-    case 39:
-      if (prevOk) GetYosKekComment(prevKey, 1, &text);
-      break;
-    case 40:
-      GetYosKekComment(key, 1, &text);
-      break;
-    case 41:
-    case 42:
-      if (prevOk) GetKolComment(prevKey, prevMmdd, item - 41, true, &text);
-      break;
-    case 43:
-    case 44:
-      GetKolComment(key, mmdd, item - 43, true, &text);
-      break;
-    case 45:
-      GetUmaComment(r.OUIndex.UXCode.view(), &text);
-      break;
-    case 46:
-      if (CheckHorses().FindCheckHorse(r.OUIndex.UXCode.view()) >= 0)
-        text = suma::GetCheckHorseComment(r.OUIndex.UXCode.view());
-      break;
-    case 47:
-      GetKisiChokComment(0, r.OUKisi.KCCode, &text);
-      break;
-    case 48:
-      GetKisiChokComment(1, r.OUChok.KCCode, &text);
-      break;
-    default:
-      break;
-  }
-  return text;
+  const int cardItem = DerkCardCommentItem(item);
+  if (cardItem == 0) return {};
+  const RaceCard& card = *m.card();
+  return RunnerCommentText(card, cardItem,
+                           DerkCardRowOf(card, m.rows()[static_cast<size_t>(index)]));
 }
 
 void ClassEarningsCell(DerkRanking& m, const RankingRow& row, bool faded, CellPaint& p) {
@@ -401,7 +368,7 @@ void ClassEarningsCell(DerkRanking& m, const RankingRow& row, bool faded, CellPa
   const O_UD& r = *row.runner;
   const Denma& h = card->header;
   const int e = r.OUShutoku / 10, j = r.OUShutokuJ / 10;
-  const bool jump = derk_cell::IsJumpRace(*card);
+  const bool jump = runner_item::IsJumpRace(*card);
   const int cls = h.classCode & 0xFC;
   if ((card->kind != kCardNormal && card->kind != kCardEntryList) || jump || cls < 16 || cls > 64) {
     p.text = StrFormat("%7d", jump ? j : e);

@@ -38,7 +38,6 @@ namespace {
 constexpr Color kBracketZero = 0xFFC0C0;  // (C0, C0, FF)
 constexpr Color kHorseNoBack = 0xD8D8D8;
 constexpr Color kCheckHorseBack = 0xFFFF80;  // (80, FF, FF)
-constexpr Color kLongRestBack = 0x8080FF;    // (FF, 80, 80)
 
 std::string Trim(std::string_view t) { return std::string(TrimBlanks(t)); }
 
@@ -231,17 +230,7 @@ bool RunnerItemCell(Cell& c, int item) {
       return true;
     }
     case 17:
-      p.text = StrFormat("%3d", r.OUKankaku);
-      if (c.nf()) {
-        if (r.OUKankaku == 1) p.text = SJ(u8" 連");
-        if (r.OUKankaku == 0) p.text = SJ(u8" 初");
-        if (r.OUKankaku == 1)
-          st.back = vga::kYellow;
-        else if (r.OUKankaku >= 10 && r.OUKankaku <= 25)
-          st.back = vga::kLime;
-        else if (r.OUKankaku >= 26)
-          st.back = kLongRestBack;
-      }
+      IntervalCell(c, r.OUKankaku);
       return true;
     case 18:
     case 87: {

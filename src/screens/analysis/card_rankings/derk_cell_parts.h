@@ -30,8 +30,11 @@ struct Cell {
 void RankBack(const Cell& c, int rank);
 // The previous run when it is valid (status 1 to 10), else nullptr.
 OS_UD* PrevRun(O_UD& r);
-bool IsJumpRace(const RaceCard& card);
 int FullRaceYear(const RaceCard& card);
+// The interval in weeks of items 17 and 138: " 連" on yellow, " 初", 10 to
+// 25 on lime, 26 and more on (FF, 80, 80), a negative one in blue; plain
+// on a faded row.
+void IntervalCell(Cell& c, int weeks);
 // Carried weight (tenths): "%4.1f" with a decimal, else "%2d" (" %2d" with
 // `lead`) and the 2-character apprentice mark from "　☆△▲".
 std::string WeightText(int w, int apprentice, bool lead);

@@ -18,14 +18,13 @@
 #include "foundation/str_format.h"
 #include "foundation/time_colors.h"
 #include "screens/analysis/card_rankings/derk_cell_parts.h"
+#include "screens/racecard/runner_item_parts.h"
 #include "store/ck_colors.h"
 #include "userdata/course_groups.h"
 #include "userdata/marks_horse.h"
 
 namespace zelq::derk_cell {
 namespace {
-
-constexpr Color kLongRestColour = 0x8080FF;  // (FF, 80, 80)
 
 char SurfaceLetterOf(int flags) { return "TDSS"[flags & 0x03]; }
 
@@ -55,7 +54,7 @@ bool PrevRunItemCell(Cell& c, int item) {
   const Denma& h = c.card.header;
   CellPaint& p = c.p;
   CellStyle& st = p.style;
-  const bool jump = IsJumpRace(c.card);
+  const bool jump = runner_item::IsJumpRace(c.card);
   switch (item) {
     case 26:
     case 54:
@@ -230,20 +229,7 @@ bool PrevRunItemCell(Cell& c, int item) {
       return true;
     }
     case 138:
-      p.text = StrFormat("%3d", run.OSKankaku);
-      if (!c.nf()) return true;
-      if (run.OSKankaku == 1) {
-        p.text = SJ(u8" 連");
-        st.back = vga::kYellow;
-      } else if (run.OSKankaku == 0) {
-        p.text = SJ(u8" 初");
-      } else if (run.OSKankaku < 0) {
-        st.text = vga::kBlue;
-      } else if (run.OSKankaku >= 10 && run.OSKankaku <= 25) {
-        st.back = vga::kLime;
-      } else if (run.OSKankaku >= 26) {
-        st.back = kLongRestColour;
-      }
+      IntervalCell(c, run.OSKankaku);
       return true;
     case 169:
       p.text = ClassShortText(run.OSClass, run.OSCourseFlags);

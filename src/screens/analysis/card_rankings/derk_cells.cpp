@@ -88,9 +88,25 @@ OS_UD* PrevRun(O_UD& r) {
   return run.OSStatus >= 1 && run.OSStatus <= 10 ? &run : nullptr;
 }
 
-bool IsJumpRace(const RaceCard& card) { return (card.header.courseFlags & 0x03) >= 2; }
-
 int FullRaceYear(const RaceCard& card) { return FullYear(card.header.year); }
+
+void IntervalCell(Cell& c, int weeks) {
+  CellPaint& p = c.p;
+  p.text = StrFormat("%3d", weeks);
+  if (!c.nf()) return;
+  if (weeks == 1) {
+    p.text = SJ(u8" 連");
+    p.style.back = vga::kYellow;
+  } else if (weeks == 0) {
+    p.text = SJ(u8" 初");
+  } else if (weeks < 0) {
+    p.style.text = vga::kBlue;
+  } else if (weeks >= 10 && weeks <= 25) {
+    p.style.back = vga::kLime;
+  } else if (weeks >= 26) {
+    p.style.back = 0x8080FF;  // (FF, 80, 80)
+  }
+}
 
 }  // namespace derk_cell
 

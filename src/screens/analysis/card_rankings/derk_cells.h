@@ -59,7 +59,9 @@ std::string RateTitle(const std::string& header, int rateType);
 bool DerkRowFaded(const DerkDrawState& s, const RankingRow& row);
 
 // The comment text of items 38 to 48 (96 to 106 as 38 to 48) of row
-// `index`; empty outside the rows.
+// `index`; empty outside the rows. They are the race card's comments under
+// the card's own item codes (DerkCardCommentItem; 0 for other items).
+int DerkCardCommentItem(int item);
 std::string CommentText(DerkRanking& m, int item, int index);
 
 // V of items 139 to 160 from the card's odds block (a share item takes the

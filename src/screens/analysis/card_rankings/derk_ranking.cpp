@@ -9,6 +9,7 @@
 #include "screens/analysis/card_rankings/derk_items.h"
 #include "screens/racecard/card_ext_indexes.h"
 #include "screens/racecard/race_card.h"
+#include "screens/racecard/runner_item_parts.h"
 
 namespace zelq {
 namespace {
@@ -54,16 +55,6 @@ bool IsMarkItem(int code) { return derk::MarkSetOfItem(code) > 0 && code < 193; 
 
 bool ExtIndexesShown() { return Shared().DenmaMain.WindowFlag.IsOn(kCardIndexSwitch); }
 
-bool IsJump(const RaceCard& card) { return (card.header.courseFlags & 0x03) >= 2; }
-
-// The card's row number (1-based, horse-number order) of a ranking row.
-int CardRowOf(const RaceCard& card, const RankingRow& row) {
-  if (row.runner == nullptr || card.runners.empty()) return 0;
-  const O_UD* first = card.runners.data();
-  if (row.runner < first || row.runner >= first + card.runners.size()) return 0;
-  return static_cast<int>(row.runner - first) + 1;
-}
-
 int CountSum(const O_UD& r, int group) {
   int sum = 0;
   for (int k = 0; k < 4; ++k) sum += r.OUDosu[static_cast<size_t>(group * 4 + k)];
@@ -79,6 +70,13 @@ RankingRow MakeRankingRow(O_UD& runner) {
   const int starts = CountSum(runner, kDosuFlat) + CountSum(runner, kDosuJump);
   row.perRunPrize = starts > 0 ? static_cast<double>(runner.OUHonsho) / (10.0 * starts) : 0.0;
   return row;
+}
+
+int DerkCardRowOf(const RaceCard& card, const RankingRow& row) {
+  if (row.runner == nullptr || card.runners.empty()) return 0;
+  const O_UD* first = card.runners.data();
+  if (row.runner < first || row.runner >= first + card.runners.size()) return 0;
+  return static_cast<int>(row.runner - first) + 1;
 }
 
 DerkRanking::DerkRanking() { fixedCounts.fill(kDerkAutoFixed); }
@@ -131,7 +129,7 @@ void DerkRanking::CalcExtIndexDiffs(int slot) {
   for (size_t i = 0; i < rows_.size(); ++i) {
     RankingRow& row = rows_[i];
     int rank = 0;
-    row.extValue[k] = CardExtIndexValue(*card_, CardRowOf(*card_, row), slot, &rank);
+    row.extValue[k] = CardExtIndexValue(*card_, DerkCardRowOf(*card_, row), slot, &rank);
     row.extRank[k] = static_cast<uint8_t>(std::clamp(rank, 0, 255));
     row.extDiff[k] = kDerkNoDiff;
     if (rank == 1) top = static_cast<int>(i);
@@ -184,7 +182,7 @@ DerkPresence DerkRanking::ScanPresence() const {
     p.placeOdds |= r.OUFukuOddsLow > 0;
     if (ext && card_ != nullptr) {
       int rank = 0;
-      const int32_t v = CardExtIndexValue(*card_, CardRowOf(*card_, rows_[i]), 0, &rank);
+      const int32_t v = CardExtIndexValue(*card_, DerkCardRowOf(*card_, rows_[i]), 0, &rank);
       p.extIndex1 |= rank != 0 || v >= -999998;
     }
   }
@@ -208,7 +206,7 @@ void DerkRanking::AppendLayoutItems(const std::vector<int>& codes, const DerkPre
   std::vector<uint8_t>& bounds = right ? layout_.rightBoundary : layout_.leftBoundary;
   const DerkState& s = DerkScreenSettings();
   const bool userTab = tab >= kDerkFixedTabs;
-  const bool jump = card_ != nullptr && IsJump(*card_);
+  const bool jump = card_ != nullptr && runner_item::IsJumpRace(*card_);
   bool boundary = false;
   for (int code : codes) {
     if (list.size() >= kDerkEndOfList) break;
@@ -287,7 +285,8 @@ int DerkRanking::FixedColumns() const {
 int DerkRanking::DefaultWidth(int item, int unit, int margin, bool fromChange) const {
   int chars = DerkItemAt(item).width;
   if (item == 25 && fromChange && card_ != nullptr &&
-      (card_->kind == kCardNormal || card_->kind == kCardEntryList) && !IsJump(*card_)) {
+      (card_->kind == kCardNormal || card_->kind == kCardEntryList) &&
+      !runner_item::IsJumpRace(*card_)) {
     const int cls = card_->header.classCode & 0xFC;
     if (cls >= 16 && cls <= 64) chars = 15;
   }

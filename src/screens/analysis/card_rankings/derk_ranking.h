@@ -30,6 +30,9 @@ struct RankingRow {
 
 // A row as opening makes it from its runner.
 RankingRow MakeRankingRow(O_UD& runner);
+// The card's row number (1-based) of a ranking row; 0 when it is not the
+// card's.
+int DerkCardRowOf(const RaceCard& card, const RankingRow& row);
 
 // The item lists of the two grids; a boundary flag per position draws a
 // line on the left edge of that column.

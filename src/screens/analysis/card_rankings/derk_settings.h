@@ -44,6 +44,7 @@ struct DerkState : StatePart {
 
   bool NoResults() const { return WindowFlag.IsOn(1); }
   bool Stripes() const { return WindowFlag.IsOn(2); }
+  bool EditPrevComments() const { return WindowFlag.IsOn(4); }
   bool SuppressInvalid() const { return WindowFlag.IsOn(6); }
   bool FadeMark1() const { return WindowFlag.IsOn(12); }
   bool NoMarksOnFixedTabs() const { return WindowFlag.IsOn(13); }

@@ -31,6 +31,7 @@
 #include "screens/racecard/card_indexes.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/runner_item_kokyu.h"
+#include "screens/racecard/runner_item_parts.h"
 #include "store/horse_row_checks.h"
 #include "userdata/check_lists_names.h"
 #include "userdata/check_lists_state.h"
@@ -102,7 +103,7 @@ std::string DerkSortKey(DerkRanking& m, int item, int index) {
   const auto pre = [&](const char* a, const char* d) { return std::string(asc ? a : d); };
   const OS_UD* prev = ValidPrev(r);
   const int field = prev != nullptr ? prev->OSSyussoTosu : 0;
-  const bool jump = (card.header.courseFlags & 0x03) >= 2;
+  const bool jump = runner_item::IsJumpRace(card);
   const int cardRow = static_cast<int>(row.runner - card.runners.data()) + 1;
   const bool typeSort = DerkScreenSettings().WindowFlag.IsOn(7);
   switch (item) {

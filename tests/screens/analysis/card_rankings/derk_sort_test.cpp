@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/tvlm.h"
 #include "derk_fixture.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
+#include "screens/analysis/card_rankings/derk_settings.h"
 
 namespace zelq::test {
 namespace {
@@ -99,6 +101,21 @@ TEST_F(DerkTest, DefaultDirectionsAndDescendingItems) {
   EXPECT_EQ(Shown(m_), (std::vector<int>{2, 3, 1}));
   // Comments and names sort by their text.
   EXPECT_EQ(DerkSortKey(m_, 45, 0), std::string(1, '\xFF') + "001");
+}
+
+TEST_F(DerkTest, JockeysSortByTheirCheckTypeWhenAsked) {
+  MakeCard(3);
+  for (int h = 1; h <= 3; ++h) Runner(h).OUKisi.KCCode = 100 + h;
+  Vlm().SetKisiCheckFlag(101, 0);  // "無し"
+  Vlm().SetKisiCheckFlag(102, 5);
+  Vlm().SetKisiCheckFlag(103, 3);
+  DerkScreenSettings().WindowFlag.SetOn(7, true);
+  SortByItem(m_, 7);
+  EXPECT_EQ(Shown(m_), (std::vector<int>{3, 2, 1}));
+  // Without the option the names alone decide: here the horse numbers.
+  DerkScreenSettings().WindowFlag.SetOn(7, false);
+  Resort(m_);
+  EXPECT_EQ(Shown(m_), (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace

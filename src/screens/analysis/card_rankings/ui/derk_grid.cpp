@@ -41,8 +41,6 @@ class DerkGridModel : public QAbstractTableModel {
   int tag_;
 };
 
-namespace {
-
 // dgDerk2DrawCell: both grids; nothing while the screen is being built.
 class DerkCellDelegate : public QStyledItemDelegate {
  public:
@@ -72,8 +70,7 @@ class DerkCellDelegate : public QStyledItemDelegate {
     a.multiSelection = a.selected && multi_;
     a.focused = index == view_->currentIndex() && view_->hasFocus();
     a.currentRow = index.row() == r.currentRow;
-    const DerkDrawState s = ReadDerkDrawState();
-    const CellPaint cell = DerkCell(r, s, a);
+    const CellPaint cell = DerkCell(r, state_, a);
     QFont ui = ui_;
     ui.setPointSizeF(option.font.pointSizeF() > 0 ? option.font.pointSizeF() : 9);
     PaintCardCell(*painter, option.rect, cell, option.font, ui);
@@ -85,15 +82,19 @@ class DerkCellDelegate : public QStyledItemDelegate {
   const bool& drawLock_;
   QFont ui_;
   bool multi_ = false;
-};
+  DerkDrawState state_;
 
-}  // namespace
+ public:
+  // The options and switches every cell reads, taken once per paint.
+  void TakeDrawState() { state_ = ReadDerkDrawState(); }
+};
 
 DerkGridView::DerkGridView(DerkRanking& ranking, int tag, const bool& drawLock, QWidget* parent)
     : QTableView(parent), model_(new DerkGridModel(ranking, tag, this)), tag_(tag) {
   setObjectName(tag == 1 ? "dgDerk1" : "dgDerk2");
   setModel(model_);
-  setItemDelegate(new DerkCellDelegate(*model_, this, drawLock));
+  delegate_ = new DerkCellDelegate(*model_, this, drawLock);
+  setItemDelegate(delegate_);
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -103,6 +104,11 @@ DerkGridView::DerkGridView(DerkRanking& ranking, int tag, const bool& drawLock, 
 }
 
 void DerkGridView::Reset() { model_->Reset(); }
+
+void DerkGridView::paintEvent(QPaintEvent* event) {
+  delegate_->TakeDrawState();
+  QTableView::paintEvent(event);
+}
 
 void DerkGridView::SetFixedColumns(int n) {
   frozen_->SetCount(n);

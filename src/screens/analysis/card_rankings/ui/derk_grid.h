@@ -10,6 +10,7 @@
 namespace zelq {
 
 class DerkRanking;
+class DerkCellDelegate;
 class DerkGridModel;
 class FrozenColumns;
 
@@ -29,8 +30,12 @@ class DerkGridView : public QTableView {
   // The selection covers more than one cell.
   bool MultiSelection() const;
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   DerkGridModel* model_;
+  DerkCellDelegate* delegate_;
   FrozenColumns* frozen_;
   int tag_;
 };

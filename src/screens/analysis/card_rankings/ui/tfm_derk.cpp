@@ -1,11 +1,17 @@
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDrag>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSplitter>
@@ -32,11 +38,14 @@
 #include "foundation/ui/qt_text.h"
 #include "intake/odds/odds_cache.h"
 #include "screens/analysis/card_rankings/derk_cells.h"
+#include "screens/analysis/card_rankings/derk_commands.h"
 #include "screens/analysis/card_rankings/derk_items.h"
 #include "screens/analysis/card_rankings/derk_panels.h"
 #include "screens/analysis/card_rankings/derk_sort.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
+#include "screens/racecard/card_index_commands.h"
 #include "screens/racecard/card_links.h"
+#include "screens/racecard/card_realtime_fetch.h"
 
 namespace zelq {
 
@@ -93,12 +102,35 @@ TfmDERK::TfmDERK(QWidget* parent) : ScreenWindow("fmDERK", parent) {
   connect(spbResult_, &QToolButton::clicked, this, [this] { FunctionKey(29); });
   connect(spbOdds_, &QToolButton::clicked, this, [this] { FunctionKey(30); });
   connect(spbPmem_, &QToolButton::clicked, this, [this] { FunctionKey(31); });
-  connect(spbLoadJvOdds_, &QToolButton::clicked, this, [this] { FunctionKey(10); });
+  // "JVデータ取得" fetches every odds of the race; "▼" offers the other kinds.
+  connect(spbLoadJvOdds_, &QToolButton::clicked, this, [this] { LoadJvData(card_rt::kAllOdds); });
   connect(spbMenuJvOdds_, &QToolButton::clicked, this, [this] { FunctionKey(10); });
   for (QToolButton* b : {spbResult_, spbOdds_, spbPmem_, spbLoadJvOdds_, spbMenuJvOdds_})
     tools->addWidget(b);
+  plRaceMove_ = new QWidget(body);
+  plRaceMove_->setObjectName("plRaceMove");
+  auto* raceMove = new QHBoxLayout(plRaceMove_);
+  raceMove->setContentsMargins(0, 0, 0, 0);
+  spbBackRace_ = NamedToolButton(plRaceMove_, "spbBackRace", u8"前のレース");
+  spbNextRace_ = NamedToolButton(plRaceMove_, "spbNextRace", u8"次のレース");
+  spbOtherRace_ = NamedToolButton(plRaceMove_, "spbOtherRace", u8"他レース");
+  connect(spbBackRace_, &QToolButton::clicked, this, [this] { StepRace(-1); });
+  connect(spbNextRace_, &QToolButton::clicked, this, [this] { StepRace(1); });
+  connect(spbOtherRace_, &QToolButton::clicked, this, [this] {
+    if (card_ == nullptr || card_->view() == nullptr) return;
+    DerkScreenSettings().SetTab(ranking_.tab);
+    card_->view()->PopupOtherRaces();
+  });
+  for (QToolButton* b : {spbBackRace_, spbNextRace_, spbOtherRace_}) raceMove->addWidget(b);
+  tools->addWidget(plRaceMove_);
+  spbCourse_ = NamedToolButton(body, "spbDispCourseData", u8"コース図");
+  connect(spbCourse_, &QToolButton::clicked, this, [this] {
+    if (card_ != nullptr) OpenCardCourseMap(*card_);
+  });
+  tools->addWidget(spbCourse_);
   for (int k = 1; k <= 3; ++k) {
     plRMark_[static_cast<size_t>(k - 1)] = Panel(body, ("plRMark" + std::to_string(k)).c_str());
+    plRMark_[static_cast<size_t>(k - 1)]->installEventFilter(this);
     tools->addWidget(plRMark_[static_cast<size_t>(k - 1)]);
   }
   for (int k = 1; k <= 4; ++k) {
@@ -124,7 +156,7 @@ TfmDERK::TfmDERK(QWidget* parent) : ScreenWindow("fmDERK", parent) {
   rate->addWidget(cbxRateType_);
   tools->addWidget(plRateType_);
   spbSetDispItem_ = NamedToolButton(body, "spbSetDispItem", u8"★項目設定");
-  connect(spbSetDispItem_, &QToolButton::clicked, this, [this] { NotBuilt(u8"★項目設定"); });
+  connect(spbSetDispItem_, &QToolButton::clicked, this, [this] { EditTabLayout(); });
   tools->addWidget(spbSetDispItem_);
   tools->addStretch();
   top->addLayout(tools);
@@ -152,6 +184,8 @@ TfmDERK::TfmDERK(QWidget* parent) : ScreenWindow("fmDERK", parent) {
   plStbDerk0_->setObjectName("plStbDerk0");
   top->addWidget(plStbDerk0_);
   setWidget(body);
+  BuildMenus(new QMenuBar(body));
+  top->setMenuBar(menuBar_);
 
   // The two grids scroll together and share the current row.
   connect(dgDerk1_->verticalScrollBar(), &QScrollBar::valueChanged, dgDerk2_->verticalScrollBar(),
@@ -166,6 +200,19 @@ TfmDERK::TfmDERK(QWidget* parent) : ScreenWindow("fmDERK", parent) {
       ranking_.currentColumn = i.column();
       (g == dgDerk1_ ? dgDerk2_ : dgDerk1_)->viewport()->update();
     });
+    connect(g, &QTableView::doubleClicked, this,
+            [this, g](const QModelIndex& i) { DoubleClickCell(g, i); });
+    g->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(g, &QWidget::customContextMenuRequested, this, [this, g](const QPoint& at) {
+      const QModelIndex i = g->indexAt(at);
+      if (i.isValid() && i.row() >= 1 && !g->selectionModel()->isSelected(i)) {
+        g->setCurrentIndex(i);
+        ranking_.currentRow = i.row();
+        ranking_.currentColumn = i.column();
+      }
+      QMenu* menu = PreparePopup(g);
+      if (isVisible()) menu->popup(g->viewport()->mapToGlobal(at));
+    });
   }
   connect(tcDerk_, &QTabBar::currentChanged, this, [this](int t) {
     if (!drawLock_) SelectTab(t);
@@ -178,6 +225,10 @@ TfmDERK::TfmDERK(QWidget* parent) : ScreenWindow("fmDERK", parent) {
   resize(std::max(v.ClientWidthLimit(), 400), std::max(std::min(v.ClientHeightLimit(), 600), 300));
   move(ChildLeftDefault(), ChildTopDefault());
   v.receivers().Add(this);
+  connect(this, &QMdiSubWindow::windowStateChanged, this,
+          [this](Qt::WindowStates, Qt::WindowStates now) {
+            if (now.testFlag(Qt::WindowActive)) UpdateBetMemoButton();
+          });
 }
 
 TfmDERK::~TfmDERK() { Vlm().receivers().Remove(this); }
@@ -238,7 +289,9 @@ void TfmDERK::OpenForCard(RaceCard& card, WindowHistory::NodeId parent, bool reo
     b->setEnabled(normal);
     b->setVisible(normal);
   }
+  plRaceMove_->setVisible(normal || card.kind == kCardEntryList);
   RegisterFunctionKeys();
+  UpdateBetMemoButton();
   ShowRaceMarks();
   ShowCourseGroups();
   // Tall enough for the title row and every runner, within the client area.
@@ -348,13 +401,14 @@ void TfmDERK::FunctionKey(int code) {
   const bool normal = card_ != nullptr && card_->kind == kCardNormal;
   switch (code) {
     case 8:
-      NotBuilt(u8"テキスト出力");
+      if (isVisible()) pmTextOut_->popup(mapToGlobal(QPoint(20, 40)));
       break;
     case 10:
-      if (normal) NotBuilt(u8"JVデータ取得");
+      if (normal && isVisible())
+        pmJvRtData_->popup(spbLoadJvOdds_->mapToGlobal(spbLoadJvOdds_->rect().bottomLeft()));
       break;
     case 11:
-      NotBuilt(u8"キーソート");
+      SortByCurrentColumn();
       break;
     case 12:
       close();
@@ -468,27 +522,6 @@ void TfmDERK::RefreshGrids() {
   dgDerk1_->viewport()->update();
   dgDerk2_->viewport()->update();
   plStbDerk0_->setText(ToQString(SortStateText(ranking_)));
-}
-
-bool TfmDERK::eventFilter(QObject* watched, QEvent* event) {
-  // A left-button press on the title row ranks by that column's item.
-  for (DerkGridView* g : {dgDerk1_, dgDerk2_}) {
-    if (watched != g->viewport() || event->type() != QEvent::MouseButtonPress) continue;
-    auto* e = static_cast<QMouseEvent*>(event);
-    const QModelIndex i = g->indexAt(e->position().toPoint());
-    if (e->button() == Qt::LeftButton && i.isValid() && i.row() == 0) {
-      SortByItem(ranking_, ranking_.ItemAt(i.column(), g->tag()));
-      RefreshGrids();
-    }
-  }
-  if (watched == dgDerk1_ || watched == dgDerk2_) {
-    ChildWindowKeys keys;
-    keys.functionKey = [this](int code) { FunctionKey(code); };
-    keys.close = [this] { close(); };
-    keys.stepTab = [this](int step) { SelectTab((ranking_.tab + step + kDerkTabs) % kDerkTabs); };
-    if (FilterChildWindowKey(event, keys)) return true;
-  }
-  return ScreenWindow::eventFilter(watched, event);
 }
 
 void TfmDERK::resizeEvent(QResizeEvent* event) {

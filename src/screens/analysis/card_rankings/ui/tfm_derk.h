@@ -5,16 +5,26 @@
 // right grid of the tab's items, split by a bar. It follows its card: a race
 // switch clears the rows and opens the new race in the same window.
 
+#include <QEvent>
+#include <QPoint>
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
+#include "screens/analysis/card_rankings/derk_marks.h"
 #include "screens/analysis/card_rankings/derk_ranking.h"
 #include "screens/racecard/race_card.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
+class QMenu;
+class QMenuBar;
+class QModelIndex;
+class QMouseEvent;
 class QSplitter;
 class QTabBar;
 class QToolButton;
@@ -44,6 +54,36 @@ class TfmDERK : public ScreenWindow, public CardRaceFollower, public RefreshRece
   // F11 "ソート": the item of the focused grid's current column.
   void SortByCurrentColumn();
   void RefreshGrids();
+
+  // The commands (tfm_derk_commands.cpp). pmKaisaiInfoClick: the card
+  // fetches data kind `tag` (99 the meeting information), then the layout,
+  // the order and the grids again.
+  void LoadJvData(int tag);
+  // UpdateBetMemoButton: "買い目" in red while the race has bet tickets.
+  void UpdateBetMemoButton();
+  // spbBackRaceClick (-1) and spbNextRaceClick (1): the card shows the race
+  // and reloads this window.
+  void StepRace(int step);
+  // plRMark1DblClick: race mark k (1 to 3) of the race.
+  void SetRaceMark(int k);
+  // pmSelAllClick: every data row of the grid.
+  void SelectAll(DerkGridView* grid);
+  // A double click (or Enter) on a data cell.
+  void DoubleClickCell(DerkGridView* grid, const QModelIndex& index);
+  // pmDERKPopup prepared for the grid and its current cell, not shown.
+  QMenu* PreparePopup(DerkGridView* grid);
+  // pmEntryUMarkClick: the mark menu of set `set` at the current cell.
+  QMenu* PopupMarkMenu(int set);
+  // The menu of the window's menu bar whose object name is `name`.
+  QMenu* menuNamed(const char* name) const;
+  QMenu* jvMenu() const { return pmJvRtData_; }
+  QMenu* textOutMenu() const { return pmTextOut_; }
+  QToolButton* backRaceButton() const { return spbBackRace_; }
+  QToolButton* nextRaceButton() const { return spbNextRace_; }
+  QToolButton* otherRaceButton() const { return spbOtherRace_; }
+  QToolButton* loadJvButton() const { return spbLoadJvOdds_; }
+  QToolButton* jvMenuButton() const { return spbMenuJvOdds_; }
+
   // A race switch of the card: the rows go before its runners do, and the
   // new race opens in this window.
   void CardRaceLeaving(RaceCard& card) override;
@@ -82,6 +122,22 @@ class TfmDERK : public ScreenWindow, public CardRaceFollower, public RefreshRece
   void RegisterFunctionKeys();
   void Panel4Resize();
   void NotBuilt(const char8_t* screen);
+  void BuildMenus(QMenuBar* bar);
+  void BuildPopup();
+  void AddMarkMenus(QMenu* menu);
+  void AddOptionMenu(QMenuBar* bar);
+  void FillDerkPalette(QMenu* menu, const std::vector<DerkMarkMenuItem>& items,
+                       const std::function<void(int tag)>& chosen);
+  // The grid rows of the popup grid's selection, top first.
+  std::pair<int, int> SelectedRows() const;
+  DerkGridView* FocusedGrid() const;
+  bool GridKey(DerkGridView* grid, QKeyEvent* e);
+  // A drag of a column edge on the right grid's title row.
+  bool WidthDrag(QMouseEvent* e, QEvent::Type type);
+  void ChangeFixedColumns();
+  void RenameTab();
+  void EditTabLayout();
+  void LayoutChanged();
 
   RaceCard* card_ = nullptr;
   DerkRanking ranking_;
@@ -101,6 +157,15 @@ class TfmDERK : public ScreenWindow, public CardRaceFollower, public RefreshRece
   QWidget* plRateType_;
   QComboBox* cbxRateType_;
   QToolButton *spbResult_, *spbOdds_, *spbPmem_, *spbLoadJvOdds_, *spbMenuJvOdds_, *spbSetDispItem_;
+  QToolButton *spbBackRace_, *spbNextRace_, *spbOtherRace_, *spbCourse_;
+  QWidget* plRaceMove_;
+  QMenuBar* menuBar_;
+  QMenu *pmDERK_, *pmUMark_ = nullptr, *pmJvRtData_, *pmTextOut_;
+  DerkGridView* popupGrid_ = nullptr;
+  // A press on a name cell that may become a drag of the name.
+  QPoint dragFrom_;
+  std::string dragText_;
+  int widthColumn_ = -1, widthFrom_ = 0;
 };
 
 // Puts the race-card rankings behind the card's request.
