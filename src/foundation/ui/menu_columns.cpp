@@ -35,7 +35,10 @@ void AddMenuColumns(QMenu* menu, const QString& namePrefix,
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     const int tag = item.tag;
     QObject::connect(b, &QToolButton::clicked, menu, [menu, chosen, tag] {
-      menu->close();
+      // A palette in a sub-menu closes the menus it was opened from too.
+      for (QWidget* w = menu; w != nullptr; w = w->parentWidget()) {
+        if (auto* m = qobject_cast<QMenu*>(w)) m->close();
+      }
       chosen(tag);
     });
     grid->addWidget(b, row++, column);

@@ -19,7 +19,8 @@ struct MenuColumnItem {
 };
 
 // Adds the items to `menu` as one panel; button i is called `namePrefix` +
-// its tag. Nothing is added for no items.
+// its tag. A click closes the menu and the menus it was opened from. Nothing
+// is added for no items.
 void AddMenuColumns(QMenu* menu, const QString& namePrefix,
                     const std::vector<MenuColumnItem>& items, std::function<void(int tag)> chosen);
 

@@ -25,6 +25,7 @@
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/small_utils.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/user_tab_title.h"
@@ -48,51 +49,17 @@
 namespace zelq {
 namespace {
 
-// Closes a menu and the menus it was opened from.
-void CloseMenuChain(QWidget* w) {
-  for (; w != nullptr; w = w->parentWidget()) {
-    if (auto* m = qobject_cast<QMenu*>(w)) m->close();
-  }
-}
-
-// A palette as a pop-up grid: a QMenu has no column break, so the marks sit
-// in a widget holding a grid, a new column at each entry that starts one;
-// the separator and the clear and enter entries follow as menu items.
+// A palette: the marks in columns (a new one at each entry that starts one),
+// then the separator and the clear and enter entries as menu items.
 void FillDerkPaletteMenu(QMenu* menu, const std::vector<DerkMarkMenuItem>& items,
                          const std::function<void(int tag)>& chosen) {
   menu->clear();
-  auto* panel = new QWidget(menu);
-  panel->setObjectName("derkPalette");
-  auto* grid = new QGridLayout(panel);
-  grid->setContentsMargins(2, 2, 2, 2);
-  grid->setSpacing(0);
-  int row = 0, column = 0;
-  bool any = false;
+  std::vector<MenuColumnItem> marks;
   for (const DerkMarkMenuItem& item : items) {
-    if (item.separator || item.tag < 0) continue;
-    if (item.newColumn) {
-      ++column;
-      row = 0;
-    }
-    auto* b = new QToolButton(panel);
-    b->setObjectName("derkMark");
-    b->setText(ToQString(item.caption));
-    b->setProperty("tag", item.tag);
-    b->setAutoRaise(true);
-    QObject::connect(b, &QToolButton::clicked, menu, [menu, chosen, tag = item.tag] {
-      CloseMenuChain(menu);
-      chosen(tag);
-    });
-    grid->addWidget(b, row++, column);
-    any = true;
+    if (!item.separator && item.tag >= 0)
+      marks.push_back({ToQString(item.caption), item.tag, item.newColumn});
   }
-  if (any) {
-    auto* action = new QWidgetAction(menu);
-    action->setDefaultWidget(panel);
-    menu->addAction(action);
-  } else {
-    delete panel;
-  }
+  AddMenuColumns(menu, QStringLiteral("derkMark"), marks, chosen);
   for (const DerkMarkMenuItem& item : items) {
     if (item.separator) {
       menu->addSeparator();
