@@ -14,6 +14,7 @@
 #include "app/tvlm.h"
 #include "app/ui/shared_menus.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/user_tab_title.h"
 #include "screens/analysis/card_rankings/time_rank_drill.h"
@@ -27,16 +28,25 @@
 namespace zelq {
 namespace {
 
-// A palette menu: a new column of the menu every 16 marks.
+// A palette menu: the marks in columns (a new one every 16 marks), then the
+// separator and the input entry as menu items.
 void DtrkFillPaletteMenu(QMenu* menu, const std::vector<TimeRankMenuItem>& items,
                          const std::function<void(int tag)>& chosen) {
+  std::vector<MenuColumnItem> marks;
   for (const TimeRankMenuItem& item : items) {
-    if (item.separator || item.newColumn) menu->addSeparator();
-    if (item.separator) continue;
-    QAction* a = menu->addAction(ToQString(item.caption));
-    a->setData(item.tag);
-    const int tag = item.tag;
-    QObject::connect(a, &QAction::triggered, menu, [chosen, tag] { chosen(tag); });
+    if (!item.separator && item.tag >= 0)
+      marks.push_back({ToQString(item.caption), item.tag, item.newColumn});
+  }
+  AddMenuColumns(menu, QStringLiteral("pmUMarkS"), marks, chosen);
+  for (const TimeRankMenuItem& item : items) {
+    if (item.separator) {
+      menu->addSeparator();
+    } else if (item.tag < 0) {
+      QAction* a = menu->addAction(ToQString(item.caption));
+      a->setData(item.tag);
+      const int tag = item.tag;
+      QObject::connect(a, &QAction::triggered, menu, [chosen, tag] { chosen(tag); });
+    }
   }
 }
 

@@ -14,10 +14,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
-#include <QToolButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "../../../../app/ui/session_fixture.h"
 #include "../../../../app/ui/started_program.h"
@@ -32,6 +32,7 @@
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/racecard/dden_race_day.h"
@@ -260,9 +261,8 @@ TEST_F(TfmDtrkWindowTest, TheGridsTitlesDrillDownsAndMarksByRank) {
   QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, mark);
   QApplication::processEvents();
   ASSERT_TRUE(t->markPopup()->isVisible());
-  ASSERT_FALSE(t->markPopup()->actions().isEmpty());
-  t->markPopup()->actions()[0]->trigger();
-  t->markPopup()->close();
+  ASSERT_NE(MenuColumnButton(t->markPopup(), 0), nullptr);
+  MenuColumnButton(t->markPopup(), 0)->click();
   const int p1 = TimeRank::RowPosition(t->rank()->rows()[0]);
   EXPECT_EQ(GetUmaMark(card.raceKey + StrFormat("%2.2d", p1), 1), UmaMarkText(1, 0));
 
