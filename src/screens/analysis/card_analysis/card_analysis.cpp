@@ -82,10 +82,7 @@ void ResetRunsAndResults(TADen& den) {
   den.Career = -1;
   den.Interval = -1;
   den.VoteCache = -2;
-  den.PrevRaceId.clear();
-  den.PrevGrade = ' ';
-  den.PrevTimeDiff = 9999;
-  den.PrevWeightDiff = 999;
+  den.ClearPrevRun();
 }
 
 }  // namespace
@@ -374,6 +371,8 @@ void CardAnalysis::LoadDayCards(const CardRaceDay& day, std::string_view date6,
     }
     if (commentsGiven && commentsStored) DeleteFileForce(VdumCommentFileName(raceKey));
   }
+  ApplyCourseChanges(LoadDate);
+  ApplyJockeyChanges(LoadDate);
   FinishLoad();
 }
 

@@ -203,6 +203,7 @@ void TfmAden::BuildMenus(QWidget* body) {
   QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
   add(file, "mmAddkaisai", u8"同じ週の他の開催日を読み込む", [this] { RunFKey(25); });
   add(file, "mnOdds", u8"オッズ・結果を読み込む", [this] { RunFKey(10); });
+  add(file, "mmReadZen", u8"前走成績の読み込み", [this] { spbReadZenClick(); });
   add(file, "mmDownloadRTD", u8"単複オッズ・結果のダウンロード",
       [this] { SayNotBuilt(u8"単複オッズ・結果のダウンロード"); });
   file->addSeparator();
@@ -302,7 +303,7 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
   const std::vector<Button> buttons = {
       {"spbClose", u8"閉じる", [this] { close(); }},
       {"spbOdds", u8"オッズ・結果読", [this] { RunFKey(10); }},
-      {"spbReadZen", u8"前走読", [this] { RunFKey(30); }},
+      {"spbReadZen", u8"前走読", [this] { spbReadZenClick(); }},
       {"spbDispList", u8"一覧", [this] { SetSummaryView(false); }},
       {"spbDispSum", u8"集計", [this] { SetSummaryView(true); }},
       {"spbSelSum", u8"▼", [this] { RunFKey(22); }},
@@ -391,7 +392,31 @@ void TfmAden::EndLoad() {
   UpdateStatusLine();
   plWait_->hide();
   QApplication::restoreOverrideCursor();
+  // An opener's extraction code above 9999 asks for the previous runs first.
+  if (a_.OpenAction == 1 && a_.OpenCode > 9999) {
+    Repaint();
+    spbReadZenClick();
+    a_.OpenCode %= 10000;
+  }
   if (!SummaryView() && a_.RowCount() > 0) dgAden0_->setFocus();
+}
+
+void TfmAden::spbReadZenClick() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  plWait_->setText(Q(u8"前走データ読み込み中"));
+  plWait_->adjustSize();
+  plWait_->move((width() - plWait_->width()) / 2, height() / 3);
+  plWait_->show();
+  plWait_->raise();
+  plWait_->repaint();
+  TVLM& v = Vlm();
+  v.BeginProgress(std::max(1, a_.RunnerCount()));
+  a_.ReadPrevRuns([&v](int done, int) { v.SetProgressPosition(done); });
+  plWait_->hide();
+  ApplyLayout();
+  Repaint();
+  v.EndProgress();
+  QApplication::restoreOverrideCursor();
 }
 
 void TfmAden::LoadDayCards(const CardRaceDay& day, std::string_view date6, bool entryStage,
@@ -483,6 +508,9 @@ void TfmAden::RunFKey(int code) {
       break;
     case 12:
       close();
+      break;
+    case 30:
+      spbReadZenClick();
       break;
     default: {
       const char8_t* what = AdenFKeyCommand(code);

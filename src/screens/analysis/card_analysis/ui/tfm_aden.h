@@ -53,6 +53,9 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
 
   // n for Fn, 20 + n for Shift+Fn.
   void RunFKey(int code);
+  // "前走読": the previous run of every loaded runner under the wait panel,
+  // then the columns of the tab again.
+  void spbReadZenClick();
   void OnRefresh(int code, intptr_t param) override;
 
   bool SummaryView() const;

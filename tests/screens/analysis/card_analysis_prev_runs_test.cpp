@@ -1,0 +1,409 @@
+// What the card analysis reads beyond the card, through the store: the
+// previous run of each runner (weeks since, the run after a layoff, a
+// local run's jockey found by name, the straight-course rule), the day's
+// change notices, the comment kinds and the derived runner tests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../store/kc_fixtures.h"
+#include "../racecard/card_fixture.h"
+#include "app/tvlm.h"
+#include "devtools/jv_record_builder.h"
+#include "foundation/blank_text.h"
+#include "foundation/cp932.h"
+#include "foundation/data_paths.h"
+#include "foundation/day_numbers.h"
+#include "foundation/entry_votes.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/text_files.h"
+#include "screens/analysis/card_analysis/aden_item_text.h"
+#include "screens/analysis/card_analysis/aden_prev_runs.h"
+#include "screens/analysis/card_analysis/card_analysis.h"
+#include "support/test_vlm.h"
+#include "userdata/comment_stores.h"
+#include "userdata/marks_lines.h"
+
+namespace zelq {
+namespace {
+
+using devtools::JvRecordBuilder;
+
+std::string Built(JvRecordBuilder& b) {
+  EXPECT_TRUE(b.ok()) << b.error();
+  return b.Take();
+}
+
+// One run of a horse: its race and its runner line.
+struct PrevRun {
+  std::string raceId;  // 16 characters
+  int horse = 1;
+  int runners = 4;
+  int distance = 1600;
+  int track = 11;  // turf
+  std::string time = "1345", agari = "340";
+  int corner4 = 5, arrival = 3, jockey = 5001;
+  std::string jockeyName;
+};
+
+PrevRun RunOf(std::string raceId, int horse) {
+  PrevRun r;
+  r.raceId = std::move(raceId);
+  r.horse = horse;
+  return r;
+}
+
+class CardAnalysisPrevRunsTest : public test::VlmTest {
+ protected:
+  TVLM& vlm() { return env_.vlm(); }
+  static std::string Se(const PrevRun& r, std::string_view key8, char kind = '7') {
+    JvRecordBuilder b("SE");
+    b.Header(kind, "20240610")
+        .SetRaceId(r.raceId)
+        .Set("Wakuban", 1)
+        .Set("Umaban", r.horse)
+        .Set("KettoNum", "20" + std::string(key8))
+        .Set("Bamei", "HORSE")
+        .Set("SexCD", 1)
+        .Set("ChokyosiCode", 1001)
+        .Set("Futan", 550)
+        .Set("Blinker", 1)
+        .Set("KisyuCode", r.jockey)
+        .Set("BaTaijyu", 470)
+        .Set("NyusenJyuni", r.arrival)
+        .Set("KakuteiJyuni", r.arrival)
+        .Set("Time", r.time)
+        .Set("Ninki", 2)
+        .Set("Jyuni4c", r.corner4)
+        .Set("HaronTimeL3", r.agari)
+        .Set("TimeDiff", "+005");
+    if (!r.jockeyName.empty()) b.Set("KisyuRyakusyo", r.jockeyName);
+    return Built(b);
+  }
+  void Store(const PrevRun& r, std::string_view key8) {
+    JvRecordBuilder ra("RA");
+    ra.Header('7', "20240610")
+        .SetRaceId(r.raceId)
+        .Set("TorokuTosu", r.runners)
+        .Set("Kyori", r.distance)
+        .Set("TrackCD", r.track)
+        .Set("SyubetuCD", 13);
+    const std::string record = Built(ra);
+    const int place = std::stoi(r.raceId.substr(8, 2));
+    if (place <= 10) {
+      ASSERT_GE(vlm().EntJvRA(record), 0);
+    } else {
+      ASSERT_EQ(vlm().EntLocalRA(record), 1);
+    }
+    ASSERT_TRUE(vlm().EntJvSE(Se(r, key8)));
+  }
+  // An analysis of 2024-06-01 with one runner per horse key.
+  CardAnalysis Analysis(const std::vector<std::string>& keys) {
+    CardAnalysis a;
+    a.YearYY = "24";
+    a.LoadDate = "240601";
+    a.LoadDay = DateNumYymmdd(a.LoadDate);
+    for (const std::string& k : keys) {
+      TADen d;
+      d.Place = "05";
+      d.Kai = '3';
+      d.Nichi = '1';
+      d.RaceNo = "11";
+      d.MonthDay = "0601";
+      d.Uma.UXCode = k;
+      d.Umaban = 5;
+      d.Waku = 3;
+      a.Runners.push_back(d);
+    }
+    a.FinishLoad();
+    return a;
+  }
+};
+
+TEST_F(CardAnalysisPrevRunsTest, WeeksSinceAndTheRunAfterALayoff) {
+  struct Case {
+    const char* key;
+    std::vector<const char*> runs;  // newest first
+    int career, interval, kyumei;
+  } cases[] = {
+      {"21000001", {"2024052905020101"}, 1, -1, 0},                     // 3 days before
+      {"21000002", {"2024030906010101"}, 1, 12, 1},                     // 12 weeks
+      {"21000003", {"2024050405020201", "2023121606050101"}, 2, 4, 2},  // 4, then 20
+      {"21000004", {"2024050405020201", "2024041309020101"}, 2, 4, 0},  // 4, then 3
+      {"21000005", {}, 0, 0, 0},                                        // no run
+  };
+  std::vector<std::string> keys;
+  for (const Case& c : cases) {
+    keys.emplace_back(c.key);
+    int horse = static_cast<int>(&c - cases) + 1;
+    for (const char* id : c.runs) Store(RunOf(id, horse), c.key);
+  }
+  CardAnalysis a = Analysis(keys);
+  EXPECT_FALSE(a.ZenLoaded);
+  int progress = 0;
+  a.ReadPrevRuns([&](int done, int total) {
+    progress = done;
+    EXPECT_EQ(total, 5);
+  });
+  EXPECT_EQ(progress, 5);
+  EXPECT_TRUE(a.ZenLoaded);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const TADen& d = a.Runners[static_cast<size_t>(&c - cases)];
+    EXPECT_EQ(d.Career, c.career);
+    EXPECT_EQ(d.Interval, c.interval);
+    EXPECT_EQ(d.Kyumei, c.kyumei);
+    if (c.runs.empty()) {
+      EXPECT_TRUE(d.PrevRaceId.empty());
+    } else {
+      EXPECT_EQ(d.PrevRaceId.substr(0, 16), c.runs[0]);
+    }
+  }
+  // The newest run's race and the runner's own line there.
+  const TADen& d = a.Runners[1];
+  EXPECT_EQ(d.PrevRaceId, "202403090601010102");
+  EXPECT_EQ(d.PrevDistance, 1600);
+  EXPECT_EQ(d.PrevRunners, 4);
+  EXPECT_EQ(d.PrevOrder, 3);
+  EXPECT_EQ(d.PrevArrival, 3);
+  EXPECT_EQ(d.PrevPop, 2);
+  EXPECT_EQ(d.PrevTimeDiff, 5);
+  EXPECT_EQ(d.PrevFutan, 550);
+  EXPECT_EQ(d.PrevWeight, 470);
+  EXPECT_EQ(d.PrevCorner[3], 5);
+  EXPECT_EQ(d.PrevBlinker, 2);
+  EXPECT_EQ(d.PrevKisiCode, 5001);
+  EXPECT_EQ(d.PrevChokCode, 1001);
+  // The texts of the previous-run items now read what was found.
+  EXPECT_EQ(AdenItemText(a, d, 90, AdenTextForm::kCsv), "3");
+  EXPECT_EQ(AdenItemText(a, d, 66, AdenTextForm::kCsv), SJ(u8"芝,1600"));
+  EXPECT_EQ(AdenItemText(a, d, 220, AdenTextForm::kCsv), "2");
+  EXPECT_EQ(AdenItemText(a, d, 210, AdenTextForm::kCsv), "1");
+  EXPECT_EQ(AdenItemText(a, a.Runners[4], 35, AdenTextForm::kCsv), SJ(u8"初"));
+  EXPECT_EQ(AdenItemText(a, a.Runners[4], 164, AdenTextForm::kCsv), SJ(u8",前無"));
+}
+
+TEST_F(CardAnalysisPrevRunsTest, TheGapsOfARunListStopAtAnIdThatIsNoRace) {
+  const int day = DateNumYymmdd("240601");
+  // 4 weeks, then an id that is no race: the walk stops with no layoff.
+  const std::string ids = std::string("202405040502020101") + "XXXXXXXXXXXXXXXXXX";
+  const AdenRunGaps g = AdenRunGapsOf(ids, 2, day, 10);
+  EXPECT_EQ(g.interval, 4);
+  EXPECT_EQ(g.kyumei, 0);
+  // A threshold of 4 weeks makes the race itself the first after a layoff.
+  EXPECT_EQ(AdenRunGapsOf(ids, 2, day, 4).kyumei, 1);
+}
+
+TEST_F(CardAnalysisPrevRunsTest, ALocalRunWithoutAJockeyCodeTakesTheJockeyOfItsName) {
+  test::KCPerson okabe;
+  okabe.code = 9;
+  okabe.shortName = SJ(u8"岡部");
+  ASSERT_TRUE(vlm().EntJvKS(test::KSRecord(okabe)));
+  PrevRun known = RunOf("2024052044050101", 1);
+  known.jockey = 0;
+  known.jockeyName = SJ(u8"岡部");
+  Store(known, "21000011");
+  PrevRun unknown = RunOf("2024052044050102", 2);
+  unknown.jockey = 0;
+  unknown.jockeyName = SJ(u8"未知");
+  Store(unknown, "21000012");
+  CardAnalysis a = Analysis({"21000011", "21000012"});
+  a.ReadPrevRuns();
+  EXPECT_EQ(a.Runners[0].PrevKisiCode, 9);
+  EXPECT_EQ(a.Runners[0].PrevDistance, 1600);
+  EXPECT_EQ(a.Runners[1].PrevKisiCode, 0);
+  EXPECT_EQ(TrimBlanks(a.Runners[1].PrevKisiName), SJ(u8"未知"));
+  EXPECT_EQ(a.Runners[1].PrevOrder, 3);
+}
+
+TEST_F(CardAnalysisPrevRunsTest, TheStraightThousandMetresRanksTheEarlyTimes) {
+  // Racecourse 04, 2001, 1,000 m on the straight turf (track 10): no corner.
+  const std::string race = "2001081004020301";
+  auto run = [&](int horse, const char* time, const char* agari) {
+    PrevRun r = RunOf(race, horse);
+    r.runners = 5;  // the fifth runner has no entry in the block
+    r.distance = 1000;
+    r.track = 10;
+    r.time = time;
+    r.agari = agari;
+    r.corner4 = 0;
+    return r;
+  };
+  Store(run(1, "0560", "320"), "21000021");  // early 24.0
+  Store(run(2, "0555", "330"), "21000022");  // 22.5: ahead
+  Store(run(3, "0570", "320"), "21000023");  // 25.0
+  Store(run(4, "0000", "000"), "21000024");  // no time: not counted
+  CardAnalysis a = Analysis({"21000021", "21000022"});
+  a.ReadPrevRuns();
+  EXPECT_EQ(a.Runners[0].PrevCorner[3], 2);
+  EXPECT_EQ(a.Runners[1].PrevCorner[3], 1);
+}
+
+// ---- change notices ----
+
+class CardAnalysisNoticesTest : public CardAnalysisPrevRunsTest {
+ protected:
+  static std::string RaceIdOf(int race) {
+    return std::string("2024060105030") + "1" + (race < 10 ? "0" : "") + std::to_string(race);
+  }
+  static std::string Notice(const char* kind, int race, int horse,
+                            const std::vector<std::pair<const char*, std::string>>& fields) {
+    JvRecordBuilder b(kind);
+    b.Header('1', "20240601").SetRaceId(RaceIdOf(race));
+    if (horse > 0) b.Set("Umaban", horse);
+    for (const auto& f : fields) b.Set(f.first, f.second);
+    EXPECT_TRUE(b.ok()) << b.error();
+    return b.record().substr(0, b.record().size() - 2);
+  }
+  CardAnalysis Day(int source) {
+    for (int race : {10, 11}) {
+      std::vector<std::string> lines;
+      for (int n = 1; n <= 6; ++n)
+        lines.push_back(test::RunnerLineOf(test::CardSe(RaceIdOf(race), '7', n).Take()));
+      day_.Add(test::CardRa(RaceIdOf(race), '7', 6).Take(), lines);
+    }
+    CardAnalysis a;
+    a.CardSource = source;
+    a.LoadDayCards(day_, "240601");
+    return a;
+  }
+  test::FakeRaceDay day_;
+};
+
+TEST_F(CardAnalysisNoticesTest, TheDaysNoticesChangeTheirRunnersAndRacesOnly) {
+  ASSERT_TRUE(SaveStringsToFile(
+      {Notice("AV", 11, 5, {{"JiyuKubun", "1"}}), Notice("TC", 11, 0, {{"HassoTimeAfter", "1605"}}),
+       Notice("CC", 10, 0, {{"KyoriAfter", "0000"}, {"TrackCDAfter", "23"}}), "   ",
+       Notice("JC", 10, 2, {{"FutanAfter", "540"}, {"KisyuCodeAfter", "00000"}}),
+       Notice("JC", 10, 3, {{"FutanAfter", "530"}, {"KisyuCodeAfter", "01203"}}),
+       Notice("JC", 10, 3, {{"FutanAfter", "520"}, {"KisyuCodeAfter", "01204"}})},
+      EventFilePath("240601")));
+  CardAnalysis a = Day(kAdenDayList);
+  ASSERT_EQ(a.RunnerCount(), 12);
+  const auto at = [&](int race, int horse) -> const TADen& {
+    return a.Runners[static_cast<size_t>((race - 10) * 6 + horse - 1)];
+  };
+  EXPECT_EQ(at(11, 5).Order, 100);
+  EXPECT_EQ(at(11, 4).Order, 0);
+  EXPECT_EQ(at(10, 5).Order, 0);
+  for (int n = 1; n <= 6; ++n) {
+    EXPECT_EQ(at(11, n).StartTime, "1605");
+    EXPECT_EQ(at(10, n).StartTime, "1540");
+    EXPECT_EQ(at(10, n).Distance, 1600);  // distance 0000 keeps it
+    EXPECT_NE(at(10, n).Course & 1, 0);   // the dirt track
+  }
+  EXPECT_EQ(TrimBlanks(at(10, 2).Kisi.KCName.view()), SJ(u8"(未定)"));
+  EXPECT_EQ(at(10, 2).Kisi.KCName.str(), SJ(u8" (未定)"));
+  EXPECT_EQ(at(10, 2).Futan, 540);
+  // The later notice for the same runner wins.
+  EXPECT_EQ(at(10, 3).Kisi.KCCode, 1204);
+  EXPECT_EQ(at(10, 3).Futan, 520);
+}
+
+TEST_F(CardAnalysisNoticesTest, NothingAppliesToOtherSourcesOrWithoutAFile) {
+  CardAnalysis none = Day(kAdenDayList);
+  EXPECT_EQ(none.Runners[10].Order, 0);
+  ASSERT_TRUE(
+      SaveStringsToFile({Notice("AV", 11, 5, {{"JiyuKubun", "1"}})}, EventFilePath("240601")));
+  for (const int source : {kAdenSpecialRegs, kAdenVirtualCard, kAdenEntryList}) {
+    CardAnalysis a;
+    a.CardSource = source;
+    a.LoadDayCards(day_, "240601");
+    EXPECT_EQ(a.Runners[10].Order, 0) << source;
+  }
+}
+
+// ---- comments ----
+
+TEST_F(CardAnalysisPrevRunsTest, CommentKindsByTheirStoresAndTheCardSource) {
+  Store(RunOf("2024050405020201", 7), "21000031");
+  CardAnalysis a = Analysis({"21000031", "21000032"});
+  a.Runners[1].Waku = 0;  // not drawn yet
+  a.CardSource = kAdenDayList;
+  const std::string prevRunner = "0524220107";  // the run's race key and horse number
+  ASSERT_TRUE(SetYosKekComment(prevRunner, "prev result  ", 1, false));
+  ASSERT_TRUE(SetRaceComment("05242201", "prev race", false));
+  ASSERT_TRUE(SetYosKekComment("0524311105", "forecast", 0, false));
+  ASSERT_TRUE(SetYosKekComment("0524311105", "result", 1, false));
+  ASSERT_TRUE(SetRaceComment("05243111", "race", false));
+  ASSERT_TRUE(SetUmaComment("21000031", "horse", false));
+  a.Runners[0].Work[2] = "work three   ";
+  // Before the read every previous-run kind is empty though stored.
+  for (const int code : {5, 13, 45, 76, 117}) EXPECT_EQ(a.GetCommentText(code, 0), "") << code;
+  a.ReadPrevRuns();
+  EXPECT_EQ(a.GetCommentText(5, 0), "prev result");
+  EXPECT_EQ(a.GetCommentText(76, 0), "prev result");
+  EXPECT_EQ(a.GetCommentText(13, 0), "prev race");
+  EXPECT_EQ(a.GetCommentText(3, 0), "forecast");
+  EXPECT_EQ(a.GetCommentText(44, 0), "result");
+  EXPECT_EQ(a.GetCommentText(12, 0), "race");
+  EXPECT_EQ(a.GetCommentText(42, 0), "horse");
+  EXPECT_EQ(a.GetCommentText(18, 0), "work three");
+  EXPECT_EQ(AdenItemText(a, a.Runners[0], 222, AdenTextForm::kCsv), "\"work three\"");
+  for (const int code : {0, 20, 40, 225}) EXPECT_EQ(a.GetCommentText(code, 0), "") << code;
+  EXPECT_EQ(a.GetCommentText(2, 5), "");  // no such runner
+  // Race and result comments exist on a race-day card only.
+  for (const int source : {kAdenSpecialRegs, kAdenVirtualCard}) {
+    a.CardSource = source;
+    EXPECT_EQ(a.GetCommentText(4, 0), "") << source;
+    EXPECT_EQ(a.GetCommentText(12, 0), "") << source;
+    EXPECT_EQ(a.GetCommentText(3, 0), "forecast") << source;
+  }
+}
+
+TEST_F(CardAnalysisPrevRunsTest, AnUndrawnRunnersForecastComesFromTheStoreBeforeTheDraw) {
+  CardAnalysis a = Analysis({"21000041"});
+  a.CardSource = kAdenDayList;
+  TADen& d = a.Runners[0];
+  d.Waku = 0;
+  ASSERT_TRUE(SetVdumComment("05243111", "21000041", "before the draw"));
+  ASSERT_TRUE(SetYosKekComment("0524311105", "result", 1, false));
+  EXPECT_EQ(a.GetCommentText(3, 0), "before the draw");
+  EXPECT_EQ(a.GetCommentText(4, 0), "");
+  a.CardSource = kAdenVirtualCard;
+  EXPECT_EQ(a.GetCommentText(3, 0), "");
+}
+
+// ---- derived tests ----
+
+TEST_F(CardAnalysisPrevRunsTest, TheVoteOrderAndTheTurfCourseDivision) {
+  CardAnalysis a = Analysis({"21000051", "21000052"});
+  EXPECT_EQ(a.EntryVoteOrder(0), -1);
+  EXPECT_EQ(AdenItemText(a, a.Runners[0], 199, AdenTextForm::kCsv), "");
+  EXPECT_EQ(a.Runners[0].VoteCache, -1);
+  a.TurfCourseDiv[5] = "C ";
+  EXPECT_EQ(a.TurfCourseDivOf("05", 0), "C");
+  EXPECT_EQ(a.TurfCourseDivOf("05", 1), "");  // dirt
+  EXPECT_EQ(a.TurfCourseDivOf("05", 2), "");  // jumps
+  EXPECT_EQ(a.TurfCourseDivOf("44", 0), "");
+}
+
+TEST_F(CardAnalysisPrevRunsTest, ATrainerChangeNeedsAnotherCodeOrAnotherName) {
+  CardAnalysis a = Analysis({"21000061"});
+  TADen& d = a.Runners[0];
+  d.Chok.KCCode = 1002;
+  d.Chok.KCName = SJ(u8"新田調教");
+  d.PrevRaceId = "202405040502020107";
+  struct Case {
+    int prevCode;
+    const char8_t* prevName;
+    bool transfer;
+  } cases[] = {
+      {1001, u8"古田", true},   {1002, u8"古田", false},  // the same code
+      {0, u8"新田調師", false},                           // three of four characters alike
+      {0, u8"新山調師", true},                            // two alike
+      {0, u8"", false},                                   // no name to tell
+  };
+  for (const Case& c : cases) {
+    d.PrevChokCode = c.prevCode;
+    d.PrevChokName = Utf8ToSjis(reinterpret_cast<const char*>(c.prevName));
+    EXPECT_EQ(a.IsFirstRunAfterTransfer(0), c.transfer) << c.prevCode;
+  }
+  d.PrevChokCode = 1001;
+  d.PrevRaceId.clear();
+  EXPECT_FALSE(a.IsFirstRunAfterTransfer(0));
+}
+
+}  // namespace
+}  // namespace zelq
