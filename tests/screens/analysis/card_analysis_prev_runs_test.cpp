@@ -369,9 +369,23 @@ TEST_F(CardAnalysisPrevRunsTest, AnUndrawnRunnersForecastComesFromTheStoreBefore
 
 TEST_F(CardAnalysisPrevRunsTest, TheVoteOrderAndTheTurfCourseDivision) {
   CardAnalysis a = Analysis({"21000051", "21000052"});
+  auto jg = [](const char* ketto, int order) {
+    JvRecordBuilder b("JG");
+    b.Header('1', "20240530")
+        .SetRaceId("2024060105030111")
+        .Set("KettoNum", ketto)
+        .Set("ShutsubaTohyoJun", order)
+        .Set("JogaiJotaiKubun", 1);
+    EXPECT_TRUE(b.ok()) << b.error();
+    return b.record().substr(0, b.record().size() - 2);
+  };
+  ASSERT_TRUE(SaveStringsToFile({jg("2021000052", 3), jg("2021000052", 7), jg("2021000099", 9)},
+                                JogaiFilePath("20240601")));
   EXPECT_EQ(a.EntryVoteOrder(0), -1);
+  EXPECT_EQ(a.EntryVoteOrder(1), 7);
   EXPECT_EQ(AdenItemText(a, a.Runners[0], 199, AdenTextForm::kCsv), "");
   EXPECT_EQ(a.Runners[0].VoteCache, -1);
+  EXPECT_EQ(AdenItemText(a, a.Runners[1], 199, AdenTextForm::kCsv), "7");
   a.TurfCourseDiv[5] = "C ";
   EXPECT_EQ(a.TurfCourseDivOf("05", 0), "C");
   EXPECT_EQ(a.TurfCourseDivOf("05", 1), "");  // dirt
@@ -403,6 +417,72 @@ TEST_F(CardAnalysisPrevRunsTest, ATrainerChangeNeedsAnotherCodeOrAnotherName) {
   d.PrevChokCode = 1001;
   d.PrevRaceId.clear();
   EXPECT_FALSE(a.IsFirstRunAfterTransfer(0));
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// The demotion test over the horse records and runs of the store.
+class CardAnalysisDemotionTest : public CardAnalysisPrevRunsTest {
+ protected:
+  // A horse born in 2020 with its earnings for flat races in thousands of
+  // yen (the record holds hundreds).
+  void Horse(const std::string& key8, int earned) {
+    JvRecordBuilder b("UM");
+    b.Header('1', "20240101")
+        .Set("KettoNum", "20" + key8)
+        .Set("Bamei", "HORSE")
+        .Set("SexCD", 1)
+        .Set("RuikeiSyutokuHeichi", static_cast<int64_t>(earned) * 10);
+    ASSERT_TRUE(vlm().StoreUmaRecord(Built(b)));
+  }
+  // A class-20 flat race on `monthDay` of 2024.
+  CardAnalysis RaceOn(const std::string& key8, const char* monthDay) {
+    CardAnalysis a = Analysis({key8});
+    a.Runners[0].MonthDay = monthDay;
+    a.Runners[0].Place = "05";
+    a.Runners[0].Kai = '4';
+    a.Runners[0].Nichi = '3';
+    a.Runners[0].ClassCode = 23;
+    return a;
+  }
+};
+
+TEST_F(CardAnalysisDemotionTest, AFourYearOldIsDemotedFromTheSummerOn) {
+  Horse("20000081", 4500);
+  // 4500 below class 40 needs no walk over the runs.
+  EXPECT_FALSE(RaceOn("20000081", "0518").IsDemotionRace(0));
+  const CardAnalysis july = RaceOn("20000081", "0714");
+  EXPECT_TRUE(july.IsDemotionRace(0));
+  EXPECT_EQ(AdenItemText(july, july.Runners[0], 173, AdenTextForm::kCsv), SJ(u8"降級戦"));
+  EXPECT_EQ(july.Runners[0].KokyuCache, 2);
+  CardAnalysis jump = RaceOn("20000081", "0714");
+  jump.Runners[0].Course = 2;
+  EXPECT_FALSE(jump.IsDemotionRace(0));
+  CardAnalysis open = RaceOn("20000081", "0714");
+  open.Runners[0].ClassCode = 131;
+  EXPECT_FALSE(open.IsDemotionRace(0));
+}
+
+TEST_F(CardAnalysisDemotionTest, AWinSinceTheHalvingEndsIt) {
+  struct Case {
+    const char* key;
+    int august;  // the finishing order of the newest run, in August 2024
+    bool demoted;
+  } cases[] = {{"20000082", 1, false}, {"20000083", 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Horse(c.key, 3000);
+    PrevRun aug = RunOf("2024081004010201", static_cast<int>(&c - cases) + 1);
+    aug.arrival = c.august;
+    Store(aug, c.key);
+    // Before it a run at three, where the walk stops.
+    Store(RunOf("2023101005040101", static_cast<int>(&c - cases) + 1), c.key);
+    EXPECT_EQ(RaceOn(c.key, "1012").IsDemotionRace(0), c.demoted);
+  }
 }
 
 }  // namespace
