@@ -5105,7 +5105,8 @@ class ProgramWalkTest : public test::SessionFixture {
   // Shift+F6 on the card opened it with its runner guide; the next runner,
   // "全馬" and "出力" act, F12 closes it.
   // The card analysis of the day: its runners in the grid, Space through
-  // the tabs back to the first, F2 to the summary view and Esc back.
+  // the tabs back to the first, F2 to the summary view and Esc back, and
+  // Shift+F10 for the previous runs.
   void WalkCardAnalysis(TfmAden* w) {
     CheckWindow(w, "the card analysis");
     EXPECT_GT(w->core().RunnerCount(), 0);
@@ -5118,6 +5119,9 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(w->SummaryView());
     Press(w->grid(), Qt::Key_Escape);
     EXPECT_FALSE(w->SummaryView());
+    // Shift+F10 reads the runners' previous runs.
+    Press(w->grid(), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(w->core().ZenLoaded);
   }
 
   void WalkHillTraining(QMdiSubWindow* cardFrame, QWidget* cardGrid) {

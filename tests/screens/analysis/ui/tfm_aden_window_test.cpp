@@ -29,6 +29,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
+#include "screens/analysis/card_analysis/ui/aden_rows_model.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/racecard/ui/tmden.h"
@@ -164,7 +165,9 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
       const size_t before = p_.messenger().texts().size();
       const bool summary = w->SummaryView();
       PressAden(w->grid(), Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier);
-      const bool acted = w->SummaryView() != summary || (!shift && n == 3);
+      // F3 undoes the extraction, Shift+F10 reads the previous runs.
+      const bool acted = w->SummaryView() != summary || (!shift && n == 3) ||
+                         (shift && n == 10 && w->core().ZenLoaded);
       EXPECT_TRUE(acted || p_.messenger().texts().size() == before + 1)
           << (shift ? "Shift+F" : "F") << n;
       EXPECT_LE(p_.messenger().texts().size(), before + 1) << (shift ? "Shift+F" : "F") << n;
@@ -180,6 +183,52 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
   EXPECT_TRUE(Analyses().empty());
 }
 
+TEST_F(TfmAdenWindowTest, PreviousRunsFillTheirTabAndComeOntoTheFirst) {
+  // The season's newest day, whose runners ran before.
+  card_ = test::OpenGeneratedCard(p_.session(), &day_, 0);
+  ASSERT_NE(card_, nullptr);
+  menu_ = test::ChildWindows<DdenWindow>(p_.session())[0];
+  ActivateMenu();
+  AdenWindowFlag().SetOn(11, true);  // "無効項目の表示を抑制する"
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  auto columnOf = [w](int item) {
+    const auto* m = static_cast<const AdenRowsModel*>(w->grid()->model());
+    for (int c = 0; c < m->columnCount(); ++c) {
+      if (m->ItemOf(c) == item) return c;
+    }
+    return -1;
+  };
+  w->tabs()->setCurrentIndex(0);
+  EXPECT_EQ(columnOf(28), -1);  // 間隔 waits for the previous runs
+  w->findChild<QToolButton*>(QStringLiteral("spbReadZen"))->click();
+  test::Settle(p_.window());
+  const CardAnalysis& a = w->core();
+  EXPECT_TRUE(a.ZenLoaded);
+  EXPECT_GE(columnOf(28), 0);
+  w->tabs()->setCurrentIndex(4);
+  ASSERT_EQ(w->tabs()->tabText(4), Q(u8"前走"));
+  const int meeting = columnOf(35);
+  ASSERT_GE(meeting, 0);
+  int withRun = 0;
+  for (int row = 1; row <= a.RowCount(); ++row) {
+    const TADen& d = a.Runners[static_cast<size_t>(a.RowToRunner(row))];
+    std::string ids;
+    p_.vlm().GetUmaRaceKeysBefore(a.YearYY + d.MonthDay, d.Uma.UXCode.view(), ids);
+    const QString text =
+        w->grid()->model()->index(row - 1, meeting).data(Qt::DisplayRole).toString();
+    if (ids.size() < 18) {
+      EXPECT_EQ(text, Q(u8"初")) << row;
+      continue;
+    }
+    ++withRun;
+    EXPECT_EQ(d.PrevRaceId, ids.substr(0, 18)) << row;
+    EXPECT_TRUE(text.startsWith(QString::fromLatin1(ids.substr(2, 6).c_str()) + " ")) << row;
+  }
+  EXPECT_GT(withRun, 0);
+  CloseAll();
+}
+
 TEST_F(TfmAdenWindowTest, EveryOpenerOfTheDayOpensOneWindowUnderItsNode) {
   OpenDay();
   QWidget* grid = menu_->grid(0);
@@ -193,8 +242,9 @@ TEST_F(TfmAdenWindowTest, EveryOpenerOfTheDayOpensOneWindowUnderItsNode) {
       {"F3", [&] { PressAden(grid, Qt::Key_F3); }, 2, 0, 0},
       {"Shift+F3", [&] { PressAden(grid, Qt::Key_F3, Qt::ShiftModifier); }, 2, 1, 0},
       {"F11", [&] { PressAden(grid, Qt::Key_F11); }, 1, 112, 0},
+      // A code above 9999 reads the previous runs first and keeps the rest.
       {"連闘馬", [&] { menu_->findChild<QAction*>(QStringLiteral("pmSelRentou"))->trigger(); }, 1,
-       10105, 0},
+       105, 0},
       {"種牡馬", [&] { menu_->findChild<QAction*>(QStringLiteral("pmFindSire"))->trigger(); }, 2, 4,
        0},
       {"racecourse", [&] { day_->pmDispAdenXClick(place); }, 0, 0, place},
@@ -206,6 +256,7 @@ TEST_F(TfmAdenWindowTest, EveryOpenerOfTheDayOpensOneWindowUnderItsNode) {
     EXPECT_EQ(w->core().OpenAction, c.action) << c.what;
     EXPECT_EQ(w->core().OpenCode, c.code) << c.what;
     EXPECT_EQ(w->core().PlaceFilter, c.place) << c.what;
+    EXPECT_EQ(w->core().ZenLoaded, c.code == 105) << c.what;
     for (const TADen& d : w->core().Runners) {
       if (c.place != 0) EXPECT_EQ(std::stoi(d.Place), c.place) << c.what;
     }
