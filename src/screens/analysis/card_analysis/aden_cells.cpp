@@ -33,7 +33,6 @@
 #include "userdata/check_lists_names.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/course_groups.h"
-#include "userdata/marks_race.h"
 
 namespace zelq {
 namespace {
@@ -136,12 +135,7 @@ void IntervalCell(AdenCell& c, const TADen& d, const AdenCellOptions& o) {
 
 void RaceMarkCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int set) {
   if (a.CardSource != kAdenDayList) return;
-  const std::string mark = GetRaceMark(AdenRaceKey(a, d), set);
-  if (mark.size() < 2 || mark[0] == ' ') return;
-  c.text = mark.substr(2, 4);
-  const int code = CodeCharToInt(static_cast<CodeChar>(mark[1]));
-  c.back = CellColorOfCode(code);
-  c.font = CellTextColorOfCode(code);
+  AdenRaceMarkCell(c, d.RaceMarks[static_cast<size_t>(set - 1)]);
 }
 
 void ExtIndexCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int item) {
@@ -539,6 +533,14 @@ bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row
 }
 
 }  // namespace
+
+void AdenRaceMarkCell(AdenCell& c, std::string_view record) {
+  if (record.size() < 2 || record[0] == ' ') return;
+  c.text = std::string(record.substr(2, 4));
+  const int code = CodeCharToInt(static_cast<CodeChar>(record[1]));
+  c.back = CellColorOfCode(code);
+  c.font = CellTextColorOfCode(code);
+}
 
 AdenCellOptions AdenCellOptionsFromSettings() {
   AdenCellOptions o;

@@ -67,6 +67,10 @@ AdenCell AdenDataCell(const CardAnalysis& a, const TADen& d, int item, int row, 
 bool AdenPrevItemCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int item,
                       const AdenCellOptions& o);
 
+// The mark of a race mark record in its colour code's colours; nothing
+// for a record without a mark.
+void AdenRaceMarkCell(AdenCell& c, std::string_view record);
+
 // A cell inside a selection of more than one cell.
 void AdenSelectCell(AdenCell& c, bool marked);
 

@@ -35,7 +35,6 @@
 #include "userdata/check_lists_state.h"
 #include "userdata/course_groups.h"
 #include "userdata/external_index_format.h"
-#include "userdata/marks_race.h"
 
 namespace zelq {
 namespace {
@@ -188,7 +187,7 @@ std::string AdenItemText(const CardAnalysis& a, const TADen& d, int x, AdenTextF
     case 149:
       if (a.CardSource != kAdenDayList && a.CardSource != kAdenEntryList) return {};
       return AtxQuoted(
-          aden_text::RaceMarkText(GetRaceMark(AdenRaceKey(a, d), x == 4 ? 1 : x - 146)));
+          aden_text::RaceMarkText(d.RaceMarks[static_cast<size_t>(x == 4 ? 0 : x - 147)]));
     case 5:
       return d.Waku == 0 ? SJ(u8"仮") : AtxNum(d.Waku);
     case 6:

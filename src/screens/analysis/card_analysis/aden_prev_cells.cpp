@@ -7,7 +7,6 @@
 
 #include "foundation/blank_text.h"
 #include "foundation/class_code.h"
-#include "foundation/code_chars.h"
 #include "foundation/code_colors.h"
 #include "foundation/course_flags.h"
 #include "foundation/course_table.h"
@@ -83,16 +82,9 @@ bool AdenPrevItemCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int x,
       return true;
     case 36:
     case 150:
-    case 151: {
-      if (blank) return true;
-      const std::string mark = GetRaceMark(prevKey.substr(0, 8), x == 36 ? 1 : x - 148);
-      if (mark.size() < 2 || mark[0] == ' ') return true;
-      c.text = mark.substr(2, 4);
-      const int code = CodeCharToInt(static_cast<CodeChar>(mark[1]));
-      c.back = CellColorOfCode(code);
-      c.font = CellTextColorOfCode(code);
+    case 151:
+      if (!blank) AdenRaceMarkCell(c, GetRaceMark(prevKey.substr(0, 8), x == 36 ? 1 : x - 148));
       return true;
-    }
     case 66:
       if (d.PrevDistance != 0) {
         c.text = std::string(SurfaceLetter(d.PrevCourse)) + StrFormat("%4d", d.PrevDistance);

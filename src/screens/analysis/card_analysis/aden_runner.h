@@ -34,6 +34,8 @@ struct TADen {
   std::uint8_t Course = 0;  // CourseFlags
   std::uint8_t TrackCode = 0;
   std::uint16_t Entries = 0;  // registered runners of the race
+  // The race's marks 1 to 3 (race mark records), read with the day.
+  std::array<std::string, 3> RaceMarks;
   // ---- runner part ----
   std::uint8_t Flags = 0;  // bit0 the horse part is filled
   std::uint8_t Mark = 0;   // bit0 the row's user mark; bit1 a name list gave a text

@@ -93,6 +93,8 @@ class CardAnalysis {
   void ClearUmaData(TADen& den);
   // The horse part of every source: the horse record when the store has it.
   void ReadHorsePart(TADen& den);
+  // The race marks of every runner's race read again (a mark changed).
+  void ReloadRaceMarks();
   // Every runner on show; the same-race trainer and owner counts.
   void FinishLoad();
   void CountSameRace();

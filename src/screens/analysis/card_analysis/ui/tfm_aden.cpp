@@ -360,14 +360,17 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
   return tools;
 }
 
-void TfmAden::BeginLoad() {
+void TfmAden::ShowWait(const char8_t* text) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  plWait_->setText(Q(u8"出馬表・各馬データ読み込み中"));
+  plWait_->setText(Q(text));
   plWait_->adjustSize();
   plWait_->move((width() - plWait_->width()) / 2, height() / 3);
   plWait_->show();
   plWait_->raise();
+  plWait_->repaint();
 }
+
+void TfmAden::BeginLoad() { ShowWait(u8"出馬表・各馬データ読み込み中"); }
 
 void TfmAden::EndLoad() {
   lbDate_->setText(ToQString(a_.DateLabel));
@@ -402,13 +405,7 @@ void TfmAden::EndLoad() {
 }
 
 void TfmAden::spbReadZenClick() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  plWait_->setText(Q(u8"前走データ読み込み中"));
-  plWait_->adjustSize();
-  plWait_->move((width() - plWait_->width()) / 2, height() / 3);
-  plWait_->show();
-  plWait_->raise();
-  plWait_->repaint();
+  ShowWait(u8"前走データ読み込み中");
   TVLM& v = Vlm();
   v.BeginProgress(std::max(1, a_.RunnerCount()));
   a_.ReadPrevRuns([&v](int done, int) { v.SetProgressPosition(done); });
@@ -620,6 +617,10 @@ void TfmAden::OnRefresh(int code, intptr_t) {
     case kRefreshMarksInUse:
       UpdateTabTitles();
       ApplyLayout();
+      Repaint();
+      break;
+    case kRefreshMarks:
+      a_.ReloadRaceMarks();
       Repaint();
       break;
     case kRefreshComments:

@@ -78,6 +78,9 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
  private:
   void BuildMenus(QWidget* body);
   QWidget* BuildToolBar(QWidget* body);
+  // The wait panel with `text` over the client area, painted at once,
+  // under the hourglass cursor.
+  void ShowWait(const char8_t* text);
   void BeginLoad();
   void EndLoad();
   void Escape();
