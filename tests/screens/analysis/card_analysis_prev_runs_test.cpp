@@ -18,6 +18,7 @@
 #include "foundation/entry_votes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
+#include "screens/analysis/card_analysis/aden_cells.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
 #include "screens/analysis/card_analysis/aden_prev_runs.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
@@ -483,6 +484,90 @@ TEST_F(CardAnalysisDemotionTest, AWinSinceTheHalvingEndsIt) {
     Store(RunOf("2023101005040101", static_cast<int>(&c - cases) + 1), c.key);
     EXPECT_EQ(RaceOn(c.key, "1012").IsDemotionRace(0), c.demoted);
   }
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// The grid's previous-run cells of a runner whose previous run is filled in.
+class CardAnalysisPrevCellsTest : public CardAnalysisPrevRunsTest {
+ protected:
+  CardAnalysisPrevCellsTest() : a_(Analysis({"21000091"})) {
+    a_.CardSource = kAdenDayList;
+    a_.ZenLoaded = true;
+    TADen& d = a_.Runners[0];
+    d.Distance = 1800;
+    d.Course = 0;
+    d.Entries = 16;
+    d.Futan = 570;
+    d.Blinker = 'B';
+    d.PrevRaceId = "202405040502020107";
+    d.PrevDistance = 1400;
+    d.PrevCourse = 1;  // dirt
+    d.PrevRunners = 14;
+    d.PrevFutan = 540;
+    d.PrevBlinker = 1;  // without blinkers
+    d.PrevArrival = 2;
+    d.PrevOrder = 2;
+    d.Interval = 4;
+  }
+  AdenCell Cell(int item) {
+    return AdenDataCell(a_, a_.Runners[0], item, 1, 1, true, false, AdenCellOptions{});
+  }
+  CardAnalysis a_;
+};
+
+TEST_F(CardAnalysisPrevCellsTest, WhatChangedSinceThePreviousRunIsColoured) {
+  struct Case {
+    int item;
+    const char8_t* text;
+    Color font, back;
+  } cases[] = {
+      {7, u8"B*", kAdenBlue, kAdenAqua},               // blinkers for the first time
+      {164, u8"=東京", kAdenBlack, kAdenLightYellow},  // the same racecourse
+      {165, u8" +400D", kAdenBlack, kAdenPink},        // longer, and off the dirt
+      {170, u8"ダ→芝", kAdenBlack, kAdenLightCyan},    // dirt to turf
+      {160, u8"+3.0", kAdenRed, kAdenWhite},           // 3 kg heavier
+      {219, u8"  2", kAdenRed, kAdenWhite},
+      {210, u8"", kAdenBlack, kAdenWhite},
+      {32, u8"２着", kAdenBlack, kAdenAqua},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    const AdenCell cell = Cell(c.item);
+    EXPECT_EQ(SjisToUtf8(cell.text), reinterpret_cast<const char*>(c.text));
+    EXPECT_EQ(cell.font, c.font);
+    EXPECT_EQ(cell.back, c.back);
+  }
+  // Blinkers taken off since: "前" on lime; before the read the plain mark.
+  TADen& d = a_.Runners[0];
+  d.Blinker = ' ';
+  d.PrevBlinker = 2;
+  EXPECT_EQ(SjisToUtf8(Cell(7).text), "前");
+  EXPECT_EQ(Cell(7).back, kAdenLime);
+  a_.ZenLoaded = false;
+  EXPECT_EQ(Cell(7).text, "");
+  EXPECT_EQ(Cell(164).text, "");
+}
+
+TEST_F(CardAnalysisPrevCellsTest, AChangedJockeyIsMarkedAndDrawnAsTwoNames) {
+  TADen& d = a_.Runners[0];
+  d.Kisi = vlm().FindKisi(1201);
+  d.Kisi.KCName = SJ(u8"今回");
+  d.PrevKisiCode = 1202;
+  d.PrevKisiName = SJ(u8"前回");
+  EXPECT_EQ(Cell(17).text.substr(0, 1), "*");
+  EXPECT_EQ(SjisToUtf8(Cell(127).text), "替");
+  const AdenCell change = Cell(34);
+  EXPECT_EQ(change.graphics, AdenCellGraphics::kJockeyChange);
+  EXPECT_EQ(TrimBlanks(change.after), SJ(u8"今回"));
+  // The same name under another code is no change.
+  d.PrevKisiName = SJ(u8"今回");
+  EXPECT_EQ(Cell(17).text.substr(0, 1), " ");
+  EXPECT_EQ(Cell(127).text, "");
 }
 
 }  // namespace
