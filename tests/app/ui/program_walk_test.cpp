@@ -5105,8 +5105,8 @@ class ProgramWalkTest : public test::SessionFixture {
   // Shift+F6 on the card opened it with its runner guide; the next runner,
   // "全馬" and "出力" act, F12 closes it.
   // The card analysis of the day: its runners in the grid, Space through
-  // the tabs back to the first, F2 to the summary view and Esc back, and
-  // Shift+F10 for the previous runs.
+  // the tabs back to the first, F2 to the summary view and Esc back,
+  // Shift+F10 for the previous runs and the ★ tab's item dialog.
   void WalkCardAnalysis(TfmAden* w) {
     CheckWindow(w, "the card analysis");
     EXPECT_GT(w->core().RunnerCount(), 0);
@@ -5122,6 +5122,15 @@ class ProgramWalkTest : public test::SessionFixture {
     // Shift+F10 reads the runners' previous runs.
     Press(w->grid(), Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_TRUE(w->core().ZenLoaded);
+    // "★項目設定" on ★１ opens the item selection (the closer cancels it).
+    w->tabs()->setCurrentIndex(6);
+    const qsizetype dialogs = closer_.titles.size();
+    ExpectActs(
+        "the card analysis's ★項目設定",
+        [w] { w->findChild<QToolButton*>(QStringLiteral("spbSetDispItem"))->click(); }, {});
+    ASSERT_GT(closer_.titles.size(), dialogs);
+    EXPECT_EQ(closer_.titles.back(), Q(u8"項目選択画面"));
+    w->tabs()->setCurrentIndex(tab);
   }
 
   void WalkHillTraining(QMdiSubWindow* cardFrame, QWidget* cardGrid) {

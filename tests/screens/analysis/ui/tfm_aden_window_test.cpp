@@ -35,6 +35,7 @@
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "support/fake_item_dialogs.h"
 
 namespace zelq {
 namespace {
@@ -408,6 +409,41 @@ namespace {
 // The guide line shows the clicked row's runner; "この項目を非表示にする"
 // on a ★ tab takes the column away and keeps the layout in [ADEN]
 // "DispFieldFlag"; the copy puts a tab's order into a ★ tab.
+TEST_F(TfmAdenWindowTest, TheItemDialogOfAUserTabChangesItsColumns) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  test::FakeItemDialogs dialogs;
+  dialogs.onSelect = [](ItemSelectionDialogRequest& r) {
+    r.chosen.erase(r.chosen.begin());
+    return true;
+  };
+  QTableView* g = w->grid();
+  w->tabs()->setCurrentIndex(7);  // ★２
+  test::Settle(p_.window());
+  const int columns = g->model()->columnCount();
+  ASSERT_GT(columns, 2);
+  const QString second = g->model()->headerData(1, Qt::Horizontal).toString();
+  w->tabs()->setCurrentIndex(0);
+  // "ユーザー★２" shows the tab and its dialog; "★項目設定" is its button.
+  w->findChild<QAction*>(QStringLiteral("mmSetDispItem2"))->trigger();
+  test::Settle(p_.window());
+  EXPECT_EQ(dialogs.calls, 1);
+  EXPECT_EQ(w->tabs()->currentIndex(), 7);
+  EXPECT_EQ(g->model()->columnCount(), columns - 1);
+  EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), second);
+  const std::string layout = AdenTabs().DispFieldFlag[1];
+  EXPECT_FALSE(layout.empty());
+  w->findChild<QToolButton*>(QStringLiteral("spbSetDispItem"))->click();
+  test::Settle(p_.window());
+  EXPECT_EQ(dialogs.calls, 2);
+  EXPECT_EQ(g->model()->columnCount(), columns - 2);
+  CloseAll();
+  // The layout stays for the next window.
+  EXPECT_NE(AdenTabs().DispFieldFlag[1], layout);
+  EXPECT_FALSE(AdenTabs().DispFieldFlag[1].empty());
+}
+
 TEST_F(TfmAdenWindowTest, TheGuideLineAndTheUserTabsItemCommands) {
   OpenDay();
   TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });

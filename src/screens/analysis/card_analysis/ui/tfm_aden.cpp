@@ -80,7 +80,7 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
   lbTitle_->setObjectName(QStringLiteral("lbTitle"));
   guide->addWidget(lbTitle_, 1);
   spbSetDispItem_ = NamedToolButton(list, "spbSetDispItem", u8"★項目設定");
-  connect(spbSetDispItem_, &QToolButton::clicked, this, [this] { SayNotBuilt(u8"★項目設定"); });
+  connect(spbSetDispItem_, &QToolButton::clicked, this, [this] { spbSetDispItemClick(); });
   guide->addWidget(spbSetDispItem_);
   listBox->addLayout(guide);
 
@@ -216,6 +216,18 @@ void TfmAden::BuildMenus(QWidget* body) {
   add(view, "mmChangeMode", u8"一覧－集計", [this] { RunFKey(2); });
   QAction* rename = add(view, "pmChangeTabTitle", u8"この★タブの名前を変更する",
                         [this] { pmChangeTabTitleClick(); });
+  QAction* layout = add(view, "pmSetDispItem", u8"このタブの項目レイアウトを設定する",
+                        [this] { spbSetDispItemClick(); });
+  // "ユーザー★１" .. "ユーザー★５": that ★ tab, then its layout.
+  int n = 0;
+  for (const char8_t* caption :
+       {u8"ユーザー★１", u8"ユーザー★２", u8"ユーザー★３", u8"ユーザー★４", u8"ユーザー★５"}) {
+    const int tab = kAdenFixedTabs + n++;
+    add(view, "", caption, [this, tab] {
+      tcAden_->setCurrentIndex(tab);
+      spbSetDispItemClick();
+    })->setObjectName(QStringLiteral("mmSetDispItem%1").arg(n));
+  }
   QAction* reset =
       add(view, "pmResetDispItemOrder", u8"このタブの項目レイアウトを初期値に戻す", [this] {
         if (Vlm().messenger().Ask(SJ(u8"このタブの項目レイアウトを初期値に戻しますか？"),
@@ -239,9 +251,10 @@ void TfmAden::BuildMenus(QWidget* body) {
     });
   }
   // Only the ★ tabs have names and layouts of the user's.
-  connect(view, &QMenu::aboutToShow, this, [this, rename, reset, hide] {
+  connect(view, &QMenu::aboutToShow, this, [this, rename, layout, reset, hide] {
     const bool user = tcAden_->currentIndex() >= kAdenFixedTabs;
     rename->setEnabled(user);
+    layout->setEnabled(user);
     reset->setEnabled(user);
     hide->setEnabled(user);
   });
@@ -402,6 +415,13 @@ void TfmAden::EndLoad() {
     a_.OpenCode %= 10000;
   }
   if (!SummaryView() && a_.RowCount() > 0) dgAden0_->setFocus();
+}
+
+void TfmAden::spbSetDispItemClick() {
+  if (EditAdenUserLayout(tcAden_->currentIndex(), AdenTabs().DispFieldFlag)) {
+    ApplyLayout();
+    Repaint();
+  }
 }
 
 void TfmAden::spbReadZenClick() {

@@ -56,6 +56,8 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   // "前走読": the previous run of every loaded runner under the wait panel,
   // then the columns of the tab again.
   void spbReadZenClick();
+  // "★項目設定": the item selection dialog over the user tab's layout.
+  void spbSetDispItemClick();
   void OnRefresh(int code, intptr_t param) override;
 
   bool SummaryView() const;
