@@ -13,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
@@ -442,6 +443,51 @@ TEST_F(TfmAdenWindowTest, TheItemDialogOfAUserTabChangesItsColumns) {
   // The layout stays for the next window.
   EXPECT_NE(AdenTabs().DispFieldFlag[1], layout);
   EXPECT_FALSE(AdenTabs().DispFieldFlag[1].empty());
+}
+
+TEST_F(TfmAdenWindowTest, TheTemporaryFixedColumnsLastUntilTheNextLayout) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  w->resize(1600, 700);  // room for the ★ tab's first columns
+  w->tabs()->setCurrentIndex(6);
+  test::Settle(p_.window());
+  // Two columns wholly in view allow one fixed column.
+  int visible = 0;
+  for (int c = 0; c < w->grid()->model()->columnCount(); ++c) {
+    const int at = w->grid()->columnViewportPosition(c);
+    if (at >= 0 && at + w->grid()->columnWidth(c) <= w->grid()->viewport()->width()) ++visible;
+  }
+  ASSERT_GE(visible, 2);
+  QAction* fixed = w->findChild<QAction*>(QStringLiteral("pmSetFixedCol"));
+  ASSERT_NE(fixed, nullptr);
+  const auto answer = [](const char* text) {
+    test::AnswerModal<QDialog>([text](QDialog* d) {
+      d->findChild<QLineEdit*>(QStringLiteral("edInput"))->setText(QString::fromLatin1(text));
+      d->accept();
+    });
+  };
+  answer("1");
+  fixed->trigger();
+  test::Settle(p_.window());
+  EXPECT_EQ(w->fixedColumns(), 1);
+  answer("x");  // no number: nothing, no message
+  const size_t said = p_.messenger().texts().size();
+  fixed->trigger();
+  test::Settle(p_.window());
+  EXPECT_EQ(w->fixedColumns(), 1);
+  EXPECT_EQ(p_.messenger().texts().size(), said);
+  answer("99");
+  fixed->trigger();
+  test::Settle(p_.window());
+  ASSERT_FALSE(p_.messenger().texts().empty());
+  EXPECT_EQ(p_.messenger().texts().back(), SJ(u8"項目数 [99] の指定は無効です"));
+  EXPECT_EQ(w->fixedColumns(), 1);
+  // Another tab lays the columns out again.
+  w->tabs()->setCurrentIndex(7);
+  test::Settle(p_.window());
+  EXPECT_EQ(w->fixedColumns(), 0);
+  CloseAll();
 }
 
 TEST_F(TfmAdenWindowTest, TheGuideLineAndTheUserTabsItemCommands) {

@@ -25,12 +25,14 @@
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "app/ui/help_key.h"
+#include "foundation/common_dialogs.h"
 #include "foundation/messages.h"
 #include "foundation/number_texts.h"
 #include "foundation/racecourse.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/user_tab_title.h"
@@ -108,6 +110,7 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
           [this](const QModelIndex& at) { ShowRowGuide(at.row() + 1); });
   dgAden0_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   dgAden1_ = makeGrid("dgAden1", tabModel_);
+  frozen_ = new FrozenColumns(dgAden1_);
   connect(dgAden1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& at) { ShowRowGuide(at.row() + 1); });
   split->addWidget(dgAden0_);
@@ -228,6 +231,8 @@ void TfmAden::BuildMenus(QWidget* body) {
       spbSetDispItemClick();
     })->setObjectName(QStringLiteral("mmSetDispItem%1").arg(n));
   }
+  QAction* fixed = add(view, "pmSetFixedCol", u8"左端固定項目数を一時的に変更する",
+                       [this] { pmSetFixedColClick(); });
   QAction* reset =
       add(view, "pmResetDispItemOrder", u8"このタブの項目レイアウトを初期値に戻す", [this] {
         if (Vlm().messenger().Ask(SJ(u8"このタブの項目レイアウトを初期値に戻しますか？"),
@@ -251,8 +256,9 @@ void TfmAden::BuildMenus(QWidget* body) {
     });
   }
   // Only the ★ tabs have names and layouts of the user's.
-  connect(view, &QMenu::aboutToShow, this, [this, rename, layout, reset, hide] {
+  connect(view, &QMenu::aboutToShow, this, [this, rename, layout, fixed, reset, hide] {
     const bool user = tcAden_->currentIndex() >= kAdenFixedTabs;
+    fixed->setVisible(tcAden_->currentIndex() != 0);
     rename->setEnabled(user);
     layout->setEnabled(user);
     reset->setEnabled(user);
@@ -415,6 +421,38 @@ void TfmAden::EndLoad() {
     a_.OpenCode %= 10000;
   }
   if (!SummaryView() && a_.RowCount() > 0) dgAden0_->setFocus();
+}
+
+int TfmAden::fixedColumns() const { return frozen_->count(); }
+
+void TfmAden::pmSetFixedColClick() {
+  const int columns = dgAden1_->model()->columnCount();
+  if (tcAden_->currentIndex() == 0 || columns < 2) return;
+  // The columns wholly in view right of the fixed ones.
+  const int width = dgAden1_->viewport()->width();
+  int visible = 0;
+  for (int c = frozen_->count(); c < columns; ++c) {
+    const int at = dgAden1_->columnViewportPosition(c);
+    if (at >= frozen_->Width() && at + dgAden1_->columnWidth(c) <= width) ++visible;
+  }
+  std::string answer = std::to_string(frozen_->count());
+  if (!Dialogs().InputText(SJ(u8"一時的固定項目数の指定"),
+                           SJ(u8"一時的に左端に固定する項目数を指定して下さい(非スクロールエリア)"),
+                           &answer)) {
+    return;
+  }
+  const AdenFixedColsAnswer r = ReadAdenFixedCols(answer, visible, frozen_->count(), columns);
+  if (!r.message.empty()) {
+    Vlm().messenger().Show(r.message);
+    return;
+  }
+  if (!r.apply) return;
+  frozen_->SetCount(r.count);
+  AdenCellOptions options = AdenCellOptionsFromSettings();
+  options.firstTab = false;
+  options.fixedCols = r.count;
+  tabModel_->SetOptions(options);
+  Repaint();
 }
 
 void TfmAden::spbSetDispItemClick() {
@@ -605,6 +643,7 @@ void TfmAden::ApplyLayout() {
   for (AdenRowsModel* m : {fixedModel_, tabModel_}) m->SetOptions(options);
   fixedModel_->SetItems(layout.left, {});
   tabModel_->SetItems(layout.right, layout.boundaryBefore);
+  frozen_->SetCount(0);  // temporary fixed columns last until the next layout
   const int unit = std::max(1, dgAden1_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
   for (QTableView* g : {dgAden0_, dgAden1_}) {
     g->setShowGrid(AdenWindowFlag().IsOn(3) || AdenWindowFlag().IsOn(4));

@@ -29,6 +29,7 @@ class QWidget;
 namespace zelq {
 
 class AdenRowsModel;
+class FrozenColumns;
 class CardRaceDay;
 class ScreenRegistry;
 class TfmTTDS;
@@ -58,6 +59,10 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void spbReadZenClick();
   // "★項目設定": the item selection dialog over the user tab's layout.
   void spbSetDispItemClick();
+  // "左端固定項目数を一時的に変更する": the right grid's first columns stay
+  // in place until the next layout (tabs but the first).
+  void pmSetFixedColClick();
+  int fixedColumns() const;
   void OnRefresh(int code, intptr_t param) override;
 
   bool SummaryView() const;
@@ -109,7 +114,8 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   QTabBar *tcAden_ = nullptr, *tcAdenS_ = nullptr;
   QTableView *dgAden0_ = nullptr, *dgAden1_ = nullptr, *dgAdenS_ = nullptr;
   QMenu* copyOrder_ = nullptr;
-  AdenLayout layout_;  // the lists of the tab on show
+  FrozenColumns* frozen_ = nullptr;  // the right grid's temporary fixed columns
+  AdenLayout layout_;                // the lists of the tab on show
   QLabel *lbDate_ = nullptr, *lbTitle_ = nullptr, *plWait_ = nullptr;
   QLabel *lbStbAden0_ = nullptr, *lbStbAden1_ = nullptr, *plStbAden2_ = nullptr;
   QToolButton *spbDispList_ = nullptr, *spbDispSum_ = nullptr, *spbSetDispItem_ = nullptr;
