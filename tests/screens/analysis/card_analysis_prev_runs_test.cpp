@@ -223,7 +223,7 @@ TEST_F(CardAnalysisPrevRunsTest, TheStraightThousandMetresRanksTheEarlyTimes) {
   const std::string race = "2001081004020301";
   auto run = [&](int horse, const char* time, const char* agari) {
     PrevRun r = RunOf(race, horse);
-    r.runners = 5;  // the fifth runner has no entry in the block
+    r.runners = 5;  // the fifth runner has no stored entry
     r.distance = 1000;
     r.track = 10;
     r.time = time;
