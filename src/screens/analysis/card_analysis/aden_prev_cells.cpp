@@ -14,6 +14,7 @@
 #include "foundation/mark_colors.h"
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
+#include "foundation/race_key_text.h"
 #include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/run_texts.h"
@@ -80,6 +81,21 @@ bool AdenPrevItemCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int x,
     case 34:
       PrevJockeyChange(c, d);
       return true;
+    case 35: {
+      if (blank) {
+        c.text = SJ(u8"初");
+        return true;
+      }
+      const std::string_view place = PartOf(d.PrevRaceId, race_id::Place);
+      c.text = std::string(PartOf(d.PrevRaceId, race_id::Date6)) + " ";
+      if (!place.empty() && place[0] >= 'A' && place[0] <= 'Z') {
+        c.text += PlaceCodeName(place);
+      } else {
+        const std::string key = RaceKeyText(prevKey, 12);
+        c.text += key.substr(std::min<size_t>(6, key.size()), 8);
+      }
+      return true;
+    }
     case 36:
     case 150:
     case 151:
