@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
@@ -175,6 +176,16 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
       EXPECT_LE(p_.messenger().texts().size(), before + 1) << (shift ? "Shift+F" : "F") << n;
       if (w->SummaryView()) w->SetSummaryView(false);
     }
+  }
+  // The right button on the selection buttons says what is not built yet.
+  for (const char* name : {"spbCheckUma", "spbSelCheckType", "spbChokF", "spbKisiF"}) {
+    auto* b = w->findChild<QToolButton*>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    const size_t before = p_.messenger().texts().size();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &press);
+    EXPECT_EQ(p_.messenger().texts().size(), before + 1) << name;
   }
   // Esc in the summary view goes back to the list, then closes the window.
   w->SetSummaryView(true);

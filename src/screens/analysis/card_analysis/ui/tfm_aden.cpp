@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -363,6 +364,10 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
     }
     if (name == "spbReSel" || name == "spbDispList") button->setChecked(true);
     if (name == "spbDispGuide") button->setChecked(AdenWindowFlag().IsOn(5));
+    if (name == "spbCheckUma" || name == "spbSelCheckType" || name == "spbChokF" ||
+        name == "spbKisiF") {
+      button->installEventFilter(this);
+    }
   }
   // The three extraction modes are one group, as are the two views.
   for (const char* group : {"spbReSel,spbSelMore,spbSelAdd", "spbDispList,spbDispSum"}) {
@@ -731,6 +736,20 @@ bool TfmAden::MoveBetweenGrids(QTableView* grid, const QKeyEvent& e) {
 }
 
 bool TfmAden::eventFilter(QObject* watched, QEvent* event) {
+  // The right button on "チェック馬" and its "▼": the check-type menu; on
+  // "調教師" and "騎手": the count summary of trainers or jockeys.
+  if (event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    const QString name = watched->objectName();
+    if (name == QLatin1String("spbCheckUma") || name == QLatin1String("spbSelCheckType")) {
+      SayNotBuilt(u8"チェック馬抽出");
+      return true;
+    }
+    if (name == QLatin1String("spbChokF") || name == QLatin1String("spbKisiF")) {
+      SayNotBuilt(u8"集計");
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress && (watched == dgAden0_ || watched == dgAden1_) &&
       MoveBetweenGrids(static_cast<QTableView*>(watched), *static_cast<QKeyEvent*>(event))) {
     return true;
