@@ -125,6 +125,12 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
   if (places.size() >= 2) {
     EXPECT_EQ(w->findChild<QAction*>(QStringLiteral("mmPlace1"))->text(),
               ToQString(PlaceName(places[0])));
+    // "場所▼" pops the racecourses up under it.
+    auto* menu = w->findChild<QMenu*>(QStringLiteral("pmSelPlace"));
+    ASSERT_NE(menu, nullptr);
+    w->findChild<QToolButton*>(QStringLiteral("spbSelPlace"))->click();
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
   }
   EXPECT_FALSE(w->findChild<QToolButton*>(QStringLiteral("spbNextMark"))->isEnabled());
   // A switch of the window is kept in [ADEN] WindowFlag as it is ticked.

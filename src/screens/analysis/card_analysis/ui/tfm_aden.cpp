@@ -268,6 +268,7 @@ void TfmAden::BuildMenus(QWidget* body) {
   // The racecourses of the runners, when there are two or more.
   mmPlace_ = bar->addMenu(Q(u8"場所(&P)"));
   mmPlace_->menuAction()->setObjectName(QStringLiteral("mmPlace"));
+  mmPlace_->setObjectName(QStringLiteral("pmSelPlace"));  // also "場所▼"'s pop-up
   for (int i = 1; i <= 3; ++i) {
     QAction* a = add(mmPlace_, "", u8"", [this] { SayNotBuilt(u8"場所抽出"); });
     a->setObjectName(QStringLiteral("mmPlace%1").arg(i));
@@ -347,7 +348,12 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
       {"spbKisiF", u8"騎手", [this] { RunFKey(4); }},
       {"spbSelAll", u8"解除", [this] { RunFKey(3); }},
       {"spbSelUMark", u8"馬印▼", [this] { SayNotBuilt(u8"馬印抽出"); }},
-      {"spbSelPlace", u8"場所▼", [this] { SayNotBuilt(u8"場所抽出"); }},
+      {"spbSelPlace", u8"場所▼",
+       [this] {
+         // The racecourses' menu under the button.
+         auto* b = findChild<QToolButton*>(QStringLiteral("spbSelPlace"));
+         if (b != nullptr) mmPlace_->popup(b->mapToGlobal(b->rect().bottomLeft()));
+       }},
       {"spbSelMenu", u8"抽出", [this] { RunFKey(23); }},
       {"spbSelCheckType", u8"▼", [this] { SayNotBuilt(u8"チェック馬抽出"); }},
   };
