@@ -128,6 +128,7 @@
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
+#include "screens/consensus/ui/tfm_zosa.h"
 #include "screens/courses/ui/tfm_drec.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
@@ -2674,6 +2675,9 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkHeadToHead(cardGrid);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
+    WalkBetConsensus(cardGrid);
+    session_->window().mdiArea()->setActiveSubWindow(cardFrame);
+    cardGrid->setFocus();
     WalkBetMemo(cardGrid);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
@@ -2852,6 +2856,28 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(session_->window());
   }
   // ==== end of the head-to-head table ====
+
+  // The bet consensus of the card's race from W: with no recent log the file
+  // chooser opens (cancelled), the tabs and keys act on the empty lists, F12
+  // closes it.
+  void WalkBetConsensus(QWidget* cardGrid) {
+    test::AnswerModal<FileChooserDialog>([](FileChooserDialog* d) { d->reject(); });
+    Press(cardGrid, Qt::Key_W);
+    test::Settle(session_->window());
+    std::vector<TfmZosa*> found;
+    for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+      if (auto* z = qobject_cast<TfmZosa*>(sub)) found.push_back(z);
+    }
+    ASSERT_EQ(found.size(), 1u) << LastMessage();
+    TfmZosa* z = found[0];
+    CheckWindow(z, "the bet consensus");
+    for (int t = 0; t < 3; ++t) z->SelectTab(t);
+    z->SelectTab(0);
+    Press(z->softGrid(), Qt::Key_F11);
+    Press(z->softGrid(), Qt::Key_F6);
+    Press(z->softGrid(), Qt::Key_F12);
+    test::Settle(session_->window());
+  }
 
   // The bet memo of the card's race from F11, a ticket in it: every key of
   // its guide and its editing keys act or say that they are not built;
