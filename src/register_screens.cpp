@@ -38,6 +38,7 @@
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
 #include "screens/pedigree/ui/tfm_uage.h"
+#include "screens/consensus/ui/tfm_zosa.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
@@ -103,6 +104,7 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The hill-training list its openers and the main menu's items reach.
   RegisterHanroScreens(registry);
   RegisterHeadToHeadScreens(registry);
+  RegisterZosaScreens(registry);
   RegisterCardRankingScreens(registry);
   RegisterTimeRankScreens(registry);
   // The WIN5 data list "WIN5データ": "ファイル" > "WIN5データ一覧".

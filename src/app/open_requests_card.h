@@ -126,10 +126,15 @@ struct DispBetMemoReq {
   char raceDataKind = '\0';
   int openerKind = 0;
 };
+// The bet consensus of a race: its key, month and day ("mm", "dd"), class
+// (condition) code and runner count.
 struct DispZosaReq {
   ZELQ_SCREEN(bool, u8"ZOSA");
   void* card = nullptr;
   std::string raceKey;
+  std::string month, day;
+  uint8_t classCode = 0;
+  int runners = 0;
 };
 // The horse data of runner `row` (1-based) of the card, in card mode: the
 // window reads the card's own runner row and steps through its runners.

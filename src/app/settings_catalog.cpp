@@ -29,6 +29,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterAdenSettings(r);
     RegisterWin5Settings(r);
     RegisterTaisenSettings(r);
+    RegisterZosaSettings(r);
     RegisterDerkSettings(r);
     RegisterDsnkSettings(r);
     RegisterKtowbrSettings(r);

@@ -109,6 +109,7 @@ void RegisterTanaSettings(SettingsRegistry& reg);      // screens/analysis/tana_
 void RegisterAdenSettings(SettingsRegistry& reg);      // screens/analysis/card_analysis/aden_settings.cpp
 void RegisterWin5Settings(SettingsRegistry& reg);      // screens/win5/win5_settings.cpp
 void RegisterTaisenSettings(SettingsRegistry& reg);    // screens/matchups/taisen_settings.cpp
+void RegisterZosaSettings(SettingsRegistry& reg);      // screens/consensus/zosa_settings.cpp
 void RegisterDerkSettings(SettingsRegistry& reg);      // screens/analysis/card_rankings/derk_settings.cpp
 void RegisterDsnkSettings(SettingsRegistry& reg);      // screens/pedigree/dsnk_settings.cpp
 void RegisterKtowbrSettings(SettingsRegistry& reg);    // screens/pedigree/ketto_list_settings.cpp

@@ -24,17 +24,33 @@ std::string GetUmaMarkChars(int set) {
   if (set < 1 || set > marks::kMarkSets) return {};
   const MarkSettings& m = Vlm().Mark;
   switch (PaletteChoice(set)) {
-    case 1: return m.UmaMarks2;
-    case 2: return m.UmaMarks3;
-    case 3: return m.UmaMarks + m.UmaMarks2;
-    case 4: return m.UmaMarks + m.UmaMarks3;
-    case 5: return m.UmaMarks2 + m.UmaMarks3;
-    case 6: return m.UmaMarks + m.UmaMarks2 + m.UmaMarks3;
-    default: return m.UmaMarks;
+    case 1:
+      return m.UmaMarks2;
+    case 2:
+      return m.UmaMarks3;
+    case 3:
+      return m.UmaMarks + m.UmaMarks2;
+    case 4:
+      return m.UmaMarks + m.UmaMarks3;
+    case 5:
+      return m.UmaMarks2 + m.UmaMarks3;
+    case 6:
+      return m.UmaMarks + m.UmaMarks2 + m.UmaMarks3;
+    default:
+      return m.UmaMarks;
   }
 }
 
 int UmaMarkCount(int set) { return static_cast<int>(GetUmaMarkChars(set).size() / 2); }
+
+std::vector<UmaMarkPaletteItem> UmaMarkPaletteItems(int set, int limit) {
+  std::vector<UmaMarkPaletteItem> items;
+  const std::string palette = GetUmaMarkChars(set);
+  for (size_t i = 0; i * 2 + 2 <= palette.size() && static_cast<int>(i) < limit; ++i) {
+    items.push_back({palette.substr(i * 2, 2), static_cast<int>(i), i % 16 == 15});
+  }
+  return items;
+}
 
 int UmaMarkIndex(std::string_view mark, int set) {
   const std::string sought = TrimView(mark).empty() ? std::string("  ") : std::string(mark);

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelq {
 
@@ -24,6 +25,15 @@ int UmaMarkIndex(std::string_view mark, int set);
 // ("馬印の直接入力") and gives the answer made 2 bytes, or empty when
 // cancelled; below -1 two blanks (the clear item).
 std::string UmaMarkText(int set, int index);
+
+// The marks of a set's pop-up, at most `limit`: the cell, its index, and
+// whether it starts a new menu column (marks 15, 31, 47, ...).
+struct UmaMarkPaletteItem {
+  std::string caption;
+  int tag = 0;
+  bool newColumn = false;
+};
+std::vector<UmaMarkPaletteItem> UmaMarkPaletteItems(int set, int limit = 1000);
 
 // The RaceMarks entry of a 6-byte race mark whose text and colour both
 // match: 9999 for a mark that is not 6 bytes or is blank, 9998 when no entry

@@ -1,10 +1,11 @@
+#include "userdata/marks_palette.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
-#include "userdata/marks_palette.h"
 #include "userdata_fixture.h"
 
 namespace zelq {
@@ -58,8 +59,8 @@ TEST_F(PaletteTest, MarkIndexes) {
     int index;
   };
   const Case cases[] = {
-      {SJ(u8"◎"), 0}, {SJ(u8"消"), 10}, {"", 9}, {" ", 9}, {"  ", 9},
-      {SJ(u8"★"), 999}, {SJ(u8"　"), 999}, {"AB", 999},
+      {SJ(u8"◎"), 0}, {SJ(u8"消"), 10}, {"", 9},           {" ", 9},
+      {"  ", 9},      {SJ(u8"★"), 999}, {SJ(u8"　"), 999}, {"AB", 999},
   };
   for (const Case& c : cases) EXPECT_EQ(UmaMarkIndex(c.mark, 1), c.index) << c.mark;
   EXPECT_EQ(UmaMarkIndex("17", 2), 16);
@@ -77,6 +78,22 @@ TEST_F(PaletteTest, MarkTextsOfMenuItems) {
   EXPECT_EQ(UmaMarkText(1, -1), "X ");
   EXPECT_EQ(UmaMarkText(1, -1), "A ");  // the cut lead byte becomes a blank
   EXPECT_EQ(UmaMarkText(1, -1), "");    // cancelled
+}
+
+TEST_F(PaletteTest, ThePopUpStartsColumnsAtMarks15And31And47) {
+  std::string palette;
+  for (int i = 0; i < 50; ++i) palette += (i < 10 ? "0" : "") + std::to_string(i);
+  vlm().Mark.UmaMarks = palette;
+  const std::vector<UmaMarkPaletteItem> items = UmaMarkPaletteItems(1);
+  ASSERT_EQ(items.size(), 50u);
+  std::vector<int> breaks;
+  for (const UmaMarkPaletteItem& i : items) {
+    if (i.newColumn) breaks.push_back(i.tag);
+  }
+  EXPECT_EQ(breaks, (std::vector<int>{15, 31, 47}));
+  EXPECT_EQ(items[15].caption, "15");
+  EXPECT_EQ(UmaMarkPaletteItems(1, 20).size(), 20u);
+  EXPECT_TRUE(UmaMarkPaletteItems(9).empty());
 }
 
 TEST_F(PaletteTest, RaceMarkIndexesAndSortKeys) {

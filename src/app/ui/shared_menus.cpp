@@ -8,9 +8,9 @@
 #include "app/tvlm.h"
 #include "foundation/link_menus.h"
 #include "foundation/output_name_templates.h"
-#include "foundation/web_links.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/web_links.h"
 
 namespace zelq {
 namespace {
@@ -25,9 +25,8 @@ QAction* LinkAction(QMenu* menu, const LinkMenuItem& item, std::string text, int
   auto* a = new QAction(ToQString(item.caption), menu);
   a->setData(item.tag);
   a->setToolTip(ToQString(item.hint));
-  QObject::connect(a, &QAction::triggered, menu, [text, link = link < 0 ? item.tag : link] {
-    OpenLink(text, link, CtrlHeld());
-  });
+  QObject::connect(a, &QAction::triggered, menu,
+                   [text, link = link < 0 ? item.tag : link] { OpenLink(text, link, CtrlHeld()); });
   return a;
 }
 
@@ -64,8 +63,8 @@ int ActionTag(const QAction* action) { return action ? action->data().toInt() : 
 void AppendClearEnterItems(QMenu* menu, const std::function<void(int)>& onClick) {
   if (menu->actions().isEmpty()) return;
   menu->addSeparator();
-  for (const auto& [caption, tag] : {std::pair{QStringLiteral("クリア(&C)"), -2},
-                                     std::pair{QStringLiteral("入力(&E)"), -1}}) {
+  for (const auto& [caption, tag] :
+       {std::pair{QStringLiteral("クリア(&C)"), -2}, std::pair{QStringLiteral("入力(&E)"), -1}}) {
     QAction* a = menu->addAction(caption);
     a->setData(tag);
     QObject::connect(a, &QAction::triggered, menu, [onClick, tag = tag] { onClick(tag); });
@@ -115,8 +114,9 @@ void BuildUmaVarLinkMenu(QMenu* menu, int position, const UmaTemplateData& horse
     auto* a = new QAction(ToQString(item.caption), menu);
     a->setData(item.tag);
     a->setToolTip(ToQString(item.hint));
-    QObject::connect(a, &QAction::triggered, menu,
-                     [tag = item.tag, horse] { OpenLinkPlan(UmaVarLinkPlan(tag, horse), CtrlHeld()); });
+    QObject::connect(a, &QAction::triggered, menu, [tag = item.tag, horse] {
+      OpenLinkPlan(UmaVarLinkPlan(tag, horse), CtrlHeld());
+    });
     menu->addAction(a);
   }
 }

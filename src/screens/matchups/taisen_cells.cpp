@@ -92,51 +92,6 @@ std::string TaisenHeaderText(int row, int mode, const OS_UD& run, int cardDay) {
   return TimeToText(winner);
 }
 
-std::string TaisenCellText(int mode, const OS_UD& run, const TaisenCellExtras& x) {
-  if (!HoldsRun(run)) return {};
-  const std::string pos = TaisenPositionText(run);
-  switch (mode) {
-    case 0:
-      return pos + " " + TimeToText(run.OSTime) + " " + x.mark;
-    case 1: {
-      std::string t;
-      if (run.OSStx != 0) {
-        t = run.OSHoseiTime == 0 ? std::string(" --") : StrFormat("%3d", run.OSHoseiTime);
-      } else if (!TaisenCentralRace(run)) {
-        const char c = run.OSJyoCD.view().empty() ? ' ' : run.OSJyoCD.view()[0];
-        t = c >= 'A' && c <= 'Z' ? SJ(u8" 海") : SJ(u8" 地");
-      }
-      return t + KinryoText(run.OSFutan, run.OSMinarai) + " " + StrFormat("(%3d)", run.OSKankaku);
-    }
-    case 2:
-      return TaisenCornersText(run) + " " + pos;
-    case 3: {
-      std::string t = Last3FText(run.OSAgari);
-      if ((run.OSCourseFlags & kCourseJump) != 0) return t + " " + pos;
-      t += run.OSAgariRank == 0 ? std::string("(--)") : StrFormat("(%2d)", run.OSAgariRank);
-      return t + TimeDiffText(run.OSNyusen == 1 ? 1 : 0, run.OSTimeSa);
-    }
-    case 4:
-      return TaisenRunningStyle(run) + " " + pos + " " + StrFormat("%4.1f", run.OSPci / 10.0);
-    case 5:
-      return StrFormat("%2d", StrToIntZ(run.OSUmaban.view())) + StrFormat("%2d", run.OSNinki) +
-             SJ(u8"人 ") + ChakuMark(run.OSKakutei, run.OSIjyo) + " " + x.mark;
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-      return x.comment;
-    default:
-      return pos + x.extra;
-  }
-}
-
-std::string TaisenRunnerCell(std::vector<O_UD>& runners, const std::string& entry, int runner,
-                             int mode, const TaisenCellExtras& x) {
-  const OS_UD* run = MeetingRun(runners, entry, runner);
-  return run == nullptr ? std::string() : TaisenCellText(mode, *run, x);
-}
-
 std::string TaisenHintText(bool commentRow, int mode, const OS_UD* run,
                            std::string_view raceComment, std::string_view runComment) {
   if (commentRow) return std::string(raceComment);

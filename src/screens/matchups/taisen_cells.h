@@ -40,10 +40,10 @@ std::string TaisenRunningStyle(const OS_UD& run);
 // race's day number (DateNumYymmdd) for the "日前" row.
 std::string TaisenHeaderText(int row, int mode, const OS_UD& run, int cardDay);
 
-// The text of a runner cell in `mode` (0..15); `mark` the run's horse mark
-// of the selected set (modes 0 and 5), `comment` the run's comment of the
-// mode (6 to 9), `extra` the mining or index part (10 to 15). Empty for a
-// run that is not usable.
+// What a runner cell of the comment and index modes shows besides the run:
+// `mark` the run's horse mark of the selected set (modes 0 and 5),
+// `comment` the run's comment of the mode (6 to 9), `extra` the mining or
+// index part (10 to 15).
 struct TaisenCellExtras {
   std::string mark, comment, extra;
   // The rank of the mining or index value (0 none) and where in `extra` the
@@ -51,11 +51,6 @@ struct TaisenCellExtras {
   int rank = 0;
   size_t rankFrom = 0;
 };
-std::string TaisenCellText(int mode, const OS_UD& run, const TaisenCellExtras& x);
-// The cell of `runner` (1-based) in a meeting-list entry: empty when that
-// runner did not run in the race.
-std::string TaisenRunnerCell(std::vector<O_UD>& runners, const std::string& entry, int runner,
-                             int mode, const TaisenCellExtras& x);
 
 // The hint of a meeting-grid cell (dgDtaiGetEditText): the column's race
 // comment on the race comment row; in modes 6 to 9 the trimmed comment of

@@ -89,15 +89,6 @@ std::string RunnerCaption(int n, std::string_view name, std::string_view title) 
   return head + " [ " + std::to_string(n) + SJ(u8"番 ] ") + std::string(name);
 }
 
-std::vector<KettoRunnerItem> UmaMarkMenuItems(int set) {
-  std::vector<KettoRunnerItem> items;
-  const std::string palette = GetUmaMarkChars(set);
-  for (size_t i = 0; i * 2 + 2 <= palette.size(); ++i) {
-    items.push_back({palette.substr(i * 2, 2), static_cast<int>(i), i % 16 == 15});
-  }
-  return items;
-}
-
 std::vector<KettoRunnerItem> RunnerMenuItems(const RaceCard& card) {
   std::vector<KettoRunnerItem> items;
   const int count = std::min(card.runnerCount, static_cast<int>(card.runners.size()));

@@ -64,9 +64,6 @@ struct KettoRunnerItem {
   bool breakBefore = false;
 };
 std::vector<KettoRunnerItem> RunnerMenuItems(const RaceCard& card);
-// The mark menu of a set: one item per 2-byte mark of its palette, tag the
-// mark's index; items 15, 31, 47, ... start a new column.
-std::vector<KettoRunnerItem> UmaMarkMenuItems(int set);
 // lbDenBamei and lbDenOdds.
 std::string RunnerNameLine(const O_UD& r);
 std::string RunnerOddsLine(const O_UD& r);

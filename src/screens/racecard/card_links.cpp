@@ -10,12 +10,12 @@
 #include "foundation/date_steps.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/number_parse.h"
-#include "foundation/year_window.h"
 #include "foundation/racecourse.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/uma_keys.h"
+#include "foundation/year_window.h"
 #include "screens/racecard/card_indexes.h"
 #include "screens/racecard/card_odds.h"
 
@@ -35,7 +35,8 @@ bool BroughtToFront(RaceCard& card, std::string_view prefix) {
 // The runner of the cursor row; nullptr when the row holds none.
 O_UD* CursorRunner(RaceCard& card) {
   const int row = card.currentRow;
-  if (row < 1 || row > card.runnerCount || row > static_cast<int>(card.runners.size())) return nullptr;
+  if (row < 1 || row > card.runnerCount || row > static_cast<int>(card.runners.size()))
+    return nullptr;
   return &card.runners[static_cast<size_t>(row - 1)];
 }
 
@@ -116,7 +117,9 @@ bool OpenSearch(RaceCard& card, const std::optional<DispRaceSearchReq>& req) {
 
 std::string OddsRefusal(const RaceCard& card, bool horseOdds) {
   if (!horseOdds && card.kind != kCardNormal) {
-    return SJ(u8"仮想出馬表からオッズ画面は開けません\r\n\r\nオッズ表示や投票のためには確定した馬番が必要です");
+    return SJ(
+        u8"仮想出馬表からオッズ画面は開けません\r\n\r\nオッズ表示や投票のためには確定した馬番が必要"
+        u8"です");
   }
   if (card.runnerCount > 18) return SJ(u8"19頭立て以上のレースではオッズ画面は開けません");
   return {};
@@ -132,16 +135,22 @@ bool OpenCardLink(RaceCard& card, CardLink link) {
   TVLM& v = Vlm();
   const OpenContext ctx = CardContext(card);
   switch (link) {
-    case CardLink::kTimeRank: return OpenUnderCard(card, DispTimeRankReq{&card}, "fmDtrk");
-    case CardLink::kHeadToHead: return OpenUnderCard(card, DispHeadToHeadReq{&card}, "fmDtai");
+    case CardLink::kTimeRank:
+      return OpenUnderCard(card, DispTimeRankReq{&card}, "fmDtrk");
+    case CardLink::kHeadToHead:
+      return OpenUnderCard(card, DispHeadToHeadReq{&card}, "fmDtai");
     case CardLink::kOtherRank:
       if (BroughtToFront(card, "fmDERK")) return true;
       PrepareOtherRanks(card);
       return v.Screens().Call(DispOtherRankReq{&card}, ctx);
-    case CardLink::kPrize: return v.Screens().Call(DispPrizeReq{&card}, ctx);
-    case CardLink::kOdds: return OpenOdds(card, 0, 0);
-    case CardLink::kOddsBet: return OpenOdds(card, 1, 0);
-    case CardLink::kOddsMenu: return OpenOdds(card, 10, 0);
+    case CardLink::kPrize:
+      return v.Screens().Call(DispPrizeReq{&card}, ctx);
+    case CardLink::kOdds:
+      return OpenOdds(card, 0, 0);
+    case CardLink::kOddsBet:
+      return OpenOdds(card, 1, 0);
+    case CardLink::kOddsMenu:
+      return OpenOdds(card, 10, 0);
     case CardLink::kBetMemo: {
       const std::string refusal = BetMemoRefusal(card);
       if (!refusal.empty()) return Refuse(refusal);
@@ -155,7 +164,11 @@ bool OpenCardLink(RaceCard& card, CardLink link) {
     }
     case CardLink::kZosa:
       if (card.kind != kCardNormal) return false;
-      return OpenUnderCard(card, DispZosaReq{&card, card.raceKey}, "fmZosa");
+      return OpenUnderCard(
+          card,
+          DispZosaReq{&card, card.raceKey, card.header.month, card.header.dayOfMonth,
+                      static_cast<uint8_t>(card.header.classCode), card.runnerCount},
+          "fmZosa");
     case CardLink::kCardAnalysis:
       if (card.kind > kCardEntryList) return false;
       return v.Screens().Call(DispCardAnalysisReq{&card, 0, {}}, ctx);
@@ -192,26 +205,36 @@ bool OpenCardLink(RaceCard& card, CardLink link) {
       return DispKisiDlog(JoinedCodes(card, "%5.5d", [](const O_UD& r) { return r.OUChok.KCCode; }),
                           true, ctx);
     case CardLink::kAllSires:
-      return DispSireDlog(0, JoinedCodes(card, "%8.8d", [](const O_UD& r) { return r.OUIndex.UXKtF1Code; }),
-                          ctx);
-    case CardLink::kAllSiresSameCourse: return OpenSearch(card, SameCourseHistorySearch(card, 2, true));
-    case CardLink::kAllPairs: return OpenSearch(card, SameCourseHistorySearch(card, 3, true));
-    default: break;
+      return DispSireDlog(
+          0, JoinedCodes(card, "%8.8d", [](const O_UD& r) { return r.OUIndex.UXKtF1Code; }), ctx);
+    case CardLink::kAllSiresSameCourse:
+      return OpenSearch(card, SameCourseHistorySearch(card, 2, true));
+    case CardLink::kAllPairs:
+      return OpenSearch(card, SameCourseHistorySearch(card, 3, true));
+    default:
+      break;
   }
   // The cursor runner's links.
   O_UD* r = CursorRunner(card);
   if (r == nullptr) return false;
   const int jockey = r->OUKisi.KCCode, trainer = r->OUChok.KCCode, sire = r->OUIndex.UXKtF1Code;
   switch (link) {
-    case CardLink::kHorseOdds: return OpenOdds(card, 0, r->OUUmaban);
-    case CardLink::kJockeyData: return jockey > 0 && DispKisiData(r->OUKisi, ctx);
-    case CardLink::kTrainerData: return trainer > 0 && DispChokData(r->OUChok, ctx);
-    case CardLink::kOwnerData: return r->OUOwnrCode > 0 && DispOwnerData(r->OUOwnrCode, ctx);
+    case CardLink::kHorseOdds:
+      return OpenOdds(card, 0, r->OUUmaban);
+    case CardLink::kJockeyData:
+      return jockey > 0 && DispKisiData(r->OUKisi, ctx);
+    case CardLink::kTrainerData:
+      return trainer > 0 && DispChokData(r->OUChok, ctx);
+    case CardLink::kOwnerData:
+      return r->OUOwnrCode > 0 && DispOwnerData(r->OUOwnrCode, ctx);
     case CardLink::kBreederData:
       return r->OUIndex.UXBrdrCode > 0 && DispBreederData(r->OUIndex.UXBrdrCode, ctx);
-    case CardLink::kTrainerHorses: return trainer > 0 && DispDumaByCode(trainer, ctx);
-    case CardLink::kJockeyHistory: return jockey > 0 && DispKisiDlog(StrFormat("%5.5d", jockey), false, ctx);
-    case CardLink::kTrainerHistory: return trainer > 0 && DispKisiDlog(StrFormat("%5.5d", trainer), true, ctx);
+    case CardLink::kTrainerHorses:
+      return trainer > 0 && DispDumaByCode(trainer, ctx);
+    case CardLink::kJockeyHistory:
+      return jockey > 0 && DispKisiDlog(StrFormat("%5.5d", jockey), false, ctx);
+    case CardLink::kTrainerHistory:
+      return trainer > 0 && DispKisiDlog(StrFormat("%5.5d", trainer), true, ctx);
     case CardLink::kJockeyTrainerHistory: {
       if (jockey <= 0 || trainer <= 0) return false;
       DispRaceSearchReq req;
@@ -220,7 +243,8 @@ bool OpenCardLink(RaceCard& card, CardLink link) {
       req.cond.trainerCodes = StrFormat("%5.5d", trainer);
       return OpenSearch(card, req);
     }
-    case CardLink::kSireHistory: return sire > 0 && DispSireDlog(0, StrFormat("%8.8d", sire), ctx);
+    case CardLink::kSireHistory:
+      return sire > 0 && DispSireDlog(0, StrFormat("%8.8d", sire), ctx);
     case CardLink::kPedigree: {
       DispKettoHyoForRunnersReq req;
       for (int n = 1; n <= card.runnerCount && n <= static_cast<int>(card.runners.size()); ++n) {
@@ -233,8 +257,10 @@ bool OpenCardLink(RaceCard& card, CardLink link) {
       return v.Screens().Call(req, ctx);
     }
     case CardLink::kSiblings:
-      return v.Screens().Call(DispUmaBrothersReq{r->OUIndex.UXCode.str(), r->OUIndex.UXName.str()}, ctx);
-    case CardLink::kKeitoExplain: return sire > 0 && v.Screens().Call(ShowKeitoExplainReq{sire}, ctx);
+      return v.Screens().Call(DispUmaBrothersReq{r->OUIndex.UXCode.str(), r->OUIndex.UXName.str()},
+                              ctx);
+    case CardLink::kKeitoExplain:
+      return sire > 0 && v.Screens().Call(ShowKeitoExplainReq{sire}, ctx);
     case CardLink::kSankuList: {
       // Developer mode only: the dam's offspring, unregistered horses included.
       if (!v.DeveloperMode) return false;
@@ -249,7 +275,8 @@ bool OpenCardLink(RaceCard& card, CardLink link) {
       if (lines.empty()) return false;
       return OpenUnderCard(card, DispCardHanroReq{&card, lines, card.currentRow}, "fmDhan");
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -273,10 +300,18 @@ bool OpenRunnerList(RaceCard& card, int tag) {
     case 1:
       if (r->OUChok.KCCode > 0) key = r->OUChok.KCName.str() + StrFormat("%5.5d", r->OUChok.KCCode);
       break;
-    case 2: key = r->OUOwnrName; break;
-    case 3: key = r->OUBrdrName; break;
-    case 4: key = r->OUFName.str(); break;
-    case 5: key = r->OUMFName.str(); break;
+    case 2:
+      key = r->OUOwnrName;
+      break;
+    case 3:
+      key = r->OUBrdrName;
+      break;
+    case 4:
+      key = r->OUFName.str();
+      break;
+    case 5:
+      key = r->OUMFName.str();
+      break;
   }
   if (key.empty()) return false;
   return Vlm().Screens().Call(DispCardAnalysisReq{&card, kKinds[tag], key}, CardContext(card));

@@ -3,8 +3,8 @@
 #include "app/open_requests.h"
 #include "app/open_screens.h"
 #include "app/race_day_openers.h"
-#include "app/shell_lookups.h"
 #include "app/screen_registry.h"
+#include "app/shell_lookups.h"
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/date_steps.h"
@@ -27,7 +27,9 @@ bool LinkRefused(const std::string& message) {
   return false;
 }
 
-std::string LinkDate8(const S_SD& sd) { return StrFormat("%4.4d", FullYear(sd.Year2)) + sd.MonthText + sd.DayText; }
+std::string LinkDate8(const S_SD& sd) {
+  return StrFormat("%4.4d", FullYear(sd.Year2)) + sd.MonthText + sd.DayText;
+}
 
 // The horse keys of the runners with one, in the window's row order.
 std::string RunnerKeysInRows(const ResultsScreen& s) {
@@ -42,7 +44,8 @@ std::string RunnerKeysInRows(const ResultsScreen& s) {
 }
 
 // The results of another run of the horse: its race key and month-day.
-bool OpenRunResults(const ResultsScreen& s, const SU_SD& r, const std::string& id, const OpenContext& ctx) {
+bool OpenRunResults(const ResultsScreen& s, const SU_SD& r, const std::string& id,
+                    const OpenContext& ctx) {
   if (id.size() < 16) return false;
   DispRaceResultReq req;
   req.raceKey = RaceIdToRaceKey(PartOf(id, race_id::Race));
@@ -58,27 +61,66 @@ ResultDblAction DoubleClickAction(int item, int tab, int row, int runnerCount) {
   using A = ResultDblAction;
   if (row < 1 || row > runnerCount) return A::kNone;
   switch (item) {
-    case 3: case 96: case 97: case 139: case 140: case 141: case 142: case 143: return A::kHorseMark;
-    case 8: case 57: case 79: return A::kJockey;
-    case 10: case 11: return tab == 0 ? A::kAddedTime : A::kNone;
-    case 20: case 58: case 80: return A::kTrainer;
-    case 27: case 83: case 95: case 155: case 156: return A::kOwner;
-    case 28: case 205: return A::kBreeder;
-    case 29: case 30: case 31: case 53: case 54: case 213: case 214: case 215: case 216: case 217:
+    case 3:
+    case 96:
+    case 97:
+    case 139:
+    case 140:
+    case 141:
+    case 142:
+    case 143:
+      return A::kHorseMark;
+    case 8:
+    case 57:
+    case 79:
+      return A::kJockey;
+    case 10:
+    case 11:
+      return tab == 0 ? A::kAddedTime : A::kNone;
+    case 20:
+    case 58:
+    case 80:
+      return A::kTrainer;
+    case 27:
+    case 83:
+    case 95:
+    case 155:
+    case 156:
+      return A::kOwner;
+    case 28:
+    case 205:
+      return A::kBreeder;
+    case 29:
+    case 30:
+    case 31:
+    case 53:
+    case 54:
+    case 213:
+    case 214:
+    case 215:
+    case 216:
+    case 217:
       return A::kPedigree;
-    case 51: return A::kAddedTime;
-    case 77: return A::kPrevJockey;
-    case 93: return A::kNextJockey;
-    case 102: case 103: return A::kSaleText;
-    default: break;
+    case 51:
+      return A::kAddedTime;
+    case 77:
+      return A::kPrevJockey;
+    case 93:
+      return A::kNextJockey;
+    case 102:
+    case 103:
+      return A::kSaleText;
+    default:
+      break;
   }
   if ((item >= 35 && item <= 47) || item == 187 || item == 188) return A::kComment;
-  if ((item >= 61 && item <= 68) || item == 70 || item == 78 || item == 100 || item == 137 || item == 144 ||
-      item == 146 || item == 147 || item == 157 || item == 158 || (item >= 194 && item <= 201)) {
+  if ((item >= 61 && item <= 68) || item == 70 || item == 78 || item == 100 || item == 137 ||
+      item == 144 || item == 146 || item == 147 || item == 157 || item == 158 ||
+      (item >= 194 && item <= 201)) {
     return A::kPrevRun;
   }
-  if ((item >= 84 && item <= 92) || item == 94 || item == 101 || item == 138 || item == 145 || item == 148 ||
-      item == 149) {
+  if ((item >= 84 && item <= 92) || item == 94 || item == 101 || item == 138 || item == 145 ||
+      item == 148 || item == 149) {
     return A::kNextRun;
   }
   if (item >= 116 && item <= 125) return A::kLatestRun;
@@ -87,8 +129,23 @@ ResultDblAction DoubleClickAction(int item, int tab, int row, int runnerCount) {
 
 bool ResultItemDraggable(int item) {
   switch (item) {
-    case 4: case 8: case 20: case 27: case 28: case 29: case 30: case 31: case 33: case 50: case 77: case 93:
-    case 103: case 105: case 213: case 214: case 215:
+    case 4:
+    case 8:
+    case 20:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 33:
+    case 50:
+    case 77:
+    case 93:
+    case 103:
+    case 105:
+    case 213:
+    case 214:
+    case 215:
       return true;
     default:
       return false;
@@ -96,11 +153,13 @@ bool ResultItemDraggable(int item) {
 }
 
 std::string ResultOddsRefusal(const S_SD& sd) {
-  return sd.EntryCount >= 19 ? SJ(u8"19頭立て以上のレースではオッズ画面は開けません") : std::string();
+  return sd.EntryCount >= 19 ? SJ(u8"19頭立て以上のレースではオッズ画面は開けません")
+                             : std::string();
 }
 
 std::string ResultBetMemoRefusal(const S_SD& sd) {
-  return sd.EntryCount >= 19 ? SJ(u8"19頭立て以上のレースでは買い目画面は開けません") : std::string();
+  return sd.EntryCount >= 19 ? SJ(u8"19頭立て以上のレースでは買い目画面は開けません")
+                             : std::string();
 }
 
 bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) {
@@ -142,7 +201,9 @@ bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) 
     }
     case ResultLink::kZosa:
       if (underWindow("fmZosa")) return true;
-      return v.Screens().Call(DispZosaReq{nullptr, raceKey}, ctx);
+      return v.Screens().Call(
+          DispZosaReq{nullptr, raceKey, sd.MonthText, sd.DayText, sd.ClassCode, sd.EntryCount},
+          ctx);
     case ResultLink::kMeetingAnalysis: {
       DispMeetingAnalysisReq req;
       req.meetings = {PartText(raceKey, race_key::Meeting)};
@@ -173,11 +234,12 @@ bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) 
         if (n < 1) continue;
         const SU_SD& r = sd.Runners[static_cast<size_t>(n - 1)];
         if (link == ResultLink::kMaresOffspring && r.SexCode != 2) continue;
-        if (r.Horse.UXCode.str() != "00000000" && !r.Horse.UXCode.empty()) keys += r.Horse.UXCode.str();
+        if (r.Horse.UXCode.str() != "00000000" && !r.Horse.UXCode.empty())
+          keys += r.Horse.UXCode.str();
       }
       if (keys.empty()) {
         return LinkRefused(link == ResultLink::kSiblings ? SJ(u8"有効な馬データがありません")
-                                                        : SJ(u8"有効な牝馬データがありません"));
+                                                         : SJ(u8"有効な牝馬データがありません"));
       }
       return v.Screens().Call(DispAllBrosReq{keys, link == ResultLink::kMaresOffspring}, ctx);
     }
@@ -197,14 +259,16 @@ bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) 
       return v.Screens().Call(req, ctx);
     }
     case ResultLink::kCourseMap: {
-      const std::string key = LinkDate8(sd) + sd.PlaceCode + StrFormat("%4.4d%2.2d", sd.Distance, sd.TrackCode);
+      const std::string key =
+          LinkDate8(sd) + sd.PlaceCode + StrFormat("%4.4d%2.2d", sd.Distance, sd.TrackCode);
       return v.Screens().Call(DispCourseDataReq{key}, ctx);
     }
     case ResultLink::kCourseRecords:
       return v.Screens().Call(DispCourseRecordListReq{StrToIntZ(sd.PlaceCode), 0}, ctx);
     case ResultLink::kCourseRecordHistory:
-      return v.Screens().Call(DispCourseRecordOfRaceReq{StrToIntZ(sd.PlaceCode), 0, sd.Distance, sd.TrackFlags & 3},
-                              ctx);
+      return v.Screens().Call(
+          DispCourseRecordOfRaceReq{StrToIntZ(sd.PlaceCode), 0, sd.Distance, sd.TrackFlags & 3},
+          ctx);
     case ResultLink::kDiary:
       OpenDiary(sd.Date6(), owner);
       return true;
@@ -212,7 +276,8 @@ bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) 
       OpenPlaceMemo(sd.PlaceCode, owner);
       return true;
     case ResultLink::kCourseMemo: {
-      const std::string name = "C" + sd.PlaceCode + std::to_string(sd.TrackFlags & 0x0F) + StrFormat("%4.4d", sd.Distance);
+      const std::string name = "C" + sd.PlaceCode + std::to_string(sd.TrackFlags & 0x0F) +
+                               StrFormat("%4.4d", sd.Distance);
       return ShowExternalFile(name, "", "", 9, owner, 3, mmdd, raceKey);
     }
     case ResultLink::kSendToSuma:
@@ -227,7 +292,8 @@ bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) 
         return v.Screens().Call(SendToSumaReq{keys, false}, OpenContext{v.GeneralRoot, owner});
       }
       const std::string title =
-          std::string(TrimBlanks(RaceKeyText(raceKey, 8) + " " + StripSpaces(sd.RaceName, 60))) + SJ(u8"・出走馬");
+          std::string(TrimBlanks(RaceKeyText(raceKey, 8) + " " + StripSpaces(sd.RaceName, 60))) +
+          SJ(u8"・出走馬");
       return OpenDdenForHorses(keys, title, v.RaceCardRoot, owner) == 1;
     }
     case ResultLink::kSpecialRegistrations:
@@ -246,7 +312,8 @@ bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) 
     }
     case ResultLink::kRaceMemo:
     case ResultLink::kRaceExternalFile:
-      return ShowExternalFile("R" + raceKey, "", "", 10, owner, link == ResultLink::kRaceMemo ? 1 : 0, mmdd, raceKey);
+      return ShowExternalFile("R" + raceKey, "", "", 10, owner,
+                              link == ResultLink::kRaceMemo ? 1 : 0, mmdd, raceKey);
     default:
       break;
   }
@@ -310,9 +377,10 @@ bool OpenResultLink(ResultsScreen& s, ResultLink link, int runner, void* owner) 
     case ResultLink::kHorseMemo:
     case ResultLink::kJockeyMemo:
     case ResultLink::kTrainerMemo: {
-      const std::string name = link == ResultLink::kHorseMemo   ? StripSpaces(r.Horse.UXName.view(), 18) + r.NameRest
-                               : link == ResultLink::kJockeyMemo ? StripSpaces(r.Kisi.KCName.view(), 8)
-                                                                 : StripSpaces(r.Chok.KCName.view(), 8);
+      const std::string name =
+          link == ResultLink::kHorseMemo    ? StripSpaces(r.Horse.UXName.view(), 18) + r.NameRest
+          : link == ResultLink::kJockeyMemo ? StripSpaces(r.Kisi.KCName.view(), 8)
+                                            : StripSpaces(r.Chok.KCName.view(), 8);
       if (name.empty()) return false;
       const int kind = link == ResultLink::kHorseMemo ? 1 : link == ResultLink::kJockeyMemo ? 0 : 5;
       return ShowExternalFile(name, "", "", kind, owner, 1, mmdd, raceKey);
@@ -403,7 +471,8 @@ bool OpenResultSearch(ResultsScreen& s, int kind, void* owner) {
 }
 
 std::string ResultRaceLinkKey(const S_SD& sd) {
-  return sd.RaceKey() + sd.MonthText + sd.DayText + StrFormat("%2.2d%4.4d", sd.TrackCode, sd.Distance);
+  return sd.RaceKey() + sd.MonthText + sd.DayText +
+         StrFormat("%2.2d%4.4d", sd.TrackCode, sd.Distance);
 }
 
 bool GradeItemsShown(const S_SD& sd) { return sd.TokuNo > 0 && FullYear(sd.Year2) > 2008; }

@@ -94,6 +94,7 @@
 #include "app/ui/simple_editor.h"
 #include "app/ui/window_help_view.h"
 #include "bets/pmem_store.h"
+#include "bets/summary/ui/tfm_psum.h"
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
@@ -111,6 +112,7 @@
 #include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/divider_bar.h"
 #include "foundation/ui/file_chooser_dialog.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/text_edit_dialog.h"
 #include "foundation/uma_keys.h"
@@ -118,15 +120,15 @@
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
-#include "screens/analysis/tana_ext_index.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
-#include "screens/matchups/ui/tfm_dtai.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
+#include "screens/analysis/tana_ext_index.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
+#include "screens/consensus/ui/tfm_zosa.h"
 #include "screens/courses/ui/tfm_drec.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
@@ -222,7 +224,6 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
 #include "screens/win5/ui/tfm_dlw5.h"
-#include "bets/summary/ui/tfm_psum.h"
 #include "session_fixture.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
@@ -858,10 +859,9 @@ class ProgramWalkTest : public test::SessionFixture {
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->objectName(), QStringLiteral("pmUMark"));
-    ASSERT_FALSE(popup->actions().isEmpty());
-    QAction* first = popup->actions().front();
-    popup->close();
-    first->trigger();
+    QToolButton* first = MenuColumnButton(popup, 0);
+    ASSERT_NE(first, nullptr);
+    first->click();
     test::Settle(main);
     const OS_UD& row = w->search().Rows.front();
     EXPECT_EQ(GetUmaMark(RunRunnerKey(row), 1), UmaMarkText(1, 0));
@@ -2675,6 +2675,9 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkHeadToHead(cardGrid);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
+    WalkBetConsensus(cardGrid);
+    session_->window().mdiArea()->setActiveSubWindow(cardFrame);
+    cardGrid->setFocus();
     WalkBetMemo(cardGrid);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
@@ -2854,6 +2857,28 @@ class ProgramWalkTest : public test::SessionFixture {
   }
   // ==== end of the head-to-head table ====
 
+  // The bet consensus of the card's race from W: with no recent log the file
+  // chooser opens (cancelled), the tabs and keys act on the empty lists, F12
+  // closes it.
+  void WalkBetConsensus(QWidget* cardGrid) {
+    test::AnswerModal<FileChooserDialog>([](FileChooserDialog* d) { d->reject(); });
+    Press(cardGrid, Qt::Key_W);
+    test::Settle(session_->window());
+    std::vector<TfmZosa*> found;
+    for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
+      if (auto* z = qobject_cast<TfmZosa*>(sub)) found.push_back(z);
+    }
+    ASSERT_EQ(found.size(), 1u) << LastMessage();
+    TfmZosa* z = found[0];
+    CheckWindow(z, "the bet consensus");
+    for (int t = 0; t < 3; ++t) z->SelectTab(t);
+    z->SelectTab(0);
+    Press(z->softGrid(), Qt::Key_F11);
+    Press(z->softGrid(), Qt::Key_F6);
+    Press(z->softGrid(), Qt::Key_F12);
+    test::Settle(session_->window());
+  }
+
   // The bet memo of the card's race from F11, a ticket in it: every key of
   // its guide and its editing keys act or say that they are not built;
   // Shift+Escape closes it without touching the store.
@@ -2882,10 +2907,13 @@ class ProgramWalkTest : public test::SessionFixture {
       return areas + std::to_string(w->memo().RightColumn);
     };
     PressGuideKeys(w->grid(), state);
-    for (const std::pair<int, Qt::KeyboardModifiers>& k : std::vector<std::pair<int, Qt::KeyboardModifiers>>{
-             {Qt::Key_Insert, Qt::NoModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
-             {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Return, Qt::NoModifier}}) {
-      ExpectActs("bet memo key " + std::to_string(k.first), [&] { Press(w->grid(), k.first, k.second); }, {});
+    for (const std::pair<int, Qt::KeyboardModifiers>& k :
+         std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_Insert, Qt::NoModifier},
+                                                            {Qt::Key_Insert, Qt::ShiftModifier},
+                                                            {Qt::Key_V, Qt::ControlModifier},
+                                                            {Qt::Key_Return, Qt::NoModifier}}) {
+      ExpectActs("bet memo key " + std::to_string(k.first),
+                 [&] { Press(w->grid(), k.first, k.second); }, {});
     }
     const QPointer<TfmPmem> alive = w;
     Press(w->grid(), Qt::Key_Escape, Qt::ShiftModifier);
@@ -3313,7 +3341,8 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_NE(w, nullptr) << LastMessage();
     CheckWindow(w, "the profit-and-loss summary");
     const int month = w->screen().year * 12 + w->screen().month;
-    Press(w->focusWidget() != nullptr ? w->focusWidget() : static_cast<QWidget*>(w), Qt::Key_PageUp);
+    Press(w->focusWidget() != nullptr ? w->focusWidget() : static_cast<QWidget*>(w),
+          Qt::Key_PageUp);
     EXPECT_EQ(w->screen().year * 12 + w->screen().month, month - 1);
     Press(w->focusWidget() != nullptr ? w->focusWidget() : w, Qt::Key_F5);
     EXPECT_EQ(w->screen().view, kPsumYearTotals);

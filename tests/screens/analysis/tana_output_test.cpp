@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/course_flags.h"
 #include "foundation/html_pieces.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -121,6 +122,64 @@ TEST_F(TanaOutputHandTest, SelectionsOfOneCellAndOfTheWholeGrid) {
   TanaRows::MarkRow(*rows.ShownRows[1], 0);
   EXPECT_EQ(TanaOutputText(out, tana_out::kRangeTabs),
             SJ(u8"日付\t1着入線馬名\t頭数") + "\r\n\"2024. 6. 1\"\tAlpha\t9\r\n");
+}
+
+// Every distance of the race list: the two 芝1600m rows, then a third row at
+// ダ1200m; each distance carries only its own title, the meeting list comes
+// once, and the CSV's item names only before the first distance.
+TEST_F(TanaOutputHandTest, EveryDistanceOfTheRaceList) {
+  for (TanaRec* r : rows.ShownRows) r->Kyori = 1600;
+  auto dirt = std::make_unique<TanaRec>();
+  dirt->RaceKey = "05243105";
+  dirt->MonthDay = "0601";
+  dirt->WinnerName = "Gamma             ";
+  dirt->Tosu = 10;
+  dirt->Diff12 = 5;
+  dirt->Last3F = 365;
+  dirt->Kyori = 1200;
+  dirt->Flags = kCourseDirt;
+  rows.AllRows.push_back(std::move(dirt));
+  rows.Distances = {{SJ(u8"芝1600m"), 1600}, {SJ(u8"ダ1200m"), 1200 + kCourseDirt}};
+  const std::string dashes(45, '-');
+  const std::string header =
+      SJ(u8"順位 日付    １着入線馬名       頭 12差 後3F ") + "\r\n" + dashes + "\r\n";
+  const std::string text = SJ(u8"タイム分析・レース一覧") + "\r\n\r\n" + SJ(u8"24年3東 ") +
+                           "\r\n\r\n" + SJ(u8"【芝1600m】") + "\r\n\r\n" + header +
+                           "  1  240601 Alpha                9  0.3 35.2 \r\n"
+                           "  2  240601 B&<C>               12  1.5 ---- \r\n" +
+                           dashes + "\r\n\r\n" + SJ(u8"【ダ1200m】") + "\r\n\r\n" + header +
+                           "  1  240601 Gamma               10  0.5 36.5 \r\n" + dashes +
+                           "\r\n\r\n";
+  EXPECT_EQ(TanaOutputText(out, tana_out::kAllText), text);
+  EXPECT_EQ(rows.DistanceIndex, 0);
+  EXPECT_EQ(rows.ShownRows.size(), 2u);
+
+  const std::string csv = SJ(u8"順位,日付,1着入線馬名,頭数,1-2着差,後3F") + "\r\n" +
+                          "1,\"2024. 6. 1\",Alpha,9,0.3,35.2\r\n"
+                          "2,\"2024. 6. 1\",B&<C>,12,1.5,\r\n"
+                          "1,\"2024. 6. 1\",Gamma,10,0.5,36.5\r\n";
+  EXPECT_EQ(TanaOutputText(out, tana_out::kAllCsv), csv);
+
+  const std::string h = SJ(u8"タイム分析・レース一覧  ");
+  const std::string nowrap = "<TD NOWRAP >", right = "<TD ALIGN=\"right\">";
+  const std::string th = "<TR BGCOLOR=\"silver\"><TH>" +
+                         SJ(u8"順位</TH><TH>日付</TH><TH> １着入線馬名</TH><TH>頭</TH><TH>12差") +
+                         "</TH><TH>" + SJ(u8"後3F") + "</TH></TR>\r\n";
+  const auto row = [&](const char* place, const char* name, const char* tosu, const char* diff,
+                       const std::string& last3f) {
+    return "<TR>" + HtmlCell(place, 2, "white", 0, 0, "blue") + nowrap + "2024. 6. 1</TD>" +
+           nowrap + name + "</TD>" + right + tosu + "</TD>" + right + diff + "</TD>" + last3f +
+           "</TR>\r\n";
+  };
+  const std::string html =
+      HtmlHeader(h) + "\r\n<TT><H2>" + h + "</H2>\r\n" + "<TT><H3>" + SJ(u8"【芝1600m】") +
+      "</H3>\r\n" + HtmlTableTag() + "\r\n" + th +
+      row("1", "Alpha", "9", "0.3", HtmlCell("35.2", 3)) +
+      row("2", "B&amp;&lt;C&gt;", "12", "1.5", "<TD>" + SJ(u8"　") + "</TD>") +
+      "</TABLE>\r\n<BR>\r\n" + "<TT><H3>" + SJ(u8"【ダ1200m】") + "</H3>\r\n" + HtmlTableTag() +
+      "\r\n" + th + row("1", "Gamma", "10", "0.5", HtmlCell("36.5", 3)) + "</TABLE>\r\n<BR>\r\n" +
+      SJ(u8"24年3東 ") + "\r\n</TT>" + HtmlFooter() + "\r\n";
+  EXPECT_EQ(TanaOutputText(out, tana_out::kAllHtml), html);
 }
 
 // The class averages of ★1 with 頭 and 後3F: the age group of the older

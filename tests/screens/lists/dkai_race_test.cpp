@@ -193,7 +193,7 @@ TEST_F(DkaiRaceTest, TrackAndClassTexts) {
 TEST_F(DkaiRaceTest, TheHeaderOfAStoredRace) {
   DkaiRace race;
   const std::string longName = "GRAND PRIX DE LA VILLE DE TEST MAISONS";
-  Open(race, {.name = longName, .race = 11, .track = 52, .distance = 800}, {{.position = 1}});
+  Open(race, {.race = 11, .name = longName, .track = 52, .distance = 800}, {{.position = 1}});
   const DkaiHeader h = race.ShowHeader();
   EXPECT_EQ(h.date, SJ(u8"1999年10月 3日"));
   EXPECT_EQ(h.title, " GRANDPRIXDELAVILLEDETESTMAISONS ");

@@ -6,11 +6,23 @@
 
 #include "foundation/cp932.h"
 #include "screens/matchups/taisen_fixture.h"
+#include "screens/matchups/taisen_paint.h"
 
 namespace zelq::test {
 namespace {
 
 using TaisenCellTest = TaisenTest;
+
+// What a meeting cell reads, its pieces one after another (mode 1 and the
+// comment modes have no gaps between them).
+std::string CellText(int mode, const OS_UD* run, const TaisenCellExtras& x = {}) {
+  TaisenLook look;
+  look.mode = mode;
+  const CellPaint p = TaisenMeetingCell(look, 4, run, x);
+  std::string out = p.text;
+  for (const CellPiece& piece : p.pieces) out += piece.text;
+  return out;
+}
 
 TEST_F(TaisenCellTest, OddsWidenTheRunnerGrid) {
   const std::vector<TaisenColumn> off = TaisenRunnerColumns(false), on = TaisenRunnerColumns(true);
@@ -27,16 +39,16 @@ TEST_F(TaisenCellTest, ModeOneMarksLocalAndOverseasRacesWithoutStandardTime) {
   OS_UD local = MakeRun(RunSpec{"44", "240301", "10", 2});
   local.OSFutan = 550;
   local.OSKankaku = 4;
-  EXPECT_EQ(SjisToUtf8(TaisenCellText(1, local, {})).substr(0, 4), " 地");
+  EXPECT_EQ(SjisToUtf8(CellText(1, &local)).substr(0, 4), " 地");
   OS_UD overseas = MakeRun(RunSpec{"A4", "240301", "10", 2});
-  EXPECT_EQ(SjisToUtf8(TaisenCellText(1, overseas, {})).substr(0, 4), " 海");
+  EXPECT_EQ(SjisToUtf8(CellText(1, &overseas)).substr(0, 4), " 海");
   OS_UD central = MakeRun(RunSpec{"05", "240301", "10", 2});
-  const std::string plain = SjisToUtf8(TaisenCellText(1, central, {}));
+  const std::string plain = SjisToUtf8(CellText(1, &central));
   EXPECT_EQ(plain.find("地"), std::string::npos);
   EXPECT_EQ(plain.find("海"), std::string::npos);
   central.OSStx = 960;
   central.OSHoseiTime = 97;
-  EXPECT_EQ(TaisenCellText(1, central, {}).substr(0, 3), " 97");
+  EXPECT_EQ(CellText(1, &central).substr(0, 3), " 97");
 }
 
 TEST_F(TaisenCellTest, AbsentRunnerLeavesItsCellEmptyInEveryMode) {
@@ -48,8 +60,8 @@ TEST_F(TaisenCellTest, AbsentRunnerLeavesItsCellEmptyInEveryMode) {
   ASSERT_EQ(list.size(), 1u);
   const TaisenCellExtras x{"◎", "comment", "(1)"};
   for (int mode = 0; mode < 16; ++mode) {
-    EXPECT_EQ(TaisenRunnerCell(runners, list[0], 3, mode, x), "") << mode;
-    EXPECT_NE(TaisenRunnerCell(runners, list[0], 1, mode, x), "") << mode;
+    EXPECT_EQ(CellText(mode, MeetingRun(runners, list[0], 3), x), "") << mode;
+    EXPECT_NE(CellText(mode, MeetingRun(runners, list[0], 1), x), "") << mode;
   }
 }
 

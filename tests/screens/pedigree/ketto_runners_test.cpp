@@ -131,21 +131,6 @@ TEST_F(KettoRunnersTest, MarksByCardKindAndAFailedStoreKeepsTheMark) {
   EXPECT_EQ(card->runners[1].OUUmaMark[0], "  ");
 }
 
-TEST_F(KettoRunnersTest, TheMarkMenuStartsColumnsAtItems15And31And47) {
-  std::string palette;
-  for (int i = 0; i < 50; ++i) palette += StrFormat("%02d", i);
-  vlm().Mark.UmaMarks = palette;
-  const auto items = UmaMarkMenuItems(1);
-  ASSERT_EQ(items.size(), 50u);
-  std::vector<int> breaks;
-  for (const KettoRunnerItem& i : items) {
-    if (i.breakBefore) breaks.push_back(i.tag);
-  }
-  EXPECT_EQ(breaks, (std::vector<int>{15, 31, 47}));
-  EXPECT_EQ(items[15].caption, "15");
-  EXPECT_TRUE(UmaMarkMenuItems(9).empty());
-}
-
 TEST_F(KettoRunnersTest, ACardClosedUnderTheTableEndsCardMode) {
   auto card = Card(18);
   KettoRunners k;

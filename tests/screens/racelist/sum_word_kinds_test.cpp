@@ -203,7 +203,7 @@ TEST_F(SumWordKindsTest, TooManyWordsShowTheOverflowOnce) {
 // ends the build with its message and no group; the next build runs.
 TEST_F(SumWordKindsTest, AFailingPatternIsAMessage) {
   comments_[{0, RunRunnerKey(rows_[0])}] = std::string(40, 'a') + "!";
-  for (const std::string pattern : {std::string("(ab"), std::string("(a+)+$")}) {
+  for (const std::string& pattern : {std::string("(ab"), std::string("(a+)+$")}) {
     WriteList({"aa", ";@SD " + pattern});
     EXPECT_TRUE(Build(147).empty()) << pattern;
     EXPECT_EQ(message_, WU(u8"エラー[") + pattern + "]") << pattern;

@@ -19,11 +19,12 @@
 #include "app/ui/shared_menus.h"
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/horse/uma_data_screen.h"
 #include "screens/horse/ui/check_type_item_style.h"
+#include "screens/horse/uma_data_screen.h"
 #include "userdata/check_horses.h"
 
 namespace zelq {
@@ -133,7 +134,8 @@ UmaUserPanels::UmaUserPanels(UmaDataScreen& screen, QWidget* window, QMenuBar* b
   }
 
   // The menu items.
-  QMenu* menu = bar->actions().isEmpty() ? bar->addMenu(Q(u8"馬データ(&U)")) : bar->actions().first()->menu();
+  QMenu* menu =
+      bar->actions().isEmpty() ? bar->addMenu(Q(u8"馬データ(&U)")) : bar->actions().first()->menu();
   QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
   auto add = [&](const char* name, const char8_t* caption, std::function<void()> act) {
     QAction* a = new QAction(Q(caption), menu);
@@ -151,9 +153,12 @@ UmaUserPanels::UmaUserPanels(UmaDataScreen& screen, QWidget* window, QMenuBar* b
   connect(menu, &QMenu::aboutToShow, this, [this, menu] {
     const bool card = screen_.CardMode();
     const int kind = screen_.CardKind();
-    menu->findChild<QAction*>(QStringLiteral("mmDelCheckUma"))->setVisible(screen_.CheckShow().checked);
-    menu->findChild<QAction*>(QStringLiteral("mmSetUMark"))->setVisible(card && kind != 1 && kind != 2);
-    menu->findChild<QAction*>(QStringLiteral("mmEditYoComm"))->setVisible(card && (kind == 0 || kind == 3));
+    menu->findChild<QAction*>(QStringLiteral("mmDelCheckUma"))
+        ->setVisible(screen_.CheckShow().checked);
+    menu->findChild<QAction*>(QStringLiteral("mmSetUMark"))
+        ->setVisible(card && kind != 1 && kind != 2);
+    menu->findChild<QAction*>(QStringLiteral("mmEditYoComm"))
+        ->setVisible(card && (kind == 0 || kind == 3));
   });
 }
 
@@ -192,10 +197,11 @@ void UmaUserPanels::Show() {
   spbCUma_->setIcon(c.checked ? QIcon(CheckTypeGlyph(c.type, glyph)) : QIcon());
   if (QLabel* name = window_->findChild<QLabel*>(QStringLiteral("lbBamei"))) {
     // A check horse black on aqua, else white on the window's name colour.
-    name->setStyleSheet(c.checked ? QStringLiteral("color: black; background-color: aqua; padding: 1px 4px;")
-                        : screen_.SourceKind() == kUmaSourceSanku
-                            ? QStringLiteral("color: white; background-color: #008000; padding: 1px 4px;")
-                            : QStringLiteral("color: white; background-color: #0000FF; padding: 1px 4px;"));
+    name->setStyleSheet(
+        c.checked ? QStringLiteral("color: black; background-color: aqua; padding: 1px 4px;")
+        : screen_.SourceKind() == kUmaSourceSanku
+            ? QStringLiteral("color: white; background-color: #008000; padding: 1px 4px;")
+            : QStringLiteral("color: white; background-color: #0000FF; padding: 1px 4px;"));
   }
   lbCheckUma_->setText(ToQString(c.label));
   lbCheckUma_->setStyleSheet(QStringLiteral("color: %1; background-color: %2;")
@@ -222,48 +228,32 @@ void UmaUserPanels::PopupUMarkMenu(int set) {
   menu->setProperty("set", set);
   auto chosen = [this, set](int tag) { screen_.pmUMarkSClick(set, tag); };
   // The palette in columns of 16, then the clear and enter items.
-  auto* action = new QWidgetAction(menu);
-  auto* panel = new QWidget(menu);
-  auto* grid = new QGridLayout(panel);
-  grid->setContentsMargins(2, 2, 2, 2);
-  grid->setSpacing(0);
-  int column = 0, row = 0;
+  std::vector<MenuColumnItem> marks;
   for (const UMarkMenuItem& item : BuildUMarkMenu(set)) {
-    if (item.separator || item.tag < 0) continue;
-    if (item.newColumn) {
-      ++column;
-      row = 0;
-    }
-    auto* b = new QToolButton(panel);
-    b->setObjectName(QStringLiteral("pmUMarkS%1").arg(item.tag));
-    b->setText(ToQString(item.caption));
-    b->setAutoRaise(true);
-    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    const int tag = item.tag;
-    connect(b, &QToolButton::clicked, menu, [menu, chosen, tag] {
-      menu->close();
-      chosen(tag);
-    });
-    grid->addWidget(b, row++, column);
+    if (!item.separator && item.tag >= 0)
+      marks.push_back({ToQString(item.caption), item.tag, item.newColumn});
   }
-  action->setDefaultWidget(panel);
-  menu->addAction(action);
+  AddMenuColumns(menu, QStringLiteral("pmUMarkS"), marks, chosen);
   AppendClearEnterItems(menu, chosen);
   QWidget* under = markPanel(set);
-  if (window_->isVisible() && under != nullptr) menu->popup(under->mapToGlobal(QPoint(0, under->height() + 4)));
+  if (window_->isVisible() && under != nullptr)
+    menu->popup(under->mapToGlobal(QPoint(0, under->height() + 4)));
 }
 
 QMenu* UmaUserPanels::checkMenu() {
   if (pmSetCUma_ == nullptr) {
     pmSetCUma_ = new QMenu(window_);
     pmSetCUma_->setObjectName(QStringLiteral("pmSetCUma"));
-    AddNamedItem(pmSetCUma_, "pmDelCUma", Q(u8"ﾁｪｯｸ馬から削除する"), [this] { screen_.pmDelCheckUmaClick(); });
-    AddNamedItem(pmSetCUma_, "pmEditCUComm", Q(u8"ﾁｪｯｸ馬ｺﾒﾝﾄの編集"), [this] { screen_.pmEditCUCommClick(); });
+    AddNamedItem(pmSetCUma_, "pmDelCUma", Q(u8"ﾁｪｯｸ馬から削除する"),
+                 [this] { screen_.pmDelCheckUmaClick(); });
+    AddNamedItem(pmSetCUma_, "pmEditCUComm", Q(u8"ﾁｪｯｸ馬ｺﾒﾝﾄの編集"),
+                 [this] { screen_.pmEditCUCommClick(); });
     pmSetCUma_->addSeparator();
     AddNamedItem(pmSetCUma_, "pmCUMarkCustomize", Q(u8"ﾁｪｯｸ馬ﾏｰｸのｶｽﾀﾏｲｽﾞ"),
                  [this] { screen_.pmCUMarkCustomizeClick(); });
     for (int t = 0; t < CheckHorseList::kTypes; ++t) {
-      QAction* a = AddNamedItem(pmSetCUma_, "pmEntryCUma", QString(), [this, t] { screen_.pmEntryCUmaClick(t); });
+      QAction* a = AddNamedItem(pmSetCUma_, "pmEntryCUma", QString(),
+                                [this, t] { screen_.pmEntryCUmaClick(t); });
       a->setObjectName(QStringLiteral("pmEntryCUma%1").arg(t));
       a->setData(t);
       MarkCheckTypeItem(a, t);
@@ -284,7 +274,8 @@ QMenu* UmaUserPanels::checkMenu() {
 void UmaUserPanels::PrepareKettoMenu(QMenu* menu) {
   if (menu->findChild<QMenu*>(QStringLiteral("pmEntryCheckUma")) == nullptr) {
     menu->addSeparator();
-    QMenu* types = MakeCheckHorseTypeMenu(menu, [this](int type) { screen_.pmEntryCUmaClick(type); });
+    QMenu* types =
+        MakeCheckHorseTypeMenu(menu, [this](int type) { screen_.pmEntryCUmaClick(type); });
     types->setObjectName(QStringLiteral("pmEntryCheckUma"));
     types->setTitle(Q(u8"チェック馬に登録する"));
     menu->addMenu(types);
@@ -297,15 +288,18 @@ void UmaUserPanels::PrepareKettoMenu(QMenu* menu) {
       }
       PaintCheckTypeItems(types)->SetScalePercent(screen_.GridLayout().scalePercent);
     });
-    AddNamedItem(menu, "pmDelCheckUma", Q(u8"チェック馬から削除する"), [this] { screen_.pmDelCheckUmaClick(); });
+    AddNamedItem(menu, "pmDelCheckUma", Q(u8"チェック馬から削除する"),
+                 [this] { screen_.pmDelCheckUmaClick(); });
   }
-  menu->findChild<QAction*>(QStringLiteral("pmDelCheckUma"))->setVisible(screen_.CheckShow().checked);
+  menu->findChild<QAction*>(QStringLiteral("pmDelCheckUma"))
+      ->setVisible(screen_.CheckShow().checked);
 }
 
 void UmaUserPanels::PopupCheckMenu(QWidget* under) {
   QMenu* menu = checkMenu();
   // At the mouse cursor, 20 pixels lower (under the button for a key).
-  const QPoint at = under->underMouse() ? QCursor::pos() : under->mapToGlobal(QPoint(0, under->height()));
+  const QPoint at =
+      under->underMouse() ? QCursor::pos() : under->mapToGlobal(QPoint(0, under->height()));
   if (window_->isVisible()) menu->popup(at + QPoint(0, 20));
 }
 

@@ -34,6 +34,7 @@
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/marks_palette.h"
+#include "userdata/ui/mark_palette_menu.h"
 
 namespace zelq {
 
@@ -285,14 +286,7 @@ void TfmDhan::PopupMarks(int set) {
     ChooseRunnerMark(*c, list_.SelectedRunner + 1, set, tag);
     UpdateRunnerGuide();
   };
-  const std::string palette = GetUmaMarkChars(set);
-  for (size_t i = 0; i * 2 + 2 <= palette.size(); ++i) {
-    if (i > 0 && i % 16 == 15) menu->addSeparator();
-    QAction* a = menu->addAction(ToQString(std::string_view(palette).substr(i * 2, 2)));
-    a->setData(static_cast<int>(i));
-    connect(a, &QAction::triggered, this, [chosen, tag = static_cast<int>(i)] { chosen(tag); });
-  }
-  AppendClearEnterItems(menu, chosen);
+  AddUmaMarkPalette(menu, set, chosen);
   QToolButton* b = markButton(set);
   menu->popup(b->mapToGlobal(QPoint(0, b->height())));
 }

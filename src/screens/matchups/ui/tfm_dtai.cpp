@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -143,10 +144,12 @@ TfmDtai::TfmDtai(QWidget* parent) : ScreenWindow("fmDtai", parent) {
   auto* left = new QWidget;
   auto* leftBox = new QVBoxLayout(left);
   leftBox->setContentsMargins(0, 0, 0, 0);
-  lbCount_ = new QLabel(left);
-  lbCount_->setObjectName("lbCount");
-  leftBox->addWidget(lbCount_);
   sgDen0_ = TaisenGrid("sgDen0");
+  // The race count sits on the runner grid's three empty top rows, so both
+  // grids' rows stay level.
+  lbCount_ = new QLabel(sgDen0_);
+  lbCount_->setObjectName("lbCount");
+  lbCount_->setAutoFillBackground(true);
   leftBox->addWidget(sgDen0_);
   split->addWidget(left);
   auto* right = new QWidget;
@@ -205,7 +208,21 @@ void TfmDtai::OpenForCard(RaceCard& card, WindowHistory::NodeId parent) {
   if (QMdiArea* area = mdiArea()) resize(area->viewport()->size());
   BuildMeetings();
   ShowWindow();
+  FitHeightToRows();
   sgDen0_->setFocus();
+}
+
+void TfmDtai::FitHeightToRows() {
+  if (isMaximized() || widget() == nullptr) return;
+  // A short card needs no more height than its rows, the meeting grid's
+  // scroll bar and the bars above the grids.
+  widget()->layout()->activate();
+  const int top = sgDen0_->mapTo(widget(), QPoint(0, 0)).y();
+  const int rowHeight = sgDen0_->verticalHeader()->defaultSectionSize();
+  const int body = top + (rowHeight + 1) * sgDen0_->rowCount() +
+                   style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 7;
+  const int frame = height() - widget()->height();
+  if (body < widget()->height()) resize(width(), frame + body);
 }
 
 void TfmDtai::BuildMeetings() {
@@ -246,6 +263,10 @@ void TfmDtai::ApplyLayout() {
   }
   sgDen0_->setColumnCount(static_cast<int>(cols.size()));
   sgDen0_->setRowCount(rows);
+  sgDen0_->clearSpans();
+  sgDen0_->setSpan(0, 0, kTaisenFixedRows - 1, static_cast<int>(cols.size()));
+  const QModelIndex countCell = sgDen0_->model()->index(0, 0);
+  if (sgDen0_->indexWidget(countCell) != lbCount_) sgDen0_->setIndexWidget(countCell, lbCount_);
   int natural = 4;
   for (size_t c = 0; c < cols.size(); ++c) {
     sgDen0_->setColumnWidth(static_cast<int>(c), ch * cols[c].chars + pad);

@@ -39,6 +39,8 @@ class TfmDtai : public ScreenWindow, public RefreshReceiver {
   // Registers under the card's node, builds the meetings and shows.
   void OpenForCard(RaceCard& card, WindowHistory::NodeId parent);
   void BuildMeetings();
+  // Unless maximised, shrinks the window to the height its rows need.
+  void FitHeightToRows();
   // n for Fn.
   void FunctionKey(int code);
   void SetTrack(int track);

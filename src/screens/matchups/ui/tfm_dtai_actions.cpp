@@ -15,6 +15,7 @@
 #include "screens/racecard/card_mark_commands.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/card_grid_input.h"
+#include "userdata/ui/mark_palette_menu.h"
 
 namespace zelq {
 
@@ -85,7 +86,7 @@ void TfmDtai::PopupMarkMenu(int row, int column) {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("pmUMark"));
   const int set = flags_.markSet, n = row - kTaisenFixedRows + 1;
-  AddUmaMarkItems(menu, set, [this, set, n](int tag) {
+  AddUmaMarkPalette(menu, set, [this, set, n](int tag) {
     // The card stores the mark by its kind and puts it on the runner.
     if (card_ != nullptr && ChooseRunnerMark(*card_, n, set, tag)) FillRunnerCells();
   });

@@ -48,6 +48,7 @@
 #include "screens/racecard/race_card.h"
 #include "screens/results/results_screen.h"
 #include "userdata/marks_palette.h"
+#include "userdata/ui/mark_palette_menu.h"
 
 namespace zelq {
 namespace {
@@ -58,13 +59,20 @@ struct DodsSource {
   int source;
 };
 constexpr DodsSource kDodsSources[] = {
-    {u8"&1 : DataLab票数", 1},          {u8"&2 : DataLab速報", 2},
-    {u8"&3 : DataLab時系列", 3},        {u8"&4 : IPAT", 14},
-    {u8"&5 : PAT V60", 16},             {u8"&6 : PAT V50", 15},
-    {u8"&7 : PAT Win95/98", 4},         {u8"&8 : PAT for WIN", 5},
-    {u8"&9 : MJHodds形式", 7},          {u8"&A : FHWARS会議室ログ", 8},
-    {u8"&B : FHRACE掲示板ログ", 9},     {u8"&C : FKEIBADO会議室ログ", 13},
-    {u8"&D : ZELQ CSV形式オッズ", 10}, {u8"&E : KOL確定オッズ", 11},
+    {u8"&1 : DataLab票数", 1},
+    {u8"&2 : DataLab速報", 2},
+    {u8"&3 : DataLab時系列", 3},
+    {u8"&4 : IPAT", 14},
+    {u8"&5 : PAT V60", 16},
+    {u8"&6 : PAT V50", 15},
+    {u8"&7 : PAT Win95/98", 4},
+    {u8"&8 : PAT for WIN", 5},
+    {u8"&9 : MJHodds形式", 7},
+    {u8"&A : FHWARS会議室ログ", 8},
+    {u8"&B : FHRACE掲示板ログ", 9},
+    {u8"&C : FKEIBADO会議室ログ", 13},
+    {u8"&D : ZELQ CSV形式オッズ", 10},
+    {u8"&E : KOL確定オッズ", 11},
     {u8"&F : KOL予想オッズ", 12},
 };
 
@@ -111,7 +119,8 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   spbUpdate_ = OddsButton(this, u8"最新", "spbUpdate");
   spbClose_ = OddsButton(this, u8"閉じる", "spbClose");
   row1->AddPushedRight(spbBackRace_);
-  for (QPushButton* b : {spbNextRace_, spbOtherRace_, spSeiseki_, spbOtherOdds_, spbUpdate_, spbClose_}) {
+  for (QPushButton* b :
+       {spbNextRace_, spbOtherRace_, spSeiseki_, spbOtherOdds_, spbUpdate_, spbClose_}) {
     row1->addWidget(b);
   }
   top->addWidget(row1Box);
@@ -120,7 +129,8 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
 
   plJraPremium_ = new QLabel(this);
   plJraPremium_->setObjectName("plJraPremium");
-  plJraPremium_->setToolTip(Q(u8"このZELQが最新バージョンでない場合には、判定が正しくない可能性があります"));
+  plJraPremium_->setToolTip(
+      Q(u8"このZELQが最新バージョンでない場合には、判定が正しくない可能性があります"));
   plJraPremium_->hide();
   top->addWidget(plJraPremium_);
   lbFukuSu_ = new QLabel(Q(u8"◆複勝は２着までの払い戻しです◆"), this);
@@ -129,7 +139,8 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   lbFukuSu_->hide();
   top->addWidget(lbFukuSu_);
 
-  plJikeiPanels_ = new OddsSeriesPanel(screen_, [this] { FillGrid(); }, this);
+  plJikeiPanels_ = new OddsSeriesPanel(
+      screen_, [this] { FillGrid(); }, this);
   top->addWidget(plJikeiPanels_);
   BuildCommands(row1, top);
   tcDods_ = new BatchTabBar(this);
@@ -176,7 +187,9 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
   connect(spbBackRace_, &QPushButton::clicked, this, [this] { screen_.StepRace(-1); });
   connect(spbNextRace_, &QPushButton::clicked, this, [this] { screen_.StepRace(1); });
   connect(spbOtherRace_, &QPushButton::clicked, this, [this] {
-    if (screen_.FromResults != 0 || screen_.OpenerCard == nullptr || screen_.OpenerCard->view() == nullptr) return;
+    if (screen_.FromResults != 0 || screen_.OpenerCard == nullptr ||
+        screen_.OpenerCard->view() == nullptr)
+      return;
     screen_.OpenerCard->view()->PopupOtherRaces();
   });
   connect(spSeiseki_, &QPushButton::clicked, this, [this] { screen_.OpenResults(); });
@@ -202,8 +215,10 @@ TfmDods::TfmDods(QWidget* parent) : QWidget(parent), screen_(this) {
       FillGrid();
     }
   });
-  connect(dgDods_, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) { GridDoubleClicked(row, col); });
-  connect(dgDods_, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& p) { GridContextMenu(p); });
+  connect(dgDods_, &QTableWidget::cellDoubleClicked, this,
+          [this](int row, int col) { GridDoubleClicked(row, col); });
+  connect(dgDods_, &QTableWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { GridContextMenu(p); });
 
   // The window's own settings: tabs shown and their style.
   mmDispTab_->setChecked(screen_.WindowMode.IsOn(odds_mode::kDispTab));
@@ -237,7 +252,8 @@ void TfmDods::BuildMenus() {
   for (int v = 0; v < kOddsViewCount; ++v) {
     if (ViewMenuItem(v).empty()) continue;
     QString text = ToQString(ViewMenuItem(v));
-    if (*ViewMenuShortcut(v) != '\0') text += QLatin1Char('\t') + QString::fromLatin1(ViewMenuShortcut(v));
+    if (*ViewMenuShortcut(v) != '\0')
+      text += QLatin1Char('\t') + QString::fromLatin1(ViewMenuShortcut(v));
     QAction* a = views->addAction(text);
     a->setObjectName(QStringLiteral("mmView%1").arg(v));
     connect(a, &QAction::triggered, this, [this, v] { screen_.ShowView(v); });
@@ -258,10 +274,18 @@ void TfmDods::BuildMenus() {
     connect(a, &QAction::toggled, this, [this, pos](bool on) {
       screen_.WindowMode.SetOn(pos, on);
       switch (pos) {
-        case odds_mode::kDispTab: tcDods_->setVisible(on); break;
-        case odds_mode::kFixedTab: tcDods_->setDocumentMode(on); break;
-        case odds_mode::kLarge: screen_.LayoutView(); break;
-        default: FillGrid(); break;
+        case odds_mode::kDispTab:
+          tcDods_->setVisible(on);
+          break;
+        case odds_mode::kFixedTab:
+          tcDods_->setDocumentMode(on);
+          break;
+        case odds_mode::kLarge:
+          screen_.LayoutView();
+          break;
+        default:
+          FillGrid();
+          break;
       }
     });
     return a;
@@ -332,9 +356,11 @@ void TfmDods::BuildMenus() {
   }
   pmOddsList_->addSeparator();
   for (int kind = 0; kind < 2; ++kind) {
-    QAction* a = pmOddsList_->addAction(kind == 0 ? Q(u8"時刻指定(単複枠連)") : Q(u8"時刻指定(馬連)"));
+    QAction* a =
+        pmOddsList_->addAction(kind == 0 ? Q(u8"時刻指定(単複枠連)") : Q(u8"時刻指定(馬連)"));
     a->setObjectName(QStringLiteral("pmJikeiTimeKind%1").arg(kind));
-    connect(a, &QAction::triggered, this, [this, kind] { plJikeiPanels_->PopupTimeMenu(kind, spbOtherOdds_); });
+    connect(a, &QAction::triggered, this,
+            [this, kind] { plJikeiPanels_->PopupTimeMenu(kind, spbOtherOdds_); });
   }
   pmOddsList_->addSeparator();
   QAction* cond = pmOddsList_->addAction(Q(u8"指定時系列オッズ条件設定"));
@@ -343,10 +369,12 @@ void TfmDods::BuildMenus() {
   pmOpenAsNew_ = pmOddsList_->addAction(Q(u8"[設定] 別画面で開く"));
   pmOpenAsNew_->setObjectName("pmOpenAsNew");
   pmOpenAsNew_->setCheckable(true);
-  connect(pmOpenAsNew_, &QAction::triggered, this, [this](bool on) { screen_.OpenAsNew = on ? 1 : 0; });
+  connect(pmOpenAsNew_, &QAction::triggered, this,
+          [this](bool on) { screen_.OpenAsNew = on ? 1 : 0; });
   connect(pmOddsList_, &QMenu::aboutToShow, this, [this, parts] {
     for (int n = 1; n <= 4; ++n) {
-      const std::string text = OddsTimingText(Shared().OddsFile.JikeiCond[static_cast<size_t>(n)], 1);
+      const std::string text =
+          OddsTimingText(Shared().OddsFile.JikeiCond[static_cast<size_t>(n)], 1);
       parts[static_cast<size_t>(n - 1)]->setText(
           text.empty() ? Q(u8"指定時系列オッズ[ PART %1 ]").arg(n)
                        : QStringLiteral("[PART %1] ").arg(n) + ToQString(text));
@@ -379,7 +407,8 @@ void TfmDods::FillContentsMenu() {
   QAction* reset = pmContents_->addAction(Q(u8"◆タブの設定を初期化する"));
   reset->setObjectName("pmTabReset");
   connect(reset, &QAction::triggered, this, [this] {
-    if (Vlm().messenger().Ask(SJ(u8"タブの表示順・表示の有無を初期化しますか？")) != Answer::kYes) return;
+    if (Vlm().messenger().Ask(SJ(u8"タブの表示順・表示の有無を初期化しますか？")) != Answer::kYes)
+      return;
     screen_.Tabs.tabsOrder = kDefaultTabsOrder;
     screen_.TabsOrderChanged = true;
     screen_.BuildTabs();
@@ -389,7 +418,8 @@ void TfmDods::FillContentsMenu() {
 // The tabs' order and whether each is shown, chosen in the item dialog.
 void TfmDods::EditTabs() {
   std::vector<std::string> names;
-  for (int v = 0; v < kOddsViewCount; ++v) names.push_back(TabCaption(v, true, screen_.Tabs.titles));
+  for (int v = 0; v < kOddsViewCount; ++v)
+    names.push_back(TabCaption(v, true, screen_.Tabs.titles));
   if (EditItemSettings(screen_.Tabs.tabsOrder, names,
                        SJ(u8"タブの表示の有無と表示順を指定できます(「単複枠連」は固定)"), 1)) {
     screen_.TabsOrderChanged = true;
@@ -403,9 +433,7 @@ void TfmDods::ShowWindow() {
   Activated();
 }
 
-void TfmDods::CloseWindow() {
-  CloseChildWindow(this, opener_);
-}
+void TfmDods::CloseWindow() { CloseChildWindow(this, opener_); }
 
 void TfmDods::ShowOpener() {
   for (QWidget* w = opener_; w != nullptr; w = w->parentWidget()) {
@@ -432,7 +460,8 @@ void TfmDods::OddsShown() {
   // Results mode: no voting, no bet sheets, no race buttons.
   const bool card = screen_.FromResults == 0;
   modeButtons_[kDispVote]->setVisible(card);
-  for (QPushButton* b : {spbBackRace_, spbNextRace_, spbOtherRace_, spSeiseki_}) b->setVisible(card);
+  for (QPushButton* b : {spbBackRace_, spbNextRace_, spbOtherRace_, spSeiseki_})
+    b->setVisible(card);
   if (QAction* a = findChild<QAction*>("mnSeiseki")) a->setVisible(card);
   if (plCharts_ != nullptr) plCharts_->OddsLoaded();
   infoBar_->Refresh();
@@ -503,8 +532,9 @@ OddsBoxPanel* TfmDods::boxPanel() {
 
 OddsVotePanel* TfmDods::votePanel() {
   if (plVoteList_ != nullptr) return plVoteList_;
-  plVoteList_ = new OddsVotePanel(screen_, [this] { FillGrid(); },
-                                  [this] { return QSize(dgDods_->columnCount(), dgDods_->rowCount()); }, this);
+  plVoteList_ = new OddsVotePanel(
+      screen_, [this] { FillGrid(); },
+      [this] { return QSize(dgDods_->columnCount(), dgDods_->rowCount()); }, this);
   gridRow_->addWidget(plVoteList_);
   return plVoteList_;
 }
@@ -557,7 +587,8 @@ void TfmDods::FillGrid() {
 
 void TfmDods::DispModeChanged() {
   if (!ready_) return;
-  for (int m = 0; m < kOddsDispModes; ++m) modeButtons_[static_cast<size_t>(m)]->setChecked(m == screen_.DispMode);
+  for (int m = 0; m < kOddsDispModes; ++m)
+    modeButtons_[static_cast<size_t>(m)]->setChecked(m == screen_.DispMode);
   RefreshVotePanel();
   FillGrid();
 }
@@ -608,7 +639,8 @@ void TfmDods::GridDoubleClicked(int row, int col) {
     // The horse of the row in the list's order, by the column's item.
     const int horse = screen_.SortedHorseAt(ListViewNo(v), row);
     const std::vector<int>& items = screen_.listItems().items;
-    const int item = col >= 0 && col < static_cast<int>(items.size()) ? items[static_cast<size_t>(col)] : -1;
+    const int item =
+        col >= 0 && col < static_cast<int>(items.size()) ? items[static_cast<size_t>(col)] : -1;
     if (const int set = UMarkItemNo(item); set != 0) {
       markMenu(set, horse);
     } else if (item == 8) {
@@ -642,15 +674,7 @@ void TfmDods::PopupUMarkMenu(int set, int horse, const QPoint& pos) {
   auto chosen = [this, set, horse](int tag) {
     screen_.ChooseUMark(set, horse, tag);  // the notice of the new mark repaints
   };
-  const std::string palette = GetUmaMarkChars(set);
-  for (size_t i = 0; i * 2 + 2 <= palette.size(); ++i) {
-    if (i > 0 && i % 16 == 15) menu->addSeparator();  // a new column of the palette
-    QAction* a = menu->addAction(ToQString(std::string_view(palette).substr(i * 2, 2)));
-    a->setData(static_cast<int>(i));
-    const int tag = static_cast<int>(i);
-    connect(a, &QAction::triggered, this, [chosen, tag] { chosen(tag); });
-  }
-  AppendClearEnterItems(menu, chosen);
+  AddUmaMarkPalette(menu, set, chosen);
   if (isVisible()) menu->popup(pos);
 }
 
@@ -752,8 +776,9 @@ TfmDods* NewOddsWindow(QWidget* owner) {
     MakeSpareWindowAfter(area, SpareOddsWindows(), w);
   }
   TVLM& v = Vlm();
-  const OddsWindowRect r = OddsWindowGeometry(OddsWindowSettings(), v.ClientWidthLimit(), v.ClientHeightLimit(),
-                                              ChildLeftDefault(), ChildTopDefault());
+  const OddsWindowRect r =
+      OddsWindowGeometry(OddsWindowSettings(), v.ClientWidthLimit(), v.ClientHeightLimit(),
+                         ChildLeftDefault(), ChildTopDefault());
   frame->setGeometry(r.left, r.top, std::max(r.width, 300), std::max(r.height, 200));
   return w;
 }

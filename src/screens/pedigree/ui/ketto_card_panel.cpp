@@ -19,6 +19,7 @@
 #include "screens/racecard/race_card.h"
 #include "store/o_ud.h"
 #include "userdata/marks_palette.h"
+#include "userdata/ui/mark_palette_menu.h"
 
 namespace zelq {
 
@@ -144,14 +145,7 @@ QMenu* KettoCardPanel::BuildMarkMenu(int set) {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("pmUMark"));
   menu->setProperty("tag", set);
-  for (const KettoRunnerItem& item : UmaMarkMenuItems(set)) {
-    if (item.breakBefore) menu->addSeparator()->setObjectName(QStringLiteral("column"));
-    QAction* a = menu->addAction(ToQString(item.caption));
-    a->setData(item.tag);
-    const int tag = item.tag;
-    connect(a, &QAction::triggered, this, [this, set, tag] { ChooseMark(set, tag); });
-  }
-  AppendClearEnterItems(menu, [this, set](int tag) { ChooseMark(set, tag); });
+  AddUmaMarkPalette(menu, set, [this, set](int tag) { ChooseMark(set, tag); });
   return menu;
 }
 

@@ -15,10 +15,10 @@
 namespace zelq {
 
 void TfmDsnk::spbSumClick(int tag) {
-  if (busy_ || list_->Count() == 0) return;
+  if (busy_ || list().Count() == 0) return;
   std::vector<TSankuData> rows;
   bool collected = false;
-  RunBusy([&] { collected = CollectTallyRows(*list_, tag, &rows); });
+  RunBusy([&] { collected = CollectTallyRows(list(), tag, &rows); });
   if (!collected) return;
   TfmSSnk tally(this);
   tally.tally().Large = mmLarge_->isChecked();
@@ -28,15 +28,15 @@ void TfmDsnk::spbSumClick(int tag) {
 }
 
 void TfmDsnk::spbScanSankuNameClick() {
-  if (busy_ || list_->Count() == 0) return;
-  RunBusy([&] { NameUnregisteredRows(*list_); });
+  if (busy_ || list().Count() == 0) return;
+  RunBusy([&] { NameUnregisteredRows(list()); });
   model_->Reset();
   dgDsnk_->horizontalHeader()->viewport()->update();
 }
 
 void TfmDsnk::spbScanBameiClick() {
   if (busy_) return;
-  RunNameSearch(*list_, FumaDialogOver(this));
+  RunNameSearch(list(), FumaDialogOver(this));
   ShowState();
 }
 

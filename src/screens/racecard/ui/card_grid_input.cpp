@@ -13,7 +13,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
-
 #include <algorithm>
 #include <memory>
 
@@ -28,11 +27,12 @@
 #include "screens/racecard/card_mark_commands.h"
 #include "screens/racecard/card_screen_image.h"
 #include "screens/racecard/race_card.h"
+#include "screens/racecard/runner_item_video.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/card_layout_menus.h"
-#include "screens/racecard/runner_item_video.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/marks_palette.h"
+#include "userdata/ui/mark_palette_menu.h"
 
 namespace zelq {
 namespace {
@@ -43,9 +43,15 @@ constexpr int kGridTrainingVideoItem = 84;
 
 }  // namespace
 
-CardGridInput::CardGridInput(QWidget* window, RaceCard& card, CardGridView* left, CardGridView* right)
-    : QObject(window), window_(window), card_(card), left_(left), right_(right),
-      leftViewport_(left->viewport()), rightViewport_(right->viewport()) {
+CardGridInput::CardGridInput(QWidget* window, RaceCard& card, CardGridView* left,
+                             CardGridView* right)
+    : QObject(window),
+      window_(window),
+      card_(card),
+      left_(left),
+      right_(right),
+      leftViewport_(left->viewport()),
+      rightViewport_(right->viewport()) {
   for (CardGridView* g : {left_, right_}) {
     g->installEventFilter(this);
     g->viewport()->installEventFilter(this);
@@ -71,7 +77,9 @@ void CardGridInput::Clicked(CardGridView* grid, int col, int row) {
   if (card_.busy) return;
   std::string hint;
   const int code = grid->CodeAt(col);
-  const int colInAll = grid->isRightGrid() ? col + (card_.columns.splitCount > 0 ? card_.columns.splitCount : 0) : col;
+  const int colInAll = grid->isRightGrid()
+                           ? col + (card_.columns.splitCount > 0 ? card_.columns.splitCount : 0)
+                           : col;
   if (ClickCell(card_, code, row, colInAll, &hint)) grid->viewport()->update();
   if (!hint.empty()) grid->setToolTip(ToQString(hint));
   if (code == kGridTrainingVideoItem && row >= 1 && !FindChokyoVideoLine(card_, row).empty()) {
@@ -92,23 +100,9 @@ void CardGridInput::PopupMarkMenu(int set, int row, const QPoint& pos) {
   auto* menu = new QMenu(window_);
   menu->setObjectName(QStringLiteral("pmUMark"));
   menu->setAttribute(Qt::WA_DeleteOnClose, false);
-  auto chosen = [this, set, row](int tag) {
-    ChooseRunnerMark(card_, row, set, tag);
-  };
-  AddUmaMarkItems(menu, set, chosen);
+  auto chosen = [this, set, row](int tag) { ChooseRunnerMark(card_, row, set, tag); };
+  AddUmaMarkPalette(menu, set, chosen);
   if (window_->isVisible()) menu->popup(pos);
-}
-
-void AddUmaMarkItems(QMenu* menu, int set, const std::function<void(int tag)>& chosen) {
-  const std::string palette = GetUmaMarkChars(set);
-  for (size_t i = 0; i * 2 + 2 <= palette.size(); ++i) {
-    if (i > 0 && i % 16 == 15) menu->addSeparator();
-    QAction* a = menu->addAction(ToQString(std::string_view(palette).substr(i * 2, 2)));
-    a->setData(static_cast<int>(i));
-    const int tag = static_cast<int>(i);
-    QObject::connect(a, &QAction::triggered, menu, [chosen, tag] { chosen(tag); });
-  }
-  AppendClearEnterItems(menu, chosen);
 }
 
 void CardGridInput::PopupMenuAt(CardGridView* grid, const QPoint& pos) {
@@ -119,11 +113,13 @@ void CardGridInput::PopupMenuAt(CardGridView* grid, const QPoint& pos) {
   const QModelIndex cur = at.isValid() ? at : grid->currentIndex();
   const int row = cur.isValid() ? cur.row() : -1;
   const int code = cur.isValid() ? grid->CodeAt(cur.column()) : -1;
-  const bool multi = grid->selectionModel() != nullptr && grid->selectionModel()->selectedIndexes().size() > 1;
+  const bool multi =
+      grid->selectionModel() != nullptr && grid->selectionModel()->selectedIndexes().size() > 1;
   auto model = std::make_shared<KettoMenu>(BuildKettoMenu(card_, code, row, multi));
   card_.clickedRow = row;
   card_.clickedCol = cur.isValid() ? cur.column() : 0;
-  const CardCellPlace cell{grid == left_, row, cur.isValid() ? cur.column() : 0, grid->model()->columnCount()};
+  const CardCellPlace cell{grid == left_, row, cur.isValid() ? cur.column() : 0,
+                           grid->model()->columnCount()};
   ShowKettoMenu(grid, model, grid->viewport()->mapToGlobal(pos), &cell);
 }
 
@@ -195,8 +191,9 @@ void CardGridInput::ShowKettoMenu(CardGridView* grid, const std::shared_ptr<Kett
 
 ScreenImageRange CardGridInput::SelectionRange(CardGridView* grid) const {
   ScreenImageRange range;
-  const QModelIndexList cells = grid->selectionModel() != nullptr ? grid->selectionModel()->selectedIndexes()
-                                                                  : QModelIndexList{};
+  const QModelIndexList cells = grid->selectionModel() != nullptr
+                                    ? grid->selectionModel()->selectedIndexes()
+                                    : QModelIndexList{};
   if (cells.isEmpty()) return range;
   int top = cells.front().row(), bottom = top, left = cells.front().column(), right = left;
   for (const QModelIndex& i : cells) {
@@ -229,7 +226,9 @@ void CardGridInput::RunWindowItem(CardGridView* grid, int id, const QPoint& at) 
       QApplication::clipboard()->setText(ToQString(text));
       return;
     }
-    case KettoItem::kSelectAll: SelectAll(grid); return;
+    case KettoItem::kSelectAll:
+      SelectAll(grid);
+      return;
     case KettoItem::kCheckHorseType: {
       const std::string key = r.OUIndex.UXCode.str();
       sub = MakeCheckHorseTypeMenu(window_, [this, key](int type) {
@@ -241,22 +240,25 @@ void CardGridInput::RunWindowItem(CardGridView* grid, int id, const QPoint& at) 
     case KettoItem::kJockeyCheck:
     case KettoItem::kCheckJockeyType:
       if (r.OUKisi.KCCode <= 0) return;
-      sub = MakeKCCheckTypeMenu(window_, 0, StripSpaces(r.OUKisi.KCName.view(), 8), r.OUKisi.KCCode);
+      sub =
+          MakeKCCheckTypeMenu(window_, 0, StripSpaces(r.OUKisi.KCName.view(), 8), r.OUKisi.KCCode);
       break;
     case KettoItem::kTrainerCheck:
     case KettoItem::kCheckTrainerType:
       if (r.OUChok.KCCode <= 0) return;
-      sub = MakeKCCheckTypeMenu(window_, 1, StripSpaces(r.OUChok.KCName.view(), 8), r.OUChok.KCCode);
+      sub =
+          MakeKCCheckTypeMenu(window_, 1, StripSpaces(r.OUChok.KCName.view(), 8), r.OUChok.KCCode);
       break;
-    default: return;
+    default:
+      return;
   }
   sub->setAttribute(Qt::WA_DeleteOnClose);
   if (window_->isVisible()) sub->popup(at);
 }
 
 void CardGridInput::SelectAll(CardGridView* sender) {
-  const bool right = SelectAllInRightGrid(right_->isVisible(), left_->hasFocus(), right_->hasFocus(),
-                                          sender == right_);
+  const bool right = SelectAllInRightGrid(right_->isVisible(), left_->hasFocus(),
+                                          right_->hasFocus(), sender == right_);
   CardGridView* g = right ? right_ : left_;
   QAbstractItemModel* m = g->model();
   if (m->rowCount() < 2 || m->columnCount() < 1) return;
@@ -275,7 +277,8 @@ bool CardGridInput::HandleKey(CardGridView* grid, QKeyEvent* e) {
   }
   // The links' short cuts: Home and P the bet memo, W and Shift+W the bet
   // consensus, Ctrl+O the cursor runner's odds.
-  const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  const Qt::KeyboardModifiers mods =
+      e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   const int key = e->key();
   if ((key == Qt::Key_Home || key == Qt::Key_P) && mods == Qt::NoModifier) {
     if (!card_.busy) OpenCardLink(card_, CardLink::kBetMemo);
@@ -299,7 +302,8 @@ bool CardGridInput::HandleKey(CardGridView* grid, QKeyEvent* e) {
       DeleteMarkOfCell(card_, grid->CodeAt(col), row);
       return true;
     case Qt::Key_Right:
-      if (grid != left_ || !right_->isVisible() || col != grid->model()->columnCount() - 1) return false;
+      if (grid != left_ || !right_->isVisible() || col != grid->model()->columnCount() - 1)
+        return false;
       if (right_->model()->columnCount() == 0) return false;
       right_->setFocus();
       right_->setCurrentIndex(right_->model()->index(std::max(row, 0), 0));
@@ -307,9 +311,11 @@ bool CardGridInput::HandleKey(CardGridView* grid, QKeyEvent* e) {
     case Qt::Key_Left:
       if (grid != right_ || col != 0 || left_->model()->columnCount() == 0) return false;
       left_->setFocus();
-      left_->setCurrentIndex(left_->model()->index(std::max(row, 0), left_->model()->columnCount() - 1));
+      left_->setCurrentIndex(
+          left_->model()->index(std::max(row, 0), left_->model()->columnCount() - 1));
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -323,7 +329,8 @@ bool CardGridInput::HandleMouse(CardGridView* grid, QMouseEvent* e) {
       return true;
     case QEvent::MouseButtonPress:
       dragGrid_ = nullptr;
-      if (e->button() != Qt::LeftButton || !at.isValid() || at.row() < 1 || card_.busy) return false;
+      if (e->button() != Qt::LeftButton || !at.isValid() || at.row() < 1 || card_.busy)
+        return false;
       if (Shared().DenmaMain.WindowFlag.IsOn(kGridFlagDragSelects)) return false;
       if (!IsDraggableCode(grid->CodeAt(at.column()))) return false;
       dragText_ = ToQString(CardCellText(card_, grid->CodeAt(at.column()), at.row(), false));
@@ -343,7 +350,8 @@ bool CardGridInput::HandleMouse(CardGridView* grid, QMouseEvent* e) {
         return true;
       }
       // The hand over a training-video cell that has a video.
-      const bool video = at.isValid() && at.row() >= 1 && grid->CodeAt(at.column()) == kGridTrainingVideoItem &&
+      const bool video = at.isValid() && at.row() >= 1 &&
+                         grid->CodeAt(at.column()) == kGridTrainingVideoItem &&
                          !FindChokyoVideoLine(card_, at.row()).empty();
       if (video) {
         grid->viewport()->setCursor(Qt::PointingHandCursor);
@@ -352,7 +360,8 @@ bool CardGridInput::HandleMouse(CardGridView* grid, QMouseEvent* e) {
       }
       return false;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -9,7 +9,6 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
-
 #include <functional>
 #include <memory>
 
@@ -19,10 +18,6 @@ class QMenu;
 class QMouseEvent;
 
 namespace zelq {
-
-// The palette of horse mark `set` as items (tag = index, a separator before
-// every 16th), then "クリア" and "入力"; `chosen` gets the item's tag.
-void AddUmaMarkItems(QMenu* menu, int set, const std::function<void(int tag)>& chosen);
 
 class CardGridView;
 class CardLayoutMenus;
@@ -57,8 +52,8 @@ class CardGridInput : public QObject {
   void RunWindowItem(CardGridView* grid, int id, const QPoint& at);
   // Shows the menu of `model` at `global`; `cell` is the grid cell it was
   // opened on (nullptr over a label: no layout or item-property items).
-  void ShowKettoMenu(CardGridView* grid, const std::shared_ptr<KettoMenu>& model, const QPoint& global,
-                     const CardCellPlace* cell);
+  void ShowKettoMenu(CardGridView* grid, const std::shared_ptr<KettoMenu>& model,
+                     const QPoint& global, const CardCellPlace* cell);
   // The grid's selection as a screen-image range (card rows and columns).
   ScreenImageRange SelectionRange(CardGridView* grid) const;
 

@@ -9,21 +9,22 @@
 #include <QTimer>
 
 #include "app/ui/shared_menus.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/list_columns.h"
 #include "screens/racelist/list_comment_edit.h"
 #include "screens/racelist/row_mark_edit.h"
+#include "screens/racelist/row_marker.h"
 #include "screens/racelist/sum_engine.h"
 #include "screens/racelist/sum_mark_slots.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_mark_menu.h"
-#include "screens/racelist/row_marker.h"
-#include "foundation/shared_state.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_work_menu.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "userdata/marks_palette.h"
+#include "userdata/ui/mark_palette_menu.h"
 
 namespace zelq {
 namespace {
@@ -43,7 +44,8 @@ class DlogEditHost : public RowEditHost {
   }
   void SetOwnMarkChange(bool on) override { w_->workMenu()->ownMarkChange = on; }
   void RowsChanged(int changed) override {
-    if (changed != 0 && SumKindShowsMarks(w_->sumView()->engine().kind, changed)) w_->RefreshSumKind();
+    if (changed != 0 && SumKindShowsMarks(w_->sumView()->engine().kind, changed))
+      w_->RefreshSumKind();
     w_->listView()->RefreshListGrids();
   }
   void RepaintRows() override { w_->listView()->RepaintGrids(true, true, false); }
@@ -56,7 +58,9 @@ class DlogEditHost : public RowEditHost {
 };
 
 // A caption made of the user's data: "&" shows as itself.
-QString DataCaption(const std::string& text) { return ToQString(text).replace('&', QStringLiteral("&&")); }
+QString DataCaption(const std::string& text) {
+  return ToQString(text).replace('&', QStringLiteral("&&"));
+}
 
 QAction* Item(QMenu* menu, const QString& name, const QString& caption, std::function<void()> act) {
   QAction* a = menu->addAction(caption);
@@ -79,14 +83,15 @@ void FillSetAllItems(QMenu* menu, int set, int scope, const std::function<void(i
   for (int i = 0; i < count; ++i) {
     if (i > 0 && i % 16 == 15) menu->addSeparator();
     const int tag = SetAllUMarkTag(set, scope, i);
-    QAction* a = Item(menu, QStringLiteral("mmSetAllUMarkS_%1").arg(tag), DataCaption(UmaMarkText(set, i)),
-                      [chosen, tag] { chosen(tag); });
+    QAction* a = Item(menu, QStringLiteral("mmSetAllUMarkS_%1").arg(tag),
+                      DataCaption(UmaMarkText(set, i)), [chosen, tag] { chosen(tag); });
     a->setData(tag);
   }
   menu->addSeparator();
   const int typed = SetAllUMarkTag(set, scope, -1);
-  Item(menu, QStringLiteral("mmSetAllUMarkS_%1").arg(typed), Q(u8"[入力]"), [chosen, typed] { chosen(typed); })
-      ->setData(typed);
+  Item(menu, QStringLiteral("mmSetAllUMarkS_%1").arg(typed), Q(u8"[入力]"), [chosen, typed] {
+    chosen(typed);
+  })->setData(typed);
 }
 
 }  // namespace
@@ -107,7 +112,8 @@ DlogMarkEdits::DlogMarkEdits(TfmDlog* window, QMenu* edit, QMenu* popup)
   connect(pmUMark_, &QMenu::aboutToShow, this, [this] { pmUMarkPopup(); });
   for (QMenu* menu : {edit, popup}) {
     menu->addSeparator();
-    rowItems_ << Item(menu, QStringLiteral("mmEditRMark"), Q(u8"レース印１ の変更"), [this] { mmEditRMarkClick(1); });
+    rowItems_ << Item(menu, QStringLiteral("mmEditRMark"), Q(u8"レース印１ の変更"),
+                      [this] { mmEditRMarkClick(1); });
     connect(menu, &QMenu::aboutToShow, this, [this] {
       for (QAction* a : rowItems_) a->setEnabled(CurrentRow() >= 0);
     });
@@ -141,18 +147,10 @@ void DlogMarkEdits::PopupUmaMark(int set, const QPoint& at) {
   pmUMark_->popup(at);
 }
 
-void DlogMarkEdits::pmUMarkPopup() { BuildUmaMarkPopup(GetUmaMarkChars(pmUMark_->property("tag").toInt())); }
-
-void DlogMarkEdits::BuildUmaMarkPopup(const std::string& palette) {
+void DlogMarkEdits::pmUMarkPopup() {
   pmUMark_->clear();
-  for (size_t i = 0; i + 2 <= palette.size(); i += 2) {
-    const int index = static_cast<int>(i / 2);
-    if (index > 0 && index % 16 == 15) pmUMark_->addSeparator();
-    QAction* a = pmUMark_->addAction(DataCaption(palette.substr(i, 2)));
-    a->setData(index);
-    connect(a, &QAction::triggered, this, [this, index] { pmUMarkSClick(index); });
-  }
-  AppendClearEnterItems(pmUMark_, [this](int tag) { pmUMarkSClick(tag); });
+  AddUmaMarkPalette(pmUMark_, pmUMark_->property("tag").toInt(),
+                    [this](int tag) { pmUMarkSClick(tag); });
 }
 
 void DlogMarkEdits::pmUMarkSClick(int tag) {
@@ -163,7 +161,8 @@ void DlogMarkEdits::mmEditRMarkClick(int kind) { marks_->EditRowRaceMark(Current
 
 bool DlogMarkEdits::dgDlog1DblClick(int item) {
   if (!IsEditableTextItem(item)) return false;
-  if (EditListComment(w_->workMenu()->Rows(), item, CurrentRow())) w_->listView()->RepaintGrids(false, true, false);
+  if (EditListComment(w_->workMenu()->Rows(), item, CurrentRow()))
+    w_->listView()->RepaintGrids(false, true, false);
   return true;
 }
 
@@ -199,10 +198,12 @@ void DlogMarkEdits::BuildBulkItems(QMenu* edit) {
   edit->addSeparator();
   // The horse marks: a palette submenu per set in use.
   for (int scope : {0, 1}) {
-    QMenu* parent = Sub(edit, scope == 0 ? QStringLiteral("mmSetAllUMark") : QStringLiteral("mmSetAllUMarkM"),
-                        scope == 0 ? Q(u8"馬印の一括設定") : Q(u8"馬印の一括設定(マークのみ)"));
+    QMenu* parent =
+        Sub(edit, scope == 0 ? QStringLiteral("mmSetAllUMark") : QStringLiteral("mmSetAllUMarkM"),
+            scope == 0 ? Q(u8"馬印の一括設定") : Q(u8"馬印の一括設定(マークのみ)"));
     for (int set = 1; set <= 8; ++set) {
-      QMenu* child = Sub(parent, QStringLiteral("mmSetAllUMark%1_%2").arg(scope).arg(set), QString());
+      QMenu* child =
+          Sub(parent, QStringLiteral("mmSetAllUMark%1_%2").arg(scope).arg(set), QString());
       connect(child, &QMenu::aboutToShow, this, [this, child, set, scope] {
         FillSetAllItems(child, set, scope, [this](int tag) { marks_->mmSetAllUMarkSClick(tag); });
       });
@@ -212,7 +213,8 @@ void DlogMarkEdits::BuildBulkItems(QMenu* edit) {
   }
   QMenu* del = Sub(edit, QStringLiteral("mmDelAllUMark"), Q(u8"馬印の一括削除"));
   for (int set = 1; set <= 8; ++set) {
-    Item(del, QStringLiteral("mmDelAllUMark1_%1").arg(set), QString(), [this, set] { marks_->mmDelAllUMark1Click(set); });
+    Item(del, QStringLiteral("mmDelAllUMark1_%1").arg(set), QString(),
+         [this, set] { marks_->mmDelAllUMark1Click(set); });
   }
   connect(del, &QMenu::aboutToShow, this, [this, del] { mmDelAllUMarkClick(del); });
   mmDelAllUMarkClick(del);
@@ -220,8 +222,9 @@ void DlogMarkEdits::BuildBulkItems(QMenu* edit) {
   edit->addSeparator();
   const char8_t* const kRaceMarks[] = {u8"レース印１", u8"レース印２", u8"レース印３"};
   for (int scope : {0, 1}) {
-    QMenu* set = Sub(edit, scope == 0 ? QStringLiteral("mmSetAllRMark") : QStringLiteral("mmSetAllRMarkM"),
-                     scope == 0 ? Q(u8"レース印の一括設定") : Q(u8"レース印の一括設定(マークのみ)"));
+    QMenu* set =
+        Sub(edit, scope == 0 ? QStringLiteral("mmSetAllRMark") : QStringLiteral("mmSetAllRMarkM"),
+            scope == 0 ? Q(u8"レース印の一括設定") : Q(u8"レース印の一括設定(マークのみ)"));
     for (int k = 1; k <= 3; ++k) {
       const int tag = 10 * scope + k;
       Item(set, QStringLiteral("mmSetAllRMark_%1").arg(tag), Q(kRaceMarks[k - 1]),
@@ -237,7 +240,8 @@ void DlogMarkEdits::BuildBulkItems(QMenu* edit) {
   edit->addSeparator();
   QMenu* setComm = Sub(edit, QStringLiteral("mmSetAllRaceComm"), Q(u8"コメントの一括設定・追加"));
   QMenu* delComm = Sub(edit, QStringLiteral("mmDelAllRaceComm"), Q(u8"コメントの一括削除"));
-  for (int kind : {kListCommForecast, kListCommResult, kListCommKol, kListCommKolMemo, kListCommRace}) {
+  for (int kind :
+       {kListCommForecast, kListCommResult, kListCommKol, kListCommKolMemo, kListCommRace}) {
     const QString caption = ToQString(ListCommentKindName(kind));
     Item(setComm, QStringLiteral("mmSetAllRaceComm_%1").arg(kind), caption,
          [this, kind] { comments_->mmSetAllRaceCommClick(kind); });

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QList>
 #include <QObject>
-
 #include <memory>
 #include <string>
 
@@ -33,9 +32,6 @@ class DlogMarkEdits : public QObject {
   void PopupUmaMark(int set, const QPoint& at);
   // pmUMarkPopup: the items of pmUMark from the set's palette.
   void pmUMarkPopup();
-  // BuildUmaMarkPopup: one item per 2-byte cell of `palette`, then the clear
-  // and enter items.
-  void BuildUmaMarkPopup(const std::string& palette);
   void pmUMarkSClick(int tag);
   // "レース印１ の変更" and the race-mark cells: race mark `kind` of the
   // current row.
@@ -57,7 +53,7 @@ class DlogMarkEdits : public QObject {
   std::unique_ptr<RowMarkEdit> marks_;
   std::unique_ptr<ListCommentEdit> comments_;
   QMenu* pmUMark_ = nullptr;
-  long popupRow_ = -1;  // the row pmUMark was popped up for
+  long popupRow_ = -1;        // the row pmUMark was popped up for
   QList<QAction*> rowItems_;  // enabled only with a current row
 };
 

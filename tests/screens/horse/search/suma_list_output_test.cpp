@@ -56,17 +56,6 @@ TXuma Horse(const char* key, const char8_t* name, uint8_t status) {
   return h;
 }
 
-// A breeding-free sibling of dam 12000001 with its main prize and wins.
-std::string Sibling(const std::string& ketto, const char8_t* name, int sex, int main, int wins) {
-  devtools::JvRecordBuilder b("UM");
-  b.Header('1', "20240101").Set("KettoNum", ketto).Set("Bamei", Sj(name)).Set("SexCD", sex);
-  b.SetAt("Ketto3HansyokuNum", 1, 12000001);
-  b.Set("RuikeiHonsyoHeiti", static_cast<int64_t>(main) * 100);
-  b.SetAt("ChakuSogo", 0, wins);
-  EXPECT_TRUE(b.ok()) << b.error();
-  return b.Take();
-}
-
 class SumaListOutputTest : public test::VlmTest {
  protected:
   // The list: a registered horse, an unregistered one, one deregistered,

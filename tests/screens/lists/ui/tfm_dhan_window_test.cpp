@@ -19,12 +19,14 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/file_chooser_dialog.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/lists/hanro_settings.h"
 #include "screens/lists/ui/tfm_dhan.h"
 #include "support/temp_dir.h"
 #include "userdata/marks_horse.h"
+#include "userdata/marks_palette.h"
 
 namespace zelq {
 namespace {
@@ -91,11 +93,10 @@ TEST_F(TfmDhanWindowTest, FromTheCardsShiftF6ThroughTheRunnersAndFromTheRaceDayM
   auto* marks = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(marks, nullptr);
   EXPECT_EQ(marks->objectName(), QStringLiteral("pmUMark"));
-  QAction* mark = marks->actions().value(0);
+  QToolButton* mark = MenuColumnButton(marks, 0);
   ASSERT_NE(mark, nullptr);
-  const std::string chosen = FromQString(mark->text());
-  marks->close();
-  mark->trigger();
+  const std::string chosen = UmaMarkText(1, 0);
+  mark->click();
   EXPECT_EQ(GetUmaMark(card->card().raceKey + StrFormat("%2.2d", first + 1), 1), chosen);
   EXPECT_EQ(w->markButton(1)->text(), ToQString(chosen));
   // The runners are not registered: no name to copy.

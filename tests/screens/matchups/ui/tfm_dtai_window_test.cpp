@@ -23,11 +23,12 @@
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/class_code.h"
-#include "foundation/sjis_literal.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/run_texts.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/data_dump_dialog.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/horse/ui/tfm_duma.h"
@@ -124,6 +125,9 @@ TEST_F(TfmDtaiWindowTest, OpensFromTheCardAndShowsTheMeetings) {
   ASSERT_NE(w, nullptr);
   RaceCard& card = w->card();
   const size_t said = messenger_.texts().size();
+  // A client area higher than the rows need.
+  s.window().resize(1600, 1400);
+  test::Settle(s.window());
   TfmDtai* t = PressF7(s, w);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(messenger_.texts().size(), said);
@@ -141,6 +145,12 @@ TEST_F(TfmDtaiWindowTest, OpensFromTheCardAndShowsTheMeetings) {
   EXPECT_EQ(t->meetingGrid()->columnCount(), static_cast<int>(expected.size()));
   // The race comment row below the runners ("01010011": shown).
   EXPECT_EQ(t->runnerGrid()->rowCount(), 5 + static_cast<int>(card.runners.size()));
+  // The window is no higher than its rows need, and the last row shows whole.
+  QTableWidget* runners = t->runnerGrid();
+  test::Settle(s.window());
+  EXPECT_LT(t->height(), s.window().mdiArea()->viewport()->height() - 100);
+  const QRect last = runners->visualRect(runners->model()->index(runners->rowCount() - 1, 0));
+  EXPECT_LE(last.bottom(), runners->viewport()->height());
 
   if (const QByteArray dir = qgetenv("ZELQ_SCREENSHOT_DIR"); !dir.isEmpty()) {
     t->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/head-to-head.png"));
@@ -302,9 +312,9 @@ TEST_F(TfmDtaiWindowTest, SwitchesCommentsMarksAndKeys) {
   t->RunnerDoubleClicked(4, 2);
   auto* menu = t->findChild<QMenu*>(QStringLiteral("pmUMark"));
   ASSERT_NE(menu, nullptr);
-  ASSERT_FALSE(menu->actions().isEmpty());
   const std::string first = GetUmaMarkChars(t->flags().markSet).substr(0, 2);
-  menu->actions()[0]->trigger();
+  ASSERT_NE(MenuColumnButton(menu, 0), nullptr);
+  MenuColumnButton(menu, 0)->click();
   menu->close();
   EXPECT_EQ(card.runners[0].OUUmaMark[static_cast<size_t>(t->flags().markSet - 1)].str(), first);
   EXPECT_EQ(t->RunnerPaint(4, 2).text, first);

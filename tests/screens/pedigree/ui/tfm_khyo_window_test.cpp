@@ -34,6 +34,7 @@
 #include "foundation/html_pieces.h"
 #include "foundation/jv_layouts_master.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/width_convert.h"
 #include "screens/horse/namesearch/ui/tduma.h"
@@ -50,6 +51,7 @@
 #include "support/fake_common_dialogs.h"
 #include "userdata/check_lists_names.h"
 #include "userdata/marks_horse.h"
+#include "userdata/marks_palette.h"
 
 namespace zelq {
 namespace {
@@ -471,12 +473,9 @@ TEST_F(TfmKHyoWindowTest, CardModeStepsThroughTheRunnersAndSetsTheirMarks) {
   // "馬印１" → "◎": the card and the mark file hold it.
   ASSERT_FALSE(w->markButton(1)->isHidden());
   QMenu* marks = w->BuildMarkMenu(1);
-  QAction* double_circle = nullptr;
-  for (QAction* a : marks->actions()) {
-    if (a->text() == ToQString(SJ(u8"◎"))) double_circle = a;
-  }
+  QToolButton* double_circle = MenuColumnButton(marks, UmaMarkIndex(SJ(u8"◎"), 1));
   ASSERT_NE(double_circle, nullptr);
-  double_circle->trigger();
+  double_circle->click();
   EXPECT_EQ(card.runners[1].OUUmaMark[0].str(), SJ(u8"◎"));
   EXPECT_EQ(GetUmaMarkOfHorse(card.raceKey, 2, 1), SJ(u8"◎"));
   EXPECT_EQ(w->markButton(1)->text(), ToQString(SJ(u8"◎")));

@@ -40,6 +40,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/width_convert.h"
 #include "screens/pedigree/ketto_x_commands.h"
@@ -54,6 +55,7 @@
 #include "store/o_ud.h"
 #include "support/fake_common_dialogs.h"
 #include "userdata/marks_horse.h"
+#include "userdata/marks_palette.h"
 
 namespace zelq {
 namespace {
@@ -338,12 +340,9 @@ TEST_F(TfmKHyoXWindowTest, CardModeAncestorCommandsAndVirtualMatings) {
   mark->click();
   QMenu* marks = w->cardPanel()->findChild<QMenu*>(QStringLiteral("pmUMark"));
   ASSERT_NE(marks, nullptr);
-  QAction* doubleCircle = nullptr;
-  for (QAction* a : marks->actions()) {
-    if (a->text() == ToQString(SJ(u8"◎"))) doubleCircle = a;
-  }
+  QToolButton* doubleCircle = MenuColumnButton(marks, UmaMarkIndex(SJ(u8"◎"), 1));
   ASSERT_NE(doubleCircle, nullptr);
-  doubleCircle->trigger();
+  doubleCircle->click();
   marks->close();
   test::Settle(p_->window());
   EXPECT_EQ(card.runners[1].OUUmaMark[0].str(), SJ(u8"◎"));

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include "../../../app/ui/session_fixture.h"
 #include "app/open_requests.h"
@@ -27,20 +28,22 @@
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
+#include "card_window_fixture.h"
 #include "devtools/season_generator.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
-#include "screens/racecard/ui/card_grid_view.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/people/ui/tfm_kcdata.h"
+#include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "userdata/comment_stores.h"
 #include "userdata/marks_horse.h"
+#include "userdata/marks_palette.h"
 #include "userdata/ui/comment_edit_dialog.h"
-#include "card_window_fixture.h"
 
 namespace zelq {
 namespace {
@@ -79,7 +82,8 @@ TEST_F(CardGridInputTest, DoubleClicksScrollingAndDeleteOnAGeneratedCard) {
   const auto opened = [&s] {
     std::vector<std::string> codes;
     for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
-      if (auto* d = qobject_cast<TfmKCData*>(sub)) codes.push_back("jockey " + std::to_string(d->data().person.KCCode));
+      if (auto* d = qobject_cast<TfmKCData*>(sub))
+        codes.push_back("jockey " + std::to_string(d->data().person.KCCode));
     }
     return codes;
   };
@@ -110,9 +114,9 @@ TEST_F(CardGridInputTest, DoubleClicksScrollingAndDeleteOnAGeneratedCard) {
   DoubleClick(left, mark, 2);
   auto* pmUMark = w->findChild<QMenu*>(QStringLiteral("pmUMark"));
   ASSERT_NE(pmUMark, nullptr);
-  ASSERT_FALSE(pmUMark->actions().isEmpty());
-  QAction* first = pmUMark->actions().front();
-  first->trigger();
+  QToolButton* first = MenuColumnButton(pmUMark, 0);
+  ASSERT_NE(first, nullptr);
+  first->click();
   const std::string key = card.raceKey + "02";
   const std::string stored = GetUmaMark(key, 1);
   EXPECT_NE(stored, "  ");
@@ -176,10 +180,10 @@ TEST_F(CardGridInputTest, AMarkFromThePopUpAndARaceCommentReachASecondCardOfTheR
   DoubleClick(left, mark, 1);
   auto* pmUMark = w->findChild<QMenu*>(QStringLiteral("pmUMark"));
   ASSERT_NE(pmUMark, nullptr);
-  ASSERT_GE(pmUMark->actions().size(), 2);
-  QAction* second = pmUMark->actions().at(1);
-  const std::string chosen = FromQString(second->text());
-  second->trigger();
+  QToolButton* second = MenuColumnButton(pmUMark, 1);
+  ASSERT_NE(second, nullptr);
+  const std::string chosen = UmaMarkText(1, 1);
+  second->click();
   const std::string key = w->card().raceKey + "01";
   EXPECT_EQ(GetUmaMark(key, 1), chosen);
   EXPECT_EQ(ReadUmaMarkRecord(w->card().raceKey, 1).substr(6, 2), chosen);

@@ -20,22 +20,24 @@
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
+#include "card_window_fixture.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/file_chooser_dialog.h"
 #include "register_screens.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
+#include "screens/consensus/ui/tfm_zosa.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/racecard/card_odds.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
-#include "screens/racelist/ui/tfm_dlog.h"
-#include "support/search_dialog_closer.h"
-#include "screens/results/ui/tfm_tsei.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "card_window_fixture.h"
+#include "screens/racelist/ui/tfm_dlog.h"
+#include "screens/results/ui/tfm_tsei.h"
+#include "support/search_dialog_closer.h"
 
 namespace zelq {
 namespace {
@@ -56,7 +58,8 @@ class CardLinkMenusTest : public test::SessionFixture {
     }
     QApplication::processEvents();
     for (QWidget* p = card; p != nullptr; p = p->parentWidget()) {
-      if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) s.window().mdiArea()->setActiveSubWindow(sub);
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(p))
+        s.window().mdiArea()->setActiveSubWindow(sub);
     }
     return out;
   }
@@ -97,8 +100,11 @@ TEST_F(CardLinkMenusTest, ItemsReachTheirScreensOrSayTheyAreNotBuiltYet) {
   for (QAction* a : find->findChildren<QAction*>()) {
     if (a->isSeparator() || a->menu() != nullptr || a->objectName().isEmpty()) continue;
     // The items that ask first (the number of runs, the data dump of the
-    // access check) are walked by the program walk, which answers them.
-    if (a->objectName() == "mmDlogRace1" || a->objectName().startsWith("CheckExtIndexFile")) continue;
+    // access check, the bet consensus's log file) are walked by the program
+    // walk, which answers them.
+    if (a->objectName() == "mmDlogRace1" || a->objectName() == "mmZosa" ||
+        a->objectName().startsWith("CheckExtIndexFile"))
+      continue;
     const size_t said = messenger_.texts().size();
     a->trigger();
     QApplication::processEvents();
@@ -107,7 +113,6 @@ TEST_F(CardLinkMenusTest, ItemsReachTheirScreensOrSayTheyAreNotBuiltYet) {
   }
   EXPECT_GT(items, 40);
 }
-
 
 // The function keys, End and the tool buttons of the links reach their
 // screens through the screen registry.
@@ -155,7 +160,8 @@ TEST_F(CardLinkMenusTest, KeysAndToolButtonsOpenTheirLinks) {
     b->click();
     pedigree();
   }
-  EXPECT_EQ(opened, (std::vector<std::string>{"time rank", "time rank", "pedigree", "time rank", "pedigree"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"time rank", "time rank", "pedigree", "time rank",
+                                              "pedigree"}));
   // Shift+F8 and "開催分析" opened the meeting analysis of the meeting.
   int analyses = 0;
   for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
@@ -171,10 +177,6 @@ TEST_F(CardLinkMenusTest, KeysAndToolButtonsOpenTheirLinks) {
 
   // The grids' short cuts: Home and P the bet memo, W and Shift+W the bet
   // consensus, Ctrl+O the cursor runner's odds (the odds window).
-  r.Set<DispZosaReq>([&](const DispZosaReq&, const OpenContext&) {
-    opened.push_back("zosa");
-    return true;
-  });
   opened.clear();
   // Home opens the race's memo; P brings the same one to the front.
   Press(grid, Qt::Key_Home);
@@ -187,9 +189,26 @@ TEST_F(CardLinkMenusTest, KeysAndToolButtonsOpenTheirLinks) {
   ASSERT_EQ(memos.size(), 1u);
   memos[0]->mmNoSaveCloseClick();
   test::Settle(s.window());
+  // W opens the bet consensus, which asks for its log (cancelled here);
+  // Shift+W brings the same window to the front.
+  test::AnswerModal<FileChooserDialog>([](FileChooserDialog* d) { d->reject(); });
   Press(grid, Qt::Key_W);
+  test::Settle(s.window());
   Press(grid, Qt::Key_W, Qt::ShiftModifier);
-  EXPECT_EQ(opened, (std::vector<std::string>{"zosa", "zosa"}));
+  test::Settle(s.window());
+  int consensus = 0;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (qobject_cast<TfmZosa*>(sub) != nullptr) ++consensus;
+  }
+  EXPECT_EQ(consensus, 1);
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (qobject_cast<TfmZosa*>(sub) != nullptr) sub->close();
+  }
+  test::Settle(s.window());
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (sub->widget() == w) s.window().mdiArea()->setActiveSubWindow(sub);
+  }
+  grid->setFocus();
   EXPECT_TRUE(test::ChildWindows<TfmDods>(s).empty());
   Press(grid, Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(test::ChildWindows<TfmDods>(s).size(), 1u);
@@ -201,7 +220,8 @@ TMden* OpenStoredDayCard(AppSession& s) {
   test::ChooseNextItem();  // today
   s.window().findAction(QStringLiteral("mmDenma"))->trigger();
   test::Settle(s.window());
-  if (test::ChildWindows<DdenWindow>(s).size() != 1 || !test::ChildWindows<DdenWindow>(s)[0]->core().OpenRaceCard(0, 0)) {
+  if (test::ChildWindows<DdenWindow>(s).size() != 1 ||
+      !test::ChildWindows<DdenWindow>(s)[0]->core().OpenRaceCard(0, 0)) {
     return nullptr;
   }
   test::Settle(s.window());
@@ -210,7 +230,8 @@ TMden* OpenStoredDayCard(AppSession& s) {
 
 int ResultWindows(AppSession& s) {
   int n = 0;
-  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) n += qobject_cast<TfmTsei*>(sub) != nullptr;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList())
+    n += qobject_cast<TfmTsei*>(sub) != nullptr;
   return n;
 }
 

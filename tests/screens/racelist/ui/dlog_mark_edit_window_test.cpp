@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "foundation/refresh.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/racecard/ui/tmden.h"
@@ -60,8 +62,10 @@ class DlogMarkEditWindowTest : public test::SessionFixture {
   // A mouse event of `type` at the centre of `cell`.
   static void Mouse(QTableView* grid, const QModelIndex& cell, QEvent::Type type) {
     const QPoint at = grid->visualRect(cell).center();
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    const Qt::MouseButtons buttons =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton, buttons,
+                  Qt::NoModifier);
     QApplication::sendEvent(grid->viewport(), &e);
   }
 };
@@ -89,7 +93,8 @@ TEST_F(DlogMarkEditWindowTest, HorseMarkFromTheCellPopupAndResultCommentsInBulk)
   // The horse-mark column ("印", mark set 1) of the first row.
   QTableView* grid = nullptr;
   int column = -1;
-  ASSERT_TRUE(FindListItemColumn(*w, 12, &grid, &column)) << "no horse-mark column on the first tab";
+  ASSERT_TRUE(FindListItemColumn(*w, 12, &grid, &column))
+      << "no horse-mark column on the first tab";
   grid->scrollTo(grid->model()->index(0, column));
   const QPoint at = grid->visualRect(grid->model()->index(0, column)).center();
   MarkNoticeCounter notices;
@@ -100,11 +105,10 @@ TEST_F(DlogMarkEditWindowTest, HorseMarkFromTheCellPopupAndResultCommentsInBulk)
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->objectName(), QStringLiteral("pmUMark"));
   const std::string mark = UmaMarkText(1, 0);
-  ASSERT_FALSE(popup->actions().isEmpty());
-  QAction* first = popup->actions().front();
+  QToolButton* first = MenuColumnButton(popup, 0);
+  ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->text(), ToQString(mark));
-  popup->close();
-  first->trigger();
+  first->click();
   test::Settle(s.window());
   s.vlm().receivers().Remove(&notices);
 
@@ -115,7 +119,8 @@ TEST_F(DlogMarkEditWindowTest, HorseMarkFromTheCellPopupAndResultCommentsInBulk)
   const RaceCard& card = cards[0]->card();
   bool shown = false;
   for (const O_UD& r : card.runners) {
-    if (r.OUUmaban == static_cast<uint8_t>(std::stoi(row.OSUmaban.str()))) shown = r.OUUmaMark[0].view() == mark;
+    if (r.OUUmaban == static_cast<uint8_t>(std::stoi(row.OSUmaban.str())))
+      shown = r.OUUmaMark[0].view() == mark;
   }
   EXPECT_TRUE(shown) << "the card shows the mark after the refresh";
 
@@ -124,7 +129,8 @@ TEST_F(DlogMarkEditWindowTest, HorseMarkFromTheCellPopupAndResultCommentsInBulk)
     QLineEdit* edit = d->findChild<QLineEdit*>();
     ASSERT_NE(edit, nullptr);
     edit->setText(QStringLiteral("bulk"));
-    test::AnswerModal<CommentChoiceWindow>([](CommentChoiceWindow* mode) { mode->button(kImportOverwrite)->click(); });
+    test::AnswerModal<CommentChoiceWindow>(
+        [](CommentChoiceWindow* mode) { mode->button(kImportOverwrite)->click(); });
     d->accept();
   });
   QAction* comments = w->findChild<QAction*>(QStringLiteral("mmSetAllRaceComm_1"));
@@ -138,7 +144,8 @@ TEST_F(DlogMarkEditWindowTest, HorseMarkFromTheCellPopupAndResultCommentsInBulk)
     EXPECT_EQ(text, "bulk");
   }
   ASSERT_FALSE(messenger_.texts().empty());
-  EXPECT_TRUE(messenger_.texts().back().ends_with(SJ(u8"件の結果コメントを処理しました."))) << messenger_.texts().back();
+  EXPECT_TRUE(messenger_.texts().back().ends_with(SJ(u8"件の結果コメントを処理しました.")))
+      << messenger_.texts().back();
   test::CloseWindowsUnasked(s);
 }
 
@@ -162,7 +169,8 @@ TEST_F(DlogMarkEditWindowTest, DoubleClickOnAResultCommentCellEditsIt) {
   QTableView* grid = nullptr;
   int column = -1;
   // Space steps through the list tabs.
-  for (int tab = 0; tab < 20 && !FindListItemColumn(*w, 74, &grid, &column); ++tab) Press(w, Qt::Key_Space);
+  for (int tab = 0; tab < 20 && !FindListItemColumn(*w, 74, &grid, &column); ++tab)
+    Press(w, Qt::Key_Space);
   ASSERT_GE(column, 0) << "no tab shows the result comment";
   const QModelIndex cell = grid->model()->index(0, column);
   grid->scrollTo(cell);

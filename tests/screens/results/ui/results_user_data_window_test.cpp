@@ -6,15 +6,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QListWidget>
-#include <QTableView>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 
 #include "../../../app/ui/session_fixture.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "results_window_fixture.h"
@@ -50,11 +51,12 @@ TEST_F(ResultsUserDataWindowTest, MarkPaletteDeleteAndRaceMarkPanels) {
   auto* palette = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(palette, nullptr);
   EXPECT_EQ(palette->objectName(), "pmUMark");
-  ASSERT_FALSE(palette->actions().isEmpty());
-  palette->actions().first()->trigger();
+  ASSERT_NE(MenuColumnButton(palette, 0), nullptr);
+  MenuColumnButton(palette, 0)->click();
   palette->close();
   test::Settle(s.window());
-  const std::string key = w->screen().sd().RaceKey() + (runner < 10 ? "0" : "") + std::to_string(runner);
+  const std::string key =
+      w->screen().sd().RaceKey() + (runner < 10 ? "0" : "") + std::to_string(runner);
   EXPECT_EQ(GetUmaMark(key, 1), UmaMarkText(1, 0));
   // Delete on the cell takes it away again.
   Press(w->grid(), Qt::Key_Delete);
@@ -91,7 +93,8 @@ TEST_F(ResultsUserDataWindowTest, SilksGridOfAGeneratedRaceAndTheCopies) {
   // The third tab lists the excluded horses: none stored for this race.
   guide->setCurrentIndex(2);
   ASSERT_EQ(guide->excludedList()->count(), 2);
-  EXPECT_EQ(guide->excludedList()->item(1)->text(), Q(u8"(このレースの除外情報データがありません)"));
+  EXPECT_EQ(guide->excludedList()->item(1)->text(),
+            Q(u8"(このレースの除外情報データがありません)"));
 
   // "全配当をクリップボードにコピー": win and place only, two lines.
   QAction* copy = w->findChild<QAction*>("mmCopyHaitou");

@@ -1,5 +1,6 @@
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,0 +1,29 @@
+#pragma once
+// A pop-up menu whose items run in several columns. A QMenu has no column
+// break, so the items become buttons in a grid on one widget item of the
+// menu; a click closes the menu and hands on the item's tag.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QMenu;
+class QToolButton;
+
+namespace zelq {
+
+struct MenuColumnItem {
+  QString caption;  // shown as it stands ('&' is no mnemonic here)
+  int tag = 0;
+  bool newColumn = false;  // the item starts a new column
+};
+
+// Adds the items to `menu` as one panel; button i is called `namePrefix` +
+// its tag. Nothing is added for no items.
+void AddMenuColumns(QMenu* menu, const QString& namePrefix,
+                    const std::vector<MenuColumnItem>& items, std::function<void(int tag)> chosen);
+
+// The button of `tag` in a menu built so, or null.
+QToolButton* MenuColumnButton(const QMenu* menu, int tag);
+
+}  // namespace zelq
