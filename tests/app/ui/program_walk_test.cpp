@@ -5135,7 +5135,8 @@ class ProgramWalkTest : public test::SessionFixture {
   // "全馬" and "出力" act, F12 closes it.
   // The card analysis of the day: its runners in the grid, Space through
   // the tabs back to the first, F2 to the summary view and Esc back,
-  // Shift+F10 for the previous runs and the ★ tab's item dialog.
+  // Shift+F10 for the previous runs, the ★ tab's item dialog and the sum of
+  // work 1 and work 2.
   void WalkCardAnalysis(TfmAden* w) {
     CheckWindow(w, "the card analysis");
     EXPECT_GT(w->core().RunnerCount(), 0);
@@ -5160,6 +5161,9 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_GT(closer_.titles.size(), dialogs);
     EXPECT_EQ(closer_.titles.back(), Q(u8"項目選択画面"));
     w->tabs()->setCurrentIndex(tab);
+    ExpectActs(
+        "the card analysis's ワーク１ ＋ ワーク２  →  ワーク３",
+        [w] { w->findChild<QAction*>(QStringLiteral("mmCalcWork0"))->trigger(); }, {});
   }
 
   void WalkHillTraining(QMdiSubWindow* cardFrame, QWidget* cardGrid) {

@@ -26,9 +26,11 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/started_program.h"
+#include "foundation/clipboard.h"
 #include "foundation/messages.h"
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
@@ -557,6 +559,45 @@ TEST_F(TfmAdenWindowTest, TheGuideLineAndTheUserTabsItemCommands) {
   test::Settle(p_.window());
   EXPECT_EQ(w->fixedGrid()->model()->headerData(0, Qt::Horizontal).toString(), Q(u8"場所"));
   EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), Q(u8"場所"));
+  CloseAll();
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(TfmAdenWindowTest, WorkDataFromTheClipboardByRaceIdAndTheirSumInWorkThree) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  CardAnalysis& a = w->core();
+  std::vector<int> drawn;
+  for (int i : a.Rows) {
+    if (a.Runners[static_cast<size_t>(i)].Waku != 0 && drawn.size() < 2) drawn.push_back(i);
+  }
+  ASSERT_EQ(drawn.size(), 2u);
+  auto key = [&a](int i) {
+    const TADen& d = a.Runners[static_cast<size_t>(i)];
+    return d.Place + a.YearYY + d.Kai + d.Nichi + d.RaceNo + StrFormat("%2.2d", d.Umaban);
+  };
+  auto& first = a.Runners[static_cast<size_t>(drawn[0])].Work;
+  auto& second = a.Runners[static_cast<size_t>(drawn[1])].Work;
+  CopyToClipboard(key(drawn[0]) + ",12,3.5\r\n" + key(drawn[1]) + ",-1.5,2\r\n");
+  auto* load = w->findChild<QAction*>(QStringLiteral("mmLoadWorkByRaceID109"));  // clipboard, 1+2
+  ASSERT_NE(load, nullptr);
+  load->trigger();
+  test::Settle(p_.window());
+  EXPECT_EQ(first[0], "12");
+  EXPECT_EQ(first[1], "3.5");
+  EXPECT_EQ(second[0], "-1.5");
+  ASSERT_FALSE(p_.messenger().texts().empty());
+  EXPECT_EQ(p_.messenger().texts().back(),
+            SJ(u8"読み込み 2 件中 2 件の該当するワークデータを登録しました."));
+  w->findChild<QAction*>(QStringLiteral("mmCalcWork0"))->trigger();
+  EXPECT_EQ(first[2], "15.5");
+  EXPECT_EQ(second[2], "0.5");
   CloseAll();
 }
 

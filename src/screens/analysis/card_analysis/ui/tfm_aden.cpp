@@ -216,6 +216,7 @@ void TfmAden::BuildMenus(QWidget* body) {
   add(find, "mnKisi", u8"騎手", [this] { RunFKey(4); });
   add(find, "mnChok", u8"調教師", [this] { RunFKey(5); });
   add(find, "mmSelAll", u8"抽出解除", [this] { RunFKey(3); });
+  BuildWorkMenu(bar->addMenu(Q(u8"一括処理(&E)")));
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
   add(view, "mmChangeMode", u8"一覧－集計", [this] { RunFKey(2); });
   QAction* rename = add(view, "pmChangeTabTitle", u8"この★タブの名前を変更する",

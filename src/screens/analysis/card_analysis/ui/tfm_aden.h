@@ -102,6 +102,11 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void Repaint();
   void SayNotBuilt(const char8_t* what);
   void pmChangeTabTitleClick();
+  // The work-data commands (aden_work_menu.cpp): the menu, the replace and
+  // bracket commands (b 0 replace, 1-3 brackets) and the loaders.
+  void BuildWorkMenu(QMenu* menu);
+  void ReplaceWorkClick(int k, int b);
+  void LoadWorkClick(bool byRaceId, int tag);
   // The "場所" menu of the runners' racecourses (two or three of them).
   void BuildPlaceMenu();
   // Right past the left grid's last column, End, Left before the right
@@ -124,6 +129,7 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   std::vector<QAction*> placeItems_;
   // The cell of the last press or Enter (row 0: none).
   int clickCol_ = 0, clickRow_ = 0;
+  std::string lastFindText_;  // the screen's last search text
 };
 
 // Puts the card analysis behind the race-day menu's opener and
