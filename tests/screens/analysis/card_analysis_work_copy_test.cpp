@@ -4,6 +4,7 @@
 // horse-mark stores with their tallies.
 #include <gtest/gtest.h>
 
+#include "card_analysis_work_fixture.h"
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/card_analysis/aden_work_copy.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
@@ -40,17 +41,8 @@ class CardAnalysisWorkCopyTest : public test::VlmTest {
  protected:
   void SetUp() override { a_.YearYY = "24"; }
   void AddRunner(int n, const char* race = "01", int waku = 1) {
-    TADen d;
-    d.Place = "05";
-    d.Kai = '3';
-    d.Nichi = '1';
-    d.RaceNo = race;
-    d.MonthDay = "0601";
-    d.Umaban = static_cast<std::uint8_t>(n);
-    d.Waku = static_cast<std::uint8_t>(waku);
-    d.Uma.UXCode = "2020100" + std::to_string(n);
     a_.Rows.push_back(a_.RunnerCount());
-    a_.Runners.push_back(d);
+    a_.Runners.push_back(test::WorkRunner(n, race, waku, "2020100" + std::to_string(n)));
   }
   std::string& W(int runner, int k) {
     return a_.Runners[static_cast<size_t>(runner)].Work[static_cast<size_t>(k - 1)];

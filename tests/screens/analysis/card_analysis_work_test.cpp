@@ -4,6 +4,7 @@
 // race of 2024-06-01 at racecourse 05 (meeting 3, day 1).
 #include <gtest/gtest.h>
 
+#include "card_analysis_work_fixture.h"
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/card_analysis/aden_work.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
@@ -16,15 +17,7 @@ class CardAnalysisWorkTest : public test::VlmTest {
  protected:
   // Runner n (horse number n) of race `race`; waku 0 leaves the draw unknown.
   void AddRunner(int n, int waku = 1, const char* race = "01") {
-    TADen d;
-    d.Place = "05";
-    d.Kai = '3';
-    d.Nichi = '1';
-    d.RaceNo = race;
-    d.MonthDay = "0601";
-    d.Umaban = static_cast<std::uint8_t>(n);
-    d.Waku = static_cast<std::uint8_t>(waku);
-    d.Uma.UXCode = "1910543" + std::to_string(n);
+    TADen d = test::WorkRunner(n, race, waku, "1910543" + std::to_string(n));
     d.Uma.UXName = SJ(u8"ゼルクアロー") + std::to_string(n);
     a_.Rows.push_back(a_.RunnerCount());
     a_.Runners.push_back(d);

@@ -128,23 +128,10 @@ std::string SourceValue(const CardAnalysis& a, int s, int i, const std::string& 
   return {};
 }
 
+// The comment stores share their labels with the copy sources of the same number.
 std::string CommentStoreLabel(int c) {
-  switch (c) {
-    case 2:
-      return SJ(u8"馬コメント");
-    case 3:
-      return SJ(u8"予想コメント");
-    case 4:
-      return SJ(u8"結果コメント");
-    case 10:
-      return SJ(u8"KOL関係者コメント");
-    case 11:
-      return SJ(u8"KOL次走へのメモ");
-    case 12:
-      return SJ(u8"レースコメント");
-    default:
-      return {};
-  }
+  const bool store = c == 2 || c == 3 || c == 4 || c == 10 || c == 11 || c == 12;
+  return store ? AdenWorkSourceLabel(c) : std::string();
 }
 
 // Writes a comment of store c quietly; false when nothing was stored.

@@ -88,11 +88,7 @@ void TfmAden::BuildWorkMenu(QMenu* menu) {
     });
     QMenu* from = menu->addMenu(ToQString(SJ(u8"ワークデータ ") + digit + SJ(u8" を コピーする")));
     for (int c : {3, 4, 10, 11, 12, 2}) {
-      static const char8_t* const kNames[] = {u8"馬コメント",      u8"予想コメント",
-                                              u8"結果コメント",    u8"KOL関係者コメント",
-                                              u8"KOL次走へのメモ", u8"レースコメント"};
-      const int n = c == 2 ? 0 : c == 3 ? 1 : c == 4 ? 2 : c == 10 ? 3 : c == 11 ? 4 : 5;
-      add(from, SJ(u8"ワーク ") + digit + SJ(u8"　→　") + FromQString(Q(kNames[n])),
+      add(from, SJ(u8"ワーク ") + digit + SJ(u8"　→　") + AdenWorkSourceLabel(c),
           [this, c, k, after] {
             AdenWindowWorkHost host(this);
             CopyFromAdenWork(a_, host, 10 * c + k - 1);
