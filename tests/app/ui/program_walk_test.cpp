@@ -5155,15 +5155,19 @@ class ProgramWalkTest : public test::SessionFixture {
     // "★項目設定" on ★１ opens the item selection (the closer cancels it).
     w->tabs()->setCurrentIndex(6);
     const qsizetype dialogs = closer_.titles.size();
-    ExpectActs(
-        "the card analysis's ★項目設定",
-        [w] { w->findChild<QToolButton*>(QStringLiteral("spbSetDispItem"))->click(); }, {});
+    ExpectActs("the card analysis's ★項目設定",
+               [w] { w->findChild<QToolButton*>(QStringLiteral("spbSetDispItem"))->click(); }, {});
     ASSERT_GT(closer_.titles.size(), dialogs);
     EXPECT_EQ(closer_.titles.back(), Q(u8"項目選択画面"));
     w->tabs()->setCurrentIndex(tab);
+    // The sum of work 1 and work 2 of the first runner in work 3.
+    std::array<std::string, 4>& work = w->core().Runners[0].Work;
+    work[0] = "12";
+    work[1] = "3.5";
     ExpectActs(
         "the card analysis's ワーク１ ＋ ワーク２  →  ワーク３",
-        [w] { w->findChild<QAction*>(QStringLiteral("mmCalcWork0"))->trigger(); }, {});
+        [w] { w->findChild<QAction*>(QStringLiteral("mmCalcWork0"))->trigger(); },
+        [&work] { return work[2] == "15.5"; });
   }
 
   void WalkHillTraining(QMdiSubWindow* cardFrame, QWidget* cardGrid) {
