@@ -2,8 +2,9 @@
 // the race-day menu's F6 on the busiest day of 2024 (its races and runners
 // as the menu loaded them from the store), to the loaded runners with
 // their horse records, marks and same-race counts; the five siblings of
-// every runner of that day; and the cells of one screenful of the grids
-// (40 rows of the first ★ tab and the left grid).
+// every runner of that day; their previous runs, and their demotion tests
+// and entry-vote orders; and the cells of one screenful of the grids (40
+// rows of the first ★ tab and the left grid).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -93,6 +94,44 @@ void BM_CardAnalysisSiblings(benchmark::State& state) {
   state.counters["siblings"] = static_cast<double>(found);
 }
 BENCHMARK(BM_CardAnalysisSiblings)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CardAnalysisPrevRuns(benchmark::State& state) {
+  CardAnalysis a;
+  if (!LoadBusiestDay(state, a)) return;
+  size_t found = 0;
+  for (auto _ : state) {
+    a.ReadPrevRuns();
+    found = 0;
+    for (const TADen& d : a.Runners) found += d.PrevRaceId.empty() ? 0 : 1;
+  }
+  state.counters["runners"] = static_cast<double>(a.Runners.size());
+  state.counters["with a run"] = static_cast<double>(found);
+}
+BENCHMARK(BM_CardAnalysisPrevRuns)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The demotion test and the entry-vote order of every runner, after the
+// previous runs were read.
+void BM_CardAnalysisDemotionAndVotes(benchmark::State& state) {
+  CardAnalysis a;
+  if (!LoadBusiestDay(state, a)) return;
+  a.ReadPrevRuns();
+  size_t demoted = 0, voted = 0;
+  for (auto _ : state) {
+    demoted = voted = 0;
+    for (int i = 0; i < a.RunnerCount(); ++i) {
+      demoted += a.IsDemotionRace(i) ? 1 : 0;
+      voted += a.EntryVoteOrder(i) >= 0 ? 1 : 0;
+    }
+  }
+  state.counters["runners"] = static_cast<double>(a.Runners.size());
+  state.counters["demoted"] = static_cast<double>(demoted);
+  state.counters["voted"] = static_cast<double>(voted);
+}
+BENCHMARK(BM_CardAnalysisDemotionAndVotes)
+    ->Arg(10)
+    ->Arg(30)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_CardAnalysisScreenfulCells(benchmark::State& state) {
   CardAnalysis a;

@@ -78,12 +78,13 @@ bool EarningsFitClass(int e, int group) {
   }
 }
 
-// The walk over the horse's runs before the race, newest first.
-bool NoClassEarnedSinceHalving(O_UD& horse, HorseRowSource& rows) {
+}  // namespace
+
+bool NoClassEarnedSinceHalving(O_UD& horse, HorseRowSource& rows, bool atEnd) {
   const std::string key = horse.OUIndex.UXCode.str();
   for (OS_UD& r : horse.OURuns) {
     LoadRunIfNeeded(r, key, rows);
-    if (IsEndEntry(r)) return false;
+    if (IsEndEntry(r)) return atEnd;
     const int age = UmaAgeAtYear(key, r.OSYear.view());
     const std::string_view month = r.OSMonth.view();
     if (age == 2 || age == 3) return true;
@@ -98,10 +99,8 @@ bool NoClassEarnedSinceHalving(O_UD& horse, HorseRowSource& rows) {
     }
     if (r.OSKakutei == 1 || (r.OSKakutei == 2 && r.OSClass >= 144)) return false;
   }
-  return true;
+  return atEnd;
 }
-
-}  // namespace
 
 void LoadUmaAsOfDate(O_UD& horse, std::string_view date8, HorseRowSource& rows) {
   if (rows.FindHorseByPedigreeNo(horse.OUIndex) >= 0) {
@@ -160,7 +159,7 @@ bool IsClassDropRun(const OS_UD& run, HorseRowSource& rows) {
   const int e = horse.OUShutoku;  // thousands of yen
   if (!EarningsFitClass(e, group)) return false;
   if ((e == 4500 && group < 40) || (e == 7500 && group < 64)) return true;
-  return NoClassEarnedSinceHalving(horse, rows);
+  return NoClassEarnedSinceHalving(horse, rows, false);
 }
 
 }  // namespace zelq

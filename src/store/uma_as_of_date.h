@@ -34,6 +34,13 @@ int RollUmaBackToDate(O_UD& horse, std::string_view date8, HorseRowSource& rows)
 // class-drop run; false for any other key and for a race that is not stored.
 bool LoadUmaRaceRecord(std::string_view horseKey, std::string_view runnerKey, HorseRowSource& rows);
 
+// The walk over a horse's runs (newest first, loaded on the way) since its
+// class earnings were last halved: true at a run at two or three, or at
+// four before the summer series; false at a win, at a second place in a
+// class of 144 or above, at a run at five after March or at another age;
+// `atEnd` when the runs end first.
+bool NoClassEarnedSinceHalving(O_UD& horse, HorseRowSource& rows, bool atEnd);
+
 // True when the loaded run was a class-drop run: a flat race below open
 // class from June 2006 on, the horse four in the summer series or later or
 // five until March, its earnings as of the race within the class's range,

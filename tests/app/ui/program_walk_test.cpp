@@ -5174,7 +5174,9 @@ class ProgramWalkTest : public test::SessionFixture {
   // Shift+F6 on the card opened it with its runner guide; the next runner,
   // "全馬" and "出力" act, F12 closes it.
   // The card analysis of the day: its runners in the grid, Space through
-  // the tabs back to the first, F2 to the summary view and Esc back.
+  // the tabs back to the first, F2 to the summary view and Esc back,
+  // Shift+F10 for the previous runs, the ★ tab's item dialog and the sum of
+  // work 1 and work 2.
   void WalkCardAnalysis(TfmAden* w) {
     CheckWindow(w, "the card analysis");
     EXPECT_GT(w->core().RunnerCount(), 0);
@@ -5219,6 +5221,25 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(w->SummaryView());
     Press(w->grid(), Qt::Key_Escape);
     EXPECT_FALSE(w->SummaryView());
+    // Shift+F10 reads the runners' previous runs.
+    Press(w->grid(), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(w->core().ZenLoaded);
+    // "★項目設定" on ★１ opens the item selection (the closer cancels it).
+    w->tabs()->setCurrentIndex(6);
+    const qsizetype dialogs = closer_.titles.size();
+    ExpectActs("the card analysis's ★項目設定",
+               [w] { w->findChild<QToolButton*>(QStringLiteral("spbSetDispItem"))->click(); }, {});
+    ASSERT_GT(closer_.titles.size(), dialogs);
+    EXPECT_EQ(closer_.titles.back(), Q(u8"項目選択画面"));
+    w->tabs()->setCurrentIndex(tab);
+    // The sum of work 1 and work 2 of the first runner in work 3.
+    std::array<std::string, 4>& work = w->core().Runners[0].Work;
+    work[0] = "12";
+    work[1] = "3.5";
+    ExpectActs(
+        "the card analysis's ワーク１ ＋ ワーク２  →  ワーク３",
+        [w] { w->findChild<QAction*>(QStringLiteral("mmCalcWork0"))->trigger(); },
+        [&work] { return work[2] == "15.5"; });
   }
 
   void WalkHillTraining(QMdiSubWindow* cardFrame, QWidget* cardGrid) {

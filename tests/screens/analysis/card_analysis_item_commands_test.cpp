@@ -8,6 +8,7 @@
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/card_analysis/aden_item_commands.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
+#include "support/fake_item_dialogs.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -30,6 +31,32 @@ TEST_F(CardAnalysisItemCommandsTest, HidingAnItemListedTwiceHidesItsFirstEntry) 
   const std::vector<int> on = ItemsOn(layouts[0], 255);
   EXPECT_EQ(std::count(on.begin(), on.end(), 9), 0);
   EXPECT_EQ(on.size() + 1, ItemsOn(AdenFactoryLayout(6), 255).size());
+}
+
+TEST_F(CardAnalysisItemCommandsTest, TheLayoutDialogOfAUserTab) {
+  test::FakeItemDialogs dialogs;
+  std::array<std::string, 12> layouts;
+  layouts[1] = "112111109";  // 12, 11, 09
+  // Cancelled: nothing changes; a fixed tab opens nothing.
+  EXPECT_FALSE(EditAdenUserLayout(7, layouts));
+  EXPECT_EQ(layouts[1], "112111109");
+  EXPECT_FALSE(EditAdenUserLayout(2, layouts));
+  EXPECT_EQ(dialogs.calls, 1);
+  // The whole catalogue to choose from, the tab's factory layout to restore.
+  EXPECT_EQ(dialogs.lastSelect.master.size(), 225u);
+  EXPECT_EQ(dialogs.lastSelect.defaultString, AdenFactoryLayout(7));
+  ASSERT_EQ(dialogs.lastSelect.chosen.size(), 3u);
+  EXPECT_EQ(dialogs.lastSelect.chosen[0].item, 12);
+  // Confirmed without the first entry: the layout follows.
+  dialogs.onSelect = [](ItemSelectionDialogRequest& r) {
+    r.chosen.erase(r.chosen.begin());
+    return true;
+  };
+  EXPECT_TRUE(EditAdenUserLayout(7, layouts));
+  EXPECT_EQ(layouts[1], "111109");
+  // An empty layout starts from the factory one.
+  EXPECT_TRUE(EditAdenUserLayout(6, layouts));
+  EXPECT_EQ(ItemsOn(layouts[0], 255).size() + 1, ItemsOn(AdenFactoryLayout(6), 255).size());
 }
 
 TEST_F(CardAnalysisItemCommandsTest, CopyingTheOrder) {

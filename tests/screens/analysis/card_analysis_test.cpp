@@ -21,6 +21,7 @@
 #include "foundation/cp932.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
+#include "screens/analysis/card_analysis/aden_item_text.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/aden_texts.h"
 #include "store/uma_index_entry.h"
@@ -28,6 +29,7 @@
 #include "userdata/marks_horse.h"
 #include "userdata/marks_lines.h"
 #include "userdata/marks_paths.h"
+#include "userdata/marks_race.h"
 
 namespace zelq {
 namespace {
@@ -126,6 +128,24 @@ TEST_F(CardAnalysisTest, TheDayGivesEveryRunnerWithItsRaceAndHorse) {
   EXPECT_EQ(place.Runners[0].Place, "06");
   EXPECT_EQ(place.PlaceCodes(), std::vector<int>{6});
   EXPECT_EQ(a.PlaceCodes(), (std::vector<int>{5, 6}));
+}
+
+TEST_F(CardAnalysisTest, RaceMarksAreReadWithTheDayAndAgainWhenAsked) {
+  BuildDay();
+  // Race 1 at racecourse 05: key 05 24 3 1 01.
+  ASSERT_TRUE(SetRaceMark("05243101", "1A" + SJ(u8"◎") + "  ", 2, false));
+  CardAnalysis a;
+  a.LoadDayCards(day_, "240601");
+  EXPECT_EQ(a.Runners[0].RaceMarks[1], "1A" + SJ(u8"◎") + "  ");
+  EXPECT_EQ(a.Runners[4].RaceMarks[1], a.Runners[0].RaceMarks[1]);  // the race's other runners
+  EXPECT_EQ(AdenItemText(a, a.Runners[4], 148, AdenTextForm::kCsv), "\"" + SJ(u8"◎") + "  \"");
+  EXPECT_EQ(AdenItemText(a, a.Runners[5], 148, AdenTextForm::kCsv), "");  // race 2
+  // A mark stored later shows once the marks are read again.
+  ASSERT_TRUE(SetRaceMark("05243102", "1A" + SJ(u8"○") + "  ", 2, false));
+  EXPECT_EQ(AdenItemText(a, a.Runners[5], 148, AdenTextForm::kCsv), "");
+  a.ReloadRaceMarks();
+  EXPECT_EQ(AdenItemText(a, a.Runners[5], 148, AdenTextForm::kCsv), "\"" + SJ(u8"○") + "  \"");
+  EXPECT_EQ(AdenItemText(a, a.Runners[4], 148, AdenTextForm::kCsv), "\"" + SJ(u8"◎") + "  \"");
 }
 
 TEST_F(CardAnalysisTest, ExtractedRowsAndMarksShowInTheStatusLine) {

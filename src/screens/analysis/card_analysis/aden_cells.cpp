@@ -33,7 +33,6 @@
 #include "userdata/check_lists_names.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/course_groups.h"
-#include "userdata/marks_race.h"
 
 namespace zelq {
 namespace {
@@ -136,12 +135,7 @@ void IntervalCell(AdenCell& c, const TADen& d, const AdenCellOptions& o) {
 
 void RaceMarkCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int set) {
   if (a.CardSource != kAdenDayList) return;
-  const std::string mark = GetRaceMark(AdenRaceKey(a, d), set);
-  if (mark.size() < 2 || mark[0] == ' ') return;
-  c.text = mark.substr(2, 4);
-  const int code = CodeCharToInt(static_cast<CodeChar>(mark[1]));
-  c.back = CellColorOfCode(code);
-  c.font = CellTextColorOfCode(code);
+  AdenRaceMarkCell(c, d.RaceMarks[static_cast<size_t>(set - 1)]);
 }
 
 void ExtIndexCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int item) {
@@ -227,6 +221,18 @@ bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row
     case 7:
       c.text = std::string(TrimView(std::string_view(&d.Blinker, 1)));
       c.font = kAdenBlue;
+      // On a race-day card: blinkers for the first time since the previous
+      // run, or taken off since.
+      if (a.CardSource == kAdenDayList && a.ZenLoaded) {
+        if (d.Blinker == 'B' && d.PrevBlinker == 1) {
+          c.text = "B*";
+          c.back = kAdenAqua;
+        } else if (d.Blinker != 'B' && d.PrevBlinker == 2) {
+          c.text = SJ(u8"前");
+          c.font = kAdenBlack;
+          c.back = kAdenLime;
+        }
+      }
       return true;
     case 8:
     case 83:
@@ -309,7 +315,40 @@ bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row
       return true;
     case 17:
       JockeyCell(c, d);
+      if (a.ZenLoaded && !AdenPrevItemText(a, d, 127, AdenTextForm::kWork).empty()) c.text[0] = '*';
       return true;
+    case 49:
+      c.text = ClassShortText(d.ClassCode, d.Course);
+      if (a.ZenLoaded && d.PrevDistance != 0 && d.PrevClass > 3) {
+        c.back = ClassChangeColor(d.ClassCode, d.PrevClass, 2);
+      }
+      return true;
+    case 127:
+      if (a.ZenLoaded) c.text = AdenPrevItemText(a, d, 127, AdenTextForm::kWork);
+      return true;
+    case 173:
+      if (AdenIsDemotionCached(a, d)) c.text = SJ(u8"降級");
+      return true;
+    case 199: {
+      const int votes = AdenVoteOrderCached(a, d);
+      if (votes == -1) {
+        c.text = SJ(u8"不明");
+        c.font = kAdenGray;
+      } else if (votes >= 1) {
+        c.text = StrFormat("%2d", votes) + SJ(u8"回");
+        if (votes > 1) c.back = kAdenLightYellow;
+      }
+      return true;
+    }
+    case 54: {
+      const int runner = AdenRunnerIndex(a, d);
+      c.text = AdenItemText(a, d, x, AdenTextForm::kWork);
+      if (a.ZenLoaded && a.IsFirstRunAfterTransfer(runner)) {
+        c.back = kAdenLightCyan;
+        if (TrimView(c.text).empty()) c.text = SJ(u8"転厩初戦");
+      }
+      return true;
+    }
     case 18:
       c.text = d.Futan == 0 ? SJ(u8"未定") : KinryoText(d.Futan, d.Minarai);
       if (d.WeightType == 1) c.font = kAdenBlue;
@@ -482,6 +521,7 @@ bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row
     ChakuCell(c, a, d, x);
     return true;
   }
+  if (a.ZenLoaded && IsAdenPrevItem(x) && AdenPrevItemCell(c, a, d, x, o)) return true;
   if (IsAdenPrevRunItem(x) && !a.ZenLoaded) {
     if (IsAdenCommentItem(x)) {
       c.text = SJ(u8"前走を読み込んで下さい");
@@ -493,6 +533,14 @@ bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row
 }
 
 }  // namespace
+
+void AdenRaceMarkCell(AdenCell& c, std::string_view record) {
+  if (record.size() < 2 || record[0] == ' ') return;
+  c.text = std::string(record.substr(2, 4));
+  const int code = CodeCharToInt(static_cast<CodeChar>(record[1]));
+  c.back = CellColorOfCode(code);
+  c.font = CellTextColorOfCode(code);
+}
 
 AdenCellOptions AdenCellOptionsFromSettings() {
   AdenCellOptions o;

@@ -36,6 +36,10 @@ struct AdenCell {
   int checkType = -1;     // kCheckBadge: the check-horse type
   std::string groups;     // kCourseLabels: the 4-character group codes
   bool boundary = false;  // a black line at the left edge
+  // kJockeyChange: `text` is the previous jockey in `font` on `back`, drawn
+  // before "→"; the current jockey follows in its own colours.
+  std::string after;
+  Color afterFont = kAdenBlack, afterBack = kAdenWhite;
 };
 
 // What the cells read of the window.
@@ -58,6 +62,15 @@ AdenCell AdenTitleCell(const CardAnalysis& a, int item, bool boundary);
 // `column` of the right grid (`right`) or the left one.
 AdenCell AdenDataCell(const CardAnalysis& a, const TADen& d, int item, int row, int column,
                       bool right, bool boundary, const AdenCellOptions& o);
+// The grid's cell of a previous-run item once the previous runs are read
+// (aden_prev_cells.cpp); false for the items that show their text form.
+bool AdenPrevItemCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int item,
+                      const AdenCellOptions& o);
+
+// The mark of a race mark record in its colour code's colours; nothing
+// for a record without a mark.
+void AdenRaceMarkCell(AdenCell& c, std::string_view record);
+
 // A cell inside a selection of more than one cell.
 void AdenSelectCell(AdenCell& c, bool marked);
 

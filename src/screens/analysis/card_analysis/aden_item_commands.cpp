@@ -1,9 +1,12 @@
 #include "screens/analysis/card_analysis/aden_item_commands.h"
 
+#include <vector>
+
 #include "foundation/code_chars.h"
 #include "foundation/code_colors.h"
 #include "foundation/course_flags.h"
 #include "foundation/horse_ages.h"
+#include "foundation/item_settings.h"
 #include "foundation/item_strings.h"
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
@@ -12,6 +15,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
+#include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 
 namespace zelq {
@@ -22,6 +26,29 @@ bool HideAdenUserItem(int tab, std::array<std::string, 12>& layouts, int item) {
   std::string changed = layout.empty() ? AdenFactoryLayout(tab) : layout;
   if (!HideFirstItemEntry(changed, item)) return false;
   layout = std::move(changed);
+  return true;
+}
+
+bool EditAdenUserLayout(int tab, std::array<std::string, 12>& layouts) {
+  if (tab < kAdenFixedTabs || tab >= kAdenFixedTabs + 12) return false;
+  static const std::vector<int> kMaster = [] {
+    std::vector<int> v(kAdenItemCount);
+    for (int i = 0; i < kAdenItemCount; ++i) v[static_cast<size_t>(i)] = i;
+    return v;
+  }();
+  static const std::vector<std::string> kNames = [] {
+    std::vector<std::string> v;
+    for (int i = 0; i < kAdenItemCount; ++i) v.push_back(AdenItemLongName(i));
+    return v;
+  }();
+  std::string& layout = layouts[static_cast<size_t>(tab - kAdenFixedTabs)];
+  const std::string factory = AdenFactoryLayout(tab);
+  std::string edited = layout.empty() ? factory : layout;
+  if (!SelectItemSet(edited, kMaster, kAdenItemCount - 1, 0, {}, factory, kAdenItemCount - 1,
+                     kNames)) {
+    return false;
+  }
+  layout = std::move(edited);
   return true;
 }
 

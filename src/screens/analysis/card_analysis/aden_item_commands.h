@@ -16,6 +16,12 @@ namespace zelq {
 // tabs 0-5 or without such an entry.
 bool HideAdenUserItem(int tab, std::array<std::string, 12>& layouts, int item);
 
+// "★項目設定" on user tab `tab` (6..17): the item selection dialog over
+// the tab's layout (its factory layout while it has none) with every item
+// of the catalogue to choose from and the factory layout to restore.
+// False (nothing changed) on tabs 0-5 or when the dialog was cancelled.
+bool EditAdenUserLayout(int tab, std::array<std::string, 12>& layouts);
+
 // The item string of the columns on show: on the first tab the left grid's
 // items, then the right grid's, each shown.
 std::string AdenItemOrderText(const AdenLayout& l, int tab);

@@ -25,6 +25,7 @@
 #include "foundation/uma_keys.h"
 #include "foundation/year_window.h"
 #include "intake/odds/odds_cache.h"
+#include "screens/analysis/card_analysis/aden_item_text_parts.h"
 #include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
@@ -34,28 +35,11 @@
 #include "userdata/check_lists_state.h"
 #include "userdata/course_groups.h"
 #include "userdata/external_index_format.h"
-#include "userdata/marks_race.h"
 
 namespace zelq {
 namespace {
 
 bool AtxWithin(int x, int from, int to) { return x >= from && x <= to; }
-
-// The items of the previous run: until the previous runs are read they
-// give their empty form.
-bool IsAdenPrevItem(int x) {
-  return x == 28 || AtxWithin(x, 31, 37) || AtxWithin(x, 66, 70) || AtxWithin(x, 90, 92) ||
-         AtxWithin(x, 125, 127) || AtxWithin(x, 135, 139) || x == 150 || x == 151 || x == 159 ||
-         x == 160 || AtxWithin(x, 163, 170) || x == 177 || x == 180 || x == 181 || x == 210 ||
-         x == 213 || x == 219 || x == 220;
-}
-
-// Only the separators of a multi-field item.
-std::string AtxSeparators(int item, std::string_view sep) {
-  std::string s;
-  for (int i = 1; i < AdenItemFieldCount(item); ++i) s += sep;
-  return s;
-}
 
 std::string AtxNum(int v) { return StrFormat("%d", v); }
 std::string AtxNumIf(bool on, int v) { return on ? AtxNum(v) : std::string(); }
@@ -71,12 +55,6 @@ int AtxAge(const CardAnalysis& a, const TADen& d) {
   return UmaAgeAtYear(d.Uma.UXCode.view(), a.YearYY);
 }
 
-// The mark text of a race mark record: characters 3-6, when it holds one.
-std::string AtxRaceMarkText(std::string_view record) {
-  if (record.size() < 2 || record[0] == ' ') return {};
-  return std::string(record.substr(2, 4));
-}
-
 std::string AtxPersonBirthText(const CardAnalysis& a, const TADen& d, const KCRecord& r) {
   const std::string birth(r.KCBirthDate.view());
   if (birth == "00000000") return SJ(u8"不明");
@@ -88,20 +66,8 @@ std::string AtxTypeText(int type, std::string (*name)(int, std::string_view)) {
   return AtxQuoted(name(type, "Type"));
 }
 
-std::string AtxCourseDivision(const CardAnalysis& a, const TADen& d) {
-  const int place = AtxPlaceCode(d);
-  if ((d.Course & (kCourseDirt | kCourseJump)) != 0 || place < 1 || place > 10) return {};
-  return AtxTrimmed(a.TurfCourseDiv[static_cast<size_t>(place)]);
-}
-
 bool AtxSlotLoaded(const CardAnalysis& a, int k) {
   return a.ExtIndexCount[static_cast<size_t>(k)] >= 1;
-}
-
-std::string AtxCourseGroupNames(std::string_view codes, std::string_view sep) {
-  if (codes.size() < 4) return std::string(sep);
-  return AtxNum(static_cast<int>(codes.size() / 4)) + std::string(sep) +
-         AtxQuoted(CourseGroupInfo(codes.substr(0, 4), 0));
 }
 
 int AtxPayoutOf(const TADen& d, int item) {
@@ -174,6 +140,24 @@ UmaIndexEntry FindAdenSibling(const TADen& d, int k) {
   return suma::SiblingOfKeys(d.SiblingKeys, k);
 }
 
+int AdenRunnerIndex(const CardAnalysis& a, const TADen& d) {
+  const TADen* first = a.Runners.data();
+  if (a.Runners.empty() || &d < first || &d >= first + a.Runners.size()) return -1;
+  return static_cast<int>(&d - first);
+}
+
+bool IsAdenPrevItem(int x) { return x == 210 || (IsAdenPrevRunItem(x) && !IsAdenCommentItem(x)); }
+
+bool AdenIsDemotionCached(const CardAnalysis& a, const TADen& d) {
+  if (d.KokyuCache == 0) d.KokyuCache = a.IsDemotionRace(AdenRunnerIndex(a, d)) ? 2 : 1;
+  return d.KokyuCache == 2;
+}
+
+int AdenVoteOrderCached(const CardAnalysis& a, const TADen& d) {
+  if (d.VoteCache < -1) d.VoteCache = a.EntryVoteOrder(AdenRunnerIndex(a, d));
+  return d.VoteCache;
+}
+
 std::string AdenRaceKey(const CardAnalysis& a, const TADen& d) {
   return d.Place + a.YearYY + d.Kai + d.Nichi + d.RaceNo;
 }
@@ -182,10 +166,12 @@ std::string AdenItemText(const CardAnalysis& a, const TADen& d, int x, AdenTextF
   if (!IsAdenItem(x)) return {};
   const std::string sep(AdenFormSeparator(form));
   const bool work = form == AdenTextForm::kWork;
-  // The previous runs' fields come with their reader; until then every
-  // such item keeps its empty form.
-  if (IsAdenPrevItem(x)) return x == 164 ? sep + SJ(u8"前無") : AtxSeparators(x, sep);
-  if (IsAdenCommentItem(x)) return {};  // the comment texts come with the comment stores' reader
+  // Until the previous runs are read their items keep the empty form.
+  if (IsAdenPrevItem(x)) {
+    if (a.ZenLoaded) return AdenPrevItemText(a, d, x, form);
+    return x == 164 ? sep + SJ(u8"前無") : aden_text::Separators(x, sep);
+  }
+  if (IsAdenCommentItem(x)) return AtxQuoted(a.GetCommentText(x, AdenRunnerIndex(a, d)));
   const std::string_view name = d.Uma.UXName.view();
   switch (x) {
     case 0:
@@ -200,7 +186,8 @@ std::string AdenItemText(const CardAnalysis& a, const TADen& d, int x, AdenTextF
     case 148:
     case 149:
       if (a.CardSource != kAdenDayList && a.CardSource != kAdenEntryList) return {};
-      return AtxQuoted(AtxRaceMarkText(GetRaceMark(AdenRaceKey(a, d), x == 4 ? 1 : x - 146)));
+      return AtxQuoted(
+          aden_text::RaceMarkText(d.RaceMarks[static_cast<size_t>(x == 4 ? 0 : x - 147)]));
     case 5:
       return d.Waku == 0 ? SJ(u8"仮") : AtxNum(d.Waku);
     case 6:
@@ -400,7 +387,7 @@ std::string AdenItemText(const CardAnalysis& a, const TADen& d, int x, AdenTextF
     case 109:
       return AtxNumIf(d.OwnerTasu != 0, d.OwnerTasu + 1);
     case 110:
-      return AtxCourseDivision(a, d);
+      return a.TurfCourseDivOf(d.Place, d.Course);
     case 119:
       return d.MonthDay;
     case 120:
@@ -428,7 +415,7 @@ std::string AdenItemText(const CardAnalysis& a, const TADen& d, int x, AdenTextF
       return AtxNumIf(AtxPayoutOf(d, x) > 0, AtxPayoutOf(d, x));
     case 157: {
       const int g = FullGateCount(RaceKeyToRaceId(AdenRaceKey(a, d), d.MonthDay), d.Distance,
-                                  d.TrackCode, d.Grade, AtxCourseDivision(a, d));
+                                  d.TrackCode, d.Grade, a.TurfCourseDivOf(d.Place, d.Course));
       if (work) return StrFormat("%2.2d/%2.2d", d.Entries, g);
       return AtxNum(d.Entries) + sep + AtxNum(g);
     }
@@ -441,12 +428,12 @@ std::string AdenItemText(const CardAnalysis& a, const TADen& d, int x, AdenTextF
     case 172:
       return AtxNumIf(d.PlacePop != 0, d.PlacePop);
     case 173:
-      return {};  // the demotion test comes with the race-history lookups
+      return AdenIsDemotionCached(a, d) ? SJ(u8"降級戦") : std::string();
     case 178:
       return AtxQuoted(CourseGroupLabelsText(CourseGroupsOfCourse(
           RaceKeyToRaceId(AdenRaceKey(a, d), d.MonthDay), d.Distance, d.TrackCode)));
     case 179:
-      return AtxCourseGroupNames(
+      return aden_text::CourseGroupNames(
           CourseGroupsOfCourse(RaceKeyToRaceId(AdenRaceKey(a, d), d.MonthDay), d.Distance,
                                d.TrackCode),
           sep);
@@ -460,8 +447,10 @@ std::string AdenItemText(const CardAnalysis& a, const TADen& d, int x, AdenTextF
     case 198:
       if (!a.TaisenLoaded || d.TaisenRank == 0) return {};
       return StrFormat("%4.1f", d.TaisenGap / 10.0);
-    case 199:
-      return {};  // the entry-vote count comes with the race-history lookups
+    case 199: {
+      const int votes = AdenVoteOrderCached(a, d);
+      return AtxNumIf(votes > 0, votes);
+    }
     case 200:
       return d.WinOdds >= 1 ? StrFormat("%3.1f", d.WinProb * 100) : std::string();
     case 201:

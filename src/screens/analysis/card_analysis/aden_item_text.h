@@ -26,4 +26,17 @@ UmaIndexEntry FindAdenSibling(const TADen& d, int k);
 // The race key of the runner's race (racecourse, year, meeting, day, race).
 std::string AdenRaceKey(const CardAnalysis& a, const TADen& d);
 
+// The index of a runner in the analysis's Runners, -1 for one outside.
+int AdenRunnerIndex(const CardAnalysis& a, const TADen& d);
+// The items that need the previous runs and give their empty form
+// before (the comment items of the previous run aside).
+bool IsAdenPrevItem(int item);
+// The text of such an item once the previous runs are read
+// (aden_prev_item_text.cpp).
+std::string AdenPrevItemText(const CardAnalysis& a, const TADen& d, int item, AdenTextForm form);
+// The demotion test and the entry-vote order of a runner, looked up once
+// into its KokyuCache and VoteCache.
+bool AdenIsDemotionCached(const CardAnalysis& a, const TADen& d);
+int AdenVoteOrderCached(const CardAnalysis& a, const TADen& d);
+
 }  // namespace zelq

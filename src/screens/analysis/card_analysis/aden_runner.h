@@ -34,6 +34,8 @@ struct TADen {
   std::uint8_t Course = 0;  // CourseFlags
   std::uint8_t TrackCode = 0;
   std::uint16_t Entries = 0;  // registered runners of the race
+  // The race's marks 1 to 3 (race mark records), read with the day.
+  std::array<std::string, 3> RaceMarks;
   // ---- runner part ----
   std::uint8_t Flags = 0;  // bit0 the horse part is filled
   std::uint8_t Mark = 0;   // bit0 the row's user mark; bit1 a name list gave a text
@@ -47,7 +49,7 @@ struct TADen {
   std::uint8_t OwnerTasu = 0;  // ... with the same owner name
   std::int32_t Interval = -1;
   std::uint8_t Kyumei = 0;
-  std::uint8_t KokyuCache = 0;
+  mutable std::uint8_t KokyuCache = 0;  // the demotion test: 0 not made, 1 no, 2 yes
   char Blinker = ' ';
   std::array<std::string, 8> UmaMark;  // mark sets 1 to 8, two bytes each
   UmaIndexEntry Uma;
@@ -73,26 +75,47 @@ struct TADen {
                PaySanrenpuku = 0, PaySanrentan = 0;
   std::uint16_t Weight = 0;
   std::int32_t WeightDiff = 0;
-  std::int32_t VoteCache = -2;
-  // ---- previous run (read on demand) ----
-  std::string PrevRaceId;
+  mutable std::int32_t VoteCache = -2;  // the entry-vote order: -2 not looked up, -1 none
+  // ---- previous run (read on demand, aden_prev_runs.h) ----
+  std::string PrevRaceId;  // race id and horse number (18); empty: none
   char PrevGrade = ' ';
-  std::int32_t PrevTimeDiff = 9999, PrevWeightDiff = 999;
-  std::int32_t Career = -1;
   std::uint8_t PrevClass = 0, PrevTrack = 0, PrevCourse = 0, PrevGoing = 0, PrevRunners = 0;
   std::uint16_t PrevDistance = 0;
   std::uint8_t PrevWaku = 0, PrevPop = 0, PrevOrder = 0, PrevArrival = 0, PrevAbnormal = 0;
-  std::int16_t PrevFutan = 0, PrevWeight = 0;
-  std::uint8_t PrevMinarai = 0, PrevBlinker = 0, PrevAgariRank = 0;
+  std::int32_t PrevTimeDiff = 9999, PrevWeightDiff = 999;  // 9999, 999: none
+  std::int32_t PrevFutan = 0, PrevWeight = 0;
+  std::uint8_t PrevMinarai = 0;
   std::array<std::uint8_t, 4> PrevCorner{};
+  std::uint8_t PrevBlinker = 0;  // blinker code + 1; 0 not read
   std::int32_t PrevKisiCode = 0, PrevChokCode = 0;
   std::string PrevKisiName, PrevChokName;
+  std::uint8_t PrevAgariRank = 0;
+  std::int32_t Career = -1;
   // ---- external indexes, mining, work data ----
   std::array<std::int32_t, 4> ExtIndex{}, ExtIndexSub{};
   std::array<std::uint8_t, 4> ExtIndexRank{};
   std::int32_t MiningTime = 0, MiningDiff = 0, TaisenScore = 0, TaisenGap = 0;
   std::uint8_t MiningRank = 0, TaisenRank = 0;
   std::array<std::string, 4> Work;
+
+  // Every previous-run field as a runner is made: nothing read.
+  void ClearPrevRun() {
+    PrevRaceId.clear();
+    PrevGrade = ' ';
+    PrevClass = PrevTrack = PrevCourse = PrevGoing = PrevRunners = 0;
+    PrevDistance = 0;
+    PrevWaku = PrevPop = PrevOrder = PrevArrival = PrevAbnormal = 0;
+    PrevTimeDiff = 9999;
+    PrevWeightDiff = 999;
+    PrevFutan = PrevWeight = 0;
+    PrevMinarai = 0;
+    PrevCorner = {};
+    PrevBlinker = 0;
+    PrevKisiCode = PrevChokCode = 0;
+    PrevKisiName.clear();
+    PrevChokName.clear();
+    PrevAgariRank = 0;
+  }
 
   // The key of the race among the loaded runners (race number, racecourse, date).
   std::string SameRaceKey() const { return RaceNo + Place + MonthDay; }

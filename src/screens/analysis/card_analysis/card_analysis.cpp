@@ -32,6 +32,7 @@
 #include "userdata/marks_horse.h"
 #include "userdata/marks_lines.h"
 #include "userdata/marks_paths.h"
+#include "userdata/marks_race.h"
 
 namespace zelq {
 namespace {
@@ -82,10 +83,7 @@ void ResetRunsAndResults(TADen& den) {
   den.Career = -1;
   den.Interval = -1;
   den.VoteCache = -2;
-  den.PrevRaceId.clear();
-  den.PrevGrade = ' ';
-  den.PrevTimeDiff = 9999;
-  den.PrevWeightDiff = 999;
+  den.ClearPrevRun();
 }
 
 }  // namespace
@@ -135,6 +133,7 @@ void CardAnalysis::CopyRacePart(TADen& den) const {
   den.RaceKind = last.RaceKind;
   den.Distance = last.Distance;
   den.RaceSymbol = last.RaceSymbol;
+  den.RaceMarks = last.RaceMarks;
 }
 
 void CardAnalysis::ReadCardRunner(TADen& den, std::string_view raceLine, bool first,
@@ -335,6 +334,10 @@ void CardAnalysis::LoadDayCards(const CardRaceDay& day, std::string_view date6,
       const std::string runnerLine = day.RunnerLine(i, k);
       TADen den;
       ReadCardRunner(den, raceLine, k == 1, runnerLine);
+      if (k == 1) {
+        for (size_t m = 0; m < den.RaceMarks.size(); ++m)
+          den.RaceMarks[m] = GetRaceMark(raceKey, static_cast<int>(m) + 1);
+      }
       const std::string umaKey = den.Uma.UXCode.str();
       for (size_t s = 0; s < 8; ++s) {
         const int set = static_cast<int>(s) + 1;
@@ -374,6 +377,8 @@ void CardAnalysis::LoadDayCards(const CardRaceDay& day, std::string_view date6,
     }
     if (commentsGiven && commentsStored) DeleteFileForce(VdumCommentFileName(raceKey));
   }
+  ApplyCourseChanges(LoadDate);
+  ApplyJockeyChanges(LoadDate);
   FinishLoad();
 }
 
@@ -467,6 +472,20 @@ void CardAnalysis::LoadVirtualCard(const AdenVirtualCard& card) {
     Runners.push_back(std::move(den));
   }
   FinishLoad();
+}
+
+void CardAnalysis::ReloadRaceMarks() {
+  std::string key;
+  std::array<std::string, 3> marks;
+  for (TADen& d : Runners) {
+    const std::string race = d.Place + YearYY + d.Kai + d.Nichi + d.RaceNo;
+    if (race != key) {
+      key = race;
+      for (size_t m = 0; m < marks.size(); ++m)
+        marks[m] = GetRaceMark(race, static_cast<int>(m) + 1);
+    }
+    d.RaceMarks = marks;
+  }
 }
 
 void CardAnalysis::FinishLoad() {

@@ -100,6 +100,8 @@ class CardAnalysis {
   void ClearUmaData(TADen& den);
   // The horse part of every source: the horse record when the store has it.
   void ReadHorsePart(TADen& den);
+  // The race marks of every runner's race read again (a mark changed).
+  void ReloadRaceMarks();
   // Every runner on show; the same-race trainer and owner counts.
   void FinishLoad();
   void CountSameRace();
@@ -109,6 +111,27 @@ class CardAnalysis {
   int MarkCount() const;
   // The number of distinct races among the rows on show.
   int RaceShownCount() const;
+
+  // What the analysis knows beyond the card (aden_prev_runs.cpp,
+  // aden_change_notices.cpp, aden_comments.cpp, aden_derived.cpp).
+  // The previous run of every loaded runner; sets ZenLoaded.
+  void ReadPrevRuns(const Progress& progress = {});
+  // The change notices of the day `date6` ("yymmdd") applied to the
+  // runners of a race-day card: jockey changes and scratchings, course
+  // and start-time changes.
+  void ApplyJockeyChanges(std::string_view date6);
+  void ApplyCourseChanges(std::string_view date6);
+  // The comment of a kind (1..19) or a comment item's code for runner
+  // `runner` (an index into Runners), trailing blanks removed; empty
+  // when there is none.
+  std::string GetCommentText(int kindOrItem, int runner) const;
+  // The derived tests of runner `runner`: a demotion race, the entry-vote
+  // order (-1 none), the first run after a trainer change.
+  bool IsDemotionRace(int runner) const;
+  int EntryVoteOrder(int runner) const;
+  bool IsFirstRunAfterTransfer(int runner) const;
+  // The course division of a racecourse's flat turf races; empty else.
+  std::string TurfCourseDivOf(std::string_view place, int courseFlags) const;
 
  private:
   void BeginLoad(std::string_view date6, std::string_view captionHead, bool tilde);

@@ -14,9 +14,11 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
@@ -28,9 +30,11 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/started_program.h"
+#include "foundation/clipboard.h"
 #include "foundation/messages.h"
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
@@ -40,6 +44,7 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "userdata/check_lists_state.h"
+#include "support/fake_item_dialogs.h"
 
 namespace zelq {
 namespace {
@@ -127,6 +132,12 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
   if (places.size() >= 2) {
     EXPECT_EQ(w->findChild<QAction*>(QStringLiteral("mmPlace1"))->text(),
               ToQString(PlaceName(places[0])));
+    // "場所▼" pops the racecourses up under it.
+    auto* menu = w->findChild<QMenu*>(QStringLiteral("pmSelPlace"));
+    ASSERT_NE(menu, nullptr);
+    w->findChild<QToolButton*>(QStringLiteral("spbSelPlace"))->click();
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
   }
   EXPECT_FALSE(w->findChild<QToolButton*>(QStringLiteral("spbNextMark"))->isEnabled());
   // A switch of the window is kept in [ADEN] WindowFlag as it is ticked.
@@ -177,12 +188,23 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
       };
       const std::string was = state();
       PressAden(w->grid(), Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier);
-      const bool acted = w->SummaryView() != summary || (!shift && n == 3) || state() != was;
+      const bool acted = w->SummaryView() != summary || (!shift && n == 3) || state() != was ||
+                         (shift && n == 10 && w->core().ZenLoaded);
       EXPECT_TRUE(acted || p_.messenger().texts().size() == before + 1)
           << (shift ? "Shift+F" : "F") << n;
       EXPECT_LE(p_.messenger().texts().size(), before + 1) << (shift ? "Shift+F" : "F") << n;
       if (w->SummaryView()) w->SetSummaryView(false);
     }
+  }
+  // The right button on the selection buttons says what is not built yet.
+  for (const char* name : {"spbCheckUma", "spbSelCheckType", "spbChokF", "spbKisiF"}) {
+    auto* b = w->findChild<QToolButton*>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    const size_t before = p_.messenger().texts().size();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &press);
+    EXPECT_EQ(p_.messenger().texts().size(), before + 1) << name;
   }
   // Esc in the summary view goes back to the list, then closes the window.
   w->RunFKey(3);
@@ -201,6 +223,52 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
   EXPECT_TRUE(Analyses().empty());
 }
 
+TEST_F(TfmAdenWindowTest, PreviousRunsFillTheirTabAndComeOntoTheFirst) {
+  // The season's newest day, whose runners ran before.
+  card_ = test::OpenGeneratedCard(p_.session(), &day_, 0);
+  ASSERT_NE(card_, nullptr);
+  menu_ = test::ChildWindows<DdenWindow>(p_.session())[0];
+  ActivateMenu();
+  AdenWindowFlag().SetOn(11, true);  // "無効項目の表示を抑制する"
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  auto columnOf = [w](int item) {
+    const auto* m = static_cast<const AdenRowsModel*>(w->grid()->model());
+    for (int c = 0; c < m->columnCount(); ++c) {
+      if (m->ItemOf(c) == item) return c;
+    }
+    return -1;
+  };
+  w->tabs()->setCurrentIndex(0);
+  EXPECT_EQ(columnOf(28), -1);  // 間隔 waits for the previous runs
+  w->findChild<QToolButton*>(QStringLiteral("spbReadZen"))->click();
+  test::Settle(p_.window());
+  const CardAnalysis& a = w->core();
+  EXPECT_TRUE(a.ZenLoaded);
+  EXPECT_GE(columnOf(28), 0);
+  w->tabs()->setCurrentIndex(4);
+  ASSERT_EQ(w->tabs()->tabText(4), Q(u8"前走"));
+  const int meeting = columnOf(35);
+  ASSERT_GE(meeting, 0);
+  int withRun = 0;
+  for (int row = 1; row <= a.RowCount(); ++row) {
+    const TADen& d = a.Runners[static_cast<size_t>(a.RowToRunner(row))];
+    std::string ids;
+    p_.vlm().GetUmaRaceKeysBefore(a.YearYY + d.MonthDay, d.Uma.UXCode.view(), ids);
+    const QString text =
+        w->grid()->model()->index(row - 1, meeting).data(Qt::DisplayRole).toString();
+    if (ids.size() < 18) {
+      EXPECT_EQ(text, Q(u8"初")) << row;
+      continue;
+    }
+    ++withRun;
+    EXPECT_EQ(d.PrevRaceId, ids.substr(0, 18)) << row;
+    EXPECT_TRUE(text.startsWith(QString::fromLatin1(ids.substr(2, 6).c_str()) + " ")) << row;
+  }
+  EXPECT_GT(withRun, 0);
+  CloseAll();
+}
+
 TEST_F(TfmAdenWindowTest, EveryOpenerOfTheDayOpensOneWindowUnderItsNode) {
   OpenDay();
   QWidget* grid = menu_->grid(0);
@@ -214,8 +282,9 @@ TEST_F(TfmAdenWindowTest, EveryOpenerOfTheDayOpensOneWindowUnderItsNode) {
       {"F3", [&] { PressAden(grid, Qt::Key_F3); }, 2, 0, 0},
       {"Shift+F3", [&] { PressAden(grid, Qt::Key_F3, Qt::ShiftModifier); }, 2, 1, 0},
       {"F11", [&] { PressAden(grid, Qt::Key_F11); }, 1, 112, 0},
+      // A code above 9999 reads the previous runs first and keeps the rest.
       {"連闘馬", [&] { menu_->findChild<QAction*>(QStringLiteral("pmSelRentou"))->trigger(); }, 1,
-       10105, 0},
+       105, 0},
       {"種牡馬", [&] { menu_->findChild<QAction*>(QStringLiteral("pmFindSire"))->trigger(); }, 2, 4,
        0},
       {"racecourse", [&] { day_->pmDispAdenXClick(place); }, 0, 0, place},
@@ -228,6 +297,7 @@ TEST_F(TfmAdenWindowTest, EveryOpenerOfTheDayOpensOneWindowUnderItsNode) {
     // An opener's code above 9999 reads the previous runs first.
     EXPECT_EQ(w->core().OpenCode, c.code % 10000) << c.what;
     EXPECT_EQ(w->core().PlaceFilter, c.place) << c.what;
+    EXPECT_EQ(w->core().ZenLoaded, c.code == 105) << c.what;
     for (const TADen& d : w->core().Runners) {
       if (c.place != 0) EXPECT_EQ(std::stoi(d.Place), c.place) << c.what;
     }
@@ -417,6 +487,86 @@ namespace {
 // The guide line shows the clicked row's runner; "この項目を非表示にする"
 // on a ★ tab takes the column away and keeps the layout in [ADEN]
 // "DispFieldFlag"; the copy puts a tab's order into a ★ tab.
+TEST_F(TfmAdenWindowTest, TheItemDialogOfAUserTabChangesItsColumns) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  test::FakeItemDialogs dialogs;
+  dialogs.onSelect = [](ItemSelectionDialogRequest& r) {
+    r.chosen.erase(r.chosen.begin());
+    return true;
+  };
+  QTableView* g = w->grid();
+  w->tabs()->setCurrentIndex(7);  // ★２
+  test::Settle(p_.window());
+  const int columns = g->model()->columnCount();
+  ASSERT_GT(columns, 2);
+  const QString second = g->model()->headerData(1, Qt::Horizontal).toString();
+  w->tabs()->setCurrentIndex(0);
+  // "ユーザー★２" shows the tab and its dialog; "★項目設定" is its button.
+  w->findChild<QAction*>(QStringLiteral("mmSetDispItem2"))->trigger();
+  test::Settle(p_.window());
+  EXPECT_EQ(dialogs.calls, 1);
+  EXPECT_EQ(w->tabs()->currentIndex(), 7);
+  EXPECT_EQ(g->model()->columnCount(), columns - 1);
+  EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), second);
+  const std::string layout = AdenTabs().DispFieldFlag[1];
+  EXPECT_FALSE(layout.empty());
+  w->findChild<QToolButton*>(QStringLiteral("spbSetDispItem"))->click();
+  test::Settle(p_.window());
+  EXPECT_EQ(dialogs.calls, 2);
+  EXPECT_EQ(g->model()->columnCount(), columns - 2);
+  CloseAll();
+  // The layout stays for the next window.
+  EXPECT_NE(AdenTabs().DispFieldFlag[1], layout);
+  EXPECT_FALSE(AdenTabs().DispFieldFlag[1].empty());
+}
+
+TEST_F(TfmAdenWindowTest, TheTemporaryFixedColumnsLastUntilTheNextLayout) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  w->resize(1600, 700);  // room for the ★ tab's first columns
+  w->tabs()->setCurrentIndex(6);
+  test::Settle(p_.window());
+  // Two columns wholly in view allow one fixed column.
+  int visible = 0;
+  for (int c = 0; c < w->grid()->model()->columnCount(); ++c) {
+    const int at = w->grid()->columnViewportPosition(c);
+    if (at >= 0 && at + w->grid()->columnWidth(c) <= w->grid()->viewport()->width()) ++visible;
+  }
+  ASSERT_GE(visible, 2);
+  QAction* fixed = w->findChild<QAction*>(QStringLiteral("pmSetFixedCol"));
+  ASSERT_NE(fixed, nullptr);
+  const auto answer = [](const char* text) {
+    test::AnswerModal<QDialog>([text](QDialog* d) {
+      d->findChild<QLineEdit*>(QStringLiteral("edInput"))->setText(QString::fromLatin1(text));
+      d->accept();
+    });
+  };
+  answer("1");
+  fixed->trigger();
+  test::Settle(p_.window());
+  EXPECT_EQ(w->fixedColumns(), 1);
+  answer("x");  // no number: nothing, no message
+  const size_t said = p_.messenger().texts().size();
+  fixed->trigger();
+  test::Settle(p_.window());
+  EXPECT_EQ(w->fixedColumns(), 1);
+  EXPECT_EQ(p_.messenger().texts().size(), said);
+  answer("99");
+  fixed->trigger();
+  test::Settle(p_.window());
+  ASSERT_FALSE(p_.messenger().texts().empty());
+  EXPECT_EQ(p_.messenger().texts().back(), SJ(u8"項目数 [99] の指定は無効です"));
+  EXPECT_EQ(w->fixedColumns(), 1);
+  // Another tab lays the columns out again.
+  w->tabs()->setCurrentIndex(7);
+  test::Settle(p_.window());
+  EXPECT_EQ(w->fixedColumns(), 0);
+  CloseAll();
+}
+
 TEST_F(TfmAdenWindowTest, TheGuideLineAndTheUserTabsItemCommands) {
   OpenDay();
   TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
@@ -638,6 +788,45 @@ TEST_F(TfmAdenWindowTest, TheSameItemTheReversalAndShiftDelete) {
     }
   }
   EXPECT_EQ(a.RowCount(), inRaces);
+  CloseAll();
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+TEST_F(TfmAdenWindowTest, WorkDataFromTheClipboardByRaceIdAndTheirSumInWorkThree) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  CardAnalysis& a = w->core();
+  std::vector<int> drawn;
+  for (int i : a.Rows) {
+    if (a.Runners[static_cast<size_t>(i)].Waku != 0 && drawn.size() < 2) drawn.push_back(i);
+  }
+  ASSERT_EQ(drawn.size(), 2u);
+  auto key = [&a](int i) {
+    const TADen& d = a.Runners[static_cast<size_t>(i)];
+    return d.Place + a.YearYY + d.Kai + d.Nichi + d.RaceNo + StrFormat("%2.2d", d.Umaban);
+  };
+  auto& first = a.Runners[static_cast<size_t>(drawn[0])].Work;
+  auto& second = a.Runners[static_cast<size_t>(drawn[1])].Work;
+  CopyToClipboard(key(drawn[0]) + ",12,3.5\r\n" + key(drawn[1]) + ",-1.5,2\r\n");
+  auto* load = w->findChild<QAction*>(QStringLiteral("mmLoadWorkByRaceID109"));  // clipboard, 1+2
+  ASSERT_NE(load, nullptr);
+  load->trigger();
+  test::Settle(p_.window());
+  EXPECT_EQ(first[0], "12");
+  EXPECT_EQ(first[1], "3.5");
+  EXPECT_EQ(second[0], "-1.5");
+  ASSERT_FALSE(p_.messenger().texts().empty());
+  EXPECT_EQ(p_.messenger().texts().back(),
+            SJ(u8"読み込み 2 件中 2 件の該当するワークデータを登録しました."));
+  w->findChild<QAction*>(QStringLiteral("mmCalcWork0"))->trigger();
+  EXPECT_EQ(first[2], "15.5");
+  EXPECT_EQ(second[2], "0.5");
   CloseAll();
 }
 

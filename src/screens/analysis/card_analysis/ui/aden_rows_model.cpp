@@ -1,7 +1,9 @@
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTableView>
+#include <algorithm>
 
 #include "app/ui/font_mapping.h"
 #include "foundation/sjis_literal.h"
@@ -101,6 +103,21 @@ void PaintAdenCell(QPainter* p, const QRect& cellRect, const AdenCell& c, const 
     case AdenCellGraphics::kCourseLabels:
       DrawCourseGroupLabels(p, 0, c.groups, rect, ToQColor(c.back), false);
       break;
+    case AdenCellGraphics::kJockeyChange: {
+      // The previous jockey, "→" eight characters on, the current one at ten.
+      const int unit = std::max(1, QFontMetrics(p->font()).horizontalAdvance(QLatin1Char('0')));
+      const int single = Qt::AlignTop | Qt::AlignLeft | Qt::TextSingleLine;
+      const QRect after = rect.adjusted(10 * unit, 0, 0, 0);
+      p->fillRect(after, ToQColor(c.afterBack));
+      p->setPen(ToQColor(c.font));
+      DrawCellText(*p, rect.adjusted(2, 2, 0, 0), single, ToQString(c.text));
+      p->setPen(Qt::black);
+      DrawCellText(*p, rect.adjusted(8 * unit, 2, 0, 0), single, ToQString(SJ(u8"→")));
+      p->setPen(ToQColor(c.afterFont));
+      DrawCellText(*p, after.adjusted(0, 2, 0, 0), single, ToQString(c.after));
+      p->restore();
+      return;
+    }
     default:
       break;
   }

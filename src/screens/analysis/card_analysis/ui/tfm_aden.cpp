@@ -26,12 +26,14 @@
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "app/ui/help_key.h"
+#include "foundation/common_dialogs.h"
 #include "foundation/messages.h"
 #include "foundation/number_texts.h"
 #include "foundation/racecourse.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -83,7 +85,7 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
   lbTitle_->setObjectName(QStringLiteral("lbTitle"));
   guide->addWidget(lbTitle_, 1);
   spbSetDispItem_ = NamedToolButton(list, "spbSetDispItem", u8"★項目設定");
-  connect(spbSetDispItem_, &QToolButton::clicked, this, [this] { SayNotBuilt(u8"★項目設定"); });
+  connect(spbSetDispItem_, &QToolButton::clicked, this, [this] { spbSetDispItemClick(); });
   guide->addWidget(spbSetDispItem_);
   listBox->addLayout(guide);
 
@@ -110,6 +112,7 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
           [this](const QModelIndex& at) { ShowRowGuide(at.row() + 1); });
   dgAden0_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   dgAden1_ = makeGrid("dgAden1", tabModel_);
+  frozen_ = new FrozenColumns(dgAden1_);
   connect(dgAden1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& at) { ShowRowGuide(at.row() + 1); });
   split->addWidget(dgAden0_);
@@ -205,6 +208,7 @@ void TfmAden::BuildMenus(QWidget* body) {
   QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
   add(file, "mmAddkaisai", u8"同じ週の他の開催日を読み込む", [this] { RunFKey(25); });
   add(file, "mnOdds", u8"オッズ・結果を読み込む", [this] { RunFKey(10); });
+  add(file, "mmReadZen", u8"前走成績の読み込み", [this] { spbReadZenClick(); });
   add(file, "mmDownloadRTD", u8"単複オッズ・結果のダウンロード",
       [this] { SayNotBuilt(u8"単複オッズ・結果のダウンロード"); });
   file->addSeparator();
@@ -215,11 +219,26 @@ void TfmAden::BuildMenus(QWidget* body) {
   QMenu* marks = bar->addMenu(Q(u8"マーク(&M)"));
   marks->menuAction()->setObjectName(QStringLiteral("mmMark"));
   BuildMarkMenu(marks);
+  BuildWorkMenu(bar->addMenu(Q(u8"一括処理(&E)")));
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
   view->menuAction()->setObjectName(QStringLiteral("mmView"));
   add(view, "mmChangeMode", u8"一覧－集計", [this] { RunFKey(2); });
   QAction* rename = add(view, "pmChangeTabTitle", u8"この★タブの名前を変更する",
                         [this] { pmChangeTabTitleClick(); });
+  QAction* layout = add(view, "pmSetDispItem", u8"このタブの項目レイアウトを設定する",
+                        [this] { spbSetDispItemClick(); });
+  // "ユーザー★１" .. "ユーザー★５": that ★ tab, then its layout.
+  int n = 0;
+  for (const char8_t* caption :
+       {u8"ユーザー★１", u8"ユーザー★２", u8"ユーザー★３", u8"ユーザー★４", u8"ユーザー★５"}) {
+    const int tab = kAdenFixedTabs + n++;
+    add(view, "", caption, [this, tab] {
+      tcAden_->setCurrentIndex(tab);
+      spbSetDispItemClick();
+    })->setObjectName(QStringLiteral("mmSetDispItem%1").arg(n));
+  }
+  QAction* fixed = add(view, "pmSetFixedCol", u8"左端固定項目数を一時的に変更する",
+                       [this] { pmSetFixedColClick(); });
   QAction* reset =
       add(view, "pmResetDispItemOrder", u8"このタブの項目レイアウトを初期値に戻す", [this] {
         if (Vlm().messenger().Ask(SJ(u8"このタブの項目レイアウトを初期値に戻しますか？"),
@@ -243,15 +262,18 @@ void TfmAden::BuildMenus(QWidget* body) {
     });
   }
   // Only the ★ tabs have names and layouts of the user's.
-  connect(view, &QMenu::aboutToShow, this, [this, rename, reset, hide] {
+  connect(view, &QMenu::aboutToShow, this, [this, rename, layout, fixed, reset, hide] {
     const bool user = tcAden_->currentIndex() >= kAdenFixedTabs;
+    fixed->setVisible(tcAden_->currentIndex() != 0);
     rename->setEnabled(user);
+    layout->setEnabled(user);
     reset->setEnabled(user);
     hide->setEnabled(user);
   });
   // The racecourses of the runners, when there are two or more.
   mmPlace_ = bar->addMenu(Q(u8"場所(&P)"));
   mmPlace_->menuAction()->setObjectName(QStringLiteral("mmPlace"));
+  mmPlace_->setObjectName(QStringLiteral("pmSelPlace"));  // also "場所▼"'s pop-up
   for (int i = 1; i <= 3; ++i) {
     QAction* a = mmPlace_->addAction(QString());
     connect(a, &QAction::triggered, this, [this, a] { Extract(a->data().toInt()); });
@@ -313,7 +335,7 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
   const std::vector<Button> buttons = {
       {"spbClose", u8"閉じる", [this] { close(); }},
       {"spbOdds", u8"オッズ・結果読", [this] { RunFKey(10); }},
-      {"spbReadZen", u8"前走読", [this] { RunFKey(30); }},
+      {"spbReadZen", u8"前走読", [this] { spbReadZenClick(); }},
       {"spbDispList", u8"一覧", [this] { SetSummaryView(false); }},
       {"spbDispSum", u8"集計", [this] { SetSummaryView(true); }},
       {"spbSelSum", u8"▼", [this] { RunFKey(22); }},
@@ -368,6 +390,10 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
     }
     if (name == "spbReSel" || name == "spbDispList") button->setChecked(true);
     if (name == "spbDispGuide") button->setChecked(AdenWindowFlag().IsOn(5));
+    if (name == "spbCheckUma" || name == "spbSelCheckType" || name == "spbChokF" ||
+        name == "spbKisiF") {
+      button->installEventFilter(this);
+    }
   }
   // The three extraction modes are one group, as are the two views.
   for (const char* group : {"spbReSel,spbSelMore,spbSelAdd", "spbDispList,spbDispSum"}) {
@@ -387,14 +413,17 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
   return tools;
 }
 
-void TfmAden::BeginLoad() {
+void TfmAden::ShowWait(const char8_t* text) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  plWait_->setText(Q(u8"出馬表・各馬データ読み込み中"));
+  plWait_->setText(Q(text));
   plWait_->adjustSize();
   plWait_->move((width() - plWait_->width()) / 2, height() / 3);
   plWait_->show();
   plWait_->raise();
+  plWait_->repaint();
 }
+
+void TfmAden::BeginLoad() { ShowWait(u8"出馬表・各馬データ読み込み中"); }
 
 void TfmAden::EndLoad() {
   lbDate_->setText(ToQString(a_.DateLabel));
@@ -419,8 +448,65 @@ void TfmAden::EndLoad() {
   UpdateStatusLine();
   plWait_->hide();
   QApplication::restoreOverrideCursor();
+  // An opener's extraction code above 9999 asks for the previous runs first.
+  if (a_.OpenAction == 1 && a_.OpenCode > 9999) {
+    Repaint();
+    spbReadZenClick();
+    a_.OpenCode %= 10000;
+  }
   if (!SummaryView() && a_.RowCount() > 0) dgAden0_->setFocus();
   RunOpenAction();
+}
+
+int TfmAden::fixedColumns() const { return frozen_->count(); }
+
+void TfmAden::pmSetFixedColClick() {
+  const int columns = dgAden1_->model()->columnCount();
+  if (tcAden_->currentIndex() == 0 || columns < 2) return;
+  // The columns wholly in view right of the fixed ones.
+  const int width = dgAden1_->viewport()->width();
+  int visible = 0;
+  for (int c = frozen_->count(); c < columns; ++c) {
+    const int at = dgAden1_->columnViewportPosition(c);
+    if (at >= frozen_->Width() && at + dgAden1_->columnWidth(c) <= width) ++visible;
+  }
+  std::string answer = std::to_string(frozen_->count());
+  if (!Dialogs().InputText(SJ(u8"一時的固定項目数の指定"),
+                           SJ(u8"一時的に左端に固定する項目数を指定して下さい(非スクロールエリア)"),
+                           &answer)) {
+    return;
+  }
+  const AdenFixedColsAnswer r = ReadAdenFixedCols(answer, visible, frozen_->count(), columns);
+  if (!r.message.empty()) {
+    Vlm().messenger().Show(r.message);
+    return;
+  }
+  if (!r.apply) return;
+  frozen_->SetCount(r.count);
+  AdenCellOptions options = AdenCellOptionsFromSettings();
+  options.firstTab = false;
+  options.fixedCols = r.count;
+  tabModel_->SetOptions(options);
+  Repaint();
+}
+
+void TfmAden::spbSetDispItemClick() {
+  if (EditAdenUserLayout(tcAden_->currentIndex(), AdenTabs().DispFieldFlag)) {
+    ApplyLayout();
+    Repaint();
+  }
+}
+
+void TfmAden::spbReadZenClick() {
+  ShowWait(u8"前走データ読み込み中");
+  TVLM& v = Vlm();
+  v.BeginProgress(std::max(1, a_.RunnerCount()));
+  a_.ReadPrevRuns([&v](int done, int) { v.SetProgressPosition(done); });
+  plWait_->hide();
+  ApplyLayout();
+  Repaint();
+  v.EndProgress();
+  QApplication::restoreOverrideCursor();
 }
 
 void TfmAden::LoadDayCards(const CardRaceDay& day, std::string_view date6, bool entryStage,
@@ -537,6 +623,9 @@ void TfmAden::RunFKey(int code) {
     case 12:
       close();
       break;
+    case 30:
+      spbReadZenClick();
+      break;
     default: {
       const char8_t* what = AdenFKeyCommand(code);
       if (what != nullptr) SayNotBuilt(what);
@@ -617,6 +706,7 @@ void TfmAden::ApplyLayout() {
   for (AdenRowsModel* m : {fixedModel_, tabModel_}) m->SetOptions(options);
   fixedModel_->SetItems(layout.left, {});
   tabModel_->SetItems(layout.right, layout.boundaryBefore);
+  frozen_->SetCount(0);  // temporary fixed columns last until the next layout
   const int unit = std::max(1, dgAden1_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
   for (QTableView* g : {dgAden0_, dgAden1_}) {
     g->setShowGrid(AdenWindowFlag().IsOn(3) || AdenWindowFlag().IsOn(4));
@@ -649,6 +739,10 @@ void TfmAden::OnRefresh(int code, intptr_t) {
     case kRefreshMarksInUse:
       UpdateTabTitles();
       ApplyLayout();
+      Repaint();
+      break;
+    case kRefreshMarks:
+      a_.ReloadRaceMarks();
       Repaint();
       break;
     case kRefreshComments:
@@ -700,6 +794,20 @@ bool TfmAden::MoveBetweenGrids(QTableView* grid, const QKeyEvent& e) {
 }
 
 bool TfmAden::eventFilter(QObject* watched, QEvent* event) {
+  // The right button on "チェック馬" and its "▼": the check-type menu; on
+  // "調教師" and "騎手": the count summary of trainers or jockeys.
+  if (event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    const QString name = watched->objectName();
+    if (name == QLatin1String("spbCheckUma") || name == QLatin1String("spbSelCheckType")) {
+      SayNotBuilt(u8"チェック馬抽出");
+      return true;
+    }
+    if (name == QLatin1String("spbChokF") || name == QLatin1String("spbKisiF")) {
+      SayNotBuilt(u8"集計");
+      return true;
+    }
+  }
   // A press on a title sorts by its item; with Ctrl, or the right button,
   // within each race.
   if (event->type() == QEvent::MouseButtonPress) {

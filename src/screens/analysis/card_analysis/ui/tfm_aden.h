@@ -31,6 +31,7 @@ class QWidget;
 namespace zelq {
 
 class AdenRowsModel;
+class FrozenColumns;
 class CardRaceDay;
 class ScreenRegistry;
 class TfmTTDS;
@@ -55,6 +56,15 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
 
   // n for Fn, 20 + n for Shift+Fn.
   void RunFKey(int code);
+  // "前走読": the previous run of every loaded runner under the wait panel,
+  // then the columns of the tab again.
+  void spbReadZenClick();
+  // "★項目設定": the item selection dialog over the user tab's layout.
+  void spbSetDispItemClick();
+  // "左端固定項目数を一時的に変更する": the right grid's first columns stay
+  // in place until the next layout (tabs but the first).
+  void pmSetFixedColClick();
+  int fixedColumns() const;
   void OnRefresh(int code, intptr_t param) override;
 
   bool SummaryView() const;
@@ -111,6 +121,9 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void pmSelHistPopup(QMenu* menu);
   void RecordHistory();
   QWidget* BuildToolBar(QWidget* body);
+  // The wait panel with `text` over the client area, painted at once,
+  // under the hourglass cursor.
+  void ShowWait(const char8_t* text);
   void BeginLoad();
   void EndLoad();
   void Escape();
@@ -124,6 +137,11 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void Repaint();
   void SayNotBuilt(const char8_t* what);
   void pmChangeTabTitleClick();
+  // The work-data commands (aden_work_menu.cpp): the menu, the replace and
+  // bracket commands (b 0 replace, 1-3 brackets) and the loaders.
+  void BuildWorkMenu(QMenu* menu);
+  void ReplaceWorkClick(int k, int b);
+  void LoadWorkClick(bool byRaceId, int tag);
   // The "場所" menu of the runners' racecourses (two or three of them).
   void BuildPlaceMenu();
   // Right past the left grid's last column, End, Left before the right
@@ -136,7 +154,8 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   QTabBar *tcAden_ = nullptr, *tcAdenS_ = nullptr;
   QTableView *dgAden0_ = nullptr, *dgAden1_ = nullptr, *dgAdenS_ = nullptr;
   QMenu* copyOrder_ = nullptr;
-  AdenLayout layout_;  // the lists of the tab on show
+  FrozenColumns* frozen_ = nullptr;  // the right grid's temporary fixed columns
+  AdenLayout layout_;                // the lists of the tab on show
   QLabel *lbDate_ = nullptr, *lbTitle_ = nullptr, *plWait_ = nullptr;
   QLabel *lbStbAden0_ = nullptr, *lbStbAden1_ = nullptr, *plStbAden2_ = nullptr;
   QToolButton *spbDispList_ = nullptr, *spbDispSum_ = nullptr, *spbSetDispItem_ = nullptr;
@@ -148,6 +167,7 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   std::vector<QAction*> placeItems_;
   // The cell of the last press or Enter (row 0: none).
   int clickCol_ = 0, clickRow_ = 0;
+  std::string lastFindText_;  // the screen's last search text
 };
 
 // Puts the card analysis behind the race-day menu's opener and

@@ -1,0 +1,83 @@
+// The card analysis's work data loaded by race id: a work file of 50,000
+// lines (one in four naming a runner of the week, the others races of other
+// weeks, in runner keys, dated keys and race ids) into a week's 1,400
+// runners (two days, three racecourses, twelve races of up to 20 runners).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench_store.h"
+#include "foundation/str_format.h"
+#include "screens/analysis/card_analysis/aden_work.h"
+#include "screens/analysis/card_analysis/card_analysis.h"
+
+namespace zelq {
+namespace {
+
+CardAnalysis WeekOfRunners() {
+  CardAnalysis a;
+  a.YearYY = "24";
+  for (int day = 1; day <= 2 && a.RunnerCount() < 1400; ++day) {
+    for (int place : {5, 8, 9}) {
+      for (int race = 1; race <= 12 && a.RunnerCount() < 1400; ++race) {
+        for (int n = 1; n <= 20 && a.RunnerCount() < 1400; ++n) {
+          TADen d;
+          d.Place = StrFormat("%2.2d", place);
+          d.Kai = '3';
+          d.Nichi = static_cast<char>('0' + day);
+          d.RaceNo = StrFormat("%2.2d", race);
+          d.MonthDay = StrFormat("06%2.2d", day);
+          d.Umaban = static_cast<std::uint8_t>(n);
+          d.Waku = static_cast<std::uint8_t>((n + 1) / 2);
+          a.Rows.push_back(a.RunnerCount());
+          a.Runners.push_back(d);
+        }
+      }
+    }
+  }
+  return a;
+}
+
+std::vector<std::string> WorkLines() {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 50000; ++i) {
+    const int place = (i % 3 == 0) ? 5 : (i % 3 == 1) ? 8 : 9;
+    const int day = i % 2 + 1, race = i % 12 + 1, n = i % 18 + 1;
+    const bool ours = i % 4 == 0;
+    const int month = ours ? 6 : 7;
+    switch (i % 3) {
+      case 0:
+        lines.push_back(
+            StrFormat("%2.2d24%c%d%2.2d%2.2d,%d", place, ours ? '3' : '4', day, race, n, i));
+        break;
+      case 1:
+        lines.push_back(
+            StrFormat("2024%2.2d%2.2d%2.2d%2.2d%2.2d,%d", month, day, place, race, n, i));
+        break;
+      default:
+        lines.push_back(StrFormat("2024%2.2d%2.2d%2.2d%2.2d%2.2d%2.2d%2.2d,%d,x", month, day, place,
+                                  ours ? 3 : 4, day, race, n, i));
+        break;
+    }
+  }
+  return lines;
+}
+
+void BM_CardAnalysisWorkByRaceId(benchmark::State& state) {
+  bench::BenchStore store;
+  CardAnalysis a = WeekOfRunners();
+  const std::vector<std::string> lines = WorkLines();
+  AdenWorkLoad r;
+  for (auto _ : state) {
+    r = LoadAdenWorkByRaceId(a, lines, 0);
+    benchmark::DoNotOptimize(r);
+  }
+  state.counters["runners"] = a.RunnerCount();
+  state.counters["read"] = r.read;
+  state.counters["assigned"] = r.assigned;
+}
+BENCHMARK(BM_CardAnalysisWorkByRaceId)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zelq

@@ -1,0 +1,390 @@
+#include "screens/analysis/card_analysis/aden_work_copy.h"
+
+#include <set>
+#include <unordered_map>
+
+#include "foundation/blank_text.h"
+#include "foundation/mark_colors.h"
+#include "foundation/number_texts.h"
+#include "foundation/race_key_text.h"
+#include "foundation/race_keys.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/width_convert.h"
+#include "screens/analysis/card_analysis/aden_item_text.h"
+#include "screens/analysis/card_analysis/aden_work.h"
+#include "screens/analysis/card_analysis/card_analysis.h"
+#include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/comment_notice.h"
+#include "userdata/comment_stores.h"
+#include "userdata/marks_horse.h"
+#include "userdata/marks_lines.h"
+#include "userdata/marks_race.h"
+
+namespace zelq {
+namespace {
+
+enum WorkMerge { kWorkNew, kWorkOverwrite, kWorkJoin, kWorkSame, kWorkSkip, kWorkStop };
+
+// The rule for a destination already holding a text: the text to store in
+// *out, or why nothing is stored. `mode` 5 asks for this runner.
+template <typename Title>
+WorkMerge MergeWork(AdenWorkHost& host, int mode, int& focus, const Title& title,
+                    const std::string& old, const std::string& text, std::string* out) {
+  if (old.empty()) {
+    *out = text;
+    return kWorkNew;
+  }
+  if (old == text && host.SkipSameText()) return kWorkSame;
+  if (mode == 5) {
+    mode = host.AskOverwrite(&focus, title(), old, text);
+    if (mode < 1 || mode > 4) return kWorkStop;
+    focus = mode;
+  }
+  switch (mode) {
+    case 1:
+      *out = text;
+      return kWorkOverwrite;
+    case 2:
+      return kWorkSkip;
+    case 3:
+      *out = old + host.Separator() + text;
+      return kWorkJoin;
+    case 4:
+      *out = text + host.Separator() + old;
+      return kWorkJoin;
+    default:
+      return kWorkStop;
+  }
+}
+
+bool SpecialOrVirtual(const CardAnalysis& a) {
+  return a.CardSource == kAdenSpecialRegs || a.CardSource == kAdenVirtualCard;
+}
+
+std::string RunnerKeyOf(const CardAnalysis& a, const TADen& d) {
+  return AdenRaceKey(a, d) + StrFormat("%2.2d", d.Umaban);
+}
+
+// "[" race heading + " " + horse name + "]の" + what.
+std::string RunnerTitle(const CardAnalysis& a, const TADen& d, std::string_view what) {
+  return "[" + RaceKeyText(AdenRaceKey(a, d), 8) + " " +
+         std::string(TrimBlanks(d.Uma.UXName.view())) + SJ(u8"]の") + std::string(what);
+}
+
+std::string TwoDigitRank(int rank) {
+  return rank >= 1 && rank <= 99 ? StrFormat("%2.2d", rank) : std::string();
+}
+
+// Characters 3-6 of kind 1 of the race's mark when it begins with a mark.
+std::string RaceMarkText(std::string_view raceKey) {
+  const std::string mark = GetRaceMark(raceKey, 1);
+  if (mark.empty() || mark.front() == ' ') return {};
+  return mark.size() > 2 ? mark.substr(2, 4) : std::string();
+}
+
+// The position of every shown runner among its race's shown rows, counted
+// from the top of the grid.
+std::unordered_map<int, int> OrderInRace(const CardAnalysis& a) {
+  std::unordered_map<int, int> order;
+  std::unordered_map<std::string, int> seen;
+  for (int row = 1; row <= a.RowCount(); ++row) {
+    const int i = a.RowToRunner(row);
+    if (i < 0) continue;
+    order[i] = ++seen[AdenRaceKey(a, a.Runners[static_cast<size_t>(i)])];
+  }
+  return order;
+}
+
+// The value of source s for runner i; `order` is filled for source 73.
+std::string SourceValue(const CardAnalysis& a, int s, int i, const std::string& typed,
+                        const std::unordered_map<int, int>& order) {
+  const TADen& d = a.Runners[static_cast<size_t>(i)];
+  if (s == 0) return typed;
+  if (s >= 1 && s <= 14) return a.GetCommentText(s, i);
+  if (s == 15) {
+    const int type = CheckHorses().CheckHorseType(d.Uma.UXCode.view());
+    return type < 0 ? std::string() : CheckHorseList::CheckHorseTypeName(type);
+  }
+  if (s >= 16 && s <= 19) return d.Work[static_cast<size_t>(s - 16)];
+  if (s >= 21 && s <= 28) return std::string(TrimBlanks(d.UmaMark[static_cast<size_t>(s - 21)]));
+  if (s == 39)
+    return a.MiningLoaded && d.MiningTime > 0 ? TwoDigitRank(d.MiningRank) : std::string();
+  if (s >= 40 && s <= 43) {
+    const size_t n = static_cast<size_t>(s - 40);
+    return d.ExtIndex[n] >= -999995 ? TwoDigitRank(d.ExtIndexRank[n]) : std::string();
+  }
+  if (s == 50) return RaceMarkText(AdenRaceKey(a, d));
+  if (s == 55) {
+    if (!a.ZenLoaded || TrimBlanks(d.PrevRaceId).empty()) return {};
+    return RaceMarkText(RaceIdToRaceKey(d.PrevRaceId).substr(0, 8));
+  }
+  if (s == 72) return d.PrevChokName;
+  if (s == 73) {
+    const auto it = order.find(i);
+    return it == order.end() ? std::string() : StrFormat("%2.2d", it->second);
+  }
+  return {};
+}
+
+// The comment stores share their labels with the copy sources of the same number.
+std::string CommentStoreLabel(int c) {
+  const bool store = c == 2 || c == 3 || c == 4 || c == 10 || c == 11 || c == 12;
+  return store ? AdenWorkSourceLabel(c) : std::string();
+}
+
+// Writes a comment of store c quietly; false when nothing was stored.
+bool WriteComment(const CardAnalysis& a, const TADen& d, int c, const std::string& text) {
+  const std::string runnerKey = RunnerKeyOf(a, d);
+  switch (c) {
+    case 2:
+      return SetUmaComment(d.Uma.UXCode.view(), text, false);
+    case 3:
+      if (d.Waku != 0) return SetYosKekComment(runnerKey, text, 0, false);
+      if (a.CardSource == kAdenDayList || a.CardSource == kAdenEntryList) {
+        return SetVdumComment(AdenRaceKey(a, d), d.Uma.UXCode.view(), text);
+      }
+      return false;
+    case 4:
+      return SetYosKekComment(runnerKey, text, 1, false);
+    case 10:
+    case 11:
+      return SetKolComment(runnerKey, d.MonthDay, text, c - 10, false);
+    case 12:
+      return SetRaceComment(AdenRaceKey(a, d), text, false);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::string AdenWorkSourceLabel(int s) {
+  switch (s) {
+    case 0:
+      return SJ(u8"入力文字列");
+    case 1:
+      return SJ(u8"チェック馬コメント");
+    case 2:
+      return SJ(u8"馬コメント");
+    case 3:
+      return SJ(u8"予想コメント");
+    case 4:
+      return SJ(u8"結果コメント");
+    case 5:
+      return SJ(u8"前走結果コメント");
+    case 6:
+      return SJ(u8"前走KOL関係者コメント");
+    case 7:
+      return SJ(u8"前走KOL次走へのメモ");
+    case 8:
+      return SJ(u8"騎手コメント");
+    case 9:
+      return SJ(u8"調教師コメント");
+    case 10:
+      return SJ(u8"KOL関係者コメント");
+    case 11:
+      return SJ(u8"KOL次走へのメモ");
+    case 12:
+      return SJ(u8"レースコメント");
+    case 13:
+      return SJ(u8"前走レースコメント");
+    case 14:
+      return SJ(u8"馬名の意味由来");
+    case 15:
+      return SJ(u8"チェック馬マーク");
+    case 39:
+      return SJ(u8"マイニング順位");
+    case 50:
+      return SJ(u8"レース印文字列");
+    case 55:
+      return SJ(u8"前走レース印文字列");
+    case 60:
+      return SJ(u8"カーソル位置の項目");
+    case 70:
+      return SJ(u8"父の父名");
+    case 71:
+      return SJ(u8"母の母名");
+    case 72:
+      return SJ(u8"前走時の調教師名");
+    case 73:
+      return SJ(u8"レース単位での現在の表示順");
+    default:
+      break;
+  }
+  if (s >= 16 && s <= 19) return AdenWorkLabel(s - 15);
+  if (s >= 21 && s <= 28)
+    return SJ(u8"馬印") + std::to_string(s - 20) + ":" + MarkSymbolText(s - 20);
+  if (s >= 40 && s <= 43) return SJ(u8"外部指数") + ZenkakuDigits(s - 39) + SJ(u8"順位");
+  return {};
+}
+
+int CopyToAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag) {
+  const int s = tag / 10 % 100, k = tag % 10 + 1;
+  if (a.RunnerCount() == 0 || k > 4) return kAdenWorkRefused;
+  const std::string source = AdenWorkSourceLabel(s);
+  if (source.empty()) return kAdenWorkRefused;
+  if (s == 60 || s == 70 || s == 71) return kAdenWorkNotBuilt;
+  const std::string label = AdenWorkLabel(k);
+  if (s == 39 && !a.MiningLoaded) {
+    host.Say(SJ(u8"マイニングが読み込まれていません"));
+    return kAdenWorkRefused;
+  }
+  if (s >= 40 && s <= 43 && a.ExtIndexTitle[static_cast<size_t>(s - 40)].empty()) {
+    host.Say(SJ(u8"外部指数") + ZenkakuDigits(s - 39) + SJ(u8"が読み込まれていません"));
+    return kAdenWorkRefused;
+  }
+  if ((s == 3 || s == 4 || s == 10 || s == 11 || s == 12 || s == 50) && SpecialOrVirtual(a)) {
+    host.Say(SJ(u8"特別登録からの仮想出馬表では、") + source + SJ(u8" は読み込めません"));
+    return kAdenWorkRefused;
+  }
+  if ((s == 5 || s == 6 || s == 7 || s == 13 || s == 55 || s == 72) && !a.ZenLoaded) {
+    host.Say(source + SJ(u8" を読み込むためには、事前に前走データを読み込んで下さい"));
+    return kAdenWorkRefused;
+  }
+  std::string typed;
+  if (s == 0) {
+    if (!host.InputText("[" + label + SJ(u8"] 一括設定"),
+                        SJ(u8"一括して設定する [") + source + SJ(u8"] の内容を指定して下さい"),
+                        &typed) ||
+        TrimBlanks(typed).empty()) {
+      return kAdenWorkRefused;
+    }
+  } else if (!host.Confirm("[" + source + SJ(u8"] を [") + label + SJ(u8"] にコピーしますか？") +
+                           "\r\n\r\n" +
+                           SJ(u8"コピー先にデータがある場合の処理(上書・追加・スキップ等)"
+                              u8"は次に指定します."))) {
+    return kAdenWorkRefused;
+  }
+  const int mode = host.AskImportMode();
+  if (mode == 0) return kAdenWorkRefused;
+  const std::unordered_map<int, int> order =
+      s == 73 ? OrderInRace(a) : std::unordered_map<int, int>();
+  int focus = 1, written = 0;
+  for (int i : a.Rows) {
+    const std::string value = SourceValue(a, s, i, typed, order);
+    if (TrimBlanks(value).empty()) continue;
+    TADen& d = a.Runners[static_cast<size_t>(i)];
+    std::string& old = d.Work[static_cast<size_t>(k - 1)];
+    std::string out;
+    const WorkMerge m = MergeWork(
+        host, mode, focus, [&] { return RunnerTitle(a, d, source); }, old, value, &out);
+    if (m == kWorkStop) break;
+    if (m == kWorkSame) out = value;
+    if (m == kWorkSkip) continue;
+    old = out;
+    ++written;
+  }
+  return written;
+}
+
+AdenWorkTally CopyFromAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag) {
+  AdenWorkTally t;
+  const int c = tag / 10, k = tag % 10 + 1;
+  const std::string store = CommentStoreLabel(c);
+  if (a.RunnerCount() == 0 || store.empty() || k > 4) return t;
+  if (c != 2 && SpecialOrVirtual(a)) {
+    host.Say(SJ(u8"特別登録からの仮想出馬表では、") + store + SJ(u8" は設定できません"));
+    return t;
+  }
+  if (!host.Confirm(
+          "[" + AdenWorkLabel(k) + SJ(u8"] を [") + store + SJ(u8"] にコピーしますか？") +
+          "\r\n\r\n" +
+          SJ(u8"コピー先にコメントがある場合の処理(上書・追加・スキップ等)は次に指定します."))) {
+    return t;
+  }
+  const int mode = host.AskImportMode();
+  if (mode == 0) return t;
+  std::set<std::string> races;
+  int focus = 1;
+  for (int i : a.Rows) {
+    const TADen& d = a.Runners[static_cast<size_t>(i)];
+    const std::string& text = d.Work[static_cast<size_t>(k - 1)];
+    if (TrimBlanks(text).empty()) continue;
+    if (c == 12 && !races.insert(AdenRaceKey(a, d)).second) continue;
+    ++t.total;
+    if ((c == 4 || c == 10 || c == 11) && (d.Waku == 0 || a.CardSource != kAdenDayList)) {
+      ++t.refused;
+      continue;
+    }
+    const std::string old = a.GetCommentText(c, i);
+    std::string out;
+    const WorkMerge m = MergeWork(
+        host, mode, focus, [&] { return RunnerTitle(a, d, store); }, old, text, &out);
+    if (m == kWorkStop) {
+      --t.total;
+      break;
+    }
+    if (m == kWorkSame) {
+      ++t.same;
+    } else if (m == kWorkSkip) {
+      ++t.skipped;
+    } else if (!WriteComment(a, d, c, out)) {
+      ++t.refused;
+    } else {
+      ++(m == kWorkNew ? t.added : m == kWorkOverwrite ? t.overwritten : t.joined);
+    }
+  }
+  NotifyCommentChanged("");
+  host.Say(StrFormat(SJ(u8"　　新規　：%4d 件").c_str(), t.added) + "\r\n" +
+           StrFormat(SJ(u8"　　上書　：%4d 件").c_str(), t.overwritten) + "\r\n" +
+           StrFormat(SJ(u8"　　結合　：%4d 件").c_str(), t.joined) + "\r\n" +
+           StrFormat(SJ(u8"　　同一　：%4d 件").c_str(), t.same) + "\r\n" +
+           StrFormat(SJ(u8"　　パ ス 　：%4d 件").c_str(), t.skipped) + "\r\n" +
+           StrFormat(SJ(u8"　　不可　：%4d 件").c_str(), t.refused) + "\r\n\r\n" +
+           SJ(u8"以上合計 ") + std::to_string(t.total) + SJ(u8" 件の") + store +
+           SJ(u8"を処理しました."));
+  return t;
+}
+
+AdenWorkTally CopyFromAdenWorkToUMark(CardAnalysis& a, AdenWorkHost& host, int tag) {
+  AdenWorkTally t;
+  const int m = tag / 10, k = tag % 10 + 1;
+  if (a.RunnerCount() == 0 || m < 1 || m > 8 || k > 4) return t;
+  const std::string markLabel = SJ(u8"馬印") + std::to_string(m) + " :" + MarkSymbolText(m);
+  if (!host.Confirm(
+          "[" + AdenWorkLabel(k) + SJ(u8"] を [") + markLabel + SJ(u8"] にコピーしますか？") +
+          "\r\n\r\n" +
+          SJ(u8"コピー先に馬印がある場合は上書きされます。また、空欄はコピーされません。"))) {
+    return t;
+  }
+  for (int i : a.Rows) {
+    TADen& d = a.Runners[static_cast<size_t>(i)];
+    const std::string mark(TrimBlanks(FitBytes(d.Work[static_cast<size_t>(k - 1)], 2)));
+    if (mark.empty()) continue;
+    ++t.total;
+    std::string& held = d.UmaMark[static_cast<size_t>(m - 1)];
+    if (TrimBlanks(held) == mark) {
+      ++t.same;
+      continue;
+    }
+    const std::string raceKey = AdenRaceKey(a, d);
+    bool stored = false;
+    if (d.Waku != 0) {
+      stored = SetUmaMark(RunnerKeyOf(a, d), mark, true, m);
+    } else if (a.CardSource == kAdenSpecialRegs) {
+      const std::string entry = BuildUmaMarkEntry(raceKey, d.Uma.UXCode.view(), d.ClassCode,
+                                                  d.WeightType, d.Course, d.Distance);
+      stored = !entry.empty() && SetTkUmaMark(entry, mark, m);
+    } else {
+      stored = SetVdumUmaMark(raceKey, d.Uma.UXCode.view(), mark, m);
+    }
+    if (stored) {
+      held = FitBytes(mark, 2);
+      ++t.added;
+    } else {
+      ++t.refused;
+    }
+  }
+  AnnounceMarkChange("", m);
+  NotifyCommentChanged("");
+  host.Say(StrFormat(SJ(u8"　　設定　：%4d 件").c_str(), t.added) + "\r\n" +
+           StrFormat(SJ(u8"　　同一　：%4d 件").c_str(), t.same) + "\r\n" +
+           StrFormat(SJ(u8"　　不可　：%4d 件").c_str(), t.refused) + "\r\n\r\n" +
+           SJ(u8"以上合計 ") + std::to_string(t.total) + SJ(u8" 件の [") + markLabel +
+           SJ(u8"] を処理しました."));
+  return t;
+}
+
+}  // namespace zelq

@@ -1,0 +1,54 @@
+#pragma once
+// The card analysis's work-data copies: into a work field from a typed
+// text, the comments, marks, index and mining ranks, race marks, the
+// previous trainer and the order within each race; and back from a work
+// field into the comment stores and a horse-mark set. Questions and
+// messages go through AdenWorkHost; the stores are written quietly and the
+// change is announced once at the end. The tag is the menu item's.
+
+#include <string>
+#include <string_view>
+
+namespace zelq {
+
+class CardAnalysis;
+
+class AdenWorkHost {
+ public:
+  virtual ~AdenWorkHost() = default;
+  virtual bool Confirm(std::string_view question) = 0;
+  virtual void Say(std::string_view message) = 0;
+  // The input box; false when cancelled.
+  virtual bool InputText(std::string_view title, std::string_view prompt, std::string* text) = 0;
+  // AskCommentImportMode in its work-data form: 0 cancel, 1-5 the choice.
+  virtual int AskImportMode() = 0;
+  // AskCommentOverwrite: 0 stops, 1-4 this runner's choice.
+  virtual int AskOverwrite(int* focus, std::string_view title, std::string_view oldText,
+                           std::string_view newText) = 0;
+  // "同一内容は自動的にスキップする" and [MAIN_WINDOW] CommentSeparator.
+  virtual bool SkipSameText() = 0;
+  virtual std::string Separator() = 0;
+};
+
+// The label of a copy source in messages; empty outside the sources.
+std::string AdenWorkSourceLabel(int source);
+
+// What a copy into work data did: the runners written, or why none were.
+inline constexpr int kAdenWorkRefused = -1;   // declined, or refused with a message
+inline constexpr int kAdenWorkNotBuilt = -2;  // a source this screen does not offer yet
+
+// mmCopyToWorkClick: source tag / 10 % 100 into work tag % 10 + 1 of the
+// shown runners.
+int CopyToAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag);
+
+// The tally of a copy back.
+struct AdenWorkTally {
+  int added = 0, overwritten = 0, joined = 0, same = 0, skipped = 0, refused = 0, total = 0;
+};
+// mmCopyFromWorkClick: work tag % 10 + 1 into comment store tag / 10; the
+// tally is shown and returned (nothing counted when declined).
+AdenWorkTally CopyFromAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag);
+// mmCopyFromWorkToUMarkClick: work tag % 10 + 1 into mark set tag / 10.
+AdenWorkTally CopyFromAdenWorkToUMark(CardAnalysis& a, AdenWorkHost& host, int tag);
+
+}  // namespace zelq
