@@ -74,6 +74,13 @@ bool ReadRunnersAndPays(std::string_view raceKey, std::string_view raceId, int r
   return hr.starts_with("HR");
 }
 
+// The day character of a meeting-day key against the race id's day of the
+// meeting. The calendar writes days 10 to 15 as lower-case hexadecimal
+// digits, the race-id lists as upper-case ones: both are read alike.
+bool DayCharMatches(char day, std::string_view raceId) {
+  return Base36Digit(day) == StrToIntZ(PartOf(raceId, race_id::Nichiji));
+}
+
 }  // namespace
 
 std::string SimxRun::ScanStartDate() const {
@@ -155,7 +162,7 @@ bool SimxRun::CollectDayRaces(std::string_view key6, std::string_view mmdd) {
     std::string entries, hr;
     if (!ReadRunnersAndPays(raceKey, raceId, registered, entries, hr)) continue;
     if (!MatchFavouriteOdds(entries)) continue;
-    if (CodeCharToNumStr(key6[5]) != PartOf(raceId, race_id::Nichiji)) continue;
+    if (!DayCharMatches(key6[5], raceId)) continue;
     AddRaceRow(raceId, r, entries, hr);
     any = true;
   }
@@ -176,7 +183,7 @@ bool SimxRun::CollectRace(std::string_view raceKey) {
   const int counted = Race.TousuKind == 1 ? rv.Int(ra::SyussoTosu) : registered;
   if (counted < Race.TousuLow || counted > Race.TousuHigh) return false;
   if (!MatchRaceConditions(r) || !MatchRaceMarks(key8) || registered > 18) return false;
-  if (CodeCharToNumStr(key8[5]) != PartOf(raceId, race_id::Nichiji)) return false;
+  if (!DayCharMatches(key8[5], raceId)) return false;
   std::string entries, hr;
   if (!ReadRunnersAndPays(key8, raceId, registered, entries, hr) || !MatchFavouriteOdds(entries))
     return false;

@@ -78,6 +78,15 @@ TEST_F(SimxScansTest, ALargestCountFinishesItsDayAndAFutureStartIsToday) {
   EXPECT_EQ(run_.ScanStartDate(), "240511");
 }
 
+TEST_F(SimxScansTest, DaysOfTheMeetingPastNineAreFoundByDateAndById) {
+  test::StoreSimxRace(RaceOf("2024051205021101"));
+  ASSERT_TRUE(Run(kSimxTo1980));
+  EXPECT_EQ(RowIds(), (std::vector<std::string>{"2024051205021101"}));
+  run_.RaceIdLines = {"05242B"};
+  ASSERT_TRUE(Run(kSimxRaceIdList));
+  EXPECT_EQ(RowIds(), (std::vector<std::string>{"2024051205021101"}));
+}
+
 TEST_F(SimxScansTest, TheStopEndsTheScanAfterTheDaysMeetingsAndKeepsTheRows) {
   test::StoreSimxRace(RaceOf("2024051205020601"));
   test::StoreSimxRace(RaceOf("2024051208020601"));
