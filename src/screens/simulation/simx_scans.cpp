@@ -37,10 +37,6 @@ std::string ScanText(std::string_view head, int rows) {
   return std::string(head) + SJ(u8"検索中") + StrFormat("%6d", rows) + SJ(u8"件登録");
 }
 
-bool IsIdListChar(char ch) {
-  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'C') || (ch >= 'a' && ch <= 'c');
-}
-
 // The race id of a bet line's first field, trimmed and without its prefix.
 std::string BetLineRaceId(std::string_view line) {
   const size_t comma = line.find(',');
@@ -195,41 +191,25 @@ void SimxRun::ScanRaceIdList(const std::vector<std::string>& lines, SearchHost& 
   TVLM& v = Vlm();
   std::vector<std::string> work;
   for (const std::string& raw : lines) {
-    std::string line(TrimView(StripIdPrefix(raw).substr(0, 18)));
-    if (SimxPeriodMode == kSimxMeetings) {
-      if (line.size() >= 5) line = line.substr(2, 2) + line.substr(0, 2) + line.substr(4, 1);
-    } else {
-      size_t run = 0;
-      while (run < line.size() && IsIdListChar(line[run])) ++run;
-      if (run < 3) continue;
-      line.resize(run);
-      const int head = StrToIntZ(line.substr(0, 2));
-      if (head >= 19 && head <= 25) line = RaceIdToRaceKey(line);
-    }
-    if (line.size() < 4) continue;
+    const std::string line = KeyListLineKey(raw, SimxPeriodMode == kSimxMeetings);
+    if (line.empty()) continue;
     const int place = StrToIntZ(line.substr(0, 2));
     if (place < 1 || place > 10 || (Race.PlaceSet != 0 && !InSet(Race.PlaceSet, place))) continue;
-    const int kaiLow = line.size() >= 5 ? Base36Digit(line[4]) : 1,
-              kaiHigh = line.size() >= 5 ? kaiLow : 9;
-    const int dayLow = line.size() >= 6 ? Base36Digit(line[5]) : 1,
-              dayHigh = line.size() >= 6 ? dayLow : 12;
-    const int raceLow = line.size() > 7 ? StrToIntZ(line.substr(6, 2)) : 1;
-    const int raceHigh = line.size() > 7 ? raceLow : 12;
-    if (kaiLow == 0 || dayLow == 0 || raceLow == 0) continue;
+    KeyListRanges ranges;
+    if (!KeyListRangesOf(line, ranges)) continue;
     // A meeting or day above 15 has no place in the one hexadecimal digit of
     // a meeting-day key: the calendar holds no such day.
-    if (kaiHigh > 15 || dayHigh > 15) continue;
-    const std::string carried = line.size() > 8 ? line.substr(8, 2) : std::string();
-    for (int k = kaiLow; k <= kaiHigh; ++k) {
-      for (int n = dayLow; n <= dayHigh; ++n) {
+    if (ranges.kaiHigh > 15 || ranges.dayHigh > 15) continue;
+    for (int k = ranges.kaiLow; k <= ranges.kaiHigh; ++k) {
+      for (int n = ranges.dayLow; n <= ranges.dayHigh; ++n) {
         const std::string dayKey = line.substr(0, 4) + StrFormat("%1X%1X", k, n);
         const std::string date = v.GetKaisaiDate(dayKey);
         if (date.size() < 6) continue;
         if (Race.MonthSet != 0 && !InSet(Race.MonthSet, StrToIntZ(date.substr(2, 2)))) continue;
-        for (int r = raceLow; r <= raceHigh; ++r) {
+        for (int r = ranges.raceLow; r <= ranges.raceHigh; ++r) {
           if (Race.RaceNoSet != 0 && !InSet(Race.RaceNoSet, r)) continue;
           const std::string rr = StrFormat("%2.2d", r);
-          work.push_back(Date6To8(date) + line.substr(0, 4) + rr + dayKey + rr + carried);
+          work.push_back(Date6To8(date) + line.substr(0, 4) + rr + dayKey + rr + ranges.carried);
         }
       }
     }
