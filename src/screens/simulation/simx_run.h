@@ -116,6 +116,12 @@ class SimxRun {
   bool FilterTicketsByIndex(TSimxData& row, const std::array<int32_t, 19>& values,
                             const std::array<uint8_t, 19>& ranks);
 
+  // The tickets of a row as text: mode 0 the list text, 1 one ticket a line,
+  // 2 CSV lines between `prefix` and `suffix`, 3 and 4 none. It stores the
+  // row's composite odds from the odds it loads (`loadOdds`).
+  std::string RaceTicketText(TSimxData& row, int mode, std::string_view suffix,
+                             std::string_view prefix, bool loadOdds);
+
   // The race tests.
   bool MatchRaceConditions(std::string_view ra);
   bool MatchRaceMarks(std::string_view raceKey);
@@ -142,6 +148,11 @@ int SimxSexAgeItem(int sex, int age);
 int SimxAllCombinationRate(int takeoutRate);
 // The composite odds x100 of the row's tickets over `odds` (0: none).
 int32_t SimxGouseiOdds(const TSimxData& row, const TOddsData& odds);
+// One ticket's text: form 0 the list, 1 fixed width (with `popularity`, by
+// horse number, the popularities of its horses), 2 CSV; its odds x10 from
+// `odds` when loaded go to `oddsOut` and into the text.
+std::string FormatSimxTicket(const TSimxTicket& ticket, int form, const TOddsData& odds,
+                             const std::array<int, 19>* popularity, int32_t* oddsOut);
 // The odds x10 of a ticket's combination, 0 none.
 int32_t SimxTicketOdds(const TSimxTicket& ticket, const TOddsData& odds);
 

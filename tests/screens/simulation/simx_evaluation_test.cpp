@@ -237,6 +237,40 @@ TEST_F(SimxEvaluationTest, IndexRulesAndTheIndexSumOfOrderedTickets) {
   EXPECT_FALSE(Evaluate(id, row_));
 }
 
+TEST_F(SimxEvaluationTest, TicketTextsAndTheCompositeOddsOfARace) {
+  TOddsData odds;
+  odds.OddsFlags = kOddsUmatan;
+  odds.UmatanOdds[static_cast<size_t>(UmatanPairIndex(5, 3))] = 125;
+  const TSimxTicket hit{5, 5, 3, 0, 980};
+  int32_t o = 0;
+  EXPECT_EQ(FormatSimxTicket(hit, 0, odds, nullptr, &o), SJ(u8"●5→3(   12.5)"));
+  EXPECT_EQ(o, 125);
+  EXPECT_EQ(FormatSimxTicket(hit, 1, odds, nullptr, nullptr), SJ(u8"● 5→ 3(   12.5)"));
+  EXPECT_EQ(FormatSimxTicket(hit, 2, odds, nullptr, nullptr), "5,5,3,0,0,12.5");
+  EXPECT_EQ(FormatSimxTicket({4, 2, 11, 0, 0}, 1, TOddsData{}, nullptr, nullptr), "   2=11");
+
+  // Tickets at 2.0 and 4.0: composite odds 1 / (1 / 2 + 1 / 4).
+  TSimxData row;
+  row.Tosu = 8;
+  row.Tickets = {{3, 1, 2, 0, 0}, {3, 1, 3, 0, 0}};
+  row.TicketCount = 2;
+  sources_->hasOdds = true;
+  sources_->odds.OddsFlags = kOddsUmaren;
+  sources_->odds.UmarenOdds[static_cast<size_t>(UmarenPairIndex(1, 2))] = 20;
+  sources_->odds.UmarenOdds[static_cast<size_t>(UmarenPairIndex(1, 3))] = 40;
+  const std::string text = run_.RaceTicketText(row, 1, "", "", true);
+  EXPECT_EQ(row.GouseiOdds, 133);
+  EXPECT_NE(text.find(SJ(u8"合成オッズ ( 1.33 )")), std::string::npos);
+  EXPECT_EQ(text.substr(0, text.find("\r\n")), SJ(u8"   1- 2(    2.0)"));
+  // Every trio of a race is named, not listed.
+  run_.Bet.FoType = kSimxTrio;
+  run_.Bet.FoStyle = kSimxAllTrio;
+  TSimxData all;
+  all.HitPay = 1200;
+  EXPECT_EQ(run_.RaceTicketText(all, 0, "", "", false), SJ(u8"(３連複・全点)"));
+  EXPECT_EQ(run_.RaceTicketText(all, 2, "", "", false), "");
+}
+
 TEST(SimxSexAgeTest, ItemsRunByAgeWithinEachSex) {
   struct Case {
     int sex, age, item;
