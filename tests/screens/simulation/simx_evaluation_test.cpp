@@ -271,6 +271,88 @@ TEST_F(SimxEvaluationTest, TicketTextsAndTheCompositeOddsOfARace) {
   EXPECT_EQ(run_.RaceTicketText(all, 2, "", "", false), "");
 }
 
+TEST_F(SimxEvaluationTest, TheGroupsCombineAsCDCombiTells) {
+  const std::string id = Stored(7, 8, {{"Tansyo", 0, 1, 200}});
+  run_.Bet.FoType = kSimxWin;
+  run_.Bet.FoStyle = 23;
+  GroupC({1, 2, 3});
+  run_.Bet.D.HimoStyle = 2;
+  run_.Bet.D.Umaban = Bits({3, 4});
+  run_.Bet.E.HimoStyle = 3;
+  run_.Bet.E.CKisi = Bits({2});
+  sources_->kisiChecks[1004] = 2;
+  struct Case {
+    int combi;
+    std::vector<std::string> tickets;
+  };
+  const Case cases[] = {
+      {0, {"0:1-0", "0:2-0", "0:3-0", "0:4-0"}},
+      {1, {}},
+      {2, {"0:1-0", "0:2-0", "0:3-0"}},
+      {3, {"0:3-0", "0:4-0"}},
+      {4, {"0:4-0"}},
+      {5, {"0:3-0"}},
+      {6, {"0:1-0", "0:2-0", "0:3-0", "0:4-0"}},
+  };
+  for (const Case& c : cases) {
+    run_.Bet.CDCombi = static_cast<uint8_t>(c.combi);
+    // A race without a ticket is dropped.
+    EXPECT_EQ(Evaluate(id, row_), !c.tickets.empty()) << c.combi;
+    if (!c.tickets.empty()) EXPECT_EQ(TicketTexts(row_), c.tickets) << c.combi;
+  }
+  // Win odds narrow a group: horses 2 and 3 run at 4.0 and 6.0.
+  run_.Bet.CDCombi = 2;
+  run_.Bet.C.UseOdds = true;
+  run_.Bet.C.OddsLow = 40;
+  run_.Bet.C.OddsHigh = 60;
+  ASSERT_TRUE(Evaluate(id, row_));
+  EXPECT_EQ(TicketTexts(row_), (std::vector<std::string>{"0:2-0", "0:3-0"}));
+}
+
+TEST_F(SimxEvaluationTest, HorseAIsTheRunnerTheSelectionRulePicksAmongThoseLeft) {
+  const std::string id = Stored(8, 8, {{"Tansyo", 0, 1, 200}});
+  run_.Bet.FoType = kSimxWin;
+  run_.Bet.FoStyle = 20;
+  struct Case {
+    const char* what;
+    uint8_t cond;
+    int rule;
+    int a;  // 0: the race is dropped
+  };
+  const Case cases[] = {
+      {"most popular of 3-6", kSimxCondNinki, 0, 3},
+      {"least popular of 3-6", kSimxCondNinki, 1, 6},
+      {"lowest number of 3-6", kSimxCondNinki, 2, 3},
+      {"highest number of 3-6", kSimxCondNinki, 3, 6},
+      {"odds 8.0-10.0 of 3-6", kSimxCondNinki | kSimxCondOdds, 1, 5},
+      {"jockey 01004", kSimxCondKisi, 0, 4},
+      {"no condition", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    run_.Bet.CondA = c.cond;
+    run_.Bet.NinkiLow[0] = 3;
+    run_.Bet.NinkiHigh[0] = 6;
+    run_.Bet.OddsLow[0] = 80;
+    run_.Bet.OddsHigh[0] = 100;
+    run_.Bet.Kisi[0] = 1004;
+    run_.Bet.SelCond[0] = static_cast<uint8_t>(c.rule);
+    EXPECT_EQ(Evaluate(id, row_), c.a != 0) << c.what;
+    if (c.a != 0) EXPECT_EQ(row_.AUmaban, c.a) << c.what;
+  }
+}
+
+TEST_F(SimxEvaluationTest, AWideOfOneYenIsNoWideAndAMissingFirstPayoutDropsTheRace) {
+  GroupC({1, 2, 3});
+  run_.Bet.FoType = kSimxWide;
+  EXPECT_FALSE(Evaluate(Stored(9, 8, {{"Wide", 0, 102, 1}}), row_));
+  ASSERT_TRUE(Evaluate(Stored(10, 8, {{"Wide", 0, 102, 150}, {"Wide", 1, 103, 210}}), row_));
+  EXPECT_EQ(row_.HitPay, 360);
+  EXPECT_EQ(row_.HitCount, 2);
+  run_.Bet.FoType = kSimxTrifecta;
+  run_.Bet.FoStyle = 80;
+  EXPECT_FALSE(Evaluate(Stored(11, 8, {{"Tansyo", 0, 1, 200}}), row_));
+}
+
 TEST(SimxSexAgeTest, ItemsRunByAgeWithinEachSex) {
   struct Case {
     int sex, age, item;
