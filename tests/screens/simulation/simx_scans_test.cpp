@@ -148,6 +148,29 @@ TEST_F(SimxScansTest, BetLinesGiveTheirTicketsEachOnce) {
   EXPECT_EQ(row.HitCount, 2);
 }
 
+TEST_F(SimxScansTest, EveryTrioOfTheListedRacesWithTheOtherConditionsAtTheirDefaults) {
+  SimxRaceDef r = RaceOf("2024051205020601");
+  r.pays.push_back({"Sanrenpuku", 0, 10203, 900});
+  test::StoreSimxRace(r);
+  r.raceId = "2024051205020602";
+  test::StoreSimxRace(r);
+  run_.Race.KyoriLow = 2000;  // left from an earlier run: reset
+  run_.Rows.resize(3);
+  run_.PrepareAllRaces(kSimxTrio, {"2024051205020601", "2024051205020602"});
+  EXPECT_TRUE(run_.Rows.empty());
+  ASSERT_TRUE(Run(kSimxRaceIdList));
+  EXPECT_EQ(run_.Bet.FoStyle, kSimxAllTrio);
+  TSrSimxBet defaults;
+  defaults.FoType = kSimxTrio;
+  defaults.FoStyle = kSimxAllTrio;
+  EXPECT_EQ(run_.Bet, defaults);
+  EXPECT_EQ(run_.Race, TSrSimxRace{});
+  ASSERT_EQ(run_.Rows.size(), 2u);
+  // Eight starters: 56 trios, the one paid.
+  EXPECT_EQ(run_.Rows[0].TicketCount, 56);
+  EXPECT_EQ(run_.Rows[0].HitPay, 900);
+}
+
 TEST_F(SimxScansTest, TheRowLimitEndsAScanAndRefusesARun) {
   test::StoreSimxRace(RaceOf("2024051205020601"));
   test::StoreSimxRace(RaceOf("2024051205020602"));
