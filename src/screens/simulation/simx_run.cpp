@@ -2,7 +2,11 @@
 // running program.
 #include "screens/simulation/simx_run.h"
 
+#include <algorithm>
+
 #include "app/tvlm.h"
+#include "foundation/output_ids.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "userdata/external_index_defs.h"
@@ -46,6 +50,38 @@ void SimxRun::PrepareAllRaces(int kind, const std::vector<std::string>& raceIds)
   RaceIdLines = raceIds;
   SimxPeriodMode = kSimxRaceIdList;
   ClearRows();
+}
+
+bool SimxRun::SimulateRaces(std::vector<std::string> lines, SearchHost& host,
+                            std::string* message) {
+  std::sort(lines.begin(), lines.end());
+  if (lines.empty()) {
+    *message = SJ(u8"有効なデータがありません.");
+    return false;
+  }
+  return ImportBetLines(std::move(lines), host, message);
+}
+
+bool SimxRun::ImportBetLines(std::vector<std::string> lines, SearchHost& host,
+                             std::string* message) {
+  std::sort(lines.begin(), lines.end());
+  RaceIdLines.clear();
+  for (const std::string& line : lines) {
+    // The first field of the comma text: a comma or a blank ends it.
+    const std::string_view field = std::string_view(line).substr(0, line.find_first_of(", "));
+    const std::string id(StripIdPrefix(field));
+    if ((RaceIdLines.empty() || RaceIdLines.back() != id) && IsRaceId(id))
+      RaceIdLines.push_back(id);
+  }
+  if (RaceIdLines.empty()) {
+    *message = SJ(u8"読み込み可能なデータがありません.");
+    return false;
+  }
+  InitRaceCond(Race);
+  InitBetCond(Bet);
+  GouseiComputed = false;
+  ScanBetList(lines, host);
+  return true;
 }
 
 bool SimxRun::RunSearch(SearchHost& host, std::string* message) {

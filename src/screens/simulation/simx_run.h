@@ -87,6 +87,13 @@ class SimxRun {
   // its "全ての目" style, the race ids as the list of period mode 6, no rows.
   void PrepareAllRaces(int kind, const std::vector<std::string>& raceIds);
 
+  // Bet lines handed over (the race id first, then the refund flag, the bet
+  // type and the horses): sorted and judged as given, added to the rows.
+  // False with "有効なデータがありません." for no line, "読み込み可能なデータがありません."
+  // when no line names a race.
+  bool SimulateRaces(std::vector<std::string> lines, SearchHost& host, std::string* message);
+  bool ImportBetLines(std::vector<std::string> lines, SearchHost& host, std::string* message);
+
   // One search by the period mode; false with `message` when it did not
   // start ("これ以上データを登録できません", "外部指数ファイルを読み込めません").
   bool RunSearch(SearchHost& host, std::string* message);

@@ -232,7 +232,10 @@ void SimxRun::ScanBetList(const std::vector<std::string>& lines, SearchHost& hos
     if (Fields(line).size() <= 3) continue;
     const std::string id = BetLineRaceId(line);
     const int place = id.size() == 16 ? StrToIntZ(PartOf(id, race_id::Place)) : 0;
-    if (place >= 1 && place <= 10) work.push_back(line);
+    // The lines go in without the id's prefix, so that the lines of one race
+    // stand together once sorted whatever prefix each carried.
+    if (place >= 1 && place <= 10)
+      work.push_back(id + line.substr(std::min(line.size(), line.find(','))));
   }
   std::sort(work.begin(), work.end());
   work.erase(std::unique(work.begin(), work.end()), work.end());

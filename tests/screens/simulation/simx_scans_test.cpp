@@ -171,6 +171,28 @@ TEST_F(SimxScansTest, EveryTrioOfTheListedRacesWithTheOtherConditionsAtTheirDefa
   EXPECT_EQ(run_.Rows[0].HitPay, 900);
 }
 
+TEST_F(SimxScansTest, HandedOverBetLinesAreAddedToTheRowsWithTheConditionsReset) {
+  test::StoreSimxRace(RaceOf("2024051205020601"));
+  test::StoreSimxRace(RaceOf("2024051205020602"));
+  std::string message;
+  EXPECT_FALSE(run_.SimulateRaces({}, host_, &message));
+  EXPECT_EQ(message, SJ(u8"有効なデータがありません."));
+  EXPECT_FALSE(run_.SimulateRaces({"race,refund,kind", "x"}, host_, &message));
+  EXPECT_EQ(message, SJ(u8"読み込み可能なデータがありません."));
+  run_.Rows.resize(1);
+  run_.Race.KyoriLow = 2400;
+  ASSERT_TRUE(run_.SimulateRaces(
+      {"RX2024051205020602,0,0,1", "race,refund,kind", "2024051205020601,0,3,1,2",
+       "RX2024051205020601,0,0,1", "2024051205020601,0,0,1"},
+      host_, &message));
+  EXPECT_EQ(run_.RaceIdLines, (std::vector<std::string>{"2024051205020601", "2024051205020602"}));
+  EXPECT_EQ(run_.Race, TSrSimxRace{});
+  ASSERT_EQ(run_.Rows.size(), 3u);
+  EXPECT_EQ(run_.Rows[1].RaceId(), "2024051205020602");
+  EXPECT_EQ(run_.Rows[2].TicketCount, 2);
+  EXPECT_EQ(run_.Rows[2].HitPay, 700);
+}
+
 TEST_F(SimxScansTest, TheRowLimitEndsAScanAndRefusesARun) {
   test::StoreSimxRace(RaceOf("2024051205020601"));
   test::StoreSimxRace(RaceOf("2024051205020602"));
