@@ -622,7 +622,9 @@ bool SimxRun::SimulateBets(TSimxData& row, std::string_view entries, std::string
   w.tosu = row.Tosu;
   const std::string raceKey = RaceIdToRaceKey(raceId);
   for (int g = 0; g < 5; ++g) {
-    const int set = MarkSets[static_cast<size_t>(g)];
+    // A set outside 1..8 is taken as set 1, as the dialog's settings read it.
+    const int chosen = MarkSets[static_cast<size_t>(g)];
+    const int set = chosen >= 1 && chosen <= 8 ? chosen : 1;
     const std::string record = lookups_->UmaMarkRecord(raceKey, set);
     for (int h = 1; h <= w.tosu; ++h) {
       const std::string_view mark =
