@@ -75,6 +75,38 @@ std::string SimxItemTitle(int item, bool exactaView) {
   return detail::SjisFromU8(SimxItemOf(item).title);
 }
 
+std::string SimxMenuCaption(int item) {
+  static constexpr const char8_t* kCaptions[kSimxItems] = {u8"日付",
+                                                           u8"開催",
+                                                           u8"レース番号",
+                                                           u8"レース名",
+                                                           u8"頭数",
+                                                           u8"レース印１",
+                                                           u8"距離",
+                                                           u8"馬場状態",
+                                                           u8"単勝シェア偏差",
+                                                           u8"レース回収率",
+                                                           u8"A馬",
+                                                           u8"B馬",
+                                                           u8"単勝配当",
+                                                           u8"複勝配当/1～3着・人気",
+                                                           u8"連勝配当/馬単",
+                                                           u8"ワイド配当/３連複・３連単",
+                                                           u8"買い目点数",
+                                                           u8"買い目",
+                                                           u8"レース印２",
+                                                           u8"レース印３",
+                                                           u8"発走時刻",
+                                                           u8"天候",
+                                                           u8"的中配当計",
+                                                           u8"1～3着・馬番",
+                                                           u8"クラス名",
+                                                           u8"1～3着・枠番",
+                                                           u8"合成オッズ",
+                                                           u8"1～3着・外部指数順位"};
+  return item >= 0 && item < kSimxItems ? detail::SjisFromU8(kCaptions[item]) : std::string();
+}
+
 SimxCell SimxItemCell(const TSimxData& row, int item, const SimxCellView& view,
                       const TSrSimxBet& bet, const std::string& tickets) {
   SimxCell c;

@@ -23,6 +23,8 @@ struct SimxItem {
 // when the exacta-and-trio payouts are shown (`exactaView`).
 SimxItem SimxItemOf(int item);
 std::string SimxItemTitle(int item, bool exactaView);
+// The item's caption in the "表示項目▼" menu.
+std::string SimxMenuCaption(int item);
 
 // What the tool bar switches choose for the cells.
 struct SimxCellView {

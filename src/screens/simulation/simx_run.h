@@ -61,6 +61,7 @@ class SimxRun {
  public:
   SimxRun(std::shared_ptr<SearchLookups> lookups, std::shared_ptr<SimxSources> sources);
   ~SimxRun();
+  SearchLookups& lookups() { return *lookups_; }
 
   TSrSimxRace Race;
   TSrSimxBet Bet;
