@@ -2,7 +2,9 @@
 #include "screens/simulation/simx_order.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
+#include <unordered_map>
 
 #include "foundation/meeting_area.h"
 #include "foundation/str_format.h"
@@ -16,21 +18,44 @@ constexpr uint8_t kColumnOrder[kSimxItems] = {0,  1,  2,  20, 3,  24, 4,  5,  18
                                               6,  7,  21, 8,  9,  10, 11, 23, 25, 27,
                                               12, 13, 14, 15, 22, 26, 16, 17};
 
-std::string SortKey(const TSimxData& row, int mode) {
-  std::string key = FullYearStr(row.Year) + row.Month + row.Day;
+// A row's sort key: the date "yyyymmdd", then by mode "%2.2d" of 50 - the
+// meeting area and the race number, or the start time, racecourse and race
+// number. Fixed width, so that 200,000 keys sort without allocations.
+using SimxSortKey = std::array<char, 16>;
+
+void PutText(SimxSortKey& key, size_t& at, std::string_view text, size_t width) {
+  for (size_t i = 0; i < width && at < key.size(); ++i, ++at)
+    key[at] = i < text.size() ? text[i] : ' ';
+}
+
+SimxSortKey SortKey(const TSimxData& row, int mode, std::unordered_map<std::string, int>& areas) {
+  SimxSortKey key{};
+  size_t at = 0;
+  PutText(key, at, FullYearStr(row.Year), 4);
+  PutText(key, at, row.Month, 2);
+  PutText(key, at, row.Day, 2);
   if (mode == 0) {
-    const int area = static_cast<int>(RaceKeyArea(row.RaceKey(), {}));
-    return key + StrFormat("%2.2d", 50 - area) + row.RaceNo;
+    // The area is the meeting day's: looked up once per day and course.
+    const std::string raceKey = row.RaceKey();
+    auto [it, added] = areas.try_emplace(raceKey.substr(0, 6), 0);
+    if (added) it->second = static_cast<int>(RaceKeyArea(raceKey, {}));
+    PutText(key, at, StrFormat("%2.2d", 50 - it->second), 2);
+    PutText(key, at, row.RaceNo, 2);
+  } else {
+    PutText(key, at, row.StartTime, 4);
+    PutText(key, at, row.Place, 2);
+    PutText(key, at, row.RaceNo, 2);
   }
-  return key + row.StartTime + row.Place + row.RaceNo;
+  return key;
 }
 
 }  // namespace
 
 void SortRows(std::vector<TSimxData>& rows, int mode) {
   if (rows.empty()) return;
-  std::vector<std::string> keys(rows.size());
-  for (size_t i = 0; i < rows.size(); ++i) keys[i] = SortKey(rows[i], mode);
+  std::unordered_map<std::string, int> areas;
+  std::vector<SimxSortKey> keys(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) keys[i] = SortKey(rows[i], mode, areas);
   std::vector<size_t> order(rows.size());
   std::iota(order.begin(), order.end(), size_t{0});
   // Largest key first; rows of equal keys keep their order.

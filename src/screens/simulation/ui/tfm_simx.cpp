@@ -182,8 +182,8 @@ void TfmSIMX::BuildMenus(QWidget* body, QVBoxLayout* layout) {
   QMenu* edit = bar->addMenu(Q(u8"編集(&E)"));
   edit->setObjectName(QStringLiteral("mmEdit"));
   later(edit, "mmMarkAll", u8"全レースをマークする");
-  later(edit, "mmUnmarkAll", u8"全レースのマークを外す");
-  later(edit, "mmDeleteMarked", u8"マークしたレースを削除する");
+  later(edit, "mmUnmarkAll", u8"全レースのマークをクリアする");
+  later(edit, "mmDeleteMarked", u8"マークしたデータを削除する");
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
   item(view, "mmCondition", u8"条件設定", [this] { DoFunctionKey(6); });
   item(view, "mmReSearch", u8"再検索", [this] { ReSearch(); });
@@ -640,6 +640,11 @@ void TfmSIMX::Refresh() {
   model_->Reset();
   const bool rows = screen_.RowCount() > 0;
   stack_->setCurrentWidget(rows ? static_cast<QWidget*>(grid_) : empty_);
+  // Without rows there is nothing to clear or to read odds for.
+  for (const char* name : {"mmClearAll", "mmReadGousei"}) {
+    if (auto* a = findChild<QAction*>(QString::fromLatin1(name))) a->setEnabled(rows);
+  }
+  if (QPushButton* b = button("spbReadGousei")) b->setEnabled(rows);
   const int unit = std::max(4, Vlm().GridFontSize(0));
   for (int c = 0; c < screen_.ColumnCount(); ++c)
     grid_->setColumnWidth(c, unit * screen_.ColumnUnits(c) + Vlm().MainWindow.CellSize + 4);

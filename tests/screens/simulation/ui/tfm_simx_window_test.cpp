@@ -16,9 +16,12 @@
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/date_steps.h"
 #include "foundation/jv_layouts_race.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
@@ -150,6 +153,56 @@ TEST(TfmSimxWindowTest, AQuickTrioScanOverAMonthListsItsRacesWithTheirReturns) {
   w->close();
   test::Settle(program.window());
   EXPECT_TRUE(alive.isNull() || !alive->isVisible());
+}
+
+TEST(TfmSimxWindowTest, TheRaceListsHandOversJudgeTheirLinesOrBuyEveryTrio) {
+  test::StartedProgram program;
+  program.window().resize(1400, 900);
+  program.window().show();
+  const std::string last = program.RegisterSmallSeason();
+  ASSERT_EQ(last.size(), 6u);
+  TVLM& v = program.vlm();
+  std::string meeting = v.GetDayKaisaiKeys(last).substr(0, 6);
+  ASSERT_EQ(meeting.size(), 6u);
+  for (char& c : meeting) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string first = RaceKeyToRaceId(meeting + "01", last.substr(2));
+  const std::string second = RaceKeyToRaceId(meeting + "02", last.substr(2));
+  const OpenContext ctx{v.GeneralRoot, &program.window()};
+
+  // No line: one message and no window.
+  EXPECT_TRUE(v.Screens().Call(SimulateRacesReq{{}}, ctx));
+  test::Settle(program.window());
+  EXPECT_EQ(program.messenger().texts().back(), SJ(u8"有効なデータがありません."));
+
+  // Quinella pairs of a box of 1, 2 and 3 in the first race.
+  EXPECT_TRUE(v.Screens().Call(
+      SimulateRacesReq{{first + ",0,3,1,2", first + ",0,3,1,3", first + ",0,3,2,3"}}, ctx));
+  test::Settle(program.window());
+  TfmSIMX* w = Shown(program.window());
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->screen().RowCount(), 1);
+  const TSimxData& row = w->screen().run().Rows[0];
+  EXPECT_EQ(row.TicketCount, 3);
+  EXPECT_EQ(w->CellText(0, 17), Q(u8"1-2 1-3 2-3 ").left(w->CellText(0, 17).size()));
+  w->screen().ClearRows();
+  w->close();
+  test::Settle(program.window());
+
+  // Every trio of two races, the other conditions at their defaults.
+  EXPECT_TRUE(v.Screens().Call(SimulateAllRacesReq{kSimxTrio, {first, second}}, ctx));
+  test::Settle(program.window());
+  w = Shown(program.window());
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->screen().RowCount(), 2);
+  EXPECT_EQ(w->screen().run().Bet.FoStyle, kSimxAllTrio);
+  for (const TSimxData& r : w->screen().run().Rows) {
+    EXPECT_EQ(r.TicketCount, r.Tosu * (r.Tosu - 1) * (r.Tosu - 2) / 6);
+  }
+  // "日毎場別順": the later race of the meeting first.
+  EXPECT_EQ(w->screen().run().Rows[0].RaceNo, "02");
+  w->screen().ClearRows();
+  w->close();
+  test::Settle(program.window());
 }
 
 }  // namespace
