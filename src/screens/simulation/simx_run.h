@@ -161,6 +161,10 @@ int32_t SimxGouseiOdds(const TSimxData& row, const TOddsData& odds);
 // `odds` when loaded go to `oddsOut` and into the text.
 std::string FormatSimxTicket(const TSimxTicket& ticket, int form, const TOddsData& odds,
                              const std::array<int, 19>* popularity, int32_t* oddsOut);
+// The developer form of a row of every trifecta: the trifecta payout's ratio
+// to the trio payout, and the trifecta payout estimated from the trio payout
+// and the win odds of the first three with its ratio to the real one.
+std::string SimxTrifectaDeveloperText(const TSimxData& row);
 // The odds x10 of a ticket's combination, 0 none.
 int32_t SimxTicketOdds(const TSimxTicket& ticket, const TOddsData& odds);
 

@@ -2,6 +2,7 @@
 // width and CSV forms, and the tickets of a race with their composite odds.
 #include <cmath>
 
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/simulation/simx_run.h"
@@ -86,12 +87,39 @@ std::string FormatSimxTicket(const TSimxTicket& t, int form, const TOddsData& od
   return text;
 }
 
+std::string SimxTrifectaDeveloperText(const TSimxData& row) {
+  const int32_t trio = row.Pay[simx_pay::Trio];
+  const int32_t trifecta = row.Pay[simx_pay::Trifecta];
+  std::string text;
+  if (trio > 0 && trifecta > 0) {
+    text = StrFormat("(%4.1f", static_cast<double>(trifecta) / trio) +
+           (6.0 * trio < trifecta ? "*)" : " )");
+  }
+  const double o1 = row.ChakuOdds[0], o2 = row.ChakuOdds[1], o3 = row.ChakuOdds[2];
+  if (trifecta > 0 && o1 > 0 && o2 > 0 && o3 > 0) {
+    // The trio payout over the chance, by the inverse win odds of the three
+    // placed runners, that they finished in this order.
+    const auto estimate = static_cast<int32_t>(
+        std::lround(trio * (1 / o2 + 1 / o3) * ((1 / o1 + 1 / o2 + 1 / o3) * o1) * o2));
+    const double ratio = static_cast<double>(estimate) / trifecta;
+    text += StrFormat("%8d (%5.2f) ", estimate, ratio);
+    text += ratio < 0.5   ? SJ(u8"★")
+            : ratio < 0.7 ? SJ(u8"☆")
+            : ratio < 0.8 ? SJ(u8"△")
+            : ratio >= 2  ? SJ(u8"×")
+                          : SJ(u8"　");
+  }
+  return text;
+}
+
 std::string SimxRun::RaceTicketText(TSimxData& row, int mode, std::string_view suffix,
                                     std::string_view prefix, bool loadOdds) {
   std::string text;
   const bool noStored = row.Tickets.empty() || row.Tickets[0].Uma1 == 0;
   if (IsAllCombinationStyle(Bet.FoStyle) && noStored && row.HitPay > 0) {
     if (mode == 2) return text;
+    if (Bet.FoStyle == kSimxAllTrifecta && Shared().DeveloperMode)
+      return SimxTrifectaDeveloperText(row);
     const char8_t* kind = Bet.FoStyle == kSimxAllExacta ? u8"(馬単"
                           : Bet.FoStyle == kSimxAllTrio ? u8"(３連複"
                                                         : u8"(３連単";

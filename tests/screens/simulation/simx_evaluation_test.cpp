@@ -271,6 +271,29 @@ TEST_F(SimxEvaluationTest, TicketTextsAndTheCompositeOddsOfARace) {
   EXPECT_EQ(run_.RaceTicketText(all, 2, "", "", false), "");
 }
 
+TEST_F(SimxEvaluationTest, EveryTrifectaInDeveloperModeComparesItsPayoutWithTheTrioAndAnEstimate) {
+  run_.Bet.FoType = kSimxTrifecta;
+  run_.Bet.FoStyle = kSimxAllTrifecta;
+  TSimxData all;
+  all.HitPay = 9000;
+  all.Pay[simx_pay::Trio] = 1000;
+  all.Pay[simx_pay::Trifecta] = 9000;
+  EXPECT_EQ(run_.RaceTicketText(all, 0, "", "", false), SJ(u8"(３連単・全点)"));
+  Shared().DeveloperMode = true;
+  // 9000 / 1000 = 9.0, above six times the trio: "*"; no odds, no estimate.
+  EXPECT_EQ(run_.RaceTicketText(all, 0, "", "", false), "( 9.0*)");
+  // Odds 2.0, 4.0 and 8.0: E = 1000 x (1/40 + 1/80) x (1/20 + 1/40 + 1/80) x 20
+  // x 40 = 2625, 0.29 of the real payout.
+  all.ChakuOdds = {20, 40, 80, 0, 0};
+  EXPECT_EQ(run_.RaceTicketText(all, 1, "", "", false), "( 9.0*)    2625 ( 0.29) " + SJ(u8"★"));
+  // 3000 / 1000 = 3.0: no "*"; E / 3000 = 0.875 lies between 0.8 and 2.
+  all.Pay[simx_pay::Trifecta] = 3000;
+  EXPECT_EQ(run_.RaceTicketText(all, 0, "", "", false), "( 3.0 )    2625 ( 0.88) " + SJ(u8"　"));
+  all.Pay[simx_pay::Trifecta] = 1200;
+  EXPECT_EQ(run_.RaceTicketText(all, 0, "", "", false), "( 1.2 )    2625 ( 2.19) " + SJ(u8"×"));
+  Shared().DeveloperMode = false;
+}
+
 TEST_F(SimxEvaluationTest, TheGroupsCombineAsCDCombiTells) {
   const std::string id = Stored(7, 8, {{"Tansyo", 0, 1, 200}});
   run_.Bet.FoType = kSimxWin;

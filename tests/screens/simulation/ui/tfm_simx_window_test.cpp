@@ -123,6 +123,13 @@ TEST(TfmSimxWindowTest, AQuickTrioScanOverAMonthListsItsRacesWithTheirReturns) {
           .arg(Q(u8"該当レース数"), QString::number(s.RowCount()).rightJustified(6),
                Q(u8"レース"))));
 
+  // With ZELQ_SCREENSHOT_DIR set, the README's picture.
+  if (const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    w->resize(1380, 640);
+    test::Settle(program.window());
+    w->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/simulation.png"));
+  }
+
   // A double click on "レース名" opens the race's results.
   w->grid()->setCurrentIndex(w->grid()->model()->index(0, w->screen().ColumnOfItem(3)));
   w->OpenCurrent();
