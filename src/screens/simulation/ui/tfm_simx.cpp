@@ -127,6 +127,9 @@ TfmSIMX::TfmSIMX(QWidget* parent) : ScreenWindow("fmSIMX", parent) {
   model_ = new SimxModel(screen_, grid_, this);
   grid_->setModel(model_);
   grid_->verticalHeader()->hide();
+  // The cells are cut at their edge, as the column widths are counted.
+  grid_->setTextElideMode(Qt::ElideNone);
+  grid_->setWordWrap(false);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->horizontalHeader()->setHighlightSections(false);
@@ -213,8 +216,13 @@ void TfmSIMX::BuildMenus(QWidget* body, QVBoxLayout* layout) {
 }
 
 void TfmSIMX::BuildTools(QWidget* bar) {
-  auto* row = new QHBoxLayout(bar);
-  row->setContentsMargins(0, 0, 0, 0);
+  // Two rows: the commands, then the display switches.
+  auto* rows = new QVBoxLayout(bar);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(2);
+  auto* row = new QHBoxLayout;
+  QHBoxLayout* const commands = row;
+  rows->addLayout(commands);
   QPushButton* cond = ToolButton(bar, "spbSetCond", u8"条件設定");
   connect(cond, &QPushButton::clicked, this, [this] { DoFunctionKey(6); });
   QPushButton* again = ToolButton(bar, "spbReSearch", u8"再検索");
@@ -244,6 +252,8 @@ void TfmSIMX::BuildTools(QWidget* bar) {
           [this, items] { itemMenu_->popup(items->mapToGlobal(QPoint(0, items->height()))); });
   for (QPushButton* b : {cond, again, quick, items}) row->addWidget(b);
   row->addSpacing(8);
+  row = new QHBoxLayout;
+  rows->addLayout(row);
   // Radio groups of the tool bar: redraw only (the order: sort again).
   const auto group = [&](std::initializer_list<std::pair<const char*, const char8_t*>> buttons,
                          int chosen, std::function<void(int)> pick) {
@@ -270,6 +280,13 @@ void TfmSIMX::BuildTools(QWidget* bar) {
           screen_.view.horseView = id;
           grid_->viewport()->update();
         });
+  // The composite odds end the switches' row; the order sits beside the
+  // commands.
+  QPushButton* gousei = ToolButton(bar, "spbReadGousei", u8"合成オッズ読");
+  connect(gousei, &QPushButton::clicked, this, [this] { ReadGouseiOdds(); });
+  row->addWidget(gousei);
+  row->addStretch(1);
+  row = commands;
   row->addWidget(new QLabel(Q(u8"表示順"), bar));
   group({{"spbSortByDay", u8"日毎場別順"}, {"spbSortByTime", u8"発走日時順"}}, 0, [this](int id) {
     screen_.sortMode = id;
@@ -278,13 +295,10 @@ void TfmSIMX::BuildTools(QWidget* bar) {
     QApplication::restoreOverrideCursor();
     Refresh();
   });
-  QPushButton* gousei = ToolButton(bar, "spbReadGousei", u8"合成オッズ読");
-  connect(gousei, &QPushButton::clicked, this, [this] { ReadGouseiOdds(); });
-  row->addWidget(gousei);
-  row->addStretch(1);
+  commands->addStretch(1);
   QPushButton* closer = ToolButton(bar, "spbClose", u8"閉じる");
   connect(closer, &QPushButton::clicked, this, [this] { close(); });
-  row->addWidget(closer);
+  commands->addWidget(closer);
 }
 
 void TfmSIMX::BuildSummary(QWidget* area) {
