@@ -13,9 +13,11 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -53,8 +55,8 @@ namespace {
 
 constexpr int kSimxImage = 3;  // its picture in the window history
 
-QPushButton* ToolButton(QWidget* parent, const char* name, const char8_t* text,
-                        bool checkable = false) {
+QPushButton* SimxToolButton(QWidget* parent, const char* name, const char8_t* text,
+                            bool checkable = false) {
   auto* b = new QPushButton(Q(text), parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setFocusPolicy(Qt::NoFocus);
@@ -111,6 +113,31 @@ class SimxModel : public QAbstractTableModel {
   QTableView*& grid_;
 };
 
+namespace {
+
+// The cells as the model gives them, with the cursor row's underline when
+// "カーソル行にアンダーラインを表示する" is checked.
+class SimxDelegate : public QStyledItemDelegate {
+ public:
+  SimxDelegate(SimxScreen& screen, QObject* parent)
+      : QStyledItemDelegate(parent), screen_(screen) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (!screen_.underline || index.row() != screen_.cursorRow) return;
+    painter->save();
+    painter->setPen(Qt::black);
+    const int y = option.rect.bottom() - 1;
+    painter->drawLine(option.rect.left(), y, option.rect.right() + 1, y);
+    painter->restore();
+  }
+
+ private:
+  SimxScreen& screen_;
+};
+
+}  // namespace
+
 TfmSIMX::TfmSIMX(QWidget* parent) : ScreenWindow("fmSIMX", parent) {
   setWindowTitle(Q(u8"馬券シミュレーション"));
   screen_.LoadSettings();
@@ -126,6 +153,7 @@ TfmSIMX::TfmSIMX(QWidget* parent) : ScreenWindow("fmSIMX", parent) {
   grid_->setObjectName(QStringLiteral("dgSimx1"));
   model_ = new SimxModel(screen_, grid_, this);
   grid_->setModel(model_);
+  grid_->setItemDelegate(new SimxDelegate(screen_, grid_));
   grid_->verticalHeader()->hide();
   // The cells are cut at their edge, as the column widths are counted.
   grid_->setTextElideMode(Qt::ElideNone);
@@ -223,11 +251,11 @@ void TfmSIMX::BuildTools(QWidget* bar) {
   auto* row = new QHBoxLayout;
   QHBoxLayout* const commands = row;
   rows->addLayout(commands);
-  QPushButton* cond = ToolButton(bar, "spbSetCond", u8"条件設定");
+  QPushButton* cond = SimxToolButton(bar, "spbSetCond", u8"条件設定");
   connect(cond, &QPushButton::clicked, this, [this] { DoFunctionKey(6); });
-  QPushButton* again = ToolButton(bar, "spbReSearch", u8"再検索");
+  QPushButton* again = SimxToolButton(bar, "spbReSearch", u8"再検索");
   connect(again, &QPushButton::clicked, this, [this] { ReSearch(); });
-  QPushButton* quick = ToolButton(bar, "spbAllScan", u8"簡易検索");
+  QPushButton* quick = SimxToolButton(bar, "spbAllScan", u8"簡易検索");
   quickMenu_ = new QMenu(quick);
   quickMenu_->setObjectName(QStringLiteral("pmAllScan"));
   const struct {
@@ -244,7 +272,7 @@ void TfmSIMX::BuildTools(QWidget* bar) {
   }
   connect(quick, &QPushButton::clicked, this,
           [this, quick] { quickMenu_->popup(quick->mapToGlobal(QPoint(0, quick->height()))); });
-  QPushButton* items = ToolButton(bar, "spbSetDispItems", u8"表示項目▼");
+  QPushButton* items = SimxToolButton(bar, "spbSetDispItems", u8"表示項目▼");
   itemMenu_ = new QMenu(items);
   itemMenu_->setObjectName(QStringLiteral("pmSetDispItems"));
   connect(itemMenu_, &QMenu::aboutToShow, this, [this] { FillItemMenu(); });
@@ -261,7 +289,7 @@ void TfmSIMX::BuildTools(QWidget* bar) {
     g->setExclusive(true);
     int n = 0;
     for (const auto& [name, text] : buttons) {
-      QPushButton* b = ToolButton(bar, name, text, true);
+      QPushButton* b = SimxToolButton(bar, name, text, true);
       b->setChecked(n == chosen);
       g->addButton(b, n++);
       row->addWidget(b);
@@ -282,7 +310,7 @@ void TfmSIMX::BuildTools(QWidget* bar) {
         });
   // The composite odds end the switches' row; the order sits beside the
   // commands.
-  QPushButton* gousei = ToolButton(bar, "spbReadGousei", u8"合成オッズ読");
+  QPushButton* gousei = SimxToolButton(bar, "spbReadGousei", u8"合成オッズ読");
   connect(gousei, &QPushButton::clicked, this, [this] { ReadGouseiOdds(); });
   row->addWidget(gousei);
   row->addStretch(1);
@@ -296,7 +324,7 @@ void TfmSIMX::BuildTools(QWidget* bar) {
     Refresh();
   });
   commands->addStretch(1);
-  QPushButton* closer = ToolButton(bar, "spbClose", u8"閉じる");
+  QPushButton* closer = SimxToolButton(bar, "spbClose", u8"閉じる");
   connect(closer, &QPushButton::clicked, this, [this] { close(); });
   commands->addWidget(closer);
 }
@@ -323,7 +351,7 @@ void TfmSIMX::BuildSummary(QWidget* area) {
   auto* markBar = new QWidget(area);
   auto* markRow = new QHBoxLayout(markBar);
   markRow->setContentsMargins(4, 0, 4, 0);
-  QPushButton* markSum = ToolButton(markBar, "spbMarkSumArea", u8"マーク集計", true);
+  QPushButton* markSum = SimxToolButton(markBar, "spbMarkSumArea", u8"マーク集計", true);
   connect(markSum, &QPushButton::toggled, this, [this](bool on) {
     screen_.markArea = on;
     markPanel_->setVisible(on);
