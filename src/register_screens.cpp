@@ -3,6 +3,7 @@
 #include "app/screen_registry.h"
 #include "app/ui/register_intake_screens.h"
 #include "app/ui/shell_screens.h"
+#include "bets/summary/ui/tfm_psum.h"
 #include "bets/ui/fo_read_dialog.h"
 #include "bets/ui/keychain_secret_store.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
@@ -46,9 +47,9 @@
 #include "screens/raceday/ui/sel_race_dialog.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "screens/simulation/ui/tfm_simx.h"
 #include "screens/specialreg/ui/ttds_window.h"
 #include "screens/win5/ui/tfm_dlw5.h"
-#include "bets/summary/ui/tfm_psum.h"
 #include "settings/ui/entd_window.h"
 #include "settings/ui/register_setenv.h"
 #include "settings/ui/stx_dialog.h"
@@ -128,6 +129,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterDumaScreens(registry);
   // The race list window behind every race search, and "ファイル" > "レース検索".
   RegisterRaceListScreens(registry);
+  // The bet simulation "馬券シミュレーション": "ファイル" > "馬券シミュレーション", and
+  // the race list's hand-overs.
+  RegisterSimulationScreens(registry);
   // The sire picker "種牡馬選択" and "ファイル" > "種牡馬戦歴".
   RegisterPedigreeScreens(registry);
   // The meeting selection "開催成績選択" every chooser of meetings asks.

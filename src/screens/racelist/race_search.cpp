@@ -416,31 +416,47 @@ bool RaceSearch::ScanRaceKey(std::string_view key) {
   return TakeRunners(raceId, r, extraId, n, key, entries, hr, payTest, horse >= 1 ? horse : 0);
 }
 
+std::string KeyListLineKey(std::string_view raw, bool meeting) {
+  std::string line(TrimView(StripIdPrefix(raw).substr(0, 18)));
+  if (meeting) {
+    if (line.size() >= 5) line = line.substr(2, 2) + line.substr(0, 2) + line.substr(4, 1);
+  } else {
+    size_t run = 0;
+    while (run < line.size() && IsKeyListChar(line[run])) ++run;
+    if (run < 3) return {};
+    line.resize(run);
+    const int head = StrToIntZ(line.substr(0, 2));
+    if (head >= 19 && head <= 25) line = RaceIdToRaceKey(line);
+  }
+  return line.size() < 4 ? std::string() : line;
+}
+
+bool KeyListRangesOf(std::string_view key, KeyListRanges& r) {
+  r.kaiLow = key.size() >= 5 ? Base36Digit(key[4]) : 1;
+  r.kaiHigh = key.size() >= 5 ? r.kaiLow : 9;
+  r.dayLow = key.size() >= 6 ? Base36Digit(key[5]) : 1;
+  r.dayHigh = key.size() >= 6 ? r.dayLow : 12;
+  r.raceLow = key.size() > 7 ? StrToIntZ(key.substr(6, 2)) : 1;
+  r.raceHigh = key.size() > 7 ? r.raceLow : 12;
+  r.carried = key.size() > 8 ? std::string(key.substr(8, 2)) : std::string();
+  return r.kaiLow != 0 && r.dayLow != 0 && r.raceLow != 0;
+}
+
 void RaceSearch::ExpandKeyList(const std::vector<std::string>& source, std::vector<std::string>& dest) const {
   dest.clear();
   if (source.empty()) return;
   TVLM& v = Vlm();
   const std::string lower = LowerBound(), upper = SearchStartDate();
   for (const std::string& raw : source) {
-    std::string line(TrimView(StripIdPrefix(raw).substr(0, 18)));
-    if (RangeKind == 5) {
-      if (line.size() >= 5) line = line.substr(2, 2) + line.substr(0, 2) + line.substr(4, 1);
-    } else {
-      size_t run = 0;
-      while (run < line.size() && IsKeyListChar(line[run])) ++run;
-      if (run < 3) continue;
-      line.resize(run);
-      const int head = StrToIntZ(line.substr(0, 2));
-      if (head >= 19 && head <= 25) line = RaceIdToRaceKey(line);
-    }
-    if (line.size() < 4) continue;
+    const std::string line = KeyListLineKey(raw, RangeKind == 5);
+    if (line.empty()) continue;
     const int place = StrToIntZ(line.substr(0, 2));
     if (place < 1 || place > 10 || (Cond.Place != 0 && !InSet(Cond.Place, place))) continue;
-    const int kaiLow = line.size() >= 5 ? Base36Digit(line[4]) : 1, kaiHigh = line.size() >= 5 ? kaiLow : 9;
-    const int dayLow = line.size() >= 6 ? Base36Digit(line[5]) : 1, dayHigh = line.size() >= 6 ? dayLow : 12;
-    const int raceLow = line.size() > 7 ? StrToIntZ(line.substr(6, 2)) : 1, raceHigh = line.size() > 7 ? raceLow : 12;
-    if (kaiLow == 0 || dayLow == 0 || raceLow == 0) continue;
-    const std::string horse = line.size() > 8 ? line.substr(8, 2) : std::string();
+    KeyListRanges ranges;
+    if (!KeyListRangesOf(line, ranges)) continue;
+    const int kaiLow = ranges.kaiLow, kaiHigh = ranges.kaiHigh, dayLow = ranges.dayLow, dayHigh = ranges.dayHigh;
+    const int raceLow = ranges.raceLow, raceHigh = ranges.raceHigh;
+    const std::string& horse = ranges.carried;
     for (int k = kaiLow; k <= kaiHigh; ++k) {
       for (int j = dayLow; j <= dayHigh; ++j) {
         if (Cond.Nichi != 0 && !InSet(Cond.Nichi, j)) continue;

@@ -26,6 +26,23 @@
 namespace zelq {
 
 // What a read asks of the window while it runs.
+// One line of a key list as a key: a leading "RX", "UX", "KX" or "CX"
+// removed and the first 18 characters trimmed; a meeting key (`meeting`:
+// year, racecourse and meeting character) put in key order; any other line
+// keeps its leading digits and letters A-C (a-c), a race id (its first two
+// digits 19..25) becoming its race key. Empty for a line of fewer than three
+// such characters or a key of fewer than four.
+std::string KeyListLineKey(std::string_view raw, bool meeting);
+
+// The meetings, days and races a key stands for: a missing meeting is 1..9,
+// a missing day 1..12, a missing race 1..12; characters 9-10 are carried.
+// False when a bound is 0.
+struct KeyListRanges {
+  int kaiLow = 0, kaiHigh = 0, dayLow = 0, dayHigh = 0, raceLow = 0, raceHigh = 0;
+  std::string carried;
+};
+bool KeyListRangesOf(std::string_view key, KeyListRanges& r);
+
 class SearchHost {
  public:
   virtual ~SearchHost() = default;

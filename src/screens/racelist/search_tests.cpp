@@ -54,33 +54,6 @@ int FirstPrize(const RaView& r) {
   return before != 0 ? before : r.Int(ra::Honsyokin.Part(0, 6));
 }
 
-// Class of the race as the class list counts it (1 新馬 .. 10 Ｇ１); 0 none.
-bool ClassMatches(uint16_t set, int c) {
-  auto has = [set](int i) { return InSet(set, i); };
-  if (c == 4) return has(2);
-  if (c == 8) return has(3);
-  if (c == 12) return has(1);
-  if (c >= 16 && c <= 28) return has(4);
-  if (c >= 32 && c <= 52) return has(5);
-  if (c >= 56 && c <= 80) return has(6);
-  if (c == 128) return has(7);
-  if (c == 144) return has(7) || has(11);
-  if (c == 160) return has(8) || has(11);
-  if (c == 176) return has(9) || has(11);
-  if (c == 192) return has(10) || has(11);
-  return true;
-}
-
-bool GenteiMatches(uint16_t set, std::string_view sym) {
-  const char s1 = sym.size() > 0 ? sym[0] : ' ', s2 = sym.size() > 1 ? sym[1] : ' ',
-             s3 = sym.size() > 2 ? sym[2] : ' ';
-  auto has = [set](int i) { return InSet(set, i); };
-  return (has(1) && s2 == '2') || (has(2) && s2 == '0') || (has(3) && s2 == '4') ||
-         (has(4) && s1 == 'A') || (has(5) && s1 == 'B') || (has(6) && s3 == '4') ||
-         (has(7) && s3 == '1') || (has(8) && s1 == 'N') || (has(9) && s3 == '2') ||
-         (has(10) && s1 >= 'C' && s1 <= 'L') || (has(11) && s2 == '3');
-}
-
 bool InOutMatches(uint8_t set, int tc) {
   if (tc > 50) return false;
   if (tc == 10 || tc == 29) return InSet(set, 1);
@@ -90,15 +63,6 @@ bool InOutMatches(uint8_t set, int tc) {
     default:
       return InSet(set, 2);
   }
-}
-
-bool ShubetsuMatches(uint8_t set, int k) {
-  if (k >= 21 && k <= 24) return false;
-  if (k == 11) return InSet(set, 1);
-  if (k == 12) return InSet(set, 2);
-  if (k == 13 || k == 18) return InSet(set, 3);
-  if (k == 14 || k == 19) return InSet(set, 4);
-  return true;
 }
 
 // Halves to the even neighbour, of a non-negative numerator over `den`.
@@ -179,12 +143,48 @@ bool UmaMarkMatches(const std::bitset<128>& set, bool all, int markSet, std::str
   return q >= 0 && q <= 127 && set.test(static_cast<size_t>(q));
 }
 
+}  // namespace
+
+// Class of the race as the class list counts it (1 新馬 .. 10 Ｇ１); 0 none.
+bool ClassMatches(uint16_t set, int c) {
+  auto has = [set](int i) { return InSet(set, i); };
+  if (c == 4) return has(2);
+  if (c == 8) return has(3);
+  if (c == 12) return has(1);
+  if (c >= 16 && c <= 28) return has(4);
+  if (c >= 32 && c <= 52) return has(5);
+  if (c >= 56 && c <= 80) return has(6);
+  if (c == 128) return has(7);
+  if (c == 144) return has(7) || has(11);
+  if (c == 160) return has(8) || has(11);
+  if (c == 176) return has(9) || has(11);
+  if (c == 192) return has(10) || has(11);
+  return true;
+}
+
+bool GenteiMatches(uint16_t set, std::string_view sym) {
+  const char s1 = sym.size() > 0 ? sym[0] : ' ', s2 = sym.size() > 1 ? sym[1] : ' ',
+             s3 = sym.size() > 2 ? sym[2] : ' ';
+  auto has = [set](int i) { return InSet(set, i); };
+  return (has(1) && s2 == '2') || (has(2) && s2 == '0') || (has(3) && s2 == '4') ||
+         (has(4) && s1 == 'A') || (has(5) && s1 == 'B') || (has(6) && s3 == '4') ||
+         (has(7) && s3 == '1') || (has(8) && s1 == 'N') || (has(9) && s3 == '2') ||
+         (has(10) && s1 >= 'C' && s1 <= 'L') || (has(11) && s2 == '3');
+}
+
+bool ShubetsuMatches(uint8_t set, int k) {
+  if (k >= 21 && k <= 24) return false;
+  if (k == 11) return InSet(set, 1);
+  if (k == 12) return InSet(set, 2);
+  if (k == 13 || k == 18) return InSet(set, 3);
+  if (k == 14 || k == 19) return InSet(set, 4);
+  return true;
+}
+
 bool InHalves(const std::bitset<256> (&set)[2], int q) {
   if (q < 0 || q > 511) return false;
   return set[q / 256].test(static_cast<size_t>(q % 256));
 }
-
-}  // namespace
 
 int FindCodeInList(std::string_view list, std::string_view code) {
   const size_t n = list.size() / 5;
@@ -324,21 +324,26 @@ bool PayoutMatches(const TSrDlog& c, std::string_view hrRec) {
 }
 
 bool RaceMarksMatch(const TSrDlog& c, std::string_view raceKey, SearchLookups& lookups) {
+  return RaceMarkListsMatch(c.AllRMark1, c.RMark1, c.AllRMark2, c.RMark2, c.RMark2Kind, raceKey, lookups);
+}
+
+bool RaceMarkListsMatch(bool all1, const std::bitset<256> (&set1)[2], bool all2, const std::bitset<256> (&set2)[2],
+                        int kind2, std::string_view raceKey, SearchLookups& lookups) {
   auto markText = [&](int kind) { return lookups.RaceMark(raceKey, kind); };
   auto textOf = [](const std::string& mark) { return TrimBlanks(FieldView(mark, kRaceMarkText, kRaceMarkTextLength)); };
-  if (c.AllRMark2) {
-    const std::string m = markText(c.RMark2Kind + 1);
+  if (all2) {
+    const std::string m = markText(kind2 + 1);
     if (textOf(m).empty() || lookups.RaceMarkIndex(m) == 9999) return false;
-  } else if (c.RMark2[0].any() || c.RMark2[1].any()) {
-    const std::string m = markText(c.RMark2Kind + 1);
-    if (textOf(m).empty() || !InHalves(c.RMark2, lookups.RaceMarkIndex(m))) return false;
+  } else if (set2[0].any() || set2[1].any()) {
+    const std::string m = markText(kind2 + 1);
+    if (textOf(m).empty() || !InHalves(set2, lookups.RaceMarkIndex(m))) return false;
   }
-  if (c.RMark1[0].any() || c.RMark1[1].any() || c.AllRMark1) {
+  if (set1[0].any() || set1[1].any() || all1) {
     bool any = false;
     for (int kind = 1; kind <= 3 && !any; ++kind) {
       const std::string m = markText(kind);
       if (textOf(m).empty()) continue;
-      any = c.AllRMark1 || InHalves(c.RMark1, lookups.RaceMarkIndex(m));
+      any = all1 || InHalves(set1, lookups.RaceMarkIndex(m));
     }
     if (!any) return false;
   }

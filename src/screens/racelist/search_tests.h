@@ -10,6 +10,7 @@
 // SearchLookups, so the tests run over fixtures without those stores.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -121,11 +122,24 @@ int ClosingTime(std::string_view ra, int furlongs);
 // The runaway-leader test over the race's corner passing orders.
 bool HasRunawayLeader(std::string_view ra);
 
+// The race tests that the bet simulation shares: the class (EncodeClassCode
+// masked with 0xFC) against items 1 新馬 .. 11 全重賞, the race-symbol code
+// against the restriction items, the race kind against the age items, and a
+// race-mark palette position (0..511) against a set in two halves.
+bool ClassMatches(uint16_t set, int c);
+bool GenteiMatches(uint16_t set, std::string_view sym);
+bool ShubetsuMatches(uint8_t set, int k);
+bool InHalves(const std::bitset<256> (&set)[2], int q);
+
 bool RaceMatches(const TSrDlog& c, std::string_view ra, SearchLookups& lookups);
 bool NeedsPayoutTest(const TSrDlog& c);
 bool PayoutMatches(const TSrDlog& c, std::string_view hr);
 // The race-mark conditions of a race key.
 bool RaceMarksMatch(const TSrDlog& c, std::string_view raceKey, SearchLookups& lookups);
+// The same over the fields: the second list (`all2` or `set2`, of race-mark
+// kind kind2 + 1), then the first (any of the kinds 1..3).
+bool RaceMarkListsMatch(bool all1, const std::bitset<256> (&set1)[2], bool all2, const std::bitset<256> (&set2)[2],
+                        int kind2, std::string_view raceKey, SearchLookups& lookups);
 // The result over the entries E (102 bytes per runner); fills `ext`.
 bool ResultMatches(const TSrDlog& c, std::string_view raceId, std::string_view entries,
                    RaceExtIndex& ext, SearchLookups& lookups);

@@ -227,6 +227,8 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
 #include "screens/win5/ui/tfm_dlw5.h"
+#include "bets/summary/ui/tfm_psum.h"
+#include "screens/simulation/ui/tfm_simx.h"
 #include "session_fixture.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
@@ -2080,7 +2082,7 @@ class ProgramWalkTest : public test::SessionFixture {
     // ---- The list's small commands ----
     // With the jockeys shown, "検索(&S)" > "マーク数の度数集計(集計画面のみ)"
     // opens the data dump; "仮想５重勝オッズ" says one message; every bet
-    // simulation item says that its screen is not built yet; "ツール(&T)" >
+    // simulation item opens the simulation of the list's races; "ツール(&T)" >
     // the check-date command asks once (No here).
     {
       bool dumped = false;
@@ -2098,9 +2100,17 @@ class ProgramWalkTest : public test::SessionFixture {
         if (!a->objectName().startsWith(QStringLiteral("mmSimx"))) continue;
         a->trigger();
         test::Settle(main);
-        ASSERT_EQ(messenger_.texts().size(), ++said) << a->objectName().toStdString();
-        EXPECT_EQ(messenger_.texts().back(),
-                  ScreenRegistry::NotBuiltText(u8"馬券シミュレーション"));
+        // A simulation of the list's races, or one message when they give
+        // no bet; closed again.
+        const std::vector<TfmSIMX*> simulations = Windows<TfmSIMX>();
+        EXPECT_TRUE(!simulations.empty() || messenger_.texts().size() == said + 1)
+            << a->objectName().toStdString();
+        for (TfmSIMX* simulation : simulations) {
+          simulation->screen().ClearRows();
+          simulation->close();
+        }
+        test::Settle(main);
+        said = messenger_.texts().size();
       }
       messenger_.Script(Answer::kNo);
       w->findChild<QAction*>(QStringLiteral("mmSetCheckUmaDate"))->trigger();
@@ -3367,6 +3377,48 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(w->grid()->model()->index(0, 1).data().toString().isEmpty());
     w->close();
     test::Settle(main);
+  }
+
+  // The bet simulation from "ファイル" > "馬券シミュレーション": a quick trio scan
+  // over the sample's days, then every key of its guide, item and button.
+  void WalkSimulation() {
+    MainWindow& main = session_->window();
+    main.findAction(QStringLiteral("mmSimulation"))->trigger();
+    test::Settle(main);
+    TfmSIMX* w = Windows<TfmSIMX>().empty() ? nullptr : Windows<TfmSIMX>().back();
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the bet simulation");
+    // Rows first, so that the commands over them have something to act on.
+    test::AnswerModal<TfmDlogS1>([this](TfmDlogS1* d) {
+      CheckWindow(d, "the simulation's range dialog");
+      d->item(1)->click();
+      d->button("spbExecute")->click();
+    });
+    w->QuickScan(kSimxTrio);
+    test::Settle(main);
+    ASSERT_GT(w->screen().RowCount(), 0) << LastMessage();
+    const QPointer<TfmSIMX> alive = w;
+    const auto state = [&] {
+      if (alive.isNull()) return std::string("closed");
+      const SimxScreen& s = w->screen();
+      return std::to_string(s.RowCount()) + s.summary().res[1] + std::to_string(s.view.exactaView) +
+             std::to_string(s.view.horseView) + std::to_string(s.sortMode) +
+             std::to_string(s.markArea) + std::to_string(s.run().GouseiComputed) +
+             HideFlagText(s.hidden()) + QApplication::clipboard()->text().toStdString();
+    };
+    main.mdiArea()->setActiveSubWindow(w);
+    closer_.Start();
+    PressGuideKeys(w->grid(), state);
+    // F10 read the composite odds of every row: its menu item and button do
+    // the same and find nothing left to read.
+    ExpectEveryItemActs(w->widget(),
+                        {QStringLiteral("mmReadGousei"), QStringLiteral("spbReadGousei")}, state);
+    closer_.Stop();
+    ASSERT_FALSE(alive.isNull());
+    w->screen().ClearRows();
+    w->close();
+    test::Settle(main);
+    EXPECT_TRUE(alive.isNull() || !alive->isVisible());
   }
 
   // The profit-and-loss summary from the main tool bar's "収支一覧": a month
@@ -6899,6 +6951,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkSeiOutAndKSei();
   WalkWin5Data();
   WalkPsum();
+  WalkSimulation();
   WalkCourseRecords();
   WalkTimeAnalysis();
   WalkLocalResults();

@@ -62,6 +62,7 @@
 #include "screens/racelist/ui/tfm_dlog_marks.h"
 #include "screens/racelist/ui/tfm_dlog_open.h"
 #include "screens/racelist/ui/tfm_dlog_thinning.h"
+#include "screens/racelist/ui/wait_search_host.h"
 #include "screens/racelist/row_marker.h"
 #include "screens/racelist/search_work_data.h"
 
@@ -71,19 +72,6 @@ namespace {
 // An opener's cancelled condition dialog leaves no window behind, unless
 // Ctrl is held.
 bool CtrlHeld() { return (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) != 0; }
-
-// The wait window's session as the search's host.
-class WaitHost : public SearchHost {
- public:
-  explicit WaitHost(WaitSession& wait) : wait_(wait) {}
-  bool PollWait(std::string_view text) override { return wait_.PollWait(text); }
-  bool AskGoOn(std::string_view question) override {
-    return Vlm().messenger().Ask(question, Buttons::kYesNo, Answer::kNo) == Answer::kYes;
-  }
-
- private:
-  WaitSession& wait_;
-};
 
 QPushButton* Button(QWidget* parent, const char* name, const char8_t* text) {
   auto* b = new QPushButton(Q(text), parent);
@@ -510,7 +498,7 @@ void TfmDlog::spbExecuteClick() {
   }
   UpdateCaption();
   RunWithWait(this, false, [&](WaitSession& wait) {
-    WaitHost host(wait);
+    WaitSearchHost host(wait);
     read = search_.Continue(host, &message);
   });
   if (!read && !message.empty()) Vlm().messenger().Show(message, MessageKind::kInformation);

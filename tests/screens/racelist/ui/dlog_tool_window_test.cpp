@@ -2,30 +2,32 @@
 // program over a generated season: the race-day menu's list of every runner
 // of the day; a listed horse put on the check-horse list takes the race's
 // date from "ツール(&T)" > "各チェック馬の「チェック日」に当該レースの日付(最新優先)を設定する",
-// and the check-horse panel shows it; the bet simulation items say that
-// their screen is not built yet.
+// and the check-horse panel shows it; "馬連ボックス" opens the bet simulation
+// over the quinella box of each race's listed runners.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QLabel>
 #include <QTableWidget>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
-#include "dlog_window_steps.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
+#include "dlog_window_steps.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/racelist/ui/tfm_dlog.h"
-#include "foundation/str_format.h"
+#include "screens/simulation/ui/tfm_simx.h"
 #include "userdata/check_horse_grid.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/ui/check_horse_panel.h"
@@ -53,7 +55,7 @@ class DlogToolWindowTest : public test::SessionFixture {
   }
 };
 
-TEST_F(DlogToolWindowTest, CheckDatesReachThePanelAndTheSimulationIsNotBuilt) {
+TEST_F(DlogToolWindowTest, CheckDatesReachThePanelAndTheSimulationBuysTheListedBoxes) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
@@ -79,7 +81,8 @@ TEST_F(DlogToolWindowTest, CheckDatesReachThePanelAndTheSimulationIsNotBuilt) {
   dates->trigger();
   test::Settle(s.window());
   ASSERT_EQ(messenger_.texts().size(), said + 1);
-  EXPECT_EQ(messenger_.texts().back(), SJ(u8"各チェック馬の「チェック日」を当該レースの日付に一括変更しますか？"));
+  EXPECT_EQ(messenger_.texts().back(),
+            SJ(u8"各チェック馬の「チェック日」を当該レースの日付に一括変更しますか？"));
   EXPECT_TRUE(w->isEnabled());
   const std::string date = RunDate6(rows.front());
   EXPECT_EQ(CheckHorses().GetCheckHorseDate(0), date);
@@ -87,8 +90,9 @@ TEST_F(DlogToolWindowTest, CheckDatesReachThePanelAndTheSimulationIsNotBuilt) {
   EXPECT_EQ(CheckHorseCellOf(1, 5, 0).text, date);
   panel->SelectRow(0);
   const std::string line = FromQString(panel->summaryLabel()->text());
-  const std::string jp = "20" + date.substr(0, 2) + SJ(u8"年") + StrFormat("%2d", std::stoi(date.substr(2, 2))) +
-                         SJ(u8"月") + StrFormat("%2d", std::stoi(date.substr(4, 2))) + SJ(u8"日");
+  const std::string jp = "20" + date.substr(0, 2) + SJ(u8"年") +
+                         StrFormat("%2d", std::stoi(date.substr(2, 2))) + SJ(u8"月") +
+                         StrFormat("%2d", std::stoi(date.substr(4, 2))) + SJ(u8"日");
   EXPECT_NE(line.find(jp), std::string::npos) << line;
 
   QAction* quinella = w->findChild<QAction*>(QStringLiteral("mmSimx_3"));
@@ -96,8 +100,36 @@ TEST_F(DlogToolWindowTest, CheckDatesReachThePanelAndTheSimulationIsNotBuilt) {
   EXPECT_EQ(quinella->text(), Q(u8"馬連ボックス"));
   quinella->trigger();
   test::Settle(s.window());
-  ASSERT_EQ(messenger_.texts().size(), said + 2);
-  EXPECT_EQ(messenger_.texts().back(), ScreenRegistry::NotBuiltText(u8"馬券シミュレーション"));
+  // The simulation window is its own sub-window.
+  std::vector<TfmSIMX*> simulations;
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+    if (auto* sim = qobject_cast<TfmSIMX*>(sub)) simulations.push_back(sim);
+  }
+  ASSERT_EQ(simulations.size(), 1u) << messenger_.texts().back();
+  const SimxScreen& sim = simulations[0]->screen();
+  std::set<std::string> races;
+  for (const OS_UD& r : rows) races.insert(RunRaceKey(r));
+  EXPECT_EQ(static_cast<size_t>(sim.RowCount()), races.size());
+  for (const TSimxData& row : sim.run().Rows) {
+    SCOPED_TRACE(row.RaceKey());
+    EXPECT_EQ(races.count(row.RaceKey()), 1u);
+    // Every pair of the race's listed horses once, as quinella tickets.
+    std::set<int> horses;
+    std::set<std::pair<int, int>> pairs;
+    for (const TSimxTicket& t : row.Tickets) {
+      EXPECT_EQ(t.Kind, 3);
+      EXPECT_LT(t.Uma1, t.Uma2);
+      horses.insert(t.Uma1);
+      horses.insert(t.Uma2);
+      pairs.insert({t.Uma1, t.Uma2});
+    }
+    EXPECT_EQ(pairs.size(), row.Tickets.size());
+    EXPECT_EQ(pairs.size(), horses.size() * (horses.size() - 1) / 2);
+    EXPECT_EQ(row.TicketCount, row.Tickets.size());
+  }
+  simulations[0]->screen().ClearRows();
+  simulations[0]->close();
+  test::Settle(s.window());
 }
 
 }  // namespace

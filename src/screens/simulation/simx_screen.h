@@ -1,0 +1,113 @@
+#pragma once
+// The simulation window's state and commands, headless: the run it owns,
+// the display switches and the hidden items, the questions before clearing
+// and closing, the quick scans, the summary after each change, the cells of
+// the race list and the composite odds of every row. The Qt window shows
+// what this holds and asks it what each command does.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "screens/simulation/simx_items.h"
+#include "screens/simulation/simx_order.h"
+#include "screens/simulation/simx_run.h"
+#include "screens/simulation/simx_summary.h"
+
+namespace zelq {
+
+class SimxScreen {
+ public:
+  // Without lookups and sources, the running program's.
+  explicit SimxScreen(std::shared_ptr<SearchLookups> lookups = nullptr,
+                      std::shared_ptr<SimxSources> sources = nullptr);
+
+  SimxRun& run() { return run_; }
+  const SimxRun& run() const { return run_; }
+  int RowCount() const { return static_cast<int>(run_.Rows.size()); }
+
+  // [SIMX]: the hidden items and the three check marks, read as the window
+  // opens and written back as it closes.
+  void LoadSettings();
+  void SaveSettings() const;
+
+  // The tool bar's switches and the menu's check marks.
+  SimxCellView view;
+  int sortMode = 0;       // 0 "日毎場別順", 1 "発走日時順"
+  bool markArea = false;  // "マーク集計" down
+  bool large = false, stripes = false, underline = false;
+  int cursorRow = 0;
+
+  // The text of the empty window.
+  static std::string EmptyText();
+  // "全データのクリア"'s question, empty when there is nothing to clear.
+  std::string ClearQuestion() const;
+  // The question before the window closes: empty without rows or while the
+  // main window closes all windows.
+  std::string CloseQuestion(bool closingAll) const;
+
+  // The rows gone and the summary empty.
+  void ClearRows();
+  void ShowSummary();
+  const SimxSummary& summary() const { return summary_; }
+  // The rows in the chosen display order.
+  void SortNow();
+
+  // "簡易検索": both conditions back at their defaults and every combination
+  // of bet kind 5, 6 or 7 bought; the period dialog and the run follow.
+  void PrepareQuickScan(int kind);
+  // A run by the period mode with the horse-mark sets of the settings, then
+  // the summary and the order; false with `message` when it did not start.
+  bool RunSearch(SearchHost& host, std::string* message);
+  // The race list's hand-overs.
+  bool SimulateRaces(std::vector<std::string> lines, SearchHost& host, std::string* message);
+  bool SimulateAllRaces(int kind, const std::vector<std::string>& raceIds, SearchHost& host,
+                        std::string* message);
+  // "指順" is offered only when the conditions use an external index; when
+  // it goes while down, "着順" goes down.
+  bool IndexViewOffered() const { return run_.Race.UseIndex; }
+
+  // The columns.
+  const SimxHidden& hidden() const { return hidden_; }
+  // Items 0 and 1 cannot be hidden; false when nothing changed.
+  bool SetHidden(int item, bool hide);
+  int ColumnCount() const;
+  int ItemAt(int column) const { return ItemAtColumn(columns_, column); }
+  int ColumnOfItem(int item) const;
+  int ColumnUnits(int column) const;
+  std::string HeaderText(int column) const;
+  // The cell of a row (0-based) and column; the tickets of item 17 cut to
+  // `ticketBytes` bytes with "…" when longer.
+  SimxCell Cell(int row, int column, size_t ticketBytes);
+  // The cell editor's text: the tickets of the "買い目" column, longer than
+  // 801 bytes cut to 800 and "…"; empty for the other columns.
+  std::string CellEditText(int row, int column);
+  // "買い目内容": the row's tickets one a line with their odds.
+  std::string TicketContent(int row);
+  // The width of the last column in pixels from the window's client width,
+  // the other columns' widths (each + 1) and the scroll bar's.
+  static int LastColumnWidth(int clientWidth, int othersWidth, int scrollBarWidth, int gridFontSize,
+                             int cellSize);
+
+  // The race key and month-day of a row's results ("" for a local race,
+  // whose results the list does not open).
+  std::string ResultsKey(int row) const;
+  // A race mark changed (kind 1..3; empty key: every race).
+  void MarksChanged(const std::string& raceKey, int kind);
+
+  // "合成オッズを読み込む": the composite odds of every row that has none;
+  // `step(i)` before row i keeps the message loop alive and gives true to
+  // stop. The figures show when it was not stopped.
+  void ReadGouseiOdds(const std::function<bool(int)>& step);
+
+ private:
+  void AfterRun();
+
+  SimxRun run_;
+  SimxHidden hidden_{};
+  SimxColumns columns_{};
+  SimxSummary summary_;
+};
+
+}  // namespace zelq

@@ -1,0 +1,100 @@
+#pragma once
+// The bet simulation "馬券シミュレーション": TfmSIMX shows what its SimxScreen
+// holds (the tool bar, the race list, the summary area below it) and hands
+// the user's commands back to it; runs go through the wait window.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/ui/screen_window.h"
+#include "foundation/refresh.h"
+#include "screens/simulation/simx_screen.h"
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+class QWidget;
+
+namespace zelq {
+
+class ScreenRegistry;
+class SimxModel;
+
+class TfmSIMX : public ScreenWindow, public RefreshReceiver {
+  Q_OBJECT
+
+ public:
+  explicit TfmSIMX(QWidget* parent = nullptr);
+  ~TfmSIMX() override;
+
+  SimxScreen& screen() { return screen_; }
+  // Joins the window history under `parent` and shows the empty summary.
+  void OpenWindow(WindowHistory::NodeId parent);
+  void AfterCreate() {}
+  // The race list's hand-overs.
+  void SimulateRaces(std::vector<std::string> lines);
+  void SimulateAllRaces(int kind, const std::vector<std::string>& raceIds);
+
+  // The commands.
+  void ReSearch();           // "再検索": the range dialog, then the run
+  void QuickScan(int kind);  // "簡易検索" > "馬単(全点)" ...
+  void ClearAll();           // "全データのクリア"
+  void ToggleMarkArea();     // "マーク集計表示/非表示"
+  void ReadGouseiOdds();     // "合成オッズを読み込む"
+  void CopySummaryText();
+  void CopySummaryCsv();
+  // A double click or Enter on the race list's current cell.
+  void OpenCurrent();
+  void DoFunctionKey(int code);
+  void OnRefresh(int code, intptr_t param) override;
+
+  QTableView* grid() const { return grid_; }
+  QLabel* emptyLabel() const { return empty_; }
+  QLabel* resultLabel(int i) const { return res_[static_cast<size_t>(i)]; }
+  QLabel* markCountLabel() const { return markCount_; }
+  QPushButton* button(const char* name) const;
+  QMenu* itemMenu() const { return itemMenu_; }
+  QMenu* quickMenu() const { return quickMenu_; }
+  // The row's cells as the grid shows them, for the column of `item`.
+  QString CellText(int row, int item) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool CanCloseScreen() override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildTools(QWidget* bar);
+  void BuildMenus(QWidget* body, class QVBoxLayout* layout);
+  void BuildSummary(QWidget* area);
+  void SetKeys();
+  void ApplyLayout();
+  void FitLastColumn();
+  void Refresh();
+  void ShowSummary();
+  void ShowViewButtons();
+  void Run(const std::function<bool(SearchHost&, std::string*)>& job);
+  void NotBuilt(const char8_t* what);
+  void FillItemMenu();
+
+  SimxScreen screen_;
+  SimxModel* model_ = nullptr;
+  QTableView* grid_ = nullptr;
+  QLabel* empty_ = nullptr;
+  QStackedWidget* stack_ = nullptr;
+  std::array<QLabel*, 6> res_{};
+  QLabel* markCount_ = nullptr;
+  QWidget* markPanel_ = nullptr;
+  QMenu* itemMenu_ = nullptr;
+  QMenu* quickMenu_ = nullptr;
+  QWidget* tools_ = nullptr;
+  int scale_ = 100;
+};
+
+// The main window's "馬券シミュレーション" and the race list's requests.
+void RegisterSimulationScreens(ScreenRegistry& registry);
+
+}  // namespace zelq

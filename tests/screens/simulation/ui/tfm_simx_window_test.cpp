@@ -1,0 +1,216 @@
+// The bet simulation on the offscreen platform, opened from the main menu of
+// a started program over a generated season: the empty window, a quick scan
+// of every trio over a month checked against the store, the summary, the
+// results a row opens, the questions before clearing and closing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+#include "../../../app/ui/session_fixture.h"
+#include "../../../app/ui/started_program.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "foundation/date_steps.h"
+#include "foundation/jv_layouts_race.h"
+#include "foundation/race_keys.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/racelist/ui/date_edit8.h"
+#include "screens/racelist/ui/dlog_s1_dialog.h"
+#include "screens/results/ui/tfm_dsei.h"
+#include "screens/simulation/ui/tfm_simx.h"
+
+namespace zelq {
+namespace {
+
+TfmSIMX* Shown(MainWindow& main) {
+  TfmSIMX* found = nullptr;
+  for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+    if (auto* w = qobject_cast<TfmSIMX*>(sub)) found = w;
+  }
+  return found;
+}
+
+// The races stored on the days from `from` back to `to` ("yyyymmdd").
+int StoredRaces(TVLM& v, const std::string& from, const std::string& to) {
+  int races = 0;
+  for (std::string day = from; day >= to; day = AddDaysYyyymmdd(day, -1)) {
+    const std::string keys = v.GetDayKaisaiKeys(day.substr(2));
+    for (size_t at = 0; at + 6 <= keys.size(); at += 6) {
+      std::string meeting = keys.substr(at, 6);
+      for (char& c : meeting) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      for (int race = 1; race <= 12; ++race) {
+        if (!v.GetJraRaceData(meeting + StrFormat("%2.2d", race), 0).empty()) ++races;
+      }
+    }
+  }
+  return races;
+}
+
+TEST(TfmSimxWindowTest, AQuickTrioScanOverAMonthListsItsRacesWithTheirReturns) {
+  test::StartedProgram program;
+  program.window().resize(1400, 900);
+  program.window().show();
+  const std::string last = program.RegisterSmallSeason();
+  ASSERT_EQ(last.size(), 6u);
+  TVLM& v = program.vlm();
+  program.window().findAction(QStringLiteral("mmSimulation"))->trigger();
+  test::Settle(program.window());
+  TfmSIMX* w = Shown(program.window());
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), Q(u8"馬券シミュレーション"));
+  EXPECT_TRUE(w->emptyLabel()->isVisibleTo(w));
+  EXPECT_EQ(w->emptyLabel()->text(), Q(u8"条件を設定してデータを検索して下さい"));
+  EXPECT_EQ(w->resultLabel(0)->text(), Q(u8"(データ無し)"));
+  EXPECT_EQ(v.FunctionKeys.Label(FunctionKeyGuide::Row::kNone, 9), SJ(u8"再検索"));
+  EXPECT_EQ(v.FunctionKeys.Label(FunctionKeyGuide::Row::kShift, 4), SJ(u8"買目CSV読"));
+  // Nothing to clear yet: no question.
+  const size_t said = program.messenger().texts().size();
+  w->ClearAll();
+  EXPECT_EQ(program.messenger().texts().size(), said);
+
+  // "簡易検索" > "３連複(全点)", "検索終了日指定" over the last month.
+  const std::string from = "20" + last;
+  const std::string to = AddDaysYyyymmdd(from, -30);
+  bool ranged = false;
+  test::AnswerModal<TfmDlogS1>([&](TfmDlogS1* d) {
+    ranged = true;
+    d->item(2)->click();
+    d->startEdit()->setDate(from);
+    d->endEdit()->setDate(to);
+    d->button("spbExecute")->click();
+  });
+  w->quickMenu()->findChild<QAction*>(QStringLiteral("pmAllScan6"))->trigger();
+  test::Settle(program.window());
+  ASSERT_TRUE(ranged);
+  const SimxScreen& s = w->screen();
+  ASSERT_GT(s.RowCount(), 0) << (program.messenger().texts().empty()
+                                     ? std::string()
+                                     : program.messenger().texts().back());
+  EXPECT_EQ(s.RowCount(), StoredRaces(v, from, to));
+  EXPECT_EQ(s.run().Bet.FoStyle, kSimxAllTrio);
+  EXPECT_EQ(w->grid()->model()->rowCount(), s.RowCount());
+  for (int r = 0; r < s.RowCount(); ++r) {
+    SCOPED_TRACE(r);
+    const TSimxData& row = s.run().Rows[static_cast<size_t>(r)];
+    const std::string date = "20" + row.Year + row.Month + row.Day;
+    EXPECT_GE(date, to);
+    EXPECT_LE(date, from);
+    // Every trio of the starters bought once.
+    const int n = row.Tosu;
+    EXPECT_EQ(row.TicketCount, n * (n - 1) * (n - 2) / 6);
+    // The trio payouts of the stored payout record (selector 99).
+    const std::string hr = v.GetJraRaceData(row.RaceKey(), 99);
+    const jv::HrView pays(hr);
+    int64_t paid = 0;
+    for (int i = 0; i < 3; ++i) paid += pays.Int(jv::Hr::PaySanrenpukuPay, i);
+    ASSERT_GT(paid, 0);
+    EXPECT_EQ(w->CellText(r, 9).toStdString(),
+              StrFormat("%7.1f%%", static_cast<double>(paid) / row.TicketCount));
+  }
+  EXPECT_TRUE(w->resultLabel(0)->text().startsWith(
+      QStringLiteral("%1 :%2 %3")
+          .arg(Q(u8"該当レース数"), QString::number(s.RowCount()).rightJustified(6),
+               Q(u8"レース"))));
+
+  // With ZELQ_SCREENSHOT_DIR set, the README's picture.
+  if (const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    w->resize(1380, 640);
+    test::Settle(program.window());
+    w->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/simulation.png"));
+  }
+
+  // A double click on "レース名" opens the race's results.
+  w->grid()->setCurrentIndex(w->grid()->model()->index(0, w->screen().ColumnOfItem(3)));
+  w->OpenCurrent();
+  test::Settle(program.window());
+  EXPECT_EQ(test::ChildWindows<TfmDsei>(program.session()).size(), 1u);
+
+  // With rows, clearing and closing ask first; No keeps them.
+  program.messenger().Script(Answer::kNo);
+  w->ClearAll();
+  EXPECT_EQ(program.messenger().texts().back(), SJ(u8"　全てのデータをクリアしますか？  "));
+  EXPECT_GT(w->screen().RowCount(), 0);
+  QPointer<TfmSIMX> alive(w);
+  program.messenger().Script(Answer::kNo);
+  w->close();
+  test::Settle(program.window());
+  ASSERT_FALSE(alive.isNull());
+  EXPECT_EQ(program.messenger().texts().back(), SJ(u8" 馬券シミュレーションを終了しますか？  "));
+  // "再検索" cancelled in the range dialog keeps the rows.
+  const int rows = w->screen().RowCount();
+  test::AnswerModal<TfmDlogS1>([](TfmDlogS1* d) { d->reject(); });
+  w->ReSearch();
+  test::Settle(program.window());
+  EXPECT_EQ(w->screen().RowCount(), rows);
+  program.messenger().Script(Answer::kYes);
+  w->ClearAll();
+  EXPECT_EQ(w->screen().RowCount(), 0);
+  EXPECT_TRUE(w->emptyLabel()->isVisibleTo(w));
+  w->close();
+  test::Settle(program.window());
+  EXPECT_TRUE(alive.isNull() || !alive->isVisible());
+}
+
+TEST(TfmSimxWindowTest, TheRaceListsHandOversJudgeTheirLinesOrBuyEveryTrio) {
+  test::StartedProgram program;
+  program.window().resize(1400, 900);
+  program.window().show();
+  const std::string last = program.RegisterSmallSeason();
+  ASSERT_EQ(last.size(), 6u);
+  TVLM& v = program.vlm();
+  std::string meeting = v.GetDayKaisaiKeys(last).substr(0, 6);
+  ASSERT_EQ(meeting.size(), 6u);
+  for (char& c : meeting) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string first = RaceKeyToRaceId(meeting + "01", last.substr(2));
+  const std::string second = RaceKeyToRaceId(meeting + "02", last.substr(2));
+  const OpenContext ctx{v.GeneralRoot, &program.window()};
+
+  // No line: one message and no window.
+  EXPECT_TRUE(v.Screens().Call(SimulateRacesReq{{}}, ctx));
+  test::Settle(program.window());
+  EXPECT_EQ(program.messenger().texts().back(), SJ(u8"有効なデータがありません."));
+
+  // Quinella pairs of a box of 1, 2 and 3 in the first race.
+  EXPECT_TRUE(v.Screens().Call(
+      SimulateRacesReq{{first + ",0,3,1,2", first + ",0,3,1,3", first + ",0,3,2,3"}}, ctx));
+  test::Settle(program.window());
+  TfmSIMX* w = Shown(program.window());
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->screen().RowCount(), 1);
+  const TSimxData& row = w->screen().run().Rows[0];
+  EXPECT_EQ(row.TicketCount, 3);
+  EXPECT_EQ(w->CellText(0, 17), Q(u8"1-2 1-3 2-3 ").left(w->CellText(0, 17).size()));
+  w->screen().ClearRows();
+  w->close();
+  test::Settle(program.window());
+
+  // Every trio of two races, the other conditions at their defaults.
+  EXPECT_TRUE(v.Screens().Call(SimulateAllRacesReq{kSimxTrio, {first, second}}, ctx));
+  test::Settle(program.window());
+  w = Shown(program.window());
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->screen().RowCount(), 2);
+  EXPECT_EQ(w->screen().run().Bet.FoStyle, kSimxAllTrio);
+  for (const TSimxData& r : w->screen().run().Rows) {
+    EXPECT_EQ(r.TicketCount, r.Tosu * (r.Tosu - 1) * (r.Tosu - 2) / 6);
+  }
+  // "日毎場別順": the later race of the meeting first.
+  EXPECT_EQ(w->screen().run().Rows[0].RaceNo, "02");
+  w->screen().ClearRows();
+  w->close();
+  test::Settle(program.window());
+}
+
+}  // namespace
+}  // namespace zelq
