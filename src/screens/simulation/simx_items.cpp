@@ -57,7 +57,7 @@ SimxCell HorseCell(int chaku, int ninki, int rank, int view) {
   if (v >= 1) {
     c.text = StrFormat("%2d", v);
     // Places 1 to 3 in their colours; the others on the grid's own.
-    if (v <= 3) c.back = Top3Color(static_cast<uint8_t>(v), kWhite, 0);
+    if (v <= 3) c.back = Top3Color(static_cast<uint8_t>(v), vga::kWhite, 0);
   }
   return c;
 }
@@ -123,7 +123,7 @@ SimxCell SimxItemCell(const TSimxData& row, int item, const SimxCellView& view,
       c.text = StrFormat("%2dR", StrToIntZ(row.RaceNo));
       break;
     case 3:
-      c.text = row.RaceName, c.font = kBlue;
+      c.text = row.RaceName, c.font = vga::kBlue;
       break;
     case 4:
       c.text = StrFormat("%2d", row.Tosu);
@@ -135,12 +135,12 @@ SimxCell SimxItemCell(const TSimxData& row, int item, const SimxCellView& view,
     case 6: {
       c.text = std::string(SurfaceLetter(row.Course)) + StrFormat("%4d", row.Kyori);
       const int surface = row.Course & 0x03;
-      c.font = surface == 0 ? kBlue : surface == 1 ? kBlack : kGreen;
+      c.font = surface == 0 ? vga::kBlue : surface == 1 ? vga::kBlack : vga::kGreen;
       break;
     }
     case 7:
       c.text = std::string(BabaLetter(row.Baba));
-      if (row.Baba == 3 || row.Baba == 4) c.font = kBlue;
+      if (row.Baba == 3 || row.Baba == 4) c.font = vga::kBlue;
       break;
     case 8:
       if (row.TanShareSD >= 1) c.text = StrFormat("%6.2f", row.TanShareSD / 100.0);
@@ -148,7 +148,7 @@ SimxCell SimxItemCell(const TSimxData& row, int item, const SimxCellView& view,
     case 9:
       if (row.HitPay >= 1 && row.TicketCount > 0) {
         c.text = StrFormat("%7.1f%%", static_cast<double>(row.HitPay) / row.TicketCount);
-        c.back = kYellow;
+        c.back = vga::kYellow;
       }
       break;
     case 10:
@@ -156,7 +156,7 @@ SimxCell SimxItemCell(const TSimxData& row, int item, const SimxCellView& view,
     case 11:
       return HorseCell(row.BChaku, row.BNinki, row.BIndexRank, view.horseView);
     case 12:
-      c.text = StrFormat("%6d", pay(simx_pay::Win)), c.font = kRed;
+      c.text = StrFormat("%6d", pay(simx_pay::Win)), c.font = vga::kRed;
       break;
     case 13:
       if (!view.exactaView) {
@@ -216,9 +216,9 @@ SimxCell SimxItemCell(const TSimxData& row, int item, const SimxCellView& view,
         else if (row.HitPay >= 100000)
           c.back = kPaleLime;
         else if (row.HitPay >= 10000)
-          c.font = kRed;
+          c.font = vga::kRed;
         else if (row.HitPay >= 5000)
-          c.font = kBlue;
+          c.font = vga::kBlue;
       }
       break;
     case 23:
@@ -241,7 +241,7 @@ SimxCell SimxItemCell(const TSimxData& row, int item, const SimxCellView& view,
         c.text = StrFormat("%7.2f", row.GouseiOdds / 100.0);
         if (row.HitPay > 0 && row.TicketCount > 0) {
           c.back =
-              row.GouseiOdds >= static_cast<double>(row.HitPay) / row.TicketCount ? kYellow : kAqua;
+              row.GouseiOdds >= static_cast<double>(row.HitPay) / row.TicketCount ? vga::kYellow : vga::kAqua;
         }
       }
       break;
