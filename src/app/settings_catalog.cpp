@@ -36,6 +36,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterCourseDataSettings(r);
     RegisterTimeRankSettings(r);
     RegisterPsumSettings(r);
+    RegisterSeriSettings(r);
     return r;
   }();
   return registry;
