@@ -221,6 +221,8 @@
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
+#include "screens/extras/ui/tfm_seri.h"
+#include "screens/extras/ui/tfm_slist.h"
 #include "screens/win5/ui/tfm_dlw5.h"
 #include "bets/summary/ui/tfm_psum.h"
 #include "session_fixture.h"
@@ -3369,6 +3371,47 @@ class ProgramWalkTest : public test::SessionFixture {
           << LastMessage();
       w->close();
     }
+    test::Settle(main);
+  }
+
+  // The trade-price list from "ファイル" > "市場取引価格一覧(年別)": the question
+  // about missing sale years declined, every tab, its menus and buttons; then
+  // the market mode's picker cancelled.
+  void WalkTradePrices() {
+    MainWindow& main = session_->window();
+    QAction* byYear = main.findAction(QStringLiteral("mmDispSale"));
+    ASSERT_NE(byYear, nullptr);
+    byYear->trigger();
+    test::Settle(main);
+    TfmSeri* w = Windows<TfmSeri>().empty() ? nullptr : Windows<TfmSeri>().back();
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the trade-price list");
+    for (int t = 0; t < kSeriTabCount; ++t) {
+      w->ChangeTab(t);
+      EXPECT_EQ(w->list().Tab, t);
+    }
+    w->ChangeTab(0);
+    const QPointer<TfmSeri> alive = w;
+    // The price range's dialog is the shared range input, walked elsewhere.
+    ExpectEveryItemActs(w->widget(), {QStringLiteral("spbSetPriceRange")}, [&] {
+      if (alive.isNull()) return std::string("closed");
+      return w->yearCombo()->currentText().toStdString() + w->sortStatus()->text().toStdString() +
+             std::to_string(w->list().ShownCount()) + std::to_string(w->list().Tab);
+    });
+    if (!alive.isNull()) w->close();
+    test::Settle(main);
+    bool picked = false;
+    test::AnswerModal<TfmSList>([&picked](TfmSList* d) {
+      picked = true;
+      d->spbCancelClick();
+    });
+    main.findAction(QStringLiteral("mmDispSaleList"))->trigger();
+    test::Settle(main);
+    EXPECT_TRUE(picked);
+    TfmSeri* market = Windows<TfmSeri>().empty() ? nullptr : Windows<TfmSeri>().back();
+    ASSERT_NE(market, nullptr) << LastMessage();
+    CheckWindow(market, "the trade-price list by market");
+    market->close();
     test::Settle(main);
   }
 
@@ -6776,6 +6819,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkVlr();
   WalkSeiOutAndKSei();
   WalkWin5Data();
+  WalkTradePrices();
   WalkPsum();
   WalkCourseRecords();
   WalkTimeAnalysis();

@@ -288,8 +288,8 @@ void TfmSeri::BuildPanels(QWidget* top) {
   QPushButton* other = SeriButton(plSelSale_, "spbOtherSale", u8"他取引市場");
   lbSaleName_ = NamedLabel(plSelSale_, "lbSaleName");
   lbSaleName_->setText(Q(u8"取引市場限定モード"));
-  QPushButton* saleBack = SeriButton(plSelSale_, "spbBackYearSale", u8"前年");
-  QPushButton* saleNext = SeriButton(plSelSale_, "spbNextYearSale", u8"翌年");
+  QPushButton* saleBack = spbBackYearSale_ = SeriButton(plSelSale_, "spbBackYearSale", u8"前年");
+  QPushButton* saleNext = spbNextYearSale_ = SeriButton(plSelSale_, "spbNextYearSale", u8"翌年");
   sale->addWidget(other);
   sale->addWidget(lbSaleName_);
   sale->addWidget(saleBack);
@@ -517,7 +517,15 @@ void TfmSeri::Refresh() {
   }
   FitCommentColumns();
   UpdateStatusTexts();
+  UpdateSaleButtons();
   if (rows && isVisible()) dgSeri_->setFocus();
+}
+
+// The other years of the sale once one is chosen, within 1997 and this year.
+void TfmSeri::UpdateSaleButtons() {
+  const bool chosen = list_.Mode == kSeriByMarket && !list_.MarketCode.empty();
+  spbBackYearSale_->setEnabled(chosen && list_.SaleYear > kFirstSeriPanelYear);
+  spbNextYearSale_->setEnabled(chosen && list_.SaleYear < Vlm().CurYear);
 }
 
 void TfmSeri::UpdateStatusTexts() {

@@ -80,6 +80,7 @@ class TfmSeri : public ScreenWindow, public RefreshReceiver {
   void DoFunctionKey(int code);
   void Refresh();
   void UpdateStatusTexts();
+  void UpdateSaleButtons();
   void FitCommentColumns();
   void SetPriceRange();
   void SetAgeRange();
@@ -96,6 +97,8 @@ class TfmSeri : public ScreenWindow, public RefreshReceiver {
   QWidget* plSelAge_ = nullptr;
   QComboBox* cbxYear_ = nullptr;
   QLabel* lbSaleName_ = nullptr;
+  QPushButton* spbBackYearSale_ = nullptr;
+  QPushButton* spbNextYearSale_ = nullptr;
   QLabel* lbAgeRange_ = nullptr;
   QLabel* lbPriceRange_ = nullptr;
   QPushButton* spbAge_[3] = {nullptr, nullptr, nullptr};
