@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -39,6 +40,7 @@
 #include "foundation/ui/qt_text.h"
 #include "foundation/vga_colors.h"
 #include "screens/extras/sale_list.h"
+#include "screens/extras/seri_commands.h"
 #include "screens/extras/seri_settings.h"
 #include "screens/extras/ui/tfm_slist.h"
 #include "screens/lists/ui/list_cell_grid.h"
@@ -50,10 +52,6 @@ namespace {
 
 constexpr int kSeriImage = 4;  // its picture in the window history
 constexpr int kFirstSeriPanelYear = 1997;
-
-// The title of the commands that come with the list's drill-downs and outputs.
-constexpr const char8_t* kSeriCommandsLater =
-    u8"市場取引価格一覧のコマンド (ドリルダウン・チェック馬・コメント・出力)";
 
 QPushButton* SeriButton(QWidget* parent, const char* name, const char8_t* text) {
   auto* b = new QPushButton(Q(text), parent);
@@ -152,10 +150,16 @@ TfmSeri::TfmSeri(QWidget* parent) : ScreenWindow("fmSERI", parent) {
         QApplication::mouseButtons() == Qt::NoButton)
       SortByColumn(list_.ColumnId(section));
   });
-  connect(dgSeri_, &QTableView::doubleClicked, this,
-          [this](const QModelIndex&) { NotBuilt(kSeriCommandsLater); });
-  connect(dgSeri_, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint&) { NotBuilt(kSeriCommandsLater); });
+  connect(dgSeri_, &QTableView::doubleClicked, this, [this](const QModelIndex&) {
+    pressedRow_ = CurrentGridRow();
+    OpenCurrent();
+  });
+  connect(dgSeri_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const QModelIndex i = dgSeri_->indexAt(at);
+    if (i.isValid()) dgSeri_->setCurrentIndex(i);
+    if (QMenu* menu = BuildPopup()) menu->popup(dgSeri_->viewport()->mapToGlobal(at));
+  });
+  dgSeri_->viewport()->installEventFilter(this);
   list_.SelectTabColumns();
   list_.SortColumn = -1;
   lbPriceRange_->setText(ToQString(list_.PriceRangeLabel()));
@@ -189,22 +193,23 @@ void TfmSeri::BuildMenus(QMenuBar* bar) {
     return a;
   };
   QMenu* file = bar->addMenu(Q(u8"ﾌｧｲﾙ(&F)"));
-  connect(item(file, "mmTextOut", u8"テキストファイル出力(&O)"), &QAction::triggered, this,
-          [this] { NotBuilt(kSeriCommandsLater); });
+  mmTextOut_ = item(file, "mmTextOut", u8"テキストファイル出力(&O)");
+  connect(mmTextOut_, &QAction::triggered, this,
+          [this] { OutputMenu()->popup(mapToGlobal(QPoint(20, 40))); });
   mmLoadAllData_ = item(file, "mmLoadAllData", u8"全データを読み込む");
-  connect(mmLoadAllData_, &QAction::triggered, this, [this] { NotBuilt(kSeriCommandsLater); });
+  connect(mmLoadAllData_, &QAction::triggered, this, [this] { mmLoadAllDataClick(); });
   mmLoadByAge_ = item(file, "mmLoadByAge", u8"世代(年齢)を指定して読み込む");
-  connect(mmLoadByAge_, &QAction::triggered, this, [this] { NotBuilt(kSeriCommandsLater); });
+  connect(mmLoadByAge_, &QAction::triggered, this, [this] { mmLoadByAgeClick(); });
   connect(item(file, "mmRestructData", u8"市場取引価格データを再構築する"), &QAction::triggered,
-          this, [this] { NotBuilt(kSeriCommandsLater); });
+          this, [this] { mmRestructDataClick(); });
   file->addSeparator();
   connect(item(file, "mmClose", u8"この画面を閉じる(&X)"), &QAction::triggered, this,
           [this] { close(); });
   QMenu* tools = bar->addMenu(Q(u8"ツール(&T)"));
-  connect(item(tools, "mmScanSankuName", u8"未登録馬名の検索"), &QAction::triggered, this,
-          [this] { NotBuilt(kSeriCommandsLater); });
-  connect(item(tools, "mmSuma", u8"馬データ検索で一覧"), &QAction::triggered, this,
-          [this] { NotBuilt(kSeriCommandsLater); });
+  mmScanSankuName_ = item(tools, "mmScanSankuName", u8"未登録馬名の検索");
+  connect(mmScanSankuName_, &QAction::triggered, this, [this] { spbScanSankuNameClick(); });
+  mmSuma_ = item(tools, "mmSuma", u8"馬データ検索で一覧");
+  connect(mmSuma_, &QAction::triggered, this, [this] { mmSumaClick(); });
   QMenu* view = bar->addMenu(Q(u8"この画面の設定(&C)"));
   const auto check = [&](const char* name, const char8_t* text, bool on) {
     QAction* a = item(view, name, text);
@@ -230,7 +235,8 @@ void TfmSeri::BuildGuide(QWidget* guide) {
   QPushButton* close = SeriButton(guide, "sbClose", u8"閉じる");
   close->setToolTip(Q(u8"閉じる"));
   row->addWidget(close);
-  QPushButton* scan = SeriButton(guide, "spbScanSankuName", u8"未登録馬名の検索");
+  QPushButton* scan = spbScanSankuName_ =
+      SeriButton(guide, "spbScanSankuName", u8"未登録馬名の検索");
   row->addWidget(scan);
   row->addWidget(new QLabel(Q(u8"表示限定"), guide));
   row->addWidget(new QLabel(Q(u8"取引時年齢"), guide));
@@ -251,7 +257,7 @@ void TfmSeri::BuildGuide(QWidget* guide) {
   row->addWidget(price);
   row->addStretch(1);
   connect(close, &QPushButton::clicked, this, [this] { this->close(); });
-  connect(scan, &QPushButton::clicked, this, [this] { NotBuilt(kSeriCommandsLater); });
+  connect(scan, &QPushButton::clicked, this, [this] { spbScanSankuNameClick(); });
   connect(price, &QPushButton::clicked, this, [this] { SetPriceRange(); });
 }
 
@@ -319,10 +325,6 @@ void TfmSeri::BuildPanels(QWidget* top) {
   plSelYear_->hide();
   plSelSale_->hide();
   plSelAge_->hide();
-}
-
-void TfmSeri::NotBuilt(const char8_t* what) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what));
 }
 
 void TfmSeri::Start(WindowHistory::NodeId parent, int mode, const char8_t* caption) {
@@ -518,6 +520,9 @@ void TfmSeri::Refresh() {
   FitCommentColumns();
   UpdateStatusTexts();
   UpdateSaleButtons();
+  // The commands over the shown rows wait for rows.
+  for (QAction* a : {mmTextOut_, mmScanSankuName_, mmSuma_}) a->setEnabled(rows);
+  spbScanSankuName_->setEnabled(rows);
   if (rows && isVisible()) dgSeri_->setFocus();
 }
 
@@ -608,11 +613,19 @@ void TfmSeri::SetKeys() {
 
 void TfmSeri::DoFunctionKey(int code) {
   setFocus();
+  if ((code == 6 || code == 8 || code == 11) && list_.ShownCount() == 0) {
+    Vlm().messenger().Show(SJ(u8"データがありません"));
+    return;
+  }
   switch (code) {
     case 6:
+      mmSumaClick();
+      break;
     case 8:
+      OutputMenu()->popup(mapToGlobal(QPoint(20, 40)));
+      break;
     case 11:
-      NotBuilt(kSeriCommandsLater);
+      spbScanSankuNameClick();
       break;
     case 12:
       close();
@@ -631,6 +644,19 @@ void TfmSeri::OnRefresh(int code, intptr_t) {
 }
 
 bool TfmSeri::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == dgSeri_->viewport()) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const QModelIndex i =
+          dgSeri_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      pressedRow_ = i.isValid() ? i.row() + 1 : -1;
+    }
+    const auto text = [this](int column, int row) {
+      return SeriDragColumn(list_.ColumnId(column)) ? SeriEditText(list_, column, row, {})
+                                                    : std::string();
+    };
+    if (drag_.Filter(dgSeri_, event, text)) return true;
+    return ScreenWindow::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::KeyRelease) FollowKeyRelease(*static_cast<QKeyEvent*>(event));
   if (event->type() != QEvent::KeyPress) return ScreenWindow::eventFilter(watched, event);
   const auto* k = static_cast<QKeyEvent*>(event);
@@ -638,7 +664,8 @@ bool TfmSeri::eventFilter(QObject* watched, QEvent* event) {
   switch (k->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      NotBuilt(kSeriCommandsLater);
+      pressedRow_ = CurrentGridRow();
+      OpenCurrent();
       return true;
     case Qt::Key_Space:
       ChangeTab((list_.Tab + (shift ? -1 : 1) + kSeriTabCount) % kSeriTabCount);

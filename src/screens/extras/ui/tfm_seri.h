@@ -7,6 +7,7 @@
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
 #include "screens/extras/seri_list.h"
+#include "screens/lists/ui/list_cell_grid.h"
 
 class QComboBox;
 class QLabel;
@@ -55,6 +56,23 @@ class TfmSeri : public ScreenWindow, public RefreshReceiver {
 
   void OnRefresh(int code, intptr_t param) override;
 
+  // ---- commands ----
+  // pmSeri for the current cell; nullptr without a row.
+  QMenu* BuildPopup();
+  // pmTextOut, the output menu (F8).
+  QMenu* OutputMenu();
+  // pmTextOutImageClick: tag 0 CSV, 1 HTML.
+  void TextOut(bool html);
+  // A double click or Enter on the current cell (dgSeriDblClick).
+  void OpenCurrent();
+  void spbScanSankuNameClick();
+  void mmSumaClick();
+  void mmLoadAllDataClick();
+  void mmLoadByAgeClick();
+  void mmRestructDataClick();
+  int CurrentGridRow() const;
+  int CurrentColumn() const;
+
   QTableView* grid() const { return dgSeri_; }
   QTabBar* tabs() const { return tcSeri_; }
   QLabel* priceLabel() const { return lbPriceRange_; }
@@ -86,7 +104,7 @@ class TfmSeri : public ScreenWindow, public RefreshReceiver {
   void SetAgeRange();
   void LoadAgeRange();
   void SaveFlags();
-  void NotBuilt(const char8_t* what);
+  void ReloadForMode();
   SeriCellOptions CellOptions() const;
 
   SeriList list_;
@@ -113,7 +131,14 @@ class TfmSeri : public ScreenWindow, public RefreshReceiver {
   QAction* mmLarge_ = nullptr;
   QAction* mmLoadAllData_ = nullptr;
   QAction* mmLoadByAge_ = nullptr;
+  QAction* mmTextOut_ = nullptr;
+  QAction* mmScanSankuName_ = nullptr;
+  QAction* mmSuma_ = nullptr;
+  QPushButton* spbScanSankuName_ = nullptr;
   bool csvTitle_ = true;
+  int pressedRow_ = -1;
+  CellDragStart drag_;
+  QAction* pmOutCsvTitle_ = nullptr;  // the grid row of the last press (0 the header)
   int scale_ = 100;
 };
 
