@@ -1,0 +1,104 @@
+// The trade-price list's commands: the pop-up's captions and items, the
+// double click by column, the cell text other code reads, the keys handed
+// to the horse data search and the age of a generation load.
+#include "screens/extras/seri_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "seri_fixture.h"
+#include "support/sjis_text.h"
+#include "userdata/check_lists_state.h"
+
+namespace zelq {
+namespace {
+
+using test::S;
+
+class SeriCommandsTest : public test::SeriFixture {
+ protected:
+  void SetUp() override {
+    test::SeriHorse a;
+    a.key = "22100001";
+    a.name = S("ゼルクホース");
+    AddHorse(a);
+    test::Trade t;
+    t.key = "22100001";
+    t.birthYear = 2022;
+    t.price = 30000000;
+    Add(t);
+    // Traded three times.
+    for (const char* day : {"20220710", "20230710", "20240708"}) {
+      test::Trade x;
+      x.key = "22100002";
+      x.birthYear = 2022;
+      x.firstDay = day;
+      x.lastDay = day;
+      x.price = 1000000;
+      Add(x);
+    }
+    list.SortColumn = 0;
+    list.LoadSaleYear(2024, {}, 2024);
+    list.Tab = 4;  // "全て"
+    list.SelectTabColumns();
+    list.SortByColumn(5);
+  }
+  int ColumnOf(int id) {
+    const auto at = std::find(list.Columns.begin(), list.Columns.end(), id);
+    return static_cast<int>(at - list.Columns.begin());
+  }
+  SeriList list;
+};
+
+TEST_F(SeriCommandsTest, ThePopupOfARow) {
+  const SeriPopup p = SeriPopupOf(list, ColumnOf(6), 1);
+  ASSERT_TRUE(p.valid);
+  EXPECT_EQ(p.umaData, S("ゼルクホース の馬データ"));
+  EXPECT_TRUE(p.umaDataVisible);
+  EXPECT_EQ(p.entryCheck, S("ゼルクホース をチェック馬に登録する"));
+  EXPECT_FALSE(p.deleteCheckVisible);
+  EXPECT_FALSE(p.trainerVisible);  // trainer code 0
+  EXPECT_TRUE(p.copyVisible);
+  EXPECT_EQ(p.copyText, S("ゼルクホース"));
+  // An empty cell hides the copy item.
+  EXPECT_FALSE(SeriPopupOf(list, ColumnOf(24), 1).copyVisible);
+  // A breeder "A&B" doubles its ampersand.
+  list.Rows[static_cast<size_t>(list.RowToIndex(1))].BreederName = "A&B";
+  EXPECT_EQ(SeriPopupOf(list, ColumnOf(6), 1).breeder, S("A&&B の生産者データ"));
+  ASSERT_TRUE(CheckHorses().AddCheckHorse("22100001", 3));
+  const SeriPopup checked = SeriPopupOf(list, ColumnOf(6), 1);
+  EXPECT_TRUE(checked.deleteCheckVisible);
+  EXPECT_EQ(checked.entryCheck, S("ゼルクホース のチェック馬Typeを変更する"));
+}
+
+TEST_F(SeriCommandsTest, DoubleClicksByColumn) {
+  RecordingMessenger& said = env_.messenger();
+  const size_t before = said.texts().size();
+  for (int id : {0, 1, 2, 3, 4, 26}) EXPECT_FALSE(SeriDoubleClick(list, ColumnOf(id), 1, {})) << id;
+  EXPECT_EQ(said.texts().size(), before);
+  EXPECT_FALSE(SeriDoubleClick(list, ColumnOf(23), 1, {}));
+  ASSERT_EQ(said.texts().size(), before + 1);
+  EXPECT_EQ(said.texts().back(), S("チェック馬の設定日は、チェック馬に対してのみ変更できます\r\n"
+                                   "設定日を指定した場合は、まずチェック馬に登録して下さい"));
+  // The horse traded three times lists its trades, newest first.
+  EXPECT_FALSE(SeriDoubleClick(list, ColumnOf(32), 2, {}));
+  const std::string trades = said.texts().back();
+  EXPECT_EQ(trades.find(". "), std::string::npos) << trades;
+  EXPECT_NE(trades.find("2024._7._8"), std::string::npos) << trades;
+  EXPECT_LT(trades.find("2024._7._8"), trades.find("2022._7.10"));
+  EXPECT_EQ(std::count(trades.begin(), trades.end(), '\n'), 2);
+}
+
+TEST_F(SeriCommandsTest, KeysAndAges) {
+  EXPECT_EQ(SeriShownKeys(list), "2210000122100002");
+  list.Reverse = true;
+  EXPECT_EQ(SeriShownKeys(list), "2210000222100001");
+  EXPECT_EQ(SeriLoadAge("3"), 3);
+  EXPECT_EQ(SeriLoadAge("x"), 0);
+  EXPECT_EQ(SeriEditText(list, ColumnOf(2), 1, {}), S("セレクトセール"));
+  EXPECT_EQ(SeriEditText(list, ColumnOf(2), 1, S("コメント")), "");
+  EXPECT_TRUE(SeriDragColumn(6));
+  EXPECT_FALSE(SeriDragColumn(5));
+}
+
+}  // namespace
+}  // namespace zelq
