@@ -103,10 +103,6 @@ bool UiGothicColumn(int id) {
 
 bool KnownName(std::string_view name) { return !name.starts_with("("); }
 
-int Races(const TSeriData& r) {
-  return static_cast<int>(SumBytes(std::span<const uint8_t>(r.Uma.UXDosu), 4));
-}
-
 const Color kCheckHorseBack = ColorFromRgb(0x80FFFF);
 
 Color StatusBack(uint8_t status, Color fallback) {
@@ -130,6 +126,15 @@ Color StatusBack(uint8_t status, Color fallback) {
 }
 
 }  // namespace
+
+std::string SeriStatusText(uint8_t status) {
+  static const std::string kStatus = SJ(u8"未登在厩不在不明抹消地方未登");
+  return kStatus.substr(static_cast<size_t>(std::min<uint8_t>(status, 6)) * 4, 4);
+}
+
+int SeriRaceCount(const TSeriData& r) {
+  return static_cast<int>(SumBytes(std::span<const uint8_t>(r.Uma.UXDosu), 4));
+}
 
 std::string SeriList::LongTitle(int id) {
   return id < 0 || id >= kSeriColumnIds ? std::string()
@@ -179,7 +184,7 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
   c.back = GridBgColor(o.stripes && gridRow % 2 == 0);
   c.font = vga::kBlack;
   c.uiGothic = UiGothicColumn(id) || ((id == 24 || id == 25) && o.uiGothicComments);
-  const bool noRaces = Races(r) < 1;
+  const bool noRaces = SeriRaceCount(r) < 1;
   switch (id) {
     case 0:
       c.text = Date8ToDotText(r.FirstDay);
@@ -282,8 +287,7 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
       c.font = SexFontColor(r.Uma.UXSex);
       break;
     case 18: {
-      static const std::string kStatus = SJ(u8"未登在厩不在不明抹消地方未登");
-      c.text = kStatus.substr(static_cast<size_t>(std::min<uint8_t>(r.Status, 6)) * 4, 4);
+      c.text = SeriStatusText(r.Status);
       c.back = StatusBack(r.Status, c.back);
       break;
     }
@@ -318,7 +322,7 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
         c.text = SJ(u8"未登");
         c.font = vga::kSilver;
       } else {
-        c.text = StrFormat("%3d", Races(r));
+        c.text = StrFormat("%3d", SeriRaceCount(r));
       }
       break;
     case 23: {

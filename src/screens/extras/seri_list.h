@@ -60,6 +60,11 @@ struct TSeriData {
   uint8_t TradeCount = 0;  // 0 not computed; kSeriNoSaleData, kSeriNoTrade
 };
 
+// The two-character status text ("未登", "在厩", ...).
+std::string SeriStatusText(uint8_t status);
+// The horse's races (the sum of its placings).
+int SeriRaceCount(const TSeriData& r);
+
 // Options of the settings that the cells follow.
 struct SeriCellOptions {
   bool manPrice = false;  // prices in 10,000 yen

@@ -37,15 +37,6 @@ bool OutputNeedsDetails(int id) {
   return id == 6 || (id >= 8 && id <= 22) || id == 31 || (id >= 33 && id <= 35);
 }
 
-int RacesOf(const TSeriData& r) {
-  return static_cast<int>(SumBytes(std::span<const uint8_t>(r.Uma.UXDosu), 4));
-}
-
-std::string StatusText(uint8_t status) {
-  static const std::string kStatus = SJ(u8"未登在厩不在不明抹消地方未登");
-  return kStatus.substr(static_cast<size_t>(std::min<uint8_t>(status, 6)) * 4, 4);
-}
-
 std::string BirthdayText(const TSeriData& r) {
   const std::string key = r.Uma.UXCode.str();
   if (!TrimBlanks(r.Uma.UXBirth.view()).empty())
@@ -87,7 +78,7 @@ std::string PriceText(const TSeriData& r, bool man) {
 // The font of the difference and ratio columns.
 const char* MoneyFont(const TSeriData& r) {
   const int64_t man = r.Price / 10000;
-  if (RacesOf(r) < 1 && r.Uma.UXHonsho == 0) return "#808080";
+  if (SeriRaceCount(r) < 1 && r.Uma.UXHonsho == 0) return "#808080";
   return man < r.Uma.UXHonsho ? "#ff0000" : "#0000ff";
 }
 
@@ -123,7 +114,7 @@ std::string SeriOutputs::CsvFields(int id, int gridRow) {
   if (OutputNeedsDetails(id)) list_.LoadHorseDetails(row);
   TSeriData& r = list_.Rows[static_cast<size_t>(row)];
   const std::string key = r.Uma.UXCode.str();
-  const bool noRaces = RacesOf(r) < 1;
+  const bool noRaces = SeriRaceCount(r) < 1;
   const auto money = [&](int value) {
     if (!noRaces) return StrFormat("%d", value);
     if (r.Status == kSeriLocal) return SJ(u8"地方のみ");
@@ -176,7 +167,7 @@ std::string SeriOutputs::CsvFields(int id, int gridRow) {
     case 17:
       return std::string(SexName(r.Uma.UXSex)) + "," + StrFormat("%d", UmaAgeNow(key));
     case 18:
-      return StatusText(r.Status);
+      return SeriStatusText(r.Status);
     case 19:
       return money(r.Uma.UXShutoku);
     case 20:
@@ -188,7 +179,7 @@ std::string SeriOutputs::CsvFields(int id, int gridRow) {
     case 22:
       if (r.Status == kSeriLocal) return SJ(u8"地方のみ");
       if (r.Status == kSeriNamed) return SJ(u8"未登録");
-      return StrFormat("%d", RacesOf(r));
+      return StrFormat("%d", SeriRaceCount(r));
     case 23:
       return CheckDate(key);
     case 24:
@@ -240,7 +231,7 @@ std::string SeriOutputs::HtmlCellOf(int id, int gridRow) {
   const HtmlCellTags& t = HtmlTags();
   const std::string left = t.HtmlTdNowrap, right = t.HtmlTdNowrapRight,
                     centre = t.HtmlTdNowrapCenter;
-  const bool noRaces = RacesOf(r) < 1;
+  const bool noRaces = SeriRaceCount(r) < 1;
   switch (id) {
     case 0:
       return Opened(centre, Date8ToDotText(r.FirstDay));
@@ -309,7 +300,8 @@ std::string SeriOutputs::HtmlCellOf(int id, int gridRow) {
     case 18: {
       static const char* const kBacks[] = {"#ffff80", "#80ffff", "#80ff80", "#ffc080",
                                            "#ff8080", "#c0c0c0", "#c0c0c0"};
-      return HtmlCell(StatusText(r.Status), 12, {}, 0, 0, kBacks[std::min<uint8_t>(r.Status, 6)]);
+      return HtmlCell(SeriStatusText(r.Status), 12, {}, 0, 0,
+                      kBacks[std::min<uint8_t>(r.Status, 6)]);
     }
     case 19:
     case 20: {

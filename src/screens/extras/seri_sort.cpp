@@ -46,7 +46,7 @@ std::string SeriList::SortKey(int row, int id) {
   const std::string key = r.Uma.UXCode.str();
   // By date, then organiser, then the higher price first.
   const std::string b = r.FirstDay + r.OrganiserName + Descending11(r.Price);
-  const bool noRaces = SumBytes(std::span<const uint8_t>(r.Uma.UXDosu), 4) < 1;
+  const bool noRaces = SeriRaceCount(r) < 1;
   switch (id) {
     case 0:
     case 36:
@@ -130,10 +130,7 @@ std::string SeriList::SortKey(int row, int id) {
                                  r.Uma.UXDosu[2], r.Uma.UXDosu[3]) +
                            b;
     case 22:
-      return noRaces ? kLast + b
-                     : StrFormat("%3.3d", 999 - static_cast<int>(SumBytes(
-                                                    std::span<const uint8_t>(r.Uma.UXDosu), 4))) +
-                           b;
+      return noRaces ? kLast + b : StrFormat("%3.3d", 999 - SeriRaceCount(r)) + b;
     case 23: {
       const int k = CheckHorses().FindCheckHorse(key);
       return k < 0 ? kLast + b : Date6ToDotText(CheckHorses().GetCheckHorseDate(k)) + b;

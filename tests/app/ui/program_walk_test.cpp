@@ -3392,8 +3392,10 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     w->ChangeTab(0);
     const QPointer<TfmSeri> alive = w;
-    // The price range's dialog is the shared range input, walked elsewhere.
-    ExpectEveryItemActs(w->widget(), {QStringLiteral("spbSetPriceRange")}, [&] {
+    // The price range's dialog is the shared range input, walked elsewhere;
+    // over the sample's one season "全データを読み込む" loads the rows shown
+    // already (the list's tests load every generation).
+    ExpectEveryItemActs(w->widget(), {QStringLiteral("spbSetPriceRange"), QStringLiteral("mmLoadAllData")}, [&] {
       if (alive.isNull()) return std::string("closed");
       return w->yearCombo()->currentText().toStdString() + w->sortStatus()->text().toStdString() +
              std::to_string(w->list().ShownCount()) + std::to_string(w->list().Tab);

@@ -40,8 +40,11 @@ class SeriOutputsTest : public test::SeriFixture {
     Add(Trade("22100003", 20000000));
     // A check horse whose comment holds a comma, a quote, "<" and "&".
     std::filesystem::create_directories(env_.dir() / "config");
-    std::ofstream(env_.dir() / "config" / "CHECKUMA.LST", std::ios::binary)
-        << "22100001" << "240501" << "3" << "a,\"b\"<c&d" << "\r\n";
+    std::ofstream(env_.dir() / "config" / "CHECKUMA.LST", std::ios::binary) << "22100001"
+                                                                            << "240501"
+                                                                            << "3"
+                                                                            << "a,\"b\"<c&d"
+                                                                            << "\r\n";
     CheckHorses().LoadCheckHorseList();
     list.SortColumn = 0;
     list.LoadSaleYear(2024, {}, 2024);
@@ -86,7 +89,8 @@ TEST_F(SeriOutputsTest, CsvRowsFollowTheGrid) {
   EXPECT_EQ(reversed[0], S("No.,開催開始日,市場名,取引時年齢,馬名,チェックタイプ,市場取引価格,"
                            "現在性,現在年齢,馬コメント,チェック日,チェック馬コメント"));
   EXPECT_EQ(reversed[1], S("1,2024. 7. 8,セレクトセール,2歳,(2022100002),,1000万円,？,2,,,"));
-  EXPECT_TRUE(reversed[3].starts_with(S("3,2024. 7. 8,セレクトセール,2歳,ゼルクホース,"))) << reversed[3];
+  EXPECT_TRUE(reversed[3].starts_with(S("3,2024. 7. 8,セレクトセール,2歳,ゼルクホース,")))
+      << reversed[3];
 }
 
 TEST_F(SeriOutputsTest, TheResultsTabsTitleHasTwentyOneFields) {

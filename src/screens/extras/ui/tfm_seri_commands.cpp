@@ -39,6 +39,7 @@ QMenu* TfmSeri::BuildPopup() {
   const SeriPopup p = SeriPopupOf(list_, CurrentColumn(), row);
   if (!p.valid) return nullptr;
   auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("pmSeri"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
   const OpenContext ctx{node(), this};
   const auto add = [&](const char* name, const std::string& caption, std::function<void()> run) {
@@ -113,6 +114,7 @@ void TfmSeri::OpenCurrent() {
 
 QMenu* TfmSeri::OutputMenu() {
   auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("pmTextOut"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
   QAction* title = menu->addAction(Q(u8"<<　テキスト形式出力　>>"));
   title->setEnabled(false);

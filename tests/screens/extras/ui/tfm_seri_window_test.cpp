@@ -10,14 +10,17 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
+#include "../seri_fixture.h"
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_span.h"
 #include "foundation/file_system.h"
@@ -26,9 +29,17 @@
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/extras/ui/tfm_seri.h"
 #include "screens/extras/ui/tfm_slist.h"
+#include "screens/lists/ui/list_cell_grid.h"
+#include "support/answering_editor.h"
+#include "support/temp_dir.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/comment_editor_dialog.h"
+#include "userdata/comment_state.h"
+#include "userdata/comment_stores.h"
 
 namespace zelq {
 namespace {
@@ -175,6 +186,87 @@ TEST_F(TfmSeriWindowTest, YesDownloadsTheSalesAndLoadsTheYearAgain) {
   TfmSeri* w = Open(p, "mmDispSale");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(static_cast<size_t>(w->grid()->model()->rowCount()), SaleCount(season));
+  w->close();
+}
+
+TEST_F(TfmSeriWindowTest, OutputsCheckHorsesAndComments) {
+  test::StartedProgram p(true, kAfterTheSale);
+  p.window().show();
+  const devtools::GeneratedSeason season = Season();
+  Register(p, season, true);
+  // One of the yearlings sold is registered already, so that it can be a check horse.
+  std::string key;
+  for (const devtools::JvDataFile& f : season.files) {
+    if (f.kind == "HS" && key.empty()) {
+      devtools::ForEachRecord(f, [&](std::string_view r) {
+        if (key.empty()) key = std::string(jv::HsView(r).Text(jv::Hs::KettoNum.Part(2, 8)));
+      });
+    }
+  }
+  test::SeriHorse registered;
+  registered.key = key;
+  registered.name = SJ(u8"ゼルクイヤリング");
+  ASSERT_TRUE(p.vlm().StoreUmaRecord(test::SeriUmRecord(registered)));
+  p.vlm().CloseStoreFiles();
+  TfmSeri* w = Open(p, "mmDispSale");
+  ASSERT_NE(w, nullptr);
+  w->ChangeTab(3);  // "コメント"
+  w->SortByColumn(5);
+  w->SortByColumn(5);  // reversed: the lowest price first
+  QTableView* grid = w->grid();
+  // "★画面イメージ(CSV形式)" of F8's menu: the rows as the screen shows them.
+  const std::filesystem::path out = p.dir() / "trades.csv";
+  QMenu* menu = w->OutputMenu();
+  QAction* csv = menu->findChild<QAction*>(QStringLiteral("pmTextOutImage"));
+  ASSERT_NE(csv, nullptr);
+  test::AnswerModal<FileChooserDialog>([&out](FileChooserDialog* d) {
+    d->nameEdit()->setText(QString::fromStdString(out.string()));
+    d->accept();
+  });
+  csv->trigger();
+  delete menu;
+  test::Settle(p.window());
+  const std::string text = test::ReadAll(out);
+  const size_t firstEnd = text.find("\r\n");
+  ASSERT_NE(firstEnd, std::string::npos);
+  // The first line after the title (the title line is on by default) is grid row 1.
+  const size_t second = text.find("\r\n", firstEnd + 2);
+  const std::string row1 = text.substr(firstEnd + 2, second - firstEnd - 2);
+  const QString name = grid->model()->index(0, ColumnOf(w, 6)).data().toString();
+  EXPECT_TRUE(row1.starts_with("1,")) << row1;
+  EXPECT_NE(row1.find(FromQString(name)), std::string::npos) << row1;
+  EXPECT_EQ(static_cast<int>(std::count(text.begin(), text.end(), '\n')),
+            grid->model()->rowCount() + 1);
+
+  // The pop-up's "チェック馬登録" > "3": the main window's list and the badge.
+  int row = 0;
+  for (int r = 1; r <= w->list().ShownCount() && row == 0; ++r) {
+    if (w->list().Rows[static_cast<size_t>(w->list().RowToIndex(r))].Uma.UXCode.str() == key)
+      row = r - 1;
+  }
+  grid->setCurrentIndex(grid->model()->index(row, ColumnOf(w, 6)));
+  QMenu* popup = w->BuildPopup();
+  ASSERT_NE(popup, nullptr);
+  QAction* entry = popup->findChild<QAction*>(QStringLiteral("pmEntryCheckUma"));
+  ASSERT_NE(entry, nullptr);
+  ASSERT_NE(entry->menu(), nullptr);
+  for (QAction* a : entry->menu()->actions()) {
+    if (a->data().toInt() == 3) a->trigger();
+  }
+  delete popup;
+  EXPECT_EQ(CheckHorses().CheckHorseType(key), 3);
+  EXPECT_FALSE(
+      grid->model()->index(row, ColumnOf(w, 7)).data(list_role::kBadgeText).toString().isEmpty());
+
+  // A double click on "馬コメント" edits the comment; the cell shows it.
+  test::AnsweringEditor editor;
+  CommentEditorDialog* before = Comments().editor;
+  Comments().editor = &editor;
+  editor.answers.push_back(SJ(u8"よく動く"));
+  grid->setCurrentIndex(grid->model()->index(0, ColumnOf(w, 25)));
+  w->OpenCurrent();
+  Comments().editor = before;
+  EXPECT_EQ(grid->model()->index(0, ColumnOf(w, 25)).data().toString(), Q(u8"よく動く"));
   w->close();
 }
 
