@@ -123,6 +123,13 @@ TEST_F(TfmSeriWindowTest, TheYearListsItsTradesAndEscCloses) {
   EXPECT_EQ(price,
             ToQString(StrFormat("%10lld", static_cast<long long>(StrToInt64Z(hs[jv::Hs::Price])))) +
                 Q(u8"円"));
+  // With ZELQ_SCREENSHOT_DIR set, the README's picture.
+  if (const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    p.window().resize(1500, 600);
+    w->resize(1400, 420);
+    test::Settle(p.window());
+    w->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/trade-prices.png"));
+  }
   // A tab of its own columns; the price header sorts the highest first.
   w->ChangeTab(5);
   EXPECT_EQ(grid->model()->columnCount(), 13);
