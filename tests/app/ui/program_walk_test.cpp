@@ -3400,6 +3400,21 @@ class ProgramWalkTest : public test::SessionFixture {
       return w->yearCombo()->currentText().toStdString() + w->sortStatus()->text().toStdString() +
              std::to_string(w->list().ShownCount()) + std::to_string(w->list().Tab);
     });
+    // One CSV of the screen, when the sample sold horses.
+    if (!alive.isNull() && w->list().ShownCount() > 0) {
+      const std::filesystem::path out = dir_ / "trade-prices.csv";
+      QMenu* menu = w->OutputMenu();
+      QAction* csv = menu->findChild<QAction*>(QStringLiteral("pmTextOutImage"));
+      ASSERT_NE(csv, nullptr);
+      test::AnswerModal<FileChooserDialog>([&out](FileChooserDialog* d) {
+        d->nameEdit()->setText(QString::fromStdString(out.string()));
+        d->accept();
+      });
+      csv->trigger();
+      delete menu;
+      test::Settle(main);
+      EXPECT_TRUE(std::filesystem::exists(out));
+    }
     if (!alive.isNull()) w->close();
     test::Settle(main);
     bool picked = false;
