@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../../store/breeding_fixtures.h"
+#include "devtools/jv_record_builder.h"
 #include "seri_fixture.h"
 #include "support/sjis_text.h"
 #include "userdata/check_lists_state.h"
@@ -98,6 +100,33 @@ TEST_F(SeriCommandsTest, KeysAndAges) {
   EXPECT_EQ(SeriEditText(list, ColumnOf(2), 1, S("コメント")), "");
   EXPECT_TRUE(SeriDragColumn(6));
   EXPECT_FALSE(SeriDragColumn(5));
+}
+
+TEST_F(SeriCommandsTest, TheNameSearchNamesAnOffspringFromItsNameMeaning) {
+  test::SkFoal foal;
+  foal.key = "22100005";
+  ASSERT_TRUE(vlm().EntJvSK(test::SkRecord(foal)));
+  devtools::JvRecordBuilder hy("HY");
+  hy.Header('1', "20240601")
+      .Set("KettoNum", "2022100005")
+      .Set("Bamei", S("ナマエノイミ"))
+      .Set("Origin", S("名前の意味"));
+  ASSERT_TRUE(vlm().EntJvHY(hy.Take()));
+  test::Trade t;
+  t.key = "22100005";
+  t.birthYear = 2022;
+  t.price = 500000;
+  Add(t);
+  list.LoadSaleYear(2024, {}, 2024);
+  ASSERT_EQ(list.SortColumn, 5);
+  EXPECT_EQ(SeriScanSankuNames(list), 1);
+  EXPECT_EQ(list.SortColumn, -1);
+  const int row = static_cast<int>(
+      std::find_if(list.Rows.begin(), list.Rows.end(),
+                   [](const TSeriData& r) { return r.Uma.UXCode.str() == "22100005"; }) -
+      list.Rows.begin());
+  EXPECT_EQ(list.Rows[static_cast<size_t>(row)].Status, kSeriNamed);
+  EXPECT_EQ(list.HorseDisplayName(row), S("ナマエノイミ"));
 }
 
 }  // namespace
