@@ -3392,14 +3392,16 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     w->ChangeTab(0);
     const QPointer<TfmSeri> alive = w;
-    // The price range's dialog is the shared range input, walked elsewhere;
+    // Its dialogs (the price range, the generation's age) are cancelled;
     // over the sample's one season "全データを読み込む" loads the rows shown
     // already (the list's tests load every generation).
-    ExpectEveryItemActs(w->widget(), {QStringLiteral("spbSetPriceRange"), QStringLiteral("mmLoadAllData")}, [&] {
+    closer_.Start();
+    ExpectEveryItemActs(w->widget(), {QStringLiteral("mmLoadAllData")}, [&] {
       if (alive.isNull()) return std::string("closed");
       return w->yearCombo()->currentText().toStdString() + w->sortStatus()->text().toStdString() +
              std::to_string(w->list().ShownCount()) + std::to_string(w->list().Tab);
     });
+    closer_.Stop();
     // One CSV of the screen, when the sample sold horses.
     if (!alive.isNull() && w->list().ShownCount() > 0) {
       const std::filesystem::path out = dir_ / "trade-prices.csv";
