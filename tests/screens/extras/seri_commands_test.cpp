@@ -7,6 +7,7 @@
 
 #include "../../store/breeding_fixtures.h"
 #include "devtools/jv_record_builder.h"
+#include "foundation/progress.h"
 #include "seri_fixture.h"
 #include "support/sjis_text.h"
 #include "userdata/check_lists_state.h"
@@ -15,6 +16,24 @@ namespace zelq {
 namespace {
 
 using test::S;
+
+// Presses the stop button at the n-th turn of the message loop.
+class StopAtTurn final : public ProgressSink {
+ public:
+  explicit StopAtTurn(int n) : n_(n) {}
+  void ShowBar(int, int) override {}
+  void SetPosition(int) override {}
+  void HideBar() override {}
+  void SetStatusText(std::string_view) override {}
+  void SetStoppable(bool) override {}
+  void KeepAlive() override {
+    if (--n_ == 0) Shared().StopRequested = true;
+  }
+  void SetDateText(std::string_view) override {}
+
+ private:
+  int n_;
+};
 
 class SeriCommandsTest : public test::SeriFixture {
  protected:
@@ -127,6 +146,38 @@ TEST_F(SeriCommandsTest, TheNameSearchNamesAnOffspringFromItsNameMeaning) {
       list.Rows.begin());
   EXPECT_EQ(list.Rows[static_cast<size_t>(row)].Status, kSeriNamed);
   EXPECT_EQ(list.HorseDisplayName(row), S("ナマエノイミ"));
+}
+
+TEST_F(SeriCommandsTest, AStoppedNameSearchKeepsTheNamesFound) {
+  for (const char* key : {"22100005", "22100006"}) {
+    test::SkFoal foal;
+    foal.key = key;
+    ASSERT_TRUE(vlm().EntJvSK(test::SkRecord(foal)));
+    devtools::JvRecordBuilder hy("HY");
+    hy.Header('1', "20240601")
+        .Set("KettoNum", std::string("20") + key)
+        .Set("Bamei", S("ナマエノイミ"))
+        .Set("Origin", S("名前の意味"));
+    ASSERT_TRUE(vlm().EntJvHY(hy.Take()));
+    test::Trade t;
+    t.key = key;
+    t.birthYear = 2022;
+    t.price = 500000;
+    Add(t);
+  }
+  list.LoadSaleYear(2024, {}, 2024);
+  // Shown by price: the two registered horses, then the two foals.
+  ASSERT_EQ(list.ShownCount(), 4);
+  StopAtTurn stop(3);
+  ProgressSink& sink = vlm().progress();
+  vlm().set_progress(stop);
+  // The stop comes with the first foal: it is named, the second is not.
+  EXPECT_EQ(SeriScanSankuNames(list), 1);
+  vlm().set_progress(sink);
+  const std::string first = list.Rows[static_cast<size_t>(list.RowToIndex(3))].Uma.UXCode.str();
+  const std::string second = list.Rows[static_cast<size_t>(list.RowToIndex(4))].Uma.UXCode.str();
+  EXPECT_EQ(list.Rows[static_cast<size_t>(list.RowToIndex(3))].Status, kSeriNamed) << first;
+  EXPECT_NE(list.Rows[static_cast<size_t>(list.RowToIndex(4))].Status, kSeriNamed) << second;
 }
 
 }  // namespace
