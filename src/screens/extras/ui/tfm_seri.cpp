@@ -35,6 +35,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/enlarge_widget.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -230,7 +231,8 @@ void TfmSeri::BuildMenus(QMenuBar* bar) {
 }
 
 void TfmSeri::BuildGuide(QWidget* guide) {
-  auto* row = new QHBoxLayout(guide);
+  // A narrow window goes on in a second row.
+  auto* row = new FlowLayout(guide, 4);
   row->setContentsMargins(0, 0, 0, 0);
   QPushButton* close = SeriButton(guide, "sbClose", u8"閉じる");
   close->setToolTip(Q(u8"閉じる"));
@@ -255,7 +257,6 @@ void TfmSeri::BuildGuide(QWidget* guide) {
   row->addWidget(lbPriceRange_);
   QPushButton* price = SeriButton(guide, "spbSetPriceRange", u8"変更");
   row->addWidget(price);
-  row->addStretch(1);
   connect(close, &QPushButton::clicked, this, [this] { this->close(); });
   connect(scan, &QPushButton::clicked, this, [this] { spbScanSankuNameClick(); });
   connect(price, &QPushButton::clicked, this, [this] { SetPriceRange(); });
@@ -289,7 +290,7 @@ void TfmSeri::BuildPanels(QWidget* top) {
 
   plSelSale_ = new QWidget(top);
   plSelSale_->setObjectName(QStringLiteral("plSelSale"));
-  auto* sale = new QHBoxLayout(plSelSale_);
+  auto* sale = new FlowLayout(plSelSale_, 4);
   sale->setContentsMargins(0, 0, 0, 0);
   QPushButton* other = SeriButton(plSelSale_, "spbOtherSale", u8"他取引市場");
   lbSaleName_ = NamedLabel(plSelSale_, "lbSaleName");
@@ -300,7 +301,6 @@ void TfmSeri::BuildPanels(QWidget* top) {
   sale->addWidget(lbSaleName_);
   sale->addWidget(saleBack);
   sale->addWidget(saleNext);
-  sale->addStretch(1);
   layout->addWidget(plSelSale_);
   connect(other, &QPushButton::clicked, this, [this] { spbOtherSaleClick(); });
   // The stored market and organiser names stay with the other years.
