@@ -20,6 +20,9 @@ class QTableView;
 
 namespace zelq {
 
+// The earliest year the sale panel's "前年" goes back to.
+inline constexpr int kSeriFirstSaleYear = 1997;
+
 class ScreenRegistry;
 class SeriModel;
 
