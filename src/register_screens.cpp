@@ -3,6 +3,7 @@
 #include "app/screen_registry.h"
 #include "app/ui/register_intake_screens.h"
 #include "app/ui/shell_screens.h"
+#include "bets/summary/ui/tfm_psum.h"
 #include "bets/ui/fo_read_dialog.h"
 #include "bets/ui/keychain_secret_store.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
@@ -15,6 +16,7 @@
 #include "screens/courses/ui/tfm_drec.h"
 #include "screens/courses/ui/tfm_trak.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
+#include "screens/extras/ui/tfm_djbt.h"
 #include "screens/extras/ui/tfm_seri.h"
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/horse/search/ui/tfm_suma.h"
@@ -48,7 +50,6 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/specialreg/ui/ttds_window.h"
 #include "screens/win5/ui/tfm_dlw5.h"
-#include "bets/summary/ui/tfm_psum.h"
 #include "settings/ui/entd_window.h"
 #include "settings/ui/register_setenv.h"
 #include "settings/ui/stx_dialog.h"
@@ -111,6 +112,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The market trade-price list "市場取引価格一覧": "ファイル" > "市場取引価格一覧(年別)",
   // "(市場別)" (the tool bar's "市場取引馬") and "(年齢範囲別)".
   RegisterSeriScreens(registry);
+  // The data service's sire lines "血統系統解説一覧(by Data Lab)": "ファイル" >
+  // "血統系統一覧(JRA-VANデータ…)".
+  RegisterDjbtScreens(registry);
   // The profit-and-loss summary "収支一覧": "ファイル" > "収支一覧".
   RegisterPsumScreens(registry);
   // The course records "コースレコード一覧" and "Ｇ１レコード一覧": "ファイル" >

@@ -235,18 +235,6 @@ int DjbtFitColumn4(int gridWidth, int otherColumnsWidth, int scrollBarSize, int 
   return width >= 80 ? width : defaultWidth;
 }
 
-std::string DjbtVersionRefusal(std::string_view version) {
-  if (version.size() >= 4 && version >= "0310") return {};
-  const auto digit = [&](size_t at, size_t n) {
-    return at < version.size() ? StrToIntZ(version.substr(at, n)) : 0;
-  };
-  return SJ(u8"このJV-Linkはコース図データに対応していません.　　　　") +
-         StrFormat("[ JV-Link Ver %1d.%1d.%1d ]", digit(0, 2), digit(2, 1), digit(3, 1)) +
-         "\r\n\r\n" +
-         SJ(u8"コース図機能を利用する場合には、JV-"
-            u8"Linkを最新版のバージョンアップしてご利用ください.");
-}
-
 int DjbtRebuildMode(int year, int month) {
   return year < 2010 || (year == 2010 && month < 4) ? 6 : 5;
 }

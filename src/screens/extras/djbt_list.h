@@ -78,9 +78,6 @@ bool DjbtExplanationText(int breedingNumber, std::string* text);
 // grid when that is at least 80 pixels, else `defaultWidth`.
 int DjbtFitColumn4(int gridWidth, int otherColumnsWidth, int scrollBarSize, int defaultWidth);
 
-// The refusal of a JV-Link older than "0310" (or a version under four
-// characters); empty when the fetch may run.
-std::string DjbtVersionRefusal(std::string_view version);
 // The registration window's mode of the fetch: 6 before April 2010, else 5.
 int DjbtRebuildMode(int year, int month);
 

@@ -16,6 +16,7 @@
 #include "foundation/keito_index.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "screens/courses/course_data.h"
 #include "userdata/check_lists_names.h"
 
 namespace zelq {
@@ -171,12 +172,10 @@ TEST(DjbtFitTest, ColumnFourTakesTheRestOrItsDefault) {
 }
 
 TEST(DjbtRebuildTest, OldJvLinkRefusedAndTheModeByDate) {
-  const std::string refusal = DjbtVersionRefusal("0300");
+  // The fetch shares the course data's version gate and its message.
+  const std::string refusal = CourseDataRefusal("0300");
   EXPECT_NE(refusal.find("[ JV-Link Ver 3.0.0 ]"), std::string::npos);
-  EXPECT_EQ(refusal.find(SJ(u8"このJV-Linkはコース図データに対応していません.")), 0u);
-  EXPECT_FALSE(DjbtVersionRefusal("031").empty());
-  EXPECT_TRUE(DjbtVersionRefusal("0310").empty());
-  EXPECT_TRUE(DjbtVersionRefusal("0490").empty());
+  EXPECT_TRUE(CourseDataRefusal("0310").empty());
   EXPECT_EQ(DjbtRebuildMode(2024, 1), 5);
   EXPECT_EQ(DjbtRebuildMode(2010, 4), 5);
   EXPECT_EQ(DjbtRebuildMode(2010, 3), 6);
