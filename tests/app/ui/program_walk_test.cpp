@@ -94,6 +94,7 @@
 #include "app/ui/simple_editor.h"
 #include "app/ui/window_help_view.h"
 #include "bets/pmem_store.h"
+#include "bets/summary/ui/tfm_psum.h"
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
@@ -102,8 +103,10 @@
 #include "foundation/cp932.h"
 #include "foundation/date_steps.h"
 #include "foundation/file_system.h"
+#include "foundation/keito_index.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
@@ -118,11 +121,10 @@
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
-#include "screens/analysis/tana_ext_index.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
-#include "screens/matchups/ui/tfm_dtai.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
+#include "screens/analysis/tana_ext_index.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
@@ -130,6 +132,9 @@
 #include "screens/courses/ui/tfm_drec.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
+#include "screens/extras/ui/tfm_djbt.h"
+#include "screens/extras/ui/tfm_seri.h"
+#include "screens/extras/ui/tfm_slist.h"
 #include "screens/horse/namesearch/ui/duma_grid.h"
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/horse/search/suma_items.h"
@@ -221,10 +226,7 @@
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
-#include "screens/extras/ui/tfm_seri.h"
-#include "screens/extras/ui/tfm_slist.h"
 #include "screens/win5/ui/tfm_dlw5.h"
-#include "bets/summary/ui/tfm_psum.h"
 #include "session_fixture.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
@@ -2884,10 +2886,13 @@ class ProgramWalkTest : public test::SessionFixture {
       return areas + std::to_string(w->memo().RightColumn);
     };
     PressGuideKeys(w->grid(), state);
-    for (const std::pair<int, Qt::KeyboardModifiers>& k : std::vector<std::pair<int, Qt::KeyboardModifiers>>{
-             {Qt::Key_Insert, Qt::NoModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
-             {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Return, Qt::NoModifier}}) {
-      ExpectActs("bet memo key " + std::to_string(k.first), [&] { Press(w->grid(), k.first, k.second); }, {});
+    for (const std::pair<int, Qt::KeyboardModifiers>& k :
+         std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_Insert, Qt::NoModifier},
+                                                            {Qt::Key_Insert, Qt::ShiftModifier},
+                                                            {Qt::Key_V, Qt::ControlModifier},
+                                                            {Qt::Key_Return, Qt::NoModifier}}) {
+      ExpectActs("bet memo key " + std::to_string(k.first),
+                 [&] { Press(w->grid(), k.first, k.second); }, {});
     }
     const QPointer<TfmPmem> alive = w;
     Press(w->grid(), Qt::Key_Escape, Qt::ShiftModifier);
@@ -3315,7 +3320,8 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_NE(w, nullptr) << LastMessage();
     CheckWindow(w, "the profit-and-loss summary");
     const int month = w->screen().year * 12 + w->screen().month;
-    Press(w->focusWidget() != nullptr ? w->focusWidget() : static_cast<QWidget*>(w), Qt::Key_PageUp);
+    Press(w->focusWidget() != nullptr ? w->focusWidget() : static_cast<QWidget*>(w),
+          Qt::Key_PageUp);
     EXPECT_EQ(w->screen().year * 12 + w->screen().month, month - 1);
     Press(w->focusWidget() != nullptr ? w->focusWidget() : w, Qt::Key_F5);
     EXPECT_EQ(w->screen().view, kPsumYearTotals);
@@ -3432,6 +3438,30 @@ class ProgramWalkTest : public test::SessionFixture {
     CheckWindow(market, "the trade-price list by market");
     market->close();
     test::Settle(main);
+  }
+
+  // The sire lines from "ファイル" > "血統系統一覧(JRA-VANデータによる系統区分/解説)":
+  // the fetch offered over a store without them declined, the explanation
+  // column switched by Space, then Esc.
+  void WalkSireLines() {
+    MainWindow& main = session_->window();
+    QAction* open = main.findAction(QStringLiteral("mmDBT"));
+    ASSERT_NE(open, nullptr);
+    LoadKeitoIndex();
+    if (Shared().KeitoList.empty()) messenger_.Script(Answer::kNo);
+    open->trigger();
+    test::Settle(main);
+    TfmDjbt* w = Windows<TfmDjbt>().empty() ? nullptr : Windows<TfmDjbt>().back();
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the sire-line list");
+    EXPECT_EQ(w->gridShown(), w->list().count() > 0);
+    const bool upper = w->list().upperLines();
+    Press(w->grid(), Qt::Key_Space);
+    EXPECT_NE(w->list().upperLines(), upper);
+    const QPointer<TfmDjbt> alive = w;
+    Press(w->grid(), Qt::Key_Escape);
+    test::Settle(main);
+    EXPECT_TRUE(alive.isNull());
   }
 
   // The course records from "ファイル" > "コースレコード一覧" over a few records
@@ -6839,6 +6869,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkSeiOutAndKSei();
   WalkWin5Data();
   WalkTradePrices();
+  WalkSireLines();
   WalkPsum();
   WalkCourseRecords();
   WalkTimeAnalysis();

@@ -47,6 +47,13 @@ constexpr int kDjbtImage = 1;      // its picture in the window history
 constexpr int kDjbtHintFlag = 10;  // [MAIN_WINDOW] WindowFlag2
 constexpr int kDjbtHelpContext = 30030;
 
+// A drill-down without a line (an empty list, no current row) says so.
+bool HasLine(int number) {
+  if (number != 0) return true;
+  Vlm().messenger().Show(SJ(u8"データがありません"));
+  return false;
+}
+
 }  // namespace
 
 class DjbtModel : public QAbstractTableModel {
@@ -310,14 +317,14 @@ void TfmDjbt::OpenCell(int row, int column) {
 
 void TfmDjbt::OpenPedigree(int row) {
   const int number = list_.BreedingNumber(row);
-  if (number == 0) return;
+  if (!HasLine(number)) return;
   Vlm().Screens().Call(DispKettoHyoByHanshokuReq{StrFormat("%8.8d", number), 1},
                        OpenContext{node(), this});
 }
 
 void TfmDjbt::OpenLine(int row) {
   const int number = list_.BreedingNumber(row);
-  if (number == 0) return;
+  if (!HasLine(number)) return;
   DispKettoSearchReq req;
   req.breedingNo = number;
   req.sex = 1;
@@ -328,7 +335,7 @@ void TfmDjbt::OpenLine(int row) {
 
 void TfmDjbt::OpenExplanation(int row) {
   const int number = list_.BreedingNumber(row);
-  if (number == 0) return;
+  if (!HasLine(number)) return;
   Vlm().Screens().Call(ShowKeitoExplainReq{.sire = number}, OpenContext{node(), this});
 }
 
