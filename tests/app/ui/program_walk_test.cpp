@@ -94,7 +94,6 @@
 #include "app/ui/simple_editor.h"
 #include "app/ui/window_help_view.h"
 #include "bets/pmem_store.h"
-#include "bets/summary/ui/tfm_psum.h"
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
@@ -121,10 +120,11 @@
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/analysis/tana_ext_index.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
+#include "screens/matchups/ui/tfm_dtai.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
-#include "screens/analysis/tana_ext_index.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
@@ -132,9 +132,6 @@
 #include "screens/courses/ui/tfm_drec.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
-#include "screens/extras/ui/tfm_djbt.h"
-#include "screens/extras/ui/tfm_seri.h"
-#include "screens/extras/ui/tfm_slist.h"
 #include "screens/horse/namesearch/ui/duma_grid.h"
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/horse/search/suma_items.h"
@@ -226,7 +223,11 @@
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
+#include "screens/extras/ui/tfm_djbt.h"
+#include "screens/extras/ui/tfm_seri.h"
+#include "screens/extras/ui/tfm_slist.h"
 #include "screens/win5/ui/tfm_dlw5.h"
+#include "bets/summary/ui/tfm_psum.h"
 #include "session_fixture.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
@@ -2886,13 +2887,10 @@ class ProgramWalkTest : public test::SessionFixture {
       return areas + std::to_string(w->memo().RightColumn);
     };
     PressGuideKeys(w->grid(), state);
-    for (const std::pair<int, Qt::KeyboardModifiers>& k :
-         std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_Insert, Qt::NoModifier},
-                                                            {Qt::Key_Insert, Qt::ShiftModifier},
-                                                            {Qt::Key_V, Qt::ControlModifier},
-                                                            {Qt::Key_Return, Qt::NoModifier}}) {
-      ExpectActs("bet memo key " + std::to_string(k.first),
-                 [&] { Press(w->grid(), k.first, k.second); }, {});
+    for (const std::pair<int, Qt::KeyboardModifiers>& k : std::vector<std::pair<int, Qt::KeyboardModifiers>>{
+             {Qt::Key_Insert, Qt::NoModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
+             {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Return, Qt::NoModifier}}) {
+      ExpectActs("bet memo key " + std::to_string(k.first), [&] { Press(w->grid(), k.first, k.second); }, {});
     }
     const QPointer<TfmPmem> alive = w;
     Press(w->grid(), Qt::Key_Escape, Qt::ShiftModifier);
@@ -3320,8 +3318,7 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_NE(w, nullptr) << LastMessage();
     CheckWindow(w, "the profit-and-loss summary");
     const int month = w->screen().year * 12 + w->screen().month;
-    Press(w->focusWidget() != nullptr ? w->focusWidget() : static_cast<QWidget*>(w),
-          Qt::Key_PageUp);
+    Press(w->focusWidget() != nullptr ? w->focusWidget() : static_cast<QWidget*>(w), Qt::Key_PageUp);
     EXPECT_EQ(w->screen().year * 12 + w->screen().month, month - 1);
     Press(w->focusWidget() != nullptr ? w->focusWidget() : w, Qt::Key_F5);
     EXPECT_EQ(w->screen().view, kPsumYearTotals);
