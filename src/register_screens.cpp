@@ -16,6 +16,8 @@
 #include "screens/courses/ui/tfm_drec.h"
 #include "screens/courses/ui/tfm_trak.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
+#include "screens/extras/ui/tfm_djbt.h"
+#include "screens/extras/ui/tfm_seri.h"
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/horse/ui/tfm_duma.h"
@@ -110,6 +112,12 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterTimeRankScreens(registry);
   // The WIN5 data list "WIN5データ": "ファイル" > "WIN5データ一覧".
   RegisterWin5Screens(registry);
+  // The market trade-price list "市場取引価格一覧": "ファイル" > "市場取引価格一覧(年別)",
+  // "(市場別)" (the tool bar's "市場取引馬") and "(年齢範囲別)".
+  RegisterSeriScreens(registry);
+  // The data service's sire lines "血統系統解説一覧(by Data Lab)": "ファイル" >
+  // "血統系統一覧(JRA-VANデータ…)".
+  RegisterDjbtScreens(registry);
   // The profit-and-loss summary "収支一覧": "ファイル" > "収支一覧".
   RegisterPsumScreens(registry);
   // The course records "コースレコード一覧" and "Ｇ１レコード一覧": "ファイル" >

@@ -43,6 +43,7 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {44, "KC_DATA", "WindowFlag", 4},         // the jockey and trainer data
     {45, "MAIN_WINDOW", "WindowFlag2", 47},   // the owner data
     {46, "MAIN_WINDOW", "WindowFlag2", 49},   // the breeder data
+    {47, "SERI", "WindowFlag", 4},            // the trade-price list
     {49, "KETTO_HYO", "Flags", 17},           // the nine-generation pedigree table
     {50, "KETTO_DATA", "WindowFlag", 2},      // the pedigree search
     {51, "SEISEKI", "WindowFlag", 44},        // the results

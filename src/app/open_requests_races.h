@@ -206,7 +206,13 @@ struct EditTextModalReq { ZELQ_SCREEN(bool, u8"テキスト編集"); std::string
 
 // Data registration window in one of its modes (1 differential, 2 weekly,
 // 3 setup, 4 setup of the last 15 years, 5-7 rebuilds); true when it ran.
-struct JvRegistrationReq { ZELQ_SCREEN(bool, u8"データ登録"); int mode = 1; };
+struct JvRegistrationReq {
+  ZELQ_SCREEN(bool, u8"データ登録");
+  int mode = 1;
+  // The kinds a per-kind rebuild ticks ("WIN5データ (2011.4～)", "血統系統解説",
+  // "競走馬市場取引価格"); with any of them the window runs at once and closes.
+  bool win5 = false, kettoText = false, sale = false;
+};
 // Real-time fetch of one kind and key; the fetch's result code.
 struct RealtimeFetchReq {
   ZELQ_SCREEN(int, u8"リアルタイムデータのダウンロード");

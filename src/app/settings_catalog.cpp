@@ -38,6 +38,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterCourseDataSettings(r);
     RegisterTimeRankSettings(r);
     RegisterPsumSettings(r);
+    RegisterSeriSettings(r);
     return r;
   }();
   return registry;

@@ -118,6 +118,7 @@ void RegisterTaisenbaSettings(SettingsRegistry& reg);  // screens/horse/luma_set
 void RegisterCourseDataSettings(SettingsRegistry& reg);  // screens/courses/course_data_settings.cpp
 void RegisterTimeRankSettings(SettingsRegistry& reg);  // screens/analysis/card_rankings/time_rank_settings.cpp
 void RegisterPsumSettings(SettingsRegistry& reg);        // bets/summary/psum_settings.cpp
+void RegisterSeriSettings(SettingsRegistry& reg);        // screens/extras/seri_settings.cpp
 
 // ---- templates ----
 

@@ -11,6 +11,10 @@ namespace zelq {
 
 void RegisterIntakeScreens(ScreenRegistry& registry) {
   registry.Set<JvRegistrationReq>([](const JvRegistrationReq& req, const OpenContext& ctx) {
+    if (req.win5 || req.kettoText || req.sale) {
+      return RunJvRebuildOfKinds(static_cast<QWidget*>(ctx.owner), req.mode,
+                                 {req.win5, req.kettoText, req.sale});
+    }
     return RunJvRegistrationDialog(static_cast<QWidget*>(ctx.owner), req.mode);
   });
   // Real-time fetches, from the menu or from a screen, run in their window.

@@ -184,4 +184,17 @@ bool RunJvRegistrationDialog(QWidget* parent, int mode) {
   return dialog.anyCompleted();
 }
 
+bool RunJvRebuildOfKinds(QWidget* parent, int mode, RebuildKinds kinds) {
+  EntJvsdDialog dialog(parent);
+  dialog.SetMode(mode);
+  dialog.kindChoice()->setCurrentIndex(1);
+  dialog.win5Box()->setChecked(kinds.win5);
+  dialog.kettoTextBox()->setChecked(kinds.kettoText);
+  dialog.saleBox()->setChecked(kinds.sale);
+  dialog.show();
+  const RegistrationResult result = dialog.spbExecuteClick();
+  dialog.close();
+  return result.completed;
+}
+
 }  // namespace zelq

@@ -72,4 +72,12 @@ class EntJvsdDialog : public QDialog {
 // (the store changed and the caller may refresh what it shows).
 bool RunJvRegistrationDialog(QWidget* parent, int mode);
 
+// The kinds of a per-kind rebuild.
+struct RebuildKinds {
+  bool win5 = false, kettoText = false, sale = false;
+};
+// Shows the window in a rebuild mode with the kinds ticked, runs the
+// registration and closes it; true when the run completed.
+bool RunJvRebuildOfKinds(QWidget* parent, int mode, RebuildKinds kinds);
+
 }  // namespace zelq

@@ -105,8 +105,10 @@
 #include "foundation/cp932.h"
 #include "foundation/date_steps.h"
 #include "foundation/file_system.h"
+#include "foundation/keito_index.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
@@ -226,6 +228,9 @@
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
+#include "screens/extras/ui/tfm_djbt.h"
+#include "screens/extras/ui/tfm_seri.h"
+#include "screens/extras/ui/tfm_slist.h"
 #include "screens/win5/ui/tfm_dlw5.h"
 #include "bets/summary/ui/tfm_psum.h"
 #include "screens/simulation/ui/tfm_simx.h"
@@ -3491,6 +3496,90 @@ class ProgramWalkTest : public test::SessionFixture {
       w->close();
     }
     test::Settle(main);
+  }
+
+  // The trade-price list from "ファイル" > "市場取引価格一覧(年別)": the question
+  // about missing sale years declined, every tab, its menus and buttons; then
+  // the market mode's picker cancelled.
+  void WalkTradePrices() {
+    MainWindow& main = session_->window();
+    QAction* byYear = main.findAction(QStringLiteral("mmDispSale"));
+    ASSERT_NE(byYear, nullptr);
+    byYear->trigger();
+    test::Settle(main);
+    TfmSeri* w = Windows<TfmSeri>().empty() ? nullptr : Windows<TfmSeri>().back();
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the trade-price list");
+    for (int t = 0; t < kSeriTabCount; ++t) {
+      w->ChangeTab(t);
+      EXPECT_EQ(w->list().Tab, t);
+    }
+    w->ChangeTab(0);
+    const QPointer<TfmSeri> alive = w;
+    // Its dialogs (the price range, the generation's age) are cancelled;
+    // over the sample's one season "全データを読み込む" loads the rows shown
+    // already (the list's tests load every generation).
+    closer_.Start();
+    ExpectEveryItemActs(w->widget(), {QStringLiteral("mmLoadAllData")}, [&] {
+      if (alive.isNull()) return std::string("closed");
+      return w->yearCombo()->currentText().toStdString() + w->sortStatus()->text().toStdString() +
+             std::to_string(w->list().ShownCount()) + std::to_string(w->list().Tab);
+    });
+    closer_.Stop();
+    // One CSV of the screen, when the sample sold horses.
+    if (!alive.isNull() && w->list().ShownCount() > 0) {
+      const std::filesystem::path out = dir_ / "trade-prices.csv";
+      QMenu* menu = w->OutputMenu();
+      QAction* csv = menu->findChild<QAction*>(QStringLiteral("pmTextOutImage"));
+      ASSERT_NE(csv, nullptr);
+      test::AnswerModal<FileChooserDialog>([&out](FileChooserDialog* d) {
+        d->nameEdit()->setText(QString::fromStdString(out.string()));
+        d->accept();
+      });
+      csv->trigger();
+      delete menu;
+      test::Settle(main);
+      EXPECT_TRUE(std::filesystem::exists(out));
+    }
+    if (!alive.isNull()) w->close();
+    test::Settle(main);
+    bool picked = false;
+    test::AnswerModal<TfmSList>([&picked](TfmSList* d) {
+      picked = true;
+      d->spbCancelClick();
+    });
+    main.findAction(QStringLiteral("mmDispSaleList"))->trigger();
+    test::Settle(main);
+    EXPECT_TRUE(picked);
+    TfmSeri* market = Windows<TfmSeri>().empty() ? nullptr : Windows<TfmSeri>().back();
+    ASSERT_NE(market, nullptr) << LastMessage();
+    CheckWindow(market, "the trade-price list by market");
+    market->close();
+    test::Settle(main);
+  }
+
+  // The sire lines from "ファイル" > "血統系統一覧(JRA-VANデータによる系統区分/解説)":
+  // the fetch offered over a store without them declined, the explanation
+  // column switched by Space, then Esc.
+  void WalkSireLines() {
+    MainWindow& main = session_->window();
+    QAction* open = main.findAction(QStringLiteral("mmDBT"));
+    ASSERT_NE(open, nullptr);
+    LoadKeitoIndex();
+    if (Shared().KeitoList.empty()) messenger_.Script(Answer::kNo);
+    open->trigger();
+    test::Settle(main);
+    TfmDjbt* w = Windows<TfmDjbt>().empty() ? nullptr : Windows<TfmDjbt>().back();
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the sire-line list");
+    EXPECT_EQ(w->gridShown(), w->list().count() > 0);
+    const bool upper = w->list().upperLines();
+    Press(w->grid(), Qt::Key_Space);
+    EXPECT_NE(w->list().upperLines(), upper);
+    const QPointer<TfmDjbt> alive = w;
+    Press(w->grid(), Qt::Key_Escape);
+    test::Settle(main);
+    EXPECT_TRUE(alive.isNull());
   }
 
   // The course records from "ファイル" > "コースレコード一覧" over a few records
@@ -6950,6 +7039,8 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkVlr();
   WalkSeiOutAndKSei();
   WalkWin5Data();
+  WalkTradePrices();
+  WalkSireLines();
   WalkPsum();
   WalkSimulation();
   WalkCourseRecords();

@@ -1,0 +1,426 @@
+// The trade-price list's CSV and HTML screen images.
+#include "screens/extras/seri_outputs.h"
+
+#include <algorithm>
+#include <span>
+
+#include "app/tvlm.h"
+#include "foundation/blank_text.h"
+#include "foundation/code_colors.h"
+#include "foundation/color.h"
+#include "foundation/csv_fields.h"
+#include "foundation/date_texts.h"
+#include "foundation/file_chooser.h"
+#include "foundation/horse_ages.h"
+#include "foundation/horse_codes.h"
+#include "foundation/html_pieces.h"
+#include "foundation/number_parse.h"
+#include "foundation/number_texts.h"
+#include "foundation/output_files.h"
+#include "foundation/output_ids.h"
+#include "foundation/place_tallies.h"
+#include "foundation/race_names.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/uma_keys.h"
+#include "foundation/year_window.h"
+#include "store/ck_colors.h"
+#include "userdata/check_horses.h"
+#include "userdata/check_lists_names.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/comment_stores.h"
+
+namespace zelq {
+namespace {
+
+bool OutputNeedsDetails(int id) {
+  return id == 6 || (id >= 8 && id <= 22) || id == 31 || (id >= 33 && id <= 35);
+}
+
+std::string BirthdayText(const TSeriData& r) {
+  const std::string key = r.Uma.UXCode.str();
+  if (!TrimBlanks(r.Uma.UXBirth.view()).empty())
+    return Date6ToDotText(key.substr(0, 2) + r.Uma.UXBirth.str());
+  return StrFormat("%4.4d", FullYear(std::string_view(key).substr(0, 2)));
+}
+
+std::string CheckComment(std::string_view key) {
+  const int k = CheckHorses().FindCheckHorse(key);
+  return k < 0 ? std::string() : CheckHorses().GetCheckHorseComment(k);
+}
+
+std::string CheckDate(std::string_view key) {
+  const int k = CheckHorses().FindCheckHorse(key);
+  return k < 0 ? std::string() : Date6ToDotText(CheckHorses().GetCheckHorseDate(k));
+}
+
+std::string HorseComment(std::string_view key) {
+  std::string text;
+  GetUmaComment(key, &text);
+  return text;
+}
+
+// A cell that would be empty.
+const std::string& EmptyCell() {
+  static const std::string cell = "<TD>" + SJ(u8"　") + "</TD>";
+  return cell;
+}
+
+std::string Opened(const std::string& opening, std::string_view text) {
+  return text.empty() ? EmptyCell() : opening + HtmlEscape(text) + "</TD>";
+}
+
+std::string PriceText(const TSeriData& r, bool man) {
+  return man ? StrFormat("%lld", static_cast<long long>(r.Price / 10000)) + SJ(u8"万円")
+             : StrFormat("%lld", static_cast<long long>(r.Price)) + SJ(u8"円");
+}
+
+// The font of the difference and ratio columns.
+const char* MoneyFont(const TSeriData& r) {
+  const int64_t man = r.Price / 10000;
+  if (SeriRaceCount(r) < 1 && r.Uma.UXHonsho == 0) return "#808080";
+  return man < r.Uma.UXHonsho ? "#ff0000" : "#0000ff";
+}
+
+std::string CsvTitleOf(int id) {
+  switch (id) {
+    case 14:
+      return SJ(u8"現在所属,現在調教師");
+    case 17:
+      return SJ(u8"現在性,現在年齢");
+    case 21:
+      return SJ(u8"1着数,2着数,3着数,着外数");
+    case 32:
+      return SJ(u8"取引回数");
+    default:
+      return std::string(TrimBlanks(SeriList::LongTitle(id)));
+  }
+}
+
+}  // namespace
+
+std::string SeriOutputs::CsvTitleLine() const {
+  std::string line;
+  for (int c = 0; c < list_.ColumnCount(); ++c) {
+    if (c > 0) line += ",";
+    line += CsvTitleOf(list_.ColumnId(c));
+  }
+  return line;
+}
+
+std::string SeriOutputs::CsvFields(int id, int gridRow) {
+  const int row = list_.RowToIndex(gridRow);
+  if (row < 0) return {};
+  if (OutputNeedsDetails(id)) list_.LoadHorseDetails(row);
+  TSeriData& r = list_.Rows[static_cast<size_t>(row)];
+  const std::string key = r.Uma.UXCode.str();
+  const bool noRaces = SeriRaceCount(r) < 1;
+  const auto money = [&](int value) {
+    if (!noRaces) return StrFormat("%d", value);
+    if (r.Status == kSeriLocal) return SJ(u8"地方のみ");
+    if (r.Status == kSeriNamed) return SJ(u8"未登録");
+    return std::string();
+  };
+  switch (id) {
+    case 0:
+      return Date8ToDotText(r.FirstDay);
+    case 1:
+      return StrFormat("%d.%d", StrToIntZ(std::string_view(r.LastDay).substr(0, 2)),
+                       StrToIntZ(std::string_view(r.LastDay).substr(2, 2)));
+    case 2:
+      return QuoteCsvField(r.MarketName);
+    case 3:
+      return QuoteCsvField(r.OrganiserName);
+    case 4:
+      return r.Age == 0 ? SJ(u8"当歳") : StrFormat("%d", r.Age) + SJ(u8"歳");
+    case 5:
+      return PriceText(r, manPrice);
+    case 6:
+      return QuoteCsvField(list_.HorseDisplayName(row));
+    case 7: {
+      const int type = CheckHorses().CheckHorseType(key);
+      return type < 0 ? std::string() : QuoteCsvField(CheckHorseList::CheckHorseTypeName(type));
+    }
+    case 8:
+      return QuoteCsvField(list_.SireNameOf(row));
+    case 9:
+      return QuoteCsvField(list_.DamNameOf(row));
+    case 10:
+      return QuoteCsvField(list_.DamSireNameOf(row));
+    case 11:
+      return std::string(CoatColorName(r.Uma.UXKeiro));
+    case 12:
+      return BirthdayText(r);
+    case 13: {
+      const int days = list_.DaysFromBirthOf(row);
+      return days < 1 ? std::string() : StrFormat("%d", days) + SJ(u8"日");
+    }
+    case 14: {
+      if (r.Uma.UXChokCode < 1) return ",";
+      const KCRecord t = Vlm().GetChok(r.Uma.UXChokCode);
+      return std::string(ShozokuMark(t.KCArea)) + "," + t.KCName.str();
+    }
+    case 15:
+      return QuoteCsvField(list_.OwnerNameOf(row));
+    case 16:
+      return QuoteCsvField(list_.BreederNameOf(row));
+    case 17:
+      return std::string(SexName(r.Uma.UXSex)) + "," + StrFormat("%d", UmaAgeNow(key));
+    case 18:
+      return SeriStatusText(r.Status);
+    case 19:
+      return money(r.Uma.UXShutoku);
+    case 20:
+      return money(r.Uma.UXHonsho);
+    case 21:
+      if (noRaces) return ",,,";
+      return StrFormat("%d,%d,%d,%d", r.Uma.UXDosu[0], r.Uma.UXDosu[1], r.Uma.UXDosu[2],
+                       r.Uma.UXDosu[3]);
+    case 22:
+      if (r.Status == kSeriLocal) return SJ(u8"地方のみ");
+      if (r.Status == kSeriNamed) return SJ(u8"未登録");
+      return StrFormat("%d", SeriRaceCount(r));
+    case 23:
+      return CheckDate(key);
+    case 24:
+      return QuoteCsvField(CheckComment(key));
+    case 25:
+      return QuoteCsvField(HorseComment(key));
+    case 26:
+      return StrFormat("%6.6d", r.MarketCode);
+    case 27:
+      return UmaIdForCsv(UmaKeyToKettoNum(key));
+    case 28:
+      return StrFormat("%8.8d", r.Uma.UXKtF1Code);
+    case 29:
+      return StrFormat("%8.8d", r.Uma.UXKtM1Code);
+    case 30:
+      return Date8ToDotText(r.MakeDate);
+    case 31:
+      return QuoteCsvField(r.Birthplace);
+    case 32: {
+      const int n = list_.TradeCountOf(row);
+      if (n == kSeriNoSaleData) return "E1";
+      if (n == kSeriNoTrade) return "E2";
+      return ZenkakuNum2(n);
+    }
+    case 33:
+      return UmaSymbolMarks(r.SymbolCode);
+    case 34:
+      return StrFormat("%lld", static_cast<long long>(r.Uma.UXHonsho - r.Price / 10000)) +
+             SJ(u8"万");
+    case 35:
+      if (r.Price > 9999) {
+        return StrFormat("%3.1f%%", static_cast<double>(r.Uma.UXHonsho) * 100 /
+                                        static_cast<double>(r.Price / 10000));
+      }
+      return r.Uma.UXHonsho > 0 ? std::string("OVER") : std::string();
+    case 36:
+      return StrFormat("%d", gridRow);
+    default:
+      return {};
+  }
+}
+
+std::string SeriOutputs::HtmlCellOf(int id, int gridRow) {
+  const int row = list_.RowToIndex(gridRow);
+  if (row < 0) return EmptyCell();
+  if (OutputNeedsDetails(id)) list_.LoadHorseDetails(row);
+  TSeriData& r = list_.Rows[static_cast<size_t>(row)];
+  const std::string key = r.Uma.UXCode.str();
+  const HtmlCellTags& t = HtmlTags();
+  const std::string left = t.HtmlTdNowrap, right = t.HtmlTdNowrapRight,
+                    centre = t.HtmlTdNowrapCenter;
+  const bool noRaces = SeriRaceCount(r) < 1;
+  switch (id) {
+    case 0:
+      return Opened(centre, Date8ToDotText(r.FirstDay));
+    case 1:
+      return Opened(centre, CsvFields(1, gridRow));
+    case 2:
+      return Opened(left, r.MarketName);
+    case 3:
+      return Opened(left, r.OrganiserName);
+    case 4: {
+      const char* font = r.Age == 1 ? "blue" : r.Age == 2 ? "red" : r.Age == 3 ? "green" : "";
+      return HtmlCell(CsvFields(4, gridRow), 12, font);
+    }
+    case 5: {
+      const char* font = r.Price > 99999999 ? "#ff0000" : r.Price > 9999999 ? "#0000ff" : "";
+      return HtmlCell(PriceText(r, manPrice), 13, font);
+    }
+    case 6: {
+      const std::string name = list_.HorseDisplayName(row);
+      const char* font = r.Uma.UXPtr >= 0                                   ? "maroon"
+                         : name.starts_with("(")                            ? "gray"
+                         : r.Status == kSeriLocal || r.Status == kSeriNamed ? "green"
+                                                                            : "blue";
+      const bool back = checkHorseBack && CheckHorses().FindCheckHorse(key) >= 0;
+      return HtmlCell(name, 10, font, 0, 0, back ? "#80ffff" : "");
+    }
+    case 7: {
+      const int type = CheckHorses().CheckHorseType(key);
+      if (type < 0) return EmptyCell();
+      return HtmlCell(CheckHorseList::CheckHorseTypeName(type), 102, {},
+                      static_cast<int>(CheckHorseList::CheckHorseTypeColor(type)),
+                      static_cast<int>(CheckHorseList::CheckHorseTypeFontColor(type)));
+    }
+    case 8:
+    case 9:
+    case 10: {
+      const std::string& name = id == 8   ? list_.SireNameOf(row)
+                                : id == 9 ? list_.DamNameOf(row)
+                                          : list_.DamSireNameOf(row);
+      return HtmlCell(name, 10, {}, static_cast<int>(CheckKettoColor(name)));
+    }
+    case 11:
+      return Opened(centre, CoatColorName(r.Uma.UXKeiro));
+    case 12:
+      return Opened(left, BirthdayText(r));
+    case 13:
+      return Opened(right, CsvFields(13, gridRow));
+    case 14: {
+      if (r.Uma.UXChokCode < 1) return EmptyCell();
+      const KCRecord c = Vlm().GetChok(r.Uma.UXChokCode);
+      return HtmlCell(std::string(ShozokuMark(c.KCArea)) + c.KCName.str(), 10, {},
+                      static_cast<int>(GetCKColorDef(r.Uma.UXChokCode, 1)),
+                      static_cast<int>(ShozokuColor(c.KCArea)));
+    }
+    case 15: {
+      const std::string& owner = list_.OwnerNameOf(row);
+      return left + (owner.empty() ? SJ(u8"　") : HtmlEscape(owner)) + "</TD>";
+    }
+    case 16: {
+      const std::string& breeder = list_.BreederNameOf(row);
+      return HtmlCell(FitUmaName18(breeder), 10, {}, static_cast<int>(CheckBreederColor(breeder)));
+    }
+    case 17:
+      return HtmlCell(std::string(SexName(r.Uma.UXSex)) + StrFormat("%d", UmaAgeNow(key)), 10, {},
+                      0, static_cast<int>(SexFontColor(r.Uma.UXSex)));
+    case 18: {
+      static const char* const kBacks[] = {"#ffff80", "#80ffff", "#80ff80", "#ffc080",
+                                           "#ff8080", "#c0c0c0", "#c0c0c0"};
+      return HtmlCell(SeriStatusText(r.Status), 12, {}, 0, 0,
+                      kBacks[std::min<uint8_t>(r.Status, 6)]);
+    }
+    case 19:
+    case 20: {
+      const int value = id == 19 ? r.Uma.UXShutoku : r.Uma.UXHonsho;
+      return HtmlCell(CsvFields(id, gridRow), 13, value == 0 ? "#c0c0c0" : "");
+    }
+    case 21:
+      if (noRaces) return EmptyCell();
+      return centre +
+             StrFormat("%2.2d-%2.2d-%2.2d-%2.2d", r.Uma.UXDosu[0], r.Uma.UXDosu[1], r.Uma.UXDosu[2],
+                       r.Uma.UXDosu[3]) +
+             "</TD>";
+    case 22:
+      return HtmlCell(CsvFields(22, gridRow), 13, noRaces ? "#c0c0c0" : "");
+    case 23:
+      return Opened(left, CheckDate(key));
+    case 24:
+    case 25: {
+      const std::string text = id == 24 ? CheckComment(key) : HorseComment(key);
+      return text.empty() ? EmptyCell() : "<TD>" + HtmlEscapeLines(text);
+    }
+    case 26:
+      return StrFormat("<TD>%6.6d", r.MarketCode);
+    case 27:
+      return "<TD>" + HtmlEscape(UmaIdForText(UmaKeyToKettoNum(key)));
+    case 28:
+      return StrFormat("<TD>%8.8d", r.Uma.UXKtF1Code);
+    case 29:
+      return StrFormat("<TD>%8.8d", r.Uma.UXKtM1Code);
+    case 30:
+      return Opened(left, Date8ToDotText(r.MakeDate));
+    case 31:
+      return Opened(left, r.Birthplace);
+    case 32: {
+      const int n = list_.TradeCountOf(row);
+      if (n == kSeriNoSaleData) return HtmlCell("E1", 12, {}, 0, 0, "#80ff80");
+      if (n == kSeriNoTrade) return HtmlCell("E2", 12, {}, 0, 0, "#8080ff");
+      return HtmlCell(ZenkakuNum2(n), 12, {}, 0, 0, n >= 2 ? "#00ffff" : "");
+    }
+    case 33: {
+      const std::string marks = UmaSymbolMarks(r.SymbolCode);
+      return left + (marks.empty() ? SJ(u8"　") : HtmlEscape(marks)) + "</TD>";
+    }
+    case 34:
+      return HtmlCell(CsvFields(34, gridRow), 13, MoneyFont(r));
+    case 35:
+      if (r.Price > 9999) return HtmlCell(CsvFields(35, gridRow), 13, MoneyFont(r));
+      if (r.Uma.UXHonsho > 0) return HtmlCell("OVER ", 13, "#ff0000");
+      return HtmlCell(SJ(u8"　"), 13);
+    case 36:
+      return HtmlCell(StrFormat("%d", gridRow), 2, {}, 0, 0, "#0080ff");
+    default:
+      return EmptyCell();
+  }
+}
+
+bool SeriOutputs::Write(bool html) {
+  if (html) {
+    out_(HtmlHeader(title));
+    out_("<H3>" + HtmlEscape(title) + "</H3>");
+    out_(HtmlTableTag());
+    std::string head = "<TR BGCOLOR=\"silver\">";
+    for (int c = 0; c < list_.ColumnCount(); ++c) {
+      head += "<TH>" + HtmlEscape(SeriList::HeaderTitle(list_.ColumnId(c))) + "</TH>";
+    }
+    out_(head + "</TR>");
+  } else if (csvTitle) {
+    out_(CsvTitleLine());
+  }
+  SharedState& s = Shared();
+  const int n = list_.ShownCount();
+  const int divisor = std::max(1, s.BeginProgress(std::max(1, n), 1));
+  s.BeginStoppable();
+  bool stopped = false;
+  for (int r = 1; r <= n; ++r) {
+    s.SetProgressPosition(r / divisor);
+    s.ProcessMessages();
+    std::string line = html ? "<TR>\r\n" : std::string();
+    for (int c = 0; c < list_.ColumnCount(); ++c) {
+      const int id = list_.ColumnId(c);
+      if (html) {
+        line += HtmlCellOf(id, r);
+      } else {
+        if (c > 0) line += ",";
+        line += CsvFields(id, r);
+      }
+    }
+    if (html) line += "\r\n</TR>";
+    out_(line);
+    if (s.StopRequested) {
+      stopped = true;
+      break;
+    }
+  }
+  if (html) {
+    out_("</TABLE>");
+    out_(list_.SortStatusText() + "<BR>");
+    out_(HtmlFooter());
+  }
+  s.EndStoppable();
+  s.EndProgress();
+  return !stopped;
+}
+
+void RunSeriOutput(SeriList& list, bool html, SeriOutputs settings) {
+  if (list.ShownCount() == 0) return;
+  const std::string name =
+      html ? SelectHtmlOutputFile(SJ(u8"市場取引価格一覧・HTML形式出力ファイルの指定"), {})
+           : SelectCsvOutputFile(SJ(u8"市場取引価格一覧・CSV形式出力ファイルの指定"), {});
+  if (name.empty()) return;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 1)) return;
+  SeriOutputs out(list, [&file](const std::string& line) { file.WriteLine(line); });
+  out.csvTitle = settings.csvTitle;
+  out.manPrice = settings.manPrice;
+  out.checkHorseBack = settings.checkHorseBack;
+  out.title = settings.title;
+  out.Write(html);
+  file.Close();
+}
+
+}  // namespace zelq
