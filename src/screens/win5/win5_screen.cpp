@@ -75,6 +75,17 @@ void Win5Screen::SetFlag(int n, bool on) {
   flags_ = f.str();
 }
 
+int Win5Screen::InitialPeriodSetting() const {
+  const int digit = FlagString{flags_}.Digit(win5_flag::kInitialPeriod);
+  return digit >= 0 && digit <= 3 ? digit : 0;
+}
+
+void Win5Screen::SetInitialPeriodSetting(int digit) {
+  FlagString f{flags_};
+  f.Set(win5_flag::kInitialPeriod, static_cast<char>('0' + std::clamp(digit, 0, 3)));
+  flags_ = f.str();
+}
+
 void Win5Screen::SetInitialPeriod() {
   TVLM& v = Vlm();
   v.UpdateToday();

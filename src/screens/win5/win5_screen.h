@@ -99,6 +99,10 @@ class Win5Screen {
   void SetFlag(int n, bool on);
   int deadHeatMode = 0;
   int oddsColourMode = 0;
+  // "最初にデータを読み込む期間の指定": the initial period's digit (0 a year,
+  // 1 half a year, 2 all, 3 two years), used when the screen opens next.
+  int InitialPeriodSetting() const;
+  void SetInitialPeriodSetting(int digit);
 
   // ---- commands ----
   // dgDLW5DblClick on a data cell.

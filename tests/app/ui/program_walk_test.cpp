@@ -3331,7 +3331,8 @@ class ProgramWalkTest : public test::SessionFixture {
   }
 
   // The WIN5 data list from the main tool bar's "WIN5データ": the question
-  // about missing days declined, every tab, its buttons and pop-up, closed.
+  // about missing days declined, every tab, the statistics, its buttons and
+  // pop-up, closed.
   void WalkWin5Data() {
     MainWindow& main = session_->window();
     QAction* button = main.findChild<QAction*>(QStringLiteral("tbspbDispWin5Data"));
@@ -3357,19 +3358,34 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     EXPECT_TRUE(asked);
     w->ChangeTab(0);
+    // "集計": the statistics of the loaded days in the dump window.
+    QString dump;
+    test::AnswerModal<QDialog>([&dump](QDialog* d) {
+      dump = d->windowTitle();
+      d->reject();
+    });
+    w->findChild<QPushButton*>(QStringLiteral("spbDispSum"))->click();
+    test::Settle(main);
+    EXPECT_FALSE(dump.isEmpty());
     const QPointer<TfmDLW5> alive = w;
+    // The period dialog and the dump window are cancelled as they open.
+    closer_.Start();
     ExpectEveryItemActs(w->widget(), {}, [&] {
       if (alive.isNull()) return std::string("closed");
       return std::to_string(w->screen().tab()) + w->periodLabel()->text().toStdString();
     });
+    closer_.Stop();
     if (!alive.isNull()) {
       QMenu* popup = w->BuildPopup();
       QAction* winners = popup->findChild<QAction*>(QStringLiteral("pmDlogWinners"));
       ASSERT_NE(winners, nullptr);
-      winners->trigger();  // the race searches come with the leg panel
+      // The winners of the listed days in the race search, closed again.
+      const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+      QMdiSubWindow* front = main.mdiArea()->activeSubWindow();
+      winners->trigger();
       delete popup;
-      EXPECT_NE(LastMessage().find(SJ(u8"まだ作られていません")), std::string::npos)
-          << LastMessage();
+      test::Settle(main);
+      CloseNewRaceSearches(before, front, "the WIN5 winners' search");
       w->close();
     }
     test::Settle(main);

@@ -236,17 +236,21 @@ void TfmDLW5::BuildTop(QWidget* top) {
   spbSetDispItem_->setObjectName(QStringLiteral("spbSetDispItem"));
   spbSetDispItem_->setFocusPolicy(Qt::NoFocus);
   row->addWidget(spbSetDispItem_);
-  const struct {
-    const char* name;
-    const char8_t* text;
-  } later[] = {{"spbSetRange", u8"期間指定"}, {"spbDispSum", u8"集計"}, {"spbTextOut", u8"出力"}};
-  for (const auto& b : later) {
-    auto* button = new QPushButton(Q(b.text), top);
-    button->setObjectName(QString::fromLatin1(b.name));
-    button->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(button);
-    connect(button, &QPushButton::clicked, this, [this, text = b.text] { NotBuilt(text); });
-  }
+  const auto button = [&](const char* name, const char8_t* text) {
+    auto* b = new QPushButton(Q(text), top);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(b);
+    return b;
+  };
+  spbDlogSum_ = button("spbDlogSum", u8"対象レース集計▼");
+  connect(spbDlogSum_, &QPushButton::clicked, this, [this] { spbDlogSumClick(); });
+  connect(button("spbSetRange", u8"期間指定"), &QPushButton::clicked, this,
+          [this] { spbSetRangeClick(); });
+  connect(button("spbDispSum", u8"集計"), &QPushButton::clicked, this,
+          [this] { spbDispSumClick(); });
+  connect(button("spbTextOut", u8"出力"), &QPushButton::clicked, this,
+          [this] { NotBuilt(u8"出力"); });
   auto* close = new QPushButton(Q(u8"閉じる"), top);
   close->setObjectName(QStringLiteral("spbClose"));
   close->setToolTip(Q(u8"この画面を閉じる"));
@@ -271,9 +275,8 @@ void TfmDLW5::OpenWin5Data(WindowHistory::NodeId parent) {
   ShowWindow();
   Reload();
   const std::string question = screen_.MissingDataQuestion();
-  if (!question.empty() && v.messenger().Ask(question) == Answer::kYes) {
-    // The rebuild from the data service comes with the period statistics.
-    NotBuilt(u8"過去のWIN5データを再構築する");
+  if (!question.empty() && v.messenger().Ask(question) == Answer::kYes && RebuildWin5Data()) {
+    Reload();
   }
 }
 
@@ -375,13 +378,13 @@ void TfmDLW5::SetKeys() {
 void TfmDLW5::DoFunctionKey(int code) {
   switch (code) {
     case 3:
-      NotBuilt(u8"全対象レースに対して、条件を設定して検索する");
+      mmW5DlogClick(1000);
       break;
     case 6:
-      NotBuilt(u8"全対象レースの [１着馬] をレース検索で一覧する");
+      mmW5DlogClick(1);
       break;
     case 7:
-      NotBuilt(u8"対象レース集計");
+      spbDlogSumClick();
       break;
     case 8:
       NotBuilt(u8"出力");
@@ -391,7 +394,7 @@ void TfmDLW5::DoFunctionKey(int code) {
       close();
       break;
     case 26:
-      NotBuilt(u8"全対象レースの [ 全馬 ] をレース検索で一覧する");
+      mmW5DlogClick(28);
       break;
     default:
       break;
@@ -410,8 +413,11 @@ QMenu* TfmDLW5::BuildPopup() {
   };
   if (range) {
     // A selection of several cells: the searches and outputs of its days.
-    later(menu, "pmRangeDlog", u8"選択範囲の対象レースをレース検索で一覧する");
+    AddRangeSearchItems(menu);
     later(menu, "pmRangeTextOut", u8"選択範囲の行をテキスト出力する");
+    QAction* sum = menu->addAction(Q(u8"集計"));
+    sum->setObjectName(QStringLiteral("pmRangeDispSum"));
+    connect(sum, &QAction::triggered, this, [this] { spbDispSumClick(); });
     return menu;
   }
   QMenu* results = menu->addMenu(Q(u8"成績データ表示"));
@@ -427,10 +433,24 @@ QMenu* TfmDLW5::BuildPopup() {
     });
   }
   menu->addSeparator();
-  later(menu, "pmDlogWinners", u8"全対象レースの [１着馬] をレース検索で一覧する");
-  later(menu, "pmDlogAll", u8"全対象レースの [ 全馬 ] をレース検索で一覧する");
-  later(menu, "pmDlogCond", u8"全対象レースに対して、条件を設定して検索する");
+  AddSearchItems(menu);
+  QAction* tally = menu->addAction(Q(u8"対象レースの全馬のデータを集計する"));
+  tally->setObjectName(QStringLiteral("pmDlogSumMenu"));
+  connect(tally, &QAction::triggered, this, [this] { spbDlogSumClick(); });
   later(menu, "pmTextOut", u8"出力");
+  QAction* sum = menu->addAction(Q(u8"集計"));
+  sum->setObjectName(QStringLiteral("pmDispSum"));
+  connect(sum, &QAction::triggered, this, [this] { spbDispSumClick(); });
+  QAction* period = menu->addAction(Q(u8"期間指定"));
+  period->setObjectName(QStringLiteral("pmSetRange"));
+  connect(period, &QAction::triggered, this, [this] { spbSetRangeClick(); });
+  QAction* rebuild = menu->addAction(Q(u8"過去のWIN5データを再構築する"));
+  rebuild->setObjectName(QStringLiteral("mmRestruct"));
+  connect(rebuild, &QAction::triggered, this, [this] { mmRestructClick(); });
+  QAction* jikei =
+      menu->addAction(Q(u8"全対象レースの単複時系列オッズデータを一括ダウンロードする"));
+  jikei->setObjectName(QStringLiteral("mmDownloadJikei"));
+  connect(jikei, &QAction::triggered, this, [this] { mmDownloadJikeiClick(); });
   menu->addSeparator();
   const bool user = Win5Screen::IsUserTab(screen_.tab());
   QAction* set = menu->addAction(Q(u8"この画面の項目レイアウトを設定する"));
@@ -489,16 +509,39 @@ QMenu* TfmDLW5::BuildPopup() {
     screen_.deadHeatMode = on ? 1 : 0;
     ApplyLayout();
   });
-  QAction* byOdds = AddCheck(view, "mmOddsColour", u8"オッズで色分け", screen_.oddsColourMode == 1);
-  connect(byOdds, &QAction::toggled, this, [this](bool on) {
-    screen_.oddsColourMode = on ? 1 : 0;
-    dgDLW5_->viewport()->update();
-  });
+  AddSettingMenus(view);
   menu->addSeparator();
   QAction* close = menu->addAction(Q(u8"この画面を閉じる(&X)"));
   close->setObjectName(QStringLiteral("pmClose"));
   connect(close, &QAction::triggered, this, [this] { this->close(); });
   return menu;
+}
+
+void TfmDLW5::AddSettingMenus(QMenu* menu) {
+  const auto choice = [&](const char* name, const char8_t* title,
+                          std::initializer_list<std::pair<int, const char8_t*>> entries, int now,
+                          auto apply) {
+    QMenu* sub = menu->addMenu(Q(title));
+    sub->setObjectName(QString::fromLatin1(name));
+    auto* group = new QActionGroup(sub);
+    for (const auto& [tag, text] : entries) {
+      QAction* a = sub->addAction(Q(text));
+      a->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(name)).arg(tag));
+      a->setCheckable(true);
+      a->setChecked(tag == now);
+      group->addAction(a);
+      connect(a, &QAction::triggered, this, [apply, tag = tag] { apply(tag); });
+    }
+  };
+  // Takes effect when the screen opens next.
+  choice("mmInitLoadRangeS", u8"最初にデータを読み込む期間の指定",
+         {{3, u8"過去２年間"}, {0, u8"過去１年間"}, {1, u8"過去半年"}, {2, u8"全期間"}},
+         screen_.InitialPeriodSetting(), [this](int tag) { screen_.SetInitialPeriodSetting(tag); });
+  choice("mmJikeiColorS", u8"指定時系列オッズ項目の色分け方法",
+         {{0, u8"人気で色分け"}, {1, u8"オッズで色分け"}}, screen_.oddsColourMode, [this](int tag) {
+           screen_.oddsColourMode = tag;
+           dgDLW5_->viewport()->update();
+         });
 }
 
 void TfmDLW5::OnRefresh(int code, intptr_t) {

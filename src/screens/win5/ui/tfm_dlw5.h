@@ -19,6 +19,7 @@ class QTableView;
 namespace zelq {
 
 class Win5Model;
+struct Win5Search;
 class ScreenRegistry;
 
 class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
@@ -51,6 +52,31 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   int CurrentRow() const;
   int CurrentColumn() const;
 
+  // ---- commands over the period ----
+  // "集計": the statistics of the loaded days, and of the selected ones.
+  void spbDispSumClick();
+  // "期間指定": the period dialog, then a reload; Cancel changes nothing.
+  void spbSetRangeClick();
+  // "過去のWIN5データを再構築する": asks, rebuilds and reloads.
+  void mmRestructClick();
+  // The rebuild of the WIN5 records through the registration window; true
+  // when it ran.
+  bool RebuildWin5Data();
+  // "全対象レースの単複時系列オッズデータを一括ダウンロードする".
+  void mmDownloadJikeiClick();
+
+  // ---- race searches over the legs ----
+  // The searches of the menus and keys, by tag (win5_searches.h).
+  void mmW5DlogClick(int tag);
+  // "単独レース(５回中１場のみのレース)を条件を設定して検索する".
+  void mmDlogSingleRaceClick();
+  // The tallies of every leg's runners.
+  void pmDlogSumSClick(int tallyKind);
+  // "対象レース集計▼" (F7): its menu under the button; "データがありません"
+  // without rows.
+  void spbDlogSumClick();
+  QMenu* BuildDlogSumMenu();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   // The modes and layouts go back to the settings as the window closes.
@@ -66,11 +92,18 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   void SetRowHeights();
   void LayoutChanged();
   void NotBuilt(const char8_t* what);
+  // The list rows a selection of several cells covers; false without one.
+  bool SelectedListRows(int* first, int* last) const;
+  void AddSettingMenus(QMenu* menu);
+  void RunSearch(const Win5Search& search);
+  void AddSearchItems(QMenu* menu);
+  void AddRangeSearchItems(QMenu* menu);
 
   Win5Screen screen_;
   Win5Model* model_ = nullptr;
   QLabel* lbPeriod_ = nullptr;
   QPushButton* spbSetDispItem_ = nullptr;
+  QPushButton* spbDlogSum_ = nullptr;
   QTabBar* tcDLW5_ = nullptr;
   QStackedWidget* stack_ = nullptr;
   QTableView* dgDLW5_ = nullptr;

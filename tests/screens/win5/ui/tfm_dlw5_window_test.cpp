@@ -11,19 +11,30 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
+#include <filesystem>
+#include <fstream>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../win5_fixture.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/data_paths.h"
+#include "foundation/file_info.h"
+#include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "intake/local_jv_link.h"
 #include "register_screens.h"
+#include "screens/racelist/ui/date_edit8.h"
+#include "screens/racelist/ui/ent_date_r_dialog.h"
+#include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/win5/ui/tfm_dlw5.h"
 #include "screens/win5/win5_settings.h"
+#include "support/fake_common_dialogs.h"
 
 namespace zelq {
 namespace {
@@ -99,10 +110,20 @@ TEST_F(TfmDlw5WindowTest, ListsThePeriodsDaysAndOpensALegsResults) {
   for (int i = 0; i < 3; ++i) QApplication::sendEvent(grid, &space);
   EXPECT_EQ(w->tabs()->currentIndex(), 3);
   EXPECT_FALSE(w->itemButton()->isVisibleTo(w));
-  // F6 hands the winners to the race search, which comes with the leg panel.
+  // F6 hands the winners of both days' legs to the race search.
   EXPECT_TRUE(s.vlm().FunctionKeys.Press(6, false));
-  EXPECT_EQ(messenger_.texts().back(),
-            ScreenRegistry::NotBuiltText(u8"全対象レースの [１着馬] をレース検索で一覧する"));
+  test::Settle(s.window());
+  {
+    std::vector<TfmDlog*> searches;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub)) searches.push_back(d);
+    }
+    ASSERT_EQ(searches.size(), 1u) << messenger_.texts().back();
+    EXPECT_EQ(searches[0]->search().RaceIdList.size(), 10u);
+    EXPECT_EQ(searches[0]->search().Cond.ChakuHigh, 1);
+    searches[0]->close();
+    test::Settle(s.window());
+  }
   grid->setCurrentIndex(grid->model()->index(0, column(36)));
   EXPECT_EQ(grid->model()->headerData(column(36), Qt::Horizontal).toString(), Q(u8"第1レース"));
   w->OpenCurrent();
@@ -152,6 +173,125 @@ TEST_F(TfmDlw5WindowTest, AUserLayoutAndTabTitleSurviveAReopen) {
   EXPECT_EQ(again->screen().ColumnItem(0), 15);
   EXPECT_EQ(again->tabs()->tabText(6), Q(u8"★払戻"));
   again->close();
+}
+
+TEST_F(TfmDlw5WindowTest, TheStatisticsAndThePeriodDialog) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreDays();
+  TfmDLW5* w = Open(s);
+  ASSERT_NE(w, nullptr);
+  QPushButton* sum = w->findChild<QPushButton*>(QStringLiteral("spbDispSum"));
+  ASSERT_NE(sum, nullptr);
+  {
+    // "集計" over both days, titled with the period label.
+    test::FakeCommonDialogs dialogs;
+    sum->click();
+    ASSERT_EQ(dialogs.texts.size(), 1u);
+    EXPECT_EQ(dialogs.captions[0], SJ(u8"2023年 6月 1日～2024年 6月 2日 (2件)"));
+    EXPECT_EQ(
+        dialogs.texts[0].rfind(SJ(u8"◆WIN5データ(確定分対象) [2024年 5月19日～2024年 5月26日] "
+                                  u8"(確定 2 件 / 配当あり 2 件 / 同着レース数 0 レース)"),
+                               0),
+        0u);
+    EXPECT_EQ(dialogs.texts[0].find(SJ(u8"範囲選択分")), std::string::npos);
+    // Two cells of the older day selected: its own pass follows.
+    QTableView* grid = w->grid();
+    grid->selectionModel()->select(
+        QItemSelection(grid->model()->index(1, 0), grid->model()->index(1, 1)),
+        QItemSelectionModel::ClearAndSelect);
+    sum->click();
+    ASSERT_EQ(dialogs.texts.size(), 2u);
+    EXPECT_NE(dialogs.texts[1].find(
+                  SJ(u8"◆範囲選択分・WIN5データ(確定分対象) [2024年 5月19日～2024年 5月19日] "
+                     u8"(確定 1 件")),
+              std::string::npos);
+  }
+
+  // "対象レース集計▼": its menu under the button.
+  w->findChild<QPushButton*>(QStringLiteral("spbDlogSum"))->click();
+  auto* tallies = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(tallies, nullptr);
+  EXPECT_EQ(tallies->objectName(), QStringLiteral("pmDlogSum"));
+  EXPECT_NE(tallies->findChild<QAction*>(QStringLiteral("pmDlogSumKisi")), nullptr);
+  tallies->close();
+
+  // "期間指定": Cancel keeps the period, OK narrows it and reloads.
+  QPushButton* range = w->findChild<QPushButton*>(QStringLiteral("spbSetRange"));
+  ASSERT_NE(range, nullptr);
+  test::AnswerModal<TfmEntDateR>([](TfmEntDateR* d) {
+    EXPECT_EQ(d->edit(EntDateRModel::kStart)->date(), "20230601");
+    EXPECT_EQ(d->edit(EntDateRModel::kEnd)->date(), "20240602");
+    d->edit(EntDateRModel::kStart)->setDate("20240520");
+    d->button("spbCancel")->click();
+  });
+  range->click();
+  test::Settle(s.window());
+  EXPECT_EQ(w->screen().FromDate, "20230601");
+  EXPECT_EQ(w->periodLabel()->text(), Q(u8"2023年 6月 1日～2024年 6月 2日 (2件)"));
+  test::AnswerModal<TfmEntDateR>([](TfmEntDateR* d) {
+    d->edit(EntDateRModel::kStart)->setDate("20240520");
+    d->button("spbOK")->click();
+  });
+  range->click();
+  test::Settle(s.window());
+  EXPECT_EQ(w->periodLabel()->text(), Q(u8"2024年 5月20日～2024年 6月 2日 (1件)"));
+  EXPECT_EQ(w->grid()->model()->rowCount(), 1);
+  w->close();
+}
+
+TEST_F(TfmDlw5WindowTest, TheRebuildAndTheDownloadRunAgainstTheLocalJvLinkFolder) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreDays();
+  TfmDLW5* w = Open(s);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->grid()->model()->rowCount(), 2);
+  // The folder offers the first WIN5 day and 2024-05-26 again, with
+  // another payout, but not 2024-05-19.
+  const std::filesystem::path jv = std::filesystem::path(::testing::TempDir()) / "dlw5_rebuild_jv";
+  std::filesystem::remove_all(jv);
+  std::filesystem::create_directories(jv / "stored" / "RACE");
+  std::filesystem::create_directories(jv / "realtime");
+  test::Win5Spec first = test::PlainWin5Day("20110424");
+  test::Win5Spec again = test::PlainWin5Day("20240526", 2222220, 40, 9000000);
+  {
+    std::ofstream out(jv / "stored" / "RACE" / "WF2024_20240527100000.txt", std::ios::binary);
+    out << test::Win5Record(first) << "\r\n" << test::Win5Record(again) << "\r\n";
+  }
+  s.vlm().SetJvLink(std::make_shared<LocalJvLink>(RealFileSystem(), jv));
+  s.vlm().JvLinkRecognised = true;
+
+  QMenu* popup = w->BuildPopup();
+  QAction* rebuild = popup->findChild<QAction*>(QStringLiteral("mmRestruct"));
+  ASSERT_NE(rebuild, nullptr);
+  messenger_.Script(Answer::kYes);
+  rebuild->trigger();
+  delete popup;
+  test::Settle(s.window());
+  EXPECT_TRUE(s.window().isEnabled());
+  EXPECT_FALSE(s.window().isMinimized());
+  EXPECT_TRUE(HasFileAttr(Win5FilePath("20110424"), kFileAttrArchive));
+  ASSERT_EQ(w->grid()->model()->rowCount(), 1);
+  EXPECT_EQ(w->periodLabel()->text(), Q(u8"2023年 6月 1日～2024年 6月 2日 (1件)"));
+  EXPECT_EQ(w->screen().rows()[0].Payout[0], 2222220);
+
+  // No time-series odds in the folder: each of the five leg races is asked
+  // for, and the end says none came.
+  popup = w->BuildPopup();
+  QAction* download = popup->findChild<QAction*>(QStringLiteral("mmDownloadJikei"));
+  ASSERT_NE(download, nullptr);
+  const size_t said = messenger_.texts().size();
+  download->trigger();
+  delete popup;
+  test::Settle(s.window());
+  EXPECT_TRUE(s.window().isEnabled());
+  ASSERT_EQ(messenger_.texts().size(), said + 1);
+  EXPECT_EQ(messenger_.texts().back(),
+            SJ(u8"データが未提供、またはエラー等のため\r\n１レースもダウンロードできませんでした"));
+  w->close();
 }
 
 }  // namespace
