@@ -3358,6 +3358,12 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     EXPECT_TRUE(asked);
     w->ChangeTab(0);
+    // A click on a day shows it in the leg panel's header strip.
+    if (w->grid()->model()->rowCount() > 0) {
+      w->grid()->setCurrentIndex(w->grid()->model()->index(0, 0));
+      EXPECT_TRUE(w->dayPanel()->isVisibleTo(w));
+      EXPECT_FALSE(w->dayPanel()->findChild<QLabel*>(QStringLiteral("lbDate"))->text().isEmpty());
+    }
     // "集計": the statistics of the loaded days in the dump window.
     QString dump;
     test::AnswerModal<QDialog>([&dump](QDialog* d) {

@@ -198,11 +198,18 @@ TfmDLW5::TfmDLW5(QWidget* parent) : ScreenWindow("fmDLW5", parent) {
   FrameCursorCell(dgDLW5_);
   dgDLW5_->setStyleSheet({});  // the delegate frames the current cell
   connect(dgDLW5_->selectionModel(), &QItemSelectionModel::currentChanged, dgDLW5_->viewport(),
-          [this] { dgDLW5_->viewport()->update(); });
+          [this](const QModelIndex& at) {
+            dgDLW5_->viewport()->update();
+            ShowDayDetail(at.row());
+          });
   empty_ = NoDataLabel(stack_, Q(u8"WIN5のデータがありません"));
   stack_->addWidget(dgDLW5_);
   stack_->addWidget(empty_);
   layout->addWidget(stack_, 1);
+  plRaceTop_ = new QWidget(body);
+  plRaceTop_->setObjectName(QStringLiteral("plRaceTop"));
+  BuildDayPanel(plRaceTop_);
+  layout->addWidget(plRaceTop_);
   setWidget(body);
 
   connect(tcDLW5_, &QTabBar::currentChanged, this, [this](int t) { ChangeTab(t); });
@@ -284,7 +291,63 @@ void TfmDLW5::Reload() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   screen_.LoadRange();
   QApplication::restoreOverrideCursor();
+  shownDay_.Forget();
   Refresh();
+  ShowDayDetail(CurrentRow() - 1);
+}
+
+void TfmDLW5::BuildDayPanel(QWidget* panel) {
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(0, 2, 0, 0);
+  const auto label = [&](const char* name) {
+    QLabel* l = NamedLabel(panel, name);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+  };
+  lbDate_ = label("lbDate");
+  row->addWidget(lbDate_);
+  auto* notices = new QVBoxLayout;
+  plDouchaku_ = label("plDouchaku");
+  plDouchaku_->setStyleSheet(QStringLiteral("color: red;"));
+  plHenkan_ = label("plHenkan");
+  plHenkan_->setText(Q(u8"返還/取消あり"));
+  notices->addWidget(plDouchaku_);
+  notices->addWidget(plHenkan_);
+  row->addLayout(notices);
+  lbAllCount_ = label("lbAllCount");
+  row->addWidget(lbAllCount_);
+  lbHitNo_ = label("lbHitNo");
+  row->addWidget(lbHitNo_, 1);
+  auto* carry = new QVBoxLayout;
+  plCarryOver1_ = label("plCarryOver1");
+  plCarryOver2_ = label("plCarryOver2");
+  carry->addWidget(plCarryOver1_);
+  carry->addWidget(plCarryOver2_);
+  row->addLayout(carry);
+  panel->setVisible(false);
+}
+
+void TfmDLW5::ShowDayDetail(int index) {
+  plRaceTop_->setVisible(screen_.RowCount() > 0);
+  if (!shownDay_.Choose(index, screen_.RowCount())) return;
+  const Win5DayDetail d = BuildWin5DayDetail(screen_.rows()[index]);
+  lbDate_->setText(ToQString(d.date));
+  plDouchaku_->setText(ToQString(d.deadHeat));
+  plDouchaku_->setVisible(!d.deadHeat.empty());
+  plHenkan_->setVisible(d.refund);
+  const auto show = [](QLabel* l, const std::string& text) {
+    l->setText(ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    l->setToolTip(l->text());
+    l->setVisible(!text.empty());
+  };
+  show(lbAllCount_, d.totals);
+  show(lbHitNo_, d.hits);
+  int percent = scale_;
+  QFont f = lbHitNo_->font();
+  f.setPointSize(ScaleByPercent(d.hitFontSize, percent));
+  lbHitNo_->setFont(f);
+  show(plCarryOver1_, d.carryIn);
+  show(plCarryOver2_, d.carryOut);
 }
 
 void TfmDLW5::Refresh() {
@@ -339,7 +402,10 @@ void TfmDLW5::ApplyLayout() {
     top_->setFont(f);
     tcDLW5_->setFont(f);
     empty_->setFont(f);
+    plRaceTop_->setFont(f);
     scale_ = percent;
+    // The hit label's own size follows the enlargement.
+    shownDay_.Forget();
   }
   const int size = std::max(6, v.GridFontSize(1));
   dgDLW5_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), size));
@@ -348,6 +414,7 @@ void TfmDLW5::ApplyLayout() {
       MapFont(SJ(u8"MS UI Gothic"), size);
   dgDLW5_->verticalHeader()->setDefaultSectionSize(std::max(4, v.GridFontSize(0)) * 2 + 2);
   Refresh();
+  ShowDayDetail(CurrentRow() - 1);
 }
 
 int TfmDLW5::CurrentRow() const {
@@ -503,12 +570,6 @@ QMenu* TfmDLW5::BuildPopup() {
   flag("mmSkipUnconfirmed", u8"未確定の成績は読み込まない (次回検索時から有効)",
        win5_flag::kSkipUnconfirmed, true);
   flag("mmLarge", u8"この画面の表以外の文字等をを拡大する", win5_flag::kLarge, false);
-  QAction* single = AddCheck(view, "mmDeadHeatOne", u8"同着は組合せの若い番号のみ表示する",
-                             screen_.deadHeatMode == 1);
-  connect(single, &QAction::toggled, this, [this](bool on) {
-    screen_.deadHeatMode = on ? 1 : 0;
-    ApplyLayout();
-  });
   AddSettingMenus(view);
   menu->addSeparator();
   QAction* close = menu->addAction(Q(u8"この画面を閉じる(&X)"));
@@ -533,6 +594,14 @@ void TfmDLW5::AddSettingMenus(QMenu* menu) {
       connect(a, &QAction::triggered, this, [apply, tag = tag] { apply(tag); });
     }
   };
+  choice(
+      "mmDouchakuMode", u8"同着時の表示方法(上部表)",
+      {{0, u8"複数の配当等を同時に表示する"}, {1, u8"同着時は、若い馬番の組み合せのみを表示する"}},
+      screen_.deadHeatMode, [this](int tag) {
+        screen_.deadHeatMode = tag;
+        SetRowHeights();
+        dgDLW5_->viewport()->update();
+      });
   // Takes effect when the screen opens next.
   choice("mmInitLoadRangeS", u8"最初にデータを読み込む期間の指定",
          {{3, u8"過去２年間"}, {0, u8"過去１年間"}, {1, u8"過去半年"}, {2, u8"全期間"}},

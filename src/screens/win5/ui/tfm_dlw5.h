@@ -7,6 +7,7 @@
 
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
+#include "screens/win5/win5_detail.h"
 #include "screens/win5/win5_screen.h"
 
 class QLabel;
@@ -51,6 +52,11 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   // The current data row (1-based), 0 on none.
   int CurrentRow() const;
   int CurrentColumn() const;
+
+  // ShowDayDetail: the header strip of the day at list index `index`; a day
+  // already shown is left as it is (a load forgets it).
+  void ShowDayDetail(int index);
+  QWidget* dayPanel() const { return plRaceTop_; }
 
   // ---- commands over the period ----
   // "集計": the statistics of the loaded days, and of the selected ones.
@@ -109,6 +115,13 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   QTableView* dgDLW5_ = nullptr;
   QLabel* empty_ = nullptr;
   QWidget* top_ = nullptr;
+  // The leg panel's header strip.
+  void BuildDayPanel(QWidget* panel);
+  QWidget* plRaceTop_ = nullptr;
+  QLabel *lbDate_ = nullptr, *plDouchaku_ = nullptr, *plHenkan_ = nullptr;
+  QLabel *lbAllCount_ = nullptr, *lbHitNo_ = nullptr;
+  QLabel *plCarryOver1_ = nullptr, *plCarryOver2_ = nullptr;
+  Win5ShownDay shownDay_;
   int scale_ = 100;
 };
 

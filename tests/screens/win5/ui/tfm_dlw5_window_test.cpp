@@ -97,6 +97,20 @@ TEST_F(TfmDlw5WindowTest, ListsThePeriodsDaysAndOpensALegsResults) {
   EXPECT_EQ(grid->model()->index(1, column(6)).data().toString(), Q(u8"     98,760円"));
   EXPECT_EQ(grid->model()->headerData(column(6), Qt::Horizontal).toString(), Q(u8"配当"));
 
+  // The leg panel's header strip shows the current day, then the one clicked.
+  const auto panelText = [&](const char* name) {
+    return w->dayPanel()->findChild<QLabel*>(QString::fromLatin1(name))->text();
+  };
+  EXPECT_TRUE(w->dayPanel()->isVisibleTo(w));
+  EXPECT_EQ(panelText("lbDate"), Q(u8"2024年 5月26日(日)"));
+  grid->setCurrentIndex(grid->model()->index(1, 0));
+  EXPECT_EQ(panelText("lbDate"), Q(u8"2024年 5月19日(日)"));
+  EXPECT_EQ(panelText("lbHitNo"),
+            Q(u8"的中馬番組合せ [  1- 1- 1- 1- 1 ]　     98,760円 (的中 :    300票)"));
+  EXPECT_TRUE(panelText("lbAllCount").startsWith(Q(u8"総票数：5,000,000 票 (約 5億0000万円)\n")))
+      << panelText("lbAllCount").toStdString();
+  grid->setCurrentIndex(grid->model()->index(0, 0));
+
   // With ZELQ_SCREENSHOT_DIR set, the README's picture.
   if (const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR"); !shots.isEmpty()) {
     s.window().resize(1500, 420);
@@ -238,6 +252,18 @@ TEST_F(TfmDlw5WindowTest, TheStatisticsAndThePeriodDialog) {
   test::Settle(s.window());
   EXPECT_EQ(w->periodLabel()->text(), Q(u8"2024年 5月20日～2024年 6月 2日 (1件)"));
   EXPECT_EQ(w->grid()->model()->rowCount(), 1);
+
+  // The setting menus of "表示": the dead-heat display and the initial period.
+  for (const char* name : {"mmDouchakuMode1", "mmInitLoadRangeS1"}) {
+    QMenu* popup = w->BuildPopup();
+    QAction* a = popup->findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(a, nullptr) << name;
+    EXPECT_FALSE(a->isChecked()) << name;
+    a->trigger();
+    delete popup;
+  }
+  EXPECT_EQ(w->screen().deadHeatMode, 1);
+  EXPECT_EQ(w->screen().InitialPeriodSetting(), 1);
   w->close();
 }
 
