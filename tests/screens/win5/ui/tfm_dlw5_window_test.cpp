@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../win5_fixture.h"
@@ -288,8 +289,21 @@ TEST_F(TfmDlw5WindowTest, TheRebuildAndTheDownloadRunAgainstTheLocalJvLinkFolder
     out << test::Win5Record(first) << "\r\n" << test::Win5Record(again) << "\r\n";
   }
   s.vlm().SetJvLink(std::make_shared<LocalJvLink>(RealFileSystem(), jv));
-  s.vlm().JvLinkRecognised = true;
 
+  // Without JV-Link both say so and leave the list as it is.
+  s.vlm().JvLinkRecognised = false;
+  for (const char* name : {"mmRestruct", "mmDownloadJikei"}) {
+    QMenu* popup = w->BuildPopup();
+    if (std::string_view(name) == "mmRestruct") messenger_.Script(Answer::kYes);
+    popup->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    delete popup;
+    test::Settle(s.window());
+    EXPECT_EQ(messenger_.texts().back().rfind("JV-Link", 0), 0u) << name;
+    EXPECT_TRUE(s.window().isEnabled()) << name;
+    EXPECT_EQ(w->grid()->model()->rowCount(), 2) << name;
+  }
+
+  s.vlm().JvLinkRecognised = true;
   QMenu* popup = w->BuildPopup();
   QAction* rebuild = popup->findChild<QAction*>(QStringLiteral("mmRestruct"));
   ASSERT_NE(rebuild, nullptr);
