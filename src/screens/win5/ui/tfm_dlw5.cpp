@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -572,10 +573,33 @@ QMenu* TfmDLW5::BuildPopup() {
   flag("mmLarge", u8"この画面の表以外の文字等をを拡大する", win5_flag::kLarge, false);
   AddSettingMenus(view);
   menu->addSeparator();
+  QAction* all = menu->addAction(Q(u8"全て選択"));
+  all->setObjectName(QStringLiteral("pmSelAll"));
+  all->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+  connect(all, &QAction::triggered, this, [this] { pmSelAllClick(); });
+  QAction* column = menu->addAction(Q(u8"この列を全て選択"));
+  column->setObjectName(QStringLiteral("pmSelThisCol"));
+  connect(column, &QAction::triggered, this, [this] { pmSelThisColClick(); });
+  menu->addSeparator();
   QAction* close = menu->addAction(Q(u8"この画面を閉じる(&X)"));
   close->setObjectName(QStringLiteral("pmClose"));
   connect(close, &QAction::triggered, this, [this] { this->close(); });
   return menu;
+}
+
+void TfmDLW5::pmSelAllClick() {
+  if (screen_.RowCount() == 0) return;
+  dgDLW5_->selectAll();
+  dgDLW5_->viewport()->update();
+}
+
+void TfmDLW5::pmSelThisColClick() {
+  const int column = CurrentColumn();
+  if (screen_.RowCount() == 0 || column < 0) return;
+  dgDLW5_->selectionModel()->select(
+      QItemSelection(model_->index(0, column), model_->index(screen_.RowCount() - 1, column)),
+      QItemSelectionModel::ClearAndSelect);
+  dgDLW5_->viewport()->update();
 }
 
 void TfmDLW5::AddSettingMenus(QMenu* menu) {
@@ -629,6 +653,10 @@ bool TfmDLW5::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       OpenCurrent();
+      return true;
+    case Qt::Key_A:
+      if ((k->modifiers() & Qt::ControlModifier) == 0) break;
+      pmSelAllClick();
       return true;
     case Qt::Key_Space:
       ChangeTab((screen_.tab() + (shift ? -1 : 1) + kWin5TabCount) % kWin5TabCount);

@@ -71,6 +71,11 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   // "全対象レースの単複時系列オッズデータを一括ダウンロードする".
   void mmDownloadJikeiClick();
 
+  // "全て選択" (Ctrl+A): every cell of the data rows; "この列を全て選択":
+  // the current column over them.
+  void pmSelAllClick();
+  void pmSelThisColClick();
+
   // ---- race searches over the legs ----
   // The searches of the menus and keys, by tag (win5_searches.h).
   void mmW5DlogClick(int tag);

@@ -224,6 +224,23 @@ TEST_F(TfmDlw5WindowTest, TheStatisticsAndThePeriodDialog) {
               std::string::npos);
   }
 
+  // Ctrl+A selects every cell of the data rows, "この列を全て選択" one column.
+  {
+    QTableView* grid = w->grid();
+    QKeyEvent ctrlA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QApplication::sendEvent(grid, &ctrlA);
+    EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 2 * grid->model()->columnCount());
+    grid->setCurrentIndex(grid->model()->index(0, 2));
+    QMenu* popup = w->BuildPopup();
+    popup->findChild<QAction*>(QStringLiteral("pmSelThisCol"))->trigger();
+    delete popup;
+    const QModelIndexList cells = grid->selectionModel()->selectedIndexes();
+    ASSERT_EQ(cells.size(), 2);
+    EXPECT_EQ(cells[0].column(), 2);
+    EXPECT_EQ(cells[1].column(), 2);
+    grid->selectionModel()->select(grid->currentIndex(), QItemSelectionModel::ClearAndSelect);
+  }
+
   // "対象レース集計▼": its menu under the button.
   w->findChild<QPushButton*>(QStringLiteral("spbDlogSum"))->click();
   auto* tallies = qobject_cast<QMenu*>(QApplication::activePopupWidget());
