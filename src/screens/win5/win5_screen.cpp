@@ -15,11 +15,13 @@
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/text_case.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
 #include "foundation/user_tab_title.h"
 #include "foundation/year_window.h"
 #include "screens/win5/win5_settings.h"
+#include "screens/win5/win5_sort.h"
 
 namespace zelq {
 namespace {
@@ -39,7 +41,7 @@ bool InLeg(int item, int first) { return item >= first && item < first + 5; }
 
 }  // namespace
 
-Win5Screen::Win5Screen() {
+Win5Screen::Win5Screen() : sortLabel_(Win5SortLabel(0, true)) {
   const Win5State& st = Win5Settings();
   flags_ = st.WindowFlag.str();
   for (size_t i = 0; i < kWin5UserTabs; ++i) {
@@ -115,6 +117,35 @@ void Win5Screen::SetInitialPeriod() {
 void Win5Screen::ClearRows() {
   rows_.clear();
   periodText_ = SJ(u8"WIN5データ無し");
+  // The rows come newest first, so the sort state says so.
+  sortItem = 0;
+  sortDescending = false;
+  sortLabel_ = Win5SortLabel(0, true);
+}
+
+bool Win5Screen::SortRows(int item) {
+  if (item == kWin5RowNumberItem || item < 0 || item >= kWin5ItemCount) return false;
+  if (item == sortItem) {
+    sortDescending = !sortDescending;
+  } else {
+    sortItem = item;
+    sortDescending = Win5SortsDescending(item);
+  }
+  const bool without = CellOptions().withoutCarryOver;
+  std::vector<std::pair<std::string, size_t>> keys;
+  keys.reserve(rows_.size());
+  for (size_t i = 0; i < rows_.size(); ++i)
+    keys.emplace_back(Win5SortKey(item, rows_[i], without), i);
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+    return CompareTextCI(a.first, b.first) < 0;
+  });
+  if (sortDescending) std::reverse(keys.begin(), keys.end());
+  std::vector<TDLW5Data> sorted;
+  sorted.reserve(rows_.size());
+  for (const auto& k : keys) sorted.push_back(std::move(rows_[k.second]));
+  rows_ = std::move(sorted);
+  sortLabel_ = Win5SortLabel(item, sortDescending);
+  return true;
 }
 
 bool Win5Screen::LoadRange() {

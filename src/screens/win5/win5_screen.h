@@ -90,6 +90,13 @@ class Win5Screen {
   Color HeaderFont(int column) const;
   // The item the days are sorted by: the date until a header sorts them.
   int sortItem = 0;
+  bool sortDescending = false;
+  // SortRows: a click on the header of `item` sorts the days by it, its
+  // first direction on a new item, the other one on the same item again;
+  // false (nothing done) for the row number.
+  bool SortRows(int item);
+  // lbSort's caption.
+  const std::string& SortLabel() const { return sortLabel_; }
   // Two lines in dead-heat mode 0.
   bool DoubleHeight(int gridRow) const;
   Win5CellOptions CellOptions() const;
@@ -115,6 +122,7 @@ class Win5Screen {
 
   std::vector<TDLW5Data> rows_;
   std::string periodText_;
+  std::string sortLabel_;
   int tab_ = 0;
   std::vector<Win5Column> columns_;
   std::array<std::string, kWin5UserTabs> layouts_;

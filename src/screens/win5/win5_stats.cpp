@@ -22,12 +22,6 @@ int64_t RoundEven(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
 
 bool IsSettledDay(const TDLW5Data& r) { return r.Payout[0] > 0 || r.CarryOverOut > 0; }
 
-int64_t Combinations(const TDLW5Data& r) {
-  int64_t c = 1;
-  for (uint8_t t : r.Tousu) c *= t;
-  return c;
-}
-
 struct Win5Tally {
   int settled = 0, paid = 0, deadHeats = 0;
   std::string firstDate, lastDate;
@@ -47,7 +41,7 @@ void CountDay(const TDLW5Data& r, Win5Tally& t) {
   if (t.firstDate.empty() || r.Date < t.firstDate) t.firstDate = r.Date;
   if (t.lastDate.empty() || r.Date > t.lastDate) t.lastDate = r.Date;
   t.votes += r.TotalVotes;
-  t.combos += Combinations(r);
+  t.combos += Win5Combinations(r);
   t.hits += int64_t{r.HitVotes[0]} + r.HitVotes[1];
   t.payouts += int64_t{r.Payout[0]} + r.Payout[1];
   // A dead heat's two payouts count in the sums, their mean in the averages.

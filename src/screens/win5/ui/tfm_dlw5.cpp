@@ -195,6 +195,8 @@ TfmDLW5::TfmDLW5(QWidget* parent) : ScreenWindow("fmDLW5", parent) {
   dgDLW5_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   dgDLW5_->setContextMenuPolicy(Qt::CustomContextMenu);
   dgDLW5_->horizontalHeader()->setHighlightSections(false);
+  connect(dgDLW5_->horizontalHeader(), &QHeaderView::sectionPressed, this,
+          [this](int column) { SortByColumn(column); });
   dgDLW5_->installEventFilter(this);
   FrameCursorCell(dgDLW5_);
   dgDLW5_->setStyleSheet({});  // the delegate frames the current cell
@@ -240,6 +242,9 @@ void TfmDLW5::BuildTop(QWidget* top) {
   lbPeriod_ = NamedLabel(top, "lbPeriod");
   lbPeriod_->setText(ToQString(screen_.PeriodText()));
   row->addWidget(lbPeriod_, 1);
+  lbSort_ = NamedLabel(top, "lbSort");
+  lbSort_->setText(ToQString(screen_.SortLabel()));
+  row->addWidget(lbSort_);
   spbSetDispItem_ = new QPushButton(Q(u8"★項目設定"), top);
   spbSetDispItem_->setObjectName(QStringLiteral("spbSetDispItem"));
   spbSetDispItem_->setFocusPolicy(Qt::NoFocus);
@@ -355,6 +360,7 @@ void TfmDLW5::Refresh() {
   const QModelIndex at = dgDLW5_->currentIndex();
   model_->Reset();
   lbPeriod_->setText(ToQString(screen_.PeriodText()));
+  lbSort_->setText(ToQString(screen_.SortLabel()));
   const bool rows = screen_.RowCount() > 0;
   stack_->setCurrentWidget(rows ? static_cast<QWidget*>(dgDLW5_) : empty_);
   tcDLW5_->setVisible(rows);
@@ -368,6 +374,14 @@ void TfmDLW5::Refresh() {
   dgDLW5_->setCurrentIndex(model_->index(std::clamp(at.row(), 0, screen_.RowCount() - 1),
                                          std::clamp(at.column(), 0, screen_.ColumnCount() - 1)));
   if (isVisible()) dgDLW5_->setFocus();
+}
+
+void TfmDLW5::SortByColumn(int column) {
+  if (!screen_.SortRows(screen_.ColumnItem(column))) return;
+  // The panel shows a row by its number, which now holds another day.
+  shownDay_.Forget();
+  Refresh();
+  ShowDayDetail(CurrentRow() - 1);
 }
 
 void TfmDLW5::SetRowHeights() {

@@ -48,6 +48,7 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   QTableView* grid() const { return dgDLW5_; }
   QTabBar* tabs() const { return tcDLW5_; }
   QLabel* periodLabel() const { return lbPeriod_; }
+  QLabel* sortLabel() const { return lbSort_; }
   QPushButton* itemButton() const { return spbSetDispItem_; }
   // The current data row (1-based), 0 on none.
   int CurrentRow() const;
@@ -97,6 +98,8 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   void BuildTop(QWidget* top);
   void ApplyLayout();
   void Refresh();
+  // A left press on the header of `column` sorts the days by its item.
+  void SortByColumn(int column);
   void SetKeys();
   void DoFunctionKey(int code);
   void SetTabTitles();
@@ -113,6 +116,7 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   Win5Screen screen_;
   Win5Model* model_ = nullptr;
   QLabel* lbPeriod_ = nullptr;
+  QLabel* lbSort_ = nullptr;
   QPushButton* spbSetDispItem_ = nullptr;
   QPushButton* spbDlogSum_ = nullptr;
   QTabBar* tcDLW5_ = nullptr;

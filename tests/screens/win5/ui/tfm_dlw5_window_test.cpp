@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -36,6 +37,7 @@
 #include "screens/win5/ui/tfm_dlw5.h"
 #include "screens/win5/win5_settings.h"
 #include "support/fake_common_dialogs.h"
+#include "support/mouse_click.h"
 
 namespace zelq {
 namespace {
@@ -151,6 +153,37 @@ TEST_F(TfmDlw5WindowTest, ListsThePeriodsDaysAndOpensALegsResults) {
   QApplication::sendEvent(grid, &escape);
   test::Settle(s.window());
   EXPECT_TRUE(alive.isNull() || !alive->isVisible());
+}
+
+TEST_F(TfmDlw5WindowTest, AClickOnTheHeaderSortsTheDaysByItsItem) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreDays();
+  TfmDLW5* w = Open(s);
+  ASSERT_NE(w, nullptr);
+  QTableView* grid = w->grid();
+  ASSERT_EQ(grid->model()->rowCount(), 2);
+  EXPECT_EQ(w->sortLabel()->text(), Q(u8"ソート：日付・降順"));
+  int payout = -1;
+  for (int c = 0; c < w->screen().ColumnCount(); ++c) {
+    if (w->screen().ColumnItem(c) == 6) payout = c;
+  }
+  ASSERT_GE(payout, 0);
+  QHeaderView* h = grid->horizontalHeader();
+  const auto clickPayout = [&] {
+    test::LeftClick(h->viewport(), QPointF(h->sectionViewportPosition(payout) + 5, 5));
+    QApplication::processEvents();
+  };
+  // Largest first: 3,456,780 yen before 98,760 yen; again, the other way.
+  clickPayout();
+  EXPECT_EQ(w->sortLabel()->text(), Q(u8"ソート：配当・降順"));
+  EXPECT_EQ(grid->model()->index(0, payout).data().toString(), Q(u8"  3,456,780円"));
+  clickPayout();
+  EXPECT_EQ(w->sortLabel()->text(), Q(u8"ソート：配当・昇順"));
+  EXPECT_EQ(grid->model()->index(0, payout).data().toString(), Q(u8"     98,760円"));
+  w->close();
+  test::Settle(s.window());
 }
 
 TEST_F(TfmDlw5WindowTest, AUserLayoutAndTabTitleSurviveAReopen) {
