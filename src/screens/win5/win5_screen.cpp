@@ -9,9 +9,11 @@
 #include "foundation/date_math.h"
 #include "foundation/date_steps.h"
 #include "foundation/date_texts.h"
+#include "foundation/file_chooser.h"
 #include "foundation/file_info.h"
 #include "foundation/item_settings.h"
 #include "foundation/number_parse.h"
+#include "foundation/output_files.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -20,6 +22,7 @@
 #include "foundation/text_trim.h"
 #include "foundation/user_tab_title.h"
 #include "foundation/year_window.h"
+#include "screens/win5/win5_result_text.h"
 #include "screens/win5/win5_settings.h"
 #include "screens/win5/win5_sort.h"
 
@@ -170,6 +173,21 @@ bool Win5Screen::LoadRange() {
   periodText_ = Date8ToJpText(FromDate) + SJ(u8"～") + Date8ToJpText(ToDate) +
                 StrFormat(SJ(u8" (%1d件)").c_str(), RowCount());
   return !rows_.empty();
+}
+
+bool Win5Screen::WriteResultTextOutput(int tag, int top, int bottom) const {
+  std::vector<const TDLW5Data*> days;
+  const bool selection = tag % 10 == 2;
+  for (int r = 1; r <= RowCount(); ++r) {
+    if (!selection || (r >= top && r <= bottom)) days.push_back(RowAt(r));
+  }
+  if (days.empty()) return false;
+  const std::string name = SelectTextOutputFile(SJ(u8"整形テキスト形式出力ファイル名の指定"), {});
+  if (name.empty()) return false;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 0)) return false;
+  file.Write(Win5ResultTextOfDays(days, tag / 10 == 6));
+  return file.Close();
 }
 
 std::string Win5Screen::MissingDataQuestion() const {

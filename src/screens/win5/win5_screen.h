@@ -112,6 +112,11 @@ class Win5Screen {
   void SetInitialPeriodSetting(int digit);
 
   // ---- commands ----
+  // The result-text entries of the output menu: tag 60 with a line per leg,
+  // 50 without, 52 without and only the grid rows top..bottom (1-based) of a
+  // selection. Asks the file name; false when none was given or the file was
+  // not opened or written.
+  bool WriteResultTextOutput(int tag, int top, int bottom) const;
   // dgDLW5DblClick on a data cell.
   void OpenCell(int column, int gridRow, const OpenContext& ctx) const;
   // pmDispSeisekiClick: the results of leg 0-4.

@@ -81,4 +81,20 @@ Win5Spec PlainWin5Day(const std::string& date, long long payout, long long hits,
   return s;
 }
 
+// Three stored days paying 300, 100 and 200 thousand yen, oldest first.
+void StoreThreeWin5Days() {
+  const struct {
+    const char* date;
+    const char* day;
+    long long payout;
+  } days[] = {
+      {"20240512", "06", 3000000}, {"20240519", "08", 1000000}, {"20240526", "10", 2000000}};
+  for (const auto& d : days) {
+    Win5Spec s = PlainWin5Day(d.date, d.payout);
+    const std::string meeting = std::string("0502") + d.day, other = std::string("0803") + d.day;
+    s.legs = {meeting + "09", other + "09", meeting + "10", other + "10", meeting + "11"};
+    StoreWin5Day(s);
+  }
+}
+
 }  // namespace zelq::test

@@ -57,4 +57,8 @@ void StoreWin5Day(const Win5Spec& spec, const std::vector<Win5LegRace>& races = 
 Win5Spec PlainWin5Day(const std::string& date, long long payout = 1234560, long long hits = 50,
                       long long total = 8000000);
 
+// Three plain days, 2024-05-12, -19 and -26, paying 3,000,000, 1,000,000 and
+// 2,000,000 yen.
+void StoreThreeWin5Days();
+
 }  // namespace zelq::test

@@ -1,15 +1,21 @@
 // The formatted result text of WIN5 days: a plain day with its leg lines, a
 // dead-heat day with two payouts and a second line for the dead-heat leg, a
-// carry-over day without a winner.
+// carry-over day without a winner, and the screen's output of every day or of
+// a selection to a file.
 #include "screens/win5/win5_result_text.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
+#include "screens/win5/win5_screen.h"
+#include "support/fake_common_dialogs.h"
+#include "support/temp_dir.h"
 #include "support/test_vlm.h"
+#include "win5_fixture.h"
 
 namespace zelq {
 namespace win5_result_text_test {
@@ -130,6 +136,32 @@ TEST_F(Win5ResultTextTest, TheTextOfSeveralDaysKeepsTheirOrder) {
   const TDLW5Data a = PlainDay("20240526"), b = PlainDay("20240519");
   EXPECT_EQ(Win5ResultTextOfDays({&b, &a}, false),
             Win5ResultBlock(b, false) + Win5ResultBlock(a, false));
+}
+
+TEST_F(Win5ResultTextTest, TheResultTextOfASelectionWritesOnlyItsRows) {
+  test::StoreThreeWin5Days();
+  Win5Screen s;
+  s.FromDate = "20240501";
+  ASSERT_TRUE(s.LoadRange());
+  test::TempDir dir;
+  const std::filesystem::path out = dir / "win5.txt";
+  test::FakeCommonDialogs dialogs;
+  dialogs.onFile = [&](const FileChooserRequest&) { return out.string(); };
+  // Tag 52 over grid rows 2-3: the two older days, in list order.
+  ASSERT_TRUE(s.WriteResultTextOutput(52, 2, 3));
+  EXPECT_EQ(test::ReadAll(out),
+            Win5ResultBlock(*s.RowAt(2), false) + Win5ResultBlock(*s.RowAt(3), false));
+  std::filesystem::remove(out);
+  // Tag 60: every day, with the leg lines.
+  ASSERT_TRUE(s.WriteResultTextOutput(60, 2, 3));
+  EXPECT_EQ(test::ReadAll(out), Win5ResultBlock(*s.RowAt(1), true) +
+                                    Win5ResultBlock(*s.RowAt(2), true) +
+                                    Win5ResultBlock(*s.RowAt(3), true));
+  // A cancelled file dialog writes nothing.
+  std::filesystem::remove(out);
+  dialogs.onFile = nullptr;
+  EXPECT_FALSE(s.WriteResultTextOutput(50, 0, 0));
+  EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 }  // namespace

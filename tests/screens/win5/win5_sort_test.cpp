@@ -102,22 +102,6 @@ TEST_F(Win5SortTest, FirstDirectionOfTheItems) {
   }
 }
 
-// Three stored days paying 300, 100 and 200 thousand yen, oldest first.
-void StoreThreeDays() {
-  const struct {
-    const char* date;
-    const char* day;
-    long long payout;
-  } days[] = {
-      {"20240512", "06", 3000000}, {"20240519", "08", 1000000}, {"20240526", "10", 2000000}};
-  for (const auto& d : days) {
-    test::Win5Spec s = test::PlainWin5Day(d.date, d.payout);
-    const std::string meeting = std::string("0502") + d.day, other = std::string("0803") + d.day;
-    s.legs = {meeting + "09", other + "09", meeting + "10", other + "10", meeting + "11"};
-    test::StoreWin5Day(s);
-  }
-}
-
 std::vector<std::string> Dates(const Win5Screen& s) {
   std::vector<std::string> d;
   for (const TDLW5Data& r : s.rows()) d.push_back(r.Date);
@@ -125,7 +109,7 @@ std::vector<std::string> Dates(const Win5Screen& s) {
 }
 
 TEST_F(Win5SortTest, HeaderClicksSortToggleAndAReloadResetsToTheDate) {
-  StoreThreeDays();
+  test::StoreThreeWin5Days();
   Win5Screen s;
   s.FromDate = "20240501";
   ASSERT_TRUE(s.LoadRange());
