@@ -262,8 +262,8 @@ void TfmDLW5::BuildTop(QWidget* top) {
           [this] { spbSetRangeClick(); });
   connect(button("spbDispSum", u8"集計"), &QPushButton::clicked, this,
           [this] { spbDispSumClick(); });
-  connect(button("spbTextOut", u8"出力"), &QPushButton::clicked, this,
-          [this] { NotBuilt(u8"出力"); });
+  spbTextOut_ = button("spbTextOut", u8"出力");
+  connect(spbTextOut_, &QPushButton::clicked, this, [this] { spbTextOutClick(); });
   auto* close = new QPushButton(Q(u8"閉じる"), top);
   close->setObjectName(QStringLiteral("spbClose"));
   close->setToolTip(Q(u8"この画面を閉じる"));
@@ -469,7 +469,7 @@ void TfmDLW5::DoFunctionKey(int code) {
       spbDlogSumClick();
       break;
     case 8:
-      NotBuilt(u8"出力");
+      spbTextOutClick();
       break;
     case 12:
       setFocus();
@@ -519,7 +519,9 @@ QMenu* TfmDLW5::BuildPopup() {
   QAction* tally = menu->addAction(Q(u8"対象レースの全馬のデータを集計する"));
   tally->setObjectName(QStringLiteral("pmDlogSumMenu"));
   connect(tally, &QAction::triggered, this, [this] { spbDlogSumClick(); });
-  later(menu, "pmTextOut", u8"出力");
+  QAction* out = menu->addAction(Q(u8"出力"));
+  out->setObjectName(QStringLiteral("pmTextOutMenu"));
+  connect(out, &QAction::triggered, this, [this] { spbTextOutClick(); });
   QAction* sum = menu->addAction(Q(u8"集計"));
   sum->setObjectName(QStringLiteral("pmDispSum"));
   connect(sum, &QAction::triggered, this, [this] { spbDispSumClick(); });

@@ -4,6 +4,7 @@
 // and hands the user's actions back to it.
 
 #include <QPoint>
+#include <QPointer>
 
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
@@ -62,6 +63,12 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   // ---- commands over the period ----
   // "集計": the statistics of the loaded days, and of the selected ones.
   void spbDispSumClick();
+  // "出力" (F8): the output menu under the button; "データがありません"
+  // without days.
+  void spbTextOutClick();
+  // The output menu's entry of `tag` (60, 50, 5, 2, 52, 102, 112).
+  void pmTextOutCSVClick(int tag);
+  QMenu* textOutMenu() const;
   // "期間指定": the period dialog, then a reload; Cancel changes nothing.
   void spbSetRangeClick();
   // "過去のWIN5データを再構築する": asks, rebuilds and reloads.
@@ -119,6 +126,8 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   QLabel* lbSort_ = nullptr;
   QPushButton* spbSetDispItem_ = nullptr;
   QPushButton* spbDlogSum_ = nullptr;
+  QPushButton* spbTextOut_ = nullptr;
+  QPointer<QMenu> pmTextOut_;
   QTabBar* tcDLW5_ = nullptr;
   QStackedWidget* stack_ = nullptr;
   QTableView* dgDLW5_ = nullptr;

@@ -38,6 +38,7 @@
 #include "screens/win5/win5_settings.h"
 #include "support/fake_common_dialogs.h"
 #include "support/mouse_click.h"
+#include "support/temp_dir.h"
 
 namespace zelq {
 namespace {
@@ -182,6 +183,33 @@ TEST_F(TfmDlw5WindowTest, AClickOnTheHeaderSortsTheDaysByItsItem) {
   clickPayout();
   EXPECT_EQ(w->sortLabel()->text(), Q(u8"ソート：配当・昇順"));
   EXPECT_EQ(grid->model()->index(0, payout).data().toString(), Q(u8"     98,760円"));
+  w->close();
+  test::Settle(s.window());
+}
+
+TEST_F(TfmDlw5WindowTest, TheOutputMenuWritesTheResultTextOfTheDays) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreDays();
+  TfmDLW5* w = Open(s);
+  ASSERT_NE(w, nullptr);
+  w->findChild<QPushButton*>(QStringLiteral("spbTextOut"))->click();
+  QApplication::processEvents();
+  QMenu* menu = w->textOutMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  test::TempDir dir;
+  const std::filesystem::path out = dir / "win5.txt";
+  test::FakeCommonDialogs dialogs;
+  dialogs.onFile = [&](const FileChooserRequest&) { return out.string(); };
+  menu->findChild<QAction*>(QStringLiteral("pmTextOut60"))->trigger();
+  test::Settle(s.window());
+  const std::string text = test::ReadAll(out);
+  EXPECT_NE(text.find(SJ(u8"◆2024年 5月26日(日)")), std::string::npos);
+  EXPECT_NE(text.find(SJ(u8"【  3,456,780円】(的中 :    40票)")), std::string::npos);
+  EXPECT_NE(text.find(" 1st "), std::string::npos);
+  EXPECT_LT(text.find(SJ(u8"5月26日")), text.find(SJ(u8"5月19日")));
   w->close();
   test::Settle(s.window());
 }
