@@ -138,6 +138,18 @@ bool Win5LoadItemExtIndex(int item) {
   return Marks().ExtIndexSlots[0].index == n - 1 || SelectExtIndex(n - 1, 0);
 }
 
+std::array<int, 3> Win5TrainerAreas(const TDLW5Data& r) {
+  std::array<int, 3> n{};
+  for (int i = 0; i < 5; ++i) {
+    if (r.WinChok[2 * i] == 0) continue;
+    const int area = Vlm().FindChok(r.WinChok[2 * i]).KCArea;
+    if (area == 1) ++n[0];
+    if (area == 2) ++n[1];
+    if (area == 3 || area == 4) ++n[2];
+  }
+  return n;
+}
+
 int Win5WinnerRank(const TDLW5Data& r, int leg, int item) {
   const int h = r.Winner[2 * leg];
   if (h == 0) return 0;
@@ -458,14 +470,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       break;
     }
     case 132: {
-      std::array<int, 3> n{};
-      for (int i = 0; i < 5; ++i) {
-        if (r.WinChok[2 * i] == 0) continue;
-        const int area = Vlm().FindChok(r.WinChok[2 * i]).KCArea;
-        if (area == 1) ++n[0];
-        if (area == 2) ++n[1];
-        if (area == 3 || area == 4) ++n[2];
-      }
+      const std::array<int, 3> n = Win5TrainerAreas(r);
       l.text = StrFormat("%1d/%1d/%1d", n[0], n[1], n[2]);
       break;
     }

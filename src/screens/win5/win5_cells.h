@@ -3,6 +3,7 @@
 // the text and colours of every item of a day, its second line when a dead
 // heat gives the day two winning combinations, and the header cells.
 
+#include <array>
 #include <string>
 
 #include "foundation/color.h"
@@ -75,6 +76,8 @@ int Win5FullGate(const TDLW5Data& row, int leg);
 std::string Win5HorseName(const std::string& pedigreeNo);
 // Loads the external index that item 107-110 shows; false without one.
 bool Win5LoadItemExtIndex(int item);
+// The first winners' trainers by affiliation: east (1), west (2), other (3, 4).
+std::array<int, 3> Win5TrainerAreas(const TDLW5Data& row);
 // The rank of leg 0-4's first winner by item 105 (mining), 106 (match-up
 // mining) or 107-110 (the loaded external index); 0 none.
 int Win5WinnerRank(const TDLW5Data& row, int leg, int item);

@@ -286,14 +286,7 @@ std::string DayPrefix(int item, const TDLW5Data& r, bool withoutCarryOver) {
       return std::to_string(count);
     }
     case 132: {
-      std::array<int, 3> c{};
-      for (int i = 0; i < 5; ++i) {
-        if (r.WinChok[2 * i] == 0) continue;
-        const int area = Vlm().FindChok(r.WinChok[2 * i]).KCArea;
-        if (area == 1) ++c[0];
-        if (area == 2) ++c[1];
-        if (area == 3 || area == 4) ++c[2];
-      }
+      const std::array<int, 3> c = Win5TrainerAreas(r);
       return StrFormat("%2d%2d%2d", c[0], c[1], c[2]);
     }
     case 139: {

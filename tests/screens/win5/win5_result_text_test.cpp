@@ -23,32 +23,6 @@ namespace {
 
 class Win5ResultTextTest : public test::VlmTest {};
 
-TDLW5Data PlainDay(const std::string& date) {
-  TDLW5Data r;
-  r.Date = date;
-  r.LegRace = {"05021009", "08031009", "05021010", "08031010", "05021011"};
-  r.Win5Rate = 700;
-  r.TotalVotes = 8000000;
-  r.ComboCount = 1;
-  r.Payout[0] = 1234560;
-  r.HitVotes[0] = 50;
-  r.VoteOrder = {0, 1, 2, 3, 4};
-  r.Tousu = {16, 16, 10, 12, 18};
-  const std::array<int, 5> winners{3, 7, 1, 12, 5};
-  const std::array<int, 5> ninki{2, 5, 1, 9, 3};
-  const std::array<int, 5> odds{45, 120, 18, 350, 70};
-  for (size_t i = 0; i < 5; ++i) {
-    r.Winner[2 * i] = static_cast<uint8_t>(winners[i]);
-    r.WinNinki[2 * i] = static_cast<uint8_t>(ninki[i]);
-    r.WinOdds[2 * i] = odds[i];
-    r.TanRate[i] = 800;
-    r.Touroku[i] = 16;
-    r.Kyori[i] = 1600;
-    r.RaceName[i] = "RACE" + std::to_string(i + 1);
-  }
-  return r;
-}
-
 std::string Rule() { return std::string(78, '-') + "\r\n"; }
 
 // The text as UTF-8, for readable failures.
@@ -59,7 +33,7 @@ const std::string kTotals =
     "　総組数：    552,960点 (約      55.3万点)\r\n\r\n";
 
 TEST_F(Win5ResultTextTest, APlainDayWithAndWithoutItsLegs) {
-  const TDLW5Data day = PlainDay("20240526");
+  const TDLW5Data day = test::Win5Row("20240526");
   const std::string head = Rule() + "◆2024年 5月26日(日)\r\n" + Rule() + kTotals +
                            "　　　[ 3- 7- 1-12- 5]　【  1,234,560円】(的中 :    50票) \r\n";
   EXPECT_EQ(U(Win5ResultBlock(day, false)), head + "\r\n");
@@ -76,7 +50,7 @@ TEST_F(Win5ResultTextTest, APlainDayWithAndWithoutItsLegs) {
 }
 
 TEST_F(Win5ResultTextTest, ADeadHeatDayListsBothPayoutsAndTheLegsSecondWinner) {
-  TDLW5Data day = PlainDay("20240519");
+  TDLW5Data day = test::Win5Row("20240519");
   day.ComboCount = 2;
   day.Winner[5] = 4;
   day.WinNinki[5] = 4;
@@ -102,7 +76,7 @@ TEST_F(Win5ResultTextTest, ADeadHeatDayListsBothPayoutsAndTheLegsSecondWinner) {
 }
 
 TEST_F(Win5ResultTextTest, ACarryOverDayWithoutAWinner) {
-  TDLW5Data day = PlainDay("20240512");
+  TDLW5Data day = test::Win5Row("20240512");
   day.ComboCount = 0;
   day.Payout[0] = 0;
   day.HitVotes[0] = 0;
@@ -120,7 +94,7 @@ TEST_F(Win5ResultTextTest, ACarryOverDayWithoutAWinner) {
 }
 
 TEST_F(Win5ResultTextTest, ALegDecidedOutOfOrderNamesItsPlaceAndCountsTheParlay) {
-  TDLW5Data day = PlainDay("20240526");
+  TDLW5Data day = test::Win5Row("20240526");
   day.VoteOrder = {0, 1, 3, 2, 4};
   const std::string text = U(Win5ResultBlock(day, true));
   // Leg 3 decided fourth, after leg 4: 4.5 x 12 x 35 x 1.8.
@@ -133,7 +107,7 @@ TEST_F(Win5ResultTextTest, ALegDecidedOutOfOrderNamesItsPlaceAndCountsTheParlay)
 }
 
 TEST_F(Win5ResultTextTest, TheTextOfSeveralDaysKeepsTheirOrder) {
-  const TDLW5Data a = PlainDay("20240526"), b = PlainDay("20240519");
+  const TDLW5Data a = test::Win5Row("20240526"), b = test::Win5Row("20240519");
   EXPECT_EQ(Win5ResultTextOfDays({&b, &a}, false),
             Win5ResultBlock(b, false) + Win5ResultBlock(a, false));
 }

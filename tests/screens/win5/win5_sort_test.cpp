@@ -19,30 +19,9 @@ namespace {
 
 class Win5SortTest : public test::VlmTest {};
 
-TDLW5Data KeyDay() {
-  TDLW5Data r;
-  r.Date = "20240526";
-  r.LegRace = {"05021009", "08031009", "05021010", "08031010", "05021011"};
-  r.Win5Rate = 700;
-  r.TotalVotes = 8000000;
-  r.ComboCount = 1;
-  r.Payout[0] = 1234560;
-  r.HitVotes[0] = 50;
-  r.Tousu = {16, 16, 10, 12, 18};
-  const std::array<int, 5> winners{3, 7, 1, 12, 5};
-  const std::array<int, 5> ninki{2, 5, 1, 9, 3};
-  const std::array<int, 5> odds{45, 123, 18, 356, 70};
-  for (size_t i = 0; i < 5; ++i) {
-    r.Winner[2 * i] = static_cast<uint8_t>(winners[i]);
-    r.WinNinki[2 * i] = static_cast<uint8_t>(ninki[i]);
-    r.WinOdds[2 * i] = odds[i];
-  }
-  return r;
-}
-
 TEST_F(Win5SortTest, KeysOfTheDayItemsEndInTheDate) {
-  TDLW5Data day = KeyDay();
-  TDLW5Data unsettled = KeyDay();
+  TDLW5Data day = test::Win5Row("20240526");
+  TDLW5Data unsettled = test::Win5Row("20240526");
   unsettled.Payout[0] = 0;
   unsettled.HitVotes[0] = 0;
   unsettled.CarryOverOut = 5000000;
@@ -72,11 +51,11 @@ TEST_F(Win5SortTest, KeysOfTheDayItemsEndInTheDate) {
       {21, &unsettled, ff},
       {23, &day, "   1.8"},
       {23, &unsettled, ff},
-      {24, &day, "  35.6"},
+      {24, &day, "  35.0"},
       {24, &unsettled, "       "},
       {25, &day, "002"},
       {26, &unsettled, "100"},
-      {31, &day, "0    123"},
+      {31, &day, "0    120"},
       {36, &day, "05021009"},
       {41, &day, "2024052605021009"},
       {96, &day, "0508050805"},
