@@ -3331,8 +3331,8 @@ class ProgramWalkTest : public test::SessionFixture {
   }
 
   // The WIN5 data list from the main tool bar's "WIN5データ": the question
-  // about missing days declined, every tab, the statistics, its buttons and
-  // pop-up, closed.
+  // about missing days declined, every tab, the statistics, a result text
+  // written, its buttons and pop-up, closed.
   void WalkWin5Data() {
     MainWindow& main = session_->window();
     QAction* button = main.findChild<QAction*>(QStringLiteral("tbspbDispWin5Data"));
@@ -3373,6 +3373,24 @@ class ProgramWalkTest : public test::SessionFixture {
     w->findChild<QPushButton*>(QStringLiteral("spbDispSum"))->click();
     test::Settle(main);
     EXPECT_FALSE(dump.isEmpty());
+    // "出力" > "WIN5成績・整形テキスト出力": the days' result text in a file.
+    w->findChild<QPushButton*>(QStringLiteral("spbTextOut"))->click();
+    test::Settle(main);
+    if (w->grid()->model()->rowCount() > 0) {
+      QMenu* out = w->textOutMenu();
+      ASSERT_NE(out, nullptr);
+      const fs::path file = dir_ / "win5-result.txt";
+      test::AnswerModal<FileChooserDialog>([file](FileChooserDialog* d) {
+        d->nameEdit()->setText(QString::fromStdString(file.string()));
+        d->accept();
+      });
+      out->findChild<QAction*>(QStringLiteral("pmTextOut50"))->trigger();
+      out->close();
+      test::Settle(main);
+      EXPECT_TRUE(fs::exists(file));
+    } else {
+      EXPECT_EQ(LastMessage(), SJ(u8"データがありません"));
+    }
     const QPointer<TfmDLW5> alive = w;
     // The period dialog and the dump window are cancelled as they open.
     closer_.Start();
