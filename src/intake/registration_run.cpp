@@ -262,11 +262,13 @@ RegistrationRun::ReadEnd RegistrationRun::OpenAndRead(const SpecPlan& plan, int 
     result_.jvError = code;
     return ReadEnd::kFailed;
   }
-  log.Add("Open " + plan.spec + " from " + plan.fromTime + ": " +
-          std::to_string(counts.readCount) + " files");
+  log.Add("Open " + plan.spec + " from " + plan.fromTime + ": " + std::to_string(counts.readCount) +
+          " files");
   newest_ = std::max(newest_, counts.lastFileTimestamp);
   Report(plan.spec, 0, counts.readCount);
   ReadEnd end = counts.downloadCount > 0 ? WaitForDownload(counts.downloadCount) : ReadEnd::kDone;
+  if (end == ReadEnd::kDone && deletePending_ && counts.readCount > 0)
+    DeleteRebuildKinds(plan, log);
   if (end == ReadEnd::kDone) end = ReadFiles(plan, counts.readCount, log);
   link_.Close();
   return end;
@@ -277,8 +279,9 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
   doneFiles_.clear();
   newest_.clear();
   if (request.mode == kRegRebuildAsk &&
-      vlm_.messenger().Ask(SJ(u8"指定データの該当ファイルを全て削除します.\r\n\r\nよろしいですか？"),
-                           Buttons::kYesNo, Answer::kNo) != Answer::kYes) {
+      vlm_.messenger().Ask(
+          SJ(u8"指定データの該当ファイルを全て削除します.\r\n\r\nよろしいですか？"),
+          Buttons::kYesNo, Answer::kNo) != Answer::kYes) {
     result_.declined = true;
     result_.fromTime = vlm_.JvLink.FromDate;
     return result_;
@@ -296,7 +299,8 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
   if (commits.refused()) {
     // Another process writes the folder, or a killed run's commit could not
     // be settled: the run writes nothing, not even its log.
-    for (const std::string& text : errors.TakeTexts()) errors.shown().Show(text, MessageKind::kError);
+    for (const std::string& text : errors.TakeTexts())
+      errors.shown().Show(text, MessageKind::kError);
     result_.errors = errors.count();
     result_.fromTime = vlm_.JvLink.FromDate;
     vlm_.ForceUmaRaceIndexUpdate = false;
@@ -350,11 +354,11 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
     result_.jvError = init;
     end = ReadEnd::kFailed;
   } else {
-    // A per-kind rebuild starts from nothing: the stored files of its kinds
-    // go first. A resumed rebuild keeps what its first part registered.
-    if (IsRebuildMode(request.mode) && doneFiles_.empty() && resume_.partRecords == 0) {
-      DeleteRebuildKinds(plan, log);
-    }
+    // A per-kind rebuild starts from nothing: the stored files of a spec's
+    // kinds go once the spec opened with files to read (a failed or empty
+    // open keeps them). A resumed rebuild keeps what its first part
+    // registered.
+    deletePending_ = IsRebuildMode(request.mode) && doneFiles_.empty() && resume_.partRecords == 0;
     vlm_.BeginStoppable();
     for (const SpecPlan& p : plan) {
       end = OpenAndRead(p, option, log);
@@ -392,7 +396,9 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
   }
   result_.fromTime = vlm_.JvLink.FromDate;
   result_.errors = errors.count();
-  log.Add(std::string(result_.completed ? "End" : result_.stopped ? "Stopped" : "Failed") +
+  log.Add(std::string(result_.completed ? "End"
+                      : result_.stopped ? "Stopped"
+                                        : "Failed") +
           ": " + std::to_string(result_.registered) + " registered, " +
           std::to_string(result_.refused) + " refused, " + std::to_string(result_.failed) +
           " failed, " + std::to_string(result_.files) + " files");
@@ -419,14 +425,12 @@ RegistrationResult RegistrationRun::Run(const RegistrationRequest& request) {
   return result_;
 }
 
-void RegistrationRun::DeleteRebuildKinds(const std::vector<SpecPlan>& plan, RegistrationLog& log) {
-  for (const SpecPlan& p : plan) {
-    for (const std::string& kind : p.kinds) {
-      const size_t count = vlm_.KindFiles(kind).size();
-      const bool deleted = vlm_.DeleteKindFiles(kind);
-      log.Add("Rebuild " + kind + ": " + std::to_string(count) + " files deleted" +
-              (deleted ? "" : ", some could not be deleted"));
-    }
+void RegistrationRun::DeleteRebuildKinds(const SpecPlan& plan, RegistrationLog& log) {
+  for (const std::string& kind : plan.kinds) {
+    const size_t count = vlm_.KindFiles(kind).size();
+    const bool deleted = vlm_.DeleteKindFiles(kind);
+    log.Add("Rebuild " + kind + ": " + std::to_string(count) + " files deleted" +
+            (deleted ? "" : ", some could not be deleted"));
   }
 }
 
@@ -458,8 +462,9 @@ void RegistrationRun::EndOfRun(RegistrationLog& log) {
   if (reloaded.kisi) log.Add("Jockey tables rebuilt");
   if (reloaded.chok) log.Add("Trainer tables rebuilt");
   if (vlm_.NameChanged && !vlm_.Entd.WindowFlag.IsOn(3)) {
-    vlm_.messenger().Show(SJ(u8"今回の登録で馬名の変更がありました\r\n"
-                             u8"詳細はメインメニューから馬名変更ログを確認してください"));
+    vlm_.messenger().Show(
+        SJ(u8"今回の登録で馬名の変更がありました\r\n"
+           u8"詳細はメインメニューから馬名変更ログを確認してください"));
   }
 }
 

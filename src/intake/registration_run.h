@@ -69,10 +69,10 @@ struct RegistrationResult {
   // kind's letters or digits): the lines of files whose kind the intake does
   // not know.
   std::map<std::string, int> unreadByKind;
-  int emptyFiles = 0;      // files without a single record
+  int emptyFiles = 0;  // files without a single record
   // The lines of unreadByKind together.
   int UnreadLines() const;
-  std::string fromTime;    // the kept from-time after the run
+  std::string fromTime;  // the kept from-time after the run
 };
 
 // Where the run is, for a window's own progress bar.
@@ -97,7 +97,7 @@ class RegistrationRun {
   ReadEnd ReadFiles(const SpecPlan& plan, int fileCount, RegistrationLog& log);
   bool TakesKind(const SpecPlan& plan, std::string_view kind) const;
   // Deletes the stored files of every kind a rebuild plan takes.
-  void DeleteRebuildKinds(const std::vector<SpecPlan>& plan, RegistrationLog& log);
+  void DeleteRebuildKinds(const SpecPlan& plan, RegistrationLog& log);
   // The writer's result under the convention of intake_kinds.h; `line` is
   // the record's line in its file (`file`).
   int StoreRecord(std::string_view record, const std::string& file, int line, RegistrationLog& log);
@@ -123,6 +123,7 @@ class RegistrationRun {
   std::string spec_;
   RegistrationBatch* commits_ = nullptr;  // while a run lasts
   std::string current_;                   // "<spec>/<file>" being read, empty between files
+  bool deletePending_ = false;            // a fresh rebuild: each spec's kinds go as it opens
   int storedRecords_ = 0;                 // its first records handed to their writer
   RegistrationResume resume_;             // what the run goes on after
   bool fileFailed_ = false;               // a record of the file being read was not stored

@@ -107,6 +107,25 @@ TEST_F(RegistrationRebuildTest, ARebuildLeavesTheStoreAsAFreshSetupLeavesIt) {
   }
 }
 
+// A folder that no longer offers a kind's data (the open finds no file)
+// keeps the stored files of that kind: they go only once the spec opened
+// with files to read.
+TEST_F(RegistrationRebuildTest, ARebuildWithoutDataKeepsTheStoredFiles) {
+  RegistrationRequest setup;
+  setup.mode = kRegSetup;
+  ASSERT_TRUE(RegistrationRun(vlm(), *link_).Run(setup).completed);
+  const std::map<std::string, std::string> fresh = Store();
+  ASSERT_TRUE(fresh.count("W5_DATA/2024/WF240107.DAT"));
+  ASSERT_GT(fs::remove_all(jvRoot() / "stored" / "RACE"), 0u);
+  RegistrationRequest r;
+  r.mode = kRegRebuild;
+  r.fromTime = kWin5FromTime;
+  r.win5 = true;
+  EXPECT_TRUE(RegistrationRun(vlm(), *link_).Run(r).completed);
+  EXPECT_EQ(Store(), fresh);
+  EXPECT_EQ(DataFile("Setup.log").find("files deleted"), std::string::npos);
+}
+
 // A rebuild stopped part way is completed by running it again: the second
 // run resumes and deletes nothing of what the first one registered.
 TEST_F(RegistrationRebuildTest, AResumedRebuildKeepsWhatItsFirstPartRegistered) {

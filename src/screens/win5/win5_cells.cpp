@@ -92,8 +92,15 @@ void HandicapMark(Win5Line& l, const TDLW5Data& r, int leg) {
 
 std::string Comma(int64_t v) { return Int64ToCommaStr(v); }
 
+std::string LegRaceKey(const TDLW5Data& r, int leg) { return RaceIdToRaceKey(r.LegRaceId(leg)); }
+std::string Mmdd(const TDLW5Data& r) {
+  return r.Date.size() >= 8 ? r.Date.substr(4, 4) : std::string();
+}
+
+}  // namespace
+
 // S of the items 16 and 17: the payout the legs' win odds promise.
-double ExpectedMultiple(const TDLW5Data& r) {
+double Win5AssumedPayout(const TDLW5Data& r) {
   double s = 1;
   for (int i = 0; i < 5; ++i) {
     const int o = r.WinOdds[2 * i];
@@ -103,24 +110,19 @@ double ExpectedMultiple(const TDLW5Data& r) {
   return s > 0 ? r.Win5Rate / 1000.0 / s : 0;
 }
 // S of the items 18 and 19: the product of the legs' win odds.
-double SingleMultiple(const TDLW5Data& r) {
+double Win5WinParlay(const TDLW5Data& r) {
   double s = 1;
   for (int i = 0; i < 5 && s >= 1; ++i) s = r.WinOdds[2 * i] * s / 10;
   return s;
 }
 
 // The number of runners a leg's race may have.
-int FullGate(const TDLW5Data& r, int leg) {
+int Win5FullGate(const TDLW5Data& r, int leg) {
   const std::string& kubun = r.CourseKubun[leg];
   return FullGateCount(r.LegRaceId(leg), r.Kyori[leg], r.TrackCode[leg], r.GradeCode[leg], kubun);
 }
 
-std::string LegRaceKey(const TDLW5Data& r, int leg) { return RaceIdToRaceKey(r.LegRaceId(leg)); }
-std::string Mmdd(const TDLW5Data& r) {
-  return r.Date.size() >= 8 ? r.Date.substr(4, 4) : std::string();
-}
-
-std::string HorseName(const std::string& key) {
+std::string Win5HorseName(const std::string& key) {
   if (key.empty() || StrToIntZ(key) == 0) return {};
   UmaIndexEntry e;
   if (Vlm().FindHorseByPedigreeNoStr(key, 0, e) < 0) return {};
@@ -129,12 +131,44 @@ std::string HorseName(const std::string& key) {
 
 // The user's external index that the results settings assign to item
 // 107-110, loaded into slot 0; false when none is assigned or it does not load.
-bool LoadItemExtIndex(int item) {
+bool Win5LoadItemExtIndex(int item) {
   const int n = ResultsSettings().IndexNo[static_cast<size_t>(item - 107)];
   if (n <= 0) return false;
   // Choosing it again would forget the race the slot holds.
   return Marks().ExtIndexSlots[0].index == n - 1 || SelectExtIndex(n - 1, 0);
 }
+
+std::array<int, 3> Win5TrainerAreas(const TDLW5Data& r) {
+  std::array<int, 3> n{};
+  for (int i = 0; i < 5; ++i) {
+    if (r.WinChok[2 * i] == 0) continue;
+    const int area = Vlm().FindChok(r.WinChok[2 * i]).KCArea;
+    if (area == 1) ++n[0];
+    if (area == 2) ++n[1];
+    if (area == 3 || area == 4) ++n[2];
+  }
+  return n;
+}
+
+int Win5WinnerRank(const TDLW5Data& r, int leg, int item) {
+  const int h = r.Winner[2 * leg];
+  if (h == 0) return 0;
+  const std::string horse = StrFormat("%2.2d", h);
+  int time = 0, diff = 0, score = 0, gap = 0, rank = 0;
+  int32_t compare = 0;
+  if (item >= 107) {
+    ReadExtIndex(LegRaceKey(r, leg) + horse, std::string_view(r.Date).substr(4, 4), r.Touroku[leg],
+                 0, true, &compare, &rank);
+  } else if (item == 106) {
+    GetTmMiningScore(r.LegRaceId(leg) + horse, false, &score, &gap, &rank);
+  } else {
+    GetMiningTime(LegRaceKey(r, leg) + horse, &time, &rank);
+    if (rank == 0) GetDmMiningTime(r.LegRaceId(leg) + horse, &time, &diff, &rank);
+  }
+  return rank;
+}
+
+namespace {
 
 // The ranks of the items 105-110 as " r1-r2-...": the mining rank (105), the
 // match-up mining rank (106) or the rank in the external index (107-110).
@@ -146,7 +180,7 @@ std::string RankChain(const TDLW5Data& r, int item) {
     cached = &r.ExtRankChain[k];
     const int n = ResultsSettings().IndexNo[k];
     if (n > 0 && cached->first == n) return cached->second;
-    if (!LoadItemExtIndex(item)) return {};
+    if (!Win5LoadItemExtIndex(item)) return {};
     cached->first = n;
   }
   std::string t = " ";
@@ -155,18 +189,7 @@ std::string RankChain(const TDLW5Data& r, int item) {
     const int h = r.Winner[2 * i];
     int rank = 0;
     if (h != 0) {
-      const std::string horse = StrFormat("%2.2d", h);
-      int time = 0, diff = 0, score = 0, gap = 0;
-      int32_t compare = 0;
-      if (ext) {
-        ReadExtIndex(LegRaceKey(r, i) + horse, std::string_view(r.Date).substr(4, 4), r.Touroku[i],
-                     0, true, &compare, &rank);
-      } else if (item == 106) {
-        GetTmMiningScore(r.LegRaceId(i) + horse, false, &score, &gap, &rank);
-      } else {
-        GetMiningTime(LegRaceKey(r, i) + horse, &time, &rank);
-        if (rank == 0) GetDmMiningTime(r.LegRaceId(i) + horse, &time, &diff, &rank);
-      }
+      rank = Win5WinnerRank(r, i, item);
     }
     if (rank == 0) {
       t += "  ";
@@ -299,14 +322,14 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       }
       break;
     case 16: {
-      const double s = ExpectedMultiple(r);
+      const double s = Win5AssumedPayout(r);
       uint32_t colour = kBlack;
       l.text = AmountToManText(SJ(u8"円"), colour, s);
       l.font = colour;
       break;
     }
     case 17: {
-      const double s = ExpectedMultiple(r);
+      const double s = Win5AssumedPayout(r);
       if (s > 0) {
         l.text = StrFormat("%6.2f", PayoutWithoutCarryOver(r, 0, o.withoutCarryOver) / s / 100);
         l.font = s * 100 >= r.Payout[0] ? kBlue : kRed;
@@ -315,7 +338,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       break;
     }
     case 18: {
-      const double s = SingleMultiple(r);
+      const double s = Win5WinParlay(r);
       if (s > 0) {
         uint32_t colour = kBlack;
         l.text = AmountToManText(SJ(u8"円"), colour, s);
@@ -324,7 +347,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       break;
     }
     case 19: {
-      const double s = SingleMultiple(r);
+      const double s = Win5WinParlay(r);
       if (s > 0) {
         l.text = StrFormat("%7.2f", PayoutWithoutCarryOver(r, 0, o.withoutCarryOver) / s / 100);
         if (s * 100 > r.Payout[0]) l.font = kRed;
@@ -420,7 +443,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
     case 124: {
       int n = 0;
       for (int i = 0; i < 5; ++i) {
-        const int full = FullGate(r, i);
+        const int full = Win5FullGate(r, i);
         if (full == 0 || r.Touroku[i] >= full) ++n;
       }
       l.text = StrFormat("%1d/5", n);
@@ -431,7 +454,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
     case 125: {
       int runners = 0, gates = 0;
       for (int i = 0; i < 5; ++i) {
-        const int full = FullGate(r, i);
+        const int full = Win5FullGate(r, i);
         if (full <= 0) continue;
         runners += r.Touroku[i];
         gates += full;
@@ -447,14 +470,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       break;
     }
     case 132: {
-      std::array<int, 3> n{};
-      for (int i = 0; i < 5; ++i) {
-        if (r.WinChok[2 * i] == 0) continue;
-        const int area = Vlm().FindChok(r.WinChok[2 * i]).KCArea;
-        if (area == 1) ++n[0];
-        if (area == 2) ++n[1];
-        if (area == 3 || area == 4) ++n[2];
-      }
+      const std::array<int, 3> n = Win5TrainerAreas(r);
       l.text = StrFormat("%1d/%1d/%1d", n[0], n[1], n[2]);
       break;
     }
@@ -604,7 +620,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       l.text = StrFormat("%5.1f", r.TanRate[leg] / 1000.0 / r.EstSupport[leg]);
     if (tanShare > 0 && est > tanShare) l.Back(kPink);
   } else if (item >= 76 && item <= 80) {
-    l.text = HorseName(r.WinUmaKey[w]);
+    l.text = Win5HorseName(r.WinUmaKey[w]);
     l.Back(CheckHorseKeyBack(r.WinUmaKey[w], 0xFFFFFFFF));
     if (l.back == 0xFFFFFFFF) l.plainBack = true;
   } else if (item >= 81 && item <= 95) {
@@ -640,7 +656,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
     if (leg == 0) l.font = kBlue;
   } else if (item >= 126 && item <= 130) {
     if (r.Touroku[leg] > 0) {
-      const int full = FullGate(r, leg);
+      const int full = Win5FullGate(r, leg);
       l.text = StrFormat("%2d/%2d", r.Touroku[leg], full);
       if (r.Touroku[leg] == full) l.Back(kYellow);
       if (r.Touroku[leg] + 1 == full) l.Back(kAqua);
@@ -762,7 +778,7 @@ Win5Cell Win5DayCell(int item, const TDLW5Data& row, int gridRow, const Win5Cell
 std::string Win5HeaderText(int item) {
   std::string t = Win5ItemHeader(item);
   if (item >= 97 && item <= 104) t += "[" + MarkSymbolText(item - 96) + "]";
-  if (item >= 107 && item <= 110 && LoadItemExtIndex(item)) {
+  if (item >= 107 && item <= 110 && Win5LoadItemExtIndex(item)) {
     const std::string title(TrimView(Marks().ExtIndexSlots[0].name));
     if (!title.empty()) return title;
   }

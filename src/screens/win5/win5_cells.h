@@ -3,6 +3,7 @@
 // the text and colours of every item of a day, its second line when a dead
 // heat gives the day two winning combinations, and the header cells.
 
+#include <array>
 #include <string>
 
 #include "foundation/color.h"
@@ -61,5 +62,24 @@ std::string Win5HeaderText(int item);
 
 // The row needs two lines in dead-heat mode 0.
 bool Win5TwoLineRow(const TDLW5Data& row);
+
+// The values the cells, the sort keys and the outputs share.
+// The assumed payout q of the legs' win odds and the win shares; 0 when a
+// leg lacks odds.
+double Win5AssumedPayout(const TDLW5Data& row);
+// The win parlay r: the product of the legs' first-winner odds in leg order;
+// 0 once a leg has none.
+double Win5WinParlay(const TDLW5Data& row);
+// The number of runners leg 0-4's race may have; 0 unknown.
+int Win5FullGate(const TDLW5Data& row, int leg);
+// The horse's name from the horse index; empty when not found.
+std::string Win5HorseName(const std::string& pedigreeNo);
+// Loads the external index that item 107-110 shows; false without one.
+bool Win5LoadItemExtIndex(int item);
+// The first winners' trainers by affiliation: east (1), west (2), other (3, 4).
+std::array<int, 3> Win5TrainerAreas(const TDLW5Data& row);
+// The rank of leg 0-4's first winner by item 105 (mining), 106 (match-up
+// mining) or 107-110 (the loaded external index); 0 none.
+int Win5WinnerRank(const TDLW5Data& row, int leg, int item);
 
 }  // namespace zelq

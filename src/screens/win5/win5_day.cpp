@@ -269,4 +269,10 @@ int32_t PayoutWithoutCarryOver(const TDLW5Data& row, int c, bool withoutCarryOve
   return static_cast<int32_t>(v);
 }
 
+int64_t Win5Combinations(const TDLW5Data& row) {
+  int64_t n = 1;
+  for (uint8_t t : row.Tousu) n *= t;
+  return n;
+}
+
 }  // namespace zelq

@@ -85,6 +85,9 @@ void FillLegFromRace(TDLW5Data& row, int leg, bool skipUnconfirmed);
 // a tie.
 uint8_t MainLegOf(const TDLW5Data& row);
 
+// The number of combinations: the product of the legs' runner counts.
+int64_t Win5Combinations(const TDLW5Data& row);
+
 // The payout per 100 yen of combination `combo` (0 or 1), without the
 // carry-over's share when `withoutCarryOver` and part of a carry-over was
 // paid out that day; 0 for another combination.

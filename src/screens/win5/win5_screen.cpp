@@ -9,17 +9,22 @@
 #include "foundation/date_math.h"
 #include "foundation/date_steps.h"
 #include "foundation/date_texts.h"
+#include "foundation/file_chooser.h"
 #include "foundation/file_info.h"
 #include "foundation/item_settings.h"
 #include "foundation/number_parse.h"
+#include "foundation/output_files.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/text_case.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
 #include "foundation/user_tab_title.h"
 #include "foundation/year_window.h"
+#include "screens/win5/win5_result_text.h"
 #include "screens/win5/win5_settings.h"
+#include "screens/win5/win5_sort.h"
 
 namespace zelq {
 namespace {
@@ -39,7 +44,7 @@ bool InLeg(int item, int first) { return item >= first && item < first + 5; }
 
 }  // namespace
 
-Win5Screen::Win5Screen() {
+Win5Screen::Win5Screen() : sortLabel_(Win5SortLabel(0, true)) {
   const Win5State& st = Win5Settings();
   flags_ = st.WindowFlag.str();
   for (size_t i = 0; i < kWin5UserTabs; ++i) {
@@ -75,6 +80,17 @@ void Win5Screen::SetFlag(int n, bool on) {
   flags_ = f.str();
 }
 
+int Win5Screen::InitialPeriodSetting() const {
+  const int digit = FlagString{flags_}.Digit(win5_flag::kInitialPeriod);
+  return digit >= 0 && digit <= 3 ? digit : 0;
+}
+
+void Win5Screen::SetInitialPeriodSetting(int digit) {
+  FlagString f{flags_};
+  f.Set(win5_flag::kInitialPeriod, static_cast<char>('0' + std::clamp(digit, 0, 3)));
+  flags_ = f.str();
+}
+
 void Win5Screen::SetInitialPeriod() {
   TVLM& v = Vlm();
   v.UpdateToday();
@@ -104,6 +120,35 @@ void Win5Screen::SetInitialPeriod() {
 void Win5Screen::ClearRows() {
   rows_.clear();
   periodText_ = SJ(u8"WIN5データ無し");
+  // The rows come newest first, so the sort state says so.
+  sortItem = 0;
+  sortDescending = false;
+  sortLabel_ = Win5SortLabel(0, true);
+}
+
+bool Win5Screen::SortRows(int item) {
+  if (item == kWin5RowNumberItem || item < 0 || item >= kWin5ItemCount) return false;
+  if (item == sortItem) {
+    sortDescending = !sortDescending;
+  } else {
+    sortItem = item;
+    sortDescending = Win5SortsDescending(item);
+  }
+  const bool without = CellOptions().withoutCarryOver;
+  std::vector<std::pair<std::string, size_t>> keys;
+  keys.reserve(rows_.size());
+  for (size_t i = 0; i < rows_.size(); ++i)
+    keys.emplace_back(Win5SortKey(item, rows_[i], without), i);
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+    return CompareTextCI(a.first, b.first) < 0;
+  });
+  if (sortDescending) std::reverse(keys.begin(), keys.end());
+  std::vector<TDLW5Data> sorted;
+  sorted.reserve(rows_.size());
+  for (const auto& k : keys) sorted.push_back(std::move(rows_[k.second]));
+  rows_ = std::move(sorted);
+  sortLabel_ = Win5SortLabel(item, sortDescending);
+  return true;
 }
 
 bool Win5Screen::LoadRange() {
@@ -128,6 +173,21 @@ bool Win5Screen::LoadRange() {
   periodText_ = Date8ToJpText(FromDate) + SJ(u8"～") + Date8ToJpText(ToDate) +
                 StrFormat(SJ(u8" (%1d件)").c_str(), RowCount());
   return !rows_.empty();
+}
+
+bool Win5Screen::WriteResultTextOutput(int tag, int top, int bottom) const {
+  std::vector<const TDLW5Data*> days;
+  const bool selection = tag % 10 == 2;
+  for (int r = 1; r <= RowCount(); ++r) {
+    if (!selection || (r >= top && r <= bottom)) days.push_back(RowAt(r));
+  }
+  if (days.empty()) return false;
+  const std::string name = SelectTextOutputFile(SJ(u8"整形テキスト形式出力ファイル名の指定"), {});
+  if (name.empty()) return false;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 0)) return false;
+  file.Write(Win5ResultTextOfDays(days, tag / 10 == 6));
+  return file.Close();
 }
 
 std::string Win5Screen::MissingDataQuestion() const {

@@ -90,6 +90,13 @@ class Win5Screen {
   Color HeaderFont(int column) const;
   // The item the days are sorted by: the date until a header sorts them.
   int sortItem = 0;
+  bool sortDescending = false;
+  // SortRows: a click on the header of `item` sorts the days by it, its
+  // first direction on a new item, the other one on the same item again;
+  // false (nothing done) for the row number.
+  bool SortRows(int item);
+  // lbSort's caption.
+  const std::string& SortLabel() const { return sortLabel_; }
   // Two lines in dead-heat mode 0.
   bool DoubleHeight(int gridRow) const;
   Win5CellOptions CellOptions() const;
@@ -99,8 +106,17 @@ class Win5Screen {
   void SetFlag(int n, bool on);
   int deadHeatMode = 0;
   int oddsColourMode = 0;
+  // "最初にデータを読み込む期間の指定": the initial period's digit (0 a year,
+  // 1 half a year, 2 all, 3 two years), used when the screen opens next.
+  int InitialPeriodSetting() const;
+  void SetInitialPeriodSetting(int digit);
 
   // ---- commands ----
+  // The result-text entries of the output menu: tag 60 with a line per leg,
+  // 50 without, 52 without and only the grid rows top..bottom (1-based) of a
+  // selection. Asks the file name; false when none was given or the file was
+  // not opened or written.
+  bool WriteResultTextOutput(int tag, int top, int bottom) const;
   // dgDLW5DblClick on a data cell.
   void OpenCell(int column, int gridRow, const OpenContext& ctx) const;
   // pmDispSeisekiClick: the results of leg 0-4.
@@ -111,6 +127,7 @@ class Win5Screen {
 
   std::vector<TDLW5Data> rows_;
   std::string periodText_;
+  std::string sortLabel_;
   int tab_ = 0;
   std::vector<Win5Column> columns_;
   std::array<std::string, kWin5UserTabs> layouts_;

@@ -3454,7 +3454,8 @@ class ProgramWalkTest : public test::SessionFixture {
   }
 
   // The WIN5 data list from the main tool bar's "WIN5データ": the question
-  // about missing days declined, every tab, its buttons and pop-up, closed.
+  // about missing days declined, every tab, the statistics, a result text
+  // written, its buttons and pop-up, closed.
   void WalkWin5Data() {
     MainWindow& main = session_->window();
     QAction* button = main.findChild<QAction*>(QStringLiteral("tbspbDispWin5Data"));
@@ -3480,19 +3481,58 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     EXPECT_TRUE(asked);
     w->ChangeTab(0);
+    // A click on a day shows it in the leg panel's header strip.
+    if (w->grid()->model()->rowCount() > 0) {
+      w->grid()->setCurrentIndex(w->grid()->model()->index(0, 0));
+      EXPECT_TRUE(w->dayPanel()->isVisibleTo(w));
+      EXPECT_FALSE(w->dayPanel()->findChild<QLabel*>(QStringLiteral("lbDate"))->text().isEmpty());
+    }
+    // "集計": the statistics of the loaded days in the dump window.
+    QString dump;
+    test::AnswerModal<QDialog>([&dump](QDialog* d) {
+      dump = d->windowTitle();
+      d->reject();
+    });
+    w->findChild<QPushButton*>(QStringLiteral("spbDispSum"))->click();
+    test::Settle(main);
+    EXPECT_FALSE(dump.isEmpty());
+    // "出力" > "WIN5成績・整形テキスト出力": the days' result text in a file.
+    w->findChild<QPushButton*>(QStringLiteral("spbTextOut"))->click();
+    test::Settle(main);
+    if (w->grid()->model()->rowCount() > 0) {
+      QMenu* out = w->textOutMenu();
+      ASSERT_NE(out, nullptr);
+      const fs::path file = dir_ / "win5-result.txt";
+      test::AnswerModal<FileChooserDialog>([file](FileChooserDialog* d) {
+        d->nameEdit()->setText(QString::fromStdString(file.string()));
+        d->accept();
+      });
+      out->findChild<QAction*>(QStringLiteral("pmTextOut50"))->trigger();
+      out->close();
+      test::Settle(main);
+      EXPECT_TRUE(fs::exists(file));
+    } else {
+      EXPECT_EQ(LastMessage(), SJ(u8"データがありません"));
+    }
     const QPointer<TfmDLW5> alive = w;
+    // The period dialog and the dump window are cancelled as they open.
+    closer_.Start();
     ExpectEveryItemActs(w->widget(), {}, [&] {
       if (alive.isNull()) return std::string("closed");
       return std::to_string(w->screen().tab()) + w->periodLabel()->text().toStdString();
     });
+    closer_.Stop();
     if (!alive.isNull()) {
       QMenu* popup = w->BuildPopup();
       QAction* winners = popup->findChild<QAction*>(QStringLiteral("pmDlogWinners"));
       ASSERT_NE(winners, nullptr);
-      winners->trigger();  // the race searches come with the leg panel
+      // The winners of the listed days in the race search, closed again.
+      const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+      QMdiSubWindow* front = main.mdiArea()->activeSubWindow();
+      winners->trigger();
       delete popup;
-      EXPECT_NE(LastMessage().find(SJ(u8"まだ作られていません")), std::string::npos)
-          << LastMessage();
+      test::Settle(main);
+      CloseNewRaceSearches(before, front, "the WIN5 winners' search");
       w->close();
     }
     test::Settle(main);

@@ -81,4 +81,46 @@ Win5Spec PlainWin5Day(const std::string& date, long long payout, long long hits,
   return s;
 }
 
+// Three stored days paying 300, 100 and 200 thousand yen, oldest first.
+void StoreThreeWin5Days() {
+  const struct {
+    const char* date;
+    const char* day;
+    long long payout;
+  } days[] = {
+      {"20240512", "06", 3000000}, {"20240519", "08", 1000000}, {"20240526", "10", 2000000}};
+  for (const auto& d : days) {
+    Win5Spec s = PlainWin5Day(d.date, d.payout);
+    const std::string meeting = std::string("0502") + d.day, other = std::string("0803") + d.day;
+    s.legs = {meeting + "09", other + "09", meeting + "10", other + "10", meeting + "11"};
+    StoreWin5Day(s);
+  }
+}
+
+TDLW5Data Win5Row(const std::string& date) {
+  TDLW5Data r;
+  r.Date = date;
+  r.LegRace = {"05021009", "08031009", "05021010", "08031010", "05021011"};
+  r.Win5Rate = 700;
+  r.TotalVotes = 8000000;
+  r.ComboCount = 1;
+  r.Payout[0] = 1234560;
+  r.HitVotes[0] = 50;
+  r.VoteOrder = {0, 1, 2, 3, 4};
+  r.Tousu = {16, 16, 10, 12, 18};
+  const std::array<int, 5> winners{3, 7, 1, 12, 5};
+  const std::array<int, 5> ninki{2, 5, 1, 9, 3};
+  const std::array<int, 5> odds{45, 120, 18, 350, 70};
+  for (size_t i = 0; i < 5; ++i) {
+    r.Winner[2 * i] = static_cast<uint8_t>(winners[i]);
+    r.WinNinki[2 * i] = static_cast<uint8_t>(ninki[i]);
+    r.WinOdds[2 * i] = odds[i];
+    r.TanRate[i] = 800;
+    r.Touroku[i] = 16;
+    r.Kyori[i] = 1600;
+    r.RaceName[i] = "RACE" + std::to_string(i + 1);
+  }
+  return r;
+}
+
 }  // namespace zelq::test

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "screens/win5/win5_day.h"
+
 namespace zelq::test {
 
 struct Win5Combo {
@@ -56,5 +58,15 @@ void StoreWin5Day(const Win5Spec& spec, const std::vector<Win5LegRace>& races = 
 // `payout` to `hits` votes of `total`.
 Win5Spec PlainWin5Day(const std::string& date, long long payout = 1234560, long long hits = 50,
                       long long total = 8000000);
+
+// Three plain days, 2024-05-12, -19 and -26, paying 3,000,000, 1,000,000 and
+// 2,000,000 yen.
+void StoreThreeWin5Days();
+
+// A settled day's row as a load gives it: five legs "RACE1".."RACE5" at Tokyo
+// and Kyoto, won by horses 3, 7, 1, 12, 5 of popularity 2, 5, 1, 9, 3 at
+// odds 4.5, 12.0, 1.8, 35.0, 7.0; 16 x 16 x 10 x 12 x 18 combinations; one
+// combination paying 1,234,560 yen to 50 of 8,000,000 votes.
+TDLW5Data Win5Row(const std::string& date);
 
 }  // namespace zelq::test

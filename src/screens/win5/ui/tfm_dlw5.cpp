@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -194,15 +195,24 @@ TfmDLW5::TfmDLW5(QWidget* parent) : ScreenWindow("fmDLW5", parent) {
   dgDLW5_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   dgDLW5_->setContextMenuPolicy(Qt::CustomContextMenu);
   dgDLW5_->horizontalHeader()->setHighlightSections(false);
+  connect(dgDLW5_->horizontalHeader(), &QHeaderView::sectionPressed, this,
+          [this](int column) { SortByColumn(column); });
   dgDLW5_->installEventFilter(this);
   FrameCursorCell(dgDLW5_);
   dgDLW5_->setStyleSheet({});  // the delegate frames the current cell
   connect(dgDLW5_->selectionModel(), &QItemSelectionModel::currentChanged, dgDLW5_->viewport(),
-          [this] { dgDLW5_->viewport()->update(); });
+          [this](const QModelIndex& at) {
+            dgDLW5_->viewport()->update();
+            ShowDayDetail(at.row());
+          });
   empty_ = NoDataLabel(stack_, Q(u8"WIN5のデータがありません"));
   stack_->addWidget(dgDLW5_);
   stack_->addWidget(empty_);
   layout->addWidget(stack_, 1);
+  plRaceTop_ = new QWidget(body);
+  plRaceTop_->setObjectName(QStringLiteral("plRaceTop"));
+  BuildDayPanel(plRaceTop_);
+  layout->addWidget(plRaceTop_);
   setWidget(body);
 
   connect(tcDLW5_, &QTabBar::currentChanged, this, [this](int t) { ChangeTab(t); });
@@ -232,21 +242,28 @@ void TfmDLW5::BuildTop(QWidget* top) {
   lbPeriod_ = NamedLabel(top, "lbPeriod");
   lbPeriod_->setText(ToQString(screen_.PeriodText()));
   row->addWidget(lbPeriod_, 1);
+  lbSort_ = NamedLabel(top, "lbSort");
+  lbSort_->setText(ToQString(screen_.SortLabel()));
+  row->addWidget(lbSort_);
   spbSetDispItem_ = new QPushButton(Q(u8"★項目設定"), top);
   spbSetDispItem_->setObjectName(QStringLiteral("spbSetDispItem"));
   spbSetDispItem_->setFocusPolicy(Qt::NoFocus);
   row->addWidget(spbSetDispItem_);
-  const struct {
-    const char* name;
-    const char8_t* text;
-  } later[] = {{"spbSetRange", u8"期間指定"}, {"spbDispSum", u8"集計"}, {"spbTextOut", u8"出力"}};
-  for (const auto& b : later) {
-    auto* button = new QPushButton(Q(b.text), top);
-    button->setObjectName(QString::fromLatin1(b.name));
-    button->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(button);
-    connect(button, &QPushButton::clicked, this, [this, text = b.text] { NotBuilt(text); });
-  }
+  const auto button = [&](const char* name, const char8_t* text) {
+    auto* b = new QPushButton(Q(text), top);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(b);
+    return b;
+  };
+  spbDlogSum_ = button("spbDlogSum", u8"対象レース集計▼");
+  connect(spbDlogSum_, &QPushButton::clicked, this, [this] { spbDlogSumClick(); });
+  connect(button("spbSetRange", u8"期間指定"), &QPushButton::clicked, this,
+          [this] { spbSetRangeClick(); });
+  connect(button("spbDispSum", u8"集計"), &QPushButton::clicked, this,
+          [this] { spbDispSumClick(); });
+  spbTextOut_ = button("spbTextOut", u8"出力");
+  connect(spbTextOut_, &QPushButton::clicked, this, [this] { spbTextOutClick(); });
   auto* close = new QPushButton(Q(u8"閉じる"), top);
   close->setObjectName(QStringLiteral("spbClose"));
   close->setToolTip(Q(u8"この画面を閉じる"));
@@ -271,9 +288,8 @@ void TfmDLW5::OpenWin5Data(WindowHistory::NodeId parent) {
   ShowWindow();
   Reload();
   const std::string question = screen_.MissingDataQuestion();
-  if (!question.empty() && v.messenger().Ask(question) == Answer::kYes) {
-    // The rebuild from the data service comes with the period statistics.
-    NotBuilt(u8"過去のWIN5データを再構築する");
+  if (!question.empty() && v.messenger().Ask(question) == Answer::kYes && RebuildWin5Data()) {
+    Reload();
   }
 }
 
@@ -281,13 +297,70 @@ void TfmDLW5::Reload() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   screen_.LoadRange();
   QApplication::restoreOverrideCursor();
+  shownDay_.Forget();
   Refresh();
+  ShowDayDetail(CurrentRow() - 1);
+}
+
+void TfmDLW5::BuildDayPanel(QWidget* panel) {
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(0, 2, 0, 0);
+  const auto label = [&](const char* name) {
+    QLabel* l = NamedLabel(panel, name);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+  };
+  lbDate_ = label("lbDate");
+  row->addWidget(lbDate_);
+  auto* notices = new QVBoxLayout;
+  plDouchaku_ = label("plDouchaku");
+  plDouchaku_->setStyleSheet(QStringLiteral("color: red;"));
+  plHenkan_ = label("plHenkan");
+  plHenkan_->setText(Q(u8"返還/取消あり"));
+  notices->addWidget(plDouchaku_);
+  notices->addWidget(plHenkan_);
+  row->addLayout(notices);
+  lbAllCount_ = label("lbAllCount");
+  row->addWidget(lbAllCount_);
+  lbHitNo_ = label("lbHitNo");
+  row->addWidget(lbHitNo_, 1);
+  auto* carry = new QVBoxLayout;
+  plCarryOver1_ = label("plCarryOver1");
+  plCarryOver2_ = label("plCarryOver2");
+  carry->addWidget(plCarryOver1_);
+  carry->addWidget(plCarryOver2_);
+  row->addLayout(carry);
+  panel->setVisible(false);
+}
+
+void TfmDLW5::ShowDayDetail(int index) {
+  plRaceTop_->setVisible(screen_.RowCount() > 0);
+  if (!shownDay_.Choose(index, screen_.RowCount())) return;
+  const Win5DayDetail d = BuildWin5DayDetail(screen_.rows()[index]);
+  lbDate_->setText(ToQString(d.date));
+  plDouchaku_->setText(ToQString(d.deadHeat));
+  plDouchaku_->setVisible(!d.deadHeat.empty());
+  plHenkan_->setVisible(d.refund);
+  const auto show = [](QLabel* l, const std::string& text) {
+    l->setText(ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    l->setToolTip(l->text());
+    l->setVisible(!text.empty());
+  };
+  show(lbAllCount_, d.totals);
+  show(lbHitNo_, d.hits);
+  int percent = scale_;
+  QFont f = lbHitNo_->font();
+  f.setPointSize(ScaleByPercent(d.hitFontSize, percent));
+  lbHitNo_->setFont(f);
+  show(plCarryOver1_, d.carryIn);
+  show(plCarryOver2_, d.carryOut);
 }
 
 void TfmDLW5::Refresh() {
   const QModelIndex at = dgDLW5_->currentIndex();
   model_->Reset();
   lbPeriod_->setText(ToQString(screen_.PeriodText()));
+  lbSort_->setText(ToQString(screen_.SortLabel()));
   const bool rows = screen_.RowCount() > 0;
   stack_->setCurrentWidget(rows ? static_cast<QWidget*>(dgDLW5_) : empty_);
   tcDLW5_->setVisible(rows);
@@ -301,6 +374,14 @@ void TfmDLW5::Refresh() {
   dgDLW5_->setCurrentIndex(model_->index(std::clamp(at.row(), 0, screen_.RowCount() - 1),
                                          std::clamp(at.column(), 0, screen_.ColumnCount() - 1)));
   if (isVisible()) dgDLW5_->setFocus();
+}
+
+void TfmDLW5::SortByColumn(int column) {
+  if (!screen_.SortRows(screen_.ColumnItem(column))) return;
+  // The panel shows a row by its number, which now holds another day.
+  shownDay_.Forget();
+  Refresh();
+  ShowDayDetail(CurrentRow() - 1);
 }
 
 void TfmDLW5::SetRowHeights() {
@@ -336,7 +417,10 @@ void TfmDLW5::ApplyLayout() {
     top_->setFont(f);
     tcDLW5_->setFont(f);
     empty_->setFont(f);
+    plRaceTop_->setFont(f);
     scale_ = percent;
+    // The hit label's own size follows the enlargement.
+    shownDay_.Forget();
   }
   const int size = std::max(6, v.GridFontSize(1));
   dgDLW5_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), size));
@@ -345,6 +429,7 @@ void TfmDLW5::ApplyLayout() {
       MapFont(SJ(u8"MS UI Gothic"), size);
   dgDLW5_->verticalHeader()->setDefaultSectionSize(std::max(4, v.GridFontSize(0)) * 2 + 2);
   Refresh();
+  ShowDayDetail(CurrentRow() - 1);
 }
 
 int TfmDLW5::CurrentRow() const {
@@ -375,23 +460,23 @@ void TfmDLW5::SetKeys() {
 void TfmDLW5::DoFunctionKey(int code) {
   switch (code) {
     case 3:
-      NotBuilt(u8"全対象レースに対して、条件を設定して検索する");
+      mmW5DlogClick(1000);
       break;
     case 6:
-      NotBuilt(u8"全対象レースの [１着馬] をレース検索で一覧する");
+      mmW5DlogClick(1);
       break;
     case 7:
-      NotBuilt(u8"対象レース集計");
+      spbDlogSumClick();
       break;
     case 8:
-      NotBuilt(u8"出力");
+      spbTextOutClick();
       break;
     case 12:
       setFocus();
       close();
       break;
     case 26:
-      NotBuilt(u8"全対象レースの [ 全馬 ] をレース検索で一覧する");
+      mmW5DlogClick(28);
       break;
     default:
       break;
@@ -410,8 +495,11 @@ QMenu* TfmDLW5::BuildPopup() {
   };
   if (range) {
     // A selection of several cells: the searches and outputs of its days.
-    later(menu, "pmRangeDlog", u8"選択範囲の対象レースをレース検索で一覧する");
+    AddRangeSearchItems(menu);
     later(menu, "pmRangeTextOut", u8"選択範囲の行をテキスト出力する");
+    QAction* sum = menu->addAction(Q(u8"集計"));
+    sum->setObjectName(QStringLiteral("pmRangeDispSum"));
+    connect(sum, &QAction::triggered, this, [this] { spbDispSumClick(); });
     return menu;
   }
   QMenu* results = menu->addMenu(Q(u8"成績データ表示"));
@@ -427,10 +515,26 @@ QMenu* TfmDLW5::BuildPopup() {
     });
   }
   menu->addSeparator();
-  later(menu, "pmDlogWinners", u8"全対象レースの [１着馬] をレース検索で一覧する");
-  later(menu, "pmDlogAll", u8"全対象レースの [ 全馬 ] をレース検索で一覧する");
-  later(menu, "pmDlogCond", u8"全対象レースに対して、条件を設定して検索する");
-  later(menu, "pmTextOut", u8"出力");
+  AddSearchItems(menu);
+  QAction* tally = menu->addAction(Q(u8"対象レースの全馬のデータを集計する"));
+  tally->setObjectName(QStringLiteral("pmDlogSumMenu"));
+  connect(tally, &QAction::triggered, this, [this] { spbDlogSumClick(); });
+  QAction* out = menu->addAction(Q(u8"出力"));
+  out->setObjectName(QStringLiteral("pmTextOutMenu"));
+  connect(out, &QAction::triggered, this, [this] { spbTextOutClick(); });
+  QAction* sum = menu->addAction(Q(u8"集計"));
+  sum->setObjectName(QStringLiteral("pmDispSum"));
+  connect(sum, &QAction::triggered, this, [this] { spbDispSumClick(); });
+  QAction* period = menu->addAction(Q(u8"期間指定"));
+  period->setObjectName(QStringLiteral("pmSetRange"));
+  connect(period, &QAction::triggered, this, [this] { spbSetRangeClick(); });
+  QAction* rebuild = menu->addAction(Q(u8"過去のWIN5データを再構築する"));
+  rebuild->setObjectName(QStringLiteral("mmRestruct"));
+  connect(rebuild, &QAction::triggered, this, [this] { mmRestructClick(); });
+  QAction* jikei =
+      menu->addAction(Q(u8"全対象レースの単複時系列オッズデータを一括ダウンロードする"));
+  jikei->setObjectName(QStringLiteral("mmDownloadJikei"));
+  connect(jikei, &QAction::triggered, this, [this] { mmDownloadJikeiClick(); });
   menu->addSeparator();
   const bool user = Win5Screen::IsUserTab(screen_.tab());
   QAction* set = menu->addAction(Q(u8"この画面の項目レイアウトを設定する"));
@@ -483,22 +587,70 @@ QMenu* TfmDLW5::BuildPopup() {
   flag("mmSkipUnconfirmed", u8"未確定の成績は読み込まない (次回検索時から有効)",
        win5_flag::kSkipUnconfirmed, true);
   flag("mmLarge", u8"この画面の表以外の文字等をを拡大する", win5_flag::kLarge, false);
-  QAction* single = AddCheck(view, "mmDeadHeatOne", u8"同着は組合せの若い番号のみ表示する",
-                             screen_.deadHeatMode == 1);
-  connect(single, &QAction::toggled, this, [this](bool on) {
-    screen_.deadHeatMode = on ? 1 : 0;
-    ApplyLayout();
-  });
-  QAction* byOdds = AddCheck(view, "mmOddsColour", u8"オッズで色分け", screen_.oddsColourMode == 1);
-  connect(byOdds, &QAction::toggled, this, [this](bool on) {
-    screen_.oddsColourMode = on ? 1 : 0;
-    dgDLW5_->viewport()->update();
-  });
+  AddSettingMenus(view);
+  menu->addSeparator();
+  QAction* all = menu->addAction(Q(u8"全て選択"));
+  all->setObjectName(QStringLiteral("pmSelAll"));
+  all->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+  connect(all, &QAction::triggered, this, [this] { pmSelAllClick(); });
+  QAction* column = menu->addAction(Q(u8"この列を全て選択"));
+  column->setObjectName(QStringLiteral("pmSelThisCol"));
+  connect(column, &QAction::triggered, this, [this] { pmSelThisColClick(); });
   menu->addSeparator();
   QAction* close = menu->addAction(Q(u8"この画面を閉じる(&X)"));
   close->setObjectName(QStringLiteral("pmClose"));
   connect(close, &QAction::triggered, this, [this] { this->close(); });
   return menu;
+}
+
+void TfmDLW5::pmSelAllClick() {
+  if (screen_.RowCount() == 0) return;
+  dgDLW5_->selectAll();
+  dgDLW5_->viewport()->update();
+}
+
+void TfmDLW5::pmSelThisColClick() {
+  const int column = CurrentColumn();
+  if (screen_.RowCount() == 0 || column < 0) return;
+  dgDLW5_->selectionModel()->select(
+      QItemSelection(model_->index(0, column), model_->index(screen_.RowCount() - 1, column)),
+      QItemSelectionModel::ClearAndSelect);
+  dgDLW5_->viewport()->update();
+}
+
+void TfmDLW5::AddSettingMenus(QMenu* menu) {
+  const auto choice = [&](const char* name, const char8_t* title,
+                          std::initializer_list<std::pair<int, const char8_t*>> entries, int now,
+                          auto apply) {
+    QMenu* sub = menu->addMenu(Q(title));
+    sub->setObjectName(QString::fromLatin1(name));
+    auto* group = new QActionGroup(sub);
+    for (const auto& [tag, text] : entries) {
+      QAction* a = sub->addAction(Q(text));
+      a->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(name)).arg(tag));
+      a->setCheckable(true);
+      a->setChecked(tag == now);
+      group->addAction(a);
+      connect(a, &QAction::triggered, this, [apply, tag = tag] { apply(tag); });
+    }
+  };
+  choice(
+      "mmDouchakuMode", u8"同着時の表示方法(上部表)",
+      {{0, u8"複数の配当等を同時に表示する"}, {1, u8"同着時は、若い馬番の組み合せのみを表示する"}},
+      screen_.deadHeatMode, [this](int tag) {
+        screen_.deadHeatMode = tag;
+        SetRowHeights();
+        dgDLW5_->viewport()->update();
+      });
+  // Takes effect when the screen opens next.
+  choice("mmInitLoadRangeS", u8"最初にデータを読み込む期間の指定",
+         {{3, u8"過去２年間"}, {0, u8"過去１年間"}, {1, u8"過去半年"}, {2, u8"全期間"}},
+         screen_.InitialPeriodSetting(), [this](int tag) { screen_.SetInitialPeriodSetting(tag); });
+  choice("mmJikeiColorS", u8"指定時系列オッズ項目の色分け方法",
+         {{0, u8"人気で色分け"}, {1, u8"オッズで色分け"}}, screen_.oddsColourMode, [this](int tag) {
+           screen_.oddsColourMode = tag;
+           dgDLW5_->viewport()->update();
+         });
 }
 
 void TfmDLW5::OnRefresh(int code, intptr_t) {
@@ -517,6 +669,10 @@ bool TfmDLW5::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       OpenCurrent();
+      return true;
+    case Qt::Key_A:
+      if ((k->modifiers() & Qt::ControlModifier) == 0) break;
+      pmSelAllClick();
       return true;
     case Qt::Key_Space:
       ChangeTab((screen_.tab() + (shift ? -1 : 1) + kWin5TabCount) % kWin5TabCount);

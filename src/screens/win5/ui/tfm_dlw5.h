@@ -4,9 +4,11 @@
 // and hands the user's actions back to it.
 
 #include <QPoint>
+#include <QPointer>
 
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
+#include "screens/win5/win5_detail.h"
 #include "screens/win5/win5_screen.h"
 
 class QLabel;
@@ -19,6 +21,7 @@ class QTableView;
 namespace zelq {
 
 class Win5Model;
+struct Win5Search;
 class ScreenRegistry;
 
 class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
@@ -46,10 +49,52 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   QTableView* grid() const { return dgDLW5_; }
   QTabBar* tabs() const { return tcDLW5_; }
   QLabel* periodLabel() const { return lbPeriod_; }
+  QLabel* sortLabel() const { return lbSort_; }
   QPushButton* itemButton() const { return spbSetDispItem_; }
   // The current data row (1-based), 0 on none.
   int CurrentRow() const;
   int CurrentColumn() const;
+
+  // ShowDayDetail: the header strip of the day at list index `index`; a day
+  // already shown is left as it is (a load forgets it).
+  void ShowDayDetail(int index);
+  QWidget* dayPanel() const { return plRaceTop_; }
+
+  // ---- commands over the period ----
+  // "集計": the statistics of the loaded days, and of the selected ones.
+  void spbDispSumClick();
+  // "出力" (F8): the output menu under the button; "データがありません"
+  // without days.
+  void spbTextOutClick();
+  // The output menu's entry of `tag` (60, 50, 5, 2, 52, 102, 112).
+  void pmTextOutCSVClick(int tag);
+  QMenu* textOutMenu() const;
+  // "期間指定": the period dialog, then a reload; Cancel changes nothing.
+  void spbSetRangeClick();
+  // "過去のWIN5データを再構築する": asks, rebuilds and reloads.
+  void mmRestructClick();
+  // The rebuild of the WIN5 records through the registration window; true
+  // when it ran.
+  bool RebuildWin5Data();
+  // "全対象レースの単複時系列オッズデータを一括ダウンロードする".
+  void mmDownloadJikeiClick();
+
+  // "全て選択" (Ctrl+A): every cell of the data rows; "この列を全て選択":
+  // the current column over them.
+  void pmSelAllClick();
+  void pmSelThisColClick();
+
+  // ---- race searches over the legs ----
+  // The searches of the menus and keys, by tag (win5_searches.h).
+  void mmW5DlogClick(int tag);
+  // "単独レース(５回中１場のみのレース)を条件を設定して検索する".
+  void mmDlogSingleRaceClick();
+  // The tallies of every leg's runners.
+  void pmDlogSumSClick(int tallyKind);
+  // "対象レース集計▼" (F7): its menu under the button; "データがありません"
+  // without rows.
+  void spbDlogSumClick();
+  QMenu* BuildDlogSumMenu();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,22 +105,41 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   void BuildTop(QWidget* top);
   void ApplyLayout();
   void Refresh();
+  // A left press on the header of `column` sorts the days by its item.
+  void SortByColumn(int column);
   void SetKeys();
   void DoFunctionKey(int code);
   void SetTabTitles();
   void SetRowHeights();
   void LayoutChanged();
   void NotBuilt(const char8_t* what);
+  // The list rows a selection of several cells covers; false without one.
+  bool SelectedListRows(int* first, int* last) const;
+  void AddSettingMenus(QMenu* menu);
+  void RunSearch(const Win5Search& search);
+  void AddSearchItems(QMenu* menu);
+  void AddRangeSearchItems(QMenu* menu);
 
   Win5Screen screen_;
   Win5Model* model_ = nullptr;
   QLabel* lbPeriod_ = nullptr;
+  QLabel* lbSort_ = nullptr;
   QPushButton* spbSetDispItem_ = nullptr;
+  QPushButton* spbDlogSum_ = nullptr;
+  QPushButton* spbTextOut_ = nullptr;
+  QPointer<QMenu> pmTextOut_;
   QTabBar* tcDLW5_ = nullptr;
   QStackedWidget* stack_ = nullptr;
   QTableView* dgDLW5_ = nullptr;
   QLabel* empty_ = nullptr;
   QWidget* top_ = nullptr;
+  // The leg panel's header strip.
+  void BuildDayPanel(QWidget* panel);
+  QWidget* plRaceTop_ = nullptr;
+  QLabel *lbDate_ = nullptr, *plDouchaku_ = nullptr, *plHenkan_ = nullptr;
+  QLabel *lbAllCount_ = nullptr, *lbHitNo_ = nullptr;
+  QLabel *plCarryOver1_ = nullptr, *plCarryOver2_ = nullptr;
+  Win5ShownDay shownDay_;
   int scale_ = 100;
 };
 

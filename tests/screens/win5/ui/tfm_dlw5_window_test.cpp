@@ -6,24 +6,39 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../win5_fixture.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/data_paths.h"
+#include "foundation/file_info.h"
+#include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "intake/local_jv_link.h"
 #include "register_screens.h"
+#include "screens/racelist/ui/date_edit8.h"
+#include "screens/racelist/ui/ent_date_r_dialog.h"
+#include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/win5/ui/tfm_dlw5.h"
 #include "screens/win5/win5_settings.h"
+#include "support/fake_common_dialogs.h"
+#include "support/mouse_click.h"
+#include "support/temp_dir.h"
 
 namespace zelq {
 namespace {
@@ -86,6 +101,20 @@ TEST_F(TfmDlw5WindowTest, ListsThePeriodsDaysAndOpensALegsResults) {
   EXPECT_EQ(grid->model()->index(1, column(6)).data().toString(), Q(u8"     98,760円"));
   EXPECT_EQ(grid->model()->headerData(column(6), Qt::Horizontal).toString(), Q(u8"配当"));
 
+  // The leg panel's header strip shows the current day, then the one clicked.
+  const auto panelText = [&](const char* name) {
+    return w->dayPanel()->findChild<QLabel*>(QString::fromLatin1(name))->text();
+  };
+  EXPECT_TRUE(w->dayPanel()->isVisibleTo(w));
+  EXPECT_EQ(panelText("lbDate"), Q(u8"2024年 5月26日(日)"));
+  grid->setCurrentIndex(grid->model()->index(1, 0));
+  EXPECT_EQ(panelText("lbDate"), Q(u8"2024年 5月19日(日)"));
+  EXPECT_EQ(panelText("lbHitNo"),
+            Q(u8"的中馬番組合せ [  1- 1- 1- 1- 1 ]　     98,760円 (的中 :    300票)"));
+  EXPECT_TRUE(panelText("lbAllCount").startsWith(Q(u8"総票数：5,000,000 票 (約 5億0000万円)\n")))
+      << panelText("lbAllCount").toStdString();
+  grid->setCurrentIndex(grid->model()->index(0, 0));
+
   // With ZELQ_SCREENSHOT_DIR set, the README's picture.
   if (const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR"); !shots.isEmpty()) {
     s.window().resize(1500, 420);
@@ -99,10 +128,20 @@ TEST_F(TfmDlw5WindowTest, ListsThePeriodsDaysAndOpensALegsResults) {
   for (int i = 0; i < 3; ++i) QApplication::sendEvent(grid, &space);
   EXPECT_EQ(w->tabs()->currentIndex(), 3);
   EXPECT_FALSE(w->itemButton()->isVisibleTo(w));
-  // F6 hands the winners to the race search, which comes with the leg panel.
+  // F6 hands the winners of both days' legs to the race search.
   EXPECT_TRUE(s.vlm().FunctionKeys.Press(6, false));
-  EXPECT_EQ(messenger_.texts().back(),
-            ScreenRegistry::NotBuiltText(u8"全対象レースの [１着馬] をレース検索で一覧する"));
+  test::Settle(s.window());
+  {
+    std::vector<TfmDlog*> searches;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* d = qobject_cast<TfmDlog*>(sub)) searches.push_back(d);
+    }
+    ASSERT_EQ(searches.size(), 1u) << messenger_.texts().back();
+    EXPECT_EQ(searches[0]->search().RaceIdList.size(), 10u);
+    EXPECT_EQ(searches[0]->search().Cond.ChakuHigh, 1);
+    searches[0]->close();
+    test::Settle(s.window());
+  }
   grid->setCurrentIndex(grid->model()->index(0, column(36)));
   EXPECT_EQ(grid->model()->headerData(column(36), Qt::Horizontal).toString(), Q(u8"第1レース"));
   w->OpenCurrent();
@@ -115,6 +154,64 @@ TEST_F(TfmDlw5WindowTest, ListsThePeriodsDaysAndOpensALegsResults) {
   QApplication::sendEvent(grid, &escape);
   test::Settle(s.window());
   EXPECT_TRUE(alive.isNull() || !alive->isVisible());
+}
+
+TEST_F(TfmDlw5WindowTest, AClickOnTheHeaderSortsTheDaysByItsItem) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreDays();
+  TfmDLW5* w = Open(s);
+  ASSERT_NE(w, nullptr);
+  QTableView* grid = w->grid();
+  ASSERT_EQ(grid->model()->rowCount(), 2);
+  EXPECT_EQ(w->sortLabel()->text(), Q(u8"ソート：日付・降順"));
+  int payout = -1;
+  for (int c = 0; c < w->screen().ColumnCount(); ++c) {
+    if (w->screen().ColumnItem(c) == 6) payout = c;
+  }
+  ASSERT_GE(payout, 0);
+  QHeaderView* h = grid->horizontalHeader();
+  const auto clickPayout = [&] {
+    test::LeftClick(h->viewport(), QPointF(h->sectionViewportPosition(payout) + 5, 5));
+    QApplication::processEvents();
+  };
+  // Largest first: 3,456,780 yen before 98,760 yen; again, the other way.
+  clickPayout();
+  EXPECT_EQ(w->sortLabel()->text(), Q(u8"ソート：配当・降順"));
+  EXPECT_EQ(grid->model()->index(0, payout).data().toString(), Q(u8"  3,456,780円"));
+  clickPayout();
+  EXPECT_EQ(w->sortLabel()->text(), Q(u8"ソート：配当・昇順"));
+  EXPECT_EQ(grid->model()->index(0, payout).data().toString(), Q(u8"     98,760円"));
+  w->close();
+  test::Settle(s.window());
+}
+
+TEST_F(TfmDlw5WindowTest, TheOutputMenuWritesTheResultTextOfTheDays) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreDays();
+  TfmDLW5* w = Open(s);
+  ASSERT_NE(w, nullptr);
+  w->findChild<QPushButton*>(QStringLiteral("spbTextOut"))->click();
+  QApplication::processEvents();
+  QMenu* menu = w->textOutMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  test::TempDir dir;
+  const std::filesystem::path out = dir / "win5.txt";
+  test::FakeCommonDialogs dialogs;
+  dialogs.onFile = [&](const FileChooserRequest&) { return out.string(); };
+  menu->findChild<QAction*>(QStringLiteral("pmTextOut60"))->trigger();
+  test::Settle(s.window());
+  const std::string text = test::ReadAll(out);
+  EXPECT_NE(text.find(SJ(u8"◆2024年 5月26日(日)")), std::string::npos);
+  EXPECT_NE(text.find(SJ(u8"【  3,456,780円】(的中 :    40票)")), std::string::npos);
+  EXPECT_NE(text.find(" 1st "), std::string::npos);
+  EXPECT_LT(text.find(SJ(u8"5月26日")), text.find(SJ(u8"5月19日")));
+  w->close();
+  test::Settle(s.window());
 }
 
 TEST_F(TfmDlw5WindowTest, AUserLayoutAndTabTitleSurviveAReopen) {
@@ -152,6 +249,167 @@ TEST_F(TfmDlw5WindowTest, AUserLayoutAndTabTitleSurviveAReopen) {
   EXPECT_EQ(again->screen().ColumnItem(0), 15);
   EXPECT_EQ(again->tabs()->tabText(6), Q(u8"★払戻"));
   again->close();
+}
+
+TEST_F(TfmDlw5WindowTest, TheStatisticsAndThePeriodDialog) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreDays();
+  TfmDLW5* w = Open(s);
+  ASSERT_NE(w, nullptr);
+  QPushButton* sum = w->findChild<QPushButton*>(QStringLiteral("spbDispSum"));
+  ASSERT_NE(sum, nullptr);
+  {
+    // "集計" over both days, titled with the period label.
+    test::FakeCommonDialogs dialogs;
+    sum->click();
+    ASSERT_EQ(dialogs.texts.size(), 1u);
+    EXPECT_EQ(dialogs.captions[0], SJ(u8"2023年 6月 1日～2024年 6月 2日 (2件)"));
+    EXPECT_EQ(
+        dialogs.texts[0].rfind(SJ(u8"◆WIN5データ(確定分対象) [2024年 5月19日～2024年 5月26日] "
+                                  u8"(確定 2 件 / 配当あり 2 件 / 同着レース数 0 レース)"),
+                               0),
+        0u);
+    EXPECT_EQ(dialogs.texts[0].find(SJ(u8"範囲選択分")), std::string::npos);
+    // Two cells of the older day selected: its own pass follows.
+    QTableView* grid = w->grid();
+    grid->selectionModel()->select(
+        QItemSelection(grid->model()->index(1, 0), grid->model()->index(1, 1)),
+        QItemSelectionModel::ClearAndSelect);
+    sum->click();
+    ASSERT_EQ(dialogs.texts.size(), 2u);
+    EXPECT_NE(dialogs.texts[1].find(
+                  SJ(u8"◆範囲選択分・WIN5データ(確定分対象) [2024年 5月19日～2024年 5月19日] "
+                     u8"(確定 1 件")),
+              std::string::npos);
+  }
+
+  // Ctrl+A selects every cell of the data rows, "この列を全て選択" one column.
+  {
+    QTableView* grid = w->grid();
+    QKeyEvent ctrlA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QApplication::sendEvent(grid, &ctrlA);
+    EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), 2 * grid->model()->columnCount());
+    grid->setCurrentIndex(grid->model()->index(0, 2));
+    QMenu* popup = w->BuildPopup();
+    popup->findChild<QAction*>(QStringLiteral("pmSelThisCol"))->trigger();
+    delete popup;
+    const QModelIndexList cells = grid->selectionModel()->selectedIndexes();
+    ASSERT_EQ(cells.size(), 2);
+    EXPECT_EQ(cells[0].column(), 2);
+    EXPECT_EQ(cells[1].column(), 2);
+    grid->selectionModel()->select(grid->currentIndex(), QItemSelectionModel::ClearAndSelect);
+  }
+
+  // "対象レース集計▼": its menu under the button.
+  w->findChild<QPushButton*>(QStringLiteral("spbDlogSum"))->click();
+  auto* tallies = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(tallies, nullptr);
+  EXPECT_EQ(tallies->objectName(), QStringLiteral("pmDlogSum"));
+  EXPECT_NE(tallies->findChild<QAction*>(QStringLiteral("pmDlogSumKisi")), nullptr);
+  tallies->close();
+
+  // "期間指定": Cancel keeps the period, OK narrows it and reloads.
+  QPushButton* range = w->findChild<QPushButton*>(QStringLiteral("spbSetRange"));
+  ASSERT_NE(range, nullptr);
+  test::AnswerModal<TfmEntDateR>([](TfmEntDateR* d) {
+    EXPECT_EQ(d->edit(EntDateRModel::kStart)->date(), "20230601");
+    EXPECT_EQ(d->edit(EntDateRModel::kEnd)->date(), "20240602");
+    d->edit(EntDateRModel::kStart)->setDate("20240520");
+    d->button("spbCancel")->click();
+  });
+  range->click();
+  test::Settle(s.window());
+  EXPECT_EQ(w->screen().FromDate, "20230601");
+  EXPECT_EQ(w->periodLabel()->text(), Q(u8"2023年 6月 1日～2024年 6月 2日 (2件)"));
+  test::AnswerModal<TfmEntDateR>([](TfmEntDateR* d) {
+    d->edit(EntDateRModel::kStart)->setDate("20240520");
+    d->button("spbOK")->click();
+  });
+  range->click();
+  test::Settle(s.window());
+  EXPECT_EQ(w->periodLabel()->text(), Q(u8"2024年 5月20日～2024年 6月 2日 (1件)"));
+  EXPECT_EQ(w->grid()->model()->rowCount(), 1);
+
+  // The setting menus of "表示": the dead-heat display and the initial period.
+  for (const char* name : {"mmDouchakuMode1", "mmInitLoadRangeS1"}) {
+    QMenu* popup = w->BuildPopup();
+    QAction* a = popup->findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(a, nullptr) << name;
+    EXPECT_FALSE(a->isChecked()) << name;
+    a->trigger();
+    delete popup;
+  }
+  EXPECT_EQ(w->screen().deadHeatMode, 1);
+  EXPECT_EQ(w->screen().InitialPeriodSetting(), 1);
+  w->close();
+}
+
+TEST_F(TfmDlw5WindowTest, TheRebuildAndTheDownloadRunAgainstTheLocalJvLinkFolder) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreDays();
+  TfmDLW5* w = Open(s);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->grid()->model()->rowCount(), 2);
+  // The folder offers the first WIN5 day and 2024-05-26 again, with
+  // another payout, but not 2024-05-19.
+  const std::filesystem::path jv = std::filesystem::path(::testing::TempDir()) / "dlw5_rebuild_jv";
+  std::filesystem::remove_all(jv);
+  std::filesystem::create_directories(jv / "stored" / "RACE");
+  std::filesystem::create_directories(jv / "realtime");
+  test::Win5Spec first = test::PlainWin5Day("20110424");
+  test::Win5Spec again = test::PlainWin5Day("20240526", 2222220, 40, 9000000);
+  {
+    std::ofstream out(jv / "stored" / "RACE" / "WF2024_20240527100000.txt", std::ios::binary);
+    out << test::Win5Record(first) << "\r\n" << test::Win5Record(again) << "\r\n";
+  }
+  s.vlm().SetJvLink(std::make_shared<LocalJvLink>(RealFileSystem(), jv));
+
+  // Without JV-Link both say so and leave the list as it is.
+  s.vlm().JvLinkRecognised = false;
+  for (const char* name : {"mmRestruct", "mmDownloadJikei"}) {
+    QMenu* popup = w->BuildPopup();
+    if (std::string_view(name) == "mmRestruct") messenger_.Script(Answer::kYes);
+    popup->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    delete popup;
+    test::Settle(s.window());
+    EXPECT_EQ(messenger_.texts().back().rfind("JV-Link", 0), 0u) << name;
+    EXPECT_TRUE(s.window().isEnabled()) << name;
+    EXPECT_EQ(w->grid()->model()->rowCount(), 2) << name;
+  }
+
+  s.vlm().JvLinkRecognised = true;
+  QMenu* popup = w->BuildPopup();
+  QAction* rebuild = popup->findChild<QAction*>(QStringLiteral("mmRestruct"));
+  ASSERT_NE(rebuild, nullptr);
+  messenger_.Script(Answer::kYes);
+  rebuild->trigger();
+  delete popup;
+  test::Settle(s.window());
+  EXPECT_TRUE(s.window().isEnabled());
+  EXPECT_FALSE(s.window().isMinimized());
+  EXPECT_TRUE(HasFileAttr(Win5FilePath("20110424"), kFileAttrArchive));
+  ASSERT_EQ(w->grid()->model()->rowCount(), 1);
+  EXPECT_EQ(w->periodLabel()->text(), Q(u8"2023年 6月 1日～2024年 6月 2日 (1件)"));
+  EXPECT_EQ(w->screen().rows()[0].Payout[0], 2222220);
+
+  // No time-series odds in the folder: each of the five leg races is asked
+  // for, and the end says none came.
+  popup = w->BuildPopup();
+  QAction* download = popup->findChild<QAction*>(QStringLiteral("mmDownloadJikei"));
+  ASSERT_NE(download, nullptr);
+  const size_t said = messenger_.texts().size();
+  download->trigger();
+  delete popup;
+  test::Settle(s.window());
+  EXPECT_TRUE(s.window().isEnabled());
+  ASSERT_EQ(messenger_.texts().size(), said + 1);
+  EXPECT_EQ(messenger_.texts().back(),
+            SJ(u8"データが未提供、またはエラー等のため\r\n１レースもダウンロードできませんでした"));
+  w->close();
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+// The WIN5 data list's output menu "出力": the result texts of the days and
+// the two number settings; the CSV images are not built yet.
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "foundation/messages.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/win5/ui/tfm_dlw5.h"
+#include "screens/win5/win5_settings.h"
+
+namespace zelq {
+
+void TfmDLW5::spbTextOutClick() {
+  if (screen_.RowCount() == 0) {
+    Vlm().messenger().Show(SJ(u8"データがありません"));
+    return;
+  }
+  if (pmTextOut_ != nullptr) pmTextOut_->deleteLater();
+  pmTextOut_ = new QMenu(this);
+  pmTextOut_->setObjectName(QStringLiteral("pmTextOut"));
+  pmTextOut_->setAttribute(Qt::WA_DeleteOnClose);
+  static const struct {
+    int tag;
+    const char8_t* text;
+  } kEntries[] = {
+      {60, u8"WIN5成績(レースデータ付き)・整形テキスト出力"},
+      {50, u8"WIN5成績・整形テキスト出力"},
+      {5, u8"★画面イメージCSV形式出力"},
+      {2, u8"選択範囲をファイルに出力(CSV)"},
+      {52, u8"選択範囲の行をWIN5成績を整形テキスト形式で出力"},
+      {102, u8"選択範囲をクリップボードにコピー(CSV)"},
+      {112, u8"選択範囲をクリップボードにコピー(CSV/エクセル用)"},
+  };
+  for (const auto& e : kEntries) {
+    QAction* a = pmTextOut_->addAction(Q(e.text));
+    a->setObjectName(QStringLiteral("pmTextOut%1").arg(e.tag));
+    const int tag = e.tag;
+    connect(a, &QAction::triggered, this, [this, tag] { pmTextOutCSVClick(tag); });
+  }
+  pmTextOut_->addSeparator();
+  static const struct {
+    int flag;
+    const char* name;
+    const char8_t* text;
+  } kSettings[] = {
+      {win5_flag::kNoCommas, "pmNotCut3Keta", u8"　[設定] 数値を3桁毎にカンマで区切らない"},
+      {win5_flag::kUnits, "pmAddTani", u8"　[設定] 単位を付ける"},
+  };
+  for (const auto& e : kSettings) {
+    QAction* a = pmTextOut_->addAction(Q(e.text));
+    a->setObjectName(QString::fromLatin1(e.name));
+    a->setCheckable(true);
+    a->setChecked(screen_.Flag(e.flag));
+    const int flag = e.flag;
+    // pmNotCut3KetaClick: the menu opens again, so that both can be set
+    // before an output is chosen.
+    connect(a, &QAction::triggered, this, [this, flag] {
+      screen_.SetFlag(flag, !screen_.Flag(flag));
+      QMetaObject::invokeMethod(
+          this, [this] { spbTextOutClick(); }, Qt::QueuedConnection);
+    });
+  }
+  pmTextOut_->popup(spbTextOut_->mapToGlobal(QPoint(0, spbTextOut_->height())));
+}
+
+QMenu* TfmDLW5::textOutMenu() const { return pmTextOut_; }
+
+void TfmDLW5::pmTextOutCSVClick(int tag) {
+  const int kind = tag / 10;
+  if (kind != 5 && kind != 6) {
+    NotBuilt(u8"CSV形式出力");
+    return;
+  }
+  int first = CurrentRow() - 1, last = first;
+  SelectedListRows(&first, &last);
+  screen_.WriteResultTextOutput(tag, first + 1, last + 1);
+}
+
+}  // namespace zelq

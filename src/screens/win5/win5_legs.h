@@ -1,0 +1,31 @@
+#pragma once
+// The leg items of the WIN5 data list's leg panel: one row per leg, one
+// column per shown item. Their headers, widths and menu entries, the default
+// order and the columns the hide flags leave.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace zelq {
+
+inline constexpr int kWin5LegItems = 23;
+inline constexpr int kWin5NoLegItem = 255;
+
+// Code page 932 texts; empty outside 0..22.
+const std::string& Win5LegItemHeader(int item);
+const std::string& Win5LegItemMenuText(int item);
+int Win5LegItemWidth(int item);
+// The default column order, also that of the item menu.
+const std::array<int, kWin5LegItems>& Win5LegItemOrder();
+
+// BuildLegColumns: the item of each of the 23 column slots, 255 for none,
+// from the default order and the hide flags ("RaceHideFlag": '1' at item n
+// hides it); item 0 is never hidden.
+std::array<int, kWin5LegItems> BuildWin5LegColumns(std::string_view hideFlags);
+// LegColumnItem: the item of a column, -1 for a negative one, 255 beyond.
+int Win5LegColumnItem(const std::array<int, kWin5LegItems>& columns, int column);
+// The number of slots holding an item.
+int Win5LegColumnCount(const std::array<int, kWin5LegItems>& columns);
+
+}  // namespace zelq
