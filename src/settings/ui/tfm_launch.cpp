@@ -1,5 +1,6 @@
 #include "settings/ui/tfm_launch.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileIconProvider>
