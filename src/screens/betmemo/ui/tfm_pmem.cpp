@@ -153,7 +153,7 @@ void TfmPmem::Finish() {
   destroyed_ = true;
   if (!memo_.Opening) {
     BetsState& b = Bets();
-    if (!isMaximized() && !isMinimized() && b.WindowFlag.IsOn(5)) {
+    if (!isMaximized() && !isMinimized() && b.WindowFlag.IsOn(pmem_flag::kKeepSize)) {
       b.WindowWidth = width();
       b.WindowHeight = height();
     }
@@ -173,11 +173,12 @@ bool TfmPmem::OpenRace(const PmemOpenParams& params, WindowHistory::NodeId paren
   }
   Rename(memo_.Caption());
   SetKeys(24, PmemKeyLabels(), [this](int code) { FunctionKeyPressed(code); });
-  RefreshAll();
+  Redraw();
   // The stored width when the user keeps it, else what the grid and the
   // panels need; within the client area.
   const int needed = widget()->sizeHint().width() + 24;
-  const int width = b.WindowFlag.IsOn(5) && b.WindowWidth > 0 ? b.WindowWidth : needed;
+  const int width =
+      b.WindowFlag.IsOn(pmem_flag::kKeepSize) && b.WindowWidth > 0 ? b.WindowWidth : needed;
   resize(std::min(std::max(600, width), std::max(600, v.ClientWidthLimit())),
          std::max(400, v.ClientHeightLimit()));
   move(std::max(0, b.WindowLeft), std::max(0, b.WindowTop));
@@ -208,6 +209,10 @@ void TfmPmem::ApplyColumns() {
 
 void TfmPmem::RefreshTickets() {
   memo_.RefreshTickets();
+  Redraw();
+}
+
+void TfmPmem::Redraw() {
   ApplyColumns();
   ShowPanels();
   dgPmem_->viewport()->update();

@@ -40,6 +40,8 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   // The model's refresh chain, then every panel and the grid redrawn.
   void RefreshTickets();
   void RefreshAll();
+  // Every panel and the grid drawn again as the model stands.
+  void Redraw();
   void FunctionKeyPressed(int code);
   // "閉じる": an empty memo of a race with a result is deleted only after the
   // question; then the window closes.
