@@ -93,6 +93,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/simple_editor.h"
 #include "app/ui/window_help_view.h"
+#include "bets/bets_state.h"
 #include "bets/pmem_store.h"
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
@@ -2886,6 +2887,22 @@ class ProgramWalkTest : public test::SessionFixture {
              {Qt::Key_Insert, Qt::NoModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
              {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Return, Qt::NoModifier}}) {
       ExpectActs("bet memo key " + std::to_string(k.first), [&] { Press(w->grid(), k.first, k.second); }, {});
+    }
+    // One ticket typed in the tool bar's input line, and both menus opened.
+    const FlagString flags = Bets().WindowFlag;
+    Bets().WindowFlag.Set(pmem_flag::kTypedInput, '1');
+    const size_t tickets = w->memo().Tickets.size();
+    Press(w->grid(), Qt::Key_F6);
+    w->inputLine()->setText(QStringLiteral("T1"));
+    Press(w->inputLine(), Qt::Key_Return);
+    Press(w->inputLine(), Qt::Key_Escape);
+    EXPECT_EQ(w->memo().Tickets.size(), tickets + 1);
+    Bets().WindowFlag = flags;
+    for (QMenu* menu : {w->markMenu(), w->sortMenu()}) {
+      menu->popup(w->mapToGlobal(QPoint(0, 0)));
+      test::Settle(session_->window());
+      EXPECT_EQ(QApplication::activePopupWidget(), menu);
+      menu->close();
     }
     const QPointer<TfmPmem> alive = w;
     Press(w->grid(), Qt::Key_Escape, Qt::ShiftModifier);

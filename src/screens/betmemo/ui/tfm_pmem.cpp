@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -96,7 +99,8 @@ TfmPmem::TfmPmem(QWidget* parent) : ScreenWindow("fmPmem", parent) {
   close->setObjectName(QStringLiteral("spbClose"));
   close->setText(Q(u8"閉じる"));
   close->setToolTip(Q(u8"買い目画面を閉じる"));
-  tools->addStretch(1);
+  BuildInputPanel(body, tools);
+  tools->addStretch(0);
   tools->addWidget(close);
   layout->addLayout(tools);
   auto* middle = new QHBoxLayout;
@@ -105,11 +109,12 @@ TfmPmem::TfmPmem(QWidget* parent) : ScreenWindow("fmPmem", parent) {
   dgPmem_->horizontalHeader()->hide();
   dgPmem_->verticalHeader()->hide();
   dgPmem_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  dgPmem_->setSelectionMode(QAbstractItemView::SingleSelection);
+  dgPmem_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   dgPmem_->setShowGrid(false);
   dgPmem_->setItemDelegate(new PmemCellDelegate(memo_, dgPmem_));
   dgPmem_->setContextMenuPolicy(Qt::CustomContextMenu);
   dgPmem_->installEventFilter(this);
+  dgPmem_->viewport()->installEventFilter(this);
   middle->addWidget(dgPmem_, 0);
   auto* side = new QWidget(body);
   BuildPanels(side);
@@ -127,8 +132,10 @@ TfmPmem::TfmPmem(QWidget* parent) : ScreenWindow("fmPmem", parent) {
   layout->addLayout(status);
   setWidget(body);
 
+  BuildMenus(body);
   pmPmem_ = new QMenu(this);
   pmPmem_->setObjectName(QStringLiteral("pmPmem"));
+  BuildPopup();
   connect(pmPmem_->addAction(Q(u8"データを保存しないで閉じる(&Q)")), &QAction::triggered, this,
           [this] { mmNoSaveCloseClick(); });
   connect(pmPmem_->addAction(Q(u8"データを削除して閉じる(&D)")), &QAction::triggered, this,
@@ -136,8 +143,12 @@ TfmPmem::TfmPmem(QWidget* parent) : ScreenWindow("fmPmem", parent) {
   pmPmem_->addSeparator();
   connect(pmPmem_->addAction(Q(u8"買い目画面を閉じる")), &QAction::triggered, this,
           [this] { spbCloseClick(); });
-  connect(dgPmem_, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { pmPmem_->popup(dgPmem_->viewport()->mapToGlobal(at)); });
+  // Column 0 and the title row take the right button themselves.
+  connect(dgPmem_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const QModelIndex cell = dgPmem_->indexAt(at);
+    if (cell.isValid() && (cell.column() == 0 || cell.row() == 0)) return;
+    pmPmem_->popup(dgPmem_->viewport()->mapToGlobal(at));
+  });
   connect(close, &QToolButton::clicked, this, [this] { spbCloseClick(); });
   installEventFilter(this);
   Vlm().receivers().Add(this);
@@ -226,20 +237,40 @@ void TfmPmem::SayNotBuilt(const std::string& what) {
 
 void TfmPmem::FunctionKeyPressed(int code) {
   setFocus();
-  const int row = dgPmem_->currentRow();
-  const int index = row - 1;
-  const bool onTicket = index >= 0 && index < static_cast<int>(memo_.Tickets.size());
-  const int areas = memo_.AreaCount();
+  if (memo_.Opening) return;
+  const int index = CurrentTicketIndex();
+  const auto start = [this](bool started) {
+    if (started) BeginInput({});
+  };
   switch (code) {
+    case 2:
+      start(memo_.StartLineEdit(index));
+      return;
     case 3:   // ｴﾘｱ+1
     case 23:  // 以下ｴﾘｱ+: the current ticket and every one after it
-      if (!onTicket) return;
-      for (size_t i = static_cast<size_t>(index); i < memo_.Tickets.size(); ++i) {
-        TFoData& fo = *memo_.Tickets[i];
-        fo.Area = static_cast<uint8_t>(fo.Area + 1 >= areas ? 0 : fo.Area + 1);
-        if (code == 3) break;
-      }
-      RefreshTickets();
+      Act([&] { memo_.IncTicketAreas(index, code == 23); });
+      return;
+    case 6:
+      start(memo_.StartTicketEntry(index));
+      return;
+    case 7:
+      start(memo_.StartAmountEntry(index));
+      return;
+    case 26:
+      start(memo_.StartMarkEntry(index));
+      return;
+    case 27:
+      start(memo_.StartOddsEntry(index));
+      return;
+    case 9:
+      Act([&] {
+        if (memo_.MoveMode) {
+          memo_.MoveLineTo(index);
+          memo_.EndLineMove();
+        } else {
+          memo_.BeginLineMove(index);
+        }
+      });
       return;
     case 11:
       memo_.NextRightColumn();
@@ -293,6 +324,32 @@ void TfmPmem::OnRefresh(int code, intptr_t) {
 }
 
 bool TfmPmem::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edFocusInput_) {
+    if (event->type() == QEvent::KeyPress && InputLineKey(static_cast<QKeyEvent*>(event)))
+      return true;
+    if (event->type() == QEvent::FocusOut) {
+      // A menu or a message over the line keeps the input going.
+      const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+      if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason &&
+          memo_.InputMode != kPmemNoInput && !pmInputMark_->isVisible()) {
+        memo_.InputExit();
+        plInput_->hide();
+        Redraw();
+      }
+    }
+    return ScreenWindow::eventFilter(watched, event);
+  }
+  if (watched == dgPmem_->viewport()) {
+    const QEvent::Type t = event->type();
+    if ((t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) &&
+        GridMouse(static_cast<QMouseEvent*>(event)))
+      return true;
+    if (t == QEvent::MouseButtonRelease && HasRange()) dgPmem_->viewport()->update();
+    return ScreenWindow::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::KeyPress && watched == dgPmem_ &&
+      GridKeyDown(static_cast<QKeyEvent*>(event)))
+    return true;
   if (event->type() == QEvent::KeyPress && (watched == dgPmem_ || watched == this)) {
     auto* k = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
@@ -301,7 +358,7 @@ bool TfmPmem::eventFilter(QObject* watched, QEvent* event) {
       mmNoSaveCloseClick();
       return true;
     }
-    if (k->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+    if (k->key() == Qt::Key_Escape && mods == Qt::NoModifier && watched == this) {
       close();
       return true;
     }
@@ -316,14 +373,9 @@ bool TfmPmem::eventFilter(QObject* watched, QEvent* event) {
       const char8_t* what;
     };
     static constexpr Shortcut kShortcuts[] = {
-        {Qt::Key_Insert, Qt::NoModifier, u8"行挿入"},
-        {Qt::Key_Insert, Qt::ShiftModifier, u8"行コピー"},
         {Qt::Key_V, Qt::ControlModifier, u8"クリップボードから買い目データの読み込み"},
-        {Qt::Key_A, Qt::ControlModifier, u8"全行を選択する"},
         {Qt::Key_R, Qt::ControlModifier, u8"置換"},
         {Qt::Key_W, Qt::ShiftModifier, u8"ZOSA"},
-        {Qt::Key_Return, Qt::NoModifier, u8"買い目入力"},
-        {Qt::Key_Enter, Qt::KeypadModifier, u8"買い目入力"},
     };
     for (const Shortcut& s : kShortcuts) {
       if (k->key() == s.key &&

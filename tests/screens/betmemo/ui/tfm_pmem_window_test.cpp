@@ -7,8 +7,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include "app/open_requests.h"
 #include "app/open_screens.h"
 #include "app/tvlm.h"
+#include "bets/bets_state.h"
 #include "bets/judgement.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
@@ -283,6 +286,120 @@ TEST_F(TfmPmemWindowTest, RedrawsWhenItsRacesTicketsChanged) {
   ASSERT_TRUE(Shared().receivers().Deliver(kRefreshBets));
   EXPECT_EQ(w->grid()->rowCount(), rows + 1);
   Press(w->grid(), Qt::Key_Escape, Qt::ShiftModifier);
+}
+
+// The typed style: F6, a box of four trios, Escape; F7 and an amount for
+// each; F12 stores the four tickets.
+TEST_F(TfmPmemWindowTest, TypedTicketsAndAmountsAreStored) {
+  TMden* cardWindow = OpenCard(2);
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  ASSERT_GE(card.runnerCount, 4);
+  const std::string raceId =
+      RaceKeyToRaceId(card.raceKey, card.header.month + card.header.dayOfMonth);
+  DeletePdCsvLine(raceId);
+  Press(cardWindow->grid(), Qt::Key_F11);
+  ASSERT_EQ(Memos().size(), 1u) << Last();
+  TfmPmem* w = Memos()[0];
+  QAction* typed = w->findChild<QAction*>(QStringLiteral("mmOldInput"));
+  ASSERT_NE(typed, nullptr);
+  typed->trigger();  // "旧入力形式を使う"
+  ASSERT_TRUE(Bets().WindowFlag.IsOn(pmem_flag::kTypedInput));
+  Press(w->grid(), Qt::Key_F6);
+  ASSERT_TRUE(w->inputPanel()->isVisible());
+  w->inputLine()->setText(QStringLiteral("BS1-2-3-4"));
+  Press(w->inputLine(), Qt::Key_Return);
+  Press(w->inputLine(), Qt::Key_Escape);
+  EXPECT_FALSE(w->inputPanel()->isVisible());
+  ASSERT_EQ(w->memo().Tickets.size(), 4u);
+  Press(w->grid(), Qt::Key_F7);
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(w->inputPanel()->isVisible()) << i;
+    w->inputLine()->setText(QStringLiteral("1"));
+    Press(w->inputLine(), Qt::Key_Return);
+  }
+  EXPECT_FALSE(w->inputPanel()->isVisible());
+  Press(w->grid(), Qt::Key_F12);
+  EXPECT_TRUE(Memos().empty());
+  Bets().WindowFlag.Set(pmem_flag::kTypedInput, '0');
+  TPmemData memo;
+  TFoList tickets;
+  ASSERT_EQ(ParsePmemCsv(ReadPdCsvLine(raceId), memo, tickets), kPmemParsed);
+  std::vector<std::string> stored;
+  for (const auto& t : tickets) {
+    stored.push_back(
+        StrFormat("%d:%d-%d-%d/%d", t->BetType, t->Horse1, t->Horse2, t->Horse3, t->Amount));
+  }
+  EXPECT_EQ(stored, (std::vector<std::string>{"6:1-2-3/1", "6:1-2-4/1", "6:1-3-4/1", "6:2-3-4/1"}));
+  ClearFoList(tickets);
+}
+
+// Marking by odds, deleting the marked tickets and sorting by odds from the
+// menus; F12 stores the rest in that order.
+TEST_F(TfmPmemWindowTest, MarkedTicketsGoAndTheRestAreSortedByOdds) {
+  TMden* cardWindow = OpenCard(3);
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  ASSERT_GE(card.runnerCount, 4);
+  const std::string raceId =
+      RaceKeyToRaceId(card.raceKey, card.header.month + card.header.dayOfMonth);
+  {
+    PmemOpenParams p;
+    p.raceKey = card.raceKey;
+    p.month = card.header.month;
+    p.day = card.header.dayOfMonth;
+    p.runners = card.runnerCount;
+    BetMemo m;
+    m.Create();
+    ASSERT_TRUE(m.OpenRace(p));
+    ClearFoList(m.Tickets);
+    // Win 1 at 5.0, win 2 at 15.0, place 3 at 2.0, quinella 1-2 at 30.0,
+    // win 4 at 8.0.
+    const int fixture[5][4] = {{kFoWin, 1, 0, 50},
+                               {kFoWin, 2, 0, 150},
+                               {kFoPlace, 3, 0, 20},
+                               {kFoQuinella, 1, 2, 300},
+                               {kFoWin, 4, 0, 80}};
+    for (const auto& f : fixture) {
+      TFoData& fo = AddFo(m.Tickets);
+      fo.BetType = static_cast<uint8_t>(f[0]);
+      fo.Horse1 = static_cast<uint8_t>(f[1]);
+      fo.Horse2 = static_cast<uint8_t>(f[2]);
+      fo.Odds10 = f[3];
+      fo.Amount = 1;
+    }
+    m.RefreshTickets();
+    ASSERT_TRUE(m.SaveMemo());
+    m.NoSave = true;
+  }
+  Press(cardWindow->grid(), Qt::Key_F11);
+  ASSERT_EQ(Memos().size(), 1u) << Last();
+  TfmPmem* w = Memos()[0];
+  ASSERT_EQ(w->memo().Tickets.size(), 5u);
+  test::AnswerModal<QDialog>([](QDialog* d) {
+    d->findChild<QLineEdit*>(QStringLiteral("edInput"))->setText(QStringLiteral("10.0"));
+    d->accept();
+  });
+  w->findChild<QAction*>(QStringLiteral("mmMarkOdds"))->trigger();
+  w->findChild<QAction*>(QStringLiteral("mmDeleteMarkData"))->trigger();
+  ASSERT_EQ(w->memo().Tickets.size(), 3u);
+  QAction* oddsHigh = nullptr;
+  for (QAction* a : w->sortMenu()->actions()) {
+    if (a->data().toInt() == 3) oddsHigh = a;
+  }
+  ASSERT_NE(oddsHigh, nullptr);
+  EXPECT_EQ(oddsHigh->text(), Q(u8"オッズ(大)"));
+  oddsHigh->trigger();
+  Press(w->grid(), Qt::Key_F12);
+  EXPECT_TRUE(Memos().empty());
+  TPmemData memo;
+  TFoList tickets;
+  ASSERT_EQ(ParsePmemCsv(ReadPdCsvLine(raceId), memo, tickets), kPmemParsed);
+  std::vector<std::string> stored;
+  for (const auto& t : tickets)
+    stored.push_back(StrFormat("%d:%d/%d", t->BetType, t->Horse1, t->Odds10));
+  EXPECT_EQ(stored, (std::vector<std::string>{"0:4/80", "0:1/50", "1:3/20"}));
+  ClearFoList(tickets);
 }
 
 }  // namespace
