@@ -190,9 +190,8 @@ class BetMemo {
   // "全買い目データの削除" after its question; false when declined.
   bool ClearAllTickets();
   void ClearAllAmounts();
-  // The Delete key on column `col` of grid rows top..bottom: over several
-  // rows the range command of the column, on one row the ticket (columns 0
-  // and 1), its mark, odds or amount.
+  // The Delete key on column `col` of grid rows top..bottom: the tickets
+  // (columns 0 and 1), their marks, odds or amounts.
   void DeleteCells(int col, int topRow, int bottomRow);
   // A command of PmemRangeTag over grid rows top..bottom (ticket = row - 1).
   // Tag 4 takes `amount`, tag 6 `mark` (see SetTicketMarks).
@@ -244,6 +243,8 @@ class BetMemo {
   void BeginLineMove(int index);
   void MoveLineTo(int index);
   void EndLineMove();
+  // F9 and Shift+Enter: a moving row dropped at `index`, else a move begun.
+  void ToggleLineMove(int index);
   // A press on grid cell (col, row) with the left or right button and
   // Shift; ClickCol and ClickRow follow. Gives whether it acted.
   bool GridMouseDown(int col, int row, bool right, bool shift);

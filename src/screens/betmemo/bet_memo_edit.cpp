@@ -145,31 +145,11 @@ bool BetMemo::SetTicketMarks(const std::vector<int>& indexes, std::string_view m
 }
 
 void BetMemo::DeleteCells(int col, int topRow, int bottomRow) {
+  // Columns 0 and 1 delete the tickets.
   const int column = std::clamp(col, 1, static_cast<int>(kPmemColAmount));
   static constexpr int kTags[] = {kPmemRangeDelete, kPmemRangeClearMark, kPmemRangeClearOdds,
                                   kPmemRangeClearAmount};
-  if (bottomRow > topRow) {
-    ApplyToRows(kTags[column - 1], topRow, bottomRow);
-    return;
-  }
-  const int index = topRow - 1;
-  if (!IsTicketIndex(index)) return;
-  TFoData& fo = *Tickets[static_cast<size_t>(index)];
-  switch (column) {
-    case kPmemColTicket:
-      Tickets.erase(Tickets.begin() + index);
-      break;
-    case kPmemColMark:
-      fo.Mark.clear();
-      break;
-    case kPmemColOdds:
-      fo.Odds10 = 0;
-      break;
-    default:
-      fo.Amount = 0;
-      break;
-  }
-  RefreshTickets();
+  ApplyToRows(kTags[column - 1], topRow, bottomRow);
 }
 
 void BetMemo::ApplyToRows(int tag, int topRow, int bottomRow, int amount, std::string_view mark) {

@@ -57,6 +57,15 @@ void BetMemo::EndLineMove() {
   MoveMode = false;
 }
 
+void BetMemo::ToggleLineMove(int index) {
+  if (MoveMode) {
+    MoveLineTo(index);
+    EndLineMove();
+  } else {
+    BeginLineMove(index);
+  }
+}
+
 bool BetMemo::GridMouseDown(int col, int row, bool right, bool shift) {
   const int previous = ClickRow;
   ClickCol = col;
@@ -69,11 +78,8 @@ bool BetMemo::GridMouseDown(int col, int row, bool right, bool shift) {
       SetRowMark(*Tickets[static_cast<size_t>(i)], !right);
   } else if (!right) {
     Tickets[static_cast<size_t>(index)]->Flags ^= kFoFilter1;
-  } else if (!MoveMode) {
-    BeginLineMove(index);
   } else {
-    MoveLineTo(index);
-    EndLineMove();
+    ToggleLineMove(index);
   }
   ComputeAreaRates();
   return true;

@@ -66,6 +66,17 @@ class NotationScan {
   size_t pos_;
 };
 
+// A single ticket's combination and area; amount, odds and mark stay.
+void SetSingleTicket(TFoData& fo, int type, int a, int b, int c, uint8_t area) {
+  fo.BetType = static_cast<uint8_t>(type);
+  fo.Horse1 = static_cast<uint8_t>(a);
+  fo.Horse2 = static_cast<uint8_t>(b);
+  fo.Horse3 = static_cast<uint8_t>(c);
+  fo.Area = area;
+  fo.MultiSpec.clear();
+  fo.Points = 0;
+}
+
 std::string PreparedNotation(std::string_view text) {
   const std::string half = ZenkakuFieldText(text, text.size() + 1);
   return UpperCaseSjis(TrimBlanks(half));
@@ -101,13 +112,7 @@ bool BetMemo::ParseTicketText(std::string_view text, int& editRow, int area) {
   const auto overwrite = [&](int type, int a, int b, int c) {
     TFoData& fo = *Tickets[static_cast<size_t>(editRow)];
     if (fo.BetType != type || fo.Horse1 != a || fo.Horse2 != b || fo.Horse3 != c) fo.Odds10 = 0;
-    fo.BetType = static_cast<uint8_t>(type);
-    fo.Horse1 = static_cast<uint8_t>(a);
-    fo.Horse2 = static_cast<uint8_t>(b);
-    fo.Horse3 = static_cast<uint8_t>(c);
-    fo.Area = toArea;
-    fo.MultiSpec.clear();
-    fo.Points = 0;
+    SetSingleTicket(fo, type, a, b, c, toArea);
     return true;
   };
   const auto clearEdited = [&] {
@@ -184,14 +189,7 @@ bool BetMemo::ParseTicketText(std::string_view text, int& editRow, int area) {
   int last = editRow;
   const auto put = [&](int type, int a, int b, int c) {
     if (!IsTicketIndex(pos) || IsRealTicket(pos)) pos = InsertTicket(pos);
-    TFoData& fo = *Tickets[static_cast<size_t>(pos)];
-    fo.BetType = static_cast<uint8_t>(type);
-    fo.Horse1 = static_cast<uint8_t>(a);
-    fo.Horse2 = static_cast<uint8_t>(b);
-    fo.Horse3 = static_cast<uint8_t>(c);
-    fo.Area = toArea;
-    fo.MultiSpec.clear();
-    fo.Points = 0;
+    SetSingleTicket(*Tickets[static_cast<size_t>(pos)], type, a, b, c, toArea);
     last = pos++;
     ++written;
   };
@@ -419,17 +417,10 @@ bool BetMemo::ParseTicketCodes(std::string_view text, int& editRow, int area) {
     }
     if (lines.size() > 1 && (!IsTicketIndex(pos) || IsRealTicket(pos))) pos = InsertTicket(pos);
     TFoData& fo = *Tickets[static_cast<size_t>(pos)];
-    fo.Horse1 = static_cast<uint8_t>(a);
-    fo.Horse2 = static_cast<uint8_t>(type > kFoPlace ? b : 0);
-    fo.Horse3 = static_cast<uint8_t>(type > kFoExacta ? c : 0);
-    fo.BetType = static_cast<uint8_t>(type);
-    fo.Area = toArea;
+    SetSingleTicket(fo, type, a, type > kFoPlace ? b : 0, type > kFoExacta ? c : 0, toArea);
     if (IsMultiBetType(type)) {
       fo.MultiSpec = std::string(line.substr(2));
       fo.Points = CountMultiCombinations(line);
-    } else {
-      fo.MultiSpec.clear();
-      fo.Points = 0;
     }
     last = pos++;
   }

@@ -2880,13 +2880,14 @@ class ProgramWalkTest : public test::SessionFixture {
     const auto state = [w] {
       std::string areas;
       for (const auto& t : w->memo().Tickets) areas += AreaLetter(t->Area);
-      return areas + std::to_string(w->memo().RightColumn);
+      return areas + std::to_string(w->memo().RightColumn) + (w->memo().MoveMode ? "m" : "");
     };
     PressGuideKeys(w->grid(), state);
     for (const std::pair<int, Qt::KeyboardModifiers>& k : std::vector<std::pair<int, Qt::KeyboardModifiers>>{
              {Qt::Key_Insert, Qt::NoModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
              {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Return, Qt::NoModifier}}) {
-      ExpectActs("bet memo key " + std::to_string(k.first), [&] { Press(w->grid(), k.first, k.second); }, {});
+      ExpectActs("bet memo key " + std::to_string(k.first), [&] { Press(w->grid(), k.first, k.second); },
+                 [&, was = state()] { return state() != was; });
     }
     // One ticket typed in the tool bar's input line, and both menus opened.
     const FlagString flags = Bets().WindowFlag;

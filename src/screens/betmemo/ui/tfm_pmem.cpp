@@ -263,14 +263,7 @@ void TfmPmem::FunctionKeyPressed(int code) {
       start(memo_.StartOddsEntry(index));
       return;
     case 9:
-      Act([&] {
-        if (memo_.MoveMode) {
-          memo_.MoveLineTo(index);
-          memo_.EndLineMove();
-        } else {
-          memo_.BeginLineMove(index);
-        }
-      });
+      Act([&] { memo_.ToggleLineMove(index); });
       return;
     case 11:
       memo_.NextRightColumn();

@@ -247,14 +247,7 @@ bool TfmPmem::GridKeyDown(QKeyEvent* k) {
       memo_.ClickCol = col;
       memo_.ClickRow = dgPmem_->currentRow();
       if (shift) {
-        Act([&] {
-          if (memo_.MoveMode) {
-            memo_.MoveLineTo(index);
-            memo_.EndLineMove();
-          } else {
-            memo_.BeginLineMove(index);
-          }
-        });
+        Act([&] { memo_.ToggleLineMove(index); });
       } else if (mods == Qt::NoModifier && memo_.StartCellEdit(index, col)) {
         BeginInput({});
       }
