@@ -26,6 +26,7 @@ inline constexpr int kWrittenOff = 2;          // written as "0", never read
 inline constexpr int kResultShown = 3;         // the memo's result panel
 inline constexpr int kKeepSize = 5;            // the memo keeps its window size
 inline constexpr int kTypedInput = 9;          // tickets typed in the tool bar, not the dialog
+inline constexpr int kEntrySteps = 13;         // hex digit: 1 the ticket mark, 2 the odds asked
 inline constexpr int kRightColumn = 11;        // one digit: the memo's right-hand item
 inline constexpr int kHorseMarkSet = 19;       // one digit
 inline constexpr int kAreaCount = 20;          // two digits: the number of ticket areas

@@ -45,6 +45,9 @@ void BetMemo::Create() {
   HorseMarkSet = f.Digit(pmem_flag::kHorseMarkSet);
   ClearMemo();
   OverwriteOdds = MoveMode = NoSave = false;
+  InputMode = kPmemNoInput;
+  EditRow = -1;
+  EditCol = 0;
   if (HorseMarkSet < 1 || HorseMarkSet > 8) HorseMarkSet = 1;
   OpenerKind = 0;
   Ready = true;

@@ -64,6 +64,22 @@ enum PmemRangeTag : int {
   kPmemRangeArea = 100,  // + area
 };
 
+// What the owner services answer the bet entry dialog.
+enum PmemEntryResult : int {
+  kPmemEntryNext = 0,      // go on with the column or mode the memo set
+  kPmemEntryStay = 1,      // stay open for the next ticket (keys: nothing to move to)
+  kPmemEntryRefused = 98,  // the text was refused (the memo beeped)
+  kPmemEntryClose = 99,    // the input is over
+};
+// The keys the dialog passes on to the memo (EntryKey).
+enum PmemEntryKey : int {
+  kPmemEntryKeyUp = 1,      // Page Up, Up
+  kPmemEntryKeyDown = 2,    // Page Down, Down
+  kPmemEntryKeyOdds = 5,    // F5
+  kPmemEntryKeyTicket = 6,  // F6
+  kPmemEntryKeyAmount = 7,  // F7
+};
+
 // What the opener knows of the race.
 struct PmemOpenParams {
   std::string raceKey;     // 8 characters
@@ -228,6 +244,18 @@ class BetMemo {
   PmemInputStep InputEnter(std::string_view text);
   // Up (-1) or Down (+1) in the typed line: false when the input ended.
   bool InputStepRow(int delta);
+
+  // ---- Services of the bet entry dialog (bet_memo_entry.cpp) ----
+  // Each stores the dialog's text in the edited ticket, moves the edit
+  // position and answers a PmemEntryResult. `fromGrid` texts are code lines.
+  int EntryTicketText(std::string_view text, int area, bool fromGrid);
+  int EntryOddsText(std::string_view text);
+  int EntryAmountText(std::string_view text);
+  int EntryMarkText(std::string_view text);
+  int EntryKey(int key);
+  // The column after `col` in line editing, by the entry steps ([PMEM]
+  // WindowFlag character 13).
+  static int NextInputColumn(int col);
 
   // ---- Typed notation (bet_memo_notation.cpp) ----
   bool ParseTicketText(std::string_view text, int& editRow, int area);
