@@ -4,6 +4,8 @@
 
 #include "bet_memo_fixture.h"
 #include "foundation/sjis_literal.h"
+#include "userdata/marks_horse.h"
+#include "userdata/marks_palette.h"
 
 namespace zelq {
 namespace {
@@ -118,6 +120,30 @@ TEST_F(BetMemoSortTest, ColumnTitlesGiveTheirCodes) {
   EXPECT_EQ(m.TitleSortCode(5), 7);
   EXPECT_EQ(m.TitleSortCode(13), 50);
   EXPECT_EQ(m.TitleSortCode(14), 0);  // the sort menu instead
+}
+
+TEST_F(BetMemoSortTest, HorseMarksOrderByTheirPlaceInThePalette) {
+  Start(16);
+  Add(kFoWin, 1);
+  Add(kFoWin, 2);
+  Add(kFoWin, 3);
+  Add(kFoQuinella, 3, 1);
+  for (size_t i = 0; i < m.Tickets.size(); ++i) m.Tickets[i]->Points = static_cast<int32_t>(i);
+  // No marks in the race: the order stays.
+  m.SortTickets(2);
+  EXPECT_EQ(Order(), (std::vector<int>{0, 1, 2, 3}));
+  m.SortTickets(16);
+  EXPECT_EQ(Order(), (std::vector<int>{0, 1, 2, 3}));
+  // Horse 1 the palette's third mark, horse 2 its first, horse 3 its second.
+  ASSERT_GE(UmaMarkCount(1), 3);
+  ASSERT_TRUE(SetUmaMark("0524321101", UmaMarkText(1, 2), true, 1));
+  ASSERT_TRUE(SetUmaMark("0524321102", UmaMarkText(1, 0), true, 1));
+  ASSERT_TRUE(SetUmaMark("0524321103", UmaMarkText(1, 1), true, 1));
+  // Marks values: win 1 (2), win 2 (0), win 3 (1), quinella 3-1 (1, 2).
+  m.SortTickets(2);
+  EXPECT_EQ(Order(), (std::vector<int>{1, 2, 3, 0}));
+  m.SortTickets(2016);  // by bet type, then the marks of the combination
+  EXPECT_EQ(Order(), (std::vector<int>{1, 2, 0, 3}));
 }
 
 }  // namespace

@@ -344,6 +344,13 @@ void TfmPmem::BuildPopup() {
     }
     for (QAction* a : rangeItems_) a->setVisible(many);
     for (QAction* a : rowItems_) a->setEnabled(onTicket);
+    // The commands over every ticket want one, the sort two.
+    for (const char* name : {"pmClearAllMark", "pmClearAllFocus", "pmClearAllBuy"}) {
+      if (QAction* a = pmPmem_->findChild<QAction*>(QLatin1String(name)); a != nullptr)
+        a->setEnabled(memo_.TicketCount() > 0);
+    }
+    if (QAction* a = pmPmem_->findChild<QAction*>(QStringLiteral("pmSortPopup")); a != nullptr)
+      a->setEnabled(memo_.TicketCount() > 1);
   });
 }
 
