@@ -146,5 +146,17 @@ TEST_F(BetMemoSortTest, HorseMarksOrderByTheirPlaceInThePalette) {
   EXPECT_EQ(Order(), (std::vector<int>{1, 2, 0, 3}));
 }
 
+TEST_F(BetMemoSortTest, TicketsWithoutAProfitComeLastByTheirOdds) {
+  Start(16);
+  Add(kFoWin, 1, 0, 0, 80, 0);  // no amount
+  Add(kFoTrioBox, 1, 0, 0, 30, 1).MultiSpec = "000000111000000000000000";
+  Add(kFoWin, 2, 0, 0, 0, 1);  // no odds
+  Add(kFoWin, 3, 0, 0, 50, 2);
+  for (size_t i = 0; i < m.Tickets.size(); ++i) m.Tickets[i]->Points = static_cast<int32_t>(i);
+  m.Memo.Stake = 4;
+  m.SortTickets(10);
+  EXPECT_EQ(Order(), (std::vector<int>{3, 2, 1, 0}));
+}
+
 }  // namespace
 }  // namespace zelq
