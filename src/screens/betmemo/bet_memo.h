@@ -297,6 +297,25 @@ class BetMemo {
   // Tag 0 fixed, 1 reversed, 10 by first appearance, 11 by runs.
   void SpreadAreasByBetType(int tag);
 
+  // ---- Bulk replacement (bet_memo_replace.cpp) ----
+  // The tickets a replacement works on: in area mode by the area item (0
+  // every ticket, 1-8 areas A-H, 9 row-marked, 10 A+B, 11 A+B+C); in
+  // selection mode the tickets of grid rows selTop..selBottom of a grid of
+  // `gridRows` rows (none when that selection is not a valid one).
+  struct RepScope {
+    bool selection = false;
+    int areaItem = 0;
+    int selTop = 0, selBottom = -1, gridRows = 0;
+  };
+  bool InRepScope(int index, const RepScope& scope) const;
+  // Horse a becomes b in every ticket of the scope; a ticket in which b is
+  // already one of its other numbers is deleted when `deleteInvalid`, else
+  // kept. False (shown) when a or b is outside the field or they are equal.
+  bool ReplaceHorse(int a, int b, const RepScope& scope, bool deleteInvalid);
+  // One of the bet type conversions (0-7, in the order of the dialog's
+  // list) on every ticket of the scope.
+  void ConvertBetType(int mode, const RepScope& scope);
+
   // ---- Sorting (bet_memo_sort.cpp) ----
   void SortTickets(int code);
   // The group of neighbouring rows that holds grid row `row`; a selection
