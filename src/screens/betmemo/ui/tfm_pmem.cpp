@@ -31,6 +31,7 @@
 #include "foundation/ui/qt_text.h"
 #include "foundation/vga_colors.h"
 #include "screens/betmemo/bet_memo_cells.h"
+#include "screens/betmemo/ui/tfm_fo_rep.h"
 
 namespace zelq {
 
@@ -299,6 +300,26 @@ void TfmPmem::mmDeleteDataClick() {
   if (memo_.DeleteDataAndClose()) close();
 }
 
+void TfmPmem::mmFRepClick() {
+  if (memo_.TicketCount() == 0) {
+    Vlm().messenger().Show(SJ(u8"買い目データがありません"));
+    return;
+  }
+  RunTicketReplace(this, memo_, {});
+  RefreshAll();
+}
+
+void TfmPmem::pmRangeReplaceClick() {
+  int top = 0, bottom = 0, left = 0;
+  SelectionRows(&top, &bottom, &left);
+  const BetMemo::RepScope scope{true, 0, top, bottom, dgPmem_->rowCount()};
+  if (dgPmem_->rowCount() <= 0 || dgPmem_->columnCount() <= 0 || top < 1 ||
+      bottom >= dgPmem_->rowCount() || bottom < top)
+    return;
+  RunTicketReplace(this, memo_, scope);
+  RefreshAll();
+}
+
 bool TfmPmem::AcceptOddsVotes(const std::vector<std::string>& lines) {
   if (!memo_.ImportOddsVotes(lines)) return false;
   RefreshTickets();
@@ -367,9 +388,12 @@ bool TfmPmem::eventFilter(QObject* watched, QEvent* event) {
     };
     static constexpr Shortcut kShortcuts[] = {
         {Qt::Key_V, Qt::ControlModifier, u8"クリップボードから買い目データの読み込み"},
-        {Qt::Key_R, Qt::ControlModifier, u8"置換"},
         {Qt::Key_W, Qt::ShiftModifier, u8"ZOSA"},
     };
+    if (k->key() == Qt::Key_R && mods == Qt::ControlModifier) {
+      mmFRepClick();
+      return true;
+    }
     for (const Shortcut& s : kShortcuts) {
       if (k->key() == s.key &&
           (mods == s.mods || (s.mods == Qt::KeypadModifier && mods == Qt::NoModifier))) {

@@ -55,6 +55,10 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   void spbCloseClick();
   void mmNoSaveCloseClick();
   void mmDeleteDataClick();
+  // "買い目の置換" (Ctrl+R) and "買い目一括置換(&R)": the replace dialog over
+  // an area group; "選択行を置換する" over the selected rows.
+  void mmFRepClick();
+  void pmRangeReplaceClick();
   // The odds window's "買い目転送": its vote lines become tickets.
   bool AcceptOddsVotes(const std::vector<std::string>& lines);
 

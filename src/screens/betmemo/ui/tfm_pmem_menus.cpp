@@ -115,6 +115,7 @@ void TfmPmem::BuildMenus(QWidget* body) {
   FillAreaMenu(areas,
                [this](int a) { Act([&] { memo_.ChangeAreasFrom(CurrentTicketIndex(), a); }); });
   edit->addSeparator();
+  AddNamedItem(edit, "mmFRep", Q(u8"買い目の置換\tCtrl+R"), [this] { mmFRepClick(); });
   AddNamedItem(edit, "mmClearAllFocus", Q(u8"全買い目データの削除(&D)"),
                [this] { Act([this] { memo_.ClearAllTickets(); }); });
   AddNamedItem(edit, "mmClearAllBuy", Q(u8"全購入金額のクリア"),
@@ -273,6 +274,7 @@ void TfmPmem::BuildPopup() {
                    [=, this] { Act([&] { memo_.ClearFrom(index()); }); }));
   row(AddNamedItem(p, "pmClearUpper", Q(u8"この行以上の買い目を全て削除する"),
                    [=, this] { Act([&] { memo_.ClearUpTo(index()); }); }));
+  AddNamedItem(p, "pmFRep", Q(u8"買い目一括置換(&R)"), [this] { mmFRepClick(); });
   AddNamedItem(p, "pmClearAllFocus", Q(u8"全買い目のデータの削除"),
                [this] { Act([this] { memo_.ClearAllTickets(); }); });
   AddNamedItem(p, "pmClearAllBuy", Q(u8"全購入金額のクリア"),
@@ -320,6 +322,8 @@ void TfmPmem::BuildPopup() {
                        if (!PickTicketMark(this, &mark)) return;
                        memo_.ApplyToRows(kPmemRangeTicketMark, t, b, 0, mark);
                      })));
+  range(AddNamedItem(p, "pmRangeReplace", Q(u8"選択行を置換する"),
+                     [this] { pmRangeReplaceClick(); }));
   QMenu* rangeArea = p->addMenu(Q(u8"選択行のエリアを一括指定する"));
   range(rangeArea->menuAction());
   FillAreaMenu(rangeArea, [this](int a) {
@@ -345,7 +349,7 @@ void TfmPmem::BuildPopup() {
     for (QAction* a : rangeItems_) a->setVisible(many);
     for (QAction* a : rowItems_) a->setEnabled(onTicket);
     // The commands over every ticket want one, the sort two.
-    for (const char* name : {"pmClearAllMark", "pmClearAllFocus", "pmClearAllBuy"}) {
+    for (const char* name : {"pmClearAllMark", "pmClearAllFocus", "pmClearAllBuy", "pmFRep"}) {
       if (QAction* a = pmPmem_->findChild<QAction*>(QLatin1String(name)); a != nullptr)
         a->setEnabled(memo_.TicketCount() > 0);
     }

@@ -402,5 +402,76 @@ TEST_F(TfmPmemWindowTest, MarkedTicketsGoAndTheRestAreSortedByOdds) {
   ClearFoList(tickets);
 }
 
+// Ctrl+R replaces a horse over every ticket (a bad pair keeps the dialog
+// open with its message); "選択行を置換する" only in the selected rows; F12
+// stores the result.
+TEST_F(TfmPmemWindowTest, CtrlRAndTheSelectionReplaceHorses) {
+  TMden* cardWindow = OpenCard(4);
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  ASSERT_GE(card.runnerCount, 6);
+  const std::string raceId =
+      RaceKeyToRaceId(card.raceKey, card.header.month + card.header.dayOfMonth);
+  DeletePdCsvLine(raceId);
+  Press(cardWindow->grid(), Qt::Key_F11);
+  ASSERT_EQ(Memos().size(), 1u) << Last();
+  TfmPmem* w = Memos()[0];
+  for (int h : {3, 3, 3}) {
+    TFoData& fo = AddFo(w->memo().Tickets);
+    fo.BetType = kFoWin;
+    fo.Horse1 = static_cast<uint8_t>(h);
+    fo.Amount = 1;
+  }
+  TFoData& pair = AddFo(w->memo().Tickets);
+  pair.BetType = kFoQuinella;
+  pair.Horse1 = 3;
+  pair.Horse2 = 4;
+  pair.Amount = 1;
+  w->RefreshTickets();
+  const auto horses = [w] {
+    std::string out;
+    for (const auto& t : w->memo().Tickets) out += StrFormat("%d-%d ", t->Horse1, t->Horse2);
+    return out;
+  };
+
+  bool stayed = false;
+  test::AnswerModal<QDialog>([&stayed](QDialog* d) {
+    d->findChild<QLineEdit*>(QStringLiteral("meRepNoS"))->setText(QStringLiteral("03"));
+    d->findChild<QLineEdit*>(QStringLiteral("meRepNoD"))->setText(QStringLiteral("03"));
+    d->findChild<QPushButton*>(QStringLiteral("btnGo"))->click();
+    stayed = d->isVisible();
+    d->findChild<QLineEdit*>(QStringLiteral("meRepNoD"))->setText(QStringLiteral("05"));
+    d->findChild<QPushButton*>(QStringLiteral("btnGo"))->click();
+  });
+  Press(w->grid(), Qt::Key_R, Qt::ControlModifier);
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(Last(), SJ(u8"指定した馬番が不正です"));
+  EXPECT_EQ(horses(), "5-0 5-0 5-0 4-5 ");
+
+  // Grid rows 2-3 are tickets 1 and 2.
+  w->grid()->clearSelection();
+  w->grid()->setRangeSelected(QTableWidgetSelectionRange(2, 0, 3, 1), true);
+  bool hidden = false;
+  test::AnswerModal<QDialog>([&hidden](QDialog* d) {
+    hidden = !d->findChild<QWidget*>(QStringLiteral("cbxArea"))->isVisible();
+    d->findChild<QLineEdit*>(QStringLiteral("meRepNoS"))->setText(QStringLiteral("05"));
+    d->findChild<QLineEdit*>(QStringLiteral("meRepNoD"))->setText(QStringLiteral("06"));
+    d->findChild<QPushButton*>(QStringLiteral("btnGo"))->click();
+  });
+  w->findChild<QAction*>(QStringLiteral("pmRangeReplace"))->trigger();
+  EXPECT_TRUE(hidden);
+  EXPECT_EQ(horses(), "5-0 6-0 6-0 4-5 ");
+
+  Press(w->grid(), Qt::Key_F12);
+  EXPECT_TRUE(Memos().empty());
+  TPmemData memo;
+  TFoList tickets;
+  ASSERT_EQ(ParsePmemCsv(ReadPdCsvLine(raceId), memo, tickets), kPmemParsed);
+  std::string stored;
+  for (const auto& t : tickets) stored += StrFormat("%d-%d ", t->Horse1, t->Horse2);
+  EXPECT_EQ(stored, "5-0 6-0 6-0 4-5 ");
+  ClearFoList(tickets);
+}
+
 }  // namespace
 }  // namespace zelq
