@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <algorithm>
 
 #include "app/open_requests.h"
@@ -31,6 +32,7 @@
 #include "foundation/ui/qt_text.h"
 #include "foundation/vga_colors.h"
 #include "screens/betmemo/bet_memo_cells.h"
+#include "screens/betmemo/ui/tfm_ent_res.h"
 #include "screens/betmemo/ui/tfm_fo_rep.h"
 
 namespace zelq {
@@ -251,6 +253,9 @@ void TfmPmem::FunctionKeyPressed(int code) {
     case 23:  // 以下ｴﾘｱ+: the current ticket and every one after it
       Act([&] { memo_.IncTicketAreas(index, code == 23); });
       return;
+    case 4:
+      spbEntResClick(0);
+      return;
     case 6:
       start(memo_.StartTicketEntry(index));
       return;
@@ -300,6 +305,12 @@ void TfmPmem::mmDeleteDataClick() {
   if (memo_.DeleteDataAndClose()) close();
 }
 
+void TfmPmem::spbEntResClick(int startBox) {
+  if (memo_.Opening) return;
+  RunResultEntry(this, memo_.Memo, startBox);
+  RefreshAll();
+}
+
 void TfmPmem::mmFRepClick() {
   if (memo_.TicketCount() == 0) {
     Vlm().messenger().Show(SJ(u8"買い目データがありません"));
@@ -338,6 +349,12 @@ void TfmPmem::OnRefresh(int code, intptr_t) {
 }
 
 bool TfmPmem::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    if (const QVariant box = watched->property("resultEntryBox"); box.isValid()) {
+      spbEntResClick(box.toInt());
+      return true;
+    }
+  }
   if (watched == edFocusInput_) {
     if (event->type() == QEvent::KeyPress && InputLineKey(static_cast<QKeyEvent*>(event)))
       return true;

@@ -58,6 +58,10 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   // "買い目の置換" (Ctrl+R) and "買い目一括置換(&R)": the replace dialog over
   // an area group; "選択行を置換する" over the selected rows.
   void mmFRepClick();
+  // "結果入力(F4)", "結果の入力(&R)" and a double click on the result panel:
+  // the result entry dialog (in box `startBox`, 0 the first), then the
+  // tickets judged again.
+  void spbEntResClick(int startBox);
   void pmRangeReplaceClick();
   // The odds window's "買い目転送": its vote lines become tickets.
   bool AcceptOddsVotes(const std::vector<std::string>& lines);

@@ -115,6 +115,7 @@ void TfmPmem::BuildMenus(QWidget* body) {
   FillAreaMenu(areas,
                [this](int a) { Act([&] { memo_.ChangeAreasFrom(CurrentTicketIndex(), a); }); });
   edit->addSeparator();
+  AddNamedItem(edit, "mmEntRes", Q(u8"結果の入力(&R)\tF4"), key(4));
   AddNamedItem(edit, "mmFRep", Q(u8"買い目の置換\tCtrl+R"), [this] { mmFRepClick(); });
   AddNamedItem(edit, "mmClearAllFocus", Q(u8"全買い目データの削除(&D)"),
                [this] { Act([this] { memo_.ClearAllTickets(); }); });

@@ -36,6 +36,7 @@
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/betmemo/bet_memo.h"
+#include "screens/betmemo/bet_memo_cells.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/ui/tfm_dods.h"
@@ -470,6 +471,63 @@ TEST_F(TfmPmemWindowTest, CtrlRAndTheSelectionReplaceHorses) {
   std::string stored;
   for (const auto& t : tickets) stored += StrFormat("%d-%d ", t->Horse1, t->Horse2);
   EXPECT_EQ(stored, "5-0 6-0 6-0 4-5 ");
+  ClearFoList(tickets);
+}
+
+// F4 opens "結果入力" on the memo: an order and a win payout typed, OK
+// judges the tickets (the win ticket on the winner hit, its payout the
+// return) and F12 stores both; Cancel leaves the memo as it was.
+TEST_F(TfmPmemWindowTest, F4TypesTheResultIntoTheMemo) {
+  TMden* cardWindow = OpenCard(5);
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  ASSERT_GE(card.runnerCount, 4);
+  const std::string raceId =
+      RaceKeyToRaceId(card.raceKey, card.header.month + card.header.dayOfMonth);
+  DeletePdCsvLine(raceId);
+  Press(cardWindow->grid(), Qt::Key_F11);
+  ASSERT_EQ(Memos().size(), 1u) << Last();
+  TfmPmem* w = Memos()[0];
+  TFoData& win = AddFo(w->memo().Tickets);
+  win.BetType = kFoWin;
+  win.Horse1 = 3;
+  win.Amount = 2;
+  w->RefreshTickets();
+
+  test::AnswerModal<QDialog>([](QDialog* d) {
+    d->findChild<QLineEdit*>(QStringLiteral("ed1C"))->setText(QStringLiteral("4"));
+    d->reject();
+  });
+  const TPmemData before = w->memo().Memo;
+  Press(w->grid(), Qt::Key_F4);
+  EXPECT_EQ(w->memo().Memo.Order, before.Order);
+  EXPECT_EQ(w->memo().Memo.PayWin, before.PayWin);
+
+  QString title;
+  test::AnswerModal<QDialog>([&title](QDialog* d) {
+    title = d->windowTitle();
+    auto* order = d->findChild<QLineEdit*>(QStringLiteral("ed1C"));
+    order->setText(QStringLiteral("3"));
+    order->setFocus();
+    auto* pay = d->findChild<QLineEdit*>(QStringLiteral("edTan1"));
+    pay->setFocus();  // the order is taken over as it is left
+    pay->setText(QStringLiteral("45"));
+    d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+  });
+  Press(w->grid(), Qt::Key_F4);
+  EXPECT_TRUE(title.startsWith(Q(u8"結果入力・")));
+  EXPECT_EQ(w->memo().Memo.Order[0], 3);
+  EXPECT_EQ(w->memo().Memo.PayWin[0], 45);
+  EXPECT_EQ(PmemCellAt(w->memo(), 1, 0).lines.at(0).text, "A" + SJ(u8" 的"));
+  EXPECT_EQ(FromQString(w->payBackLabel()->text()), StrFormat("%8d", 2 * 450) + SJ(u8"円"));
+
+  Press(w->grid(), Qt::Key_F12);
+  EXPECT_TRUE(Memos().empty());
+  TPmemData memo;
+  TFoList tickets;
+  ASSERT_EQ(ParsePmemCsv(ReadPdCsvLine(raceId), memo, tickets), kPmemParsed);
+  EXPECT_EQ(memo.Order[0], 3);
+  EXPECT_EQ(memo.PayWin[0], 45);
   ClearFoList(tickets);
 }
 
