@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <memory>
@@ -529,6 +530,26 @@ TEST_F(TfmPmemWindowTest, F4TypesTheResultIntoTheMemo) {
   EXPECT_EQ(memo.Order[0], 3);
   EXPECT_EQ(memo.PayWin[0], 45);
   ClearFoList(tickets);
+}
+
+// A double click on the trifecta payout opens the result entry in its box.
+TEST_F(TfmPmemWindowTest, DoubleClickOnAPayoutOpensItsBox) {
+  TMden* cardWindow = OpenCard(5);
+  ASSERT_NE(cardWindow, nullptr);
+  Press(cardWindow->grid(), Qt::Key_F11);
+  ASSERT_EQ(Memos().size(), 1u) << Last();
+  TfmPmem* w = Memos()[0];
+  QString focused;
+  test::AnswerModal<QDialog>([&focused](QDialog* d) {
+    if (QWidget* f = d->focusWidget()) focused = f->objectName();
+    d->reject();
+  });
+  QLabel* label = w->payoutLabel(kPayRowTrifecta, 0);
+  QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(label, &click);
+  EXPECT_EQ(focused, QStringLiteral("ed3RenT1"));
+  w->mmNoSaveCloseClick();
 }
 
 }  // namespace
