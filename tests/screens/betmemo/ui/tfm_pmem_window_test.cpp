@@ -99,6 +99,18 @@ class TfmPmemWindowTest : public ::testing::Test {
     const auto& t = p_->messenger().texts();
     return t.empty() ? std::string() : t.back();
   }
+  // The memo of card `index`'s race from F11, its stored line deleted
+  // first; null (with the race id empty) when the card has fewer runners.
+  TfmPmem* OpenEmptyMemo(int index, int minRunners, std::string* raceId) {
+    raceId->clear();
+    TMden* cardWindow = OpenCard(index);
+    if (cardWindow == nullptr || cardWindow->card().runnerCount < minRunners) return nullptr;
+    RaceCard& card = cardWindow->card();
+    *raceId = RaceKeyToRaceId(card.raceKey, card.header.month + card.header.dayOfMonth);
+    DeletePdCsvLine(*raceId);
+    Press(cardWindow->grid(), Qt::Key_F11);
+    return Memos().size() == 1 ? Memos()[0] : nullptr;
+  }
   // The memo window is its own sub-window.
   std::vector<TfmPmem*> Memos() {
     std::vector<TfmPmem*> out;
@@ -408,16 +420,9 @@ TEST_F(TfmPmemWindowTest, MarkedTicketsGoAndTheRestAreSortedByOdds) {
 // open with its message); "選択行を置換する" only in the selected rows; F12
 // stores the result.
 TEST_F(TfmPmemWindowTest, CtrlRAndTheSelectionReplaceHorses) {
-  TMden* cardWindow = OpenCard(4);
-  ASSERT_NE(cardWindow, nullptr);
-  RaceCard& card = cardWindow->card();
-  ASSERT_GE(card.runnerCount, 6);
-  const std::string raceId =
-      RaceKeyToRaceId(card.raceKey, card.header.month + card.header.dayOfMonth);
-  DeletePdCsvLine(raceId);
-  Press(cardWindow->grid(), Qt::Key_F11);
-  ASSERT_EQ(Memos().size(), 1u) << Last();
-  TfmPmem* w = Memos()[0];
+  std::string raceId;
+  TfmPmem* w = OpenEmptyMemo(4, 6, &raceId);
+  ASSERT_NE(w, nullptr) << Last();
   for (int h : {3, 3, 3}) {
     TFoData& fo = AddFo(w->memo().Tickets);
     fo.BetType = kFoWin;
@@ -479,16 +484,9 @@ TEST_F(TfmPmemWindowTest, CtrlRAndTheSelectionReplaceHorses) {
 // judges the tickets (the win ticket on the winner hit, its payout the
 // return) and F12 stores both; Cancel leaves the memo as it was.
 TEST_F(TfmPmemWindowTest, F4TypesTheResultIntoTheMemo) {
-  TMden* cardWindow = OpenCard(5);
-  ASSERT_NE(cardWindow, nullptr);
-  RaceCard& card = cardWindow->card();
-  ASSERT_GE(card.runnerCount, 4);
-  const std::string raceId =
-      RaceKeyToRaceId(card.raceKey, card.header.month + card.header.dayOfMonth);
-  DeletePdCsvLine(raceId);
-  Press(cardWindow->grid(), Qt::Key_F11);
-  ASSERT_EQ(Memos().size(), 1u) << Last();
-  TfmPmem* w = Memos()[0];
+  std::string raceId;
+  TfmPmem* w = OpenEmptyMemo(5, 4, &raceId);
+  ASSERT_NE(w, nullptr) << Last();
   TFoData& win = AddFo(w->memo().Tickets);
   win.BetType = kFoWin;
   win.Horse1 = 3;
