@@ -35,8 +35,7 @@ inline constexpr int kNoOddsAtLeast = 29;      // "at least" markings take ticke
 inline constexpr int kTitleSort = 31;          // a click on a column title sorts
 inline constexpr int kKeepVoteLog = 32;        // keep the vote log at all
 inline constexpr int kLogLowResultCodes = 33;  // also tickets whose result code is 9 or less
-inline constexpr int kLargeResultEntry =
-    38;  // the result entry dialog enlarged (beyond the default)
+inline constexpr int kLargeResultEntry = 38;   // "拡大" of the result entry (past the default)
 }  // namespace pmem_flag
 
 struct BetsState : StatePart {

@@ -2882,6 +2882,8 @@ class ProgramWalkTest : public test::SessionFixture {
       for (const auto& t : w->memo().Tickets) areas += AreaLetter(t->Area);
       return areas + std::to_string(w->memo().RightColumn) + (w->memo().MoveMode ? "m" : "");
     };
+    // Its dialogs (F4 "結果入力", Ctrl+R "買い目置換") are cancelled as they open.
+    closer_.Start();
     PressGuideKeys(w->grid(), state);
     for (const std::pair<int, Qt::KeyboardModifiers>& k : std::vector<std::pair<int, Qt::KeyboardModifiers>>{
              {Qt::Key_Insert, Qt::NoModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
@@ -2905,6 +2907,20 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_EQ(QApplication::activePopupWidget(), menu);
       menu->close();
     }
+    // Ctrl+R opens "買い目置換" and F4 "結果入力"; the walk's closer cancels
+    // both, which changes nothing.
+    const size_t before = w->memo().Tickets.size();
+    const auto order = w->memo().Memo.Order;
+    const qsizetype dialogs = closer_.titles.size();
+    Press(w->grid(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(closer_.titles.size(), dialogs + 1);
+    EXPECT_EQ(closer_.titles.back(), Q(u8"買い目置換"));
+    Press(w->grid(), Qt::Key_F4);
+    ASSERT_EQ(closer_.titles.size(), dialogs + 2);
+    EXPECT_TRUE(closer_.titles.back().startsWith(Q(u8"結果入力・")));
+    EXPECT_EQ(w->memo().Tickets.size(), before);
+    EXPECT_EQ(w->memo().Memo.Order, order);
+    closer_.Stop();
     const QPointer<TfmPmem> alive = w;
     Press(w->grid(), Qt::Key_Escape, Qt::ShiftModifier);
     test::Settle(session_->window());
