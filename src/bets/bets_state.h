@@ -21,9 +21,21 @@ class SecretStore;
 // [PMEM] WindowFlag: one character per option of the bet screens.
 inline constexpr const char* kPmemWindowFlagDefault = "1111000000010100101083001000100100000";
 namespace pmem_flag {
-inline constexpr int kKeepVoteLog = 32;       // keep the vote log at all
-inline constexpr int kLogLowResultCodes = 33;  // also tickets whose result code is 9 or less
+inline constexpr int kStoredFlag1 = 1;         // kept and written back
+inline constexpr int kWrittenOff = 2;          // written as "0", never read
+inline constexpr int kResultShown = 3;         // the memo's result panel
+inline constexpr int kKeepSize = 5;            // the memo keeps its window size
+inline constexpr int kTypedInput = 9;          // tickets typed in the tool bar, not the dialog
+inline constexpr int kEntrySteps = 13;         // hex digit: 1 the ticket mark, 2 the odds asked
+inline constexpr int kRightColumn = 11;        // one digit: the memo's right-hand item
+inline constexpr int kHorseMarkSet = 19;       // one digit
 inline constexpr int kAreaCount = 20;          // two digits: the number of ticket areas
+inline constexpr int kCreateSilently = 25;     // a missing memo is made without asking
+inline constexpr int kNoOddsAtLeast = 29;      // "at least" markings take tickets without odds
+inline constexpr int kTitleSort = 31;          // a click on a column title sorts
+inline constexpr int kKeepVoteLog = 32;        // keep the vote log at all
+inline constexpr int kLogLowResultCodes = 33;  // also tickets whose result code is 9 or less
+inline constexpr int kLargeResultEntry = 38;   // "拡大" of the result entry (past the default)
 }  // namespace pmem_flag
 
 struct BetsState : StatePart {

@@ -39,12 +39,15 @@ void BetMemo::Create() {
   Ready = false;
   Opening = true;
   const FlagString& f = Bets().WindowFlag;
-  StoredFlag1 = f.At(pmem_memo_flag::kStoredFlag1);
-  RightColumn = f.Digit(pmem_memo_flag::kRightColumn);
+  StoredFlag1 = f.At(pmem_flag::kStoredFlag1);
+  RightColumn = f.Digit(pmem_flag::kRightColumn);
   if (RightColumn >= kPmemRightItems && RightColumn != kPmemAllRight) RightColumn = 0;
-  HorseMarkSet = f.Digit(pmem_memo_flag::kHorseMarkSet);
+  HorseMarkSet = f.Digit(pmem_flag::kHorseMarkSet);
   ClearMemo();
   OverwriteOdds = MoveMode = NoSave = false;
+  InputMode = kPmemNoInput;
+  EditRow = -1;
+  EditCol = 0;
   if (HorseMarkSet < 1 || HorseMarkSet > 8) HorseMarkSet = 1;
   OpenerKind = 0;
   Ready = true;
@@ -79,26 +82,21 @@ bool BetMemo::OpenRace(const PmemOpenParams& p) {
   OpenRaceAttr = p.attrs;
   RaceDataKind = p.raceDataKind;
   OpenerKind = p.openerKind;
-  if (LoadMemo()) {
-    Opening = false;
-    return true;
-  }
-  if (DamagedStore()) {
-    // What was read is shown; the stored line waits for the user's word.
-    Opening = false;
-    return true;
-  }
-  if (Bets().WindowFlag.IsOn(pmem_memo_flag::kCreateSilently) ||
-      Vlm().messenger().Ask(SJ(u8"データが存在しません。新しく作成しますか？")) == Answer::kYes) {
+  // What was read of a damaged line is shown; the stored line waits for
+  // the user's word.
+  if (!LoadMemoData() && !DamagedStore()) {
+    if (!Bets().WindowFlag.IsOn(pmem_flag::kCreateSilently) &&
+        Vlm().messenger().Ask(SJ(u8"データが存在しません。新しく作成しますか？")) != Answer::kYes) {
+      NoSave = true;
+      return false;
+    }
     InitEmptyMemo();
     LoadOdds();
     RankPopularity();
-    RefreshAll();
-    Opening = false;
-    return true;
   }
-  NoSave = true;
-  return false;
+  RefreshAll();
+  Opening = false;
+  return true;
 }
 
 void BetMemo::ClearMemo() {
@@ -117,7 +115,6 @@ void BetMemo::InitEmptyMemo() {
   Memo.RaceCond = OpenRaceAttr.classCode;
   Memo.Grade = OpenRaceAttr.grade;
   Memo.AgeLimit = OpenRaceAttr.raceKind;
-  horseMarks_ = ReadUmaMarkRecord(OpenRaceKey, HorseMarkSet);
 }
 
 void BetMemo::LoadOdds() {
@@ -127,6 +124,12 @@ void BetMemo::LoadOdds() {
 }
 
 bool BetMemo::LoadMemo() {
+  const bool found = LoadMemoData();
+  RefreshAll();
+  return found;
+}
+
+bool BetMemo::LoadMemoData() {
   InitEmptyMemo();
   damagedText_.clear();
   damagedAnswer_ = 0;
@@ -172,10 +175,11 @@ bool BetMemo::LoadMemo() {
     }
   }
   Memo.Cancelled = (RaceDataKind == '0' || RaceDataKind == '9') ? 1 : 0;
-  horseMarks_ = ReadUmaMarkRecord(OpenRaceKey, HorseMarkSet);
-  RefreshAll();
+  ReadHorseMarks();
   return found;
 }
+
+void BetMemo::ReadHorseMarks() { horseMarks_ = ReadUmaMarkRecord(OpenRaceKey, HorseMarkSet); }
 
 bool BetMemo::InRange(int runners) { return runners > 0 && runners <= kFoMaxHorse; }
 
@@ -236,10 +240,10 @@ void BetMemo::FormClose() {
 void BetMemo::FormDestroy() {
   if (Ready) {
     FlagString& f = Bets().WindowFlag;
-    f.Set(pmem_memo_flag::kStoredFlag1, StoredFlag1);
-    f.Set(2, '0');
-    f.Set(pmem_memo_flag::kRightColumn, static_cast<char>('0' + RightColumn));
-    f.Set(pmem_memo_flag::kHorseMarkSet, static_cast<char>('0' + HorseMarkSet));
+    f.Set(pmem_flag::kStoredFlag1, StoredFlag1);
+    f.Set(pmem_flag::kWrittenOff, '0');
+    f.Set(pmem_flag::kRightColumn, static_cast<char>('0' + RightColumn));
+    f.Set(pmem_flag::kHorseMarkSet, static_cast<char>('0' + HorseMarkSet));
   }
   if (!NoSave) SaveMemo();
   NoSave = true;

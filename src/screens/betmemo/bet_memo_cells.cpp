@@ -115,7 +115,9 @@ std::string MarksText(const BetMemo& m, const TFoData& fo) {
   }
 }
 
-int ComboRank(const TOddsData& odds, const TFoData& fo) {
+}  // namespace
+
+int PmemComboRank(const TOddsData& odds, const TFoData& fo) {
   const int a = fo.Horse1, b = fo.Horse2, c = fo.Horse3;
   switch (fo.BetType) {
     case kFoWin:
@@ -138,6 +140,8 @@ int ComboRank(const TOddsData& odds, const TFoData& fo) {
       return 0;
   }
 }
+
+namespace {
 
 void RightItem(const BetMemo& m, const TFoData& fo, int item, PmemCell& cell) {
   const bool multi = IsMultiBetType(fo.BetType);
@@ -188,7 +192,7 @@ void RightItem(const BetMemo& m, const TFoData& fo, int item, PmemCell& cell) {
       return;
     case kPmemComboPopularity:
       if (!multi) {
-        const int r = ComboRank(m.Odds(), fo);
+        const int r = PmemComboRank(m.Odds(), fo);
         if (r >= 1)
           cell.lines.push_back(
               Line(StrFormat("%4d", r) + SJ(u8"人気"), struck ? vga::kSilver : vga::kBlack));

@@ -34,6 +34,10 @@ int PmemColumnChars(int col);
 // Rows of multi tickets are three rows high.
 int PmemRowLines(const BetMemo& m, int row);
 
+// The popularity rank of the ticket's combination (win and place: the
+// horse's); 0 when unknown.
+int PmemComboRank(const TOddsData& odds, const TFoData& fo);
+
 PmemCell PmemCellAt(const BetMemo& m, int row, int col);
 
 }  // namespace zelq

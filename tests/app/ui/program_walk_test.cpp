@@ -95,6 +95,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/simple_editor.h"
 #include "app/ui/window_help_view.h"
+#include "bets/bets_state.h"
 #include "bets/pmem_store.h"
 #include "bets/summary/ui/tfm_psum.h"
 #include "devtools/jv_folder_writer.h"
@@ -2928,17 +2929,47 @@ class ProgramWalkTest : public test::SessionFixture {
     const auto state = [w] {
       std::string areas;
       for (const auto& t : w->memo().Tickets) areas += AreaLetter(t->Area);
-      return areas + std::to_string(w->memo().RightColumn);
+      return areas + std::to_string(w->memo().RightColumn) + (w->memo().MoveMode ? "m" : "");
     };
+    // Its dialogs (F4 "結果入力", Ctrl+R "買い目置換") are cancelled as they open.
+    closer_.Start();
     PressGuideKeys(w->grid(), state);
-    for (const std::pair<int, Qt::KeyboardModifiers>& k :
-         std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_Insert, Qt::NoModifier},
-                                                            {Qt::Key_Insert, Qt::ShiftModifier},
-                                                            {Qt::Key_V, Qt::ControlModifier},
-                                                            {Qt::Key_Return, Qt::NoModifier}}) {
-      ExpectActs("bet memo key " + std::to_string(k.first),
-                 [&] { Press(w->grid(), k.first, k.second); }, {});
+    for (const std::pair<int, Qt::KeyboardModifiers>& k : std::vector<std::pair<int, Qt::KeyboardModifiers>>{
+             {Qt::Key_Insert, Qt::NoModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
+             {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Return, Qt::NoModifier}}) {
+      ExpectActs("bet memo key " + std::to_string(k.first), [&] { Press(w->grid(), k.first, k.second); },
+                 [&, was = state()] { return state() != was; });
     }
+    // One ticket typed in the tool bar's input line, and both menus opened.
+    const FlagString flags = Bets().WindowFlag;
+    Bets().WindowFlag.Set(pmem_flag::kTypedInput, '1');
+    const size_t tickets = w->memo().Tickets.size();
+    Press(w->grid(), Qt::Key_F6);
+    w->inputLine()->setText(QStringLiteral("T1"));
+    Press(w->inputLine(), Qt::Key_Return);
+    Press(w->inputLine(), Qt::Key_Escape);
+    EXPECT_EQ(w->memo().Tickets.size(), tickets + 1);
+    Bets().WindowFlag = flags;
+    for (QMenu* menu : {w->markMenu(), w->sortMenu()}) {
+      menu->popup(w->mapToGlobal(QPoint(0, 0)));
+      test::Settle(session_->window());
+      EXPECT_EQ(QApplication::activePopupWidget(), menu);
+      menu->close();
+    }
+    // Ctrl+R opens "買い目置換" and F4 "結果入力"; the walk's closer cancels
+    // both, which changes nothing.
+    const size_t before = w->memo().Tickets.size();
+    const auto order = w->memo().Memo.Order;
+    const qsizetype dialogs = closer_.titles.size();
+    Press(w->grid(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(closer_.titles.size(), dialogs + 1);
+    EXPECT_EQ(closer_.titles.back(), Q(u8"買い目置換"));
+    Press(w->grid(), Qt::Key_F4);
+    ASSERT_EQ(closer_.titles.size(), dialogs + 2);
+    EXPECT_TRUE(closer_.titles.back().startsWith(Q(u8"結果入力・")));
+    EXPECT_EQ(w->memo().Tickets.size(), before);
+    EXPECT_EQ(w->memo().Memo.Order, order);
+    closer_.Stop();
     const QPointer<TfmPmem> alive = w;
     Press(w->grid(), Qt::Key_Escape, Qt::ShiftModifier);
     test::Settle(session_->window());

@@ -60,7 +60,7 @@ TEST_F(BetMemoOpenTest, MissingMemoIsCreatedSilentlyOrAfterTheQuestion) {
       {'1', Answer::kNo, true, 0}, {'0', Answer::kYes, true, 1}, {'0', Answer::kNo, false, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(1, c.flag25) + (c.answer == Answer::kYes ? " yes" : " no"));
-    Bets().WindowFlag.Set(pmem_memo_flag::kCreateSilently, c.flag25);
+    Bets().WindowFlag.Set(pmem_flag::kCreateSilently, c.flag25);
     const size_t before = Messages().size();
     if (c.asked != 0) env_.messenger().Script(c.answer);
     bool opened = false;
@@ -236,7 +236,7 @@ TEST_F(BetMemoOpenTest, RightColumnStepsAndIsKeptInTheSettings) {
   m->NextRightColumn();
   m->NoSaveClose();
   m->FormDestroy();
-  EXPECT_EQ(Bets().WindowFlag.At(pmem_memo_flag::kRightColumn), '1');
+  EXPECT_EQ(Bets().WindowFlag.At(pmem_flag::kRightColumn), '1');
   EXPECT_EQ(Bets().WindowFlag.At(2), '0');
 }
 

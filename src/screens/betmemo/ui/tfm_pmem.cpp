@@ -2,18 +2,22 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <algorithm>
 
 #include "app/open_requests.h"
@@ -28,6 +32,8 @@
 #include "foundation/ui/qt_text.h"
 #include "foundation/vga_colors.h"
 #include "screens/betmemo/bet_memo_cells.h"
+#include "screens/betmemo/ui/tfm_ent_res.h"
+#include "screens/betmemo/ui/tfm_fo_rep.h"
 
 namespace zelq {
 
@@ -96,7 +102,8 @@ TfmPmem::TfmPmem(QWidget* parent) : ScreenWindow("fmPmem", parent) {
   close->setObjectName(QStringLiteral("spbClose"));
   close->setText(Q(u8"閉じる"));
   close->setToolTip(Q(u8"買い目画面を閉じる"));
-  tools->addStretch(1);
+  BuildInputPanel(body, tools);
+  tools->addStretch(0);
   tools->addWidget(close);
   layout->addLayout(tools);
   auto* middle = new QHBoxLayout;
@@ -105,11 +112,12 @@ TfmPmem::TfmPmem(QWidget* parent) : ScreenWindow("fmPmem", parent) {
   dgPmem_->horizontalHeader()->hide();
   dgPmem_->verticalHeader()->hide();
   dgPmem_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  dgPmem_->setSelectionMode(QAbstractItemView::SingleSelection);
+  dgPmem_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   dgPmem_->setShowGrid(false);
   dgPmem_->setItemDelegate(new PmemCellDelegate(memo_, dgPmem_));
   dgPmem_->setContextMenuPolicy(Qt::CustomContextMenu);
   dgPmem_->installEventFilter(this);
+  dgPmem_->viewport()->installEventFilter(this);
   middle->addWidget(dgPmem_, 0);
   auto* side = new QWidget(body);
   BuildPanels(side);
@@ -127,8 +135,10 @@ TfmPmem::TfmPmem(QWidget* parent) : ScreenWindow("fmPmem", parent) {
   layout->addLayout(status);
   setWidget(body);
 
+  BuildMenus(body);
   pmPmem_ = new QMenu(this);
   pmPmem_->setObjectName(QStringLiteral("pmPmem"));
+  BuildPopup();
   connect(pmPmem_->addAction(Q(u8"データを保存しないで閉じる(&Q)")), &QAction::triggered, this,
           [this] { mmNoSaveCloseClick(); });
   connect(pmPmem_->addAction(Q(u8"データを削除して閉じる(&D)")), &QAction::triggered, this,
@@ -136,8 +146,12 @@ TfmPmem::TfmPmem(QWidget* parent) : ScreenWindow("fmPmem", parent) {
   pmPmem_->addSeparator();
   connect(pmPmem_->addAction(Q(u8"買い目画面を閉じる")), &QAction::triggered, this,
           [this] { spbCloseClick(); });
-  connect(dgPmem_, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { pmPmem_->popup(dgPmem_->viewport()->mapToGlobal(at)); });
+  // Column 0 and the title row take the right button themselves.
+  connect(dgPmem_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const QModelIndex cell = dgPmem_->indexAt(at);
+    if (cell.isValid() && (cell.column() == 0 || cell.row() == 0)) return;
+    pmPmem_->popup(dgPmem_->viewport()->mapToGlobal(at));
+  });
   connect(close, &QToolButton::clicked, this, [this] { spbCloseClick(); });
   installEventFilter(this);
   Vlm().receivers().Add(this);
@@ -153,7 +167,7 @@ void TfmPmem::Finish() {
   destroyed_ = true;
   if (!memo_.Opening) {
     BetsState& b = Bets();
-    if (!isMaximized() && !isMinimized() && b.WindowFlag.IsOn(5)) {
+    if (!isMaximized() && !isMinimized() && b.WindowFlag.IsOn(pmem_flag::kKeepSize)) {
       b.WindowWidth = width();
       b.WindowHeight = height();
     }
@@ -173,11 +187,12 @@ bool TfmPmem::OpenRace(const PmemOpenParams& params, WindowHistory::NodeId paren
   }
   Rename(memo_.Caption());
   SetKeys(24, PmemKeyLabels(), [this](int code) { FunctionKeyPressed(code); });
-  RefreshAll();
+  Redraw();
   // The stored width when the user keeps it, else what the grid and the
   // panels need; within the client area.
   const int needed = widget()->sizeHint().width() + 24;
-  const int width = b.WindowFlag.IsOn(5) && b.WindowWidth > 0 ? b.WindowWidth : needed;
+  const int width =
+      b.WindowFlag.IsOn(pmem_flag::kKeepSize) && b.WindowWidth > 0 ? b.WindowWidth : needed;
   resize(std::min(std::max(600, width), std::max(600, v.ClientWidthLimit())),
          std::max(400, v.ClientHeightLimit()));
   move(std::max(0, b.WindowLeft), std::max(0, b.WindowTop));
@@ -208,6 +223,10 @@ void TfmPmem::ApplyColumns() {
 
 void TfmPmem::RefreshTickets() {
   memo_.RefreshTickets();
+  Redraw();
+}
+
+void TfmPmem::Redraw() {
   ApplyColumns();
   ShowPanels();
   dgPmem_->viewport()->update();
@@ -221,20 +240,36 @@ void TfmPmem::SayNotBuilt(const std::string& what) {
 
 void TfmPmem::FunctionKeyPressed(int code) {
   setFocus();
-  const int row = dgPmem_->currentRow();
-  const int index = row - 1;
-  const bool onTicket = index >= 0 && index < static_cast<int>(memo_.Tickets.size());
-  const int areas = memo_.AreaCount();
+  if (memo_.Opening) return;
+  const int index = CurrentTicketIndex();
+  const auto start = [this](bool started) {
+    if (started) BeginInput({});
+  };
   switch (code) {
+    case 2:
+      start(memo_.StartLineEdit(index));
+      return;
     case 3:   // ｴﾘｱ+1
     case 23:  // 以下ｴﾘｱ+: the current ticket and every one after it
-      if (!onTicket) return;
-      for (size_t i = static_cast<size_t>(index); i < memo_.Tickets.size(); ++i) {
-        TFoData& fo = *memo_.Tickets[i];
-        fo.Area = static_cast<uint8_t>(fo.Area + 1 >= areas ? 0 : fo.Area + 1);
-        if (code == 3) break;
-      }
-      RefreshTickets();
+      Act([&] { memo_.IncTicketAreas(index, code == 23); });
+      return;
+    case 4:
+      spbEntResClick(0);
+      return;
+    case 6:
+      start(memo_.StartTicketEntry(index));
+      return;
+    case 7:
+      start(memo_.StartAmountEntry(index));
+      return;
+    case 26:
+      start(memo_.StartMarkEntry(index));
+      return;
+    case 27:
+      start(memo_.StartOddsEntry(index));
+      return;
+    case 9:
+      Act([&] { memo_.ToggleLineMove(index); });
       return;
     case 11:
       memo_.NextRightColumn();
@@ -270,6 +305,32 @@ void TfmPmem::mmDeleteDataClick() {
   if (memo_.DeleteDataAndClose()) close();
 }
 
+void TfmPmem::spbEntResClick(int startBox) {
+  if (memo_.Opening) return;
+  RunResultEntry(this, memo_.Memo, startBox);
+  RefreshAll();
+}
+
+void TfmPmem::mmFRepClick() {
+  if (memo_.TicketCount() == 0) {
+    Vlm().messenger().Show(SJ(u8"買い目データがありません"));
+    return;
+  }
+  RunTicketReplace(this, memo_, {});
+  RefreshAll();
+}
+
+void TfmPmem::pmRangeReplaceClick() {
+  int top = 0, bottom = 0, left = 0;
+  SelectionRows(&top, &bottom, &left);
+  const BetMemo::RepScope scope{true, 0, top, bottom, dgPmem_->rowCount()};
+  if (dgPmem_->rowCount() <= 0 || dgPmem_->columnCount() <= 0 || top < 1 ||
+      bottom >= dgPmem_->rowCount() || bottom < top)
+    return;
+  RunTicketReplace(this, memo_, scope);
+  RefreshAll();
+}
+
 bool TfmPmem::AcceptOddsVotes(const std::vector<std::string>& lines) {
   if (!memo_.ImportOddsVotes(lines)) return false;
   RefreshTickets();
@@ -288,6 +349,38 @@ void TfmPmem::OnRefresh(int code, intptr_t) {
 }
 
 bool TfmPmem::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    if (const QVariant box = watched->property("resultEntryBox"); box.isValid()) {
+      spbEntResClick(box.toInt());
+      return true;
+    }
+  }
+  if (watched == edFocusInput_) {
+    if (event->type() == QEvent::KeyPress && InputLineKey(static_cast<QKeyEvent*>(event)))
+      return true;
+    if (event->type() == QEvent::FocusOut) {
+      // A menu or a message over the line keeps the input going.
+      const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+      if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason &&
+          memo_.InputMode != kPmemNoInput && !pmInputMark_->isVisible()) {
+        memo_.InputExit();
+        plInput_->hide();
+        Redraw();
+      }
+    }
+    return ScreenWindow::eventFilter(watched, event);
+  }
+  if (watched == dgPmem_->viewport()) {
+    const QEvent::Type t = event->type();
+    if ((t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) &&
+        GridMouse(static_cast<QMouseEvent*>(event)))
+      return true;
+    if (t == QEvent::MouseButtonRelease && HasRange()) dgPmem_->viewport()->update();
+    return ScreenWindow::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::KeyPress && watched == dgPmem_ &&
+      GridKeyDown(static_cast<QKeyEvent*>(event)))
+    return true;
   if (event->type() == QEvent::KeyPress && (watched == dgPmem_ || watched == this)) {
     auto* k = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
@@ -296,7 +389,7 @@ bool TfmPmem::eventFilter(QObject* watched, QEvent* event) {
       mmNoSaveCloseClick();
       return true;
     }
-    if (k->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+    if (k->key() == Qt::Key_Escape && mods == Qt::NoModifier && watched == this) {
       close();
       return true;
     }
@@ -311,15 +404,13 @@ bool TfmPmem::eventFilter(QObject* watched, QEvent* event) {
       const char8_t* what;
     };
     static constexpr Shortcut kShortcuts[] = {
-        {Qt::Key_Insert, Qt::NoModifier, u8"行挿入"},
-        {Qt::Key_Insert, Qt::ShiftModifier, u8"行コピー"},
         {Qt::Key_V, Qt::ControlModifier, u8"クリップボードから買い目データの読み込み"},
-        {Qt::Key_A, Qt::ControlModifier, u8"全行を選択する"},
-        {Qt::Key_R, Qt::ControlModifier, u8"置換"},
         {Qt::Key_W, Qt::ShiftModifier, u8"ZOSA"},
-        {Qt::Key_Return, Qt::NoModifier, u8"買い目入力"},
-        {Qt::Key_Enter, Qt::KeypadModifier, u8"買い目入力"},
     };
+    if (k->key() == Qt::Key_R && mods == Qt::ControlModifier) {
+      mmFRepClick();
+      return true;
+    }
     for (const Shortcut& s : kShortcuts) {
       if (k->key() == s.key &&
           (mods == s.mods || (s.mods == Qt::KeypadModifier && mods == Qt::NoModifier))) {

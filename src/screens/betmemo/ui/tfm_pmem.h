@@ -5,6 +5,7 @@
 // opens and written back when it is destroyed.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,15 @@
 #include "screens/betmemo/bet_memo.h"
 #include "screens/betmemo/bet_memo_panels.h"
 
+class QAction;
 class QGridLayout;
+class QHBoxLayout;
+class QKeyEvent;
+class QMouseEvent;
 class QLabel;
+class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QTableWidget;
 class QToolButton;
 class QWidget;
@@ -40,12 +47,22 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   // The model's refresh chain, then every panel and the grid redrawn.
   void RefreshTickets();
   void RefreshAll();
+  // Every panel and the grid drawn again as the model stands.
+  void Redraw();
   void FunctionKeyPressed(int code);
   // "閉じる": an empty memo of a race with a result is deleted only after the
   // question; then the window closes.
   void spbCloseClick();
   void mmNoSaveCloseClick();
   void mmDeleteDataClick();
+  // "買い目の置換" (Ctrl+R) and "買い目一括置換(&R)": the replace dialog over
+  // an area group; "選択行を置換する" over the selected rows.
+  void mmFRepClick();
+  // "結果入力(F4)", "結果の入力(&R)" and a double click on the result panel:
+  // the result entry dialog (in box `startBox`, 0 the first), then the
+  // tickets judged again.
+  void spbEntResClick(int startBox);
+  void pmRangeReplaceClick();
   // The odds window's "買い目転送": its vote lines become tickets.
   bool AcceptOddsVotes(const std::vector<std::string>& lines);
 
@@ -63,6 +80,21 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   QLabel* combinationLabel(int row, int index) const;
   QLabel* payoutLabel(int row, int index) const;
   QMenu* popup() const { return pmPmem_; }
+  QMenuBar* menuBar() const { return mmPmem_; }
+  QMenu* markMenu() const { return mmMark_; }
+  QMenu* sortMenu() const { return mmSort_; }
+  QLineEdit* inputLine() const { return edFocusInput_; }
+  QWidget* inputPanel() const { return plInput_; }
+
+  // The grid's current ticket index (the add row is the ticket count;
+  // outside the rows 0); CurCol follows the grid's column.
+  int CurrentTicketIndex();
+  void SelectTicketCell(int col, int index, bool focus = true);
+  // The input of EditCol on EditRow: the typed line or the entry dialog.
+  void BeginInput(const std::string& text);
+  void EndInput(int index);
+  // The typed line's Enter with its text.
+  void InputLineEnter();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +102,24 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
 
  private:
   void BuildPanels(QWidget* body);
+  void BuildInputPanel(QWidget* body, QHBoxLayout* tools);
+  void BuildMenus(QWidget* body);
+  void BuildPopup();
+  // Fills an area submenu with one item per area when it opens.
+  void FillAreaMenu(QMenu* menu, const std::function<void(int area)>& act);
+  QMenu* AddSortItems(QMenu* menu, const std::vector<int>& codes,
+                      const std::function<void(int)>& act);
+  bool GridKeyDown(QKeyEvent* k);
+  bool GridMouse(QMouseEvent* e);
+  bool InputLineKey(QKeyEvent* k);
+  // The selection's rows and its left column; top 0 when none.
+  void SelectionRows(int* top, int* bottom, int* left) const;
+  bool HasRange() const;
+  // A row command, then the grid redrawn (and the model refreshed).
+  void Act(const std::function<void()>& command);
+  void ShowMarkPicker();
+  void PickMarkForRows(const std::vector<int>& indexes);
+  void MarkOddsAsked(int kind);
   void ShowPanels();
   void ApplyColumns();
   void SayNotBuilt(const std::string& what);
@@ -95,6 +145,13 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
          *lbShushiN_ = nullptr, *lbKaishuRate_ = nullptr;
   std::array<QLabel*, 12> lbShushiArea_{};
   QMenu* pmPmem_ = nullptr;
+  QMenuBar* mmPmem_ = nullptr;
+  QMenu *mmMark_ = nullptr, *mmSort_ = nullptr, *pmInputMark_ = nullptr;
+  QAction* mmTypedInput_ = nullptr;
+  std::vector<QAction*> rangeItems_, rowItems_;
+  QWidget* plInput_ = nullptr;
+  QLabel* lbInputTitle_ = nullptr;
+  QLineEdit* edFocusInput_ = nullptr;
   bool destroyed_ = false;
 };
 
@@ -104,5 +161,11 @@ TfmPmem* FindBetMemo(std::string_view raceKey);
 bool CloseBetMemoWindowsOf(int kind, std::string_view raceKey);
 
 void RegisterBetMemoScreens(ScreenRegistry& registry);
+
+// The bet entry dialog "買い目入力" as the memo opens it for the input of
+// EditCol on EditRow (with `text`), installed by the dialog's registration;
+// until then the memo says that the dialog is not built.
+using BetEntryOpener = std::function<void(TfmPmem& memo, const std::string& text)>;
+void SetBetEntryOpener(BetEntryOpener opener);
 
 }  // namespace zelq

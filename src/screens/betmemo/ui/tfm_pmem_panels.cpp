@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_color.h"
@@ -99,6 +100,25 @@ void TfmPmem::BuildPanels(QWidget* side) {
     }
   }
   column->addWidget(plResult_);
+  // A double click on the result header or a payout opens the result entry
+  // in that box.
+  const auto entryBox = [this](QLabel* l, int box) {
+    l->setProperty("resultEntryBox", box);
+    l->installEventFilter(this);
+  };
+  for (QLabel* l : {lbChakuType_, lbChaku_, lbNinki_}) entryBox(l, 1);
+  entryBox(lbTime_, 2);
+  entryBox(lb3F_, 3);
+  entryBox(lb4F_, 4);
+  static constexpr std::array<int, kPayRows> kFirstBox = {5, 7, 11, 13, 15, 20, 22, 24};
+  static constexpr std::array<int, kPayRows> kBoxes = {2, 4, 2, 2, 5, 2, 2, 2};
+  for (size_t row = 0; row < kPayRows; ++row) {
+    for (size_t i = 0; i < payLabels_[row].size(); ++i) {
+      const int box = kFirstBox[row] + std::min(static_cast<int>(i), kBoxes[row] - 1);
+      entryBox(payLabels_[row][i].first, box);
+      entryBox(payLabels_[row][i].second, box);
+    }
+  }
   // The composite odds of the areas and their stakes.
   auto* kitai = new QWidget(side);
   kitai->setObjectName(QStringLiteral("plKitai"));

@@ -7,10 +7,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <memory>
@@ -21,6 +24,7 @@
 #include "app/open_requests.h"
 #include "app/open_screens.h"
 #include "app/tvlm.h"
+#include "bets/bets_state.h"
 #include "bets/judgement.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
@@ -33,6 +37,7 @@
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/betmemo/bet_memo.h"
+#include "screens/betmemo/bet_memo_cells.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/ui/tfm_dods.h"
@@ -93,6 +98,18 @@ class TfmPmemWindowTest : public ::testing::Test {
   static std::string Last() {
     const auto& t = p_->messenger().texts();
     return t.empty() ? std::string() : t.back();
+  }
+  // The memo of card `index`'s race from F11, its stored line deleted
+  // first; null (with the race id empty) when the card has fewer runners.
+  TfmPmem* OpenEmptyMemo(int index, int minRunners, std::string* raceId) {
+    raceId->clear();
+    TMden* cardWindow = OpenCard(index);
+    if (cardWindow == nullptr || cardWindow->card().runnerCount < minRunners) return nullptr;
+    RaceCard& card = cardWindow->card();
+    *raceId = RaceKeyToRaceId(card.raceKey, card.header.month + card.header.dayOfMonth);
+    DeletePdCsvLine(*raceId);
+    Press(cardWindow->grid(), Qt::Key_F11);
+    return Memos().size() == 1 ? Memos()[0] : nullptr;
   }
   // The memo window is its own sub-window.
   std::vector<TfmPmem*> Memos() {
@@ -283,6 +300,254 @@ TEST_F(TfmPmemWindowTest, RedrawsWhenItsRacesTicketsChanged) {
   ASSERT_TRUE(Shared().receivers().Deliver(kRefreshBets));
   EXPECT_EQ(w->grid()->rowCount(), rows + 1);
   Press(w->grid(), Qt::Key_Escape, Qt::ShiftModifier);
+}
+
+// The typed style: F6, a box of four trios, Escape; F7 and an amount for
+// each; F12 stores the four tickets.
+TEST_F(TfmPmemWindowTest, TypedTicketsAndAmountsAreStored) {
+  TMden* cardWindow = OpenCard(2);
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  ASSERT_GE(card.runnerCount, 4);
+  const std::string raceId =
+      RaceKeyToRaceId(card.raceKey, card.header.month + card.header.dayOfMonth);
+  DeletePdCsvLine(raceId);
+  Press(cardWindow->grid(), Qt::Key_F11);
+  ASSERT_EQ(Memos().size(), 1u) << Last();
+  TfmPmem* w = Memos()[0];
+  QAction* typed = w->findChild<QAction*>(QStringLiteral("mmOldInput"));
+  ASSERT_NE(typed, nullptr);
+  typed->trigger();  // "旧入力形式を使う"
+  ASSERT_TRUE(Bets().WindowFlag.IsOn(pmem_flag::kTypedInput));
+  Press(w->grid(), Qt::Key_F6);
+  ASSERT_TRUE(w->inputPanel()->isVisible());
+  w->inputLine()->setText(QStringLiteral("BS1-2-3-4"));
+  Press(w->inputLine(), Qt::Key_Return);
+  Press(w->inputLine(), Qt::Key_Escape);
+  EXPECT_FALSE(w->inputPanel()->isVisible());
+  ASSERT_EQ(w->memo().Tickets.size(), 4u);
+  Press(w->grid(), Qt::Key_F7);
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(w->inputPanel()->isVisible()) << i;
+    w->inputLine()->setText(QStringLiteral("1"));
+    Press(w->inputLine(), Qt::Key_Return);
+  }
+  EXPECT_FALSE(w->inputPanel()->isVisible());
+  Press(w->grid(), Qt::Key_F12);
+  EXPECT_TRUE(Memos().empty());
+  Bets().WindowFlag.Set(pmem_flag::kTypedInput, '0');
+  TPmemData memo;
+  TFoList tickets;
+  ASSERT_EQ(ParsePmemCsv(ReadPdCsvLine(raceId), memo, tickets), kPmemParsed);
+  std::vector<std::string> stored;
+  for (const auto& t : tickets) {
+    stored.push_back(
+        StrFormat("%d:%d-%d-%d/%d", t->BetType, t->Horse1, t->Horse2, t->Horse3, t->Amount));
+  }
+  EXPECT_EQ(stored, (std::vector<std::string>{"6:1-2-3/1", "6:1-2-4/1", "6:1-3-4/1", "6:2-3-4/1"}));
+  ClearFoList(tickets);
+}
+
+// Marking by odds, deleting the marked tickets and sorting by odds from the
+// menus; F12 stores the rest in that order.
+TEST_F(TfmPmemWindowTest, MarkedTicketsGoAndTheRestAreSortedByOdds) {
+  TMden* cardWindow = OpenCard(3);
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  ASSERT_GE(card.runnerCount, 4);
+  const std::string raceId =
+      RaceKeyToRaceId(card.raceKey, card.header.month + card.header.dayOfMonth);
+  {
+    PmemOpenParams p;
+    p.raceKey = card.raceKey;
+    p.month = card.header.month;
+    p.day = card.header.dayOfMonth;
+    p.runners = card.runnerCount;
+    BetMemo m;
+    m.Create();
+    ASSERT_TRUE(m.OpenRace(p));
+    ClearFoList(m.Tickets);
+    // Win 1 at 5.0, win 2 at 15.0, place 3 at 2.0, quinella 1-2 at 30.0,
+    // win 4 at 8.0.
+    const int fixture[5][4] = {{kFoWin, 1, 0, 50},
+                               {kFoWin, 2, 0, 150},
+                               {kFoPlace, 3, 0, 20},
+                               {kFoQuinella, 1, 2, 300},
+                               {kFoWin, 4, 0, 80}};
+    for (const auto& f : fixture) {
+      TFoData& fo = AddFo(m.Tickets);
+      fo.BetType = static_cast<uint8_t>(f[0]);
+      fo.Horse1 = static_cast<uint8_t>(f[1]);
+      fo.Horse2 = static_cast<uint8_t>(f[2]);
+      fo.Odds10 = f[3];
+      fo.Amount = 1;
+    }
+    m.RefreshTickets();
+    ASSERT_TRUE(m.SaveMemo());
+    m.NoSave = true;
+  }
+  Press(cardWindow->grid(), Qt::Key_F11);
+  ASSERT_EQ(Memos().size(), 1u) << Last();
+  TfmPmem* w = Memos()[0];
+  ASSERT_EQ(w->memo().Tickets.size(), 5u);
+  test::AnswerModal<QDialog>([](QDialog* d) {
+    d->findChild<QLineEdit*>(QStringLiteral("edInput"))->setText(QStringLiteral("10.0"));
+    d->accept();
+  });
+  w->findChild<QAction*>(QStringLiteral("mmMarkOdds"))->trigger();
+  w->findChild<QAction*>(QStringLiteral("mmDeleteMarkData"))->trigger();
+  ASSERT_EQ(w->memo().Tickets.size(), 3u);
+  QAction* oddsHigh = nullptr;
+  for (QAction* a : w->sortMenu()->actions()) {
+    if (a->data().toInt() == 3) oddsHigh = a;
+  }
+  ASSERT_NE(oddsHigh, nullptr);
+  EXPECT_EQ(oddsHigh->text(), Q(u8"オッズ(大)"));
+  oddsHigh->trigger();
+  Press(w->grid(), Qt::Key_F12);
+  EXPECT_TRUE(Memos().empty());
+  TPmemData memo;
+  TFoList tickets;
+  ASSERT_EQ(ParsePmemCsv(ReadPdCsvLine(raceId), memo, tickets), kPmemParsed);
+  std::vector<std::string> stored;
+  for (const auto& t : tickets)
+    stored.push_back(StrFormat("%d:%d/%d", t->BetType, t->Horse1, t->Odds10));
+  EXPECT_EQ(stored, (std::vector<std::string>{"0:4/80", "0:1/50", "1:3/20"}));
+  ClearFoList(tickets);
+}
+
+// Ctrl+R replaces a horse over every ticket (a bad pair keeps the dialog
+// open with its message); "選択行を置換する" only in the selected rows; F12
+// stores the result.
+TEST_F(TfmPmemWindowTest, CtrlRAndTheSelectionReplaceHorses) {
+  std::string raceId;
+  TfmPmem* w = OpenEmptyMemo(4, 6, &raceId);
+  ASSERT_NE(w, nullptr) << Last();
+  for (int h : {3, 3, 3}) {
+    TFoData& fo = AddFo(w->memo().Tickets);
+    fo.BetType = kFoWin;
+    fo.Horse1 = static_cast<uint8_t>(h);
+    fo.Amount = 1;
+  }
+  TFoData& pair = AddFo(w->memo().Tickets);
+  pair.BetType = kFoQuinella;
+  pair.Horse1 = 3;
+  pair.Horse2 = 4;
+  pair.Amount = 1;
+  w->RefreshTickets();
+  const auto horses = [w] {
+    std::string out;
+    for (const auto& t : w->memo().Tickets) out += StrFormat("%d-%d ", t->Horse1, t->Horse2);
+    return out;
+  };
+
+  bool stayed = false;
+  test::AnswerModal<QDialog>([&stayed](QDialog* d) {
+    d->findChild<QLineEdit*>(QStringLiteral("meRepNoS"))->setText(QStringLiteral("03"));
+    d->findChild<QLineEdit*>(QStringLiteral("meRepNoD"))->setText(QStringLiteral("03"));
+    d->findChild<QPushButton*>(QStringLiteral("btnGo"))->click();
+    stayed = d->isVisible();
+    d->findChild<QLineEdit*>(QStringLiteral("meRepNoD"))->setText(QStringLiteral("05"));
+    d->findChild<QPushButton*>(QStringLiteral("btnGo"))->click();
+  });
+  Press(w->grid(), Qt::Key_R, Qt::ControlModifier);
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(Last(), SJ(u8"指定した馬番が不正です"));
+  EXPECT_EQ(horses(), "5-0 5-0 5-0 4-5 ");
+
+  // Grid rows 2-3 are tickets 1 and 2.
+  w->grid()->clearSelection();
+  w->grid()->setRangeSelected(QTableWidgetSelectionRange(2, 0, 3, 1), true);
+  bool hidden = false;
+  test::AnswerModal<QDialog>([&hidden](QDialog* d) {
+    hidden = !d->findChild<QWidget*>(QStringLiteral("cbxArea"))->isVisible();
+    d->findChild<QLineEdit*>(QStringLiteral("meRepNoS"))->setText(QStringLiteral("05"));
+    d->findChild<QLineEdit*>(QStringLiteral("meRepNoD"))->setText(QStringLiteral("06"));
+    d->findChild<QPushButton*>(QStringLiteral("btnGo"))->click();
+  });
+  w->findChild<QAction*>(QStringLiteral("pmRangeReplace"))->trigger();
+  EXPECT_TRUE(hidden);
+  EXPECT_EQ(horses(), "5-0 6-0 6-0 4-5 ");
+
+  Press(w->grid(), Qt::Key_F12);
+  EXPECT_TRUE(Memos().empty());
+  TPmemData memo;
+  TFoList tickets;
+  ASSERT_EQ(ParsePmemCsv(ReadPdCsvLine(raceId), memo, tickets), kPmemParsed);
+  std::string stored;
+  for (const auto& t : tickets) stored += StrFormat("%d-%d ", t->Horse1, t->Horse2);
+  EXPECT_EQ(stored, "5-0 6-0 6-0 4-5 ");
+  ClearFoList(tickets);
+}
+
+// F4 opens "結果入力" on the memo: an order and a win payout typed, OK
+// judges the tickets (the win ticket on the winner hit, its payout the
+// return) and F12 stores both; Cancel leaves the memo as it was.
+TEST_F(TfmPmemWindowTest, F4TypesTheResultIntoTheMemo) {
+  std::string raceId;
+  TfmPmem* w = OpenEmptyMemo(5, 4, &raceId);
+  ASSERT_NE(w, nullptr) << Last();
+  TFoData& win = AddFo(w->memo().Tickets);
+  win.BetType = kFoWin;
+  win.Horse1 = 3;
+  win.Amount = 2;
+  w->RefreshTickets();
+
+  test::AnswerModal<QDialog>([](QDialog* d) {
+    d->findChild<QLineEdit*>(QStringLiteral("ed1C"))->setText(QStringLiteral("4"));
+    d->reject();
+  });
+  const TPmemData before = w->memo().Memo;
+  Press(w->grid(), Qt::Key_F4);
+  EXPECT_EQ(w->memo().Memo.Order, before.Order);
+  EXPECT_EQ(w->memo().Memo.PayWin, before.PayWin);
+
+  QString title;
+  test::AnswerModal<QDialog>([&title](QDialog* d) {
+    title = d->windowTitle();
+    auto* order = d->findChild<QLineEdit*>(QStringLiteral("ed1C"));
+    order->setText(QStringLiteral("3"));
+    order->setFocus();
+    auto* pay = d->findChild<QLineEdit*>(QStringLiteral("edTan1"));
+    pay->setFocus();  // the order is taken over as it is left
+    pay->setText(QStringLiteral("45"));
+    d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+  });
+  Press(w->grid(), Qt::Key_F4);
+  EXPECT_TRUE(title.startsWith(Q(u8"結果入力・")));
+  EXPECT_EQ(w->memo().Memo.Order[0], 3);
+  EXPECT_EQ(w->memo().Memo.PayWin[0], 45);
+  EXPECT_EQ(PmemCellAt(w->memo(), 1, 0).lines.at(0).text, "A" + SJ(u8" 的"));
+  EXPECT_EQ(FromQString(w->payBackLabel()->text()), StrFormat("%8d", 2 * 450) + SJ(u8"円"));
+
+  Press(w->grid(), Qt::Key_F12);
+  EXPECT_TRUE(Memos().empty());
+  TPmemData memo;
+  TFoList tickets;
+  ASSERT_EQ(ParsePmemCsv(ReadPdCsvLine(raceId), memo, tickets), kPmemParsed);
+  EXPECT_EQ(memo.Order[0], 3);
+  EXPECT_EQ(memo.PayWin[0], 45);
+  ClearFoList(tickets);
+}
+
+// A double click on the trifecta payout opens the result entry in its box.
+TEST_F(TfmPmemWindowTest, DoubleClickOnAPayoutOpensItsBox) {
+  TMden* cardWindow = OpenCard(5);
+  ASSERT_NE(cardWindow, nullptr);
+  Press(cardWindow->grid(), Qt::Key_F11);
+  ASSERT_EQ(Memos().size(), 1u) << Last();
+  TfmPmem* w = Memos()[0];
+  QString focused;
+  test::AnswerModal<QDialog>([&focused](QDialog* d) {
+    if (QWidget* f = d->focusWidget()) focused = f->objectName();
+    d->reject();
+  });
+  QLabel* label = w->payoutLabel(kPayRowTrifecta, 0);
+  QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(label, &click);
+  EXPECT_EQ(focused, QStringLiteral("ed3RenT1"));
+  w->mmNoSaveCloseClick();
 }
 
 }  // namespace
