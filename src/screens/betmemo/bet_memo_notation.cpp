@@ -95,8 +95,8 @@ bool BetMemo::ParseTicketText(std::string_view text, int& editRow, int area) {
   if (s.empty()) return true;
   if (InputMode == kPmemNoInput || !IsTicketIndex(editRow)) return false;
   if (s.starts_with("CL")) {
-    ClearAllTickets();
-    editRow = 0;
+    // Declined, the memo and its edit row stay as they were.
+    if (ClearAllTickets()) editRow = 0;
     return true;
   }
   const int r = Runners();
@@ -417,7 +417,10 @@ bool BetMemo::ParseTicketCodes(std::string_view text, int& editRow, int area) {
     }
     if (lines.size() > 1 && (!IsTicketIndex(pos) || IsRealTicket(pos))) pos = InsertTicket(pos);
     TFoData& fo = *Tickets[static_cast<size_t>(pos)];
-    SetSingleTicket(fo, type, a, type > kFoPlace ? b : 0, type > kFoExacta ? c : 0, toArea);
+    const int hb = type > kFoPlace ? b : 0, hc = type > kFoExacta ? c : 0;
+    // Another combination over a ticket: its odds are filled again.
+    if (fo.BetType != type || fo.Horse1 != a || fo.Horse2 != hb || fo.Horse3 != hc) fo.Odds10 = 0;
+    SetSingleTicket(fo, type, a, hb, hc, toArea);
     if (IsMultiBetType(type)) {
       fo.MultiSpec = std::string(line.substr(2));
       fo.Points = CountMultiCombinations(line);

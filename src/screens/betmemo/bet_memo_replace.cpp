@@ -92,6 +92,15 @@ bool BetMemo::InRepScope(int index, const RepScope& scope) const {
   return false;
 }
 
+namespace {
+
+bool SameCombination(const TFoData& x, const TFoData& y) {
+  return x.BetType == y.BetType && x.Horse1 == y.Horse1 && x.Horse2 == y.Horse2 &&
+         x.Horse3 == y.Horse3;
+}
+
+}  // namespace
+
 bool BetMemo::ReplaceHorse(int a, int b, const RepScope& scope, bool deleteInvalid) {
   const int n = Runners();
   if (a < 1 || b < 1 || a > n || b > n || a == b) {
@@ -102,8 +111,13 @@ bool BetMemo::ReplaceHorse(int a, int b, const RepScope& scope, bool deleteInval
     if (!InRepScope(i, scope)) continue;
     TFoData& fo = *Tickets[static_cast<size_t>(i)];
     if (fo.Horse1 == 0 || IsMultiBetType(fo.BetType)) continue;
-    if (!ReplaceInTicket(fo, static_cast<uint8_t>(a), static_cast<uint8_t>(b), n) && deleteInvalid)
-      Tickets.erase(Tickets.begin() + i);
+    const TFoData before = fo;
+    if (!ReplaceInTicket(fo, static_cast<uint8_t>(a), static_cast<uint8_t>(b), n)) {
+      if (deleteInvalid) Tickets.erase(Tickets.begin() + i);
+      continue;
+    }
+    // Another combination: its odds are filled again from the race's.
+    if (!SameCombination(before, fo)) fo.Odds10 = 0;
   }
   return true;
 }
@@ -130,6 +144,7 @@ void BetMemo::ConvertBetType(int mode, const RepScope& scope) {
     if (!InRepScope(i, scope)) continue;
     TFoData& fo = *Tickets[static_cast<size_t>(i)];
     if (fo.Horse1 == 0) continue;
+    const TFoData before = fo;
     switch (mode) {
       case 0:
         if (wideSold && fo.BetType == kFoQuinella) fo.BetType = kFoWide;
@@ -173,6 +188,8 @@ void BetMemo::ConvertBetType(int mode, const RepScope& scope) {
       default:
         break;
     }
+    // A converted ticket's odds are filled again from the race's.
+    if (!SameCombination(before, fo)) fo.Odds10 = 0;
   }
 }
 

@@ -123,6 +123,8 @@ std::string DjbtList::SortKey(int index, int column) const {
 }
 
 void DjbtList::SortByColumn(int column) {
+  // A registration may have changed the shared lines since they were shown.
+  if (order_.size() != Shared().KeitoList.size()) ReloadLines();
   if (order_.empty()) return;
   column = std::clamp(column, 1, kDjbtColumns - 1);
   if (column == sortColumn_) ascending_ = !ascending_;

@@ -419,7 +419,11 @@ void RunSeriOutput(SeriList& list, bool html, SeriOutputs settings) {
   out.manPrice = settings.manPrice;
   out.checkHorseBack = settings.checkHorseBack;
   out.title = settings.title;
-  out.Write(html);
+  // A stopped output leaves the file as it was.
+  if (!out.Write(html)) {
+    file.Abandon();
+    return;
+  }
   file.Close();
 }
 

@@ -630,7 +630,9 @@ bool SimxRun::SimulateBets(TSimxData& row, std::string_view entries, std::string
       const std::string_view mark =
           FieldView(record, marks::UmaMarkAt(h), static_cast<int>(marks::kUmaMarkSize));
       const int idx = mark.empty() ? 999 : lookups_->UmaMarkIndex(set, mark);
-      w.mark[static_cast<size_t>(g)][static_cast<size_t>(h)] = idx >= 998 || idx < 0 ? 0 : idx + 1;
+      // Marks beyond the bitsets of the conditions count as none.
+      const bool held = idx >= 0 && idx + 1 < static_cast<int>(SimxUmaMarks().size());
+      w.mark[static_cast<size_t>(g)][static_cast<size_t>(h)] = held ? idx + 1 : 0;
     }
   }
   w.type = InternalBetType(row);

@@ -85,7 +85,7 @@ bool SimxRun::ImportBetLines(std::vector<std::string> lines, SearchHost& host,
 }
 
 bool SimxRun::RunSearch(SearchHost& host, std::string* message) {
-  if (Rows.size() > static_cast<size_t>(MaxSimxRows)) {
+  if (Rows.size() >= static_cast<size_t>(MaxSimxRows)) {
     *message = SJ(u8"これ以上データを登録できません");
     return false;
   }

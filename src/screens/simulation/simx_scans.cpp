@@ -329,7 +329,8 @@ bool SimxRun::LoadBetListTickets(TSimxData& row, std::string_view hr,
     }
     if (!ok) continue;
     if (type >= 2 && type <= 4 && a > b) std::swap(a, b);
-    if ((type == 3 || type == 4) && a == b) continue;
+    if ((type == 3 || type == 4 || type == 5) && a == b) continue;
+    if (type == 7 && (a == b || b == c || a == c)) continue;
     if (type == 6) {
       int v[3] = {a, b, c};
       std::sort(v, v + 3);

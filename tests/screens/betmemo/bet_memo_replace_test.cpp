@@ -118,6 +118,19 @@ TEST_F(BetMemoReplaceTest, TrioBecomesItsSixTrifectasInOrder) {
   }
 }
 
+// A replaced or converted ticket names another combination: its old odds go,
+// to be filled again from the race's; an unchanged ticket keeps them.
+TEST_F(BetMemoReplaceTest, ChangedTicketsDropTheirOdds) {
+  Start(14);
+  Add(kFoWin, 3, 0, 0, 45);
+  Add(kFoWin, 7, 0, 0, 88);
+  ASSERT_TRUE(m.ReplaceHorse(3, 5, all_, false));
+  EXPECT_EQ(m.Tickets[0]->Odds10, 0);
+  EXPECT_EQ(m.Tickets[1]->Odds10, 88);
+  m.ConvertBetType(4, all_);  // win to place
+  EXPECT_EQ(m.Tickets[1]->Odds10, 0);
+}
+
 TEST_F(BetMemoReplaceTest, ConversionsBetweenTwoHorseTypes) {
   struct Case {
     int mode, type, h1, h2;

@@ -237,14 +237,21 @@ void TfmDLW5::closeEvent(QCloseEvent* event) {
 }
 
 void TfmDLW5::BuildTop(QWidget* top) {
-  auto* row = new QHBoxLayout(top);
-  row->setContentsMargins(0, 0, 0, 0);
+  // The period and sort labels on their own row, so a narrow window does
+  // not squeeze them behind the buttons.
+  auto* outer = new QVBoxLayout(top);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* labels = new QHBoxLayout;
+  outer->addLayout(labels);
+  auto* row = new QHBoxLayout;
+  outer->addLayout(row);
   lbPeriod_ = NamedLabel(top, "lbPeriod");
   lbPeriod_->setText(ToQString(screen_.PeriodText()));
-  row->addWidget(lbPeriod_, 1);
+  labels->addWidget(lbPeriod_, 1);
   lbSort_ = NamedLabel(top, "lbSort");
   lbSort_->setText(ToQString(screen_.SortLabel()));
-  row->addWidget(lbSort_);
+  labels->addWidget(lbSort_);
+  row->addStretch(1);
   spbSetDispItem_ = new QPushButton(Q(u8"★項目設定"), top);
   spbSetDispItem_->setObjectName(QStringLiteral("spbSetDispItem"));
   spbSetDispItem_->setFocusPolicy(Qt::NoFocus);
