@@ -14,7 +14,8 @@ bool EnlargeWidget(QWidget* w, double baseFont, bool on, int* percent) {
   f.setPointSizeF(baseFont * to / 100.0);
   w->setFont(f);
   int target = to;
-  w->resize(ScaleByPercent(w->width() * 100 / *percent, target), ScaleByPercent(w->height() * 100 / *percent, target));
+  w->resize(ScaleByPercent(w->width() * 100 / *percent, target),
+            ScaleByPercent(w->height() * 100 / *percent, target));
   *percent = to;
   return true;
 }
@@ -23,6 +24,14 @@ QFont ScaledApplicationFont(int percent) {
   QFont f = QApplication::font();
   if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * percent / 100.0);
   return f;
+}
+
+bool ScaleWidgetFonts(int percent, int* current, std::initializer_list<QWidget*> widgets) {
+  if (percent == *current) return false;
+  const QFont f = ScaledApplicationFont(percent);
+  for (QWidget* w : widgets) w->setFont(f);
+  *current = percent;
+  return true;
 }
 
 }  // namespace zelq

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QWidget>
+#include <initializer_list>
 
 namespace zelq {
 
@@ -14,5 +15,10 @@ bool EnlargeWidget(QWidget* w, double baseFont, bool on, int* percent);
 // The application's font at `percent` of its point size (a font sized in
 // pixels stays as it is).
 QFont ScaledApplicationFont(int percent);
+
+// The fonts of `widgets` (a window's bars and labels beside its grids) at
+// `percent` of the application font, when that differs from `*current`,
+// which then becomes it; false when nothing changed.
+bool ScaleWidgetFonts(int percent, int* current, std::initializer_list<QWidget*> widgets);
 
 }  // namespace zelq

@@ -521,13 +521,7 @@ void TfmPsum::FilterChanged() {
 void TfmPsum::ApplyLayout() {
   TVLM& v = Vlm();
   const int percent = screen_.large ? GetLargeScalePercent() : 100;
-  if (percent != scale_) {
-    const QFont f = ScaledApplicationFont(percent);
-    top_->setFont(f);
-    tcPsum_->setFont(f);
-    empty_->setFont(f);
-    scale_ = percent;
-  }
+  ScaleWidgetFonts(percent, &scale_, {top_, tcPsum_, empty_});
   const int size = std::max(6, v.GridFontSize(1));
   const QFont font = MapFont(SJ(u8"ＭＳ ゴシック"), size);
   for (QTableView* t : {dgPsum_, dgPsumS_, dgPsumX_}) t->setFont(font);

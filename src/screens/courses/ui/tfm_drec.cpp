@@ -315,13 +315,7 @@ void TfmDrec::SortByColumn(int column) {
 void TfmDrec::ApplyLayout() {
   TVLM& v = Vlm();
   const int percent = mmLarge_->isChecked() ? GetLargeScalePercent() : 100;
-  if (percent != scale_) {
-    const QFont f = ScaledApplicationFont(percent);
-    plRecords_->setFont(f);
-    pl1Course_->setFont(f);
-    panel2_->setFont(f);
-    scale_ = percent;
-  }
+  ScaleWidgetFonts(percent, &scale_, {plRecords_, pl1Course_, panel2_});
   const int size = std::max(6, v.GridFontSize(1));
   dgDrec_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), size));
   model_->gridBack = GridBgColor(false);

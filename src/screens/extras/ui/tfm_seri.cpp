@@ -430,13 +430,7 @@ void TfmSeri::ChangeTab(int tab) {
 void TfmSeri::ApplyLayout() {
   TVLM& v = Vlm();
   const int percent = mmLarge_->isChecked() ? GetLargeScalePercent() : 100;
-  if (percent != scale_) {
-    const QFont f = ScaledApplicationFont(percent);
-    top_->setFont(f);
-    tcSeri_->setFont(f);
-    empty_->setFont(f);
-    scale_ = percent;
-  }
+  ScaleWidgetFonts(percent, &scale_, {top_, tcSeri_, empty_});
   const int size = std::max(6, v.GridFontSize(1));
   dgSeri_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), size));
   dgSeri_->horizontalHeader()->setFont(MapFont(SJ(u8"MS UI Gothic"), size));

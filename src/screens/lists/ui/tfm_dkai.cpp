@@ -245,12 +245,7 @@ void TfmDKai::SetKeys() {
 void TfmDKai::ApplyLayout() {
   TVLM& v = Vlm();
   const int percent = large_ ? GetLargeScalePercent() : 100;
-  if (percent != scale_) {
-    const QFont f = ScaledApplicationFont(percent);
-    header_->setFont(f);
-    empty_->setFont(f);
-    scale_ = percent;
-  }
+  ScaleWidgetFonts(percent, &scale_, {header_, empty_});
   const int unit = std::max(4, v.GridFontSize(0));
   const int size = std::max(6, v.GridFontSize(1));
   dgDKai_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), size));

@@ -271,12 +271,7 @@ void TfmKaigai::Refresh() {
 void TfmKaigai::ApplyLayout() {
   TVLM& v = Vlm();
   const int percent = large_ ? GetLargeScalePercent() : 100;
-  if (percent != scale_) {
-    const QFont f = ScaledApplicationFont(percent);
-    top_->setFont(f);
-    empty_->setFont(f);
-    scale_ = percent;
-  }
+  ScaleWidgetFonts(percent, &scale_, {top_, empty_});
   const int size = std::max(6, v.GridFontSize(1));
   dgKaigai_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), size));
   auto* delegate = static_cast<ListCellDelegate*>(dgKaigai_->itemDelegate());

@@ -242,12 +242,7 @@ int TfmDtai::commentRow() const {
 void TfmDtai::ApplyLayout() {
   // The tool bar and the race count grow with "この画面の表以外の文字等をを拡大する".
   const int percent = flags_.large ? GetLargeScalePercent() : 100;
-  if (percent != percent_) {
-    const QFont f = ScaledApplicationFont(percent);
-    tools_->setFont(f);
-    lbCount_->setFont(f);
-    percent_ = percent;
-  }
+  ScaleWidgetFonts(percent, &percent_, {tools_, lbCount_});
   const int runners = card_ != nullptr ? static_cast<int>(card_->runners.size()) : 0;
   const int rows = kTaisenFixedRows + runners + (flags_.comments ? 1 : 0);
   const std::vector<TaisenColumn> cols = TaisenRunnerColumns(flags_.odds);

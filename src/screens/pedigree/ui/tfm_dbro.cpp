@@ -505,14 +505,7 @@ void TfmDBro::Redraw() {
 void TfmDBro::ApplyLayout() {
   TVLM& v = Vlm();
   const int percent = mmLarge_->isChecked() ? GetLargeScalePercent() : 100;
-  if (percent != scale_) {
-    const QFont f = ScaledApplicationFont(percent);
-    top_->setFont(f);
-    panel5_->setFont(f);
-    panel2_->setFont(f);
-    noData_->setFont(f);
-    scale_ = percent;
-  }
+  ScaleWidgetFonts(percent, &scale_, {top_, panel5_, panel2_, noData_});
   const int unit = std::max(4, v.GridFontSize(0));
   const int size = std::max(6, v.GridFontSize(1));
   const QColor back = ToQColor(static_cast<Color>(v.MainWindow.BackColor));

@@ -438,13 +438,7 @@ void TfmDsnk::SetKeys() {
 void TfmDsnk::ApplyLayout() {
   TVLM& v = Vlm();
   const int percent = mmLarge_->isChecked() ? GetLargeScalePercent() : 100;
-  if (percent != scale_) {
-    const QFont f = ScaledApplicationFont(percent);
-    top_->setFont(f);
-    prompt_->setFont(f);
-    tcDsnk_->setFont(f);
-    scale_ = percent;
-  }
+  ScaleWidgetFonts(percent, &scale_, {top_, prompt_, tcDsnk_});
   const int unit = std::max(4, v.GridFontSize(0));
   const int size = std::max(6, v.GridFontSize(1));
   dgDsnk_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), size));
