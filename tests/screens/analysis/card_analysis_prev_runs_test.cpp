@@ -19,6 +19,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "screens/analysis/card_analysis/aden_cells.h"
+#include "screens/analysis/card_analysis/aden_extract.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
 #include "screens/analysis/card_analysis/aden_prev_runs.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
@@ -343,6 +344,13 @@ TEST_F(CardAnalysisPrevRunsTest, CommentKindsByTheirStoresAndTheCardSource) {
   EXPECT_EQ(a.GetCommentText(18, 0), "work three");
   EXPECT_EQ(AdenItemText(a, a.Runners[0], 222, AdenTextForm::kCsv), "\"work three\"");
   for (const int code : {0, 20, 40, 225}) EXPECT_EQ(a.GetCommentText(code, 0), "") << code;
+  // The extraction's and the sort's comment hooks read the same texts.
+  AdenEngineEnv env;
+  FillAdenTests(env);
+  EXPECT_EQ(env.commentText(a, a.Runners[0], 3), "forecast");
+  EXPECT_EQ(env.sort.commentText(a, a.Runners[0], 44), "result");
+  const TADen stranger = a.Runners[0];
+  EXPECT_EQ(env.commentText(a, stranger, 3), "");
   EXPECT_EQ(a.GetCommentText(2, 5), "");  // no such runner
   // Race and result comments exist on a race-day card only.
   for (const int source : {kAdenSpecialRegs, kAdenVirtualCard}) {

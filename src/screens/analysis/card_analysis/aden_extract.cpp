@@ -381,6 +381,39 @@ void AdenTallyRows(CardAnalysis& a) {
   a.SelCount = a.RowCount();
 }
 
+namespace {
+
+int AdenRunnerIndexOf(const CardAnalysis& a, const TADen& d) {
+  if (a.Runners.empty() || &d < a.Runners.data() || &d >= a.Runners.data() + a.Runners.size())
+    return -1;
+  return static_cast<int>(&d - a.Runners.data());
+}
+
+}  // namespace
+
+void FillAdenTests(AdenEngineEnv& env) {
+  const auto comment = [](const CardAnalysis& a, const TADen& d, int kindOrItem) {
+    const int i = AdenRunnerIndexOf(a, d);
+    return i < 0 ? std::string() : a.GetCommentText(kindOrItem, i);
+  };
+  const auto demotion = [](const CardAnalysis& a, const TADen& d) {
+    const int i = AdenRunnerIndexOf(a, d);
+    return i >= 0 && a.IsDemotionRace(i);
+  };
+  env.commentText = comment;
+  env.isDemotionRace = demotion;
+  env.sort.commentText = comment;
+  env.sort.isDemotionRace = demotion;
+  env.sort.firstRunAfterTransfer = [](const CardAnalysis& a, const TADen& d) {
+    const int i = AdenRunnerIndexOf(a, d);
+    return i >= 0 && a.IsFirstRunAfterTransfer(i);
+  };
+  env.sort.voteOrder = [](const CardAnalysis& a, const TADen& d) {
+    const int i = AdenRunnerIndexOf(a, d);
+    return i < 0 ? -1 : a.EntryVoteOrder(i);
+  };
+}
+
 void ResetExtraction(CardAnalysis& a, const AdenEngineEnv& env) {
   a.SelCode = 0;
   a.Rows.resize(a.Runners.size());

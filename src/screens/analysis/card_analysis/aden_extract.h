@@ -34,6 +34,12 @@ struct AdenEngineEnv {
   std::function<bool(const CardAnalysis&, const TADen&)> isDemotionRace;
 };
 
+// The hooks of `env` (and of its sort options) answered by the analysis's
+// own routines: comment texts, the demotion test, the first run after a
+// trainer change and the entry-vote order. A runner that is not one of the
+// analysis's answers empty.
+void FillAdenTests(AdenEngineEnv& env);
+
 struct AdenExtractOutcome {
   bool ran = false;  // false: a pre-check or an invalid pattern stopped it, nothing changed
   int rows = 0;      // the rows extracted

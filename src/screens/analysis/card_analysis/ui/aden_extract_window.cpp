@@ -126,6 +126,7 @@ AdenSelMode TfmAden::SelMode() const {
 
 AdenEngineEnv TfmAden::EngineEnv() const {
   AdenEngineEnv env;
+  FillAdenTests(env);
   const FlagString& f = AdenWindowFlag();
   env.sort.withYear = f.IsOn(17);
   env.sort.kcType = f.IsOn(22);
