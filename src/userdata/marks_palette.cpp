@@ -41,6 +41,13 @@ std::string GetUmaMarkChars(int set) {
   }
 }
 
+bool UmaMarkSetInUse(int set) {
+  static constexpr int kFlag[9] = {0, 0, 43, 44, 78, 79, 80, 81, 82};
+  if (set == 1) return true;
+  if (set < 2 || set > 8) return false;
+  return Vlm().MainWindow.WindowFlag.IsOn(kFlag[set]);
+}
+
 int UmaMarkCount(int set) { return static_cast<int>(GetUmaMarkChars(set).size() / 2); }
 
 std::vector<UmaMarkPaletteItem> UmaMarkPaletteItems(int set, int limit) {

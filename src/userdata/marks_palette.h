@@ -16,6 +16,9 @@ namespace zelq {
 
 // The set's palette; empty for a set outside 1-8.
 std::string GetUmaMarkChars(int set);
+// Horse-mark sets 2 to 8 are in use when the main window shows them
+// ([MAIN_WINDOW] WindowFlag 43, 44 and 78 to 82); set 1 always is.
+bool UmaMarkSetInUse(int set);
 // The number of 2-byte cells of the set's palette.
 int UmaMarkCount(int set);
 // The palette index of a mark (an empty or blank mark is two blanks; the

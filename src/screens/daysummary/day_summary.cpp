@@ -8,9 +8,9 @@
 #include "foundation/data_paths.h"
 #include "foundation/jv_layouts_notice.h"
 #include "foundation/number_parse.h"
-#include "foundation/refresh_codes.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/small_utils.h"
 #include "foundation/str_format.h"
@@ -25,6 +25,7 @@
 #include "userdata/external_index_reader.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_layout.h"
+#include "userdata/marks_palette.h"
 #include "userdata/marks_race.h"
 #include "userdata/marks_state.h"
 #include "userdata/mining_values.h"
@@ -33,10 +34,10 @@ namespace zelq {
 namespace {
 
 // The fixed order of the left items.
-constexpr std::array<std::uint8_t, kDsumLeftItems> kDsumLeftOrder = {0, 1, 2, 3, 4, 5, 11, 12, 6, 7, 8, 9, 13, 10};
+constexpr std::array<std::uint8_t, kDsumLeftItems> kDsumLeftOrder = {0,  1, 2, 3, 4, 5,  11,
+                                                                     12, 6, 7, 8, 9, 13, 10};
 
 // [MAIN_WINDOW] WindowFlag positions of horse mark sets 2-8.
-constexpr int kDsumMarkSetFlag[9] = {0, 0, 43, 44, 78, 79, 80, 81, 82};
 // [PMEM] WindowFlag: "確定時に一括購入目を自動的に展開する(&E)".
 constexpr int kDsumAutoExpandFlag = 16;
 // [DENMA_MAIN] WindowFlag: the race card shows its external indexes.
@@ -50,7 +51,8 @@ DaySummary::DaySummary() {
   CsvMarkSet = WindowFlag.Digit(dsum_flag::kCsvMarkSet);
   if (CsvMarkSet == 0) CsvMarkSet = 1;
   st.HideFlag = FillFromTemplate(st.HideFlag, kDsumHideDefault);
-  for (int i = 0; i < kDsumLeftItems; ++i) LeftHidden[static_cast<size_t>(i)] = st.HideFlag[static_cast<size_t>(i)] == '1';
+  for (int i = 0; i < kDsumLeftItems; ++i)
+    LeftHidden[static_cast<size_t>(i)] = st.HideFlag[static_cast<size_t>(i)] == '1';
   OddsLow = st.OddsLow;
   OddsHigh = st.OddsHigh;
   UndecidedJockey = InitKCRecord(0);
@@ -71,11 +73,7 @@ DaySummary::~DaySummary() {
   st.HideFlag = hide;
 }
 
-bool DaySummary::MarkSetInUse(int set) {
-  if (set == 1) return true;
-  if (set < 2 || set > 8) return false;
-  return Shared().MainWindow.WindowFlag.IsOn(kDsumMarkSetFlag[set]);
-}
+bool DaySummary::MarkSetInUse(int set) { return UmaMarkSetInUse(set); }
 
 void DaySummary::FreeEntries() {
   EntryList.clear();
@@ -132,9 +130,11 @@ void DaySummary::LoadRaceEntry(const RaceDay& day, int index, int group) {
   const std::string raceId = RaceKeyToRaceId(e.RaceKey, mmdd);
   FillDsumBets(e, ReadPdCsvLine(raceId), odds, loaded, Bets().WindowFlag.IsOn(kDsumAutoExpandFlag));
 
-  for (int k = 1; k <= 3; ++k) e.RaceMarks[static_cast<size_t>(k - 1)] = GetRaceMark(e.RaceKey, k).substr(0, 6);
+  for (int k = 1; k <= 3; ++k)
+    e.RaceMarks[static_cast<size_t>(k - 1)] = GetRaceMark(e.RaceKey, k).substr(0, 6);
   std::array<std::string, kDsumMarkSets> marks;
-  for (int s = 1; s <= kDsumMarkSets; ++s) marks[static_cast<size_t>(s - 1)] = ReadUmaMarkRecord(e.RaceKey, s);
+  for (int s = 1; s <= kDsumMarkSets; ++s)
+    marks[static_cast<size_t>(s - 1)] = ReadUmaMarkRecord(e.RaceKey, s);
 
   TVLM& v = Vlm();
   for (size_t k = 0; k < 3; ++k) {
@@ -157,7 +157,8 @@ void DaySummary::LoadRaceEntry(const RaceDay& day, int index, int group) {
     top.UXSex = static_cast<std::uint8_t>(StrToIntZ(card_runner::SeText(line, jv::Se::SexCD)));
     e.SireNames[k] = "?";
     e.DamSireNames[k] = "?";
-    if (v.FindHorseByPedigreeNo(top) < 0) top.UXName = card_runner::SeText(line, card_runner::kHorseNameField);
+    if (v.FindHorseByPedigreeNo(top) < 0)
+      top.UXName = card_runner::SeText(line, card_runner::kHorseNameField);
   }
 
   FillDsumRunners(e, odds);
@@ -217,7 +218,8 @@ void DaySummary::ComputeDayTotals() {
 const TDsumData* DaySummary::RowEntry(int row) const {
   if (row < 1 || row > RowCount()) return nullptr;
   const int i = DisplayList[static_cast<size_t>(row - 1)];
-  return i >= 0 && i < static_cast<int>(EntryList.size()) ? &EntryList[static_cast<size_t>(i)] : nullptr;
+  return i >= 0 && i < static_cast<int>(EntryList.size()) ? &EntryList[static_cast<size_t>(i)]
+                                                          : nullptr;
 }
 
 std::int64_t DaySummary::CumulativeBalance(int row) const {
@@ -257,7 +259,8 @@ std::int32_t DaySummary::GetExtIndexValue(int entryIndex, int horse, int* rank, 
     GetMiningTime(umaKey, &time, &r);
     if (r == 0) {
       int diff = 0;
-      const std::string id = RaceKeyToRaceId(umaKey, DayDate.size() >= 8 ? DayDate.substr(4, 4) : "");
+      const std::string id =
+          RaceKeyToRaceId(umaKey, DayDate.size() >= 8 ? DayDate.substr(4, 4) : "");
       GetDmMiningTime(id, &time, &diff, &r);
     }
     *rank = r;
@@ -267,20 +270,24 @@ std::int32_t DaySummary::GetExtIndexValue(int entryIndex, int horse, int* rank, 
   if (!SelectExtIndex(number - 1, kWorkSlot)) return kExtIndexNone;
   ExtIndexValueType = Marks().ExtIndexSlots[kWorkSlot].valueType;
   std::int32_t compare = 0;
-  return ReadExtIndex(umaKey, DayDate.size() >= 8 ? DayDate.substr(4, 4) : "", e.RunnerCount, kWorkSlot, false,
-                      &compare, rank);
+  return ReadExtIndex(umaKey, DayDate.size() >= 8 ? DayDate.substr(4, 4) : "", e.RunnerCount,
+                      kWorkSlot, false, &compare, rank);
 }
 
 int DaySummary::HandleRefresh(int code) {
   switch (code) {
     case kRefreshLayout:
-    case kRefreshMarksInUse: return 2;
+    case kRefreshMarksInUse:
+      return 2;
     case kRefreshKCCheck:
     case kRefreshCheckUma:
     case kRefreshComments:
-    case kRefreshCheckSire: return 1;
-    case kRefreshMarks: break;
-    default: return 0;
+    case kRefreshCheckSire:
+      return 1;
+    case kRefreshMarks:
+      break;
+    default:
+      return 0;
   }
   const std::string& key = Shared().ChangedMarkKey;
   const int kind = Shared().ChangedMarkKind;

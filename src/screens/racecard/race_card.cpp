@@ -1,29 +1,20 @@
 // The race card's state, its load sequence and its race switching.
 #include "screens/racecard/race_card.h"
 
-#include "foundation/entry_votes.h"
-
-#include "screens/racecard/card_comments.h"
-
 #include "app/tvlm.h"
+#include "foundation/entry_votes.h"
 #include "foundation/hosei_time.h"
 #include "foundation/odds_timing.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
+#include "screens/racecard/card_comments.h"
 #include "screens/racecard/card_ext_indexes.h"
 #include "screens/racecard/card_hooks.h"
 #include "screens/racecard/card_odds.h"
-#include "screens/racecard/runner_history.h"
 #include "screens/racecard/card_settings.h"
+#include "screens/racecard/runner_history.h"
 
 namespace zelq {
-
-bool UmaMarkSetInUse(int set) {
-  static constexpr int kFlag[9] = {0, 0, 43, 44, 78, 79, 80, 81, 82};
-  if (set == 1) return true;
-  if (set < 2 || set > 8) return false;
-  return Shared().MainWindow.WindowFlag.IsOn(kFlag[set]);
-}
 
 RaceCard::RaceCard(CardView* view) : view_(view) {
   Shared().receivers().Add(this);
@@ -209,8 +200,7 @@ void RaceCard::OnRefresh(int code, intptr_t) {
     if (changed.empty() || changed == raceKey) ReloadHorseMarks();
     return;
   }
-  if (code == kRefreshStandardTime ||
-      (code == kRefreshAddedTime && HoseiSubtractsFukaTime())) {
+  if (code == kRefreshStandardTime || (code == kRefreshAddedTime && HoseiSubtractsFukaTime())) {
     if (ForgetRunTimes(runners, Shared().ChangedTimeRaceKey) > 0 && view_ != nullptr) {
       view_->RefreshGrids();
     }

@@ -13,18 +13,19 @@
 
 #include "app/window_history.h"
 #include "foundation/refresh.h"
+#include "intake/odds/odds_record.h"
 #include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_going.h"
-#include "screens/racecard/card_ht_bar.h"
 #include "screens/racecard/card_header_view.h"
+#include "screens/racecard/card_ht_bar.h"
 #include "screens/racecard/card_indexes.h"
-#include "screens/racecard/card_layout.h"
 #include "screens/racecard/card_items_state.h"
+#include "screens/racecard/card_layout.h"
 #include "screens/racecard/card_race_day.h"
 #include "screens/racecard/denma.h"
-#include "intake/odds/odds_record.h"
 #include "store/kc_record.h"
 #include "store/o_ud.h"
+#include "userdata/marks_palette.h"  // UmaMarkSetInUse
 
 namespace zelq {
 
@@ -96,9 +97,9 @@ class RaceCard : public RefreshReceiver {
   RaceCard& operator=(const RaceCard&) = delete;
 
   // ---- set by the opener ----
-  std::string raceRecord;        // RA line (kinds 0, 3), TK line (kind 1)
+  std::string raceRecord;  // RA line (kinds 0, 3), TK line (kind 1)
   uint8_t kind = kCardNormal;
-  CardRaceDay* day = nullptr;    // the owning race-day menu
+  CardRaceDay* day = nullptr;  // the owning race-day menu
   int raceIndex = -1;
   NodeId parentNode = 0;
   bool noReproduction = false;
@@ -115,7 +116,7 @@ class RaceCard : public RefreshReceiver {
   // ---- what a load builds ----
   NodeId ownNode = 0;
   Denma header;
-  std::vector<O_UD> runners;     // horse-number order
+  std::vector<O_UD> runners;  // horse-number order
   int runnerCount = 0;
   bool moreThan18 = false;
   std::string raceKey;
@@ -123,15 +124,15 @@ class RaceCard : public RefreshReceiver {
   // The odds of the race as the card's odds window loaded them; a source
   // switched in that window reloads this record.
   TOddsData odds;
-  bool oddsLoaded = false;       // LoadCardOdds found odds for this race
-  std::string oddsHint;          // the odds part of the card's status line
-  CardHeaderView panels;         // texts of the header panel
-  CardGoingPanels going;         // plBaba and plTenko (UpdateGoingWeather)
+  bool oddsLoaded = false;  // LoadCardOdds found odds for this race
+  std::string oddsHint;     // the odds part of the card's status line
+  CardHeaderView panels;    // texts of the header panel
+  CardGoingPanels going;    // plBaba and plTenko (UpdateGoingWeather)
   // The data kinds of the loaded time-type and match-type mining data (the
   // first character is the kind digit); empty while none is loaded.
   std::string miningKind, tmMiningKind;
   std::string caption;
-  int umaKigoWidth = 2;          // characters of the horse-symbol column
+  int umaKigoWidth = 2;  // characters of the horse-symbol column
 
   // The tabs, item lists and past-run sets: copied from the main form when
   // the card is made, what changed written back when it goes.
@@ -154,7 +155,7 @@ class RaceCard : public RefreshReceiver {
   int entryMode = 0;
 
   // ---- cursor and busy state ----
-  int currentRow = 1;            // 1-based, within 1 .. runnerCount
+  int currentRow = 1;  // 1-based, within 1 .. runnerCount
   int clickedCol = 0, clickedRow = 0;
   bool busy = false;
   // The past race (8-character race key) marked in the 55-run cells; a
@@ -224,9 +225,5 @@ class RaceCard : public RefreshReceiver {
 // The special-registration list's choice: the entries ticked there (0-based
 // entry numbers), or every registered entry when none is ticked.
 void SetTokuSelection(RaceCard& card, const std::vector<int>& ticked);
-
-// Horse-mark sets 2 to 8 are in use when the main window shows them
-// ([MAIN_WINDOW] WindowFlag 43, 44 and 78 to 82); set 1 always is.
-bool UmaMarkSetInUse(int set);
 
 }  // namespace zelq

@@ -5,13 +5,13 @@
 #include "app/tvlm.h"
 #include "foundation/class_code.h"
 #include "foundation/course_flags.h"
-#include "foundation/jv_layouts_race.h"
 #include "foundation/cp932.h"
+#include "foundation/jv_layouts_race.h"
+#include "foundation/number_parse.h"
 #include "foundation/pace_index.h"
 #include "foundation/race_keys.h"
 #include "foundation/race_names.h"
 #include "foundation/record_fields.h"
-#include "foundation/number_parse.h"
 #include "foundation/run_texts.h"
 #include "foundation/run_times.h"
 #include "foundation/running_style.h"
@@ -23,6 +23,7 @@
 #include "userdata/added_times.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_layout.h"
+#include "userdata/marks_palette.h"
 #include "userdata/marks_race.h"
 #include "userdata/mining_values.h"
 
@@ -30,7 +31,7 @@ namespace zelq {
 namespace {
 
 constexpr size_t kSeSize = jv::SeKind::kLength;
-constexpr int kMarkHorses = 18;  // a horse-mark record holds 18 horses
+constexpr int kMarkHorses = 18;        // a horse-mark record holds 18 horses
 constexpr int kYoungestCondition = 4;  // the condition code of the youngest group
 
 namespace Ra = jv::Ra;
@@ -95,7 +96,8 @@ void ReadHeader(jv::RaView ra, S_SD& sd) {
   sd.TenkoCode = weather >= '0' && weather <= '9' ? static_cast<uint8_t>(weather - '0') : 0;
   sd.Distance = static_cast<uint16_t>(ra.Int(Ra::Kyori));
   // Prizes: the first six of eight digits.
-  for (int i = 0; i < 5; ++i) sd.Prize[static_cast<size_t>(i)] = ra.Int(Ra::Honsyokin.Part(0, 6), i);
+  for (int i = 0; i < 5; ++i)
+    sd.Prize[static_cast<size_t>(i)] = ra.Int(Ra::Honsyokin.Part(0, 6), i);
   for (int i = 0; i < 3; ++i) {
     sd.AddedPrize[static_cast<size_t>(i)] = ra.Int(Ra::Fukasyokin, i) * 100;
   }
@@ -139,8 +141,8 @@ void ReadRaceNotices(jv::RaView ra, const S_SD& sd, std::string& notice) {
   const char before = ra.Char(Ra::GradeCDBefore);
   if (before >= 'A' && before <= 'C') {
     notice += SJ(u8"◆このレースはグレードが変更になっています") + "\r\n" +
-              SJ(u8"　(変更前のグレードは [ G") + std::string(1, static_cast<char>('1' + before - 'A')) +
-              " ] )\r\n";
+              SJ(u8"　(変更前のグレードは [ G") +
+              std::string(1, static_cast<char>('1' + before - 'A')) + " ] )\r\n";
   }
   const int oldDistance = ra.Int(Ra::KyoriBefore);
   const int oldTrack = ra.Int(Ra::TrackCDBefore);
@@ -177,10 +179,12 @@ void ReadPayouts(std::string_view bytes, S_SD& sd) {
     const auto u = static_cast<size_t>(i);
     sd.TanUma[u] = static_cast<uint8_t>(hr.Int(Hr::PayTansyoKumi, i));
     sd.TanPay[u] = pay(Hr::PayTansyoPay, i);
-    sd.WakuPair[u] = {Member(hr, Hr::PayWakurenKumi, i, 0, 1), Member(hr, Hr::PayWakurenKumi, i, 1, 1)};
+    sd.WakuPair[u] = {Member(hr, Hr::PayWakurenKumi, i, 0, 1),
+                      Member(hr, Hr::PayWakurenKumi, i, 1, 1)};
     sd.WakuPay[u] = pay(Hr::PayWakurenPay, i);
     sd.WakuNinki[u] = static_cast<uint8_t>(hr.Int(Hr::PayWakurenNinki, i));
-    sd.UmarenPair[u] = {Member(hr, Hr::PayUmarenKumi, i, 0, 2), Member(hr, Hr::PayUmarenKumi, i, 1, 2)};
+    sd.UmarenPair[u] = {Member(hr, Hr::PayUmarenKumi, i, 0, 2),
+                        Member(hr, Hr::PayUmarenKumi, i, 1, 2)};
     sd.UmarenPay[u] = pay(Hr::PayUmarenPay, i);
     sd.UmarenNinki[u] = static_cast<uint8_t>(hr.Int(Hr::PayUmarenNinki, i));
     sd.SanrenpukuTriple[u] = {Member(hr, Hr::PaySanrenpukuKumi, i, 0, 2),
@@ -202,7 +206,8 @@ void ReadPayouts(std::string_view bytes, S_SD& sd) {
   }
   for (int i = 0; i < 6; ++i) {
     const auto u = static_cast<size_t>(i);
-    sd.UmatanPair[u] = {Member(hr, Hr::PayUmatanKumi, i, 0, 2), Member(hr, Hr::PayUmatanKumi, i, 1, 2)};
+    sd.UmatanPair[u] = {Member(hr, Hr::PayUmatanKumi, i, 0, 2),
+                        Member(hr, Hr::PayUmatanKumi, i, 1, 2)};
     sd.UmatanPay[u] = pay(Hr::PayUmatanPay, i);
     sd.UmatanNinki[u] = static_cast<uint16_t>(hr.Int(Hr::PayUmatanNinki, i));
     sd.SanrentanTriple[u] = {Member(hr, Hr::PaySanrentanKumi, i, 0, 2),
@@ -212,7 +217,8 @@ void ReadPayouts(std::string_view bytes, S_SD& sd) {
     sd.SanrentanNinki[u] = static_cast<uint16_t>(hr.Int(Hr::PaySanrentanNinki, i));
   }
   for (int n = 1; n <= sd.EntryCount; ++n) {
-    sd.Runners[static_cast<size_t>(n - 1)].RefundFlag = hr.Char(Hr::HenkanUma, n - 1) == '1' ? 1 : 0;
+    sd.Runners[static_cast<size_t>(n - 1)].RefundFlag =
+        hr.Char(Hr::HenkanUma, n - 1) == '1' ? 1 : 0;
   }
 }
 
@@ -302,7 +308,7 @@ void ReadRunner(jv::SeView se, const S_SD& sd, const std::string& raceId, bool& 
     r.TmRank = static_cast<uint8_t>(rank);
   }
   static constexpr jv::Field<jv::SeKind> kCorners[4] = {Se::Jyuni1c, Se::Jyuni2c, Se::Jyuni3c,
-                                                         Se::Jyuni4c};
+                                                        Se::Jyuni4c};
   for (int k = 0; k < 4; ++k) {
     if (r.Corner[static_cast<size_t>(k)] == 0) {
       r.Corner[static_cast<size_t>(k)] = static_cast<uint8_t>(se.Int(kCorners[k]));
@@ -385,7 +391,8 @@ void PlaceRunners(std::string_view runners, S_SD& sd, ResultLoad& load) {
     const std::string_view se = RunnerRecord(runners, next - 1);
     if (next > 0 && !se.empty()) r.Chakusa = std::string(jv::SeView(se)[Se::ChakusaCDP]);
   }
-  for (int row = 1; row <= n; ++row) load.arrivalRows[static_cast<size_t>(row)] = sd.ArrivalOrder[static_cast<size_t>(row)];
+  for (int row = 1; row <= n; ++row)
+    load.arrivalRows[static_cast<size_t>(row)] = sd.ArrivalOrder[static_cast<size_t>(row)];
   for (int s = 0; s < n; ++s) {
     const SU_SD& r = sd.Runners[static_cast<size_t>(s)];
     const int f = r.Chakujun <= n ? r.Chakujun : 0;
@@ -398,8 +405,8 @@ void PlaceRunners(std::string_view runners, S_SD& sd, ResultLoad& load) {
 // fourth corner of the straight course at 新潟.
 void RankRunners(S_SD& sd, bool dataShort) {
   const int n = sd.EntryCount;
-  const bool straight = sd.PlaceCode == "04" && StrToIntZ(sd.Year2) < 50 && StrToIntZ(sd.Year2) > 0 &&
-                        sd.Distance == 1000 && (sd.TrackFlags & 3) == 0;
+  const bool straight = sd.PlaceCode == "04" && StrToIntZ(sd.Year2) < 50 &&
+                        StrToIntZ(sd.Year2) > 0 && sd.Distance == 1000 && (sd.TrackFlags & 3) == 0;
   for (int s = 0; s < n; ++s) {
     SU_SD& r = sd.Runners[static_cast<size_t>(s)];
     if (r.Umaban == 0) continue;
@@ -423,7 +430,8 @@ void RankRunners(S_SD& sd, bool dataShort) {
         if (x.Last3F > 0 && x.Last3F < r.Last3F) ++faster;
       }
       r.SameChokCount = static_cast<uint8_t>(same);
-      if (r.Last3F > 0 && r.Last3F != 999 && !sd.IsJump()) r.Last3FRank = static_cast<uint8_t>(1 + faster);
+      if (r.Last3F > 0 && r.Last3F != 999 && !sd.IsJump())
+        r.Last3FRank = static_cast<uint8_t>(1 + faster);
     }
     r.Pci = static_cast<uint16_t>(std::max(0, CalcPci(r.RaceTime, r.Last3F, sd.Distance)));
   }
@@ -449,12 +457,7 @@ std::string ResultNoBlanks(std::string_view text) {
   return out;
 }
 
-bool ResultMarkSetInUse(int set) {
-  static constexpr int kFlag[9] = {0, 0, 43, 44, 78, 79, 80, 81, 82};
-  if (set == 1) return true;
-  if (set < 2 || set > 8) return false;
-  return Shared().MainWindow.WindowFlag.IsOn(kFlag[set]);
-}
+bool ResultMarkSetInUse(int set) { return UmaMarkSetInUse(set); }
 
 std::string CornerLetters(std::string_view text) {
   std::string out(text);

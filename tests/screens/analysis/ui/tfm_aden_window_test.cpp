@@ -35,6 +35,7 @@
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
@@ -43,8 +44,9 @@
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "userdata/check_lists_state.h"
 #include "support/fake_item_dialogs.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/marks_palette.h"
 
 namespace zelq {
 namespace {
@@ -140,6 +142,23 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
     menu->hide();
   }
   EXPECT_FALSE(w->findChild<QToolButton*>(QStringLiteral("spbNextMark"))->isEnabled());
+  // "馬印▼" > "馬印1" > a mark of the palette: the runners carrying it.
+  {
+    CardAnalysis& core = w->core();
+    const std::string mark = UmaMarkText(1, 0);
+    core.Runners[0].UmaMark[0] = mark;
+    auto* marks = w->findChild<QMenu*>(QStringLiteral("pmSelUMark"));
+    ASSERT_NE(marks, nullptr);
+    w->findChild<QToolButton*>(QStringLiteral("spbSelUMark"))->click();
+    marks->hide();
+    auto* set1 = marks->findChild<QMenu*>(QStringLiteral("pmSelUMark1"));
+    ASSERT_NE(set1, nullptr);
+    ASSERT_NE(MenuColumnButton(set1, 100), nullptr);
+    MenuColumnButton(set1, 100)->click();
+    EXPECT_EQ(core.SelCode, 113);
+    EXPECT_EQ(core.RowCount(), 1);
+    w->RunFKey(3);  // every runner again
+  }
   // A switch of the window is kept in [ADEN] WindowFlag as it is ticked.
   QAction* guide = w->findChild<QAction*>(QStringLiteral("mmDispGuide"));
   const bool was = AdenWindowFlag().IsOn(5);
@@ -383,7 +402,8 @@ TEST_F(TfmAdenWindowTest, TheResultsSearchTheirRunnersOnAChosenDay) {
     for (const TADen& d : a.Runners) {
       const std::string key = d.Uma.UXCode.str();
       bool listed = false;
-      for (size_t at = 0; at + 8 <= keys.size(); at += 8) listed = listed || keys.substr(at, 8) == key;
+      for (size_t at = 0; at + 8 <= keys.size(); at += 8)
+        listed = listed || keys.substr(at, 8) == key;
       named += listed ? 1 : 0;
       EXPECT_EQ(d.Mark & 1, listed ? 1 : 0);
     }

@@ -12,6 +12,7 @@
 #include "app/tvlm.h"
 #include "foundation/messages.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_history.h"
 #include "screens/analysis/card_analysis/aden_items.h"
@@ -21,6 +22,7 @@
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "userdata/marks_palette.h"
 
 namespace zelq {
 
@@ -103,14 +105,43 @@ QMenu* TfmAden::BuildUmaMarkPopup() {
                                           u8"全馬印7(「消」以外)", u8"全馬印8(「消」以外)"};
   static constexpr int kAllCodes[8] = {115, 160, 161, 182, 183, 184, 185, 186};
   static constexpr int kNotDeletedCodes[8] = {155, 156, 157, 187, 188, 189, 190, 191};
-  auto add = [this, popup](const char8_t* caption, int code) {
+  // The conditions "馬印１".."馬印８": the runners carrying one mark of the set.
+  static constexpr int kMarkCodes[8] = {113, 158, 159, 177, 178, 179, 180, 181};
+  std::vector<std::pair<QAction*, int>> bySet;
+  auto add = [this, popup, &bySet](const char8_t* caption, int code, int set) {
     QAction* a = popup->addAction(Q(caption));
     a->setData(code);
     connect(a, &QAction::triggered, this, [this, code] { Extract(code); });
+    bySet.emplace_back(a, set);
   };
-  for (int s = 0; s < 8; ++s) add(kAll[s], kAllCodes[s]);
+  for (int s = 0; s < 8; ++s) add(kAll[s], kAllCodes[s], s + 1);
   popup->addSeparator();
-  for (int s = 0; s < 8; ++s) add(kNotDeleted[s], kNotDeletedCodes[s]);
+  for (int s = 0; s < 8; ++s) add(kNotDeleted[s], kNotDeletedCodes[s], s + 1);
+  popup->addSeparator();
+  std::vector<QMenu*> subs;
+  for (int k = 1; k <= 8; ++k) {
+    QMenu* sub = popup->addMenu(ToQString(SJ(u8"馬印") + std::to_string(k)));
+    sub->setObjectName(QStringLiteral("pmSelUMark%1").arg(k));
+    subs.push_back(sub);
+  }
+  // Each opening follows the sets in use; a set's palette fills its
+  // sub-menu in columns (a disabled one keeps what it had).
+  connect(popup, &QMenu::aboutToShow, this, [this, bySet, subs] {
+    for (const auto& [a, set] : bySet) a->setEnabled(UmaMarkSetInUse(set));
+    for (int k = 1; k <= 8; ++k) {
+      QMenu* sub = subs[static_cast<size_t>(k - 1)];
+      const bool on = UmaMarkSetInUse(k);
+      sub->menuAction()->setEnabled(on);
+      if (!on) continue;
+      sub->clear();
+      std::vector<MenuColumnItem> items;
+      for (const UmaMarkPaletteItem& m : UmaMarkPaletteItems(k, 100))
+        items.push_back({ToQString(m.caption), k * 100 + m.tag, m.newColumn});
+      const int code = kMarkCodes[k - 1];
+      AddMenuColumns(sub, QStringLiteral("pmUMarkS"), items,
+                     [this, code](int tag) { Extract(code, UmaMarkText(tag / 100, tag % 100)); });
+    }
+  });
   return popup;
 }
 
