@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bets/plsearch/plog_tally.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 
 namespace zelq {
@@ -51,39 +52,41 @@ std::string PlogRate(int64_t part, int64_t whole, const char* format) {
   return StrFormat(format, static_cast<double>(part) * 100.0 / static_cast<double>(whole));
 }
 
-std::string PlogYen(const char* format, int64_t yen) {
-  return StrFormat(format, static_cast<long long>(yen));
+// The number and its unit ("円", "点"), the unit in the program's code page.
+std::string PlogYen(const char* format, const std::string& unit, int64_t yen) {
+  return StrFormat(format, static_cast<long long>(yen)) + unit;
 }
 
 }  // namespace
 
 std::vector<PlogTotalLabel> PlogTotalLabels(const PlogTotals& t) {
   std::vector<PlogTotalLabel> labels = {
-      {"購入レース数", {}},   {"購入合計", {}},     {"払戻し計", {}},     {"収　　支", {}},
-      {"回 収 率", {}},       {"最高配当", {}},     {"勝利レース数", {}}, {"勝　率", {}},
-      {"勝利平均回収率", {}}, {"Ｒ平均購入額", {}}, {"的中レース数", {}}, {"的中率", {}},
-      {"的中平均回収率", {}}, {"購入点数計", {}},   {"的中点数計", {}},   {"目的中率", {}},
-      {"点平均購入額", {}},   {"Ｒ平均点数", {}},
+      {SJ(u8"購入レース数"), {}},   {SJ(u8"購入合計"), {}},     {SJ(u8"払戻し計"), {}},
+      {SJ(u8"収　　支"), {}},       {SJ(u8"回 収 率"), {}},     {SJ(u8"最高配当"), {}},
+      {SJ(u8"勝利レース数"), {}},   {SJ(u8"勝　率"), {}},       {SJ(u8"勝利平均回収率"), {}},
+      {SJ(u8"Ｒ平均購入額"), {}},   {SJ(u8"的中レース数"), {}}, {SJ(u8"的中率"), {}},
+      {SJ(u8"的中平均回収率"), {}}, {SJ(u8"購入点数計"), {}},   {SJ(u8"的中点数計"), {}},
+      {SJ(u8"目的中率"), {}},       {SJ(u8"点平均購入額"), {}}, {SJ(u8"Ｒ平均点数"), {}},
   };
   if (t.Races == 0) return labels;
-  labels[0].Text = StrFormat("%6dＲ", t.Races);
-  labels[1].Text = PlogYen("%10lld円", t.Stake);
-  labels[2].Text = PlogYen("%10lld円", t.Pay);
-  labels[3].Text = PlogYen("%10lld円", t.Pay - t.Stake);
+  labels[0].Text = StrFormat("%6d", t.Races) + SJ(u8"Ｒ");
+  labels[1].Text = PlogYen("%10lld", SJ(u8"円"), t.Stake);
+  labels[2].Text = PlogYen("%10lld", SJ(u8"円"), t.Pay);
+  labels[3].Text = PlogYen("%10lld", SJ(u8"円"), t.Pay - t.Stake);
   labels[4].Text = PlogRate(t.Pay, t.Stake, "%7.1f %%");
-  labels[5].Text = PlogYen("%10lld円", static_cast<int64_t>(t.MaxPay) * 10);
-  labels[6].Text = StrFormat("%6dＲ", t.WonRaces);
+  labels[5].Text = PlogYen("%10lld", SJ(u8"円"), static_cast<int64_t>(t.MaxPay) * 10);
+  labels[6].Text = StrFormat("%6d", t.WonRaces) + SJ(u8"Ｒ");
   labels[7].Text = PlogRate(t.WonRaces, t.Races, "%5.1f %%");
   labels[8].Text = PlogRate(t.WonPay, t.WonStake, "%7.1f %%");
-  labels[9].Text = PlogYen("%8lld円", PlogAverageYen(t.Stake, t.Races));
-  labels[10].Text = StrFormat("%6dＲ", t.HitRaces);
+  labels[9].Text = PlogYen("%8lld", SJ(u8"円"), PlogAverageYen(t.Stake, t.Races));
+  labels[10].Text = StrFormat("%6d", t.HitRaces) + SJ(u8"Ｒ");
   labels[11].Text = PlogRate(t.HitRaces, t.Races, "%5.1f %%");
   labels[12].Text = PlogRate(t.HitPay, t.HitStake, "%7.1f %%");
-  labels[13].Text = PlogYen("%8lld点", t.Tensu);
-  labels[14].Text = PlogYen("%8lld点", t.HitTensu);
+  labels[13].Text = PlogYen("%8lld", SJ(u8"点"), t.Tensu);
+  labels[14].Text = PlogYen("%8lld", SJ(u8"点"), t.HitTensu);
   labels[15].Text = PlogRate(t.HitTensu, t.Tensu, "%5.1f %%");
-  if (t.Tensu > 0) labels[16].Text = PlogYen("%8lld円", PlogAverageYen(t.Stake, t.Tensu));
-  labels[17].Text = StrFormat("%4.1f点", static_cast<double>(t.Tensu) / t.Races);
+  if (t.Tensu > 0) labels[16].Text = PlogYen("%8lld", SJ(u8"円"), PlogAverageYen(t.Stake, t.Tensu));
+  labels[17].Text = StrFormat("%4.1f", static_cast<double>(t.Tensu) / t.Races) + SJ(u8"点");
   return labels;
 }
 

@@ -6,6 +6,7 @@
 
 #include "bets/bets_test_env.h"
 #include "bets/plsearch/plog_tally.h"
+#include "foundation/sjis_literal.h"
 
 namespace zelq {
 namespace {
@@ -136,25 +137,25 @@ TEST(PlogTotalsTest, LabelsOfThreeRaces) {
   const std::vector<TPlogData*> shown = {&a, &b, &c};
   const PlogTotals t = ShowTotals(shown, kPlogAllTypes, 200, nullptr);
   auto texts = Labels(t);
-  EXPECT_EQ(texts["購入レース数"], "     3Ｒ");
-  EXPECT_EQ(texts["購入合計"], "      3600円");
-  EXPECT_EQ(texts["払戻し計"], "      5400円");
-  EXPECT_EQ(texts["収　　支"], "      1800円");
-  EXPECT_EQ(texts["回 収 率"], "  150.0 %");
-  EXPECT_EQ(texts["勝利レース数"], "     1Ｒ");
-  EXPECT_EQ(texts["勝　率"], " 33.3 %");
-  EXPECT_EQ(texts["勝利平均回収率"], "  270.0 %");
-  EXPECT_EQ(texts["Ｒ平均購入額"], "    1200円");
-  EXPECT_EQ(texts["的中レース数"], "     1Ｒ");
-  EXPECT_EQ(texts["購入点数計"], "      36点");
-  EXPECT_EQ(texts["点平均購入額"], "     100円");
-  EXPECT_EQ(texts["Ｒ平均点数"], "12.0点");
+  EXPECT_EQ(texts[SJ(u8"購入レース数")], SJ(u8"     3Ｒ"));
+  EXPECT_EQ(texts[SJ(u8"購入合計")], SJ(u8"      3600円"));
+  EXPECT_EQ(texts[SJ(u8"払戻し計")], SJ(u8"      5400円"));
+  EXPECT_EQ(texts[SJ(u8"収　　支")], SJ(u8"      1800円"));
+  EXPECT_EQ(texts[SJ(u8"回 収 率")], "  150.0 %");
+  EXPECT_EQ(texts[SJ(u8"勝利レース数")], SJ(u8"     1Ｒ"));
+  EXPECT_EQ(texts[SJ(u8"勝　率")], " 33.3 %");
+  EXPECT_EQ(texts[SJ(u8"勝利平均回収率")], "  270.0 %");
+  EXPECT_EQ(texts[SJ(u8"Ｒ平均購入額")], SJ(u8"    1200円"));
+  EXPECT_EQ(texts[SJ(u8"的中レース数")], SJ(u8"     1Ｒ"));
+  EXPECT_EQ(texts[SJ(u8"購入点数計")], SJ(u8"      36点"));
+  EXPECT_EQ(texts[SJ(u8"点平均購入額")], SJ(u8"     100円"));
+  EXPECT_EQ(texts[SJ(u8"Ｒ平均点数")], SJ(u8"12.0点"));
   EXPECT_EQ(a.CumShushi, -1000);
   EXPECT_EQ(b.CumShushi, 2400);
   EXPECT_EQ(c.CumShushi, 1800);
 
   // Above 300 % the one hit race no longer wins.
-  EXPECT_EQ(Labels(ShowTotals(shown, kPlogAllTypes, 300, nullptr))["勝利平均回収率"], "");
+  EXPECT_EQ(Labels(ShowTotals(shown, kPlogAllTypes, 300, nullptr))[SJ(u8"勝利平均回収率")], "");
 }
 
 TEST(PlogTotalsTest, ChoiceAndFilterLeaveRacesOut) {
@@ -187,14 +188,15 @@ TEST(PlogTotalsTest, AveragesHalveToEven) {
   for (int i = 1; i < 8; ++i) rows[i].StakeAll = 100;
   std::vector<TPlogData*> shown;
   for (auto& r : rows) shown.push_back(&r);
-  EXPECT_EQ(Labels(ShowTotals(shown, kPlogAllTypes, 200, nullptr))["Ｒ平均購入額"], "     112円");
+  EXPECT_EQ(Labels(ShowTotals(shown, kPlogAllTypes, 200, nullptr))[SJ(u8"Ｒ平均購入額")],
+            SJ(u8"     112円"));
 }
 
 TEST(PlogTotalsTest, ReturnsBeyond32Bits) {
   TPlogData big = PlogRow(10000000, 2980000LL * 1000);
   const std::vector<TPlogData*> shown = {&big};
   auto texts = Labels(ShowTotals(shown, kPlogAllTypes, 200, nullptr));
-  EXPECT_EQ(texts["払戻し計"], "2980000000円");
+  EXPECT_EQ(texts[SJ(u8"払戻し計")], SJ(u8"2980000000円"));
   EXPECT_EQ(big.CumShushi, 2980000000LL - 10000000);
 }
 
