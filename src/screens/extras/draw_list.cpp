@@ -2,8 +2,10 @@
 #include "screens/extras/draw_list.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "foundation/blank_text.h"
+#include "foundation/cp932.h"
 #include "foundation/date_texts.h"
 #include "foundation/horse_codes.h"
 #include "foundation/jv_layout.h"
@@ -18,6 +20,7 @@
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/text_files.h"
 #include "userdata/check_lists_names.h"
 
 namespace zelq {
@@ -154,18 +157,15 @@ std::span<const DRawKind> DRawKinds() {
 std::string DRawUnsupportedMessage() { return SJ(u8"この機能は未サポートのデータタイプです."); }
 
 void DRawList::Load(std::string_view text) {
-  lines_.clear();
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find_first_of("\r\n", at);
-    if (end == std::string_view::npos) end = text.size();
-    lines_.emplace_back(text.substr(at, end - at));
-    if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') {
-      ++end;
-    }
-    at = end + 1;
-  }
+  lines_ = SplitTextLines(text);
   AfterLoad();
+}
+
+bool DRawList::LoadFile(std::string_view fileName) {
+  if (!std::filesystem::is_regular_file(SjisToPath(fileName))) return false;
+  AppendFileToStrings(&lines_, fileName, false);
+  AfterLoad();
+  return true;
 }
 
 void DRawList::AfterLoad() {

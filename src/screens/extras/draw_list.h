@@ -75,6 +75,9 @@ class DRawList {
  public:
   // A file's bytes split at its line ends; AfterLoad follows.
   void Load(std::string_view text);
+  // The file's lines (a new load replaces the old); false, with the lines
+  // kept, for a name that is no existing file.
+  bool LoadFile(std::string_view fileName);
   // Drops the lines shorter than 10 bytes and detects the kind.
   void AfterLoad();
   void DetectKind();
