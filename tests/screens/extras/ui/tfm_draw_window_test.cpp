@@ -8,7 +8,10 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
@@ -105,6 +108,14 @@ TEST(TfmDRawWindowTest, ChosenRaceFileOpensItsResultsAndTheDump) {
   w->LoadFile(PathToSjis(p.dir() / "missing.txt"));
   EXPECT_EQ(w->list().count(), rows);
   EXPECT_TRUE(w->gridShown());
+
+  const QPointer<TfmDRaw> alive = w;
+  QPushButton* closer = w->findChild<QPushButton*>(QStringLiteral("sbClose"));
+  ASSERT_NE(closer, nullptr);
+  // A click as the user makes it: the window is freed after its event.
+  QTest::mouseClick(closer, Qt::LeftButton);
+  test::Settle(p.window());
+  EXPECT_TRUE(alive.isNull() || !alive->isVisible());
 }
 
 }  // namespace
