@@ -1,0 +1,122 @@
+// The raw record viewer on the offscreen platform, opened from the developer
+// menu of a started program: a file of race records chosen in the file
+// dialog, a race's results from the code column and the dump from the raw
+// data, and a name that is no file.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "../../../app/ui/session_fixture.h"
+#include "../../../app/ui/started_program.h"
+#include "devtools/season_generator.h"
+#include "devtools/season_span.h"
+#include "foundation/cp932.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/data_dump_dialog.h"
+#include "foundation/ui/file_chooser_dialog.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/extras/ui/tfm_draw.h"
+#include "screens/results/ui/tfm_dsei.h"
+#include "support/temp_dir.h"
+
+namespace zelq {
+namespace {
+
+TfmDRaw* OpenDRaw(test::StartedProgram& p) {
+  p.window().SetDeveloperMode(true);
+  QAction* a = p.window().findAction(QStringLiteral("mmDispRawData"));
+  EXPECT_NE(a, nullptr);
+  if (a == nullptr) return nullptr;
+  a->trigger();
+  test::Settle(p.window());
+  TfmDRaw* found = nullptr;
+  for (QMdiSubWindow* sub : p.window().mdiArea()->subWindowList()) {
+    if (auto* w = qobject_cast<TfmDRaw*>(sub)) found = w;
+  }
+  return found;
+}
+
+// Registers the small generated season and gives its race records, one a
+// line.
+std::string RegisterSeasonRaces(test::StartedProgram& p) {
+  std::string races;
+  devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true});
+  devtools::GeneratedSeason season;
+  while (span.Next(&season)) {
+    for (const devtools::JvDataFile& f : season.files) {
+      devtools::ForEachRecord(f, [&](std::string_view r) {
+        p.vlm().DispatchRecord(r);
+        if (f.kind == "RA") races += r;
+      });
+    }
+  }
+  p.vlm().CloseStoreFiles();
+  p.vlm().ReloadStoredKCTables();
+  return races;
+}
+
+TEST(TfmDRawWindowTest, ChosenRaceFileOpensItsResultsAndTheDump) {
+  test::StartedProgram p;
+  p.window().show();
+  const std::string races = RegisterSeasonRaces(p);
+  ASSERT_FALSE(races.empty());
+  const std::filesystem::path file = p.dir() / "races.txt";
+  test::WriteAll(file, races);
+
+  TfmDRaw* w = OpenDRaw(p);
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->gridShown());
+  test::AnswerModal<FileChooserDialog>([&file](FileChooserDialog* d) {
+    d->nameEdit()->setText(QString::fromStdString(file.string()));
+    d->accept();
+  });
+  w->findChild<QAction*>(QStringLiteral("mmSelFile"))->trigger();
+  test::Settle(p.window());
+  ASSERT_TRUE(w->gridShown());
+  EXPECT_EQ(w->dataType(), Q(u8"　レース詳細"));
+  EXPECT_GT(w->grid()->model()->rowCount(), 0);
+  EXPECT_EQ(w->statusCount(),
+            ToQString(SJ(u8"全 ") + std::to_string(w->list().count()) + SJ(u8" 件")));
+
+  // "コード": the race's results window.
+  const size_t said = p.messenger().texts().size();
+  w->dgDRawDblClick(1, 4);
+  test::Settle(p.window());
+  EXPECT_EQ(p.messenger().texts().size(), said)
+      << (p.messenger().texts().empty() ? std::string() : p.messenger().texts().back());
+  EXPECT_FALSE(p.window().findChildren<TfmDsei*>().empty());
+
+  // "生データ": the whole record in the dump.
+  bool dumped = false;
+  test::AnswerModal<DataDumpDialog>([&dumped](DataDumpDialog* d) {
+    dumped = true;
+    d->reject();
+  });
+  w->dgDRawDblClick(1, 6);
+  test::Settle(p.window());
+  EXPECT_TRUE(dumped);
+
+  // A name that is no file keeps what was shown.
+  const int rows = w->list().count();
+  w->LoadFile(PathToSjis(p.dir() / "missing.txt"));
+  EXPECT_EQ(w->list().count(), rows);
+  EXPECT_TRUE(w->gridShown());
+
+  const QPointer<TfmDRaw> alive = w;
+  QPushButton* closer = w->findChild<QPushButton*>(QStringLiteral("sbClose"));
+  ASSERT_NE(closer, nullptr);
+  // A click as the user makes it: the window is freed after its event.
+  QTest::mouseClick(closer, Qt::LeftButton);
+  test::Settle(p.window());
+  EXPECT_TRUE(alive.isNull() || !alive->isVisible());
+}
+
+}  // namespace
+}  // namespace zelq
