@@ -13,9 +13,11 @@
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
+#include "screens/consensus/ui/tfm_zosa.h"
 #include "screens/courses/ui/tfm_drec.h"
 #include "screens/courses/ui/tfm_trak.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
+#include "screens/extras/ui/tfm_dcml.h"
 #include "screens/extras/ui/tfm_djbt.h"
 #include "screens/extras/ui/tfm_seri.h"
 #include "screens/horse/namesearch/ui/tduma.h"
@@ -41,7 +43,6 @@
 #include "screens/pedigree/ui/tfm_khyo.h"
 #include "screens/pedigree/ui/tfm_sel_kt.h"
 #include "screens/pedigree/ui/tfm_uage.h"
-#include "screens/consensus/ui/tfm_zosa.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
@@ -118,6 +119,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The data service's sire lines "血統系統解説一覧(by Data Lab)": "ファイル" >
   // "血統系統一覧(JRA-VANデータ…)".
   RegisterDjbtScreens(registry);
+  // The fetched training videos "調教映像リスト": "ファイル" > "取得済み調教映像リスト",
+  // the race-day menu's "他リスト一覧" and the horse data window.
+  RegisterDcmlScreens(registry);
   // The profit-and-loss summary "収支一覧": "ファイル" > "収支一覧".
   RegisterPsumScreens(registry);
   // The course records "コースレコード一覧" and "Ｇ１レコード一覧": "ファイル" >

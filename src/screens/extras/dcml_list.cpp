@@ -132,22 +132,22 @@ int DcmlDownloadLists(std::string_view from, std::string_view to, std::string_vi
                       const DcmlFetcher& fetcher) {
   if (!IsValidDate6(to) || DateNumYymmdd(from) < 1 || DaysDiffYymmdd(to, from) >= 7) return 0;
   std::string d(from);
-  int asked = 0;
+  int entries = 0;
   while (true) {
     // The lists are dated on Sundays, and on January 5 for the year's start.
     for (int step = 0; step < 7; ++step) {
       d = NextDayYymmdd(d);
-      if (d.empty()) return asked;
+      if (d.empty()) return entries;
       if (WeekdayNumOfDate6(d) == 7 || d.substr(2) == "0105") break;
     }
     std::vector<std::string> list;
-    ++asked;
     const int got = fetcher.fetch(Date6To8(d), list);
+    if (got > 0) entries += got;
     if (got > 0 && !list.empty() && fetcher.store) fetcher.store(list);
     if (got < -1) break;
     if (DcmlAfter(d, to) || DcmlAfter(d, today)) break;
   }
-  return asked;
+  return entries;
 }
 
 bool DcmlYearRange(std::string_view answer, int currentYear, std::string* from, std::string* to,

@@ -23,6 +23,8 @@ struct DcmlHorse {
   int age = 0;          // in the year of the training date
   int sex = 0;
   std::string trainer;  // affiliation mark + short name; empty without one
+  int affiliation = 0;  // the trainer's
+  int trainerCode = 0;
 };
 // Looks a horse up by its 8-digit key at the year of a training date; false
 // when the horse index lacks it.
@@ -87,7 +89,7 @@ struct DcmlFetcher {
 // Fetches the lists from "yymmdd" `from` to `to` week by week, each at the
 // next Sunday or January 5, up to the week holding `to` and never past
 // `today`. Nothing when `to` is not a date or `from` lies seven or more days
-// after it. The number of lists asked.
+// after it. The number of entries fetched.
 int DcmlDownloadLists(std::string_view from, std::string_view to, std::string_view today,
                       const DcmlFetcher& fetcher);
 
