@@ -17,6 +17,7 @@
 #include "screens/courses/ui/tfm_drec.h"
 #include "screens/courses/ui/tfm_trak.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
+#include "screens/extras/ui/tfm_dcml.h"
 #include "screens/extras/ui/tfm_djbt.h"
 #include "screens/extras/ui/tfm_draw.h"
 #include "screens/extras/ui/tfm_seri.h"
@@ -121,6 +122,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterDjbtScreens(registry);
   // The raw record viewer "Data Labデータの表示": "開発" > "Data Labデータの表示".
   RegisterDRawScreens(registry);
+  // The fetched training videos "調教映像リスト": "ファイル" > "取得済み調教映像リスト",
+  // the race-day menu's "他リスト一覧" and the horse data window.
+  RegisterDcmlScreens(registry);
   // The profit-and-loss summary "収支一覧": "ファイル" > "収支一覧".
   RegisterPsumScreens(registry);
   // The course records "コースレコード一覧" and "Ｇ１レコード一覧": "ファイル" >

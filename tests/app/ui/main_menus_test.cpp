@@ -108,12 +108,12 @@ TEST(MainMenus, RealtimeCommandFetchesTodaysResults) {
 TEST(MainMenus, CommandWithoutItsScreenSaysItIsNotBuilt) {
   test::StartedProgram env;
   // Every command of the main menu has its screen now; a screen not built
-  // (the training-video list) answers its opener with one message.
-  env.vlm().Screens().Call(DispChokyoMovieListReq{});
+  // (the profit-and-loss search of a period) answers its opener with one message.
+  env.vlm().Screens().Call(DispPlogPeriodReq{});
   ASSERT_EQ(env.messenger().texts().size(), 1u);
   EXPECT_EQ(env.messenger().texts()[0],
-            ScreenRegistry::NotBuiltText(DispChokyoMovieListReq::kScreen));
-  EXPECT_EQ(env.messenger().texts()[0], SJ(u8"「調教映像リスト」の画面はまだ作られていません"));
+            ScreenRegistry::NotBuiltText(DispPlogPeriodReq::kScreen));
+  EXPECT_EQ(env.messenger().texts()[0], SJ(u8"「収支検索」の画面はまだ作られていません"));
   // The settings command opens its dialog.
   QString settings;
   test::AnswerModal<QDialog>([&](QDialog* d) {

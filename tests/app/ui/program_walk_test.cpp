@@ -229,6 +229,7 @@
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
+#include "screens/extras/ui/tfm_dcml.h"
 #include "screens/extras/ui/tfm_djbt.h"
 #include "screens/extras/ui/tfm_seri.h"
 #include "screens/extras/ui/tfm_slist.h"
@@ -3648,6 +3649,28 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(w->grid(), Qt::Key_Space);
     EXPECT_NE(w->list().upperLines(), upper);
     const QPointer<TfmDjbt> alive = w;
+    Press(w->grid(), Qt::Key_Escape);
+    test::Settle(main);
+    EXPECT_TRUE(alive.isNull());
+  }
+
+  // The fetched training videos from "ファイル" > "取得済み調教映像リスト": a
+  // sort by "馬名" and back by "調教年月日", then Esc.
+  void WalkTrainingVideos() {
+    MainWindow& main = session_->window();
+    QAction* open = main.findAction(QStringLiteral("pmDispChokyoMVListClick"));
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    test::Settle(main);
+    TfmDcml* w = Windows<TfmDcml>().empty() ? nullptr : Windows<TfmDcml>().back();
+    ASSERT_NE(w, nullptr) << LastMessage();
+    CheckWindow(w, "the training-video list");
+    EXPECT_EQ(w->gridShown(), w->list().count() > 0);
+    w->list().SortByColumn(3);
+    EXPECT_EQ(w->list().sortColumn(), 3);
+    w->list().SortByColumn(1);
+    EXPECT_TRUE(w->list().descending());
+    const QPointer<TfmDcml> alive = w;
     Press(w->grid(), Qt::Key_Escape);
     test::Settle(main);
     EXPECT_TRUE(alive.isNull());
@@ -7112,6 +7135,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkWin5Data();
   WalkTradePrices();
   WalkSireLines();
+  WalkTrainingVideos();
   WalkPsum();
   WalkSimulation();
   WalkCourseRecords();

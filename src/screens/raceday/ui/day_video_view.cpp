@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/command_registry.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/ui/flow_layout.h"
@@ -29,8 +30,9 @@ constexpr int kVideoColumnWidths[9] = {5, 12, 2, 15, 2, 5, 12, 3, 30};
 DayVideoView::DayVideoView(TDden& core, QWidget* parent)
     : QWidget(parent),
       core_(core),
-      model_(new RunnerCellModel([&core] { return static_cast<int>(core.VideoLines.size()) + 1; }, 9,
-                                 [&core](int row, int column) { return core.VideoCell(row, column); })) {
+      model_(new RunnerCellModel(
+          [&core] { return static_cast<int>(core.VideoLines.size()) + 1; }, 9,
+          [&core](int row, int column) { return core.VideoCell(row, column); })) {
   setObjectName(QStringLiteral("plCMVL"));
   model_->setParent(this);
   auto* box = new QVBoxLayout(this);
@@ -49,17 +51,21 @@ DayVideoView::DayVideoView(TDden& core, QWidget* parent)
   bar->addWidget(change);
   bar->addWidget(count_);
   QToolButton* fetch =
-      AddButton("spbGetCMVList", u8"映像リスト取得", u8"Data Labから、対象範囲内の調教映像リストをダウンロードして更新する");
-  QToolButton* all = AddButton("spbChokyoMVList", u8"他リスト一覧", u8"本年分の取得済み全調教映像リストを一覧表示する");
-  QToolButton* play = AddButton("spbPlayCV", u8"調教映像再生", u8"カーソルの位置の馬の調教映像を再生する");
+      AddButton("spbGetCMVList", u8"映像リスト取得",
+                u8"Data Labから、対象範囲内の調教映像リストをダウンロードして更新する");
+  QToolButton* all = AddButton("spbChokyoMVList", u8"他リスト一覧",
+                               u8"本年分の取得済み全調教映像リストを一覧表示する");
+  QToolButton* play =
+      AddButton("spbPlayCV", u8"調教映像再生", u8"カーソルの位置の馬の調教映像を再生する");
   for (QToolButton* b : {fetch, all, play}) bar->addWidget(b);
   fetch_ = fetch;
   play_ = play;
   box->addWidget(bar_);
   connect(change, &QToolButton::clicked, this, [this] { core_.spbCVScanRangeClick(); });
   connect(fetch, &QToolButton::clicked, this, [this] { core_.spbGetCMVListClick(); });
-  connect(all, &QToolButton::clicked, this,
-          [] { Shared().messenger().Show(ScreenRegistry::NotBuiltText(u8"取得済み調教映像リスト一覧")); });
+  connect(all, &QToolButton::clicked, this, [this] {
+    Commands().Run("pmDispChokyoMVListClick", 0, OpenContext{0, this});
+  });
   connect(play, &QToolButton::clicked, this, [this] {
     core_.spbPlayCVClick(grid_->currentIndex().isValid() ? grid_->currentIndex().row() : 0);
   });
@@ -83,7 +89,8 @@ DayVideoView::DayVideoView(TDden& core, QWidget* parent)
   Reload();
 }
 
-QToolButton* DayVideoView::AddButton(const char* name, const char8_t* caption, const char8_t* hint) {
+QToolButton* DayVideoView::AddButton(const char* name, const char8_t* caption,
+                                     const char8_t* hint) {
   auto* b = new QToolButton(bar_);
   b->setObjectName(QString::fromLatin1(name));
   b->setText(Q(caption));
@@ -102,13 +109,17 @@ void DayVideoView::Reload() {
   range_->setText(ToQString(core_.VideoRangeText()));
   count_->setText(ToQString(core_.VideoCountText()));
   const QFontMetrics metrics(grid_->font());
-  const int unit = std::max(Vlm().GridFontSize(0), (metrics.horizontalAdvance(QChar(0x829D)) + 1) / 2);
-  for (int c = 0; c < 9; ++c) grid_->setColumnWidth(c, kVideoColumnWidths[c] * unit + Shared().MainWindow.CellSize + 4);
+  const int unit =
+      std::max(Vlm().GridFontSize(0), (metrics.horizontalAdvance(QChar(0x829D)) + 1) / 2);
+  for (int c = 0; c < 9; ++c)
+    grid_->setColumnWidth(c, kVideoColumnWidths[c] * unit + Shared().MainWindow.CellSize + 4);
   grid_->verticalHeader()->setMinimumSectionSize(1);
   grid_->verticalHeader()->setDefaultSectionSize(2 * Vlm().GridFontSize(0) + 2);
   const int rows = model_->rowCount();
-  if (current.isValid() && current.row() < rows) grid_->setCurrentIndex(model_->index(current.row(), current.column()));
-  stack_->setCurrentWidget(core_.VideoLines.empty() ? static_cast<QWidget*>(empty_) : static_cast<QWidget*>(grid_));
+  if (current.isValid() && current.row() < rows)
+    grid_->setCurrentIndex(model_->index(current.row(), current.column()));
+  stack_->setCurrentWidget(core_.VideoLines.empty() ? static_cast<QWidget*>(empty_)
+                                                    : static_cast<QWidget*>(grid_));
 }
 
 bool DayVideoView::eventFilter(QObject* watched, QEvent* event) {

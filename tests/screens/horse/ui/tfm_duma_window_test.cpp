@@ -481,7 +481,8 @@ TEST_F(TfmDumaWindowTest, AHubToTheOwnerTheJockeyTheOtherRunnersAndTheWebLinks) 
   EXPECT_TRUE(launcher.programs.empty());
   p_->vlm().UmaLinkList.items = links;
 
-  // Every entry of the link menu acts or says one thing at most.
+  // Every entry of the link menu acts or says one thing at most; some say or
+  // open something.
   test::SearchDialogCloser closer;
   test::PedigreeDialogCloser explanations;
   QMenu* linkMenu = w->links()->linkMenu();
@@ -491,10 +492,11 @@ TEST_F(TfmDumaWindowTest, AHubToTheOwnerTheJockeyTheOtherRunnersAndTheWebLinks) 
     if (a->isSeparator() || a->menu() != nullptr || !a->isVisible() || !a->isEnabled()) continue;
     if (a->objectName() == QStringLiteral("mmExtraText") || a->objectName() == QStringLiteral("mmExtraData")) continue;
     const size_t before = Said();
+    const qsizetype subs = p_->window().mdiArea()->subWindowList().size();
     a->trigger();
     test::Settle(p_->window(), 5);
     EXPECT_LE(Said(), before + 1) << a->objectName().toStdString();
-    acted += Said() > before ? 1 : 0;
+    acted += Said() > before || p_->window().mdiArea()->subWindowList().size() > subs ? 1 : 0;
     w->CloseChildren();
     test::Settle(p_->window(), 5);
     w->ShowWindow();
