@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QActionGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -11,6 +11,7 @@
 #include "foundation/refresh.h"
 #include "screens/simulation/simx_screen.h"
 
+class QVBoxLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -68,7 +69,7 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
 
  private:
   void BuildTools(QWidget* bar);
-  void BuildMenus(QWidget* body, class QVBoxLayout* layout);
+  void BuildMenus(QWidget* body, QVBoxLayout* layout);
   void BuildSummary(QWidget* area);
   void SetKeys();
   void ApplyLayout();
