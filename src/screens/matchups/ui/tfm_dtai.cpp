@@ -40,6 +40,7 @@
 #include "screens/matchups/ui/dtai_filter_bar.h"
 #include "screens/racecard/card_grid_clicks.h"
 #include "screens/racecard/race_card.h"
+#include "screens/racecard/ui/card_child_window.h"
 #include "screens/results/results_side_texts.h"
 #include "userdata/comment_stores.h"
 #include "userdata/marks_race.h"
@@ -473,16 +474,7 @@ void RegisterHeadToHeadScreens(ScreenRegistry& registry) {
   registry.Set<DispHeadToHeadReq>([](const DispHeadToHeadReq& r, const OpenContext& ctx) {
     auto* card = static_cast<RaceCard*>(r.card);
     if (card == nullptr) return false;
-    QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-    auto* w = new TfmDtai;
-    if (area != nullptr) area->addSubWindow(w);
-    // The table reads the card's runners: the window goes with the card.
-    if (auto* owner = static_cast<QWidget*>(ctx.owner)) {
-      QObject::connect(owner, &QObject::destroyed, w, [w] {
-        w->ForgetCard();
-        w->close();
-      });
-    }
+    auto* w = NewCardChildWindow<TfmDtai>(ctx);
     w->OpenForCard(*card, ctx.parent);
     return true;
   });

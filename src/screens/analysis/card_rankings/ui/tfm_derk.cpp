@@ -46,6 +46,7 @@
 #include "screens/racecard/card_index_commands.h"
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/card_realtime_fetch.h"
+#include "screens/racecard/ui/card_child_window.h"
 
 namespace zelq {
 
@@ -547,16 +548,7 @@ void RegisterCardRankingScreens(ScreenRegistry& registry) {
   registry.Set<DispOtherRankReq>([](const DispOtherRankReq& r, const OpenContext& ctx) {
     auto* card = static_cast<RaceCard*>(r.card);
     if (card == nullptr) return false;
-    QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-    auto* w = new TfmDERK;
-    if (area != nullptr) area->addSubWindow(w);
-    // The rankings read the card's runners: the window goes with the card.
-    if (auto* owner = static_cast<QWidget*>(ctx.owner)) {
-      QObject::connect(owner, &QObject::destroyed, w, [w] {
-        w->ForgetCard();
-        w->close();
-      });
-    }
+    auto* w = NewCardChildWindow<TfmDERK>(ctx);
     w->OpenForCard(*card, ctx.parent, false);
     w->ShowWindow();
     return true;

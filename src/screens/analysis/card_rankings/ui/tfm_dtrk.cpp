@@ -45,6 +45,7 @@
 #include "screens/analysis/card_rankings/time_rank_layouts.h"
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/race_card.h"
+#include "screens/racecard/ui/card_child_window.h"
 #include "userdata/course_groups.h"
 
 namespace zelq {
@@ -853,16 +854,7 @@ void RegisterTimeRankScreens(ScreenRegistry& registry) {
   registry.Set<DispTimeRankReq>([](const DispTimeRankReq& r, const OpenContext& ctx) {
     auto* card = static_cast<RaceCard*>(r.card);
     if (card == nullptr) return false;
-    QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-    auto* w = new TfmDtrk;
-    if (area != nullptr) area->addSubWindow(w);
-    // The ranking reads the card's runners: the window goes with the card.
-    if (auto* owner = static_cast<QWidget*>(ctx.owner)) {
-      QObject::connect(owner, &QObject::destroyed, w, [w] {
-        w->ForgetCard();
-        w->close();
-      });
-    }
+    auto* w = NewCardChildWindow<TfmDtrk>(ctx);
     return w->OpenForCard(*card, ctx.parent);
   });
 }
