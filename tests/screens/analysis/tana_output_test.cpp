@@ -239,6 +239,87 @@ TEST_F(TanaOutputHandTest, ClassAverages) {
   EXPECT_EQ(OutLines(TanaOutputText(out, tana_out::kTanaCsv)).size(), 2u);
 }
 
+// Every distance of the class averages with 頭 and 後3F: at 芝1600m a
+// three-year-old race of no listed class and an older 500万 race with laps,
+// at ダ1200m a two-year-old newcomer race. Each distance writes only its own
+// records with races, the CSV's item names come once, and the HTML marks the
+// age groups and the total.
+TEST_F(TanaOutputHandTest, EveryDistanceOfTheClassAverages) {
+  TanaRec& older = *rows.AllRows[0];
+  older.Kyori = 1600;
+  older.RaceType = 13;
+  older.Class = 16;
+  older.Time1 = 960;
+  older.First3F = 350;
+  TanaRec& young = *rows.AllRows[1];
+  young.Kyori = 1600;
+  young.RaceType = 12;
+  young.Time1 = 970;
+  auto dirt = std::make_unique<TanaRec>();
+  dirt->RaceKey = "05243105";
+  dirt->MonthDay = "0601";
+  dirt->Kyori = 1200;
+  dirt->Flags = kCourseDirt;
+  dirt->RaceType = 11;
+  dirt->Class = 8;
+  dirt->Time1 = 720;
+  dirt->Tosu = 10;
+  dirt->First3F = 340;
+  dirt->Last3F = 365;
+  rows.AllRows.push_back(std::move(dirt));
+  rows.Distances = {{SJ(u8"芝1600m"), 1600}, {SJ(u8"ダ1200m"), 1200 + kCourseDirt}};
+  list.Layouts[0] = "105121";
+  list.BuildColumns();
+  out.classMode = true;
+
+  const std::string header = SJ(u8"年齢|クラス|  R数 |頭数|後3F |") + "\r\n";
+  const std::string dashes = std::string(30, '-') + "\r\n";
+  const std::string text =
+      SJ(u8"タイム分析・クラス別平均") + "\r\n\r\n" + SJ(u8"24年3東 ") + "\r\n\r\n" +
+      SJ(u8"【芝1600m】") + "\r\n\r\n" + header + dashes + SJ(u8"３歳 平均等      1 12.0  0.00 ") +
+      "\r\n" + SJ(u8"古馬  500万      1  9.0 35.20 ") + "\r\n" +
+      SJ(u8"古馬 平均等      1  9.0 35.20 ") + "\r\n" + SJ(u8" 全  平均等      2 10.5 35.20 ") +
+      "\r\n" + dashes + "\r\n" + SJ(u8"【ダ1200m】") + "\r\n\r\n" + header + dashes +
+      SJ(u8"２歳  新馬       1 10.0 36.50 ") + "\r\n" + SJ(u8"２歳 平均等      1 10.0 36.50 ") +
+      "\r\n" + SJ(u8" 全  平均等      1 10.0 36.50 ") + "\r\n" + dashes + "\r\n";
+  EXPECT_EQ(TanaOutputText(out, tana_out::kAllText), text);
+  EXPECT_EQ(rows.DistanceIndex, 0);
+
+  const std::string csv =
+      SJ(u8"年齢,クラス,レース数,頭数,後3F") + "\r\n" + SJ(u8"３歳,平均等,1,12.00,0.00") + "\r\n" +
+      SJ(u8"古馬,500万,1,9.00,35.20") + "\r\n" + SJ(u8"古馬,平均等,1,9.00,35.20") + "\r\n" +
+      SJ(u8"全,平均等,2,10.50,35.20") + "\r\n" + SJ(u8"２歳,新馬,1,10.00,36.50") + "\r\n" +
+      SJ(u8"２歳,平均等,1,10.00,36.50") + "\r\n" + SJ(u8"全,平均等,1,10.00,36.50") + "\r\n";
+  EXPECT_EQ(TanaOutputText(out, tana_out::kAllCsv), csv);
+
+  const std::string h = SJ(u8"タイム分析・クラス別平均  ");
+  const std::string right = "<TD ALIGN=\"right\">";
+  const std::string th = "<TR BGCOLOR=\"silver\"><TH>" +
+                         SJ(u8"年齢</TH><TH>クラス</TH><TH>  R数</TH><TH>頭数</TH><TH>後3F") +
+                         "</TH></TR>\r\n";
+  const auto row = [&](const std::string& opener, const std::string& age, std::string_view ageFont,
+                       const std::string& cls, const char* n, const char* tosu,
+                       const char* last3f) {
+    return opener + HtmlCell(age, 12, ageFont) + HtmlCell(cls, 12) + right + n + "</TD>" + right +
+           tosu + "</TD>" + right + last3f + "</TD></TR>\r\n";
+  };
+  const std::string plain = "<TR>", group = "<TR BGCOLOR=\"#80ffff\">",
+                    all = "<TR BGCOLOR=\"#80ff80\">";
+  const std::string html =
+      HtmlHeader(h) + "\r\n<TT><H2>" + h + "</H2>\r\n" + "<TT><H3>" + SJ(u8"【芝1600m】") +
+      "</H3>\r\n" + HtmlTableTag() + "\r\n" + th +
+      row(group, SJ(u8"３歳"), "blue", SJ(u8"平均等"), "1", "12.00", "0.00") +
+      row(plain, SJ(u8"古馬"), "", SJ(u8"500万"), "1", "9.00", "35.20") +
+      row(group, SJ(u8"古馬"), "", SJ(u8"平均等"), "1", "9.00", "35.20") +
+      row(all, SJ(u8"全"), "", SJ(u8"平均等"), "2", "10.50", "35.20") + "</TABLE>\r\n<BR>\r\n" +
+      "<TT><H3>" + SJ(u8"【ダ1200m】") + "</H3>\r\n" + HtmlTableTag() + "\r\n" + th +
+      row(plain, SJ(u8"２歳"), "red", SJ(u8"新馬"), "1", "10.00", "36.50") +
+      row(group, SJ(u8"２歳"), "red", SJ(u8"平均等"), "1", "10.00", "36.50") +
+      row(all, SJ(u8"全"), "", SJ(u8"平均等"), "1", "10.00", "36.50") + "</TABLE>\r\n<BR>\r\n" +
+      SJ(u8"24年3東 ") + "\r\n</TT>" + HtmlFooter() + "\r\n";
+  EXPECT_EQ(TanaOutputText(out, tana_out::kAllHtml), html);
+}
+
 class TanaOutputTest : public test::VlmTest {
  protected:
   void SetUp() override {
