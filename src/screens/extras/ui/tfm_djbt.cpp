@@ -39,6 +39,7 @@
 #include "intake/jv_link.h"
 #include "screens/courses/course_data.h"
 #include "screens/lists/ui/list_cell_grid.h"
+#include "userdata/ui/cell_drag.h"
 
 namespace zelq {
 namespace {
@@ -83,7 +84,8 @@ class DjbtModel : public QAbstractTableModel {
     if (!index.isValid()) return {};
     const int row = index.row() + 1;
     if (role == Qt::ToolTipRole) return ToQString(list_.EditText(row, index.column(), true));
-    const DjbtCell c = list_.CellOf(row, index.column(), GridBgColor(false), false);
+    const DjbtCell c =
+        list_.CellOf(row, index.column(), GridBgColor(false), Vlm().MainWindow.WindowFlag.IsOn(39));
     switch (role) {
       case Qt::DisplayRole:
         return ToQString(c.text);
@@ -153,6 +155,10 @@ TfmDjbt::TfmDjbt(QWidget* parent) : ScreenWindow("fmDJBT", parent) {
   dgDJBT_ = NewListCellGrid(stack_, "dgDJBT", model_);
   dgDJBT_->horizontalHeader()->setSectionsClickable(true);
   dgDJBT_->installEventFilter(this);
+  // A line's name ("…系") and its sire's name can be dragged to another control.
+  InstallCellDrag(dgDJBT_, [this](int row, int column) {
+    return ToQString(list_.EditText(row + 1, column, false));
+  });
   empty_ = NoDataLabel(stack_, Q(u8"データがありません"));
   stack_->addWidget(dgDJBT_);
   stack_->addWidget(empty_);
@@ -340,9 +346,18 @@ void TfmDjbt::OpenExplanation(int row) {
 }
 
 bool TfmDjbt::eventFilter(QObject* watched, QEvent* event) {
+  // Shift and Ctrl show their row of the function-key guide while held.
+  if (watched == dgDJBT_ && event->type() == QEvent::KeyRelease)
+    FollowKeyRelease(*static_cast<QKeyEvent*>(event));
   if (watched == dgDJBT_ && event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
     switch (k->key()) {
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+        Vlm().FunctionKeys.UpdateFunctionKeyRow((k->modifiers() & Qt::ShiftModifier) != 0,
+                                                (k->modifiers() & Qt::ControlModifier) != 0);
+        Vlm().NotifyShell();
+        break;
       case Qt::Key_Return:
       case Qt::Key_Enter:
         if (k->key() == Qt::Key_Enter && (k->modifiers() & Qt::KeypadModifier) == 0) break;

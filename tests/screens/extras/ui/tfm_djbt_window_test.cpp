@@ -7,9 +7,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
+#include <QTest>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
+#include "app/function_keys.h"
 #include "devtools/jv_folder_writer.h"
 #include "devtools/jv_record_builder.h"
 #include "foundation/file_system.h"
@@ -75,6 +77,12 @@ TEST(TfmDjbtWindowTest, YesFetchesTheLinesAndColumnFourOpensTheExplanation) {
   ASSERT_TRUE(w->gridShown());
   ASSERT_EQ(w->grid()->model()->rowCount(), 2);
   EXPECT_EQ(w->list().EditText(1, 1, false), SJ(u8"サンデー系"));
+
+  // Shift held on the grid shows the guide's Shift row, released the plain one.
+  QTest::keyPress(w->grid(), Qt::Key_Shift, Qt::ShiftModifier);
+  EXPECT_EQ(p.vlm().FunctionKeys.frontRow(), FunctionKeyGuide::Row::kShift);
+  QTest::keyRelease(w->grid(), Qt::Key_Shift, Qt::NoModifier);
+  EXPECT_EQ(p.vlm().FunctionKeys.frontRow(), FunctionKeyGuide::Row::kNone);
 
   bool opened = false;
   test::AnswerModal<TfmDJBE>([&opened](TfmDJBE* d) {
