@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QUrl>
+#include <map>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
@@ -23,6 +28,8 @@
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/extras/ui/tfm_draw.h"
+#include "screens/pedigree/ui/tfm_dsnk.h"
+#include "screens/people/ui/tfm_kcsel.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "support/temp_dir.h"
 
@@ -116,6 +123,74 @@ TEST(TfmDRawWindowTest, ChosenRaceFileOpensItsResultsAndTheDump) {
   QTest::mouseClick(closer, Qt::LeftButton);
   test::Settle(p.window());
   EXPECT_TRUE(alive.isNull() || !alive->isVisible());
+}
+
+// Drops `file` on the window as a file manager does.
+void DropFile(TfmDRaw* w, const std::filesystem::path& file) {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+  // As the window system delivers a drop: the drag enters first.
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &drop);
+}
+
+template <class W>
+size_t OpenWindows(test::StartedProgram& p) {
+  size_t n = 0;
+  for (QMdiSubWindow* sub : p.window().mdiArea()->subWindowList()) {
+    if (qobject_cast<W*>(sub) != nullptr || qobject_cast<W*>(sub->widget()) != nullptr) ++n;
+  }
+  return n;
+}
+
+// A dropped file of horse records lists its horses' offspring through
+// "データ一覧", one of jockey records the jockeys; a dropped name that is no
+// file keeps the lines shown.
+TEST(TfmDRawWindowTest, DroppedFilesAndTheirDataLists) {
+  test::StartedProgram p;
+  p.window().show();
+  std::map<std::string, std::string> kinds;
+  devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true});
+  devtools::GeneratedSeason season;
+  while (span.Next(&season)) {
+    for (const devtools::JvDataFile& f : season.files) {
+      devtools::ForEachRecord(f, [&](std::string_view r) {
+        p.vlm().DispatchRecord(r);
+        if (f.kind == "UM" || f.kind == "KS") kinds[f.kind] += std::string(r) + "\r\n";
+      });
+    }
+  }
+  p.vlm().CloseStoreFiles();
+  p.vlm().ReloadStoredKCTables();
+  ASSERT_FALSE(kinds["UM"].empty());
+  ASSERT_FALSE(kinds["KS"].empty());
+  test::WriteAll(p.dir() / "horses.txt", kinds["UM"]);
+  test::WriteAll(p.dir() / "jockeys.txt", kinds["KS"]);
+
+  TfmDRaw* w = OpenDRaw(p);
+  ASSERT_NE(w, nullptr);
+  DropFile(w, p.dir() / "horses.txt");
+  ASSERT_TRUE(w->gridShown());
+  EXPECT_EQ(w->list().kindClass(), DRawClass::Horse);
+  const int horses = w->list().count();
+  DropFile(w, p.dir() / "missing.txt");
+  EXPECT_EQ(w->list().count(), horses);
+
+  const size_t said = p.messenger().texts().size();
+  w->spbDispDataClick();
+  test::Settle(p.window());
+  EXPECT_EQ(p.messenger().texts().size(), said);
+  EXPECT_EQ(OpenWindows<TfmDsnk>(p), 1u);
+
+  DropFile(w, p.dir() / "jockeys.txt");
+  EXPECT_EQ(w->list().kindClass(), DRawClass::Jockey);
+  w->spbDispDataClick();
+  test::Settle(p.window());
+  EXPECT_EQ(OpenWindows<TfmKCSel>(p), 1u);
+  w->close();
 }
 
 }  // namespace
