@@ -10,6 +10,7 @@
 #include "foundation/date_texts.h"
 #include "foundation/day_numbers.h"
 #include "foundation/number_parse.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
@@ -131,9 +132,17 @@ std::string DcmlDateText(std::string_view entry) {
 int DcmlDownloadLists(std::string_view from, std::string_view to, std::string_view today,
                       const DcmlFetcher& fetcher) {
   if (!IsValidDate6(to) || DateNumYymmdd(from) < 1 || DaysDiffYymmdd(to, from) >= 7) return 0;
+  // One progress step a week; the bar ends on every way out.
+  SharedState& shared = Shared();
+  const int divisor = std::max(1, shared.BeginProgress(std::max(1, DaysDiffYymmdd(from, to) / 7)));
+  struct ProgressEnd {
+    SharedState& s;
+    ~ProgressEnd() { s.EndProgress(); }
+  } progressEnd{shared};
   std::string d(from);
   int entries = 0;
-  while (true) {
+  for (int week = 1;; ++week) {
+    shared.SetProgressPosition(week / divisor);
     // The lists are dated on Sundays, and on January 5 for the year's start.
     for (int step = 0; step < 7; ++step) {
       d = NextDayYymmdd(d);

@@ -128,6 +128,10 @@ TEST_F(DcmlListTest, DownloadStopsAtAResultBelowMinusOne) {
                             nullptr};
   DcmlDownloadLists("240101", "240301", "240301", fetcher);
   EXPECT_EQ(asked, (std::vector<std::string>{"20240105", "20240107"}));
+  // The bar counted the 60 days' eight weeks, stood at the second and is gone.
+  EXPECT_EQ(env_.progress().total(), 8);
+  EXPECT_EQ(env_.progress().position(), 2);
+  EXPECT_FALSE(env_.progress().shown());
 }
 
 TEST_F(DcmlListTest, YearAndUpdateRanges) {

@@ -3,6 +3,7 @@
 #include "screens/extras/ui/tfm_dcml.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -44,6 +46,7 @@
 #include "store/uma_index_entry.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
+#include "userdata/ui/check_badge.h"
 
 namespace zelq {
 namespace {
@@ -77,6 +80,20 @@ bool DcmlHorseOf(std::string_view key, int year, DcmlHorse* horse) {
 }
 
 }  // namespace
+
+// The check type of column "Ｃ", drawn as its badge.
+constexpr int kDcmlCheckTypeRole = Qt::UserRole + 1;
+
+class DcmlBadgeDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    const QVariant type = index.data(kDcmlCheckTypeRole);
+    if (type.isValid()) DrawCheckBadge(painter, option.rect, type.toInt());
+  }
+};
 
 class DcmlModel : public QAbstractTableModel {
  public:
@@ -139,7 +156,9 @@ class DcmlModel : public QAbstractTableModel {
         if (role == Qt::ForegroundRole && check) return QBrush(ToQColor(vga::kMaroon));
         return {};
       case 4:
-        if (role == Qt::DisplayRole && check)
+        // The badge carries the type's title; the text stays for copies.
+        if (role == kDcmlCheckTypeRole && check) return horse.checkType;
+        if (role == Qt::ToolTipRole && check)
           return ToQString(CheckHorseList::CheckHorseTypeName(horse.checkType));
         return {};
       case 5:
@@ -216,6 +235,7 @@ TfmDcml::TfmDcml(QWidget* parent) : ScreenWindow("fmDCML", parent) {
   dgDCML_ = new QTableView(stack_);
   dgDCML_->setObjectName(QStringLiteral("dgDCML"));
   dgDCML_->setModel(model_);
+  dgDCML_->setItemDelegateForColumn(4, new DcmlBadgeDelegate(dgDCML_));
   dgDCML_->verticalHeader()->hide();
   dgDCML_->setSelectionMode(QAbstractItemView::SingleSelection);
   dgDCML_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -248,8 +268,10 @@ TfmDcml::TfmDcml(QWidget* parent) : ScreenWindow("fmDCML", parent) {
   connect(spbThisYear_, &QPushButton::clicked, this, [this] { spbThisYearClick(); });
   connect(spbDispAll_, &QPushButton::clicked, this, [this] { spbDispAllClick(); });
   connect(dgDCML_->horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int section) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     list_.SortByColumn(section);
     model_->Reset();
+    QApplication::restoreOverrideCursor();
   });
   connect(dgDCML_, &QTableView::doubleClicked, this,
           [this](const QModelIndex& i) { OpenCell(i.row() + 1, i.column()); });
@@ -292,13 +314,17 @@ void TfmDcml::OpenList(WindowHistory::NodeId parent, const std::string& horseKey
 
 void TfmDcml::spbThisYearClick() {
   model_->loading = true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   list_.LoadThisYear(Vlm().CurYear, Vlm().TodayMonth);
+  QApplication::restoreOverrideCursor();
   ShowList();
 }
 
 void TfmDcml::spbDispAllClick() {
   model_->loading = true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   list_.LoadAll(Vlm().CurYear, Vlm().TodayMonth);
+  QApplication::restoreOverrideCursor();
   ShowList();
 }
 
