@@ -325,7 +325,7 @@ Win5LegCell Win5LegItemCell(int item, const TDLW5Data& r, int leg, const Win5Leg
 Win5LegOpen Win5LegOpenOf(const TDLW5Data& r, int leg, int item) {
   if (leg < 0 || leg > 4) return Win5LegOpen::kNothing;
   if (item == 7 || item == 8)
-    return TwoWinners(r, leg) ? Win5LegOpen::kResults : Win5LegOpen::kHorse;
+    return r.DeadHeat[leg] != 0 ? Win5LegOpen::kResults : Win5LegOpen::kHorse;
   if (item == 9) return Win5LegOpen::kJockey;
   if (item == 10) return Win5LegOpen::kTrainer;
   return Win5LegOpen::kResults;

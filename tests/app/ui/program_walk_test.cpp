@@ -3538,6 +3538,16 @@ class ProgramWalkTest : public test::SessionFixture {
       w->grid()->setCurrentIndex(w->grid()->model()->index(0, 0));
       EXPECT_TRUE(w->dayPanel()->isVisibleTo(w));
       EXPECT_FALSE(w->dayPanel()->findChild<QLabel*>(QStringLiteral("lbDate"))->text().isEmpty());
+      // Its legs below; "項目設定▼" shows "レースコメント" and hides it again.
+      QAbstractItemModel* legs = w->legGrid()->model();
+      EXPECT_EQ(legs->rowCount(), 5);
+      const int columns = legs->columnCount();
+      for (const int shown : {1, 0}) {
+        w->legItemButton()->click();
+        w->legItemMenu()->findChild<QAction*>(QStringLiteral("pmSelItemR22"))->trigger();
+        w->legItemMenu()->close();
+        EXPECT_EQ(legs->columnCount(), columns + shown);
+      }
     }
     // "集計": the statistics of the loaded days in the dump window.
     QString dump;

@@ -106,7 +106,7 @@ TEST_F(Win5LegPanelTest, WhatADoubleClickOpens) {
   EXPECT_EQ(Win5LegOpenOf(row, 0, 9), Win5LegOpen::kJockey);
   EXPECT_EQ(Win5LegOpenOf(row, 0, 10), Win5LegOpen::kTrainer);
   EXPECT_EQ(Win5LegOpenOf(row, 0, 4), Win5LegOpen::kResults);
-  row.Winner[1] = 9;  // a dead heat: its race's results
+  row.DeadHeat[0] = 1;  // a dead heat: its race's results
   EXPECT_EQ(Win5LegOpenOf(row, 0, 8), Win5LegOpen::kResults);
   EXPECT_EQ(Win5LegOpenOf(row, 5, 4), Win5LegOpen::kNothing);
 }

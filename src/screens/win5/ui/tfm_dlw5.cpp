@@ -213,6 +213,10 @@ TfmDLW5::TfmDLW5(QWidget* parent) : ScreenWindow("fmDLW5", parent) {
   plRaceTop_->setObjectName(QStringLiteral("plRaceTop"));
   BuildDayPanel(plRaceTop_);
   layout->addWidget(plRaceTop_);
+  auto* legs = new QWidget(body);
+  legs->setObjectName(QStringLiteral("plRaceMain"));
+  BuildLegGrid(legs);
+  layout->addWidget(legs);
   setWidget(body);
 
   connect(tcDLW5_, &QTabBar::currentChanged, this, [this](int t) { ChangeTab(t); });
@@ -361,6 +365,7 @@ void TfmDLW5::ShowDayDetail(int index) {
   lbHitNo_->setFont(f);
   show(plCarryOver1_, d.carryIn);
   show(plCarryOver2_, d.carryOut);
+  RefreshLegGrid();
 }
 
 void TfmDLW5::Refresh() {
@@ -372,6 +377,7 @@ void TfmDLW5::Refresh() {
   stack_->setCurrentWidget(rows ? static_cast<QWidget*>(dgDLW5_) : empty_);
   tcDLW5_->setVisible(rows);
   spbSetDispItem_->setVisible(Win5Screen::IsUserTab(screen_.tab()));
+  RefreshLegGrid();
   if (!rows) return;
   const int unit = std::max(4, Vlm().GridFontSize(0));
   for (int c = 0; c < screen_.ColumnCount(); ++c) {
@@ -435,6 +441,7 @@ void TfmDLW5::ApplyLayout() {
   static_cast<Win5Delegate*>(dgDLW5_->itemDelegate())->uiGothic =
       MapFont(SJ(u8"MS UI Gothic"), size);
   dgDLW5_->verticalHeader()->setDefaultSectionSize(std::max(4, v.GridFontSize(0)) * 2 + 2);
+  ApplyLegLayout();
   Refresh();
   ShowDayDetail(CurrentRow() - 1);
 }
@@ -668,6 +675,7 @@ void TfmDLW5::OnRefresh(int code, intptr_t) {
 }
 
 bool TfmDLW5::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == dgRace_ && LegGridEvent(event)) return true;
   if (event->type() == QEvent::KeyRelease) FollowKeyRelease(*static_cast<QKeyEvent*>(event));
   if (event->type() != QEvent::KeyPress) return ScreenWindow::eventFilter(watched, event);
   const auto* k = static_cast<QKeyEvent*>(event);

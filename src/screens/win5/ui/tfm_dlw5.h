@@ -21,6 +21,7 @@ class QTableView;
 namespace zelq {
 
 class Win5Model;
+class Win5LegModel;
 struct Win5Search;
 class ScreenRegistry;
 
@@ -59,6 +60,15 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   // already shown is left as it is (a load forgets it).
   void ShowDayDetail(int index);
   QWidget* dayPanel() const { return plRaceTop_; }
+
+  // ---- the leg grid under the header strip ----
+  QTableView* legGrid() const { return dgRace_; }
+  QPushButton* legItemButton() const { return spbSelItemsR_; }
+  // The item menu's entry of `item` toggled: hidden or shown again.
+  void pmSelItemRClick(int item);
+  QMenu* legItemMenu() const { return pmSelItemsR_; }
+  // dgRaceDblClick (also Enter): the leg's results, horse, jockey or trainer.
+  void dgRaceDblClick();
 
   // ---- commands over the period ----
   // "集計": the statistics of the loaded days, and of the selected ones.
@@ -136,6 +146,18 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   // The leg panel's header strip.
   void BuildDayPanel(QWidget* panel);
   QWidget* plRaceTop_ = nullptr;
+  void BuildLegGrid(QWidget* panel);
+  void ApplyLegLayout();
+  void RefreshLegGrid();
+  // plRaceMainResize: the race comment takes the rest of the width.
+  void StretchCommentColumn();
+  void PopupLegItemMenu();
+  // The leg grid's resizes and keys; true when taken.
+  bool LegGridEvent(QEvent* event);
+  Win5LegModel* legModel_ = nullptr;
+  QTableView* dgRace_ = nullptr;
+  QPushButton* spbSelItemsR_ = nullptr;
+  QMenu* pmSelItemsR_ = nullptr;
   QLabel *lbDate_ = nullptr, *plDouchaku_ = nullptr, *plHenkan_ = nullptr;
   QLabel *lbAllCount_ = nullptr, *lbHitNo_ = nullptr;
   QLabel *plCarryOver1_ = nullptr, *plCarryOver2_ = nullptr;

@@ -156,6 +156,64 @@ TEST_F(TfmDlw5WindowTest, ListsThePeriodsDaysAndOpensALegsResults) {
   EXPECT_TRUE(alive.isNull() || !alive->isVisible());
 }
 
+// The leg grid under the header strip: the current day's five legs, an item
+// switched on through "項目設定▼" and kept, and a leg's winner opened.
+TEST_F(TfmDlw5WindowTest, TheLegGridShowsTheDaysLegs) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreDays();
+  TfmDLW5* w = Open(s);
+  ASSERT_NE(w, nullptr);
+  QTableView* legs = w->legGrid();
+  ASSERT_TRUE(legs->isVisibleTo(w));
+  QAbstractItemModel* m = legs->model();
+  ASSERT_EQ(m->rowCount(), 5);
+  // Items 19-22 hidden by default: 19 columns.
+  ASSERT_EQ(m->columnCount(), 19);
+  EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), Q(u8"R順"));
+  EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("1st"));
+  EXPECT_EQ(m->index(4, 0).data().toString(), QStringLiteral("5th"));
+  const auto column = [&](const QString& header) {
+    for (int c = 0; c < m->columnCount(); ++c) {
+      if (m->headerData(c, Qt::Horizontal).toString() == header) return c;
+    }
+    return -1;
+  };
+  EXPECT_EQ(m->index(0, column(Q(u8"場所"))).data().toString(), Q(u8"東京"));
+  EXPECT_EQ(m->index(1, column(Q(u8"Ｒ"))).data().toString(), QStringLiteral(" 9"));
+  EXPECT_EQ(m->index(2, column(Q(u8"馬番"))).data().toString(), QStringLiteral("1"));
+
+  // "レース印1" shown: a column more, before the winner's number, kept.
+  w->legItemButton()->click();
+  QMenu* menu = w->legItemMenu();
+  QAction* mark = menu->findChild<QAction*>(QStringLiteral("pmSelItemR19"));
+  ASSERT_NE(mark, nullptr);
+  EXPECT_FALSE(mark->isChecked());
+  EXPECT_FALSE(menu->findChild<QAction*>(QStringLiteral("pmSelItemR0"))->isEnabled());
+  mark->trigger();
+  menu->close();
+  EXPECT_EQ(m->columnCount(), 20);
+  EXPECT_EQ(column(Q(u8"R印1")), column(Q(u8"馬番")) - 1);
+  EXPECT_EQ(Win5Settings().RaceHideFlag, "00000000000000000000111");
+
+  // A double click on the winner's name: the horse's data (the fixture
+  // stores no horse records, so the opener says so).
+  legs->setCurrentIndex(m->index(0, column(Q(u8"１着馬名"))));
+  w->dgRaceDblClick();
+  test::Settle(s.window());
+  ASSERT_FALSE(messenger_.texts().empty());
+  EXPECT_NE(messenger_.texts().back().find(SJ(u8"馬データが登録されていません")),
+            std::string::npos);
+  EXPECT_NE(messenger_.texts().back().find(w->screen().rows()[0].WinUmaKey[0]), std::string::npos);
+  // On "レース": the leg's results.
+  legs->setCurrentIndex(m->index(0, column(Q(u8"レース"))));
+  w->dgRaceDblClick();
+  test::Settle(s.window());
+  EXPECT_EQ(test::ChildWindows<TfmDsei>(s).size(), 1u);
+  w->close();
+}
+
 TEST_F(TfmDlw5WindowTest, AClickOnTheHeaderSortsTheDaysByItsItem) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
