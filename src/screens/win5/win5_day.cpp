@@ -103,6 +103,8 @@ void FillRaceFields(TDLW5Data& row, int a, std::string_view rec) {
 
 }  // namespace
 
+std::string TDLW5Data::LegRaceKey(int leg) const { return RaceIdToRaceKey(LegRaceId(leg)); }
+
 bool TDLW5Data::AnyDeadHeat() const {
   return std::any_of(DeadHeat.begin(), DeadHeat.end(), [](uint8_t d) { return d != 0; });
 }

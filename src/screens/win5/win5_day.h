@@ -65,6 +65,8 @@ struct TDLW5Data {
 
   // The 16-character race id of leg 0-4.
   std::string LegRaceId(int leg) const { return Date + LegRace[leg]; }
+  // Its short race key.
+  std::string LegRaceKey(int leg) const;
   bool AnyDeadHeat() const;
 };
 

@@ -35,8 +35,6 @@ constexpr Color kSupportPink = ColorFromRgb(0xFFC0C0);
 
 bool TwoWinners(const TDLW5Data& r, int leg) { return r.Winner[2 * leg + 1] != 0; }
 
-std::string LegKey(const TDLW5Data& r, int leg) { return RaceIdToRaceKey(r.LegRaceId(leg)); }
-
 // The win odds x10 of a leg's two winners as one bet on both.
 double CombinedOdds(int a, int b) { return 10.0 / (10.0 / a + 10.0 / b); }
 
@@ -68,7 +66,7 @@ void PersonLine(Win5Line& l, int code, bool jockey) {
 }
 
 void RaceMarkLine(Win5Line& l, const TDLW5Data& r, int leg, int kind) {
-  const std::string mark = GetRaceMark(LegKey(r, leg), kind);
+  const std::string mark = GetRaceMark(r.LegRaceKey(leg), kind);
   if (mark.size() < 3 || mark[0] == ' ') return;
   const int code = CodeCharToInt(mark[1]);
   l.text = mark.substr(2, 4);
@@ -76,12 +74,11 @@ void RaceMarkLine(Win5Line& l, const TDLW5Data& r, int leg, int kind) {
   l.Back(CellColorOfCode(code));
 }
 
-// The three conditions of the vote items 15-17.
-bool VotesKnown(const TDLW5Data& r, int leg) {
+}  // namespace
+
+bool Win5VotesKnown(const TDLW5Data& r, int leg) {
   return r.TotalVotes != 0 && r.Winner[2 * leg] != 0 && r.ValidVotes[leg] >= 0;
 }
-
-}  // namespace
 
 int Win5DecisionPosition(const TDLW5Data& r, int leg) {
   for (int k = 0; k < 5; ++k) {
@@ -99,7 +96,7 @@ bool Win5OrderDiffers(const TDLW5Data& r) {
 
 Win5Line Win5ProvisionalPayout(const TDLW5Data& r, int leg) {
   Win5Line l;
-  if (!VotesKnown(r, leg)) return l;
+  if (!Win5VotesKnown(r, leg)) return l;
   if (r.ValidVotes[leg] == 0) {
     l.text = SJ(u8"ｷｬﾘｰｵｰﾊﾞｰ?");
     l.Back(kYellow);
@@ -286,7 +283,7 @@ Win5LegCell Win5LegItemCell(int item, const TDLW5Data& r, int leg, const Win5Leg
       }
       break;
     case 15:
-      if (VotesKnown(r, leg)) {
+      if (Win5VotesKnown(r, leg)) {
         l.text = Win5OrderDiffers(r) ? StrFormat("%8d", r.ValidVotes[leg]) +
                                            CircledNum(Win5DecisionPosition(r, leg))
                                      : StrFormat("%9d", r.ValidVotes[leg]);
@@ -294,7 +291,7 @@ Win5LegCell Win5LegItemCell(int item, const TDLW5Data& r, int leg, const Win5Leg
       if (deadHeat) l.Back(kAqua);
       break;
     case 16:
-      if (VotesKnown(r, leg))
+      if (Win5VotesKnown(r, leg))
         l.text = StrFormat("%7.4f%%", 100.0 * r.ValidVotes[leg] / r.TotalVotes);
       if (deadHeat) l.Back(kAqua);
       break;
@@ -313,7 +310,7 @@ Win5LegCell Win5LegItemCell(int item, const TDLW5Data& r, int leg, const Win5Leg
     case 22: {
       c.uiGothic = o.commentUiGothic;
       std::string text;
-      if (GetRaceComment(LegKey(r, leg), &text)) l.text = text;
+      if (GetRaceComment(r.LegRaceKey(leg), &text)) l.text = text;
       break;
     }
     default:

@@ -36,6 +36,9 @@ Win5LegCell Win5LegItemCell(int item, const TDLW5Data& row, int leg,
 int Win5DecisionPosition(const TDLW5Data& row, int leg);
 // The legs were settled in another order than they were run.
 bool Win5OrderDiffers(const TDLW5Data& row);
+// The votes of the leg's vote items are known: votes counted, the leg
+// settled and its tickets still alive given.
+bool Win5VotesKnown(const TDLW5Data& row, int leg);
 // Item 17: the payout per ticket still alive after the leg.
 Win5Line Win5ProvisionalPayout(const TDLW5Data& row, int leg);
 // Item 18: the win odds multiplied in decision order up to the leg.

@@ -1,16 +1,23 @@
-// The WIN5 data list's output menu "出力": the result texts of the days and
-// the two number settings; the CSV images are not built yet.
+// The WIN5 data list's output menu "出力": the result texts of the days, the
+// CSV image of the grid to a file or the clipboard, and the two number
+// settings.
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
+#include <vector>
 
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/clipboard.h"
+#include "foundation/file_chooser.h"
 #include "foundation/messages.h"
+#include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/win5/ui/tfm_dlw5.h"
+#include "screens/win5/win5_grid_csv.h"
 #include "screens/win5/win5_settings.h"
 
 namespace zelq {
@@ -72,13 +79,44 @@ QMenu* TfmDLW5::textOutMenu() const { return pmTextOut_; }
 
 void TfmDLW5::pmTextOutCSVClick(int tag) {
   const int kind = tag / 10;
-  if (kind != 5 && kind != 6) {
-    NotBuilt(u8"CSV形式出力");
+  if (kind == 5 || kind == 6) {
+    int first = CurrentRow() - 1, last = first;
+    SelectedListRows(&first, &last);
+    screen_.WriteResultTextOutput(tag, first + 1, last + 1);
     return;
   }
-  int first = CurrentRow() - 1, last = first;
-  SelectedListRows(&first, &last);
-  screen_.WriteResultTextOutput(tag, first + 1, last + 1);
+  Win5CsvBounds bounds;
+  if (tag % 10 == 2) {
+    // The selection's rectangle, or the current cell alone.
+    const QModelIndexList cells = dgDLW5_->selectionModel()->selectedIndexes();
+    const QModelIndex at = dgDLW5_->currentIndex();
+    bounds = {at.column(), at.column(), at.row() + 1, at.row() + 1};
+    for (const QModelIndex& i : cells) {
+      bounds.left = std::min(bounds.left, i.column());
+      bounds.right = std::max(bounds.right, i.column());
+      bounds.top = std::min(bounds.top, i.row() + 1);
+      bounds.bottom = std::max(bounds.bottom, i.row() + 1);
+    }
+  }
+  std::vector<int> items;
+  for (int c = 0; c < screen_.ColumnCount(); ++c) items.push_back(screen_.ColumnItem(c));
+  std::vector<const TDLW5Data*> days;
+  for (const TDLW5Data& d : screen_.rows()) days.push_back(&d);
+  Win5CsvContext context;
+  context.numbers = {screen_.Flag(win5_flag::kNoCommas), screen_.Flag(win5_flag::kUnits)};
+  context.withoutCarryOver = screen_.Flag(win5_flag::kNoCarryOver);
+  const std::string text = Win5GridCsvText(items, days, bounds, kind == 11, context);
+  if (kind == 10 || kind == 11) {
+    // The clipboard takes the text as it is built, CR LF kept.
+    CopyToClipboard(text);
+    return;
+  }
+  const std::string name = SelectCsvOutputFile(SJ(u8"CSV形式出力ファイル名の指定"), {});
+  if (name.empty()) return;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 0)) return;
+  file.Write(text);
+  file.Close();
 }
 
 }  // namespace zelq

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -35,6 +37,7 @@
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/win5/ui/tfm_dlw5.h"
+#include "screens/win5/win5_items.h"
 #include "screens/win5/win5_settings.h"
 #include "support/fake_common_dialogs.h"
 #include "support/mouse_click.h"
@@ -268,6 +271,28 @@ TEST_F(TfmDlw5WindowTest, TheOutputMenuWritesTheResultTextOfTheDays) {
   EXPECT_NE(text.find(SJ(u8"【  3,456,780円】(的中 :    40票)")), std::string::npos);
   EXPECT_NE(text.find(" 1st "), std::string::npos);
   EXPECT_LT(text.find(SJ(u8"5月26日")), text.find(SJ(u8"5月19日")));
+
+  // "★画面イメージCSV形式出力": the titles of "基本" and a line per day, the
+  // newest first with its payout.
+  const std::filesystem::path csv = dir / "win5.csv";
+  dialogs.onFile = [&](const FileChooserRequest& r) {
+    EXPECT_EQ(r.title, SJ(u8"CSV形式出力ファイル名の指定"));
+    return csv.string();
+  };
+  w->pmTextOutCSVClick(5);
+  const std::string image = test::ReadAll(csv);
+  const size_t firstLine = image.find("\r\n");
+  ASSERT_NE(firstLine, std::string::npos);
+  EXPECT_EQ(std::count(image.begin(), image.end(), '\n'), 3);
+  EXPECT_NE(image.find(Win5ItemName(0)), std::string::npos);
+  EXPECT_EQ(image.substr(firstLine + 2, 13), "\"2024. 5.26\",");
+  // Units are on by default.
+  EXPECT_NE(image.find("\"3,456,780" + SJ(u8"円") + "\""), std::string::npos) << image;
+  // "選択範囲をクリップボードにコピー(CSV/エクセル用)" of the current cell: the
+  // day's date alone.
+  w->grid()->setCurrentIndex(w->grid()->model()->index(1, 0));
+  w->pmTextOutCSVClick(112);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("\"2024. 5.19\"\r\n"));
   w->close();
   test::Settle(s.window());
 }
