@@ -122,6 +122,17 @@ int Win5FullGate(const TDLW5Data& r, int leg) {
   return FullGateCount(r.LegRaceId(leg), r.Kyori[leg], r.TrackCode[leg], r.GradeCode[leg], kubun);
 }
 
+double Win5FullGateShare(const TDLW5Data& r) {
+  int runners = 0, gates = 0;
+  for (int i = 0; i < 5; ++i) {
+    const int full = Win5FullGate(r, i);
+    if (full <= 0) continue;
+    runners += r.Touroku[i];
+    gates += full;
+  }
+  return gates > 0 ? 100.0 * runners / gates : -1;
+}
+
 std::string Win5HorseName(const std::string& key) {
   if (key.empty() || StrToIntZ(key) == 0) return {};
   UmaIndexEntry e;
@@ -451,17 +462,10 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       if (n == 4) l.Back(kAqua);
       break;
     }
-    case 125: {
-      int runners = 0, gates = 0;
-      for (int i = 0; i < 5; ++i) {
-        const int full = Win5FullGate(r, i);
-        if (full <= 0) continue;
-        runners += r.Touroku[i];
-        gates += full;
-      }
-      if (gates > 0) l.text = StrFormat("%6.1f%%", 100.0 * runners / gates);
+    case 125:
+      if (const double share = Win5FullGateShare(r); share >= 0)
+        l.text = StrFormat("%6.1f%%", share);
       break;
-    }
     case 131: {
       int n = 0;
       for (uint8_t j : r.JuryoType) n += j == 1 ? 1 : 0;

@@ -72,6 +72,9 @@ double Win5AssumedPayout(const TDLW5Data& row);
 double Win5WinParlay(const TDLW5Data& row);
 // The number of runners leg 0-4's race may have; 0 unknown.
 int Win5FullGate(const TDLW5Data& row, int leg);
+// The runners as a percentage of the full fields, over the legs whose full
+// field is known; below 0 when none is.
+double Win5FullGateShare(const TDLW5Data& row);
 // The horse's name from the horse index; empty when not found.
 std::string Win5HorseName(const std::string& pedigreeNo);
 // Loads the external index that item 107-110 shows; false without one.

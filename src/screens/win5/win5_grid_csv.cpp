@@ -350,19 +350,13 @@ std::vector<std::string> Win5CsvCells(int item, const TDLW5Data& r, int gridRow,
       int n = 0;
       for (int i = 0; i < 5; ++i) {
         const int full = Win5FullGate(r, i);
-        if (full == 0 || r.Touroku[i] >= full) ++n;
+        if (full > 0 && r.Touroku[i] >= full) ++n;
       }
       return {std::to_string(n)};
     }
     case 125: {
-      int runners = 0, gates = 0;
-      for (int i = 0; i < 5; ++i) {
-        const int full = Win5FullGate(r, i);
-        if (full <= 0) continue;
-        runners += r.Touroku[i];
-        gates += full;
-      }
-      return {gates > 0 ? StrFormat("%3.1f", 100.0 * runners / gates) + Percent(x) : std::string()};
+      const double share = Win5FullGateShare(r);
+      return {share >= 0 ? StrFormat("%3.1f", share) + Percent(x) : std::string()};
     }
     case 131:
       return {std::to_string(std::count(r.JuryoType.begin(), r.JuryoType.end(), 1))};

@@ -270,15 +270,8 @@ std::string DayPrefix(int item, const TDLW5Data& r, bool withoutCarryOver) {
       return StrFormat("%1d%3.3d", full, runners);
     }
     case 125: {
-      int runners = 0, gates = 0;
-      for (int i = 0; i < 5; ++i) {
-        const int g = Win5FullGate(r, i);
-        if (g <= 0) continue;
-        runners += r.Touroku[i];
-        gates += g;
-      }
-      if (gates == 0) return "0";
-      return "1" + Fixed(100.0 * runners / gates, "%10.5f");
+      const double share = Win5FullGateShare(r);
+      return share < 0 ? std::string("0") : "1" + Fixed(share, "%10.5f");
     }
     case 131: {
       int count = 0;

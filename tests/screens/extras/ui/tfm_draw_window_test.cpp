@@ -16,7 +16,10 @@
 #include <QTableView>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
+#include <initializer_list>
 #include <map>
+#include <string_view>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
@@ -50,29 +53,31 @@ TfmDRaw* OpenDRaw(test::StartedProgram& p) {
   return found;
 }
 
-// Registers the small generated season and gives its race records, one a
-// line.
-std::string RegisterSeasonRaces(test::StartedProgram& p) {
-  std::string races;
+// Registers the small generated season and gives the records of `kinds`
+// by kind, one a line.
+std::map<std::string, std::string> RegisterSeason(test::StartedProgram& p,
+                                                  std::initializer_list<std::string_view> kinds) {
+  std::map<std::string, std::string> records;
   devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true});
   devtools::GeneratedSeason season;
   while (span.Next(&season)) {
     for (const devtools::JvDataFile& f : season.files) {
+      const bool kept = std::find(kinds.begin(), kinds.end(), f.kind) != kinds.end();
       devtools::ForEachRecord(f, [&](std::string_view r) {
         p.vlm().DispatchRecord(r);
-        if (f.kind == "RA") races += r;
+        if (kept) records[f.kind] += std::string(r) + "\r\n";
       });
     }
   }
   p.vlm().CloseStoreFiles();
   p.vlm().ReloadStoredKCTables();
-  return races;
+  return records;
 }
 
 TEST(TfmDRawWindowTest, ChosenRaceFileOpensItsResultsAndTheDump) {
   test::StartedProgram p;
   p.window().show();
-  const std::string races = RegisterSeasonRaces(p);
+  const std::string races = RegisterSeason(p, {"RA"})["RA"];
   ASSERT_FALSE(races.empty());
   const std::filesystem::path file = p.dir() / "races.txt";
   test::WriteAll(file, races);
@@ -152,19 +157,7 @@ size_t OpenWindows(test::StartedProgram& p) {
 TEST(TfmDRawWindowTest, DroppedFilesAndTheirDataLists) {
   test::StartedProgram p;
   p.window().show();
-  std::map<std::string, std::string> kinds;
-  devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true});
-  devtools::GeneratedSeason season;
-  while (span.Next(&season)) {
-    for (const devtools::JvDataFile& f : season.files) {
-      devtools::ForEachRecord(f, [&](std::string_view r) {
-        p.vlm().DispatchRecord(r);
-        if (f.kind == "UM" || f.kind == "KS") kinds[f.kind] += std::string(r) + "\r\n";
-      });
-    }
-  }
-  p.vlm().CloseStoreFiles();
-  p.vlm().ReloadStoredKCTables();
+  std::map<std::string, std::string> kinds = RegisterSeason(p, {"UM", "KS"});
   ASSERT_FALSE(kinds["UM"].empty());
   ASSERT_FALSE(kinds["KS"].empty());
   test::WriteAll(p.dir() / "horses.txt", kinds["UM"]);
