@@ -10,7 +10,7 @@
 
 #include "app/tvlm.h"
 #include "bets/bets_state.h"
-#include "bets/ui/ticket_mark_dialog.h"
+#include "bets/ui/tfm_ent_focus.h"
 #include "foundation/blank_text.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
@@ -89,7 +89,7 @@ void TfmPmem::MarkOddsAsked(int kind) {
 
 void TfmPmem::PickMarkForRows(const std::vector<int>& indexes) {
   std::string mark;
-  if (!PickTicketMark(this, &mark)) return;
+  if (!PickTicketMark(this, &mark, memo_.HorseMarkSet)) return;
   Act([&] { memo_.SetTicketMarks(indexes, mark); });
 }
 
@@ -320,7 +320,7 @@ void TfmPmem::BuildPopup() {
   range(AddNamedItem(p, "pmRangeFoMark", Q(u8"選択行の買い目印を一括設定する"),
                      rows([this](int t, int b) {
                        std::string mark;
-                       if (!PickTicketMark(this, &mark)) return;
+                       if (!PickTicketMark(this, &mark, memo_.HorseMarkSet)) return;
                        memo_.ApplyToRows(kPmemRangeTicketMark, t, b, 0, mark);
                      })));
   range(AddNamedItem(p, "pmRangeReplace", Q(u8"選択行を置換する"),

@@ -1,0 +1,189 @@
+// The bet entry dialog "買い目入力" in the program as main starts it: a
+// ticket typed and its amount given on the keypad from the memo's F2 on the
+// add row, continuous ticket entry with F6, and a trio box of four horses
+// marked in the odds window's box builder handed to the memo as a template
+// and stored as one multi ticket whose combination list shows its four
+// trios.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "../../odds/ui/dods_window_fixture.h"
+#include "bets/bets_state.h"
+#include "bets/pmem_csv.h"
+#include "bets/pmem_store.h"
+#include "bets/ui/tfm_dfol.h"
+#include "bets/ui/tfm_ent_focus.h"
+#include "foundation/race_keys.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "register_screens.h"
+#include "screens/betmemo/ui/tfm_pmem.h"
+#include "screens/odds/odds_box_builder.h"
+#include "screens/odds/ui/odds_box_panel.h"
+#include "screens/odds/ui/tfm_dods.h"
+
+namespace zelq {
+namespace {
+
+class TfmEntFocusWindowTest : public TfmDodsWindowTest {
+ protected:
+  static void Key(QWidget* target, int key) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &down);
+  }
+  // The race's stored tickets as "type:h1-h2-h3/amount" (multi: "type/points").
+  static std::vector<std::string> Stored(const std::string& raceId) {
+    TPmemData memo;
+    TFoList tickets;
+    std::vector<std::string> out;
+    if (ParsePmemCsv(ReadPdCsvLine(raceId), memo, tickets) != kPmemParsed) return {"unread"};
+    for (const auto& t : tickets) {
+      out.push_back(t->BetType > 8 ? StrFormat("%d/%d", t->BetType, t->Points)
+                                   : StrFormat("%d:%d-%d-%d/%d", t->BetType, t->Horse1, t->Horse2,
+                                               t->Horse3, t->Amount));
+    }
+    ClearFoList(tickets);
+    return out;
+  }
+};
+
+TEST_F(TfmEntFocusWindowTest, TicketAndAmountFromF2AndF6KeepsEnteringTickets) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  TfmDods* odds = StartWithOddsOfFirstMainRace(s);
+  ASSERT_NE(odds, nullptr) << LastMessage();
+  odds->CloseWindow();
+  test::Settle(s.window());
+  TMden* card = Windows<TMden>(s)[0];
+  ASSERT_GE(card->card().runnerCount, 5);
+  const std::string raceId = RaceKeyToRaceId(
+      card->card().raceKey, card->card().header.month + card->card().header.dayOfMonth);
+  DeletePdCsvLine(raceId);
+  ASSERT_FALSE(Bets().WindowFlag.IsOn(pmem_flag::kTypedInput));
+  Press(card->grid(), Qt::Key_F11);
+  TfmPmem* memo = FindBetMemo(card->card().raceKey);
+  ASSERT_NE(memo, nullptr) << LastMessage();
+  ASSERT_EQ(memo->memo().TicketCount(), 0);
+
+  // F2 on the add row: "3-5" as quinella (the default type), then the
+  // amount on the keypad; Esc on the next ticket ends the input.
+  memo->SelectTicketCell(1, 0);
+  QString caption, amountCaption, shown;
+  int modeAfterTicket = -1, modeAfterAmount = -1;
+  test::AnswerModal<TfmEntFocus>([&](TfmEntFocus* d) {
+    caption = d->windowTitle();
+    d->ticketInput()->setText(QStringLiteral("3-5"));
+    Key(d->ticketInput(), Qt::Key_Return);
+    modeAfterTicket = d->Mode;
+    amountCaption = d->windowTitle();
+    d->findChild<QPushButton*>(QStringLiteral("spbNumEnt5"))->click();
+    shown = d->amountDisplay()->text();
+    Key(d->amountDisplay(), Qt::Key_Return);
+    modeAfterAmount = d->Mode;
+    Key(d->ticketInput(), Qt::Key_Escape);
+  });
+  Press(memo->grid(), Qt::Key_F2);
+  EXPECT_EQ(caption, Q(u8"買い目入力"));
+  EXPECT_EQ(modeAfterTicket, kEntryAmountMode);
+  EXPECT_EQ(amountCaption, Q(u8"金額入力"));
+  EXPECT_EQ(shown, QStringLiteral("         500") + Q(u8"円"));
+  EXPECT_EQ(modeAfterAmount, kEntryTicketMode);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  ASSERT_EQ(memo->memo().TicketCount(), 1) << "the empty next ticket went with Esc";
+
+  // F6: the dialog stays on tickets for the next one.
+  memo->SelectTicketCell(1, memo->memo().TicketCount());
+  int modeAfterSecond = -1;
+  QString secondInput;
+  test::AnswerModal<TfmEntFocus>([&](TfmEntFocus* d) {
+    d->ticketInput()->setText(QStringLiteral("1-2"));
+    Key(d->ticketInput(), Qt::Key_Return);
+    modeAfterSecond = d->Mode;
+    secondInput = d->ticketInput()->text();
+    d->ticketInput()->setText(QStringLiteral("k1-4"));
+    Key(d->ticketInput(), Qt::Key_Return);
+    // F7 goes to the amount of a ticket without one.
+    Key(d->ticketInput(), Qt::Key_F7);
+    EXPECT_EQ(d->Mode, kEntryAmountMode);
+    d->reject();
+  });
+  Press(memo->grid(), Qt::Key_F6);
+  EXPECT_EQ(modeAfterSecond, kEntryTicketMode);
+  EXPECT_TRUE(secondInput.isEmpty());
+  EXPECT_EQ(memo->memo().TicketCount(), 3);
+
+  Press(memo->grid(), Qt::Key_F12);
+  EXPECT_EQ(FindBetMemo(card->card().raceKey), nullptr);
+  EXPECT_EQ(Stored(raceId), (std::vector<std::string>{"3:3-5-0/5", "3:1-2-0/0", "4:1-4-0/0"}));
+}
+
+TEST_F(TfmEntFocusWindowTest, BoxBuilderTemplateBecomesOneTrioBox) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  TfmDods* w = StartWithOddsOfFirstMainRace(s);
+  ASSERT_NE(w, nullptr) << LastMessage();
+  OddsScreen& screen = w->screen();
+  const std::string raceId = RaceKeyToRaceId(screen.RaceKey, screen.RaceMonthDay);
+  DeletePdCsvLine(raceId);
+  w->viewChooser()->setCurrentIndex(25);  // the trio builder
+  test::Settle(s.window());
+  for (auto& marks : screen.BoxMarks) marks.fill(0);
+  std::vector<int> horses;
+  for (int h = 1; h <= screen.runners() && horses.size() < 4; ++h) {
+    if (screen.Odds->Excluded[static_cast<size_t>(h)] == 0) horses.push_back(h);
+  }
+  ASSERT_EQ(horses.size(), 4u);
+  for (int h : horses) screen.BoxMarks[0][static_cast<size_t>(h)] = 1;
+
+  std::vector<int> row1;
+  QString count;
+  bool setBuyShown = false;
+  test::AnswerModal<TfmEntFocus>([&](TfmEntFocus* d) {
+    for (int c = 1; c <= 18; ++c) {
+      if (d->grid().Chosen(0, c)) row1.push_back(c);
+    }
+    setBuyShown = d->setBuy()->isVisible();
+    d->setBuy()->setChecked(true);
+    count = d->countLabel()->text();
+    d->okButton()->click();
+    // The amount's turn: ended with Esc.
+    d->reject();
+  });
+  messenger_.Script(Answer::kYes);  // "ここで開きますか？"
+  w->boxPanel()
+      ->builderPanel()
+      ->findChild<QPushButton*>(QStringLiteral("spbOpenPmemPlate"))
+      ->click();
+  test::Settle(s.window());
+  EXPECT_EQ(row1, horses);
+  EXPECT_TRUE(setBuyShown);
+  EXPECT_TRUE(count.startsWith(Q(u8"作成目数 【３連複】 ４ 点"))) << count.toStdString();
+  TfmPmem* memo = FindBetMemo(screen.RaceKey);
+  ASSERT_NE(memo, nullptr) << LastMessage();
+  ASSERT_EQ(memo->memo().TicketCount(), 1);
+  EXPECT_EQ(memo->memo().Tickets[0]->BetType, kFoTrioBox);
+
+  // The combination list of the multi ticket: its four trios.
+  int rows = 0;
+  QString points;
+  test::AnswerModal<TfmDFOL>([&](TfmDFOL* d) {
+    rows = d->table()->rowCount();
+    points = d->countLabel()->text();
+    d->accept();
+  });
+  memo->SelectTicketCell(1, 0);
+  memo->ShowMultiTicketDetail();
+  EXPECT_EQ(rows, 4);
+  EXPECT_EQ(points, Q(u8"点数 : 4 点"));
+  memo->spbCloseClick();
+  test::Settle(s.window());
+  EXPECT_EQ(Stored(raceId), (std::vector<std::string>{"72/4"}));
+}
+
+}  // namespace
+}  // namespace zelq
