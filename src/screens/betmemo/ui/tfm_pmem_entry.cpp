@@ -1,17 +1,22 @@
 // The bet memo as the owner of the bet entry dialog "買い目入力": the opener
 // the memo's inputs go through in the dialog style, the owner services it
 // answers (each followed by the grid drawn again, so the user sees every
-// accepted input at once), the odds window's template and the combination
-// list of a multi ticket.
+// accepted input at once), the odds window's template; and the commands
+// around it: the combination list of a ticket, the multi-ticket strip's
+// "編集" and the choice of the right-hand item from its title.
 
+#include <QMenu>
 #include <QTableWidget>
 
 #include "app/tvlm.h"
 #include "bets/entry/entry_owner.h"
 #include "bets/ui/tfm_dfol.h"
 #include "bets/ui/tfm_ent_focus.h"
+#include "foundation/blank_text.h"
 #include "foundation/messages.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/betmemo/bet_memo_cells.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
 
 namespace zelq {
@@ -100,10 +105,32 @@ void TfmPmem::StartTemplateInput(const std::string& text) {
   BeginInput("@AT" + text);
 }
 
-void TfmPmem::ShowMultiTicketDetail() {
+void TfmPmem::pmDispFocusDataClick() {
   const int index = CurrentTicketIndex();
-  if (!memo_.IsRealTicket(index) || memo_.Tickets[static_cast<size_t>(index)]->BetType <= 8) return;
+  if (!memo_.IsRealTicket(index)) return;
   ShowTicketCombinations(this, *memo_.Tickets[static_cast<size_t>(index)], &memo_.Odds());
+}
+
+void TfmPmem::spbEditFocusDataClick() {
+  if (memo_.Opening) return;
+  if (memo_.StartLineEdit(CurrentTicketIndex())) BeginInput({});
+}
+
+void TfmPmem::PopupRightItems() {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("pmRightItems"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (int item = 0; item < kPmemRightItems; ++item) {
+    QAction* a = menu->addAction(ToQString(std::string(TrimBlanks(PmemRightItemTitle(item)))));
+    a->setCheckable(true);
+    a->setChecked(item == memo_.RightColumn);
+    connect(a, &QAction::triggered, this, [this, item] {
+      memo_.RightColumn = item;
+      RefreshTickets();
+    });
+  }
+  const QRect title = dgPmem_->visualRect(dgPmem_->model()->index(0, 5));
+  menu->popup(dgPmem_->viewport()->mapToGlobal(title.bottomLeft()));
 }
 
 }  // namespace zelq

@@ -15,6 +15,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/simple_input_dialogs.h"
@@ -62,10 +63,11 @@ std::vector<int> Codes(int base, std::initializer_list<int> finals) {
 void TfmPmem::FillAreaMenu(QMenu* menu, const std::function<void(int)>& act) {
   connect(menu, &QMenu::aboutToShow, this, [this, menu, act] {
     menu->clear();
-    for (int a = 0; a < memo_.AreaCount(); ++a) {
-      QAction* item = menu->addAction(QStringLiteral("&") + QChar(AreaLetter(a)));
-      connect(item, &QAction::triggered, this, [act, a] { act(a); });
-    }
+    // Eight areas a column: "I" and "Q" begin the second and third.
+    std::vector<MenuColumnItem> items;
+    for (int a = 0; a < memo_.AreaCount(); ++a)
+      items.push_back({QString(QChar(AreaLetter(a))), a, a > 0 && a % 8 == 0});
+    AddMenuColumns(menu, QStringLiteral("pmArea"), items, act);
   });
 }
 

@@ -11,8 +11,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include "../../odds/ui/dods_window_fixture.h"
 #include "bets/bets_state.h"
@@ -23,6 +26,7 @@
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/menu_columns.h"
 #include "register_screens.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/odds/odds_box_builder.h"
@@ -177,12 +181,91 @@ TEST_F(TfmEntFocusWindowTest, BoxBuilderTemplateBecomesOneTrioBox) {
     d->accept();
   });
   memo->SelectTicketCell(1, 0);
-  memo->ShowMultiTicketDetail();
+  memo->pmDispFocusDataClick();
   EXPECT_EQ(rows, 4);
   EXPECT_EQ(points, Q(u8"点数 : 4 点"));
   memo->spbCloseClick();
   test::Settle(s.window());
   EXPECT_EQ(Stored(raceId), (std::vector<std::string>{"72/4"}));
+}
+
+// Around the dialog: "編集" edits the current ticket in it with its type on
+// the grid, a title click on column 5 drops down the right-hand items (with
+// "項目名クリックでソートする" off), and the area menus run eight areas a
+// column.
+TEST_F(TfmEntFocusWindowTest, EditTitleChoiceAndAreaColumns) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  TfmDods* odds = StartWithOddsOfFirstMainRace(s);
+  ASSERT_NE(odds, nullptr) << LastMessage();
+  odds->CloseWindow();
+  test::Settle(s.window());
+  TMden* card = Windows<TMden>(s)[0];
+  const std::string raceId = RaceKeyToRaceId(
+      card->card().raceKey, card->card().header.month + card->card().header.dayOfMonth);
+  DeletePdCsvLine(raceId);
+  Press(card->grid(), Qt::Key_F11);
+  TfmPmem* memo = FindBetMemo(card->card().raceKey);
+  ASSERT_NE(memo, nullptr) << LastMessage();
+  TFoData& fo = AddFo(memo->memo().Tickets);
+  fo.BetType = kFoExacta;
+  fo.Horse1 = 2;
+  fo.Horse2 = 1;
+  fo.Amount = 1;
+  memo->RefreshTickets();
+  memo->SelectTicketCell(1, 0);
+
+  int type = -1, mode = -1;
+  test::AnswerModal<TfmEntFocus>([&](TfmEntFocus* d) {
+    type = d->grid().BetType();
+    mode = d->Mode;
+    d->reject();
+  });
+  memo->spbEditFocusDataClick();
+  EXPECT_EQ(type, kFoExacta);
+  EXPECT_EQ(mode, kEntryTicketMode);
+  EXPECT_EQ(memo->memo().TicketCount(), 1);
+
+  ASSERT_FALSE(Bets().WindowFlag.IsOn(pmem_flag::kTitleSort));
+  memo->memo().RightColumn = 0;
+  memo->RefreshTickets();
+  QWidget* viewport = memo->grid()->viewport();
+  const QPoint at = memo->grid()->visualRect(memo->grid()->model()->index(0, 5)).center();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), viewport->mapToGlobal(QPointF(at)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  test::Settle(s.window());
+  auto* items = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(items, nullptr);
+  EXPECT_EQ(items->objectName(), QStringLiteral("pmRightItems"));
+  ASSERT_EQ(items->actions().size(), 8);
+  EXPECT_EQ(items->actions()[1]->text(), Q(u8"仮想利益"));
+  items->actions()[1]->trigger();
+  items->close();
+  EXPECT_EQ(memo->memo().RightColumn, 1);
+
+  // 24 areas: "I" and "Q" begin the second and third columns.
+  const FlagString flags = Bets().WindowFlag;
+  Bets().WindowFlag.SetSlice(pmem_flag::kAreaCount, "24");
+  QMenu* areas = nullptr;
+  for (QAction* a : memo->popup()->actions()) {
+    if (a->text() == Q(u8"選択行のエリアを一括指定する")) areas = a->menu();
+  }
+  ASSERT_NE(areas, nullptr);
+  emit areas->aboutToShow();
+  QToolButton* a = MenuColumnButton(areas, 0);
+  QToolButton* h = MenuColumnButton(areas, 7);
+  QToolButton* i = MenuColumnButton(areas, 8);
+  QToolButton* q = MenuColumnButton(areas, 16);
+  ASSERT_TRUE(a && h && i && q && MenuColumnButton(areas, 23));
+  EXPECT_EQ(i->text(), QStringLiteral("I"));
+  areas->adjustSize();
+  EXPECT_EQ(a->x(), h->x());
+  EXPECT_GT(i->x(), h->x());
+  EXPECT_EQ(i->y(), a->y());
+  EXPECT_GT(q->x(), i->x());
+  Bets().WindowFlag = flags;
+  memo->mmNoSaveCloseClick();
+  test::Settle(s.window());
 }
 
 }  // namespace
