@@ -406,7 +406,7 @@ void TfmEntFocus::ApplyLayout() {
 }
 
 void TfmEntFocus::ApplyEnlargement() {
-  if (RaceKey.empty() && !MarkPickerOnly) return;
+  if (RaceKey.empty()) return;
   bool on = false;
   if (Mode == kEntryTicketMode) on = ckbLarge1_->isChecked();
   if (Mode == kEntryAmountMode) on = ckbLarge2_->isChecked();

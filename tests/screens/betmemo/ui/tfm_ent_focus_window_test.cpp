@@ -56,23 +56,30 @@ class TfmEntFocusWindowTest : public TfmDodsWindowTest {
     ClearFoList(tickets);
     return out;
   }
+  // The memo of the first main race's card (F11), its stored line deleted
+  // first; null when the program or the memo did not open.
+  TfmPmem* OpenEmptyMemo(AppSession& s, TMden** card, std::string* raceId) {
+    TfmDods* odds = StartWithOddsOfFirstMainRace(s);
+    if (odds == nullptr) return nullptr;
+    odds->CloseWindow();
+    test::Settle(s.window());
+    *card = Windows<TMden>(s)[0];
+    const RaceCard& c = (*card)->card();
+    *raceId = RaceKeyToRaceId(c.raceKey, c.header.month + c.header.dayOfMonth);
+    DeletePdCsvLine(*raceId);
+    Press((*card)->grid(), Qt::Key_F11);
+    return FindBetMemo(c.raceKey);
+  }
 };
 
 TEST_F(TfmEntFocusWindowTest, TicketAndAmountFromF2AndF6KeepsEnteringTickets) {
   AppSession s(clock_, RegisterScreens, &messenger_);
-  TfmDods* odds = StartWithOddsOfFirstMainRace(s);
-  ASSERT_NE(odds, nullptr) << LastMessage();
-  odds->CloseWindow();
-  test::Settle(s.window());
-  TMden* card = Windows<TMden>(s)[0];
-  ASSERT_GE(card->card().runnerCount, 5);
-  const std::string raceId = RaceKeyToRaceId(
-      card->card().raceKey, card->card().header.month + card->card().header.dayOfMonth);
-  DeletePdCsvLine(raceId);
   ASSERT_FALSE(Bets().WindowFlag.IsOn(pmem_flag::kTypedInput));
-  Press(card->grid(), Qt::Key_F11);
-  TfmPmem* memo = FindBetMemo(card->card().raceKey);
+  TMden* card = nullptr;
+  std::string raceId;
+  TfmPmem* memo = OpenEmptyMemo(s, &card, &raceId);
   ASSERT_NE(memo, nullptr) << LastMessage();
+  ASSERT_GE(card->card().runnerCount, 5);
   ASSERT_EQ(memo->memo().TicketCount(), 0);
 
   // F2 on the add row: "3-5" as quinella (the default type), then the
@@ -195,16 +202,9 @@ TEST_F(TfmEntFocusWindowTest, BoxBuilderTemplateBecomesOneTrioBox) {
 // column.
 TEST_F(TfmEntFocusWindowTest, EditTitleChoiceAndAreaColumns) {
   AppSession s(clock_, RegisterScreens, &messenger_);
-  TfmDods* odds = StartWithOddsOfFirstMainRace(s);
-  ASSERT_NE(odds, nullptr) << LastMessage();
-  odds->CloseWindow();
-  test::Settle(s.window());
-  TMden* card = Windows<TMden>(s)[0];
-  const std::string raceId = RaceKeyToRaceId(
-      card->card().raceKey, card->card().header.month + card->card().header.dayOfMonth);
-  DeletePdCsvLine(raceId);
-  Press(card->grid(), Qt::Key_F11);
-  TfmPmem* memo = FindBetMemo(card->card().raceKey);
+  TMden* card = nullptr;
+  std::string raceId;
+  TfmPmem* memo = OpenEmptyMemo(s, &card, &raceId);
   ASSERT_NE(memo, nullptr) << LastMessage();
   TFoData& fo = AddFo(memo->memo().Tickets);
   fo.BetType = kFoExacta;
