@@ -28,6 +28,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/messages.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/width_convert.h"
@@ -154,7 +155,15 @@ void TfmEntFocus::BuildTicketPanels() {
   auto* menu = EntryButton(plMain_, "spbDispMenu", Q(u8"メニュー▼"));
   auto* preview = EntryButton(plMain_, "spbPreview", Q(u8"プレビュー"));
   preview->setToolTip(Q(u8"作成されるここの買い目と合成オッズを事前に確認する"));
+  // The grid's font size and whether it is enlarged.
+  auto* fontSize = EntryButton(plMain_, "SpeedButton14", QString());
+  fontSize->setFixedWidth(12);
+  connect(fontSize, &QPushButton::clicked, this, [this] {
+    Say(StrFormat("[ %1d ]", dgFo_->font().pointSize()) +
+        "\r\nScaled : " + (scalePercent_ != 100 ? "1" : "0"));
+  });
   guide->addWidget(lbFocus_, 1);
+  guide->addWidget(fontSize);
   guide->addWidget(preview);
   guide->addWidget(menu);
   main->addLayout(guide);
@@ -330,6 +339,16 @@ void TfmEntFocus::ReadHorseMarks() {
 void TfmEntFocus::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (firstShow_) FormShow();
+  // FormActivate: a dialog left of or past the screen is brought back.
+  if (QScreen* s = screen(); s != nullptr && !isMaximized()) {
+    const QRect area = s->availableGeometry();
+    QPoint at = pos();
+    if (x() + width() / 2 < area.left() || x() > area.right() - 40)
+      at.setX(area.left() + (area.width() - width()) / 2);
+    if (y() < area.top() - 10 || y() > area.bottom() - 60)
+      at.setY(area.top() + (area.height() - height()) / 2);
+    if (at != pos()) move(at);
+  }
 }
 
 void TfmEntFocus::FormShow() {
