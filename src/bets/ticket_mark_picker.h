@@ -1,7 +1,7 @@
 #pragma once
 // The bet entry dialog used as a ticket-mark picker (the batch bet list's
 // ticket-mark commands): its mark list by source, the mark a typed line
-// gives, and its settings. The window is bets/ui/ticket_mark_dialog.h.
+// gives, and its settings. The window is bets/ui/tfm_ent_focus.h.
 
 #include <string>
 #include <string_view>

@@ -11,7 +11,7 @@
 
 #include "bets/bets_state.h"
 #include "bets/ui/fo_read_dialog.h"
-#include "bets/ui/ticket_mark_dialog.h"
+#include "bets/ui/tfm_ent_focus.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {

@@ -230,6 +230,11 @@ std::string PmemHeaderText(const BetMemo& m, int col) {
   return i < kHeaders.size() ? detail::SjisFromU8(kHeaders[i]) : std::string();
 }
 
+std::string PmemRightItemTitle(int item) {
+  const size_t i = static_cast<size_t>(kFixedColumns + item);
+  return item >= 0 && i < kHeaders.size() ? detail::SjisFromU8(kHeaders[i]) : std::string();
+}
+
 int PmemColumnChars(int col) {
   static constexpr int kChars[kFixedColumns] = {5, 10, 2, 8, 8};
   return col < kFixedColumns ? kChars[col] : 8;

@@ -29,6 +29,8 @@ int PmemRowCount(const BetMemo& m);
 // The right-hand item of grid column `col` (5 and on); -1 for the fixed ones.
 int PmemRightItemOfColumn(const BetMemo& m, int col);
 std::string PmemHeaderText(const BetMemo& m, int col);
+// The title of right-hand item `item` (PmemRightItem 0-7).
+std::string PmemRightItemTitle(int item);
 // Width of a column in characters.
 int PmemColumnChars(int col);
 // Rows of multi tickets are three rows high.

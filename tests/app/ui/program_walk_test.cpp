@@ -133,6 +133,7 @@
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
+#include "bets/ui/tfm_ent_focus.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/consensus/ui/tfm_zosa.h"
 #include "screens/courses/ui/tfm_drec.h"
@@ -2971,6 +2972,22 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(w->inputLine(), Qt::Key_Escape);
     EXPECT_EQ(w->memo().Tickets.size(), tickets + 1);
     Bets().WindowFlag = flags;
+    // One ticket through the bet entry dialog "買い目入力": F6, "T2", Enter
+    // (it stays for the next ticket), then cancelled.
+    closer_.Stop();
+    const size_t entered = w->memo().Tickets.size();
+    QString entryTitle;
+    test::AnswerModal<TfmEntFocus>([&](TfmEntFocus* d) {
+      entryTitle = d->windowTitle();
+      d->ticketInput()->setText(QStringLiteral("T2"));
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(d->ticketInput(), &enter);
+      d->reject();
+    });
+    Press(w->grid(), Qt::Key_F6);
+    EXPECT_EQ(entryTitle, Q(u8"買い目入力"));
+    EXPECT_EQ(w->memo().Tickets.size(), entered + 1);
+    closer_.Start();
     for (QMenu* menu : {w->markMenu(), w->sortMenu()}) {
       menu->popup(w->mapToGlobal(QPoint(0, 0)));
       test::Settle(session_->window());
@@ -6884,6 +6901,31 @@ class ProgramWalkTest : public test::SessionFixture {
     card->parentWidget()->showMaximized();
   }
 
+  // "買い目テンプレートへ" in the trio builder with three horses marked A: the
+  // race's memo and its entry dialog open with them in row 1; cancelled,
+  // the memo (opened for this) closes leaving the store as it was.
+  void WalkBoxTemplate(TfmDods* w) {
+    OddsScreen& s = w->screen();
+    const bool open = FindBetMemo(s.RaceKey) != nullptr;
+    size_t chosen = 0;
+    test::AnswerModal<TfmEntFocus>([&](TfmEntFocus* d) {
+      for (int c = 1; c <= 18; ++c) chosen += d->grid().Chosen(0, c) ? 1 : 0;
+      Screenshot(d, "bet-entry-dialog");
+      d->reject();
+    });
+    if (!open) messenger_.Script(Answer::kYes);  // "ここで開きますか？"
+    w->boxPanel()->builderPanel()->findChild<QPushButton*>(QStringLiteral("spbOpenPmemPlate"))->click();
+    test::Settle(session_->window());
+    EXPECT_EQ(chosen, 3u);
+    TfmPmem* memo = FindBetMemo(s.RaceKey);
+    ASSERT_NE(memo, nullptr) << LastMessage();
+    if (!open) {
+      memo->mmNoSaveCloseClick();
+      test::Settle(session_->window());
+    }
+    w->ShowWindow();
+  }
+
   // The builder views 24-26 and the virtual result of view 29: every button
   // and menu item of the box panel and the builder acts on a mix of A, B
   // and C marks with the cursor in the middle row; clicks in the box grid
@@ -6949,8 +6991,11 @@ class ProgramWalkTest : public test::SessionFixture {
       ASSERT_TRUE(box->isVisibleTo(w)) << v;
       ASSERT_TRUE(panel->builderPanel()->isVisibleTo(w)) << v;
       const std::array<bool, 27> hidden = s.BoxHideFlags;
-      ExpectEveryItemActs(panel->boxPanel(), {}, boxState, nullptr, mixMarks);
-      ExpectEveryItemActs(panel->builderPanel(), {}, boxState, nullptr, mixMarks);
+      // The template transfer opens the memo and its entry dialog: walked
+      // below on its own.
+      const QStringList plate{QStringLiteral("spbOpenPmemPlate"), QStringLiteral("pmBoxSendTemplate")};
+      ExpectEveryItemActs(panel->boxPanel(), plate, boxState, nullptr, mixMarks);
+      ExpectEveryItemActs(panel->builderPanel(), plate, boxState, nullptr, mixMarks);
       s.BoxHideFlags = hidden;  // the items "表示項目" switched, shown as before
       s.LayoutView();
       // A click on a mark column toggles the row's mark and remakes the
@@ -6971,6 +7016,7 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_EQ(s.MadeBets.size(), v == 24 ? 3u : v == 25 ? 1u : 6u) << v;
       EXPECT_EQ(w->grid()->rowCount(), static_cast<int>(s.MadeBets.size()) + 1) << v;
       if (v == 26) Screenshot(w, "odds-box-builder");
+      if (v == 25) WalkBoxTemplate(w);
       emit box->cellClicked(0, columnOf(0));
       EXPECT_EQ(s.BoxSortItem, 0);
     }

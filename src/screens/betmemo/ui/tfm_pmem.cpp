@@ -462,6 +462,7 @@ bool CloseBetMemoWindowsOf(int kind, std::string_view raceKey) {
 }
 
 void RegisterBetMemoScreens(ScreenRegistry& registry) {
+  InstallBetEntryDialog();
   registry.Set<DispBetMemoReq>([](const DispBetMemoReq& r, const OpenContext& ctx) {
     QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
     auto* w = new TfmPmem;

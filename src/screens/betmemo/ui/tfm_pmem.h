@@ -63,6 +63,18 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   // tickets judged again.
   void spbEntResClick(int startBox);
   void pmRangeReplaceClick();
+  // The odds window's "買い目テンプレートへ": a new ticket entered in the
+  // bet entry dialog with the grid preset "@AT" + `text`.
+  void StartTemplateInput(const std::string& text);
+  // "この一括購入目の内容を確認する(&V)" and "詳細": the combination list of
+  // the current row's ticket (nothing on a row without one).
+  void pmDispFocusDataClick();
+  // "編集" of the multi-ticket strip (and a double click on its note): the
+  // current row edited line by line, as F2 does.
+  void spbEditFocusDataClick();
+  // A title click on column 5 while it shows one item: that item's choice
+  // drops down.
+  void PopupRightItems();
   // The odds window's "買い目転送": its vote lines become tickets.
   bool AcceptOddsVotes(const std::vector<std::string>& lines);
 
@@ -167,5 +179,7 @@ void RegisterBetMemoScreens(ScreenRegistry& registry);
 // until then the memo says that the dialog is not built.
 using BetEntryOpener = std::function<void(TfmPmem& memo, const std::string& text)>;
 void SetBetEntryOpener(BetEntryOpener opener);
+// Installs the dialog (bets/ui/tfm_ent_focus.h) as the opener.
+void InstallBetEntryDialog();
 
 }  // namespace zelq

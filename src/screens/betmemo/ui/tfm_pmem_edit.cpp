@@ -304,6 +304,8 @@ bool TfmPmem::GridMouse(QMouseEvent* e) {
       } else {
         Act([&] { memo_.SortTickets(code); });
       }
+    } else if (col == 5 && memo_.RightColumn != kPmemAllRight) {
+      PopupRightItems();
     } else if (memo_.StartColumnEntry(col)) {
       BeginInput({});
     }

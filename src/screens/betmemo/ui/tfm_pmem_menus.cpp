@@ -10,11 +10,12 @@
 
 #include "app/tvlm.h"
 #include "bets/bets_state.h"
-#include "bets/ui/ticket_mark_dialog.h"
+#include "bets/ui/tfm_ent_focus.h"
 #include "foundation/blank_text.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/simple_input_dialogs.h"
@@ -62,10 +63,11 @@ std::vector<int> Codes(int base, std::initializer_list<int> finals) {
 void TfmPmem::FillAreaMenu(QMenu* menu, const std::function<void(int)>& act) {
   connect(menu, &QMenu::aboutToShow, this, [this, menu, act] {
     menu->clear();
-    for (int a = 0; a < memo_.AreaCount(); ++a) {
-      QAction* item = menu->addAction(QStringLiteral("&") + QChar(AreaLetter(a)));
-      connect(item, &QAction::triggered, this, [act, a] { act(a); });
-    }
+    // Eight areas a column: "I" and "Q" begin the second and third.
+    std::vector<MenuColumnItem> items;
+    for (int a = 0; a < memo_.AreaCount(); ++a)
+      items.push_back({QString(QChar(AreaLetter(a))), a, a > 0 && a % 8 == 0});
+    AddMenuColumns(menu, QStringLiteral("pmArea"), items, act);
   });
 }
 
@@ -89,7 +91,7 @@ void TfmPmem::MarkOddsAsked(int kind) {
 
 void TfmPmem::PickMarkForRows(const std::vector<int>& indexes) {
   std::string mark;
-  if (!PickTicketMark(this, &mark)) return;
+  if (!PickTicketMark(this, &mark, memo_.HorseMarkSet)) return;
   Act([&] { memo_.SetTicketMarks(indexes, mark); });
 }
 
@@ -320,7 +322,7 @@ void TfmPmem::BuildPopup() {
   range(AddNamedItem(p, "pmRangeFoMark", Q(u8"選択行の買い目印を一括設定する"),
                      rows([this](int t, int b) {
                        std::string mark;
-                       if (!PickTicketMark(this, &mark)) return;
+                       if (!PickTicketMark(this, &mark, memo_.HorseMarkSet)) return;
                        memo_.ApplyToRows(kPmemRangeTicketMark, t, b, 0, mark);
                      })));
   range(AddNamedItem(p, "pmRangeReplace", Q(u8"選択行を置換する"),

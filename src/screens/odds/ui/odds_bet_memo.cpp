@@ -3,7 +3,10 @@
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/messages.h"
+#include "foundation/sjis_literal.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
+#include "screens/odds/odds_box_builder.h"
 #include "screens/odds/odds_screen.h"
 #include "screens/racecard/card_links.h"
 
@@ -30,6 +33,25 @@ TfmPmem* OddsBetMemo(OddsScreen& s, bool open) {
     Vlm().Screens().Call(req, OpenContext{s.ParentNode, nullptr});
   }
   return FindBetMemo(s.RaceKey);
+}
+
+void SendBoxTemplate(OddsScreen& s) {
+  if (s.FromResults == 1) return;
+  const std::string plate = BoxTemplateString(s);
+  if (OddsBetMemo(s, false) == nullptr) {
+    if (Vlm().messenger().Ask(SJ(
+            u8"このレースの買い目画面が開かれていません\r\nここで開きますか？ ")) != Answer::kYes)
+      return;
+    OddsBetMemo(s, true);
+  }
+  // The memo is looked up again: opening it may have closed or replaced it.
+  TfmPmem* memo = FindBetMemo(s.RaceKey);
+  if (memo == nullptr) {
+    Vlm().messenger().Show(SJ(u8"このレースの買い目画面を開けませんでした"));
+    return;
+  }
+  memo->ShowWindow();
+  memo->StartTemplateInput(plate);
 }
 
 }  // namespace zelq

@@ -12,4 +12,9 @@ class TfmPmem;
 // the results. Null when none is open afterwards.
 TfmPmem* OddsBetMemo(OddsScreen& s, bool open);
 
+// "買い目テンプレートへ" and "マークを買い目テンプレートへ転送": the box
+// builder's marks handed to the race's memo (found, or opened after the
+// question), which enters a ticket with them on the entry dialog's grid.
+void SendBoxTemplate(OddsScreen& s);
+
 }  // namespace zelq

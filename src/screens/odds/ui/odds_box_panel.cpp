@@ -31,6 +31,7 @@
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/odds/ui/odds_bet_memo.h"
 #include "foundation/year_window.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
@@ -182,9 +183,7 @@ void OddsBoxPanel::BuildBuilder() {
     Remake();
   });
   QPushButton* plate = OddsButton(plBuilder_, u8"買い目テンプレートへ", "spbOpenPmemPlate");
-  connect(plate, &QPushButton::clicked, this, [] {
-    Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目"));
-  });
+  connect(plate, &QPushButton::clicked, this, [this] { SendBoxTemplate(screen_); });
   order->addWidget(plate);
   row->addLayout(order);
   lbBoxKitai_ = NamedLabel(plBuilder_, "lbBoxKitai");
@@ -458,7 +457,7 @@ void OddsBoxPanel::BuildMarkCopy() {
   connect(clearAll, &QAction::triggered, this, [this] { MarkCommand([this] { ClearBoxMarks(screen_, 7); }); });
   QAction* plate = pmMarkCopy_->addAction(Q(u8"マークを買い目テンプレートへ転送"));
   plate->setObjectName("pmBoxSendTemplate");
-  connect(plate, &QAction::triggered, this, [] { Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目")); });
+  connect(plate, &QAction::triggered, this, [this] { SendBoxTemplate(screen_); });
   pmMarkCopy_->addSeparator()->setObjectName("pmBoxSeparator");
   QAction* items = pmMarkCopy_->addAction(Q(u8"表示項目の指定"));
   items->setObjectName("pmSetBoxItems");

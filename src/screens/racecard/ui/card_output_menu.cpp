@@ -79,7 +79,7 @@ struct HorseDataItem {
   const char8_t* caption;
   int htmlTag, csvTag;
 };
-constexpr HorseDataItem kHorseDataItems[] = {
+constexpr HorseDataItem kCardHorseDataItems[] = {
     {u8"戦歴１", 410, 810}, {u8"戦歴２", 411, 811}, {u8"タイム", 412, 812}, {u8"ラップ", 413, 813},
     {u8"配当", 414, 814}, {u8"全コメント", 418, 818}, {u8"結果コメント", 419, 819},
     {u8"予想コメント", 420, 820}, {u8"レースコメント", 421, 821},
@@ -213,7 +213,7 @@ void CardOutputMenu::Build() {
       connect(a, &QAction::triggered, this, [this, tag] { pmOutAllUmaClick(card_, tag); });
       return a;
     };
-    for (const HorseDataItem& h : kHorseDataItems) add(Q(h.caption), html ? h.htmlTag : h.csvTag);
+    for (const HorseDataItem& h : kCardHorseDataItems) add(Q(h.caption), html ? h.htmlTag : h.csvTag);
     // Titled by the horse data window's user tabs when the menu opens.
     for (int tab = 1; tab <= 6; ++tab) {
       starItems_.push_back(add(ToQString(HorseDataStarCaption(tab)), (html ? 424 : 824) + tab));

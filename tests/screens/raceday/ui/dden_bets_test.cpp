@@ -24,7 +24,7 @@
 #include "bets/pmem_store.h"
 #include "foundation/cp932.h"
 #include "bets/ui/fo_read_dialog.h"
-#include "bets/ui/ticket_mark_dialog.h"
+#include "bets/ui/tfm_ent_focus.h"
 #include "bets/focus_log.h"
 #include "bets/pmem_html_items.h"
 #include "foundation/clipboard.h"
@@ -225,7 +225,7 @@ TEST_F(DdenBetsTest, TheBatchListsCommands) {
     d->grid()->clearSelection();
     d->grid()->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 8), true);
     d->BuildGridMenu();
-    test::AnswerModal<TicketMarkDialog>([&](TicketMarkDialog* picker) {
+    test::AnswerModal<TfmEntFocus>([&](TfmEntFocus* picker) {
       pickerTitle = picker->windowTitle();
       picker->marks()->setCurrentRow(2);  // "◎" after "(無し)" and "消"
       picker->findChild<QPushButton*>(QStringLiteral("btnOK3"))->click();
@@ -249,7 +249,7 @@ TEST_F(DdenBetsTest, TheBatchListsCommands) {
   EXPECT_TRUE(rangeItems.contains(Q(u8"選択行の金額を一括して設定する")));
   EXPECT_FALSE(singleRowItem);
   EXPECT_EQ(afterRangeDelete.trimmed(), Q(u8"単勝  3"));
-  EXPECT_EQ(pickerTitle, Q(u8"買い目入力"));
+  EXPECT_EQ(pickerTitle, Q(u8"買い目印入力"));
   EXPECT_EQ(mark, Q(u8"◎"));
   EXPECT_EQ(outputs, (QStringList{Q(u8"整形テキスト形式(買い目・金額)"), Q(u8"整形テキスト形式(買い目・金額・オッズ)"),
                                   Q(u8"整形テキスト形式(買い目・金額・オッズ・払戻額)"), Q(u8"買い目CSV形式")}));
