@@ -162,6 +162,8 @@ bool RunnerItemCell(Cell& c, int item) {
           std::string(1, r.OUMark == '\0' ? ' ' : r.OUMark) + Trim(r.OUIndex.UXName.view());
       const std::string suffix = Trim(r.OUBamei2.view());
       p.text = suffix.empty() ? FitBytes(name, 19) : FitBytes(FitBytes(name, 19) + suffix, 37);
+      // A name with its suffix is drawn a point smaller to stay in its column.
+      if (!suffix.empty()) st.sizeStep = -1;
       NameColours(c);
       return true;
     }
