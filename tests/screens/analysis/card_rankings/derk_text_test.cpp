@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "derk_fixture.h"
+#include "foundation/output_files.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "screens/analysis/card_rankings/derk_card_outputs.h"
+#include "screens/analysis/card_rankings/derk_csv.h"
 #include "screens/analysis/card_rankings/derk_settings.h"
 #include "screens/analysis/card_rankings/derk_sort.h"
 #include "screens/racecard/race_data_items.h"
+#include "support/temp_dir.h"
 
 namespace zelq::test {
 namespace {
@@ -28,6 +32,7 @@ class DerkTextTest : public DerkTest {
     for (int pos : {8, 9, 10, 11}) f.SetOn(pos, false);
     f.SetOn(5, true);
   }
+  TempDir dir_;
   void TearDown() override {
     DerkScreenSettings().DispFieldFlag[0].clear();
     DerkTest::TearDown();
@@ -137,6 +142,42 @@ TEST_F(DerkTextTest, RangesLeaveTheOptionsAsTheyWere) {
   const std::vector<int> columns = DerkTextColumns(m_);
   ASSERT_GT(columns.size(), m_.layout().left.size() + 2);
   EXPECT_EQ(columns[m_.layout().left.size() + 1], m_.layout().right[1]);
+}
+
+// The race card's ranking outputs: a model of the card's own without a
+// window (every item shown, horse-number order), the window's order when one
+// stands; titles only for the first race of a file.
+TEST_F(DerkTextTest, TheCardsRankingOutputsWithAndWithoutAWindow) {
+  MakeCard(3);
+  DerkScreenSettings().WindowFlag.SetOn(5, true);
+  const auto written = [this](int kind, bool first) {
+    OutputTextFile file;
+    const std::string path = (dir_ / "out.csv").string();
+    std::filesystem::remove(path);
+    EXPECT_TRUE(OpenOutputTextFile(path, &file, 0));
+    WriteRankingsOutput(card_, file, kind, first);
+    EXPECT_TRUE(file.Close());
+    return ReadAll(dir_ / "out.csv");
+  };
+  const std::string fixed = written(4, true);
+  EXPECT_EQ(fixed, DerkFixedCsvTitle() + "\r\n" + DerkFixedCsvLine(m_, 1) + "\r\n" +
+                       DerkFixedCsvLine(m_, 2) + "\r\n" + DerkFixedCsvLine(m_, 3) + "\r\n");
+  EXPECT_EQ(written(4, false), fixed.substr(DerkFixedCsvTitle().size() + 2));
+  // Tab 1 "成績" as the screen image, titles once.
+  const std::string image = written(301, true);
+  EXPECT_EQ(std::count(image.begin(), image.end(), '\n'), 4);
+  const std::string later = written(301, false);
+  EXPECT_EQ(std::count(later.begin(), later.end(), '\n'), 3);
+  EXPECT_TRUE(DerkScreenSettings().WindowFlag.IsOn(5));
+  // A window over the card: its order (here descending) is written, its tab kept.
+  SortByItem(m_, 2);
+  RegisterShownRanking(&m_);
+  EXPECT_TRUE(written(4, false).starts_with(DerkFixedCsvLine(m_, 1)));
+  EXPECT_EQ(m_.rows()[static_cast<size_t>(m_.RowIndex(1))].runner->OUUmaban, 3);
+  EXPECT_EQ(m_.tab, 0);
+  UnregisterShownRanking(&m_);
+  EXPECT_FALSE(IsRankingOutputKind(320));
+  EXPECT_TRUE(IsRankingOutputKind(319));
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/odds/odds_cache.h"
+#include "screens/analysis/card_rankings/derk_card_outputs.h"
 #include "screens/analysis/card_rankings/derk_cells.h"
 #include "screens/analysis/card_rankings/derk_commands.h"
 #include "screens/analysis/card_rankings/derk_items.h"
@@ -74,6 +75,8 @@ void Colour(QLabel* l, Color back, Color text, bool bold) {
 }  // namespace
 
 TfmDERK::TfmDERK(QWidget* parent) : ScreenWindow("fmDERK", parent) {
+  // The card's ranking outputs write this window's order while it stands.
+  RegisterShownRanking(&ranking_);
   setWindowTitle(Q(u8"出馬表その他ランキング"));
   auto* body = new QWidget;
   auto* top = new QVBoxLayout(body);
@@ -232,7 +235,10 @@ TfmDERK::TfmDERK(QWidget* parent) : ScreenWindow("fmDERK", parent) {
           });
 }
 
-TfmDERK::~TfmDERK() { Vlm().receivers().Remove(this); }
+TfmDERK::~TfmDERK() {
+  UnregisterShownRanking(&ranking_);
+  Vlm().receivers().Remove(this);
+}
 
 void TfmDERK::OnRefresh(int code, intptr_t) {
   if (card_ == nullptr || drawLock_) return;
