@@ -146,6 +146,7 @@ TfmDtrk::TfmDtrk(QWidget* parent) : ScreenWindow("fmDtrk", parent) {
   setWidget(body);
 
   BuildHiddenMenu();
+  BuildOutputMenu();
   for (QWidget* w : {static_cast<QWidget*>(dgDtrk_), static_cast<QWidget*>(dgRaceCount_),
                      static_cast<QWidget*>(lbEmpty_), static_cast<QWidget*>(plMenu_)}) {
     w->installEventFilter(this);

@@ -94,6 +94,7 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   QLabel* statusDistance() const { return plStbDtrk1_; }
   QLabel* emptyText() const { return lbEmpty_; }
   QMenu* rankMenu() const { return pmRankMenu_; }
+  QMenu* outputMenu() const { return pmOutText_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,6 +119,10 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   void BuildGrid(QWidget* body);
   void BuildMenuBar(QMenuBar* bar);
   void BuildGridMenu();
+  // pmOutText (F8): the formatted text and the time-ranking CSV; the items
+  // are tagged as the outputs (0 text, 1 and 101 CSV, 2, 3 and 103 images).
+  void BuildOutputMenu();
+  void OutputText(int tag);
   void OpenMarkPopup(int set, const QModelIndex& index);
   QAction* SwitchItem(QMenu* menu, const char* name, const char8_t* caption, int flag,
                       bool rebuild);
@@ -150,6 +155,7 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   QCheckBox *ckbPlace_, *ckbKinryo_, *cbNSen_, *ckbRMark_, *ckbCourseGroup_, *cbUmaGentei_;
   QToolButton *spbIncKyori_, *spbDecKyori_, *spbIncRange_, *spbDecRange_, *spbSetDispItem_;
   QMenu* pmRankMenu_;
+  QMenu* pmOutText_ = nullptr;
   DtrkGridContext gridContext_;
   DtrkGridView* dgDtrk_;
   QTableWidget* dgRaceCount_;

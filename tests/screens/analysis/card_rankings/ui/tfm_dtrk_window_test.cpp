@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <filesystem>
 
 #include "../../../../app/ui/session_fixture.h"
 #include "../../../../app/ui/started_program.h"
@@ -27,13 +28,16 @@
 #include "app/ui/wait_window.h"
 #include "devtools/season_span.h"
 #include "foundation/course_flags.h"
+#include "foundation/cp932.h"
 #include "foundation/day_numbers.h"
 #include "foundation/race_keys.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/analysis/card_rankings/time_rank_outputs.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/ui/tmden.h"
@@ -189,7 +193,28 @@ TEST_F(TfmDtrkWindowTest, F6OpensTheRankingOfTheCardsRuns) {
   ASSERT_EQ(Rankings().size(), 1u);
   EXPECT_EQ(program_.window().mdiArea()->activeSubWindow(), t);
 
-  Press(t->grid()->isVisible() ? static_cast<QWidget*>(t->grid()) : t->emptyText(), Qt::Key_Escape);
+  // F8 pops the outputs up; the time-ranking CSV with its header writes one
+  // line a row with a final time after the header.
+  QWidget* focus = t->grid()->isVisible() ? static_cast<QWidget*>(t->grid()) : t->emptyText();
+  Press(focus, Qt::Key_F8);
+  EXPECT_EQ(QApplication::activePopupWidget(), t->outputMenu());
+  t->outputMenu()->close();
+  const std::filesystem::path file = program_.dir() / "time-rank.csv";
+  test::AnswerModal<FileChooserDialog>([file](FileChooserDialog* d) {
+    d->nameEdit()->setText(QString::fromStdString(file.string()));
+    d->accept();
+  });
+  t->outputMenu()->findChild<QAction*>(QStringLiteral("pmTextOut101"))->trigger();
+  test::Settle(program_.window());
+  const std::string csv = test::ReadAll(file);
+  int timed = 0;
+  for (int row : t->rank()->rows()) timed += t->rank()->RowRun(row)->OSTime != 0 ? 1 : 0;
+  ASSERT_GT(timed, 0);
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), timed + 1);
+  EXPECT_EQ(csv, TimeRankCsvText(*t->rank(), card, true));
+  EXPECT_TRUE(SjisToUtf8(csv).starts_with("本レースID,成績レースID,"));
+
+  Press(focus, Qt::Key_Escape);
   test::Settle(program_.window());
   EXPECT_TRUE(Rankings().empty());
   EXPECT_FALSE(program_.vlm().History.HasHistoryChild(card.ownNode, "fmDtrk"));
