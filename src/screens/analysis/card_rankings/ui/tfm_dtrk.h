@@ -116,6 +116,12 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   void ShowStatus();
   void ShowConditionText();
   void ShowCourseGroup();
+  void StretchComments(std::vector<int> widths);
+  // The course-group chooser ("変更") and the race-mark chooser of the
+  // condition panel, and the race-mark panel `plRMark`.
+  void ChooseCourseGroup();
+  void ShowRaceMarkChoice();
+  void ChooseRaceMarkChoice();
   void BuildGrid(QWidget* body);
   void BuildMenuBar(QMenuBar* bar);
   void BuildGridMenu();
@@ -145,6 +151,7 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
 
   QWidget* header_;
   QLabel *lbDate_, *lbKaisai_, *plTime_, *lbRaceNo_, *lbTitle_, *lbClass_, *plKyori_;
+  QLabel* plRMark_ = nullptr;
   QLabel *plMenu_, *sttCond_, *sttCondCG_, *lbChakuRange_, *plStbDtrk0_, *plStbDtrk1_, *lbEmpty_;
   QWidget* condPanel_;
   QButtonGroup *rgMenu_, *rgKyori_, *rgKikan_, *rgTD_, *rgBaba_, *rgBest_, *rgKimete_;

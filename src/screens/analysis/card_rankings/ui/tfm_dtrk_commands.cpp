@@ -224,6 +224,12 @@ bool TfmDtrk::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
+  if (dgDtrk_ != nullptr && watched == dgDtrk_ && event->type() == QEvent::Resize) {
+    std::vector<int> widths;
+    for (int c = 0; c < static_cast<int>(rank_->columns.size()); ++c)
+      widths.push_back(dgDtrk_->columnWidth(c));
+    StretchComments(std::move(widths));
+  }
   if (watched == plMenu_ && event->type() == QEvent::MouseButtonRelease) {
     const auto* m = static_cast<QMouseEvent*>(event);
     if (m->button() == Qt::LeftButton) StepRankKind(1);

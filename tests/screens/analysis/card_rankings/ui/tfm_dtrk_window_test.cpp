@@ -44,6 +44,7 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "support/fake_item_dialogs.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
 
@@ -213,6 +214,29 @@ TEST_F(TfmDtrkWindowTest, F6OpensTheRankingOfTheCardsRuns) {
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), timed + 1);
   EXPECT_EQ(csv, TimeRankCsvText(*t->rank(), card, true));
   EXPECT_TRUE(SjisToUtf8(csv).starts_with("本レースID,成績レースID,"));
+
+  // "ユーザー★１" shows ★１ and its item-layout dialog: an item taken out
+  // of the chosen list drops its column.
+  test::FakeItemDialogs items;
+  int removed = -1;
+  items.onSelect = [&removed](ItemSelectionDialogRequest& r) {
+    if (r.chosen.size() < 2) return false;
+    removed = r.chosen[1].item;
+    r.chosen.erase(r.chosen.begin() + 1);
+    return true;
+  };
+  t->findChild<QAction*>(QStringLiteral("mmSetUserItem1"))->trigger();
+  test::Settle(program_.window());
+  EXPECT_EQ(t->tabs()->currentIndex(), 8);
+  ASSERT_GE(removed, 0);
+  const std::vector<int>& shown = t->rank()->columns;
+  EXPECT_EQ(std::find(shown.begin(), shown.end(), removed), shown.end());
+  EXPECT_EQ(items.calls, 1);
+  // The race-mark panel reads "印無し" while no mark is chosen; "クリア"
+  // leaves no course group.
+  EXPECT_EQ(t->findChild<QLabel*>(QStringLiteral("plRMark"))->text(), Q(u8"印無し"));
+  t->findChild<QToolButton*>(QStringLiteral("spbClarCourseGroup"))->click();
+  EXPECT_TRUE(t->rank()->cond.courseGroup.empty());
 
   Press(focus, Qt::Key_Escape);
   test::Settle(program_.window());
