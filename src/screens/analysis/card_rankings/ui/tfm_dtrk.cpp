@@ -42,6 +42,7 @@
 #include "foundation/str_format.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/analysis/card_rankings/derk_panels.h"
 #include "screens/analysis/card_rankings/time_rank_card.h"
 #include "screens/analysis/card_rankings/time_rank_items.h"
 #include "screens/analysis/card_rankings/time_rank_layouts.h"
@@ -106,6 +107,19 @@ TfmDtrk::TfmDtrk(QWidget* parent) : ScreenWindow("fmDtrk", parent) {
   plKyori_ = SunkenPanelLabel(header_, "plKyori");
   for (QLabel* l : {lbDate_, lbKaisai_, plTime_, lbRaceNo_, lbTitle_, lbClass_, plKyori_})
     head->addWidget(l);
+  // The course groups that hold the card race's course.
+  plCourseGroup_ = new QWidget(header_);
+  plCourseGroup_->setObjectName("plCourseGroup");
+  auto* groups = new QHBoxLayout(plCourseGroup_);
+  groups->setContentsMargins(0, 0, 0, 0);
+  groups->setSpacing(1);
+  for (size_t k = 0; k < sttCG_.size(); ++k) {
+    sttCG_[k] = SunkenPanelLabel(plCourseGroup_, ("sttCG" + std::to_string(k + 1)).c_str());
+    groups->addWidget(sttCG_[k]);
+  }
+  lbMoreCG_ = NamedLabel(plCourseGroup_, "lbMoreCG");
+  groups->addWidget(lbMoreCG_);
+  head->addWidget(plCourseGroup_);
   head->addStretch();
   top->addWidget(header_);
 
@@ -297,6 +311,7 @@ void TfmDtrk::OnRefresh(int code, intptr_t) {
       BuildColumns();
       ApplyLayout();
       ShowCourseGroup();
+      ShowCourseGroups();
       ShowGridOrEmpty();
       ShowCounts();
       return;
@@ -761,6 +776,7 @@ bool TfmDtrk::OpenForCard(RaceCard& card, WindowHistory::NodeId parent) {
   BuildColumns();
   ApplyLayout();
   ShowRaceHeader();
+  ShowCourseGroups();
   ShowCourseGroup();
   ShowRaceMarkChoice();
   const std::string caption = SJ(u8"タイムランク ") + card.caption;
@@ -833,6 +849,29 @@ void TfmDtrk::ShowRaceHeader() {
   pal.setColor(QPalette::Window, DtrkColor(h.distanceBack));
   pal.setColor(QPalette::WindowText, Qt::black);
   plKyori_->setPalette(pal);
+}
+
+// The header's labels of the course groups of the card race's course (four
+// at most, "他%1d件" for the rest); hidden without a group.
+void TfmDtrk::ShowCourseGroups() {
+  if (card_ == nullptr) return;
+  const derk::DerkCourseGroups g = derk::ShowCourseGroups(card_->header);
+  plCourseGroup_->setVisible(!g.labels.empty());
+  for (size_t k = 0; k < sttCG_.size(); ++k) {
+    const bool shown = k < g.labels.size();
+    sttCG_[k]->setVisible(shown);
+    if (!shown) continue;
+    const derk::DerkCourseGroupLabel& l = g.labels[k];
+    sttCG_[k]->setText(ToQString(l.caption));
+    sttCG_[k]->setToolTip(ToQString(l.hint));
+    sttCG_[k]->setAutoFillBackground(true);
+    QPalette pal = sttCG_[k]->palette();
+    pal.setColor(QPalette::Window, DtrkColor(CellColorOfCode(l.colourCode)));
+    pal.setColor(QPalette::WindowText, DtrkColor(CellTextColorOfCode(l.colourCode)));
+    sttCG_[k]->setPalette(pal);
+  }
+  lbMoreCG_->setVisible(!g.more.empty());
+  lbMoreCG_->setText(ToQString(g.more));
 }
 
 void TfmDtrk::ShowConditions() {

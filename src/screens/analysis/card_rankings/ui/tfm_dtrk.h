@@ -5,6 +5,7 @@
 // rows again from the card's lists (TimeRank); the first load runs under the
 // wait window, whose "中断" closes the screen.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +117,7 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   void ShowStatus();
   void ShowConditionText();
   void ShowCourseGroup();
+  void ShowCourseGroups();
   void StretchComments(std::vector<int> widths);
   // The course-group chooser ("変更") and the race-mark chooser of the
   // condition panel, and the race-mark panel `plRMark`.
@@ -152,6 +154,9 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   QWidget* header_;
   QLabel *lbDate_, *lbKaisai_, *plTime_, *lbRaceNo_, *lbTitle_, *lbClass_, *plKyori_;
   QLabel* plRMark_ = nullptr;
+  QWidget* plCourseGroup_ = nullptr;
+  std::array<QLabel*, 4> sttCG_{};
+  QLabel* lbMoreCG_ = nullptr;
   QLabel *plMenu_, *sttCond_, *sttCondCG_, *lbChakuRange_, *plStbDtrk0_, *plStbDtrk1_, *lbEmpty_;
   QWidget* condPanel_;
   QButtonGroup *rgMenu_, *rgKyori_, *rgKikan_, *rgTD_, *rgBaba_, *rgBest_, *rgKimete_;
