@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -131,6 +132,15 @@ TfmDtrk::TfmDtrk(QWidget* parent) : ScreenWindow("fmDtrk", parent) {
   condPanel_->setObjectName("plCond");
   BuildConditionPanel(condPanel_);
   top->addWidget(condPanel_);
+  // The splitter under the condition panel: a drag with the left button
+  // sets the panel's height (TakeSplitterDrag).
+  Panel2_ = new QFrame(body);
+  Panel2_->setObjectName("Panel2");
+  Panel2_->setFixedHeight(4);
+  Panel2_->setFrameShape(QFrame::HLine);
+  Panel2_->setCursor(Qt::SizeVerCursor);
+  Panel2_->installEventFilter(this);
+  top->addWidget(Panel2_);
 
   auto* mid = new QHBoxLayout;
   auto* gridSide = new QVBoxLayout;
@@ -214,7 +224,7 @@ TfmDtrk::TfmDtrk(QWidget* parent) : ScreenWindow("fmDtrk", parent) {
   c.raceMark.resize(6, ' ');
   rank_->SetFreeSortItem(std::clamp(s.FreeSortNo, 0, kTimeRankItems - 1));
   mnCondPanel_->setChecked(flags_.IsOn(time_rank_flag::kCondPanel));
-  condPanel_->setVisible(mnCondPanel_->isChecked());
+  PlaceConditionPanel();
   if (s.WindowWidth > 0 && s.WindowHeight > 0) resize(s.WindowWidth, s.WindowHeight);
   ApplyLayout();
   Vlm().receivers().Add(this);
@@ -872,6 +882,15 @@ void TfmDtrk::ShowCourseGroups() {
   }
   lbMoreCG_->setVisible(!g.more.empty());
   lbMoreCG_->setText(ToQString(g.more));
+}
+
+bool TfmDtrk::TakeSplitterDrag(QMouseEvent* e) {
+  if (!(e->buttons() & Qt::LeftButton)) return false;
+  // At most down to the bottom of the panel's controls, at least 4 pixels.
+  const int limit = condPanel_->sizeHint().height();
+  const int height = condPanel_->height() + static_cast<int>(e->position().y());
+  condPanel_->setFixedHeight(std::clamp(height, 4, std::max(4, limit)));
+  return true;
 }
 
 void TfmDtrk::ShowConditions() {

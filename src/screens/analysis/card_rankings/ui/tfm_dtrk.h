@@ -19,8 +19,10 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
+class QMouseEvent;
 class QMenu;
 class QMenuBar;
 class QModelIndex;
@@ -118,6 +120,8 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   void ShowConditionText();
   void ShowCourseGroup();
   void ShowCourseGroups();
+  // A mouse move over the splitter under the condition panel.
+  bool TakeSplitterDrag(QMouseEvent* e);
   void StretchComments(std::vector<int> widths);
   // The course-group chooser ("変更") and the race-mark chooser of the
   // condition panel, and the race-mark panel `plRMark`.
@@ -155,6 +159,7 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   QLabel *lbDate_, *lbKaisai_, *plTime_, *lbRaceNo_, *lbTitle_, *lbClass_, *plKyori_;
   QLabel* plRMark_ = nullptr;
   QWidget* plCourseGroup_ = nullptr;
+  QFrame* Panel2_ = nullptr;
   std::array<QLabel*, 4> sttCG_{};
   QLabel* lbMoreCG_ = nullptr;
   QLabel *plMenu_, *sttCond_, *sttCondCG_, *lbChakuRange_, *plStbDtrk0_, *plStbDtrk1_, *lbEmpty_;

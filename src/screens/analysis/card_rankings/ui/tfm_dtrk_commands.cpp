@@ -113,7 +113,10 @@ void TfmDtrk::ChooseChakuRange() {
   LoadRows();
 }
 
-void TfmDtrk::PlaceConditionPanel() { condPanel_->setVisible(mnCondPanel_->isChecked()); }
+void TfmDtrk::PlaceConditionPanel() {
+  condPanel_->setVisible(mnCondPanel_->isChecked());
+  Panel2_->setVisible(mnCondPanel_->isChecked());
+}
 
 void TfmDtrk::FunctionKeyAction(int code) {
   const auto cardOnly = [this](const std::string& what, const std::function<void()>& act) {
@@ -230,6 +233,8 @@ bool TfmDtrk::eventFilter(QObject* watched, QEvent* event) {
       widths.push_back(dgDtrk_->columnWidth(c));
     StretchComments(std::move(widths));
   }
+  if (watched == Panel2_ && event->type() == QEvent::MouseMove)
+    return TakeSplitterDrag(static_cast<QMouseEvent*>(event));
   if (watched == plMenu_ && event->type() == QEvent::MouseButtonRelease) {
     const auto* m = static_cast<QMouseEvent*>(event);
     if (m->button() == Qt::LeftButton) StepRankKind(1);

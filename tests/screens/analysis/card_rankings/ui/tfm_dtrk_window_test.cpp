@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
@@ -237,6 +238,23 @@ TEST_F(TfmDtrkWindowTest, F6OpensTheRankingOfTheCardsRuns) {
   EXPECT_EQ(t->findChild<QLabel*>(QStringLiteral("plRMark"))->text(), Q(u8"印無し"));
   t->findChild<QToolButton*>(QStringLiteral("spbClarCourseGroup"))->click();
   EXPECT_TRUE(t->rank()->cond.courseGroup.empty());
+  // A drag on the splitter under the condition panel sets its height, at
+  // least 4 pixels and at most its controls' height.
+  QWidget* cond = t->findChild<QWidget*>(QStringLiteral("plCond"));
+  QWidget* splitter = t->findChild<QWidget*>(QStringLiteral("Panel2"));
+  ASSERT_NE(splitter, nullptr);
+  const auto drag = [splitter](int y) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, y), splitter->mapToGlobal(QPointF(5, y)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(splitter, &move);
+  };
+  const int tall = cond->height();
+  drag(-20);
+  EXPECT_EQ(cond->height(), tall - 20);
+  drag(-5000);
+  EXPECT_EQ(cond->height(), 4);
+  drag(5000);
+  EXPECT_EQ(cond->height(), cond->sizeHint().height());
 
   Press(focus, Qt::Key_Escape);
   test::Settle(program_.window());
