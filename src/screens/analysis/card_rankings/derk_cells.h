@@ -70,6 +70,9 @@ double CombinationFlowValue(const RaceCard& card, const O_UD& runner, int item);
 // The standard weight (kg) of a runner in the card's race; below 1 when it
 // cannot be determined.
 int StandardWeightOf(const RaceCard& card, const O_UD& runner);
+// The days from the runner's birth to the card's race day; -1 when the
+// horse key or the birth date is too short to tell.
+int DaysSinceBirth(const RaceCard& card, const O_UD& runner);
 // The result-count group (DosuGroup) of a rate item.
 int RateItemGroup(int item);
 // The runner that items 175 and 176 measure against: for the top runner

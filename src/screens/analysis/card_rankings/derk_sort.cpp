@@ -474,14 +474,8 @@ std::string DerkSortKey(DerkRanking& m, int item, int index) {
              prev->OSJyoCD.str() + StrFormat("%4.4d", prev->OSKyori) + K;
     case 182:
       return StrFormat("%4.4d", r.OURunsSinceRest) + K;
-    case 185: {
-      const std::string_view key = r.OUIndex.UXCode.view(), birth = r.OUBirthday.view();
-      if (key.size() < 4 || birth.size() < 8) return StrFormat("%6.6d", 0) + K;
-      const int days =
-          DateNumYymmdd(card.header.Date6()) -
-          DateNumYymmdd(std::string(key.substr(2, 2)) + std::string(birth.substr(4, 4)));
-      return StrFormat("%6.6d", days) + K;
-    }
+    case 185:
+      return StrFormat("%6.6d", std::max(DaysSinceBirth(card, r), 0)) + K;
     case 187:
       return ZenkakuFieldText(UmaSymbolMarks(r.OUUmaKigo), 12) + StrFormat("%2.2d", r.OUUmaKigo) +
              K;

@@ -553,12 +553,8 @@ std::string DerkTextCell(DerkRanking& m, int item, int index, const std::string&
     case 183:
       return r.OUOwnrCode >= 1 ? std::to_string(r.OUOwnrCode) : std::string();
     case 185: {
-      const std::string_view key = r.OUIndex.UXCode.view();
-      const std::string_view birth = r.OUBirthday.view();
-      if (key.size() < 4 || birth.size() < 8) return {};
-      return StrFormat("%1d",
-                       DateNumYymmdd(h.Date6()) - DateNumYymmdd(std::string(key.substr(2, 2)) +
-                                                                std::string(birth.substr(4, 4))));
+      const int days = DaysSinceBirth(card, r);
+      return days >= 0 ? StrFormat("%1d", days) : std::string();
     }
     case 186:
       return m.FirstStartText(index);

@@ -43,6 +43,7 @@
 #include "screens/analysis/card_rankings/derk_items.h"
 #include "screens/analysis/card_rankings/derk_panels.h"
 #include "screens/analysis/card_rankings/derk_sort.h"
+#include "screens/analysis/card_rankings/ui/course_group_panel.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/racecard/card_index_commands.h"
 #include "screens/racecard/card_links.h"
@@ -376,18 +377,7 @@ void TfmDERK::ShowRaceMarks() {
 
 void TfmDERK::ShowCourseGroups() {
   if (card_ == nullptr) return;
-  const derk::DerkCourseGroups g = derk::ShowCourseGroups(card_->header);
-  for (size_t k = 0; k < 4; ++k) {
-    const bool shown = k < g.labels.size();
-    sttCG_[k]->setVisible(shown);
-    if (!shown) continue;
-    const derk::DerkCourseGroupLabel& l = g.labels[k];
-    sttCG_[k]->setText(ToQString(l.caption));
-    sttCG_[k]->setToolTip(ToQString(l.hint));
-    Colour(sttCG_[k], CellColorOfCode(l.colourCode), CellTextColorOfCode(l.colourCode), false);
-  }
-  lbMoreCG_->setVisible(!g.more.empty());
-  lbMoreCG_->setText(ToQString(g.more));
+  ShowCourseGroupLabels(derk::ShowCourseGroups(card_->header), sttCG_, lbMoreCG_);
 }
 
 void TfmDERK::UpdateTabTitles() {

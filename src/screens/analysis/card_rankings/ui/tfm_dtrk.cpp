@@ -43,10 +43,10 @@
 #include "foundation/str_format.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/analysis/card_rankings/derk_panels.h"
 #include "screens/analysis/card_rankings/time_rank_card.h"
 #include "screens/analysis/card_rankings/time_rank_items.h"
 #include "screens/analysis/card_rankings/time_rank_layouts.h"
+#include "screens/analysis/card_rankings/ui/course_group_panel.h"
 #include "screens/racecard/card_index_commands.h"
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/race_card.h"
@@ -867,21 +867,7 @@ void TfmDtrk::ShowCourseGroups() {
   if (card_ == nullptr) return;
   const derk::DerkCourseGroups g = derk::ShowCourseGroups(card_->header);
   plCourseGroup_->setVisible(!g.labels.empty());
-  for (size_t k = 0; k < sttCG_.size(); ++k) {
-    const bool shown = k < g.labels.size();
-    sttCG_[k]->setVisible(shown);
-    if (!shown) continue;
-    const derk::DerkCourseGroupLabel& l = g.labels[k];
-    sttCG_[k]->setText(ToQString(l.caption));
-    sttCG_[k]->setToolTip(ToQString(l.hint));
-    sttCG_[k]->setAutoFillBackground(true);
-    QPalette pal = sttCG_[k]->palette();
-    pal.setColor(QPalette::Window, DtrkColor(CellColorOfCode(l.colourCode)));
-    pal.setColor(QPalette::WindowText, DtrkColor(CellTextColorOfCode(l.colourCode)));
-    sttCG_[k]->setPalette(pal);
-  }
-  lbMoreCG_->setVisible(!g.more.empty());
-  lbMoreCG_->setText(ToQString(g.more));
+  ShowCourseGroupLabels(g, sttCG_, lbMoreCG_);
 }
 
 bool TfmDtrk::TakeSplitterDrag(QMouseEvent* e) {
