@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "derk_fixture.h"
+#include "foundation/mark_colors.h"
 #include "foundation/output_files.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -114,6 +117,69 @@ TEST_F(DerkTextTest, RaceDataLinesAndTheOneRecordMode) {
   EXPECT_EQ(Text(kDerkTextRaceData), names + "\r\n" + values + "\r\n");
   f.SetOn(5, false);
   EXPECT_EQ(Text(kDerkTextRaceData), values + "\r\n");
+  Shared().Derk.RaceFieldFlag.clear();
+}
+
+// "着度数" of a two-runner card as CSV and with tabs, the race data at the
+// head of every line; every field written by hand from the item table.
+TEST_F(DerkTextTest, TheResultCountsTabAsScreenImages) {
+  MakeCard(2);
+  Shared().Derk.RaceFieldFlag = "100";
+  const std::string race = SjisToUtf8(RaceDataItemsText(card_, 1, 1));
+  const std::string raceName = SjisToUtf8(RaceDataItemsText(card_, 0, 1));
+  FlagString& f = DerkScreenSettings().WindowFlag;
+  f.SetOn(6, false);
+  for (int pos : {8, 9, 11}) f.SetOn(pos, false);
+  f.SetOn(5, true);
+  f.SetOn(10, true);
+  DerkScreenSettings().SetRateType(1);
+  Shared().TextOut.EnvFlag.SetOn(16, true);  // a field with a blank is quoted
+  O_UD& a = Runner(1);
+  a.OUIndex.UXName = "ABC";
+  a.OUSex = 1;
+  a.OUFutan = 570;
+  a.OUMinarai = 1;
+  a.OUKisi.KCCode = 10;
+  a.OUKisi.KCName = SJ(u8"騎手Ａ");
+  a.OUUmaMark[0] = SJ(u8"◎");
+  const uint8_t counts[7][4] = {{3, 2, 1, 4}, {2, 2, 0, 1}, {1, 0, 1, 2}, {1, 0, 0, 1},
+                                {0, 0, 0, 0}, {0, 1, 0, 0}, {1, 0, 1, 1}};
+  for (size_t g = 0; g < 7; ++g)
+    for (size_t k = 0; k < 4; ++k) a.OUDosu[g * 4 + k] = counts[g][k];
+  Runner(2).OUIndex.UXName = "XY";
+  Runner(2).OUSex = 2;
+  Runner(2).OUFutan = 545;
+  m_.tab = 3;
+  m_.BuildLayout();
+  // Mark sets 1 to 4 are in use: their columns are titled by their symbols.
+  ASSERT_EQ(DerkTextColumns(m_), (std::vector<int>{0,  1,  2,  3,  32, 33, 117, 4,  5,  6,  7,
+                                                   15, 12, 13, 14, 28, 29, 30,  73, 74, 75, 128}));
+  std::string symbols;
+  for (int set = 1; set <= 4; ++set) symbols += SjisToUtf8(MarkSymbolText(set)) + ",";
+  // 28 central (group 1), 29 turf (2), 30 dirt (3), 73 turf heavy (5),
+  // 74 dirt heavy (6), 75 jump (4), 128 all (0); rate type 1: 1st and 2nd.
+  const std::string titles =
+      raceName + ",順位,B,枠番,馬番," + symbols +
+      "馬名,チェック馬マーク,性別,年齢,騎手,斤量,減量印,単勝オッズ,人気,"
+      "着順,全連対率,全1着,全2着,全3着,全着外,芝連対率,芝1着,芝2着,芝3着,芝着外,ダ連対率,ダ1着,"
+      "ダ2着,ダ3着,ダ着外,芝重連対率,芝重1着,芝重2着,芝重3着,芝重着外,ダ重連対率,ダ重1着,ダ重2着,"
+      "ダ重3着,ダ重着外,障害連対率,障害1着,障害2着,障害3着,障害着外,総合連対率,総1着,総2着,総3着,"
+      "総着外";
+  const std::string first =
+      race +
+      ",1,,1,1,◎,\"  \",\"  \",\"  \",ABC,,牡,4,騎手Ａ,57,☆,0.0,0,,80.0,2,2,0,1,25.0,1,0,1,2,"
+      "50.0,1,0,0,1,100.0,0,1,0,0,33.3,1,0,1,1,0.0,0,0,0,0,50.0,3,2,1,4";
+  const std::string second =
+      race +
+      ",2,,2,2,\"  \",\"  \",\"  \",\"  \",XY,,牝,4,,54.5,,0.0,0,,0.0,0,0,0,0,0.0,0,0,0,0,"
+      "0.0,0,0,0,0,0.0,0,0,0,0,0.0,0,0,0,0,0.0,0,0,0,0,0.0,0,0,0,0";
+  EXPECT_EQ(Text(kDerkTextImage), titles + "\r\n" + first + "\r\n" + second + "\r\n");
+  const auto tabs = [](std::string t) {
+    std::replace(t.begin(), t.end(), ',', '\t');
+    return t;
+  };
+  EXPECT_EQ(Text(kDerkTextTabs),
+            tabs(titles) + "\r\n" + tabs(first) + "\r\n" + tabs(second) + "\r\n");
   Shared().Derk.RaceFieldFlag.clear();
 }
 
