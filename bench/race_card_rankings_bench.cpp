@@ -16,6 +16,7 @@
 #include "screens/analysis/card_rankings/derk_cells.h"
 #include "screens/analysis/card_rankings/derk_ranking.h"
 #include "screens/analysis/card_rankings/derk_settings.h"
+#include "screens/analysis/card_rankings/derk_text.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
 #include "screens/raceday/race_day_menu.h"
@@ -118,8 +119,41 @@ void RaceDayOfCards(benchmark::State& state) {
   state.SetItemsProcessed(cells);
 }
 
+// "&J" of the race-day menu for all twenty tabs: every card of the day
+// written as the screen image of each tab (kinds 300 to 319) into one text,
+// titles before the first race. Items are races written.
+void RaceDayScreenImages(benchmark::State& state) {
+  BenchStore store(kSeasonEnd);
+  LoadedCards loaded;
+  LoadCards(store.RegisterGeneratedSeason(2024), loaded);
+  state.counters["cards"] = static_cast<double>(loaded.cards.size());
+  zelq::DerkScreenSettings().DispFieldFlag[0] = CombinationLayout();
+  int64_t races = 0, bytes = 0;
+  for (auto _ : state) {
+    for (int tab = 0; tab < zelq::kDerkTabs; ++tab) {
+      bool first = true;
+      for (auto& card : loaded.cards) {
+        zelq::DerkRanking m;
+        m.OpenRows(*card);
+        m.tab = tab;
+        m.BuildLayout();
+        zelq::FlagString& f = zelq::DerkScreenSettings().WindowFlag;
+        f.SetOn(5, first);
+        const std::string text = zelq::DerkRankingText(m, zelq::kDerkTextImage);
+        bytes += static_cast<int64_t>(text.size());
+        benchmark::DoNotOptimize(text.data());
+        first = false;
+        ++races;
+      }
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+  state.SetItemsProcessed(races);
+}
+
 BENCHMARK(BasicTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(CombinationTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(RaceDayOfCards)->Unit(benchmark::kMillisecond);
+BENCHMARK(RaceDayScreenImages)->Unit(benchmark::kMillisecond);
 
 }  // namespace

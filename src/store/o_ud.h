@@ -126,4 +126,11 @@ inline constexpr uint8_t kProcRecounted = 0x08;
 // Number of runs before the end entry.
 size_t RunCount(const O_UD& horse);
 
+// The starts of a count group: its four counts added.
+inline int DosuSum(const O_UD& horse, int group) {
+  int n = 0;
+  for (size_t i = 0; i < 4; ++i) n += horse.OUDosu[static_cast<size_t>(group) * 4 + i];
+  return n;
+}
+
 }  // namespace zelq

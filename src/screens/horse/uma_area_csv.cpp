@@ -233,12 +233,7 @@ std::string UmaDataScreen::UmaAreaCsv(int mode) {
       case 19: add(std::to_string(h.OUShutoku / 10)); break;
       case 20: add(std::to_string(h.OUHonsho / 10)); break;
       case 21: add(std::to_string(h.OUShutokuJ / 10)); break;
-      case 22: {
-        int n = 0;
-        for (size_t i = 0; i < 4; ++i) n += h.OUDosu[kDosuAll * 4 + i];
-        add(std::to_string(n));
-        break;
-      }
+      case 22: add(std::to_string(DosuSum(h, kDosuAll))); break;
       case 30: add(QuoteCsvField(Date6ToDotText(h.OUMakeDate.view()))); break;
       case 31: case 32: case 33: {
         CheckHorseList& list = CheckHorses();

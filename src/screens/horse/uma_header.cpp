@@ -26,12 +26,6 @@ namespace {
 constexpr Color kHdrYellow = 0x00FFFF, kHdrLime = 0x00FF00, kHdrAqua = 0xFFFF00;
 constexpr Color kHdrRed = 0x0000FF, kHdrBlue = 0xFF0000, kHdrBlack = 0x000000;
 
-int HdrDosuSum(const O_UD& h, int group) {
-  int n = 0;
-  for (int i = 0; i < 4; ++i) n += h.OUDosu[static_cast<size_t>(group * 4 + i)];
-  return n;
-}
-
 std::string HdrDosuText(const O_UD& h, int group) {
   return JoinBytesDash(std::span<const uint8_t>(h.OUDosu).subspan(static_cast<size_t>(group * 4), 4), 4, 2);
 }
@@ -115,10 +109,10 @@ void HdrFillMoney(const O_UD& h, const UmaHeaderSource& src, UmaHeader& u) {
   u.honsho.hint = h.OUFukasho > 0 ? SJ(u8"付加賞金合計　") + StrFormat("%6.1f", h.OUFukasho / 10.0) + SJ(u8"万円")
                                   : SJ(u8"付加賞金合計　0円");
   HdrFillShutoku(h, src, u);
-  const int runs = HdrDosuSum(h, kDosuFlat) + HdrDosuSum(h, kDosuJump);
+  const int runs = DosuSum(h, kDosuFlat) + DosuSum(h, kDosuJump);
   u.honshoPerRun.text =
       runs > 0 ? ManYenText(h.OUHonsho / runs, 6, "       0" + SJ(u8"円")) : "     0" + SJ(u8"円");
-  const bool jumps = HdrDosuSum(h, kDosuJump) > 0;
+  const bool jumps = DosuSum(h, kDosuJump) > 0;
   u.jumpCounts.visible = u.jumpEarnings.visible = jumps;
   if (jumps) {
     u.jumpCounts.text = HdrDosuText(h, kDosuJump);

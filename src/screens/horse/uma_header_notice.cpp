@@ -15,12 +15,6 @@ bool IsCentralCourse(const OS_UD& run) {
   return c.size() == 2 && c >= "01" && c <= "10";
 }
 
-int NoticeDosuSum(const O_UD& h, int group) {
-  int n = 0;
-  for (int i = 0; i < 4; ++i) n += h.OUDosu[static_cast<size_t>(group * 4 + i)];
-  return n;
-}
-
 }  // namespace
 
 HeaderNotice BuildUmaHeaderNotice(const O_UD& h, int sourceKind) {
@@ -79,7 +73,7 @@ HeaderNotice BuildUmaHeaderNotice(const O_UD& h, int sourceKind) {
   for (const OS_UD& r : h.OURuns) {
     if (r.OSStatus < kRunNoRunFirst && IsCentralCourse(r)) ++central;
   }
-  if (central < NoticeDosuSum(h, kDosuFlat) + NoticeDosuSum(h, kDosuJump)) {
+  if (central < DosuSum(h, kDosuFlat) + DosuSum(h, kDosuJump)) {
     set(0xFFFFC0, SJ(u8"この馬の戦歴データは、データ未登録/未提供等のため、不足している可能性があります。"), {},
         false);
   }

@@ -38,11 +38,6 @@ std::string ImgColour(Color c) { return StrFormat("\"#%6.6x\"", RgbSwap(c)); }
 std::string ImgCounts(const O_UD& h, DosuGroup group) {
   return JoinBytesDash(std::span<const uint8_t>(h.OUDosu).subspan(static_cast<size_t>(group) * 4, 4), 4, 2);
 }
-int ImgCountSum(const O_UD& h, DosuGroup group) {
-  int n = 0;
-  for (size_t i = 0; i < 4; ++i) n += h.OUDosu[static_cast<size_t>(group) * 4 + i];
-  return n;
-}
 
 std::string ImgPlainPrize(int p) { return p / 10 >= 1 ? StrFormat("%6d", p / 10) + SJ(u8"万円") : SJ(u8"0円"); }
 std::string ImgTablePrize(int p) { return p / 10 >= 1 ? StrFormat("%1d", p / 10) + SJ(u8"万円") : SJ(u8"0円"); }
@@ -174,7 +169,7 @@ void UmaDataScreen::WriteImageHeaderTable(OutputTextFile& file) {
   }
   file.WriteLine(place + "</TR>");
   if (sourceKind_ != kUmaSourceSanku) {
-    const bool jumps = ImgCountSum(h, kDosuJump) > 0;
+    const bool jumps = DosuSum(h, kDosuJump) > 0;
     std::string a = "<TR>" + ImgLabel(SJ(u8"総合成績")) + "<TD>" + ImgCounts(h, kDosuAll) + "</TD>" + ImgLabel(SJ(u8"芝")) +
                     "<TD>" + ImgCounts(h, kDosuTurf) + "</TD>" + ImgLabel(SJ(u8"芝重")) + "<TD>" +
                     ImgCounts(h, kDosuTurfHeavy) + "</TD>" + ImgLabel(SJ(u8"収得賞金")) + tags.HtmlTdRight +

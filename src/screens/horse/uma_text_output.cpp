@@ -49,12 +49,6 @@ std::string Counts(const O_UD& h, DosuGroup group) {
   return JoinBytesDash(std::span<const uint8_t>(h.OUDosu).subspan(static_cast<size_t>(group) * 4, 4), 4, 2);
 }
 
-int CountSum(const O_UD& h, DosuGroup group) {
-  int n = 0;
-  for (size_t i = 0; i < 4; ++i) n += h.OUDosu[static_cast<size_t>(group) * 4 + i];
-  return n;
-}
-
 // A prize in thousands of yen in units of 10,000 yen.
 std::string TextPrize(int p) { return p / 10 > 0 ? StrFormat("%6d", p / 10) + SJ(u8"万円") : SJ(u8"       0円"); }
 std::string HtmlPrize(int p) { return p / 10 >= 1 ? StrFormat("%6d", p / 10) + SJ(u8"万円") : SJ(u8"0円"); }
@@ -177,10 +171,10 @@ std::string UmaTextLines(O_UD& horse, const UmaTextOptions& options) {
                 TextPrize(h.OUShutoku) + SJ(u8" (障害:") + std::to_string(h.OUShutokuJ / 10) + SJ(u8"万円)"));
   std::string nine = SJ(u8"  芝重 ") + Counts(h, kDosuTurfHeavy) + SJ(u8"  ダ ") + Counts(h, kDosuDirt) +
                      SJ(u8"      本賞金:") + TextPrize(h.OUHonsho);
-  if (CountSum(h, kDosuJump) > 0) {
+  if (DosuSum(h, kDosuJump) > 0) {
     nine += SJ(u8" 障害 ") + Counts(h, kDosuJump);
   } else {
-    const int n = CountSum(h, kDosuFlat);
+    const int n = DosuSum(h, kDosuFlat);
     nine += SJ(u8" / 1走当:") + (n > 0 ? StrFormat("%6d", h.OUHonsho / (n * 10)) + SJ(u8"万円") : SJ(u8"     0円"));
   }
   Line(out, nine);

@@ -61,6 +61,7 @@ struct CellStyle {
   bool bold = false;
   CellFont font = CellFont::kGrid;
   CellDraw draw = CellDraw::kPlain;
+  int sizeStep = 0;  // points added to the font's size (-1: a long name in a narrow cell)
 };
 
 // Everything the painter needs for one cell.

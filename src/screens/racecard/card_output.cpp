@@ -1,12 +1,12 @@
 #include "screens/racecard/card_output.h"
 
-#include "screens/horse/uma_image_bulk.h"
-
 #include "app/tvlm.h"
 #include "foundation/file_chooser.h"
 #include "foundation/messages.h"
 #include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
+#include "screens/analysis/card_rankings/derk_card_outputs.h"
+#include "screens/horse/uma_image_bulk.h"
 #include "screens/racecard/card_csv_outputs.h"
 #include "screens/racecard/card_html_outputs.h"
 #include "screens/racecard/card_pdf.h"
@@ -73,6 +73,7 @@ static bool IsScreenImageKind(int kind) {
 
 bool CardOutputWritten(int kind) {
   if (IsScreenImageKind(kind) || UmaImageKindOfBulk(kind) != 0) return true;
+  if (IsRankingOutputKind(kind)) return true;
   switch (kind) {
     case kPdfKind:
     case 0: case 1: case 5: case 12: case 16: case 98: case 99:  // formatted texts
@@ -90,6 +91,11 @@ void WriteCardOutput(RaceCard& card, OutputTextFile& file, int kind, bool firstO
   if (kind == kPdfKind) {
     // Into the PDF document the caller opened; the file stays untouched.
     NewspaperPdf().WriteRace(card);
+    return;
+  }
+  if (IsRankingOutputKind(kind)) {
+    // The rankings of the card, through its rankings window when one stands.
+    WriteRankingsOutput(card, file, kind, firstOfSeries);
     return;
   }
   if (const int uma = UmaImageKindOfBulk(kind); uma != 0) {

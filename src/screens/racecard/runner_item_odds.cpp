@@ -59,12 +59,6 @@ std::string IntervalMark(const Cell& c) {
   return weeks == 1 ? "=" : "";
 }
 
-int GroupSum(const O_UD& r, int group) {
-  int sum = 0;
-  for (int i = 0; i < 4; ++i) sum += r.OUDosu[static_cast<size_t>(group * 4 + i)];
-  return sum;
-}
-
 // Items 229 to 236: the odds of a time-series pick condition.
 std::string TimeSeriesOdds(const Cell& c, int item) {
   const bool win = item <= 232;
@@ -102,11 +96,11 @@ std::optional<std::string> OddsItemText(const Cell& c, int item) {
     case 10: case 212:
       return scratched || r.OUNinki == 0 ? std::string() : StrFormat("%2d", r.OUNinki);
     case 24: return IntervalText(c);
-    case 25: return StrFormat("%3d", GroupSum(r, 0));
+    case 25: return StrFormat("%3d", DosuSum(r, 0));
     case 26: return StrFormat("%6d", (IsJumpRace(c.card) ? r.OUShutokuJ : r.OUShutoku) / 10);
     case 27: return StrFormat("%7d", r.OUHonsho / 10);
     case 28: {
-      const int runs = GroupSum(r, 1) + GroupSum(r, 4);
+      const int runs = DosuSum(r, 1) + DosuSum(r, 4);
       if (runs < 1) return std::string();
       const long perRun = std::lrint(static_cast<double>(r.OUHonsho) / runs);  // halves to even
       return StrFormat("%7ld", perRun / 10);

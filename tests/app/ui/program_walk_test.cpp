@@ -3084,6 +3084,14 @@ class ProgramWalkTest : public test::SessionFixture {
       t->grid()->viewport()->repaint();
     }
     QWidget* focus = t->grid()->isVisible() ? static_cast<QWidget*>(t->grid()) : t->emptyText();
+    // F8 offers the outputs; the formatted text's file dialog cancelled
+    // writes nothing.
+    Press(focus, Qt::Key_F8);
+    EXPECT_EQ(QApplication::activePopupWidget(), t->outputMenu());
+    t->outputMenu()->close();
+    test::AnswerModal<FileChooserDialog>([](FileChooserDialog* d) { d->reject(); });
+    t->outputMenu()->findChild<QAction*>(QStringLiteral("pmTextOut0"))->trigger();
+    test::Settle(session_->window());
     const int kind = t->rank()->cond.rankKind;
     Press(focus, Qt::Key_F6);
     EXPECT_EQ(t->rank()->cond.rankKind, (kind + 1) % kTimeRankKinds);

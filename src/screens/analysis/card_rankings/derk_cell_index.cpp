@@ -61,18 +61,6 @@ void PlaceOddsColours(Cell& c) {
 double WinShare(const Cell& c) { return CalcWinProbability(c.card.odds, c.r.OUUmaban); }
 double PlaceShare(const Cell& c) { return CalcPlaceProbability(c.card.odds, c.r.OUUmaban); }
 
-// Items 175 and 176: the first row of rank 1 or 2 for the top runner, the
-// first of rank 1 for the others.
-const O_UD* ReferenceRunner(const Cell& c, bool headToHead) {
-  const int own = headToHead ? c.r.OUTmRank : c.r.OUMiningRank;
-  for (const RankingRow& row : c.m.rows()) {
-    if (row.runner == &c.r) continue;
-    const int rank = headToHead ? row.runner->OUTmRank : row.runner->OUMiningRank;
-    if (own == 1 ? (rank == 1 || rank == 2) : rank == 1) return row.runner;
-  }
-  return nullptr;
-}
-
 void ExtSlotCell(Cell& c, int item) {
   if (!c.s.extIndexes) return;
   const int k = ExtIndexNumberOfItem(item);
@@ -238,7 +226,7 @@ bool IndexItemCell(Cell& c, int item) {
     case 176: {
       const bool tm = item == 176;
       if ((tm ? r.OUTmRank : r.OUMiningRank) == 0) return true;
-      const O_UD* ref = ReferenceRunner(c, tm);
+      const O_UD* ref = DerkReferenceRunner(c.m, c.r, tm);
       if (ref == nullptr) return true;
       p.text = tm ? StrFormat("%4.1f", (ref->OUTmScore - r.OUTmScore) / 10.0)
                   : StrFormat("%5.2f", (r.OUMiningTime - ref->OUMiningTime) / 100.0);
@@ -343,6 +331,16 @@ double CombinationFlowValue(const RaceCard& card, const O_UD& runner, int item) 
     default:
       return 0;
   }
+}
+
+const O_UD* DerkReferenceRunner(const DerkRanking& m, const O_UD& r, bool headToHead) {
+  const int own = headToHead ? r.OUTmRank : r.OUMiningRank;
+  for (const RankingRow& row : m.rows()) {
+    if (row.runner == &r) continue;
+    const int rank = headToHead ? row.runner->OUTmRank : row.runner->OUMiningRank;
+    if (own == 1 ? (rank == 1 || rank == 2) : rank == 1) return row.runner;
+  }
+  return nullptr;
 }
 
 int DerkCardCommentItem(int item) {

@@ -162,6 +162,8 @@ bool RunnerItemCell(Cell& c, int item) {
           std::string(1, r.OUMark == '\0' ? ' ' : r.OUMark) + Trim(r.OUIndex.UXName.view());
       const std::string suffix = Trim(r.OUBamei2.view());
       p.text = suffix.empty() ? FitBytes(name, 19) : FitBytes(FitBytes(name, 19) + suffix, 37);
+      // A name with its suffix is drawn a point smaller to stay in its column.
+      if (!suffix.empty()) st.sizeStep = -1;
       NameColours(c);
       return true;
     }
@@ -411,12 +413,8 @@ bool RunnerItemCell(Cell& c, int item) {
       }
       return true;
     case 185: {
-      const std::string_view key = r.OUIndex.UXCode.view();
-      const std::string_view birth = r.OUBirthday.view();
-      if (key.size() < 4 || birth.size() < 8) return true;
-      const int days = DateNumYymmdd(h.Date6()) - DateNumYymmdd(std::string(key.substr(2, 2)) +
-                                                                std::string(birth.substr(4, 4)));
-      p.text = StrFormat(SJ(u8"%4d日").c_str(), days);
+      const int days = DaysSinceBirth(c.card, r);
+      if (days >= 0) p.text = StrFormat(SJ(u8"%4d日").c_str(), days);
       return true;
     }
     case 186:
@@ -467,6 +465,14 @@ int RateItemGroup(int item) {
     default:
       return kDosuAll;
   }
+}
+
+int DaysSinceBirth(const RaceCard& card, const O_UD& runner) {
+  const std::string_view key = runner.OUIndex.UXCode.view();
+  const std::string_view birth = runner.OUBirthday.view();
+  if (key.size() < 4 || birth.size() < 8) return -1;
+  return DateNumYymmdd(card.header.Date6()) -
+         DateNumYymmdd(std::string(key.substr(2, 2)) + std::string(birth.substr(4, 4)));
 }
 
 int StandardWeightOf(const RaceCard& card, const O_UD& r) {

@@ -70,8 +70,15 @@ double CombinationFlowValue(const RaceCard& card, const O_UD& runner, int item);
 // The standard weight (kg) of a runner in the card's race; below 1 when it
 // cannot be determined.
 int StandardWeightOf(const RaceCard& card, const O_UD& runner);
+// The days from the runner's birth to the card's race day; -1 when the
+// horse key or the birth date is too short to tell.
+int DaysSinceBirth(const RaceCard& card, const O_UD& runner);
 // The result-count group (DosuGroup) of a rate item.
 int RateItemGroup(int item);
+// The runner that items 175 and 176 measure against: for the top runner
+// the first other of rank 1 or 2, for the others the first of rank 1 (mining
+// ranks, or the head-to-head ranks with `headToHead`); nullptr without one.
+const O_UD* DerkReferenceRunner(const DerkRanking& m, const O_UD& r, bool headToHead);
 
 // Item 25's text and its colours on top of `p.style`.
 void ClassEarningsCell(DerkRanking& m, const RankingRow& row, bool faded, CellPaint& p);

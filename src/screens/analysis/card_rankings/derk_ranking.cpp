@@ -55,19 +55,13 @@ bool IsMarkItem(int code) { return derk::MarkSetOfItem(code) > 0 && code < 193; 
 
 bool ExtIndexesShown() { return Shared().DenmaMain.WindowFlag.IsOn(kCardIndexSwitch); }
 
-int CountSum(const O_UD& r, int group) {
-  int sum = 0;
-  for (int k = 0; k < 4; ++k) sum += r.OUDosu[static_cast<size_t>(group * 4 + k)];
-  return sum;
-}
-
 }  // namespace
 
 RankingRow MakeRankingRow(O_UD& runner) {
   RankingRow row;
   row.runner = &runner;
-  row.career = CountSum(runner, kDosuAll);
-  const int starts = CountSum(runner, kDosuFlat) + CountSum(runner, kDosuJump);
+  row.career = DosuSum(runner, kDosuAll);
+  const int starts = DosuSum(runner, kDosuFlat) + DosuSum(runner, kDosuJump);
   row.perRunPrize = starts > 0 ? static_cast<double>(runner.OUHonsho) / (10.0 * starts) : 0.0;
   return row;
 }
@@ -158,11 +152,11 @@ std::string DerkRanking::FirstStartText(int index) const {
   if (row.career == 0) return SJ(u8"初出走");
   switch (card_->header.courseFlags & 0x03) {
     case 0:
-      return CountSum(*row.runner, kDosuTurf) == 0 ? SJ(u8"初・芝") : std::string();
+      return DosuSum(*row.runner, kDosuTurf) == 0 ? SJ(u8"初・芝") : std::string();
     case 1:
-      return CountSum(*row.runner, kDosuDirt) == 0 ? SJ(u8"初・ダ") : std::string();
+      return DosuSum(*row.runner, kDosuDirt) == 0 ? SJ(u8"初・ダ") : std::string();
     default:
-      return CountSum(*row.runner, kDosuJump) == 0 ? SJ(u8"初・障") : std::string();
+      return DosuSum(*row.runner, kDosuJump) == 0 ? SJ(u8"初・障") : std::string();
   }
 }
 

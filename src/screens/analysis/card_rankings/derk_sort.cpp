@@ -106,6 +106,9 @@ std::string DerkSortKey(DerkRanking& m, int item, int index) {
   const bool jump = runner_item::IsJumpRace(card);
   const int cardRow = static_cast<int>(row.runner - card.runners.data()) + 1;
   const bool typeSort = DerkScreenSettings().WindowFlag.IsOn(7);
+  // The check-sire list's "ソート時にTypeを反映させる" also orders the names
+  // of sires, dams' sires and their like by type.
+  const bool sireType = CheckSires().sortOption();
   switch (item) {
     case 0:
     case 1:
@@ -394,20 +397,20 @@ std::string DerkSortKey(DerkRanking& m, int item, int index) {
       return "0" + std::string(10, ' ') + K;
     case 88:
     case 92:
-      return KettoKey(Trim(r.OUFName.view()), "", item == 92, K);
+      return KettoKey(Trim(r.OUFName.view()), "", item == 92 || sireType, K);
     case 89:
       return Trim(r.OUMName.view()) + kHigh + K;
     case 91:
       return Trim(r.OUMMName.view()) + kHigh + K;
     case 90:
     case 93:
-      return KettoKey(Trim(r.OUMFName.view()), Trim(r.OUFName.view()), item == 93, K);
+      return KettoKey(Trim(r.OUMFName.view()), Trim(r.OUFName.view()), item == 93 || sireType, K);
     case 94:
     case 95:
-      return KettoKey(Trim(r.OUMMFName.view()), Trim(r.OUFName.view()), item == 95, K);
+      return KettoKey(Trim(r.OUMMFName.view()), Trim(r.OUFName.view()), item == 95 || sireType, K);
     case 191:
     case 192:
-      return KettoKey(Trim(r.OUFMFName.view()), Trim(r.OUFName.view()), item == 192, K);
+      return KettoKey(Trim(r.OUFMFName.view()), Trim(r.OUFName.view()), item == 192 || sireType, K);
     case 115:
       if (prev == nullptr || prev->OSAgariRank == 0 || jump) return K;
       return StrFormat("%3.3d%3.3d", prev->OSAgariRank, 999 - field) + K;
@@ -422,13 +425,15 @@ std::string DerkSortKey(DerkRanking& m, int item, int index) {
     case 134:
     case 183: {
       const std::string owner = Trim(r.OUOwnrName);
-      if (item == 134) return StrFormat("%3.3d", CheckOwnerType(owner)) + owner + kHigh + K;
+      if (item == 134 || CheckOwners().sortOption())
+        return StrFormat("%3.3d", CheckOwnerType(owner)) + owner + kHigh + K;
       return kHigh + owner + K;
     }
     case 127:
     case 184: {
       const std::string breeder = Trim(r.OUBrdrName);
-      if (item == 184) return StrFormat("%3.3d", CheckBreederType(breeder)) + breeder + kHigh + K;
+      if (item == 184 || CheckBreeders().sortOption())
+        return StrFormat("%3.3d", CheckBreederType(breeder)) + breeder + kHigh + K;
       return kHigh + breeder + K;
     }
     case 131: {
@@ -469,14 +474,8 @@ std::string DerkSortKey(DerkRanking& m, int item, int index) {
              prev->OSJyoCD.str() + StrFormat("%4.4d", prev->OSKyori) + K;
     case 182:
       return StrFormat("%4.4d", r.OURunsSinceRest) + K;
-    case 185: {
-      const std::string_view key = r.OUIndex.UXCode.view(), birth = r.OUBirthday.view();
-      if (key.size() < 4 || birth.size() < 8) return StrFormat("%6.6d", 0) + K;
-      const int days =
-          DateNumYymmdd(card.header.Date6()) -
-          DateNumYymmdd(std::string(key.substr(2, 2)) + std::string(birth.substr(4, 4)));
-      return StrFormat("%6.6d", days) + K;
-    }
+    case 185:
+      return StrFormat("%6.6d", std::max(DaysSinceBirth(card, r), 0)) + K;
     case 187:
       return ZenkakuFieldText(UmaSymbolMarks(r.OUUmaKigo), 12) + StrFormat("%2.2d", r.OUUmaKigo) +
              K;

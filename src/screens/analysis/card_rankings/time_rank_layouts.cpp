@@ -93,4 +93,13 @@ bool RenameTimeRankTab(TimeRankState& s, int tab) {
   return true;
 }
 
+bool IsTimeRankStretchItem(int item) { return (item >= 34 && item <= 40) || item == 51; }
+
+void StretchTimeRankComments(const std::vector<int>& items, std::vector<int>& widths,
+                             const std::vector<int>& defaults, int gridWidth, int scrollBarWidth,
+                             int visibleColumns, int fixedColumns) {
+  FitWideColumns(items, IsTimeRankStretchItem, widths, defaults, gridWidth, scrollBarWidth,
+                 visibleColumns, fixedColumns);
+}
+
 }  // namespace zelq

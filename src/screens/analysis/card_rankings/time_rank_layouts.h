@@ -32,6 +32,13 @@ bool CopyColumnsToTimeRankTab(TimeRankState& s, const std::vector<int>& columns,
 // default, in place of the tab's kept widths.
 void SaveTimeRankColumnWidths(int tab, const std::vector<int>& items,
                               const std::vector<int>& widths, const std::vector<int>& defaults);
+// The wide comment columns (items 34 to 40 and 51) share the grid's free
+// width while every column is in view (FitWideColumns): one or two of them,
+// never three; `widths` changes in place.
+bool IsTimeRankStretchItem(int item);
+void StretchTimeRankComments(const std::vector<int>& items, std::vector<int>& widths,
+                             const std::vector<int>& defaults, int gridWidth, int scrollBarWidth,
+                             int visibleColumns, int fixedColumns);
 // "この★タブの名前を変更する": asks; true when the title changed.
 bool RenameTimeRankTab(TimeRankState& s, int tab);
 

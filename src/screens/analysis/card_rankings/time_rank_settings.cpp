@@ -1,7 +1,10 @@
 #include "screens/analysis/card_rankings/time_rank_settings.h"
 
+#include <algorithm>
+
 #include "app/settings_registry.h"
 #include "foundation/str_format.h"
+#include "screens/analysis/card_rankings/time_rank.h"
 
 namespace zelq {
 
@@ -24,6 +27,30 @@ std::string TimeRankUserLayout(const TimeRankState& s, int n) {
   if (n < 0 || n >= kTimeRankUserTabs) return {};
   const std::string& stored = s.DispFieldFlag[static_cast<size_t>(n)];
   return stored.empty() ? std::string(TimeRankBuiltInLayout(n)) : stored;
+}
+
+void SaveTimeRankInitialConditions(const TimeRankConditions& c, int freeSortItem, FlagString& flags,
+                                   TimeRankState& s) {
+  namespace f = time_rank_flag;
+  const auto digit = [&flags](int at, int value) { flags.Set(at, static_cast<char>('0' + value)); };
+  digit(f::kRankKind, c.rankKind);
+  digit(f::kRangeChoice, c.rangeChoice);
+  digit(f::kPeriod, c.period);
+  digit(f::kGoing, c.going);
+  digit(f::kBest, c.best);
+  digit(f::kStyle, c.style);
+  flags.SetSlice(f::kLastN, StrFormat("%2.2d", std::clamp(c.lastN, 0, 99)));
+  flags.SetOn(f::kLastNOn, c.lastNOn);
+  flags.SetOn(f::kPlaceOn, c.placeOn);
+  flags.SetOn(f::kWeightOn, c.weightOn);
+  flags.SetOn(f::kRaceMarkOn, c.raceMarkOn);
+  digit(f::kRaceMarkNo, c.raceMarkNo);
+  flags.SetOn(f::kCourseGroupOn, c.courseGroupOn);
+  s.WindowFlag = flags;
+  s.Range1V = c.range1;
+  s.Range2V = c.range2;
+  s.FreeSortNo = freeSortItem;
+  s.SelRMark = c.raceMark;
 }
 
 void RegisterTimeRankSettings(SettingsRegistry& reg) {

@@ -63,6 +63,15 @@ struct TimeRankState : StatePart {
 
 inline TimeRankState& TimeRankSettings() { return Vlm().Part<TimeRankState>(); }
 
+struct TimeRankConditions;
+
+// "現在の設定条件を初期値にする(自動設定値を除く)": the conditions in force as
+// the initial ones (the flag characters, the ranges, the free-sort item and
+// the selected race mark); the racecourse, base distance, surface and
+// course group that the card's race sets are left as they were.
+void SaveTimeRankInitialConditions(const TimeRankConditions& c, int freeSortItem, FlagString& flags,
+                                   TimeRankState& s);
+
 // The built-in item layout of user tab n (0 for ★１ .. 7 for ★８), used while
 // the tab's "DispFieldFlag" is empty.
 const char* TimeRankBuiltInLayout(int n);

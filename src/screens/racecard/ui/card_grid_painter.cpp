@@ -1,5 +1,7 @@
 #include "screens/racecard/ui/card_grid_painter.h"
 
+#include <algorithm>
+
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -38,6 +40,12 @@ void PaintCardCell(QPainter& painter, const QRect& rect, const CellPaint& cell,
   painter.fillRect(r, ToQColor(cell.style.back));
   QFont font = cell.style.font == CellFont::kUiGothic ? uiFont : gridFont;
   font.setBold(cell.style.bold);
+  if (cell.style.sizeStep != 0) {
+    if (font.pointSize() > 0)
+      font.setPointSize(std::max(1, font.pointSize() + cell.style.sizeStep));
+    else if (font.pixelSize() > 0)
+      font.setPixelSize(std::max(1, font.pixelSize() + cell.style.sizeStep));
+  }
   painter.setFont(font);
   painter.setPen(ToQColor(cell.style.text));
   const QString text = ToQString(cell.text);

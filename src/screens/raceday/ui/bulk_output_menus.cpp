@@ -11,12 +11,13 @@
 
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
+#include "app/tvlm.h"
 #include "app/ui/main_window.h"
 #include "app/ui/wait_window.h"
-#include "app/tvlm.h"
 #include "foundation/output_item_sets.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/analysis/card_rankings/derk_settings.h"
 #include "screens/racecard/card_bulk_outputs.h"
 #include "screens/racecard/card_layout_settings.h"
 #include "screens/racecard/card_output.h"
@@ -122,7 +123,9 @@ void RenameBulkStarItems(QMenu* menu) {
       const std::string design = FromQString(a->property("design").toString());
       a->setText(ToQString(BulkStarCaption(titles[static_cast<size_t>(csv - 669)], csv >= 674 ? csv - 673 : 0, design)));
     } else if (kind >= 308 && kind <= 319) {
-      a->setText(ToQString(BulkStarCaption({}, kind - 307, {})));
+      // The rankings' user tabs under the titles the user gave them.
+      a->setText(ToQString(BulkStarCaption(
+          DerkScreenSettings().TabTitle[static_cast<size_t>(kind - 308)], kind - 307, {})));
     } else if (kind >= 175 && kind <= 180) {
       a->setText(ToQString(BulkStarCaption({}, kind - 174, {})));
     } else if (kind >= 225 && kind <= 230) {

@@ -47,6 +47,18 @@ TEST_F(DerkTest, NumbersBracketsAndScratchedRunners) {
   EXPECT_EQ(Cell(0, 5).style.back, vga::kBlue);
 }
 
+TEST_F(DerkTest, ANameWithItsSuffixIsDrawnAPointSmaller) {
+  MakeCard(2);
+  Runner(1).OUIndex.UXName = "ABC";
+  Runner(2).OUIndex.UXName = "ABC";
+  Runner(2).OUBamei2 = "(JPN)";
+  EXPECT_EQ(Cell(4, 1).style.sizeStep, 0);
+  EXPECT_EQ(Cell(4, 2).style.sizeStep, -1);
+  EXPECT_EQ(Cell(4, 2).text, " ABC(JPN)");
+  // The plain name column (201) keeps the grid's size.
+  EXPECT_EQ(Cell(201, 2).style.sizeStep, 0);
+}
+
 TEST_F(DerkTest, WinOddsOfOnePointZeroAreMarkedFrom2008) {
   MakeCard(3);
   card_.odds.TanOdds[1] = 10;

@@ -11,6 +11,9 @@
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/card_rankings/derk_panels.h"
 #include "screens/analysis/card_rankings/derk_sort.h"
+#include "support/answering_editor.h"
+#include "userdata/comment_state.h"
+#include "userdata/marks_lines.h"
 
 namespace zelq::test {
 namespace {
@@ -78,6 +81,29 @@ TEST_F(DerkTest, CommentRefusalsAndTheSaleMessage) {
   EXPECT_EQ(DerkDblClickOf(3), DerkDblClick::kMarkMenu);
   EXPECT_EQ(DerkDblClickOf(193), DerkDblClick::kHorse);  // the previous run's mark stays
   EXPECT_EQ(DerkDblClickOf(100), DerkDblClick::kComment);
+}
+
+// On a card of entries before the draw "予想コメント" edits the runner's
+// before-the-draw comment of the race; its other comments stay as they were.
+TEST_F(DerkTest, TheForecastCommentOfAnEntryListCardIsTheBeforeTheDrawComment) {
+  MakeCard(3, kCardEntryList);
+  test::AnsweringEditor editor;
+  CommentEditorDialog* before = Comments().editor;
+  Comments().editor = &editor;
+  editor.answers.push_back(SJ(u8"調子良い"));
+  const bool changed = EditCommentOfItem(m_, 38, 2);
+  Comments().editor = before;
+  EXPECT_TRUE(changed);
+  ASSERT_EQ(editor.requests.size(), 1u);
+  EXPECT_EQ(GetVdumComment(card_.raceKey, Runner(2).OUIndex.UXCode.str()), SJ(u8"調子良い"));
+  EXPECT_EQ(GetVdumComment(card_.raceKey, Runner(1).OUIndex.UXCode.str()), "");
+  // Item 96 is the same comment in the second list of comment items (the
+  // editor answers with the text unchanged).
+  EXPECT_EQ(editor.requests.back().text, "");
+  Comments().editor = &editor;
+  EditCommentOfItem(m_, 96, 2);
+  Comments().editor = before;
+  EXPECT_EQ(editor.requests.back().text, SJ(u8"調子良い"));
 }
 
 TEST_F(DerkTest, UserTabLayoutCommands) {

@@ -277,6 +277,8 @@ TEST_F(DerkTest, PanelsTitlesAndWidths) {
   EXPECT_EQ(g.labels.size(), 4u);
   EXPECT_EQ(SjisToUtf8(g.more), "他3件");
   EXPECT_TRUE(CourseGroupsFromCodes("00010002", "").more.empty());
+  // Six (the time ranking's header shows the same labels): "他2件".
+  EXPECT_EQ(SjisToUtf8(CourseGroupsFromCodes("000100020003000400050006", "").more), "他2件");
   // A width equal to its default is not stored; another one is, under the tab.
   SaveColumnWidths(9, {4, 36, 88}, {100, 75, 90}, {100, 75, 80});
   EXPECT_EQ(StoredDerkWidth(9, 36, 4000), 0);

@@ -9,6 +9,8 @@
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/card_rankings/derk_settings.h"
+#include "userdata/check_lists_names.h"
+#include "userdata/check_lists_state.h"
 
 namespace zelq::test {
 namespace {
@@ -116,6 +118,47 @@ TEST_F(DerkTest, JockeysSortByTheirCheckTypeWhenAsked) {
   DerkScreenSettings().WindowFlag.SetOn(7, false);
   Resort(m_);
   EXPECT_EQ(Shown(m_), (std::vector<int>{1, 2, 3}));
+}
+
+// Sires, owners and breeders sort by their check type first while the check
+// list's "ソート時にTypeを反映させる" is on, by the name alone when it is off;
+// the type items (92, 134, 184) always take the type.
+TEST_F(DerkTest, SireOwnerAndBreederNamesFollowTheirCheckListsTypeOption) {
+  MakeCard(3);
+  const char* names[] = {"A", "B", "C"};
+  for (int h = 1; h <= 3; ++h) {
+    Runner(h).OUFName = names[h - 1];
+    Runner(h).OUOwnrName = names[h - 1];
+    Runner(h).OUBrdrName = names[h - 1];
+  }
+  ASSERT_TRUE(CheckSires().Register("C", 1));
+  ASSERT_TRUE(CheckOwners().Register("C", 1));
+  ASSERT_TRUE(CheckBreeders().Register("C", 1));
+  ASSERT_TRUE(CheckSires().Register("B", 4));
+  ASSERT_TRUE(CheckOwners().Register("B", 4));
+  ASSERT_TRUE(CheckBreeders().Register("B", 4));
+  struct Case {
+    int item;
+    bool option;
+    std::vector<int> shown;
+  } cases[] = {
+      {88, true, {3, 2, 1}},   {88, false, {1, 2, 3}},  {92, false, {3, 2, 1}},
+      {126, true, {3, 2, 1}},  {126, false, {1, 2, 3}}, {183, true, {3, 2, 1}},
+      {134, false, {3, 2, 1}}, {127, true, {3, 2, 1}},  {127, false, {1, 2, 3}},
+      {184, false, {3, 2, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    CheckSires().set_sort_option(c.option);
+    CheckOwners().set_sort_option(c.option);
+    CheckBreeders().set_sort_option(c.option);
+    m_.sortItem = 2;
+    SortByItem(m_, c.item);
+    EXPECT_EQ(Shown(m_), c.shown);
+  }
+  CheckSires().set_sort_option(true);
+  CheckOwners().set_sort_option(true);
+  CheckBreeders().set_sort_option(true);
 }
 
 }  // namespace

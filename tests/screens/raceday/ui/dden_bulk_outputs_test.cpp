@@ -3,14 +3,14 @@
 // the chosen races' cards into one file under the wait window.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <filesystem>
 
+#include "../../../app/ui/session_fixture.h"
 #include "../race_day_fixture.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
@@ -18,14 +18,15 @@
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "race_day_session.h"
 #include "register_screens.h"
+#include "screens/analysis/card_rankings/derk_csv.h"
+#include "screens/analysis/card_rankings/derk_settings.h"
 #include "screens/racecard/card_layout_settings.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/sel_race_dialog.h"
 #include "settings/ui/tfm_senv.h"
 #include "support/fake_common_dialogs.h"
-#include "../../../app/ui/session_fixture.h"
-#include "race_day_session.h"
 
 namespace zelq {
 namespace {
@@ -53,6 +54,7 @@ TEST_F(DdenBulkOutputsTest, F8WritesTheChosenRacesCards) {
   std::filesystem::create_directories(dir_ / "txt");
   s.vlm().TextOutDir = PathToSjis(dir_ / "txt") + "/";
   CardLayoutSettings().TabTitle[5] = SJ(u8"逃げ馬");  // the user's tab of ★１
+  DerkScreenSettings().TabTitle[2] = SJ(u8"先行型");  // the rankings' ★３
   w->grid(0)->setFocus();
   QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
   QApplication::sendEvent(w->grid(0), &f8);
@@ -63,12 +65,8 @@ TEST_F(DdenBulkOutputsTest, F8WritesTheChosenRacesCards) {
   EXPECT_NE(ItemOf(menu, Q(u8"★逃げ馬")), nullptr);
   EXPECT_NE(ItemOf(menu, Q(u8"★２")), nullptr);
   EXPECT_NE(ItemOf(menu, Q(u8"★補正タイム")), nullptr);
-
-  // A kind whose screen is not built yet says so.
-  const size_t before = messenger_.texts().size();
-  ItemOf(menu, Q(u8"&E : その他ランク(CSV形式)"))->trigger();
-  ASSERT_EQ(messenger_.texts().size(), before + 1);
-  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「その他ランク」の画面はまだ作られていません"));
+  EXPECT_NE(ItemOf(menu, Q(u8"★先行型")), nullptr);  // "&J" > ★３
+  EXPECT_NE(ItemOf(menu, Q(u8"★４")), nullptr);
 
   // The basic text of every race, into the offered file.
   test::FakeCommonDialogs dialogs;
@@ -79,6 +77,25 @@ TEST_F(DdenBulkOutputsTest, F8WritesTheChosenRacesCards) {
   EXPECT_TRUE(std::filesystem::file_size(dir_ / "txt" / "DN240601.TXT") > 0);
   EXPECT_TRUE(messenger_.texts().back().ends_with(SJ(u8"(24 レース出力完了)"))) << SjisToUtf8(messenger_.texts().back());
   EXPECT_TRUE(s.window().isEnabled());
+
+  // The rankings of every race: the fixed CSV ("&E") and the screen image of
+  // "成績" ("&J"), each with its titles before the first race only.
+  for (const auto& [caption, file] : {std::pair{u8"&E : その他ランク(CSV形式)", "rank-fixed.csv"},
+                                      std::pair{u8"成績", "rank-image.csv"}}) {
+    const std::filesystem::path path = dir_ / "txt" / file;
+    dialogs.onFile = [path](const FileChooserRequest&) { return PathToSjis(path); };
+    test::AnswerModal<TfmSelRace>(
+        [](TfmSelRace* d) { d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click(); });
+    ItemOf(menu, Q(caption))->trigger();
+    test::Settle(s.window());
+    const std::string text = test::ReadAll(path);
+    ASSERT_FALSE(text.empty()) << file;
+    const std::string title = text.substr(0, text.find("\r\n") + 2);
+    EXPECT_EQ(text.find(title, 1), std::string::npos) << file;
+    EXPECT_GT(std::count(text.begin(), text.end(), '\n'), 24) << file;
+  }
+  EXPECT_TRUE(
+      test::ReadAll(dir_ / "txt" / "rank-fixed.csv").starts_with(DerkFixedCsvTitle() + "\r\n"));
 
   // The newspaper settings: the settings dialog at their page with its tree,
   // remembered for the main menu's settings command.

@@ -37,11 +37,13 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/odds/odds_cache.h"
+#include "screens/analysis/card_rankings/derk_card_outputs.h"
 #include "screens/analysis/card_rankings/derk_cells.h"
 #include "screens/analysis/card_rankings/derk_commands.h"
 #include "screens/analysis/card_rankings/derk_items.h"
 #include "screens/analysis/card_rankings/derk_panels.h"
 #include "screens/analysis/card_rankings/derk_sort.h"
+#include "screens/analysis/card_rankings/ui/course_group_panel.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/racecard/card_index_commands.h"
 #include "screens/racecard/card_links.h"
@@ -74,6 +76,8 @@ void Colour(QLabel* l, Color back, Color text, bool bold) {
 }  // namespace
 
 TfmDERK::TfmDERK(QWidget* parent) : ScreenWindow("fmDERK", parent) {
+  // The card's ranking outputs write this window's order while it stands.
+  RegisterShownRanking(&ranking_);
   setWindowTitle(Q(u8"出馬表その他ランキング"));
   auto* body = new QWidget;
   auto* top = new QVBoxLayout(body);
@@ -232,7 +236,10 @@ TfmDERK::TfmDERK(QWidget* parent) : ScreenWindow("fmDERK", parent) {
           });
 }
 
-TfmDERK::~TfmDERK() { Vlm().receivers().Remove(this); }
+TfmDERK::~TfmDERK() {
+  UnregisterShownRanking(&ranking_);
+  Vlm().receivers().Remove(this);
+}
 
 void TfmDERK::OnRefresh(int code, intptr_t) {
   if (card_ == nullptr || drawLock_) return;
@@ -370,18 +377,7 @@ void TfmDERK::ShowRaceMarks() {
 
 void TfmDERK::ShowCourseGroups() {
   if (card_ == nullptr) return;
-  const derk::DerkCourseGroups g = derk::ShowCourseGroups(card_->header);
-  for (size_t k = 0; k < 4; ++k) {
-    const bool shown = k < g.labels.size();
-    sttCG_[k]->setVisible(shown);
-    if (!shown) continue;
-    const derk::DerkCourseGroupLabel& l = g.labels[k];
-    sttCG_[k]->setText(ToQString(l.caption));
-    sttCG_[k]->setToolTip(ToQString(l.hint));
-    Colour(sttCG_[k], CellColorOfCode(l.colourCode), CellTextColorOfCode(l.colourCode), false);
-  }
-  lbMoreCG_->setVisible(!g.more.empty());
-  lbMoreCG_->setText(ToQString(g.more));
+  ShowCourseGroupLabels(derk::ShowCourseGroups(card_->header), sttCG_, lbMoreCG_);
 }
 
 void TfmDERK::UpdateTabTitles() {

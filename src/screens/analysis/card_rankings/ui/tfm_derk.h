@@ -78,6 +78,7 @@ class TfmDERK : public ScreenWindow, public CardRaceFollower, public RefreshRece
   QMenu* menuNamed(const char* name) const;
   QMenu* jvMenu() const { return pmJvRtData_; }
   QMenu* textOutMenu() const { return pmTextOut_; }
+  QMenu* popupMenu() const { return pmDERK_; }
   QToolButton* backRaceButton() const { return spbBackRace_; }
   QToolButton* nextRaceButton() const { return spbNextRace_; }
   QToolButton* otherRaceButton() const { return spbOtherRace_; }
@@ -130,6 +131,9 @@ class TfmDERK : public ScreenWindow, public CardRaceFollower, public RefreshRece
                        const std::function<void(int tag)>& chosen);
   // The grid rows of the popup grid's selection, top first.
   std::pair<int, int> SelectedRows() const;
+  // The pop-up's range outputs ("pmRangeCsvOut" to a file, "pmRangeCsvClip"
+  // and "pmRangeCsvExcel" to the clipboard) over the popup grid's selection.
+  void RangeCsv(const std::string& kind);
   DerkGridView* FocusedGrid() const;
   bool GridKey(DerkGridView* grid, QKeyEvent* e);
   // A drag of a column edge on the right grid's title row.

@@ -37,6 +37,7 @@
 #include "screens/analysis/card_rankings/derk_marks.h"
 #include "screens/analysis/card_rankings/derk_panels.h"
 #include "screens/analysis/card_rankings/derk_sort.h"
+#include "screens/analysis/card_rankings/derk_text.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
 #include "screens/racecard/card_index_commands.h"
@@ -71,6 +72,38 @@ std::pair<int, int> TfmDERK::SelectedRows() const {
     }
   }
   return {top, bottom};
+}
+
+void TfmDERK::RangeCsv(const std::string& kind) {
+  DerkGridView* g = popupGrid_ != nullptr ? popupGrid_ : FocusedGrid();
+  const QModelIndexList picked = g->selectionModel()->selectedIndexes();
+  DerkTextRange range{ranking_.currentColumn, ranking_.currentColumn, ranking_.currentRow,
+                      ranking_.currentRow};
+  if (!picked.isEmpty()) {
+    range = {picked.front().column(), picked.front().column(), picked.front().row(),
+             picked.front().row()};
+    for (const QModelIndex& i : picked) {
+      range.firstColumn = std::min(range.firstColumn, i.column());
+      range.lastColumn = std::max(range.lastColumn, i.column());
+      range.firstRow = std::min(range.firstRow, i.row());
+      range.lastRow = std::max(range.lastRow, i.row());
+    }
+  }
+  // The text's columns list the left grid's before the right grid's on "基本".
+  if (g == dgDerk2_ && ranking_.tab == 0) {
+    const int left = static_cast<int>(ranking_.layout().left.size());
+    range.firstColumn += left;
+    range.lastColumn += left;
+  }
+  range.firstRow = std::max(range.firstRow, 1);
+  if (range.lastRow < range.firstRow) return;
+  if (kind == "pmRangeCsvOut") {
+    OutputRankingRange(ranking_, range);
+    return;
+  }
+  // A range that wrote nothing leaves the clipboard as it was.
+  const std::string text = RankingRangeText(ranking_, range, kind == "pmRangeCsvExcel");
+  if (!text.empty()) QApplication::clipboard()->setText(ToQString(text));
 }
 
 QMenu* TfmDERK::PopupMarkMenu(int set) {

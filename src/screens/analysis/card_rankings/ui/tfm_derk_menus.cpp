@@ -21,6 +21,7 @@
 #include "foundation/common_dialogs.h"
 #include "foundation/external_files.h"
 #include "foundation/item_settings.h"
+#include "foundation/output_item_sets.h"
 #include "foundation/race_keys.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -34,6 +35,7 @@
 #include "screens/analysis/card_rankings/derk_items.h"
 #include "screens/analysis/card_rankings/derk_marks.h"
 #include "screens/analysis/card_rankings/derk_sort.h"
+#include "screens/analysis/card_rankings/derk_text.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
 #include "screens/racecard/card_index_commands.h"
@@ -271,21 +273,33 @@ void TfmDERK::BuildMenus(QMenuBar* bar) {
 
   AddOptionMenu(bar);
 
-  // pmTextOut (F8): the fixed-item CSV and its title option; the screen
-  // images are not built yet.
+  // pmTextOut (F8): the fixed-item CSV, the screen image and the race data,
+  // with the output options; an option chosen opens the menu again so that
+  // the user can pick the output next.
   pmTextOut_ = new QMenu(this);
   pmTextOut_->setObjectName("pmTextOut");
   DerkMenuItem(pmTextOut_, "pmCsvOut0", u8"その他ランク・CSV形式出力(項目固定)",
                [this] { OutputFixedCsv(ranking_); });
   DerkMenuItem(pmTextOut_, "pmCsvOut1", u8"★画面イメージ(CSV形式)",
-               [this] { NotBuilt(u8"画面イメージ(CSV形式)"); });
+               [this] { OutputRankingText(ranking_, kDerkTextImage); });
   DerkMenuItem(pmTextOut_, "pmCsvOut2", u8"レースデータのみを出力する(CSV形式)",
-               [this] { NotBuilt(u8"レースデータのCSV出力"); });
+               [this] { OutputRankingText(ranking_, kDerkTextRaceData); });
   pmTextOut_->addSeparator();
-  static const FlagOptionItem kTitles[] = {{"pmCsvAddTitle", u8"　[設定] 項目名を付加する", 5}};
+  static const FlagOptionItem kOptions[] = {
+      {"pmCsvAddTitle", u8"　[設定] 項目名を付加する", 5},
+      {"pmCsvLap1Data", u8"　[設定] 各馬のデータを同一レコード内に展開する", 8},
+      {"pmCsvAddRace1", u8"　[設定] レースデータの項目を先頭行に付加する", 9},
+      {"pmCsvAddRace2", u8"　[設定] レースデータの項目を行頭に付加する", 10},
+      {"pmCsvAddRace3", u8"　[設定] レースデータの項目を行末に付加する", 11}};
   AddFlagOptionItems(
-      pmTextOut_, kTitles, [](int pos) { return DerkScreenSettings().WindowFlag.IsOn(pos); },
-      [](int pos, bool on) { DerkScreenSettings().WindowFlag.SetOn(pos, on); });
+      pmTextOut_, kOptions, [](int pos) { return DerkScreenSettings().WindowFlag.IsOn(pos); },
+      [this](int pos, bool on) {
+        DerkScreenSettings().WindowFlag.SetOn(pos, on);
+        QMetaObject::invokeMethod(
+            this, [this] { FunctionKey(8); }, Qt::QueuedConnection);
+      });
+  DerkMenuItem(pmTextOut_, "pmSetRaceCsvItem", u8"　[設定] レースデータの項目を設定する",
+               [] { SetupDenOutItems(true); });
 
   // pmJvRtData: the card's data kinds, then the meeting information.
   pmJvRtData_ = MakeCardRealtimeMenu(this, [this](int tag) { LoadJvData(tag); });
@@ -309,7 +323,8 @@ void TfmDERK::BuildPopup() {
        {std::pair{"pmRangeCsvOut", u8"選択範囲をファイルに出力(CSV)"},
         std::pair{"pmRangeCsvClip", u8"選択範囲をクリップボードにコピー(CSV)"},
         std::pair{"pmRangeCsvExcel", u8"選択範囲をクリップボードにコピー(CSV/エクセル用)"}}) {
-    DerkMenuItem(pmDERK_, name, caption, [this] { NotBuilt(u8"選択範囲のCSV出力"); });
+    const std::string kind = name;
+    DerkMenuItem(pmDERK_, name, caption, [this, kind] { RangeCsv(kind); });
   }
   pmDERK_->addSeparator();
   DerkMenuItem(pmDERK_, "pmCopyToClip", u8"クリップボードにコピーする", [this] {

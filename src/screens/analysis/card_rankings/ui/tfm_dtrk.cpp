@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -35,6 +37,7 @@
 #include "foundation/hosei_time.h"
 #include "foundation/mark_colors.h"
 #include "foundation/refresh_codes.h"
+#include "foundation/screen_scale.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -43,10 +46,13 @@
 #include "screens/analysis/card_rankings/time_rank_card.h"
 #include "screens/analysis/card_rankings/time_rank_items.h"
 #include "screens/analysis/card_rankings/time_rank_layouts.h"
+#include "screens/analysis/card_rankings/ui/course_group_panel.h"
+#include "screens/racecard/card_index_commands.h"
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/card_child_window.h"
 #include "userdata/course_groups.h"
+#include "userdata/marks_race.h"
 
 namespace zelq {
 
@@ -102,6 +108,19 @@ TfmDtrk::TfmDtrk(QWidget* parent) : ScreenWindow("fmDtrk", parent) {
   plKyori_ = SunkenPanelLabel(header_, "plKyori");
   for (QLabel* l : {lbDate_, lbKaisai_, plTime_, lbRaceNo_, lbTitle_, lbClass_, plKyori_})
     head->addWidget(l);
+  // The course groups that hold the card race's course.
+  plCourseGroup_ = new QWidget(header_);
+  plCourseGroup_->setObjectName("plCourseGroup");
+  auto* groups = new QHBoxLayout(plCourseGroup_);
+  groups->setContentsMargins(0, 0, 0, 0);
+  groups->setSpacing(1);
+  for (size_t k = 0; k < sttCG_.size(); ++k) {
+    sttCG_[k] = SunkenPanelLabel(plCourseGroup_, ("sttCG" + std::to_string(k + 1)).c_str());
+    groups->addWidget(sttCG_[k]);
+  }
+  lbMoreCG_ = NamedLabel(plCourseGroup_, "lbMoreCG");
+  groups->addWidget(lbMoreCG_);
+  head->addWidget(plCourseGroup_);
   head->addStretch();
   top->addWidget(header_);
 
@@ -113,6 +132,15 @@ TfmDtrk::TfmDtrk(QWidget* parent) : ScreenWindow("fmDtrk", parent) {
   condPanel_->setObjectName("plCond");
   BuildConditionPanel(condPanel_);
   top->addWidget(condPanel_);
+  // The splitter under the condition panel: a drag with the left button
+  // sets the panel's height (TakeSplitterDrag).
+  Panel2_ = new QFrame(body);
+  Panel2_->setObjectName("Panel2");
+  Panel2_->setFixedHeight(4);
+  Panel2_->setFrameShape(QFrame::HLine);
+  Panel2_->setCursor(Qt::SizeVerCursor);
+  Panel2_->installEventFilter(this);
+  top->addWidget(Panel2_);
 
   auto* mid = new QHBoxLayout;
   auto* gridSide = new QVBoxLayout;
@@ -146,6 +174,7 @@ TfmDtrk::TfmDtrk(QWidget* parent) : ScreenWindow("fmDtrk", parent) {
   setWidget(body);
 
   BuildHiddenMenu();
+  BuildOutputMenu();
   for (QWidget* w : {static_cast<QWidget*>(dgDtrk_), static_cast<QWidget*>(dgRaceCount_),
                      static_cast<QWidget*>(lbEmpty_), static_cast<QWidget*>(plMenu_)}) {
     w->installEventFilter(this);
@@ -195,7 +224,7 @@ TfmDtrk::TfmDtrk(QWidget* parent) : ScreenWindow("fmDtrk", parent) {
   c.raceMark.resize(6, ' ');
   rank_->SetFreeSortItem(std::clamp(s.FreeSortNo, 0, kTimeRankItems - 1));
   mnCondPanel_->setChecked(flags_.IsOn(time_rank_flag::kCondPanel));
-  condPanel_->setVisible(mnCondPanel_->isChecked());
+  PlaceConditionPanel();
   if (s.WindowWidth > 0 && s.WindowHeight > 0) resize(s.WindowWidth, s.WindowHeight);
   ApplyLayout();
   Vlm().receivers().Add(this);
@@ -225,8 +254,9 @@ void TfmDtrk::ApplyLayout() {
                                  std::max(1, this->width() - 2));
     if (kept > 0) widths[c] = kept;
   }
-  dgDtrk_->SetColumnWidths(std::move(widths));
+  dgDtrk_->SetColumnWidths(widths);
   dgDtrk_->SetFixedColumns(columns.size() >= 2 && columns[0] == 0 ? 1 : 0);
+  StretchComments(widths);
   const QFontMetrics fm(dgRaceCount_->font());
   const int cell = fm.horizontalAdvance(QStringLiteral("00")) + 6;
   for (int c = 0; c < 10; ++c) dgRaceCount_->setColumnWidth(c, cell);
@@ -234,6 +264,18 @@ void TfmDtrk::ApplyLayout() {
   dgDtrk_->setShowGrid(flags_.IsOn(time_rank_flag::kVLines) ||
                        flags_.IsOn(time_rank_flag::kHLines));
   spbSetDispItem_->setVisible(tab >= kTimeRankFirstUserTab);
+}
+
+// The wide comment columns take the free width while every column is in
+// view (after a layout and when the grid changes size).
+void TfmDtrk::StretchComments(std::vector<int> widths) {
+  if (widths.size() != rank_->columns.size()) return;
+  const std::vector<int> before = widths;
+  StretchTimeRankComments(rank_->columns, widths, DefaultColumnWidths(),
+                          dgDtrk_->viewport()->width(),
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                          dgDtrk_->VisibleColumnCount(), dgDtrk_->fixedColumns());
+  if (widths != before) dgDtrk_->SetColumnWidths(std::move(widths));
 }
 
 std::vector<int> TfmDtrk::DefaultColumnWidths() const {
@@ -279,6 +321,7 @@ void TfmDtrk::OnRefresh(int code, intptr_t) {
       BuildColumns();
       ApplyLayout();
       ShowCourseGroup();
+      ShowCourseGroups();
       ShowGridOrEmpty();
       ShowCounts();
       return;
@@ -321,6 +364,49 @@ void TfmDtrk::ShowCourseGroup() {
     pal.setColor(QPalette::WindowText, DtrkColor(CellTextColorOfCode(colour)));
     sttCondCG_->setPalette(pal);
   }
+}
+
+void TfmDtrk::ChooseCourseGroup() {
+  if (card_ == nullptr) return;
+  const Denma& h = card_->header;
+  const std::string code = SelectCourseGroup(h.RaceId(), h.distance, h.trackCode);
+  if (code.size() != 4) return;
+  rank_->cond.courseGroup = code;
+  ShowCourseGroup();
+  LoadRows();
+}
+
+// The race-mark panel: "印無し" on the button face, or the mark's characters
+// 3 to 6 in bold in the colours of its code.
+void TfmDtrk::ShowRaceMarkChoice() {
+  const std::string& mark = rank_->cond.raceMark;
+  int percent = flags_.IsOn(time_rank_flag::kLarge) ? GetLargeScalePercent() : 100;
+  QFont font = plRMark_->font();
+  QPalette pal = plRMark_->palette();
+  if (mark.empty() || mark[0] == ' ') {
+    plRMark_->setText(Q(u8"印無し"));
+    font.setPointSize(ScaleByPercent(10, percent));
+    font.setBold(false);
+    pal.setColor(QPalette::Window, palette().color(QPalette::Button));
+    pal.setColor(QPalette::WindowText, Qt::black);
+  } else {
+    const int colour = mark.size() > 1 ? CodeCharToInt(static_cast<CodeChar>(mark[1])) : 0;
+    plRMark_->setText(ToQString(mark.substr(2, 4)));
+    font.setPointSize(ScaleByPercent(11, percent));
+    font.setBold(true);
+    pal.setColor(QPalette::Window, DtrkColor(CellColorOfCode(colour)));
+    pal.setColor(QPalette::WindowText, DtrkColor(CellTextColorOfCode(colour)));
+  }
+  plRMark_->setFont(font);
+  plRMark_->setPalette(pal);
+}
+
+void TfmDtrk::ChooseRaceMarkChoice() {
+  const std::string mark = ChooseRaceMark({}, 0, false, false);
+  if (mark.empty()) return;
+  rank_->cond.raceMark = mark.substr(0, 6);
+  ShowRaceMarkChoice();
+  if (rank_->cond.raceMarkOn) LoadRows();
 }
 
 TimeRankSource& TfmDtrk::source() {
@@ -414,6 +500,9 @@ void TfmDtrk::BuildToolBar(QWidget* bar) {
     Repaint();
   });
   spbSetDispItem_->setToolTip(Q(u8"このタブの項目レイアウトを設定する"));
+  button("spbDispCourseData", u8"コース図", [this] {
+    if (card_ != nullptr) OpenCardCourseMap(*card_);
+  });
   button("spbClose", u8"閉じる", [this] { close(); });
   buttons->addStretch();
   strip->setWidget(tools);
@@ -522,11 +611,33 @@ void TfmDtrk::BuildConditionPanel(QWidget* panel) {
     cbxRMarkT_->addItem(Q(t));
   ll->addWidget(ckbRMark_, 1, 2);
   ll->addWidget(cbxRMarkT_, 1, 3);
+  auto* markRow = new QHBoxLayout;
+  markRow->setSpacing(1);
+  plRMark_ = NamedLabel(limits, "plRMark");
+  plRMark_->setAutoFillBackground(true);
+  QToolButton* pickMark = NamedToolButton(limits, "spbRMark", u8"印");
+  connect(pickMark, &QToolButton::clicked, this, [this] { ChooseRaceMarkChoice(); });
+  markRow->addWidget(plRMark_);
+  markRow->addWidget(pickMark);
+  ll->addLayout(markRow, 1, 4);
   ckbCourseGroup_ = new QCheckBox(Q(u8"コースグループ"), limits);
   ckbCourseGroup_->setObjectName("ckbCourseGroup");
   sttCondCG_ = NamedLabel(limits, "sttCondCG");
   ll->addWidget(ckbCourseGroup_, 2, 0);
-  ll->addWidget(sttCondCG_, 2, 1);
+  auto* groupRow = new QHBoxLayout;
+  groupRow->setSpacing(1);
+  groupRow->addWidget(sttCondCG_);
+  QToolButton* pickGroup = NamedToolButton(limits, "spbSelCourseGroup", u8"変更");
+  connect(pickGroup, &QToolButton::clicked, this, [this] { ChooseCourseGroup(); });
+  QToolButton* clearGroup = NamedToolButton(limits, "spbClarCourseGroup", u8"クリア");
+  connect(clearGroup, &QToolButton::clicked, this, [this] {
+    rank_->cond.courseGroup.clear();
+    ShowCourseGroup();
+    LoadRows();
+  });
+  groupRow->addWidget(pickGroup);
+  groupRow->addWidget(clearGroup);
+  ll->addLayout(groupRow, 2, 1);
   cbUmaGentei_ = new QCheckBox(Q(u8"馬限定"), limits);
   cbUmaGentei_->setObjectName("cbUmaGentei");
   cbxUmaGentei_ = new QComboBox(limits);
@@ -675,7 +786,9 @@ bool TfmDtrk::OpenForCard(RaceCard& card, WindowHistory::NodeId parent) {
   BuildColumns();
   ApplyLayout();
   ShowRaceHeader();
+  ShowCourseGroups();
   ShowCourseGroup();
+  ShowRaceMarkChoice();
   const std::string caption = SJ(u8"タイムランク ") + card.caption;
   Register(parent, kDtrkImage, caption);
   cbxUmaGentei_->clear();
@@ -746,6 +859,24 @@ void TfmDtrk::ShowRaceHeader() {
   pal.setColor(QPalette::Window, DtrkColor(h.distanceBack));
   pal.setColor(QPalette::WindowText, Qt::black);
   plKyori_->setPalette(pal);
+}
+
+// The header's labels of the course groups of the card race's course (four
+// at most, "他%1d件" for the rest); hidden without a group.
+void TfmDtrk::ShowCourseGroups() {
+  if (card_ == nullptr) return;
+  const derk::DerkCourseGroups g = derk::ShowCourseGroups(card_->header);
+  plCourseGroup_->setVisible(!g.labels.empty());
+  ShowCourseGroupLabels(g, sttCG_, lbMoreCG_);
+}
+
+bool TfmDtrk::TakeSplitterDrag(QMouseEvent* e) {
+  if (!(e->buttons() & Qt::LeftButton)) return false;
+  // At most down to the bottom of the panel's controls, at least 4 pixels.
+  const int limit = condPanel_->sizeHint().height();
+  const int height = condPanel_->height() + static_cast<int>(e->position().y());
+  condPanel_->setFixedHeight(std::clamp(height, 4, std::max(4, limit)));
+  return true;
 }
 
 void TfmDtrk::ShowConditions() {

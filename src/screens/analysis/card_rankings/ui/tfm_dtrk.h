@@ -5,6 +5,7 @@
 // rows again from the card's lists (TimeRank); the first load runs under the
 // wait window, whose "中断" closes the screen.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +19,10 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
+class QMouseEvent;
 class QMenu;
 class QMenuBar;
 class QModelIndex;
@@ -94,6 +97,7 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   QLabel* statusDistance() const { return plStbDtrk1_; }
   QLabel* emptyText() const { return lbEmpty_; }
   QMenu* rankMenu() const { return pmRankMenu_; }
+  QMenu* outputMenu() const { return pmOutText_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,9 +119,22 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   void ShowStatus();
   void ShowConditionText();
   void ShowCourseGroup();
+  void ShowCourseGroups();
+  // A mouse move over the splitter under the condition panel.
+  bool TakeSplitterDrag(QMouseEvent* e);
+  void StretchComments(std::vector<int> widths);
+  // The course-group chooser ("変更") and the race-mark chooser of the
+  // condition panel, and the race-mark panel `plRMark`.
+  void ChooseCourseGroup();
+  void ShowRaceMarkChoice();
+  void ChooseRaceMarkChoice();
   void BuildGrid(QWidget* body);
   void BuildMenuBar(QMenuBar* bar);
   void BuildGridMenu();
+  // pmOutText (F8): the formatted text and the time-ranking CSV; the items
+  // are tagged as the outputs (0 text, 1 and 101 CSV, 2, 3 and 103 images).
+  void BuildOutputMenu();
+  void OutputText(int tag);
   void OpenMarkPopup(int set, const QModelIndex& index);
   QAction* SwitchItem(QMenu* menu, const char* name, const char8_t* caption, int flag,
                       bool rebuild);
@@ -140,6 +157,11 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
 
   QWidget* header_;
   QLabel *lbDate_, *lbKaisai_, *plTime_, *lbRaceNo_, *lbTitle_, *lbClass_, *plKyori_;
+  QLabel* plRMark_ = nullptr;
+  QWidget* plCourseGroup_ = nullptr;
+  QFrame* Panel2_ = nullptr;
+  std::array<QLabel*, 4> sttCG_{};
+  QLabel* lbMoreCG_ = nullptr;
   QLabel *plMenu_, *sttCond_, *sttCondCG_, *lbChakuRange_, *plStbDtrk0_, *plStbDtrk1_, *lbEmpty_;
   QWidget* condPanel_;
   QButtonGroup *rgMenu_, *rgKyori_, *rgKikan_, *rgTD_, *rgBaba_, *rgBest_, *rgKimete_;
@@ -150,6 +172,7 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   QCheckBox *ckbPlace_, *ckbKinryo_, *cbNSen_, *ckbRMark_, *ckbCourseGroup_, *cbUmaGentei_;
   QToolButton *spbIncKyori_, *spbDecKyori_, *spbIncRange_, *spbDecRange_, *spbSetDispItem_;
   QMenu* pmRankMenu_;
+  QMenu* pmOutText_ = nullptr;
   DtrkGridContext gridContext_;
   DtrkGridView* dgDtrk_;
   QTableWidget* dgRaceCount_;

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QTabBar>
@@ -14,8 +15,12 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
+#include "foundation/file_chooser.h"
 #include "foundation/input_dialogs.h"
+#include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/analysis/card_rankings/time_rank_outputs.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/race_card.h"
@@ -108,7 +113,10 @@ void TfmDtrk::ChooseChakuRange() {
   LoadRows();
 }
 
-void TfmDtrk::PlaceConditionPanel() { condPanel_->setVisible(mnCondPanel_->isChecked()); }
+void TfmDtrk::PlaceConditionPanel() {
+  condPanel_->setVisible(mnCondPanel_->isChecked());
+  Panel2_->setVisible(mnCondPanel_->isChecked());
+}
 
 void TfmDtrk::FunctionKeyAction(int code) {
   const auto cardOnly = [this](const std::string& what, const std::function<void()>& act) {
@@ -148,7 +156,7 @@ void TfmDtrk::FunctionKeyAction(int code) {
       StepBest();
       break;
     case 8:
-      Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"タイムランク出力"));
+      if (isVisible()) pmOutText_->popup(dgDtrk_->mapToGlobal(QPoint(20, 40)));
       break;
     case 9:
       StepRange(-100);
@@ -219,6 +227,14 @@ bool TfmDtrk::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
+  if (dgDtrk_ != nullptr && watched == dgDtrk_ && event->type() == QEvent::Resize) {
+    std::vector<int> widths;
+    for (int c = 0; c < static_cast<int>(rank_->columns.size()); ++c)
+      widths.push_back(dgDtrk_->columnWidth(c));
+    StretchComments(std::move(widths));
+  }
+  if (watched == Panel2_ && event->type() == QEvent::MouseMove)
+    return TakeSplitterDrag(static_cast<QMouseEvent*>(event));
   if (watched == plMenu_ && event->type() == QEvent::MouseButtonRelease) {
     const auto* m = static_cast<QMouseEvent*>(event);
     if (m->button() == Qt::LeftButton) StepRankKind(1);
@@ -232,6 +248,43 @@ bool TfmDtrk::eventFilter(QObject* watched, QEvent* event) {
     if (FilterChildWindowKey(event, keys)) return true;
   }
   return ScreenWindow::eventFilter(watched, event);
+}
+
+}  // namespace zelq
+
+namespace zelq {
+
+void TfmDtrk::BuildOutputMenu() {
+  pmOutText_ = new QMenu(this);
+  pmOutText_->setObjectName("pmOutText");
+  pmOutText_->addAction(Q(u8"◆◆◆タイムランキング・テキスト出力◆◆◆"))->setEnabled(false);
+  static const std::pair<const char8_t*, int> kItems[] = {
+      {u8"整形テキスト形式出力(項目固定/&F)", 0}, {u8"★画面イメージHTML形式出力(&H)", 2},
+      {u8"★画面イメージCSV形式出力", 3},          {u8"★画面イメージCSV形式出力(項目名付き)", 103},
+      {u8"タイムランクCSV形式出力(&T)", 1},       {u8"タイムランクCSV形式出力(項目名付き)", 101}};
+  for (const auto& [caption, tag] : kItems) {
+    QAction* a = pmOutText_->addAction(Q(caption));
+    a->setObjectName(QStringLiteral("pmTextOut%1").arg(tag));
+    a->setData(tag);
+    connect(a, &QAction::triggered, this, [this, tag = tag] { OutputText(tag); });
+  }
+}
+
+void TfmDtrk::OutputText(int tag) {
+  if (card_ == nullptr || !rank_) return;
+  if (tag % 100 >= 2) {
+    Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"タイムランク画面イメージ出力"));
+    return;
+  }
+  const std::string name =
+      tag == 0 ? SelectTextOutputFile(SJ(u8"タイムランク整形テキスト出力ファイル名の指定"), {})
+               : SelectCsvOutputFile(SJ(u8"タイムランクCSV形式出力ファイル名の指定"), {});
+  if (name.empty()) return;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 0)) return;
+  file.Write(tag == 0 ? TimeRankFormattedText(*rank_, *card_)
+                      : TimeRankCsvText(*rank_, *card_, tag == 101));
+  file.Close();
 }
 
 }  // namespace zelq

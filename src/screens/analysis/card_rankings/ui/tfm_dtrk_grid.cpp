@@ -13,6 +13,7 @@
 
 #include "app/tvlm.h"
 #include "app/ui/shared_menus.h"
+#include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
@@ -24,6 +25,7 @@
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/racecard/race_card.h"
 #include "screens/results/results_layout_edits.h"
+#include "userdata/course_groups.h"
 
 namespace zelq {
 namespace {
@@ -373,6 +375,34 @@ void TfmDtrk::BuildMenuBar(QMenuBar* bar) {
   SwitchItem(view, "mmUseJisoku", u8"速度を時速(km/h)表示にする", time_rank_flag::kKmh, false);
   SwitchItem(view, "mmUseTateKei", u8"縦罫線を表示する", time_rank_flag::kVLines, false);
   SwitchItem(view, "mmUseYokoKei", u8"横罫線を表示する", time_rank_flag::kHLines, false);
+  SwitchItem(view, "mmLarge", u8"この画面の表以外の文字等をを拡大する", time_rank_flag::kLarge,
+             false);
+  connect(view->findChild<QAction*>("mmLarge"), &QAction::toggled, this,
+          [this] { ShowRaceMarkChoice(); });
+  view->addSeparator();
+  // "ユーザー★１" .. "ユーザー★８": the user tab, then its item-layout dialog.
+  QMenu* users = view->addMenu(Q(u8"★項目設定"));
+  users->setObjectName("mmSetUserItemS");
+  for (int n = 1; n <= kTimeRankUserTabs; ++n) {
+    QAction* a = users->addAction(ToQString(SJ(u8"ユーザー★") + ZenkakuNum2(n)));
+    a->setObjectName(QStringLiteral("mmSetUserItem%1").arg(n));
+    connect(a, &QAction::triggered, this, [this, n] {
+      SetTab(n + kTimeRankFirstUserTab - 1);
+      spbSetDispItem_->click();
+    });
+  }
+  QAction* add = view->addAction(Q(u8"このコースをコースグループに登録する"));
+  add->setObjectName("mmAddCourseGroup");
+  connect(add, &QAction::triggered, this, [this] {
+    if (card_ == nullptr) return;
+    const Denma& h = card_->header;
+    AddCourseToGroupBySelect(h.RaceId(), h.distance, h.trackCode);
+  });
+  QAction* save = view->addAction(Q(u8"現在の設定条件を初期値にする(自動設定値を除く)"));
+  save->setObjectName("mmSaveForInit");
+  connect(save, &QAction::triggered, this, [this] {
+    SaveTimeRankInitialConditions(rank_->cond, rank_->freeSortItem(), flags_, TimeRankSettings());
+  });
 }
 
 }  // namespace zelq

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QItemSelectionModel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,6 +24,7 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
+#include "foundation/cp932.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -31,6 +33,7 @@
 #include "register_screens.h"
 #include "screens/analysis/card_rankings/derk_csv.h"
 #include "screens/analysis/card_rankings/derk_panels.h"
+#include "screens/analysis/card_rankings/derk_text.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
 #include "screens/racecard/ui/tmden.h"
@@ -196,6 +199,41 @@ TEST_F(TfmDerkCommandsTest, MarksByRankReachTheCardAndItsStore) {
   EXPECT_EQ(test::ReadAll(file), DerkFixedCsvText(m));
   EXPECT_TRUE(
       test::ReadAll(file).starts_with(DerkFixedCsvTitle() + "\r\n" + DerkFixedCsvLine(m, 1)));
+  // The screen image of "基本" goes to a file as the writer gives it.
+  const std::filesystem::path image = dir_ / "derk-image.csv";
+  test::AnswerModal<FileChooserDialog>([image](FileChooserDialog* d) {
+    d->nameEdit()->setText(QString::fromStdString(image.string()));
+    d->accept();
+  });
+  w->textOutMenu()->findChild<QAction*>("pmCsvOut1")->trigger();
+  test::Settle(s.window());
+  const std::string imageText = test::ReadAll(image);
+  EXPECT_EQ(imageText, DerkRankingText(m, kDerkTextImage));
+  EXPECT_EQ(std::count(imageText.begin(), imageText.end(), '\n'),
+            static_cast<long>(m.rows().size()) + 1);
+  // Two cells of the right grid to the clipboard with tabs: one title line
+  // and one line, the fields between tabs, and no file left behind.
+  const int before = static_cast<int>(std::distance(
+      std::filesystem::directory_iterator(dir_.path()), std::filesystem::directory_iterator()));
+  DerkGridView* rightGrid = w->rightGrid();
+  rightGrid->setFocus();
+  rightGrid->selectionModel()->select(
+      QItemSelection(rightGrid->model()->index(1, 0), rightGrid->model()->index(1, 1)),
+      QItemSelectionModel::ClearAndSelect);
+  QApplication::clipboard()->setText("kept");
+  w->popupMenu()->findChild<QAction*>("pmRangeCsvExcel")->trigger();
+  const QString clip = QApplication::clipboard()->text();
+  EXPECT_GE(clip.count('\t'), clip.count('\n'));
+  EXPECT_EQ(clip.count('\n'), 2);
+  EXPECT_FALSE(clip.contains(','));
+  EXPECT_EQ(clip.toStdString(),
+            SjisToUtf8(RankingRangeText(m,
+                                        {static_cast<int>(m.layout().left.size()),
+                                         static_cast<int>(m.layout().left.size()) + 1, 1, 1},
+                                        true)));
+  EXPECT_EQ(static_cast<int>(std::distance(std::filesystem::directory_iterator(dir_.path()),
+                                           std::filesystem::directory_iterator())),
+            before);
   w->close();
 }
 

@@ -12,12 +12,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <filesystem>
 
 #include "../../../../app/ui/session_fixture.h"
 #include "../../../../app/ui/started_program.h"
@@ -27,19 +29,23 @@
 #include "app/ui/wait_window.h"
 #include "devtools/season_span.h"
 #include "foundation/course_flags.h"
+#include "foundation/cp932.h"
 #include "foundation/day_numbers.h"
 #include "foundation/race_keys.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/analysis/card_rankings/time_rank_outputs.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "support/fake_item_dialogs.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
 
@@ -189,7 +195,68 @@ TEST_F(TfmDtrkWindowTest, F6OpensTheRankingOfTheCardsRuns) {
   ASSERT_EQ(Rankings().size(), 1u);
   EXPECT_EQ(program_.window().mdiArea()->activeSubWindow(), t);
 
-  Press(t->grid()->isVisible() ? static_cast<QWidget*>(t->grid()) : t->emptyText(), Qt::Key_Escape);
+  // F8 pops the outputs up; the time-ranking CSV with its header writes one
+  // line a row with a final time after the header.
+  QWidget* focus = t->grid()->isVisible() ? static_cast<QWidget*>(t->grid()) : t->emptyText();
+  Press(focus, Qt::Key_F8);
+  EXPECT_EQ(QApplication::activePopupWidget(), t->outputMenu());
+  t->outputMenu()->close();
+  const std::filesystem::path file = program_.dir() / "time-rank.csv";
+  test::AnswerModal<FileChooserDialog>([file](FileChooserDialog* d) {
+    d->nameEdit()->setText(QString::fromStdString(file.string()));
+    d->accept();
+  });
+  t->outputMenu()->findChild<QAction*>(QStringLiteral("pmTextOut101"))->trigger();
+  test::Settle(program_.window());
+  const std::string csv = test::ReadAll(file);
+  int timed = 0;
+  for (int row : t->rank()->rows()) timed += t->rank()->RowRun(row)->OSTime != 0 ? 1 : 0;
+  ASSERT_GT(timed, 0);
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), timed + 1);
+  EXPECT_EQ(csv, TimeRankCsvText(*t->rank(), card, true));
+  EXPECT_TRUE(SjisToUtf8(csv).starts_with("本レースID,成績レースID,"));
+
+  // "ユーザー★１" shows ★１ and its item-layout dialog: an item taken out
+  // of the chosen list drops its column.
+  test::FakeItemDialogs items;
+  int removed = -1;
+  items.onSelect = [&removed](ItemSelectionDialogRequest& r) {
+    if (r.chosen.size() < 2) return false;
+    removed = r.chosen[1].item;
+    r.chosen.erase(r.chosen.begin() + 1);
+    return true;
+  };
+  t->findChild<QAction*>(QStringLiteral("mmSetUserItem1"))->trigger();
+  test::Settle(program_.window());
+  EXPECT_EQ(t->tabs()->currentIndex(), 8);
+  ASSERT_GE(removed, 0);
+  const std::vector<int>& shown = t->rank()->columns;
+  EXPECT_EQ(std::find(shown.begin(), shown.end(), removed), shown.end());
+  EXPECT_EQ(items.calls, 1);
+  // The race-mark panel reads "印無し" while no mark is chosen; "クリア"
+  // leaves no course group.
+  EXPECT_EQ(t->findChild<QLabel*>(QStringLiteral("plRMark"))->text(), Q(u8"印無し"));
+  t->findChild<QToolButton*>(QStringLiteral("spbClarCourseGroup"))->click();
+  EXPECT_TRUE(t->rank()->cond.courseGroup.empty());
+  // A drag on the splitter under the condition panel sets its height, at
+  // least 4 pixels and at most its controls' height.
+  QWidget* cond = t->findChild<QWidget*>(QStringLiteral("plCond"));
+  QWidget* splitter = t->findChild<QWidget*>(QStringLiteral("Panel2"));
+  ASSERT_NE(splitter, nullptr);
+  const auto drag = [splitter](int y) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, y), splitter->mapToGlobal(QPointF(5, y)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(splitter, &move);
+  };
+  const int tall = cond->height();
+  drag(-20);
+  EXPECT_EQ(cond->height(), tall - 20);
+  drag(-5000);
+  EXPECT_EQ(cond->height(), 4);
+  drag(5000);
+  EXPECT_EQ(cond->height(), cond->sizeHint().height());
+
+  Press(focus, Qt::Key_Escape);
   test::Settle(program_.window());
   EXPECT_TRUE(Rankings().empty());
   EXPECT_FALSE(program_.vlm().History.HasHistoryChild(card.ownNode, "fmDtrk"));
