@@ -7,6 +7,7 @@
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/code_chars.h"
+#include "foundation/data_paths.h"
 #include "foundation/external_files.h"
 #include "foundation/jv_layouts_master.h"
 #include "foundation/number_parse.h"
