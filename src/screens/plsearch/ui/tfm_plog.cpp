@@ -246,15 +246,13 @@ bool TfmPlog::OpenPeriod(WindowHistory::NodeId parent, std::string from, std::st
   SetKeys();
   ShowWindow();
   spbPeriod_->setVisible(true);
-  const bool asked = from.empty() || to.empty();
+  const bool ask = from.empty() || to.empty();
   if (from.empty()) from = StrFormat("%4.4d0101", Shared().CurYear);
   if (to.empty()) to = Shared().Today;
+  // The period is asked before the wait window disables the main window.
+  if (ask && !AskPeriod(this, &from, &to)) return false;
   bool ok = false;
-  WithWait([&](const PlogPoll& poll) {
-    ok = screen_.LoadPeriod(
-        from, to, asked, [this](std::string* a, std::string* b) { return AskPeriod(this, a, b); },
-        poll);
-  });
+  WithWait([&](const PlogPoll& poll) { ok = screen_.LoadPeriod(from, to, false, nullptr, poll); });
   if (!ok) return false;
   Rename(screen_.Caption());
   ShowRows();
@@ -262,12 +260,10 @@ bool TfmPlog::OpenPeriod(WindowHistory::NodeId parent, std::string from, std::st
 }
 
 void TfmPlog::ChangePeriod() {
+  std::string from = screen_.FirstDate, to = screen_.LastDate;
+  if (!AskPeriod(this, &from, &to)) return;
   bool ok = false;
-  WithWait([&](const PlogPoll& poll) {
-    ok = screen_.LoadPeriod(
-        screen_.FirstDate, screen_.LastDate, true,
-        [this](std::string* a, std::string* b) { return AskPeriod(this, a, b); }, poll);
-  });
+  WithWait([&](const PlogPoll& poll) { ok = screen_.LoadPeriod(from, to, false, nullptr, poll); });
   if (ok) Rename(screen_.Caption());
   ShowRows();
 }

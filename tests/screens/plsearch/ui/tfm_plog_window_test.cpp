@@ -1,0 +1,144 @@
+// The race profit-and-loss search on the offscreen platform, in a started
+// program over a generated racing day whose bet memos were saved before
+// their results: the day's search as the race-day menu asks it, the returns
+// against the stored payouts, the lines stored again, the window of the
+// counted races and the period command.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+
+#include "../../../app/ui/session_fixture.h"
+#include "../../../app/ui/started_program.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "bets/judgement.h"
+#include "bets/multi_tickets.h"
+#include "bets/pmem_csv.h"
+#include "bets/pmem_store.h"
+#include "foundation/race_keys.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/plsearch/ui/tfm_plog.h"
+#include "screens/racelist/ui/date_edit8.h"
+#include "screens/racelist/ui/ent_date_r_dialog.h"
+
+namespace zelq {
+namespace {
+
+std::vector<TfmPlog*> PlogWindows(MainWindow& main) {
+  std::vector<TfmPlog*> found;
+  for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) {
+    if (auto* w = qobject_cast<TfmPlog*>(sub)) found.push_back(w);
+  }
+  return found;
+}
+
+TEST(TfmPlogWindowTest, TheDaysBetsTheirLateResultsAndTheCountedRaces) {
+  test::StartedProgram program;
+  program.window().resize(1280, 860);
+  program.window().show();
+  const std::string day = program.RegisterSmallSeason();
+  ASSERT_EQ(day.size(), 6u);
+  TVLM& v = program.vlm();
+  std::string meeting = v.GetDayKaisaiKeys(day).substr(0, 6);
+  ASSERT_EQ(meeting.size(), 6u);
+  for (char& c : meeting) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  // Three races of the day with win tickets on every horse, saved before
+  // their results.
+  std::vector<std::string> ids;
+  for (int race = 1; race <= 3; ++race) {
+    TPmemData memo;
+    memo.RaceKey = meeting + StrFormat("%2.2d", race);
+    memo.Month = day.substr(2, 2);
+    memo.Day = day.substr(4, 2);
+    memo.RunnerCount = 8;
+    TFoList list;
+    for (int h = 1; h <= 18; ++h) {
+      TFoData& fo = AddFo(list);
+      fo.BetType = kFoWin;
+      fo.Horse1 = static_cast<uint8_t>(h);
+      fo.Amount = race;
+    }
+    ASSERT_TRUE(WritePdCsvLine(BuildPmemCsv(memo, list)));
+    ids.push_back(RaceKeyToRaceId(memo.RaceKey, memo.Month + memo.Day));
+  }
+
+  // "本日収支(レース収支検索画面内)" of the race-day menu: the day, no dialog.
+  const std::string day8 = "20" + day;
+  ASSERT_TRUE(v.Screens().Call(DispPlogPeriodReq{day8, day8}, OpenContext{v.GeneralRoot, nullptr}));
+  test::Settle(program.window());
+  std::vector<TfmPlog*> shown = PlogWindows(program.window());
+  ASSERT_EQ(shown.size(), 1u) << (program.messenger().texts().empty()
+                                      ? ""
+                                      : program.messenger().texts().back());
+  TfmPlog* w = shown[0];
+  EXPECT_TRUE(w->gridShown());
+  EXPECT_TRUE(w->periodButton()->isVisible());
+  EXPECT_EQ(w->grid()->model()->rowCount(), 3);
+  int64_t returns = 0;
+  for (const std::string& id : ids) {
+    SCOPED_TRACE(id);
+    TPmemData memo;
+    TFoList list;
+    ASSERT_EQ(ParsePmemCsv(ReadPdCsvLine(id), memo, list), kPmemParsed);
+    // The line now holds the result.
+    ASSERT_NE(memo.Order[0], 0);
+    ExpandMultiFo(list);
+    TallyFoList(memo, list);
+    returns += memo.Return * 10;
+  }
+  EXPECT_GT(returns, 0);
+  QLabel* paid = w->totalLabel(SJ(u8"払戻し計"));
+  ASSERT_NE(paid, nullptr);
+  EXPECT_EQ(paid->text(),
+            ToQString(StrFormat("%10lld", static_cast<long long>(returns))) + Q(u8"円"));
+  EXPECT_EQ(w->grid()->model()->headerData(14, Qt::Horizontal).toString(), Q(u8"    損益"));
+
+  // "ワイド": no race counts, the totals are empty.
+  w->SetTypeChoice(5);
+  EXPECT_TRUE(paid->text().isEmpty());
+  w->SetTypeChoice(0);
+
+  // F6: a second window of the counted races.
+  v.FunctionKeys.Press(6, false);
+  test::Settle(program.window());
+  shown = PlogWindows(program.window());
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1]->grid()->model()->rowCount(), 3);
+  EXPECT_EQ(shown[1]->totalLabel(SJ(u8"払戻し計"))->text(), paid->text());
+  // Closing a window with rows asks first; "いいえ" keeps it.
+  program.messenger().Script(Answer::kNo);
+  shown[1]->close();
+  test::Settle(program.window());
+  ASSERT_EQ(PlogWindows(program.window()).size(), 2u);
+  EXPECT_EQ(program.messenger().texts().back(), SJ(u8" レース収支検索を終了しますか？  "));
+  for (TfmPlog* p : shown) {
+    program.messenger().Script(Answer::kYes);
+    p->close();
+  }
+  test::Settle(program.window());
+  ASSERT_TRUE(PlogWindows(program.window()).empty());
+
+  // "期間指定レース収支検索": the period dialog from 1 January to today.
+  std::string from, to;
+  test::AnswerModal<TfmEntDateR>([&](TfmEntDateR* d) {
+    from = d->edit(EntDateRModel::kStart)->date();
+    to = d->edit(EntDateRModel::kEnd)->date();
+    d->button("spbCancel")->click();
+  });
+  program.window().findAction(QStringLiteral("mmPlogPeriod"))->trigger();
+  test::Settle(program.window());
+  EXPECT_EQ(from, "20240101");
+  EXPECT_EQ(to, "20240601");
+  EXPECT_TRUE(PlogWindows(program.window()).empty());
+}
+
+}  // namespace
+}  // namespace zelq
