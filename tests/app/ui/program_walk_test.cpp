@@ -96,6 +96,7 @@
 #include "app/ui/simple_editor.h"
 #include "app/ui/window_help_view.h"
 #include "bets/bets_state.h"
+#include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
 #include "bets/summary/ui/tfm_psum.h"
 #include "devtools/jv_folder_writer.h"
@@ -125,9 +126,9 @@
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/analysis/card_rankings/time_rank_items.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
-#include "screens/analysis/card_rankings/time_rank_items.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/analysis/tana_ext_index.h"
 #include "screens/analysis/ui/tfm_drnk.h"
@@ -138,6 +139,10 @@
 #include "screens/courses/ui/tfm_drec.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
+#include "screens/extras/ui/tfm_dcml.h"
+#include "screens/extras/ui/tfm_djbt.h"
+#include "screens/extras/ui/tfm_seri.h"
+#include "screens/extras/ui/tfm_slist.h"
 #include "screens/horse/namesearch/ui/duma_grid.h"
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/horse/search/suma_items.h"
@@ -197,6 +202,7 @@
 #include "screens/people/kc_list.h"
 #include "screens/people/ui/tfm_kcdata.h"
 #include "screens/people/ui/tfm_kcsel.h"
+#include "screens/plsearch/ui/tfm_plog.h"
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tfm_vden.h"
@@ -212,6 +218,7 @@
 #include "screens/racelist/sum_engine.h"
 #include "screens/racelist/sum_group.h"
 #include "screens/racelist/sum_word_kinds.h"
+#include "screens/racelist/ui/date_edit8.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_output_menu.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
@@ -229,13 +236,8 @@
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
-#include "screens/extras/ui/tfm_dcml.h"
-#include "screens/extras/ui/tfm_djbt.h"
-#include "screens/extras/ui/tfm_seri.h"
-#include "screens/extras/ui/tfm_slist.h"
-#include "screens/win5/ui/tfm_dlw5.h"
-#include "bets/summary/ui/tfm_psum.h"
 #include "screens/simulation/ui/tfm_simx.h"
+#include "screens/win5/ui/tfm_dlw5.h"
 #include "session_fixture.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
@@ -537,6 +539,14 @@ class ProgramWalkTest : public test::SessionFixture {
       // A bet memo (walked by WalkBetMemo), closed without touching the store.
       if (auto* pmem = qobject_cast<TfmPmem*>(sub); pmem != nullptr && !before.contains(sub)) {
         pmem->mmNoSaveCloseClick();
+        closed = true;
+        continue;
+      }
+      // A race profit-and-loss search (walked by WalkPlog), its rows dropped
+      // so that it closes without its question.
+      if (auto* plog = qobject_cast<TfmPlog*>(sub); plog != nullptr && !before.contains(sub)) {
+        plog->screen().Rows.clear();
+        plog->CloseWindow();
         closed = true;
         continue;
       }
@@ -2935,11 +2945,14 @@ class ProgramWalkTest : public test::SessionFixture {
     // Its dialogs (F4 "結果入力", Ctrl+R "買い目置換") are cancelled as they open.
     closer_.Start();
     PressGuideKeys(w->grid(), state);
-    for (const std::pair<int, Qt::KeyboardModifiers>& k : std::vector<std::pair<int, Qt::KeyboardModifiers>>{
-             {Qt::Key_Insert, Qt::NoModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
-             {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Return, Qt::NoModifier}}) {
-      ExpectActs("bet memo key " + std::to_string(k.first), [&] { Press(w->grid(), k.first, k.second); },
-                 [&, was = state()] { return state() != was; });
+    for (const std::pair<int, Qt::KeyboardModifiers>& k :
+         std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_Insert, Qt::NoModifier},
+                                                            {Qt::Key_Insert, Qt::ShiftModifier},
+                                                            {Qt::Key_V, Qt::ControlModifier},
+                                                            {Qt::Key_Return, Qt::NoModifier}}) {
+      ExpectActs(
+          "bet memo key " + std::to_string(k.first), [&] { Press(w->grid(), k.first, k.second); },
+          [&, was = state()] { return state() != was; });
     }
     // One ticket typed in the tool bar's input line, and both menus opened.
     const FlagString flags = Bets().WindowFlag;
@@ -3483,6 +3496,65 @@ class ProgramWalkTest : public test::SessionFixture {
     out->close();
     w->close();
     test::Settle(main);
+  }
+
+  // The race profit-and-loss search from "期間指定レース収支検索" over bet memos
+  // written for the first three races of the sample's first racing day: the
+  // period dialog set to that day, the race-limit panel shown, F6's window of the
+  // counted races, both closed with their question answered.
+  void WalkPlog() {
+    MainWindow& main = session_->window();
+    TVLM& v = session_->vlm();
+    // The sample's first racing day, of last year.
+    std::string day = "20230101", meeting;
+    for (int n = 0; n < 731 && meeting.empty(); ++n) {
+      meeting = v.GetDayKaisaiKeys(day.substr(2)).substr(0, 6);
+      if (meeting.empty()) day = NextDayYyyymmdd(day);
+    }
+    ASSERT_EQ(meeting.size(), 6u);
+    for (char& c : meeting) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (int race = 1; race <= 3; ++race) {
+      TPmemData memo;
+      memo.RaceKey = meeting + StrFormat("%2.2d", race);
+      memo.Month = day.substr(4, 2);
+      memo.Day = day.substr(6, 2);
+      memo.RunnerCount = 8;
+      TFoList list;
+      for (int h = 1; h <= 8; ++h) {
+        TFoData& fo = AddFo(list);
+        fo.BetType = kFoWin;
+        fo.Horse1 = static_cast<uint8_t>(h);
+        fo.Amount = race;
+      }
+      ASSERT_TRUE(WritePdCsvLine(BuildPmemCsv(memo, list)));
+    }
+    test::AnswerModal<TfmEntDateR>([this, day](TfmEntDateR* period) {
+      CheckWindow(period, "the period dialog of the profit-and-loss search");
+      period->edit(EntDateRModel::kStart)->setDate(day);
+      period->edit(EntDateRModel::kEnd)->setDate(day);
+      period->button("spbOK")->click();
+    });
+    main.findAction(QStringLiteral("mmPlogPeriod"))->trigger();
+    test::Settle(main);
+    ASSERT_EQ(Windows<TfmPlog>().size(), 1u) << LastMessage();
+    TfmPlog* w = Windows<TfmPlog>()[0];
+    EXPECT_EQ(w->grid()->model()->rowCount(), 3);
+    CheckWindow(w, "the race profit-and-loss search");
+    if (pictures_) Screenshot(w, "race-pl-search");
+    w->SetLimitEnabled(true);
+    CheckWindow(w, "the race profit-and-loss search's race-limit panel");
+    w->SetLimitEnabled(false);
+    w->SetTypeChoice(1);
+    w->SetTypeChoice(0);
+    v.FunctionKeys.Press(6, false);
+    test::Settle(main);
+    ASSERT_EQ(Windows<TfmPlog>().size(), 2u) << LastMessage();
+    for (TfmPlog* p : Windows<TfmPlog>()) {
+      messenger_.Script(Answer::kYes);
+      p->close();
+    }
+    test::Settle(main);
+    EXPECT_TRUE(Windows<TfmPlog>().empty());
   }
 
   // The WIN5 data list from the main tool bar's "WIN5データ": the question
@@ -7137,6 +7209,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkSireLines();
   WalkTrainingVideos();
   WalkPsum();
+  WalkPlog();
   WalkSimulation();
   WalkCourseRecords();
   WalkTimeAnalysis();

@@ -22,8 +22,13 @@ namespace zelq {
 void TfmPlog::BuildLimitPanel(QWidget* body) {
   pnlGentei_ = new QWidget(body);
   pnlGentei_->setObjectName(QStringLiteral("pnlGentei"));
-  auto* row = new QHBoxLayout(pnlGentei_);
-  row->setContentsMargins(2, 0, 2, 0);
+  // Two lines: the race's facts, then its class, rules and race mark.
+  auto* lines = new QVBoxLayout(pnlGentei_);
+  lines->setContentsMargins(2, 0, 2, 0);
+  auto* row = new QHBoxLayout;
+  auto* second = new QHBoxLayout;
+  lines->addLayout(row);
+  lines->addLayout(second);
   const auto changed = [this] { Retotal(); };
   const auto toggle = [&](const char8_t* caption, bool down) {
     auto* b = new QToolButton(pnlGentei_);
@@ -77,6 +82,8 @@ void TfmPlog::BuildLimitPanel(QWidget* body) {
   edTosuHigh_ = spin(1, 28, 1, 28);
   static const char8_t* const kGoing[4] = {u8"良", u8"稍", u8"重", u8"不"};
   for (int i = 0; i < 4; ++i) going_[static_cast<size_t>(i)] = toggle(kGoing[i], true);
+  row->addStretch(1);
+  row = second;
   ckbClass_ = check(u8"クラス");
   cbxClass_ = combo(
       {u8"未勝利", u8"新馬", u8"500万", u8"1000万", u8"1600万", u8"ｵｰﾌﾟﾝ", u8"G3", u8"G2", u8"G1"});

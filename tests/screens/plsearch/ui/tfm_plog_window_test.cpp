@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -28,6 +29,8 @@
 #include "screens/plsearch/ui/tfm_plog.h"
 #include "screens/racelist/ui/date_edit8.h"
 #include "screens/racelist/ui/ent_date_r_dialog.h"
+#include "userdata/marks_race.h"
+#include "userdata/ui/race_mark_dialog.h"
 
 namespace zelq {
 namespace {
@@ -100,6 +103,21 @@ TEST(TfmPlogWindowTest, TheDaysBetsTheirLateResultsAndTheCountedRaces) {
   EXPECT_EQ(paid->text(),
             ToQString(StrFormat("%10lld", static_cast<long long>(returns))) + Q(u8"円"));
   EXPECT_EQ(w->grid()->model()->headerData(14, Qt::Horizontal).toString(), Q(u8"    損益"));
+
+  // A double click on "R印2": the chooser's second mark is stored as the
+  // race's kind-2 mark and shown.
+  test::AnswerModal<RaceMarkDialog>([](RaceMarkDialog* d) {
+    d->markList()->setCurrentRow(1);
+    d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+  });
+  const QModelIndex markCell = w->grid()->model()->index(0, 5);
+  w->grid()->setCurrentIndex(markCell);
+  emit w->grid()->doubleClicked(markCell);
+  test::Settle(program.window());
+  const std::string stored = GetRaceMark(w->RowAt(0)->RaceKey8, 2);
+  ASSERT_EQ(stored.size(), 6u);
+  EXPECT_EQ(stored.substr(2), v.Mark.RaceMarks.substr(4, 4));
+  EXPECT_EQ(markCell.data().toString(), ToQString(stored.substr(2, 4)));
 
   // "ワイド": no race counts, the totals are empty.
   w->SetTypeChoice(5);
