@@ -7,6 +7,7 @@
 #include <array>
 
 #include "app/tvlm.h"
+#include "bets/bet_files.h"
 #include "bets/bets_state.h"
 #include "bets/judgement.h"
 #include "bets/multi_tickets.h"
@@ -77,7 +78,7 @@ std::string PlogScreen::WaitText(std::string_view date8, std::string_view raceKe
 }
 
 bool PlogScreen::BuildRow(TPlogData& row, std::string_view raceKey, std::string_view ra,
-                          std::string_view entries, std::string_view line) {
+                          std::string_view entries, std::string_view line, std::string* rebuilt) {
   row = TPlogData{};
   const jv::RaView r(ra);
   row.RaceKey8 = std::string(raceKey.substr(0, std::min<size_t>(raceKey.size(), 8)));
@@ -119,10 +120,11 @@ bool PlogScreen::BuildRow(TPlogData& row, std::string_view raceKey, std::string_
         FillPmemFromOdds(memo_, odds);
         if (Bets().WindowFlag.IsOn(16) && memo_.Order[0] != 0) ExpandMultiFo(tickets_);
         TallyFoList(memo_, tickets_);
-        // The store rewrites the month file whole through a temporary file;
-        // a line it refuses leaves the stored one as it was.
-        const std::string rebuilt = BuildPmemCsv(memo_, tickets_);
-        if (rebuilt.find_first_of("\r\n") == std::string::npos) WritePdCsvLine(rebuilt);
+        // The store takes no line holding a line break.
+        std::string line2 = BuildPmemCsv(memo_, tickets_);
+        if (rebuilt != nullptr && line2.find_first_of("\r\n") == std::string::npos) {
+          *rebuilt = std::move(line2);
+        }
       }
     }
     ExpandMultiFo(tickets_);
@@ -135,25 +137,57 @@ bool PlogScreen::LoadRace(std::string_view date8, std::string_view raceKey) {
   const std::string_view key = TrimView(raceKey).substr(0, 8);
   if (key.empty() || date8.size() != 8) return false;
   const std::string id = RaceKeyToRaceId(key, date8.substr(4, 4));
-  if (id.size() != 16) return false;
-  const std::string line = ReadPdCsvLine(id);
-  if (line.empty()) return false;
+  if (id.size() != 16 || !IsRaceId(id)) return false;
+  PlogMonthFile& month = MonthFile(PdCsvFileName(id));
+  const int at = FindBetLine(month.lines, PartOf(id, race_id::Race));
+  if (at < 0) return false;
   std::string ra, entries;
   if (!Store().ReadRaceIndexEntries(key, ra, entries) || !ra.starts_with("RA")) return false;
   TPlogData row;
-  if (!BuildRow(row, key, ra, entries, line)) return false;
+  std::string rebuilt;
+  const bool staked =
+      BuildRow(row, key, ra, entries, month.lines[static_cast<size_t>(at)], &rebuilt);
+  // A month file that did not read is never written over.
+  if (!rebuilt.empty() && month.readable) {
+    month.lines[static_cast<size_t>(at)] = std::move(rebuilt);
+    month.changed = true;
+  }
+  // A race read on its own stores its line at once; a list load at its end.
+  if (!listLoading_) SaveMonthFiles();
+  if (!staked) return false;
   Rows.push_back(std::move(row));
   return true;
 }
 
+PlogScreen::PlogMonthFile& PlogScreen::MonthFile(const std::string& fileName) {
+  auto found = months_.find(fileName);
+  if (found != months_.end()) return found->second;
+  PlogMonthFile& month = months_[fileName];
+  month.readable = LoadBetFileLines(fileName, &month.lines) != BetFileState::kUnreadable;
+  return month;
+}
+
+bool PlogScreen::SaveMonthFiles() {
+  bool saved = true;
+  for (auto& [fileName, month] : months_) {
+    if (month.changed && !SaveBetFileLines(Vlm().PmemDir, fileName, month.lines)) saved = false;
+  }
+  months_.clear();
+  return saved;
+}
+
 void PlogScreen::LoadRaceList(const std::vector<std::string>& input, const PlogPoll& poll) {
   const std::vector<std::string> work = PlogWorkLines(input, Shared().calendar());
+  listLoading_ = true;
   for (auto it = work.rbegin(); it != work.rend(); ++it) {
     if (static_cast<int>(Rows.size()) >= MaxRows) break;
     const PlogWorkRace race = PlogWorkRaceOf(*it);
     if (poll && poll(WaitText(race.Date8, race.RaceKey, static_cast<int>(Rows.size())))) break;
     LoadRace(race.Date8, race.RaceKey);
   }
+  listLoading_ = false;
+  // A failed save has shown its message; the stored lines stay as they were.
+  SaveMonthFiles();
 }
 
 void PlogScreen::OpenRaces(const std::vector<std::string>& input, const PlogPoll& poll) {

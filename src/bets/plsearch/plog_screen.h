@@ -6,6 +6,7 @@
 // display order and the totals.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,12 +51,14 @@ class PlogScreen {
   // no race record or no runner index, or a row without stake.
   bool LoadRace(std::string_view date8, std::string_view raceKey);
   // The row of a race from its race record, runner index and bet line; the
-  // memo is judged against the stored result first when it holds none.
-  // False when the row has no stake.
+  // memo is judged against the stored result first when it holds none, and
+  // *rebuilt (when given) takes its line to store again. False when the row
+  // has no stake.
   bool BuildRow(TPlogData& row, std::string_view raceKey, std::string_view ra,
-                std::string_view entries, std::string_view line);
+                std::string_view entries, std::string_view line, std::string* rebuilt = nullptr);
   // Reads the races of the input lines (newest first) until the poll says
-  // stop or the rows are full; the rows read so far stay.
+  // stop or the rows are full; the rows read so far stay. The lines that took
+  // their results are stored at the end, each month file rewritten once.
   void LoadRaceList(const std::vector<std::string>& input, const PlogPoll& poll);
   // OpenRaces: clears the rows, reads the list, remembers it, totals.
   void OpenRaces(const std::vector<std::string>& input, const PlogPoll& poll);
@@ -88,7 +91,17 @@ class PlogScreen {
 
  private:
   void FindPeriod();
+  // The month files read by a load, and whether a line of each changed.
+  struct PlogMonthFile {
+    std::vector<std::string> lines;
+    bool readable = true;
+    bool changed = false;
+  };
+  PlogMonthFile& MonthFile(const std::string& fileName);
+  bool SaveMonthFiles();
 
+  std::map<std::string, PlogMonthFile> months_;
+  bool listLoading_ = false;
   TPmemData memo_;
   TFoList tickets_;
   bool periodLoaded_ = false;

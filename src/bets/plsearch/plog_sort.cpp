@@ -92,13 +92,15 @@ std::vector<TPlogData*> PlogDisplayOrder(std::vector<TPlogData>& rows, const Plo
   std::vector<std::pair<std::string, TPlogData*>> keyed;
   keyed.reserve(rows.size());
   for (TPlogData& row : rows) {
-    keyed.emplace_back(order.Sorted ? PlogSortText(row, order.Column, typeChoice) : std::string(),
-                       &row);
+    // Folded once, so that the sort compares plain bytes (as CompareTextCI
+    // would the unfolded texts).
+    keyed.emplace_back(
+        order.Sorted ? UpperCaseSjis(PlogSortText(row, order.Column, typeChoice)) : std::string(),
+        &row);
   }
   if (order.Sorted) {
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-      return CompareTextCI(a.first, b.first) < 0;
-    });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
   }
   std::vector<TPlogData*> shown;
   shown.reserve(keyed.size());

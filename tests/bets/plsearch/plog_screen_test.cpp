@@ -15,6 +15,7 @@
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
+#include "support/faulty_file_system.h"
 
 namespace zelq {
 namespace {
@@ -74,6 +75,27 @@ TEST_F(PlogScreenTest, ALateResultIsLoadedStoredAgainAndShown) {
   s.ShowTotals();
   ASSERT_EQ(s.Shown.size(), 1u);
   EXPECT_EQ(TrimView(PlogCellOf(s, row, 13).text), std::to_string(row.PayAll));
+}
+
+TEST_F(PlogScreenTest, AFailedRewriteKeepsTheStoredLines) {
+  const std::vector<std::string> ids = RegisterSeasonDay();
+  ASSERT_GE(ids.size(), 2u);
+  WriteWithoutResult(ids[0]);
+  WriteWithoutResult(ids[1]);
+  const std::string before0 = ReadPdCsvLine(ids[0]), before1 = ReadPdCsvLine(ids[1]);
+  test::FaultyFileSystem fs;
+  fs.failWritesTo = "PD" + ids[0].substr(0, 6);
+  env_.vlm().set_files(&fs);
+  const size_t shown = Messages().size();
+  PlogScreen s;
+  const std::string date = ids[0].substr(0, 8);
+  s.OpenRaces({date + RaceIdToRaceKey(ids[0]), date + RaceIdToRaceKey(ids[1])}, nullptr);
+  env_.vlm().set_files(nullptr);
+  // The rows still show the returns; the failure was said.
+  EXPECT_EQ(s.Rows.size(), 2u);
+  EXPECT_GT(Messages().size(), shown);
+  EXPECT_EQ(ReadPdCsvLine(ids[0]), before0);
+  EXPECT_EQ(ReadPdCsvLine(ids[1]), before1);
 }
 
 TEST_F(PlogScreenTest, APeriodOfOneDayTakesItsCaption) {
