@@ -8,55 +8,35 @@
 //   the stored result and written back (one run, since it rewrites them).
 #include <benchmark/benchmark.h>
 
-#include <cctype>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "bench_store.h"
-#include "bets/bet_files.h"
-#include "bets/fo_data.h"
+#include "bet_memos.h"
 #include "bets/plsearch/plog_screen.h"
-#include "bets/pmem_csv.h"
 #include "foundation/date_steps.h"
 
 namespace {
 
 using zelq::bench::BenchStore;
 
-// Writes a memo of five tickets without its result for every race of the
-// days from..to the calendar holds; gives the number of races.
-int WritePlogMemos(BenchStore& store, const std::string& from, const std::string& to) {
-  std::map<std::string, std::vector<std::string>> months;
-  int races = 0;
-  for (std::string day = from; !day.empty() && day <= to; day = zelq::NextDayYyyymmdd(day)) {
-    const std::string keys = store.vlm->GetDayKaisaiKeys(day.substr(2));
-    for (size_t at = 0; at + 6 <= keys.size(); at += 6) {
-      std::string meeting = keys.substr(at, 6);
-      for (char& c : meeting) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      for (int race = 1; race <= 12; ++race) {
-        zelq::TPmemData memo;
-        memo.RaceKey = meeting + zelq::StrFormat("%2.2d", race);
-        memo.Month = day.substr(4, 2);
-        memo.Day = day.substr(6, 2);
-        memo.RunnerCount = 16;
-        zelq::TFoList list;
-        for (int t = 0; t < 5; ++t) {
-          zelq::TFoData& fo = zelq::AddFo(list);
-          fo.BetType = static_cast<uint8_t>(t < 3 ? zelq::kFoWin : zelq::kFoQuinella);
-          fo.Horse1 = static_cast<uint8_t>(t < 3 ? t + 1 : 1);
-          fo.Horse2 = static_cast<uint8_t>(t < 3 ? 0 : t - 1);
-          fo.Amount = 1 + t % 3;
-        }
-        months[day.substr(0, 6)].push_back(zelq::BuildPmemCsv(memo, list));
-        ++races;
-      }
-    }
+// A memo of five tickets: three win tickets and two quinellas.
+void FillPlogTickets(zelq::TFoList& list) {
+  for (int t = 0; t < 5; ++t) {
+    zelq::TFoData& fo = zelq::AddFo(list);
+    fo.BetType = static_cast<uint8_t>(t < 3 ? zelq::kFoWin : zelq::kFoQuinella);
+    fo.Horse1 = static_cast<uint8_t>(t < 3 ? t + 1 : 1);
+    fo.Horse2 = static_cast<uint8_t>(t < 3 ? 0 : t - 1);
+    fo.Amount = 1 + t % 3;
   }
-  for (const auto& [yyyymm, lines] : months) {
-    zelq::SaveBetFileLines(store.vlm->PmemDir, store.vlm->PmemDir + "PD" + yyyymm + ".CSV", lines);
-  }
-  return races;
+}
+
+// The "yymmdd" days from..to ("yyyymmdd").
+std::vector<std::string> PlogDays(const std::string& from, const std::string& to) {
+  std::vector<std::string> days;
+  for (std::string day = from; !day.empty() && day <= to; day = zelq::NextDayYyyymmdd(day))
+    days.push_back(day.substr(2));
+  return days;
 }
 
 struct PlogSeasons {
@@ -66,7 +46,7 @@ struct PlogSeasons {
   explicit PlogSeasons(int seasons)
       : from(zelq::StrFormat("%4.4d0101", 2025 - seasons)), to("20241231") {
     store.RegisterSeasons(2025 - seasons, 2024, {"RA", "SE", "HR"});
-    races = WritePlogMemos(store, from, to);
+    races = zelq::bench::WriteDayMemos(store, PlogDays(from, to), FillPlogTickets);
   }
   bool Load(zelq::PlogScreen& s) const { return s.LoadPeriod(from, to, false, nullptr, nullptr); }
 };

@@ -225,7 +225,7 @@ void TfmPlog::WithWait(Job&& job) {
   reading_ = false;
 }
 
-void TfmPlog::OpenRaces(WindowHistory::NodeId parent, const std::vector<std::string>& races) {
+void TfmPlog::Begin(WindowHistory::NodeId parent) {
   TVLM& v = Vlm();
   resize(std::max(400, v.ClientWidthLimit()), std::max(300, v.ClientHeightLimit()));
   move(ChildLeftDefault(), ChildTopDefault());
@@ -233,18 +233,16 @@ void TfmPlog::OpenRaces(WindowHistory::NodeId parent, const std::vector<std::str
   ApplyLayout();
   SetKeys();
   ShowWindow();
+}
+
+void TfmPlog::OpenRaces(WindowHistory::NodeId parent, const std::vector<std::string>& races) {
+  Begin(parent);
   WithWait([&](const PlogPoll& poll) { screen_.OpenRaces(races, poll); });
   ShowRows();
 }
 
 bool TfmPlog::OpenPeriod(WindowHistory::NodeId parent, std::string from, std::string to) {
-  TVLM& v = Vlm();
-  resize(std::max(400, v.ClientWidthLimit()), std::max(300, v.ClientHeightLimit()));
-  move(ChildLeftDefault(), ChildTopDefault());
-  Register(parent, kPlogImage, SJ(u8"レース収支検索"));
-  ApplyLayout();
-  SetKeys();
-  ShowWindow();
+  Begin(parent);
   spbPeriod_->setVisible(true);
   const bool ask = from.empty() || to.empty();
   if (from.empty()) from = StrFormat("%4.4d0101", Shared().CurYear);

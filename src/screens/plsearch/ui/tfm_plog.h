@@ -64,6 +64,8 @@ class TfmPlog : public ScreenWindow, public RefreshReceiver {
   bool CanCloseScreen() override;
 
  private:
+  // Joins the window history under `parent`, at the default child place.
+  void Begin(WindowHistory::NodeId parent);
   void BuildMenus(QWidget* body);
   void BuildTools(QWidget* body);
   void BuildLimitPanel(QWidget* body);
