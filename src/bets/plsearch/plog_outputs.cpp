@@ -3,12 +3,17 @@
 
 #include <array>
 
+#include "app/tvlm.h"
 #include "bets/bet_outputs.h"
 #include "bets/plsearch/plog_tally.h"
+#include "bets/summary/psum_settings.h"
 #include "foundation/course_flags.h"
 #include "foundation/csv_fields.h"
 #include "foundation/date_texts.h"
+#include "foundation/file_chooser.h"
 #include "foundation/finish_codes.h"
+#include "foundation/item_settings.h"
+#include "foundation/output_files.h"
 #include "foundation/output_ids.h"
 #include "foundation/race_key_text.h"
 #include "foundation/race_keys.h"
@@ -311,6 +316,56 @@ std::vector<std::string> PlogBoughtHorses(const PlogScreen& s, bool place) {
     }
   }
   return work;
+}
+
+bool mmPmemOutCSVClick(const PlogScreen& s, bool tickets, bool passingOnly) {
+  if (s.Rows.empty()) return false;
+  const std::string name = SelectCsvOutputFile(SJ(u8"CSV形式一括出力ファイル名の指定"), {});
+  if (name.empty()) return false;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 0)) return false;
+  TVLM& v = Vlm();
+  const bool title = PsumSettings().WindowFlag.IsOn(psum_flag::kPlogCsvTitle);
+  int written = 0;
+  v.BeginProgress(1);
+  file.Write(tickets ? PlogTicketCsvText(s, passingOnly, title, &written)
+                     : PlogRaceCsvText(s, passingOnly, title, &written));
+  v.EndProgress();
+  const bool closed = file.Close();
+  if (written == 0) v.messenger().Show(SJ(u8"出力するレースがありませんでした"));
+  return closed && written > 0;
+}
+
+bool ChoosePlogCsvItems() {
+  std::array<int, kPlogCsvItems> order{};
+  std::array<std::string, kPlogCsvItems> names;
+  for (int i = 0; i < kPlogCsvItems; ++i) {
+    order[static_cast<size_t>(i)] = i;
+    names[static_cast<size_t>(i)] = PlogCsvItemName(i);
+  }
+  std::string& setting = PsumSettings().CsvOutFieldFlag;
+  std::string choice = setting.empty() ? std::string(kPlogCsvItemsDefault) : setting;
+  if (!SelectItemSet(choice, order, kPlogCsvItems - 1, 0, {}, kPlogCsvItemsDefault,
+                     kPlogCsvItems - 1, names)) {
+    return false;
+  }
+  setting = choice;
+  return true;
+}
+
+bool pmPlogOutCCsvClick(const PlogScreen& s, bool passingOnly) {
+  if (s.Rows.empty()) return false;
+  const std::string name = SelectCsvOutputFile(SJ(u8"ユーザー設定CSV形式出力ファイル名の指定"), {});
+  if (name.empty()) return false;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 0)) return false;
+  const FlagString& flags = PsumSettings().WindowFlag;
+  const std::vector<int> items =
+      PlogCsvItems(PsumSettings().CsvOutFieldFlag.empty() ? std::string(kPlogCsvItemsDefault)
+                                                          : PsumSettings().CsvOutFieldFlag);
+  file.Write(PlogUserCsvText(s, items, flags.IsOn(psum_flag::kPlogUserTab) ? '\t' : ',',
+                             flags.IsOn(psum_flag::kPlogUserTitle), passingOnly));
+  return file.Close();
 }
 
 }  // namespace zelq

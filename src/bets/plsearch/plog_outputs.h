@@ -47,4 +47,15 @@ std::string SummaryText(const PlogScreen& s);
 // the work data "<race key><horse %2.2d><stake %8d>".
 std::vector<std::string> PlogBoughtHorses(const PlogScreen& s, bool place);
 
+// mmPmemOutCSVClick: the race CSV (or the ticket CSV) to a file asked for,
+// with its title line while [PSUM] character 8 is on; "(選択レース)" only
+// the passing rows. "出力するレースがありませんでした" when no race was written.
+bool mmPmemOutCSVClick(const PlogScreen& s, bool tickets, bool passingOnly);
+// "　[設定] ユーザー設定CSV形式出力の項目の設定": the item dialog over the 26
+// items from [PSUM] CsvOutFieldFlag (or items 00-17); a confirmed choice is
+// stored there.
+bool ChoosePlogCsvItems();
+// pmPlogOutCCsvClick: the user CSV of the chosen items to a file asked for.
+bool pmPlogOutCCsvClick(const PlogScreen& s, bool passingOnly);
+
 }  // namespace zelq

@@ -31,7 +31,10 @@
 #include "app/ui/wait_window.h"
 #include "bets/bets_state.h"
 #include "bets/plsearch/plog_cells.h"
+#include "bets/plsearch/plog_outputs.h"
 #include "bets/summary/psum_settings.h"
+#include "foundation/clipboard.h"
+#include "foundation/input_dialogs.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/run_texts.h"
 #include "foundation/screen_scale.h"
@@ -45,10 +48,6 @@
 #include "userdata/marks_race.h"
 
 namespace zelq {
-
-namespace plog_flag {
-inline constexpr int kLarge = 12;  // [PSUM] WindowFlag: "この画面の表以外の文字等をを拡大する"
-}  // namespace plog_flag
 
 class PlogModel : public QAbstractTableModel {
  public:
@@ -106,24 +105,22 @@ TfmPlog::TfmPlog(QWidget* parent) : ScreenWindow("fmPLOG", parent) {
   });
   connect(dgPlog1_, &QTableView::doubleClicked, this,
           [this](const QModelIndex& i) { OpenCell(i.row(), i.column()); });
-  mmLarge_->setChecked(PsumSettings().WindowFlag.IsOn(plog_flag::kLarge));
+  mmLarge_->setChecked(PsumSettings().WindowFlag.IsOn(psum_flag::kPlogLarge));
   Vlm().receivers().Add(this);
 }
 
 TfmPlog::~TfmPlog() {
   Vlm().receivers().Remove(this);
-  PsumSettings().WindowFlag.SetOn(plog_flag::kLarge, mmLarge_->isChecked());
+  PsumSettings().WindowFlag.SetOn(psum_flag::kPlogLarge, mmLarge_->isChecked());
 }
 
 void TfmPlog::BuildMenus(QWidget* body) {
   auto* bar = new QMenuBar(body);
   QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
   file->addAction(Q(u8"有効データを別画面で一覧"), this, [this] { mmDispGenteiClick(); });
-  file->addAction(Q(u8"券種別的中最高配当一覧"), this,
-                  [this] { NotBuilt(u8"券種別的中最高配当一覧"); });
-  file->addAction(Q(u8"テキスト出力"), this, [this] { NotBuilt(u8"テキスト出力"); });
-  file->addAction(Q(u8"集計値をクリップボードにコピーする"), this,
-                  [this] { NotBuilt(u8"集計値をクリップボードにコピーする"); });
+  file->addAction(Q(u8"券種別的中最高配当一覧"), this, [this] { mmDispHighScoreClick(); });
+  file->addAction(Q(u8"テキスト出力"), this, [this] { ShowOutputMenu(); });
+  file->addAction(Q(u8"集計値をクリップボードにコピーする"), this, [this] { CopySummary(); });
   file->addSeparator();
   mmGentei_ = file->addAction(Q(u8"レース限定機能を使用する"));
   mmGentei_->setCheckable(true);
@@ -133,6 +130,15 @@ void TfmPlog::BuildMenus(QWidget* body) {
   connect(mmLarge_, &QAction::triggered, this, [this] { ApplyLayout(); });
   file->addSeparator();
   file->addAction(Q(u8"収支検索を閉じる(&X)"), this, [this] { close(); });
+  QMenu* search = bar->addMenu(Q(u8"検索(&S)"));
+  search
+      ->addAction(Q(u8"単勝購入馬をレース検索で一覧する"), this,
+                  [this] { ListBoughtHorses(false); })
+      ->setObjectName(QStringLiteral("mmTanList"));
+  search
+      ->addAction(Q(u8"複勝購入馬をレース検索で一覧する"), this, [this] { ListBoughtHorses(true); })
+      ->setObjectName(QStringLiteral("mmFukuList"));
+  BuildOutputMenu();
   static_cast<QVBoxLayout*>(body->layout())->setMenuBar(bar);
 }
 
@@ -178,6 +184,10 @@ void TfmPlog::BuildTools(QWidget* body) {
       ToQString(SJ(u8"勝敗ボーダー回収率 : ") + StrFormat("%3d%%", screen_.BorderRate)), body);
   tools->addWidget(border_);
   tools->addStretch(1);
+  spbOut_ = new QPushButton(Q(u8"出力"), body);
+  spbOut_->setObjectName(QStringLiteral("spbOut"));
+  connect(spbOut_, &QPushButton::clicked, this, [this] { ShowOutputMenu(); });
+  tools->addWidget(spbOut_);
   auto* exit = new QPushButton(Q(u8"閉じる"), body);
   exit->setObjectName(QStringLiteral("spbExit"));
   exit->setToolTip(Q(u8"収支検索処理を終了する"));
@@ -345,8 +355,64 @@ void TfmPlog::OpenCell(int gridRow, int column) {
                        OpenContext{node(), this});
 }
 
-void TfmPlog::NotBuilt(const char8_t* what) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what));
+void TfmPlog::BuildOutputMenu() {
+  outMenu_ = new QMenu(this);
+  outMenu_->setObjectName(QStringLiteral("pmPlogOut"));
+  const auto item = [this](const char* name, const char8_t* caption, auto act) {
+    QAction* a = outMenu_->addAction(Q(caption), this, act);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+  };
+  const auto toggle = [&](const char* name, const char8_t* caption, int flag) {
+    QAction* a =
+        item(name, caption, [flag](bool on) { PsumSettings().WindowFlag.SetOn(flag, on); });
+    a->setCheckable(true);
+    connect(outMenu_, &QMenu::aboutToShow, a,
+            [a, flag] { a->setChecked(PsumSettings().WindowFlag.IsOn(flag)); });
+  };
+  item("pmPlogOutCCsv1", u8"ユーザー設定CSV形式出力(選択レース)",
+       [this] { pmPlogOutCCsvClick(screen_, true); });
+  item("pmPlogOutCCsv0", u8"ユーザー設定CSV形式出力(全レース)",
+       [this] { pmPlogOutCCsvClick(screen_, false); });
+  toggle("pmPlogUserTitle", u8"　[設定] 項目名を付加する", psum_flag::kPlogUserTitle);
+  toggle("pmPlogUserTab", u8"　[設定] タブ区切りにする(エクセル貼付け用)", psum_flag::kPlogUserTab);
+  item("pmPlogUserItems", u8"　[設定] ユーザー設定CSV形式出力の項目の設定", [this] {
+    if (ChoosePlogCsvItems()) ShowOutputMenu();
+  });
+  outMenu_->addSeparator();
+  item("pmPlogOutCsv3", u8"レース収支CSV形式出力(選択レース)",
+       [this] { mmPmemOutCSVClick(screen_, false, true); });
+  item("pmPlogOutCsv2", u8"レース収支CSV形式出力(全レース)",
+       [this] { mmPmemOutCSVClick(screen_, false, false); });
+  item("pmPlogOutCsv1", u8"買い目CSV形式出力(選択レース)",
+       [this] { mmPmemOutCSVClick(screen_, true, true); });
+  item("pmPlogOutCsv0", u8"買い目CSV形式出力(全レース)",
+       [this] { mmPmemOutCSVClick(screen_, true, false); });
+  toggle("pmPlogCsvTitle", u8"　[設定]　項目名を付加する", psum_flag::kPlogCsvTitle);
+  outMenu_->addSeparator();
+  item("pmPlogCopy", u8"集計値をクリップボードにコピーする", [this] { CopySummary(); });
+}
+
+void TfmPlog::ShowOutputMenu() {
+  if (screen_.Rows.empty()) {
+    Vlm().messenger().Show(SJ(u8"データがありません"));
+    return;
+  }
+  outMenu_->popup(spbOut_->mapToGlobal(QPoint(0, spbOut_->height())));
+}
+
+void TfmPlog::mmDispHighScoreClick() { ShowDataDump(HighScoreText(screen_), SJ(u8"的中最高配当")); }
+
+void TfmPlog::CopySummary() { CopyToClipboard(SummaryText(screen_)); }
+
+void TfmPlog::ListBoughtHorses(bool place) {
+  DispRaceListDlogReq req;
+  req.workData = PlogBoughtHorses(screen_, place);
+  if (req.workData.empty()) {
+    Vlm().messenger().Show(SJ(u8"有効なデータがありません."));
+    return;
+  }
+  Vlm().Screens().Call(req, OpenContext{node(), this});
 }
 
 void TfmPlog::ApplyLayout() {
@@ -399,13 +465,13 @@ void TfmPlog::SetKeys() {
             mmDispGenteiClick();
             break;
           case 7:
-            NotBuilt(u8"券種別的中最高配当一覧");
+            mmDispHighScoreClick();
             break;
           case 8:
-            NotBuilt(u8"テキスト出力");
+            ShowOutputMenu();
             break;
           case 28:
-            NotBuilt(u8"集計値をクリップボードにコピーする");
+            CopySummary();
             break;
           case 12:
             close();

@@ -15,6 +15,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
@@ -45,6 +46,15 @@ class TfmPlog : public ScreenWindow, public RefreshReceiver {
   void ChangePeriod();
   // "有効データを別画面で一覧".
   void mmDispGenteiClick();
+  // F8 "出力": the output menu; "データがありません" without rows.
+  void ShowOutputMenu();
+  // F7: "的中最高配当".
+  void mmDispHighScoreClick();
+  // Shift+F8: the totals text to the clipboard.
+  void CopySummary();
+  // "単勝購入馬をレース検索で一覧する" / "複勝…": the race list of the horses.
+  void ListBoughtHorses(bool place);
+  QMenu* outputMenu() const { return outMenu_; }
   void SetTypeChoice(int choice);
   void SetLimitEnabled(bool on);
   // A double click on a data cell (0-based grid row).
@@ -75,7 +85,7 @@ class TfmPlog : public ScreenWindow, public RefreshReceiver {
   void Retotal();
   void ApplyLayout();
   void SetKeys();
-  void NotBuilt(const char8_t* what);
+  void BuildOutputMenu();
   void ChooseFilterMark();
   void AreaChanged();
   template <class Job>
@@ -88,6 +98,8 @@ class TfmPlog : public ScreenWindow, public RefreshReceiver {
   QLabel* empty_ = nullptr;
   std::array<QToolButton*, 9> typeButtons_{};
   QPushButton* spbPeriod_ = nullptr;
+  QPushButton* spbOut_ = nullptr;
+  QMenu* outMenu_ = nullptr;
   QToolButton* spbGentei_ = nullptr;
   QComboBox* cbxArea_ = nullptr;
   QLabel* border_ = nullptr;

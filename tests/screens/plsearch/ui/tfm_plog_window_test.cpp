@@ -6,29 +6,41 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <filesystem>
+#include <sstream>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
+#include "../../racelist/ui/dlog_window_steps.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "bets/judgement.h"
 #include "bets/multi_tickets.h"
+#include "bets/plsearch/plog_outputs.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
+#include "foundation/clipboard.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/data_dump_dialog.h"
+#include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/plsearch/ui/tfm_plog.h"
 #include "screens/racelist/ui/date_edit8.h"
+#include "screens/racelist/ui/dlog_work_menu.h"
 #include "screens/racelist/ui/ent_date_r_dialog.h"
+#include "screens/racelist/ui/tfm_dlog.h"
+#include "support/temp_dir.h"
 #include "userdata/marks_race.h"
 #include "userdata/ui/race_mark_dialog.h"
 
@@ -131,6 +143,73 @@ TEST(TfmPlogWindowTest, TheDaysBetsTheirLateResultsAndTheCountedRaces) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[1]->grid()->model()->rowCount(), 3);
   EXPECT_EQ(shown[1]->totalLabel(SJ(u8"払戻し計"))->text(), paid->text());
+  // The outputs, in the first window.
+  w->ShowWindow();
+  test::Settle(program.window());
+  // F7: the highest payouts in the data dump.
+  QString dumpTitle;
+  test::AnswerModal<DataDumpDialog>([&dumpTitle](DataDumpDialog* d) {
+    dumpTitle = d->windowTitle();
+    d->reject();
+  });
+  v.FunctionKeys.Press(7, false);
+  test::Settle(program.window());
+  EXPECT_EQ(dumpTitle, Q(u8"的中最高配当"));
+  // Shift+F8: the totals text on the clipboard.
+  CopyToClipboard("");
+  v.FunctionKeys.Press(8, true);
+  std::string copied;
+  ClipboardText(&copied);
+  EXPECT_EQ(copied, SummaryText(w->screen()));
+  EXPECT_NE(copied.find(FromQString(paid->text())), std::string::npos);
+  // F8 > "レース収支CSV形式出力(全レース)": the stakes and returns of the store.
+  const std::filesystem::path out = program.dir() / "plog.csv";
+  v.FunctionKeys.Press(8, false);
+  test::Settle(program.window());
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QAction* raceCsv = menu->findChild<QAction*>(QStringLiteral("pmPlogOutCsv2"));
+  ASSERT_NE(raceCsv, nullptr);
+  test::AnswerModal<FileChooserDialog>([&out](FileChooserDialog* d) {
+    d->nameEdit()->setText(QString::fromStdString(out.string()));
+    d->accept();
+  });
+  menu->close();
+  raceCsv->trigger();
+  test::Settle(program.window());
+  ASSERT_TRUE(std::filesystem::exists(out));
+  int64_t csvStakes = 0, csvReturns = 0;
+  int csvLines = 0;
+  std::istringstream csv(test::ReadAll(out));
+  for (std::string line; std::getline(csv, line);) {
+    // The title line comes first while [PSUM] character 8 is on (its default).
+    if (csvLines == 0 && line.starts_with(PlogRaceCsvTitle())) {
+      csvLines = -1;
+      continue;
+    }
+    if (csvLines < 0) csvLines = 0;
+    std::vector<std::string> fields;
+    std::stringstream parts(line);
+    for (std::string f; std::getline(parts, f, ',');) fields.push_back(f);
+    ASSERT_GE(fields.size(), 20u) << line;
+    csvStakes += std::stoll(fields[15]);
+    csvReturns += std::stoll(fields[16]);
+    ++csvLines;
+  }
+  EXPECT_EQ(csvLines, 3);
+  EXPECT_EQ(csvReturns, returns);
+  EXPECT_EQ(csvStakes, w->screen().Totals.Stake);
+  // "単勝購入馬をレース検索で一覧する": the race list with the stakes in ワーク１.
+  w->findChild<QAction*>(QStringLiteral("mmTanList"))->trigger();
+  test::Settle(program.window());
+  TfmDlog* list = test::NewestDlog(program.session());
+  ASSERT_NE(list, nullptr);
+  const std::string horse = w->RowAt(0)->RaceKey8 + "01";
+  EXPECT_FALSE(list->workMenu()->lists().Lookup(0, horse).empty());
+  EXPECT_NE(list->workMenu()->lists().Lookup(0, horse).find("00"), std::string::npos);
+  list->CloseWindow();
+  test::Settle(program.window());
+
   // Closing a window with rows asks first; "いいえ" keeps it.
   program.messenger().Script(Answer::kNo);
   shown[1]->close();
