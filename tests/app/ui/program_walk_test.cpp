@@ -96,6 +96,7 @@
 #include "app/ui/simple_editor.h"
 #include "app/ui/window_help_view.h"
 #include "bets/bets_state.h"
+#include "bets/plsearch/plog_outputs.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
 #include "bets/summary/ui/tfm_psum.h"
@@ -118,6 +119,7 @@
 #include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/divider_bar.h"
 #include "foundation/ui/file_chooser_dialog.h"
+#include "foundation/ui/item_dialogs.h"
 #include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/text_edit_dialog.h"
@@ -3500,8 +3502,9 @@ class ProgramWalkTest : public test::SessionFixture {
 
   // The race profit-and-loss search from "期間指定レース収支検索" over bet memos
   // written for the first three races of the sample's first racing day: the
-  // period dialog set to that day, the race-limit panel shown, F6's window of the
-  // counted races, both closed with their question answered.
+  // period dialog set to that day, the race-limit panel shown, its outputs,
+  // F6's window of the counted races, both closed with their question
+  // answered.
   void WalkPlog() {
     MainWindow& main = session_->window();
     TVLM& v = session_->vlm();
@@ -3546,6 +3549,52 @@ class ProgramWalkTest : public test::SessionFixture {
     w->SetLimitEnabled(false);
     w->SetTypeChoice(1);
     w->SetTypeChoice(0);
+    // Its outputs: F7's highest payouts, Shift+F8's totals text, F8's menu
+    // with each file item cancelled at its file dialog, the item dialog
+    // cancelled, and the bought win horses in a race list, closed again.
+    bool dumped = false;
+    test::AnswerModal<DataDumpDialog>([this, &dumped](DataDumpDialog* d) {
+      CheckWindow(d, "the highest payouts");
+      dumped = true;
+      d->reject();
+    });
+    v.FunctionKeys.Press(7, false);
+    test::Settle(main);
+    EXPECT_TRUE(dumped);
+    v.FunctionKeys.Press(8, true);
+    std::string copied;
+    ClipboardText(&copied);
+    EXPECT_EQ(copied, SummaryText(w->screen()));
+    v.FunctionKeys.Press(8, false);
+    test::Settle(main);
+    QMenu* out = w->outputMenu();
+    EXPECT_TRUE(out->isVisible());
+    out->close();
+    for (const char* name : {"pmPlogOutCCsv1", "pmPlogOutCCsv0", "pmPlogOutCsv3", "pmPlogOutCsv2",
+                             "pmPlogOutCsv1", "pmPlogOutCsv0"}) {
+      bool asked = false;
+      test::AnswerModal<FileChooserDialog>([&asked](FileChooserDialog* d) {
+        asked = true;
+        d->reject();
+      });
+      out->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+      test::Settle(main);
+      EXPECT_TRUE(asked) << name;
+    }
+    bool items = false;
+    test::AnswerModal<ItemDialog>([this, &items](ItemDialog* d) {
+      CheckWindow(d, "the items of the profit-and-loss search's user CSV");
+      items = true;
+      d->reject();
+    });
+    out->findChild<QAction*>(QStringLiteral("pmPlogUserItems"))->trigger();
+    test::Settle(main);
+    EXPECT_TRUE(items);
+    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+    w->findChild<QAction*>(QStringLiteral("mmTanList"))->trigger();
+    test::Settle(main);
+    EXPECT_GT(main.mdiArea()->subWindowList().size(), before.size()) << LastMessage();
+    CloseNewRaceSearches(before, w, "the bought win horses");
     v.FunctionKeys.Press(6, false);
     test::Settle(main);
     ASSERT_EQ(Windows<TfmPlog>().size(), 2u) << LastMessage();
