@@ -254,6 +254,7 @@
 #include "settings/ui/tfm_wlist.h"
 #include "settings/update_run.h"
 #include "store/os_ud.h"
+#include "support/day_bet_memos.h"
 #include "support/fake_launcher.h"
 #include "support/local_http_server.h"
 #include "support/mouse_click.h"
@@ -3511,26 +3512,11 @@ class ProgramWalkTest : public test::SessionFixture {
     // The sample's first racing day, of last year.
     std::string day = "20230101", meeting;
     for (int n = 0; n < 731 && meeting.empty(); ++n) {
-      meeting = v.GetDayKaisaiKeys(day.substr(2)).substr(0, 6);
+      meeting = test::FirstMeetingOfDay(day.substr(2));
       if (meeting.empty()) day = NextDayYyyymmdd(day);
     }
     ASSERT_EQ(meeting.size(), 6u);
-    for (char& c : meeting) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (int race = 1; race <= 3; ++race) {
-      TPmemData memo;
-      memo.RaceKey = meeting + StrFormat("%2.2d", race);
-      memo.Month = day.substr(4, 2);
-      memo.Day = day.substr(6, 2);
-      memo.RunnerCount = 8;
-      TFoList list;
-      for (int h = 1; h <= 8; ++h) {
-        TFoData& fo = AddFo(list);
-        fo.BetType = kFoWin;
-        fo.Horse1 = static_cast<uint8_t>(h);
-        fo.Amount = race;
-      }
-      ASSERT_TRUE(WritePdCsvLine(BuildPmemCsv(memo, list)));
-    }
+    ASSERT_EQ(test::WriteWinMemos(meeting, day.substr(2), 3, 8).size(), 3u);
     test::AnswerModal<TfmEntDateR>([this, day](TfmEntDateR* period) {
       CheckWindow(period, "the period dialog of the profit-and-loss search");
       period->edit(EntDateRModel::kStart)->setDate(day);

@@ -40,6 +40,7 @@
 #include "screens/racelist/ui/dlog_work_menu.h"
 #include "screens/racelist/ui/ent_date_r_dialog.h"
 #include "screens/racelist/ui/tfm_dlog.h"
+#include "support/day_bet_memos.h"
 #include "support/temp_dir.h"
 #include "userdata/marks_race.h"
 #include "userdata/ui/race_mark_dialog.h"
@@ -62,28 +63,12 @@ TEST(TfmPlogWindowTest, TheDaysBetsTheirLateResultsAndTheCountedRaces) {
   const std::string day = program.RegisterSmallSeason();
   ASSERT_EQ(day.size(), 6u);
   TVLM& v = program.vlm();
-  std::string meeting = v.GetDayKaisaiKeys(day).substr(0, 6);
+  const std::string meeting = test::FirstMeetingOfDay(day);
   ASSERT_EQ(meeting.size(), 6u);
-  for (char& c : meeting) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   // Three races of the day with win tickets on every horse, saved before
   // their results.
-  std::vector<std::string> ids;
-  for (int race = 1; race <= 3; ++race) {
-    TPmemData memo;
-    memo.RaceKey = meeting + StrFormat("%2.2d", race);
-    memo.Month = day.substr(2, 2);
-    memo.Day = day.substr(4, 2);
-    memo.RunnerCount = 8;
-    TFoList list;
-    for (int h = 1; h <= 18; ++h) {
-      TFoData& fo = AddFo(list);
-      fo.BetType = kFoWin;
-      fo.Horse1 = static_cast<uint8_t>(h);
-      fo.Amount = race;
-    }
-    ASSERT_TRUE(WritePdCsvLine(BuildPmemCsv(memo, list)));
-    ids.push_back(RaceKeyToRaceId(memo.RaceKey, memo.Month + memo.Day));
-  }
+  const std::vector<std::string> ids = test::WriteWinMemos(meeting, day, 3, 18);
+  ASSERT_EQ(ids.size(), 3u);
 
   // "本日収支(レース収支検索画面内)" of the race-day menu: the day, no dialog.
   const std::string day8 = "20" + day;
