@@ -80,8 +80,8 @@ void PlogTotalsSortAndRunningSums(benchmark::State& state) {
     r.TypeTensu[0] = r.TensuAll = static_cast<int32_t>(i % 9 + 1);
   }
   for (auto _ : state) {
+    // A header click: the sort, then the totals and the running sums.
     s.Order = zelq::PlogOrder{};
-    s.ShowTotals();
     s.ClickHeader(14);
     benchmark::DoNotOptimize(s.Totals.Pay);
   }
