@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench_store.h"
+#include "bet_memos.h"
 #include "bets/bet_files.h"
 #include "bets/fo_data.h"
 #include "bets/pmem_csv.h"
@@ -24,47 +25,25 @@ using zelq::bench::BenchStore;
 
 constexpr zelq::DateTime kSeasonEnd{2024, 12, 28, 10, 0, 0, 0};
 
-// Writes a memo of 20 tickets for every race of the season's days; gives the
-// number of races.
-int WriteSeasonMemos(BenchStore& store, const std::vector<std::string>& days) {
-  std::map<std::string, std::vector<std::string>> months;
-  int races = 0;
-  for (const std::string& day : days) {
-    const std::string keys = store.vlm->GetDayKaisaiKeys(day);
-    for (size_t at = 0; at + 6 <= keys.size(); at += 6) {
-      std::string meeting = keys.substr(at, 6);
-      for (char& c : meeting) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      for (int race = 1; race <= 12; ++race) {
-        zelq::TPmemData memo;
-        memo.RaceKey = meeting + zelq::StrFormat("%2.2d", race);
-        memo.Month = day.substr(2, 2);
-        memo.Day = day.substr(4, 2);
-        memo.RunnerCount = 16;
-        zelq::TFoList list;
-        for (int t = 0; t < 20; ++t) {
-          zelq::TFoData& fo = zelq::AddFo(list);
-          fo.BetType = static_cast<uint8_t>(t < 8    ? zelq::kFoWin
-                                            : t < 12 ? zelq::kFoPlace
-                                                     : zelq::kFoQuinella);
-          fo.Horse1 = static_cast<uint8_t>(t < 12 ? t % 8 + 1 : 1);
-          fo.Horse2 = static_cast<uint8_t>(t < 12 ? 0 : t - 10);
-          fo.Amount = 1 + t % 3;
-        }
-        months["20" + day.substr(0, 4)].push_back(zelq::BuildPmemCsv(memo, list));
-        ++races;
-      }
-    }
+// A memo of 20 tickets: win, place and quinella.
+void FillPsumTickets(zelq::TFoList& list) {
+  for (int t = 0; t < 20; ++t) {
+    zelq::TFoData& fo = zelq::AddFo(list);
+    fo.BetType = static_cast<uint8_t>(t < 8    ? zelq::kFoWin
+                                      : t < 12 ? zelq::kFoPlace
+                                               : zelq::kFoQuinella);
+    fo.Horse1 = static_cast<uint8_t>(t < 12 ? t % 8 + 1 : 1);
+    fo.Horse2 = static_cast<uint8_t>(t < 12 ? 0 : t - 10);
+    fo.Amount = 1 + t % 3;
   }
-  for (const auto& [yyyymm, lines] : months) {
-    zelq::SaveBetFileLines(store.vlm->PmemDir, store.vlm->PmemDir + "PD" + yyyymm + ".CSV", lines);
-  }
-  return races;
 }
 
 struct PsumSeason {
   BenchStore store{kSeasonEnd};
   int races = 0;
-  PsumSeason() { races = WriteSeasonMemos(store, store.RegisterGeneratedSeason(2024)); }
+  PsumSeason() {
+    races = zelq::bench::WriteDayMemos(store, store.RegisterGeneratedSeason(2024), FillPsumTickets);
+  }
 };
 
 void PsumYearView(benchmark::State& state) {

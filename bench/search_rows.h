@@ -37,7 +37,8 @@ inline BenchStore& SeasonsStore(int seasons) {
 // The rows of a search in list mode `listMode` (4 winners, 5 every runner)
 // over the store as it is, range kind 1 back from 2025 unless `set`
 // changes the search's conditions.
-inline std::vector<OS_UD> SearchRows(int listMode, const std::function<void(RaceSearch&)>& set = {}) {
+inline std::vector<OS_UD> SearchRows(int listMode,
+                                     const std::function<void(RaceSearch&)>& set = {}) {
   RaceSearch s(std::make_shared<NoSearchLookups>());
   s.ListMode = listMode;
   s.Create();

@@ -45,6 +45,7 @@
 #include "screens/pedigree/ui/tfm_sel_kt.h"
 #include "screens/pedigree/ui/tfm_uage.h"
 #include "screens/people/ui/tfm_kcsel.h"
+#include "screens/plsearch/ui/tfm_plog.h"
 #include "screens/racecard/ui/tfm_vden.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
@@ -147,6 +148,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The bet simulation "馬券シミュレーション": "ファイル" > "馬券シミュレーション", and
   // the race list's hand-overs.
   RegisterSimulationScreens(registry);
+  // The race profit-and-loss search "レース収支検索": "ファイル" > "期間指定レース収支検索",
+  // the race-day menu's and the day summary's "本日収支", the race list's hand-overs.
+  RegisterPlogScreens(registry);
   // The sire picker "種牡馬選択" and "ファイル" > "種牡馬戦歴".
   RegisterPedigreeScreens(registry);
   // The meeting selection "開催成績選択" every chooser of meetings asks.

@@ -32,7 +32,12 @@ std::string PlogKeyPart(const TPlogData& row, size_t at, size_t n) {
 
 // Money is 64-bit: sixteen digits keep every realistic sum in text order.
 std::string PlogMoneyText(int64_t yen) {
-  return StrFormat("%16.16lld", static_cast<long long>(yen));
+  if (yen < 0 || yen > 9999999999999999LL)
+    return StrFormat("%16.16lld", static_cast<long long>(yen));
+  // Written by hand: a sort makes one for each of up to 80,000 rows.
+  std::string text(16, '0');
+  for (size_t at = 16; yen > 0 && at > 0; yen /= 10) text[--at] = static_cast<char>('0' + yen % 10);
+  return text;
 }
 
 }  // namespace
@@ -89,20 +94,21 @@ std::string PlogSortText(const TPlogData& row, int column, int typeChoice) {
 
 std::vector<TPlogData*> PlogDisplayOrder(std::vector<TPlogData>& rows, const PlogOrder& order,
                                          int typeChoice) {
-  std::vector<std::pair<std::string, TPlogData*>> keyed;
-  keyed.reserve(rows.size());
-  for (TPlogData& row : rows) {
-    keyed.emplace_back(order.Sorted ? PlogSortText(row, order.Column, typeChoice) : std::string(),
-                       &row);
-  }
+  std::vector<size_t> at(rows.size());
+  for (size_t i = 0; i < at.size(); ++i) at[i] = i;
   if (order.Sorted) {
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-      return CompareTextCI(a.first, b.first) < 0;
-    });
+    // Folded once, so that the sort compares plain bytes (as CompareTextCI
+    // would the unfolded texts); the indexes move, not the texts.
+    std::vector<std::string> keys;
+    keys.reserve(rows.size());
+    for (const TPlogData& row : rows)
+      keys.push_back(UpperCaseSjis(PlogSortText(row, order.Column, typeChoice)));
+    std::stable_sort(at.begin(), at.end(),
+                     [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
   }
   std::vector<TPlogData*> shown;
-  shown.reserve(keyed.size());
-  for (auto& k : keyed) shown.push_back(k.second);
+  shown.reserve(at.size());
+  for (const size_t i : at) shown.push_back(&rows[i]);
   if (order.Descending) std::reverse(shown.begin(), shown.end());
   return shown;
 }

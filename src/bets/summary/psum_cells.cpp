@@ -44,17 +44,6 @@ std::string Percent5(int64_t num, int64_t den) {
 
 bool Win5In(const PsumScreen& s) { return !s.filters.noWin5; }
 
-PsumCell RaceMarkCell(const std::string& mark) {
-  PsumCell c;
-  if (mark.size() < 6) return c;
-  c.text = mark.substr(2, 4);
-  if (TrimView(c.text).empty()) return c;
-  const int code = CodeCharToInt(mark[1]);
-  c.Back(CellColorOfCode(code));
-  c.font = CellTextColorOfCode(code);
-  return c;
-}
-
 std::string RightItemText(PsumScreen& s, TPsumData& row) {
   if (row.IsWin5()) return row.Memo;
   switch (s.rightItem) {
@@ -129,6 +118,17 @@ void MoneyCells(PsumCell& c, const TPsumData& r, int column, bool wide, bool mon
 }
 
 }  // namespace
+
+PsumCell RaceMarkCell(const std::string& mark) {
+  PsumCell c;
+  if (mark.size() < 6) return c;
+  c.text = mark.substr(2, 4);
+  if (TrimView(c.text).empty()) return c;
+  const int code = CodeCharToInt(mark[1]);
+  c.Back(CellColorOfCode(code));
+  c.font = CellTextColorOfCode(code);
+  return c;
+}
 
 std::string PsumMoney(int64_t yen, bool win5Included) {
   return StrFormat(win5Included ? "%11lld" : "%10lld", static_cast<long long>(yen));

@@ -31,6 +31,10 @@ struct PsumCell {
   }
 };
 
+// A race mark's 4-character text on its colour code's colours; empty for
+// no mark.
+PsumCell RaceMarkCell(const std::string& mark);
+
 // dgPsum: 14 columns in the month list, 12 in the totals views.
 int PsumColumnCount(int view);
 // Column widths in character units (wider money columns while WIN5 is in).

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <memory>
@@ -19,6 +21,8 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/ui/ent_jvsd_dialog.h"
+#include "screens/racelist/ui/date_edit8.h"
+#include "screens/racelist/ui/ent_date_r_dialog.h"
 #include "session_fixture.h"
 #include "started_program.h"
 #include "store/file_registration.h"
@@ -74,7 +78,8 @@ TEST(MainMenus, TheMenusComeFromTheCommandRegistry) {
   int runs = 0;
   EXPECT_TRUE(Commands().Add({"mmTestCommand", 7, SJ(u8"テスト(&Z)"), SJ(u8"試す"), false, false,
                               [&](const OpenContext& c) { runs += c.owner == &env.window(); }}));
-  EXPECT_FALSE(Commands().Add({"mmTestCommand", 7, "", "", false, false, [](const OpenContext&) {}}));
+  EXPECT_FALSE(
+      Commands().Add({"mmTestCommand", 7, "", "", false, false, [](const OpenContext&) {}}));
   BuildMainMenus(env.window());
   QAction* a = env.window().findAction(QStringLiteral("mmTestCommand"));
   ASSERT_NE(a, nullptr);
@@ -105,15 +110,21 @@ TEST(MainMenus, RealtimeCommandFetchesTodaysResults) {
   EXPECT_EQ(request, QStringLiteral("1 : 20240601"));
 }
 
-TEST(MainMenus, CommandWithoutItsScreenSaysItIsNotBuilt) {
+TEST(MainMenus, CommandsOpenTheirScreens) {
   test::StartedProgram env;
-  // Every command of the main menu has its screen now; a screen not built
-  // (the profit-and-loss search of a period) answers its opener with one message.
-  env.vlm().Screens().Call(DispPlogPeriodReq{});
-  ASSERT_EQ(env.messenger().texts().size(), 1u);
-  EXPECT_EQ(env.messenger().texts()[0],
-            ScreenRegistry::NotBuiltText(DispPlogPeriodReq::kScreen));
-  EXPECT_EQ(env.messenger().texts()[0], SJ(u8"「収支検索」の画面はまだ作られていません"));
+  // "期間指定レース収支検索" asks its period first, from 1 January to today;
+  // a cancelled period leaves no window and says nothing.
+  std::string from, to;
+  test::AnswerModal<TfmEntDateR>([&](TfmEntDateR* d) {
+    from = d->edit(EntDateRModel::kStart)->date();
+    to = d->edit(EntDateRModel::kEnd)->date();
+    d->button("spbCancel")->click();
+  });
+  env.window().findAction(QStringLiteral("mmPlogPeriod"))->trigger();
+  EXPECT_EQ(from, "20240101");
+  EXPECT_EQ(to, "20240601");
+  EXPECT_TRUE(env.window().mdiArea()->subWindowList().isEmpty());
+  EXPECT_TRUE(env.messenger().texts().empty());
   // The settings command opens its dialog.
   QString settings;
   test::AnswerModal<QDialog>([&](QDialog* d) {
@@ -122,7 +133,7 @@ TEST(MainMenus, CommandWithoutItsScreenSaysItIsNotBuilt) {
   });
   env.window().findAction(QStringLiteral("mnSetEnv"))->trigger();
   EXPECT_EQ(settings, QStringLiteral("環境設定"));
-  EXPECT_EQ(env.messenger().texts().size(), 1u);
+  EXPECT_TRUE(env.messenger().texts().empty());
   // A built one opens its screen: the file registration asks for its file,
   // and a cancelled choice says nothing.
   QString title;
@@ -132,7 +143,7 @@ TEST(MainMenus, CommandWithoutItsScreenSaysItIsNotBuilt) {
   });
   env.window().findAction(QStringLiteral("mmEntFromFile"))->trigger();
   EXPECT_EQ(title, ToQString(RegisterFileDialogTitle()));
-  EXPECT_EQ(env.messenger().texts().size(), 1u);
+  EXPECT_TRUE(env.messenger().texts().empty());
 }
 
 TEST(MainMenus, DeveloperMenuOnlyInDeveloperMode) {

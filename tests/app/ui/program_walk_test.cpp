@@ -96,6 +96,8 @@
 #include "app/ui/simple_editor.h"
 #include "app/ui/window_help_view.h"
 #include "bets/bets_state.h"
+#include "bets/plsearch/plog_outputs.h"
+#include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
 #include "bets/summary/ui/tfm_psum.h"
 #include "devtools/jv_folder_writer.h"
@@ -117,6 +119,7 @@
 #include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/divider_bar.h"
 #include "foundation/ui/file_chooser_dialog.h"
+#include "foundation/ui/item_dialogs.h"
 #include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/text_edit_dialog.h"
@@ -203,6 +206,7 @@
 #include "screens/people/kc_list.h"
 #include "screens/people/ui/tfm_kcdata.h"
 #include "screens/people/ui/tfm_kcsel.h"
+#include "screens/plsearch/ui/tfm_plog.h"
 #include "screens/racecard/card_links.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tfm_vden.h"
@@ -218,6 +222,7 @@
 #include "screens/racelist/sum_engine.h"
 #include "screens/racelist/sum_group.h"
 #include "screens/racelist/sum_word_kinds.h"
+#include "screens/racelist/ui/date_edit8.h"
 #include "screens/racelist/ui/dlog_list_view.h"
 #include "screens/racelist/ui/dlog_output_menu.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
@@ -251,6 +256,7 @@
 #include "settings/ui/tfm_wlist.h"
 #include "settings/update_run.h"
 #include "store/os_ud.h"
+#include "support/day_bet_memos.h"
 #include "support/fake_launcher.h"
 #include "support/local_http_server.h"
 #include "support/mouse_click.h"
@@ -538,6 +544,14 @@ class ProgramWalkTest : public test::SessionFixture {
       // A bet memo (walked by WalkBetMemo), closed without touching the store.
       if (auto* pmem = qobject_cast<TfmPmem*>(sub); pmem != nullptr && !before.contains(sub)) {
         pmem->mmNoSaveCloseClick();
+        closed = true;
+        continue;
+      }
+      // A race profit-and-loss search (walked by WalkPlog), its rows dropped
+      // so that it closes without its question.
+      if (auto* plog = qobject_cast<TfmPlog*>(sub); plog != nullptr && !before.contains(sub)) {
+        plog->screen().Rows.clear();
+        plog->CloseWindow();
         closed = true;
         continue;
       }
@@ -3528,6 +3542,97 @@ class ProgramWalkTest : public test::SessionFixture {
     out->close();
     w->close();
     test::Settle(main);
+  }
+
+  // The race profit-and-loss search from "期間指定レース収支検索" over bet memos
+  // written for the first three races of the sample's first racing day: the
+  // period dialog set to that day, the race-limit panel shown, its outputs,
+  // F6's window of the counted races, both closed with their question
+  // answered.
+  void WalkPlog() {
+    MainWindow& main = session_->window();
+    TVLM& v = session_->vlm();
+    // The sample's first racing day, of last year.
+    std::string day = "20230101", meeting;
+    for (int n = 0; n < 731 && meeting.empty(); ++n) {
+      meeting = test::FirstMeetingOfDay(day.substr(2));
+      if (meeting.empty()) day = NextDayYyyymmdd(day);
+    }
+    ASSERT_EQ(meeting.size(), 6u);
+    ASSERT_EQ(test::WriteWinMemos(meeting, day.substr(2), 3, 8).size(), 3u);
+    test::AnswerModal<TfmEntDateR>([this, day](TfmEntDateR* period) {
+      CheckWindow(period, "the period dialog of the profit-and-loss search");
+      period->edit(EntDateRModel::kStart)->setDate(day);
+      period->edit(EntDateRModel::kEnd)->setDate(day);
+      period->button("spbOK")->click();
+    });
+    main.findAction(QStringLiteral("mmPlogPeriod"))->trigger();
+    test::Settle(main);
+    ASSERT_EQ(Windows<TfmPlog>().size(), 1u) << LastMessage();
+    TfmPlog* w = Windows<TfmPlog>()[0];
+    EXPECT_EQ(w->grid()->model()->rowCount(), 3);
+    CheckWindow(w, "the race profit-and-loss search");
+    if (pictures_) Screenshot(w, "race-pl-search");
+    w->SetLimitEnabled(true);
+    CheckWindow(w, "the race profit-and-loss search's race-limit panel");
+    w->SetLimitEnabled(false);
+    w->SetTypeChoice(1);
+    w->SetTypeChoice(0);
+    // Its outputs: F7's highest payouts, Shift+F8's totals text, F8's menu
+    // with each file item cancelled at its file dialog, the item dialog
+    // cancelled, and the bought win horses in a race list, closed again.
+    bool dumped = false;
+    test::AnswerModal<DataDumpDialog>([this, &dumped](DataDumpDialog* d) {
+      CheckWindow(d, "the highest payouts");
+      dumped = true;
+      d->reject();
+    });
+    v.FunctionKeys.Press(7, false);
+    test::Settle(main);
+    EXPECT_TRUE(dumped);
+    v.FunctionKeys.Press(8, true);
+    std::string copied;
+    ClipboardText(&copied);
+    EXPECT_EQ(copied, SummaryText(w->screen()));
+    v.FunctionKeys.Press(8, false);
+    test::Settle(main);
+    QMenu* out = w->outputMenu();
+    EXPECT_TRUE(out->isVisible());
+    out->close();
+    for (const char* name : {"pmPlogOutCCsv1", "pmPlogOutCCsv0", "pmPlogOutCsv3", "pmPlogOutCsv2",
+                             "pmPlogOutCsv1", "pmPlogOutCsv0"}) {
+      bool asked = false;
+      test::AnswerModal<FileChooserDialog>([&asked](FileChooserDialog* d) {
+        asked = true;
+        d->reject();
+      });
+      out->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+      test::Settle(main);
+      EXPECT_TRUE(asked) << name;
+    }
+    bool items = false;
+    test::AnswerModal<ItemDialog>([this, &items](ItemDialog* d) {
+      CheckWindow(d, "the items of the profit-and-loss search's user CSV");
+      items = true;
+      d->reject();
+    });
+    out->findChild<QAction*>(QStringLiteral("pmPlogUserItems"))->trigger();
+    test::Settle(main);
+    EXPECT_TRUE(items);
+    const QList<QMdiSubWindow*> before = main.mdiArea()->subWindowList();
+    w->findChild<QAction*>(QStringLiteral("mmTanList"))->trigger();
+    test::Settle(main);
+    EXPECT_GT(main.mdiArea()->subWindowList().size(), before.size()) << LastMessage();
+    CloseNewRaceSearches(before, w, "the bought win horses");
+    v.FunctionKeys.Press(6, false);
+    test::Settle(main);
+    ASSERT_EQ(Windows<TfmPlog>().size(), 2u) << LastMessage();
+    for (TfmPlog* p : Windows<TfmPlog>()) {
+      messenger_.Script(Answer::kYes);
+      p->close();
+    }
+    test::Settle(main);
+    EXPECT_TRUE(Windows<TfmPlog>().empty());
   }
 
   // The WIN5 data list from the main tool bar's "WIN5データ": the question
@@ -7221,6 +7326,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkSireLines();
   WalkTrainingVideos();
   WalkPsum();
+  WalkPlog();
   WalkSimulation();
   WalkCourseRecords();
   WalkTimeAnalysis();

@@ -34,6 +34,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
+#include "support/day_bet_memos.h"
 
 namespace zelq {
 namespace {
@@ -63,32 +64,17 @@ TEST(TfmPsumWindowTest, RowsOfTheStoredMemosTheYearAndTheResultImport) {
   const std::string day = program.RegisterSmallSeason();
   ASSERT_EQ(day.size(), 6u);
   TVLM& v = program.vlm();
-  std::string meeting = v.GetDayKaisaiKeys(day).substr(0, 6);
+  const std::string meeting = test::FirstMeetingOfDay(day);
   ASSERT_EQ(meeting.size(), 6u);
-  for (char& c : meeting) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   // Three races of the day with tickets but without their results.
-  std::vector<std::string> ids;
-  for (int race = 1; race <= 3; ++race) {
-    TPmemData memo;
-    memo.RaceKey = meeting + (race < 10 ? "0" : "") + std::to_string(race);
-    memo.Month = day.substr(2, 2);
-    memo.Day = day.substr(4, 2);
-    memo.RunnerCount = 8;
-    TFoList list;
-    for (int h = 1; h <= 18; ++h) {
-      TFoData& fo = AddFo(list);
-      fo.BetType = kFoWin;
-      fo.Horse1 = static_cast<uint8_t>(h);
-      fo.Amount = race;
-    }
+  const std::vector<std::string> ids = test::WriteWinMemos(meeting, day, 3, 18, [](TFoList& list) {
     TFoData& q = AddFo(list);
     q.BetType = kFoQuinella;
     q.Horse1 = 1;
     q.Horse2 = 2;
     q.Amount = 5;
-    ASSERT_TRUE(WritePdCsvLine(BuildPmemCsv(memo, list)));
-    ids.push_back(RaceKeyToRaceId(memo.RaceKey, memo.Month + memo.Day));
-  }
+  });
+  ASSERT_EQ(ids.size(), 3u);
 
   QAction* button = program.window().findChild<QAction*>(QStringLiteral("tbspbDispPsum"));
   ASSERT_NE(button, nullptr);

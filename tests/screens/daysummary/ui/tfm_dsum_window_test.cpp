@@ -373,13 +373,11 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   // "本日収支(レース収支検索画面)" and Shift+F7 search the day's balance; the
   // meeting analyses take every race of the day, whatever the filters show.
   {
-    std::vector<std::string> periods;
-    ASSERT_TRUE(s.vlm().Screens().Set<DispPlogPeriodReq>(
-        [&](const DispPlogPeriodReq& r, const OpenContext& c) {
-          EXPECT_EQ(c.parent, w->OwnNode);
-          periods.push_back(r.from + "-" + r.to);
-          return true;
-        }));
+    // The day holds no bet memos: the search of the day says so (dialog-free,
+    // as its period is given) and leaves no window.
+    const std::string noBets = SJ(u8"指定された期間にデータがありませんでした.\r\n\r\n") +
+                               Date8ToJpText(d.DayDate) + SJ(u8"～") + Date8ToJpText(d.DayDate);
+    const size_t shownBefore = messenger_.texts().size();
     // Each tally opens the meeting analysis "レース集計" over the day's races
     // in its view, closed again.
     std::vector<int> tallies;
@@ -396,8 +394,14 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
       w->ShowWindow();
     };
     w->findChild<QAction*>(QStringLiteral("mmPlog"))->trigger();
+    // The closed search gives the activation back to the summary.
+    test::Settle(s.window());
+    w->ShowWindow();
     Press(w->grid(), Qt::Key_F7, Qt::ShiftModifier);
-    EXPECT_EQ(periods, std::vector<std::string>(2, d.DayDate + "-" + d.DayDate));
+    ASSERT_EQ(messenger_.texts().size(), shownBefore + 2);
+    EXPECT_EQ(messenger_.texts()[shownBefore], noBets);
+    EXPECT_EQ(messenger_.texts()[shownBefore + 1], noBets);
+    test::Settle(s.window());
     w->findChild<QToolButton*>(QStringLiteral("spbSelPlace2"))->click();
     for (const char* name : {"mmDrnkKisi", "mmDrnkChok", "mmDrnkSire", "mmDrnkOwner"}) {
       w->findChild<QAction*>(QString::fromLatin1(name))->trigger();
