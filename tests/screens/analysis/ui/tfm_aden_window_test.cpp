@@ -15,15 +15,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <filesystem>
 
 #include "../../racecard/ui/card_window_fixture.h"
 #include "app/open_requests.h"
@@ -37,6 +40,7 @@
 #include "foundation/str_format.h"
 #include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/text_edit_dialog.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
@@ -207,15 +211,20 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
       };
       const std::string was = state();
       PressAden(w->grid(), Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier);
+      // Shift+F2 pops the summary menu up.
+      auto* sumMenu = w->findChild<QMenu*>(QStringLiteral("pmSelSum"));
+      const bool popped = sumMenu != nullptr && sumMenu->isVisible();
+      if (popped) sumMenu->hide();
       const bool acted = w->SummaryView() != summary || (!shift && n == 3) || state() != was ||
-                         (shift && n == 10 && w->core().ZenLoaded);
+                         (shift && n == 10 && w->core().ZenLoaded) || popped;
       EXPECT_TRUE(acted || p_.messenger().texts().size() == before + 1)
           << (shift ? "Shift+F" : "F") << n;
       EXPECT_LE(p_.messenger().texts().size(), before + 1) << (shift ? "Shift+F" : "F") << n;
       if (w->SummaryView()) w->SetSummaryView(false);
     }
   }
-  // The right button on the selection buttons says what is not built yet.
+  // The right button on the check buttons says what is not built yet; on
+  // "調教師" and "騎手" it shows the count summary of trainers or jockeys.
   for (const char* name : {"spbCheckUma", "spbSelCheckType", "spbChokF", "spbKisiF"}) {
     auto* b = w->findChild<QToolButton*>(QString::fromLatin1(name));
     ASSERT_NE(b, nullptr) << name;
@@ -223,18 +232,30 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)),
                       Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(b, &press);
-    EXPECT_EQ(p_.messenger().texts().size(), before + 1) << name;
+    const std::string_view button = name;
+    if (button == "spbChokF" || button == "spbKisiF") {
+      EXPECT_TRUE(w->SummaryView()) << name;
+      EXPECT_EQ(w->summary().Kind, button == "spbKisiF" ? 0 : 1) << name;
+      EXPECT_GT(w->summary().Sums.size(), 0u) << name;
+      w->SetSummaryView(false);
+    } else {
+      EXPECT_EQ(p_.messenger().texts().size(), before + 1) << name;
+    }
   }
   // Esc in the summary view goes back to the list, then closes the window.
   w->RunFKey(3);
   w->SetSummaryView(true);
-  // The summary view takes the list's menus and extraction buttons away.
+  // The summary view takes the list's menus and selection buttons away;
+  // the mode buttons stay, and the summary follows them.
   EXPECT_FALSE(w->findChild<QAction*>(QStringLiteral("mmMark"))->isEnabled());
-  EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("spbSelMore"))->isHidden());
-  w->findChild<QToolButton*>(QStringLiteral("spbReSel"))->click();  // a mode button: the list again
-  EXPECT_FALSE(w->SummaryView());
+  EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("spbKisiF"))->isHidden());
   EXPECT_FALSE(w->findChild<QToolButton*>(QStringLiteral("spbSelMore"))->isHidden());
-  w->SetSummaryView(true);
+  w->findChild<QToolButton*>(QStringLiteral("spbSelMore"))->click();
+  EXPECT_TRUE(w->SummaryView());
+  EXPECT_TRUE(w->summaryTitle()->text().endsWith(Q(u8"】")));
+  w->findChild<QToolButton*>(QStringLiteral("spbReSel"))->click();
+  EXPECT_TRUE(w->SummaryView());
+  EXPECT_FALSE(w->summaryTitle()->text().endsWith(Q(u8"】")));
   PressAden(w->grid(), Qt::Key_Escape);
   EXPECT_FALSE(w->SummaryView());
   PressAden(w->grid(), Qt::Key_Escape);
@@ -327,6 +348,117 @@ TEST_F(TfmAdenWindowTest, EveryOpenerOfTheDayOpensOneWindowUnderItsNode) {
     CloseAll();
     ActivateMenu();
   }
+}
+
+// F3 of the race-day menu: the jockeys' count summary in its list view by
+// rides, each count the jockey's runners of the day; a double click
+// extracts that jockey's runners. Shift+F3: the trainers'.
+TEST_F(TfmAdenWindowTest, TheMenusF3CountsTheJockeysRidesAndADoubleClickExtractsThem) {
+  OpenDay();
+  QWidget* grid = menu_->grid(0);
+  TfmAden* w = Opened([&] { PressAden(grid, Qt::Key_F3); });
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->SummaryView());
+  EXPECT_TRUE(w->SummaryListView());
+  EXPECT_EQ(w->summaryTabs()->currentIndex(), 0);
+  EXPECT_EQ(w->sortLabel()->text(), Q(u8"　◆ソート：鞍数順　"));
+  EXPECT_TRUE(w->summaryTitle()->text().startsWith(Q(u8"騎手・騎乗数一覧 (")));
+  const AdenSummary& s = w->summary();
+  const CardAnalysis& a = w->core();
+  const int groups = static_cast<int>(s.Sums.size());
+  ASSERT_GT(groups, 1);
+  EXPECT_EQ(w->summaryList()->model()->rowCount(), groups);
+  int total = 0, previous = 1 << 20;
+  for (int row = 1; row <= groups; ++row) {
+    const TADenSum& g = s.Sums[static_cast<size_t>(SumRowToIndex(s, row))];
+    int rides = 0;
+    for (const TADen& d : a.Runners) rides += d.Kisi.KCCode == g.Code ? 1 : 0;
+    EXPECT_EQ(g.Count, rides) << row;
+    EXPECT_LE(g.Count, previous) << row;
+    previous = g.Count;
+    total += g.Count;
+  }
+  EXPECT_EQ(total, DayRunners());
+  const TADenSum& top = s.Sums[static_cast<size_t>(SumRowToIndex(s, 1))];
+  const int code = top.Code;
+  const int count = top.Count;
+  QListView* list = w->summaryList();
+  test::Settle(p_.window());
+  const QRect first = list->visualRect(list->model()->index(0, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+  test::Settle(p_.window());
+  EXPECT_FALSE(w->SummaryView());
+  EXPECT_EQ(a.SelCode, 1);
+  EXPECT_EQ(a.RowCount(), count);
+  for (const int r : a.Rows) EXPECT_EQ(a.Runners[static_cast<size_t>(r)].Kisi.KCCode, code);
+  // The grid "詳細": a press on "件数" sorts by the count; Enter extracts.
+  w->ShowSummary(1);
+  w->findChild<QToolButton*>(QStringLiteral("spbReport"))->click();
+  EXPECT_FALSE(w->SummaryListView());
+  QTableView* sums = w->summaryGrid();
+  ASSERT_GT(sums->model()->rowCount(), 0);
+  QHeaderView* h = sums->horizontalHeader();
+  QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(h->sectionViewportPosition(2) + 2, 4));
+  EXPECT_EQ(w->summary().SortKey, 1);
+  EXPECT_EQ(w->sortLabel()->text(), Q(u8"　◆ソート：件数(昇順)　"));
+  // F11 on the cursor column sorts by it again, the other way round.
+  sums->setFocus();
+  sums->setCurrentIndex(sums->model()->index(0, 2));
+  PressAden(sums, Qt::Key_F11);
+  EXPECT_FALSE(w->summary().Ascending);
+  const TADenSum& trainer = s.Sums[static_cast<size_t>(SumRowToIndex(s, 1))];
+  const int trainerCode = trainer.Code, trainerCount = trainer.Count;
+  PressAden(sums, Qt::Key_Return);
+  EXPECT_FALSE(w->SummaryView());
+  EXPECT_EQ(a.SelCode, 3);
+  EXPECT_EQ(a.RowCount(), trainerCount);
+  for (const int r : a.Rows) EXPECT_EQ(a.Runners[static_cast<size_t>(r)].Chok.KCCode, trainerCode);
+  CloseAll();
+  ActivateMenu();
+  w = Opened([&] { PressAden(grid, Qt::Key_F3, Qt::ShiftModifier); });
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->summary().Kind, 1);
+  EXPECT_TRUE(w->SummaryListView());
+  CloseAll();
+}
+
+// The comment-word summary: a missing word list is said and offered in the
+// editor; the words saved there count the runners whose work data holds them.
+TEST_F(TfmAdenWindowTest, TheWordSummaryAsksForItsListAndCountsTheWords) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  std::filesystem::remove(std::filesystem::path(AdenSumWordListPath()));
+  CardAnalysis& a = w->core();
+  a.Runners[0].Work[0] = "walk pace";
+  a.Runners[1].Work[0] = "fast";
+  test::AnswerModal<TextEditDialog>([](TextEditDialog* d) {
+    d->editor()->setPlainText(QStringLiteral("pace\n;@SDfastpace,(fast|pace)\n"));
+    d->accept();
+  });
+  const size_t said = p_.messenger().texts().size();
+  w->findChild<QAction*>(QStringLiteral("pmSumCommWord10"))->trigger();  // ワークデータ１
+  test::Settle(p_.window());
+  EXPECT_GT(p_.messenger().texts().size(), said);
+  EXPECT_TRUE(w->SummaryView());
+  EXPECT_EQ(w->summaryTabs()->currentIndex(), kAdenSumWordKind);
+  const AdenSummary& s = w->summary();
+  ASSERT_EQ(s.Sums.size(), 2u);
+  EXPECT_EQ(s.Sums[0].Count, 1);
+  EXPECT_EQ(s.Sums[1].Count, 2);
+  EXPECT_TRUE(
+      w->summaryTitle()->text().startsWith(Q(u8" [ ワークデータ１ ] 内文字列・出走数一覧")));
+  // A double click on the pattern's row extracts its runners by the pattern.
+  QTableView* sums = w->summaryGrid();
+  const QRect second = sums->visualRect(sums->model()->index(1, 1));
+  QTest::mouseClick(sums->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+  QTest::mouseDClick(sums->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+  EXPECT_FALSE(w->SummaryView());
+  EXPECT_EQ(a.RowCount(), 2);
+  std::filesystem::remove(std::filesystem::path(AdenSumWordListPath()));
+  CloseAll();
 }
 
 TEST_F(TfmAdenWindowTest, TheCardAndItsHorseDataOpenTheAnalysisOfTheirDay) {
