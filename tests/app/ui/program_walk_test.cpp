@@ -45,6 +45,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -125,9 +126,9 @@
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/analysis/card_rankings/time_rank_items.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
-#include "screens/analysis/card_rankings/time_rank_items.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/analysis/tana_ext_index.h"
 #include "screens/analysis/ui/tfm_drnk.h"
@@ -138,6 +139,10 @@
 #include "screens/courses/ui/tfm_drec.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
+#include "screens/extras/ui/tfm_dcml.h"
+#include "screens/extras/ui/tfm_djbt.h"
+#include "screens/extras/ui/tfm_seri.h"
+#include "screens/extras/ui/tfm_slist.h"
 #include "screens/horse/namesearch/ui/duma_grid.h"
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/horse/search/suma_items.h"
@@ -229,13 +234,8 @@
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
-#include "screens/extras/ui/tfm_dcml.h"
-#include "screens/extras/ui/tfm_djbt.h"
-#include "screens/extras/ui/tfm_seri.h"
-#include "screens/extras/ui/tfm_slist.h"
-#include "screens/win5/ui/tfm_dlw5.h"
-#include "bets/summary/ui/tfm_psum.h"
 #include "screens/simulation/ui/tfm_simx.h"
+#include "screens/win5/ui/tfm_dlw5.h"
 #include "session_fixture.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
@@ -2935,11 +2935,14 @@ class ProgramWalkTest : public test::SessionFixture {
     // Its dialogs (F4 "結果入力", Ctrl+R "買い目置換") are cancelled as they open.
     closer_.Start();
     PressGuideKeys(w->grid(), state);
-    for (const std::pair<int, Qt::KeyboardModifiers>& k : std::vector<std::pair<int, Qt::KeyboardModifiers>>{
-             {Qt::Key_Insert, Qt::NoModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
-             {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Return, Qt::NoModifier}}) {
-      ExpectActs("bet memo key " + std::to_string(k.first), [&] { Press(w->grid(), k.first, k.second); },
-                 [&, was = state()] { return state() != was; });
+    for (const std::pair<int, Qt::KeyboardModifiers>& k :
+         std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_Insert, Qt::NoModifier},
+                                                            {Qt::Key_Insert, Qt::ShiftModifier},
+                                                            {Qt::Key_V, Qt::ControlModifier},
+                                                            {Qt::Key_Return, Qt::NoModifier}}) {
+      ExpectActs(
+          "bet memo key " + std::to_string(k.first), [&] { Press(w->grid(), k.first, k.second); },
+          [&, was = state()] { return state() != was; });
     }
     // One ticket typed in the tool bar's input line, and both menus opened.
     const FlagString flags = Bets().WindowFlag;
@@ -5452,10 +5455,26 @@ class ProgramWalkTest : public test::SessionFixture {
         EXPECT_GE(w->core().SortItem, 0) << c;
       }
     }
+    // F2: the count summary of the jockeys, every runner in one group.
     Press(w->grid(), Qt::Key_F2);
     EXPECT_TRUE(w->SummaryView());
+    int counted = 0;
+    for (const TADenSum& g : w->summary().Sums) counted += g.Count;
+    EXPECT_EQ(counted, w->core().RunnerCount());
+    if (pictures_) Screenshot(w, "card-analysis-summary");
     Press(w->grid(), Qt::Key_Escape);
     EXPECT_FALSE(w->SummaryView());
+    // The list view "一覧" of the summary: a double click extracts a group.
+    Press(w->grid(), Qt::Key_F2);
+    w->findChild<QToolButton*>(QStringLiteral("spbList"))->click();
+    QListView* sums = w->summaryList();
+    ASSERT_GT(sums->model()->rowCount(), 0);
+    const QPoint first = sums->visualRect(sums->model()->index(0, 0)).center();
+    QTest::mouseClick(sums->viewport(), Qt::LeftButton, Qt::NoModifier, first);
+    QTest::mouseDClick(sums->viewport(), Qt::LeftButton, Qt::NoModifier, first);
+    EXPECT_FALSE(w->SummaryView());
+    EXPECT_EQ(w->core().SelCode, 1);
+    Press(w->grid(), Qt::Key_F3);
     // Shift+F10 reads the runners' previous runs.
     Press(w->grid(), Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_TRUE(w->core().ZenLoaded);

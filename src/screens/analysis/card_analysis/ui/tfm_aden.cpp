@@ -734,6 +734,7 @@ void TfmAden::Repaint() {
   dgAden0_->viewport()->update();
   dgAden1_->viewport()->update();
   dgAdenS_->viewport()->update();
+  lbxAden_->viewport()->update();
 }
 
 void TfmAden::OnRefresh(int code, intptr_t) {
@@ -742,6 +743,7 @@ void TfmAden::OnRefresh(int code, intptr_t) {
     case kRefreshMarksInUse:
       UpdateTabTitles();
       ApplyLayout();
+      plSdenResize();
       Repaint();
       break;
     case kRefreshMarks:
