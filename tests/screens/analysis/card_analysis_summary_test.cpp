@@ -13,6 +13,7 @@
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_summary.h"
 #include "support/test_vlm.h"
+#include "userdata/check_lists_names.h"
 
 namespace zelq {
 namespace {
@@ -224,6 +225,21 @@ TEST_F(CardAnalysisSummaryTest, TheSameKeyReversesAndTheCountPutsTheLargestFirst
   // Keys of the name columns sort by name.
   SortSummary(a_, s_, 7, o_);
   EXPECT_EQ(s_.SortKey, 0);
+}
+
+TEST_F(CardAnalysisSummaryTest, TheOwnersNameKeyLeadsWithTheCheckTypeWhenTheListSaysSo) {
+  a_.Runners[0].Owner = "ZED";
+  ASSERT_TRUE(CheckOwners().Register("ZED", 1));
+  Build(2);
+  ASSERT_EQ(s_.Sums.size(), 2u);
+  for (const bool typed : {true, false}) {
+    o_.ownerType = typed;
+    s_.SortKey = -1;
+    SortSummary(a_, s_, 0, o_);
+    // Type 1 before the unlisted owners (999); by name without the option.
+    EXPECT_EQ(s_.Sums[0].Name, typed ? "ZED" : "OWNER") << typed;
+  }
+  EXPECT_EQ(AdenSumSortText(a_, s_, s_.Sums[1], 0, {}), "001ZED  1");
 }
 
 TEST_F(CardAnalysisSummaryTest, NarrowingCountsTheExtractedRunnersAndNamesThem) {

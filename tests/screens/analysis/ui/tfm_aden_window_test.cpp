@@ -461,6 +461,33 @@ TEST_F(TfmAdenWindowTest, TheWordSummaryAsksForItsListAndCountsTheWords) {
   CloseAll();
 }
 
+// "一括処理(&E)" > "ワークデータを数値としてソートする" > ワーク１: the rows sorted
+// by work data 1 follow its numbers at once, and its text again when cleared.
+TEST_F(TfmAdenWindowTest, TheNumericWorkSortOrdersWorkOneByItsNumbers) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  CardAnalysis& a = w->core();
+  ASSERT_GE(a.RunnerCount(), 4);
+  for (TADen& d : a.Runners) d.Work[0].clear();
+  a.Runners[0].Work[0] = "10";
+  a.Runners[1].Work[0] = "2";
+  a.Runners[2].Work[0] = "-1.5";
+  w->SortRows(141);
+  EXPECT_EQ(std::vector<int>(a.Rows.begin(), a.Rows.begin() + 3), (std::vector<int>{2, 0, 1}));
+  QAction* numeric = w->findChild<QAction*>(QStringLiteral("mmWork1SortByN"));
+  ASSERT_NE(numeric, nullptr);
+  numeric->trigger();
+  EXPECT_TRUE(AdenWindowFlag().IsOn(35));
+  // The blank fields count as 0, between -1.5 and 2.
+  EXPECT_EQ(a.Rows.front(), 2);
+  EXPECT_EQ(a.Rows[a.Rows.size() - 2], 1);
+  EXPECT_EQ(a.Rows.back(), 0);
+  numeric->trigger();
+  EXPECT_EQ(std::vector<int>(a.Rows.begin(), a.Rows.begin() + 3), (std::vector<int>{2, 0, 1}));
+  CloseAll();
+}
+
 TEST_F(TfmAdenWindowTest, TheCardAndItsHorseDataOpenTheAnalysisOfTheirDay) {
   OpenDay();
   RaceCard& card = card_->card();

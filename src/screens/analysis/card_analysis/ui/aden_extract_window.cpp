@@ -23,6 +23,7 @@
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
 #include "screens/analysis/card_analysis/ui/aden_summary_model.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "userdata/check_lists_state.h"
 #include "userdata/marks_palette.h"
 
 namespace zelq {
@@ -170,6 +171,13 @@ AdenEngineEnv TfmAden::EngineEnv() const {
   env.sort.withYear = f.IsOn(17);
   env.sort.kcType = f.IsOn(22);
   env.sort.jikeiNinki = f.IsOn(31);
+  for (size_t k = 0; k < env.sort.workNumeric.size(); ++k) {
+    env.sort.workNumeric[k] = f.IsOn(35 + static_cast<int>(k));
+  }
+  // The check lists' "ソート時にTypeを反映させる" of the main window.
+  env.sort.sireType = CheckSires().sortOption();
+  env.sort.ownerType = CheckOwners().sortOption();
+  env.sort.breederType = CheckBreeders().sortOption();
   // The sibling items look every runner's siblings up: progress and the
   // main window's stop button.
   env.sort.siblingStep = [](int done, int) {
