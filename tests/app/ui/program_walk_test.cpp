@@ -5476,6 +5476,9 @@ class ProgramWalkTest : public test::SessionFixture {
     // Shift+F10 reads the runners' previous runs.
     Press(w->grid(), Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_TRUE(w->core().ZenLoaded);
+    // F10 reads the day's stored odds and results.
+    Press(w->grid(), Qt::Key_F10);
+    EXPECT_TRUE(w->core().OddsLoaded);
     // "★項目設定" on ★１ opens the item selection (the closer cancels it).
     w->tabs()->setCurrentIndex(6);
     const qsizetype dialogs = closer_.titles.size();

@@ -41,6 +41,8 @@
 #include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/text_edit_dialog.h"
+#include "screens/analysis/card_analysis/aden_layout.h"
+#include "screens/analysis/card_analysis/aden_odds.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
@@ -216,7 +218,8 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
       const bool popped = sumMenu != nullptr && sumMenu->isVisible();
       if (popped) sumMenu->hide();
       const bool acted = w->SummaryView() != summary || (!shift && n == 3) || state() != was ||
-                         (shift && n == 10 && w->core().ZenLoaded) || popped;
+                         (shift && n == 10 && w->core().ZenLoaded) ||
+                         (!shift && n == 10 && w->core().OddsLoaded) || popped;
       EXPECT_TRUE(acted || p_.messenger().texts().size() == before + 1)
           << (shift ? "Shift+F" : "F") << n;
       EXPECT_LE(p_.messenger().texts().size(), before + 1) << (shift ? "Shift+F" : "F") << n;
@@ -485,6 +488,45 @@ TEST_F(TfmAdenWindowTest, TheNumericWorkSortOrdersWorkOneByItsNumbers) {
   EXPECT_EQ(a.Rows.back(), 0);
   numeric->trigger();
   EXPECT_EQ(std::vector<int>(a.Rows.begin(), a.Rows.begin() + 3), (std::vector<int>{2, 0, 1}));
+  CloseAll();
+}
+
+// F10 "ｵｯｽﾞ読込": every drawn runner takes its race's stored odds, order and
+// win payout; the count summary then shows the result columns.
+TEST_F(TfmAdenWindowTest, TheOddsReadFillsOrderAndWinOddsFromTheStore) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  const CardAnalysis& a = w->core();
+  EXPECT_FALSE(a.OddsLoaded);
+  PressAden(w->grid(), Qt::Key_F10);
+  int compared = 0, winners = 0;
+  for (const TADen& d : a.Runners) {
+    if (d.Waku == 0) continue;
+    TOddsData odds;
+    LoadAdenRaceOdds(d, d.Place + a.YearYY + d.Kai + d.Nichi + d.RaceNo, odds);
+    TADen expected = d;
+    ApplyAdenRaceOdds(expected, odds);
+    EXPECT_EQ(d.Order, expected.Order);
+    EXPECT_EQ(d.WinOdds, odds.TanOdds[d.Umaban]);
+    EXPECT_EQ(d.PayWin, expected.PayWin);
+    // The stored winner of its race is 1st with the race's win payout.
+    if (odds.Chakujun[1] == d.Umaban && odds.DeadHeat[2] == 0) {
+      EXPECT_EQ(d.Order, 1);
+      EXPECT_EQ(d.PayWin, odds.TanPays[0].pay);
+      EXPECT_GT(d.PayWin, 0);
+      ++winners;
+    }
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
+  EXPECT_GT(winners, 0);
+  EXPECT_TRUE(a.OddsLoaded);
+  {
+    w->ShowSummary(0);
+    const std::vector<int> columns = BuildAdenSumLayout(a, 0);
+    EXPECT_NE(std::find(columns.begin(), columns.end(), 3), columns.end());
+  }
   CloseAll();
 }
 

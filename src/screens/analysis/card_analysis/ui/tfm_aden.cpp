@@ -449,6 +449,8 @@ void TfmAden::EndLoad() {
     a_.OpenCode %= 10000;
   }
   if (!SummaryView() && a_.RowCount() > 0) dgAden0_->setFocus();
+  // "最初にオッズ結果を自動的に読み込む".
+  if (AdenWindowFlag().IsOn(8)) spbOddsClick();
   RunOpenAction();
 }
 
@@ -610,6 +612,9 @@ void TfmAden::RunFKey(int code) {
     }
     case 9:
       Extract(99);
+      break;
+    case 10:
+      spbOddsClick();
       break;
     case 11:
       mmKeySortClick(0);

@@ -62,6 +62,9 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
 
   // n for Fn, 20 + n for Shift+Fn.
   void RunFKey(int code);
+  // "オッズ・結果読" (F10, aden_odds_window.cpp): the stored odds and results
+  // of a race-day list's runners.
+  void spbOddsClick();
   // "前走読": the previous run of every loaded runner under the wait panel,
   // then the columns of the tab again.
   void spbReadZenClick();
