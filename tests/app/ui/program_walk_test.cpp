@@ -5476,9 +5476,14 @@ class ProgramWalkTest : public test::SessionFixture {
     // Shift+F10 reads the runners' previous runs.
     Press(w->grid(), Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_TRUE(w->core().ZenLoaded);
-    // F10 reads the day's stored odds and results.
+    // F10 reads the day's stored odds and results; Shift+F5 adds the
+    // week's other meeting days.
     Press(w->grid(), Qt::Key_F10);
     EXPECT_TRUE(w->core().OddsLoaded);
+    const int day = w->core().RunnerCount();
+    Press(w->grid(), Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_GE(w->core().RunnerCount(), day);
+    EXPECT_EQ(w->grid()->model()->rowCount(), w->core().RunnerCount());
     // "★項目設定" on ★１ opens the item selection (the closer cancels it).
     w->tabs()->setCurrentIndex(6);
     const qsizetype dialogs = closer_.titles.size();

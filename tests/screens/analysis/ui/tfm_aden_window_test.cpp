@@ -261,6 +261,7 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
   EXPECT_FALSE(w->summaryTitle()->text().endsWith(Q(u8"】")));
   PressAden(w->grid(), Qt::Key_Escape);
   EXPECT_FALSE(w->SummaryView());
+  w->core().AskOnClose = false;  // Shift+F5 added the week's days
   PressAden(w->grid(), Qt::Key_Escape);
   test::Settle(p_.window());
   EXPECT_TRUE(Analyses().empty());
@@ -527,6 +528,29 @@ TEST_F(TfmAdenWindowTest, TheOddsReadFillsOrderAndWinOddsFromTheStore) {
     const std::vector<int> columns = BuildAdenSumLayout(a, 0);
     EXPECT_NE(std::find(columns.begin(), columns.end(), 3), columns.end());
   }
+  CloseAll();
+}
+
+// Shift+F5 "同週読込": the week's other meeting days follow the day's runners,
+// the caption ends "他" and the window asks before it closes.
+TEST_F(TfmAdenWindowTest, TheWeeksOtherMeetingDaysFollowTheDaysRunners) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  const CardAnalysis& a = w->core();
+  const int day = a.RunnerCount();
+  PressAden(w->grid(), Qt::Key_F5, Qt::ShiftModifier);
+  ASSERT_GT(a.DayCount(), 1) << a.LoadedDays;
+  EXPECT_GT(a.RunnerCount(), day);
+  EXPECT_EQ(a.RowCount(), a.RunnerCount());
+  EXPECT_EQ(w->grid()->model()->rowCount(), a.RunnerCount());
+  EXPECT_TRUE(w->windowTitle().endsWith(Q(u8"他")));
+  EXPECT_TRUE(a.AskOnClose);
+  // Once more: every day is there already.
+  const int all = a.RunnerCount();
+  PressAden(w->grid(), Qt::Key_F5, Qt::ShiftModifier);
+  EXPECT_EQ(a.RunnerCount(), all);
+  w->core().AskOnClose = false;
   CloseAll();
 }
 

@@ -616,6 +616,9 @@ void TfmAden::RunFKey(int code) {
     case 10:
       spbOddsClick();
       break;
+    case 25:
+      mmAddkaisaiClick();
+      break;
     case 11:
       mmKeySortClick(0);
       break;

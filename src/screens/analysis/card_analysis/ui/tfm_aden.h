@@ -65,6 +65,9 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   // "オッズ・結果読" (F10, aden_odds_window.cpp): the stored odds and results
   // of a race-day list's runners.
   void spbOddsClick();
+  // "同週の他の開催のデータを追加する" (Shift+F5): the four days after the
+  // loaded one and the four before, each meeting day once.
+  void mmAddkaisaiClick();
   // "前走読": the previous run of every loaded runner under the wait panel,
   // then the columns of the tab again.
   void spbReadZenClick();
