@@ -7,6 +7,7 @@
 #include "foundation/cp932.h"
 #include "foundation/str_format.h"
 #include "screens/analysis/card_analysis/aden_odds.h"
+#include "screens/analysis/card_analysis/aden_realtime.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -129,6 +130,80 @@ TEST_F(CardAnalysisOddsTest, EachRaceAndDayIsLoadedOnceAndOtherSourcesReadNothin
   ASSERT_TRUE(
       ReadAdenOddsAndResults(a, [](const TADen&, std::string_view, TOddsData&) { return false; }));
   EXPECT_FALSE(a.OddsLoaded);
+}
+
+TEST_F(CardAnalysisOddsTest, TheDaysFetchesSayWhyTheyFoundNothing) {
+  CardAnalysis a;
+  a.YearYY = "24";
+  a.Runners = {OddsRunner(1)};
+  struct Case {
+    int tag, answer;
+    const char* message;  // UTF-8, empty after success
+  };
+  const Case cases[] = {
+      {1, 0, ""},
+      {1, -1, "取得可能な成績データが見つかりませんでした"},
+      {1, -9, "成績データのダウンロードを中断しました"},
+      {1, -3, "サーバーに接続できないか、指定されたデータが見つかりませんでした"},
+      {8, -1, "取得可能なマイニング予想データが見つかりませんでした"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<int, std::string>> asked;
+    const AdenRealtimeOutcome out = AdenFetchByDay(a, c.tag, [&](int kind, std::string_view id) {
+      asked.emplace_back(kind, std::string(id));
+      return c.answer;
+    });
+    EXPECT_EQ(out.message, Utf8ToSjis(c.message)) << c.tag << " " << c.answer;
+    EXPECT_EQ(out.fetched, c.answer >= 0);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, c.tag);
+    EXPECT_EQ(asked[0].second, "2024060105030101");
+  }
+  // A mining fetch that succeeds fetches the match-type mining after it.
+  std::vector<int> kinds;
+  const AdenRealtimeOutcome mining = AdenFetchByDay(a, 8, [&](int kind, std::string_view) {
+    kinds.push_back(kind);
+    return kind == 8 ? 3 : -1;
+  });
+  EXPECT_EQ(kinds, (std::vector<int>{8, 9}));
+  EXPECT_EQ(mining.message,
+            Utf8ToSjis("取得可能なマイニング予想・対戦型マイニングデータが見つかりませんでした"));
+}
+
+TEST_F(CardAnalysisOddsTest, TheOddsDownloadGoesRaceByRaceUntilItIsStopped) {
+  CardAnalysis a;
+  a.YearYY = "24";
+  a.Runners = {OddsRunner(1, "02"), OddsRunner(2, "01"), OddsRunner(3, "02"), OddsRunner(4, "03")};
+  std::vector<std::string> asked;
+  const AdenRealtimeFetch fetch = [&asked](int kind, std::string_view id) {
+    EXPECT_EQ(kind, 11);
+    asked.emplace_back(id);
+    return 0;
+  };
+  // One fetch per race, in race id order.
+  AdenOddsDownload d = AdenDownloadOdds(a, 11, fetch, {});
+  EXPECT_EQ(d.races, 3);
+  EXPECT_EQ(d.fetched, 3);
+  EXPECT_EQ(asked,
+            (std::vector<std::string>{"2024060105030101", "2024060105030102", "2024060105030103"}));
+  // 中断 before the second race: one fetched.
+  asked.clear();
+  d = AdenDownloadOdds(a, 11, fetch, [](int n, int) { return n == 2; });
+  EXPECT_EQ(d.fetched, 1);
+  EXPECT_EQ(asked.size(), 1u);
+  // A result below -2 ends the loop with its message.
+  int calls = 0;
+  d = AdenDownloadOdds(a, 20, [&calls](int, std::string_view) { return ++calls == 2 ? -3 : 0; },
+                       {});
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(d.fetched, 1);
+  EXPECT_EQ(d.message, Utf8ToSjis("データの取得ができないため、処理を中止しました"));
+  // No drawn runner: nothing is fetched.
+  for (TADen& r : a.Runners) r.Waku = 0;
+  calls = 0;
+  d = AdenDownloadOdds(a, 11, [&calls](int, std::string_view) { return ++calls; }, {});
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(d.races, 0);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/text_edit_dialog.h"
+#include "intake/intake_state.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_odds.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
@@ -551,6 +552,29 @@ TEST_F(TfmAdenWindowTest, TheWeeksOtherMeetingDaysFollowTheDaysRunners) {
   PressAden(w->grid(), Qt::Key_F5, Qt::ShiftModifier);
   EXPECT_EQ(a.RunnerCount(), all);
   w->core().AskOnClose = false;
+  CloseAll();
+}
+
+// "▼" beside "オッズ・結果読": the real-time downloads; without JV-Link each
+// says so (and offers the service's site) and fetches nothing.
+TEST_F(TfmAdenWindowTest, TheRealTimeDownloadsSayWhenThereIsNoJvLink) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  w->findChild<QToolButton*>(QStringLiteral("spbJvDownload"))->click();
+  auto* menu = w->findChild<QMenu*>(QStringLiteral("pmJvRtData"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  menu->hide();
+  Intake().JvLinkRecognised = false;
+  for (const int tag : {1, 11, 20}) {
+    p_.messenger().Script(Answer::kNo);
+    const size_t before = p_.messenger().texts().size();
+    menu->findChild<QAction*>(QStringLiteral("pmJvDownload%1").arg(tag))->trigger();
+    ASSERT_EQ(p_.messenger().texts().size(), before + 1) << tag;
+    EXPECT_TRUE(p_.messenger().texts().back().starts_with("JV-Link")) << tag;
+  }
+  EXPECT_FALSE(w->core().OddsLoaded);
   CloseAll();
 }
 

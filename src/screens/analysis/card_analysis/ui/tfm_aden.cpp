@@ -191,8 +191,7 @@ void TfmAden::BuildMenus(QWidget* body) {
   add(file, "mmAddkaisai", u8"同じ週の他の開催日を読み込む", [this] { RunFKey(25); });
   add(file, "mnOdds", u8"オッズ・結果を読み込む", [this] { RunFKey(10); });
   add(file, "mmReadZen", u8"前走成績の読み込み", [this] { spbReadZenClick(); });
-  add(file, "mmDownloadRTD", u8"単複オッズ・結果のダウンロード",
-      [this] { SayNotBuilt(u8"単複オッズ・結果のダウンロード"); });
+  add(file, "mmDownloadRTD", u8"単複オッズ・結果のダウンロード", [this] { spbJvDownloadClick(); });
   file->addSeparator();
   add(file, "mnClose", u8"出馬表分析を閉じる(&X)", [this] { close(); });
   QMenu* find = bar->addMenu(Q(u8"抽出(&S)"));
@@ -344,7 +343,7 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
       {"spbReSel", u8"再抽出", followMode("spbReSel")},
       {"spbSelMore", u8"絞込", followMode("spbSelMore")},
       {"spbSelAdd", u8"追加", followMode("spbSelAdd")},
-      {"spbJvDownload", u8"▼", [this] { SayNotBuilt(u8"単複オッズ・結果のダウンロード"); }},
+      {"spbJvDownload", u8"▼", [this] { spbJvDownloadClick(); }},
       {"spbSelHist", u8"履歴▼",
        [this] {
          auto* b = findChild<QToolButton*>(QStringLiteral("spbSelHist"));

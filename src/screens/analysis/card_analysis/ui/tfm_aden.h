@@ -68,6 +68,9 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   // "同週の他の開催のデータを追加する" (Shift+F5): the four days after the
   // loaded one and the four before, each meeting day once.
   void mmAddkaisaiClick();
+  // "▼" beside "オッズ・結果読": the real-time downloads (tags 1, 8, 11, 20).
+  void spbJvDownloadClick();
+  void pmJvDownloadClick(int tag);
   // "前走読": the previous run of every loaded runner under the wait panel,
   // then the columns of the tab again.
   void spbReadZenClick();
@@ -182,6 +185,7 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void plSdenResize();
   void plListResize();
   std::vector<AdenSumWord> ReadSumWords();
+  QMenu* BuildJvDownloadMenu();
   // Right past the left grid's last column, End, Left before the right
   // grid's first column and Home move between the two grids.
   bool MoveBetweenGrids(QTableView* grid, const QKeyEvent& e);
@@ -217,6 +221,7 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   QToolButton *spbReport_ = nullptr, *spbList_ = nullptr;
   QToolButton *spbSortName_ = nullptr, *spbSortKura_ = nullptr;
   QMenu* pmSelSum_ = nullptr;
+  QMenu* pmJvRtData_ = nullptr;
 };
 
 // Puts the card analysis behind the race-day menu's opener and
