@@ -322,8 +322,8 @@ AdenCell AdenSumListCell(const CardAnalysis& a, const AdenSummary& s, int item,
   };
   if (s.Kind == 0 || s.Kind == 1) {
     SumPersonCell(c, a, g, s.Kind == 1);
-    if (g.Code > 0 && s.Kind == 1) {
-      const TADen* d = SumFirst(a, g);
+    const TADen* d = SumFirst(a, g);
+    if (g.Code > 0 && s.Kind == 1 && d != nullptr) {
       c.text = std::string(ShozokuMark(d->Chok.KCArea)) + pad(g.Name, 8);
     } else {
       c.text = pad(c.text, 8);
