@@ -4,7 +4,9 @@
 // their horse records, marks and same-race counts; the five siblings of
 // every runner of that day; their previous runs, and their demotion tests
 // and entry-vote orders; and the cells of one screenful of the grids (40
-// rows of the first ★ tab and the left grid).
+// rows of the first ★ tab and the left grid); "同週読込" from that day
+// (the week's other meeting days as the menu loads them) with the odds and
+// results of every race read after.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +17,8 @@
 #include "screens/analysis/card_analysis/aden_cells.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
+#include "screens/analysis/card_analysis/aden_meeting_days.h"
+#include "screens/analysis/card_analysis/aden_odds.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/raceday/race_day_menu.h"
@@ -158,6 +162,38 @@ void BM_CardAnalysisScreenfulCells(benchmark::State& state) {
   state.counters["cells"] = static_cast<double>(cells);
 }
 BENCHMARK(BM_CardAnalysisScreenfulCells)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_CardAnalysisAddWeekAndOdds(benchmark::State& state) {
+  bench::ResultsStoreUpTo2024(static_cast<int>(state.range(0)));
+  static const std::string date = BusiestDay();
+  if (date.empty()) {
+    state.SkipWithError("no racing day in 2024");
+    return;
+  }
+  size_t runners = 0;
+  int days = 0;
+  for (auto _ : state) {
+    HeadlessDdenView view;
+    TDden first(view);
+    first.LoadRaceDay(date);
+    CardAnalysis a;
+    a.LoadDayCards(DdenRaceDay(first), date);
+    for (const std::string& d : AdenWeekDays(date)) {
+      TDden menu(view);
+      if (menu.LoadRaceDay(d, true)) AddMeetingDay(a, DdenRaceDay(menu), d);
+    }
+    ReadAdenOddsAndResults(a);
+    runners = a.Runners.size();
+    days = a.DayCount();
+  }
+  state.counters["runners"] = static_cast<double>(runners);
+  state.counters["days"] = days;
+}
+BENCHMARK(BM_CardAnalysisAddWeekAndOdds)
+    ->Arg(10)
+    ->Arg(30)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace zelq

@@ -1,8 +1,9 @@
 // The card analysis's extraction and sort over a week of generated racing
 // days (the days of 2024 taken in turn until about 1,400 runners are
 // loaded, as the added meeting days leave them): every fixed condition of
-// "抽出(&S)" in turn, each testing all runners again; and the sorts by every
-// item of the basic tab.
+// "抽出(&S)" in turn, each testing all runners again; the sorts by every
+// item of the basic tab; and the count summary of every kind, the comment
+// words over 100 lines of the word list (ten of them patterns).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "foundation/str_format.h"
 #include "screens/analysis/card_analysis/aden_extract.h"
 #include "screens/analysis/card_analysis/aden_select_menu.h"
+#include "screens/analysis/card_analysis/aden_summary.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/raceday/race_day_menu.h"
 
@@ -78,6 +80,44 @@ void BM_CardAnalysisSortEveryBasicItem(benchmark::State& state) {
   state.counters["runners"] = static_cast<double>(a.Runners.size());
 }
 BENCHMARK(BM_CardAnalysisSortEveryBasicItem)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The summary of kind range(0) built and sorted by its name.
+void BM_CardAnalysisSummaryKind(benchmark::State& state) {
+  CardAnalysis a;
+  if (!LoadWeekOrSkip(state, a)) return;
+  const int kind = static_cast<int>(state.range(0));
+  AdenSummary s;
+  const AdenSortOptions o;
+  for (auto _ : state) {
+    BuildSummary(a, s, kind, false, {}, nullptr);
+    s.SortKey = -1;
+    SortSummary(a, s, 0, o);
+  }
+  state.counters["runners"] = static_cast<double>(a.Runners.size());
+  state.counters["groups"] = static_cast<double>(s.Sums.size());
+}
+BENCHMARK(BM_CardAnalysisSummaryKind)
+    ->DenseRange(0, kAdenSumWordKind - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The comment-word summary over work data 1: every runner's horse name and
+// race name, against 90 words and 10 patterns.
+void BM_CardAnalysisSummaryWords(benchmark::State& state) {
+  CardAnalysis a;
+  if (!LoadWeekOrSkip(state, a)) return;
+  for (TADen& d : a.Runners) d.Work[0] = d.Uma.UXName.str() + " " + d.RaceName;
+  std::vector<std::string> lines;
+  for (int i = 0; i < 90; ++i) lines.push_back(StrFormat("W%02d", i));
+  for (int i = 0; i < 10; ++i) lines.push_back(StrFormat(";@SDP%d,[A-Z]+%d.*[0-9]", i, i));
+  const AdenSumWordList words = ReadSumWordLines(lines);
+  AdenSummary s;
+  s.SourceItem = 141;
+  for (auto _ : state) BuildSummary(a, s, kAdenSumWordKind, false, words.words, nullptr);
+  state.counters["runners"] = static_cast<double>(a.Runners.size());
+  state.counters["words"] = static_cast<double>(words.words.size());
+}
+BENCHMARK(BM_CardAnalysisSummaryWords)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace zelq

@@ -130,7 +130,8 @@ std::string WorkMessage(int list) {
 
 std::string SumWordListPath() { return Vlm().ProgramDir + "VLSumWrd.LST"; }
 
-std::vector<SumWordEntry> ParseSumWordList(const std::vector<std::string>& lines, bool* overflow) {
+std::vector<SumWordEntry> ParseSumWordList(const std::vector<std::string>& lines, bool* overflow,
+                                           int limit) {
   std::vector<SumWordEntry> entries;
   if (overflow != nullptr) *overflow = false;
   for (const std::string& raw : lines) {
@@ -145,7 +146,7 @@ std::vector<SumWordEntry> ParseSumWordList(const std::vector<std::string>& lines
     } else if (line.size() < 2) {
       continue;
     }
-    if (static_cast<int>(entries.size()) >= kSumWordLimit) {
+    if (static_cast<int>(entries.size()) >= limit) {
       if (overflow != nullptr) *overflow = true;
       break;
     }

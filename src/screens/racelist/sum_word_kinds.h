@@ -24,9 +24,10 @@ struct SumWordEntry {
 // "VLSumWrd.LST" in the configuration folder.
 std::string SumWordListPath();
 
-// The entries of the list's lines, at most kSumWordLimit; *overflow is set
-// when a further entry was left out.
-std::vector<SumWordEntry> ParseSumWordList(const std::vector<std::string>& lines, bool* overflow);
+// The entries of the list's lines, at most `limit`; *overflow is set when a
+// further entry was left out. The card analysis's list takes 100.
+std::vector<SumWordEntry> ParseSumWordList(const std::vector<std::string>& lines, bool* overflow,
+                                           int limit = kSumWordLimit);
 
 bool IsWordSumKind(int kind);
 

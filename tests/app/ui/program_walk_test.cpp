@@ -45,6 +45,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -5612,13 +5613,37 @@ class ProgramWalkTest : public test::SessionFixture {
         EXPECT_GE(w->core().SortItem, 0) << c;
       }
     }
+    // F2: the count summary of the jockeys, every runner in one group.
     Press(w->grid(), Qt::Key_F2);
     EXPECT_TRUE(w->SummaryView());
+    int counted = 0;
+    for (const TADenSum& g : w->summary().Sums) counted += g.Count;
+    EXPECT_EQ(counted, w->core().RunnerCount());
+    if (pictures_) Screenshot(w, "card-analysis-summary");
     Press(w->grid(), Qt::Key_Escape);
     EXPECT_FALSE(w->SummaryView());
+    // The list view "一覧" of the summary: a double click extracts a group.
+    Press(w->grid(), Qt::Key_F2);
+    w->findChild<QToolButton*>(QStringLiteral("spbList"))->click();
+    QListView* sums = w->summaryList();
+    ASSERT_GT(sums->model()->rowCount(), 0);
+    const QPoint first = sums->visualRect(sums->model()->index(0, 0)).center();
+    QTest::mouseClick(sums->viewport(), Qt::LeftButton, Qt::NoModifier, first);
+    QTest::mouseDClick(sums->viewport(), Qt::LeftButton, Qt::NoModifier, first);
+    EXPECT_FALSE(w->SummaryView());
+    EXPECT_EQ(w->core().SelCode, 1);
+    Press(w->grid(), Qt::Key_F3);
     // Shift+F10 reads the runners' previous runs.
     Press(w->grid(), Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_TRUE(w->core().ZenLoaded);
+    // F10 reads the day's stored odds and results; Shift+F5 adds the
+    // week's other meeting days.
+    Press(w->grid(), Qt::Key_F10);
+    EXPECT_TRUE(w->core().OddsLoaded);
+    const int day = w->core().RunnerCount();
+    Press(w->grid(), Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_GE(w->core().RunnerCount(), day);
+    EXPECT_EQ(w->grid()->model()->rowCount(), w->core().RunnerCount());
     // "★項目設定" on ★１ opens the item selection (the closer cancels it).
     w->tabs()->setCurrentIndex(6);
     const qsizetype dialogs = closer_.titles.size();

@@ -22,6 +22,7 @@
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
+#include "screens/analysis/card_analysis/aden_meeting_days.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/aden_texts.h"
 #include "store/uma_index_entry.h"
@@ -75,6 +76,52 @@ class CardAnalysisTest : public test::VlmTest {
   }
   test::FakeRaceDay day_;
 };
+
+TEST_F(CardAnalysisTest, AnAddedDayFollowsTheLoadedRunnersOnce) {
+  BuildDay();
+  CardAnalysis a;
+  a.LoadDayCards(day_, "240601");
+  a.FinishLoad();
+  const std::vector<std::uint8_t> counts = [&a] {
+    std::vector<std::uint8_t> c;
+    for (const TADen& d : a.Runners) c.push_back(d.OwnerTasu);
+    return c;
+  }();
+  // Sunday: one race of four runners at racecourse 05.
+  test::FakeRaceDay sunday;
+  const std::string id =
+      "20240602050302"
+      "01";
+  std::vector<std::string> lines;
+  for (int n = 1; n <= 4; ++n) lines.push_back(test::RunnerLineOf(test::CardSe(id, '7', n).Take()));
+  sunday.Add(test::CardRa(id, '7', 4).Take(), lines);
+  a.Rows = {0};  // an extraction shown
+  ASSERT_TRUE(AddMeetingDay(a, sunday, "240602"));
+  EXPECT_EQ(a.RunnerCount(), 24);
+  EXPECT_EQ(a.RowCount(), 24);
+  EXPECT_EQ(a.RaceCount, 5);
+  EXPECT_EQ(a.LoadedDays, "240601/240602");
+  EXPECT_EQ(a.DayCount(), 2);
+  EXPECT_EQ(a.DayIndex("240602"), 2);
+  EXPECT_TRUE(a.AskOnClose);
+  EXPECT_EQ(a.SortItem, 0);
+  EXPECT_EQ(a.Runners[20].MonthDay, "0602");
+  EXPECT_EQ(a.Runners[20].RaceNo, "01");
+  // The first day's runners keep their same-race counts, formed from zero.
+  for (size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(a.Runners[i].OwnerTasu, counts[i]) << i;
+  // A day already loaded, and the other sources, add nothing.
+  EXPECT_FALSE(AddMeetingDay(a, sunday, "240602"));
+  EXPECT_FALSE(AddMeetingDay(a, day_, "240601"));
+  CardAnalysis week;
+  week.CardSource = kAdenSpecialRegs;
+  EXPECT_FALSE(AddMeetingDay(week, sunday, "240602"));
+  MarkAddedDays(a);
+  EXPECT_EQ(a.Caption, SJ(u8"出馬表分析 ") + a.DateLabel);
+  EXPECT_TRUE(a.DateLabel.ends_with(SJ(u8"他")));
+  EXPECT_EQ(AdenWeekDays("240601"),
+            (std::vector<std::string>{"240602", "240603", "240604", "240605", "240531", "240530",
+                                      "240529", "240528"}));
+}
 
 TEST_F(CardAnalysisTest, TheDayGivesEveryRunnerWithItsRaceAndHorse) {
   for (int n = 1; n <= 4; ++n) StoreHorse(n, n);  // horse 5 has no record

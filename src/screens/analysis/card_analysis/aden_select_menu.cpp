@@ -11,6 +11,10 @@ AdenMenuLine AsmSub(const char8_t* caption) { return {AdenMenuKind::kSub, captio
 AdenMenuLine AsmEnd() { return {AdenMenuKind::kEnd, u8""}; }
 AdenMenuLine AsmSep() { return {AdenMenuKind::kSep, u8""}; }
 AdenMenuLine AsmLater(const char8_t* caption) { return {AdenMenuKind::kLater, caption}; }
+// The count summary of a classification.
+AdenMenuLine AsmSum(const char8_t* caption, int kind) {
+  return {AdenMenuKind::kSummary, caption, kind};
+}
 
 }  // namespace
 
@@ -41,17 +45,17 @@ std::vector<AdenMenuLine> AdenSelectMenu() {
                      AsmEnd(),
                      AsmCode(u8"調教師・誕生日1週間以内", 108),
                      AsmSep(),
-                     AsmLater(u8"馬主"),
+                     AsmSum(u8"馬主", 2),
                      AsmLater(u8"チェック馬主"),
                      AsmCode(u8"同一馬主多頭数出し", 127),
                      AsmSep(),
-                     AsmLater(u8"生産者"),
+                     AsmSum(u8"生産者", 3),
                      AsmLater(u8"チェック生産者"),
                      AsmSep(),
-                     AsmLater(u8"種牡馬"),
+                     AsmSum(u8"種牡馬", 4),
                      AsmLater(u8"種牡馬名リスト"),
                      AsmLater(u8"チェック種牡馬"),
-                     AsmLater(u8"母父馬"),
+                     AsmSum(u8"母父馬", 5),
                      AsmLater(u8"母父馬名リスト"),
                      AsmLater(u8"チェック母父馬"),
                      AsmCode(u8"兄弟馬", 128),

@@ -8,8 +8,8 @@
 namespace zelq {
 
 // A fixed entry, a sub-menu opened or closed, a separator, or a command of
-// its own (the jockey and trainer choosers, 解除, the reversal, the entries
-// still to come).
+// its own (the jockey and trainer choosers, 解除, the reversal, the count
+// summary of the kind in `code`, the entries still to come).
 enum class AdenMenuKind {
   kCode,
   kSub,
@@ -20,6 +20,7 @@ enum class AdenMenuKind {
   kAll,
   kReverse,
   kSameRace,
+  kSummary,
   kLater
 };
 

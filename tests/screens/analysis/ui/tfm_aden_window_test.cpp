@@ -15,15 +15,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <filesystem>
 
 #include "../../racecard/ui/card_window_fixture.h"
 #include "app/open_requests.h"
@@ -37,6 +40,10 @@
 #include "foundation/str_format.h"
 #include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/text_edit_dialog.h"
+#include "intake/intake_state.h"
+#include "screens/analysis/card_analysis/aden_layout.h"
+#include "screens/analysis/card_analysis/aden_odds.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
@@ -207,15 +214,21 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
       };
       const std::string was = state();
       PressAden(w->grid(), Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier);
+      // Shift+F2 pops the summary menu up.
+      auto* sumMenu = w->findChild<QMenu*>(QStringLiteral("pmSelSum"));
+      const bool popped = sumMenu != nullptr && sumMenu->isVisible();
+      if (popped) sumMenu->hide();
       const bool acted = w->SummaryView() != summary || (!shift && n == 3) || state() != was ||
-                         (shift && n == 10 && w->core().ZenLoaded);
+                         (shift && n == 10 && w->core().ZenLoaded) ||
+                         (!shift && n == 10 && w->core().OddsLoaded) || popped;
       EXPECT_TRUE(acted || p_.messenger().texts().size() == before + 1)
           << (shift ? "Shift+F" : "F") << n;
       EXPECT_LE(p_.messenger().texts().size(), before + 1) << (shift ? "Shift+F" : "F") << n;
       if (w->SummaryView()) w->SetSummaryView(false);
     }
   }
-  // The right button on the selection buttons says what is not built yet.
+  // The right button on the check buttons says what is not built yet; on
+  // "調教師" and "騎手" it shows the count summary of trainers or jockeys.
   for (const char* name : {"spbCheckUma", "spbSelCheckType", "spbChokF", "spbKisiF"}) {
     auto* b = w->findChild<QToolButton*>(QString::fromLatin1(name));
     ASSERT_NE(b, nullptr) << name;
@@ -223,20 +236,33 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)),
                       Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(b, &press);
-    EXPECT_EQ(p_.messenger().texts().size(), before + 1) << name;
+    const std::string_view button = name;
+    if (button == "spbChokF" || button == "spbKisiF") {
+      EXPECT_TRUE(w->SummaryView()) << name;
+      EXPECT_EQ(w->summary().Kind, button == "spbKisiF" ? 0 : 1) << name;
+      EXPECT_GT(w->summary().Sums.size(), 0u) << name;
+      w->SetSummaryView(false);
+    } else {
+      EXPECT_EQ(p_.messenger().texts().size(), before + 1) << name;
+    }
   }
   // Esc in the summary view goes back to the list, then closes the window.
   w->RunFKey(3);
   w->SetSummaryView(true);
-  // The summary view takes the list's menus and extraction buttons away.
+  // The summary view takes the list's menus and selection buttons away;
+  // the mode buttons stay, and the summary follows them.
   EXPECT_FALSE(w->findChild<QAction*>(QStringLiteral("mmMark"))->isEnabled());
-  EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("spbSelMore"))->isHidden());
-  w->findChild<QToolButton*>(QStringLiteral("spbReSel"))->click();  // a mode button: the list again
-  EXPECT_FALSE(w->SummaryView());
+  EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("spbKisiF"))->isHidden());
   EXPECT_FALSE(w->findChild<QToolButton*>(QStringLiteral("spbSelMore"))->isHidden());
-  w->SetSummaryView(true);
+  w->findChild<QToolButton*>(QStringLiteral("spbSelMore"))->click();
+  EXPECT_TRUE(w->SummaryView());
+  EXPECT_TRUE(w->summaryTitle()->text().endsWith(Q(u8"】")));
+  w->findChild<QToolButton*>(QStringLiteral("spbReSel"))->click();
+  EXPECT_TRUE(w->SummaryView());
+  EXPECT_FALSE(w->summaryTitle()->text().endsWith(Q(u8"】")));
   PressAden(w->grid(), Qt::Key_Escape);
   EXPECT_FALSE(w->SummaryView());
+  w->core().AskOnClose = false;  // Shift+F5 added the week's days
   PressAden(w->grid(), Qt::Key_Escape);
   test::Settle(p_.window());
   EXPECT_TRUE(Analyses().empty());
@@ -327,6 +353,229 @@ TEST_F(TfmAdenWindowTest, EveryOpenerOfTheDayOpensOneWindowUnderItsNode) {
     CloseAll();
     ActivateMenu();
   }
+}
+
+// F3 of the race-day menu: the jockeys' count summary in its list view by
+// rides, each count the jockey's runners of the day; a double click
+// extracts that jockey's runners. Shift+F3: the trainers'.
+TEST_F(TfmAdenWindowTest, TheMenusF3CountsTheJockeysRidesAndADoubleClickExtractsThem) {
+  OpenDay();
+  QWidget* grid = menu_->grid(0);
+  TfmAden* w = Opened([&] { PressAden(grid, Qt::Key_F3); });
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->SummaryView());
+  EXPECT_TRUE(w->SummaryListView());
+  EXPECT_EQ(w->summaryTabs()->currentIndex(), 0);
+  EXPECT_EQ(w->sortLabel()->text(), Q(u8"　◆ソート：鞍数順　"));
+  EXPECT_TRUE(w->summaryTitle()->text().startsWith(Q(u8"騎手・騎乗数一覧 (")));
+  const AdenSummary& s = w->summary();
+  const CardAnalysis& a = w->core();
+  const int groups = static_cast<int>(s.Sums.size());
+  ASSERT_GT(groups, 1);
+  EXPECT_EQ(w->summaryList()->model()->rowCount(), groups);
+  int total = 0, previous = 1 << 20;
+  for (int row = 1; row <= groups; ++row) {
+    const TADenSum& g = s.Sums[static_cast<size_t>(SumRowToIndex(s, row))];
+    int rides = 0;
+    for (const TADen& d : a.Runners) rides += d.Kisi.KCCode == g.Code ? 1 : 0;
+    EXPECT_EQ(g.Count, rides) << row;
+    EXPECT_LE(g.Count, previous) << row;
+    previous = g.Count;
+    total += g.Count;
+  }
+  EXPECT_EQ(total, DayRunners());
+  const TADenSum& top = s.Sums[static_cast<size_t>(SumRowToIndex(s, 1))];
+  const int code = top.Code;
+  const int count = top.Count;
+  QListView* list = w->summaryList();
+  test::Settle(p_.window());
+  const QRect first = list->visualRect(list->model()->index(0, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+  test::Settle(p_.window());
+  EXPECT_FALSE(w->SummaryView());
+  EXPECT_EQ(a.SelCode, 1);
+  EXPECT_EQ(a.RowCount(), count);
+  for (const int r : a.Rows) EXPECT_EQ(a.Runners[static_cast<size_t>(r)].Kisi.KCCode, code);
+  // The grid "詳細": a press on "件数" sorts by the count; Enter extracts.
+  w->ShowSummary(1);
+  w->findChild<QToolButton*>(QStringLiteral("spbReport"))->click();
+  EXPECT_FALSE(w->SummaryListView());
+  QTableView* sums = w->summaryGrid();
+  ASSERT_GT(sums->model()->rowCount(), 0);
+  QHeaderView* h = sums->horizontalHeader();
+  QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(h->sectionViewportPosition(2) + 2, 4));
+  EXPECT_EQ(w->summary().SortKey, 1);
+  EXPECT_EQ(w->sortLabel()->text(), Q(u8"　◆ソート：件数(昇順)　"));
+  // F11 on the cursor column sorts by it again, the other way round.
+  sums->setFocus();
+  sums->setCurrentIndex(sums->model()->index(0, 2));
+  PressAden(sums, Qt::Key_F11);
+  EXPECT_FALSE(w->summary().Ascending);
+  const TADenSum& trainer = s.Sums[static_cast<size_t>(SumRowToIndex(s, 1))];
+  const int trainerCode = trainer.Code, trainerCount = trainer.Count;
+  PressAden(sums, Qt::Key_Return);
+  EXPECT_FALSE(w->SummaryView());
+  EXPECT_EQ(a.SelCode, 3);
+  EXPECT_EQ(a.RowCount(), trainerCount);
+  for (const int r : a.Rows) EXPECT_EQ(a.Runners[static_cast<size_t>(r)].Chok.KCCode, trainerCode);
+  CloseAll();
+  ActivateMenu();
+  w = Opened([&] { PressAden(grid, Qt::Key_F3, Qt::ShiftModifier); });
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->summary().Kind, 1);
+  EXPECT_TRUE(w->SummaryListView());
+  CloseAll();
+}
+
+// The comment-word summary: a missing word list is said and offered in the
+// editor; the words saved there count the runners whose work data holds them.
+TEST_F(TfmAdenWindowTest, TheWordSummaryAsksForItsListAndCountsTheWords) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  std::filesystem::remove(std::filesystem::path(AdenSumWordListPath()));
+  CardAnalysis& a = w->core();
+  a.Runners[0].Work[0] = "walk pace";
+  a.Runners[1].Work[0] = "fast";
+  test::AnswerModal<TextEditDialog>([](TextEditDialog* d) {
+    d->editor()->setPlainText(QStringLiteral("pace\n;@SDfastpace,(fast|pace)\n"));
+    d->accept();
+  });
+  const size_t said = p_.messenger().texts().size();
+  w->findChild<QAction*>(QStringLiteral("pmSumCommWord10"))->trigger();  // ワークデータ１
+  test::Settle(p_.window());
+  EXPECT_GT(p_.messenger().texts().size(), said);
+  EXPECT_TRUE(w->SummaryView());
+  EXPECT_EQ(w->summaryTabs()->currentIndex(), kAdenSumWordKind);
+  const AdenSummary& s = w->summary();
+  ASSERT_EQ(s.Sums.size(), 2u);
+  EXPECT_EQ(s.Sums[0].Count, 1);
+  EXPECT_EQ(s.Sums[1].Count, 2);
+  EXPECT_TRUE(
+      w->summaryTitle()->text().startsWith(Q(u8" [ ワークデータ１ ] 内文字列・出走数一覧")));
+  // A double click on the pattern's row extracts its runners by the pattern.
+  QTableView* sums = w->summaryGrid();
+  const QRect second = sums->visualRect(sums->model()->index(1, 1));
+  QTest::mouseClick(sums->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+  QTest::mouseDClick(sums->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+  EXPECT_FALSE(w->SummaryView());
+  EXPECT_EQ(a.RowCount(), 2);
+  std::filesystem::remove(std::filesystem::path(AdenSumWordListPath()));
+  CloseAll();
+}
+
+// "一括処理(&E)" > "ワークデータを数値としてソートする" > ワーク１: the rows sorted
+// by work data 1 follow its numbers at once, and its text again when cleared.
+TEST_F(TfmAdenWindowTest, TheNumericWorkSortOrdersWorkOneByItsNumbers) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  CardAnalysis& a = w->core();
+  ASSERT_GE(a.RunnerCount(), 4);
+  for (TADen& d : a.Runners) d.Work[0].clear();
+  a.Runners[0].Work[0] = "10";
+  a.Runners[1].Work[0] = "2";
+  a.Runners[2].Work[0] = "-1.5";
+  w->SortRows(141);
+  EXPECT_EQ(std::vector<int>(a.Rows.begin(), a.Rows.begin() + 3), (std::vector<int>{2, 0, 1}));
+  QAction* numeric = w->findChild<QAction*>(QStringLiteral("mmWork1SortByN"));
+  ASSERT_NE(numeric, nullptr);
+  numeric->trigger();
+  EXPECT_TRUE(AdenWindowFlag().IsOn(35));
+  // The blank fields count as 0, between -1.5 and 2.
+  EXPECT_EQ(a.Rows.front(), 2);
+  EXPECT_EQ(a.Rows[a.Rows.size() - 2], 1);
+  EXPECT_EQ(a.Rows.back(), 0);
+  numeric->trigger();
+  EXPECT_EQ(std::vector<int>(a.Rows.begin(), a.Rows.begin() + 3), (std::vector<int>{2, 0, 1}));
+  CloseAll();
+}
+
+// F10 "ｵｯｽﾞ読込": every drawn runner takes its race's stored odds, order and
+// win payout; the count summary then shows the result columns.
+TEST_F(TfmAdenWindowTest, TheOddsReadFillsOrderAndWinOddsFromTheStore) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  const CardAnalysis& a = w->core();
+  EXPECT_FALSE(a.OddsLoaded);
+  PressAden(w->grid(), Qt::Key_F10);
+  int compared = 0, winners = 0;
+  for (const TADen& d : a.Runners) {
+    if (d.Waku == 0) continue;
+    TOddsData odds;
+    LoadAdenRaceOdds(d, d.Place + a.YearYY + d.Kai + d.Nichi + d.RaceNo, odds);
+    TADen expected = d;
+    ApplyAdenRaceOdds(expected, odds);
+    EXPECT_EQ(d.Order, expected.Order);
+    EXPECT_EQ(d.WinOdds, odds.TanOdds[d.Umaban]);
+    EXPECT_EQ(d.PayWin, expected.PayWin);
+    // The stored winner of its race is 1st with the race's win payout.
+    if (odds.Chakujun[1] == d.Umaban && odds.DeadHeat[2] == 0) {
+      EXPECT_EQ(d.Order, 1);
+      EXPECT_EQ(d.PayWin, odds.TanPays[0].pay);
+      EXPECT_GT(d.PayWin, 0);
+      ++winners;
+    }
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
+  EXPECT_GT(winners, 0);
+  EXPECT_TRUE(a.OddsLoaded);
+  {
+    w->ShowSummary(0);
+    const std::vector<int> columns = BuildAdenSumLayout(a, 0);
+    EXPECT_NE(std::find(columns.begin(), columns.end(), 3), columns.end());
+  }
+  CloseAll();
+}
+
+// Shift+F5 "同週読込": the week's other meeting days follow the day's runners,
+// the caption ends "他" and the window asks before it closes.
+TEST_F(TfmAdenWindowTest, TheWeeksOtherMeetingDaysFollowTheDaysRunners) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  const CardAnalysis& a = w->core();
+  const int day = a.RunnerCount();
+  PressAden(w->grid(), Qt::Key_F5, Qt::ShiftModifier);
+  ASSERT_GT(a.DayCount(), 1) << a.LoadedDays;
+  EXPECT_GT(a.RunnerCount(), day);
+  EXPECT_EQ(a.RowCount(), a.RunnerCount());
+  EXPECT_EQ(w->grid()->model()->rowCount(), a.RunnerCount());
+  EXPECT_TRUE(w->windowTitle().endsWith(Q(u8"他")));
+  EXPECT_TRUE(a.AskOnClose);
+  // Once more: every day is there already.
+  const int all = a.RunnerCount();
+  PressAden(w->grid(), Qt::Key_F5, Qt::ShiftModifier);
+  EXPECT_EQ(a.RunnerCount(), all);
+  w->core().AskOnClose = false;
+  CloseAll();
+}
+
+// "▼" beside "オッズ・結果読": the real-time downloads; without JV-Link each
+// says so (and offers the service's site) and fetches nothing.
+TEST_F(TfmAdenWindowTest, TheRealTimeDownloadsSayWhenThereIsNoJvLink) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  w->findChild<QToolButton*>(QStringLiteral("spbJvDownload"))->click();
+  auto* menu = w->findChild<QMenu*>(QStringLiteral("pmJvRtData"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  menu->hide();
+  Intake().JvLinkRecognised = false;
+  for (const int tag : {1, 11, 20}) {
+    p_.messenger().Script(Answer::kNo);
+    const size_t before = p_.messenger().texts().size();
+    menu->findChild<QAction*>(QStringLiteral("pmJvDownload%1").arg(tag))->trigger();
+    ASSERT_EQ(p_.messenger().texts().size(), before + 1) << tag;
+    EXPECT_TRUE(p_.messenger().texts().back().starts_with("JV-Link")) << tag;
+  }
+  EXPECT_FALSE(w->core().OddsLoaded);
+  CloseAll();
 }
 
 TEST_F(TfmAdenWindowTest, TheCardAndItsHorseDataOpenTheAnalysisOfTheirDay) {

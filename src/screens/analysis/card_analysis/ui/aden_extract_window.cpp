@@ -21,7 +21,9 @@
 #include "screens/analysis/card_analysis/aden_select_menu.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
+#include "screens/analysis/card_analysis/ui/aden_summary_model.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "userdata/check_lists_state.h"
 #include "userdata/marks_palette.h"
 
 namespace zelq {
@@ -82,6 +84,13 @@ void TfmAden::BuildSelectMenu(QMenu* menu) {
           RowsChanged();
           SetCursorRow(1);
         });
+        break;
+      }
+      case AdenMenuKind::kSummary: {
+        QAction* a = at->addAction(Q(line.caption));
+        const int kind = line.code;
+        a->setObjectName(QStringLiteral("mnSelSum%1").arg(kind));
+        connect(a, &QAction::triggered, this, [this, kind] { ShowSummary(kind); });
         break;
       }
       case AdenMenuKind::kLater: {
@@ -162,6 +171,13 @@ AdenEngineEnv TfmAden::EngineEnv() const {
   env.sort.withYear = f.IsOn(17);
   env.sort.kcType = f.IsOn(22);
   env.sort.jikeiNinki = f.IsOn(31);
+  for (size_t k = 0; k < env.sort.workNumeric.size(); ++k) {
+    env.sort.workNumeric[k] = f.IsOn(35 + static_cast<int>(k));
+  }
+  // The check lists' "ソート時にTypeを反映させる" of the main window.
+  env.sort.sireType = CheckSires().sortOption();
+  env.sort.ownerType = CheckOwners().sortOption();
+  env.sort.breederType = CheckBreeders().sortOption();
   // The sibling items look every runner's siblings up: progress and the
   // main window's stop button.
   env.sort.siblingStep = [](int done, int) {
@@ -235,7 +251,12 @@ void TfmAden::TitleClicked(QTableView* grid, int column, bool byRace) {
 
 void TfmAden::mmKeySortClick(int tag) {
   if (SummaryView()) {
-    SayNotBuilt(u8"集計のソート");
+    // The summary grid's cursor column; the list view has no columns.
+    if (!SummaryListView()) {
+      const QModelIndex at = summaryGrid()->currentIndex();
+      const auto* m = static_cast<const AdenSumModel*>(summaryGrid()->model());
+      SortSummary(m->ColumnKind(at.isValid() ? at.column() : 0) - 1);
+    }
     return;
   }
   QTableView* g = dgAden0_->hasFocus() ? dgAden0_ : dgAden1_;
@@ -376,6 +397,14 @@ void TfmAden::GoToMark(bool next) {
 }
 
 void TfmAden::RunOpenAction() {
+  if (a_.OpenAction == 2) {
+    // The count summary's list in count order.
+    spbSortName_->setChecked(false);
+    spbSortKura_->setChecked(true);
+    spbListClick(true);
+    ShowSummary(a_.OpenCode);
+    return;
+  }
   if (a_.OpenAction == 3) {
     // The horses the opener names by key: marked, then extracted.
     MarkByKeyList(a_, KeysOfKeyText(a_.OpenText));

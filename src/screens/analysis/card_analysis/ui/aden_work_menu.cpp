@@ -17,6 +17,7 @@
 #include "foundation/text_files.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/simple_input_dialogs.h"
+#include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/aden_work.h"
 #include "screens/analysis/card_analysis/aden_work_copy.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
@@ -174,6 +175,24 @@ void TfmAden::BuildWorkMenu(QMenu* menu) {
         LoadWorkClick(false, tag);
       })->setObjectName(QString::fromLatin1("mmLoadWorkByBamei%1").arg(tag));
     }
+  }
+  // The work fields' sort keys as numbers ([ADEN] WindowFlag 35-38); the
+  // rows follow the sort in force at once.
+  menu->addSeparator();
+  QMenu* numeric = menu->addMenu(Q(u8"ワークデータを数値としてソートする"));
+  numeric->menuAction()->setObjectName(QStringLiteral("mmWorkSortByN"));
+  for (int k = 1; k <= 4; ++k) {
+    QAction* a = numeric->addAction(ToQString(SJ(u8"ワーク") + ZenkakuDigits(k) +
+                                              SJ(u8" (小数点以下２桁有効/-999999.99～999999.99)")));
+    a->setObjectName(QStringLiteral("mmWork%1SortByN").arg(k));
+    a->setCheckable(true);
+    const int pos = 34 + k;
+    a->setChecked(AdenWindowFlag().IsOn(pos));
+    connect(a, &QAction::toggled, this, [this, pos](bool on) {
+      AdenWindowFlag().SetOn(pos, on);
+      zelq::Resort(a_, EngineEnv().sort);
+      RowsChanged();
+    });
   }
 }
 

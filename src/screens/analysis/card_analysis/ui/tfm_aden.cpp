@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -129,26 +130,8 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
   listBox->addWidget(plContext_);
   views_->addWidget(list);
 
-  // The summary view: its tabs over the summary grid.
-  auto* sum = new QWidget(views_);
-  auto* sumBox = new QVBoxLayout(sum);
-  sumBox->setContentsMargins(0, 0, 0, 0);
-  tcAdenS_ = new QTabBar(sum);
-  tcAdenS_->setObjectName(QStringLiteral("tcAdenS"));
-  for (const char8_t* t :
-       {u8"騎手",       u8"調教師",     u8"馬主",      u8"生産者",        u8"種牡馬",
-        u8"母父馬",     u8"人気",       u8"指数1順位", u8"指数2順位",     u8"マイニング順",
-        u8"対戦型マ順", u8"チェック馬", u8"馬印1",     u8"馬印2",         u8"馬印3",
-        u8"馬印4",      u8"馬印5",      u8"馬印6",     u8"馬印7",         u8"馬印8",
-        u8"ワーク1",    u8"ワーク2",    u8"ワーク1x2", u8"コメント内文字"}) {
-    tcAdenS_->addTab(Q(t));
-  }
-  sumBox->addWidget(tcAdenS_);
-  dgAdenS_ = new QTableView(sum);
-  dgAdenS_->setObjectName(QStringLiteral("dgAdenS"));
-  dgAdenS_->installEventFilter(this);
-  sumBox->addWidget(dgAdenS_, 1);
-  views_->addWidget(sum);
+  // The summary view: its tabs over the summary grid or list.
+  views_->addWidget(BuildSummaryView(views_));
   top->addWidget(views_, 1);
 
   plWait_ = new QLabel(Q(u8"しばらくお待ちください"), body);
@@ -171,7 +154,6 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
   setWidget(body);
 
   connect(tcAden_, &QTabBar::currentChanged, this, [this] { ApplyLayout(); });
-  connect(tcAdenS_, &QTabBar::currentChanged, this, [this] { SayNotBuilt(u8"集計"); });
 
   // Creation: the tab and switches from the settings, the tab names.
   TVLM& v = Vlm();
@@ -209,8 +191,7 @@ void TfmAden::BuildMenus(QWidget* body) {
   add(file, "mmAddkaisai", u8"同じ週の他の開催日を読み込む", [this] { RunFKey(25); });
   add(file, "mnOdds", u8"オッズ・結果を読み込む", [this] { RunFKey(10); });
   add(file, "mmReadZen", u8"前走成績の読み込み", [this] { spbReadZenClick(); });
-  add(file, "mmDownloadRTD", u8"単複オッズ・結果のダウンロード",
-      [this] { SayNotBuilt(u8"単複オッズ・結果のダウンロード"); });
+  add(file, "mmDownloadRTD", u8"単複オッズ・結果のダウンロード", [this] { spbJvDownloadClick(); });
   file->addSeparator();
   add(file, "mnClose", u8"出馬表分析を閉じる(&X)", [this] { close(); });
   QMenu* find = bar->addMenu(Q(u8"抽出(&S)"));
@@ -305,6 +286,7 @@ void TfmAden::BuildMenus(QWidget* body) {
       Repaint();
     });
   }
+  BuildSummaryMenus(bar, options);
 }
 
 void TfmAden::BuildPlaceMenu() {
@@ -332,6 +314,17 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
     const char8_t* caption;
     std::function<void()> run;
   };
+  // The mode is set before the summary follows it (the group's own
+  // handler runs after this one).
+  const auto followMode = [this](std::string_view mode) -> std::function<void()> {
+    return [this, mode] {
+      if (!SummaryView()) return;
+      for (const char* name : {"spbReSel", "spbSelMore", "spbSelAdd"}) {
+        findChild<QToolButton*>(QString::fromLatin1(name))->setChecked(name == mode);
+      }
+      RefreshSummary();
+    };
+  };
   const std::vector<Button> buttons = {
       {"spbClose", u8"閉じる", [this] { close(); }},
       {"spbOdds", u8"オッズ・結果読", [this] { RunFKey(10); }},
@@ -346,11 +339,11 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
          auto* item = findChild<QAction*>(QStringLiteral("mmDispGuide"));
          if (b != nullptr && item != nullptr) item->setChecked(b->isChecked());
        }},
-      // The mode changes no rows; it brings the list view back.
-      {"spbReSel", u8"再抽出", [this] { SetSummaryView(false); }},
-      {"spbSelMore", u8"絞込", [this] { SetSummaryView(false); }},
-      {"spbSelAdd", u8"追加", [this] { SetSummaryView(false); }},
-      {"spbJvDownload", u8"▼", [this] { SayNotBuilt(u8"単複オッズ・結果のダウンロード"); }},
+      // The mode changes no rows; a summary on show follows it.
+      {"spbReSel", u8"再抽出", followMode("spbReSel")},
+      {"spbSelMore", u8"絞込", followMode("spbSelMore")},
+      {"spbSelAdd", u8"追加", followMode("spbSelAdd")},
+      {"spbJvDownload", u8"▼", [this] { spbJvDownloadClick(); }},
       {"spbSelHist", u8"履歴▼",
        [this] {
          auto* b = findChild<QToolButton*>(QStringLiteral("spbSelHist"));
@@ -455,6 +448,8 @@ void TfmAden::EndLoad() {
     a_.OpenCode %= 10000;
   }
   if (!SummaryView() && a_.RowCount() > 0) dgAden0_->setFocus();
+  // "最初にオッズ結果を自動的に読み込む".
+  if (AdenWindowFlag().IsOn(8)) spbOddsClick();
   RunOpenAction();
 }
 
@@ -560,6 +555,7 @@ void TfmAden::LoadVirtualCard(const AdenVirtualCard& card, WindowHistory::NodeId
 bool TfmAden::SummaryView() const { return views_->currentIndex() == 1; }
 
 void TfmAden::SetSummaryView(bool on) {
+  const bool was = SummaryView();
   views_->setCurrentIndex(on ? 1 : 0);
   spbDispList_->setChecked(!on);
   spbDispSum_->setChecked(on);
@@ -568,10 +564,13 @@ void TfmAden::SetSummaryView(bool on) {
     if (QAction* a = findChild<QAction*>(QString::fromLatin1(name))) a->setEnabled(!on);
   }
   for (const char* name :
-       {"spbReSel", "spbSelMore", "spbSelAdd", "spbSelHist", "spbBackMark", "spbNextMark",
-        "spbListIn", "spbCheckUma", "spbChokF", "spbKisiF", "spbSelAll", "spbSelUMark",
-        "spbSelPlace", "spbSelMenu", "spbSelCheckType"}) {
+       {"spbBackMark", "spbNextMark", "spbListIn", "spbCheckUma", "spbChokF", "spbKisiF",
+        "spbSelAll", "spbSelUMark", "spbSelPlace", "spbSelMenu", "spbSelCheckType"}) {
     if (QToolButton* b = findChild<QToolButton*>(QString::fromLatin1(name))) b->setVisible(!on);
+  }
+  if (on && !was) {
+    RefreshSummary();
+    return;
   }
   UpdateStatusLine();
 }
@@ -605,8 +604,19 @@ void TfmAden::RunFKey(int code) {
     case 3:
       mnSelAllClick();
       break;
+    case 22: {
+      auto* b = findChild<QToolButton*>(QStringLiteral("spbSelSum"));
+      pmSelSum_->popup(b->mapToGlobal(QPoint(0, b->height())));
+      break;
+    }
     case 9:
       Extract(99);
+      break;
+    case 10:
+      spbOddsClick();
+      break;
+    case 25:
+      mmAddkaisaiClick();
       break;
     case 11:
       mmKeySortClick(0);
@@ -644,7 +654,7 @@ void TfmAden::UpdateStatusLine() {
   lbStbAden0_->setToolTip(ToQString(count));
   std::string sort;
   if (SummaryView()) {
-    sort = SJ(u8"◆ソート：鞍数順");
+    sort = SummarySortText();
   } else {
     sort = AdenSortText(a_, a_.SortItem >= 0 ? AdenItemLongName(a_.SortItem) : std::string());
   }
@@ -731,6 +741,7 @@ void TfmAden::Repaint() {
   dgAden0_->viewport()->update();
   dgAden1_->viewport()->update();
   dgAdenS_->viewport()->update();
+  lbxAden_->viewport()->update();
 }
 
 void TfmAden::OnRefresh(int code, intptr_t) {
@@ -739,6 +750,7 @@ void TfmAden::OnRefresh(int code, intptr_t) {
     case kRefreshMarksInUse:
       UpdateTabTitles();
       ApplyLayout();
+      plSdenResize();
       Repaint();
       break;
     case kRefreshMarks:
@@ -804,7 +816,7 @@ bool TfmAden::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (name == QLatin1String("spbChokF") || name == QLatin1String("spbKisiF")) {
-      SayNotBuilt(u8"集計");
+      ShowSummary(name == QLatin1String("spbKisiF") ? 0 : 1);
       return true;
     }
   }
@@ -837,12 +849,14 @@ bool TfmAden::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (watched == dgAden0_ || watched == dgAden1_ || watched == dgAdenS_) {
+  if (watched == dgAden0_ || watched == dgAden1_ || watched == dgAdenS_ || watched == lbxAden_) {
     ChildWindowKeys keys;
     keys.functionKey = [this](int code) { RunFKey(code); };
     keys.close = [this] { Escape(); };
     keys.stepTab = [this](int step) { StepTab(step); };
-    if (watched != dgAdenS_) {
+    if (watched == dgAdenS_) {
+      keys.enter = [this] { SummaryEnter(); };
+    } else if (watched != lbxAden_) {
       keys.enter = [this, watched] {
         const QModelIndex at = static_cast<QTableView*>(watched)->currentIndex();
         clickCol_ = at.column();

@@ -16,11 +16,15 @@
 #include "screens/analysis/card_analysis/aden_extract.h"
 #include "screens/analysis/card_analysis/aden_history.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
+#include "screens/analysis/card_analysis/aden_summary.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 
 class QAction;
+class QComboBox;
 class QKeyEvent;
+class QListView;
 class QMenu;
+class QMenuBar;
 class QLabel;
 class QStackedWidget;
 class QTabBar;
@@ -31,6 +35,8 @@ class QWidget;
 namespace zelq {
 
 class AdenRowsModel;
+class AdenSumListModel;
+class AdenSumModel;
 class FrozenColumns;
 class CardRaceDay;
 class ScreenRegistry;
@@ -56,6 +62,15 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
 
   // n for Fn, 20 + n for Shift+Fn.
   void RunFKey(int code);
+  // "オッズ・結果読" (F10, aden_odds_window.cpp): the stored odds and results
+  // of a race-day list's runners.
+  void spbOddsClick();
+  // "同週の他の開催のデータを追加する" (Shift+F5): the four days after the
+  // loaded one and the four before, each meeting day once.
+  void mmAddkaisaiClick();
+  // "▼" beside "オッズ・結果読": the real-time downloads (tags 1, 8, 11, 20).
+  void spbJvDownloadClick();
+  void pmJvDownloadClick(int tag);
   // "前走読": the previous run of every loaded runner under the wait panel,
   // then the columns of the tab again.
   void spbReadZenClick();
@@ -89,6 +104,21 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   AdenSelMode SelMode() const;
   // "この★タブの名前を変更する" with the answer given (tabs 6 to 17).
   bool RenameUserTab(int tab, std::string_view answer);
+
+  // The count summary (aden_summary_window.cpp): the summary of `kind`
+  // 0..23 (the summary view first), the extraction of group `index` of
+  // `Sums`, the word-list editor (true after OK), the grid "詳細" or the
+  // list "一覧", and a sort of the groups (a title press: `resort`).
+  void ShowSummary(int kind);
+  void ExtractSummaryRow(int index);
+  bool EditSumWordList();
+  void spbListClick(bool list);
+  void SortSummary(int key, bool resort = false);
+  bool SummaryListView() const;
+  const AdenSummary& summary() const { return sum_; }
+  QTableView* summaryGrid() const { return dgAdenS_; }
+  QListView* summaryList() const { return lbxAden_; }
+  QLabel* summaryTitle() const { return lbSden_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -144,6 +174,18 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void LoadWorkClick(bool byRaceId, int tag);
   // The "場所" menu of the runners' racecourses (two or three of them).
   void BuildPlaceMenu();
+  // The summary view's widgets and menus (aden_summary_window.cpp); the
+  // summary of the tab on show built again; the sort text of the status line.
+  QWidget* BuildSummaryView(QWidget* parent);
+  void BuildSummaryMenus(QMenuBar* bar, QMenu* options);
+  void RefreshSummary();
+  std::string SummarySortText() const;
+  void SummaryEnter();
+  void cbxSelCommChange();
+  void plSdenResize();
+  void plListResize();
+  std::vector<AdenSumWord> ReadSumWords();
+  QMenu* BuildJvDownloadMenu();
   // Right past the left grid's last column, End, Left before the right
   // grid's first column and Home move between the two grids.
   bool MoveBetweenGrids(QTableView* grid, const QKeyEvent& e);
@@ -168,6 +210,18 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   // The cell of the last press or Enter (row 0: none).
   int clickCol_ = 0, clickRow_ = 0;
   std::string lastFindText_;  // the screen's last search text
+  // The count summary and its views.
+  AdenSummary sum_;
+  AdenSumModel* sumModel_ = nullptr;
+  AdenSumListModel* sumListModel_ = nullptr;
+  QStackedWidget* sumViews_ = nullptr;
+  QListView* lbxAden_ = nullptr;
+  QLabel* lbSden_ = nullptr;
+  QComboBox* cbxSelComm_ = nullptr;
+  QToolButton *spbReport_ = nullptr, *spbList_ = nullptr;
+  QToolButton *spbSortName_ = nullptr, *spbSortKura_ = nullptr;
+  QMenu* pmSelSum_ = nullptr;
+  QMenu* pmJvRtData_ = nullptr;
 };
 
 // Puts the card analysis behind the race-day menu's opener and

@@ -1,0 +1,127 @@
+#pragma once
+// The count summary "集計" of the card analysis without its widgets: the
+// loaded runners (or, while narrowing, the extracted ones) grouped by one of
+// 24 kinds (jockey, trainer, owner ... work data, words of a comment), each
+// group with its count, today's results, its payout sums and the races its
+// runners run in; the word list of the comment summary, the sort keys, the
+// grid's columns and cells, the list view's items, the title and the
+// extraction a group stands for.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screens/analysis/card_analysis/aden_cells.h"
+#include "screens/analysis/card_analysis/aden_sort.h"
+#include "screens/analysis/card_analysis/card_analysis.h"
+
+namespace zelq {
+
+inline constexpr int kAdenSumKinds = 24;
+inline constexpr int kAdenSumWordKind = 23;  // "コメント内文字"
+inline constexpr int kAdenSumMaxWords = 100;
+
+// One group.
+struct TADenSum {
+  std::string Name;
+  std::int32_t Code = 0;
+  std::uint16_t ListNo = 0;
+  std::int32_t Count = 0, Unconfirmed = 0, Firsts = 0, Seconds = 0, Thirds = 0, Others = 0,
+               Total = 0;
+  std::int32_t PayWinSum = 0, PayPlaceSum = 0;
+  std::string RaceList;  // place (2), day (1), race (2) per counted runner
+  // The first runner counted (an index into Runners), -1 none.
+  int First = -1;
+  // A ";@SD" word: what it shows and the pattern it matches by.
+  bool Regex = false;
+  std::string Display, Pattern;
+
+  int Confirmed() const { return Firsts + Seconds + Thirds + Others; }
+};
+
+// One accepted line of the word list "VLSumADW.LST".
+struct AdenSumWord {
+  std::string line;  // trimmed, ";@SD" kept
+  bool regex = false;
+  std::string display, pattern;
+};
+struct AdenSumWordList {
+  std::vector<AdenSumWord> words;
+  bool overLimit = false;  // a valid line past the 100th was left out
+};
+// The word list's lines read by its rules.
+AdenSumWordList ReadSumWordLines(const std::vector<std::string>& lines);
+// The file, in the configuration folder.
+std::string AdenSumWordListPath();
+inline constexpr char8_t kAdenSumOverLimit[] =
+    u8"[文字列数オーバー] 集計用文字列は最大で100個まで指定可能で、それ以降は無視されます.";
+
+// The comment sources of "コメント内文字": caption and item code.
+struct AdenSumSource {
+  const char8_t* caption;
+  int item;
+};
+inline constexpr int kAdenSumSources = 19;
+const AdenSumSource& AdenSumSourceAt(int index);
+
+// The summary state of the screen.
+struct AdenSummary {
+  std::vector<TADenSum> Sums;
+  int Kind = 0;
+  int SortKey = -1;  // -1 none, else 0 to 16
+  bool Ascending = true;
+  int SourceItem = 0;  // the comment source's item code (kind 23), 0 none chosen
+  std::string SourceCaption;
+};
+
+// Fills `s.Sums` for `kind` over the rows (`narrow`) or every runner. The
+// word kind counts by `words`; a pattern that does not compile is said once
+// in `messages` and its group counts nothing.
+void BuildSummary(const CardAnalysis& a, AdenSummary& s, int kind, bool narrow,
+                  const std::vector<AdenSumWord>& words, std::vector<std::string>* messages);
+
+// SortSummary(key): the same key again inverts the direction, a new one
+// takes its default; ResortSummary keeps the direction of a repeated key.
+void SortSummary(const CardAnalysis& a, AdenSummary& s, int key, const AdenSortOptions& o);
+void ResortSummary(const CardAnalysis& a, AdenSummary& s, int key, const AdenSortOptions& o);
+// The sort text of a group (for the tests and the sort).
+std::string AdenSumSortText(const CardAnalysis& a, const AdenSummary& s, const TADenSum& g, int key,
+                            const AdenSortOptions& o);
+
+// The group of display row `row` (1-based) in the direction of the sort; -1 outside.
+int SumRowToIndex(const AdenSummary& s, int row);
+
+// The title "騎手・騎乗数一覧 (n分類)" ...; `narrowTitle` is the extraction's
+// trimmed title in narrowing mode, else empty.
+std::string AdenSumTitle(const AdenSummary& s, bool narrow, std::string_view narrowTitle);
+
+// The race list text: "【東京】3R 11R(3)"; with `withDay` the day number follows the course.
+std::string AdenSumRaceListText(std::string_view raceList, bool withDay);
+
+// What extracting group `index` runs; `run` false when nothing happens.
+struct AdenSumExtraction {
+  bool run = false;
+  int code = 0;
+  std::string text;
+  int ref = 0;
+  bool regex = false;
+};
+AdenSumExtraction AdenSumExtractionOf(const AdenSummary& s, int index);
+
+// The grid's column kinds 0 to 17: titles and widths in characters; the
+// columns of a kind are BuildAdenSumLayout (aden_layout.h).
+std::string AdenSumColumnTitle(int column);
+int AdenSumColumnWidth(int column);
+// The header cell of a column kind (the sort column on aqua).
+AdenCell AdenSumTitleCell(const AdenSummary& s, int column);
+// The cell of column kind `column` on display row `row` (1-based).
+AdenCell AdenSumDataCell(const CardAnalysis& a, const AdenSummary& s, int row, int column,
+                         const AdenCellOptions& o);
+// The list view's item `item` (0-based), coloured as the grid's name column.
+AdenCell AdenSumListCell(const CardAnalysis& a, const AdenSummary& s, int item,
+                         const AdenCellOptions& o);
+// The list view's column count for a panel width and a font size.
+int AdenSumListColumns(int kind, int panelWidth, int fontSize);
+
+}  // namespace zelq
