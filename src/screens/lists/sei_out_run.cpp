@@ -9,6 +9,7 @@
 #include "foundation/cp932.h"
 #include "foundation/csv_fields.h"
 #include "foundation/data_paths.h"
+#include "foundation/finish_codes.h"
 #include "foundation/hosei_time.h"
 #include "foundation/item_strings.h"
 #include "foundation/jv_layouts_race.h"
