@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCursor>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
+#include <vector>
 
 #include "app/command_registry.h"
 #include "app/tvlm.h"
@@ -38,7 +41,29 @@ QMenu* SubMenuNamed(QMenu* menu, const QString& caption) {
   return menu->addMenu(caption);
 }
 
+std::vector<ToolMenuButton>& ToolMenuButtons() {
+  static std::vector<ToolMenuButton> buttons;
+  return buttons;
+}
+
 }  // namespace
+
+void AddToolMenuButton(ToolMenuButton button) {
+  for (const ToolMenuButton& b : ToolMenuButtons()) {
+    if (b.name == button.name) return;
+  }
+  ToolMenuButtons().push_back(std::move(button));
+}
+
+bool DropDownToolMenu(MainWindow& w, const QString& name) {
+  QAction* a = w.findAction(name);
+  if (a == nullptr || a->menu() == nullptr) return false;
+  QWidget* button = w.toolBar()->widgetForAction(a);
+  const QPoint at =
+      button != nullptr ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos();
+  a->menu()->popup(at);
+  return true;
+}
 
 void BuildMainMenus(MainWindow& w) {
   QMenuBar* bar = w.menuBar();
@@ -48,7 +73,9 @@ void BuildMainMenus(MainWindow& w) {
   // The screens' tool buttons, made again with the menus.
   QToolBar* tools = w.toolBar();
   for (QAction* a : tools->actions()) {
-    if (a->property("zelqCommand").isValid()) delete a;
+    if (!a->property("zelqCommand").isValid()) continue;
+    delete a->menu();
+    delete a;
   }
 
   QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
@@ -71,6 +98,17 @@ void BuildMainMenus(MainWindow& w) {
       b->setObjectName(QStringLiteral("tb") + QString::fromStdString(c.name));
       b->setProperty("zelqCommand", QString::fromStdString(c.name));
       QObject::connect(b, &QAction::triggered, a, &QAction::trigger);
+    }
+  }
+  for (const ToolMenuButton& t : ToolMenuButtons()) {
+    QMenu* menu = t.make(&w);
+    QAction* b = tools->addAction(t.caption);
+    b->setObjectName(t.name);
+    b->setToolTip(t.hint);
+    b->setProperty("zelqCommand", t.name);
+    b->setMenu(menu);
+    if (auto* button = qobject_cast<QToolButton*>(tools->widgetForAction(b))) {
+      button->setPopupMode(QToolButton::InstantPopup);
     }
   }
   file->addSeparator();
