@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 #include <vector>
 
 #include "app/command_registry.h"
@@ -75,6 +76,7 @@ void BuildMainMenus(MainWindow& w) {
   for (QAction* a : tools->actions()) {
     if (!a->property("zelqCommand").isValid()) continue;
     delete a->menu();
+    if (auto* holder = qobject_cast<QWidgetAction*>(a)) delete holder->defaultWidget();
     delete a;
   }
 
@@ -102,14 +104,18 @@ void BuildMainMenus(MainWindow& w) {
   }
   for (const ToolMenuButton& t : ToolMenuButtons()) {
     QMenu* menu = t.make(&w);
-    QAction* b = tools->addAction(t.caption);
+    auto* button = new QToolButton(tools);
+    button->setText(t.caption);
+    button->setToolTip(t.hint);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolButtonStyle(tools->toolButtonStyle());
+    QAction* b = tools->addWidget(button);
     b->setObjectName(t.name);
+    b->setText(t.caption);
     b->setToolTip(t.hint);
     b->setProperty("zelqCommand", t.name);
     b->setMenu(menu);
-    if (auto* button = qobject_cast<QToolButton*>(tools->widgetForAction(b))) {
-      button->setPopupMode(QToolButton::InstantPopup);
-    }
   }
   file->addSeparator();
   QObject::connect(AddItem(file, QStringLiteral("終了(&X)"), QStringLiteral("mmExit")),

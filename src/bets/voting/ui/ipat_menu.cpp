@@ -11,11 +11,17 @@
 #include "app/ui/main_menus.h"
 #include "app/ui/main_window.h"
 #include "bets/bets_state.h"
+#include "bets/secret_store.h"
+#include "bets/ui/tfm_ent_pas.h"
 #include "bets/voting/ipat_menu_rules.h"
 #include "bets/voting/ipat_voting.h"
 #include "bets/voting/ui/tfm_blog.h"
+#include "foundation/common_dialogs.h"
+#include "foundation/html_text.h"
 #include "foundation/process_launcher.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/small_texts.h"
+#include "foundation/text_files.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
@@ -147,6 +153,37 @@ void OpenSupportPage() {
   Launcher().OpenUrl(base + "/brisvale/qajv.html#Q11");
 }
 
+// The developer's tools beside the menu: the current account's PIN (typed
+// hidden, kept in the secret store like the settings page's), a table of an
+// HTML file as CSV, and the bytes of a text.
+void EnterCurrentPin() {
+  const int account = Bets().IpatAccount;
+  QString pin = ToQString(IpatPin(account));
+  if (EnterPin(MainOwner(), &pin)) StoreIpatPin(account, FromQString(pin));
+}
+
+void ShowHtmlAsCsv() {
+  const std::string file = Dialogs().OpenFileName(SJ(u8"HTMLファイルの指定"), Vlm().ProgramDir);
+  std::string html;
+  if (file.empty() || !LoadTextFile(file, &html)) return;
+  Dialogs().ShowDataDump(HtmlTableToCsv(html), file, false);
+}
+
+void DumpTextBytes() {
+  std::string text;
+  if (!Dialogs().InputText(SJ(u8"文字ダンプ"), SJ(u8"文字列"), &text)) return;
+  Dialogs().ShowDataDump(text + "\r\n" + HexDumpText(text), SJ(u8"文字ダンプ"), false);
+}
+
+void AddDeveloperCommand(const char* name, const char8_t* caption, std::function<void()> act) {
+  MenuCommand c;
+  c.name = name;
+  c.caption = detail::SjisFromU8(caption);
+  c.developerOnly = true;
+  c.run = [act = std::move(act)](const OpenContext&) { act(); };
+  Commands().Add(std::move(c));
+}
+
 }  // namespace
 
 QMenu* MakeIpatMenu(QWidget* parent) {
@@ -197,12 +234,11 @@ void RegisterIpatVoting(ScreenRegistry&) {
       DropDownToolMenu(*main, QStringLiteral("tbnIpat"));
   };
   Commands().Add(std::move(show));
-  MenuCommand login;
-  login.name = "mmIpatBetLogin";
-  login.caption = SJ(u8"IPAT投票にﾛｸﾞｲﾝする(◆投票支援用)");
-  login.developerOnly = true;
-  login.run = [](const OpenContext&) { OpenIpatServiceMenu(0, Bets().IpatAccount); };
-  Commands().Add(std::move(login));
+  AddDeveloperCommand("mmIpatBetLogin", u8"IPAT投票にﾛｸﾞｲﾝする(◆投票支援用)",
+                      [] { OpenIpatServiceMenu(0, Bets().IpatAccount); });
+  AddDeveloperCommand("mmInputIpatPin", u8"IPAT暗証番号の入力", EnterCurrentPin);
+  AddDeveloperCommand("mmHtmlToCsv", u8"HTML→CSV変換", ShowHtmlAsCsv);
+  AddDeveloperCommand("mmDumpText", u8"文字ダンプ", DumpTextBytes);
 }
 
 }  // namespace zelq

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <filesystem>
 
 #include "../../../app/ui/session_fixture.h"
@@ -53,6 +55,11 @@ TEST_F(IpatMenuWindowTest, ToolButtonShowsTheFilledAccountsOnly) {
   QAction* button = program_.window().findAction(QStringLiteral("tbnIpat"));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(), Q(u8" IPAT"));
+  // A menu button: a click drops the menu down.
+  auto* tool = qobject_cast<QToolButton*>(program_.window().toolBar()->widgetForAction(button));
+  ASSERT_NE(tool, nullptr);
+  EXPECT_EQ(tool->menu(), button->menu());
+  EXPECT_EQ(tool->popupMode(), QToolButton::InstantPopup);
   QMenu* menu = IpatMenu();
   ASSERT_NE(menu, nullptr);
   emit menu->aboutToShow();
