@@ -1,5 +1,7 @@
 #include "bets/voting/blog_rows.h"
 
+#include <algorithm>
+
 #include "bets/ipat_accounts.h"
 #include "foundation/number_parse.h"
 #include "foundation/racecourse.h"
@@ -35,11 +37,7 @@ char Letter(std::string_view line) {
 bool IsVoteLetter(char c) { return (c >= 'B' && c <= 'J') || c == 'W' || c == 'X' || c == 'Z'; }
 
 int BlogHexDigit(std::string_view one) {
-  const char c = one.empty() ? '0' : one[0];
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return 0;
+  return one.empty() ? 0 : std::max(HexDigitValue(one[0]), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "bets/voting/vote_history.h"
 
+#include <algorithm>
+
 #include "app/bet_log.h"
 #include "app/tvlm.h"
 #include "foundation/csv_fields.h"
@@ -28,12 +30,7 @@ constexpr int kStakeAt = 24;
 constexpr int kStakeLen = 4;
 }  // namespace vote_line_part
 
-int HistoryHexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return 0;
-}
+int HistoryHexDigit(char c) { return std::max(HexDigitValue(c), 0); }
 
 std::string HistorySubText(std::string_view text, size_t at, size_t len) {
   return at >= text.size() ? std::string() : std::string(text.substr(at, len));
