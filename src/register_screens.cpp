@@ -6,6 +6,7 @@
 #include "bets/summary/ui/tfm_psum.h"
 #include "bets/ui/fo_read_dialog.h"
 #include "bets/ui/keychain_secret_store.h"
+#include "bets/voting/ui/ipat_menu.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
@@ -201,6 +202,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   InstallUserDataPanels();
   // The voting PINs and the race-video account live in the desktop's secret store.
   InstallKeychainSecretStore();
+  // Online voting: the tool bar's " IPAT" menu, the vote history and the
+  // voting browser as the bet screens' vote sender.
+  RegisterIpatVoting(registry);
   // The batch bet list the race-day menu hands imported tickets to.
   InstallFoReadDialog();
   // The settings dialog "環境設定" and its openers.

@@ -37,13 +37,6 @@ constexpr size_t kShortest = 30;
 
 std::string BetLogPath() { return Vlm().ProgramDir + "BetLog.log"; }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 bool Accepted(char letter) { return letter >= 'B' && letter <= 'J'; }
 
 }  // namespace
@@ -94,7 +87,8 @@ void AddBetLogLine(std::string_view text, std::string_view raceCode) {
       std::string(text));
   v.ChangedBetKey.clear();
   if (raceCode.size() >= 2) {
-    const int place = std::max(HexDigit(raceCode[0]), 0), race = std::max(HexDigit(raceCode[1]), 0);
+    const int place = std::max(HexDigitValue(raceCode[0]), 0),
+              race = std::max(HexDigitValue(raceCode[1]), 0);
     v.ChangedBetKey = StrFormat("%4.4d", place * 100 + race);
   }
   BroadcastFormMessage(kRefreshBets);

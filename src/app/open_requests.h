@@ -27,7 +27,7 @@ using OpenRequest = std::variant<
     DispLocalRaceResultReq, DispLocalResultsMonthReq, ChooseLocalPlaceYearReq, DispHanroOfUmasReq, DispHanroOfListReq, OpenHanroByTrainerReq,
     OpenHanroDayReq, DispChokyoMovieListReq, DispCourseDataReq, DispCourseRecordListReq,
     DispCourseRecordOfRaceReq, FindRecordRaceReq, DispPlogPeriodReq, DispVdenMakerReq, ChooseGradedRaceReq,
-    OpenTokuDenSelectReq, OpenBrowserWindowReq, EditTextModalReq, JvRegistrationReq,
+    OpenTokuDenSelectReq, OpenBrowserWindowReq, IpatVoteLoginReq, EditTextModalReq, JvRegistrationReq,
     RealtimeFetchReq, RegisterFromFileReq, SetEnvDialogReq, DispRaceSearchReq,
     DispMeetingAnalysisReq, DispMeetingTimeAnalysisReq, DispTimeRankReq, DispHeadToHeadReq,
     DispOtherRankReq, DispPrizeReq, DispHorseGroupReq, DispCardOddsReq, DispBetMemoReq, DispZosaReq, DispCardUmaReq,

@@ -34,6 +34,11 @@ class ShellWindow {
   virtual void ApplyToolbar(const ToolbarStyle& style) = 0;
   // Paints the client area in background colour 3 ([MAIN_WINDOW] BackColor3).
   virtual void ApplyBackground() {}
+  // Minimises the window while a vote window is open (on), then puts back
+  // the state it had (off).
+  virtual void MinimizeWhileVoting(bool on) { (void)on; }
+  // The object names of the open child windows, the last opened first.
+  virtual std::vector<std::string> ChildWindowNames() const { return {}; }
 };
 
 class HeadlessShellWindow final : public ShellWindow {

@@ -47,6 +47,13 @@ constexpr const char* kClearIpatKeys[kIpatAccountCount][3] = {
 
 void RegisterIpatAccounts(SettingsRegistry& reg) {
   AddIpatNumber(reg, "UseIpat", 0, [](BetsState& b) -> int& { return b.UseIpat; });
+  AddIpatNumber(reg, "UseIpatFirst", 0, [](BetsState& b) -> int& { return b.UseIpatFirst; });
+  AddBetText(reg, "IPAT", "IpatServiceUrl", SettingKind::kText, {},
+             [](BetsState& b) -> std::string& { return b.IpatServiceUrl; });
+  AddBetText(reg, "IPAT", "IpatServiceUrl2", SettingKind::kText, {},
+             [](BetsState& b) -> std::string& { return b.IpatServiceUrl2; });
+  AddBetText(reg, "IPAT", "IpatSupportUrl", SettingKind::kText, {},
+             [](BetsState& b) -> std::string& { return b.IpatSupportUrl; });
   for (size_t i = 0; i < kIpatAccountCount; ++i) {
     const std::string n = i == 0 ? std::string() : std::to_string(i + 1);
     const IpatAccountSettings d = DefaultIpatAccount(static_cast<int>(i));
@@ -113,6 +120,7 @@ void RegisterBetSettings(SettingsRegistry& reg) {
     AddBetNumber(reg, ("FinLeft" + suffix).c_str(), -1, [mode](BetsState& b) -> int& { return b.FinLeft[mode]; });
     AddBetNumber(reg, ("FinTop" + suffix).c_str(), -1, [mode](BetsState& b) -> int& { return b.FinTop[mode]; });
   }
+  AddBetNumber(reg, "IpatMinimize", 0, [](BetsState& b) -> int& { return b.IpatMinimize; });
   AddBetText(reg, "PMEM", "OutFieldFlag", SettingKind::kText, {},
              [](BetsState& b) -> std::string& { return b.OutFieldFlag; });
 

@@ -53,6 +53,8 @@ struct BetsState : StatePart {
   // the secret store (IpatAccessValue).
   int IpatAccount = 0;
   int UseIpat = 0;
+  // [IPAT] `UseIpatFirst`: the agreement has been asked for once.
+  int UseIpatFirst = 0;
   std::array<IpatAccountSettings, kIpatAccountCount> IpatAccounts{
       DefaultIpatAccount(0), DefaultIpatAccount(1), DefaultIpatAccount(2)};
   // Access values an older settings file held in the clear ([IPAT]
@@ -60,6 +62,15 @@ struct BetsState : StatePart {
   // the secret store yet: served from the session's values and written back
   // as found until a store takes them, so nothing is lost.
   std::array<std::array<std::string, 3>, kIpatAccountCount> unmovedClearValues;
+  // [IPAT] the betting service's base address (`IpatServiceUrl`), its
+  // second host's (`IpatServiceUrl2`, the local-racing menus) and the
+  // support site's (`IpatSupportUrl`): none by default, so nothing is ever
+  // sent until the user names them; only https addresses are used
+  // (ipat_voting.h).
+  std::string IpatServiceUrl, IpatServiceUrl2, IpatSupportUrl;
+  // [PMEM] `IpatMinimize`: the main window is minimised while a vote window
+  // is open.
+  int IpatMinimize = 0;
   // Installed by the program; none means online voting is off.
   IpatVoteSender* sender = nullptr;
   // The desktop's secret store for the account values; none means the

@@ -2,8 +2,8 @@
 
 #include "bets/bets_state.h"
 #include "foundation/sjis_literal.h"
-#include "foundation/small_utils.h"
 #include "foundation/text_trim.h"
+#include "foundation/width_convert.h"
 
 namespace zelq {
 
@@ -17,12 +17,15 @@ IpatAccountSettings DefaultIpatAccount(int account) {
 }
 
 std::string IpatAccountName(int account, int kind) {
-  if (account < 0 || account >= kIpatAccountCount) return SJ(u8"不明:") + std::to_string(account);
+  if (account < 0 || account >= kIpatAccountCount) {
+    return kind == 2 ? SJ(u8"口座") + std::to_string(account) + "?"
+                     : SJ(u8"不明:") + std::to_string(account);
+  }
   const std::string* const letters[] = {&SJ(u8"Ａ"), &SJ(u8"Ｂ"), &SJ(u8"Ｃ")};
   const std::string fixed = SJ(u8"口座") + *letters[account];
   if (kind == 2) return fixed;
-  const std::string name = LeftBytes(Bets().IpatAccounts[static_cast<size_t>(account)].Name, 4);
-  if (kind == 0 && name.empty()) return fixed;
+  const std::string name = FitBytes(Bets().IpatAccounts[static_cast<size_t>(account)].Name, 4);
+  if (name.empty()) return kind == 0 ? fixed : std::string();
   if (kind == 0 || kind == 1) return std::string(1, static_cast<char>('A' + account)) + ":" + name;
   return name;
 }

@@ -30,8 +30,9 @@ IpatAccountSettings DefaultIpatAccount(int account);
 
 // `TVLM.IpatAccountName`: kind 2 "口座Ａ" ("Ｂ", "Ｃ"); kinds 0, 1 and 3 the
 // account's name cut to 4 bytes, kinds 0 and 1 led by the letter and ":",
-// kind 0 the kind-2 text when the account has no name; "不明:" and the
-// number for an account that is none of the three.
+// kind 0 the kind-2 text when the account has no name (the others an empty
+// text); for an account that is none of the three "不明:" and the number,
+// kind 2 "口座" + the number + "?".
 std::string IpatAccountName(int account, int kind);
 
 // A subscriber number that makes its account an instant-PAT one: all digits

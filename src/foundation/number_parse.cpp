@@ -136,4 +136,11 @@ int32_t BinStrToInt(std::string_view text) {
   return static_cast<int32_t>(v);
 }
 
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 }  // namespace zelq

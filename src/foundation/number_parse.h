@@ -18,6 +18,10 @@ namespace zelq {
 // and wrap into it ("$FFFFFFFF" is -1).
 int32_t StrToIntZ(std::string_view text);
 
+// The value of one hexadecimal digit ("0"-"9", "a"-"f", "A"-"F"); -1 for any
+// other byte.
+int HexDigitValue(char c);
+
 // The 64-bit integer of the text after trimming bytes up to 0x20 at both
 // ends; 0 when nothing is left. A text that is still not a 64-bit integer
 // also gives 0 and clears *ok (when given); *ok is set otherwise.

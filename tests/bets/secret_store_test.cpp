@@ -158,8 +158,8 @@ TEST_F(SecretStoreTest, AccountNamesByKind) {
     int account, kind;
     const char8_t* text;
   } cases[] = {
-      {0, 2, u8"口座Ａ"}, {2, 2, u8"口座Ｃ"}, {0, 0, u8"口座Ａ"}, {0, 1, u8"A:"},  {0, 3, u8""},
-      {1, 0, u8"B:本口"}, {1, 1, u8"B:本口"}, {1, 3, u8"本口"},   {3, 2, u8"不明:3"},
+      {0, 2, u8"口座Ａ"}, {2, 2, u8"口座Ｃ"}, {0, 0, u8"口座Ａ"}, {0, 1, u8""},   {0, 3, u8""},
+      {1, 0, u8"B:本口"}, {1, 1, u8"B:本口"}, {1, 3, u8"本口"},   {3, 2, u8"口座3?"}, {3, 0, u8"不明:3"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IpatAccountName(c.account, c.kind), Utf8ToSjis(reinterpret_cast<const char*>(c.text)))

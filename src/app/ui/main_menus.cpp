@@ -2,10 +2,14 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCursor>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+#include <vector>
 
 #include "app/command_registry.h"
 #include "app/tvlm.h"
@@ -38,7 +42,29 @@ QMenu* SubMenuNamed(QMenu* menu, const QString& caption) {
   return menu->addMenu(caption);
 }
 
+std::vector<ToolMenuButton>& ToolMenuButtons() {
+  static std::vector<ToolMenuButton> buttons;
+  return buttons;
+}
+
 }  // namespace
+
+void AddToolMenuButton(ToolMenuButton button) {
+  for (const ToolMenuButton& b : ToolMenuButtons()) {
+    if (b.name == button.name) return;
+  }
+  ToolMenuButtons().push_back(std::move(button));
+}
+
+bool DropDownToolMenu(MainWindow& w, const QString& name) {
+  QAction* a = w.findAction(name);
+  if (a == nullptr || a->menu() == nullptr) return false;
+  QWidget* button = w.toolBar()->widgetForAction(a);
+  const QPoint at =
+      button != nullptr ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos();
+  a->menu()->popup(at);
+  return true;
+}
 
 void BuildMainMenus(MainWindow& w) {
   QMenuBar* bar = w.menuBar();
@@ -48,7 +74,10 @@ void BuildMainMenus(MainWindow& w) {
   // The screens' tool buttons, made again with the menus.
   QToolBar* tools = w.toolBar();
   for (QAction* a : tools->actions()) {
-    if (a->property("zelqCommand").isValid()) delete a;
+    if (!a->property("zelqCommand").isValid()) continue;
+    delete a->menu();
+    if (auto* holder = qobject_cast<QWidgetAction*>(a)) delete holder->defaultWidget();
+    delete a;
   }
 
   QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
@@ -72,6 +101,21 @@ void BuildMainMenus(MainWindow& w) {
       b->setProperty("zelqCommand", QString::fromStdString(c.name));
       QObject::connect(b, &QAction::triggered, a, &QAction::trigger);
     }
+  }
+  for (const ToolMenuButton& t : ToolMenuButtons()) {
+    QMenu* menu = t.make(&w);
+    auto* button = new QToolButton(tools);
+    button->setText(t.caption);
+    button->setToolTip(t.hint);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolButtonStyle(tools->toolButtonStyle());
+    QAction* b = tools->addWidget(button);
+    b->setObjectName(t.name);
+    b->setText(t.caption);
+    b->setToolTip(t.hint);
+    b->setProperty("zelqCommand", t.name);
+    b->setMenu(menu);
   }
   file->addSeparator();
   QObject::connect(AddItem(file, QStringLiteral("終了(&X)"), QStringLiteral("mmExit")),

@@ -242,6 +242,23 @@ std::vector<std::string> MainWindow::FormCaptions() const {
   return captions;
 }
 
+void MainWindow::MinimizeWhileVoting(bool on) {
+  if (on) {
+    stateBeforeVote_ = windowState();
+    showMinimized();
+  } else {
+    setWindowState(stateBeforeVote_);
+  }
+}
+
+std::vector<std::string> MainWindow::ChildWindowNames() const {
+  std::vector<std::string> names;
+  const QList<QMdiSubWindow*> subs = mdi_->subWindowList(QMdiArea::CreationOrder);
+  for (auto it = subs.rbegin(); it != subs.rend(); ++it)
+    names.push_back((*it)->objectName().toStdString());
+  return names;
+}
+
 void MainWindow::ApplyToolbar(const ToolbarStyle& style) {
   Qt::ToolButtonStyle look = Qt::ToolButtonIconOnly;
   if (style.captions) {

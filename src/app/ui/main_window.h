@@ -68,6 +68,8 @@ class MainWindow : public QMainWindow, public ShellWindow, public RefreshReceive
   std::vector<std::string> FormCaptions() const override;
   void ApplyToolbar(const ToolbarStyle& style) override;
   void ApplyBackground() override;
+  void MinimizeWhileVoting(bool on) override;
+  std::vector<std::string> ChildWindowNames() const override;
   QToolBar* toolBar() const { return tools_; }
 
   // The layout code (a new table size, applied settings) reaches the window too.
@@ -119,6 +121,7 @@ class MainWindow : public QMainWindow, public ShellWindow, public RefreshReceive
   QAction* exit_ = nullptr;
   QAction* closeChild_ = nullptr;
   QToolBar* tools_ = nullptr;
+  Qt::WindowStates stateBeforeVote_;
   bool attached_ = false;
   MenuPanel* menuPanel_ = nullptr;
   QDockWidget* menuDock_ = nullptr;

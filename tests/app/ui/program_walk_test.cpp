@@ -2369,6 +2369,23 @@ class ProgramWalkTest : public test::SessionFixture {
 
   // The developer menu's HTML download tool and URL test screen, in
   // developer mode; both closed again.
+  // The tool bar's " IPAT" drops down its menu; its "IPAT・レース投票履歴"
+  // opens the vote history.
+  void WalkIpatMenu() {
+    MainWindow& main = session_->window();
+    QAction* button = main.findAction(QStringLiteral("tbnIpat"));
+    ASSERT_NE(button, nullptr);
+    QMenu* menu = button->menu();
+    ASSERT_NE(menu, nullptr);
+    ExpectActs("menu item mmDispIpatMenu",
+               [&] { main.findAction(QStringLiteral("mmDispIpatMenu"))->trigger(); }, {});
+    closer_.Start();
+    menu->findChild<QAction*>(QStringLiteral("IPAT1"))->trigger();
+    test::Settle(main);
+    closer_.Stop();
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"投票履歴")));
+  }
+
   void WalkDeveloperTools() {
     TVLM& v = session_->vlm();
     MainWindow& main = session_->window();
@@ -7439,6 +7456,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   EXPECT_TRUE(closer_.titles.contains(Q(u8"ZELQ ランチャー")));
   WalkHelpSearch();
   WalkDeveloperTools();
+  WalkIpatMenu();
   const QString registered = RegisteredLines(Status(*session_));
   const int settingsPage = session_->vlm().SettingsPage;
   EXPECT_NE(settingsPage, 0);

@@ -3,40 +3,44 @@
 // day's vote log, in a program started as main starts it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
+#include <algorithm>
+#include <filesystem>
 
+#include "../../../app/ui/session_fixture.h"
 #include "../race_day_fixture.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
 #include "bets/bets_state.h"
-#include "bets/pmem_store.h"
-#include "foundation/cp932.h"
-#include "bets/ui/fo_read_dialog.h"
-#include "bets/ui/tfm_ent_focus.h"
 #include "bets/focus_log.h"
 #include "bets/pmem_html_items.h"
+#include "bets/pmem_store.h"
+#include "bets/secret_store.h"
+#include "bets/ui/fo_read_dialog.h"
+#include "bets/ui/tfm_ent_focus.h"
 #include "foundation/clipboard.h"
+#include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/item_dialogs.h"
 #include "foundation/ui/qt_text.h"
+#include "race_day_session.h"
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/raceday/ui/sel_race_dialog.h"
+#include "support/fake_secret_store.h"
 #include "support/temp_dir.h"
-#include "../../../app/ui/session_fixture.h"
-#include "race_day_session.h"
 
 namespace zelq {
 namespace {
@@ -253,6 +257,49 @@ TEST_F(DdenBetsTest, TheBatchListsCommands) {
   EXPECT_EQ(mark, Q(u8"◎"));
   EXPECT_EQ(outputs, (QStringList{Q(u8"整形テキスト形式(買い目・金額)"), Q(u8"整形テキスト形式(買い目・金額・オッズ)"),
                                   Q(u8"整形テキスト形式(買い目・金額・オッズ・払戻額)"), Q(u8"買い目CSV形式")}));
+}
+
+// With the service's address, the agreement and account A's entries, the
+// batch vote of the day's tickets passes the gate and the checks and reaches
+// the voting browser's request, which says it is not there: the vote counts
+// as interrupted, so no ticket is stamped.
+TEST_F(DdenBetsTest, BatchVoteReachesTheVotingBrowser) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  DdenWindow* w = OpenToday(s);
+  ASSERT_NE(w, nullptr);
+  test::FakeSecretStore store;
+  SetSecretStore(&store);
+  StoreIpatAccess(0, IpatAccess::kInetId, "INETID");
+  StoreIpatAccess(0, IpatAccess::kKanyuNo, "87654321");
+  StoreIpatAccess(0, IpatAccess::kParsNo, "1234");
+  Bets().UseIpat = 1;
+  Bets().IpatServiceUrl = "https://ipat.example.test";
+  CopyToClipboard(SJ(u8"東京11R 単勝 3 1000円\r\n"));
+  test::AnswerModal<FoReadDialog>([](FoReadDialog* d) { d->okButton()->click(); });
+  messenger_.Script(Answer::kYes);
+  w->findChild<QAction*>(QStringLiteral("mmReadClipFocus"))->trigger();
+  test::Settle(s.window());
+  ASSERT_TRUE(HasBetTickets("2024060105030111"));
+  bool listed = false;
+  test::AnswerModal<TfmSelRace>([&](TfmSelRace* sel) {
+    test::AnswerModal<FoReadDialog>([&](FoReadDialog* d) {
+      listed = d->grid()->rowCount() == 1;
+      d->findChild<QToolButton*>(QStringLiteral("spbIpatOut"))->click();
+      d->reject();
+    });
+    sel->accept();
+  });
+  w->findChild<QAction*>(QStringLiteral("mmSomeIpatBet"))->trigger();
+  test::Settle(s.window());
+  SetSecretStore(nullptr);
+  EXPECT_TRUE(listed);
+  const auto& said = messenger_.texts();
+  EXPECT_NE(
+      std::find(said.begin(), said.end(), SJ(u8"「IPAT投票ログイン」の画面はまだ作られていません")),
+      said.end());
+  EXPECT_EQ(std::find(said.begin(), said.end(),
+                      SJ(u8"このZELQでは、IPAT連動等に関する機能は使えません.")),
+            said.end());
 }
 
 TEST_F(DdenBetsTest, TheDaysVoteLog) {
