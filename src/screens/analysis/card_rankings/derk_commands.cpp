@@ -11,6 +11,7 @@
 #include "foundation/column_widths.h"
 #include "foundation/item_strings.h"
 #include "foundation/number_parse.h"
+#include "foundation/number_texts.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"

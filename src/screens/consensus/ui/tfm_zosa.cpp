@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "foundation/file_chooser.h"
 #include "foundation/output_name_templates.h"
 #include "foundation/race_key_text.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/file_drops.h"
