@@ -1,0 +1,185 @@
+// The card analysis's screen image: the whole list and ranges as HTML, CSV,
+// tab-separated text and work-data lines, and the HTML cells of the items.
+#include <gtest/gtest.h>
+
+#include "foundation/cp932.h"
+#include "foundation/settings_sections.h"
+#include "foundation/shared_state.h"
+#include "foundation/sjis_literal.h"
+#include "screens/analysis/card_analysis/aden_screen_image.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+class CardAnalysisScreenImageTest : public test::VlmTest {
+ protected:
+  CardAnalysisScreenImageTest() {
+    // The plain page: an HTML comment for the head, no foot, a bordered table.
+    FlagString& env = Shared().TextOut.EnvFlag;
+    for (const int c : {1, 2, 12, 13, 14, 15, 16}) env.Set(c, '0');
+    FlagString& main = Shared().MainWindow.WindowFlag;
+    main.Set(26, '1');  // mark set 1 in red
+    main.Set(45, '0');
+    main.Set(46, '0');
+    main.Set(40, '1');  // fillies and mares in red
+    Shared().MainWindow.UMarkTitle[2] = "";
+    Shared().MainWindow.UMarkTitle[3] = "";
+    a_.YearYY = "23";
+    a_.LoadedDays = "230528";
+    Add(1, 1, u8"アルファ", 1, 1);
+    Add(2, 3, u8"ベータ", 2, 100);
+    Add(3, 5, u8"ガンマ<&>", 3, 0);
+    a_.Runners[0].UmaMark[0] = SJ(u8"◎");
+    a_.Runners[0].WinOdds = 35;
+    a_.Runners[0].WinPop = 1;
+    a_.Runners[0].PayWin = 350;
+    a_.Runners[0].PayPlace = 130;
+    a_.Runners[1].WinOdds = 120;
+    a_.Runners[1].WinPop = 2;
+    a_.FinishLoad();
+    page_.caption = SJ(u8"出馬表分析");
+    page_.date = SJ(u8"2023年 5月28日");
+    page_.title = SJ(u8"全馬");
+    page_.sortText = SJ(u8"◆ソート：なし");
+  }
+  void Add(int waku, int umaban, const char8_t* name, int sex, int order) {
+    TADen d;
+    d.Place = "05";
+    d.Kai = '3';
+    d.Nichi = 'c';
+    d.RaceNo = "11";
+    d.RaceName = SJ(u8"日本ダービー");
+    d.MonthDay = "0528";
+    d.Distance = 2400;
+    d.Course = 0;
+    d.Waku = static_cast<std::uint8_t>(waku);
+    d.Umaban = static_cast<std::uint8_t>(umaban);
+    d.Sex = static_cast<std::uint8_t>(sex);
+    d.Order = static_cast<std::uint8_t>(order);
+    d.Uma.UXCode = "20101234";
+    d.Uma.UXName = Utf8ToSjis(reinterpret_cast<const char*>(name));
+    d.Uma.UXMark = ' ';
+    a_.Runners.push_back(d);
+  }
+  std::string Image(const std::vector<int>& columns, int form, int lastRow = -1, int firstRow = -1,
+                    int lastCol = -1, int firstCol = -1) {
+    return SjisToUtf8(
+        OutputAdenScreenImage(a_, columns, form, lastRow, firstRow, lastCol, firstCol, page_, o_));
+  }
+  // The columns of ★３ as its factory layout lists them.
+  std::vector<int> Star3() {
+    return AdenImageColumns(BuildAdenLayout(a_, 8, {}, AdenLayoutOptions{}), false);
+  }
+  CardAnalysis a_;
+  AdenImagePage page_;
+  AdenImageOptions o_;
+};
+
+TEST_F(CardAnalysisScreenImageTest, TheWholeListOfStar3AsHtml) {
+  ASSERT_EQ(Star3(), (std::vector<int>{9, 10, 16, 8, 83, 84, 48, 2, 3, 6}));
+  const std::string row =
+      "<TR>\r\n<TD NOWRAP > %s</TD><TD>　</TD>%s"
+      "<TD ALIGN=\"center\"><FONT COLOR=\"#ff0000\">%s</FONT></TD><TD ALIGN=\"center\">　</TD><TD "
+      "ALIGN=\"center\">　</TD>"
+      "<TD NOWRAP ><FONT COLOR=\"red\">東11</FONT></TD><TD NOWRAP >日本ダービー</TD>"
+      "<TD NOWRAP ><FONT COLOR=\"blue\">芝2400</FONT></TD><TD ALIGN=\"center\">%s</TD>\r\n"
+      "</TR>\r\n";
+  auto line = [&](const char* name, const char* sexAge, const char* mark, const char* number) {
+    std::string s = row;
+    for (const char* part : {name, sexAge, mark, number}) s.replace(s.find("%s"), 2, part);
+    return s;
+  };
+  const std::string expected =
+      "<!--\r\n出馬表分析\r\n-->\r\n"
+      "<TT><H3>[2023年 5月28日]　　抽出状態【全馬】</H3>\r\n"
+      "<TABLE  BORDER=\"1\">\r\n"
+      "<TR BGCOLOR=\"silver\"><TH> 馬名</TH><TH>Ｃ</TH><TH>性齢</TH><TH>印</TH><TH>M2</TH>"
+      "<TH>M3</TH><TH>場 R</TH><TH>レース名</TH><TH> 距離</TH><TH>番</TH></TR>\r\n" +
+      line("アルファ", "<TD NOWRAP >牡3</TD>", "◎", " 1") +
+      line("ベータ", "<TD NOWRAP ><FONT COLOR=\"#ff0000\">牝3</FONT></TD>", "　", " 3") +
+      line("ガンマ&lt;&amp;&gt;", "<TD NOWRAP >セ3</TD>", "　", " 5") +
+      "</TABLE>\r\n◆ソート：なし<BR>\r\n</TT>\r\n";
+  EXPECT_EQ(Image(Star3(), kAdenImageHtml), expected);
+}
+
+TEST_F(CardAnalysisScreenImageTest, TheCsvAndTabFormsWithTheirTitleLine) {
+  o_.addTitle = true;
+  EXPECT_EQ(Image(Star3(), kAdenImageCsv),
+            "馬名,Ｃ,性,齢,馬印1,馬印2,馬印3,場 R,レース名,芝ダ,距離,馬番\r\n"
+            " アルファ,,牡,3,◎,,,東11,日本ダービー,芝,2400,1\r\n"
+            " ベータ,,牝,3,,,,東11,日本ダービー,芝,2400,3\r\n"
+            " ガンマ<&>,,セ,3,,,,東11,日本ダービー,芝,2400,5\r\n");
+  // The tab form splits the multi-field titles with its own separator.
+  const std::string tab = Image({16, 3}, kAdenImageTab, 1);
+  EXPECT_EQ(tab, "性\t齢\t芝ダ\t距離\r\n牡\t3\t芝\t2400\r\n");
+}
+
+TEST_F(CardAnalysisScreenImageTest, RangesAndTheirEdges) {
+  o_.addTitle = true;  // the range command turns it off for one column; the writer does not
+  const std::vector<int> columns = {2, 6, 11, 12, 13, 14, 15};
+  struct Case {
+    const char* what;
+    int lastRow, firstRow, lastCol, firstCol;
+    const char* csv;
+  };
+  const Case cases[] = {
+      {"one cell", 2, 2, 1, 1, "馬番\r\n3\r\n"},
+      {"rows past the end are cut", 99, 3, 99, 5, "単勝,複勝\r\n,\r\n"},
+      {"results and odds", 1, 1, 6, 2, "人気,単オッズ,着,単勝,複勝\r\n1,3.5,１,350,130\r\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Image(columns, kAdenImageCsv, c.lastRow, c.firstRow, c.lastCol, c.firstCol), c.csv)
+        << c.what;
+  }
+  o_.addTitle = false;
+  EXPECT_EQ(Image(columns, kAdenImageCsv, 2, 2, 1, 1), "3\r\n");
+}
+
+TEST_F(CardAnalysisScreenImageTest, ARangeOfOneColumnAsHtml) {
+  // Not the whole list: no heading and no status lines, but "</TT>" all the same.
+  EXPECT_EQ(Image({2, 13}, kAdenImageHtml, -1, -1, 1, 1),
+            "<!--\r\n出馬表分析\r\n-->\r\n<TABLE  BORDER=\"1\">\r\n"
+            "<TR BGCOLOR=\"silver\"><TH>着</TH></TR>\r\n"
+            "<TR>\r\n<TD ALIGN=\"center\" BGCOLOR=\"yellow\">1</TD>\r\n</TR>\r\n"
+            "<TR>\r\n<TD ALIGN=\"center\">消</TD>\r\n</TR>\r\n"
+            "<TR>\r\n<TD ALIGN=\"center\">　</TD>\r\n</TR>\r\n"
+            "</TABLE>\r\n</TT>\r\n");
+  // A range that covers everything is the whole list.
+  EXPECT_NE(Image({2, 13}, kAdenImageHtml, 3, 1, 1, 0).find("抽出状態【全馬】"), std::string::npos);
+}
+
+TEST_F(CardAnalysisScreenImageTest, WorkDataLinesCarryTheKeyAndNoSeparators) {
+  EXPECT_EQ(Image({3, 6}, kAdenImageWork, 2, 2), "202305280503121103,芝24003\r\n");
+  EXPECT_EQ(Image({3}, kAdenImageWork, 2, 2), "202305280503121103,芝2400\r\n");
+}
+
+TEST_F(CardAnalysisScreenImageTest, TheHtmlCellsOfResultsOddsAndScratchings) {
+  auto cell = [&](int runner, int item) {
+    return SjisToUtf8(
+        AdenHtmlItemCell(a_, a_.Runners[static_cast<size_t>(runner)], item, 1, o_.cells, nullptr));
+  };
+  // Runner 3 has neither odds nor results.
+  EXPECT_EQ(cell(2, 11), "<TD ALIGN=\"center\">　</TD>");
+  for (const int item : {12, 14, 15}) EXPECT_EQ(cell(2, item), "<TD ALIGN=\"right\">　</TD>");
+  EXPECT_EQ(cell(2, 13), "<TD ALIGN=\"center\">　</TD>");
+  EXPECT_EQ(cell(0, 11), "<TD ALIGN=\"center\" BGCOLOR=\"yellow\">1</TD>");
+  EXPECT_EQ(cell(0, 12), "<TD ALIGN=\"right\">3.5</TD>");
+  // The scratched runner: "消" in red, two empty cells per series item.
+  EXPECT_EQ(cell(1, 108), "<TD ALIGN=\"center\"><FONT COLOR=\"red\">消</FONT></TD>");
+  EXPECT_EQ(cell(0, 108), "<TD>　</TD>");
+  for (int item = 183; item <= 190; ++item) {
+    EXPECT_EQ(cell(1, item), "<TD>　</TD><TD>　</TD>") << item;
+  }
+  const std::pair<int, const char*> orders[] = {
+      {1, " BGCOLOR=\"yellow\""}, {4, " BGCOLOR=\"silver\""}, {5, " BGCOLOR=\"silver\""}, {6, ""}};
+  for (const auto& [order, attr] : orders) {
+    a_.Runners[0].Order = static_cast<std::uint8_t>(order);
+    EXPECT_EQ(cell(0, 13),
+              "<TD ALIGN=\"center\"" + std::string(attr) + ">" + std::to_string(order) + "</TD>")
+        << order;
+  }
+}
+
+}  // namespace
+}  // namespace zelq
