@@ -3,15 +3,20 @@
 #include <algorithm>
 
 #include "foundation/blank_text.h"
+#include "foundation/clipboard.h"
 #include "foundation/csv_fields.h"
+#include "foundation/file_chooser.h"
+#include "foundation/file_ops.h"
 #include "foundation/html_pieces.h"
 #include "foundation/mark_colors.h"
 #include "foundation/odds_timing.h"
+#include "foundation/output_files.h"
 #include "foundation/race_keys.h"
 #include "foundation/settings_sections.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/text_files.h"
 #include "foundation/text_replace.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
 #include "screens/analysis/card_analysis/aden_items.h"
@@ -191,6 +196,63 @@ std::string OutputAdenScreenImage(const CardAnalysis& a, const std::vector<int>&
     AsiLine(out, "</TT>" + HtmlFooter());
   }
   return out;
+}
+
+namespace {
+
+std::string AsiAskFile(int tag) {
+  if (tag == kAdenImageHtml) {
+    return SelectHtmlOutputFile(SJ(u8"出馬表分析画面イメージHTML形式出力ファイル名の指定"), {});
+  }
+  return SelectCsvOutputFile(SJ(u8"出馬表分析画面イメージCSV形式出力ファイル名の指定"), {});
+}
+
+}  // namespace
+
+bool AdenImageOutClick(const CardAnalysis& a, const std::vector<int>& columns, int tag,
+                       const AdenImagePage& page, const AdenImageOptions& o) {
+  const std::string name = AsiAskFile(tag);
+  if (name.empty()) return false;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 0)) return false;
+  const int form = tag == kAdenImageHtml ? kAdenImageHtml : kAdenImageCsv;
+  file.Write(OutputAdenScreenImage(a, columns, form, -1, -1, -1, -1, page, o));
+  return file.Close();
+}
+
+bool AdenRangeOutClick(const CardAnalysis& a, const std::vector<int>& columns, int tag,
+                       const AdenImageRange& range, const AdenImagePage& page,
+                       const AdenImageOptions& o) {
+  const bool clipboard = tag >= kAdenImageToClipboard;
+  if (tag != kAdenImageCsv && tag != kAdenImageHtml && tag != kAdenImageToClipboard &&
+      tag != kAdenImageToClipboard + kAdenImageHtml &&
+      tag != kAdenImageToClipboard + kAdenImageTab) {
+    return false;
+  }
+  std::string name;
+  if (clipboard) {
+    name = TempFileName1();
+    DeleteFileForce(name);
+  } else {
+    name = AsiAskFile(tag);
+    if (name.empty()) return false;
+  }
+  AdenImageOptions ranged = o;
+  ranged.separateRows = false;
+  if (range.left == range.right) ranged.addTitle = false;
+  {
+    OutputTextFile file;
+    if (!OpenOutputTextFile(name, &file, 0)) return false;
+    file.Write(OutputAdenScreenImage(a, columns, tag % 100, range.bottom, range.top, range.right,
+                                     range.left, page, ranged));
+    if (!file.Close()) return false;
+  }
+  if (!clipboard) return true;
+  std::string text;
+  if (!LoadTextFile(name, &text)) return false;
+  CopyToClipboard(text);
+  DeleteFileForce(name);
+  return true;
 }
 
 }  // namespace zelq

@@ -45,6 +45,25 @@ std::string OutputAdenScreenImage(const CardAnalysis& a, const std::vector<int>&
                                   int lastRow, int firstRow, int lastCol, int firstCol,
                                   const AdenImagePage& page, const AdenImageOptions& o);
 
+// The menu items' tags.
+inline constexpr int kAdenImageToClipboard = 100;  // + the form: to the clipboard
+
+// pmImageOutClick: tag 2 the whole list as HTML, any other as CSV, to the
+// file the user names (appending or overwriting as asked). True when written.
+bool AdenImageOutClick(const CardAnalysis& a, const std::vector<int>& columns, int tag,
+                       const AdenImagePage& page, const AdenImageOptions& o);
+
+// The selected cells: columns into the writer's column list, rows 1-based.
+struct AdenImageRange {
+  int left = 0, top = 1, right = 0, bottom = 1;
+};
+// pmRangeOutHtmlClick: tag 0 CSV and 2 HTML to a file, 100 CSV, 102 HTML
+// and 104 tab text to the clipboard. No title line for one column and no
+// comment rows for any range. True when written or copied.
+bool AdenRangeOutClick(const CardAnalysis& a, const std::vector<int>& columns, int tag,
+                       const AdenImageRange& range, const AdenImagePage& page,
+                       const AdenImageOptions& o);
+
 // The HTML cell (two for the time-series odds) of `item` for runner `d` on
 // grid row `row`. With `collect` given (the separate-row option), a comment
 // item of its own row writes no cell and adds its text, when not blank, as

@@ -207,8 +207,11 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
       };
       const std::string was = state();
       PressAden(w->grid(), Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier);
+      // F8 and Shift+F8 pop their output menus up.
+      QWidget* popup = QApplication::activePopupWidget();
       const bool acted = w->SummaryView() != summary || (!shift && n == 3) || state() != was ||
-                         (shift && n == 10 && w->core().ZenLoaded);
+                         (shift && n == 10 && w->core().ZenLoaded) || popup != nullptr;
+      if (popup != nullptr) popup->close();
       EXPECT_TRUE(acted || p_.messenger().texts().size() == before + 1)
           << (shift ? "Shift+F" : "F") << n;
       EXPECT_LE(p_.messenger().texts().size(), before + 1) << (shift ? "Shift+F" : "F") << n;

@@ -117,6 +117,7 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
           [this](const QModelIndex& at) { ShowRowGuide(at.row() + 1); });
   split->addWidget(dgAden0_);
   split->addWidget(dgAden1_);
+  BuildGridPopups();
   split->setStretchFactor(1, 1);
   // Scrolling either grid scrolls the other to the same top row.
   connect(dgAden0_->verticalScrollBar(), &QScrollBar::valueChanged, dgAden1_->verticalScrollBar(),
@@ -209,6 +210,7 @@ void TfmAden::BuildMenus(QWidget* body) {
   add(file, "mmAddkaisai", u8"同じ週の他の開催日を読み込む", [this] { RunFKey(25); });
   add(file, "mnOdds", u8"オッズ・結果を読み込む", [this] { RunFKey(10); });
   add(file, "mmReadZen", u8"前走成績の読み込み", [this] { spbReadZenClick(); });
+  BuildOutputMenus(file);
   add(file, "mmDownloadRTD", u8"単複オッズ・結果のダウンロード",
       [this] { SayNotBuilt(u8"単複オッズ・結果のダウンロード"); });
   file->addSeparator();
@@ -625,6 +627,12 @@ void TfmAden::RunFKey(int code) {
       break;
     case 30:
       spbReadZenClick();
+      break;
+    case 8:
+      mnTextOutClick();
+      break;
+    case 28:
+      mmHtmlOutClick();
       break;
     default: {
       const char8_t* what = AdenFKeyCommand(code);

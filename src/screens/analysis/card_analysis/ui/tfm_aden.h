@@ -16,6 +16,7 @@
 #include "screens/analysis/card_analysis/aden_extract.h"
 #include "screens/analysis/card_analysis/aden_history.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
+#include "screens/analysis/card_analysis/aden_screen_image.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 
 class QAction;
@@ -142,6 +143,17 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void BuildWorkMenu(QMenu* menu);
   void ReplaceWorkClick(int k, int b);
   void LoadWorkClick(bool byRaceId, int tag);
+  // The output pop-ups and the grids' pop-up (aden_output_menu.cpp): F8
+  // "整形テキスト出力", Shift+F8 "HTML形式出力", the screen image of the
+  // whole list (tag 2 HTML, 0 CSV) and of the selected cells.
+  void BuildOutputMenus(QMenu* file);
+  void BuildGridPopups();
+  void mnTextOutClick();
+  void mmHtmlOutClick();
+  void pmImageOutClick(int tag);
+  void pmRangeOutHtmlClick(int tag, QTableView* grid);
+  AdenImagePage ImagePage() const;
+  std::vector<int> ImageColumns() const;
   // The "場所" menu of the runners' racecourses (two or three of them).
   void BuildPlaceMenu();
   // Right past the left grid's last column, End, Left before the right
@@ -168,6 +180,8 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   // The cell of the last press or Enter (row 0: none).
   int clickCol_ = 0, clickRow_ = 0;
   std::string lastFindText_;  // the screen's last search text
+  QMenu *pmTextOuts_ = nullptr, *pmTextOutHtml_ = nullptr;
+  QAction* pmOutOnlyUMark1_ = nullptr;  // "　[設定]　馬印1のみ出力する"
 };
 
 // Puts the card analysis behind the race-day menu's opener and
