@@ -8,6 +8,7 @@
 #include "foundation/number_texts.h"
 #include "foundation/str_format.h"
 #include "foundation/user_tab_title.h"
+#include "screens/analysis/card_rankings/time_rank.h"
 #include "screens/analysis/card_rankings/time_rank_items.h"
 
 namespace zelq {

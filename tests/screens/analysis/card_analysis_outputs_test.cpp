@@ -1,11 +1,13 @@
-// The card analysis's screen image: the whole list and ranges as HTML, CSV,
-// tab-separated text and work-data lines, and the HTML cells of the items.
+// The card analysis's outputs: the screen image (the whole list and ranges
+// as HTML, CSV, tab-separated text and work-data lines, the HTML cells of
+// the items) and the fixed lists (text, HTML, CSV and win/place bets).
 #include <gtest/gtest.h>
 
 #include "foundation/cp932.h"
 #include "foundation/settings_sections.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "screens/analysis/card_analysis/aden_list_outputs.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
 #include "support/test_vlm.h"
 
@@ -37,6 +39,17 @@ class CardAnalysisScreenImageTest : public test::VlmTest {
     a_.Runners[0].PayPlace = 130;
     a_.Runners[1].WinOdds = 120;
     a_.Runners[1].WinPop = 2;
+    TADen& first = a_.Runners[0];
+    first.Kisi.KCCode = 1001;
+    first.Kisi.KCName = SJ(u8"ルメール");
+    first.Kisi.KCArea = 2;
+    first.Chok.KCCode = 2001;
+    first.Chok.KCName = SJ(u8"木村");
+    first.Chok.KCArea = 1;
+    first.Futan = 570;
+    first.Owner = SJ(u8"サンデーレーシング");
+    a_.LoadDate = "230528";
+    a_.SelTitle = SJ(u8"全馬");
     a_.FinishLoad();
     page_.caption = SJ(u8"出馬表分析");
     page_.date = SJ(u8"2023年 5月28日");
@@ -47,7 +60,7 @@ class CardAnalysisScreenImageTest : public test::VlmTest {
     TADen d;
     d.Place = "05";
     d.Kai = '3';
-    d.Nichi = 'c';
+    d.Nichi = 'C';
     d.RaceNo = "11";
     d.RaceName = SJ(u8"日本ダービー");
     d.MonthDay = "0528";
@@ -179,6 +192,113 @@ TEST_F(CardAnalysisScreenImageTest, TheHtmlCellsOfResultsOddsAndScratchings) {
               "<TD ALIGN=\"center\"" + std::string(attr) + ">" + std::to_string(order) + "</TD>")
         << order;
   }
+}
+
+// The fixed lists.
+class CardAnalysisListsTest : public CardAnalysisScreenImageTest {
+ protected:
+  std::string Line(int runner, int kind) {
+    return SjisToUtf8(AdenTextLine(a_, a_.Runners[static_cast<size_t>(runner)], kind, lo_));
+  }
+  AdenListOptions lo_;
+};
+
+// n blanks.
+std::string Sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+TEST_F(CardAnalysisListsTest, TextLinesByKind) {
+  const std::string race = "東京C 11 日本ダービー 芝2400";
+  // The names padded to 18 bytes and the sex and age ("%-2d").
+  const std::string alpha = " アルファ" + Sp(10) + "牡3 ", beta = " ベータ" + Sp(12) + "牝3 ",
+                    gamma = " ガンマ<&>" + Sp(9) + "セ3 ";
+  struct Case {
+    int runner, kind;
+    std::string line;
+  };
+  const Case cases[] = {
+      {0, 0, race + alpha + "ルメール 57.0 サンデーレー"},
+      // Jockey code 0: eight blanks.
+      {1, 0, race + beta + Sp(8) + "  0.0 "},
+      {0, 1, race + alpha + " 1   3.5 １着   350  130"},
+      {1, 1, race + beta + " 2  12.0 取消" + Sp(6)},
+      {2, 1, race + gamma + Sp(2 + 7 + 4 + 6)},
+      {0, 2, race + alpha + "ルメール 57.0 (美)木村"},
+      {0, 3, race + alpha + " 1   3.5 １着 サンデーレー"},
+      {0, 6, race + "  1  アルファ" + Sp(10) + " ◎"},
+  };
+  lo_.onlyMark1 = true;
+  for (const Case& c : cases) EXPECT_EQ(Line(c.runner, c.kind), c.line) << c.kind;
+}
+
+TEST_F(CardAnalysisListsTest, TheTextListOfKindOne) {
+  lo_.resultText = SJ(u8"１着:1");
+  const std::string rule(78, '-');
+  const std::string race = "東京C 11 日本ダービー 芝2400";
+  EXPECT_EQ(SjisToUtf8(AdenTextList(a_, 1, lo_)),
+            "2023年 5月28日 【出走馬一覧】 全馬\r\n" + rule + "\r\n" +
+                "場所  Ｒ レース名       距離 馬名              性齢 人オッズ 着順  単勝 複勝\r\n" +
+                rule + "\r\n" + race + " アルファ" + Sp(10) + "牡3  1   3.5 １着   350  130\r\n" +
+                race + " ベータ" + Sp(12) + "牝3  2  12.0 取消" + Sp(6) + "\r\n" + race +
+                " ガンマ<&>" + Sp(9) + "セ3 " + Sp(19) + "\r\n" + rule + "\r\n集計１着:1\r\n\r\n");
+}
+
+TEST_F(CardAnalysisListsTest, TheHtmlListOfKindZero) {
+  const std::string head =
+      "<TR><TD>東京12</TD><TD ALIGN=\"right\"><FONT COLOR=\"blue\">11</FONT>"
+      "</TD><TD><FONT COLOR=\"maroon\">日本ダービー</FONT></TD><TD><FONT "
+      "COLOR=\"blue\">芝2400</FONT></TD><TD ALIGN=\"right\"><FONT COLOR=\"black\">";
+  EXPECT_EQ(
+      SjisToUtf8(AdenHtmlList(a_, 0, lo_)),
+      "<!--\r\n2023年 5月28日　【出走馬一覧】　全馬\r\n-->\r\n"
+      "<TT><H4>◆2023年 5月28日　【出走馬一覧】　全馬◆</H4><TABLE  BORDER=\"1\">"
+      "<TR BGCOLOR=\"silver\">\r\n"
+      "<TH>場所</TH><TH>Ｒ</TH><TH>レース名</TH><TH>　距離　</TH><TH>番</TH><TH>馬名</TH>"
+      "<TH>性齢</TH><TH>騎手</TH><TH>斤量</TH><TH>馬主</TH></TR>\r\n" +
+          head +
+          "1</FONT></TD><TD><FONT COLOR=\"maroon\"> アルファ</FONT></TD><TD>牡3 </TD><TD><FONT "
+          "COLOR=\"blue\">ルメール</FONT></TD><TD ALIGN=\"center\">57.0</TD><TD>サンデーレーシング"
+          "</TD></TR>\r\n" +
+          head +
+          "3</FONT></TD><TD><FONT COLOR=\"maroon\"> ベータ</FONT></TD><TD>牝3 </TD><TD>"
+          "</TD><TD ALIGN=\"center\"> 0.0</TD><TD></TD></TR>\r\n" +
+          head +
+          "5</FONT></TD><TD><FONT COLOR=\"maroon\"> ガンマ&lt;&amp;&gt;</FONT></TD><TD>セ3 "
+          "</TD><TD></TD><TD ALIGN=\"center\"> 0.0</TD><TD></TD></TR>\r\n"
+          "</TABLE>\r\n<HR></TT>\r\n");
+  // Kind 1: the scratched runner's "取消", the first's yellow for its win.
+  const std::string results = SjisToUtf8(AdenHtmlList(a_, 1, lo_));
+  EXPECT_NE(results.find("<TD ALIGN=\"right\">取消"), std::string::npos);
+  EXPECT_NE(results.find("<TD ALIGN=\"right\" BGCOLOR=\"yellow\">１着"), std::string::npos);
+}
+
+TEST_F(CardAnalysisListsTest, TheCsvWithItsTitleLine) {
+  lo_.csvTitle = true;
+  const std::string csv = SjisToUtf8(AdenCsvList(a_, lo_));
+  const size_t firstEnd = csv.find("\r\n");
+  const std::string title = csv.substr(0, firstEnd);
+  EXPECT_EQ(std::count(title.begin(), title.end(), ','), 32);
+  // Runner 2: scratched, no jockey, no owner.
+  const size_t second = csv.find("\r\n", firstEnd + 2) + 2;
+  EXPECT_EQ(
+      csv.substr(second, csv.find("\r\n", second) - second),
+      "230528,東京,11, 3,日本ダービー,芝,2400,ベータ,牝,3,, 0.0,,無,,,,,20101234,12,,不明,2,-1,0,0,"
+      "0,    -1,    -1, 2,  12.0,100,05233C1103");
+  for (size_t at = 0; at < csv.size();) {
+    const size_t end = csv.find("\r\n", at);
+    const std::string line = csv.substr(at, end - at);
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 32) << line;
+    at = end + 2;
+  }
+}
+
+TEST_F(CardAnalysisListsTest, WinAndPlaceBetsOnlyForDrawnRunners) {
+  EXPECT_EQ(SjisToUtf8(AdenTanFukuBets(a_, 3)),
+            "\r\n 5月 28日 3回東京12日目\r\n"
+            "11R    単勝      1\r\n11R    複勝      1\r\n"
+            "11R    単勝      3\r\n11R    複勝      3\r\n"
+            "11R    単勝      5\r\n11R    複勝      5\r\n\r\n");
+  for (TADen& d : a_.Runners) d.Waku = 0;
+  EXPECT_EQ(AdenTanFukuBets(a_, 1), "\r\n");
 }
 
 }  // namespace
