@@ -1,17 +1,23 @@
 #include "screens/analysis/card_analysis/aden_list_outputs.h"
 
+#include <array>
+
+#include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/code_chars.h"
 #include "foundation/code_colors.h"
 #include "foundation/course_flags.h"
 #include "foundation/csv_fields.h"
 #include "foundation/date_texts.h"
+#include "foundation/file_chooser.h"
 #include "foundation/horse_ages.h"
 #include "foundation/horse_codes.h"
 #include "foundation/html_pieces.h"
 #include "foundation/mark_colors.h"
+#include "foundation/messages.h"
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
+#include "foundation/output_files.h"
 #include "foundation/output_ids.h"
 #include "foundation/race_key_text.h"
 #include "foundation/race_keys.h"
@@ -437,6 +443,75 @@ std::string AdenTanFukuBets(const CardAnalysis& a, int flags) {
   }
   AloLine(out, "");
   return out;
+}
+
+namespace {
+
+// The bytes into the file named (asked about when it exists).
+bool AloWrite(const std::string& name, const std::string& bytes) {
+  if (name.empty()) return false;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 0)) return false;
+  file.Write(bytes);
+  return file.Close();
+}
+
+bool AloHasRows(const CardAnalysis& a) {
+  if (a.RowCount() > 0) return true;
+  Vlm().messenger().Show(SJ(u8"データがありません"));
+  return false;
+}
+
+}  // namespace
+
+bool AdenTextOutClick(const CardAnalysis& a, int kind, const AdenListOptions& o) {
+  if (!AloHasRows(a)) return false;
+  if (kind >= 100) {
+    const std::string name = SelectHtmlOutputFile(SJ(u8"出馬表分析HTML出力ファイル名の指定"), {});
+    return !name.empty() && AloWrite(name, AdenHtmlList(a, kind - 100, o));
+  }
+  const std::string name =
+      SelectTextOutputFile(SJ(u8"出馬表分析整形テキスト出力ファイル名の指定"), {});
+  return !name.empty() && AloWrite(name, AdenTextList(a, kind, o));
+}
+
+bool AdenCsvOutClick(const CardAnalysis& a, const AdenListOptions& o) {
+  if (!AloHasRows(a)) return false;
+  const std::string name = SelectCsvOutputFile(SJ(u8"出馬表分析CSV形式出力ﾌｧｲﾙ名の指定"), {});
+  return !name.empty() && AloWrite(name, AdenCsvList(a, o));
+}
+
+bool AdenOutKaimeClick(const CardAnalysis& a, int flags) {
+  if (!AloHasRows(a)) return false;
+  const std::string name = SelectTextOutputFile(SJ(u8"買い目出力ファイル名の指定"), {});
+  return !name.empty() && AloWrite(name, AdenTanFukuBets(a, flags));
+}
+
+int AdenCheckTypeLayout(int kind) {
+  const bool html = kind >= 100;
+  switch (kind % 100) {
+    case 4:
+      return html ? 102 : 2;
+    case 5:
+      return html ? 101 : 1;
+    case 7:
+      return html ? 104 : 4;
+    default:
+      return -1;
+  }
+}
+
+std::vector<int> AdenCheckTypesOfRunners(const CardAnalysis& a) {
+  std::array<bool, 36> seen{};
+  for (const TADen& d : a.Runners) {
+    const int type = CheckHorses().CheckHorseType(d.Uma.UXCode.view());
+    if (type >= 0 && type < 36) seen[static_cast<size_t>(type)] = true;
+  }
+  std::vector<int> types;
+  for (int t = 0; t < 36; ++t) {
+    if (seen[static_cast<size_t>(t)]) types.push_back(t);
+  }
+  return types;
 }
 
 }  // namespace zelq

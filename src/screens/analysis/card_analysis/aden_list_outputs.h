@@ -7,6 +7,7 @@
 // file and writes them.
 
 #include <string>
+#include <vector>
 
 #include "screens/analysis/card_analysis/card_analysis.h"
 
@@ -40,5 +41,20 @@ std::string AdenCsvList(const CardAnalysis& a, const AdenListOptions& o);
 // WriteTanFukuBets: flags 1 win, 2 place, 3 both, for the runners with a
 // drawn bracket; a heading per meeting.
 std::string AdenTanFukuBets(const CardAnalysis& a, int flags);
+
+// The menu commands: each says "データがありません" without a shown row, asks
+// the file and writes it (true when written). pmTextOutClick: kinds 0-3,
+// 6, 8-13 as text, 100-103, 106, 108-113 as HTML; mnCsvOutClick;
+// pmOutKaimeClick with flags 1, 2 or 3.
+bool AdenTextOutClick(const CardAnalysis& a, int kind, const AdenListOptions& o);
+bool AdenCsvOutClick(const CardAnalysis& a, const AdenListOptions& o);
+bool AdenOutKaimeClick(const CardAnalysis& a, int flags);
+
+// The layout of a block of the check-type outputs: 4 the kind 2 lines, 5
+// kind 1, 7 the check-horse comment (4); for the HTML kinds the same + 100;
+// -1 for kind 120 (the screen image) and for the other kinds.
+int AdenCheckTypeLayout(int kind);
+// The check types (0 to 35) of the loaded runners' horses, ascending.
+std::vector<int> AdenCheckTypesOfRunners(const CardAnalysis& a);
 
 }  // namespace zelq

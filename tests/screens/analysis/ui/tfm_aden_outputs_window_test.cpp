@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTableView>
+#include <QToolButton>
 #include <filesystem>
 
 #include "../../../app/ui/session_fixture.h"
@@ -20,12 +21,14 @@
 #include "app/ui/started_program.h"
 #include "foundation/blank_text.h"
 #include "foundation/clipboard.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "support/temp_dir.h"
+#include "userdata/check_lists_state.h"
 
 namespace zelq {
 namespace {
@@ -109,6 +112,40 @@ TEST_F(TfmAdenOutputsTest, F8OffersTheOutputsAndTheWholeListGoesToTheChosenFile)
     ++rows;
   }
   EXPECT_EQ(rows, static_cast<size_t>(w->core().RowCount()));
+  w->close();
+}
+
+TEST_F(TfmAdenOutputsTest, EveryCheckTypeBlockHoldsItsHorsesUnderNarrowing) {
+  TfmAden* w = Open();
+  ASSERT_NE(w, nullptr);
+  const CardAnalysis& a = w->core();
+  ASSERT_GE(a.RunnerCount(), 2);
+  // Two horses of two types; the mode buttons on "絞込".
+  CheckHorses().AddCheckHorse(a.Runners[0].Uma.UXCode.view(), 1);
+  CheckHorses().AddCheckHorse(a.Runners[1].Uma.UXCode.view(), 2);
+  auto* narrow = w->findChild<QToolButton*>(QStringLiteral("spbSelMore"));
+  narrow->click();
+  const std::filesystem::path file = p_.dir().path() / "aden-types.txt";
+  test::AnswerModal<FileChooserDialog>([file](FileChooserDialog* d) {
+    d->nameEdit()->setText(QString::fromStdString(file.string()));
+    d->accept();
+  });
+  w->findChild<QAction*>(QStringLiteral("pmTextOut4"))->trigger();
+  test::Settle(p_.window());
+  const std::string text = test::ReadAll(file);
+  for (int i = 0; i < 2; ++i) {
+    const std::string name(TrimBlanks(a.Runners[static_cast<size_t>(i)].Uma.UXName.view()));
+    EXPECT_NE(text.find(name), std::string::npos) << i;
+  }
+  // Two blocks, each with its header; every runner shown again, the buttons as they were.
+  const std::string heading = SJ(u8" 【出走馬一覧】 ");
+  size_t blocks = 0;
+  for (size_t at = text.find(heading); at != std::string::npos; at = text.find(heading, at + 1)) {
+    ++blocks;
+  }
+  EXPECT_EQ(blocks, 2u);
+  EXPECT_EQ(a.RowCount(), a.RunnerCount());
+  EXPECT_TRUE(narrow->isChecked());
   w->close();
 }
 

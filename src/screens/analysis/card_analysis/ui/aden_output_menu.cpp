@@ -9,11 +9,16 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 
 #include "app/tvlm.h"
+#include "foundation/file_chooser.h"
+#include "foundation/messages.h"
+#include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/analysis/card_analysis/aden_list_outputs.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
@@ -84,7 +89,10 @@ void TfmAden::BuildOutputMenus(QMenu* file) {
   pmTextOuts_->setObjectName(QStringLiteral("pmTextOuts"));
   pmTextOuts_->addSection(Q(u8"整形テキスト"));
   for (const AdenListKind& k : kAdenListKinds) {
-    add(pmTextOuts_, nullptr, Q(k.caption), [this] { SayNotBuilt(u8"整形テキスト出力"); });
+    const int kind = k.kind;
+    add(pmTextOuts_, nullptr, Q(k.caption), [this, kind] {
+      pmTextOutClick(kind);
+    })->setObjectName(QStringLiteral("pmTextOut%1").arg(kind));
   }
   add(pmTextOuts_, "pmTextOutDVO", Q(u8"&V : 仮想馬主複数モード対応"),
       [this] { SayNotBuilt(u8"仮想馬主複数モード対応"); });
@@ -92,21 +100,28 @@ void TfmAden::BuildOutputMenus(QMenu* file) {
       [this] { SayNotBuilt(u8"仮想馬主複数モード対応"); });
   pmTextOuts_->addSection(QStringLiteral("HTML"));
   for (const AdenListKind& k : kAdenListKinds) {
-    add(pmTextOuts_, nullptr, AdenHtmlCaption(k), [this] { SayNotBuilt(u8"HTML形式出力"); });
+    const int kind = k.kind + 100;
+    add(pmTextOuts_, nullptr, AdenHtmlCaption(k), [this, kind] {
+      pmTextOutClick(kind);
+    })->setObjectName(QStringLiteral("pmTextOut%1").arg(kind));
   }
   add(pmTextOuts_, "pmImageOutHtml", Q(u8"&9 : 一覧・★画面イメージHTML形式"),
       [this] { pmImageOutClick(kAdenImageHtml); });
   pmTextOuts_->addSection(QStringLiteral("CSV"));
   add(pmTextOuts_, "mnCsvOut", Q(u8"出馬表分析CSV形式出力"),
-      [this] { SayNotBuilt(u8"出馬表分析CSV形式出力"); });
+      [this] { AdenCsvOutClick(a_, AdenListOptionsFromSettings()); });
   add(pmTextOuts_, "mnCsvOut2", Q(u8"出馬表分析CSV形式出力(複数馬主用)"),
       [this] { SayNotBuilt(u8"出馬表分析CSV形式出力(複数馬主用)"); });
   add(pmTextOuts_, "CSV6", Q(u8"&0 : 一覧・★画面イメージCSV形式出力"),
       [this] { pmImageOutClick(kAdenImageCsv); });
   QMenu* kaime = pmTextOuts_->addMenu(Q(u8"単複買い目"));
   kaime->menuAction()->setObjectName(QStringLiteral("pmOutKaime"));
+  int flags = 0;
   for (const char8_t* caption : {u8"単勝のみ", u8"複勝のみ", u8"単勝+複勝"}) {
-    add(kaime, nullptr, Q(caption), [this] { SayNotBuilt(u8"単複買い目"); });
+    ++flags;
+    add(kaime, nullptr, Q(caption), [this, flags] {
+      AdenOutKaimeClick(a_, flags);
+    })->setObjectName(QStringLiteral("pmOutKaime%1").arg(flags));
   }
   pmTextOuts_->addSeparator();
   pmOutOnlyUMark1_ = add(pmTextOuts_, "pmOutOnlyUMark1", Q(u8"　[設定]　馬印1のみ出力する"),
@@ -137,10 +152,11 @@ void TfmAden::BuildOutputMenus(QMenu* file) {
   pmTextOutHtml_ = new QMenu(this);
   pmTextOutHtml_->setObjectName(QStringLiteral("pmTextOutHtml"));
   for (const AdenListKind& k : kAdenListKinds) {
-    add(pmTextOutHtml_, nullptr, Q(k.caption), [this] { SayNotBuilt(u8"HTML形式出力"); });
+    const int kind = k.kind + 100;
+    add(pmTextOutHtml_, nullptr, Q(k.caption), [this, kind] { pmTextOutClick(kind); });
   }
-  add(pmTextOutHtml_, nullptr, Q(u8"&0 : 全チェック馬Type別出力(★画面イメージ)"),
-      [this] { SayNotBuilt(u8"HTML形式出力"); });
+  add(pmTextOutHtml_, "pmTextOut120", Q(u8"&0 : 全チェック馬Type別出力(★画面イメージ)"),
+      [this] { pmTextOutClick(120); });
   add(pmTextOutHtml_, "MenuItem12", Q(u8"&9 : ★一覧・画面イメージHTML形式"),
       [this] { pmImageOutClick(kAdenImageHtml); });
   pmTextOutHtml_->addSeparator();
@@ -177,6 +193,62 @@ void TfmAden::BuildGridPopups() {
     connect(grid, &QWidget::customContextMenuRequested, menu,
             [grid, menu](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
   }
+}
+
+void TfmAden::pmTextOutClick(int kind) {
+  AdenListOptions o = AdenListOptionsFromSettings();
+  o.onlyMark1 = pmOutOnlyUMark1_->isChecked();
+  o.resultText = FromQString(plStbAden2_->toolTip());
+  if (kind % 100 != 4 && kind % 100 != 5 && kind % 100 != 7 && kind != 120) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    AdenTextOutClick(a_, kind, o);
+    QApplication::restoreOverrideCursor();
+    return;
+  }
+  WriteByCheckType(kind, o);
+}
+
+void TfmAden::WriteByCheckType(int kind, const AdenListOptions& o) {
+  if (a_.RowCount() == 0) {
+    Vlm().messenger().Show(SJ(u8"データがありません"));
+    return;
+  }
+  const bool html = kind >= 100;
+  const std::string name =
+      html ? SelectHtmlOutputFile(SJ(u8"出馬表分析HTML出力ファイル名の指定"), {})
+           : SelectTextOutputFile(SJ(u8"出馬表分析整形テキスト出力ファイル名の指定"), {});
+  if (name.empty()) return;
+  OutputTextFile file;
+  if (!OpenOutputTextFile(name, &file, 0)) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // Each type is extracted on its own, whatever mode the buttons show, so
+  // that no block narrows or adds to the one before; the buttons come back.
+  auto* reSel = findChild<QToolButton*>(QStringLiteral("spbReSel"));
+  std::vector<QToolButton*> modes;
+  for (const char* n : {"spbReSel", "spbSelMore", "spbSelAdd"}) {
+    modes.push_back(findChild<QToolButton*>(QString::fromLatin1(n)));
+  }
+  std::vector<bool> was;
+  for (QToolButton* b : modes) {
+    was.push_back(b->isChecked());
+    b->setChecked(b == reSel);
+  }
+  const int layout = AdenCheckTypeLayout(kind);
+  for (const int type : AdenCheckTypesOfRunners(a_)) {
+    if (Extract(900 + type) <= 0) continue;
+    if (kind == 120) {
+      file.Write(OutputAdenScreenImage(a_, ImageColumns(), kAdenImageHtml, -1, -1, -1, -1,
+                                       ImagePage(), AdenImageOptionsFromSettings()));
+    } else if (html) {
+      file.Write(AdenHtmlList(a_, layout - 100, o));
+    } else {
+      file.Write(AdenTextList(a_, layout, o));
+    }
+  }
+  for (size_t i = 0; i < modes.size(); ++i) modes[i]->setChecked(was[i]);
+  file.Close();
+  mnSelAllClick();
+  QApplication::restoreOverrideCursor();
 }
 
 void TfmAden::mnTextOutClick() { pmTextOuts_->popup(mapToGlobal(QPoint(20, 40))); }

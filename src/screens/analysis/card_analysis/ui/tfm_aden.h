@@ -32,6 +32,7 @@ class QWidget;
 namespace zelq {
 
 class AdenRowsModel;
+struct AdenListOptions;
 class FrozenColumns;
 class CardRaceDay;
 class ScreenRegistry;
@@ -151,6 +152,10 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void mnTextOutClick();
   void mmHtmlOutClick();
   void pmImageOutClick(int tag);
+  // A list output by kind (text 0-13, HTML 100-113 and 120); the check-type
+  // kinds one block per check type of the loaded runners.
+  void pmTextOutClick(int kind);
+  void WriteByCheckType(int kind, const AdenListOptions& o);
   void pmRangeOutHtmlClick(int tag, QTableView* grid);
   AdenImagePage ImagePage() const;
   std::vector<int> ImageColumns() const;
