@@ -14,11 +14,17 @@
 #include <QTableView>
 #include <QToolButton>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../racecard/ui/card_window_fixture.h"
 #include "app/tvlm.h"
 #include "app/ui/started_program.h"
+#include "bets/fo_data.h"
+#include "bets/fo_read.h"
+#include "bets/ipat_gate.h"
+#include "bets/ui/fo_read_dialog.h"
 #include "foundation/blank_text.h"
 #include "foundation/clipboard.h"
 #include "foundation/sjis_literal.h"
@@ -146,6 +152,50 @@ TEST_F(TfmAdenOutputsTest, EveryCheckTypeBlockHoldsItsHorsesUnderNarrowing) {
   EXPECT_EQ(blocks, 2u);
   EXPECT_EQ(a.RowCount(), a.RunnerCount());
   EXPECT_TRUE(narrow->isChecked());
+  w->close();
+}
+
+// A sender that votes nothing: the IPAT gate lets the commands through.
+class NoVoteSender : public IpatVoteSender {
+ public:
+  bool SendIpatVote(const std::vector<IpatVoteLine>&, int64_t, std::string*, std::string_view, int,
+                    int) override {
+    return false;
+  }
+};
+
+TEST_F(TfmAdenOutputsTest, AQuinellaBoxOverTwoRunnersPerRaceHandsOneLinePerRace) {
+  NoVoteSender sender;
+  SetIpatVoteSender(&sender);
+  TfmAden* w = Open();
+  ASSERT_NE(w, nullptr);
+  CardAnalysis& a = w->core();
+  // The first two drawn runners of every race stay on show.
+  std::map<std::string, int> taken;
+  std::vector<int> rows;
+  for (int i = 0; i < a.RunnerCount(); ++i) {
+    const TADen& d = a.Runners[static_cast<size_t>(i)];
+    if (d.Waku != 0 && taken[d.SameRaceKey()]++ < 2) rows.push_back(i);
+  }
+  a.Rows = rows;
+  size_t races = 0;
+  for (const auto& [key, count] : taken) races += count >= 2 ? 1 : 0;
+  ASSERT_GT(races, 0u);
+  std::vector<TFoRead> shown;
+  test::AnswerModal<FoReadDialog>([&shown](FoReadDialog* d) {
+    shown = d->list().Lines();
+    d->reject();
+  });
+  w->findChild<QAction*>(QStringLiteral("mmBetIpat4"))->trigger();
+  test::Settle(p_.window());
+  ASSERT_EQ(shown.size(), races);
+  std::set<std::string> keys;
+  for (const TFoRead& line : shown) {
+    EXPECT_EQ(line.Ticket.BetType, kFoQuinella);
+    keys.insert(line.RaceKey);
+  }
+  EXPECT_EQ(keys.size(), races);
+  SetIpatVoteSender(nullptr);
   w->close();
 }
 

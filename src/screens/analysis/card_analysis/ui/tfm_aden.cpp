@@ -45,6 +45,7 @@
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/aden_texts.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
+#include "screens/racecard/dden_race_day.h"
 
 namespace zelq {
 namespace {
@@ -221,7 +222,9 @@ void TfmAden::BuildMenus(QWidget* body) {
   QMenu* marks = bar->addMenu(Q(u8"マーク(&M)"));
   marks->menuAction()->setObjectName(QStringLiteral("mmMark"));
   BuildMarkMenu(marks);
-  BuildWorkMenu(bar->addMenu(Q(u8"一括処理(&E)")));
+  QMenu* work = bar->addMenu(Q(u8"一括処理(&E)"));
+  BuildWorkMenu(work);
+  BuildBetMenu(work);
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
   view->menuAction()->setObjectName(QStringLiteral("mmView"));
   add(view, "mmChangeMode", u8"一覧－集計", [this] { RunFKey(2); });
@@ -514,6 +517,9 @@ void TfmAden::spbReadZenClick() {
 void TfmAden::LoadDayCards(const CardRaceDay& day, std::string_view date6, bool entryStage,
                            WindowHistory::NodeId parent) {
   a_.CardSource = entryStage ? kAdenEntryList : kAdenDayList;
+  if (const auto* menu = dynamic_cast<const DdenRaceDay*>(&day)) {
+    betDay_ = std::make_unique<DdenRaceDay>(*menu);
+  }
   BeginLoad();
   TVLM& v = Vlm();
   v.BeginProgress(std::max(1, day.RaceCount()));

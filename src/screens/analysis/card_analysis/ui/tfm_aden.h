@@ -7,6 +7,7 @@
 // the tool bar, the keys, the function keys, the status line, the ★-tab
 // names and the refresh messages.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,7 @@ class AdenRowsModel;
 struct AdenListOptions;
 class FrozenColumns;
 class CardRaceDay;
+class DdenRaceDay;
 class ScreenRegistry;
 class TfmTTDS;
 
@@ -152,6 +154,10 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void mnTextOutClick();
   void mmHtmlOutClick();
   void pmImageOutClick(int tag);
+  // The bet commands (aden_bet_menu.cpp): destination tag / 100 (0 take
+  // in, 2 vote), mode tag % 100; the lines go to the day's race-day menu.
+  void BuildBetMenu(QMenu* menu);
+  void mmBetIpatClick(int tag);
   // A list output by kind (text 0-13, HTML 100-113 and 120); the check-type
   // kinds one block per check type of the loaded runners.
   void pmTextOutClick(int kind);
@@ -187,6 +193,7 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   std::string lastFindText_;  // the screen's last search text
   QMenu *pmTextOuts_ = nullptr, *pmTextOutHtml_ = nullptr;
   QAction* pmOutOnlyUMark1_ = nullptr;  // "　[設定]　馬印1のみ出力する"
+  std::unique_ptr<DdenRaceDay> betDay_;  // the race-day menu of a day's cards
 };
 
 // Puts the card analysis behind the race-day menu's opener and
