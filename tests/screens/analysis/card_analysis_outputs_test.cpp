@@ -10,6 +10,7 @@
 #include "screens/analysis/card_analysis/aden_list_outputs.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
 #include "support/test_vlm.h"
+#include "userdata/comment_stores.h"
 
 namespace zelq {
 namespace {
@@ -160,6 +161,28 @@ TEST_F(CardAnalysisScreenImageTest, ARangeOfOneColumnAsHtml) {
             "</TABLE>\r\n</TT>\r\n");
   // A range that covers everything is the whole list.
   EXPECT_NE(Image({2, 13}, kAdenImageHtml, 3, 1, 1, 0).find("抽出状態【全馬】"), std::string::npos);
+}
+
+TEST_F(CardAnalysisScreenImageTest, CommentsOnARowOfTheirOwn) {
+  ASSERT_TRUE(SetYosKekComment("05233C1101", "<b>&", 0, false));
+  o_.separateRows = true;
+  a_.Rows = {0, 1};
+  // The forecast comment gets no header cell; the runner with one spans
+  // its first two cells over the comment row, the other does not.
+  EXPECT_EQ(
+      Image({0, 9, 43}, kAdenImageHtml, -1, -1, -1, -1),
+      "<!--\r\n出馬表分析\r\n-->\r\n"
+      "<TT><H3>[2023年 5月28日]　　抽出状態【全馬】</H3>\r\n"
+      "<TABLE  BORDER=\"1\">\r\n"
+      "<TR BGCOLOR=\"silver\"><TH>場所</TH><TH> 馬名</TH></TR>\r\n"
+      "<TR>\r\n<TD ROWSPAN=\"2\"  NOWRAP >東京</TD><TD ROWSPAN=\"2\"  NOWRAP > アルファ</TD>\r\n"
+      "</TR>\r\n"
+      "<TR><TD COLSPAN=\"2\"><B>[予想コメント]</B>　&lt;b&gt;&amp;</TD></TR>\r\n"
+      "<TR>\r\n<TD NOWRAP >東京</TD><TD NOWRAP > ベータ</TD>\r\n</TR>\r\n"
+      "</TABLE>\r\n◆ソート：なし<BR>\r\n</TT>\r\n");
+  // Without the option the comment keeps its cell, escaped.
+  o_.separateRows = false;
+  EXPECT_NE(Image({0, 9, 43}, kAdenImageHtml).find("<TD>&lt;b&gt;&amp;</TD>"), std::string::npos);
 }
 
 TEST_F(CardAnalysisScreenImageTest, WorkDataLinesCarryTheKeyAndNoSeparators) {
