@@ -314,6 +314,22 @@ TEST_F(CardAnalysisListsTest, TheCsvWithItsTitleLine) {
   }
 }
 
+TEST_F(CardAnalysisListsTest, AHorseListedUnderTwoOwnersIsWrittenTwice) {
+  const std::vector<std::string> list = {SJ(u8"; 仮想馬主"), SJ(u8"ガンマ"),
+                                         SJ(u8"アルファ ,PO=オーナーA"), SJ(u8"ABC,PO=ナナシ"),
+                                         SJ(u8"アルファ,po=オーナーB")};
+  const std::vector<std::string> lines = AdenVirtualOwnerLines(a_, list, 0, lo_);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(SjisToUtf8(lines[0]).ends_with("オーナーA")) << SjisToUtf8(lines[0]);
+  EXPECT_TRUE(SjisToUtf8(lines[1]).ends_with("オーナーB")) << SjisToUtf8(lines[1]);
+  EXPECT_EQ(a_.Runners[0].Mark, 3);
+  EXPECT_EQ(a_.Runners[1].Mark, 0);
+  const std::string csv =
+      SjisToUtf8(AdenVirtualOwnerText(a_, AdenVirtualOwnerLines(a_, list, -1, lo_), -1, lo_));
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2) << csv;
+  EXPECT_NE(csv.find("オーナーB"), std::string::npos);
+}
+
 TEST_F(CardAnalysisListsTest, WinAndPlaceBetsOnlyForDrawnRunners) {
   EXPECT_EQ(SjisToUtf8(AdenTanFukuBets(a_, 3)),
             "\r\n 5月 28日 3回東京12日目\r\n"

@@ -1,5 +1,6 @@
 #include "screens/analysis/card_analysis/aden_list_outputs.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/tvlm.h"
@@ -27,9 +28,12 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/small_utils.h"
 #include "foundation/str_format.h"
+#include "foundation/text_case.h"
 #include "foundation/width_convert.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
+#include "screens/analysis/card_analysis/aden_name_list.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
+#include "screens/horse/search/suma_name_list.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/marks_palette.h"
@@ -512,6 +516,51 @@ std::vector<int> AdenCheckTypesOfRunners(const CardAnalysis& a) {
     if (seen[static_cast<size_t>(t)]) types.push_back(t);
   }
   return types;
+}
+
+std::vector<std::string> AdenVirtualOwnerLines(CardAnalysis& a,
+                                               const std::vector<std::string>& list, int kind,
+                                               const AdenListOptions& o) {
+  ClearMarks(a);
+  std::vector<std::string> lines;
+  int taken = 0;
+  for (const std::string& line : list) {
+    const std::string_view trimmed = TrimBlanks(line);
+    if (trimmed.empty() || trimmed.front() == ';') continue;
+    size_t pos = 0, start = 0, length = 0;
+    std::string_view name;
+    while (NextKatakanaRun(line, pos, &start, &length)) {
+      if (length >= 4 && length <= 18) {
+        name = std::string_view(line).substr(start, length);
+        break;
+      }
+    }
+    if (name.empty()) continue;
+    const std::string owner = NameListOwner(line, start + length);
+    for (int at = MarkNextByName(a, name, owner, 0); at >= 0;
+         at = MarkNextByName(a, name, owner, at + 1)) {
+      const TADen& d = a.Runners[static_cast<size_t>(at)];
+      const std::string text = kind < 0 ? AdenCsvLine(a, d, o) : AdenTextLine(a, d, kind, o);
+      lines.push_back(d.Place + d.Nichi + d.RaceNo + StrFormat("%2d", d.Umaban) + text);
+      // Past 1,000 runners a name yields its first runner only.
+      if (++taken > 1000) break;
+    }
+  }
+  std::stable_sort(lines.begin(), lines.end(), TextLessCI());
+  for (std::string& line : lines) line.erase(0, 7);
+  return lines;
+}
+
+std::string AdenVirtualOwnerText(const CardAnalysis& a, const std::vector<std::string>& lines,
+                                 int kind, const AdenListOptions& o) {
+  std::string out;
+  if (kind >= 0) out = AdenTextHeader(a, kind, o);
+  for (const std::string& line : lines) AloLine(out, line);
+  if (kind >= 0) {
+    out += AdenTextFooter(kind, o);
+    AloLine(out, "");
+  }
+  return out;
 }
 
 }  // namespace zelq

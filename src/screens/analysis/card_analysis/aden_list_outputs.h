@@ -50,6 +50,19 @@ bool AdenTextOutClick(const CardAnalysis& a, int kind, const AdenListOptions& o)
 bool AdenCsvOutClick(const CardAnalysis& a, const AdenListOptions& o);
 bool AdenOutKaimeClick(const CardAnalysis& a, int flags);
 
+// The virtual-owner outputs: the horses a name list names, each under the
+// owner text of its line ("PO="), marked. The first katakana run of 4 to 18
+// bytes of a line (comments ";" skipped) names every loaded runner of that
+// name (only the first once 1,001 were taken). The lines of text kind 0 or
+// 3, or the CSV line (kind -1), sorted by race, racecourse and number.
+std::vector<std::string> AdenVirtualOwnerLines(CardAnalysis& a,
+                                               const std::vector<std::string>& list, int kind,
+                                               const AdenListOptions& o);
+// The file of those lines: for the text kinds the header, the lines, the
+// footer and an empty line; for the CSV the lines alone.
+std::string AdenVirtualOwnerText(const CardAnalysis& a, const std::vector<std::string>& lines,
+                                 int kind, const AdenListOptions& o);
+
 // The layout of a block of the check-type outputs: 4 the kind 2 lines, 5
 // kind 1, 7 the check-horse comment (4); for the HTML kinds the same + 100;
 // -1 for kind 120 (the screen image) and for the other kinds.

@@ -17,6 +17,7 @@
 #include "foundation/messages.h"
 #include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/text_files.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_list_outputs.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
@@ -95,9 +96,9 @@ void TfmAden::BuildOutputMenus(QMenu* file) {
     })->setObjectName(QStringLiteral("pmTextOut%1").arg(kind));
   }
   add(pmTextOuts_, "pmTextOutDVO", Q(u8"&V : 仮想馬主複数モード対応"),
-      [this] { SayNotBuilt(u8"仮想馬主複数モード対応"); });
+      [this] { pmTextOutDVOClick(0); });
   add(pmTextOuts_, "pmTextOutDVO2", Q(u8"&W : 仮想馬主複数モード対応(結果)"),
-      [this] { SayNotBuilt(u8"仮想馬主複数モード対応"); });
+      [this] { pmTextOutDVOClick(3); });
   pmTextOuts_->addSection(QStringLiteral("HTML"));
   for (const AdenListKind& k : kAdenListKinds) {
     const int kind = k.kind + 100;
@@ -111,7 +112,7 @@ void TfmAden::BuildOutputMenus(QMenu* file) {
   add(pmTextOuts_, "mnCsvOut", Q(u8"出馬表分析CSV形式出力"),
       [this] { AdenCsvOutClick(a_, AdenListOptionsFromSettings()); });
   add(pmTextOuts_, "mnCsvOut2", Q(u8"出馬表分析CSV形式出力(複数馬主用)"),
-      [this] { SayNotBuilt(u8"出馬表分析CSV形式出力(複数馬主用)"); });
+      [this] { pmTextOutDVOClick(-1); });
   add(pmTextOuts_, "CSV6", Q(u8"&0 : 一覧・★画面イメージCSV形式出力"),
       [this] { pmImageOutClick(kAdenImageCsv); });
   QMenu* kaime = pmTextOuts_->addMenu(Q(u8"単複買い目"));
@@ -206,6 +207,31 @@ void TfmAden::pmTextOutClick(int kind) {
     return;
   }
   WriteByCheckType(kind, o);
+}
+
+void TfmAden::pmTextOutDVOClick(int kind) {
+  const std::string name = SelectTextOutputFile(SJ(u8"複数仮想馬主対応出力用出力ﾌｧｲﾙ名の指定"), {});
+  if (name.empty()) return;
+  const std::string listName = SelectFile(0, SJ(u8"馬名リストファイル選択"), false);
+  if (listName.empty()) return;
+  std::vector<std::string> list;
+  if (!AppendFileToStrings(&list, listName, false)) {
+    Vlm().messenger().Show(SJ(u8"ファイル[ ") + listName + SJ(u8" ]が開けません"));
+    return;
+  }
+  a_.ListSource = listName;
+  AdenListOptions o = AdenListOptionsFromSettings();
+  o.onlyMark1 = pmOutOnlyUMark1_->isChecked();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const std::vector<std::string> lines = AdenVirtualOwnerLines(a_, list, kind, o);
+  Extract(99);
+  o.resultText = FromQString(plStbAden2_->toolTip());
+  OutputTextFile file;
+  if (OpenOutputTextFile(name, &file, 0)) {
+    file.Write(AdenVirtualOwnerText(a_, lines, kind, o));
+    file.Close();
+  }
+  QApplication::restoreOverrideCursor();
 }
 
 void TfmAden::WriteByCheckType(int kind, const AdenListOptions& o) {

@@ -161,6 +161,8 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   // A list output by kind (text 0-13, HTML 100-113 and 120); the check-type
   // kinds one block per check type of the loaded runners.
   void pmTextOutClick(int kind);
+  // The virtual-owner outputs: kind 0 or 3 as text, -1 as CSV.
+  void pmTextOutDVOClick(int kind);
   void WriteByCheckType(int kind, const AdenListOptions& o);
   void pmRangeOutHtmlClick(int tag, QTableView* grid);
   AdenImagePage ImagePage() const;
@@ -192,7 +194,7 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   int clickCol_ = 0, clickRow_ = 0;
   std::string lastFindText_;  // the screen's last search text
   QMenu *pmTextOuts_ = nullptr, *pmTextOutHtml_ = nullptr;
-  QAction* pmOutOnlyUMark1_ = nullptr;  // "　[設定]　馬印1のみ出力する"
+  QAction* pmOutOnlyUMark1_ = nullptr;   // "　[設定]　馬印1のみ出力する"
   std::unique_ptr<DdenRaceDay> betDay_;  // the race-day menu of a day's cards
 };
 
