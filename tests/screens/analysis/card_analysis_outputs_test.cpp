@@ -8,6 +8,7 @@
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/card_analysis/aden_list_outputs.h"
+#include "screens/analysis/card_analysis/aden_race_id_files.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
 #include "support/test_vlm.h"
 #include "userdata/comment_stores.h"
@@ -338,6 +339,39 @@ TEST_F(CardAnalysisListsTest, WinAndPlaceBetsOnlyForDrawnRunners) {
             "11R    単勝      5\r\n11R    複勝      5\r\n\r\n");
   for (TADen& d : a_.Runners) d.Waku = 0;
   EXPECT_EQ(AdenTanFukuBets(a_, 1), "\r\n");
+}
+
+// The past race-id files: runner 1 ran twice before, runner 3 once,
+// runner 2 never.
+class CardAnalysisRaceIdFilesTest : public CardAnalysisScreenImageTest {
+ protected:
+  static std::string Runs(const CardAnalysis&, const TADen& d) {
+    if (d.Umaban == 1) return "202304300502041207202304090503071103";
+    if (d.Umaban == 5) return "202305070502061002";
+    return {};
+  }
+};
+
+TEST_F(CardAnalysisRaceIdFilesTest, TheFourFilesWithTheNewAndTheOldIds) {
+  const std::string now1 = "202305280503121101", now2 = "202305280503121103",
+                    now3 = "202305280503121105";
+  const std::string run1 = "202304300502041207", run2 = "202304090503071103",
+                    run3 = "202305070502061002";
+  const std::string horse = "2020101234";
+  EXPECT_EQ(AdenPast5RaceIds(a_, true, Runs), now1 + "," + horse + "," + run1 + "," + run2 +
+                                                  ",,,\r\n" + now2 + "," + horse + ",,,,,\r\n" +
+                                                  now3 + "," + horse + "," + run3 + ",,,,\r\n");
+  EXPECT_EQ(AdenAllPastRaceIds(a_, true, Runs), now1 + "," + horse + "," + run1 + "," + run2 +
+                                                    "\r\n" + now2 + "," + horse + "\r\n" + now3 +
+                                                    "," + horse + "," + run3 + "\r\n");
+  EXPECT_EQ(AdenPastRacePairs(a_, false, true, Runs),
+            run1 + "," + now1 + "\r\n" + run2 + "," + now1 + "\r\n" + run3 + "," + now3 + "\r\n");
+  // The old style: 10-character keys, and the pair lines end with a comma.
+  const std::string key1 = "05233C1101", key3 = "05233C1105";
+  EXPECT_EQ(AdenPastRacePairs(a_, true, false, Runs),
+            "0523241207," + key1 + ",\r\n0523371103," + key1 + ",\r\n0523261002," + key3 + ",\r\n");
+  const std::string dx = AdenPast5RaceIds(a_, false, Runs);
+  EXPECT_EQ(dx.substr(0, dx.find("\r\n")), key1 + "," + horse + ",0523241207,0523371103,,,");
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "screens/racecard/race_card.h"
 #include "store/ck_colors.h"
 #include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
 #include "userdata/comment_stores.h"
 #include "userdata/course_groups.h"
 #include "userdata/external_index_format.h"

@@ -20,6 +20,7 @@
 #include "foundation/text_files.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_list_outputs.h"
+#include "screens/analysis/card_analysis/aden_race_id_files.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
@@ -123,6 +124,16 @@ void TfmAden::BuildOutputMenus(QMenu* file) {
     add(kaime, nullptr, Q(caption), [this, flags] {
       AdenOutKaimeClick(a_, flags);
     })->setObjectName(QStringLiteral("pmOutKaime%1").arg(flags));
+  }
+  // The past race-id files of the shown horses.
+  int idTag = 0;
+  for (const char8_t* caption : {u8"過去５走レースID出力(馬単位)", u8"過去全走レースID出力(馬単位)",
+                                 u8"過去５走レース(過去走単位/過去走ID+本走ID)",
+                                 u8"過去全走レース(過去走単位/過去走ID+本走ID)"}) {
+    const int tag = idTag++;
+    add(pmTextOuts_, nullptr, Q(caption), [this, tag] {
+      AdenOutRaceIdClick(a_, tag);
+    })->setObjectName(QStringLiteral("pmOutRaceID%1").arg(tag));
   }
   pmTextOuts_->addSeparator();
   pmOutOnlyUMark1_ = add(pmTextOuts_, "pmOutOnlyUMark1", Q(u8"　[設定]　馬印1のみ出力する"),
