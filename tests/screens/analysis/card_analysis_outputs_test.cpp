@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "foundation/cp932.h"
+#include "foundation/run_texts.h"
 #include "foundation/settings_sections.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "screens/analysis/card_analysis/aden_handovers.h"
 #include "screens/analysis/card_analysis/aden_list_outputs.h"
 #include "screens/analysis/card_analysis/aden_race_id_files.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
@@ -372,6 +374,25 @@ TEST_F(CardAnalysisRaceIdFilesTest, TheFourFilesWithTheNewAndTheOldIds) {
             "0523241207," + key1 + ",\r\n0523371103," + key1 + ",\r\n0523261002," + key3 + ",\r\n");
   const std::string dx = AdenPast5RaceIds(a_, false, Runs);
   EXPECT_EQ(dx.substr(0, dx.find("\r\n")), key1 + "," + horse + ",0523241207,0523371103,,,");
+}
+
+TEST_F(CardAnalysisScreenImageTest, HandOverLinesAndTheClipboardNames) {
+  for (TADen& d : a_.Runners) d.Flags = 1;
+  a_.Runners[2].Flags = 0;  // no horse data: left out
+  std::vector<std::string> lines = AdenHandOverLines(a_, 3, 1);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(SjisToUtf8(lines[0]), "20101234東京11R 日本ダービー [芝2400] 1枠 1番 ルメール " +
+                                      SjisToUtf8(KinryoText(570, 0)));
+  EXPECT_EQ(SjisToUtf8(lines[1]),
+            "20101234東京11R 日本ダービー [芝2400] 2枠 3番 (騎手未定)(斤量未定)");
+  EXPECT_EQ(SjisToUtf8(AdenAllNamesText(a_)), "アルファ\r\nベータ\r\n");
+  // Two entries of one horse on a special-registration screen: one line.
+  a_.CardSource = kAdenSpecialRegs;
+  lines = AdenHandOverLines(a_, 1, 3);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(SjisToUtf8(lines[0]).find(" ▼ 東京11R 日本ダービー [芝2400] 2枠 3番"),
+            std::string::npos)
+      << SjisToUtf8(lines[0]);
 }
 
 }  // namespace

@@ -228,6 +228,7 @@ void TfmAden::BuildMenus(QWidget* body) {
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
   view->menuAction()->setObjectName(QStringLiteral("mmView"));
   add(view, "mmChangeMode", u8"一覧－集計", [this] { RunFKey(2); });
+  BuildHandOverMenus(file, view);
   QAction* rename = add(view, "pmChangeTabTitle", u8"この★タブの名前を変更する",
                         [this] { pmChangeTabTitleClick(); });
   QAction* layout = add(view, "pmSetDispItem", u8"このタブの項目レイアウトを設定する",

@@ -161,6 +161,13 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   // A list output by kind (text 0-13, HTML 100-113 and 120); the check-type
   // kinds one block per check type of the loaded runners.
   void pmTextOutClick(int kind);
+  // The hand-overs of the shown horses (aden_handover_menu.cpp): to the
+  // horse search (destination 0) or the training list (1), the names to
+  // the clipboard, the siblings' search.
+  void BuildHandOverMenus(QMenu* file, QMenu* view);
+  void SendRowsToList(int destination);
+  void mmClipAllNameClick();
+  void mmDispAllBrosClick();
   // The virtual-owner outputs: kind 0 or 3 as text, -1 as CSV.
   void pmTextOutDVOClick(int kind);
   void WriteByCheckType(int kind, const AdenListOptions& o);
