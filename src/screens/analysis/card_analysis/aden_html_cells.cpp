@@ -95,19 +95,8 @@ std::string AhcOrderText(int order) {
 }
 
 std::string_view AhcOrderBack(int order) {
-  switch (order) {
-    case 1:
-      return "yellow";
-    case 2:
-      return "aqua";
-    case 3:
-      return "lime";
-    case 4:
-    case 5:
-      return "silver";
-    default:
-      return {};
-  }
+  if (order == 4 || order == 5) return "silver";
+  return Top3HtmlColor(static_cast<std::uint8_t>(std::clamp(order, 0, 255)), "");
 }
 
 // Two cells of a time-series odds item: the odds (a range for the place
