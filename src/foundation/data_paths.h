@@ -70,6 +70,9 @@ std::string CourseTextFilePath(std::string_view key);
 std::string TokuFilePath(std::string_view date6);
 // DE folder: "yyyy/EVyyyymmdd.DAT", the change notices of a racing day.
 std::string EventFilePath(std::string_view date6);
+// DE folder: "yyyy/<kind>yyyymmdd.DAT", a file of past race ids of a day's
+// horses (kind "DX", "DZ", "LX" or "LZ").
+std::string PastRaceIdFilePath(std::string_view date6, std::string_view kind);
 // The special-registration file nearest the date: the date itself, 1, 2 and
 // 3 days before, then 1, 2 and 3 days after; empty when none exists.
 std::string FindTokuFile(std::string_view date6);

@@ -162,6 +162,11 @@ std::string TokuFilePath(std::string_view date6) {
   return DayFile(date6, "TK");
 }
 
+std::string PastRaceIdFilePath(std::string_view date6, std::string_view kind) {
+  if (!DigitDate6(date6)) return {};
+  return DayFile(date6, kind);
+}
+
 std::string EventFilePath(std::string_view date6) {
   if (!IsDate6(date6) || !DigitDate6(date6)) return {};
   return DayFile(date6, "EV");

@@ -5661,6 +5661,27 @@ class ProgramWalkTest : public test::SessionFixture {
     Press(w->grid(), Qt::Key_F5, Qt::ShiftModifier);
     EXPECT_GE(w->core().RunnerCount(), day);
     EXPECT_EQ(w->grid()->model()->rowCount(), w->core().RunnerCount());
+    // Shift+F8 > "★一覧・画面イメージHTML形式": the whole list to a file.
+    const fs::path image = dir_ / "aden-image.html";
+    test::AnswerModal<FileChooserDialog>([image](FileChooserDialog* d) {
+      d->nameEdit()->setText(QString::fromStdString(image.string()));
+      d->accept();
+    });
+    w->findChild<QAction*>(QStringLiteral("MenuItem12"))->trigger();
+    test::Settle(session_->window());
+    EXPECT_NE(test::ReadAll(image).find("</TABLE>"), std::string::npos);
+    // F8 > "馬名+騎手名+調教師名" and "出馬表分析CSV形式出力": a line per shown runner.
+    for (const char* item : {"pmTextOut2", "mnCsvOut"}) {
+      const fs::path list = dir_ / (std::string("aden-") + item + ".txt");
+      test::AnswerModal<FileChooserDialog>([list](FileChooserDialog* d) {
+        d->nameEdit()->setText(QString::fromStdString(list.string()));
+        d->accept();
+      });
+      w->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+      test::Settle(session_->window());
+      const std::string text = test::ReadAll(list);
+      EXPECT_GE(std::count(text.begin(), text.end(), '\n'), w->core().RowCount()) << item;
+    }
     // "★項目設定" on ★１ opens the item selection (the closer cancels it).
     w->tabs()->setCurrentIndex(6);
     const qsizetype dialogs = closer_.titles.size();

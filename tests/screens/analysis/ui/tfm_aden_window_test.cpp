@@ -214,13 +214,15 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
       };
       const std::string was = state();
       PressAden(w->grid(), Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier);
-      // Shift+F2 pops the summary menu up.
+      // Shift+F2 pops the summary menu up, F8 and Shift+F8 their output menus.
       auto* sumMenu = w->findChild<QMenu*>(QStringLiteral("pmSelSum"));
       const bool popped = sumMenu != nullptr && sumMenu->isVisible();
       if (popped) sumMenu->hide();
+      QWidget* popup = QApplication::activePopupWidget();
       const bool acted = w->SummaryView() != summary || (!shift && n == 3) || state() != was ||
                          (shift && n == 10 && w->core().ZenLoaded) ||
-                         (!shift && n == 10 && w->core().OddsLoaded) || popped;
+                         (!shift && n == 10 && w->core().OddsLoaded) || popped || popup != nullptr;
+      if (popup != nullptr) popup->close();
       EXPECT_TRUE(acted || p_.messenger().texts().size() == before + 1)
           << (shift ? "Shift+F" : "F") << n;
       EXPECT_LE(p_.messenger().texts().size(), before + 1) << (shift ? "Shift+F" : "F") << n;

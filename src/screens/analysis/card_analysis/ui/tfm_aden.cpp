@@ -46,6 +46,7 @@
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/aden_texts.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
+#include "screens/racecard/dden_race_day.h"
 
 namespace zelq {
 namespace {
@@ -118,6 +119,7 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
           [this](const QModelIndex& at) { ShowRowGuide(at.row() + 1); });
   split->addWidget(dgAden0_);
   split->addWidget(dgAden1_);
+  BuildGridPopups();
   split->setStretchFactor(1, 1);
   // Scrolling either grid scrolls the other to the same top row.
   connect(dgAden0_->verticalScrollBar(), &QScrollBar::valueChanged, dgAden1_->verticalScrollBar(),
@@ -191,6 +193,7 @@ void TfmAden::BuildMenus(QWidget* body) {
   add(file, "mmAddkaisai", u8"同じ週の他の開催日を読み込む", [this] { RunFKey(25); });
   add(file, "mnOdds", u8"オッズ・結果を読み込む", [this] { RunFKey(10); });
   add(file, "mmReadZen", u8"前走成績の読み込み", [this] { spbReadZenClick(); });
+  BuildOutputMenus(file);
   add(file, "mmDownloadRTD", u8"単複オッズ・結果のダウンロード", [this] { spbJvDownloadClick(); });
   file->addSeparator();
   add(file, "mnClose", u8"出馬表分析を閉じる(&X)", [this] { close(); });
@@ -200,10 +203,13 @@ void TfmAden::BuildMenus(QWidget* body) {
   QMenu* marks = bar->addMenu(Q(u8"マーク(&M)"));
   marks->menuAction()->setObjectName(QStringLiteral("mmMark"));
   BuildMarkMenu(marks);
-  BuildWorkMenu(bar->addMenu(Q(u8"一括処理(&E)")));
+  QMenu* work = bar->addMenu(Q(u8"一括処理(&E)"));
+  BuildWorkMenu(work);
+  BuildBetMenu(work);
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
   view->menuAction()->setObjectName(QStringLiteral("mmView"));
   add(view, "mmChangeMode", u8"一覧－集計", [this] { RunFKey(2); });
+  BuildHandOverMenus(file, view);
   QAction* rename = add(view, "pmChangeTabTitle", u8"この★タブの名前を変更する",
                         [this] { pmChangeTabTitleClick(); });
   QAction* layout = add(view, "pmSetDispItem", u8"このタブの項目レイアウトを設定する",
@@ -507,6 +513,9 @@ void TfmAden::spbReadZenClick() {
 void TfmAden::LoadDayCards(const CardRaceDay& day, std::string_view date6, bool entryStage,
                            WindowHistory::NodeId parent) {
   a_.CardSource = entryStage ? kAdenEntryList : kAdenDayList;
+  if (const auto* menu = dynamic_cast<const DdenRaceDay*>(&day)) {
+    betDay_ = std::make_unique<DdenRaceDay>(*menu);
+  }
   BeginLoad();
   TVLM& v = Vlm();
   v.BeginProgress(std::max(1, day.RaceCount()));
@@ -635,6 +644,12 @@ void TfmAden::RunFKey(int code) {
       break;
     case 30:
       spbReadZenClick();
+      break;
+    case 8:
+      mnTextOutClick();
+      break;
+    case 28:
+      mmHtmlOutClick();
       break;
     default: {
       const char8_t* what = AdenFKeyCommand(code);

@@ -7,6 +7,7 @@
 // the tool bar, the keys, the function keys, the status line, the ★-tab
 // names and the refresh messages.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "screens/analysis/card_analysis/aden_history.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_summary.h"
+#include "screens/analysis/card_analysis/aden_screen_image.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 
 class QAction;
@@ -37,8 +39,10 @@ namespace zelq {
 class AdenRowsModel;
 class AdenSumListModel;
 class AdenSumModel;
+struct AdenListOptions;
 class FrozenColumns;
 class CardRaceDay;
+class DdenRaceDay;
 class ScreenRegistry;
 class TfmTTDS;
 
@@ -172,6 +176,34 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void BuildWorkMenu(QMenu* menu);
   void ReplaceWorkClick(int k, int b);
   void LoadWorkClick(bool byRaceId, int tag);
+  // The output pop-ups and the grids' pop-up (aden_output_menu.cpp): F8
+  // "整形テキスト出力", Shift+F8 "HTML形式出力", the screen image of the
+  // whole list (tag 2 HTML, 0 CSV) and of the selected cells.
+  void BuildOutputMenus(QMenu* file);
+  void BuildGridPopups();
+  void mnTextOutClick();
+  void mmHtmlOutClick();
+  void pmImageOutClick(int tag);
+  // The bet commands (aden_bet_menu.cpp): destination tag / 100 (0 take
+  // in, 2 vote), mode tag % 100; the lines go to the day's race-day menu.
+  void BuildBetMenu(QMenu* menu);
+  void mmBetIpatClick(int tag);
+  // A list output by kind (text 0-13, HTML 100-113 and 120); the check-type
+  // kinds one block per check type of the loaded runners.
+  void pmTextOutClick(int kind);
+  // The hand-overs of the shown horses (aden_handover_menu.cpp): to the
+  // horse search (destination 0) or the training list (1), the names to
+  // the clipboard, the siblings' search.
+  void BuildHandOverMenus(QMenu* file, QMenu* view);
+  void SendRowsToList(int destination);
+  void mmClipAllNameClick();
+  void mmDispAllBrosClick();
+  // The virtual-owner outputs: kind 0 or 3 as text, -1 as CSV.
+  void pmTextOutDVOClick(int kind);
+  void WriteByCheckType(int kind, const AdenListOptions& o);
+  void pmRangeOutHtmlClick(int tag, QTableView* grid);
+  AdenImagePage ImagePage() const;
+  std::vector<int> ImageColumns() const;
   // The "場所" menu of the runners' racecourses (two or three of them).
   void BuildPlaceMenu();
   // The summary view's widgets and menus (aden_summary_window.cpp); the
@@ -222,6 +254,9 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   QToolButton *spbSortName_ = nullptr, *spbSortKura_ = nullptr;
   QMenu* pmSelSum_ = nullptr;
   QMenu* pmJvRtData_ = nullptr;
+  QMenu *pmTextOuts_ = nullptr, *pmTextOutHtml_ = nullptr;
+  QAction* pmOutOnlyUMark1_ = nullptr;   // "　[設定]　馬印1のみ出力する"
+  std::unique_ptr<DdenRaceDay> betDay_;  // the race-day menu of a day's cards
 };
 
 // Puts the card analysis behind the race-day menu's opener and

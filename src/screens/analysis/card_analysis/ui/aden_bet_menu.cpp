@@ -1,0 +1,106 @@
+// The card analysis's bet commands under "一括処理(&E)": win and place
+// bets of the shown runners voted through IPAT, and bet lines built from
+// them (boxes and flows) taken in as bet data. The lines come from
+// aden_bet_lines.h; the race-day menu the day came from shows its batch
+// dialog with them.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+#include "app/tvlm.h"
+#include "bets/ipat_gate.h"
+#include "foundation/messages.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/analysis/card_analysis/aden_bet_lines.h"
+#include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/racecard/dden_race_day.h"
+
+namespace zelq {
+namespace {
+
+struct AdenBetItem {
+  const char8_t* caption;
+  int tag;
+};
+
+constexpr AdenBetItem kAdenVoteItems[] = {
+    {u8"単勝のみ", 201}, {u8"複勝のみ", 202}, {u8"単勝+複勝", 203}};
+
+constexpr AdenBetItem kAdenImportItems[] = {
+    {u8"表示馬の単勝のみ", 1},
+    {u8"表示馬の複勝のみ", 2},
+    {u8"表示馬の単勝+複勝", 3},
+    {u8"馬連ボックス", 4},
+    {u8"枠連ボックス", 5},
+    {u8"馬単ボックス", 6},
+    {u8"ワイドボックス", 7},
+    {u8"３連複ボックス", 8},
+    {u8"３連単ボックス", 9},
+    {u8"上位表示馬から馬連流し", 24},
+    {u8"上位表示馬から枠連流し", 25},
+    {u8"上位表示馬から馬単流し", 26},
+    {u8"上位表示馬からワイド流し", 27},
+    {u8"上位表示馬から３連複流し", 28},
+    {u8"上位表示馬から３連単流し(1→全→全)", 29},
+    {u8"流し・３連単以外一括作成", 51},
+    {u8"流し一括作成", 50},
+    {u8"３連単・１点(1→2→3)", 40},
+    {u8"３連単・１・２着固定流し(1→2→全)", 41},
+};
+
+}  // namespace
+
+void TfmAden::BuildBetMenu(QMenu* menu) {
+  auto fill = [this](QMenu* sub, const char* name, const auto& items) {
+    sub->menuAction()->setObjectName(QString::fromLatin1(name));
+    for (const AdenBetItem& item : items) {
+      const int tag = item.tag;
+      QAction* a = sub->addAction(Q(item.caption));
+      a->setObjectName(QStringLiteral("mmBetIpat%1").arg(tag));
+      connect(a, &QAction::triggered, this, [this, tag] { mmBetIpatClick(tag); });
+    }
+  };
+  fill(menu->addMenu(Q(u8"表示馬の単複をIPATで投票")), "mmIPATBet", kAdenVoteItems);
+  fill(menu->addMenu(Q(u8"買い目データを作成して取り込む(&P)")), "mmMakeBets", kAdenImportItems);
+}
+
+void TfmAden::mmBetIpatClick(int tag) {
+  const int destination = tag / 100, mode = tag % 100;
+  if (!IpatLinkEnabled()) return;
+  TVLM& v = Vlm();
+  if (a_.CardSource != kAdenDayList) {
+    v.messenger().Show(SJ(u8"枠順が確定しているレースのみが対象です"));
+    return;
+  }
+  if (a_.RowCount() == 0) return;
+  TDden* menu = betDay_ != nullptr ? betDay_->menu() : nullptr;
+  if (menu == nullptr) {
+    v.messenger().Show(
+        SJ(u8"この出馬表分析を開いた出馬表メニューが閉じられているため、買い目を渡せません"));
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  v.BeginProgress(a_.RowCount(), 1);
+  v.BeginStoppable();
+  setEnabled(false);
+  int row = 0;
+  std::vector<std::string> lines;
+  const bool built = BuildAdenBetLines(a_, mode, &lines, [&v, &row] {
+    v.SetProgressPosition(++row);
+    v.ProcessMessages();
+    return v.StopRequested;
+  });
+  v.EndProgress();
+  setEnabled(true);
+  v.EndStoppable();
+  QApplication::restoreOverrideCursor();
+  if (!built) return;
+  if (lines.empty()) {
+    v.messenger().Show(SJ(u8"投票可能な馬が見つかりませんでした"));
+    return;
+  }
+  menu->ShowFocusBatch(lines, destination == kAdenBetVote ? 1 : 0);
+}
+
+}  // namespace zelq
