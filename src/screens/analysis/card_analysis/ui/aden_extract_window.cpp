@@ -11,6 +11,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/messages.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
