@@ -19,6 +19,14 @@ class BetMemo;
 // user names, 1 the clipboard.
 inline constexpr int kPmemOutFile = 0;
 inline constexpr int kPmemOutClipboard = 1;
+// The five outputs.
+enum PmemOutputKind : int {
+  kPmemOutPatBet = 0,
+  kPmemOutText = 1,
+  kPmemOutList = 2,
+  kPmemOutCsv = 3,
+  kPmemOutHtml = 4,
+};
 inline int PmemOutFilter(int tag) { return tag % 100; }
 inline int PmemOutDestination(int tag) { return tag / 100; }
 

@@ -139,6 +139,7 @@ TfmPmem::TfmPmem(QWidget* parent) : ScreenWindow("fmPmem", parent) {
   pmPmem_ = new QMenu(this);
   pmPmem_->setObjectName(QStringLiteral("pmPmem"));
   BuildPopup();
+  BuildLinkParts(body, tools);
   connect(pmPmem_->addAction(Q(u8"データを保存しないで閉じる(&Q)")), &QAction::triggered, this,
           [this] { mmNoSaveCloseClick(); });
   connect(pmPmem_->addAction(Q(u8"データを削除して閉じる(&D)")), &QAction::triggered, this,
@@ -229,6 +230,7 @@ void TfmPmem::RefreshTickets() {
 void TfmPmem::Redraw() {
   ApplyColumns();
   ShowPanels();
+  ShowSideParts();
   dgPmem_->viewport()->update();
 }
 
@@ -285,6 +287,7 @@ void TfmPmem::FunctionKeyPressed(int code) {
     default:
       break;
   }
+  if (LinkKeyPressed(code)) return;
   const std::vector<std::string> labels = PmemKeyLabels();
   const size_t label =
       code >= 22 ? static_cast<size_t>(code - 20 + 11) : static_cast<size_t>(code - 1);
@@ -349,6 +352,7 @@ void TfmPmem::OnRefresh(int code, intptr_t) {
 }
 
 bool TfmPmem::eventFilter(QObject* watched, QEvent* event) {
+  if (LinkEvent(watched, event)) return true;
   if (event->type() == QEvent::MouseButtonDblClick) {
     if (const QVariant box = watched->property("resultEntryBox"); box.isValid()) {
       spbEntResClick(box.toInt());
@@ -411,6 +415,7 @@ bool TfmPmem::eventFilter(QObject* watched, QEvent* event) {
       mmFRepClick();
       return true;
     }
+    if (LinkShortcut(k)) return true;
     for (const Shortcut& s : kShortcuts) {
       if (k->key() == s.key &&
           (mods == s.mods || (s.mods == Qt::KeypadModifier && mods == Qt::NoModifier))) {
@@ -465,6 +470,7 @@ void RegisterBetMemoScreens(ScreenRegistry& registry) {
   registry.Set<DispBetMemoReq>([](const DispBetMemoReq& r, const OpenContext& ctx) {
     QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
     auto* w = new TfmPmem;
+    w->SetOpener(static_cast<RaceCard*>(r.card), static_cast<QWidget*>(ctx.owner));
     if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
     PmemOpenParams p;
     p.raceKey = r.raceKey;

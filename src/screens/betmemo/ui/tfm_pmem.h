@@ -13,6 +13,7 @@
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
 #include "screens/betmemo/bet_memo.h"
+#include "screens/betmemo/bet_memo_odds.h"
 #include "screens/betmemo/bet_memo_panels.h"
 
 class QAction;
@@ -30,6 +31,7 @@ class QWidget;
 
 namespace zelq {
 
+class RaceCard;
 class ScreenRegistry;
 
 class TfmPmem : public ScreenWindow, public RefreshReceiver {
@@ -65,6 +67,29 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   void pmRangeReplaceClick();
   // The odds window's "買い目転送": its vote lines become tickets.
   bool AcceptOddsVotes(const std::vector<std::string>& lines);
+
+  // ---- Following the race (ui/tfm_pmem_links.cpp) ----
+  // Who opened the memo: the race card (null from the other openers) and
+  // the opener's window (the results window for opener kind 2).
+  void SetOpener(RaceCard* card, QWidget* owner);
+  void spbReadOddsClick();              // F5 "ｵｯｽﾞ読"
+  void pmChangeOddsClick(int source);   // the odds-source menu (Shift+F4)
+  void pmDownloadJvRtdClick(int kind);  // "JV速報データのダウンロード"
+  void mmDispOddsClick();               // F10 "オッズ"
+  void mmZosaClick();                   // Shift+F9, Shift+W
+  void mmInputCommentClick();           // Shift+F5
+  void mmInputYosanClick();             // Shift+F10
+  void plRMarkClick(int number);        // race-mark panels 1-3
+  QLineEdit* commentEdit() const;
+  QToolButton* raceMarkPanel(int number) const;
+  QLabel* multiDetailLabel() const;
+  // ---- Outputs (ui/tfm_pmem_outputs.cpp) ----
+  // Output `kind` (PmemOutputKind) with its menu tag (destination x 100 +
+  // filter).
+  void OutputTickets(int kind, int tag);
+  // "IPAT投票": tag 0 all, 1 the row-marked, 2 the selected rows.
+  void pmOutIpatClick(int tag);
+  QMenu* outputMenu() const;
 
   std::string GetRaceId() const override { return memo_.RaceId(); }
   std::string GetRaceTitle() const override { return memo_.Caption(); }
@@ -125,6 +150,19 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   void SayNotBuilt(const std::string& what);
   // FormDestroy once: the window's size kept, the memo saved unless NoSave.
   void Finish();
+  // The odds, link, output and side-piece commands, their menus, keys and
+  // widgets (ui/tfm_pmem_links.cpp, ui/tfm_pmem_outputs.cpp).
+  struct LinkParts;
+  void BuildLinkParts(QWidget* body, QHBoxLayout* tools);
+  void BuildOutputParts(QHBoxLayout* tools);
+  void ShowSideParts();
+  bool LinkKeyPressed(int code);
+  bool LinkShortcut(QKeyEvent* k);
+  bool LinkEvent(QObject* watched, QEvent* event);
+  bool CommentKey(QKeyEvent* k);
+  bool OutputKeyPressed(int code);
+  PmemOddsHooks OddsHooks();
+  LinkParts* links_ = nullptr;
 
   BetMemo memo_;
   QTableWidget* dgPmem_ = nullptr;
