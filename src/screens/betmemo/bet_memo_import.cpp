@@ -5,16 +5,20 @@
 
 #include "app/tvlm.h"
 #include "bets/bet_imports.h"
+#include "bets/bet_texts.h"
 #include "bets/fo_data.h"
 #include "bets/multi_tickets.h"
+#include "bets/odds_vote_import.h"
 #include "foundation/blank_text.h"
 #include "foundation/code_chars.h"
 #include "foundation/input_text.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/text_files.h"
 #include "foundation/text_reader.h"
+#include "foundation/vga_colors.h"
 #include "screens/betmemo/bet_memo.h"
 #include "screens/betmemo/bet_memo_odds.h"
 
@@ -275,37 +279,18 @@ bool PmemImport::ParseWarsRaceLine(BetMemo& memo, std::string_view line) {
 
 bool PmemImport::ImportOddsMarks(const BetMemo& memo, const std::vector<std::string>& lines) {
   ClearImportList();
-  if (lines.size() < 2 || lines[0].compare(0, 8, memo.OpenRaceKey) != 0 ||
-      memo.OpenRaceKey.size() != 8)
-    return false;
+  std::vector<TFoData> tickets;
+  if (lines.size() < 2 || !ParseOddsVotes(memo.OpenRaceKey, lines, tickets, nullptr)) return false;
   const int runners = ImportRunners(memo);
-  for (size_t i = 1; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    if (TrimBlanks(line).size() <= 3) continue;
-    const int t = ImpNumber(line, 0, 2), b = ImpNumber(line, 2, 2);
-    if (b <= 0 || b >= 89 || t < 0 || t >= 8) continue;
+  for (const TFoData& fo : tickets) {
+    if (!ImportHorsesInField(fo.BetType, runners, fo.Horse1, fo.Horse2, fo.Horse3)) continue;
     ImportCandidate c;
     c.Taken = 1;
-    c.BetType = static_cast<uint8_t>(t);
-    int h[3] = {b, 0, 0};
-    if (t <= kFoPlace) {
-      c.Odds10 = ImpNumber(line, 4, 8);
-    } else if (t == kFoBracket) {
-      h[0] = b / 10;
-      h[1] = b % 10;
-      c.Odds10 = ImpNumber(line, 4, 8);
-    } else if (t <= kFoExacta) {
-      h[1] = ImpNumber(line, 4, 2);
-      c.Odds10 = ImpNumber(line, 6, 8);
-    } else {
-      h[1] = ImpNumber(line, 4, 2);
-      h[2] = ImpNumber(line, 6, 2);
-      c.Odds10 = ImpNumber(line, 8, 8);
-    }
-    if (!ImportHorsesInField(t, runners, h[0], h[1], h[2])) continue;
-    c.Horse1 = static_cast<uint8_t>(h[0]);
-    c.Horse2 = static_cast<uint8_t>(h[1]);
-    c.Horse3 = static_cast<uint8_t>(h[2]);
+    c.BetType = fo.BetType;
+    c.Horse1 = fo.Horse1;
+    c.Horse2 = fo.Horse2;
+    c.Horse3 = fo.Horse3;
+    c.Odds10 = fo.Odds10;
     ImportList.push_back(c);
   }
   SumCompositeOdds(false);
@@ -342,6 +327,55 @@ int PmemImport::TakeImportList(BetMemo& memo, int index) const {
   }
   memo.RefreshTickets();
   return taken;
+}
+
+void PmemImport::ToggleCandidate(int number) {
+  if (number < 1 || number > static_cast<int>(ImportList.size())) return;
+  ImportCandidate& c = ImportList[static_cast<size_t>(number - 1)];
+  c.Taken = c.Taken == 0 && c.Horse1 != 0 ? 1 : 0;
+}
+
+void PmemImport::QuinellaToWide() {
+  for (ImportCandidate& c : ImportList) {
+    if (c.BetType != kFoQuinella) continue;
+    c.BetType = kFoWide;
+    c.Odds10 = 0;
+  }
+}
+
+void PmemImport::SetArea(int area, int areaCount) {
+  const uint8_t value = area >= 0 && area < areaCount ? static_cast<uint8_t>(area) : 0;
+  for (ImportCandidate& c : ImportList) c.Area = value;
+}
+
+ImportChoiceCell ImportChoiceCellAt(const PmemImport& import, int col, int row) {
+  ImportChoiceCell cell;
+  if (row == 0) {
+    static const char8_t* const kTitles[] = {u8" No", u8"買い目", u8" オッズ"};
+    cell.background = vga::kBlue;
+    cell.font = vga::kWhite;
+    if (col >= 0 && col < 3) cell.text = detail::SjisFromU8(kTitles[col]);
+    return cell;
+  }
+  if (row > static_cast<int>(import.ImportList.size())) return cell;
+  const ImportCandidate& c = import.ImportList[static_cast<size_t>(row - 1)];
+  const bool taken = c.Taken == 1;
+  cell.background = taken ? vga::kWhite : vga::kSilver;
+  cell.font = vga::kBlack;
+  if (col == 0) {
+    cell.text = StrFormat("%3d", row);
+    cell.background = taken ? vga::kAqua : vga::kSilver;
+    if (!taken) cell.font = vga::kWhite;
+  } else if (col == 1) {
+    if (c.Horse1 != 0) cell.text = ShortTicketText(c.BetType, c.Horse1, c.Horse2, c.Horse3);
+  } else if (col == 2 && c.Odds10 > 0) {
+    cell.text = StrFormat("%9.1f", c.Odds10 / 10.0);
+    if (c.Odds10 > 999)
+      cell.font = vga::kRed;
+    else if (c.Odds10 > 499)
+      cell.font = vga::kBlue;
+  }
+  return cell;
 }
 
 }  // namespace zelq

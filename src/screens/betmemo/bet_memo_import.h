@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/color.h"
+
 namespace zelq {
 
 class BetMemo;
@@ -75,10 +77,27 @@ class PmemImport {
   // `index` on (horses, bet type and area only). The number taken.
   int TakeImportList(BetMemo& memo, int index) const;
 
+  // The choice's commands: candidate `number` (1-based) taken or not (one
+  // without a first horse stays untaken); every quinella made a wide one
+  // without odds ("馬連→ワイド(F5)"); every candidate given area `area`
+  // (0 when it lies outside the area count).
+  void ToggleCandidate(int number);
+  void QuinellaToWide();
+  void SetArea(int area, int areaCount);
+
  private:
   bool FindWarsRaceLine(BetMemo& memo, const std::vector<std::string>& lines, size_t from,
                         size_t to, bool headings);
   void SumCompositeOdds(bool pairsOnly);
 };
+
+// A cell of the choice's grid: the title row, then one row per candidate
+// (number, ticket, odds; blue from 50.0, red from 100.0).
+struct ImportChoiceCell {
+  std::string text;
+  Color background = 0xFFFFFF;
+  Color font = 0;
+};
+ImportChoiceCell ImportChoiceCellAt(const PmemImport& import, int col, int row);
 
 }  // namespace zelq

@@ -334,13 +334,6 @@ void TfmPmem::pmRangeReplaceClick() {
   RefreshAll();
 }
 
-bool TfmPmem::AcceptOddsVotes(const std::vector<std::string>& lines) {
-  if (!memo_.ImportOddsVotes(lines)) return false;
-  RefreshTickets();
-  ShowWindow();
-  return true;
-}
-
 void TfmPmem::OnRefresh(int code, intptr_t) {
   if (code == kRefreshLayout) RefreshAll();
   // The stored tickets changed: this race's (the key leaves the race

@@ -65,8 +65,6 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   // tickets judged again.
   void spbEntResClick(int startBox);
   void pmRangeReplaceClick();
-  // The odds window's "買い目転送": its vote lines become tickets.
-  bool AcceptOddsVotes(const std::vector<std::string>& lines);
 
   // ---- Following the race (ui/tfm_pmem_links.cpp) ----
   // Who opened the memo: the race card (null from the other openers) and
@@ -83,6 +81,16 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   QLineEdit* commentEdit() const;
   QToolButton* raceMarkPanel(int number) const;
   QLabel* multiDetailLabel() const;
+  // ---- Tickets from outside (ui/tfm_pmem_imports.cpp) ----
+  // A file's bet text (`kind` 0), bet CSV (1) or telephone votes (2).
+  void ReadImportFile(int kind);
+  void mmReadClipClick();            // Ctrl+V
+  void ReadWarsFile(const std::string& name);
+  void mmReadWarsClipClick();
+  // The ZOSA screen's race line and the odds window's marked combinations,
+  // each through the choice "買い目取り込み選択".
+  bool AcceptWarsLines(const std::vector<std::string>& lines);
+  bool AcceptOddsMarks(const std::vector<std::string>& lines);
   // ---- Outputs (ui/tfm_pmem_outputs.cpp) ----
   // Output `kind` (PmemOutputKind) with its menu tag (destination x 100 +
   // filter).
@@ -155,6 +163,8 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   struct LinkParts;
   void BuildLinkParts(QWidget* body, QHBoxLayout* tools);
   void BuildOutputParts(QHBoxLayout* tools);
+  void BuildImportParts();
+  bool ImportDropEvent(QEvent* event);
   void ShowSideParts();
   bool LinkKeyPressed(int code);
   bool LinkShortcut(QKeyEvent* k);

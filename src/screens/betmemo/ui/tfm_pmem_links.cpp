@@ -247,6 +247,7 @@ void TfmPmem::BuildLinkParts(QWidget* body, QHBoxLayout* tools) {
     links_->expandOne->setVisible(multi);
   });
   connect(dgPmem_, &QTableWidget::currentCellChanged, this, [this] { ShowSideParts(); });
+  BuildImportParts();
   if (Bets().WindowFlag.IsOn(kPmemExtIndexFlag)) LoadPmemExtIndex(memo_, true);
 }
 
@@ -283,6 +284,10 @@ bool TfmPmem::LinkShortcut(QKeyEvent* k) {
   const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
   if (k->key() == Qt::Key_W && mods == Qt::ShiftModifier) {
     mmZosaClick();
+    return true;
+  }
+  if (k->key() == Qt::Key_V && mods == Qt::ControlModifier) {
+    mmReadClipClick();
     return true;
   }
   if (k->key() == Qt::Key_A && mods == Qt::ControlModifier) {
@@ -353,7 +358,9 @@ bool TfmPmem::CommentKey(QKeyEvent* k) {
 }
 
 bool TfmPmem::LinkEvent(QObject* watched, QEvent* event) {
-  if (links_ == nullptr || watched != links_->comment) return false;
+  if (links_ == nullptr) return false;
+  if (watched == widget()) return ImportDropEvent(event);
+  if (watched != links_->comment) return false;
   if (event->type() == QEvent::KeyPress) return CommentKey(static_cast<QKeyEvent*>(event));
   // Leaving the edit ends the comment input; the status panel shows it.
   if (event->type() == QEvent::FocusOut && links_->commentPanel->isVisible()) {

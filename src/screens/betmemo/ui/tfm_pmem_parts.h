@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "screens/betmemo/bet_memo_import.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
 
 class QAction;
@@ -39,6 +40,9 @@ struct TfmPmem::LinkParts : QObject {
   QLineEdit* comment = nullptr;
   QWidget* multiStrip = nullptr;
   QLabel* multiText = nullptr;
+  // The tickets brought in from outside (ui/tfm_pmem_imports.cpp).
+  PmemImport import;
+  QAction* pasteClip = nullptr;
 };
 
 }  // namespace zelq

@@ -16,9 +16,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QUrl>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,26 +30,34 @@
 #include "app/open_requests.h"
 #include "app/tvlm.h"
 #include "bets/bet_outputs.h"
+#include "bets/bet_texts.h"
 #include "bets/bets_state.h"
+#include "bets/multi_tickets.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
 #include "devtools/jv_record_builder.h"
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
 #include "foundation/clipboard.h"
+#include "foundation/code_chars.h"
 #include "foundation/cp932.h"
 #include "foundation/file_ops.h"
+#include "foundation/number_parse.h"
 #include "foundation/output_files.h"
 #include "foundation/race_keys.h"
+#include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
+#include "foundation/text_trim.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/year_window.h"
 #include "intake/local_jv_link.h"
 #include "intake/odds/odds_loader.h"
 #include "screens/betmemo/bet_memo_outputs.h"
 #include "screens/betmemo/bet_memo_panels.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
+#include "screens/betmemo/ui/tfm_pmfd.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
@@ -296,6 +306,63 @@ TEST_F(TfmPmemLinksWindowTest, F8WritesTheFormattedTextAndTheSelectionGoesToTheC
   Press(w->grid(), Qt::Key_F2, Qt::ShiftModifier);
   ASSERT_EQ(p_->messenger().texts().size(), said + 1);
   EXPECT_EQ(Last(), SJ(u8"このZELQでは、IPAT連動等に関する機能は使えません."));
+  w->mmNoSaveCloseClick();
+}
+
+// A WARS log dropped on the memo: its race line under the meeting's heading
+// opens "買い目取り込み選択" with the win horse and the quinellas and their
+// composite odds; "取り込む" adds the taken ones at the cursor.
+TEST_F(TfmPmemLinksWindowTest, AWarsLogDroppedOnTheMemoOpensTheChoice) {
+  TfmPmem* w = OpenNewMemo(2);
+  ASSERT_NE(w, nullptr) << Last();
+  const std::string key = w->memo().OpenRaceKey;
+  const int race = StrToIntZ(PartOf(key, race_key::RaceNum));
+  const std::string heading =
+      std::string(TrimView(PlaceCodeName(PartOf(key, race_key::Place)))) +
+      StrFormat(SJ(u8" %d年 %d回 %d日目").c_str(), FullYear(PartOf(key, race_key::Year2)),
+                CodeCharToInt(key[4]), CodeCharToInt(key[5]));
+  const std::string hyphens(42, '-');
+  // Race `race`: win horse 1, quinellas 1-2 and 2-3, one pair outside the field.
+  const std::string text = hyphens + "\r\n" + heading + "\r\n" + hyphens + "\r\n" +
+                           StrFormat("%2dR  01 01-02 02-03 05-19 ", race) + "\r\n" + hyphens +
+                           "\r\n";
+  test::TempDir dir;
+  const fs::path log = dir.path() / "wars.log";
+  test::WriteAll(log, text);
+
+  // The store's quinella odds of the two pairs, as the memo reads them.
+  TOddsData odds;
+  const BetMemo& m = w->memo();
+  LoadRaceOdds(key, m.OpenMonth + m.OpenDay, odds, m.OpenRaceAttr, m.OpenRunners);
+  const int32_t o12 = SingleTicketOdds(odds, kFoQuinella, 1, 2, 0),
+                o23 = SingleTicketOdds(odds, kFoQuinella, 2, 3, 0);
+  double sum = 0;
+  for (int32_t o : {o12, o23}) sum += o > 0 ? 10.0 / o : 0;
+  const std::string composite = StrFormat("%5.2f", sum > 0 ? 1.0 / sum : 0.0);
+
+  std::vector<std::string> shown;
+  QString kitai;
+  test::AnswerModal<TfmPmfd>([&](TfmPmfd* d) {
+    for (int r = 1; r < d->grid()->rowCount(); ++r)
+      shown.push_back(FromQString(d->grid()->item(r, 1)->text()));
+    kitai = d->compositeLabel()->text();
+    d->okButton()->click();
+  });
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(log.string()))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w->widget(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w->widget(), &drop);
+  test::Settle(p_->window());
+  EXPECT_EQ(shown, (std::vector<std::string>{ShortTicketText(kFoWin, 1, 0, 0),
+                                             ShortTicketText(kFoQuinella, 1, 2, 0),
+                                             ShortTicketText(kFoQuinella, 2, 3, 0)}));
+  EXPECT_EQ(FromQString(kitai), composite) << Last();
+  ASSERT_EQ(w->memo().TicketCount(), 3);
+  EXPECT_EQ(w->memo().Tickets[2]->BetType, kFoQuinella);
+  EXPECT_EQ(w->memo().Tickets[2]->Horse2, 3);
   w->mmNoSaveCloseClick();
 }
 
