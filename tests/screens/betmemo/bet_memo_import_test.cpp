@@ -11,6 +11,7 @@
 #include "bet_memo_fixture.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/vga_colors.h"
 
 namespace zelq {
 namespace {
@@ -154,6 +155,47 @@ TEST_F(BetMemoImportTest, OddsMarksGiveCandidatesAndTheirCompositeOdds) {
   EXPECT_EQ(Tickets(), (std::vector<std::string>{"2:3-6-0", "7:3-1-2", "0:9-0-0"}));
   EXPECT_EQ(m.Tickets[0]->Area, 2);
   EXPECT_EQ(m.Tickets[0]->Amount, 0);
+}
+
+TEST_F(BetMemoImportTest, TheChoiceTogglesSwitchesToWideAndSetsOneArea) {
+  Start(16);
+  ASSERT_TRUE(imp.ParseWarsRaceLine(m, "11R  03 07-02 01-05 "));
+  imp.ImportList[1].Odds10 = 500;  // 50.0
+  imp.ImportList[2].Odds10 = 1000;  // 100.0
+  imp.ImportList[0].Odds10 = 499;
+  // The title row, then number, ticket and odds; blue from 50.0, red from 100.0.
+  EXPECT_EQ(ImportChoiceCellAt(imp, 1, 0).text, SJ(u8"買い目"));
+  EXPECT_EQ(ImportChoiceCellAt(imp, 1, 0).background, vga::kBlue);
+  EXPECT_EQ(ImportChoiceCellAt(imp, 0, 2).text, "  2");
+  EXPECT_EQ(ImportChoiceCellAt(imp, 0, 2).background, vga::kAqua);
+  EXPECT_EQ(ImportChoiceCellAt(imp, 2, 1).font, vga::kBlack);
+  EXPECT_EQ(ImportChoiceCellAt(imp, 2, 2).text, "     50.0");
+  EXPECT_EQ(ImportChoiceCellAt(imp, 2, 2).font, vga::kBlue);
+  EXPECT_EQ(ImportChoiceCellAt(imp, 2, 3).font, vga::kRed);
+  // Candidate 3 toggled off: silver with a white number.
+  imp.ToggleCandidate(3);
+  EXPECT_EQ(imp.ImportList[2].Taken, 0);
+  EXPECT_EQ(ImportChoiceCellAt(imp, 0, 3).background, vga::kSilver);
+  EXPECT_EQ(ImportChoiceCellAt(imp, 0, 3).font, vga::kWhite);
+  imp.ToggleCandidate(3);
+  EXPECT_EQ(imp.ImportList[2].Taken, 1);
+  imp.ToggleCandidate(9);  // no such candidate
+  // Quinellas become wide tickets without odds; the win candidate stays.
+  imp.QuinellaToWide();
+  EXPECT_EQ(Candidates(), (std::vector<std::string>{"0:3-0-0", "4:2-7-0", "4:1-5-0"}));
+  EXPECT_EQ(ImportChoiceCellAt(imp, 2, 2).text, "");
+  EXPECT_EQ(imp.ImportList[0].Odds10, 499);
+  // Area C goes to every candidate, taken or not; one past the count gives A.
+  imp.ToggleCandidate(2);
+  imp.SetArea(2, 8);
+  for (const ImportCandidate& c : imp.ImportList) EXPECT_EQ(c.Area, 2);
+  imp.SetArea(8, 8);
+  for (const ImportCandidate& c : imp.ImportList) EXPECT_EQ(c.Area, 0);
+  // An empty list shows the title row only and takes nothing.
+  imp.ClearImportList();
+  EXPECT_EQ(ImportChoiceCellAt(imp, 1, 1).text, "");
+  EXPECT_EQ(imp.TakeImportList(m, 0), 0);
+  EXPECT_TRUE(m.Tickets.empty());
 }
 
 TEST_F(BetMemoImportTest, FileAndClipboardRouteSaysWhatWentWrong) {

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -363,6 +364,53 @@ TEST_F(TfmPmemLinksWindowTest, AWarsLogDroppedOnTheMemoOpensTheChoice) {
   ASSERT_EQ(w->memo().TicketCount(), 3);
   EXPECT_EQ(w->memo().Tickets[2]->BetType, kFoQuinella);
   EXPECT_EQ(w->memo().Tickets[2]->Horse2, 3);
+  w->mmNoSaveCloseClick();
+}
+
+// The choice's keys and buttons over a list of its own.
+TEST_F(TfmPmemLinksWindowTest, TheChoiceTakesWhatItsKeysAndButtonsLeave) {
+  TfmPmem* w = OpenNewMemo(0);
+  ASSERT_NE(w, nullptr) << Last();
+  PmemImport imp;
+  {
+    // An empty list: the title row only; OK takes nothing.
+    TfmPmfd d(*w, imp);
+    EXPECT_EQ(d.windowTitle().toStdString().empty(), false);
+    EXPECT_EQ(d.grid()->rowCount(), 1);
+    EXPECT_EQ(d.grid()->item(0, 1)->text(), Q(u8"買い目"));
+    d.okButton()->click();
+    EXPECT_EQ(w->memo().TicketCount(), 0);
+  }
+  ASSERT_TRUE(imp.ParseWarsRaceLine(w->memo(), " 1R  01 01-02 02-03 "));
+  ASSERT_EQ(imp.ImportList.size(), 3u);
+  imp.ImportList[1].Odds10 = 123;
+  TfmPmfd d(*w, imp);
+  d.show();
+  test::Settle(p_->window());
+  const auto key = [&d](int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent e(QEvent::KeyPress, k, mods);
+    QApplication::sendEvent(&d, &e);
+  };
+  key(Qt::Key_3);  // candidate 3 left out
+  EXPECT_EQ(imp.ImportList[2].Taken, 0);
+  EXPECT_EQ(d.grid()->item(2, 2)->text(), QStringLiteral("     12.3"));
+  key(Qt::Key_F5);  // quinellas to wide: their odds go blank
+  EXPECT_EQ(imp.ImportList[1].BetType, kFoWide);
+  EXPECT_EQ(d.grid()->item(2, 2)->text(), QString());
+  d.areaBox()->setCurrentIndex(2);
+  emit d.areaBox()->activated(2);
+  key(Qt::Key_F2);
+  key(Qt::Key_F2, Qt::ShiftModifier);
+  EXPECT_EQ(d.areaBox()->currentText(), QStringLiteral("C"));
+  for (const ImportCandidate& c : imp.ImportList) EXPECT_EQ(c.Area, 2);
+  d.cancelButton()->click();
+  EXPECT_EQ(w->memo().TicketCount(), 0);
+  // OK takes the two left taken, in area C.
+  TfmPmfd again(*w, imp);
+  again.okButton()->click();
+  ASSERT_EQ(w->memo().TicketCount(), 2);
+  EXPECT_EQ(w->memo().Tickets[1]->BetType, kFoWide);
+  EXPECT_EQ(w->memo().Tickets[1]->Area, 2);
   w->mmNoSaveCloseClick();
 }
 
