@@ -3001,6 +3001,16 @@ class ProgramWalkTest : public test::SessionFixture {
       test::Settle(session_->window());
       EXPECT_GT(fs::file_size(file), 0u);
     }
+    // Bet text pasted from the clipboard (Ctrl+V) becomes a ticket.
+    const auto realTickets = [w] {
+      int n = 0;
+      for (int i = 0; i < w->memo().TicketCount(); ++i) n += w->memo().IsRealTicket(i) ? 1 : 0;
+      return n;
+    };
+    const int count = realTickets();
+    CopyToClipboard(SJ(u8"単勝 1 100円"));
+    Press(w->grid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(realTickets(), count + 1) << LastMessage();
     const QPointer<TfmPmem> alive = w;
     Press(w->grid(), Qt::Key_Escape, Qt::ShiftModifier);
     test::Settle(session_->window());
