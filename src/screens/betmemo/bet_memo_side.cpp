@@ -93,4 +93,15 @@ void ShowVoteAccount(const BetMemo& memo, PmemLabel& shushi, PmemLabel& shushiN)
   shushiN.font = vga::kBlack;
 }
 
+int PmemWidthAfterResultSwitch(int width, int panelWidth, bool shown, bool keepSize,
+                               bool maximized) {
+  if (keepSize || maximized) return width;
+  return std::max(0, shown ? width + panelWidth : width - panelWidth);
+}
+
+int PmemAlignedLeft(int width, int clientLimit, int clientWidth) {
+  const int left = width < clientWidth - 18 ? clientLimit - width - 18 : 0;
+  return std::max(0, left);
+}
+
 }  // namespace zelq

@@ -51,4 +51,14 @@ void LoadPmemExtIndex(BetMemo& memo, bool use);
 // "現投票先".
 void ShowVoteAccount(const BetMemo& memo, PmemLabel& shushi, PmemLabel& shushiN);
 
+// The window's width after the result panel is switched on or off: wider
+// or narrower by the panel's width, unless the window is maximised or
+// "画面のサイズを保持する" keeps its size.
+int PmemWidthAfterResultSwitch(int width, int panelWidth, bool shown, bool keepSize,
+                               bool maximized);
+// AlignRight: the left edge of a window `width` wide at the right of the
+// client area (`clientLimit` its right edge, `clientWidth` its width), 0
+// when it is nearly as wide; never below 0.
+int PmemAlignedLeft(int width, int clientLimit, int clientWidth);
+
 }  // namespace zelq

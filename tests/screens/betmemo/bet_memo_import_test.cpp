@@ -160,7 +160,7 @@ TEST_F(BetMemoImportTest, OddsMarksGiveCandidatesAndTheirCompositeOdds) {
 TEST_F(BetMemoImportTest, TheChoiceTogglesSwitchesToWideAndSetsOneArea) {
   Start(16);
   ASSERT_TRUE(imp.ParseWarsRaceLine(m, "11R  03 07-02 01-05 "));
-  imp.ImportList[1].Odds10 = 500;  // 50.0
+  imp.ImportList[1].Odds10 = 500;   // 50.0
   imp.ImportList[2].Odds10 = 1000;  // 100.0
   imp.ImportList[0].Odds10 = 499;
   // The title row, then number, ticket and odds; blue from 50.0, red from 100.0.

@@ -155,5 +155,24 @@ TEST_F(BetMemoOddsSideTest, RightColumnStepsThroughTheItemsAndBackFromAll) {
   }
 }
 
+TEST_F(BetMemoOddsSideTest, TheResultPanelSwitchChangesTheWidthUnlessTheSizeIsKept) {
+  struct Case {
+    bool shown, keep, maximized;
+    int width;
+  };
+  const Case cases[] = {
+      {false, false, false, 600}, {true, false, false, 900}, {false, true, false, 750},
+      {true, true, false, 750},   {false, false, true, 750},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PmemWidthAfterResultSwitch(750, 150, c.shown, c.keep, c.maximized), c.width)
+        << c.shown << c.keep << c.maximized;
+  }
+  // AlignRight: at the right of the client area, else at 0.
+  EXPECT_EQ(PmemAlignedLeft(600, 1200, 1200), 582);
+  EXPECT_EQ(PmemAlignedLeft(1190, 1200, 1200), 0);
+  EXPECT_EQ(PmemAlignedLeft(600, 500, 1200), 0);
+}
+
 }  // namespace
 }  // namespace zelq

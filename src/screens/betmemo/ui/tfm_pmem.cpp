@@ -197,6 +197,8 @@ bool TfmPmem::OpenRace(const PmemOpenParams& params, WindowHistory::NodeId paren
   resize(std::min(std::max(600, width), std::max(600, v.ClientWidthLimit())),
          std::max(400, v.ClientHeightLimit()));
   move(std::max(0, b.WindowLeft), std::max(0, b.WindowTop));
+  SyncResultButton();
+  AlignRight();
   dgPmem_->setCurrentCell(std::min(1, dgPmem_->rowCount() - 1), 1);
   dgPmem_->setFocus();
   ShowWindow();
@@ -336,6 +338,11 @@ void TfmPmem::pmRangeReplaceClick() {
 
 void TfmPmem::OnRefresh(int code, intptr_t) {
   if (code == kRefreshLayout) RefreshAll();
+  // The marks changed: this race's (or every race's) race marks again.
+  if (code == kRefreshMarks) {
+    const std::string& key = Vlm().ChangedMarkKey;
+    if (key.empty() || key.substr(0, 8) == memo_.OpenRaceKey) ShowSideParts();
+  }
   // The stored tickets changed: this race's (the key leaves the race
   // first) or every race's (an empty key).
   if (code == kRefreshBets) {

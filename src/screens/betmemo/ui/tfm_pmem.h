@@ -78,6 +78,12 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   void mmInputCommentClick();           // Shift+F5
   void mmInputYosanClick();             // Shift+F10
   void plRMarkClick(int number);        // race-mark panels 1-3
+  // The result panel's switch ("結果データ表示(&R)"), as the settings hold
+  // it at opening; AlignRight and RestoreSize by their options.
+  void spbDispResultClick();
+  void SyncResultButton();
+  void AlignRight();
+  void RestoreSize();
   QLineEdit* commentEdit() const;
   QToolButton* raceMarkPanel(int number) const;
   QLabel* multiDetailLabel() const;

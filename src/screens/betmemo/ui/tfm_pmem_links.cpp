@@ -91,6 +91,10 @@ void TfmPmem::BuildLinkParts(QWidget* body, QHBoxLayout* tools) {
     return b;
   };
   QToolButton* readOdds = button("spbReadOdds", u8"ｵｯｽﾞ読", u8"オッズ・結果の読込み");
+  l.resultButton = button("spbDispResult", u8"結果", u8"結果データ表示");
+  l.resultButton->setCheckable(true);
+  l.resultButton->setChecked(Bets().WindowFlag.IsOn(pmem_flag::kResultShown));
+  connect(l.resultButton, &QToolButton::clicked, this, [this] { spbDispResultClick(); });
   connect(readOdds, &QToolButton::clicked, this, [this] { spbReadOddsClick(); });
   BuildOutputParts(tools);
   for (int n = 1; n <= 3; ++n) {
@@ -217,13 +221,25 @@ void TfmPmem::BuildLinkParts(QWidget* body, QHBoxLayout* tools) {
         Redraw();
       });
   extIndex->setCheckable(true);
-  QAction* right = AddNamedItem(view, "mmKeepRight", Q(u8"ウインドウを右に寄せる"), [] {
+  QAction* result = AddNamedItem(view, "mmDispResult", Q(u8"結果データ表示(&R)"),
+                                 [this] { spbDispResultClick(); });
+  result->setCheckable(true);
+  QAction* right = AddNamedItem(view, "mmKeepRight", Q(u8"ウインドウを右に寄せる"), [this] {
     Bets().WindowFlag.SetOn(kPmemAlignRightFlag, !Bets().WindowFlag.IsOn(kPmemAlignRightFlag));
+    AlignRight();
   });
   right->setCheckable(true);
-  connect(view, &QMenu::aboutToShow, this, [extIndex, right] {
-    extIndex->setChecked(Bets().WindowFlag.IsOn(kPmemExtIndexFlag));
-    right->setChecked(Bets().WindowFlag.IsOn(kPmemAlignRightFlag));
+  QAction* keep = AddNamedItem(view, "mmKeepSize", Q(u8"画面のサイズを保持する"), [this] {
+    Bets().WindowFlag.SetOn(pmem_flag::kKeepSize, !Bets().WindowFlag.IsOn(pmem_flag::kKeepSize));
+    RestoreSize();
+  });
+  keep->setCheckable(true);
+  connect(view, &QMenu::aboutToShow, this, [extIndex, right, keep, result] {
+    const FlagString& f = Bets().WindowFlag;
+    extIndex->setChecked(f.IsOn(kPmemExtIndexFlag));
+    right->setChecked(f.IsOn(kPmemAlignRightFlag));
+    keep->setChecked(f.IsOn(pmem_flag::kKeepSize));
+    result->setChecked(f.IsOn(pmem_flag::kResultShown));
   });
   AddNamedItem(view, "mmChangeRightContents", Q(u8"右側項目切り替え\tF11"), key(11));
   AddNamedItem(view, "mmDispRightAll", Q(u8"右側項目を全て表示する\tShift+F11"), key(31));
@@ -249,6 +265,37 @@ void TfmPmem::BuildLinkParts(QWidget* body, QHBoxLayout* tools) {
   connect(dgPmem_, &QTableWidget::currentCellChanged, this, [this] { ShowSideParts(); });
   BuildImportParts();
   if (Bets().WindowFlag.IsOn(kPmemExtIndexFlag)) LoadPmemExtIndex(memo_, true);
+}
+
+void TfmPmem::SyncResultButton() {
+  const bool shown = Bets().WindowFlag.IsOn(pmem_flag::kResultShown);
+  links_->resultButton->setChecked(shown);
+  plResult_->setVisible(shown);
+}
+
+void TfmPmem::spbDispResultClick() {
+  BetsState& b = Bets();
+  const bool shown = !b.WindowFlag.IsOn(pmem_flag::kResultShown);
+  b.WindowFlag.SetOn(pmem_flag::kResultShown, shown);
+  const int panel = plResult_->width();
+  plResult_->setVisible(shown);
+  links_->resultButton->setChecked(shown);
+  resize(PmemWidthAfterResultSwitch(width(), panel, shown, b.WindowFlag.IsOn(pmem_flag::kKeepSize),
+                                    isMaximized()),
+         height());
+  AlignRight();
+}
+
+void TfmPmem::AlignRight() {
+  if (isMaximized() || !Bets().WindowFlag.IsOn(kPmemAlignRightFlag)) return;
+  const int client = Vlm().ClientWidthLimit();
+  move(PmemAlignedLeft(width(), client, client), y());
+}
+
+void TfmPmem::RestoreSize() {
+  const BetsState& b = Bets();
+  if (isMaximized() || isMinimized() || !b.WindowFlag.IsOn(pmem_flag::kKeepSize)) return;
+  if (b.WindowWidth > 0 && b.WindowHeight > 0) resize(b.WindowWidth, b.WindowHeight);
 }
 
 bool TfmPmem::LinkKeyPressed(int code) {
