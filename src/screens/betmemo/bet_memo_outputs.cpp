@@ -1,6 +1,7 @@
 #include "screens/betmemo/bet_memo_outputs.h"
 
 #include "app/tvlm.h"
+#include "bets/bet_outputs.h"
 #include "foundation/code_chars.h"
 #include "foundation/folder_path.h"
 #include "foundation/number_parse.h"
@@ -13,13 +14,6 @@
 
 namespace zelq {
 namespace {
-
-bool PmemOutPasses(const TFoData& fo, int filter) {
-  if (fo.Horse1 == 0 || IsStruckOut(fo)) return false;
-  if (filter == 1) return (fo.Flags & kFoFilter1) != 0;
-  if (filter == 2) return (fo.Flags & kFoFilter2) != 0;
-  return true;
-}
 
 int PmemKeyNumber(std::string_view key, IdPart part) { return StrToIntZ(PartOf(key, part)); }
 
@@ -46,7 +40,7 @@ void WritePmemFormattedText(const TPmemData& memo, const TFoList& list, int filt
     bool firstOfType = true;
     for (const auto& p : list) {
       const TFoData& fo = *p;
-      if (fo.BetType != type || !PmemOutPasses(fo, filter)) continue;
+      if (fo.BetType != type || !OutputPasses(fo, filter)) continue;
       std::string line =
           first ? StrFormat("%2dR   ", PmemKeyNumber(key, race_key::RaceNum)) : std::string(6, ' ');
       line += firstOfType ? kLabels[type] : std::string(9, ' ');
@@ -101,7 +95,7 @@ bool AnyRowMarked(const TFoList& list) {
 PmemVoteCount CountVoteTickets(const TFoList& list, int filter) {
   PmemVoteCount c;
   for (const auto& p : list) {
-    if (!PmemOutPasses(*p, filter)) continue;
+    if (!OutputPasses(*p, filter)) continue;
     ++c.tickets;
     if (p->Amount <= 0) ++c.withoutAmount;
   }
