@@ -97,6 +97,31 @@ void TfmPmem::BuildLinkParts(QWidget* body, QHBoxLayout* tools) {
   connect(l.resultButton, &QToolButton::clicked, this, [this] { spbDispResultClick(); });
   connect(readOdds, &QToolButton::clicked, this, [this] { spbReadOddsClick(); });
   BuildOutputParts(tools);
+  // "右項目": the right-hand column's menu (pmRightContents), tags 0-7 and 9.
+  QToolButton* rightItems = button("spbDispRight", u8"右項目", u8"右側項目の選択");
+  auto* rightMenu = new QMenu(this);
+  rightMenu->setObjectName(QStringLiteral("pmRightContents"));
+  static constexpr std::pair<int, const char8_t*> kRightItems[] = {
+      {kPmemVirtualPayout, u8"仮想払戻"},      {kPmemVirtualProfit, u8"仮想利益"},
+      {kPmemHitReturnRate, u8"的中時回収率"},  {kPmemWinPopularity, u8"単人気組合せ"},
+      {kPmemHorseMarks, u8"馬印組合せ"},       {kPmemComboPopularity, u8"目人気"},
+      {kPmemIndexPopularity, u8"指数順組合せ"}, {kPmemIndexSum, u8"指数和"},
+      {kPmemAllRight, u8"全て"}};
+  for (const auto& [tag, caption] : kRightItems) {
+    const int t = tag;
+    QAction* item = rightMenu->addAction(Q(caption));
+    item->setCheckable(true);
+    item->setData(t);
+    connect(item, &QAction::triggered, this, [this, t] {
+      memo_.RightColumn = t;
+      RefreshTickets();
+    });
+  }
+  connect(rightMenu, &QMenu::aboutToShow, this, [this, rightMenu] {
+    for (QAction* a : rightMenu->actions()) a->setChecked(a->data().toInt() == memo_.RightColumn);
+  });
+  rightItems->setMenu(rightMenu);
+  rightItems->setPopupMode(QToolButton::InstantPopup);
   for (int n = 1; n <= 3; ++n) {
     auto* panel = new QToolButton(body);
     panel->setObjectName(QStringLiteral("plRMark%1").arg(n));

@@ -217,6 +217,17 @@ TEST_F(TfmPmemLinksWindowTest, F5ReadsTheResultAndTheCommentAndRaceMarkAreStored
   EXPECT_NE(mark[0], ' ');
   EXPECT_EQ(FromQString(panel->text()), mark.substr(2, 4));
 
+  // "右項目" > "全て" shows every right-hand item; F11 goes back to the first
+  // and to six columns.
+  auto* rightMenu = w->findChild<QMenu*>(QStringLiteral("pmRightContents"));
+  ASSERT_NE(rightMenu, nullptr);
+  rightMenu->actions().back()->trigger();
+  EXPECT_EQ(w->memo().RightColumn, kPmemAllRight);
+  EXPECT_EQ(w->grid()->columnCount(), 11);
+  Press(w->grid(), Qt::Key_F11);
+  EXPECT_EQ(w->memo().RightColumn, 0);
+  EXPECT_EQ(w->grid()->columnCount(), 6);
+
   // F10 raises the race's odds window; F12 stores the memo with its comment.
   Press(w->grid(), Qt::Key_F10);
   const std::vector<TfmDods*> oddsWindows = test::ChildWindows<TfmDods>(p_->session());
