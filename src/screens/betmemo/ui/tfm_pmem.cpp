@@ -40,6 +40,8 @@ namespace zelq {
 namespace {
 
 constexpr int kPmemImage = 2;
+constexpr int kPmemHorizontalRulesFlag = 15;
+constexpr int kPmemVerticalRulesFlag = 27;
 
 // The function-key labels: F1-F12, then Shift+F1-Shift+F12.
 std::vector<std::string> PmemKeyLabels() {
@@ -77,6 +79,11 @@ class PmemCellDelegate final : public QStyledItemDelegate {
                   Qt::AlignLeft | Qt::AlignVCenter, ToQString(line.text));
       top += lineHeight;
     }
+    // The rules the options ask for ("横罫線を表示する", "縦罫線を表示する").
+    const FlagString& flags = Bets().WindowFlag;
+    p->setPen(ToQColor(vga::kGray));
+    if (flags.IsOn(kPmemHorizontalRulesFlag)) p->drawLine(r.bottomLeft(), r.bottomRight());
+    if (flags.IsOn(kPmemVerticalRulesFlag)) p->drawLine(r.topRight(), r.bottomRight());
     if (selected) {
       p->setPen(QPen(ToQColor(vga::kMaroon), 2));
       p->drawRect(r.adjusted(1, 1, -1, -1));

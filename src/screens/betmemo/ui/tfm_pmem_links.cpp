@@ -102,10 +102,14 @@ void TfmPmem::BuildLinkParts(QWidget* body, QHBoxLayout* tools) {
   auto* rightMenu = new QMenu(this);
   rightMenu->setObjectName(QStringLiteral("pmRightContents"));
   static constexpr std::pair<int, const char8_t*> kRightItems[] = {
-      {kPmemVirtualPayout, u8"仮想払戻"},      {kPmemVirtualProfit, u8"仮想利益"},
-      {kPmemHitReturnRate, u8"的中時回収率"},  {kPmemWinPopularity, u8"単人気組合せ"},
-      {kPmemHorseMarks, u8"馬印組合せ"},       {kPmemComboPopularity, u8"目人気"},
-      {kPmemIndexPopularity, u8"指数順組合せ"}, {kPmemIndexSum, u8"指数和"},
+      {kPmemVirtualPayout, u8"仮想払戻"},
+      {kPmemVirtualProfit, u8"仮想利益"},
+      {kPmemHitReturnRate, u8"的中時回収率"},
+      {kPmemWinPopularity, u8"単人気組合せ"},
+      {kPmemHorseMarks, u8"馬印組合せ"},
+      {kPmemComboPopularity, u8"目人気"},
+      {kPmemIndexPopularity, u8"指数順組合せ"},
+      {kPmemIndexSum, u8"指数和"},
       {kPmemAllRight, u8"全て"}};
   for (const auto& [tag, caption] : kRightItems) {
     const int t = tag;
@@ -266,6 +270,14 @@ void TfmPmem::BuildLinkParts(QWidget* body, QHBoxLayout* tools) {
     keep->setChecked(f.IsOn(pmem_flag::kKeepSize));
     result->setChecked(f.IsOn(pmem_flag::kResultShown));
   });
+  static constexpr FlagOptionItem kRules[] = {{"mmDispYokoKei", u8"横罫線を表示する", 15},
+                                              {"mmDispTateKei", u8"縦罫線を表示する", 27}};
+  AddFlagOptionItems(
+      view, kRules, [](int pos) { return Bets().WindowFlag.IsOn(pos); },
+      [this](int pos, bool on) {
+        Bets().WindowFlag.SetOn(pos, on);
+        Redraw();
+      });
   AddNamedItem(view, "mmChangeRightContents", Q(u8"右側項目切り替え\tF11"), key(11));
   AddNamedItem(view, "mmDispRightAll", Q(u8"右側項目を全て表示する\tShift+F11"), key(31));
 
