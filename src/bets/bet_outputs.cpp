@@ -18,14 +18,14 @@
 #include "intake/odds/sale_rules.h"
 
 namespace zelq {
-namespace {
-
 bool OutputPasses(const TFoData& fo, int filter) {
   if (fo.Horse1 == 0 || IsStruckOut(fo)) return false;
   if (filter == 1) return (fo.Flags & kFoFilter1) != 0;
   if (filter == 2) return (fo.Flags & kFoFilter2) != 0;
   return true;
 }
+
+namespace {
 
 void OutLine(std::string* out, std::string_view line) {
   out->append(line);

@@ -15,6 +15,10 @@
 
 namespace zelq {
 
+// Whether a writer takes the ticket: a combination, not struck out, and
+// the filter's flag (filter 1 kFoFilter1, 2 kFoFilter2, else every one).
+bool OutputPasses(const TFoData& fo, int filter);
+
 // False, with nothing written, when the memo's stake is 0 (it was not
 // tallied) or the list is empty; otherwise true when a ticket was written.
 bool WritePatBetText(const TPmemData& memo, const TFoList& list, int filter, std::string* out);

@@ -21,11 +21,13 @@ std::string TicketCombinationText(int betType, int h1, int h2, int h3);
 // 4 horses; 5 name and horses. Cost: " [全<points>点x<amount x 100>円=計<total>円] ".
 // A formation spec shorter than 60 characters, or a box or axis spec shorter
 // than 24, shows "エラー" for its horses.
-std::string MultiTicketText(int mode, int betType, std::string_view multiSpec, int points, int64_t amount);
+std::string MultiTicketText(int mode, int betType, std::string_view multiSpec, int points,
+                            int64_t amount);
 
-// A set of bet types (bit n for bet type n, 0 win to 7 trifecta) in style 3:
-// "[" + short name + "]" for every type in the set, from win to trifecta
-// ("[単][３複]"); other styles give an empty text.
+// A set of bet types (bit n for bet type n, 0 win to 7 trifecta), from win
+// to trifecta: style 0 the shortest names ("単 馬 ３複"), 1 the longer ones
+// ("単 馬連 ３複"), 2 and 3 those names in brackets ("[単][馬連][３複]");
+// trimmed, and empty for another style.
 std::string BetTypeSetText(unsigned set, int style);
 
 }  // namespace zelq

@@ -1,14 +1,9 @@
-// Vote lines of the odds window turned into pending tickets of the race's
-// bet memo and stored with it.
+// Vote lines of the odds window read as tickets without an amount, which
+// the race's bet memo offers in its import choice.
 
 #include "bets/odds_vote_import.h"
 
-#include "app/tvlm.h"
-#include "bets/judgement.h"
-#include "bets/pmem_csv.h"
-#include "bets/pmem_store.h"
 #include "foundation/blank_text.h"
-#include "foundation/messages.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
@@ -69,27 +64,6 @@ bool ParseOddsVotes(std::string_view raceKey, const std::vector<std::string>& li
     fo.Horse3 = static_cast<uint8_t>(third);
     fo.Odds10 = odds > 0 ? odds : 0;
     tickets.push_back(fo);
-  }
-  return true;
-}
-
-bool StoreOddsVotes(const TPmemData& fresh, const std::vector<TFoData>& tickets) {
-  TPmemData memo = fresh;
-  TFoList list;
-  const std::string stored = ReadPdCsvLine(RaceKeyToRaceId(fresh.RaceKey, fresh.Month + fresh.Day));
-  if (!stored.empty()) {
-    const int result = ParsePmemCsv(stored, memo, list);
-    if (result != kPmemParsed) {
-      // Writing over a line read only in part would lose its other tickets.
-      Vlm().messenger().Show(PmemParseMessage(result), MessageKind::kError);
-      return false;
-    }
-  }
-  for (const TFoData& t : tickets) AddFo(list) = t;
-  TallyFoList(memo, list);
-  if (!WritePdCsvLine(BuildPmemCsv(memo, list))) {
-    Vlm().messenger().Show(SJ(u8"買い目データの保存ができません"), MessageKind::kError);
-    return false;
   }
   return true;
 }

@@ -2,8 +2,8 @@
 // Tickets handed over from the odds window's vote mode: a list whose line 1
 // begins with the race key and whose further lines are vote lines (1-2 bet
 // type "00"-"07", the numbers "%2.2d" (bracket quinella "%1d%1d"), the odds
-// x10 right-aligned in 8 characters). They become pending tickets of the
-// race's bet memo without an amount.
+// x10 right-aligned in 8 characters). The race's bet memo offers them in
+// its choice "買い目取り込み選択".
 
 #include <string>
 #include <string_view>
@@ -17,13 +17,7 @@ namespace zelq {
 // "買い目データが見つかりませんでした" in `error`, when line 1 belongs to another
 // race. Lines of 3 characters or fewer (trimmed), of an unknown bet type or
 // a first number outside 1-88 are skipped.
-bool ParseOddsVotes(std::string_view raceKey, const std::vector<std::string>& list, std::vector<TFoData>& tickets,
-                    std::string* error);
-
-// Appends the tickets to the race's stored bet memo (the stored line, or a
-// new memo with the header `fresh` when the race has none) and writes it.
-// False when the stored line cannot be read back whole or the write fails
-// (each shown); nothing is written then.
-bool StoreOddsVotes(const TPmemData& fresh, const std::vector<TFoData>& tickets);
+bool ParseOddsVotes(std::string_view raceKey, const std::vector<std::string>& list,
+                    std::vector<TFoData>& tickets, std::string* error);
 
 }  // namespace zelq

@@ -6,7 +6,6 @@
 #include "bets/bets_state.h"
 #include "bets/judgement.h"
 #include "bets/me_file.h"
-#include "bets/odds_vote_import.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
 #include "foundation/blank_text.h"
@@ -258,23 +257,6 @@ std::string BetMemo::HorseMark(int horse) const {
   const std::string_view mark =
       FieldView(horseMarks_, marks::UmaMarkAt(horse), static_cast<int>(marks::kUmaMarkSize));
   return mark.size() == marks::kUmaMarkSize ? std::string(mark) : std::string();
-}
-
-bool BetMemo::ImportOddsVotes(const std::vector<std::string>& lines) {
-  std::vector<TFoData> tickets;
-  std::string error;
-  if (!ParseOddsVotes(OpenRaceKey, lines, tickets, &error)) {
-    Vlm().messenger().Show(error);
-    return false;
-  }
-  for (const TFoData& t : tickets) {
-    const uint8_t area = Tickets.empty() ? 0 : Tickets.back()->Area;
-    TFoData& fo = AddFo(Tickets);
-    fo = t;
-    fo.Area = area;
-  }
-  RefreshTickets();
-  return true;
 }
 
 }  // namespace zelq

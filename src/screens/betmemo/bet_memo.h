@@ -162,9 +162,6 @@ class BetMemo {
   // The composite odds of the areas into the memo (ShowAreaRates' values).
   void ComputeAreaRates();
 
-  // Tickets of the odds window's vote mode, appended to the memo.
-  bool ImportOddsVotes(const std::vector<std::string>& lines);
-
   // F11: the next right-hand item (all of them go back to the first).
   void NextRightColumn();
 

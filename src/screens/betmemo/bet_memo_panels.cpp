@@ -17,6 +17,7 @@
 #include "foundation/str_format.h"
 #include "foundation/vga_colors.h"
 #include "intake/odds/sale_rules.h"
+#include "screens/betmemo/bet_memo_side.h"
 
 namespace zelq {
 
@@ -358,6 +359,7 @@ PmemBalance ShowBalance(BetMemo& m) {
         "%6.1f%%", memo.Stake != 0 ? static_cast<double>(memo.Return) * 10.0 / memo.Stake : 0.0);
   } else {
     b.strip = vga::kSilver;
+    ShowVoteAccount(m, b.shushi, b.shushiN);
     if (memo.Budget > 0) {
       b.harai.text = SJ(u8"予算");
       b.payBack.visible = true;

@@ -7,7 +7,6 @@
 
 #include "app/tvlm.h"
 #include "bets/fo_data.h"
-#include "bets/odds_vote_import.h"
 #include "foundation/combination_index.h"
 #include "foundation/messages.h"
 #include "foundation/number_parse.h"
@@ -214,29 +213,6 @@ std::string VoteTransferRefusal(const VoteList& list, bool singleType) {
   if (list.combinationCount() <= 0) return SJ(u8"買い目が指定されていません");
   if (singleType && list.combinationCount() > kVoteTransferLimit) return SJ(u8"一度に転送できるのは最大200点までです");
   return {};
-}
-
-int SendVoteList(const OddsScreen& s, const std::vector<std::string>& list) {
-  if (s.FromResults == 1 || list.size() <= 1) return -1;
-  std::vector<TFoData> tickets;
-  std::string error;
-  if (!ParseOddsVotes(s.RaceKey, list, tickets, &error)) {
-    Vlm().messenger().Show(error);
-    return -1;
-  }
-  TPmemData memo;
-  ClearPmem(memo);
-  memo.RaceKey = s.RaceKey;
-  memo.Month = s.RaceMonthDay.substr(0, 2);
-  memo.Day = s.RaceMonthDay.size() >= 4 ? s.RaceMonthDay.substr(2, 2) : std::string();
-  memo.RunnerCount = static_cast<uint8_t>(s.shownRunners());
-  if (s.Odds != nullptr) {
-    memo.RaceCond = s.Odds->ClassCode;
-    memo.AgeLimit = s.Odds->RaceKind;
-    if (s.Odds->Grade != '\0') memo.Grade = s.Odds->Grade;
-  }
-  if (!StoreOddsVotes(memo, tickets)) return -1;
-  return static_cast<int>(tickets.size());
 }
 
 bool MarkCellBet(OddsScreen& s, int mode, int typeFilter, int col, int row) {

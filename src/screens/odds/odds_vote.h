@@ -63,12 +63,6 @@ inline constexpr int kVoteTransferLimit = 200;
 // nothing marked, or a single-type transfer over the limit.
 std::string VoteTransferRefusal(const VoteList& list, bool singleType);
 
-// SendVoteList: the tickets of a vote list added to the race's stored bet
-// memo. Nothing happens in results mode or for a list without combinations
-// (-1); -1 too when the memo could not be read or written (shown).
-// Otherwise the number of tickets added.
-int SendVoteList(const OddsScreen& screen, const std::vector<std::string>& list);
-
 // The combination of grid cell (col, row) in the current view; none for
 // cells that map to nothing.
 VoteCombo VoteCellCombo(const OddsScreen& screen, int col, int row);

@@ -22,7 +22,7 @@ namespace zelq {
 // after the table (one table among several); `filter` 0 every ticket (and
 // the totals row), 1 / 2 the tickets of that filter flag; `odds` may be
 // empty and is loaded on first need; `title` goes into the heading when not
-// blank; `markSet` 1-3 gives the horse marks of the mark column. False, with
+// blank; `markSet` 1-8 (else 1) gives the horse marks of the mark column. False, with
 // nothing written, when no column is chosen or the list is empty.
 bool WriteFoListHtml(std::string* out, int mode, bool withHeader, int filter, const TPmemData& race,
                      const TFoList& tickets, TOddsData& odds, std::string_view title, int markSet);
@@ -30,6 +30,7 @@ bool WriteFoListHtml(std::string* out, int mode, bool withHeader, int filter, co
 // The index values of the race's horses 1-18 (the card's index: the
 // external index of [DENMA_MAIN] IndexNo, else the mining prediction), with
 // -999999 and rank 0 for none; nothing while the card's index switch is off.
-void ReadRaceIndexValues(const TPmemData& race, std::array<int32_t, 18>& values, std::array<uint8_t, 18>& ranks);
+void ReadRaceIndexValues(const TPmemData& race, std::array<int32_t, 18>& values,
+                         std::array<uint8_t, 18>& ranks);
 
 }  // namespace zelq

@@ -258,6 +258,7 @@
 #include "settings/update_run.h"
 #include "store/os_ud.h"
 #include "support/day_bet_memos.h"
+#include "support/fake_common_dialogs.h"
 #include "support/fake_launcher.h"
 #include "support/local_http_server.h"
 #include "support/mouse_click.h"
@@ -559,6 +560,13 @@ class ProgramWalkTest : public test::SessionFixture {
       // The head-to-head table of a card (walked by WalkHeadToHead).
       if (auto* dtai = qobject_cast<TfmDtai*>(sub); dtai != nullptr && !before.contains(sub)) {
         dtai->CloseWindow();
+        closed = true;
+        continue;
+      }
+      // The odds window a bet memo's F10 raised (the card's own is walked by WalkOdds).
+      if (auto* odds = qobject_cast<TfmDods*>(sub->widget());
+          odds != nullptr && !before.contains(sub) && qobject_cast<TfmPmem*>(front) != nullptr) {
+        odds->CloseWindow();
         closed = true;
         continue;
       }
@@ -2977,10 +2985,13 @@ class ProgramWalkTest : public test::SessionFixture {
     if (pictures_) Screenshot(w, "bet-memo");
     const std::string raceId = w->GetRaceId();
     const std::string stored = ReadPdCsvLine(raceId);
+    // F5 reads the result again (and Shift+F5 shows the comment edit).
+    w->memo().Memo.Order = {};
     const auto state = [w] {
       std::string areas;
       for (const auto& t : w->memo().Tickets) areas += AreaLetter(t->Area);
-      return areas + std::to_string(w->memo().RightColumn) + (w->memo().MoveMode ? "m" : "");
+      return areas + std::to_string(w->memo().RightColumn) + (w->memo().MoveMode ? "m" : "") +
+             std::to_string(w->memo().Memo.Order[0]) + (w->commentEdit()->isVisible() ? "c" : "");
     };
     // Its dialogs (F4 "結果入力", Ctrl+R "買い目置換") are cancelled as they open.
     closer_.Start();
@@ -3040,6 +3051,35 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(w->memo().Tickets.size(), before);
     EXPECT_EQ(w->memo().Memo.Order, order);
     closer_.Stop();
+    // F5 fills the race's result; F10 raises the race's odds window.
+    w->memo().Memo.Order = {};
+    Press(w->grid(), Qt::Key_F5);
+    EXPECT_NE(w->memo().Memo.Order[0], 0) << LastMessage();
+    const size_t oddsWindows = Windows<TfmDods>().size();
+    Press(w->grid(), Qt::Key_F10);
+    ASSERT_EQ(Windows<TfmDods>().size(), oddsWindows + 1) << LastMessage();
+    for (TfmDods* odds : Windows<TfmDods>()) odds->CloseWindow();
+    test::Settle(session_->window());
+    w->ShowWindow();
+    // "出力" > "整形テキスト" to a file.
+    {
+      test::FakeCommonDialogs dialogs;
+      const fs::path file = dir_ / "memo-text.txt";
+      dialogs.onFile = [&](const FileChooserRequest&) { return file.string(); };
+      w->outputMenu()->findChild<QAction*>(QStringLiteral("pmOutText"))->trigger();
+      test::Settle(session_->window());
+      EXPECT_GT(fs::file_size(file), 0u);
+    }
+    // Bet text pasted from the clipboard (Ctrl+V) becomes a ticket.
+    const auto realTickets = [w] {
+      int n = 0;
+      for (int i = 0; i < w->memo().TicketCount(); ++i) n += w->memo().IsRealTicket(i) ? 1 : 0;
+      return n;
+    };
+    const int count = realTickets();
+    CopyToClipboard(SJ(u8"単勝 1 100円"));
+    Press(w->grid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(realTickets(), count + 1) << LastMessage();
     const QPointer<TfmPmem> alive = w;
     Press(w->grid(), Qt::Key_Escape, Qt::ShiftModifier);
     test::Settle(session_->window());

@@ -78,19 +78,5 @@ TEST_F(BetMemoRefreshTest, TicketOddsAreFilledOrReplacedAndDuplicatesMarked) {
   EXPECT_EQ(m.Tickets[1]->Odds10, 31);
 }
 
-TEST_F(BetMemoRefreshTest, OddsVotesBecomeTicketsOfTheMemo) {
-  Start(12);
-  Add(kFoWin, 1).Area = 2;
-  EXPECT_TRUE(m.ImportOddsVotes({"05243211", "0005     123", "030412   45678"}));
-  ASSERT_EQ(m.Tickets.size(), 3u);
-  EXPECT_EQ(m.Tickets[1]->Horse1, 5);
-  EXPECT_EQ(m.Tickets[1]->Area, 2);  // the area of the ticket above
-  EXPECT_EQ(m.Tickets[2]->BetType, kFoQuinella);
-  // A list of another race adds nothing.
-  EXPECT_FALSE(m.ImportOddsVotes({"05243212", "0005     123"}));
-  EXPECT_EQ(m.Tickets.size(), 3u);
-  EXPECT_EQ(Messages().back(), SJ(u8"買い目データが見つかりませんでした"));
-}
-
 }  // namespace
 }  // namespace zelq

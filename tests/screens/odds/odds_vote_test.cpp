@@ -8,13 +8,12 @@
 #include <tuple>
 
 #include "bets/fo_data.h"
-#include "bets/pmem_csv.h"
-#include "bets/pmem_store.h"
 #include "foundation/combination_index.h"
-#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "odds_cell_races.h"
 #include "odds_fixture.h"
+#include "screens/betmemo/bet_memo.h"
+#include "screens/betmemo/bet_memo_import.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -148,29 +147,24 @@ TEST_F(OddsVoteTest, ASingleTypeTransferCarriesAtMostTwoHundred) {
   EXPECT_EQ(VoteTransferRefusal(BuildVoteList(s), false), SJ(u8"買い目が指定されていません"));
 }
 
-TEST_F(OddsVoteTest, TheTransferAddsTicketsToTheStoredMemoButNeverFromResults) {
+// The transfer's lines become the candidates of the race's bet memo choice.
+TEST_F(OddsVoteTest, TheTransferedLinesBecomeCandidatesOfTheMemosChoice) {
   OddsScreen& s = Show(test::EighteenRunnerRace(), test::kEighteenRunnerRaceKey, 1);
   s.VoteMarks[static_cast<size_t>(VoteSlot({0, 3, 0, 0}))] = 1;
   s.VoteMarks[static_cast<size_t>(VoteSlot({7, 5, 1, 12}))] = 1;
-  const std::string id = RaceKeyToRaceId(s.RaceKey, s.RaceMonthDay);
-
-  s.FromResults = 1;
-  EXPECT_EQ(SendVoteList(s, BuildVoteList(s).lines), -1);
-  EXPECT_FALSE(HasBetTickets(id));
-
-  s.FromResults = 0;
-  EXPECT_EQ(SendVoteList(s, BuildVoteList(s).lines), 2);
-  TPmemData memo;
-  TFoList tickets;
-  ASSERT_EQ(ParsePmemCsv(ReadPdCsvLine(id), memo, tickets), kPmemParsed);
-  ASSERT_EQ(tickets.size(), 2u);
-  EXPECT_EQ(tickets[0]->BetType, kFoWin);
-  EXPECT_EQ(tickets[0]->Horse1, 3);
-  EXPECT_EQ(tickets[0]->Odds10, 40);  // win odds of horse 3: 4.0
-  EXPECT_EQ(tickets[1]->BetType, kFoTrifecta);
-  EXPECT_EQ((std::vector<int>{tickets[1]->Horse1, tickets[1]->Horse2, tickets[1]->Horse3}), (std::vector<int>{5, 1, 12}));
-
-  EXPECT_EQ(SendVoteList(s, {"05241212", "0003      40"}), -1) << "a list of another race";
+  BetMemo memo;
+  memo.OpenRaceKey = s.RaceKey;
+  memo.OpenRunners = 18;
+  PmemImport import;
+  ASSERT_TRUE(import.ImportOddsMarks(memo, BuildVoteList(s).lines));
+  ASSERT_EQ(import.ImportList.size(), 2u);
+  EXPECT_EQ(import.ImportList[0].BetType, kFoWin);
+  EXPECT_EQ(import.ImportList[0].Horse1, 3);
+  EXPECT_EQ(import.ImportList[0].Odds10, 40);  // win odds of horse 3: 4.0
+  const ImportCandidate& t = import.ImportList[1];
+  EXPECT_EQ(t.BetType, kFoTrifecta);
+  EXPECT_EQ((std::vector<int>{t.Horse1, t.Horse2, t.Horse3}), (std::vector<int>{5, 1, 12}));
+  EXPECT_FALSE(import.ImportOddsMarks(memo, {"05241212", "0003      40"})) << "a list of another race";
 }
 
 }  // namespace

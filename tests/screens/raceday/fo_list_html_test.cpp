@@ -11,6 +11,7 @@
 #include "foundation/html_pieces.h"
 #include "foundation/sjis_literal.h"
 #include "screens/raceday/fo_list_html.h"
+#include "userdata/marks_horse.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -34,10 +35,10 @@ class FoListHtmlTest : public test::VlmTest {
     fo.Odds10 = odds10;
     return fo;
   }
-  std::string Write(int filter, std::string_view title = {}) {
+  std::string Write(int filter, std::string_view title = {}, int markSet = 1) {
     std::string out;
     odds_ = std::make_unique<TOddsData>();
-    written_ = WriteFoListHtml(&out, 1, true, filter, race_, list_, *odds_, title, 1);
+    written_ = WriteFoListHtml(&out, 1, true, filter, race_, list_, *odds_, title, markSet);
     return out;
   }
 
@@ -46,6 +47,18 @@ class FoListHtmlTest : public test::VlmTest {
   std::unique_ptr<TOddsData> odds_;
   bool written_ = false;
 };
+
+// The mark column reads the mark set the caller names, 1-8 (the bet memo
+// uses eight); any other set reads set 1.
+TEST_F(FoListHtmlTest, TheMarkColumnReadsTheNamedSetOfEight) {
+  Bets().OutFieldFlag = "111";
+  Add(kFoWin, 3, 0, 1, 25);
+  ASSERT_TRUE(SetUmaMark("0524311103", SJ(u8"◎"), true, 1));
+  ASSERT_TRUE(SetUmaMark("0524311103", SJ(u8"▲"), true, 5));
+  EXPECT_NE(Write(0, {}, 5).find(SJ(u8"▲")), std::string::npos);
+  EXPECT_EQ(Write(0, {}, 5).find(SJ(u8"◎")), std::string::npos);
+  EXPECT_NE(Write(0, {}, 9).find(SJ(u8"◎")), std::string::npos);
+}
 
 TEST_F(FoListHtmlTest, NothingWithoutAColumnChoiceOrTickets) {
   Bets().OutFieldFlag = "";

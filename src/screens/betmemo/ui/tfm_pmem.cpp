@@ -40,6 +40,8 @@ namespace zelq {
 namespace {
 
 constexpr int kPmemImage = 2;
+constexpr int kPmemHorizontalRulesFlag = 15;
+constexpr int kPmemVerticalRulesFlag = 27;
 
 // The function-key labels: F1-F12, then Shift+F1-Shift+F12.
 std::vector<std::string> PmemKeyLabels() {
@@ -77,6 +79,11 @@ class PmemCellDelegate final : public QStyledItemDelegate {
                   Qt::AlignLeft | Qt::AlignVCenter, ToQString(line.text));
       top += lineHeight;
     }
+    // The rules the options ask for ("横罫線を表示する", "縦罫線を表示する").
+    const FlagString& flags = Bets().WindowFlag;
+    p->setPen(ToQColor(vga::kGray));
+    if (flags.IsOn(kPmemHorizontalRulesFlag)) p->drawLine(r.bottomLeft(), r.bottomRight());
+    if (flags.IsOn(kPmemVerticalRulesFlag)) p->drawLine(r.topRight(), r.bottomRight());
     if (selected) {
       p->setPen(QPen(ToQColor(vga::kMaroon), 2));
       p->drawRect(r.adjusted(1, 1, -1, -1));
@@ -139,6 +146,7 @@ TfmPmem::TfmPmem(QWidget* parent) : ScreenWindow("fmPmem", parent) {
   pmPmem_ = new QMenu(this);
   pmPmem_->setObjectName(QStringLiteral("pmPmem"));
   BuildPopup();
+  BuildLinkParts(body, tools);
   connect(pmPmem_->addAction(Q(u8"データを保存しないで閉じる(&Q)")), &QAction::triggered, this,
           [this] { mmNoSaveCloseClick(); });
   connect(pmPmem_->addAction(Q(u8"データを削除して閉じる(&D)")), &QAction::triggered, this,
@@ -196,6 +204,8 @@ bool TfmPmem::OpenRace(const PmemOpenParams& params, WindowHistory::NodeId paren
   resize(std::min(std::max(600, width), std::max(600, v.ClientWidthLimit())),
          std::max(400, v.ClientHeightLimit()));
   move(std::max(0, b.WindowLeft), std::max(0, b.WindowTop));
+  SyncResultButton();
+  AlignRight();
   dgPmem_->setCurrentCell(std::min(1, dgPmem_->rowCount() - 1), 1);
   dgPmem_->setFocus();
   ShowWindow();
@@ -229,6 +239,7 @@ void TfmPmem::RefreshTickets() {
 void TfmPmem::Redraw() {
   ApplyColumns();
   ShowPanels();
+  ShowSideParts();
   dgPmem_->viewport()->update();
 }
 
@@ -285,6 +296,7 @@ void TfmPmem::FunctionKeyPressed(int code) {
     default:
       break;
   }
+  if (LinkKeyPressed(code)) return;
   const std::vector<std::string> labels = PmemKeyLabels();
   const size_t label =
       code >= 22 ? static_cast<size_t>(code - 20 + 11) : static_cast<size_t>(code - 1);
@@ -331,15 +343,13 @@ void TfmPmem::pmRangeReplaceClick() {
   RefreshAll();
 }
 
-bool TfmPmem::AcceptOddsVotes(const std::vector<std::string>& lines) {
-  if (!memo_.ImportOddsVotes(lines)) return false;
-  RefreshTickets();
-  ShowWindow();
-  return true;
-}
-
 void TfmPmem::OnRefresh(int code, intptr_t) {
   if (code == kRefreshLayout) RefreshAll();
+  // The marks changed: this race's (or every race's) race marks again.
+  if (code == kRefreshMarks) {
+    const std::string& key = Vlm().ChangedMarkKey;
+    if (key.empty() || key.substr(0, 8) == memo_.OpenRaceKey) ShowSideParts();
+  }
   // The stored tickets changed: this race's (the key leaves the race
   // first) or every race's (an empty key).
   if (code == kRefreshBets) {
@@ -349,6 +359,7 @@ void TfmPmem::OnRefresh(int code, intptr_t) {
 }
 
 bool TfmPmem::eventFilter(QObject* watched, QEvent* event) {
+  if (LinkEvent(watched, event)) return true;
   if (event->type() == QEvent::MouseButtonDblClick) {
     if (const QVariant box = watched->property("resultEntryBox"); box.isValid()) {
       spbEntResClick(box.toInt());
@@ -411,6 +422,7 @@ bool TfmPmem::eventFilter(QObject* watched, QEvent* event) {
       mmFRepClick();
       return true;
     }
+    if (LinkShortcut(k)) return true;
     for (const Shortcut& s : kShortcuts) {
       if (k->key() == s.key &&
           (mods == s.mods || (s.mods == Qt::KeypadModifier && mods == Qt::NoModifier))) {
@@ -466,6 +478,7 @@ void RegisterBetMemoScreens(ScreenRegistry& registry) {
   registry.Set<DispBetMemoReq>([](const DispBetMemoReq& r, const OpenContext& ctx) {
     QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
     auto* w = new TfmPmem;
+    w->SetOpener(static_cast<RaceCard*>(r.card), static_cast<QWidget*>(ctx.owner));
     if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
     PmemOpenParams p;
     p.raceKey = r.raceKey;

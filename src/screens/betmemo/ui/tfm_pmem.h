@@ -13,6 +13,7 @@
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
 #include "screens/betmemo/bet_memo.h"
+#include "screens/betmemo/bet_memo_odds.h"
 #include "screens/betmemo/bet_memo_panels.h"
 
 class QAction;
@@ -30,6 +31,7 @@ class QWidget;
 
 namespace zelq {
 
+class RaceCard;
 class ScreenRegistry;
 
 class TfmPmem : public ScreenWindow, public RefreshReceiver {
@@ -75,8 +77,45 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   // A title click on column 5 while it shows one item: that item's choice
   // drops down.
   void PopupRightItems();
-  // The odds window's "買い目転送": its vote lines become tickets.
-  bool AcceptOddsVotes(const std::vector<std::string>& lines);
+
+  // ---- Following the race (ui/tfm_pmem_links.cpp) ----
+  // Who opened the memo: the race card (null from the other openers) and
+  // the opener's window (the results window for opener kind 2).
+  void SetOpener(RaceCard* card, QWidget* owner);
+  void spbReadOddsClick();              // F5 "ｵｯｽﾞ読"
+  void pmChangeOddsClick(int source);   // the odds-source menu (Shift+F4)
+  void pmDownloadJvRtdClick(int kind);  // "JV速報データのダウンロード"
+  void mmDispOddsClick();               // F10 "オッズ"
+  void mmZosaClick();                   // Shift+F9, Shift+W
+  void mmInputCommentClick();           // Shift+F5
+  void mmInputYosanClick();             // Shift+F10
+  void plRMarkClick(int number);        // race-mark panels 1-3
+  // The result panel's switch ("結果データ表示(&R)"), as the settings hold
+  // it at opening; AlignRight and RestoreSize by their options.
+  void spbDispResultClick();
+  void SyncResultButton();
+  void AlignRight();
+  void RestoreSize();
+  QLineEdit* commentEdit() const;
+  QToolButton* raceMarkPanel(int number) const;
+  QLabel* multiDetailLabel() const;
+  // ---- Tickets from outside (ui/tfm_pmem_imports.cpp) ----
+  // A file's bet text (`kind` 0), bet CSV (1) or telephone votes (2).
+  void ReadImportFile(int kind);
+  void mmReadClipClick();            // Ctrl+V
+  void ReadWarsFile(const std::string& name);
+  void mmReadWarsClipClick();
+  // The ZOSA screen's race line and the odds window's marked combinations,
+  // each through the choice "買い目取り込み選択".
+  bool AcceptWarsLines(const std::vector<std::string>& lines);
+  bool AcceptOddsMarks(const std::vector<std::string>& lines);
+  // ---- Outputs (ui/tfm_pmem_outputs.cpp) ----
+  // Output `kind` (PmemOutputKind) with its menu tag (destination x 100 +
+  // filter).
+  void OutputTickets(int kind, int tag);
+  // "IPAT投票": tag 0 all, 1 the row-marked, 2 the selected rows.
+  void pmOutIpatClick(int tag);
+  QMenu* outputMenu() const;
 
   std::string GetRaceId() const override { return memo_.RaceId(); }
   std::string GetRaceTitle() const override { return memo_.Caption(); }
@@ -137,6 +176,21 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   void SayNotBuilt(const std::string& what);
   // FormDestroy once: the window's size kept, the memo saved unless NoSave.
   void Finish();
+  // The odds, link, output and side-piece commands, their menus, keys and
+  // widgets (ui/tfm_pmem_links.cpp, ui/tfm_pmem_outputs.cpp).
+  struct LinkParts;
+  void BuildLinkParts(QWidget* body, QHBoxLayout* tools);
+  void BuildOutputParts(QHBoxLayout* tools);
+  void BuildImportParts();
+  bool ImportDropEvent(QEvent* event);
+  void ShowSideParts();
+  bool LinkKeyPressed(int code);
+  bool LinkShortcut(QKeyEvent* k);
+  bool LinkEvent(QObject* watched, QEvent* event);
+  bool CommentKey(QKeyEvent* k);
+  bool OutputKeyPressed(int code);
+  PmemOddsHooks OddsHooks();
+  LinkParts* links_ = nullptr;
 
   BetMemo memo_;
   QTableWidget* dgPmem_ = nullptr;

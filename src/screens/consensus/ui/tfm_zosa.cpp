@@ -37,6 +37,7 @@
 #include "foundation/ui/qt_text.h"
 #include "intake/odds/odds_loader.h"
 #include "intake/odds/sale_rules.h"
+#include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/consensus/zosa_cells.h"
 #include "screens/consensus/zosa_settings.h"
 #include "screens/matchups/ui/dtai_cell_delegate.h"
@@ -579,9 +580,9 @@ void TfmZosa::SendToBetMemo(const std::string& text) {
     }
   }
   if (QMdiArea* area = mdiArea()) area->setActiveSubWindow(memo);
-  // The memo takes the line through its import dialog, not built yet.
+  // The memo takes the line through its choice "買い目取り込み選択".
   lastSent_ = text;
-  Vlm().messenger().Show(SJ(u8"「買い目取り込み」の画面はまだ作られていません"));
+  if (auto* pmem = qobject_cast<TfmPmem*>(memo)) pmem->AcceptWarsLines({text});
 }
 
 void TfmZosa::DoFunctionKey(int code) {

@@ -241,7 +241,7 @@ void OddsVotePanel::Transfer(int type) {
       return;
     }
   }
-  memo->AcceptOddsVotes(list.lines);
+  memo->AcceptOddsMarks(list.lines);
 }
 
 void OddsVotePanel::MarkAll(int mode, int typeFilter) {

@@ -27,6 +27,7 @@
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
+#include "screens/betmemo/ui/tfm_pmfd.h"
 #include "screens/consensus/ui/tfm_zosa.h"
 #include "screens/consensus/zosa_cells.h"
 #include "screens/racecard/ui/card_grid_view.h"
@@ -121,13 +122,21 @@ TEST_F(TfmZosaWindowTest, WOpensTheConsensusOfTheCardsRace) {
   w->SelectTab(2);
   w->TogglePairMarkOfRow(1);
   w->TogglePairMarkOfRow(2);
+  // The memo offers them in its choice "買い目取り込み選択"; "取り込む" adds them.
   messenger_.set_fallback(Answer::kYes);
+  size_t offered = 0;
+  test::AnswerModal<TfmPmfd>([&offered](TfmPmfd* d) {
+    offered = static_cast<size_t>(d->grid()->rowCount() - 1);
+    d->okButton()->click();
+  });
   w->SendMarkedPairs();
   test::Settle(s.window());
   messenger_.set_fallback(Answer::kNo);
   EXPECT_TRUE(w->lastSent().starts_with(StrFormat("%2dR    ", StrToIntZ(c.raceKey.substr(6, 2)))));
   EXPECT_EQ(w->lastSent().size(), 7u + 2 * 6);
-  EXPECT_EQ(Screens<TfmPmem>(s).size(), 1u);
+  ASSERT_EQ(Screens<TfmPmem>(s).size(), 1u);
+  EXPECT_EQ(offered, 2u);
+  EXPECT_EQ(Screens<TfmPmem>(s)[0]->memo().TicketCount(), 2);
 
   // W again brings the same window.
   PressW(s, card);

@@ -1,7 +1,8 @@
 // The odds window's vote mode and box builder on the offscreen platform in
 // the program as main starts it: a trifecta box of three horses marked in
 // the box grid, every combination marked in vote mode and handed over to
-// the race's bet memo window, which stores its tickets when it closes.
+// the race's bet memo window through its import choice, which stores the
+// tickets when it closes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -33,6 +34,7 @@
 #include "screens/odds/odds_virtual_result.h"
 #include "screens/odds/odds_vote.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
+#include "screens/betmemo/ui/tfm_pmfd.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/odds/ui/odds_box_panel.h"
 #include "screens/odds/ui/odds_vote_panel.h"
@@ -94,9 +96,16 @@ TEST_F(TfmDodsWindowTest, AVoteModeBoxOfThreeHorsesReachesTheBetMemoStore) {
   EXPECT_TRUE(w->votePanel()->countLabel()->text().startsWith(Q(u8"総買い目数 :     6 点")));
   // No memo of the race is open: after the question it opens and takes the
   // tickets; it stores them when it closes.
+  // The memo offers them in its choice "買い目取り込み選択"; "取り込む" adds them.
   messenger_.Script(Answer::kYes);
+  int offered = 0;
+  test::AnswerModal<TfmPmfd>([&offered](TfmPmfd* d) {
+    offered = d->grid()->rowCount() - 1;
+    d->okButton()->click();
+  });
   w->votePanel()->findChild<QPushButton*>(QStringLiteral("spbTransVote"))->click();
   test::Settle(s.window());
+  EXPECT_EQ(offered, 6);
   EXPECT_EQ(messenger_.texts().back(), SJ(u8"このレースの買い目画面が開かれていません\r\nここで開きますか？ "));
   TfmPmem* pmem = FindBetMemo(screen.RaceKey);
   ASSERT_NE(pmem, nullptr) << LastMessage();

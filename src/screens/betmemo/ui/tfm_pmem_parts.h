@@ -1,0 +1,49 @@
+#pragma once
+// The widgets and opener of the bet memo window's odds, link, output and
+// side-piece commands (tfm_pmem_links.cpp, tfm_pmem_outputs.cpp). A child
+// object of the window: it goes with it.
+
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "screens/betmemo/bet_memo_import.h"
+#include "screens/betmemo/ui/tfm_pmem.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+class QWidget;
+
+namespace zelq {
+
+class RaceCard;
+
+struct TfmPmem::LinkParts : QObject {
+  explicit LinkParts(QObject* parent) : QObject(parent) {}
+  // The card while it lives (its life token expires with it).
+  RaceCard* Card() const;
+
+  RaceCard* card = nullptr;
+  std::weak_ptr<const char> cardAlive;
+  QPointer<QWidget> owner;
+  QMenu* oddsSources = nullptr;
+  QMenu* realtime = nullptr;
+  QMenu* textOut = nullptr;
+  std::array<QAction*, 3> markedOnly{};  // the "(マークのみ)" items that hide
+  QAction* expandOne = nullptr;
+  QToolButton* resultButton = nullptr;
+  std::array<QToolButton*, 3> raceMarks{};
+  QWidget* commentPanel = nullptr;
+  QLineEdit* comment = nullptr;
+  QWidget* multiStrip = nullptr;
+  QLabel* multiText = nullptr;
+  // The tickets brought in from outside (ui/tfm_pmem_imports.cpp).
+  PmemImport import;
+  QAction* pasteClip = nullptr;
+};
+
+}  // namespace zelq
