@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -157,6 +158,22 @@ void TfmPmem::BuildLinkParts(QWidget* body, QHBoxLayout* tools) {
   l.multiText->setObjectName(QStringLiteral("lbFocusMes"));
   l.multiText->setWordWrap(true);
   strip->addWidget(l.multiText, 1);
+  // "詳細": the ticket's combinations; "編集": the ticket edited as F2 does.
+  struct StripButton {
+    const char* name;
+    const char8_t* caption;
+    void (TfmPmem::*run)();
+  };
+  for (const StripButton& e :
+       {StripButton{"spbDispFocusData", u8"詳細", &TfmPmem::pmDispFocusDataClick},
+        StripButton{"spbEditFocusData", u8"編集", &TfmPmem::spbEditFocusDataClick}}) {
+    auto* b = new QPushButton(Q(e.caption), l.multiStrip);
+    b->setObjectName(QString::fromLatin1(e.name));
+    b->setFocusPolicy(Qt::NoFocus);
+    const auto run = e.run;
+    connect(b, &QPushButton::clicked, this, [this, run] { (this->*run)(); });
+    strip->addWidget(b);
+  }
   l.multiStrip->hide();
   layout->insertWidget(layout->count() - 1, l.multiStrip);
 
@@ -286,6 +303,8 @@ void TfmPmem::BuildLinkParts(QWidget* body, QHBoxLayout* tools) {
   pmPmem_->addSeparator();
   AddNamedItem(pmPmem_, "pmInputComment", Q(u8"コメントの入力"), key(25));
   AddNamedItem(pmPmem_, "pmInputYosan", Q(u8"予算の入力"), key(30));
+  l.showOne = AddNamedItem(pmPmem_, "pmDispFocusData", Q(u8"この一括購入目の内容を確認する(&V)"),
+                           [this] { pmDispFocusDataClick(); });
   l.expandOne =
       AddNamedItem(pmPmem_, "pmExpandFocusData", Q(u8"この一括購入目を展開する(&E)"), [this] {
         const int i = CurrentTicketIndex();
@@ -298,6 +317,7 @@ void TfmPmem::BuildLinkParts(QWidget* body, QHBoxLayout* tools) {
     const bool multi =
         !HasRange() && memo_.IsRealTicket(i) && memo_.Tickets[static_cast<size_t>(i)]->BetType >= 9;
     links_->expandOne->setVisible(multi);
+    links_->showOne->setVisible(multi);
   });
   connect(dgPmem_, &QTableWidget::currentCellChanged, this, [this] { ShowSideParts(); });
   BuildImportParts();

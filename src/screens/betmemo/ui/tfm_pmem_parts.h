@@ -35,6 +35,7 @@ struct TfmPmem::LinkParts : QObject {
   QMenu* textOut = nullptr;
   std::array<QAction*, 3> markedOnly{};  // the "(マークのみ)" items that hide
   QAction* expandOne = nullptr;
+  QAction* showOne = nullptr;  // "この一括購入目の内容を確認する(&V)"
   QToolButton* resultButton = nullptr;
   std::array<QToolButton*, 3> raceMarks{};
   QWidget* commentPanel = nullptr;
