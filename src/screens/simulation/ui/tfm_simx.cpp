@@ -48,6 +48,7 @@
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/racelist/ui/wait_search_host.h"
 #include "screens/simulation/simx_settings.h"
+#include "screens/simulation/ui/tfm_srsimx.h"
 #include "userdata/marks_race.h"
 
 namespace zelq {
@@ -436,7 +437,7 @@ void TfmSIMX::SetKeys() {
 void TfmSIMX::DoFunctionKey(int code) {
   switch (code) {
     case 6:
-      NotBuilt(u8"条件設定");
+      EditConditions();
       break;
     case 7:
       ToggleMarkArea();
@@ -488,6 +489,13 @@ void TfmSIMX::SimulateAllRaces(int kind, const std::vector<std::string>& raceIds
   Run([&](SearchHost& host, std::string* message) {
     return screen_.SimulateAllRaces(kind, raceIds, host, message);
   });
+}
+
+void TfmSIMX::EditConditions() {
+  SimxRun& run = screen_.run();
+  if (!EditSimxConditions(this, run.Race, run.Bet, condPage_)) return;
+  ShowViewButtons();
+  ReSearch();
 }
 
 void TfmSIMX::ReSearch() {

@@ -40,6 +40,7 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   void SimulateAllRaces(int kind, const std::vector<std::string>& raceIds);
 
   // The commands.
+  void EditConditions();     // "条件設定": the condition dialog, then "再検索"
   void ReSearch();           // "再検索": the range dialog, then the run
   void QuickScan(int kind);  // "簡易検索" > "馬単(全点)" ...
   void ClearAll();           // "全データのクリア"
@@ -93,6 +94,7 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   QMenu* quickMenu_ = nullptr;
   QWidget* tools_ = nullptr;
   int scale_ = 100;
+  int condPage_ = 0;  // the condition dialog's page shown last
 };
 
 // The main window's "馬券シミュレーション" and the race list's requests.
