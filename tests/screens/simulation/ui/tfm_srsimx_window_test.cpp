@@ -18,7 +18,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-
 #include <map>
 
 #include "../../../app/ui/session_fixture.h"
@@ -159,8 +158,9 @@ TEST(TfmSrsimxWindowTest, TheDialogSetsTheRuleThatTheRunBuysWith) {
   EXPECT_EQ(s.run().Bet.FoType, kSimxTrifecta);
   EXPECT_EQ(s.run().Bet.FoStyle, 84);
   EXPECT_EQ(s.run().Bet.C.Ninki, 0x78u);
-  ASSERT_GT(s.RowCount(), 0) << (program.messenger().texts().empty() ? std::string()
-                                                                     : program.messenger().texts().back());
+  ASSERT_GT(s.RowCount(), 0) << (program.messenger().texts().empty()
+                                     ? std::string()
+                                     : program.messenger().texts().back());
   int bought = 0;
   for (const TSimxData& row : s.run().Rows) {
     SCOPED_TRACE(row.RaceKey());
