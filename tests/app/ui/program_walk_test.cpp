@@ -125,9 +125,9 @@
 #include "intake/ui/ent_jvsd_dialog.h"
 #include "register_screens.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
-#include "screens/analysis/card_rankings/time_rank_items.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
+#include "screens/analysis/card_rankings/time_rank_items.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/analysis/tana_ext_index.h"
 #include "screens/analysis/ui/tfm_drnk.h"
@@ -138,10 +138,6 @@
 #include "screens/courses/ui/tfm_drec.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
-#include "screens/extras/ui/tfm_dcml.h"
-#include "screens/extras/ui/tfm_djbt.h"
-#include "screens/extras/ui/tfm_seri.h"
-#include "screens/extras/ui/tfm_slist.h"
 #include "screens/horse/namesearch/ui/duma_grid.h"
 #include "screens/horse/namesearch/ui/tduma.h"
 #include "screens/horse/search/suma_items.h"
@@ -233,9 +229,14 @@
 #include "screens/results/ui/results_menus.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
+#include "screens/extras/ui/tfm_dcml.h"
+#include "screens/extras/ui/tfm_djbt.h"
+#include "screens/extras/ui/tfm_seri.h"
+#include "screens/extras/ui/tfm_slist.h"
+#include "screens/win5/ui/tfm_dlw5.h"
+#include "bets/summary/ui/tfm_psum.h"
 #include "screens/simulation/ui/tfm_simx.h"
 #include "screens/simulation/ui/tfm_srsimx.h"
-#include "screens/win5/ui/tfm_dlw5.h"
 #include "session_fixture.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
@@ -2935,14 +2936,11 @@ class ProgramWalkTest : public test::SessionFixture {
     // Its dialogs (F4 "結果入力", Ctrl+R "買い目置換") are cancelled as they open.
     closer_.Start();
     PressGuideKeys(w->grid(), state);
-    for (const std::pair<int, Qt::KeyboardModifiers>& k :
-         std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_Insert, Qt::NoModifier},
-                                                            {Qt::Key_Insert, Qt::ShiftModifier},
-                                                            {Qt::Key_V, Qt::ControlModifier},
-                                                            {Qt::Key_Return, Qt::NoModifier}}) {
-      ExpectActs(
-          "bet memo key " + std::to_string(k.first), [&] { Press(w->grid(), k.first, k.second); },
-          [&, was = state()] { return state() != was; });
+    for (const std::pair<int, Qt::KeyboardModifiers>& k : std::vector<std::pair<int, Qt::KeyboardModifiers>>{
+             {Qt::Key_Insert, Qt::NoModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
+             {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Return, Qt::NoModifier}}) {
+      ExpectActs("bet memo key " + std::to_string(k.first), [&] { Press(w->grid(), k.first, k.second); },
+                 [&, was = state()] { return state() != was; });
     }
     // One ticket typed in the tool bar's input line, and both menus opened.
     const FlagString flags = Bets().WindowFlag;
