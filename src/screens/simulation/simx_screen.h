@@ -51,8 +51,12 @@ class SimxScreen {
   void ClearRows();
   void ShowSummary();
   const SimxSummary& summary() const { return summary_; }
-  // The rows in the chosen display order.
+  // The rows in the chosen display order: the order is an index over the
+  // run's rows, which stay where the run put them.
   void SortNow();
+  // The row shown at a display position (0-based, within RowCount()).
+  const TSimxData& RowAt(int row) const { return run_.Rows[StorageIndex(row)]; }
+  TSimxData& RowAt(int row) { return run_.Rows[StorageIndex(row)]; }
 
   // "簡易検索": both conditions back at their defaults and every combination
   // of bet kind 5, 6 or 7 bought; the period dialog and the run follow.
@@ -103,8 +107,15 @@ class SimxScreen {
 
  private:
   void AfterRun();
+  // The run's index of a display position; the rows' own order while the
+  // index does not cover them (rows added or removed since the last sort).
+  size_t StorageIndex(int row) const {
+    const size_t at = static_cast<size_t>(row);
+    return order_.size() == run_.Rows.size() ? order_[at] : at;
+  }
 
   SimxRun run_;
+  std::vector<uint32_t> order_;
   SimxHidden hidden_{};
   SimxColumns columns_{};
   SimxSummary summary_;

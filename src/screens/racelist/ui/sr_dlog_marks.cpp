@@ -26,8 +26,7 @@ QListWidget* SrMarkList(QWidget* parent, const char* name) {
 
 template <size_t N, class Bits>
 void SrSelectByBits(QListWidget* list, const Bits& bits) {
-  for (int i = 0; i < list->count() && static_cast<size_t>(i) < N; ++i)
-    list->item(i)->setSelected(bits(i));
+  for (int i = 0; i < list->count() && static_cast<size_t>(i) < N; ++i) list->item(i)->setSelected(bits(i));
 }
 
 }  // namespace
@@ -112,13 +111,11 @@ void TfmSrDlog::MarksToControls() {
   FillUMarkList(2, c.UMark3Kind + 1);
   const std::bitset<128>* horse[] = {&c.UMark1, &c.UMark2, &c.UMark3};
   for (size_t k = 0; k < umarkLists_.size(); ++k) {
-    SrSelectByBits<128>(umarkLists_[k],
-                        [&](int i) { return horse[k]->test(static_cast<size_t>(i)); });
+    SrSelectByBits<128>(umarkLists_[k], [&](int i) { return horse[k]->test(static_cast<size_t>(i)); });
   }
   const std::bitset<256>* race[] = {c.RMark1, c.RMark2};
   for (size_t k = 0; k < rmarkLists_.size(); ++k) {
-    SrSelectByBits<512>(rmarkLists_[k],
-                        [&](int i) { return race[k][i / 256].test(static_cast<size_t>(i % 256)); });
+    SrSelectByBits<512>(rmarkLists_[k], [&](int i) { return race[k][i / 256].test(static_cast<size_t>(i % 256)); });
   }
 }
 

@@ -639,7 +639,7 @@ void TfmSIMX::OpenCurrent() {
   if (!at.isValid() || at.row() >= screen_.RowCount()) return;
   const int row = at.row();
   const int item = screen_.ItemAt(at.column());
-  TSimxData& r = screen_.run().Rows[static_cast<size_t>(row)];
+  TSimxData& r = screen_.RowAt(row);
   if (item == 5 || item == 18 || item == 19) {
     const int kind = item == 5 ? 1 : item - 16;
     const std::string mark = ChooseRaceMark(r.RaceKey(), kind, false, false);

@@ -102,7 +102,7 @@ TEST(TfmSimxWindowTest, AQuickTrioScanOverAMonthListsItsRacesWithTheirReturns) {
   EXPECT_EQ(w->grid()->model()->rowCount(), s.RowCount());
   for (int r = 0; r < s.RowCount(); ++r) {
     SCOPED_TRACE(r);
-    const TSimxData& row = s.run().Rows[static_cast<size_t>(r)];
+    const TSimxData& row = s.RowAt(r);
     const std::string date = "20" + row.Year + row.Month + row.Day;
     EXPECT_GE(date, to);
     EXPECT_LE(date, from);
@@ -206,7 +206,7 @@ TEST(TfmSimxWindowTest, TheRaceListsHandOversJudgeTheirLinesOrBuyEveryTrio) {
     EXPECT_EQ(r.TicketCount, r.Tosu * (r.Tosu - 1) * (r.Tosu - 2) / 6);
   }
   // "日毎場別順": the later race of the meeting first.
-  EXPECT_EQ(w->screen().run().Rows[0].RaceNo, "02");
+  EXPECT_EQ(w->screen().RowAt(0).RaceNo, "02");
   w->screen().ClearRows();
   w->close();
   test::Settle(program.window());
