@@ -13,13 +13,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <cmath>
+#include <map>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "devtools/season_generator.h"
+#include "devtools/season_span.h"
 #include "foundation/date_steps.h"
+#include "foundation/jv_layouts_odds.h"
 #include "foundation/jv_layouts_race.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
@@ -207,6 +212,75 @@ TEST(TfmSimxWindowTest, TheRaceListsHandOversJudgeTheirLinesOrBuyEveryTrio) {
   }
   // "日毎場別順": the later race of the meeting first.
   EXPECT_EQ(w->screen().RowAt(0).RaceNo, "02");
+  w->screen().ClearRows();
+  w->close();
+  test::Settle(program.window());
+}
+
+// "合成オッズ" after F10: each row's composite odds of its tickets, 1 / (the
+// sum of 1 / odds), from the final quinella odds stored for the race.
+TEST(TfmSimxWindowTest, CompositeOddsComeFromTheStoredOdds) {
+  test::StartedProgram program;
+  program.window().resize(1400, 900);
+  program.window().show();
+  TVLM& v = program.vlm();
+  // A small season with the final odds of each day's main race.
+  std::map<std::string, std::string> quinellaOdds;
+  devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true, .odds = true});
+  devtools::GeneratedSeason season;
+  while (span.Next(&season)) {
+    for (const devtools::JvDataFile& f : season.files) {
+      devtools::ForEachRecord(f, [&](std::string_view r) {
+        v.DispatchRecord(r);
+        if (f.kind == "O2")
+          quinellaOdds[std::string(jv::O2View(r).Span(jv::O2::Year, jv::O2::RaceNum))] = r;
+      });
+    }
+  }
+  v.CloseStoreFiles();
+  v.ReloadStoredKCTables();
+  ASSERT_GE(quinellaOdds.size(), 2u);
+  // A box of 1, 2 and 3 in the last two races with odds.
+  std::vector<std::string> lines;
+  auto race = quinellaOdds.rbegin();
+  const std::string races[2] = {race->first, std::next(race)->first};
+  for (const std::string& id : races) {
+    for (const char* pair : {",0,3,1,2", ",0,3,1,3", ",0,3,2,3"}) lines.push_back(id + pair);
+  }
+  const OpenContext ctx{v.GeneralRoot, &program.window()};
+  EXPECT_TRUE(v.Screens().Call(SimulateRacesReq{lines}, ctx));
+  test::Settle(program.window());
+  TfmSIMX* w = Shown(program.window());
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->screen().RowCount(), 2)
+      << (program.messenger().texts().empty() ? std::string() : program.messenger().texts().back());
+  // The item is hidden at first: the menu, filled as it opens, shows it.
+  emit w->itemMenu()->aboutToShow();
+  QAction* item = w->itemMenu()->findChild<QAction*>(QStringLiteral("pmSelItem26"));
+  ASSERT_NE(item, nullptr);
+  item->setChecked(true);
+  w->DoFunctionKey(10);
+  test::Settle(program.window());
+  for (int r = 0; r < 2; ++r) {
+    const TSimxData& row = w->screen().RowAt(r);
+    SCOPED_TRACE(row.RaceId());
+    const jv::O2View o2(quinellaOdds[row.RaceId()]);
+    double inverse = 0;
+    for (const char* kumi : {"0102", "0103", "0203"}) {
+      for (int i = 0; i < 153; ++i) {
+        if (o2.Text(jv::O2::OddsUmarenKumi, i) != kumi) continue;
+        const int tenths = o2.Int(jv::O2::OddsUmarenOdds, i);
+        ASSERT_GT(tenths, 0);
+        inverse += 10.0 / tenths;
+      }
+    }
+    ASSERT_GT(inverse, 0);
+    const double composite = std::round(100 / inverse) / 100;
+    EXPECT_EQ(w->CellText(r, 26).trimmed().toStdString(), StrFormat("%4.2f", composite));
+    EXPECT_NE(w->screen().TicketContent(r).find(SJ(u8"合成オッズ ( ") +
+                                                StrFormat("%4.2f", composite) + " )"),
+              std::string::npos);
+  }
   w->screen().ClearRows();
   w->close();
   test::Settle(program.window());
