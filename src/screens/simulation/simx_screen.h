@@ -100,6 +100,32 @@ class SimxScreen {
   // A race mark changed (kind 1..3; empty key: every race).
   void MarksChanged(const std::string& raceKey, int kind);
 
+  // Marking and clean-up (simx_marks.cpp); rows are display positions.
+  // MarkRange: op 0, 5, 6 mark (every row, hit rows, missed rows), 1 clear,
+  // 2 invert, 3 delete the marked, 4 delete; `from` and `to` in either order.
+  void MarkRange(int op, int from, int to);
+  void ToggleRowMark(int row);
+  // The pop-up's cursor commands (tags 0, 1, 20, 21, 40, 41) and "この行の
+  // マークを反転する" (2), "この行のデータを削除する" (4) at `cursor`.
+  void MarkCursorRange(int tag, int cursor);
+  // The range dialog's values for a range mark (tags 100..109, 140,
+  // 250..259, 595).
+  struct MarkAsk {
+    std::string unit, prompt;
+    int low = 0, high = 0, step = 1;
+  };
+  static MarkAsk MarkRangeAsk(int tag);
+  // Marks the rows whose tested value of `tag` lies in low..high.
+  void MarkByRange(int tag, int low, int high);
+  // Marks the first row of each race named in the lines (race ids, with or
+  // without "RX", or race keys of central racecourses); the rows marked.
+  int MarkRaceIds(const std::vector<std::string>& lines);
+  // Deletes every marked (or unmarked) row.
+  void DeleteMarkedRows(bool marked);
+  // Tags 0 delete duplicate races, 1 duplicate data (same tickets), 2 mark
+  // duplicate races, 3 mark duplicate data; the earlier row survives.
+  void Duplicates(int tag);
+
   // "合成オッズを読み込む": the composite odds of every row that has none;
   // `step(i)` before row i keeps the message loop alive and gives true to
   // stop. The figures show when it was not stopped.
@@ -109,6 +135,9 @@ class SimxScreen {
   void AfterRun();
   // The run's index of a display position; the rows' own order while the
   // index does not cover them (rows added or removed since the last sort).
+  // Removes the rows whose storage index is set and sorts again (the
+  // remaining rows keep their relative order).
+  void RemoveRows(const std::vector<bool>& remove);
   size_t StorageIndex(int row) const {
     const size_t at = static_cast<size_t>(row);
     return order_.size() == run_.Rows.size() ? order_[at] : at;
