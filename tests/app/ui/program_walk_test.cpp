@@ -3452,7 +3452,8 @@ class ProgramWalkTest : public test::SessionFixture {
     const auto state = [&] {
       if (alive.isNull()) return std::string("closed");
       const SimxScreen& s = w->screen();
-      return std::to_string(s.RowCount()) + s.summary().res[1] + std::to_string(s.view.exactaView) +
+      return std::to_string(s.RowCount()) + s.summary().res[1] + s.summary().markCount +
+             std::to_string(s.view.exactaView) +
              std::to_string(s.view.horseView) + std::to_string(s.sortMode) +
              std::to_string(s.markArea) + std::to_string(s.run().GouseiComputed) +
              HideFlagText(s.hidden()) + QApplication::clipboard()->text().toStdString();
@@ -3461,9 +3462,22 @@ class ProgramWalkTest : public test::SessionFixture {
     closer_.Start();
     PressGuideKeys(w->grid(), state);
     // F10 read the composite odds of every row: its menu item and button do
-    // the same and find nothing left to read.
-    ExpectEveryItemActs(w->widget(),
-                        {QStringLiteral("mmReadGousei"), QStringLiteral("spbReadGousei")}, state);
+    // the same and find nothing left to read. The marks start cleared before
+    // each item; the ones that need marks, misses or duplicates the scan does
+    // not have, or that delete rows the later items need, are walked by the
+    // simulation's window tests.
+    QStringList skip = {QStringLiteral("mmReadGousei"), QStringLiteral("spbReadGousei")};
+    for (const char* name :
+         {"mmUnmarkAll", "pmUnmarkUpper", "pmUnmarkLower", "mmMarkMiss", "mmMarkDupData",
+          "mmMarkDupRace", "mmDelDupData", "mmDelDupRace", "mmDelMarkData", "mmDelUnmarkData",
+          "pmDelThisData", "pmDelUpper", "pmDelLower", "mmRaceIDMarkFromClipboard"}) {
+      skip << QString::fromLatin1(name);
+    }
+    const auto clearMarks = [&] {
+      if (alive.isNull()) return;
+      w->screen().MarkRange(1, 0, w->screen().RowCount() - 1);
+    };
+    ExpectEveryItemActs(w->widget(), skip, state, nullptr, clearMarks);
     closer_.Stop();
     ASSERT_FALSE(alive.isNull());
     w->screen().ClearRows();

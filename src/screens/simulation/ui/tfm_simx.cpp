@@ -164,6 +164,7 @@ TfmSIMX::TfmSIMX(QWidget* parent) : ScreenWindow("fmSIMX", parent) {
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->horizontalHeader()->setHighlightSections(false);
   grid_->installEventFilter(this);
+  BuildRowMenu();
   FrameCursorCell(grid_);
   empty_ = NoDataLabel(stack_, ToQString(SimxScreen::EmptyText()));
   empty_->setObjectName(QStringLiteral("lbEmpty"));
@@ -212,11 +213,7 @@ void TfmSIMX::BuildMenus(QWidget* body, QVBoxLayout* layout) {
   item(file, "mmClearAll", u8"全データのクリア", [this] { ClearAll(); });
   file->addSeparator();
   item(file, "mmClose", u8"閉じる(&X)", [this] { close(); });
-  QMenu* edit = bar->addMenu(Q(u8"編集(&E)"));
-  edit->setObjectName(QStringLiteral("mmEdit"));
-  later(edit, "mmMarkAll", u8"全レースをマークする");
-  later(edit, "mmUnmarkAll", u8"全レースのマークをクリアする");
-  later(edit, "mmDeleteMarked", u8"マークしたデータを削除する");
+  BuildMarkMenus(bar);
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
   item(view, "mmCondition", u8"条件設定", [this] { DoFunctionKey(6); });
   item(view, "mmReSearch", u8"再検索", [this] { ReSearch(); });
@@ -733,6 +730,7 @@ void TfmSIMX::OnRefresh(int code, intptr_t) {
 }
 
 bool TfmSIMX::eventFilter(QObject* watched, QEvent* event) {
+  if (MarkClick(watched, event)) return true;
   if (watched == grid_ && event->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(event);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

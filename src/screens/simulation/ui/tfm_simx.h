@@ -4,6 +4,7 @@
 // the user's commands back to it; runs go through the wait window.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 class QVBoxLayout;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
@@ -60,6 +62,11 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   QPushButton* button(const char* name) const;
   QMenu* itemMenu() const { return itemMenu_; }
   QMenu* quickMenu() const { return quickMenu_; }
+  QMenu* rowMenu() const { return rowMenu_; }
+  // The marks (tfm_simx_marks.cpp): a range mark asks its range first, a
+  // race-id mark its file (tag 0) or takes the clipboard (1).
+  void MarkByRangeClick(int tag);
+  void MarkRaceIdsClick(int tag);
   // The row's cells as the grid shows them, for the column of `item`.
   QString CellText(int row, int item) const;
 
@@ -81,6 +88,12 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   void Run(const std::function<bool(SearchHost&, std::string*)>& job);
   void NotBuilt(const char8_t* what);
   void FillItemMenu();
+  void BuildMarkMenus(QMenuBar* bar);
+  void BuildRowMenu();
+  // A left click on a row's date toggles its mark; never consumes the click.
+  bool MarkClick(QObject* watched, QEvent* event);
+  // Runs a mark command over the rows, then the grid and the summary.
+  void MarkCommand(const std::function<void()>& op);
 
   SimxScreen screen_;
   SimxModel* model_ = nullptr;
@@ -92,6 +105,7 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   QWidget* markPanel_ = nullptr;
   QMenu* itemMenu_ = nullptr;
   QMenu* quickMenu_ = nullptr;
+  QMenu* rowMenu_ = nullptr;
   QWidget* tools_ = nullptr;
   int scale_ = 100;
   int condPage_ = 0;  // the condition dialog's page shown last

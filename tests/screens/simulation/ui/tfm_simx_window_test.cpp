@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <cmath>
 #include <map>
 
@@ -34,6 +36,7 @@
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/simulation/ui/tfm_simx.h"
+#include "simx_window_helpers.h"
 
 namespace zelq {
 namespace {
@@ -213,6 +216,72 @@ TEST(TfmSimxWindowTest, TheRaceListsHandOversJudgeTheirLinesOrBuyEveryTrio) {
   // "日毎場別順": the later race of the meeting first.
   EXPECT_EQ(w->screen().RowAt(0).RaceNo, "02");
   w->screen().ClearRows();
+  w->close();
+  test::Settle(program.window());
+}
+
+// The marks of the window: a click on a row's date, Ctrl+M, the pop-up's
+// cursor commands, a payout range, race ids from the clipboard and the
+// deletion of the marked rows.
+TEST(TfmSimxWindowTest, RowsAreMarkedAndDeletedFromTheMenusAndTheList) {
+  test::StartedProgram program;
+  program.window().resize(1400, 900);
+  program.window().show();
+  const std::string last = program.RegisterSmallSeason();
+  TVLM& v = program.vlm();
+  std::string meeting = v.GetDayKaisaiKeys(last).substr(0, 6);
+  for (char& c : meeting) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::vector<std::string> lines;
+  for (const char* race : {"01", "02", "03", "04"}) {
+    lines.push_back(RaceKeyToRaceId(meeting + race, last.substr(2)) + ",0,3,1,2");
+  }
+  const OpenContext ctx{v.GeneralRoot, &program.window()};
+  EXPECT_TRUE(v.Screens().Call(SimulateRacesReq{lines}, ctx));
+  test::Settle(program.window());
+  TfmSIMX* w = Shown(program.window());
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->screen().RowCount(), 4);
+  SimxScreen& s = w->screen();
+  auto marks = [&s] {
+    std::string m;
+    for (int i = 0; i < s.RowCount(); ++i) m += (s.RowAt(i).RowFlags & 1) != 0 ? '1' : '0';
+    return m;
+  };
+  // A click on the date of the second row.
+  const QRect date = w->grid()->visualRect(w->grid()->model()->index(1, s.ColumnOfItem(0)));
+  QTest::mouseClick(w->grid()->viewport(), Qt::LeftButton, {}, date.center());
+  EXPECT_EQ(marks(), "0100");
+  EXPECT_EQ(w->markCountLabel()->text(), Q(u8"マーク 1 件 (マーク率 25.0%)"));
+  // Ctrl+M on the last row.
+  w->grid()->setFocus();
+  w->grid()->setCurrentIndex(w->grid()->model()->index(3, 1));
+  QTest::keyClick(w->grid(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(marks(), "0101");
+  // Each command puts the cursor back on top: the third row again.
+  w->grid()->setCurrentIndex(w->grid()->model()->index(2, 1));
+  w->rowMenu()->findChild<QAction*>(QStringLiteral("pmUnmarkLower"))->trigger();
+  EXPECT_EQ(marks(), "0100");
+  // Every quinella paying 0 yen or more: all rows.
+  bool ranged = false;
+  test::AnswerRange(QStringLiteral("0"), QStringLiteral("999999999"), &ranged);
+  w->findChild<QAction*>(QStringLiteral("mmMarkPay103"))->trigger();
+  test::Settle(program.window());
+  ASSERT_TRUE(ranged);
+  EXPECT_EQ(marks(), "1111");
+  w->findChild<QAction*>(QStringLiteral("mmUnmarkAll"))->trigger();
+  // Race 03 by its race id behind "RX", race 01 by its race key.
+  QApplication::clipboard()->setText(QString::fromStdString(
+      "RX" + RaceKeyToRaceId(meeting + "03", last.substr(2)) + "\r\n" + meeting + "01"));
+  w->findChild<QAction*>(QStringLiteral("mmRaceIDMarkFromClipboard"))->trigger();
+  EXPECT_EQ(program.messenger().texts().back(), SJ(u8"2 件マークしました"));
+  EXPECT_EQ(marks(), "0101");
+  EXPECT_EQ(s.RowAt(1).RaceNo, "03");
+  w->findChild<QAction*>(QStringLiteral("mmDelMarkData"))->trigger();
+  ASSERT_EQ(s.RowCount(), 2);
+  EXPECT_EQ(s.RowAt(0).RaceNo, "04");
+  EXPECT_EQ(s.RowAt(1).RaceNo, "02");
+  EXPECT_EQ(w->grid()->model()->rowCount(), 2);
+  s.ClearRows();
   w->close();
   test::Settle(program.window());
 }

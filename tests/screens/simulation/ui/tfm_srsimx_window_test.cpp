@@ -30,6 +30,7 @@
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/simulation/ui/tfm_simx.h"
 #include "screens/simulation/ui/tfm_srsimx.h"
+#include "simx_window_helpers.h"
 
 namespace zelq {
 namespace {
@@ -42,17 +43,6 @@ TfmSIMX* OpenSimulation(test::StartedProgram& program) {
     if (auto* w = qobject_cast<TfmSIMX*>(sub)) found = w;
   }
   return found;
-}
-
-// Answers the next range dialog "範囲入力" with the two texts.
-void AnswerRange(const QString& low, const QString& high, bool* answered) {
-  test::AnswerModal<QDialog>([=](QDialog* d) {
-    if (d->objectName() != QStringLiteral("fmEntOdds")) return;
-    d->findChild<QLineEdit*>(QStringLiteral("edLow"))->setText(low);
-    d->findChild<QLineEdit*>(QStringLiteral("edHigh"))->setText(high);
-    d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    *answered = true;
-  });
 }
 
 QColor Background(const QWidget* w) { return w->palette().color(w->backgroundRole()); }
@@ -82,9 +72,9 @@ TEST(TfmSrsimxWindowTest, TheDialogSetsTheRuleThatTheRunBuysWith) {
     EXPECT_EQ(Background(kyori), normal);
     // Each favourite position's reset changes its own row only.
     bool first = false, second = false;
-    AnswerRange(QStringLiteral("1.5"), QStringLiteral("3.0"), &first);
+    test::AnswerRange(QStringLiteral("1.5"), QStringLiteral("3.0"), &first);
     d->button("spbONinOdds1Input")->click();
-    AnswerRange(QStringLiteral("2.0"), QStringLiteral("8.0"), &second);
+    test::AnswerRange(QStringLiteral("2.0"), QStringLiteral("8.0"), &second);
     d->button("spbONinOdds2Input")->click();
     ASSERT_TRUE(first && second);
     EXPECT_EQ(d->label("lbONinOddsValue2")->text(), Q(u8"2.0～8.0"));
@@ -132,10 +122,10 @@ TEST(TfmSrsimxWindowTest, TheDialogSetsTheRuleThatTheRunBuysWith) {
     bool a = false, b = false;
     d->check("ckbNinkiA")->setChecked(true);
     EXPECT_TRUE(d->button("spbNinkiAInput")->isEnabled());
-    AnswerRange(QStringLiteral("1"), QStringLiteral("1"), &a);
+    test::AnswerRange(QStringLiteral("1"), QStringLiteral("1"), &a);
     d->button("spbNinkiAInput")->click();
     d->check("ckbNinkiB")->setChecked(true);
-    AnswerRange(QStringLiteral("2"), QStringLiteral("2"), &b);
+    test::AnswerRange(QStringLiteral("2"), QStringLiteral("2"), &b);
     d->button("spbNinkiBInput")->click();
     ASSERT_TRUE(a && b);
     EXPECT_EQ(d->label("lbNinkiAValue")->text(), Q(u8"1人気～1人気"));
