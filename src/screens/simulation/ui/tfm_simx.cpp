@@ -165,6 +165,7 @@ TfmSIMX::TfmSIMX(QWidget* parent) : ScreenWindow("fmSIMX", parent) {
   grid_->horizontalHeader()->setHighlightSections(false);
   grid_->installEventFilter(this);
   BuildRowMenu();
+  AcceptBetFileDrops();
   FrameCursorCell(grid_);
   empty_ = NoDataLabel(stack_, ToQString(SimxScreen::EmptyText()));
   empty_->setObjectName(QStringLiteral("lbEmpty"));
@@ -208,7 +209,7 @@ void TfmSIMX::BuildMenus(QWidget* body, QVBoxLayout* layout) {
   };
   QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
   later(file, "mmFileOut", u8"ファイル出力");
-  later(file, "mmLoadPmemCsv", u8"買い目CSV形式のファイルを読み込む(追加)");
+  item(file, "mmLoadPmemCsv", u8"買い目CSV形式のファイルを読み込む(追加)", [this] { LoadPmemCsv(); });
   file->addSeparator();
   item(file, "mmClearAll", u8"全データのクリア", [this] { ClearAll(); });
   file->addSeparator();
@@ -452,7 +453,7 @@ void TfmSIMX::DoFunctionKey(int code) {
       close();
       break;
     case 24:
-      NotBuilt(u8"買い目CSV形式のファイルを読み込む(追加)");
+      LoadPmemCsv();
       break;
     default:
       break;

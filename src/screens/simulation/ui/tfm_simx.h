@@ -67,6 +67,11 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   // race-id mark its file (tag 0) or takes the clipboard (1).
   void MarkByRangeClick(int tag);
   void MarkRaceIdsClick(int tag);
+  // Bet lists from files (tfm_simx_imports.cpp): Shift+F4 asks for one, a
+  // drop hands several; false when a file is missing or empty (said).
+  void LoadPmemCsv();
+  void DropFiles(const std::vector<std::string>& files);
+  bool ImportBetFile(const std::string& name);
   // The row's cells as the grid shows them, for the column of `item`.
   QString CellText(int row, int item) const;
 
@@ -90,6 +95,7 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   void FillItemMenu();
   void BuildMarkMenus(QMenuBar* bar);
   void BuildRowMenu();
+  void AcceptBetFileDrops();
   // A left click on a row's date toggles its mark; never consumes the click.
   bool MarkClick(QObject* watched, QEvent* event);
   // Runs a mark command over the rows, then the grid and the summary.

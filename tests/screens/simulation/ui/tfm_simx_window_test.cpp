@@ -31,12 +31,14 @@
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/text_files.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/ui/date_edit8.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/simulation/ui/tfm_simx.h"
 #include "simx_window_helpers.h"
+#include "support/temp_dir.h"
 
 namespace zelq {
 namespace {
@@ -282,6 +284,48 @@ TEST(TfmSimxWindowTest, RowsAreMarkedAndDeletedFromTheMenusAndTheList) {
   EXPECT_EQ(s.RowAt(1).RaceNo, "02");
   EXPECT_EQ(w->grid()->model()->rowCount(), 2);
   s.ClearRows();
+  w->close();
+  test::Settle(program.window());
+}
+
+// Bet lists dropped on the window: each file judged in turn and added to the
+// rows, a header line ignored and an "RX" prefix taken off; an empty and a
+// missing file each say so.
+TEST(TfmSimxWindowTest, DroppedBetListsAddTheirRaces) {
+  test::StartedProgram program;
+  program.window().resize(1400, 900);
+  program.window().show();
+  const std::string last = program.RegisterSmallSeason();
+  TVLM& v = program.vlm();
+  std::string meeting = v.GetDayKaisaiKeys(last).substr(0, 6);
+  for (char& c : meeting) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string first = RaceKeyToRaceId(meeting + "01", last.substr(2));
+  const std::string second = RaceKeyToRaceId(meeting + "02", last.substr(2));
+  test::TempDir dir;
+  const std::string a = (dir.path() / "a.csv").string(), b = (dir.path() / "b.csv").string();
+  const std::string empty = (dir.path() / "empty.csv").string(),
+                    missing = (dir.path() / "none.csv").string();
+  ASSERT_TRUE(SaveStringsToFile(
+      {SJ(u8"レースID,返還,券種,馬番1,馬番2"), first + ",0,3,1,2", first + ",0,3,1,3"}, a));
+  ASSERT_TRUE(SaveStringsToFile({"RX" + second + ",0,3,2,3"}, b));
+  ASSERT_TRUE(SaveStringsToFile({}, empty));
+  program.window().findAction(QStringLiteral("mmSimulation"))->trigger();
+  test::Settle(program.window());
+  TfmSIMX* w = Shown(program.window());
+  ASSERT_NE(w, nullptr);
+  w->DropFiles({a, empty, b, missing});
+  test::Settle(program.window());
+  const std::vector<std::string>& said = program.messenger().texts();
+  ASSERT_GE(said.size(), 3u);
+  EXPECT_EQ(said[said.size() - 3], SJ(u8"ファイル[") + empty + SJ(u8"]内にデータがありません."));
+  EXPECT_EQ(said[said.size() - 2], SJ(u8"ファイル[") + missing + SJ(u8"]が見つかりません."));
+  EXPECT_EQ(said.back(),
+            a + "\r\n" + b + "\r\n\r\n" + SJ(u8"以上の 2 件のファイルを読み込みました."));
+  ASSERT_EQ(w->screen().RowCount(), 2);
+  EXPECT_EQ(w->screen().RowAt(0).RaceNo, "02");
+  EXPECT_EQ(w->screen().RowAt(0).TicketCount, 1);
+  EXPECT_EQ(w->screen().RowAt(1).TicketCount, 2);
+  w->screen().ClearRows();
   w->close();
   test::Settle(program.window());
 }
