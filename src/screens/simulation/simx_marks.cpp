@@ -9,6 +9,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
+#include "foundation/year_window.h"
 #include "screens/simulation/simx_screen.h"
 
 namespace zelq {
@@ -278,6 +279,22 @@ void SimxScreen::Duplicates(int tag) {
   if (!mark) RemoveRows(remove);
   cursorRow = 0;
   ShowSummary();
+}
+
+std::vector<std::string> SimxScreen::LinkRaceKeys(int set, bool dated) const {
+  std::vector<std::string> keys;
+  for (int i = 0; i < RowCount(); ++i) {
+    const TSimxData& r = RowAt(i);
+    const bool in = set == 1   ? r.HitPay > 0
+                    : set == 2 ? r.HitPay == 0
+                    : set == 4 ? (r.RowFlags & kSimxMarkBit) != 0
+                               : true;
+    if (in)
+      keys.push_back((dated ? FullYearStr(r.Year) + r.Month + r.Day : std::string()) + r.RaceKey());
+  }
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  return keys;
 }
 
 }  // namespace zelq

@@ -126,6 +126,11 @@ class SimxScreen {
   // duplicate races, 3 mark duplicate data; the earlier row survives.
   void Duplicates(int tag);
 
+  // The race keys of a set of rows (0 all, 1 hit, 2 missed, 4 marked),
+  // sorted, each once: what the links to other screens hand over; `dated`
+  // puts "yyyymmdd" before each key (the profit-and-loss search's form).
+  std::vector<std::string> LinkRaceKeys(int set, bool dated = false) const;
+
   // "合成オッズを読み込む": the composite odds of every row that has none;
   // `step(i)` before row i keeps the message loop alive and gives true to
   // stop. The figures show when it was not stopped.

@@ -159,5 +159,18 @@ TEST_F(SimxMarksTest, DuplicatesKeepTheEarlierRow) {
   EXPECT_EQ(screen_.RowAt(1).HitPay, 1);
 }
 
+TEST_F(SimxMarksTest, TheLinksHandEachRaceOfTheirSetOnce) {
+  AddRow(1, 300);
+  AddRow(2);
+  AddRow(1, 300).RowFlags = 1;
+  AddRow(3).RowFlags = 1;
+  screen_.SortNow();
+  EXPECT_EQ(screen_.LinkRaceKeys(0), (std::vector<std::string>{"05242601", "05242602", "05242603"}));
+  EXPECT_EQ(screen_.LinkRaceKeys(1), (std::vector<std::string>{"05242601"}));
+  EXPECT_EQ(screen_.LinkRaceKeys(2), (std::vector<std::string>{"05242602", "05242603"}));
+  EXPECT_EQ(screen_.LinkRaceKeys(4), (std::vector<std::string>{"05242601", "05242603"}));
+  EXPECT_EQ(screen_.LinkRaceKeys(1, true), (std::vector<std::string>{"2024051205242601"}));
+}
+
 }  // namespace
 }  // namespace zelq

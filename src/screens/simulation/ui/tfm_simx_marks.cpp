@@ -16,6 +16,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/racelist/row_open_routing.h"
 #include "screens/simulation/ui/tfm_simx.h"
 
 namespace zelq {
@@ -33,6 +34,31 @@ void TfmSIMX::BuildMarkMenus(QMenuBar* bar) {
        [this] { MarkCommand([this] { screen_.Duplicates(1); }); });
   item(edit, "mmDelDupRace", u8"重複レースを１件残して他を削除する",
        [this] { MarkCommand([this] { screen_.Duplicates(0); }); });
+
+  // The races handed to the meeting analysis and the profit-and-loss search.
+  QMenu* links = bar->addMenu(Q(u8"一覧(&L)"));
+  links->setObjectName(QStringLiteral("mmLinks"));
+  const struct {
+    const char* name;
+    const char8_t* text;
+    int set;
+    HandOver to;
+  } handOvers[] = {
+      {"mmDispDrnk0", u8"レース集計", 0, HandOver::kDrnk},
+      {"mmDispDrnk1", u8"レース集計(的中レースのみ)", 1, HandOver::kDrnk},
+      {"mmDispDrnk4", u8"レース集計(マークしたレースのみ)", 4, HandOver::kDrnk},
+      {"mmDispPlog0", u8"レース収支検索", 0, HandOver::kPlog},
+      {"mmDispPlog1", u8"レース収支検索(的中レースのみ)", 1, HandOver::kPlog},
+      {"mmDispPlog4", u8"レース収支検索(マークしたレースのみ)", 4, HandOver::kPlog},
+  };
+  for (const auto& h : handOvers) {
+    const int set = h.set;
+    const HandOver to = h.to;
+    item(links, h.name, h.text, [this, set, to] {
+      if (screen_.RowCount() == 0) return;
+      RunHandOver(screen_.LinkRaceKeys(set, to == HandOver::kPlog), to, OpenContext{node(), this});
+    });
+  }
 
   QMenu* mark = bar->addMenu(Q(u8"ﾏｰｸ(&M)"));
   mark->setObjectName(QStringLiteral("mmMark"));

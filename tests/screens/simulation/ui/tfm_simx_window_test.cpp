@@ -278,6 +278,15 @@ TEST(TfmSimxWindowTest, RowsAreMarkedAndDeletedFromTheMenusAndTheList) {
   EXPECT_EQ(program.messenger().texts().back(), SJ(u8"2 件マークしました"));
   EXPECT_EQ(marks(), "0101");
   EXPECT_EQ(s.RowAt(1).RaceNo, "03");
+  // The marked races to the meeting analysis; the profit-and-loss search
+  // is not built yet.
+  const size_t windows = program.window().mdiArea()->subWindowList().size();
+  w->findChild<QAction*>(QStringLiteral("mmDispDrnk4"))->trigger();
+  test::Settle(program.window());
+  EXPECT_EQ(program.window().mdiArea()->subWindowList().size(), windows + 1);
+  program.window().mdiArea()->setActiveSubWindow(w);
+  w->findChild<QAction*>(QStringLiteral("mmDispPlog0"))->trigger();
+  EXPECT_EQ(program.messenger().texts().back(), ScreenRegistry::NotBuiltText(u8"レース収支検索"));
   w->findChild<QAction*>(QStringLiteral("mmDelMarkData"))->trigger();
   ASSERT_EQ(s.RowCount(), 2);
   EXPECT_EQ(s.RowAt(0).RaceNo, "04");
