@@ -281,15 +281,76 @@ void SimxScreen::Duplicates(int tag) {
   ShowSummary();
 }
 
+namespace {
+
+bool InLinkSet(const TSimxData& r, int set) {
+  switch (set) {
+    case 1:
+      return r.HitPay > 0;
+    case 2:
+      return r.HitPay == 0;
+    case 4:
+      return (r.RowFlags & kSimxMarkBit) != 0;
+    default:
+      return true;
+  }
+}
+
+// The buying styles whose horses A and B the runner lists name.
+bool ListsHorsesAB(int style) {
+  return (style >= 1 && style <= 5) || (style >= 20 && style <= 22) ||
+         (style >= 40 && style <= 44) || (style >= 61 && style <= 64) ||
+         (style >= 81 && style <= 93);
+}
+
+}  // namespace
+
+std::vector<std::string> SimxScreen::ListKeys(int family, int unit, int set) const {
+  std::vector<std::string> keys;
+  if (family == 1 && !ListsHorsesAB(run_.Bet.FoStyle)) return keys;
+  if (family == 2 && run_.Bet.FoType == kSimxBracket) return keys;
+  for (int i = 0; i < RowCount(); ++i) {
+    const TSimxData& r = RowAt(i);
+    if (!InLinkSet(r, set)) continue;
+    const std::string race = r.RaceKey();
+    if (family == 0) {
+      keys.push_back(race);
+      continue;
+    }
+    std::array<bool, 29> horses{};
+    const auto add = [&horses](int n) {
+      if (n >= 1 && n <= 28) horses[static_cast<size_t>(n)] = true;
+    };
+    if (family == 1) {
+      if (unit != 1) add(r.AUmaban);
+      if (unit != 0) add(r.BUmaban);
+    } else {
+      for (const TSimxTicket& t : r.Tickets) {
+        if (unit == 0) {
+          if (t.Kind <= 1) add(t.Uma1);
+          continue;
+        }
+        add(t.Uma1);
+        if (t.Kind >= 3) add(t.Uma2);
+        if (t.Kind >= 6) add(t.Uma3);
+      }
+      if (unit == 2) {
+        if (r.AUmaban >= 1 && r.AUmaban <= 28) horses[r.AUmaban] = false;
+        if (r.BUmaban >= 1 && r.BUmaban <= 28) horses[r.BUmaban] = false;
+      }
+    }
+    for (int n = 1; n <= 28; ++n) {
+      if (horses[static_cast<size_t>(n)]) keys.push_back(race + StrFormat("%2.2d", n));
+    }
+  }
+  return keys;
+}
+
 std::vector<std::string> SimxScreen::LinkRaceKeys(int set, bool dated) const {
   std::vector<std::string> keys;
   for (int i = 0; i < RowCount(); ++i) {
     const TSimxData& r = RowAt(i);
-    const bool in = set == 1   ? r.HitPay > 0
-                    : set == 2 ? r.HitPay == 0
-                    : set == 4 ? (r.RowFlags & kSimxMarkBit) != 0
-                               : true;
-    if (in)
+    if (InLinkSet(r, set))
       keys.push_back((dated ? FullYearStr(r.Year) + r.Month + r.Day : std::string()) + r.RaceKey());
   }
   std::sort(keys.begin(), keys.end());

@@ -131,6 +131,14 @@ class SimxScreen {
   // puts "yyyymmdd" before each key (the profit-and-loss search's form).
   std::vector<std::string> LinkRaceKeys(int set, bool dated = false) const;
 
+  // The keys a race-list command hands to the race search, rows of `set` in
+  // list order: family 0 the race keys ("1着馬", "全馬"), 1 the runner keys of
+  // horse A (unit 0), B (1) or both (2), 2 the runner keys of the first horse
+  // of the win and place tickets (0), of every ticket horse (1) or of those
+  // but A and B (2); each race's horses once in ascending order. Empty for
+  // the styles without A or B (family 1) and the bracket quinella (2).
+  std::vector<std::string> ListKeys(int family, int unit, int set) const;
+
   // "合成オッズを読み込む": the composite odds of every row that has none;
   // `step(i)` before row i keeps the message loop alive and gives true to
   // stop. The figures show when it was not stopped.

@@ -165,11 +165,42 @@ TEST_F(SimxMarksTest, TheLinksHandEachRaceOfTheirSetOnce) {
   AddRow(1, 300).RowFlags = 1;
   AddRow(3).RowFlags = 1;
   screen_.SortNow();
-  EXPECT_EQ(screen_.LinkRaceKeys(0), (std::vector<std::string>{"05242601", "05242602", "05242603"}));
+  EXPECT_EQ(screen_.LinkRaceKeys(0),
+            (std::vector<std::string>{"05242601", "05242602", "05242603"}));
   EXPECT_EQ(screen_.LinkRaceKeys(1), (std::vector<std::string>{"05242601"}));
   EXPECT_EQ(screen_.LinkRaceKeys(2), (std::vector<std::string>{"05242602", "05242603"}));
   EXPECT_EQ(screen_.LinkRaceKeys(4), (std::vector<std::string>{"05242601", "05242603"}));
   EXPECT_EQ(screen_.LinkRaceKeys(1, true), (std::vector<std::string>{"2024051205242601"}));
+}
+
+TEST_F(SimxMarksTest, TheRaceListCommandsNameRacesOrRunners) {
+  TSimxData& a = AddRow(1, 300);
+  a.AUmaban = 7;
+  a.Tickets = {{5, 7, 3, 0, 0}, {5, 7, 12, 0, 0}, {5, 3, 7, 0, 0}};
+  TSimxData& b = AddRow(2);
+  b.AUmaban = 4;
+  b.BUmaban = 9;
+  b.Tickets = {{7, 4, 9, 1, 0}, {0, 2, 0, 0, 0}};
+  screen_.SortNow();
+  screen_.run().Bet.FoType = kSimxExacta;
+  screen_.run().Bet.FoStyle = 42;
+  EXPECT_EQ(screen_.ListKeys(0, 1, 0), (std::vector<std::string>{"05242602", "05242601"}));
+  EXPECT_EQ(screen_.ListKeys(0, 0, 1), (std::vector<std::string>{"05242601"}));
+  // A found and B not: A's runner alone.
+  EXPECT_EQ(screen_.ListKeys(1, 2, 1), (std::vector<std::string>{"0524260107"}));
+  EXPECT_EQ(screen_.ListKeys(1, 1, 0), (std::vector<std::string>{"0524260209"}));
+  // Every ticket horse once, ascending; then without A and B.
+  EXPECT_EQ(screen_.ListKeys(2, 1, 0),
+            (std::vector<std::string>{"0524260201", "0524260202", "0524260204", "0524260209",
+                                      "0524260103", "0524260107", "0524260112"}));
+  EXPECT_EQ(screen_.ListKeys(2, 2, 0),
+            (std::vector<std::string>{"0524260201", "0524260202", "0524260103", "0524260112"}));
+  EXPECT_EQ(screen_.ListKeys(2, 0, 0), (std::vector<std::string>{"0524260202"}));
+  // Styles without A or B, and the bracket quinella's tickets, list nothing.
+  screen_.run().Bet.FoStyle = 45;
+  EXPECT_TRUE(screen_.ListKeys(1, 0, 0).empty());
+  screen_.run().Bet.FoType = kSimxBracket;
+  EXPECT_TRUE(screen_.ListKeys(2, 1, 0).empty());
 }
 
 }  // namespace

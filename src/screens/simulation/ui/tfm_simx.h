@@ -67,6 +67,8 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   // race-id mark its file (tag 0) or takes the clipboard (1).
   void MarkByRangeClick(int tag);
   void MarkRaceIdsClick(int tag);
+  // The race search over the rows' races or runners (SimxScreen::ListKeys).
+  void ShowInRaceList(int family, int unit, int set);
   // Bet lists from files (tfm_simx_imports.cpp): Shift+F4 asks for one, a
   // drop hands several; false when a file is missing or empty (said).
   void LoadPmemCsv();

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTableView>
 
+#include "app/open_requests.h"
 #include "app/tvlm.h"
 #include "foundation/clipboard.h"
 #include "foundation/file_chooser.h"
@@ -58,6 +59,37 @@ void TfmSIMX::BuildMarkMenus(QMenuBar* bar) {
       if (screen_.RowCount() == 0) return;
       RunHandOver(screen_.LinkRaceKeys(set, to == HandOver::kPlog), to, OpenContext{node(), this});
     });
+  }
+
+  // The rows' races and runners in the race search.
+  links->addSeparator();
+  const struct {
+    const char* name;
+    const char8_t* text;
+    int set;
+  } sets[] = {{"mmDispAll", u8"全レース一覧", 0},
+              {"mmDispHit", u8"的中レース一覧", 1},
+              {"mmDispMiss", u8"不的中レース一覧", 2},
+              {"mmDispMarked", u8"マークしたレースをレース検索で一覧", 4}};
+  const struct {
+    const char8_t* text;
+    int family, unit;
+  } lists[] = {{u8"1着馬", 0, 0},
+               {u8"全馬", 0, 1},
+               {u8"A馬", 1, 0},
+               {u8"B馬", 1, 1},
+               {u8"A+B馬", 1, 2},
+               {u8"単複馬", 2, 0},
+               {u8"馬券対象馬(枠連以外)", 2, 1},
+               {u8"A,B馬以外の馬券対象馬(枠連以外)", 2, 2}};
+  for (const auto& set : sets) {
+    QMenu* sub = links->addMenu(Q(set.text));
+    sub->setObjectName(QString::fromLatin1(set.name));
+    for (const auto& l : lists) {
+      const int family = l.family, unit = l.unit, which = set.set;
+      item(sub, StrFormat("%s_%d%d", set.name, family, unit).c_str(), l.text,
+           [this, family, unit, which] { ShowInRaceList(family, unit, which); });
+    }
   }
 
   QMenu* mark = bar->addMenu(Q(u8"ﾏｰｸ(&M)"));
@@ -182,6 +214,19 @@ bool TfmSIMX::MarkClick(QObject* watched, QEvent* event) {
     ShowSummary();
   }
   return false;
+}
+
+void TfmSIMX::ShowInRaceList(int family, int unit, int set) {
+  if (screen_.RowCount() == 0) return;
+  const std::vector<std::string> keys = screen_.ListKeys(family, unit, set);
+  if (keys.empty()) return;
+  std::string lines;
+  for (const std::string& k : keys) lines += k + "\r\n";
+  DispRaceListDlogExReq req;
+  req.keys = lines;
+  // "1着馬" and "全馬" set the finishing range; the runner lists take every run.
+  req.preset = family == 0 ? (unit == 0 ? 1 : 28) : 0;
+  Vlm().Screens().Call(req, OpenContext{node(), this});
 }
 
 void TfmSIMX::MarkCommand(const std::function<void()>& op) {

@@ -284,6 +284,11 @@ TEST(TfmSimxWindowTest, RowsAreMarkedAndDeletedFromTheMenusAndTheList) {
   w->findChild<QAction*>(QStringLiteral("mmDispDrnk4"))->trigger();
   test::Settle(program.window());
   EXPECT_EQ(program.window().mdiArea()->subWindowList().size(), windows + 1);
+  // Their winners in the race search.
+  program.window().mdiArea()->setActiveSubWindow(w);
+  w->findChild<QAction*>(QStringLiteral("mmDispMarked_00"))->trigger();
+  test::Settle(program.window());
+  EXPECT_EQ(program.window().mdiArea()->subWindowList().size(), windows + 2);
   program.window().mdiArea()->setActiveSubWindow(w);
   w->findChild<QAction*>(QStringLiteral("mmDispPlog0"))->trigger();
   EXPECT_EQ(program.messenger().texts().back(), ScreenRegistry::NotBuiltText(u8"レース収支検索"));
