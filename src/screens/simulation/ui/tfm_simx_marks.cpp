@@ -219,7 +219,12 @@ bool TfmSIMX::MarkClick(QObject* watched, QEvent* event) {
 void TfmSIMX::ShowInRaceList(int family, int unit, int set) {
   if (screen_.RowCount() == 0) return;
   const std::vector<std::string> keys = screen_.ListKeys(family, unit, set);
-  if (keys.empty()) return;
+  // Nothing of that set (or the style names no such horse): said as the
+  // race list's hand-overs say it.
+  if (keys.empty()) {
+    Vlm().messenger().Show(SJ(u8"データがありません"), MessageKind::kInformation);
+    return;
+  }
   std::string lines;
   for (const std::string& k : keys) lines += k + "\r\n";
   DispRaceListDlogExReq req;
