@@ -3473,11 +3473,30 @@ class ProgramWalkTest : public test::SessionFixture {
           "pmDelThisData", "pmDelUpper", "pmDelLower", "mmRaceIDMarkFromClipboard"}) {
       skip << QString::fromLatin1(name);
     }
+    // The race search over the rows' races is opened once below: its list
+    // windows' status texts are the race list's own.
+    for (const char* set : {"mmDispAll", "mmDispHit", "mmDispMiss", "mmDispMarked"}) {
+      for (const char* unit : {"_00", "_01", "_10", "_11", "_12", "_20", "_21", "_22"})
+        skip << QString::fromLatin1(set) + QString::fromLatin1(unit);
+    }
     const auto clearMarks = [&] {
       if (alive.isNull()) return;
       w->screen().MarkRange(1, 0, w->screen().RowCount() - 1);
     };
     ExpectEveryItemActs(w->widget(), skip, state, nullptr, clearMarks);
+    if (!alive.isNull()) {
+      // Every runner of the rows' races in the race search, a window of its own.
+      const std::vector<TfmDlog*> before = Windows<TfmDlog>();
+      w->findChild<QAction*>(QStringLiteral("mmDispAll_01"))->trigger();
+      test::Settle(main);
+      std::vector<TfmDlog*> opened;
+      for (TfmDlog* list : Windows<TfmDlog>()) {
+        if (std::find(before.begin(), before.end(), list) == before.end()) opened.push_back(list);
+      }
+      EXPECT_EQ(opened.size(), 1u) << LastMessage();
+      for (TfmDlog* list : opened) list->close();
+      test::Settle(main);
+    }
     closer_.Stop();
     ASSERT_FALSE(alive.isNull());
     w->screen().ClearRows();
