@@ -3,6 +3,7 @@
 // deletion of marked or unmarked rows and the duplicates.
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "foundation/output_ids.h"
 #include "foundation/race_keys.h"
@@ -213,6 +214,9 @@ void SimxScreen::MarkByRange(int tag, int low, int high) {
 
 int SimxScreen::MarkRaceIds(const std::vector<std::string>& lines) {
   int count = 0;
+  // The first row of each race in list order.
+  std::unordered_map<std::string, int> first;
+  for (int i = RowCount() - 1; i >= 0; --i) first[RowAt(i).RaceKey()] = i;
   for (const std::string& line : lines) {
     std::string id(StripIdPrefix(TrimView(line)));
     id = id.substr(0, std::min<size_t>(id.size(), 16));
@@ -228,13 +232,10 @@ int SimxScreen::MarkRaceIds(const std::vector<std::string>& lines) {
     }
     key = key.substr(0, std::min<size_t>(key.size(), 8));
     if (!IsRaceKey(key)) continue;
-    for (int i = 0; i < RowCount(); ++i) {
-      TSimxData& r = RowAt(i);
-      if (r.RaceKey() != key) continue;
-      r.RowFlags |= kSimxMarkBit;
-      ++count;
-      break;
-    }
+    const auto row = first.find(key);
+    if (row == first.end()) continue;
+    RowAt(row->second).RowFlags |= kSimxMarkBit;
+    ++count;
   }
   ShowSummary();
   return count;
@@ -253,27 +254,22 @@ void SimxScreen::Duplicates(int tag) {
   const bool data = tag == 1 || tag == 3;
   const bool mark = tag >= 2;
   std::vector<bool> remove(run_.Rows.size(), false);
-  std::vector<std::string> races(static_cast<size_t>(RowCount())),
-      tickets(static_cast<size_t>(RowCount()));
+  // The nearest earlier row of the same race (and tickets) by a map of the
+  // last row seen of each: a run of 70,000 rows finds them in one pass.
+  std::unordered_map<std::string, int> seen;
   for (int i = 0; i < RowCount(); ++i) {
-    races[static_cast<size_t>(i)] = DuplicateRace(RowAt(i));
-    if (data) tickets[static_cast<size_t>(i)] = DuplicateTickets(RowAt(i));
-  }
-  for (int i = RowCount() - 1; i >= 1; --i) {
-    const size_t si = static_cast<size_t>(i);
-    for (int j = i - 1; j >= 0; --j) {
-      const size_t sj = static_cast<size_t>(j);
-      // A row deleted already is no longer in the list.
-      if (remove[StorageIndex(j)] || races[sj] != races[si]) continue;
-      if (data && (RowAt(j).TicketCount != RowAt(i).TicketCount || tickets[sj] != tickets[si]))
-        continue;
-      if (mark) {
-        RowAt(i).RowFlags |= kSimxMarkBit;
-        RowAt(j).RowFlags |= kSimxMarkBit;
-      } else {
-        remove[StorageIndex(i)] = true;
-      }
-      break;
+    const TSimxData& r = RowAt(i);
+    std::string key = DuplicateRace(r);
+    if (data) key += "/" + std::to_string(r.TicketCount) + "/" + DuplicateTickets(r);
+    auto [it, added] = seen.try_emplace(std::move(key), i);
+    if (added) continue;
+    const int j = it->second;
+    it->second = i;
+    if (mark) {
+      RowAt(i).RowFlags |= kSimxMarkBit;
+      RowAt(j).RowFlags |= kSimxMarkBit;
+    } else {
+      remove[StorageIndex(i)] = true;
     }
   }
   if (!mark) RemoveRows(remove);

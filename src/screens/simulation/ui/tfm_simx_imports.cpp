@@ -55,7 +55,8 @@ void TfmSIMX::DropFiles(const std::vector<std::string>& files) {
   std::string read;
   int count = 0;
   for (const std::string& file : files) {
-    const std::string name = file.substr(0, std::min<size_t>(file.size(), 255));
+    // Names are taken whole, however long.
+    const std::string& name = file;
     if (name.empty() || !ImportBetFile(name)) continue;
     read += name + "\r\n";
     ++count;
