@@ -114,12 +114,10 @@ void BM_SimulationSortRows(benchmark::State& state) {
   // The meeting areas come from the store's calendar.
   bench::SeasonsStore(0);
   const std::vector<TSimxData> rows = ManyRows();
+  // The window's sort: the display order as an index over the rows.
   for (auto _ : state) {
-    state.PauseTiming();
-    std::vector<TSimxData> work = rows;
-    state.ResumeTiming();
-    SortRows(work, static_cast<int>(state.range(0)));
-    benchmark::DoNotOptimize(work.data());
+    std::vector<uint32_t> order = SortOrder(rows, static_cast<int>(state.range(0)));
+    benchmark::DoNotOptimize(order.data());
   }
   state.counters["rows"] = static_cast<double>(rows.size());
 }

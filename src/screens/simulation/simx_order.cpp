@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 #include <unordered_map>
 
 #include "foundation/meeting_area.h"
@@ -20,50 +19,100 @@ constexpr uint8_t kColumnOrder[kSimxItems] = {0,  1,  2,  20, 3,  24, 4,  5,  18
 
 // A row's sort key: the date "yyyymmdd", then by mode "%2.2d" of 50 - the
 // meeting area and the race number, or the start time, racecourse and race
-// number. Fixed width, so that 200,000 keys sort without allocations.
-using SimxSortKey = std::array<char, 16>;
+// number; blank-padded text packed big-endian into two words, so that
+// comparing the words compares the texts. 200,000 keys sort without an
+// allocation per row.
+struct SimxSortKey {
+  uint64_t hi = 0, lo = 0;
+  uint32_t index = 0;
+};
 
-void PutText(SimxSortKey& key, size_t& at, std::string_view text, size_t width) {
-  for (size_t i = 0; i < width && at < key.size(); ++i, ++at)
-    key[at] = i < text.size() ? text[i] : ' ';
+class SimxKeyWriter {
+ public:
+  void Put(std::string_view text, size_t width) {
+    for (size_t i = 0; i < width; ++i)
+      Byte(i < text.size() ? static_cast<unsigned char>(text[i]) : ' ');
+  }
+  void Byte(unsigned char c) {
+    uint64_t& word = at_ < 8 ? key_.hi : key_.lo;
+    if (at_ < 16) word |= uint64_t{c} << (8 * (7 - at_ % 8));
+    ++at_;
+  }
+  // The bytes not written stay 0.
+  SimxSortKey Done(uint32_t index) {
+    key_.index = index;
+    return key_;
+  }
+
+ private:
+  SimxSortKey key_;
+  size_t at_ = 0;
+};
+
+// The meeting day of a row (racecourse, year, meeting and day) as one word.
+uint64_t MeetingDayWord(const TSimxData& row) {
+  uint64_t w = 0;
+  for (const std::string* part : {&row.Place, &row.Year}) {
+    for (size_t i = 0; i < 2; ++i)
+      w = w << 8 | static_cast<unsigned char>(i < part->size() ? (*part)[i] : ' ');
+  }
+  w = w << 8 | static_cast<unsigned char>(row.KaiCode);
+  return w << 8 | static_cast<unsigned char>(row.NichiCode);
 }
 
-SimxSortKey SortKey(const TSimxData& row, int mode, std::unordered_map<std::string, int>& areas) {
-  SimxSortKey key{};
-  size_t at = 0;
-  PutText(key, at, FullYearStr(row.Year), 4);
-  PutText(key, at, row.Month, 2);
-  PutText(key, at, row.Day, 2);
+// What the keys of many rows share: the meeting areas by meeting day, the
+// full years by two-digit year.
+struct SimxKeyCaches {
+  std::unordered_map<uint64_t, int> areas;
+  std::unordered_map<std::string, std::string> years;
+};
+
+SimxSortKey SortKey(const TSimxData& row, uint32_t index, int mode, SimxKeyCaches& caches) {
+  SimxKeyWriter key;
+  auto [year, newYear] = caches.years.try_emplace(row.Year);
+  if (newYear) year->second = FullYearStr(row.Year);
+  key.Put(year->second, 4);
+  key.Put(row.Month, 2);
+  key.Put(row.Day, 2);
   if (mode == 0) {
     // The area is the meeting day's: looked up once per day and course.
-    const std::string raceKey = row.RaceKey();
-    auto [it, added] = areas.try_emplace(raceKey.substr(0, 6), 0);
-    if (added) it->second = static_cast<int>(RaceKeyArea(raceKey, {}));
-    PutText(key, at, StrFormat("%2.2d", 50 - it->second), 2);
-    PutText(key, at, row.RaceNo, 2);
+    auto [it, added] = caches.areas.try_emplace(MeetingDayWord(row), 0);
+    if (added) it->second = static_cast<int>(RaceKeyArea(row.RaceKey(), {}));
+    const int area = std::clamp(50 - it->second, 0, 99);
+    key.Byte(static_cast<unsigned char>('0' + area / 10));
+    key.Byte(static_cast<unsigned char>('0' + area % 10));
+    key.Put(row.RaceNo, 2);
   } else {
-    PutText(key, at, row.StartTime, 4);
-    PutText(key, at, row.Place, 2);
-    PutText(key, at, row.RaceNo, 2);
+    key.Put(row.StartTime, 4);
+    key.Put(row.Place, 2);
+    key.Put(row.RaceNo, 2);
   }
-  return key;
+  return key.Done(index);
 }
 
 }  // namespace
 
-void SortRows(std::vector<TSimxData>& rows, int mode) {
-  if (rows.empty()) return;
-  std::unordered_map<std::string, int> areas;
+std::vector<uint32_t> SortOrder(const std::vector<TSimxData>& rows, int mode) {
+  SimxKeyCaches caches;
   std::vector<SimxSortKey> keys(rows.size());
-  for (size_t i = 0; i < rows.size(); ++i) keys[i] = SortKey(rows[i], mode, areas);
-  std::vector<size_t> order(rows.size());
-  std::iota(order.begin(), order.end(), size_t{0});
+  for (size_t i = 0; i < rows.size(); ++i)
+    keys[i] = SortKey(rows[i], static_cast<uint32_t>(i), mode, caches);
   // Largest key first; rows of equal keys keep their order.
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return keys[a] > keys[b]; });
+  std::sort(keys.begin(), keys.end(), [](const SimxSortKey& a, const SimxSortKey& b) {
+    if (a.hi != b.hi) return a.hi > b.hi;
+    if (a.lo != b.lo) return a.lo > b.lo;
+    return a.index < b.index;
+  });
+  std::vector<uint32_t> order(keys.size());
+  for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].index;
+  return order;
+}
+
+void SortRows(std::vector<TSimxData>& rows, int mode) {
+  const std::vector<uint32_t> order = SortOrder(rows, mode);
   std::vector<TSimxData> sorted;
   sorted.reserve(rows.size());
-  for (size_t i : order) sorted.push_back(std::move(rows[i]));
+  for (uint32_t i : order) sorted.push_back(std::move(rows[i]));
   rows.swap(sorted);
 }
 
@@ -98,10 +147,12 @@ int ItemAtColumn(const SimxColumns& columns, int column) {
 }
 
 void UpdateRowRaceMarks(std::vector<TSimxData>& rows, std::string_view raceKey, int kind,
-                        SearchLookups& lookups) {
+                        SearchLookups& lookups, const std::vector<uint32_t>& order) {
   if (kind < 1 || kind > 3) return;
   const std::string key(raceKey.substr(0, std::min<size_t>(raceKey.size(), 8)));
-  for (TSimxData& row : rows) {
+  const bool ordered = order.size() == rows.size();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    TSimxData& row = rows[ordered ? order[i] : i];
     const std::string rowKey = row.RaceKey();
     if (!key.empty() && rowKey != key) continue;
     row.RaceMark[static_cast<size_t>(kind - 1)] = lookups.RaceMark(rowKey, kind);

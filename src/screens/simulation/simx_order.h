@@ -22,7 +22,10 @@ using SimxColumns = std::array<uint8_t, kSimxItems>;
 
 // Mode 0 "日毎場別順": newest day first, the east main meeting before the west
 // main and the local ones, higher race numbers first; mode 1 "発走日時順":
-// the latest start first.
+// the latest start first. SortOrder gives the rows' indexes in that order
+// (the window shows the rows through it: moving 200,000 rows costs more
+// than sorting them); SortRows moves the rows into it.
+std::vector<uint32_t> SortOrder(const std::vector<TSimxData>& rows, int mode);
 void SortRows(std::vector<TSimxData>& rows, int mode);
 
 // The stored "HideFlag" ('1' hidden, in item order) padded with the tail of
@@ -37,9 +40,9 @@ SimxColumns BuildColumnItems(const SimxHidden& hidden);
 int ItemAtColumn(const SimxColumns& columns, int column);
 
 // After a race-mark change of kind 1..3: the rows of the race key (8
-// characters; the first such row only), or every row when the key is empty,
-// take the race's mark of that kind.
+// characters; the first such row only, in `order` when it covers the rows),
+// or every row when the key is empty, take the race's mark of that kind.
 void UpdateRowRaceMarks(std::vector<TSimxData>& rows, std::string_view raceKey, int kind,
-                        SearchLookups& lookups);
+                        SearchLookups& lookups, const std::vector<uint32_t>& order = {});
 
 }  // namespace zelq

@@ -61,6 +61,7 @@ std::string SimxScreen::CloseQuestion(bool closingAll) const {
 
 void SimxScreen::ClearRows() {
   run_.ClearRows();
+  order_.clear();
   cursorRow = 0;
   ShowSummary();
 }
@@ -69,7 +70,7 @@ void SimxScreen::ShowSummary() {
   summary_ = zelq::ShowSummary(run_.Rows, run_.Bet.FoType, run_.GouseiComputed);
 }
 
-void SimxScreen::SortNow() { SortRows(run_.Rows, sortMode); }
+void SimxScreen::SortNow() { order_ = SortOrder(run_.Rows, sortMode); }
 
 void SimxScreen::PrepareQuickScan(int kind) {
   InitRaceCond(run_.Race);
@@ -139,7 +140,7 @@ std::string SimxScreen::HeaderText(int column) const {
 SimxCell SimxScreen::Cell(int row, int column, size_t ticketBytes) {
   const int item = ItemAt(column);
   if (row < 0 || row >= RowCount() || item < 0 || item >= kSimxItems) return {};
-  TSimxData& r = run_.Rows[static_cast<size_t>(row)];
+  TSimxData& r = RowAt(row);
   std::string tickets;
   if (item == 17) tickets = CutTickets(run_.RaceTicketText(r, 0, {}, {}, false), ticketBytes);
   return SimxItemCell(r, item, view, run_.Bet, tickets);
@@ -147,14 +148,13 @@ SimxCell SimxScreen::Cell(int row, int column, size_t ticketBytes) {
 
 std::string SimxScreen::CellEditText(int row, int column) {
   if (row < 0 || row >= RowCount() || ItemAt(column) != 17) return {};
-  const std::string text =
-      run_.RaceTicketText(run_.Rows[static_cast<size_t>(row)], 0, {}, {}, false);
+  const std::string text = run_.RaceTicketText(RowAt(row), 0, {}, {}, false);
   return text.size() > 801 ? CutTickets(text, 800) : text;
 }
 
 std::string SimxScreen::TicketContent(int row) {
   if (row < 0 || row >= RowCount()) return {};
-  return run_.RaceTicketText(run_.Rows[static_cast<size_t>(row)], 1, {}, {}, true);
+  return run_.RaceTicketText(RowAt(row), 1, {}, {}, true);
 }
 
 int SimxScreen::LastColumnWidth(int clientWidth, int othersWidth, int scrollBarWidth,
@@ -166,13 +166,13 @@ int SimxScreen::LastColumnWidth(int clientWidth, int othersWidth, int scrollBarW
 
 std::string SimxScreen::ResultsKey(int row) const {
   if (row < 0 || row >= RowCount()) return {};
-  const TSimxData& r = run_.Rows[static_cast<size_t>(row)];
+  const TSimxData& r = RowAt(row);
   if (r.Place.empty() || std::isdigit(static_cast<unsigned char>(r.Place[0])) == 0) return {};
   return r.RaceKey() + "00";
 }
 
 void SimxScreen::MarksChanged(const std::string& raceKey, int kind) {
-  UpdateRowRaceMarks(run_.Rows, raceKey, kind, run_.lookups());
+  UpdateRowRaceMarks(run_.Rows, raceKey, kind, run_.lookups(), order_);
 }
 
 void SimxScreen::ReadGouseiOdds(const std::function<bool(int)>& step) {
@@ -182,7 +182,7 @@ void SimxScreen::ReadGouseiOdds(const std::function<bool(int)>& step) {
       stopped = true;
       break;
     }
-    TSimxData& r = run_.Rows[static_cast<size_t>(i)];
+    TSimxData& r = RowAt(i);
     if (r.GouseiOdds == 0) run_.RaceTicketText(r, 4, {}, {}, true);
   }
   if (!stopped) run_.GouseiComputed = true;

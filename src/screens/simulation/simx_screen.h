@@ -51,8 +51,12 @@ class SimxScreen {
   void ClearRows();
   void ShowSummary();
   const SimxSummary& summary() const { return summary_; }
-  // The rows in the chosen display order.
+  // The rows in the chosen display order: the order is an index over the
+  // run's rows, which stay where the run put them.
   void SortNow();
+  // The row shown at a display position (0-based, within RowCount()).
+  const TSimxData& RowAt(int row) const { return run_.Rows[StorageIndex(row)]; }
+  TSimxData& RowAt(int row) { return run_.Rows[StorageIndex(row)]; }
 
   // "簡易検索": both conditions back at their defaults and every combination
   // of bet kind 5, 6 or 7 bought; the period dialog and the run follow.
@@ -96,6 +100,45 @@ class SimxScreen {
   // A race mark changed (kind 1..3; empty key: every race).
   void MarksChanged(const std::string& raceKey, int kind);
 
+  // Marking and clean-up (simx_marks.cpp); rows are display positions.
+  // MarkRange: op 0, 5, 6 mark (every row, hit rows, missed rows), 1 clear,
+  // 2 invert, 3 delete the marked, 4 delete; `from` and `to` in either order.
+  void MarkRange(int op, int from, int to);
+  void ToggleRowMark(int row);
+  // The pop-up's cursor commands (tags 0, 1, 20, 21, 40, 41) and "この行の
+  // マークを反転する" (2), "この行のデータを削除する" (4) at `cursor`.
+  void MarkCursorRange(int tag, int cursor);
+  // The range dialog's values for a range mark (tags 100..109, 140,
+  // 250..259, 595).
+  struct MarkAsk {
+    std::string unit, prompt;
+    int low = 0, high = 0, step = 1;
+  };
+  static MarkAsk MarkRangeAsk(int tag);
+  // Marks the rows whose tested value of `tag` lies in low..high.
+  void MarkByRange(int tag, int low, int high);
+  // Marks the first row of each race named in the lines (race ids, with or
+  // without "RX", or race keys of central racecourses); the rows marked.
+  int MarkRaceIds(const std::vector<std::string>& lines);
+  // Deletes every marked (or unmarked) row.
+  void DeleteMarkedRows(bool marked);
+  // Tags 0 delete duplicate races, 1 duplicate data (same tickets), 2 mark
+  // duplicate races, 3 mark duplicate data; the earlier row survives.
+  void Duplicates(int tag);
+
+  // The race keys of a set of rows (0 all, 1 hit, 2 missed, 4 marked),
+  // sorted, each once: what the links to other screens hand over; `dated`
+  // puts "yyyymmdd" before each key (the profit-and-loss search's form).
+  std::vector<std::string> LinkRaceKeys(int set, bool dated = false) const;
+
+  // The keys a race-list command hands to the race search, rows of `set` in
+  // list order: family 0 the race keys ("1着馬", "全馬"), 1 the runner keys of
+  // horse A (unit 0), B (1) or both (2), 2 the runner keys of the first horse
+  // of the win and place tickets (0), of every ticket horse (1) or of those
+  // but A and B (2); each race's horses once in ascending order. Empty for
+  // the styles without A or B (family 1) and the bracket quinella (2).
+  std::vector<std::string> ListKeys(int family, int unit, int set) const;
+
   // "合成オッズを読み込む": the composite odds of every row that has none;
   // `step(i)` before row i keeps the message loop alive and gives true to
   // stop. The figures show when it was not stopped.
@@ -103,8 +146,18 @@ class SimxScreen {
 
  private:
   void AfterRun();
+  // The run's index of a display position; the rows' own order while the
+  // index does not cover them (rows added or removed since the last sort).
+  // Removes the rows whose storage index is set and sorts again (the
+  // remaining rows keep their relative order).
+  void RemoveRows(const std::vector<bool>& remove);
+  size_t StorageIndex(int row) const {
+    const size_t at = static_cast<size_t>(row);
+    return order_.size() == run_.Rows.size() ? order_[at] : at;
+  }
 
   SimxRun run_;
+  std::vector<uint32_t> order_;
   SimxHidden hidden_{};
   SimxColumns columns_{};
   SimxSummary summary_;

@@ -242,6 +242,7 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
 #include "screens/simulation/ui/tfm_simx.h"
+#include "screens/simulation/ui/tfm_srsimx.h"
 #include "screens/win5/ui/tfm_dlw5.h"
 #include "session_fixture.h"
 #include "settings/setenv_pages.h"
@@ -3551,11 +3552,25 @@ class ProgramWalkTest : public test::SessionFixture {
     w->QuickScan(kSimxTrio);
     test::Settle(main);
     ASSERT_GT(w->screen().RowCount(), 0) << LastMessage();
+    // "条件設定": both pages of the condition dialog, then "ｷｬﾝｾﾙ".
+    bool conditions = false;
+    test::AnswerModal<TfmSRSIMX>([this, &conditions](TfmSRSIMX* d) {
+      CheckWindow(d, "the simulation's condition dialog");
+      d->setPage(1);
+      CheckWindow(d, "the simulation's bet conditions");
+      d->setPage(0);
+      conditions = true;
+      d->button("btnCancel")->click();
+    });
+    w->DoFunctionKey(6);
+    test::Settle(main);
+    EXPECT_TRUE(conditions);
     const QPointer<TfmSIMX> alive = w;
     const auto state = [&] {
       if (alive.isNull()) return std::string("closed");
       const SimxScreen& s = w->screen();
-      return std::to_string(s.RowCount()) + s.summary().res[1] + std::to_string(s.view.exactaView) +
+      return std::to_string(s.RowCount()) + s.summary().res[1] + s.summary().markCount +
+             std::to_string(s.view.exactaView) +
              std::to_string(s.view.horseView) + std::to_string(s.sortMode) +
              std::to_string(s.markArea) + std::to_string(s.run().GouseiComputed) +
              HideFlagText(s.hidden()) + QApplication::clipboard()->text().toStdString();
@@ -3564,9 +3579,41 @@ class ProgramWalkTest : public test::SessionFixture {
     closer_.Start();
     PressGuideKeys(w->grid(), state);
     // F10 read the composite odds of every row: its menu item and button do
-    // the same and find nothing left to read.
-    ExpectEveryItemActs(w->widget(),
-                        {QStringLiteral("mmReadGousei"), QStringLiteral("spbReadGousei")}, state);
+    // the same and find nothing left to read. The marks start cleared before
+    // each item; the ones that need marks, misses or duplicates the scan does
+    // not have, or that delete rows the later items need, are walked by the
+    // simulation's window tests.
+    QStringList skip = {QStringLiteral("mmReadGousei"), QStringLiteral("spbReadGousei")};
+    for (const char* name :
+         {"mmUnmarkAll", "pmUnmarkUpper", "pmUnmarkLower", "mmMarkMiss", "mmMarkDupData",
+          "mmMarkDupRace", "mmDelDupData", "mmDelDupRace", "mmDelMarkData", "mmDelUnmarkData",
+          "pmDelThisData", "pmDelUpper", "pmDelLower", "mmRaceIDMarkFromClipboard"}) {
+      skip << QString::fromLatin1(name);
+    }
+    // The race search over the rows' races is opened once below: its list
+    // windows' status texts are the race list's own.
+    for (const char* set : {"mmDispAll", "mmDispHit", "mmDispMiss", "mmDispMarked"}) {
+      for (const char* unit : {"_00", "_01", "_10", "_11", "_12", "_20", "_21", "_22"})
+        skip << QString::fromLatin1(set) + QString::fromLatin1(unit);
+    }
+    const auto clearMarks = [&] {
+      if (alive.isNull()) return;
+      w->screen().MarkRange(1, 0, w->screen().RowCount() - 1);
+    };
+    ExpectEveryItemActs(w->widget(), skip, state, nullptr, clearMarks);
+    if (!alive.isNull()) {
+      // Every runner of the rows' races in the race search, a window of its own.
+      const std::vector<TfmDlog*> before = Windows<TfmDlog>();
+      w->findChild<QAction*>(QStringLiteral("mmDispAll_01"))->trigger();
+      test::Settle(main);
+      std::vector<TfmDlog*> opened;
+      for (TfmDlog* list : Windows<TfmDlog>()) {
+        if (std::find(before.begin(), before.end(), list) == before.end()) opened.push_back(list);
+      }
+      EXPECT_EQ(opened.size(), 1u) << LastMessage();
+      for (TfmDlog* list : opened) list->close();
+      test::Settle(main);
+    }
     closer_.Stop();
     ASSERT_FALSE(alive.isNull());
     w->screen().ClearRows();

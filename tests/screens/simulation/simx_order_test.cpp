@@ -46,6 +46,25 @@ TEST_F(SimxOrderTest, ByDayAndCourseOrByStartTime) {
   EXPECT_EQ(rows[3].Day, "11");
 }
 
+TEST_F(SimxOrderTest, TheOrderIsAnIndexThatLeavesTheRowsInPlace) {
+  test::StoreCalendarDays({"2024051205020601", "2024051208020601", "2024051105020501"});
+  const std::vector<TSimxData> rows = {
+      Row("05", "05", "11", "12", "1540"), Row("05", "05", "12", "01", "1005"),
+      Row("08", "05", "12", "12", "1545"), Row("05", "05", "12", "12", "1525"),
+      Row("05", "05", "12", "01", "1005")};
+  EXPECT_EQ(SortOrder(rows, 0), (std::vector<uint32_t>{3, 1, 4, 2, 0}));
+  // Equal keys (rows 1 and 4) keep their order in either mode.
+  EXPECT_EQ(SortOrder(rows, 1), (std::vector<uint32_t>{2, 3, 1, 4, 0}));
+  EXPECT_TRUE(SortOrder({}, 0).empty());
+  // A mark change updates the race's first row in that order.
+  test::FakeSimxLookups lookups;
+  lookups.raceMarks["05242601"] = {" 1WXYZ", "      ", "      "};
+  std::vector<TSimxData> marked = rows;
+  UpdateRowRaceMarks(marked, "05242601", 1, lookups, {4, 3, 2, 1, 0});
+  EXPECT_EQ(marked[4].RaceMark[0], " 1WXYZ");
+  EXPECT_EQ(marked[1].RaceMark[0], "");
+}
+
 TEST_F(SimxOrderTest, HiddenItemsLeaveTheirColumnsToTheNext) {
   SimxHidden hidden = HideFlagsOf("0000000001");
   EXPECT_TRUE(hidden[9]);

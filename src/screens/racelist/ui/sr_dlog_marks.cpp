@@ -7,51 +7,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
-#include "foundation/mark_colors.h"
-#include "foundation/screen_scale.h"
-#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/sr_dlog_choices.h"
+#include "screens/racelist/ui/race_mark_delegate.h"
 #include "screens/racelist/ui/sr_dlog_dialog.h"
 
 namespace zelq {
 namespace {
-
-constexpr int kSrColourRole = Qt::UserRole + 1;
-constexpr int kSrRaceMarkItemHeight = 16;
-
-// A race mark: the item navy when selected and white otherwise, the mark
-// 4 pixels right and 2 below the item's corner on its own colours.
-class SrRaceMarkDelegate : public QStyledItemDelegate {
- public:
-  SrRaceMarkDelegate(QObject* parent, const int* percent) : QStyledItemDelegate(parent), percent_(percent) {}
-
-  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const bool selected = (option.state & QStyle::State_Selected) != 0;
-    p->fillRect(option.rect, selected ? QColor(0, 0, 128) : QColor(Qt::white));
-    const QString text = index.data(Qt::DisplayRole).toString();
-    const int code = index.data(kSrColourRole).toInt();
-    const QFontMetrics fm(option.font);
-    const QRect box(option.rect.left() + 4, option.rect.top() + 2, fm.horizontalAdvance(text), fm.height());
-    p->fillRect(box, ToQColor(CellColorOfCode(code)));
-    p->setPen(ToQColor(CellTextColorOfCode(code)));
-    p->setFont(option.font);
-    p->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
-  }
-
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    int percent = *percent_;
-    QSize s = QStyledItemDelegate::sizeHint(option, index);
-    s.setHeight(ScaleByPercent(kSrRaceMarkItemHeight, percent));
-    return s;
-  }
-
- private:
-  const int* percent_;
-};
 
 QListWidget* SrMarkList(QWidget* parent, const char* name) {
   auto* list = new QListWidget(parent);
@@ -74,10 +37,10 @@ void TfmSrDlog::BuildRaceMarkLists(QWidget* page, QLayout* layout) {
   const char* names[] = {"lbxRMark1", "lbxRMark2"};
   for (size_t k = 0; k < rmarkLists_.size(); ++k) {
     QListWidget* list = SrMarkList(page, names[k]);
-    list->setItemDelegate(new SrRaceMarkDelegate(list, &percent_));
+    list->setItemDelegate(new RaceMarkItemDelegate(list, &percent_));
     for (const RaceMarkListItem& m : items) {
       auto* it = new QListWidgetItem(ToQString(m.text), list);
-      it->setData(kSrColourRole, m.colour);
+      it->setData(kRaceMarkColourRole, m.colour);
     }
     list->setEnabled(!items.empty());
     rmarkLists_[k] = list;

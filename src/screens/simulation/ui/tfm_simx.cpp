@@ -48,6 +48,7 @@
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/racelist/ui/wait_search_host.h"
 #include "screens/simulation/simx_settings.h"
+#include "screens/simulation/ui/tfm_srsimx.h"
 #include "userdata/marks_race.h"
 
 namespace zelq {
@@ -163,6 +164,8 @@ TfmSIMX::TfmSIMX(QWidget* parent) : ScreenWindow("fmSIMX", parent) {
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->horizontalHeader()->setHighlightSections(false);
   grid_->installEventFilter(this);
+  BuildRowMenu();
+  AcceptBetFileDrops();
   FrameCursorCell(grid_);
   empty_ = NoDataLabel(stack_, ToQString(SimxScreen::EmptyText()));
   empty_->setObjectName(QStringLiteral("lbEmpty"));
@@ -206,16 +209,12 @@ void TfmSIMX::BuildMenus(QWidget* body, QVBoxLayout* layout) {
   };
   QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
   later(file, "mmFileOut", u8"ファイル出力");
-  later(file, "mmLoadPmemCsv", u8"買い目CSV形式のファイルを読み込む(追加)");
+  item(file, "mmLoadPmemCsv", u8"買い目CSV形式のファイルを読み込む(追加)", [this] { LoadPmemCsv(); });
   file->addSeparator();
   item(file, "mmClearAll", u8"全データのクリア", [this] { ClearAll(); });
   file->addSeparator();
   item(file, "mmClose", u8"閉じる(&X)", [this] { close(); });
-  QMenu* edit = bar->addMenu(Q(u8"編集(&E)"));
-  edit->setObjectName(QStringLiteral("mmEdit"));
-  later(edit, "mmMarkAll", u8"全レースをマークする");
-  later(edit, "mmUnmarkAll", u8"全レースのマークをクリアする");
-  later(edit, "mmDeleteMarked", u8"マークしたデータを削除する");
+  BuildMarkMenus(bar);
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
   item(view, "mmCondition", u8"条件設定", [this] { DoFunctionKey(6); });
   item(view, "mmReSearch", u8"再検索", [this] { ReSearch(); });
@@ -436,7 +435,7 @@ void TfmSIMX::SetKeys() {
 void TfmSIMX::DoFunctionKey(int code) {
   switch (code) {
     case 6:
-      NotBuilt(u8"条件設定");
+      EditConditions();
       break;
     case 7:
       ToggleMarkArea();
@@ -454,7 +453,7 @@ void TfmSIMX::DoFunctionKey(int code) {
       close();
       break;
     case 24:
-      NotBuilt(u8"買い目CSV形式のファイルを読み込む(追加)");
+      LoadPmemCsv();
       break;
     default:
       break;
@@ -488,6 +487,13 @@ void TfmSIMX::SimulateAllRaces(int kind, const std::vector<std::string>& raceIds
   Run([&](SearchHost& host, std::string* message) {
     return screen_.SimulateAllRaces(kind, raceIds, host, message);
   });
+}
+
+void TfmSIMX::EditConditions() {
+  SimxRun& run = screen_.run();
+  if (!EditSimxConditions(this, run.Race, run.Bet, condPage_)) return;
+  ShowViewButtons();
+  ReSearch();
 }
 
 void TfmSIMX::ReSearch() {
@@ -631,7 +637,7 @@ void TfmSIMX::OpenCurrent() {
   if (!at.isValid() || at.row() >= screen_.RowCount()) return;
   const int row = at.row();
   const int item = screen_.ItemAt(at.column());
-  TSimxData& r = screen_.run().Rows[static_cast<size_t>(row)];
+  TSimxData& r = screen_.RowAt(row);
   if (item == 5 || item == 18 || item == 19) {
     const int kind = item == 5 ? 1 : item - 16;
     const std::string mark = ChooseRaceMark(r.RaceKey(), kind, false, false);
@@ -725,6 +731,7 @@ void TfmSIMX::OnRefresh(int code, intptr_t) {
 }
 
 bool TfmSIMX::eventFilter(QObject* watched, QEvent* event) {
+  if (MarkClick(watched, event)) return true;
   if (watched == grid_ && event->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(event);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

@@ -4,6 +4,7 @@
 // the user's commands back to it; runs go through the wait window.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 class QVBoxLayout;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
@@ -40,6 +42,7 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   void SimulateAllRaces(int kind, const std::vector<std::string>& raceIds);
 
   // The commands.
+  void EditConditions();     // "条件設定": the condition dialog, then "再検索"
   void ReSearch();           // "再検索": the range dialog, then the run
   void QuickScan(int kind);  // "簡易検索" > "馬単(全点)" ...
   void ClearAll();           // "全データのクリア"
@@ -59,6 +62,18 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   QPushButton* button(const char* name) const;
   QMenu* itemMenu() const { return itemMenu_; }
   QMenu* quickMenu() const { return quickMenu_; }
+  QMenu* rowMenu() const { return rowMenu_; }
+  // The marks (tfm_simx_marks.cpp): a range mark asks its range first, a
+  // race-id mark its file (tag 0) or takes the clipboard (1).
+  void MarkByRangeClick(int tag);
+  void MarkRaceIdsClick(int tag);
+  // The race search over the rows' races or runners (SimxScreen::ListKeys).
+  void ShowInRaceList(int family, int unit, int set);
+  // Bet lists from files (tfm_simx_imports.cpp): Shift+F4 asks for one, a
+  // drop hands several; false when a file is missing or empty (said).
+  void LoadPmemCsv();
+  void DropFiles(const std::vector<std::string>& files);
+  bool ImportBetFile(const std::string& name);
   // The row's cells as the grid shows them, for the column of `item`.
   QString CellText(int row, int item) const;
 
@@ -80,6 +95,13 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   void Run(const std::function<bool(SearchHost&, std::string*)>& job);
   void NotBuilt(const char8_t* what);
   void FillItemMenu();
+  void BuildMarkMenus(QMenuBar* bar);
+  void BuildRowMenu();
+  void AcceptBetFileDrops();
+  // A left click on a row's date toggles its mark; never consumes the click.
+  bool MarkClick(QObject* watched, QEvent* event);
+  // Runs a mark command over the rows, then the grid and the summary.
+  void MarkCommand(const std::function<void()>& op);
 
   SimxScreen screen_;
   SimxModel* model_ = nullptr;
@@ -91,8 +113,10 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   QWidget* markPanel_ = nullptr;
   QMenu* itemMenu_ = nullptr;
   QMenu* quickMenu_ = nullptr;
+  QMenu* rowMenu_ = nullptr;
   QWidget* tools_ = nullptr;
   int scale_ = 100;
+  int condPage_ = 0;  // the condition dialog's page shown last
 };
 
 // The main window's "馬券シミュレーション" and the race list's requests.

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -13,22 +14,31 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
+#include <cmath>
+#include <map>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "devtools/season_generator.h"
+#include "devtools/season_span.h"
 #include "foundation/date_steps.h"
+#include "foundation/jv_layouts_odds.h"
 #include "foundation/jv_layouts_race.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/text_files.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/ui/date_edit8.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/simulation/ui/tfm_simx.h"
+#include "simx_window_helpers.h"
+#include "support/temp_dir.h"
 
 namespace zelq {
 namespace {
@@ -102,7 +112,7 @@ TEST(TfmSimxWindowTest, AQuickTrioScanOverAMonthListsItsRacesWithTheirReturns) {
   EXPECT_EQ(w->grid()->model()->rowCount(), s.RowCount());
   for (int r = 0; r < s.RowCount(); ++r) {
     SCOPED_TRACE(r);
-    const TSimxData& row = s.run().Rows[static_cast<size_t>(r)];
+    const TSimxData& row = s.RowAt(r);
     const std::string date = "20" + row.Year + row.Month + row.Day;
     EXPECT_GE(date, to);
     EXPECT_LE(date, from);
@@ -206,7 +216,198 @@ TEST(TfmSimxWindowTest, TheRaceListsHandOversJudgeTheirLinesOrBuyEveryTrio) {
     EXPECT_EQ(r.TicketCount, r.Tosu * (r.Tosu - 1) * (r.Tosu - 2) / 6);
   }
   // "日毎場別順": the later race of the meeting first.
-  EXPECT_EQ(w->screen().run().Rows[0].RaceNo, "02");
+  EXPECT_EQ(w->screen().RowAt(0).RaceNo, "02");
+  w->screen().ClearRows();
+  w->close();
+  test::Settle(program.window());
+}
+
+// The marks of the window: a click on a row's date, Ctrl+M, the pop-up's
+// cursor commands, a payout range, race ids from the clipboard and the
+// deletion of the marked rows.
+TEST(TfmSimxWindowTest, RowsAreMarkedAndDeletedFromTheMenusAndTheList) {
+  test::StartedProgram program;
+  program.window().resize(1400, 900);
+  program.window().show();
+  const std::string last = program.RegisterSmallSeason();
+  TVLM& v = program.vlm();
+  std::string meeting = v.GetDayKaisaiKeys(last).substr(0, 6);
+  for (char& c : meeting) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::vector<std::string> lines;
+  for (const char* race : {"01", "02", "03", "04"}) {
+    lines.push_back(RaceKeyToRaceId(meeting + race, last.substr(2)) + ",0,3,1,2");
+  }
+  const OpenContext ctx{v.GeneralRoot, &program.window()};
+  EXPECT_TRUE(v.Screens().Call(SimulateRacesReq{lines}, ctx));
+  test::Settle(program.window());
+  TfmSIMX* w = Shown(program.window());
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->screen().RowCount(), 4);
+  SimxScreen& s = w->screen();
+  auto marks = [&s] {
+    std::string m;
+    for (int i = 0; i < s.RowCount(); ++i) m += (s.RowAt(i).RowFlags & 1) != 0 ? '1' : '0';
+    return m;
+  };
+  // A click on the date of the second row.
+  const QRect date = w->grid()->visualRect(w->grid()->model()->index(1, s.ColumnOfItem(0)));
+  QTest::mouseClick(w->grid()->viewport(), Qt::LeftButton, {}, date.center());
+  EXPECT_EQ(marks(), "0100");
+  EXPECT_EQ(w->markCountLabel()->text(), Q(u8"マーク 1 件 (マーク率 25.0%)"));
+  // Ctrl+M on the last row.
+  w->grid()->setFocus();
+  w->grid()->setCurrentIndex(w->grid()->model()->index(3, 1));
+  QTest::keyClick(w->grid(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(marks(), "0101");
+  // Each command puts the cursor back on top: the third row again.
+  w->grid()->setCurrentIndex(w->grid()->model()->index(2, 1));
+  w->rowMenu()->findChild<QAction*>(QStringLiteral("pmUnmarkLower"))->trigger();
+  EXPECT_EQ(marks(), "0100");
+  // Every quinella paying 0 yen or more: all rows.
+  bool ranged = false;
+  test::AnswerRange(QStringLiteral("0"), QStringLiteral("999999999"), &ranged);
+  w->findChild<QAction*>(QStringLiteral("mmMarkPay103"))->trigger();
+  test::Settle(program.window());
+  ASSERT_TRUE(ranged);
+  EXPECT_EQ(marks(), "1111");
+  w->findChild<QAction*>(QStringLiteral("mmUnmarkAll"))->trigger();
+  // Race 03 by its race id behind "RX", race 01 by its race key.
+  QApplication::clipboard()->setText(QString::fromStdString(
+      "RX" + RaceKeyToRaceId(meeting + "03", last.substr(2)) + "\r\n" + meeting + "01"));
+  w->findChild<QAction*>(QStringLiteral("mmRaceIDMarkFromClipboard"))->trigger();
+  EXPECT_EQ(program.messenger().texts().back(), SJ(u8"2 件マークしました"));
+  EXPECT_EQ(marks(), "0101");
+  EXPECT_EQ(s.RowAt(1).RaceNo, "03");
+  // The marked races to the meeting analysis; the profit-and-loss search
+  // is not built yet.
+  const size_t windows = program.window().mdiArea()->subWindowList().size();
+  w->findChild<QAction*>(QStringLiteral("mmDispDrnk4"))->trigger();
+  test::Settle(program.window());
+  EXPECT_EQ(program.window().mdiArea()->subWindowList().size(), windows + 1);
+  // Their winners in the race search.
+  program.window().mdiArea()->setActiveSubWindow(w);
+  w->findChild<QAction*>(QStringLiteral("mmDispMarked_00"))->trigger();
+  test::Settle(program.window());
+  EXPECT_EQ(program.window().mdiArea()->subWindowList().size(), windows + 2);
+  program.window().mdiArea()->setActiveSubWindow(w);
+  w->findChild<QAction*>(QStringLiteral("mmDispPlog0"))->trigger();
+  EXPECT_EQ(program.messenger().texts().back(), ScreenRegistry::NotBuiltText(u8"レース収支検索"));
+  w->findChild<QAction*>(QStringLiteral("mmDelMarkData"))->trigger();
+  ASSERT_EQ(s.RowCount(), 2);
+  EXPECT_EQ(s.RowAt(0).RaceNo, "04");
+  EXPECT_EQ(s.RowAt(1).RaceNo, "02");
+  EXPECT_EQ(w->grid()->model()->rowCount(), 2);
+  s.ClearRows();
+  w->close();
+  test::Settle(program.window());
+}
+
+// Bet lists dropped on the window: each file judged in turn and added to the
+// rows, a header line ignored and an "RX" prefix taken off; an empty and a
+// missing file each say so.
+TEST(TfmSimxWindowTest, DroppedBetListsAddTheirRaces) {
+  test::StartedProgram program;
+  program.window().resize(1400, 900);
+  program.window().show();
+  const std::string last = program.RegisterSmallSeason();
+  TVLM& v = program.vlm();
+  std::string meeting = v.GetDayKaisaiKeys(last).substr(0, 6);
+  for (char& c : meeting) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string first = RaceKeyToRaceId(meeting + "01", last.substr(2));
+  const std::string second = RaceKeyToRaceId(meeting + "02", last.substr(2));
+  test::TempDir dir;
+  const std::string a = (dir.path() / "a.csv").string(), b = (dir.path() / "b.csv").string();
+  const std::string empty = (dir.path() / "empty.csv").string(),
+                    missing = (dir.path() / "none.csv").string();
+  ASSERT_TRUE(SaveStringsToFile(
+      {SJ(u8"レースID,返還,券種,馬番1,馬番2"), first + ",0,3,1,2", first + ",0,3,1,3"}, a));
+  ASSERT_TRUE(SaveStringsToFile({"RX" + second + ",0,3,2,3"}, b));
+  ASSERT_TRUE(SaveStringsToFile({}, empty));
+  program.window().findAction(QStringLiteral("mmSimulation"))->trigger();
+  test::Settle(program.window());
+  TfmSIMX* w = Shown(program.window());
+  ASSERT_NE(w, nullptr);
+  w->DropFiles({a, empty, b, missing});
+  test::Settle(program.window());
+  const std::vector<std::string>& said = program.messenger().texts();
+  ASSERT_GE(said.size(), 3u);
+  EXPECT_EQ(said[said.size() - 3], SJ(u8"ファイル[") + empty + SJ(u8"]内にデータがありません."));
+  EXPECT_EQ(said[said.size() - 2], SJ(u8"ファイル[") + missing + SJ(u8"]が見つかりません."));
+  EXPECT_EQ(said.back(),
+            a + "\r\n" + b + "\r\n\r\n" + SJ(u8"以上の 2 件のファイルを読み込みました."));
+  ASSERT_EQ(w->screen().RowCount(), 2);
+  EXPECT_EQ(w->screen().RowAt(0).RaceNo, "02");
+  EXPECT_EQ(w->screen().RowAt(0).TicketCount, 1);
+  EXPECT_EQ(w->screen().RowAt(1).TicketCount, 2);
+  w->screen().ClearRows();
+  w->close();
+  test::Settle(program.window());
+}
+
+// "合成オッズ" after F10: each row's composite odds of its tickets, 1 / (the
+// sum of 1 / odds), from the final quinella odds stored for the race.
+TEST(TfmSimxWindowTest, CompositeOddsComeFromTheStoredOdds) {
+  test::StartedProgram program;
+  program.window().resize(1400, 900);
+  program.window().show();
+  TVLM& v = program.vlm();
+  // A small season with the final odds of each day's main race.
+  std::map<std::string, std::string> quinellaOdds;
+  devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true, .odds = true});
+  devtools::GeneratedSeason season;
+  while (span.Next(&season)) {
+    for (const devtools::JvDataFile& f : season.files) {
+      devtools::ForEachRecord(f, [&](std::string_view r) {
+        v.DispatchRecord(r);
+        if (f.kind == "O2")
+          quinellaOdds[std::string(jv::O2View(r).Span(jv::O2::Year, jv::O2::RaceNum))] = r;
+      });
+    }
+  }
+  v.CloseStoreFiles();
+  v.ReloadStoredKCTables();
+  ASSERT_GE(quinellaOdds.size(), 2u);
+  // A box of 1, 2 and 3 in the last two races with odds.
+  std::vector<std::string> lines;
+  auto race = quinellaOdds.rbegin();
+  const std::string races[2] = {race->first, std::next(race)->first};
+  for (const std::string& id : races) {
+    for (const char* pair : {",0,3,1,2", ",0,3,1,3", ",0,3,2,3"}) lines.push_back(id + pair);
+  }
+  const OpenContext ctx{v.GeneralRoot, &program.window()};
+  EXPECT_TRUE(v.Screens().Call(SimulateRacesReq{lines}, ctx));
+  test::Settle(program.window());
+  TfmSIMX* w = Shown(program.window());
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->screen().RowCount(), 2)
+      << (program.messenger().texts().empty() ? std::string() : program.messenger().texts().back());
+  // The item is hidden at first: the menu, filled as it opens, shows it.
+  emit w->itemMenu()->aboutToShow();
+  QAction* item = w->itemMenu()->findChild<QAction*>(QStringLiteral("pmSelItem26"));
+  ASSERT_NE(item, nullptr);
+  item->setChecked(true);
+  w->DoFunctionKey(10);
+  test::Settle(program.window());
+  for (int r = 0; r < 2; ++r) {
+    const TSimxData& row = w->screen().RowAt(r);
+    SCOPED_TRACE(row.RaceId());
+    const jv::O2View o2(quinellaOdds[row.RaceId()]);
+    double inverse = 0;
+    for (const char* kumi : {"0102", "0103", "0203"}) {
+      for (int i = 0; i < 153; ++i) {
+        if (o2.Text(jv::O2::OddsUmarenKumi, i) != kumi) continue;
+        const int tenths = o2.Int(jv::O2::OddsUmarenOdds, i);
+        ASSERT_GT(tenths, 0);
+        inverse += 10.0 / tenths;
+      }
+    }
+    ASSERT_GT(inverse, 0);
+    const double composite = std::round(100 / inverse) / 100;
+    EXPECT_EQ(w->CellText(r, 26).trimmed().toStdString(), StrFormat("%4.2f", composite));
+    EXPECT_NE(w->screen().TicketContent(r).find(SJ(u8"合成オッズ ( ") +
+                                                StrFormat("%4.2f", composite) + " )"),
+              std::string::npos);
+  }
   w->screen().ClearRows();
   w->close();
   test::Settle(program.window());
