@@ -25,6 +25,7 @@
 #include "foundation/day_numbers.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/mark_colors.h"
+#include "foundation/screen_scale.h"
 #include "foundation/number_parse.h"
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
