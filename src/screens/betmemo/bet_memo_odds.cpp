@@ -119,7 +119,7 @@ std::vector<PmemMenuItem> PmemOddsSourceItems() {
       {8, SJ(u8"&A : FHWARS会議室ログ")},
       {9, SJ(u8"&B : FHRACE掲示板ログ")},
       {13, SJ(u8"&C : FKEIBADO会議室ログ")},
-      {10, SJ(u8"&D : VELMOR CSV形式オッズ")},
+      {10, SJ(u8"&D : ZELQ CSV形式オッズ")},
       {11, SJ(u8"&E : KOL確定オッズ")},
       {12, SJ(u8"&F : KOL予想オッズ")},
   };

@@ -76,7 +76,7 @@ TfmBlog::TfmBlog(QWidget* parent) : QDialog(parent) {
   details_->setStyleSheet(QStringLiteral("background-color: #ffffe1;"));
   inner->addWidget(details_);
   auto* note =
-      new QLabel(Q(u8"このヴェルモアから投票した場合のみ記録が残ります。ただし、エラー等があります"
+      new QLabel(Q(u8"このZELQから投票した場合のみ記録が残ります。ただし、エラー等があります"
                    u8"と記録されない場合があります。"
                    u8"括弧内はIPATの投票受付番号です。また、無効投票の場合でも、回線の状況によって"
                    u8"は投票されている可能性もあります"

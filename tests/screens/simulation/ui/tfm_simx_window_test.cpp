@@ -33,6 +33,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/plsearch/ui/tfm_plog.h"
 #include "screens/racelist/ui/date_edit8.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/results/ui/tfm_dsei.h"
@@ -278,8 +279,8 @@ TEST(TfmSimxWindowTest, RowsAreMarkedAndDeletedFromTheMenusAndTheList) {
   EXPECT_EQ(program.messenger().texts().back(), SJ(u8"2 件マークしました"));
   EXPECT_EQ(marks(), "0101");
   EXPECT_EQ(s.RowAt(1).RaceNo, "03");
-  // The marked races to the meeting analysis; the profit-and-loss search
-  // is not built yet.
+  // The marked races to the meeting analysis, the race search and the
+  // profit-and-loss search.
   const size_t windows = program.window().mdiArea()->subWindowList().size();
   w->findChild<QAction*>(QStringLiteral("mmDispDrnk4"))->trigger();
   test::Settle(program.window());
@@ -291,7 +292,12 @@ TEST(TfmSimxWindowTest, RowsAreMarkedAndDeletedFromTheMenusAndTheList) {
   EXPECT_EQ(program.window().mdiArea()->subWindowList().size(), windows + 2);
   program.window().mdiArea()->setActiveSubWindow(w);
   w->findChild<QAction*>(QStringLiteral("mmDispPlog0"))->trigger();
-  EXPECT_EQ(program.messenger().texts().back(), ScreenRegistry::NotBuiltText(u8"レース収支検索"));
+  test::Settle(program.window());
+  size_t plogs = 0;
+  for (QMdiSubWindow* sub : program.window().mdiArea()->subWindowList())
+    plogs += qobject_cast<TfmPlog*>(sub) != nullptr ? 1 : 0;
+  EXPECT_EQ(plogs, 1u) << program.messenger().texts().back();
+  program.window().mdiArea()->setActiveSubWindow(w);
   w->findChild<QAction*>(QStringLiteral("mmDelMarkData"))->trigger();
   ASSERT_EQ(s.RowCount(), 2);
   EXPECT_EQ(s.RowAt(0).RaceNo, "04");
