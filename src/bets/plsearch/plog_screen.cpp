@@ -192,6 +192,7 @@ void PlogScreen::LoadRaceList(const std::vector<std::string>& input, const PlogP
 
 void PlogScreen::OpenRaces(const std::vector<std::string>& input, const PlogPoll& poll) {
   Rows.clear();
+  Shown.clear();  // it points into the rows
   periodLoaded_ = false;
   Order = PlogOrder{};
   LoadRaceList(input, poll);
@@ -203,6 +204,7 @@ void PlogScreen::OpenRaces(const std::vector<std::string>& input, const PlogPoll
 void PlogScreen::ReloadAreas(const PlogPoll& poll) {
   const std::vector<std::string> keys = RaceList;
   Rows.clear();
+  Shown.clear();  // it points into the rows
   LoadRaceList(keys, poll);
   FindPeriod();
   ShowTotals();
@@ -234,6 +236,7 @@ bool PlogScreen::LoadPeriod(std::string from, std::string to, bool askAlways,
     day = NextDayYyyymmdd(day);
   }
   Rows.clear();
+  Shown.clear();  // it points into the rows
   Order = PlogOrder{};
   LoadRaceList(input, poll);
   RaceList = input;

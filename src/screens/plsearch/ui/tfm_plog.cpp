@@ -389,6 +389,13 @@ void TfmPlog::BuildOutputMenu() {
   item("pmPlogOutCsv0", u8"買い目CSV形式出力(全レース)",
        [this] { mmPmemOutCSVClick(screen_, true, false); });
   toggle("pmPlogCsvTitle", u8"　[設定]　項目名を付加する", psum_flag::kPlogCsvTitle);
+  // This switch is stored at once and the menu opens again, so that an
+  // output can follow.
+  connect(outMenu_->findChild<QAction*>(QStringLiteral("pmPlogCsvTitle")), &QAction::triggered,
+          this, [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { ShowOutputMenu(); }, Qt::QueuedConnection);
+          });
   outMenu_->addSeparator();
   item("pmPlogCopy", u8"集計値をクリップボードにコピーする", [this] { CopySummary(); });
 }

@@ -28,6 +28,7 @@
 #include "bets/plsearch/plog_outputs.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
+#include "bets/summary/psum_settings.h"
 #include "foundation/clipboard.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
@@ -153,6 +154,17 @@ TEST(TfmPlogWindowTest, TheDaysBetsTheirLateResultsAndTheCountedRaces) {
   test::Settle(program.window());
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);
+  // "　[設定]　項目名を付加する" is stored at once and the menu opens again.
+  QAction* title = menu->findChild<QAction*>(QStringLiteral("pmPlogCsvTitle"));
+  ASSERT_NE(title, nullptr);
+  const bool titled = PsumSettings().WindowFlag.IsOn(psum_flag::kPlogCsvTitle);
+  menu->close();
+  title->trigger();
+  test::Settle(program.window());
+  EXPECT_NE(PsumSettings().WindowFlag.IsOn(psum_flag::kPlogCsvTitle), titled);
+  EXPECT_EQ(QApplication::activePopupWidget(), menu);
+  title->trigger();  // back as it was
+  test::Settle(program.window());
   QAction* raceCsv = menu->findChild<QAction*>(QStringLiteral("pmPlogOutCsv2"));
   ASSERT_NE(raceCsv, nullptr);
   test::AnswerModal<FileChooserDialog>([&out](FileChooserDialog* d) {
