@@ -344,7 +344,9 @@ void TfmPmem::pmRangeReplaceClick() {
 }
 
 void TfmPmem::OnRefresh(int code, intptr_t) {
-  if (code == kRefreshLayout) RefreshAll();
+  // The settings changed, or the online-voting accounts (the balance line
+  // names the account in use).
+  if (code == kRefreshLayout || code == kRefreshIpatAccount) RefreshAll();
   // The marks changed: this race's (or every race's) race marks again.
   if (code == kRefreshMarks) {
     const std::string& key = Vlm().ChangedMarkKey;
