@@ -466,7 +466,9 @@ void TfmEntFocus::btnOKClick() {
   int result = kEntryRefused;
   switch (Mode) {
     case kEntryTicketMode: {
-      const std::string_view typed = TrimBlanks(FromQString(edFocusInput_->text()));
+      // The view must not outlive the text it trims.
+      const std::string typedText = FromQString(edFocusInput_->text());
+      const std::string_view typed = TrimBlanks(typedText);
       const int area = cbxArea_->currentIndex();
       if (!typed.empty()) {
         const std::string sent = NormalizeEntryTicket(typed, grid_.BetType());

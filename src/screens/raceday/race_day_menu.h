@@ -222,7 +222,8 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // have, puts pair and trio numbers in ascending order; the race index of
   // each kept line.
   std::vector<int> ValidateFocusLines(std::vector<std::string>& lines) const;
-  // Completes and checks the lines, then the batch dialog (mode 0 import, 1 vote).
+  // Completes and checks the lines, then the batch dialog (mode 0 import, 1
+  // vote from the race-day menu, 2 vote from the card analysis).
   void ShowFocusBatch(std::vector<std::string>& lines, int mode);
   // The batch dialog's request of the completed and checked lines.
   FoReadRequest FocusBatchRequest(std::vector<std::string>& lines, int mode) const;

@@ -111,6 +111,12 @@ TEST_F(CardAnalysisSummaryTest, EachKindLeavesOutWhatItsRowSays) {
   const AdenSumExtraction x = AdenSumExtractionOf(s_, 0);
   EXPECT_EQ(x.code, 1);
   EXPECT_EQ(x.text, "ALPHA00101");
+  // The jockey without a code shows "(不明)" but extracts by the name the
+  // runner holds, as the extraction compares it.
+  EXPECT_EQ(s_.Sums[1].Name, SJ(u8"(不明)"));
+  const AdenSumExtraction unknown = AdenSumExtractionOf(s_, 1);
+  EXPECT_EQ(unknown.text.substr(unknown.text.size() - 5), "00000");
+  EXPECT_EQ(unknown.text.find(SJ(u8"(不明)")), std::string::npos);
 }
 
 TEST_F(CardAnalysisSummaryTest, AScratchedRunnerAddsToTheCountOnlyAndAveragesUseResults) {

@@ -212,6 +212,9 @@ void BuildSummary(const CardAnalysis& a, AdenSummary& s, int kind, bool narrow,
         if (g.Regex) {
           const MatchResult m = RegexHelper(text, g.Pattern, 0);
           hit = m.matched && m.error.empty();
+          // A pattern that fails on a text (it ran out of steps) says so.
+          if (!m.error.empty() && messages != nullptr)
+            messages->push_back(SJ(u8"正規表現エラー : ") + g.Pattern);
         } else {
           hit = text.find(g.Name) != std::string::npos;
         }
@@ -233,6 +236,7 @@ void BuildSummary(const CardAnalysis& a, AdenSummary& s, int kind, bool narrow,
       TADenSum g;
       g.Name = name;
       g.Code = (kind >= 2 && kind <= 5) ? 0 : code;
+      if (kind <= 1) g.PersonKey = (kind == 0 ? d.Kisi : d.Chok).KCName.str();
       s.Sums.push_back(std::move(g));
     }
     SumCount(s.Sums[it->second], d, r);
@@ -303,7 +307,7 @@ AdenSumExtraction AdenSumExtractionOf(const AdenSummary& s, int index) {
   const int k = s.Kind;
   if (k == 0 || k == 1) {
     x.code = k == 0 ? 1 : 3;
-    x.text = g.Name + StrFormat("%5.5d", g.Code);
+    x.text = g.PersonKey + StrFormat("%5.5d", g.Code);
   } else if (k >= 2 && k <= 5) {
     static constexpr int kCodes[] = {6, 7, 8, 10};
     x.code = kCodes[k - 2];

@@ -33,6 +33,9 @@ struct TADenSum {
   std::string RaceList;  // place (2), day (1), race (2) per counted runner
   // The first runner counted (an index into Runners), -1 none.
   int First = -1;
+  // Jockeys and trainers: the short name as the runners hold it, untrimmed,
+  // which the extraction compares.
+  std::string PersonKey;
   // A ";@SD" word: what it shows and the pattern it matches by.
   bool Regex = false;
   std::string Display, Pattern;

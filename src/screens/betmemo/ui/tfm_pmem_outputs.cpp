@@ -16,6 +16,7 @@
 #include "bets/ipat_gate.h"
 #include "bets/pmem_html_items.h"
 #include "bets/vote_data.h"
+#include "bets/voting/ipat_voting.h"
 #include "foundation/clipboard.h"
 #include "foundation/file_chooser.h"
 #include "foundation/file_ops.h"
@@ -192,7 +193,8 @@ void TfmPmem::OutputTickets(int kind, int tag) {
 }
 
 void TfmPmem::pmOutIpatClick(int tag) {
-  if (memo_.Opening || !IpatLinkEnabled()) return;
+  // The agreement first: without it nothing is asked or counted.
+  if (memo_.Opening || !IpatLinkEnabled() || !EnsureIpatSettings()) return;
   int filter = tag;
   if (filter == 2) {
     int top = 0, bottom = 0, left = 0;
@@ -209,7 +211,7 @@ void TfmPmem::pmOutIpatClick(int tag) {
              u8"全ての目を投票する場合は「いいえ」を押してください")) == Answer::kYes)
     filter = 1;
   const PmemVoteCount count = CountVoteTickets(memo_.Tickets, filter);
-  if (count.withoutAmount == count.tickets) {
+  if (count.tickets > 0 && count.withoutAmount == count.tickets) {
     say.Show(SJ(u8"金額の入った有効な買い目がありません"));
     return clearRange();
   }

@@ -9,6 +9,7 @@
 
 #include "app/tvlm.h"
 #include "bets/ipat_gate.h"
+#include "bets/voting/ipat_voting.h"
 #include "foundation/messages.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
@@ -67,7 +68,7 @@ void TfmAden::BuildBetMenu(QMenu* menu) {
 
 void TfmAden::mmBetIpatClick(int tag) {
   const int destination = tag / 100, mode = tag % 100;
-  if (!IpatLinkEnabled()) return;
+  if (!IpatLinkEnabled() || !EnsureIpatSettings()) return;
   TVLM& v = Vlm();
   if (a_.CardSource != kAdenDayList) {
     v.messenger().Show(SJ(u8"枠順が確定しているレースのみが対象です"));
@@ -100,7 +101,8 @@ void TfmAden::mmBetIpatClick(int tag) {
     v.messenger().Show(SJ(u8"投票可能な馬が見つかりませんでした"));
     return;
   }
-  menu->ShowFocusBatch(lines, destination == kAdenBetVote ? 1 : 0);
+  // The batch dialog's mode of the card analysis: 2 to vote, 0 to import.
+  menu->ShowFocusBatch(lines, destination == kAdenBetVote ? 2 : 0);
 }
 
 }  // namespace zelq
