@@ -21,6 +21,7 @@
 #include "../../racecard/ui/card_window_fixture.h"
 #include "app/tvlm.h"
 #include "app/ui/started_program.h"
+#include "bets/bets_state.h"
 #include "bets/fo_data.h"
 #include "bets/fo_read.h"
 #include "bets/ipat_gate.h"
@@ -167,6 +168,9 @@ class NoVoteSender : public IpatVoteSender {
 TEST_F(TfmAdenOutputsTest, AQuinellaBoxOverTwoRunnersPerRaceHandsOneLinePerRace) {
   NoVoteSender sender;
   SetIpatVoteSender(&sender);
+  // The user agreed to the online-voting conditions, which both bet
+  // commands ask first.
+  Bets().UseIpat = 1;
   TfmAden* w = Open();
   ASSERT_NE(w, nullptr);
   CardAnalysis& a = w->core();
