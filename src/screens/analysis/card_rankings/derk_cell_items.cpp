@@ -374,10 +374,7 @@ bool RunnerItemCell(Cell& c, int item) {
     case 93:
     case 95:
     case 192: {
-      const FixedText<36>& n = item == 92   ? r.OUFName
-                               : item == 93 ? r.OUMFName
-                               : item == 95 ? r.OUMMFName
-                                            : r.OUFMFName;
+      const FixedText<36>& n = derk::TypeSireOfItem(r, item);
       const std::string name = Trim(n.view());
       p.text = CheckTypeName(CheckKettoType(name), "Type ");
       if (c.nf()) st.back = CheckKettoColorOr(name, static_cast<int>(st.back));

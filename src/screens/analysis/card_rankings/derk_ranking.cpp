@@ -312,6 +312,10 @@ std::string DerkUserLayout(int n) {
 
 namespace derk {
 
+const FixedText<36>& TypeSireOfItem(const O_UD& r, int code) {
+  return code == 92 ? r.OUFName : code == 93 ? r.OUMFName : code == 95 ? r.OUMMFName : r.OUFMFName;
+}
+
 int MarkSetOfItem(int code) {
   switch (code) {
     case 3:

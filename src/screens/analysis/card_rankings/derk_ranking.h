@@ -130,6 +130,9 @@ int RaceMarkOfItem(int code);
 int ExtIndexNumberOfItem(int code);
 // A previous-run item: its title is white on maroon.
 bool IsPrevRunItem(int code);
+// The sire whose check type items 92, 93, 95 and 192 show: the sire, the
+// dam's sire, the dam's dam's sire, the sire's dam's sire.
+const FixedText<36>& TypeSireOfItem(const O_UD& r, int code);
 // Rate items (28, 29, 30, 73, 74, 75, 128).
 bool IsRateItem(int code);
 // The items whose widths the user can keep.

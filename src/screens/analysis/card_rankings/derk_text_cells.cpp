@@ -519,10 +519,7 @@ std::string DerkTextCell(DerkRanking& m, int item, int index, const std::string&
     case 93:
     case 95:
     case 192: {
-      const FixedText<36>& n = item == 92   ? r.OUFName
-                               : item == 93 ? r.OUMFName
-                               : item == 95 ? r.OUMMFName
-                                            : r.OUFMFName;
+      const FixedText<36>& n = derk::TypeSireOfItem(r, item);
       return QuoteCsvField(CheckTypeName(CheckKettoType(TextTrim(n.view())), "Type "));
     }
     case 124:

@@ -68,17 +68,7 @@ class DjbtModel : public QAbstractTableModel {
   }
   QVariant headerData(int section, Qt::Orientation o, int role) const override {
     if (o != Qt::Horizontal) return {};
-    const DjbtCell c = list_.TitleCell(section);
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(c.text);
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(c.color));
-      case Qt::BackgroundRole:
-        return QBrush(ToQColor(c.background));
-      default:
-        return {};
-    }
+    return ListCellTextRoles(list_.TitleCell(section), role);
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid()) return {};
@@ -86,20 +76,9 @@ class DjbtModel : public QAbstractTableModel {
     if (role == Qt::ToolTipRole) return ToQString(list_.EditText(row, index.column(), true));
     const DjbtCell c =
         list_.CellOf(row, index.column(), GridBgColor(false), Vlm().MainWindow.WindowFlag.IsOn(39));
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(c.text);
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(c.color));
-      case Qt::BackgroundRole:
-        return QBrush(ToQColor(c.background));
-      case list_role::kUiGothic:
-        return c.uiFont;
-      case list_role::kTextTop:
-        return true;
-      default:
-        return {};
-    }
+    if (role == list_role::kUiGothic) return c.uiFont;
+    if (role == list_role::kTextTop) return true;
+    return ListCellTextRoles(c, role);
   }
   void Reset() {
     beginResetModel();

@@ -76,20 +76,11 @@ class DRawModel : public QAbstractTableModel {
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid()) return {};
-    const DRawCell c =
+    if (role == list_role::kTextTop) return true;
+    DRawCell c =
         list_.CellOf(index.row() + 1, index.column(), start, size, Vlm().clock().Now().year);
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(c.text);
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(c.color));
-      case Qt::BackgroundRole:
-        return QBrush(ToQColor(c.hasBackground ? c.background : GridBgColor(false)));
-      case list_role::kTextTop:
-        return true;
-      default:
-        return {};
-    }
+    if (!c.hasBackground) c.background = GridBgColor(false);
+    return ListCellTextRoles(c, role);
   }
   void Reset() {
     beginResetModel();

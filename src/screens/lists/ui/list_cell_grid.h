@@ -50,6 +50,22 @@ QVariant ListCellColours(const Cell& c, int role) {
   }
 }
 
+// The same for a cell whose colours are always given (text, color,
+// background).
+template <class Cell>
+QVariant ListCellTextRoles(const Cell& c, int role) {
+  switch (role) {
+    case Qt::DisplayRole:
+      return ToQString(c.text);
+    case Qt::ForegroundRole:
+      return QBrush(ToQColor(c.color));
+    case Qt::BackgroundRole:
+      return QBrush(ToQColor(c.background));
+    default:
+      return {};
+  }
+}
+
 // The overseas lists' cell for the role.
 QVariant ListCellData(const KaigaiCell& c, int role);
 

@@ -16,20 +16,9 @@ namespace {
 Color BroGridBack() { return static_cast<Color>(Vlm().MainWindow.BackColor); }
 
 QVariant BroCellData(const BroCell& c, int role) {
-  switch (role) {
-    case Qt::DisplayRole:
-      return ToQString(c.text);
-    case Qt::ForegroundRole:
-      return QBrush(ToQColor(c.color));
-    case Qt::BackgroundRole:
-      return QBrush(ToQColor(c.background));
-    case list_role::kUiGothic:
-      return c.nameFont;
-    case list_role::kTextTop:
-      return true;
-    default:
-      return {};
-  }
+  if (role == list_role::kUiGothic) return c.nameFont;
+  if (role == list_role::kTextTop) return true;
+  return ListCellTextRoles(c, role);
 }
 
 }  // namespace
