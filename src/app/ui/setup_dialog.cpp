@@ -1,12 +1,13 @@
 #include "app/ui/setup_dialog.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/data_folder_setup.h"
@@ -28,8 +29,7 @@ SetupDialog::SetupDialog(QWidget* parent)
   edFolder_->setObjectName(QStringLiteral("edFolder"));
 
   auto* entry = new QVBoxLayout(plEntryFolder_);
-  auto* caption = new QLabel(QStringLiteral("ZELQ 用のデータフォルダの指定(&F)"),
-                             plEntryFolder_);
+  auto* caption = new QLabel(QStringLiteral("ZELQ 用のデータフォルダの指定(&F)"), plEntryFolder_);
   caption->setBuddy(edFolder_);
   entry->addWidget(caption);
   auto* row = new QHBoxLayout;
@@ -74,16 +74,16 @@ void SetupDialog::showEvent(QShowEvent* event) {
     lbGuide_->setText(QStringLiteral("ZELQ 用のデータフォルダを作成しています"));
     adjustSize();
   } else {
-    lbGuide_->setText(QStringLiteral(
-        "これまでに、ZELQ で使用していたデータフォルダがある場合は、そのフォルダを"
-        "指定して下さい。無い場合は、新しく作成するフォルダ名を指定して下さい。"));
+    lbGuide_->setText(
+        QStringLiteral("これまでに、ZELQ で使用していたデータフォルダがある場合は、そのフォルダを"
+                       "指定して下さい。無い場合は、新しく作成するフォルダ名を指定して下さい。"));
   }
   QDialog::showEvent(event);
 }
 
 void SetupDialog::ChooseFolder() {
-  const QString chosen = QFileDialog::getExistingDirectory(
-      this, QStringLiteral("ZELQ のデータ"), edFolder_->text());
+  const QString chosen =
+      QFileDialog::getExistingDirectory(this, QStringLiteral("ZELQ のデータ"), edFolder_->text());
   if (!chosen.isEmpty()) {
     edFolder_->setText(chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/'));
   }
@@ -107,10 +107,12 @@ void SetupDialogChooser::ShowCreating(bool on) {
     silent_->setAttribute(Qt::WA_DeleteOnClose);
     silent_->SilentCreate = true;
     silent_->show();
-    // The notice stays up for a moment so that it can be read.
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // The notice stays up for a moment so that it can be read. The loop
+    // sleeps until the time is up or an event comes (spinning here cost a
+    // whole core for the moment on every first start).
+    QEventLoop wait;
+    QTimer::singleShot(300, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+    wait.exec();
   } else if (silent_ != nullptr) {
     silent_->close();
     silent_ = nullptr;
