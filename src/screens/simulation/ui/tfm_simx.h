@@ -25,6 +25,7 @@ namespace zelq {
 
 class ScreenRegistry;
 class SimxModel;
+class SimxSumPanel;
 
 class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   Q_OBJECT
@@ -63,6 +64,8 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   QMenu* itemMenu() const { return itemMenu_; }
   QMenu* quickMenu() const { return quickMenu_; }
   QMenu* rowMenu() const { return rowMenu_; }
+  // The summary tabs (tfm_simx_sums.h).
+  SimxSumPanel* sumPanel() const { return sums_; }
   // The marks (tfm_simx_marks.cpp): a range mark asks its range first, a
   // race-id mark its file (tag 0) or takes the clipboard (1).
   void MarkByRangeClick(int tag);
@@ -105,6 +108,7 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
 
   SimxScreen screen_;
   SimxModel* model_ = nullptr;
+  SimxSumPanel* sums_ = nullptr;
   QTableView* grid_ = nullptr;
   QLabel* empty_ = nullptr;
   QStackedWidget* stack_ = nullptr;
