@@ -32,6 +32,37 @@ std::string SumYenOf(double num, double den) {
 
 std::string SumCount(int v) { return v >= 1 ? StrFormat("%6d", v) : std::string(); }
 
+// The payout columns of tabs 2..5, 16 and 17, from the average payout on:
+// 5 average, 6 highest, 7 lowest, 8 10,000-yen payouts, 9 their rate, 10
+// 100,000-yen payouts, 11 their rate.
+void SumPayColumns(SimxCell& c, const THSumData& d, int column) {
+  switch (column) {
+    case 5:
+      c.text = SumYenOf(static_cast<double>(d.PaySum), d.HitRaces);
+      break;
+    case 6:
+      c.text = SumYen(d.MaxPay);
+      break;
+    case 7:
+      c.text = SumYen(d.MinPay);
+      break;
+    case 8:
+      c.text = SumCount(d.ManCount);
+      break;
+    case 9:
+      c.text = SumPct(d.ManCount, d.HitRaces);
+      break;
+    case 10:
+      c.text = SumCount(d.JumanCount);
+      break;
+    case 11:
+      c.text = SumPct(d.JumanCount, d.HitRaces);
+      break;
+    default:
+      break;
+  }
+}
+
 Color SumCategoryBack(int tab, int r, const THSumData& d) {
   switch (tab) {
     case kSumSize:
@@ -277,25 +308,11 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
         c.text = SumYenOf(pay, n);
         c.font = kSumMaroon;
         break;
-      case 5:
-        c.text = SumYenOf(pay, d.HitRaces);
-        break;
-      case 6:
-        c.text = SumYen(d.MaxPay);
-        break;
-      case 7:
-        c.text = SumYen(d.MinPay);
-        break;
-      case 8:
-        c.text = SumCount(d.ManCount);
-        break;
-      case 9:
-        c.text = SumPct(d.ManCount, d.HitRaces);
-        break;
       case 10:
         c.text = SumPct(d.ManCount, n);
         break;
       default:
+        SumPayColumns(c, d, column);
         break;
     }
     return c;
@@ -407,32 +424,7 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
         break;
     }
   }
-  // The columns tabs 16 and 17 share, from the average payout on.
-  switch (column) {
-    case 5:
-      c.text = SumYenOf(pay, d.HitRaces);
-      break;
-    case 6:
-      c.text = SumYen(d.MaxPay);
-      break;
-    case 7:
-      c.text = SumYen(d.MinPay);
-      break;
-    case 8:
-      c.text = SumCount(d.ManCount);
-      break;
-    case 9:
-      c.text = SumPct(d.ManCount, d.HitRaces);
-      break;
-    case 10:
-      c.text = SumCount(d.JumanCount);
-      break;
-    case 11:
-      c.text = SumPct(d.JumanCount, d.HitRaces);
-      break;
-    default:
-      break;
-  }
+  if (column >= 5 && column <= 11) SumPayColumns(c, d, column);
   return c;
 }
 

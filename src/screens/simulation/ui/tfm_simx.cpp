@@ -58,16 +58,16 @@ namespace {
 
 constexpr int kSimxImage = 3;  // its picture in the window history
 
+}  // namespace
+
 QPushButton* SimxToolButton(QWidget* parent, const char* name, const char8_t* text,
-                            bool checkable = false) {
+                            bool checkable) {
   auto* b = new QPushButton(Q(text), parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setFocusPolicy(Qt::NoFocus);
   b->setCheckable(checkable);
   return b;
 }
-
-}  // namespace
 
 // The rows of the screen, one grid row each (the header is Qt's).
 class SimxModel : public QAbstractTableModel {
@@ -174,7 +174,11 @@ TfmSIMX::TfmSIMX(QWidget* parent) : ScreenWindow("fmSIMX", parent) {
   stack_->addWidget(empty_);
   sums_ = new SimxSumPanel(screen_, stack_);
   stack_->addWidget(sums_);
-  sums_->changed = [this] { Refresh(); };
+  sums_->changed = [this] {
+    Refresh();
+    // Back on the race list: the keys go to its rows.
+    if (sums_->tab() == 0 && screen_.RowCount() > 1) grid_->setFocus();
+  };
   layout->addWidget(sums_->tabs());
   layout->addWidget(stack_, 1);
   auto* summary = new QWidget(body);

@@ -73,7 +73,8 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   // The race search over the rows' races or runners (SimxScreen::ListKeys).
   void ShowInRaceList(int family, int unit, int set);
   // Bet lists from files (tfm_simx_imports.cpp): Shift+F4 asks for one, a
-  // drop hands several; false when a file is missing or empty (said).
+  // drop hands several; false when a file is missing, empty or holds no
+  // line to read (said).
   void LoadPmemCsv();
   void DropFiles(const std::vector<std::string>& files);
   bool ImportBetFile(const std::string& name);
@@ -122,6 +123,10 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   int scale_ = 100;
   int condPage_ = 0;  // the condition dialog's page shown last
 };
+
+// A button of the window's bars called `name`; it takes no focus.
+QPushButton* SimxToolButton(QWidget* parent, const char* name, const char8_t* text,
+                            bool checkable = false);
 
 // The main window's "馬券シミュレーション" and the race list's requests.
 void RegisterSimulationScreens(ScreenRegistry& registry);

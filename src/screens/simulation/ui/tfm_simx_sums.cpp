@@ -21,6 +21,7 @@
 #include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/simulation/ui/tfm_simx.h"
 
 namespace zelq {
 
@@ -87,14 +88,6 @@ class SimxSumDelegate : public QStyledItemDelegate {
   const SimxSumModel& model_;
 };
 
-QPushButton* SumSwitchButton(QWidget* parent, const char* name, const char8_t* text) {
-  auto* b = new QPushButton(Q(text), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setFocusPolicy(Qt::NoFocus);
-  b->setCheckable(true);
-  return b;
-}
-
 }  // namespace
 
 SimxSumPanel::SimxSumPanel(SimxScreen& screen, QWidget* parent) : QWidget(parent), screen_(screen) {
@@ -156,7 +149,7 @@ void SimxSumPanel::BuildSwitches(QWidget* bar) {
     g->setExclusive(true);
     int n = 0;
     for (const auto& [name, text] : buttons) {
-      QPushButton* b = SumSwitchButton(w, name, text);
+      QPushButton* b = SimxToolButton(w, name, text, true);
       b->setChecked(n == 0);
       g->addButton(b, n++);
       line->addWidget(b);
