@@ -11,7 +11,7 @@
 namespace zelq {
 namespace {
 
-std::string U(const char8_t* s) { return detail::SjisFromU8(s); }
+std::string SumsSj(const char8_t* s) { return detail::SjisFromU8(s); }
 
 class SimxSumsTest : public test::VlmTest {
  protected:
@@ -67,10 +67,10 @@ TEST_F(SimxSumsTest, PayoutsCountInOneBucketOfEachSectionThatHasOne) {
       {150000, {52, 57, 73, 89, 98}}, {12345678, {66, 73, 94, 100}},
   };
   for (const auto& c : cases) EXPECT_EQ(DistBucketsOf(c.pay), c.buckets) << c.pay;
-  EXPECT_EQ(DistLabel(0), U(u8"   100～   199"));
-  EXPECT_EQ(DistLabel(66), U(u8"1000000～     "));
-  EXPECT_EQ(DistLabel(73), U(u8"100000～      "));
-  EXPECT_EQ(DistLabel(100), U(u8" 千万円台(8桁)"));
+  EXPECT_EQ(DistLabel(0), SumsSj(u8"   100～   199"));
+  EXPECT_EQ(DistLabel(66), SumsSj(u8"1000000～     "));
+  EXPECT_EQ(DistLabel(73), SumsSj(u8"100000～      "));
+  EXPECT_EQ(DistLabel(100), SumsSj(u8" 千万円台(8桁)"));
   EXPECT_EQ(DistLabel(0).size(), 14u);
 
   // Every stored place payout of the rows, or the hit tickets only.
@@ -105,7 +105,7 @@ TEST_F(SimxSumsTest, QuinellaRowsFallBackToTheBracketWhereNoQuinellaWasSold) {
   EXPECT_EQ(sums_.rows[0].PaySum, 640);
   sw_.label = 1;
   BuildPopularitySum(sums_, List(), 1, sw_);
-  EXPECT_EQ(Row(U(u8"   3人気")).PaySum, 640);
+  EXPECT_EQ(Row(SumsSj(u8"   3人気")).PaySum, 640);
   BuildDistribution(sums_, List(), kSimxQuinella, 0, false);
   EXPECT_EQ(sums_.DistCount[5], 1);
 }
@@ -126,8 +126,8 @@ TEST_F(SimxSumsTest, ADeadHeatForSecondCountsBothPairsWithTheirOwnPayouts) {
   EXPECT_EQ(Row(" 1- 3").HitRaces, 1);
   sw_.label = 1;
   BuildPopularitySum(sums_, List(), 1, sw_);
-  EXPECT_EQ(Row(U(u8"   2人気")).PaySum, 800);
-  EXPECT_EQ(Row(U(u8"   5人気")).PaySum, 1500);
+  EXPECT_EQ(Row(SumsSj(u8"   2人気")).PaySum, 800);
+  EXPECT_EQ(Row(SumsSj(u8"   5人気")).PaySum, 1500);
 }
 
 TEST_F(SimxSumsTest, ATrifectaOfPopularitiesOneThreeTwoHasTheRacesOfThreeStartersAsChances) {
@@ -146,7 +146,7 @@ TEST_F(SimxSumsTest, ATrifectaOfPopularitiesOneThreeTwoHasTheRacesOfThreeStarter
   EXPECT_EQ(sums_.StartersAtLeast[2], 2);
   EXPECT_EQ(OpportunityCount(sums_, sums_.rows[0]), 2);
   EXPECT_EQ(SumCell(sums_, kSumTrifectaPop, 1, 2).text, "   3/    2");
-  EXPECT_EQ(SumCell(sums_, kSumTrifectaPop, 1, 4).text, U(u8"    1050円"));
+  EXPECT_EQ(SumCell(sums_, kSumTrifectaPop, 1, 4).text, SumsSj(u8"    1050円"));
 }
 
 TEST_F(SimxSumsTest, LeastRunnersAreTheFieldsThatHoldThatManyCombinations) {
@@ -206,7 +206,7 @@ TEST_F(SimxSumsTest, StreaksLongerThanOneAreFiledUnderTheirEarliestRace) {
   EXPECT_EQ(sums_.runs[0].RunLength, 2);
   EXPECT_EQ(sums_.runs[0].RunCount, 2);
   const std::string cell = SumCell(sums_, kSumHitRuns, 1, 2).text;
-  EXPECT_EQ(cell.substr(0, 20), U(u8"◆2024. 5. 5中山19R "));
+  EXPECT_EQ(cell.substr(0, 20), SumsSj(u8"◆2024. 5. 5中山19R "));
 }
 
 TEST_F(SimxSumsTest, EachPlaceRunsAloneWhenTheOtherRacecourseBreaksIt) {
@@ -229,31 +229,37 @@ TEST_F(SimxSumsTest, CategoryRowsCountARaceInEveryRowItBelongsTo) {
     return Counted();
   };
   TSimxData r = Race();
-  EXPECT_EQ(counted(r, kSumSize), (std::vector<std::string>{U(u8"15～　"), U(u8" 16頭立")}));
+  EXPECT_EQ(counted(r, kSumSize),
+            (std::vector<std::string>{SumsSj(u8"15～　"), SumsSj(u8" 16頭立")}));
   r.Shusso = 4;
-  EXPECT_EQ(counted(r, kSumSize), (std::vector<std::string>{U(u8"  ～ 5頭")}));
+  EXPECT_EQ(counted(r, kSumSize), (std::vector<std::string>{SumsSj(u8"  ～ 5頭")}));
   r = Race("240505", "01");
-  EXPECT_EQ(counted(r, kSumPlace), (std::vector<std::string>{U(u8"　札幌　"), U(u8"ローカル")}));
+  EXPECT_EQ(counted(r, kSumPlace),
+            (std::vector<std::string>{SumsSj(u8"　札幌　"), SumsSj(u8"ローカル")}));
   r = Race("240505", "05");
   EXPECT_EQ(counted(r, kSumPlace),
-            (std::vector<std::string>{U(u8"　東京　"), U(u8" 東開催　"), U(u8"中央開催")}));
+            (std::vector<std::string>{SumsSj(u8"　東京　"), SumsSj(u8" 東開催　"),
+                                      SumsSj(u8"中央開催")}));
   r = Race();
   r.RaceClass = 179;
   r.Grade = 'B';
   EXPECT_EQ(counted(r, kSumClass),
-            (std::vector<std::string>{U(u8"  Ｇ２"), U(u8"  重賞"), U(u8"  特別")}));
+            (std::vector<std::string>{SumsSj(u8"  Ｇ２"), SumsSj(u8"  重賞"), SumsSj(u8"  特別")}));
   r.Course = kCourseDirt;
   r.Baba = 3;
-  EXPECT_EQ(counted(r, kSumBaba),
-            (std::vector<std::string>{U(u8"ダ・重　"), U(u8"ダート　"), U(u8"全　　　")}));
+  EXPECT_EQ(
+      counted(r, kSumBaba),
+      (std::vector<std::string>{SumsSj(u8"ダ・重　"), SumsSj(u8"ダート　"), SumsSj(u8"全　　　")}));
   r = Race();
   r.NinkiOdds[0] = 15;
-  EXPECT_EQ(counted(r, kSumFavOdds),
-            (std::vector<std::string>{U(u8"1.5～1.9"), U(u8"   ～1.9"), U(u8"   ～2.9"),
-                                      U(u8"   ～3.9"), U(u8"1.5～")}));
+  EXPECT_EQ(
+      counted(r, kSumFavOdds),
+      (std::vector<std::string>{SumsSj(u8"1.5～1.9"), SumsSj(u8"   ～1.9"), SumsSj(u8"   ～2.9"),
+                                SumsSj(u8"   ～3.9"), SumsSj(u8"1.5～")}));
   r.ChakuNinki = {3, 1, 2, 4, 5};
   EXPECT_EQ(counted(r, kSumOrder),
-            (std::vector<std::string>{U(u8"逆順"), U(u8"3人気から逆順"), U(u8"2着1人気で逆順")}));
+            (std::vector<std::string>{SumsSj(u8"逆順"), SumsSj(u8"3人気から逆順"),
+                                      SumsSj(u8"2着1人気で逆順")}));
   // Filtered out by the track filter: nothing counted.
   sw_.track = 2;
   EXPECT_TRUE(counted(Race(), kSumSize).empty());
@@ -286,14 +292,14 @@ TEST_F(SimxSumsTest, TheMonthsSpanTheFirstRowToTheLastEvenThroughAnEmptyYear) {
   BuildMonthSum(sums_, List(), sw_);
   // Three years, then 24.2 back to 22.11: 16 months.
   ASSERT_EQ(sums_.rows.size(), 3u + 16u);
-  EXPECT_EQ(sums_.rows[0].Key, U(u8"2024年"));
-  EXPECT_EQ(sums_.rows[1].Key, U(u8"2023年"));
+  EXPECT_EQ(sums_.rows[0].Key, SumsSj(u8"2024年"));
+  EXPECT_EQ(sums_.rows[1].Key, SumsSj(u8"2023年"));
   EXPECT_EQ(sums_.rows[1].Races, 0);
-  EXPECT_EQ(sums_.rows[3].Key, U(u8"2024年 2月"));
+  EXPECT_EQ(sums_.rows[3].Key, SumsSj(u8"2024年 2月"));
   EXPECT_EQ(sums_.rows[3].HitRaces, 1);
-  EXPECT_EQ(sums_.rows.back().Key, U(u8"2022年11月"));
+  EXPECT_EQ(sums_.rows.back().Key, SumsSj(u8"2022年11月"));
   EXPECT_EQ(sums_.rows.back().Races, 1);
-  EXPECT_EQ(Row(U(u8"2023年 6月")).Races, 0);
+  EXPECT_EQ(Row(SumsSj(u8"2023年 6月")).Races, 0);
   EXPECT_EQ(SumCell(sums_, kSumMonth, 2, 0).back, 0xFFFF80u);
   EXPECT_NE(SumCell(sums_, kSumMonth, 4, 0).back, 0xFFFF80u);
 }
@@ -303,7 +309,7 @@ TEST_F(SimxSumsTest, WeeksGoToTheSundayOfTheirRacingWeek) {
   rows_ = {Race("240506"), Race("240505"), Race("240504")};
   BuildWeekSum(sums_, List(), sw_);
   ASSERT_EQ(sums_.rows.size(), 1u);
-  EXPECT_EQ(sums_.rows[0].Key, U(u8"2024. 5. 5週"));
+  EXPECT_EQ(sums_.rows[0].Key, SumsSj(u8"2024. 5. 5週"));
   EXPECT_EQ(sums_.rows[0].Races, 3);
   EXPECT_EQ(SumCell(sums_, kSumWeek, 1, 0).font, 0x800000u);  // odd month: navy
 }
@@ -315,15 +321,15 @@ TEST_F(SimxSumsTest, ATrifectaFromTheFavouriteToTheThirdAndNinthCountsInTwoAxisR
   rows_.push_back(r);
   BuildTrifectaAxisSum(sums_, List(), sw_);
   ASSERT_EQ(sums_.rows.size(), 35u);
-  EXPECT_EQ(Counted(), (std::vector<std::string>{U(u8"1→全"), U(u8"1→2～9")}));
+  EXPECT_EQ(Counted(), (std::vector<std::string>{SumsSj(u8"1→全"), SumsSj(u8"1→2～9")}));
   EXPECT_EQ(sums_.rows[1].Extra1, 9);
   EXPECT_EQ(sums_.rows[1].Extra2, 56);
   EXPECT_EQ(sums_.rows[34].Extra1, 5);
   EXPECT_EQ(sums_.TicketSpaceSum, 15.0 * 14);
   // "1→全": 1 race of 16 starters, 25000 over 210 tickets.
   EXPECT_EQ(SumCell(sums_, kSumTrifectaAxis, 1, 1).text, "210.0");
-  EXPECT_EQ(SumCell(sums_, kSumTrifectaAxis, 1, 4).text, U(u8"     119円"));
-  EXPECT_EQ(SumCell(sums_, kSumTrifectaAxis, 2, 4).text, U(u8"     446円"));
+  EXPECT_EQ(SumCell(sums_, kSumTrifectaAxis, 1, 4).text, SumsSj(u8"     119円"));
+  EXPECT_EQ(SumCell(sums_, kSumTrifectaAxis, 2, 4).text, SumsSj(u8"     446円"));
   EXPECT_EQ(SumCell(sums_, kSumTrifectaAxis, 2, 10).text, "");
   EXPECT_EQ(SumCell(sums_, kSumTrifectaAxis, 2, 8).text, "     1");
 }
@@ -339,16 +345,19 @@ TEST_F(SimxSumsTest, TheTrifectaAnalysisComparesWithTheTrioAndTheWinOdds) {
     BuildTrifectaAnalysis(sums_, List(), sw_);
     return Counted();
   };
-  EXPECT_EQ(counted(1000, 5990, {}), (std::vector<std::string>{U(u8"B→A→C"), U(u8"3複6倍未満")}));
-  EXPECT_EQ(counted(1000, 6000, {}), (std::vector<std::string>{U(u8"B→A→C"), U(u8"3複6倍以上")}));
+  EXPECT_EQ(counted(1000, 5990, {}),
+            (std::vector<std::string>{SumsSj(u8"B→A→C"), SumsSj(u8"3複6倍未満")}));
+  EXPECT_EQ(counted(1000, 6000, {}),
+            (std::vector<std::string>{SumsSj(u8"B→A→C"), SumsSj(u8"3複6倍以上")}));
   // Odds 5.0 each: the estimate is 6,000 yen, half the trifecta.
-  EXPECT_EQ(counted(1000, 12000, {50, 50, 50, 0, 0}),
-            (std::vector<std::string>{U(u8"B→A→C"), U(u8"3複6倍以上"), U(u8"0.7未満★☆"),
-                                      U(u8"0.8未満★☆△"), U(u8"1.0未満")}));
-  EXPECT_EQ(Row(U(u8"B→A→C")).Extra1, 1200);
-  EXPECT_EQ(Row(U(u8"B→A→C")).Extra3, 1000);
-  EXPECT_EQ(SumCell(sums_, kSumTrifectaAnalysis, 3, 3).text, U(u8" 12.00倍"));
-  EXPECT_EQ(SumCell(sums_, kSumTrifectaAnalysis, 3, 12).text, U(u8"    1000円"));
+  EXPECT_EQ(
+      counted(1000, 12000, {50, 50, 50, 0, 0}),
+      (std::vector<std::string>{SumsSj(u8"B→A→C"), SumsSj(u8"3複6倍以上"), SumsSj(u8"0.7未満★☆"),
+                                SumsSj(u8"0.8未満★☆△"), SumsSj(u8"1.0未満")}));
+  EXPECT_EQ(Row(SumsSj(u8"B→A→C")).Extra1, 1200);
+  EXPECT_EQ(Row(SumsSj(u8"B→A→C")).Extra3, 1000);
+  EXPECT_EQ(SumCell(sums_, kSumTrifectaAnalysis, 3, 3).text, SumsSj(u8" 12.00倍"));
+  EXPECT_EQ(SumCell(sums_, kSumTrifectaAnalysis, 3, 12).text, SumsSj(u8"    1000円"));
   // Two placed runners of one popularity join no order row.
   TSimxData r = Race();
   r.ChakuNinki = {2, 2, 3, 4, 5};
@@ -367,21 +376,21 @@ TEST_F(SimxSumsTest, ASumAboveTwoToTheThirtyFirstShowsTheRightAverage) {
   d.Tickets = 1000;
   d.PaySum = 3'000'000'000LL;
   s.rows = {d};
-  EXPECT_EQ(SumCell(s, kSumSize, 1, 8).text, U(u8" 3000000円"));
+  EXPECT_EQ(SumCell(s, kSumSize, 1, 8).text, SumsSj(u8" 3000000円"));
   EXPECT_EQ(SumCell(s, kSumSize, 1, 7).text, "3000000.0%");
   s.TicketSpaceSum = 1000;
   s.rows[0].Extra2 = 6;
-  EXPECT_EQ(SumCell(s, kSumTrifectaAnalysis, 1, 5).text, U(u8" 3000000円"));
+  EXPECT_EQ(SumCell(s, kSumTrifectaAnalysis, 1, 5).text, SumsSj(u8" 3000000円"));
   // No record: an empty cell.
   EXPECT_EQ(SumCell(s, kSumSize, 2, 0).text, "");
 }
 
 TEST_F(SimxSumsTest, TheHeadersAndControlsFollowTheTab) {
   sw_.label = 2;
-  EXPECT_EQ(SumHeader(sums_, kSumTrioPop, 1, sw_).text, U(u8"出目"));
+  EXPECT_EQ(SumHeader(sums_, kSumTrioPop, 1, sw_).text, SumsSj(u8"出目"));
   EXPECT_EQ(SumHeader(sums_, kSumTrioPop, 3, sw_).back, 0xFFFF00u);  // the sort column
   EXPECT_EQ(SumHeader(sums_, kSumTrioPop, 4, sw_).back, 0xFF0000u);
-  EXPECT_EQ(SumHeader(sums_, kSumSize, 0, sw_).text, U(u8"集計項目"));
+  EXPECT_EQ(SumHeader(sums_, kSumSize, 0, sw_).text, SumsSj(u8"集計項目"));
   EXPECT_EQ(SumColumnUnits(kSumWeek)[0], 12);
   EXPECT_EQ(SumColumnUnits(kSumTrifectaAnalysis).size(), 13u);
   EXPECT_EQ(SumHelpContext(kSumTrifectaPop), 27510);

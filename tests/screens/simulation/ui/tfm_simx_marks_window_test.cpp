@@ -38,7 +38,7 @@
 namespace zelq {
 namespace {
 
-TfmSIMX* OpenSimx(test::StartedProgram& program) {
+TfmSIMX* OpenSimxForMarks(test::StartedProgram& program) {
   program.window().findAction(QStringLiteral("mmSimulation"))->trigger();
   test::Settle(program.window());
   TfmSIMX* w = nullptr;
@@ -49,7 +49,7 @@ TfmSIMX* OpenSimx(test::StartedProgram& program) {
 }
 
 template <class W>
-std::vector<W*> Windows(test::StartedProgram& program) {
+std::vector<W*> SimxMarksWindows(test::StartedProgram& program) {
   std::vector<W*> out;
   for (QMdiSubWindow* sub : program.window().mdiArea()->subWindowList()) {
     if (auto* w = qobject_cast<W*>(sub)) out.push_back(w);
@@ -62,7 +62,7 @@ TEST(TfmSimxMarksWindowTest, ThreeRowsMarkedWithCtrlMListTheirHorsesA) {
   program.window().resize(1400, 900);
   program.window().show();
   const std::string last = program.RegisterSmallSeason();
-  TfmSIMX* w = OpenSimx(program);
+  TfmSIMX* w = OpenSimxForMarks(program);
   ASSERT_NE(w, nullptr);
   // Trifecta A→B→C(DE): A the favourite, B the second, C favourites 3-8.
   TSrSimxBet& bet = w->screen().run().Bet;
@@ -98,10 +98,10 @@ TEST(TfmSimxMarksWindowTest, ThreeRowsMarkedWithCtrlMListTheirHorsesA) {
     horsesA.insert(row.RaceId() + StrFormat("%2.2d", row.AUmaban));
   }
   // "マークしたレースをレース検索で一覧" > "A馬": their runs in a race list.
-  const size_t lists = Windows<TfmDlog>(program).size();
+  const size_t lists = SimxMarksWindows<TfmDlog>(program).size();
   w->findChild<QAction*>(QStringLiteral("mmDispMarked_10"))->trigger();
   test::Settle(program.window());
-  const std::vector<TfmDlog*> now = Windows<TfmDlog>(program);
+  const std::vector<TfmDlog*> now = SimxMarksWindows<TfmDlog>(program);
   ASSERT_EQ(now.size(), lists + 1);
   std::set<std::string> listed;
   for (const OS_UD& r : now.back()->search().Rows) {
@@ -146,7 +146,7 @@ TEST(TfmSimxMarksWindowTest, ADroppedTicketCsvOfStoredRacesAndItsDuplicatesRemov
   ASSERT_TRUE(SaveStringsToFile(lines, a));
   ASSERT_TRUE(SaveStringsToFile(lines, b));
   ASSERT_TRUE(SaveStringsToFile({lines[0]}, header));
-  TfmSIMX* w = OpenSimx(program);
+  TfmSIMX* w = OpenSimxForMarks(program);
   ASSERT_NE(w, nullptr);
   // A file of header lines only adds nothing and says so.
   w->DropFiles({header});
