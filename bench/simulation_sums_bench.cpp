@@ -44,7 +44,7 @@ void BM_SimulationSumTab(benchmark::State& state) {
   const SimxSumSwitches sw;
   const int tab = static_cast<int>(state.range(1));
   for (auto _ : state) {
-    ComputeSumTab(sums, tab, list, kSimxQuinella, 1, sw);
+    tcSimxChange(sums, tab, list, kSimxQuinella, 1, sw);
     benchmark::DoNotOptimize(sums.rows.data());
   }
   state.counters["rows"] = static_cast<double>(rows.size());

@@ -102,8 +102,8 @@ const char8_t* SimxTabCaption(int tab) {
   return tab >= 0 && tab < kSimxTabCount ? captions[tab] : u8"";
 }
 
-void ComputeSumTab(SimxSums& s, int tab, const SimxRowList& rows, int foType, int foStyle,
-                   const SimxSumSwitches& sw) {
+void tcSimxChange(SimxSums& s, int tab, const SimxRowList& rows, int foType, int foStyle,
+                  const SimxSumSwitches& sw) {
   switch (tab) {
     case kSumDist:
       BuildDistribution(s, rows, foType, foStyle, sw.hitOnly);

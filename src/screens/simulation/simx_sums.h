@@ -140,9 +140,9 @@ void AddAnalysisPayout(THSumData& sum, int64_t trifecta, int64_t trio, int i);
 void AddPayToSumRow(THSumData& sum, int64_t pay);
 void FinishStartersAtLeast(SimxSums& s);
 
-// Rebuilds tab `tab` (1..17) from the rows.
-void ComputeSumTab(SimxSums& s, int tab, const SimxRowList& rows, int foType, int foStyle,
-                   const SimxSumSwitches& sw);
+// The tab switch's computation: tab `tab` (1..17) rebuilt from the rows.
+void tcSimxChange(SimxSums& s, int tab, const SimxRowList& rows, int foType, int foStyle,
+                  const SimxSumSwitches& sw);
 // The help context of a tab (0..17).
 int SumHelpContext(int tab);
 

@@ -225,7 +225,7 @@ TEST_F(SimxSumsTest, EachPlaceRunsAloneWhenTheOtherRacecourseBreaksIt) {
 TEST_F(SimxSumsTest, CategoryRowsCountARaceInEveryRowItBelongsTo) {
   const auto counted = [&](TSimxData r, int tab) {
     rows_ = {std::move(r)};
-    ComputeSumTab(sums_, tab, List(), kSimxQuinella, 0, sw_);
+    tcSimxChange(sums_, tab, List(), kSimxQuinella, 0, sw_);
     return Counted();
   };
   TSimxData r = Race();

@@ -240,7 +240,7 @@ void SimxSumPanel::Change(QWidget* window) {
   rows.reserve(static_cast<size_t>(screen_.RowCount()));
   for (int r = 0; r < screen_.RowCount(); ++r) rows.push_back(&screen_.RowAt(r));
   const SimxRun& run = screen_.run();
-  ComputeSumTab(sums_, t, rows, run.Bet.FoType, run.Bet.FoStyle, sw_);
+  tcSimxChange(sums_, t, rows, run.Bet.FoType, run.Bet.FoStyle, sw_);
   QApplication::restoreOverrideCursor();
   model_->tab = t;
   model_->Reset();
