@@ -242,6 +242,7 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/results/ui/tfm_sei_menu.h"
 #include "screens/simulation/ui/tfm_simx.h"
+#include "screens/simulation/ui/tfm_simx_sums.h"
 #include "screens/simulation/ui/tfm_srsimx.h"
 #include "screens/win5/ui/tfm_dlw5.h"
 #include "session_fixture.h"
@@ -3612,6 +3613,33 @@ class ProgramWalkTest : public test::SessionFixture {
       }
       EXPECT_EQ(opened.size(), 1u) << LastMessage();
       for (TfmDlog* list : opened) list->close();
+      test::Settle(main);
+    }
+    if (!alive.isNull()) {
+      // Every summary tab, the developer's too, with each of its switches and
+      // filters clicked and put back.
+      main.mdiArea()->setActiveSubWindow(w);
+      SimxSumPanel* p = w->sumPanel();
+      TVLM& v = session_->vlm();
+      const bool developer = v.DeveloperMode;
+      v.DeveloperMode = true;
+      for (int t = 1; t < kSimxTabCount; ++t) {
+        p->SetTab(t);
+        test::Settle(main);
+        if (t == kSumDist) CheckWindow(w, "the simulation's summary tabs");
+        EXPECT_TRUE(p->isVisibleTo(w)) << t;
+        EXPECT_EQ(p->grid()->model()->rowCount(), SumRowCount(p->sums(), t)) << t;
+        for (QAbstractButton* b : p->findChildren<QAbstractButton*>()) {
+          if (b->isVisibleTo(w)) b->click();
+        }
+        for (const char* name :
+             {"spbAllRace", "spbSumNin", "spbRenAllPlace", "spbSumTDAll", "spbSumBabaAll"}) {
+          if (p->button(name)->isVisibleTo(w)) p->button(name)->click();
+        }
+        if (p->button("cbNoHaitouData")->isChecked()) p->button("cbNoHaitouData")->click();
+      }
+      p->SetTab(0);
+      v.DeveloperMode = developer;
       test::Settle(main);
     }
     closer_.Stop();

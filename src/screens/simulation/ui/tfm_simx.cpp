@@ -48,6 +48,7 @@
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/racelist/ui/wait_search_host.h"
 #include "screens/simulation/simx_settings.h"
+#include "screens/simulation/ui/tfm_simx_sums.h"
 #include "screens/simulation/ui/tfm_srsimx.h"
 #include "userdata/marks_race.h"
 
@@ -57,16 +58,16 @@ namespace {
 
 constexpr int kSimxImage = 3;  // its picture in the window history
 
+}  // namespace
+
 QPushButton* SimxToolButton(QWidget* parent, const char* name, const char8_t* text,
-                            bool checkable = false) {
+                            bool checkable) {
   auto* b = new QPushButton(Q(text), parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setFocusPolicy(Qt::NoFocus);
   b->setCheckable(checkable);
   return b;
 }
-
-}  // namespace
 
 // The rows of the screen, one grid row each (the header is Qt's).
 class SimxModel : public QAbstractTableModel {
@@ -171,6 +172,14 @@ TfmSIMX::TfmSIMX(QWidget* parent) : ScreenWindow("fmSIMX", parent) {
   empty_->setObjectName(QStringLiteral("lbEmpty"));
   stack_->addWidget(grid_);
   stack_->addWidget(empty_);
+  sums_ = new SimxSumPanel(screen_, stack_);
+  stack_->addWidget(sums_);
+  sums_->changed = [this] {
+    Refresh();
+    // Back on the race list: the keys go to its rows.
+    if (sums_->tab() == 0 && screen_.RowCount() > 1) grid_->setFocus();
+  };
+  layout->addWidget(sums_->tabs());
   layout->addWidget(stack_, 1);
   auto* summary = new QWidget(body);
   summary->setObjectName(QStringLiteral("plSummary"));
@@ -209,7 +218,8 @@ void TfmSIMX::BuildMenus(QWidget* body, QVBoxLayout* layout) {
   };
   QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
   later(file, "mmFileOut", u8"ファイル出力");
-  item(file, "mmLoadPmemCsv", u8"買い目CSV形式のファイルを読み込む(追加)", [this] { LoadPmemCsv(); });
+  item(file, "mmLoadPmemCsv", u8"買い目CSV形式のファイルを読み込む(追加)",
+       [this] { LoadPmemCsv(); });
   file->addSeparator();
   item(file, "mmClearAll", u8"全データのクリア", [this] { ClearAll(); });
   file->addSeparator();
@@ -682,13 +692,18 @@ void TfmSIMX::ApplyLayout() {
   grid_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), size));
   grid_->horizontalHeader()->setFont(MapFont(SJ(u8"MS UI Gothic"), size));
   grid_->verticalHeader()->setDefaultSectionSize(std::max(4, v.GridFontSize(0)) * 2 + 2);
+  sums_->ApplyFonts(grid_->font(), grid_->horizontalHeader()->font());
   Refresh();
 }
 
 void TfmSIMX::Refresh() {
   model_->Reset();
   const bool rows = screen_.RowCount() > 0;
-  stack_->setCurrentWidget(rows ? static_cast<QWidget*>(grid_) : empty_);
+  // The summary tabs are rebuilt after every change of the rows.
+  stack_->setCurrentWidget(!rows               ? static_cast<QWidget*>(empty_)
+                           : sums_->tab() == 0 ? static_cast<QWidget*>(grid_)
+                                               : sums_);
+  sums_->Change(this);
   // Without rows there is nothing to clear or to read odds for.
   for (const char* name : {"mmClearAll", "mmReadGousei"}) {
     if (auto* a = findChild<QAction*>(QString::fromLatin1(name))) a->setEnabled(rows);

@@ -25,6 +25,7 @@ namespace zelq {
 
 class ScreenRegistry;
 class SimxModel;
+class SimxSumPanel;
 
 class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   Q_OBJECT
@@ -63,6 +64,8 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   QMenu* itemMenu() const { return itemMenu_; }
   QMenu* quickMenu() const { return quickMenu_; }
   QMenu* rowMenu() const { return rowMenu_; }
+  // The summary tabs (tfm_simx_sums.h).
+  SimxSumPanel* sumPanel() const { return sums_; }
   // The marks (tfm_simx_marks.cpp): a range mark asks its range first, a
   // race-id mark its file (tag 0) or takes the clipboard (1).
   void MarkByRangeClick(int tag);
@@ -70,7 +73,8 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   // The race search over the rows' races or runners (SimxScreen::ListKeys).
   void ShowInRaceList(int family, int unit, int set);
   // Bet lists from files (tfm_simx_imports.cpp): Shift+F4 asks for one, a
-  // drop hands several; false when a file is missing or empty (said).
+  // drop hands several; false when a file is missing, empty or holds no
+  // line to read (said).
   void LoadPmemCsv();
   void DropFiles(const std::vector<std::string>& files);
   bool ImportBetFile(const std::string& name);
@@ -105,6 +109,7 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
 
   SimxScreen screen_;
   SimxModel* model_ = nullptr;
+  SimxSumPanel* sums_ = nullptr;
   QTableView* grid_ = nullptr;
   QLabel* empty_ = nullptr;
   QStackedWidget* stack_ = nullptr;
@@ -118,6 +123,10 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   int scale_ = 100;
   int condPage_ = 0;  // the condition dialog's page shown last
 };
+
+// A button of the window's bars called `name`; it takes no focus.
+QPushButton* SimxToolButton(QWidget* parent, const char* name, const char8_t* text,
+                            bool checkable = false);
 
 // The main window's "馬券シミュレーション" and the race list's requests.
 void RegisterSimulationScreens(ScreenRegistry& registry);

@@ -37,10 +37,13 @@ bool TfmSIMX::ImportBetFile(const std::string& name) {
     return false;
   }
   std::sort(lines.begin(), lines.end());
+  // A file of header lines only is said and not counted as read.
+  bool read = false;
   Run([&](SearchHost& host, std::string* message) {
-    return screen_.SimulateRaces(std::move(lines), host, message);
+    read = screen_.SimulateRaces(std::move(lines), host, message);
+    return read;
   });
-  return true;
+  return read;
 }
 
 void TfmSIMX::LoadPmemCsv() {
