@@ -96,6 +96,11 @@ int Win5WeekdayCode(std::string_view date6) {
   return code == 0 ? 7 : code;
 }
 
+double VoteZoomFactor(int scale) {
+  static constexpr double kLevels[] = {1.0, 1.25, 1.5};
+  return kLevels[(scale > 109 ? 1 : 0) + (scale > 124 ? 1 : 0)];
+}
+
 std::string FormEncode(std::string_view value) {
   std::string out;
   for (const char c : value) {
@@ -188,6 +193,13 @@ void VoteFlow::Start() {
 }
 
 void VoteFlow::Connect() {
+  if (base_.empty()) {
+    // No address of the service (of its second host) is set.
+    Stamp("02");
+    CloseButton();
+    view_.message = SJ(u8"IPAT投票のログインページにアクセスできませんでした");
+    return;
+  }
   view_.nextEnabled = false;
   view_.message = SJ(u8"接続中．．．");
   browser_->OpenUrl(base_);

@@ -53,6 +53,10 @@ std::string FormEncode(std::string_view value);
 // blanks and double-byte characters kept, every other byte "\xHH".
 std::string ScriptString(std::string_view text);
 
+// The page's zoom at the window's enlargement percent: text zoom level 2,
+// plus 1 above 109 and plus 1 more above 124, as the factors 1, 1.25, 1.5.
+double VoteZoomFactor(int scale);
+
 // Values to put into the page's INPUT fields (by name), then the field to
 // focus (may be empty) and whether to scroll the page down by 2000 after.
 struct VoteFill {

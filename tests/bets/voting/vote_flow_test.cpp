@@ -141,6 +141,15 @@ TEST(VoteBodyTest, RaceBodyHasFiftyFields) {
   EXPECT_EQ(full.substr(full.size() - 31), "50=100151101800000000000000001&");
 }
 
+TEST(VoteBodyTest, ZoomByEnlargement) {
+  EXPECT_EQ(VoteZoomFactor(100), 1.0);
+  EXPECT_EQ(VoteZoomFactor(109), 1.0);
+  EXPECT_EQ(VoteZoomFactor(110), 1.25);
+  EXPECT_EQ(VoteZoomFactor(124), 1.25);
+  EXPECT_EQ(VoteZoomFactor(125), 1.5);
+  EXPECT_EQ(VoteZoomFactor(200), 1.5);
+}
+
 TEST(VoteBodyTest, EncodingOfValuesAndScriptStrings) {
   EXPECT_EQ(FormEncode("INET&g=9"), "INET%26g%3D9");
   EXPECT_EQ(FormEncode("a b+c%"), "a+b%2Bc%25");

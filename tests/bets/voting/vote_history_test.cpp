@@ -99,6 +99,23 @@ TEST_F(VoteHistoryTest, SameRaceWithAnotherWeekdayIsAGroupOfItsOwn) {
   EXPECT_EQ(lines[1].raceCode, "6b2");
 }
 
+// Vote lines write their racecourse and race digits in upper case; the
+// history (and the race screens reading it) has them in lower case.
+TEST_F(VoteHistoryTest, UpperCaseRaceDigitsAreWrittenInLowerCase) {
+  VoteHistoryVote v;
+  v.account = 0;
+  v.raceDate = "240602";
+  v.lines = {
+      {"Nb[1] = \"1000"
+       "AC1"
+       "0120000000000000000A\";",
+       1}};
+  const auto lines = VoteHistoryEntries(v, kVoteAccepted, 7, "", "240602");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].text, "B00100000010ac0007");
+  EXPECT_EQ(lines[0].raceCode, "ac1");
+}
+
 TEST_F(VoteHistoryTest, Win5VoteIsOneLine) {
   VoteHistoryVote v;
   v.account = 0;
