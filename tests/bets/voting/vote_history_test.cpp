@@ -161,6 +161,14 @@ TEST_F(BlogRowsTest, EmptyLogAndLastDayOnly) {
   EXPECT_EQ(BlogRows(lines, true), (std::vector<int>{1, 3}));
 }
 
+TEST(BlogColumnsTest, LastColumnFillsThePanel) {
+  EXPECT_EQ(BlogColumnWidths(800, 12, 16), (std::vector<int>{160, 76, 88, 453}));
+  // Too narrow a panel keeps the last column at its own width.
+  EXPECT_EQ(BlogColumnWidths(300, 12, 16), (std::vector<int>{160, 76, 88, 364}));
+  EXPECT_EQ(BlogColumnWidths(367, 12, 16).back(), 20);
+  EXPECT_EQ(BlogColumnWidths(366, 12, 16).back(), 364);
+}
+
 TEST_F(BlogRowsTest, CellTexts) {
   struct Case {
     const char* line;

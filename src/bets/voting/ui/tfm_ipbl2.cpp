@@ -186,10 +186,10 @@ TfmIPBL2::TfmIPBL2(VoteJob job, QWidget* parent) : QDialog(parent) {
     if (flow_->GoBack()) view_->back();
     Refresh();
   });
+  resize(900, 640);
   ckbLarge_->setChecked(g_voteBrowserLarge);
   SetLarge(g_voteBrowserLarge);
   connect(ckbLarge_, &QCheckBox::toggled, this, &TfmIPBL2::SetLarge);
-  resize(900, 640);
 }
 
 TfmIPBL2::~TfmIPBL2() {
