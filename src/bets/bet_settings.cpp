@@ -121,6 +121,7 @@ void RegisterBetSettings(SettingsRegistry& reg) {
     AddBetNumber(reg, ("FinTop" + suffix).c_str(), -1, [mode](BetsState& b) -> int& { return b.FinTop[mode]; });
   }
   AddBetNumber(reg, "IpatMinimize", 0, [](BetsState& b) -> int& { return b.IpatMinimize; });
+  AddBetNumber(reg, "IpatLarge", 0, [](BetsState& b) -> int& { return b.IpatLarge; });
   AddBetText(reg, "PMEM", "OutFieldFlag", SettingKind::kText, {},
              [](BetsState& b) -> std::string& { return b.OutFieldFlag; });
 

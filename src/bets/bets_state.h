@@ -72,6 +72,8 @@ struct BetsState : StatePart {
   // [PMEM] `IpatMinimize`: the main window is minimised while a vote window
   // is open.
   int IpatMinimize = 0;
+  // [PMEM] `IpatLarge`: the voting browser's "拡大" box, 1 ticked.
+  int IpatLarge = 0;
   // Installed by the program; none means online voting is off.
   IpatVoteSender* sender = nullptr;
   // The desktop's secret store for the account values; none means the

@@ -73,9 +73,6 @@ std::string& SecondOverride() {
   return url;
 }
 
-// The enlargement box's state, kept for the program's run.
-bool g_voteBrowserLarge = false;
-
 const QString& AccountColour(int account) {
   static const QString colours[] = {QStringLiteral("blue"), QStringLiteral("red"),
                                     QStringLiteral("green")};
@@ -187,13 +184,13 @@ TfmIPBL2::TfmIPBL2(VoteJob job, QWidget* parent) : QDialog(parent) {
     Refresh();
   });
   resize(900, 640);
-  ckbLarge_->setChecked(g_voteBrowserLarge);
-  SetLarge(g_voteBrowserLarge);
+  ckbLarge_->setChecked(Bets().IpatLarge == 1);
+  SetLarge(ckbLarge_->isChecked());
   connect(ckbLarge_, &QCheckBox::toggled, this, &TfmIPBL2::SetLarge);
 }
 
 TfmIPBL2::~TfmIPBL2() {
-  g_voteBrowserLarge = ckbLarge_->isChecked();
+  Bets().IpatLarge = ckbLarge_->isChecked() ? 1 : 0;
   // The page ends before its profile, and the view that shows it first.
   QWebEnginePage* page = view_->page();
   delete view_;
@@ -261,6 +258,7 @@ QLabel* TfmIPBL2::label(const char* name) const {
   return findChild<QLabel*>(QString::fromLatin1(name));
 }
 QWidget* TfmIPBL2::pageView() const { return view_; }
+double TfmIPBL2::zoom() const { return view_->page()->zoomFactor(); }
 
 void TfmIPBL2::RunScript(const QString& script) { view_->page()->runJavaScript(script); }
 

@@ -37,6 +37,7 @@ class TfmIPBL2 : public QDialog, private VoteBrowser {
   QPushButton* button(const char* name) const;
   QLabel* label(const char* name) const;
   QWidget* pageView() const;
+  double zoom() const;
   // Runs a script in the page (tests press the service's vote button so).
   void RunScript(const QString& script);
 

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -117,6 +118,30 @@ TEST_F(TfmIpbl2WindowTest, ReferenceMenuStopsAtTheMenuWithClose) {
   EXPECT_TRUE(back);
   EXPECT_TRUE(service_.server().requests().contains("/ipat/pw_200_i.cgi"));
   ExpectOnlyTheService();
+}
+
+// "拡大" zooms the page (the enlargement 130 percent: the largest of the
+// three levels) and is kept for the next window.
+TEST_F(TfmIpbl2WindowTest, EnlargementZoomsThePageAndIsKept) {
+  double before = 0, after = 0;
+  test::AnswerModal<TfmIPBL2>([&](TfmIPBL2* w) {
+    ASSERT_TRUE(test::WaitForVoteBrowser([&] { return w->flow().step() == 2; }));
+    before = w->zoom();
+    w->findChild<QCheckBox*>(QStringLiteral("ckbLarge"))->setChecked(true);
+    after = w->zoom();
+    w->button("btnCancel")->click();
+  });
+  EXPECT_TRUE(OpenIpatServiceMenu(kVoteModeReference, 0));
+  EXPECT_EQ(before, 1.0);
+  EXPECT_EQ(after, 1.5);
+  EXPECT_EQ(Bets().IpatLarge, 1);
+  bool ticked = false;
+  test::AnswerModal<TfmIPBL2>([&](TfmIPBL2* w) {
+    ticked = w->findChild<QCheckBox*>(QStringLiteral("ckbLarge"))->isChecked();
+    w->button("btnCancel")->click();
+  });
+  OpenIpatServiceMenu(kVoteModeReference, 0);
+  EXPECT_TRUE(ticked);
 }
 
 }  // namespace
