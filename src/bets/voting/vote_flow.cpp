@@ -361,21 +361,9 @@ void VoteFlow::RaceVote(const std::string& html) {
       Stamp("01");
     } else if (Has(html, SJ(u8"合計金額入力"))) {
       if (Has(html, SJ(u8"投票する内容がありません"))) {
-        done_ = true;
-        view_.inputOn = true;
-        CloseButton();
-        view_.message = SJ(u8"有効な買い目がありません．画面を閉じて下さい．");
-        Stamp("03");
-        browser_->WriteHistory(1, 0, {});
+        NothingToVote();
       } else if (Has(html, SJ(u8"投票できない内容が"))) {
-        std::string csv = HtmlTableToCsv(html);
-        ReplaceAll(csv, "&nbsp;", "");
-        cannotVote_ += csv;
-        view_.inputOn = true;
-        CloseButton();
-        view_.message = SJ(u8"このまま投票する場合は、確認ボタンを押し、") + Crlf() +
-                        SJ(u8"合計金額を変更して投票ボタンを押してください.");
-        Stamp("01");
+        CannotVote(html, "01");
       } else {
         view_.message = SJ(u8"投票内容と合計金額をしっかりと確認した上で、") + Crlf() +
                         SJ(u8"投票ボタンを押してください");
@@ -404,13 +392,7 @@ void VoteFlow::RaceVote(const std::string& html) {
     EndOfVoteButtons();
     finished_ = true;
   } else if (Has(html, SJ(u8"購入限度額を超えました"))) {
-    done_ = true;
-    Stamp("01");
-    view_.inputOn = true;
-    CloseButton(false);
-    view_.message = SJ(u8"購入限度額を超えていますので投票できませんでした．") + Crlf() +
-                    SJ(u8"下の[閉じる]ボタンで画面を閉じて下さい．");
-    finished_ = true;
+    LimitExceeded(false);
   } else if (Has(html, SJ(u8"取り消しまたは締め切りのため"))) {
     done_ = true;
     view_.message = SJ(u8"投票履歴記録中 ");
@@ -454,21 +436,9 @@ void VoteFlow::Win5Vote(const std::string& html) {
       finished_ = true;
     } else if (Has(html, SJ(u8"Ｗｉｎ５合計金額入力")) || Has(html, SJ(u8"ＷＩＮ５合計金額入力"))) {
       if (Has(html, SJ(u8"投票する内容がありません"))) {
-        Stamp("03");
-        done_ = true;
-        view_.inputOn = true;
-        CloseButton();
-        view_.message = SJ(u8"有効な買い目がありません．画面を閉じて下さい．");
-        browser_->WriteHistory(1, 0, {});
+        NothingToVote();
       } else if (Has(html, SJ(u8"投票できない内容が"))) {
-        std::string csv = HtmlTableToCsv(html);
-        ReplaceAll(csv, "&nbsp;", "");
-        cannotVote_ += csv;
-        view_.inputOn = true;
-        Stamp("04");
-        CloseButton();
-        view_.message = SJ(u8"このまま投票する場合は、確認ボタンを押し、") + Crlf() +
-                        SJ(u8"合計金額を変更して投票ボタンを押してください.");
+        CannotVote(html, "04");
       } else {
         view_.message = SJ(u8"投票内容と合計金額をしっかりと確認した上で、") + Crlf() +
                         SJ(u8"投票ボタンを押してください");
@@ -509,13 +479,7 @@ void VoteFlow::Win5Vote(const std::string& html) {
     EndOfVoteButtons();
     finished_ = true;
   } else if (Has(html, SJ(u8"購入限度額を超えました"))) {
-    done_ = true;
-    Stamp("01");
-    view_.inputOn = true;
-    CloseButton();
-    view_.message = SJ(u8"購入限度額を超えていますので投票できませんでした．") + Crlf() +
-                    SJ(u8"下の[閉じる]ボタンで画面を閉じて下さい．");
-    finished_ = true;
+    LimitExceeded(true);
   } else if (Has(html, SJ(u8"取り消しまたは締め切りのため"))) {
     done_ = true;
     view_.message = SJ(u8"投票履歴記録中 ");
@@ -625,6 +589,36 @@ void VoteFlow::MenuModes(const std::string& html) {
     default:
       break;
   }
+}
+
+void VoteFlow::NothingToVote() {
+  done_ = true;
+  view_.inputOn = true;
+  CloseButton();
+  view_.message = SJ(u8"有効な買い目がありません．画面を閉じて下さい．");
+  Stamp("03");
+  browser_->WriteHistory(1, 0, {});
+}
+
+void VoteFlow::CannotVote(const std::string& html, const char* code) {
+  std::string csv = HtmlTableToCsv(html);
+  ReplaceAll(csv, "&nbsp;", "");
+  cannotVote_ += csv;
+  view_.inputOn = true;
+  CloseButton();
+  view_.message = SJ(u8"このまま投票する場合は、確認ボタンを押し、") + Crlf() +
+                  SJ(u8"合計金額を変更して投票ボタンを押してください.");
+  Stamp(code);
+}
+
+void VoteFlow::LimitExceeded(bool bold) {
+  done_ = true;
+  Stamp("01");
+  view_.inputOn = true;
+  CloseButton(bold);
+  view_.message = SJ(u8"購入限度額を超えていますので投票できませんでした．") + Crlf() +
+                  SJ(u8"下の[閉じる]ボタンで画面を閉じて下さい．");
+  finished_ = true;
 }
 
 void VoteFlow::FillConfirmation(bool win5) {

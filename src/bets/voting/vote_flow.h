@@ -174,6 +174,11 @@ class VoteFlow {
   void Win5Vote(const std::string& html);
   void MenuModes(const std::string& html);
   void FillConfirmation(bool win5);
+  // The confirmation page's "nothing to vote" and "cannot be voted" (with
+  // the result code), and the result page's purchase limit.
+  void NothingToVote();
+  void CannotVote(const std::string& html, const char* code);
+  void LimitExceeded(bool bold);
   void ShowBalanceBefore(const std::string& html);
   void ShowBalanceAfter(const std::string& html);
   void EndOfVoteButtons();
