@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 
 #include "../../../app/ui/session_fixture.h"
@@ -18,6 +20,7 @@
 #include "app/bet_log.h"
 #include "bets/bets_state.h"
 #include "bets/secret_store.h"
+#include "bets/ui/tfm_ent_pas.h"
 #include "bets/voting/ipat_voting.h"
 #include "bets/voting/ui/tfm_ipbl2.h"
 #include "fake_ipat_service.h"
@@ -142,6 +145,33 @@ TEST_F(TfmIpbl2WindowTest, EnlargementZoomsThePageAndIsKept) {
   });
   OpenIpatServiceMenu(kVoteModeReference, 0);
   EXPECT_TRUE(ticked);
+}
+
+// Without a stored PIN the subscriber page asks for it; Cancel ends the job
+// before the login is posted, whatever was typed.
+TEST_F(TfmIpbl2WindowTest, PinDialogCancelStopsBeforeTheLoginPost) {
+  StoreIpatPin(0, "");
+  bool asked = false;
+  test::AnswerModal<TfmIPBL2>([&](TfmIPBL2*) {
+    test::AnswerModal<TfmEntPas>([&](TfmEntPas* d) {
+      asked = d->Password()->echoMode() == QLineEdit::Password;
+      d->Password()->setText(QStringLiteral("9999"));
+      d->reject();
+    });
+  });
+  std::string result;
+  SendIpatVote({{"Nb[1] = \"10005b7"
+                 "0120000000000000000a\";",
+                 1}},
+               10, 0, -1, "240601", &result);
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(service_.PostBody("/ipat/pw_020_i.cgi").isEmpty());
+  EXPECT_FALSE(service_.PostBody("/ipat/pw_080_i.cgi").isEmpty());
+  const auto& said = program_.messenger().texts();
+  EXPECT_NE(std::find(said.begin(), said.end(),
+                      SJ(u8"環境設定の「IPAT自動投票設定」で「暗証番号」を事前に入力して下さい")),
+            said.end());
+  EXPECT_EQ(service_.server().request().indexOf("9999"), -1);
 }
 
 }  // namespace
