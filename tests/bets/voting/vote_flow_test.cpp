@@ -115,6 +115,15 @@ class VoteFlowTest : public test::BetsTest {
     return Utf8ToSjis(Fixture("voting/pages/" + name + ".html"));
   }
   void Load(const std::string& name) { flow_->PageLoaded(kFolder + name, Page(name)); }
+  // The two tickets' race vote up to its filled confirmation page.
+  void FilledRaceVote() {
+    Make(kVoteModeRace, kTwoLines, 12);
+    LogIn();
+    Load("menu");
+    Load("confirm");
+    flow_->Filled(true);
+    flow_->Scrolled();
+  }
   // Logs in: the login and subscriber pages.
   void LogIn() {
     Load("login");
@@ -250,12 +259,7 @@ TEST_F(VoteFlowTest, RaceResultPagesTable) {
   };
   for (const auto& c : cases) {
     b_.history.clear();
-    Make(kVoteModeRace, kTwoLines, 12);
-    LogIn();
-    Load("menu");
-    Load("confirm");
-    flow_->Filled(true);
-    flow_->Scrolled();
+    FilledRaceVote();
     Load(c.page);
     EXPECT_EQ(flow_->result(), c.code + kStamp) << c.page;
     EXPECT_EQ(b_.history, c.history) << c.page;
@@ -321,12 +325,7 @@ TEST_F(VoteFlowTest, ConfirmationPagesThatStopTheVote) {
 }
 
 TEST_F(VoteFlowTest, ClosingBeforeAndAfterTheSubmission) {
-  Make(kVoteModeRace, kTwoLines, 12);
-  LogIn();
-  Load("menu");
-  Load("confirm");
-  flow_->Filled(true);
-  flow_->Scrolled();
+  FilledRaceVote();
   b_.yes = false;
   EXPECT_FALSE(flow_->MayClose());
   EXPECT_FALSE(flow_->interrupted());
@@ -334,12 +333,7 @@ TEST_F(VoteFlowTest, ClosingBeforeAndAfterTheSubmission) {
   EXPECT_TRUE(flow_->MayClose());
   EXPECT_EQ(flow_->result(), "01" + kStamp);
 
-  Make(kVoteModeRace, kTwoLines, 12);
-  LogIn();
-  Load("menu");
-  Load("confirm");
-  flow_->Filled(true);
-  flow_->Scrolled();
+  FilledRaceVote();
   env_.clock().Set({2024, 6, 1, 10, 5, 9});
   flow_->AllowNavigation(kFolder + "pw_070_i.cgi", false);
   EXPECT_TRUE(flow_->MayClose());
