@@ -7,6 +7,7 @@
 #include "bets/ui/fo_read_dialog.h"
 #include "bets/ui/keychain_secret_store.h"
 #include "bets/voting/ui/ipat_menu.h"
+#include "bets/voting/ui/tfm_ipbl2.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
@@ -221,6 +222,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterLaunchCommand();
   // "ブラウザ": web pages and the help search's answers.
   RegisterBrowserScreens(registry);
+  // "IPAT投票ログイン": the voting browser of every vote and service menu.
+  RegisterVoteBrowser(registry);
   // The developer tools "HTMLダウンロード" and "fmTest".
   RegisterDeveloperToolCommands();
 }

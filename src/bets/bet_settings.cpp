@@ -6,7 +6,7 @@
 // race-video account) are neither read nor written: they live in the
 // desktop's secret store, and a settings file that still holds them loses
 // them at its next save. The access values once kept in the clear ([IPAT]
-// IpatInetID, IpatKanyuNo, IpatParsNo and "2", "3") are read once to move
+// IpatInetID, IpatKanyuNo, IpatParsNo, IpatAccessID and "2", "3") are read once to move
 // them into the secret store; the save drops each one the store took and
 // writes back as found each one it did not.
 
@@ -38,11 +38,11 @@ void AddIpatNumber(SettingsRegistry& reg, std::string key, int defaultNumber, st
   reg.Add(std::move(k));
 }
 
-// The keys of the access values once kept in the clear, [account][IpatAccess].
-constexpr const char* kClearIpatKeys[kIpatAccountCount][3] = {
-    {"IpatInetID", "IpatKanyuNo", "IpatParsNo"},
-    {"IpatInetID2", "IpatKanyuNo2", "IpatParsNo2"},
-    {"IpatInetID3", "IpatKanyuNo3", "IpatParsNo3"},
+// The keys of the access values once kept in the clear, [account][kIpatClearValues].
+constexpr const char* kClearIpatKeys[kIpatAccountCount][kIpatClearValueCount] = {
+    {"IpatInetID", "IpatKanyuNo", "IpatParsNo", "IpatAccessID"},
+    {"IpatInetID2", "IpatKanyuNo2", "IpatParsNo2", "IpatAccessID2"},
+    {"IpatInetID3", "IpatKanyuNo3", "IpatParsNo3", "IpatAccessID3"},
 };
 
 void RegisterIpatAccounts(SettingsRegistry& reg) {
@@ -76,9 +76,9 @@ void RegisterIpatAccounts(SettingsRegistry& reg) {
       if (!ini.Get("IPAT", key)) a.UsePayz = a.IsSokuPat == 1 ? 0 : 1;
     }
     for (int i = 0; i < kIpatAccountCount; ++i) {
-      for (int f = 0; f < 3; ++f) {
+      for (int f = 0; f < kIpatClearValueCount; ++f) {
         const std::string found = ini.ReadString("IPAT", kClearIpatKeys[i][f], "");
-        KeepClearIpatValue(i, static_cast<IpatAccess>(f), found);
+        KeepClearIpatValue(i, kIpatClearValues[f], found);
       }
     }
     MoveClearIpatValues();
@@ -86,7 +86,7 @@ void RegisterIpatAccounts(SettingsRegistry& reg) {
   reg.AddSaveHook([](TVLM& v, IniFile& ini) {
     const BetsState& b = v.Part<BetsState>();
     for (size_t i = 0; i < kIpatAccountCount; ++i) {
-      for (size_t f = 0; f < 3; ++f) {
+      for (size_t f = 0; f < kIpatClearValueCount; ++f) {
         const std::string& unmoved = b.unmovedClearValues[i][f];
         if (unmoved.empty()) {
           ini.DeleteKey("IPAT", kClearIpatKeys[i][f]);
@@ -121,6 +121,7 @@ void RegisterBetSettings(SettingsRegistry& reg) {
     AddBetNumber(reg, ("FinTop" + suffix).c_str(), -1, [mode](BetsState& b) -> int& { return b.FinTop[mode]; });
   }
   AddBetNumber(reg, "IpatMinimize", 0, [](BetsState& b) -> int& { return b.IpatMinimize; });
+  AddBetNumber(reg, "IpatLarge", 0, [](BetsState& b) -> int& { return b.IpatLarge; });
   AddBetText(reg, "PMEM", "OutFieldFlag", SettingKind::kText, {},
              [](BetsState& b) -> std::string& { return b.OutFieldFlag; });
 

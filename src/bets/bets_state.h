@@ -58,10 +58,11 @@ struct BetsState : StatePart {
   std::array<IpatAccountSettings, kIpatAccountCount> IpatAccounts{
       DefaultIpatAccount(0), DefaultIpatAccount(1), DefaultIpatAccount(2)};
   // Access values an older settings file held in the clear ([IPAT]
-  // `IpatInetID`, `IpatKanyuNo`, `IpatParsNo` and "2", "3") that are not in
+  // `IpatInetID`, `IpatKanyuNo`, `IpatParsNo`, `IpatAccessID` and "2", "3",
+  // by kIpatClearValues) that are not in
   // the secret store yet: served from the session's values and written back
   // as found until a store takes them, so nothing is lost.
-  std::array<std::array<std::string, 3>, kIpatAccountCount> unmovedClearValues;
+  std::array<std::array<std::string, kIpatClearValueCount>, kIpatAccountCount> unmovedClearValues;
   // [IPAT] the betting service's base address (`IpatServiceUrl`), its
   // second host's (`IpatServiceUrl2`, the local-racing menus) and the
   // support site's (`IpatSupportUrl`): none by default, so nothing is ever
@@ -71,6 +72,8 @@ struct BetsState : StatePart {
   // [PMEM] `IpatMinimize`: the main window is minimised while a vote window
   // is open.
   int IpatMinimize = 0;
+  // [PMEM] `IpatLarge`: the voting browser's "拡大" box, 1 ticked.
+  int IpatLarge = 0;
   // Installed by the program; none means online voting is off.
   IpatVoteSender* sender = nullptr;
   // The desktop's secret store for the account values; none means the

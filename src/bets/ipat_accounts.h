@@ -13,9 +13,17 @@ namespace zelq {
 inline constexpr int kIpatAccountCount = 3;
 
 // The access values of an account, each under a key of its own in the
-// secret store.
-enum class IpatAccess { kInetId, kKanyuNo, kParsNo, kPin };
+// secret store. The settings page edits the first kIpatAccessCount; the
+// access ID is kept too (the voting pages do not use it) and edited by the
+// developer menu.
+enum class IpatAccess { kInetId, kKanyuNo, kParsNo, kPin, kAccessId };
 inline constexpr int kIpatAccessCount = 4;
+inline constexpr int kIpatStoredValueCount = 5;
+// The values an older settings file held in the clear: INET-ID, subscriber
+// and P-ARS numbers, access ID.
+inline constexpr IpatAccess kIpatClearValues[] = {IpatAccess::kInetId, IpatAccess::kKanyuNo,
+                                                  IpatAccess::kParsNo, IpatAccess::kAccessId};
+inline constexpr int kIpatClearValueCount = 4;
 
 // [IPAT] `IpatIsSokuPat`, `IpatUsePayz`, `IpatUseDoujyo` (and "2", "3") and
 // `IpatAccountNameA`-`C`. A missing `IpatUsePayz` of A or B is on unless the

@@ -7,10 +7,10 @@ namespace zelq {
 namespace {
 
 // [account][IpatAccess]
-constexpr std::string_view kSecretIpatKeys[kIpatAccountCount][kIpatAccessCount] = {
-    {"ipat-inet-id-a", "ipat-kanyu-no-a", "ipat-pars-no-a", "ipat-pin-a"},
-    {"ipat-inet-id-b", "ipat-kanyu-no-b", "ipat-pars-no-b", "ipat-pin-b"},
-    {"ipat-inet-id-c", "ipat-kanyu-no-c", "ipat-pars-no-c", "ipat-pin-c"},
+constexpr std::string_view kSecretIpatKeys[kIpatAccountCount][kIpatStoredValueCount] = {
+    {"ipat-inet-id-a", "ipat-kanyu-no-a", "ipat-pars-no-a", "ipat-pin-a", "ipat-access-id-a"},
+    {"ipat-inet-id-b", "ipat-kanyu-no-b", "ipat-pars-no-b", "ipat-pin-b", "ipat-access-id-b"},
+    {"ipat-inet-id-c", "ipat-kanyu-no-c", "ipat-pars-no-c", "ipat-pin-c", "ipat-access-id-c"},
 };
 constexpr std::string_view kSecretVideoId = "video-account-id";
 constexpr std::string_view kSecretVideoPassword = "video-account-password";
@@ -63,7 +63,7 @@ std::string SecretGet(std::string_view key) {
 
 bool ValidAccess(int account, IpatAccess what) {
   const int field = static_cast<int>(what);
-  return account >= 0 && account < kIpatAccountCount && field >= 0 && field < kIpatAccessCount;
+  return account >= 0 && account < kIpatAccountCount && field >= 0 && field < kIpatStoredValueCount;
 }
 
 std::string_view IpatKey(int account, IpatAccess what) {
@@ -72,8 +72,10 @@ std::string_view IpatKey(int account, IpatAccess what) {
 
 // The clear value of an access value kept in the settings file, if any.
 std::string* UnmovedClearValue(int account, IpatAccess what) {
-  if (what == IpatAccess::kPin) return nullptr;
-  return &Bets().unmovedClearValues[static_cast<size_t>(account)][static_cast<size_t>(what)];
+  for (size_t i = 0; i < kIpatClearValueCount; ++i) {
+    if (kIpatClearValues[i] == what) return &Bets().unmovedClearValues[static_cast<size_t>(account)][i];
+  }
+  return nullptr;  // the PIN was never kept in the clear
 }
 
 }  // namespace
@@ -115,7 +117,7 @@ void MoveClearIpatValues() {
   if (store == nullptr) return;
   bool refused = false;
   for (int account = 0; account < kIpatAccountCount; ++account) {
-    for (const IpatAccess what : {IpatAccess::kInetId, IpatAccess::kKanyuNo, IpatAccess::kParsNo}) {
+    for (const IpatAccess what : kIpatClearValues) {
       std::string* clear = UnmovedClearValue(account, what);
       if (clear->empty()) continue;
       const std::string_view key = IpatKey(account, what);

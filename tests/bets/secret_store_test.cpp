@@ -100,7 +100,7 @@ TEST_F(SecretStoreTest, WithoutASecretStoreValuesLastOnlyTheSession) {
 TEST_F(SecretStoreTest, ClearAccessValuesMoveIntoTheStoreBeforeTheFileLosesThem) {
   const std::string clear =
       "[IPAT]\r\nIpatNo=1\r\nIpatInetID=AB12CD34\r\nIpatKanyuNo2=61234567\r\nIpatParsNo3=4455\r\n"
-      "IpatAccountNameB=main\r\n";
+      "IpatAccessID2=ACC778\r\nIpatAccountNameB=main\r\n";
   const struct {
     const char* what;
     SecretResult answer;
@@ -125,14 +125,17 @@ TEST_F(SecretStoreTest, ClearAccessValuesMoveIntoTheStoreBeforeTheFileLosesThem)
     EXPECT_EQ(IpatAccessValue(0, IpatAccess::kInetId), "AB12CD34");
     EXPECT_EQ(IpatAccessValue(1, IpatAccess::kKanyuNo), "61234567");
     EXPECT_EQ(IpatAccessValue(2, IpatAccess::kParsNo), "4455");
+    EXPECT_EQ(IpatAccessValue(1, IpatAccess::kAccessId), "ACC778");
     EXPECT_EQ(Bets().IpatAccounts[1].Name, "main");
     EXPECT_EQ(Messages().size(), told + (c.refusal ? 1 : 0));
     EXPECT_EQ(store_.values.count("ipat-inet-id-a"), c.moved ? 1u : 0u);
     EXPECT_EQ(store_.values.count("ipat-kanyu-no-b"), c.moved ? 1u : 0u);
     EXPECT_EQ(store_.values.count("ipat-pars-no-c"), c.moved ? 1u : 0u);
+    EXPECT_EQ(store_.values.count("ipat-access-id-b"), c.moved ? 1u : 0u);
     ASSERT_TRUE(Vlm().SaveIniFile());
     const std::string ini = test::ReadAll(Ini());
-    for (const char* line : {"IpatInetID=AB12CD34", "IpatKanyuNo2=61234567", "IpatParsNo3=4455"}) {
+    for (const char* line : {"IpatInetID=AB12CD34", "IpatKanyuNo2=61234567", "IpatParsNo3=4455",
+                             "IpatAccessID2=ACC778"}) {
       EXPECT_EQ(ini.find(line) != std::string::npos, !c.moved) << line;
     }
     EXPECT_NE(ini.find("IpatAccountNameB=main"), std::string::npos);

@@ -169,4 +169,14 @@ std::string BlogDetailText(std::string_view line) {
   return kind + "  (" + BlogDateText(line) + ")\r\n" + BlogContentText(line);
 }
 
+std::vector<int> BlogColumnWidths(int panelWidth, int unit, int scrollBarWidth) {
+  static constexpr int kUnits[] = {13, 6, 7, 30};
+  std::vector<int> widths;
+  for (const int u : kUnits) widths.push_back(u * unit + 4);
+  const int count = static_cast<int>(widths.size());
+  const int last = panelWidth - widths[0] - widths[1] - widths[2] - scrollBarWidth - count - 3;
+  if (last >= 20) widths.back() = last;
+  return widths;
+}
+
 }  // namespace zelq

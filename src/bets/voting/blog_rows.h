@@ -28,6 +28,11 @@ std::string BlogKindText(std::string_view line);
 // accepted line; a Y or unknown line's text from position 14; "不明" for a
 // line shorter than 13.
 std::string BlogContentText(std::string_view line);
+// The grid's column widths at a panel width: 13, 6, 7 and 30 units (the
+// grid font size) + 4 each, the last then widened to the panel less the
+// other three, the scroll bar, the column count and 3, unless that leaves
+// it below 20.
+std::vector<int> BlogColumnWidths(int panelWidth, int unit, int scrollBarWidth);
 // The details label of a line: kind, account, date, CR LF and content.
 std::string BlogDetailText(std::string_view line);
 

@@ -95,8 +95,13 @@ std::vector<VoteHistoryEntry> VoteHistoryEntries(const VoteHistoryVote& vote, in
     const IpatVoteLine& line = vote.lines[i];
     const size_t q = line.text.find('"');
     if (q == std::string::npos) continue;
-    const std::string lineRace =
+    std::string lineRace =
         HistorySubText(line.text, q + vote_line_part::kRaceAt, vote_line_part::kRaceLen);
+    // The vote line writes its hexadecimal digits in upper case; the history
+    // and the race screens that read it use lower case.
+    for (char& c : lineRace) {
+      if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+    }
     if (lineRace != race) flush();
     race = lineRace;
     ++count;

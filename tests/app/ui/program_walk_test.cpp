@@ -83,6 +83,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "../../bets/voting/ui/fake_ipat_service.h"
 #include "../../screens/courses/course_records_fixture.h"
 #include "../../screens/lists/dkai_fixture.h"
 #include "../../screens/lists/hanro_fixture.h"
@@ -97,6 +98,9 @@
 #include "app/ui/simple_editor.h"
 #include "app/ui/window_help_view.h"
 #include "bets/bets_state.h"
+#include "bets/secret_store.h"
+#include "bets/voting/ipat_voting.h"
+#include "bets/voting/ui/tfm_ipbl2.h"
 #include "bets/plsearch/plog_outputs.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
@@ -262,6 +266,7 @@
 #include "support/day_bet_memos.h"
 #include "support/fake_common_dialogs.h"
 #include "support/fake_launcher.h"
+#include "support/fake_secret_store.h"
 #include "support/local_http_server.h"
 #include "support/mouse_click.h"
 #include "support/temp_dir.h"
@@ -2394,6 +2399,44 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     closer_.Stop();
     EXPECT_TRUE(closer_.titles.contains(Q(u8"投票履歴")));
+  }
+
+  // The voting browser "IPAT投票ログイン" over a fake betting service on a
+  // local server: one race vote as the bet screens send it, the page's vote
+  // button pressed as the user would.
+  void WalkIpatVote() {
+    MainWindow& main = session_->window();
+    BetsState& b = Bets();
+    const int agreed = b.UseIpat;
+    const std::string address = b.IpatServiceUrl;
+    test::FakeSecretStore store;
+    SetSecretStore(&store);
+    test::FakeLauncher online;
+    test::FakeIpatService service;
+    b.UseIpat = 1;
+    b.IpatServiceUrl = "https://ipat.example.test/ipat/";
+    StoreIpatAccess(b.IpatAccount, IpatAccess::kInetId, "WALKID");
+    StoreIpatAccess(b.IpatAccount, IpatAccess::kKanyuNo, "11112222");
+    StoreIpatAccess(b.IpatAccount, IpatAccess::kParsNo, "3333");
+    StoreIpatPin(b.IpatAccount, "4444");
+    bool voted = false;
+    test::AnswerModal<TfmIPBL2>([&](TfmIPBL2* w) {
+      if (test::WaitForVoteFilled(*w)) {
+        w->RunScript(QStringLiteral("document.getElementById('vote').click()"));
+        voted = test::WaitForVoteFinished(*w);
+      }
+      w->button("btnCancel")->click();
+    });
+    std::string result;
+    EXPECT_TRUE(SendIpatVote({{"Nb[1] = \"10005b7" "0120000000000000000a\";", 1}}, 10, 0, -1,
+                             "240601", &result));
+    EXPECT_TRUE(voted);
+    EXPECT_EQ(result.substr(0, 2), "11");
+    EXPECT_EQ(service.PostBody("/ipat/pw_070_i.cgi"), "i=11112222&r=3333&s=1000&p=4444");
+    SetSecretStore(nullptr);
+    b.UseIpat = agreed;
+    b.IpatServiceUrl = address;
+    test::Settle(main);
   }
 
   void WalkDeveloperTools() {
@@ -7593,6 +7636,7 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkHelpSearch();
   WalkDeveloperTools();
   WalkIpatMenu();
+  WalkIpatVote();
   const QString registered = RegisteredLines(Status(*session_));
   const int settingsPage = session_->vlm().SettingsPage;
   EXPECT_NE(settingsPage, 0);

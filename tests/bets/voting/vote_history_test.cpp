@@ -99,6 +99,23 @@ TEST_F(VoteHistoryTest, SameRaceWithAnotherWeekdayIsAGroupOfItsOwn) {
   EXPECT_EQ(lines[1].raceCode, "6b2");
 }
 
+// Vote lines write their racecourse and race digits in upper case; the
+// history (and the race screens reading it) has them in lower case.
+TEST_F(VoteHistoryTest, UpperCaseRaceDigitsAreWrittenInLowerCase) {
+  VoteHistoryVote v;
+  v.account = 0;
+  v.raceDate = "240602";
+  v.lines = {
+      {"Nb[1] = \"1000"
+       "AC1"
+       "0120000000000000000A\";",
+       1}};
+  const auto lines = VoteHistoryEntries(v, kVoteAccepted, 7, "", "240602");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].text, "B00100000010ac0007");
+  EXPECT_EQ(lines[0].raceCode, "ac1");
+}
+
 TEST_F(VoteHistoryTest, Win5VoteIsOneLine) {
   VoteHistoryVote v;
   v.account = 0;
@@ -142,6 +159,14 @@ TEST_F(BlogRowsTest, EmptyLogAndLastDayOnly) {
       "202406011200B001000000019c0001", "202406021100B001000000019c0002"};
   EXPECT_EQ(BlogRows(lines, false), (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(BlogRows(lines, true), (std::vector<int>{1, 3}));
+}
+
+TEST(BlogColumnsTest, LastColumnFillsThePanel) {
+  EXPECT_EQ(BlogColumnWidths(800, 12, 16), (std::vector<int>{160, 76, 88, 453}));
+  // Too narrow a panel keeps the last column at its own width.
+  EXPECT_EQ(BlogColumnWidths(300, 12, 16), (std::vector<int>{160, 76, 88, 364}));
+  EXPECT_EQ(BlogColumnWidths(367, 12, 16).back(), 20);
+  EXPECT_EQ(BlogColumnWidths(366, 12, 16).back(), 364);
 }
 
 TEST_F(BlogRowsTest, CellTexts) {

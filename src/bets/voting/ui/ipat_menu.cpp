@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <functional>
 
@@ -162,6 +164,19 @@ void EnterCurrentPin() {
   if (EnterPin(MainOwner(), &pin)) StoreIpatPin(account, FromQString(pin));
 }
 
+// The access ID is kept in the secret store and never shown in the clear:
+// the entry is masked and starts empty.
+void EnterCurrentAccessId() {
+  const int account = Bets().IpatAccount;
+  QInputDialog dialog(MainOwner());
+  dialog.setObjectName(QStringLiteral("fmEntAccessID"));
+  dialog.setWindowTitle(Q(u8"IPATアクセスIDの入力"));
+  dialog.setLabelText(Q(u8"アクセスID"));
+  dialog.setTextEchoMode(QLineEdit::Password);
+  if (dialog.exec() != QDialog::Accepted) return;
+  StoreIpatAccess(account, IpatAccess::kAccessId, FromQString(dialog.textValue().trimmed()));
+}
+
 void ShowHtmlAsCsv() {
   const std::string file = Dialogs().OpenFileName(SJ(u8"HTMLファイルの指定"), Vlm().ProgramDir);
   std::string html;
@@ -236,6 +251,7 @@ void RegisterIpatVoting(ScreenRegistry&) {
   Commands().Add(std::move(show));
   AddDeveloperCommand("mmIpatBetLogin", u8"IPAT投票にﾛｸﾞｲﾝする(◆投票支援用)",
                       [] { OpenIpatServiceMenu(0, Bets().IpatAccount); });
+  AddDeveloperCommand("mmInputIpatAccessID", u8"IPATｱｸｾｽIDの入力", EnterCurrentAccessId);
   AddDeveloperCommand("mmInputIpatPin", u8"IPAT暗証番号の入力", EnterCurrentPin);
   AddDeveloperCommand("mmHtmlToCsv", u8"HTML→CSV変換", ShowHtmlAsCsv);
   AddDeveloperCommand("mmDumpText", u8"文字ダンプ", DumpTextBytes);

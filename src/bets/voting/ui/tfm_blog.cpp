@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -21,8 +22,6 @@ namespace {
 
 constexpr int kBlogHelpContext = 20803;
 constexpr int kBlogColumns = 4;
-// Column widths in units of the grid font size.
-constexpr int kBlogColumnUnits[kBlogColumns] = {13, 6, 7, 30};
 
 QColor AccountColour(int account) {
   switch (account) {
@@ -68,6 +67,7 @@ TfmBlog::TfmBlog(QWidget* parent) : QDialog(parent) {
   grid_->setShowGrid(false);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   grid_->installEventFilter(this);
+  panel_->installEventFilter(this);
   inner->addWidget(grid_, 1);
   details_ = new QLabel(panel_);
   details_->setObjectName(QStringLiteral("lbBlog"));
@@ -141,7 +141,7 @@ void TfmBlog::FillGrid() {
   font.setPixelSize(std::max(Vlm().GridFontSize(1), 8));
   grid_->setFont(font);
   grid_->verticalHeader()->setDefaultSectionSize(2 * unit + 2);
-  for (int c = 0; c < kBlogColumns; ++c) grid_->setColumnWidth(c, kBlogColumnUnits[c] * unit + 4);
+  SizeColumns();
   for (int r = 0; r < grid_->rowCount(); ++r) {
     const std::string* line = LineOfRow(r);
     if (line == nullptr) continue;
@@ -187,7 +187,18 @@ void TfmBlog::DeleteCurrentLine() {
   FillGrid();
 }
 
+void TfmBlog::SizeColumns() {
+  if (!panel_->isVisible()) return;
+  const std::vector<int> widths = BlogColumnWidths(
+      panel_->width(), Vlm().GridFontSize(0), style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  for (int c = 0; c < kBlogColumns; ++c) grid_->setColumnWidth(c, widths[c]);
+}
+
 bool TfmBlog::eventFilter(QObject* watched, QEvent* event) {
+  // The last column fills the panel's width.
+  if (watched == panel_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+    SizeColumns();
+  }
   if (watched == grid_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ShiftModifier) {

@@ -35,6 +35,7 @@ class TfmBlog : public QDialog {
  private:
   void LoadRows();
   void FillGrid();
+  void SizeColumns();
   void ShowDetails();
   // The line of grid row r (the newest at row 0), or nullptr.
   const std::string* LineOfRow(int r) const;

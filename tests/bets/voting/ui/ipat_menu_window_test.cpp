@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -153,6 +155,33 @@ TEST_F(IpatMenuWindowTest, RecordItemShowsThatDaysReport) {
   record->trigger();
   EXPECT_TRUE(text.contains(Q(u8"◆ 2024年 6月 1日 開催のレースへの買い目送出記録 ◆")))
       << text.toStdString();
+}
+
+// The developer's "IPATｱｸｾｽIDの入力": a masked entry that starts empty and
+// stores the current account's access ID in the secret store.
+TEST_F(IpatMenuWindowTest, DeveloperAccessIdEntryStoresInTheSecretStore) {
+  MainWindow& main = program_.window();
+  program_.vlm().DeveloperMode = true;
+  main.SetDeveloperMode(true);
+  QAction* item = main.findAction(QStringLiteral("mmInputIpatAccessID"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), Q(u8"IPATｱｸｾｽIDの入力"));
+  QString title, shown;
+  bool masked = false;
+  test::AnswerModal<QInputDialog>([&](QInputDialog* d) {
+    title = d->windowTitle();
+    shown = d->textValue();
+    masked = d->textEchoMode() == QLineEdit::Password;
+    d->setTextValue(QStringLiteral(" ACC9 "));
+    d->accept();
+  });
+  item->trigger();
+  EXPECT_EQ(title, Q(u8"IPATアクセスIDの入力"));
+  EXPECT_TRUE(shown.isEmpty());
+  EXPECT_TRUE(masked);
+  EXPECT_EQ(store_.values["ipat-access-id-a"], "ACC9");
+  main.SetDeveloperMode(false);
+  program_.vlm().DeveloperMode = false;
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include <filesystem>
 
 #include "../../../app/ui/session_fixture.h"
+#include "../../../bets/voting/ui/fake_ipat_service.h"
 #include "../race_day_fixture.h"
+#include "app/bet_log.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
@@ -29,6 +31,7 @@
 #include "bets/secret_store.h"
 #include "bets/ui/fo_read_dialog.h"
 #include "bets/ui/tfm_ent_focus.h"
+#include "bets/voting/ui/tfm_ipbl2.h"
 #include "foundation/clipboard.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
@@ -39,6 +42,7 @@
 #include "register_screens.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/sel_race_dialog.h"
+#include "support/fake_launcher.h"
 #include "support/fake_secret_store.h"
 #include "support/temp_dir.h"
 
@@ -259,31 +263,45 @@ TEST_F(DdenBetsTest, TheBatchListsCommands) {
                                   Q(u8"整形テキスト形式(買い目・金額・オッズ・払戻額)"), Q(u8"買い目CSV形式")}));
 }
 
-// With the service's address, the agreement and account A's entries, the
-// batch vote of the day's tickets passes the gate and the checks and reaches
-// the voting browser's request, which says it is not there: the vote counts
-// as interrupted, so no ticket is stamped.
-TEST_F(DdenBetsTest, BatchVoteReachesTheVotingBrowser) {
+// With the service's address (a fake service on a local test server), the
+// agreement and account A's entries, the batch vote of the day's two tickets
+// passes the gate and the checks and runs the voting browser: it logs in,
+// posts both tickets, fills the confirmation page, and once the user pressed
+// the page's vote button the tickets carry the receipt and the vote log and
+// the vote history have their lines.
+TEST_F(DdenBetsTest, BatchVoteRunsTheVotingBrowser) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   DdenWindow* w = OpenToday(s);
   ASSERT_NE(w, nullptr);
   test::FakeSecretStore store;
   SetSecretStore(&store);
+  test::FakeLauncher launcher;
+  test::FakeIpatService service;
   StoreIpatAccess(0, IpatAccess::kInetId, "INETID");
   StoreIpatAccess(0, IpatAccess::kKanyuNo, "87654321");
   StoreIpatAccess(0, IpatAccess::kParsNo, "1234");
+  StoreIpatPin(0, "2468");
   Bets().UseIpat = 1;
-  Bets().IpatServiceUrl = "https://ipat.example.test";
-  CopyToClipboard(SJ(u8"東京11R 単勝 3 1000円\r\n"));
+  Bets().IpatServiceUrl = "https://ipat.example.test/ipat/";
+  CopyToClipboard(SJ(u8"東京11R 単勝 3 1000円\r\n東京11R 単勝 1 500円\r\n"));
   test::AnswerModal<FoReadDialog>([](FoReadDialog* d) { d->okButton()->click(); });
   messenger_.Script(Answer::kYes);
   w->findChild<QAction*>(QStringLiteral("mmReadClipFocus"))->trigger();
   test::Settle(s.window());
   ASSERT_TRUE(HasBetTickets("2024060105030111"));
-  bool listed = false;
+  int listed = 0;
+  bool voted = false;
   test::AnswerModal<TfmSelRace>([&](TfmSelRace* sel) {
     test::AnswerModal<FoReadDialog>([&](FoReadDialog* d) {
-      listed = d->grid()->rowCount() == 1;
+      listed = d->grid()->rowCount();
+      test::AnswerModal<TfmIPBL2>([&](TfmIPBL2* b) {
+        voted = test::WaitForVoteFilled(*b);
+        if (voted) {
+          b->RunScript(QStringLiteral("document.getElementById('vote').click()"));
+          voted = test::WaitForVoteFinished(*b);
+        }
+        b->button("btnCancel")->click();
+      });
       d->findChild<QToolButton*>(QStringLiteral("spbIpatOut"))->click();
       d->reject();
     });
@@ -292,14 +310,27 @@ TEST_F(DdenBetsTest, BatchVoteReachesTheVotingBrowser) {
   w->findChild<QAction*>(QStringLiteral("mmSomeIpatBet"))->trigger();
   test::Settle(s.window());
   SetSecretStore(nullptr);
-  EXPECT_TRUE(listed);
+  EXPECT_EQ(listed, 2);
+  ASSERT_TRUE(voted);
+  const QByteArray votes = service.PostBody("/ipat/pw_060_i.cgi");
+  EXPECT_TRUE(votes.startsWith("01=10005B7")) << votes.toStdString();
+  EXPECT_TRUE(votes.contains("&02=10015B7")) << votes.toStdString();
+  EXPECT_TRUE(votes.contains("&03=0&")) << votes.toStdString();
+  EXPECT_EQ(service.PostBody("/ipat/pw_070_i.cgi"), "i=87654321&r=1234&s=1500&p=2468");
+  // The vote log has both tickets with the vote's stamp, their numbers and
+  // the result "11".
+  std::vector<std::string> log;
+  ASSERT_TRUE(ReadFocusLog("240601", &log));
+  std::string logText;
+  for (const std::string& l : log) logText += l + "\n";
+  EXPECT_NE(logText.find("2024060105030111" "0110000001" "11"), std::string::npos) << logText;
+  EXPECT_NE(logText.find("2024060105030111" "0110000002" "11"), std::string::npos) << logText;
+  // The history has the race's accepted line.
+  EXPECT_EQ(GetRaceVoteState("2024060105030111"), 2);
   const auto& said = messenger_.texts();
-  EXPECT_NE(
+  EXPECT_EQ(
       std::find(said.begin(), said.end(), SJ(u8"「IPAT投票ログイン」の画面はまだ作られていません")),
       said.end());
-  EXPECT_EQ(std::find(said.begin(), said.end(),
-                      SJ(u8"このZELQでは、IPAT連動等に関する機能は使えません.")),
-            said.end());
 }
 
 TEST_F(DdenBetsTest, TheDaysVoteLog) {
