@@ -67,7 +67,8 @@ bool pmSetCsvOutItemClick() {
   return true;
 }
 
-bool pmOutSumClick(SimxScreen& s, int tag, int tab, bool shift, const SimxTabReport& tabReport) {
+bool pmOutSumClick(SimxScreen& s, int tag, int tab, bool shift, const SimxTabReport& tabReport,
+                   const std::function<void(bool)>& busy) {
   TVLM& v = Vlm();
   if (s.RowCount() == 0) {
     v.messenger().Show(SJ(u8"データがありません"));
@@ -86,6 +87,7 @@ bool pmOutSumClick(SimxScreen& s, int tag, int tab, bool shift, const SimxTabRep
   if (name.empty()) return false;
   OutputTextFile file;
   if (!OpenOutputTextFile(name, &file, 0)) return false;
+  if (busy) busy(true);
   switch (c) {
     case simx_tag::kSumText:
       if (tab == 0) {
@@ -114,6 +116,8 @@ bool pmOutSumClick(SimxScreen& s, int tag, int tab, bool shift, const SimxTabRep
     default:
       break;
   }
+  // The cursor back before Close can report a failed write.
+  if (busy) busy(false);
   return file.Close();
 }
 

@@ -46,8 +46,10 @@ bool pmSetCsvOutItemClick();
 // file dialog, the file opened (asking about an existing one) and the
 // writer of `tag` on `tab`. Tabs 16 and 17 write text only with `shift`
 // held, otherwise CSV, whatever the tag; tabs 6 and 7 write nothing.
-// `tabReport` writes the summary tabs 1..5 and 8..17. False when nothing
-// was written (cancelled, not opened, a failed write).
-bool pmOutSumClick(SimxScreen& s, int tag, int tab, bool shift, const SimxTabReport& tabReport);
+// `tabReport` writes the summary tabs 1..5 and 8..17; `busy` (true, then
+// false) brackets the writing, for the window's hourglass. False when
+// nothing was written (cancelled, not opened, a failed write).
+bool pmOutSumClick(SimxScreen& s, int tag, int tab, bool shift, const SimxTabReport& tabReport,
+                   const std::function<void(bool)>& busy = {});
 
 }  // namespace zelq

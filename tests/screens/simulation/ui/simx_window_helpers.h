@@ -1,14 +1,30 @@
 #pragma once
-// What the simulation's window tests share: the answer to the range dialog.
+// What the simulation's window tests share: the window opened from the main
+// menu and the answer to the range dialog.
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include "../../../app/ui/session_fixture.h"
+#include "../../../app/ui/started_program.h"
+#include "screens/simulation/ui/tfm_simx.h"
 
 namespace zelq::test {
+
+// "ファイル" > "馬券シミュレーション" of the started program: the window shown last.
+inline TfmSIMX* OpenSimulation(test::StartedProgram& program) {
+  program.window().findAction(QStringLiteral("mmSimulation"))->trigger();
+  test::Settle(program.window());
+  TfmSIMX* found = nullptr;
+  for (QMdiSubWindow* sub : program.window().mdiArea()->subWindowList()) {
+    if (auto* w = qobject_cast<TfmSIMX*>(sub)) found = w;
+  }
+  return found;
+}
 
 // Answers the next range dialog "範囲入力" with the two texts.
 inline void AnswerRange(const QString& low, const QString& high, bool* answered) {
