@@ -1,6 +1,7 @@
 #pragma once
 // What the simulation's window tests share: the window opened from the main
-// menu and the answer to the range dialog.
+// menu, a quick trio scan over a range of days and the answer to the range
+// dialog.
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -8,9 +9,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
+#include "screens/racelist/ui/date_edit8.h"
+#include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/simulation/ui/tfm_simx.h"
 
 namespace zelq::test {
@@ -24,6 +28,22 @@ inline TfmSIMX* OpenSimulation(test::StartedProgram& program) {
     if (auto* w = qobject_cast<TfmSIMX*>(sub)) found = w;
   }
   return found;
+}
+
+// "簡易検索" > "３連複(全点)" with "検索終了日指定" from `from` back to `to`
+// ("yyyymmdd"); false when the range dialog did not come.
+inline bool ScanTrios(TfmSIMX* w, QWidget& main, const std::string& from, const std::string& to) {
+  bool ranged = false;
+  AnswerModal<TfmDlogS1>([&](TfmDlogS1* d) {
+    ranged = true;
+    d->item(2)->click();
+    d->startEdit()->setDate(from);
+    d->endEdit()->setDate(to);
+    d->button("spbExecute")->click();
+  });
+  w->quickMenu()->findChild<QAction*>(QStringLiteral("pmAllScan6"))->trigger();
+  Settle(main);
+  return ranged;
 }
 
 // Answers the next range dialog "範囲入力" with the two texts.

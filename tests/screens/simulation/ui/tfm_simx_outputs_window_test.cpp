@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMenu>
-#include <QRadioButton>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
@@ -18,7 +17,6 @@
 #include "foundation/text_files.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/simulation/simx_outputs.h"
 #include "screens/simulation/ui/tfm_simx.h"
 #include "simx_window_helpers.h"
@@ -53,14 +51,7 @@ TEST(TfmSimxOutputsWindowTest, TheFixedCsvOfAScanHoldsTheStoredPayoutsOfEveryRow
   EXPECT_EQ(program.messenger().texts().back(), SJ(u8"データがありません"));
 
   const std::string from = "20" + last;
-  test::AnswerModal<TfmDlogS1>([&](TfmDlogS1* d) {
-    d->item(2)->click();
-    d->startEdit()->setDate(from);
-    d->endEdit()->setDate(AddDaysYyyymmdd(from, -30));
-    d->button("spbExecute")->click();
-  });
-  w->quickMenu()->findChild<QAction*>(QStringLiteral("pmAllScan6"))->trigger();
-  test::Settle(program.window());
+  ASSERT_TRUE(test::ScanTrios(w, program.window(), from, AddDaysYyyymmdd(from, -30)));
   const SimxScreen& s = w->screen();
   ASSERT_GT(s.RowCount(), 0);
 
