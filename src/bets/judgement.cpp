@@ -6,6 +6,7 @@
 #include "bets/multi_tickets.h"
 #include "foundation/small_texts.h"
 #include "intake/odds/odds_record.h"
+#include "intake/odds/race_facts.h"
 #include "intake/odds/sale_rules.h"
 
 namespace zelq {
@@ -46,9 +47,12 @@ JudgeRace JudgeRaceOfMemo(const TPmemData& m) {
   r.d34 = m.DeadHeat[2] != 0;
   r.d45 = m.DeadHeat[3] != 0;
   for (int h = 1; h <= kFoMaxHorse; ++h) r.scratched[h] = m.Scratched[h - 1];
-  r.bracketSold = IsWakurenSold(m.RaceKey, r.n);
-  r.quinellaSold = IsUmarenSold(m.RaceKey, r.n);
-  r.wideSold = IsWideSold(m.RaceKey, r.n);
+  // One look-up of the race's date serves the three sale rules.
+  const RaceFacts facts = RaceFactsOf(m.RaceKey);
+  const PayoutRateTable& rates = PayoutRateTable::Builtin();
+  r.bracketSold = IsWakurenSoldOf(facts, r.n);
+  r.quinellaSold = IsUmarenSoldOf(rates, facts, r.n);
+  r.wideSold = IsWideSoldOf(rates, facts, r.n);
   JudgeCopy(r.win, m.PayWin);
   JudgeCopy(r.place, m.PayPlace);
   JudgeCopy(r.bracket, m.PayBracket);
@@ -85,7 +89,9 @@ JudgeRace JudgeRaceOfOdds(const TOddsData& d) {
   return r;
 }
 
-bool JudgeScratched(const JudgeRace& r, int h) { return h >= 1 && h <= kFoMaxHorse && r.scratched[h] != 0; }
+bool JudgeScratched(const JudgeRace& r, int h) {
+  return h >= 1 && h <= kFoMaxHorse && r.scratched[h] != 0;
+}
 
 bool JudgeBracketVoid(const JudgeRace& r, int b, bool same) {
   const int n = r.n;
@@ -105,14 +111,19 @@ bool JudgeSingleVoid(const JudgeRace& r, int type, int h1, int h2, int h3) {
   auto s = [&](int h) { return JudgeScratched(r, h); };
   switch (type) {
     case kFoWin:
-    case kFoPlace: return s(h1);
-    case kFoBracket: return JudgeBracketVoid(r, h1, h1 == h2) || JudgeBracketVoid(r, h2, h1 == h2);
+    case kFoPlace:
+      return s(h1);
+    case kFoBracket:
+      return JudgeBracketVoid(r, h1, h1 == h2) || JudgeBracketVoid(r, h2, h1 == h2);
     case kFoQuinella:
     case kFoWide:
-    case kFoExacta: return s(h1) || s(h2);
+    case kFoExacta:
+      return s(h1) || s(h2);
     case kFoTrio:
-    case kFoTrifecta: return s(h1) || s(h2) || s(h3);
-    default: return false;
+    case kFoTrifecta:
+      return s(h1) || s(h2) || s(h3);
+    default:
+      return false;
   }
 }
 
@@ -154,7 +165,8 @@ bool JudgeSingleHit(const JudgeRace& r, int type, int h1, int h2, int h3, int64_
       return false;
     case kFoBracket: {
       if (!r.bracketSold) return false;
-      const int w1 = UmabanToWaku(o[0], r.n), w2 = UmabanToWaku(o[1], r.n), w3 = UmabanToWaku(o[2], r.n);
+      const int w1 = UmabanToWaku(o[0], r.n), w2 = UmabanToWaku(o[1], r.n),
+                w3 = UmabanToWaku(o[2], r.n);
       if (JudgePair(h1, h2, w1, w2)) return hit(r.bracket[0]);
       if (r.d23 && JudgePair(h1, h2, w1, w3)) return hit(r.bracket[1]);
       return false;
@@ -200,11 +212,13 @@ bool JudgeSingleHit(const JudgeRace& r, int type, int h1, int h2, int h3, int64_
         if (r.d45 && h1 == o[0] && h2 == o[1] && h3 == o[4]) return hit(r.trifecta[2]);
       }
       return false;
-    default: return false;
+    default:
+      return false;
   }
 }
 
-bool JudgeHit(const JudgeRace& r, int type, int h1, int h2, int h3, std::string_view spec, int64_t* payout) {
+bool JudgeHit(const JudgeRace& r, int type, int h1, int h2, int h3, std::string_view spec,
+              int64_t* payout) {
   *payout = 0;
   if (h1 == 0) return false;
   if (type <= 8) return JudgeSingleHit(r, type, h1, h2, h3, payout);
@@ -373,8 +387,8 @@ bool IsTicketVoidOdds(const TOddsData& odds, const TFoData& fo) {
   return JudgeSingleVoid(JudgeRaceOfOdds(odds), fo.BetType, fo.Horse1, fo.Horse2, fo.Horse3);
 }
 
-bool HitTestOdds(const TOddsData& odds, int betType, int h1, int h2, int h3, std::string_view multiSpec,
-                 int64_t* payout) {
+bool HitTestOdds(const TOddsData& odds, int betType, int h1, int h2, int h3,
+                 std::string_view multiSpec, int64_t* payout) {
   return JudgeHit(JudgeRaceOfOdds(odds), betType, h1, h2, h3, multiSpec, payout);
 }
 

@@ -74,9 +74,18 @@ std::string CalendarPart::GetKaisaiDate(std::string_view raceKey) {
     const CalendarEntry e = GetCalendarEntry(block, i);
     if (e.meeting == 0) break;
     if (e.meeting != word) continue;
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%2.2d%2.2d", e.month(), e.day());
-    return std::string(PartOf(raceKey, race_key::Year2)) + buf;
+    std::string date(PartOf(raceKey, race_key::Year2));
+    const int month = e.month(), day = e.day();
+    if (month < 100 && day < 100) {
+      // "%2.2d%2.2d" without the formatter: the race lists ask this per row.
+      const char digits[4] = {static_cast<char>('0' + month / 10),
+                              static_cast<char>('0' + month % 10),
+                              static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10)};
+      return date.append(digits, 4);
+    }
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%2.2d%2.2d", month, day);
+    return date + buf;
   }
   return {};
 }

@@ -161,6 +161,9 @@ int32_t SimxGouseiOdds(const TSimxData& row, const TOddsData& odds);
 // `odds` when loaded go to `oddsOut` and into the text.
 std::string FormatSimxTicket(const TSimxTicket& ticket, int form, const TOddsData& odds,
                              const std::array<int, 19>* popularity, int32_t* oddsOut);
+// "(馬単・全点)", "(３連複・全点)" or "(３連単・全点)": the tickets of a row of a
+// "全ての目" style that stores none.
+std::string SimxAllTicketsText(int foStyle);
 // The developer form of a row of every trifecta: the trifecta payout's ratio
 // to the trio payout, and the trifecta payout estimated from the trio payout
 // and the win odds of the first three with its ratio to the real one.

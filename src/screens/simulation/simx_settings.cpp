@@ -22,6 +22,9 @@ void RegisterSimxSettings(SettingsRegistry& reg) {
   SettingKey hide{"SIMX", "HideFlag", SettingKind::kText, {}, 0, {}, {}};
   hide.text = [](TVLM& v) -> std::string& { return v.Part<SimxState>().HideFlag; };
   reg.Add(std::move(hide));
+  SettingKey items{"SIMX", "CsvOutFieldFlag", SettingKind::kText, {}, 0, {}, {}};
+  items.text = [](TVLM& v) -> std::string& { return v.Part<SimxState>().CsvOutFieldFlag; };
+  reg.Add(std::move(items));
   const struct {
     const char* key;
     int SimxState::*member;

@@ -112,6 +112,13 @@ std::string SimxTrifectaDeveloperText(const TSimxData& row) {
   return text;
 }
 
+std::string SimxAllTicketsText(int foStyle) {
+  const char8_t* kind = foStyle == kSimxAllExacta ? u8"(馬単"
+                        : foStyle == kSimxAllTrio ? u8"(３連複"
+                                                  : u8"(３連単";
+  return detail::SjisFromU8(kind) + SJ(u8"・全点)");
+}
+
 std::string SimxRun::RaceTicketText(TSimxData& row, int mode, std::string_view suffix,
                                     std::string_view prefix, bool loadOdds) {
   std::string text;
@@ -120,10 +127,7 @@ std::string SimxRun::RaceTicketText(TSimxData& row, int mode, std::string_view s
     if (mode == 2) return text;
     if (Bet.FoStyle == kSimxAllTrifecta && Shared().DeveloperMode)
       return SimxTrifectaDeveloperText(row);
-    const char8_t* kind = Bet.FoStyle == kSimxAllExacta ? u8"(馬単"
-                          : Bet.FoStyle == kSimxAllTrio ? u8"(３連複"
-                                                        : u8"(３連単";
-    return detail::SjisFromU8(kind) + SJ(u8"・全点)");
+    return SimxAllTicketsText(Bet.FoStyle);
   }
   if (row.Tickets.empty()) return text;
   TOddsData odds;

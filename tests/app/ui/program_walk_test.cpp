@@ -105,6 +105,7 @@
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
 #include "bets/summary/ui/tfm_psum.h"
+#include "bets/ui/tfm_ent_focus.h"
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
@@ -141,7 +142,6 @@
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
-#include "bets/ui/tfm_ent_focus.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/consensus/ui/tfm_zosa.h"
 #include "screens/courses/ui/tfm_drec.h"
@@ -3614,10 +3614,10 @@ class ProgramWalkTest : public test::SessionFixture {
       if (alive.isNull()) return std::string("closed");
       const SimxScreen& s = w->screen();
       return std::to_string(s.RowCount()) + s.summary().res[1] + s.summary().markCount +
-             std::to_string(s.view.exactaView) +
-             std::to_string(s.view.horseView) + std::to_string(s.sortMode) +
-             std::to_string(s.markArea) + std::to_string(s.run().GouseiComputed) +
-             HideFlagText(s.hidden()) + QApplication::clipboard()->text().toStdString();
+             std::to_string(s.view.exactaView) + std::to_string(s.view.horseView) +
+             std::to_string(s.sortMode) + std::to_string(s.markArea) +
+             std::to_string(s.run().GouseiComputed) + HideFlagText(s.hidden()) +
+             QApplication::clipboard()->text().toStdString();
     };
     main.mdiArea()->setActiveSubWindow(w);
     closer_.Start();
@@ -3687,10 +3687,56 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     closer_.Stop();
     ASSERT_FALSE(alive.isNull());
+    WalkSimulationOutputs(w);
     w->screen().ClearRows();
     w->close();
     test::Settle(main);
     EXPECT_TRUE(alive.isNull() || !alive->isVisible());
+  }
+
+  // "ファイル出力" of the simulation: each output item of the race-list tab
+  // written into the temporary folder, a setting item opening the menu
+  // again, the item dialog cancelled.
+  void WalkSimulationOutputs(TfmSIMX* w) {
+    MainWindow& main = session_->window();
+    QMenu* out = w->textOutMenu();
+    for (const char* name :
+         {"pmOutFixedCsv", "pmOutUserCsv", "pmOutRaceId", "pmOutTicketCsv", "pmOutSummaryOnly"}) {
+      const fs::path file = dir_ / (std::string("simx-") + name + ".txt");
+      bool asked = false;
+      test::AnswerModal<FileChooserDialog>([&](FileChooserDialog* d) {
+        CheckWindow(d, "the simulation's output file");
+        asked = true;
+        d->nameEdit()->setText(QString::fromStdString(file.string()));
+        d->accept();
+      });
+      out->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+      test::Settle(main);
+      EXPECT_TRUE(asked) << name;
+      ASSERT_TRUE(fs::exists(file)) << name << LastMessage();
+      // The quick scan's rows buy every trio and store no ticket lines.
+      if (std::string_view(name) != "pmOutTicketCsv") EXPECT_GT(fs::file_size(file), 0u) << name;
+    }
+    QAction* title = out->findChild<QAction*>(QStringLiteral("pmAddCsvTitle"));
+    for (int i = 0; i < 2; ++i) {
+      w->mmTextOutClick();
+      test::Settle(main);
+      title->trigger();
+      out->close();
+      test::Settle(main);
+      EXPECT_TRUE(out->isVisible());
+      out->close();
+    }
+    bool items = false;
+    test::AnswerModal<ItemDialog>([this, &items](ItemDialog* d) {
+      CheckWindow(d, "the items of the simulation's user CSV");
+      items = true;
+      d->reject();
+    });
+    out->findChild<QAction*>(QStringLiteral("pmSetCsvOutItem"))->trigger();
+    test::Settle(main);
+    EXPECT_TRUE(items);
+    out->close();
   }
 
   // The profit-and-loss summary from the main tool bar's "収支一覧": a month
@@ -7248,7 +7294,10 @@ class ProgramWalkTest : public test::SessionFixture {
       d->reject();
     });
     if (!open) messenger_.Script(Answer::kYes);  // "ここで開きますか？"
-    w->boxPanel()->builderPanel()->findChild<QPushButton*>(QStringLiteral("spbOpenPmemPlate"))->click();
+    w->boxPanel()
+        ->builderPanel()
+        ->findChild<QPushButton*>(QStringLiteral("spbOpenPmemPlate"))
+        ->click();
     test::Settle(session_->window());
     EXPECT_EQ(chosen, 3u);
     TfmPmem* memo = FindBetMemo(s.RaceKey);
@@ -7327,7 +7376,8 @@ class ProgramWalkTest : public test::SessionFixture {
       const std::array<bool, 27> hidden = s.BoxHideFlags;
       // The template transfer opens the memo and its entry dialog: walked
       // below on its own.
-      const QStringList plate{QStringLiteral("spbOpenPmemPlate"), QStringLiteral("pmBoxSendTemplate")};
+      const QStringList plate{QStringLiteral("spbOpenPmemPlate"),
+                              QStringLiteral("pmBoxSendTemplate")};
       ExpectEveryItemActs(panel->boxPanel(), plate, boxState, nullptr, mixMarks);
       ExpectEveryItemActs(panel->builderPanel(), plate, boxState, nullptr, mixMarks);
       s.BoxHideFlags = hidden;  // the items "表示項目" switched, shown as before

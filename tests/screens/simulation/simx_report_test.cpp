@@ -103,6 +103,8 @@ TEST_F(SimxReportTest, RaceConditionsAndTheTrifectaOfFavourites) {
                                             u8""});
   ASSERT_EQ(lines.size(), want.size() + 1);
   for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(lines[i + 1], want[i]) << i;
+  bet.Multi3 = 1;
+  EXPECT_EQ(Header(race, bet)[13], SJ(u8"  軸・相手 : Ａ→Ｂ→Ｃ(ＤＥ)流し [マルチ]"));
 }
 
 TEST_F(SimxReportTest, AWinBetOfEveryHorseListsAllFiveSections) {

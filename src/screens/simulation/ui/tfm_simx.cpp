@@ -166,6 +166,7 @@ TfmSIMX::TfmSIMX(QWidget* parent) : ScreenWindow("fmSIMX", parent) {
   grid_->horizontalHeader()->setHighlightSections(false);
   grid_->installEventFilter(this);
   BuildRowMenu();
+  BuildTextOutMenu();
   AcceptBetFileDrops();
   FrameCursorCell(grid_);
   empty_ = NoDataLabel(stack_, ToQString(SimxScreen::EmptyText()));
@@ -213,13 +214,9 @@ void TfmSIMX::BuildMenus(QWidget* body, QVBoxLayout* layout) {
     connect(a, &QAction::triggered, this, run);
     return a;
   };
-  const auto later = [this, &item](QMenu* m, const char* name, const char8_t* text) {
-    item(m, name, text, [this, text] { NotBuilt(text); });
-  };
   QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
-  later(file, "mmFileOut", u8"ファイル出力");
-  item(file, "mmLoadPmemCsv", u8"買い目CSV形式のファイルを読み込む(追加)",
-       [this] { LoadPmemCsv(); });
+  item(file, "mmFileOut", u8"ファイル出力", [this] { mmTextOutClick(); });
+  item(file, "mmLoadPmemCsv", u8"買い目CSV形式のファイルを読み込む(追加)", [this] { LoadPmemCsv(); });
   file->addSeparator();
   item(file, "mmClearAll", u8"全データのクリア", [this] { ClearAll(); });
   file->addSeparator();
@@ -451,7 +448,7 @@ void TfmSIMX::DoFunctionKey(int code) {
       ToggleMarkArea();
       break;
     case 8:
-      NotBuilt(u8"ファイル出力");
+      mmTextOutClick();
       break;
     case 9:
       ReSearch();

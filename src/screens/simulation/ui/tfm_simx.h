@@ -78,6 +78,11 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   void LoadPmemCsv();
   void DropFiles(const std::vector<std::string>& files);
   bool ImportBetFile(const std::string& name);
+  // "ファイル出力" (tfm_simx_outputs.cpp): the outputs' pop-up menu at the
+  // client point (20, 40); an output item by its tag (simx_output_menu.h).
+  void mmTextOutClick();
+  void pmOutSumClick(int tag);
+  QMenu* textOutMenu() const { return textOutMenu_; }
   // The row's cells as the grid shows them, for the column of `item`.
   QString CellText(int row, int item) const;
 
@@ -102,6 +107,12 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   void BuildMarkMenus(QMenuBar* bar);
   void BuildRowMenu();
   void AcceptBetFileDrops();
+  void BuildTextOutMenu();
+  void pmTextOutPopup();
+  void pmAddCsvTitleClick();
+  void pmSetCsvOutItemClick();
+  // The tab shown: 0 the race list.
+  int CurrentTab() const;
   // A left click on a row's date toggles its mark; never consumes the click.
   bool MarkClick(QObject* watched, QEvent* event);
   // Runs a mark command over the rows, then the grid and the summary.
@@ -119,6 +130,7 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   QMenu* itemMenu_ = nullptr;
   QMenu* quickMenu_ = nullptr;
   QMenu* rowMenu_ = nullptr;
+  QMenu* textOutMenu_ = nullptr;
   QWidget* tools_ = nullptr;
   int scale_ = 100;
   int condPage_ = 0;  // the condition dialog's page shown last

@@ -93,17 +93,7 @@ TEST(TfmSimxWindowTest, AQuickTrioScanOverAMonthListsItsRacesWithTheirReturns) {
   // "簡易検索" > "３連複(全点)", "検索終了日指定" over the last month.
   const std::string from = "20" + last;
   const std::string to = AddDaysYyyymmdd(from, -30);
-  bool ranged = false;
-  test::AnswerModal<TfmDlogS1>([&](TfmDlogS1* d) {
-    ranged = true;
-    d->item(2)->click();
-    d->startEdit()->setDate(from);
-    d->endEdit()->setDate(to);
-    d->button("spbExecute")->click();
-  });
-  w->quickMenu()->findChild<QAction*>(QStringLiteral("pmAllScan6"))->trigger();
-  test::Settle(program.window());
-  ASSERT_TRUE(ranged);
+  ASSERT_TRUE(test::ScanTrios(w, program.window(), from, to));
   const SimxScreen& s = w->screen();
   ASSERT_GT(s.RowCount(), 0) << (program.messenger().texts().empty()
                                      ? std::string()

@@ -35,16 +35,6 @@
 namespace zelq {
 namespace {
 
-TfmSIMX* OpenSimulation(test::StartedProgram& program) {
-  program.window().findAction(QStringLiteral("mmSimulation"))->trigger();
-  test::Settle(program.window());
-  TfmSIMX* found = nullptr;
-  for (QMdiSubWindow* sub : program.window().mdiArea()->subWindowList()) {
-    if (auto* w = qobject_cast<TfmSIMX*>(sub)) found = w;
-  }
-  return found;
-}
-
 QColor Background(const QWidget* w) { return w->palette().color(w->backgroundRole()); }
 
 TEST(TfmSrsimxWindowTest, TheDialogSetsTheRuleThatTheRunBuysWith) {
@@ -54,7 +44,7 @@ TEST(TfmSrsimxWindowTest, TheDialogSetsTheRuleThatTheRunBuysWith) {
   const std::string last = program.RegisterSmallSeason();
   ASSERT_EQ(last.size(), 6u);
   TVLM& v = program.vlm();
-  TfmSIMX* w = OpenSimulation(program);
+  TfmSIMX* w = test::OpenSimulation(program);
   ASSERT_NE(w, nullptr);
 
   // The defaults hold no bet: the message, the bet page, still open; the
