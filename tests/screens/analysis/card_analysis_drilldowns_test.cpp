@@ -245,5 +245,23 @@ TEST_F(CardAnalysisDrillTest, TheTextOfACellAndTheCommentHint) {
   EXPECT_EQ(AdenEditText(a_, 45, 0, SJ(u8"コメント")), "prev");
 }
 
+TEST_F(CardAnalysisDrillTest, TheHorseMarkMenuCaptionsCarryTheSetsTitles) {
+  Shared().MainWindow.UMarkTitle[2] = SJ(u8"穴馬");
+  Shared().MainWindow.UMarkTitle[3] = "";
+  struct Case {
+    const char* caption;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"馬印1", "馬印１ :印"},      {"馬印2", "馬印２ :穴"},
+      {"全馬印3", "全馬印３ :M3 "}, {"全馬印2(「消」以外)", "全馬印２ :穴 (「消」以外)"},
+      {"馬印２ :穴", "馬印２ :穴"},  // converted before: kept
+      {"馬印9", "馬印9"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SjisToUtf8(AdenUMarkCaption(Utf8ToSjis(c.caption))), c.shown) << c.caption;
+  }
+}
+
 }  // namespace
 }  // namespace zelq

@@ -10,8 +10,10 @@
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/entry_votes.h"
+#include "foundation/mark_colors.h"
 #include "foundation/messages.h"
 #include "foundation/number_parse.h"
+#include "foundation/number_texts.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -327,6 +329,19 @@ bool AdenMarkFirstRowsOfRaces(CardAnalysis& a, int n) {
   }
   a.ListSource = "?";
   return true;
+}
+
+std::string AdenUMarkCaption(const std::string& caption) {
+  for (const std::string& head : {SJ(u8"全馬印"), SJ(u8"馬印")}) {
+    if (!caption.starts_with(head) || caption.size() <= head.size()) continue;
+    const char digit = caption[head.size()];
+    const std::string rest = caption.substr(head.size() + 1);
+    const bool all = head.size() > 4;
+    if (digit < '1' || digit > '8' || (!all && !rest.empty())) return caption;
+    const int n = digit - '0';
+    return head + ZenkakuDigits(n) + " :" + MarkSymbolText(n) + (all ? " " + rest : "");
+  }
+  return caption;
 }
 
 }  // namespace zelq

@@ -70,4 +70,10 @@ std::string AdenRaceCardRefusal(const CardAnalysis& a, int runner);
 // race marked (1 <= n <= 17, else nothing); false when nothing was done.
 bool AdenMarkFirstRowsOfRaces(CardAnalysis& a, int n);
 
+// pmSelUMarkPopup's caption of a "馬印▼" item: "馬印" + digit n becomes
+// "馬印" + the full-width digit + " :" + the set's title, "全馬印" + digit n +
+// rest the same + " " + rest; any other caption (one converted before)
+// comes back as it is.
+std::string AdenUMarkCaption(const std::string& caption);
+
 }  // namespace zelq

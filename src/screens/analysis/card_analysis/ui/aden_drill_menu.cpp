@@ -192,6 +192,15 @@ void TfmAden::mmMarkSelNTouClick() {
   Repaint();
 }
 
+void TfmAden::pmSelUMarkPopup() {
+  for (QAction* a : pmSelUMark_->actions()) {
+    if (a->isSeparator()) continue;
+    const std::string caption = FromQString(a->text());
+    const std::string converted = AdenUMarkCaption(caption);
+    if (converted != caption) a->setText(ToQString(converted));
+  }
+}
+
 void TfmAden::BuildDrillMenus(QMenu* file, QMenu* view) {
   auto add = [this](QMenu* menu, const char* name, const char8_t* caption,
                     std::function<void()> run) {

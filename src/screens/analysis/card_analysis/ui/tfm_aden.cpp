@@ -407,6 +407,7 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
     }
   }
   pmSelUMark_ = BuildUmaMarkPopup();
+  connect(pmSelUMark_, &QMenu::aboutToShow, this, [this] { pmSelUMarkPopup(); });
   pmSelHist_ = new QMenu(this);
   pmSelHist_->setObjectName(QStringLiteral("pmSelHist"));
   row->addStretch();

@@ -212,6 +212,8 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void mmToLastRaceClick(int tag);
   void ShowRaceList(const AdenRaceLists& l);
   void mmMarkSelNTouClick();
+  // "馬印▼"'s items captioned with the full-width set number and its title.
+  void pmSelUMarkPopup();
   // The virtual-owner outputs: kind 0 or 3 as text, -1 as CSV.
   void pmTextOutDVOClick(int kind);
   void WriteByCheckType(int kind, const AdenListOptions& o);
