@@ -220,6 +220,48 @@ TEST_F(CardAnalysisScreenImageTest, TheHtmlCellsOfResultsOddsAndScratchings) {
   }
 }
 
+// The cells the page builds apart from the grid: place odds, counts, dates,
+// codes, the place popularity and the blinker against the previous run.
+TEST_F(CardAnalysisScreenImageTest, TheHtmlCellsOfOddsCountsCodesAndTheBlinker) {
+  auto cell = [&](int runner, int item) {
+    return SjisToUtf8(
+        AdenHtmlItemCell(a_, a_.Runners[static_cast<size_t>(runner)], item, 1, o_.cells, nullptr));
+  };
+  TADen& d = a_.Runners[0];
+  d.PlaceOddsLow = 12;
+  d.PlaceOddsHigh = 35;
+  d.PlacePop = 1;
+  d.ChokTasu = 2;
+  const std::string nowrapRight = "<TD NOWRAP  ALIGN=\"right\">";
+  struct Case {
+    int runner, item;
+    std::string html;
+  };
+  const Case cases[] = {
+      {0, 52, nowrapRight + "1.2-  3.5</TD>"},
+      {2, 52, nowrapRight + "　</TD>"},
+      {0, 107, nowrapRight + "3頭</TD>"},
+      {2, 107, "<TD>　</TD>"},
+      {0, 119, nowrapRight + " 5月28日</TD>"},
+      {0, 172, "<TD ALIGN=\"center\" BGCOLOR=\"yellow\">1</TD>"},
+      {2, 172, "<TD>　</TD>"},
+      {0, 64, "<TD>01001 </TD>"},
+      {2, 64, "<TD>　 </TD>"},
+      {2, 123, "<TD>　</TD>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cell(c.runner, c.item), c.html) << c.item;
+  // A blinker first worn now, and one taken off since the previous run.
+  d.Blinker = 'B';
+  d.PrevBlinker = 1;
+  EXPECT_EQ(cell(0, 7),
+            "<TD ALIGN=\"center\" BGCOLOR=\"#00FFFF\"><FONT COLOR=\"blue\">B*</FONT></TD>");
+  d.Blinker = ' ';
+  d.PrevBlinker = 2;
+  EXPECT_EQ(cell(0, 7), "<TD ALIGN=\"center\" BGCOLOR=\"#00FF00\">前</TD>");
+  d.PrevBlinker = 0;
+  EXPECT_EQ(cell(0, 7), "<TD ALIGN=\"center\"><FONT COLOR=\"blue\">　</FONT></TD>");
+}
+
 // The fixed lists.
 class CardAnalysisListsTest : public CardAnalysisScreenImageTest {
  protected:

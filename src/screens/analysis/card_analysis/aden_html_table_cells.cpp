@@ -1,0 +1,179 @@
+// The HTML cells of the card analysis's screen image whose tag, colours or
+// text the page gives apart from the grid: the blinker, the previous run's
+// popularity, order and margin, the place odds, the codes, counts, dates and
+// ratios. aden_html_cells.cpp asks here before it falls back to the grid's
+// cell.
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
+#include "foundation/blank_text.h"
+#include "foundation/code_colors.h"
+#include "foundation/horse_codes.h"
+#include "foundation/html_pieces.h"
+#include "foundation/number_parse.h"
+#include "foundation/output_ids.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "screens/analysis/card_analysis/aden_screen_image.h"
+
+namespace zelq {
+namespace {
+
+std::string AhtBlank() { return SJ(u8"　"); }
+std::string AhtEmpty() { return "<TD>" + AhtBlank() + "</TD>"; }
+std::string AhtOrBlank(std::string_view text) {
+  return TrimBlanks(text).empty() ? AhtBlank() : std::string(text);
+}
+std::string AhtTagged(const std::string& open, std::string_view text) {
+  return open + HtmlEscape(text) + "</TD>";
+}
+// Ranks 1 to 3 on yellow, aqua and lime.
+std::string_view AhtRank(int rank) {
+  return Top3HtmlColor(static_cast<std::uint8_t>(std::clamp(rank, 0, 255)), "");
+}
+
+std::string AhtBlinker(const CardAnalysis& a, const TADen& d) {
+  std::string text(TrimBlanks(std::string_view(&d.Blinker, 1)));
+  std::string_view font = "blue", back;
+  const bool blinker = text == "B";
+  if (!blinker && d.PrevBlinker == 2) {
+    text = SJ(u8"前");
+    font = {};
+  }
+  if (a.CardSource == kAdenDayList || a.CardSource == kAdenEntryList) {
+    if (blinker && d.PrevBlinker == 1) {
+      back = "#00FFFF";
+      text = "B*";
+    } else if (!blinker && d.PrevBlinker == 2) {
+      back = "#00FF00";
+    }
+  }
+  return HtmlCell(AhtOrBlank(text), 2, font, 0, 0, back);
+}
+
+}  // namespace
+
+bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x,
+                       const std::function<std::string()>& textOf, std::string* out) {
+  static constexpr int kItems[] = {7,   31,  32,  33,  52,  62,  64,  65,  71,  82,  99,
+                                   107, 109, 110, 119, 121, 122, 123, 127, 159, 168, 169,
+                                   171, 172, 173, 177, 182, 198, 200, 201, 211, 212};
+  if (std::find(std::begin(kItems), std::end(kItems), x) == std::end(kItems)) return false;
+  const std::string text = textOf();
+  const HtmlCellTags& t = HtmlTags();
+  switch (x) {
+    case 7:
+      *out = AhtBlinker(a, d);
+      return true;
+    case 31:
+      *out = HtmlCell(d.PrevPop == 0 ? AhtBlank() : StrFormat(SJ(u8"%2d人").c_str(), d.PrevPop), 13,
+                      {}, 0, 0, AhtRank(d.PrevPop));
+      return true;
+    case 32:
+      *out = HtmlCell(AhtOrBlank(text), 13, {}, 0, 0, AhtRank(d.PrevOrder));
+      return true;
+    case 33:
+      *out = HtmlCell(AhtOrBlank(text), 13, {}, 0, 0, d.PrevArrival == 1 ? "yellow" : "");
+      return true;
+    case 177:
+      *out = TrimBlanks(text).empty() ? AhtEmpty()
+                                      : HtmlCell(text, 3, {}, 0, 0, AhtRank(d.PrevAgariRank));
+      return true;
+    case 182:
+    case 198:
+      *out =
+          HtmlCell(AhtOrBlank(text), 13, {}, 0, 0, AhtRank(x == 182 ? d.MiningRank : d.TaisenRank));
+      return true;
+    case 52:
+      *out = AhtTagged(t.HtmlTdNowrapRight, d.PlaceOddsLow == 0
+                                                ? AhtBlank()
+                                                : StrFormat("%3.1f-%5.1f", d.PlaceOddsLow / 10.0,
+                                                            d.PlaceOddsHigh / 10.0));
+      return true;
+    case 62:
+      *out = AhtTagged(t.HtmlTdNowrapRight, text);
+      return true;
+    case 82:
+      *out = AhtTagged(t.HtmlTdNowrap, text);
+      return true;
+    case 64:
+    case 65: {
+      const std::string code =
+          x == 64 ? KisiCodeForText(d.Kisi.KCCode) : ChokCodeForText(d.Chok.KCCode);
+      *out = "<TD>" + HtmlEscape(AhtOrBlank(code)) + " </TD>";
+      return true;
+    }
+    case 168:
+    case 169:
+      *out = "<TD>" + HtmlEscape(text) + "</TD>";
+      return true;
+    case 71:
+      *out = d.Chok.KCCode < 1 ? AhtEmpty()
+                               : HtmlCell(ShozokuName(d.Chok.KCArea), 12, {}, 0,
+                                          static_cast<int>(ShozokuColor(d.Chok.KCArea)));
+      return true;
+    case 99:
+      *out = TrimBlanks(text).empty() ? AhtEmpty() : HtmlCell(text, 12, "green");
+      return true;
+    case 107:
+    case 109: {
+      const int n = x == 107 ? d.ChokTasu : d.OwnerTasu;
+      *out = n == 0 ? AhtEmpty()
+                    : AhtTagged(t.HtmlTdNowrapRight, StrFormat(SJ(u8"%1d頭").c_str(), n + 1));
+      return true;
+    }
+    case 110:
+      *out = TrimBlanks(text).empty() ? AhtEmpty() : AhtTagged(t.HtmlTdCenter, text);
+      return true;
+    case 119: {
+      const int md = StrToIntZ(d.MonthDay);
+      *out =
+          AhtTagged(t.HtmlTdNowrapRight, StrFormat(SJ(u8"%2d月%2d日").c_str(), md / 100, md % 100));
+      return true;
+    }
+    case 121:
+      *out = HtmlCell(SexName(d.Sex), 0, {}, 0, static_cast<int>(SexFontColor(d.Sex)));
+      return true;
+    case 122:
+      *out = HtmlCell(AhtOrBlank(text), 2);
+      return true;
+    case 123:
+      *out = d.Weight == 0 ? AhtEmpty() : AhtTagged(t.HtmlTdRight, text);
+      return true;
+    case 127:
+      *out = text == SJ(u8"替") ? "<TD>" + text + "</TD>" : AhtEmpty();
+      return true;
+    case 159:
+      *out = TrimBlanks(text).empty() ? AhtEmpty() : AhtTagged(t.HtmlTdNowrapCenter, text);
+      return true;
+    case 171:
+    case 200:
+    case 201:
+      *out = TrimBlanks(text).empty()
+                 ? AhtEmpty()
+                 : AhtTagged(x == 171 ? t.HtmlTdNowrapRight : t.HtmlTdRight, text + "%");
+      return true;
+    case 172:
+      *out = d.PlacePop == 0
+                 ? AhtEmpty()
+                 : HtmlCell(StrFormat("%d", d.PlacePop), 2, {}, 0, 0, AhtRank(d.PlacePop));
+      return true;
+    case 173:
+      *out = TrimBlanks(text).empty() ? AhtEmpty() : AhtTagged(t.HtmlTdNowrap, text);
+      return true;
+    case 211: {
+      const auto& c = d.Chaku[kChakuAll];
+      *out = AhtTagged(t.HtmlTdRight, StrFormat("%d", c[0] + c[1] + c[2] + c[3]));
+      return true;
+    }
+    case 212:
+      *out = TrimBlanks(text).empty() ? AhtEmpty() : HtmlCell(text, 10, "blue");
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace zelq
