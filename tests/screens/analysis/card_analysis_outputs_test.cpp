@@ -298,6 +298,32 @@ TEST_F(CardAnalysisListsTest, TextLinesByKind) {
   for (const Case& c : cases) EXPECT_EQ(Line(c.runner, c.kind), c.line) << c.kind;
 }
 
+// Kinds 8 to 13: the name part and the comment of its kind; the previous
+// run's comments only once the previous runs are read.
+TEST_F(CardAnalysisListsTest, TextLinesOfTheCommentKinds) {
+  const std::string head = "東京C 11 日本ダービー 芝2400 アルファ" + Sp(10) + "牡3 ";
+  TADen& d = a_.Runners[0];
+  d.PrevRaceId = "202304300502041207";
+  ASSERT_TRUE(SetUmaComment("20101234", "horse", false));
+  ASSERT_TRUE(SetYosKekComment("05233C1101", "forecast", 0, false));
+  ASSERT_TRUE(SetYosKekComment("05233C1101", "result", 1, false));
+  ASSERT_TRUE(SetYosKekComment("0523241207", "last result", 1, false));
+  ASSERT_TRUE(SetKolComment("0523241207", "0430", "staff", 0, false));
+  ASSERT_TRUE(SetKolComment("0523241207", "0430", "memo", 1, false));
+  EXPECT_EQ(Line(0, 11), head);
+  a_.ZenLoaded = true;
+  const std::pair<int, const char*> cases[] = {{8, "horse"},        {9, "forecast"}, {10, "result"},
+                                               {11, "last result"}, {12, "staff"},   {13, "memo"}};
+  for (const auto& [kind, text] : cases) EXPECT_EQ(Line(0, kind), head + text) << kind;
+  // The column header names the kind's comment.
+  const std::string list = SjisToUtf8(AdenTextList(a_, 9, lo_));
+  const std::string dashes(78, '-');
+  const size_t at = list.find(dashes + "\r\n");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(list.substr(at + 80, list.find("\r\n", at + 80) - at - 80),
+            "場所  Ｒ レース名       距離 馬名              性齢 予想コメント");
+}
+
 TEST_F(CardAnalysisListsTest, TheTextListOfKindOne) {
   lo_.resultText = SJ(u8"１着:1");
   const std::string rule(78, '-');
