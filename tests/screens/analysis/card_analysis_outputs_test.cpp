@@ -260,6 +260,16 @@ TEST_F(CardAnalysisScreenImageTest, TheHtmlCellsOfOddsCountsCodesAndTheBlinker) 
   EXPECT_EQ(cell(0, 7), "<TD ALIGN=\"center\" BGCOLOR=\"#00FF00\">前</TD>");
   d.PrevBlinker = 0;
   EXPECT_EQ(cell(0, 7), "<TD ALIGN=\"center\"><FONT COLOR=\"blue\">　</FONT></TD>");
+  // Against the previous run: 2 kg more is red, none read is empty.
+  a_.ZenLoaded = true;
+  d.PrevRaceId = "202304300502041207";
+  d.PrevFutan = 550;
+  EXPECT_NE(cell(0, 160).find("<FONT COLOR=\"red\">"), std::string::npos) << cell(0, 160);
+  d.PrevFutan = 0;
+  EXPECT_EQ(cell(0, 160), "<TD>　</TD>");
+  d.Kyumei = 3;
+  EXPECT_EQ(cell(0, 210), "<TD NOWRAP  ALIGN=\"center\">3戦目</TD>");
+  EXPECT_EQ(cell(2, 210), "<TD>　</TD>");
 }
 
 // The fixed lists.

@@ -57,9 +57,10 @@ std::string AhtBlinker(const CardAnalysis& a, const TADen& d) {
 
 bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x,
                        const std::function<std::string()>& textOf, std::string* out) {
-  static constexpr int kItems[] = {7,   31,  32,  33,  52,  62,  64,  65,  71,  82,  99,
-                                   107, 109, 110, 119, 121, 122, 123, 127, 159, 168, 169,
-                                   171, 172, 173, 177, 182, 198, 200, 201, 211, 212};
+  static constexpr int kItems[] = {7,   31,  32,  33,  35,  40,  52,  62,  64,  65,  68,  71,
+                                   82,  89,  90,  91,  92,  99,  107, 109, 110, 119, 121, 122,
+                                   123, 127, 159, 160, 163, 166, 167, 168, 169, 171, 172, 173,
+                                   177, 182, 198, 200, 201, 210, 211, 212, 219};
   if (std::find(std::begin(kItems), std::end(kItems), x) == std::end(kItems)) return false;
   const std::string text = textOf();
   const HtmlCellTags& t = HtmlTags();
@@ -86,6 +87,52 @@ bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x,
       *out =
           HtmlCell(AhtOrBlank(text), 13, {}, 0, 0, AhtRank(x == 182 ? d.MiningRank : d.TaisenRank));
       return true;
+    case 35:
+      *out = AhtTagged(t.HtmlTdNowrap, TrimBlanks(text).empty() ? SJ(u8"初") : text);
+      return true;
+    case 40:
+      *out = t.HtmlTdNowrap + HtmlEscape(AhtOrBlank(text)) + " </TD>";
+      return true;
+    case 68:
+    case 89:
+    case 90:
+    case 91:
+    case 92:
+    case 123:
+      *out = TrimBlanks(text).empty() ? AhtEmpty() : AhtTagged(t.HtmlTdRight, text);
+      return true;
+    case 160: {
+      if (d.PrevFutan == 0) {
+        *out = AhtEmpty();
+        return true;
+      }
+      const int diff = d.Futan - d.PrevFutan;
+      *out = HtmlCell(AhtOrBlank(text), 3, diff < -19 ? "blue" : (diff > 19 ? "red" : ""));
+      return true;
+    }
+    case 163:
+      *out = TrimBlanks(text).empty()
+                 ? AhtEmpty()
+                 : HtmlCell(text, 12, d.PrevGoing == 3 || d.PrevGoing == 4 ? "blue" : "");
+      return true;
+    case 166:
+    case 167:
+      *out = TrimBlanks(text).empty() ? AhtEmpty() : AhtTagged(t.HtmlTdNowrapRight, text);
+      return true;
+    case 210:
+      *out = d.Kyumei == 0
+                 ? AhtEmpty()
+                 : AhtTagged(t.HtmlTdNowrapCenter, StrFormat(SJ(u8"%1d戦目").c_str(), d.Kyumei));
+      return true;
+    case 219: {
+      if (TrimBlanks(text).empty()) {
+        *out = AhtEmpty();
+        return true;
+      }
+      const int diff = d.Entries - d.PrevRunners;
+      *out = HtmlCell(text, 10, diff < 0 ? "blue" : (diff > 0 ? "red" : ""));
+      return true;
+    }
     case 52:
       *out = AhtTagged(t.HtmlTdNowrapRight, d.PlaceOddsLow == 0
                                                 ? AhtBlank()
@@ -138,9 +185,6 @@ bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x,
       return true;
     case 122:
       *out = HtmlCell(AhtOrBlank(text), 2);
-      return true;
-    case 123:
-      *out = d.Weight == 0 ? AhtEmpty() : AhtTagged(t.HtmlTdRight, text);
       return true;
     case 127:
       *out = text == SJ(u8"替") ? "<TD>" + text + "</TD>" : AhtEmpty();
