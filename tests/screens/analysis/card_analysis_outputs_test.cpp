@@ -270,6 +270,17 @@ TEST_F(CardAnalysisScreenImageTest, TheHtmlCellsOfOddsCountsCodesAndTheBlinker) 
   d.Kyumei = 3;
   EXPECT_EQ(cell(0, 210), "<TD NOWRAP  ALIGN=\"center\">3戦目</TD>");
   EXPECT_EQ(cell(2, 210), "<TD>　</TD>");
+  // From the dirt of the same racecourse to the turf.
+  d.PrevDistance = 1600;
+  d.PrevCourse = 1;
+  const std::string nowrapCentre = "<TD NOWRAP  ALIGN=\"center\"";
+  EXPECT_EQ(cell(0, 164), nowrapCentre + " BGCOLOR=\"#FFFF80\">＝東京</TD>");
+  EXPECT_EQ(cell(0, 170), nowrapCentre + " BGCOLOR=\"#80FFFF\">ダ→芝</TD>");
+  EXPECT_EQ(cell(0, 66), "<TD NOWRAP ><FONT COLOR=\"black\">ダ1600</FONT></TD>");
+  d.PrevDistance = 0;
+  for (const int item : {66, 164, 170}) EXPECT_EQ(cell(0, item), "<TD>　</TD>") << item;
+  // Mining not read: a blank cell.
+  EXPECT_EQ(cell(0, 93), nowrapRight + "　</TD>");
 }
 
 // The fixed lists.

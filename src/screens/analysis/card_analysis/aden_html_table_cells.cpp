@@ -10,10 +10,13 @@
 
 #include "foundation/blank_text.h"
 #include "foundation/code_colors.h"
+#include "foundation/course_flags.h"
 #include "foundation/horse_codes.h"
 #include "foundation/html_pieces.h"
 #include "foundation/number_parse.h"
 #include "foundation/output_ids.h"
+#include "foundation/race_keys.h"
+#include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
@@ -57,10 +60,10 @@ std::string AhtBlinker(const CardAnalysis& a, const TADen& d) {
 
 bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x,
                        const std::function<std::string()>& textOf, std::string* out) {
-  static constexpr int kItems[] = {7,   31,  32,  33,  35,  40,  52,  62,  64,  65,  68,  71,
-                                   82,  89,  90,  91,  92,  99,  107, 109, 110, 119, 121, 122,
-                                   123, 127, 159, 160, 163, 166, 167, 168, 169, 171, 172, 173,
-                                   177, 182, 198, 200, 201, 210, 211, 212, 219};
+  static constexpr int kItems[] = {7,   31,  32,  33,  35,  40,  52,  62,  64,  65,  68,  71,  82,
+                                   89,  90,  91,  92,  99,  107, 109, 110, 119, 121, 122, 123, 127,
+                                   159, 160, 163, 166, 167, 168, 169, 171, 172, 173, 177, 182, 198,
+                                   200, 201, 210, 211, 212, 219, 93,  197, 164, 170};
   if (std::find(std::begin(kItems), std::end(kItems), x) == std::end(kItems)) return false;
   const std::string text = textOf();
   const HtmlCellTags& t = HtmlTags();
@@ -131,6 +134,51 @@ bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x,
       }
       const int diff = d.Entries - d.PrevRunners;
       *out = HtmlCell(text, 10, diff < 0 ? "blue" : (diff > 0 ? "red" : ""));
+      return true;
+    }
+    case 93:
+    case 197: {
+      const bool mining = x == 93;
+      const int rank = mining ? d.MiningRank : d.TaisenRank;
+      if (!(mining ? a.MiningLoaded : a.TaisenLoaded)) {
+        *out = HtmlCell(AhtBlank(), 13);
+      } else if (rank == 0) {
+        *out = HtmlCell(AhtBlank(), 13, {}, 0, 0, "silver");
+      } else {
+        *out = HtmlCell(mining ? StrFormat("%4.2f (%2d)", d.MiningTime / 100.0, rank)
+                               : StrFormat("%4.1f (%2d)", d.TaisenScore / 10.0, rank),
+                        13, {}, 0, 0, AhtRank(rank));
+      }
+      return true;
+    }
+    case 164: {
+      if (d.PrevDistance == 0) {
+        *out = AhtEmpty();
+        return true;
+      }
+      const int place = StrToIntZ(PartOf(d.PrevRaceId, race_id::Place));
+      const bool same = place == StrToIntZ(d.Place);
+      *out = HtmlCell((same ? SJ(u8"＝") : SJ(u8"×")) + PlaceName(place), 12, {}, 0, 0,
+                      same ? "#FFFF80" : "");
+      return true;
+    }
+    case 170: {
+      if (d.PrevDistance == 0) {
+        *out = AhtEmpty();
+        return true;
+      }
+      const int before = d.PrevCourse & 3, now = d.Course & 3;
+      std::string_view back;
+      if (before == 1 && now == 0) {
+        back = "#80FFFF";
+      } else if (before == 0 && now == 1) {
+        back = "#FFC0C0";
+      } else if ((before >= 2) != (now >= 2)) {
+        back = "#FFFF80";
+      }
+      *out = HtmlCell(std::string(SurfaceLetterJ(d.PrevCourse)) + SJ(u8"→") +
+                          std::string(SurfaceLetterJ(d.Course)),
+                      12, {}, 0, 0, back);
       return true;
     }
     case 52:
