@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTableView>
+#include <QtTest/QTest>
 #include <algorithm>
 #include <set>
 
@@ -28,6 +29,7 @@
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/horse/ui/tfm_duma.h"
+#include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "store/os_ud.h"
@@ -147,6 +149,27 @@ TEST_F(TfmAdenDrillTest, TheHintOfAWorkCellAndClipOfTheHorseName) {
   EXPECT_EQ(copied, StripSpaces(d.Uma.UXName.view(), 18) + d.NameTail);
   // The hint asks the cell's comment: the horse name has none.
   EXPECT_TRUE(grid->model()->index(0, column).data(kCellHintRole).toString().isEmpty());
+}
+
+TEST_F(TfmAdenDrillTest, TheCursorRunnersCardOpensFromThePopUp) {
+  TfmAden* w = Open();
+  ASSERT_NE(w, nullptr);
+  CardAnalysis& a = w->core();
+  // The last shown runner: its race card opens through the race-day menu.
+  const int row = a.RowCount();
+  const TADen& d = a.Runners[static_cast<size_t>(a.RowToRunner(row))];
+  QTableView* grid = w->grid();
+  grid->scrollTo(grid->model()->index(row - 1, 0));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    grid->visualRect(grid->model()->index(row - 1, 0)).center());
+  ASSERT_EQ(grid->currentIndex().row(), row - 1);
+  grid->findChild<QAction*>(QStringLiteral("pmDIspDenma"))->trigger();
+  test::Settle(p_.window());
+  bool shown = false;
+  for (TMden* card : test::ChildWindows<TMden>(p_.session())) {
+    shown = shown || card->card().raceKey == AdenRaceKey(a, d);
+  }
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace
