@@ -10,7 +10,9 @@
 // of ★１ as HTML over a week's 1,400 runners with their previous runs read
 // (the busiest day's runners taken again for the other days of the week),
 // and the trifecta box over every runner of a day of 36 races of 18 (about
-// 176,000 lines) built, freed of repeats and sorted.
+// 176,000 lines) built, freed of repeats and sorted. The hand-overs: the
+// past race-id files DZ and LZ of the busiest day's runners and the race
+// search's list of their last five runs, each from the store's runs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,6 +27,8 @@
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_meeting_days.h"
 #include "screens/analysis/card_analysis/aden_odds.h"
+#include "screens/analysis/card_analysis/aden_race_id_files.h"
+#include "screens/analysis/card_analysis/aden_race_lists.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 #include "screens/racecard/dden_race_day.h"
@@ -227,6 +231,28 @@ void BM_CardAnalysisWholeListHtml(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_CardAnalysisWholeListHtml)
+    ->Arg(10)
+    ->Arg(30)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_CardAnalysisPastRaceIdsAndLists(benchmark::State& state) {
+  CardAnalysis a;
+  if (!LoadBusiestDay(state, a)) return;
+  size_t bytes = 0, keys = 0;
+  for (auto _ : state) {
+    const std::string dz = AdenAllPastRaceIds(a, true);
+    const std::string lz = AdenPastRacePairs(a, true, true);
+    const AdenRaceLists l = AdenPastRaceLists(a, 1, 5);
+    bytes = dz.size() + lz.size();
+    keys = static_cast<size_t>(std::count(l.keys.begin(), l.keys.end(), '\n'));
+    benchmark::DoNotOptimize(l.keys.data());
+  }
+  state.counters["runners"] = a.RunnerCount();
+  state.counters["file bytes"] = static_cast<double>(bytes);
+  state.counters["listed runs"] = static_cast<double>(keys);
+}
+BENCHMARK(BM_CardAnalysisPastRaceIdsAndLists)
     ->Arg(10)
     ->Arg(30)
     ->Unit(benchmark::kMillisecond)

@@ -5902,6 +5902,29 @@ class ProgramWalkTest : public test::SessionFixture {
         "the card analysis's ワーク１ ＋ ワーク２  →  ワーク３",
         [w] { w->findChild<QAction*>(QStringLiteral("mmCalcWork0"))->trigger(); },
         [&work] { return work[2] == "15.5"; });
+    // A double click on a cell of every column of "基本" opens what lies
+    // behind it (or says why not); what it opens is closed again.
+    w->tabs()->setCurrentIndex(0);
+    test::Settle(session_->window(), 5);
+    QMdiArea* area = session_->window().mdiArea();
+    for (QTableView* g : {w->fixedGrid(), w->grid()}) {
+      for (int c = 0; c < g->model()->columnCount(); ++c) {
+        const QList<QMdiSubWindow*> before = area->subWindowList();
+        g->scrollTo(g->model()->index(0, c));
+        const QRect cell = g->visualRect(g->model()->index(0, c));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        test::Settle(session_->window(), 5);
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+        CloseNewRaceSearches(before, w, "the card analysis's double click");
+        for (QMdiSubWindow* sub : area->subWindowList()) {
+          if (!before.contains(sub)) sub->close();
+        }
+        test::Settle(session_->window(), 5);
+        area->setActiveSubWindow(w);
+      }
+    }
+    w->tabs()->setCurrentIndex(tab);
   }
 
   void WalkHillTraining(QMdiSubWindow* cardFrame, QWidget* cardGrid) {

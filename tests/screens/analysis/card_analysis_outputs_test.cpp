@@ -220,6 +220,69 @@ TEST_F(CardAnalysisScreenImageTest, TheHtmlCellsOfResultsOddsAndScratchings) {
   }
 }
 
+// The cells the page builds apart from the grid: place odds, counts, dates,
+// codes, the place popularity and the blinker against the previous run.
+TEST_F(CardAnalysisScreenImageTest, TheHtmlCellsOfOddsCountsCodesAndTheBlinker) {
+  auto cell = [&](int runner, int item) {
+    return SjisToUtf8(
+        AdenHtmlItemCell(a_, a_.Runners[static_cast<size_t>(runner)], item, 1, o_.cells, nullptr));
+  };
+  TADen& d = a_.Runners[0];
+  d.PlaceOddsLow = 12;
+  d.PlaceOddsHigh = 35;
+  d.PlacePop = 1;
+  d.ChokTasu = 2;
+  const std::string nowrapRight = "<TD NOWRAP  ALIGN=\"right\">";
+  struct Case {
+    int runner, item;
+    std::string html;
+  };
+  const Case cases[] = {
+      {0, 52, nowrapRight + "1.2-  3.5</TD>"},
+      {2, 52, nowrapRight + "　</TD>"},
+      {0, 107, nowrapRight + "3頭</TD>"},
+      {2, 107, "<TD>　</TD>"},
+      {0, 119, nowrapRight + " 5月28日</TD>"},
+      {0, 172, "<TD ALIGN=\"center\" BGCOLOR=\"yellow\">1</TD>"},
+      {2, 172, "<TD>　</TD>"},
+      {0, 64, "<TD>01001 </TD>"},
+      {2, 64, "<TD>　 </TD>"},
+      {2, 123, "<TD>　</TD>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cell(c.runner, c.item), c.html) << c.item;
+  // A blinker first worn now, and one taken off since the previous run.
+  d.Blinker = 'B';
+  d.PrevBlinker = 1;
+  EXPECT_EQ(cell(0, 7),
+            "<TD ALIGN=\"center\" BGCOLOR=\"#00FFFF\"><FONT COLOR=\"blue\">B*</FONT></TD>");
+  d.Blinker = ' ';
+  d.PrevBlinker = 2;
+  EXPECT_EQ(cell(0, 7), "<TD ALIGN=\"center\" BGCOLOR=\"#00FF00\">前</TD>");
+  d.PrevBlinker = 0;
+  EXPECT_EQ(cell(0, 7), "<TD ALIGN=\"center\"><FONT COLOR=\"blue\">　</FONT></TD>");
+  // Against the previous run: 2 kg more is red, none read is empty.
+  a_.ZenLoaded = true;
+  d.PrevRaceId = "202304300502041207";
+  d.PrevFutan = 550;
+  EXPECT_NE(cell(0, 160).find("<FONT COLOR=\"red\">"), std::string::npos) << cell(0, 160);
+  d.PrevFutan = 0;
+  EXPECT_EQ(cell(0, 160), "<TD>　</TD>");
+  d.Kyumei = 3;
+  EXPECT_EQ(cell(0, 210), "<TD NOWRAP  ALIGN=\"center\">3戦目</TD>");
+  EXPECT_EQ(cell(2, 210), "<TD>　</TD>");
+  // From the dirt of the same racecourse to the turf.
+  d.PrevDistance = 1600;
+  d.PrevCourse = 1;
+  const std::string nowrapCentre = "<TD NOWRAP  ALIGN=\"center\"";
+  EXPECT_EQ(cell(0, 164), nowrapCentre + " BGCOLOR=\"#FFFF80\">＝東京</TD>");
+  EXPECT_EQ(cell(0, 170), nowrapCentre + " BGCOLOR=\"#80FFFF\">ダ→芝</TD>");
+  EXPECT_EQ(cell(0, 66), "<TD NOWRAP ><FONT COLOR=\"black\">ダ1600</FONT></TD>");
+  d.PrevDistance = 0;
+  for (const int item : {66, 164, 170}) EXPECT_EQ(cell(0, item), "<TD>　</TD>") << item;
+  // Mining not read: a blank cell.
+  EXPECT_EQ(cell(0, 93), nowrapRight + "　</TD>");
+}
+
 // The fixed lists.
 class CardAnalysisListsTest : public CardAnalysisScreenImageTest {
  protected:
@@ -254,6 +317,32 @@ TEST_F(CardAnalysisListsTest, TextLinesByKind) {
   };
   lo_.onlyMark1 = true;
   for (const Case& c : cases) EXPECT_EQ(Line(c.runner, c.kind), c.line) << c.kind;
+}
+
+// Kinds 8 to 13: the name part and the comment of its kind; the previous
+// run's comments only once the previous runs are read.
+TEST_F(CardAnalysisListsTest, TextLinesOfTheCommentKinds) {
+  const std::string head = "東京C 11 日本ダービー 芝2400 アルファ" + Sp(10) + "牡3 ";
+  TADen& d = a_.Runners[0];
+  d.PrevRaceId = "202304300502041207";
+  ASSERT_TRUE(SetUmaComment("20101234", "horse", false));
+  ASSERT_TRUE(SetYosKekComment("05233C1101", "forecast", 0, false));
+  ASSERT_TRUE(SetYosKekComment("05233C1101", "result", 1, false));
+  ASSERT_TRUE(SetYosKekComment("0523241207", "last result", 1, false));
+  ASSERT_TRUE(SetKolComment("0523241207", "0430", "staff", 0, false));
+  ASSERT_TRUE(SetKolComment("0523241207", "0430", "memo", 1, false));
+  EXPECT_EQ(Line(0, 11), head);
+  a_.ZenLoaded = true;
+  const std::pair<int, const char*> cases[] = {{8, "horse"},        {9, "forecast"}, {10, "result"},
+                                               {11, "last result"}, {12, "staff"},   {13, "memo"}};
+  for (const auto& [kind, text] : cases) EXPECT_EQ(Line(0, kind), head + text) << kind;
+  // The column header names the kind's comment.
+  const std::string list = SjisToUtf8(AdenTextList(a_, 9, lo_));
+  const std::string dashes(78, '-');
+  const size_t at = list.find(dashes + "\r\n");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(list.substr(at + 80, list.find("\r\n", at + 80) - at - 80),
+            "場所  Ｒ レース名       距離 馬名              性齢 予想コメント");
 }
 
 TEST_F(CardAnalysisListsTest, TheTextListOfKindOne) {

@@ -192,6 +192,10 @@ std::string AdenHtmlItemCell(const CardAnalysis& a, const TADen& d, int x, int r
                       AhcSurfaceFont(d.Course));
     case 50:
       return HtmlCell(StrFormat("%4d", d.Distance), 0, AhcSurfaceFont(d.Course));
+    case 66:
+      if (d.PrevDistance == 0) return AhcEmpty();
+      return HtmlCell(std::string(SurfaceLetter(d.PrevCourse)) + StrFormat("%4d", d.PrevDistance),
+                      10, AhcSurfaceFont(d.PrevCourse));
     case 5:
       return AhcWakuCell(d.Waku == 0 ? SJ(u8"仮") : StrFormat("%1d", d.Waku), d.Waku, o.wakuColor);
     case 6:
@@ -270,6 +274,10 @@ std::string AdenHtmlItemCell(const CardAnalysis& a, const TADen& d, int x, int r
       break;
   }
   if (AhcWithin(x, 183, 190)) return AhcSeriesOdds(a, d, x);
+  std::string cell;
+  if (AdenHtmlTableCell(
+          a, d, x, [&] { return AhcText(a, d, x, row); }, &cell))
+    return cell;
   return AhcGridCell(a, d, x, row, o);
 }
 

@@ -27,10 +27,7 @@ void AriLine(std::string& out, std::string_view line) {
 }
 
 std::string AriRuns(const CardAnalysis& a, const TADen& d, const AdenRunIdsOf& runs) {
-  if (runs) return runs(a, d);
-  std::string ids;
-  Store().GetUmaRaceKeysBefore(a.YearYY + d.MonthDay, d.Uma.UXCode.view(), ids);
-  return ids;
+  return AdenRunIds(a, d, runs);
 }
 
 std::string AriRunnerKey(const CardAnalysis& a, const TADen& d) {
@@ -67,6 +64,13 @@ void AriRows(const CardAnalysis& a, Each each) {
 }
 
 }  // namespace
+
+std::string AdenRunIds(const CardAnalysis& a, const TADen& d, const AdenRunIdsOf& runs) {
+  if (runs) return runs(a, d);
+  std::string ids;
+  Store().GetUmaRaceKeysBefore(a.YearYY + d.MonthDay, d.Uma.UXCode.view(), ids);
+  return ids;
+}
 
 std::string AdenPast5RaceIds(const CardAnalysis& a, bool newId, const AdenRunIdsOf& runs) {
   std::string out;

@@ -16,6 +16,8 @@ namespace zelq {
 // The ids of a horse's stored runs before the runner's race, newest first,
 // 18 characters each without separator. Empty: the store's.
 using AdenRunIdsOf = std::function<std::string(const CardAnalysis&, const TADen&)>;
+// The ids of `runs`, or the store's when it is empty.
+std::string AdenRunIds(const CardAnalysis& a, const TADen& d, const AdenRunIdsOf& runs);
 
 // WritePast5RaceIds, WriteAllPastRaceIds and WritePastRacePairs: the bytes.
 std::string AdenPast5RaceIds(const CardAnalysis& a, bool newId, const AdenRunIdsOf& runs = {});

@@ -4,6 +4,7 @@
 // range of cells. The rows follow the screen's sort and extraction; the
 // HTML cells repeat the grid's colours (aden_html_cells.cpp).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,5 +71,11 @@ bool AdenRangeOutClick(const CardAnalysis& a, const std::vector<int>& columns, i
 // "<B>[title]</B>　text" to `collect`.
 std::string AdenHtmlItemCell(const CardAnalysis& a, const TADen& d, int item, int row,
                              const AdenCellOptions& o, std::vector<std::string>* collect);
+
+// The cells of AdenHtmlItemCell that the page builds apart from the grid's
+// (aden_html_table_cells.cpp): true with `out` set for such an item;
+// `textOf` gives the catalogue's text without CSV quotes.
+bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int item,
+                       const std::function<std::string()>& textOf, std::string* out);
 
 }  // namespace zelq

@@ -22,8 +22,6 @@ const char8_t* AdenFKeyCommand(int code) {
       return u8"騎手抽出";
     case 5:
       return u8"調教師抽出";
-    case 6:
-      return u8"全表示馬の坂路調教一覧";
     case 7:
       return u8"馬名リスト読込";
     case 8:
@@ -42,8 +40,6 @@ const char8_t* AdenFKeyCommand(int code) {
       return u8"レース・キーソート";
     case 25:
       return u8"同週の他開催読込";
-    case 26:
-      return u8"全表示馬を馬データ検索へ送る";
     case 28:
       return u8"HTML出力";
     case 29:

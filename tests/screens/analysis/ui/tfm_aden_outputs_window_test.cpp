@@ -203,5 +203,41 @@ TEST_F(TfmAdenOutputsTest, AQuinellaBoxOverTwoRunnersPerRaceHandsOneLinePerRace)
   w->close();
 }
 
+// The bet commands need drawn runners of a race day: a card still at the
+// entries is refused, and undrawn runners give no line.
+TEST_F(TfmAdenOutputsTest, TheBetCommandsRefuseCardsWithoutADrawAndUndrawnRunners) {
+  NoVoteSender sender;
+  SetIpatVoteSender(&sender);
+  Bets().UseIpat = 1;
+  TfmAden* w = Open();
+  ASSERT_NE(w, nullptr);
+  CardAnalysis& a = w->core();
+  struct Case {
+    int source;
+    bool drawn;
+    std::string said;
+  };
+  const Case cases[] = {
+      {kAdenEntryList, true, SJ(u8"枠順が確定しているレースのみが対象です")},
+      {kAdenDayList, false, SJ(u8"投票可能な馬が見つかりませんでした")},
+  };
+  for (const Case& c : cases) {
+    a.CardSource = c.source;
+    if (!c.drawn) {
+      for (TADen& d : a.Runners) d.Waku = 0;
+    }
+    for (const char* item : {"mmBetIpat201", "mmBetIpat4"}) {
+      const size_t before = p_.messenger().texts().size();
+      w->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+      test::Settle(p_.window());
+      ASSERT_EQ(p_.messenger().texts().size(), before + 1) << item;
+      EXPECT_EQ(p_.messenger().texts().back(), c.said) << item;
+    }
+  }
+  a.CardSource = kAdenDayList;
+  SetIpatVoteSender(nullptr);
+  w->close();
+}
+
 }  // namespace
 }  // namespace zelq

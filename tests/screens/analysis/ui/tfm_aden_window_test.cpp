@@ -213,14 +213,28 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
                std::to_string(a.SortItem) + "/" + std::to_string(a.SortAscending);
       };
       const std::string was = state();
+      const QList<QMdiSubWindow*> windows = p_.window().mdiArea()->subWindowList();
       PressAden(w->grid(), Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier);
+      // F6 and Shift+F6 hand the runners to a window of their own: it is
+      // closed and the analysis made active again before the next key.
+      bool opened = false;
+      for (QMdiSubWindow* sub : p_.window().mdiArea()->subWindowList()) {
+        if (windows.contains(sub)) continue;
+        opened = true;
+        sub->close();
+      }
+      if (opened) {
+        test::Settle(p_.window());
+        p_.window().mdiArea()->setActiveSubWindow(w);
+        test::Settle(p_.window());
+      }
       // Shift+F2 pops the summary menu up, F8 and Shift+F8 their output menus.
       auto* sumMenu = w->findChild<QMenu*>(QStringLiteral("pmSelSum"));
       const bool popped = sumMenu != nullptr && sumMenu->isVisible();
       if (popped) sumMenu->hide();
       QWidget* popup = QApplication::activePopupWidget();
-      const bool acted = w->SummaryView() != summary || (!shift && n == 3) || state() != was ||
-                         (shift && n == 10 && w->core().ZenLoaded) ||
+      const bool acted = opened || w->SummaryView() != summary || (!shift && n == 3) ||
+                         state() != was || (shift && n == 10 && w->core().ZenLoaded) ||
                          (!shift && n == 10 && w->core().OddsLoaded) || popped || popup != nullptr;
       if (popup != nullptr) popup->close();
       EXPECT_TRUE(acted || p_.messenger().texts().size() == before + 1)

@@ -29,6 +29,7 @@ void TfmAden::BuildHandOverMenus(QMenu* file, QMenu* view) {
   add(view, "mmToHanro", u8"全表示馬の坂路調教一覧", [this] { SendRowsToList(1); });
   add(view, "mmDispAllBros", u8"全表示馬の兄弟馬の一覧(年齢別)検索",
       [this] { mmDispAllBrosClick(); });
+  BuildDrillMenus(file, view);
 }
 
 void TfmAden::SendRowsToList(int destination) {

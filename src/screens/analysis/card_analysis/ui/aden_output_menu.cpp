@@ -202,6 +202,7 @@ void TfmAden::BuildGridPopups() {
       a->setObjectName(QString::fromLatin1(item.name));
       connect(a, &QAction::triggered, this, [this, tag, grid] { pmRangeOutHtmlClick(tag, grid); });
     }
+    BuildRunnerPopup(menu, grid);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid, &QWidget::customContextMenuRequested, menu,
             [grid, menu](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });

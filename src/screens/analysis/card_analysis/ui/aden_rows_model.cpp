@@ -5,12 +5,14 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "app/ui/cell_hint_filter.h"
 #include "app/ui/font_mapping.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/cell_text.h"
 #include "foundation/ui/grid_cursor.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/analysis/card_analysis/aden_race_lists.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/racelist/ui/dlog_grid.h"
 #include "userdata/ui/check_badge.h"
@@ -71,6 +73,12 @@ QVariant AdenRowsModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::DisplayRole) return ToQString(DataCell(index.row(), index.column()).text);
   if (role == Qt::BackgroundRole) return ToQColor(DataCell(index.row(), index.column()).back);
   if (role == Qt::ForegroundRole) return ToQColor(DataCell(index.row(), index.column()).font);
+  // The main window's comment hint asks as dgAden1GetEditText with "コメント".
+  if (role == kCellHintRole) {
+    if (!AdenIsCommentItem(ItemOf(index.column()))) return {};
+    return ToQString(AdenEditText(a_, ItemOf(index.column()), a_.RowToRunner(index.row() + 1),
+                                  SJ(u8"コメント")));
+  }
   return {};
 }
 

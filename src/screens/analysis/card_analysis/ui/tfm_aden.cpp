@@ -129,6 +129,7 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
   listBox->addWidget(split, 1);
   plContext_ = new QLabel(list);
   plContext_->setObjectName(QStringLiteral("plContext"));
+  plContext_->installEventFilter(this);  // a double click acts as on the cell
   listBox->addWidget(plContext_);
   views_->addWidget(list);
 
@@ -406,6 +407,7 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
     }
   }
   pmSelUMark_ = BuildUmaMarkPopup();
+  connect(pmSelUMark_, &QMenu::aboutToShow, this, [this] { pmSelUMarkPopup(); });
   pmSelHist_ = new QMenu(this);
   pmSelHist_->setObjectName(QStringLiteral("pmSelHist"));
   row->addStretch();
@@ -651,6 +653,12 @@ void TfmAden::RunFKey(int code) {
     case 28:
       mmHtmlOutClick();
       break;
+    case 6:
+      SendRowsToList(1);
+      break;
+    case 26:
+      SendRowsToList(0);
+      break;
     default: {
       const char8_t* what = AdenFKeyCommand(code);
       if (what != nullptr) SayNotBuilt(what);
@@ -821,6 +829,10 @@ bool TfmAden::MoveBetweenGrids(QTableView* grid, const QKeyEvent& e) {
 }
 
 bool TfmAden::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == plContext_ && event->type() == QEvent::MouseButtonDblClick) {
+    dgAden0DblClick(dgAden1_);
+    return true;
+  }
   // The right button on "チェック馬" and its "▼": the check-type menu; on
   // "調教師" and "騎手": the count summary of trainers or jockeys.
   if (event->type() == QEvent::MouseButtonPress &&
@@ -874,9 +886,7 @@ bool TfmAden::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched != lbxAden_) {
       keys.enter = [this, watched] {
         const QModelIndex at = static_cast<QTableView*>(watched)->currentIndex();
-        clickCol_ = at.column();
-        clickRow_ = at.row() + 1;
-        SayNotBuilt(u8"ダブルクリックの表示");
+        if (at.isValid()) dgAden0DblClick(static_cast<QTableView*>(watched));
       };
     }
     if (FilterChildWindowKey(event, keys)) return true;

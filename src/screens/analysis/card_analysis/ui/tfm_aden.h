@@ -40,6 +40,7 @@ class AdenRowsModel;
 class AdenSumListModel;
 class AdenSumModel;
 struct AdenListOptions;
+struct AdenRaceLists;
 class FrozenColumns;
 class CardRaceDay;
 class DdenRaceDay;
@@ -108,6 +109,9 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   AdenSelMode SelMode() const;
   // "この★タブの名前を変更する" with the answer given (tabs 6 to 17).
   bool RenameUserTab(int tab, std::string_view answer);
+  // The double click (and Enter) on the current cell of `grid`, by its
+  // item (aden_drill_menu.cpp).
+  void dgAden0DblClick(QTableView* grid);
 
   // The count summary (aden_summary_window.cpp): the summary of `kind`
   // 0..23 (the summary view first), the extraction of group `index` of
@@ -198,6 +202,18 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void SendRowsToList(int destination);
   void mmClipAllNameClick();
   void mmDispAllBrosClick();
+  // The drill-downs (aden_drill_menu.cpp): the grids' pop-up commands on
+  // the cursor runner, the race card, the race search's lists, the person
+  // histories and lists, the exports and the marks of each race's first rows.
+  void BuildRunnerPopup(QMenu* menu, QTableView* grid);
+  void BuildDrillMenus(QMenu* file, QMenu* view);
+  int CursorRunner() const;
+  void pmDIspDenmaClick(int runner);
+  void mmToLastRaceClick(int tag);
+  void ShowRaceList(const AdenRaceLists& l);
+  void mmMarkSelNTouClick();
+  // "馬印▼"'s items captioned with the full-width set number and its title.
+  void pmSelUMarkPopup();
   // The virtual-owner outputs: kind 0 or 3 as text, -1 as CSV.
   void pmTextOutDVOClick(int kind);
   void WriteByCheckType(int kind, const AdenListOptions& o);
