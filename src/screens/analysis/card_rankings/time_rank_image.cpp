@@ -78,20 +78,6 @@ std::string TriHorseName(const O_UD& h) {
   return StripSpacesIfOpt(h.OUIndex.UXName.view(), 18) + std::string(TrimBlanks(h.OUBamei2.view()));
 }
 int TriWeeks(const TriRow& x) { return (x.rank.raceDay() - DateNumYymmdd(RunDate6(x.r)) + 5) / 7; }
-std::string TriTodayOrder(int order) {
-  switch (order) {
-    case 99:
-      return SJ(u8"外");
-    case 98:
-      return SJ(u8"止");
-    case 97:
-      return SJ(u8"失");
-    case 100:
-      return SJ(u8"消");
-    default:
-      return TriNum(order);
-  }
-}
 std::string_view TriSurfaceFont(uint8_t flags) {
   if ((flags & kCourseJump) == 0 && (flags & kCourseDirt) == 0) return "blue";
   if ((flags & 3) == kCourseDirt) return "black";
@@ -189,7 +175,7 @@ std::string TriHtmlCell(TriRow& x, int item) {
       return HtmlCell(TriNum(h.OUNinki), 3, {}, 0, 0, TriTop3(h.OUNinki));
     case 10:
       if (h.OUChakujun == 0) return HtmlCell(TriBlank(), 3, {}, kTriTodayBack);
-      return HtmlCell(TriTodayOrder(h.OUChakujun), 3, {}, 0, 0, TriTop3(h.OUChakujun));
+      return HtmlCell(OrderOrMarkText(h.OUChakujun), 3, {}, 0, 0, TriTop3(h.OUChakujun));
     case 11:
       return HtmlCell(std::string(SurfaceName2J(r.OSCourseFlags)) + StrFormat("%4d", r.OSKyori), 10,
                       TriSurfaceFont(r.OSCourseFlags));
