@@ -101,6 +101,21 @@ std::string ChakusaText(std::string_view marginCode) {
   return out;
 }
 
+std::string OrderOrMarkText(int order) {
+  switch (order) {
+    case 99:
+      return SJ(u8"外");
+    case 98:
+      return SJ(u8"止");
+    case 97:
+      return SJ(u8"失");
+    case 100:
+      return SJ(u8"消");
+    default:
+      return StrFormat("%d", order);
+  }
+}
+
 std::string TimeDiffText(int mode, int tenths) {
   if (tenths == 9999) return "----";
   if (mode == 1) return StrFormat("-%3.1f", std::fabs(tenths / 10.0));

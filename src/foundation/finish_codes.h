@@ -31,6 +31,11 @@ std::string ChakuText1d(std::uint8_t position, std::uint8_t abnormality);
 // half-width margins is on (so that margins are not read as dates).
 std::string ChakusaText(std::string_view marginCode);
 
+// A race's finishing place as the analyses show it: 99 "外" (absent from
+// the order), 98 "止" (abandoned), 97 "失" (disqualified), 100 "消"
+// (scratched), any other "%d".
+std::string OrderOrMarkText(int order);
+
 // Tenths of a second behind the winner as seconds ("%4.1f"); mode 1 (the
 // winner's line, ahead of the second) "-%3.1f"; 9999 (none) "----".
 std::string TimeDiffText(int mode, int tenths);

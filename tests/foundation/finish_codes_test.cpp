@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "support/test_vlm.h"
 
@@ -114,6 +115,15 @@ TEST(FinishCodes, TimeBehindTheWinner) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TimeDiffText(c.mode, c.tenths), c.text) << c.mode << " " << c.tenths;
+  }
+}
+
+TEST(FinishCodesTest, OrderOrMarkTextNamesTheFourAbsences) {
+  const std::pair<int, const char8_t*> cases[] = {{1, u8"1"},   {18, u8"18"}, {97, u8"失"},
+                                                  {98, u8"止"}, {99, u8"外"}, {100, u8"消"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(OrderOrMarkText(c.first), Utf8ToSjis(reinterpret_cast<const char*>(c.second)))
+        << c.first;
   }
 }
 

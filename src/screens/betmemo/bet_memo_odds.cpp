@@ -18,17 +18,6 @@ namespace {
 constexpr int kPmemAutoRealtimeFlag = 14;
 constexpr int kPmemExpandAfterResultFlag = 16;
 
-// What follows every load: the memo takes the race's runner data and
-// results, and every single ticket its odds again.
-void AfterOddsLoad(BetMemo& memo) {
-  FillPmemFromOdds(memo.Memo, memo.Odds());
-  if (Bets().WindowFlag.IsOn(kPmemExpandAfterResultFlag) && memo.HasResult())
-    ExpandMultiFo(memo.Tickets);
-  memo.OverwriteOdds = true;
-  memo.RefreshAll();
-  memo.OverwriteOdds = false;
-}
-
 RaceAttributes PmemAttributes(const BetMemo& memo) {
   return RaceAttributes{memo.Memo.AgeLimit, memo.Memo.Grade, memo.Memo.RaceCond};
 }
@@ -38,6 +27,15 @@ int PmemRunners(const BetMemo& memo) {
 }
 
 }  // namespace
+
+void TakePmemOdds(BetMemo& memo) {
+  FillPmemFromOdds(memo.Memo, memo.Odds());
+  if (Bets().WindowFlag.IsOn(kPmemExpandAfterResultFlag) && memo.HasResult())
+    ExpandMultiFo(memo.Tickets);
+  memo.OverwriteOdds = true;
+  memo.RefreshAll();
+  memo.OverwriteOdds = false;
+}
 
 char StoredRaceDataKind(const std::string& raceKey) {
   const std::string ra = Vlm().GetJraRaceData(raceKey, 0);
@@ -70,14 +68,14 @@ void ReloadPmemOdds(BetMemo& memo) {
   memo.Odds() = TOddsData{};
   LoadRaceOdds(memo.Memo.RaceKey, memo.Memo.Month + memo.Memo.Day, memo.Odds(),
                PmemAttributes(memo), PmemRunners(memo));
-  AfterOddsLoad(memo);
+  TakePmemOdds(memo);
 }
 
 void ReloadPmemOddsFromSource(BetMemo& memo, int source) {
   memo.Odds() = TOddsData{};
   LoadRaceOddsFromSource(source, memo.Memo.RaceKey, memo.Memo.Month + memo.Memo.Day,
                          PmemAttributes(memo), PmemRunners(memo), memo.Odds());
-  AfterOddsLoad(memo);
+  TakePmemOdds(memo);
 }
 
 void ReadPmemOdds(BetMemo& memo, const PmemOddsHooks& hooks) {

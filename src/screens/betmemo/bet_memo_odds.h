@@ -38,6 +38,12 @@ struct PmemOddsHooks {
   std::function<void()> reloadCard;
 };
 
+// What follows every load of the memo's odds (memo.Odds()): the race's
+// runner data, scratches, order and payouts into the memo, multi tickets
+// expanded after the result when [PMEM] WindowFlag character 16 asks so,
+// every single ticket's odds overwritten (opening fills only the odds that
+// are 0), and the tickets judged.
+void TakePmemOdds(BetMemo& memo);
 // ReloadOdds: the race's odds again, their runner data, scratches, order
 // and payouts into the memo, multi tickets expanded after the result when
 // [PMEM] WindowFlag character 16 asks so, every single ticket's odds

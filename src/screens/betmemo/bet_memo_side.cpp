@@ -23,6 +23,10 @@
 
 namespace zelq {
 
+bool PmemTakesChangedKey(std::string_view changedKey, std::string_view openRaceKey) {
+  return changedKey.empty() || changedKey.substr(0, 8) == openRaceKey;
+}
+
 void SetPmemComment(BetMemo& memo, std::string_view text) { memo.Memo.Memo = SjisCut(text, 40); }
 
 bool SetPmemBudgetText(BetMemo& memo, std::string_view text) {

@@ -14,6 +14,11 @@ namespace zelq {
 
 class BetMemo;
 
+// The change notices of marks and bets (0x601, 0x607) name the race
+// changed (its key first) or, empty, every race: whether the memo of race
+// `openRaceKey` takes it.
+bool PmemTakesChangedKey(std::string_view changedKey, std::string_view openRaceKey);
+
 // Enter in the comment edit: the text, cut to 40 bytes (20 full-width
 // characters), becomes the memo's comment.
 void SetPmemComment(BetMemo& memo, std::string_view text);

@@ -123,6 +123,35 @@ TEST_F(CardAnalysisTest, AnAddedDayFollowsTheLoadedRunnersOnce) {
                                       "240529", "240528"}));
 }
 
+// An added day whose second race lacks the line of horse 1: the race's
+// other runners take its own racecourse, number and distance, not the
+// race before's.
+TEST_F(CardAnalysisTest, AnAddedRaceWithoutItsFirstRunnerLineKeepsItsOwnFields) {
+  BuildDay();
+  CardAnalysis a;
+  a.LoadDayCards(day_, "240601");
+  a.FinishLoad();
+  test::FakeRaceDay sunday;
+  const std::string first = "2024060205030201", second = "2024060206030202";
+  std::vector<std::string> lines;
+  for (int n = 1; n <= 3; ++n)
+    lines.push_back(test::RunnerLineOf(test::CardSe(first, '7', n).Take()));
+  sunday.Add(test::CardRa(first, '7', 3).Take(), lines);
+  lines = {""};
+  for (int n = 2; n <= 3; ++n)
+    lines.push_back(test::RunnerLineOf(test::CardSe(second, '7', n).Take()));
+  sunday.Add(test::CardRa(second, '7', 3).Take(), lines);
+  ASSERT_TRUE(AddMeetingDay(a, sunday, "240602"));
+  int seen = 0;
+  for (const TADen& d : a.Runners) {
+    if (d.MonthDay != "0602" || d.Umaban < 2) continue;
+    const bool secondRace = d.Place == "06";
+    EXPECT_EQ(d.RaceNo, secondRace ? "02" : "01") << d.Place << d.Umaban;
+    if (secondRace) ++seen;
+  }
+  EXPECT_EQ(seen, 2);
+}
+
 TEST_F(CardAnalysisTest, TheDayGivesEveryRunnerWithItsRaceAndHorse) {
   for (int n = 1; n <= 4; ++n) StoreHorse(n, n);  // horse 5 has no record
   BuildDay();

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "../../bets/multi_spec.h"
 #include "app/tvlm.h"
 #include "bet_memo_fixture.h"
 #include "bets/bets_state.h"
+#include "bets/judgement.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/vga_colors.h"
 #include "screens/betmemo/bet_memo_odds.h"
@@ -76,6 +78,60 @@ TEST_F(BetMemoOddsSideTest, ARefusedDownloadSaysSoAndTheStoredOddsAreReadAllTheS
   EXPECT_EQ(win.Odds10, 99);  // nothing stored for the race: the odds stay
   Bets().WindowFlag.SetOn(14, false);
   EXPECT_TRUE(ReadWith(0).empty());
+}
+
+// Reading odds overwrites every single ticket's odds; opening (the plain
+// refresh) fills only the odds that are still 0.
+TEST_F(BetMemoOddsSideTest, ReadOddsOverwriteWhereOpeningFillsOnlyTheEmptyOnes) {
+  Start(16);
+  TFoData& set = Add(kFoWin, 3, 0, 0, 99);
+  TFoData& unset = Add(kFoWin, 4, 0, 0, 0);
+  TFoData& quinella = Add(kFoQuinella, 3, 4, 0, 77);
+  TOddsData& odds = m.Odds();
+  odds.RunnerCount = 16;
+  odds.OddsFlags = 1;
+  odds.TanOdds[3] = 45;
+  odds.TanOdds[4] = 60;
+  FillPmemFromOdds(m.Memo, odds);
+  m.RefreshAll();
+  EXPECT_EQ(set.Odds10, 99);
+  EXPECT_EQ(unset.Odds10, 60);
+  EXPECT_EQ(quinella.Odds10, 77);
+  TakePmemOdds(m);
+  EXPECT_EQ(set.Odds10, 45);
+  EXPECT_EQ(unset.Odds10, 60);
+  EXPECT_FALSE(m.OverwriteOdds);
+}
+
+// With [PMEM] WindowFlag character 16 the multi tickets are expanded once
+// the race has a result, not before it, and not with the character off.
+TEST_F(BetMemoOddsSideTest, MultiTicketsExpandAfterTheResultWithCharacterSixteen) {
+  struct Case {
+    bool flag, result;
+    size_t tickets;
+  };
+  const Case cases[] = {{true, true, 4}, {true, false, 1}, {false, true, 1}};
+  for (const Case& c : cases) {
+    Start(16);
+    m.Odds() = TOddsData{};
+    Bets().WindowFlag.SetOn(16, c.flag);
+    TFoData& box = Add(kFoTrioBox, 1);
+    box.MultiSpec = test::Spec(0, 0, false, {1, 2, 3, 4});
+    box.Points = 4;
+    if (c.result) m.Odds().Chakujun = {0, 1, 2, 3};
+    TakePmemOdds(m);
+    EXPECT_EQ(m.Tickets.size(), c.tickets) << c.flag << c.result;
+  }
+  Bets().WindowFlag.SetOn(16, false);
+}
+
+// 0x601 and 0x607 name the race changed or, empty, every race.
+TEST_F(BetMemoOddsSideTest, ChangeNoticesReachTheMemoOfTheirRaceOrOfEveryRace) {
+  EXPECT_TRUE(PmemTakesChangedKey("", "05243211"));
+  EXPECT_TRUE(PmemTakesChangedKey("05243211", "05243211"));
+  EXPECT_TRUE(PmemTakesChangedKey("0524321103", "05243211"));  // a runner of the race
+  EXPECT_FALSE(PmemTakesChangedKey("05243212", "05243211"));
+  EXPECT_FALSE(PmemTakesChangedKey("0524", "05243211"));
 }
 
 TEST_F(BetMemoOddsSideTest, CommentIsCutToTwentyFullWidthCharacters) {

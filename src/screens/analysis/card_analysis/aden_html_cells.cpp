@@ -10,6 +10,7 @@
 #include "foundation/code_colors.h"
 #include "foundation/course_flags.h"
 #include "foundation/csv_fields.h"
+#include "foundation/finish_codes.h"
 #include "foundation/horse_ages.h"
 #include "foundation/horse_codes.h"
 #include "foundation/html_pieces.h"
@@ -77,22 +78,7 @@ std::string AhcWakuCell(std::string_view text, int waku, bool colour) {
                   static_cast<int>(WakuFontColor(w)));
 }
 
-std::string AhcOrderText(int order) {
-  switch (order) {
-    case 0:
-      return AhcBlank();
-    case 97:
-      return SJ(u8"失");
-    case 98:
-      return SJ(u8"止");
-    case 99:
-      return SJ(u8"外");
-    case 100:
-      return SJ(u8"消");
-    default:
-      return StrFormat("%d", order);
-  }
-}
+std::string AhcOrderText(int order) { return order == 0 ? AhcBlank() : OrderOrMarkText(order); }
 
 std::string_view AhcOrderBack(int order) {
   if (order == 4 || order == 5) return "silver";

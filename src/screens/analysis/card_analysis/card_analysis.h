@@ -70,6 +70,9 @@ class CardAnalysis {
   std::array<std::string, 4> ExtIndexTitle;
   // Per slot the runners an external-index read found and the value's form.
   std::array<int, 4> ExtIndexCount{}, ExtIndexType{};
+  // Per slot the definition's rank order (0 larger first, 1 smaller, 2
+  // smaller with 0 as no value).
+  std::array<int, 4> ExtIndexOrder{};
   bool MiningLoaded = false, TaisenLoaded = false;
   // "出馬表分析 <date>" or "特別登録出馬表分析 <date>～", and the date label.
   std::string Caption, DateLabel;

@@ -99,12 +99,6 @@ void TrTop3(CellStyle& st, int rank) {
   if (rank >= 1 && rank <= 3) st.back = Top3Color(static_cast<uint8_t>(rank), st.back, 0);
 }
 
-// The jockey-change test of items 21 and 33.
-bool TrJockeyChanged(const O_UD& h, const OS_UD& r) {
-  return r.OSKisi.KCCode != h.OUKisi.KCCode && r.OSStatus <= 240 && h.OUKisi.KCCode > 0 &&
-         h.OUKisi.KCName.view() != r.OSKisi.KCName.view() && h.OUKisiChanged != 0;
-}
-
 void TrPersonCell(CellPaint& p, const KCRecord& k, int kind, const std::string& prefix) {
   p.text = prefix + std::string(TrimBlanks(k.KCName.view()));
   p.style.text = ShozokuColor(k.KCArea);
@@ -123,11 +117,8 @@ void TrRaceMarkCell(CellPaint& p, const std::string& mark) {
 
 void TrRunStyleCell(CellPaint& p, const OS_UD& r) {
   const int s = r.OSKyakusitu;
-  if (s > 5 || r.OSNyusen == 0) return;
-  static const char8_t* const kTop[] = {u8"逃げ", u8"先行", u8"差し", u8"追込", u8"ﾏｸﾘ", u8"不明"};
-  static const char8_t* const kOther[] = {u8"逃げ", u8"先行", u8"中団",
-                                          u8"後方", u8"ﾏｸﾘ",  u8"不明"};
-  p.text = Utf8ToSjis(reinterpret_cast<const char*>(r.OSNyusen <= 4 ? kTop[s] : kOther[s]));
+  p.text = TimeRankStyleName(r);
+  if (p.text.empty()) return;
   if (s == 0) p.style.back = vga::kAqua;
   if (s == 1 || s == 4) p.style.text = vga::kBlue;
   if (s == 5) p.style.text = vga::kSilver;
@@ -276,10 +267,10 @@ void TrRunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankT
       TrTop3(st, r.OSNyusen);
       break;
     case 21:
-      TrPersonCell(p, r.OSKisi, 0, TrJockeyChanged(h, r) ? "*" : " ");
+      TrPersonCell(p, r.OSKisi, 0, TimeRankJockeyChanged(h, r) ? "*" : " ");
       break;
     case 33:
-      TrPersonCell(p, h.OUKisi, 0, TrJockeyChanged(h, r) ? "*" : " ");
+      TrPersonCell(p, h.OUKisi, 0, TimeRankJockeyChanged(h, r) ? "*" : " ");
       break;
     case 57:
       if (h.OUChok.KCCode > 0) TrPersonCell(p, h.OUChok, 1, "");
@@ -433,6 +424,20 @@ void TrRunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankT
 }
 
 }  // namespace
+
+bool TimeRankJockeyChanged(const O_UD& h, const OS_UD& r) {
+  return r.OSKisi.KCCode != h.OUKisi.KCCode && r.OSStatus <= 240 && h.OUKisi.KCCode > 0 &&
+         h.OUKisi.KCName.view() != r.OSKisi.KCName.view() && h.OUKisiChanged != 0;
+}
+
+std::string TimeRankStyleName(const OS_UD& r) {
+  const int s = r.OSKyakusitu;
+  if (s > 5 || r.OSNyusen == 0) return {};
+  static const char8_t* const kTop[] = {u8"逃げ", u8"先行", u8"差し", u8"追込", u8"ﾏｸﾘ", u8"不明"};
+  static const char8_t* const kOther[] = {u8"逃げ", u8"先行", u8"中団",
+                                          u8"後方", u8"ﾏｸﾘ",  u8"不明"};
+  return Utf8ToSjis(reinterpret_cast<const char*>(r.OSNyusen <= 4 ? kTop[s] : kOther[s]));
+}
 
 TimeRankDrawState ReadTimeRankDrawState(const FlagString& f) {
   TimeRankDrawState s;

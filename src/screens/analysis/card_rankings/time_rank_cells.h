@@ -53,6 +53,12 @@ inline double SpeedInUnit(double metresPerSecond, bool kmh) {
   return kmh ? metresPerSecond * 3.6 : metresPerSecond;
 }
 
+// Item 80's running-style name of the run (the first four finishers'
+// styles, the others' positions); empty for a style above 5 or no arrival.
+std::string TimeRankStyleName(const OS_UD& run);
+// The jockey-change test of items 21 and 33.
+bool TimeRankJockeyChanged(const O_UD& runner, const OS_UD& run);
+
 // The text of a comment item (34 to 47, 51, 52) of a runner's run, read
 // from the comment stores; empty for any other item.
 std::string CommentCellText(const TimeRankToday& today, int item, const O_UD& runner,

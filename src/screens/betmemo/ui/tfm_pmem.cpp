@@ -32,6 +32,7 @@
 #include "foundation/ui/qt_text.h"
 #include "foundation/vga_colors.h"
 #include "screens/betmemo/bet_memo_cells.h"
+#include "screens/betmemo/bet_memo_side.h"
 #include "screens/betmemo/ui/tfm_ent_res.h"
 #include "screens/betmemo/ui/tfm_fo_rep.h"
 
@@ -349,14 +350,12 @@ void TfmPmem::OnRefresh(int code, intptr_t) {
   if (code == kRefreshLayout || code == kRefreshIpatAccount) RefreshAll();
   // The marks changed: this race's (or every race's) race marks again.
   if (code == kRefreshMarks) {
-    const std::string& key = Vlm().ChangedMarkKey;
-    if (key.empty() || key.substr(0, 8) == memo_.OpenRaceKey) ShowSideParts();
+    if (PmemTakesChangedKey(Vlm().ChangedMarkKey, memo_.OpenRaceKey)) ShowSideParts();
   }
   // The stored tickets changed: this race's (the key leaves the race
   // first) or every race's (an empty key).
   if (code == kRefreshBets) {
-    const std::string& key = Vlm().ChangedBetKey;
-    if (key.empty() || key.substr(0, 8) == memo_.OpenRaceKey) RefreshAll();
+    if (PmemTakesChangedKey(Vlm().ChangedBetKey, memo_.OpenRaceKey)) RefreshAll();
   }
 }
 

@@ -5,6 +5,7 @@
 // display options.
 
 #include <QAction>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,6 +81,11 @@ PmemOddsHooks TfmPmem::OddsHooks() {
   return hooks;
 }
 
+void PopupBelow(QMenu* menu, QWidget* button) {
+  menu->popup(button != nullptr ? button->mapToGlobal(QPoint(0, button->height()))
+                                : QCursor::pos());
+}
+
 void TfmPmem::BuildLinkParts(QWidget* body, QHBoxLayout* tools) {
   links_ = new LinkParts(this);
   LinkParts& l = *links_;
@@ -92,6 +98,7 @@ void TfmPmem::BuildLinkParts(QWidget* body, QHBoxLayout* tools) {
     return b;
   };
   QToolButton* readOdds = button("spbReadOdds", u8"ｵｯｽﾞ読", u8"オッズ・結果の読込み");
+  l.readOdds = readOdds;
   l.resultButton = button("spbDispResult", u8"結果", u8"結果データ表示");
   l.resultButton->setCheckable(true);
   l.resultButton->setChecked(Bets().WindowFlag.IsOn(pmem_flag::kResultShown));
@@ -364,7 +371,7 @@ bool TfmPmem::LinkKeyPressed(int code) {
       mmDispOddsClick();
       return true;
     case 24:
-      links_->oddsSources->popup(mapToGlobal(QPoint(0, 0)));
+      PopupBelow(links_->oddsSources, links_->readOdds);
       return true;
     case 25:
       mmInputCommentClick();

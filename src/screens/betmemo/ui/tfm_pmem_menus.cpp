@@ -255,6 +255,7 @@ void TfmPmem::BuildPopup() {
   row(AddNamedItem(p, "pmIncArea", Q(u8"この行以下のエリアを全て+1する"),
                    [=, this] { Act([&] { memo_.IncTicketAreas(index(), true); }); }));
   QMenu* byType = p->addMenu(Q(u8"券種ごとにエリアを自動的に振り分ける"));
+  byType->menuAction()->setObjectName(QStringLiteral("pmAreaByType"));
   for (QAction* a : mmMark_->actions()) {
     if (a->menu() != nullptr && a->text() == byType->title())
       byType->addActions(a->menu()->actions());
@@ -352,7 +353,8 @@ void TfmPmem::BuildPopup() {
     for (QAction* a : rangeItems_) a->setVisible(many);
     for (QAction* a : rowItems_) a->setEnabled(onTicket);
     // The commands over every ticket want one, the sort two.
-    for (const char* name : {"pmClearAllMark", "pmClearAllFocus", "pmClearAllBuy", "pmFRep"}) {
+    for (const char* name :
+         {"pmClearAllMark", "pmClearAllFocus", "pmClearAllBuy", "pmFRep", "pmAreaByType"}) {
       if (QAction* a = pmPmem_->findChild<QAction*>(QLatin1String(name)); a != nullptr)
         a->setEnabled(memo_.TicketCount() > 0);
     }

@@ -89,6 +89,7 @@ void TfmPmem::BuildOutputParts(QHBoxLayout* tools) {
   out->setMenu(m);
   out->setPopupMode(QToolButton::InstantPopup);
   tools->insertWidget(tools->count() - 2, out);
+  l.textOutButton = out;
 
   // The selected rows, from the grid's pop-up (shown with a range only).
   const auto rangeMenu = [this](const char* name, const char8_t* caption, int destination) {
@@ -118,7 +119,7 @@ QMenu* TfmPmem::outputMenu() const { return links_->textOut; }
 
 bool TfmPmem::OutputKeyPressed(int code) {
   if (code == 8) {
-    links_->textOut->popup(mapToGlobal(QPoint(0, 0)));
+    PopupBelow(links_->textOut, links_->textOutButton);
   } else if (code == 22) {
     pmOutIpatClick(0);
   } else if (code == 28) {

@@ -22,6 +22,9 @@ namespace zelq {
 
 class RaceCard;
 
+// Drops `menu` down below `button` (at the cursor without one).
+void PopupBelow(QMenu* menu, QWidget* button);
+
 struct TfmPmem::LinkParts : QObject {
   explicit LinkParts(QObject* parent) : QObject(parent) {}
   // The card while it lives (its life token expires with it).
@@ -37,6 +40,10 @@ struct TfmPmem::LinkParts : QObject {
   QAction* expandOne = nullptr;
   QAction* showOne = nullptr;  // "この一括購入目の内容を確認する(&V)"
   QToolButton* resultButton = nullptr;
+  // The tool buttons the keys' menus drop below: "ｵｯｽﾞ読" (Shift+F4's
+  // odds sources) and "出力" (F8).
+  QToolButton* readOdds = nullptr;
+  QToolButton* textOutButton = nullptr;
   std::array<QToolButton*, 3> raceMarks{};
   QWidget* commentPanel = nullptr;
   QLineEdit* comment = nullptr;

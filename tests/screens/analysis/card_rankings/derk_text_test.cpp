@@ -17,6 +17,7 @@
 #include "screens/analysis/card_rankings/derk_settings.h"
 #include "screens/analysis/card_rankings/derk_sort.h"
 #include "screens/racecard/race_data_items.h"
+#include "store/os_ud.h"
 #include "support/temp_dir.h"
 
 namespace zelq::test {
@@ -180,6 +181,121 @@ TEST_F(DerkTextTest, TheResultCountsTabAsScreenImages) {
   };
   EXPECT_EQ(Text(kDerkTextTabs),
             tabs(titles) + "\r\n" + tabs(first) + "\r\n" + tabs(second) + "\r\n");
+  Shared().Derk.RaceFieldFlag.clear();
+}
+
+// "基本" of a two-runner card as CSV and with tabs, the race data before the
+// table, at the end of each line and in one-record mode; every field written
+// by hand from the item table (runner 1 with a central run, blinkers, a
+// trainer and a body weight; runner 2 with nothing but its number).
+TEST_F(DerkTextTest, TheBasicTabAsScreenImagesWithTheRaceDataPlaced) {
+  MakeCard(2);
+  Shared().Derk.RaceFieldFlag = "100";
+  const std::string raceNames = SjisToUtf8(RaceDataItemsText(card_, 0, 1));
+  const std::string raceValues = SjisToUtf8(RaceDataItemsText(card_, 1, 1));
+  ASSERT_FALSE(raceValues.empty());
+  FlagString& f = DerkScreenSettings().WindowFlag;
+  DerkScreenSettings().SetRateType(1);
+  Shared().TextOut.EnvFlag.SetOn(16, false);  // blanks unquoted
+  O_UD& a = Runner(1);
+  a.OUBlinker = 1;
+  a.OUUmaMark[0] = SJ(u8"◎");
+  a.OUIndex.UXName = "ABC";
+  a.OUSex = 1;
+  a.OUKisi.KCCode = 10;
+  a.OUKisi.KCName = SJ(u8"騎手Ａ");
+  a.OUChok.KCCode = 5;
+  a.OUChok.KCArea = 1;
+  a.OUChok.KCName = SJ(u8"調教Ｂ");
+  a.OUBataiju = 480;
+  a.OUZogen = 4;
+  a.OUKankaku = 5;
+  a.OUEntryMark = '+';
+  a.OUEntryValue = 85;
+  a.OUEntryRank = 2;
+  a.OUHoseiMax[kHoseiTurf7] = 101;
+  a.OUHonsho = 12345;
+  a.OUShutoku = 4000;
+  OS_UD run;
+  run.OSJyoCD = "05";
+  run.OSStatus = kRunLoaded;
+  run.OSHoseiTime = 95;
+  run.OSNyusen = 3;
+  run.OSSyussoTosu = 16;
+  run.OSNinki = 4;
+  a.OURuns = {run, MakeEndEntry()};
+  Runner(2).OUIndex.UXName = "XY";
+  Runner(2).OUSex = 2;
+  m_.tab = 0;
+  const auto show = [&](std::initializer_list<int> on) {
+    f.SetOn(6, false);
+    m_.BuildLayout();
+    for (int pos : {8, 9, 10, 11}) f.SetOn(pos, false);
+    f.SetOn(5, true);
+    for (int pos : on) f.SetOn(pos, true);
+  };
+  show({});
+  // The left grid then the right; mark sets 1 to 4 are in use.
+  ASSERT_EQ(
+      DerkTextColumns(m_),
+      (std::vector<int>{0,  1,  2,  3,  32, 33, 117, 4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                        15, 16, 17, 18, 35, 19, 20,  21, 22, 23, 24, 25, 49, 26, 27, 28, 29, 30}));
+  const auto joined = [](const std::vector<std::string>& columns) {
+    std::string line;
+    for (const std::string& c : columns) line += (line.empty() ? "" : ",") + c;
+    return line;
+  };
+  std::string symbols;
+  for (int set = 1; set <= 4; ++set) symbols += SjisToUtf8(MarkSymbolText(set)) + ",";
+  const std::string titles =
+      "順位,B,枠番,馬番," + symbols +
+      "馬名,チェック馬マーク,性別,年齢,騎手,所属,調教師,馬体重,馬体重増減,斤量・体重比,"
+      "単勝オッズ,人気,着順,斤量,減量印,馬齢斤量差,前走との間隔,ZI,ZI順,前走補正タイム,"
+      "7走最高補正タイム,外部指数1,外部指数順1,キャリア,本賞金,1走当本賞金,収得賞金,1着時,"
+      "市場取引価格,前走着順,前走頭数,前走人気,前走頭数,全連対率,全1着,全2着,全3着,全着外,"
+      "芝連対率,芝1着,芝2着,芝3着,芝着外,ダ連対率,ダ1着,ダ2着,ダ3着,ダ着外";
+  const std::string counts = "0.0,0,0,0,0";
+  // 0 1 2 marks 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 35 19 20 21 22 23 24
+  // 25 49 26 27 28-30; no weight carried: 11 "0.0", 15 " 0" and no mark, 16
+  // empty; the external indexes off: 21 two empty fields; no sale: "--".
+  const std::string first =
+      joined({"1",    "B,1",    "1",           "◎",    "  ",   "  ",   "  ",   "ABC",  "",
+              "牡,4", "騎手Ａ", "美浦,調教Ｂ", "480",  "+ 4",  "0.0",  "0.0",  "0",    "",
+              " 0,",  "",       "5",           "+ 85", "2",    "95",   "101",  ",",    "0",
+              "1234", "0.0",    "400,",        "--",   "3,16", "4,16", counts, counts, counts});
+  const std::string second =
+      joined({"2",   ",2", "2", "  ",  "  ",  "  ", "  ",  "XY", "",  "牝,4", "",     ",",
+              "",    "",   "",  "0.0", "0",   "",   " 0,", "",   "",  "   0", "",     "",
+              "(0)", ",",  "0", "0",   "0.0", "0,", "--",  ",",  ",", counts, counts, counts});
+  const auto tabs = [](std::string t) {
+    std::replace(t.begin(), t.end(), ',', '\t');
+    return t;
+  };
+  struct Case {
+    std::initializer_list<int> on;
+    std::string text;
+  };
+  const Case cases[] = {
+      // The race data as two lines before the table.
+      {{9},
+       raceNames + "\r\n" + raceValues + "\r\n" + titles + "\r\n" + first + "\r\n" + second +
+           "\r\n"},
+      // At the end of each line.
+      {{11},
+       titles + "," + raceNames + "\r\n" + first + "," + raceValues + "\r\n" + second + "," +
+           raceValues + "\r\n"},
+      // One record: the race data once at its head and once at its end.
+      {{8, 10, 11},
+       raceNames + "," + titles + "," + raceNames + "\r\n" + raceValues + "," + first + "," +
+           second + "," + raceValues + "\r\n"},
+      {{8}, titles + "\r\n" + first + "," + second + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    show(c.on);
+    EXPECT_EQ(Text(kDerkTextImage), c.text) << *c.on.begin();
+    EXPECT_EQ(Text(kDerkTextTabs), tabs(c.text)) << *c.on.begin();
+  }
+  show({});
   Shared().Derk.RaceFieldFlag.clear();
 }
 

@@ -1,5 +1,7 @@
 #include "time_rank_fixture.h"
 
+#include "foundation/sjis_literal.h"
+
 namespace zelq::test {
 
 OS_UD MakeTrRun(const TrRun& s) {
@@ -34,6 +36,35 @@ O_UD MakeTrRunner(int umaban, const std::vector<TrRun>& runs) {
   for (const TrRun& s : runs) h.OURuns.push_back(MakeTrRun(s));
   h.OURuns.push_back(MakeEndEntry());
   return h;
+}
+
+std::vector<O_UD> MakeThreeRunRunners(const std::string& firstName) {
+  TrRun a, b, c;
+  a.date = "240301";
+  b.date = "240105", b.distance = 1200, b.time = 720, b.hosei = 90;
+  b.going = 3, b.agari = 360, b.popularity = 3, b.arrival = 2;
+  c.date = "240401", c.time = 970, c.hosei = 95, c.agari = 0, c.popularity = 12;
+  c.arrival = 5;
+  std::vector<O_UD> runners = {MakeTrRunner(1, {a, b}), MakeTrRunner(2, {c})};
+  runners[0].OUIndex.UXName = firstName;
+  runners[0].OUIndex.UXCode = "20100001";
+  runners[0].OUSex = 1;
+  runners[0].OUTanOdds = 5.5;
+  runners[0].OUNinki = 2;
+  runners[1].OUIndex.UXName = "XYZ";
+  runners[1].OUBamei2 = "(JPN)";
+  runners[1].OUIndex.UXCode = "21100002";
+  runners[1].OUSex = 2;
+  OS_UD& first = runners[0].OURuns[0];
+  first.OSSyussoTosu = 16;
+  first.OSFutan = 560;
+  first.OSCorner1 = 1, first.OSCorner2 = 2, first.OSCorner3 = 3, first.OSCorner4 = 4;
+  first.OSPci = 512;
+  first.OSRaceName = SJ(u8"テスト特別");
+  first.OSKisi.KCName = SJ(u8"騎手Ａ");
+  runners[1].OURuns[0].OSTimeSa = 9999;
+  runners[1].OURuns[0].OSFutan = 545;
+  return runners;
 }
 
 }  // namespace zelq::test

@@ -33,6 +33,11 @@ OS_UD MakeTrRun(const TrRun& s);
 // A runner with number `umaban` and its runs, newest first, then the end entry.
 O_UD MakeTrRunner(int umaban, const std::vector<TrRun>& runs);
 
+// The outputs' two runners and three runs: runner 1 a mile in 1:36.0 (the
+// winner, corners 1-2-3-4, 56 kg) and a 1200 m run; runner 2 a run without
+// last 3F and without a margin.
+std::vector<O_UD> MakeThreeRunRunners(const std::string& firstName = "ABC");
+
 class CountingTimeRankSource : public TimeRankSource {
  public:
   void CompleteRun(O_UD&, OS_UD& run) override {

@@ -22,31 +22,7 @@ class TimeRankOutputsTest : public TimeRankTest {
   // Runner 1: a mile in 1:36.0 and a 1200 m run; runner 2: a run
   // without last 3F and without a margin.
   void Load() {
-    TrRun a, b, c;
-    a.date = "240301";
-    b.date = "240105", b.distance = 1200, b.time = 720, b.hosei = 90;
-    b.going = 3, b.agari = 360, b.popularity = 3, b.arrival = 2;
-    c.date = "240401", c.time = 970, c.hosei = 95, c.agari = 0, c.popularity = 12;
-    c.arrival = 5;
-    runners_ = {MakeTrRunner(1, {a, b}), MakeTrRunner(2, {c})};
-    runners_[0].OUIndex.UXName = "ABC";
-    runners_[0].OUIndex.UXCode = "20100001";
-    runners_[0].OUSex = 1;
-    runners_[0].OUTanOdds = 5.5;
-    runners_[0].OUNinki = 2;
-    runners_[1].OUIndex.UXName = "XYZ";
-    runners_[1].OUBamei2 = "(JPN)";
-    runners_[1].OUIndex.UXCode = "21100002";
-    runners_[1].OUSex = 2;
-    OS_UD& first = runners_[0].OURuns[0];
-    first.OSSyussoTosu = 16;
-    first.OSFutan = 560;
-    first.OSCorner1 = 1, first.OSCorner2 = 2, first.OSCorner3 = 3, first.OSCorner4 = 4;
-    first.OSPci = 512;
-    first.OSRaceName = SJ(u8"テスト特別");
-    first.OSKisi.KCName = SJ(u8"騎手Ａ");
-    runners_[1].OURuns[0].OSTimeSa = 9999;
-    runners_[1].OURuns[0].OSFutan = 545;
+    runners_ = MakeThreeRunRunners();
     rank_ = std::make_unique<TimeRank>(runners_, 2, DateNumYymmdd(kRaceDate));
     rank_->cond.rangeChoice = 2;
     rank_->cond.period = 6;

@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QUrl>
 #include <filesystem>
@@ -262,9 +263,21 @@ TEST_F(TfmPmemLinksWindowTest, F8WritesTheFormattedTextAndTheSelectionGoesToTheC
   dialogs.onFile = [&](const FileChooserRequest&) { return txt.string(); };
   Press(w->grid(), Qt::Key_F8);
   QMenu* out = w->outputMenu();
+  // The menu drops down below the button "出力".
+  const auto* outButton = w->findChild<QToolButton*>(QStringLiteral("spbTextOut"));
+  EXPECT_EQ(out->pos(), outButton->mapToGlobal(QPoint(0, outButton->height())));
   // No row marked: the marked-only items hide.
   EXPECT_FALSE(out->findChild<QAction*>(QStringLiteral("pmOutTextS"))->isVisible());
   out->close();
+  // Shift+F4's odds sources drop down below "ｵｯｽﾞ読".
+  QTest::keyClick(w->grid(), Qt::Key_F4, Qt::ShiftModifier);
+  QApplication::processEvents();
+  auto* sources = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(sources, nullptr);
+  EXPECT_EQ(sources->objectName(), QStringLiteral("pmChangeOdds"));
+  const auto* readOdds = w->findChild<QToolButton*>(QStringLiteral("spbReadOdds"));
+  EXPECT_EQ(sources->pos(), readOdds->mapToGlobal(QPoint(0, readOdds->height())));
+  sources->close();
   out->findChild<QAction*>(QStringLiteral("pmOutText"))->trigger();
   test::Settle(p_->window());
   ASSERT_FALSE(dialogs.files.empty());

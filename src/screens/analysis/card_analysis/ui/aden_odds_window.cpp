@@ -77,6 +77,8 @@ void TfmAden::mmAddkaisaiClick() {
   BuildPlaceMenu();
   zelq::Resort(a_, EngineEnv().sort);
   RowsChanged();
+  // The added runners get the automatic mining and indexes too.
+  RunAutoLoads();
   Repaint();
 }
 
@@ -117,17 +119,16 @@ void TfmAden::pmJvDownloadClick(int tag) {
   const AdenRealtimeFetch fetch = [&in](int kind, std::string_view id) {
     return in.DownloadRealtimeData(kind, id);
   };
-  if (tag == 8) {
-    // The mining columns are not read yet, so their download waits too.
-    SayNotBuilt(u8"マイニングの読み込み");
-    return;
-  }
-  if (tag == 1) {
+  if (tag == 1 || tag == 8) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const AdenRealtimeOutcome out = AdenFetchByDay(a_, tag, fetch);
     QApplication::restoreOverrideCursor();
     if (!out.message.empty()) {
       v.messenger().Show(out.message, MessageKind::kInformation);
+      return;
+    }
+    if (tag == 8) {
+      mmLoadMiningClick();
       return;
     }
     v.LoadCalendar();

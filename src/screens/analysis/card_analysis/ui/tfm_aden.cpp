@@ -194,6 +194,7 @@ void TfmAden::BuildMenus(QWidget* body) {
   add(file, "mmAddkaisai", u8"同じ週の他の開催日を読み込む", [this] { RunFKey(25); });
   add(file, "mnOdds", u8"オッズ・結果を読み込む", [this] { RunFKey(10); });
   add(file, "mmReadZen", u8"前走成績の読み込み", [this] { spbReadZenClick(); });
+  BuildExtIndexMenus(file);
   BuildOutputMenus(file);
   add(file, "mmDownloadRTD", u8"単複オッズ・結果のダウンロード", [this] { spbJvDownloadClick(); });
   file->addSeparator();
@@ -456,6 +457,8 @@ void TfmAden::EndLoad() {
     a_.OpenCode %= 10000;
   }
   if (!SummaryView() && a_.RowCount() > 0) dgAden0_->setFocus();
+  // The automatic mining and external indexes of a race-day card.
+  RunAutoLoads();
   // "最初にオッズ結果を自動的に読み込む".
   if (AdenWindowFlag().IsOn(8)) spbOddsClick();
   RunOpenAction();

@@ -14,6 +14,7 @@
 
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
+#include "screens/analysis/card_analysis/aden_ext_indexes.h"
 #include "screens/analysis/card_analysis/aden_extract.h"
 #include "screens/analysis/card_analysis/aden_history.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
@@ -234,6 +235,17 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void plListResize();
   std::vector<AdenSumWord> ReadSumWords();
   QMenu* BuildJvDownloadMenu();
+  // The external indexes and mining (aden_ext_index_menu.cpp): the four
+  // "外部指数ｎをファイルから読み込む" menus and "マイニングの読み込み(&M)" of
+  // "ファイル(&F)", a definition into a slot, the automatic loads of a card,
+  // and the grids laid out again after a change.
+  void BuildExtIndexMenus(QMenu* file);
+  void FillExtIndexMenu(QMenu* menu, int slot);
+  void LoadExtIndexClick(int slot, int definition);
+  void mmLoadMiningClick();
+  void RunAutoLoads();
+  void AfterExtIndexChange();
+  AdenWaitText WaitText();
   // Right past the left grid's last column, End, Left before the right
   // grid's first column and Home move between the two grids.
   bool MoveBetweenGrids(QTableView* grid, const QKeyEvent& e);

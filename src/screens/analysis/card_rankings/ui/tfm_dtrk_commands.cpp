@@ -1,6 +1,7 @@
 // The time ranking's condition commands, function keys and keys: each
 // command changes one condition, paints its control aqua while the rows
 // load again and hands the focus back to the grid.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,6 +21,9 @@
 #include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/analysis/card_rankings/time_rank_card.h"
+#include "screens/analysis/card_rankings/time_rank_cells.h"
+#include "screens/analysis/card_rankings/time_rank_image.h"
 #include "screens/analysis/card_rankings/time_rank_outputs.h"
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 #include "screens/racecard/card_links.h"
@@ -235,6 +239,12 @@ bool TfmDtrk::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == Panel2_ && event->type() == QEvent::MouseMove)
     return TakeSplitterDrag(static_cast<QMouseEvent*>(event));
+  // The selected course group's label opens the chooser as "変更" does.
+  if (watched == sttCondCG_ && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    ChooseCourseGroup();
+    return true;
+  }
   if (watched == plMenu_ && event->type() == QEvent::MouseButtonRelease) {
     const auto* m = static_cast<QMouseEvent*>(event);
     if (m->button() == Qt::LeftButton) StepRankKind(1);
@@ -272,19 +282,28 @@ void TfmDtrk::BuildOutputMenu() {
 
 void TfmDtrk::OutputText(int tag) {
   if (card_ == nullptr || !rank_) return;
-  if (tag % 100 >= 2) {
-    Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"タイムランク画面イメージ出力"));
-    return;
-  }
   const std::string name =
       tag == 0 ? SelectTextOutputFile(SJ(u8"タイムランク整形テキスト出力ファイル名の指定"), {})
-               : SelectCsvOutputFile(SJ(u8"タイムランクCSV形式出力ファイル名の指定"), {});
+      : tag == 2 ? SelectHtmlOutputFile(SJ(u8"タイムランクHTML形式出力ファイル名の指定"), {})
+                 : SelectCsvOutputFile(SJ(u8"タイムランクCSV形式出力ファイル名の指定"), {});
   if (name.empty()) return;
   OutputTextFile file;
   if (!OpenOutputTextFile(name, &file, 0)) return;
-  file.Write(tag == 0 ? TimeRankFormattedText(*rank_, *card_)
-                      : TimeRankCsvText(*rank_, *card_, tag == 101));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  std::string text;
+  if (tag == 0) {
+    text = TimeRankFormattedText(*rank_, *card_);
+  } else if (tag % 100 == 1) {
+    text = TimeRankCsvText(*rank_, *card_, tag == 101);
+  } else {
+    const TimeRankImagePage page{SJ(u8"タイムランク ") + card_->caption,
+                                 zelq::ShowRaceHeader(card_->header)};
+    text = TimeRankScreenImage(*rank_, source(), TimeRankTodayOf(*card_),
+                               ReadTimeRankDrawState(flags_), page, tag);
+  }
+  file.Write(text);
   file.Close();
+  QApplication::restoreOverrideCursor();
 }
 
 }  // namespace zelq

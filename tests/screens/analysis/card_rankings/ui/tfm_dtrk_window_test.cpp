@@ -46,6 +46,7 @@
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "support/fake_item_dialogs.h"
+#include "userdata/course_groups.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
 
@@ -215,6 +216,21 @@ TEST_F(TfmDtrkWindowTest, F6OpensTheRankingOfTheCardsRuns) {
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), timed + 1);
   EXPECT_EQ(csv, TimeRankCsvText(*t->rank(), card, true));
   EXPECT_TRUE(SjisToUtf8(csv).starts_with("本レースID,成績レースID,"));
+  // "★画面イメージHTML形式出力" writes the page: a title row and a row a run.
+  const std::filesystem::path page = program_.dir() / "time-rank.html";
+  test::AnswerModal<FileChooserDialog>([page](FileChooserDialog* d) {
+    d->nameEdit()->setText(QString::fromStdString(page.string()));
+    d->accept();
+  });
+  t->outputMenu()->findChild<QAction*>(QStringLiteral("pmTextOut2"))->trigger();
+  test::Settle(program_.window());
+  const std::string html = test::ReadAll(page);
+  size_t rowsWritten = 0;
+  for (size_t at = html.find("<TR"); at != std::string::npos; at = html.find("<TR", at + 1))
+    ++rowsWritten;
+  EXPECT_EQ(rowsWritten, t->rank()->rows().size() + 1);
+  EXPECT_NE(html.find(t->rank()->RankingTitle()), std::string::npos);
+  EXPECT_NE(html.find("</TABLE>"), std::string::npos);
 
   // "ユーザー★１" shows ★１ and its item-layout dialog: an item taken out
   // of the chosen list drops its column.
@@ -238,6 +254,15 @@ TEST_F(TfmDtrkWindowTest, F6OpensTheRankingOfTheCardsRuns) {
   EXPECT_EQ(t->findChild<QLabel*>(QStringLiteral("plRMark"))->text(), Q(u8"印無し"));
   t->findChild<QToolButton*>(QStringLiteral("spbClarCourseGroup"))->click();
   EXPECT_TRUE(t->rank()->cond.courseGroup.empty());
+  // A click on the course-group label opens the chooser as "変更" does:
+  // without course groups it says so in one message.
+  if (CourseGroups().groups.empty()) {
+    const size_t said = program_.messenger().texts().size();
+    QLabel* label = t->findChild<QLabel*>(QStringLiteral("sttCondCG"));
+    QTest::mouseClick(label, Qt::LeftButton);
+    test::Settle(program_.window());
+    EXPECT_EQ(program_.messenger().texts().size(), said + 1);
+  }
   // A drag on the splitter under the condition panel sets its height, at
   // least 4 pixels and at most its controls' height.
   QWidget* cond = t->findChild<QWidget*>(QStringLiteral("plCond"));

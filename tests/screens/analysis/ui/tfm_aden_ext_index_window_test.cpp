@@ -1,0 +1,104 @@
+// The card analysis's external indexes in the started program over a
+// generated day: "外部指数２をファイルから読み込む" lists the definitions when it
+// opens, an entry reads the index file into slot 2 (its title over the
+// slot's title cell, the ranks of the drawn runners) and the clear item
+// empties the slot; "マイニングの読み込み(&M)" without mining data says so.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTableView>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "../../racecard/ui/card_window_fixture.h"
+#include "app/tvlm.h"
+#include "app/ui/started_program.h"
+#include "foundation/cp932.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "screens/analysis/card_analysis/aden_cells.h"
+#include "screens/analysis/card_analysis/aden_item_text.h"
+#include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "userdata/marks_state.h"
+
+namespace zelq {
+namespace {
+
+class TfmAdenExtIndexWindowTest : public ::testing::Test {
+ protected:
+  TfmAdenExtIndexWindowTest() { p_.window().show(); }
+  TfmAden* OpenAnalysis() {
+    TDden* day = nullptr;
+    if (test::OpenGeneratedCard(p_.session(), &day) == nullptr) return nullptr;
+    DdenWindow* menu = test::ChildWindows<DdenWindow>(p_.session())[0];
+    p_.window().mdiArea()->setActiveSubWindow(menu->subWindow());
+    test::Settle(p_.window());
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    QApplication::sendEvent(menu->grid(0), &down);
+    test::Settle(p_.window());
+    for (QMdiSubWindow* sub : p_.window().mdiArea()->subWindowList()) {
+      if (auto* a = qobject_cast<TfmAden*>(sub)) return a;
+    }
+    return nullptr;
+  }
+  test::StartedProgram p_;
+};
+
+TEST_F(TfmAdenExtIndexWindowTest, AnIndexFileReadIntoSlotTwoShowsItsTitleAndRanks) {
+  TfmAden* w = OpenAnalysis();
+  ASSERT_NE(w, nullptr);
+  const CardAnalysis& a = w->core();
+  // Every race of the day: horse h's value 100 + h (the last horse leads).
+  std::map<std::string, int> races;
+  for (const TADen& d : a.Runners) races[AdenRaceKey(a, d)] = d.Entries;
+  std::string text;
+  for (const auto& [key, entries] : races) {
+    text += key;
+    for (int h = 1; h <= entries; ++h) text += StrFormat(",%d", 100 + h);
+    text += "\r\n";
+  }
+  std::filesystem::create_directories(SjisToPath(Vlm().VelmorDir + "EXT"));
+  std::ofstream(SjisToPath(Vlm().VelmorDir + "EXT/aden.txt"), std::ios::binary) << text;
+  Marks().ExtIndexList = {"SPD,%FD/EXT/aden.txt,0,0,1,0,0"};
+
+  auto* menu = w->findChild<QMenu*>(QStringLiteral("pmLoadExtIndex2"));
+  ASSERT_NE(menu, nullptr);
+  QMetaObject::invokeMethod(menu, "aboutToShow");
+  auto* entry = menu->findChild<QAction*>(QStringLiteral("mmLoadIndex_1"));  // slot 2, line 0
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text(), ToQString(SJ(u8"【SPD】 を読み込む")));
+  entry->trigger();
+  test::Settle(p_.window());
+  EXPECT_EQ(a.ExtIndexTitle[1], "SPD");
+  EXPECT_EQ(a.ExtIndexCount[1], 1);
+  EXPECT_EQ(AdenTitleCell(a, 161, false).text, "SPD");
+  int ranked = 0;
+  for (const TADen& d : a.Runners) {
+    if (d.Waku == 0) continue;
+    EXPECT_EQ(d.ExtIndex[1], 100 + d.Umaban);
+    EXPECT_EQ(d.ExtIndexRank[1], d.Entries - d.Umaban + 1);
+    ++ranked;
+  }
+  EXPECT_GT(ranked, 0);
+  menu->findChild<QAction*>(QStringLiteral("mmClearExtIndex2"))->trigger();
+  EXPECT_EQ(a.ExtIndexCount[1], 0);
+  EXPECT_TRUE(a.ExtIndexTitle[1].empty());
+
+  const size_t said = p_.messenger().texts().size();
+  w->findChild<QAction*>(QStringLiteral("mmLoadMining"))->trigger();
+  test::Settle(p_.window());
+  ASSERT_GT(p_.messenger().texts().size(), said);
+  EXPECT_FALSE(a.MiningLoaded);
+  Marks().ExtIndexList.clear();
+  w->close();
+  test::Settle(p_.window());
+}
+
+}  // namespace
+}  // namespace zelq
