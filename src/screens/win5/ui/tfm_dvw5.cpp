@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -37,6 +39,7 @@
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -95,13 +98,14 @@ QPushButton* Dvw5Button(QWidget* parent, const char* name, const char8_t* captio
   return b;
 }
 
-QWidget* Strip(QWidget* parent, const char* name, const char* colour, QHBoxLayout** row) {
+QWidget* Strip(QWidget* parent, const char* name, const char* colour, FlowLayout** row) {
   auto* w = new QWidget(parent);
   w->setObjectName(QString::fromLatin1(name));
   w->setAutoFillBackground(true);
   w->setStyleSheet(QStringLiteral("#%1 { background: %2; }")
                        .arg(QString::fromLatin1(name), QString::fromLatin1(colour)));
-  *row = new QHBoxLayout(w);
+  // A strip goes on in a second row where the panel is narrow.
+  *row = new FlowLayout(w);
   (*row)->setContentsMargins(2, 1, 2, 1);
   return w;
 }
@@ -153,10 +157,8 @@ TfmDVW5::TfmDVW5(TDden& menu, QWidget* parent)
     move(ChildLeftDefault(), ChildTopDefault());
     resize(std::max(600, v.ClientWidthLimit()), std::max(400, v.ClientHeightLimit()));
   }
-  int h = st.FocusHeight;
-  if (h > height() * 3 / 4 || h < 30) h = 200;
-  plFocus_->setMinimumHeight(0);
-  plFocus_->resize(plFocus_->width(), h);
+  focusHeight_ = st.FocusHeight;
+  if (focusHeight_ > height() * 3 / 4 || focusHeight_ < 30) focusHeight_ = 200;
   screen_->RaceHidden = st.RaceHideFlag;
   screen_->BameiHidden = st.BameiHideFlag;
   screen_->MarkGHidden = st.MarkGHideFlag;
@@ -382,11 +384,11 @@ QWidget* TfmDVW5::BuildLeft() {
   plHaitou_->setObjectName(QStringLiteral("plHaitou"));
   auto* pay = new QVBoxLayout(plHaitou_);
   pay->setContentsMargins(0, 0, 0, 0);
-  QHBoxLayout* titleRow = nullptr;
+  FlowLayout* titleRow = nullptr;
   QWidget* title = Strip(plHaitou_, "plHaitouTitle", "teal", &titleRow);
   QLabel* caption = new QLabel(Q(u8"－　配　当　－"), title);
   caption->setStyleSheet(QStringLiteral("color: white;"));
-  titleRow->addWidget(caption, 1);
+  titleRow->addWidget(caption);
   QPushButton* log = Dvw5Button(title, "spbDispLog", u8"全データ");
   connect(log, &QPushButton::clicked, this, [this] { spbDispLogClick(); });
   titleRow->addWidget(log);
@@ -431,7 +433,7 @@ QWidget* TfmDVW5::BuildLeft() {
   plBamei_->setObjectName(QStringLiteral("plBamei"));
   auto* bameiCol = new QVBoxLayout(plBamei_);
   bameiCol->setContentsMargins(0, 0, 0, 0);
-  QHBoxLayout* raceTitleRow = nullptr;
+  FlowLayout* raceTitleRow = nullptr;
   QWidget* raceTitle = Strip(plBamei_, "plRaceTitle", "#FFC080", &raceTitleRow);
   QPushButton* bameiItems = Dvw5Button(raceTitle, "spbSelItems", u8"項目▼");
   connect(bameiItems, &QPushButton::clicked, this, [this, bameiItems] {
@@ -458,7 +460,7 @@ QWidget* TfmDVW5::BuildLeft() {
   connect(goGlobal, &QPushButton::clicked, this, [this] { spbGlobalMode_->setChecked(true); });
   raceTitleRow->addWidget(goGlobal);
   lbRaceTitle_ = NamedLabel(raceTitle, "lbRaceTitle");
-  raceTitleRow->addWidget(lbRaceTitle_, 1);
+  raceTitleRow->addWidget(lbRaceTitle_);
   bameiCol->addWidget(raceTitle);
   bameiModel_ =
       new Dvw5GridModel([this] { return screen_->BameiRows() - 1; },
@@ -476,7 +478,7 @@ QWidget* TfmDVW5::BuildLeft() {
   plMarkG_->setObjectName(QStringLiteral("plMarkG"));
   auto* markGCol = new QVBoxLayout(plMarkG_);
   markGCol->setContentsMargins(0, 0, 0, 0);
-  QHBoxLayout* markGRow = nullptr;
+  FlowLayout* markGRow = nullptr;
   QWidget* markGTop = Strip(plMarkG_, "plMarkGTop", "#A6CAF0", &markGRow);
   lbMarkGCount_ = NamedLabel(markGTop, "lbMarkGCount");
   markGRow->addWidget(lbMarkGCount_);
@@ -496,7 +498,7 @@ QWidget* TfmDVW5::BuildLeft() {
   markGRow->addWidget(clearG);
   auto* byRace = new QCheckBox(Q(u8"レースごとにソートする"), markGTop);
   byRace->setObjectName(QStringLiteral("cbSortByRace"));
-  markGRow->addWidget(byRace, 1);
+  markGRow->addWidget(byRace);
   markGCol->addWidget(markGTop);
   markGModel_ = new Dvw5GridModel(
       [this] {
@@ -523,7 +525,7 @@ QWidget* TfmDVW5::BuildLeft() {
   plMark->setObjectName(QStringLiteral("plMark"));
   auto* markCol = new QVBoxLayout(plMark);
   markCol->setContentsMargins(0, 0, 0, 0);
-  QHBoxLayout* markRow = nullptr;
+  FlowLayout* markRow = nullptr;
   QWidget* markTop = Strip(plMark, "plMarkRTop", "#C0DCC0", &markRow);
   const auto areaButton = [&](const char* name, const char8_t* text, bool toggle) {
     QPushButton* b = Dvw5Button(markTop, name, text, toggle);
@@ -532,37 +534,38 @@ QWidget* TfmDVW5::BuildLeft() {
   };
   QPushButton* odds = areaButton("spbDispOdds", u8"オッズ", true);
   QPushButton* share = areaButton("spbDispShare", u8"シェア", true);
-  odds->setAutoExclusive(true);
-  share->setAutoExclusive(true);
+  auto* showGroup = new QButtonGroup(markTop);
+  showGroup->addButton(odds);
+  showGroup->addButton(share);
   odds->setChecked(true);
+  auto* kindGroup = new QButtonGroup(markTop);
   connect(areaButton("spbOther", u8"→", false), &QPushButton::clicked, this,
           [this] { NotYet(u8"選択エリア"); });
-  auto* kinds = new QWidget(markTop);
-  auto* kindsRow = new QHBoxLayout(kinds);
-  kindsRow->setContentsMargins(0, 0, 0, 0);
   for (const auto& [name, text] :
        {std::pair{"spbUmaban", u8"馬番"}, std::pair{"spbNinki", u8"人気"},
         std::pair{"spbChaku", u8"着順"}}) {
-    QPushButton* b = Dvw5Button(kinds, name, text, true);
-    b->setAutoExclusive(true);
+    QPushButton* b = areaButton(name, text, true);
     b->setChecked(std::string_view(name) == "spbNinki");
-    kindsRow->addWidget(b);
+    kindGroup->addButton(b);
   }
-  markRow->addWidget(kinds);
   connect(areaButton("spbClearAllMark", u8"全クリア", false), &QPushButton::clicked, this,
           [this] { NotYet(u8"選択エリア"); });
   connect(areaButton("spbMarkRMenu", u8"一括選択▼", false), &QPushButton::clicked, this,
           [this] { NotYet(u8"一括選択"); });
-  markRow->addWidget(NamedLabel(markTop, "lbMarkArea"));
-  findChild<QLabel*>(QStringLiteral("lbMarkArea"))->setText(Q(u8"-選択エリア-"));
-  lbMarkRCount_ = NamedLabel(markTop, "lbMarkRCount");
-  markRow->addWidget(lbMarkRCount_);
-  cbxSelDispMarkItem_ = new QComboBox(markTop);
+  markCol->addWidget(markTop);
+  // plMarkRCount: the area's name, its count and the horse-mark set shown.
+  FlowLayout* countRow = nullptr;
+  QWidget* countStrip = Strip(plMark, "plMarkRCount", "#C0DCC0", &countRow);
+  QLabel* area = NamedLabel(countStrip, "lbMarkArea");
+  area->setText(Q(u8"-選択エリア-"));
+  countRow->addWidget(area);
+  lbMarkRCount_ = NamedLabel(countStrip, "lbMarkRCount");
+  countRow->addWidget(lbMarkRCount_);
+  cbxSelDispMarkItem_ = new QComboBox(countStrip);
   cbxSelDispMarkItem_->setObjectName(QStringLiteral("cbxSelDispMarkItem"));
   for (int n = 1; n <= 8; ++n)
     cbxSelDispMarkItem_->addItem(Q(u8"馬印") + ToQString(ZenkakuDigits(n)));
-  markRow->addWidget(cbxSelDispMarkItem_);
-  markCol->addWidget(markTop);
+  countRow->addWidget(cbxSelDispMarkItem_);
   markRModel_ = new Dvw5GridModel(
       [] { return 18; }, [] { return kMarkRColumns; },
       [](int c) { return c % 2 == 1 ? ToQString(ZenkakuDigits((c + 1) / 2)) : QString(); }, this);
@@ -571,6 +574,11 @@ QWidget* TfmDVW5::BuildLeft() {
     dgMarkR_->setColumnWidth(c, widthUnit_ * (c % 2 == 0 ? 2 : 4) + 6);
   }
   markCol->addWidget(dgMarkR_, 1);
+  markCol->addWidget(countStrip);
+  // As wide as the eleven columns and a scroll bar.
+  int markWidth = 0;
+  for (int c = 0; c < kMarkRColumns; ++c) markWidth += dgMarkR_->columnWidth(c) + 1;
+  plMark->setFixedWidth(markWidth + dgMarkR_->verticalScrollBar()->sizeHint().width() + 8);
   panelRow->addWidget(plMark);
   col->addWidget(panel3, 1);
   return plLeft_;
@@ -578,6 +586,7 @@ QWidget* TfmDVW5::BuildLeft() {
 
 QWidget* TfmDVW5::BuildRight() {
   auto* plRight = new QSplitter(Qt::Vertical, this);
+  splitter1_ = plRight;
   plRight->setObjectName(QStringLiteral("plRight"));
   plRight->setChildrenCollapsible(false);
   auto* upper = new QWidget(plRight);
@@ -593,10 +602,10 @@ QWidget* TfmDVW5::BuildRight() {
   formation->setMaximumHeight(8 * widthUnit_ * 2);
   formationRow->addWidget(formation, 1);
   upperCol->addWidget(plFormation_);
-  QHBoxLayout* oddsBarRow = nullptr;
+  FlowLayout* oddsBarRow = nullptr;
   QWidget* oddsBar = Strip(upper, "plOddsBar", "#FFFBF0", &oddsBarRow);
   lbSelCount_ = NamedLabel(oddsBar, "lbSelCount");
-  oddsBarRow->addWidget(lbSelCount_, 1);
+  oddsBarRow->addWidget(lbSelCount_);
   QPushButton* oddsItems = Dvw5Button(oddsBar, "spbSelItemsO", u8"項目▼");
   connect(oddsItems, &QPushButton::clicked, this, [this, oddsItems] {
     itemMenus_[3]->popup(oddsItems->mapToGlobal(QPoint(0, oddsItems->height() + 120)));
@@ -623,7 +632,7 @@ QWidget* TfmDVW5::BuildRight() {
   plFocus_->setObjectName(QStringLiteral("plFocus"));
   auto* focusCol = new QVBoxLayout(plFocus_);
   focusCol->setContentsMargins(0, 0, 0, 0);
-  QHBoxLayout* focusTopRow = nullptr;
+  FlowLayout* focusTopRow = nullptr;
   QWidget* focusTop = Strip(plFocus_, "plFocusTop", "#FFFBF0", &focusTopRow);
   for (const auto& [name, text] :
        {std::pair{"spbAddFocus", u8"買い目エリアに新規追加"},
@@ -635,8 +644,9 @@ QWidget* TfmDVW5::BuildRight() {
   cbKaimeCont_ = new QComboBox(focusTop);
   cbKaimeCont_->setObjectName(QStringLiteral("cbKaimeCont"));
   cbKaimeCont_->addItems(TicketTextChoices());
+  cbKaimeCont_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cbKaimeCont_->setMinimumContentsLength(6);
   focusTopRow->addWidget(cbKaimeCont_);
-  focusTopRow->addStretch(1);
   focusCol->addWidget(focusTop);
   lbNoFocus_ = new QLabel(Q(u8"買い目は入力されていません"), plFocus_);
   lbNoFocus_->setAlignment(Qt::AlignCenter);
@@ -686,6 +696,17 @@ void TfmDVW5::ApplyLayout(bool full) {
   SizeColumns(dgOdds_, Dvw5Grid::kOdds, s.OddsColumns);
   if (full) {
     plRace_->setFixedHeight(6 * dgRace_->verticalHeader()->defaultSectionSize() + 13);
+    // The ticket panel keeps its height unless it would take most of the
+    // right side; the left side its width unless the border is kept.
+    const int rightHeight = std::max(200, splitter1_->height());
+    int h = focusHeight_;
+    if (h > rightHeight * 9 / 10 || h < 30)
+      h = static_cast<int>(std::lround(rightHeight * 2.0 / 3.0));
+    splitter1_->setSizes({std::max(50, rightHeight - h), h});
+    if (!mmKeepCenterSpliter_->isChecked()) {
+      const int total = std::max(400, splitter2_->width());
+      splitter2_->setSizes({total * 11 / 20, total - total * 11 / 20});
+    }
   }
   dgFocus_->setVisible(!s.FocusList.empty());
   lbNoFocus_->setVisible(s.FocusList.empty());

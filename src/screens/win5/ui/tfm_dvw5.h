@@ -103,6 +103,7 @@ class TfmDVW5 : public ScreenWindow, public Dvw5View, public RefreshReceiver {
   std::unique_ptr<Dvw5Screen> screen_;
   bool closing_ = false;
   int widthUnit_ = 8;
+  int focusHeight_ = 200;  // the ticket panel's height at creation
   QLabel *lbAttention_ = nullptr, *lbAllCount_ = nullptr, *lbRaceTitle_ = nullptr;
   QLabel *lbHaitou_ = nullptr, *lbCarryOver_ = nullptr, *lbZenCarryOver_ = nullptr;
   QLabel *lbSelCount_ = nullptr, *lbBaseOdds_ = nullptr, *lbMarkGCount_ = nullptr,
@@ -111,7 +112,7 @@ class TfmDVW5 : public ScreenWindow, public Dvw5View, public RefreshReceiver {
   QPlainTextEdit* memHaitou_ = nullptr;
   QWidget *plHaitou_ = nullptr, *plFocus_ = nullptr, *plBamei_ = nullptr, *plMarkG_ = nullptr;
   QWidget *plFormation_ = nullptr, *plRace_ = nullptr, *plLeft_ = nullptr;
-  QSplitter* splitter2_ = nullptr;
+  QSplitter *splitter1_ = nullptr, *splitter2_ = nullptr;
   QPushButton *spbResultMode_ = nullptr, *spbUpdateOdds_ = nullptr, *spbLastSim_ = nullptr;
   QPushButton* spbGlobalMode_ = nullptr;
   QCheckBox* ckAutoMake_ = nullptr;
