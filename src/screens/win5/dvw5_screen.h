@@ -147,6 +147,34 @@ class Dvw5Screen {
   // The runner grid's rows: the current leg's runners + 1.
   int BameiRows() const;
 
+  // ---- combinations (dvw5_combinations.cpp) ----
+  bool AutoMake = true;  // "自動生成"
+  int BaseOdds = 100;    // x10
+  int OddsSortItem = 0;  // 0 none
+  bool OddsSortDesc = false;
+  std::string SelCountText;    // lbSelCount
+  std::string MarkGCountText;  // lbMarkGCount
+  std::string MarkRCountText;  // plMarkRCount: A + " = " + B
+  std::string FormationText;   // memW5Formation
+  bool Over100000 = false;     // the generation stopped at 100,000 rows
+  // ComputeWin5Combinations: true when a horse is selected.
+  bool ComputeWin5Combinations();
+  // ShowManualCount.
+  void ShowManualCount();
+  // Selected horses of a leg among 1..RunnerCount.
+  int SelCount(int leg) const;
+  // The horse of a leg in a ten-digit row; -1 for a row of another length.
+  static int RowHorse(std::string_view row, int leg);
+  bool ValidHorse(int leg, int horse) const;
+  // The win share s(i, h) (a fraction) and the virtual odds V of a row (0
+  // when a leg has no valid horse with odds).
+  double WinShare(int leg, int horse) const;
+  double VirtualOdds(std::string_view row) const;
+  bool IsHitCombination(const std::array<int, kW5Legs>& horses) const;
+  // SortOddsList: item 0 counts as 1; the same item again reverses.
+  void SortOddsList(int item);
+  std::string OddsSortKey(int item, std::string_view row) const;
+
   // ---- closing ----
   // True when the window may close (in simulation mode with tickets after
   // the question " この画面を閉じますか？  ").
