@@ -168,6 +168,7 @@ bool Dvw5Screen::OpenWin5Day() {
     if (!SimulationMode) {
       Caption = SJ(u8"仮想５重勝オッズ(WIN5モード) [") + dayText + "]";
     }
+    if (!SimulationMode && KeepMarks) LoadMarkFile();
     // The race keys of the legs as the store keeps them.
     for (int leg = 0; leg < kW5Legs && !SimulationMode; ++leg) {
       if (const RaceTable* row = LegRow(leg))

@@ -175,6 +175,16 @@ class Dvw5Screen {
   void SortOddsList(int item);
   std::string OddsSortKey(int item, std::string_view row) const;
 
+  // ---- the mark file (dvw5_marks.cpp) ----
+  // MarksToText: 90 characters, '1' for a chosen horse (leg 1 horse 1
+  // first); scratched horses are cleared first.
+  std::string MarksToText();
+  // The day's kept selection: written whole through a temporary file;
+  // read only when exactly 90 characters remain after trimming.
+  bool SaveMarkFile();
+  bool LoadMarkFile();
+  void DeleteMarkFile();
+
   // ---- closing ----
   // True when the window may close (in simulation mode with tickets after
   // the question " この画面を閉じますか？  ").

@@ -5868,6 +5868,14 @@ class ProgramWalkTest : public test::SessionFixture {
     w->dgRaceClick(2);
     EXPECT_EQ(s.CurrentLeg, 1);
     EXPECT_EQ(w->bameiGrid()->model()->rowCount(), s.LegRow(1)->EntryCount);
+    // A horse of leg 2 picked in the selection grid and released again.
+    int horse = 1;
+    while (horse < 18 && s.Win5.Scratched[1][static_cast<size_t>(horse - 1)] != 0) ++horse;
+    w->dgMarkRClick(3, horse);
+    EXPECT_EQ(s.SelCount(1), 1);
+    EXPECT_TRUE(w->selCountLabel()->text().startsWith(Q(u8" 自動 [ 0 x 1 x 0 x 0 x 0 ]")));
+    w->dgMarkRClick(3, horse);
+    EXPECT_EQ(s.SelCount(1), 0);
     const int columns = w->raceGrid()->model()->columnCount();
     w->ToggleItem(Dvw5Grid::kRace, 1);
     EXPECT_EQ(w->raceGrid()->model()->columnCount(), columns - 1);

@@ -4,7 +4,13 @@
 // payout from the sales and the final-leg estimate.
 #include <gtest/gtest.h>
 
+#include "foundation/cp932.h"
+#include "foundation/data_paths.h"
+#include "foundation/file_system.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/text_files.h"
+#include "foundation/whole_file.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/win5/dvw5_screen.h"
 #include "screens/win5/dvw5_values.h"
@@ -177,6 +183,45 @@ TEST_F(Dvw5CombinationsTest, HitsNeedEveryLegsWinnerOrItsDeadHeatPartner) {
   EXPECT_TRUE(s->IsHitCombination({1, 5, 3, 4, 5}));
   EXPECT_FALSE(s->IsHitCombination({1, 6, 3, 4, 5}));
   EXPECT_FALSE(s->IsHitCombination({1, 0, 3, 4, 5}));
+}
+
+}  // namespace
+}  // namespace dvw5_combinations_test
+}  // namespace zelq
+
+namespace zelq {
+namespace dvw5_combinations_test {
+namespace {
+
+TEST_F(Dvw5CombinationsTest, TheMarkFileKeepsTheSelection) {
+  std::unique_ptr<Dvw5Screen> s = Screen();
+  Pick(*s, 0, {1, 12});
+  Pick(*s, 4, {3});
+  s->Win5.Scratched[4][2] = 0;
+  ASSERT_TRUE(s->SaveMarkFile());
+  const std::string path = Win5MarkFilePath("20240602");
+  EXPECT_NE(path.find("W5_DATA/2024/WM240602.DAT"), std::string::npos) << path;
+  std::string bytes;
+  ASSERT_TRUE(ReadWholeFile(Shared().files(), SjisToPath(path), &bytes).ok());
+  // 90 characters: leg 1 horses 1 and 12, leg 5 horse 3; CR LF.
+  std::string want(90, '0');
+  want[0] = want[11] = want[72 + 2] = '1';
+  EXPECT_EQ(bytes, want + "\r\n");
+
+  std::unique_ptr<Dvw5Screen> again = Screen();
+  ASSERT_TRUE(again->LoadMarkFile());
+  EXPECT_EQ(again->SelMarks, s->SelMarks);
+  // Lines of 89 or 91 characters are ignored.
+  for (const size_t n : {89u, 91u}) {
+    ASSERT_TRUE(SaveTextFile(path, std::string(n, '1')));
+    std::unique_ptr<Dvw5Screen> other = Screen();
+    EXPECT_FALSE(other->LoadMarkFile()) << n;
+    EXPECT_EQ(other->SelCount(0), 0) << n;
+  }
+  s->DeleteMarkFile();
+  EXPECT_FALSE(Shared().files().Stat(SjisToPath(path)).exists);
+  // A day before the first WIN5 has no mark file.
+  EXPECT_EQ(Win5MarkFilePath("20110423"), "");
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QBrush>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -47,6 +49,7 @@
 #include "screens/raceday/race_day_commands.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/win5/dvw5_settings.h"
+#include "screens/win5/dvw5_values.h"
 
 namespace zelq {
 
@@ -70,7 +73,28 @@ class Dvw5GridModel : public QAbstractTableModel {
     if (o == Qt::Horizontal && role == Qt::DisplayRole) return header_(section);
     return {};
   }
-  QVariant data(const QModelIndex&, int) const override { return {}; }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!cell_ || !index.isValid()) return {};
+    const Dvw5Text t = cell_(index.column(), index.row());
+    switch (role) {
+      case Qt::DisplayRole:
+        return ToQString(t.text);
+      case Qt::ForegroundRole:
+        return QBrush(ToQColor(t.colour));
+      case Qt::BackgroundRole:
+        return t.back >= 0 ? QVariant(QBrush(ToQColor(static_cast<uint32_t>(t.back)))) : QVariant();
+      case Qt::FontRole: {
+        if (!t.bold) return {};
+        QFont f;
+        f.setBold(true);
+        return f;
+      }
+      default:
+        return {};
+    }
+  }
+  // The cells; without them the grid shows its rows and columns only.
+  void SetCells(std::function<Dvw5Text(int column, int row)> cell) { cell_ = std::move(cell); }
   void Reset() {
     beginResetModel();
     endResetModel();
@@ -79,6 +103,7 @@ class Dvw5GridModel : public QAbstractTableModel {
  private:
   std::function<int()> rows_, columns_;
   std::function<QString(int)> header_;
+  std::function<Dvw5Text(int, int)> cell_;
 };
 
 namespace {
@@ -212,7 +237,10 @@ void TfmDVW5::BuildMenus() {
     return a;
   };
   QMenu* file = menuBar_->addMenu(Q(u8"ファイル(&F)"));
-  item(file, "mmChangeRace", u8"対象レースを変更する", [this] { screen_->ChangeRaces(); });
+  item(file, "mmChangeRace", u8"対象レースを変更する", [this] {
+    screen_->ChangeRaces();
+    SelectionChanged();
+  });
   item(file, "mmUpdateOdds", u8"オッズを更新する", [this] { spbUpdateOddsClick(0); });
   item(file, "mmAllUpdate", u8"マイニングや外部指数も読み込み直す",
        [this] { spbUpdateOddsClick(1); });
@@ -569,7 +597,10 @@ QWidget* TfmDVW5::BuildLeft() {
   markRModel_ = new Dvw5GridModel(
       [] { return 18; }, [] { return kMarkRColumns; },
       [](int c) { return c % 2 == 1 ? ToQString(ZenkakuDigits((c + 1) / 2)) : QString(); }, this);
+  markRModel_->SetCells([this](int c, int r) { return MarkRCell(c, r); });
   dgMarkR_ = NewGrid("dgMarkR", markRModel_);
+  connect(dgMarkR_, &QTableView::clicked, this,
+          [this](const QModelIndex& i) { dgMarkRClick(i.column(), i.row() + 1); });
   for (int c = 0; c < kMarkRColumns; ++c) {
     dgMarkR_->setColumnWidth(c, widthUnit_ * (c % 2 == 0 ? 2 : 4) + 6);
   }
@@ -625,7 +656,16 @@ QWidget* TfmDVW5::BuildRight() {
         return ToQString(Dvw5ItemCaption(Dvw5Grid::kOdds, Dvw5ColumnItem(screen_->OddsColumns, c)));
       },
       this);
+  oddsModel_->SetCells([this](int c, int r) {
+    return Dvw5OddsCell(*screen_, Dvw5ColumnItem(screen_->OddsColumns, c), r);
+  });
   dgOdds_ = NewGrid("dgOdds", oddsModel_);
+  connect(dgOdds_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    screen_->SortOddsList(Dvw5ColumnItem(screen_->OddsColumns, c));
+    QApplication::restoreOverrideCursor();
+    oddsModel_->Reset();
+  });
   upperCol->addWidget(dgOdds_, 1);
 
   plFocus_ = new QWidget(plRight);
@@ -746,9 +786,61 @@ bool TfmDVW5::OpenWin5Day(WindowHistory::NodeId parent) {
     spbResultMode_->setChecked(screen_->ResultMode);
   }
   ApplyLayout(false);
+  SelectionChanged();
   dgRace_->setFocus();
   dgRace_->setCurrentIndex(raceModel_->index(0, 0));
   return true;
+}
+
+Dvw5Text TfmDVW5::MarkRCell(int column, int row) const {
+  const Dvw5Screen& s = *screen_;
+  const int horse = row + 1;
+  if (column == 0) return {StrFormat("%2d", horse), 0, 0xC0C0C0};
+  const int leg = (column - 1) / 2;
+  if (!s.ValidHorse(leg, horse)) return {};
+  const size_t i = static_cast<size_t>(leg);
+  const bool scratched = s.Win5.Scratched[i][static_cast<size_t>(horse - 1)] != 0;
+  if (column % 2 == 1) {
+    Dvw5Text t{StrFormat("%2d", horse), scratched ? 0x808080u : 0u};
+    if (s.SelMarks[i][static_cast<size_t>(horse)] != 0) t.back = 0xC0C0FF;
+    return t;
+  }
+  const int odds = s.TanOdds[i][static_cast<size_t>(horse)];
+  return odds > 0 && !scratched ? Dvw5OddsText(odds) : Dvw5Text{};
+}
+
+void TfmDVW5::dgMarkRClick(int column, int horse) {
+  if (column < 1 || column > 10) return;
+  Dvw5Screen& s = *screen_;
+  const int leg = (column - 1) / 2;
+  if (leg != s.CurrentLeg) s.SelectLeg(leg);
+  if (column % 2 == 1 && s.ValidHorse(leg, horse)) {
+    const size_t i = static_cast<size_t>(leg);
+    // A scratched horse cannot be picked.
+    if (s.Win5.Scratched[i][static_cast<size_t>(horse - 1)] == 0) {
+      uint8_t& mark = s.SelMarks[i][static_cast<size_t>(horse)];
+      mark = mark != 0 ? 0 : 1;
+    }
+  }
+  SelectionChanged();
+}
+
+void TfmDVW5::SelectionChanged() {
+  Dvw5Screen& s = *screen_;
+  s.AutoMake = ckAutoMake_->isChecked();
+  s.BaseOdds = Dvw5Settings().BaseOdds;
+  s.ComputeWin5Combinations();
+  lbSelCount_->setText(ToQString(s.SelCountText));
+  lbSelCount_->setToolTip(lbSelCount_->text());
+  lbMarkGCount_->setText(ToQString(s.MarkGCountText));
+  lbMarkRCount_->setText(ToQString(s.MarkRCountText));
+  lbMarkRCount_->setToolTip(lbMarkRCount_->text());
+  if (auto* formation = findChild<QPlainTextEdit*>(QStringLiteral("memW5Formation"))) {
+    formation->setPlainText(ToQString(s.FormationText));
+  }
+  oddsModel_->Reset();
+  SizeColumns(dgOdds_, Dvw5Grid::kOdds, s.OddsColumns);
+  dgMarkR_->viewport()->update();
 }
 
 void TfmDVW5::dgRaceClick(int row) {
@@ -905,7 +997,16 @@ void TfmDVW5::closeEvent(QCloseEvent* event) {
   ScreenWindow::closeEvent(event);
   if (!event->isAccepted()) return;
   KeepSettings();
-  if (!screen_->NoSaveOnClose && !menuPresence_.expired()) screen_->SaveFocusList();
+  if (!screen_->NoSaveOnClose && !menuPresence_.expired()) {
+    if (!screen_->SimulationMode) {
+      if (mmKeepMarks_->isChecked()) {
+        screen_->SaveMarkFile();
+      } else {
+        screen_->DeleteMarkFile();
+      }
+    }
+    screen_->SaveFocusList();
+  }
   screen_->ClearFocusList();
 }
 

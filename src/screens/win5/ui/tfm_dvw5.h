@@ -12,6 +12,7 @@
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
 #include "screens/win5/dvw5_screen.h"
+#include "screens/win5/dvw5_values.h"
 
 class QAction;
 class QCheckBox;
@@ -45,6 +46,11 @@ class TfmDVW5 : public ScreenWindow, public Dvw5View, public RefreshReceiver {
   void ApplyLayout(bool full);
   // dgRaceClick: row r (1..5) selects leg r - 1.
   void dgRaceClick(int row);
+  // dgMarkRClick: column c (1..10) makes leg (c - 1) / 2 current; a click
+  // on a horse number column picks or releases horse `horse`.
+  void dgMarkRClick(int column, int horse);
+  // After every change of the selection: the combinations, labels and grids.
+  void SelectionChanged();
   // spbUpdateOddsClick (tag 1: the indexes too).
   void spbUpdateOddsClick(int tag);
   void spbDlogW5Click();
@@ -76,6 +82,7 @@ class TfmDVW5 : public ScreenWindow, public Dvw5View, public RefreshReceiver {
   QLabel* allCountLabel() const { return lbAllCount_; }
   QLabel* raceTitleLabel() const { return lbRaceTitle_; }
   QLabel* haitouLabel() const { return lbHaitou_; }
+  QLabel* selCountLabel() const { return lbSelCount_; }
   QPlainTextEdit* haitouMemo() const { return memHaitou_; }
   QWidget* haitouPanel() const { return plHaitou_; }
   QWidget* focusPanel() const { return plFocus_; }
@@ -96,6 +103,7 @@ class TfmDVW5 : public ScreenWindow, public Dvw5View, public RefreshReceiver {
   void SetKeys();
   void DoFunctionKey(int code);
   void NotYet(const char8_t* what);
+  Dvw5Text MarkRCell(int column, int row) const;
   void KeepSettings();
   OpenContext Context();
 

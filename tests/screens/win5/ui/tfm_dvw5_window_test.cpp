@@ -31,6 +31,7 @@
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/win5/ui/tfm_dlw5.h"
 #include "screens/win5/ui/tfm_dvw5.h"
+#include "support/mouse_click.h"
 
 namespace zelq {
 namespace {
@@ -140,6 +141,40 @@ TEST_F(TfmDvw5WindowTest, OpensInWin5ModeWithTheWfRecordsLegs) {
   EXPECT_EQ(s.CurrentLeg, 2);
   EXPECT_FALSE(w->raceTitleLabel()->text().isEmpty());
 
+  // Clicks on the horse numbers of the selection grid pick a horse in every
+  // leg: one combination, its virtual payout from the stored odds and rates.
+  QTableView* marks = w->markRGrid();
+  std::array<int, 5> picked{};
+  for (int leg = 0; leg < 5; ++leg) {
+    int horse = 1;
+    while (s.Win5.Scratched[static_cast<size_t>(leg)][static_cast<size_t>(horse - 1)] != 0) ++horse;
+    picked[static_cast<size_t>(leg)] = horse;
+    const QRect cell = marks->visualRect(marks->model()->index(horse - 1, 2 * leg + 1));
+    ASSERT_TRUE(cell.isValid()) << leg;
+    test::LeftClick(marks->viewport(), QPointF(cell.center()));
+    test::Settle(p_->window());
+  }
+  EXPECT_EQ(w->selCountLabel()->text(), Q(u8" 自動 [ 1 x 1 x 1 x 1 x 1 ]＝ 1 点"));
+  ASSERT_EQ(w->oddsGrid()->model()->rowCount(), 1);
+  double product = 1;
+  for (int leg = 0; leg < 5; ++leg) {
+    const size_t i = static_cast<size_t>(leg);
+    product *= (s.TanRate[i] / 100.0) / (s.TanOdds[i][static_cast<size_t>(picked[i])] + 0.5);
+  }
+  const double v = (s.Win5.ReturnRate / 1000.0) / product;
+  int payoutColumn = -1;
+  for (int c = 0; c < w->oddsGrid()->model()->columnCount(); ++c) {
+    if (Dvw5ColumnItem(s.OddsColumns, c) == 2) payoutColumn = c;
+  }
+  ASSERT_GE(payoutColumn, 0);
+  EXPECT_EQ(w->oddsGrid()->model()->index(0, payoutColumn).data().toString(),
+            ToQString(v > 0.5 ? Dvw5AmountText(100 * v).text : std::string()));
+  // A second click releases the pick of leg 5.
+  const QRect last = marks->visualRect(marks->model()->index(picked[4] - 1, 9));
+  test::LeftClick(marks->viewport(), QPointF(last.center()));
+  test::Settle(p_->window());
+  EXPECT_EQ(s.SelCount(4), 0);
+
   // F5 fetches from the local JV-Link folder and loads the legs again.
   const size_t before = p_->messenger().texts().size();
   Press(w->raceGrid(), Qt::Key_F5);
@@ -155,6 +190,43 @@ TEST_F(TfmDvw5WindowTest, OpensInWin5ModeWithTheWfRecordsLegs) {
   // F7 opens the WIN5 data list.
   Press(w->raceGrid(), Qt::Key_F7);
   EXPECT_EQ(Shown<TfmDLW5>().size(), 1u) << Last();
+}
+
+TEST_F(TfmDvw5WindowTest, KeptMarksComeBackAtTheNextOpening) {
+  DdenWindow* menu = OpenMenu(day_);
+  ASSERT_NE(menu, nullptr) << Last();
+  auto* button = menu->findChild<QToolButton*>(QStringLiteral("spbVWin5"));
+  button->click();
+  test::Settle(p_->window());
+  ASSERT_EQ(Shown<TfmDVW5>().size(), 1u) << Last();
+  TfmDVW5* w = Shown<TfmDVW5>()[0];
+  ASSERT_FALSE(w->screen().SimulationMode);
+  w->dgMarkRClick(3, 2);  // leg 2, horse 2
+  ASSERT_EQ(w->screen().SelCount(1), 1);
+  QAction* keep = w->findChild<QAction*>(QStringLiteral("mmKeepMarks"));
+  ASSERT_NE(keep, nullptr);
+  keep->setChecked(true);
+  w->close();
+  test::Settle(p_->window());
+  ASSERT_TRUE(Shown<TfmDVW5>().empty());
+
+  button->click();
+  test::Settle(p_->window());
+  ASSERT_EQ(Shown<TfmDVW5>().size(), 1u) << Last();
+  TfmDVW5* again = Shown<TfmDVW5>()[0];
+  EXPECT_EQ(again->screen().SelMarks[1][2], 1);
+  EXPECT_EQ(again->screen().SelCount(1), 1);
+  EXPECT_EQ(
+      again->selCountLabel()->text(),
+      Q(u8" 自動 [ 0 x 1 x 0 x 0 x 0 ]＝ 0 点\r\n  ( 指定済 1 レースまでの組み合わせ数 ＝ 1 点 )"));
+  // Closed without keeping: the file goes and the next opening starts empty.
+  again->findChild<QAction*>(QStringLiteral("mmKeepMarks"))->setChecked(false);
+  again->close();
+  test::Settle(p_->window());
+  button->click();
+  test::Settle(p_->window());
+  ASSERT_EQ(Shown<TfmDVW5>().size(), 1u);
+  EXPECT_EQ(Shown<TfmDVW5>()[0]->screen().SelCount(1), 0);
 }
 
 TEST_F(TfmDvw5WindowTest, ADayWithoutWin5OpensTheSimulationMode) {
