@@ -6,20 +6,11 @@
 #include <memory>
 
 #include "bench_store.h"
+#include "screens/racecard/dden_race_day.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/win5/dvw5_screen.h"
 
 namespace {
-
-class BenchMenuView final : public zelq::DdenView {
- public:
-  std::string FormName() const override { return "Dden"; }
-  void ShowWindow() override {}
-  void CloseWindow() override {}
-  void DayLoaded() override {}
-  void BringToFront() override {}
-  void* OwnerHandle() override { return this; }
-};
 
 class BenchScreenView final : public zelq::Dvw5View {
  public:
@@ -28,7 +19,7 @@ class BenchScreenView final : public zelq::Dvw5View {
 
 struct FullField {
   zelq::bench::BenchStore store;
-  BenchMenuView menuView;
+  zelq::HeadlessDdenView menuView;
   zelq::TDden menu{menuView};
   BenchScreenView view;
   std::unique_ptr<zelq::Dvw5Screen> screen;

@@ -11,6 +11,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/whole_file.h"
+#include "screens/racecard/dden_race_day.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/win5/dvw5_screen.h"
 #include "screens/win5/dvw5_values.h"
@@ -19,16 +20,6 @@
 namespace zelq {
 namespace dvw5_combinations_test {
 namespace {
-
-class NoMenuView final : public DdenView {
- public:
-  std::string FormName() const override { return "Dden"; }
-  void ShowWindow() override {}
-  void CloseWindow() override {}
-  void DayLoaded() override {}
-  void BringToFront() override {}
-  void* OwnerHandle() override { return this; }
-};
 
 class NoScreenView final : public Dvw5View {
  public:
@@ -58,7 +49,7 @@ class Dvw5CombinationsTest : public test::VlmTest {
     for (const int h : horses) s.SelMarks[static_cast<size_t>(leg)][static_cast<size_t>(h)] = 1;
   }
 
-  NoMenuView menuView_;
+  HeadlessDdenView menuView_;
   TDden menu_{menuView_};
   NoScreenView view_;
 };

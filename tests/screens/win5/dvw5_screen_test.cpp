@@ -13,6 +13,7 @@
 #include "bets/pw_store.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
+#include "screens/racecard/dden_race_day.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/win5/dvw5_settings.h"
 #include "support/test_vlm.h"
@@ -21,16 +22,6 @@
 namespace zelq {
 namespace dvw5_screen_test {
 namespace {
-
-class MenuView final : public DdenView {
- public:
-  std::string FormName() const override { return "Dden"; }
-  void ShowWindow() override {}
-  void CloseWindow() override {}
-  void DayLoaded() override {}
-  void BringToFront() override {}
-  void* OwnerHandle() override { return this; }
-};
 
 class ScreenView final : public Dvw5View {
  public:
@@ -131,7 +122,7 @@ class Dvw5ScreenTest : public test::VlmTest {
     return line;
   }
 
-  MenuView menuView_;
+  HeadlessDdenView menuView_;
   TDden menu_{menuView_};
   ScreenView view_;
   std::string record_;
