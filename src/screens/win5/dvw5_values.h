@@ -30,6 +30,11 @@ Dvw5Text Dvw5AmountText(double yen);
 // the list (item 0 the row number always).
 Dvw5Text Dvw5OddsCell(const Dvw5Screen& s, int item, int row);
 
+// The race grid's header of an item and its cell of a leg (0..4): the
+// race, its winner and the estimates of the sales.
+const std::string& Dvw5RaceHeader(int item);
+Dvw5Text Dvw5RaceCell(const Dvw5Screen& s, int item, int leg);
+
 // The provisional payout per 100 yen from the sales over the votes alive
 // after a leg, 10 x (Int(X) + 1); 0 without votes alive.
 int64_t Dvw5ProvisionalPayout(const Dvw5Screen& s, int64_t validVotes);

@@ -16,6 +16,7 @@
 #include "screens/racecard/dden_race_day.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/win5/dvw5_settings.h"
+#include "screens/win5/dvw5_values.h"
 #include "support/test_vlm.h"
 #include "win5_fixture.h"
 
@@ -327,6 +328,17 @@ TEST_F(Dvw5ScreenTest, ScratchesAndADeadHeatInTheLegsData) {
   EXPECT_EQ(s->HorseOfPopularity(0, 0), 0);
   EXPECT_EQ(s->HorseOfPopularity(0, 13), 0);
   EXPECT_GT(s->ShareDeviation[0], 0.0);
+  // The race grid's row of the leg: its place in the legs, the dead heat's
+  // horses, popularities and combined odds on aqua.
+  EXPECT_EQ(Dvw5RaceCell(*s, 0, 0).text, "1st");
+  EXPECT_EQ(Dvw5RaceCell(*s, 6, 0).text, "12");
+  EXPECT_EQ(Dvw5RaceCell(*s, 10, 0).text, " 4/ 6");
+  EXPECT_EQ(Dvw5RaceCell(*s, 11, 0).text, "4/6");
+  const Dvw5Text combined = Dvw5RaceCell(*s, 12, 0);
+  EXPECT_EQ(combined.text, SJ(u8"合2.7"));  // 1 / (1 / 4.5 + 1 / 6.5) = 2.66
+  EXPECT_EQ(combined.back, 0xFFFF00);
+  EXPECT_EQ(Dvw5RaceCell(*s, 12, 1).text, "");  // no winner in leg 2
+  EXPECT_EQ(Dvw5RaceHeader(19), SJ(u8" 暫定配当"));
 }
 
 TEST_F(Dvw5ScreenTest, TheWfRecordsPayoutsOrderAndVotes) {

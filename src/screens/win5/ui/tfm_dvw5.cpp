@@ -439,10 +439,11 @@ QWidget* TfmDVW5::BuildLeft() {
   plHaitou_->hide();
   raceModel_ = new Dvw5GridModel(
       [] { return kW5Legs; }, [this] { return Dvw5ColumnCount(screen_->RaceColumns); },
-      [this](int c) {
-        return ToQString(Dvw5ItemCaption(Dvw5Grid::kRace, Dvw5ColumnItem(screen_->RaceColumns, c)));
-      },
+      [this](int c) { return ToQString(Dvw5RaceHeader(Dvw5ColumnItem(screen_->RaceColumns, c))); },
       this);
+  raceModel_->SetCells([this](int c, int r) {
+    return Dvw5RaceCell(*screen_, Dvw5ColumnItem(screen_->RaceColumns, c), r);
+  });
   dgRace_ = NewGrid("dgRace", raceModel_);
   connect(dgRace_, &QTableView::clicked, this,
           [this](const QModelIndex& i) { dgRaceClick(i.row() + 1); });
