@@ -57,6 +57,7 @@
 #include "screens/simulation/ui/tfm_simx.h"
 #include "screens/specialreg/ui/ttds_window.h"
 #include "screens/win5/ui/tfm_dlw5.h"
+#include "screens/win5/ui/tfm_dvw5.h"
 #include "settings/ui/entd_window.h"
 #include "settings/ui/register_setenv.h"
 #include "settings/ui/stx_dialog.h"
@@ -190,6 +191,8 @@ void RegisterScreens(ScreenRegistry& registry) {
   RegisterOddsScreens(registry);
   // The day summary opened from the race-day menu (F7 and Shift+F7).
   RegisterDaySummaryScreens();
+  // The virtual WIN5 screen "仮想５重勝オッズ" of the race-day menu.
+  RegisterDvw5Screens();
   RegisterSpecialRegScreens(registry);
   // The horse data window "競走馬データ", from every screen that offers a horse.
   RegisterUmaDataScreens(registry);

@@ -28,6 +28,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterTanaSettings(r);
     RegisterAdenSettings(r);
     RegisterWin5Settings(r);
+    RegisterDvw5Settings(r);
     RegisterSimxSettings(r);
     RegisterTaisenSettings(r);
     RegisterZosaSettings(r);

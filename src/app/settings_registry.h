@@ -108,6 +108,7 @@ void RegisterHanroSettings(SettingsRegistry& reg);     // screens/lists/hanro_se
 void RegisterTanaSettings(SettingsRegistry& reg);      // screens/analysis/tana_settings.cpp
 void RegisterAdenSettings(SettingsRegistry& reg);      // screens/analysis/card_analysis/aden_settings.cpp
 void RegisterWin5Settings(SettingsRegistry& reg);      // screens/win5/win5_settings.cpp
+void RegisterDvw5Settings(SettingsRegistry& reg);      // screens/win5/dvw5_settings.cpp
 void RegisterSimxSettings(SettingsRegistry& reg);      // screens/simulation/simx_settings.cpp
 void RegisterTaisenSettings(SettingsRegistry& reg);    // screens/matchups/taisen_settings.cpp
 void RegisterZosaSettings(SettingsRegistry& reg);      // screens/consensus/zosa_settings.cpp

@@ -129,6 +129,9 @@ std::string BataijuTempPath(std::string_view raceId);
 std::string DmTempPath(std::string_view raceId);
 // Data folder: "W5_DATA/yyyy/WFyymmdd.DAT" of a date from "20110424" on.
 std::string Win5FilePath(std::string_view date8);
+// Data folder: "W5_DATA/yyyy/WMyymmdd.DAT", the virtual WIN5 screen's kept
+// selection of a day, for a valid date from "20110424" on.
+std::string Win5MarkFilePath(std::string_view date8);
 // Data folder: "TM_DATA/yyyy/TMyyCCKK.DAT" (racecourse and meeting number).
 std::string TmFilePath(std::string_view raceId);
 // Data folder: "JG_DATA/yyyy/JGyymmdd.DAT".

@@ -82,6 +82,11 @@ std::string Win5FilePath(std::string_view date8) {
   return YearDayFile("W5_DATA/", "WF", date8);
 }
 
+std::string Win5MarkFilePath(std::string_view date8) {
+  if (date8 < std::string_view("20110424") || !IsDate8(date8)) return {};
+  return YearDayFile("W5_DATA/", "WM", date8);
+}
+
 std::string TmFilePath(std::string_view raceId) {
   if (!IsRaceId(raceId)) return {};
   std::string path = Shared().VelmorDir + "TM_DATA/";

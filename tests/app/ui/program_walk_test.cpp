@@ -249,6 +249,7 @@
 #include "screens/simulation/ui/tfm_simx_sums.h"
 #include "screens/simulation/ui/tfm_srsimx.h"
 #include "screens/win5/ui/tfm_dlw5.h"
+#include "screens/win5/ui/tfm_dvw5.h"
 #include "session_fixture.h"
 #include "settings/setenv_pages.h"
 #include "settings/ui/course_group_page.h"
@@ -547,6 +548,18 @@ class ProgramWalkTest : public test::SessionFixture {
     for (QMdiSubWindow* sub : area->subWindowList()) {
       if (auto* data = qobject_cast<TfmKCData*>(sub); data != nullptr && !before.contains(sub)) {
         data->CloseWindow();
+        closed = true;
+        continue;
+      }
+      // The virtual WIN5 screen of a race-day menu (walked by WalkVirtualWin5),
+      // closed without storing its tickets.
+      if (auto* vwin5 = qobject_cast<TfmDVW5*>(sub); vwin5 != nullptr && !before.contains(sub)) {
+        const QPointer<TfmDVW5> open = vwin5;
+        if (!vwin5Walked_) {
+          vwin5Walked_ = true;
+          WalkVirtualWin5(vwin5);
+        }
+        if (!open.isNull()) open->mmNotSaveAndCloseClick();
         closed = true;
         continue;
       }
@@ -2603,6 +2616,7 @@ class ProgramWalkTest : public test::SessionFixture {
         }
       }
     }
+    EXPECT_TRUE(vwin5Walked_) << "Shift+F11 opened no virtual WIN5 screen";
     EXPECT_TRUE(closer_.titles.contains(Q(u8"レース印の選択")));  // F2
     EXPECT_TRUE(adenWalked_) << "F6 opened no card analysis of the day";
     EXPECT_TRUE(closer_.titles.contains(Q(u8"出馬表ファイル選択")));  // F10
@@ -5983,6 +5997,46 @@ class ProgramWalkTest : public test::SessionFixture {
     walk(CardLink::kBreederData, static_cast<TfmDBRD*>(nullptr), "the breeder window");
   }
 
+  // The virtual WIN5 screen of the race-day menu's day: its legs, a leg
+  // chosen, an item of the race grid switched off and on, F7's WIN5 list.
+  void WalkVirtualWin5(TfmDVW5* w) {
+    CheckWindow(w, "the virtual WIN5 screen");
+    EXPECT_TRUE(w->windowTitle().startsWith(Q(u8"仮想５重勝オッズ("))) << w->windowTitle().toStdString();
+    Dvw5Screen& s = w->screen();
+    ASSERT_EQ(s.LegCount(), 5);
+    EXPECT_EQ(w->raceGrid()->model()->rowCount(), 5);
+    w->dgRaceClick(2);
+    EXPECT_EQ(s.CurrentLeg, 1);
+    EXPECT_EQ(w->bameiGrid()->model()->rowCount(), s.LegRow(1)->EntryCount);
+    // A horse of leg 2 picked in the selection grid and released again.
+    int horse = 1;
+    while (horse < 18 && s.Win5.Scratched[1][static_cast<size_t>(horse - 1)] != 0) ++horse;
+    w->dgMarkRClick(3, horse);
+    EXPECT_EQ(s.SelCount(1), 1);
+    EXPECT_TRUE(w->selCountLabel()->text().startsWith(Q(u8" 自動 [ 0 x 1 x 0 x 0 x 0 ]")));
+    w->dgMarkRClick(3, horse);
+    EXPECT_EQ(s.SelCount(1), 0);
+    const int columns = w->raceGrid()->model()->columnCount();
+    w->ToggleItem(Dvw5Grid::kRace, 1);
+    EXPECT_EQ(w->raceGrid()->model()->columnCount(), columns - 1);
+    w->ToggleItem(Dvw5Grid::kRace, 1);
+    EXPECT_EQ(w->raceGrid()->model()->columnCount(), columns);
+    QMdiArea* area = session_->window().mdiArea();
+    const QList<QMdiSubWindow*> before = area->subWindowList();
+    QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+    QApplication::sendEvent(w->raceGrid(), &f7);
+    test::Settle(session_->window());
+    bool listed = false;
+    for (QMdiSubWindow* sub : area->subWindowList()) {
+      if (auto* list = qobject_cast<TfmDLW5*>(sub); list != nullptr && !before.contains(sub)) {
+        listed = true;
+        list->close();
+      }
+    }
+    EXPECT_TRUE(listed) << "F7 opened no WIN5 data list";
+    test::Settle(session_->window());
+  }
+
   void WalkDaySummary(TfmDsum* sum) {
     const QPointer<TfmDsum> alive = sum;
     // "場所" is the sort already chosen and "再読込み" reads the same day
@@ -7558,6 +7612,8 @@ class ProgramWalkTest : public test::SessionFixture {
   bool drnkWalked_ = false;
   bool keepDrnk_ = false;
   bool adenWalked_ = false;
+  // The virtual WIN5 screen was walked (the first time a step opened it).
+  bool vwin5Walked_ = false;
   std::map<std::string, std::string> searchCaptions_;  // the last caption of each
   bool pictures_ = false;
   bool limitWalked_ = false;  // the display limit on a runner with turf and dirt runs

@@ -1,0 +1,120 @@
+// The race grid of the virtual WIN5 screen: one row per leg, the leg's race,
+// its winner and the estimates from the WIN5 sales.
+#include <algorithm>
+
+#include "foundation/course_flags.h"
+#include "foundation/cp932.h"
+#include "foundation/racecourse.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/vga_colors.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/win5/dvw5_screen.h"
+#include "screens/win5/dvw5_values.h"
+
+namespace zelq {
+namespace {
+
+constexpr uint32_t kCurrentLegBack = 0x80C0FF;
+
+}  // namespace
+
+const std::string& Dvw5RaceHeader(int item) {
+  static const std::vector<std::string> kHeaders = [] {
+    std::vector<std::string> h;
+    for (const char8_t* t : {u8"R順",        u8"発走",           u8"場所",
+                             u8"Ｒ",         u8"レース",         u8"コース",
+                             u8"頭",         u8"R印1",           u8"R印2",
+                             u8"R印3",       u8"１着",           u8"人気",
+                             u8" 単勝",      u8"推支率(推単)",   u8"残り票数",
+                             u8"残存率",     u8"レースコメント", u8"ｵｯｽﾞ取",
+                             u8"単コロ経過", u8" 暫定配当",      u8"単支持",
+                             u8"単S偏差",    u8"１着馬名"}) {
+      h.push_back(Utf8ToSjis(reinterpret_cast<const char*>(t)));
+    }
+    return h;
+  }();
+  static const std::string kNone;
+  return item >= 0 && item < static_cast<int>(kHeaders.size()) ? kHeaders[static_cast<size_t>(item)]
+                                                               : kNone;
+}
+
+Dvw5Text Dvw5RaceCell(const Dvw5Screen& s, int item, int leg) {
+  const RaceTable* row = s.LegRow(leg);
+  if (row == nullptr) return {};
+  const size_t i = static_cast<size_t>(leg);
+  const auto& winner = s.Win5.Winners[i];
+  const bool deadHeat = winner[1] != 0;
+  Dvw5Text t;
+  switch (item) {
+    case 0: {
+      static const char* const kOrdinals[] = {"1st", "2nd", "3rd", "4th", "5th"};
+      t = {kOrdinals[leg], 0, vga::kSilver};
+      if (!s.SimulationMode && s.Win5.LegOrder[i] != leg) {
+        t = {StrFormat("%1d-%1d", leg + 1, s.VoteOrderPosition(leg) + 1), 0, vga::kYellow};
+      }
+      return t;
+    }
+    case 1:
+      if (row->DataKind == '9') return {SJ(u8"中止"), 0, vga::kYellow};
+      if (row->DataKind == '0') return {SJ(u8"無効"), 0, vga::kYellow};
+      t = {row->PostTime, row->PostTimeChanged ? vga::kRed : 0u, -1, row->PostTimeChanged};
+      break;
+    case 2:
+      t = {PlaceName(row->PlaceCode)};
+      break;
+    case 3:
+      t = {StrFormat("%2d", row->RaceNo)};
+      break;
+    case 4:
+      t = {StrFormat("%-12s", row->ShortName.c_str())};
+      break;
+    case 5: {
+      const bool jump = (row->CourseFlags & 2) != 0;
+      const bool dirt = (row->CourseFlags & 1) != 0;
+      t = {std::string(SurfaceLetterJ(row->CourseFlags)) + StrFormat("%4d", row->Distance),
+           jump   ? vga::kGreen
+           : dirt ? 0u
+                  : vga::kBlue,
+           -1, row->CourseChanged};
+      break;
+    }
+    case 6:
+      t = {StrFormat("%2d", row->EntryCount), vga::kMaroon};
+      break;
+    case 10:
+      if (winner[0] == 0) return {};
+      return {deadHeat ? StrFormat("%2d/%2d", winner[0], winner[1]) : StrFormat("%2d", winner[0]),
+              0, -1, true};
+    case 11:
+      if (winner[0] == 0) return {};
+      if (deadHeat) {
+        return {StrFormat("%1d/%1d", s.TanNinki[i][winner[0]], s.TanNinki[i][winner[1]]), 0,
+                vga::kAqua};
+      }
+      return {StrFormat("%1d", s.TanNinki[i][winner[0]])};
+    case 12: {
+      if (winner[0] == 0) return {};
+      const int o1 = s.TanOdds[i][winner[0]];
+      if (deadHeat) {
+        const int o2 = s.TanOdds[i][winner[1]];
+        if (o1 > 0 && o2 > 0) {
+          return {StrFormat(SJ(u8"合%3.1f").c_str(), 1.0 / (10.0 / o1 + 10.0 / o2)), 0, vga::kAqua};
+        }
+        return {SJ(u8"同着"), 0, vga::kAqua};
+      }
+      return o1 > 0 ? Dvw5Text{StrFormat("%5.1f", o1 / 10.0)} : Dvw5Text{};
+    }
+    case 19:
+      return Dvw5ProvisionalPayoutText(s, leg);
+    case 21:
+      return s.ShareDeviation[i] > 0 ? Dvw5Text{StrFormat("%6.2f", s.ShareDeviation[i] * 100)}
+                                     : Dvw5Text{};
+    default:
+      return {};
+  }
+  if (item >= 1 && item <= 6 && leg == s.CurrentLeg) t.back = kCurrentLegBack;
+  return t;
+}
+
+}  // namespace zelq

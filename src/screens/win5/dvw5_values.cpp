@@ -1,0 +1,310 @@
+// The estimates of the virtual WIN5 screen as cell texts: the combination
+// grid's items, the provisional payout from the sales and the final-leg
+// estimate.
+#include "screens/win5/dvw5_values.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/vga_colors.h"
+#include "screens/win5/dvw5_screen.h"
+
+namespace zelq {
+namespace {
+
+constexpr uint32_t kCapBack = 0xC0C0FF;
+constexpr uint32_t kHitBack = 0x6060FF;
+
+// The day's payout cap: 6億 from 2014-06-07 on, 2億 before.
+bool LateCap(const Dvw5Screen& s) { return s.DayDate >= "20140607"; }
+
+bool DeadHeat(const Dvw5Screen& s, int leg) {
+  return s.Win5.Winners[static_cast<size_t>(leg)][1] != 0;
+}
+
+}  // namespace
+
+Dvw5Text Dvw5OddsText(int x) {
+  if (x > 99) return {StrFormat("%3d", x / 10)};
+  return {StrFormat("%3.1f", x / 10.0), x > 49 ? vga::kBlue : vga::kRed};
+}
+
+Dvw5Text Dvw5AmountText(double y) {
+  const int64_t g = static_cast<int64_t>(y / 10000);
+  if (g < 10) return {StrFormat(SJ(u8"%6d円").c_str(), static_cast<long long>(y)), vga::kRed};
+  if (g < 100000) return {StrFormat(SJ(u8"%6d万").c_str(), static_cast<long long>(g)), vga::kBlue};
+  if (g < 1000000000) return {StrFormat(SJ(u8"%6d億").c_str(), static_cast<long long>(g / 10000))};
+  return {StrFormat(SJ(u8"%6d兆").c_str(), static_cast<long long>(g / 100000000))};
+}
+
+Dvw5Text Dvw5OddsCell(const Dvw5Screen& s, int item, int row) {
+  if (item == 0) return {StrFormat("%1d", row + 1), 0, vga::kSilver};
+  if (row < 0 || static_cast<size_t>(row) >= s.OddsList.size()) return {};
+  const std::string& text = s.OddsList[static_cast<size_t>(row)];
+  std::array<int, kW5Legs> horse{};
+  std::array<bool, kW5Legs> valid{};
+  bool tenDigits = text.size() == 10;
+  for (int leg = 0; leg < kW5Legs; ++leg) {
+    horse[static_cast<size_t>(leg)] = Dvw5Screen::RowHorse(text, leg);
+    valid[static_cast<size_t>(leg)] = s.ValidHorse(leg, horse[static_cast<size_t>(leg)]);
+  }
+  const auto odds = [&](int leg) {
+    return valid[static_cast<size_t>(leg)]
+               ? s.TanOdds[static_cast<size_t>(leg)]
+                          [static_cast<size_t>(horse[static_cast<size_t>(leg)])]
+               : 0;
+  };
+  const auto pop = [&](int leg) {
+    return valid[static_cast<size_t>(leg)]
+               ? static_cast<int>(s.TanNinki[static_cast<size_t>(leg)]
+                                            [static_cast<size_t>(horse[static_cast<size_t>(leg)])])
+               : 0;
+  };
+  const auto count = [&](int from, int to) {
+    int n = 0;
+    for (int leg = 0; leg < kW5Legs; ++leg)
+      n += valid[static_cast<size_t>(leg)] && pop(leg) >= from && pop(leg) <= to;
+    return Dvw5Text{StrFormat("%1d", n), 0, -1, n == 5};
+  };
+  if (!tenDigits) {
+    return item == 1 ? Dvw5Text{text, vga::kGray} : Dvw5Text{};
+  }
+  switch (item) {
+    case 1: {
+      std::string t;
+      for (int leg = 0; leg < kW5Legs; ++leg) {
+        if (leg > 0) t += "-";
+        t += horse[static_cast<size_t>(leg)] == 0 ? SJ(u8"未")
+                                                  : text.substr(static_cast<size_t>(2 * leg), 2);
+      }
+      return {t, 0, s.IsHitCombination(horse) ? static_cast<int64_t>(kHitBack) : -1};
+    }
+    case 2: {
+      const double v = s.VirtualOdds(text);
+      return v > 0.5 ? Dvw5AmountText(100 * v) : Dvw5Text{};
+    }
+    case 3: {
+      double product = 1;
+      for (int leg = 0; leg < kW5Legs; ++leg)
+        product *= valid[static_cast<size_t>(leg)] ? odds(leg) / 10.0 : 0;
+      return product > 0.5 ? Dvw5AmountText(100 * product) : Dvw5Text{};
+    }
+    case 4: {
+      double sum = 0;
+      for (int leg = 0; leg < kW5Legs; ++leg)
+        sum += s.WinShare(leg, horse[static_cast<size_t>(leg)]);
+      return {StrFormat("%6.1f%%", sum * 100), vga::kMaroon};
+    }
+    case 5: {
+      std::string t;
+      for (int leg = 0; leg < kW5Legs; ++leg) {
+        if (leg > 0) t += "-";
+        const int h = horse[static_cast<size_t>(leg)];
+        if (h == 0) {
+          t += SJ(u8"未");
+        } else if (!valid[static_cast<size_t>(leg)]) {
+          t += SJ(u8"？");
+        } else {
+          t += pop(leg) == 0 ? std::string("  ") : StrFormat("%2d", pop(leg));
+        }
+      }
+      return {t};
+    }
+    case 6: {
+      int legs = 0, sum = 0;
+      for (int leg = 0; leg < kW5Legs; ++leg) {
+        if (!valid[static_cast<size_t>(leg)]) continue;
+        ++legs;
+        sum += pop(leg);
+      }
+      return legs > 0 ? Dvw5Text{StrFormat("%4.1f", static_cast<double>(sum) / legs), vga::kMaroon}
+                      : Dvw5Text{};
+    }
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+      return odds(item - 7) > 0 ? Dvw5OddsText(odds(item - 7)) : Dvw5Text{};
+    case 12: {
+      std::string t;
+      int known = 0, sum = 0;
+      bool allFirst = true;
+      for (int leg = 0; leg < kW5Legs; ++leg) {
+        if (leg > 0) t += "-";
+        const int c = valid[static_cast<size_t>(leg)]
+                          ? s.Chakujun[static_cast<size_t>(leg)]
+                                      [static_cast<size_t>(horse[static_cast<size_t>(leg)])]
+                          : 0;
+        t += c > 0 ? StrFormat("%2d", c) : std::string("  ");
+        if (c > 0) {
+          ++known;
+          sum += c;
+          allFirst = allFirst && c == 1;
+        }
+      }
+      int64_t back = -1;
+      if (known == 5 && sum == 5)
+        back = kHitBack;
+      else if (known >= 1 && known <= 4 && allFirst)
+        back = 0xC0C0FF;
+      else if (known == 5 && sum == 6)
+        back = 0xFFFF80;
+      return {t, 0, back};
+    }
+    case 13: {
+      double product = 1;
+      for (int leg = 0; leg < kW5Legs; ++leg) {
+        const int h = horse[static_cast<size_t>(leg)];
+        if (h != 0 && !valid[static_cast<size_t>(leg)]) product = 0;
+        if (odds(leg) > 0) product *= odds(leg) / 10.0;
+      }
+      return product > 1.00001 ? Dvw5Text{StrFormat("%13.1f", product)} : Dvw5Text{};
+    }
+    case 14:
+    case 15: {
+      double product = 1;
+      bool any = false;
+      for (int leg = 0; leg < kW5Legs; ++leg) {
+        const int h = horse[static_cast<size_t>(leg)];
+        if (h == 0) continue;
+        any = true;
+        product *= s.WinShare(leg, h);
+      }
+      if (!any || product <= 0) return {};
+      return {StrFormat(item == 14 ? "%8.5f%%" : "%14.11f%%", product * 100)};
+    }
+    case 16:
+      return count(1, 1);
+    case 17: {
+      Dvw5Text t = count(1, 2);
+      t.colour = vga::kBlue;
+      return t;
+    }
+    case 18: {
+      Dvw5Text t = count(1, 3);
+      t.colour = vga::kGreen;
+      return t;
+    }
+    case 19: {
+      Dvw5Text t = count(1, 4);
+      t.colour = vga::kMaroon;
+      return t;
+    }
+    case 20:
+      return count(5, 18);
+    case 21:
+      return count(7, 18);
+    case 22:
+      return count(10, 18);
+    case 23:
+    case 24: {
+      int best = 99, worst = 0;
+      for (int leg = 0; leg < kW5Legs; ++leg) {
+        if (!valid[static_cast<size_t>(leg)]) continue;
+        best = std::min(best, pop(leg));
+        worst = std::max(worst, pop(leg));
+      }
+      return {StrFormat("%1d", item == 23 ? best : worst)};
+    }
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+      return count(item - 23, item - 23);
+    case 29:
+      return count(1, 7);
+    case 30:
+      return count(1, 10);
+    case 31:
+    case 32: {
+      int low = 0, high = 0;
+      for (int leg = 0; leg < kW5Legs; ++leg) {
+        const int w = odds(leg);
+        if (w > 0 && (low == 0 || w < low)) low = w;
+        high = std::max(high, w);
+      }
+      const int w = item == 31 ? low : high;
+      return w > 0 ? Dvw5OddsText(w) : Dvw5Text{};
+    }
+    case 33:
+    case 34: {
+      int n = 0;
+      for (int leg = 0; leg < kW5Legs; ++leg) {
+        if (!valid[static_cast<size_t>(leg)]) continue;
+        n += (item == 33) == (odds(leg) < s.BaseOdds) ? 1 : 0;
+      }
+      return {StrFormat("%1d", n), 0, -1, n == 5};
+    }
+    default:
+      return {};
+  }
+}
+
+int64_t Dvw5ProvisionalPayout(const Dvw5Screen& s, int64_t validVotes) {
+  if (validVotes <= 0) return 0;
+  const double total = static_cast<uint32_t>(s.Win5.VotesSold);
+  const double x = total / 100.0 * s.Win5.ReturnRate / static_cast<double>(validVotes);
+  // Ten yen above the truncated amount, also when X is whole.
+  return 10 * static_cast<int64_t>(std::trunc((std::trunc(x) / 10 + 0.1) * 10 + 0.1));
+}
+
+Dvw5Text Dvw5ProvisionalPayoutText(const Dvw5Screen& s, int leg) {
+  if (leg < 0 || leg >= kW5Legs) return {};
+  const int64_t v = s.Win5.LegCounts[static_cast<size_t>(leg)];
+  if (static_cast<uint32_t>(s.Win5.VotesSold) == 0 ||
+      s.Win5.Winners[static_cast<size_t>(leg)][0] == 0 || v < 0) {
+    return {};
+  }
+  Dvw5Text t;
+  if (v == 0) {
+    t = {SJ(u8"ｷｬﾘｰｵｰﾊﾞｰ?"), 0, vga::kYellow};
+  } else {
+    const int64_t y = Dvw5ProvisionalPayout(s, v);
+    if (y < 1000000) {
+      t = {StrFormat(SJ(u8" %7d円").c_str(), static_cast<long long>(y)), vga::kBlue};
+    } else if ((y < 600000000 && LateCap(s)) || y < 200000000) {
+      t = {StrFormat(SJ(u8"%6d万円").c_str(), static_cast<long long>(y / 10000)), vga::kRed};
+    } else {
+      t = {LateCap(s) ? SJ(u8"6億円orMax") : SJ(u8"2億円orMax"), 0, kCapBack};
+    }
+  }
+  if (DeadHeat(s, leg)) t.back = vga::kAqua;
+  return t;
+}
+
+Dvw5Text Dvw5FinalLegEstimate(const Dvw5Screen& s, int horse) {
+  constexpr int kLast = kW5Legs - 1;
+  if (!s.ValidHorse(kLast, horse)) return {};
+  if (s.Win5.Scratched[kLast][static_cast<size_t>(horse - 1)] != 0)
+    return {SJ(u8"取消"), 0, vga::kSilver};
+  const int64_t u = s.Win5.LegCounts[kLast - 1];
+  if (static_cast<uint32_t>(s.Win5.VotesSold) == 0 || s.Win5.Winners[kLast - 1][0] == 0 || u <= 0)
+    return {};
+  const int64_t b = Dvw5ProvisionalPayout(s, u);
+  const int w = s.TanOdds[kLast][static_cast<size_t>(horse)];
+  const int p = s.TanNinki[kLast][static_cast<size_t>(horse)];
+  if (w == 0 || b == 0) return {};
+  const bool late = LateCap(s);
+  int64_t g = 0;
+  if ((p >= 1 && p <= 3) || w < 50) {
+    g = static_cast<int64_t>(w / 10.0 * static_cast<double>(b));
+  } else if (late && (b / 10000) * w > 600000) {
+    g = 600000000;
+  } else if (!late && (b / 10000) * w > 200000) {
+    g = 200000000;
+  } else {
+    g = static_cast<int64_t>(w / (s.TanRate[kLast] / 100.0) * static_cast<double>(b));
+  }
+  if (g < 1000000)
+    return {StrFormat(SJ(u8" %7d円").c_str(), static_cast<long long>(g)), vga::kBlue};
+  if (g < 100000000)
+    return {StrFormat(SJ(u8"%6d万円").c_str(), static_cast<long long>(g / 10000)), vga::kRed};
+  const int64_t cap = late ? 600000000 : 200000000;
+  if (g < cap) return {StrFormat(SJ(u8"%6.2f億円").c_str(), static_cast<double>(g) / 100000000.0)};
+  return {late ? SJ(u8"6億円orMax") : SJ(u8"2億円orMax"), 0, kCapBack};
+}
+
+}  // namespace zelq

@@ -1,0 +1,46 @@
+#pragma once
+// The values and cell texts of the virtual WIN5 screen's estimates: the
+// odds and amount texts, the combination grid's items, the provisional
+// payout from the WIN5 sales and the final-leg estimate. Colours are
+// $BBGGRR; a background of -1 is the grid's own.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zelq {
+
+class Dvw5Screen;
+
+struct Dvw5Text {
+  std::string text;
+  uint32_t colour = 0;
+  int64_t back = -1;
+  bool bold = false;
+};
+
+// Odds x10: above 99 "%3d" of the whole odds, else "%3.1f", blue above 49,
+// red below.
+Dvw5Text Dvw5OddsText(int odds10);
+// A payout per 100 yen: below 10万 "%6d円" red, then "%6d万" blue, "%6d億",
+// "%6d兆".
+Dvw5Text Dvw5AmountText(double yen);
+
+// The combination grid's item of list row `row` (0-based); empty beyond
+// the list (item 0 the row number always).
+Dvw5Text Dvw5OddsCell(const Dvw5Screen& s, int item, int row);
+
+// The race grid's header of an item and its cell of a leg (0..4): the
+// race, its winner and the estimates of the sales.
+const std::string& Dvw5RaceHeader(int item);
+Dvw5Text Dvw5RaceCell(const Dvw5Screen& s, int item, int leg);
+
+// The provisional payout per 100 yen from the sales over the votes alive
+// after a leg, 10 x (Int(X) + 1); 0 without votes alive.
+int64_t Dvw5ProvisionalPayout(const Dvw5Screen& s, int64_t validVotes);
+// Race grid item 19 "暫定配当" of a leg.
+Dvw5Text Dvw5ProvisionalPayoutText(const Dvw5Screen& s, int leg);
+// Runner grid item 19 "想定配当" of horse h of the fifth leg.
+Dvw5Text Dvw5FinalLegEstimate(const Dvw5Screen& s, int horse);
+
+}  // namespace zelq

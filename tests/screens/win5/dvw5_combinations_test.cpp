@@ -1,0 +1,220 @@
+// The virtual WIN5 screen's arithmetic without a window: the selection
+// turned into combination rows and count labels, the cap of 100,000 rows,
+// the virtual payout, the sort of the combination list, the provisional
+// payout from the sales and the final-leg estimate.
+#include <gtest/gtest.h>
+
+#include "foundation/cp932.h"
+#include "foundation/data_paths.h"
+#include "foundation/file_system.h"
+#include "foundation/shared_state.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/text_files.h"
+#include "foundation/whole_file.h"
+#include "screens/racecard/dden_race_day.h"
+#include "screens/raceday/race_day_menu.h"
+#include "screens/win5/dvw5_screen.h"
+#include "screens/win5/dvw5_values.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace dvw5_combinations_test {
+namespace {
+
+class NoScreenView final : public Dvw5View {
+ public:
+  void CloseScreen() override {}
+};
+
+class Dvw5CombinationsTest : public test::VlmTest {
+ protected:
+  std::unique_ptr<Dvw5Screen> Screen(const std::string& date8 = "20240602", int runners = 12) {
+    menu_.Day.DayDate = date8;
+    auto s = std::make_unique<Dvw5Screen>(menu_, view_, Dvw5Sources{});
+    s->Win5.ReturnRate = 700;
+    for (int leg = 0; leg < 5; ++leg) {
+      const size_t i = static_cast<size_t>(leg);
+      s->Win5.RunnerCounts[i] = static_cast<uint8_t>(runners);
+      s->TanRate[i] = 800;
+      s->Win5.RaceKeys[i] =
+          "052431" + std::string(8 + leg > 9 ? "1" : "0") + std::to_string((8 + leg) % 10);
+      for (int h = 1; h <= runners; ++h) {
+        s->TanOdds[i][static_cast<size_t>(h)] = 10 * h + 5;
+        s->TanNinki[i][static_cast<size_t>(h)] = static_cast<uint8_t>(h);
+      }
+    }
+    return s;
+  }
+  static void Pick(Dvw5Screen& s, int leg, std::initializer_list<int> horses) {
+    for (const int h : horses) s.SelMarks[static_cast<size_t>(leg)][static_cast<size_t>(h)] = 1;
+  }
+
+  HeadlessDdenView menuView_;
+  TDden menu_{menuView_};
+  NoScreenView view_;
+};
+
+TEST_F(Dvw5CombinationsTest, PicksBecomeRowsAndCounts) {
+  std::unique_ptr<Dvw5Screen> s = Screen();
+  Pick(*s, 0, {1, 2, 3});
+  Pick(*s, 2, {4, 5});
+  Pick(*s, 3, {6});
+  Pick(*s, 4, {1, 2, 3, 4});
+  EXPECT_TRUE(s->ComputeWin5Combinations());
+  EXPECT_EQ(s->SelCountText, SJ(u8" 自動 [ 3 x 0 x 2 x 1 x 4 ]＝ 0 点\r\n  ( 指定済 4 "
+                                u8"レースまでの組み合わせ数 ＝ 24 点 )"));
+  EXPECT_EQ(s->MarkGCountText, SJ(u8"ﾏｰｸ頭数 [3+0+2+1+4]＝10頭 (計0点)"));
+  EXPECT_EQ(s->MarkRCountText, SJ(u8"作成予定点数 = 24点"));
+  ASSERT_EQ(s->OddsList.size(), 24u);
+  EXPECT_EQ(s->OddsList.front(), "0100040601");
+  EXPECT_EQ(s->OddsList.back(), "0300050604");
+  for (const std::string& row : s->OddsList) EXPECT_EQ(row.substr(2, 2), "00") << row;
+  EXPECT_EQ(Dvw5OddsCell(*s, 1, 0).text, SJ(u8"01-未-04-06-01"));
+  EXPECT_EQ(s->SelMarks[1][0], 1);
+  EXPECT_EQ(s->OddsSortItem, 1);
+  // One line per leg: its racecourse and race, the picks or "(未指定)".
+  const std::string& f = s->FormationText;
+  EXPECT_NE(f.find(SJ(u8" 8R  1, 2, 3\r\n")), std::string::npos) << f;
+  EXPECT_NE(f.find(SJ(u8" 9R (未指定)\r\n")), std::string::npos) << f;
+  EXPECT_TRUE(f.ends_with(SJ(u8" 1, 2, 3, 4\r\n\r\n作成予定点数"))) << f;
+
+  // Nothing picked: one row of no horses, without a virtual payout.
+  std::unique_ptr<Dvw5Screen> none = Screen();
+  EXPECT_FALSE(none->ComputeWin5Combinations());
+  ASSERT_EQ(none->OddsList, std::vector<std::string>{"0000000000"});
+  EXPECT_EQ(Dvw5OddsCell(*none, 2, 0).text, "");
+}
+
+TEST_F(Dvw5CombinationsTest, EighteenHorsesInEveryLegStopAtAHundredThousandRows) {
+  std::unique_ptr<Dvw5Screen> s = Screen("20240602", 18);
+  for (int leg = 0; leg < 5; ++leg) {
+    for (int h = 1; h <= 18; ++h) Pick(*s, leg, {h});
+  }
+  s->ComputeWin5Combinations();
+  ASSERT_EQ(s->OddsList.size(), 100000u);
+  EXPECT_EQ(s->OddsList.back(), "0118031210");
+  EXPECT_TRUE(s->Over100000);
+  EXPECT_EQ(s->SelCountText, SJ(u8" 自動 [ 18 x 18 x 18 x 18 x 18 ]＝ 1,889,568 点"));
+}
+
+TEST_F(Dvw5CombinationsTest, TheVirtualPayoutOfTheLegsWinOdds) {
+  std::unique_ptr<Dvw5Screen> s = Screen();
+  for (int leg = 0; leg < 5; ++leg) s->TanOdds[static_cast<size_t>(leg)][3] = 50;
+  s->OddsList = {"0303030303"};
+  // Every share 8 / 50.5.
+  EXPECT_NEAR(s->VirtualOdds("0303030303"), 7016.2, 0.1);
+  const Dvw5Text t = Dvw5OddsCell(*s, 2, 0);
+  EXPECT_EQ(t.text, SJ(u8"    70万"));
+  EXPECT_EQ(t.colour, 0xFF0000u);
+  // Odds 0.1 everywhere: V far below 0.5, nothing shown.
+  for (int leg = 0; leg < 5; ++leg) s->TanOdds[static_cast<size_t>(leg)][3] = 1;
+  EXPECT_GT(s->VirtualOdds("0303030303"), 0.0);
+  EXPECT_LT(s->VirtualOdds("0303030303"), 0.5);
+  EXPECT_EQ(Dvw5OddsCell(*s, 2, 0).text, "");
+  // A leg without a valid horse has no virtual odds.
+  EXPECT_EQ(s->VirtualOdds("0300030303"), 0.0);
+  EXPECT_EQ(s->VirtualOdds("0313030303"), 0.0);
+}
+
+TEST_F(Dvw5CombinationsTest, SortingByAnItemAndReversing) {
+  std::unique_ptr<Dvw5Screen> s = Screen();
+  s->OddsList = {"0101010101", "0505050505", "0202020202"};
+  s->SortOddsList(24);  // worst popularity first
+  EXPECT_EQ(s->OddsList, (std::vector<std::string>{"0505050505", "0202020202", "0101010101"}));
+  EXPECT_FALSE(s->OddsSortDesc);
+  s->SortOddsList(24);
+  EXPECT_EQ(s->OddsList, (std::vector<std::string>{"0101010101", "0202020202", "0505050505"}));
+  EXPECT_TRUE(s->OddsSortDesc);
+  // Another item sorts ascending: the highest virtual payout last.
+  s->SortOddsList(2);
+  EXPECT_FALSE(s->OddsSortDesc);
+  EXPECT_EQ(s->OddsList.back(), "0505050505");
+  // Item 16 (favourites) ascending puts the most favourites first.
+  s->SortOddsList(16);
+  EXPECT_EQ(s->OddsList.front(), "0101010101");
+}
+
+TEST_F(Dvw5CombinationsTest, TheProvisionalPayoutFromTheSales) {
+  std::unique_ptr<Dvw5Screen> s = Screen();
+  s->Win5.VotesSold = 1000000;
+  s->Win5.Winners[0] = {3, 0};
+  s->Win5.LegCounts[0] = 10000;
+  Dvw5Text t = Dvw5ProvisionalPayoutText(*s, 0);
+  EXPECT_EQ(t.text, SJ(u8"    7010円"));
+  EXPECT_EQ(t.colour, 0xFF0000u);
+  s->Win5.LegCounts[0] = 0;
+  t = Dvw5ProvisionalPayoutText(*s, 0);
+  EXPECT_EQ(t.text, SJ(u8"ｷｬﾘｰｵｰﾊﾞｰ?"));
+  EXPECT_EQ(t.back, 0x00FFFF);
+  // No winner yet: nothing.
+  s->Win5.LegCounts[1] = 10;
+  EXPECT_EQ(Dvw5ProvisionalPayoutText(*s, 1).text, "");
+}
+
+TEST_F(Dvw5CombinationsTest, AFinalLegOutsiderPastTheCap) {
+  const std::pair<const char*, std::string> kCases[] = {{"20240602", SJ(u8"6億円orMax")},
+                                                        {"20130602", SJ(u8"2億円orMax")}};
+  for (const auto& [date, text] : kCases) {
+    std::unique_ptr<Dvw5Screen> s = Screen(date);
+    s->Win5.VotesSold = 1000000;
+    s->Win5.Winners[3] = {1, 0};
+    s->Win5.LegCounts[3] = 2;  // B = 35,000,010 yen
+    s->TanOdds[4][12] = 500;
+    s->TanNinki[4][12] = 12;
+    const Dvw5Text t = Dvw5FinalLegEstimate(*s, 12);
+    EXPECT_EQ(t.text, text) << date;
+    EXPECT_EQ(t.back, 0xC0C0FF) << date;
+  }
+}
+
+TEST_F(Dvw5CombinationsTest, HitsNeedEveryLegsWinnerOrItsDeadHeatPartner) {
+  std::unique_ptr<Dvw5Screen> s = Screen();
+  s->Win5.Winners = {{{1, 0}, {2, 5}, {3, 0}, {4, 0}, {5, 0}}};
+  EXPECT_TRUE(s->IsHitCombination({1, 2, 3, 4, 5}));
+  EXPECT_TRUE(s->IsHitCombination({1, 5, 3, 4, 5}));
+  EXPECT_FALSE(s->IsHitCombination({1, 6, 3, 4, 5}));
+  EXPECT_FALSE(s->IsHitCombination({1, 0, 3, 4, 5}));
+}
+
+}  // namespace
+}  // namespace dvw5_combinations_test
+}  // namespace zelq
+
+namespace zelq {
+namespace dvw5_combinations_test {
+namespace {
+
+TEST_F(Dvw5CombinationsTest, TheMarkFileKeepsTheSelection) {
+  std::unique_ptr<Dvw5Screen> s = Screen();
+  Pick(*s, 0, {1, 12});
+  Pick(*s, 4, {3});
+  s->Win5.Scratched[4][2] = 0;
+  ASSERT_TRUE(s->SaveMarkFile());
+  const std::string path = Win5MarkFilePath("20240602");
+  EXPECT_NE(path.find("W5_DATA/2024/WM240602.DAT"), std::string::npos) << path;
+  std::string bytes;
+  ASSERT_TRUE(ReadWholeFile(Shared().files(), SjisToPath(path), &bytes).ok());
+  // 90 characters: leg 1 horses 1 and 12, leg 5 horse 3; CR LF.
+  std::string want(90, '0');
+  want[0] = want[11] = want[72 + 2] = '1';
+  EXPECT_EQ(bytes, want + "\r\n");
+
+  std::unique_ptr<Dvw5Screen> again = Screen();
+  ASSERT_TRUE(again->LoadMarkFile());
+  EXPECT_EQ(again->SelMarks, s->SelMarks);
+  // Lines of 89 or 91 characters are ignored.
+  for (const size_t n : {89u, 91u}) {
+    ASSERT_TRUE(SaveTextFile(path, std::string(n, '1')));
+    std::unique_ptr<Dvw5Screen> other = Screen();
+    EXPECT_FALSE(other->LoadMarkFile()) << n;
+    EXPECT_EQ(other->SelCount(0), 0) << n;
+  }
+  s->DeleteMarkFile();
+  EXPECT_FALSE(Shared().files().Stat(SjisToPath(path)).exists);
+  // A day before the first WIN5 has no mark file.
+  EXPECT_EQ(Win5MarkFilePath("20110423"), "");
+}
+
+}  // namespace
+}  // namespace dvw5_combinations_test
+}  // namespace zelq
