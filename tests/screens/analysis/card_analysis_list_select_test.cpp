@@ -42,7 +42,7 @@ class CardAnalysisListSelectTest : public test::VlmTest {
     for (const char* l : lines) v.push_back(LsS(l));
     return v;
   }
-  std::string Select(std::initializer_list<const char*> lines, AdenListKind kind,
+  std::string Select(std::initializer_list<const char*> lines, AdenSelList kind,
                      AdenSelMode mode = AdenSelMode::kReSelect) {
     return SjisToUtf8(SelectByList(a_, mode, Lines(lines), LsS("ファイル：list.csv"), kind, aenv_));
   }
@@ -81,7 +81,7 @@ TEST(CardAnalysisListLineTest, JockeyAndTrainerLines) {
 }
 
 TEST_F(CardAnalysisListSelectTest, AJockeyNamedTwiceCountsTwiceAndShowsOnce) {
-  EXPECT_EQ(Select({"KX01234", "", "KISHU"}, AdenListKind::kJockey),
+  EXPECT_EQ(Select({"KX01234", "", "KISHU"}, AdenSelList::kJockey),
             "ファイル：list.csvのリスト内の騎手名/コードに該当するデータが 6 件見つかりました.");
   EXPECT_EQ(a_.Rows, (std::vector<int>{0, 2, 5}));
   EXPECT_EQ(a_.SelCode, 216);
@@ -94,24 +94,24 @@ TEST_F(CardAnalysisListSelectTest, ListsWorkWithinTheShownRowsInEveryMode) {
   // only the matched rows of those.
   ASSERT_TRUE(Extract(a_, AdenSelMode::kReSelect, 3, LsS("TRAINERA00501"), 0, aenv_).ran);
   const std::string before = SjisToUtf8(a_.SelTitle);
-  EXPECT_EQ(Select({"1234"}, AdenListKind::kJockey, AdenSelMode::kAdd),
+  EXPECT_EQ(Select({"1234"}, AdenSelList::kJockey, AdenSelMode::kAdd),
             "ファイル：list.csvのリスト内の騎手名/コードに該当するデータが 2 件見つかりました.");
   EXPECT_EQ(a_.Rows, (std::vector<int>{0, 2}));
   EXPECT_EQ(SjisToUtf8(a_.SelTitle), before + " + 騎手名リスト : [ファイル：list.csv]");
   // No match: rows and title stay.
-  EXPECT_EQ(Select({"KX01234"}, AdenListKind::kTrainer),
+  EXPECT_EQ(Select({"KX01234"}, AdenSelList::kTrainer),
             "ファイル：list.csvのリスト内の調教師名/コードに該当するデータが見つかりませんでした.");
   EXPECT_EQ(a_.Rows, (std::vector<int>{0, 2}));
 }
 
 TEST_F(CardAnalysisListSelectTest, SireListsCompareWithoutBlanks) {
-  EXPECT_EQ(Select({"サンデー サイレンス"}, AdenListKind::kSire),
+  EXPECT_EQ(Select({"サンデー サイレンス"}, AdenSelList::kSire),
             "ファイル：list.csvのリスト内の種牡馬名に該当するデータが 1 件見つかりました.");
   EXPECT_EQ(a_.Rows, std::vector<int>{1});
   EXPECT_EQ(SjisToUtf8(a_.SelTitle), "種牡馬名リスト");
   a_.Runners[3].MotherFather = LsS("ノーザン　テースト");
   mnSelAllClick(a_, aenv_);
-  EXPECT_EQ(Select({"ノーザンテースト"}, AdenListKind::kDamSire),
+  EXPECT_EQ(Select({"ノーザンテースト"}, AdenSelList::kDamSire),
             "ファイル：list.csvのリスト内の母父馬名に該当するデータが 8 件見つかりました.");
   EXPECT_EQ(a_.SelCode, 228);
 }

@@ -30,33 +30,33 @@ std::string AlsNoBlanks(std::string_view text, size_t limit) {
   return std::string(TrimBlanks(StripSpaces(text, limit)));
 }
 
-bool AlsJockeyKind(AdenListKind kind) {
-  return kind == AdenListKind::kJockey || kind == AdenListKind::kTrainer;
+bool AlsJockeyKind(AdenSelList kind) {
+  return kind == AdenSelList::kJockey || kind == AdenSelList::kTrainer;
 }
 
-const std::string& AlsKindName(AdenListKind kind) {
+const std::string& AlsKindName(AdenSelList kind) {
   switch (kind) {
-    case AdenListKind::kJockey:
+    case AdenSelList::kJockey:
       return SJ(u8"騎手");
-    case AdenListKind::kTrainer:
+    case AdenSelList::kTrainer:
       return SJ(u8"調教師");
-    case AdenListKind::kSire:
+    case AdenSelList::kSire:
       return SJ(u8"種牡馬");
-    case AdenListKind::kDamSire:
+    case AdenSelList::kDamSire:
       break;
   }
   return SJ(u8"母父馬");
 }
 
-int AlsCode(AdenListKind kind) {
+int AlsCode(AdenSelList kind) {
   switch (kind) {
-    case AdenListKind::kJockey:
+    case AdenSelList::kJockey:
       return 216;
-    case AdenListKind::kTrainer:
+    case AdenSelList::kTrainer:
       return 217;
-    case AdenListKind::kSire:
+    case AdenSelList::kSire:
       return 227;
-    case AdenListKind::kDamSire:
+    case AdenSelList::kDamSire:
       break;
   }
   return 228;
@@ -90,7 +90,7 @@ std::string ReadKettoListLine(std::string_view line) {
   return {};
 }
 
-int FlagListRows(CardAnalysis& a, const std::vector<std::string>& lines, AdenListKind kind) {
+int FlagListRows(CardAnalysis& a, const std::vector<std::string>& lines, AdenSelList kind) {
   TVLM& v = Vlm();
   v.BeginProgress(std::max<int>(1, static_cast<int>(lines.size())));
   int n = 0;
@@ -99,7 +99,7 @@ int FlagListRows(CardAnalysis& a, const std::vector<std::string>& lines, AdenLis
     AdenKCListEntry kc;
     std::string sire;
     if (AlsJockeyKind(kind)) {
-      kc = ReadKCListLine(lines[i], kind == AdenListKind::kTrainer);
+      kc = ReadKCListLine(lines[i], kind == AdenSelList::kTrainer);
       if (kc.code <= 0 && kc.name.empty()) continue;
     } else {
       sire = ReadKettoListLine(lines[i]);
@@ -109,10 +109,10 @@ int FlagListRows(CardAnalysis& a, const std::vector<std::string>& lines, AdenLis
       TADen& d = a.Runners[static_cast<size_t>(r)];
       bool hit = false;
       if (AlsJockeyKind(kind)) {
-        const KCRecord& rec = kind == AdenListKind::kJockey ? d.Kisi : d.Chok;
+        const KCRecord& rec = kind == AdenSelList::kJockey ? d.Kisi : d.Chok;
         hit = kc.code > 0 ? rec.KCCode == kc.code : AlsNoBlanks(rec.KCName.str(), 10) == kc.name;
       } else {
-        hit = AlsNoBlanks(kind == AdenListKind::kSire ? d.Father : d.MotherFather, 64) == sire;
+        hit = AlsNoBlanks(kind == AdenSelList::kSire ? d.Father : d.MotherFather, 64) == sire;
       }
       if (!hit) continue;
       d.Flags |= kAdenListHit;
@@ -124,7 +124,7 @@ int FlagListRows(CardAnalysis& a, const std::vector<std::string>& lines, AdenLis
 }
 
 std::string SelectByList(CardAnalysis& a, AdenSelMode mode, const std::vector<std::string>& lines,
-                         std::string_view source, AdenListKind kind, const AdenEngineEnv& env) {
+                         std::string_view source, AdenSelList kind, const AdenEngineEnv& env) {
   const int n = FlagListRows(a, lines, kind);
   if (n > 0) ExtractFlagged(a, mode, AlsCode(kind), "[" + std::string(source) + "]", env);
   const std::string what =

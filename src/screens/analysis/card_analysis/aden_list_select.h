@@ -26,17 +26,17 @@ std::string ReadKettoListLine(std::string_view line);
 
 // The list kinds of "騎手名リスト", "調教師名リスト", "種牡馬名リスト" and
 // "母父馬名リスト".
-enum class AdenListKind { kJockey, kTrainer, kSire, kDamSire };
+enum class AdenSelList { kJockey, kTrainer, kSire, kDamSire };
 
 // Flags (`kAdenListHit`) every shown row a line names; a row named by two
 // lines counts twice. The number of matches.
-int FlagListRows(CardAnalysis& a, const std::vector<std::string>& lines, AdenListKind kind);
+int FlagListRows(CardAnalysis& a, const std::vector<std::string>& lines, AdenSelList kind);
 
 // The whole command over the lines of `source` ("ファイル：" + the file
 // name, or "クリップボード"): the matched rows become the extraction (none
 // matched: nothing changes). The message that reports the count.
 std::string SelectByList(CardAnalysis& a, AdenSelMode mode, const std::vector<std::string>& lines,
-                         std::string_view source, AdenListKind kind, const AdenEngineEnv& env);
+                         std::string_view source, AdenSelList kind, const AdenEngineEnv& env);
 
 // The source text of a list file: "ファイル：" + its name without the folder.
 std::string ListFileSourceText(std::string_view fileName);

@@ -94,6 +94,41 @@ void TfmAden::BuildSelectMenu(QMenu* menu) {
         connect(a, &QAction::triggered, this, [this, kind] { ShowSummary(kind); });
         break;
       }
+      case AdenMenuKind::kKCList:
+      case AdenMenuKind::kKettoList: {
+        const int tag = line.code;
+        const bool sires = line.kind == AdenMenuKind::kKettoList;
+        QAction* a = at->addAction(Q(line.caption));
+        a->setObjectName(
+            QStringLiteral("%1%2")
+                .arg(sires ? QStringLiteral("mmSelByKtList") : QStringLiteral("mmSelByKCList"))
+                .arg(tag));
+        connect(a, &QAction::triggered, this, [this, tag, sires] { mmSelByListClick(tag, sires); });
+        break;
+      }
+      case AdenMenuKind::kRaceMark: {
+        // The chooser's tag is its condition; the data stays empty, so no
+        // run over the fixed entries opens the chooser.
+        const int code = line.code;
+        QAction* a = at->addAction(Q(line.caption));
+        a->setObjectName(QStringLiteral("mmSelRMark%1").arg(code));
+        connect(a, &QAction::triggered, this, [this, code] { mmSelRMarkClick(code); });
+        break;
+      }
+      case AdenMenuKind::kCheckType: {
+        QAction* a = at->addAction(Q(line.caption));
+        a->setObjectName(QStringLiteral("mmSelCheckType"));
+        connect(a, &QAction::triggered, this, [this] { mmSelCheckTypeClick(); });
+        break;
+      }
+      case AdenMenuKind::kCourseGroup: {
+        const int code = line.code;
+        QAction* a = at->addAction(Q(line.caption));
+        a->setObjectName(code == 207 ? QStringLiteral("mmSelCourseGroup")
+                                     : QStringLiteral("mmSelZenCourseGroup"));
+        connect(a, &QAction::triggered, this, [this, code] { mmSelCourseGroupClick(code); });
+        break;
+      }
       case AdenMenuKind::kLater: {
         QAction* a = at->addAction(Q(line.caption));
         const char8_t* what = line.caption;

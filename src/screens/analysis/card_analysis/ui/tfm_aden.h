@@ -17,8 +17,9 @@
 #include "screens/analysis/card_analysis/aden_extract.h"
 #include "screens/analysis/card_analysis/aden_history.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
-#include "screens/analysis/card_analysis/aden_summary.h"
+#include "screens/analysis/card_analysis/aden_list_select.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
+#include "screens/analysis/card_analysis/aden_summary.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 
 class QAction;
@@ -108,6 +109,10 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   AdenSelMode SelMode() const;
   // "この★タブの名前を変更する" with the answer given (tabs 6 to 17).
   bool RenameUserTab(int tab, std::string_view answer);
+  // A horse-name list file (F7, "馬名リスト読", a file dropped on the window):
+  // its horses marked and extracted; the lines that named a runner, -1 when
+  // the file cannot be read (said).
+  int LoadNameListFile(const std::string& name);
 
   // The count summary (aden_summary_window.cpp): the summary of `kind`
   // 0..23 (the summary view first), the extraction of group `index` of
@@ -218,6 +223,21 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void plListResize();
   std::vector<AdenSumWord> ReadSumWords();
   QMenu* BuildJvDownloadMenu();
+  // Extraction by choosers and lists (aden_list_window.cpp): F4 and F5, the
+  // jockey and trainer lists (tag kind × 10 + source) or the sire and
+  // dam-sire lists (`sires`), the race-mark, check-type and course-group
+  // choosers, "馬名リスト読" and Ctrl+V; the File menu's list entries and
+  // the drop of files; "抽出" opening "抽出(&S)".
+  void mnKisiClick();
+  void mnChokClick();
+  void mmSelByListClick(int tag, bool sires);
+  void mmSelRMarkClick(int code);
+  void mmSelCheckTypeClick();
+  void mmSelCourseGroupClick(int code);
+  void spbListInClick();
+  void mnClipInClick();
+  void BuildListMenus(QMenu* file);
+  void OpenSelectMenu();
   // Right past the left grid's last column, End, Left before the right
   // grid's first column and Home move between the two grids.
   bool MoveBetweenGrids(QTableView* grid, const QKeyEvent& e);

@@ -1,0 +1,154 @@
+// The card analysis's extraction by choosers and lists in the started
+// program over a generated day: F4 / F5 through the jockey and trainer
+// chooser, a jockey list from the clipboard, the check-type pop-up, "抽出"
+// opening "抽出(&S)", a name list dropped on the window and Ctrl+V.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QUrl>
+
+#include "../../racecard/ui/card_window_fixture.h"
+#include "app/tvlm.h"
+#include "app/ui/started_program.h"
+#include "foundation/clipboard.h"
+#include "foundation/cp932.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
+#include "foundation/ui/qt_text.h"
+#include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/people/ui/tfm_kcsel.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "support/temp_dir.h"
+
+namespace zelq {
+namespace {
+
+void PressAdl(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent down(QEvent::KeyPress, key, mods);
+  QApplication::sendEvent(w, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, mods);
+  QApplication::sendEvent(w, &up);
+  QApplication::processEvents();
+}
+
+class TfmAdenListsWindowTest : public ::testing::Test {
+ protected:
+  TfmAdenListsWindowTest() { p_.window().show(); }
+  // The analysis of the first card's generated day.
+  TfmAden* OpenAnalysis() {
+    TDden* day = nullptr;
+    if (test::OpenGeneratedCard(p_.session(), &day) == nullptr) return nullptr;
+    DdenWindow* menu = test::ChildWindows<DdenWindow>(p_.session())[0];
+    p_.window().mdiArea()->setActiveSubWindow(menu->subWindow());
+    test::Settle(p_.window());
+    menu->grid(0)->setFocus();
+    PressAdl(menu->grid(0), Qt::Key_F6);
+    test::Settle(p_.window());
+    for (QMdiSubWindow* sub : p_.window().mdiArea()->subWindowList()) {
+      if (auto* a = qobject_cast<TfmAden*>(sub)) return a;
+    }
+    return nullptr;
+  }
+  std::string LastSaid() {
+    return p_.messenger().texts().empty() ? std::string() : p_.messenger().texts().back();
+  }
+  test::StartedProgram p_;
+};
+
+// F5 picks a trainer; a jockey list from the clipboard naming the first
+// runner's jockey twice counts its rides twice and shows them once.
+TEST_F(TfmAdenListsWindowTest, TheChoosersAndAJockeyListFromTheClipboard) {
+  TfmAden* w = OpenAnalysis();
+  ASSERT_NE(w, nullptr);
+  const CardAnalysis& a = w->core();
+  const TADen& first = a.Runners[static_cast<size_t>(a.RowToRunner(1))];
+  const int trainer = first.Chok.KCCode;
+  ASSERT_GT(trainer, 0);
+  int trained = 0;
+  for (const TADen& d : a.Runners) trained += d.Chok.KCCode == trainer ? 1 : 0;
+  test::AnswerModal<TfmKCSelModal>([trainer](TfmKCSelModal* d) {
+    KCList& list = d->panel()->list();
+    for (int row = 1; row <= list.RowCount(); ++row) {
+      if (list.RowEntry(row)->KCCode == trainer) {
+        d->panel()->grid()->setCurrentIndex(d->panel()->grid()->model()->index(row - 1, 1));
+      }
+    }
+    PressAdl(d->panel()->grid(), Qt::Key_Return);
+  });
+  w->RunFKey(5);
+  test::Settle(p_.window());
+  EXPECT_EQ(a.SelCode, 3);
+  EXPECT_EQ(a.RowCount(), trained);
+  w->RunFKey(3);
+  const int jockey = first.Kisi.KCCode;
+  int rides = 0;
+  for (const TADen& d : a.Runners) rides += d.Kisi.KCCode == jockey ? 1 : 0;
+  CopyToClipboard(StrFormat("KX%5.5d\r\n;x,%d\r\n", jockey, jockey));
+  w->findChild<QAction*>(QStringLiteral("mmSelByKCList1"))->trigger();
+  EXPECT_EQ(a.SelCode, 216);
+  EXPECT_EQ(a.RowCount(), rides);
+  for (const int r : a.Rows) EXPECT_EQ(a.Runners[static_cast<size_t>(r)].Kisi.KCCode, jockey);
+  EXPECT_EQ(LastSaid(), SJ(u8"クリップボードのリスト内の騎手名/コードに該当するデータが ") +
+                            std::to_string(2 * rides) + SJ(u8" 件見つかりました."));
+  // Type 3 of the check-type pop-up extracts condition 903.
+  w->findChild<QAction*>(QStringLiteral("mmSelCheckType"))->trigger();
+  auto* types = w->findChild<QMenu*>(QStringLiteral("pmCheckType"));
+  ASSERT_NE(types, nullptr);
+  ASSERT_EQ(types->actions().size(), 36);
+  types->actions()[3]->trigger();
+  types->close();
+  EXPECT_EQ(a.SelCode, 903);
+  // "抽出" opens the menu bar's "抽出(&S)".
+  w->findChild<QToolButton*>(QStringLiteral("spbSelMenu"))->click();
+  QMenu* select = w->findChild<QAction*>(QStringLiteral("mmSelect"))->menu();
+  EXPECT_TRUE(select->isVisible());
+  select->close();
+  w->close();
+  test::Settle(p_.window());
+}
+
+// Three files dropped: the first is read as a name list; Ctrl+V reads the
+// clipboard's list.
+TEST_F(TfmAdenListsWindowTest, ADroppedListFileAndTheClipboardsList) {
+  TfmAden* w = OpenAnalysis();
+  ASSERT_NE(w, nullptr);
+  const CardAnalysis& a = w->core();
+  ASSERT_GE(a.RunnerCount(), 3);
+  const test::TempDir dir;
+  const std::string key0 = a.Runners[0].Uma.UXCode.str(), key1 = a.Runners[1].Uma.UXCode.str();
+  test::WriteAll(dir / "list.txt", key0 + "\r\n" + key1 + "\r\n");
+  test::WriteAll(dir / "other.txt", a.Runners[2].Uma.UXCode.str() + "\r\n");
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(QString::fromStdString((dir / "list.txt").string())),
+                QUrl::fromLocalFile(QString::fromStdString((dir / "other.txt").string())),
+                QUrl::fromLocalFile(QString::fromStdString((dir / "none.txt").string()))});
+  // As the window system delivers a drop: the drag enters first.
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &enter);
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &drop);
+  test::Settle(p_.window());
+  EXPECT_EQ(a.SelCode, 99) << SjisToUtf8(LastSaid());
+  EXPECT_EQ(a.RowCount(), 2);
+  EXPECT_EQ(SjisToUtf8(a.SelTitle), "リストマーク馬 [list.txt]");
+  CopyToClipboard(a.Runners[2].Uma.UXCode.str() + "\r\n");
+  w->fixedGrid()->setFocus();
+  PressAdl(w->fixedGrid(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(a.Rows, std::vector<int>{2});
+  EXPECT_EQ(SjisToUtf8(a.SelTitle), "マーク馬 [クリップボード]");
+  w->close();
+  test::Settle(p_.window());
+}
+
+}  // namespace
+}  // namespace zelq
