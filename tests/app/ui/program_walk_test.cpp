@@ -101,7 +101,6 @@
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
 #include "bets/summary/ui/tfm_psum.h"
-#include "bets/ui/tfm_ent_focus.h"
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
@@ -138,6 +137,7 @@
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
 #include "screens/analysis/ui/tfm_tana.h"
+#include "bets/ui/tfm_ent_focus.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/consensus/ui/tfm_zosa.h"
 #include "screens/courses/ui/tfm_drec.h"
@@ -3570,10 +3570,10 @@ class ProgramWalkTest : public test::SessionFixture {
       if (alive.isNull()) return std::string("closed");
       const SimxScreen& s = w->screen();
       return std::to_string(s.RowCount()) + s.summary().res[1] + s.summary().markCount +
-             std::to_string(s.view.exactaView) + std::to_string(s.view.horseView) +
-             std::to_string(s.sortMode) + std::to_string(s.markArea) +
-             std::to_string(s.run().GouseiComputed) + HideFlagText(s.hidden()) +
-             QApplication::clipboard()->text().toStdString();
+             std::to_string(s.view.exactaView) +
+             std::to_string(s.view.horseView) + std::to_string(s.sortMode) +
+             std::to_string(s.markArea) + std::to_string(s.run().GouseiComputed) +
+             HideFlagText(s.hidden()) + QApplication::clipboard()->text().toStdString();
     };
     main.mdiArea()->setActiveSubWindow(w);
     closer_.Start();
@@ -7184,10 +7184,7 @@ class ProgramWalkTest : public test::SessionFixture {
       d->reject();
     });
     if (!open) messenger_.Script(Answer::kYes);  // "ここで開きますか？"
-    w->boxPanel()
-        ->builderPanel()
-        ->findChild<QPushButton*>(QStringLiteral("spbOpenPmemPlate"))
-        ->click();
+    w->boxPanel()->builderPanel()->findChild<QPushButton*>(QStringLiteral("spbOpenPmemPlate"))->click();
     test::Settle(session_->window());
     EXPECT_EQ(chosen, 3u);
     TfmPmem* memo = FindBetMemo(s.RaceKey);
@@ -7266,8 +7263,7 @@ class ProgramWalkTest : public test::SessionFixture {
       const std::array<bool, 27> hidden = s.BoxHideFlags;
       // The template transfer opens the memo and its entry dialog: walked
       // below on its own.
-      const QStringList plate{QStringLiteral("spbOpenPmemPlate"),
-                              QStringLiteral("pmBoxSendTemplate")};
+      const QStringList plate{QStringLiteral("spbOpenPmemPlate"), QStringLiteral("pmBoxSendTemplate")};
       ExpectEveryItemActs(panel->boxPanel(), plate, boxState, nullptr, mixMarks);
       ExpectEveryItemActs(panel->builderPanel(), plate, boxState, nullptr, mixMarks);
       s.BoxHideFlags = hidden;  // the items "表示項目" switched, shown as before
