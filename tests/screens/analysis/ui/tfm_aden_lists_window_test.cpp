@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -146,6 +147,51 @@ TEST_F(TfmAdenListsWindowTest, ADroppedListFileAndTheClipboardsList) {
   PressAdl(w->fixedGrid(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(a.Rows, std::vector<int>{2});
   EXPECT_EQ(SjisToUtf8(a.SelTitle), "マーク馬 [クリップボード]");
+  w->close();
+  test::Settle(p_.window());
+}
+
+// The grids' pop-up: a selection of several cells offers only the
+// "選択行…" entries and keeps the selected rows; on one cell the row's
+// entries take the rows above the cursor out.
+TEST_F(TfmAdenListsWindowTest, ThePopupsRowEntries) {
+  TfmAden* w = OpenAnalysis();
+  ASSERT_NE(w, nullptr);
+  const CardAnalysis& a = w->core();
+  QTableView* grid = w->fixedGrid();
+  auto* menu = grid->findChild<QMenu*>(QStringLiteral("pmAden0"));
+  ASSERT_NE(menu, nullptr);
+  auto open = [menu](const char* name) {
+    menu->popup(QPoint(0, 0));
+    QAction* a = menu->findChild<QAction*>(QString::fromLatin1(name));
+    const bool shown = a != nullptr && a->isVisible();
+    menu->hide();
+    return shown ? a : nullptr;
+  };
+  const std::vector<int> kept = {a.RowToRunner(3), a.RowToRunner(4), a.RowToRunner(5)};
+  grid->setFocus();
+  grid->setCurrentIndex(grid->model()->index(2, 0));
+  grid->selectionModel()->select(
+      QItemSelection(grid->model()->index(2, 0), grid->model()->index(4, 1)),
+      QItemSelectionModel::ClearAndSelect);
+  EXPECT_EQ(open("pmSelIt"), nullptr);
+  EXPECT_EQ(open("pmUnSelect"), nullptr);
+  QAction* keep = open("pmRangeSel");
+  ASSERT_NE(keep, nullptr);
+  keep->trigger();
+  EXPECT_EQ(a.Rows, kept);
+  EXPECT_EQ(a.SelCode, 0);
+  // One cell of the second row: the range entries hide, the rows above go.
+  grid->setCurrentIndex(grid->model()->index(1, 0));
+  grid->selectionModel()->select(grid->model()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+  EXPECT_EQ(open("pmRangeSel"), nullptr);
+  QAction* above = open("pmUnSelect1");
+  ASSERT_NE(above, nullptr);
+  above->trigger();
+  EXPECT_EQ(a.Rows, std::vector<int>{kept[2]});
+  // Ctrl+A selects the whole grid.
+  PressAdl(grid, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), grid->model()->columnCount());
   w->close();
   test::Settle(p_.window());
 }

@@ -406,12 +406,14 @@ void TfmAden::mmSelReverseClick() {
   SetCursorRow(GotoRunnerRow(a_, runner));
 }
 
-void TfmAden::pmUnSelectClick() {
+void TfmAden::pmUnSelectClick(int tag) {
   if (SummaryView()) return;
   const int row = CursorRow();
   if (row < 1) return;
-  RemoveRows(a_, row, row);
+  // Tag 0 the cursor row, 1 the rows above it and itself, 2 it and below.
+  RemoveRows(a_, tag == 1 ? 1 : row, tag == 2 ? a_.RowCount() : row);
   a_.SelTitleDirty = true;
+  if (tag != 0) RecordHistory();
   RowsChanged();
   SetCursorRow(std::min(row, a_.RowCount()));
 }

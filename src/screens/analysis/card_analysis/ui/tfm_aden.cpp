@@ -120,6 +120,7 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
   split->addWidget(dgAden0_);
   split->addWidget(dgAden1_);
   BuildGridPopups();
+  BuildRowPopups();
   split->setStretchFactor(1, 1);
   // Scrolling either grid scrolls the other to the same top row.
   connect(dgAden0_->verticalScrollBar(), &QScrollBar::valueChanged, dgAden1_->verticalScrollBar(),
@@ -874,6 +875,10 @@ bool TfmAden::eventFilter(QObject* watched, QEvent* event) {
     }
     if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ShiftModifier) {
       pmUnSelectClick();
+      return true;
+    }
+    if (key->key() == Qt::Key_A && key->modifiers() == Qt::ControlModifier) {
+      pmSelAllClick(grid);
       return true;
     }
     if (key->key() == Qt::Key_V && key->modifiers() == Qt::ControlModifier) {

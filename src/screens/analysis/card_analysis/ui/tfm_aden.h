@@ -150,7 +150,7 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   int CursorRow() const;
   // "抽出状態を反転させる", Shift+Delete "選択から外す" and Ctrl+F "同一項目馬の抽出".
   void mmSelReverseClick();
-  void pmUnSelectClick();
+  void pmUnSelectClick(int tag = 0);
   void pmSelItClick(QTableView* grid);
   // "マーク(&M)": the marks of the shown, of all and of the cursor's rows,
   // and the moves between marks.
@@ -238,6 +238,14 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void mnClipInClick();
   void BuildListMenus(QMenu* file);
   void OpenSelectMenu();
+  // The grids' pop-up (aden_row_popup.cpp): its row entries prepared for
+  // the cursor cell at each opening; the selected rows taken out, kept or
+  // marked (tags 0, 1, 3-5); the cell selections.
+  void BuildRowPopups();
+  void pmAdenPopup(QMenu* menu, QTableView* grid);
+  void pmRangeClearClick(int tag, QTableView* grid);
+  void pmSelAllClick(QTableView* grid);
+  void pmSelAllRetsuClick(int tag, QTableView* grid);
   // Right past the left grid's last column, End, Left before the right
   // grid's first column and Home move between the two grids.
   bool MoveBetweenGrids(QTableView* grid, const QKeyEvent& e);
