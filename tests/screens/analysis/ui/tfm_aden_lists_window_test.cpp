@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "../../racecard/ui/card_window_fixture.h"
+#include "aden_window_fixture.h"
 #include "app/tvlm.h"
 #include "app/ui/started_program.h"
 #include "foundation/clipboard.h"
@@ -46,20 +46,7 @@ class TfmAdenListsWindowTest : public ::testing::Test {
  protected:
   TfmAdenListsWindowTest() { p_.window().show(); }
   // The analysis of the first card's generated day.
-  TfmAden* OpenAnalysis() {
-    TDden* day = nullptr;
-    if (test::OpenGeneratedCard(p_.session(), &day) == nullptr) return nullptr;
-    DdenWindow* menu = test::ChildWindows<DdenWindow>(p_.session())[0];
-    p_.window().mdiArea()->setActiveSubWindow(menu->subWindow());
-    test::Settle(p_.window());
-    menu->grid(0)->setFocus();
-    PressAdl(menu->grid(0), Qt::Key_F6);
-    test::Settle(p_.window());
-    for (QMdiSubWindow* sub : p_.window().mdiArea()->subWindowList()) {
-      if (auto* a = qobject_cast<TfmAden*>(sub)) return a;
-    }
-    return nullptr;
-  }
+  TfmAden* OpenAnalysis() { return test::OpenDayCardAnalysis(p_); }
   std::string LastSaid() {
     return p_.messenger().texts().empty() ? std::string() : p_.messenger().texts().back();
   }
