@@ -5810,6 +5810,17 @@ class ProgramWalkTest : public test::SessionFixture {
         [w] {
           return (w->core().Runners[static_cast<size_t>(w->core().RowToRunner(1))].Mark & 1) != 0;
         });
+    // "文字列検索(馬名)": the runners whose name holds the first two characters
+    // of the first runner's name.
+    const std::string name = w->core().Runners[0].Uma.UXName.str().substr(0, 4);
+    test::AnswerModal<QDialog>([name](QDialog* d) {
+      d->findChild<QLineEdit*>(QStringLiteral("edFind"))->setText(ToQString(name));
+      d->accept();
+    });
+    w->findChild<QAction*>(QStringLiteral("mmScanWord125"))->trigger();
+    EXPECT_EQ(w->core().SelCode, 125);
+    EXPECT_GE(w->core().RowCount(), 1);
+    Press(w->grid(), Qt::Key_F3);
   }
 
   void WalkHillTraining(QMdiSubWindow* cardFrame, QWidget* cardGrid) {

@@ -189,7 +189,7 @@ std::vector<AdenMenuLine> AdenSelectMenu() {
                      AsmEnd(),
                      AsmCode(u8"なにかコメント有り", 154),
                      AsmSep(),
-                     AsmLater(u8"文字列検索(馬名)")});
+                     {AdenMenuKind::kTextScan, u8"文字列検索(馬名)", 125}});
   struct Ranks {
     const char8_t* caption;
     int base;
@@ -207,8 +207,33 @@ std::vector<AdenMenuLine> AdenSelectMenu() {
   };
   addRanks(ranks[0]);
   addRanks(ranks[1]);
-  m.insert(m.end(),
-           {AsmLater(u8"文字列検索(コメント以外)"), AsmLater(u8"コメント等内検索"), AsmSep()});
+  m.insert(m.end(), {{AdenMenuKind::kTextScan, u8"文字列検索(コメント以外)", 126},
+                     AsmSub(u8"コメント等内検索")});
+  static const AdenMenuLine kCommentScans[] = {
+      {AdenMenuKind::kTextScan, u8"馬名の意味由来", 176},
+      {AdenMenuKind::kTextScan, u8"予想コメント", 146},
+      {AdenMenuKind::kTextScan, u8"結果コメント", 147},
+      {AdenMenuKind::kTextScan, u8"KOL関係者コメント", 170},
+      {AdenMenuKind::kTextScan, u8"KOL次走へのメモ", 171},
+      {AdenMenuKind::kTextScan, u8"レースコメント", 174},
+      {AdenMenuKind::kTextScan, u8"チェック馬コメント", 144},
+      {AdenMenuKind::kTextScan, u8"馬コメント", 145},
+      {AdenMenuKind::kTextScan, u8"騎手コメント", 164},
+      {AdenMenuKind::kTextScan, u8"調教師コメント", 165},
+      {AdenMenuKind::kTextScan, u8"前走予想コメント", 197},
+      {AdenMenuKind::kTextScan, u8"前走結果コメント", 148},
+      {AdenMenuKind::kTextScan, u8"前走KOL関係者コメント", 149},
+      {AdenMenuKind::kTextScan, u8"前走KOL次走へのメモ", 150},
+      {AdenMenuKind::kTextScan, u8"前走レースコメント", 175},
+      {AdenMenuKind::kTextScan, u8"チェック馬+馬+予想+結果コメント", 151},
+      {AdenMenuKind::kTextScan, u8"前走各コメント", 152},
+      {AdenMenuKind::kTextScan, u8"全コメント", 153},
+      {AdenMenuKind::kTextScan, u8"ワークデータ １", 194},
+      {AdenMenuKind::kTextScan, u8"ワークデータ ２", 195},
+      {AdenMenuKind::kTextScan, u8"ワークデータ ３", 233},
+      {AdenMenuKind::kTextScan, u8"ワークデータ ４", 234}};
+  m.insert(m.end(), std::begin(kCommentScans), std::end(kCommentScans));
+  m.insert(m.end(), {AsmEnd(), AsmSep()});
   addRanks(ranks[2]);
   addRanks(ranks[3]);
   m.insert(m.end(), {AsmSep(),

@@ -12,7 +12,8 @@ namespace zelq {
 // summary of the kind in `code`, the entries still to come). The choosers
 // carry their tag in `code`: a list's kind × 10 + source (0 file, 1 the
 // clipboard), the condition of a race mark or course group; the walk and
-// the benchmark run the fixed entries only.
+// the benchmark run the fixed entries only. A text search carries the
+// condition it runs with the text asked for.
 enum class AdenMenuKind {
   kCode,
   kSub,
@@ -29,6 +30,7 @@ enum class AdenMenuKind {
   kRaceMark,
   kCheckType,
   kCourseGroup,
+  kTextScan,
   kLater
 };
 

@@ -6,9 +6,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -20,7 +22,9 @@
 
 #include "aden_window_fixture.h"
 #include "app/tvlm.h"
+#include "app/ui/session_fixture.h"
 #include "app/ui/started_program.h"
+#include "foundation/blank_text.h"
 #include "foundation/clipboard.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
@@ -88,6 +92,10 @@ TEST_F(TfmAdenListsWindowTest, TheChoosersAndAJockeyListFromTheClipboard) {
   for (const int r : a.Rows) EXPECT_EQ(a.Runners[static_cast<size_t>(r)].Kisi.KCCode, jockey);
   EXPECT_EQ(LastSaid(), SJ(u8"クリップボードのリスト内の騎手名/コードに該当するデータが ") +
                             std::to_string(2 * rides) + SJ(u8" 件見つかりました."));
+  // The check types of jockeys and trainers show their colours.
+  for (const char* type : {"mnSel400", "mnSel461"}) {
+    EXPECT_FALSE(w->findChild<QAction*>(QString::fromLatin1(type))->icon().isNull()) << type;
+  }
   // Type 3 of the check-type pop-up extracts condition 903.
   w->findChild<QAction*>(QStringLiteral("mmSelCheckType"))->trigger();
   auto* types = w->findChild<QMenu*>(QStringLiteral("pmCheckType"));
@@ -179,6 +187,32 @@ TEST_F(TfmAdenListsWindowTest, ThePopupsRowEntries) {
   // Ctrl+A selects the whole grid.
   PressAdl(grid, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), grid->model()->columnCount());
+  w->close();
+  test::Settle(p_.window());
+}
+
+// "文字列検索(馬名)": the runners whose name holds the text asked for.
+TEST_F(TfmAdenListsWindowTest, TheHorseNameSearch) {
+  TfmAden* w = OpenAnalysis();
+  ASSERT_NE(w, nullptr);
+  const CardAnalysis& a = w->core();
+  const std::string name(TrimBlanks(a.Runners[0].Uma.UXName.view()));
+  ASSERT_GE(name.size(), 4u);
+  const QString part = ToQString(name.substr(0, 4));
+  QString caption;
+  test::AnswerModal<QDialog>([part, &caption](QDialog* d) {
+    caption = d->findChild<QLabel*>()->text();
+    d->findChild<QLineEdit*>(QStringLiteral("edFind"))->setText(part);
+    d->accept();
+  });
+  w->findChild<QAction*>(QStringLiteral("mmScanWord125"))->trigger();
+  EXPECT_EQ(caption, Q(u8"入力した文字が含まれるデータを検索します"));
+  EXPECT_EQ(a.SelCode, 125);
+  ASSERT_GE(a.RowCount(), 1);
+  for (const int r : a.Rows) {
+    EXPECT_NE(a.Runners[static_cast<size_t>(r)].Uma.UXName.str().find(name.substr(0, 4)),
+              std::string::npos);
+  }
   w->close();
   test::Settle(p_.window());
 }

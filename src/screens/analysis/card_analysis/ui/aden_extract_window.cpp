@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "app/tvlm.h"
+#include "app/ui/shared_menus.h"
+#include "foundation/mark_colors.h"
 #include "foundation/messages.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -48,6 +50,11 @@ void TfmAden::BuildSelectMenu(QMenu* menu) {
         const int code = line.code;
         a->setObjectName(QStringLiteral("mnSel%1").arg(code));
         a->setData(code);
+        // The check types of jockeys (400-411) and trainers (450-461) in
+        // their colours.
+        if ((code >= 400 && code <= 411) || (code >= 450 && code <= 461)) {
+          a->setIcon(ColorSwatchIcon(MarkColorOfCode(code % 50 + 1)));
+        }
         connect(a, &QAction::triggered, this, [this, code] { Extract(code); });
         break;
       }
@@ -127,6 +134,13 @@ void TfmAden::BuildSelectMenu(QMenu* menu) {
         a->setObjectName(code == 207 ? QStringLiteral("mmSelCourseGroup")
                                      : QStringLiteral("mmSelZenCourseGroup"));
         connect(a, &QAction::triggered, this, [this, code] { mmSelCourseGroupClick(code); });
+        break;
+      }
+      case AdenMenuKind::kTextScan: {
+        const int code = line.code;
+        QAction* a = at->addAction(Q(line.caption));
+        a->setObjectName(QStringLiteral("mmScanWord%1").arg(code));
+        connect(a, &QAction::triggered, this, [this, code] { mmScanWordClick(code); });
         break;
       }
       case AdenMenuKind::kLater: {

@@ -15,6 +15,7 @@
 #include "foundation/file_chooser.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/messages.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
@@ -102,6 +103,25 @@ void TfmAden::mmSelCourseGroupClick(int code) {
   }
   const std::string group = SelectCourseGroup({}, 0, 0);
   if (!group.empty()) Extract(code, group, 0);
+}
+
+void TfmAden::mmScanWordClick(int code) {
+  std::string caption = SJ(u8"入力した文字が含まれるデータを検索します");
+  if (code != 125 && code != 126) {
+    const std::string title = AdenConditionTitle(code);
+    caption = "[" + (title.empty() ? SJ(u8"検索文字列入力") : title) +
+              SJ(u8"]  コメント等内に入力した文字が含まれるデータを検索します");
+  }
+  // The dialog offers the screen's own search options and gives them back.
+  SharedState& s = Shared();
+  s.FindMatchCase = a_.SearchMatchCase;
+  s.FindRegex = a_.SearchRegex;
+  std::string text = lastFindText_;
+  if (!InputFindText(caption, text)) return;
+  lastFindText_ = text;
+  a_.SearchMatchCase = s.FindMatchCase;
+  a_.SearchRegex = s.FindRegex;
+  Extract(code, text, 0);
 }
 
 void TfmAden::spbListInClick() {

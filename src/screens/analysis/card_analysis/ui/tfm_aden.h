@@ -238,6 +238,9 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void mnClipInClick();
   void BuildListMenus(QMenu* file);
   void OpenSelectMenu();
+  // "文字列検索(馬名)" (125), "文字列検索(コメント以外)" (126) and the entries
+  // of "コメント等内検索": the search text asked, then the extraction.
+  void mmScanWordClick(int code);
   // The grids' pop-up (aden_row_popup.cpp): its row entries prepared for
   // the cursor cell at each opening; the selected rows taken out, kept or
   // marked (tags 0, 1, 3-5); the cell selections.
