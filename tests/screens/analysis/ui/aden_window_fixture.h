@@ -14,6 +14,15 @@
 
 namespace zelq::test {
 
+// A key pressed and let go on `w`, the events handled.
+inline void PressAdenKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent down(QEvent::KeyPress, key, mods);
+  QApplication::sendEvent(w, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, mods);
+  QApplication::sendEvent(w, &up);
+  QApplication::processEvents();
+}
+
 inline TfmAden* OpenDayCardAnalysis(StartedProgram& p) {
   TDden* day = nullptr;
   if (OpenGeneratedCard(p.session(), &day) == nullptr) return nullptr;
@@ -21,11 +30,7 @@ inline TfmAden* OpenDayCardAnalysis(StartedProgram& p) {
   p.window().mdiArea()->setActiveSubWindow(menu->subWindow());
   Settle(p.window());
   menu->grid(0)->setFocus();
-  QKeyEvent down(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
-  QApplication::sendEvent(menu->grid(0), &down);
-  QKeyEvent up(QEvent::KeyRelease, Qt::Key_F6, Qt::NoModifier);
-  QApplication::sendEvent(menu->grid(0), &up);
-  QApplication::processEvents();
+  PressAdenKey(menu->grid(0), Qt::Key_F6);
   Settle(p.window());
   for (QMdiSubWindow* sub : p.window().mdiArea()->subWindowList()) {
     if (auto* a = qobject_cast<TfmAden*>(sub)) return a;

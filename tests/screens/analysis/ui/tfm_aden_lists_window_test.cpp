@@ -38,14 +38,6 @@
 namespace zelq {
 namespace {
 
-void PressAdl(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  QKeyEvent down(QEvent::KeyPress, key, mods);
-  QApplication::sendEvent(w, &down);
-  QKeyEvent up(QEvent::KeyRelease, key, mods);
-  QApplication::sendEvent(w, &up);
-  QApplication::processEvents();
-}
-
 class TfmAdenListsWindowTest : public ::testing::Test {
  protected:
   TfmAdenListsWindowTest() { p_.window().show(); }
@@ -75,7 +67,7 @@ TEST_F(TfmAdenListsWindowTest, TheChoosersAndAJockeyListFromTheClipboard) {
         d->panel()->grid()->setCurrentIndex(d->panel()->grid()->model()->index(row - 1, 1));
       }
     }
-    PressAdl(d->panel()->grid(), Qt::Key_Return);
+    test::PressAdenKey(d->panel()->grid(), Qt::Key_Return);
   });
   w->RunFKey(5);
   test::Settle(p_.window());
@@ -139,7 +131,7 @@ TEST_F(TfmAdenListsWindowTest, ADroppedListFileAndTheClipboardsList) {
   EXPECT_EQ(SjisToUtf8(a.SelTitle), "リストマーク馬 [list.txt]");
   CopyToClipboard(a.Runners[2].Uma.UXCode.str() + "\r\n");
   w->fixedGrid()->setFocus();
-  PressAdl(w->fixedGrid(), Qt::Key_V, Qt::ControlModifier);
+  test::PressAdenKey(w->fixedGrid(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(a.Rows, std::vector<int>{2});
   EXPECT_EQ(SjisToUtf8(a.SelTitle), "マーク馬 [クリップボード]");
   w->close();
@@ -185,7 +177,7 @@ TEST_F(TfmAdenListsWindowTest, ThePopupsRowEntries) {
   above->trigger();
   EXPECT_EQ(a.Rows, std::vector<int>{kept[2]});
   // Ctrl+A selects the whole grid.
-  PressAdl(grid, Qt::Key_A, Qt::ControlModifier);
+  test::PressAdenKey(grid, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), grid->model()->columnCount());
   w->close();
   test::Settle(p_.window());
