@@ -34,6 +34,7 @@
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "support/temp_dir.h"
+#include "userdata/ui/race_mark_dialog.h"
 
 namespace zelq {
 namespace {
@@ -205,6 +206,29 @@ TEST_F(TfmAdenListsWindowTest, TheHorseNameSearch) {
     EXPECT_NE(a.Runners[static_cast<size_t>(r)].Uma.UXName.str().find(name.substr(0, 4)),
               std::string::npos);
   }
+  w->close();
+  test::Settle(p_.window());
+}
+
+// The race-mark chooser's "削除" entry extracts the races without a mark
+// of that set; the previous races' course groups wait for "前走読".
+TEST_F(TfmAdenListsWindowTest, TheRaceMarkAndCourseGroupChoosers) {
+  TfmAden* w = OpenAnalysis();
+  ASSERT_NE(w, nullptr);
+  const CardAnalysis& a = w->core();
+  int unmarked = 0;
+  for (const TADen& d : a.Runners) unmarked += TrimBlanks(d.RaceMarks[0]).empty() ? 1 : 0;
+  test::AnswerModal<RaceMarkDialog>(
+      [](RaceMarkDialog* d) { d->findChild<QPushButton*>(QStringLiteral("spbClear"))->click(); });
+  w->findChild<QAction*>(QStringLiteral("mmSelRMark167"))->trigger();
+  test::Settle(p_.window());
+  EXPECT_EQ(a.SelCode, 167);
+  EXPECT_EQ(a.RowCount(), unmarked);
+  ASSERT_FALSE(a.ZenLoaded);
+  w->findChild<QAction*>(QStringLiteral("mmSelZenCourseGroup"))->trigger();
+  EXPECT_EQ(LastSaid(), SJ(u8"この項目で抽出する場合には、事前に前走読込ボタンを押して前走データを"
+                           u8"読み込んでください"));
+  EXPECT_EQ(a.SelCode, 167);
   w->close();
   test::Settle(p_.window());
 }
