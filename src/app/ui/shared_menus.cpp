@@ -50,13 +50,13 @@ int ClearBetween(QMenu* menu, const char* first, const char* last) {
   return s;
 }
 
-QIcon Swatch(Color c) {
+}  // namespace
+
+QIcon ColorSwatchIcon(Color c) {
   QPixmap p(12, 12);
   p.fill(ToQColor(c));
   return QIcon(p);
 }
-
-}  // namespace
 
 int ActionTag(const QAction* action) { return action ? action->data().toInt() : 0; }
 
@@ -152,7 +152,7 @@ QMenu* MakeKCCheckTypeMenu(QWidget* parent, int kind, std::string_view name, int
   for (const CheckTypeItem& item : KCCheckTypeItems(name)) {
     QAction* a = menu->addAction(ToQString(item.caption));
     a->setData(item.type);
-    if (item.type > 0) a->setIcon(Swatch(item.color));
+    if (item.type > 0) a->setIcon(ColorSwatchIcon(item.color));
     QObject::connect(a, &QAction::triggered, menu, [kind, code, type = item.type] {
       if (kind == 0) {
         Vlm().SetKisiCheckFlag(code, type);

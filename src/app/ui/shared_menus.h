@@ -9,6 +9,8 @@
 #include <functional>
 #include <string_view>
 
+#include "foundation/color.h"
+
 class QListWidget;
 
 namespace zelq {
@@ -45,6 +47,9 @@ QMenu* MakeListSelectMenu(QListWidget* list, std::function<void()> changed);
 // The jockey (kind 0) or trainer (kind 1) check-type menu for a name and
 // code: a choice sets the check mark of that code.
 QMenu* MakeKCCheckTypeMenu(QWidget* parent, int kind, std::string_view name, int code);
+
+// The colour swatch of a menu item drawn in a type's colour.
+QIcon ColorSwatchIcon(Color c);
 
 // The 36 check-horse types; `chosen` gets the type.
 QMenu* MakeCheckHorseTypeMenu(QWidget* parent, std::function<void(int type)> chosen);

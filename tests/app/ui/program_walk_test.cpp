@@ -5939,6 +5939,42 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
     w->tabs()->setCurrentIndex(tab);
+    // "クリップボードからリストの読み込み": the horse the clipboard names.
+    CopyToClipboard(w->core().Runners[0].Uma.UXCode.str() + "\r\n");
+    ExpectActs(
+        "the card analysis's クリップボードからリストの読み込み",
+        [w] { w->findChild<QAction*>(QStringLiteral("mnClipIn"))->trigger(); },
+        [w] { return w->core().SelCode == 99 && w->core().RowCount() >= 1; });
+    Press(w->grid(), Qt::Key_F3);
+    // The grids' pop-up on one cell: its row entry marks the cursor's runner.
+    QTableView* left = w->fixedGrid();
+    left->setFocus();
+    left->setCurrentIndex(left->model()->index(0, 0));
+    left->selectionModel()->select(left->currentIndex(), QItemSelectionModel::ClearAndSelect);
+    auto* pop = left->findChild<QMenu*>(QStringLiteral("pmAden0"));
+    ASSERT_NE(pop, nullptr);
+    pop->popup(left->mapToGlobal(QPoint(4, 4)));
+    QAction* mark = pop->findChild<QAction*>(QStringLiteral("pmMarkUpper0"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    pop->hide();
+    ExpectActs(
+        "the card analysis pop-up's カーソル以上のデータの馬をマークする",
+        [mark] { mark->trigger(); },
+        [w] {
+          return (w->core().Runners[static_cast<size_t>(w->core().RowToRunner(1))].Mark & 1) != 0;
+        });
+    // "文字列検索(馬名)": the runners whose name holds the first two characters
+    // of the first runner's name.
+    const std::string name = w->core().Runners[0].Uma.UXName.str().substr(0, 4);
+    test::AnswerModal<QDialog>([name](QDialog* d) {
+      d->findChild<QLineEdit*>(QStringLiteral("edFind"))->setText(ToQString(name));
+      d->accept();
+    });
+    w->findChild<QAction*>(QStringLiteral("mmScanWord125"))->trigger();
+    EXPECT_EQ(w->core().SelCode, 125);
+    EXPECT_GE(w->core().RowCount(), 1);
+    Press(w->grid(), Qt::Key_F3);
   }
 
   void WalkHillTraining(QMdiSubWindow* cardFrame, QWidget* cardGrid) {

@@ -11,6 +11,24 @@ AdenMenuLine AsmSub(const char8_t* caption) { return {AdenMenuKind::kSub, captio
 AdenMenuLine AsmEnd() { return {AdenMenuKind::kEnd, u8""}; }
 AdenMenuLine AsmSep() { return {AdenMenuKind::kSep, u8""}; }
 AdenMenuLine AsmLater(const char8_t* caption) { return {AdenMenuKind::kLater, caption}; }
+// A list's sub-menu: from a file (tag + 0) or the clipboard (tag + 1).
+std::vector<AdenMenuLine> AsmList(const char8_t* caption, AdenMenuKind kind, int tag) {
+  return {{AdenMenuKind::kSub, caption},
+          {kind, u8"ファイルからリストの読み込み", tag},
+          {kind, u8"クリップボードからリストの読み込み", tag + 1},
+          {AdenMenuKind::kEnd, u8""}};
+}
+// A race-mark sub-menu of the chooser, one entry per mark with its condition.
+std::vector<AdenMenuLine> AsmRaceMarks(const char8_t* caption, int m1, int m2, int m3) {
+  return {{AdenMenuKind::kSub, caption},
+          {AdenMenuKind::kRaceMark, u8"レース印１", m1},
+          {AdenMenuKind::kRaceMark, u8"レース印２", m2},
+          {AdenMenuKind::kRaceMark, u8"レース印３", m3},
+          {AdenMenuKind::kEnd, u8""}};
+}
+void AsmAppend(std::vector<AdenMenuLine>& m, const std::vector<AdenMenuLine>& more) {
+  m.insert(m.end(), more.begin(), more.end());
+}
 // The count summary of a classification.
 AdenMenuLine AsmSum(const char8_t* caption, int kind) {
   return {AdenMenuKind::kSummary, caption, kind};
@@ -19,8 +37,9 @@ AdenMenuLine AsmSum(const char8_t* caption, int kind) {
 }  // namespace
 
 std::vector<AdenMenuLine> AdenSelectMenu() {
-  std::vector<AdenMenuLine> m = {
-      {AdenMenuKind::kJockey, u8"騎手"}, AsmLater(u8"騎手名リスト"), AsmSub(u8"チェック騎手")};
+  std::vector<AdenMenuLine> m = {{AdenMenuKind::kJockey, u8"騎手"}};
+  AsmAppend(m, AsmList(u8"騎手名リスト", AdenMenuKind::kKCList, 0));
+  m.push_back(AsmSub(u8"チェック騎手"));
   static const char8_t* kTypes[12] = {u8"　Type [01]", u8"　Type [02]", u8"　Type [03]",
                                       u8"　Type [04]", u8"　Type [05]", u8"　Type [06]",
                                       u8"　Type [07]", u8"　Type [08]", u8"　Type [09]",
@@ -33,31 +52,20 @@ std::vector<AdenMenuLine> AdenSelectMenu() {
                      AsmEnd(),
                      AsmCode(u8"騎手・誕生日1週間以内", 107),
                      AsmSep(),
-                     {AdenMenuKind::kTrainer, u8"調教師"},
-                     AsmLater(u8"調教師名リスト"),
-                     AsmSub(u8"チェック調教師")});
+                     {AdenMenuKind::kTrainer, u8"調教師"}});
+  AsmAppend(m, AsmList(u8"調教師名リスト", AdenMenuKind::kKCList, 10));
+  m.push_back(AsmSub(u8"チェック調教師"));
   for (int t = 0; t < 12; ++t) m.push_back(AsmCode(kTypes[t], 450 + t));
-  m.insert(m.end(), {AsmEnd(),
-                     AsmCode(u8"同一厩舎多頭数出し", 121),
-                     AsmSub(u8"調教師・本日出走頭数"),
-                     AsmCode(u8"１頭", 531),
-                     AsmCode(u8"２頭", 532),
-                     AsmEnd(),
-                     AsmCode(u8"調教師・誕生日1週間以内", 108),
-                     AsmSep(),
-                     AsmSum(u8"馬主", 2),
-                     AsmLater(u8"チェック馬主"),
-                     AsmCode(u8"同一馬主多頭数出し", 127),
-                     AsmSep(),
-                     AsmSum(u8"生産者", 3),
-                     AsmLater(u8"チェック生産者"),
-                     AsmSep(),
-                     AsmSum(u8"種牡馬", 4),
-                     AsmLater(u8"種牡馬名リスト"),
-                     AsmLater(u8"チェック種牡馬"),
-                     AsmSum(u8"母父馬", 5),
-                     AsmLater(u8"母父馬名リスト"),
-                     AsmLater(u8"チェック母父馬"),
+  m.insert(m.end(),
+           {AsmEnd(), AsmCode(u8"同一厩舎多頭数出し", 121), AsmSub(u8"調教師・本日出走頭数"),
+            AsmCode(u8"１頭", 531), AsmCode(u8"２頭", 532), AsmEnd(),
+            AsmCode(u8"調教師・誕生日1週間以内", 108), AsmSep(), AsmSum(u8"馬主", 2),
+            AsmLater(u8"チェック馬主"), AsmCode(u8"同一馬主多頭数出し", 127), AsmSep(),
+            AsmSum(u8"生産者", 3), AsmLater(u8"チェック生産者"), AsmSep(), AsmSum(u8"種牡馬", 4)});
+  AsmAppend(m, AsmList(u8"種牡馬名リスト", AdenMenuKind::kKettoList, 0));
+  m.insert(m.end(), {AsmLater(u8"チェック種牡馬"), AsmSum(u8"母父馬", 5)});
+  AsmAppend(m, AsmList(u8"母父馬名リスト", AdenMenuKind::kKettoList, 10));
+  m.insert(m.end(), {AsmLater(u8"チェック母父馬"),
                      AsmCode(u8"兄弟馬", 128),
                      AsmSep(),
                      AsmSub(u8"馬記号等"),
@@ -123,7 +131,7 @@ std::vector<AdenMenuLine> AdenSelectMenu() {
                      AsmSep(),
                      AsmCode(u8"マーク馬", 99),
                      AsmCode(u8"全チェック馬", 112),
-                     AsmLater(u8"チェック馬(Type別)"),
+                     {AdenMenuKind::kCheckType, u8"チェック馬(Type別)"},
                      AsmSep(),
                      AsmSub(u8"全印馬")});
   static const char8_t* kSets[8] = {u8"[馬印1]", u8"[馬印2]", u8"[馬印3]", u8"[馬印4]",
@@ -133,37 +141,23 @@ std::vector<AdenMenuLine> AdenSelectMenu() {
   for (int s = 0; s < 8; ++s) m.push_back(AsmCode(kSets[s], kAllMarks[s]));
   m.insert(m.end(), {AsmEnd(), AsmSub(u8"[消]以外の全馬印")});
   for (int s = 0; s < 8; ++s) m.push_back(AsmCode(kSets[s], kNotDeleted[s]));
-  m.insert(m.end(), {AsmEnd(),
-                     AsmLater(u8"馬印１"),
-                     AsmLater(u8"馬印２"),
-                     AsmLater(u8"馬印３"),
-                     AsmLater(u8"馬印４"),
-                     AsmLater(u8"馬印５"),
-                     AsmLater(u8"馬印６"),
-                     AsmLater(u8"馬印７"),
-                     AsmLater(u8"馬印８"),
-                     AsmLater(u8"前走・馬印1"),
-                     AsmCode(u8"前走・全馬印1", 141),
-                     AsmSep(),
-                     AsmSub(u8"全レース印"),
-                     AsmCode(u8"全レース印１", 166),
-                     AsmCode(u8"全レース印２", 202),
-                     AsmCode(u8"全レース印３", 203),
-                     AsmEnd(),
-                     AsmLater(u8"レース印"),
-                     AsmSub(u8"前走・全レース印"),
-                     AsmCode(u8"全レース印１", 142),
-                     AsmCode(u8"全レース印２", 198),
-                     AsmCode(u8"全レース印３", 199),
-                     AsmEnd(),
-                     AsmLater(u8"前走・レース印"),
-                     AsmCode(u8"WIN5対象レース", 213),
+  m.insert(m.end(),
+           {AsmEnd(), AsmLater(u8"馬印１"), AsmLater(u8"馬印２"), AsmLater(u8"馬印３"),
+            AsmLater(u8"馬印４"), AsmLater(u8"馬印５"), AsmLater(u8"馬印６"), AsmLater(u8"馬印７"),
+            AsmLater(u8"馬印８"), AsmLater(u8"前走・馬印1"), AsmCode(u8"前走・全馬印1", 141),
+            AsmSep(), AsmSub(u8"全レース印"), AsmCode(u8"全レース印１", 166),
+            AsmCode(u8"全レース印２", 202), AsmCode(u8"全レース印３", 203), AsmEnd()});
+  AsmAppend(m, AsmRaceMarks(u8"レース印", 167, 204, 205));
+  m.insert(m.end(), {AsmSub(u8"前走・全レース印"), AsmCode(u8"全レース印１", 142),
+                     AsmCode(u8"全レース印２", 198), AsmCode(u8"全レース印３", 199), AsmEnd()});
+  AsmAppend(m, AsmRaceMarks(u8"前走・レース印", 143, 200, 201));
+  m.insert(m.end(), {AsmCode(u8"WIN5対象レース", 213),
                      AsmSep(),
                      AsmCode(u8"芝", 122),
                      AsmCode(u8"ダート", 123),
                      AsmCode(u8"障害", 124),
-                     AsmLater(u8"コースグループ"),
-                     AsmLater(u8"前走コースグループ"),
+                     {AdenMenuKind::kCourseGroup, u8"コースグループ", 207},
+                     {AdenMenuKind::kCourseGroup, u8"前走コースグループ", 208},
                      AsmSep(),
                      AsmCode(u8"２歳限定戦", 209),
                      AsmCode(u8"３歳限定戦", 210),
@@ -195,7 +189,7 @@ std::vector<AdenMenuLine> AdenSelectMenu() {
                      AsmEnd(),
                      AsmCode(u8"なにかコメント有り", 154),
                      AsmSep(),
-                     AsmLater(u8"文字列検索(馬名)")});
+                     {AdenMenuKind::kTextScan, u8"文字列検索(馬名)", 125}});
   struct Ranks {
     const char8_t* caption;
     int base;
@@ -213,8 +207,33 @@ std::vector<AdenMenuLine> AdenSelectMenu() {
   };
   addRanks(ranks[0]);
   addRanks(ranks[1]);
-  m.insert(m.end(),
-           {AsmLater(u8"文字列検索(コメント以外)"), AsmLater(u8"コメント等内検索"), AsmSep()});
+  m.insert(m.end(), {{AdenMenuKind::kTextScan, u8"文字列検索(コメント以外)", 126},
+                     AsmSub(u8"コメント等内検索")});
+  static const AdenMenuLine kCommentScans[] = {
+      {AdenMenuKind::kTextScan, u8"馬名の意味由来", 176},
+      {AdenMenuKind::kTextScan, u8"予想コメント", 146},
+      {AdenMenuKind::kTextScan, u8"結果コメント", 147},
+      {AdenMenuKind::kTextScan, u8"KOL関係者コメント", 170},
+      {AdenMenuKind::kTextScan, u8"KOL次走へのメモ", 171},
+      {AdenMenuKind::kTextScan, u8"レースコメント", 174},
+      {AdenMenuKind::kTextScan, u8"チェック馬コメント", 144},
+      {AdenMenuKind::kTextScan, u8"馬コメント", 145},
+      {AdenMenuKind::kTextScan, u8"騎手コメント", 164},
+      {AdenMenuKind::kTextScan, u8"調教師コメント", 165},
+      {AdenMenuKind::kTextScan, u8"前走予想コメント", 197},
+      {AdenMenuKind::kTextScan, u8"前走結果コメント", 148},
+      {AdenMenuKind::kTextScan, u8"前走KOL関係者コメント", 149},
+      {AdenMenuKind::kTextScan, u8"前走KOL次走へのメモ", 150},
+      {AdenMenuKind::kTextScan, u8"前走レースコメント", 175},
+      {AdenMenuKind::kTextScan, u8"チェック馬+馬+予想+結果コメント", 151},
+      {AdenMenuKind::kTextScan, u8"前走各コメント", 152},
+      {AdenMenuKind::kTextScan, u8"全コメント", 153},
+      {AdenMenuKind::kTextScan, u8"ワークデータ １", 194},
+      {AdenMenuKind::kTextScan, u8"ワークデータ ２", 195},
+      {AdenMenuKind::kTextScan, u8"ワークデータ ３", 233},
+      {AdenMenuKind::kTextScan, u8"ワークデータ ４", 234}};
+  m.insert(m.end(), std::begin(kCommentScans), std::end(kCommentScans));
+  m.insert(m.end(), {AsmEnd(), AsmSep()});
   addRanks(ranks[2]);
   addRanks(ranks[3]);
   m.insert(m.end(), {AsmSep(),

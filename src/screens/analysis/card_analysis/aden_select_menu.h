@@ -9,7 +9,11 @@ namespace zelq {
 
 // A fixed entry, a sub-menu opened or closed, a separator, or a command of
 // its own (the jockey and trainer choosers, 解除, the reversal, the count
-// summary of the kind in `code`, the entries still to come).
+// summary of the kind in `code`, the entries still to come). The choosers
+// carry their tag in `code`: a list's kind × 10 + source (0 file, 1 the
+// clipboard), the condition of a race mark or course group; the walk and
+// the benchmark run the fixed entries only. A text search carries the
+// condition it runs with the text asked for.
 enum class AdenMenuKind {
   kCode,
   kSub,
@@ -21,6 +25,12 @@ enum class AdenMenuKind {
   kReverse,
   kSameRace,
   kSummary,
+  kKCList,
+  kKettoList,
+  kRaceMark,
+  kCheckType,
+  kCourseGroup,
+  kTextScan,
   kLater
 };
 

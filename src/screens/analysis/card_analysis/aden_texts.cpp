@@ -18,12 +18,6 @@ std::vector<std::string> AdenFKeyLabels() {
 
 const char8_t* AdenFKeyCommand(int code) {
   switch (code) {
-    case 4:
-      return u8"騎手抽出";
-    case 5:
-      return u8"調教師抽出";
-    case 7:
-      return u8"馬名リスト読込";
     case 8:
       return u8"整形テキスト出力";
     case 9:
@@ -34,8 +28,6 @@ const char8_t* AdenFKeyCommand(int code) {
       return u8"キーソート";
     case 22:
       return u8"集計メニュー";
-    case 23:
-      return u8"抽出メニュー";
     case 24:
       return u8"レース・キーソート";
     case 25:

@@ -28,12 +28,6 @@ namespace zelq {
 
 namespace {
 
-QIcon KCSwatch(Color c) {
-  QPixmap p(12, 12);
-  p.fill(ToQColor(c));
-  return QIcon(p);
-}
-
 }  // namespace
 
 void KCSelPanel::BuildTextOut() {
@@ -119,7 +113,7 @@ void KCSelPanel::BuildMenus(QMenuBar* bar) {
       Refresh();
     });
     a->setData(t);
-    if (t > 0) a->setIcon(KCSwatch(MarkColorOfCode(t)));
+    if (t > 0) a->setIcon(ColorSwatchIcon(MarkColorOfCode(t)));
   }
 
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));

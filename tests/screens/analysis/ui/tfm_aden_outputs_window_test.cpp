@@ -19,6 +19,7 @@
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../racecard/ui/card_window_fixture.h"
+#include "aden_window_fixture.h"
 #include "app/tvlm.h"
 #include "app/ui/started_program.h"
 #include "bets/bets_state.h"
@@ -52,20 +53,7 @@ class TfmAdenOutputsTest : public ::testing::Test {
  protected:
   TfmAdenOutputsTest() { p_.window().show(); }
   // The analysis of the first generated day, from the race-day menu's F6.
-  TfmAden* Open() {
-    TDden* day = nullptr;
-    if (test::OpenGeneratedCard(p_.session(), &day) == nullptr) return nullptr;
-    DdenWindow* menu = test::ChildWindows<DdenWindow>(p_.session())[0];
-    p_.window().mdiArea()->setActiveSubWindow(menu->subWindow());
-    test::Settle(p_.window());
-    menu->grid(0)->setFocus();
-    PressOut(menu->grid(0), Qt::Key_F6);
-    test::Settle(p_.window());
-    for (QMdiSubWindow* sub : p_.window().mdiArea()->subWindowList()) {
-      if (auto* a = qobject_cast<TfmAden*>(sub)) return a;
-    }
-    return nullptr;
-  }
+  TfmAden* Open() { return test::OpenDayCardAnalysis(p_); }
   test::StartedProgram p_;
 };
 

@@ -38,6 +38,7 @@
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/text_edit_dialog.h"
@@ -48,6 +49,7 @@
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/horse/ui/tfm_duma.h"
+#include "screens/people/ui/tfm_kcsel.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
@@ -214,6 +216,19 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
       };
       const std::string was = state();
       const QList<QMdiSubWindow*> windows = p_.window().mdiArea()->subWindowList();
+      // F4 and F5 open the jockey and trainer chooser, F7 the file chooser.
+      bool chose = false;
+      if (!shift && (n == 4 || n == 5)) {
+        test::AnswerModal<TfmKCSelModal>([&chose](TfmKCSelModal* d) {
+          chose = true;
+          d->reject();
+        });
+      } else if (!shift && n == 7) {
+        test::AnswerModal<FileChooserDialog>([&chose](FileChooserDialog* d) {
+          chose = true;
+          d->reject();
+        });
+      }
       PressAden(w->grid(), Qt::Key_F1 + n - 1, shift ? Qt::ShiftModifier : Qt::NoModifier);
       // F6 and Shift+F6 hand the runners to a window of their own: it is
       // closed and the analysis made active again before the next key.
@@ -235,7 +250,8 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
       QWidget* popup = QApplication::activePopupWidget();
       const bool acted = opened || w->SummaryView() != summary || (!shift && n == 3) ||
                          state() != was || (shift && n == 10 && w->core().ZenLoaded) ||
-                         (!shift && n == 10 && w->core().OddsLoaded) || popped || popup != nullptr;
+                         (!shift && n == 10 && w->core().OddsLoaded) || popped ||
+                         popup != nullptr || chose;
       if (popup != nullptr) popup->close();
       EXPECT_TRUE(acted || p_.messenger().texts().size() == before + 1)
           << (shift ? "Shift+F" : "F") << n;
@@ -243,7 +259,7 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
       if (w->SummaryView()) w->SetSummaryView(false);
     }
   }
-  // The right button on the check buttons says what is not built yet; on
+  // The right button on the check buttons pops up the check types; on
   // "調教師" and "騎手" it shows the count summary of trainers or jockeys.
   for (const char* name : {"spbCheckUma", "spbSelCheckType", "spbChokF", "spbKisiF"}) {
     auto* b = w->findChild<QToolButton*>(QString::fromLatin1(name));
@@ -259,7 +275,11 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
       EXPECT_GT(w->summary().Sums.size(), 0u) << name;
       w->SetSummaryView(false);
     } else {
-      EXPECT_EQ(p_.messenger().texts().size(), before + 1) << name;
+      QWidget* types = QApplication::activePopupWidget();
+      ASSERT_NE(types, nullptr) << name;
+      EXPECT_EQ(types->objectName(), QStringLiteral("pmCheckType")) << name;
+      types->close();
+      EXPECT_EQ(p_.messenger().texts().size(), before) << name;
     }
   }
   // Esc in the summary view goes back to the list, then closes the window.

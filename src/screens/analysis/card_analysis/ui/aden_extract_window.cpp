@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "app/tvlm.h"
+#include "app/ui/shared_menus.h"
+#include "foundation/mark_colors.h"
 #include "foundation/messages.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -48,6 +50,11 @@ void TfmAden::BuildSelectMenu(QMenu* menu) {
         const int code = line.code;
         a->setObjectName(QStringLiteral("mnSel%1").arg(code));
         a->setData(code);
+        // The check types of jockeys (400-411) and trainers (450-461) in
+        // their colours.
+        if ((code >= 400 && code <= 411) || (code >= 450 && code <= 461)) {
+          a->setIcon(ColorSwatchIcon(MarkColorOfCode(code % 50 + 1)));
+        }
         connect(a, &QAction::triggered, this, [this, code] { Extract(code); });
         break;
       }
@@ -92,6 +99,48 @@ void TfmAden::BuildSelectMenu(QMenu* menu) {
         const int kind = line.code;
         a->setObjectName(QStringLiteral("mnSelSum%1").arg(kind));
         connect(a, &QAction::triggered, this, [this, kind] { ShowSummary(kind); });
+        break;
+      }
+      case AdenMenuKind::kKCList:
+      case AdenMenuKind::kKettoList: {
+        const int tag = line.code;
+        const bool sires = line.kind == AdenMenuKind::kKettoList;
+        QAction* a = at->addAction(Q(line.caption));
+        a->setObjectName(
+            QStringLiteral("%1%2")
+                .arg(sires ? QStringLiteral("mmSelByKtList") : QStringLiteral("mmSelByKCList"))
+                .arg(tag));
+        connect(a, &QAction::triggered, this, [this, tag, sires] { mmSelByListClick(tag, sires); });
+        break;
+      }
+      case AdenMenuKind::kRaceMark: {
+        // The chooser's tag is its condition; the data stays empty, so no
+        // run over the fixed entries opens the chooser.
+        const int code = line.code;
+        QAction* a = at->addAction(Q(line.caption));
+        a->setObjectName(QStringLiteral("mmSelRMark%1").arg(code));
+        connect(a, &QAction::triggered, this, [this, code] { mmSelRMarkClick(code); });
+        break;
+      }
+      case AdenMenuKind::kCheckType: {
+        QAction* a = at->addAction(Q(line.caption));
+        a->setObjectName(QStringLiteral("mmSelCheckType"));
+        connect(a, &QAction::triggered, this, [this] { mmSelCheckTypeClick(); });
+        break;
+      }
+      case AdenMenuKind::kCourseGroup: {
+        const int code = line.code;
+        QAction* a = at->addAction(Q(line.caption));
+        a->setObjectName(code == 207 ? QStringLiteral("mmSelCourseGroup")
+                                     : QStringLiteral("mmSelZenCourseGroup"));
+        connect(a, &QAction::triggered, this, [this, code] { mmSelCourseGroupClick(code); });
+        break;
+      }
+      case AdenMenuKind::kTextScan: {
+        const int code = line.code;
+        QAction* a = at->addAction(Q(line.caption));
+        a->setObjectName(QStringLiteral("mmScanWord%1").arg(code));
+        connect(a, &QAction::triggered, this, [this, code] { mmScanWordClick(code); });
         break;
       }
       case AdenMenuKind::kLater: {
@@ -371,12 +420,14 @@ void TfmAden::mmSelReverseClick() {
   SetCursorRow(GotoRunnerRow(a_, runner));
 }
 
-void TfmAden::pmUnSelectClick() {
+void TfmAden::pmUnSelectClick(int tag) {
   if (SummaryView()) return;
   const int row = CursorRow();
   if (row < 1) return;
-  RemoveRows(a_, row, row);
+  // Tag 0 the cursor row, 1 the rows above it and itself, 2 it and below.
+  RemoveRows(a_, tag == 1 ? 1 : row, tag == 2 ? a_.RowCount() : row);
   a_.SelTitleDirty = true;
+  if (tag != 0) RecordHistory();
   RowsChanged();
   SetCursorRow(std::min(row, a_.RowCount()));
 }

@@ -120,6 +120,7 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
   split->addWidget(dgAden0_);
   split->addWidget(dgAden1_);
   BuildGridPopups();
+  BuildRowPopups();
   split->setStretchFactor(1, 1);
   // Scrolling either grid scrolls the other to the same top row.
   connect(dgAden0_->verticalScrollBar(), &QScrollBar::valueChanged, dgAden1_->verticalScrollBar(),
@@ -195,6 +196,7 @@ void TfmAden::BuildMenus(QWidget* body) {
   add(file, "mnOdds", u8"オッズ・結果を読み込む", [this] { RunFKey(10); });
   add(file, "mmReadZen", u8"前走成績の読み込み", [this] { spbReadZenClick(); });
   BuildExtIndexMenus(file);
+  BuildListMenus(file);
   BuildOutputMenus(file);
   add(file, "mmDownloadRTD", u8"単複オッズ・結果のダウンロード", [this] { spbJvDownloadClick(); });
   file->addSeparator();
@@ -376,7 +378,7 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
          mmPlace_->popup(b->mapToGlobal(QPoint(0, b->height())));
        }},
       {"spbSelMenu", u8"抽出", [this] { RunFKey(23); }},
-      {"spbSelCheckType", u8"▼", [this] { SayNotBuilt(u8"チェック馬抽出"); }},
+      {"spbSelCheckType", u8"▼", [this] { mmSelCheckTypeClick(); }},
   };
   for (const Button& b : buttons) {
     QToolButton* button = NamedToolButton(tools, b.name, b.caption);
@@ -618,6 +620,18 @@ void TfmAden::RunFKey(int code) {
     case 3:
       mnSelAllClick();
       break;
+    case 4:
+      mnKisiClick();
+      break;
+    case 5:
+      mnChokClick();
+      break;
+    case 7:
+      spbListInClick();
+      break;
+    case 23:
+      OpenSelectMenu();
+      break;
     case 22: {
       auto* b = findChild<QToolButton*>(QStringLiteral("spbSelSum"));
       pmSelSum_->popup(b->mapToGlobal(QPoint(0, b->height())));
@@ -842,7 +856,7 @@ bool TfmAden::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
     const QString name = watched->objectName();
     if (name == QLatin1String("spbCheckUma") || name == QLatin1String("spbSelCheckType")) {
-      SayNotBuilt(u8"チェック馬抽出");
+      mmSelCheckTypeClick();
       return true;
     }
     if (name == QLatin1String("spbChokF") || name == QLatin1String("spbKisiF")) {
@@ -876,6 +890,14 @@ bool TfmAden::eventFilter(QObject* watched, QEvent* event) {
     }
     if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ShiftModifier) {
       pmUnSelectClick();
+      return true;
+    }
+    if (key->key() == Qt::Key_A && key->modifiers() == Qt::ControlModifier) {
+      pmSelAllClick(grid);
+      return true;
+    }
+    if (key->key() == Qt::Key_V && key->modifiers() == Qt::ControlModifier) {
+      mnClipInClick();
       return true;
     }
   }

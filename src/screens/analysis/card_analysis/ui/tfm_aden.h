@@ -18,8 +18,9 @@
 #include "screens/analysis/card_analysis/aden_extract.h"
 #include "screens/analysis/card_analysis/aden_history.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
-#include "screens/analysis/card_analysis/aden_summary.h"
+#include "screens/analysis/card_analysis/aden_list_select.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
+#include "screens/analysis/card_analysis/aden_summary.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 
 class QAction;
@@ -113,6 +114,10 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   // The double click (and Enter) on the current cell of `grid`, by its
   // item (aden_drill_menu.cpp).
   void dgAden0DblClick(QTableView* grid);
+  // A horse-name list file (F7, "馬名リスト読", a file dropped on the window):
+  // its horses marked and extracted; the lines that named a runner, -1 when
+  // the file cannot be read (said).
+  int LoadNameListFile(const std::string& name);
 
   // The count summary (aden_summary_window.cpp): the summary of `kind`
   // 0..23 (the summary view first), the extraction of group `index` of
@@ -150,7 +155,7 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   int CursorRow() const;
   // "抽出状態を反転させる", Shift+Delete "選択から外す" and Ctrl+F "同一項目馬の抽出".
   void mmSelReverseClick();
-  void pmUnSelectClick();
+  void pmUnSelectClick(int tag = 0);
   void pmSelItClick(QTableView* grid);
   // "マーク(&M)": the marks of the shown, of all and of the cursor's rows,
   // and the moves between marks.
@@ -246,6 +251,32 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void RunAutoLoads();
   void AfterExtIndexChange();
   AdenWaitText WaitText();
+  // Extraction by choosers and lists (aden_list_window.cpp): F4 and F5, the
+  // jockey and trainer lists (tag kind × 10 + source) or the sire and
+  // dam-sire lists (`sires`), the race-mark, check-type and course-group
+  // choosers, "馬名リスト読" and Ctrl+V; the File menu's list entries and
+  // the drop of files; "抽出" opening "抽出(&S)".
+  void mnKisiClick();
+  void mnChokClick();
+  void mmSelByListClick(int tag, bool sires);
+  void mmSelRMarkClick(int code);
+  void mmSelCheckTypeClick();
+  void mmSelCourseGroupClick(int code);
+  void spbListInClick();
+  void mnClipInClick();
+  void BuildListMenus(QMenu* file);
+  void OpenSelectMenu();
+  // "文字列検索(馬名)" (125), "文字列検索(コメント以外)" (126) and the entries
+  // of "コメント等内検索": the search text asked, then the extraction.
+  void mmScanWordClick(int code);
+  // The grids' pop-up (aden_row_popup.cpp): its row entries prepared for
+  // the cursor cell at each opening; the selected rows taken out, kept or
+  // marked (tags 0, 1, 3-5); the cell selections.
+  void BuildRowPopups();
+  void pmAdenPopup(QMenu* menu, QTableView* grid);
+  void pmRangeClearClick(int tag, QTableView* grid);
+  void pmSelAllClick(QTableView* grid);
+  void pmSelAllRetsuClick(int tag, QTableView* grid);
   // Right past the left grid's last column, End, Left before the right
   // grid's first column and Home move between the two grids.
   bool MoveBetweenGrids(QTableView* grid, const QKeyEvent& e);
