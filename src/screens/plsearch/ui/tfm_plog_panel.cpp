@@ -13,6 +13,7 @@
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/plsearch/ui/tfm_plog.h"
 #include "userdata/marks_race.h"
