@@ -560,9 +560,19 @@ uint64_t BatchFileSystem::FactsVersionOf(const fs::path& p) {
 }
 
 FileStat BatchFileSystem::Stat(const fs::path& p) {
+  uint64_t factsVersion = 0;
+  return StatWithFactsVersion(p, &factsVersion);
+}
+
+FileStat BatchFileSystem::StatWithFactsVersion(const fs::path& p, uint64_t* factsVersion) {
+  // The path's key is made and placed once for both answers.
   std::string normal;
   const std::string_view key = KeyView(p, &normal);
-  if (!Inside(key)) return base_.Stat(p);
+  if (!Inside(key)) {
+    *factsVersion = 0;
+    return base_.Stat(p);
+  }
+  *factsVersion = FactsVersion();
   const auto it = images_.find(key);
   if (it == images_.end()) return BaseStat(p, key);
   FileStat st;

@@ -58,6 +58,7 @@ class BatchFileSystem final : public FileSystem {
   // its images or its remembered facts).
   uint64_t FactsVersion() const override;
   uint64_t FactsVersionOf(const std::filesystem::path& p) override;
+  FileStat StatWithFactsVersion(const std::filesystem::path& p, uint64_t* factsVersion) override;
   IoStatus SetReadOnly(const std::filesystem::path& p, bool readOnly) override;
   IoStatus ListFolder(const std::filesystem::path& p, std::vector<std::string>* names) override;
 

@@ -126,6 +126,12 @@ class FileSystem {
   // only Stat can tell.
   virtual uint64_t FactsVersion() const { return 0; }
   virtual uint64_t FactsVersionOf(const std::filesystem::path&) { return 0; }
+  // Stat with the FactsVersionOf the file taken just before it, in one look
+  // where the file system can (a registration asks this for every record).
+  virtual FileStat StatWithFactsVersion(const std::filesystem::path& p, uint64_t* factsVersion) {
+    *factsVersion = FactsVersionOf(p);
+    return Stat(p);
+  }
   virtual IoStatus SetReadOnly(const std::filesystem::path& p, bool readOnly) = 0;
   // The names in a folder, without "." and "..", in no particular order.
   virtual IoStatus ListFolder(const std::filesystem::path& p, std::vector<std::string>* names) = 0;

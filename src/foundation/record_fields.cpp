@@ -14,6 +14,21 @@ std::string_view FieldView(std::string_view record, int offset, int length) {
 }
 
 int32_t FieldToInt(std::string_view record, int offset, int length) {
+  // Most fields read so are a few digits inside the record (a season's
+  // registration reads over a million): those are read here, without the
+  // grammar. Nine digits always fit the 32-bit range.
+  if (offset >= 0 && length > 0 && length <= 9 &&
+      static_cast<size_t>(offset) + static_cast<size_t>(length) <= record.size()) {
+    const char* p = record.data() + offset;
+    int32_t value = 0;
+    int i = 0;
+    for (; i < length; ++i) {
+      const auto digit = static_cast<unsigned char>(p[i] - '0');
+      if (digit > 9) break;
+      value = value * 10 + digit;
+    }
+    if (i == length) return value;
+  }
   return StrToIntZ(FieldView(record, offset, length));
 }
 

@@ -180,8 +180,8 @@ UmaFileCache::File* UmaFileCache::Get(Kind kind, const std::string& name, IoStat
   if (file == nullptr) fresh = SjisToPath(name);
   const std::filesystem::path& path = file ? file->path_ : fresh;
   // Taken before the look: a change during it shows at the next use.
-  const uint64_t version = fs.FactsVersionOf(path);
-  const FileStat st = fs.Stat(path);
+  uint64_t version = 0;
+  const FileStat st = fs.StatWithFactsVersion(path, &version);
   if (!st.exists || st.isFolder) {
     // A file gone behind our back: the open ones may be gone with it.
     if (file != nullptr) CloseHandles();

@@ -82,8 +82,11 @@ int32_t VoteEntry(std::string_view record, size_t at) {
 // REQUIRES: the field lies inside the record.
 int32_t VoteEntryInRecord(std::string_view record, size_t at) {
   const char* p = record.data() + at;
+  // No votes (a combination not sold or of no runner): as VoteEntry reads
+  // it, without its look at the field's place (many of the entries).
+  if (p[11] == ' ' || p[11] == '-') return -1;
   const uint64_t head = EightBytes(p), tail = EightBytes(p + 3);
-  if (p[11] == ' ' || p[11] == '-' || !EightDigits(head) || !EightDigits(tail)) return VoteEntry(record, at);
+  if (!EightDigits(head) || !EightDigits(tail)) return VoteEntry(record, at);
   const uint64_t votes = EightDigitsValue(head) / 100000 * 100000000 + EightDigitsValue(tail);
   // Past the 32-bit range the field is not a number of the entry's type.
   return votes <= static_cast<uint64_t>(INT32_MAX) ? static_cast<int32_t>(votes) : 0;

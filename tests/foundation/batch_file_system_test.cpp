@@ -616,12 +616,14 @@ TEST_F(BatchFileSystemTest, OneFileUnderEveryWayOfNamingIt) {
   WriteAt("A.DAT", 0, "abc", AccessMode::kCreate);
   const std::string folder = dir_.path().native();
   for (const std::string& name :
-       {folder + "/A.DAT", folder + "//A.DAT", folder + "/./A.DAT", folder + "/x/../A.DAT"}) {
+       {folder + "/A.DAT", folder + "//A.DAT", folder + "/./A.DAT", folder + "/x/../A.DAT",
+        folder + "/x/..y/../../A.DAT", folder + "/x/./../A.DAT"}) {
     EXPECT_EQ(batch_.Stat(name).size, 3) << name;
   }
   // A name with dots that are no path parts is a name of its own.
   EXPECT_FALSE(batch_.Stat(folder + "/.A.DAT").exists);
   EXPECT_FALSE(batch_.Stat(folder + "/A.DAT.").exists);
+  EXPECT_FALSE(batch_.Stat(folder + "/..A.DAT").exists);
 }
 
 // The facts of the batch's files stay as last asked while its facts
@@ -633,6 +635,15 @@ TEST_F(BatchFileSystemTest, TheFactsVersionMovesWithEveryChangeOfAFile) {
   EXPECT_EQ(real_.FactsVersion(), 0u);
   EXPECT_EQ(batch_.FactsVersionOf(dir_.path().parent_path() / "OUT.DAT"), 0u);
   EXPECT_EQ(batch_.FactsVersionOf(dir_ / "A.DAT"), batch_.FactsVersion());
+  // The look that answers both at once answers as the two apart.
+  for (const fs::path& p :
+       {dir_ / "A.DAT", dir_ / "NONE.DAT", dir_.path().parent_path() / "OUT.DAT"}) {
+    uint64_t version = 99;
+    const FileStat st = batch_.StatWithFactsVersion(p, &version);
+    EXPECT_EQ(version, batch_.FactsVersionOf(p)) << p;
+    EXPECT_EQ(st.exists, batch_.Stat(p).exists) << p;
+    EXPECT_EQ(st.size, batch_.Stat(p).size) << p;
+  }
   Read("A.DAT");
   WriteAt("A.DAT", 0, "a", AccessMode::kReadWrite);  // held from here
   struct Step {

@@ -46,6 +46,13 @@ TEST(FieldToInt, ReadsTheFieldWithStrToIntZ) {
   EXPECT_EQ(FieldToInt(record, 15, 4), 0);
   EXPECT_EQ(FieldToInt(record, 20, 9), -3);  // short at the end
   EXPECT_EQ(FieldToInt(record, 30, 2), 0);
+  // Plain digits up to the widest field and past the 32-bit range.
+  const std::string digits = "999999999|2147483647|2147483648|12x4";
+  EXPECT_EQ(FieldToInt(digits, 0, 9), 999999999);
+  EXPECT_EQ(FieldToInt(digits, 10, 10), 2147483647);
+  EXPECT_EQ(FieldToInt(digits, 21, 10), 0);
+  EXPECT_EQ(FieldToInt(digits, 32, 4), 0);
+  EXPECT_EQ(FieldToInt(digits, 32, 2), 12);
 }
 
 TEST(FieldToFloat, BlankFieldsReadZeroAndTrailingBlanksSpoilTheNumber) {
