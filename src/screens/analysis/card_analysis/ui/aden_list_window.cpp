@@ -51,9 +51,9 @@ void TfmAden::mmSelByListClick(int tag, bool sires) {
     const std::string k = sires ? (kind == 0 ? SJ(u8"種牡馬") : SJ(u8"母父馬"))
                                 : (kind == 0 ? SJ(u8"騎手") : SJ(u8"調教師"));
     const std::string how = sires ? SJ(u8"名のリストを指定したファイルから読み込みます("
-                                       u8"表記はヴェルモア内の表示と同一のみ/完全一致)")
+                                       u8"表記はZELQ内の表示と同一のみ/完全一致)")
                                   : SJ(u8"名のリストを指定したファイルから読み込みます("
-                                       u8"表記はヴェルモア内の通常４字または") +
+                                       u8"表記はZELQ内の通常４字または") +
                                         k + SJ(u8"コード)");
     const std::string name =
         SelectFileOwned(k + how, Vlm().TextInDir,
