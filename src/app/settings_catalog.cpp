@@ -39,6 +39,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterTimeRankSettings(r);
     RegisterPsumSettings(r);
     RegisterSeriSettings(r);
+    RegisterRvgdSettings(r);
     return r;
   }();
   return registry;
