@@ -113,12 +113,14 @@ RvgdTexts RvgdGuide::Texts() const {
   x.caption = std::to_string(year) + SJ(u8"年") + std::to_string(Base36Digit(sd.KaisaiChar)) +
               PlaceLetter(place) + std::to_string(Base36Digit(sd.NichiChar)) + " " +
               std::to_string(StrToIntZ(sd.RaceNo)) + "R";
-  if (!sd.RaceName.empty()) {
-    x.caption += " " + sd.RaceName;
+  // The stored name is padded with full-width blanks.
+  const std::string name = ResultNoBlanks(sd.RaceName);
+  if (!name.empty()) {
+    x.caption += " " + name;
     x.title =
         " " +
         (sd.JushoKai != 0 ? SJ(u8"第") + std::to_string(sd.JushoKai) + SJ(u8"回") : std::string()) +
-        sd.RaceName + " ";
+        name + " ";
   }
   std::string course =
       std::string(" ") + std::string(SurfaceNameJ(sd.TrackFlags)) + StrFormat(" %4dm", sd.Distance);

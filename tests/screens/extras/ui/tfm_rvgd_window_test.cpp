@@ -135,6 +135,12 @@ TEST_F(TfmRvgdWindowTest, TheResultsVideoButtonShowsTheGuideOfTheStoredRace) {
     EXPECT_FALSE(p_.vlm().Entd.WindowFlag.IsOn(11));
     EXPECT_TRUE(p_.window().isMinimized());
     EXPECT_EQ(g->guide().raceKey, key);
+    const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+      g->resize(520, 560);
+      test::Settle(p_.window());
+      g->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/race-video-guide.png"));
+    }
     // "着順": each row the horse that arrived there, as its record says.
     g->SelectTab(rvgd_tab::kArrival);
     QAbstractItemModel* m = g->grid()->model();
