@@ -141,6 +141,16 @@ TEST_F(TfmRvgdWindowTest, TheResultsVideoButtonShowsTheGuideOfTheStoredRace) {
       test::Settle(p_.window());
       g->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/race-video-guide.png"));
     }
+    // The mark menu of mark set 1 ("印" on "出馬"): the palette, then the
+    // clear and input items.
+    ASSERT_EQ(g->guide().ColumnItem(1), 3);
+    g->PreparePopup(1, 1);
+    emit g->markMenu()->aboutToShow();
+    const QList<QAction*> marks = g->markMenu()->actions();
+    ASSERT_GE(marks.size(), 3);
+    EXPECT_TRUE(marks[marks.size() - 3]->isSeparator());
+    EXPECT_EQ(marks[marks.size() - 2]->text(), Q(u8"クリア(&C)"));
+    EXPECT_EQ(marks[marks.size() - 1]->text(), Q(u8"入力(&E)"));
     // "着順": each row the horse that arrived there, as its record says.
     g->SelectTab(rvgd_tab::kArrival);
     QAbstractItemModel* m = g->grid()->model();
@@ -223,6 +233,11 @@ TEST_F(TfmRvgdWindowTest, TheSilksListShowsTheOwnersRunnersAndFetchesTheirPictur
     EXPECT_EQ(f->grid()->rowHeight(1), 34);
     f->box("cbRevOrder")->setChecked(true);
     EXPECT_EQ(f->list().ColumnEntry(0), owners - 1);
+    // A double click fetches the silks of the horse the column shows.
+    const int32_t last = f->list().entries().back().ownerCode;
+    fs::remove(SjisToPath(FukuDataPath(last)));
+    f->dgFukuDblClick(0);
+    EXPECT_TRUE(fs::exists(SjisToPath(FukuDataPath(last))));
     g->accept();
   });
   results->findChild<QPushButton*>(QStringLiteral("spbPlayRV"))->click();
