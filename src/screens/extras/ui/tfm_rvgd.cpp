@@ -239,6 +239,7 @@ void TfmRvgd::BuildWindow() {
   model_ = new RvgdModel(guide_, this);
   dgRVGD_ = NewListCellGrid(this, "dgRVGD", model_);
   dgRVGD_->viewport()->installEventFilter(this);
+  dgRVGD_->installEventFilter(this);
   connect(dgRVGD_, &QTableView::customContextMenuRequested, this, [this](const QPoint& at) {
     const QModelIndex i = dgRVGD_->indexAt(at);
     PreparePopup(i.isValid() ? i.row() + 1 : 0, i.isValid() ? i.column() : -1);
@@ -674,6 +675,15 @@ bool TfmRvgd::eventFilter(QObject* watched, QEvent* event) {
     clickedCol_ = i.isValid() ? i.column() : -1;
   }
   if (watched == lbRaceComm_ && event->type() == QEvent::MouseButtonDblClick) EditRaceComment();
+  // The window sees its keys before the grid, which would take Space.
+  if (watched == dgRVGD_ && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int k = key->key();
+    if (k == Qt::Key_Space || k == Qt::Key_Escape || k == Qt::Key_F12 || k == Qt::Key_Slash) {
+      keyPressEvent(key);
+      return key->isAccepted();
+    }
+  }
   return QDialog::eventFilter(watched, event);
 }
 

@@ -46,10 +46,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // A key pressed and released on `w`.
-void PressKey(QWidget* w, int key) {
-  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+void PressKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent down(QEvent::KeyPress, key, mods);
   QApplication::sendEvent(w, &down);
-  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+  QKeyEvent up(QEvent::KeyRelease, key, mods);
   QApplication::sendEvent(w, &up);
   QApplication::processEvents();
 }
@@ -151,6 +151,12 @@ TEST_F(TfmRvgdWindowTest, TheResultsVideoButtonShowsTheGuideOfTheStoredRace) {
     EXPECT_TRUE(marks[marks.size() - 3]->isSeparator());
     EXPECT_EQ(marks[marks.size() - 2]->text(), Q(u8"クリア(&C)"));
     EXPECT_EQ(marks[marks.size() - 1]->text(), Q(u8"入力(&E)"));
+    // Space and Shift+Space on the grid step through the tabs, round.
+    g->SelectTab(rvgd_tab::kEntries);
+    PressKey(g->grid(), Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_EQ(g->tabs()->currentIndex(), rvgd_tab::kUser2);
+    PressKey(g->grid(), Qt::Key_Space);
+    EXPECT_EQ(g->tabs()->currentIndex(), rvgd_tab::kEntries);
     // "着順": each row the horse that arrived there, as its record says.
     g->SelectTab(rvgd_tab::kArrival);
     QAbstractItemModel* m = g->grid()->model();
