@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QKeyEvent>
 #include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
@@ -34,6 +34,7 @@
 #include "bets/ui/tfm_ent_pas.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/extras/ui/tfm_rvgd.h"
 #include "screens/lists/hanro_settings.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/race_day_command_menus.h"
@@ -48,7 +49,8 @@ namespace zelq {
 namespace {
 
 struct FakeSender : IpatVoteSender {
-  bool SendIpatVote(const std::vector<IpatVoteLine>&, int64_t, std::string*, std::string_view, int, int) override {
+  bool SendIpatVote(const std::vector<IpatVoteLine>&, int64_t, std::string*, std::string_view, int,
+                    int) override {
     return false;
   }
 };
@@ -144,7 +146,8 @@ TEST_F(BetJvPagesWindowTest, TheViewerSwitchedOnEnablesTheRaceDayMenusViewerItem
   ASSERT_FALSE(day->core().Day.RaceRows.empty());
   const std::filesystem::path videos = env_.jvFolder() / "video";
   std::filesystem::create_directories(videos);
-  std::ofstream(videos / "available.txt") << "00 " << day->core().Day.RaceRows[0].RaceId() << "\r\n";
+  std::ofstream(videos / "available.txt")
+      << "00 " << day->core().Day.RaceRows[0].RaceId() << "\r\n";
   // The race's pop-up offers the video once the race has started.
   day->core().SetCurrentRaceIndex(0);
   QMenu popup;
@@ -152,9 +155,16 @@ TEST_F(BetJvPagesWindowTest, TheViewerSwitchedOnEnablesTheRaceDayMenusViewerItem
   QAction* play = BetPageFind<QAction>(&popup, "pmOpenRacingViewer");
   ASSERT_NE(play, nullptr);
   const size_t before = env_.messenger().texts().size();
+  // The race-video guide follows the message (its option is on by default).
+  bool guide = false;
+  test::AnswerModal<TfmRvgd>([&guide](TfmRvgd* g) {
+    guide = true;
+    g->reject();
+  });
   play->trigger();
   ASSERT_GT(env_.messenger().texts().size(), before);
-  EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"現在、このレースの映像の再生ができません."));
+  EXPECT_EQ(env_.messenger().texts()[before], SJ(u8"現在、このレースの映像の再生ができません."));
+  EXPECT_TRUE(guide);
 }
 
 TEST_F(BetJvPagesWindowTest, TheAccountsWithASenderAndAPinTypedThere) {
@@ -168,7 +178,8 @@ TEST_F(BetJvPagesWindowTest, TheAccountsWithASenderAndAPinTypedThere) {
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->accountPanel()->isHidden());
     EXPECT_TRUE(page->notice()->isHidden());
-    EXPECT_EQ(BetPageFind<QGroupBox>(page, "gbIpatAccountC")->title(), QStringLiteral("【口座&C[sub]の設定】"));
+    EXPECT_EQ(BetPageFind<QGroupBox>(page, "gbIpatAccountC")->title(),
+              QStringLiteral("【口座&C[sub]の設定】"));
     EXPECT_EQ(BetPageFind<QRadioButton>(page, "rgIpatNo0")->text(), QStringLiteral("口座Ａ "));
     // Account C's subscriber number ticks its own instant-PAT box only.
     QLineEdit* kanyu = BetPageFind<QLineEdit>(page, "edIpatKNo3");
@@ -230,7 +241,8 @@ TEST_F(BetJvPagesWindowTest, OddsHillTrainingAndJvLinkButtons) {
     for (QAction* a : page->defKaimeMenu()->actions()) {
       if (a->text() == QStringLiteral("３連単(フォーメーション)")) a->trigger();
     }
-    EXPECT_EQ(BetPageFind<QLabel>(page, "lbDefKaime")->text(), QStringLiteral("３連単(フォーメーション)"));
+    EXPECT_EQ(BetPageFind<QLabel>(page, "lbDefKaime")->text(),
+              QStringLiteral("３連単(フォーメーション)"));
     d->okButton()->click();
   });
   EXPECT_EQ(Bets().WindowFlag.Slice(22, 3), "705");
@@ -252,7 +264,8 @@ TEST_F(BetJvPagesWindowTest, OddsHillTrainingAndJvLinkButtons) {
 
   // The program's own JV-Link folder is recognised.
   InSettings(13, [](TfmSEnv* d) {
-    EXPECT_EQ(BetPageFind<QLabel>(d->page(13), "lbJvLink")->text(), QStringLiteral("JV-Link Ver 4.6.0 がインストールされています"));
+    EXPECT_EQ(BetPageFind<QLabel>(d->page(13), "lbJvLink")->text(),
+              QStringLiteral("JV-Link Ver 4.6.0 がインストールされています"));
   });
 }
 

@@ -480,7 +480,7 @@ void TfmRvgd::ShowNoData() {
   spbPlayMovie_->setEnabled(results);
   const bool grid = guide_.loaded() && guide_.GridShown();
   dgRVGD_->setVisible(grid);
-  lbNoData_->setVisible(!results && !grid);
+  lbNoData_->setVisible(!results);
   if (!results) lbNoData_->setText(ToQString(guide_.NoDataText()));
   bool firstShown = false;
   const std::array<RvgdPlaceItem, 3> places = guide_.BuildOtherPlaceMenu(&firstShown);
