@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
@@ -49,8 +49,7 @@ namespace zelq {
 namespace {
 
 struct FakeSender : IpatVoteSender {
-  bool SendIpatVote(const std::vector<IpatVoteLine>&, int64_t, std::string*, std::string_view, int,
-                    int) override {
+  bool SendIpatVote(const std::vector<IpatVoteLine>&, int64_t, std::string*, std::string_view, int, int) override {
     return false;
   }
 };
@@ -146,8 +145,7 @@ TEST_F(BetJvPagesWindowTest, TheViewerSwitchedOnEnablesTheRaceDayMenusViewerItem
   ASSERT_FALSE(day->core().Day.RaceRows.empty());
   const std::filesystem::path videos = env_.jvFolder() / "video";
   std::filesystem::create_directories(videos);
-  std::ofstream(videos / "available.txt")
-      << "00 " << day->core().Day.RaceRows[0].RaceId() << "\r\n";
+  std::ofstream(videos / "available.txt") << "00 " << day->core().Day.RaceRows[0].RaceId() << "\r\n";
   // The race's pop-up offers the video once the race has started.
   day->core().SetCurrentRaceIndex(0);
   QMenu popup;
@@ -178,8 +176,7 @@ TEST_F(BetJvPagesWindowTest, TheAccountsWithASenderAndAPinTypedThere) {
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->accountPanel()->isHidden());
     EXPECT_TRUE(page->notice()->isHidden());
-    EXPECT_EQ(BetPageFind<QGroupBox>(page, "gbIpatAccountC")->title(),
-              QStringLiteral("【口座&C[sub]の設定】"));
+    EXPECT_EQ(BetPageFind<QGroupBox>(page, "gbIpatAccountC")->title(), QStringLiteral("【口座&C[sub]の設定】"));
     EXPECT_EQ(BetPageFind<QRadioButton>(page, "rgIpatNo0")->text(), QStringLiteral("口座Ａ "));
     // Account C's subscriber number ticks its own instant-PAT box only.
     QLineEdit* kanyu = BetPageFind<QLineEdit>(page, "edIpatKNo3");
@@ -241,8 +238,7 @@ TEST_F(BetJvPagesWindowTest, OddsHillTrainingAndJvLinkButtons) {
     for (QAction* a : page->defKaimeMenu()->actions()) {
       if (a->text() == QStringLiteral("３連単(フォーメーション)")) a->trigger();
     }
-    EXPECT_EQ(BetPageFind<QLabel>(page, "lbDefKaime")->text(),
-              QStringLiteral("３連単(フォーメーション)"));
+    EXPECT_EQ(BetPageFind<QLabel>(page, "lbDefKaime")->text(), QStringLiteral("３連単(フォーメーション)"));
     d->okButton()->click();
   });
   EXPECT_EQ(Bets().WindowFlag.Slice(22, 3), "705");
@@ -264,8 +260,7 @@ TEST_F(BetJvPagesWindowTest, OddsHillTrainingAndJvLinkButtons) {
 
   // The program's own JV-Link folder is recognised.
   InSettings(13, [](TfmSEnv* d) {
-    EXPECT_EQ(BetPageFind<QLabel>(d->page(13), "lbJvLink")->text(),
-              QStringLiteral("JV-Link Ver 4.6.0 がインストールされています"));
+    EXPECT_EQ(BetPageFind<QLabel>(d->page(13), "lbJvLink")->text(), QStringLiteral("JV-Link Ver 4.6.0 がインストールされています"));
   });
 }
 
