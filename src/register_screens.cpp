@@ -20,6 +20,7 @@
 #include "screens/courses/ui/tfm_trak.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
 #include "screens/extras/ui/tfm_dcml.h"
+#include "screens/extras/ui/tfm_rvgd.h"
 #include "screens/extras/ui/tfm_djbt.h"
 #include "screens/extras/ui/tfm_draw.h"
 #include "screens/extras/ui/tfm_seri.h"
@@ -129,6 +130,9 @@ void RegisterScreens(ScreenRegistry& registry) {
   // The fetched training videos "調教映像リスト": "ファイル" > "取得済み調教映像リスト",
   // the race-day menu's "他リスト一覧" and the horse data window.
   RegisterDcmlScreens(registry);
+  // The race-video guide "レース映像ガイド" beside every race and paddock video,
+  // and its racing-silks list "勝負服一覧".
+  RegisterRvgdScreens();
   // The profit-and-loss summary "収支一覧": "ファイル" > "収支一覧".
   RegisterPsumScreens(registry);
   // The course records "コースレコード一覧" and "Ｇ１レコード一覧": "ファイル" >

@@ -40,6 +40,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterTimeRankSettings(r);
     RegisterPsumSettings(r);
     RegisterSeriSettings(r);
+    RegisterRvgdSettings(r);
     return r;
   }();
   return registry;

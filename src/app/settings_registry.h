@@ -120,6 +120,7 @@ void RegisterCourseDataSettings(SettingsRegistry& reg);  // screens/courses/cour
 void RegisterTimeRankSettings(SettingsRegistry& reg);  // screens/analysis/card_rankings/time_rank_settings.cpp
 void RegisterPsumSettings(SettingsRegistry& reg);        // bets/summary/psum_settings.cpp
 void RegisterSeriSettings(SettingsRegistry& reg);        // screens/extras/seri_settings.cpp
+void RegisterRvgdSettings(SettingsRegistry& reg);        // screens/extras/rvgd_settings.cpp
 
 // ---- templates ----
 

@@ -137,6 +137,9 @@ int IntakeState::PlayVideo(int mode, bool paddock, std::string_view raceId, int 
     if (mode != kVideoQuiet) {
       messenger().Show(SJ(u8"現在、") + what + SJ(u8"の再生ができません."), MessageKind::kWarning);
     }
+    // No player runs on this platform: the video exists, so the guide still
+    // accompanies the race as it would the playing video.
+    OpenRaceVideoGuide(id, paddock);
     return r;
   }
   OpenRaceVideoGuide(id, paddock);

@@ -175,6 +175,29 @@ TEST_F(JvFeaturesTest, PlayingVideos) {
   EXPECT_EQ(vlm().PlayRaceVideo(kVideoQuiet, -1, id, -1), -1);
   EXPECT_EQ(texts().size(), shown);
 
+  // The video exists but cannot play here: the guide follows the message
+  // under its option, the paddock video's under its own.
+  std::vector<std::string> opened;
+  vlm().RaceVideoGuideHandler = [&](const std::string& key, const std::string& mmdd) {
+    opened.push_back(key + "/" + mmdd);
+  };
+  vlm().Entd.WindowFlag.SetOn(11, false);
+  vlm().Entd.WindowFlag.SetOn(18, false);
+  EXPECT_EQ(vlm().PlayRaceVideo(kVideoPlay, -1, id, -1), -1);
+  EXPECT_TRUE(opened.empty());
+  vlm().Entd.WindowFlag.SetOn(11, true);
+  EXPECT_EQ(vlm().PlayRaceVideo(kVideoPlay, -1, id, -1), -1);
+  EXPECT_EQ(texts().back(), SJ(u8"現在、このレースの映像の再生ができません."));
+  EXPECT_EQ(opened, (std::vector<std::string>{"05243811/0601"}));
+  EXPECT_EQ(vlm().PlayPaddockVideo(kVideoPlay, id), -1);
+  EXPECT_EQ(opened.size(), 1u);
+  vlm().Entd.WindowFlag.SetOn(18, true);
+  EXPECT_EQ(vlm().PlayPaddockVideo(kVideoPlay, id), -1);
+  EXPECT_EQ(opened.size(), 2u);
+  vlm().Entd.WindowFlag.SetOn(11, false);
+  vlm().Entd.WindowFlag.SetOn(18, false);
+  vlm().RaceVideoGuideHandler = nullptr;
+
   // A player that plays (injected): several views ask which; the guide follows.
   PutJvFile("video/available.txt", "00 " + id + "\r\n03 " + id + "\r\n");
   PutJvFile("errors.txt", "mvplay 1\n");

@@ -43,14 +43,6 @@ std::string PopularityText(int popularity) {
   return popularity != 0 ? StrFormat(" (%1d)", popularity) : std::string();
 }
 
-void FinishBox(PayoutBox& box, size_t cut, bool spacedHint, int usual) {
-  if (box.entries == 0) return;
-  box.text = HeaderDropLast(box.text, cut) + " ";
-  box.hint = spacedHint ? HeaderReplaced(box.text, " / ", " \r\n ") : HeaderReplaced(box.text, "/", "\r\n");
-  box.visible = true;
-  box.color = PayoutBoxColor(box.entries > usual);
-}
-
 std::string RaceIdOf(const S_SD& sd) { return RaceKeyToRaceId(sd.RaceKey(), sd.MonthText + sd.DayText); }
 
 }  // namespace
@@ -61,6 +53,14 @@ std::string PayoutText(int payout, bool comma) {
 }
 
 Color PayoutBoxColor(bool moreThanUsual) { return moreThanUsual ? kResultLightCyan : kResultWhite; }
+
+void FinishPayoutBox(PayoutBox& box, size_t cut, bool spacedHint, int usual) {
+  if (box.entries == 0) return;
+  box.text = HeaderDropLast(box.text, cut) + " ";
+  box.hint = spacedHint ? HeaderReplaced(box.text, " / ", " \r\n ") : HeaderReplaced(box.text, "/", "\r\n");
+  box.visible = true;
+  box.color = PayoutBoxColor(box.entries > usual);
+}
 
 std::array<PayoutBox, 8> BuildPayoutBoxes(const S_SD& sd, bool comma, bool developer) {
   std::array<PayoutBox, 8> b;
@@ -112,7 +112,7 @@ std::array<PayoutBox, 8> BuildPayoutBoxes(const S_SD& sd, bool comma, bool devel
   }
   static constexpr int kUsual[8] = {1, 3, 1, 1, 3, 1, 1, 1};
   for (size_t i = 0; i < 8; ++i) {
-    FinishBox(b[i], i == 4 ? 1 : 2, i >= 5, kUsual[i]);
+    FinishPayoutBox(b[i], i == 4 ? 1 : 2, i >= 5, kUsual[i]);
   }
   b[0].visible = true;  // the win box stays, empty or not
   return b;

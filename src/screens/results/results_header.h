@@ -35,6 +35,10 @@ struct PayoutBox {
   int entries = 0;
 };
 std::array<PayoutBox, 8> BuildPayoutBoxes(const S_SD& sd, bool comma, bool developer);
+// Ends a box of `entries` pieces: its final separator (`cut` characters)
+// made one blank, the hint with a line break at each "/" (" / " with
+// `spacedHint`), shown, and coloured when it holds more than `usual`.
+void FinishPayoutBox(PayoutBox& box, size_t cut, bool spacedHint, int usual);
 
 // The split text ("通過") and the split sums at 600, 800, 1000, 1200 m.
 struct SplitResult {

@@ -150,6 +150,8 @@
 #include "screens/extras/ui/tfm_dcml.h"
 #include "screens/extras/ui/tfm_djbt.h"
 #include "screens/extras/ui/tfm_draw.h"
+#include "screens/extras/ui/tfm_fuku.h"
+#include "screens/extras/ui/tfm_rvgd.h"
 #include "screens/extras/ui/tfm_seri.h"
 #include "screens/extras/ui/tfm_slist.h"
 #include "screens/horse/namesearch/ui/duma_grid.h"
@@ -6171,6 +6173,38 @@ class ProgramWalkTest : public test::SessionFixture {
     v.UmaLinkList.items = links;
   }
 
+  // "RV" of the results while the local JV-Link lists the race's video: it
+  // cannot play here, so one message says so and the race-video guide
+  // follows over the minimised main window; its "勝負服" opens the silks
+  // list, Escape closes both and the main window comes back.
+  void WalkRaceVideoGuide(TfmDsei* r) {
+    TVLM& v = session_->vlm();
+    const S_SD& sd = r->screen().sd();
+    const fs::path list = dir_ / "jv" / "video" / "available.txt";
+    fs::create_directories(list.parent_path());
+    test::WriteAll(list, "00 " + RaceKeyToRaceId(r->screen().shownKey(), sd.MonthText + sd.DayText) + "\r\n");
+    FlagString& entd = v.Entd.WindowFlag;
+    const FlagString before = entd;
+    entd.SetOn(9, true);
+    entd.SetOn(11, true);
+    bool shown = false;
+    test::AnswerModal<TfmRvgd>([this, &shown](TfmRvgd* g) {
+      CheckWindow(g, "the race-video guide");
+      shown = g->guide().loaded();
+      g->findChild<QPushButton*>(QStringLiteral("spbDispFuku"))->click();
+      // The silks list is a tool window without help of its own.
+      EXPECT_TRUE(g->silks() == nullptr || g->silks()->isVisible()) << "the racing-silks list";
+      Press(g, Qt::Key_Escape);
+    });
+    r->findChild<QPushButton*>(QStringLiteral("spbPlayRV"))->click();
+    test::Settle(session_->window());
+    EXPECT_TRUE(shown) << "the race-video guide";
+    EXPECT_FALSE(session_->window().isMinimized());
+    fs::remove(list);
+    entd = before;
+    r->ShowWindow();
+  }
+
   // The results window the card's F9 opened: the next and previous race,
   // every key, and F12 closing it gives the keys back to the card.
   void WalkResults() {
@@ -6217,6 +6251,7 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
     WalkResultsLayouts(r);
+    WalkRaceVideoGuide(r);
     // The stored records in the data dump window, closed with "/".
     bool dumpClosed = false;
     test::AnswerModal<DataDumpDialog>([&dumpClosed](DataDumpDialog* d) {

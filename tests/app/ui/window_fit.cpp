@@ -114,7 +114,11 @@ QStringList WindowFitFaults(QWidget* window) {
   QList<QWidget*> parents = window->findChildren<QWidget*>();
   parents.prepend(window);
   for (QWidget* parent : parents) {
-    if (parent->layout() == nullptr || (parent != window && !parent->isVisibleTo(window))) continue;
+    // A window inside it (a help or tool window it owns) is looked at on its own.
+    if (parent->layout() == nullptr || (parent != window && !parent->isVisibleTo(window)) ||
+        parent->window() != window) {
+      continue;
+    }
     // Inside a scrolled area the viewport shows a part on purpose.
     bool scrolled = false;
     for (const QWidget* p = parent; p != nullptr && p != window; p = p->parentWidget()) {

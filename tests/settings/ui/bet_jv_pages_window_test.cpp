@@ -34,6 +34,7 @@
 #include "bets/ui/tfm_ent_pas.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/extras/ui/tfm_rvgd.h"
 #include "screens/lists/hanro_settings.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/race_day_command_menus.h"
@@ -152,9 +153,16 @@ TEST_F(BetJvPagesWindowTest, TheViewerSwitchedOnEnablesTheRaceDayMenusViewerItem
   QAction* play = BetPageFind<QAction>(&popup, "pmOpenRacingViewer");
   ASSERT_NE(play, nullptr);
   const size_t before = env_.messenger().texts().size();
+  // The race-video guide follows the message (its option is on by default).
+  bool guide = false;
+  test::AnswerModal<TfmRvgd>([&guide](TfmRvgd* g) {
+    guide = true;
+    g->reject();
+  });
   play->trigger();
   ASSERT_GT(env_.messenger().texts().size(), before);
-  EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"現在、このレースの映像の再生ができません."));
+  EXPECT_EQ(env_.messenger().texts()[before], SJ(u8"現在、このレースの映像の再生ができません."));
+  EXPECT_TRUE(guide);
 }
 
 TEST_F(BetJvPagesWindowTest, TheAccountsWithASenderAndAPinTypedThere) {

@@ -45,6 +45,7 @@
 #include "screens/courses/ui/tfm_trak.h"
 #include "screens/daysummary/ui/dsum_grid_view.h"
 #include "screens/daysummary/ui/tfm_dsum.h"
+#include "screens/extras/ui/tfm_rvgd.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "support/fake_launcher.h"
@@ -349,9 +350,16 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
     ASSERT_NE(video, nullptr);
     EXPECT_EQ(video->text(), Q(u8"このレースの映像をレーシングビュアーで表示"));
     const size_t said = messenger_.texts().size();
+    // The race-video guide follows the message (its option is on by default).
+    bool guide = false;
+    test::AnswerModal<TfmRvgd>([&guide](TfmRvgd* g) {
+      guide = true;
+      g->reject();
+    });
     video->trigger();
     ASSERT_EQ(messenger_.texts().size(), said + 1);
     EXPECT_EQ(messenger_.texts().back(), SJ(u8"現在、このレースの映像の再生ができません."));
+    EXPECT_TRUE(guide);
     pop->findChild<QAction*>(QStringLiteral("pmDispCorse"))->trigger();
     delete pop;
     const std::string course = d.DayDate + raceId.substr(8, 2) +
