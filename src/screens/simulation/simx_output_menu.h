@@ -11,6 +11,7 @@
 
 #include "foundation/output_files.h"
 #include "screens/simulation/simx_screen.h"
+#include "screens/simulation/simx_sums.h"
 
 namespace zelq {
 
@@ -19,9 +20,6 @@ inline constexpr int kSumText = 0, kSumCsv = 100, kSumCsvTabs = 200;
 inline constexpr int kFixedCsv = 4, kUserCsv = 5, kRaceIdText = 6, kTicketCsv = 7;
 inline constexpr int kSummaryOnly = 10;
 }  // namespace simx_tag
-
-// The tabs of the window: 0 the race list, 1..17 the summaries.
-inline constexpr int kSimxTabCount = 18;
 
 // "集計結果(整形テキスト)" off the race-list tab; the two summary CSVs only on
 // tabs 2..5 and 8..15. The other items are always offered.
