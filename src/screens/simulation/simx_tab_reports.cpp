@@ -5,6 +5,8 @@
 #include "screens/simulation/simx_tab_reports.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "foundation/blank_text.h"
 #include "foundation/csv_fields.h"
@@ -90,6 +92,20 @@ void RepWriteEnd(OutputTextFile& file, size_t dashes) {
   file.WriteLine("");
 }
 
+// The CSV names: the titles trimmed, or the CSV's own name of a column; a
+// comma inside a name becomes the separator.
+void RepWriteCsvNames(OutputTextFile& file, const std::vector<std::string>& titles,
+                      std::initializer_list<std::pair<size_t, const char8_t*>> own,
+                      const std::string& sep) {
+  std::vector<std::string> names;
+  for (const std::string& title : titles) names.emplace_back(TrimBlanks(title));
+  for (const auto& [column, name] : own)
+    if (column < names.size()) names[column] = detail::SjisFromU8(name);
+  std::string line = RepJoin(names, ",");
+  RepReplaceAll(line, ',', sep);
+  file.WriteLine(line);
+}
+
 std::string RepSeparator(int format) { return format == 2 ? "\t" : ","; }
 
 // The races with at least as many starters as the trifecta axis row needs.
@@ -153,16 +169,8 @@ void WritePopularityReport(OutputTextFile& file, const SimxReportLines& header, 
     return;
   }
   const std::string sep = RepSeparator(format);
-  std::vector<std::string> names;
-  for (size_t c = 0; c < titles.size(); ++c) {
-    names.push_back(c == 2    ? SJ(u8"数,機会数")
-                    : c == 9  ? SJ(u8"万馬券率")
-                    : c == 10 ? SJ(u8"万馬券出現率")
-                              : std::string(TrimBlanks(titles[c])));
-  }
-  std::string names_line = RepJoin(names, ",");
-  RepReplaceAll(names_line, ',', sep);
-  file.WriteLine(names_line);
+  RepWriteCsvNames(file, titles, {{2, u8"数,機会数"}, {9, u8"万馬券率"}, {10, u8"万馬券出現率"}},
+                   sep);
   int r = 0;
   for (const THSumData& d : s.rows) {
     if (file.failed()) break;
@@ -214,16 +222,8 @@ void WriteCategoryReport(OutputTextFile& file, const SimxReportLines& header, co
     return;
   }
   const std::string sep = RepSeparator(format);
-  std::vector<std::string> names;
-  for (size_t c = 0; c < titles.size(); ++c) {
-    names.push_back(c == 1    ? SJ(u8"的中R,該当R")
-                    : c == 11 ? SJ(u8"万馬券率")
-                    : c == 12 ? SJ(u8"10万馬券率")
-                              : std::string(TrimBlanks(titles[c])));
-  }
-  std::string names_line = RepJoin(names, ",");
-  RepReplaceAll(names_line, ',', sep);
-  file.WriteLine(names_line);
+  RepWriteCsvNames(file, titles, {{1, u8"的中R,該当R"}, {11, u8"万馬券率"}, {12, u8"10万馬券率"}},
+                   sep);
   for (const THSumData& d : s.rows) {
     if (file.failed()) break;
     const double pay = static_cast<double>(d.PaySum);

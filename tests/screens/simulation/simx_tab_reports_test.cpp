@@ -16,17 +16,6 @@ std::string B(size_t n) { return std::string(n, ' '); }
 
 class SimxTabReportsTest : public test::SimxTest {
  protected:
-  template <typename Fn>
-  std::string Written(Fn write) {
-    const std::string name = (env_.dir() / "report.txt").string();
-    std::filesystem::remove(name);
-    OutputTextFile file;
-    EXPECT_TRUE(OpenOutputTextFile(name, &file, 1));
-    write(file);
-    EXPECT_TRUE(file.Close());
-    return test::ReadAll(name);
-  }
-
   static THSumData Row(const char8_t* key) {
     THSumData d;
     d.Key = detail::SjisFromU8(key);

@@ -1,8 +1,8 @@
 // "ファイル出力" (F8) of the bet simulation on the offscreen platform, in a
 // started program over a generated season: the fixed CSV of a quick trio
 // scan checked against the stored payouts, the setting items reopening the
-// menu, the items offered on the race-list tab, and the CSV of the
-// field-size tab.
+// menu, the items offered on the race-list tab, the CSV of the field-size
+// tab and the distribution's text.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,6 +15,7 @@
 #include "foundation/date_steps.h"
 #include "foundation/jv_layouts_race.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/text_files.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
@@ -142,6 +143,27 @@ TEST(TfmSimxOutputsWindowTest, TheFixedCsvOfAScanHoldsTheStoredPayoutsOfEveryRow
     if (r < 5) counted += sizeRows[r].Races;
   }
   EXPECT_GT(counted, 0);
+
+  // "集計結果(整形テキスト)" on "配当分布" over every race searched: the header
+  // says so and ends at the bet kind, the buckets follow.
+  panel->SetTab(kSumDist);
+  test::Settle(program.window());
+  ASSERT_FALSE(panel->switches().hitOnly);
+  w->DoFunctionKey(8);
+  test::Settle(program.window());
+  out->close();
+  const std::string dist = (dir / "dist.txt").string();
+  test::AnswerModal<FileChooserDialog>([&](FileChooserDialog* d) {
+    EXPECT_EQ(d->windowTitle(), Q(u8"テキスト出力ファイル名の指定"));
+    d->nameEdit()->setText(QString::fromStdString(dist));
+    d->accept();
+  });
+  out->findChild<QAction*>(QStringLiteral("pmOutSumText"))->trigger();
+  test::Settle(program.window());
+  ASSERT_TRUE(LoadTextFile(dist, &text));
+  EXPECT_NE(text.find(SJ(u8" (全検索レース)\r\n\r\n◆配当分布 \r\n")), std::string::npos);
+  EXPECT_NE(text.find(DistLabel(0) + StrFormat(" %5d ", panel->sums().DistCount[0])),
+            std::string::npos);
   panel->SetTab(0);
   test::Settle(program.window());
   w->screen().ClearRows();
