@@ -3711,13 +3711,12 @@ class ProgramWalkTest : public test::SessionFixture {
   }
 
   // "ファイル出力" of the simulation: each output item of the race-list tab
-  // written into the temporary folder, a setting item opening the menu
-  // again, the item dialog cancelled.
+  // and the summary items of the field-size tab written into the temporary
+  // folder, a setting item opening the menu again, the item dialog cancelled.
   void WalkSimulationOutputs(TfmSIMX* w) {
     MainWindow& main = session_->window();
     QMenu* out = w->textOutMenu();
-    for (const char* name :
-         {"pmOutFixedCsv", "pmOutUserCsv", "pmOutRaceId", "pmOutTicketCsv", "pmOutSummaryOnly"}) {
+    const auto write = [&](const char* name) {
       const fs::path file = dir_ / (std::string("simx-") + name + ".txt");
       bool asked = false;
       test::AnswerModal<FileChooserDialog>([&](FileChooserDialog* d) {
@@ -3732,7 +3731,19 @@ class ProgramWalkTest : public test::SessionFixture {
       ASSERT_TRUE(fs::exists(file)) << name << LastMessage();
       // The quick scan's rows buy every trio and store no ticket lines.
       if (std::string_view(name) != "pmOutTicketCsv") EXPECT_GT(fs::file_size(file), 0u) << name;
-    }
+    };
+    for (const char* name :
+         {"pmOutFixedCsv", "pmOutUserCsv", "pmOutRaceId", "pmOutTicketCsv", "pmOutSummaryOnly"})
+      write(name);
+    // The summary items on "頭数別", offered there once the menu has shown.
+    w->sumPanel()->SetTab(kSumSize);
+    test::Settle(main);
+    w->mmTextOutClick();
+    test::Settle(main);
+    out->close();
+    for (const char* name : {"pmOutSumText", "pmOutSumCsv", "pmOutSumCsvTab"}) write(name);
+    w->sumPanel()->SetTab(0);
+    test::Settle(main);
     QAction* title = out->findChild<QAction*>(QStringLiteral("pmAddCsvTitle"));
     for (int i = 0; i < 2; ++i) {
       w->mmTextOutClick();

@@ -3,13 +3,17 @@
 // store's writers, and fakes of the lookups and sources a run reads beside
 // the store (marks, external indexes, check types, odds).
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "foundation/output_files.h"
 #include "screens/simulation/simx_run.h"
+#include "support/temp_dir.h"
 #include "support/test_vlm.h"
 
 namespace zelq::test {
@@ -101,6 +105,17 @@ class SimxTest : public VlmTest {
   // The row of a stored race, built as a scan builds it; false when the
   // race was dropped.
   bool Evaluate(std::string_view raceId, TSimxData& row, bool generate = true);
+  // The bytes `write` puts into a new output file of the test's folder.
+  template <typename Fn>
+  std::string Written(Fn write) {
+    const std::string name = (env_.dir() / "out.csv").string();
+    std::filesystem::remove(name);
+    OutputTextFile file;
+    EXPECT_TRUE(OpenOutputTextFile(name, &file, 1));
+    write(file);
+    EXPECT_TRUE(file.Close());
+    return ReadAll(name);
+  }
 
   std::shared_ptr<FakeSimxLookups> lookups_ = std::make_shared<FakeSimxLookups>();
   std::shared_ptr<FakeSimxSources> sources_ = std::make_shared<FakeSimxSources>();

@@ -108,17 +108,6 @@ class SimxOutputsTest : public test::SimxTest {
     return r;
   }
 
-  template <typename Fn>
-  std::string Written(Fn write) {
-    const std::string name = (env_.dir() / "out.csv").string();
-    std::filesystem::remove(name);
-    OutputTextFile file;
-    EXPECT_TRUE(OpenOutputTextFile(name, &file, 1));
-    write(file);
-    EXPECT_TRUE(file.Close());
-    return test::ReadAll(name);
-  }
-
   static void SetFlags(bool title, bool hitOnly, bool tabs) {
     SetSimxOutputFlag(simx_out::kCsvTitle, title);
     SetSimxOutputFlag(simx_out::kCsvHitOnly, hitOnly);

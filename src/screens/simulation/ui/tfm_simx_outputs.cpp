@@ -13,7 +13,9 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/simulation/simx_output_menu.h"
 #include "screens/simulation/simx_outputs.h"
+#include "screens/simulation/simx_tab_reports.h"
 #include "screens/simulation/ui/tfm_simx.h"
+#include "screens/simulation/ui/tfm_simx_sums.h"
 
 namespace zelq {
 namespace {
@@ -120,8 +122,13 @@ void TfmSIMX::pmOutSumClick(int tag) {
   const int tab = CurrentTab();
   // The trifecta tabs' reports choose their format by Shift as they write.
   const bool shift = (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
-  // The summary tabs' reports are not built yet: the core says so.
-  zelq::pmOutSumClick(screen_, tag, tab, shift, nullptr, [](bool on) {
+  // A tab's report writes the figures the tab shows; the distribution's
+  // header says when they are of every race searched.
+  const SimxTabReport report = [this](OutputTextFile& file, int reportTab, int format) {
+    const bool allRaces = reportTab == kSumDist && !sums_->switches().hitOnly;
+    WriteTabReport(file, SimxRowsReportHeader(screen_, allRaces), sums_->sums(), reportTab, format);
+  };
+  zelq::pmOutSumClick(screen_, tag, tab, shift, report, [](bool on) {
     if (on)
       QApplication::setOverrideCursor(Qt::WaitCursor);
     else

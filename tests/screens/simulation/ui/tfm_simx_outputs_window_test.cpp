@@ -1,7 +1,8 @@
 // "ファイル出力" (F8) of the bet simulation on the offscreen platform, in a
 // started program over a generated season: the fixed CSV of a quick trio
 // scan checked against the stored payouts, the setting items reopening the
-// menu, and the items offered on the race-list tab.
+// menu, the items offered on the race-list tab, the CSV of the field-size
+// tab and the distribution's text.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,11 +15,13 @@
 #include "foundation/date_steps.h"
 #include "foundation/jv_layouts_race.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/text_files.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/simulation/simx_outputs.h"
 #include "screens/simulation/ui/tfm_simx.h"
+#include "screens/simulation/ui/tfm_simx_sums.h"
 #include "simx_window_helpers.h"
 #include "support/temp_dir.h"
 
@@ -108,6 +111,61 @@ TEST(TfmSimxOutputsWindowTest, TheFixedCsvOfAScanHoldsTheStoredPayoutsOfEveryRow
     EXPECT_EQ(f[27], std::to_string(pays.Int(jv::Hr::PaySanrentanPay, 0)));
     EXPECT_EQ(f[37], std::to_string(row.TicketCount));
   }
+
+  // "集計結果(CSV)" on "頭数別": its names, then the tab's rows as it shows
+  // them, hit and counted races.
+  SimxSumPanel* panel = w->sumPanel();
+  panel->SetTab(kSumSize);
+  test::Settle(program.window());
+  w->DoFunctionKey(8);
+  test::Settle(program.window());
+  ASSERT_TRUE(out->findChild<QAction*>(QStringLiteral("pmOutSumCsv"))->isEnabled());
+  out->close();
+  const std::string sizes = (dir / "sizes.csv").string();
+  test::AnswerModal<FileChooserDialog>([&](FileChooserDialog* d) {
+    d->nameEdit()->setText(QString::fromStdString(sizes));
+    d->accept();
+  });
+  out->findChild<QAction*>(QStringLiteral("pmOutSumCsv"))->trigger();
+  test::Settle(program.window());
+  ASSERT_TRUE(LoadTextFile(sizes, &text));
+  const std::vector<std::string> sizeLines = SplitTextLines(text);
+  const std::vector<THSumData>& sizeRows = panel->sums().rows;
+  ASSERT_EQ(sizeLines.size(), sizeRows.size() + 1);
+  EXPECT_EQ(sizeLines[0].substr(0, SJ(u8"集計項目,的中R,該当R,").size()),
+            SJ(u8"集計項目,的中R,該当R,"));
+  int counted = 0;
+  for (size_t r = 0; r < sizeRows.size(); ++r) {
+    const std::vector<std::string> f = CsvFields(sizeLines[r + 1]);
+    ASSERT_EQ(f.size(), 14u) << r;
+    EXPECT_EQ(f[1], std::to_string(sizeRows[r].HitRaces)) << r;
+    EXPECT_EQ(f[2], std::to_string(sizeRows[r].Races)) << r;
+    if (r < 5) counted += sizeRows[r].Races;
+  }
+  EXPECT_GT(counted, 0);
+
+  // "集計結果(整形テキスト)" on "配当分布" over every race searched: the header
+  // says so and ends at the bet kind, the buckets follow.
+  panel->SetTab(kSumDist);
+  test::Settle(program.window());
+  ASSERT_FALSE(panel->switches().hitOnly);
+  w->DoFunctionKey(8);
+  test::Settle(program.window());
+  out->close();
+  const std::string dist = (dir / "dist.txt").string();
+  test::AnswerModal<FileChooserDialog>([&](FileChooserDialog* d) {
+    EXPECT_EQ(d->windowTitle(), Q(u8"テキスト出力ファイル名の指定"));
+    d->nameEdit()->setText(QString::fromStdString(dist));
+    d->accept();
+  });
+  out->findChild<QAction*>(QStringLiteral("pmOutSumText"))->trigger();
+  test::Settle(program.window());
+  ASSERT_TRUE(LoadTextFile(dist, &text));
+  EXPECT_NE(text.find(SJ(u8" (全検索レース)\r\n\r\n◆配当分布 \r\n")), std::string::npos);
+  EXPECT_NE(text.find(DistLabel(0) + StrFormat(" %5d ", panel->sums().DistCount[0])),
+            std::string::npos);
+  panel->SetTab(0);
+  test::Settle(program.window());
   w->screen().ClearRows();
   w->close();
   test::Settle(program.window());
