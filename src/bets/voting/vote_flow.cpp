@@ -226,6 +226,10 @@ void VoteFlow::FreeNavigation() {
 void VoteFlow::PageLoaded(const std::string& url, const std::string& html) {
   view_.caption = url;
   if (job_.mode == kVoteModeFree) return;
+  // Once the vote has ended, a page that shows (the one still up after a
+  // refused click reports its load again) is not part of it: its history is
+  // written and its message stands.
+  if (done_) return;
   if (step_ == 0) {
     Login(html);
     return;

@@ -239,7 +239,8 @@ bool RvgdGuide::LoadEntries() {
     UmaIndexEntry entry;
     entry.UXCode = r.Horse.UXCode.view();
     if (v.FindHorseByPedigreeNo(entry) >= 0) r.Horse = entry;
-    const auto h = static_cast<size_t>(s);
+    // The odds tables are indexed by horse number (slot 0 unused).
+    const auto h = static_cast<size_t>(r.Umaban > 0 ? r.Umaban : s + 1);
     if (h < odds.TanNinki.size()) {
       r.Ninki = odds.TanNinki[h];
       r.TanOdds = static_cast<uint16_t>(std::max(0, odds.TanOdds[h]));

@@ -233,7 +233,8 @@ void BuildOrderSum(SimxSums& s, const SimxRowList& rows, const SimxSumSwitches& 
   for (const TSimxData* row : rows) {
     if (!PassesSumFilter(*row, sw.track, sw.going) || row->Shusso == 0) continue;
     const int a = row->ChakuNinki[0], b = row->ChakuNinki[1];
-    if (a == b || b == 0) continue;
+    // Only races whose first two have known popularities (1 to 28) count.
+    if (a == b || a < 1 || a > 28 || b < 1 || b > 28) continue;
     if (a < b) {
       AddSumRace(s, 0, *row);
       AddSumRace(s, static_cast<size_t>(2 + std::min(a, 5) - 1), *row);

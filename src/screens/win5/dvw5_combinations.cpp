@@ -239,7 +239,10 @@ std::string Dvw5Screen::OddsSortKey(int item, std::string_view row) const {
         }
         if (o > 0) product *= o / 10.0;
       }
-      return StrFormat("%16lld", static_cast<long long>(product * 1000));
+      // Held to 16 digits (odds near 9999.9 in every leg pass what a
+      // 64-bit integer holds).
+      return StrFormat("%16lld",
+                       static_cast<long long>(std::min(product * 1000, 9999999999999999.0)));
     }
     case 4: {
       double sum = 0;
@@ -355,11 +358,13 @@ void Dvw5Screen::SortOddsList(int item) {
   if (item == 0) item = 1;
   OddsSortDesc = item == OddsSortItem ? !OddsSortDesc : false;
   OddsSortItem = item;
-  std::vector<std::string> keyed;
+  // Key and row kept apart: a key longer than its 16 characters (a product
+  // of long odds) must not spill into the row it sorts.
+  std::vector<std::pair<std::string, std::string>> keyed;
   keyed.reserve(OddsList.size());
-  for (const std::string& row : OddsList) keyed.push_back(OddsSortKey(item, row) + row);
+  for (const std::string& row : OddsList) keyed.emplace_back(OddsSortKey(item, row), row);
   std::sort(keyed.begin(), keyed.end());
-  for (size_t n = 0; n < keyed.size(); ++n) OddsList[n] = keyed[n].substr(16);
+  for (size_t n = 0; n < keyed.size(); ++n) OddsList[n] = std::move(keyed[n].second);
   if (OddsSortDesc) std::reverse(OddsList.begin(), OddsList.end());
   view_.RedrawGrids();
 }

@@ -222,8 +222,11 @@ void Dvw5Screen::LoadLegData(bool withIndexes) {
       Chakujun[i][static_cast<size_t>(horse)] =
           static_cast<uint8_t>(odds.DeadHeat[static_cast<size_t>(p)] == 1 ? p - 1 : p);
     }
-    Win5.Winners[i][0] = odds.Chakujun[1];
-    Win5.Winners[i][1] = odds.DeadHeat[2] == 1 ? odds.Chakujun[2] : 0;
+    // A winner numbered past the screen's 18 horses is taken as none, as the
+    // finishing order above is.
+    const auto winnerOf = [](int horse) { return horse >= 1 && horse <= 18 ? horse : 0; };
+    Win5.Winners[i][0] = winnerOf(odds.Chakujun[1]);
+    Win5.Winners[i][1] = odds.DeadHeat[2] == 1 ? winnerOf(odds.Chakujun[2]) : 0;
     OddsTiming[i] = odds.Timings[0];
     LegRunners[i] = remaining;
   }

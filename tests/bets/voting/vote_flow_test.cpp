@@ -240,6 +240,11 @@ TEST_F(VoteFlowTest, RaceVoteLogsInPostsFillsAndReadsTheResult) {
   // After the final page the user cannot leave it; the window closes unasked.
   EXPECT_FALSE(flow_->AllowNavigation(kFolder + "pw_999_i.cgi", false));
   EXPECT_EQ(flow_->view().message, SJ(u8"他のページへ移動することはできません"));
+  // The page still up reports its load again after the refused click: the
+  // history is not written twice and the refusal stays said.
+  Load("result");
+  EXPECT_EQ(b_.history, std::vector<std::string>{"0 123 "});
+  EXPECT_EQ(flow_->view().message, SJ(u8"他のページへ移動することはできません"));
   EXPECT_TRUE(flow_->MayClose());
   EXPECT_TRUE(b_.asked.empty());
   EXPECT_FALSE(flow_->interrupted());

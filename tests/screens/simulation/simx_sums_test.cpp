@@ -260,6 +260,9 @@ TEST_F(SimxSumsTest, CategoryRowsCountARaceInEveryRowItBelongsTo) {
   EXPECT_EQ(counted(r, kSumOrder),
             (std::vector<std::string>{SumsSj(u8"逆順"), SumsSj(u8"3人気から逆順"),
                                       SumsSj(u8"2着1人気で逆順")}));
+  // A winner of unknown popularity belongs to no order row.
+  r.ChakuNinki = {0, 3, 2, 4, 5};
+  EXPECT_TRUE(counted(r, kSumOrder).empty());
   // Filtered out by the track filter: nothing counted.
   sw_.track = 2;
   EXPECT_TRUE(counted(Race(), kSumSize).empty());

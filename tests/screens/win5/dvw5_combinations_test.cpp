@@ -134,6 +134,16 @@ TEST_F(Dvw5CombinationsTest, SortingByAnItemAndReversing) {
   EXPECT_EQ(s->OddsList.front(), "0101010101");
 }
 
+TEST_F(Dvw5CombinationsTest, LongOddsSortWithoutSpoilingTheRows) {
+  std::unique_ptr<Dvw5Screen> s = Screen();
+  // Win odds of 9999.9 in every leg: the product of the odds passes the
+  // 16 digits of the sort key.
+  for (int leg = 0; leg < 5; ++leg) s->TanOdds[static_cast<size_t>(leg)][9] = 99999;
+  s->OddsList = {"0909090909", "0101010101", "0909090909"};
+  s->SortOddsList(3);
+  EXPECT_EQ(s->OddsList, (std::vector<std::string>{"0101010101", "0909090909", "0909090909"}));
+}
+
 TEST_F(Dvw5CombinationsTest, TheProvisionalPayoutFromTheSales) {
   std::unique_ptr<Dvw5Screen> s = Screen();
   s->Win5.VotesSold = 1000000;

@@ -343,7 +343,8 @@ void TfmIPBL2::SetLarge(bool on) {
 void TfmIPBL2::ApplyZoom() { view_->page()->setZoomFactor(VoteZoomFactor(scale_)); }
 
 bool TfmIPBL2::Navigating(const QUrl& url, bool mainFrame) {
-  if (!mainFrame) return true;
+  // A frame moves freely while the vote runs, but not once it has ended.
+  if (!mainFrame) return !flow_->done();
   const bool post = pendingPost_;
   pendingPost_ = false;
   const bool allowed = flow_->AllowNavigation(FromQString(url.toString()), post);
