@@ -1,25 +1,38 @@
 // The HTML cells of the card analysis's screen image whose tag, colours or
 // text the page gives apart from the grid: the blinker, the previous run's
 // popularity, order and margin, the place odds, the codes, counts, dates and
-// ratios. aden_html_cells.cpp asks here before it falls back to the grid's
-// cell.
+// ratios, the check lists' colours and the warnings against the previous
+// run. aden_html_cells.cpp asks here before it falls back to the grid's cell.
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <iterator>
 
 #include "foundation/blank_text.h"
+#include "foundation/class_code.h"
 #include "foundation/code_colors.h"
 #include "foundation/course_flags.h"
+#include "foundation/course_table.h"
+#include "foundation/date_texts.h"
+#include "foundation/horse_ages.h"
 #include "foundation/horse_codes.h"
 #include "foundation/html_pieces.h"
+#include "foundation/mark_colors.h"
 #include "foundation/number_parse.h"
+#include "foundation/number_texts.h"
 #include "foundation/output_ids.h"
 #include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
+#include "foundation/running_style.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/analysis/card_analysis/aden_extract.h"
+#include "screens/analysis/card_analysis/aden_item_text.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
+#include "store/ck_colors.h"
+#include "userdata/check_lists_names.h"
 
 namespace zelq {
 namespace {
@@ -56,10 +69,223 @@ std::string AhtBlinker(const CardAnalysis& a, const TADen& d) {
   return HtmlCell(AhtOrBlank(text), 2, font, 0, 0, back);
 }
 
+// A check list's colour as a cell background: 0 (none) for a name that is
+// not listed, so the cell keeps the page's background.
+int AhtListBack(Color (*colourOr)(std::string_view, int), std::string_view name) {
+  return static_cast<int>(colourOr(name, 0));
+}
+
+// The class against the previous run's, when the previous runs are read.
+int AhtClassBack(const CardAnalysis& a, const TADen& d) {
+  if (!a.ZenLoaded || d.PrevDistance == 0) return 0;
+  return static_cast<int>(ClassChangeColor(d.ClassCode, d.PrevClass, 2));
+}
+
+std::string AhtInterval(const TADen& d, const AdenCellOptions& o) {
+  const int v = d.Interval;
+  if (v < 0) return HtmlCell(SJ(u8"不明"), 13);
+  const int low = std::min(o.layoffWeeks, o.longLayoffWeeks);
+  const int high = std::max(o.layoffWeeks, o.longLayoffWeeks);
+  if (v >= high) return HtmlCell(StrFormat("%1d", v), 13, {}, 0, 0, "red");
+  if (v >= low) return HtmlCell(StrFormat("%1d", v), 13, {}, 0, 0, "lime");
+  if (v == 1) return HtmlCell(SJ(u8"連闘"), 13, {}, 0, 0, "yellow");
+  if (v == 0) return HtmlCell(SJ(u8"初走"), 13, {}, 0, 0, "aqua");
+  return HtmlCell(StrFormat("%1d", v), 13);
+}
+
+// The jockey's or trainer's birth date and age on the race day; a birthday
+// on the day is yellow, one in the week before it aqua.
+std::string AhtBirth(const CardAnalysis& a, const TADen& d, const KCRecord& r,
+                     std::string_view text) {
+  const std::string birth(r.KCBirthDate.view());
+  if (birth == "00000000") return HtmlCell(SJ(u8"不明"), 10);
+  const int gap = BirthdayGap(a.YearYY, birth, d.MonthDay);
+  return HtmlCell(AhtOrBlank(text), 10, {}, 0, 0,
+                  gap == 0 ? "yellow" : (gap >= 1 && gap <= 7 ? "aqua" : ""));
+}
+
+std::string AhtEntries(const CardAnalysis& a, const TADen& d) {
+  const int gate = FullGateCount(RaceKeyToRaceId(AdenRaceKey(a, d), d.MonthDay), d.Distance,
+                                 d.TrackCode, d.Grade, a.TurfCourseDivOf(d.Place, d.Course));
+  if (gate == 0) return HtmlCell(StrFormat(SJ(u8"%1d/不明").c_str(), d.Entries), 2);
+  // On the entries list a full gate means a ballot; on a drawn card it is full.
+  const bool warn = a.CardSource == 1 ? gate >= d.Entries : d.Entries >= gate;
+  return HtmlCell(StrFormat("%1d/%1d", d.Entries, gate), 2, {}, 0, 0,
+                  !warn ? "" : (a.CardSource == 1 ? "#00FF00" : "#FFFF80"));
+}
+
+std::string AhtDistanceChange(const TADen& d) {
+  if (d.PrevDistance == 0) return AhtEmpty();
+  const int diff = d.Distance - d.PrevDistance;
+  std::string text = IntToSignedStr(diff);
+  if ((d.PrevCourse & 3) != (d.Course & 3)) {
+    static constexpr const char* kSurface[] = {"T", "D", "S", "S"};
+    text += kSurface[d.PrevCourse & 3];
+  }
+  return HtmlCell(text, 13, {}, 0, 0, diff > 200 ? "#FFC0C0" : (diff < -200 ? "#80FFFF" : ""));
+}
+
+// The running style of the previous run from its corners.
+int AhtStyle(const TADen& d) {
+  return static_cast<int>(
+      CalcKyakusitu(d.PrevCorner[1], d.PrevCorner[2], d.PrevCorner[3], d.PrevRunners));
+}
+
+std::string AhtStyleCell(const TADen& d) {
+  if (d.PrevRunners == 0) return AhtEmpty();
+  static const std::array<std::string, 6> kWords{SJ(u8"逃げ"), SJ(u8"先行"), SJ(u8"中団"),
+                                                 SJ(u8"後方"), SJ(u8"ﾏｸﾘ"),  SJ(u8"不明")};
+  const int s = std::clamp(AhtStyle(d), 0, 5);
+  const std::string_view font =
+      s == 0 ? "red" : (s == 1 || s == 4 ? "blue" : (s == 5 ? "silver" : ""));
+  return HtmlCell(kWords[static_cast<size_t>(s)], 12, font);
+}
+
+std::string AhtRatio(const TADen& d) {
+  if (d.WinProb <= 0 || d.PlaceProb <= 0) return AhtEmpty();
+  Color font = 0;
+  auto back = static_cast<Color>(Shared().MainWindow.BackColor);
+  SetRatioCellColors(font, back, d.PlaceProb, d.WinProb);
+  return HtmlCell(StrFormat("%3.1f%%", d.PlaceProb / d.WinProb * 100), 13, {},
+                  static_cast<int>(back), static_cast<int>(font));
+}
+
+// The cells of the check lists and of the changes since the previous run.
+bool AhtListOrChangeCell(const CardAnalysis& a, const TADen& d, int x, const AdenCellOptions& o,
+                         const std::function<std::string()>& textOf, std::string* out) {
+  switch (x) {
+    case 22:
+      *out = HtmlCell(AhtOrBlank(textOf()), 10, {}, AhtListBack(CheckOwnerColorOr, d.Owner));
+      return true;
+    case 23:
+      *out = HtmlCell(AhtOrBlank(textOf()), 10, {}, AhtListBack(CheckBreederColorOr, d.Breeder));
+      return true;
+    case 24:
+    case 26:
+    case 215:
+    case 216: {
+      const std::string& n = x == 24    ? d.Father
+                             : x == 26  ? d.MotherFather
+                             : x == 215 ? d.FatherMotherFather
+                                        : d.MotherMotherFather;
+      *out = HtmlCell(AhtOrBlank(n), 10, {}, AhtListBack(CheckKettoColorOr, n));
+      return true;
+    }
+    case 25:
+      *out = HtmlCell(AhtOrBlank(d.Mother), 10, {}, AhtListBack(CheckKettoColorIfOnOr, d.Mother));
+      return true;
+    case 79:
+    case 80:
+    case 217:
+    case 218: {
+      const std::string& n = x == 79    ? d.Father
+                             : x == 80  ? d.MotherFather
+                             : x == 217 ? d.FatherMotherFather
+                                        : d.MotherMotherFather;
+      const std::string text = CheckKettoType(n) > 98 ? AhtBlank() : AhtOrBlank(textOf());
+      *out = HtmlCell(text, 10, {}, AhtListBack(CheckKettoColorOr, n));
+      return true;
+    }
+    case 174:
+    case 214: {
+      const bool owner = x == 174;
+      const int type = owner ? CheckOwnerType(d.Owner) : CheckBreederType(d.Breeder);
+      *out = HtmlCell(type > 98 ? AhtBlank() : AhtOrBlank(textOf()), 10, {},
+                      owner ? AhtListBack(CheckOwnerColorOr, d.Owner)
+                            : AhtListBack(CheckBreederColorOr, d.Breeder));
+      return true;
+    }
+    case 28:
+      *out = AhtInterval(d, o);
+      return true;
+    case 29:
+    case 30:
+      *out = AhtBirth(a, d, x == 29 ? d.Kisi : d.Chok, textOf());
+      return true;
+    case 49: {
+      const int back = AhtClassBack(a, d);
+      *out = back == 0 ? AhtTagged(HtmlTags().HtmlTdNowrap, textOf())
+                       : HtmlCell(AhtOrBlank(textOf()), 12, {}, back);
+      return true;
+    }
+    case 67:
+      *out = d.PrevDistance == 0
+                 ? AhtEmpty()
+                 : HtmlCell(ClassShortText(d.PrevClass, d.PrevCourse), 12, {}, AhtClassBack(a, d));
+      return true;
+    case 54: {
+      std::string text = textOf();
+      if (a.ZenLoaded && a.IsFirstRunAfterTransfer(AdenRunnerIndex(a, d))) {
+        if (TrimBlanks(text).empty()) text = SJ(u8"転厩初戦");
+        *out = HtmlCell(text, 10, "black", 0, 0, "#00FFFF");
+      } else {
+        *out = HtmlCell(AhtOrBlank(text), 10);
+      }
+      return true;
+    }
+    case 157:
+      *out = AhtEntries(a, d);
+      return true;
+    case 165:
+      *out = AhtDistanceChange(d);
+      return true;
+    case 70:
+      *out = AhtStyleCell(d);
+      return true;
+    case 213: {
+      if (d.PrevRunners == 0) {
+        *out = AhtEmpty();
+        return true;
+      }
+      const int s = AhtStyle(d);
+      *out =
+          HtmlCell(AhtOrBlank(textOf()), 12, s == 1 || s == 4 ? "blue" : (s == 5 ? "silver" : ""),
+                   0, 0, s == 0 ? "#00FFFF" : "");
+      return true;
+    }
+    case 199: {
+      const int votes = AdenVoteOrderCached(a, d);
+      if (votes == -1) {
+        *out = HtmlCell(SJ(u8"不明"), 13, "gray");
+      } else {
+        *out = HtmlCell(votes == 0 ? std::string() : StrFormat(SJ(u8"%1d回").c_str(), votes), 13,
+                        {}, 0, 0, votes > 1 ? "#FFFF80" : "");
+      }
+      return true;
+    }
+    case 202:
+      *out = AhtRatio(d);
+      return true;
+    case 220: {
+      const int n = StrToIntZ(PartOf(d.PrevRaceId, race_id::Umaban));
+      if (n < 1) {
+        *out = AhtEmpty();
+      } else if (o.umaColor && d.PrevWaku != 0) {
+        // Bracket 2 is black: paint a zero background, as the bracket items do.
+        *out = HtmlCell(StrFormat("%d", n), 102, {}, static_cast<int>(WakuColor(d.PrevWaku)),
+                        static_cast<int>(WakuFontColor(d.PrevWaku)));
+      } else {
+        *out = HtmlCell(StrFormat("%d", n), 2);
+      }
+      return true;
+    }
+    case 103:
+    case 104: {
+      const KCRecord& r = x == 103 ? d.Kisi : d.Chok;
+      *out = HtmlCell(BracketNumberText(r.KCCheck), 12, {},
+                      static_cast<int>(GetCKColorDef(r.KCCode, x == 103 ? 0 : 1)));
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
-bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x,
+bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x, const AdenCellOptions& o,
                        const std::function<std::string()>& textOf, std::string* out) {
+  if (AhtListOrChangeCell(a, d, x, o, textOf, out)) return true;
   static constexpr int kItems[] = {7,   31,  32,  33,  35,  40,  52,  62,  64,  65,  68,  71,  82,
                                    89,  90,  91,  92,  99,  107, 109, 110, 119, 121, 122, 123, 127,
                                    159, 160, 163, 166, 167, 168, 169, 171, 172, 173, 177, 182, 198,
