@@ -204,5 +204,45 @@ TEST_F(CardAnalysisHtmlCellsTest, VotesEntriesAndATrainersFirstRun) {
   EXPECT_EQ(Cell(54), kNowrap + "　</TD>");
 }
 
+TEST_F(CardAnalysisHtmlCellsTest, ExternalIndexRanksAndDifferences) {
+  const std::string right = "<TD ALIGN=\"right\"";
+  // Slot 1 not read: blanks.
+  EXPECT_EQ(Cell(39), right + ">　</TD>");
+  EXPECT_EQ(Cell(175), kNowrapRight + ">　</TD>");
+  a_.ExtIndexCount[0] = 12;
+  Runner().ExtIndex[0] = 500;
+  Runner().ExtIndexSub[0] = 550;
+  Runner().ExtIndexRank[0] = 2;
+  EXPECT_EQ(Cell(39), right + " BGCOLOR=\"aqua\">2</TD>");
+  EXPECT_EQ(Cell(175), kNowrapRight + " BGCOLOR=\"aqua\">50</TD>");
+  EXPECT_EQ(Cell(38).rfind(right + " BGCOLOR=\"aqua\">", 0), 0u) << Cell(38);
+  // Read but without a rank: grey dashes.
+  Runner().ExtIndexRank[0] = 0;
+  EXPECT_EQ(Cell(39), right + "><FONT COLOR=\"#C0C0C0\"> --</FONT></TD>");
+  EXPECT_EQ(Cell(175), kNowrapRight + "><FONT COLOR=\"#C0C0C0\">--</FONT></TD>");
+  // Slot 2 stays unread.
+  EXPECT_EQ(Cell(162), right + ">　</TD>");
+}
+
+TEST_F(CardAnalysisHtmlCellsTest, JockeyChangeCornersAndCourseGroups) {
+  TADen& d = Runner();
+  EXPECT_EQ(Cell(34), "<TD>　</TD>");
+  d.Kisi.KCCode = 1001;
+  d.Kisi.KCName = SJ(u8"ルメール");
+  a_.ZenLoaded = true;
+  EXPECT_EQ(Cell(34), kNowrap + "　　　　→ルメール</TD>");
+  RanBefore();
+  d.PrevCorner = {1, 2, 3, 4};
+  EXPECT_EQ(Cell(69), kNowrapRight + ">01-02-03-04</TD>");
+  // Corners not passed: a blank and a full-width blank, or blanks only.
+  d.PrevCorner = {3, 5, 0, 0};
+  Shared().TextOut.EnvFlag.Set(17, '1');
+  EXPECT_EQ(Cell(69), kNowrapRight + ">03-05- 　 </TD>");
+  Shared().TextOut.EnvFlag.Set(17, '0');
+  EXPECT_EQ(Cell(69), kNowrapRight + ">03-05-     </TD>");
+  // No course group holds either course.
+  for (const int item : {178, 179, 180, 181}) EXPECT_EQ(Cell(item), "<TD>　</TD>") << item;
+}
+
 }  // namespace
 }  // namespace zelq
