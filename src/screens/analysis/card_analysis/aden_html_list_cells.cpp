@@ -41,6 +41,15 @@ int AhtListBack(Color (*colourOr)(std::string_view, int), std::string_view name)
   return static_cast<int>(colourOr(name, 0));
 }
 
+// The sire an item names: the sire (24, 79), the dam's sire (26, 80), the
+// sire's dam's sire (215, 217) or the dam's dam's sire (216, 218).
+const std::string& AhtSireOfItem(const TADen& d, int x) {
+  if (x == 24 || x == 79) return d.Father;
+  if (x == 26 || x == 80) return d.MotherFather;
+  if (x == 215 || x == 217) return d.FatherMotherFather;
+  return d.MotherMotherFather;
+}
+
 // The class against the previous run's, when the previous runs are read.
 int AhtClassBack(const CardAnalysis& a, const TADen& d) {
   if (!a.ZenLoaded || d.PrevDistance == 0) return 0;
@@ -182,10 +191,7 @@ bool AdenHtmlListOrChangeCell(const CardAnalysis& a, const TADen& d, int x,
     case 26:
     case 215:
     case 216: {
-      const std::string& n = x == 24    ? d.Father
-                             : x == 26  ? d.MotherFather
-                             : x == 215 ? d.FatherMotherFather
-                                        : d.MotherMotherFather;
+      const std::string& n = AhtSireOfItem(d, x);
       *out = HtmlCell(AdenHtmlOrBlank(n), 10, {}, AhtListBack(CheckKettoColorOr, n));
       return true;
     }
@@ -197,10 +203,7 @@ bool AdenHtmlListOrChangeCell(const CardAnalysis& a, const TADen& d, int x,
     case 80:
     case 217:
     case 218: {
-      const std::string& n = x == 79    ? d.Father
-                             : x == 80  ? d.MotherFather
-                             : x == 217 ? d.FatherMotherFather
-                                        : d.MotherMotherFather;
+      const std::string& n = AhtSireOfItem(d, x);
       const std::string text = CheckKettoType(n) > 98 ? AdenHtmlBlank() : AdenHtmlOrBlank(textOf());
       *out = HtmlCell(text, 10, {}, AhtListBack(CheckKettoColorOr, n));
       return true;
