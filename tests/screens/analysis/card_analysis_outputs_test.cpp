@@ -357,6 +357,25 @@ TEST_F(CardAnalysisListsTest, TheTextListOfKindOne) {
                 " ガンマ<&>" + Sp(9) + "セ3 " + Sp(19) + "\r\n" + rule + "\r\n集計１着:1\r\n\r\n");
 }
 
+// Kind 6 with every mark set the settings enable: sets 2 and 3 here, each
+// as a column of its own after set 1.
+TEST_F(CardAnalysisListsTest, TheTextListOfKindSixWithTheEnabledMarkSets) {
+  FlagString& main = Shared().MainWindow.WindowFlag;
+  main.Set(43, '1');
+  main.Set(44, '1');
+  for (int c = 78; c <= 82; ++c) main.Set(c, '0');
+  a_.Runners[0].UmaMark[1] = SJ(u8"○");
+  lo_.onlyMark1 = false;
+  const std::string rule(78, '-');
+  const std::string race = "東京C 11 日本ダービー 芝2400";
+  EXPECT_EQ(SjisToUtf8(AdenTextList(a_, 6, lo_)),
+            "2023年 5月28日 【出走馬一覧】 全馬\r\n" + rule + "\r\n" +
+                "場所  Ｒ レース名       距離 番  馬名               印 M2 M3\r\n" + rule + "\r\n" +
+                race + "  1  アルファ" + Sp(10) + " ◎ ○   \r\n" + race + "  3  ベータ" + Sp(12) +
+                Sp(1 + 2 + 3 + 3) + "\r\n" + race + "  5  ガンマ<&>" + Sp(9) + Sp(9) + "\r\n" +
+                rule + "\r\n\r\n");
+}
+
 TEST_F(CardAnalysisListsTest, TheHtmlListOfKindZero) {
   const std::string head =
       "<TR><TD>東京12</TD><TD ALIGN=\"right\"><FONT COLOR=\"blue\">11</FONT>"

@@ -262,7 +262,7 @@ std::string AdenHtmlItemCell(const CardAnalysis& a, const TADen& d, int x, int r
   if (AhcWithin(x, 183, 190)) return AhcSeriesOdds(a, d, x);
   std::string cell;
   if (AdenHtmlTableCell(
-          a, d, x, [&] { return AhcText(a, d, x, row); }, &cell))
+          a, d, x, o, [&] { return AhcText(a, d, x, row); }, &cell))
     return cell;
   return AhcGridCell(a, d, x, row, o);
 }

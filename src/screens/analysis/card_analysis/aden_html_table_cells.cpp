@@ -1,8 +1,9 @@
 // The HTML cells of the card analysis's screen image whose tag, colours or
 // text the page gives apart from the grid: the blinker, the previous run's
 // popularity, order and margin, the place odds, the codes, counts, dates and
-// ratios. aden_html_cells.cpp asks here before it falls back to the grid's
-// cell.
+// ratios. aden_html_list_cells.cpp builds those of the check lists and the
+// changes since the previous run. aden_html_cells.cpp asks here before it
+// falls back to the grid's cell.
 
 #include <algorithm>
 #include <functional>
@@ -19,23 +20,11 @@
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/analysis/card_analysis/aden_html_cell_parts.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
 
 namespace zelq {
 namespace {
-
-std::string AhtBlank() { return SJ(u8"　"); }
-std::string AhtEmpty() { return "<TD>" + AhtBlank() + "</TD>"; }
-std::string AhtOrBlank(std::string_view text) {
-  return TrimBlanks(text).empty() ? AhtBlank() : std::string(text);
-}
-std::string AhtTagged(const std::string& open, std::string_view text) {
-  return open + HtmlEscape(text) + "</TD>";
-}
-// Ranks 1 to 3 on yellow, aqua and lime.
-std::string_view AhtRank(int rank) {
-  return Top3HtmlColor(static_cast<std::uint8_t>(std::clamp(rank, 0, 255)), "");
-}
 
 std::string AhtBlinker(const CardAnalysis& a, const TADen& d) {
   std::string text(TrimBlanks(std::string_view(&d.Blinker, 1)));
@@ -53,13 +42,14 @@ std::string AhtBlinker(const CardAnalysis& a, const TADen& d) {
       back = "#00FF00";
     }
   }
-  return HtmlCell(AhtOrBlank(text), 2, font, 0, 0, back);
+  return HtmlCell(AdenHtmlOrBlank(text), 2, font, 0, 0, back);
 }
 
 }  // namespace
 
-bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x,
+bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x, const AdenCellOptions& o,
                        const std::function<std::string()>& textOf, std::string* out) {
+  if (AdenHtmlListOrChangeCell(a, d, x, o, textOf, out)) return true;
   static constexpr int kItems[] = {7,   31,  32,  33,  35,  40,  52,  62,  64,  65,  68,  71,  82,
                                    89,  90,  91,  92,  99,  107, 109, 110, 119, 121, 122, 123, 127,
                                    159, 160, 163, 166, 167, 168, 169, 171, 172, 173, 177, 182, 198,
@@ -72,29 +62,30 @@ bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x,
       *out = AhtBlinker(a, d);
       return true;
     case 31:
-      *out = HtmlCell(d.PrevPop == 0 ? AhtBlank() : StrFormat(SJ(u8"%2d人").c_str(), d.PrevPop), 13,
-                      {}, 0, 0, AhtRank(d.PrevPop));
+      *out =
+          HtmlCell(d.PrevPop == 0 ? AdenHtmlBlank() : StrFormat(SJ(u8"%2d人").c_str(), d.PrevPop),
+                   13, {}, 0, 0, AdenHtmlRank(d.PrevPop));
       return true;
     case 32:
-      *out = HtmlCell(AhtOrBlank(text), 13, {}, 0, 0, AhtRank(d.PrevOrder));
+      *out = HtmlCell(AdenHtmlOrBlank(text), 13, {}, 0, 0, AdenHtmlRank(d.PrevOrder));
       return true;
     case 33:
-      *out = HtmlCell(AhtOrBlank(text), 13, {}, 0, 0, d.PrevArrival == 1 ? "yellow" : "");
+      *out = HtmlCell(AdenHtmlOrBlank(text), 13, {}, 0, 0, d.PrevArrival == 1 ? "yellow" : "");
       return true;
     case 177:
-      *out = TrimBlanks(text).empty() ? AhtEmpty()
-                                      : HtmlCell(text, 3, {}, 0, 0, AhtRank(d.PrevAgariRank));
+      *out = TrimBlanks(text).empty() ? AdenHtmlEmpty()
+                                      : HtmlCell(text, 3, {}, 0, 0, AdenHtmlRank(d.PrevAgariRank));
       return true;
     case 182:
     case 198:
-      *out =
-          HtmlCell(AhtOrBlank(text), 13, {}, 0, 0, AhtRank(x == 182 ? d.MiningRank : d.TaisenRank));
+      *out = HtmlCell(AdenHtmlOrBlank(text), 13, {}, 0, 0,
+                      AdenHtmlRank(x == 182 ? d.MiningRank : d.TaisenRank));
       return true;
     case 35:
-      *out = AhtTagged(t.HtmlTdNowrap, TrimBlanks(text).empty() ? SJ(u8"初") : text);
+      *out = AdenHtmlTagged(t.HtmlTdNowrap, TrimBlanks(text).empty() ? SJ(u8"初") : text);
       return true;
     case 40:
-      *out = t.HtmlTdNowrap + HtmlEscape(AhtOrBlank(text)) + " </TD>";
+      *out = t.HtmlTdNowrap + HtmlEscape(AdenHtmlOrBlank(text)) + " </TD>";
       return true;
     case 68:
     case 89:
@@ -102,34 +93,34 @@ bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x,
     case 91:
     case 92:
     case 123:
-      *out = TrimBlanks(text).empty() ? AhtEmpty() : AhtTagged(t.HtmlTdRight, text);
+      *out = TrimBlanks(text).empty() ? AdenHtmlEmpty() : AdenHtmlTagged(t.HtmlTdRight, text);
       return true;
     case 160: {
       if (d.PrevFutan == 0) {
-        *out = AhtEmpty();
+        *out = AdenHtmlEmpty();
         return true;
       }
       const int diff = d.Futan - d.PrevFutan;
-      *out = HtmlCell(AhtOrBlank(text), 3, diff < -19 ? "blue" : (diff > 19 ? "red" : ""));
+      *out = HtmlCell(AdenHtmlOrBlank(text), 3, diff < -19 ? "blue" : (diff > 19 ? "red" : ""));
       return true;
     }
     case 163:
       *out = TrimBlanks(text).empty()
-                 ? AhtEmpty()
+                 ? AdenHtmlEmpty()
                  : HtmlCell(text, 12, d.PrevGoing == 3 || d.PrevGoing == 4 ? "blue" : "");
       return true;
     case 166:
     case 167:
-      *out = TrimBlanks(text).empty() ? AhtEmpty() : AhtTagged(t.HtmlTdNowrapRight, text);
+      *out = TrimBlanks(text).empty() ? AdenHtmlEmpty() : AdenHtmlTagged(t.HtmlTdNowrapRight, text);
       return true;
     case 210:
-      *out = d.Kyumei == 0
-                 ? AhtEmpty()
-                 : AhtTagged(t.HtmlTdNowrapCenter, StrFormat(SJ(u8"%1d戦目").c_str(), d.Kyumei));
+      *out = d.Kyumei == 0 ? AdenHtmlEmpty()
+                           : AdenHtmlTagged(t.HtmlTdNowrapCenter,
+                                            StrFormat(SJ(u8"%1d戦目").c_str(), d.Kyumei));
       return true;
     case 219: {
       if (TrimBlanks(text).empty()) {
-        *out = AhtEmpty();
+        *out = AdenHtmlEmpty();
         return true;
       }
       const int diff = d.Entries - d.PrevRunners;
@@ -141,19 +132,19 @@ bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x,
       const bool mining = x == 93;
       const int rank = mining ? d.MiningRank : d.TaisenRank;
       if (!(mining ? a.MiningLoaded : a.TaisenLoaded)) {
-        *out = HtmlCell(AhtBlank(), 13);
+        *out = HtmlCell(AdenHtmlBlank(), 13);
       } else if (rank == 0) {
-        *out = HtmlCell(AhtBlank(), 13, {}, 0, 0, "silver");
+        *out = HtmlCell(AdenHtmlBlank(), 13, {}, 0, 0, "silver");
       } else {
         *out = HtmlCell(mining ? StrFormat("%4.2f (%2d)", d.MiningTime / 100.0, rank)
                                : StrFormat("%4.1f (%2d)", d.TaisenScore / 10.0, rank),
-                        13, {}, 0, 0, AhtRank(rank));
+                        13, {}, 0, 0, AdenHtmlRank(rank));
       }
       return true;
     }
     case 164: {
       if (d.PrevDistance == 0) {
-        *out = AhtEmpty();
+        *out = AdenHtmlEmpty();
         return true;
       }
       const int place = StrToIntZ(PartOf(d.PrevRaceId, race_id::Place));
@@ -164,7 +155,7 @@ bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x,
     }
     case 170: {
       if (d.PrevDistance == 0) {
-        *out = AhtEmpty();
+        *out = AdenHtmlEmpty();
         return true;
       }
       const int before = d.PrevCourse & 3, now = d.Course & 3;
@@ -182,22 +173,22 @@ bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x,
       return true;
     }
     case 52:
-      *out = AhtTagged(t.HtmlTdNowrapRight, d.PlaceOddsLow == 0
-                                                ? AhtBlank()
+      *out = AdenHtmlTagged(t.HtmlTdNowrapRight,
+                            d.PlaceOddsLow == 0 ? AdenHtmlBlank()
                                                 : StrFormat("%3.1f-%5.1f", d.PlaceOddsLow / 10.0,
                                                             d.PlaceOddsHigh / 10.0));
       return true;
     case 62:
-      *out = AhtTagged(t.HtmlTdNowrapRight, text);
+      *out = AdenHtmlTagged(t.HtmlTdNowrapRight, text);
       return true;
     case 82:
-      *out = AhtTagged(t.HtmlTdNowrap, text);
+      *out = AdenHtmlTagged(t.HtmlTdNowrap, text);
       return true;
     case 64:
     case 65: {
       const std::string code =
           x == 64 ? KisiCodeForText(d.Kisi.KCCode) : ChokCodeForText(d.Chok.KCCode);
-      *out = "<TD>" + HtmlEscape(AhtOrBlank(code)) + " </TD>";
+      *out = "<TD>" + HtmlEscape(AdenHtmlOrBlank(code)) + " </TD>";
       return true;
     }
     case 168:
@@ -205,63 +196,64 @@ bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x,
       *out = "<TD>" + HtmlEscape(text) + "</TD>";
       return true;
     case 71:
-      *out = d.Chok.KCCode < 1 ? AhtEmpty()
+      *out = d.Chok.KCCode < 1 ? AdenHtmlEmpty()
                                : HtmlCell(ShozokuName(d.Chok.KCArea), 12, {}, 0,
                                           static_cast<int>(ShozokuColor(d.Chok.KCArea)));
       return true;
     case 99:
-      *out = TrimBlanks(text).empty() ? AhtEmpty() : HtmlCell(text, 12, "green");
+      *out = TrimBlanks(text).empty() ? AdenHtmlEmpty() : HtmlCell(text, 12, "green");
       return true;
     case 107:
     case 109: {
       const int n = x == 107 ? d.ChokTasu : d.OwnerTasu;
-      *out = n == 0 ? AhtEmpty()
-                    : AhtTagged(t.HtmlTdNowrapRight, StrFormat(SJ(u8"%1d頭").c_str(), n + 1));
+      *out = n == 0 ? AdenHtmlEmpty()
+                    : AdenHtmlTagged(t.HtmlTdNowrapRight, StrFormat(SJ(u8"%1d頭").c_str(), n + 1));
       return true;
     }
     case 110:
-      *out = TrimBlanks(text).empty() ? AhtEmpty() : AhtTagged(t.HtmlTdCenter, text);
+      *out = TrimBlanks(text).empty() ? AdenHtmlEmpty() : AdenHtmlTagged(t.HtmlTdCenter, text);
       return true;
     case 119: {
       const int md = StrToIntZ(d.MonthDay);
-      *out =
-          AhtTagged(t.HtmlTdNowrapRight, StrFormat(SJ(u8"%2d月%2d日").c_str(), md / 100, md % 100));
+      *out = AdenHtmlTagged(t.HtmlTdNowrapRight,
+                            StrFormat(SJ(u8"%2d月%2d日").c_str(), md / 100, md % 100));
       return true;
     }
     case 121:
       *out = HtmlCell(SexName(d.Sex), 0, {}, 0, static_cast<int>(SexFontColor(d.Sex)));
       return true;
     case 122:
-      *out = HtmlCell(AhtOrBlank(text), 2);
+      *out = HtmlCell(AdenHtmlOrBlank(text), 2);
       return true;
     case 127:
-      *out = text == SJ(u8"替") ? "<TD>" + text + "</TD>" : AhtEmpty();
+      *out = text == SJ(u8"替") ? "<TD>" + text + "</TD>" : AdenHtmlEmpty();
       return true;
     case 159:
-      *out = TrimBlanks(text).empty() ? AhtEmpty() : AhtTagged(t.HtmlTdNowrapCenter, text);
+      *out =
+          TrimBlanks(text).empty() ? AdenHtmlEmpty() : AdenHtmlTagged(t.HtmlTdNowrapCenter, text);
       return true;
     case 171:
     case 200:
     case 201:
       *out = TrimBlanks(text).empty()
-                 ? AhtEmpty()
-                 : AhtTagged(x == 171 ? t.HtmlTdNowrapRight : t.HtmlTdRight, text + "%");
+                 ? AdenHtmlEmpty()
+                 : AdenHtmlTagged(x == 171 ? t.HtmlTdNowrapRight : t.HtmlTdRight, text + "%");
       return true;
     case 172:
       *out = d.PlacePop == 0
-                 ? AhtEmpty()
-                 : HtmlCell(StrFormat("%d", d.PlacePop), 2, {}, 0, 0, AhtRank(d.PlacePop));
+                 ? AdenHtmlEmpty()
+                 : HtmlCell(StrFormat("%d", d.PlacePop), 2, {}, 0, 0, AdenHtmlRank(d.PlacePop));
       return true;
     case 173:
-      *out = TrimBlanks(text).empty() ? AhtEmpty() : AhtTagged(t.HtmlTdNowrap, text);
+      *out = TrimBlanks(text).empty() ? AdenHtmlEmpty() : AdenHtmlTagged(t.HtmlTdNowrap, text);
       return true;
     case 211: {
       const auto& c = d.Chaku[kChakuAll];
-      *out = AhtTagged(t.HtmlTdRight, StrFormat("%d", c[0] + c[1] + c[2] + c[3]));
+      *out = AdenHtmlTagged(t.HtmlTdRight, StrFormat("%d", c[0] + c[1] + c[2] + c[3]));
       return true;
     }
     case 212:
-      *out = TrimBlanks(text).empty() ? AhtEmpty() : HtmlCell(text, 10, "blue");
+      *out = TrimBlanks(text).empty() ? AdenHtmlEmpty() : HtmlCell(text, 10, "blue");
       return true;
     default:
       return false;

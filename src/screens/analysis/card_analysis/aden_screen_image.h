@@ -75,7 +75,13 @@ std::string AdenHtmlItemCell(const CardAnalysis& a, const TADen& d, int item, in
 // The cells of AdenHtmlItemCell that the page builds apart from the grid's
 // (aden_html_table_cells.cpp): true with `out` set for such an item;
 // `textOf` gives the catalogue's text without CSV quotes.
-bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int item,
+bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int item, const AdenCellOptions& o,
                        const std::function<std::string()>& textOf, std::string* out);
+// The cells of the check lists, the external indexes, the course groups and
+// the changes since the previous run (aden_html_list_cells.cpp), asked first
+// by AdenHtmlTableCell.
+bool AdenHtmlListOrChangeCell(const CardAnalysis& a, const TADen& d, int item,
+                              const AdenCellOptions& o, const std::function<std::string()>& textOf,
+                              std::string* out);
 
 }  // namespace zelq
