@@ -29,11 +29,13 @@
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
+#include "../../../bets/multi_spec.h"
 #include "app/open_requests.h"
 #include "app/tvlm.h"
 #include "bets/bet_outputs.h"
 #include "bets/bet_texts.h"
 #include "bets/bets_state.h"
+#include "bets/judgement.h"
 #include "bets/multi_tickets.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
@@ -44,6 +46,7 @@
 #include "foundation/code_chars.h"
 #include "foundation/cp932.h"
 #include "foundation/file_ops.h"
+#include "foundation/html_pieces.h"
 #include "foundation/number_parse.h"
 #include "foundation/output_files.h"
 #include "foundation/race_keys.h"
@@ -331,6 +334,157 @@ TEST_F(TfmPmemLinksWindowTest, F8WritesTheFormattedTextAndTheSelectionGoesToTheC
   Press(w->grid(), Qt::Key_F2, Qt::ShiftModifier);
   ASSERT_EQ(p_->messenger().texts().size(), said + 1);
   EXPECT_EQ(Last(), SJ(u8"このZELQでは、IPAT連動等に関する機能は使えません."));
+  w->mmNoSaveCloseClick();
+}
+
+// The memo's own outputs of a fixture race (Tokyo 11R of 2024-06-01, the
+// tickets of the batch list's fixtures), each through its menu item to a
+// chosen file: every ticket, the row-marked ones and the selected rows.
+TEST_F(TfmPmemLinksWindowTest, OutputsOfAFixtureMemoEqualTheirFixtures) {
+  TfmPmem* w = OpenNewMemo(2);
+  ASSERT_NE(w, nullptr) << Last();
+  BetMemo& m = w->memo();
+  m.Memo = TPmemData();
+  m.Memo.RaceKey = "05243211";
+  m.Memo.Month = "06";
+  m.Memo.Day = "01";
+  m.Memo.RunnerCount = 16;
+  m.Memo.Order = {3, 7, 1, 9, 2};
+  m.Memo.PayWin[0] = 33;
+  m.Memo.PayPlace = {12, 25, 40, 0, 0};
+  m.Memo.PayQuinella[0] = 123;
+  m.Memo.PayWide = {45, 30, 60, 0, 0, 0, 0};
+  m.Memo.PayExacta[0] = 250;
+  m.Memo.PayTrio[0] = 150;
+  m.Memo.PayTrifecta[0] = 900;
+  ClearFoList(m.Tickets);
+  const auto add = [&m](int type, int h1, int h2, int h3, int amount, int odds10) -> TFoData& {
+    TFoData& fo = AddFo(m.Tickets);
+    fo.BetType = static_cast<uint8_t>(type);
+    fo.Horse1 = static_cast<uint8_t>(h1);
+    fo.Horse2 = static_cast<uint8_t>(h2);
+    fo.Horse3 = static_cast<uint8_t>(h3);
+    fo.Amount = amount;
+    fo.Odds10 = odds10;
+    return fo;
+  };
+  add(kFoWin, 3, 0, 0, 10, 33).Mark = SJ(u8"◎");
+  add(kFoPlace, 7, 0, 0, 5, 15);
+  add(kFoQuinella, 3, 7, 0, 2, 123).Area = 1;
+  add(kFoWide, 1, 3, 0, 1500, 0);
+  add(kFoExacta, 7, 3, 0, 1, 1234).Area = 2;
+  add(kFoTrio, 1, 3, 7, 3, 0);
+  add(kFoTrifecta, 3, 7, 1, 1, 5555);
+  TFoData& box = add(kFoTrioBox, 1, 0, 0, 1, 0);
+  box.MultiSpec = test::Spec(0, 0, false, {1, 3, 7, 9});
+  box.Points = 4;
+  TFoData& axis = add(kFoTrifectaAxis1, 1, 0, 0, 2, 0);
+  axis.MultiSpec = test::Spec(5, 0, true, {1, 3});
+  axis.Points = 6;
+  axis.Area = 3;
+  add(kFoWin, 5, 0, 0, 1, 0).Mark = StrikeMark();
+  add(kFoWin, 0, 0, 0, 1, 0);
+  // Tallied without the generated race's odds filling the empty ones.
+  TallyFoList(m.Memo, m.Tickets);
+  w->Redraw();
+
+  const std::string fixtures = ZELQ_BETS_FIXTURES;
+  const std::string pat = test::ReadAll(fs::path(fixtures) / "PAT.TXT");
+  const std::string csv = test::ReadAll(fs::path(fixtures) / "FO.CSV");
+  ASSERT_FALSE(pat.empty());
+  const std::string patHead = pat.substr(0, pat.find(" 11R"));
+  const std::string csvLines = csv.substr(csv.find("\r\n") + 2);
+  const std::string raceId = "2024060105030211";
+  // The win on 3 and the exacta 7-3 row-marked; rows 2-4 (the place, the
+  // quinella and the wide) selected.
+  const auto mark = [&m](bool on) {
+    for (size_t i : {0u, 4u}) {
+      m.Tickets[i]->Flags = on ? static_cast<uint8_t>(m.Tickets[i]->Flags | kFoFilter1)
+                               : static_cast<uint8_t>(m.Tickets[i]->Flags & ~kFoFilter1);
+    }
+  };
+  // The HTML table of the columns "券種" and "金額": every ticket with a
+  // first horse (the struck-out one too), then the totals with the stake of
+  // every ticket not struck out, 1522 + 4 + 2 x 6 units.
+  const std::string savedColumns = Bets().OutFieldFlag;
+  Bets().OutFieldFlag = "102106";
+  const HtmlCellTags& tags = HtmlTags();
+  const auto row = [&tags](const char8_t* type, const std::string& amount) {
+    return "<TR>" + tags.HtmlTdNowrapCenter + detail::SjisFromU8(type) + "</TD>" +
+           tags.HtmlTdNowrapRight + amount + "</TD></TR>\r\n";
+  };
+  // The page head and foot are lines of their own.
+  const std::string htmlHead =
+      HtmlHeader(m.Caption()) + "\r\n" + SJ(u8"<H3>[ 2024. 6. 1 ]　　３回東京２日目11Ｒ</H3>\r\n") +
+      HtmlTableTag() + "\r\n" +
+      SJ(u8"<TR BGCOLOR=\"blue\"><TH><FONT COLOR=\"white\">券種</FONT></TH>"
+         u8"<TH><FONT COLOR=\"white\">金額</FONT></TH></TR>\r\n");
+  const std::string htmlFoot = "</TABLE>\r\n" + HtmlFooter() + "\r\n";
+  const std::string htmlAll =
+      htmlHead + row(u8"単勝", "1000") + row(u8"複勝", "500") + row(u8"馬連", "200") +
+      row(u8"ワイド", "150000") + row(u8"馬単", "100") + row(u8"３連複", "300") +
+      row(u8"３連単", "100") + row(u8"３連複", SJ(u8"@100<BR>合計金額<BR>    400")) +
+      row(u8"３連単", SJ(u8"@200<BR>合計金額<BR>   1200")) + row(u8"単勝", "100") +
+      SJ(u8"<TR BGCOLOR=\"aqua\"><TD>　</TD>") + tags.HtmlTdNowrapRight + "153800</TD></TR>\r\n" +
+      htmlFoot;
+  const std::string htmlRange =
+      htmlHead + row(u8"複勝", "500") + row(u8"馬連", "200") + row(u8"ワイド", "150000") + htmlFoot;
+  struct Case {
+    const char* item;          // an item of "出力"
+    const char8_t* rangeItem;  // or one of the pop-up's file menu
+    bool marked;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"pmOutPatBet", nullptr, false, pat},
+      {"pmOutPatBetS", nullptr, true,
+       patHead + SJ(u8" 11R  単勝     03         3.3    1000\r\n") +
+           SJ(u8"      馬単     07-03    123.4     100\r\n") + " " + std::string(36, '=') + "\r\n" +
+           SJ(u8"      合計                       1100\r\n") + "\r\n"},
+      {"", u8"買い目リスト形式", false,
+       SJ(u8"--------【東京11Ｒ】 2024. 6. 1  05243211 --------\r\n") +
+           SJ(u8"複07   1.5[  5] 03-07 12.3[  2] 01w03  0.0 1500 \r\n") + "\r\n"},
+      {"pmOutCSV", nullptr, false, csvLines},
+      {"CSV3", nullptr, true,
+       raceId + SJ(u8",0,0,3,0,0,1000,3.3,330,A,◎\r\n") + raceId + ",0,5,7,3,0,100,123.4,0,C,\r\n"},
+      {"", u8"買い目CSV形式", false,
+       raceId + ",0,1,7,0,0,500,1.5,250,A,\r\n" + raceId + ",0,3,3,7,0,200,12.3,1230,B,\r\n" +
+           raceId + ",0,4,1,3,0,150000,,300,A,\r\n"},
+      {"pmPmemOutHtml", nullptr, false, htmlAll},
+      {"", u8"買い目HTML形式", false, htmlRange},
+  };
+  QMenu* rangeFile = nullptr;
+  for (QAction* a : w->popup()->actions()) {
+    if (a->objectName() == QStringLiteral("pmRangeFile")) rangeFile = a->menu();
+  }
+  ASSERT_NE(rangeFile, nullptr);
+  test::TempDir dir;
+  test::FakeCommonDialogs dialogs;
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rangeItem == nullptr ? c.item : "range");
+    const fs::path file = dir.path() / ("out" + std::to_string(++n) + ".txt");
+    dialogs.onFile = [&](const FileChooserRequest&) { return file.string(); };
+    mark(c.marked);
+    QAction* item = c.rangeItem != nullptr
+                        ? nullptr
+                        : w->outputMenu()->findChild<QAction*>(QLatin1String(c.item));
+    if (c.rangeItem != nullptr) {
+      // The selected rows, from the pop-up.
+      w->grid()->clearSelection();
+      w->grid()->setRangeSelected(QTableWidgetSelectionRange(2, 1, 4, 2), true);
+      for (QAction* a : rangeFile->actions()) {
+        if (a->text() == Q(c.rangeItem)) item = a;
+      }
+    }
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    test::Settle(p_->window());
+    EXPECT_EQ(test::ReadAll(file), c.expected);
+  }
+  mark(false);
+  Bets().OutFieldFlag = savedColumns;
+  for (const auto& t : m.Tickets) EXPECT_EQ(t->Flags & kFoFilter2, 0);
   w->mmNoSaveCloseClick();
 }
 
