@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,7 +47,9 @@
 #include "foundation/code_chars.h"
 #include "foundation/cp932.h"
 #include "foundation/file_ops.h"
+#include "foundation/flag_string.h"
 #include "foundation/html_pieces.h"
+#include "foundation/jv_layout.h"
 #include "foundation/number_parse.h"
 #include "foundation/output_files.h"
 #include "foundation/race_keys.h"
@@ -59,6 +62,7 @@
 #include "foundation/year_window.h"
 #include "intake/local_jv_link.h"
 #include "intake/odds/odds_loader.h"
+#include "screens/betmemo/bet_memo_odds.h"
 #include "screens/betmemo/bet_memo_outputs.h"
 #include "screens/betmemo/bet_memo_panels.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
@@ -334,6 +338,89 @@ TEST_F(TfmPmemLinksWindowTest, F8WritesTheFormattedTextAndTheSelectionGoesToTheC
   Press(w->grid(), Qt::Key_F2, Qt::ShiftModifier);
   ASSERT_EQ(p_->messenger().texts().size(), said + 1);
   EXPECT_EQ(Last(), SJ(u8"このZELQでは、IPAT連動等に関する機能は使えません."));
+  w->mmNoSaveCloseClick();
+}
+
+// With "「オッズ読(F5)」で速報オッズを自動的に取得する" on, F5 on the memo of
+// a race not yet final (data kind 2) takes the race's odds from the local
+// JV-Link folder's real-time data before reading them: the win ticket gets
+// the downloaded odds, which the store did not hold (with the option off
+// it keeps 0).
+TEST_F(TfmPmemLinksWindowTest, F5TakesTheRealTimeOddsFirstWhenTheOptionIsOn) {
+  TfmPmem* w = OpenNewMemo(3);
+  ASSERT_NE(w, nullptr) << Last();
+  const std::string raceKey = w->memo().OpenRaceKey;
+  // The race's records of the same season: its odds as the service would
+  // send them in real time, its race record to store as not yet final.
+  const std::string raceId = w->GetRaceId().substr(0, 16);
+  const devtools::GeneratedSeason season = devtools::GenerateSeason(
+      2024, devtools::SeasonOptions{
+                .small = true, .odds = true, .votesRace = std::stoi(raceKey.substr(6, 2))});
+  std::string records, final;
+  std::vector<std::string> stored;  // its race, runner and payout records
+  int horse = 0, expected = 0;
+  for (const devtools::JvDataFile& f : season.files) {
+    if (f.kind != "O1" && f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
+    devtools::ForEachRecord(f, [&](std::string_view r) {
+      if (r.size() <= 27 || r.substr(11, 16) != raceId) return;
+      if (f.kind == "O1")
+        records += std::string(r);
+      else
+        stored.emplace_back(r);
+      if (f.kind == "RA") final = std::string(r);
+    });
+  }
+  ASSERT_FALSE(records.empty());
+  ASSERT_FALSE(final.empty());
+  // The race's final record taken out of the store (the store keeps the
+  // record of the later make date) and the memo's race not final: the memo
+  // of a race before its result, which F5 downloads for.
+  std::string gone = final;
+  PutField(gone, jv::Ra::DataKubun, "0");
+  PutField(gone, jv::Ra::MakeDate, "20241230");
+  p_->vlm().DispatchRecord(gone);
+  p_->vlm().CloseStoreFiles();
+  // The race's records back, and no real-time file left, however the test
+  // ends.
+  const fs::path realtime = p_->jvFolder() / ("realtime/0B30/" + raceId + ".txt");
+  struct Restore {
+    std::function<void()> run;
+    ~Restore() { run(); }
+  } restore{[&] {
+    for (std::string again : stored) {
+      PutField(again, jv::Head::MakeDate, "20241231");
+      p_->vlm().DispatchRecord(again);
+    }
+    p_->vlm().CloseStoreFiles();
+    std::error_code ignored;
+    fs::remove(realtime, ignored);
+  }};
+  ASSERT_EQ(StoredRaceDataKind(raceKey), '\0');
+  BetMemo& m = w->memo();
+  m.RaceDataKind = '2';
+  fs::create_directories(realtime.parent_path());
+  test::WriteAll(realtime, records);
+  {
+    // The store holds no odds of the race yet.
+    TOddsData before;
+    LoadRaceOdds(raceKey, m.OpenMonth + m.OpenDay, before, m.OpenRaceAttr, m.OpenRunners);
+    for (int h = 1; h <= m.OpenRunners && horse == 0; ++h) {
+      if (before.TanOdds[static_cast<size_t>(h)] == 0) horse = h;
+    }
+  }
+  ASSERT_NE(horse, 0);
+  AddTicket(w, kFoWin, horse, 0, 1);
+  const FlagString savedFlags = Bets().WindowFlag;
+  Bets().WindowFlag.SetOn(14, true);
+  const size_t said = p_->messenger().texts().size();
+  Press(w->grid(), Qt::Key_F5);
+  Bets().WindowFlag = savedFlags;
+  EXPECT_EQ(p_->messenger().texts().size(), said) << Last();
+  TOddsData after;
+  LoadRaceOdds(raceKey, m.OpenMonth + m.OpenDay, after, m.OpenRaceAttr, m.OpenRunners);
+  expected = after.TanOdds[static_cast<size_t>(horse)];
+  EXPECT_GT(expected, 0);
+  EXPECT_EQ(m.Tickets[0]->Odds10, expected);
   w->mmNoSaveCloseClick();
 }
 
