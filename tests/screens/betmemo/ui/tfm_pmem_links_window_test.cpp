@@ -30,7 +30,7 @@
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
-#include "../../../bets/multi_spec.h"
+#include "../../../bets/output_fixture_race.h"
 #include "app/open_requests.h"
 #include "app/tvlm.h"
 #include "bets/bet_outputs.h"
@@ -431,46 +431,8 @@ TEST_F(TfmPmemLinksWindowTest, OutputsOfAFixtureMemoEqualTheirFixtures) {
   TfmPmem* w = OpenNewMemo(2);
   ASSERT_NE(w, nullptr) << Last();
   BetMemo& m = w->memo();
-  m.Memo = TPmemData();
-  m.Memo.RaceKey = "05243211";
-  m.Memo.Month = "06";
-  m.Memo.Day = "01";
-  m.Memo.RunnerCount = 16;
-  m.Memo.Order = {3, 7, 1, 9, 2};
-  m.Memo.PayWin[0] = 33;
-  m.Memo.PayPlace = {12, 25, 40, 0, 0};
-  m.Memo.PayQuinella[0] = 123;
-  m.Memo.PayWide = {45, 30, 60, 0, 0, 0, 0};
-  m.Memo.PayExacta[0] = 250;
-  m.Memo.PayTrio[0] = 150;
-  m.Memo.PayTrifecta[0] = 900;
   ClearFoList(m.Tickets);
-  const auto add = [&m](int type, int h1, int h2, int h3, int amount, int odds10) -> TFoData& {
-    TFoData& fo = AddFo(m.Tickets);
-    fo.BetType = static_cast<uint8_t>(type);
-    fo.Horse1 = static_cast<uint8_t>(h1);
-    fo.Horse2 = static_cast<uint8_t>(h2);
-    fo.Horse3 = static_cast<uint8_t>(h3);
-    fo.Amount = amount;
-    fo.Odds10 = odds10;
-    return fo;
-  };
-  add(kFoWin, 3, 0, 0, 10, 33).Mark = SJ(u8"◎");
-  add(kFoPlace, 7, 0, 0, 5, 15);
-  add(kFoQuinella, 3, 7, 0, 2, 123).Area = 1;
-  add(kFoWide, 1, 3, 0, 1500, 0);
-  add(kFoExacta, 7, 3, 0, 1, 1234).Area = 2;
-  add(kFoTrio, 1, 3, 7, 3, 0);
-  add(kFoTrifecta, 3, 7, 1, 1, 5555);
-  TFoData& box = add(kFoTrioBox, 1, 0, 0, 1, 0);
-  box.MultiSpec = test::Spec(0, 0, false, {1, 3, 7, 9});
-  box.Points = 4;
-  TFoData& axis = add(kFoTrifectaAxis1, 1, 0, 0, 2, 0);
-  axis.MultiSpec = test::Spec(5, 0, true, {1, 3});
-  axis.Points = 6;
-  axis.Area = 3;
-  add(kFoWin, 5, 0, 0, 1, 0).Mark = StrikeMark();
-  add(kFoWin, 0, 0, 0, 1, 0);
+  test::FillOutputFixtureRace(m.Memo, m.Tickets);
   // Tallied without the generated race's odds filling the empty ones.
   TallyFoList(m.Memo, m.Tickets);
   w->Redraw();
