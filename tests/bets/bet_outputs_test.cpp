@@ -7,11 +7,11 @@
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
 #include "bets_test_env.h"
+#include "foundation/cp932.h"
 #include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
-#include "foundation/cp932.h"
-#include "multi_spec.h"
+#include "output_fixture_race.h"
 #include "support/faulty_file_system.h"
 
 namespace zelq {
@@ -19,44 +19,10 @@ namespace {
 
 class BetOutputsTest : public test::BetsTest {
  protected:
-  // Tokyo 11R of 2024-06-01, 16 runners, finishing 3-7-1-9-2, tallied.
+  // The race of the fixtures, tallied.
   void SetUp() override {
-    memo_ = test::TestMemo("05243211", "0601", 16);
-    memo_.Order = {3, 7, 1, 9, 2};
-    memo_.PayWin[0] = 33;
-    memo_.PayPlace = {12, 25, 40, 0, 0};
-    memo_.PayQuinella[0] = 123;
-    memo_.PayWide = {45, 30, 60, 0, 0, 0, 0};
-    memo_.PayExacta[0] = 250;
-    memo_.PayTrio[0] = 150;
-    memo_.PayTrifecta[0] = 900;
-    Add(kFoWin, 3, 0, 0, 10, 33).Mark = SJ(u8"◎");
-    Add(kFoPlace, 7, 0, 0, 5, 15);
-    Add(kFoQuinella, 3, 7, 0, 2, 123).Area = 1;
-    Add(kFoWide, 1, 3, 0, 1500, 0);
-    Add(kFoExacta, 7, 3, 0, 1, 1234).Area = 2;
-    Add(kFoTrio, 1, 3, 7, 3, 0);
-    Add(kFoTrifecta, 3, 7, 1, 1, 5555);
-    TFoData& box = Add(kFoTrioBox, 1, 0, 0, 1, 0);
-    box.MultiSpec = test::Spec(0, 0, false, {1, 3, 7, 9});
-    box.Points = 4;
-    TFoData& axis = Add(kFoTrifectaAxis1, 1, 0, 0, 2, 0);
-    axis.MultiSpec = test::Spec(5, 0, true, {1, 3});
-    axis.Points = 6;
-    axis.Area = 3;
-    Add(kFoWin, 5, 0, 0, 1, 0).Mark = StrikeMark();
-    Add(kFoWin, 0, 0, 0, 1, 0);
+    test::FillOutputFixtureRace(memo_, list_);
     TallyFoList(memo_, list_);
-  }
-  TFoData& Add(int type, int h1, int h2, int h3, int amount, int odds10) {
-    TFoData& fo = AddFo(list_);
-    fo.BetType = static_cast<uint8_t>(type);
-    fo.Horse1 = static_cast<uint8_t>(h1);
-    fo.Horse2 = static_cast<uint8_t>(h2);
-    fo.Horse3 = static_cast<uint8_t>(h3);
-    fo.Amount = amount;
-    fo.Odds10 = odds10;
-    return fo;
   }
   TPmemData memo_;
   TFoList list_;
@@ -96,8 +62,8 @@ TEST_F(BetOutputsTest, FiltersAndEmptyOutputs) {
   multis.push_back(std::make_unique<TFoData>(*list_[7]));
   EXPECT_FALSE(WritePatBetText(memo_, multis, 0, &pat));
   const std::string header = Fixture("PAT.TXT").substr(0, Fixture("PAT.TXT").find(" 11R"));
-  EXPECT_EQ(pat, header + " " + std::string(36, '=') + "\r\n" + SJ(u8"      合計                  ") +
-                     "        0\r\n\r\n");
+  EXPECT_EQ(pat, header + " " + std::string(36, '=') + "\r\n" +
+                     SJ(u8"      合計                  ") + "        0\r\n\r\n");
 
   list_[1]->Flags = kFoFilter2;
   std::string csv;
@@ -114,12 +80,9 @@ TEST_F(BetOutputsTest, ListColumns) {
     int odds10, amount, mode;
     std::string tail;  // after "単03 "
   } cases[] = {
-      {1234, 15, 0, "  123[ 15] "},
-      {123, 150, 1, "[150] "},
-      {123, 1500, 4, " 12.3 1500 "},
-      {100000, 10000, 4, " 9999" + SJ(u8" 大量") + " "},
-      {0, 1, 2, "  0.0 "},
-      {5, 5, 3, " "},
+      {1234, 15, 0, "  123[ 15] "},  {123, 150, 1, "[150] "},
+      {123, 1500, 4, " 12.3 1500 "}, {100000, 10000, 4, " 9999" + SJ(u8" 大量") + " "},
+      {0, 1, 2, "  0.0 "},           {5, 5, 3, " "},
   };
   for (const auto& c : cases) {
     TFoList one;

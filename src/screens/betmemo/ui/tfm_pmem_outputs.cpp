@@ -170,7 +170,8 @@ void TfmPmem::OutputTickets(int kind, int tag) {
       std::string table;
       WriteFoListHtml(&table, 0, true, filter, memo_.Memo, memo_.Tickets, memo_.Odds(), {},
                       memo_.HorseMarkSet);
-      out = HtmlHeader(memo_.Caption()) + table + HtmlFooter();
+      // The page head and foot are lines of their own, as in the batch outputs.
+      out = HtmlHeader(memo_.Caption()) + "\r\n" + table + HtmlFooter() + "\r\n";
       break;
     }
   }

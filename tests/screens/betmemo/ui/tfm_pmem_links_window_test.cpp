@@ -24,16 +24,19 @@
 #include <QToolButton>
 #include <QUrl>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
+#include "../../../bets/output_fixture_race.h"
 #include "app/open_requests.h"
 #include "app/tvlm.h"
 #include "bets/bet_outputs.h"
 #include "bets/bet_texts.h"
 #include "bets/bets_state.h"
+#include "bets/judgement.h"
 #include "bets/multi_tickets.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
@@ -44,6 +47,9 @@
 #include "foundation/code_chars.h"
 #include "foundation/cp932.h"
 #include "foundation/file_ops.h"
+#include "foundation/flag_string.h"
+#include "foundation/html_pieces.h"
+#include "foundation/jv_layout.h"
 #include "foundation/number_parse.h"
 #include "foundation/output_files.h"
 #include "foundation/race_keys.h"
@@ -56,6 +62,7 @@
 #include "foundation/year_window.h"
 #include "intake/local_jv_link.h"
 #include "intake/odds/odds_loader.h"
+#include "screens/betmemo/bet_memo_odds.h"
 #include "screens/betmemo/bet_memo_outputs.h"
 #include "screens/betmemo/bet_memo_panels.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
@@ -331,6 +338,202 @@ TEST_F(TfmPmemLinksWindowTest, F8WritesTheFormattedTextAndTheSelectionGoesToTheC
   Press(w->grid(), Qt::Key_F2, Qt::ShiftModifier);
   ASSERT_EQ(p_->messenger().texts().size(), said + 1);
   EXPECT_EQ(Last(), SJ(u8"このZELQでは、IPAT連動等に関する機能は使えません."));
+  w->mmNoSaveCloseClick();
+}
+
+// With "「オッズ読(F5)」で速報オッズを自動的に取得する" on, F5 on the memo of
+// a race not yet final (data kind 2) takes the race's odds from the local
+// JV-Link folder's real-time data before reading them: the win ticket gets
+// the downloaded odds, which the store did not hold (with the option off
+// it keeps 0).
+TEST_F(TfmPmemLinksWindowTest, F5TakesTheRealTimeOddsFirstWhenTheOptionIsOn) {
+  TfmPmem* w = OpenNewMemo(3);
+  ASSERT_NE(w, nullptr) << Last();
+  const std::string raceKey = w->memo().OpenRaceKey;
+  // The race's records of the same season: its odds as the service would
+  // send them in real time, its race record to store as not yet final.
+  const std::string raceId = w->GetRaceId().substr(0, 16);
+  const devtools::GeneratedSeason season = devtools::GenerateSeason(
+      2024, devtools::SeasonOptions{
+                .small = true, .odds = true, .votesRace = std::stoi(raceKey.substr(6, 2))});
+  std::string records, final;
+  std::vector<std::string> stored;  // its race, runner and payout records
+  int horse = 0, expected = 0;
+  for (const devtools::JvDataFile& f : season.files) {
+    if (f.kind != "O1" && f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
+    devtools::ForEachRecord(f, [&](std::string_view r) {
+      if (r.size() <= 27 || r.substr(11, 16) != raceId) return;
+      if (f.kind == "O1")
+        records += std::string(r);
+      else
+        stored.emplace_back(r);
+      if (f.kind == "RA") final = std::string(r);
+    });
+  }
+  ASSERT_FALSE(records.empty());
+  ASSERT_FALSE(final.empty());
+  // The race's final record taken out of the store (the store keeps the
+  // record of the later make date) and the memo's race not final: the memo
+  // of a race before its result, which F5 downloads for.
+  std::string gone = final;
+  PutField(gone, jv::Ra::DataKubun, "0");
+  PutField(gone, jv::Ra::MakeDate, "20241230");
+  p_->vlm().DispatchRecord(gone);
+  p_->vlm().CloseStoreFiles();
+  // The race's records back, and no real-time file left, however the test
+  // ends.
+  const fs::path realtime = p_->jvFolder() / ("realtime/0B30/" + raceId + ".txt");
+  struct Restore {
+    std::function<void()> run;
+    ~Restore() { run(); }
+  } restore{[&] {
+    for (std::string again : stored) {
+      PutField(again, jv::Head::MakeDate, "20241231");
+      p_->vlm().DispatchRecord(again);
+    }
+    p_->vlm().CloseStoreFiles();
+    std::error_code ignored;
+    fs::remove(realtime, ignored);
+  }};
+  ASSERT_EQ(StoredRaceDataKind(raceKey), '\0');
+  BetMemo& m = w->memo();
+  m.RaceDataKind = '2';
+  fs::create_directories(realtime.parent_path());
+  test::WriteAll(realtime, records);
+  {
+    // The store holds no odds of the race yet.
+    TOddsData before;
+    LoadRaceOdds(raceKey, m.OpenMonth + m.OpenDay, before, m.OpenRaceAttr, m.OpenRunners);
+    for (int h = 1; h <= m.OpenRunners && horse == 0; ++h) {
+      if (before.TanOdds[static_cast<size_t>(h)] == 0) horse = h;
+    }
+  }
+  ASSERT_NE(horse, 0);
+  AddTicket(w, kFoWin, horse, 0, 1);
+  const FlagString savedFlags = Bets().WindowFlag;
+  Bets().WindowFlag.SetOn(14, true);
+  const size_t said = p_->messenger().texts().size();
+  Press(w->grid(), Qt::Key_F5);
+  Bets().WindowFlag = savedFlags;
+  EXPECT_EQ(p_->messenger().texts().size(), said) << Last();
+  TOddsData after;
+  LoadRaceOdds(raceKey, m.OpenMonth + m.OpenDay, after, m.OpenRaceAttr, m.OpenRunners);
+  expected = after.TanOdds[static_cast<size_t>(horse)];
+  EXPECT_GT(expected, 0);
+  EXPECT_EQ(m.Tickets[0]->Odds10, expected);
+  w->mmNoSaveCloseClick();
+}
+
+// The memo's own outputs of a fixture race (Tokyo 11R of 2024-06-01, the
+// tickets of the batch list's fixtures), each through its menu item to a
+// chosen file: every ticket, the row-marked ones and the selected rows.
+TEST_F(TfmPmemLinksWindowTest, OutputsOfAFixtureMemoEqualTheirFixtures) {
+  TfmPmem* w = OpenNewMemo(2);
+  ASSERT_NE(w, nullptr) << Last();
+  BetMemo& m = w->memo();
+  ClearFoList(m.Tickets);
+  test::FillOutputFixtureRace(m.Memo, m.Tickets);
+  // Tallied without the generated race's odds filling the empty ones.
+  TallyFoList(m.Memo, m.Tickets);
+  w->Redraw();
+
+  const std::string fixtures = ZELQ_BETS_FIXTURES;
+  const std::string pat = test::ReadAll(fs::path(fixtures) / "PAT.TXT");
+  const std::string csv = test::ReadAll(fs::path(fixtures) / "FO.CSV");
+  ASSERT_FALSE(pat.empty());
+  const std::string patHead = pat.substr(0, pat.find(" 11R"));
+  const std::string csvLines = csv.substr(csv.find("\r\n") + 2);
+  const std::string raceId = "2024060105030211";
+  // The win on 3 and the exacta 7-3 row-marked; rows 2-4 (the place, the
+  // quinella and the wide) selected.
+  const auto mark = [&m](bool on) {
+    for (size_t i : {0u, 4u}) {
+      m.Tickets[i]->Flags = on ? static_cast<uint8_t>(m.Tickets[i]->Flags | kFoFilter1)
+                               : static_cast<uint8_t>(m.Tickets[i]->Flags & ~kFoFilter1);
+    }
+  };
+  // The HTML table of the columns "券種" and "金額": every ticket with a
+  // first horse (the struck-out one too), then the totals with the stake of
+  // every ticket not struck out, 1522 + 4 + 2 x 6 units.
+  const std::string savedColumns = Bets().OutFieldFlag;
+  Bets().OutFieldFlag = "102106";
+  const HtmlCellTags& tags = HtmlTags();
+  const auto row = [&tags](const char8_t* type, const std::string& amount) {
+    return "<TR>" + tags.HtmlTdNowrapCenter + detail::SjisFromU8(type) + "</TD>" +
+           tags.HtmlTdNowrapRight + amount + "</TD></TR>\r\n";
+  };
+  // The page head and foot are lines of their own.
+  const std::string htmlHead =
+      HtmlHeader(m.Caption()) + "\r\n" + SJ(u8"<H3>[ 2024. 6. 1 ]　　３回東京２日目11Ｒ</H3>\r\n") +
+      HtmlTableTag() + "\r\n" +
+      SJ(u8"<TR BGCOLOR=\"blue\"><TH><FONT COLOR=\"white\">券種</FONT></TH>"
+         u8"<TH><FONT COLOR=\"white\">金額</FONT></TH></TR>\r\n");
+  const std::string htmlFoot = "</TABLE>\r\n" + HtmlFooter() + "\r\n";
+  const std::string htmlAll =
+      htmlHead + row(u8"単勝", "1000") + row(u8"複勝", "500") + row(u8"馬連", "200") +
+      row(u8"ワイド", "150000") + row(u8"馬単", "100") + row(u8"３連複", "300") +
+      row(u8"３連単", "100") + row(u8"３連複", SJ(u8"@100<BR>合計金額<BR>    400")) +
+      row(u8"３連単", SJ(u8"@200<BR>合計金額<BR>   1200")) + row(u8"単勝", "100") +
+      SJ(u8"<TR BGCOLOR=\"aqua\"><TD>　</TD>") + tags.HtmlTdNowrapRight + "153800</TD></TR>\r\n" +
+      htmlFoot;
+  const std::string htmlRange =
+      htmlHead + row(u8"複勝", "500") + row(u8"馬連", "200") + row(u8"ワイド", "150000") + htmlFoot;
+  struct Case {
+    const char* item;          // an item of "出力"
+    const char8_t* rangeItem;  // or one of the pop-up's file menu
+    bool marked;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"pmOutPatBet", nullptr, false, pat},
+      {"pmOutPatBetS", nullptr, true,
+       patHead + SJ(u8" 11R  単勝     03         3.3    1000\r\n") +
+           SJ(u8"      馬単     07-03    123.4     100\r\n") + " " + std::string(36, '=') + "\r\n" +
+           SJ(u8"      合計                       1100\r\n") + "\r\n"},
+      {"", u8"買い目リスト形式", false,
+       SJ(u8"--------【東京11Ｒ】 2024. 6. 1  05243211 --------\r\n") +
+           SJ(u8"複07   1.5[  5] 03-07 12.3[  2] 01w03  0.0 1500 \r\n") + "\r\n"},
+      {"pmOutCSV", nullptr, false, csvLines},
+      {"CSV3", nullptr, true,
+       raceId + SJ(u8",0,0,3,0,0,1000,3.3,330,A,◎\r\n") + raceId + ",0,5,7,3,0,100,123.4,0,C,\r\n"},
+      {"", u8"買い目CSV形式", false,
+       raceId + ",0,1,7,0,0,500,1.5,250,A,\r\n" + raceId + ",0,3,3,7,0,200,12.3,1230,B,\r\n" +
+           raceId + ",0,4,1,3,0,150000,,300,A,\r\n"},
+      {"pmPmemOutHtml", nullptr, false, htmlAll},
+      {"", u8"買い目HTML形式", false, htmlRange},
+  };
+  QMenu* rangeFile = nullptr;
+  for (QAction* a : w->popup()->actions()) {
+    if (a->objectName() == QStringLiteral("pmRangeFile")) rangeFile = a->menu();
+  }
+  ASSERT_NE(rangeFile, nullptr);
+  test::TempDir dir;
+  test::FakeCommonDialogs dialogs;
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rangeItem == nullptr ? c.item : "range");
+    const fs::path file = dir.path() / ("out" + std::to_string(++n) + ".txt");
+    dialogs.onFile = [&](const FileChooserRequest&) { return file.string(); };
+    mark(c.marked);
+    QAction* item = c.rangeItem != nullptr
+                        ? nullptr
+                        : w->outputMenu()->findChild<QAction*>(QLatin1String(c.item));
+    if (c.rangeItem != nullptr) {
+      // The selected rows, from the pop-up.
+      w->grid()->clearSelection();
+      w->grid()->setRangeSelected(QTableWidgetSelectionRange(2, 1, 4, 2), true);
+      for (QAction* a : rangeFile->actions()) {
+        if (a->text() == Q(c.rangeItem)) item = a;
+      }
+    }
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    test::Settle(p_->window());
+    EXPECT_EQ(test::ReadAll(file), c.expected);
+  }
+  mark(false);
+  Bets().OutFieldFlag = savedColumns;
+  for (const auto& t : m.Tickets) EXPECT_EQ(t->Flags & kFoFilter2, 0);
   w->mmNoSaveCloseClick();
 }
 
