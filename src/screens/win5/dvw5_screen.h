@@ -222,6 +222,10 @@ class Dvw5Screen {
   // The formation found in text lines applied to the selection; false
   // (after the message) when none was found.
   bool ApplyFormationText(const std::vector<std::string>& lines);
+  // The clipboard's lines (nothing when it has none) or a text file's (a
+  // missing file is reported; an empty one does nothing).
+  bool ReadFormationFromClip();
+  bool ReadFormationFromFile(std::string_view fileName);
 
   // ---- closing ----
   // True when the window may close (in simulation mode with tickets after

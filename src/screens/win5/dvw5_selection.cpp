@@ -5,8 +5,12 @@
 
 #include "app/tvlm.h"
 #include "bets/w5_formation_text.h"
+#include "foundation/clipboard.h"
+#include "foundation/cp932.h"
+#include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/text_files.h"
 #include "foundation/text_trim.h"
 #include "foundation/width_convert.h"
 #include "screens/win5/dvw5_screen.h"
@@ -300,6 +304,25 @@ bool Dvw5Screen::ApplyFormationText(const std::vector<std::string>& lines) {
       SJ(u8"日付、場所やレース番号の判定等が正確でない場合がありますので、\r\n\r\n"
          u8"読み込んだ内容が正しいかどうか、必ずご確認下さい．"));
   return true;
+}
+
+bool Dvw5Screen::ReadFormationFromClip() {
+  std::vector<std::string> lines;
+  if (PasteClipboardLines(lines, false, true) <= 0 || lines.empty()) return false;
+  return ApplyFormationText(lines);
+}
+
+bool Dvw5Screen::ReadFormationFromFile(std::string_view fileName) {
+  if (TrimView(fileName).empty()) return false;
+  std::string text;
+  if (!Vlm().files().Stat(SjisToPath(fileName)).exists || !LoadTextFile(fileName, &text)) {
+    Vlm().messenger().Show(SJ(u8"指定されたファイル\r\n\n") + std::string(fileName) + "\r\n\n" +
+                           SJ(u8"が見つかりません."));
+    return false;
+  }
+  const std::vector<std::string> lines = SplitTextLines(text);
+  if (lines.empty()) return false;
+  return ApplyFormationText(lines);
 }
 
 }  // namespace zelq

@@ -301,6 +301,15 @@ TEST_F(Dvw5SelectionTest, AFormationAddsOrReplaces) {
   EXPECT_EQ(Chosen(0), std::vector<int>{2});
 }
 
+TEST_F(Dvw5SelectionTest, AMissingFormationFileIsReported) {
+  EXPECT_FALSE(s_->ReadFormationFromFile("/nowhere/w5.txt"));
+  EXPECT_EQ(Texts().back(),
+            SJ(u8"指定されたファイル\r\n\n") + "/nowhere/w5.txt\r\n\n" + SJ(u8"が見つかりません."));
+  const size_t before = Texts().size();
+  EXPECT_FALSE(s_->ReadFormationFromFile(""));  // the chooser cancelled
+  EXPECT_EQ(Texts().size(), before);
+}
+
 }  // namespace
 }  // namespace dvw5_selection_test
 }  // namespace zelq
