@@ -105,6 +105,13 @@ Dvw5Text Dvw5RaceCell(const Dvw5Screen& s, int item, int leg) {
       }
       return o1 > 0 ? Dvw5Text{StrFormat("%5.1f", o1 / 10.0)} : Dvw5Text{};
     }
+    case 13:
+    case 14:
+    case 15:
+    case 20:
+      return Dvw5SupportText(s, item, leg);
+    case 18:
+      return Dvw5RollOverText(s, leg);
     case 19:
       return Dvw5ProvisionalPayoutText(s, leg);
     case 21:
