@@ -11,6 +11,8 @@
 #include <map>
 
 #include "bets/pw_store.h"
+#include "foundation/code_chars.h"
+#include "foundation/mark_colors.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/dden_race_day.h"
@@ -339,6 +341,21 @@ TEST_F(Dvw5ScreenTest, ScratchesAndADeadHeatInTheLegsData) {
   EXPECT_EQ(combined.back, 0xFFFF00);
   EXPECT_EQ(Dvw5RaceCell(*s, 12, 1).text, "");  // no winner in leg 2
   EXPECT_EQ(Dvw5RaceHeader(19), SJ(u8" 暫定配当"));
+  // A race mark: characters 3 to 6 on the colours of the code in 2; a
+  // blank first character is none.
+  RaceTable& row = menu_.Day.RaceRows[static_cast<size_t>(s->LegRaceIndex[0] - 1)];
+  row.RaceMark2 = std::string("*") + IntToCodeChar(3) + "ABCD";
+  row.RaceMark3 = std::string(" ") + IntToCodeChar(3) + "ABCD";
+  const Dvw5Text mark = Dvw5RaceCell(*s, 8, 0);
+  EXPECT_EQ(mark.text, "ABCD");
+  EXPECT_EQ(mark.back, static_cast<int64_t>(CellColorOfCode(3)));
+  EXPECT_EQ(mark.colour, CellTextColorOfCode(3));
+  EXPECT_EQ(Dvw5RaceCell(*s, 9, 0).text, "");
+  // The odds' timing: final odds in maroon.
+  s->OddsTiming[0] = "4";
+  const Dvw5Text timing = Dvw5RaceCell(*s, 17, 0);
+  EXPECT_EQ(timing.text, SJ(u8" 確定"));
+  EXPECT_EQ(timing.colour, 0x000080u);
 }
 
 TEST_F(Dvw5ScreenTest, TheWfRecordsPayoutsOrderAndVotes) {
