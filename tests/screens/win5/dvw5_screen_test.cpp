@@ -20,6 +20,8 @@
 #include "screens/win5/dvw5_settings.h"
 #include "screens/win5/dvw5_values.h"
 #include "support/test_vlm.h"
+#include "userdata/marks_horse.h"
+#include "userdata/marks_palette.h"
 #include "win5_fixture.h"
 
 namespace zelq {
@@ -356,6 +358,36 @@ TEST_F(Dvw5ScreenTest, ScratchesAndADeadHeatInTheLegsData) {
   const Dvw5Text timing = Dvw5RaceCell(*s, 17, 0);
   EXPECT_EQ(timing.text, SJ(u8" 確定"));
   EXPECT_EQ(timing.colour, 0x000080u);
+}
+
+// Horses chosen by their horse marks: any mark but "消" of a set, or one
+// palette mark.
+TEST_F(Dvw5ScreenTest, HorseMarksChooseHorses) {
+  WinDay();
+  record_ = test::Win5Record(Spec());
+  std::unique_ptr<Dvw5Screen> s = Screen();
+  ASSERT_TRUE(s->OpenWin5Day());
+  const auto key = [&](int leg, const char* horse) {
+    return s->LegRow(leg)->RaceKey.substr(0, 8) + horse;
+  };
+  ASSERT_TRUE(SetUmaMark(key(0, "02"), SJ(u8"◎"), true, 1));
+  ASSERT_TRUE(SetUmaMark(key(1, "05"), SJ(u8"消"), true, 1));
+  ASSERT_TRUE(SetUmaMark(key(2, "07"), SJ(u8"○"), true, 2));
+  ASSERT_TRUE(SetUmaMark(key(3, "04"), SJ(u8"◎"), true, 1));
+  s->Win5.Scratched[3][3] = 1;  // leg 4's marked horse is scratched
+  s->MarkAllUmaMark(0, 0);      // the shown set: 1
+  EXPECT_EQ(s->SelMarks[0][2], 1);
+  EXPECT_EQ(s->SelCount(1), 0);
+  EXPECT_EQ(s->SelCount(2), 0);
+  EXPECT_EQ(s->SelCount(3), 0);
+  s->MarkAllUmaMark(2, 0);
+  EXPECT_EQ(s->SelMarks[2][7], 1);
+  s->SelMarks = {};
+  const int index = UmaMarkIndex(SJ(u8"◎"), 1);
+  ASSERT_NE(index, 999);
+  s->MarkThisUmaMark(1 + 100 * index, 0);
+  EXPECT_EQ(s->SelMarks[0][2], 1);
+  EXPECT_EQ(s->SelCount(0) + s->SelCount(1) + s->SelCount(2) + s->SelCount(3), 1);
 }
 
 TEST_F(Dvw5ScreenTest, TheWfRecordsPayoutsOrderAndVotes) {
