@@ -2,15 +2,19 @@
 // its winner and the estimates from the WIN5 sales.
 #include <algorithm>
 
+#include "foundation/code_chars.h"
 #include "foundation/course_flags.h"
 #include "foundation/cp932.h"
+#include "foundation/mark_colors.h"
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/vga_colors.h"
+#include "intake/odds/odds_texts.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/win5/dvw5_screen.h"
 #include "screens/win5/dvw5_values.h"
+#include "userdata/comment_stores.h"
 
 namespace zelq {
 namespace {
@@ -82,6 +86,29 @@ Dvw5Text Dvw5RaceCell(const Dvw5Screen& s, int item, int leg) {
     case 6:
       t = {StrFormat("%2d", row->EntryCount), vga::kMaroon};
       break;
+    case 7:
+    case 8:
+    case 9: {
+      // Six characters: a blank first one is no mark; the second is the
+      // colour code of the text in 3 to 6.
+      const std::string* marks[] = {&row->RaceMark1, &row->RaceMark2, &row->RaceMark3};
+      const std::string& mark = *marks[item - 7];
+      if (mark.empty() || mark[0] == ' ') return {};
+      const int code = mark.size() > 1 ? CodeCharToInt(mark[1]) : 0;
+      return {mark.size() > 2 ? mark.substr(2, 4) : std::string(), CellTextColorOfCode(code),
+              CellColorOfCode(code)};
+    }
+    case 16: {
+      std::string comment;
+      if (!GetRaceComment(row->RaceKey.substr(0, 8), &comment)) return {};
+      return {comment};
+    }
+    case 17: {
+      const std::string& timing = s.OddsTiming[i];
+      if (timing.empty()) return {};
+      const uint32_t colour = timing[0] == '0' ? vga::kGreen : timing[0] == '4' ? vga::kMaroon : 0u;
+      return {OddsTimingNameShort(timing), colour};
+    }
     case 10:
       if (winner[0] == 0) return {};
       return {deadHeat ? StrFormat("%2d/%2d", winner[0], winner[1]) : StrFormat("%2d", winner[0]),
@@ -105,6 +132,13 @@ Dvw5Text Dvw5RaceCell(const Dvw5Screen& s, int item, int leg) {
       }
       return o1 > 0 ? Dvw5Text{StrFormat("%5.1f", o1 / 10.0)} : Dvw5Text{};
     }
+    case 13:
+    case 14:
+    case 15:
+    case 20:
+      return Dvw5SupportText(s, item, leg);
+    case 18:
+      return Dvw5RollOverText(s, leg);
     case 19:
       return Dvw5ProvisionalPayoutText(s, leg);
     case 21:

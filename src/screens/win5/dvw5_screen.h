@@ -185,6 +185,48 @@ class Dvw5Screen {
   bool LoadMarkFile();
   void DeleteMarkFile();
 
+  // ---- the selection area (dvw5_selection.cpp) ----
+  // A click in the selection grid: column c >= 1 is leg (c - 1) / 2, row r
+  // horse r. ToggleHorse clears a scratched horse instead; both are false
+  // for a cell outside the legs' runners.
+  bool ClickMarkR(int column, int row);
+  bool ToggleHorse(int leg, int horse);
+  // The commands behind a question: false when answered No.
+  bool ClearAllMarks();
+  bool SetAllMarksOfLeg(int leg);
+  bool ClearMarksOfLeg(int leg);
+  // The range commands: tag k*100 + lo*10 + hi, k 0 popularity, 1 finish.
+  void MarkRange(int tag);
+  // "オッズ上位・頭数指定選択" with the typed count; false (after the
+  // message) unless 5 to 90.
+  bool MarkUpperShare(std::string_view input);
+  // The horse-mark set a combo-box index shows.
+  static int ShownMarkSet(int comboIndex);
+  // Horses with any mark but "消" of set `tag` (0: the shown set), or with
+  // the palette mark of tag = set + 100 * index.
+  void MarkAllUmaMark(int tag, int comboIndex);
+  void MarkThisUmaMark(int tag, int comboIndex);
+  // The all-races list: entries leg * 100 + horse.
+  std::vector<int> MarkGList;
+  int MarkGSortItem = -1;
+  bool MarkGSortDesc = false;
+  bool SortByRace = false;  // "レースごとにソートする"
+  void BuildMarkGRows();
+  // The range commands of the list from its cursor row (1-based).
+  void MarkGRange(int tag, int cursorRow);
+  // SortMarkG: the same item again reverses; ResortMarkG keeps item and
+  // direction. An item whose key cannot be made leaves the order.
+  void SortMarkG(int item);
+  void ResortMarkG();
+  bool MarkGSortKey(int item, int entry, std::string& key) const;
+  // The formation found in text lines applied to the selection; false
+  // (after the message) when none was found.
+  bool ApplyFormationText(const std::vector<std::string>& lines);
+  // The clipboard's lines (nothing when it has none) or a text file's (a
+  // missing file is reported; an empty one does nothing).
+  bool ReadFormationFromClip();
+  bool ReadFormationFromFile(std::string_view fileName);
+
   // ---- closing ----
   // True when the window may close (in simulation mode with tickets after
   // the question " この画面を閉じますか？  ").
@@ -194,6 +236,10 @@ class Dvw5Screen {
 
  private:
   void CountPayouts();
+  bool Scratched(int leg, int horse) const;
+  uint8_t& Mark(int leg, int horse);
+  int Runners(int leg) const;
+  void MarkUmaMarks(int set, std::string_view onlyMark);
   void SetLeg(int leg, int index, const RaceTable& row, bool raceRate);
   void SetDayRates();
   std::string OpeningFailureText();

@@ -18,13 +18,15 @@ constexpr uint32_t kCapBack = 0xC0C0FF;
 constexpr uint32_t kHitBack = 0x6060FF;
 
 // The day's payout cap: 6億 from 2014-06-07 on, 2億 before.
-bool LateCap(const Dvw5Screen& s) { return s.DayDate >= "20140607"; }
+bool LateCap(const Dvw5Screen& s) { return Dvw5LateCap(s); }
 
 bool DeadHeat(const Dvw5Screen& s, int leg) {
   return s.Win5.Winners[static_cast<size_t>(leg)][1] != 0;
 }
 
 }  // namespace
+
+bool Dvw5LateCap(const Dvw5Screen& s) { return s.DayDate >= "20140607"; }
 
 Dvw5Text Dvw5OddsText(int x) {
   if (x > 99) return {StrFormat("%3d", x / 10)};
@@ -251,12 +253,55 @@ int64_t Dvw5ProvisionalPayout(const Dvw5Screen& s, int64_t validVotes) {
   return 10 * static_cast<int64_t>(std::trunc((std::trunc(x) / 10 + 0.1) * 10 + 0.1));
 }
 
+// The estimate of a leg whose valid votes are not known yet: the payout of
+// the nearest earlier leg that has them, rolled over the odds of the legs
+// after it (their winners, or favourites while a race is not run).
+Dvw5Text Dvw5GreyEstimateText(const Dvw5Screen& s, int leg) {
+  const double total = static_cast<uint32_t>(s.Win5.VotesSold);
+  if (total <= 0) return {};
+  for (int n = 0; n < kW5Legs; ++n) {
+    if (s.Win5.LegOrder[static_cast<size_t>(n)] != n) return {};
+  }
+  double m = 1.0;
+  std::string suffix = SJ(u8"程度");
+  int64_t e = 0;
+  for (int k = leg; k >= 0 && m >= 1; --k) {
+    const size_t i = static_cast<size_t>(k);
+    const int64_t votes = s.Win5.LegCounts[i];
+    if (votes > 0) {
+      const double x = total / 100.0 * s.Win5.ReturnRate / static_cast<double>(votes);
+      e = 10 * static_cast<int64_t>(std::trunc(((std::trunc(x) / 10 + 0.1) * 10 + 0.1) * m));
+      break;
+    }
+    int horse = s.Win5.Winners[i][0];
+    if (horse == 0) {
+      horse = s.HorseOfPopularity(k, 1);
+      suffix = SJ(u8"以上");
+      if (horse < 1 || horse > 18) break;
+    }
+    m = m * s.TanOdds[i][static_cast<size_t>(horse)] / 10.0;
+  }
+  if (e <= 0) return {};
+  Dvw5Text t{{}, vga::kGray};
+  if (e < 1000000) {
+    t.text = StrFormat("%6lld", static_cast<long long>(e)) + suffix;
+  } else if (e < 100000000) {
+    t.text = StrFormat(SJ(u8"%4lld万").c_str(), static_cast<long long>(e / 10000)) + suffix;
+  } else if ((e < 600000000 && LateCap(s)) || e < 200000000) {
+    t.text = StrFormat(SJ(u8"%4.2f億").c_str(), static_cast<double>(e) / 100000000.0) + suffix;
+  } else {
+    t.text = LateCap(s) ? SJ(u8"6億orMax") : SJ(u8"2億orMax");
+  }
+  if (DeadHeat(s, leg)) t.back = vga::kAqua;
+  return t;
+}
+
 Dvw5Text Dvw5ProvisionalPayoutText(const Dvw5Screen& s, int leg) {
   if (leg < 0 || leg >= kW5Legs) return {};
   const int64_t v = s.Win5.LegCounts[static_cast<size_t>(leg)];
   if (static_cast<uint32_t>(s.Win5.VotesSold) == 0 ||
       s.Win5.Winners[static_cast<size_t>(leg)][0] == 0 || v < 0) {
-    return {};
+    return v <= 0 ? Dvw5GreyEstimateText(s, leg) : Dvw5Text{};
   }
   Dvw5Text t;
   if (v == 0) {

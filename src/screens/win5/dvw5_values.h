@@ -40,6 +40,15 @@ Dvw5Text Dvw5RaceCell(const Dvw5Screen& s, int item, int leg);
 int64_t Dvw5ProvisionalPayout(const Dvw5Screen& s, int64_t validVotes);
 // Race grid item 19 "暫定配当" of a leg.
 Dvw5Text Dvw5ProvisionalPayoutText(const Dvw5Screen& s, int leg);
+// The grey estimate of a leg without valid votes (shown by the payout cell
+// while the legs are decided in their natural order).
+Dvw5Text Dvw5GreyEstimateText(const Dvw5Screen& s, int leg);
+// The race grid's win roll-over (item 18), vote-based rate (13), remaining
+// votes (14), remaining share (15) and odds-based rate (20).
+Dvw5Text Dvw5RollOverText(const Dvw5Screen& s, int leg);
+Dvw5Text Dvw5SupportText(const Dvw5Screen& s, int item, int leg);
+// The day's payout cap: 6億 from 2014-06-07 on, 2億 before.
+bool Dvw5LateCap(const Dvw5Screen& s);
 // Runner grid item 19 "想定配当" of horse h of the fifth leg.
 Dvw5Text Dvw5FinalLegEstimate(const Dvw5Screen& s, int horse);
 

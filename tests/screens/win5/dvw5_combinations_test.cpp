@@ -161,6 +161,103 @@ TEST_F(Dvw5CombinationsTest, TheProvisionalPayoutFromTheSales) {
   EXPECT_EQ(Dvw5ProvisionalPayoutText(*s, 1).text, "");
 }
 
+// A leg whose valid votes are not known yet: the last known payout rolled
+// over this leg's winner ("程度") or favourite ("以上"), grey.
+TEST_F(Dvw5CombinationsTest, TheGreyEstimateOfALegWithoutValidVotes) {
+  std::unique_ptr<Dvw5Screen> s = Screen();
+  s->Win5.LegOrder = {0, 1, 2, 3, 4};
+  s->Win5.VotesSold = 1000000;
+  s->Win5.Winners[0] = {3, 0};
+  s->Win5.LegCounts[0] = 10000;  // 7010 yen
+  s->Win5.LegCounts[1] = 0;
+  s->Win5.LegCounts[2] = 0;
+  // Leg 2 not run: its favourite at 1.5, 10 x Trunc(701.1 x 1.5).
+  Dvw5Text t = Dvw5ProvisionalPayoutText(*s, 1);
+  EXPECT_EQ(t.text, SJ(u8" 10510以上"));
+  EXPECT_EQ(t.colour, 0x808080u);
+  // Two legs of favourites: 701.1 x 2.25.
+  EXPECT_EQ(Dvw5ProvisionalPayoutText(*s, 2).text, SJ(u8" 15770以上"));
+  // Leg 2 won by horse 2 at 2.5, its votes not given yet.
+  s->Win5.Winners[1] = {2, 0};
+  s->Win5.LegCounts[1] = -1;
+  EXPECT_EQ(Dvw5ProvisionalPayoutText(*s, 1).text, SJ(u8" 17520程度"));
+  s->Win5.LegCounts[0] = 10;  // 700,010 yen before the roll-over
+  EXPECT_EQ(Dvw5ProvisionalPayoutText(*s, 1).text, SJ(u8"1750万程度"));
+  // Legs decided out of their order, or no sales: nothing.
+  s->Win5.LegOrder = {1, 0, 2, 3, 4};
+  EXPECT_EQ(Dvw5ProvisionalPayoutText(*s, 1).text, "");
+  s->Win5.LegOrder = {0, 1, 2, 3, 4};
+  s->Win5.VotesSold = 0;
+  EXPECT_EQ(Dvw5ProvisionalPayoutText(*s, 1).text, "");
+}
+
+TEST_F(Dvw5CombinationsTest, TheWinRollOverOfTheWinners) {
+  std::unique_ptr<Dvw5Screen> s = Screen();
+  s->Win5.Winners[0] = {3, 0};
+  s->TanOdds[0][3] = 32;
+  s->Win5.Winners[1] = {2, 0};
+  s->Win5.Winners[2] = {1, 4};  // a dead heat at 2.0 and 3.0
+  s->TanOdds[2][1] = 20;
+  s->TanOdds[2][4] = 30;
+  ASSERT_TRUE(s->SimulationMode);
+  EXPECT_EQ(Dvw5RollOverText(*s, 0).text, "        3.2");
+  EXPECT_EQ(Dvw5RollOverText(*s, 1).text, "        8.0");
+  const Dvw5Text heat = Dvw5RollOverText(*s, 2);
+  EXPECT_EQ(heat.text, "        9.6");  // 8 / (1/2 + 1/3)
+  EXPECT_EQ(heat.back, 0xFFFF00);
+  EXPECT_EQ(Dvw5RollOverText(*s, 3).text, "");  // no winner yet
+  EXPECT_EQ(Dvw5RollOverText(*s, 4).text, "");
+  // In WIN5 mode the legs in the order they were decided, counted.
+  s->SimulationMode = false;
+  s->Win5.LegOrder = {1, 0, 2, 3, 4};
+  EXPECT_EQ(Dvw5RollOverText(*s, 1).text, SJ(u8"       2.5①"));
+  EXPECT_EQ(Dvw5RollOverText(*s, 0).text, SJ(u8"       8.0②"));
+  s->Win5.LegOrder = {0, 1, 2, 3, 4};
+  EXPECT_EQ(Dvw5RollOverText(*s, 1).text, "        8.0");
+}
+
+TEST_F(Dvw5CombinationsTest, SupportRatesFromVotesAndOdds) {
+  std::unique_ptr<Dvw5Screen> s = Screen();
+  s->SimulationMode = false;
+  s->Win5.LegOrder = {0, 1, 2, 3, 4};
+  s->Win5.VotesSold = 1000000;
+  s->Win5.Winners[0] = {3, 0};
+  s->TanOdds[0][3] = 32;
+  s->Win5.LegCounts[0] = 10000;
+  s->Win5.Winners[1] = {2, 0};
+  s->Win5.LegCounts[1] = 5000;
+  // Leg 1: 1 % of the sales survive, as odds 1,000,000 / 10,000 x 0.8.
+  Dvw5Text q = Dvw5SupportText(*s, 13, 0);
+  Dvw5Text z = Dvw5SupportText(*s, 20, 0);
+  EXPECT_EQ(q.text, "  1.0%(80.0)");
+  EXPECT_EQ(z.text, " 24.6%");  // 80 / (3.2 + 0.05)
+  EXPECT_EQ(z.back, 0xC0C0FF);
+  EXPECT_EQ(q.back, -1);
+  // Leg 2 against the votes left after leg 1: 50 %, odds 1.6; the vote rate
+  // is the larger.
+  q = Dvw5SupportText(*s, 13, 1);
+  EXPECT_EQ(q.text, " 50.0%( 1.6)");
+  EXPECT_EQ(q.back, 0xC0C0FF);
+  EXPECT_EQ(Dvw5SupportText(*s, 20, 1).back, -1);
+  EXPECT_EQ(Dvw5SupportText(*s, 14, 1).text, "     5,000");
+  EXPECT_EQ(Dvw5SupportText(*s, 15, 1).text, " 0.5000%");
+  // Out of the natural order: the running position beside the votes.
+  s->Win5.LegOrder = {1, 0, 2, 3, 4};
+  EXPECT_EQ(Dvw5SupportText(*s, 14, 1).text, SJ(u8"     5000①"));
+  s->Win5.LegOrder = {0, 7, 1, 2, 3};
+  EXPECT_EQ(Dvw5SupportText(*s, 13, 1).text, SJ(u8"確定順異状"));
+  s->Win5.LegOrder = {0, 1, 2, 3, 4};
+  s->Win5.LegCounts[0] = 0;
+  EXPECT_EQ(Dvw5SupportText(*s, 13, 1).text, "   --");
+  // A dead heat: the combined odds of both winners, on aqua.
+  s->Win5.Winners[2] = {1, 4};
+  s->TanOdds[2][1] = 20;
+  s->TanOdds[2][4] = 30;
+  z = Dvw5SupportText(*s, 20, 2);
+  EXPECT_EQ(z.text, SJ(u8"合64.0%"));  // 80 / (1.2 + 0.05)
+  EXPECT_EQ(z.back, 0xFFFF00);
+}
+
 TEST_F(Dvw5CombinationsTest, AFinalLegOutsiderPastTheCap) {
   const std::pair<const char*, std::string> kCases[] = {{"20240602", SJ(u8"6億円orMax")},
                                                         {"20130602", SJ(u8"2億円orMax")}};

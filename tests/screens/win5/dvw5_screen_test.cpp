@@ -11,6 +11,8 @@
 #include <map>
 
 #include "bets/pw_store.h"
+#include "foundation/code_chars.h"
+#include "foundation/mark_colors.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/dden_race_day.h"
@@ -18,6 +20,8 @@
 #include "screens/win5/dvw5_settings.h"
 #include "screens/win5/dvw5_values.h"
 #include "support/test_vlm.h"
+#include "userdata/marks_horse.h"
+#include "userdata/marks_palette.h"
 #include "win5_fixture.h"
 
 namespace zelq {
@@ -339,6 +343,51 @@ TEST_F(Dvw5ScreenTest, ScratchesAndADeadHeatInTheLegsData) {
   EXPECT_EQ(combined.back, 0xFFFF00);
   EXPECT_EQ(Dvw5RaceCell(*s, 12, 1).text, "");  // no winner in leg 2
   EXPECT_EQ(Dvw5RaceHeader(19), SJ(u8" 暫定配当"));
+  // A race mark: characters 3 to 6 on the colours of the code in 2; a
+  // blank first character is none.
+  RaceTable& row = menu_.Day.RaceRows[static_cast<size_t>(s->LegRaceIndex[0] - 1)];
+  row.RaceMark2 = std::string("*") + IntToCodeChar(3) + "ABCD";
+  row.RaceMark3 = std::string(" ") + IntToCodeChar(3) + "ABCD";
+  const Dvw5Text mark = Dvw5RaceCell(*s, 8, 0);
+  EXPECT_EQ(mark.text, "ABCD");
+  EXPECT_EQ(mark.back, static_cast<int64_t>(CellColorOfCode(3)));
+  EXPECT_EQ(mark.colour, CellTextColorOfCode(3));
+  EXPECT_EQ(Dvw5RaceCell(*s, 9, 0).text, "");
+  // The odds' timing: final odds in maroon.
+  s->OddsTiming[0] = "4";
+  const Dvw5Text timing = Dvw5RaceCell(*s, 17, 0);
+  EXPECT_EQ(timing.text, SJ(u8" 確定"));
+  EXPECT_EQ(timing.colour, 0x000080u);
+}
+
+// Horses chosen by their horse marks: any mark but "消" of a set, or one
+// palette mark.
+TEST_F(Dvw5ScreenTest, HorseMarksChooseHorses) {
+  WinDay();
+  record_ = test::Win5Record(Spec());
+  std::unique_ptr<Dvw5Screen> s = Screen();
+  ASSERT_TRUE(s->OpenWin5Day());
+  const auto key = [&](int leg, const char* horse) {
+    return s->LegRow(leg)->RaceKey.substr(0, 8) + horse;
+  };
+  ASSERT_TRUE(SetUmaMark(key(0, "02"), SJ(u8"◎"), true, 1));
+  ASSERT_TRUE(SetUmaMark(key(1, "05"), SJ(u8"消"), true, 1));
+  ASSERT_TRUE(SetUmaMark(key(2, "07"), SJ(u8"○"), true, 2));
+  ASSERT_TRUE(SetUmaMark(key(3, "04"), SJ(u8"◎"), true, 1));
+  s->Win5.Scratched[3][3] = 1;  // leg 4's marked horse is scratched
+  s->MarkAllUmaMark(0, 0);      // the shown set: 1
+  EXPECT_EQ(s->SelMarks[0][2], 1);
+  EXPECT_EQ(s->SelCount(1), 0);
+  EXPECT_EQ(s->SelCount(2), 0);
+  EXPECT_EQ(s->SelCount(3), 0);
+  s->MarkAllUmaMark(2, 0);
+  EXPECT_EQ(s->SelMarks[2][7], 1);
+  s->SelMarks = {};
+  const int index = UmaMarkIndex(SJ(u8"◎"), 1);
+  ASSERT_NE(index, 999);
+  s->MarkThisUmaMark(1 + 100 * index, 0);
+  EXPECT_EQ(s->SelMarks[0][2], 1);
+  EXPECT_EQ(s->SelCount(0) + s->SelCount(1) + s->SelCount(2) + s->SelCount(3), 1);
 }
 
 TEST_F(Dvw5ScreenTest, TheWfRecordsPayoutsOrderAndVotes) {

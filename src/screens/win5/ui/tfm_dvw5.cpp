@@ -35,6 +35,7 @@
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
+#include "foundation/file_chooser.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/number_texts.h"
 #include "foundation/refresh_codes.h"
@@ -245,11 +246,16 @@ void TfmDVW5::BuildMenus() {
   item(file, "mmAllUpdate", u8"マイニングや外部指数も読み込み直す",
        [this] { spbUpdateOddsClick(1); });
   file->addSeparator();
-  item(file, "mmReadFormationFile", u8"ファイルから選択エリアにフォーメーションを読み込む",
-       [this] { NotYet(u8"フォーメーションの読み込み"); });
+  item(file, "mmReadFormationFile", u8"ファイルから選択エリアにフォーメーションを読み込む", [this] {
+    const std::string name = SelectFile(0, SJ(u8"フォーメーション読み取り用ファイルの選択"), false);
+    if (screen_->ReadFormationFromFile(name)) SelectionChanged();
+  });
   item(
       file, "mmReadFormationClip", u8"クリップボードから選択エリアにフォーメーションを読み込む",
-      [this] { NotYet(u8"フォーメーションの読み込み"); }, QKeySequence(Qt::CTRL | Qt::Key_V));
+      [this] {
+        if (screen_->ReadFormationFromClip()) SelectionChanged();
+      },
+      QKeySequence(Qt::CTRL | Qt::Key_V));
   QAction* ipat = item(file, "mmReadW5IpatString", u8"IPAT仕様の文字列を読み込む",
                        [this] { NotYet(u8"IPAT仕様の文字列の読み込み"); });
   ipat->setVisible(Shared().DeveloperMode);
@@ -577,8 +583,9 @@ QWidget* TfmDVW5::BuildLeft() {
     b->setChecked(std::string_view(name) == "spbNinki");
     kindGroup->addButton(b);
   }
-  connect(areaButton("spbClearAllMark", u8"全クリア", false), &QPushButton::clicked, this,
-          [this] { NotYet(u8"選択エリア"); });
+  connect(areaButton("spbClearAllMark", u8"全クリア", false), &QPushButton::clicked, this, [this] {
+    if (screen_->ClearAllMarks()) SelectionChanged();
+  });
   connect(areaButton("spbMarkRMenu", u8"一括選択▼", false), &QPushButton::clicked, this,
           [this] { NotYet(u8"一括選択"); });
   markCol->addWidget(markTop);
@@ -815,14 +822,7 @@ void TfmDVW5::dgMarkRClick(int column, int horse) {
   Dvw5Screen& s = *screen_;
   const int leg = (column - 1) / 2;
   if (leg != s.CurrentLeg) s.SelectLeg(leg);
-  if (column % 2 == 1 && s.ValidHorse(leg, horse)) {
-    const size_t i = static_cast<size_t>(leg);
-    // A scratched horse cannot be picked.
-    if (s.Win5.Scratched[i][static_cast<size_t>(horse - 1)] == 0) {
-      uint8_t& mark = s.SelMarks[i][static_cast<size_t>(horse)];
-      mark = mark != 0 ? 0 : 1;
-    }
-  }
+  if (column % 2 == 1 && s.ValidHorse(leg, horse)) s.ClickMarkR(column, horse);
   SelectionChanged();
 }
 

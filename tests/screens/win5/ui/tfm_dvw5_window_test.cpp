@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
 
@@ -20,6 +21,7 @@
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
+#include "foundation/clipboard.h"
 #include "foundation/date_steps.h"
 #include "foundation/date_texts.h"
 #include "foundation/jv_layouts_other.h"
@@ -227,6 +229,47 @@ TEST_F(TfmDvw5WindowTest, KeptMarksComeBackAtTheNextOpening) {
   test::Settle(p_->window());
   ASSERT_EQ(Shown<TfmDVW5>().size(), 1u);
   EXPECT_EQ(Shown<TfmDVW5>()[0]->screen().SelCount(1), 0);
+}
+
+// A formation pasted from the clipboard picks the first running horse of
+// every leg; "全クリア" asks and clears.
+TEST_F(TfmDvw5WindowTest, AFormationFromTheClipboardAndClearingAll) {
+  DdenWindow* menu = OpenMenu(day_);
+  ASSERT_NE(menu, nullptr) << Last();
+  menu->findChild<QToolButton*>(QStringLiteral("spbVWin5"))->click();
+  test::Settle(p_->window());
+  ASSERT_EQ(Shown<TfmDVW5>().size(), 1u) << Last();
+  TfmDVW5* w = Shown<TfmDVW5>()[0];
+  Dvw5Screen& s = w->screen();
+  std::string text;
+  std::array<int, 5> first{};
+  for (int leg = 0; leg < 5; ++leg) {
+    int h = 1;
+    while (h < 18 && s.Win5.Scratched[static_cast<size_t>(leg)][static_cast<size_t>(h - 1)] != 0)
+      ++h;
+    first[static_cast<size_t>(leg)] = h;
+    text += std::to_string(h) + "\r\n";
+  }
+  CopyToClipboard(text);
+  w->findChild<QAction*>(QStringLiteral("mmReadFormationClip"))->trigger();
+  test::Settle(p_->window());
+  EXPECT_EQ(Last(), SJ(u8"日付、場所やレース番号の判定等が正確でない場合がありますので、\r\n\r\n"
+                       u8"読み込んだ内容が正しいかどうか、必ずご確認下さい．"));
+  for (int leg = 0; leg < 5; ++leg) {
+    EXPECT_EQ(s.SelCount(leg), 1) << leg;
+    EXPECT_EQ(
+        s.SelMarks[static_cast<size_t>(leg)][static_cast<size_t>(first[static_cast<size_t>(leg)])],
+        1)
+        << leg;
+  }
+  EXPECT_TRUE(w->selCountLabel()->text().startsWith(Q(u8" 自動 [ 1 x 1 x 1 x 1 x 1 ]＝ 1 点")))
+      << w->selCountLabel()->text().toStdString();
+  p_->messenger().Script(Answer::kYes);
+  w->findChild<QPushButton*>(QStringLiteral("spbClearAllMark"))->click();
+  test::Settle(p_->window());
+  EXPECT_EQ(Last(), SJ(u8"全ての選択状態をクリアしますか？"));
+  for (int leg = 0; leg < 5; ++leg) EXPECT_EQ(s.SelCount(leg), 0) << leg;
+  CopyToClipboard("");
 }
 
 TEST_F(TfmDvw5WindowTest, ADayWithoutWin5OpensTheSimulationMode) {
