@@ -12,6 +12,7 @@
 #include "foundation/str_format.h"
 #include "foundation/width_convert.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
+#include "screens/analysis/card_analysis/aden_umarks.h"
 #include "screens/analysis/card_analysis/aden_work.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 #include "userdata/check_horses.h"
@@ -63,10 +64,6 @@ bool SpecialOrVirtual(const CardAnalysis& a) {
   return a.CardSource == kAdenSpecialRegs || a.CardSource == kAdenVirtualCard;
 }
 
-std::string RunnerKeyOf(const CardAnalysis& a, const TADen& d) {
-  return AdenRaceKey(a, d) + StrFormat("%2.2d", d.Umaban);
-}
-
 // "[" race heading + " " + horse name + "]の" + what.
 std::string RunnerTitle(const CardAnalysis& a, const TADen& d, std::string_view what) {
   return "[" + RaceKeyText(AdenRaceKey(a, d), 8) + " " +
@@ -82,19 +79,6 @@ std::string RaceMarkText(std::string_view raceKey) {
   const std::string mark = GetRaceMark(raceKey, 1);
   if (mark.empty() || mark.front() == ' ') return {};
   return mark.size() > 2 ? mark.substr(2, 4) : std::string();
-}
-
-// The position of every shown runner among its race's shown rows, counted
-// from the top of the grid.
-std::unordered_map<int, int> OrderInRace(const CardAnalysis& a) {
-  std::unordered_map<int, int> order;
-  std::unordered_map<std::string, int> seen;
-  for (int row = 1; row <= a.RowCount(); ++row) {
-    const int i = a.RowToRunner(row);
-    if (i < 0) continue;
-    order[i] = ++seen[AdenRaceKey(a, a.Runners[static_cast<size_t>(i)])];
-  }
-  return order;
 }
 
 // The value of source s for runner i; `order` is filled for source 73.
@@ -136,7 +120,7 @@ std::string CommentStoreLabel(int c) {
 
 // Writes a comment of store c quietly; false when nothing was stored.
 bool WriteComment(const CardAnalysis& a, const TADen& d, int c, const std::string& text) {
-  const std::string runnerKey = RunnerKeyOf(a, d);
+  const std::string runnerKey = AdenRunnerKeyOf(a, d);
   switch (c) {
     case 2:
       return SetUmaComment(d.Uma.UXCode.view(), text, false);
@@ -260,7 +244,7 @@ int CopyToAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag) {
   const int mode = host.AskImportMode();
   if (mode == 0) return kAdenWorkRefused;
   const std::unordered_map<int, int> order =
-      s == 73 ? OrderInRace(a) : std::unordered_map<int, int>();
+      s == 73 ? AdenOrderInRace(a) : std::unordered_map<int, int>();
   int focus = 1, written = 0;
   for (int i : a.Rows) {
     const std::string value = SourceValue(a, s, i, typed, order);
@@ -359,19 +343,7 @@ AdenWorkTally CopyFromAdenWorkToUMark(CardAnalysis& a, AdenWorkHost& host, int t
       ++t.same;
       continue;
     }
-    const std::string raceKey = AdenRaceKey(a, d);
-    bool stored = false;
-    if (d.Waku != 0) {
-      stored = SetUmaMark(RunnerKeyOf(a, d), mark, true, m);
-    } else if (a.CardSource == kAdenSpecialRegs) {
-      const std::string entry = BuildUmaMarkEntry(raceKey, d.Uma.UXCode.view(), d.ClassCode,
-                                                  d.WeightType, d.Course, d.Distance);
-      stored = !entry.empty() && SetTkUmaMark(entry, mark, m);
-    } else {
-      stored = SetVdumUmaMark(raceKey, d.Uma.UXCode.view(), mark, m);
-    }
-    if (stored) {
-      held = FitBytes(mark, 2);
+    if (WriteAdenUmaMark(a, d, mark, true, m)) {
       ++t.added;
     } else {
       ++t.refused;
