@@ -1,5 +1,6 @@
 #include "screens/analysis/card_analysis/aden_work_copy.h"
 
+#include <functional>
 #include <set>
 #include <unordered_map>
 
@@ -25,40 +26,6 @@
 
 namespace zelq {
 namespace {
-
-enum WorkMerge { kWorkNew, kWorkOverwrite, kWorkJoin, kWorkSame, kWorkSkip, kWorkStop };
-
-// The rule for a destination already holding a text: the text to store in
-// *out, or why nothing is stored. `mode` 5 asks for this runner.
-template <typename Title>
-WorkMerge MergeWork(AdenWorkHost& host, int mode, int& focus, const Title& title,
-                    const std::string& old, const std::string& text, std::string* out) {
-  if (old.empty()) {
-    *out = text;
-    return kWorkNew;
-  }
-  if (old == text && host.SkipSameText()) return kWorkSame;
-  if (mode == 5) {
-    mode = host.AskOverwrite(&focus, title(), old, text);
-    if (mode < 1 || mode > 4) return kWorkStop;
-    focus = mode;
-  }
-  switch (mode) {
-    case 1:
-      *out = text;
-      return kWorkOverwrite;
-    case 2:
-      return kWorkSkip;
-    case 3:
-      *out = old + host.Separator() + text;
-      return kWorkJoin;
-    case 4:
-      *out = text + host.Separator() + old;
-      return kWorkJoin;
-    default:
-      return kWorkStop;
-  }
-}
 
 bool SpecialOrVirtual(const CardAnalysis& a) {
   return a.CardSource == kAdenSpecialRegs || a.CardSource == kAdenVirtualCard;
@@ -118,8 +85,39 @@ std::string CommentStoreLabel(int c) {
   return store ? AdenWorkSourceLabel(c) : std::string();
 }
 
-// Writes a comment of store c quietly; false when nothing was stored.
-bool WriteComment(const CardAnalysis& a, const TADen& d, int c, const std::string& text) {
+}  // namespace
+
+AdenMerge MergeAdenText(AdenWorkHost& host, int mode, int& focus,
+                        const std::function<std::string()>& title, const std::string& old,
+                        const std::string& text, std::string* out) {
+  if (old.empty()) {
+    *out = text;
+    return kAdenMergeNew;
+  }
+  if (old == text && host.SkipSameText()) return kAdenMergeSame;
+  if (mode == 5) {
+    mode = host.AskOverwrite(&focus, title(), old, text);
+    if (mode < 1 || mode > 4) return kAdenMergeStop;
+    focus = mode;
+  }
+  switch (mode) {
+    case 1:
+      *out = text;
+      return kAdenMergeOverwrite;
+    case 2:
+      return kAdenMergeSkip;
+    case 3:
+      *out = old + host.Separator() + text;
+      return kAdenMergeJoin;
+    case 4:
+      *out = text + host.Separator() + old;
+      return kAdenMergeJoin;
+    default:
+      return kAdenMergeStop;
+  }
+}
+
+bool WriteAdenComment(const CardAnalysis& a, const TADen& d, int c, const std::string& text) {
   const std::string runnerKey = AdenRunnerKeyOf(a, d);
   switch (c) {
     case 2:
@@ -142,7 +140,15 @@ bool WriteComment(const CardAnalysis& a, const TADen& d, int c, const std::strin
   }
 }
 
-}  // namespace
+std::string AdenTallyReport(const AdenWorkTally& t, std::string_view name) {
+  return StrFormat(SJ(u8"　　新規　：%4d 件").c_str(), t.added) + "\r\n" +
+         StrFormat(SJ(u8"　　上書　：%4d 件").c_str(), t.overwritten) + "\r\n" +
+         StrFormat(SJ(u8"　　結合　：%4d 件").c_str(), t.joined) + "\r\n" +
+         StrFormat(SJ(u8"　　同一　：%4d 件").c_str(), t.same) + "\r\n" +
+         StrFormat(SJ(u8"　　パ ス 　：%4d 件").c_str(), t.skipped) + "\r\n" +
+         StrFormat(SJ(u8"　　不可　：%4d 件").c_str(), t.refused) + "\r\n\r\n" + SJ(u8"以上合計 ") +
+         std::to_string(t.total) + SJ(u8" 件の") + std::string(name) + SJ(u8"を処理しました.");
+}
 
 std::string AdenWorkSourceLabel(int s) {
   switch (s) {
@@ -252,11 +258,11 @@ int CopyToAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag) {
     TADen& d = a.Runners[static_cast<size_t>(i)];
     std::string& old = d.Work[static_cast<size_t>(k - 1)];
     std::string out;
-    const WorkMerge m = MergeWork(
+    const AdenMerge m = MergeAdenText(
         host, mode, focus, [&] { return RunnerTitle(a, d, source); }, old, value, &out);
-    if (m == kWorkStop) break;
-    if (m == kWorkSame) out = value;
-    if (m == kWorkSkip) continue;
+    if (m == kAdenMergeStop) break;
+    if (m == kAdenMergeSame) out = value;
+    if (m == kAdenMergeSkip) continue;
     old = out;
     ++written;
   }
@@ -294,31 +300,24 @@ AdenWorkTally CopyFromAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag) {
     }
     const std::string old = a.GetCommentText(c, i);
     std::string out;
-    const WorkMerge m = MergeWork(
+    const AdenMerge m = MergeAdenText(
         host, mode, focus, [&] { return RunnerTitle(a, d, store); }, old, text, &out);
-    if (m == kWorkStop) {
+    if (m == kAdenMergeStop) {
       --t.total;
       break;
     }
-    if (m == kWorkSame) {
+    if (m == kAdenMergeSame) {
       ++t.same;
-    } else if (m == kWorkSkip) {
+    } else if (m == kAdenMergeSkip) {
       ++t.skipped;
-    } else if (!WriteComment(a, d, c, out)) {
+    } else if (!WriteAdenComment(a, d, c, out)) {
       ++t.refused;
     } else {
-      ++(m == kWorkNew ? t.added : m == kWorkOverwrite ? t.overwritten : t.joined);
+      ++(m == kAdenMergeNew ? t.added : m == kAdenMergeOverwrite ? t.overwritten : t.joined);
     }
   }
   NotifyCommentChanged("");
-  host.Say(StrFormat(SJ(u8"　　新規　：%4d 件").c_str(), t.added) + "\r\n" +
-           StrFormat(SJ(u8"　　上書　：%4d 件").c_str(), t.overwritten) + "\r\n" +
-           StrFormat(SJ(u8"　　結合　：%4d 件").c_str(), t.joined) + "\r\n" +
-           StrFormat(SJ(u8"　　同一　：%4d 件").c_str(), t.same) + "\r\n" +
-           StrFormat(SJ(u8"　　パ ス 　：%4d 件").c_str(), t.skipped) + "\r\n" +
-           StrFormat(SJ(u8"　　不可　：%4d 件").c_str(), t.refused) + "\r\n\r\n" +
-           SJ(u8"以上合計 ") + std::to_string(t.total) + SJ(u8" 件の") + store +
-           SJ(u8"を処理しました."));
+  host.Say(AdenTallyReport(t, store));
   return t;
 }
 
