@@ -8,11 +8,14 @@
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
 
 #include "aden_window_fixture.h"
 #include "app/ui/child_windows.h"
+#include "app/ui/session_fixture.h"
 #include "app/ui/started_program.h"
 #include "foundation/mark_colors.h"
 #include "foundation/sjis_literal.h"
@@ -20,8 +23,12 @@
 #include "screens/analysis/card_analysis/aden_umarks.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/racecard/ui/tmden.h"
+#include "userdata/comment_import.h"
+#include "userdata/comment_stores.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
+#include "userdata/ui/comment_choice_dialog.h"
+#include "userdata/ui/comment_edit_dialog.h"
 
 namespace zelq {
 namespace {
@@ -102,6 +109,34 @@ TEST(TfmAdenUMarksWindowTest, ABulkMarkReachesTheStoreAndTheOpenCard) {
   }
   EXPECT_EQ(p.messenger().texts().back(),
             SJ(u8" 選択馬の [馬印1 :") + MarkSymbolText(1) + SJ(u8"] を一括して削除します  "));
+}
+
+// "同一コメントの一括設定(&C)" > "レースコメント": the editor's text into
+// every shown race once, the report counting the races.
+TEST(TfmAdenUMarksWindowTest, ABulkRaceCommentThroughTheEditor) {
+  test::StartedProgram p;
+  p.window().show();
+  TfmAden* w = test::OpenDayCardAnalysis(p);
+  ASSERT_NE(w, nullptr);
+  CardAnalysis& a = w->core();
+  ASSERT_GT(w->Extract(261), 0);
+  const int races = a.RowCount();  // horse number 1 of every race
+  QAction* item = w->findChild<QAction*>(QStringLiteral("mmSetAllKYComm2"));
+  ASSERT_NE(item, nullptr);
+  test::AnswerModal<CommentEditDialog>([](CommentEditDialog* editor) {
+    editor->memo()->setPlainText(QStringLiteral("ok"));
+    test::AnswerModal<CommentChoiceWindow>(
+        [](CommentChoiceWindow* c) { c->button(kImportOverwrite)->click(); });
+    editor->accept();
+  });
+  item->trigger();
+  const TADen& d = a.Runners[static_cast<size_t>(a.Rows[0])];
+  std::string text;
+  EXPECT_TRUE(GetRaceComment(AdenRunnerKeyOf(a, d).substr(0, 8), &text));
+  EXPECT_EQ(text, "ok");
+  EXPECT_NE(p.messenger().texts().back().find(SJ(u8"以上合計 ") + std::to_string(races) +
+                                              SJ(u8" 件のレースコメントを処理しました.")),
+            std::string::npos);
 }
 
 }  // namespace

@@ -210,6 +210,7 @@ void TfmAden::BuildMenus(QWidget* body) {
   BuildMarkMenu(marks);
   QMenu* work = bar->addMenu(Q(u8"一括処理(&E)"));
   BuildUMarkMenus(work);
+  BuildBulkCommentMenus(work);
   BuildWorkMenu(work);
   BuildBetMenu(work);
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));

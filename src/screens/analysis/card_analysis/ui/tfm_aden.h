@@ -287,6 +287,8 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void FillDelUMarkMenu(QMenu* menu, QTableView* grid);
   void FillSelUMarkMenu(QMenu* menu, int set);
   void mmSelCheckColorClick(int which);
+  // "同一コメントの一括設定(&C)" and "コメントの一括削除" (aden_comment_menu.cpp).
+  void BuildBulkCommentMenus(QMenu* work);
   // Right past the left grid's last column, End, Left before the right
   // grid's first column and Home move between the two grids.
   bool MoveBetweenGrids(QTableView* grid, const QKeyEvent& e);
