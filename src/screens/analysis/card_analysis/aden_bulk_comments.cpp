@@ -69,19 +69,7 @@ AdenWorkTally SetAdenBulkComment(
           return "[" + std::string(TrimBlanks(RaceKeyText(key, 8))) + SJ(u8"]の") + name;
         },
         old, text, &out);
-    if (m == kAdenMergeStop) {
-      --t.total;
-      break;
-    }
-    if (m == kAdenMergeSame) {
-      ++t.same;
-    } else if (m == kAdenMergeSkip) {
-      ++t.skipped;
-    } else if (!WriteAdenComment(a, d, store, out)) {
-      ++t.refused;
-    } else {
-      ++(m == kAdenMergeNew ? t.added : m == kAdenMergeOverwrite ? t.overwritten : t.joined);
-    }
+    if (!TallyAdenMerge(t, m, [&] { return WriteAdenComment(a, d, store, out); })) break;
   }
   NotifyCommentChanged("");
   host.Say(AdenTallyReport(t, name) + (kind == 2 ? "\r\n" + SJ(u8"(重複は除く)") : std::string()));

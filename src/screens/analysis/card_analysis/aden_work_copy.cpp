@@ -140,6 +140,23 @@ bool WriteAdenComment(const CardAnalysis& a, const TADen& d, int c, const std::s
   }
 }
 
+bool TallyAdenMerge(AdenWorkTally& t, AdenMerge m, const std::function<bool()>& write) {
+  if (m == kAdenMergeStop) {
+    --t.total;
+    return false;
+  }
+  if (m == kAdenMergeSame) {
+    ++t.same;
+  } else if (m == kAdenMergeSkip) {
+    ++t.skipped;
+  } else if (!write()) {
+    ++t.refused;
+  } else {
+    ++(m == kAdenMergeNew ? t.added : m == kAdenMergeOverwrite ? t.overwritten : t.joined);
+  }
+  return true;
+}
+
 std::string AdenTallyReport(const AdenWorkTally& t, std::string_view name) {
   return StrFormat(SJ(u8"　　新規　：%4d 件").c_str(), t.added) + "\r\n" +
          StrFormat(SJ(u8"　　上書　：%4d 件").c_str(), t.overwritten) + "\r\n" +
@@ -302,19 +319,7 @@ AdenWorkTally CopyFromAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag) {
     std::string out;
     const AdenMerge m = MergeAdenText(
         host, mode, focus, [&] { return RunnerTitle(a, d, store); }, old, text, &out);
-    if (m == kAdenMergeStop) {
-      --t.total;
-      break;
-    }
-    if (m == kAdenMergeSame) {
-      ++t.same;
-    } else if (m == kAdenMergeSkip) {
-      ++t.skipped;
-    } else if (!WriteAdenComment(a, d, c, out)) {
-      ++t.refused;
-    } else {
-      ++(m == kAdenMergeNew ? t.added : m == kAdenMergeOverwrite ? t.overwritten : t.joined);
-    }
+    if (!TallyAdenMerge(t, m, [&] { return WriteAdenComment(a, d, c, out); })) break;
   }
   NotifyCommentChanged("");
   host.Say(AdenTallyReport(t, store));

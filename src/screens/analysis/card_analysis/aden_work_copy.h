@@ -67,6 +67,10 @@ AdenMerge MergeAdenText(AdenWorkHost& host, int mode, int& focus,
 // Writes a comment of store c (the copy sources' numbers 2, 3, 4, 10, 11,
 // 12) quietly; false when nothing was stored.
 bool WriteAdenComment(const CardAnalysis& a, const TADen& d, int c, const std::string& text);
+// Counts a merge's result in the tally, storing through `write` when there
+// is a text to store (a failed write counts as 不可); false when the run
+// stops (the stopped runner leaves the total).
+bool TallyAdenMerge(AdenWorkTally& t, AdenMerge m, const std::function<bool()>& write);
 // The tally's report: one line per counter, then the total of `name`.
 std::string AdenTallyReport(const AdenWorkTally& t, std::string_view name);
 // mmCopyFromWorkToUMarkClick: work tag % 10 + 1 into mark set tag / 10.
