@@ -21,6 +21,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/menu_columns.h"
 #include "screens/analysis/card_analysis/aden_umarks.h"
+#include "screens/analysis/card_analysis/ui/aden_rows_model.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/racecard/ui/tmden.h"
 #include "userdata/comment_import.h"
@@ -109,6 +110,43 @@ TEST(TfmAdenUMarksWindowTest, ABulkMarkReachesTheStoreAndTheOpenCard) {
   }
   EXPECT_EQ(p.messenger().texts().back(),
             SJ(u8" 選択馬の [馬印1 :") + MarkSymbolText(1) + SJ(u8"] を一括して削除します  "));
+}
+
+// A double click on a mark cell pops the set's palette up; a mark chosen
+// is stored for the runner of the row.
+TEST(TfmAdenUMarksWindowTest, ADoubleClickOnAMarkCellSetsOneRunnersMark) {
+  test::StartedProgram p;
+  p.window().show();
+  TfmAden* w = test::OpenDayCardAnalysis(p);
+  ASSERT_NE(w, nullptr);
+  CardAnalysis& a = w->core();
+  QTableView* grid = nullptr;
+  int column = -1;
+  for (QTableView* g : {w->fixedGrid(), w->grid()}) {
+    const auto* m = static_cast<const AdenRowsModel*>(g->model());
+    for (int c = 0; c < m->columnCount() && column < 0; ++c) {
+      if (m->ItemOf(c) == 8) column = c;  // mark set 1
+    }
+    if (column >= 0) {
+      grid = g;
+      break;
+    }
+  }
+  ASSERT_NE(grid, nullptr);
+  grid->setCurrentIndex(grid->model()->index(1, column));
+  w->dgAden0DblClick(grid);
+  auto* palette = w->findChild<QMenu*>(QStringLiteral("pmUMark"));
+  ASSERT_NE(palette, nullptr);
+  const int index = UmaMarkIndex(SJ(u8"▲"), 1);
+  ASSERT_NE(index, 999);
+  QToolButton* b = MenuColumnButton(palette, index);
+  ASSERT_NE(b, nullptr);
+  b->click();
+  const TADen& d = a.Runners[static_cast<size_t>(a.RowToRunner(2))];
+  EXPECT_EQ(GetUmaMark(AdenRunnerKeyOf(a, d), 1), SJ(u8"▲"));
+  EXPECT_EQ(d.UmaMark[0], SJ(u8"▲"));
+  const TADen& first = a.Runners[static_cast<size_t>(a.RowToRunner(1))];
+  EXPECT_EQ(GetUmaMark(AdenRunnerKeyOf(a, first), 1), "  ");
 }
 
 // "同一コメントの一括設定(&C)" > "レースコメント": the editor's text into

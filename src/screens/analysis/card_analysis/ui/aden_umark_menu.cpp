@@ -162,6 +162,33 @@ void TfmAden::BuildUMarkMenus(QMenu* work) {
   }
 }
 
+void TfmAden::pmUMarkPopup(QTableView* grid, const QModelIndex& cell, int runner, int set) {
+  if (a_.CardSource == kAdenVirtualCard) {
+    Vlm().messenger().Show(SJ(u8"仮想出馬表では馬印を打つことができません"),
+                           MessageKind::kInformation);
+    return;
+  }
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("pmUMark"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  std::vector<MenuColumnItem> items;
+  for (const UmaMarkPaletteItem& m : UmaMarkPaletteItems(set))
+    items.push_back({ToQString(m.caption), m.tag, m.newColumn});
+  AddMenuColumns(menu, QStringLiteral("pmUMarkS2"), items, [this, runner, set](int tag) {
+    if (set < 1 || set > 8) {
+      Vlm().messenger().Show(SJ(u8"馬印の番号の指定が不正です :") + std::to_string(set),
+                             MessageKind::kInformation);
+      return;
+    }
+    if (runner < 0 || runner >= a_.RunnerCount()) return;
+    // Not quiet: the store announces the change to the other screens.
+    WriteAdenUmaMark(a_, a_.Runners[static_cast<size_t>(runner)], UmaMarkText(set, tag), false,
+                     set);
+    Repaint();
+  });
+  menu->popup(grid->viewport()->mapToGlobal(grid->visualRect(cell).topRight()));
+}
+
 void TfmAden::FillSelUMarkMenu(QMenu* menu, int set) {
   // The conditions "馬印１".."馬印８" and "前走・馬印1".
   static constexpr int kCodes[9] = {140, 113, 158, 159, 177, 178, 179, 180, 181};

@@ -27,6 +27,7 @@ class QAction;
 class QComboBox;
 class QKeyEvent;
 class QListView;
+class QModelIndex;
 class QMenu;
 class QMenuBar;
 class QLabel;
@@ -287,6 +288,9 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void FillDelUMarkMenu(QMenu* menu, QTableView* grid);
   void FillSelUMarkMenu(QMenu* menu, int set);
   void mmSelCheckColorClick(int which);
+  // The double click on a mark cell: set `set`'s palette beside the cell,
+  // the chosen mark written for `runner`.
+  void pmUMarkPopup(QTableView* grid, const QModelIndex& cell, int runner, int set);
   // "同一コメントの一括設定(&C)" and "コメントの一括削除" (aden_comment_menu.cpp).
   void BuildBulkCommentMenus(QMenu* work);
   // Right past the left grid's last column, End, Left before the right
