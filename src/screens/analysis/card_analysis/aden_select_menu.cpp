@@ -10,7 +10,9 @@ AdenMenuLine AsmCode(const char8_t* caption, int code) {
 AdenMenuLine AsmSub(const char8_t* caption) { return {AdenMenuKind::kSub, caption}; }
 AdenMenuLine AsmEnd() { return {AdenMenuKind::kEnd, u8""}; }
 AdenMenuLine AsmSep() { return {AdenMenuKind::kSep, u8""}; }
-AdenMenuLine AsmLater(const char8_t* caption) { return {AdenMenuKind::kLater, caption}; }
+AdenMenuLine AsmUMarks(const char8_t* caption, int set) {
+  return {AdenMenuKind::kUMarkSet, caption, set};
+}
 // A list's sub-menu: from a file (tag + 0) or the clipboard (tag + 1).
 std::vector<AdenMenuLine> AsmList(const char8_t* caption, AdenMenuKind kind, int tag) {
   return {{AdenMenuKind::kSub, caption},
@@ -56,16 +58,26 @@ std::vector<AdenMenuLine> AdenSelectMenu() {
   AsmAppend(m, AsmList(u8"調教師名リスト", AdenMenuKind::kKCList, 10));
   m.push_back(AsmSub(u8"チェック調教師"));
   for (int t = 0; t < 12; ++t) m.push_back(AsmCode(kTypes[t], 450 + t));
-  m.insert(m.end(),
-           {AsmEnd(), AsmCode(u8"同一厩舎多頭数出し", 121), AsmSub(u8"調教師・本日出走頭数"),
-            AsmCode(u8"１頭", 531), AsmCode(u8"２頭", 532), AsmEnd(),
-            AsmCode(u8"調教師・誕生日1週間以内", 108), AsmSep(), AsmSum(u8"馬主", 2),
-            AsmLater(u8"チェック馬主"), AsmCode(u8"同一馬主多頭数出し", 127), AsmSep(),
-            AsmSum(u8"生産者", 3), AsmLater(u8"チェック生産者"), AsmSep(), AsmSum(u8"種牡馬", 4)});
+  m.insert(m.end(), {AsmEnd(),
+                     AsmCode(u8"同一厩舎多頭数出し", 121),
+                     AsmSub(u8"調教師・本日出走頭数"),
+                     AsmCode(u8"１頭", 531),
+                     AsmCode(u8"２頭", 532),
+                     AsmEnd(),
+                     AsmCode(u8"調教師・誕生日1週間以内", 108),
+                     AsmSep(),
+                     AsmSum(u8"馬主", 2),
+                     {AdenMenuKind::kCheckColor, u8"チェック馬主", 2},
+                     AsmCode(u8"同一馬主多頭数出し", 127),
+                     AsmSep(),
+                     AsmSum(u8"生産者", 3),
+                     {AdenMenuKind::kCheckColor, u8"チェック生産者", 3},
+                     AsmSep(),
+                     AsmSum(u8"種牡馬", 4)});
   AsmAppend(m, AsmList(u8"種牡馬名リスト", AdenMenuKind::kKettoList, 0));
-  m.insert(m.end(), {AsmLater(u8"チェック種牡馬"), AsmSum(u8"母父馬", 5)});
+  m.insert(m.end(), {{AdenMenuKind::kCheckColor, u8"チェック種牡馬", 0}, AsmSum(u8"母父馬", 5)});
   AsmAppend(m, AsmList(u8"母父馬名リスト", AdenMenuKind::kKettoList, 10));
-  m.insert(m.end(), {AsmLater(u8"チェック母父馬"),
+  m.insert(m.end(), {{AdenMenuKind::kCheckColor, u8"チェック母父馬", 1},
                      AsmCode(u8"兄弟馬", 128),
                      AsmSep(),
                      AsmSub(u8"馬記号等"),
@@ -141,12 +153,12 @@ std::vector<AdenMenuLine> AdenSelectMenu() {
   for (int s = 0; s < 8; ++s) m.push_back(AsmCode(kSets[s], kAllMarks[s]));
   m.insert(m.end(), {AsmEnd(), AsmSub(u8"[消]以外の全馬印")});
   for (int s = 0; s < 8; ++s) m.push_back(AsmCode(kSets[s], kNotDeleted[s]));
-  m.insert(m.end(),
-           {AsmEnd(), AsmLater(u8"馬印１"), AsmLater(u8"馬印２"), AsmLater(u8"馬印３"),
-            AsmLater(u8"馬印４"), AsmLater(u8"馬印５"), AsmLater(u8"馬印６"), AsmLater(u8"馬印７"),
-            AsmLater(u8"馬印８"), AsmLater(u8"前走・馬印1"), AsmCode(u8"前走・全馬印1", 141),
-            AsmSep(), AsmSub(u8"全レース印"), AsmCode(u8"全レース印１", 166),
-            AsmCode(u8"全レース印２", 202), AsmCode(u8"全レース印３", 203), AsmEnd()});
+  m.insert(m.end(), {AsmEnd(), AsmUMarks(u8"馬印１", 1), AsmUMarks(u8"馬印２", 2),
+                     AsmUMarks(u8"馬印３", 3), AsmUMarks(u8"馬印４", 4), AsmUMarks(u8"馬印５", 5),
+                     AsmUMarks(u8"馬印６", 6), AsmUMarks(u8"馬印７", 7), AsmUMarks(u8"馬印８", 8),
+                     AsmUMarks(u8"前走・馬印1", 0), AsmCode(u8"前走・全馬印1", 141), AsmSep(),
+                     AsmSub(u8"全レース印"), AsmCode(u8"全レース印１", 166),
+                     AsmCode(u8"全レース印２", 202), AsmCode(u8"全レース印３", 203), AsmEnd()});
   AsmAppend(m, AsmRaceMarks(u8"レース印", 167, 204, 205));
   m.insert(m.end(), {AsmSub(u8"前走・全レース印"), AsmCode(u8"全レース印１", 142),
                      AsmCode(u8"全レース印２", 198), AsmCode(u8"全レース印３", 199), AsmEnd()});

@@ -31,6 +31,8 @@ enum class AdenMenuKind {
   kCheckType,
   kCourseGroup,
   kTextScan,
+  kUMarkSet,    // a mark set's palette (code 1-8; 0 the previous run's set 1)
+  kCheckColor,  // a check list's type chooser (0 sires, 1 dam sires, 2 owners, 3 breeders)
   kLater
 };
 

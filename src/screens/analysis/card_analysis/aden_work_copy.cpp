@@ -1,5 +1,6 @@
 #include "screens/analysis/card_analysis/aden_work_copy.h"
 
+#include <functional>
 #include <set>
 #include <unordered_map>
 
@@ -12,6 +13,7 @@
 #include "foundation/str_format.h"
 #include "foundation/width_convert.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
+#include "screens/analysis/card_analysis/aden_umarks.h"
 #include "screens/analysis/card_analysis/aden_work.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 #include "userdata/check_horses.h"
@@ -25,46 +27,8 @@
 namespace zelq {
 namespace {
 
-enum WorkMerge { kWorkNew, kWorkOverwrite, kWorkJoin, kWorkSame, kWorkSkip, kWorkStop };
-
-// The rule for a destination already holding a text: the text to store in
-// *out, or why nothing is stored. `mode` 5 asks for this runner.
-template <typename Title>
-WorkMerge MergeWork(AdenWorkHost& host, int mode, int& focus, const Title& title,
-                    const std::string& old, const std::string& text, std::string* out) {
-  if (old.empty()) {
-    *out = text;
-    return kWorkNew;
-  }
-  if (old == text && host.SkipSameText()) return kWorkSame;
-  if (mode == 5) {
-    mode = host.AskOverwrite(&focus, title(), old, text);
-    if (mode < 1 || mode > 4) return kWorkStop;
-    focus = mode;
-  }
-  switch (mode) {
-    case 1:
-      *out = text;
-      return kWorkOverwrite;
-    case 2:
-      return kWorkSkip;
-    case 3:
-      *out = old + host.Separator() + text;
-      return kWorkJoin;
-    case 4:
-      *out = text + host.Separator() + old;
-      return kWorkJoin;
-    default:
-      return kWorkStop;
-  }
-}
-
 bool SpecialOrVirtual(const CardAnalysis& a) {
   return a.CardSource == kAdenSpecialRegs || a.CardSource == kAdenVirtualCard;
-}
-
-std::string RunnerKeyOf(const CardAnalysis& a, const TADen& d) {
-  return AdenRaceKey(a, d) + StrFormat("%2.2d", d.Umaban);
 }
 
 // "[" race heading + " " + horse name + "]の" + what.
@@ -82,19 +46,6 @@ std::string RaceMarkText(std::string_view raceKey) {
   const std::string mark = GetRaceMark(raceKey, 1);
   if (mark.empty() || mark.front() == ' ') return {};
   return mark.size() > 2 ? mark.substr(2, 4) : std::string();
-}
-
-// The position of every shown runner among its race's shown rows, counted
-// from the top of the grid.
-std::unordered_map<int, int> OrderInRace(const CardAnalysis& a) {
-  std::unordered_map<int, int> order;
-  std::unordered_map<std::string, int> seen;
-  for (int row = 1; row <= a.RowCount(); ++row) {
-    const int i = a.RowToRunner(row);
-    if (i < 0) continue;
-    order[i] = ++seen[AdenRaceKey(a, a.Runners[static_cast<size_t>(i)])];
-  }
-  return order;
 }
 
 // The value of source s for runner i; `order` is filled for source 73.
@@ -134,9 +85,40 @@ std::string CommentStoreLabel(int c) {
   return store ? AdenWorkSourceLabel(c) : std::string();
 }
 
-// Writes a comment of store c quietly; false when nothing was stored.
-bool WriteComment(const CardAnalysis& a, const TADen& d, int c, const std::string& text) {
-  const std::string runnerKey = RunnerKeyOf(a, d);
+}  // namespace
+
+AdenMerge MergeAdenText(AdenWorkHost& host, int mode, int& focus,
+                        const std::function<std::string()>& title, const std::string& old,
+                        const std::string& text, std::string* out) {
+  if (old.empty()) {
+    *out = text;
+    return kAdenMergeNew;
+  }
+  if (old == text && host.SkipSameText()) return kAdenMergeSame;
+  if (mode == 5) {
+    mode = host.AskOverwrite(&focus, title(), old, text);
+    if (mode < 1 || mode > 4) return kAdenMergeStop;
+    focus = mode;
+  }
+  switch (mode) {
+    case 1:
+      *out = text;
+      return kAdenMergeOverwrite;
+    case 2:
+      return kAdenMergeSkip;
+    case 3:
+      *out = old + host.Separator() + text;
+      return kAdenMergeJoin;
+    case 4:
+      *out = text + host.Separator() + old;
+      return kAdenMergeJoin;
+    default:
+      return kAdenMergeStop;
+  }
+}
+
+bool WriteAdenComment(const CardAnalysis& a, const TADen& d, int c, const std::string& text) {
+  const std::string runnerKey = AdenRunnerKeyOf(a, d);
   switch (c) {
     case 2:
       return SetUmaComment(d.Uma.UXCode.view(), text, false);
@@ -158,7 +140,32 @@ bool WriteComment(const CardAnalysis& a, const TADen& d, int c, const std::strin
   }
 }
 
-}  // namespace
+bool TallyAdenMerge(AdenWorkTally& t, AdenMerge m, const std::function<bool()>& write) {
+  if (m == kAdenMergeStop) {
+    --t.total;
+    return false;
+  }
+  if (m == kAdenMergeSame) {
+    ++t.same;
+  } else if (m == kAdenMergeSkip) {
+    ++t.skipped;
+  } else if (!write()) {
+    ++t.refused;
+  } else {
+    ++(m == kAdenMergeNew ? t.added : m == kAdenMergeOverwrite ? t.overwritten : t.joined);
+  }
+  return true;
+}
+
+std::string AdenTallyReport(const AdenWorkTally& t, std::string_view name) {
+  return StrFormat(SJ(u8"　　新規　：%4d 件").c_str(), t.added) + "\r\n" +
+         StrFormat(SJ(u8"　　上書　：%4d 件").c_str(), t.overwritten) + "\r\n" +
+         StrFormat(SJ(u8"　　結合　：%4d 件").c_str(), t.joined) + "\r\n" +
+         StrFormat(SJ(u8"　　同一　：%4d 件").c_str(), t.same) + "\r\n" +
+         StrFormat(SJ(u8"　　パ ス 　：%4d 件").c_str(), t.skipped) + "\r\n" +
+         StrFormat(SJ(u8"　　不可　：%4d 件").c_str(), t.refused) + "\r\n\r\n" + SJ(u8"以上合計 ") +
+         std::to_string(t.total) + SJ(u8" 件の") + std::string(name) + SJ(u8"を処理しました.");
+}
 
 std::string AdenWorkSourceLabel(int s) {
   switch (s) {
@@ -260,7 +267,7 @@ int CopyToAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag) {
   const int mode = host.AskImportMode();
   if (mode == 0) return kAdenWorkRefused;
   const std::unordered_map<int, int> order =
-      s == 73 ? OrderInRace(a) : std::unordered_map<int, int>();
+      s == 73 ? AdenOrderInRace(a) : std::unordered_map<int, int>();
   int focus = 1, written = 0;
   for (int i : a.Rows) {
     const std::string value = SourceValue(a, s, i, typed, order);
@@ -268,11 +275,11 @@ int CopyToAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag) {
     TADen& d = a.Runners[static_cast<size_t>(i)];
     std::string& old = d.Work[static_cast<size_t>(k - 1)];
     std::string out;
-    const WorkMerge m = MergeWork(
+    const AdenMerge m = MergeAdenText(
         host, mode, focus, [&] { return RunnerTitle(a, d, source); }, old, value, &out);
-    if (m == kWorkStop) break;
-    if (m == kWorkSame) out = value;
-    if (m == kWorkSkip) continue;
+    if (m == kAdenMergeStop) break;
+    if (m == kAdenMergeSame) out = value;
+    if (m == kAdenMergeSkip) continue;
     old = out;
     ++written;
   }
@@ -310,31 +317,12 @@ AdenWorkTally CopyFromAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag) {
     }
     const std::string old = a.GetCommentText(c, i);
     std::string out;
-    const WorkMerge m = MergeWork(
+    const AdenMerge m = MergeAdenText(
         host, mode, focus, [&] { return RunnerTitle(a, d, store); }, old, text, &out);
-    if (m == kWorkStop) {
-      --t.total;
-      break;
-    }
-    if (m == kWorkSame) {
-      ++t.same;
-    } else if (m == kWorkSkip) {
-      ++t.skipped;
-    } else if (!WriteComment(a, d, c, out)) {
-      ++t.refused;
-    } else {
-      ++(m == kWorkNew ? t.added : m == kWorkOverwrite ? t.overwritten : t.joined);
-    }
+    if (!TallyAdenMerge(t, m, [&] { return WriteAdenComment(a, d, c, out); })) break;
   }
   NotifyCommentChanged("");
-  host.Say(StrFormat(SJ(u8"　　新規　：%4d 件").c_str(), t.added) + "\r\n" +
-           StrFormat(SJ(u8"　　上書　：%4d 件").c_str(), t.overwritten) + "\r\n" +
-           StrFormat(SJ(u8"　　結合　：%4d 件").c_str(), t.joined) + "\r\n" +
-           StrFormat(SJ(u8"　　同一　：%4d 件").c_str(), t.same) + "\r\n" +
-           StrFormat(SJ(u8"　　パ ス 　：%4d 件").c_str(), t.skipped) + "\r\n" +
-           StrFormat(SJ(u8"　　不可　：%4d 件").c_str(), t.refused) + "\r\n\r\n" +
-           SJ(u8"以上合計 ") + std::to_string(t.total) + SJ(u8" 件の") + store +
-           SJ(u8"を処理しました."));
+  host.Say(AdenTallyReport(t, store));
   return t;
 }
 
@@ -359,19 +347,7 @@ AdenWorkTally CopyFromAdenWorkToUMark(CardAnalysis& a, AdenWorkHost& host, int t
       ++t.same;
       continue;
     }
-    const std::string raceKey = AdenRaceKey(a, d);
-    bool stored = false;
-    if (d.Waku != 0) {
-      stored = SetUmaMark(RunnerKeyOf(a, d), mark, true, m);
-    } else if (a.CardSource == kAdenSpecialRegs) {
-      const std::string entry = BuildUmaMarkEntry(raceKey, d.Uma.UXCode.view(), d.ClassCode,
-                                                  d.WeightType, d.Course, d.Distance);
-      stored = !entry.empty() && SetTkUmaMark(entry, mark, m);
-    } else {
-      stored = SetVdumUmaMark(raceKey, d.Uma.UXCode.view(), mark, m);
-    }
-    if (stored) {
-      held = FitBytes(mark, 2);
+    if (WriteAdenUmaMark(a, d, mark, true, m)) {
       ++t.added;
     } else {
       ++t.refused;

@@ -6,12 +6,14 @@
 // messages go through AdenWorkHost; the stores are written quietly and the
 // change is announced once at the end. The tag is the menu item's.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace zelq {
 
 class CardAnalysis;
+struct TADen;
 
 class AdenWorkHost {
  public:
@@ -48,6 +50,29 @@ struct AdenWorkTally {
 // mmCopyFromWorkClick: work tag % 10 + 1 into comment store tag / 10; the
 // tally is shown and returned (nothing counted when declined).
 AdenWorkTally CopyFromAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag);
+// The rule for a destination already holding a text: the text to store in
+// *out, or why nothing is stored. `mode` (AskImportMode's choice) 5 asks for
+// this runner, with `title` and `focus` kept between runners.
+enum AdenMerge {
+  kAdenMergeNew,
+  kAdenMergeOverwrite,
+  kAdenMergeJoin,
+  kAdenMergeSame,
+  kAdenMergeSkip,
+  kAdenMergeStop
+};
+AdenMerge MergeAdenText(AdenWorkHost& host, int mode, int& focus,
+                        const std::function<std::string()>& title, const std::string& old,
+                        const std::string& text, std::string* out);
+// Writes a comment of store c (the copy sources' numbers 2, 3, 4, 10, 11,
+// 12) quietly; false when nothing was stored.
+bool WriteAdenComment(const CardAnalysis& a, const TADen& d, int c, const std::string& text);
+// Counts a merge's result in the tally, storing through `write` when there
+// is a text to store (a failed write counts as 不可); false when the run
+// stops (the stopped runner leaves the total).
+bool TallyAdenMerge(AdenWorkTally& t, AdenMerge m, const std::function<bool()>& write);
+// The tally's report: one line per counter, then the total of `name`.
+std::string AdenTallyReport(const AdenWorkTally& t, std::string_view name);
 // mmCopyFromWorkToUMarkClick: work tag % 10 + 1 into mark set tag / 10.
 AdenWorkTally CopyFromAdenWorkToUMark(CardAnalysis& a, AdenWorkHost& host, int tag);
 

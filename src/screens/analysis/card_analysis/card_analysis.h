@@ -74,6 +74,8 @@ class CardAnalysis {
   // smaller with 0 as no value).
   std::array<int, 4> ExtIndexOrder{};
   bool MiningLoaded = false, TaisenLoaded = false;
+  // Set while a bulk mark operation runs (aden_umarks.h).
+  bool BulkMarking = false;
   // "出馬表分析 <date>" or "特別登録出馬表分析 <date>～", and the date label.
   std::string Caption, DateLabel;
 

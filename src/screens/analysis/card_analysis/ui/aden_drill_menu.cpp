@@ -66,7 +66,7 @@ void TfmAden::dgAden0DblClick(QTableView* grid) {
     return;
   }
   if (act.kind == AdenDrill::kUmaMark) {
-    SayNotBuilt(u8"馬印の設定");
+    pmUMarkPopup(grid, at, runner, act.n);
     return;
   }
   if (RunAdenDrill(act, a_, runner, node(), this)) Repaint();

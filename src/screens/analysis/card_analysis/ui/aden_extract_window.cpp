@@ -143,6 +143,22 @@ void TfmAden::BuildSelectMenu(QMenu* menu) {
         connect(a, &QAction::triggered, this, [this, code] { mmScanWordClick(code); });
         break;
       }
+      case AdenMenuKind::kUMarkSet: {
+        // Filled from the set's palette each time "抽出(&S)" opens.
+        const int set = line.code;
+        QMenu* sub = at->addMenu(Q(line.caption));
+        sub->setObjectName(set == 0 ? QStringLiteral("mmZenUMark")
+                                    : QStringLiteral("mmSelUMark%1").arg(set));
+        connect(menu, &QMenu::aboutToShow, this, [this, sub, set] { FillSelUMarkMenu(sub, set); });
+        break;
+      }
+      case AdenMenuKind::kCheckColor: {
+        const int which = line.code;
+        QAction* a = at->addAction(Q(line.caption));
+        a->setObjectName(QStringLiteral("mmSelCheckColor%1").arg(which));
+        connect(a, &QAction::triggered, this, [this, which] { mmSelCheckColorClick(which); });
+        break;
+      }
       case AdenMenuKind::kLater: {
         QAction* a = at->addAction(Q(line.caption));
         const char8_t* what = line.caption;

@@ -97,10 +97,21 @@ void TfmAden::pmAdenPopup(QMenu* menu, QTableView* grid) {
       [this, grid] { pmRangeClearClick(5, grid); });
   add("pmRangeToSuma", SJ(u8"選択行の馬を馬データ検索で一覧"), range,
       [this] { SayNotBuilt(u8"選択行の馬を馬データ検索で一覧"); });
-  add("pmRangeSetUMark", SJ(u8"選択行の馬に同一馬印を設定"), range,
-      [this] { SayNotBuilt(u8"選択行の馬に同一馬印を設定"); });
-  add("pmRangeClearUMark", SJ(u8"選択行の馬の馬印の一括削除"), range,
-      [this] { SayNotBuilt(u8"選択行の馬の馬印の一括削除"); });
+  // The two mark entries are sub-menus of the mark sets, made again with
+  // the entries at each opening.
+  for (const bool del : {false, true}) {
+    QAction* a = add(del ? "pmRangeClearUMark" : "pmRangeSetUMark",
+                     del ? SJ(u8"選択行の馬の馬印の一括削除") : SJ(u8"選択行の馬に同一馬印を設定"),
+                     range, [] {});
+    auto* sets = new QMenu(menu);
+    connect(a, &QObject::destroyed, sets, &QObject::deleteLater);
+    if (del) {
+      FillDelUMarkMenu(sets, grid);
+    } else {
+      FillSetUMarkMenu(sets, grid);
+    }
+    a->setMenu(sets);
+  }
   if (range) return;
   separator();
   add("pmSelAll", SJ(u8"全て選択する(同一エリア内のみ)\tCtrl+A"), true,

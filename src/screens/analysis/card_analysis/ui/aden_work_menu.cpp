@@ -20,34 +20,13 @@
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/aden_work.h"
 #include "screens/analysis/card_analysis/aden_work_copy.h"
+#include "screens/analysis/card_analysis/ui/aden_window_host.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/racelist/work_copy_stores.h"
 #include "userdata/comment_edit.h"
 
 namespace zelq {
 namespace {
-
-class AdenWindowWorkHost : public AdenWorkHost {
- public:
-  explicit AdenWindowWorkHost(QWidget* parent) : parent_(parent) {}
-  bool Confirm(std::string_view q) override {
-    return Vlm().messenger().Ask(q, Buttons::kYesNo, Answer::kYes) == Answer::kYes;
-  }
-  void Say(std::string_view m) override { Vlm().messenger().Show(m, MessageKind::kInformation); }
-  bool InputText(std::string_view title, std::string_view prompt, std::string* text) override {
-    return RunInputBox(parent_, title, prompt, text);
-  }
-  int AskImportMode() override { return AskCommentImportMode(3); }
-  int AskOverwrite(int* focus, std::string_view title, std::string_view oldText,
-                   std::string_view newText) override {
-    return AskCommentOverwrite(focus, "", title, oldText, newText);
-  }
-  bool SkipSameText() override { return SkipSameImportText(); }
-  std::string Separator() override { return Vlm().MainWindow.CommentSeparator; }
-
- private:
-  QWidget* parent_;
-};
 
 bool AskYes(const std::string& question) {
   return Vlm().messenger().Ask(question, Buttons::kYesNo, Answer::kYes) == Answer::kYes;

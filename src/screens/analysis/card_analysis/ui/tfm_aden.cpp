@@ -45,6 +45,7 @@
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/aden_texts.h"
+#include "screens/analysis/card_analysis/aden_umarks.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
 #include "screens/racecard/dden_race_day.h"
 
@@ -208,6 +209,8 @@ void TfmAden::BuildMenus(QWidget* body) {
   marks->menuAction()->setObjectName(QStringLiteral("mmMark"));
   BuildMarkMenu(marks);
   QMenu* work = bar->addMenu(Q(u8"一括処理(&E)"));
+  BuildUMarkMenus(work);
+  BuildBulkCommentMenus(work);
   BuildWorkMenu(work);
   BuildBetMenu(work);
   QMenu* view = bar->addMenu(Q(u8"表示(&V)"));
@@ -794,6 +797,7 @@ void TfmAden::OnRefresh(int code, intptr_t) {
       Repaint();
       break;
     case kRefreshMarks:
+      ReloadAdenUmaMarks(a_, Vlm().ChangedMarkKey, Vlm().ChangedMarkKind);
       a_.ReloadRaceMarks();
       Repaint();
       break;

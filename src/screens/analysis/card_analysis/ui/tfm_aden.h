@@ -27,6 +27,7 @@ class QAction;
 class QComboBox;
 class QKeyEvent;
 class QListView;
+class QModelIndex;
 class QMenu;
 class QMenuBar;
 class QLabel;
@@ -277,6 +278,21 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void pmRangeClearClick(int tag, QTableView* grid);
   void pmSelAllClick(QTableView* grid);
   void pmSelAllRetsuClick(int tag, QTableView* grid);
+  // The bulk horse and race marks (aden_umark_menu.cpp): "同一馬印の設定(&U)",
+  // "馬印の一括削除", "馬印へのコピー" and the race marks of "一括処理(&E)";
+  // the pop-up's sub-menus over the rows selected in `grid` (null: every
+  // shown row); the mark entries of "抽出(&S)" (set 0: "前走・馬印1") and
+  // its check-list choosers (0 sires, 1 dam sires, 2 owners, 3 breeders).
+  void BuildUMarkMenus(QMenu* work);
+  void FillSetUMarkMenu(QMenu* menu, QTableView* grid);
+  void FillDelUMarkMenu(QMenu* menu, QTableView* grid);
+  void FillSelUMarkMenu(QMenu* menu, int set);
+  void mmSelCheckColorClick(int which);
+  // The double click on a mark cell: set `set`'s palette beside the cell,
+  // the chosen mark written for `runner`.
+  void pmUMarkPopup(QTableView* grid, const QModelIndex& cell, int runner, int set);
+  // "同一コメントの一括設定(&C)" and "コメントの一括削除" (aden_comment_menu.cpp).
+  void BuildBulkCommentMenus(QMenu* work);
   // Right past the left grid's last column, End, Left before the right
   // grid's first column and Home move between the two grids.
   bool MoveBetweenGrids(QTableView* grid, const QKeyEvent& e);
