@@ -2,7 +2,7 @@
 // with and without its item-name line, a few columns as an HTML page whose
 // names, comments and header labels stay text, the items of several
 // fields, and the km/h switch. The lines are written by hand from the
-// Part's cell and field tables.
+// items' cell and field rules.
 #include "screens/analysis/card_rankings/time_rank_image.h"
 
 #include <gtest/gtest.h>
