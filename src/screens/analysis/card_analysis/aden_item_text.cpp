@@ -10,6 +10,7 @@
 #include "foundation/course_table.h"
 #include "foundation/csv_fields.h"
 #include "foundation/date_texts.h"
+#include "foundation/finish_codes.h"
 #include "foundation/horse_ages.h"
 #include "foundation/horse_codes.h"
 #include "foundation/number_parse.h"
@@ -216,20 +217,9 @@ std::string AdenItemText(const CardAnalysis& a, const TADen& d, int x, AdenTextF
     case 12:
       return d.WinOdds >= 1 ? AtxTenths(d.WinOdds) : std::string();
     case 13:
-      switch (d.Order) {
-        case 0:
-          return {};
-        case 99:
-          return SJ(u8"外");
-        case 98:
-          return SJ(u8"止");
-        case 97:
-          return SJ(u8"失");
-        case 100:
-          return SJ(u8"消");
-        default:
-          return ZenkakuNum2(d.Order);
-      }
+      // The marks of an absent place as everywhere; a place in full width.
+      if (d.Order == 0) return {};
+      return d.Order >= 97 && d.Order <= 100 ? OrderOrMarkText(d.Order) : ZenkakuNum2(d.Order);
     case 14:
       return AtxNumIf(d.PayWin > 0, d.PayWin);
     case 15:
