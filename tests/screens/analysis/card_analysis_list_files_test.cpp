@@ -192,5 +192,17 @@ TEST_F(CardAnalysisCheckTypeFilesTest, ANarrowedListStillGivesEveryBlock) {
   EXPECT_EQ(shown, (std::vector<int>{1, 2}));
 }
 
+// Kind 120: the screen image of each type's rows, headed by its title and
+// closed by its results line.
+TEST_F(CardAnalysisCheckTypeFilesTest, TheScreenImageOfEachType) {
+  AdenImagePage page;
+  page.caption = SJ(u8"出馬表分析");
+  page.date = SJ(u8"2023年 5月28日");
+  page.title = a_.SelTitle;
+  page.sortText = SJ(u8"◆ソート：ソート無し");
+  const AdenTypeImage image = AdenTypeScreenImage({9, 13, 6}, page, AdenImageOptions{});
+  EXPECT_EQ(AdenByCheckType(a_, 120, lo_, env_, image), AdenFile("html120.html"));
+}
+
 }  // namespace
 }  // namespace zelq

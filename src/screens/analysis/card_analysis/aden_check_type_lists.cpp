@@ -2,6 +2,16 @@
 
 namespace zelq {
 
+AdenTypeImage AdenTypeScreenImage(std::vector<int> columns, AdenImagePage page,
+                                  AdenImageOptions o) {
+  return [columns = std::move(columns), page = std::move(page), o](const CardAnalysis& a) {
+    AdenImagePage block = page;
+    block.title = a.SelTitle;
+    block.resultText = AdenResultText(a);
+    return OutputAdenScreenImage(a, columns, kAdenImageHtml, -1, -1, -1, -1, block, o);
+  };
+}
+
 std::string AdenByCheckType(CardAnalysis& a, int kind, const AdenListOptions& o,
                             const AdenEngineEnv& env, const AdenTypeImage& image) {
   const int layout = AdenCheckTypeLayout(kind);

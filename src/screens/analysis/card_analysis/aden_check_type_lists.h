@@ -6,15 +6,20 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "screens/analysis/card_analysis/aden_extract.h"
 #include "screens/analysis/card_analysis/aden_list_outputs.h"
+#include "screens/analysis/card_analysis/aden_screen_image.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 
 namespace zelq {
 
 // The screen image of the rows on show (kind 120), as the window writes it.
 using AdenTypeImage = std::function<std::string(const CardAnalysis&)>;
+// The whole-list HTML image of the screen's columns and page, its heading's
+// extraction title and its results line those of each type's rows.
+AdenTypeImage AdenTypeScreenImage(std::vector<int> columns, AdenImagePage page, AdenImageOptions o);
 
 // The bytes of the file: for each check type 0 to 35 that a loaded runner
 // has, in ascending order, condition 900 + type is extracted afresh from all

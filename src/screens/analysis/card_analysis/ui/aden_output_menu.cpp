@@ -261,13 +261,8 @@ void TfmAden::WriteByCheckType(int kind, const AdenListOptions& o) {
   if (!OpenOutputTextFile(name, &file, 0)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   if (SummaryView()) SetSummaryView(false);
-  const AdenTypeImage image = [this](const CardAnalysis& a) {
-    AdenImagePage page = ImagePage();
-    page.title = a.SelTitle;
-    page.resultText = AdenResultText(a);
-    return OutputAdenScreenImage(a, ImageColumns(), kAdenImageHtml, -1, -1, -1, -1, page,
-                                 AdenImageOptionsFromSettings());
-  };
+  const AdenTypeImage image =
+      AdenTypeScreenImage(ImageColumns(), ImagePage(), AdenImageOptionsFromSettings());
   file.Write(AdenByCheckType(a_, kind, o, EngineEnv(), image));
   file.Close();
   mnSelAllClick();
