@@ -122,6 +122,28 @@ TEST_F(CardAnalysisListFilesTest, TheBasicTabAsCsvWithItsTitleLine) {
             AdenFile("basic_image.csv"));
 }
 
+// The same once the previous runs are read: アルファ's previous run, ベータ
+// back within a week, ガンマ's debut.
+TEST_F(CardAnalysisListFilesTest, TheBasicTabWithThePreviousRunsRead) {
+  TADen& alpha = a_.Runners[0];
+  alpha.Interval = 4;
+  alpha.PrevRaceId = "202304300502041207";
+  alpha.PrevPop = 3;
+  alpha.PrevOrder = 2;
+  alpha.PrevArrival = 2;
+  alpha.PrevTimeDiff = 3;
+  a_.Runners[1].Interval = 1;
+  a_.Runners[2].Interval = 0;
+  a_.ZenLoaded = true;
+  AdenLayoutOptions options;
+  for (int set = 4; set <= 8; ++set) options.markSetOn[static_cast<size_t>(set)] = false;
+  AdenImageOptions o;
+  o.addTitle = true;
+  EXPECT_EQ(OutputAdenScreenImage(a_, AdenImageColumns(BuildAdenLayout(a_, 0, {}, options), true),
+                                  kAdenImageCsv, -1, -1, -1, -1, {}, o),
+            AdenFile("basic_image_prev.csv"));
+}
+
 TEST_F(CardAnalysisListFilesTest, TheHtmlListsOfEachKind) {
   ASSERT_TRUE(SetUmaComment("20100001", "<b>&", false));
   ASSERT_TRUE(SetYosKekComment("05233C1103", SJ(u8"逃げ"), 0, false));
@@ -170,10 +192,11 @@ TEST_F(CardAnalysisCheckTypeFilesTest, TheResultsBlocksCarryTheirOwnTally) {
   EXPECT_EQ(AdenByCheckType(a_, 105, lo_, env_, nullptr), AdenFile("html105.html"));
 }
 
-TEST_F(CardAnalysisCheckTypeFilesTest, HtmlKindsByTypeArePagesOfTheirLayouts) {
+TEST_F(CardAnalysisCheckTypeFilesTest, TheCommentAndHtmlBlocksByType) {
   EXPECT_EQ(AdenByCheckType(a_, 104, lo_, env_, nullptr), AdenFile("html104.html"));
   CheckHorses().SetCheckHorseComment(CheckHorses().FindCheckHorse("20100003"), "<!>");
   EXPECT_EQ(AdenByCheckType(a_, 107, lo_, env_, nullptr), AdenFile("html107.html"));
+  EXPECT_EQ(AdenByCheckType(a_, 7, lo_, env_, nullptr), AdenFile("text7_by_type.txt"));
 }
 
 // Whatever the rows on show, every block starts from all runners.
