@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTimer>
-#include <QToolButton>
 #include <algorithm>
 
 #include "app/tvlm.h"
@@ -20,6 +19,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/analysis/card_analysis/aden_check_type_lists.h"
 #include "screens/analysis/card_analysis/aden_list_outputs.h"
 #include "screens/analysis/card_analysis/aden_race_id_files.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
@@ -260,31 +260,10 @@ void TfmAden::WriteByCheckType(int kind, const AdenListOptions& o) {
   OutputTextFile file;
   if (!OpenOutputTextFile(name, &file, 0)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  // Each type is extracted on its own, whatever mode the buttons show, so
-  // that no block narrows or adds to the one before; the buttons come back.
-  auto* reSel = findChild<QToolButton*>(QStringLiteral("spbReSel"));
-  std::vector<QToolButton*> modes;
-  for (const char* n : {"spbReSel", "spbSelMore", "spbSelAdd"}) {
-    modes.push_back(findChild<QToolButton*>(QString::fromLatin1(n)));
-  }
-  std::vector<bool> was;
-  for (QToolButton* b : modes) {
-    was.push_back(b->isChecked());
-    b->setChecked(b == reSel);
-  }
-  const int layout = AdenCheckTypeLayout(kind);
-  for (const int type : AdenCheckTypesOfRunners(a_)) {
-    if (Extract(900 + type) <= 0) continue;
-    if (kind == 120) {
-      file.Write(OutputAdenScreenImage(a_, ImageColumns(), kAdenImageHtml, -1, -1, -1, -1,
-                                       ImagePage(), AdenImageOptionsFromSettings()));
-    } else if (html) {
-      file.Write(AdenHtmlList(a_, layout - 100, o));
-    } else {
-      file.Write(AdenTextList(a_, layout, o));
-    }
-  }
-  for (size_t i = 0; i < modes.size(); ++i) modes[i]->setChecked(was[i]);
+  if (SummaryView()) SetSummaryView(false);
+  const AdenTypeImage image =
+      AdenTypeScreenImage(ImageColumns(), ImagePage(), AdenImageOptionsFromSettings());
+  file.Write(AdenByCheckType(a_, kind, o, EngineEnv(), image));
   file.Close();
   mnSelAllClick();
   QApplication::restoreOverrideCursor();
