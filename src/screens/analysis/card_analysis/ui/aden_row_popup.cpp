@@ -96,7 +96,7 @@ void TfmAden::pmAdenPopup(QMenu* menu, QTableView* grid) {
   add("pmRangeMarkRev", SJ(u8"選択行の馬のマークを反転する"), range,
       [this, grid] { pmRangeClearClick(5, grid); });
   add("pmRangeToSuma", SJ(u8"選択行の馬を馬データ検索で一覧"), range,
-      [this] { SayNotBuilt(u8"選択行の馬を馬データ検索で一覧"); });
+      [this, grid] { pmRangeClearClick(2, grid); });
   // The two mark entries are sub-menus of the mark sets, made again with
   // the entries at each opening.
   for (const bool del : {false, true}) {
@@ -183,6 +183,10 @@ void TfmAden::pmRangeClearClick(int tag, QTableView* grid) {
     case 1:
       KeepRows(a_, top, bottom);
       break;
+    case 2:
+      // The rows stay as they are.
+      SendRowsToList(0, top, bottom);
+      return;
     case 3:
     case 4:
     case 5:

@@ -204,9 +204,10 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void pmTextOutClick(int kind);
   // The hand-overs of the shown horses (aden_handover_menu.cpp): to the
   // horse search (destination 0) or the training list (1), the names to
-  // the clipboard, the siblings' search.
+  // the clipboard, the siblings' search. SendRowsToList takes grid rows
+  // first..last (last 0: every shown row).
   void BuildHandOverMenus(QMenu* file, QMenu* view);
-  void SendRowsToList(int destination);
+  void SendRowsToList(int destination, int first = 1, int last = 0);
   void mmClipAllNameClick();
   void mmDispAllBrosClick();
   // The drill-downs (aden_drill_menu.cpp): the grids' pop-up commands on
