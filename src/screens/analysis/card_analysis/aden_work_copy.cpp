@@ -269,7 +269,9 @@ int CopyToAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag) {
   const std::unordered_map<int, int> order =
       s == 73 ? AdenOrderInRace(a) : std::unordered_map<int, int>();
   int focus = 1, written = 0;
+  int step = 0;
   for (int i : a.Rows) {
+    host.Progress(++step, a.RowCount());
     const std::string value = SourceValue(a, s, i, typed, order);
     if (TrimBlanks(value).empty()) continue;
     TADen& d = a.Runners[static_cast<size_t>(i)];
@@ -305,7 +307,9 @@ AdenWorkTally CopyFromAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag) {
   if (mode == 0) return t;
   std::set<std::string> races;
   int focus = 1;
+  int step = 0;
   for (int i : a.Rows) {
+    host.Progress(++step, a.RowCount());
     const TADen& d = a.Runners[static_cast<size_t>(i)];
     const std::string& text = d.Work[static_cast<size_t>(k - 1)];
     if (TrimBlanks(text).empty()) continue;
@@ -337,7 +341,9 @@ AdenWorkTally CopyFromAdenWorkToUMark(CardAnalysis& a, AdenWorkHost& host, int t
           SJ(u8"コピー先に馬印がある場合は上書きされます。また、空欄はコピーされません。"))) {
     return t;
   }
+  int step = 0;
   for (int i : a.Rows) {
+    host.Progress(++step, a.RowCount());
     TADen& d = a.Runners[static_cast<size_t>(i)];
     const std::string mark(TrimBlanks(FitBytes(d.Work[static_cast<size_t>(k - 1)], 2)));
     if (mark.empty()) continue;

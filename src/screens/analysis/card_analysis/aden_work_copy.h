@@ -30,6 +30,8 @@ class AdenWorkHost {
   // "同一内容は自動的にスキップする" and [MAIN_WINDOW] CommentSeparator.
   virtual bool SkipSameText() = 0;
   virtual std::string Separator() = 0;
+  // The progress of a run: runner `done` (1-based) of `total` taken.
+  virtual void Progress(int /*done*/, int /*total*/) {}
 };
 
 // The label of a copy source in messages; empty outside the sources.

@@ -209,6 +209,7 @@ void TfmAden::BuildMenus(QWidget* body) {
   marks->menuAction()->setObjectName(QStringLiteral("mmMark"));
   BuildMarkMenu(marks);
   QMenu* work = bar->addMenu(Q(u8"一括処理(&E)"));
+  work->menuAction()->setObjectName(QStringLiteral("mmWork"));
   BuildUMarkMenus(work);
   BuildBulkCommentMenus(work);
   BuildWorkMenu(work);
@@ -579,7 +580,7 @@ void TfmAden::SetSummaryView(bool on) {
   spbDispList_->setChecked(!on);
   spbDispSum_->setChecked(on);
   // The marks, the view menu and the extraction buttons belong to the list.
-  for (const char* name : {"mmMark", "mmView"}) {
+  for (const char* name : {"mmMark", "mmView", "mmWork"}) {
     if (QAction* a = findChild<QAction*>(QString::fromLatin1(name))) a->setEnabled(!on);
   }
   for (const char* name :
