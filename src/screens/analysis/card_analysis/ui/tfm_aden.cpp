@@ -87,6 +87,7 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
   lbTitle_ = new QLabel(list);
   lbTitle_->setObjectName(QStringLiteral("lbTitle"));
   guide->addWidget(lbTitle_, 1);
+  guide->addWidget(BuildCommentTools(list));
   spbSetDispItem_ = NamedToolButton(list, "spbSetDispItem", u8"★項目設定");
   connect(spbSetDispItem_, &QToolButton::clicked, this, [this] { spbSetDispItemClick(); });
   guide->addWidget(spbSetDispItem_);
@@ -158,7 +159,10 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
   top->addLayout(status);
   setWidget(body);
 
-  connect(tcAden_, &QTabBar::currentChanged, this, [this] { ApplyLayout(); });
+  connect(tcAden_, &QTabBar::currentChanged, this, [this] {
+    ApplyLayout();
+    tcAdenChange();
+  });
 
   // Creation: the tab and switches from the settings, the tab names.
   TVLM& v = Vlm();
@@ -772,6 +776,7 @@ void TfmAden::ApplyLayout() {
     }
   }
   dgAden0_->setMinimumWidth(dgAden0_->horizontalHeader()->length() + 4);
+  ShowCommentTools();
 }
 
 void TfmAden::ShowRowGuide(int row) {

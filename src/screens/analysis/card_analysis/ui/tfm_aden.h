@@ -294,6 +294,16 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void pmUMarkPopup(QTableView* grid, const QModelIndex& cell, int runner, int set);
   // "同一コメントの一括設定(&C)" and "コメントの一括削除" (aden_comment_menu.cpp).
   void BuildBulkCommentMenus(QMenu* work);
+  // The comment tools (aden_comment_tools.cpp): the panel of "コメント抽出"
+  // and "コメント検索" beside the guide, shown after each layout while the
+  // tab has a comment item; the rows sorted again on such a tab; the long
+  // comment columns widened to the right grid.
+  QWidget* BuildCommentTools(QWidget* parent);
+  void spbSelCommentClick();
+  void spbScanCommentClick();
+  void ShowCommentTools();
+  void tcAdenChange();
+  void plAden1Resize();
   // Right past the left grid's last column, End, Left before the right
   // grid's first column and Home move between the two grids.
   bool MoveBetweenGrids(QTableView* grid, const QKeyEvent& e);
@@ -312,6 +322,8 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   QLabel* plContext_ = nullptr;
   QMenu* mmPlace_ = nullptr;
   QMenu* pmSelUMark_ = nullptr;
+  QWidget* plComment_ = nullptr;  // "コメント抽出" and "コメント検索"
+  bool watchingGrid_ = false;     // the right grid's resizes widen its comments
   QMenu* pmSelHist_ = nullptr;
   AdenSelHistory history_;
   std::vector<QAction*> placeItems_;
