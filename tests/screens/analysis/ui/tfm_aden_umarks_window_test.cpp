@@ -229,5 +229,47 @@ TEST(TfmAdenCommentToolsWindowTest, TheButtonsOnTheForecastColumn) {
   test::Settle(p.window());
 }
 
+// The pop-up's "表示中のデータのこの列をワークデータにコピーする" > work 1 on
+// the jockey column: every shown runner's work 1 holds what its cell shows.
+TEST(TfmAdenCommentToolsWindowTest, TheCursorColumnIntoWorkOne) {
+  test::StartedProgram p;
+  p.window().show();
+  TfmAden* w = test::OpenDayCardAnalysis(p);
+  ASSERT_NE(w, nullptr);
+  const CardAnalysis& a = w->core();
+  w->tabs()->setCurrentIndex(0);
+  QTableView* grid = w->grid();
+  const auto* model = static_cast<const AdenRowsModel*>(grid->model());
+  int column = -1;
+  for (int c = 0; c < model->columnCount() && column < 0; ++c) {
+    if (model->ItemOf(c) == 17) column = c;
+  }
+  ASSERT_GE(column, 0);
+  grid->setFocus();
+  grid->setCurrentIndex(grid->model()->index(0, column));
+  grid->selectionModel()->select(grid->currentIndex(), QItemSelectionModel::ClearAndSelect);
+  auto* menu = grid->findChild<QMenu*>(QStringLiteral("pmAden"));
+  ASSERT_NE(menu, nullptr);
+  menu->popup(QPoint(0, 0));
+  QAction* entry = menu->findChild<QAction*>(QStringLiteral("pmCopyColToWork1"));
+  ASSERT_NE(entry, nullptr);
+  menu->hide();
+  p.messenger().Script(Answer::kYes);
+  test::AnswerModal<CommentChoiceWindow>(
+      [](CommentChoiceWindow* c) { c->button(kImportOverwrite)->click(); });
+  entry->trigger();
+  test::Settle(p.window());
+  int filled = 0;
+  for (int r = 1; r <= a.RowCount(); ++r) {
+    const TADen& d = a.Runners[static_cast<size_t>(a.RowToRunner(r))];
+    const QString shown = grid->model()->index(r - 1, column).data().toString().trimmed();
+    EXPECT_EQ(ToQString(d.Work[0]), shown) << r;
+    filled += d.Work[0].empty() ? 0 : 1;
+  }
+  EXPECT_GT(filled, 0);
+  w->close();
+  test::Settle(p.window());
+}
+
 }  // namespace
 }  // namespace zelq

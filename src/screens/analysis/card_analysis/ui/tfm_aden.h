@@ -187,6 +187,11 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void BuildWorkMenu(QMenu* menu);
   void ReplaceWorkClick(int k, int b);
   void LoadWorkClick(bool byRaceId, int tag);
+  // "カーソル位置の項目" into work k: the cursor column of `grid` (null: the
+  // focused list grid) in the screen image's work form, one line a shown
+  // row; none in the summary view.
+  std::vector<std::string> CursorColumnLines(QTableView* grid) const;
+  void CopyColumnToWork(int k, QTableView* grid);
   // The output pop-ups and the grids' pop-up (aden_output_menu.cpp): F8
   // "整形テキスト出力", Shift+F8 "HTML形式出力", the screen image of the
   // whole list (tag 2 HTML, 0 CSV) and of the selected cells.
