@@ -98,14 +98,14 @@
 #include "app/ui/simple_editor.h"
 #include "app/ui/window_help_view.h"
 #include "bets/bets_state.h"
-#include "bets/secret_store.h"
-#include "bets/voting/ipat_voting.h"
-#include "bets/voting/ui/tfm_ipbl2.h"
 #include "bets/plsearch/plog_outputs.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
+#include "bets/secret_store.h"
 #include "bets/summary/ui/tfm_psum.h"
 #include "bets/ui/tfm_ent_focus.h"
+#include "bets/voting/ipat_voting.h"
+#include "bets/voting/ui/tfm_ipbl2.h"
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
@@ -2443,8 +2443,10 @@ class ProgramWalkTest : public test::SessionFixture {
       w->button("btnCancel")->click();
     });
     std::string result;
-    EXPECT_TRUE(SendIpatVote({{"Nb[1] = \"10005b7" "0120000000000000000a\";", 1}}, 10, 0, -1,
-                             "240601", &result));
+    EXPECT_TRUE(SendIpatVote({{"Nb[1] = \"10005b7"
+                               "0120000000000000000a\";",
+                               1}},
+                             10, 0, -1, "240601", &result));
     EXPECT_TRUE(voted);
     EXPECT_EQ(result.substr(0, 2), "11");
     EXPECT_EQ(service.PostBody("/ipat/pw_070_i.cgi"), "i=11112222&r=3333&s=1000&p=4444");
@@ -5988,6 +5990,43 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(w->core().SelCode, 125);
     EXPECT_GE(w->core().RowCount(), 1);
     Press(w->grid(), Qt::Key_F3);
+    // "一括処理(&E)": set 1's first palette mark on horse number 1 of every
+    // race, then "馬印の一括削除" takes it off again.
+    w->findChild<QAction*>(QStringLiteral("mnSel261"))->trigger();
+    const auto allMarked = [w](bool marked) {
+      const CardAnalysis& a = w->core();
+      for (const int i : a.Rows) {
+        if (TrimBlanks(a.Runners[static_cast<size_t>(i)].UmaMark[0]).empty() == marked)
+          return false;
+      }
+      return a.RowCount() > 0;
+    };
+    QMenu* setMarks = w->findChild<QAction*>(QStringLiteral("mmSetUMark"))->menu();
+    emit setMarks->aboutToShow();
+    QMenu* set1 = setMarks->findChild<QMenu*>(QStringLiteral("mmSetUMark1"));
+    ASSERT_NE(set1, nullptr);
+    const QList<QToolButton*> palette = set1->findChildren<QToolButton*>();
+    ASSERT_FALSE(palette.isEmpty());
+    messenger_.Script(Answer::kYes);
+    ExpectActs(
+        "the card analysis's 同一馬印の設定", [&palette] { palette.front()->click(); },
+        [&allMarked] { return allMarked(true); });
+    QMenu* delMarks = w->findChild<QAction*>(QStringLiteral("mmDelUMark"))->menu();
+    emit delMarks->aboutToShow();
+    messenger_.Script(Answer::kYes);
+    ExpectActs(
+        "the card analysis's 馬印の一括削除",
+        [w] { w->findChild<QAction*>(QStringLiteral("mmDelUMark1"))->trigger(); },
+        [&allMarked] { return allMarked(false); });
+    Press(w->grid(), Qt::Key_F3);
+    // "コメント抽出" on "全コメ": the runners with a comment of its first kind.
+    w->tabs()->setCurrentIndex(5);
+    ExpectActs(
+        "the card analysis's コメント抽出",
+        [w] { w->findChild<QToolButton*>(QStringLiteral("spbSelComment"))->click(); },
+        [w] { return w->core().SelCode == 133; });
+    Press(w->grid(), Qt::Key_F3);
+    w->tabs()->setCurrentIndex(tab);
   }
 
   void WalkHillTraining(QMdiSubWindow* cardFrame, QWidget* cardGrid) {
@@ -6050,7 +6089,8 @@ class ProgramWalkTest : public test::SessionFixture {
   // chosen, an item of the race grid switched off and on, F7's WIN5 list.
   void WalkVirtualWin5(TfmDVW5* w) {
     CheckWindow(w, "the virtual WIN5 screen");
-    EXPECT_TRUE(w->windowTitle().startsWith(Q(u8"仮想５重勝オッズ("))) << w->windowTitle().toStdString();
+    EXPECT_TRUE(w->windowTitle().startsWith(Q(u8"仮想５重勝オッズ(")))
+        << w->windowTitle().toStdString();
     Dvw5Screen& s = w->screen();
     ASSERT_EQ(s.LegCount(), 5);
     EXPECT_EQ(w->raceGrid()->model()->rowCount(), 5);
@@ -6193,7 +6233,8 @@ class ProgramWalkTest : public test::SessionFixture {
     const S_SD& sd = r->screen().sd();
     const fs::path list = dir_ / "jv" / "video" / "available.txt";
     fs::create_directories(list.parent_path());
-    test::WriteAll(list, "00 " + RaceKeyToRaceId(r->screen().shownKey(), sd.MonthText + sd.DayText) + "\r\n");
+    test::WriteAll(
+        list, "00 " + RaceKeyToRaceId(r->screen().shownKey(), sd.MonthText + sd.DayText) + "\r\n");
     FlagString& entd = v.Entd.WindowFlag;
     const FlagString before = entd;
     entd.SetOn(9, true);

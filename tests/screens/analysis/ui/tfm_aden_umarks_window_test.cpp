@@ -21,6 +21,7 @@
 #include "app/ui/session_fixture.h"
 #include "app/ui/started_program.h"
 #include "foundation/mark_colors.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
@@ -28,6 +29,7 @@
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/racecard/ui/tmden.h"
+#include "support/paint_counter.h"
 #include "userdata/comment_import.h"
 #include "userdata/comment_stores.h"
 #include "userdata/marks_horse.h"
@@ -267,6 +269,29 @@ TEST(TfmAdenCommentToolsWindowTest, TheCursorColumnIntoWorkOne) {
     filled += d.Work[0].empty() ? 0 : 1;
   }
   EXPECT_GT(filled, 0);
+  w->close();
+  test::Settle(p.window());
+}
+
+// A change of a check list elsewhere paints both runner grids again (their
+// cells colour the listed names).
+TEST(TfmAdenUMarksWindowTest, CheckListChangesPaintTheGridsAgain) {
+  test::StartedProgram p;
+  p.window().show();
+  TfmAden* w = test::OpenDayCardAnalysis(p);
+  ASSERT_NE(w, nullptr);
+  test::PaintCounter left, right;
+  w->fixedGrid()->viewport()->installEventFilter(&left);
+  w->grid()->viewport()->installEventFilter(&right);
+  for (const int code :
+       {kRefreshKCCheck, kRefreshCheckUma, kRefreshCheckSire, kRefreshCheckOwnerBreeder}) {
+    test::Settle(p.window());
+    left.paints = right.paints = 0;
+    Vlm().receivers().Deliver(code);
+    test::Settle(p.window());
+    EXPECT_GT(left.paints, 0) << code;
+    EXPECT_GT(right.paints, 0) << code;
+  }
   w->close();
   test::Settle(p.window());
 }

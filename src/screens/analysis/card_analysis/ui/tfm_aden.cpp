@@ -810,6 +810,13 @@ void TfmAden::OnRefresh(int code, intptr_t) {
     case kRefreshComments:
       Repaint();
       break;
+    // The check flags and lists the cells colour by: the grids paint again.
+    case kRefreshKCCheck:
+    case kRefreshCheckUma:
+    case kRefreshCheckSire:
+    case kRefreshCheckOwnerBreeder:
+      Repaint();
+      break;
     default:
       break;
   }
