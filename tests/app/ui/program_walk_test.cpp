@@ -98,14 +98,14 @@
 #include "app/ui/simple_editor.h"
 #include "app/ui/window_help_view.h"
 #include "bets/bets_state.h"
+#include "bets/secret_store.h"
+#include "bets/voting/ipat_voting.h"
+#include "bets/voting/ui/tfm_ipbl2.h"
 #include "bets/plsearch/plog_outputs.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
-#include "bets/secret_store.h"
 #include "bets/summary/ui/tfm_psum.h"
 #include "bets/ui/tfm_ent_focus.h"
-#include "bets/voting/ipat_voting.h"
-#include "bets/voting/ui/tfm_ipbl2.h"
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
@@ -2443,10 +2443,8 @@ class ProgramWalkTest : public test::SessionFixture {
       w->button("btnCancel")->click();
     });
     std::string result;
-    EXPECT_TRUE(SendIpatVote({{"Nb[1] = \"10005b7"
-                               "0120000000000000000a\";",
-                               1}},
-                             10, 0, -1, "240601", &result));
+    EXPECT_TRUE(SendIpatVote({{"Nb[1] = \"10005b7" "0120000000000000000a\";", 1}}, 10, 0, -1,
+                             "240601", &result));
     EXPECT_TRUE(voted);
     EXPECT_EQ(result.substr(0, 2), "11");
     EXPECT_EQ(service.PostBody("/ipat/pw_070_i.cgi"), "i=11112222&r=3333&s=1000&p=4444");
@@ -6089,8 +6087,7 @@ class ProgramWalkTest : public test::SessionFixture {
   // chosen, an item of the race grid switched off and on, F7's WIN5 list.
   void WalkVirtualWin5(TfmDVW5* w) {
     CheckWindow(w, "the virtual WIN5 screen");
-    EXPECT_TRUE(w->windowTitle().startsWith(Q(u8"仮想５重勝オッズ(")))
-        << w->windowTitle().toStdString();
+    EXPECT_TRUE(w->windowTitle().startsWith(Q(u8"仮想５重勝オッズ("))) << w->windowTitle().toStdString();
     Dvw5Screen& s = w->screen();
     ASSERT_EQ(s.LegCount(), 5);
     EXPECT_EQ(w->raceGrid()->model()->rowCount(), 5);
@@ -6233,8 +6230,7 @@ class ProgramWalkTest : public test::SessionFixture {
     const S_SD& sd = r->screen().sd();
     const fs::path list = dir_ / "jv" / "video" / "available.txt";
     fs::create_directories(list.parent_path());
-    test::WriteAll(
-        list, "00 " + RaceKeyToRaceId(r->screen().shownKey(), sd.MonthText + sd.DayText) + "\r\n");
+    test::WriteAll(list, "00 " + RaceKeyToRaceId(r->screen().shownKey(), sd.MonthText + sd.DayText) + "\r\n");
     FlagString& entd = v.Entd.WindowFlag;
     const FlagString before = entd;
     entd.SetOn(9, true);
