@@ -1,15 +1,20 @@
-// The card analysis's work data loaded by race id: a work file of 50,000
-// lines (one in four naming a runner of the week, the others races of other
-// weeks, in runner keys, dated keys and race ids) into a week's 1,400
-// runners (two days, three racecourses, twelve races of up to 20 runners).
+// The card analysis's runs over a week's 1,400 runners (two days, three
+// racecourses, twelve races of up to 20 runners): the work data loaded by
+// race id from a work file of 50,000 lines (one in four naming a runner of
+// the week, the others races of other weeks, in runner keys, dated keys and
+// race ids), and one horse mark set on every runner in bulk, written to
+// the mark store and announced once.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "bench_store.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/analysis/card_analysis/aden_umarks.h"
 #include "screens/analysis/card_analysis/aden_work.h"
+#include "screens/analysis/card_analysis/aden_work_copy.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 
 namespace zelq {
@@ -30,6 +35,8 @@ CardAnalysis WeekOfRunners() {
           d.MonthDay = StrFormat("06%2.2d", day);
           d.Umaban = static_cast<std::uint8_t>(n);
           d.Waku = static_cast<std::uint8_t>((n + 1) / 2);
+          d.Uma.UXCode = StrFormat("2021%4.4d", a.RunnerCount());
+          for (auto& m : d.UmaMark) m = "  ";
           a.Rows.push_back(a.RunnerCount());
           a.Runners.push_back(d);
         }
@@ -78,6 +85,36 @@ void BM_CardAnalysisWorkByRaceId(benchmark::State& state) {
   state.counters["assigned"] = r.assigned;
 }
 BENCHMARK(BM_CardAnalysisWorkByRaceId)->Unit(benchmark::kMillisecond);
+
+// Answers Yes to the bulk question.
+class BenchMarkHost : public AdenWorkHost {
+ public:
+  bool Confirm(std::string_view) override { return true; }
+  void Say(std::string_view) override {}
+  bool InputText(std::string_view, std::string_view, std::string*) override { return false; }
+  int AskImportMode() override { return 0; }
+  int AskOverwrite(int*, std::string_view, std::string_view, std::string_view) override {
+    return 0;
+  }
+  bool SkipSameText() override { return true; }
+  std::string Separator() override { return {}; }
+};
+
+void BM_CardAnalysisBulkUmaMark(benchmark::State& state) {
+  bench::BenchStore store;
+  CardAnalysis a = WeekOfRunners();
+  BenchMarkHost host;
+  // Two marks in turn, so that every run writes every runner.
+  const std::string marks[2] = {SJ(u8"◎"), SJ(u8"○")};
+  int turn = 0, written = 0;
+  for (auto _ : state) {
+    written = SetAdenUmaMarks(a, host, 1, marks[turn++ % 2], false, {});
+    benchmark::DoNotOptimize(written);
+  }
+  state.counters["runners"] = a.RunnerCount();
+  state.counters["written"] = written;
+}
+BENCHMARK(BM_CardAnalysisBulkUmaMark)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zelq

@@ -5988,6 +5988,43 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(w->core().SelCode, 125);
     EXPECT_GE(w->core().RowCount(), 1);
     Press(w->grid(), Qt::Key_F3);
+    // "一括処理(&E)": set 1's first palette mark on horse number 1 of every
+    // race, then "馬印の一括削除" takes it off again.
+    w->findChild<QAction*>(QStringLiteral("mnSel261"))->trigger();
+    const auto allMarked = [w](bool marked) {
+      const CardAnalysis& a = w->core();
+      for (const int i : a.Rows) {
+        if (TrimBlanks(a.Runners[static_cast<size_t>(i)].UmaMark[0]).empty() == marked)
+          return false;
+      }
+      return a.RowCount() > 0;
+    };
+    QMenu* setMarks = w->findChild<QAction*>(QStringLiteral("mmSetUMark"))->menu();
+    emit setMarks->aboutToShow();
+    QMenu* set1 = setMarks->findChild<QMenu*>(QStringLiteral("mmSetUMark1"));
+    ASSERT_NE(set1, nullptr);
+    const QList<QToolButton*> palette = set1->findChildren<QToolButton*>();
+    ASSERT_FALSE(palette.isEmpty());
+    messenger_.Script(Answer::kYes);
+    ExpectActs(
+        "the card analysis's 同一馬印の設定", [&palette] { palette.front()->click(); },
+        [&allMarked] { return allMarked(true); });
+    QMenu* delMarks = w->findChild<QAction*>(QStringLiteral("mmDelUMark"))->menu();
+    emit delMarks->aboutToShow();
+    messenger_.Script(Answer::kYes);
+    ExpectActs(
+        "the card analysis's 馬印の一括削除",
+        [w] { w->findChild<QAction*>(QStringLiteral("mmDelUMark1"))->trigger(); },
+        [&allMarked] { return allMarked(false); });
+    Press(w->grid(), Qt::Key_F3);
+    // "コメント抽出" on "全コメ": the runners with a comment of its first kind.
+    w->tabs()->setCurrentIndex(5);
+    ExpectActs(
+        "the card analysis's コメント抽出",
+        [w] { w->findChild<QToolButton*>(QStringLiteral("spbSelComment"))->click(); },
+        [w] { return w->core().SelCode == 133; });
+    Press(w->grid(), Qt::Key_F3);
+    w->tabs()->setCurrentIndex(tab);
   }
 
   void WalkHillTraining(QMdiSubWindow* cardFrame, QWidget* cardGrid) {

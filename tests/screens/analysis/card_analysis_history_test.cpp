@@ -4,6 +4,7 @@
 
 #include "foundation/cp932.h"
 #include "screens/analysis/card_analysis/aden_history.h"
+#include "screens/analysis/card_analysis/aden_sort.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -65,6 +66,29 @@ TEST_F(CardAnalysisHistoryTest, AnEntryShowsItsRunnersUnderItsTitle) {
   EXPECT_TRUE(ShowHistoryEntry(a_, h_, 1, env_));
   EXPECT_EQ(a_.Rows, winners);
   EXPECT_EQ(SjisToUtf8(a_.SelTitle), "１着馬");
+}
+
+// A count of four digits widens the menu text; the entry still shows its
+// whole title, and its runners in the sort chosen since.
+TEST_F(CardAnalysisHistoryTest, ATwelveHundredRowEntryInTheSortInForce) {
+  Load(1300, 1200);
+  Run(124);
+  ASSERT_EQ(h_.entries.size(), 1u);
+  EXPECT_EQ(SjisToUtf8(h_.entries[0].text), "12:34:56　(1200件)\t 障害");
+  mnSelAllClick(a_, env_);
+  ASSERT_TRUE(SortRows(a_, 6, env_.sort));
+  EXPECT_TRUE(ShowHistoryEntry(a_, h_, 0, env_));
+  ASSERT_EQ(a_.RowCount(), 1200);
+  EXPECT_EQ(SjisToUtf8(a_.SelTitle), "障害");
+  EXPECT_EQ(a_.SortItem, 6);
+  for (size_t i = 0; i < a_.Rows.size(); ++i) {
+    EXPECT_LT(a_.Rows[i], 1200);
+    if (i > 0) {
+      EXPECT_LE(a_.Runners[static_cast<size_t>(a_.Rows[i - 1])].Umaban,
+                a_.Runners[static_cast<size_t>(a_.Rows[i])].Umaban)
+          << i;
+    }
+  }
 }
 
 }  // namespace

@@ -32,9 +32,11 @@ class UMarkHost : public AdenWorkHost {
   }
   bool SkipSameText() override { return true; }
   std::string Separator() override { return {}; }
+  void Progress(int done, int total) override { steps.emplace_back(done, total); }
 
   bool yes = true;
   std::vector<std::string> asked, said;
+  std::vector<std::pair<int, int>> steps;  // (done, total) of each step
 };
 
 class CardAnalysisUMarksTest : public test::VlmTest {
@@ -192,6 +194,25 @@ TEST_F(CardAnalysisUMarksTest, ChangedMarksAreReadAgainUnlessABulkRunIsOn) {
   a_.BulkMarking = false;
   EXPECT_FALSE(ReloadAdenUmaMarks(a_, "", 51));  // a race-mark kind reads no horse marks
   EXPECT_EQ(Mark(0, 3), SJ(u8"▲"));
+}
+
+// The progress of a bulk run steps once per runner of its range: every
+// shown row, or the selected ones; a declined run shows none.
+TEST_F(CardAnalysisUMarksTest, TheProgressStepsOverTheRange) {
+  for (int n = 1; n <= 4; ++n) AddRunner(n);
+  const std::vector<std::pair<int, int>> all = {{1, 4}, {2, 4}, {3, 4}, {4, 4}};
+  SetAdenUmaMarks(a_, host_, 1, SJ(u8"◎"), false, {});
+  EXPECT_EQ(host_.steps, all);
+  host_.steps.clear();
+  DeleteAdenUmaMarks(a_, host_, 1, true, {1, 2});
+  EXPECT_EQ(host_.steps, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
+  host_.steps.clear();
+  EXPECT_EQ(CopyToAdenUMark(a_, host_, 42), 4);
+  EXPECT_EQ(host_.steps, all);
+  host_.steps.clear();
+  host_.yes = false;
+  SetAdenUmaMarks(a_, host_, 2, SJ(u8"○"), false, {});
+  EXPECT_TRUE(host_.steps.empty());
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 // horse-mark stores with their tallies.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "card_analysis_work_fixture.h"
+#include "devtools/jv_record_builder.h"
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/card_analysis/aden_work_copy.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
@@ -159,6 +162,62 @@ TEST_F(CardAnalysisWorkCopyTest, WorkIntoForecastAndRaceComments) {
   EXPECT_EQ(text, "first");
   EXPECT_NE(host_.said.back().find(SJ(u8"以上合計 2 件のレースコメントを処理しました.")),
             std::string::npos);
+}
+
+// "カーソル位置の項目": the column's lines keyed by race id or runner key;
+// a runner takes the first pair of its key, each pair once; lines without
+// a runner key or a value are passed over.
+TEST_F(CardAnalysisWorkCopyTest, TheCursorColumnByItsRunnerKeys) {
+  AddRunner(1);
+  AddRunner(2);
+  AddRunner(3);
+  AddRunner(1, "02");
+  const std::vector<std::string> lines = {"202406010503010101,abc",
+                                          "202406010503010102,",
+                                          "0524310103,ghi",
+                                          "RX0524310103,second",
+                                          "x,y",
+                                          "0524310201,jkl,extra"};
+  EXPECT_EQ(CopyToAdenWork(a_, host_, 600, lines), 3);
+  EXPECT_EQ(W(0, 1), "abc");
+  EXPECT_EQ(W(1, 1), "");
+  EXPECT_EQ(W(2, 1), "ghi");
+  EXPECT_EQ(W(3, 1), "jkl");
+  EXPECT_TRUE(host_.said.empty());
+  // No pair at all says so; no lines (outside the list view) does nothing.
+  EXPECT_EQ(CopyToAdenWork(a_, host_, 601, {"x,y", "0524310101,"}), kAdenWorkRefused);
+  ASSERT_EQ(host_.said.size(), 1u);
+  EXPECT_EQ(host_.said[0], SJ(u8"ワークデータとして有効なデータが見つかりません."));
+  EXPECT_EQ(CopyToAdenWork(a_, host_, 601), kAdenWorkRefused);
+  EXPECT_EQ(host_.said.size(), 1u);
+  EXPECT_EQ(W(0, 2), "");
+}
+
+// "父の父名" and "母の母名" from the breeding records of the horse's sire
+// and second dam: the sire's sire without its blanks, the second dam with
+// its full-width letters made half-width.
+TEST_F(CardAnalysisWorkCopyTest, TheSiresSireAndTheDamsDam) {
+  std::filesystem::create_directories(env_.dir() / "DATA");
+  auto breeding = [this](int number, const std::string& name, int sex, int sire) {
+    devtools::JvRecordBuilder hn("HN");
+    hn.Header('1', "20240101").Set("HansyokuNum", number).Set("Bamei", name).Set("SexCD", sex);
+    if (sire != 0) hn.Set("HansyokuFNum", sire);
+    ASSERT_TRUE(hn.ok()) << hn.error();
+    ASSERT_EQ(env_.vlm().DispatchRecord(hn.Take()), 1);
+  };
+  breeding(40000001, SJ(u8"ソフ　ウマ"), 1, 0);
+  breeding(30000001, SJ(u8"チチウマ"), 1, 40000001);
+  breeding(30000002, SJ(u8"ソボウマＩＩ"), 2, 0);
+  AddRunner(1);
+  AddRunner(2);  // no breeding numbers: nothing
+  a_.Runners[0].Uma.UXKtF1Code = 30000001;
+  a_.Runners[0].Uma.UXKtM2Code = 30000002;
+  EXPECT_EQ(CopyToAdenWork(a_, host_, 700), 1);
+  EXPECT_EQ(W(0, 1), SJ(u8"ソフウマ"));
+  EXPECT_EQ(CopyToAdenWork(a_, host_, 711), 1);
+  EXPECT_EQ(W(0, 2), SJ(u8"ソボウマII"));
+  EXPECT_EQ(W(1, 1), "");
+  EXPECT_EQ(W(1, 2), "");
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ AdenWorkTally SetAdenBulkComment(
   const int store = BcStore(kind);
   std::set<std::string> races;
   int focus = 1;
+  int step = 0;
   for (int i : a.Rows) {
+    host.Progress(++step, a.RowCount());
     const TADen& d = a.Runners[static_cast<size_t>(i)];
     if (!BcTaken(kind, d)) continue;
     if (kind == 2 && !races.insert(AdenRaceKey(a, d)).second) continue;
@@ -83,7 +85,9 @@ int DeleteAdenBulkComment(CardAnalysis& a, AdenWorkHost& host, int kind) {
     return -1;
   int deleted = 0;
   std::string previous;
+  int step = 0;
   for (int i : a.Rows) {
+    host.Progress(++step, a.RowCount());
     const TADen& d = a.Runners[static_cast<size_t>(i)];
     if (!BcTaken(kind, d)) continue;
     const std::string race = AdenRaceKey(a, d), runner = AdenRunnerKeyOf(a, d);

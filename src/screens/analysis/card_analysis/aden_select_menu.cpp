@@ -205,17 +205,22 @@ std::vector<AdenMenuLine> AdenSelectMenu() {
   struct Ranks {
     const char8_t* caption;
     int base;
+    int slot;  // the external index the ranks need (1, 2), 0 none
   };
-  const Ranks ranks[4] = {{u8"マイニング順位", 650},
-                          {u8"対戦型マイニング順位", 750},
-                          {u8"外部指数１順位", 600},
-                          {u8"外部指数２順位", 630}};
+  const Ranks ranks[4] = {{u8"マイニング順位", 650, 0},
+                          {u8"対戦型マイニング順位", 750, 0},
+                          {u8"外部指数１順位", 600, 1},
+                          {u8"外部指数２順位", 630, 2}};
   auto addRanks = [&m](const Ranks& r) {
-    m.insert(m.end(),
-             {AsmSub(r.caption), AsmCode(u8"１位", r.base + 1), AsmCode(u8"２位", r.base + 2),
-              AsmCode(u8"３位", r.base + 3), AsmCode(u8"１～２位", r.base + 22),
-              AsmCode(u8"１～３位", r.base + 23), AsmCode(u8"１～４位", r.base + 24),
-              AsmCode(u8"１～５位", r.base + 25), AsmEnd()});
+    m.insert(m.end(), {{AdenMenuKind::kSub, r.caption, r.slot},
+                       AsmCode(u8"１位", r.base + 1),
+                       AsmCode(u8"２位", r.base + 2),
+                       AsmCode(u8"３位", r.base + 3),
+                       AsmCode(u8"１～２位", r.base + 22),
+                       AsmCode(u8"１～３位", r.base + 23),
+                       AsmCode(u8"１～４位", r.base + 24),
+                       AsmCode(u8"１～５位", r.base + 25),
+                       AsmEnd()});
   };
   addRanks(ranks[0]);
   addRanks(ranks[1]);

@@ -13,7 +13,8 @@ namespace zelq {
 // carry their tag in `code`: a list's kind × 10 + source (0 file, 1 the
 // clipboard), the condition of a race mark or course group; the walk and
 // the benchmark run the fixed entries only. A text search carries the
-// condition it runs with the text asked for.
+// condition it runs with the text asked for. A sub-menu of an external
+// index's ranks carries the index (1, 2): it opens once that is loaded.
 enum class AdenMenuKind {
   kCode,
   kSub,

@@ -52,11 +52,13 @@ class UmBulkRun {
 
 // Writes `mark` into set `set` of the runners at `positions` of `Rows` that
 // have a horse key and differ; one announcement of every race follows.
-int UmWriteRange(CardAnalysis& a, int set, const std::string& mark,
+int UmWriteRange(CardAnalysis& a, AdenWorkHost& host, int set, const std::string& mark,
                  const std::vector<int>& positions) {
   UmBulkRun run(a);
   int written = 0;
+  int step = 0;
   for (int p : positions) {
+    host.Progress(++step, static_cast<int>(positions.size()));
     if (p < 0 || p >= a.RowCount()) continue;
     TADen& d = a.Runners[static_cast<size_t>(a.Rows[static_cast<size_t>(p)])];
     if (!HasUmaKey(d) || d.UmaMark[static_cast<size_t>(set - 1)] == mark) continue;
@@ -164,7 +166,7 @@ int SetAdenUmaMarks(CardAnalysis& a, AdenWorkHost& host, int set, std::string_vi
                     SJ(u8" ] を設定します  "))) {
     return -1;
   }
-  return UmWriteRange(a, set, fitted, selected ? positions : UmAllPositions(a));
+  return UmWriteRange(a, host, set, fitted, selected ? positions : UmAllPositions(a));
 }
 
 int DeleteAdenUmaMarks(CardAnalysis& a, AdenWorkHost& host, int set, bool selected,
@@ -174,7 +176,7 @@ int DeleteAdenUmaMarks(CardAnalysis& a, AdenWorkHost& host, int set, bool select
                     UmSetLabel(set) + SJ(u8"] を一括して削除します  "))) {
     return -1;
   }
-  return UmWriteRange(a, set, "  ", selected ? positions : UmAllPositions(a));
+  return UmWriteRange(a, host, set, "  ", selected ? positions : UmAllPositions(a));
 }
 
 std::string AdenUMarkSourceCaption(int source) {
@@ -230,7 +232,9 @@ int CopyToAdenUMark(CardAnalysis& a, AdenWorkHost& host, int tag) {
       source == 4 ? AdenOrderInRace(a) : std::unordered_map<int, int>();
   UmBulkRun run(a);
   int written = 0;
+  int step = 0;
   for (int i : a.Rows) {
+    host.Progress(++step, a.RowCount());
     TADen& d = a.Runners[static_cast<size_t>(i)];
     std::string value;
     if (source <= 1) {

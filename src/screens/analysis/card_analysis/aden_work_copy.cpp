@@ -1,16 +1,22 @@
 #include "screens/analysis/card_analysis/aden_work_copy.h"
 
+#include <deque>
 #include <functional>
 #include <set>
 #include <unordered_map>
 
+#include "app/tvlm.h"
 #include "foundation/blank_text.h"
+#include "foundation/csv_fields.h"
 #include "foundation/mark_colors.h"
+#include "foundation/meeting_days.h"
 #include "foundation/number_texts.h"
+#include "foundation/race_key_lines.h"
 #include "foundation/race_key_text.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/text_case.h"
 #include "foundation/width_convert.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
 #include "screens/analysis/card_analysis/aden_umarks.h"
@@ -48,9 +54,35 @@ std::string RaceMarkText(std::string_view raceKey) {
   return mark.size() > 2 ? mark.substr(2, 4) : std::string();
 }
 
-// The value of source s for runner i; `order` is filled for source 73.
+// The cursor column's values by runner key: of every line its race key
+// (upper case, without "RX"; a dated key completed, a race id shortened)
+// and the field after it, when both hold something and the key is a
+// runner's. A key named twice keeps its values in their order.
+using WcColumnPairs = std::unordered_map<std::string, std::deque<std::string>>;
+WcColumnPairs WcColumnValues(const std::vector<std::string>& lines) {
+  WcColumnPairs pairs;
+  std::vector<std::string> f;
+  for (const std::string& text : lines) {
+    SplitCsvLine(text, f);
+    const int j = FindRaceKeyLine(f, 1, false);
+    if (j < 0) continue;
+    std::string key = UpperCaseSjis(f[static_cast<size_t>(j)]);
+    if (key.starts_with("RX")) key.erase(0, 2);
+    const std::string value =
+        static_cast<size_t>(j) + 1 < f.size() ? f[static_cast<size_t>(j) + 1] : std::string();
+    if (key.empty() || value.empty()) continue;
+    if (key.size() == 14) key = CompleteRaceId(key);
+    if (key.size() == 18) key = RaceIdToRaceKey(key);
+    if (key.size() != 10 || !IsRaceKey(key)) continue;
+    pairs[key].push_back(value);
+  }
+  return pairs;
+}
+
+// The value of source s for runner i; `order` is filled for source 73,
+// `column` for source 60 (each pair taken once).
 std::string SourceValue(const CardAnalysis& a, int s, int i, const std::string& typed,
-                        const std::unordered_map<int, int>& order) {
+                        const std::unordered_map<int, int>& order, WcColumnPairs& column) {
   const TADen& d = a.Runners[static_cast<size_t>(i)];
   if (s == 0) return typed;
   if (s >= 1 && s <= 14) return a.GetCommentText(s, i);
@@ -71,6 +103,16 @@ std::string SourceValue(const CardAnalysis& a, int s, int i, const std::string& 
     if (!a.ZenLoaded || TrimBlanks(d.PrevRaceId).empty()) return {};
     return RaceMarkText(RaceIdToRaceKey(d.PrevRaceId).substr(0, 8));
   }
+  if (s == 60) {
+    const auto it = column.find(AdenRunnerKeyOf(a, d));
+    if (it == column.end() || it->second.empty()) return {};
+    std::string value = std::move(it->second.front());
+    it->second.pop_front();
+    return value;
+  }
+  // The sire's sire and the dam's dam by their breeding numbers.
+  if (s == 70) return StripSpaces(Vlm().GetSireNameOfHanshoku(d.Uma.UXKtF1Code), 99);
+  if (s == 71) return ZenkakuFieldText(Vlm().GetHanshokuName(d.Uma.UXKtM2Code, 2), 36);
   if (s == 72) return d.PrevChokName;
   if (s == 73) {
     const auto it = order.find(i);
@@ -227,12 +269,13 @@ std::string AdenWorkSourceLabel(int s) {
   return {};
 }
 
-int CopyToAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag) {
+int CopyToAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag,
+                   const std::vector<std::string>& columnLines) {
   const int s = tag / 10 % 100, k = tag % 10 + 1;
   if (a.RunnerCount() == 0 || k > 4) return kAdenWorkRefused;
   const std::string source = AdenWorkSourceLabel(s);
   if (source.empty()) return kAdenWorkRefused;
-  if (s == 60 || s == 70 || s == 71) return kAdenWorkNotBuilt;
+  if (s == 60 && columnLines.empty()) return kAdenWorkRefused;
   const std::string label = AdenWorkLabel(k);
   if (s == 39 && !a.MiningLoaded) {
     host.Say(SJ(u8"マイニングが読み込まれていません"));
@@ -248,6 +291,11 @@ int CopyToAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag) {
   }
   if ((s == 5 || s == 6 || s == 7 || s == 13 || s == 55 || s == 72) && !a.ZenLoaded) {
     host.Say(source + SJ(u8" を読み込むためには、事前に前走データを読み込んで下さい"));
+    return kAdenWorkRefused;
+  }
+  WcColumnPairs column = s == 60 ? WcColumnValues(columnLines) : WcColumnPairs();
+  if (s == 60 && column.empty()) {
+    host.Say(SJ(u8"ワークデータとして有効なデータが見つかりません."));
     return kAdenWorkRefused;
   }
   std::string typed;
@@ -269,8 +317,10 @@ int CopyToAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag) {
   const std::unordered_map<int, int> order =
       s == 73 ? AdenOrderInRace(a) : std::unordered_map<int, int>();
   int focus = 1, written = 0;
+  int step = 0;
   for (int i : a.Rows) {
-    const std::string value = SourceValue(a, s, i, typed, order);
+    host.Progress(++step, a.RowCount());
+    const std::string value = SourceValue(a, s, i, typed, order, column);
     if (TrimBlanks(value).empty()) continue;
     TADen& d = a.Runners[static_cast<size_t>(i)];
     std::string& old = d.Work[static_cast<size_t>(k - 1)];
@@ -305,7 +355,9 @@ AdenWorkTally CopyFromAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag) {
   if (mode == 0) return t;
   std::set<std::string> races;
   int focus = 1;
+  int step = 0;
   for (int i : a.Rows) {
+    host.Progress(++step, a.RowCount());
     const TADen& d = a.Runners[static_cast<size_t>(i)];
     const std::string& text = d.Work[static_cast<size_t>(k - 1)];
     if (TrimBlanks(text).empty()) continue;
@@ -337,7 +389,9 @@ AdenWorkTally CopyFromAdenWorkToUMark(CardAnalysis& a, AdenWorkHost& host, int t
           SJ(u8"コピー先に馬印がある場合は上書きされます。また、空欄はコピーされません。"))) {
     return t;
   }
+  int step = 0;
   for (int i : a.Rows) {
+    host.Progress(++step, a.RowCount());
     TADen& d = a.Runners[static_cast<size_t>(i)];
     const std::string mark(TrimBlanks(FitBytes(d.Work[static_cast<size_t>(k - 1)], 2)));
     if (mark.empty()) continue;

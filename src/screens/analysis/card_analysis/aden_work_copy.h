@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelq {
 
@@ -30,18 +31,24 @@ class AdenWorkHost {
   // "同一内容は自動的にスキップする" and [MAIN_WINDOW] CommentSeparator.
   virtual bool SkipSameText() = 0;
   virtual std::string Separator() = 0;
+  // The progress of a run: runner `done` (1-based) of `total` taken.
+  virtual void Progress(int /*done*/, int /*total*/) {}
 };
 
 // The label of a copy source in messages; empty outside the sources.
 std::string AdenWorkSourceLabel(int source);
 
-// What a copy into work data did: the runners written, or why none were.
-inline constexpr int kAdenWorkRefused = -1;   // declined, or refused with a message
-inline constexpr int kAdenWorkNotBuilt = -2;  // a source this screen does not offer yet
+// What a copy into work data did: the runners written, or none (declined,
+// or refused with a message).
+inline constexpr int kAdenWorkRefused = -1;
 
 // mmCopyToWorkClick: source tag / 10 % 100 into work tag % 10 + 1 of the
-// shown runners.
-int CopyToAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag);
+// shown runners. Source 60 ("カーソル位置の項目") reads `columnLines`, the
+// cursor column as the screen image writes it in its work form (race id +
+// horse number, then the text); without lines (outside the list view) it
+// does nothing.
+int CopyToAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag,
+                   const std::vector<std::string>& columnLines = {});
 
 // The tally of a copy back.
 struct AdenWorkTally {

@@ -86,9 +86,18 @@ TEST_F(TfmAdenExtIndexWindowTest, AnIndexFileReadIntoSlotTwoShowsItsTitleAndRank
     ++ranked;
   }
   EXPECT_GT(ranked, 0);
+  // "抽出(&S)" opens the ranks of the index read, not those of slot 1.
+  QMenu* select = w->findChild<QAction*>(QStringLiteral("mmSelect"))->menu();
+  auto ranksOpen = [w, select](const char* name) {
+    QMetaObject::invokeMethod(select, "aboutToShow");
+    return w->findChild<QAction*>(QString::fromLatin1(name))->isEnabled();
+  };
+  EXPECT_FALSE(ranksOpen("mmSelExtRank1"));
+  EXPECT_TRUE(ranksOpen("mmSelExtRank2"));
   menu->findChild<QAction*>(QStringLiteral("mmClearExtIndex2"))->trigger();
   EXPECT_EQ(a.ExtIndexCount[1], 0);
   EXPECT_TRUE(a.ExtIndexTitle[1].empty());
+  EXPECT_FALSE(ranksOpen("mmSelExtRank2"));
 
   const size_t said = p_.messenger().texts().size();
   w->findChild<QAction*>(QStringLiteral("mmLoadMining"))->trigger();

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 
 #include "aden_window_fixture.h"
 #include "app/tvlm.h"
@@ -31,9 +33,12 @@
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
+#include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "support/temp_dir.h"
+#include "userdata/course_groups.h"
+#include "userdata/ui/course_group_picker.h"
 #include "userdata/ui/race_mark_dialog.h"
 
 namespace zelq {
@@ -229,6 +234,88 @@ TEST_F(TfmAdenListsWindowTest, TheRaceMarkAndCourseGroupChoosers) {
   EXPECT_EQ(LastSaid(), SJ(u8"この項目で抽出する場合には、事前に前走読込ボタンを押して前走データを"
                            u8"読み込んでください"));
   EXPECT_EQ(a.SelCode, 167);
+  w->close();
+  test::Settle(p_.window());
+}
+
+// "選択行の馬を馬データ検索で一覧": the horses of the selected rows listed
+// in the horse search, in their order; the rows stay.
+TEST_F(TfmAdenListsWindowTest, TheSelectedRowsListedInTheHorseSearch) {
+  TfmAden* w = OpenAnalysis();
+  ASSERT_NE(w, nullptr);
+  const CardAnalysis& a = w->core();
+  ASSERT_GE(a.RowCount(), 4);
+  QTableView* grid = w->fixedGrid();
+  grid->setFocus();
+  grid->setCurrentIndex(grid->model()->index(1, 0));
+  grid->selectionModel()->select(
+      QItemSelection(grid->model()->index(1, 0), grid->model()->index(2, 1)),
+      QItemSelectionModel::ClearAndSelect);
+  auto* menu = grid->findChild<QMenu*>(QStringLiteral("pmAden0"));
+  ASSERT_NE(menu, nullptr);
+  menu->popup(QPoint(0, 0));
+  QAction* list = menu->findChild<QAction*>(QStringLiteral("pmRangeToSuma"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isVisible());
+  menu->hide();
+  const std::vector<int> rows = a.Rows;
+  const std::string keys = a.Runners[static_cast<size_t>(a.RowToRunner(2))].Uma.UXCode.str() +
+                           a.Runners[static_cast<size_t>(a.RowToRunner(3))].Uma.UXCode.str();
+  list->trigger();
+  test::Settle(p_.window());
+  TfmSuma* suma = nullptr;
+  for (QMdiSubWindow* sub : p_.window().mdiArea()->subWindowList()) {
+    if (auto* s = qobject_cast<TfmSuma*>(sub)) suma = s;
+  }
+  ASSERT_NE(suma, nullptr) << SjisToUtf8(LastSaid());
+  std::string listed;
+  for (const TXuma& h : suma->list().Horses) listed += h.UXCode.str();
+  EXPECT_EQ(listed, keys);
+  EXPECT_EQ(a.Rows, rows);
+  suma->list().NoCloseConfirm = true;
+  suma->close();
+  w->close();
+  test::Settle(p_.window());
+}
+
+// With a course group holding the first runner's course, "コースグループ"
+// offers it and extracts the runners of that course.
+TEST_F(TfmAdenListsWindowTest, TheCourseGroupChooserWithAGroup) {
+  TfmAden* w = OpenAnalysis();
+  ASSERT_NE(w, nullptr);
+  const CardAnalysis& a = w->core();
+  const TADen& first = a.Runners[0];
+  CourseGroups().groups = {CourseGroupEntry("G001", SJ(u8"ゼルク"), "0K" + SJ(u8"東芝"))};
+  CourseGroups().members = {"G001" + first.Place +
+                            StrFormat("%4.4d%2.2d", first.Distance, first.TrackCode) +
+                            std::string(16, '0')};
+  std::vector<int> same;
+  for (int i = 0; i < a.RunnerCount(); ++i) {
+    const TADen& d = a.Runners[static_cast<size_t>(i)];
+    if (d.Place == first.Place && d.Distance == first.Distance && d.TrackCode == first.TrackCode)
+      same.push_back(i);
+  }
+  ASSERT_LT(static_cast<int>(same.size()), a.RunnerCount());
+  int lines = 0;
+  test::AnswerModal<TfmSelCG>([&lines](TfmSelCG* d) {
+    lines = d->list()->count();
+    d->list()->setCurrentRow(0);
+    d->Choose();
+  });
+  w->findChild<QAction*>(QStringLiteral("mmSelCourseGroup"))->trigger();
+  test::Settle(p_.window());
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(a.SelCode, 207);
+  std::vector<int> shown = a.Rows;
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, same);
+  // Cancelled, the chooser changes nothing.
+  test::AnswerModal<TfmSelCG>([](TfmSelCG* d) { d->reject(); });
+  w->findChild<QAction*>(QStringLiteral("mmSelCourseGroup"))->trigger();
+  test::Settle(p_.window());
+  EXPECT_EQ(a.RowCount(), static_cast<int>(same.size()));
+  CourseGroups().groups.clear();
+  CourseGroups().members.clear();
   w->close();
   test::Settle(p_.window());
 }

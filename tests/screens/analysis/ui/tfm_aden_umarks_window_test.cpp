@@ -2,14 +2,17 @@
 // generated day: "同一馬印の設定(&U)" on an extraction writes the mark store
 // and reaches the race card opened first through the mark refresh; the
 // pop-up's delete takes the selected rows only; the marks of "抽出(&S)"
-// extract what was marked.
+// extract what was marked; the comment tools of the "全コメ" tab.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
 
@@ -18,12 +21,15 @@
 #include "app/ui/session_fixture.h"
 #include "app/ui/started_program.h"
 #include "foundation/mark_colors.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/menu_columns.h"
+#include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_umarks.h"
 #include "screens/analysis/card_analysis/ui/aden_rows_model.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/racecard/ui/tmden.h"
+#include "support/paint_counter.h"
 #include "userdata/comment_import.h"
 #include "userdata/comment_stores.h"
 #include "userdata/marks_horse.h"
@@ -175,6 +181,119 @@ TEST(TfmAdenUMarksWindowTest, ABulkRaceCommentThroughTheEditor) {
   EXPECT_NE(p.messenger().texts().back().find(SJ(u8"以上合計 ") + std::to_string(races) +
                                               SJ(u8" 件のレースコメントを処理しました.")),
             std::string::npos);
+}
+
+// The panel of "コメント抽出" and "コメント検索" shows on a tab with comment
+// columns only; both buttons act on the forecast comment's column.
+TEST(TfmAdenCommentToolsWindowTest, TheButtonsOnTheForecastColumn) {
+  test::StartedProgram p;
+  p.window().show();
+  TfmAden* w = test::OpenDayCardAnalysis(p);
+  ASSERT_NE(w, nullptr);
+  const CardAnalysis& a = w->core();
+  auto* panel = w->findChild<QWidget*>(QStringLiteral("plComment"));
+  ASSERT_NE(panel, nullptr);
+  w->tabs()->setCurrentIndex(0);  // "基本": no comment column
+  EXPECT_FALSE(panel->isVisibleTo(w));
+  w->tabs()->setCurrentIndex(5);  // "全コメ"
+  EXPECT_TRUE(panel->isVisibleTo(w));
+  // A forecast comment on one drawn runner.
+  int marked = -1;
+  for (int i = 0; i < a.RunnerCount() && marked < 0; ++i) {
+    if (a.Runners[static_cast<size_t>(i)].Waku != 0) marked = i;
+  }
+  ASSERT_GE(marked, 0);
+  const TADen& d = a.Runners[static_cast<size_t>(marked)];
+  ASSERT_TRUE(SetYosKekComment(AdenRunnerKeyOf(a, d), SJ(u8"逃げ切り"), 0, false));
+  // The cursor on the forecast column (item 74).
+  QTableView* grid = w->grid();
+  const auto* model = static_cast<const AdenRowsModel*>(grid->model());
+  int column = -1;
+  for (int c = 0; c < model->columnCount(); ++c) {
+    if (model->ItemOf(c) == 74) column = c;
+  }
+  ASSERT_GE(column, 0);
+  grid->setCurrentIndex(grid->model()->index(0, column));
+  w->findChild<QToolButton*>(QStringLiteral("spbSelComment"))->click();
+  EXPECT_EQ(a.SelCode, 135);
+  EXPECT_EQ(a.Rows, std::vector<int>{marked});
+  w->RunFKey(3);
+  grid->setCurrentIndex(grid->model()->index(0, column));
+  test::AnswerModal<QDialog>([](QDialog* dialog) {
+    dialog->findChild<QLineEdit*>(QStringLiteral("edFind"))->setText(Q(u8"逃げ"));
+    dialog->accept();
+  });
+  w->findChild<QToolButton*>(QStringLiteral("spbScanComment"))->click();
+  test::Settle(p.window());
+  EXPECT_EQ(a.SelCode, 146);
+  EXPECT_EQ(a.Rows, std::vector<int>{marked});
+  w->close();
+  test::Settle(p.window());
+}
+
+// The pop-up's "表示中のデータのこの列をワークデータにコピーする" > work 1 on
+// the jockey column: every shown runner's work 1 holds what its cell shows.
+TEST(TfmAdenCommentToolsWindowTest, TheCursorColumnIntoWorkOne) {
+  test::StartedProgram p;
+  p.window().show();
+  TfmAden* w = test::OpenDayCardAnalysis(p);
+  ASSERT_NE(w, nullptr);
+  const CardAnalysis& a = w->core();
+  w->tabs()->setCurrentIndex(0);
+  QTableView* grid = w->grid();
+  const auto* model = static_cast<const AdenRowsModel*>(grid->model());
+  int column = -1;
+  for (int c = 0; c < model->columnCount() && column < 0; ++c) {
+    if (model->ItemOf(c) == 17) column = c;
+  }
+  ASSERT_GE(column, 0);
+  grid->setFocus();
+  grid->setCurrentIndex(grid->model()->index(0, column));
+  grid->selectionModel()->select(grid->currentIndex(), QItemSelectionModel::ClearAndSelect);
+  auto* menu = grid->findChild<QMenu*>(QStringLiteral("pmAden"));
+  ASSERT_NE(menu, nullptr);
+  menu->popup(QPoint(0, 0));
+  QAction* entry = menu->findChild<QAction*>(QStringLiteral("pmCopyColToWork1"));
+  ASSERT_NE(entry, nullptr);
+  menu->hide();
+  p.messenger().Script(Answer::kYes);
+  test::AnswerModal<CommentChoiceWindow>(
+      [](CommentChoiceWindow* c) { c->button(kImportOverwrite)->click(); });
+  entry->trigger();
+  test::Settle(p.window());
+  int filled = 0;
+  for (int r = 1; r <= a.RowCount(); ++r) {
+    const TADen& d = a.Runners[static_cast<size_t>(a.RowToRunner(r))];
+    const QString shown = grid->model()->index(r - 1, column).data().toString().trimmed();
+    EXPECT_EQ(ToQString(d.Work[0]), shown) << r;
+    filled += d.Work[0].empty() ? 0 : 1;
+  }
+  EXPECT_GT(filled, 0);
+  w->close();
+  test::Settle(p.window());
+}
+
+// A change of a check list elsewhere paints both runner grids again (their
+// cells colour the listed names).
+TEST(TfmAdenUMarksWindowTest, CheckListChangesPaintTheGridsAgain) {
+  test::StartedProgram p;
+  p.window().show();
+  TfmAden* w = test::OpenDayCardAnalysis(p);
+  ASSERT_NE(w, nullptr);
+  test::PaintCounter left, right;
+  w->fixedGrid()->viewport()->installEventFilter(&left);
+  w->grid()->viewport()->installEventFilter(&right);
+  for (const int code :
+       {kRefreshKCCheck, kRefreshCheckUma, kRefreshCheckSire, kRefreshCheckOwnerBreeder}) {
+    test::Settle(p.window());
+    left.paints = right.paints = 0;
+    Vlm().receivers().Deliver(code);
+    test::Settle(p.window());
+    EXPECT_GT(left.paints, 0) << code;
+    EXPECT_GT(right.paints, 0) << code;
+  }
+  w->close();
+  test::Settle(p.window());
 }
 
 }  // namespace

@@ -288,6 +288,7 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
   // The summary view takes the list's menus and selection buttons away;
   // the mode buttons stay, and the summary follows them.
   EXPECT_FALSE(w->findChild<QAction*>(QStringLiteral("mmMark"))->isEnabled());
+  EXPECT_FALSE(w->findChild<QAction*>(QStringLiteral("mmWork"))->isEnabled());
   EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("spbKisiF"))->isHidden());
   EXPECT_FALSE(w->findChild<QToolButton*>(QStringLiteral("spbSelMore"))->isHidden());
   w->findChild<QToolButton*>(QStringLiteral("spbSelMore"))->click();
@@ -298,6 +299,7 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
   EXPECT_FALSE(w->summaryTitle()->text().endsWith(Q(u8"】")));
   PressAden(w->grid(), Qt::Key_Escape);
   EXPECT_FALSE(w->SummaryView());
+  EXPECT_TRUE(w->findChild<QAction*>(QStringLiteral("mmWork"))->isEnabled());
   w->core().AskOnClose = false;  // Shift+F5 added the week's days
   PressAden(w->grid(), Qt::Key_Escape);
   test::Settle(p_.window());

@@ -215,6 +215,19 @@ TEST_F(TtdsWindowTest, TheTabsAndOutputsOfTheWindowAct) {
   EXPECT_EQ(session_->vlm().History.Find(analyses[0]->node())->parent, w->core().OwnNode());
   // No drawn race: no odds to read.
   EXPECT_FALSE(analyses[0]->findChild<QToolButton*>(QStringLiteral("spbOdds"))->isEnabled());
+  // Nor jockeys: F4 opens no chooser and extracts nothing.
+  bool chooser = false;
+  test::AnswerModal<QDialog>(
+      [&chooser](QDialog* d) {
+        chooser = true;
+        d->reject();
+      },
+      50);
+  Press(analyses[0]->fixedGrid(), Qt::Key_F4);
+  test::Settle(session_->window(), 100);
+  EXPECT_FALSE(chooser);
+  EXPECT_EQ(all.SelCode, 0);
+  EXPECT_EQ(all.RowCount(), all.RunnerCount());
   // "２歳戦のみ一覧(出馬表分析)": the races for two-year-olds only.
   w->findChild<QAction*>(QStringLiteral("mmADen2"))->trigger();
   test::Settle(session_->window());

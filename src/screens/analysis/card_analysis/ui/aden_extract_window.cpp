@@ -36,9 +36,17 @@ void TfmAden::BuildSelectMenu(QMenu* menu) {
   for (const AdenMenuLine& line : AdenSelectMenu()) {
     QMenu* at = open.back();
     switch (line.kind) {
-      case AdenMenuKind::kSub:
-        open.push_back(at->addMenu(Q(line.caption)));
+      case AdenMenuKind::kSub: {
+        QMenu* sub = at->addMenu(Q(line.caption));
+        open.push_back(sub);
+        if (line.code > 0) {
+          const size_t slot = static_cast<size_t>(line.code - 1);
+          sub->menuAction()->setObjectName(QStringLiteral("mmSelExtRank%1").arg(line.code));
+          connect(menu, &QMenu::aboutToShow, this,
+                  [this, sub, slot] { sub->menuAction()->setEnabled(a_.ExtIndexCount[slot] > 0); });
+        }
         break;
+      }
       case AdenMenuKind::kEnd:
         open.pop_back();
         break;

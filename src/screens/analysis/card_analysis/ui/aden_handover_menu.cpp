@@ -32,9 +32,10 @@ void TfmAden::BuildHandOverMenus(QMenu* file, QMenu* view) {
   BuildDrillMenus(file, view);
 }
 
-void TfmAden::SendRowsToList(int destination) {
+void TfmAden::SendRowsToList(int destination, int first, int last) {
   if (a_.RowCount() == 0) return;
-  const std::vector<std::string> lines = AdenHandOverLines(a_, 1, a_.RowCount());
+  const std::vector<std::string> lines =
+      AdenHandOverLines(a_, first, last == 0 ? a_.RowCount() : last);
   TVLM& v = Vlm();
   if (lines.empty()) {
     v.messenger().Show(SJ(u8"有効な馬データがありません"));

@@ -10,6 +10,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
+#include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
@@ -96,7 +97,7 @@ void TfmAden::pmAdenPopup(QMenu* menu, QTableView* grid) {
   add("pmRangeMarkRev", SJ(u8"選択行の馬のマークを反転する"), range,
       [this, grid] { pmRangeClearClick(5, grid); });
   add("pmRangeToSuma", SJ(u8"選択行の馬を馬データ検索で一覧"), range,
-      [this] { SayNotBuilt(u8"選択行の馬を馬データ検索で一覧"); });
+      [this, grid] { pmRangeClearClick(2, grid); });
   // The two mark entries are sub-menus of the mark sets, made again with
   // the entries at each opening.
   for (const bool del : {false, true}) {
@@ -146,6 +147,18 @@ void TfmAden::pmAdenPopup(QMenu* menu, QTableView* grid) {
     add(u.name, Utf8ToSjis(reinterpret_cast<const char*>(u.caption)), true,
         [this, tag] { pmMarkUpperClick(tag); });
   }
+  // The cursor column of the shown rows into a work field (made again with
+  // the entries at each opening).
+  QAction* toWork =
+      add("pmCopyColToWork", SJ(u8"表示中のデータのこの列をワークデータにコピーする"), true, [] {});
+  auto* works = new QMenu(menu);
+  connect(toWork, &QObject::destroyed, works, &QObject::deleteLater);
+  for (int k = 1; k <= 4; ++k) {
+    QAction* a = works->addAction(ToQString(SJ(u8"ワークデータ ") + ZenkakuDigits(k)));
+    a->setObjectName(QStringLiteral("pmCopyColToWork%1").arg(k));
+    connect(a, &QAction::triggered, this, [this, k, grid] { CopyColumnToWork(k, grid); });
+  }
+  toWork->setMenu(works);
   if (p.check == AdenPopupCheck::kNone) return;
   separator();
   // The register and the colour entries both choose a type (or delete).
@@ -183,6 +196,10 @@ void TfmAden::pmRangeClearClick(int tag, QTableView* grid) {
     case 1:
       KeepRows(a_, top, bottom);
       break;
+    case 2:
+      // The rows stay as they are.
+      SendRowsToList(0, top, bottom);
+      return;
     case 3:
     case 4:
     case 5:

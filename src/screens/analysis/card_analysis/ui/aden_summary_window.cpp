@@ -27,6 +27,7 @@
 #include "foundation/text_trim.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/resize_watch.h"
 #include "foundation/ui/text_edit_dialog.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
@@ -36,22 +37,6 @@
 
 namespace zelq {
 namespace {
-
-// Calls `run` whenever the watched widget is resized.
-class AdenSumResizeWatch : public QObject {
- public:
-  AdenSumResizeWatch(QObject* parent, std::function<void()> run)
-      : QObject(parent), run_(std::move(run)) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Resize) run_();
-    return false;
-  }
-
- private:
-  std::function<void()> run_;
-};
 
 // The kinds of "▼" (Shift+F2) and of "ﾂｰﾙ" > "集計" (kinds 0 to 10 there).
 struct AdenSumMenuItem {
@@ -127,7 +112,7 @@ QWidget* TfmAden::BuildSummaryView(QWidget* parent) {
   dgAdenS_->installEventFilter(this);
   connect(dgAdenS_, &QTableView::doubleClicked, this,
           [this](const QModelIndex& at) { ExtractSummaryRow(SumRowToIndex(sum_, at.row() + 1)); });
-  dgAdenS_->installEventFilter(new AdenSumResizeWatch(this, [this] { plSdenResize(); }));
+  WatchResize(dgAdenS_, this, [this] { plSdenResize(); });
   sumViews_->addWidget(dgAdenS_);
 
   auto* plList = new QWidget(sumViews_);
@@ -148,7 +133,7 @@ QWidget* TfmAden::BuildSummaryView(QWidget* parent) {
   connect(lbxAden_, &QListView::doubleClicked, this,
           [this](const QModelIndex& at) { ExtractSummaryRow(SumRowToIndex(sum_, at.row() + 1)); });
   listBox->addWidget(lbxAden_);
-  plList->installEventFilter(new AdenSumResizeWatch(this, [this] { plListResize(); }));
+  WatchResize(plList, this, [this] { plListResize(); });
   sumViews_->addWidget(plList);
   box->addWidget(sumViews_, 1);
 

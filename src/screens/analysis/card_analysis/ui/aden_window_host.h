@@ -2,6 +2,7 @@
 // The card analysis window's answers to the questions of its bulk
 // operations: message boxes, the input box and the comment dialogs.
 #include <QWidget>
+#include <algorithm>
 
 #include "app/tvlm.h"
 #include "foundation/messages.h"
@@ -15,6 +16,12 @@ namespace zelq {
 class AdenWindowWorkHost : public AdenWorkHost {
  public:
   explicit AdenWindowWorkHost(QWidget* parent) : parent_(parent) {}
+  // The bar of a run goes with the run.
+  ~AdenWindowWorkHost() override {
+    if (divisor_ != 0) Vlm().EndProgress();
+  }
+  AdenWindowWorkHost(const AdenWindowWorkHost&) = delete;
+  AdenWindowWorkHost& operator=(const AdenWindowWorkHost&) = delete;
   bool Confirm(std::string_view q) override {
     return Vlm().messenger().Ask(q, Buttons::kYesNo, Answer::kYes) == Answer::kYes;
   }
@@ -29,9 +36,14 @@ class AdenWindowWorkHost : public AdenWorkHost {
   }
   bool SkipSameText() override { return SkipSameImportText(); }
   std::string Separator() override { return Vlm().MainWindow.CommentSeparator; }
+  void Progress(int done, int total) override {
+    if (divisor_ == 0) divisor_ = Vlm().BeginProgress(std::max(1, total));
+    Vlm().SetProgressPosition(done / divisor_);
+  }
 
  private:
   QWidget* parent_;
+  int divisor_ = 0;  // the bar's scale once shown
 };
 
 }  // namespace zelq

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTableView>
 #include <functional>
 
 #include "app/tvlm.h"
@@ -17,6 +18,7 @@
 #include "foundation/text_files.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/simple_input_dialogs.h"
+#include "screens/analysis/card_analysis/aden_screen_image.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/aden_work.h"
 #include "screens/analysis/card_analysis/aden_work_copy.h"
@@ -32,12 +34,36 @@ bool AskYes(const std::string& question) {
   return Vlm().messenger().Ask(question, Buttons::kYesNo, Answer::kYes) == Answer::kYes;
 }
 
-// The copy sources in menu order; 60, 70 and 71 say that they are not built.
+// The copy sources in menu order.
 constexpr int kCopySources[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27,
                                 28, 39, 40, 41, 42, 43, 50, 55, 60, 70, 71, 72, 73};
 
 }  // namespace
+
+std::vector<std::string> TfmAden::CursorColumnLines(QTableView* grid) const {
+  if (SummaryView()) return {};
+  if (grid == nullptr) {
+    // The focused list grid, else the right one while it shows.
+    grid = dgAden0_->hasFocus() || !dgAden1_->isVisible() ? dgAden0_ : dgAden1_;
+  }
+  const QModelIndex at = grid->currentIndex();
+  if (!at.isValid()) return {};
+  // On the first tab the right grid's columns follow the left grid's.
+  int column = at.column();
+  if (grid == dgAden1_ && tcAden_->currentIndex() == 0)
+    column += static_cast<int>(layout_.left.size());
+  return SplitTextLines(OutputAdenScreenImage(a_, ImageColumns(), kAdenImageWork, -1, 1, column,
+                                              column, ImagePage(), AdenImageOptionsFromSettings()));
+}
+
+void TfmAden::CopyColumnToWork(int k, QTableView* grid) {
+  const std::vector<std::string> lines = CursorColumnLines(grid);
+  if (lines.empty()) return;
+  AdenWindowWorkHost host(this);
+  CopyToAdenWork(a_, host, 600 + k - 1, lines);
+  Repaint();
+}
 
 void TfmAden::BuildWorkMenu(QMenu* menu) {
   auto add = [this](QMenu* m, const std::string& caption, std::function<void()> run) {
@@ -52,11 +78,12 @@ void TfmAden::BuildWorkMenu(QMenu* menu) {
     for (int s : kCopySources) {
       if (s == 15 + k) continue;
       add(to, AdenWorkSourceLabel(s), [this, s, k, after] {
-        AdenWindowWorkHost host(this);
-        if (CopyToAdenWork(a_, host, 10 * s + k - 1) == kAdenWorkNotBuilt) {
-          SayNotBuilt(u8"このコピー元");
+        if (s == 60) {
+          CopyColumnToWork(k, nullptr);
           return;
         }
+        AdenWindowWorkHost host(this);
+        CopyToAdenWork(a_, host, 10 * s + k - 1);
         after();
       });
     }

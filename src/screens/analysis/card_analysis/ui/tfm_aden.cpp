@@ -87,6 +87,7 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
   lbTitle_ = new QLabel(list);
   lbTitle_->setObjectName(QStringLiteral("lbTitle"));
   guide->addWidget(lbTitle_, 1);
+  guide->addWidget(BuildCommentTools(list));
   spbSetDispItem_ = NamedToolButton(list, "spbSetDispItem", u8"★項目設定");
   connect(spbSetDispItem_, &QToolButton::clicked, this, [this] { spbSetDispItemClick(); });
   guide->addWidget(spbSetDispItem_);
@@ -158,7 +159,10 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
   top->addLayout(status);
   setWidget(body);
 
-  connect(tcAden_, &QTabBar::currentChanged, this, [this] { ApplyLayout(); });
+  connect(tcAden_, &QTabBar::currentChanged, this, [this] {
+    ApplyLayout();
+    tcAdenChange();
+  });
 
   // Creation: the tab and switches from the settings, the tab names.
   TVLM& v = Vlm();
@@ -209,6 +213,7 @@ void TfmAden::BuildMenus(QWidget* body) {
   marks->menuAction()->setObjectName(QStringLiteral("mmMark"));
   BuildMarkMenu(marks);
   QMenu* work = bar->addMenu(Q(u8"一括処理(&E)"));
+  work->menuAction()->setObjectName(QStringLiteral("mmWork"));
   BuildUMarkMenus(work);
   BuildBulkCommentMenus(work);
   BuildWorkMenu(work);
@@ -579,7 +584,7 @@ void TfmAden::SetSummaryView(bool on) {
   spbDispList_->setChecked(!on);
   spbDispSum_->setChecked(on);
   // The marks, the view menu and the extraction buttons belong to the list.
-  for (const char* name : {"mmMark", "mmView"}) {
+  for (const char* name : {"mmMark", "mmView", "mmWork"}) {
     if (QAction* a = findChild<QAction*>(QString::fromLatin1(name))) a->setEnabled(!on);
   }
   for (const char* name :
@@ -771,6 +776,7 @@ void TfmAden::ApplyLayout() {
     }
   }
   dgAden0_->setMinimumWidth(dgAden0_->horizontalHeader()->length() + 4);
+  ShowCommentTools();
 }
 
 void TfmAden::ShowRowGuide(int row) {
@@ -802,6 +808,13 @@ void TfmAden::OnRefresh(int code, intptr_t) {
       Repaint();
       break;
     case kRefreshComments:
+      Repaint();
+      break;
+    // The check flags and lists the cells colour by: the grids paint again.
+    case kRefreshKCCheck:
+    case kRefreshCheckUma:
+    case kRefreshCheckSire:
+    case kRefreshCheckOwnerBreeder:
       Repaint();
       break;
     default:

@@ -187,6 +187,11 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void BuildWorkMenu(QMenu* menu);
   void ReplaceWorkClick(int k, int b);
   void LoadWorkClick(bool byRaceId, int tag);
+  // "カーソル位置の項目" into work k: the cursor column of `grid` (null: the
+  // focused list grid) in the screen image's work form, one line a shown
+  // row; none in the summary view.
+  std::vector<std::string> CursorColumnLines(QTableView* grid) const;
+  void CopyColumnToWork(int k, QTableView* grid);
   // The output pop-ups and the grids' pop-up (aden_output_menu.cpp): F8
   // "整形テキスト出力", Shift+F8 "HTML形式出力", the screen image of the
   // whole list (tag 2 HTML, 0 CSV) and of the selected cells.
@@ -204,9 +209,10 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void pmTextOutClick(int kind);
   // The hand-overs of the shown horses (aden_handover_menu.cpp): to the
   // horse search (destination 0) or the training list (1), the names to
-  // the clipboard, the siblings' search.
+  // the clipboard, the siblings' search. SendRowsToList takes grid rows
+  // first..last (last 0: every shown row).
   void BuildHandOverMenus(QMenu* file, QMenu* view);
-  void SendRowsToList(int destination);
+  void SendRowsToList(int destination, int first = 1, int last = 0);
   void mmClipAllNameClick();
   void mmDispAllBrosClick();
   // The drill-downs (aden_drill_menu.cpp): the grids' pop-up commands on
@@ -293,6 +299,16 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void pmUMarkPopup(QTableView* grid, const QModelIndex& cell, int runner, int set);
   // "同一コメントの一括設定(&C)" and "コメントの一括削除" (aden_comment_menu.cpp).
   void BuildBulkCommentMenus(QMenu* work);
+  // The comment tools (aden_comment_tools.cpp): the panel of "コメント抽出"
+  // and "コメント検索" beside the guide, shown after each layout while the
+  // tab has a comment item; the rows sorted again on such a tab; the long
+  // comment columns widened to the right grid.
+  QWidget* BuildCommentTools(QWidget* parent);
+  void spbSelCommentClick();
+  void spbScanCommentClick();
+  void ShowCommentTools();
+  void tcAdenChange();
+  void plAden1Resize();
   // Right past the left grid's last column, End, Left before the right
   // grid's first column and Home move between the two grids.
   bool MoveBetweenGrids(QTableView* grid, const QKeyEvent& e);
@@ -311,6 +327,8 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   QLabel* plContext_ = nullptr;
   QMenu* mmPlace_ = nullptr;
   QMenu* pmSelUMark_ = nullptr;
+  QWidget* plComment_ = nullptr;  // "コメント抽出" and "コメント検索"
+  bool watchingGrid_ = false;     // the right grid's resizes widen its comments
   QMenu* pmSelHist_ = nullptr;
   AdenSelHistory history_;
   std::vector<QAction*> placeItems_;
