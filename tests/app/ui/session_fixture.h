@@ -96,6 +96,15 @@ inline void Settle(QWidget& main, int ms = 30) {
   while (!done) QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
+// A key pressed and released on `w`, its events delivered.
+inline void PressKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent down(QEvent::KeyPress, key, mods);
+  QApplication::sendEvent(w, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, mods);
+  QApplication::sendEvent(w, &up);
+  QApplication::processEvents();
+}
+
 // The child windows of type W in the program's workspace.
 template <class W>
 std::vector<W*> ChildWindows(AppSession& s) {
@@ -127,11 +136,7 @@ class SessionFixture : public ::testing::Test {
   }
   // A key pressed and released on `w`, its events delivered.
   static void Press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QKeyEvent down(QEvent::KeyPress, key, mods);
-    QApplication::sendEvent(w, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, mods);
-    QApplication::sendEvent(w, &up);
-    QApplication::processEvents();
+    test::PressKey(w, key, mods);
   }
 
   TempDir dir_;

@@ -50,13 +50,7 @@ TfmTANA* LatestTana(test::StartedProgram& p) {
   return found;
 }
 
-void PressKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  QKeyEvent down(QEvent::KeyPress, key, mods);
-  QApplication::sendEvent(w, &down);
-  QKeyEvent up(QEvent::KeyRelease, key, mods);
-  QApplication::sendEvent(w, &up);
-  QApplication::processEvents();
-}
+using test::PressKey;
 
 int ColumnOfItem(TfmTANA* w, int item) {
   const std::vector<int>& items = w->list().Columns.items;

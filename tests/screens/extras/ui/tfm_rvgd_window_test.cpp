@@ -45,14 +45,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A key pressed and released on `w`.
-void PressKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  QKeyEvent down(QEvent::KeyPress, key, mods);
-  QApplication::sendEvent(w, &down);
-  QKeyEvent up(QEvent::KeyRelease, key, mods);
-  QApplication::sendEvent(w, &up);
-  QApplication::processEvents();
-}
+using test::PressKey;
 
 class TfmRvgdWindowTest : public ::testing::Test {
  protected:
