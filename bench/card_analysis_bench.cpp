@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench_store.h"
+#include "card_analysis_week.h"
 #include "foundation/str_format.h"
 #include "screens/analysis/card_analysis/aden_bet_lines.h"
 #include "screens/analysis/card_analysis/aden_cells.h"
@@ -184,16 +185,8 @@ void BM_CardAnalysisAddWeekAndOdds(benchmark::State& state) {
   size_t runners = 0;
   int days = 0;
   for (auto _ : state) {
-    HeadlessDdenView view;
-    TDden first(view);
-    first.LoadRaceDay(date);
     CardAnalysis a;
-    a.LoadDayCards(DdenRaceDay(first), date);
-    for (const std::string& d : AdenWeekDays(date)) {
-      TDden menu(view);
-      if (menu.LoadRaceDay(d, true)) AddMeetingDay(a, DdenRaceDay(menu), d);
-    }
-    ReadAdenOddsAndResults(a);
+    bench::LoadWeekWithOdds(a, date);
     runners = a.Runners.size();
     days = a.DayCount();
   }

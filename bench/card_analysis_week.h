@@ -1,0 +1,28 @@
+#pragma once
+// "同週読込" as the card analysis's benchmarks time it: one day loaded as the
+// race-day menu's F6 loads it, the week's other meeting days added as the
+// menu loads them, then the odds and results of every race read.
+
+#include <string>
+
+#include "screens/analysis/card_analysis/aden_meeting_days.h"
+#include "screens/analysis/card_analysis/aden_odds.h"
+#include "screens/analysis/card_analysis/card_analysis.h"
+#include "screens/racecard/dden_race_day.h"
+#include "screens/raceday/race_day_menu.h"
+
+namespace zelq::bench {
+
+inline void LoadWeekWithOdds(CardAnalysis& a, const std::string& date) {
+  HeadlessDdenView view;
+  TDden first(view);
+  first.LoadRaceDay(date);
+  a.LoadDayCards(DdenRaceDay(first), date);
+  for (const std::string& d : AdenWeekDays(date)) {
+    TDden menu(view);
+    if (menu.LoadRaceDay(d, true)) AddMeetingDay(a, DdenRaceDay(menu), d);
+  }
+  ReadAdenOddsAndResults(a);
+}
+
+}  // namespace zelq::bench
