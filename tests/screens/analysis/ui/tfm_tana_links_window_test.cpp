@@ -50,7 +50,7 @@ TfmTANA* LatestTana(test::StartedProgram& p) {
   return found;
 }
 
-void PressKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+void PressTanaLinkKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   QKeyEvent down(QEvent::KeyPress, key, mods);
   QApplication::sendEvent(w, &down);
   QKeyEvent up(QEvent::KeyRelease, key, mods);
@@ -126,7 +126,7 @@ TEST(TfmTanaLinksWindowTest, PopupMarksResultsAndAnExternalIndex) {
   // Enter on "1着ﾀｲﾑ": the race's results.
   const int timeCol = ColumnOfItem(w, 6);
   grid->setCurrentIndex(grid->model()->index(0, timeCol));
-  PressKey(grid, Qt::Key_Return);
+  PressTanaLinkKey(grid, Qt::Key_Return);
   test::Settle(p.window());
   bool results = false;
   for (TfmDsei* r : p.window().findChildren<TfmDsei*>())
@@ -160,7 +160,7 @@ TEST(TfmTanaLinksWindowTest, TheScreenImageCsvThroughTheFileChooser) {
   const std::string file = p.vlm().VelmorDir + "TANA.CSV";
   test::FakeCommonDialogs dialogs;
   dialogs.onFile = [file](const FileChooserRequest&) { return file; };
-  PressKey(w->listGrid(), Qt::Key_F8);
+  PressTanaLinkKey(w->listGrid(), Qt::Key_F8);
   QAction* item = w->outputMenu()->findChild<QAction*>(QStringLiteral("N3CSV1"));
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->text(), Q(u8"&5 : 当距離のみ  ★画面イメージ(CSV形式)"));
@@ -218,7 +218,7 @@ TEST(TfmTanaLinksWindowTest, ShiftF7OfARaceListHandsItsRacesOver) {
   QTableView* grid = list->findChild<QTableView*>(QStringLiteral("dgDlog2"));
   ASSERT_NE(grid, nullptr);
   ASSERT_FALSE(list->search().Rows.empty());
-  PressKey(grid, Qt::Key_F7, Qt::ShiftModifier);
+  PressTanaLinkKey(grid, Qt::Key_F7, Qt::ShiftModifier);
   test::Settle(p.window());
   TfmTANA* w = LatestTana(p);
   ASSERT_NE(w, nullptr);

@@ -241,7 +241,8 @@ void TfmAden::RefreshSummary() {
   sumListModel_->SetOptions(AdenCellOptionsFromSettings());
   const int unit = std::max(1, dgAdenS_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
   for (int c = 0; c < sumModel_->columnCount(); ++c) {
-    dgAdenS_->setColumnWidth(c, AdenSumColumnWidth(sumModel_->ColumnKind(c)) * unit + 4);
+    dgAdenS_->setColumnWidth(c,
+                             AdenColumnPixels(AdenSumColumnWidth(sumModel_->ColumnKind(c)), unit));
   }
   const bool list = SummaryListView();
   sumViews_->setCurrentIndex(list ? 1 : 0);
@@ -428,7 +429,7 @@ void TfmAden::plSdenResize() {
   }
   if (races.empty() || races.size() > 2) return;
   const int unit = std::max(1, dgAdenS_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
-  const int fallback = AdenSumColumnWidth(6) * unit + 4;
+  const int fallback = AdenColumnPixels(AdenSumColumnWidth(6), unit);
   const int free =
       dgAdenS_->width() - others - dgAdenS_->verticalScrollBar()->sizeHint().width() - columns - 7;
   const int share = races.size() == 1 ? free : free / 2;

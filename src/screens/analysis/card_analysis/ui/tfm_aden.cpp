@@ -767,7 +767,7 @@ void TfmAden::ApplyLayout() {
     for (int c = 0; c < m->columnCount(); ++c) {
       const int item = m->ItemOf(c);
       const int kept = g == dgAden1_ ? AdenStoredWidth(tab, item, 2000) : 0;
-      g->setColumnWidth(c, kept > 0 ? kept : AdenItemWidth(item) * unit + 4);
+      g->setColumnWidth(c, kept > 0 ? kept : AdenColumnPixels(AdenItemWidth(item), unit));
     }
   }
   dgAden0_->setMinimumWidth(dgAden0_->horizontalHeader()->length() + 4);
