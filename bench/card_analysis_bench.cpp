@@ -178,20 +178,7 @@ BENCHMARK(BM_CardAnalysisScreenfulCells)->Arg(10)->Unit(benchmark::kMillisecond)
 void BM_CardAnalysisAddWeekAndOdds(benchmark::State& state) {
   bench::ResultsStoreUpTo2024(static_cast<int>(state.range(0)));
   static const std::string date = BusiestDay();
-  if (date.empty()) {
-    state.SkipWithError("no racing day in 2024");
-    return;
-  }
-  size_t runners = 0;
-  int days = 0;
-  for (auto _ : state) {
-    CardAnalysis a;
-    bench::LoadWeekWithOdds(a, date);
-    runners = a.Runners.size();
-    days = a.DayCount();
-  }
-  state.counters["runners"] = static_cast<double>(runners);
-  state.counters["days"] = days;
+  bench::TimeWeekWithOdds(state, date, "no racing day in 2024");
 }
 BENCHMARK(BM_CardAnalysisAddWeekAndOdds)
     ->Arg(10)

@@ -12,9 +12,11 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "bench_store.h"
+#include "offscreen_app.h"
 #include "screens/analysis/card_analysis/aden_cells.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
@@ -26,20 +28,6 @@ namespace zelq {
 namespace {
 
 constexpr int kAgRows = 40;
-
-// Kept to the end of the program: the platform must outlive the stores'
-// statics, which go after main.
-QApplication& AgApp() {
-  static int argc = 1;
-  static char name[] = "zelq_bench_card_analysis_grid";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = nullptr;
-  if (app == nullptr) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = new QApplication(argc, argv);
-  }
-  return *app;
-}
 
 // One generated season and the analysis of its day with the most runners.
 struct AgDay {
@@ -73,45 +61,46 @@ class AgOptionDelegate : public QStyledItemDelegate {
   void Fill(QStyleOptionViewItem* o, const QModelIndex& index) const { initStyleOption(o, index); }
 };
 
-void BM_CardAnalysisGridRoles(benchmark::State& state) {
-  AgApp();
+// The model of the first ★ tab's grid over the day; nullptr (the benchmark
+// skipped) without a racing day.
+std::unique_ptr<AdenRowsModel> StarOneModel(benchmark::State& state) {
+  bench::OffscreenApp();
   const CardAnalysis& a = Day().a;
   if (a.RowCount() == 0) {
     state.SkipWithError("no racing day");
-    return;
+    return nullptr;
   }
   const AdenLayout l = BuildAdenLayout(a, 6, {}, AdenOptionsFromSettings());
-  AdenRowsModel model(a, true, nullptr);
-  model.SetItems(l.right, l.boundaryBefore);
+  auto model = std::make_unique<AdenRowsModel>(a, true, nullptr);
+  model->SetItems(l.right, l.boundaryBefore);
+  return model;
+}
+
+void BM_CardAnalysisGridRoles(benchmark::State& state) {
+  const std::unique_ptr<AdenRowsModel> model = StarOneModel(state);
+  if (!model) return;
   AgOptionDelegate delegate;
-  const int rows = std::min(kAgRows, model.rowCount());
+  const int rows = std::min(kAgRows, model->rowCount());
   for (auto _ : state) {
     for (int r = 0; r < rows; ++r) {
-      for (int c = 0; c < model.columnCount(); ++c) {
+      for (int c = 0; c < model->columnCount(); ++c) {
         QStyleOptionViewItem o;
-        delegate.Fill(&o, model.index(r, c));
+        delegate.Fill(&o, model->index(r, c));
         benchmark::DoNotOptimize(o.text.size());
       }
     }
   }
   state.counters["rows"] = rows;
-  state.counters["columns"] = model.columnCount();
+  state.counters["columns"] = model->columnCount();
 }
 BENCHMARK(BM_CardAnalysisGridRoles)->Unit(benchmark::kMillisecond);
 
 void BM_CardAnalysisGridPaint(benchmark::State& state) {
-  AgApp();
-  const CardAnalysis& a = Day().a;
-  if (a.RowCount() == 0) {
-    state.SkipWithError("no racing day");
-    return;
-  }
-  const AdenLayout l = BuildAdenLayout(a, 6, {}, AdenOptionsFromSettings());
-  AdenRowsModel model(a, true, nullptr);
-  model.SetItems(l.right, l.boundaryBefore);
+  const std::unique_ptr<AdenRowsModel> model = StarOneModel(state);
+  if (!model) return;
   QTableView view;
   view.setAttribute(Qt::WA_DontShowOnScreen);
-  view.setModel(&model);
+  view.setModel(model.get());
   view.setItemDelegate(new AdenCellDelegate(&view));
   view.setHorizontalHeader(new AdenTitleHeader(&view));
   view.verticalHeader()->setDefaultSectionSize(16);
@@ -122,7 +111,7 @@ void BM_CardAnalysisGridPaint(benchmark::State& state) {
   for (auto _ : state) {
     view.render(&image);
   }
-  state.counters["columns"] = model.columnCount();
+  state.counters["columns"] = model->columnCount();
 }
 BENCHMARK(BM_CardAnalysisGridPaint)->Unit(benchmark::kMillisecond);
 

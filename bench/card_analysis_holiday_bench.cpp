@@ -48,20 +48,7 @@ std::string HolidaySunday() {
 void BM_CardAnalysisAddHolidayWeekAndOdds(benchmark::State& state) {
   HolidayStoreUpTo2024(static_cast<int>(state.range(0)));
   static const std::string date = HolidaySunday();
-  if (date.empty()) {
-    state.SkipWithError("no holiday Monday in 2024");
-    return;
-  }
-  size_t runners = 0;
-  int days = 0;
-  for (auto _ : state) {
-    CardAnalysis a;
-    bench::LoadWeekWithOdds(a, date);
-    runners = a.Runners.size();
-    days = a.DayCount();
-  }
-  state.counters["runners"] = static_cast<double>(runners);
-  state.counters["days"] = days;
+  bench::TimeWeekWithOdds(state, date, "no holiday Monday in 2024");
 }
 BENCHMARK(BM_CardAnalysisAddHolidayWeekAndOdds)
     ->Arg(10)
