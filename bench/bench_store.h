@@ -28,6 +28,8 @@ struct BenchStore {
   RecordingProgress progress;
   RecordingMessenger messenger;
   std::unique_ptr<TVLM> vlm;
+  // What RegisterSeasons generates (a holiday Monday, ...).
+  devtools::SeasonOptions seasonOptions;
 
   explicit BenchStore(DateTime now = DateTime{2024, 6, 1, 10, 0, 0, 0}) : clock(now) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "zelq-bench-XXXXXX").string();
@@ -67,7 +69,7 @@ struct BenchStore {
       int from, int to, std::initializer_list<std::string_view> kinds,
       const std::function<void(std::string_view kind, std::string_view record)>& seen = nullptr) {
     vlm->UpdateToday();
-    devtools::SeasonSpan span(from, to);
+    devtools::SeasonSpan span(from, to, seasonOptions);
     devtools::GeneratedSeason season;
     while (span.Next(&season)) {
       for (const devtools::JvDataFile& f : season.files) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench_store.h"
+#include "card_analysis_week.h"
 #include "foundation/str_format.h"
 #include "screens/analysis/card_analysis/aden_bet_lines.h"
 #include "screens/analysis/card_analysis/aden_cells.h"
@@ -177,28 +178,7 @@ BENCHMARK(BM_CardAnalysisScreenfulCells)->Arg(10)->Unit(benchmark::kMillisecond)
 void BM_CardAnalysisAddWeekAndOdds(benchmark::State& state) {
   bench::ResultsStoreUpTo2024(static_cast<int>(state.range(0)));
   static const std::string date = BusiestDay();
-  if (date.empty()) {
-    state.SkipWithError("no racing day in 2024");
-    return;
-  }
-  size_t runners = 0;
-  int days = 0;
-  for (auto _ : state) {
-    HeadlessDdenView view;
-    TDden first(view);
-    first.LoadRaceDay(date);
-    CardAnalysis a;
-    a.LoadDayCards(DdenRaceDay(first), date);
-    for (const std::string& d : AdenWeekDays(date)) {
-      TDden menu(view);
-      if (menu.LoadRaceDay(d, true)) AddMeetingDay(a, DdenRaceDay(menu), d);
-    }
-    ReadAdenOddsAndResults(a);
-    runners = a.Runners.size();
-    days = a.DayCount();
-  }
-  state.counters["runners"] = static_cast<double>(runners);
-  state.counters["days"] = days;
+  bench::TimeWeekWithOdds(state, date, "no racing day in 2024");
 }
 BENCHMARK(BM_CardAnalysisAddWeekAndOdds)
     ->Arg(10)

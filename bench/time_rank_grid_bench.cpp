@@ -15,6 +15,7 @@
 #include "bench_store.h"
 #include "foundation/day_numbers.h"
 #include "foundation/str_format.h"
+#include "offscreen_app.h"
 #include "screens/analysis/card_rankings/time_rank_cells.h"
 #include "screens/analysis/card_rankings/time_rank_items.h"
 #include "screens/analysis/card_rankings/ui/dtrk_grid.h"
@@ -27,20 +28,6 @@ namespace {
 constexpr int kTgRunners = 18;
 constexpr int kTgRuns = 17;
 constexpr int kTgRows = 300;
-
-// Kept to the end of the program: the platform must outlive the stores'
-// statics, which go after main.
-QApplication& TgApp() {
-  static int argc = 1;
-  static char name[] = "zelq_bench_time_rank_grid";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = nullptr;
-  if (app == nullptr) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = new QApplication(argc, argv);
-  }
-  return *app;
-}
 
 class TgSource : public TimeRankSource {
  public:
@@ -111,7 +98,7 @@ struct TgGrid {
 };
 
 void BM_TimeRankGridWindow(benchmark::State& state) {
-  TgApp();
+  bench::OffscreenApp();
   bench::BenchStore store;
   TgGrid grid;
   TimeRank& rank = grid.rank;
@@ -140,7 +127,7 @@ void BM_TimeRankGridWindow(benchmark::State& state) {
 BENCHMARK(BM_TimeRankGridWindow)->Unit(benchmark::kMillisecond);
 
 void BM_TimeRankGridAllItems(benchmark::State& state) {
-  TgApp();
+  bench::OffscreenApp();
   bench::BenchStore store;
   TgGrid grid;
   TimeRank& rank = grid.rank;

@@ -37,19 +37,22 @@ int DateOf(int64_t days) {
 
 }  // namespace
 
-void BuildCalendar(SeasonWorld& w, bool small, SeasonRandom& rng) {
+void BuildCalendar(SeasonWorld& w, bool small, bool holidayMonday, SeasonRandom& rng) {
   int64_t firstSaturday = CivilToDays(w.year, 1, 1) + (6 - DayOfWeek(w.year, 1, 1));
   std::array<int, 11> meetings{};
   const size_t blocks = small ? 1 : kBlocks.size();
   for (size_t b = 0; b < blocks; ++b) {
-    const std::vector<int> courses(kBlocks[b].begin(), kBlocks[b].begin() + (small ? 2 : kBlocks[b].size()));
+    const std::vector<int> courses(kBlocks[b].begin(),
+                                   kBlocks[b].begin() + (small ? 2 : kBlocks[b].size()));
     std::vector<int> kaiji;
     for (int jyo : courses) kaiji.push_back(++meetings[static_cast<size_t>(jyo)]);
     const int weekends = small ? 2 : kWeekendsPerBlock;
     for (int k = 0; k < weekends; ++k) {
       const int week = static_cast<int>(b) * kWeekendsPerBlock + k;
-      for (int sunday = 0; sunday < 2; ++sunday) {
-        const int64_t serial = firstSaturday + 7 * week + sunday;
+      // Saturday, Sunday and a holiday Monday (0, 1, 2).
+      const int racingDays = holidayMonday && b == 0 && k == weekends - 1 ? 3 : 2;
+      for (int weekday = 0; weekday < racingDays; ++weekday) {
+        const int64_t serial = firstSaturday + 7 * week + weekday;
         const int date = DateOf(serial);
         // Jockeys ride at one racecourse a day.
         std::vector<int> jockeys;
@@ -64,14 +67,15 @@ void BuildCalendar(SeasonWorld& w, bool small, SeasonRandom& rng) {
           d.date = date;
           d.jyo = courses[c];
           d.kaiji = kaiji[c];
-          d.nichiji = 2 * k + sunday + 1;
-          d.youbi = sunday + 1;
+          d.nichiji = 2 * k + weekday + 1;
+          d.youbi = weekday + 1;
           d.week = week;
-          d.makeDate = DateOf(serial + (sunday ? 1 : 2));
+          d.makeDate = DateOf(serial + (weekday != 0 ? 1 : 2));  // Monday, or Tuesday
           d.tenko = Weighted(rng, {60, 25, 10});
           d.shiba = Weighted(rng, {70, 15, 10});
           d.dirt = Weighted(rng, {65, 15, 12});
-          for (size_t i = c; i < jockeys.size(); i += courses.size()) d.jockeys.push_back(jockeys[i]);
+          for (size_t i = c; i < jockeys.size(); i += courses.size())
+            d.jockeys.push_back(jockeys[i]);
           w.days.push_back(std::move(d));
         }
       }

@@ -216,7 +216,7 @@ GeneratedSeason GenerateSeason(int year, const SeasonOptions& options) {
   w.year = year;
   w.votesRace = options.votesRace;
   BuildPeopleAndHorses(w, options.small, rng, names);
-  BuildCalendar(w, options.small, rng);
+  BuildCalendar(w, options.small, options.holidayMonday, rng);
   RunRaces(w, rng, names);
   WriteSeasonFiles(w, options.odds, season);
   return season;

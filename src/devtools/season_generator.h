@@ -35,6 +35,9 @@ struct SeasonOptions {
   // records) are written: the main race by default; 5 gives a 2-year-old
   // race from June on.
   int votesRace = 11;
+  // The last weekend of the first block of meetings also races on its
+  // Monday, a holiday (weekday code 3): a ninth day of each of its meetings.
+  bool holidayMonday = false;
 };
 
 // One stored file as the data service hands it out: records of one kind.

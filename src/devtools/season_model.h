@@ -138,9 +138,9 @@ struct CourseDay {
   int jyo = 0;                         // racecourse 1-10
   int kaiji = 0;                       // meeting number
   int nichiji = 0;                     // day of the meeting
-  int youbi = 1;                       // 1 Saturday, 2 Sunday
+  int youbi = 1;                       // 1 Saturday, 2 Sunday, 3 holiday Monday
   int week = 0;                        // racing weekend of the year, from 0
-  int makeDate = 0;                    // the Monday after
+  int makeDate = 0;                    // the Monday after (a Monday's: Tuesday)
   int tenko = 1, shiba = 1, dirt = 1;  // weather and going
   std::vector<int> jockeys;            // jockeys riding there that day
 };

@@ -114,9 +114,9 @@ std::vector<JvDataFile> TokuFiles(const SeasonWorld& w, GeneratedSeason& season)
   for (const Race& r : w.races) {
     if (r.tokuNum == 0) continue;
     const CourseDay& d = w.days[static_cast<size_t>(r.day)];
-    // The Sunday of the week before (6 or 7 days before the race).
+    // The Sunday of the week before (6, 7 or, for a Monday, 8 days before).
     int yy = 0, mm = 0, dd = 0;
-    DaysToCivil(d.serial - (d.youbi == 1 ? 6 : 7), &yy, &mm, &dd);
+    DaysToCivil(d.serial - 5 - d.youbi, &yy, &mm, &dd);
     const int date = yy * 10000 + mm * 100 + dd;
     if (date / 10000 != w.year) continue;
     if (files.empty() || files.back().name != "TK" + Date8(date)) {
@@ -170,7 +170,7 @@ bool SeasonSpan::Next(GeneratedSeason* season) {
   w.horses.reserve(slots.size());
   for (size_t i : slots) w.horses.push_back(std::move(s.horses[i]));
 
-  BuildCalendar(w, options_.small, s.rng);
+  BuildCalendar(w, options_.small, options_.holidayMonday, s.rng);
   RunRaces(w, s.rng, s.names);
   int last = 0;
   for (const CourseDay& d : w.days) last = std::max(last, d.makeDate);

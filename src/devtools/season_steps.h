@@ -36,7 +36,8 @@ void BuildPeopleAndHorses(SeasonWorld& w, bool small, SeasonRandom& rng, NameMak
 // The racing days of the year (or, small, of its first two weekends at two
 // racecourses), with the meeting numbers, going and the jockeys of each day
 // (those active and licensed by that day).
-void BuildCalendar(SeasonWorld& w, bool small, SeasonRandom& rng);
+// With `holidayMonday`, the first block's last weekend races on Monday too.
+void BuildCalendar(SeasonWorld& w, bool small, bool holidayMonday, SeasonRandom& rng);
 
 // Twelve races a day: conditions, fields, results, odds and prize money;
 // the horses' classes move up with their wins.

@@ -163,6 +163,29 @@ TEST(SeasonGenerator, FullSeasonIsWellFormedAndOfSeasonSize) {
   EXPECT_EQ(courses.size(), 10u);
 }
 
+TEST(SeasonGenerator, AHolidayMondayAddsADayToTheLastWeekend) {
+  SeasonOptions options{7, true};
+  options.holidayMonday = true;
+  const GeneratedSeason s = GenerateSeason(2024, options);
+  EXPECT_EQ(FirstProblem(s), "");
+  // Two racecourses: two days, then three on the second weekend.
+  EXPECT_EQ(s.Count("YS"), 10u);
+  EXPECT_EQ(s.Count("RA"), 120u);
+  // The Monday after the second Sunday: each meeting's fifth day, coded as
+  // a holiday, its results made on the Tuesday.
+  std::set<std::string> mondays;
+  ForEachOfKind(s, "RA", [&](std::string_view r) {
+    if (At(r, 28, 1) != "3") return;
+    mondays.emplace(At(r, 12, 14));
+    EXPECT_EQ(At(r, 12, 8), "20240115");
+    EXPECT_EQ(At(r, 24, 2), "05");
+    EXPECT_EQ(At(r, 4, 8), "20240116");
+  });
+  EXPECT_EQ(mondays.size(), 2u);
+  // Without the option the season is the plain one.
+  EXPECT_EQ(GenerateSeason(2024, {7, true}).files[1].records, SmallSeason().files[1].records);
+}
+
 TEST(SeasonGenerator, SameSeedSameBytes) {
   const GeneratedSeason again = GenerateSeason(2024, {7, true});
   ASSERT_EQ(again.files.size(), SmallSeason().files.size());

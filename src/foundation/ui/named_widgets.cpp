@@ -48,9 +48,11 @@ QAction* AddNamedItem(QMenu* menu, const char* name, const QString& caption,
   return a;
 }
 
-QAction* AddNamedItem(QMenu* menu, const QString& name, const QString& caption) {
+QAction* AddNamedItem(QMenu* menu, const QString& name, const QString& caption,
+                      std::function<void()> act) {
   QAction* a = menu->addAction(caption);
   a->setObjectName(name);
+  if (act) QObject::connect(a, &QAction::triggered, menu, [act = std::move(act)] { act(); });
   return a;
 }
 

@@ -31,8 +31,10 @@ QLabel* NoDataLabel(QWidget* parent, const QString& text);
 // A menu item called `name` that runs `act` when chosen.
 QAction* AddNamedItem(QMenu* menu, const char* name, const QString& caption,
                       std::function<void()> act);
-// A menu item called `name` whose handler the caller connects.
-QAction* AddNamedItem(QMenu* menu, const QString& name, const QString& caption);
+// A menu item called `name` (one made up at run time) that runs `act` when
+// chosen; without `act` the caller connects the handler.
+QAction* AddNamedItem(QMenu* menu, const QString& name, const QString& caption,
+                      std::function<void()> act = {});
 
 // A checkable option item bound to position `pos` of a screen's flags.
 struct FlagOptionItem {

@@ -44,6 +44,9 @@ inline constexpr uint8_t OddsGroupBit(int group) { return static_cast<uint8_t>(1
 inline constexpr int kOddsGroups = 6;
 inline constexpr int kHorseSlots = 28;      // horse numbers 1 to 27 (slot 0 unused)
 inline constexpr int kResultPlaces = 18;    // arrival places 1 to 18
+// The arrival list holds every runner of a large field (places 1 to 27),
+// which only the result of the all-types loader fills beyond 18.
+inline constexpr int kArrivalPlaces = kHorseSlots - 1;
 inline constexpr int kLapTimes = 25;
 
 // Body-weight states.
@@ -106,10 +109,10 @@ struct TOddsData {
   uint8_t RaceVoid = 0;                // 1 = cancelled or void
   char RaceDataKind = '\0';            // data kind of the stored race record
   uint8_t TurfGoing = 0, DirtGoing = 0;
-  std::array<uint8_t, kResultPlaces + 1> Chakujun{};  // horse at arrival place 1..18
-  std::array<uint8_t, kResultPlaces + 1> DeadHeat{};  // 1 = tied with the place before
-  std::array<uint8_t, kResultPlaces + 1> IjoCode{};   // abnormality code per place
-  std::array<std::string, kResultPlaces + 1> ResultText;  // margin or "取消" ...
+  std::array<uint8_t, kArrivalPlaces + 1> Chakujun{};  // horse at arrival place 1..27
+  std::array<uint8_t, kArrivalPlaces + 1> DeadHeat{};  // 1 = tied with the place before
+  std::array<uint8_t, kArrivalPlaces + 1> IjoCode{};   // abnormality code per place
+  std::array<std::string, kArrivalPlaces + 1> ResultText;  // margin or "取消" ...
   int32_t WinnerTime = 0;              // tenths of a second
   std::array<int16_t, kLapTimes> LapTimes{};
   std::array<OddsPayout, 3> TanPays;

@@ -114,7 +114,7 @@ bool LoadOddsResult(const OddsRaceRef& race, TOddsData& odds) {
     return ra ? a.order < b.order : a.ijyo < b.ijyo;
   });
   bool ranked = false;
-  for (size_t i = 0; i < places.size() && i < static_cast<size_t>(kResultPlaces); ++i) {
+  for (size_t i = 0; i < places.size() && i < static_cast<size_t>(kArrivalPlaces); ++i) {
     const size_t p = i + 1;
     const Place& pl = places[i];
     odds.Chakujun[p] = static_cast<uint8_t>(pl.horse);

@@ -8,7 +8,7 @@
 // Arrival places: the runners with a confirmed order, by that order (equal
 // orders are a dead heat, the later place carries the dead-heat flag), then
 // the runners without one (scratched, excluded, stopped) by their
-// abnormality code; places 1 to 18.
+// abnormality code; places 1 to 27.
 
 #include <string_view>
 

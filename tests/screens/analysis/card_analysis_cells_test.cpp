@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/cp932.h"
+#include "foundation/settings_sections.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/card_analysis/aden_cells.h"
 #include "support/test_vlm.h"
@@ -157,6 +159,14 @@ TEST_F(CardAnalysisCellsTest, AlignmentAndGraphics) {
   EXPECT_EQ(Cell(2).fontName, AdenCellFont::kScreen);
   EXPECT_EQ(Text(45), "前走を読み込んで下さい");
   EXPECT_EQ(Cell(45).font, kAdenSilver);
+  // A comment item in the proportional font only with the main window's
+  // comment-font option ([MAIN_WINDOW] WindowFlag 39).
+  for (const bool on : {false, true}) {
+    Shared().MainWindow.WindowFlag.SetOn(39, on);
+    o_ = AdenCellOptionsFromSettings();
+    EXPECT_EQ(Cell(41).fontName, on ? AdenCellFont::kProportional : AdenCellFont::kScreen) << on;
+    EXPECT_EQ(Cell(2).fontName, AdenCellFont::kScreen);
+  }
 }
 
 }  // namespace

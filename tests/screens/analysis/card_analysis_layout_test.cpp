@@ -62,11 +62,17 @@ TEST_F(CardAnalysisLayoutTest, InvalidItemsGoWhileNothingIsLoadedForThem) {
   EXPECT_FALSE(Has(basic.left, 13));
   a_.OddsLoaded = true;
   for (int x : {13, 14, 15}) EXPECT_TRUE(Has(Build(0).left, x)) << x;
-  // An external index only once its slot is loaded.
+  // An external index only once its slot is loaded, mining once read.
   EXPECT_FALSE(Has(Build(3).right, 38));
-  o_.extLoaded[0] = true;
+  a_.ExtIndexCount[0] = 1;
   EXPECT_TRUE(Has(Build(3).right, 38));
   EXPECT_FALSE(Has(Build(3).right, 161));
+  EXPECT_FALSE(Has(Build(3).right, 93));
+  a_.MiningLoaded = true;
+  EXPECT_TRUE(Has(Build(3).right, 93));
+  EXPECT_FALSE(Has(Build(3).right, 197));
+  a_.TaisenLoaded = true;
+  EXPECT_TRUE(Has(Build(3).right, 197));
 }
 
 TEST_F(CardAnalysisLayoutTest, TheOptionsAndTheSourceDropTheirItems) {

@@ -172,6 +172,33 @@ TEST_F(CardAnalysisSortTest, WorkDataAsNumbersOrAsText) {
   EXPECT_EQ(a_.Rows, (std::vector<int>{1, 0, 2, 3}));  // "-1.5", "10", "2", none last
 }
 
+TEST_F(CardAnalysisSortTest, AnIndexSortsByItsSlotsRankOrderWhateverItsValueForm) {
+  // Values 50, 80, 0 and 20 in slot 1; their ranks as the order gives them.
+  const int values[] = {50, 80, 0, 20};
+  for (int i = 0; i < 4; ++i) {
+    a_.Runners[static_cast<size_t>(i)].ExtIndex[0] = values[i];
+    a_.Runners[static_cast<size_t>(i)].ExtIndexRank[0] = static_cast<std::uint8_t>(i + 1);
+  }
+  a_.ExtIndexCount[0] = 1;
+  struct Case {
+    int order, type;
+    std::vector<int> rows;
+  };
+  const Case cases[] = {
+      {0, 2, {1, 0, 3, 2}},  // larger first, though written with two decimals
+      {1, 0, {2, 3, 0, 1}},  // smaller first
+      {2, 0, {3, 0, 1, 2}},  // smaller first, 0 as no value last
+  };
+  for (const Case& c : cases) {
+    a_.ExtIndexOrder[0] = c.order;
+    a_.ExtIndexType[0] = c.type;
+    a_.Rows = {0, 1, 2, 3};
+    a_.SortItem = -1;
+    SortRows(a_, 38, o_);
+    EXPECT_EQ(a_.Rows, c.rows) << c.order;
+  }
+}
+
 TEST_F(CardAnalysisSortTest, TheSeparatorSortsAfterEveryTextByte) {
   const std::string f(1, static_cast<char>(0xFF));
   EXPECT_TRUE(AdenKeyLess(SJ(u8"ン") + "A", SJ(u8"ン") + f));

@@ -551,6 +551,7 @@ AdenCellOptions AdenCellOptionsFromSettings() {
   o.base = GridBgColor(false);
   o.alternate = GridBgColor(true);
   o.checkHorseHighlight = Shared().MainWindow.WindowFlag.IsOn(25);
+  o.commentProportional = Shared().MainWindow.WindowFlag.IsOn(39);  // the comment-font option
   o.layoffWeeks = LayoffWeeks();
   o.longLayoffWeeks = LongLayoffWeeks();
   return o;

@@ -17,12 +17,19 @@ bool In(int x, std::initializer_list<int> codes) {
 }
 bool Between(int x, int from, int to) { return x >= from && x <= to; }
 
+// What the runners and the analysis hold: odds, popularity and results,
+// the external-index slots and the two kinds of mining.
 struct Loaded {
   bool odds = false, popularity = false, results = false;
+  std::array<bool, 4> ext{};
+  bool mining = false, taisen = false;
 };
 
 Loaded LoadedOf(const CardAnalysis& a) {
   Loaded l;
+  for (size_t k = 0; k < l.ext.size(); ++k) l.ext[k] = a.ExtIndexCount[k] > 0;
+  l.mining = a.MiningLoaded;
+  l.taisen = a.TaisenLoaded;
   for (const TADen& d : a.Runners) {
     l.odds = l.odds || d.WinOdds > 0;
     l.popularity = l.popularity || d.WinPop != 0;
@@ -54,9 +61,9 @@ bool Keeps(int x, int t, const CardAnalysis& a, const AdenLayoutOptions& o, cons
     if (Between(x, 13, 15) && !l.results) return false;
     const int slot =
         In(x, {38, 39, 175, 161, 162, 176}) || Between(x, 191, 196) ? AdenExtSlotOfItem(x) : 0;
-    if (slot > 0 && !o.extLoaded[static_cast<size_t>(slot - 1)]) return false;
-    if ((x == 93 || x == 182) && !o.miningLoaded) return false;
-    if ((x == 197 || x == 198) && !o.taisenLoaded) return false;
+    if (slot > 0 && !l.ext[static_cast<size_t>(slot - 1)]) return false;
+    if ((x == 93 || x == 182) && !l.mining) return false;
+    if ((x == 197 || x == 198) && !l.taisen) return false;
     if (IsAdenPrevRunItem(x) && !a.ZenLoaded && t != 4) return false;
   }
   return x != 255;

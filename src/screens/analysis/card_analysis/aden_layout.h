@@ -25,8 +25,6 @@ struct AdenLayoutOptions {
   bool suppressInvalid = false;  // "無効項目の表示を抑制する"
   std::array<bool, 9> markSetOn{false, true, true, true, true,
                                 true,  true, true, true};  // sets 1..8
-  std::array<bool, 4> extLoaded{};                         // external-index slots 1..4
-  bool miningLoaded = false, taisenLoaded = false;
 };
 // The options from [ADEN] WindowFlag and the mark sets in use.
 AdenLayoutOptions AdenOptionsFromSettings();

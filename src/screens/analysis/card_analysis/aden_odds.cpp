@@ -51,7 +51,8 @@ void ApplyAdenRaceOdds(TADen& d, const TOddsData& odds) {
   if (odds.Excluded[i] != 0) {
     d.Order = 100;
   } else {
-    const int places = d.Entries > 0 ? std::min<int>(d.Entries, kResultPlaces) : kResultPlaces;
+    // A field above 18 finds its runners beyond the 18th place too.
+    const int places = d.Entries > 0 ? std::min<int>(d.Entries, kArrivalPlaces) : kResultPlaces;
     bool listed = false;
     int at = 0;
     for (int j = 1; j <= places; ++j) {

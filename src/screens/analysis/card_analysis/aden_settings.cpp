@@ -5,6 +5,8 @@
 
 #include "app/settings_registry.h"
 #include "foundation/column_widths.h"
+#include "foundation/settings_sections.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
@@ -44,6 +46,10 @@ bool IsAdenWidthItem(int item) {
     if (item >= from && item <= to) return true;
   }
   return false;
+}
+
+int AdenColumnPixels(int chars, int unit) {
+  return chars * unit + Shared().MainWindow.CellSize + 4;
 }
 
 int AdenStoredWidth(int tab, int item, int limit) {

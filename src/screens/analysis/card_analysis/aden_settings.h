@@ -42,6 +42,10 @@ inline FlagString& AdenWindowFlag() { return Vlm().Aden.WindowFlag; }
 // The tab index kept in WindowFlag 6-7, within the tabs.
 int AdenStartTab(const FlagString& flags);
 void SetAdenStartTab(FlagString& flags, int tab);
+// The default pixel width of a column of `chars` characters of `unit`
+// pixels: the characters, the settings' extra column width ([MAIN_WINDOW]
+// "CellSize") and 4.
+int AdenColumnPixels(int chars, int unit);
 // The key of a column width the user set: "005" + tab "%3.3d" + item "%6.6d".
 std::string AdenColWidthKey(int tab, int item);
 // The items whose column widths the user may set and the window keeps

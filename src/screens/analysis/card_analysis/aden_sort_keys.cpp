@@ -59,11 +59,13 @@ std::string SkPersonKey(const KCRecord& r, const AdenSortOptions& o) {
 
 std::string SkType3(int type) { return StrFormat("%3.3d", type); }
 
-// The index keys of slot k (0-based), by the slot's value kind.
+// The index keys of slot k (0-based), by the slot's rank order: 0 larger
+// is better, 1 smaller, 2 smaller with 0 as no value (its value form only
+// says how the number is written).
 std::string SkIndexKey(const CardAnalysis& a, const TADen& d, int k, int which) {
   const size_t i = static_cast<size_t>(k);
   const int v = d.ExtIndex[i], w = d.ExtIndexRank[i], s = d.ExtIndexSub[i];
-  if (a.ExtIndexType[i] == 0) {
+  if (a.ExtIndexOrder[i] == 0) {
     switch (which) {
       case 0:
         return StrFormat("%8.8d%4.4d%8.8d", 1000000 - v, w, s - v + 1000000);
@@ -74,7 +76,7 @@ std::string SkIndexKey(const CardAnalysis& a, const TADen& d, int k, int which) 
     }
   }
   std::string q = SkFlag(w == 0);
-  if (a.ExtIndexType[i] == 2) q += SkFlag(v == 0);
+  if (a.ExtIndexOrder[i] == 2) q += SkFlag(v == 0);
   switch (which) {
     case 0:
       return q + StrFormat("%8.8d%4.4d%8.8d", v + 1000000, w, v - s + 1000000);

@@ -12,6 +12,7 @@
 #include "bets/voting/ipat_voting.h"
 #include "foundation/messages.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_bet_lines.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
@@ -57,9 +58,8 @@ void TfmAden::BuildBetMenu(QMenu* menu) {
     sub->menuAction()->setObjectName(QString::fromLatin1(name));
     for (const AdenBetItem& item : items) {
       const int tag = item.tag;
-      QAction* a = sub->addAction(Q(item.caption));
-      a->setObjectName(QStringLiteral("mmBetIpat%1").arg(tag));
-      connect(a, &QAction::triggered, this, [this, tag] { mmBetIpatClick(tag); });
+      AddNamedItem(sub, QStringLiteral("mmBetIpat%1").arg(tag), Q(item.caption),
+                   [this, tag] { mmBetIpatClick(tag); });
     }
   };
   fill(menu->addMenu(Q(u8"表示馬の単複をIPATで投票")), "mmIPATBet", kAdenVoteItems);

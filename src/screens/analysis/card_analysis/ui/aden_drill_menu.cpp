@@ -23,6 +23,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_drilldowns.h"
 #include "screens/analysis/card_analysis/aden_race_lists.h"
@@ -36,15 +37,6 @@
 #include "userdata/check_lists_state.h"
 
 namespace zelq {
-namespace {
-
-QAction* AddDrillItem(QMenu* menu, const char* name, const char8_t* caption) {
-  QAction* a = menu->addAction(Q(caption));
-  a->setObjectName(QString::fromLatin1(name));
-  return a;
-}
-
-}  // namespace
 
 int TfmAden::CursorRunner() const {
   const QModelIndex at = dgAden1_->currentIndex();
@@ -105,8 +97,8 @@ void TfmAden::pmDIspDenmaClick(int runner) {
 void TfmAden::BuildRunnerPopup(QMenu* menu, QTableView* grid) {
   menu->addSeparator();
   auto runner = [this] { return clickRow_ != 0 ? CursorRunner() : -1; };
-  auto add = [this, menu](const char* name, const char8_t* caption, std::function<void()> run) {
-    connect(AddDrillItem(menu, name, caption), &QAction::triggered, this, std::move(run));
+  auto add = [menu](const char* name, const char8_t* caption, std::function<void()> run) {
+    AddNamedItem(menu, name, Q(caption), std::move(run));
   };
   add("pmDispUmaData", u8"カーソル位置の馬データの表示",
       [this, runner] { AdenDispUmaData(a_, runner(), node(), this); });
@@ -202,9 +194,8 @@ void TfmAden::pmSelUMarkPopup() {
 }
 
 void TfmAden::BuildDrillMenus(QMenu* file, QMenu* view) {
-  auto add = [this](QMenu* menu, const char* name, const char8_t* caption,
-                    std::function<void()> run) {
-    connect(AddDrillItem(menu, name, caption), &QAction::triggered, this, std::move(run));
+  auto add = [](QMenu* menu, const char* name, const char8_t* caption, std::function<void()> run) {
+    AddNamedItem(menu, name, Q(caption), std::move(run));
   };
   add(view, "mmDispUmaData", u8"馬ﾃﾞｰﾀの表示",
       [this] { AdenDispUmaData(a_, CursorRunner(), node(), this); });
@@ -248,9 +239,7 @@ void TfmAden::BuildDrillMenus(QMenu* file, QMenu* view) {
   QMenu* exports = file->addMenu(Q(u8"コメント・ワークデータのエクスポート"));
   exports->menuAction()->setObjectName(QStringLiteral("mmExportComms"));
   auto exportItem = [this](QMenu* menu, int t, const char8_t* caption) {
-    QAction* a = menu->addAction(Q(caption));
-    a->setObjectName(QStringLiteral("pmExportComms%1").arg(t));
-    connect(a, &QAction::triggered, this, [this, t] {
+    AddNamedItem(menu, QStringLiteral("pmExportComms%1").arg(t), Q(caption), [this, t] {
       QApplication::setOverrideCursor(Qt::WaitCursor);
       AdenExportCommsClick(a_, t);
       QApplication::restoreOverrideCursor();

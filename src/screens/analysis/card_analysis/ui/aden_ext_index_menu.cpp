@@ -13,6 +13,7 @@
 #include "foundation/common_dialogs.h"
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_ext_indexes.h"
 #include "screens/analysis/card_analysis/aden_texts.h"
@@ -56,9 +57,8 @@ void TfmAden::BuildExtIndexMenus(QMenu* file) {
     menu->addSeparator()->setObjectName(QStringLiteral("ExtIndexDummyE"));
     connect(menu, &QMenu::aboutToShow, this, [this, menu, slot] { FillExtIndexMenu(menu, slot); });
   }
-  QAction* mining = file->addAction(Q(u8"マイニングの読み込み(&M)"));
-  mining->setObjectName(QStringLiteral("mmLoadMining"));
-  connect(mining, &QAction::triggered, this, [this] { mmLoadMiningClick(); });
+  AddNamedItem(file, "mmLoadMining", Q(u8"マイニングの読み込み(&M)"),
+               [this] { mmLoadMiningClick(); });
 }
 
 void TfmAden::FillExtIndexMenu(QMenu* menu, int slot) {

@@ -16,6 +16,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/menu_columns.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_history.h"
 #include "screens/analysis/card_analysis/aden_items.h"
@@ -353,10 +354,8 @@ int TfmAden::CursorRow() const {
 }
 
 void TfmAden::BuildMarkMenu(QMenu* menu) {
-  auto add = [this, menu](const char* name, const char8_t* caption, std::function<void()> run) {
-    QAction* a = menu->addAction(Q(caption));
-    if (name != nullptr) a->setObjectName(QString::fromLatin1(name));
-    connect(a, &QAction::triggered, this, std::move(run));
+  auto add = [menu](const char* name, const char8_t* caption, std::function<void()> run) {
+    AddNamedItem(menu, name, Q(caption), std::move(run));
   };
   auto shown = [this](AdenMarkOp op) {
     if (SummaryView() || !MarkShownRows(a_, op)) return;

@@ -10,6 +10,7 @@
 #include "foundation/clipboard.h"
 #include "foundation/messages.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_handovers.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
@@ -17,11 +18,8 @@
 namespace zelq {
 
 void TfmAden::BuildHandOverMenus(QMenu* file, QMenu* view) {
-  auto add = [this](QMenu* menu, const char* name, const char8_t* caption,
-                    std::function<void()> run) {
-    QAction* a = menu->addAction(Q(caption));
-    a->setObjectName(QString::fromLatin1(name));
-    connect(a, &QAction::triggered, this, std::move(run));
+  auto add = [](QMenu* menu, const char* name, const char8_t* caption, std::function<void()> run) {
+    AddNamedItem(menu, name, Q(caption), std::move(run));
   };
   add(file, "mmClipAllName", u8"全表示馬の馬名をクリップボードにコピー(&C)",
       [this] { mmClipAllNameClick(); });

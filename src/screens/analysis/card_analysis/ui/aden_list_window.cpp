@@ -20,6 +20,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
 #include "foundation/ui/file_drops.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_list_select.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
@@ -157,26 +158,21 @@ void TfmAden::mnClipInClick() {
 }
 
 void TfmAden::BuildListMenus(QMenu* file) {
-  QAction* in = file->addAction(Q(u8"リストファイルの読み込み\tF7"));
-  in->setObjectName(QStringLiteral("mnListIn"));
-  connect(in, &QAction::triggered, this, [this] { RunFKey(7); });
-  QAction* clip = file->addAction(Q(u8"クリップボードからリストの読み込み\tCtrl+V"));
-  clip->setObjectName(QStringLiteral("mnClipIn"));
-  connect(clip, &QAction::triggered, this, [this] { mnClipInClick(); });
+  AddNamedItem(file, "mnListIn", Q(u8"リストファイルの読み込み\tF7"), [this] { RunFKey(7); });
+  AddNamedItem(file, "mnClipIn", Q(u8"クリップボードからリストの読み込み\tCtrl+V"),
+               [this] { mnClipInClick(); });
   // The setting the name lists read; the File menu stays open on it.
-  QAction* order = file->addAction(Q(u8" [設定]　読み込み順をワークデータ１ に取り込む"));
-  order->setObjectName(QStringLiteral("mmWorkSetOrder"));
-  order->setCheckable(true);
-  order->setChecked(AdenWindowFlag().IsOn(28));
+  static constexpr FlagOptionItem kOrder[] = {
+      {"mmWorkSetOrder", u8" [設定]　読み込み順をワークデータ１ に取り込む", 28}};
+  AddAdenFlagItems(file, kOrder, [this, file](int pos, bool on) {
+    AdenWindowFlag().SetOn(pos, on);
+    auto* bar = findChild<QMenuBar*>();
+    if (bar != nullptr && bar->isVisible()) bar->setActiveAction(file->menuAction());
+  });
   // The first file dropped on the window is read as a name list.
   AcceptFileDrops(this, [this](const std::vector<std::string>& files) {
     activateWindow();
     LoadNameListFile(files.front().substr(0, 255));
-  });
-  connect(order, &QAction::toggled, this, [this, file](bool on) {
-    AdenWindowFlag().SetOn(28, on);
-    auto* bar = findChild<QMenuBar*>();
-    if (bar != nullptr && bar->isVisible()) bar->setActiveAction(file->menuAction());
   });
 }
 

@@ -16,6 +16,7 @@
 #include "foundation/messages.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/intake_state.h"
 #include "intake/odds/odds_cache.h"
@@ -93,10 +94,9 @@ QMenu* TfmAden::BuildJvDownloadMenu() {
                         Item{u8"速報マイニングのダウンロードと読み込み", 8},
                         Item{u8"速報単複オッズのダウンロードと読み込み", 11},
                         Item{u8"時系列オッズ(単複枠)のダウンロード", 20}}) {
-    QAction* a = menu->addAction(Q(i.caption));
-    a->setObjectName(QStringLiteral("pmJvDownload%1").arg(i.tag));
     const int tag = i.tag;
-    connect(a, &QAction::triggered, this, [this, tag] { pmJvDownloadClick(tag); });
+    AddNamedItem(menu, QStringLiteral("pmJvDownload%1").arg(tag), Q(i.caption),
+                 [this, tag] { pmJvDownloadClick(tag); });
   }
   return menu;
 }

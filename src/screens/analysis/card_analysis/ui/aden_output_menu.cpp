@@ -18,6 +18,7 @@
 #include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_check_type_lists.h"
 #include "screens/analysis/card_analysis/aden_list_outputs.h"
@@ -31,12 +32,7 @@ namespace zelq {
 namespace {
 
 // The output options of the pop-up: [ADEN] WindowFlag positions.
-struct AdenOutputOption {
-  const char* name;
-  const char8_t* caption;
-  int pos;
-};
-constexpr AdenOutputOption kAdenOutputOptions[] = {
+constexpr FlagOptionItem kAdenOutputOptions[] = {
     {"pmCsvUseNewID", u8"　[設定] レースIDを新仕様で出力する", 9},
     {"pmCsvAddTitle", u8"　[設定] タイトル行を付加する", 10},
     {"pmCsvAddTitle2", u8"　[設定] タイトル行を付加する", 12},
@@ -78,12 +74,8 @@ QString AdenHtmlCaption(const AdenListKind& k) {
 }  // namespace
 
 void TfmAden::BuildOutputMenus(QMenu* file) {
-  auto add = [this](QMenu* menu, const char* name, const QString& caption,
-                    std::function<void()> run) {
-    QAction* a = menu->addAction(caption);
-    if (name != nullptr) a->setObjectName(QString::fromLatin1(name));
-    connect(a, &QAction::triggered, this, std::move(run));
-    return a;
+  auto add = [](QMenu* menu, const char* name, const QString& caption, std::function<void()> run) {
+    return AddNamedItem(menu, name, caption, std::move(run));
   };
   add(file, "mnTextOut", Q(u8"整形テキスト出力"), [this] { mnTextOutClick(); });
   add(file, "mmHtmlOut", Q(u8"HTML形式出力"), [this] { mmHtmlOutClick(); });
@@ -140,24 +132,10 @@ void TfmAden::BuildOutputMenus(QMenu* file) {
   pmOutOnlyUMark1_ = add(pmTextOuts_, "pmOutOnlyUMark1", Q(u8"　[設定]　馬印1のみ出力する"),
                          [this] { QTimer::singleShot(0, this, [this] { mnTextOutClick(); }); });
   pmOutOnlyUMark1_->setCheckable(true);
-  std::vector<QAction*> options;
-  for (const AdenOutputOption& o : kAdenOutputOptions) {
-    QAction* a = add(pmTextOuts_, o.name, Q(o.caption), [this] {
-      // Every option into the settings, then the pop-up again to go on choosing.
-      for (const AdenOutputOption& each : kAdenOutputOptions) {
-        if (auto* item = pmTextOuts_->findChild<QAction*>(QString::fromLatin1(each.name))) {
-          AdenWindowFlag().SetOn(each.pos, item->isChecked());
-        }
-      }
-      QTimer::singleShot(0, this, [this] { mnTextOutClick(); });
-    });
-    a->setCheckable(true);
-    options.push_back(a);
-  }
-  connect(pmTextOuts_, &QMenu::aboutToShow, this, [options] {
-    for (size_t i = 0; i < options.size(); ++i) {
-      options[i]->setChecked(AdenWindowFlag().IsOn(kAdenOutputOptions[i].pos));
-    }
+  // An option into the settings at once, then the pop-up again to go on choosing.
+  AddAdenFlagItems(pmTextOuts_, kAdenOutputOptions, [this](int pos, bool on) {
+    AdenWindowFlag().SetOn(pos, on);
+    QTimer::singleShot(0, this, [this] { mnTextOutClick(); });
   });
   add(pmTextOuts_, nullptr, Q(u8"◆全出力選択メニューへ"),
       [this] { QTimer::singleShot(0, this, [this] { mnTextOutClick(); }); });
@@ -198,9 +176,8 @@ void TfmAden::BuildGridPopups() {
     menu->setObjectName(grid == dgAden0_ ? QStringLiteral("pmAden0") : QStringLiteral("pmAden"));
     for (const RangeItem& item : kRangeItems) {
       const int tag = item.tag;
-      QAction* a = menu->addAction(Q(item.caption));
-      a->setObjectName(QString::fromLatin1(item.name));
-      connect(a, &QAction::triggered, this, [this, tag, grid] { pmRangeOutHtmlClick(tag, grid); });
+      AddNamedItem(menu, item.name, Q(item.caption),
+                   [this, tag, grid] { pmRangeOutHtmlClick(tag, grid); });
     }
     BuildRunnerPopup(menu, grid);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);

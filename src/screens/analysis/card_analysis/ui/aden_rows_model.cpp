@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTableView>
 #include <algorithm>
+#include <optional>
 
 #include "app/ui/cell_hint_filter.h"
 #include "app/ui/font_mapping.h"
@@ -68,11 +69,39 @@ int AdenRowsModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
+bool IsAdenCellRole(int role) {
+  return role == Qt::DisplayRole || role == Qt::BackgroundRole || role == Qt::ForegroundRole;
+}
+
+QVariant AdenCellRole(const AdenCell& c, int role) {
+  switch (role) {
+    case Qt::DisplayRole:
+      return ToQString(c.text);
+    case Qt::BackgroundRole:
+      return ToQColor(c.back);
+    case Qt::ForegroundRole:
+      return ToQColor(c.font);
+    default:
+      return {};
+  }
+}
+
+void FillAdenCellRoles(const QAbstractItemModel& m, const QModelIndex& index,
+                       QModelRoleDataSpan roles, const std::function<AdenCell()>& build) {
+  std::optional<AdenCell> cell;
+  for (QModelRoleData& r : roles) {
+    if (!index.isValid() || !IsAdenCellRole(r.role())) {
+      r.setData(m.data(index, r.role()));
+      continue;
+    }
+    if (!cell) cell = build();
+    r.setData(AdenCellRole(*cell, r.role()));
+  }
+}
+
 QVariant AdenRowsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  if (role == Qt::DisplayRole) return ToQString(DataCell(index.row(), index.column()).text);
-  if (role == Qt::BackgroundRole) return ToQColor(DataCell(index.row(), index.column()).back);
-  if (role == Qt::ForegroundRole) return ToQColor(DataCell(index.row(), index.column()).font);
+  if (IsAdenCellRole(role)) return AdenCellRole(DataCell(index.row(), index.column()), role);
   // The main window's comment hint asks as dgAden1GetEditText with "コメント".
   if (role == kCellHintRole) {
     if (!AdenIsCommentItem(ItemOf(index.column()))) return {};
@@ -80,6 +109,10 @@ QVariant AdenRowsModel::data(const QModelIndex& index, int role) const {
                                   SJ(u8"コメント")));
   }
   return {};
+}
+
+void AdenRowsModel::multiData(const QModelIndex& index, QModelRoleDataSpan roles) const {
+  FillAdenCellRoles(*this, index, roles, [&] { return DataCell(index.row(), index.column()); });
 }
 
 QVariant AdenRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {

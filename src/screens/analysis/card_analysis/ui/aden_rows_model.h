@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
+#include <functional>
 #include <vector>
 
 #include "screens/analysis/card_analysis/aden_cells.h"
@@ -35,6 +36,9 @@ class AdenRowsModel : public QAbstractTableModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  // A styled view asks all its roles of a cell in one request: the cell is
+  // built once and serves every role.
+  void multiData(const QModelIndex& index, QModelRoleDataSpan roles) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
@@ -64,6 +68,15 @@ class AdenTitleHeader : public QHeaderView {
  protected:
   void paintSection(QPainter* painter, const QRect& rect, int section) const override;
 };
+
+// What a cell answers for a Qt role: its text, background and font colour;
+// nothing for the other roles.
+bool IsAdenCellRole(int role);
+QVariant AdenCellRole(const AdenCell& c, int role);
+// multiData of a grid model: the cell built once (`build`) serves every
+// cell role of the request, the other roles go to the model's data().
+void FillAdenCellRoles(const QAbstractItemModel& m, const QModelIndex& index,
+                       QModelRoleDataSpan roles, const std::function<AdenCell()>& build);
 
 // Paints one cell; shared by the data rows and the title row.
 void PaintAdenCell(QPainter* p, const QRect& rect, const AdenCell& c, const QFont& screenFont);

@@ -45,10 +45,12 @@ int AdenSumModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant AdenSumModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid()) return {};
-  if (role == Qt::DisplayRole) return ToQString(DataCell(index.row(), index.column()).text);
-  if (role == Qt::ForegroundRole) return ToQColor(DataCell(index.row(), index.column()).font);
-  return {};
+  if (!index.isValid() || !IsAdenCellRole(role)) return {};
+  return AdenCellRole(DataCell(index.row(), index.column()), role);
+}
+
+void AdenSumModel::multiData(const QModelIndex& index, QModelRoleDataSpan roles) const {
+  FillAdenCellRoles(*this, index, roles, [&] { return DataCell(index.row(), index.column()); });
 }
 
 QVariant AdenSumModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -37,6 +37,7 @@ class AdenSumModel : public QAbstractTableModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  void multiData(const QModelIndex& index, QModelRoleDataSpan roles) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:

@@ -157,9 +157,7 @@ void TfmAden::BuildSummaryMenus(QMenuBar* bar, QMenu* options) {
   pmSelSum_ = new QMenu(this);
   pmSelSum_->setObjectName(QStringLiteral("pmSelSum"));
   auto addKind = [this](QMenu* menu, const char8_t* caption, int kind, const QString& name) {
-    QAction* a = menu->addAction(Q(caption));
-    a->setObjectName(name);
-    connect(a, &QAction::triggered, this, [this, kind] { ShowSummary(kind); });
+    AddNamedItem(menu, name, Q(caption), [this, kind] { ShowSummary(kind); });
   };
   for (const AdenSumMenuItem& k : kSumMenuKinds) {
     addKind(pmSelSum_, k.caption, k.kind, QStringLiteral("pmSelSum%1").arg(k.kind));
@@ -177,9 +175,7 @@ void TfmAden::BuildSummaryMenus(QMenuBar* bar, QMenu* options) {
   words->menuAction()->setObjectName(QStringLiteral("pmSumCommWord"));
   for (int i = 0; i < kAdenSumSources; ++i) {
     const char8_t* caption = i == 9 ? u8"馬名の由来・意味" : AdenSumSourceAt(i).caption;
-    QAction* a = words->addAction(Q(caption));
-    a->setObjectName(QStringLiteral("pmSumCommWord%1").arg(i));
-    connect(a, &QAction::triggered, this, [this, i] {
+    AddNamedItem(words, QStringLiteral("pmSumCommWord%1").arg(i), Q(caption), [this, i] {
       cbxSelComm_->setCurrentIndex(i);
       cbxSelCommChange();
     });
@@ -188,12 +184,8 @@ void TfmAden::BuildSummaryMenus(QMenuBar* bar, QMenu* options) {
   auto editList = [this] {
     if (EditSumWordList() && tcAdenS_->currentIndex() == kAdenSumWordKind) cbxSelCommChange();
   };
-  QAction* edit = words->addAction(Q(u8"[設定] 集計文字列リストの編集"));
-  edit->setObjectName(QStringLiteral("pmEditSumWordList"));
-  connect(edit, &QAction::triggered, this, editList);
-  QAction* editOption = options->addAction(Q(u8"コメント内集計用の文字列リストの編集"));
-  editOption->setObjectName(QStringLiteral("mmEditSumWordList"));
-  connect(editOption, &QAction::triggered, this, editList);
+  AddNamedItem(words, "pmEditSumWordList", Q(u8"[設定] 集計文字列リストの編集"), editList);
+  AddNamedItem(options, "mmEditSumWordList", Q(u8"コメント内集計用の文字列リストの編集"), editList);
   QMenu* tools = bar->addMenu(Q(u8"ﾂｰﾙ(&T)"));
   tools->menuAction()->setObjectName(QStringLiteral("mmTools"));
   QMenu* sums = tools->addMenu(Q(u8"集計"));
@@ -226,7 +218,8 @@ void TfmAden::RefreshSummary() {
   sumListModel_->SetOptions(AdenCellOptionsFromSettings());
   const int unit = std::max(1, dgAdenS_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
   for (int c = 0; c < sumModel_->columnCount(); ++c) {
-    dgAdenS_->setColumnWidth(c, AdenSumColumnWidth(sumModel_->ColumnKind(c)) * unit + 4);
+    dgAdenS_->setColumnWidth(c,
+                             AdenColumnPixels(AdenSumColumnWidth(sumModel_->ColumnKind(c)), unit));
   }
   const bool list = SummaryListView();
   sumViews_->setCurrentIndex(list ? 1 : 0);
@@ -413,7 +406,7 @@ void TfmAden::plSdenResize() {
   }
   if (races.empty() || races.size() > 2) return;
   const int unit = std::max(1, dgAdenS_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
-  const int fallback = AdenSumColumnWidth(6) * unit + 4;
+  const int fallback = AdenColumnPixels(AdenSumColumnWidth(6), unit);
   const int free =
       dgAdenS_->width() - others - dgAdenS_->verticalScrollBar()->sizeHint().width() - columns - 7;
   const int share = races.size() == 1 ? free : free / 2;

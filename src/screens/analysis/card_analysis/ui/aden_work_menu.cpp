@@ -16,6 +16,7 @@
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/simple_input_dialogs.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
@@ -157,9 +158,7 @@ void TfmAden::BuildWorkMenu(QMenu* menu) {
       u8"ワーク１ ＋ ワーク２  →  ワーク３", u8"ワーク１ － ワーク２  →  ワーク３",
       u8"ワーク１ × ワーク２  →  ワーク３", u8"ワーク１ ÷ ワーク２  →  ワーク３"};
   for (int op = 0; op < 4; ++op) {
-    QAction* a = menu->addAction(Q(kCalc[op]));
-    a->setObjectName(QString::fromLatin1("mmCalcWork%1").arg(op));
-    connect(a, &QAction::triggered, this, [this, op] {
+    AddNamedItem(menu, QStringLiteral("mmCalcWork%1").arg(op), Q(kCalc[op]), [this, op] {
       CalcAdenWork(a_, op);
       Repaint();
     });
@@ -187,19 +186,17 @@ void TfmAden::BuildWorkMenu(QMenu* menu) {
   menu->addSeparator();
   QMenu* numeric = menu->addMenu(Q(u8"ワークデータを数値としてソートする"));
   numeric->menuAction()->setObjectName(QStringLiteral("mmWorkSortByN"));
-  for (int k = 1; k <= 4; ++k) {
-    QAction* a = numeric->addAction(ToQString(SJ(u8"ワーク") + ZenkakuDigits(k) +
-                                              SJ(u8" (小数点以下２桁有効/-999999.99～999999.99)")));
-    a->setObjectName(QStringLiteral("mmWork%1SortByN").arg(k));
-    a->setCheckable(true);
-    const int pos = 34 + k;
-    a->setChecked(AdenWindowFlag().IsOn(pos));
-    connect(a, &QAction::toggled, this, [this, pos](bool on) {
-      AdenWindowFlag().SetOn(pos, on);
-      zelq::Resort(a_, EngineEnv().sort);
-      RowsChanged();
-    });
-  }
+  static constexpr FlagOptionItem kNumericSorts[] = {
+      {"mmWork1SortByN", u8"ワーク１ (小数点以下２桁有効/-999999.99～999999.99)", 35},
+      {"mmWork2SortByN", u8"ワーク２ (小数点以下２桁有効/-999999.99～999999.99)", 36},
+      {"mmWork3SortByN", u8"ワーク３ (小数点以下２桁有効/-999999.99～999999.99)", 37},
+      {"mmWork4SortByN", u8"ワーク４ (小数点以下２桁有効/-999999.99～999999.99)", 38},
+  };
+  AddAdenFlagItems(numeric, kNumericSorts, [this](int pos, bool on) {
+    AdenWindowFlag().SetOn(pos, on);
+    zelq::Resort(a_, EngineEnv().sort);
+    RowsChanged();
+  });
 }
 
 void TfmAden::ReplaceWorkClick(int k, int b) {

@@ -189,12 +189,8 @@ TfmAden::~TfmAden() {
 void TfmAden::BuildMenus(QWidget* body) {
   auto* bar = new QMenuBar(body);
   static_cast<QVBoxLayout*>(body->layout())->setMenuBar(bar);
-  auto add = [this](QMenu* menu, const char* name, const char8_t* caption,
-                    std::function<void()> run) {
-    QAction* a = menu->addAction(Q(caption));
-    a->setObjectName(QString::fromLatin1(name));
-    connect(a, &QAction::triggered, this, std::move(run));
-    return a;
+  auto add = [](QMenu* menu, const char* name, const char8_t* caption, std::function<void()> run) {
+    return AddNamedItem(menu, name, Q(caption), std::move(run));
   };
   QMenu* file = bar->addMenu(Q(u8"ファイル(&F)"));
   add(file, "mmAddkaisai", u8"同じ週の他の開催日を読み込む", [this] { RunFKey(25); });
@@ -283,28 +279,39 @@ void TfmAden::BuildMenus(QWidget* body) {
   // The window's switches ([ADEN] WindowFlag), kept as they are ticked.
   QMenu* options = bar->addMenu(Q(u8"この画面の設定(&O)"));
   options->setObjectName(QStringLiteral("mmOptions"));
+  std::vector<FlagOptionItem> switches;
   for (const AdenFlagItem& item : AdenFlagItems()) {
-    const int pos = item.pos;
-    QAction* a = options->addAction(Q(item.caption));
-    a->setObjectName(QString::fromLatin1(item.name));
-    a->setCheckable(true);
-    a->setChecked(AdenWindowFlag().IsOn(pos));
-    connect(a, &QAction::toggled, this, [this, pos](bool on) {
-      AdenWindowFlag().SetOn(pos, on);
-      if (pos == 5) {
-        plContext_->setVisible(on);
-        if (auto* b = findChild<QToolButton*>(QStringLiteral("spbDispGuide"))) b->setChecked(on);
-      }
-      // The jockeys' and trainers' keys follow their types from now on.
-      if (pos == 22) {
-        zelq::Resort(a_, EngineEnv().sort);
-        RowsChanged();
-      }
-      ApplyLayout();
-      Repaint();
-    });
+    switches.push_back({item.name, item.caption, item.pos});
   }
+  AddAdenFlagItems(options, switches, [this](int pos, bool on) { SetAdenOption(pos, on); });
   BuildSummaryMenus(bar, options);
+}
+
+void TfmAden::AddAdenFlagItems(QMenu* menu, std::span<const FlagOptionItem> items,
+                               std::function<void(int pos, bool on)> set) {
+  const QList<QAction*> before = menu->actions();
+  AddFlagOptionItems(
+      menu, items, [](int pos) { return AdenWindowFlag().IsOn(pos); }, std::move(set));
+  const QList<QAction*> added = menu->actions().mid(before.size());
+  for (size_t i = 0; i < items.size() && i < static_cast<size_t>(added.size()); ++i) {
+    added[static_cast<qsizetype>(i)]->setChecked(AdenWindowFlag().IsOn(items[i].pos));
+  }
+}
+
+void TfmAden::SetAdenOption(int pos, bool on) {
+  AdenWindowFlag().SetOn(pos, on);
+  if (pos == 5) {
+    plContext_->setVisible(on);
+    if (auto* b = findChild<QToolButton*>(QStringLiteral("spbDispGuide"))) b->setChecked(on);
+    if (auto* item = findChild<QAction*>(QStringLiteral("mmDispGuide"))) item->setChecked(on);
+  }
+  // The jockeys' and trainers' keys follow their types from now on.
+  if (pos == 22) {
+    zelq::Resort(a_, EngineEnv().sort);
+    RowsChanged();
+  }
+  ApplyLayout();
+  Repaint();
 }
 
 void TfmAden::BuildPlaceMenu() {
@@ -354,8 +361,7 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
        [this] {
          // The menu item follows the button and shows or hides the guide.
          auto* b = findChild<QToolButton*>(QStringLiteral("spbDispGuide"));
-         auto* item = findChild<QAction*>(QStringLiteral("mmDispGuide"));
-         if (b != nullptr && item != nullptr) item->setChecked(b->isChecked());
+         if (b != nullptr) SetAdenOption(5, b->isChecked());
        }},
       // The mode changes no rows; a summary on show follows it.
       {"spbReSel", u8"再抽出", followMode("spbReSel")},
@@ -772,7 +778,7 @@ void TfmAden::ApplyLayout() {
     for (int c = 0; c < m->columnCount(); ++c) {
       const int item = m->ItemOf(c);
       const int kept = g == dgAden1_ ? AdenStoredWidth(tab, item, 2000) : 0;
-      g->setColumnWidth(c, kept > 0 ? kept : AdenItemWidth(item) * unit + 4);
+      g->setColumnWidth(c, kept > 0 ? kept : AdenColumnPixels(AdenItemWidth(item), unit));
     }
   }
   dgAden0_->setMinimumWidth(dgAden0_->horizontalHeader()->length() + 4);

@@ -7,13 +7,16 @@
 // the tool bar, the keys, the function keys, the status line, the ★-tab
 // names and the refresh messages.
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
+#include "foundation/ui/named_widgets.h"
 #include "screens/analysis/card_analysis/aden_ext_indexes.h"
 #include "screens/analysis/card_analysis/aden_extract.h"
 #include "screens/analysis/card_analysis/aden_history.h"
@@ -176,6 +179,13 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void UpdateStatusLine();
   void UpdateTabTitles();
   void ApplyLayout();
+  // A switch of "この画面の設定(&O)" ([ADEN] WindowFlag `pos`) set, with
+  // what follows it on the screen.
+  void SetAdenOption(int pos, bool on);
+  // Checkable items of [ADEN] WindowFlag positions, ticked from the start
+  // (a key may reach one before its menu opens) and each time it opens.
+  void AddAdenFlagItems(QMenu* menu, std::span<const FlagOptionItem> items,
+                        std::function<void(int pos, bool on)> set);
   // The data guide of grid row `row` (1-based) in plContext.
   void ShowRowGuide(int row);
   void SetFKeys();
