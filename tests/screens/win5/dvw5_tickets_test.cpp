@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bets/pw_store.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/raceday/race_day_menu.h"
@@ -384,6 +385,35 @@ TEST_F(Dvw5TicketsTest, AVoteCodeBecomesATicketWithoutAnAmount) {
   EXPECT_FALSE(t_->ReadIpatString("XYZ"));
   EXPECT_EQ(Last(), SJ(u8"文字列が正しくありません.\r\n\r\n[XYZ]"));
   EXPECT_EQ(s_->FocusList.size(), 1u);
+}
+
+TEST_F(Dvw5TicketsTest, TheDaysLineKeepsTheTicketsButNotTheirMarks) {
+  s_->Win5.LegOrder = {0, 1, 2, 3, 4};
+  Select({{{1, 2}, {3}, {4}, {5}, {6}}});
+  t_->AddSelection(true);
+  Ticket(0).Amount = 2;
+  Ticket(0).Flags = kW5FoMarked;
+  Ticket(0).VoteResult = 11;
+  Ticket(0).VoteRef = "0210153001";
+  t_->UpdateFocusTotals();
+  s_->SaveFocusList();
+  // Date, race keys, runners, winners, first count, sales, valid votes,
+  // carry-overs, payouts, stake 4, combinations 2, leg order, nine empty
+  // fields, one ticket: result, combinations, code, amount, refunded,
+  // payout, receipt and two empty fields.
+  EXPECT_EQ(ReadPwCsvLine("20240602"),
+            "20240602,05243108,05243109,05243110,05243111,05243112,12,12,12,12,12,"
+            "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,,4,2,01234,,,,,,,,,,1,"
+            "11,2,C0000800010000200004000000002,2,0,0,0210153001,,");
+  // Read back, the ticket is the same less its mark.
+  TWin5Data day;
+  TW5FoList list;
+  ASSERT_EQ(ParsePwCsvLine(ReadPwCsvLine("20240602"), day, list), 0);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0]->Picks, Ticket(0).Picks);
+  EXPECT_EQ(list[0]->Amount, 2);
+  EXPECT_EQ(list[0]->Flags, 0);
+  EXPECT_EQ(list[0]->VoteRef, "0210153001");
 }
 
 }  // namespace
