@@ -25,6 +25,7 @@
 namespace zelq {
 
 void Dvw5OddsEdit::RefreshOddsList() {
+  ForgetRowCounts();
   s_.Over100000 = s_.OddsList.size() > kDvw5MaxOddsRows - 1;
   if (!s_.AutoMake) s_.ShowManualCount();
 }
@@ -277,6 +278,24 @@ bool Dvw5OddsEdit::ImportCsvClip() {
   std::vector<std::string> lines;
   if (PasteClipboardLines(lines, false, true) <= 0 || lines.empty()) return false;
   return ImportCsvLines(lines);
+}
+
+bool Dvw5OddsEdit::IsDuplicateOddsRow(int row) {
+  if (!RowOk(row)) return false;
+  if (s_.OddsList.size() != countedSize_) {
+    rowCounts_.clear();
+    rowCounts_.reserve(s_.OddsList.size());
+    for (const std::string& r : s_.OddsList) ++rowCounts_[r];
+    countedSize_ = s_.OddsList.size();
+  }
+  const auto it = rowCounts_.find(s_.OddsList[static_cast<size_t>(row)]);
+  return it != rowCounts_.end() && it->second > 1;
+}
+
+Dvw5Text Dvw5OddsEdit::OddsCell(int item, int row) {
+  Dvw5Text t = Dvw5OddsCell(s_, item, row);
+  if (item == 1 && Manual() && IsDuplicateOddsRow(row)) t.colour = 0x0000FF;
+  return t;
 }
 
 bool Dvw5OddsEdit::SetBaseOddsText(std::string_view text) {

@@ -8,9 +8,13 @@
 // by everything that reads horse numbers. The list holds at most 100,000
 // rows.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "screens/win5/dvw5_values.h"
 
 namespace zelq {
 
@@ -71,6 +75,16 @@ class Dvw5OddsEdit {
   bool SetBaseOddsText(std::string_view text);
   bool EnterBaseOdds();
 
+  // IsDuplicateOddsRow: another row of the list equals this one. The rows'
+  // counts are kept until the list changes: every change made here forgets
+  // them, and so must the window after a change made elsewhere (a sort
+  // keeps them, a different number of rows forgets them anyway).
+  bool IsDuplicateOddsRow(int row);
+  void ForgetRowCounts() { countedSize_ = SIZE_MAX; }
+  // The combination grid's cell: its value, and in manual mode a row that
+  // occurs twice or more in red.
+  Dvw5Text OddsCell(int item, int row);
+
   // "各目集計" and "フォーメーション生成シミュレーション".
   std::string TallyText() const;
   std::string FormationSimulationText() const;
@@ -82,6 +96,9 @@ class Dvw5OddsEdit {
 
   Dvw5Screen& s_;
   Dvw5Tickets& t_;
+  // The rows' counts and the number of rows they were counted over.
+  std::unordered_map<std::string, int> rowCounts_;
+  size_t countedSize_ = SIZE_MAX;
 };
 
 }  // namespace zelq

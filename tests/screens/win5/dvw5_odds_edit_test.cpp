@@ -292,6 +292,22 @@ TEST_F(Dvw5OddsEditTest, TheFormationSimulationFindsACoveredFormation) {
       << t;
 }
 
+TEST_F(Dvw5OddsEditTest, RepeatedRowsAreRedInManualMode) {
+  s_->OddsList = {kA, kB, kA};
+  EXPECT_EQ(e_->OddsCell(1, 0).colour, 0x0000FFu);
+  EXPECT_EQ(e_->OddsCell(1, 2).colour, 0x0000FFu);
+  EXPECT_EQ(e_->OddsCell(1, 1).colour, 0u);
+  EXPECT_EQ(e_->OddsCell(1, 0).text, "01-02-03-04-05");
+  // A deletion here forgets the counts at once.
+  e_->DelThisLine(2);
+  EXPECT_EQ(e_->OddsCell(1, 0).colour, 0u);
+  // In automatic mode the rows are never shown as repeated.
+  s_->OddsList = {kA, kA};
+  e_->ForgetRowCounts();
+  s_->AutoMake = true;
+  EXPECT_EQ(e_->OddsCell(1, 0).colour, 0u);
+}
+
 }  // namespace
 }  // namespace dvw5_odds_edit_test
 }  // namespace zelq

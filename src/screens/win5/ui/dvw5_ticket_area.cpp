@@ -217,6 +217,7 @@ void Dvw5TicketArea::Opened() {
 }
 
 void Dvw5TicketArea::SelectionChanged() {
+  odds_.ForgetRowCounts();
   if (!s_.Linked || s_.SimulationMode) return;
   ReadCursor();
   const bool kept = tickets_.SyncSelection();

@@ -669,7 +669,7 @@ QWidget* TfmDVW5::BuildRight() {
       },
       this);
   oddsModel_->SetCells([this](int c, int r) {
-    return Dvw5OddsCell(*screen_, Dvw5ColumnItem(screen_->OddsColumns, c), r);
+    return tickets_->odds().OddsCell(Dvw5ColumnItem(screen_->OddsColumns, c), r);
   });
   dgOdds_ = NewGrid("dgOdds", oddsModel_);
   connect(dgOdds_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
