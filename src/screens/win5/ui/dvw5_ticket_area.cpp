@@ -229,6 +229,13 @@ void Dvw5TicketArea::SelectionChanged() {
   TicketsChanged();
 }
 
+void Dvw5TicketArea::LayoutChanged() {
+  if (spbLink_ == nullptr || spbLink_->isChecked() == s_.Linked) return;
+  const QSignalBlocker block(spbLink_);
+  spbLink_->setChecked(s_.Linked);
+  ApplyLinkLook();
+}
+
 void Dvw5TicketArea::TicketsChanged() {
   tickets_.UpdateFocusTotals();
   if (resetFocus_) resetFocus_();

@@ -53,6 +53,9 @@ class Dvw5TicketArea : public QObject {
   void Opened();
   // After every change of the selection: sync mode's ticket.
   void SelectionChanged();
+  // After a new layout: the sync button as the screen has it (the
+  // simulation mode switches sync off).
+  void LayoutChanged();
   // The totals, labels and grid after a change of the tickets.
   void TicketsChanged();
   // The combination grid and its count after a change of the list.

@@ -781,6 +781,7 @@ void TfmDVW5::ApplyLayout(bool full) {
   bold.setBold(s.UpdateBold);
   spbUpdateOdds_->setFont(bold);
   lbRaceTitle_->setText(ToQString(s.RaceTitle()));
+  tickets_->LayoutChanged();
 }
 
 bool TfmDVW5::OpenWin5Day(WindowHistory::NodeId parent) {
