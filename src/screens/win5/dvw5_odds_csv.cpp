@@ -6,6 +6,7 @@
 
 #include "foundation/file_chooser.h"
 #include "foundation/output_files.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/win5/dvw5_columns.h"
@@ -325,6 +326,13 @@ std::string Dvw5OddsEdit::TallyText() const {
 }
 
 std::string Dvw5OddsEdit::FormationSimulationText() const {
+  std::string text;
+  FormationSimulation(&text, {});
+  return text;
+}
+
+bool Dvw5OddsEdit::FormationSimulation(std::string* text,
+                                       const std::function<bool()>& stopNow) const {
   std::vector<std::string> rest;
   for (const std::string& row : s_.OddsList) {
     if (row.size() == 10) rest.push_back(row);
@@ -332,8 +340,11 @@ std::string Dvw5OddsEdit::FormationSimulationText() const {
   std::string t = SJ(u8"◆有効目数 ") + std::to_string(rest.size()) +
                   SJ(u8"件 からのフォーメーション生成シミュレーション") + "\r\n\r\n";
   int formations = 0;
-  int64_t covered = 0;
+  int64_t covered = 0, checked = 0;
+  SharedState& shared = Shared();
+  const int divisor = shared.BeginProgress(10);
   for (int round = 0; round < 10; ++round) {
+    shared.SetProgressPosition(round / divisor);
     std::unordered_set<std::string> in(rest.begin(), rest.end());
     std::array<std::array<int, 19>, kW5Legs> count{};
     for (const std::string& row : rest) {
@@ -378,6 +389,10 @@ std::string Dvw5OddsEdit::FormationSimulationText() const {
           missing = true;
           break;
         }
+        if (stopNow && ++checked % 1024 == 0 && stopNow()) {
+          shared.EndProgress();
+          return false;
+        }
         combos.push_back(c);
         int leg = kW5Legs - 1;
         while (leg >= 0 && ++at[static_cast<size_t>(leg)] == f[static_cast<size_t>(leg)].size()) {
@@ -403,6 +418,7 @@ std::string Dvw5OddsEdit::FormationSimulationText() const {
       std::erase_if(rest, [&](const std::string& row) { return gone.contains(row); });
     }
   }
+  shared.EndProgress();
   const size_t all = s_.OddsList.size();
   if (all > 0) {
     const double rows = static_cast<double>(all);
@@ -415,7 +431,8 @@ std::string Dvw5OddsEdit::FormationSimulationText() const {
          StrFormat(SJ(u8"要投票総件数計 %1lld 件 (圧縮率 %3.1f%%)").c_str(),
                    static_cast<long long>(votes), votes * 100 / rows);
   }
-  return t;
+  *text = std::move(t);
+  return true;
 }
 
 }  // namespace zelq

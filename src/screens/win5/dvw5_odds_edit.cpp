@@ -15,6 +15,7 @@
 #include "foundation/common_dialogs.h"
 #include "foundation/cp932.h"
 #include "foundation/file_system.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
@@ -220,11 +221,15 @@ void Dvw5OddsEdit::ExpandFocusToOdds(int ticket) {
 
 bool Dvw5OddsEdit::CopyFromFocus(int tag) {
   if (!Manual() || !Win5Mode() || s_.FocusList.empty()) return false;
+  SharedState& shared = Shared();
+  const int divisor = shared.BeginProgress(static_cast<int>(s_.FocusList.size()));
   for (int n = 0; n < static_cast<int>(s_.FocusList.size()); ++n) {
+    shared.SetProgressPosition(n / divisor);
     if (s_.OddsList.size() > kDvw5MaxOddsRows - 1) break;
     if (tag == 1 && (s_.FocusList[static_cast<size_t>(n)]->Flags & kW5FoMarked) == 0) continue;
     ExpandFocusToOdds(n);
   }
+  shared.EndProgress();
   RefreshOddsList();
   t_.UpdateFocusTotals();
   return true;

@@ -9,6 +9,7 @@
 // rows.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -88,6 +89,10 @@ class Dvw5OddsEdit {
   // "各目集計" and "フォーメーション生成シミュレーション".
   std::string TallyText() const;
   std::string FormationSimulationText() const;
+  // The simulation with its stop: `stopNow` (Ctrl held) is asked now and
+  // then while found combinations are checked; false, without a report,
+  // when it stopped the run.
+  bool FormationSimulation(std::string* text, const std::function<bool()>& stopNow) const;
 
  private:
   bool Ask(std::string_view question) const;

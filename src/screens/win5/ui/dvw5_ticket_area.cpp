@@ -182,6 +182,11 @@ void Dvw5TicketArea::AttachFocusGrid(QTableView* grid, QWidget* emptyText,
   grid->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid, &QWidget::customContextMenuRequested, this,
           [this, grid](const QPoint& at) { ShowFocusMenu(grid->viewport()->mapToGlobal(at)); });
+  // The cursor ticket outlives the model's resets of every redraw.
+  connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            if (current.isValid()) tickets_.Cursor = current.row();
+          });
   connect(grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
     ReadCursor();
     FocusDoubleClick(i.column());
@@ -230,10 +235,14 @@ void Dvw5TicketArea::SelectionChanged() {
 }
 
 void Dvw5TicketArea::LayoutChanged() {
-  if (spbLink_ == nullptr || spbLink_->isChecked() == s_.Linked) return;
-  const QSignalBlocker block(spbLink_);
-  spbLink_->setChecked(s_.Linked);
-  ApplyLinkLook();
+  if (spbLink_ != nullptr && spbLink_->isChecked() != s_.Linked) {
+    const QSignalBlocker block(spbLink_);
+    spbLink_->setChecked(s_.Linked);
+    ApplyLinkLook();
+  }
+  // New odds or results change the tickets' payouts and refunds.
+  ReadCursor();
+  TicketsChanged();
 }
 
 void Dvw5TicketArea::TicketsChanged() {
@@ -277,7 +286,12 @@ void Dvw5TicketArea::OddsChanged() {
 void Dvw5TicketArea::ReadCursor() {
   if (dgFocus_ == nullptr) return;
   const QModelIndex i = dgFocus_->currentIndex();
-  tickets_.Cursor = i.isValid() && i.row() < static_cast<int>(s_.FocusList.size()) ? i.row() : -1;
+  const int size = static_cast<int>(s_.FocusList.size());
+  if (i.isValid()) {
+    tickets_.Cursor = i.row() < size ? i.row() : -1;
+  } else if (tickets_.Cursor >= size) {
+    tickets_.Cursor = size - 1;
+  }
 }
 
 std::vector<int> Dvw5TicketArea::SelectedRows(QTableView* grid) const {

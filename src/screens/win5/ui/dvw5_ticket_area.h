@@ -53,8 +53,8 @@ class Dvw5TicketArea : public QObject {
   void Opened();
   // After every change of the selection: sync mode's ticket.
   void SelectionChanged();
-  // After a new layout: the sync button as the screen has it (the
-  // simulation mode switches sync off).
+  // After a new layout, new odds or results: the sync button as the screen
+  // has it (the simulation mode switches sync off) and the totals.
   void LayoutChanged();
   // The totals, labels and grid after a change of the tickets.
   void TicketsChanged();

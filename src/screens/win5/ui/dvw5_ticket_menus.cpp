@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
@@ -233,9 +234,12 @@ void Dvw5TicketArea::BuildOddsMenu() {
            [this] { ShowDataDump(odds_.TallyText(), s_.Caption); });
   MenuItem(m, "pmSimMakeFormation", u8"フォーメーション生成シミュレーション", this, [this] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string text = odds_.FormationSimulationText();
+    std::string text;
+    const bool done = odds_.FormationSimulation(&text, [] {
+      return (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) != 0;
+    });
     QApplication::restoreOverrideCursor();
-    ShowDataDump(text, s_.Caption);
+    if (done) ShowDataDump(text, s_.Caption);
   });
 }
 

@@ -8,10 +8,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
@@ -233,6 +235,67 @@ TEST_F(Dvw5TicketsWindowTest, TheVoteRunsTheVotingBrowserAndStampsTheReceipt) {
   b.UseIpat = 0;
   b.IpatServiceUrl.clear();
   SetSecretStore(nullptr);
+}
+
+TEST_F(Dvw5TicketsWindowTest, InManualModeTheCombinationListIsEditedFromItsPopUp) {
+  TfmDVW5* w = Open();
+  ASSERT_NE(w, nullptr) << Last();
+  Dvw5Screen& s = w->screen();
+  ASSERT_FALSE(s.SimulationMode) << Last();
+  // Two horses in leg 1: two rows, kept when the automatic generation goes.
+  const std::array<int, 5> picked = PickFirst(w);
+  int second = picked[0] + 1;
+  while (second < 18 && s.Win5.Scratched[0][static_cast<size_t>(second - 1)] != 0) ++second;
+  w->dgMarkRClick(1, second);
+  ASSERT_EQ(s.OddsList.size(), 2u);
+  auto* autoMake = w->findChild<QCheckBox*>(QStringLiteral("ckAutoMake"));
+  auto* menuButton = w->findChild<QPushButton*>(QStringLiteral("spbDispOddsMenu"));
+  EXPECT_FALSE(menuButton->isVisibleTo(w));
+  autoMake->click();
+  test::Settle(p_->window());
+  EXPECT_FALSE(s.AutoMake);
+  EXPECT_TRUE(menuButton->isVisibleTo(w));
+  EXPECT_EQ(w->selCountLabel()->text(), Q(u8" [ マニュアルモード ] ： 2 点"));
+  ASSERT_EQ(s.OddsList.size(), 2u);
+
+  // The pop-up shows the manual mode's items.
+  QMenu* pm = w->ticketArea().oddsMenu();
+  w->ticketArea().ShowOddsMenu(QPoint(10, 10));
+  EXPECT_TRUE(pm->findChild<QAction*>(QStringLiteral("pmDelAll"))->isVisible());
+  EXPECT_FALSE(pm->findChild<QAction*>(QStringLiteral("pmAutoMakeOff"))->isVisible());
+  EXPECT_TRUE(pm->findChild<QAction*>(QStringLiteral("pmCsvFocusFromClip"))->isVisible());
+  pm->hide();
+  // Rows to tickets, tickets back to rows (now repeated, in red), and the
+  // repeated ones made single again.
+  w->oddsGrid()->setCurrentIndex(w->oddsGrid()->model()->index(0, 1));
+  pm->findChild<QAction*>(QStringLiteral("pmCopytoFocusA"))->trigger();
+  test::Settle(p_->window());
+  ASSERT_EQ(s.FocusList.size(), 2u);
+  EXPECT_EQ(Text(w, "lbFocusTensu"), Q(u8"点数計 ： 2 点( 2 件)"));
+  pm->findChild<QAction*>(QStringLiteral("pmCopyFromFocus"))->trigger();
+  test::Settle(p_->window());
+  ASSERT_EQ(s.OddsList.size(), 4u);
+  int rowColumn = -1;
+  for (int c = 0; c < w->oddsGrid()->model()->columnCount(); ++c) {
+    if (Dvw5ColumnItem(s.OddsColumns, c) == 1) rowColumn = c;
+  }
+  ASSERT_GE(rowColumn, 0);
+  EXPECT_EQ(
+      w->oddsGrid()->model()->index(3, rowColumn).data(Qt::ForegroundRole).value<QBrush>().color(),
+      QColor(Qt::red));
+  p_->messenger().Script(Answer::kYes);
+  pm->findChild<QAction*>(QStringLiteral("pmDelDup1"))->trigger();
+  test::Settle(p_->window());
+  EXPECT_EQ(Last(), SJ(u8"重複した目をひとつにしますか？"));
+  EXPECT_EQ(s.OddsList.size(), 2u);
+  EXPECT_EQ(w->selCountLabel()->text(), Q(u8" [ マニュアルモード ] ： 2 点"));
+  // Automatic again: the list follows the selection.
+  autoMake->click();
+  test::Settle(p_->window());
+  EXPECT_TRUE(s.AutoMake);
+  EXPECT_FALSE(menuButton->isVisibleTo(w));
+  w->mmNotSaveAndCloseClick();
+  test::Settle(p_->window());
 }
 
 }  // namespace
