@@ -206,6 +206,14 @@ std::vector<bool> Dvw5Tickets::DuplicateFlags() const {
   return dup;
 }
 
+const std::vector<bool>& Dvw5Tickets::Duplicates() {
+  if (!duplicatesKept_ || duplicates_.size() != s_.FocusList.size()) {
+    duplicates_ = DuplicateFlags();
+    duplicatesKept_ = true;
+  }
+  return duplicates_;
+}
+
 bool Dvw5Tickets::IsDuplicateFocus(int n) const {
   if (n < 0 || n >= static_cast<int>(s_.FocusList.size())) return false;
   return DuplicateFlags()[static_cast<size_t>(n)];
@@ -343,6 +351,7 @@ bool Dvw5Tickets::RangeSetBuy(const std::vector<int>& tickets) {
 }
 
 void Dvw5Tickets::UpdateFocusTotals() {
+  duplicatesKept_ = false;
   TotalCombos = TotalStake = TotalPayout = TotalRefund = 0;
   if (s_.FocusList.empty()) {
     GridShown = false;

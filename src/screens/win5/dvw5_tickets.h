@@ -105,6 +105,9 @@ class Dvw5Tickets {
   bool IsDuplicateFocus(int n) const;
   // IsDuplicateFocus of every ticket at once.
   std::vector<bool> DuplicateFlags() const;
+  // The same, kept for the grid's redraws until the next UpdateFocusTotals
+  // (every change of the tickets ends with it).
+  const std::vector<bool>& Duplicates();
 
   // Sync mode: the selection written into the cursor ticket, a new one
   // made when the cursor is on none. False when sync had to be switched off.
@@ -126,6 +129,8 @@ class Dvw5Tickets {
   bool AskAmount(int32_t* amount) const;
 
   Dvw5Screen& s_;
+  std::vector<bool> duplicates_;
+  bool duplicatesKept_ = false;
 };
 
 }  // namespace zelq

@@ -127,6 +127,7 @@ TEST_F(Dvw5TicketsTest, DuplicatesAreMarkedAndDeletedKeepingTheFirst) {
   Select({{{1}, {3}, {4}, {5}, {6}}});
   t_->AddSelection(false);
   EXPECT_EQ(t_->DuplicateFlags(), (std::vector<bool>{true, true, true, false}));
+  EXPECT_EQ(t_->Duplicates(), t_->DuplicateFlags());
   EXPECT_TRUE(t_->IsDuplicateFocus(2));
   EXPECT_FALSE(t_->IsDuplicateFocus(3));
   t_->MarkDupFocus();
@@ -136,6 +137,7 @@ TEST_F(Dvw5TicketsTest, DuplicatesAreMarkedAndDeletedKeepingTheFirst) {
   EXPECT_EQ(Last(), SJ(u8"2 件の重複した買い目を削除しました."));
   ASSERT_EQ(s_->FocusList.size(), 2u);
   EXPECT_EQ(Ticket(0).Amount, 1);
+  EXPECT_EQ(t_->Duplicates(), (std::vector<bool>{false, false}));  // kept anew
   EXPECT_EQ(t_->DelDupFocus(), 0);
   EXPECT_EQ(Last(), SJ(u8"重複した買い目はありませんでした."));
 

@@ -703,7 +703,8 @@ QWidget* TfmDVW5::BuildRight() {
       [](int c) { return ToQString(Dvw5Tickets::FocusHeader(c)); }, this);
   focusModel_->SetCells([this](int c, int r) {
     Dvw5Tickets& t = tickets_->tickets();
-    return t.FocusCell(c, r, c == 1 ? t.DuplicateFlags() : std::vector<bool>());
+    static const std::vector<bool> kNone;
+    return t.FocusCell(c, r, c == 1 ? t.Duplicates() : kNone);
   });
   dgFocus_ = NewGrid("dgFocus", focusModel_);
   tickets_->AttachFocusGrid(dgFocus_, lbNoFocus_, [this] { focusModel_->Reset(); });
