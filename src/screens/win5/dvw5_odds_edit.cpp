@@ -287,14 +287,37 @@ bool Dvw5OddsEdit::ImportCsvClip() {
 
 bool Dvw5OddsEdit::IsDuplicateOddsRow(int row) {
   if (!RowOk(row)) return false;
+  // The number of a row of ten digits; false for any other row.
+  const auto code = [](std::string_view r, uint64_t* v) {
+    if (r.size() != 10) return false;
+    *v = 0;
+    for (const char c : r) {
+      if (c < '0' || c > '9') return false;
+      *v = *v * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return true;
+  };
+  uint64_t v = 0;
   if (s_.OddsList.size() != countedSize_) {
-    rowCounts_.clear();
-    rowCounts_.reserve(s_.OddsList.size());
-    for (const std::string& r : s_.OddsList) ++rowCounts_[r];
+    rowCodeCounts_.clear();
+    rowTextCounts_.clear();
+    rowCodeCounts_.reserve(s_.OddsList.size());
+    for (const std::string& r : s_.OddsList) {
+      if (code(r, &v)) {
+        ++rowCodeCounts_[v];
+      } else {
+        ++rowTextCounts_[r];
+      }
+    }
     countedSize_ = s_.OddsList.size();
   }
-  const auto it = rowCounts_.find(s_.OddsList[static_cast<size_t>(row)]);
-  return it != rowCounts_.end() && it->second > 1;
+  const std::string& r = s_.OddsList[static_cast<size_t>(row)];
+  if (code(r, &v)) {
+    const auto it = rowCodeCounts_.find(v);
+    return it != rowCodeCounts_.end() && it->second > 1;
+  }
+  const auto it = rowTextCounts_.find(r);
+  return it != rowTextCounts_.end() && it->second > 1;
 }
 
 Dvw5Text Dvw5OddsEdit::OddsCell(int item, int row) {

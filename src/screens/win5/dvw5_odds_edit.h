@@ -102,7 +102,10 @@ class Dvw5OddsEdit {
   Dvw5Screen& s_;
   Dvw5Tickets& t_;
   // The rows' counts and the number of rows they were counted over.
-  std::unordered_map<std::string, int> rowCounts_;
+  // Rows of ten digits are counted by their number (ten digits fit 64
+  // bits, and such a key hashes and compares far faster), others by text.
+  std::unordered_map<uint64_t, int> rowCodeCounts_;
+  std::unordered_map<std::string, int> rowTextCounts_;
   size_t countedSize_ = SIZE_MAX;
 };
 

@@ -293,7 +293,8 @@ TEST_F(Dvw5OddsEditTest, TheFormationSimulationFindsACoveredFormation) {
 }
 
 TEST_F(Dvw5OddsEditTest, RepeatedRowsAreRedInManualMode) {
-  s_->OddsList = {kA, kB, kA};
+  s_->OddsList = {kA, kB, kA, "0512", "0512"};
+  EXPECT_EQ(e_->OddsCell(1, 3).colour, 0x0000FFu);  // rows of another length too
   EXPECT_EQ(e_->OddsCell(1, 0).colour, 0x0000FFu);
   EXPECT_EQ(e_->OddsCell(1, 2).colour, 0x0000FFu);
   EXPECT_EQ(e_->OddsCell(1, 1).colour, 0u);
