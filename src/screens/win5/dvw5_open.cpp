@@ -380,7 +380,8 @@ void Dvw5Screen::SaveFocusList() {
   int64_t points = 0;
   for (const auto& fo : FocusList) points += fo->Points;
   Win5.TotalPoints = points;
-  WritePwCsvLine(BuildPwCsvLine(Win5, FocusList));
+  if (!WritePwCsvLine(BuildPwCsvLine(Win5, FocusList)))
+    Vlm().messenger().Show(SJ(u8"買い目データが保存できませんでした"));
 }
 
 }  // namespace zelq

@@ -251,6 +251,7 @@
 #include "screens/simulation/ui/tfm_simx_sums.h"
 #include "screens/simulation/ui/tfm_srsimx.h"
 #include "screens/win5/ui/tfm_dlw5.h"
+#include "screens/win5/ui/dvw5_ticket_area.h"
 #include "screens/win5/ui/tfm_dvw5.h"
 #include "session_fixture.h"
 #include "settings/setenv_pages.h"
@@ -6102,6 +6103,19 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(w->selCountLabel()->text().startsWith(Q(u8" 自動 [ 0 x 1 x 0 x 0 x 0 ]")));
     w->dgMarkRClick(3, horse);
     EXPECT_EQ(s.SelCount(1), 0);
+    // In WIN5 mode a ticket made from the selection and deleted again.
+    if (!s.SimulationMode) {
+      const size_t tickets = s.FocusList.size();
+      w->dgMarkRClick(3, horse);
+      w->findChild<QPushButton*>(QStringLiteral("spbW5AddNewFocus"))->click();
+      test::Settle(session_->window());
+      ASSERT_EQ(s.FocusList.size(), tickets + 1);
+      EXPECT_EQ(w->focusGrid()->model()->rowCount(), static_cast<int>(tickets + 1));
+      w->ticketArea().focusMenu()->findChild<QAction*>(QStringLiteral("pmDelThisFocus"))->trigger();
+      test::Settle(session_->window());
+      EXPECT_EQ(s.FocusList.size(), tickets);
+      w->dgMarkRClick(3, horse);
+    }
     const int columns = w->raceGrid()->model()->columnCount();
     w->ToggleItem(Dvw5Grid::kRace, 1);
     EXPECT_EQ(w->raceGrid()->model()->columnCount(), columns - 1);

@@ -51,6 +51,7 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/win5/dvw5_settings.h"
 #include "screens/win5/dvw5_values.h"
+#include "screens/win5/ui/dvw5_ticket_area.h"
 
 namespace zelq {
 
@@ -150,6 +151,7 @@ QStringList TicketTextChoices() {
 TfmDVW5::TfmDVW5(TDden& menu, QWidget* parent)
     : ScreenWindow("fmDVW5", parent), menuPresence_(menu.Presence()) {
   screen_ = std::make_unique<Dvw5Screen>(menu, *this, Dvw5Sources::Program(menu));
+  tickets_ = new Dvw5TicketArea(this, *screen_, [this] { SelectionChanged(); });
   setWindowTitle(Q(u8"仮想５重勝オッズ"));
   widthUnit_ = std::max(6, fontMetrics().horizontalAdvance(QLatin1Char('0')));
   Dvw5State& st = Dvw5Settings();
@@ -257,7 +259,7 @@ void TfmDVW5::BuildMenus() {
       },
       QKeySequence(Qt::CTRL | Qt::Key_V));
   QAction* ipat = item(file, "mmReadW5IpatString", u8"IPAT仕様の文字列を読み込む",
-                       [this] { NotYet(u8"IPAT仕様の文字列の読み込み"); });
+                       [this] { tickets_->ReadIpatString(); });
   ipat->setVisible(Shared().DeveloperMode);
   file->addSeparator();
   item(
@@ -640,6 +642,7 @@ QWidget* TfmDVW5::BuildRight() {
   formation->setReadOnly(true);
   formation->setMaximumHeight(8 * widthUnit_ * 2);
   formationRow->addWidget(formation, 1);
+  tickets_->BuildFormationButtons(plFormation_, formationRow);
   upperCol->addWidget(plFormation_);
   FlowLayout* oddsBarRow = nullptr;
   QWidget* oddsBar = Strip(upper, "plOddsBar", "#FFFBF0", &oddsBarRow);
@@ -656,6 +659,7 @@ QWidget* TfmDVW5::BuildRight() {
   ckAutoMake_->setObjectName(QStringLiteral("ckAutoMake"));
   ckAutoMake_->setChecked(true);
   oddsBarRow->addWidget(ckAutoMake_);
+  tickets_->BuildOddsBar(oddsBar, oddsBarRow, lbBaseOdds_, ckAutoMake_);
   upperCol->addWidget(oddsBar);
   oddsModel_ = new Dvw5GridModel(
       [this] { return static_cast<int>(screen_->OddsList.size()); },
@@ -665,7 +669,7 @@ QWidget* TfmDVW5::BuildRight() {
       },
       this);
   oddsModel_->SetCells([this](int c, int r) {
-    return Dvw5OddsCell(*screen_, Dvw5ColumnItem(screen_->OddsColumns, c), r);
+    return tickets_->odds().OddsCell(Dvw5ColumnItem(screen_->OddsColumns, c), r);
   });
   dgOdds_ = NewGrid("dgOdds", oddsModel_);
   connect(dgOdds_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
@@ -674,6 +678,7 @@ QWidget* TfmDVW5::BuildRight() {
     QApplication::restoreOverrideCursor();
     oddsModel_->Reset();
   });
+  tickets_->AttachOddsGrid(dgOdds_, [this] { oddsModel_->Reset(); });
   upperCol->addWidget(dgOdds_, 1);
 
   plFocus_ = new QWidget(plRight);
@@ -682,27 +687,27 @@ QWidget* TfmDVW5::BuildRight() {
   focusCol->setContentsMargins(0, 0, 0, 0);
   FlowLayout* focusTopRow = nullptr;
   QWidget* focusTop = Strip(plFocus_, "plFocusTop", "#FFFBF0", &focusTopRow);
-  for (const auto& [name, text] :
-       {std::pair{"spbAddFocus", u8"買い目エリアに新規追加"},
-        std::pair{"spbWin5AutoBet", u8"IPAT投票"}, std::pair{"spbLink", u8"⇔ 同期"}}) {
-    QPushButton* b = Dvw5Button(focusTop, name, text);
-    connect(b, &QPushButton::clicked, this, [this] { NotYet(u8"買い目エリア"); });
-    focusTopRow->addWidget(b);
-  }
   cbKaimeCont_ = new QComboBox(focusTop);
   cbKaimeCont_->setObjectName(QStringLiteral("cbKaimeCont"));
   cbKaimeCont_->addItems(TicketTextChoices());
   cbKaimeCont_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   cbKaimeCont_->setMinimumContentsLength(6);
+  tickets_->BuildFocusBar(focusTop, focusTopRow, cbKaimeCont_);
   focusTopRow->addWidget(cbKaimeCont_);
   focusCol->addWidget(focusTop);
   lbNoFocus_ = new QLabel(Q(u8"買い目は入力されていません"), plFocus_);
   lbNoFocus_->setAlignment(Qt::AlignCenter);
   focusCol->addWidget(lbNoFocus_, 1);
-  focusModel_ =
-      new Dvw5GridModel([this] { return static_cast<int>(screen_->FocusList.size()); },
-                        [] { return kFocusColumns; }, [](int) { return QString(); }, this);
+  focusModel_ = new Dvw5GridModel(
+      [this] { return static_cast<int>(screen_->FocusList.size()); }, [] { return kFocusColumns; },
+      [](int c) { return ToQString(Dvw5Tickets::FocusHeader(c)); }, this);
+  focusModel_->SetCells([this](int c, int r) {
+    Dvw5Tickets& t = tickets_->tickets();
+    static const std::vector<bool> kNone;
+    return t.FocusCell(c, r, c == 1 ? t.Duplicates() : kNone);
+  });
   dgFocus_ = NewGrid("dgFocus", focusModel_);
+  tickets_->AttachFocusGrid(dgFocus_, lbNoFocus_, [this] { focusModel_->Reset(); });
   static constexpr int kFocusWidths[kFocusColumns] = {5, 18, 6, 10, 10, 12, 40};
   for (int c = 0; c < kFocusColumns; ++c)
     dgFocus_->setColumnWidth(c, widthUnit_ * kFocusWidths[c] + 6);
@@ -777,6 +782,7 @@ void TfmDVW5::ApplyLayout(bool full) {
   bold.setBold(s.UpdateBold);
   spbUpdateOdds_->setFont(bold);
   lbRaceTitle_->setText(ToQString(s.RaceTitle()));
+  tickets_->LayoutChanged();
 }
 
 bool TfmDVW5::OpenWin5Day(WindowHistory::NodeId parent) {
@@ -797,6 +803,7 @@ bool TfmDVW5::OpenWin5Day(WindowHistory::NodeId parent) {
   SelectionChanged();
   dgRace_->setFocus();
   dgRace_->setCurrentIndex(raceModel_->index(0, 0));
+  tickets_->Opened();
   return true;
 }
 
@@ -842,6 +849,7 @@ void TfmDVW5::SelectionChanged() {
   oddsModel_->Reset();
   SizeColumns(dgOdds_, Dvw5Grid::kOdds, s.OddsColumns);
   dgMarkR_->viewport()->update();
+  tickets_->SelectionChanged();
 }
 
 void TfmDVW5::dgRaceClick(int row) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/open_request_base.h"
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
 #include "screens/win5/dvw5_screen.h"
@@ -29,6 +30,7 @@ class QToolButton;
 namespace zelq {
 
 class Dvw5GridModel;
+class Dvw5TicketArea;
 class TDden;
 
 class TfmDVW5 : public ScreenWindow, public Dvw5View, public RefreshReceiver {
@@ -87,6 +89,7 @@ class TfmDVW5 : public ScreenWindow, public Dvw5View, public RefreshReceiver {
   QWidget* haitouPanel() const { return plHaitou_; }
   QWidget* focusPanel() const { return plFocus_; }
   QMenu* itemMenu(Dvw5Grid grid) const;
+  Dvw5TicketArea& ticketArea() { return *tickets_; }
 
  protected:
   bool CanCloseScreen() override;
@@ -109,6 +112,7 @@ class TfmDVW5 : public ScreenWindow, public Dvw5View, public RefreshReceiver {
 
   std::weak_ptr<const void> menuPresence_;
   std::unique_ptr<Dvw5Screen> screen_;
+  Dvw5TicketArea* tickets_ = nullptr;  // the ticket area's controls, a child
   bool closing_ = false;
   int widthUnit_ = 8;
   int focusHeight_ = 200;  // the ticket panel's height at creation
