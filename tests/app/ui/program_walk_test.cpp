@@ -2470,6 +2470,12 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     closer_.Stop();
     EXPECT_TRUE(closer_.titles.contains(QStringLiteral("fmTest")));
+    // "CSV表示": the CSV viewer on no data.
+    closer_.Start();
+    main.findAction(QStringLiteral("mmDispCSV"))->trigger();
+    test::Settle(main);
+    closer_.Stop();
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"CSVデータ読込")));
     // "Data Labデータの表示": the raw record viewer over a file of one record
     // of a kind it does not know; it shows the line and closes.
     main.findAction(QStringLiteral("mmDispRawData"))->trigger();
