@@ -3050,6 +3050,15 @@ class ProgramWalkTest : public test::SessionFixture {
     w->grid()->setCurrentCell(1, 1);
     CheckWindow(w, "the bet memo");
     if (pictures_) Screenshot(w, "bet-memo");
+    // "この画面の表以外の文字等をを拡大する" and "[→]" lay it out again.
+    w->findChild<QAction*>(QStringLiteral("mmPmemLarge"))->trigger();
+    w->extendButton()->click();
+    test::Settle(session_->window());
+    EXPECT_EQ(w->extendButton()->text(), QStringLiteral("[←]"));
+    CheckWindow(w, "the bet memo enlarged, its rates beside the result");
+    w->findChild<QAction*>(QStringLiteral("mmPmemLarge"))->trigger();
+    w->extendButton()->click();
+    test::Settle(session_->window());
     const std::string raceId = w->GetRaceId();
     const std::string stored = ReadPdCsvLine(raceId);
     // F5 reads the result again (and Shift+F5 shows the comment edit).
