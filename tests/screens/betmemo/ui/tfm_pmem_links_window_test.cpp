@@ -49,6 +49,7 @@
 #include "foundation/cp932.h"
 #include "foundation/file_ops.h"
 #include "foundation/flag_string.h"
+#include "foundation/form_broadcast.h"
 #include "foundation/html_pieces.h"
 #include "foundation/jv_layout.h"
 #include "foundation/number_parse.h"
@@ -412,6 +413,16 @@ TEST_F(TfmPmemLinksWindowTest, NoTwoLabelsOverlapEnlargedOrNotAndBelowOrBeside) 
       }
     }
     EXPECT_GT(w->findChild<QLabel*>(QStringLiteral("lbKingakuA"))->font().pointSizeF(),
+              w->grid()->font().pointSizeF());
+    // The settings applied (0x600) with both switched off: the memo lays
+    // itself out again at 100 % with its rates under the grid.
+    Bets().WindowFlag.SetOn(36, false);
+    Bets().WindowFlag.SetOn(37, false);
+    BroadcastFormMessage(kRefreshLayout);
+    test::Settle(p_->window());
+    EXPECT_EQ(w->scalePercent(), 100);
+    EXPECT_EQ(w->ratePanel()->parentWidget(), w->splitter());
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lbKingakuA"))->font().pointSizeF(),
               w->grid()->font().pointSizeF());
     w->mmNoSaveCloseClick();
     test::Settle(p_->window());
