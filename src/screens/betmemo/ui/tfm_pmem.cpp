@@ -257,10 +257,12 @@ void TfmPmem::ApplyColumns() {
   dgPmem_->setColumnCount(cols);
   dgPmem_->setRowCount(rows);
   const QFontMetrics fm(dgPmem_->font());
-  const int charWidth = std::max(1, fm.horizontalAdvance(QLatin1Char('0')));
+  // The table size's unit, or the font's digit where that is wider.
+  const int charWidth = std::max({1, gridCharWidth_, fm.horizontalAdvance(QLatin1Char('0'))});
+  const int margin = Vlm().MainWindow.CellSize + 4;
   int gridWidth = 0;
   for (int c = 0; c < cols; ++c) {
-    dgPmem_->setColumnWidth(c, PmemColumnChars(c) * charWidth + 8);
+    dgPmem_->setColumnWidth(c, PmemColumnChars(c) * charWidth + margin);
     gridWidth += dgPmem_->columnWidth(c);
   }
   // GridWidth: the columns, the scroll bar and a margin, at least 210.

@@ -232,6 +232,7 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   QWidget* plKitai_ = nullptr;
   QToolButton* spbExtend_ = nullptr;
   int scalePercent_ = 100;
+  int gridCharWidth_ = 0;  // the table size's character unit
   QWidget* plDef_ = nullptr;
   QLabel *lbChakuType_ = nullptr, *lbChaku_ = nullptr, *lbNinki_ = nullptr, *lbTime_ = nullptr;
   QLabel *lb3F_ = nullptr, *lb4F_ = nullptr;

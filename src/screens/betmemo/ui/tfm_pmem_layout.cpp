@@ -76,6 +76,12 @@ void TfmPmem::ApplyLayout() {
     scalePercent_ = percent;
     setGeometry(kept);
   }
+  // The grid at the table size of the settings (its own font, never
+  // enlarged with the texts around it).
+  QFont gridFont = dgPmem_->font();
+  gridFont.setPointSize(std::max(6, v.GridFontSize(1)));
+  dgPmem_->setFont(gridFont);
+  gridCharWidth_ = std::max(4, v.GridFontSize(0));
   const bool beside = b.WindowFlag.IsOn(kPmemExtendFlag);
   PlaceRatePanel(beside);
   spbExtend_->setText(beside ? QStringLiteral("[←]") : QStringLiteral("[→]"));

@@ -413,7 +413,7 @@ TEST_F(TfmPmemLinksWindowTest, NoTwoLabelsOverlapEnlargedOrNotAndBelowOrBeside) 
       }
     }
     EXPECT_GT(w->findChild<QLabel*>(QStringLiteral("lbKingakuA"))->font().pointSizeF(),
-              w->grid()->font().pointSizeF());
+              QApplication::font().pointSizeF());
     // The settings applied (0x600) with both switched off: the memo lays
     // itself out again at 100 % with its rates under the grid.
     Bets().WindowFlag.SetOn(36, false);
@@ -423,7 +423,16 @@ TEST_F(TfmPmemLinksWindowTest, NoTwoLabelsOverlapEnlargedOrNotAndBelowOrBeside) 
     EXPECT_EQ(w->scalePercent(), 100);
     EXPECT_EQ(w->ratePanel()->parentWidget(), w->splitter());
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lbKingakuA"))->font().pointSizeF(),
-              w->grid()->font().pointSizeF());
+              QApplication::font().pointSizeF());
+    // The table size (its menu broadcasts 0x600 too) sizes the grid's font.
+    const int tableSize = p_->vlm().MainWindow.WindowFlag.Digit(6);
+    p_->vlm().SetTableSize(tableSize == 4 ? 3 : 4);
+    test::Settle(p_->window());
+    EXPECT_EQ(w->grid()->font().pointSize(), p_->vlm().GridFontSize(1));
+    EXPECT_NE(w->grid()->font().pointSize(), gridPoints);
+    p_->vlm().SetTableSize(tableSize);
+    test::Settle(p_->window());
+    EXPECT_EQ(w->grid()->font().pointSize(), gridPoints);
     w->mmNoSaveCloseClick();
     test::Settle(p_->window());
   }
