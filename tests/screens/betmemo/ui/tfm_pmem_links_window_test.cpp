@@ -350,7 +350,8 @@ TEST_F(TfmPmemLinksWindowTest, F8WritesTheFormattedTextAndTheSelectionGoesToTheC
 std::vector<std::pair<QString, QRect>> ShownControls(QWidget* window) {
   std::vector<std::pair<QString, QRect>> out;
   for (QWidget* c : window->findChildren<QWidget*>()) {
-    if (!c->isVisibleTo(window) || c->window() != window) continue;
+    // (a pop-up menu's own controls are not the window's)
+    if (!c->isVisibleTo(window) || c->window() != window->window()) continue;
     if (qobject_cast<QLabel*>(c) == nullptr && qobject_cast<QToolButton*>(c) == nullptr) continue;
     QRect r(c->mapTo(window, QPoint(0, 0)), c->size());
     for (QWidget* p = c->parentWidget(); p != nullptr && p != window; p = p->parentWidget())
@@ -392,6 +393,9 @@ TEST_F(TfmPmemLinksWindowTest, NoTwoLabelsOverlapEnlargedOrNotAndBelowOrBeside) 
             << what;
         EXPECT_EQ(w->ratePanel()->parentWidget() == w->splitter(), !beside) << what;
         const auto shown = ShownControls(w);
+        // The rates, payouts and buttons; on the small screen part of them
+        // is scrolled out of view.
+        EXPECT_GT(shown.size(), screen.width() > 1024 ? 60u : 20u) << what;
         for (size_t i = 0; i < shown.size(); ++i) {
           for (size_t j = i + 1; j < shown.size(); ++j) {
             const QRect both = shown[i].second & shown[j].second;
