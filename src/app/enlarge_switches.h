@@ -24,6 +24,7 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {3, "DENMA_MAIN", "WindowFlag2", 11},     // the race card
     {7, "MAIN_WINDOW", "WindowFlag2", 32},    // the day's results
     {9, "ODDS_FILE", "WindowMode", 27},       // the odds window
+    {10, "PMEM", "WindowFlag", 36},           // the bet memo (its texts beside the grid)
     {13, "MAIN_WINDOW", "WindowFlag2", 35},   // the batch bet list
     {15, "HANRO", "WindowFlag", 2},           // the hill-training list
     {16, "DSUM", "WindowFlag", 13},           // the day summary

@@ -37,8 +37,6 @@ class ShellWindow {
   // Minimises the window while a vote window is open (on), then puts back
   // the state it had (off).
   virtual void MinimizeWhileVoting(bool on) { (void)on; }
-  // The object names of the open child windows, the last opened first.
-  virtual std::vector<std::string> ChildWindowNames() const { return {}; }
 };
 
 class HeadlessShellWindow final : public ShellWindow {

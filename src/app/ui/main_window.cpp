@@ -251,14 +251,6 @@ void MainWindow::MinimizeWhileVoting(bool on) {
   }
 }
 
-std::vector<std::string> MainWindow::ChildWindowNames() const {
-  std::vector<std::string> names;
-  const QList<QMdiSubWindow*> subs = mdi_->subWindowList(QMdiArea::CreationOrder);
-  for (auto it = subs.rbegin(); it != subs.rend(); ++it)
-    names.push_back((*it)->objectName().toStdString());
-  return names;
-}
-
 void MainWindow::ApplyToolbar(const ToolbarStyle& style) {
   Qt::ToolButtonStyle look = Qt::ToolButtonIconOnly;
   if (style.captions) {

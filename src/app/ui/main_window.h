@@ -69,7 +69,6 @@ class MainWindow : public QMainWindow, public ShellWindow, public RefreshReceive
   void ApplyToolbar(const ToolbarStyle& style) override;
   void ApplyBackground() override;
   void MinimizeWhileVoting(bool on) override;
-  std::vector<std::string> ChildWindowNames() const override;
   QToolBar* toolBar() const { return tools_; }
 
   // The layout code (a new table size, applied settings) reaches the window too.

@@ -171,14 +171,4 @@ void InstallIpatVoting() {
   SetIpatVoteSender(&sender);
 }
 
-bool HasChildWindow(std::string_view prefix) {
-  const std::string wanted = UpperCaseSjis(prefix);
-  for (const std::string& name : Vlm().shellWindow().ChildWindowNames()) {
-    if (UpperCaseSjis(std::string_view(name).substr(0, std::min(name.size(), wanted.size()))) ==
-        wanted)
-      return true;
-  }
-  return false;
-}
-
 }  // namespace zelq

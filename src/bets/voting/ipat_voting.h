@@ -52,8 +52,4 @@ bool OpenIpatServiceMenu(int mode, int account);
 // Installs the voting browser as the vote sender of the bet screens.
 void InstallIpatVoting();
 
-// `TVLM.HasChildWindow`: whether an open child window's object name starts
-// with the prefix (letters compared in upper case).
-bool HasChildWindow(std::string_view prefix);
-
 }  // namespace zelq

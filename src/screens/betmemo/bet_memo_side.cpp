@@ -108,4 +108,12 @@ int PmemAlignedLeft(int width, int clientLimit, int clientWidth) {
   return std::max(0, left);
 }
 
+int PmemActivationLeft(int left, int width, int clientWidthLimit, int defaultLeft) {
+  return left + width - 30 < 0 || left - 10 > clientWidthLimit ? defaultLeft : left;
+}
+
+int PmemRatePanelHeight(int height, int lowest, int highest, int fallback) {
+  return height < lowest || height > highest ? fallback : height;
+}
+
 }  // namespace zelq

@@ -66,4 +66,13 @@ int PmemWidthAfterResultSwitch(int width, int panelWidth, bool shown, bool keepS
 // when it is nearly as wide; never below 0.
 int PmemAlignedLeft(int width, int clientLimit, int clientWidth);
 
+// At activation: a window lost off the client area's left or right edge
+// (less than 30 pixels of it left in view) comes back to the default left
+// edge; otherwise `left` stays.
+int PmemActivationLeft(int left, int width, int clientWidthLimit, int defaultLeft);
+// At activation: the rate panel keeps a height between `lowest` (the
+// balance strip's) and `highest` (its last row's bottom + 4); one outside
+// them becomes `fallback`.
+int PmemRatePanelHeight(int height, int lowest, int highest, int fallback);
+
 }  // namespace zelq

@@ -28,6 +28,7 @@
 #include "foundation/cp932.h"
 #include "foundation/file_chooser.h"
 #include "foundation/input_dialogs.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/ui/enlarge_widget.h"
@@ -240,9 +241,19 @@ CsvViewDialog::CsvViewDialog(QWidget* parent)
   mw.DCSVHeight = kept.height;
   setGeometry(b.left, b.top, b.width, b.height);
   creating_ = false;
+  Vlm().receivers().Add(this);
 }
 
-CsvViewDialog::~CsvViewDialog() { StoreSettings(); }
+CsvViewDialog::~CsvViewDialog() {
+  Vlm().receivers().Remove(this);
+  StoreSettings();
+}
+
+void CsvViewDialog::OnRefresh(int code, intptr_t) {
+  if (code != kRefreshLayout) return;
+  ApplyLayout();
+  grid_->viewport()->update();
+}
 
 void CsvViewDialog::StoreSettings() {
   MainWindowSettings& mw = Vlm().MainWindow;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/refresh.h"
 #include "userdata/csv_view.h"
 
 class QCheckBox;
@@ -21,7 +22,7 @@ namespace zelq {
 
 class CsvGridModel;
 
-class CsvViewDialog : public QDialog {
+class CsvViewDialog : public QDialog, public RefreshReceiver {
   Q_OBJECT
 
  public:
@@ -39,6 +40,9 @@ class CsvViewDialog : public QDialog {
   // "表示1" (0) and "表示2" (1).
   void ShowSource(int view);
   void EditSource();
+  // The settings applied (the grid colour, the enlargement): laid out and
+  // drawn again.
+  void OnRefresh(int code, intptr_t param) override;
 
   QTableView* grid() const { return grid_; }
   QLabel* countLabel() const { return count_; }

@@ -2471,6 +2471,12 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     closer_.Stop();
     EXPECT_TRUE(closer_.titles.contains(QStringLiteral("fmTest")));
+    // "CSV表示": the CSV viewer on no data.
+    closer_.Start();
+    main.findAction(QStringLiteral("mmDispCSV"))->trigger();
+    test::Settle(main);
+    closer_.Stop();
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"CSVデータ読込")));
     // "Data Labデータの表示": the raw record viewer over a file of one record
     // of a kind it does not know; it shows the line and closes.
     main.findAction(QStringLiteral("mmDispRawData"))->trigger();
@@ -3045,6 +3051,15 @@ class ProgramWalkTest : public test::SessionFixture {
     w->grid()->setCurrentCell(1, 1);
     CheckWindow(w, "the bet memo");
     if (pictures_) Screenshot(w, "bet-memo");
+    // "この画面の表以外の文字等をを拡大する" and "[→]" lay it out again.
+    w->findChild<QAction*>(QStringLiteral("mmPmemLarge"))->trigger();
+    w->extendButton()->click();
+    test::Settle(session_->window());
+    EXPECT_EQ(w->extendButton()->text(), QStringLiteral("[←]"));
+    CheckWindow(w, "the bet memo enlarged, its rates beside the result");
+    w->findChild<QAction*>(QStringLiteral("mmPmemLarge"))->trigger();
+    w->extendButton()->click();
+    test::Settle(session_->window());
     const std::string raceId = w->GetRaceId();
     const std::string stored = ReadPdCsvLine(raceId);
     // F5 reads the result again (and Shift+F5 shows the comment edit).

@@ -230,5 +230,30 @@ TEST_F(BetMemoOddsSideTest, TheResultPanelSwitchChangesTheWidthUnlessTheSizeIsKe
   EXPECT_EQ(PmemAlignedLeft(600, 500, 1200), 0);
 }
 
+// The activation's geometry: a window with less than 30 pixels in view at
+// the left, or starting more than 10 pixels past the client's right edge,
+// comes back to the default left edge; the rate panel keeps a height
+// between the strip's and its last row's, else it takes the fallback.
+TEST(BetMemoActivationTest, TheLostWindowAndAnOddRatePanelComeBack) {
+  struct Left {
+    int left, width, limit, expected;
+  };
+  const Left lefts[] = {{-571, 600, 1000, 0},
+                        {-570, 600, 1000, -570},
+                        {1010, 600, 1000, 1010},
+                        {1011, 600, 1000, 0},
+                        {200, 600, 1000, 200}};
+  for (const Left& c : lefts) {
+    EXPECT_EQ(PmemActivationLeft(c.left, c.width, c.limit, 0), c.expected) << c.left;
+  }
+  struct Height {
+    int height, expected;
+  };
+  const Height heights[] = {{39, 120}, {40, 40}, {150, 150}, {154, 154}, {155, 120}};
+  for (const Height& c : heights) {
+    EXPECT_EQ(PmemRatePanelHeight(c.height, 40, 154, 120), c.expected) << c.height;
+  }
+}
+
 }  // namespace
 }  // namespace zelq

@@ -25,6 +25,7 @@
 #include "foundation/small_texts.h"
 #include "foundation/text_files.h"
 #include "foundation/ui/qt_text.h"
+#include "userdata/ui/csv_view_dialog.h"
 
 namespace zelq {
 namespace {
@@ -190,6 +191,13 @@ void DumpTextBytes() {
   Dialogs().ShowDataDump(text + "\r\n" + HexDumpText(text), SJ(u8"文字ダンプ"), false);
 }
 
+// "CSV表示": the CSV viewer on no data, where the developer loads a file,
+// the clipboard or typed lines.
+void ShowEmptyCsvViewer() {
+  Vlm().ShowMenuPanel(false);
+  ShowCsvViewer({}, {}, MainOwner());
+}
+
 void AddDeveloperCommand(const char* name, const char8_t* caption, std::function<void()> act) {
   MenuCommand c;
   c.name = name;
@@ -255,6 +263,7 @@ void RegisterIpatVoting(ScreenRegistry&) {
   AddDeveloperCommand("mmInputIpatPin", u8"IPAT暗証番号の入力", EnterCurrentPin);
   AddDeveloperCommand("mmHtmlToCsv", u8"HTML→CSV変換", ShowHtmlAsCsv);
   AddDeveloperCommand("mmDumpText", u8"文字ダンプ", DumpTextBytes);
+  AddDeveloperCommand("mmDispCSV", u8"CSV表示", ShowEmptyCsvViewer);
 }
 
 }  // namespace zelq

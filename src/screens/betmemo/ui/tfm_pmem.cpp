@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
@@ -101,7 +103,18 @@ class PmemCellDelegate final : public QStyledItemDelegate {
 TfmPmem::TfmPmem(QWidget* parent) : ScreenWindow("fmPmem", parent) {
   setWindowTitle(Q(u8"買い目"));
   memo_.Create();
-  auto* body = new QWidget(this);
+  // The body scrolls inside the window only when the client area is
+  // smaller than what it needs; the menu bar stays on top.
+  auto* outer = new QWidget(this);
+  auto* outerLayout = new QVBoxLayout(outer);
+  outerLayout->setContentsMargins(0, 0, 0, 0);
+  auto* bodyScroll = new QScrollArea(outer);
+  bodyScroll->setObjectName(QStringLiteral("sbPmemBody"));
+  bodyScroll->setFrameShape(QFrame::NoFrame);
+  bodyScroll->setWidgetResizable(true);
+  outerLayout->addWidget(bodyScroll);
+  auto* body = new QWidget;
+  body_ = body;
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->setSpacing(2);
@@ -115,7 +128,13 @@ TfmPmem::TfmPmem(QWidget* parent) : ScreenWindow("fmPmem", parent) {
   tools->addWidget(close);
   layout->addLayout(tools);
   auto* middle = new QHBoxLayout;
-  dgPmem_ = new QTableWidget(body);
+  // The grid over the rate panel (their splitter), and the panels beside
+  // them in a column that scrolls when the window is narrower or lower
+  // than they are.
+  spltPanel1_ = new QSplitter(Qt::Vertical, body);
+  spltPanel1_->setObjectName(QStringLiteral("spltPanel1"));
+  spltPanel1_->setChildrenCollapsible(false);
+  dgPmem_ = new QTableWidget(spltPanel1_);
   dgPmem_->setObjectName(QStringLiteral("dgPmem"));
   dgPmem_->horizontalHeader()->hide();
   dgPmem_->verticalHeader()->hide();
@@ -126,11 +145,26 @@ TfmPmem::TfmPmem(QWidget* parent) : ScreenWindow("fmPmem", parent) {
   dgPmem_->setContextMenuPolicy(Qt::CustomContextMenu);
   dgPmem_->installEventFilter(this);
   dgPmem_->viewport()->installEventFilter(this);
-  middle->addWidget(dgPmem_, 0);
-  auto* side = new QWidget(body);
+  // The grid's table font stays as it is when the texts around it are
+  // enlarged.
+  QFont gridFont = dgPmem_->font();
+  gridFont.setPointSizeF(gridFont.pointSizeF());
+  dgPmem_->setFont(gridFont);
+  spltPanel1_->addWidget(dgPmem_);
+  middle->addWidget(spltPanel1_, 0);
+  sbSide_ = new QScrollArea(body);
+  sbSide_->setObjectName(QStringLiteral("sbPmemSide"));
+  sbSide_->setFrameShape(QFrame::NoFrame);
+  sbSide_->setWidgetResizable(true);
+  auto* sideHost = new QWidget;
+  auto* sideRow = new QHBoxLayout(sideHost);
+  sideRow->setContentsMargins(0, 0, 0, 0);
+  auto* side = new QWidget(sideHost);
   BuildPanels(side);
-  middle->addWidget(side, 0, Qt::AlignTop);
-  middle->addStretch(1);
+  sideRow->addWidget(side, 0, Qt::AlignTop);
+  sideRow->addStretch(1);
+  sbSide_->setWidget(sideHost);
+  middle->addWidget(sbSide_, 1);
   layout->addLayout(middle, 1);
   plStbPmem0_ = new QLabel(body);
   plStbPmem0_->setObjectName(QStringLiteral("plStbPmem0"));
@@ -141,13 +175,15 @@ TfmPmem::TfmPmem(QWidget* parent) : ScreenWindow("fmPmem", parent) {
   status->addWidget(plStbPmem0_);
   status->addWidget(plStbPmem1_, 1);
   layout->addLayout(status);
-  setWidget(body);
+  bodyScroll->setWidget(body);
+  setWidget(outer);
 
-  BuildMenus(body);
+  BuildMenus(outer);
   pmPmem_ = new QMenu(this);
   pmPmem_->setObjectName(QStringLiteral("pmPmem"));
   BuildPopup();
   BuildLinkParts(body, tools);
+  BuildLayoutParts();
   connect(pmPmem_->addAction(Q(u8"データを保存しないで閉じる(&Q)")), &QAction::triggered, this,
           [this] { mmNoSaveCloseClick(); });
   connect(pmPmem_->addAction(Q(u8"データを削除して閉じる(&D)")), &QAction::triggered, this,
@@ -180,6 +216,7 @@ void TfmPmem::Finish() {
       b.WindowWidth = width();
       b.WindowHeight = height();
     }
+    b.Split1 = plKitai_->height();
   }
   memo_.FormDestroy();
 }
@@ -196,20 +233,21 @@ bool TfmPmem::OpenRace(const PmemOpenParams& params, WindowHistory::NodeId paren
   }
   Rename(memo_.Caption());
   SetKeys(24, PmemKeyLabels(), [this](int code) { FunctionKeyPressed(code); });
-  Redraw();
+  resize(width(), std::max(400, v.ClientHeightLimit()));
+  ApplyLayout();
   // The stored width when the user keeps it, else what the grid and the
   // panels need; within the client area.
-  const int needed = widget()->sizeHint().width() + 24;
-  const int width =
-      b.WindowFlag.IsOn(pmem_flag::kKeepSize) && b.WindowWidth > 0 ? b.WindowWidth : needed;
-  resize(std::min(std::max(600, width), std::max(600, v.ClientWidthLimit())),
-         std::max(400, v.ClientHeightLimit()));
+  if (b.WindowFlag.IsOn(pmem_flag::kKeepSize) && b.WindowWidth > 0)
+    resize(std::min(std::max(600, b.WindowWidth), std::max(600, v.ClientWidthLimit())), height());
   move(std::max(0, b.WindowLeft), std::max(0, b.WindowTop));
   SyncResultButton();
   AlignRight();
   dgPmem_->setCurrentCell(std::min(1, dgPmem_->rowCount() - 1), 1);
   dgPmem_->setFocus();
   ShowWindow();
+  // The rate panel's kept height, once the splitter has its own.
+  if (b.Split1 >= 20) SetRatePanelHeight(b.Split1);
+  KeepRatePanelHeight();
   return true;
 }
 
@@ -219,10 +257,12 @@ void TfmPmem::ApplyColumns() {
   dgPmem_->setColumnCount(cols);
   dgPmem_->setRowCount(rows);
   const QFontMetrics fm(dgPmem_->font());
-  const int charWidth = std::max(1, fm.horizontalAdvance(QLatin1Char('0')));
+  // The table size's unit, or the font's digit where that is wider.
+  const int charWidth = std::max({1, gridCharWidth_, fm.horizontalAdvance(QLatin1Char('0'))});
+  const int margin = Vlm().MainWindow.CellSize + 4;
   int gridWidth = 0;
   for (int c = 0; c < cols; ++c) {
-    dgPmem_->setColumnWidth(c, PmemColumnChars(c) * charWidth + 8);
+    dgPmem_->setColumnWidth(c, PmemColumnChars(c) * charWidth + margin);
     gridWidth += dgPmem_->columnWidth(c);
   }
   // GridWidth: the columns, the scroll bar and a margin, at least 210.
@@ -347,6 +387,7 @@ void TfmPmem::pmRangeReplaceClick() {
 void TfmPmem::OnRefresh(int code, intptr_t) {
   // The settings changed, or the online-voting accounts (the balance line
   // names the account in use).
+  if (code == kRefreshLayout) ApplyLayout();
   if (code == kRefreshLayout || code == kRefreshIpatAccount) RefreshAll();
   // The marks changed: this race's (or every race's) race marks again.
   if (code == kRefreshMarks) {
@@ -480,7 +521,7 @@ void RegisterBetMemoScreens(ScreenRegistry& registry) {
     QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
     auto* w = new TfmPmem;
     w->SetOpener(static_cast<RaceCard*>(r.card), static_cast<QWidget*>(ctx.owner));
-    if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+    if (area != nullptr) AddChildSubWindow(area, w, [w] { w->FormActivate(); });
     PmemOpenParams p;
     p.raceKey = r.raceKey;
     p.month = r.month;

@@ -25,8 +25,11 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QScrollArea;
+class QSplitter;
 class QTableWidget;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace zelq {
@@ -96,13 +99,29 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   void SyncResultButton();
   void AlignRight();
   void RestoreSize();
+  // ---- Layout (ui/tfm_pmem_layout.cpp) ----
+  // The texts beside the grid at the enlargement percent, the rate panel
+  // below the grid or ("[→]" down) beside the result panel, the columns
+  // and panels drawn again and, unless the size is kept, the width the
+  // grid and the panels need.
+  void ApplyLayout();
+  void spbExtendClick();    // "[→]" / "[←]"
+  void mmPmemLargeClick();  // "この画面の表以外の文字等をを拡大する"
+  // The window's activation: a window lost off the client area comes back,
+  // the rate panel keeps a height that shows it; then the keys and the
+  // history node.
+  void FormActivate();
+  int scalePercent() const { return scalePercent_; }
+  QWidget* ratePanel() const { return plKitai_; }
+  QToolButton* extendButton() const { return spbExtend_; }
+  QSplitter* splitter() const { return spltPanel1_; }
   QLineEdit* commentEdit() const;
   QToolButton* raceMarkPanel(int number) const;
   QLabel* multiDetailLabel() const;
   // ---- Tickets from outside (ui/tfm_pmem_imports.cpp) ----
   // A file's bet text (`kind` 0), bet CSV (1) or telephone votes (2).
   void ReadImportFile(int kind);
-  void mmReadClipClick();            // Ctrl+V
+  void mmReadClipClick();  // Ctrl+V
   void ReadWarsFile(const std::string& name);
   void mmReadWarsClipClick();
   // The ZOSA screen's race line and the odds window's marked combinations,
@@ -153,6 +172,15 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
 
  private:
   void BuildPanels(QWidget* body);
+  void BuildLayoutParts();
+  // The rate panel below the grid (in the splitter) or in the side column.
+  void PlaceRatePanel(bool beside);
+  void SetRatePanelHeight(int height);
+  // The rate panel between its least height and its rows' height + 4, else
+  // its rows' height.
+  void KeepRatePanelHeight();
+  // What the grid, the panels and the tool bar need side by side.
+  int NeededWidth() const;
   void BuildInputPanel(QWidget* body, QHBoxLayout* tools);
   void BuildMenus(QWidget* body);
   void BuildPopup();
@@ -197,6 +225,14 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   QLabel* plStbPmem0_ = nullptr;
   QLabel* plStbPmem1_ = nullptr;
   QWidget* plResult_ = nullptr;
+  QWidget* body_ = nullptr;  // everything below the menu bar
+  QSplitter* spltPanel1_ = nullptr;
+  QScrollArea* sbSide_ = nullptr;
+  QVBoxLayout* sideColumn_ = nullptr;
+  QWidget* plKitai_ = nullptr;
+  QToolButton* spbExtend_ = nullptr;
+  int scalePercent_ = 100;
+  int gridCharWidth_ = 0;  // the table size's character unit
   QWidget* plDef_ = nullptr;
   QLabel *lbChakuType_ = nullptr, *lbChaku_ = nullptr, *lbNinki_ = nullptr, *lbTime_ = nullptr;
   QLabel *lb3F_ = nullptr, *lb4F_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -20,6 +21,17 @@ namespace zelq {
 
 namespace {
 
+constexpr const char* kWidestProperty = "widestText";
+
+// At least as wide as its text and the longest text it shows, in the font
+// it has now (the enlargement changes it).
+void FitLabelWidth(QLabel* l) {
+  const QFontMetrics fm(l->font());
+  const int text = fm.horizontalAdvance(l->text());
+  const int widest = fm.horizontalAdvance(l->property(kWidestProperty).toString());
+  l->setMinimumWidth(std::max(text, widest) + 2 * l->margin() + 4);
+}
+
 // A label wide enough for `widest`, the longest text it shows (a layout
 // never squeezes a figure).
 QLabel* PanelLabel(QWidget* parent, const QString& name, const QString& text = {},
@@ -28,8 +40,8 @@ QLabel* PanelLabel(QWidget* parent, const QString& name, const QString& text = {
   l->setObjectName(name);
   l->setAutoFillBackground(true);
   l->setMargin(1);
-  const QString longest = widest.size() > text.size() ? widest : text;
-  l->setMinimumWidth(l->fontMetrics().horizontalAdvance(longest) + 2 * l->margin() + 4);
+  l->setProperty(kWidestProperty, widest);
+  FitLabelWidth(l);
   return l;
 }
 
@@ -44,11 +56,11 @@ void ShowLabel(QLabel* l, const PmemLabel& m) {
                                    : ToQColor(m.background));
   p.setColor(QPalette::WindowText, ToQColor(m.font));
   l->setPalette(p);
-  QFont f = l->font();
+  // Bold over the panel's font, so that the enlargement still reaches it.
+  QFont f = l->parentWidget()->font();
   f.setBold(m.bold);
   l->setFont(f);
-  l->setMinimumWidth(std::max(l->minimumWidth(),
-                              QFontMetrics(f).horizontalAdvance(l->text()) + 2 * l->margin() + 4));
+  FitLabelWidth(l);
 }
 
 constexpr std::array<const char8_t*, kPayRows> kPayRowNames = {
@@ -56,8 +68,15 @@ constexpr std::array<const char8_t*, kPayRows> kPayRowNames = {
 
 }  // namespace
 
+void FitPanelLabels(QWidget* root) {
+  for (QLabel* l : root->findChildren<QLabel*>()) {
+    if (l->property(kWidestProperty).isValid()) FitLabelWidth(l);
+  }
+}
+
 void TfmPmem::BuildPanels(QWidget* side) {
   auto* column = new QVBoxLayout(side);
+  sideColumn_ = column;
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(2);
   // The result header.
@@ -120,8 +139,10 @@ void TfmPmem::BuildPanels(QWidget* side) {
     }
   }
   // The composite odds of the areas and their stakes.
+  // (placed below the grid or beside the result panel by the layout)
   auto* kitai = new QWidget(side);
   kitai->setObjectName(QStringLiteral("plKitai"));
+  plKitai_ = kitai;
   auto* rates = new QGridLayout(kitai);
   rates->setContentsMargins(0, 0, 0, 0);
   rates->setHorizontalSpacing(4);
@@ -154,7 +175,15 @@ void TfmPmem::BuildPanels(QWidget* side) {
   lbKingaku_[12] =
       PanelLabel(kitai, QStringLiteral("lbKingakuM"), {}, QStringLiteral("9999900") + Q(u8"円"));
   rates->addWidget(lbKingaku_[12], 5, 7);
-  column->addWidget(kitai);
+  spbExtend_ = new QToolButton(kitai);
+  spbExtend_->setObjectName(QStringLiteral("spbExtend"));
+  spbExtend_->setText(QStringLiteral("[→]"));
+  spbExtend_->setToolTip(Q(u8"オッズ・金額の表示位置を切り替える"));
+  spbExtend_->setCheckable(true);
+  spbExtend_->setFocusPolicy(Qt::NoFocus);
+  connect(spbExtend_, &QToolButton::clicked, this, [this] { spbExtendClick(); });
+  rates->addWidget(spbExtend_, 5, 6);
+  rates->setColumnStretch(8, 1);
   // The balance strip.
   plShushi_ = new QWidget(side);
   plShushi_->setObjectName(QStringLiteral("plShushi"));

@@ -24,6 +24,9 @@ class RaceCard;
 
 // Drops `menu` down below `button` (at the cursor without one).
 void PopupBelow(QMenu* menu, QWidget* button);
+// Every panel label under `root` as wide as its text and its longest text
+// in the font it has now.
+void FitPanelLabels(QWidget* root);
 
 struct TfmPmem::LinkParts : QObject {
   explicit LinkParts(QObject* parent) : QObject(parent) {}

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -19,15 +20,18 @@
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
 #include "app/bet_log.h"
+#include "app/ui/simple_editor.h"
 #include "bets/bets_state.h"
 #include "bets/focus_log.h"
 #include "bets/secret_store.h"
 #include "bets/voting/ui/tfm_blog.h"
+#include "foundation/form_broadcast.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "support/fake_secret_store.h"
 #include "support/temp_dir.h"
+#include "userdata/ui/csv_view_dialog.h"
 
 namespace zelq {
 namespace {
@@ -182,6 +186,54 @@ TEST_F(IpatMenuWindowTest, DeveloperAccessIdEntryStoresInTheSecretStore) {
   EXPECT_EQ(store_.values["ipat-access-id-a"], "ACC9");
   main.SetDeveloperMode(false);
   program_.vlm().DeveloperMode = false;
+}
+
+// The developer's "CSV表示": the CSV viewer opens on no data with the menu
+// panel put away; lines typed in the editor fill its grid, and the settings
+// applied (0x600) paint it in the new grid colour.
+TEST_F(IpatMenuWindowTest, DeveloperCsvViewerOpensEmptyAndShowsTypedLines) {
+  MainWindow& main = program_.window();
+  TVLM& v = program_.vlm();
+  v.DeveloperMode = true;
+  main.SetDeveloperMode(true);
+  QAction* item = main.findAction(QStringLiteral("mmDispCSV"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), Q(u8"CSV表示"));
+  v.ShowMenuPanel(true);
+  QString title, empty, count;
+  bool gridBefore = true, gridAfter = false, panelShown = true;
+  QVariant cell, before, after;
+  test::AnswerModal<CsvViewDialog>([&](CsvViewDialog* d) {
+    panelShown = v.MenuPanelVisible;
+    title = d->windowTitle();
+    empty = d->findChild<QLabel*>(QStringLiteral("plMain"))->text();
+    gridBefore = d->grid()->isVisible();
+    test::AnswerModal<SimpleEditorDialog>([](SimpleEditorDialog* e) {
+      e->body()->memo()->setPlainText(QStringLiteral("a,b,c\n1,\"2,5\",3"));
+      e->okButton()->click();
+    });
+    d->Load(3);  // "新規に手入力する(&E)": no data yet, so no question
+    gridAfter = d->grid()->isVisible();
+    count = d->countLabel()->text();
+    cell = d->grid()->model()->index(2, 2).data();
+    before = d->grid()->model()->index(1, 1).data(Qt::BackgroundRole);
+    v.MainWindow.BackColor = 0x00FFFF;  // yellow
+    BroadcastFormMessage(kRefreshLayout);
+    after = d->grid()->model()->index(1, 1).data(Qt::BackgroundRole);
+    d->accept();
+  });
+  item->trigger();
+  EXPECT_FALSE(panelShown);
+  EXPECT_EQ(title, Q(u8"CSVデータ読込"));
+  EXPECT_EQ(empty, Q(u8"データを読み込んで下さい."));
+  EXPECT_FALSE(gridBefore);
+  EXPECT_TRUE(gridAfter);
+  EXPECT_EQ(count, Q(u8"データ数 2 件 / 項目数 3"));
+  EXPECT_EQ(cell.toString(), QStringLiteral("2,5"));  // a quoted field stays one
+  EXPECT_NE(before.value<QColor>(), after.value<QColor>());
+  EXPECT_EQ(after.value<QColor>(), QColor(Qt::yellow));
+  main.SetDeveloperMode(false);
+  v.DeveloperMode = false;
 }
 
 }  // namespace

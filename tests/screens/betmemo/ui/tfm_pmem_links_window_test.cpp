@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -48,12 +49,14 @@
 #include "foundation/cp932.h"
 #include "foundation/file_ops.h"
 #include "foundation/flag_string.h"
+#include "foundation/form_broadcast.h"
 #include "foundation/html_pieces.h"
 #include "foundation/jv_layout.h"
 #include "foundation/number_parse.h"
 #include "foundation/output_files.h"
 #include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
+#include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
@@ -339,6 +342,107 @@ TEST_F(TfmPmemLinksWindowTest, F8WritesTheFormattedTextAndTheSelectionGoesToTheC
   ASSERT_EQ(p_->messenger().texts().size(), said + 1);
   EXPECT_EQ(Last(), SJ(u8"このZELQでは、IPAT連動等に関する機能は使えません."));
   w->mmNoSaveCloseClick();
+}
+
+// Where each visible label and button of the memo shows, in the window:
+// its rectangle within every panel around it (a scrolled panel shows part
+// of what it holds).
+std::vector<std::pair<QString, QRect>> ShownControls(QWidget* window) {
+  std::vector<std::pair<QString, QRect>> out;
+  for (QWidget* c : window->findChildren<QWidget*>()) {
+    // (a pop-up menu's own controls are not the window's)
+    if (!c->isVisibleTo(window) || c->window() != window->window()) continue;
+    if (qobject_cast<QLabel*>(c) == nullptr && qobject_cast<QToolButton*>(c) == nullptr) continue;
+    QRect r(c->mapTo(window, QPoint(0, 0)), c->size());
+    for (QWidget* p = c->parentWidget(); p != nullptr && p != window; p = p->parentWidget())
+      r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    if (r.width() > 1 && r.height() > 1) out.emplace_back(c->objectName(), r);
+  }
+  return out;
+}
+
+// At 1024x768 and at 1600x1000, with the texts beside the grid enlarged
+// or not and the rate panel below the grid or ("[→]") beside the result
+// panel: no two labels or buttons of the memo overlap, no label is
+// narrower than its text, and the window stays in the client area.
+TEST_F(TfmPmemLinksWindowTest, NoTwoLabelsOverlapEnlargedOrNotAndBelowOrBeside) {
+  const QSize before = p_->window().size();
+  const FlagString savedFlags = Bets().WindowFlag;
+  Bets().WindowFlag.SetOn(5, false);  // the width follows the panels
+  for (const QSize screen : {QSize(1024, 768), QSize(1600, 1000)}) {
+    p_->window().resize(screen);
+    test::Settle(p_->window());
+    TfmPmem* w = OpenNewMemo(0);
+    ASSERT_NE(w, nullptr) << Last();
+    // A ticket in every area shows every rate; the result every payout.
+    for (int area = 0; area < 12; ++area) AddTicket(w, kFoWin, 1 + area % 3, 0, 1).Area = area;
+    Press(w->grid(), Qt::Key_F5);
+    const int gridPoints = w->grid()->font().pointSize();
+    for (const bool large : {false, true}) {
+      for (const bool beside : {false, true}) {
+        const std::string what = std::to_string(screen.width()) + (large ? " enlarged" : "") +
+                                 (beside ? " beside" : " below");
+        // The menu item and the button, as the user switches them.
+        if (Bets().WindowFlag.IsOn(36) != large)
+          w->findChild<QAction*>(QStringLiteral("mmPmemLarge"))->trigger();
+        if (Bets().WindowFlag.IsOn(37) != beside) w->extendButton()->click();
+        test::Settle(p_->window());
+        EXPECT_EQ(w->scalePercent(), large ? GetLargeScalePercent() : 100) << what;
+        EXPECT_EQ(w->grid()->font().pointSize(), gridPoints) << what;  // the table is not enlarged
+        EXPECT_EQ(w->extendButton()->text(), beside ? QStringLiteral("[←]") : QStringLiteral("[→]"))
+            << what;
+        EXPECT_EQ(w->ratePanel()->parentWidget() == w->splitter(), !beside) << what;
+        const auto shown = ShownControls(w);
+        // The rates, payouts and buttons; on the small screen part of them
+        // is scrolled out of view.
+        EXPECT_GT(shown.size(), screen.width() > 1024 ? 60u : 20u) << what;
+        for (size_t i = 0; i < shown.size(); ++i) {
+          for (size_t j = i + 1; j < shown.size(); ++j) {
+            const QRect both = shown[i].second & shown[j].second;
+            EXPECT_FALSE(both.width() > 1 && both.height() > 1)
+                << what << ": " << shown[i].first.toStdString() << " over "
+                << shown[j].first.toStdString();
+          }
+        }
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+          if (!l->isVisibleTo(w) || l->wordWrap() || l->text().isEmpty()) continue;
+          EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()))
+              << what << ": " << l->objectName().toStdString();
+        }
+        const QRect client = p_->window().mdiArea()->viewport()->rect();
+        EXPECT_TRUE(client.contains(w->geometry()))
+            << what << " " << w->x() << "," << w->y() << " " << w->width() << "x" << w->height()
+            << " in " << client.width() << "x" << client.height() << " limit "
+            << p_->vlm().ClientWidthLimit() << " needed " << w->minimumSizeHint().width();
+      }
+    }
+    EXPECT_GT(w->findChild<QLabel*>(QStringLiteral("lbKingakuA"))->font().pointSizeF(),
+              QApplication::font().pointSizeF());
+    // The settings applied (0x600) with both switched off: the memo lays
+    // itself out again at 100 % with its rates under the grid.
+    Bets().WindowFlag.SetOn(36, false);
+    Bets().WindowFlag.SetOn(37, false);
+    BroadcastFormMessage(kRefreshLayout);
+    test::Settle(p_->window());
+    EXPECT_EQ(w->scalePercent(), 100);
+    EXPECT_EQ(w->ratePanel()->parentWidget(), w->splitter());
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lbKingakuA"))->font().pointSizeF(),
+              QApplication::font().pointSizeF());
+    // The table size (its menu broadcasts 0x600 too) sizes the grid's font.
+    const int tableSize = p_->vlm().MainWindow.WindowFlag.Digit(6);
+    p_->vlm().SetTableSize(tableSize == 4 ? 3 : 4);
+    test::Settle(p_->window());
+    EXPECT_EQ(w->grid()->font().pointSize(), p_->vlm().GridFontSize(1));
+    EXPECT_NE(w->grid()->font().pointSize(), gridPoints);
+    p_->vlm().SetTableSize(tableSize);
+    test::Settle(p_->window());
+    EXPECT_EQ(w->grid()->font().pointSize(), gridPoints);
+    w->mmNoSaveCloseClick();
+    test::Settle(p_->window());
+  }
+  Bets().WindowFlag = savedFlags;
+  p_->window().resize(before);
+  test::Settle(p_->window());
 }
 
 // With "「オッズ読(F5)」で速報オッズを自動的に取得する" on, F5 on the memo of
