@@ -25,6 +25,7 @@ struct Dvw5Text {
   std::string text2 = {};
   uint32_t colour2 = 0;
   int64_t back2 = -1;
+  bool lineBelow = false;  // a line under the cell
 };
 
 // Odds x10: above 99 "%3d" of the whole odds, else "%3.1f", blue above 49,

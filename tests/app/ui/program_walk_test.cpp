@@ -6065,6 +6065,14 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(w->selCountLabel()->text().startsWith(Q(u8" 自動 [ 0 x 1 x 0 x 0 x 0 ]")));
     w->dgMarkRClick(3, horse);
     EXPECT_EQ(s.SelCount(1), 0);
+    // "一括選択▼": the favourites of every leg, the all-races list, all cleared.
+    w->markRMenu()->findChild<QAction*>(QStringLiteral("pmMarkNinki"))->trigger();
+    for (int leg = 0; leg < 5; ++leg) EXPECT_GE(s.SelCount(leg), 1) << leg;
+    w->findChild<QPushButton*>(QStringLiteral("spbGoGlobal"))->click();
+    EXPECT_GT(w->markGGrid()->model()->rowCount(), 0);
+    messenger_.Script(Answer::kYes);
+    w->markGMenu()->findChild<QAction*>(QStringLiteral("N99"))->trigger();
+    for (int leg = 0; leg < 5; ++leg) EXPECT_EQ(s.SelCount(leg), 0) << leg;
     const int columns = w->raceGrid()->model()->columnCount();
     w->ToggleItem(Dvw5Grid::kRace, 1);
     EXPECT_EQ(w->raceGrid()->model()->columnCount(), columns - 1);
