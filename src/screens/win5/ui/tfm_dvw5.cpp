@@ -86,6 +86,11 @@ class Dvw5GridModel : public QAbstractTableModel {
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (!cell_ || !index.isValid()) return {};
+    // Every cell is computed when drawn: roles the cells never give are
+    // answered without it.
+    if (role == Qt::CheckStateRole || role == Qt::DecorationRole || role == Qt::ToolTipRole ||
+        role == Qt::SizeHintRole || role == Qt::StatusTipRole || role == Qt::WhatsThisRole)
+      return {};
     const Dvw5Text t = cell_(index.column(), index.row());
     switch (role) {
       case Qt::DisplayRole:

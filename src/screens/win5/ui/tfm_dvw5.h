@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/open_request_base.h"
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
 #include "screens/win5/dvw5_grid_cells.h"

@@ -56,37 +56,53 @@ QVariant Dvw5ExtraRole(const Dvw5Text& t, int role) {
 
 void Dvw5CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
+  // Drawn here rather than through the style: a screen of the combination
+  // grid is hundreds of cells.
+  const QRect r = option.rect;
+  const bool selected = (option.state & QStyle::State_Selected) != 0;
+  const auto colourOf = [](const QVariant& v, const QColor& fallback) {
+    if (v.canConvert<QBrush>()) return v.value<QBrush>().color();
+    if (v.canConvert<QColor>()) return v.value<QColor>();
+    return fallback;
+  };
+  const QColor base = option.palette.color(QPalette::Base);
+  const QColor back = selected ? QColor(0, 0, 128) : colourOf(index.data(Qt::BackgroundRole), base);
+  const QColor fore =
+      selected ? QColor(Qt::white) : colourOf(index.data(Qt::ForegroundRole), Qt::black);
+  const QVariant font = index.data(Qt::FontRole);
+  painter->save();
+  painter->setFont(font.canConvert<QFont>() ? font.value<QFont>() : option.font);
   const QVariant second = index.data(kDvw5SplitText);
+  const auto text = [&](const QRect& part, const QColor& colour, const QString& t, bool centred) {
+    painter->setPen(colour);
+    if (centred) {
+      painter->drawText(part.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, t);
+    } else {
+      painter->drawText(part.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, t);
+    }
+  };
   if (!second.isValid()) {
-    QStyledItemDelegate::paint(painter, option, index);
+    painter->fillRect(r, back);
+    text(r, fore, index.data(Qt::DisplayRole).toString(),
+         index.data(Qt::TextAlignmentRole).isValid());
   } else {
     // Each half with its own horse on its own colours.
-    const QRect r = option.rect;
     const QRect left(r.left(), r.top(), r.width() / 2, r.height());
     const QRect right(left.right() + 1, r.top(), r.width() - left.width(), r.height());
-    const auto half = [&](const QRect& part, const QVariant& back, const QVariant& fore,
-                          const QString& text) {
-      if (back.canConvert<QBrush>()) painter->fillRect(part, back.value<QBrush>());
-      if (back.canConvert<QColor>()) painter->fillRect(part, back.value<QColor>());
-      painter->setPen(fore.canConvert<QBrush>() ? fore.value<QBrush>().color()
-                                                : fore.value<QColor>());
-      painter->drawText(part, Qt::AlignCenter, text);
-    };
-    painter->save();
-    QFont f = option.font;
-    f.setBold(true);
-    painter->setFont(f);
-    half(left, index.data(Qt::BackgroundRole), index.data(Qt::ForegroundRole),
-         index.data(Qt::DisplayRole).toString());
-    half(right, index.data(kDvw5SplitBack), index.data(kDvw5SplitColour), second.toString());
-    painter->restore();
+    painter->fillRect(left, back);
+    text(left, fore, index.data(Qt::DisplayRole).toString(), true);
+    painter->fillRect(right, colourOf(index.data(kDvw5SplitBack), base));
+    text(right, colourOf(index.data(kDvw5SplitColour), Qt::black), second.toString(), true);
+  }
+  if ((option.state & QStyle::State_HasFocus) != 0) {
+    painter->setPen(QColor(128, 0, 0));
+    painter->drawRect(r.adjusted(0, 0, -1, -1));
   }
   if (index.data(kDvw5LineBelow).toBool()) {
-    painter->save();
     painter->setPen(Qt::black);
-    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-    painter->restore();
+    painter->drawLine(r.bottomLeft(), r.bottomRight());
   }
+  painter->restore();
 }
 
 namespace {
@@ -144,7 +160,8 @@ Dvw5MarkRView TfmDVW5::MarkRView() const {
 void TfmDVW5::InstallGridCells() {
   Dvw5Screen& s = *screen_;
   auto* delegate = new Dvw5CellDelegate(this);
-  for (QTableView* g : {dgRace_, dgBamei_, dgMarkR_, dgMarkG_}) g->setItemDelegate(delegate);
+  for (QTableView* g : {dgRace_, dgBamei_, dgMarkR_, dgMarkG_, dgOdds_})
+    g->setItemDelegate(delegate);
   SetGridCells(
       bameiModel_, {},
       [this](int c, int r) {
