@@ -104,6 +104,10 @@ class Dvw5Screen {
   bool SetLegsFromKeys(std::string_view keys);
   bool AlignFocusToLegs();
   void LoadLegData(bool withIndexes);
+  // The external index the legs read (its difference mode, -1 none) and a
+  // leg's mining and index values (dvw5_indexes.cpp).
+  int SelectLegExtIndex();
+  void LoadLegIndexes(int leg, int extMode);
   void ClearLegData();
   void ClearFocusList() { ClearW5FoList(FocusList); }
   // The race row of a leg; null when it has none.

@@ -16,6 +16,7 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/win5/dvw5_screen.h"
 #include "support/test_vlm.h"
+#include "win5_fixture.h"
 
 namespace zelq {
 namespace dvw5_grid_cells_test {
@@ -269,6 +270,33 @@ TEST_F(Dvw5GridCellsTest, TheAllRacesListSortsByNameAndShowsItsRows) {
   EXPECT_FALSE(Dvw5MarkGLegBreak(*s_, 39));
   s_->MarkGSortItem = 5;
   EXPECT_FALSE(Dvw5MarkGLegBreak(*s_, 7));
+}
+
+// The legs' races stored with the data service's time-mining ranks: the
+// runner grid shows them on their highlights, nothing for a horse without.
+TEST_F(Dvw5GridCellsTest, TheLegsMiningRanks) {
+  test::Win5Spec spec;
+  spec.date = "20240602";
+  spec.legs = {"05030108", "05030109", "05030110", "05030111", "05030112"};
+  spec.total = 1000000;
+  std::vector<test::Win5LegRace> races(5);
+  for (test::Win5LegRace& r : races) r.runners = 8;
+  races[0].miningRanks = {0, 3, 1};
+  test::StoreWin5Day(spec, races);
+  s_->LoadLegIndexes(0, -1);
+  EXPECT_EQ(s_->MiningRank[0][1], 0);
+  EXPECT_EQ(s_->MiningRank[0][2], 3);
+  EXPECT_EQ(s_->MiningRank[0][3], 1);
+  const Dvw5Text rank = Dvw5BameiCell(*s_, 20, 3);
+  EXPECT_EQ(rank.text, "1");
+  EXPECT_EQ(rank.back, 0x80FFFF);
+  EXPECT_TRUE(rank.centred);
+  EXPECT_EQ(Dvw5BameiCell(*s_, 21, 3).text, StrFormat("%4d", s_->MiningDiff[0][3]));
+  EXPECT_EQ(Dvw5BameiCell(*s_, 20, 1).text, "");
+  EXPECT_EQ(Dvw5BameiCell(*s_, 21, 1).text, "");
+  // No external index is named: its items stay empty.
+  EXPECT_EQ(s_->ExtIndexRank[0][3], 0);
+  EXPECT_EQ(Dvw5BameiCell(*s_, 24, 3).text, "");
 }
 
 }  // namespace
