@@ -245,6 +245,7 @@ TfmDVW5::TfmDVW5(TDden& menu, QWidget* parent)
   screen_->BuildColumns();
   ApplyLayout(true);
   InstallGridCells();
+  InstallLayoutRules();
   lbAttention_->setToolTip(lbAttention_->text());
   mmDispRawData_->setVisible(Shared().DeveloperMode);
   installEventFilter(this);
@@ -763,12 +764,7 @@ void TfmDVW5::SizeColumns(QTableView* grid, Dvw5Grid kind, const std::vector<int
 
 void TfmDVW5::ApplyLayout(bool full) {
   Dvw5Screen& s = *screen_;
-  const int percent = mmLarge_->isChecked() ? GetLargeScalePercent() : 100;
-  QFont f = font();
-  f.setPointSizeF(QApplication::font().pointSizeF() * percent / 100.0);
-  lbAttention_->setFont(f);
-  lbAllCount_->setFont(f);
-  lbRaceTitle_->setFont(f);
+  ScaleTexts(mmLarge_->isChecked() ? GetLargeScalePercent() : 100);
   const bool result = spbResultMode_->isChecked();
   plHaitou_->setVisible(
       result && (s.Win5Record.size() >= 3 &&
@@ -796,10 +792,7 @@ void TfmDVW5::ApplyLayout(bool full) {
     if (h > rightHeight * 9 / 10 || h < 30)
       h = static_cast<int>(std::lround(rightHeight * 2.0 / 3.0));
     splitter1_->setSizes({std::max(50, rightHeight - h), h});
-    if (!mmKeepCenterSpliter_->isChecked()) {
-      const int total = std::max(400, splitter2_->width());
-      splitter2_->setSizes({total * 11 / 20, total - total * 11 / 20});
-    }
+    if (!mmKeepCenterSpliter_->isChecked()) SizeLeftPanel();
   }
   dgFocus_->setVisible(!s.FocusList.empty());
   lbNoFocus_->setVisible(s.FocusList.empty());
@@ -822,6 +815,7 @@ void TfmDVW5::ApplyLayout(bool full) {
   bold.setBold(s.UpdateBold);
   spbUpdateOdds_->setFont(bold);
   lbRaceTitle_->setText(ToQString(s.RaceTitle()));
+  LayoutPanels();
 }
 
 bool TfmDVW5::OpenWin5Day(WindowHistory::NodeId parent) {

@@ -135,6 +135,15 @@ class TfmDVW5 : public ScreenWindow, public Dvw5View, public RefreshReceiver {
   void BuildMarkMenus();
   void InstallGridCells();
   void ShowResultsOfLeg(int leg);
+  // The layout rules (tfm_dvw5_layout.cpp).
+  void InstallLayoutRules();
+  void ScaleTexts(int percent);
+  int LeftPanelWidth() const;
+  void SizeLeftPanel();
+  void StretchRaceComment();
+  void StretchTicketText();
+  void ApplyCountStripRule();
+  void LayoutPanels();
   void KeepSettings();
   OpenContext Context();
 
@@ -172,6 +181,7 @@ class TfmDVW5 : public ScreenWindow, public Dvw5View, public RefreshReceiver {
   QAction *pmAllMarkThisRace_ = nullptr, *pmAllClearThisRace_ = nullptr;
   QAction* pmMarkAllUMark_ = nullptr;
   int markRMenuLeg_ = -1;
+  int scalePercent_ = 100;
 };
 
 // Installs the race-day menu's command "仮WIN5" (Shift+F11): the virtual

@@ -9,11 +9,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 
@@ -227,6 +229,63 @@ TEST_F(TfmDvw5MarksWindowTest, ADoubleClickOnALegOpensItsRaceCard) {
   ASSERT_EQ(cards.size(), before + 1) << Last();
   EXPECT_NE(cards.back()->windowTitle().indexOf(QString::number(s.LegRow(1)->RaceNo)), -1)
       << cards.back()->windowTitle().toStdString();
+}
+
+// The layout: the comment column takes the race grid's free width, the
+// item chooser opens again after a click, Enter acts as a double click and
+// the count strip shows only where the selection grid fits above it.
+TEST_F(TfmDvw5MarksWindowTest, TheLayoutRules) {
+  TfmDVW5* w = Open();
+  ASSERT_NE(w, nullptr) << Last();
+  Dvw5Screen& s = w->screen();
+  w->resize(1600, 1000);
+  test::Settle(p_->window());
+  // Every race item but the race number and the comment switched off from
+  // the reopened chooser.
+  QMenu* items = w->itemMenu(Dvw5Grid::kRace);
+  items->popup(QPoint(20, 20));
+  test::Settle(p_->window());
+  const QPoint at = items->pos();
+  for (QAction* a : items->actions()) {
+    const int item = a->data().toInt();
+    if (!a->isEnabled() || item == 3 || item == 16) continue;
+    if (Dvw5ColumnItem(s.RaceColumns, ColumnOf(s.RaceColumns, item)) != item) continue;
+    a->trigger();
+    test::Settle(p_->window());
+    ASSERT_TRUE(items->isVisible()) << item;
+    EXPECT_EQ(items->pos(), at) << item;
+  }
+  items->close();
+  QTableView* race = w->raceGrid();
+  const int comment = ColumnOf(s.RaceColumns, 16);
+  ASSERT_GE(comment, 0);
+  int others = 0;
+  const int n = race->model()->columnCount();
+  for (int c = 0; c < n; ++c) others += c == comment ? 0 : race->columnWidth(c);
+  const int free =
+      race->width() - others - race->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - n - 7;
+  ASSERT_GE(free, 80);
+  EXPECT_EQ(race->columnWidth(comment), free);
+
+  // Enter on the race number of leg 2 opens its race card.
+  const size_t cards = Shown<TMden>().size();
+  race->setFocus();
+  race->setCurrentIndex(race->model()->index(1, ColumnOf(s.RaceColumns, 3)));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(race, &enter);
+  test::Settle(p_->window());
+  EXPECT_EQ(Shown<TMden>().size(), cards + 1) << Last();
+
+  // The count strip under the selection grid.
+  auto* strip = w->findChild<QWidget*>(QStringLiteral("plMarkRCount"));
+  ASSERT_NE(strip, nullptr);
+  w->showNormal();
+  w->resize(1600, 1400);
+  test::Settle(p_->window());
+  EXPECT_TRUE(strip->isVisibleTo(w));
+  w->resize(1600, 500);
+  test::Settle(p_->window());
+  EXPECT_FALSE(strip->isVisibleTo(w));
 }
 
 }  // namespace
