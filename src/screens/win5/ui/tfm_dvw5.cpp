@@ -766,6 +766,7 @@ void TfmDVW5::ApplyLayout(bool full) {
   Dvw5Screen& s = *screen_;
   ScaleTexts(mmLarge_->isChecked() ? GetLargeScalePercent() : 100);
   const bool result = spbResultMode_->isChecked();
+  PlaceRacePanel(result);
   plHaitou_->setVisible(
       result && (s.Win5Record.size() >= 3 &&
                  (s.Win5Record[2] == '3' || s.Win5Record[2] == '7' || s.Win5.PayoutCount > 0)));
@@ -848,6 +849,8 @@ void TfmDVW5::dgMarkRClick(int column, int horse) {
   Dvw5Screen& s = *screen_;
   const int leg = (column - 1) / 2;
   if (leg != s.CurrentLeg) s.SelectLeg(leg);
+  if (horse >= 1 && horse <= dgBamei_->model()->rowCount())
+    dgBamei_->setCurrentIndex(dgBamei_->model()->index(horse - 1, 0));
   if (s.ValidHorse(leg, horse)) s.ClickMarkR(column, horse);
   SelectionChanged();
 }
@@ -868,6 +871,8 @@ void TfmDVW5::SelectionChanged() {
   oddsModel_->Reset();
   SizeColumns(dgOdds_, Dvw5Grid::kOdds, s.OddsColumns);
   dgMarkR_->viewport()->update();
+  dgMarkG_->viewport()->update();
+  dgBamei_->viewport()->update();
 }
 
 void TfmDVW5::dgRaceClick(int row) {

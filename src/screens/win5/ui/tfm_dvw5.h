@@ -144,6 +144,7 @@ class TfmDVW5 : public ScreenWindow, public Dvw5View, public RefreshReceiver {
   void StretchTicketText();
   void ApplyCountStripRule();
   void LayoutPanels();
+  void PlaceRacePanel(bool resultMode);
   void KeepSettings();
   OpenContext Context();
 

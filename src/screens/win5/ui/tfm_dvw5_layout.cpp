@@ -5,6 +5,7 @@
 // the item choosers reopened after each click, and Enter as a double click.
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
+#include <cmath>
 
 #include "screens/win5/ui/tfm_dvw5.h"
 
@@ -170,6 +172,39 @@ void TfmDVW5::ApplyCountStripRule() {
   const int rows = dgMarkR_->model()->rowCount() + 1;  // and the header row
   const int need = (rowHeight + 1) * (rows + 1) + top->height() + strip->sizeHint().height() + 3;
   strip->setVisible(plMark->contentsRect().height() >= need);
+}
+
+void TfmDVW5::PlaceRacePanel(bool resultMode) {
+  // With the results the legs run over the whole width, else over the
+  // left side only.
+  QWidget* body = splitter2_->parentWidget();
+  auto* main = body != nullptr ? qobject_cast<QBoxLayout*>(body->layout()) : nullptr;
+  auto* left = qobject_cast<QBoxLayout*>(plLeft_->layout());
+  if (main == nullptr || left == nullptr) return;
+  const bool inMain = plRace_->parentWidget() == body;
+  if (resultMode != inMain) {
+    if (resultMode) {
+      left->removeWidget(plRace_);
+      plRace_->setParent(body);
+      main->insertWidget(main->indexOf(splitter2_), plRace_);
+    } else {
+      main->removeWidget(plRace_);
+      plRace_->setParent(plLeft_);
+      left->insertWidget(0, plRace_);
+    }
+    plRace_->show();
+  }
+  // A shown ticket panel keeps its height unless it would take nearly all
+  // of the right side or almost nothing.
+  if (resultMode && plFocus_->isVisibleTo(this)) {
+    const QList<int> sizes = splitter1_->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    const int h = sizes.value(1);
+    if (total > 0 && (h > total * 9 / 10 || h < 30)) {
+      const int focus = static_cast<int>(std::lround(total * 2.0 / 5.0));
+      splitter1_->setSizes({total - focus, focus});
+    }
+  }
 }
 
 void TfmDVW5::LayoutPanels() {

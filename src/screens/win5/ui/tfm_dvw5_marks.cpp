@@ -361,11 +361,22 @@ void TfmDVW5::spbW5CopyFormationClick() {
 }
 
 void TfmDVW5::dgMarkGClick(int column, int row) {
-  const int item = Dvw5ColumnItem(screen_->MarkGColumns, column);
-  if ((item != 0 && item != 19) || row < 0 || static_cast<size_t>(row) >= screen_->MarkGList.size())
-    return;
-  const int entry = screen_->MarkGList[static_cast<size_t>(row)];
-  if (screen_->ToggleHorse(entry / 100, entry % 100)) SelectionChanged();
+  Dvw5Screen& s = *screen_;
+  if (row < 0 || static_cast<size_t>(row) >= s.MarkGList.size()) return;
+  const int entry = s.MarkGList[static_cast<size_t>(row)];
+  const int leg = entry / 100;
+  const int horse = entry % 100;
+  // The row's leg becomes current, its horse the runner grid's row.
+  if (leg != s.CurrentLeg && s.ValidHorse(leg, horse)) s.SelectLeg(leg);
+  ResetGrid(bameiModel_);
+  if (horse >= 1 && horse <= dgBamei_->model()->rowCount())
+    dgBamei_->setCurrentIndex(dgBamei_->model()->index(horse - 1, 0));
+  const int item = Dvw5ColumnItem(s.MarkGColumns, column);
+  if ((item == 0 || item == 19) && s.ToggleHorse(leg, horse)) {
+    SelectionChanged();
+  } else {
+    RedrawGrids();
+  }
 }
 
 void TfmDVW5::dgMarkGHeaderClick(int column) {

@@ -276,6 +276,19 @@ TEST_F(TfmDvw5MarksWindowTest, TheLayoutRules) {
   test::Settle(p_->window());
   EXPECT_EQ(Shown<TMden>().size(), cards + 1) << Last();
 
+  // With the results the legs run over the whole width, else over the
+  // left side only.
+  auto* left = w->findChild<QWidget*>(QStringLiteral("plLeft"));
+  auto* result = w->findChild<QPushButton*>(QStringLiteral("spbResultMode"));
+  ASSERT_TRUE(result->isChecked());
+  EXPECT_FALSE(left->isAncestorOf(race));
+  result->click();
+  test::Settle(p_->window());
+  EXPECT_TRUE(left->isAncestorOf(race));
+  result->click();
+  test::Settle(p_->window());
+  EXPECT_FALSE(left->isAncestorOf(race));
+
   // The count strip under the selection grid.
   auto* strip = w->findChild<QWidget*>(QStringLiteral("plMarkRCount"));
   ASSERT_NE(strip, nullptr);
