@@ -6068,6 +6068,7 @@ class ProgramWalkTest : public test::SessionFixture {
     // "一括選択▼": the favourites of every leg, the all-races list, all cleared.
     w->markRMenu()->findChild<QAction*>(QStringLiteral("pmMarkNinki"))->trigger();
     for (int leg = 0; leg < 5; ++leg) EXPECT_GE(s.SelCount(leg), 1) << leg;
+    Screenshot(w, "virtual-win5");
     w->findChild<QPushButton*>(QStringLiteral("spbGoGlobal"))->click();
     EXPECT_GT(w->markGGrid()->model()->rowCount(), 0);
     messenger_.Script(Answer::kYes);
