@@ -21,6 +21,7 @@
 #include "foundation/str_format.h"
 #include "foundation/vga_colors.h"
 #include "screens/raceday/race_day_menu.h"
+#include "screens/win5/dvw5_columns.h"
 #include "screens/win5/dvw5_screen.h"
 #include "store/ck_colors.h"
 #include "userdata/check_lists_state.h"
@@ -276,7 +277,8 @@ Dvw5Text Dvw5MarkRHeader(const Dvw5Screen& s, int column) {
   return t;
 }
 
-Dvw5Text Dvw5MarkRCell(const Dvw5Screen& s, const Dvw5MarkRView& view, int column, int row) {
+static Dvw5Text Dvw5MarkRCellText(const Dvw5Screen& s, const Dvw5MarkRView& view, int column,
+                                  int row) {
   if (row < 1 || row > 20 || column < 0 || column >= kDvw5MarkRColumns) return {};
   Dvw5Text t;
   if (column == 0) {
@@ -376,6 +378,12 @@ Dvw5Text Dvw5MarkRCell(const Dvw5Screen& s, const Dvw5MarkRView& view, int colum
   return t;
 }
 
+Dvw5Text Dvw5MarkRCell(const Dvw5Screen& s, const Dvw5MarkRView& view, int column, int row) {
+  Dvw5Text t = Dvw5MarkRCellText(s, view, column, row);
+  t.lineLeft = column >= 1 && column % 2 == 1;  // black lines between the legs
+  return t;
+}
+
 Dvw5Text Dvw5MarkGHeader(const Dvw5Screen& s, int item) {
   static const char8_t* const kHeaders[] = {
       u8"Ｍ",    u8"R順", u8"場R", u8"馬",   u8"馬名", u8"人",   u8"ｵｯｽﾞ", u8"複",  u8"複下",
@@ -402,7 +410,7 @@ bool Dvw5MarkGLegBreak(const Dvw5Screen& s, int row) {
          s.MarkGList[static_cast<size_t>(row) + 1] / 100;
 }
 
-Dvw5Text Dvw5MarkGCell(const Dvw5Screen& s, int item, int row) {
+static Dvw5Text Dvw5MarkGCellText(const Dvw5Screen& s, int item, int row) {
   if (row < 0 || static_cast<size_t>(row) >= s.MarkGList.size()) return {};
   const int entry = s.MarkGList[static_cast<size_t>(row)];
   const int leg = entry / 100;
@@ -495,6 +503,52 @@ Dvw5Text Dvw5MarkGCell(const Dvw5Screen& s, int item, int row) {
       return {};
   }
   if (scratched) t.colour = vga::kSilver;
+  return t;
+}
+
+Dvw5Text Dvw5MarkGCell(const Dvw5Screen& s, int item, int row) {
+  Dvw5Text t = Dvw5MarkGCellText(s, item, row);
+  t.lineLeft = item == 9 || item == 10 || item == 19;
+  t.lineRight = item == 19;
+  return t;
+}
+
+Dvw5Text Dvw5RaceHeaderCell(int item) {
+  const bool sales = item == 13 || item == 14 || item == 15 || item == 19;
+  Dvw5Text t{Dvw5RaceHeader(item), vga::kWhite, sales ? vga::kBlue : vga::kNavy};
+  t.centred = true;
+  return t;
+}
+
+Dvw5Text Dvw5OddsGridCell(const Dvw5Screen& s, int item, int row) {
+  Dvw5Text t = Dvw5OddsCell(s, item, row);
+  const bool counted =
+      (item >= 16 && item <= 22) || (item >= 25 && item <= 30) || item == 33 || item == 34;
+  t.centred = t.centred || item == 0 || item == 6 || item == 23 || item == 24 || counted;
+  switch (item) {
+    case 2:
+    case 5:
+    case 7:
+    case 12:
+    case 13:
+    case 16:
+    case 23:
+    case 31:
+      t.lineLeft = true;
+      break;
+    default:
+      break;
+  }
+  return t;
+}
+
+Dvw5Text Dvw5OddsHeader(const Dvw5Screen& s, int item) {
+  Dvw5Text t{Dvw5ItemCaption(Dvw5Grid::kOdds, item), vga::kWhite, vga::kNavy};
+  t.centred = true;
+  if (item == (s.OddsSortItem == 0 ? 1 : s.OddsSortItem)) {
+    t.colour = 0;
+    t.back = vga::kAqua;
+  }
   return t;
 }
 

@@ -51,4 +51,11 @@ Dvw5Text Dvw5MarkGCell(const Dvw5Screen& s, int item, int row);
 // next entry is of another leg.
 bool Dvw5MarkGLegBreak(const Dvw5Screen& s, int row);
 
+// The race grid's header cells: white on navy, the sales' items on blue.
+Dvw5Text Dvw5RaceHeaderCell(int item);
+// The combination grid's cells as drawn (centred items and the lines at
+// the left of item groups) and its header cells (the sort item on aqua).
+Dvw5Text Dvw5OddsGridCell(const Dvw5Screen& s, int item, int row);
+Dvw5Text Dvw5OddsHeader(const Dvw5Screen& s, int item);
+
 }  // namespace zelq

@@ -26,6 +26,8 @@ struct Dvw5Text {
   uint32_t colour2 = 0;
   int64_t back2 = -1;
   bool lineBelow = false;  // a line under the cell
+  bool lineLeft = false;   // black vertical lines at its edges
+  bool lineRight = false;
 };
 
 // Odds x10: above 99 "%3d" of the whole odds, else "%3.1f", blue above 49,

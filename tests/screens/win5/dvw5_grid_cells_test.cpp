@@ -229,6 +229,27 @@ TEST_F(Dvw5GridCellsTest, TheSelectionGridsRowsAndTotals) {
   EXPECT_EQ(Dvw5MarkRHeader(*s_, 4).text, "9");
   EXPECT_EQ(Dvw5MarkRHeader(*s_, 1).back, kDvw5CurrentLegBack);
   EXPECT_EQ(Dvw5MarkRHeader(*s_, 3).back, vga::kNavy);
+  // Black lines between the legs.
+  EXPECT_TRUE(Dvw5MarkRCell(*s_, odds, 3, 19).lineLeft);
+  EXPECT_FALSE(Dvw5MarkRCell(*s_, odds, 4, 19).lineLeft);
+}
+
+TEST_F(Dvw5GridCellsTest, TheHeadersOfTheRaceAndCombinationGrids) {
+  EXPECT_EQ(Dvw5RaceHeaderCell(13).back, vga::kBlue);
+  EXPECT_EQ(Dvw5RaceHeaderCell(19).back, vga::kBlue);
+  EXPECT_EQ(Dvw5RaceHeaderCell(12).back, vga::kNavy);
+  EXPECT_EQ(Dvw5RaceHeaderCell(12).text, SJ(u8" 単勝"));
+  Pick(0, 1);
+  ASSERT_TRUE(s_->ComputeWin5Combinations());
+  // Sorted by the combination (item 1) after the generation.
+  EXPECT_EQ(Dvw5OddsHeader(*s_, 1).back, vga::kAqua);
+  s_->SortOddsList(5);
+  EXPECT_EQ(Dvw5OddsHeader(*s_, 1).back, vga::kNavy);
+  EXPECT_EQ(Dvw5OddsHeader(*s_, 5).back, vga::kAqua);
+  // Centred counts, the lines at the left of the item groups.
+  EXPECT_TRUE(Dvw5OddsGridCell(*s_, 16, 0).centred);
+  EXPECT_TRUE(Dvw5OddsGridCell(*s_, 16, 0).lineLeft);
+  EXPECT_FALSE(Dvw5OddsGridCell(*s_, 17, 0).lineLeft);
 }
 
 TEST_F(Dvw5GridCellsTest, TheAllRacesListSortsByNameAndShowsItsRows) {
@@ -263,6 +284,8 @@ TEST_F(Dvw5GridCellsTest, TheAllRacesListSortsByNameAndShowsItsRows) {
   EXPECT_EQ(Dvw5MarkGCell(*s_, 18, 0).text, "51.6%");
   EXPECT_EQ(Dvw5MarkGCell(*s_, 18, 4).colour, vga::kSilver);  // scratched
   EXPECT_EQ(Dvw5MarkGHeader(*s_, 1).back, vga::kAqua);
+  EXPECT_TRUE(Dvw5MarkGCell(*s_, 19, 0).lineRight);
+  EXPECT_TRUE(Dvw5MarkGCell(*s_, 9, 0).lineLeft);
   EXPECT_EQ(Dvw5MarkGHeader(*s_, 2).back, vga::kNavy);
   // In leg order a line goes under the last horse of each leg.
   EXPECT_FALSE(Dvw5MarkGLegBreak(*s_, 6));

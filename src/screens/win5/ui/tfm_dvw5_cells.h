@@ -16,6 +16,8 @@ enum Dvw5Role {
   kDvw5SplitColour,
   kDvw5SplitBack,
   kDvw5LineBelow,
+  kDvw5LineLeft,
+  kDvw5LineRight,
 };
 
 // The value of one of those roles for a cell; empty for any other role.

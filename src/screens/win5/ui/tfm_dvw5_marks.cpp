@@ -3,6 +3,7 @@
 // palette of a horse-mark set, Shift + right click on "人気" and "着順", the
 // all-races list's clicks and header sort, the formation copy, and where
 // the grids' double clicks lead.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -49,6 +50,10 @@ QVariant Dvw5ExtraRole(const Dvw5Text& t, int role) {
                                      : QVariant();
     case kDvw5LineBelow:
       return t.lineBelow ? QVariant(true) : QVariant();
+    case kDvw5LineLeft:
+      return t.lineLeft ? QVariant(true) : QVariant();
+    case kDvw5LineRight:
+      return t.lineRight ? QVariant(true) : QVariant();
     default:
       return {};
   }
@@ -98,9 +103,15 @@ void Dvw5CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setPen(QColor(128, 0, 0));
     painter->drawRect(r.adjusted(0, 0, -1, -1));
   }
-  if (index.data(kDvw5LineBelow).toBool()) {
-    painter->setPen(Qt::black);
-    painter->drawLine(r.bottomLeft(), r.bottomRight());
+  painter->setPen(Qt::black);
+  if (index.data(kDvw5LineBelow).toBool()) painter->drawLine(r.bottomLeft(), r.bottomRight());
+  if (index.data(kDvw5LineLeft).toBool()) painter->drawLine(r.topLeft(), r.bottomLeft());
+  if (index.data(kDvw5LineRight).toBool()) painter->drawLine(r.topRight(), r.bottomRight());
+  // The runner grid's current cell is framed even without the focus.
+  const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+  if (view != nullptr && view->property("alwaysFramed").toBool() && view->currentIndex() == index) {
+    painter->setPen(QColor(128, 0, 0));
+    painter->drawRect(r.adjusted(0, 0, -1, -1));
   }
   painter->restore();
 }
@@ -171,6 +182,19 @@ void TfmDVW5::InstallGridCells() {
         Dvw5Text t{Dvw5BameiHeader(Dvw5ColumnItem(screen_->BameiColumns, c)), 0xFFFFFF, 0x800000};
         return t;
       });
+  dgBamei_->setProperty("alwaysFramed", true);
+  SetGridCells(
+      raceModel_, {},
+      [this](int c, int r) {
+        return Dvw5RaceCell(*screen_, Dvw5ColumnItem(screen_->RaceColumns, c), r);
+      },
+      [this](int c) { return Dvw5RaceHeaderCell(Dvw5ColumnItem(screen_->RaceColumns, c)); });
+  SetGridCells(
+      oddsModel_, {},
+      [this](int c, int r) {
+        return Dvw5OddsGridCell(*screen_, Dvw5ColumnItem(screen_->OddsColumns, c), r);
+      },
+      [this](int c) { return Dvw5OddsHeader(*screen_, Dvw5ColumnItem(screen_->OddsColumns, c)); });
   SetGridCells(
       markRModel_, [] { return kDvw5MarkRRows - 1; },
       [this](int c, int r) { return MarkRCell(c, r); },
