@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTableView>
+#include <memory>
 
 #include "bench_store.h"
 #include "screens/racecard/dden_race_day.h"
@@ -30,26 +31,36 @@ QApplication& Dvw5GridApp() {
   return *app;
 }
 
-void BM_Dvw5OddsGridScreen(benchmark::State& state) {
-  Dvw5GridApp();
+// The screen on a headless race-day menu with 18 horses picked in every
+// leg, at the 100,000-row cap.
+struct Dvw5GridScreen {
   bench::BenchStore store;
   HeadlessDdenView menuView;
   TDden menu{menuView};
-  menu.Day.DayDate = "20240602";
-  TfmDVW5 window(menu);
-  Dvw5Screen& s = window.screen();
-  s.Win5.ReturnRate = 700;
-  for (size_t leg = 0; leg < 5; ++leg) {
-    s.Win5.RunnerCounts[leg] = 18;
-    s.TanRate[leg] = 800;
-    for (size_t h = 1; h <= 18; ++h) {
-      s.TanNinki[leg][h] = static_cast<uint8_t>((h + leg * 5) % 18 + 1);
-      s.TanOdds[leg][h] = static_cast<int32_t>(15 + 37 * ((h + leg * 5) % 18));
-      s.SelMarks[leg][h] = 1;
+  std::unique_ptr<TfmDVW5> window;
+
+  Dvw5GridScreen() {
+    menu.Day.DayDate = "20240602";
+    window = std::make_unique<TfmDVW5>(menu);
+    Dvw5Screen& s = window->screen();
+    s.Win5.ReturnRate = 700;
+    for (size_t leg = 0; leg < 5; ++leg) {
+      s.Win5.RunnerCounts[leg] = 18;
+      s.TanRate[leg] = 800;
+      for (size_t h = 1; h <= 18; ++h) {
+        s.TanNinki[leg][h] = static_cast<uint8_t>((h + leg * 5) % 18 + 1);
+        s.TanOdds[leg][h] = static_cast<int32_t>(15 + 37 * ((h + leg * 5) % 18));
+        s.SelMarks[leg][h] = 1;
+      }
     }
+    window->SelectionChanged();
   }
-  window.SelectionChanged();
-  QTableView* grid = window.oddsGrid();
+};
+
+void BM_Dvw5OddsGridScreen(benchmark::State& state) {
+  Dvw5GridApp();
+  Dvw5GridScreen screen;
+  QTableView* grid = screen.window->oddsGrid();
   grid->setAttribute(Qt::WA_DontShowOnScreen);
   grid->setParent(nullptr);
   grid->resize(1200, 800);
@@ -62,29 +73,15 @@ void BM_Dvw5OddsGridScreen(benchmark::State& state) {
   if (grid->model()->rowCount() != 100000) state.SkipWithError("the list is not at its cap");
   state.counters["rows shown"] = grid->rowAt(grid->viewport()->height() - 1) + 1;
   state.counters["columns"] = grid->model()->columnCount();
+  grid->setParent(screen.window.get());
 }
 BENCHMARK(BM_Dvw5OddsGridScreen)->Unit(benchmark::kMillisecond);
 
 // The same screen's cells alone, each computed once.
 void BM_Dvw5OddsGridCells(benchmark::State& state) {
   Dvw5GridApp();
-  bench::BenchStore store;
-  HeadlessDdenView menuView;
-  TDden menu{menuView};
-  menu.Day.DayDate = "20240602";
-  TfmDVW5 window(menu);
-  Dvw5Screen& s = window.screen();
-  s.Win5.ReturnRate = 700;
-  for (size_t leg = 0; leg < 5; ++leg) {
-    s.Win5.RunnerCounts[leg] = 18;
-    s.TanRate[leg] = 800;
-    for (size_t h = 1; h <= 18; ++h) {
-      s.TanNinki[leg][h] = static_cast<uint8_t>((h + leg * 5) % 18 + 1);
-      s.TanOdds[leg][h] = static_cast<int32_t>(15 + 37 * ((h + leg * 5) % 18));
-      s.SelMarks[leg][h] = 1;
-    }
-  }
-  window.SelectionChanged();
+  Dvw5GridScreen screen;
+  const Dvw5Screen& s = screen.window->screen();
   for (auto _ : state) {
     for (int row = 0; row < 36; ++row) {
       for (int c = 0; c < Dvw5ColumnCount(s.OddsColumns); ++c)

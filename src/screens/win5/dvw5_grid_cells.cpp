@@ -67,6 +67,15 @@ Dvw5Text PlaceOddsText(int odds10) {
   return t;
 }
 
+// Win odds "%5.1f": red below 5.0, blue below 10.0, else `high`; a
+// scratched horse "取消" in silver.
+Dvw5Text WinOddsText(const Dvw5Screen& s, int leg, int horse, uint32_t high) {
+  if (Scratched(s, leg, horse)) return {SJ(u8"取消"), vga::kSilver};
+  const int odds = At(s.TanOdds, leg, horse);
+  if (odds <= 0) return {};
+  return {StrFormat("%5.1f", odds / 10.0), odds < 50 ? vga::kRed : odds < 100 ? vga::kBlue : high};
+}
+
 // A win share in percent, red from 40, blue from 20, grey below 10.
 uint32_t ShareColour(double percent) {
   if (percent >= 40) return vga::kRed;
@@ -197,14 +206,8 @@ Dvw5Text Dvw5BameiCell(const Dvw5Screen& s, int item, int horse) {
       t.centred = true;
       return t;
     }
-    case 3: {
-      if (scratched) return {SJ(u8"取消"), vga::kSilver};
-      const int odds = At(s.TanOdds, leg, horse);
-      if (odds <= 0) return {};
-      return {StrFormat("%5.1f", odds / 10.0), odds < 50    ? vga::kRed
-                                               : odds < 100 ? vga::kBlue
-                                                            : 0u};
-    }
+    case 3:
+      return WinOddsText(s, leg, horse, 0);
     case 4:
     case 6: {
       const int rank = item == 4 ? At(s.TanNinki, leg, horse) : At(s.FukuNinki, leg, horse);
@@ -460,14 +463,8 @@ static Dvw5Text Dvw5MarkGCellText(const Dvw5Screen& s, int item, int row) {
       t.centred = true;
       return t;
     }
-    case 6: {
-      if (scratched) return {SJ(u8"取消"), vga::kSilver};
-      const int odds = At(s.TanOdds, leg, horse);
-      if (odds <= 0) return {};
-      return {StrFormat("%5.1f", odds / 10.0), odds < 50    ? vga::kRed
-                                               : odds < 100 ? vga::kBlue
-                                                            : vga::kGray};
-    }
+    case 6:
+      return WinOddsText(s, leg, horse, vga::kGray);
     case 7: {
       const int rank = At(s.FukuNinki, leg, horse);
       if (rank != 0) t = {StrFormat("%1d", rank), 0, Dvw5RankBack(rank, -1)};
