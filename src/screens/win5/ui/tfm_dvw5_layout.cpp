@@ -21,10 +21,14 @@
 #include <QTimer>
 #include <cmath>
 
+#include "app/ui/help_key.h"
+#include "foundation/ui/qt_text.h"
 #include "screens/win5/ui/tfm_dvw5.h"
 
 namespace zelq {
 namespace {
+
+constexpr int kDvw5HelpContext = 20950;
 
 // Runs `resized` when a watched widget changes size, and the grid's double
 // click on Enter.
@@ -83,6 +87,16 @@ void TfmDVW5::InstallLayoutRules() {
     if (w != nullptr) w->installEventFilter(events);
   }
   for (QTableView* g : {dgRace_, dgBamei_, dgMarkG_}) g->installEventFilter(events);
+  // "ヘルプ": the screen's help topic (F1 gives the same).
+  SetHelpContext(this, kDvw5HelpContext);
+  if (QWidget* bar = findChild<QWidget*>(QStringLiteral("plToolBar"));
+      bar != nullptr && bar->layout() != nullptr) {
+    auto* help = new QPushButton(Q(u8"ヘルプ"), bar);
+    help->setObjectName(QStringLiteral("spbDispWin5Help"));
+    help->setFocusPolicy(Qt::NoFocus);
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelpFor(this, kDvw5HelpContext); });
+    bar->layout()->addWidget(help);
+  }
   // The panels' sizes once the window has its own.
   QTimer::singleShot(0, this, [this] {
     if (!mmKeepCenterSpliter_->isChecked()) SizeLeftPanel();

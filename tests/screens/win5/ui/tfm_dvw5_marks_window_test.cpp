@@ -23,6 +23,8 @@
 #include "../../../app/ui/started_program.h"
 #include "app/race_day_openers.h"
 #include "app/tvlm.h"
+#include "app/ui/help_key.h"
+#include "app/ui/window_help_view.h"
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
 #include "foundation/clipboard.h"
@@ -288,6 +290,13 @@ TEST_F(TfmDvw5MarksWindowTest, TheLayoutRules) {
   result->click();
   test::Settle(p_->window());
   EXPECT_FALSE(left->isAncestorOf(race));
+
+  // "ヘルプ" opens the screen's help.
+  EXPECT_EQ(HelpContextOf(w), 20950);
+  w->findChild<QPushButton*>(QStringLiteral("spbDispWin5Help"))->click();
+  test::Settle(p_->window());
+  ASSERT_NE(ShownWindowHelp(), nullptr);
+  ShownWindowHelp()->close();
 
   // The count strip under the selection grid.
   auto* strip = w->findChild<QWidget*>(QStringLiteral("plMarkRCount"));
