@@ -160,6 +160,7 @@ class Dvw5Screen {
   std::string MarkGCountText;  // lbMarkGCount
   std::string MarkRCountText;  // plMarkRCount: A + " = " + B
   std::string FormationText;   // memW5Formation
+  int FormationMarkSet = 0;    // cbxAddCont: the horse-mark set beside each number, 0 none
   bool Over100000 = false;     // the generation stopped at 100,000 rows
   // ComputeWin5Combinations: true when a horse is selected.
   bool ComputeWin5Combinations();

@@ -16,6 +16,7 @@
 #include "screens/win5/dvw5_screen.h"
 #include "screens/win5/dvw5_values.h"
 #include "support/test_vlm.h"
+#include "userdata/marks_horse.h"
 
 namespace zelq {
 namespace dvw5_combinations_test {
@@ -366,6 +367,22 @@ TEST_F(Dvw5CombinationsTest, TheCellsOfAFixtureDay) {
   EXPECT_FALSE(Dvw5OddsCell(*s, 29, 0).bold);
   EXPECT_EQ(Dvw5OddsCell(*s, 2, 1).colour, 0xFF0000u);  // 万 in blue
   EXPECT_EQ(Dvw5OddsCell(*s, 3, 0).colour, 0x0000FFu);  // 円 in red
+}
+
+// cbxAddCont: each picked horse's mark of the chosen set beside its number,
+// two characters wide.
+TEST_F(Dvw5CombinationsTest, TheFormationTextWithTheHorseMarks) {
+  std::unique_ptr<Dvw5Screen> s = Screen();
+  ASSERT_TRUE(SetUmaMark(s->Win5.RaceKeys[0] + "02", SJ(u8"◎"), true, 3));
+  Pick(*s, 0, {2, 3});
+  Pick(*s, 1, {1});
+  s->FormationMarkSet = 3;
+  s->ComputeWin5Combinations();
+  EXPECT_TRUE(s->FormationText.starts_with(SJ(u8"東 8R  2[◎], 3[  ]\r\n東 9R  1[  ]\r\n")))
+      << s->FormationText;
+  s->FormationMarkSet = 0;
+  s->ComputeWin5Combinations();
+  EXPECT_TRUE(s->FormationText.starts_with(SJ(u8"東 8R  2, 3\r\n"))) << s->FormationText;
 }
 
 }  // namespace

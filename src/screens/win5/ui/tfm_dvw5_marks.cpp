@@ -251,6 +251,16 @@ void TfmDVW5::InstallGridCells() {
     copy->setToolTip(Q(u8"フォーメーションをクリップボードにコピーする"));
     connect(copy, &QPushButton::clicked, this, [this] { spbW5CopyFormationClick(); });
     plFormation_->layout()->addWidget(copy);
+    // cbxAddCont: a horse mark beside each number of the formation text.
+    auto* marks = new QComboBox(plFormation_);
+    marks->setObjectName(QStringLiteral("cbxAddCont"));
+    marks->addItem(Q(u8"(馬印なし)"));
+    for (int n = 1; n <= 8; ++n) marks->addItem(Q(u8"馬印") + ToQString(ZenkakuDigits(n)));
+    connect(marks, &QComboBox::currentIndexChanged, this, [this](int index) {
+      screen_->FormationMarkSet = std::max(0, index);
+      SelectionChanged();
+    });
+    plFormation_->layout()->addWidget(marks);
   }
   (void)s;
 }

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -124,6 +125,13 @@ TEST_F(TfmDvw5MarksWindowTest, TheGridsShowTheLegsRunners) {
   w->dgMarkRClick(2, horse);
   EXPECT_EQ(s.SelCount(0), 1);
   EXPECT_TRUE(marks->index(horse - 1, 1).data().toString().startsWith(QLatin1Char('*')));
+  // cbxAddCont puts the horse marks of its set beside the numbers.
+  auto* addMarks = w->findChild<QComboBox*>(QStringLiteral("cbxAddCont"));
+  ASSERT_NE(addMarks, nullptr);
+  addMarks->setCurrentIndex(1);
+  EXPECT_NE(s.FormationText.find('['), std::string::npos) << s.FormationText;
+  addMarks->setCurrentIndex(0);
+  EXPECT_EQ(s.FormationText.find('['), std::string::npos) << s.FormationText;
   // The copy of the formation text.
   CopyToClipboard("");
   w->findChild<QPushButton*>(QStringLiteral("spbW5CopyFormation"))->click();
