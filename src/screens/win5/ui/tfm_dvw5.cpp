@@ -519,6 +519,12 @@ QWidget* TfmDVW5::BuildLeft() {
     if (on) screen_->SelectLeg(4);
     screen_->BuildColumns();
     ApplyLayout(false);
+    // The estimates are the last column: the cursor goes there.
+    const int columns = dgBamei_->model()->columnCount();
+    if (on && plBamei_->isVisible() && columns > 1) {
+      const int row = std::max(0, dgBamei_->currentIndex().row());
+      dgBamei_->setCurrentIndex(dgBamei_->model()->index(row, columns - 1));
+    }
   });
   raceTitleRow->addWidget(spbLastSim_);
   QPushButton* den = Dvw5Button(raceTitle, "spbDispDen", u8"出馬表");
