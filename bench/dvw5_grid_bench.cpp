@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "bench_store.h"
+#include "dvw5_full_field.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/win5/ui/tfm_dvw5.h"
@@ -42,17 +43,7 @@ struct Dvw5GridScreen {
   Dvw5GridScreen() {
     menu.Day.DayDate = "20240602";
     window = std::make_unique<TfmDVW5>(menu);
-    Dvw5Screen& s = window->screen();
-    s.Win5.ReturnRate = 700;
-    for (size_t leg = 0; leg < 5; ++leg) {
-      s.Win5.RunnerCounts[leg] = 18;
-      s.TanRate[leg] = 800;
-      for (size_t h = 1; h <= 18; ++h) {
-        s.TanNinki[leg][h] = static_cast<uint8_t>((h + leg * 5) % 18 + 1);
-        s.TanOdds[leg][h] = static_cast<int32_t>(15 + 37 * ((h + leg * 5) % 18));
-        s.SelMarks[leg][h] = 1;
-      }
-    }
+    bench::FillDvw5FullField(window->screen());
     window->SelectionChanged();
   }
 };
