@@ -999,6 +999,7 @@ void TfmDVW5::OnRefresh(int code, intptr_t) {
     case kRefreshMarks:
     case kRefreshComments:
     case kRefreshCheckUma:
+    case kRefreshKCCheck:  // the jockeys' and trainers' colour marks
       RedrawGrids();
       break;
     case kRefreshLayout:
