@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "bench_store.h"
+#include "dvw5_full_field.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/win5/dvw5_screen.h"
@@ -27,18 +28,7 @@ struct FullField {
   FullField() {
     menu.Day.DayDate = "20240602";
     screen = std::make_unique<zelq::Dvw5Screen>(menu, view, zelq::Dvw5Sources{});
-    zelq::Dvw5Screen& s = *screen;
-    s.Win5.ReturnRate = 700;
-    for (size_t leg = 0; leg < 5; ++leg) {
-      s.Win5.RunnerCounts[leg] = 18;
-      s.TanRate[leg] = 800;
-      for (size_t h = 1; h <= 18; ++h) {
-        // Popularity and odds differ by leg, so that the sort keys differ.
-        s.TanNinki[leg][h] = static_cast<uint8_t>((h + leg * 5) % 18 + 1);
-        s.TanOdds[leg][h] = static_cast<int32_t>(15 + 37 * ((h + leg * 5) % 18));
-        s.SelMarks[leg][h] = 1;
-      }
-    }
+    zelq::bench::FillDvw5FullField(*screen);
   }
 };
 

@@ -12,6 +12,7 @@
 #include "foundation/str_format.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/win5/dvw5_screen.h"
+#include "userdata/marks_horse.h"
 
 namespace zelq {
 namespace {
@@ -179,6 +180,12 @@ bool Dvw5Screen::ComputeWin5Combinations() {
       if (SelMarks[i][static_cast<size_t>(h)] == 0) continue;
       if (!horses.empty()) horses += ",";
       horses += StrFormat("%2d", h);
+      // cbxAddCont: the horse's mark of that set beside its number.
+      if (FormationMarkSet >= 1 && FormationMarkSet <= 8 && key.size() >= 8) {
+        horses += StrFormat(
+            "[%-2s]",
+            GetUmaMark(key.substr(0, 8) + StrFormat("%2.2d", h), FormationMarkSet).c_str());
+      }
     }
     FormationText += (horses.empty() ? SJ(u8"(未指定)") : horses) + "\r\n";
   }

@@ -13,6 +13,7 @@
 #include "foundation/number_texts.h"
 #include "foundation/odds_timing.h"
 #include "foundation/racecourse.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/win5_texts.h"
@@ -192,11 +193,14 @@ void Dvw5Screen::EnterSimulationMode() {
 }
 
 void Dvw5Screen::LoadLegData(bool withIndexes) {
-  (void)withIndexes;  // the mining and index values come with the runner grid's cells
+  const int extMode = withIndexes ? SelectLegExtIndex() : -1;
   const std::string mmdd = DayDate.size() == 8 ? DayDate.substr(4, 4) : std::string();
+  SharedState& shared = Shared();
+  const int divisor = std::max(1, shared.BeginProgress(90));
   for (int leg = 0; leg < kW5Legs; ++leg) {
     const RaceTable* row = LegRow(leg);
     if (row == nullptr) break;
+    const int progressRunners = std::max<int>(1, row->EntryCount);
     const size_t i = static_cast<size_t>(leg);
     TOddsData odds;
     if (sources_.raceOdds) sources_.raceOdds(*row, mmdd, odds);
@@ -215,7 +219,10 @@ void Dvw5Screen::LoadLegData(bool withIndexes) {
       FukuNinki[i][j] = odds.FukuNinki[j];
       Win5.Scratched[i][j - 1] = odds.Excluded[j] != 0 ? 1 : 0;
       if (odds.Excluded[j] != 0) --remaining;
+      shared.SetProgressPosition(
+          (leg * 18 + static_cast<int>(std::nearbyint(18.0 / progressRunners * h))) / divisor);
     }
+    if (withIndexes) LoadLegIndexes(leg, extMode);
     for (int p = 1; p <= kResultPlaces; ++p) {
       const int horse = odds.Chakujun[static_cast<size_t>(p)];
       if (horse < 1 || horse > 18) continue;
@@ -237,6 +244,7 @@ void Dvw5Screen::LoadLegData(bool withIndexes) {
     winner = winner || Win5.Winners[static_cast<size_t>(leg)][0] != 0;
   }
   Win5.Count1 = static_cast<int32_t>(combos);
+  shared.EndProgress();
   ComputeShareDeviation();
   if (winner) ResultMode = true;
   BuildColumns();

@@ -3,15 +3,19 @@
 #include <algorithm>
 
 #include "foundation/code_chars.h"
+#include "foundation/code_colors.h"
 #include "foundation/course_flags.h"
 #include "foundation/cp932.h"
 #include "foundation/mark_colors.h"
 #include "foundation/racecourse.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/small_texts.h"
 #include "foundation/str_format.h"
 #include "foundation/vga_colors.h"
 #include "intake/odds/odds_texts.h"
 #include "screens/raceday/race_day_menu.h"
+#include "screens/win5/dvw5_grid_cells.h"
 #include "screens/win5/dvw5_screen.h"
 #include "screens/win5/dvw5_values.h"
 #include "userdata/comment_stores.h"
@@ -63,6 +67,7 @@ Dvw5Text Dvw5RaceCell(const Dvw5Screen& s, int item, int leg) {
       if (row->DataKind == '9') return {SJ(u8"中止"), 0, vga::kYellow};
       if (row->DataKind == '0') return {SJ(u8"無効"), 0, vga::kYellow};
       t = {row->PostTime, row->PostTimeChanged ? vga::kRed : 0u, -1, row->PostTimeChanged};
+      t.centred = true;
       break;
     case 2:
       t = {PlaceName(row->PlaceCode)};
@@ -101,7 +106,9 @@ Dvw5Text Dvw5RaceCell(const Dvw5Screen& s, int item, int leg) {
     case 16: {
       std::string comment;
       if (!GetRaceComment(row->RaceKey.substr(0, 8), &comment)) return {};
-      return {comment};
+      t = {comment};
+      t.uiGothic = Shared().MainWindow.WindowFlag.IsOn(39);
+      return t;
     }
     case 17: {
       const std::string& timing = s.OddsTiming[i];
@@ -109,28 +116,56 @@ Dvw5Text Dvw5RaceCell(const Dvw5Screen& s, int item, int leg) {
       const uint32_t colour = timing[0] == '0' ? vga::kGreen : timing[0] == '4' ? vga::kMaroon : 0u;
       return {OddsTimingNameShort(timing), colour};
     }
-    case 10:
+    case 10: {
       if (winner[0] == 0) return {};
-      return {deadHeat ? StrFormat("%2d/%2d", winner[0], winner[1]) : StrFormat("%2d", winner[0]),
-              0, -1, true};
-    case 11:
-      if (winner[0] == 0) return {};
+      // On the winner's frame colours; a dead heat splits the cell.
+      const auto frame = [&](int h) {
+        return static_cast<uint8_t>(UmabanToWaku(h, s.Win5.RunnerCounts[i]));
+      };
+      t = {deadHeat ? StrFormat("%2d/%2d", winner[0], winner[1]) : StrFormat("%2d", winner[0]),
+           WakuFontColor(frame(winner[0])), WakuColor(frame(winner[0])), true};
+      t.centred = true;
       if (deadHeat) {
-        return {StrFormat("%1d/%1d", s.TanNinki[i][winner[0]], s.TanNinki[i][winner[1]]), 0,
-                vga::kAqua};
+        t.split = true;
+        t.text = StrFormat("%2d", winner[0]);
+        t.text2 = StrFormat("%2d", winner[1]);
+        t.colour2 = WakuFontColor(frame(winner[1]));
+        t.back2 = WakuColor(frame(winner[1]));
       }
-      return {StrFormat("%1d", s.TanNinki[i][winner[0]])};
+      return t;
+    }
+    case 22: {
+      if (winner[0] == 0) return {};
+      t = {Dvw5HorseName(s, leg, winner[0])};
+      t.uiGothic = true;
+      if (deadHeat) {
+        t.text += "/" + Dvw5HorseName(s, leg, winner[1]);
+        t.back = vga::kAqua;
+        t.smaller = true;
+      }
+      return t;
+    }
+    case 11:
     case 12: {
       if (winner[0] == 0) return {};
+      const int p1 = s.TanNinki[i][winner[0]];
       const int o1 = s.TanOdds[i][winner[0]];
       if (deadHeat) {
         const int o2 = s.TanOdds[i][winner[1]];
-        if (o1 > 0 && o2 > 0) {
-          return {StrFormat(SJ(u8"合%3.1f").c_str(), 1.0 / (10.0 / o1 + 10.0 / o2)), 0, vga::kAqua};
+        if (item == 11) {
+          t = {StrFormat("%1d/%1d", p1, s.TanNinki[i][winner[1]]), 0, vga::kAqua};
+        } else if (o1 > 0 && o2 > 0) {
+          t = {StrFormat(SJ(u8"合%3.1f").c_str(), 1.0 / (10.0 / o1 + 10.0 / o2)), 0, vga::kAqua};
+        } else {
+          t = {SJ(u8"同着"), 0, vga::kAqua};
         }
-        return {SJ(u8"同着"), 0, vga::kAqua};
+      } else if (item == 11) {
+        t = {StrFormat("%1d", p1), 0, Dvw5RankBack(p1, -1)};
+      } else if (o1 > 0) {
+        t = {StrFormat("%5.1f", o1 / 10.0), 0, Dvw5RankBack(p1, -1)};
       }
-      return o1 > 0 ? Dvw5Text{StrFormat("%5.1f", o1 / 10.0)} : Dvw5Text{};
+      t.centred = true;
+      return t;
     }
     case 13:
     case 14:

@@ -104,6 +104,10 @@ class Dvw5Screen {
   bool SetLegsFromKeys(std::string_view keys);
   bool AlignFocusToLegs();
   void LoadLegData(bool withIndexes);
+  // The external index the legs read (its difference mode, -1 none) and a
+  // leg's mining and index values (dvw5_indexes.cpp).
+  int SelectLegExtIndex();
+  void LoadLegIndexes(int leg, int extMode);
   void ClearLegData();
   void ClearFocusList() { ClearW5FoList(FocusList); }
   // The race row of a leg; null when it has none.
@@ -156,6 +160,7 @@ class Dvw5Screen {
   std::string MarkGCountText;  // lbMarkGCount
   std::string MarkRCountText;  // plMarkRCount: A + " = " + B
   std::string FormationText;   // memW5Formation
+  int FormationMarkSet = 0;    // cbxAddCont: the horse-mark set beside each number, 0 none
   bool Over100000 = false;     // the generation stopped at 100,000 rows
   // ComputeWin5Combinations: true when a horse is selected.
   bool ComputeWin5Combinations();

@@ -13,6 +13,7 @@
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
 #include "foundation/width_convert.h"
+#include "screens/win5/dvw5_grid_cells.h"
 #include "screens/win5/dvw5_screen.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
@@ -204,9 +205,12 @@ bool Dvw5Screen::MarkGSortKey(int item, int entry, std::string& key) const {
     case 3:
       key = StrFormat("%2.2d", h) + base;
       return true;
-    case 4:
-      // The runner list of the race day is not read by this screen.
-      return false;
+    case 4: {
+      // A runner missing from the day's list stops the sort.
+      if (Dvw5RunnerLine(*this, leg, h).empty()) return false;
+      key = Dvw5HorseName(*this, leg, h) + '\xFF' + base;
+      return true;
+    }
     case 5:
       key = x + StrFormat("%2.2d%6.6d", ninki, odds) + base;
       return true;

@@ -17,6 +17,17 @@ struct Dvw5Text {
   uint32_t colour = 0;
   int64_t back = -1;
   bool bold = false;
+  bool centred = false;
+  bool uiGothic = false;  // "MS UI Gothic"
+  bool smaller = false;   // the font one point smaller
+  // A cell split in two halves (a dead heat): the right half's own.
+  bool split = false;
+  std::string text2 = {};
+  uint32_t colour2 = 0;
+  int64_t back2 = -1;
+  bool lineBelow = false;  // a line under the cell
+  bool lineLeft = false;   // black vertical lines at its edges
+  bool lineRight = false;
 };
 
 // Odds x10: above 99 "%3d" of the whole odds, else "%3.1f", blue above 49,

@@ -6131,6 +6131,15 @@ class ProgramWalkTest : public test::SessionFixture {
       EXPECT_EQ(s.FocusList.size(), tickets);
       w->dgMarkRClick(3, horse);
     }
+    // "一括選択▼": the favourites of every leg, the all-races list, all cleared.
+    w->markRMenu()->findChild<QAction*>(QStringLiteral("pmMarkNinki"))->trigger();
+    for (int leg = 0; leg < 5; ++leg) EXPECT_GE(s.SelCount(leg), 1) << leg;
+    Screenshot(w, "virtual-win5");
+    w->findChild<QPushButton*>(QStringLiteral("spbGoGlobal"))->click();
+    EXPECT_GT(w->markGGrid()->model()->rowCount(), 0);
+    messenger_.Script(Answer::kYes);
+    w->markGMenu()->findChild<QAction*>(QStringLiteral("N99"))->trigger();
+    for (int leg = 0; leg < 5; ++leg) EXPECT_EQ(s.SelCount(leg), 0) << leg;
     const int columns = w->raceGrid()->model()->columnCount();
     w->ToggleItem(Dvw5Grid::kRace, 1);
     EXPECT_EQ(w->raceGrid()->model()->columnCount(), columns - 1);

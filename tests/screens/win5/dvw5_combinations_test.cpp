@@ -16,6 +16,7 @@
 #include "screens/win5/dvw5_screen.h"
 #include "screens/win5/dvw5_values.h"
 #include "support/test_vlm.h"
+#include "userdata/marks_horse.h"
 
 namespace zelq {
 namespace dvw5_combinations_test {
@@ -281,6 +282,107 @@ TEST_F(Dvw5CombinationsTest, HitsNeedEveryLegsWinnerOrItsDeadHeatPartner) {
   EXPECT_TRUE(s->IsHitCombination({1, 5, 3, 4, 5}));
   EXPECT_FALSE(s->IsHitCombination({1, 6, 3, 4, 5}));
   EXPECT_FALSE(s->IsHitCombination({1, 0, 3, 4, 5}));
+}
+
+// A fixture day: horse h of every leg at odds h + 0.5 and popularity h,
+// rates 800 and WIN5 700; horses 1 and 3, 2, 5, 10 and 1 picked, the
+// picked first horses winning. The 35 cells of both rows, worked out by
+// hand from the combination grid's rules.
+TEST_F(Dvw5CombinationsTest, TheCellsOfAFixtureDay) {
+  std::unique_ptr<Dvw5Screen> s = Screen();
+  Pick(*s, 0, {1, 3});
+  Pick(*s, 1, {2});
+  Pick(*s, 2, {5});
+  Pick(*s, 3, {10});
+  Pick(*s, 4, {1});
+  const int winners[] = {1, 2, 5, 10, 1};
+  for (int leg = 0; leg < 5; ++leg) {
+    const size_t i = static_cast<size_t>(leg);
+    s->Win5.Winners[i] = {static_cast<uint8_t>(winners[leg]), 0};
+    s->Chakujun[i][static_cast<size_t>(winners[leg])] = 1;
+  }
+  ASSERT_TRUE(s->ComputeWin5Combinations());
+  ASSERT_EQ(s->OddsList, (std::vector<std::string>{"0102051001", "0302051001"}));
+  const std::vector<std::vector<std::string>> want = {
+      // 0-6
+      {"1", "01-02-05-10-01", SJ(u8" 76629円"), SJ(u8" 32484円"), " 156.6%", " 1- 2- 5-10- 1",
+       " 3.8",
+       // 7-11 the win odds, 12 the finishing order, 13-15 the products
+       "1.5", "2.5", "5.5", " 10", "1.5", " 1- 1- 1- 1- 1", "        324.8", " 0.09135%",
+       " 0.09134839379%",
+       // 16-22 popularity 1, -2, -3, -4, 5-, 7-, 10-; 23-24 best, worst
+       "2", "3", "3", "3", "2", "1", "1", "1", "10",
+       // 25-30 popularity 2, 3, 4, 5, -7, -10; 31-32 odds; 33-34 base odds
+       "1", "0", "0", "1", "4", "5", "1.5", " 10", "4", "1"},
+      {"2",
+       "03-02-05-10-01",
+       SJ(u8"    17万"),
+       SJ(u8" 75796円"),
+       " 127.5%",
+       " 3- 2- 5-10- 1",
+       " 4.2",
+       "3.5",
+       "2.5",
+       "5.5",
+       " 10",
+       "1.5",
+       "  - 1- 1- 1- 1",
+       "        758.0",
+       " 0.03988%",
+       " 0.03988450997%",
+       "1",
+       "2",
+       "3",
+       "3",
+       "2",
+       "1",
+       "1",
+       "1",
+       "10",
+       "1",
+       "1",
+       "0",
+       "1",
+       "4",
+       "5",
+       "1.5",
+       " 10",
+       "4",
+       "1"},
+  };
+  for (int row = 0; row < 2; ++row) {
+    for (int item = 0; item < 35; ++item) {
+      EXPECT_EQ(Dvw5OddsCell(*s, item, row).text,
+                want[static_cast<size_t>(row)][static_cast<size_t>(item)])
+          << "row " << row + 1 << " item " << item;
+    }
+  }
+  // The hit on its colour, all five won on the finishing order's, five
+  // counted legs in bold.
+  EXPECT_EQ(Dvw5OddsCell(*s, 1, 0).back, 0x6060FF);
+  EXPECT_EQ(Dvw5OddsCell(*s, 1, 1).back, -1);
+  EXPECT_EQ(Dvw5OddsCell(*s, 12, 0).back, 0x6060FF);
+  EXPECT_EQ(Dvw5OddsCell(*s, 12, 1).back, 0xC0C0FF);  // four known, all won
+  EXPECT_TRUE(Dvw5OddsCell(*s, 30, 0).bold);
+  EXPECT_FALSE(Dvw5OddsCell(*s, 29, 0).bold);
+  EXPECT_EQ(Dvw5OddsCell(*s, 2, 1).colour, 0xFF0000u);  // 万 in blue
+  EXPECT_EQ(Dvw5OddsCell(*s, 3, 0).colour, 0x0000FFu);  // 円 in red
+}
+
+// cbxAddCont: each picked horse's mark of the chosen set beside its number,
+// two characters wide.
+TEST_F(Dvw5CombinationsTest, TheFormationTextWithTheHorseMarks) {
+  std::unique_ptr<Dvw5Screen> s = Screen();
+  ASSERT_TRUE(SetUmaMark(s->Win5.RaceKeys[0] + "02", SJ(u8"◎"), true, 3));
+  Pick(*s, 0, {2, 3});
+  Pick(*s, 1, {1});
+  s->FormationMarkSet = 3;
+  s->ComputeWin5Combinations();
+  EXPECT_TRUE(s->FormationText.starts_with(SJ(u8"東 8R  2[◎], 3[  ]\r\n東 9R  1[  ]\r\n")))
+      << s->FormationText;
+  s->FormationMarkSet = 0;
+  s->ComputeWin5Combinations();
+  EXPECT_TRUE(s->FormationText.starts_with(SJ(u8"東 8R  2, 3\r\n"))) << s->FormationText;
 }
 
 }  // namespace

@@ -336,7 +336,8 @@ TEST_F(Dvw5ScreenTest, ScratchesAndADeadHeatInTheLegsData) {
   // horses, popularities and combined odds on aqua.
   EXPECT_EQ(Dvw5RaceCell(*s, 0, 0).text, "1st");
   EXPECT_EQ(Dvw5RaceCell(*s, 6, 0).text, "12");
-  EXPECT_EQ(Dvw5RaceCell(*s, 10, 0).text, " 4/ 6");
+  EXPECT_EQ(Dvw5RaceCell(*s, 10, 0).text, " 4");  // the cell split in two halves
+  EXPECT_EQ(Dvw5RaceCell(*s, 10, 0).text2, " 6");
   EXPECT_EQ(Dvw5RaceCell(*s, 11, 0).text, "4/6");
   const Dvw5Text combined = Dvw5RaceCell(*s, 12, 0);
   EXPECT_EQ(combined.text, SJ(u8"合2.7"));  // 1 / (1 / 4.5 + 1 / 6.5) = 2.66

@@ -52,6 +52,7 @@
 #include "screens/win5/dvw5_settings.h"
 #include "screens/win5/dvw5_values.h"
 #include "screens/win5/ui/dvw5_ticket_area.h"
+#include "screens/win5/ui/tfm_dvw5_cells.h"
 
 namespace zelq {
 
@@ -72,11 +73,25 @@ class Dvw5GridModel : public QAbstractTableModel {
     return parent.isValid() ? 0 : columns_();
   }
   QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o == Qt::Horizontal && role == Qt::DisplayRole) return header_(section);
+    if (o != Qt::Horizontal) return {};
+    if (headerCell_) {
+      const Dvw5Text t = headerCell_(section);
+      if (role == Qt::DisplayRole) return ToQString(t.text);
+      if (role == Qt::ForegroundRole) return QBrush(ToQColor(t.colour));
+      if (role == Qt::BackgroundRole && t.back >= 0)
+        return QBrush(ToQColor(static_cast<uint32_t>(t.back)));
+      return {};
+    }
+    if (role == Qt::DisplayRole) return header_(section);
     return {};
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (!cell_ || !index.isValid()) return {};
+    // Every cell is computed when drawn: roles the cells never give are
+    // answered without it.
+    if (role == Qt::CheckStateRole || role == Qt::DecorationRole || role == Qt::ToolTipRole ||
+        role == Qt::SizeHintRole || role == Qt::StatusTipRole || role == Qt::WhatsThisRole)
+      return {};
     const Dvw5Text t = cell_(index.column(), index.row());
     switch (role) {
       case Qt::DisplayRole:
@@ -86,17 +101,26 @@ class Dvw5GridModel : public QAbstractTableModel {
       case Qt::BackgroundRole:
         return t.back >= 0 ? QVariant(QBrush(ToQColor(static_cast<uint32_t>(t.back)))) : QVariant();
       case Qt::FontRole: {
-        if (!t.bold) return {};
+        if (!t.bold && !t.uiGothic && !t.smaller) return {};
         QFont f;
-        f.setBold(true);
+        f.setBold(t.bold);
+        if (t.uiGothic) f.setFamily(QStringLiteral("MS UI Gothic"));
+        if (t.smaller) f.setPointSizeF(std::max(4.0, f.pointSizeF() - 1));
         return f;
       }
+      case Qt::TextAlignmentRole:
+        return t.centred ? QVariant(Qt::AlignCenter) : QVariant();
       default:
-        return {};
+        return Dvw5ExtraRole(t, role);
     }
   }
   // The cells; without them the grid shows its rows and columns only.
   void SetCells(std::function<Dvw5Text(int column, int row)> cell) { cell_ = std::move(cell); }
+  // Header cells with their own colours, and other rows than at creation.
+  void SetHeaderCells(std::function<Dvw5Text(int column)> header) {
+    headerCell_ = std::move(header);
+  }
+  void SetRows(std::function<int()> rows) { rows_ = std::move(rows); }
   void Reset() {
     beginResetModel();
     endResetModel();
@@ -106,7 +130,19 @@ class Dvw5GridModel : public QAbstractTableModel {
   std::function<int()> rows_, columns_;
   std::function<QString(int)> header_;
   std::function<Dvw5Text(int, int)> cell_;
+  std::function<Dvw5Text(int)> headerCell_;
 };
+
+void TfmDVW5::SetGridCells(Dvw5GridModel* model, std::function<int()> rows,
+                           std::function<Dvw5Text(int column, int row)> cells,
+                           std::function<Dvw5Text(int column)> header) {
+  if (rows) model->SetRows(std::move(rows));
+  model->SetCells(std::move(cells));
+  if (header) model->SetHeaderCells(std::move(header));
+  model->Reset();
+}
+
+void TfmDVW5::ResetGrid(Dvw5GridModel* model) { model->Reset(); }
 
 namespace {
 
@@ -210,6 +246,8 @@ TfmDVW5::TfmDVW5(TDden& menu, QWidget* parent)
   }
   screen_->BuildColumns();
   ApplyLayout(true);
+  InstallGridCells();
+  InstallLayoutRules();
   lbAttention_->setToolTip(lbAttention_->text());
   mmDispRawData_->setVisible(Shared().DeveloperMode);
   installEventFilter(this);
@@ -483,18 +521,19 @@ QWidget* TfmDVW5::BuildLeft() {
     if (on) screen_->SelectLeg(4);
     screen_->BuildColumns();
     ApplyLayout(false);
+    // The estimates are the last column: the cursor goes there.
+    const int columns = dgBamei_->model()->columnCount();
+    if (on && plBamei_->isVisible() && columns > 1) {
+      const int row = std::max(0, dgBamei_->currentIndex().row());
+      dgBamei_->setCurrentIndex(dgBamei_->model()->index(row, columns - 1));
+    }
   });
   raceTitleRow->addWidget(spbLastSim_);
   QPushButton* den = Dvw5Button(raceTitle, "spbDispDen", u8"出馬表");
-  connect(den, &QPushButton::clicked, this, [this] {
-    const int index =
-        screen_->LegRaceIndex[static_cast<size_t>(std::clamp(screen_->CurrentLeg, 0, 4))] - 1;
-    if (menuPresence_.expired() || index < 0) return;
-    screen_->Menu.OpenRaceCard(index, 0);
-  });
+  connect(den, &QPushButton::clicked, this, [this] { spbDispDenClick(); });
   raceTitleRow->addWidget(den);
   QPushButton* goGlobal = Dvw5Button(raceTitle, "spbGoGlobal", u8"全レース一括");
-  connect(goGlobal, &QPushButton::clicked, this, [this] { spbGlobalMode_->setChecked(true); });
+  connect(goGlobal, &QPushButton::clicked, this, [this] { spbGoGlobalClick(); });
   raceTitleRow->addWidget(goGlobal);
   lbRaceTitle_ = NamedLabel(raceTitle, "lbRaceTitle");
   raceTitleRow->addWidget(lbRaceTitle_);
@@ -528,13 +567,22 @@ QWidget* TfmDVW5::BuildLeft() {
   });
   markGRow->addWidget(markGItems);
   QPushButton* markGMenu = Dvw5Button(markGTop, "spbMarkGMenu", u8"一括選択▼");
-  connect(markGMenu, &QPushButton::clicked, this, [this] { NotYet(u8"一括選択"); });
+  connect(markGMenu, &QPushButton::clicked, this, [this, markGMenu] {
+    pmMarkG_->popup(markGMenu->mapToGlobal(QPoint(markGMenu->width(), markGMenu->height())));
+  });
   markGRow->addWidget(markGMenu);
-  QPushButton* clearG = Dvw5Button(markGTop, "spbClearMarkG", u8"全選択クリア");
-  connect(clearG, &QPushButton::clicked, this, [this] { NotYet(u8"全選択クリア"); });
+  QPushButton* clearG = Dvw5Button(markGTop, "SpeedButton2", u8"全選択クリア");
+  connect(clearG, &QPushButton::clicked, this, [this] {
+    if (screen_->ClearAllMarks()) SelectionChanged();
+  });
   markGRow->addWidget(clearG);
   auto* byRace = new QCheckBox(Q(u8"レースごとにソートする"), markGTop);
   byRace->setObjectName(QStringLiteral("cbSortByRace"));
+  connect(byRace, &QCheckBox::toggled, this, [this](bool on) {
+    screen_->SortByRace = on;
+    screen_->ResortMarkG();
+    markGModel_->Reset();
+  });
   markGRow->addWidget(byRace);
   markGCol->addWidget(markGTop);
   markGModel_ = new Dvw5GridModel(
@@ -576,20 +624,24 @@ QWidget* TfmDVW5::BuildLeft() {
   showGroup->addButton(share);
   odds->setChecked(true);
   auto* kindGroup = new QButtonGroup(markTop);
-  connect(areaButton("spbOther", u8"→", false), &QPushButton::clicked, this,
-          [this] { NotYet(u8"選択エリア"); });
   for (const auto& [name, text] :
-       {std::pair{"spbUmaban", u8"馬番"}, std::pair{"spbNinki", u8"人気"},
-        std::pair{"spbChaku", u8"着順"}}) {
+       {std::pair{"spbOther", u8"→"}, std::pair{"spbUmaban", u8"馬番"},
+        std::pair{"spbNinki", u8"人気"}, std::pair{"spbChaku", u8"着順"}}) {
     QPushButton* b = areaButton(name, text, true);
     b->setChecked(std::string_view(name) == "spbNinki");
     kindGroup->addButton(b);
   }
+  connect(kindGroup, &QButtonGroup::buttonClicked, this,
+          [this] { dgMarkR_->viewport()->update(); });
+  connect(showGroup, &QButtonGroup::buttonClicked, this,
+          [this] { dgMarkR_->viewport()->update(); });
   connect(areaButton("spbClearAllMark", u8"全クリア", false), &QPushButton::clicked, this, [this] {
     if (screen_->ClearAllMarks()) SelectionChanged();
   });
-  connect(areaButton("spbMarkRMenu", u8"一括選択▼", false), &QPushButton::clicked, this,
-          [this] { NotYet(u8"一括選択"); });
+  QPushButton* markRMenu = areaButton("spbMarkRMenu", u8"一括選択▼", false);
+  connect(markRMenu, &QPushButton::clicked, this, [this, markRMenu] {
+    PopupMarkR(markRMenu->mapToGlobal(QPoint(markRMenu->width(), markRMenu->height())), -1);
+  });
   markCol->addWidget(markTop);
   // plMarkRCount: the area's name, its count and the horse-mark set shown.
   FlowLayout* countRow = nullptr;
@@ -723,13 +775,9 @@ void TfmDVW5::SizeColumns(QTableView* grid, Dvw5Grid kind, const std::vector<int
 
 void TfmDVW5::ApplyLayout(bool full) {
   Dvw5Screen& s = *screen_;
-  const int percent = mmLarge_->isChecked() ? GetLargeScalePercent() : 100;
-  QFont f = font();
-  f.setPointSizeF(QApplication::font().pointSizeF() * percent / 100.0);
-  lbAttention_->setFont(f);
-  lbAllCount_->setFont(f);
-  lbRaceTitle_->setFont(f);
+  ScaleTexts(mmLarge_->isChecked() ? GetLargeScalePercent() : 100);
   const bool result = spbResultMode_->isChecked();
+  PlaceRacePanel(result);
   plHaitou_->setVisible(
       result && (s.Win5Record.size() >= 3 &&
                  (s.Win5Record[2] == '3' || s.Win5Record[2] == '7' || s.Win5.PayoutCount > 0)));
@@ -756,10 +804,7 @@ void TfmDVW5::ApplyLayout(bool full) {
     if (h > rightHeight * 9 / 10 || h < 30)
       h = static_cast<int>(std::lround(rightHeight * 2.0 / 3.0));
     splitter1_->setSizes({std::max(50, rightHeight - h), h});
-    if (!mmKeepCenterSpliter_->isChecked()) {
-      const int total = std::max(400, splitter2_->width());
-      splitter2_->setSizes({total * 11 / 20, total - total * 11 / 20});
-    }
+    if (!mmKeepCenterSpliter_->isChecked()) SizeLeftPanel();
   }
   dgFocus_->setVisible(!s.FocusList.empty());
   lbNoFocus_->setVisible(s.FocusList.empty());
@@ -782,6 +827,7 @@ void TfmDVW5::ApplyLayout(bool full) {
   bold.setBold(s.UpdateBold);
   spbUpdateOdds_->setFont(bold);
   lbRaceTitle_->setText(ToQString(s.RaceTitle()));
+  LayoutPanels();
   tickets_->LayoutChanged();
 }
 
@@ -808,20 +854,7 @@ bool TfmDVW5::OpenWin5Day(WindowHistory::NodeId parent) {
 }
 
 Dvw5Text TfmDVW5::MarkRCell(int column, int row) const {
-  const Dvw5Screen& s = *screen_;
-  const int horse = row + 1;
-  if (column == 0) return {StrFormat("%2d", horse), 0, 0xC0C0C0};
-  const int leg = (column - 1) / 2;
-  if (!s.ValidHorse(leg, horse)) return {};
-  const size_t i = static_cast<size_t>(leg);
-  const bool scratched = s.Win5.Scratched[i][static_cast<size_t>(horse - 1)] != 0;
-  if (column % 2 == 1) {
-    Dvw5Text t{StrFormat("%2d", horse), scratched ? 0x808080u : 0u};
-    if (s.SelMarks[i][static_cast<size_t>(horse)] != 0) t.back = 0xC0C0FF;
-    return t;
-  }
-  const int odds = s.TanOdds[i][static_cast<size_t>(horse)];
-  return odds > 0 && !scratched ? Dvw5OddsText(odds) : Dvw5Text{};
+  return Dvw5MarkRCell(*screen_, MarkRView(), column, row + 1);
 }
 
 void TfmDVW5::dgMarkRClick(int column, int horse) {
@@ -829,7 +862,9 @@ void TfmDVW5::dgMarkRClick(int column, int horse) {
   Dvw5Screen& s = *screen_;
   const int leg = (column - 1) / 2;
   if (leg != s.CurrentLeg) s.SelectLeg(leg);
-  if (column % 2 == 1 && s.ValidHorse(leg, horse)) s.ClickMarkR(column, horse);
+  if (horse >= 1 && horse <= dgBamei_->model()->rowCount())
+    dgBamei_->setCurrentIndex(dgBamei_->model()->index(horse - 1, 0));
+  if (s.ValidHorse(leg, horse)) s.ClickMarkR(column, horse);
   SelectionChanged();
 }
 
@@ -850,6 +885,8 @@ void TfmDVW5::SelectionChanged() {
   SizeColumns(dgOdds_, Dvw5Grid::kOdds, s.OddsColumns);
   dgMarkR_->viewport()->update();
   tickets_->SelectionChanged();
+  dgMarkG_->viewport()->update();
+  dgBamei_->viewport()->update();
 }
 
 void TfmDVW5::dgRaceClick(int row) {
@@ -970,6 +1007,7 @@ void TfmDVW5::OnRefresh(int code, intptr_t) {
     case kRefreshMarks:
     case kRefreshComments:
     case kRefreshCheckUma:
+    case kRefreshKCCheck:  // the jockeys' and trainers' colour marks
       RedrawGrids();
       break;
     case kRefreshLayout:

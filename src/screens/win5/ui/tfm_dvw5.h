@@ -6,12 +6,14 @@
 
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/open_request_base.h"
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
+#include "screens/win5/dvw5_grid_cells.h"
 #include "screens/win5/dvw5_screen.h"
 #include "screens/win5/dvw5_values.h"
 
@@ -66,6 +68,27 @@ class TfmDVW5 : public ScreenWindow, public Dvw5View, public RefreshReceiver {
   // "買い目を保存しないで閉じる" (Shift+Esc).
   void mmNotSaveAndCloseClick();
 
+  // ---- the selection areas and the grids' clicks (tfm_dvw5_marks.cpp) ----
+  // What the selection grid's buttons and cbxSelDispMarkItem choose.
+  Dvw5MarkRView MarkRView() const;
+  // pmMarkR below a point; `leg` 0..4 when opened from a leg's column of
+  // dgMarkR (the leg commands are shown then), else -1.
+  void PopupMarkR(const QPoint& global, int leg);
+  // FillMarkPaletteMenu: one item per palette mark of the set.
+  void FillMarkPaletteMenu(QMenu* menu, int set);
+  void spbGoGlobalClick();
+  void spbW5CopyFormationClick();
+  // Clicks of dgMarkG (0-based row) and its header.
+  void dgMarkGClick(int column, int row);
+  void dgMarkGHeaderClick(int column);
+  // The double clicks (0-based rows).
+  void dgRaceDblClick(int column, int row);
+  void dgBameiDblClick(int column, int row);
+  void dgMarkGDblClick(int column, int row);
+  void spbDispDenClick();
+  QMenu* markRMenu() const { return pmMarkR_; }
+  QMenu* markGMenu() const { return pmMarkG_; }
+
   // Dvw5View
   void CloseScreen() override;
   void MinimizeScreen() override;
@@ -107,6 +130,23 @@ class TfmDVW5 : public ScreenWindow, public Dvw5View, public RefreshReceiver {
   void DoFunctionKey(int code);
   void NotYet(const char8_t* what);
   Dvw5Text MarkRCell(int column, int row) const;
+  void SetGridCells(Dvw5GridModel* model, std::function<int()> rows,
+                    std::function<Dvw5Text(int column, int row)> cells,
+                    std::function<Dvw5Text(int column)> header);
+  void ResetGrid(Dvw5GridModel* model);
+  void BuildMarkMenus();
+  void InstallGridCells();
+  void ShowResultsOfLeg(int leg);
+  // The layout rules (tfm_dvw5_layout.cpp).
+  void InstallLayoutRules();
+  void ScaleTexts(int percent);
+  int LeftPanelWidth() const;
+  void SizeLeftPanel();
+  void StretchRaceComment();
+  void StretchTicketText();
+  void ApplyCountStripRule();
+  void LayoutPanels();
+  void PlaceRacePanel(bool resultMode);
   void KeepSettings();
   OpenContext Context();
 
@@ -141,6 +181,11 @@ class TfmDVW5 : public ScreenWindow, public Dvw5View, public RefreshReceiver {
   std::array<QAction*, 4> sizeItems_{};
   QAction* mmDispRawData_ = nullptr;
   int largeSize_ = 0;
+  QMenu *pmMarkR_ = nullptr, *pmMarkG_ = nullptr, *pmMarkThisUMark_ = nullptr;
+  QAction *pmAllMarkThisRace_ = nullptr, *pmAllClearThisRace_ = nullptr;
+  QAction* pmMarkAllUMark_ = nullptr;
+  int markRMenuLeg_ = -1;
+  int scalePercent_ = 100;
 };
 
 // Installs the race-day menu's command "仮WIN5" (Shift+F11): the virtual
