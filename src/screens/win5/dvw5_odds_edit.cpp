@@ -20,6 +20,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
+#include "screens/win5/dvw5_grid_cells.h"
 #include "screens/win5/dvw5_screen.h"
 #include "screens/win5/dvw5_tickets.h"
 
@@ -321,7 +322,7 @@ bool Dvw5OddsEdit::IsDuplicateOddsRow(int row) {
 }
 
 Dvw5Text Dvw5OddsEdit::OddsCell(int item, int row) {
-  Dvw5Text t = Dvw5OddsCell(s_, item, row);
+  Dvw5Text t = Dvw5OddsGridCell(s_, item, row);
   if (item == 1 && Manual() && IsDuplicateOddsRow(row)) t.colour = 0x0000FF;
   return t;
 }

@@ -257,10 +257,6 @@ TfmDVW5::~TfmDVW5() = default;
 
 QMenu* TfmDVW5::itemMenu(Dvw5Grid grid) const { return itemMenus_[static_cast<size_t>(grid)]; }
 
-void TfmDVW5::NotYet(const char8_t* what) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what));
-}
-
 OpenContext TfmDVW5::Context() { return OpenContext{node(), this}; }
 
 void TfmDVW5::BuildMenus() {

@@ -128,7 +128,6 @@ class TfmDVW5 : public ScreenWindow, public Dvw5View, public RefreshReceiver {
   void SizeColumns(QTableView* grid, Dvw5Grid kind, const std::vector<int>& columns);
   void SetKeys();
   void DoFunctionKey(int code);
-  void NotYet(const char8_t* what);
   Dvw5Text MarkRCell(int column, int row) const;
   void SetGridCells(Dvw5GridModel* model, std::function<int()> rows,
                     std::function<Dvw5Text(int column, int row)> cells,

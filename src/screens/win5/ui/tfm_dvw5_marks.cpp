@@ -30,6 +30,7 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/race_day_menu.h"
+#include "screens/win5/ui/dvw5_ticket_area.h"
 #include "screens/win5/ui/tfm_dvw5.h"
 #include "screens/win5/ui/tfm_dvw5_cells.h"
 #include "store/kc_record.h"
@@ -192,7 +193,8 @@ void TfmDVW5::InstallGridCells() {
   SetGridCells(
       oddsModel_, {},
       [this](int c, int r) {
-        return Dvw5OddsGridCell(*screen_, Dvw5ColumnItem(screen_->OddsColumns, c), r);
+        // The ticket side marks repeated rows in manual mode.
+        return tickets_->odds().OddsCell(Dvw5ColumnItem(screen_->OddsColumns, c), r);
       },
       [this](int c) { return Dvw5OddsHeader(*screen_, Dvw5ColumnItem(screen_->OddsColumns, c)); });
   SetGridCells(
