@@ -31,7 +31,14 @@ CodeChar IntToCodeChar(int value) {
   return '\0';
 }
 
-CodeChar NumStrToCodeChar(std::string_view text) { return IntToCodeChar(StrToIntZ(text)); }
+CodeChar NumStrToCodeChar(std::string_view text) {
+  // Two plain digits (the meeting and day of every race id a registration
+  // turns into a race key) without the number grammar.
+  if (text.size() == 2 && text[0] >= '0' && text[0] <= '9' && text[1] >= '0' && text[1] <= '9') {
+    return IntToCodeChar((text[0] - '0') * 10 + (text[1] - '0'));
+  }
+  return IntToCodeChar(StrToIntZ(text));
+}
 
 int CodeCharToInt(CodeChar c) { return kCodeValues[static_cast<unsigned char>(c)]; }
 

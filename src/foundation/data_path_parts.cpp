@@ -18,6 +18,15 @@ char UpperKind(char kind) {
   return (kind >= 'a' && kind <= 'z') ? static_cast<char>(kind - 'a' + 'A') : kind;
 }
 
+std::string JoinedPath(std::initializer_list<std::string_view> parts) {
+  size_t size = 0;
+  for (const std::string_view part : parts) size += part.size();
+  std::string path;
+  path.reserve(size);
+  for (const std::string_view part : parts) path.append(part);
+  return path;
+}
+
 std::string Year4(std::string_view twoDigitYearText) {
   return Pad4(FullYear(twoDigitYearText));
 }

@@ -30,7 +30,8 @@ const char* IndexOrDataExt(char kind) {
 
 std::string UmaYearFile(int birthYear, const char* prefix, int part, const char* ext) {
   const std::string year = Pad4(birthYear);
-  return Shared().UmDataDir + year + "/" + prefix + year + PartDigit(part) + ext;
+  const char digit = PartDigit(part);
+  return JoinedPath({Shared().UmDataDir, year, "/", prefix, year, {&digit, 1}, ext});
 }
 
 // Owner and breeder files: one pair per first digit of the 6-digit code.
@@ -73,20 +74,22 @@ std::string UmaIndexPath(int birthYear, int part) {
 std::string UmaRaceFilePath(std::string_view umaKey, int number) {
   if (umaKey.size() != 8 || number < 0 || number > 1) return {};
   const std::string year = Year4(umaKey);
-  return Shared().UmDataDir + year + "/UR" + year + static_cast<char>('0' + number) + ".DAT";
+  const char digit = static_cast<char>('0' + number);
+  return JoinedPath({Shared().UmDataDir, year, "/UR", year, {&digit, 1}, ".DAT"});
 }
 
 std::string UmaRaceIndexPath(std::string_view umaKey) {
   if (umaKey.size() != 8) return {};
   const std::string year = Year4(umaKey);
-  return Shared().UmDataDir + year + "/UR" + year + ".IDX";
+  return JoinedPath({Shared().UmDataDir, year, "/UR", year, ".IDX"});
 }
 
 std::string SankuFilePath(std::string_view yearText, int part, char kind) {
   const char* ext = IndexOrDataExt(kind);
   if (yearText.size() < 2 || ext == nullptr) return {};
   const std::string year = Year4(yearText);
-  return Shared().UmDataDir + year + "/SK" + year + PartDigit(part) + ext;
+  const char digit = PartDigit(part);
+  return JoinedPath({Shared().UmDataDir, year, "/SK", year, {&digit, 1}, ext});
 }
 
 std::string OwnerFilePath(std::string_view ownerCode, char kind) {

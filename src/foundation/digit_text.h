@@ -14,4 +14,18 @@ inline char* PutDigits(char* out, unsigned value, int width) {
   return out + width;
 }
 
+// "%W.Wd" of `value` (W = `width`): at least `width` digits, all of them
+// when it has more, a minus sign first when it is negative. Returns the
+// position after them. REQUIRES: room for 11 bytes, or `width` + 1 if more.
+inline char* PutNumber(char* out, int value, int width) {
+  unsigned magnitude = static_cast<unsigned>(value);
+  if (value < 0) {
+    *out++ = '-';
+    magnitude = 0u - magnitude;
+  }
+  int digits = 1;
+  for (unsigned rest = magnitude / 10; rest != 0; rest /= 10) ++digits;
+  return PutDigits(out, magnitude, digits > width ? digits : width);
+}
+
 }  // namespace zelq

@@ -27,6 +27,14 @@ IoStatus FileSystem::LoadWhole(const std::filesystem::path& p, ByteBuffer* out) 
   return ReadFileInto(*this, p, out);
 }
 
+IoStatus RandomAccessFile::ReadInto(int64_t offset, size_t n, char* into, size_t* got) {
+  std::string bytes;
+  const IoStatus s = ReadAt(offset, n, &bytes);
+  *got = s.ok() ? std::min(bytes.size(), n) : 0;
+  std::memcpy(into, bytes.data(), *got);
+  return s;
+}
+
 IoStatus RandomAccessFile::SetSize(int64_t size) {
   int64_t now = 0;
   IoStatus s = Size(&now);
@@ -174,17 +182,23 @@ class PosixRandomAccessFile final : public RandomAccessFile {
   IoStatus ReadAt(int64_t offset, size_t n, std::string* out) override {
     out->resize(n);
     size_t got = 0;
-    while (got < n) {
-      const ssize_t r = ::pread(fd_, out->data() + got, n - got, static_cast<off_t>(offset + got));
+    const IoStatus s = ReadInto(offset, n, out->data(), &got);
+    out->resize(got);
+    return s;
+  }
+
+  IoStatus ReadInto(int64_t offset, size_t n, char* into, size_t* got) override {
+    *got = 0;
+    while (*got < n) {
+      const ssize_t r = ::pread(fd_, into + *got, n - *got, static_cast<off_t>(offset + *got));
       if (r < 0) {
         if (errno == EINTR) continue;
-        out->clear();
+        *got = 0;
         return IoStatus::FromErrno(errno);
       }
       if (r == 0) break;
-      got += static_cast<size_t>(r);
+      *got += static_cast<size_t>(r);
     }
-    out->resize(got);
     return IoStatus::Ok();
   }
 

@@ -74,6 +74,10 @@ class RandomAccessFile {
   // Reads up to n bytes at `offset` into *out (replacing its content); fewer
   // at the end of the file.
   virtual IoStatus ReadAt(int64_t offset, size_t n, std::string* out) = 0;
+  // Reads up to n bytes at `offset` into `into` (room for n bytes); *got is
+  // how many, fewer at the end of the file. For buffers used again: a
+  // string given to ReadAt is first filled with zeros up to n.
+  virtual IoStatus ReadInto(int64_t offset, size_t n, char* into, size_t* got);
   // The same bytes as a view, without a copy where the file is held in
   // memory: *out then shows the held bytes and is valid until the file is
   // next written or its size changed (through any handle) or closed. Other

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 #include "foundation/whole_file.h"
@@ -21,14 +22,19 @@ struct Window {
   uint64_t reader = 0;
   int64_t at = 0;
   size_t asked = 0;  // fewer bytes than asked: the file ends there
-  std::string bytes;
+  // kWindowBytes of room, made at the window's first read and read into
+  // again as it is: a string resized to each read's length would be filled
+  // with zeros first wherever it grew (a whole window after a short read).
+  std::unique_ptr<char[]> room;
+  size_t size = 0;
   uint64_t lastUse = 0;
 
+  std::string_view bytes() const { return {room.get(), size}; }
   // Whether the window holds the piece, or all of it the file has.
   bool Holds(uint64_t id, int64_t offset, size_t n) const {
     if (reader != id || offset < at) return false;
-    const auto end = at + static_cast<int64_t>(bytes.size());
-    return offset + static_cast<int64_t>(n) <= end || (bytes.size() < asked && offset <= end);
+    const auto end = at + static_cast<int64_t>(size);
+    return offset + static_cast<int64_t>(n) <= end || (size < asked && offset <= end);
   }
 };
 
@@ -50,6 +56,18 @@ PieceReader::~PieceReader() {
 IoStatus PieceReader::ReadFile(int64_t offset, size_t n, std::string* out) {
   // Held through the read: another thread's reader may close this file.
   const std::lock_guard lock(openMutex);
+  const IoStatus s = OpenFile();
+  return s.ok() ? file_->ReadAt(offset, n, out) : s;
+}
+
+IoStatus PieceReader::ReadFileInto(int64_t offset, size_t n, char* into, size_t* got) {
+  const std::lock_guard lock(openMutex);
+  *got = 0;
+  const IoStatus s = OpenFile();
+  return s.ok() ? file_->ReadInto(offset, n, into, got) : s;
+}
+
+IoStatus PieceReader::OpenFile() {
   if (file_) {
     openReaders.splice(openReaders.begin(), openReaders, openAt_);
   } else {
@@ -62,7 +80,7 @@ IoStatus PieceReader::ReadFile(int64_t offset, size_t n, std::string* out) {
     }
   }
   ++fileReads_;
-  return file_->ReadAt(offset, n, out);
+  return IoStatus::Ok();
 }
 
 IoStatus PieceReader::ReadWhole(ByteBuffer* out) { return ReadWholeFile(fs_, path_, out); }
@@ -95,7 +113,9 @@ IoStatus PieceReader::ReadAt(int64_t offset, size_t n, std::string* out) {
       length = whole;
     }
     window->reader = 0;
-    const IoStatus s = ReadFile(at, static_cast<size_t>(length), &window->bytes);
+    if (!window->room) window->room.reset(new char[kWindowBytes]);
+    const IoStatus s =
+        ReadFileInto(at, static_cast<size_t>(length), window->room.get(), &window->size);
     if (!s.ok()) return s;
     window->reader = id_;
     window->at = at;
@@ -104,7 +124,7 @@ IoStatus PieceReader::ReadAt(int64_t offset, size_t n, std::string* out) {
   window->lastUse = ++pool.clock;
   lastEnd_ = offset + static_cast<int64_t>(n);
   const auto from = static_cast<size_t>(offset - window->at);
-  out->assign(std::string_view(window->bytes).substr(std::min(from, window->bytes.size()), n));
+  out->assign(window->bytes().substr(std::min(from, window->size), n));
   return IoStatus::Ok();
 }
 

@@ -44,6 +44,10 @@ class PieceReader {
 
  private:
   IoStatus ReadFile(int64_t offset, size_t n, std::string* out);
+  IoStatus ReadFileInto(int64_t offset, size_t n, char* into, size_t* got);
+  // Opens the file if it is not (closing the least recent reader's past
+  // kMaxOpenFiles) and counts a read. REQUIRES: openMutex held.
+  IoStatus OpenFile();
 
   FileSystem& fs_;
   std::filesystem::path path_;

@@ -28,6 +28,11 @@ class CalendarChanges {
 
   // The pending bytes of the file named `name`; nullptr when none are.
   const std::string* BytesOf(std::string_view name) const;
+  // The same bytes for changing in place (they stay pending): a change of
+  // one block then copies none of the others.
+  std::string* MutableBytesOf(std::string_view name) {
+    return pending_ && name == name_ ? &bytes_ : nullptr;
+  }
   // Makes `bytes` the pending content of the file `name`. Pending changes of
   // another file (the data folder was moved) are written first; false when
   // that failed, and nothing is taken then.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "foundation/code_chars.h"
+#include "foundation/data_paths.h"
 #include "foundation/meeting_days.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
@@ -36,9 +37,15 @@ void CalendarPart::LoadCalendar() {
 
 bool CalendarPart::LoadCalendarYear(int year) {
   if (year < kCalendarFirstYear) return false;
-  std::string bytes;
-  if (!ReadCalendarFile(&bytes)) return false;
-  CalendarSlots[kMovableSlot] = CalendarBlockOf(bytes, year);
+  // A block of the pending bytes is taken where they are, without a copy of
+  // all of them; else the file is read.
+  std::string read;
+  const std::string* bytes = PendingCalendar().BytesOf(CalendarFilePath());
+  if (bytes == nullptr) {
+    if (!ReadCalendarFile(&read)) return false;
+    bytes = &read;
+  }
+  CalendarSlots[kMovableSlot] = CalendarBlockOf(*bytes, year);
   CalendarMovableYear = year;
   return true;
 }
@@ -130,10 +137,13 @@ bool CalendarPart::UpdateCalendarEntry(std::string_view raceId, bool remove) {
   }
   const int year = StrToIntZ(PartOf(raceId, race_id::Year));
   if (year < kCalendarFirstYear) return false;
-  std::string bytes;
-  if (!ReadCalendarFile(&bytes, /*missingIsEmpty=*/true)) return false;
-  const size_t end = CalendarBlockOffset(year) + kCalendarBlockBytes;
-  while (bytes.size() < end) bytes.append(kCalendarBlockBytes, '\0');
+  // The pending bytes are changed where they are (a registration adds some
+  // 570 meeting days a year to a calendar of 50 KB); else the file is read.
+  std::string read;
+  std::string* pending = PendingCalendar().MutableBytesOf(CalendarFilePath());
+  if (pending == nullptr && !ReadCalendarFile(&read, /*missingIsEmpty=*/true)) return false;
+  std::string& bytes = pending != nullptr ? *pending : read;
+  // Past the bytes' end the block reads as zeros.
   CalendarBlock block = CalendarBlockOf(bytes, year);
 
   const uint16_t meeting = CalendarMeetingWord(place, kai, nichi);
@@ -173,9 +183,11 @@ bool CalendarPart::UpdateCalendarEntry(std::string_view raceId, bool remove) {
     }
   }
   if (!changed) return false;
+  const size_t end = CalendarBlockOffset(year) + kCalendarBlockBytes;
+  while (bytes.size() < end) bytes.append(kCalendarBlockBytes, '\0');
   bytes.replace(CalendarBlockOffset(year), kCalendarBlockBytes,
                 reinterpret_cast<const char*>(block.data()), kCalendarBlockBytes);
-  if (!ChangeCalendarFile(std::move(bytes))) return false;
+  if (pending == nullptr && !ChangeCalendarFile(std::move(read))) return false;
   CalendarChanged = true;
   return true;
 }

@@ -74,9 +74,8 @@ bool BreedingPart::EntJvSK(std::string_view given) {
   if (!IsUmaKey(key)) return false;
   const int sex = record[kSkSexAt] == '2' ? 2 : 1;
   const std::string parents(FieldView(record, kSkParentsAt, kSkParentsSize));
-  KeyedRecordFiles f{SankuFilePath(key, sex, 'D'), SankuFilePath(key, sex, 'I'), kSkRecordSize,
-                     SJ(u8"[産駒登録]"), record};
-  if (f.dataName.empty()) return false;
+  std::string dataName = SankuFilePath(key, sex, 'D');
+  if (dataName.empty()) return false;
   int n = -1;
   if (record[kSkDataKindAt] == '2') {
     n = FindSankuIndexByKey(key, sex);
@@ -96,6 +95,10 @@ bool BreedingPart::EntJvSK(std::string_view given) {
     // found by its key, so it is not stored twice.
     if (n < 0) n = FindSankuIndexByKey(key, sex);
   }
+  // Made for a write only: a registration again finds nearly every
+  // offspring stored as new above.
+  const KeyedRecordFiles f{std::move(dataName), SankuFilePath(key, sex, 'I'), kSkRecordSize,
+                           SJ(u8"[産駒登録]"), record};
   if (n >= 0) return UpdateKeyedRecord(f, n, record);
   return AppendKeyedRecord(f, record, parents) > 0;
 }

@@ -1,7 +1,6 @@
 // Horse index entries: built from a horse record, decoded into a
 // UmaIndexEntry, and the blank entry that lookups start from.
-#include <cstdio>
-
+#include "foundation/digit_text.h"
 #include "foundation/horse_codes.h"
 #include "foundation/record_fields.h"
 #include "foundation/year_window.h"
@@ -149,9 +148,11 @@ bool UmaStorePart::DecodeUmaIndexEntry(UmaIndexEntry& entry, std::string_view ud
   entry.UXRaceCnt = byte(kUdRaceCount);
   entry.UXName = ud.substr(kUdName, kUdNameSize);
   entry.UXKeiro = byte(kUdCoat);
-  char birth[16];
-  std::snprintf(birth, sizeof birth, "%2.2d%2.2d", byte(kUdBirthMonth), byte(kUdBirthDay));
-  entry.UXBirth = birth;
+  // "mmdd" (each "%2.2d"), written directly: a second registration decodes
+  // an entry for each horse record it compares.
+  char birth[8];
+  char* end = PutNumber(PutNumber(birth, byte(kUdBirthMonth), 2), byte(kUdBirthDay), 2);
+  entry.UXBirth = std::string_view(birth, static_cast<size_t>(end - birth));
   entry.UXHonsho = GetUInt24(p + kUdMainPrize);
   entry.UXShutoku = GetUInt24(p + kUdEarnedPrize);
   for (int i = 0; i < 4; ++i) entry.UXDosu[i] = byte(kUdPlacings + i);
@@ -161,11 +162,10 @@ bool UmaStorePart::DecodeUmaIndexEntry(UmaIndexEntry& entry, std::string_view ud
 bool UmaStorePart::SetUmaEntryFromIndex(UmaIndexEntry& entry, std::string_view ud, int part,
                                         int birthYear) {
   if (!DecodeUmaIndexEntry(entry, ud)) return false;
-  char code[40];
-  std::snprintf(code, sizeof code, "%2.2d%2.2d%2.2d%2.2d", birthYear % 100,
-                static_cast<uint8_t>(ud[0]), static_cast<uint8_t>(ud[1]),
-                static_cast<uint8_t>(ud[2]));
-  entry.UXCode = code;
+  char code[24];
+  char* end = PutNumber(code, birthYear % 100, 2);
+  for (int i = 0; i < 3; ++i) end = PutNumber(end, static_cast<uint8_t>(ud[i]), 2);
+  entry.UXCode = std::string_view(code, static_cast<size_t>(end - code));
   if (entry.UXCode == kNeverFoundKey || (entry.UXFlag & kFlagDeleted)) return false;
   if (entry.UXSex == 0) entry.UXSex = static_cast<uint8_t>(part);
   return true;

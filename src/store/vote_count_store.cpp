@@ -1,7 +1,9 @@
 // Vote counts: the H1 and H6 writer, the slot writer of the group files and
 // their reader (vote_count_files.h describes the files).
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "foundation/code_chars.h"
 #include "foundation/data_paths.h"
@@ -77,29 +79,40 @@ int32_t VoteEntry(std::string_view record, size_t at) {
   return StrToIntZ(text.substr(0, 11));
 }
 
-// VoteEntry of a whole field of eleven digits, read as two overlapping words
-// (a record holds some 5,000 of them); other fields take VoteEntry.
+// VoteEntry of a whole field of eleven digits, its first three read one by
+// one and the last eight as a word (a record holds some 5,000 of them);
+// other fields take VoteEntry.
 // REQUIRES: the field lies inside the record.
 int32_t VoteEntryInRecord(std::string_view record, size_t at) {
   const char* p = record.data() + at;
   // No votes (a combination not sold or of no runner): as VoteEntry reads
   // it, without its look at the field's place (many of the entries).
   if (p[11] == ' ' || p[11] == '-') return -1;
-  const uint64_t head = EightBytes(p), tail = EightBytes(p + 3);
-  if (!EightDigits(head) || !EightDigits(tail)) return VoteEntry(record, at);
-  const uint64_t votes = EightDigitsValue(head) / 100000 * 100000000 + EightDigitsValue(tail);
+  const auto digit = [p](int i) {
+    return static_cast<unsigned>(static_cast<unsigned char>(p[i])) - '0';
+  };
+  const unsigned d0 = digit(0), d1 = digit(1), d2 = digit(2);
+  const uint64_t tail = EightBytes(p + 3);
+  if (d0 > 9 || d1 > 9 || d2 > 9 || !EightDigits(tail)) return VoteEntry(record, at);
+  const uint64_t votes = uint64_t{d0 * 100 + d1 * 10 + d2} * 100000000 + EightDigitsValue(tail);
   // Past the 32-bit range the field is not a number of the entry's type.
   return votes <= static_cast<uint64_t>(INT32_MAX) ? static_cast<int32_t>(votes) : 0;
 }
 
+// The entry's four bytes, the lowest first, as one store.
 void PutEntry(char* out, int32_t value) {
-  const auto v = static_cast<uint32_t>(value);
-  for (size_t i = 0; i < kVoteEntryBytes; ++i) out[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  static_assert(kVoteEntryBytes == sizeof(uint32_t));
+  auto v = static_cast<uint32_t>(value);
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
+  std::memcpy(out, &v, sizeof v);
 }
 
 void PutEntry(std::string& buffer, size_t at, int32_t value) { PutEntry(buffer.data() + at, value); }
 
-void PutRun(std::string& buffer, size_t at, std::string_view record, const VoteRun& run) {
+// The run is taken by value: its step and count stay in registers, where
+// the entries' byte stores could otherwise change them for all the compiler
+// knows.
+void PutRun(std::string& buffer, size_t at, std::string_view record, const VoteRun run) {
   // Records reach here at least as long as their layout; a shorter one
   // would take the field-by-field reading.
   const size_t last = run.at + static_cast<size_t>(run.count - 1) * run.step;

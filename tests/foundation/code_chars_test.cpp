@@ -54,6 +54,9 @@ TEST(CodeChars, NumberTextsBecomeCodeCharacters) {
   EXPECT_EQ(NumStrToCodeChar(" 5"), '5');
   EXPECT_EQ(NumStrToCodeChar("5"), '5');
   EXPECT_EQ(NumStrToCodeChar("12"), 'C');
+  EXPECT_EQ(NumStrToCodeChar("00"), '0');
+  EXPECT_EQ(NumStrToCodeChar("61"), 'z');
+  EXPECT_EQ(NumStrToCodeChar("62"), '\xB1');  // the first half-width kana
   EXPECT_EQ(NumStrToCodeChar("xx"), '0');
 }
 

@@ -65,6 +65,30 @@ TEST(RandomAccessFileTest, ReadsAndWritesAtPositions) {
   EXPECT_EQ(ReadAll(dir / "f.dat"), std::string("0123ab6789\0\0XY", 14));
 }
 
+// ReadInto gives the bytes ReadAt gives, into a buffer left as it is past
+// them: the system's file and a wrapping one that only has ReadAt.
+TEST(RandomAccessFileTest, ReadsIntoABufferAsReadAtReads) {
+  TempDir dir;
+  WriteAll(dir / "f.dat", "0123456789");
+  test::FaultyFileSystem wrapping;
+  for (FileSystem* fs : {&RealFileSystem(), static_cast<FileSystem*>(&wrapping)}) {
+    std::unique_ptr<RandomAccessFile> f;
+    ASSERT_TRUE(fs->OpenRandomAccess(dir / "f.dat", AccessMode::kRead, &f).ok());
+    const struct {
+      int64_t at;
+      size_t n;
+      std::string want;
+    } cases[] = {{2, 3, "234"}, {7, 10, "789"}, {10, 4, ""}, {40, 4, ""}, {0, 0, ""}};
+    for (const auto& c : cases) {
+      std::string buffer(12, '*');
+      size_t got = 99;
+      ASSERT_TRUE(f->ReadInto(c.at, c.n, buffer.data(), &got).ok()) << c.at;
+      EXPECT_EQ(buffer.substr(0, got), c.want) << c.at;
+      EXPECT_EQ(buffer.substr(got), std::string(12 - got, '*')) << c.at;
+    }
+  }
+}
+
 TEST(RandomAccessFileTest, FaultyFileSystemRefusesAndFillsUp) {
   TempDir dir;
   test::FaultyFileSystem fs;

@@ -3,13 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <string>
 
 #include "foundation/amount_texts.h"
+#include "foundation/digit_text.h"
 #include "foundation/sjis_literal.h"
 
 namespace zelq {
 namespace {
+
+// PutNumber writes what "%W.Wd" does: padded to the width, longer numbers
+// whole, negative ones with their sign, the 32-bit ends too.
+TEST(NumberTexts, PutNumberAsTheFormatterWritesIt) {
+  const struct {
+    int value, width;
+  } cases[] = {{0, 2},  {7, 2},    {42, 2}, {99, 2},         {100, 2},        {255, 2},
+               {-5, 2}, {-123, 2}, {5, 4},  {12345, 4},      {INT_MAX, 2},    {INT_MIN, 2},
+               {3, 1},  {0, 1},    {-1, 1}, {2024 % 100, 2}, {-2024 % 100, 2}};
+  for (const auto& c : cases) {
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%*.*d", c.width, c.width, c.value);
+    char out[32];
+    const char* end = PutNumber(out, c.value, c.width);
+    EXPECT_EQ(std::string(out, static_cast<size_t>(end - out)), expected)
+        << c.value << " width " << c.width;
+  }
+}
 
 TEST(NumberTexts, FullWidthAndCircledForms) {
   EXPECT_EQ(ZenkakuDigits(0), "\x82\x4F");

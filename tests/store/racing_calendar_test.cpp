@@ -145,6 +145,25 @@ TEST_F(CalendarTest, ADateFarInTheFileExtendsItWithEmptyBlocks) {
   EXPECT_EQ(v.GetKaisaiDate("062511"), "");
 }
 
+// The pending bytes of a run are changed where they are: a later year
+// extends them, a day stored already changes nothing, and the flush writes
+// what a flush after each change would have.
+TEST_F(CalendarTest, PendingBytesGrowInPlaceAndADayStoredAlreadyLeavesThem) {
+  TVLM& v = vlm();
+  ASSERT_TRUE(v.UpdateCalendarEntry("19900107060101", false));
+  ASSERT_TRUE(v.UpdateCalendarEntry("20250105060101", false));
+  EXPECT_FALSE(v.UpdateCalendarEntry("19900107060101", false));
+  EXPECT_FALSE(v.UpdateCalendarEntry("2026010506010101", true));  // nothing to remove
+  EXPECT_FALSE(std::filesystem::exists(File()));
+  ASSERT_TRUE(v.FlushCalendar());
+  EXPECT_EQ(std::filesystem::file_size(File()), 41 * kCalendarBlockBytes);
+  v.LoadCalendar();
+  EXPECT_EQ(v.GetKaisaiDate("069011"), "900107");
+  ASSERT_TRUE(v.UpdateCalendarEntry("2025010506010101", true));
+  ASSERT_TRUE(v.FlushCalendar());
+  EXPECT_EQ(std::filesystem::file_size(File()), 41 * kCalendarBlockBytes);
+}
+
 TEST_F(CalendarTest, TheSpanRunsFromTheOldestToTheNewestDayTheLookupsHold) {
   TVLM& v = vlm();
   std::string oldest = "x", newest = "x";
