@@ -212,6 +212,9 @@ void Dvw5TicketArea::Opened() {
   if (!s_.FocusList.empty()) {
     tickets_.Cursor = 0;
     tickets_.LoadFocusToMarks(0);
+    // The marks kept from the last closing win over the first ticket, as
+    // they would had the ticket been copied before they were read.
+    if (s_.KeepMarks) s_.LoadMarkFile();
   }
   TicketsChanged();
   if (!s_.FocusList.empty() && dgFocus_ != nullptr) {

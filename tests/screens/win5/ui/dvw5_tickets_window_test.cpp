@@ -182,6 +182,42 @@ TEST_F(Dvw5TicketsWindowTest, ATicketIsMadePricedStoredAndShownAgain) {
   EXPECT_EQ(ReadPwCsvValue("20" + day_), 0);
 }
 
+// With "画面を閉じても各馬のマーク状態を保持する" the marks kept at closing come
+// back over the first ticket, which the opening copies into the selection.
+TEST_F(Dvw5TicketsWindowTest, KeptMarksWinOverTheFirstTicketAtOpening) {
+  TfmDVW5* w = Open();
+  ASSERT_NE(w, nullptr) << Last();
+  ASSERT_FALSE(w->screen().SimulationMode) << Last();
+  const std::array<int, 5> picked = PickFirst(w);
+  w->findChild<QPushButton*>(QStringLiteral("spbW5AddNewFocus"))->click();
+  test::Settle(p_->window());
+  ASSERT_EQ(w->screen().FocusList.size(), 1u);
+  // The selection changed after the ticket: a second running horse in leg 2.
+  int second = picked[1] + 1;
+  while (second < 18 && w->screen().Win5.Scratched[1][static_cast<size_t>(second - 1)] != 0)
+    ++second;
+  w->dgMarkRClick(3, second);
+  ASSERT_EQ(w->screen().SelCount(1), 2);
+  w->findChild<QAction*>(QStringLiteral("mmKeepMarks"))->setChecked(true);
+  w->close();
+  test::Settle(p_->window());
+
+  TfmDVW5* again = Open();
+  ASSERT_NE(again, nullptr) << Last();
+  Dvw5Screen& s = again->screen();
+  ASSERT_EQ(s.FocusList.size(), 1u);
+  EXPECT_EQ(s.SelCount(0), 1);
+  EXPECT_EQ(s.SelCount(1), 2);
+  EXPECT_EQ(s.SelMarks[1][static_cast<size_t>(second)], 1);
+  // Closed again without keeping: the mark file goes, the ticket is deleted.
+  again->findChild<QAction*>(QStringLiteral("mmKeepMarks"))->setChecked(false);
+  again->focusGrid()->setCurrentIndex(again->focusGrid()->model()->index(0, 0));
+  again->ticketArea().focusMenu()->findChild<QAction*>(QStringLiteral("pmDelThisFocus"))->trigger();
+  test::Settle(p_->window());
+  again->close();
+  test::Settle(p_->window());
+}
+
 TEST_F(Dvw5TicketsWindowTest, TheVoteRunsTheVotingBrowserAndStampsTheReceipt) {
   test::FakeSecretStore store;
   SetSecretStore(&store);
