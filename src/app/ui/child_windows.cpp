@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QVariant>
@@ -103,6 +104,12 @@ QMdiSubWindow* AddChildSubWindow(QMdiArea* area, QWidget* child, std::function<v
                      if (active != nullptr && active == sub) activated();
                    });
   return sub;
+}
+
+void AddPlacedSubWindow(QMdiArea* area, QMdiSubWindow* window) {
+  const QPoint place = window->pos();
+  area->addSubWindow(window);
+  window->move(place);
 }
 
 void KeepWithinClientArea(QMdiSubWindow* sub) {

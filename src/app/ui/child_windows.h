@@ -64,6 +64,11 @@ QMdiSubWindow* AddChildSubWindow(QMdiArea* area, QWidget* child, std::function<v
 // workspace's active window.
 void ShowChildWindow(QWidget* child);
 
+// Puts a screen window that placed itself (its stored or default place) into
+// the workspace at that place: the workspace would otherwise move it beside
+// the windows already open, where one sized to the client area sticks out.
+void AddPlacedSubWindow(QMdiArea* area, QMdiSubWindow* window);
+
 // Moves a child window that is not maximised back into the workspace's
 // visible area, shrinking it first when it is larger than the area (its top
 // left corner first when its controls keep it larger): a window opened at a

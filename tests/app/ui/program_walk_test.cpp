@@ -7768,14 +7768,6 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   // Its Shift+F11 opened the day's meeting in the time analysis.
   EXPECT_GT(TanaOpened("Shift+F11"), 1u);
   WalkPeopleList();
-  EXPECT_GT(SearchRows("menu item mmDlogThis "), 0u);
-  // Its runners' race histories opened as horse groups.
-  for (const char* item : {"mmDlogGroupAll", "mmDlogGroupAfter", "mmDlogGroupBefore"}) {
-    EXPECT_TRUE(SearchCaption(std::string("menu item ") + item + " ").find(SJ(u8"戦歴(")) !=
-                std::string::npos)
-        << item;
-  }
-  EXPECT_TRUE(SearchCaption("menu item mmDlogGroupAll ").starts_with(SJ(u8"出走馬の成績戦歴(")));
   WalkKCData();
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
@@ -7784,9 +7776,21 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
 TEST_F(ProgramWalkTest, TheSampleRaceCard) {
   if (!WalkScreen()) GTEST_SKIP() << "the walk needs a screen of 1024x768 or more";
   StartOnSample();
+  // A course group, so that the card's "このコースをコースグループに登録する"
+  // has a group to offer.
+  WalkCourseGroupPage();
   WalkRaceDay(-1, kRaceCardKeys);
   // The race card's "このコースをコースグループに登録する" opened the picker.
   EXPECT_TRUE(closer_.titles.contains(Q(u8"コースグループ選択")));
+  // The results window its F9 opened listed its race in the race search...
+  EXPECT_GT(SearchRows("menu item mmDlogThis "), 0u);
+  // ...and its runners' race histories as horse groups.
+  for (const char* item : {"mmDlogGroupAll", "mmDlogGroupAfter", "mmDlogGroupBefore"}) {
+    EXPECT_TRUE(SearchCaption(std::string("menu item ") + item + " ").find(SJ(u8"戦歴(")) !=
+                std::string::npos)
+        << item;
+  }
+  EXPECT_TRUE(SearchCaption("menu item mmDlogGroupAll ").starts_with(SJ(u8"出走馬の成績戦歴(")));
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }

@@ -1056,7 +1056,7 @@ namespace {
 TfmDRNK* NewDrnkWindow(const OpenContext& ctx) {
   QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
   auto* w = new TfmDRNK;
-  if (area != nullptr) area->addSubWindow(w);
+  if (area != nullptr) AddPlacedSubWindow(area, w);
   return w;
 }
 

@@ -17,7 +17,7 @@ template <class W>
 W* NewCardChildWindow(const OpenContext& ctx) {
   QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
   auto* w = new W;
-  if (area != nullptr) area->addSubWindow(w);
+  if (area != nullptr) AddPlacedSubWindow(area, w);
   if (auto* owner = static_cast<QWidget*>(ctx.owner)) {
     QObject::connect(owner, &QObject::destroyed, w, [w] {
       w->ForgetCard();
