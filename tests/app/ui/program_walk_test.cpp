@@ -7779,7 +7779,9 @@ TEST_F(ProgramWalkTest, TheSampleRaceCard) {
   // A course group, so that the card's "このコースをコースグループに登録する"
   // has a group to offer.
   WalkCourseGroupPage();
-  WalkRaceDay(-1, kRaceCardKeys);
+  // The sample's second day: its first race has races before it, for the
+  // results' "前のレース" to go to.
+  WalkRaceDay(-2, kRaceCardKeys);
   // The race card's "このコースをコースグループに登録する" opened the picker.
   EXPECT_TRUE(closer_.titles.contains(Q(u8"コースグループ選択")));
   // The results window its F9 opened listed its race in the race search...
