@@ -131,6 +131,37 @@ void KeepWithinClientArea(QMdiSubWindow* sub) {
   if (at != sub->pos()) sub->move(at);
 }
 
+namespace {
+
+// Slides the windows of a workspace that shrank back inside it, as far as
+// their size lets them.
+class WorkspaceShrinkFilter : public QObject {
+ public:
+  explicit WorkspaceShrinkFilter(QMdiArea* area) : QObject(area), area_(area) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == area_->viewport() && event->type() == QEvent::Resize) {
+      const QSize client = area_->viewport()->size();
+      for (QMdiSubWindow* sub : area_->subWindowList()) {
+        if (sub->isMaximized() || sub->isMinimized()) continue;
+        const QPoint at(std::clamp(sub->x(), 0, std::max(0, client.width() - sub->width())),
+                        std::clamp(sub->y(), 0, std::max(0, client.height() - sub->height())));
+        if (at != sub->pos()) sub->move(at);
+      }
+    }
+    return false;
+  }
+
+ private:
+  QMdiArea* area_;
+};
+
+}  // namespace
+
+void KeepWindowsWithinWorkspace(QMdiArea* area) {
+  area->viewport()->installEventFilter(new WorkspaceShrinkFilter(area));
+}
+
 void ShowChildWindow(QWidget* child) {
   QWidget* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
   if (frame == nullptr) frame = child;

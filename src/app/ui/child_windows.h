@@ -69,6 +69,12 @@ void ShowChildWindow(QWidget* child);
 // the windows already open, where one sized to the client area sticks out.
 void AddPlacedSubWindow(QMdiArea* area, QMdiSubWindow* window);
 
+// As the workspace shrinks (a bar of the main window grew, a side panel
+// showed, the main window was made smaller), its windows that are not
+// maximised slide back inside it as far as their size lets them, so that a
+// window sized to the client area stays whole.
+void KeepWindowsWithinWorkspace(QMdiArea* area);
+
 // Moves a child window that is not maximised back into the workspace's
 // visible area, shrinking it first when it is larger than the area (its top
 // left corner first when its controls keep it larger): a window opened at a

@@ -47,6 +47,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea
   // Every window of the program, dialogs too, shows its own icon.
   QApplication::setWindowIcon(ProgramIcon());
   setCentralWidget(mdi_);
+  KeepWindowsWithinWorkspace(mdi_);
   mdi_->setBackground(ToQColor(MainWindowSettings{}.BackColor3));
   BuildStatusBar();
   BuildToolBar();
@@ -311,7 +312,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void MainWindow::ShowMenuPanel(bool show) { menuDock_->setVisible(show); }
+void MainWindow::ShowMenuPanel(bool show) {
+  if (menuDock_->isHidden() != show) return;
+  menuDock_->setVisible(show);
+  // A window about to open sizes itself to the client area as it stands: the
+  // workspace takes its new size now, not at the next layout pass.
+  layout()->activate();
+  // The panel back beside a window still open (it returns with one left)
+  // takes room from the workspace: the window keeps within it.
+  if (show) {
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) KeepWithinClientArea(sub);
+  }
+}
 
 void MainWindow::RefreshShell() {
   historyPanel_->Refresh();

@@ -415,6 +415,13 @@ class ProgramWalkTest : public test::SessionFixture {
         << main.statusText()->text().toStdString();
   }
 
+  // The program on the README's sample, registered; its pictures are taken
+  // when ZELQ_SCREENSHOT_DIR is set.
+  void StartOnSample() {
+    Start(devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true}), true);
+    Register();
+  }
+
   // "ファイル" > "出馬表": the day chooser offers the registered days, newest
   // first; the line `line` (from the end when negative) is chosen.
   DdenWindow* OpenRaceDay(int line) {
@@ -2564,10 +2571,13 @@ class ProgramWalkTest : public test::SessionFixture {
     }
   }
 
-  // The whole walk over the registered store: the day of chooser line
-  // `line`, the card of its first race, every key of both windows.
-  void WalkRaceDay(int line) {
-    TVLM& v = session_->vlm();
+  // The parts of the race-day walk, each walked by a test of its own so that
+  // the walk's tests run side by side.
+  enum RaceDayPart { kRaceDayMenu = 1, kRaceCardKeys = 2, kRaceCardScreens = 4, kWholeRaceDay = 7 };
+
+  // The walk over the registered store: the day of chooser line `line`, then
+  // the `parts` asked for of its menu and of the card of its first race.
+  void WalkRaceDay(int line, int parts = kWholeRaceDay) {
     DdenWindow* menu = OpenRaceDay(line);
     ASSERT_NE(menu, nullptr) << LastMessage();
     EXPECT_EQ(chooserTitle_, Q(u8"出馬表ファイル選択"));
@@ -2587,6 +2597,20 @@ class ProgramWalkTest : public test::SessionFixture {
     menu->subWindow()->showMaximized();
     if (pictures_) Screenshot(menu->subWindow(), "race-day-menu");
 
+    if (parts & kRaceDayMenu) WalkRaceDayMenu(menu);
+    if (parts & (kRaceCardKeys | kRaceCardScreens)) WalkRaceCard(menu, parts);
+    // The horse searches the menus' items opened go first, so that F12 is the menu's.
+    CloseHorseSearches();
+    session_->window().mdiArea()->setActiveSubWindow(menu->subWindow());
+    Press(menu->grid(0), Qt::Key_F12);
+    test::Settle(session_->window());
+    EXPECT_TRUE(Windows<DdenWindow>().empty());
+  }
+
+  // The race-day menu's keys and items, its list view and its meeting
+  // information.
+  void WalkRaceDayMenu(DdenWindow* menu) {
+    TDden& day = menu->core();
     // The race-day menu's keys, with the cursor on the first race.
     menu->SetCursorRace(0);
     QWidget* grid = menu->grid(0);
@@ -2675,7 +2699,13 @@ class ProgramWalkTest : public test::SessionFixture {
     menu->findChild<QToolButton*>(QStringLiteral("spbJvKaisai"))->click();
     test::Settle(session_->window());
     EXPECT_EQ(menu->pages()->currentIndex(), kDdenPageEvents);
+  }
 
+  // The card of the menu's first race: its races and tabs, then the parts
+  // asked for, then its output menu and F12.
+  void WalkRaceCard(DdenWindow* menu, int parts) {
+    TVLM& v = session_->vlm();
+    TDden& day = menu->core();
     // A card of the first race, opened from the menu's grid.
     emit menu->grid(0)->doubleClicked(menu->grid(0)->model()->index(1, 0));
     test::Settle(session_->window());
@@ -2722,6 +2752,47 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     if (pictures_) Screenshot(cardFrame, "race-card");
 
+    if (parts & kRaceCardKeys) WalkRaceCardKeys(card, cardFrame, tabs);
+    if (parts & kRaceCardScreens) WalkRaceCardScreens(card, cardFrame);
+    // Escape on the open output menu closes the menu, not the card.
+    Press(cardGrid, Qt::Key_F8);
+    QWidget* output = QApplication::activePopupWidget();
+    ASSERT_NE(output, nullptr);
+    Press(output, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Windows<TMden>().size(), 1u);
+
+    // A text output through the output menu and the file chooser.
+    const fs::path written = dir_ / "card.txt";
+    fs::remove(written);
+    Press(cardGrid, Qt::Key_F8);
+    auto* outputMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(outputMenu, nullptr);
+    QAction* basic = nullptr;
+    for (QAction* a : outputMenu->actions()) {
+      if (a->text().contains(Q(u8"基本(整形テキスト)"))) basic = a;
+    }
+    ASSERT_NE(basic, nullptr);
+    test::AnswerModal<FileChooserDialog>([&written](FileChooserDialog* d) {
+      d->nameEdit()->setText(QString::fromStdString(written.string()));
+      d->accept();
+    });
+    outputMenu->close();
+    basic->trigger();
+    test::Settle(session_->window());
+    ASSERT_TRUE(fs::exists(written)) << LastMessage();
+    EXPECT_GT(fs::file_size(written), 100u);
+
+    // F12 closes the card, then the menu.
+    Press(cardGrid, Qt::Key_F12);
+    test::Settle(session_->window());
+    EXPECT_TRUE(Windows<TMden>().empty());
+  }
+
+  // The card's function keys and the screens they open, its searches, the
+  // time ranking and every item of its menus and tool bar.
+  void WalkRaceCardKeys(TMden* card, QMdiSubWindow* cardFrame, QTabBar* tabs) {
+    QWidget* cardGrid = card->grid();
     // The card's keys; F9 opens the race's results, walked and closed.
     StoreHillTrainingOfCard(card->card());
     closer_.Start();
@@ -2803,6 +2874,12 @@ class ProgramWalkTest : public test::SessionFixture {
         SearchRows("menu item mmRRSameCond ") + SearchCaption("menu item mmRRSameCond ").size(),
         0u);
     closer_.Stop();
+  }
+
+  // The screens the card leads to: name search, pedigrees, horse and person
+  // data, head-to-head, bet consensus, bet memo and the other rankings.
+  void WalkRaceCardScreens(TMden* card, QMdiSubWindow* cardFrame) {
+    QWidget* cardGrid = card->grid();
     // The horse-name search of its first runner's trainer; the ones the
     // card's items opened closed first.
     WalkNameSearch(card);
@@ -2836,46 +2913,6 @@ class ProgramWalkTest : public test::SessionFixture {
     WalkOtherRanks(cardGrid);
     session_->window().mdiArea()->setActiveSubWindow(cardFrame);
     cardGrid->setFocus();
-
-    // Escape on the open output menu closes the menu, not the card.
-    Press(cardGrid, Qt::Key_F8);
-    QWidget* output = QApplication::activePopupWidget();
-    ASSERT_NE(output, nullptr);
-    Press(output, Qt::Key_Escape);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(Windows<TMden>().size(), 1u);
-
-    // A text output through the output menu and the file chooser.
-    const fs::path written = dir_ / "card.txt";
-    fs::remove(written);
-    Press(cardGrid, Qt::Key_F8);
-    auto* outputMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(outputMenu, nullptr);
-    QAction* basic = nullptr;
-    for (QAction* a : outputMenu->actions()) {
-      if (a->text().contains(Q(u8"基本(整形テキスト)"))) basic = a;
-    }
-    ASSERT_NE(basic, nullptr);
-    test::AnswerModal<FileChooserDialog>([&written](FileChooserDialog* d) {
-      d->nameEdit()->setText(QString::fromStdString(written.string()));
-      d->accept();
-    });
-    outputMenu->close();
-    basic->trigger();
-    test::Settle(session_->window());
-    ASSERT_TRUE(fs::exists(written)) << LastMessage();
-    EXPECT_GT(fs::file_size(written), 100u);
-
-    // F12 closes the card, then the menu.
-    Press(cardGrid, Qt::Key_F12);
-    test::Settle(session_->window());
-    EXPECT_TRUE(Windows<TMden>().empty());
-    // The horse searches the menus' items opened go first, so that F12 is the menu's.
-    CloseHorseSearches();
-    session_->window().mdiArea()->setActiveSubWindow(menu->subWindow());
-    Press(menu->grid(0), Qt::Key_F12);
-    test::Settle(session_->window());
-    EXPECT_TRUE(Windows<DdenWindow>().empty());
   }
 
   void CloseHorseSearches() {
@@ -7788,19 +7825,17 @@ QString RegisteredLines(const QString& status) {
       .join(QLatin1Char('\n'));
 }
 
+// The walk is cut into parts that run side by side, each on the program
+// started afresh on the README's sample (a few meeting days of last year) or
+// on a generated season, as main() starts it.
 TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   if (!WalkScreen()) GTEST_SKIP() << "the walk needs a screen of 1024x768 or more";
-  // The README's sample: a few meeting days of last year.
-  Start(devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true}), true);
-  Register();
+  StartOnSample();
   if (pictures_) Screenshot(&session_->window(), "main-window-after");
   WalkCourseGroupPage();
-  WalkRaceDay(-1);  // the sample's first day
+  WalkRaceDay(-1, kRaceDayMenu);  // the sample's first day
   WalkReopenedLists();
-  // The race card's "このコースをコースグループに登録する" opened the picker.
-  EXPECT_TRUE(closer_.titles.contains(Q(u8"コースグループ選択")));
-  // The race-day menu's winners and a results window's runners went to
-  // the race search.
+  // The race-day menu's winners went to the race search.
   EXPECT_GT(SearchRows("menu item mmDlog1 "), 0u);
   WalkMeetingResults();
   WalkGradedSchedule();
@@ -7808,15 +7843,46 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   // Its Shift+F11 opened the day's meeting in the time analysis.
   EXPECT_GT(TanaOpened("Shift+F11"), 1u);
   WalkPeopleList();
+  WalkKCData();
+  messenger_.set_fallback(Answer::kYes);
+  EXPECT_TRUE(session_->window().close());
+}
+
+TEST_F(ProgramWalkTest, TheSampleRaceCard) {
+  if (!WalkScreen()) GTEST_SKIP() << "the walk needs a screen of 1024x768 or more";
+  StartOnSample();
+  // A course group, so that the card's "このコースをコースグループに登録する"
+  // has a group to offer.
+  WalkCourseGroupPage();
+  // The sample's second day: its first race has races before it, for the
+  // results' "前のレース" to go to.
+  WalkRaceDay(-2, kRaceCardKeys);
+  // The race card's "このコースをコースグループに登録する" opened the picker.
+  EXPECT_TRUE(closer_.titles.contains(Q(u8"コースグループ選択")));
+  // The results window its F9 opened listed its race in the race search...
   EXPECT_GT(SearchRows("menu item mmDlogThis "), 0u);
-  // Its runners' race histories opened as horse groups.
+  // ...and its runners' race histories as horse groups.
   for (const char* item : {"mmDlogGroupAll", "mmDlogGroupAfter", "mmDlogGroupBefore"}) {
     EXPECT_TRUE(SearchCaption(std::string("menu item ") + item + " ").find(SJ(u8"戦歴(")) !=
                 std::string::npos)
         << item;
   }
   EXPECT_TRUE(SearchCaption("menu item mmDlogGroupAll ").starts_with(SJ(u8"出走馬の成績戦歴(")));
-  WalkKCData();
+  messenger_.set_fallback(Answer::kYes);
+  EXPECT_TRUE(session_->window().close());
+}
+
+TEST_F(ProgramWalkTest, TheSampleScreensOfTheRaceCard) {
+  if (!WalkScreen()) GTEST_SKIP() << "the walk needs a screen of 1024x768 or more";
+  StartOnSample();
+  WalkRaceDay(-1, kRaceCardScreens);
+  messenger_.set_fallback(Answer::kYes);
+  EXPECT_TRUE(session_->window().close());
+}
+
+TEST_F(ProgramWalkTest, TheSampleSearchesAndLists) {
+  if (!WalkScreen()) GTEST_SKIP() << "the walk needs a screen of 1024x768 or more";
+  StartOnSample();
   WalkRaceSearch();
   WalkSirePicker();
   WalkRegisteredCounts();
@@ -7842,6 +7908,13 @@ TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   WalkRaceCommentSearch();
   WalkOldCommentList();
   WalkArrangement();
+  messenger_.set_fallback(Answer::kYes);
+  EXPECT_TRUE(session_->window().close());
+}
+
+TEST_F(ProgramWalkTest, TheSampleSettingsAndMainMenu) {
+  if (!WalkScreen()) GTEST_SKIP() << "the walk needs a screen of 1024x768 or more";
+  StartOnSample();
   WalkEveryPageFits();
   WalkFolderPages();
   WalkOptionPages();
@@ -7941,9 +8014,7 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   if (!WalkScreen()) GTEST_SKIP() << "the walk needs a screen of 1024x768 or more";
   Start(devtools::GenerateSeason(2023), false);
   Register();
-  WalkRaceDay(0);  // the season's last day
-  EXPECT_TRUE(limitWalked_);
-  EXPECT_TRUE(dosuWalked_);
+  WalkRaceDay(0, kRaceDayMenu);  // the season's last day
 
   WalkHorseAndPairTallies();
   WalkCommentWordTally();
@@ -7957,6 +8028,26 @@ TEST_F(ProgramWalkTest, AGeneratedFullSeason) {
   WalkBatchOutputs();
   WalkListScans();
   WalkConditionInputs();
+  messenger_.set_fallback(Answer::kYes);
+  EXPECT_TRUE(session_->window().close());
+}
+
+TEST_F(ProgramWalkTest, AGeneratedFullSeasonRaceCard) {
+  if (!WalkScreen()) GTEST_SKIP() << "the walk needs a screen of 1024x768 or more";
+  Start(devtools::GenerateSeason(2023), false);
+  Register();
+  WalkRaceDay(0, kRaceCardKeys);
+  messenger_.set_fallback(Answer::kYes);
+  EXPECT_TRUE(session_->window().close());
+}
+
+TEST_F(ProgramWalkTest, AGeneratedFullSeasonScreensOfTheRaceCard) {
+  if (!WalkScreen()) GTEST_SKIP() << "the walk needs a screen of 1024x768 or more";
+  Start(devtools::GenerateSeason(2023), false);
+  Register();
+  WalkRaceDay(0, kRaceCardScreens);
+  EXPECT_TRUE(limitWalked_);
+  EXPECT_TRUE(dosuWalked_);
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }

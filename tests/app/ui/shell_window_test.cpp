@@ -118,6 +118,43 @@ TEST_F(ShellWindowTest, ActivatedScreensComeBackIntoTheClientAreaAndBringTheirKe
   EXPECT_EQ(w().historyPanel()->topLevelItem(0)->childCount(), 0);
 }
 
+// A screen opened from the bare main window hides the menu panel first and
+// sizes itself to the client area: the limits are those of the workspace
+// without the panel at once. The panel back beside the one screen left, or a
+// workspace grown shorter, leaves the screens whole inside it.
+TEST_F(ShellWindowTest, ScreensSizedToTheClientAreaStayWholeAsTheWorkspaceChanges) {
+  v().ShowMenuPanel(true);
+  QApplication::processEvents();
+  const int withPanel = v().ClientWidthLimit();
+  v().ShowMenuPanel(false);
+  const int without = v().ClientWidthLimit();
+  EXPECT_GT(without, withPanel);
+  EXPECT_EQ(without, w().mdiArea()->width() - 30);
+
+  std::vector<int> codes;
+  ScreenWindow* a = Open("fmDummyA", u8"画面A", u8"検索", &codes);
+  ScreenWindow* b = Open("fmDummyB", u8"画面B", u8"印刷", &codes);
+  b->setGeometry(30, 30, v().ClientWidthLimit(), v().ClientHeightLimit());
+  const QRect area = w().mdiArea()->viewport()->rect();
+  ASSERT_TRUE(area.contains(b->geometry()));
+  const int height = b->height();
+  // The function-key bar grows by a line: the workspace shrinks under b.
+  w().functionKeyBar()->setMinimumHeight(w().functionKeyBar()->height() + 20);
+  QApplication::processEvents();
+  EXPECT_LT(w().mdiArea()->viewport()->height(), area.height());
+  EXPECT_TRUE(w().mdiArea()->viewport()->rect().contains(b->geometry())) << b->y();
+  EXPECT_EQ(b->height(), height);  // moved, not shrunk
+  // a closes: the panel returns beside b, which shrinks into what is left.
+  a->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(v().MenuPanelVisible);
+  EXPECT_LT(w().mdiArea()->viewport()->width(), area.width());
+  EXPECT_TRUE(w().mdiArea()->viewport()->rect().contains(b->geometry()))
+      << b->x() << "," << b->y() << " " << b->width() << "x" << b->height();
+  b->close();
+  QApplication::processEvents();
+}
+
 TEST_F(ShellWindowTest, ArrangingKeepsTheUsersOwnSizesAndNoScreenComesBackTooSmall) {
   std::vector<int> codes;
   ScreenWindow* a = Open("fmDummyA", u8"画面A", u8"検索", &codes);

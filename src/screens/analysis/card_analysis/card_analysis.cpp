@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "foundation/blank_text.h"
 #include "foundation/class_code.h"
@@ -498,16 +500,28 @@ void CardAnalysis::FinishLoad() {
 void CardAnalysis::CountSameRace() {
   for (TADen& d : Runners) d.ChokTasu = d.OwnerTasu = 0;
   const std::string noOwner = SJ(u8" xxＸ");
-  for (const TADen& a : Runners) {
-    const std::string race = a.SameRaceKey();
-    const std::string_view trimmed = TrimView(a.Owner);
-    const std::string owner = trimmed.empty() ? noOwner : std::string(trimmed);
-    const int trainer = (a.Chok.KCRecNo < 0 || a.Chok.KCCode < 1) ? -998 : a.Chok.KCCode;
-    for (TADen& b : Runners) {
-      if (&a == &b || b.SameRaceKey() != race) continue;
-      if (b.Owner == owner) ++b.OwnerTasu;
-      if (b.Chok.KCCode == trainer) ++b.ChokTasu;
+  // The runners in order of their race, each race's key made once: a day
+  // of several meetings holds hundreds of runners.
+  std::vector<std::pair<std::string, size_t>> byRace;
+  byRace.reserve(Runners.size());
+  for (size_t i = 0; i < Runners.size(); ++i) byRace.emplace_back(Runners[i].SameRaceKey(), i);
+  std::sort(byRace.begin(), byRace.end());
+  for (size_t first = 0; first < byRace.size();) {
+    size_t end = first + 1;
+    while (end < byRace.size() && byRace[end].first == byRace[first].first) ++end;
+    for (size_t i = first; i < end; ++i) {
+      const TADen& a = Runners[byRace[i].second];
+      const std::string_view trimmed = TrimView(a.Owner);
+      const std::string owner = trimmed.empty() ? noOwner : std::string(trimmed);
+      const int trainer = (a.Chok.KCRecNo < 0 || a.Chok.KCCode < 1) ? -998 : a.Chok.KCCode;
+      for (size_t j = first; j < end; ++j) {
+        if (j == i) continue;
+        TADen& b = Runners[byRace[j].second];
+        if (b.Owner == owner) ++b.OwnerTasu;
+        if (b.Chok.KCCode == trainer) ++b.ChokTasu;
+      }
     }
+    first = end;
   }
 }
 

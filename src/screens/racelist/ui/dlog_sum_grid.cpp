@@ -2,6 +2,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -68,6 +69,10 @@ void DlogSumView::LayoutSumCells() {
   grid_->verticalHeader()->setMinimumSectionSize(1);
   grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
   grid_->horizontalHeader()->setFixedHeight(rowHeight);
+  // The header and five groups stay in sight however short the window, the
+  // panels above and below giving up their room first.
+  grid_->setMinimumHeight(rowHeight * 6 + grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                          2 * grid_->frameWidth());
   SumCaptionContext caption;
   caption.kind = engine_.kind;
   caption.dispUdItem = gridData_.dispUdItem;

@@ -88,12 +88,23 @@ void DlogTotalsPanel::FitHeight() {
   // Panel1 dragged: the user's height, the lines scrolling within it.
   const int divider = panel1_->maximumHeight();
   const int want = userHeight_ > 0 ? userHeight_ : lines + divider;
-  if (height() != want || minimumHeight() != want) {
+  if (want != wantHeight_) {
+    wantHeight_ = want;
+    updateGeometry();
+  }
+  if (userHeight_ > 0) {
     scroll_->setFixedHeight(std::max(0, want - divider));
     setFixedHeight(want);
+  } else {
+    // Its own height, or less in a short window: the list or the tally
+    // above keeps the room it needs and the lines scroll within.
+    const int least = std::min(want, divider + header_->sizeHint().height() + barHeight + 4);
+    scroll_->setMinimumHeight(std::max(0, least - divider));
+    scroll_->setMaximumHeight(std::max(0, want - divider));
+    setMinimumHeight(least);
+    setMaximumHeight(want);
   }
-  scroll_->setVerticalScrollBarPolicy(userHeight_ > 0 && want - divider < lines ? Qt::ScrollBarAsNeeded
-                                                                               : Qt::ScrollBarAlwaysOff);
+  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void DlogTotalsPanel::Show(const ListTotalsPanel& p) {

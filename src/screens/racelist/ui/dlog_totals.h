@@ -29,6 +29,8 @@ class DlogTotalsPanel : public QWidget {
   // The height the user dragged Panel1 to; 0 until then (the panel as
   // high as its lines).
   int userHeight() const { return userHeight_; }
+  // Its whole lines, which it takes wherever the window has the room.
+  QSize sizeHint() const override { return {QWidget::sizeHint().width(), wantHeight_}; }
 
  private:
   // As high as the lines, and the scroll bar while it shows.
@@ -44,6 +46,7 @@ class DlogTotalsPanel : public QWidget {
   QWidget* panel1_ = nullptr;
   QWidget* panel5_ = nullptr;
   int userHeight_ = 0;
+  int wantHeight_ = 0;
 };
 
 }  // namespace zelq

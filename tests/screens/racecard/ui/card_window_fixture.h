@@ -12,6 +12,7 @@
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../raceday/race_day_fixture.h"
+#include "support/shared_season.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
 #include "devtools/season_generator.h"
@@ -41,7 +42,7 @@ inline TMden* OpenTodaysCard(AppSession& s, int index) {
 // generated season's (a small one unless given).
 inline TMden* OpenGeneratedCard(AppSession& s, TDden** menu = nullptr, int line = -1,
                                 devtools::SeasonOptions options = {.small = true}) {
-  const devtools::GeneratedSeason season = devtools::GenerateSeason(2023, options);
+  const devtools::GeneratedSeason& season = SharedSeason(2023, options);
   EXPECT_TRUE(season.problem.empty()) << season.problem;
   for (const devtools::JvDataFile& f : season.files) {
     devtools::ForEachRecord(f, [&](std::string_view r) { s.vlm().DispatchRecord(r); });

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
+#include "support/shared_season.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
@@ -40,7 +41,7 @@ namespace zelq::test {
 // its file, for what a test wants to know of the season.
 inline void StoreRaceSeason(TVLM& v,
                             const std::function<void(const devtools::JvDataFile&, std::string_view)>& each = {}) {
-  const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
+  const devtools::GeneratedSeason& season = SharedSeason(2024, {1, true});
   ASSERT_EQ(season.problem, "");
   for (const devtools::JvDataFile& f : season.files) {
     if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
