@@ -7,6 +7,7 @@
 #include "foundation/common_dialogs.h"
 #include "foundation/date_checks.h"
 #include "foundation/date_texts.h"
+#include "foundation/file_messages.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
@@ -144,6 +145,20 @@ bool WriteFocusLog(std::string_view date, const std::vector<std::string>& lines)
   return SaveBetFileLines(path.substr(0, path.rfind('/') + 1), path, lines);
 }
 
+// The day's log lines before an append. A log that exists but cannot be
+// read is reported and left alone: writing the new lines alone would
+// replace the day's earlier votes.
+static bool ReadFocusLogForAppend(std::string_view date, std::vector<std::string>* lines) {
+  lines->clear();
+  const std::string path = FocusLogPath(date);
+  if (path.empty()) return false;
+  if (LoadBetFileLines(path, lines) == BetFileState::kUnreadable) {
+    ShowSaveFailure(path);
+    return false;
+  }
+  return true;
+}
+
 bool AppendFocusLog(std::string_view key, int account, int kind, int partNo, bool currentOnly,
                     const TFoList& tickets, int count) {
   if (!Bets().KeepVoteLog() || tickets.empty() || key.size() < 16 ||
@@ -152,7 +167,7 @@ bool AppendFocusLog(std::string_view key, int account, int kind, int partNo, boo
   const std::string tag = FocusAccountTag(account);
   if (tag.empty()) return false;
   std::vector<std::string> lines;
-  ReadFocusLog(PartOf(key, race_id::Date), &lines);
+  if (!ReadFocusLogForAppend(PartOf(key, race_id::Date), &lines)) return false;
   int added = 0;
   for (const auto& p : tickets) {
     if (added >= count) break;
@@ -172,7 +187,7 @@ bool AppendFocusLog(std::string_view key, int account, int kind, int partNo, boo
   const std::string tag = FocusAccountTag(account);
   if (tag.empty()) return false;
   std::vector<std::string> lines;
-  ReadFocusLog(key.substr(0, 8), &lines);
+  if (!ReadFocusLogForAppend(key.substr(0, 8), &lines)) return false;
   for (const auto& p : tickets) {
     if (!FocusLogged(p->Flags, p->VoteResult, currentOnly)) continue;
     lines.push_back(std::string(key.substr(0, 16)) +
@@ -190,7 +205,7 @@ bool AppendFocusLogBatch(std::string_view logDate, int account, int kind, int pa
   const std::string tag = FocusAccountTag(account);
   if (tag.empty()) return false;
   std::vector<std::string> lines;
-  ReadFocusLog(logDate, &lines);
+  if (!ReadFocusLogForAppend(logDate, &lines)) return false;
   int added = 0;
   for (const BatchVoteRow& row : rows) {
     if (added >= count) break;

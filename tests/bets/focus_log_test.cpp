@@ -8,6 +8,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "multi_spec.h"
+#include "support/faulty_file_system.h"
 
 namespace zelq {
 namespace {
@@ -46,7 +47,8 @@ TEST_F(FocusLogTest, PathsAndLoggedCodes) {
     EXPECT_EQ(ReadFocusLog("240601", &lines), c.logged) << c.result;
     EXPECT_TRUE(saved);
   }
-  EXPECT_FALSE(AppendFocusLog("2024060105030211", 0, 10, 0, true, Vote(1, 11), 1));  // no subscriber number
+  EXPECT_FALSE(
+      AppendFocusLog("2024060105030211", 0, 10, 0, true, Vote(1, 11), 1));  // no subscriber number
   EXPECT_FALSE(AppendFocusLog("20240601050302", 1, 10, 0, true, Vote(1, 11), 1));
   EXPECT_FALSE(AppendFocusLog("2024060105030211", 1, 10, 0, true, TFoList{}, 1));
 }
@@ -65,8 +67,18 @@ TEST_F(FocusLogTest, ReportGroupsVotesAndSumsTheDay) {
   std::vector<std::string> lines;
   ASSERT_TRUE(ReadFocusLog("240601", &lines));
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[4], "2024060105030212" "0110203002" "11" "02" "1321" "03" "00002" "72" "010000" "0010" +
-                          multi.MultiSpec);
+  EXPECT_EQ(lines[4],
+            "2024060105030212"
+            "0110203002"
+            "11"
+            "02"
+            "1321"
+            "03"
+            "00002"
+            "72"
+            "010000"
+            "0010" +
+                multi.MultiSpec);
 
   int count = 0;
   int64_t amount = 0, yen = 0;
@@ -77,8 +89,10 @@ TEST_F(FocusLogTest, ReportGroupsVotesAndSumsTheDay) {
 
   std::string report;
   ASSERT_TRUE(FocusSendLogReport("20240601", &report));
-  const std::string summary3 = std::string(32, '-') + SJ(u8"[ 計  3件 /    300円 ]") + std::string(14, '-');
-  const std::string summary2 = std::string(32, '-') + SJ(u8"[ 計  2件 /   2100円 ]") + std::string(14, '-');
+  const std::string summary3 =
+      std::string(32, '-') + SJ(u8"[ 計  3件 /    300円 ]") + std::string(14, '-');
+  const std::string summary2 =
+      std::string(32, '-') + SJ(u8"[ 計  2件 /   2100円 ]") + std::string(14, '-');
   EXPECT_NE(report.find(summary3), std::string::npos);
   EXPECT_NE(report.find(summary2), std::string::npos);
   EXPECT_NE(report.find(SJ(u8"---- 計 5 件 / 2400 円 ----")), std::string::npos);
@@ -98,14 +112,51 @@ TEST_F(FocusLogTest, Win5Lines) {
   ASSERT_TRUE(AppendFocusLog("20240601WIN50101", 1, 5, 0, false, list, 1));
   std::vector<std::string> lines;
   ASSERT_TRUE(ReadFocusLog("240601", &lines));
-  EXPECT_EQ(lines[0], "20240601WIN50101" "0110203001" "11" "05" "1321" "00" "00003" "00000002"
-                      "80004000000000000000000000003");
+  EXPECT_EQ(lines[0],
+            "20240601WIN50101"
+            "0110203001"
+            "11"
+            "05"
+            "1321"
+            "00"
+            "00003"
+            "00000002"
+            "80004000000000000000000000003");
   int count = 0;
   int64_t amount = 0, yen = 0;
   const std::string text = FormatFocusLogLine(lines[0], &count, &amount, false, &yen);
   EXPECT_EQ(yen, 600);
   EXPECT_NE(text.find(" -----"), std::string::npos);
   EXPECT_NE(text.find("(1,18)-("), std::string::npos);
+}
+
+// A day's log that cannot be read at the moment of a vote is reported and
+// left as it was: the new lines alone would replace the day's earlier votes.
+TEST_F(FocusLogTest, AnUnreadableLogIsNeverWrittenOver) {
+  TW5FoList list;
+  TW5FoData& fo = AddW5Fo(list);
+  fo.Picks[0] = 1;
+  fo.Amount = 1;
+  fo.Points = 1;
+  fo.VoteResult = 11;
+  fo.VoteRef = "0110203001";
+  ASSERT_TRUE(AppendFocusLog("20240601WIN50101", 1, 5, 0, false, list, 1));
+  const TFoList race = Vote(2, 11);
+  for (const bool win5 : {true, false}) {
+    SCOPED_TRACE(win5 ? "WIN5" : "race");
+    test::FaultyFileSystem fs;
+    fs.readBudget = 0;
+    fs.budgetedReads = "BD240601.LOG";
+    env_.vlm().set_files(&fs);
+    const size_t shown = Messages().size();
+    EXPECT_FALSE(win5 ? AppendFocusLog("20240601WIN50101", 1, 5, 0, false, list, 1)
+                      : AppendFocusLog("2024060105030211", 1, 10, 0, true, race, 2));
+    env_.vlm().set_files(nullptr);
+    EXPECT_EQ(Messages().size(), shown + 1);
+  }
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ReadFocusLog("240601", &lines));
+  EXPECT_EQ(lines.size(), 1u);
 }
 
 }  // namespace

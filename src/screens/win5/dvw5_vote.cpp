@@ -1,5 +1,6 @@
 #include "screens/win5/dvw5_vote.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -54,8 +55,11 @@ bool Dvw5Vote::Run() {
     TW5FoData& fo = *p;
     int64_t combos = 1;
     for (int leg = 0; leg < kW5Legs && combos > 0; ++leg) {
+      // Horses past the leg's runners (a typed vote code may name them)
+      // are not counted, as the screen's totals do not count them.
       int n = 0;
-      for (int h = 1; h <= 18; ++h) {
+      const int runners = std::min<int>(18, s_.Win5.RunnerCounts[static_cast<size_t>(leg)]);
+      for (int h = 1; h <= runners; ++h) {
         n += fo.Picks[static_cast<size_t>(18 * leg + h - 1)] != 0 &&
                      s_.Win5.Scratched[static_cast<size_t>(leg)][static_cast<size_t>(h - 1)] == 0
                  ? 1

@@ -229,6 +229,20 @@ TEST_F(Dvw5VoteTest, InvalidTicketsAreLeftOutAfterAQuestion) {
   EXPECT_EQ(Texts().back(), SJ(u8"金額が設定された有効な買い目がありません"));
 }
 
+// A horse number past a leg's runners counts no combination: the stake is
+// the one the screen shows.
+TEST_F(Dvw5VoteTest, HorsesPastALegsRunnersAreNotCounted) {
+  s_->Win5.RunnerCounts[0] = 16;
+  TW5FoData& fo = Add({2, 1, 1, 1, 1}, 1);
+  fo.Picks[17] = 1;  // leg 1, horse 18 of 16 runners
+  sender_.receipts = {"1102101530"};
+  ASSERT_TRUE(vote_->Run());
+  EXPECT_EQ(fo.Points, 2);
+  ASSERT_EQ(sender_.votes.size(), 1u);
+  EXPECT_EQ(sender_.votes[0].amount, 2);
+  EXPECT_EQ(t_->Combinations(fo), 2);
+}
+
 TEST_F(Dvw5VoteTest, AnInterruptedVoteEndsTheRun) {
   for (int n = 0; n < 120; ++n) Add({1, 1, 1, 1, 1}, 1);
   sender_.receipts = {"1102101530", "1102101545", "1102101600"};
