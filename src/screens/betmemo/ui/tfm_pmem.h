@@ -232,6 +232,8 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   QWidget* plKitai_ = nullptr;
   QToolButton* spbExtend_ = nullptr;
   int scalePercent_ = 100;
+  // The point size of the texts beside the grid at 100 % (0: not laid out yet).
+  int formFontSize_ = 0;
   int gridCharWidth_ = 0;  // the table size's character unit
   QWidget* plDef_ = nullptr;
   QLabel *lbChakuType_ = nullptr, *lbChaku_ = nullptr, *lbNinki_ = nullptr, *lbTime_ = nullptr;

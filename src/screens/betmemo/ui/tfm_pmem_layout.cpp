@@ -65,15 +65,17 @@ void TfmPmem::spbExtendClick() {
 void TfmPmem::ApplyLayout() {
   TVLM& v = Vlm();
   const BetsState& b = Bets();
-  // The texts beside the grid at the enlargement percent; the window keeps
-  // its place and size.
+  // The texts beside the grid at the table size of the settings and the
+  // enlargement percent; the window keeps its place and size.
   const int percent = b.WindowFlag.IsOn(kPmemLargeFlag) ? GetLargeScalePercent() : 100;
-  if (percent != scalePercent_) {
+  const int formSize = std::max(6, v.GridFontSize(1));
+  if (percent != scalePercent_ || formSize != formFontSize_) {
     const QRect kept = geometry();
     QFont f = body_->font();
-    f.setPointSizeF(QApplication::font().pointSizeF() * percent / 100.0);
+    f.setPointSizeF(formSize * percent / 100.0);
     body_->setFont(f);
     scalePercent_ = percent;
+    formFontSize_ = formSize;
     setGeometry(kept);
   }
   // The grid at the table size of the settings (its own font, never
@@ -90,7 +92,8 @@ void TfmPmem::ApplyLayout() {
   FitPanelLabels(body_);
   body_->layout()->activate();
   if (!b.WindowFlag.IsOn(pmem_flag::kKeepSize) && !isMaximized()) {
-    // At least 600 pixels, at most the client area (the body scrolls then).
+    // At least 600 pixels where the client area holds them, never past it
+    // (the body scrolls then): a window past the client area is half hidden.
     const int wanted = std::max(600, NeededWidth());
     const int limit = v.ClientWidthLimit();
     resize(limit > 0 ? std::min(wanted, limit) : wanted, height());

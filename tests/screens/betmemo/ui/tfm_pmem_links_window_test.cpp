@@ -416,8 +416,9 @@ TEST_F(TfmPmemLinksWindowTest, NoTwoLabelsOverlapEnlargedOrNotAndBelowOrBeside) 
             << p_->vlm().ClientWidthLimit() << " needed " << w->minimumSizeHint().width();
       }
     }
+    // The texts beside the grid start from the table size's form font.
     EXPECT_GT(w->findChild<QLabel*>(QStringLiteral("lbKingakuA"))->font().pointSizeF(),
-              QApplication::font().pointSizeF());
+              p_->vlm().GridFontSize(1));
     // The settings applied (0x600) with both switched off: the memo lays
     // itself out again at 100 % with its rates under the grid.
     Bets().WindowFlag.SetOn(36, false);
@@ -427,13 +428,16 @@ TEST_F(TfmPmemLinksWindowTest, NoTwoLabelsOverlapEnlargedOrNotAndBelowOrBeside) 
     EXPECT_EQ(w->scalePercent(), 100);
     EXPECT_EQ(w->ratePanel()->parentWidget(), w->splitter());
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lbKingakuA"))->font().pointSizeF(),
-              QApplication::font().pointSizeF());
+              p_->vlm().GridFontSize(1));
     // The table size (its menu broadcasts 0x600 too) sizes the grid's font.
     const int tableSize = p_->vlm().MainWindow.WindowFlag.Digit(6);
     p_->vlm().SetTableSize(tableSize == 4 ? 3 : 4);
     test::Settle(p_->window());
     EXPECT_EQ(w->grid()->font().pointSize(), p_->vlm().GridFontSize(1));
     EXPECT_NE(w->grid()->font().pointSize(), gridPoints);
+    // ...and of the texts beside it, which follow it at 100 %.
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lbKingakuA"))->font().pointSizeF(),
+              p_->vlm().GridFontSize(1));
     p_->vlm().SetTableSize(tableSize);
     test::Settle(p_->window());
     EXPECT_EQ(w->grid()->font().pointSize(), gridPoints);

@@ -13,6 +13,7 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/resize_watch.h"
 #include "screens/analysis/card_analysis/aden_items.h"
+#include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/aden_sort.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
 
@@ -68,7 +69,7 @@ void TfmAden::plAden1Resize() {
   std::vector<int> widths, defaults;
   for (int c = 0; c < n; ++c) {
     widths.push_back(dgAden1_->columnWidth(c));
-    defaults.push_back(AdenItemWidth(AdenItemAt(layout_, c, true)) * unit + 4);
+    defaults.push_back(AdenColumnPixels(AdenItemWidth(AdenItemAt(layout_, c, true)), unit));
   }
   const int room = dgAden1_->width() - 2 * dgAden1_->frameWidth() -
                    dgAden1_->verticalScrollBar()->sizeHint().width();
