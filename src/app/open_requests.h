@@ -3,6 +3,8 @@
 // to its widget as an OpenRequest, the shell opens it through the screen
 // registry. A new wrapper is added here and in its family's header.
 
+#include <cstddef>
+#include <type_traits>
 #include <variant>
 
 #include "app/open_requests_card.h"
@@ -11,7 +13,8 @@
 
 namespace zelq {
 
-using OpenRequest = std::variant<
+// clang-format off
+using OpenRequestVariant = std::variant<
     DispUmaDataReq, DispUmaDataForRaceReq, DispUmaDataInListReq, DispSankuUmaReq,
     DispUmaOrSankuReq, DispOwnerDataReq, DispBreederDataReq, DispKisiDataReq, DispChokDataReq,
     SelectCKReq, OpenCKListReq, SelectSireReq, SendToSumaReq, SendListToSumaReq, DispSumaFromListReq,
@@ -36,5 +39,27 @@ using OpenRequest = std::variant<
     DispSumaGroupReq,
     SimulateRacesReq, SimulateAllRacesReq,
     OpenDrnkRaceListReq, OpenTanaRacesReq, OpenPlogRacesReq, SelectMeetingsReq, DispPsumReq>;
+// clang-format on
+
+// The variant with its copies, moves and destruction compiled once
+// (screen_registry.cpp): over a hundred alternatives make each of them
+// thousands of generated functions, which cost every file that copied a
+// request 10 to 20 s of compile time. Otherwise it is the variant itself
+// (std::visit, get_if, holds_alternative, index).
+struct OpenRequest : OpenRequestVariant {
+  using OpenRequestVariant::OpenRequestVariant;
+  using OpenRequestVariant::operator=;
+  OpenRequest() = default;
+  OpenRequest(const OpenRequest& other);
+  OpenRequest(OpenRequest&& other) noexcept(
+      std::is_nothrow_move_constructible_v<OpenRequestVariant>);
+  OpenRequest& operator=(const OpenRequest& other);
+  OpenRequest& operator=(OpenRequest&& other) noexcept(
+      std::is_nothrow_move_assignable_v<OpenRequestVariant>);
+  ~OpenRequest();
+};
 
 }  // namespace zelq
+
+template <>
+struct std::variant_size<zelq::OpenRequest> : std::variant_size<zelq::OpenRequestVariant> {};

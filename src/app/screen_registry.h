@@ -65,9 +65,8 @@ class ScreenRegistry {
   }
 
   // Opens any request; the result is dropped.
-  void Open(const OpenRequest& req, const OpenContext& ctx = {}) {
-    std::visit([&](const auto& r) { Call(r, ctx); }, req);
-  }
+  // Compiled once (screen_registry.cpp): a visit over every alternative.
+  void Open(const OpenRequest& req, const OpenContext& ctx = {});
 
   // "「<screen>」の画面はまだ作られていません"
   static std::string NotBuiltText(const char8_t* screen);
@@ -75,12 +74,12 @@ class ScreenRegistry {
  private:
   template <class Req>
   static constexpr size_t IndexOf() {
-    return detail::VariantIndex<Req, OpenRequest>::value;
+    return detail::VariantIndex<Req, OpenRequestVariant>::value;
   }
   void NotBuilt(const char8_t* screen);
 
   Messenger& messenger_;
-  std::array<std::any, std::variant_size_v<OpenRequest>> slots_;
+  std::array<std::any, std::variant_size_v<OpenRequestVariant>> slots_;
 };
 
 }  // namespace zelq
