@@ -11,26 +11,13 @@
 
 #include "bench_store.h"
 #include "dvw5_full_field.h"
+#include "offscreen_app.h"
 #include "screens/racecard/dden_race_day.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/win5/ui/tfm_dvw5.h"
 
 namespace zelq {
 namespace {
-
-// Kept to the end of the program: the platform must outlive the stores'
-// statics, which go after main.
-QApplication& Dvw5GridApp() {
-  static int argc = 1;
-  static char name[] = "zelq_bench_dvw5_grid";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = nullptr;
-  if (app == nullptr) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = new QApplication(argc, argv);
-  }
-  return *app;
-}
 
 // The screen on a headless race-day menu with 18 horses picked in every
 // leg, at the 100,000-row cap.
@@ -49,7 +36,7 @@ struct Dvw5GridScreen {
 };
 
 void BM_Dvw5OddsGridScreen(benchmark::State& state) {
-  Dvw5GridApp();
+  bench::OffscreenApp();
   Dvw5GridScreen screen;
   QTableView* grid = screen.window->oddsGrid();
   grid->setAttribute(Qt::WA_DontShowOnScreen);
@@ -70,7 +57,7 @@ BENCHMARK(BM_Dvw5OddsGridScreen)->Unit(benchmark::kMillisecond);
 
 // The same screen's cells alone, each computed once.
 void BM_Dvw5OddsGridCells(benchmark::State& state) {
-  Dvw5GridApp();
+  bench::OffscreenApp();
   Dvw5GridScreen screen;
   const Dvw5Screen& s = screen.window->screen();
   for (auto _ : state) {
