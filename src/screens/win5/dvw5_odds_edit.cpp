@@ -267,16 +267,9 @@ bool Dvw5OddsEdit::ImportCsvLines(const std::vector<std::string>& lines) {
 }
 
 bool Dvw5OddsEdit::ImportCsvFile(std::string_view fileName) {
-  if (!Manual() || !Win5Mode() || TrimView(fileName).empty()) return false;
-  std::string text;
-  if (!Vlm().files().Stat(SjisToPath(fileName)).exists || !LoadTextFile(fileName, &text)) {
-    Vlm().messenger().Show(SJ(u8"指定されたファイル\r\n\n") + std::string(fileName) + "\r\n\n" +
-                           SJ(u8"が見つかりません."));
-    return false;
-  }
-  const std::vector<std::string> lines = SplitTextLines(text);
-  if (lines.empty()) return false;
-  return ImportCsvLines(lines);
+  if (!Manual() || !Win5Mode()) return false;
+  std::vector<std::string> lines;
+  return ReadDvw5FileLines(fileName, &lines) && ImportCsvLines(lines);
 }
 
 bool Dvw5OddsEdit::ImportCsvClip() {

@@ -52,6 +52,10 @@ struct Dvw5Sources {
 template <class T>
 using Dvw5LegTable = std::array<std::array<T, 19>, kW5Legs>;
 
+// The lines of a text file the user named; "指定されたファイル…が見つかりません."
+// when it cannot be read. False also for a file without lines.
+bool ReadDvw5FileLines(std::string_view fileName, std::vector<std::string>* lines);
+
 class Dvw5Screen {
  public:
   Dvw5Screen(TDden& menu, Dvw5View& view, Dvw5Sources sources);

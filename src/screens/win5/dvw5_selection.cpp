@@ -316,7 +316,8 @@ bool Dvw5Screen::ReadFormationFromClip() {
   return ApplyFormationText(lines);
 }
 
-bool Dvw5Screen::ReadFormationFromFile(std::string_view fileName) {
+bool ReadDvw5FileLines(std::string_view fileName, std::vector<std::string>* lines) {
+  lines->clear();
   if (TrimView(fileName).empty()) return false;
   std::string text;
   if (!Vlm().files().Stat(SjisToPath(fileName)).exists || !LoadTextFile(fileName, &text)) {
@@ -324,9 +325,13 @@ bool Dvw5Screen::ReadFormationFromFile(std::string_view fileName) {
                            SJ(u8"が見つかりません."));
     return false;
   }
-  const std::vector<std::string> lines = SplitTextLines(text);
-  if (lines.empty()) return false;
-  return ApplyFormationText(lines);
+  *lines = SplitTextLines(text);
+  return !lines->empty();
+}
+
+bool Dvw5Screen::ReadFormationFromFile(std::string_view fileName) {
+  std::vector<std::string> lines;
+  return ReadDvw5FileLines(fileName, &lines) && ApplyFormationText(lines);
 }
 
 }  // namespace zelq
