@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPoint>
 #include <QRect>
+#include <QResizeEvent>
 #include <QSize>
 #include <QVariant>
 #include <algorithm>
@@ -133,21 +134,34 @@ void KeepWithinClientArea(QMdiSubWindow* sub) {
 
 namespace {
 
-// Slides the windows of a workspace that shrank back inside it, as far as
-// their size lets them.
+// Slides the windows of a workspace that shrank back inside it, by no more
+// than it shrank and only those that were inside it before: a window the
+// user left past an edge stays there, and a growing workspace moves none.
 class WorkspaceShrinkFilter : public QObject {
  public:
   explicit WorkspaceShrinkFilter(QMdiArea* area) : QObject(area), area_(area) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == area_->viewport() && event->type() == QEvent::Resize) {
-      const QSize client = area_->viewport()->size();
-      for (QMdiSubWindow* sub : area_->subWindowList()) {
-        if (sub->isMaximized() || sub->isMinimized()) continue;
-        const QPoint at(std::clamp(sub->x(), 0, std::max(0, client.width() - sub->width())),
-                        std::clamp(sub->y(), 0, std::max(0, client.height() - sub->height())));
-        if (at != sub->pos()) sub->move(at);
+    if (watched != area_->viewport() || event->type() != QEvent::Resize) return false;
+    const auto* resize = static_cast<QResizeEvent*>(event);
+    const QSize now = resize->size();
+    const QSize before = resize->oldSize();
+    if (!before.isValid()) return false;
+    const int narrower = before.width() - now.width();
+    const int lower = before.height() - now.height();
+    if (narrower <= 0 && lower <= 0) return false;
+    for (QMdiSubWindow* sub : area_->subWindowList()) {
+      if (sub->isMaximized() || sub->isMinimized()) continue;
+      QPoint at = sub->pos();
+      if (narrower > 0 && sub->x() + sub->width() <= before.width() &&
+          sub->x() + sub->width() > now.width()) {
+        at.setX(std::max({0, sub->x() - narrower, now.width() - sub->width()}));
       }
+      if (lower > 0 && sub->y() + sub->height() <= before.height() &&
+          sub->y() + sub->height() > now.height()) {
+        at.setY(std::max({0, sub->y() - lower, now.height() - sub->height()}));
+      }
+      if (at != sub->pos()) sub->move(at);
     }
     return false;
   }
@@ -180,7 +194,8 @@ void CloseChildWindow(QWidget* child, QWidget* opener) {
   frame->close();
   for (QWidget* w = opener; w != nullptr && area != nullptr; w = w->parentWidget()) {
     if (auto* openerSub = qobject_cast<QMdiSubWindow*>(w)) {
-      if (openerSub->mdiArea() == area && openerSub->isVisible()) area->setActiveSubWindow(openerSub);
+      if (openerSub->mdiArea() == area && openerSub->isVisible())
+        area->setActiveSubWindow(openerSub);
       break;
     }
   }
@@ -269,7 +284,8 @@ void CascadeWithinClient(QMdiArea* area) {
   const int step = std::max(16, area->fontMetrics().height() + 8);
   for (int pass = 0; pass < 2; ++pass) {
     const QSize client = SettledClientSize(area);
-    const std::vector<ScreenRect> places = CascadePlaces(wanted, client.width(), client.height(), step);
+    const std::vector<ScreenRect> places =
+        CascadePlaces(wanted, client.width(), client.height(), step);
     for (size_t i = 0; i < windows.size(); ++i) {
       windows[i]->setGeometry(places[i].left, places[i].top, places[i].width, places[i].height);
       KeepWithinClientArea(windows[i]);

@@ -315,6 +315,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::ShowMenuPanel(bool show) {
   if (menuDock_->isHidden() != show) return;
   menuDock_->setVisible(show);
+  // At exit the screens close one by one and save their places as they go:
+  // the panel coming back beside the last one must not move it first.
+  if (Vlm().Closing) return;
   // A window about to open sizes itself to the client area as it stands: the
   // workspace takes its new size now, not at the next layout pass.
   layout()->activate();

@@ -155,6 +155,41 @@ TEST_F(ShellWindowTest, ScreensSizedToTheClientAreaStayWholeAsTheWorkspaceChange
   QApplication::processEvents();
 }
 
+// A window the user left past an edge stays there as the workspace changes,
+// and a workspace that grows moves no window; at exit the panel coming back
+// beside the last screen leaves it where it was, for it to save its place.
+TEST_F(ShellWindowTest, WindowsPlacedByTheUserStayWhereTheyWere) {
+  v().ShowMenuPanel(false);
+  QApplication::processEvents();
+  std::vector<int> codes;
+  ScreenWindow* a = Open("fmDummyA", u8"画面A", u8"検索", &codes);
+  ScreenWindow* b = Open("fmDummyB", u8"画面B", u8"印刷", &codes);
+  const QSize client = w().mdiArea()->viewport()->size();
+  // a hangs past the right edge; b sits inside, 40 px from the left.
+  a->setGeometry(client.width() - 100, 10, 300, 200);
+  b->setGeometry(40, 20, 200, 150);
+  const QRect aPlace = a->geometry(), bPlace = b->geometry();
+  // The function-key bar grows by a line, then back: the workspace shrinks
+  // and grows in height only.
+  const int keyBar = w().functionKeyBar()->minimumHeight();
+  w().functionKeyBar()->setMinimumHeight(w().functionKeyBar()->height() + 20);
+  QApplication::processEvents();
+  w().functionKeyBar()->setMinimumHeight(keyBar);
+  QApplication::processEvents();
+  EXPECT_EQ(a->geometry(), aPlace);
+  EXPECT_EQ(b->geometry(), bPlace);
+  // At exit (the screens close without questions) b closes first; the panel
+  // comes back beside a, which keeps its place until it closes.
+  v().Closing = true;
+  b->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(v().MenuPanelVisible);
+  EXPECT_EQ(a->geometry(), aPlace);
+  a->close();
+  QApplication::processEvents();
+  v().Closing = false;
+}
+
 TEST_F(ShellWindowTest, ArrangingKeepsTheUsersOwnSizesAndNoScreenComesBackTooSmall) {
   std::vector<int> codes;
   ScreenWindow* a = Open("fmDummyA", u8"画面A", u8"検索", &codes);
