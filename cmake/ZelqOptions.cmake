@@ -9,7 +9,4 @@ if(ZELQ_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(zelq_options INTERFACE -fsanitize=address,undefined)
 endif()
-if(ZELQ_BUILD_FUZZ)
-  # Coverage for the fuzzer in every library it reaches.
-  target_compile_options(zelq_options INTERFACE -fsanitize=fuzzer-no-link)
-endif()
+
