@@ -12,6 +12,7 @@
 #include "screens/win5/dvw5_columns.h"
 #include "screens/win5/dvw5_odds_edit.h"
 #include "screens/win5/dvw5_screen.h"
+#include "screens/win5/dvw5_values.h"
 
 namespace zelq {
 namespace {
@@ -180,19 +181,16 @@ std::string Dvw5OddsEdit::CsvValue(int item, int row) const {
       return StrFormat(item == 14 ? "%8.5f" : "%14.11f", 100 * product);
     }
     case 16:
-      return count(1, 1);
     case 17:
-      return count(1, 2);
     case 18:
-      return count(1, 3);
     case 19:
-      return count(1, 4);
     case 20:
-      return count(5, 18);
     case 21:
-      return count(7, 18);
-    case 22:
-      return count(10, 18);
+    case 22: {
+      int from = 0, to = 0;
+      Dvw5PopCountRange(item, &from, &to);
+      return count(from, to);
+    }
     case 23:
     case 24: {
       if (validLegs == 0) return {};

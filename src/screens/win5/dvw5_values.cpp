@@ -41,6 +41,14 @@ Dvw5Text Dvw5AmountText(double y) {
   return {StrFormat(SJ(u8"%6d兆").c_str(), static_cast<long long>(g / 100000000))};
 }
 
+bool Dvw5PopCountRange(int item, int* from, int* to) {
+  static constexpr int kRanges[7][2] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {5, 18}, {7, 18}, {10, 18}};
+  if (item < 16 || item > 22) return false;
+  *from = kRanges[item - 16][0];
+  *to = kRanges[item - 16][1];
+  return true;
+}
+
 Dvw5Text Dvw5OddsCell(const Dvw5Screen& s, int item, int row) {
   if (item == 0) return {StrFormat("%1d", row + 1), 0, vga::kSilver};
   if (row < 0 || static_cast<size_t>(row) >= s.OddsList.size()) return {};
@@ -179,28 +187,22 @@ Dvw5Text Dvw5OddsCell(const Dvw5Screen& s, int item, int row) {
       return {StrFormat(item == 14 ? "%8.5f%%" : "%14.11f%%", product * 100)};
     }
     case 16:
-      return count(1, 1);
-    case 17: {
-      Dvw5Text t = count(1, 2);
-      t.colour = vga::kBlue;
-      return t;
-    }
-    case 18: {
-      Dvw5Text t = count(1, 3);
-      t.colour = vga::kGreen;
-      return t;
-    }
-    case 19: {
-      Dvw5Text t = count(1, 4);
-      t.colour = vga::kMaroon;
-      return t;
-    }
     case 20:
-      return count(5, 18);
     case 21:
-      return count(7, 18);
-    case 22:
-      return count(10, 18);
+    case 22: {
+      int from = 0, to = 0;
+      Dvw5PopCountRange(item, &from, &to);
+      return count(from, to);
+    }
+    case 17:
+    case 18:
+    case 19: {
+      int from = 0, to = 0;
+      Dvw5PopCountRange(item, &from, &to);
+      Dvw5Text t = count(from, to);
+      t.colour = item == 17 ? vga::kBlue : item == 18 ? vga::kGreen : vga::kMaroon;
+      return t;
+    }
     case 23:
     case 24: {
       int best = 99, worst = 0;

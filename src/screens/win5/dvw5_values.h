@@ -37,6 +37,10 @@ Dvw5Text Dvw5OddsText(int odds10);
 // "%6d兆".
 Dvw5Text Dvw5AmountText(double yen);
 
+// The popularity range whose legs combination items 16-22 count (1-1,
+// 1-2, 1-3, 1-4, 5-18, 7-18, 10-18); false for every other item.
+bool Dvw5PopCountRange(int item, int* from, int* to);
+
 // The combination grid's item of list row `row` (0-based); empty beyond
 // the list (item 0 the row number always).
 Dvw5Text Dvw5OddsCell(const Dvw5Screen& s, int item, int row);
