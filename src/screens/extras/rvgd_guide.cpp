@@ -166,8 +166,8 @@ std::string RvgdGuide::RaceId() const { return RaceKeyToRaceId(raceKey, monthDay
 bool RvgdGuide::CheckResults(const std::string& key) {
   TVLM& v = Vlm();
   const std::string ra = v.GetJraRaceData(key, 0);
-  const char kind = ra.size() > 2 ? ra[2] : ' ';
-  if (ra.substr(0, 2) != "RA" || (kind != '5' && kind != '6' && kind != '7')) return false;
+  const char kind = jv::DataKubunOf(ra);
+  if (jv::RecordSpecOf(ra) != "RA" || (kind != '5' && kind != '6' && kind != '7')) return false;
   ra_ = ra;
   hr_ = v.GetJraRaceData(key, 99);
   raceKey = key;
@@ -315,9 +315,9 @@ int RvgdGuide::RowRunner(int row) const {
 bool RvgdGuide::StepRace(bool forward) {
   if (raceKey.size() < 8) return false;
   TVLM& v = Vlm();
-  int d = Base36Digit(raceKey[5]);
+  int d = Base36Digit(PartOf(raceKey, race_key::Nichiji)[0]);
   int r = StrToIntZ(PartText(raceKey, race_key::RaceNum));
-  const std::string head = raceKey.substr(0, 5);
+  const std::string head = PartText(raceKey, race_key::PlaceYearKaiji);
   const std::string before = raceKey;
   while (forward ? d <= 12 : d > 0) {
     if (forward) {
@@ -360,7 +360,7 @@ std::array<RvgdPlaceItem, 3> RvgdGuide::BuildOtherPlaceMenu(bool* firstShown) co
   for (int code = 1; code <= 10 && next < items.size(); ++code) {
     for (size_t at = 0; at + 6 <= keys.size() && next < items.size(); at += 6) {
       const std::string key = keys.substr(at, 6);
-      if (StrToIntZ(key.substr(0, 2)) != code) continue;
+      if (StrToIntZ(PartOf(key, race_key::Place)) != code) continue;
       RvgdPlaceItem& item = items[next++];
       // The day list writes its meeting and day digits in lower case.
       item.meetingKey = key;
@@ -379,7 +379,8 @@ bool RvgdGuide::MoveToPlace(const std::string& destination) {
       destination.size() == 6 ? destination + PartText(raceKey, race_key::RaceNum) : destination;
   if (!IsRaceKey(key)) return false;
   const std::string before = raceKey;
-  raceKey = key.substr(0, 6) + StrFormat("%2.2d", StrToIntZ(PartText(key, race_key::RaceNum)) + 1);
+  raceKey = PartText(key, race_key::Meeting) +
+            StrFormat("%2.2d", StrToIntZ(PartText(key, race_key::RaceNum)) + 1);
   if (PrevRace()) return true;
   raceKey = before;
   return false;

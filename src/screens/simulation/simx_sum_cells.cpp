@@ -349,19 +349,15 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
         c.font = kSumMaroon;
         break;
       case 8:
-        c.text = SumYenOf(pay, d.HitRaces);
-        break;
       case 9:
-        c.text = SumYen(d.MaxPay);
-        break;
       case 10:
-        c.text = SumYen(d.MinPay);
+        SumPayColumns(c, d, column - 3);  // average, highest, lowest
         break;
       case 11:
-        c.text = SumPct(d.ManCount, d.HitRaces);
+        SumPayColumns(c, d, 9);  // the rate of 10,000-yen payouts
         break;
       case 12:
-        c.text = SumPct(d.JumanCount, d.HitRaces);
+        SumPayColumns(c, d, 11);  // the rate of 100,000-yen payouts
         break;
       default:
         break;

@@ -231,24 +231,6 @@ std::string SumTripleLabel(int a, int b, int c, bool sort) {
   return StrFormat("%2d-%2d-%2d", a, b, c);
 }
 
-void AddSumPay(THSumData& r, int64_t f) {
-  ++r.HitRaces;
-  r.PaySum += f;
-  const int32_t v = static_cast<int32_t>(std::min<int64_t>(f, INT32_MAX));
-  r.MaxPay = std::max(r.MaxPay, v);
-  if (r.MinPay == 0 || v < r.MinPay) r.MinPay = v;
-  if (f > 9999) ++r.ManCount;
-  if (f > 99999) ++r.JumanCount;
-}
-
-void FinishSumStarters(SimxSums& s) {
-  int32_t sum = 0;
-  for (int n = 18; n >= 1; --n) {
-    sum += s.StartersCount[static_cast<size_t>(n - 1)];
-    s.StartersAtLeast[static_cast<size_t>(n - 1)] = sum;
-  }
-}
-
 // The numbers of a label "%2d-%2d(-%2d)" or "%4d人気".
 int SumLabelNumber(std::string_view key, size_t at, size_t width) {
   if (key.size() < at + width) return 0;
@@ -262,9 +244,23 @@ int SumLabelNumber(std::string_view key, size_t at, size_t width) {
 
 }  // namespace
 
-void AddPayToSumRow(THSumData& r, int64_t f) { AddSumPay(r, f); }
+void AddPayToSumRow(THSumData& r, int64_t f) {
+  ++r.HitRaces;
+  r.PaySum += f;
+  const int32_t v = static_cast<int32_t>(std::min<int64_t>(f, INT32_MAX));
+  r.MaxPay = std::max(r.MaxPay, v);
+  if (r.MinPay == 0 || v < r.MinPay) r.MinPay = v;
+  if (f > 9999) ++r.ManCount;
+  if (f > 99999) ++r.JumanCount;
+}
 
-void FinishStartersAtLeast(SimxSums& s) { FinishSumStarters(s); }
+void FinishStartersAtLeast(SimxSums& s) {
+  int32_t sum = 0;
+  for (int n = 18; n >= 1; --n) {
+    sum += s.StartersCount[static_cast<size_t>(n - 1)];
+    s.StartersAtLeast[static_cast<size_t>(n - 1)] = sum;
+  }
+}
 
 void BuildPopularitySum(SimxSums& s, const SimxRowList& rows, int kind, const SimxSumSwitches& sw) {
   ClearSumRows(s);
@@ -351,10 +347,10 @@ void BuildPopularitySum(SimxSums& s, const SimxRowList& rows, int kind, const Si
         ++r.Races;
         if (row.Shusso >= 1 && row.Shusso <= 18) ++s.StartersCount[row.Shusso - 1u];
       }
-      AddSumPay(r, f);
+      AddPayToSumRow(r, f);
     }
   }
-  FinishSumStarters(s);
+  FinishStartersAtLeast(s);
   ResortSumRows(s);
 }
 

@@ -39,7 +39,6 @@ class TfmRvgd : public QDialog {
   QTabBar* tabs() const { return tcRVGD_; }
   QTabWidget* pages() const { return pcBottom_; }
   QLabel* label(const char* name) const;
-  QMenu* envMenu() const { return pmSetEnv_; }
   QMenu* markMenu() const { return pmUMark_; }
   TfmFuku* silks() const { return fuku_; }
   QAction* envItem(const char* name) const;
