@@ -354,7 +354,7 @@ bool Dvw5OddsEdit::FormationSimulation(std::string* text,
     std::array<std::vector<int>, kW5Legs> f;
     for (int leg = 0; leg < kW5Legs; ++leg) {
       const size_t i = static_cast<size_t>(leg);
-      const int runners = std::min<int>(18, s_.Win5.RunnerCounts[i]);
+      const int runners = s_.Runners(static_cast<int>(i));
       for (int h = 1; h <= runners; ++h) {
         if (count[i][static_cast<size_t>(h)] > 0) f[i].push_back(h);
       }

@@ -199,6 +199,8 @@ class Dvw5Screen {
   // horse r. ToggleHorse clears a scratched horse instead; both are false
   // for a cell outside the legs' runners.
   bool ClickMarkR(int column, int row);
+  // The runners of a leg (0..4), at most 18.
+  int Runners(int leg) const;
   bool ToggleHorse(int leg, int horse);
   // The commands behind a question: false when answered No.
   bool ClearAllMarks();
@@ -247,7 +249,6 @@ class Dvw5Screen {
   void CountPayouts();
   bool Scratched(int leg, int horse) const;
   uint8_t& Mark(int leg, int horse);
-  int Runners(int leg) const;
   void MarkUmaMarks(int set, std::string_view onlyMark);
   void SetLeg(int leg, int index, const RaceTable& row, bool raceRate);
   void SetDayRates();

@@ -126,7 +126,7 @@ Dvw5Text Dvw5Tickets::FocusCell(int column, int row, const std::vector<bool>& du
     int k = 0;
     for (int leg = 0; leg < kW5Legs; ++leg) {
       const size_t i = static_cast<size_t>(leg);
-      const int runners = std::min<int>(18, s_.Win5.RunnerCounts[i]);
+      const int runners = s_.Runners(static_cast<int>(i));
       int alive = 0;
       bool winner = false;
       for (int h = 1; h <= runners; ++h) {

@@ -43,7 +43,7 @@ bool Dvw5Tickets::CanAdd() const {
 
 int Dvw5Tickets::PickCount(const TW5FoData& fo, int leg) const {
   int n = 0;
-  const int runners = std::min<int>(18, s_.Win5.RunnerCounts[static_cast<size_t>(leg)]);
+  const int runners = s_.Runners(leg);
   for (int h = 1; h <= runners; ++h) n += fo.Picks[PickAt(leg, h)] != 0 ? 1 : 0;
   return n;
 }
@@ -67,7 +67,7 @@ void Dvw5Tickets::StoreMarksToFocus(TW5FoData& fo) {
   fo.Picks.fill(0);
   for (int leg = 0; leg < kW5Legs; ++leg) {
     const size_t i = static_cast<size_t>(leg);
-    const int runners = std::min<int>(18, s_.Win5.RunnerCounts[i]);
+    const int runners = s_.Runners(static_cast<int>(i));
     for (int h = 1; h <= runners; ++h) {
       uint8_t& mark = s_.SelMarks[i][static_cast<size_t>(h)];
       if (mark == 0) continue;
@@ -85,7 +85,7 @@ void Dvw5Tickets::LoadFocusToMarks(int n) {
   const TW5FoData& fo = *s_.FocusList[static_cast<size_t>(n)];
   for (int leg = 0; leg < kW5Legs; ++leg) {
     const size_t i = static_cast<size_t>(leg);
-    const int runners = std::min<int>(18, s_.Win5.RunnerCounts[i]);
+    const int runners = s_.Runners(static_cast<int>(i));
     s_.SelMarks[i].fill(0);
     for (int h = 1; h <= runners; ++h)
       s_.SelMarks[i][static_cast<size_t>(h)] = fo.Picks[PickAt(leg, h)] != 0 ? 1 : 0;
@@ -193,7 +193,7 @@ std::vector<bool> Dvw5Tickets::DuplicateFlags() const {
     const TW5FoData& fo = *s_.FocusList[n];
     key.assign(reinterpret_cast<const char*>(&fo.Points), sizeof fo.Points);
     for (int leg = 0; leg < kW5Legs; ++leg) {
-      const int runners = std::min<int>(18, s_.Win5.RunnerCounts[static_cast<size_t>(leg)]);
+      const int runners = s_.Runners(leg);
       for (int h = 1; h <= runners; ++h) key += fo.Picks[PickAt(leg, h)] != 0 ? '1' : '0';
       key += '|';
     }
@@ -230,7 +230,7 @@ int Dvw5Tickets::DelDupFocus() {
     const TW5FoData& fo = *s_.FocusList[n];
     std::string key(reinterpret_cast<const char*>(&fo.Points), sizeof fo.Points);
     for (int leg = 0; leg < kW5Legs; ++leg) {
-      const int runners = std::min<int>(18, s_.Win5.RunnerCounts[static_cast<size_t>(leg)]);
+      const int runners = s_.Runners(leg);
       for (int h = 1; h <= runners; ++h) key += fo.Picks[PickAt(leg, h)] != 0 ? '1' : '0';
       key += '|';
     }
@@ -446,7 +446,7 @@ std::string Dvw5Tickets::FocusText(int n, int kind) const {
   const int64_t combos = Combinations(fo);
   const auto legText = [&](int leg, std::string_view none) {
     std::string t;
-    const int runners = std::min<int>(18, s_.Win5.RunnerCounts[static_cast<size_t>(leg)]);
+    const int runners = s_.Runners(leg);
     for (int h = 1; h <= runners; ++h) {
       if (fo.Picks[PickAt(leg, h)] == 0) continue;
       if (!t.empty()) t += ",";

@@ -17,9 +17,6 @@ namespace {
 constexpr uint32_t kCapBack = 0xC0C0FF;
 constexpr uint32_t kHitBack = 0x6060FF;
 
-// The day's payout cap: 6億 from 2014-06-07 on, 2億 before.
-bool LateCap(const Dvw5Screen& s) { return Dvw5LateCap(s); }
-
 bool DeadHeat(const Dvw5Screen& s, int leg) {
   return s.Win5.Winners[static_cast<size_t>(leg)][1] != 0;
 }
@@ -289,10 +286,10 @@ Dvw5Text Dvw5GreyEstimateText(const Dvw5Screen& s, int leg) {
     t.text = StrFormat("%6lld", static_cast<long long>(e)) + suffix;
   } else if (e < 100000000) {
     t.text = StrFormat(SJ(u8"%4lld万").c_str(), static_cast<long long>(e / 10000)) + suffix;
-  } else if ((e < 600000000 && LateCap(s)) || e < 200000000) {
+  } else if ((e < 600000000 && Dvw5LateCap(s)) || e < 200000000) {
     t.text = StrFormat(SJ(u8"%4.2f億").c_str(), static_cast<double>(e) / 100000000.0) + suffix;
   } else {
-    t.text = LateCap(s) ? SJ(u8"6億orMax") : SJ(u8"2億orMax");
+    t.text = Dvw5LateCap(s) ? SJ(u8"6億orMax") : SJ(u8"2億orMax");
   }
   if (DeadHeat(s, leg)) t.back = vga::kAqua;
   return t;
@@ -312,10 +309,10 @@ Dvw5Text Dvw5ProvisionalPayoutText(const Dvw5Screen& s, int leg) {
     const int64_t y = Dvw5ProvisionalPayout(s, v);
     if (y < 1000000) {
       t = {StrFormat(SJ(u8" %7d円").c_str(), static_cast<long long>(y)), vga::kBlue};
-    } else if ((y < 600000000 && LateCap(s)) || y < 200000000) {
+    } else if ((y < 600000000 && Dvw5LateCap(s)) || y < 200000000) {
       t = {StrFormat(SJ(u8"%6d万円").c_str(), static_cast<long long>(y / 10000)), vga::kRed};
     } else {
-      t = {LateCap(s) ? SJ(u8"6億円orMax") : SJ(u8"2億円orMax"), 0, kCapBack};
+      t = {Dvw5LateCap(s) ? SJ(u8"6億円orMax") : SJ(u8"2億円orMax"), 0, kCapBack};
     }
   }
   if (DeadHeat(s, leg)) t.back = vga::kAqua;
@@ -334,7 +331,7 @@ Dvw5Text Dvw5FinalLegEstimate(const Dvw5Screen& s, int horse) {
   const int w = s.TanOdds[kLast][static_cast<size_t>(horse)];
   const int p = s.TanNinki[kLast][static_cast<size_t>(horse)];
   if (w == 0 || b == 0) return {};
-  const bool late = LateCap(s);
+  const bool late = Dvw5LateCap(s);
   int64_t g = 0;
   if ((p >= 1 && p <= 3) || w < 50) {
     g = static_cast<int64_t>(w / 10.0 * static_cast<double>(b));

@@ -58,7 +58,7 @@ bool Dvw5Vote::Run() {
       // Horses past the leg's runners (a typed vote code may name them)
       // are not counted, as the screen's totals do not count them.
       int n = 0;
-      const int runners = std::min<int>(18, s_.Win5.RunnerCounts[static_cast<size_t>(leg)]);
+      const int runners = s_.Runners(leg);
       for (int h = 1; h <= runners; ++h) {
         n += fo.Picks[static_cast<size_t>(18 * leg + h - 1)] != 0 &&
                      s_.Win5.Scratched[static_cast<size_t>(leg)][static_cast<size_t>(h - 1)] == 0

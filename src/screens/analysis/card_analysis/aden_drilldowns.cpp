@@ -20,6 +20,7 @@
 #include "screens/analysis/card_analysis/aden_item_text.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
+#include "screens/analysis/card_analysis/aden_umarks.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_edit.h"
@@ -54,10 +55,6 @@ bool IsPrevRaceItem(int item) {
          DrillInRange(item, 31, 37) || DrillInRange(item, 66, 70) || DrillInRange(item, 90, 92) ||
          DrillInRange(item, 125, 127) || DrillInRange(item, 135, 139) ||
          DrillInRange(item, 163, 170);
-}
-
-std::string DrillRunnerKey(const CardAnalysis& a, const TADen& d) {
-  return AdenRaceKey(a, d) + StrFormat("%2.2d", d.Umaban);
 }
 
 std::string DrillPrevKey(const TADen& d) {
@@ -97,7 +94,7 @@ AdenDrillAction CommentAction(const CardAnalysis& a, const TADen& d, int item) {
     return DrillSay(SJ(u8"特別登録からの仮想出馬表では、このコメントは入力できません"));
   }
   const std::string name = StripSpaces(d.Uma.UXName.view(), 18) + d.NameTail;
-  const std::string runner = DrillRunnerKey(a, d), prev = DrillPrevKey(d);
+  const std::string runner = AdenRunnerKeyOf(a, d), prev = DrillPrevKey(d);
   const std::string prevMmdd(PartOf(d.PrevRaceId, race_id::MonthDay));
   const std::string horse = d.Uma.UXCode.str();
   switch (item) {

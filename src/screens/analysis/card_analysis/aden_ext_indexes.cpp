@@ -13,6 +13,7 @@
 #include "foundation/text_trim.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
+#include "screens/analysis/card_analysis/aden_umarks.h"
 #include "userdata/external_index_defs.h"
 #include "userdata/external_index_reader.h"
 #include "userdata/marks_state.h"
@@ -33,10 +34,6 @@ constexpr int kAxMiningValueType = 2;
 constexpr int kAxSmallerFirst = 1;
 
 bool AxValidSlot(int slot) { return slot >= 0 && slot < kAdenExtSlots; }
-
-std::string AxRunnerKey(const CardAnalysis& a, const TADen& d) {
-  return AdenRaceKey(a, d) + StrFormat("%2.2d", d.Umaban);
-}
 
 // Runs `read` over every drawn runner under the status bar's progress.
 template <typename Read>
@@ -73,7 +70,7 @@ bool AxOlderThan(const CardAnalysis& a, std::string_view today6, int days) {
 void AxReadMining(const CardAnalysis& a, const TADen& d, bool old, int* time, int* diff,
                   int* rank) {
   *time = *diff = *rank = 0;
-  const std::string key = AxRunnerKey(a, d);
+  const std::string key = AdenRunnerKeyOf(a, d);
   GetDmMiningTime(RaceKeyToRaceId(key, d.MonthDay), time, diff, rank);
   if ((old || *rank == 0) && !Shared().MainWindow.WindowFlag.IsOn(kAxNoStoredMiningFlag))
     GetMiningTimeDiff(key, d.Entries, time, rank, diff);
@@ -126,7 +123,7 @@ bool ReadAdenExtIndexSlot(CardAnalysis& a, int slot, const AdenWaitText& wait) {
               [&](TADen& d) {
                 int32_t compare = kExtIndexNone;
                 int rank = 0;
-                d.ExtIndex[k] = ReadExtIndex(AxRunnerKey(a, d), d.MonthDay, d.Entries,
+                d.ExtIndex[k] = ReadExtIndex(AdenRunnerKeyOf(a, d), d.MonthDay, d.Entries,
                                              kAxReaderSlot, true, &compare, &rank);
                 d.ExtIndexSub[k] = compare;
                 d.ExtIndexRank[k] = static_cast<std::uint8_t>(std::clamp(rank, 0, 255));
@@ -170,7 +167,7 @@ bool LoadAdenTaisenMining(CardAnalysis& a, bool quiet, const AdenWaitText& wait)
   a.TaisenLoaded = false;
   AxEachDrawn(a, SJ(u8"対戦型マイニングデータ読み込み中"), wait, [&](TADen& d) {
     int score = 0, gap = 0, rank = 0;
-    GetTmMiningScore(RaceKeyToRaceId(AxRunnerKey(a, d), d.MonthDay), true, &score, &gap, &rank);
+    GetTmMiningScore(RaceKeyToRaceId(AdenRunnerKeyOf(a, d), d.MonthDay), true, &score, &gap, &rank);
     d.TaisenScore = score;
     d.TaisenGap = gap;
     d.TaisenRank = static_cast<std::uint8_t>(std::clamp(rank, 0, 255));

@@ -77,10 +77,12 @@ std::string AgpEmptyCellCaption(const TADen& d, int item) {
   }
   const std::string id(TrimBlanks(d.PrevRaceId));
   if (item == 35 && id.size() >= 14) {
-    const std::string place = id[8] >= 'A' && id[8] <= 'Z'
-                                  ? PlaceCodeName(id.substr(8, 2))
+    const std::string_view place2 = PartOf(id, race_id::Place);
+    const std::string place = place2[0] >= 'A' && place2[0] <= 'Z'
+                                  ? PlaceCodeName(place2)
                                   : RaceKeyText(RaceIdToRaceKey(id), 5).substr(6, 8);
-    return SJ(u8"前走が[") + id.substr(2, 6) + "]" + place + SJ(u8" のデータを抽出する");
+    return SJ(u8"前走が[") + std::string(PartOf(id, race_id::Date6)) + "]" + place +
+           SJ(u8" のデータを抽出する");
   }
   return {};
 }

@@ -19,6 +19,7 @@
 #include "foundation/str_format.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
+#include "screens/analysis/card_analysis/aden_umarks.h"
 #include "userdata/comment_stores.h"
 
 namespace zelq {
@@ -32,10 +33,6 @@ void ArlRows(const CardAnalysis& a, Each each) {
     const int at = a.RowToRunner(r);
     if (at >= 0) each(a.Runners[static_cast<size_t>(at)]);
   }
-}
-
-std::string ArlRunnerKey(const CardAnalysis& a, const TADen& d) {
-  return AdenRaceKey(a, d) + StrFormat("%2.2d", d.Umaban);
 }
 
 void ArlAdd(std::string& list, std::string_view line) {
@@ -57,7 +54,7 @@ std::string ArlDescription(const TADen& d) {
 AdenRaceLists AdenThisRaceLists(const CardAnalysis& a) {
   AdenRaceLists l;
   ArlRows(a, [&](const TADen& d) {
-    const std::string key = ArlRunnerKey(a, d);
+    const std::string key = AdenRunnerKeyOf(a, d);
     ArlAdd(l.keys, key);
     if (!TrimBlanks(d.Work[0]).empty()) ArlAdd(l.work1, key + d.Work[0]);
     if (!TrimBlanks(d.Work[1]).empty()) ArlAdd(l.work2, key + d.Work[1]);
@@ -92,7 +89,7 @@ AdenRaceLists AdenPastRaceLists(const CardAnalysis& a, int tag, int n, const Ade
         break;
     }
     if (from < 0) return;
-    const std::string id = RaceKeyToRaceId(ArlRunnerKey(a, d), d.MonthDay);
+    const std::string id = RaceKeyToRaceId(AdenRunnerKeyOf(a, d), d.MonthDay);
     const std::string text = ArlDescription(d);
     for (int i = from; i <= to; ++i) {
       const std::string p = RaceIdToRaceKey(
@@ -137,7 +134,7 @@ std::string AdenExportComments(const CardAnalysis& a, int tag, bool newId, bool 
   std::string out;
   const bool comments = tag < 20;
   ArlRows(a, [&](const TADen& d) {
-    const std::string key = ArlRunnerKey(a, d);
+    const std::string key = AdenRunnerKeyOf(a, d);
     if (comments && d.Waku == 0) {
       if (skipped != nullptr) *skipped = true;
       return;
