@@ -289,8 +289,11 @@ BatchFileSystem::BatchFileSystem(FileSystem& base, fs::path journalPath)
   BatchFactsChanged();
 }
 
-bool BatchFileSystem::Inside(std::string_view key) const {
-  return key.starts_with(folderPrefix_) && IsJournalName(std::string_view(key).substr(folderPrefix_.size()));
+bool BatchFileSystem::Inside(std::string_view key, bool plain) const {
+  if (!key.starts_with(folderPrefix_)) return false;
+  const std::string_view name = key.substr(folderPrefix_.size());
+  if (plain) return !name.empty() && name.front() != '/' && name.back() != '/';
+  return IsJournalName(name);
 }
 
 BatchFileSystem::~BatchFileSystem() {
@@ -334,7 +337,7 @@ std::string BatchFileSystem::Key(const fs::path& p) {
   return std::string(KeyView(p, &normal));
 }
 
-std::string_view BatchFileSystem::KeyView(const fs::path& p, std::string* normal) {
+std::string_view BatchFileSystem::KeyView(const fs::path& p, std::string* normal, bool* plainText) {
   // Store paths are mostly normal already: normalizing is for the few with
   // "." or ".." parts or doubled separators (asked on every open, so the
   // text is searched for the two characters, not walked byte by byte).
@@ -351,6 +354,7 @@ std::string_view BatchFileSystem::KeyView(const fs::path& p, std::string* normal
     if (after != end && *after == '.') ++after;
     if (startsPart && (after == end || *after == '/')) plain = false;
   }
+  if (plainText != nullptr) *plainText = plain;
   if (plain) return s;
   *normal = p.lexically_normal().native();
   return *normal;
@@ -374,8 +378,9 @@ FileStat BatchFileSystem::BaseStat(const fs::path& p, std::string_view key) {
 std::shared_ptr<Image> BatchFileSystem::Held(const fs::path& p, bool create, IoStatus* status) {
   *status = IoStatus::Ok();
   std::string normal;
-  const std::string_view key = KeyView(p, &normal);
-  if (!Inside(key)) return nullptr;
+  bool plain = false;
+  const std::string_view key = KeyView(p, &normal, &plain);
+  if (!Inside(key, plain)) return nullptr;
   if (auto it = images_.find(key); it != images_.end()) {
     if (!it->second->exists && create) it->second->Replace();
     it->second->lastUse = ++opens_;
@@ -556,7 +561,9 @@ uint64_t BatchFileSystem::FactsVersion() const {
 
 uint64_t BatchFileSystem::FactsVersionOf(const fs::path& p) {
   std::string normal;
-  return Inside(KeyView(p, &normal)) ? FactsVersion() : 0;
+  bool plain = false;
+  const std::string_view key = KeyView(p, &normal, &plain);
+  return Inside(key, plain) ? FactsVersion() : 0;
 }
 
 FileStat BatchFileSystem::Stat(const fs::path& p) {
@@ -567,8 +574,9 @@ FileStat BatchFileSystem::Stat(const fs::path& p) {
 FileStat BatchFileSystem::StatWithFactsVersion(const fs::path& p, uint64_t* factsVersion) {
   // The path's key is made and placed once for both answers.
   std::string normal;
-  const std::string_view key = KeyView(p, &normal);
-  if (!Inside(key)) {
+  bool plain = false;
+  const std::string_view key = KeyView(p, &normal, &plain);
+  if (!Inside(key, plain)) {
     *factsVersion = 0;
     return base_.Stat(p);
   }

@@ -95,15 +95,20 @@ class BatchFileSystem final : public FileSystem {
   // The key without a copy where the path's text is normal already (most
   // store paths; *normal holds it otherwise): files are opened and their
   // facts asked for once or more per record.
-  static std::string_view KeyView(const std::filesystem::path& p, std::string* normal);
+  // *plain (when given) says whether it is the path's own text.
+  static std::string_view KeyView(const std::filesystem::path& p, std::string* normal,
+                                  bool* plain = nullptr);
   // Puts `image` under `key` (the image there before, if another, is held
   // no more) and counts its bytes in HeldBytes.
   void Hold(std::string_view key, std::shared_ptr<Image> image);
   // The image is held no more: its bytes leave HeldBytes.
   void Unhold(Image& image);
   void Forget(std::string_view key);
-  // Whether the file of `key` lies inside the journal's folder.
-  bool Inside(std::string_view key) const;
+  // Whether the file of `key` lies inside the journal's folder. A `plain`
+  // key (KeyView's own text of a path) has no "." or ".." part and no
+  // doubled separator, so only its ends are looked at: files are opened and
+  // their facts asked for once or more per record.
+  bool Inside(std::string_view key, bool plain = false) const;
   // Stat of the file system below, remembered until the commit.
   FileStat BaseStat(const std::filesystem::path& p);
   FileStat BaseStat(const std::filesystem::path& p, std::string_view key);
