@@ -5,6 +5,7 @@
 #include "foundation/code_chars.h"
 #include "foundation/date_checks.h"
 #include "foundation/digit_text.h"
+#include "foundation/digit_words.h"
 #include "foundation/number_parse.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -58,12 +59,16 @@ namespace {
 // *valid set as the grammar below would find. Every race, runner and payout
 // record of a registration asks for its id twice or more, and two digits of
 // the meeting and day numbers are always in range.
+// REQUIRES: id.size() >= 14.
 bool PlainRaceId(std::string_view id, bool* valid) {
-  for (size_t i = 0; i < id.size(); ++i) {
-    if (i != 8 && !IsAsciiDigit(id[i])) return false;
+  const uint64_t date = EightBytes(id.data());
+  if (!EightDigits(date)) return false;
+  for (size_t i = 9; i < id.size(); ++i) {
+    if (!IsAsciiDigit(id[i])) return false;
   }
   const auto two = [id](size_t at) { return (id[at] - '0') * 10 + (id[at + 1] - '0'); };
-  const int year = two(0) * 100 + two(2), month = two(4), day = two(6);
+  const uint64_t ymd = EightDigitsValue(date);
+  const uint64_t year = ymd / 10000, month = ymd / 100 % 100, day = ymd % 100;
   const bool overseas = IsAsciiLetter(id[8]);
   *valid = (overseas || IsAsciiDigit(id[8])) && year >= 1800 && year <= 3000 && month >= 1 &&
            month <= 12 && day >= 1 && day <= 31 && (id.size() == 14 || overseas || two(14) <= 16) &&
