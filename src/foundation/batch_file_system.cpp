@@ -286,6 +286,8 @@ BatchFileSystem::BatchFileSystem(FileSystem& base, fs::path journalPath)
     : base_(base), journalPath_(std::move(journalPath)) {
   const std::string folder = Key(journalPath_.parent_path().empty() ? fs::path(".") : journalPath_.parent_path());
   folderPrefix_ = folder == "." ? std::string() : folder.ends_with('/') ? folder : folder + '/';
+  std::string normal;
+  KeyView(fs::path(folderPrefix_), &normal, &prefixPlain_);
   BatchFactsChanged();
 }
 
@@ -337,17 +339,22 @@ std::string BatchFileSystem::Key(const fs::path& p) {
   return std::string(KeyView(p, &normal));
 }
 
-std::string_view BatchFileSystem::KeyView(const fs::path& p, std::string* normal, bool* plainText) {
+std::string_view BatchFileSystem::KeyView(const fs::path& p, std::string* normal, bool* plainText,
+                                          std::string_view normalHead) {
   // Store paths are mostly normal already: normalizing is for the few with
   // "." or ".." parts or doubled separators (asked on every open, so the
-  // text is searched for the two characters, not walked byte by byte).
+  // text is searched for the two characters, not walked byte by byte). A
+  // head known to be normal, ending in a separator, is not searched.
   const std::string& s = p.native();
-  bool plain = !s.empty() && s != "." && s.find("//") == std::string::npos;
+  const size_t from = !normalHead.empty() && s.starts_with(normalHead) ? normalHead.size() : 0;
+  bool plain = !s.empty() && s != "." && s.find("//", from > 0 ? from - 1 : 0) == std::string::npos;
   const char* const begin = s.data();
   const char* const end = begin + s.size();
-  for (const char* dot = plain ? static_cast<const char*>(std::memchr(begin, '.', s.size())) : nullptr;
-       dot != nullptr && plain;
-       dot = static_cast<const char*>(std::memchr(dot + 1, '.', static_cast<size_t>(end - dot - 1)))) {
+  for (const char* dot =
+           plain ? static_cast<const char*>(std::memchr(begin + from, '.', s.size() - from))
+                 : nullptr;
+       dot != nullptr && plain; dot = static_cast<const char*>(std::memchr(
+                                    dot + 1, '.', static_cast<size_t>(end - dot - 1)))) {
     // A part that is "." or "..".
     const bool startsPart = dot == begin || dot[-1] == '/';
     const char* after = dot + 1;
@@ -379,7 +386,7 @@ std::shared_ptr<Image> BatchFileSystem::Held(const fs::path& p, bool create, IoS
   *status = IoStatus::Ok();
   std::string normal;
   bool plain = false;
-  const std::string_view key = KeyView(p, &normal, &plain);
+  const std::string_view key = KeyView(p, &normal, &plain, NormalHead());
   if (!Inside(key, plain)) return nullptr;
   if (auto it = images_.find(key); it != images_.end()) {
     if (!it->second->exists && create) it->second->Replace();
@@ -416,7 +423,7 @@ std::shared_ptr<Image> BatchFileSystem::Held(const fs::path& p, bool create, IoS
 
 IoStatus BatchFileSystem::OpenForRead(const fs::path& p, std::unique_ptr<SequentialFile>* out) {
   std::string normal;
-  const auto it = images_.find(KeyView(p, &normal));
+  const auto it = images_.find(KeyView(p, &normal, nullptr, NormalHead()));
   if (it == images_.end()) return base_.OpenForRead(p, out);
   if (!it->second->exists) return IoStatus::FromErrno(ENOENT);
   // An unread image is the file below.
@@ -427,7 +434,7 @@ IoStatus BatchFileSystem::OpenForRead(const fs::path& p, std::unique_ptr<Sequent
 
 IoStatus BatchFileSystem::LoadWhole(const fs::path& p, ByteBuffer* out) {
   std::string normal;
-  const auto it = images_.find(KeyView(p, &normal));
+  const auto it = images_.find(KeyView(p, &normal, nullptr, NormalHead()));
   if (it == images_.end() || it->second->unread) return base_.LoadWhole(p, out);
   return FileSystem::LoadWhole(p, out);
 }
@@ -562,7 +569,7 @@ uint64_t BatchFileSystem::FactsVersion() const {
 uint64_t BatchFileSystem::FactsVersionOf(const fs::path& p) {
   std::string normal;
   bool plain = false;
-  const std::string_view key = KeyView(p, &normal, &plain);
+  const std::string_view key = KeyView(p, &normal, &plain, NormalHead());
   return Inside(key, plain) ? FactsVersion() : 0;
 }
 
@@ -575,7 +582,7 @@ FileStat BatchFileSystem::StatWithFactsVersion(const fs::path& p, uint64_t* fact
   // The path's key is made and placed once for both answers.
   std::string normal;
   bool plain = false;
-  const std::string_view key = KeyView(p, &normal, &plain);
+  const std::string_view key = KeyView(p, &normal, &plain, NormalHead());
   if (!Inside(key, plain)) {
     *factsVersion = 0;
     return base_.Stat(p);

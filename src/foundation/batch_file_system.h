@@ -95,9 +95,16 @@ class BatchFileSystem final : public FileSystem {
   // The key without a copy where the path's text is normal already (most
   // store paths; *normal holds it otherwise): files are opened and their
   // facts asked for once or more per record.
-  // *plain (when given) says whether it is the path's own text.
+  // *plain (when given) says whether it is the path's own text. A path
+  // that starts with `normalHead` (normal text that ends in a separator) is
+  // looked at only after it.
   static std::string_view KeyView(const std::filesystem::path& p, std::string* normal,
-                                  bool* plain = nullptr);
+                                  bool* plain = nullptr, std::string_view normalHead = {});
+  // The folder's prefix where it is normal text (every store path starts
+  // with it), else empty.
+  std::string_view NormalHead() const {
+    return prefixPlain_ ? std::string_view(folderPrefix_) : std::string_view();
+  }
   // Puts `image` under `key` (the image there before, if another, is held
   // no more) and counts its bytes in HeldBytes.
   void Hold(std::string_view key, std::shared_ptr<Image> image);
@@ -123,6 +130,7 @@ class BatchFileSystem final : public FileSystem {
   FileSystem& base_;
   std::filesystem::path journalPath_;
   std::string folderPrefix_;  // Key of the journal's folder and "/", empty for "."
+  bool prefixPlain_ = false;  // folderPrefix_ is normal as it stands
   KeyMap<std::shared_ptr<Image>> images_;
   size_t heldBytes_ = 0;  // The bytes of the images in images_
   KeyMap<FileStat> stats_;
