@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "foundation/file_system.h"
+#include "foundation/path_name_hash.h"
 
 namespace zelq {
 
@@ -120,12 +121,8 @@ class BatchFileSystem final : public FileSystem {
   FileStat BaseStat(const std::filesystem::path& p);
   FileStat BaseStat(const std::filesystem::path& p, std::string_view key);
   // Maps by key that are searched with a view of it.
-  struct KeyHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-  };
   template <typename T>
-  using KeyMap = std::unordered_map<std::string, T, KeyHash, std::equal_to<>>;
+  using KeyMap = std::unordered_map<std::string, T, PathNameHash, std::equal_to<>>;
 
   FileSystem& base_;
   std::filesystem::path journalPath_;
