@@ -1,6 +1,8 @@
 // Slot arithmetic, slot tests and the runner index entry of the meeting files.
 #include "store/race_slots.h"
 
+#include <algorithm>
+
 #include "foundation/code_chars.h"
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
@@ -22,6 +24,12 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 namespace Se = jv::Se;
 
 constexpr size_t kIdxNeeded = static_cast<size_t>(Se::TimeDiff.End());
+
+constexpr size_t IdxPiecesLength() {
+  size_t n = 0;
+  for (const IdxPiece& piece : kIdxPieces) n += piece.length;
+  return n;
+}
 
 }  // namespace
 
@@ -64,14 +72,20 @@ std::string UnitOf(std::string_view record, size_t unit) {
 
 std::string BuildRaceUmaIdx(std::string_view record) {
   if (record.size() < kIdxNeeded) return {};
-  std::string entry;
-  entry.reserve(kIdxUnit);
+  // Put together in place and made a string once: every runner record of a
+  // registration has its entry made (a dozen appends to a string cost twice
+  // the rest).
+  static_assert(kIdxHeadLength + IdxPiecesLength() + 2 == kIdxUnit);
+  char entry[kIdxUnit];
   const jv::SeView se(record);
-  entry += se.Text(Se::MonthDay);
-  entry += NumStrToCodeChar(se.Text(Se::Nichiji));
-  for (const IdxPiece& piece : kIdxPieces) entry += record.substr(piece.at, piece.length);
-  entry += "\r\n";
-  return entry;
+  const std::string_view mmdd = se.Text(Se::MonthDay);
+  char* p = std::copy(mmdd.begin(), mmdd.end(), entry);
+  *p++ = NumStrToCodeChar(se.Text(Se::Nichiji));
+  for (const IdxPiece& piece : kIdxPieces)
+    p = std::copy_n(record.data() + piece.at, piece.length, p);
+  *p++ = '\r';
+  *p++ = '\n';
+  return std::string(entry, static_cast<size_t>(p - entry));
 }
 
 bool IsLiveIdxEntry(std::string_view entry) {
