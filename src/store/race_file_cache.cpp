@@ -43,10 +43,15 @@ RaceFileCache::File* RaceFileCache::Find(const std::string& name) {
     last_->lastUse_ = ++useClock_;
     return last_;
   }
-  for (const auto& f : files_) {
-    if (SameFileName(f->name_, name)) {
-      f->lastUse_ = ++useClock_;
-      last_ = f.get();
+  for (auto it = files_.begin(); it != files_.end(); ++it) {
+    if (SameFileName((*it)->name_, name)) {
+      (*it)->lastUse_ = ++useClock_;
+      last_ = it->get();
+      // Moved to the front: a record's writes go to the same few files
+      // (its meeting file, its index), which are then found first. The
+      // order is only the search's; the least recently used is told by
+      // its use count.
+      std::rotate(files_.begin(), it, it + 1);
       return last_;
     }
   }
