@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "foundation/digit_text.h"
 #include "foundation/number_parse.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
@@ -28,6 +29,10 @@ bool IsRecordCode(std::string_view text, size_t width) {
 
 std::string RecordCodeText(int code, int width) {
   char text[24];
+  // "%0*d": the same digits as "%W.Wd" when not negative (the codes of a
+  // registration), without a format call.
+  if (code >= 0 && width >= 0 && width <= 12)
+    return std::string(text, PutNumber(text, code, width));
   std::snprintf(text, sizeof text, "%0*d", width, code);
   return text;
 }

@@ -7,6 +7,7 @@
 
 #include "foundation/code_chars.h"
 #include "foundation/data_paths.h"
+#include "foundation/digit_text.h"
 #include "foundation/meeting_days.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
@@ -111,11 +112,20 @@ std::string CalendarPart::GetDayKaisaiKeys(std::string_view date6) {
     if (e.date == 0) break;
     if (e.date != word || e.place() < 1 || e.place() > 10) continue;
     // Meeting number and day as one lower-case hexadecimal digit each.
+    // "%2.2d%2.2d%2.2x" without a format call (asked for every race day).
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%2.2d%2.2d%2.2x", e.place(), year % 100,
-                  e.kai() * 16 + e.nichi());
+    char* p = PutNumber(buf, e.place(), 2);
+    p = PutNumber(p, year % 100, 2);
+    const int code = e.kai() * 16 + e.nichi();
+    if (code >= 0 && code <= 0xFF) {
+      constexpr char kHex[] = "0123456789abcdef";
+      *p++ = kHex[code >> 4];
+      *p++ = kHex[code & 15];
+    } else {
+      p += std::snprintf(p, sizeof buf - static_cast<size_t>(p - buf), "%2.2x", code);
+    }
     if (buf[4] == '0' || buf[5] == '0') continue;
-    keys += buf;
+    keys.append(buf, p);
   }
   return keys;
 }
