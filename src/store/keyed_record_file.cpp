@@ -41,7 +41,11 @@ std::string StoredRecordForm(std::string_view record, int size) {
   const size_t n = static_cast<size_t>(size);
   const std::string_view body = RecordBody(record);
   if (body.size() + 2 < n) return {};
-  std::string stored(body.substr(0, n - 2));
+  // Room for the line end from the start, so the bytes are copied once.
+  const std::string_view head = body.substr(0, n - 2);
+  std::string stored;
+  stored.reserve(head.size() + 2);
+  stored.append(head);
   stored += "\r\n";
   return stored;
 }
