@@ -25,10 +25,15 @@ constexpr int kMovableSlot = 3;
 
 void CalendarPart::LoadCalendar() {
   CalendarChanged = false;
-  std::string bytes;
   const int c = CurYear;
-  if (c > kCalendarFirstYear - 1 && ReadCalendarFile(&bytes)) {
-    for (int slot = 0; slot < 4; ++slot) CalendarSlots[slot] = CalendarBlockOf(bytes, c - slot);
+  // The pending bytes are read where they are, without a copy of all of
+  // them (the calendar is loaded again after each meeting day a
+  // registration adds); else the file is read.
+  std::string read;
+  const std::string* bytes = PendingCalendar().BytesOf(CalendarFilePath());
+  if (c > kCalendarFirstYear - 1 && (bytes != nullptr || ReadCalendarFile(&read))) {
+    if (bytes == nullptr) bytes = &read;
+    for (int slot = 0; slot < 4; ++slot) CalendarSlots[slot] = CalendarBlockOf(*bytes, c - slot);
     CalendarMovableYear = c - 3;
     return;
   }
