@@ -286,11 +286,16 @@ BatchFileSystem::BatchFileSystem(FileSystem& base, fs::path journalPath)
     : base_(base), journalPath_(std::move(journalPath)) {
   const std::string folder = Key(journalPath_.parent_path().empty() ? fs::path(".") : journalPath_.parent_path());
   folderPrefix_ = folder == "." ? std::string() : folder.ends_with('/') ? folder : folder + '/';
+  std::string normal;
+  KeyView(fs::path(folderPrefix_), &normal, &prefixPlain_);
   BatchFactsChanged();
 }
 
-bool BatchFileSystem::Inside(std::string_view key) const {
-  return key.starts_with(folderPrefix_) && IsJournalName(std::string_view(key).substr(folderPrefix_.size()));
+bool BatchFileSystem::Inside(std::string_view key, bool plain) const {
+  if (!key.starts_with(folderPrefix_)) return false;
+  const std::string_view name = key.substr(folderPrefix_.size());
+  if (plain) return !name.empty() && name.front() != '/' && name.back() != '/';
+  return IsJournalName(name);
 }
 
 BatchFileSystem::~BatchFileSystem() {
@@ -334,23 +339,29 @@ std::string BatchFileSystem::Key(const fs::path& p) {
   return std::string(KeyView(p, &normal));
 }
 
-std::string_view BatchFileSystem::KeyView(const fs::path& p, std::string* normal) {
+std::string_view BatchFileSystem::KeyView(const fs::path& p, std::string* normal, bool* plainText,
+                                          std::string_view normalHead) {
   // Store paths are mostly normal already: normalizing is for the few with
   // "." or ".." parts or doubled separators (asked on every open, so the
-  // text is searched for the two characters, not walked byte by byte).
+  // text is searched for the two characters, not walked byte by byte). A
+  // head known to be normal, ending in a separator, is not searched.
   const std::string& s = p.native();
-  bool plain = !s.empty() && s != "." && s.find("//") == std::string::npos;
+  const size_t from = !normalHead.empty() && s.starts_with(normalHead) ? normalHead.size() : 0;
+  bool plain = !s.empty() && s != "." && s.find("//", from > 0 ? from - 1 : 0) == std::string::npos;
   const char* const begin = s.data();
   const char* const end = begin + s.size();
-  for (const char* dot = plain ? static_cast<const char*>(std::memchr(begin, '.', s.size())) : nullptr;
-       dot != nullptr && plain;
-       dot = static_cast<const char*>(std::memchr(dot + 1, '.', static_cast<size_t>(end - dot - 1)))) {
+  for (const char* dot =
+           plain ? static_cast<const char*>(std::memchr(begin + from, '.', s.size() - from))
+                 : nullptr;
+       dot != nullptr && plain; dot = static_cast<const char*>(std::memchr(
+                                    dot + 1, '.', static_cast<size_t>(end - dot - 1)))) {
     // A part that is "." or "..".
     const bool startsPart = dot == begin || dot[-1] == '/';
     const char* after = dot + 1;
     if (after != end && *after == '.') ++after;
     if (startsPart && (after == end || *after == '/')) plain = false;
   }
+  if (plainText != nullptr) *plainText = plain;
   if (plain) return s;
   *normal = p.lexically_normal().native();
   return *normal;
@@ -374,8 +385,9 @@ FileStat BatchFileSystem::BaseStat(const fs::path& p, std::string_view key) {
 std::shared_ptr<Image> BatchFileSystem::Held(const fs::path& p, bool create, IoStatus* status) {
   *status = IoStatus::Ok();
   std::string normal;
-  const std::string_view key = KeyView(p, &normal);
-  if (!Inside(key)) return nullptr;
+  bool plain = false;
+  const std::string_view key = KeyView(p, &normal, &plain, NormalHead());
+  if (!Inside(key, plain)) return nullptr;
   if (auto it = images_.find(key); it != images_.end()) {
     if (!it->second->exists && create) it->second->Replace();
     it->second->lastUse = ++opens_;
@@ -411,7 +423,7 @@ std::shared_ptr<Image> BatchFileSystem::Held(const fs::path& p, bool create, IoS
 
 IoStatus BatchFileSystem::OpenForRead(const fs::path& p, std::unique_ptr<SequentialFile>* out) {
   std::string normal;
-  const auto it = images_.find(KeyView(p, &normal));
+  const auto it = images_.find(KeyView(p, &normal, nullptr, NormalHead()));
   if (it == images_.end()) return base_.OpenForRead(p, out);
   if (!it->second->exists) return IoStatus::FromErrno(ENOENT);
   // An unread image is the file below.
@@ -422,7 +434,7 @@ IoStatus BatchFileSystem::OpenForRead(const fs::path& p, std::unique_ptr<Sequent
 
 IoStatus BatchFileSystem::LoadWhole(const fs::path& p, ByteBuffer* out) {
   std::string normal;
-  const auto it = images_.find(KeyView(p, &normal));
+  const auto it = images_.find(KeyView(p, &normal, nullptr, NormalHead()));
   if (it == images_.end() || it->second->unread) return base_.LoadWhole(p, out);
   return FileSystem::LoadWhole(p, out);
 }
@@ -556,7 +568,9 @@ uint64_t BatchFileSystem::FactsVersion() const {
 
 uint64_t BatchFileSystem::FactsVersionOf(const fs::path& p) {
   std::string normal;
-  return Inside(KeyView(p, &normal)) ? FactsVersion() : 0;
+  bool plain = false;
+  const std::string_view key = KeyView(p, &normal, &plain, NormalHead());
+  return Inside(key, plain) ? FactsVersion() : 0;
 }
 
 FileStat BatchFileSystem::Stat(const fs::path& p) {
@@ -567,8 +581,9 @@ FileStat BatchFileSystem::Stat(const fs::path& p) {
 FileStat BatchFileSystem::StatWithFactsVersion(const fs::path& p, uint64_t* factsVersion) {
   // The path's key is made and placed once for both answers.
   std::string normal;
-  const std::string_view key = KeyView(p, &normal);
-  if (!Inside(key)) {
+  bool plain = false;
+  const std::string_view key = KeyView(p, &normal, &plain, NormalHead());
+  if (!Inside(key, plain)) {
     *factsVersion = 0;
     return base_.Stat(p);
   }

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "foundation/file_system.h"
+#include "foundation/path_name_hash.h"
 
 namespace zelq {
 
@@ -95,29 +96,38 @@ class BatchFileSystem final : public FileSystem {
   // The key without a copy where the path's text is normal already (most
   // store paths; *normal holds it otherwise): files are opened and their
   // facts asked for once or more per record.
-  static std::string_view KeyView(const std::filesystem::path& p, std::string* normal);
+  // *plain (when given) says whether it is the path's own text. A path
+  // that starts with `normalHead` (normal text that ends in a separator) is
+  // looked at only after it.
+  static std::string_view KeyView(const std::filesystem::path& p, std::string* normal,
+                                  bool* plain = nullptr, std::string_view normalHead = {});
+  // The folder's prefix where it is normal text (every store path starts
+  // with it), else empty.
+  std::string_view NormalHead() const {
+    return prefixPlain_ ? std::string_view(folderPrefix_) : std::string_view();
+  }
   // Puts `image` under `key` (the image there before, if another, is held
   // no more) and counts its bytes in HeldBytes.
   void Hold(std::string_view key, std::shared_ptr<Image> image);
   // The image is held no more: its bytes leave HeldBytes.
   void Unhold(Image& image);
   void Forget(std::string_view key);
-  // Whether the file of `key` lies inside the journal's folder.
-  bool Inside(std::string_view key) const;
+  // Whether the file of `key` lies inside the journal's folder. A `plain`
+  // key (KeyView's own text of a path) has no "." or ".." part and no
+  // doubled separator, so only its ends are looked at: files are opened and
+  // their facts asked for once or more per record.
+  bool Inside(std::string_view key, bool plain = false) const;
   // Stat of the file system below, remembered until the commit.
   FileStat BaseStat(const std::filesystem::path& p);
   FileStat BaseStat(const std::filesystem::path& p, std::string_view key);
   // Maps by key that are searched with a view of it.
-  struct KeyHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-  };
   template <typename T>
-  using KeyMap = std::unordered_map<std::string, T, KeyHash, std::equal_to<>>;
+  using KeyMap = std::unordered_map<std::string, T, PathNameHash, std::equal_to<>>;
 
   FileSystem& base_;
   std::filesystem::path journalPath_;
   std::string folderPrefix_;  // Key of the journal's folder and "/", empty for "."
+  bool prefixPlain_ = false;  // folderPrefix_ is normal as it stands
   KeyMap<std::shared_ptr<Image>> images_;
   size_t heldBytes_ = 0;  // The bytes of the images in images_
   KeyMap<FileStat> stats_;

@@ -15,15 +15,25 @@
 namespace zelq {
 namespace {
 
-// Mapped buffers are whole multiples of this.
+// Mapped buffers are whole multiples of this from kMapStep on, of kMapFrom
+// below.
 constexpr size_t kMapStep = size_t{2} << 20;
 // From here on a buffer is mapped memory.
-constexpr size_t kMapFrom = size_t{1} << 20;
+constexpr size_t kMapFrom = size_t{64} << 10;
 // From here on a buffer grown by zero bytes is: they cost no memory there
 // until written.
 constexpr size_t kMapZerosFrom = size_t{64} << 10;
+// The address room a mapped buffer is given to grow in, at least: growing
+// inside it moves nothing (remapping a buffer made partly of kept pieces is
+// not possible, and it was copied). Room that is not used costs no memory.
+constexpr size_t kMapRoom = size_t{32} << 20;
 
 size_t RoundUp(size_t n, size_t unit) { return (n + unit - 1) / unit * unit; }
+
+size_t MappedCapacity(size_t n) {
+  n = std::max(n, kMapFrom);
+  return RoundUp(n, n < kMapStep ? kMapFrom : kMapStep);
+}
 
 size_t PageBytes() {
   static const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
@@ -134,16 +144,27 @@ KeptRegions& Kept() {
   return *kept;
 }
 
-char* MapBytes(size_t capacity) {
-  void* p = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE,
-                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+// Address room for a mapped buffer to grow in without moving: only its
+// first `capacity` bytes can be used; the rest costs no memory, nor counts
+// as memory promised, until opened for use.
+char* MapRoom(size_t room, size_t capacity) {
+  void* p = ::mmap(nullptr, room, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (p == MAP_FAILED) throw std::bad_alloc();
   // No huge pages asked for: where the system makes them only on request,
   // it compacts memory for each at its first touch, and a season's
   // registration spent twice the time in the kernel (0.5-0.6 s against
   // 0.2-0.3 s, measured side by side) for no gain in the reading and
   // writing of the bytes.
+  if (::mprotect(p, capacity, PROT_READ | PROT_WRITE) != 0) {
+    ::munmap(p, room);
+    throw std::bad_alloc();
+  }
   return static_cast<char*>(p);
+}
+
+// Opens more of a buffer's room for use.
+bool OpenRoom(char* from, size_t bytes) {
+  return ::mprotect(from, bytes, PROT_READ | PROT_WRITE) == 0;
 }
 
 }  // namespace
@@ -152,6 +173,7 @@ ByteBuffer::ByteBuffer(ByteBuffer&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0)),
       capacity_(std::exchange(other.capacity_, 0)),
+      room_(std::exchange(other.room_, 0)),
       untouchedFrom_(std::exchange(other.untouchedFrom_, 0)),
       memory_(std::exchange(other.memory_, Memory::kHeap)) {}
 
@@ -161,6 +183,7 @@ ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
     data_ = std::exchange(other.data_, nullptr);
     size_ = std::exchange(other.size_, 0);
     capacity_ = std::exchange(other.capacity_, 0);
+    room_ = std::exchange(other.room_, 0);
     untouchedFrom_ = std::exchange(other.untouchedFrom_, 0);
     memory_ = std::exchange(other.memory_, Memory::kHeap);
   }
@@ -177,14 +200,14 @@ void ByteBuffer::release() {
       std::free(data_);
       break;
     case Memory::kMapped:
-      Kept().Give(data_, capacity_, untouchedFrom_);
+      Kept().Give(data_, room_, untouchedFrom_);
       break;
     case Memory::kFile:
-      ::munmap(data_, capacity_);
+      ::munmap(data_, room_);
       break;
   }
   data_ = nullptr;
-  size_ = capacity_ = untouchedFrom_ = 0;
+  size_ = capacity_ = room_ = untouchedFrom_ = 0;
   memory_ = Memory::kHeap;
 }
 
@@ -200,7 +223,7 @@ bool ByteBuffer::MapFile(int fd, size_t size) {
   data_ = static_cast<char*>(p);
   size_ = size;
   // Up to the end of the last page: past it the mapping has no memory.
-  capacity_ = RoundUp(size, PageBytes());
+  capacity_ = room_ = RoundUp(size, PageBytes());
   untouchedFrom_ = capacity_;
   memory_ = Memory::kFile;
   return true;
@@ -210,6 +233,7 @@ void ByteBuffer::Allocate(size_t capacity, bool kept) {
   Memory memory = Memory::kHeap;
   char* p = nullptr;
   size_t untouched = 0;  // of the new memory, from here on
+  size_t room = 0;
   if (capacity < (kept ? kMapFrom : kMapZerosFrom) && memory_ != Memory::kMapped) {
     // On the heap: grown in place where the allocator can.
     p = static_cast<char*>(std::realloc(memory_ == Memory::kHeap ? data_ : nullptr, capacity));
@@ -217,47 +241,66 @@ void ByteBuffer::Allocate(size_t capacity, bool kept) {
     untouched = capacity;
     if (memory_ == Memory::kHeap) {
       data_ = p;
-      capacity_ = untouchedFrom_ = capacity;
+      capacity_ = room_ = untouchedFrom_ = capacity;
       return;
     }
+    room = capacity;
   } else {
-    capacity = RoundUp(std::max(capacity, kMapFrom), kMapStep);
+    capacity = MappedCapacity(capacity);
+    if (memory_ == Memory::kMapped && capacity <= room_) {
+      // Grown inside its room: nothing moves, and the new part is made of
+      // kept pages where there are some. (A buffer made of such parts could
+      // not be remapped whole: it would be copied.)
+      if (!OpenRoom(data_ + capacity_, capacity - capacity_)) throw std::bad_alloc();
+      const size_t filled = kept ? Kept().Fill(data_, capacity_, capacity) : capacity_;
+      if (filled > capacity_) untouchedFrom_ = filled;
+      capacity_ = capacity;
+      return;
+    }
+    room = std::max(kMapRoom, memory_ == Memory::kMapped ? 2 * capacity : capacity);
     if (memory_ == Memory::kMapped) {
-      // Grown by remapping: the pages move, their bytes are not copied, and
-      // the new part is made of kept pages where there are some. A buffer
-      // made of several such parts may not be remapped whole: it is copied.
-      void* q = ::mremap(data_, capacity_, capacity, MREMAP_MAYMOVE);
+      // Past its room: remapped whole where it is one mapping (its pages
+      // move, their bytes are not copied), with room again after it.
+      void* q = ::mremap(data_, room_, room, MREMAP_MAYMOVE);
       if (q != MAP_FAILED) {
-        const size_t filled =
-            kept ? Kept().Fill(static_cast<char*>(q), capacity_, capacity) : capacity_;
+        char* const moved = static_cast<char*>(q);
+        if (!OpenRoom(moved + capacity_, capacity - capacity_) ||
+            ::mprotect(moved + capacity, room - capacity, PROT_NONE) != 0) {
+          data_ = moved;
+          room_ = room;
+          throw std::bad_alloc();
+        }
+        const size_t filled = kept ? Kept().Fill(moved, capacity_, capacity) : capacity_;
         if (filled > capacity_) untouchedFrom_ = filled;
-        data_ = static_cast<char*>(q);
+        data_ = moved;
         capacity_ = capacity;
+        room_ = room;
         return;
       }
     }
-    p = MapBytes(capacity);
+    p = MapRoom(room, capacity);
     untouched = kept ? Kept().Fill(p, 0, capacity) : 0;
     memory = Memory::kMapped;
   }
   // The bytes move into the new memory (a mapped file, or heap bytes
-  // growing past the heap's share, or a remap that failed).
+  // growing past the heap's share, or a mapped buffer past its room).
   if (size_ > 0) std::memcpy(p, data_, size_);
   const size_t size = size_;
   release();
   data_ = p;
   size_ = size;
   capacity_ = capacity;
+  room_ = room;
   untouchedFrom_ = std::max(untouched, size);
   memory_ = memory;
 }
 
 void ByteBuffer::Reserve(size_t n, bool kept) {
   if (n <= capacity_) return;
-  // Doubling keeps a run of appends linear; mapped buffers grow in 2 MB steps.
+  // Doubling keeps a run of appends linear.
   size_t capacity = std::max(n, capacity_ * 2);
   capacity = capacity < (kept ? kMapFrom : kMapZerosFrom) ? std::max<size_t>(capacity, 64)
-                                                          : RoundUp(capacity, kMapStep);
+                                                          : MappedCapacity(capacity);
   Allocate(capacity, kept);
 }
 

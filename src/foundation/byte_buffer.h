@@ -1,10 +1,12 @@
 #pragma once
 // A growable run of bytes for whole files held in memory: the file images of
 // a registration batch and the input file of a registration. Small buffers
-// live on the heap. Large ones are mapped memory that grows by remapping,
-// never by copying: a copy on every doubling would touch the bytes again,
-// and fresh memory costs a page fault per page on a virtual machine (so
-// what is given back is kept, below).
+// (below 64 KB) live on the heap. Larger ones are mapped memory with address
+// room to grow in (32 MB, or twice their size), never copied while they
+// grow inside it: a copy on every doubling would touch the bytes again
+// (a year's registration copied 100 MB so), and fresh memory costs a page
+// fault per page on a virtual machine (so what is given back is kept,
+// below).
 // A buffer can also hold a file mapped (MapFile): reading it costs no copy,
 // and at its first change it moves to memory of its own (one copy, instead
 // of a fault for every page written). Until then it sees the file as it
@@ -98,6 +100,9 @@ class ByteBuffer {
   char* data_ = nullptr;
   size_t size_ = 0;
   size_t capacity_ = 0;
+  // The address room of mapped memory (capacity_ on, unusable until the
+  // buffer grows into it), or capacity_.
+  size_t room_ = 0;
   // From here to capacity_ the memory has never been written: it reads as
   // zero bytes (fresh mapped memory only; heap and kept memory count as
   // written).

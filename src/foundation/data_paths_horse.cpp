@@ -2,9 +2,11 @@
 // sire-line, sale and name-origin files.
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "foundation/data_path_parts.h"
 #include "foundation/data_paths.h"
+#include "foundation/digit_text.h"
 #include "foundation/number_parse.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -133,8 +135,12 @@ int HansyokuNameGroup(std::string_view name) {
 
 std::string HansyokuNameIndexPath(std::string_view name, int indexKind) {
   if (TrimView(name).empty() || indexKind != 2) return {};
-  char file[16];
-  std::snprintf(file, sizeof file, "KTX%1d%2.2d.IDX", indexKind, HansyokuNameGroup(name));
+  // "KTX%1d%2.2d.IDX", without a format call: asked for every breeding
+  // horse record.
+  char file[32] = "KTX";
+  char* p = PutNumber(file + 3, indexKind, 1);
+  p = PutNumber(p, HansyokuNameGroup(name), 2);
+  std::memcpy(p, ".IDX", 5);
   return Shared().KtDataDir + "INDEX/" + file;
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/code_chars.h"
 #include "foundation/date_checks.h"
 #include "foundation/digit_text.h"
+#include "foundation/digit_words.h"
 #include "foundation/number_parse.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -52,8 +53,35 @@ bool IsRaceKeyMsg(std::string_view text) {
   return false;
 }
 
+namespace {
+
+// A race id of plain digits but for the course's first byte: true with
+// *valid set as the grammar below would find. Every race, runner and payout
+// record of a registration asks for its id twice or more, and two digits of
+// the meeting and day numbers are always in range.
+// REQUIRES: id.size() >= 14.
+bool PlainRaceId(std::string_view id, bool* valid) {
+  const uint64_t date = EightBytes(id.data());
+  if (!EightDigits(date)) return false;
+  for (size_t i = 9; i < id.size(); ++i) {
+    if (!IsAsciiDigit(id[i])) return false;
+  }
+  const auto two = [id](size_t at) { return (id[at] - '0') * 10 + (id[at + 1] - '0'); };
+  const uint64_t ymd = EightDigitsValue(date);
+  const uint64_t year = ymd / 10000, month = ymd / 100 % 100, day = ymd % 100;
+  const bool overseas = IsAsciiLetter(id[8]);
+  *valid = (overseas || IsAsciiDigit(id[8])) && year >= 1800 && year <= 3000 && month >= 1 &&
+           month <= 12 && day >= 1 && day <= 31 && (id.size() == 14 || overseas || two(14) <= 16) &&
+           (id.size() != 18 || two(16) <= 64);
+  return true;
+}
+
+}  // namespace
+
 bool IsRaceId(std::string_view id) {
-  if ((id.size() != 14 && id.size() != 16 && id.size() != 18) || !AllAlnum(id)) return false;
+  if (id.size() != 14 && id.size() != 16 && id.size() != 18) return false;
+  if (bool valid = false; PlainRaceId(id, &valid)) return valid;
+  if (!AllAlnum(id)) return false;
   if (!IsDate8(PartOf(id, race_id::Date)) || !IsAsciiDigit(id[9])) return false;
   if (!IdPartInRange(PartOf(id, race_id::Kaiji), 99) ||
       !IdPartInRange(PartOf(id, race_id::Nichiji), 99))

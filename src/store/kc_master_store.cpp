@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/digit_text.h"
 #include "foundation/form_broadcast.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
@@ -24,8 +25,7 @@ void AppendSums(std::string& entry, std::string_view block, bool withJump) {
     // A sum too wide for its six digits is held at the largest count that
     // fits rather than cut to its first digits.
     char text[16];
-    std::snprintf(text, sizeof text, "%6.6d", std::min(sum, kMaxCount));
-    entry += text;
+    entry.append(text, PutNumber(text, std::min(sum, kMaxCount), 6));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "foundation/digit_text.h"
 #include "foundation/number_parse.h"
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
@@ -28,6 +29,10 @@ bool IsRecordCode(std::string_view text, size_t width) {
 
 std::string RecordCodeText(int code, int width) {
   char text[24];
+  // "%0*d": the same digits as "%W.Wd" when not negative (the codes of a
+  // registration), without a format call.
+  if (code >= 0 && width >= 0 && width <= 12)
+    return std::string(text, PutNumber(text, code, width));
   std::snprintf(text, sizeof text, "%0*d", width, code);
   return text;
 }
@@ -36,7 +41,11 @@ std::string StoredRecordForm(std::string_view record, int size) {
   const size_t n = static_cast<size_t>(size);
   const std::string_view body = RecordBody(record);
   if (body.size() + 2 < n) return {};
-  std::string stored(body.substr(0, n - 2));
+  // Room for the line end from the start, so the bytes are copied once.
+  const std::string_view head = body.substr(0, n - 2);
+  std::string stored;
+  stored.reserve(head.size() + 2);
+  stored.append(head);
   stored += "\r\n";
   return stored;
 }

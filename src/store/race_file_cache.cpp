@@ -1,11 +1,29 @@
 #include "store/race_file_cache.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "foundation/cp932.h"
 #include "store/store_state.h"
 
 namespace zelq {
+namespace {
+
+// Meeting file names share the data folder and their kind's folder and
+// differ in their last dozen bytes ("SE202423.DAT", "SU202439.IDX"): looked
+// at there first, the other open files are told apart without comparing
+// their heads (a season's registration asks some 200,000 times).
+bool SameFileName(const std::string& a, const std::string& b) {
+  constexpr size_t kTail = 12;
+  if (a.size() != b.size()) return false;
+  if (a.size() >= kTail &&
+      std::memcmp(a.data() + a.size() - kTail, b.data() + b.size() - kTail, kTail) != 0) {
+    return false;
+  }
+  return a == b;
+}
+
+}  // namespace
 
 int64_t RaceFileCache::File::Size() {
   int64_t size = -1;
@@ -21,14 +39,19 @@ void RaceFileCache::CheckFileSystem() {
 }
 
 RaceFileCache::File* RaceFileCache::Find(const std::string& name) {
-  if (last_ != nullptr && last_->name_ == name) {
+  if (last_ != nullptr && SameFileName(last_->name_, name)) {
     last_->lastUse_ = ++useClock_;
     return last_;
   }
-  for (const auto& f : files_) {
-    if (f->name_ == name) {
-      f->lastUse_ = ++useClock_;
-      last_ = f.get();
+  for (auto it = files_.begin(); it != files_.end(); ++it) {
+    if (SameFileName((*it)->name_, name)) {
+      (*it)->lastUse_ = ++useClock_;
+      last_ = it->get();
+      // Moved to the front: a record's writes go to the same few files
+      // (its meeting file, its index), which are then found first. The
+      // order is only the search's; the least recently used is told by
+      // its use count.
+      std::rotate(files_.begin(), it, it + 1);
       return last_;
     }
   }

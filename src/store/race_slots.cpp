@@ -1,6 +1,8 @@
 // Slot arithmetic, slot tests and the runner index entry of the meeting files.
 #include "store/race_slots.h"
 
+#include <algorithm>
+
 #include "foundation/code_chars.h"
 #include "foundation/cp932.h"
 #include "foundation/data_paths.h"
@@ -22,6 +24,12 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 namespace Se = jv::Se;
 
 constexpr size_t kIdxNeeded = static_cast<size_t>(Se::TimeDiff.End());
+
+constexpr size_t IdxPiecesLength() {
+  size_t n = 0;
+  for (const IdxPiece& piece : kIdxPieces) n += piece.length;
+  return n;
+}
 
 }  // namespace
 
@@ -57,21 +65,32 @@ bool IsLiveSlot(std::string_view unit, size_t unitSize, std::string_view raceKey
 std::string UnitOf(std::string_view record, size_t unit) {
   const std::string_view body = RecordBody(record);
   if (body.size() < unit - 2) return {};
-  std::string out(body.substr(0, unit - 2));
+  // Room for the line end from the start: added to a string of the unit's
+  // bytes alone, it moved them into new room (every runner record).
+  const std::string_view head = body.substr(0, unit - 2);
+  std::string out;
+  out.reserve(head.size() + 2);
+  out.append(head);
   out += "\r\n";
   return out;
 }
 
 std::string BuildRaceUmaIdx(std::string_view record) {
   if (record.size() < kIdxNeeded) return {};
-  std::string entry;
-  entry.reserve(kIdxUnit);
+  // Put together in place and made a string once: every runner record of a
+  // registration has its entry made (a dozen appends to a string cost twice
+  // the rest).
+  static_assert(kIdxHeadLength + IdxPiecesLength() + 2 == kIdxUnit);
+  char entry[kIdxUnit];
   const jv::SeView se(record);
-  entry += se.Text(Se::MonthDay);
-  entry += NumStrToCodeChar(se.Text(Se::Nichiji));
-  for (const IdxPiece& piece : kIdxPieces) entry += record.substr(piece.at, piece.length);
-  entry += "\r\n";
-  return entry;
+  const std::string_view mmdd = se.Text(Se::MonthDay);
+  char* p = std::copy(mmdd.begin(), mmdd.end(), entry);
+  *p++ = NumStrToCodeChar(se.Text(Se::Nichiji));
+  for (const IdxPiece& piece : kIdxPieces)
+    p = std::copy_n(record.data() + piece.at, piece.length, p);
+  *p++ = '\r';
+  *p++ = '\n';
+  return std::string(entry, static_cast<size_t>(p - entry));
 }
 
 bool IsLiveIdxEntry(std::string_view entry) {

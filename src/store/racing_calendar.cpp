@@ -7,6 +7,7 @@
 
 #include "foundation/code_chars.h"
 #include "foundation/data_paths.h"
+#include "foundation/digit_text.h"
 #include "foundation/meeting_days.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
@@ -24,10 +25,15 @@ constexpr int kMovableSlot = 3;
 
 void CalendarPart::LoadCalendar() {
   CalendarChanged = false;
-  std::string bytes;
   const int c = CurYear;
-  if (c > kCalendarFirstYear - 1 && ReadCalendarFile(&bytes)) {
-    for (int slot = 0; slot < 4; ++slot) CalendarSlots[slot] = CalendarBlockOf(bytes, c - slot);
+  // The pending bytes are read where they are, without a copy of all of
+  // them (the calendar is loaded again after each meeting day a
+  // registration adds); else the file is read.
+  std::string read;
+  const std::string* bytes = PendingCalendar().BytesOf(CalendarFilePath());
+  if (c > kCalendarFirstYear - 1 && (bytes != nullptr || ReadCalendarFile(&read))) {
+    if (bytes == nullptr) bytes = &read;
+    for (int slot = 0; slot < 4; ++slot) CalendarSlots[slot] = CalendarBlockOf(*bytes, c - slot);
     CalendarMovableYear = c - 3;
     return;
   }
@@ -111,11 +117,20 @@ std::string CalendarPart::GetDayKaisaiKeys(std::string_view date6) {
     if (e.date == 0) break;
     if (e.date != word || e.place() < 1 || e.place() > 10) continue;
     // Meeting number and day as one lower-case hexadecimal digit each.
+    // "%2.2d%2.2d%2.2x" without a format call (asked for every race day).
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%2.2d%2.2d%2.2x", e.place(), year % 100,
-                  e.kai() * 16 + e.nichi());
+    char* p = PutNumber(buf, e.place(), 2);
+    p = PutNumber(p, year % 100, 2);
+    const int code = e.kai() * 16 + e.nichi();
+    if (code >= 0 && code <= 0xFF) {
+      constexpr char kHex[] = "0123456789abcdef";
+      *p++ = kHex[code >> 4];
+      *p++ = kHex[code & 15];
+    } else {
+      p += std::snprintf(p, sizeof buf - static_cast<size_t>(p - buf), "%2.2x", code);
+    }
     if (buf[4] == '0' || buf[5] == '0') continue;
-    keys += buf;
+    keys.append(buf, p);
   }
   return keys;
 }

@@ -7,6 +7,7 @@
 
 #include "foundation/cp932.h"
 #include "foundation/folder_ops.h"
+#include "foundation/path_name_hash.h"
 #include "foundation/sjis_literal.h"
 #include "store/race_file_cache.h"
 #include "store/store_state.h"
@@ -21,12 +22,11 @@ namespace {
 // name and splits it into its parts each time: the paths are kept.
 const std::filesystem::path& StoreFilePath(std::string_view name) {
   constexpr size_t kKeptPaths = 8192;
-  thread_local std::unordered_map<std::string, std::filesystem::path> paths;
-  thread_local std::string key;
-  key.assign(name);
-  if (const auto it = paths.find(key); it != paths.end()) return it->second;
+  thread_local std::unordered_map<std::string, std::filesystem::path, PathNameHash, std::equal_to<>>
+      paths;
+  if (const auto it = paths.find(name); it != paths.end()) return it->second;
   if (paths.size() >= kKeptPaths) paths.clear();
-  return paths.emplace(key, SjisToPath(name)).first->second;
+  return paths.emplace(std::string(name), SjisToPath(name)).first->second;
 }
 
 }  // namespace

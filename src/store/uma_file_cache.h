@@ -39,6 +39,7 @@
 
 #include "foundation/byte_buffer.h"
 #include "foundation/file_system.h"
+#include "foundation/path_name_hash.h"
 #include "store/first_index_table.h"
 #include "store/race_file_cache.h"
 
@@ -166,11 +167,7 @@ class UmaFileCache {
   std::vector<std::unique_ptr<File>> files_;
   // The held files by name: every record asks for several of them, and
   // their names differ only near their ends.
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-  };
-  std::unordered_map<std::string, File*, NameHash, std::equal_to<>> byName_;
+  std::unordered_map<std::string, File*, PathNameHash, std::equal_to<>> byName_;
   uint64_t useClock_ = 0;
   uint64_t window_ = 0;
   int windowDepth_ = 0;

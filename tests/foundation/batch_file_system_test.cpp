@@ -489,6 +489,11 @@ TEST_F(BatchFileSystemTest, FilesOutsideTheJournalsFolderAreNotHeld) {
   ASSERT_TRUE(WriteWholeFile(batch, dir_ / "DATA" / "IN.DAT", "in").ok());
   EXPECT_EQ(ReadAll(other / "LOG.TXT"), "log");
   EXPECT_FALSE(real_.Stat(dir_ / "DATA" / "IN.DAT").exists);
+  // Named from inside the folder but leading out of it: the system's at once.
+  ASSERT_TRUE(WriteWholeFile(batch, dir_ / "DATA" / ".." / "OUT.DAT", "out").ok());
+  EXPECT_EQ(ReadAll(dir_ / "OUT.DAT"), "out");
+  // The folder itself, named with a closing separator, is no file of the batch.
+  EXPECT_TRUE(batch.Stat(dir_.path().native() + "/DATA/").isFolder);
   ASSERT_TRUE(batch.Commit().ok());
   EXPECT_EQ(ReadAll(dir_ / "DATA" / "IN.DAT"), "in");
 }

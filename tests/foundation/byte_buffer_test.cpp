@@ -90,6 +90,36 @@ TEST(ByteBufferTest, MemoryWrittenBeforeServesTheNextBufferThoughASparseOneWasGi
   ByteBuffer::ReleaseKept();
 }
 
+TEST(ByteBufferTest, AGrowingBufferKeepsItsPlaceAndBytesThoughMadeOfKeptPieces) {
+  // Appends past the heap's share, from fresh memory and from memory that
+  // buffers of other sizes gave back (its kept pieces moved into the new
+  // buffer as it grows): the bytes never move, so they are never copied.
+  ByteBuffer::ReleaseKept();
+  for (const bool kept : {false, true}) {
+    if (kept) {
+      for (const size_t n : {size_t{300} << 10, size_t{1} << 20, size_t{3} << 20}) {
+        ByteBuffer given;
+        given.append(std::string(n, 'g'));
+        given.release();
+      }
+    }
+    ByteBuffer b;
+    std::string expected;
+    const char* place = nullptr;
+    for (int i = 0; b.size() < (size_t{12} << 20); ++i) {
+      const std::string piece(size_t{40} << 10, static_cast<char>('a' + i % 26));
+      b.append(piece);
+      expected += piece;
+      if (place == nullptr && b.size() >= (size_t{128} << 10)) place = b.view().data();
+    }
+    EXPECT_EQ(b.view().data(), place) << kept;
+    EXPECT_TRUE(b.view() == expected) << kept;
+    b.resize(b.size() + 5000);
+    EXPECT_TRUE(AllZero(b.view().substr(expected.size()))) << kept;
+  }
+  ByteBuffer::ReleaseKept();
+}
+
 TEST(ByteBufferTest, ZerosOfALargeGrowthTakeNoMemoryUntilWritten) {
   ByteBuffer b;
   b.append(std::string(100, 'h'));

@@ -44,6 +44,16 @@ TEST(IsRaceId, ChecksDateCourseAndNumbers) {
       {"20240525059912", true},      {"2024052505021", false},
       {"202405250502120", false},    {"2024052505-212", false},
       {"20240525350101", true},      {"20240525K60101", true},
+      // The edges of each part in plain digits, and a byte of another kind.
+      {"18000101050101", true},      {"30001231050101", true},
+      {"17991231050101", false},     {"30010101050101", false},
+      {"20240500050101", false},     {"20240532050101", false},
+      {"20240525050000", true},      {"20240525059999", true},
+      {"2024052505021200", true},    {"20240525a5021299", true},
+      {"202405250502120064", true},  {"20240525K5021299", true},
+      {"20240525A502129965", false}, {"2024052505021A01", false},
+      {"2024052505021 01", false},   {"20240525 5021201", false},
+      {"202405250502120A", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsRaceId(c.id), c.want) << c.id;
 }
