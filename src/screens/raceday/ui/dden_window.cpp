@@ -815,10 +815,16 @@ void DdenWindow::resizeEvent(QResizeEvent* event) {
 const SpareWindowKind& SpareRaceDayMenus() {
   // The hidden columns are read as a menu is made (and completed then): a
   // spare follows them. The odds window's hidden box items are read by the
-  // odds window alone.
+  // odds window alone. A spare also makes the second meeting's column,
+  // which a new menu makes as its day loads (hidden until a day uses it).
   static const SpareWindowKind kind = [] {
     SpareWindowKind k = SpareKindOf("raceDayMenu", &DdenWindow::core, {kOddsHiddenBoxItems},
                                     &DdenWindow::SetKeepsSettings);
+    k.make = [] {
+      auto* w = new DdenWindow;
+      w->parallelView()->MakeColumnsAhead(2);
+      return w;
+    };
     k.read = {"DENMA_MENU/HideFlag", "DENMA_MENU/HideFlag2"};
     return k;
   }();

@@ -10,6 +10,7 @@
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../raceday/race_day_fixture.h"
+#include "app/race_day_openers.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
@@ -177,6 +178,33 @@ TEST_F(SpareWindowsTest, TheNextRaceDayMenuTakesTheSpareAndShowsItsDayAsANewOne)
   // Closed, it is followed by another spare.
   CloseMenuForSpare(s, w);
   EXPECT_NE(Spare<DdenWindow>(), nullptr);
+}
+
+TEST_F(SpareWindowsTest, ARaceDaySpareShowsADayOfOneMeetingInOneColumn) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreCardDay("20240601");
+  DdenWindow* w = OpenTodaysMenu(s);
+  ASSERT_NE(w, nullptr);
+  CloseMenuForSpare(s, w);
+  const QPointer<DdenWindow> spare = Spare<DdenWindow>();
+  ASSERT_NE(spare, nullptr);
+
+  // The spare made the second meeting's column ahead; a day of one meeting
+  // leaves it hidden, as after a day of two.
+  test::StoreResultDay("20240525", {"05"}, 3);
+  ASSERT_TRUE(OpenDdenForDay("240525"));
+  QApplication::processEvents();
+  const std::vector<DdenWindow*> menus = test::ChildWindows<DdenWindow>(s);
+  ASSERT_EQ(menus.size(), 1u);
+  w = menus[0];
+  EXPECT_EQ(w, spare.data());
+  EXPECT_TRUE(w->grid(0)->isVisible());
+  EXPECT_EQ(w->grid(0)->rowCount(), 4);  // the titles and 3 races
+  ASSERT_NE(w->grid(1), nullptr);
+  EXPECT_FALSE(w->grid(1)->isVisible());
+  w->CloseWindow();
 }
 
 TEST_F(SpareWindowsTest, ARaceDaySpareFollowsTheSettingsTheDayAndKeepsNone) {
