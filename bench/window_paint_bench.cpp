@@ -58,6 +58,15 @@
 #include <type_traits>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ZELQ_UNDER_CALLGRIND() (RUNNING_ON_VALGRIND != 0)
+#define ZELQ_CALLGRIND_MARK(what) CALLGRIND_DUMP_STATS_AT(what)
+#else
+#define ZELQ_UNDER_CALLGRIND() false
+#define ZELQ_CALLGRIND_MARK(what) ((void)(what))
+#endif
+
 #include "../tests/support/paint_counter.h"
 #include "app/plain_services.h"
 #include "app/ui/app_session.h"
@@ -186,6 +195,11 @@ double Paint(QWidget* window, Round& r) {
 // and the windows closed meanwhile are deleted (processEvents alone leaves
 // them to the next loop, which would be inside the next action's dialog).
 void Settle(int ms) {
+  // Under callgrind the program runs some fifty times slower: the idle
+  // while as long in its terms, so that what the program does while idle
+  // (a spare window made 20 ms after one closes) comes where it comes
+  // natively.
+  if (ZELQ_UNDER_CALLGRIND()) ms *= 50;
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < ms) {
@@ -212,6 +226,18 @@ void Press(QWidget* target, int key) {
 
 double Ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
 
+// Under callgrind, the instructions counted since the mark before dumped as
+// a profile of their own, named "<figure> <step>": a round run as
+//   valgrind --tool=callgrind zelq_bench_window_paint --window-round <store>
+// gives each window's making ("made", from the action to its painting) and
+// painting ("painted") apart; "before" is what came before the action.
+// Natively a few instructions.
+void Mark(const char* figure, const char* step) {
+  if (!ZELQ_UNDER_CALLGRIND()) return;
+  const std::string what = std::string(figure) + " " + step;
+  ZELQ_CALLGRIND_MARK(what.c_str());
+}
+
 // "ファイル" > "出馬表", the day of line `line` chosen: the chooser's time to
 // its painting and the menu's from OK to its painting.
 zelq::DdenWindow* OpenDay(zelq::MainWindow& main, int line, const char* chooser, const char* menu, Round& r) {
@@ -224,18 +250,31 @@ zelq::DdenWindow* OpenDay(zelq::MainWindow& main, int line, const char* chooser,
       QTimer::singleShot(0, qApp, answer);
       return;
     }
+    Mark(chooser, "made");
     r.ms[std::string(chooser) + "_paint"] = Paint(d, r);
+    Mark(chooser, "painted");
     r.ms[chooser] = Ms(action);
     if (auto* lines = d->findChild<zelq::ItemChoiceList*>()) lines->choose(line);
+    Mark(menu, "before");
     ok.start();
     d->accept();
+    // As a desktop's window manager does once a dialog closes: the main
+    // window active again. The offscreen platform leaves no window active,
+    // and the next window that asks for it (the first race card) took the
+    // activation of every widget of the main window, and painted its own
+    // grid and frame a second time. Here it comes while the menu is made,
+    // as the window manager's answer does, and counts in its time.
+    main.activateWindow();
   };
   QTimer::singleShot(0, qApp, answer);
+  Mark(chooser, "before");
   action.start();
   main.findAction(QStringLiteral("mmDenma"))->trigger();
   zelq::DdenWindow* w = ChildWindow<zelq::DdenWindow>(main);
   if (w == nullptr) return nullptr;
+  Mark(menu, "made");
   r.ms[std::string(menu) + "_paint"] = Paint(w->subWindow(), r);
+  Mark(menu, "painted");
   r.ms[menu] = Ms(ok);
   return w;
 }
@@ -250,12 +289,15 @@ struct MenuCell {
 zelq::TMden* OpenCard(zelq::MainWindow& main, zelq::DdenWindow* menu, MenuCell at,
                       const char* figure, Round& r) {
   QElapsedTimer action;
+  Mark(figure, "before");
   action.start();
   auto* grid = menu->grid(at.column);
   emit grid->doubleClicked(grid->model()->index(at.row, 0));
   zelq::TMden* card = ChildWindow<zelq::TMden>(main);
   if (card == nullptr) return nullptr;
+  Mark(figure, "made");
   r.ms[std::string(figure) + "_paint"] = Paint(card->parentWidget(), r);
+  Mark(figure, "painted");
   r.ms[figure] = Ms(action);
   return card;
 }
@@ -265,11 +307,14 @@ template <class W>
 bool OpenFromCard(zelq::MainWindow& main, zelq::TMden* card, int key, const char* figure, Round& r) {
   card->grid()->setFocus();
   QElapsedTimer action;
+  Mark(figure, "before");
   action.start();
   Press(card->grid(), key);
   W* w = ChildWindow<W>(main);
   if (w == nullptr) return false;
+  Mark(figure, "made");
   r.ms[std::string(figure) + "_paint"] = Paint(w->parentWidget(), r);
+  Mark(figure, "painted");
   r.ms[figure] = Ms(action);
   if constexpr (std::is_same_v<W, zelq::TfmDods>) {
     // The race's odds shown, not the notice that there are none.
@@ -364,7 +409,9 @@ int RunRound(int argc, char** argv, const fs::path& store) {
     const bool cold = std::getenv("ZELQ_WINDOW_COLD") != nullptr;
     if (!cold) {
       const zelq::ProgramWarmUp* warmer = zelq::StartWarmingUp(&session.window());
-      while (!warmer->done() && warming.elapsed() < 20000) Settle(5);
+      // (Under callgrind it takes some 25 s.)
+      const int limit = ZELQ_UNDER_CALLGRIND() ? 300000 : 20000;
+      while (!warmer->done() && warming.elapsed() < limit) Settle(5);
     }
     const double warmed = static_cast<double>(warming.nsecsElapsed()) / 1e6;
     Settle(300);

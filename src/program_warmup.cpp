@@ -13,6 +13,7 @@
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/tfm_dsei.h"
 
 namespace zelq {
@@ -75,10 +76,11 @@ void ProgramWarmUp::Step() {
     return;
   }
   if (!sparesMade_) {
-    // Last, a race card, a results and an odds window made ahead for the
-    // first ones the user opens.
+    // Last, a race-day menu, a race card, a results and an odds window made
+    // ahead for the first ones the user opens.
     if (auto* window = qobject_cast<QWidget*>(parent())) {
       QMdiArea* area = window->findChild<QMdiArea*>();
+      MakeSpareWindow(area, SpareRaceDayMenus());
       MakeSpareWindow(area, SpareCardWindows());
       MakeSpareWindow(area, SpareResultsWindows());
       MakeSpareWindow(area, SpareOddsWindows());

@@ -8,8 +8,9 @@
 // (HeapReserve): the first windows' memory comes without page faults; then
 // the horse and race-history indexes of the birth years of this season's
 // runners read into the store's held copies, which a race card otherwise
-// reads at its opening; last, a race card, a results and an odds window
-// made ahead for the first ones the user opens (app/ui/spare_windows.h).
+// reads at its opening; last, a race-day menu, a race card, a results and
+// an odds window made ahead for the first ones the user opens
+// (app/ui/spare_windows.h).
 // main() starts it once the main window shows, after setting up the process
 // (SetUpProgramProcess), as the window benchmark does.
 

@@ -115,10 +115,10 @@ std::string WindowMakingStamp(const SpareWindowKind& kind) {
   stamp.reserve(16384);
   for (const SettingKey& key : SettingKeys().keys()) {
     const auto names = [&key](std::string_view name) { return Names(name, key); };
-    if (std::any_of(std::begin(kReadByNoMaking), std::end(kReadByNoMaking), names) ||
-        std::any_of(kind.unread.begin(), kind.unread.end(), names)) {
-      continue;
-    }
+    const bool readByNoMaking =
+        std::any_of(std::begin(kReadByNoMaking), std::end(kReadByNoMaking), names) &&
+        std::none_of(kind.read.begin(), kind.read.end(), names);
+    if (readByNoMaking || std::any_of(kind.unread.begin(), kind.unread.end(), names)) continue;
     if (key.text) {
       stamp += key.text(v);
     } else if (key.number) {

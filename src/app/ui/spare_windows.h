@@ -33,6 +33,9 @@ struct SpareWindowKind {
   // not read and that other windows complete as they first open or close:
   // left out of its stamp, so that those first windows do not send it away.
   std::vector<std::string> unread;
+  // Settings of kReadByNoMaking that this kind's making does read: kept in
+  // its stamp.
+  std::vector<std::string> read;
 };
 
 // The kind of window W (made by `new W`), whose part `hears()` is what the
@@ -55,11 +58,12 @@ SpareWindowKind SpareKindOf(const char* name, Receiver& (W::*hears)(),
           [spare](QWidget* w) { spare(w, true); }, std::move(unread)};
 }
 
-// Settings that no window's making reads and that windows write as they
-// first open or close with settings that lack them: the race-day menu's
-// hidden columns (completed as it opens) and the results window's size
-// (read only as a results window is placed, after its making). They are
-// left out of every stamp, so that a spare outlives those writes.
+// Settings that no window's making reads but the race-day menu's and that
+// windows write as they first open or close with settings that lack them:
+// the race-day menu's hidden columns (completed as it opens) and the
+// results window's size (read only as a results window is placed, after
+// its making). They are left out of every stamp but the race-day menu's
+// (its `read`), so that a spare outlives those writes.
 inline constexpr const char* kReadByNoMaking[] = {"DENMA_MENU/HideFlag", "DENMA_MENU/HideFlag2",
                                                   "SEISEKI/WindowWidth", "SEISEKI/WindowHeight"};
 // The odds window's hidden box items, completed as the first odds window

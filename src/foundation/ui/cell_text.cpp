@@ -8,6 +8,7 @@
 #include <QStaticText>
 #include <QString>
 #include <QTextOption>
+#include <cmath>
 
 namespace zelq {
 namespace {
@@ -85,6 +86,12 @@ void DrawCellText(QPainter& painter, const QRect& rect, int flags, const QString
     y += rect.height() - size.height();
   } else if ((flags & Qt::AlignVCenter) != 0) {
     y += (rect.height() - size.height()) / 2;
+  }
+  // A text of a fractional width centred or kept right starts between
+  // pixels, where the two round its glyphs' places apart: drawText's own.
+  if (x != std::floor(x)) {
+    painter.drawText(rect, flags, text);
+    return;
   }
   const bool overflows = size.width() > rect.width() || size.height() > rect.height();
   if (overflows && (flags & Qt::TextDontClip) == 0) {

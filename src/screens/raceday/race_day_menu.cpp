@@ -117,7 +117,7 @@ TDden::~TDden() {
   TVLM& v = Vlm();
   v.receivers().Remove(this);
   WriteDiary();
-  KeepSettings();
+  if (keepsSettings_) KeepSettings();
   if (v.FunctionKeys.window() == view_.OwnerHandle()) v.ResetFunctionKeys();
   if (OwnNode != 0) {
     v.History.CloseHistoryChildren(OwnNode);

@@ -93,6 +93,9 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // Its switches, sorts, hidden items, page and panel width into the
   // settings (at the close, and again when it is deleted).
   void KeepSettings();
+  // Off while the window is a spare made ahead: deleted unused, it leaves
+  // the settings as they are (another menu may have changed them since).
+  void SetKeepsSettings(bool on) { keepsSettings_ = on; }
   TDden(const TDden&) = delete;
   TDden& operator=(const TDden&) = delete;
 
@@ -545,6 +548,7 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // Writes a changed memo to its file; false when that failed.
   bool WriteDiary();
   bool loadingDay_ = false;
+  bool keepsSettings_ = true;
 
   DdenView& view_;
   int current_ = -1;

@@ -65,6 +65,11 @@ TEST(CellTextTest, DrawsAsDrawTextDoes) {
        QStringLiteral("runs over"), plain},
       {"two lines", cell, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("one\ntwo"), plain},
       {"mnemonic", cell, Qt::AlignLeft | Qt::TextShowMnemonic, QStringLiteral("&File"), plain},
+      {"centred, a fractional width", cell, Qt::AlignCenter, QString::fromUtf8("表示項目▼"), plain},
+      {"right, a fractional width", cell, Qt::AlignRight | Qt::AlignVCenter,
+       QString::fromUtf8("ABC▼"), plain},
+      {"vertical centre between pixels", QRect(10, 5, 90, 21), Qt::AlignLeft | Qt::AlignVCenter,
+       QString::fromUtf8("東京 12.3"), plain},
   };
   QImage blank(160, 40, QImage::Format_ARGB32_Premultiplied);
   blank.fill(Qt::white);

@@ -812,6 +812,25 @@ void DdenWindow::resizeEvent(QResizeEvent* event) {
   }
 }
 
+const SpareWindowKind& SpareRaceDayMenus() {
+  // The hidden columns are read as a menu is made (and completed then): a
+  // spare follows them. The odds window's hidden box items are read by the
+  // odds window alone. A spare also makes the second meeting's column,
+  // which a new menu makes as its day loads (hidden until a day uses it).
+  static const SpareWindowKind kind = [] {
+    SpareWindowKind k = SpareKindOf("raceDayMenu", &DdenWindow::core, {kOddsHiddenBoxItems},
+                                    &DdenWindow::SetKeepsSettings);
+    k.make = [] {
+      auto* w = new DdenWindow;
+      w->parallelView()->MakeColumnsAhead(2);
+      return w;
+    };
+    k.read = {"DENMA_MENU/HideFlag", "DENMA_MENU/HideFlag2"};
+    return k;
+  }();
+  return kind;
+}
+
 void RegisterRaceDayScreens() {
   SetDdenCommand(kDdenJvBulk, [](TDden& menu) {
     if (auto* window = dynamic_cast<DdenWindow*>(&menu.view())) window->PopupJvDownload();
@@ -822,9 +841,15 @@ void RegisterRaceDayScreens() {
   });
   SetRaceDayChooser([] { return ChooseRaceDay({}); });
   SetRaceDayMenuMaker([](void* owner) -> RaceDayMenu* {
-    auto* window = new DdenWindow;
-    if (MainWindow* main = FindMainWindow(owner)) {
-      QMdiArea* area = main->mdiArea();
+    MainWindow* main = FindMainWindow(owner);
+    QMdiArea* area = main != nullptr ? main->mdiArea() : nullptr;
+    // A menu made now takes the day afresh (TDden's making): so does the
+    // spare's stamp, and a spare made on another day is not taken.
+    Vlm().UpdateToday();
+    auto* window = static_cast<DdenWindow*>(TakeSpareWindow(area, SpareRaceDayMenus()));
+    if (window == nullptr) window = new DdenWindow;
+    if (main != nullptr) {
+      MakeSpareWindowAfter(area, SpareRaceDayMenus(), window);
       QMdiSubWindow* sub = area->addSubWindow(window);
       sub->setAttribute(Qt::WA_DeleteOnClose);
       window->SetSubWindow(sub);

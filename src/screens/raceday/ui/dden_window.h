@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+#include "app/ui/spare_windows.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/parallel_view.h"
 
@@ -48,6 +49,8 @@ class DdenWindow : public QWidget, public DdenView {
   TDden& core() { return *core_; }
   QMdiSubWindow* subWindow() const { return sub_; }
   void SetSubWindow(QMdiSubWindow* sub) { sub_ = sub; }
+  // Off while the window is a spare made ahead (app/ui/spare_windows.h).
+  void SetKeepsSettings(bool on) { core_->SetKeepsSettings(on); }
 
   // DdenView
   std::string FormName() const override { return "Dden"; }
@@ -194,6 +197,11 @@ class DdenWindow : public QWidget, public DdenView {
   double basePointSize_ = 0;
   bool layoutBusy_ = false;
 };
+
+// The race-day menus kept spare (app/ui/spare_windows.h): the next menu
+// opened in a workspace takes one instead of making its grids, pages and
+// menus while the user waits.
+const SpareWindowKind& SpareRaceDayMenus();
 
 // Installs the window's maker for the openers (app/race_day_openers.h).
 void RegisterRaceDayScreens();

@@ -274,6 +274,13 @@ void ParallelView::MakeColumns(int count) {
   }
 }
 
+void ParallelView::MakeColumnsAhead(int count) {
+  MakeColumns(count);
+  for (size_t c = 1; c < static_cast<size_t>(kMaxDayMeetings); ++c) {
+    if (boxes_[c] != nullptr) boxes_[c]->hide();
+  }
+}
+
 void ParallelView::ArrangeMeetingColumns() {
   const RaceDay& day = core_.Day;
   MakeColumns(day.MeetingCount);

@@ -81,6 +81,10 @@ class ParallelView : public QWidget {
   // Left or right from grid `column` at `row`: true when another grid took
   // the focus (with one meeting the arrows stay in their grid).
   bool MoveAcross(int column, int row, bool right);
+  // Columns 0..count-1 made now, those beyond the first hidden until a day
+  // uses them (as after a day with more meetings): a spare menu makes the
+  // second meeting's column ahead, which most days use.
+  void MakeColumnsAhead(int count);
 
  private:
   // Columns 0..count-1 that are not made yet.

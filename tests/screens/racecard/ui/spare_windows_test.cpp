@@ -1,4 +1,4 @@
-// Race card, results and odds windows made ahead while the program is idle:
+// Race-day menu, race card, results and odds windows made ahead while the program is idle:
 // the next window takes the spare only while it is what a new window would
 // be.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../raceday/race_day_fixture.h"
+#include "app/race_day_openers.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
@@ -60,6 +61,24 @@ class SpareWindowsTest : public test::SessionFixture {
     cards[0]->CloseWindow();
     test::Settle(s.window(), 60);
     return menu;
+  }
+
+  // "ファイル" > "出馬表" on today: the race-day menu shown.
+  static DdenWindow* OpenTodaysMenu(AppSession& s) {
+    test::ChooseNextItem();  // today
+    s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+    test::Settle(s.window());
+    const std::vector<DdenWindow*> menus = test::ChildWindows<DdenWindow>(s);
+    return menus.size() == 1 ? menus[0] : nullptr;
+  }
+
+  // The race-day menu closed: the spare made a moment later.
+  static void CloseMenuForSpare(AppSession& s, DdenWindow* menu) {
+    menu->CloseWindow();
+    // Deleted as the program's event loop deletes a window the user closed
+    // (processEvents leaves what the test itself closed).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::Settle(s.window(), 60);
   }
 
   static TMden* OpenCard(AppSession& s, TDden* menu, int index) {
@@ -125,6 +144,116 @@ TEST_F(SpareWindowsTest, ASettingChangedOrABroadcastSendsTheSpareAway) {
   w = OpenCard(s, menu, 22);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->card().raceKey, "08243111");
+}
+
+TEST_F(SpareWindowsTest, TheNextRaceDayMenuTakesTheSpareAndShowsItsDayAsANewOne) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreCardDay("20240601");
+  DdenWindow* first = OpenTodaysMenu(s);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(Spare<DdenWindow>(), nullptr);  // made after a menu closes, not as it opens
+  CloseMenuForSpare(s, first);
+  const QPointer<DdenWindow> spare = Spare<DdenWindow>();
+  ASSERT_NE(spare, nullptr);
+  const size_t heard = s.vlm().receivers().size();
+
+  DdenWindow* w = OpenTodaysMenu(s);
+  ASSERT_EQ(w, spare.data());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle(), Q(u8"出馬表レース選択・2024年 6月 1日(土)"));
+  EXPECT_EQ(w->grid(0)->rowCount(), 13);  // the titles and 12 races
+  EXPECT_EQ(w->grid(1)->rowCount(), 13);
+  EXPECT_TRUE(s.vlm().History.IsHistoryNode(w->core().OwnNode));
+  // It hears the broadcast again, as a menu made now would.
+  EXPECT_EQ(s.vlm().receivers().size(), heard + 1);
+  EXPECT_EQ(Spare<DdenWindow>(), nullptr);
+  // Its cards open as from a new menu.
+  TMden* card = OpenCard(s, &w->core(), 22);
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->card().raceKey, "08243111");
+  card->CloseWindow();
+  test::Settle(s.window(), 60);
+  // Closed, it is followed by another spare.
+  CloseMenuForSpare(s, w);
+  EXPECT_NE(Spare<DdenWindow>(), nullptr);
+}
+
+TEST_F(SpareWindowsTest, ARaceDaySpareShowsADayOfOneMeetingInOneColumn) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreCardDay("20240601");
+  DdenWindow* w = OpenTodaysMenu(s);
+  ASSERT_NE(w, nullptr);
+  CloseMenuForSpare(s, w);
+  const QPointer<DdenWindow> spare = Spare<DdenWindow>();
+  ASSERT_NE(spare, nullptr);
+
+  // The spare made the second meeting's column ahead; a day of one meeting
+  // leaves it hidden, as after a day of two.
+  test::StoreResultDay("20240525", {"05"}, 3);
+  ASSERT_TRUE(OpenDdenForDay("240525"));
+  QApplication::processEvents();
+  const std::vector<DdenWindow*> menus = test::ChildWindows<DdenWindow>(s);
+  ASSERT_EQ(menus.size(), 1u);
+  w = menus[0];
+  EXPECT_EQ(w, spare.data());
+  EXPECT_TRUE(w->grid(0)->isVisible());
+  EXPECT_EQ(w->grid(0)->rowCount(), 4);  // the titles and 3 races
+  ASSERT_NE(w->grid(1), nullptr);
+  EXPECT_FALSE(w->grid(1)->isVisible());
+  w->CloseWindow();
+}
+
+TEST_F(SpareWindowsTest, ARaceDaySpareFollowsTheSettingsTheDayAndKeepsNone) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  test::StoreCardDay("20240601");
+  DdenWindow* w = OpenTodaysMenu(s);
+  ASSERT_NE(w, nullptr);
+  CloseMenuForSpare(s, w);
+
+  // Another menu sorted the list meanwhile: the spare, made before, goes
+  // without writing its own sort over it, and the new menu takes the sort.
+  QPointer<DdenWindow> spare = Spare<DdenWindow>();
+  ASSERT_NE(spare, nullptr);
+  DenmaMenuSettings& saved = s.vlm().DenmaMenu;
+  const int sort = saved.SortType + 3;
+  saved.SortType = sort;
+  w = OpenTodaysMenu(s);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(spare.isNull());
+  EXPECT_EQ(saved.SortType, sort);
+  EXPECT_EQ(w->core().SortKinds[0], sort);
+  CloseMenuForSpare(s, w);
+
+  // The parallel view's hidden items are read as a menu is made: changed,
+  // the spare goes.
+  spare = Spare<DdenWindow>();
+  ASSERT_NE(spare, nullptr);
+  ASSERT_FALSE(saved.HideFlag2.empty());
+  saved.HideFlag2[0] = saved.HideFlag2[0] == '1' ? '0' : '1';
+  const std::string hidden = saved.HideFlag2;
+  w = OpenTodaysMenu(s);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(spare.isNull());
+  EXPECT_EQ(w->core().ParallelHidden, hidden);
+  CloseMenuForSpare(s, w);
+
+  // Made the day before: a menu opened after midnight takes the new day and
+  // makes its window anew.
+  spare = Spare<DdenWindow>();
+  ASSERT_NE(spare, nullptr);
+  clock_.Set(DateTime{2024, 6, 2, 0, 5, 0, 0});
+  test::StoreCardDay("20240602");
+  w = OpenTodaysMenu(s);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(spare.isNull());
+  EXPECT_EQ(s.vlm().Today, "20240602");
+  w->CloseWindow();
 }
 
 TEST_F(SpareWindowsTest, AResultsSpareSentAwayLeavesTheSettingsAsTheyAre) {
