@@ -63,8 +63,9 @@ inline constexpr bool kIsOpenRequest = OpenRequestTypes::IndexOf<T>() < OpenRequ
 // and never changed, so a copy is a count of owners and what each type costs
 // the compiler is one allocation where a request is made. (As a std::variant
 // of over a hundred alternatives, each copy, move and destruction compiled
-// to a chain of nested functions as long as the alternative's index: about
-// 23,000 functions and 24 s of compile time in the one file that held them.)
+// to a chain of nested functions as long as the alternative's index: 28,664
+// instantiated functions and 31 to 35 s of CPU at -O2 in the one file that
+// held them, screen_registry.cpp, which now takes 2,304 and 3 to 5 s.)
 // A request moved from holds nothing: Holds and If say no, Get throws.
 class OpenRequest {
  public:
