@@ -1,19 +1,36 @@
 #include "app/screen_registry.h"
 
+#include <stdexcept>
+
 #include "foundation/sjis_literal.h"
 
 namespace zelq {
 
-OpenRequest::OpenRequest(const OpenRequest& other) = default;
-OpenRequest::OpenRequest(OpenRequest&& other) noexcept(
-    std::is_nothrow_move_constructible_v<OpenRequestVariant>) = default;
-OpenRequest& OpenRequest::operator=(const OpenRequest& other) = default;
-OpenRequest& OpenRequest::operator=(OpenRequest&& other) noexcept(
-    std::is_nothrow_move_assignable_v<OpenRequestVariant>) = default;
-OpenRequest::~OpenRequest() = default;
+void OpenRequest::ThrowNot(size_t asked) const {
+  throw std::logic_error("OpenRequest holds request " + std::to_string(index_) +
+                         (value_ ? "" : " (moved from)") + ", not " + std::to_string(asked));
+}
+
+namespace {
+
+using RegistryOpener = void (*)(ScreenRegistry&, const OpenRequest&, const OpenContext&);
+
+template <class Req>
+void OpenRegistered(ScreenRegistry& registry, const OpenRequest& req, const OpenContext& ctx) {
+  registry.Call(req.Get<Req>(), ctx);
+}
+
+template <class... Ts>
+constexpr std::array<RegistryOpener, sizeof...(Ts)> RegistryOpeners(RequestTypes<Ts...>*) {
+  return {&OpenRegistered<Ts>...};
+}
+
+constexpr auto kRegistryOpeners = RegistryOpeners(static_cast<OpenRequestTypes*>(nullptr));
+
+}  // namespace
 
 void ScreenRegistry::Open(const OpenRequest& req, const OpenContext& ctx) {
-  std::visit([&](const auto& r) { Call(r, ctx); }, req);
+  kRegistryOpeners[req.index()](*this, req, ctx);
 }
 
 std::string ScreenRegistry::NotBuiltText(const char8_t* screen) {

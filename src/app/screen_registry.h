@@ -10,27 +10,11 @@
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <type_traits>
-#include <variant>
 
 #include "app/open_requests.h"
 #include "foundation/messages.h"
 
 namespace zelq {
-
-namespace detail {
-template <class T, class V>
-struct VariantIndex;
-template <class T, class... Ts>
-struct VariantIndex<T, std::variant<Ts...>> {
-  static constexpr size_t value = [] {
-    size_t i = 0;
-    (void)((std::is_same_v<T, Ts> ? false : (++i, true)) && ...);
-    return i;
-  }();
-  static_assert(value < sizeof...(Ts), "not an alternative of OpenRequest");
-};
-}  // namespace detail
 
 class ScreenRegistry {
  public:
@@ -64,8 +48,9 @@ class ScreenRegistry {
     return std::any_cast<Entry<Req>&>(slot)(req, ctx);
   }
 
-  // Opens any request; the result is dropped.
-  // Compiled once (screen_registry.cpp): a visit over every alternative.
+  // Opens any request; the result is dropped. Compiled once
+  // (screen_registry.cpp): a table of Call<T> over OpenRequestTypes, looked
+  // up by the request's index.
   void Open(const OpenRequest& req, const OpenContext& ctx = {});
 
   // "「<screen>」の画面はまだ作られていません"
@@ -74,12 +59,13 @@ class ScreenRegistry {
  private:
   template <class Req>
   static constexpr size_t IndexOf() {
-    return detail::VariantIndex<Req, OpenRequestVariant>::value;
+    static_assert(kIsOpenRequest<Req>, "not one of OpenRequestTypes");
+    return OpenRequestTypes::IndexOf<Req>();
   }
   void NotBuilt(const char8_t* screen);
 
   Messenger& messenger_;
-  std::array<std::any, std::variant_size_v<OpenRequestVariant>> slots_;
+  std::array<std::any, OpenRequestTypes::kCount> slots_;
 };
 
 }  // namespace zelq

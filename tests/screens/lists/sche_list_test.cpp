@@ -362,17 +362,17 @@ TEST_F(ScheListTest, ADayOpensItsResultsOrOffersSpecialRegistrations) {
   // The winner's columns.
   const auto horse = ScheWinnerOpen(*s.AtRow(1), 10);
   ASSERT_TRUE(horse.has_value());
-  ASSERT_TRUE(std::holds_alternative<DispUmaDataForRaceReq>(*horse));
-  EXPECT_EQ(std::get<DispUmaDataForRaceReq>(*horse).horseKey, "21100001");
-  EXPECT_EQ(std::get<DispUmaDataForRaceReq>(*horse).raceKey, "05242812");
+  ASSERT_TRUE(horse->Holds<DispUmaDataForRaceReq>());
+  EXPECT_EQ(horse->Get<DispUmaDataForRaceReq>().horseKey, "21100001");
+  EXPECT_EQ(horse->Get<DispUmaDataForRaceReq>().raceKey, "05242812");
   const auto jockey = ScheWinnerOpen(*s.AtRow(1), 13);
-  ASSERT_TRUE(jockey.has_value() && std::holds_alternative<DispKisiDataReq>(*jockey));
-  EXPECT_EQ(std::get<DispKisiDataReq>(*jockey).person.KCCode, 1001);
+  ASSERT_TRUE(jockey.has_value() && jockey->Holds<DispKisiDataReq>());
+  EXPECT_EQ(jockey->Get<DispKisiDataReq>().person.KCCode, 1001);
   const auto trainer = ScheWinnerOpen(*s.AtRow(1), 14);
-  ASSERT_TRUE(trainer.has_value() && std::holds_alternative<DispChokDataReq>(*trainer));
-  EXPECT_EQ(std::get<DispChokDataReq>(*trainer).person.KCCode, 501);
+  ASSERT_TRUE(trainer.has_value() && trainer->Holds<DispChokDataReq>());
+  EXPECT_EQ(trainer->Get<DispChokDataReq>().person.KCCode, 501);
   const auto pedigree = ScheWinnerOpen(*s.AtRow(1), 15);
-  ASSERT_TRUE(pedigree.has_value() && std::holds_alternative<DispKettoHyoReq>(*pedigree));
+  ASSERT_TRUE(pedigree.has_value() && pedigree->Holds<DispKettoHyoReq>());
   EXPECT_FALSE(ScheWinnerOpen(*s.AtRow(1), 2).has_value());
   EXPECT_FALSE(ScheWinnerOpen(*s.AtRow(3), 10).has_value());  // no winner yet
   EXPECT_EQ(ScheLinkKey(*s.AtRow(1)),

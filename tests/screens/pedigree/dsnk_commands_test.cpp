@@ -192,7 +192,7 @@ TEST_F(DsnkCommandsTest, TheDamsAsRacehorsesTakeOnlyHorseNames) {
   list.Rows[2].DamName = SJ(u8"ナガイナガイナガイナマエ");  // 24 bytes
   const std::optional<OpenRequest> r = MotherDataRequest(list);
   ASSERT_TRUE(r.has_value());
-  EXPECT_EQ(std::get<DispSumaFromListReq>(*r).lines, SJ(u8"サクラヒメ,ゼルク01\r\n"));
+  EXPECT_EQ(r->Get<DispSumaFromListReq>().lines, SJ(u8"サクラヒメ,ゼルク01\r\n"));
   list.Rows.erase(list.Rows.begin());
   EXPECT_FALSE(MotherDataRequest(list).has_value());
   EXPECT_EQ(LastText(), SJ(u8"馬名として検索可能な母名が見つかりませんでした."));
@@ -300,12 +300,12 @@ TEST_F(DsnkCommandsTest, HandingMarkedHorsesToTheHorseSearch) {
   list.Rows[0].RowMark = 1;
   const std::optional<OpenRequest> marked = SendToSumaRequest(list, 2);
   ASSERT_TRUE(marked.has_value());
-  EXPECT_EQ(std::get<SendToSumaReq>(*marked).keys, "2200000122000003");
-  EXPECT_TRUE(std::get<SendToSumaReq>(*marked).includeUnregistered);
+  EXPECT_EQ(marked->Get<SendToSumaReq>().keys, "2200000122000003");
+  EXPECT_TRUE(marked->Get<SendToSumaReq>().includeUnregistered);
   const std::optional<OpenRequest> all = SendToSumaRequest(list, 0);
   ASSERT_TRUE(all.has_value());
-  EXPECT_EQ(std::get<SendToSumaReq>(*all).keys, "220000012200000222000003");
-  EXPECT_FALSE(std::get<SendToSumaReq>(*all).includeUnregistered);
+  EXPECT_EQ(all->Get<SendToSumaReq>().keys, "220000012200000222000003");
+  EXPECT_FALSE(all->Get<SendToSumaReq>().includeUnregistered);
 }
 
 TEST_F(DsnkCommandsTest, ThePopupsCaptionsAndRequests) {
@@ -337,22 +337,22 @@ TEST_F(DsnkCommandsTest, ThePopupsCaptionsAndRequests) {
   EXPECT_EQ(find("pmDispBreeder").caption, SJ(u8"A&&B牧場 の生産者データ"));
   const DsnkPopupItem& brother = find("pmBrother");
   ASSERT_TRUE(brother.request.has_value());
-  const auto& b = std::get<DispBrotherListReq>(*brother.request);
+  const auto& b = brother.request->Get<DispBrotherListReq>();
   EXPECT_EQ(b.damNo, 102);
   EXPECT_EQ(b.damDamNo, 105);
   EXPECT_EQ(b.birthYear, 2022);
   ASSERT_TRUE(find("pmDJBT").request.has_value());
-  EXPECT_EQ(std::get<ShowKeitoExplainReq>(*find("pmDJBT").request).sire, 101);
-  const auto& sanku = std::get<DispSankuListReq>(*find("pmDispSanku").request);
+  EXPECT_EQ(find("pmDJBT").request->Get<ShowKeitoExplainReq>().sire, 101);
+  const auto& sanku = find("pmDispSanku").request->Get<DispSankuListReq>();
   EXPECT_EQ(sanku.code, 101);
   EXPECT_EQ(sanku.kind, 1);
-  EXPECT_EQ(std::get<DispDumaRelationReq>(*find("pmSameBreeder").request).kind, 4);
+  EXPECT_EQ(find("pmSameBreeder").request->Get<DispDumaRelationReq>().kind, 4);
   EXPECT_TRUE(DsnkPopupItems(list, 2, "", false).empty());
   // An unregistered horse without its offspring record opens no table.
   EXPECT_FALSE(DsnkKettoHyoRequest(list, 1).has_value());
   r.UXPtr = 0;
   ASSERT_TRUE(DsnkKettoHyoRequest(list, 1).has_value());
-  EXPECT_EQ(std::get<DispKettoHyoReq>(*DsnkKettoHyoRequest(list, 1)).horseKey, "22000001");
+  EXPECT_EQ(DsnkKettoHyoRequest(list, 1)->Get<DispKettoHyoReq>().horseKey, "22000001");
 }
 
 TEST_F(DsnkCommandsTest, RowNotesOfAHorseThatIsNoCheckHorse) {

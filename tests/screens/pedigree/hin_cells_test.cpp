@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "app/tvlm.h"
@@ -162,15 +161,14 @@ TEST_F(HinCellsTest, PopupItemsFollowTheKind) {
   for (const HinPopupItem& i : s) {
     if (i.name == "pmSankuSire") {
       EXPECT_EQ(i.caption, U(u8"サン  デー を父に持つ種牡馬"));
-      const auto& r = std::get<DispSameParentReq>(*i.request);
+      const auto& r = i.request->Get<DispSameParentReq>();
       EXPECT_EQ(r.kind, 0);
       EXPECT_EQ(r.number, 1000001);
       EXPECT_EQ(r.side, 1);
     }
     if (i.name == "pmKettoHyo")
-      EXPECT_EQ(std::get<DispKettoHyoByHanshokuReq>(*i.request).breedingNo, "01000001");
-    if (i.name == "pmUmaData")
-      EXPECT_EQ(std::get<DispUmaOrSankuReq>(*i.request).horseKey, "01100123");
+      EXPECT_EQ(i.request->Get<DispKettoHyoByHanshokuReq>().breedingNo, "01000001");
+    if (i.name == "pmUmaData") EXPECT_EQ(i.request->Get<DispUmaOrSankuReq>().horseKey, "01100123");
   }
 
   THinData mare = Row(2000005, u8"ハナコ", 2);
@@ -179,7 +177,7 @@ TEST_F(HinCellsTest, PopupItemsFollowTheKind) {
     if (i.name != "pmVKHyo") continue;
     found = true;
     EXPECT_EQ(i.caption, U(u8"ハナコ を母として仮想血統表を開く"));
-    const auto& v = std::get<DispVirtualKettoHyoReq>(*i.request);
+    const auto& v = i.request->Get<DispVirtualKettoHyoReq>();
     EXPECT_EQ(v.sire, "");
     EXPECT_EQ(v.sireKind, -1);
     EXPECT_EQ(v.dam, "02000005");
@@ -207,7 +205,7 @@ TEST_F(HinCellsTest, OffspringListsOfAllRowsAskTheAgesFirst) {
   };
   const auto registered = HinOffspringListRequest(search_, true, true);
   ASSERT_TRUE(registered);
-  const auto& duma = std::get<DispDumaOffspringListReq>(*registered);
+  const auto& duma = registered->Get<DispDumaOffspringListReq>();
   EXPECT_EQ(duma.numbers, "110000011200000100000000");  // every row, in list order
   EXPECT_EQ(duma.digit, 1);
   EXPECT_EQ(duma.ageMin, 3);
@@ -216,10 +214,10 @@ TEST_F(HinCellsTest, OffspringListsOfAllRowsAskTheAgesFirst) {
   const auto sires = HinOffspringListRequest(search_, false, false);
   ASSERT_TRUE(sires);
   EXPECT_EQ(dialogs.ranges.back().minimum, 0);
-  const auto& suma = std::get<DispSiresOffspringReq>(*sires);
+  const auto& suma = sires->Get<DispSiresOffspringReq>();
   EXPECT_EQ(suma.numbers, "11000001");
   EXPECT_FALSE(suma.mares);
-  EXPECT_EQ(std::get<DispSiresOffspringReq>(*HinOffspringListRequest(search_, true, false)).numbers,
+  EXPECT_EQ(HinOffspringListRequest(search_, true, false)->Get<DispSiresOffspringReq>().numbers,
             "12000001");
 }
 

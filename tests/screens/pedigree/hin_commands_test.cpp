@@ -10,7 +10,6 @@
 #include <deque>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "app/tvlm.h"
@@ -280,7 +279,7 @@ TEST_F(HinCommandsTest, SameNameReportsPairAndSeparateTheirNames) {
   EXPECT_EQ(dialogs_.captions[0], CK(u8"同名馬データ"));
   const std::optional<OpenRequest> list = HinSameNameCommand(s, 11, true);
   ASSERT_TRUE(list);
-  const auto* r = std::get_if<DispKettoSearchListReq>(&*list);
+  const auto* r = list->If<DispKettoSearchListReq>();
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->numbers, "1100000711000009");
   EXPECT_EQ(r->kind, 2);

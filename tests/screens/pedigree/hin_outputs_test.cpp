@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "../../store/breeding_fixtures.h"
@@ -265,20 +264,20 @@ TEST_F(HinOutputsTest, TheListsHandedOn) {
   s.Rows[3].kettoNo = "2005100004";
   const std::optional<OpenRequest> suma = HinSendToSumaRequest(s);
   ASSERT_TRUE(suma);
-  EXPECT_EQ(std::get<SendToSumaReq>(*suma).keys, "1910000105100004");
-  EXPECT_FALSE(std::get<SendToSumaReq>(*suma).includeUnregistered);
+  EXPECT_EQ(suma->Get<SendToSumaReq>().keys, "1910000105100004");
+  EXPECT_FALSE(suma->Get<SendToSumaReq>().includeUnregistered);
 
   vlm().YoungSireList = {"0012,003,004,11000001,", "0005,001,002,11000007,X"};
   const std::optional<OpenRequest> recent = HinRecentSiresRequest();
   ASSERT_TRUE(recent);
-  EXPECT_EQ(std::get<DispKettoSearchListReq>(*recent).numbers, "1100000111000007");
-  EXPECT_EQ(std::get<DispKettoSearchListReq>(*recent).kind, 0);
+  EXPECT_EQ(recent->Get<DispKettoSearchListReq>().numbers, "1100000111000007");
+  EXPECT_EQ(recent->Get<DispKettoSearchListReq>().kind, 0);
 
   std::filesystem::create_directories(SjisToPath(vlm().ProgramDir));
   WriteAll(SjisToPath(vlm().ProgramDir + "VL_HCDF.LST"), "11000004,11000003\r\n11000002,1\r\n");
   WriteAll(SjisToPath(vlm().ProgramDir + "VL_HCDM.LST"), "12000002,12000009\r\n");
   const OpenRequest supplied = HinSuppliedParentsRequest();
-  EXPECT_EQ(std::get<DispKettoSearchListReq>(supplied).numbers, "110000041100000212000002");
+  EXPECT_EQ(supplied.Get<DispKettoSearchListReq>().numbers, "110000041100000212000002");
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(KettoCommandsTest, TheFemaleLineOfAMaleSlotIsItsDam) {
   Set(60, u8"ハハ", "00000060");
   const KettoAction on29 = KettoSlotAction(t, "pmScanDoukei", 0, 29, 2026);
   ASSERT_TRUE(on29.request.has_value());
-  const auto& r = std::get<DispDumaRelationReq>(*on29.request);
+  const auto& r = on29.request->Get<DispDumaRelationReq>();
   EXPECT_EQ(r.code, 60);
   EXPECT_EQ(r.kind, 2);
   const KettoAction on31 = KettoSlotAction(t, "pmScanDoukei", 0, 31, 2026);
@@ -76,7 +76,7 @@ TEST_F(KettoCommandsTest, ALookupByNameStoresTheNumberOrSaysItIsMissing) {
   t.ancestors[1].birthYear = 2007;
   const KettoAction found = KettoSlotAction(t, "pmScanUma", 0, 1, 2026);
   ASSERT_TRUE(found.request.has_value());
-  EXPECT_EQ(std::get<DispDumaRelationReq>(*found.request).code, 101);
+  EXPECT_EQ(found.request->Get<DispDumaRelationReq>().code, 101);
   EXPECT_EQ(t.slot(1).hanshokuNo, "00000101");
   Set(3, u8"ナイウマ");
   const KettoAction missing = KettoSlotAction(t, "pmSankuSire", 0, 3, 2026);
@@ -97,7 +97,7 @@ TEST_F(KettoCommandsTest, NickKeysAre36BytesANameAlsoWhenMissing) {
   EXPECT_EQ(three.substr(72, 16), SJ(u8"ハハノハハノチチ"));
   const KettoAction a = KettoBrotherAction(t, "pmSameNicks", 1);
   ASSERT_TRUE(a.request.has_value());
-  EXPECT_EQ(std::get<DispSumaModeReq>(*a.request).mode, 9);
+  EXPECT_EQ(a.request->Get<DispSumaModeReq>().mode, 9);
   EXPECT_TRUE(a.generalRoot);
 }
 
@@ -112,8 +112,8 @@ TEST_F(KettoCommandsTest, CheckTypeCodesCountAnUnlistedSireAsZero) {
   EXPECT_EQ(SameTypeCode(t, 1), "005000000");
   const KettoAction a = KettoBrotherAction(t, "pmDispSameType", 0);
   ASSERT_TRUE(a.request.has_value());
-  EXPECT_EQ(std::get<DispSumaModeReq>(*a.request).mode, 13);
-  EXPECT_EQ(std::get<DispSumaModeReq>(*a.request).text, "005000");
+  EXPECT_EQ(a.request->Get<DispSumaModeReq>().mode, 13);
+  EXPECT_EQ(a.request->Get<DispSumaModeReq>().text, "005000");
 }
 
 TEST_F(KettoCommandsTest, TheRacehorseTextSetsTheAgeRange) {
@@ -165,7 +165,7 @@ TEST_F(KettoCommandsTest, NineGenerationsOfAVirtualMatingKeepTheDamsKind) {
   Set(2, u8"ハハ", "", "2015104321");
   const auto r = NinthGenerationRequest(t);
   ASSERT_TRUE(r.has_value());
-  const auto& v = std::get<DispVirtualKettoHyoReq>(*r);
+  const auto& v = r->Get<DispVirtualKettoHyoReq>();
   EXPECT_EQ(v.sire, "00000101");
   EXPECT_EQ(v.sireKind, kKettoParentHanshoku);
   EXPECT_EQ(v.dam, "15104321");
@@ -177,8 +177,8 @@ TEST_F(KettoCommandsTest, NineGenerationsOfAVirtualMatingKeepTheDamsKind) {
   known.sex = 2;
   const auto byNumber = NinthGenerationRequest(known);
   ASSERT_TRUE(byNumber.has_value());
-  EXPECT_EQ(std::get<DispKettoHyoByHanshokuReq>(*byNumber).breedingNo, "00000130");
-  EXPECT_EQ(std::get<DispKettoHyoByHanshokuReq>(*byNumber).side, 2);
+  EXPECT_EQ(byNumber->Get<DispKettoHyoByHanshokuReq>().breedingNo, "00000130");
+  EXPECT_EQ(byNumber->Get<DispKettoHyoByHanshokuReq>().side, 2);
 }
 
 TEST_F(KettoCommandsTest, AVirtualMatingWithADamGivenByKey) {

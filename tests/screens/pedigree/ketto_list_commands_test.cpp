@@ -8,7 +8,6 @@
 
 #include <set>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "../../store/breeding_fixtures.h"
@@ -378,23 +377,23 @@ TEST_F(KettoListCommandsTest, PopupCaptionsAndRequestsOfASire) {
 
   const auto open = KettoPopupAction(list, "pmDispData", 0, 4, 1);
   ASSERT_TRUE(open.has_value());
-  const auto* table = std::get_if<DispKettoHyoByHanshokuReq>(&open->request);
+  const auto* table = open->request.If<DispKettoHyoByHanshokuReq>();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->breedingNo, "00000123");
   const auto aged = KettoPopupAction(list, "pmDispSankuX", 0, 4, 1);
   ASSERT_TRUE(aged.has_value());
-  const auto* sanku = std::get_if<DispSankuListAgedReq>(&aged->request);
+  const auto* sanku = aged->request.If<DispSankuListAgedReq>();
   ASSERT_NE(sanku, nullptr);
   EXPECT_EQ(sanku->lowestAge, 3);
   EXPECT_EQ(sanku->highestAge, 3);
   const auto suma = KettoPopupAction(list, "pmDisp1", 0, 4, 1);
   ASSERT_TRUE(suma.has_value());
   EXPECT_TRUE(suma->underRoot);
-  EXPECT_EQ(std::get<SendToSumaReq>(suma->request).keys.size(), 16u);
+  EXPECT_EQ(suma->request.Get<SendToSumaReq>().keys.size(), 16u);
   const auto dlog = KettoPopupAction(list, "pmDlogAll", 0, 4, 1);
   ASSERT_TRUE(dlog.has_value());
-  EXPECT_EQ(std::get<DispHorseGroupReq>(dlog->request).caption, SJ(u8"サクラ"));
-  EXPECT_EQ(std::get<DispHorseGroupReq>(dlog->request).groupKind, kListSires);
+  EXPECT_EQ(dlog->request.Get<DispHorseGroupReq>().caption, SJ(u8"サクラ"));
+  EXPECT_EQ(dlog->request.Get<DispHorseGroupReq>().groupKind, kListSires);
   EXPECT_FALSE(KettoPopupAction(list, "pmDisp1", 0, 3, 1).has_value());
   EXPECT_FALSE(KettoPopupAction(list, "pmDispData", 0, 4, 2).has_value());
   EXPECT_FALSE(KettoPopupAction(list, "pmDispSankuN", 0, 4, 1, 100).has_value());
@@ -411,7 +410,7 @@ TEST_F(KettoListCommandsTest, TrainersSearchTheirHorsesByCodeAndBreedersTheirFoa
   }
   const auto duma = KettoPopupAction(list, "pmDuma1", 0, 1, 1);
   ASSERT_TRUE(duma.has_value());
-  EXPECT_EQ(std::get<DispDumaByCodeReq>(duma->request).number, 1234);
+  EXPECT_EQ(duma->request.Get<DispDumaByCodeReq>().number, 1234);
   EXPECT_EQ(KettoCellCopyText(list, 1, 1), SJ(u8"山田"));
 
   list.ClearAllData();
@@ -423,15 +422,15 @@ TEST_F(KettoListCommandsTest, TrainersSearchTheirHorsesByCodeAndBreedersTheirFoa
   Name(55, SJ(u8"ゼルク牧場"));
   const auto all = KettoPopupAction(list, "pmDispSanku", 0, 1, 1);
   ASSERT_TRUE(all.has_value());
-  const auto& ex = std::get<DispSankuListExReq>(all->request);
+  const auto& ex = all->request.Get<DispSankuListExReq>();
   EXPECT_EQ(ex.code, 55);
   EXPECT_EQ(ex.lowestAge, 2);
   EXPECT_EQ(ex.highestAge, 6);
   const auto one = KettoPopupAction(list, "pmDispSankuN", 0, 1, 1, 4);
   ASSERT_TRUE(one.has_value());
-  EXPECT_EQ(std::get<DispSankuListExReq>(one->request).lowestAge, 4);
+  EXPECT_EQ(one->request.Get<DispSankuListExReq>().lowestAge, 4);
   const auto owner = KettoPopupAction(list, "pmDuma1", 0, 1, 1);
-  EXPECT_EQ(std::get<DispDumaRelationReq>(owner->request).kind, 4);
+  EXPECT_EQ(owner->request.Get<DispDumaRelationReq>().kind, 4);
 }
 
 TEST(KettoKindCaptions, CaptionsAndKeysByKind) {

@@ -146,17 +146,17 @@ TEST_F(KettoXCommandsTest, TheFemaleLineAndTheOffspringsDamReachTheNinthGenerati
   Set(1020, u8"ハハ", "00001020");
   const KettoAction line = KettoSlotAction(t, "pmScanDoukei", 0, 509, 2026);
   ASSERT_TRUE(line.request.has_value());
-  EXPECT_EQ(std::get<DispDumaRelationReq>(*line.request).code, 1020);
+  EXPECT_EQ(line.request->Get<DispDumaRelationReq>().code, 1020);
   t.ancestors[509].birthYear = 2000;
   const KettoAction all = KettoSlotAction(t, "pmScanSanku", 0, 509, 2026);
   ASSERT_TRUE(all.request.has_value());
-  const auto& r = std::get<DispOffspringOfBreedingReq>(*all.request);
+  const auto& r = all.request->Get<DispOffspringOfBreedingReq>();
   EXPECT_EQ(r.maresDamNo, 1020);
   EXPECT_EQ(r.ageMax, 2026 - 2000 - 3);
   Set(1021, u8"ソセン", "00001021");
   const KettoAction last = KettoSlotAction(t, "pmScanSanku", 0, 1021, 2026);
   ASSERT_TRUE(last.request.has_value());
-  EXPECT_EQ(std::get<DispOffspringOfBreedingReq>(*last.request).maresDamNo, 0);
+  EXPECT_EQ(last.request->Get<DispOffspringOfBreedingReq>().maresDamNo, 0);
 }
 
 TEST_F(KettoXCommandsTest, BackAfterThreeMovesReturnsOneTableAtATime) {
@@ -192,8 +192,8 @@ TEST_F(KettoXCommandsTest, InAVirtualMatingAMoveToAnAncestorIsANewWindow) {
   move = AncestorMove(t, 2);
   EXPECT_TRUE(move.number.empty());
   ASSERT_TRUE(move.request.has_value());
-  EXPECT_EQ(std::get<DispKettoHyoByHanshokuReq>(*move.request).breedingNo, "00000102");
-  EXPECT_EQ(std::get<DispKettoHyoByHanshokuReq>(*move.request).side, 2);
+  EXPECT_EQ(move.request->Get<DispKettoHyoByHanshokuReq>().breedingNo, "00000102");
+  EXPECT_EQ(move.request->Get<DispKettoHyoByHanshokuReq>().side, 2);
   // Without a number the name is looked up first, and the miss said.
   move = AncestorMove(t, 5);
   EXPECT_TRUE(move.number.empty());
@@ -243,14 +243,14 @@ TEST_F(KettoXCommandsTest, TheAncestorsOwnTable) {
   Set(5, u8"ミトウロク", {}, "2019100099");
   const auto horse = SlotTableRequest(t, 1);
   ASSERT_TRUE(horse.has_value());
-  EXPECT_EQ(std::get<DispKettoHyoReq>(*horse).horseKey, "19100001");
+  EXPECT_EQ(horse->Get<DispKettoHyoReq>().horseKey, "19100001");
   const auto mare = SlotTableRequest(t, 2);
   ASSERT_TRUE(mare.has_value());
-  EXPECT_EQ(std::get<DispKettoHyoByHanshokuReq>(*mare).breedingNo, "00000102");
-  EXPECT_EQ(std::get<DispKettoHyoByHanshokuReq>(*mare).side, 2);
+  EXPECT_EQ(mare->Get<DispKettoHyoByHanshokuReq>().breedingNo, "00000102");
+  EXPECT_EQ(mare->Get<DispKettoHyoByHanshokuReq>().side, 2);
   const auto foal = SlotTableRequest(t, 5);  // not in the horse index
   ASSERT_TRUE(foal.has_value());
-  EXPECT_EQ(std::get<DispKettoHyoBySankuCodeReq>(*foal).key, "19100099");
+  EXPECT_EQ(foal->Get<DispKettoHyoBySankuCodeReq>().key, "19100099");
   EXPECT_FALSE(SlotTableRequest(t, 6).has_value());
 }
 

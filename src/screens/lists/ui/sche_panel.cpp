@@ -353,9 +353,9 @@ void SchePanel::OpenCell(int row, int col) {
   }
   if (const std::optional<OpenRequest> winner = ScheWinnerOpen(*r, col)) {
     // A jockey or trainer without data says so.
-    if (const auto* jockey = std::get_if<DispKisiDataReq>(&*winner)) {
+    if (const auto* jockey = winner->If<DispKisiDataReq>()) {
       DispKisiData(jockey->person, Own());
-    } else if (const auto* trainer = std::get_if<DispChokDataReq>(&*winner)) {
+    } else if (const auto* trainer = winner->If<DispChokDataReq>()) {
       DispChokData(trainer->person, Own());
     } else {
       v.Screens().Open(*winner, Own());

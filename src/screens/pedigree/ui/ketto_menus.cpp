@@ -51,7 +51,7 @@ void RunKettoAction(ScreenWindow* window, const KettoAction& action) {
 }
 
 void OpenKettoTable(const OpenRequest& request, const OpenContext& ctx) {
-  if (const auto* sanku = std::get_if<DispKettoHyoBySankuCodeReq>(&request)) {
+  if (const auto* sanku = request.If<DispKettoHyoBySankuCodeReq>()) {
     DispKettoHyoBySankuCode(sanku->key, sanku->name, ctx);
   } else {
     Vlm().Screens().Open(request, ctx);

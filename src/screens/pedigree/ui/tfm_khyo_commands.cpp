@@ -120,7 +120,7 @@ void TfmKHyo::spbDisp9thKHyoClick() {
   if (table_.busy) return;
   const std::optional<OpenRequest> request = NinthGenerationRequest(table_);
   if (!request) return;
-  const bool virtualTable = std::holds_alternative<DispVirtualKettoHyoReq>(*request);
+  const bool virtualTable = request->Holds<DispVirtualKettoHyoReq>();
   OpenKettoTableAs(true, *request, OpenContext{virtualTable ? node() : parent_, this});
 }
 
