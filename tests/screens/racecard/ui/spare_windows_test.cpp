@@ -81,6 +81,14 @@ class SpareWindowsTest : public test::SessionFixture {
     test::Settle(s.window(), 60);
   }
 
+  // Today's race-day menu opened and closed, so that a spare follows it.
+  static void CloseTodaysMenuForSpare(AppSession& s) {
+    test::StoreCardDay("20240601");
+    DdenWindow* menu = OpenTodaysMenu(s);
+    ASSERT_NE(menu, nullptr);
+    CloseMenuForSpare(s, menu);
+  }
+
   static TMden* OpenCard(AppSession& s, TDden* menu, int index) {
     if (!menu->OpenRaceCard(index, 0)) return nullptr;
     QApplication::processEvents();
@@ -184,10 +192,7 @@ TEST_F(SpareWindowsTest, ARaceDaySpareShowsADayOfOneMeetingInOneColumn) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
-  test::StoreCardDay("20240601");
-  DdenWindow* w = OpenTodaysMenu(s);
-  ASSERT_NE(w, nullptr);
-  CloseMenuForSpare(s, w);
+  CloseTodaysMenuForSpare(s);
   const QPointer<DdenWindow> spare = Spare<DdenWindow>();
   ASSERT_NE(spare, nullptr);
 
@@ -198,7 +203,7 @@ TEST_F(SpareWindowsTest, ARaceDaySpareShowsADayOfOneMeetingInOneColumn) {
   QApplication::processEvents();
   const std::vector<DdenWindow*> menus = test::ChildWindows<DdenWindow>(s);
   ASSERT_EQ(menus.size(), 1u);
-  w = menus[0];
+  DdenWindow* w = menus[0];
   EXPECT_EQ(w, spare.data());
   EXPECT_TRUE(w->grid(0)->isVisible());
   EXPECT_EQ(w->grid(0)->rowCount(), 4);  // the titles and 3 races
@@ -211,10 +216,7 @@ TEST_F(SpareWindowsTest, ARaceDaySpareFollowsTheSettingsTheDayAndKeepsNone) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
   s.window().show();
-  test::StoreCardDay("20240601");
-  DdenWindow* w = OpenTodaysMenu(s);
-  ASSERT_NE(w, nullptr);
-  CloseMenuForSpare(s, w);
+  CloseTodaysMenuForSpare(s);
 
   // Another menu sorted the list meanwhile: the spare, made before, goes
   // without writing its own sort over it, and the new menu takes the sort.
@@ -223,7 +225,7 @@ TEST_F(SpareWindowsTest, ARaceDaySpareFollowsTheSettingsTheDayAndKeepsNone) {
   DenmaMenuSettings& saved = s.vlm().DenmaMenu;
   const int sort = saved.SortType + 3;
   saved.SortType = sort;
-  w = OpenTodaysMenu(s);
+  DdenWindow* w = OpenTodaysMenu(s);
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(spare.isNull());
   EXPECT_EQ(saved.SortType, sort);
