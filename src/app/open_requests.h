@@ -66,11 +66,16 @@ inline constexpr bool kIsOpenRequest = OpenRequestTypes::IndexOf<T>() < OpenRequ
 // to a chain of nested functions as long as the alternative's index: 28,664
 // instantiated functions and 31 to 35 s of CPU at -O2 in the one file that
 // held them, screen_registry.cpp, which now takes 2,304 and 3 to 5 s.)
-// A request moved from holds nothing: Holds and If say no, Get throws.
+// A move copies (one more owner of the shared request), so no request is
+// ever left empty: one moved from and opened still reaches its screen.
 class OpenRequest {
  public:
   // The first type, value-initialised.
   OpenRequest() : OpenRequest(DispUmaDataReq{}) {}
+  OpenRequest(const OpenRequest&) = default;
+  OpenRequest(OpenRequest&& other) noexcept : OpenRequest(std::as_const(other)) {}
+  OpenRequest& operator=(const OpenRequest&) = default;
+  OpenRequest& operator=(OpenRequest&& other) noexcept { return *this = std::as_const(other); }
 
   template <class T, class Req = std::remove_cvref_t<T>,
             class = std::enable_if_t<kIsOpenRequest<Req>>>

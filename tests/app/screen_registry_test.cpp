@@ -119,11 +119,12 @@ TEST(OpenRequest, CopiesKeepTheirRequestWhenTheOriginalChanges) {
   EXPECT_EQ(copy.Get<DispKettoHyoReq>().horseKey, "19100001");
   EXPECT_EQ((*held).Get<DispKettoHyoReq>().horseKey, "19100001");
 
-  // Moved from, it holds nothing until assigned again.
+  // Moved from, it still holds its request: opened, it reaches its screen.
   OpenRequest moved = std::move(original);
   EXPECT_TRUE(moved.Holds<DispKisiDataReq>());
-  EXPECT_FALSE(original.Holds<DispKisiDataReq>());  // NOLINT(bugprone-use-after-move)
-  EXPECT_THROW(original.Get<DispKisiDataReq>(), std::logic_error);
+  EXPECT_TRUE(original.Holds<DispKisiDataReq>());  // NOLINT(bugprone-use-after-move)
+  moved = std::move(held).value();
+  EXPECT_EQ(moved.Get<DispKettoHyoReq>().horseKey, "19100001");
   original = copy;
   EXPECT_EQ(original.Get<DispKettoHyoReq>().horseKey, "19100001");
 }
