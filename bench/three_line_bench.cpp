@@ -6,13 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
 
 #include <vector>
 
+#include "offscreen_app.h"
 #include "search_rows.h"
 #include "foundation/run_texts.h"
 #include "screens/racelist/list_cells.h"
@@ -22,23 +22,9 @@
 namespace zelq {
 namespace {
 
-// Kept to the end of the program: the platform must outlive the stores'
-// statics, which go after main.
-QGuiApplication& App() {
-  static int argc = 1;
-  static char name[] = "zelq_bench_three_line";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = nullptr;
-  if (app == nullptr) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = new QGuiApplication(argc, argv);
-  }
-  return *app;
-}
-
 // Args: seasons.
 void BM_ThreeLineScreen(benchmark::State& state) {
-  App();
+  bench::OffscreenApp();
   std::vector<OS_UD> rows = bench::SearchRowsOf(static_cast<int>(state.range(0)), 5);
   const std::vector<OS_UD> zen = rows;
   ListGridData data;
