@@ -17,6 +17,7 @@
 // age of 3), schedule "1". Make dates are the Monday after the race, and for the masters
 // the Monday after the last racing day.
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -38,6 +39,10 @@ struct SeasonOptions {
   // The last weekend of the first block of meetings also races on its
   // Monday, a holiday (weekday code 3): a ninth day of each of its meetings.
   bool holidayMonday = false;
+
+  // Whole options compared, so that a cache of seasons keyed on them can
+  // never hand out a season made with other options.
+  auto operator<=>(const SeasonOptions&) const = default;
 };
 
 // One stored file as the data service hands it out: records of one kind.

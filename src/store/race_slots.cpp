@@ -11,6 +11,7 @@
 #include "foundation/record_fields.h"
 #include "foundation/shared_state.h"
 #include "foundation/whole_file.h"
+#include "store/keyed_record_file.h"
 #include "store/text_record_files.h"
 
 namespace zelq::race_slots {
@@ -63,16 +64,7 @@ bool IsLiveSlot(std::string_view unit, size_t unitSize, std::string_view raceKey
 }
 
 std::string UnitOf(std::string_view record, size_t unit) {
-  const std::string_view body = RecordBody(record);
-  if (body.size() < unit - 2) return {};
-  // Room for the line end from the start: added to a string of the unit's
-  // bytes alone, it moved them into new room (every runner record).
-  const std::string_view head = body.substr(0, unit - 2);
-  std::string out;
-  out.reserve(head.size() + 2);
-  out.append(head);
-  out += "\r\n";
-  return out;
+  return StoredRecordForm(record, static_cast<int>(unit));
 }
 
 std::string BuildRaceUmaIdx(std::string_view record) {

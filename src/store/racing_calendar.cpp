@@ -121,14 +121,9 @@ std::string CalendarPart::GetDayKaisaiKeys(std::string_view date6) {
     char buf[16];
     char* p = PutNumber(buf, e.place(), 2);
     p = PutNumber(p, year % 100, 2);
-    const int code = e.kai() * 16 + e.nichi();
-    if (code >= 0 && code <= 0xFF) {
-      constexpr char kHex[] = "0123456789abcdef";
-      *p++ = kHex[code >> 4];
-      *p++ = kHex[code & 15];
-    } else {
-      p += std::snprintf(p, sizeof buf - static_cast<size_t>(p - buf), "%2.2x", code);
-    }
+    constexpr char kHex[] = "0123456789abcdef";
+    *p++ = kHex[e.kai()];  // each of the two is four bits of the meeting word
+    *p++ = kHex[e.nichi()];
     if (buf[4] == '0' || buf[5] == '0') continue;
     keys.append(buf, p);
   }

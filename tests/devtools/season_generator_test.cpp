@@ -7,6 +7,7 @@
 #include <set>
 
 #include "devtools/jv_layout.h"
+#include "foundation/jv_layouts_race.h"
 #include "foundation/number_parse.h"
 #include "foundation/record_fields.h"
 
@@ -175,11 +176,15 @@ TEST(SeasonGenerator, AHolidayMondayAddsADayToTheLastWeekend) {
   // a holiday, its results made on the Tuesday.
   std::set<std::string> mondays;
   ForEachOfKind(s, "RA", [&](std::string_view r) {
-    if (At(r, 28, 1) != "3") return;
-    mondays.emplace(At(r, 12, 14));
-    EXPECT_EQ(At(r, 12, 8), "20240115");
-    EXPECT_EQ(At(r, 24, 2), "05");
-    EXPECT_EQ(At(r, 4, 8), "20240116");
+    const jv::RaView ra(r);
+    if (ra.Text(jv::Ra::YoubiCD) != "3") return;
+    const std::string date =
+        std::string(ra.Text(jv::Ra::Year)) + std::string(ra.Text(jv::Ra::MonthDay));
+    mondays.emplace(date + std::string(ra.Text(jv::Ra::JyoCD)) +
+                    std::string(ra.Text(jv::Ra::Kaiji)) + std::string(ra.Text(jv::Ra::Nichiji)));
+    EXPECT_EQ(date, "20240115");
+    EXPECT_EQ(ra.Text(jv::Ra::Nichiji), "05");
+    EXPECT_EQ(ra.Text(jv::Ra::MakeDate), "20240116");
   });
   EXPECT_EQ(mondays.size(), 2u);
   // Without the option the season is the plain one.

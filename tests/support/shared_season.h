@@ -4,7 +4,7 @@
 // (each test still stores them into its own program's folder).
 
 #include <map>
-#include <tuple>
+#include <utility>
 
 #include "devtools/season_generator.h"
 
@@ -12,9 +12,9 @@ namespace zelq::test {
 
 inline const devtools::GeneratedSeason& SharedSeason(int year,
                                                      const devtools::SeasonOptions& options) {
-  using Key = std::tuple<int, uint64_t, bool, bool, int>;
+  using Key = std::pair<int, devtools::SeasonOptions>;
   static std::map<Key, devtools::GeneratedSeason> made;
-  const Key key{year, options.seed, options.small, options.odds, options.votesRace};
+  const Key key{year, options};
   auto it = made.find(key);
   if (it == made.end()) it = made.emplace(key, devtools::GenerateSeason(year, options)).first;
   return it->second;

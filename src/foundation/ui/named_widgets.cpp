@@ -64,6 +64,9 @@ void AddFlagOptionItems(QMenu* menu, std::span<const FlagOptionItem> items,
     QAction* a = menu->addAction(Q(o.caption));
     a->setObjectName(o.name);
     a->setCheckable(true);
+    // Ticked from the start (a test or the key of a window may trigger it
+    // before its menu ever opens) and again at each opening.
+    a->setChecked(isOn(o.pos));
     checks.emplace_back(a, o.pos);
     QObject::connect(a, &QAction::triggered, menu, [set, pos = o.pos](bool on) { set(pos, on); });
   }

@@ -439,16 +439,6 @@ class ProgramWalkTest : public test::SessionFixture {
     return menus.size() == 1 ? menus[0] : nullptr;
   }
 
-  // A key as the user presses it in `target` (the main window's function-key
-  // routing sees it first, as it does for every key of the program).
-  static void Press(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QKeyEvent down(QEvent::KeyPress, key, mods);
-    QApplication::sendEvent(target, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, mods);
-    QApplication::sendEvent(target, &up);
-    QApplication::processEvents();
-  }
-
   // A window the walk opened: within the screen (a child window within the
   // client area), no control narrower than its text, cut off or over
   // another; F1 in it shows its help. Each fault is said once.

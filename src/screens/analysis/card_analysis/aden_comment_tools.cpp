@@ -7,9 +7,6 @@ namespace {
 
 bool CtIn(int x, int lo, int hi) { return x >= lo && x <= hi; }
 
-// The longest column position a tab can have.
-constexpr int kCtColumns = 255;
-
 }  // namespace
 
 int AdenCommentCondition(int x, bool search) {
@@ -59,9 +56,10 @@ int AdenCommentCondition(int x, bool search) {
 int AdenCommentToolCondition(const AdenLayout& l, int position, bool search) {
   const int code = AdenCommentCondition(AdenCursorCommentItem(l, position), search);
   if (code != 0) return code;
-  for (int c = 0; c < kCtColumns; ++c) {
-    const int other = AdenCommentCondition(AdenCursorCommentItem(l, c), search);
-    if (other != 0) return other;
+  // Else the first comment item of the tab that gives a condition.
+  for (const int x : l.right) {
+    if (!IsAdenCommentItem(x)) continue;
+    if (const int other = AdenCommentCondition(x, search); other != 0) return other;
   }
   return 0;
 }

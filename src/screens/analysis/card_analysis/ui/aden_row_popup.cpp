@@ -13,6 +13,7 @@
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_grid_popup.h"
 #include "screens/analysis/card_analysis/aden_row_ops.h"
@@ -154,9 +155,9 @@ void TfmAden::pmAdenPopup(QMenu* menu, QTableView* grid) {
   auto* works = new QMenu(menu);
   connect(toWork, &QObject::destroyed, works, &QObject::deleteLater);
   for (int k = 1; k <= 4; ++k) {
-    QAction* a = works->addAction(ToQString(SJ(u8"ワークデータ ") + ZenkakuDigits(k)));
-    a->setObjectName(QStringLiteral("pmCopyColToWork%1").arg(k));
-    connect(a, &QAction::triggered, this, [this, k, grid] { CopyColumnToWork(k, grid); });
+    AddNamedItem(works, QStringLiteral("pmCopyColToWork%1").arg(k),
+                 ToQString(SJ(u8"ワークデータ ") + ZenkakuDigits(k)),
+                 [this, k, grid] { CopyColumnToWork(k, grid); });
   }
   toWork->setMenu(works);
   if (p.check == AdenPopupCheck::kNone) return;

@@ -289,13 +289,8 @@ void TfmAden::BuildMenus(QWidget* body) {
 
 void TfmAden::AddAdenFlagItems(QMenu* menu, std::span<const FlagOptionItem> items,
                                std::function<void(int pos, bool on)> set) {
-  const QList<QAction*> before = menu->actions();
   AddFlagOptionItems(
       menu, items, [](int pos) { return AdenWindowFlag().IsOn(pos); }, std::move(set));
-  const QList<QAction*> added = menu->actions().mid(before.size());
-  for (size_t i = 0; i < items.size() && i < static_cast<size_t>(added.size()); ++i) {
-    added[static_cast<qsizetype>(i)]->setChecked(AdenWindowFlag().IsOn(items[i].pos));
-  }
 }
 
 void TfmAden::SetAdenOption(int pos, bool on) {
