@@ -105,8 +105,7 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   // and panels drawn again and, unless the size is kept, the width the
   // grid and the panels need.
   void ApplyLayout();
-  void spbExtendClick();    // "[→]" / "[←]"
-  void mmPmemLargeClick();  // "この画面の表以外の文字等をを拡大する"
+  void spbExtendClick();  // "[→]" / "[←]"
   // The window's activation: a window lost off the client area comes back,
   // the rate panel keeps a height that shows it; then the keys and the
   // history node.

@@ -41,18 +41,15 @@ constexpr int kPmemExtendFlag = 37;
 void TfmPmem::BuildLayoutParts() {
   QMenu* view = mmPmem_->findChild<QMenu*>(QStringLiteral("mmView"));
   if (view == nullptr) return;
-  QAction* large = AddNamedItem(view, "mmPmemLarge", Q(u8"この画面の表以外の文字等をを拡大する"),
-                                [this] { mmPmemLargeClick(); });
-  large->setCheckable(true);
-  connect(view, &QMenu::aboutToShow, this,
-          [large] { large->setChecked(Bets().WindowFlag.IsOn(kPmemLargeFlag)); });
-}
-
-void TfmPmem::mmPmemLargeClick() {
-  FlagString& f = Bets().WindowFlag;
-  f.SetOn(kPmemLargeFlag, !f.IsOn(kPmemLargeFlag));
-  ApplyLayout();
-  AlignRight();
+  static constexpr FlagOptionItem kLarge[] = {
+      {"mmPmemLarge", u8"この画面の表以外の文字等をを拡大する", kPmemLargeFlag}};
+  AddFlagOptionItems(
+      view, kLarge, [](int pos) { return Bets().WindowFlag.IsOn(pos); },
+      [this](int pos, bool on) {
+        Bets().WindowFlag.SetOn(pos, on);
+        ApplyLayout();
+        AlignRight();
+      });
 }
 
 void TfmPmem::spbExtendClick() {
