@@ -6,7 +6,9 @@
 #include <functional>
 #include <numeric>
 
+#include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -172,8 +174,8 @@ bool Dvw5Screen::ComputeWin5Combinations() {
     const size_t i = static_cast<size_t>(leg);
     const std::string& key = Win5.RaceKeys[i];
     if (key.size() >= 8) {
-      FormationText += PlaceLetter(std::atoi(key.substr(0, 2).c_str())) +
-                       StrFormat("%2dR ", std::atoi(key.substr(6, 2).c_str()));
+      FormationText += PlaceLetter(StrToIntZ(PartOf(key, race_key::Place))) +
+                       StrFormat("%2dR ", StrToIntZ(PartOf(key, race_key::RaceNum)));
     }
     std::string horses;
     for (int h = 1; h <= Win5.RunnerCounts[i] && h <= 18; ++h) {
@@ -184,7 +186,8 @@ bool Dvw5Screen::ComputeWin5Combinations() {
       if (FormationMarkSet >= 1 && FormationMarkSet <= 8 && key.size() >= 8) {
         horses += StrFormat(
             "[%-2s]",
-            GetUmaMark(key.substr(0, 8) + StrFormat("%2.2d", h), FormationMarkSet).c_str());
+            GetUmaMark(PartText(key, race_key::Race) + StrFormat("%2.2d", h), FormationMarkSet)
+                .c_str());
       }
     }
     FormationText += (horses.empty() ? SJ(u8"(未指定)") : horses) + "\r\n";

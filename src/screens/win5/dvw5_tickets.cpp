@@ -12,7 +12,9 @@
 #include "foundation/date_texts.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/mark_colors.h"
+#include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -431,7 +433,8 @@ std::string Dvw5Tickets::HorseText(int leg, int horse, int item) const {
     const RaceTable* row = s_.LegRow(leg);
     const std::string mark =
         row != nullptr
-            ? GetUmaMark(s_.Win5.RaceKeys[i].substr(0, 8) + StrFormat("%2.2d", horse), item - 9)
+            ? GetUmaMark(PartText(s_.Win5.RaceKeys[i], race_key::Race) + StrFormat("%2.2d", horse),
+                         item - 9)
             : std::string();
     return StrFormat("%-2s", mark.c_str());
   }
@@ -459,8 +462,8 @@ std::string Dvw5Tickets::FocusText(int n, int kind) const {
     for (int leg = 0; leg < kW5Legs; ++leg) {
       const std::string& key = s_.Win5.RaceKeys[static_cast<size_t>(leg)];
       if (key.size() >= 8) {
-        text += PlaceName(std::atoi(key.substr(0, 2).c_str())) +
-                StrFormat("%2dR ", std::atoi(key.substr(6, 2).c_str()));
+        text += PlaceName(StrToIntZ(PartOf(key, race_key::Place))) +
+                StrFormat("%2dR ", StrToIntZ(PartOf(key, race_key::RaceNum)));
       }
       text += legText(leg, SJ(u8"(未指定)")) + "\r\n";
     }
