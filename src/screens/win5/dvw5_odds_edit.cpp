@@ -159,8 +159,7 @@ bool Dvw5OddsEdit::RowsToTickets(const std::vector<int>& rows) {
     const std::string& row = s_.OddsList[static_cast<size_t>(r)];
     for (int leg = 0; leg < kW5Legs; ++leg) {
       const int h = Dvw5Screen::RowHorse(row, leg);
-      if (s_.ValidHorse(leg, h) &&
-          s_.Win5.Scratched[static_cast<size_t>(leg)][static_cast<size_t>(h - 1)] == 0)
+      if (s_.ValidHorse(leg, h) && !s_.Scratched(leg, h))
         fo->Picks[static_cast<size_t>(18 * leg + h - 1)] = 1;
     }
     s_.FocusList.push_back(std::move(fo));
@@ -194,7 +193,7 @@ void Dvw5OddsEdit::ExpandFocusToOdds(int ticket) {
     for (int h = 1; h <= 18; ++h) {
       uint8_t& p = fo.Picks[static_cast<size_t>(18 * leg + h - 1)];
       if (p == 0) continue;
-      if (s_.Win5.Scratched[i][static_cast<size_t>(h - 1)] != 0) {
+      if (s_.Scratched(leg, h)) {
         p = 0;
       } else if (h <= s_.Win5.RunnerCounts[i]) {
         picks[i].push_back(h);
@@ -248,8 +247,7 @@ bool Dvw5OddsEdit::ImportCsvLines(const std::vector<std::string>& lines) {
     bool ok = true;
     for (int leg = 0; leg < kW5Legs && ok; ++leg) {
       const int h = Dvw5Screen::RowHorse(row, leg);
-      ok = s_.ValidHorse(leg, h) &&
-           s_.Win5.Scratched[static_cast<size_t>(leg)][static_cast<size_t>(h - 1)] == 0;
+      ok = s_.ValidHorse(leg, h) && !s_.Scratched(leg, h);
     }
     if (!ok) continue;
     s_.OddsList.push_back(row);

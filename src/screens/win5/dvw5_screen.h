@@ -201,6 +201,8 @@ class Dvw5Screen {
   bool ClickMarkR(int column, int row);
   // The runners of a leg (0..4), at most 18.
   int Runners(int leg) const;
+  // True for a horse the odds mark scratched; REQUIRES: horse 1..18.
+  bool Scratched(int leg, int horse) const;
   bool ToggleHorse(int leg, int horse);
   // The commands behind a question: false when answered No.
   bool ClearAllMarks();
@@ -247,7 +249,6 @@ class Dvw5Screen {
 
  private:
   void CountPayouts();
-  bool Scratched(int leg, int horse) const;
   uint8_t& Mark(int leg, int horse);
   void MarkUmaMarks(int set, std::string_view onlyMark);
   void SetLeg(int leg, int index, const RaceTable& row, bool raceRate);

@@ -130,9 +130,7 @@ Dvw5Text Dvw5Tickets::FocusCell(int column, int row, const std::vector<bool>& du
       int alive = 0;
       bool winner = false;
       for (int h = 1; h <= runners; ++h) {
-        if (fo.Picks[CellPick(leg, h)] == 0 ||
-            s_.Win5.Scratched[i][static_cast<size_t>(h - 1)] != 0)
-          continue;
+        if (fo.Picks[CellPick(leg, h)] == 0 || s_.Scratched(leg, h)) continue;
         const bool isWinner = h == w[i][0] || h == w[i][1];
         if (w[i][0] == 0 || isWinner) ++alive;
         winner = winner || isWinner;

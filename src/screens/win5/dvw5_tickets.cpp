@@ -73,7 +73,7 @@ void Dvw5Tickets::StoreMarksToFocus(TW5FoData& fo) {
     for (int h = 1; h <= runners; ++h) {
       uint8_t& mark = s_.SelMarks[i][static_cast<size_t>(h)];
       if (mark == 0) continue;
-      if (s_.Win5.Scratched[i][static_cast<size_t>(h - 1)] != 0) {
+      if (s_.Scratched(leg, h)) {
         mark = 0;
       } else {
         fo.Picks[PickAt(leg, h)] = 1;
