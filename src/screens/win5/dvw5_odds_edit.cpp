@@ -150,12 +150,8 @@ bool Dvw5OddsEdit::RowsToTickets(const std::vector<int>& rows) {
   bool added = false;
   for (const int r : rows) {
     if (!RowOk(r) || s_.OddsList[static_cast<size_t>(r)].size() != 10) continue;
-    if (s_.FocusList.size() > kDvw5MaxTickets - 1) {
-      Vlm().messenger().Show(SJ(u8"買い目は最大１万件までです.これ以上追加できません."));
-      break;
-    }
-    auto fo = std::make_unique<TW5FoData>();
-    fo->Amount = 1;
+    if (!t_.CanAdd()) break;
+    auto fo = t_.NewTicket();
     const std::string& row = s_.OddsList[static_cast<size_t>(r)];
     for (int leg = 0; leg < kW5Legs; ++leg) {
       const int h = Dvw5Screen::RowHorse(row, leg);

@@ -542,8 +542,7 @@ bool Dvw5Tickets::SyncSelection() {
            u8"ます."));
     return false;
   }
-  auto fo = std::make_unique<TW5FoData>();
-  fo->Amount = 1;
+  auto fo = NewTicket();
   StoreMarksToFocus(*fo);
   s_.FocusList.push_back(std::move(fo));
   Cursor = static_cast<int>(s_.FocusList.size()) - 1;
