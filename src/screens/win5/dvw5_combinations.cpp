@@ -19,8 +19,6 @@
 namespace zelq {
 namespace {
 
-constexpr size_t kMaxOddsRows = 100000;
-
 struct RowFacts {
   std::array<int, kW5Legs> horse{};
   std::array<int, kW5Legs> pop{};  // 0 for no popularity
@@ -150,10 +148,10 @@ bool Dvw5Screen::ComputeWin5Combinations() {
       }
     }
     const int64_t total = std::max<int64_t>(1, a);
-    OddsList.reserve(static_cast<size_t>(std::min<int64_t>(total, kMaxOddsRows)));
+    OddsList.reserve(static_cast<size_t>(std::min<int64_t>(total, kDvw5MaxOddsRows)));
     std::array<size_t, kW5Legs> at{};
     char text[11];
-    while (OddsList.size() < kMaxOddsRows) {
+    while (OddsList.size() < kDvw5MaxOddsRows) {
       std::snprintf(text, sizeof text, "%2.2d%2.2d%2.2d%2.2d%2.2d", picks[0][at[0]],
                     picks[1][at[1]], picks[2][at[2]], picks[3][at[3]], picks[4][at[4]]);
       OddsList.emplace_back(text, 10);
@@ -164,7 +162,7 @@ bool Dvw5Screen::ComputeWin5Combinations() {
       }
       if (leg < 0) break;
     }
-    Over100000 = total > static_cast<int64_t>(kMaxOddsRows);
+    Over100000 = total > static_cast<int64_t>(kDvw5MaxOddsRows);
     OddsSortItem = 1;
     OddsSortDesc = false;
   }

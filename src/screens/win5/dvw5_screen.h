@@ -23,6 +23,9 @@ namespace zelq {
 class TDden;
 struct RaceTable;
 
+// The most combination rows the list holds, generated or edited.
+inline constexpr size_t kDvw5MaxOddsRows = 100000;
+
 // What the screen asks of its window.
 class Dvw5View {
  public:
