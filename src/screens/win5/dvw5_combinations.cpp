@@ -3,6 +3,7 @@
 // and virtual odds, the hit test and the sort keys of the combination list.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numeric>
 
@@ -60,6 +61,23 @@ int Dvw5Screen::RowHorse(std::string_view row, int leg) {
   const char a = row[static_cast<size_t>(2 * leg)], b = row[static_cast<size_t>(2 * leg + 1)];
   if (a < '0' || a > '9' || b < '0' || b > '9') return -1;
   return (a - '0') * 10 + (b - '0');
+}
+
+void Dvw5Screen::AppendPickRows(const std::array<std::vector<int>, kW5Legs>& picks,
+                                std::vector<std::string>& rows) {
+  std::array<size_t, kW5Legs> at{};
+  char text[11];
+  while (rows.size() < kDvw5MaxOddsRows) {
+    std::snprintf(text, sizeof text, "%2.2d%2.2d%2.2d%2.2d%2.2d", picks[0][at[0]], picks[1][at[1]],
+                  picks[2][at[2]], picks[3][at[3]], picks[4][at[4]]);
+    rows.emplace_back(text, 10);
+    int leg = kW5Legs - 1;
+    while (leg >= 0 && ++at[static_cast<size_t>(leg)] == picks[static_cast<size_t>(leg)].size()) {
+      at[static_cast<size_t>(leg)] = 0;
+      --leg;
+    }
+    if (leg < 0) break;
+  }
 }
 
 bool Dvw5Screen::ValidHorse(int leg, int horse) const {
@@ -149,19 +167,7 @@ bool Dvw5Screen::ComputeWin5Combinations() {
     }
     const int64_t total = std::max<int64_t>(1, a);
     OddsList.reserve(static_cast<size_t>(std::min<int64_t>(total, kDvw5MaxOddsRows)));
-    std::array<size_t, kW5Legs> at{};
-    char text[11];
-    while (OddsList.size() < kDvw5MaxOddsRows) {
-      std::snprintf(text, sizeof text, "%2.2d%2.2d%2.2d%2.2d%2.2d", picks[0][at[0]],
-                    picks[1][at[1]], picks[2][at[2]], picks[3][at[3]], picks[4][at[4]]);
-      OddsList.emplace_back(text, 10);
-      int leg = kW5Legs - 1;
-      while (leg >= 0 && ++at[static_cast<size_t>(leg)] == picks[static_cast<size_t>(leg)].size()) {
-        at[static_cast<size_t>(leg)] = 0;
-        --leg;
-      }
-      if (leg < 0) break;
-    }
+    AppendPickRows(picks, OddsList);
     Over100000 = total > static_cast<int64_t>(kDvw5MaxOddsRows);
     OddsSortItem = 1;
     OddsSortDesc = false;

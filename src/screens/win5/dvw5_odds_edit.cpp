@@ -200,19 +200,7 @@ void Dvw5OddsEdit::ExpandFocusToOdds(int ticket) {
   for (const auto& p : picks) {
     if (p.empty()) return;
   }
-  std::array<size_t, kW5Legs> at{};
-  char text[11];
-  while (s_.OddsList.size() < kDvw5MaxOddsRows) {
-    std::snprintf(text, sizeof text, "%2.2d%2.2d%2.2d%2.2d%2.2d", picks[0][at[0]], picks[1][at[1]],
-                  picks[2][at[2]], picks[3][at[3]], picks[4][at[4]]);
-    s_.OddsList.emplace_back(text, 10);
-    int leg = kW5Legs - 1;
-    while (leg >= 0 && ++at[static_cast<size_t>(leg)] == picks[static_cast<size_t>(leg)].size()) {
-      at[static_cast<size_t>(leg)] = 0;
-      --leg;
-    }
-    if (leg < 0) break;
-  }
+  Dvw5Screen::AppendPickRows(picks, s_.OddsList);
 }
 
 bool Dvw5OddsEdit::CopyFromFocus(int tag) {

@@ -177,6 +177,11 @@ class Dvw5Screen {
   int SelCount(int leg) const;
   // The horse of a leg in a ten-digit row; -1 for a row of another length.
   static int RowHorse(std::string_view row, int leg);
+  // Every combination of the legs' picks as a ten-digit row, the last leg
+  // turning fastest, appended until `rows` holds kDvw5MaxOddsRows.
+  // REQUIRES: no leg's picks are empty.
+  static void AppendPickRows(const std::array<std::vector<int>, kW5Legs>& picks,
+                             std::vector<std::string>& rows);
   bool ValidHorse(int leg, int horse) const;
   // The win share s(i, h) (a fraction) and the virtual odds V of a row (0
   // when a leg has no valid horse with odds).
