@@ -184,23 +184,22 @@ bool Dvw5Tickets::DelMarkFocus(int tag) {
   return true;
 }
 
+std::string Dvw5Tickets::TicketKey(const TW5FoData& fo) const {
+  std::string key(reinterpret_cast<const char*>(&fo.Points), sizeof fo.Points);
+  for (int leg = 0; leg < kW5Legs; ++leg) {
+    const int runners = s_.Runners(leg);
+    for (int h = 1; h <= runners; ++h) key += fo.Picks[PickAt(leg, h)] != 0 ? '1' : '0';
+    key += '|';
+  }
+  return key;
+}
+
 std::vector<bool> Dvw5Tickets::DuplicateFlags() const {
   std::vector<bool> dup(s_.FocusList.size());
   if (s_.SimulationMode) return dup;
-  // The key of a ticket: its combinations and its horses among the runners.
   std::unordered_map<std::string, std::vector<size_t>> groups;
   groups.reserve(dup.size());
-  std::string key;
-  for (size_t n = 0; n < dup.size(); ++n) {
-    const TW5FoData& fo = *s_.FocusList[n];
-    key.assign(reinterpret_cast<const char*>(&fo.Points), sizeof fo.Points);
-    for (int leg = 0; leg < kW5Legs; ++leg) {
-      const int runners = s_.Runners(leg);
-      for (int h = 1; h <= runners; ++h) key += fo.Picks[PickAt(leg, h)] != 0 ? '1' : '0';
-      key += '|';
-    }
-    groups[key].push_back(n);
-  }
+  for (size_t n = 0; n < dup.size(); ++n) groups[TicketKey(*s_.FocusList[n])].push_back(n);
   for (const auto& [k, members] : groups) {
     if (members.size() < 2) continue;
     for (const size_t n : members) dup[n] = true;
@@ -229,14 +228,7 @@ int Dvw5Tickets::DelDupFocus() {
   int count = 0;
   for (size_t n = 0; n < dup.size(); ++n) {
     if (!dup[n]) continue;
-    const TW5FoData& fo = *s_.FocusList[n];
-    std::string key(reinterpret_cast<const char*>(&fo.Points), sizeof fo.Points);
-    for (int leg = 0; leg < kW5Legs; ++leg) {
-      const int runners = s_.Runners(leg);
-      for (int h = 1; h <= runners; ++h) key += fo.Picks[PickAt(leg, h)] != 0 ? '1' : '0';
-      key += '|';
-    }
-    if (!seen.emplace(std::move(key), true).second) {
+    if (!seen.emplace(TicketKey(*s_.FocusList[n]), true).second) {
       gone[n] = true;
       ++count;
     }

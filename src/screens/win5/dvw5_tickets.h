@@ -124,6 +124,9 @@ class Dvw5Tickets {
   int64_t Combinations(const TW5FoData& fo) const;
 
  private:
+  // The key two duplicate tickets share: their combinations and their horses
+  // among the legs' runners.
+  std::string TicketKey(const TW5FoData& fo) const;
   std::string HorseText(int leg, int horse, int item) const;
   // Deletes the tickets flagged in `gone` and keeps the cursor in the list.
   void Remove(const std::vector<bool>& gone);
