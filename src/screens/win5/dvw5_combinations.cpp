@@ -3,10 +3,13 @@
 // and virtual odds, the hit test and the sort keys of the combination list.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numeric>
 
+#include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -16,8 +19,6 @@
 
 namespace zelq {
 namespace {
-
-constexpr size_t kMaxOddsRows = 100000;
 
 struct RowFacts {
   std::array<int, kW5Legs> horse{};
@@ -60,6 +61,23 @@ int Dvw5Screen::RowHorse(std::string_view row, int leg) {
   const char a = row[static_cast<size_t>(2 * leg)], b = row[static_cast<size_t>(2 * leg + 1)];
   if (a < '0' || a > '9' || b < '0' || b > '9') return -1;
   return (a - '0') * 10 + (b - '0');
+}
+
+void Dvw5Screen::AppendPickRows(const std::array<std::vector<int>, kW5Legs>& picks,
+                                std::vector<std::string>& rows) {
+  std::array<size_t, kW5Legs> at{};
+  char text[11];
+  while (rows.size() < kDvw5MaxOddsRows) {
+    std::snprintf(text, sizeof text, "%2.2d%2.2d%2.2d%2.2d%2.2d", picks[0][at[0]], picks[1][at[1]],
+                  picks[2][at[2]], picks[3][at[3]], picks[4][at[4]]);
+    rows.emplace_back(text, 10);
+    int leg = kW5Legs - 1;
+    while (leg >= 0 && ++at[static_cast<size_t>(leg)] == picks[static_cast<size_t>(leg)].size()) {
+      at[static_cast<size_t>(leg)] = 0;
+      --leg;
+    }
+    if (leg < 0) break;
+  }
 }
 
 bool Dvw5Screen::ValidHorse(int leg, int horse) const {
@@ -148,21 +166,9 @@ bool Dvw5Screen::ComputeWin5Combinations() {
       }
     }
     const int64_t total = std::max<int64_t>(1, a);
-    OddsList.reserve(static_cast<size_t>(std::min<int64_t>(total, kMaxOddsRows)));
-    std::array<size_t, kW5Legs> at{};
-    char text[11];
-    while (OddsList.size() < kMaxOddsRows) {
-      std::snprintf(text, sizeof text, "%2.2d%2.2d%2.2d%2.2d%2.2d", picks[0][at[0]],
-                    picks[1][at[1]], picks[2][at[2]], picks[3][at[3]], picks[4][at[4]]);
-      OddsList.emplace_back(text, 10);
-      int leg = kW5Legs - 1;
-      while (leg >= 0 && ++at[static_cast<size_t>(leg)] == picks[static_cast<size_t>(leg)].size()) {
-        at[static_cast<size_t>(leg)] = 0;
-        --leg;
-      }
-      if (leg < 0) break;
-    }
-    Over100000 = total > static_cast<int64_t>(kMaxOddsRows);
+    OddsList.reserve(static_cast<size_t>(std::min<int64_t>(total, kDvw5MaxOddsRows)));
+    AppendPickRows(picks, OddsList);
+    Over100000 = total > static_cast<int64_t>(kDvw5MaxOddsRows);
     OddsSortItem = 1;
     OddsSortDesc = false;
   }
@@ -172,8 +178,8 @@ bool Dvw5Screen::ComputeWin5Combinations() {
     const size_t i = static_cast<size_t>(leg);
     const std::string& key = Win5.RaceKeys[i];
     if (key.size() >= 8) {
-      FormationText += PlaceLetter(std::atoi(key.substr(0, 2).c_str())) +
-                       StrFormat("%2dR ", std::atoi(key.substr(6, 2).c_str()));
+      FormationText += PlaceLetter(StrToIntZ(PartOf(key, race_key::Place))) +
+                       StrFormat("%2dR ", StrToIntZ(PartOf(key, race_key::RaceNum)));
     }
     std::string horses;
     for (int h = 1; h <= Win5.RunnerCounts[i] && h <= 18; ++h) {
@@ -184,7 +190,8 @@ bool Dvw5Screen::ComputeWin5Combinations() {
       if (FormationMarkSet >= 1 && FormationMarkSet <= 8 && key.size() >= 8) {
         horses += StrFormat(
             "[%-2s]",
-            GetUmaMark(key.substr(0, 8) + StrFormat("%2.2d", h), FormationMarkSet).c_str());
+            GetUmaMark(PartText(key, race_key::Race) + StrFormat("%2.2d", h), FormationMarkSet)
+                .c_str());
       }
     }
     FormationText += (horses.empty() ? SJ(u8"(未指定)") : horses) + "\r\n";

@@ -36,11 +36,6 @@ constexpr uint32_t kSecondBack = 0xFFFF80;
 constexpr uint32_t kSumBack = 0xFFFF80;
 constexpr uint32_t kSpareBack = 0x80FFFF;
 
-bool Scratched(const Dvw5Screen& s, int leg, int horse) {
-  return s.ValidHorse(leg, horse) &&
-         s.Win5.Scratched[static_cast<size_t>(leg)][static_cast<size_t>(horse - 1)] != 0;
-}
-
 bool Chosen(const Dvw5Screen& s, int leg, int horse) {
   return s.ValidHorse(leg, horse) &&
          s.SelMarks[static_cast<size_t>(leg)][static_cast<size_t>(horse)] != 0;
@@ -70,7 +65,7 @@ Dvw5Text PlaceOddsText(int odds10) {
 // Win odds "%5.1f": red below 5.0, blue below 10.0, else `high`; a
 // scratched horse "取消" in silver.
 Dvw5Text WinOddsText(const Dvw5Screen& s, int leg, int horse, uint32_t high) {
-  if (Scratched(s, leg, horse)) return {SJ(u8"取消"), vga::kSilver};
+  if (s.ValidHorse(leg, horse) && s.Scratched(leg, horse)) return {SJ(u8"取消"), vga::kSilver};
   const int odds = At(s.TanOdds, leg, horse);
   if (odds <= 0) return {};
   return {StrFormat("%5.1f", odds / 10.0), odds < 50 ? vga::kRed : odds < 100 ? vga::kBlue : high};
@@ -93,7 +88,7 @@ Dvw5Text HorseMarkText(const Dvw5Screen& s, int leg, int horse, int set) {
   const std::string key = LegRaceKey(s, leg);
   if (key.empty()) return {};
   Dvw5Text t{GetUmaMark(key + StrFormat("%2.2d", horse), set), TextColorOfKind(set)};
-  if (Scratched(s, leg, horse)) t.colour = vga::kSilver;
+  if (s.ValidHorse(leg, horse) && s.Scratched(leg, horse)) t.colour = vga::kSilver;
   return t;
 }
 
@@ -112,7 +107,7 @@ Dvw5Text IndexText(const Dvw5Screen& s, int item, int first, int leg, int horse,
   } else {
     t = {StrFormat("%4d", At(*diffs[kind], leg, horse))};
   }
-  if (Scratched(s, leg, horse)) t.colour = vga::kSilver;
+  if (s.ValidHorse(leg, horse) && s.Scratched(leg, horse)) t.colour = vga::kSilver;
   return t;
 }
 
@@ -178,7 +173,7 @@ std::string Dvw5BameiHeader(int item) {
 Dvw5Text Dvw5BameiCell(const Dvw5Screen& s, int item, int horse) {
   const int leg = s.CurrentLeg;
   if (!s.ValidHorse(leg, horse)) return {};
-  const bool scratched = Scratched(s, leg, horse);
+  const bool scratched = s.Scratched(leg, horse);
   const bool chosen = Chosen(s, leg, horse);
   Dvw5Text t;
   switch (item) {
@@ -300,7 +295,7 @@ static Dvw5Text Dvw5MarkRCellText(const Dvw5Screen& s, const Dvw5MarkRView& view
     bool all = runners > 0;
     for (int h = 1; h <= runners; ++h) {
       if (Chosen(s, leg, h)) sum += s.WinShare(leg, h) * 100;
-      if (!Scratched(s, leg, h) && !Chosen(s, leg, h)) all = false;
+      if (!s.Scratched(leg, h) && !Chosen(s, leg, h)) all = false;
     }
     return {sum >= 100 || all ? std::string(" 100") : StrFormat("%4.1f", sum), 0, kSumBack};
   }
@@ -319,7 +314,7 @@ static Dvw5Text Dvw5MarkRCellText(const Dvw5Screen& s, const Dvw5MarkRView& view
     if (horse == 18) t.text = valueColumn ? StrFormat("%4d", runners) : SJ(u8"頭");
     return t;
   }
-  const bool scratched = Scratched(s, leg, horse);
+  const bool scratched = s.ValidHorse(leg, horse) && s.Scratched(leg, horse);
   const bool chosen = Chosen(s, leg, horse);
   if (valueColumn) {
     if (scratched) {
@@ -419,7 +414,7 @@ static Dvw5Text Dvw5MarkGCellText(const Dvw5Screen& s, int item, int row) {
   const int leg = entry / 100;
   const int horse = entry % 100;
   if (!s.ValidHorse(leg, horse)) return {};
-  const bool scratched = Scratched(s, leg, horse);
+  const bool scratched = s.Scratched(leg, horse);
   const bool chosen = Chosen(s, leg, horse);
   const bool current = leg == s.CurrentLeg;
   Dvw5Text t;

@@ -18,7 +18,7 @@ std::string Dvw5Screen::MarksToText() {
     const size_t i = static_cast<size_t>(leg);
     for (int h = 1; h <= 18; ++h) {
       uint8_t& mark = SelMarks[i][static_cast<size_t>(h)];
-      if (Win5.Scratched[i][static_cast<size_t>(h - 1)] != 0) mark = 0;
+      if (Scratched(leg, h)) mark = 0;
       text += mark != 0 ? '1' : '0';
     }
   }
@@ -43,8 +43,7 @@ bool Dvw5Screen::LoadMarkFile() {
     SelMarks[i] = {};
     for (int h = 1; h <= 18; ++h) {
       const bool chosen = marks[static_cast<size_t>(18 * leg + h - 1)] == '1';
-      if (chosen && Win5.Scratched[i][static_cast<size_t>(h - 1)] == 0)
-        SelMarks[i][static_cast<size_t>(h)] = 1;
+      if (chosen && !Scratched(leg, h)) SelMarks[i][static_cast<size_t>(h)] = 1;
     }
   }
   return true;

@@ -150,17 +150,12 @@ bool Dvw5OddsEdit::RowsToTickets(const std::vector<int>& rows) {
   bool added = false;
   for (const int r : rows) {
     if (!RowOk(r) || s_.OddsList[static_cast<size_t>(r)].size() != 10) continue;
-    if (s_.FocusList.size() > kDvw5MaxTickets - 1) {
-      Vlm().messenger().Show(SJ(u8"買い目は最大１万件までです.これ以上追加できません."));
-      break;
-    }
-    auto fo = std::make_unique<TW5FoData>();
-    fo->Amount = 1;
+    if (!t_.CanAdd()) break;
+    auto fo = t_.NewTicket();
     const std::string& row = s_.OddsList[static_cast<size_t>(r)];
     for (int leg = 0; leg < kW5Legs; ++leg) {
       const int h = Dvw5Screen::RowHorse(row, leg);
-      if (s_.ValidHorse(leg, h) &&
-          s_.Win5.Scratched[static_cast<size_t>(leg)][static_cast<size_t>(h - 1)] == 0)
+      if (s_.ValidHorse(leg, h) && !s_.Scratched(leg, h))
         fo->Picks[static_cast<size_t>(18 * leg + h - 1)] = 1;
     }
     s_.FocusList.push_back(std::move(fo));
@@ -194,7 +189,7 @@ void Dvw5OddsEdit::ExpandFocusToOdds(int ticket) {
     for (int h = 1; h <= 18; ++h) {
       uint8_t& p = fo.Picks[static_cast<size_t>(18 * leg + h - 1)];
       if (p == 0) continue;
-      if (s_.Win5.Scratched[i][static_cast<size_t>(h - 1)] != 0) {
+      if (s_.Scratched(leg, h)) {
         p = 0;
       } else if (h <= s_.Win5.RunnerCounts[i]) {
         picks[i].push_back(h);
@@ -205,19 +200,7 @@ void Dvw5OddsEdit::ExpandFocusToOdds(int ticket) {
   for (const auto& p : picks) {
     if (p.empty()) return;
   }
-  std::array<size_t, kW5Legs> at{};
-  char text[11];
-  while (s_.OddsList.size() < kDvw5MaxOddsRows) {
-    std::snprintf(text, sizeof text, "%2.2d%2.2d%2.2d%2.2d%2.2d", picks[0][at[0]], picks[1][at[1]],
-                  picks[2][at[2]], picks[3][at[3]], picks[4][at[4]]);
-    s_.OddsList.emplace_back(text, 10);
-    int leg = kW5Legs - 1;
-    while (leg >= 0 && ++at[static_cast<size_t>(leg)] == picks[static_cast<size_t>(leg)].size()) {
-      at[static_cast<size_t>(leg)] = 0;
-      --leg;
-    }
-    if (leg < 0) break;
-  }
+  Dvw5Screen::AppendPickRows(picks, s_.OddsList);
 }
 
 bool Dvw5OddsEdit::CopyFromFocus(int tag) {
@@ -248,8 +231,7 @@ bool Dvw5OddsEdit::ImportCsvLines(const std::vector<std::string>& lines) {
     bool ok = true;
     for (int leg = 0; leg < kW5Legs && ok; ++leg) {
       const int h = Dvw5Screen::RowHorse(row, leg);
-      ok = s_.ValidHorse(leg, h) &&
-           s_.Win5.Scratched[static_cast<size_t>(leg)][static_cast<size_t>(h - 1)] == 0;
+      ok = s_.ValidHorse(leg, h) && !s_.Scratched(leg, h);
     }
     if (!ok) continue;
     s_.OddsList.push_back(row);

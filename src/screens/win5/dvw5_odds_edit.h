@@ -22,8 +22,6 @@ namespace zelq {
 class Dvw5Screen;
 class Dvw5Tickets;
 
-inline constexpr size_t kDvw5MaxOddsRows = 100000;
-
 class Dvw5OddsEdit {
  public:
   Dvw5OddsEdit(Dvw5Screen& screen, Dvw5Tickets& tickets) : s_(screen), t_(tickets) {}

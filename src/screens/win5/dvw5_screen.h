@@ -23,6 +23,9 @@ namespace zelq {
 class TDden;
 struct RaceTable;
 
+// The most combination rows the list holds, generated or edited.
+inline constexpr size_t kDvw5MaxOddsRows = 100000;
+
 // What the screen asks of its window.
 class Dvw5View {
  public:
@@ -174,6 +177,11 @@ class Dvw5Screen {
   int SelCount(int leg) const;
   // The horse of a leg in a ten-digit row; -1 for a row of another length.
   static int RowHorse(std::string_view row, int leg);
+  // Every combination of the legs' picks as a ten-digit row, the last leg
+  // turning fastest, appended until `rows` holds kDvw5MaxOddsRows.
+  // REQUIRES: no leg's picks are empty.
+  static void AppendPickRows(const std::array<std::vector<int>, kW5Legs>& picks,
+                             std::vector<std::string>& rows);
   bool ValidHorse(int leg, int horse) const;
   // The win share s(i, h) (a fraction) and the virtual odds V of a row (0
   // when a leg has no valid horse with odds).
@@ -201,6 +209,8 @@ class Dvw5Screen {
   bool ClickMarkR(int column, int row);
   // The runners of a leg (0..4), at most 18.
   int Runners(int leg) const;
+  // True for a horse the odds mark scratched; REQUIRES: horse 1..18.
+  bool Scratched(int leg, int horse) const;
   bool ToggleHorse(int leg, int horse);
   // The commands behind a question: false when answered No.
   bool ClearAllMarks();
@@ -247,7 +257,6 @@ class Dvw5Screen {
 
  private:
   void CountPayouts();
-  bool Scratched(int leg, int horse) const;
   uint8_t& Mark(int leg, int horse);
   void MarkUmaMarks(int set, std::string_view onlyMark);
   void SetLeg(int leg, int index, const RaceTable& row, bool raceRate);

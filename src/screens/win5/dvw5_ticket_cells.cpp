@@ -2,6 +2,7 @@
 // amounts, payout or what is still alive, and the ticket text.
 #include <algorithm>
 
+#include "foundation/cp932.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -17,12 +18,10 @@ constexpr uint32_t kCellRed = 0x0000FF, kCellGrey = 0x808080, kCellMaroon = 0x00
 
 size_t CellPick(int leg, int horse) { return static_cast<size_t>(18 * leg + horse - 1); }
 
+// A dangling lead byte at the end counts as one character.
 size_t CellChars(std::string_view t) {
   size_t n = 0;
-  for (size_t i = 0; i < t.size(); ++i, ++n) {
-    const auto c = static_cast<unsigned char>(t[i]);
-    if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ++i;
-  }
+  for (size_t i = 0; i < t.size(); i += SjisCharLen(t, i)) ++n;
   return n;
 }
 
@@ -130,9 +129,7 @@ Dvw5Text Dvw5Tickets::FocusCell(int column, int row, const std::vector<bool>& du
       int alive = 0;
       bool winner = false;
       for (int h = 1; h <= runners; ++h) {
-        if (fo.Picks[CellPick(leg, h)] == 0 ||
-            s_.Win5.Scratched[i][static_cast<size_t>(h - 1)] != 0)
-          continue;
+        if (fo.Picks[CellPick(leg, h)] == 0 || s_.Scratched(leg, h)) continue;
         const bool isWinner = h == w[i][0] || h == w[i][1];
         if (w[i][0] == 0 || isWinner) ++alive;
         winner = winner || isWinner;

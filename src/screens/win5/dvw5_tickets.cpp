@@ -12,7 +12,9 @@
 #include "foundation/date_texts.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/mark_colors.h"
+#include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
+#include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
@@ -71,7 +73,7 @@ void Dvw5Tickets::StoreMarksToFocus(TW5FoData& fo) {
     for (int h = 1; h <= runners; ++h) {
       uint8_t& mark = s_.SelMarks[i][static_cast<size_t>(h)];
       if (mark == 0) continue;
-      if (s_.Win5.Scratched[i][static_cast<size_t>(h - 1)] != 0) {
+      if (s_.Scratched(leg, h)) {
         mark = 0;
       } else {
         fo.Picks[PickAt(leg, h)] = 1;
@@ -182,23 +184,22 @@ bool Dvw5Tickets::DelMarkFocus(int tag) {
   return true;
 }
 
+std::string Dvw5Tickets::TicketKey(const TW5FoData& fo) const {
+  std::string key(reinterpret_cast<const char*>(&fo.Points), sizeof fo.Points);
+  for (int leg = 0; leg < kW5Legs; ++leg) {
+    const int runners = s_.Runners(leg);
+    for (int h = 1; h <= runners; ++h) key += fo.Picks[PickAt(leg, h)] != 0 ? '1' : '0';
+    key += '|';
+  }
+  return key;
+}
+
 std::vector<bool> Dvw5Tickets::DuplicateFlags() const {
   std::vector<bool> dup(s_.FocusList.size());
   if (s_.SimulationMode) return dup;
-  // The key of a ticket: its combinations and its horses among the runners.
   std::unordered_map<std::string, std::vector<size_t>> groups;
   groups.reserve(dup.size());
-  std::string key;
-  for (size_t n = 0; n < dup.size(); ++n) {
-    const TW5FoData& fo = *s_.FocusList[n];
-    key.assign(reinterpret_cast<const char*>(&fo.Points), sizeof fo.Points);
-    for (int leg = 0; leg < kW5Legs; ++leg) {
-      const int runners = s_.Runners(leg);
-      for (int h = 1; h <= runners; ++h) key += fo.Picks[PickAt(leg, h)] != 0 ? '1' : '0';
-      key += '|';
-    }
-    groups[key].push_back(n);
-  }
+  for (size_t n = 0; n < dup.size(); ++n) groups[TicketKey(*s_.FocusList[n])].push_back(n);
   for (const auto& [k, members] : groups) {
     if (members.size() < 2) continue;
     for (const size_t n : members) dup[n] = true;
@@ -227,14 +228,7 @@ int Dvw5Tickets::DelDupFocus() {
   int count = 0;
   for (size_t n = 0; n < dup.size(); ++n) {
     if (!dup[n]) continue;
-    const TW5FoData& fo = *s_.FocusList[n];
-    std::string key(reinterpret_cast<const char*>(&fo.Points), sizeof fo.Points);
-    for (int leg = 0; leg < kW5Legs; ++leg) {
-      const int runners = s_.Runners(leg);
-      for (int h = 1; h <= runners; ++h) key += fo.Picks[PickAt(leg, h)] != 0 ? '1' : '0';
-      key += '|';
-    }
-    if (!seen.emplace(std::move(key), true).second) {
+    if (!seen.emplace(TicketKey(*s_.FocusList[n]), true).second) {
       gone[n] = true;
       ++count;
     }
@@ -431,7 +425,8 @@ std::string Dvw5Tickets::HorseText(int leg, int horse, int item) const {
     const RaceTable* row = s_.LegRow(leg);
     const std::string mark =
         row != nullptr
-            ? GetUmaMark(s_.Win5.RaceKeys[i].substr(0, 8) + StrFormat("%2.2d", horse), item - 9)
+            ? GetUmaMark(PartText(s_.Win5.RaceKeys[i], race_key::Race) + StrFormat("%2.2d", horse),
+                         item - 9)
             : std::string();
     return StrFormat("%-2s", mark.c_str());
   }
@@ -459,8 +454,8 @@ std::string Dvw5Tickets::FocusText(int n, int kind) const {
     for (int leg = 0; leg < kW5Legs; ++leg) {
       const std::string& key = s_.Win5.RaceKeys[static_cast<size_t>(leg)];
       if (key.size() >= 8) {
-        text += PlaceName(std::atoi(key.substr(0, 2).c_str())) +
-                StrFormat("%2dR ", std::atoi(key.substr(6, 2).c_str()));
+        text += PlaceName(StrToIntZ(PartOf(key, race_key::Place))) +
+                StrFormat("%2dR ", StrToIntZ(PartOf(key, race_key::RaceNum)));
       }
       text += legText(leg, SJ(u8"(未指定)")) + "\r\n";
     }
@@ -539,8 +534,7 @@ bool Dvw5Tickets::SyncSelection() {
            u8"ます."));
     return false;
   }
-  auto fo = std::make_unique<TW5FoData>();
-  fo->Amount = 1;
+  auto fo = NewTicket();
   StoreMarksToFocus(*fo);
   s_.FocusList.push_back(std::move(fo));
   Cursor = static_cast<int>(s_.FocusList.size()) - 1;

@@ -49,6 +49,8 @@ class Dvw5Tickets {
 
   // True when one more ticket may be added; otherwise the limit's message.
   bool CanAdd() const;
+  // A new ticket of amount 1 with no horses.
+  std::unique_ptr<TW5FoData> NewTicket() const;
   // StoreMarksToFocus: the selection into a ticket (scratched horses are
   // cleared in the selection too); its flags, receipt and amount stay.
   void StoreMarksToFocus(TW5FoData& fo);
@@ -122,7 +124,9 @@ class Dvw5Tickets {
   int64_t Combinations(const TW5FoData& fo) const;
 
  private:
-  std::unique_ptr<TW5FoData> NewTicket() const;
+  // The key two duplicate tickets share: their combinations and their horses
+  // among the legs' runners.
+  std::string TicketKey(const TW5FoData& fo) const;
   std::string HorseText(int leg, int horse, int item) const;
   // Deletes the tickets flagged in `gone` and keeps the cursor in the list.
   void Remove(const std::vector<bool>& gone);

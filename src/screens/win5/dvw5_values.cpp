@@ -322,8 +322,7 @@ Dvw5Text Dvw5ProvisionalPayoutText(const Dvw5Screen& s, int leg) {
 Dvw5Text Dvw5FinalLegEstimate(const Dvw5Screen& s, int horse) {
   constexpr int kLast = kW5Legs - 1;
   if (!s.ValidHorse(kLast, horse)) return {};
-  if (s.Win5.Scratched[kLast][static_cast<size_t>(horse - 1)] != 0)
-    return {SJ(u8"取消"), 0, vga::kSilver};
+  if (s.Scratched(kLast, horse)) return {SJ(u8"取消"), 0, vga::kSilver};
   const int64_t u = s.Win5.LegCounts[kLast - 1];
   if (static_cast<uint32_t>(s.Win5.VotesSold) == 0 || s.Win5.Winners[kLast - 1][0] == 0 || u <= 0)
     return {};

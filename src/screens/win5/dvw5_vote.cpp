@@ -60,10 +60,7 @@ bool Dvw5Vote::Run() {
       int n = 0;
       const int runners = s_.Runners(leg);
       for (int h = 1; h <= runners; ++h) {
-        n += fo.Picks[static_cast<size_t>(18 * leg + h - 1)] != 0 &&
-                     s_.Win5.Scratched[static_cast<size_t>(leg)][static_cast<size_t>(h - 1)] == 0
-                 ? 1
-                 : 0;
+        n += fo.Picks[static_cast<size_t>(18 * leg + h - 1)] != 0 && !s_.Scratched(leg, h) ? 1 : 0;
       }
       combos *= n;
     }
