@@ -57,6 +57,10 @@ void PaintStrip(QWidget* window, const char* name, const char* colour) {
 
 }  // namespace
 
+QString BaseOddsText(int baseOdds) {
+  return ToQString(StrFormat(SJ(u8"基準オッズ : %3.1f").c_str(), baseOdds / 10.0));
+}
+
 Dvw5TicketArea::Dvw5TicketArea(QWidget* window, Dvw5Screen& screen,
                                std::function<void()> selectionChanged)
     : QObject(window),
@@ -372,6 +376,13 @@ void Dvw5TicketArea::Vote() {
   TicketsChanged();
 }
 
+void Dvw5TicketArea::EnterBaseOdds() {
+  if (!odds_.EnterBaseOdds()) return;
+  Dvw5Settings().BaseOdds = s_.BaseOdds;
+  if (lbBaseOdds_ != nullptr) lbBaseOdds_->setText(BaseOddsText(s_.BaseOdds));
+  OddsChanged();
+}
+
 void Dvw5TicketArea::FocusDoubleClick(int column) {
   if (!tickets_.HasCursor()) return;
   if (column == 6 || ((column == 1 || column == 2) && s_.Linked)) {
@@ -401,12 +412,7 @@ void Dvw5TicketArea::FocusPressed(int row, int column, Qt::MouseButton button,
 
 bool Dvw5TicketArea::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lbBaseOdds_ && event->type() == QEvent::MouseButtonDblClick) {
-    if (odds_.EnterBaseOdds()) {
-      Dvw5Settings().BaseOdds = s_.BaseOdds;
-      lbBaseOdds_->setText(
-          ToQString(StrFormat(SJ(u8"基準オッズ : %3.1f").c_str(), s_.BaseOdds / 10.0)));
-      OddsChanged();
-    }
+    EnterBaseOdds();
     return true;
   }
   if (dgFocus_ != nullptr && watched == dgFocus_->viewport() &&

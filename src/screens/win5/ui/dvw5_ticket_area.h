@@ -30,6 +30,9 @@ namespace zelq {
 
 class Dvw5Screen;
 
+// The combination list's label of the base odds (`baseOdds` in tenths).
+QString BaseOddsText(int baseOdds);
+
 class Dvw5TicketArea : public QObject {
  public:
   // `window` the screen's window; `selectionChanged` its routine that
@@ -87,6 +90,8 @@ class Dvw5TicketArea : public QObject {
   void FocusDoubleClick(int column);
   void FocusPressed(int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods);
   void ApplyLinkLook();
+  // Asks for the base odds and, when given, keeps them and relists.
+  void EnterBaseOdds();
 
   QWidget* window_;
   Dvw5Screen& s_;

@@ -15,11 +15,9 @@
 #include "foundation/input_dialogs.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
-#include "foundation/str_format.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/win5/dvw5_screen.h"
-#include "screens/win5/dvw5_settings.h"
 #include "screens/win5/ui/dvw5_ticket_area.h"
 
 namespace zelq {
@@ -214,14 +212,7 @@ void Dvw5TicketArea::BuildOddsMenu() {
   AddNamedItem(csv, "pmFocusOutCsv", Q(u8"目のみ(CSV形式)"), [this] { odds_.WriteOddsCsv(0); });
   AddNamedItem(csv, "CSV1", Q(u8"画面イメージ(CSV形式)"), [this] { odds_.WriteOddsCsv(1); });
   AddNamedItem(csv, "CSV2", Q(u8"全項目(CSV形式)"), [this] { odds_.WriteOddsCsv(2); });
-  AddNamedItem(m, "pmEntBaseOdds", Q(u8"基準オッズの入力"), [this] {
-    if (!odds_.EnterBaseOdds()) return;
-    Dvw5Settings().BaseOdds = s_.BaseOdds;
-    if (lbBaseOdds_ != nullptr)
-      lbBaseOdds_->setText(
-          ToQString(StrFormat(SJ(u8"基準オッズ : %3.1f").c_str(), s_.BaseOdds / 10.0)));
-    OddsChanged();
-  });
+  AddNamedItem(m, "pmEntBaseOdds", Q(u8"基準オッズの入力"), [this] { EnterBaseOdds(); });
   m->addSeparator();
   AddNamedItem(m, "pmSumEachNum", Q(u8"各目集計"),
                [this] { ShowDataDump(odds_.TallyText(), s_.Caption); });

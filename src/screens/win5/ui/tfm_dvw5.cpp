@@ -235,8 +235,7 @@ TfmDVW5::TfmDVW5(TDden& menu, QWidget* parent)
   cbxSelDispMarkItem_->setCurrentIndex(std::clamp(flags.Number(dvw5_flag::kMarkSet, 2), 0, 7));
   cbKaimeCont_->setCurrentIndex(Dvw5TicketText(flags));
   ckAutoMake_->setChecked(flags.IsOn(dvw5_flag::kAutoMake));
-  lbBaseOdds_->setText(
-      ToQString(StrFormat(SJ(u8"基準オッズ : %3.1f").c_str(), st.BaseOdds / 10.0)));
+  lbBaseOdds_->setText(BaseOddsText(st.BaseOdds));
   if (mmKeepCenterSpliter_->isChecked()) {
     int w = st.LeftPanelSize;
     const QScreen* s = QApplication::primaryScreen();
