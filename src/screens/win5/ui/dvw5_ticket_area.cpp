@@ -126,12 +126,7 @@ void Dvw5TicketArea::BuildFocusBar(QWidget* parent, QLayout* row, QComboBox* tex
   });
   row->addWidget(menu);
   QPushButton* toMarks = AreaButton(parent, "spbCopyFocusToMark", u8"選択エリアに反映");
-  connect(toMarks, &QPushButton::clicked, this, [this] {
-    ReadCursor();
-    if (!tickets_.HasCursor()) return;
-    tickets_.LoadFocusToMarks(tickets_.Cursor);
-    selectionChanged_();
-  });
+  connect(toMarks, &QPushButton::clicked, this, [this] { CursorToMarks(); });
   row->addWidget(toMarks);
   QPushButton* bet = AreaButton(parent, "spbWin5AutoBet", u8"IPAT投票");
   bet->setToolTip(Q(u8"以下の有効な全て買い目、あるいはマークされた買い目を一括して投票します"));
@@ -383,13 +378,19 @@ void Dvw5TicketArea::EnterBaseOdds() {
   OddsChanged();
 }
 
+void Dvw5TicketArea::CursorToMarks() {
+  ReadCursor();
+  if (!tickets_.HasCursor()) return;
+  tickets_.LoadFocusToMarks(tickets_.Cursor);
+  selectionChanged_();
+}
+
 void Dvw5TicketArea::FocusDoubleClick(int column) {
   if (!tickets_.HasCursor()) return;
   if (column == 6 || ((column == 1 || column == 2) && s_.Linked)) {
     tickets_.ShowDetails(tickets_.Cursor);
   } else if (column == 1 || column == 2) {
-    tickets_.LoadFocusToMarks(tickets_.Cursor);
-    selectionChanged_();
+    CursorToMarks();
   } else if (column == 3) {
     EnterAmount();
   }

@@ -82,12 +82,17 @@ class Dvw5TicketArea : public QObject {
  private:
   void BuildFocusMenu();
   void BuildOddsMenu();
+  // The submenu "pmCopyOddsF" captioned `caption` that copies the
+  // combinations into the tickets: all, up to the cursor, from the cursor.
+  void AddCopyOddsMenu(QMenu* menu, const char8_t* caption);
   // The ticket grid's cursor from its current cell; the rows of a range.
   void ReadCursor();
   std::vector<int> SelectedRows(QTableView* grid) const;
   bool RangeSelected(QTableView* grid) const;
   int OddsRow() const;
   void FocusDoubleClick(int column);
+  // The cursor ticket into the selection ("選択エリアに反映").
+  void CursorToMarks();
   void FocusPressed(int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods);
   void ApplyLinkLook();
   // Asks for the base odds and, when given, keeps them and relists.

@@ -57,12 +57,7 @@ void Dvw5TicketArea::BuildFocusMenu() {
   AddNamedItem(m, "pmEntFocusBuy", Q(u8"金額の指定"), [this] { EnterAmount(); });
   AddNamedItem(m, "pmRangeSetBuyFocus", Q(u8"選択した行の金額を指定"),
                ranged([this](const std::vector<int>& rows) { tickets_.RangeSetBuy(rows); }));
-  AddNamedItem(m, "pmDispThisFocusMark", Q(u8"選択エリアに反映"), [this] {
-    ReadCursor();
-    if (!tickets_.HasCursor()) return;
-    tickets_.LoadFocusToMarks(tickets_.Cursor);
-    selectionChanged_();
-  });
+  AddNamedItem(m, "pmDispThisFocusMark", Q(u8"選択エリアに反映"), [this] { CursorToMarks(); });
   m->addSeparator();
   AddNamedItem(m, "pmDelThisFocus", Q(u8"カーソル位置の買い目を削除"),
                changed([this] { return tickets_.DelThisFocus(); }));
@@ -100,16 +95,20 @@ void Dvw5TicketArea::BuildFocusMenu() {
   AddNamedItem(m, "pmRangeClearMarkFocus", Q(u8"選択した行のマークをクリア"),
                ranged([this](const std::vector<int>& rows) { tickets_.RangeMarkFocus(rows, 1); }));
   m->addSeparator();
-  QMenu* fromOdds = m->addMenu(Q(u8"オッズエリアの目を買い目に追加"));
-  fromOdds->menuAction()->setObjectName(QStringLiteral("pmCopyOddsF"));
+  AddCopyOddsMenu(m, u8"オッズエリアの目を買い目に追加");
+}
+
+void Dvw5TicketArea::AddCopyOddsMenu(QMenu* menu, const char8_t* caption) {
+  QMenu* sub = menu->addMenu(Q(caption));
+  sub->menuAction()->setObjectName(QStringLiteral("pmCopyOddsF"));
   const auto copy = [this](int tag) {
     return [this, tag] {
       if (odds_.CopyToFocus(tag, OddsRow())) TicketsChanged();
     };
   };
-  AddNamedItem(fromOdds, "pmCopytoFocusA", Q(u8"全ての目"), copy(0));
-  AddNamedItem(fromOdds, "pmCopytoFocusU", Q(u8"先頭からカーソル位置までの目"), copy(1));
-  AddNamedItem(fromOdds, "pmCopytoFocusL", Q(u8"カーソル位置から最後までの目"), copy(2));
+  AddNamedItem(sub, "pmCopytoFocusA", Q(u8"全ての目"), copy(0));
+  AddNamedItem(sub, "pmCopytoFocusU", Q(u8"先頭からカーソル位置までの目"), copy(1));
+  AddNamedItem(sub, "pmCopytoFocusL", Q(u8"カーソル位置から最後までの目"), copy(2));
 }
 
 void Dvw5TicketArea::ShowFocusMenu(const QPoint& at) {
@@ -173,16 +172,7 @@ void Dvw5TicketArea::BuildOddsMenu() {
   AddNamedItem(m, "pmRangeDelete", Q(u8"選択した行の目を削除"),
                changed([this] { return odds_.RangeDelete(SelectedRows(dgOdds_)); }));
   m->addSeparator();
-  QMenu* toFocus = m->addMenu(Q(u8"買い目エリアに追加"));
-  toFocus->menuAction()->setObjectName(QStringLiteral("pmCopyOddsF"));
-  const auto copy = [this](int tag) {
-    return [this, tag] {
-      if (odds_.CopyToFocus(tag, OddsRow())) TicketsChanged();
-    };
-  };
-  AddNamedItem(toFocus, "pmCopytoFocusA", Q(u8"全ての目"), copy(0));
-  AddNamedItem(toFocus, "pmCopytoFocusU", Q(u8"先頭からカーソル位置までの目"), copy(1));
-  AddNamedItem(toFocus, "pmCopytoFocusL", Q(u8"カーソル位置から最後までの目"), copy(2));
+  AddCopyOddsMenu(m, u8"買い目エリアに追加");
   AddNamedItem(m, "pmRangeAddToFocus", Q(u8"選択した行の目を買い目エリアに追加"), [this] {
     if (odds_.RowsToTickets(SelectedRows(dgOdds_))) TicketsChanged();
   });
