@@ -101,7 +101,6 @@ void Dvw5TicketArea::BuildFormationButtons(QWidget* parent, QLayout* row) {
 
 void Dvw5TicketArea::BuildOddsBar(QWidget* parent, QLayout* row, QLabel* baseOdds,
                                   QCheckBox* autoMake) {
-  oddsBar_ = parent;
   lbBaseOdds_ = baseOdds;
   ckAutoMake_ = autoMake;
   spbDispOddsMenu_ = AreaButton(parent, "spbDispOddsMenu", u8"処理メニュー▼");
@@ -119,7 +118,6 @@ void Dvw5TicketArea::BuildOddsBar(QWidget* parent, QLayout* row, QLabel* baseOdd
 }
 
 void Dvw5TicketArea::BuildFocusBar(QWidget* parent, QLayout* row, QComboBox* textKind) {
-  cbKaimeCont_ = textKind;
   QPushButton* menu = AreaButton(parent, "spbFocusMenu", u8"買い目▼");
   connect(menu, &QPushButton::clicked, this, [this, menu] {
     ShowFocusMenu(menu->mapToGlobal(QPoint(menu->width(), menu->height())));

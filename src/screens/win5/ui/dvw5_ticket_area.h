@@ -109,10 +109,9 @@ class Dvw5TicketArea : public QObject {
   QWidget* noFocus_ = nullptr;
   QLabel *lbFocusTensu_ = nullptr, *lbFocusKingaku_ = nullptr, *lbShushi_ = nullptr,
          *lbKaimeArea_ = nullptr, *lbBaseOdds_ = nullptr;
-  QWidget *plShushi_ = nullptr, *oddsBar_ = nullptr;
+  QWidget* plShushi_ = nullptr;
   QPushButton *spbLink_ = nullptr, *spbDispOddsMenu_ = nullptr;
   QCheckBox* ckAutoMake_ = nullptr;
-  QComboBox* cbKaimeCont_ = nullptr;
   QMenu *pmFocus_ = nullptr, *pmOdds_ = nullptr;
   int pressedRow_ = -1;  // the ticket row pressed before (Shift + click)
 };

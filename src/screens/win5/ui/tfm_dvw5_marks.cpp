@@ -163,7 +163,6 @@ Dvw5MarkRView TfmDVW5::MarkRView() const {
 }
 
 void TfmDVW5::InstallGridCells() {
-  Dvw5Screen& s = *screen_;
   auto* delegate = new Dvw5CellDelegate(this);
   for (QTableView* g : {dgRace_, dgBamei_, dgMarkR_, dgMarkG_, dgOdds_})
     g->setItemDelegate(delegate);
@@ -257,7 +256,6 @@ void TfmDVW5::InstallGridCells() {
     });
     plFormation_->layout()->addWidget(marks);
   }
-  (void)s;
 }
 
 void TfmDVW5::BuildMarkMenus() {
