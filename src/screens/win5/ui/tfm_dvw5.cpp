@@ -715,9 +715,6 @@ QWidget* TfmDVW5::BuildRight() {
         return ToQString(Dvw5ItemCaption(Dvw5Grid::kOdds, Dvw5ColumnItem(screen_->OddsColumns, c)));
       },
       this);
-  oddsModel_->SetCells([this](int c, int r) {
-    return tickets_->odds().OddsCell(Dvw5ColumnItem(screen_->OddsColumns, c), r);
-  });
   dgOdds_ = NewGrid("dgOdds", oddsModel_);
   connect(dgOdds_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
