@@ -57,6 +57,10 @@ void PaintStrip(QWidget* window, const char* name, const char* colour) {
 
 }  // namespace
 
+QString BaseOddsText(int baseOdds) {
+  return ToQString(StrFormat(SJ(u8"基準オッズ : %3.1f").c_str(), baseOdds / 10.0));
+}
+
 Dvw5TicketArea::Dvw5TicketArea(QWidget* window, Dvw5Screen& screen,
                                std::function<void()> selectionChanged)
     : QObject(window),
@@ -97,7 +101,6 @@ void Dvw5TicketArea::BuildFormationButtons(QWidget* parent, QLayout* row) {
 
 void Dvw5TicketArea::BuildOddsBar(QWidget* parent, QLayout* row, QLabel* baseOdds,
                                   QCheckBox* autoMake) {
-  oddsBar_ = parent;
   lbBaseOdds_ = baseOdds;
   ckAutoMake_ = autoMake;
   spbDispOddsMenu_ = AreaButton(parent, "spbDispOddsMenu", u8"処理メニュー▼");
@@ -115,19 +118,13 @@ void Dvw5TicketArea::BuildOddsBar(QWidget* parent, QLayout* row, QLabel* baseOdd
 }
 
 void Dvw5TicketArea::BuildFocusBar(QWidget* parent, QLayout* row, QComboBox* textKind) {
-  cbKaimeCont_ = textKind;
   QPushButton* menu = AreaButton(parent, "spbFocusMenu", u8"買い目▼");
   connect(menu, &QPushButton::clicked, this, [this, menu] {
     ShowFocusMenu(menu->mapToGlobal(QPoint(menu->width(), menu->height())));
   });
   row->addWidget(menu);
   QPushButton* toMarks = AreaButton(parent, "spbCopyFocusToMark", u8"選択エリアに反映");
-  connect(toMarks, &QPushButton::clicked, this, [this] {
-    ReadCursor();
-    if (!tickets_.HasCursor()) return;
-    tickets_.LoadFocusToMarks(tickets_.Cursor);
-    selectionChanged_();
-  });
+  connect(toMarks, &QPushButton::clicked, this, [this] { CursorToMarks(); });
   row->addWidget(toMarks);
   QPushButton* bet = AreaButton(parent, "spbWin5AutoBet", u8"IPAT投票");
   bet->setToolTip(Q(u8"以下の有効な全て買い目、あるいはマークされた買い目を一括して投票します"));
@@ -372,13 +369,26 @@ void Dvw5TicketArea::Vote() {
   TicketsChanged();
 }
 
+void Dvw5TicketArea::EnterBaseOdds() {
+  if (!odds_.EnterBaseOdds()) return;
+  Dvw5Settings().BaseOdds = s_.BaseOdds;
+  if (lbBaseOdds_ != nullptr) lbBaseOdds_->setText(BaseOddsText(s_.BaseOdds));
+  OddsChanged();
+}
+
+void Dvw5TicketArea::CursorToMarks() {
+  ReadCursor();
+  if (!tickets_.HasCursor()) return;
+  tickets_.LoadFocusToMarks(tickets_.Cursor);
+  selectionChanged_();
+}
+
 void Dvw5TicketArea::FocusDoubleClick(int column) {
   if (!tickets_.HasCursor()) return;
   if (column == 6 || ((column == 1 || column == 2) && s_.Linked)) {
     tickets_.ShowDetails(tickets_.Cursor);
   } else if (column == 1 || column == 2) {
-    tickets_.LoadFocusToMarks(tickets_.Cursor);
-    selectionChanged_();
+    CursorToMarks();
   } else if (column == 3) {
     EnterAmount();
   }
@@ -401,12 +411,7 @@ void Dvw5TicketArea::FocusPressed(int row, int column, Qt::MouseButton button,
 
 bool Dvw5TicketArea::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lbBaseOdds_ && event->type() == QEvent::MouseButtonDblClick) {
-    if (odds_.EnterBaseOdds()) {
-      Dvw5Settings().BaseOdds = s_.BaseOdds;
-      lbBaseOdds_->setText(
-          ToQString(StrFormat(SJ(u8"基準オッズ : %3.1f").c_str(), s_.BaseOdds / 10.0)));
-      OddsChanged();
-    }
+    EnterBaseOdds();
     return true;
   }
   if (dgFocus_ != nullptr && watched == dgFocus_->viewport() &&

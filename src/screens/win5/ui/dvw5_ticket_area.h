@@ -30,6 +30,9 @@ namespace zelq {
 
 class Dvw5Screen;
 
+// The combination list's label of the base odds (`baseOdds` in tenths).
+QString BaseOddsText(int baseOdds);
+
 class Dvw5TicketArea : public QObject {
  public:
   // `window` the screen's window; `selectionChanged` its routine that
@@ -79,14 +82,21 @@ class Dvw5TicketArea : public QObject {
  private:
   void BuildFocusMenu();
   void BuildOddsMenu();
+  // The submenu "pmCopyOddsF" captioned `caption` that copies the
+  // combinations into the tickets: all, up to the cursor, from the cursor.
+  void AddCopyOddsMenu(QMenu* menu, const char8_t* caption);
   // The ticket grid's cursor from its current cell; the rows of a range.
   void ReadCursor();
   std::vector<int> SelectedRows(QTableView* grid) const;
   bool RangeSelected(QTableView* grid) const;
   int OddsRow() const;
   void FocusDoubleClick(int column);
+  // The cursor ticket into the selection ("選択エリアに反映").
+  void CursorToMarks();
   void FocusPressed(int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods);
   void ApplyLinkLook();
+  // Asks for the base odds and, when given, keeps them and relists.
+  void EnterBaseOdds();
 
   QWidget* window_;
   Dvw5Screen& s_;
@@ -99,10 +109,9 @@ class Dvw5TicketArea : public QObject {
   QWidget* noFocus_ = nullptr;
   QLabel *lbFocusTensu_ = nullptr, *lbFocusKingaku_ = nullptr, *lbShushi_ = nullptr,
          *lbKaimeArea_ = nullptr, *lbBaseOdds_ = nullptr;
-  QWidget *plShushi_ = nullptr, *oddsBar_ = nullptr;
+  QWidget* plShushi_ = nullptr;
   QPushButton *spbLink_ = nullptr, *spbDispOddsMenu_ = nullptr;
   QCheckBox* ckAutoMake_ = nullptr;
-  QComboBox* cbKaimeCont_ = nullptr;
   QMenu *pmFocus_ = nullptr, *pmOdds_ = nullptr;
   int pressedRow_ = -1;  // the ticket row pressed before (Shift + click)
 };

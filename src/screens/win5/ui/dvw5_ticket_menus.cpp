@@ -15,22 +15,13 @@
 #include "foundation/input_dialogs.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
-#include "foundation/str_format.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/win5/dvw5_screen.h"
-#include "screens/win5/dvw5_settings.h"
 #include "screens/win5/ui/dvw5_ticket_area.h"
 
 namespace zelq {
 namespace {
-
-QAction* MenuItem(QMenu* m, const char* name, const char8_t* caption, QObject* owner,
-                  std::function<void()> run) {
-  QAction* a = m->addAction(Q(caption));
-  a->setObjectName(QString::fromLatin1(name));
-  QObject::connect(a, &QAction::triggered, owner, std::move(run));
-  return a;
-}
 
 // Shows a pop-up's items for a multi-cell range (the "pmRange" ones and the
 // separators) or for one cell (the others).
@@ -63,62 +54,61 @@ void Dvw5TicketArea::BuildFocusMenu() {
       TicketsChanged();
     };
   };
-  MenuItem(m, "pmEntFocusBuy", u8"金額の指定", this, [this] { EnterAmount(); });
-  MenuItem(m, "pmRangeSetBuyFocus", u8"選択した行の金額を指定", this,
-           ranged([this](const std::vector<int>& rows) { tickets_.RangeSetBuy(rows); }));
-  MenuItem(m, "pmDispThisFocusMark", u8"選択エリアに反映", this, [this] {
-    ReadCursor();
-    if (!tickets_.HasCursor()) return;
-    tickets_.LoadFocusToMarks(tickets_.Cursor);
-    selectionChanged_();
-  });
+  AddNamedItem(m, "pmEntFocusBuy", Q(u8"金額の指定"), [this] { EnterAmount(); });
+  AddNamedItem(m, "pmRangeSetBuyFocus", Q(u8"選択した行の金額を指定"),
+               ranged([this](const std::vector<int>& rows) { tickets_.RangeSetBuy(rows); }));
+  AddNamedItem(m, "pmDispThisFocusMark", Q(u8"選択エリアに反映"), [this] { CursorToMarks(); });
   m->addSeparator();
-  MenuItem(m, "pmDelThisFocus", u8"カーソル位置の買い目を削除", this,
-           changed([this] { return tickets_.DelThisFocus(); }));
-  MenuItem(m, "pmDelDupFocus", u8"重複した買い目を削除", this, changed([this] {
-             tickets_.DelDupFocus();
-             return true;
-           }));
-  MenuItem(m, "pmDelMarkFocus", u8"マークされた買い目を削除", this,
-           changed([this] { return tickets_.DelMarkFocus(0); }));
-  MenuItem(m, "N144", u8"マークされていない買い目を削除", this,
-           changed([this] { return tickets_.DelMarkFocus(1); }));
-  MenuItem(m, "pmDelAllFocus", u8"全ての買い目を削除", this,
-           changed([this] { return tickets_.DelAllFocus(); }));
-  MenuItem(m, "pmRangeDeleteFocus", u8"選択した行の買い目を削除", this,
-           ranged([this](const std::vector<int>& rows) { tickets_.RangeDeleteFocus(rows); }));
+  AddNamedItem(m, "pmDelThisFocus", Q(u8"カーソル位置の買い目を削除"),
+               changed([this] { return tickets_.DelThisFocus(); }));
+  AddNamedItem(m, "pmDelDupFocus", Q(u8"重複した買い目を削除"), changed([this] {
+                 tickets_.DelDupFocus();
+                 return true;
+               }));
+  AddNamedItem(m, "pmDelMarkFocus", Q(u8"マークされた買い目を削除"),
+               changed([this] { return tickets_.DelMarkFocus(0); }));
+  AddNamedItem(m, "N144", Q(u8"マークされていない買い目を削除"),
+               changed([this] { return tickets_.DelMarkFocus(1); }));
+  AddNamedItem(m, "pmDelAllFocus", Q(u8"全ての買い目を削除"),
+               changed([this] { return tickets_.DelAllFocus(); }));
+  AddNamedItem(m, "pmRangeDeleteFocus", Q(u8"選択した行の買い目を削除"),
+               ranged([this](const std::vector<int>& rows) { tickets_.RangeDeleteFocus(rows); }));
   m->addSeparator();
-  MenuItem(m, "pmMarkUpperF", u8"先頭からカーソル位置までマークする", this, changed([this] {
-             tickets_.MarkUpperLower(1);
-             return true;
-           }));
-  MenuItem(m, "pmMarkLowerF", u8"カーソル位置から最後までマークする", this, changed([this] {
-             tickets_.MarkUpperLower(2);
-             return true;
-           }));
-  MenuItem(m, "pmMarkDupF", u8"重複した目をマークする", this, changed([this] {
-             tickets_.MarkDupFocus();
-             return true;
-           }));
-  MenuItem(m, "pmClearAllMarkF", u8"全てのマークをクリア", this, changed([this] {
-             tickets_.ClearAllMarks();
-             return true;
-           }));
-  MenuItem(m, "pmRangeMarkFocus", u8"選択した行をマークする", this,
-           ranged([this](const std::vector<int>& rows) { tickets_.RangeMarkFocus(rows, 0); }));
-  MenuItem(m, "pmRangeClearMarkFocus", u8"選択した行のマークをクリア", this,
-           ranged([this](const std::vector<int>& rows) { tickets_.RangeMarkFocus(rows, 1); }));
+  AddNamedItem(m, "pmMarkUpperF", Q(u8"先頭からカーソル位置までマークする"), changed([this] {
+                 tickets_.MarkUpperLower(1);
+                 return true;
+               }));
+  AddNamedItem(m, "pmMarkLowerF", Q(u8"カーソル位置から最後までマークする"), changed([this] {
+                 tickets_.MarkUpperLower(2);
+                 return true;
+               }));
+  AddNamedItem(m, "pmMarkDupF", Q(u8"重複した目をマークする"), changed([this] {
+                 tickets_.MarkDupFocus();
+                 return true;
+               }));
+  AddNamedItem(m, "pmClearAllMarkF", Q(u8"全てのマークをクリア"), changed([this] {
+                 tickets_.ClearAllMarks();
+                 return true;
+               }));
+  AddNamedItem(m, "pmRangeMarkFocus", Q(u8"選択した行をマークする"),
+               ranged([this](const std::vector<int>& rows) { tickets_.RangeMarkFocus(rows, 0); }));
+  AddNamedItem(m, "pmRangeClearMarkFocus", Q(u8"選択した行のマークをクリア"),
+               ranged([this](const std::vector<int>& rows) { tickets_.RangeMarkFocus(rows, 1); }));
   m->addSeparator();
-  QMenu* fromOdds = m->addMenu(Q(u8"オッズエリアの目を買い目に追加"));
-  fromOdds->menuAction()->setObjectName(QStringLiteral("pmCopyOddsF"));
+  AddCopyOddsMenu(m, u8"オッズエリアの目を買い目に追加");
+}
+
+void Dvw5TicketArea::AddCopyOddsMenu(QMenu* menu, const char8_t* caption) {
+  QMenu* sub = menu->addMenu(Q(caption));
+  sub->menuAction()->setObjectName(QStringLiteral("pmCopyOddsF"));
   const auto copy = [this](int tag) {
     return [this, tag] {
       if (odds_.CopyToFocus(tag, OddsRow())) TicketsChanged();
     };
   };
-  MenuItem(fromOdds, "pmCopytoFocusA", u8"全ての目", this, copy(0));
-  MenuItem(fromOdds, "pmCopytoFocusU", u8"先頭からカーソル位置までの目", this, copy(1));
-  MenuItem(fromOdds, "pmCopytoFocusL", u8"カーソル位置から最後までの目", this, copy(2));
+  AddNamedItem(sub, "pmCopytoFocusA", Q(u8"全ての目"), copy(0));
+  AddNamedItem(sub, "pmCopytoFocusU", Q(u8"先頭からカーソル位置までの目"), copy(1));
+  AddNamedItem(sub, "pmCopytoFocusL", Q(u8"カーソル位置から最後までの目"), copy(2));
 }
 
 void Dvw5TicketArea::ShowFocusMenu(const QPoint& at) {
@@ -153,25 +143,25 @@ void Dvw5TicketArea::BuildOddsMenu() {
       if (done) OddsChanged();
     };
   };
-  MenuItem(m, "pmAutoMakeOff", u8"自動生成をオフにする", this, [this] {
+  AddNamedItem(m, "pmAutoMakeOff", Q(u8"自動生成をオフにする"), [this] {
     if (ckAutoMake_ == nullptr) return;
     ckAutoMake_->setChecked(false);
     AutoMakeClicked();
   });
-  MenuItem(m, "pmDelThisLine", u8"カーソル位置の目を削除", this,
-           changed([this] { return odds_.DelThisLine(OddsRow()); }));
-  MenuItem(m, "pmDelUpper", u8"カーソル以上の目をクリア", this,
-           changed([this] { return odds_.DelUpperLower(0, OddsRow()); }));
-  MenuItem(m, "pmDelLower", u8"カーソル以下の目をクリア", this,
-           changed([this] { return odds_.DelUpperLower(1, OddsRow()); }));
-  MenuItem(m, "pmDelAll", u8"全ての目をクリア", this, changed([this] { return odds_.DelAll(); }));
-  MenuItem(m, "pmDelDup1", u8"重複した目をひとつにする", this,
-           changed([this] { return odds_.DelDup1(); }));
-  MenuItem(m, "pmDelDupAll", u8"重複した目を全て削除", this,
-           changed([this] { return odds_.DelDupAll(); }));
-  MenuItem(m, "pmDelNoHit", u8"不的中が確定した目を全て削除", this,
-           changed([this] { return odds_.DelNoHit(); }));
-  MenuItem(m, "pmOddsSelectAll", u8"全ての目を選択", this, [this] {
+  AddNamedItem(m, "pmDelThisLine", Q(u8"カーソル位置の目を削除"),
+               changed([this] { return odds_.DelThisLine(OddsRow()); }));
+  AddNamedItem(m, "pmDelUpper", Q(u8"カーソル以上の目をクリア"),
+               changed([this] { return odds_.DelUpperLower(0, OddsRow()); }));
+  AddNamedItem(m, "pmDelLower", Q(u8"カーソル以下の目をクリア"),
+               changed([this] { return odds_.DelUpperLower(1, OddsRow()); }));
+  AddNamedItem(m, "pmDelAll", Q(u8"全ての目をクリア"), changed([this] { return odds_.DelAll(); }));
+  AddNamedItem(m, "pmDelDup1", Q(u8"重複した目をひとつにする"),
+               changed([this] { return odds_.DelDup1(); }));
+  AddNamedItem(m, "pmDelDupAll", Q(u8"重複した目を全て削除"),
+               changed([this] { return odds_.DelDupAll(); }));
+  AddNamedItem(m, "pmDelNoHit", Q(u8"不的中が確定した目を全て削除"),
+               changed([this] { return odds_.DelNoHit(); }));
+  AddNamedItem(m, "pmOddsSelectAll", Q(u8"全ての目を選択"), [this] {
     if (dgOdds_ == nullptr || s_.OddsList.empty()) return;
     const QAbstractItemModel* model = dgOdds_->model();
     dgOdds_->selectionModel()->select(
@@ -179,20 +169,11 @@ void Dvw5TicketArea::BuildOddsMenu() {
                        model->index(model->rowCount() - 1, model->columnCount() - 1)),
         QItemSelectionModel::ClearAndSelect);
   });
-  MenuItem(m, "pmRangeDelete", u8"選択した行の目を削除", this,
-           changed([this] { return odds_.RangeDelete(SelectedRows(dgOdds_)); }));
+  AddNamedItem(m, "pmRangeDelete", Q(u8"選択した行の目を削除"),
+               changed([this] { return odds_.RangeDelete(SelectedRows(dgOdds_)); }));
   m->addSeparator();
-  QMenu* toFocus = m->addMenu(Q(u8"買い目エリアに追加"));
-  toFocus->menuAction()->setObjectName(QStringLiteral("pmCopyOddsF"));
-  const auto copy = [this](int tag) {
-    return [this, tag] {
-      if (odds_.CopyToFocus(tag, OddsRow())) TicketsChanged();
-    };
-  };
-  MenuItem(toFocus, "pmCopytoFocusA", u8"全ての目", this, copy(0));
-  MenuItem(toFocus, "pmCopytoFocusU", u8"先頭からカーソル位置までの目", this, copy(1));
-  MenuItem(toFocus, "pmCopytoFocusL", u8"カーソル位置から最後までの目", this, copy(2));
-  MenuItem(m, "pmRangeAddToFocus", u8"選択した行の目を買い目エリアに追加", this, [this] {
+  AddCopyOddsMenu(m, u8"買い目エリアに追加");
+  AddNamedItem(m, "pmRangeAddToFocus", Q(u8"選択した行の目を買い目エリアに追加"), [this] {
     if (odds_.RowsToTickets(SelectedRows(dgOdds_))) TicketsChanged();
   });
   const auto fromFocus = [this](int tag) {
@@ -205,34 +186,27 @@ void Dvw5TicketArea::BuildOddsMenu() {
       TicketsChanged();
     };
   };
-  MenuItem(m, "pmCopyFromFocus", u8"買い目エリアの全ての買い目を目に展開して追加", this,
-           fromFocus(0));
-  MenuItem(m, "pmCopyFromFocusM", u8"マークされた買い目を目に展開して追加", this, fromFocus(1));
-  MenuItem(m, "pmCsvFocusFromFile", u8"CSV形式のファイルから目を読み込む", this, changed([this] {
-             const std::string name =
-                 SelectFile(0, SJ(u8"WIN5買い目読み取り用ファイル(CSV形式)の選択"), false);
-             return odds_.ImportCsvFile(name);
-           }));
-  MenuItem(m, "pmCsvFocusFromClip", u8"クリップボードからCSV形式の目を読み込む", this,
-           changed([this] { return odds_.ImportCsvClip(); }));
+  AddNamedItem(m, "pmCopyFromFocus", Q(u8"買い目エリアの全ての買い目を目に展開して追加"),
+               fromFocus(0));
+  AddNamedItem(m, "pmCopyFromFocusM", Q(u8"マークされた買い目を目に展開して追加"), fromFocus(1));
+  AddNamedItem(m, "pmCsvFocusFromFile", Q(u8"CSV形式のファイルから目を読み込む"), changed([this] {
+                 const std::string name =
+                     SelectFile(0, SJ(u8"WIN5買い目読み取り用ファイル(CSV形式)の選択"), false);
+                 return odds_.ImportCsvFile(name);
+               }));
+  AddNamedItem(m, "pmCsvFocusFromClip", Q(u8"クリップボードからCSV形式の目を読み込む"),
+               changed([this] { return odds_.ImportCsvClip(); }));
   m->addSeparator();
   QMenu* csv = m->addMenu(Q(u8"CSV形式で出力"));
   csv->menuAction()->setObjectName(QStringLiteral("pmOutCsv"));
-  MenuItem(csv, "pmFocusOutCsv", u8"目のみ(CSV形式)", this, [this] { odds_.WriteOddsCsv(0); });
-  MenuItem(csv, "CSV1", u8"画面イメージ(CSV形式)", this, [this] { odds_.WriteOddsCsv(1); });
-  MenuItem(csv, "CSV2", u8"全項目(CSV形式)", this, [this] { odds_.WriteOddsCsv(2); });
-  MenuItem(m, "pmEntBaseOdds", u8"基準オッズの入力", this, [this] {
-    if (!odds_.EnterBaseOdds()) return;
-    Dvw5Settings().BaseOdds = s_.BaseOdds;
-    if (lbBaseOdds_ != nullptr)
-      lbBaseOdds_->setText(
-          ToQString(StrFormat(SJ(u8"基準オッズ : %3.1f").c_str(), s_.BaseOdds / 10.0)));
-    OddsChanged();
-  });
+  AddNamedItem(csv, "pmFocusOutCsv", Q(u8"目のみ(CSV形式)"), [this] { odds_.WriteOddsCsv(0); });
+  AddNamedItem(csv, "CSV1", Q(u8"画面イメージ(CSV形式)"), [this] { odds_.WriteOddsCsv(1); });
+  AddNamedItem(csv, "CSV2", Q(u8"全項目(CSV形式)"), [this] { odds_.WriteOddsCsv(2); });
+  AddNamedItem(m, "pmEntBaseOdds", Q(u8"基準オッズの入力"), [this] { EnterBaseOdds(); });
   m->addSeparator();
-  MenuItem(m, "pmSumEachNum", u8"各目集計", this,
-           [this] { ShowDataDump(odds_.TallyText(), s_.Caption); });
-  MenuItem(m, "pmSimMakeFormation", u8"フォーメーション生成シミュレーション", this, [this] {
+  AddNamedItem(m, "pmSumEachNum", Q(u8"各目集計"),
+               [this] { ShowDataDump(odds_.TallyText(), s_.Caption); });
+  AddNamedItem(m, "pmSimMakeFormation", Q(u8"フォーメーション生成シミュレーション"), [this] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::string text;
     const bool done = odds_.FormationSimulation(&text, [] {

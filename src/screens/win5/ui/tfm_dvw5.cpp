@@ -235,8 +235,7 @@ TfmDVW5::TfmDVW5(TDden& menu, QWidget* parent)
   cbxSelDispMarkItem_->setCurrentIndex(std::clamp(flags.Number(dvw5_flag::kMarkSet, 2), 0, 7));
   cbKaimeCont_->setCurrentIndex(Dvw5TicketText(flags));
   ckAutoMake_->setChecked(flags.IsOn(dvw5_flag::kAutoMake));
-  lbBaseOdds_->setText(
-      ToQString(StrFormat(SJ(u8"基準オッズ : %3.1f").c_str(), st.BaseOdds / 10.0)));
+  lbBaseOdds_->setText(BaseOddsText(st.BaseOdds));
   if (mmKeepCenterSpliter_->isChecked()) {
     int w = st.LeftPanelSize;
     const QScreen* s = QApplication::primaryScreen();
@@ -716,9 +715,6 @@ QWidget* TfmDVW5::BuildRight() {
         return ToQString(Dvw5ItemCaption(Dvw5Grid::kOdds, Dvw5ColumnItem(screen_->OddsColumns, c)));
       },
       this);
-  oddsModel_->SetCells([this](int c, int r) {
-    return tickets_->odds().OddsCell(Dvw5ColumnItem(screen_->OddsColumns, c), r);
-  });
   dgOdds_ = NewGrid("dgOdds", oddsModel_);
   connect(dgOdds_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -27,6 +27,7 @@
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/race_day_menu.h"
@@ -139,14 +140,6 @@ class ShiftRightClick : public QObject {
   std::function<void()> run_;
 };
 
-QAction* MarkItem(QMenu* menu, const char* name, const char8_t* caption,
-                  std::function<void()> run) {
-  QAction* a = menu->addAction(Q(caption));
-  a->setObjectName(QString::fromLatin1(name));
-  QObject::connect(a, &QAction::triggered, menu, std::move(run));
-  return a;
-}
-
 // "[馬印n] …" of the horse-mark commands.
 QString UmaMarkCaption(int set, const char8_t* rest) {
   return Q(u8"[馬印") + ToQString(ZenkakuDigits(set)) + Q(rest);
@@ -170,7 +163,6 @@ Dvw5MarkRView TfmDVW5::MarkRView() const {
 }
 
 void TfmDVW5::InstallGridCells() {
-  Dvw5Screen& s = *screen_;
   auto* delegate = new Dvw5CellDelegate(this);
   for (QTableView* g : {dgRace_, dgBamei_, dgMarkR_, dgMarkG_, dgOdds_})
     g->setItemDelegate(delegate);
@@ -264,7 +256,6 @@ void TfmDVW5::InstallGridCells() {
     });
     plFormation_->layout()->addWidget(marks);
   }
-  (void)s;
 }
 
 void TfmDVW5::BuildMarkMenus() {
@@ -274,27 +265,28 @@ void TfmDVW5::BuildMarkMenus() {
   };
   pmMarkR_ = new QMenu(this);
   pmMarkR_->setObjectName(QStringLiteral("pmMarkR"));
-  MarkItem(pmMarkR_, "pmClearAllMark", u8"全ての選択状態をクリアする",
-           [&s, changed] { changed(s.ClearAllMarks()); });
+  AddNamedItem(pmMarkR_, "pmClearAllMark", Q(u8"全ての選択状態をクリアする"),
+               [&s, changed] { changed(s.ClearAllMarks()); });
   QMenu* legs = pmMarkR_->addMenu(Q(u8"指定したレースの全馬を選択する"));
   const char* const kLegItems[] = {"pmSetAllMark", "N11", "N12", "N13", "N14"};
   for (int leg = 0; leg < kW5Legs; ++leg) {
-    MarkItem(legs, kLegItems[leg], u8"", [&s, changed, leg] {
-      changed(s.SetAllMarksOfLeg(leg));
-    })->setText(Q(u8"第") + ToQString(ZenkakuDigits(leg + 1)) + Q(u8"レース"));
+    AddNamedItem(legs, kLegItems[leg],
+                 Q(u8"第") + ToQString(ZenkakuDigits(leg + 1)) + Q(u8"レース"),
+                 [&s, changed, leg] { changed(s.SetAllMarksOfLeg(leg)); });
   }
-  pmAllMarkThisRace_ =
-      MarkItem(pmMarkR_, "pmAllMarkThisRace", u8"このレースの全馬を選択する", [this, &s, changed] {
-        if (markRMenuLeg_ >= 0) changed(s.SetAllMarksOfLeg(markRMenuLeg_));
-      });
-  pmAllClearThisRace_ = MarkItem(pmMarkR_, "pmAllClearThisRace",
-                                 u8"このレースの全馬の選択をクリアする", [this, &s, changed] {
-                                   if (markRMenuLeg_ >= 0)
-                                     changed(s.ClearMarksOfLeg(markRMenuLeg_));
-                                 });
+  pmAllMarkThisRace_ = AddNamedItem(pmMarkR_, "pmAllMarkThisRace",
+                                    Q(u8"このレースの全馬を選択する"), [this, &s, changed] {
+                                      if (markRMenuLeg_ >= 0)
+                                        changed(s.SetAllMarksOfLeg(markRMenuLeg_));
+                                    });
+  pmAllClearThisRace_ =
+      AddNamedItem(pmMarkR_, "pmAllClearThisRace", Q(u8"このレースの全馬の選択をクリアする"),
+                   [this, &s, changed] {
+                     if (markRMenuLeg_ >= 0) changed(s.ClearMarksOfLeg(markRMenuLeg_));
+                   });
   pmMarkR_->addSeparator();
   const auto range = [&](QMenu* m, const char* name, const char8_t* caption, int tag) {
-    MarkItem(m, name, caption, [this, &s, tag] {
+    AddNamedItem(m, name, Q(caption), [this, &s, tag] {
       s.MarkRange(tag);
       SelectionChanged();
     });
@@ -304,7 +296,7 @@ void TfmDVW5::BuildMarkMenus() {
   range(pmMarkR_, "N8", u8"各レースの１～３番人気を選択する", 13);
   range(pmMarkR_, "pmMarkChaku", u8"各レースの１着馬を選択する(的中組み合わせ)", 111);
   range(pmMarkR_, "N4", u8"各レースの１～２着馬を選択する", 112);
-  MarkItem(pmMarkR_, "pmUpperShareMark", u8"オッズ上位・頭数指定選択...", [this, &s] {
+  AddNamedItem(pmMarkR_, "pmUpperShareMark", Q(u8"オッズ上位・頭数指定選択..."), [this, &s] {
     std::string input = "10";
     if (!Dialogs().InputText(SJ(u8"オッズ上位・頭数指定選択"),
                              SJ(u8"全体のオッズ順で、上位から指定した頭数分選択します(ただし、"
@@ -314,7 +306,7 @@ void TfmDVW5::BuildMarkMenus() {
     if (s.MarkUpperShare(input)) SelectionChanged();
   });
   pmMarkR_->addSeparator();
-  pmMarkAllUMark_ = MarkItem(pmMarkR_, "pmMarkAllUMark", u8"", [this, &s] {
+  pmMarkAllUMark_ = AddNamedItem(pmMarkR_, "pmMarkAllUMark", QString(), [this, &s] {
     s.MarkAllUmaMark(0, cbxSelDispMarkItem_->currentIndex());
     SelectionChanged();
   });
@@ -323,10 +315,12 @@ void TfmDVW5::BuildMarkMenus() {
   QMenu* bySet = pmMarkR_->addMenu(Q(u8"馬印の種類を指定して選択する"));
   const char* const kSetItems[] = {"N52", "N53", "N54", "N55", "N56", "N57", "N58", "N59"};
   for (int set = 1; set <= 8; ++set) {
-    MarkItem(bySet, kSetItems[set - 1], u8"", [this, &s, set] {
-      s.MarkAllUmaMark(set, cbxSelDispMarkItem_->currentIndex());
-      SelectionChanged();
-    })->setText(UmaMarkCaption(set, u8"] が設定されている馬を選択する( [消] 以外)"));
+    AddNamedItem(bySet, kSetItems[set - 1],
+                 UmaMarkCaption(set, u8"] が設定されている馬を選択する( [消] 以外)"),
+                 [this, &s, set] {
+                   s.MarkAllUmaMark(set, cbxSelDispMarkItem_->currentIndex());
+                   SelectionChanged();
+                 });
   }
   connect(pmMarkR_, &QMenu::aboutToShow, this, [this] {
     const bool inLeg = markRMenuLeg_ >= 0;
@@ -342,7 +336,7 @@ void TfmDVW5::BuildMarkMenus() {
   pmMarkG_ = new QMenu(this);
   pmMarkG_->setObjectName(QStringLiteral("pmMarkG"));
   const auto rangeG = [&](const char* name, const char8_t* caption, int tag) {
-    MarkItem(pmMarkG_, name, caption, [this, &s, tag] {
+    AddNamedItem(pmMarkG_, name, Q(caption), [this, &s, tag] {
       s.MarkGRange(tag,
                    dgMarkG_->currentIndex().isValid() ? dgMarkG_->currentIndex().row() + 1 : 0);
       SelectionChanged();
@@ -357,8 +351,8 @@ void TfmDVW5::BuildMarkMenus() {
   rangeG("N123", u8"カーソル行から最後までの馬の選択を解除する", 1);
   pmMarkG_->addSeparator();
   range(pmMarkG_, "N118", u8"各レースの１着馬を選択する(的中組み合わせ)", 111);
-  MarkItem(pmMarkG_, "N99", u8"全ての選択状態をクリアする",
-           [&s, changed] { changed(s.ClearAllMarks()); });
+  AddNamedItem(pmMarkG_, "N99", Q(u8"全ての選択状態をクリアする"),
+               [&s, changed] { changed(s.ClearAllMarks()); });
 }
 
 void TfmDVW5::FillMarkPaletteMenu(QMenu* menu, int set) {
