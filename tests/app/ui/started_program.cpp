@@ -9,6 +9,7 @@
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
 #include "register_screens.h"
+#include "support/batched_records.h"
 
 namespace zelq::test {
 
@@ -40,13 +41,15 @@ std::string StartedProgram::RegisterSmallSeason() {
   std::string day;
   devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true});
   devtools::GeneratedSeason season;
+  test::BatchedRecords batched(vlm());
   while (span.Next(&season)) {
     EXPECT_TRUE(season.problem.empty()) << season.problem;
     for (const devtools::JvDataFile& f : season.files) {
-      devtools::ForEachRecord(f, [&](std::string_view r) { vlm().DispatchRecord(r); });
+      devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
       if (f.kind == "RA") day = f.name.substr(4, 6);
     }
   }
+  batched.Finish();
   vlm().CloseStoreFiles();
   vlm().ReloadStoredKCTables();
   return day;

@@ -24,6 +24,7 @@
 #include "screens/results/monthly_rating.h"
 #include "store/uma_files.h"
 #include "store/uma_store_part.h"
+#include "support/batched_records.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -222,9 +223,10 @@ class VlrScanTest : public VlrTallyTest {
     const devtools::GeneratedSeason season =
         devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
     std::vector<std::pair<std::string, int>> winners;
+    test::BatchedRecords batched(vlm());
     for (const devtools::JvDataFile& f : season.files) {
       devtools::ForEachRecord(f, [&](std::string_view r) {
-        vlm().DispatchRecord(r);
+        batched.Dispatch(r);
         const jv::SeView se(r);
         if (r.starts_with("SE") && se.Int(jv::Se::KakuteiJyuni) == 1) {
           winners.emplace_back(RaceIdToRaceKey(se.Span(jv::Se::Year, jv::Se::RaceNum)),
@@ -232,6 +234,7 @@ class VlrScanTest : public VlrTallyTest {
         }
       });
     }
+    batched.Finish();
     vlm().CloseStoreFiles();
     // Standard times as the standard-time processing would keep them: a
     // little slower than each race's winner.

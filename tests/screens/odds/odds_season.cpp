@@ -4,6 +4,7 @@
 
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
+#include "support/batched_records.h"
 
 namespace zelq::test {
 namespace {
@@ -24,10 +25,12 @@ std::string RegisterOddsSeason() {
   const devtools::GeneratedSeason& season = OddsSeason();
   EXPECT_TRUE(season.problem.empty()) << season.problem;
   std::string firstDay;
+  test::BatchedRecords batched(Vlm());
   for (const devtools::JvDataFile& f : season.files) {
-    devtools::ForEachRecord(f, [&](std::string_view r) { Vlm().DispatchRecord(r); });
+    devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
     if (f.kind == "RA" && firstDay.empty()) firstDay = f.name.substr(4, 6);
   }
+  batched.Finish();
   Vlm().CloseStoreFiles();
   return firstDay;
 }

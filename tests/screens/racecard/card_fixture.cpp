@@ -11,6 +11,7 @@
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
+#include "support/batched_records.h"
 
 namespace zelq::test {
 
@@ -97,10 +98,12 @@ std::string RegisterGeneratedSeason(int year) {
       devtools::GenerateSeason(year, devtools::SeasonOptions{.small = true});
   EXPECT_TRUE(season.problem.empty()) << season.problem;
   std::string firstDay;
+  test::BatchedRecords batched(Vlm());
   for (const devtools::JvDataFile& f : season.files) {
-    devtools::ForEachRecord(f, [&](std::string_view r) { Vlm().DispatchRecord(r); });
+    devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
     if (f.kind == "RA" && firstDay.empty()) firstDay = f.name.substr(4, 6);
   }
+  batched.Finish();
   Vlm().CloseStoreFiles();
   return firstDay;
 }

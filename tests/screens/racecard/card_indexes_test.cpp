@@ -22,6 +22,7 @@
 #include "screens/racecard/runner_item_text.h"
 #include "screens/raceday/race_table.h"
 #include "store/store_state.h"
+#include "support/batched_records.h"
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
 #include "userdata/marks_state.h"
@@ -526,10 +527,12 @@ TEST_F(CardIndexesTest, IndexItemsShowValuesOnAGeneratedCard) {
       devtools::GenerateSeason(2023, devtools::SeasonOptions{});
   ASSERT_TRUE(season.problem.empty()) << season.problem;
   std::vector<std::string> days;
+  test::BatchedRecords batched(Vlm());
   for (const devtools::JvDataFile& f : season.files) {
-    devtools::ForEachRecord(f, [&](std::string_view r) { Vlm().DispatchRecord(r); });
+    devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
     if (f.kind == "RA") days.push_back(f.name.substr(4, 6));
   }
+  batched.Finish();
   Vlm().CloseStoreFiles();
   ASSERT_GE(days.size(), 2u);
   std::sort(days.begin(), days.end());

@@ -17,6 +17,7 @@
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/race_card.h"
 #include "screens/raceday/race_day_menu.h"
+#include "support/batched_records.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -420,10 +421,12 @@ TEST(RunnerHistoryStoreTest, OldCardShowsTheTalliesOfItsDay) {
       devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
   ASSERT_TRUE(season.problem.empty()) << season.problem;
   std::vector<std::string> days;
+  test::BatchedRecords batched(Vlm());
   for (const devtools::JvDataFile& f : season.files) {
-    devtools::ForEachRecord(f, [&](std::string_view r) { Vlm().DispatchRecord(r); });
+    devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
     if (f.kind == "RA") days.push_back(f.name.substr(4, 6));
   }
+  batched.Finish();
   Vlm().CloseStoreFiles();
   ASSERT_GE(days.size(), 2u);
 

@@ -27,6 +27,7 @@
 #include "screens/raceday/odds_day_files.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/race_selection.h"
+#include "support/batched_records.h"
 #include "support/fake_common_dialogs.h"
 #include "support/test_vlm.h"
 
@@ -242,10 +243,12 @@ TEST_F(OddsDayGeneratedTest, PatV50FilesOfEveryGroup) {
       devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true, .odds = true});
   ASSERT_TRUE(season.problem.empty()) << season.problem;
   std::string firstDay;
+  test::BatchedRecords batched(Vlm());
   for (const devtools::JvDataFile& f : season.files) {
-    devtools::ForEachRecord(f, [&](std::string_view r) { Vlm().DispatchRecord(r); });
+    devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
     if (f.kind == "RA" && firstDay.empty()) firstDay = f.name.substr(4, 6);
   }
+  batched.Finish();
   Vlm().CloseStoreFiles();
   test::FakeDdenView view;
   TDden day(view);

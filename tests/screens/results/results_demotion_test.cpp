@@ -12,6 +12,7 @@
 #include "foundation/horse_ages.h"
 #include "foundation/race_keys.h"
 #include "screens/results/results_screen.h"
+#include "support/batched_records.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -23,12 +24,14 @@ TEST_F(RunnerDemotionTest, MarkedRunnersOfASeasonKeepTheAgeSeasonAndClassRules) 
   const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, false});
   ASSERT_EQ(season.problem, "");
   std::set<std::string> keys;
+  test::BatchedRecords batched(env_.vlm());
   for (const devtools::JvDataFile& f : season.files) {
     devtools::ForEachRecord(f, [&](std::string_view r) {
-      env_.vlm().DispatchRecord(r);
+      batched.Dispatch(r);
       if (f.kind == "RA") keys.insert(RaceIdToRaceKey(r.substr(11, 16)));
     });
   }
+  batched.Finish();
   env_.vlm().CloseStoreFiles();
   int marked = 0, fourYearOlds = 0;
   for (const std::string& key : keys) {

@@ -30,6 +30,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "settings/stx_settings.h"
+#include "support/batched_records.h"
 #include "support/fake_common_dialogs.h"
 #include "support/fake_launcher.h"
 
@@ -40,9 +41,11 @@ namespace {
 // each of its meeting days; the times by race key.
 std::map<std::string, int> SeasonWithTimes(TVLM& v, size_t* days) {
   const devtools::GeneratedSeason season = devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
+  test::BatchedRecords batched(v);
   for (const devtools::JvDataFile& f : season.files) {
-    devtools::ForEachRecord(f, [&](std::string_view r) { v.DispatchRecord(r); });
+    devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
   }
+  batched.Finish();
   v.CloseStoreFiles();
   std::vector<std::string> ids;
   EXPECT_TRUE(v.GetMeetingIdsBetween("20230101", "20231231", ids));

@@ -30,6 +30,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/sel_sei_list_file.h"
 #include "screens/analysis/ui/tfm_sel_sei.h"
+#include "support/batched_records.h"
 #include "support/fake_common_dialogs.h"
 
 namespace zelq {
@@ -41,10 +42,12 @@ void RegisterSelSeiSeason(TVLM& v) {
   const devtools::GeneratedSeason season =
       devtools::GenerateSeason(2024, devtools::SeasonOptions{});
   ASSERT_EQ(season.problem, "");
+  test::BatchedRecords batched(v);
   for (const devtools::JvDataFile& f : season.files) {
     if (f.kind == "RA")
-      devtools::ForEachRecord(f, [&](std::string_view r) { v.DispatchRecord(r); });
+      devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
   }
+  batched.Finish();
   v.CloseStoreFiles();
   v.LoadCalendar();
 }

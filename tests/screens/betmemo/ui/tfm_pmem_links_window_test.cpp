@@ -76,6 +76,7 @@
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
+#include "support/batched_records.h"
 #include "support/fake_common_dialogs.h"
 #include "support/temp_dir.h"
 #include "userdata/marks_race.h"
@@ -94,13 +95,15 @@ class TfmPmemLinksWindowTest : public ::testing::Test {
     p_->window().show();
     devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true});
     devtools::GeneratedSeason season;
+    test::BatchedRecords batched(p_->vlm());
     while (span.Next(&season)) {
       ASSERT_TRUE(season.problem.empty()) << season.problem;
       for (const devtools::JvDataFile& f : season.files) {
-        devtools::ForEachRecord(f, [&](std::string_view r) { p_->vlm().DispatchRecord(r); });
+        devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
         if (f.kind == "RA") day_ = f.name.substr(4, 6);  // the last day
       }
     }
+    batched.Finish();
     p_->vlm().CloseStoreFiles();
     p_->vlm().ReloadStoredKCTables();
   }

@@ -48,6 +48,7 @@
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "support/batched_records.h"
 
 namespace zelq {
 namespace {
@@ -60,13 +61,15 @@ class TfmPmemWindowTest : public ::testing::Test {
     p_->window().show();
     devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true});
     devtools::GeneratedSeason season;
+    test::BatchedRecords batched(p_->vlm());
     while (span.Next(&season)) {
       ASSERT_TRUE(season.problem.empty()) << season.problem;
       for (const devtools::JvDataFile& f : season.files) {
-        devtools::ForEachRecord(f, [&](std::string_view r) { p_->vlm().DispatchRecord(r); });
+        devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
         if (f.kind == "RA") day_ = f.name.substr(4, 6);  // the last day
       }
     }
+    batched.Finish();
     p_->vlm().CloseStoreFiles();
     p_->vlm().ReloadStoredKCTables();
   }

@@ -48,6 +48,7 @@
 #include "screens/extras/ui/tfm_rvgd.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "support/batched_records.h"
 #include "support/fake_launcher.h"
 #include "userdata/check_lists_state.h"
 
@@ -71,10 +72,12 @@ TEST_F(TfmDsumWindowTest, OpensFromTheRaceDayMenuOverAGeneratedDay) {
   s.window().show();
   s.vlm().ShowMenuPanel(false);
   std::string firstDay;
+  test::BatchedRecords batched(s.vlm());
   for (const devtools::JvDataFile& f : season.files) {
-    devtools::ForEachRecord(f, [&](std::string_view r) { s.vlm().DispatchRecord(r); });
+    devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
     if (f.kind == "RA" && firstDay.empty()) firstDay = f.name.substr(4, 6);
   }
+  batched.Finish();
   s.vlm().CloseStoreFiles();
   ASSERT_TRUE(OpenDdenForDay(firstDay))
       << (messenger_.texts().empty() ? "" : messenger_.texts().back());

@@ -34,6 +34,7 @@
 #include "screens/pedigree/ui/tfm_dsnk.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "support/batched_records.h"
 #include "support/temp_dir.h"
 
 namespace zelq {
@@ -60,15 +61,17 @@ std::map<std::string, std::string> RegisterSeason(test::StartedProgram& p,
   std::map<std::string, std::string> records;
   devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true});
   devtools::GeneratedSeason season;
+  test::BatchedRecords batched(p.vlm());
   while (span.Next(&season)) {
     for (const devtools::JvDataFile& f : season.files) {
       const bool kept = std::find(kinds.begin(), kinds.end(), f.kind) != kinds.end();
       devtools::ForEachRecord(f, [&](std::string_view r) {
-        p.vlm().DispatchRecord(r);
+        batched.Dispatch(r);
         if (kept) records[f.kind] += std::string(r) + "\r\n";
       });
     }
   }
+  batched.Finish();
   p.vlm().CloseStoreFiles();
   p.vlm().ReloadStoredKCTables();
   return records;

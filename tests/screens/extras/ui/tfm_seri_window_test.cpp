@@ -35,6 +35,7 @@
 #include "screens/extras/ui/tfm_slist.h"
 #include "screens/lists/ui/list_cell_grid.h"
 #include "support/answering_editor.h"
+#include "support/batched_records.h"
 #include "support/temp_dir.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_editor_dialog.h"
@@ -58,10 +59,12 @@ class TfmSeriWindowTest : public ::testing::Test {
   }
   static void Register(test::StartedProgram& p, const devtools::GeneratedSeason& season,
                        bool sales) {
+    test::BatchedRecords batched(p.vlm());
     for (const devtools::JvDataFile& f : season.files) {
       if (f.kind == "HS" && !sales) continue;
-      devtools::ForEachRecord(f, [&](std::string_view r) { p.vlm().DispatchRecord(r); });
+      devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
     }
+    batched.Finish();
     p.vlm().CloseStoreFiles();
   }
   static size_t SaleCount(const devtools::GeneratedSeason& season) {

@@ -42,6 +42,7 @@
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "stored_runs.h"
+#include "support/batched_records.h"
 #include "support/search_dialog_closer.h"
 
 namespace zelq {
@@ -55,13 +56,15 @@ class TfmDumaFrameTest : public ::testing::Test {
     p_->window().show();
     devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true});
     devtools::GeneratedSeason season;
+    test::BatchedRecords batched(p_->vlm());
     while (span.Next(&season)) {
       ASSERT_TRUE(season.problem.empty()) << season.problem;
       for (const devtools::JvDataFile& f : season.files) {
-        devtools::ForEachRecord(f, [&](std::string_view r) { p_->vlm().DispatchRecord(r); });
+        devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
         if (f.kind == "RA") day_ = f.name.substr(4, 6);
       }
     }
+    batched.Finish();
     p_->vlm().CloseStoreFiles();
     p_->vlm().ReloadStoredKCTables();
   }

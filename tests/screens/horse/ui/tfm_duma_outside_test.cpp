@@ -33,6 +33,7 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "store/os_ud.h"
+#include "support/batched_records.h"
 #include "userdata/bookmarks.h"
 
 namespace zelq {
@@ -46,16 +47,18 @@ class TfmDumaOutsideTest : public ::testing::Test {
     p_->window().show();
     devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true});
     devtools::GeneratedSeason season;
+    test::BatchedRecords batched(p_->vlm());
     while (span.Next(&season)) {
       ASSERT_TRUE(season.problem.empty()) << season.problem;
       for (const devtools::JvDataFile& f : season.files) {
         devtools::ForEachRecord(f, [&](std::string_view r) {
-          p_->vlm().DispatchRecord(r);
+          batched.Dispatch(r);
           // Horses that ran, by their pedigree numbers.
           if (r.starts_with("SE") && horses_.size() < 40) horses_.push_back(std::string(jv::SeView(r)[jv::Se::KettoNum]));
         });
       }
     }
+    batched.Finish();
     p_->vlm().CloseStoreFiles();
     p_->vlm().ReloadStoredKCTables();
   }

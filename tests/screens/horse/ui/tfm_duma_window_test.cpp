@@ -83,6 +83,7 @@
 #include "store/race_slots.h"
 #include "stored_runs.h"
 #include "support/answering_editor.h"
+#include "support/batched_records.h"
 #include "support/fake_common_dialogs.h"
 #include "support/fake_item_dialogs.h"
 #include "support/fake_launcher.h"
@@ -167,13 +168,15 @@ class TfmDumaWindowTest : public ::testing::Test {
     p_->window().show();
     devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true});
     devtools::GeneratedSeason season;
+    test::BatchedRecords batched(p_->vlm());
     while (span.Next(&season)) {
       ASSERT_TRUE(season.problem.empty()) << season.problem;
       for (const devtools::JvDataFile& f : season.files) {
-        devtools::ForEachRecord(f, [&](std::string_view r) { p_->vlm().DispatchRecord(r); });
+        devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
         if (f.kind == "RA") day_ = f.name.substr(4, 6);  // the last day
       }
     }
+    batched.Finish();
     p_->vlm().CloseStoreFiles();
     p_->vlm().ReloadStoredKCTables();
   }

@@ -29,6 +29,7 @@
 #include "register_screens.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/lists/ui/tfm_vlr.h"
+#include "support/batched_records.h"
 
 namespace zelq {
 namespace {
@@ -48,9 +49,10 @@ class TfmVlrWindowTest : public test::SessionFixture {
     const devtools::GeneratedSeason season =
         devtools::GenerateSeason(2024, devtools::SeasonOptions{.small = true});
     std::vector<std::pair<std::string, int>> winners;
+    test::BatchedRecords batched(v);
     for (const devtools::JvDataFile& f : season.files) {
       devtools::ForEachRecord(f, [&](std::string_view r) {
-        v.DispatchRecord(r);
+        batched.Dispatch(r);
         const jv::SeView se(r);
         if (r.starts_with("SE") && se.Int(jv::Se::KakuteiJyuni) == 1) {
           winners.emplace_back(RaceIdToRaceKey(se.Span(jv::Se::Year, jv::Se::RaceNum)),
@@ -58,6 +60,7 @@ class TfmVlrWindowTest : public test::SessionFixture {
         }
       });
     }
+    batched.Finish();
     v.CloseStoreFiles();
     v.LoadStxTables();
     for (const auto& [key, time] : winners) v.SetRaceStx(time + 8, key, true);

@@ -42,6 +42,7 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "support/batched_records.h"
 #include "userdata/comment_stores.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
@@ -68,11 +69,13 @@ TMden* OpenMetMostCard(AppSession& s) {
   s.window().show();
   const devtools::GeneratedSeason season = devtools::GenerateSeason(2023);
   std::vector<std::string> days;
+  test::BatchedRecords batched(s.vlm());
   for (const devtools::JvDataFile& f : season.files) {
-    devtools::ForEachRecord(f, [&](std::string_view r) { s.vlm().DispatchRecord(r); });
+    devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
     if (f.kind == "RA" && (days.empty() || days.back() != f.name.substr(4, 6)))
       days.push_back(f.name.substr(4, 6));
   }
+  batched.Finish();
   s.vlm().CloseStoreFiles();
   HeadlessDdenView view;
   size_t best = 0;

@@ -38,6 +38,7 @@
 #include "screens/racecard/dden_race_day.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
+#include "support/batched_records.h"
 #include "support/fake_common_dialogs.h"
 #include "userdata/check_lists_names.h"
 
@@ -64,13 +65,15 @@ class TfmDownWindowTest : public ::testing::Test {
     p_->window().show();
     devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true});
     devtools::GeneratedSeason season;
+    test::BatchedRecords batched(p_->vlm());
     while (span.Next(&season)) {
       ASSERT_TRUE(season.problem.empty()) << season.problem;
       for (const devtools::JvDataFile& f : season.files) {
-        devtools::ForEachRecord(f, [&](std::string_view r) { p_->vlm().DispatchRecord(r); });
+        devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
         if (f.kind == "RA") day_ = f.name.substr(4, 6);  // the last day
       }
     }
+    batched.Finish();
     p_->vlm().CloseStoreFiles();
   }
   static void TearDownTestSuite() {

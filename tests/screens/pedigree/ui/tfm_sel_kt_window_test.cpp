@@ -29,15 +29,18 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/sel_kt.h"
 #include "screens/racelist/ui/sr_dlog_dialog.h"
+#include "support/batched_records.h"
 
 namespace zelq {
 namespace {
 
 void RegisterSeason(TVLM& v) {
   const devtools::GeneratedSeason season = devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
+  test::BatchedRecords batched(v);
   for (const devtools::JvDataFile& f : season.files) {
-    devtools::ForEachRecord(f, [&](std::string_view r) { v.DispatchRecord(r); });
+    devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
   }
+  batched.Finish();
   v.CloseStoreFiles();
 }
 

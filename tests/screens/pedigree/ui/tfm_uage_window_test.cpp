@@ -30,6 +30,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/pedigree/ui/tfm_uage.h"
+#include "support/batched_records.h"
 
 namespace zelq {
 namespace {
@@ -37,9 +38,11 @@ namespace {
 void RegisterUageSeason(TVLM& v) {
   const devtools::GeneratedSeason season =
       devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
+  test::BatchedRecords batched(v);
   for (const devtools::JvDataFile& f : season.files) {
-    devtools::ForEachRecord(f, [&](std::string_view r) { v.DispatchRecord(r); });
+    devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
   }
+  batched.Finish();
   v.CloseStoreFiles();
 }
 

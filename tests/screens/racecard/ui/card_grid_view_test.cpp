@@ -25,6 +25,7 @@
 #include "screens/racecard/runner_item_text.h"
 #include "register_screens.h"
 #include "screens/raceday/race_day_menu.h"
+#include "support/batched_records.h"
 #include "userdata/marks_horse.h"
 
 namespace zelq {
@@ -43,12 +44,14 @@ class CardGridViewTest : public test::SessionFixture {
         devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
     ASSERT_TRUE(season.problem.empty()) << season.problem;
     std::vector<std::string> days;
+    test::BatchedRecords batched(Vlm());
     for (const devtools::JvDataFile& f : season.files) {
-      devtools::ForEachRecord(f, [&](std::string_view r) { Vlm().DispatchRecord(r); });
+      devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
       if (f.kind == "RA" && (days.empty() || days.back() != f.name.substr(4, 6))) {
         days.push_back(f.name.substr(4, 6));
       }
     }
+    batched.Finish();
     Vlm().CloseStoreFiles();
     ASSERT_FALSE(days.empty());
     // The race of the season whose runners have the most past runs.

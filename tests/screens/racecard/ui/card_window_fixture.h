@@ -19,6 +19,7 @@
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "support/batched_records.h"
 
 namespace zelq::test {
 
@@ -44,9 +45,11 @@ inline TMden* OpenGeneratedCard(AppSession& s, TDden** menu = nullptr, int line 
                                 devtools::SeasonOptions options = {.small = true}) {
   const devtools::GeneratedSeason& season = SharedSeason(2023, options);
   EXPECT_TRUE(season.problem.empty()) << season.problem;
+  test::BatchedRecords batched(s.vlm());
   for (const devtools::JvDataFile& f : season.files) {
-    devtools::ForEachRecord(f, [&](std::string_view r) { s.vlm().DispatchRecord(r); });
+    devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
   }
+  batched.Finish();
   s.vlm().CloseStoreFiles();
   AnswerModal<QDialog>([line](QDialog* d) {
     ChooseLine(d, line);

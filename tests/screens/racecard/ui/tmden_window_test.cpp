@@ -41,6 +41,7 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "support/batched_records.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
 
@@ -380,10 +381,12 @@ TEST_F(TMdenWindowTest, ACardOfAGeneratedSeasonShowsItsTabsColumnsInBothGrids) {
       devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
   ASSERT_TRUE(season.problem.empty()) << season.problem;
   std::string day;
+  test::BatchedRecords batched(s.vlm());
   for (const devtools::JvDataFile& f : season.files) {
-    devtools::ForEachRecord(f, [&](std::string_view r) { s.vlm().DispatchRecord(r); });
+    devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
     if (f.kind == "RA" && day.empty()) day = f.name.substr(4, 6);
   }
+  batched.Finish();
   s.vlm().CloseStoreFiles();
   HeadlessDdenView view;
   TDden menu(view);

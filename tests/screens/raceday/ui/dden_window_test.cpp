@@ -37,6 +37,7 @@
 #include "screens/raceday/ui/day_video_view.h"
 #include "screens/raceday/ui/race_list_view.h"
 #include "screens/raceday/ui/race_side_panel.h"
+#include "support/batched_records.h"
 
 namespace zelq {
 namespace {
@@ -295,10 +296,12 @@ TEST_F(DdenWindowTest, TheSamplesFirstDay) {
   s.window().show();
   s.vlm().ShowMenuPanel(false);
   std::string firstDay;
+  test::BatchedRecords batched(s.vlm());
   for (const devtools::JvDataFile& f : season.files) {
-    devtools::ForEachRecord(f, [&](std::string_view r) { s.vlm().DispatchRecord(r); });
+    devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
     if (f.kind == "RA" && firstDay.empty()) firstDay = f.name.substr(4, 6);
   }
+  batched.Finish();
   ASSERT_EQ(firstDay.size(), 6u);
   ASSERT_TRUE(OpenDdenForDay(firstDay)) << (messenger_.texts().empty() ? "" : messenger_.texts().back());
   QApplication::processEvents();

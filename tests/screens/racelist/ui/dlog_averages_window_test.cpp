@@ -27,6 +27,7 @@
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/racelist/ui/tfm_dlog.h"
+#include "support/batched_records.h"
 
 namespace zelq {
 namespace {
@@ -38,16 +39,18 @@ TEST(DlogAveragesWindowTest, F4ShowsTheAveragesOfTheList) {
   ASSERT_EQ(season.problem, "");
   std::map<std::string, int> distanceOf;  // race id -> metres of the final results
   TVLM& v = p.vlm();
+  test::BatchedRecords batched(v);
   for (const devtools::JvDataFile& f : season.files) {
     if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
     devtools::ForEachRecord(f, [&](std::string_view r) {
-      v.DispatchRecord(r);
+      batched.Dispatch(r);
       const jv::RaView ra(r);
       if (f.kind == "RA" && ra.Char(jv::Ra::DataKubun) == '7') {
         distanceOf[std::string(ra.Span(jv::Ra::Year, jv::Ra::RaceNum))] = ra.Int(jv::Ra::Kyori);
       }
     });
   }
+  batched.Finish();
   v.LoadCalendar();
 
   // The race-day menu's list of every runner of the day.

@@ -46,6 +46,7 @@
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/dlog_totals.h"
 #include "screens/racelist/ui/tfm_dlog.h"
+#include "support/batched_records.h"
 #include "userdata/marks_race.h"
 
 namespace zelq {
@@ -66,10 +67,11 @@ class DlogGridWindowTest : public test::SessionFixture {
     std::set<std::string> finals;
     std::map<std::string, Stored> winners;
     std::map<std::string, std::string> payouts;
+    test::BatchedRecords batched(v);
     for (const devtools::JvDataFile& f : season.files) {
       if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR" && f.kind != "KS") continue;
       devtools::ForEachRecord(f, [&](std::string_view r) {
-        EXPECT_GE(v.DispatchRecord(r), 1);
+        EXPECT_GE(batched.Dispatch(r), 1);
         if (f.kind == "RA" && jv::RaView(r).Char(jv::Ra::DataKubun) == '7') {
           finals.insert(std::string(jv::RaView(r).Span(jv::Ra::Year, jv::Ra::RaceNum)));
         } else if (f.kind == "HR") {
@@ -85,6 +87,7 @@ class DlogGridWindowTest : public test::SessionFixture {
         }
       });
     }
+    batched.Finish();
     v.LoadCalendar();
     std::map<std::string, Stored> out;
     for (auto& [id, w] : winners) {

@@ -41,6 +41,7 @@
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/racelist/ui/tfm_dlog_ul.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "support/batched_records.h"
 
 namespace zelq {
 namespace {
@@ -65,10 +66,11 @@ class DlogMatchedHorsesWindowTest : public test::SessionFixture {
   void StoreSeason(TVLM& v) {
     const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
     ASSERT_EQ(season.problem, "");
+    test::BatchedRecords batched(v);
     for (const devtools::JvDataFile& f : season.files) {
       if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR" && f.kind != "UM") continue;
       devtools::ForEachRecord(f, [&](std::string_view r) {
-        EXPECT_GE(v.DispatchRecord(r), 1);
+        EXPECT_GE(batched.Dispatch(r), 1);
         if (f.kind != "UM") return;
         const jv::UmView um(r);
         MatchedHorseText& h = horses_[std::string(um[jv::Um::KettoNum]).substr(2)];
@@ -77,6 +79,7 @@ class DlogMatchedHorsesWindowTest : public test::SessionFixture {
         h.sire = ZenkakuFieldText(um.Text(jv::Um::Ketto3Bamei, 0), 36);
       });
     }
+    batched.Finish();
     v.LoadCalendar();
   }
   std::map<std::string, MatchedHorseText> horses_;

@@ -31,6 +31,7 @@
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "store/race_row_parts.h"
+#include "support/batched_records.h"
 
 namespace zelq {
 namespace {
@@ -42,10 +43,11 @@ class DlogRaceOwnerWindowTest : public test::SessionFixture {
   void StoreSeason(TVLM& v) {
     const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
     ASSERT_EQ(season.problem, "");
+    test::BatchedRecords batched(v);
     for (const devtools::JvDataFile& f : season.files) {
       if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
       devtools::ForEachRecord(f, [&](std::string_view r) {
-        EXPECT_GE(v.DispatchRecord(r), 1);
+        EXPECT_GE(batched.Dispatch(r), 1);
         if (f.kind != "SE") return;
         const jv::SeView se(r);
         const std::string id =
@@ -53,6 +55,7 @@ class DlogRaceOwnerWindowTest : public test::SessionFixture {
         owners_[id] = ZenkakuNameText(se.Span(jv::Se::BanusiCode, jv::Se::BanusiName), 76);
       });
     }
+    batched.Finish();
     v.LoadCalendar();
   }
   static QAction* Item(DlogSumView* view, const char8_t* button, const char8_t* caption) {

@@ -45,6 +45,7 @@
 #include "screens/racelist/list_columns.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/tfm_dlog.h"
+#include "support/batched_records.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
 
@@ -60,10 +61,11 @@ class DlogSumHorseWindowTest : public test::SessionFixture {
   void StoreSeason(TVLM& v) {
     const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
     ASSERT_EQ(season.problem, "");
+    test::BatchedRecords batched(v);
     for (const devtools::JvDataFile& f : season.files) {
       if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR" && f.kind != "UM") continue;
       devtools::ForEachRecord(f, [&](std::string_view r) {
-        EXPECT_GE(v.DispatchRecord(r), 1);
+        EXPECT_GE(batched.Dispatch(r), 1);
         if (f.kind != "UM") return;
         const jv::UmView um(r);
         const std::string key = std::string(um[jv::Um::KettoNum]).substr(2);
@@ -71,6 +73,7 @@ class DlogSumHorseWindowTest : public test::SessionFixture {
         sires_[key] = ZenkakuFieldText(um.Text(jv::Um::Ketto3Bamei, 0), 36);
       });
     }
+    batched.Finish();
     v.LoadCalendar();
   }
   // Runs per group key of the rows, by the horse's value in `of` ("不明"

@@ -34,6 +34,7 @@
 #include "screens/racelist/ui/sr_dlog_dialog.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "support/batched_records.h"
 
 namespace zelq {
 namespace {
@@ -68,9 +69,10 @@ class DlogSumPersonWindowTest : public test::SessionFixture {
   void StoreSeason(TVLM& v) {
     const devtools::GeneratedSeason season = devtools::GenerateSeason(2023);
     ASSERT_EQ(season.problem, "");
+    test::BatchedRecords batched(v);
     for (const devtools::JvDataFile& f : season.files) {
       devtools::ForEachRecord(f, [&](std::string_view r) {
-        v.DispatchRecord(r);
+        batched.Dispatch(r);
         if (f.kind == "RA") {
           const jv::RaView ra(r);
           if (ra.Char(jv::Ra::DataKubun) != '7') return;
@@ -88,6 +90,7 @@ class DlogSumPersonWindowTest : public test::SessionFixture {
         }
       });
     }
+    batched.Finish();
     v.CloseStoreFiles();
   }
   // The card of the first race of the newest day, through "出馬表" and the menu.

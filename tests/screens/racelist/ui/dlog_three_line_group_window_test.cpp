@@ -38,6 +38,7 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "store/kc_record.h"
 #include "store/os_ud.h"
+#include "support/batched_records.h"
 
 namespace zelq {
 namespace {
@@ -66,15 +67,17 @@ TEST(DlogThreeLineGroupWindowTest, RunnersOfARaceShowTheirStoredJockeyTimeAndOwn
   ASSERT_EQ(season.problem, "");
   TVLM& v = p.vlm();
   std::string final;
+  test::BatchedRecords batched(v);
   for (const devtools::JvDataFile& f : season.files) {
     devtools::ForEachRecord(f, [&](std::string_view r) {
-      v.DispatchRecord(r);
+      batched.Dispatch(r);
       const jv::RaView ra(r);
       if (f.kind == "RA" && ra.Char(jv::Ra::DataKubun) == '7' && final.empty()) {
         final = std::string(ra.Span(jv::Ra::Year, jv::Ra::RaceNum));
       }
     });
   }
+  batched.Finish();
   v.CloseStoreFiles();
   v.LoadCalendar();
   ASSERT_FALSE(final.empty());

@@ -28,6 +28,7 @@
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/simulation/ui/tfm_simx.h"
+#include "support/batched_records.h"
 #include "userdata/check_horse_grid.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/ui/check_horse_panel.h"
@@ -41,10 +42,12 @@ class DlogToolWindowTest : public test::SessionFixture {
   static void StoreSeason(TVLM& v) {
     const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
     EXPECT_EQ(season.problem, "");
+    test::BatchedRecords batched(v);
     for (const devtools::JvDataFile& f : season.files) {
       if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR" && f.kind != "UM") continue;
-      devtools::ForEachRecord(f, [&](std::string_view r) { EXPECT_GE(v.DispatchRecord(r), 1); });
+      devtools::ForEachRecord(f, [&](std::string_view r) { EXPECT_GE(batched.Dispatch(r), 1); });
     }
+    batched.Finish();
     v.LoadCalendar();
   }
   // The race list of every runner of the last final day, from the race-day menu.

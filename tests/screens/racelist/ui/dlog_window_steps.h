@@ -29,6 +29,7 @@
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/sr_dlog_dialog.h"
 #include "screens/racelist/ui/tfm_dlog.h"
+#include "support/batched_records.h"
 
 namespace zelq {
 class DdenWindow;
@@ -43,13 +44,15 @@ inline void StoreRaceSeason(TVLM& v,
                             const std::function<void(const devtools::JvDataFile&, std::string_view)>& each = {}) {
   const devtools::GeneratedSeason& season = SharedSeason(2024, {1, true});
   ASSERT_EQ(season.problem, "");
+  test::BatchedRecords batched(v);
   for (const devtools::JvDataFile& f : season.files) {
     if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
     devtools::ForEachRecord(f, [&](std::string_view r) {
-      EXPECT_GE(v.DispatchRecord(r), 1);
+      EXPECT_GE(batched.Dispatch(r), 1);
       if (each) each(f, r);
     });
   }
+  batched.Finish();
   v.CloseStoreFiles();
   v.LoadCalendar();
 }

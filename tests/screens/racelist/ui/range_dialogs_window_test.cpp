@@ -43,6 +43,7 @@
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "store/os_ud.h"
 #include "store/race_row_fields.h"
+#include "support/batched_records.h"
 
 namespace zelq {
 namespace {
@@ -55,15 +56,17 @@ class RangeDialogsWindowTest : public ::testing::Test {
     const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
     ASSERT_EQ(season.problem, "");
     TVLM& v = p_->vlm();
+    test::BatchedRecords batched(v);
     for (const devtools::JvDataFile& f : season.files) {
       devtools::ForEachRecord(f, [&](std::string_view r) {
-        v.DispatchRecord(r);
+        batched.Dispatch(r);
         const jv::RaView ra(r);
         if (f.kind == "RA" && ra.Char(jv::Ra::DataKubun) == '7') {
           finals_->push_back(std::string(ra.Span(jv::Ra::Year, jv::Ra::RaceNum)));
         }
       });
     }
+    batched.Finish();
     v.CloseStoreFiles();
     v.LoadCalendar();
     std::sort(finals_->begin(), finals_->end());

@@ -50,6 +50,7 @@
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "store/kc_record.h"
 #include "store/os_ud.h"
+#include "support/batched_records.h"
 #include "userdata/marks_state.h"
 
 namespace zelq {
@@ -68,9 +69,10 @@ class SrDlogInputsWindowTest : public ::testing::Test {
     const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
     ASSERT_EQ(season.problem, "");
     TVLM& v = p_->vlm();
+    test::BatchedRecords batched(v);
     for (const devtools::JvDataFile& f : season.files) {
       devtools::ForEachRecord(f, [&](std::string_view r) {
-        v.DispatchRecord(r);
+        batched.Dispatch(r);
         if (f.kind != "SE") return;
         const jv::SeView se(r);
         if (se.Char(jv::Se::DataKubun) != '7') return;
@@ -78,6 +80,7 @@ class SrDlogInputsWindowTest : public ::testing::Test {
         (*runs_)[key] = {se.Int(jv::Se::KisyuCode), se.Int(jv::Se::BaTaijyu)};
       });
     }
+    batched.Finish();
     v.CloseStoreFiles();
     v.LoadCalendar();
     v.LoadKisiTable();

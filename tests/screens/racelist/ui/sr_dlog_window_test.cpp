@@ -36,6 +36,7 @@
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "store/os_ud.h"
 #include "store/race_row_fields.h"
+#include "support/batched_records.h"
 #include "userdata/course_groups.h"
 #include "userdata/marks_state.h"
 #include "screens/racelist/sr_dlog_form.h"
@@ -54,9 +55,10 @@ class SrDlogWindowTest : public ::testing::Test {
     const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
     ASSERT_EQ(season.problem, "");
     TVLM& v = p_->vlm();
+    test::BatchedRecords batched(v);
     for (const devtools::JvDataFile& f : season.files) {
       devtools::ForEachRecord(f, [&](std::string_view r) {
-        v.DispatchRecord(r);
+        batched.Dispatch(r);
         const jv::RaView ra(r);
         if (f.kind == "RA" && ra.Char(jv::Ra::DataKubun) == '7') {
           (*courses_)[std::string(ra.Span(jv::Ra::Year, jv::Ra::RaceNum))] =
@@ -64,6 +66,7 @@ class SrDlogWindowTest : public ::testing::Test {
         }
       });
     }
+    batched.Finish();
     v.CloseStoreFiles();
     v.LoadCalendar();
   }

@@ -31,6 +31,7 @@
 #include "screens/racelist/ui/dlog_s1_dialog.h"
 #include "screens/racelist/ui/sr_dlog_dialog.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "support/batched_records.h"
 
 namespace zelq {
 namespace {
@@ -43,16 +44,18 @@ class TfmDlogWindowTest : public test::SessionFixture {
     const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
     EXPECT_EQ(season.problem, "");
     std::set<std::string> finals;
+    test::BatchedRecords batched(v);
     for (const devtools::JvDataFile& f : season.files) {
       if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
       devtools::ForEachRecord(f, [&](std::string_view r) {
-        EXPECT_GE(v.DispatchRecord(r), 1);
+        EXPECT_GE(batched.Dispatch(r), 1);
         const jv::RaView ra(r);
         if (f.kind == "RA" && ra.Char(jv::Ra::DataKubun) == '7') {
           finals.insert(std::string(ra.Span(jv::Ra::Year, jv::Ra::RaceNum)));
         }
       });
     }
+    batched.Finish();
     v.LoadCalendar();
     return finals;
   }

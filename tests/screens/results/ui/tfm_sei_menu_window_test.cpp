@@ -23,6 +23,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "support/batched_records.h"
 #include "support/temp_dir.h"
 #include "screens/results/results_dialog_settings.h"
 #include "screens/lists/ui/tfm_msei.h"
@@ -37,10 +38,12 @@ class TfmSeiMenuWindowTest : public test::SessionFixture {
   static void StoreSeason(TVLM& v) {
     const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
     ASSERT_EQ(season.problem, "");
+    test::BatchedRecords batched(v);
     for (const devtools::JvDataFile& f : season.files) {
       if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
-      devtools::ForEachRecord(f, [&](std::string_view r) { ASSERT_GE(v.DispatchRecord(r), 1); });
+      devtools::ForEachRecord(f, [&](std::string_view r) { ASSERT_GE(batched.Dispatch(r), 1); });
     }
+    batched.Finish();
     v.LoadCalendar();
   }
   static TfmSeiMenu* OpenList(AppSession& s) {

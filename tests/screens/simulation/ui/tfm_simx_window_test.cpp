@@ -39,6 +39,7 @@
 #include "screens/results/ui/tfm_dsei.h"
 #include "screens/simulation/ui/tfm_simx.h"
 #include "simx_window_helpers.h"
+#include "support/batched_records.h"
 #include "support/temp_dir.h"
 
 namespace zelq {
@@ -351,15 +352,17 @@ TEST(TfmSimxWindowTest, CompositeOddsComeFromTheStoredOdds) {
   std::map<std::string, std::string> quinellaOdds;
   devtools::SeasonSpan span(2024, 2024, devtools::SeasonOptions{.small = true, .odds = true});
   devtools::GeneratedSeason season;
+  test::BatchedRecords batched(v);
   while (span.Next(&season)) {
     for (const devtools::JvDataFile& f : season.files) {
       devtools::ForEachRecord(f, [&](std::string_view r) {
-        v.DispatchRecord(r);
+        batched.Dispatch(r);
         if (f.kind == "O2")
           quinellaOdds[std::string(jv::O2View(r).Span(jv::O2::Year, jv::O2::RaceNum))] = r;
       });
     }
   }
+  batched.Finish();
   v.CloseStoreFiles();
   v.ReloadStoredKCTables();
   ASSERT_GE(quinellaOdds.size(), 2u);

@@ -47,6 +47,7 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "support/batched_records.h"
 #include "support/fake_item_dialogs.h"
 #include "userdata/course_groups.h"
 #include "userdata/marks_horse.h"
@@ -84,12 +85,14 @@ class TfmDtrkWindowTest : public ::testing::Test {
     std::string last;
     devtools::SeasonSpan span(2023, 2024, devtools::SeasonOptions{.small = true});
     devtools::GeneratedSeason season;
+    test::BatchedRecords batched(program_.vlm());
     while (span.Next(&season)) {
       for (const devtools::JvDataFile& f : season.files) {
-        devtools::ForEachRecord(f, [&](std::string_view r) { program_.vlm().DispatchRecord(r); });
+        devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
         if (f.kind == "RA") last = f.name.substr(4, 6);
       }
     }
+    batched.Finish();
     program_.vlm().CloseStoreFiles();
     program_.vlm().ReloadStoredKCTables();
     if (last.empty() || !OpenDdenForDay(last)) return nullptr;

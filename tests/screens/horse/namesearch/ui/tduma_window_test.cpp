@@ -31,6 +31,7 @@
 #include "app/open_requests.h"
 #include "app/open_screens.h"
 #include "app/tvlm.h"
+#include "support/batched_records.h"
 #include "support/large_paste.h"
 #include "devtools/season_generator.h"
 #include "foundation/blank_text.h"
@@ -70,12 +71,14 @@ class TDumaWindowTest : public ::testing::Test {
     const devtools::GeneratedSeason season = devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
     ASSERT_TRUE(season.problem.empty()) << season.problem;
     horses_ = new std::map<std::string, std::string>;
+    test::BatchedRecords batched(p_->vlm());
     for (const devtools::JvDataFile& f : season.files) {
       devtools::ForEachRecord(f, [&](std::string_view r) {
-        p_->vlm().DispatchRecord(r);
+        batched.Dispatch(r);
         if (f.kind == "UM") (*horses_)[std::string(jv::UmView(r).Text(Um::KettoNum.Part(2, 8)))] = std::string(r);
       });
     }
+    batched.Finish();
     p_->vlm().CloseStoreFiles();
   }
   static void TearDownTestSuite() {

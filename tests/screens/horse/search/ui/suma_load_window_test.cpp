@@ -24,6 +24,7 @@
 #include "../../../../app/ui/started_program.h"
 #include "../../../racecard/ui/card_window_fixture.h"
 #include "app/tvlm.h"
+#include "support/batched_records.h"
 #include "support/large_paste.h"
 #include "support/test_vlm.h"
 #include "devtools/season_generator.h"
@@ -76,9 +77,11 @@ TEST(SumaLoadWindowTest, MainMenuLoadsTheFilliesOfOneAge) {
   test::StartedProgram p;
   p.window().show();
   const devtools::GeneratedSeason season = devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
+  test::BatchedRecords batched(p.vlm());
   for (const devtools::JvDataFile& f : season.files) {
-    devtools::ForEachRecord(f, [&](std::string_view r) { p.vlm().DispatchRecord(r); });
+    devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
   }
+  batched.Finish();
   p.vlm().CloseStoreFiles();
   // Today is 2024-06-01; the year of the most fillies among the season's
   // horses (only horses that ran have records) and its age.

@@ -36,6 +36,7 @@
 #include "screens/racecard/vden_maker.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "support/batched_records.h"
 
 namespace zelq {
 namespace {
@@ -62,9 +63,11 @@ class SumaSearchesWindowTest : public test::SessionFixture {
   TfmSuma* OpenRunners(AppSession& s) {
     const devtools::GeneratedSeason season = devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
     EXPECT_TRUE(season.problem.empty()) << season.problem;
+    test::BatchedRecords batched(s.vlm());
     for (const devtools::JvDataFile& f : season.files) {
-      devtools::ForEachRecord(f, [&](std::string_view r) { s.vlm().DispatchRecord(r); });
+      devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
     }
+    batched.Finish();
     s.vlm().CloseStoreFiles();
     test::AnswerModal<QDialog>([](QDialog* d) {
       test::ChooseLine(d, 0);

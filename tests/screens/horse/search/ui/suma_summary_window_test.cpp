@@ -33,6 +33,7 @@
 #include "screens/horse/search/suma_summary.h"
 #include "screens/horse/search/ui/suma_summary_view.h"
 #include "screens/horse/search/ui/tfm_suma.h"
+#include "support/batched_records.h"
 
 namespace zelq {
 namespace {
@@ -57,12 +58,14 @@ TEST(SumaSummaryWindowTest, F9SummarisesTheListAndMarksARowsHorses) {
   p.window().show();
   const devtools::GeneratedSeason season = devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true});
   std::map<std::string, bool> keys;  // the season's horses (their last record)
+  test::BatchedRecords batched(p.vlm());
   for (const devtools::JvDataFile& f : season.files) {
     devtools::ForEachRecord(f, [&](std::string_view r) {
-      p.vlm().DispatchRecord(r);
+      batched.Dispatch(r);
       if (f.kind == "UM") keys[std::string(jv::UmView(r).Text(Um::KettoNum.Part(2, 8)))] = jv::UmView(r).Char(Um::DataKubun) != '0';
     });
   }
+  batched.Finish();
   p.vlm().CloseStoreFiles();
   std::string joined;
   for (const auto& [key, live] : keys) {
