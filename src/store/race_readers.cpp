@@ -1,4 +1,5 @@
 // Readers of stored races by race key and by race id.
+#include "foundation/data_path_parts.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
@@ -14,12 +15,6 @@ int RegisteredRunners(std::string_view ra) {
   return StrToIntZ(FieldView(ra, kTorokuTosuOffset, 2));
 }
 
-bool IsDigits(std::string_view text) {
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return !text.empty();
-}
 
 }  // namespace
 
@@ -75,7 +70,7 @@ std::string RaceFilesPart::GetRaceData(std::string_view raceId, std::string_view
                                        int selector) {
   const std::string_view place = PartOf(raceId, race_id::Place);
   if (place.size() < 2) return {};
-  const bool numeric = IsDigits(place);
+  const bool numeric = paths::AllDigits(place);
   const int code = numeric ? StrToIntZ(place) : 0;
   if (numeric && code >= 1 && code <= 10) {
     return GetJraRaceData(RaceIdToRaceKey(raceId), selector);

@@ -11,7 +11,7 @@ namespace zelq {
 namespace {
 
 // What a key field holds.
-enum class Field : uint8_t {
+enum class FieldKind : uint8_t {
   kDigits,    // digits only
   kRaceKey,   // year (4), month and day (4), racecourse (2), meeting, day, race (2 each)
   kMeetDay,   // a race key without its race number
@@ -21,7 +21,7 @@ enum class Field : uint8_t {
 };
 
 struct KeyField {
-  Field field;
+  FieldKind field;
   uint16_t at;
   uint16_t len;  // for kDigits
 };
@@ -32,34 +32,34 @@ struct KindShape {
   KeyField keys[4];
 };
 
-constexpr KeyField kNone{Field::kDigits, 0, 0};
+constexpr KeyField kNone{FieldKind::kDigits, 0, 0};
 
 // Kinds the writers take. The header (kind, data kind, make date at 3) is
 // checked for every kind.
 constexpr KindShape kShapes[] = {
-    {{'R', 'A'}, 1270, {{Field::kRaceKey, 11, 0}, kNone, kNone, kNone}},
-    {{'S', 'E'}, 553, {{Field::kRaceKey, 11, 0}, {Field::kDigits, 28, 2}, {Field::kDigits, 30, 10}, kNone}},
-    {{'H', 'R'}, 717, {{Field::kRaceKey, 11, 0}, kNone, kNone, kNone}},
-    {{'H', '1'}, 28953, {{Field::kRaceKey, 11, 0}, kNone, kNone, kNone}},
-    {{'H', '6'}, 102888, {{Field::kRaceKey, 11, 0}, kNone, kNone, kNone}},
-    {{'T', 'K'}, 21655, {{Field::kRaceKey, 11, 0}, kNone, kNone, kNone}},
-    {{'T', 'M'}, 139, {{Field::kRaceKey, 11, 0}, kNone, kNone, kNone}},
-    {{'J', 'G'}, 78, {{Field::kRaceKey, 11, 0}, {Field::kDigits, 27, 10}, kNone, kNone}},
-    {{'W', 'F'}, 7213, {{Field::kDate, 11, 0}, kNone, kNone, kNone}},
-    {{'R', 'C'}, 499, {{Field::kDigits, 11, 1}, {Field::kCourse, 20, 0}, kNone, kNone}},
-    {{'U', 'M'}, 1575, {{Field::kPedigree, 11, 0}, kNone, kNone, kNone}},
-    {{'K', 'S'}, 4171, {{Field::kDigits, 11, 5}, kNone, kNone, kNone}},
-    {{'C', 'H'}, 3860, {{Field::kDigits, 11, 5}, kNone, kNone, kNone}},
-    {{'B', 'N'}, 475, {{Field::kDigits, 11, 6}, kNone, kNone, kNone}},
-    {{'B', 'R'}, 535, {{Field::kDigits, 11, 6}, kNone, kNone, kNone}},
-    {{'H', 'N'}, 243, {{Field::kDigits, 11, 8}, kNone, kNone, kNone}},
-    {{'S', 'K'}, 176, {{Field::kPedigree, 11, 0}, kNone, kNone, kNone}},
-    {{'Y', 'S'}, 380, {{Field::kMeetDay, 11, 0}, kNone, kNone, kNone}},
-    {{'H', 'S'}, 194, {{Field::kPedigree, 11, 0}, {Field::kDate, 167, 0}, kNone, kNone}},
-    {{'H', 'Y'}, 121, {{Field::kPedigree, 11, 0}, kNone, kNone, kNone}},
-    {{'C', 'S'}, 6827, {{Field::kCourse, 11, 0}, {Field::kDigits, 13, 6}, {Field::kDate, 19, 0}, kNone}},
-    {{'B', 'T'}, 6885, {{Field::kDigits, 11, 8}, kNone, kNone, kNone}},
-    {{'H', 'C'}, 58, {{Field::kDigits, 11, 1}, {Field::kDate, 12, 0}, {Field::kDigits, 20, 4}, {Field::kDigits, 24, 10}}},
+    {{'R', 'A'}, 1270, {{FieldKind::kRaceKey, 11, 0}, kNone, kNone, kNone}},
+    {{'S', 'E'}, 553, {{FieldKind::kRaceKey, 11, 0}, {FieldKind::kDigits, 28, 2}, {FieldKind::kDigits, 30, 10}, kNone}},
+    {{'H', 'R'}, 717, {{FieldKind::kRaceKey, 11, 0}, kNone, kNone, kNone}},
+    {{'H', '1'}, 28953, {{FieldKind::kRaceKey, 11, 0}, kNone, kNone, kNone}},
+    {{'H', '6'}, 102888, {{FieldKind::kRaceKey, 11, 0}, kNone, kNone, kNone}},
+    {{'T', 'K'}, 21655, {{FieldKind::kRaceKey, 11, 0}, kNone, kNone, kNone}},
+    {{'T', 'M'}, 139, {{FieldKind::kRaceKey, 11, 0}, kNone, kNone, kNone}},
+    {{'J', 'G'}, 78, {{FieldKind::kRaceKey, 11, 0}, {FieldKind::kDigits, 27, 10}, kNone, kNone}},
+    {{'W', 'F'}, 7213, {{FieldKind::kDate, 11, 0}, kNone, kNone, kNone}},
+    {{'R', 'C'}, 499, {{FieldKind::kDigits, 11, 1}, {FieldKind::kCourse, 20, 0}, kNone, kNone}},
+    {{'U', 'M'}, 1575, {{FieldKind::kPedigree, 11, 0}, kNone, kNone, kNone}},
+    {{'K', 'S'}, 4171, {{FieldKind::kDigits, 11, 5}, kNone, kNone, kNone}},
+    {{'C', 'H'}, 3860, {{FieldKind::kDigits, 11, 5}, kNone, kNone, kNone}},
+    {{'B', 'N'}, 475, {{FieldKind::kDigits, 11, 6}, kNone, kNone, kNone}},
+    {{'B', 'R'}, 535, {{FieldKind::kDigits, 11, 6}, kNone, kNone, kNone}},
+    {{'H', 'N'}, 243, {{FieldKind::kDigits, 11, 8}, kNone, kNone, kNone}},
+    {{'S', 'K'}, 176, {{FieldKind::kPedigree, 11, 0}, kNone, kNone, kNone}},
+    {{'Y', 'S'}, 380, {{FieldKind::kMeetDay, 11, 0}, kNone, kNone, kNone}},
+    {{'H', 'S'}, 194, {{FieldKind::kPedigree, 11, 0}, {FieldKind::kDate, 167, 0}, kNone, kNone}},
+    {{'H', 'Y'}, 121, {{FieldKind::kPedigree, 11, 0}, kNone, kNone, kNone}},
+    {{'C', 'S'}, 6827, {{FieldKind::kCourse, 11, 0}, {FieldKind::kDigits, 13, 6}, {FieldKind::kDate, 19, 0}, kNone}},
+    {{'B', 'T'}, 6885, {{FieldKind::kDigits, 11, 8}, kNone, kNone, kNone}},
+    {{'H', 'C'}, 58, {{FieldKind::kDigits, 11, 1}, {FieldKind::kDate, 12, 0}, {FieldKind::kDigits, 20, 4}, {FieldKind::kDigits, 24, 10}}},
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -153,12 +153,12 @@ std::string_view Malformed(bool ok) { return ok ? std::string_view() : kMalforme
 // Why the key field is refused; empty when it is sound.
 std::string_view KeyRefusal(std::string_view body, const KeyField& k) {
   switch (k.field) {
-    case Field::kDigits: return Malformed(Digits(body.substr(k.at, k.len)));
-    case Field::kRaceKey: return RaceKey(body.substr(k.at, 16), true);
-    case Field::kMeetDay: return RaceKey(body.substr(k.at, 14), false);
-    case Field::kDate: return Malformed(Date(body.substr(k.at, 8)));
-    case Field::kPedigree: return Malformed(Pedigree(body.substr(k.at, 10)));
-    case Field::kCourse: return CourseCheck(body.substr(k.at, 2));
+    case FieldKind::kDigits: return Malformed(Digits(body.substr(k.at, k.len)));
+    case FieldKind::kRaceKey: return RaceKey(body.substr(k.at, 16), true);
+    case FieldKind::kMeetDay: return RaceKey(body.substr(k.at, 14), false);
+    case FieldKind::kDate: return Malformed(Date(body.substr(k.at, 8)));
+    case FieldKind::kPedigree: return Malformed(Pedigree(body.substr(k.at, 10)));
+    case FieldKind::kCourse: return CourseCheck(body.substr(k.at, 2));
   }
   return kMalformed;
 }
@@ -180,7 +180,7 @@ std::string_view RecordRefusal(std::string_view body) {
   if (body.find('\0') != std::string_view::npos) return "NUL byte in the record";
   if (!Date(jv::HeadView(body).Text(jv::Head::MakeDate))) return "malformed make date";
   for (const KeyField& k : shape->keys) {
-    if (k.field == Field::kDigits && k.len == 0) continue;
+    if (k.field == FieldKind::kDigits && k.len == 0) continue;
     const std::string_view why = KeyRefusal(body, k);
     if (!why.empty()) return why;
   }

@@ -67,7 +67,7 @@ std::string_view Runner(std::string_view se, int n) {
   return r.size() >= 2 && r.substr(0, 2) == "SE" ? r : std::string_view();
 }
 
-struct Place {
+struct RunnerPlace {
   int order, ijyo, horse;
 };
 
@@ -89,7 +89,7 @@ bool LoadOddsResult(const OddsRaceRef& race, TOddsData& odds) {
                       ? 1
                       : 0;
   const bool jumps = (IntAt(ra, race_row::kRaTrack, 2) >= 51);
-  std::vector<Place> places;
+  std::vector<RunnerPlace> places;
   const int runners = std::min(kMaxRunners, std::max(odds.RunnerCount, IntAt(ra, race_row::kRaTorokuTosu, 2)));
   for (int n = 1; n <= runners; ++n) {
     const std::string_view r = Runner(se, n);
@@ -108,7 +108,7 @@ bool LoadOddsResult(const OddsRaceRef& race, TOddsData& odds) {
     if (order > 0 || ijyo > 0) places.push_back({order, ijyo, n});
   }
   // Ranked runners first, by confirmed order; then the others by their code.
-  std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+  std::stable_sort(places.begin(), places.end(), [](const RunnerPlace& a, const RunnerPlace& b) {
     const bool ra = a.order > 0, rb = b.order > 0;
     if (ra != rb) return ra;
     return ra ? a.order < b.order : a.ijyo < b.ijyo;
@@ -116,7 +116,7 @@ bool LoadOddsResult(const OddsRaceRef& race, TOddsData& odds) {
   bool ranked = false;
   for (size_t i = 0; i < places.size() && i < static_cast<size_t>(kArrivalPlaces); ++i) {
     const size_t p = i + 1;
-    const Place& pl = places[i];
+    const RunnerPlace& pl = places[i];
     odds.Chakujun[p] = static_cast<uint8_t>(pl.horse);
     odds.IjoCode[p] = static_cast<uint8_t>(pl.ijyo);
     odds.DeadHeat[p] = (i > 0 && pl.order > 0 && places[i - 1].order == pl.order) ? 1 : 0;

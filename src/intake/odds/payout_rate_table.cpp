@@ -1,3 +1,4 @@
+#include "foundation/data_path_parts.h"
 #include "intake/odds/payout_rate_table.h"
 
 #include <algorithm>
@@ -23,10 +24,6 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
-bool IsDigits(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // "*" (empty list) or numbers joined by ","; false for anything else.
 bool NumberList(std::string_view text, std::vector<int>& out) {
@@ -36,7 +33,7 @@ bool NumberList(std::string_view text, std::vector<int>& out) {
   while (start <= text.size()) {
     const size_t comma = std::min(text.find(',', start), text.size());
     const std::string_view n = text.substr(start, comma - start);
-    if (!IsDigits(n) || n.size() > 2) return false;
+    if (!paths::AllDigits(n) || n.size() > 2) return false;
     out.push_back(StrToIntZ(n));
     start = comma + 1;
   }
@@ -82,7 +79,7 @@ bool PayoutRateTable::ParseLine(std::string_view line) {
     Rate r;
     r.from = w[1];
     for (int i = 0; i < kRateColumns; ++i) {
-      if (!IsDigits(w[2 + i])) return false;
+      if (!paths::AllDigits(w[2 + i])) return false;
       r.rates[i] = StrToIntZ(w[2 + i]);
     }
     rates_.push_back(r);
@@ -117,7 +114,7 @@ bool PayoutRateTable::ParseLine(std::string_view line) {
     }
   }
   const std::string_view raise = w[8];
-  if (raise.size() < 2 || (raise[0] != '+' && raise[0] != '=') || !IsDigits(raise.substr(1))) {
+  if (raise.size() < 2 || (raise[0] != '+' && raise[0] != '=') || !paths::AllDigits(raise.substr(1))) {
     return false;
   }
   s.setRate = raise[0] == '=';

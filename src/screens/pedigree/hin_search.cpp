@@ -30,7 +30,7 @@ namespace {
 constexpr size_t kHinOriginSize = 20;
 constexpr int kHinSortName = 1;
 
-std::string Trimmed(std::string_view s) { return std::string(TrimBlanks(s)); }
+std::string HinTrimmed(std::string_view s) { return std::string(TrimBlanks(s)); }
 
 // Whether the record passes the sire word w (with its date limit).
 bool SireWordAccepts(const HinSireWord& w, std::string_view record) {
@@ -41,12 +41,12 @@ bool SireWordAccepts(const HinSireWord& w, std::string_view record) {
   const std::string& origin = SJ(u8"*産地 ");
   if (word.starts_with(origin)) {
     return HinMatchKey(hn.Text(jv::Hn::SanchiName), kHinOriginSize) ==
-           Trimmed(word.substr(origin.size()));
+           HinTrimmed(word.substr(origin.size()));
   }
   const std::string& coat = SJ(u8"*毛色 ");
   if (word.starts_with(coat)) {
     return CoatColorName(static_cast<uint8_t>(hn.Int(jv::Hn::KeiroCD))) ==
-           Trimmed(word.substr(coat.size()));
+           HinTrimmed(word.substr(coat.size()));
   }
   const std::string_view name = hn.Text(jv::Hn::Bamei);
   bool accepted =
@@ -105,7 +105,7 @@ HinSireWord ParseHinSireWord(std::string_view typed, int year, int month, int da
   HinSireWord w{HinMatchKey(typed), {}};
   std::string& word = w.word;
   const auto rest = [&](size_t from) {
-    return from >= word.size() ? std::string() : Trimmed(word.substr(from));
+    return from >= word.size() ? std::string() : HinTrimmed(word.substr(from));
   };
   const auto starts = [&](const std::string& head) { return word.starts_with(head); };
   if (starts("*NEW")) {
@@ -220,7 +220,7 @@ bool HinSearch::BeginWordSearch(std::string_view typed, bool noWord,
   ClearResults();
   SortColumn = kHinSortName;
   Ascending = true;
-  const std::string text = Trimmed(typed);
+  const std::string text = HinTrimmed(typed);
   StringsMruPush(history, text);
   Caption = captionHead + text + "]";
   return true;

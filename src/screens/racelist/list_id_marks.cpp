@@ -1,3 +1,4 @@
+#include "foundation/data_path_parts.h"
 #include "screens/racelist/list_id_marks.h"
 
 #include <algorithm>
@@ -25,9 +26,6 @@ namespace {
 constexpr std::string_view kWideBlank = "\x81\x40";
 constexpr size_t kUmaNameBytes = 18, kNameBytes = 40;
 
-bool IsDigits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // The text without trailing half- and full-width blanks.
 std::string_view TrimWideRight(std::string_view s) {
@@ -81,7 +79,7 @@ bool LessCount(const std::vector<std::string>& sorted, std::string_view key, int
 std::string RaceIdMarkKey(std::string_view line) {
   std::string_view t = StripIdPrefix(TrimView(line));
   t = t.substr(0, std::min<size_t>(18, t.size()));
-  if (t.size() < 2 || !IsDigits(t.substr(0, 2))) return std::string();
+  if (t.size() < 2 || !paths::AllDigits(t.substr(0, 2))) return std::string();
   const int d = StrToIntZ(t.substr(0, 2));
   std::string key;
   if (d >= 19 && d <= 25) {
@@ -93,7 +91,7 @@ std::string RaceIdMarkKey(std::string_view line) {
   }
   if (key.size() < 8 || !IsRaceKey(PartOf(key, race_key::Race))) return std::string();
   const std::string horse = key.size() >= 10 ? PartText(key, race_key::Umaban) : std::string();
-  return PartText(key, race_key::Race) + (IsDigits(horse) ? horse : std::string());
+  return PartText(key, race_key::Race) + (paths::AllDigits(horse) ? horse : std::string());
 }
 
 std::vector<std::string> RaceIdMarkKeys(const std::vector<std::string>& lines, bool sameRace) {
@@ -141,7 +139,7 @@ std::string UmaListEntry(std::string_view line) {
     return name.empty() ? std::string(line) : name;
   }
   std::string field(StripIdPrefix(ScanField(line, p)));
-  if (field.size() == 10 && IsDigits(field)) field = field.substr(2, 8);
+  if (field.size() == 10 && paths::AllDigits(field)) field = field.substr(2, 8);
   if (StrToIntZ(field) > 0) return field;
   return std::string(line);
 }

@@ -22,7 +22,7 @@ namespace zelq {
 namespace {
 
 
-bool In(int item, std::initializer_list<int> items) {
+bool IsAnyOf(int item, std::initializer_list<int> items) {
   return std::find(items.begin(), items.end(), item) != items.end();
 }
 
@@ -113,7 +113,7 @@ RowOpen RouteRowDblClick(const ListGridData& data, ListItemSource& source, int t
   if (index < 0) return {};
   const OS_UD& run = (*data.rows)[static_cast<size_t>(index)];
   const int b = tag == kListGrid3Line ? 999 : item;
-  if (In(b, {5, 6, 7, 61, 62, 66, 86, 89, 137, 138})) {
+  if (IsAnyOf(b, {5, 6, 7, 61, 62, 66, 86, 89, 137, 138})) {
     RowOpen o;
     o.kind = RowOpenKind::kUmaDataForRace;
     o.horseKey = std::string(TrimView(run.OSUma.UXCode.view()));
@@ -122,7 +122,7 @@ RowOpen RouteRowDblClick(const ListGridData& data, ListItemSource& source, int t
     o.index = index;
     return o;
   }
-  if (In(b, {8, 67, 90, 206})) return RowCommandOpen(data, curRow, RowCommand::kKisiData);
+  if (IsAnyOf(b, {8, 67, 90, 206})) return RowCommandOpen(data, curRow, RowCommand::kKisiData);
   if (const int slot = dlog::UmaMarkSlotOfItem(b); slot > 0) {
     RowOpen o;
     o.kind = RowOpenKind::kUmaMark;
@@ -130,16 +130,16 @@ RowOpen RouteRowDblClick(const ListGridData& data, ListItemSource& source, int t
     o.index = index;
     return o;
   }
-  if (In(b, {13, 186, 187})) {
+  if (IsAnyOf(b, {13, 186, 187})) {
     RowOpen o;
     o.kind = RowOpenKind::kRaceMark;
     o.code = dlog::MarkSlot2OfItem(b);
     o.index = index;
     return o;
   }
-  if (In(b, {19, 68, 91, 207})) return RowCommandOpen(data, curRow, RowCommand::kChokData);
-  if (In(b, {40, 69, 94, 208})) return RowCommandOpen(data, curRow, RowCommand::kZenKishu);
-  if (In(b, {57, 204, 58, 248})) {
+  if (IsAnyOf(b, {19, 68, 91, 207})) return RowCommandOpen(data, curRow, RowCommand::kChokData);
+  if (IsAnyOf(b, {40, 69, 94, 208})) return RowCommandOpen(data, curRow, RowCommand::kZenKishu);
+  if (IsAnyOf(b, {57, 204, 58, 248})) {
     const TUList* entry = GroupEntry(source, run);
     const bool owner = b == 57 || b == 204;
     const int code = entry == nullptr ? 0
@@ -152,7 +152,7 @@ RowOpen RouteRowDblClick(const ListGridData& data, ListItemSource& source, int t
     o.index = index;
     return o;
   }
-  if (In(b, {59, 84, 60, 85, 215, 245})) {
+  if (IsAnyOf(b, {59, 84, 60, 85, 215, 245})) {
     const TUList* entry = GroupEntry(source, run);
     if (entry == nullptr) return {};
     if (b == 59 || b == 84) return KettoByName(entry->SireName, 1, index);

@@ -24,7 +24,7 @@
 namespace zelq {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+constexpr const char* kListLineEnd = "\r\n";
 
 std::string WholeName(const TXuma& h) { return std::string(h.UXName.view()) + h.NameRest; }
 
@@ -142,7 +142,7 @@ std::string SumaTextLine(TXuma& h, int kind, char sep, bool notOutUMark) {
                            StrFormat("%-8s ", TrainerName(h).c_str()) +
                            StrFormat("%-18s ", FitUmaName18(h.OwnerName).c_str()) +
                            StrFormat("%-18s", FitUmaName18(h.BreederName).c_str()) + StatusSuffix(h.Status, false);
-      return first + kCrLf + second;
+      return first + kListLineEnd + second;
     }
     case kSumaOutNameOnly: return StripSpacesIfOpt(h.UXName.view(), 18) + h.NameRest;
     case kSumaOutSearchCsv:
@@ -260,11 +260,11 @@ bool WriteHorseList(SumaList& list, const SumaWriteOptions& o, int kind, bool ma
       line = UmaIdForCsv(Ketto10(h)) + ",";
       for (int c = firstCol; c <= lastCol; ++c) line += SumaImageCsvValue(h, itemAt(c), row, o, ',', true);
     } else if (kind == kSumaOutImageHtml) {
-      line = std::string("<TR>") + kCrLf;
+      line = std::string("<TR>") + kListLineEnd;
       for (int c = firstCol; c <= lastCol; ++c) {
         if (Written(o, itemAt(c))) line += SumaImageHtmlCell(h, itemAt(c), row, o);
       }
-      line += std::string(kCrLf) + "</TR>";
+      line += std::string(kListLineEnd) + "</TR>";
     } else {
       line = SumaTextLine(h, kind, sep, o.notOutUMark);
       if (line.empty() && kind == kSumaOutCommentCsvSome) continue;
