@@ -15,7 +15,6 @@ int RegisteredRunners(std::string_view ra) {
   return StrToIntZ(FieldView(ra, kTorokuTosuOffset, 2));
 }
 
-
 }  // namespace
 
 std::string RaceFilesPart::GetJraRaceData(std::string_view raceKey, int selector) {

@@ -1,8 +1,8 @@
-#include "foundation/data_path_parts.h"
 #include "intake/odds/payout_rate_table.h"
 
 #include <algorithm>
 
+#include "foundation/data_path_parts.h"
 #include "foundation/date_checks.h"
 #include "foundation/number_parse.h"
 
@@ -23,7 +23,6 @@ std::vector<std::string_view> Words(std::string_view line) {
   }
   return words;
 }
-
 
 // "*" (empty list) or numbers joined by ","; false for anything else.
 bool NumberList(std::string_view text, std::vector<int>& out) {

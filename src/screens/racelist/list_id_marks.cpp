@@ -1,4 +1,3 @@
-#include "foundation/data_path_parts.h"
 #include "screens/racelist/list_id_marks.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/clipboard.h"
+#include "foundation/data_path_parts.h"
 #include "foundation/file_chooser.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/katakana_words.h"
@@ -25,7 +25,6 @@ namespace {
 
 constexpr std::string_view kWideBlank = "\x81\x40";
 constexpr size_t kUmaNameBytes = 18, kNameBytes = 40;
-
 
 // The text without trailing half- and full-width blanks.
 std::string_view TrimWideRight(std::string_view s) {

@@ -12,6 +12,7 @@
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../raceday/race_day_fixture.h"
+#include "support/batched_records.h"
 #include "support/shared_season.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
@@ -19,7 +20,6 @@
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
-#include "support/batched_records.h"
 
 namespace zelq::test {
 

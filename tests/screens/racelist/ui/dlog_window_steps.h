@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../../../app/ui/session_fixture.h"
+#include "support/batched_records.h"
 #include "support/shared_season.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
@@ -29,7 +30,6 @@
 #include "screens/racelist/ui/dlog_sum_view.h"
 #include "screens/racelist/ui/sr_dlog_dialog.h"
 #include "screens/racelist/ui/tfm_dlog.h"
-#include "support/batched_records.h"
 
 namespace zelq {
 class DdenWindow;
