@@ -28,10 +28,6 @@ enum OddsGridRole : int {
 
 }  // namespace
 
-QString OddsGridItemShownText(const QTableWidgetItem& item) {
-  return item.text() + item.data(kTailRole).toString();
-}
-
 QTableWidgetItem* NewOddsGridItem(const OddsCell& cell) {
   auto* item = new QTableWidgetItem(ToQString(cell.text));
   item->setForeground(ToQColor(cell.font));

@@ -15,8 +15,6 @@ namespace zelq {
 
 // An item for the cell (text, colours and the drawing pieces).
 QTableWidgetItem* NewOddsGridItem(const OddsCell& cell);
-// The text a cell shows, its tail after it (for the column's width).
-QString OddsGridItemShownText(const QTableWidgetItem& item);
 
 class OddsGridDelegate : public QStyledItemDelegate {
  public:

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -564,23 +565,28 @@ void TfmDods::FillGrid() {
     const int height = 2 * dgDods_->fontMetrics().height() / 2 + 2 + unit;
     const OddsCellPainter painter(screen_);
     delegate_->SetUnderlineCursorRow(painter.UnderlinesCursorRow());
+    // A column is never narrower than its widest text (the layout's widths
+    // count characters, and proportional figures can take more). The same
+    // texts come back across a table, so each is measured once.
+    const QFontMetrics metrics(dgDods_->font());
+    QHash<QString, int> advances;
+    std::vector<int> widest(static_cast<size_t>(f.columns), 0);
     for (int r = 0; r < f.rows; ++r) {
       dgDods_->setRowHeight(r, height);
-      for (int c = 0; c < f.columns; ++c)
-        dgDods_->setItem(r, c, NewOddsGridItem(painter.Cell(c, r)));
-    }
-    // A column is never narrower than its widest text (the layout's widths
-    // count characters, and proportional figures can take more).
-    const QFontMetrics metrics(dgDods_->font());
-    for (int c = 0; c < f.columns; ++c) {
-      if (dgDods_->columnWidth(c) == 0) continue;
-      int widest = 0;
-      for (int r = 0; r < f.rows; ++r) {
-        const QTableWidgetItem* item = dgDods_->item(r, c);
-        if (item == nullptr || dgDods_->columnSpan(r, c) > 1) continue;
-        widest = std::max(widest, metrics.horizontalAdvance(OddsGridItemShownText(*item)) + 6);
+      for (int c = 0; c < f.columns; ++c) {
+        const OddsCell cell = painter.Cell(c, r);
+        dgDods_->setItem(r, c, NewOddsGridItem(cell));
+        if (dgDods_->columnWidth(c) == 0) continue;
+        const QString shown = ToQString(cell.text) + ToQString(cell.tail);
+        auto advance = advances.constFind(shown);
+        if (advance == advances.cend()) advance = advances.insert(shown, metrics.horizontalAdvance(shown));
+        int& w = widest[static_cast<size_t>(c)];
+        w = std::max(w, *advance + 6);
       }
-      if (widest > dgDods_->columnWidth(c)) dgDods_->setColumnWidth(c, widest);
+    }
+    for (int c = 0; c < f.columns; ++c) {
+      const int w = widest[static_cast<size_t>(c)];
+      if (dgDods_->columnWidth(c) != 0 && w > dgDods_->columnWidth(c)) dgDods_->setColumnWidth(c, w);
     }
   });
 }
