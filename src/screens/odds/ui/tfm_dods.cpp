@@ -575,9 +575,11 @@ void TfmDods::FillGrid() {
       dgDods_->setRowHeight(r, height);
       for (int c = 0; c < f.columns; ++c) {
         const OddsCell cell = painter.Cell(c, r);
-        dgDods_->setItem(r, c, NewOddsGridItem(cell));
+        QTableWidgetItem* item = NewOddsGridItem(cell);
+        dgDods_->setItem(r, c, item);
         if (dgDods_->columnWidth(c) == 0) continue;
-        const QString shown = ToQString(cell.text) + ToQString(cell.tail);
+        // The item holds the text already converted; only a tail is added.
+        const QString shown = cell.tail.empty() ? item->text() : item->text() + ToQString(cell.tail);
         auto advance = advances.constFind(shown);
         if (advance == advances.cend()) advance = advances.insert(shown, metrics.horizontalAdvance(shown));
         int& w = widest[static_cast<size_t>(c)];
