@@ -70,7 +70,7 @@ TEST(EntdWindowTest, TheMenuCommandRegistersAStandardTimeArchiveAndKeepsIt) {
     EXPECT_TRUE(w->list().AtRow(1).mark);
     EXPECT_EQ(w->grid()->item(0, 0)->text(), Q(u8"★"));
     EXPECT_TRUE(w->startButton()->isEnabled());
-    // With ZELQ_SCREENSHOT_DIR set, the README's picture.
+    // With ZELQ_SCREENSHOT_DIR set, its document's picture.
     const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR");
     if (!shots.isEmpty()) {
       w->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/decompress-register.png"));

@@ -151,7 +151,7 @@ TEST(TfmPsumWindowTest, RowsOfTheStoredMemosTheYearAndTheResultImport) {
   EXPECT_EQ(test::ReadAll(out), expected);
   EXPECT_NE(expected.find(SJ(u8"購入Ｒ計   3")), std::string::npos) << expected;
 
-  // With ZELQ_SCREENSHOT_DIR set, the month list is the README's picture.
+  // With ZELQ_SCREENSHOT_DIR set, the month list is its document's picture.
   const QByteArray pictures = qgetenv("ZELQ_SCREENSHOT_DIR");
   if (!pictures.isEmpty()) {
     w->resize(1180, 420);

@@ -126,7 +126,7 @@ TEST_F(TfmSeriWindowTest, TheYearListsItsTradesAndEscCloses) {
   EXPECT_EQ(price,
             ToQString(StrFormat("%10lld", static_cast<long long>(StrToInt64Z(hs[jv::Hs::Price])))) +
                 Q(u8"円"));
-  // With ZELQ_SCREENSHOT_DIR set, the README's picture.
+  // With ZELQ_SCREENSHOT_DIR set, its document's picture.
   if (const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR"); !shots.isEmpty()) {
     p.window().resize(1500, 600);
     w->resize(1400, 420);

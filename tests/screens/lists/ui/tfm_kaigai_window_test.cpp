@@ -104,7 +104,7 @@ TEST_F(TfmKaigaiWindowTest, OpensFromTheMainMenuStepsTheYearAndFilters) {
   QTableView* grid = w->grid();
   ASSERT_TRUE(grid->isVisibleTo(w));
   ASSERT_EQ(grid->model()->rowCount(), 1);
-  // With ZELQ_SCREENSHOT_DIR set, the README's picture.
+  // With ZELQ_SCREENSHOT_DIR set, its document's picture.
   if (const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR"); !shots.isEmpty()) {
     w->findChild<QCheckBox*>("ckbWinner")->setChecked(false);
     s.window().resize(1500, 560);

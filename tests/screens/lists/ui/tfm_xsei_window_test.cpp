@@ -152,7 +152,7 @@ TEST_F(TfmXseiWindowTest, OpensByPlaceFromTheMainMenuAndStepsToTheWinner) {
   QApplication::sendEvent(w->grid(), &down);
   EXPECT_EQ(w->GetRaceId(), "2023061244040111");
 
-  // With ZELQ_SCREENSHOT_DIR set, the README's picture.
+  // With ZELQ_SCREENSHOT_DIR set, its document's picture.
   if (const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR"); !shots.isEmpty()) {
     s.window().resize(1400, 700);
     w->resize(1300, 480);

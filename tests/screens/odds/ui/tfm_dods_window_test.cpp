@@ -101,7 +101,7 @@ TEST_F(TfmDodsWindowTest, OpensFromTheCardShowsTheStoredOddsAndFollowsTheCard) {
   EXPECT_EQ(grid->rowCount(), View0Rows(card->card().runnerCount));
   EXPECT_EQ(grid->item(1, 9)->text(), ToQString(FormatOdds6(stored.TanOdds[1] / 10.0)));
   EXPECT_EQ(grid->item(0, 9)->text(), Q(u8" 単勝"));
-  // With ZELQ_SCREENSHOT_DIR set, the README's picture of the window.
+  // With ZELQ_SCREENSHOT_DIR set, its document's picture of the window.
   if (const QByteArray dir = qgetenv("ZELQ_SCREENSHOT_DIR"); !dir.isEmpty()) {
     QWidget* frame = w->parentWidget();
     frame->showMaximized();

@@ -219,7 +219,7 @@ TEST(DsnkWindowTest, TabsSortsAgainstTheStoredRecordsAndADraggedSireName) {
     EXPECT_EQ(w->grid()->model()->columnCount(), counts[tab]) << tab;
     EXPECT_FALSE(DsnkCellText(w, 0, 2).isEmpty()) << tab;  // the name on every tab
   }
-  // With ZELQ_SCREENSHOT_DIR set, the README's picture.
+  // With ZELQ_SCREENSHOT_DIR set, its document's picture.
   if (const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR"); !shots.isEmpty()) {
     w->resize(1400, 420);
     test::Settle(p.window());

@@ -215,7 +215,7 @@ TEST_F(TfmKHyoWindowTest, FromTheCardWithItsAncestorsBackAndKeptMode) {
   // Back to the defaults for the other tests.
   w->SetMode(kKettoCheckSire);
   w->findChild<QAction*>(QStringLiteral("mmUseBackColor"))->setChecked(false);
-  // With ZELQ_SCREENSHOT_DIR set, the README's picture.
+  // With ZELQ_SCREENSHOT_DIR set, its document's picture.
   if (const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR"); !shots.isEmpty()) {
     w->SetMode(kKettoAllCrosses);
     w->resize(1000, 720);

@@ -234,7 +234,7 @@ TEST_F(TfmKHyoXWindowTest, FromTheCardWithCellsCrossesHighlightModesAndKeptSetti
   EXPECT_EQ(w->options().mode, kKettoHighlight);
   EXPECT_TRUE(w->button("spbPressMode")->isChecked());
   EXPECT_EQ(w->options().displayMode, 1);
-  // With ZELQ_SCREENSHOT_DIR set, the README's picture.
+  // With ZELQ_SCREENSHOT_DIR set, its document's picture.
   if (const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR"); !shots.isEmpty()) {
     w->button("spbPressMode")->click();
     w->FunctionKey(7);

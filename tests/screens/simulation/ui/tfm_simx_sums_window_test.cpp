@@ -162,7 +162,7 @@ TEST(TfmSimxSumsWindowTest, TheSummaryTabsCountTheRowsOfAScan) {
   test::Settle(program.window());
   EXPECT_TRUE(p->findChild<QWidget*>(QStringLiteral("plSumTD"))->styleSheet().isEmpty());
 
-  // With ZELQ_SCREENSHOT_DIR set, the README's picture of "配当分布".
+  // With ZELQ_SCREENSHOT_DIR set, its document's picture of "配当分布".
   if (const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR"); !shots.isEmpty()) {
     p->SetTab(kSumDist);
     w->resize(1380, 900);

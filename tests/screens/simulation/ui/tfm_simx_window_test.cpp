@@ -125,7 +125,7 @@ TEST(TfmSimxWindowTest, AQuickTrioScanOverAMonthListsItsRacesWithTheirReturns) {
           .arg(Q(u8"該当レース数"), QString::number(s.RowCount()).rightJustified(6),
                Q(u8"レース"))));
 
-  // With ZELQ_SCREENSHOT_DIR set, the README's picture.
+  // With ZELQ_SCREENSHOT_DIR set, its document's picture.
   if (const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR"); !shots.isEmpty()) {
     w->resize(1380, 640);
     test::Settle(program.window());

@@ -202,7 +202,7 @@ TEST(TfmSrsimxWindowTest, TheDialogSetsTheRuleThatTheRunBuysWith) {
   test::Settle(program.window());
   EXPECT_EQ(s.run().Bet.C.Ninki, 0x38u);
 
-  // With ZELQ_SCREENSHOT_DIR set, the README's picture.
+  // With ZELQ_SCREENSHOT_DIR set, its document's picture.
   if (const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR"); !shots.isEmpty()) {
     test::AnswerModal<TfmSRSIMX>([shots](TfmSRSIMX* d) {
       d->resize(1100, 820);

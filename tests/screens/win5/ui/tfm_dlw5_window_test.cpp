@@ -118,7 +118,7 @@ TEST_F(TfmDlw5WindowTest, ListsThePeriodsDaysAndOpensALegsResults) {
       << panelText("lbAllCount").toStdString();
   grid->setCurrentIndex(grid->model()->index(0, 0));
 
-  // With ZELQ_SCREENSHOT_DIR set, the README's picture.
+  // With ZELQ_SCREENSHOT_DIR set, its document's picture.
   if (const QByteArray shots = qgetenv("ZELQ_SCREENSHOT_DIR"); !shots.isEmpty()) {
     s.window().resize(1500, 420);
     w->resize(1400, 240);
