@@ -137,7 +137,7 @@ bool NumberThen(std::string_view s, size_t& i, int want, std::string_view word, 
 }  // namespace
 
 bool MatchKaisaiHeaderLine(std::string& line, std::string_view raceKey, std::string_view mm,
-                           std::string_view dd) {
+                           std::string_view dd, HeadingYear years) {
   if (raceKey.size() < 6) return false;
   const std::string_view s = line;
   size_t i = 0;
@@ -145,8 +145,17 @@ bool MatchKaisaiHeaderLine(std::string& line, std::string_view raceKey, std::str
   const std::string course(TrimView(PlaceCodeName(PartOf(raceKey, race_key::Place))));
   if (course.empty() || s.substr(i, course.size()) != course) return false;
   i += course.size();
-  if (!NumberThen(s, i, FullYear(PartOf(raceKey, race_key::Year2)), SJ(u8"年"), 4) ||
-      !NumberThen(s, i, CodeCharToInt(raceKey[4]), SJ(u8"回")) ||
+  const std::string_view year2 = PartOf(raceKey, race_key::Year2);
+  size_t afterYear = i;
+  if (!NumberThen(s, afterYear, FullYear(year2), SJ(u8"年"), 4)) {
+    afterYear = i;
+    if (years != HeadingYear::FourOrTwoDigits ||
+        !NumberThen(s, afterYear, StrToIntZ(year2), SJ(u8"年"), 2)) {
+      return false;
+    }
+  }
+  i = afterYear;
+  if (!NumberThen(s, i, CodeCharToInt(raceKey[4]), SJ(u8"回")) ||
       !NumberThen(s, i, CodeCharToInt(raceKey[5]), SJ(u8"日目"))) {
     return false;
   }

@@ -49,13 +49,17 @@ bool CloseTextFile(InputTextFile& file);
 // returned, without the id.
 std::string SkipToLineStartingWith(std::string_view prefix, InputTextFile& file);
 
+// Which years a meeting heading may carry.
+enum class HeadingYear { FourDigits, FourOrTwoDigits };
+
 // True when the line begins, after blanks, with the meeting heading of the
-// race: course name, four-digit year + "年", meeting + "回", day of the
+// race: course name, year + "年" (four digits, or with `FourOrTwoDigits` also
+// the two-digit year that some programs write), meeting + "回", day of the
 // meeting + "日目", optionally followed by month + "月" and day + "日" (which
 // must then be mmdd's); digits half- or full-width, blanks allowed between
 // the parts. On a match the line becomes the text after the heading's first
 // "[" (empty when there is none); otherwise it stays as it was.
 bool MatchKaisaiHeaderLine(std::string& line, std::string_view raceKey, std::string_view mm,
-                           std::string_view dd);
+                           std::string_view dd, HeadingYear years = HeadingYear::FourDigits);
 
 }  // namespace zelq

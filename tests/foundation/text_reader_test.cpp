@@ -89,6 +89,24 @@ TEST_F(TextReaderTest, MatchesTheMeetingHeading) {
     EXPECT_EQ(MatchKaisaiHeaderLine(line, key, "01", "05"), c.match) << c.line;
     EXPECT_EQ(line, c.match ? c.rest : c.line) << c.line;
   }
+  // Logs of some programs carry the two-digit year: read only when asked for.
+  struct TwoDigit {
+    std::string line;
+    bool match;
+  } twoDigit[] = {
+      {SJ(u8"中山24年1回2日目 1月5日 [p"), true},
+      {SJ(u8" 中山 ２４年１回２日目[p"), true},
+      {SJ(u8"中山2024年1回2日目 [p"), true},
+      {SJ(u8"中山25年1回2日目 [p"), false},   // another year
+      {SJ(u8"中山024年1回2日目 [p"), false},  // neither form
+      {SJ(u8"中山4年1回2日目 [p"), false},
+  };
+  for (const TwoDigit& c : twoDigit) {
+    std::string line = c.line;
+    EXPECT_EQ(MatchKaisaiHeaderLine(line, key, "01", "05", HeadingYear::FourOrTwoDigits), c.match)
+        << c.line;
+    EXPECT_EQ(line, c.match ? "p" : c.line) << c.line;
+  }
   std::string shortKey = SJ(u8"中山2024年1回2日目");
   EXPECT_FALSE(MatchKaisaiHeaderLine(shortKey, "06", "01", "05"));
 }

@@ -193,14 +193,17 @@ std::array<double, 6> ClassBandFractions(const DrnkClassView& view, const Kaisai
   return f;
 }
 
-std::string ClassConditionText(const DrnkClassView& view, const std::string& key) {
+std::string ClassConditionText(const DrnkClassView& view, const std::string& key,
+                               ConditionDot dot) {
   if (view.sumMode == drnk_sum::kCourseTotals || key.size() < 9) return {};
   static const std::array<std::string, 3> kAges = {SJ(u8"２歳"), SJ(u8"３歳"), SJ(u8"古馬")};
   static const std::array<std::string, 6> kClasses = {
       SJ(u8"新馬"), SJ(u8"未勝利"), SJ(u8" 500万"), SJ(u8"1000万"), SJ(u8"1600万"), SJ(u8" ｵｰﾌﾟﾝ")};
   const int age = key[7] - '0', cls = key[8] - '0';
   if (age < 0 || age > 2 || cls < 0 || cls > 5) return {};
-  return kAges[static_cast<size_t>(age)] + SJ(u8"･") + kClasses[static_cast<size_t>(cls)];
+  return kAges[static_cast<size_t>(age)] +
+         (dot == ConditionDot::FullWidth ? SJ(u8"・") : SJ(u8"･")) +
+         kClasses[static_cast<size_t>(cls)];
 }
 
 std::string ClassCourseText(const DrnkClassView& view, const std::string& key, bool* turf) {

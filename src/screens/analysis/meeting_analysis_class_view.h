@@ -82,8 +82,11 @@ DrnkClassCellText ClassCellText(const DrnkClassView& view, const KaisaiClassTall
 // The six band fractions the bars show (shares, also with "数").
 std::array<double, 6> ClassBandFractions(const DrnkClassView& view, const KaisaiClassTally& t);
 // Column 0 (age class and class) and column 1 (racecourse, surface and
-// distance; `turf` set for the blue "芝") of a row.
-std::string ClassConditionText(const DrnkClassView& view, const std::string& key);
+// distance; `turf` set for the blue "芝") of a row. The grid joins age and
+// class with a half-width dot, the formatted text with a full-width one.
+enum class ConditionDot { HalfWidth, FullWidth };
+std::string ClassConditionText(const DrnkClassView& view, const std::string& key,
+                               ConditionDot dot = ConditionDot::HalfWidth);
 std::string ClassCourseText(const DrnkClassView& view, const std::string& key, bool* turf);
 // The colour of a band share: red above 0.499, blue above 0.249, silver at
 // 0, black otherwise.

@@ -131,7 +131,7 @@ std::string ClassText(const DrnkOutputView& v) {
   std::string previous;
   bool first = true;
   for (const KaisaiClassTally* t : view.rows) {
-    const std::string condition = ClassConditionText(view, t->key);
+    const std::string condition = ClassConditionText(view, t->key, ConditionDot::FullWidth);
     const std::string course = ClassCourseText(view, t->key, nullptr);
     const std::string& group = mode == drnk_sum::kByCourse ? course : condition;
     if ((mode == drnk_sum::kByCourse || mode == drnk_sum::kByCondition) &&

@@ -82,7 +82,7 @@ ZosaLog ReadZosaLog(std::string_view fileName, std::string_view raceKey, std::st
   if (SkipToLineStartingWith(kZosaSeparator, file).empty()) return log;
   std::string line;
   while (ReadTextLine(file, &line)) {
-    if (!MatchKaisaiHeaderLine(line, raceKey, mm, dd)) continue;
+    if (!MatchKaisaiHeaderLine(line, raceKey, mm, dd, HeadingYear::FourOrTwoDigits)) continue;
     std::string last;
     if (!ReadTextLine(file, &last)) break;
     if (IsSeparator(last)) {

@@ -3,7 +3,9 @@
 // generation sweep (one read of every file per generation), and the
 // mothers' offspring.
 #include <algorithm>
+#include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "foundation/jv_layouts_master.h"
 #include "foundation/sjis_literal.h"
@@ -106,6 +108,14 @@ void HinSearch::SweepGenerations(int t, const std::function<bool(const std::stri
   SortColumn = -1;
   buffer_.reserve(static_cast<size_t>(std::max(MaxSireFileSize, MaxMareFileSize)));
   size_t first = 0, last = Rows.size() - 1;
+  // A horse listed twice (a root that is also a listed horse's offspring) is
+  // expanded once per kind: its copies would add its offspring again, and
+  // theirs, generation after generation.
+  std::set<std::pair<bool, int>> expanded[2];
+  for (const THinData& e : Rows) {
+    if ((e.work & kHinSiresSearched) != 0) expanded[0].emplace(e.kind == 2, e.number);
+    if ((e.work & kHinMaresSearched) != 0) expanded[1].emplace(e.kind == 2, e.number);
+  }
   bool stop = false;
   while (!stop) {
     ++Depth;
@@ -119,6 +129,7 @@ void HinSearch::SweepGenerations(int t, const std::function<bool(const std::stri
       for (int k = 0; k < 2; ++k) {
         const uint8_t bit = k == 0 ? kHinSiresSearched : kHinMaresSearched;
         if ((e.work & bit) != 0) continue;
+        if (!expanded[k].emplace(e.kind == 2, e.number).second) continue;
         (e.kind == 2 ? byDam : bySire)[k][e.number].push_back(i);
       }
     }

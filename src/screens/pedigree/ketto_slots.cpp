@@ -1,5 +1,8 @@
 #include "screens/pedigree/ketto_slots.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -104,6 +107,11 @@ std::string CrossLineName(std::string_view name) {
   return line;
 }
 
+std::string BloodShareText(int32_t blood) {
+  const long long hundredths = (std::llabs(blood) + 50) / 100;
+  return StrFormat("%6.2f", (blood < 0 ? -1.0 : 1.0) * static_cast<double>(hundredths) / 100.0);
+}
+
 std::string CrossListText(const KettoSlots& ancestors, int maxGroups) {
   std::string out;
   const int count = static_cast<int>(ancestors.size());
@@ -123,7 +131,7 @@ std::string CrossListText(const KettoSlots& ancestors, int maxGroups) {
     if (!sire.empty()) sire.pop_back();
     if (!dam.empty()) dam.pop_back();
     std::string line = CrossLineName(name);
-    line += StrFormat("%6.2f%%", blood * 100) + SJ(u8"　");
+    line += BloodShareText(static_cast<int32_t>(std::llround(blood * 1000000))) + "%" + SJ(u8"　");
     line += CrossStatusText(sire, dam);
     if (!out.empty()) out += "\r\n";
     out += line;

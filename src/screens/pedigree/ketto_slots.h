@@ -76,6 +76,10 @@ std::string CrossStatusText(std::string_view sire, std::string_view dam);
 // A cross list line's name: padded with blanks or cut to 24 bytes.
 std::string CrossLineName(std::string_view name);
 
+// "%6.2f" of a blood share in millionths, halves rounded away from zero
+// (the plain format would round 15.625 down by its binary value).
+std::string BloodShareText(int32_t blood);
+
 // The cross list of the groups MarkCrosses gave, up to `maxGroups`: per
 // line the name padded to 24 bytes, the blood share "%6.2f%%　" and the
 // generations ("3 x 3+4", "4+4 (父方)", "2 (母方)"), joined by CR LF.

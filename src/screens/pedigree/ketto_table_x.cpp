@@ -57,11 +57,6 @@ std::string Padded(std::string_view text, size_t n) {
 
 }  // namespace
 
-std::string BloodShareText(int32_t blood) {
-  const long long hundredths = (std::llabs(blood) + 50) / 100;
-  return StrFormat("%6.2f", (blood < 0 ? -1.0 : 1.0) * static_cast<double>(hundredths) / 100.0);
-}
-
 KettoTableX::KettoTableX() : KettoTable(kKettoXGenerations) {
   onStep = [this] { Vlm().SetProgressPosition(++steps_); };
 }

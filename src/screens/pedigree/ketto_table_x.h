@@ -38,9 +38,6 @@ struct HighlightItem {
   int object = 0;
 };
 
-// "%6.2f" of a blood share in millionths, halves rounded away from zero.
-std::string BloodShareText(int32_t blood);
-
 class KettoTableX : public KettoTable {
  public:
   KettoTableX();

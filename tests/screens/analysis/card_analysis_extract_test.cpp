@@ -228,6 +228,41 @@ TEST_F(CardAnalysisExtractTest, TitlesOfTheRanges) {
   }
 }
 
+TEST_F(CardAnalysisExtractTest, TitlesOfTheRankedIndexesAndMining) {
+  a_.ExtIndexCount[0] = a_.ExtIndexCount[1] = 3;
+  a_.ExtIndexTitle[0] = S("指数W");
+  a_.ExtIndexTitle[1] = S("指数X");
+  a_.MiningLoaded = a_.TaisenLoaded = true;
+  struct Case {
+    int code;
+    const char* title;
+  };
+  const Case cases[] = {
+      {619, "外部指数1[指数W] : 19位"},
+      {622, "外部指数1[指数W] : 1～2位"},
+      {629, "外部指数1[指数W] : 1～9位"},
+      {638, "外部指数2[指数X] : ８位"},
+      // Between the single ranks and the ranges of index 2.
+      {639, "不明(639)"},
+      {640, "不明(640)"},
+      {641, "不明(641)"},
+      {642, "外部指数2[指数X] : 1～2位"},
+      {649, "外部指数2[指数X] : 1～9位"},
+      {650, "マイニング:未取得・不明"},
+      {652, "マイニング:２位"},
+      {659, "マイニング:９位"},
+      {668, "マイニング:18位"},
+      {672, "マイニング:1～2位"},
+      {688, "マイニング:1～18位"},
+      {752, "対戦型マイニング:２位"},
+      {772, "対戦型マイニング:1～2位"},
+  };
+  for (const Case& c : cases) {
+    Run(AdenSelMode::kReSelect, c.code);
+    EXPECT_EQ(U(a_.SelTitle), c.title) << c.code;
+  }
+}
+
 TEST_F(CardAnalysisExtractTest, BirthdaysAreTakenInTheCardsYear) {
   EXPECT_EQ(BirthdayGap("23", "19800102", "1230"), 362);
   EXPECT_EQ(BirthdayGap("23", "0102", "1230"), 362);

@@ -90,6 +90,17 @@ TEST_F(ZosaLogTest, ReadsTheRaceOfItsDayOnly) {
   EXPECT_FALSE(ReadZosaLog(PathToSjis(env_.dir() / "none.txt"), kKey, "01", "05").opened);
 }
 
+TEST_F(ZosaLogTest, BlocksHeadedWithATwoDigitYear) {
+  const std::string log =
+      "head\r\n" + kSep + "\r\n" + SJ(u8"中山24年1回2日目 1月5日 [0007 Short year") + "\r\n" +
+      kSep + "\r\n" + "11R   5 03-07\r\n" + kSep + "\r\n" + SJ(u8"中山２４年１回２日目[0008 Wide") +
+      "\r\n" + kSep + "\r\n" + "11R   2 01-02\r\n" + kSep + "\r\n";
+  const ZosaLog read = ReadZosaLog(Write(log), kKey, "01", "05");
+  ASSERT_EQ(read.softs.size(), 2u);
+  EXPECT_EQ(read.softs[0].SoftCode, 7);
+  EXPECT_EQ(read.softs[1].SoftCode, 8);
+}
+
 TEST_F(ZosaLogTest, ALineOfThePicksAsTheLogWritesIt) {
   ZosaSoft q = ParseZosaSoft("12 Alpha", "11R   5 03-07 01-02");
   EXPECT_EQ(ZosaSoftLineText(11, q), "11R   5  3- 7  1- 2                         | Alpha");

@@ -4,6 +4,7 @@
 // twice, the mothers' offspring and the large-tree question.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,35 @@ TEST_F(HinExpandTest, ASireLineSweptToTheEnd) {
   // Siblings by their texts: シータ before ベータ.
   EXPECT_EQ(Shape(tree), X(u8"アルファ(シータ,ベータ(デルタ(イプシロン)))"));
   EXPECT_EQ(tree.nodes[0].text, X(u8"アルファ     (1990年)"));
+}
+
+TEST_F(HinExpandTest, AHorseListedTwiceIsSweptOnce) {
+  // Every sire listed, as "*" lists them: each son is found once, as his
+  // listed sire's son, and his second row adds no offspring again.
+  HinSearch s = Root(11000001, 1);
+  for (int n : {11000002, 11000003, 11000004, 11000005, 11000006, 11000010}) {
+    s.AddFromRecord(vlm().GetHanshokuRecord(n, 1), {});
+  }
+  s.SweepGenerations(1);
+  std::map<int, int> copies;
+  for (const THinData& r : s.Rows) ++copies[r.number];
+  for (int n : {11000002, 11000003, 11000004, 11000005}) EXPECT_EQ(copies[n], 2) << n;
+  for (int n : {11000001, 11000006, 11000010}) EXPECT_EQ(copies[n], 1) << n;
+  EXPECT_EQ(s.count(), 11);
+  EXPECT_EQ(s.Depth, 1);
+  // Swept again: nothing new.
+  s.SweepGenerations(1);
+  EXPECT_EQ(s.count(), 11);
+  // Both kinds: ミュー (アルファ's daughter) once, and her son ファイ once more.
+  HinSearch both = Root(11000001, 1);
+  both.AddFromRecord(vlm().GetHanshokuRecord(11000001, 1), {});
+  both.SweepGenerations(0);
+  copies.clear();
+  for (const THinData& r : both.Rows) ++copies[r.number];
+  EXPECT_EQ(copies[11000001], 2);
+  EXPECT_EQ(copies[12000001], 1);
+  EXPECT_EQ(copies[11000006], 1);
+  EXPECT_EQ(copies[11000005], 1);
 }
 
 TEST_F(HinExpandTest, AllGenerationsRowByRowGiveTheSameLine) {

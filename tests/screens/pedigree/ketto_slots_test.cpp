@@ -118,6 +118,9 @@ TEST(KettoCrossTest, BloodSharesAndGenerationsOfTheList) {
       {{7, 11, 27}, " 31.25%" + SJ(u8"　") + "3 x 3+4"},
       {{15, 19}, " 12.50%" + SJ(u8"　") + "4+4" + SJ(u8" (父方)")},
       {{6, 14}, " 37.50%" + SJ(u8"　") + "2+3" + SJ(u8" (母方)")},
+      // Halves round up, as in the nine-generation list.
+      {{7, 47}, " 15.63%" + SJ(u8"　") + "3 x 5"},
+      {{15, 55}, "  9.38%" + SJ(u8"　") + "4 x 5"},
   };
   for (const Case& c : cases) {
     KettoSlots s = Distinct();

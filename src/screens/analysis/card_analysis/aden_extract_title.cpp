@@ -243,26 +243,27 @@ std::string AetTitleOf(const CardAnalysis& a, int c, std::uint32_t& color) {
   if (AetIn(c, 501, 518)) return SJ(u8"騎手騎乗数(") + AetNum(c - 500) + SJ(u8"鞍)");
   if (AetIn(c, 531, 548)) return SJ(u8"調教師総出走頭数(") + AetNum(c - 530) + SJ(u8"頭)");
   if (AetIn(c, 571, 580)) return SJ(u8"場所:") + PlaceName(c - 570);
-  for (int k = 0; k < 2; ++k) {
-    const int base = 600 + 30 * k;
-    if (!AetIn(c, base, base + 19) && !AetIn(c, base + 22, base + 29)) continue;
-    const std::string head = StrFormat(SJ(u8"外部指数%d[").c_str(), k + 1) +
-                             a.ExtIndexTitle[static_cast<size_t>(k)] + "]" + sep;
-    if (c == base) return head + SJ(u8"未取得・不明");
-    if (c <= base + 19) return head + ZenkakuNum2(c - base) + SJ(u8"位");
-    return head + SJ(u8"1～") + AetNum(c - base - 20) + SJ(u8"位");
-  }
+  // Ranked conditions: base = not known, base+1..single one rank, and
+  // rangeBase+2..rangeEnd the ranks 1 to code − rangeBase. External index 2
+  // has fewer single ranks than the others; the codes between are unknown.
   struct Ranked {
     int base;
-    const char8_t* head;
-    int single, range;
+    std::string head;
+    int single, rangeBase, rangeEnd;
   };
-  for (const Ranked& r :
-       {Ranked{650, u8"マイニング:", 668, 688}, Ranked{750, u8"対戦型マイニング:", 768, 788}}) {
-    if (c == r.base) return AetSj(r.head) + SJ(u8"未取得・不明");
-    if (AetIn(c, r.base + 1, r.single)) return AetSj(r.head) + ZenkakuNum2(c - r.base) + SJ(u8"位");
-    if (AetIn(c, r.base + 22, r.range)) {
-      return AetSj(r.head) + SJ(u8"1～") + AetNum(c - r.base - 20) + SJ(u8"位");
+  const auto extHead = [&](int k) {
+    return StrFormat(SJ(u8"外部指数%d[").c_str(), k + 1) + a.ExtIndexTitle[static_cast<size_t>(k)] +
+           "]" + sep;
+  };
+  const Ranked ranked[] = {{600, extHead(0), 619, 620, 629},
+                           {630, extHead(1), 638, 640, 649},
+                           {650, SJ(u8"マイニング:"), 668, 670, 688},
+                           {750, SJ(u8"対戦型マイニング:"), 768, 770, 788}};
+  for (const Ranked& r : ranked) {
+    if (c == r.base) return r.head + SJ(u8"未取得・不明");
+    if (AetIn(c, r.base + 1, r.single)) return r.head + ZenkakuNum2(c - r.base) + SJ(u8"位");
+    if (AetIn(c, r.rangeBase + 2, r.rangeEnd)) {
+      return r.head + SJ(u8"1～") + AetNum(c - r.rangeBase) + SJ(u8"位");
     }
   }
   if (c == 700) return SJ(u8"人気:未取得・不明");

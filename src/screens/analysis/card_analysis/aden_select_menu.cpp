@@ -4,10 +4,12 @@
 namespace zelq {
 namespace {
 
-AdenMenuLine AsmCode(const char8_t* caption, int code) {
-  return {AdenMenuKind::kCode, caption, code};
+AdenMenuLine AsmCode(const char8_t* caption, int code, const char* name = nullptr) {
+  return {AdenMenuKind::kCode, caption, code, name};
 }
-AdenMenuLine AsmSub(const char8_t* caption) { return {AdenMenuKind::kSub, caption}; }
+AdenMenuLine AsmSub(const char8_t* caption, const char* name = nullptr) {
+  return {AdenMenuKind::kSub, caption, 0, name};
+}
 AdenMenuLine AsmEnd() { return {AdenMenuKind::kEnd, u8""}; }
 AdenMenuLine AsmSep() { return {AdenMenuKind::kSep, u8""}; }
 AdenMenuLine AsmUMarks(const char8_t* caption, int set) {
@@ -41,14 +43,14 @@ AdenMenuLine AsmSum(const char8_t* caption, int kind) {
 std::vector<AdenMenuLine> AdenSelectMenu() {
   std::vector<AdenMenuLine> m = {{AdenMenuKind::kJockey, u8"騎手"}};
   AsmAppend(m, AsmList(u8"騎手名リスト", AdenMenuKind::kKCList, 0));
-  m.push_back(AsmSub(u8"チェック騎手"));
+  m.push_back(AsmSub(u8"チェック騎手", "mmSelCheckKisi"));
   static const char8_t* kTypes[12] = {u8"　Type [01]", u8"　Type [02]", u8"　Type [03]",
                                       u8"　Type [04]", u8"　Type [05]", u8"　Type [06]",
                                       u8"　Type [07]", u8"　Type [08]", u8"　Type [09]",
                                       u8"　Type [10]", u8"　Type [11]", u8"　Type [12]"};
   for (int t = 0; t < 12; ++t) m.push_back(AsmCode(kTypes[t], 400 + t));
   m.insert(m.end(), {AsmEnd(),
-                     AsmSub(u8"騎手・本日騎乗数"),
+                     AsmSub(u8"騎手・本日騎乗数", "mmSelKisi12"),
                      AsmCode(u8"１頭", 501),
                      AsmCode(u8"２頭", 502),
                      AsmEnd(),
@@ -99,27 +101,27 @@ std::vector<AdenMenuLine> AdenSelectMenu() {
                      AsmCode(u8"休み明け４戦目", 222),
                      AsmCode(u8"休み明け５戦目", 223),
                      AsmEnd(),
-                     AsmCode(u8"ブリンカー着用馬", 109),
+                     AsmCode(u8"ブリンカー着用馬", 109, "mnBlinker"),
                      AsmCode(u8"降級戦馬(４歳夏～５歳春)", 206),
                      AsmCode(u8"昇級戦馬(前走比較)", 215),
                      AsmCode(u8"関東馬", 129),
                      AsmCode(u8"関西馬", 130),
                      AsmCode(u8"地方・海外所属馬", 131),
                      AsmSep(),
-                     AsmCode(u8"１着馬", 100),
-                     AsmCode(u8"連対馬", 101),
-                     AsmCode(u8"３着以内馬", 102),
-                     AsmCode(u8"１番人気馬", 106),
+                     AsmCode(u8"１着馬", 100, "mnSelWIn"),
+                     AsmCode(u8"連対馬", 101, "mnSelRentai"),
+                     AsmCode(u8"３着以内馬", 102, "mnSelFuku"),
+                     AsmCode(u8"１番人気馬", 106, "mnSel1Ninki"),
                      AsmCode(u8"前走１番人気馬", 110),
                      AsmCode(u8"前走１番人気で負け", 111),
                      AsmSep(),
-                     AsmSub(u8"馬番")});
+                     AsmSub(u8"馬番", "mmSelUmaNo")});
   static const char8_t* kNumbers[18] = {u8"１番", u8"２番", u8"３番", u8"４番", u8"５番", u8"６番",
                                         u8"７番", u8"８番", u8"９番", u8"10番", u8"11番", u8"12番",
                                         u8"13番", u8"14番", u8"15番", u8"16番", u8"17番", u8"18番"};
   for (int n = 0; n < 18; ++n) m.push_back(AsmCode(kNumbers[n], 261 + n));
   m.insert(m.end(), {AsmEnd(),
-                     AsmSub(u8"枠番"),
+                     AsmSub(u8"枠番", "mmSelWakuNo"),
                      AsmCode(u8"１枠", 281),
                      AsmCode(u8"２枠", 282),
                      AsmCode(u8"３枠", 283),
@@ -177,8 +179,8 @@ std::vector<AdenMenuLine> AdenSelectMenu() {
                      AsmCode(u8"４歳以上戦", 212),
                      AsmSep(),
                      AsmSub(u8"コメント有り"),
-                     AsmCode(u8"予想コメント有り", 135),
-                     AsmCode(u8"結果コメント有り", 136),
+                     AsmCode(u8"予想コメント有り", 135, "mmSelYComm"),
+                     AsmCode(u8"結果コメント有り", 136, "mmSelRComm"),
                      AsmCode(u8"KOL関係者コメント有り", 168),
                      AsmCode(u8"KOL次走へのメモ有り", 169),
                      AsmCode(u8"レースコメント有り", 172),
@@ -206,13 +208,14 @@ std::vector<AdenMenuLine> AdenSelectMenu() {
     const char8_t* caption;
     int base;
     int slot;  // the external index the ranks need (1, 2), 0 none
+    const char* name;
   };
-  const Ranks ranks[4] = {{u8"マイニング順位", 650, 0},
-                          {u8"対戦型マイニング順位", 750, 0},
-                          {u8"外部指数１順位", 600, 1},
-                          {u8"外部指数２順位", 630, 2}};
+  const Ranks ranks[4] = {{u8"マイニング順位", 650, 0, "mmSelMiningRank"},
+                          {u8"対戦型マイニング順位", 750, 0, nullptr},
+                          {u8"外部指数１順位", 600, 1, "mmSelIndexRank"},
+                          {u8"外部指数２順位", 630, 2, "mmSelIndexRank2"}};
   auto addRanks = [&m](const Ranks& r) {
-    m.insert(m.end(), {{AdenMenuKind::kSub, r.caption, r.slot},
+    m.insert(m.end(), {{AdenMenuKind::kSub, r.caption, r.slot, r.name},
                        AsmCode(u8"１位", r.base + 1),
                        AsmCode(u8"２位", r.base + 2),
                        AsmCode(u8"３位", r.base + 3),

@@ -41,6 +41,9 @@ struct AdenMenuLine {
   AdenMenuKind kind;
   const char8_t* caption;
   int code = 0;
+  // The object name of an entry that other commands reach by name (the
+  // entries a card without a drawn race day disables); else one from the code.
+  const char* name = nullptr;
 };
 
 std::vector<AdenMenuLine> AdenSelectMenu();

@@ -150,6 +150,7 @@ class TfmKetto : public ScreenWindow, public RefreshReceiver {
   void ShowRows();
   void UpdateAgeLabels();
   void BuildCommandMenus(QMenuBar* bar);
+  QMenu* SearchMenu();
   void InstallCommandInput();
   void Open(const KettoOpen& open);
 

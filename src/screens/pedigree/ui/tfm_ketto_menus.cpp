@@ -14,12 +14,23 @@
 
 namespace zelq {
 
+QMenu* TfmKetto::SearchMenu() {
+  // One menu for the duplicate searches and the name searches.
+  auto* bar = static_cast<QMenuBar*>(widget()->layout()->menuBar());
+  const QString title = Q(u8"検索(&F)");
+  for (QAction* a : bar->actions()) {
+    if (a->menu() != nullptr && a->text() == title) return a->menu();
+  }
+  return bar->addMenu(title);
+}
+
 void TfmKetto::BuildCommandMenus(QMenuBar* bar) {
   const auto kindItem = [this](const char* group, QAction* a) {
     kindItems_.emplace_back(group, a);
     return a;
   };
-  QMenu* search = bar->addMenu(Q(u8"検索(&F)"));
+  QMenu* search = SearchMenu();
+  search->addSeparator();
   kindItems_.emplace_back("search", search->menuAction());
   AddNamedItem(search, "mmScanWord", Q(u8"名前検索(&F)\tF3"), [this] { mmScanWordClick(0); });
   AddNamedItem(search, "mmScanWordTop", Q(u8"名前検索(先頭一致)\tShift+F3"),

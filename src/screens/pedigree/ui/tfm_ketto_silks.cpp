@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QTableView>
 #include <QToolButton>
-#include <algorithm>
 
 #include "app/tvlm.h"
 #include "app/ui/wait_window.h"
@@ -27,15 +26,6 @@ namespace zelq {
 namespace {
 
 constexpr size_t kSilksLabelBytes = 49;
-
-// The window's search menu, made when it is not there yet.
-QMenu* KettoSearchMenu(QMenuBar* bar) {
-  const QString title = Q(u8"検索(&F)");
-  for (QAction* a : bar->actions()) {
-    if (a->menu() != nullptr && a->text() == title) return a->menu();
-  }
-  return bar->addMenu(title);
-}
 
 }  // namespace
 
@@ -59,7 +49,7 @@ void TfmKetto::BuildSilksAndOutputs(QMenu* file) {
   })->setVisible(owners);
   AddNamedItem(file, "mmOutKetto", Q(u8"出力(&O)\tF8"), [this] { mmOutKettoClick(); });
 
-  QMenu* search = KettoSearchMenu(static_cast<QMenuBar*>(widget()->layout()->menuBar()));
+  QMenu* search = SearchMenu();
   QAction* silks = AddNamedItem(search, "mmScanDupFuku", Q(u8"重複した勝負服の馬主を検索する"),
                                 [this] { mmScanDupFukuClick(0); });
   silks->setData(0);
@@ -68,11 +58,6 @@ void TfmKetto::BuildSilksAndOutputs(QMenu* file) {
                                 [this] { mmScanDupFukuClick(1); });
   names->setData(1);
   names->setVisible(kind == kListSires || owners || kind == kListBreeders);
-  // The class items have no search menu; a menu without a visible item shows nothing.
-  const QList<QAction*> items = search->actions();
-  search->menuAction()->setVisible(
-      kind != kListClassItems &&
-      std::any_of(items.begin(), items.end(), [](QAction* a) { return a->isVisible(); }));
 
   outputs_ = new QMenu(this);
   outputs_->setObjectName("pmTextOut");

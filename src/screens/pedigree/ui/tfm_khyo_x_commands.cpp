@@ -222,6 +222,7 @@ void TfmKHyoX::BuildMenu(QWidget* body) {
   QMenu* find = bar->addMenu(Q(u8"検索(&S)"));
   add(find, "mmBrother", u8"兄弟馬他\tF5", [this] { FunctionKey(5); });
   add(find, "mmSanku", u8"産駒\tF6", [this] { FunctionKey(6); });
+  add(find, "mmScanByName", u8"不明個所の検索(&S)", [this] { spbScanByNameClick(); });
   QMenu* virt = bar->addMenu(Q(u8"仮想血統表(&V)"));
   auto virtualMating = [this](bool asDam, bool femaleOnly) {
     RunKettoAction(this, VirtualMatingFromMenu(table_, asDam, femaleOnly, true));

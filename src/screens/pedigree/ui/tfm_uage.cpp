@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "app/command_registry.h"
@@ -161,9 +163,22 @@ void TfmUage::ApplyLayout() {
   dgUage_->setFont(f);
   dgUage_->horizontalHeader()->setFont(f);
   const int unit = v.GridFontSize(0);
+  // The units are a minimum: the grid's font may draw the full-width "年産"
+  // or "頭" wider than two units, so each column also fits its widest text.
+  const QFontMetrics metrics(f);
+  const int pad =
+      2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, dgUage_) + 1) + 6;
   int w = 0;
   for (int c = 0; c < kUageColumns; ++c) {
-    const int width = unit * kUageColumnUnits[c] + 6;
+    int width = unit * kUageColumnUnits[c] + 6;
+    if (const QTableWidgetItem* header = dgUage_->horizontalHeaderItem(c)) {
+      width = std::max(width, metrics.horizontalAdvance(header->text()) + pad);
+    }
+    for (int r = 0; r < dgUage_->rowCount(); ++r) {
+      if (const QTableWidgetItem* item = dgUage_->item(r, c)) {
+        width = std::max(width, metrics.horizontalAdvance(item->text()) + pad);
+      }
+    }
     dgUage_->setColumnWidth(c, width);
     w += width + 1;
   }

@@ -92,12 +92,12 @@ TEST_F(TfmAdenExtIndexWindowTest, AnIndexFileReadIntoSlotTwoShowsItsTitleAndRank
     QMetaObject::invokeMethod(select, "aboutToShow");
     return w->findChild<QAction*>(QString::fromLatin1(name))->isEnabled();
   };
-  EXPECT_FALSE(ranksOpen("mmSelExtRank1"));
-  EXPECT_TRUE(ranksOpen("mmSelExtRank2"));
+  EXPECT_FALSE(ranksOpen("mmSelIndexRank"));
+  EXPECT_TRUE(ranksOpen("mmSelIndexRank2"));
   menu->findChild<QAction*>(QStringLiteral("mmClearExtIndex2"))->trigger();
   EXPECT_EQ(a.ExtIndexCount[1], 0);
   EXPECT_TRUE(a.ExtIndexTitle[1].empty());
-  EXPECT_FALSE(ranksOpen("mmSelExtRank2"));
+  EXPECT_FALSE(ranksOpen("mmSelIndexRank2"));
 
   const size_t said = p_.messenger().texts().size();
   w->findChild<QAction*>(QStringLiteral("mmLoadMining"))->trigger();

@@ -27,6 +27,7 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "../../racecard/ui/card_window_fixture.h"
 #include "app/open_requests.h"
@@ -134,6 +135,38 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
   EXPECT_TRUE(w->countLabel()->text().startsWith(Q(u8"　◆抽出 ") + QString::number(DayRunners()) +
                                                  Q(u8" 件/")));
   EXPECT_TRUE(w->findChild<QToolButton*>(QStringLiteral("spbOdds"))->isEnabled());
+  // The tool-bar buttons' hints.
+  const std::pair<const char*, const char8_t*> hints[] = {
+      {"spbClose", u8"閉じる"},
+      {"spbOdds", u8"ダウンロード済みのオッズと結果を読み込む"},
+      {"spbDispGuide", u8"下段にデータガイドを表示する"},
+      {"spbReSel", u8"抽出するたびに全体から抽出しなおす"},
+      {"spbSelMore", u8"既に抽出済みの中から絞り込む"},
+      {"spbSelAdd", u8"抽出済みのデータに新たに抽出したデータを追加する"},
+      {"spbJvDownload", u8"単複オッズ・結果のダウンロード"},
+      {"spbBackMark", u8"前のマークに移動"},
+      {"spbNextMark", u8"次のマークへ移動"},
+      {"spbListIn", u8"馬名リストファイルを読み込む"},
+      {"spbCheckUma", u8"チェック馬を一覧する/右クリックでタイプ別"},
+      {"spbChokF", u8"調教師名を指定して抽出する"},
+      {"spbKisiF", u8"騎手名を指定して抽出する"},
+      {"spbSelAll", u8"抽出状態を解除して全馬を抽出する"},
+      {"spbSelCheckType", u8"チェック馬タイプ指定"},
+      {"spbSortName", u8"騎手・調教師以外はJISコード順です"},
+  };
+  for (const auto& [name, hint] : hints) {
+    auto* button = w->findChild<QToolButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_EQ(button->toolTip(), Q(hint)) << name;
+  }
+  // The extractions that need a drawn race of a race day are open.
+  for (const char* name : {"mnSelWIn", "mnSelRentai", "mnSelFuku", "mnSel1Ninki", "mnBlinker",
+                           "mmSelYComm", "mmSelRComm", "mmSelUmaNo", "mmSelWakuNo", "mmSelKisi12",
+                           "mmSelCheckKisi", "mmSelMiningRank"}) {
+    QAction* entry = w->findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(entry, nullptr) << name;
+    EXPECT_TRUE(entry->isEnabled()) << name;
+  }
   // "場所" lists the racecourses when there are two or more; no runner is
   // marked, so the mark moves wait.
   const std::vector<int> places = a.PlaceCodes();
@@ -924,6 +957,44 @@ TEST_F(TfmAdenWindowTest, TheGuideLineAndTheUserTabsItemCommands) {
   test::Settle(p_.window());
   EXPECT_EQ(w->fixedGrid()->model()->headerData(0, Qt::Horizontal).toString(), Q(u8"場所"));
   EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), Q(u8"場所"));
+  CloseAll();
+}
+
+// "キーソート" (F11) sorts by the cursor column and keeps the cursor on its
+// runner and column, so that a second F11 reverses the same item.
+TEST_F(TfmAdenWindowTest, TheKeySortKeepsTheCursorsRunnerAndColumn) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  CardAnalysis& a = w->core();
+  ASSERT_GT(a.RowCount(), 5);
+  QTableView* g = w->grid();
+  const auto* m = static_cast<const AdenRowsModel*>(g->model());
+  // A column of the scrolling grid past its first one, on an item that
+  // starts ascending, other than the first column's.
+  const std::vector<int> startDescending = {7,   94,  95,  96,  97,  98,  173, 200,
+                                            201, 203, 204, 205, 206, 207, 208};
+  int column = -1;
+  for (int c = 1; c < m->columnCount() && column < 0; ++c) {
+    const int it = m->ItemOf(c);
+    if (it != m->ItemOf(0) &&
+        std::find(startDescending.begin(), startDescending.end(), it) == startDescending.end()) {
+      column = c;
+    }
+  }
+  ASSERT_GE(column, 1);
+  const int item = m->ItemOf(column);
+  g->setFocus();
+  g->setCurrentIndex(g->model()->index(3, column));
+  const int runner = a.RowToRunner(4);
+  for (const bool ascending : {true, false}) {
+    PressAden(g, Qt::Key_F11);
+    EXPECT_EQ(a.SortItem, item) << ascending;
+    EXPECT_EQ(a.SortAscending, ascending);
+    ASSERT_TRUE(g->currentIndex().isValid()) << ascending;
+    EXPECT_EQ(g->currentIndex().column(), column);
+    EXPECT_EQ(a.RowToRunner(g->currentIndex().row() + 1), runner);
+  }
   CloseAll();
 }
 

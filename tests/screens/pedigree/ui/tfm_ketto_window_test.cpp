@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
@@ -123,6 +125,26 @@ TEST_F(TfmKettoWindowTest, SireListCountsTheStoredHorsesAndSortsByTheTotal) {
             SJ(u8" 勝馬率"));
   w->close();
   test::Settle(p_.window());
+}
+
+TEST_F(TfmKettoWindowTest, OneSearchMenuHoldsTheNameAndDuplicateSearches) {
+  for (const int kind : {kListSires, kListOwners, kListBreeders}) {
+    TfmKetto* w = Open("mmKettoClick", kind);
+    ASSERT_NE(w, nullptr) << kind;
+    const auto* bar = w->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    std::vector<QMenu*> searches;
+    for (QAction* a : bar->actions()) {
+      if (a->menu() != nullptr && FromQString(a->text()) == SJ(u8"検索(&F)"))
+        searches.push_back(a->menu());
+    }
+    ASSERT_EQ(searches.size(), 1u) << kind;
+    std::vector<std::string> names;
+    for (QAction* a : searches[0]->actions()) names.push_back(a->objectName().toStdString());
+    for (const char* name : {"mmScanDupFuku", "mmScanWord", "mmScanNext"}) {
+      EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << kind << " " << name;
+    }
+  }
 }
 
 TEST_F(TfmKettoWindowTest, ClassItemListKeepsItsKeyOrder) {

@@ -43,6 +43,7 @@
 #include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/width_convert.h"
+#include "screens/pedigree/ketto_commands.h"
 #include "screens/pedigree/ketto_x_commands.h"
 #include "screens/pedigree/ui/ketto_card_panel.h"
 #include "screens/pedigree/ui/ketto_image_x.h"
@@ -250,6 +251,36 @@ TEST_F(TfmKHyoXWindowTest, FromTheCardWithCellsCrossesHighlightModesAndKeptSetti
   QApplication::sendEvent(w->image(), &esc);
   test::Settle(p_->window());
   EXPECT_TRUE(Tables().empty());
+}
+
+TEST_F(TfmKHyoXWindowTest, TheSearchMenuFillsTheUnknownAncestorsByName) {
+  TVLM& v = p_->vlm();
+  v.KettoHyo.Flags = FlagString("00100100010010000");
+  v.KettoHyo.Flags.SetOn(9, true);
+  TMden* cardWindow = OpenCard(0);
+  ASSERT_NE(cardWindow, nullptr);
+  cardWindow->card().currentRow = 1;
+  cardWindow->card().FunctionKeyPressed(23);
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 1u);
+  TfmKHyoX* w = Tables()[0];
+  QAction* scan = w->findChild<QAction*>(QStringLiteral("mmScanByName"));
+  ASSERT_NE(scan, nullptr);
+  EXPECT_EQ(scan->text(), Q(u8"不明個所の検索(&S)"));
+  auto* menu = qobject_cast<QMenu*>(scan->parent());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->title(), Q(u8"検索(&S)"));
+  // A named ancestor without breeding number gets the stored horse's number.
+  KettoTableX& t = const_cast<KettoTableX&>(w->table());
+  const std::string number = t.slot(1).hanshokuNo;
+  ASSERT_FALSE(number.empty());
+  t.ancestors[1].hanshokuNo.clear();
+  const size_t before = p_->messenger().texts().size();
+  scan->trigger();
+  test::Settle(p_->window());
+  ASSERT_GT(p_->messenger().texts().size(), before);
+  EXPECT_EQ(p_->messenger().texts()[before], ScanByNameNotice());
+  EXPECT_EQ(w->table().slot(1).hanshokuNo, number);
 }
 
 TEST_F(TfmKHyoXWindowTest, TheOutputMenuWritesTheCrossListAndTheGenerationPages) {

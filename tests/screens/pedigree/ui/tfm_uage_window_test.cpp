@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -81,6 +82,15 @@ TEST(UageWindowTest, TheMainMenuShowsTheCountsOfTheFiles) {
       }
     }
     EXPECT_GT(shownWithFiles, 0);
+    // Each cell's text fits its column whole ("2023年産", not "2023…").
+    const QFontMetrics metrics(g->font());
+    for (int c = 0; c < g->columnCount(); ++c) {
+      for (int r = 0; r < g->rowCount(); ++r) {
+        const QString text = g->item(r, c)->text();
+        EXPECT_EQ(metrics.elidedText(text, Qt::ElideRight, g->columnWidth(c) - 6), text)
+            << r << " " << c << " " << text.toStdString();
+      }
+    }
     // The totals of the generated horses, and the masters below.
     const UageTable& t = d->table();
     EXPECT_GT(t.nameTotal, 0);

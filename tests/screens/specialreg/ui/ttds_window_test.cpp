@@ -215,6 +215,15 @@ TEST_F(TtdsWindowTest, TheTabsAndOutputsOfTheWindowAct) {
   EXPECT_EQ(session_->vlm().History.Find(analyses[0]->node())->parent, w->core().OwnNode());
   // No drawn race: no odds to read.
   EXPECT_FALSE(analyses[0]->findChild<QToolButton*>(QStringLiteral("spbOdds"))->isEnabled());
+  // Nor the extractions by results, odds, numbers, comments or the day's rides.
+  for (const char* name :
+       {"mnSelWIn", "mnSelRentai", "mnSelFuku", "mnSel1Ninki", "mnBlinker", "mmSelYComm",
+        "mmSelRComm", "mmSelUmaNo", "mmSelWakuNo", "mmSelKisi12", "mmSelCheckKisi",
+        "mmSelMiningRank", "mmSelIndexRank", "mmSelIndexRank2"}) {
+    QAction* entry = analyses[0]->findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(entry, nullptr) << name;
+    EXPECT_FALSE(entry->isEnabled()) << name;
+  }
   // Nor jockeys: F4 opens no chooser and extracts nothing.
   bool chooser = false;
   test::AnswerModal<QDialog>(

@@ -40,9 +40,9 @@ void TfmAden::BuildSelectMenu(QMenu* menu) {
       case AdenMenuKind::kSub: {
         QMenu* sub = at->addMenu(Q(line.caption));
         open.push_back(sub);
+        if (line.name != nullptr) sub->menuAction()->setObjectName(QString::fromLatin1(line.name));
         if (line.code > 0) {
           const size_t slot = static_cast<size_t>(line.code - 1);
-          sub->menuAction()->setObjectName(QStringLiteral("mmSelExtRank%1").arg(line.code));
           connect(menu, &QMenu::aboutToShow, this,
                   [this, sub, slot] { sub->menuAction()->setEnabled(a_.ExtIndexCount[slot] > 0); });
         }
@@ -57,7 +57,8 @@ void TfmAden::BuildSelectMenu(QMenu* menu) {
       case AdenMenuKind::kCode: {
         QAction* a = at->addAction(Q(line.caption));
         const int code = line.code;
-        a->setObjectName(QStringLiteral("mnSel%1").arg(code));
+        a->setObjectName(line.name != nullptr ? QString::fromLatin1(line.name)
+                                              : QStringLiteral("mnSel%1").arg(code));
         a->setData(code);
         // The check types of jockeys (400-411) and trainers (450-461) in
         // their colours.
@@ -301,6 +302,10 @@ void TfmAden::mnSelAllClick() {
 
 void TfmAden::SortRows(int key) {
   const bool sibling = key % 1000 >= 94 && key % 1000 <= 98;
+  // The models are reset by a sort: the cursor keeps its runner and the
+  // grids their columns, so that a second F11 reverses the same item.
+  const int runner = CursorRunner();
+  const int columns[2] = {dgAden0_->currentIndex().column(), dgAden1_->currentIndex().column()};
   TVLM& v = Vlm();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   if (sibling) {
@@ -315,7 +320,17 @@ void TfmAden::SortRows(int key) {
     v.EndProgress();
   }
   QApplication::restoreOverrideCursor();
-  if (changed) RowsChanged();
+  if (!changed) return;
+  RowsChanged();
+  const int row = runner >= 0 ? GotoRunnerRow(a_, runner) : 0;
+  int i = 0;
+  for (QTableView* g : {dgAden0_, dgAden1_}) {
+    const int column = columns[i++];
+    if (row >= 1 && row <= g->model()->rowCount() && column >= 0 &&
+        column < g->model()->columnCount()) {
+      g->setCurrentIndex(g->model()->index(row - 1, column));
+    }
+  }
 }
 
 void TfmAden::TitleClicked(QTableView* grid, int column, bool byRace) {

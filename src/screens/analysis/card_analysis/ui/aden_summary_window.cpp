@@ -88,6 +88,7 @@ QWidget* TfmAden::BuildSummaryView(QWidget* parent) {
   spbReport_ = NamedToolButton(sum, "spbReport", u8"詳細");
   spbList_ = NamedToolButton(sum, "spbList", u8"一覧");
   spbSortName_ = NamedToolButton(sum, "spbSortName", u8"名前順");
+  spbSortName_->setToolTip(Q(u8"騎手・調教師以外はJISコード順です"));
   spbSortKura_ = NamedToolButton(sum, "spbSortKura", u8"鞍数順");
   for (QToolButton* b : {spbReport_, spbList_, spbSortName_, spbSortKura_}) {
     b->setCheckable(true);

@@ -333,6 +333,7 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
     const char* name;
     const char8_t* caption;
     std::function<void()> run;
+    const char8_t* hint = nullptr;
   };
   // The mode is set before the summary follows it (the group's own
   // handler runs after this one).
@@ -346,8 +347,9 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
     };
   };
   const std::vector<Button> buttons = {
-      {"spbClose", u8"閉じる", [this] { close(); }},
-      {"spbOdds", u8"オッズ・結果読", [this] { RunFKey(10); }},
+      {"spbClose", u8"閉じる", [this] { close(); }, u8"閉じる"},
+      {"spbOdds", u8"オッズ・結果読", [this] { RunFKey(10); },
+       u8"ダウンロード済みのオッズと結果を読み込む"},
       {"spbReadZen", u8"前走読", [this] { spbReadZenClick(); }},
       {"spbDispList", u8"一覧", [this] { SetSummaryView(false); }},
       {"spbDispSum", u8"集計", [this] { SetSummaryView(true); }},
@@ -357,25 +359,29 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
          // The menu item follows the button and shows or hides the guide.
          auto* b = findChild<QToolButton*>(QStringLiteral("spbDispGuide"));
          if (b != nullptr) SetAdenOption(5, b->isChecked());
-       }},
+       },
+       u8"下段にデータガイドを表示する"},
       // The mode changes no rows; a summary on show follows it.
-      {"spbReSel", u8"再抽出", followMode("spbReSel")},
-      {"spbSelMore", u8"絞込", followMode("spbSelMore")},
-      {"spbSelAdd", u8"追加", followMode("spbSelAdd")},
-      {"spbJvDownload", u8"▼", [this] { spbJvDownloadClick(); }},
+      {"spbReSel", u8"再抽出", followMode("spbReSel"), u8"抽出するたびに全体から抽出しなおす"},
+      {"spbSelMore", u8"絞込", followMode("spbSelMore"), u8"既に抽出済みの中から絞り込む"},
+      {"spbSelAdd", u8"追加", followMode("spbSelAdd"),
+       u8"抽出済みのデータに新たに抽出したデータを追加する"},
+      {"spbJvDownload", u8"▼", [this] { spbJvDownloadClick(); },
+       u8"単複オッズ・結果のダウンロード"},
       {"spbSelHist", u8"履歴▼",
        [this] {
          auto* b = findChild<QToolButton*>(QStringLiteral("spbSelHist"));
          pmSelHistPopup(pmSelHist_);
          pmSelHist_->popup(b->mapToGlobal(QPoint(0, b->height())));
        }},
-      {"spbBackMark", u8"↑", [this] { GoToMark(false); }},
-      {"spbNextMark", u8"↓", [this] { GoToMark(true); }},
-      {"spbListIn", u8"馬名リスト読", [this] { RunFKey(7); }},
-      {"spbCheckUma", u8"チェック馬", [this] { RunFKey(29); }},
-      {"spbChokF", u8"調教師", [this] { RunFKey(5); }},
-      {"spbKisiF", u8"騎手", [this] { RunFKey(4); }},
-      {"spbSelAll", u8"解除", [this] { RunFKey(3); }},
+      {"spbBackMark", u8"↑", [this] { GoToMark(false); }, u8"前のマークに移動"},
+      {"spbNextMark", u8"↓", [this] { GoToMark(true); }, u8"次のマークへ移動"},
+      {"spbListIn", u8"馬名リスト読", [this] { RunFKey(7); }, u8"馬名リストファイルを読み込む"},
+      {"spbCheckUma", u8"チェック馬", [this] { RunFKey(29); },
+       u8"チェック馬を一覧する/右クリックでタイプ別"},
+      {"spbChokF", u8"調教師", [this] { RunFKey(5); }, u8"調教師名を指定して抽出する"},
+      {"spbKisiF", u8"騎手", [this] { RunFKey(4); }, u8"騎手名を指定して抽出する"},
+      {"spbSelAll", u8"解除", [this] { RunFKey(3); }, u8"抽出状態を解除して全馬を抽出する"},
       {"spbSelUMark", u8"馬印▼",
        [this] {
          auto* b = findChild<QToolButton*>(QStringLiteral("spbSelUMark"));
@@ -387,10 +393,11 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
          mmPlace_->popup(b->mapToGlobal(QPoint(0, b->height())));
        }},
       {"spbSelMenu", u8"抽出", [this] { RunFKey(23); }},
-      {"spbSelCheckType", u8"▼", [this] { mmSelCheckTypeClick(); }},
+      {"spbSelCheckType", u8"▼", [this] { mmSelCheckTypeClick(); }, u8"チェック馬タイプ指定"},
   };
   for (const Button& b : buttons) {
     QToolButton* button = NamedToolButton(tools, b.name, b.caption);
+    if (b.hint != nullptr) button->setToolTip(Q(b.hint));
     connect(button, &QToolButton::clicked, this, b.run);
     row->addWidget(button);
     const std::string_view name = b.name;
