@@ -42,6 +42,12 @@ std::string PdfToText(const std::filesystem::path& pdf) {
   return out;
 }
 
+std::string PdfInfo(const std::filesystem::path& pdf) {
+  std::string out;
+  if (Run("pdfinfo -enc UTF-8 " + Quoted(pdf) + " 2>/dev/null", &out) != 0) return {};
+  return out;
+}
+
 std::string WithoutBlanks(const std::string& text) {
   std::string out;
   for (char c : text) {

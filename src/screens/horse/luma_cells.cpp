@@ -161,6 +161,8 @@ std::vector<std::string> LumaList::OutputLines(int kind) {
     return out;
   }
   const std::string blank = "<TD>" + SJ(u8"　") + "</TD>";
+  // The page head names the code page: without it a browser guesses.
+  out.push_back(HtmlHeader(Caption()));
   out.push_back(HtmlTableTag());
   std::string title = "<TR BGCOLOR=\"silver\"><TH>" + SJ(u8"走前") + "</TH><TH>" + SJ(u8"日付") +
                       "</TH><TH>" + SJ(u8"開催") + "</TH><TH>R</TH><TH>" + SJ(u8"レース名") +

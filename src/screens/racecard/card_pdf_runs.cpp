@@ -24,6 +24,7 @@
 #include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/runner_history.h"
+#include "store/race_row_parts.h"
 #include "userdata/external_index_format.h"
 
 namespace zelq {
@@ -136,13 +137,13 @@ std::string PdfHorseMark(const OS_UD& os, int k) {
   return FitBytes(os.OSUmaMark[static_cast<size_t>(k)].view(), 2);
 }
 
-// The first- or second-placed horse of the run's race (empty when unknown).
-std::string PdfPlacedHorse(RaceCard& card, const O_UD& runner, const OS_UD& os) {
-  (void)card;
-  const std::string id = RaceKeyToRaceId(RunRaceKey(os), os.OSMonth.str() + os.OSDay.str());
-  const std::string e = Store().GetRaceUmaItem(id, runner.OUIndex.UXCode.view(), 0);
+// The first- or second-placed horse of the run's race (empty when unknown),
+// asked of the run's runner record: the 18-character runner id.
+std::string PdfPlacedHorse(const O_UD& runner, const OS_UD& os) {
+  const std::string e =
+      Store().GetRaceUmaItem(race_row::RunRunnerId(os), runner.OUIndex.UXCode.view(), 0);
   if (e.size() < 10 || StrToIntZ(std::string_view(e).substr(2, 8)) <= 0) return {};
-  return KatakanaToHankaku(StripSpaces(std::string_view(e).substr(10), 36));
+  return KatakanaToHankaku(ZenkakuFieldText(std::string_view(e).substr(10), 36));
 }
 
 // External index A of the run with its circled rank; nine blanks without.
@@ -165,9 +166,11 @@ void DrawPdfDenRunColumn(PdfPageBuilder& b, int n, int k, int u0, int f) {
   if (const Color bg = PdfRunBackground(b, os); bg != 0)
     b.Fill(u0 + 1, f - 17, u0 + 190, f + 81, bg);
   b.TextRight(u0 + 136, u0 + 184, f + 1, ChakuMark(os.OSKakutei, os.OSIjyo), 8);
-  if (!card.jumpRace && os.OSHoseiTime > 0) {
-    Color ink = b.Ink(PdfHoseiColor(os.OSHoseiTime));
-    if (s.screenTimeColors && s.color) {
+  if (!card.jumpRace) {
+    // A run without a corrected time shows " --" uncoloured.
+    const bool timed = os.OSHoseiTime > 0;
+    Color ink = timed ? b.Ink(PdfHoseiColor(os.OSHoseiTime)) : Color{0};
+    if (timed && s.screenTimeColors && s.color) {
       b.Fill(u0 + 144, f + 41, u0 + 182, f + 59,
              HoseiTimeColor(os.OSHoseiTime - card.colourBase + 100, kPdfWhite));
       ink = 0;
@@ -194,7 +197,7 @@ void DrawPdfDenRunColumn(PdfPageBuilder& b, int n, int k, int u0, int f) {
   const std::string diff = TimeDiffText(0, os.OSTimeSa);
   switch (s.runItem) {
     case 0: {
-      const std::string name = PdfPlacedHorse(card, r, os);
+      const std::string name = PdfPlacedHorse(r, os);
       const std::string margin =
           os.OSTimeSa == 9999 ? std::string() : StrFormat("%1.1f", std::abs(os.OSTimeSa) / 10.0);
       if (!name.empty())
@@ -345,7 +348,7 @@ void DrawPdfDenRunLine(PdfPageBuilder& b, int n, int k, int a) {
   const int p = x;
   switch (s.runItem) {
     case 0:
-      b.Text(p, a + 1, PdfPlacedHorse(card, r, os), 8, os.OSKakutei != 1);
+      b.Text(p, a + 1, PdfPlacedHorse(r, os), 8, os.OSKakutei != 1);
       break;
     case 1:
     case 2:

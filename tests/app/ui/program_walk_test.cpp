@@ -273,6 +273,7 @@
 #include "support/fake_secret_store.h"
 #include "support/local_http_server.h"
 #include "support/mouse_click.h"
+#include "support/pdf_tools.h"
 #include "support/temp_dir.h"
 #include "userdata/bookmarks.h"
 #include "userdata/check_lists_state.h"
@@ -726,7 +727,12 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_EQ(kind, 45);
     EXPECT_GT(pairs, 0u);
     WalkOtherRanks(card->grid());
-    main.mdiArea()->setActiveSubWindow(cardFrame);
+    CloseCardAndMenu(card, menu);
+  }
+  // F12 on the card, then on its race-day menu.
+  void CloseCardAndMenu(TMden* card, DdenWindow* menu) {
+    MainWindow& main = session_->window();
+    main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(card->parentWidget()));
     card->grid()->setFocus();
     Press(card->grid(), Qt::Key_F12);
     test::Settle(main);
@@ -736,6 +742,66 @@ class ProgramWalkTest : public test::SessionFixture {
     EXPECT_TRUE(Windows<DdenWindow>().empty());
   }
   // ---- end of the tallies by horse and pair ----
+
+  // ---- The newspaper PDF of a full field ----
+  // On a data folder without its text output folder (a data folder that a
+  // setup registration filled elsewhere has none): "競馬新聞形式出力(PD&F)→表示"
+  // on a card of 18 runners asks to make it, writes "ZERF.pdf" there with
+  // every runner and hands it to the viewer, and says nothing of a file
+  // held open.
+  void WalkNewspaperPdf() {
+    MainWindow& main = session_->window();
+    const fs::path folder = SjisToPath(session_->vlm().TextOutDir);
+    fs::remove_all(folder);
+    ASSERT_FALSE(fs::exists(folder)) << folder;
+    DdenWindow* menu = nullptr;
+    int race = -1;
+    for (int line = 0; race < 0; ++line) {
+      menu = OpenRaceDay(line);
+      ASSERT_NE(menu, nullptr) << LastMessage();
+      for (int i = 0; i < menu->core().Day.RaceCount && race < 0; ++i) {
+        if (menu->core().Row(i)->EntryCount == 18) race = i;
+      }
+      if (race >= 0) break;
+      ASSERT_LT(static_cast<size_t>(line + 1), chooserLines_.size()) << "no race of 18 runners";
+      Press(menu->grid(0), Qt::Key_F12);
+      test::Settle(main);
+    }
+    ASSERT_TRUE(menu->core().OpenRaceCard(race, 0));
+    test::Settle(main);
+    ASSERT_EQ(Windows<TMden>().size(), 1u);
+    TMden* card = Windows<TMden>()[0];
+    ASSERT_EQ(card->card().runnerCount, 18);
+    test::FakeLauncher viewer;
+    const size_t said = messenger_.texts().size();
+    messenger_.Script(Answer::kYes);
+    QAction* show = card->findChild<QAction*>(QStringLiteral("mmRFOut"));
+    ASSERT_NE(show, nullptr);
+    show->trigger();
+    test::Settle(main);
+    // One question, to make the folder; nothing else said.
+    ASSERT_EQ(messenger_.texts().size(), said + 1) << LastMessage();
+    EXPECT_NE(LastMessage().find(SJ(u8"] が存在しません．")), std::string::npos) << LastMessage();
+    const fs::path pdf = folder / "ZERF.pdf";
+    ASSERT_TRUE(fs::exists(pdf));
+    ASSERT_EQ(viewer.files.size(), 1u);
+    EXPECT_TRUE(fs::equivalent(SjisToPath(viewer.files[0]), pdf)) << viewer.files[0];
+    std::string report;
+    EXPECT_TRUE(test::QpdfCheckPasses(pdf, &report)) << report;
+    const std::string text = test::WithoutBlanks(test::PdfToText(pdf));
+    ASSERT_FALSE(text.empty());
+    for (const O_UD& r : card->card().runners) {
+      const std::string name = SjisToUtf8(StripSpaces(r.OUIndex.UXName.view(), 36));
+      EXPECT_NE(text.find(name), std::string::npos) << name;
+    }
+    // Again, over the file just written: no question now.
+    show->trigger();
+    test::Settle(main);
+    EXPECT_EQ(messenger_.texts().size(), said + 1) << LastMessage();
+    EXPECT_EQ(viewer.files.size(), 2u);
+    CloseCardAndMenu(card, menu);
+  }
+  // ---- end of the newspaper PDF ----
 
   // ---- The tally of comment words ----
   // On the season's last day: the race-day menu's list of every runner, a
@@ -7858,6 +7924,14 @@ TEST_F(ProgramWalkTest, TheSampleRaceCard) {
         << item;
   }
   EXPECT_TRUE(SearchCaption("menu item mmDlogGroupAll ").starts_with(SJ(u8"出走馬の成績戦歴(")));
+  messenger_.set_fallback(Answer::kYes);
+  EXPECT_TRUE(session_->window().close());
+}
+
+TEST_F(ProgramWalkTest, TheSampleNewspaperPdfOfAFullField) {
+  if (!WalkScreen()) GTEST_SKIP() << "the walk needs a screen of 1024x768 or more";
+  StartOnSample();
+  WalkNewspaperPdf();
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
 }

@@ -253,13 +253,18 @@ TEST_F(LumaListTest, HtmlOfThreeRunsEqualsItsFixture) {
   list.OpenForHorse(ThreeRuns(), std::string("20100102"));
   ASSERT_TRUE(list.ToggleHighlight("20100101"));
   const std::vector<std::string> lines = list.OutputLines(kLumaHtml);
-  ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[0], HtmlTableTag());
+  ASSERT_EQ(lines.size(), 7u);
+  // A page of its own: the head names the code page and the list's caption.
+  EXPECT_EQ(lines[0], HtmlHeader(SJ(u8"対戦馬一覧・ゼルクエース")));
+  EXPECT_TRUE(lines[0].starts_with("<HTML><HEAD>\r\n")) << lines[0];
+  EXPECT_NE(lines[0].find("charset=shift_jis"), std::string::npos);
+  EXPECT_NE(lines[0].find(SJ(u8"<TITLE>対戦馬一覧・ゼルクエース</TITLE>")), std::string::npos);
+  EXPECT_EQ(lines[1], HtmlTableTag());
   std::string title = SJ(
       u8"<TR BGCOLOR=\"silver\"><TH>走前</TH><TH>日付</TH><TH>開催</TH><TH>R</TH><TH>レース名</TH>"
       u8"<TH>コース</TH><TH>馬場状態</TH><TH>レース印1</TH>");
   for (int n = 1; n <= 18; ++n) title += StrFormat("<TH>%d", n) + SJ(u8"着</TH>");
-  EXPECT_EQ(lines[1], title + "</TR>");
+  EXPECT_EQ(lines[2], title + "</TR>");
   const std::string blank = SJ(u8"<TD>　</TD>");
   // The dead heat: A on yellow, the other winner plain, 16 empty places.
   std::string two = SJ(u8"<TR><TD> 2走前</TD><TD>") + DateToStyleText("230410") +
@@ -268,15 +273,15 @@ TEST_F(LumaListTest, HtmlOfThreeRunsEqualsItsFixture) {
                     SJ(u8"\">芝1600</FONT></TD><TD>良</TD>") + blank +
                     SJ(u8"<TD BGCOLOR=\"yellow\">ゼルクエース</TD><TD>ドウチャクボーイ</TD>");
   for (int n = 3; n <= 18; ++n) two += blank;
-  EXPECT_EQ(lines[3], two + "</TR>");
+  EXPECT_EQ(lines[4], two + "</TR>");
   // The 16-runner race: the highlighted runner 2 white on red, the card runner 3 lime.
   EXPECT_NE(
-      lines[2].find(SJ(u8"<TD BGCOLOR=\"red\"><FONT COLOR=\"white\">ゼルクデンマ2</FONT></TD>")),
+      lines[3].find(SJ(u8"<TD BGCOLOR=\"red\"><FONT COLOR=\"white\">ゼルクデンマ2</FONT></TD>")),
       std::string::npos);
-  EXPECT_NE(lines[2].find(SJ(u8"<TD BGCOLOR=\"lime\">ゼルクデンマ3</TD>")), std::string::npos);
+  EXPECT_NE(lines[3].find(SJ(u8"<TD BGCOLOR=\"lime\">ゼルクデンマ3</TD>")), std::string::npos);
   // Data text is escaped.
-  EXPECT_NE(lines[4].find(SJ(u8"<TD>海外&amp;&lt;G1&gt;</TD>")), std::string::npos);
-  EXPECT_EQ(lines[5], HtmlFooter());
+  EXPECT_NE(lines[5].find(SJ(u8"<TD>海外&amp;&lt;G1&gt;</TD>")), std::string::npos);
+  EXPECT_EQ(lines[6], HtmlFooter());
 }
 
 }  // namespace

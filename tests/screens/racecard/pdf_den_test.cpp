@@ -2,7 +2,10 @@
 // it wrote: pages of 18 bands with their labels, the refusal of 100
 // runners, where texts stand and how a box cuts them, the band's blocks in
 // order, monochrome fills; the document's information, its refusals, a
-// target that cannot be written, and a file that qpdf and pdftotext accept.
+// target that cannot be written, and a file that qpdf and pdftotext accept;
+// the placed horse of a stored run and " --" for a run without corrected
+// time read back; a missing output folder made, and the true reason of a
+// file that cannot be made.
 #include "screens/analysis/pdf/pdf_den.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "card_fixture.h"
 #include "card_output_fixture.h"
 #include "foundation/blank_text.h"
+#include "foundation/course_flags.h"
 #include "foundation/cp932.h"
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
@@ -382,6 +387,20 @@ TEST_F(PdfDenTest, TheDocumentCarriesItsTitleOptionsAndDate) {
             std::string::npos);
 }
 
+// A reader shows the title as written: no language escape before it.
+TEST_F(PdfDenTest, AReaderShowsTheTitleAsWritten) {
+  ASSERT_TRUE(OpenPdfDen(File("title.pdf"), SJ(u8"葉月カップ")));
+  SetPdfDenContext(&card_);
+  WritePdfDenRace();
+  ASSERT_TRUE(ClosePdfDen());
+  const std::string info = test::PdfInfo(dir_ / "title.pdf");
+  ASSERT_FALSE(info.empty());
+  EXPECT_NE(info.find("Title:           競馬新聞形式・出馬表 [葉月カップ]\n"), std::string::npos)
+      << info;
+  EXPECT_NE(info.find("Author:          ZELQ  Ver5.80  Rev008\n"), std::string::npos) << info;
+  EXPECT_EQ(info.find("橡"), std::string::npos) << info;
+}
+
 TEST_F(PdfDenTest, RefusalsSayWhyAndLeaveNoDocumentOpen) {
   const size_t said = env_.messenger().texts().size();
   WritePdfDenRace();
@@ -445,6 +464,123 @@ TEST_F(PdfDenTest, SeveralRacesMakeAFileThatReadersAccept) {
   const std::string horse = SjisToUtf8(StripSpaces(card_.runners[0].OUIndex.UXName.view(), 36));
   EXPECT_NE(text.find(horse), std::string::npos) << horse;
   EXPECT_NE(text.find(SjisToUtf8(SJ(u8"発走"))), std::string::npos);
+}
+
+// The run of 12 May 2024 (Tokyo, 2nd meeting, 8th day, race 11) stored: the
+// runner won it, and the store's runner record names the second.
+void StoreTheLatestRun(O_UD& runner) {
+  constexpr std::string_view kRaceId = "2024051205020811";
+  devtools::JvRecordBuilder won = test::CardSe(kRaceId, '7', 1);
+  won.SetAt("ChakuUmaKettoNum", 0, "2020100002").SetAt("ChakuUmaBamei", 0, SJ(u8"ゼルクアロー２"));
+  ASSERT_TRUE(test::RegisterRecords(
+      {test::CardRa(kRaceId, '7', 2).Take(), won.Take(), test::CardSe(kRaceId, '7', 2).Take()}));
+  OS_UD& run = runner.OURuns[0];
+  run.OSJyoCD = "05";
+  run.OSYear = "24";
+  run.OSKai = '2';
+  run.OSNichi = '8';
+  run.OSRaceNum = "11";
+  run.OSMonth = "05";
+  run.OSDay = "12";
+  run.OSUmaban = "01";
+  run.OSKakutei = 1;
+  run.OSTimeSa = -3;  // won by 0.3 seconds
+}
+
+// Every past-run box and line offers "1(2)着馬": the winner's run names the
+// second horse with the margin before it; the one-line layout the name alone.
+TEST_F(PdfDenTest, APlacedHorseOfAStoredRunIsReadBackFromTheFile) {
+  std::filesystem::create_directories(env_.dir().path() / "DATA");
+  StoreTheLatestRun(card_.runners[0]);
+  Flags().Set(kPdfRunItemFlag, '0');
+  const struct {
+    char mode;
+    std::string expected;
+  } cases[] = {{'0', SJ(u8"0.3ｾﾞﾙｸｱﾛｰ2")}, {'2', SJ(u8"ｾﾞﾙｸｱﾛｰ2")}};
+  for (const auto& c : cases) {
+    Flags().Set(kPdfRunModeFlag, c.mode);
+    ASSERT_TRUE(WriteNewspaperPdfFile(card_, File("placed.pdf"))) << c.mode;
+    const std::string text = test::WithoutBlanks(test::PdfToText(dir_ / "placed.pdf"));
+    ASSERT_FALSE(text.empty()) << c.mode;
+    EXPECT_NE(text.find(SjisToUtf8(c.expected)), std::string::npos) << c.mode << "\n" << text;
+  }
+}
+
+// A run without a corrected time shows " --" where the time would stand
+// (column 3 of runner 1: right-aligned in x 417..434, 2 points in, at
+// y 840 - trunc(272 * 0.4)); a jump card shows none.
+TEST_F(PdfDenTest, ARunWithoutACorrectedTimeShowsDashes) {
+  Runners(1);
+  Flags().Set(kPdfRunModeFlag, '0');
+  auto dashes = [&] {
+    std::vector<DrawnText> out;
+    for (const DrawnText& t : Find(Written()[0], " --")) {
+      if (t.y == 732 && t.x > 417 && t.x < 434 && t.font == kPdfGothic) out.push_back(t);
+    }
+    ClosePdfDen();
+    return out;
+  };
+  ASSERT_EQ(card_.runners[0].OURuns[2].OSHoseiTime, 0);
+  const std::vector<DrawnText> flat = dashes();
+  ASSERT_EQ(flat.size(), 1u);
+  EXPECT_EQ(flat[0].size, 8);
+  EXPECT_EQ(flat[0].color, "0 0 0");  // uncoloured
+  card_.header.courseFlags = kCourseJump;
+  card_.jumpRace = true;
+  EXPECT_TRUE(dashes().empty());
+}
+
+// The single race's file goes into the text output folder, which a data
+// folder made by a setup registration lacks: made after asking.
+TEST_F(PdfDenTest, AMissingFolderIsMadeAfterAsking) {
+  const std::string folder = File("text") + "/";
+  const std::string file = folder + "ZERF.pdf";
+  env_.messenger().Script(Answer::kNo);
+  EXPECT_FALSE(OpenPdfDen(file, "x"));
+  EXPECT_EQ(env_.messenger().texts().back(),
+            SJ(u8"フォルダ [ ") + folder + SJ(u8" ] が存在しません．  作成しますか？"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "text"));
+  EXPECT_FALSE(PdfDenIsOpen());
+
+  env_.messenger().Script(Answer::kYes);
+  ASSERT_TRUE(OpenPdfDen(file, "x"));
+  SetPdfDenContext(&card_);
+  WritePdfDenRace();
+  ASSERT_TRUE(ClosePdfDen());
+  EXPECT_TRUE(test::QpdfCheckPasses(dir_ / "text" / "ZERF.pdf"));
+}
+
+// Only a file held open is said to be open; other failures say what failed.
+TEST_F(PdfDenTest, AFileThatCannotBeMadeSaysTheRealCause) {
+  test::FaultyFileSystem fs;
+  Shared().set_files(&fs);
+  const std::string open = SJ(u8"は現在開かれています.");
+  fs.refuseCreateFolders = true;
+  const std::string folder = File("text") + "/";
+  EXPECT_FALSE(OpenPdfDen(folder + "ZERF.pdf", "x"));
+  EXPECT_EQ(env_.messenger().texts().back(),
+            SJ(u8"フォルダ [ ") + folder + SJ(u8" ] が作成できませんでした"));
+  fs.refuseCreateFolders = false;
+
+  // A new file in a folder that refuses it.
+  fs.refuseOpenForWrite = true;
+  EXPECT_FALSE(OpenPdfDen(File("new.pdf"), "x"));
+  EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"ファイル[") + File("new.pdf") +
+                                                 SJ(u8"]の保存ができませんでした") +
+                                                 "\r\nPermission denied");
+  fs.refuseOpenForWrite = false;
+
+  // A read-only file is not open anywhere.
+  test::WriteAll(dir_ / "ro.pdf", "old bytes");
+  ASSERT_TRUE(fs.SetReadOnly(dir_ / "ro.pdf", true).ok());
+  EXPECT_FALSE(OpenPdfDen(File("ro.pdf"), "x"));
+  EXPECT_EQ(env_.messenger().texts().back(), SJ(u8"ファイル[") + File("ro.pdf") +
+                                                 SJ(u8"]の保存ができませんでした") +
+                                                 "\r\nPermission denied");
+  EXPECT_FALSE(PdfDenIsOpen());
+  ASSERT_TRUE(fs.SetReadOnly(dir_ / "ro.pdf", false).ok());
+  EXPECT_EQ(test::ReadAll(dir_ / "ro.pdf"), "old bytes");
+  for (const std::string& t : env_.messenger().texts()) EXPECT_EQ(t.find(open), std::string::npos);
 }
 
 // Without a window the card's own PDF command writes the core's document.

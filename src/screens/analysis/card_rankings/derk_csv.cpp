@@ -63,8 +63,10 @@ std::string DerkFixedCsvLine(DerkRanking& m, int gridRow) {
   line += StrFormat(",%3d,%4d,%1d,%2d,%1d,%2d,%4.1f", prev.OSClass, prev.OSKyori,
                     prev.OSCourseFlags & 3, prev.OSNyusen, prev.OSIjyo, prev.OSNinki,
                     prev.OSFutan / 10.0);
-  // Fields 39 to 50: the central, turf and dirt counts.
-  for (int group : {kDosuAll, kDosuTurf, kDosuDirt}) {
+  // Fields 39 to 50: the central, turf and dirt counts. Central is the group
+  // of the screen's 中央連対率 (turf and dirt), not the overall one with
+  // local, overseas and jump runs.
+  for (int group : {kDosuFlat, kDosuTurf, kDosuDirt}) {
     for (int k = 0; k < 4; ++k) line += StrFormat(",%2d", DosuOf(r, group, k));
   }
   // Fields 51 to 56: marks, body weight and the new race id.

@@ -1,6 +1,7 @@
 #include "screens/analysis/pdf/pdf_den.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/cp932.h"
 #include "foundation/file_messages.h"
+#include "foundation/folder_ops.h"
 #include "foundation/folder_path.h"
 #include "foundation/messages.h"
 #include "foundation/shared_state.h"
@@ -38,19 +40,30 @@ PdfDenState& Den() {
 constexpr const char* kPdfDenAuthor = "ZELQ  Ver5.80  Rev008";
 
 // Whether the target can be written: an existing file opened for appending
-// (its bytes untouched) and a new file beside it.
-bool TargetWritable(const std::string& fileName) {
+// (its bytes untouched) and a new file beside it. An existing file that is
+// not read-only but cannot be opened for writing is held open elsewhere.
+IoStatus CheckTarget(const std::string& fileName, bool* heldOpen) {
+  *heldOpen = false;
   FileSystem& fs = Shared().files();
   const std::filesystem::path p = SjisToPath(fileName);
   std::unique_ptr<WritableFile> f;
-  if (fs.Stat(p).exists) {
-    if (!fs.OpenForWrite(p, WriteMode::kAppend, &f).ok() || !f->Close().ok()) return false;
+  const FileStat st = fs.Stat(p);
+  if (st.isFolder) return IoStatus::FromErrno(EISDIR);
+  if (st.exists) {
+    if (st.readOnly) return IoStatus::FromErrno(EACCES);
+    IoStatus s = fs.OpenForWrite(p, WriteMode::kAppend, &f);
+    if (s.ok()) s = f->Close();
+    if (!s.ok()) {
+      *heldOpen = true;
+      return s;
+    }
   }
   const std::filesystem::path tmp = TemporaryPathFor(p);
-  if (!fs.OpenForWrite(tmp, WriteMode::kTruncate, &f).ok()) return false;
-  const bool closed = f->Close().ok();
+  IoStatus s = fs.OpenForWrite(tmp, WriteMode::kTruncate, &f);
+  if (!s.ok()) return s;
+  s = f->Close();
   fs.Remove(tmp);
-  return closed;
+  return s;
 }
 
 // One drawing step of the card's layout as the canvas call it stands for.
@@ -105,10 +118,19 @@ bool OpenPdfDen(const std::string& fileName, const std::string& titleText) {
     Shared().messenger().Show(SJ(u8"PDFファイルは既に開かれています"));
     return false;
   }
-  if (!TargetWritable(fileName)) {
-    Shared().messenger().Show(SJ(u8"出力ファイル [") + NamePart(fileName) +
-                              SJ(u8"] は現在開かれています.") + "\r\n\r\n" +
-                              SJ(u8"出力する場合には、ファイルを閉じてから再度行なって下さい."));
+  // The folder may be missing (a data folder made by a setup registration
+  // has no text output folder): made on asking, as other outputs do.
+  const std::string folder = FolderPart(fileName);
+  if (!folder.empty() && !AskForceFolder(folder)) return false;
+  bool heldOpen = false;
+  if (const IoStatus s = CheckTarget(fileName, &heldOpen); !s.ok()) {
+    if (heldOpen) {
+      Shared().messenger().Show(SJ(u8"出力ファイル [") + NamePart(fileName) +
+                                SJ(u8"] は現在開かれています.") + "\r\n\r\n" +
+                                SJ(u8"出力する場合には、ファイルを閉じてから再度行なって下さい."));
+    } else {
+      ShowSaveFailure(fileName, s);
+    }
     return false;
   }
   auto maker = std::make_unique<TPDFMaker>();
@@ -166,8 +188,9 @@ bool ClosePdfDen() {
   std::string bytes = std::move(d.bytes);
   d.bytes.clear();
   if (!ended) return false;
-  if (!WriteWholeFile(Shared().files(), SjisToPath(d.fileName), bytes).ok()) {
-    ShowSaveFailure(d.fileName);
+  if (const IoStatus s = WriteWholeFile(Shared().files(), SjisToPath(d.fileName), bytes);
+      !s.ok()) {
+    ShowSaveFailure(d.fileName, s);
     return false;
   }
   return true;

@@ -20,8 +20,10 @@ class RaceCard;
 void SetPdfDenContext(RaceCard* card);
 
 // Creates the document for `fileName`; `titleText` becomes the title
-// "競馬新聞形式・出馬表 [" + trimmed text + "]". False (with its message) when
-// a document is open already or the file cannot be written.
+// "競馬新聞形式・出馬表 [" + trimmed text + "]". A missing folder is made
+// after asking. False (with its message) when a document is open already or
+// the file cannot be written: "出力ファイル [..] は現在開かれています." only for
+// an existing file held open, else the system's reason.
 bool OpenPdfDen(const std::string& fileName, const std::string& titleText);
 // The context's race from the current page on, 18 runners a page.
 void WritePdfDenRace();

@@ -124,7 +124,9 @@ void TPDFFont::Bind(const TPDFFontDef& def) {
 }
 
 std::string PdfInfoText(const std::string& cp932) {
-  std::string out = "FEFF001B6A61001B";
+  // Only the byte-order mark: the language escape after it is unknown to
+  // version 1.2, and readers show it as a character.
+  std::string out = "FEFF";
   std::vector<uint16_t> units;
   for (size_t i = 0; i < cp932.size();) {
     const size_t len = SjisCharLen(cp932, i);

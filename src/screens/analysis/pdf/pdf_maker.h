@@ -244,8 +244,8 @@ class TPDFMaker {
 };
 
 // The hexadecimal UTF-16 big-endian text of an information string: the
-// prefix "FEFF001B6A61001B", then four digits a code unit; a text of more
-// than 1024 code units gives the prefix alone.
+// byte-order mark "FEFF", then four digits a code unit; a text of more than
+// 1024 code units gives the mark alone.
 std::string PdfInfoText(const std::string& cp932);
 
 }  // namespace zelq

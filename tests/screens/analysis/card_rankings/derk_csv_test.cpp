@@ -1,10 +1,17 @@
 // The rankings' fixed-item CSV: a runner's 56 fields written by hand from
-// the field table, the lines in the screen's order, one per row of the list.
+// the field table, the lines in the screen's order, one per row of the list;
+// the central counts of a stored horse record.
 #include "screens/analysis/card_rankings/derk_csv.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/tvlm.h"
 #include "derk_fixture.h"
+#include "devtools/jv_record_builder.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
@@ -69,6 +76,43 @@ TEST_F(DerkTest, TheFixedCsvLineOfARunnerWithoutAPreviousRun) {
   EXPECT_EQ(FieldCount(expected), 56);
   const std::string second = DerkFixedCsvLine(m_, 2);
   EXPECT_EQ(second.substr(second.rfind(',', second.rfind(',') - 1)), ",+ 4,202406010503011102");
+}
+
+// Fields 39 to 50 from a horse record as the store decodes it: the central
+// counts are turf and dirt together, as the screen's 中央連対率 shows them,
+// not the overall counts with a local win and a jump win in them.
+TEST_F(DerkTest, TheFixedCsvCountsAreTheCentralOnesOfTheHorseRecord) {
+  MakeCard(2);
+  devtools::JvRecordBuilder um("UM");
+  um.Header('1', "20240527").Set("KettoNum", 2020100001).Set("DelKubun", 0);
+  um.Set("Bamei", SJ(u8"ゼルクアロー")).Set("SexCD", 1);
+  const auto placings = [&um](const char* field, std::array<int, 6> counts) {
+    for (int i = 0; i < 6; ++i) um.SetAt(field, i, counts[static_cast<size_t>(i)]);
+  };
+  placings("ChakuSogo", {3, 1, 0, 1, 0, 3});  // with a local win and a jump win
+  placings("ChakuChuo", {2, 1, 0, 1, 0, 2});
+  placings("ChakuSibaMigi", {1, 0, 0, 1, 0, 0});
+  placings("ChakuSibaHidari", {0, 0, 0, 0, 0, 1});
+  placings("ChakuDirtMigi", {0, 1, 0, 0, 0, 1});
+  placings("ChakuSyogai", {1, 0, 0, 0, 0, 0});
+  ASSERT_TRUE(um.ok()) << um.error();
+  ASSERT_TRUE(Vlm().DecodeUmaRecord(um.Take(), Runner(1)));
+  m_.OpenRows(card_);
+  const std::string line = DerkFixedCsvLine(m_, 1);
+  std::vector<std::string> fields;
+  for (size_t at = 0;;) {
+    const size_t comma = line.find(',', at);
+    fields.push_back(line.substr(at, comma - at));
+    if (comma == std::string::npos) break;
+    at = comma + 1;
+  }
+  ASSERT_EQ(fields.size(), 56u) << line;
+  const std::vector<std::string> counts(fields.begin() + 38, fields.begin() + 50);
+  const std::vector<std::string> expected = {" 1", " 1", " 0", " 3",   // central: 39-42
+                                             " 1", " 0", " 0", " 2",   // turf: 43-46
+                                             " 0", " 1", " 0", " 1"};  // dirt: 47-50
+  EXPECT_EQ(counts, expected) << line;
+  EXPECT_NE(Cell(28).text.find("( 1- 1- 0- 3)"), std::string::npos) << Cell(28).text;
 }
 
 TEST_F(DerkTest, TheFixedCsvFollowsTheScreensOrderWithOneLineARow) {

@@ -43,7 +43,7 @@ class PdfMakerTest : public test::VlmTest {
 TEST_F(PdfMakerTest, AnEmptyDocumentIsFiveObjectsAndASixEntryTable) {
   ASSERT_TRUE(maker_.BeginDoc(&file_).ok());
   ASSERT_TRUE(maker_.EndDoc().ok());
-  const std::string prefix = "<FEFF001B6A61001B>";
+  const std::string prefix = "<FEFF>";
   const std::string expected =
       "%PDF-1.2 \r\n"
       "1 0 obj\r\n<<\r\n/Type /Catalog\r\n/Pages 2 0 R\r\n>>\r\nendobj\r\n"
@@ -64,10 +64,10 @@ TEST_F(PdfMakerTest, AnEmptyDocumentIsFiveObjectsAndASixEntryTable) {
       "0000000011 00000 n\r\n"
       "0000000066 00000 n\r\n"
       "0000000158 00000 n\r\n"
-      "0000000355 00000 n\r\n"
-      "0000000483 00000 n\r\n"
+      "0000000307 00000 n\r\n"
+      "0000000435 00000 n\r\n"
       "trailer\r\n<<\r\n/Size 6\r\n/Root 1 0 R\r\n/Info 3 0 "
-      "R\r\n>>\r\nstartxref\r\n539\r\n%%EOF\r\n";
+      "R\r\n>>\r\nstartxref\r\n491\r\n%%EOF\r\n";
   EXPECT_EQ(file_, expected);
   std::string report;
   EXPECT_TRUE(test::QpdfCheckPasses(Saved("empty.pdf"), &report)) << report;
@@ -279,20 +279,20 @@ TEST_F(PdfMakerTest, RefusalsComeBackWithTheirMessages) {
 }
 
 TEST_F(PdfMakerTest, InformationTextsAreUtf16InHexadecimal) {
-  EXPECT_EQ(PdfInfoText(""), "FEFF001B6A61001B");
-  EXPECT_EQ(PdfInfoText(SJ(u8"競馬新聞")), "FEFF001B6A61001B7AF699AC65B0805E");
-  EXPECT_EQ(PdfInfoText("A ") + "|", "FEFF001B6A61001B00410020|");
-  EXPECT_EQ(PdfInfoText(std::string(1024, 'a')).size(), 16u + 4 * 1024);
-  EXPECT_EQ(PdfInfoText(std::string(1025, 'a')), "FEFF001B6A61001B");
+  EXPECT_EQ(PdfInfoText(""), "FEFF");
+  EXPECT_EQ(PdfInfoText(SJ(u8"競馬新聞")), "FEFF7AF699AC65B0805E");
+  EXPECT_EQ(PdfInfoText("A ") + "|", "FEFF00410020|");
+  EXPECT_EQ(PdfInfoText(std::string(1024, 'a')).size(), 4u + 4 * 1024);
+  EXPECT_EQ(PdfInfoText(std::string(1025, 'a')), "FEFF");
   // Half-width katakana are one code unit each.
-  EXPECT_EQ(PdfInfoText(SJ(u8"ｱ")), "FEFF001B6A61001BFF71");
+  EXPECT_EQ(PdfInfoText(SJ(u8"ｱ")), "FEFFFF71");
 
   maker_.Title = SJ(u8"競馬新聞");
   maker_.Author = "ZELQ";
   ASSERT_TRUE(maker_.BeginDoc(&file_).ok());
   ASSERT_TRUE(maker_.EndDoc().ok());
-  EXPECT_NE(file_.find("/Title <FEFF001B6A61001B7AF699AC65B0805E>\r\n"), std::string::npos);
-  EXPECT_NE(file_.find("/Author <FEFF001B6A61001B005A0045004C0051>\r\n"), std::string::npos);
+  EXPECT_NE(file_.find("/Title <FEFF7AF699AC65B0805E>\r\n"), std::string::npos);
+  EXPECT_NE(file_.find("/Author <FEFF005A0045004C0051>\r\n"), std::string::npos);
 }
 
 TEST(PdfNumbersTest, NumbersAreRoundedToTwoDecimalsInTheirShortestForm) {

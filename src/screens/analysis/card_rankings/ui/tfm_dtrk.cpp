@@ -1,5 +1,7 @@
 #include "screens/analysis/card_rankings/ui/tfm_dtrk.h"
 
+#include <algorithm>
+
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,10 +18,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
@@ -73,6 +77,47 @@ QTableWidget* DtrkGrid(QWidget* parent, const char* name) {
   g->setSelectionMode(QAbstractItemView::SingleSelection);
   g->setSelectionBehavior(QAbstractItemView::SelectRows);
   return g;
+}
+
+// The count grid's text stands 2 pixels in from its cell's left and top.
+constexpr int kCountTextInset = 2;
+
+// A cell of the count grid as the screen draws it: its background, then its
+// text from the inset, never cut short.
+class CountCellDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+    p->save();
+    p->fillRect(o.rect, i.data(Qt::BackgroundRole).value<QBrush>());
+    p->setFont(o.font);
+    p->setPen(i.data(Qt::ForegroundRole).value<QBrush>().color());
+    p->drawText(o.rect.adjusted(kCountTextInset, kCountTextInset, 0, 0),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, i.data().toString());
+    p->restore();
+  }
+};
+
+// Every cell as wide as the widest text the grid holds ("%2d" positions and
+// counts, "A0", "消"), with the inset on both sides and the grid line.
+void SizeCountCells(QTableWidget* g) {
+  const QFontMetrics fm(g->font());
+  int widest = fm.horizontalAdvance(QStringLiteral("00"));
+  for (int r = 0; r < g->rowCount(); ++r) {
+    for (int c = 0; c < g->columnCount(); ++c) {
+      if (const QTableWidgetItem* item = g->item(r, c))
+        widest = std::max(widest, fm.horizontalAdvance(item->text()));
+    }
+  }
+  const int cell = widest + 2 * kCountTextInset + 1;
+  g->horizontalHeader()->setMinimumSectionSize(1);
+  int all = 0;
+  for (int c = 0; c < g->columnCount(); ++c) {
+    g->setColumnWidth(c, cell);
+    all += g->columnWidth(c);
+  }
+  // Every column in view, with room for a vertical scroll bar.
+  g->setFixedWidth(all + 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width());
 }
 
 void CheckIn(QButtonGroup* g, int id) {
@@ -157,6 +202,7 @@ TfmDtrk::TfmDtrk(QWidget* parent) : ScreenWindow("fmDtrk", parent) {
   dgRaceCount_->setSelectionMode(QAbstractItemView::NoSelection);
   dgRaceCount_->setToolTip(Q(u8"各馬の有効レース数"));
   dgRaceCount_->setColumnCount(10);
+  dgRaceCount_->setItemDelegate(new CountCellDelegate(dgRaceCount_));
   mid->addWidget(dgRaceCount_);
   top->addLayout(mid, 1);
 
@@ -257,10 +303,7 @@ void TfmDtrk::ApplyLayout() {
   dgDtrk_->SetColumnWidths(widths);
   dgDtrk_->SetFixedColumns(columns.size() >= 2 && columns[0] == 0 ? 1 : 0);
   StretchComments(widths);
-  const QFontMetrics fm(dgRaceCount_->font());
-  const int cell = fm.horizontalAdvance(QStringLiteral("00")) + 6;
-  for (int c = 0; c < 10; ++c) dgRaceCount_->setColumnWidth(c, cell);
-  dgRaceCount_->setFixedWidth(cell * 10 + 24);
+  SizeCountCells(dgRaceCount_);
   dgDtrk_->setShowGrid(flags_.IsOn(time_rank_flag::kVLines) ||
                        flags_.IsOn(time_rank_flag::kHLines));
   spbSetDispItem_->setVisible(tab >= kTimeRankFirstUserTab);
@@ -951,6 +994,7 @@ void TfmDtrk::ShowCounts() {
       dgRaceCount_->setItem(r, c, item);
     }
   }
+  SizeCountCells(dgRaceCount_);
 }
 
 void TfmDtrk::LoadRows() {

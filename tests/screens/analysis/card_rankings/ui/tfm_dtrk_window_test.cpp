@@ -13,13 +13,17 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QFont>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdlib>
 #include <filesystem>
 
 #include "../../../../app/ui/session_fixture.h"
@@ -290,6 +294,58 @@ TEST_F(TfmDtrkWindowTest, F6OpensTheRankingOfTheCardsRuns) {
   test::Settle(program_.window());
   EXPECT_TRUE(Rankings().empty());
   EXPECT_FALSE(program_.vlm().History.HasHistoryChild(card.ownNode, "fmDtrk"));
+}
+
+// The count grid holds runner positions, counts of two digits and the
+// scratched runner's "消" whole: each cell is as wide as its widest text with
+// 2 pixels on either side, and a cell shows its text drawn whole 2 pixels in
+// from its left and top. In a font of even digits ("IPAGothic", which the
+// program puts in place of "ＭＳ ゴシック"), "10" is as wide as "00".
+TEST_F(TfmDtrkWindowTest, TheCountGridShowsTwoDigitsWhole) {
+  struct FontGuard {
+    QFont before = QApplication::font();
+    ~FontGuard() { QApplication::setFont(before); }
+  } guard;
+  QApplication::setFont(QFont(QStringLiteral("IPAGothic")));
+  TMden* w = OpenCardOnEveryDistance();
+  ASSERT_NE(w, nullptr);
+  w->card().runners.back().OUTorikeshi = 1;
+  w->grid()->setFocus();
+  Press(w->grid(), Qt::Key_F6);
+  test::Settle(program_.window());
+  ASSERT_EQ(Rankings().size(), 1u);
+  TfmDtrk* t = Rankings()[0];
+  t->rankMenu()->actions()[4]->trigger();  // speed: the most runs
+  test::Settle(program_.window());
+  QTableWidget* g = t->countGrid();
+  const QFontMetrics fm(g->font());
+  int twoDigits = 0;
+  for (int r = 0; r < g->rowCount(); ++r) {
+    for (int c = 0; c < g->columnCount(); ++c) {
+      const QTableWidgetItem* item = g->item(r, c);
+      ASSERT_NE(item, nullptr);
+      const QString text = item->text();
+      if (text.isEmpty()) continue;
+      const QRect cell = g->visualRect(g->model()->index(r, c));
+      EXPECT_GE(cell.width(), fm.horizontalAdvance(text) + 4) << text.toStdString();
+      EXPECT_LT(cell.right(), g->viewport()->width()) << "column " << c << " out of view";
+      if (text.trimmed().size() >= 2 || item->background().color() == QColor(255, 0, 0))
+        ++twoDigits;
+      // What the cell shows is its text drawn whole from 2 pixels in.
+      QImage whole(cell.size(), QImage::Format_RGB32);
+      whole.fill(item->background().color());
+      {
+        QPainter p(&whole);
+        p.setFont(g->font());
+        p.setPen(item->foreground().color());
+        p.drawText(whole.rect().adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+      }
+      const QImage shown = g->viewport()->grab(cell).toImage().convertToFormat(QImage::Format_RGB32);
+      EXPECT_TRUE(shown == whole) << text.toStdString() << " at " << r << "," << c;
+    }
+  }
+  // Runners 10 on, a runner with 10 runs or more, the scratched runner.
+  EXPECT_GT(twoDigits, 0) << t->rank()->runnerCount() << " runners";
 }
 
 // The grid on "全て": a title click ranks by that figure, a double click on
