@@ -77,18 +77,18 @@ QByteArray WholeAnswer(const QByteArray& body) {
   return "200 OK\r\nContent-Length: " + QByteArray::number(body.size());
 }
 
-// Sends `count` pieces of `piece`, one every `everyMs`, then closes.
-void Trickle(QTcpSocket* s, const QByteArray& head, QByteArray piece, int count, int everyMs) {
+// Sends `count` chunks of `chunk`, one every `everyMs`, then closes.
+void Trickle(QTcpSocket* s, const QByteArray& head, QByteArray chunk, int count, int everyMs) {
   s->write("HTTP/1.1 " + head + "\r\nConnection: close\r\n\r\n");
   auto* timer = new QTimer(s);
   auto left = std::make_shared<int>(count);
-  QObject::connect(timer, &QTimer::timeout, s, [s, timer, piece, left] {
+  QObject::connect(timer, &QTimer::timeout, s, [s, timer, chunk, left] {
     if (s->state() != QAbstractSocket::ConnectedState || (*left)-- <= 0) {
       timer->stop();
       s->disconnectFromHost();
       return;
     }
-    s->write(piece);
+    s->write(chunk);
   });
   timer->start(everyMs);
 }
