@@ -83,6 +83,9 @@ struct BetsState : StatePart {
   // memory only, forgotten when the program ends.
   std::map<std::string, std::string, std::less<>> sessionSecrets;
   bool sessionSecretsTold = false;
+  // Whether the user was asked about account values left in the clear in
+  // the settings file (once a run).
+  bool clearValuesAsked = false;
 
   bool KeepVoteLog() const { return WindowFlag.IsOn(pmem_flag::kKeepVoteLog); }
   bool LogLowResultCodes() const { return WindowFlag.IsOn(pmem_flag::kLogLowResultCodes); }

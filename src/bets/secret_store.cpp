@@ -1,5 +1,7 @@
 #include "bets/secret_store.h"
 
+#include <vector>
+
 #include "bets/bets_state.h"
 #include "foundation/sjis_literal.h"
 
@@ -116,6 +118,7 @@ void MoveClearIpatValues() {
   SecretStore* store = bets.secrets;
   if (store == nullptr) return;
   bool refused = false;
+  std::vector<std::string*> kept;  // in the clear for want of a store
   for (int account = 0; account < kIpatAccountCount; ++account) {
     for (const IpatAccess what : kIpatClearValues) {
       std::string* clear = UnmovedClearValue(account, what);
@@ -129,10 +132,26 @@ void MoveClearIpatValues() {
         }
       } else if (result == SecretResult::kFailed) {
         refused = true;
+      } else {
+        kept.push_back(clear);
       }
     }
   }
   if (refused) Vlm().messenger().Show(SJ(u8"暗証番号等を保存できませんでした"), MessageKind::kError);
+  if (kept.empty() || bets.clearValuesAsked) return;
+  // Nowhere safe to move them: the user decides whether the file keeps them.
+  bets.clearValuesAsked = true;
+  if (Vlm().messenger().Ask(
+          SJ(u8"設定ファイル(ZELQ.INI)に口座の情報(INET-ID・加入者番号・P-ARS番号等)が"
+             u8"暗号化されないまま保存されています．\r\n"
+             u8"このデスクトップにはそれらを安全に保存できる場所(秘密情報の保管場所)がありません．"
+             u8"\r\n\r\n設定ファイルから削除しますか？\r\n"
+             u8"(削除しても、このプログラムを終了するまでの間は使えます．)"),
+          Buttons::kYesNo, Answer::kYes) != Answer::kYes) {
+    return;
+  }
+  // Dropped from the file at its next save; this run still has them.
+  for (std::string* clear : kept) clear->clear();
 }
 
 bool StoreVideoAccount(std::string_view id, std::string_view password) {

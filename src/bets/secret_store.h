@@ -49,7 +49,10 @@ std::string IpatAccessValue(int account, IpatAccess what);
 // settings file: used at once, and kept for the file until the secret store
 // has it. MoveClearIpatValues writes every such value into the installed
 // store; a value the store took is dropped from the file at its next save,
-// one it refused (or with no store) stays as it was found.
+// one it refused stays as it was found. Where the desktop has no store the
+// user is asked once a run whether the file is to lose them (they still
+// last the run); without an answer of yes, or with no store installed,
+// they stay.
 void KeepClearIpatValue(int account, IpatAccess what, std::string_view value);
 void MoveClearIpatValues();
 bool StoreVideoAccount(std::string_view id, std::string_view password);

@@ -7,7 +7,9 @@ namespace {
 
 class NoDownloader final : public Downloader {
  public:
-  bool Download(const std::string&, const std::string&, bool) override { return false; }
+  bool Download(const std::string&, const std::string&, bool, DownloadKind) override {
+    return false;
+  }
 };
 
 Downloader* installedDownloader = nullptr;
@@ -40,9 +42,21 @@ bool IsHttpAddress(std::string_view address) {
   return false;
 }
 
-bool DownloadToFile(std::string_view address, std::string_view file, bool quiet) {
+DownloadLimits LimitsOf(DownloadKind kind) {
+  constexpr int kStall = 30 * 1000;
+  switch (kind) {
+    case DownloadKind::kText:
+      return {16LL << 20, 2 * 60 * 1000, kStall};
+    case DownloadKind::kArchive:
+      break;
+  }
+  return {512LL << 20, 30 * 60 * 1000, kStall};
+}
+
+bool DownloadToFile(std::string_view address, std::string_view file, bool quiet,
+                    DownloadKind kind) {
   if (!IsHttpAddress(address) || file.empty()) return false;
-  return Downloads().Download(std::string(address), std::string(file), quiet);
+  return Downloads().Download(std::string(address), std::string(file), quiet, kind);
 }
 
 }  // namespace zelq

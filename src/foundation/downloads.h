@@ -6,10 +6,24 @@
 // that install none). Only http and https addresses are fetched. Texts are
 // code page 932.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zelq {
+
+// What is fetched, for the bounds a download must keep: lists and texts
+// (the update list, help topics, repair files) or data archives.
+enum class DownloadKind { kText, kArchive };
+
+// The most bytes an answer may bring, how long the whole download may take
+// and how long it may stall.
+struct DownloadLimits {
+  std::int64_t maxBytes = 0;
+  int deadlineMilliseconds = 0;
+  int stallMilliseconds = 0;
+};
+DownloadLimits LimitsOf(DownloadKind kind);
 
 class Downloader {
  public:
@@ -17,8 +31,10 @@ class Downloader {
   // HTTP GET of the address into the file, shown in the download panel
   // ("インターネットに接続中", "From: " + address, "To:    " + file, a bar)
   // unless `quiet`. The file is written whole or not at all (an old one is
-  // kept when the download fails). True on success.
-  virtual bool Download(const std::string& address, const std::string& file, bool quiet) = 0;
+  // kept when the download fails, is cancelled, is cut short or breaks the
+  // limits of its kind). True on success.
+  virtual bool Download(const std::string& address, const std::string& file, bool quiet,
+                        DownloadKind kind) = 0;
 };
 
 // The installed downloader, else one that fetches nothing and gives false.
@@ -32,6 +48,7 @@ bool IsHttpAddress(std::string_view address);
 
 // TVLM.DownloadToFile: the address into the file through the installed
 // downloader; false for an address that is not http or https.
-bool DownloadToFile(std::string_view address, std::string_view file, bool quiet);
+bool DownloadToFile(std::string_view address, std::string_view file, bool quiet,
+                    DownloadKind kind = DownloadKind::kText);
 
 }  // namespace zelq

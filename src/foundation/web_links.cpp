@@ -56,39 +56,62 @@ std::string InsertData(std::string link, std::string_view data) {
   return link;
 }
 
-// A program link cut into program and arguments; `rawData` (when not null)
-// goes into the arguments holding "%DT", or is added as one argument.
-LinkPlan ProgramPlan(std::string_view commandText, const std::string* rawData) {
+// A program link cut into program and arguments before anything is put in,
+// so that a blank in a folder or in the data never moves the cut. `data`
+// (when not null) goes into the arguments holding "%DT", or is added as one
+// argument.
+LinkPlan ProgramPlan(std::string_view commandText, const std::string* data, bool expandFolders) {
   LinkPlan plan;
   std::vector<std::string> parts = SplitCommandLine(commandText);
   if (parts.empty() || parts[0].empty()) return plan;
+  if (expandFolders) {
+    for (std::string& part : parts) part = ExpandFolderMacros(part);
+  }
   plan.kind = LinkPlan::Kind::kProgram;
   plan.program = parts[0];
   bool placed = false;
   for (size_t i = 1; i < parts.size(); ++i) {
-    if (rawData && FindTextCI(parts[i], "%DT") != std::string::npos) {
-      ReplaceAllCI(parts[i], "%DT", *rawData);
+    if (data && FindTextCI(parts[i], "%DT") != std::string::npos) {
+      ReplaceAllCI(parts[i], "%DT", *data);
       placed = true;
     }
     plan.args.push_back(std::move(parts[i]));
   }
-  if (rawData && !placed) plan.args.push_back(*rawData);
+  if (data && !placed) plan.args.push_back(*data);
   return plan;
 }
 
-LinkPlan PlanOf(std::string link, const std::string* rawData) {
+// `data` is what the link carries: encoded already when it may go into an
+// address, as it is when only a program can take it.
+LinkPlan PlanOf(std::string_view link, const std::string* data, bool expandFolders,
+                bool dataFitsAddress) {
   LinkPlan plan;
-  if (TrimView(link).empty()) return plan;
-  std::string_view l = TrimView(link);
+  const std::string_view l = TrimView(link);
+  if (l.empty()) return plan;
+  const std::string expanded = expandFolders ? ExpandFolderMacros(l) : std::string(l);
   if (StartsWithCI(l, "@EXE")) {
-    plan = ProgramPlan(TrimView(l.substr(4)), rawData);
-  } else if (rawData == nullptr && IsWebAddress(l)) {
+    plan = ProgramPlan(TrimView(l.substr(4)), data, expandFolders);
+  } else if ((data == nullptr || dataFitsAddress) && IsWebAddress(expanded)) {
     plan.kind = LinkPlan::Kind::kBrowser;
-    plan.url = std::string(l);
+    plan.url = data ? InsertData(expanded, *data) : expanded;
   } else {
-    plan = ProgramPlan(l, rawData);
+    plan = ProgramPlan(l, data, expandFolders);
   }
-  plan.shown = rawData ? InsertData(link, *rawData) : link;
+  const std::string shownLink = expandFolders ? ExpandFolderMacros(link) : std::string(link);
+  plan.shown = data ? InsertData(shownLink, *data) : shownLink;
+  return plan;
+}
+
+// A program link cut first; then the macros of each part are expanded in it.
+template <class ProgramRule, class ArgRule>
+LinkPlan ProgramPlanOfParts(std::string_view t, ProgramRule programRule, ArgRule argRule) {
+  if (StartsWithCI(t, "@EXE")) t = TrimView(t.substr(4));
+  std::vector<std::string> parts = SplitCommandLine(t);
+  if (parts.empty() || parts[0].empty()) return {};
+  LinkPlan plan;
+  plan.kind = LinkPlan::Kind::kProgram;
+  plan.program = programRule(parts[0]);
+  for (size_t i = 1; i < parts.size(); ++i) plan.args.push_back(argRule(parts[i]));
   return plan;
 }
 
@@ -135,16 +158,21 @@ std::string UrlEncodeComponent(std::string_view text) {
 LinkPlan PlanLink(std::string_view text, int n) {
   const SharedState& s = Shared();
   std::string tmpl;
-  if (n == kWholeLink) return PlanOf(std::string(text), nullptr);
+  if (n == kWholeLink) return PlanOf(text, nullptr, false, false);
   if (n >= 1000 && n <= 1999) {
     if (!LinkLine(s.RaceLinkList.items, n - 1000, &tmpl)) return {};
     const std::string data(text);
     const std::string key = data.substr(0, 8), mmdd = data.size() >= 12 ? data.substr(8, 4) : "";
     const int track = data.size() >= 14 ? StrToIntZ(data.substr(12, 2)) : 0;
     const int distance = data.size() >= 18 ? StrToIntZ(data.substr(14, 4)) : 0;
-    return PlanOf(ExpandFolderMacros(
-                      OutputFileNameTemplate(tmpl, key, mmdd, track, distance, UrlEncodeComponent)),
-                  nullptr);
+    const auto expand = [&](std::string_view part) {
+      return OutputFileNameTemplate(part, key, mmdd, track, distance, UrlEncodeComponent);
+    };
+    const std::string_view t = TrimView(tmpl);
+    if (IsWebAddress(t)) return PlanOf(expand(t), nullptr, false, false);
+    LinkPlan plan = ProgramPlanOfParts(t, expand, expand);
+    plan.shown = expand(t);
+    return plan;
   }
   if (n < 0 || n > 999 || !LinkLine(s.UmaLinkList.items, n, &tmpl)) return {};
   std::string_view body = tmpl;
@@ -159,13 +187,14 @@ LinkPlan PlanLink(std::string_view text, int n) {
   } else {
     marked = false;
   }
-  if (marked) body = body.substr(2);
-  const std::string link = ExpandFolderMacros(body);
-  if (marked) return PlanOf(InsertData(link, encoded), nullptr);
+  if (marked) return PlanOf(body.substr(2), &encoded, true, true);
   // An unmarked name: percent-encoded into an address, one argument of a program.
-  if (IsWebAddress(TrimView(link))) return PlanOf(InsertData(link, UrlEncodeUtf8(text)), nullptr);
+  if (IsWebAddress(TrimView(ExpandFolderMacros(body)))) {
+    encoded = UrlEncodeUtf8(text);
+    return PlanOf(body, &encoded, true, true);
+  }
   const std::string raw(text);
-  return PlanOf(link, &raw);
+  return PlanOf(body, &raw, true, false);
 }
 
 namespace {
@@ -175,17 +204,14 @@ std::string KeepValue(std::string_view value) { return std::string(value); }
 LinkPlan PlanUmaVarLink(std::string_view tmpl, const UmaTemplateData& horse) {
   std::string_view t = TrimView(tmpl);
   if (t.empty()) return {};
-  if (IsWebAddress(t)) return PlanOf(UmaOutputFileNameTemplate(t, horse, UrlEncodeComponent), nullptr);
-  if (StartsWithCI(t, "@EXE")) t = TrimView(t.substr(4));
-  std::vector<std::string> parts = SplitCommandLine(t);
-  if (parts.empty() || parts[0].empty()) return {};
-  LinkPlan plan;
-  plan.kind = LinkPlan::Kind::kProgram;
-  plan.program = ExpandFolderMacros(parts[0]);
-  plan.shown = plan.program;
-  for (size_t i = 1; i < parts.size(); ++i) {
-    plan.args.push_back(UmaOutputFileNameTemplate(parts[i], horse, KeepValue));
+  if (IsWebAddress(t)) {
+    return PlanOf(UmaOutputFileNameTemplate(t, horse, UrlEncodeComponent), nullptr, false, false);
   }
+  const auto args = [&](std::string_view part) {
+    return UmaOutputFileNameTemplate(part, horse, KeepValue);
+  };
+  LinkPlan plan = ProgramPlanOfParts(t, ExpandFolderMacros, args);
+  plan.shown = plan.program;
   return plan;
 }
 

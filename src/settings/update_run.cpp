@@ -9,6 +9,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/output_name_templates.h"
 #include "foundation/process_launcher.h"
+#include "foundation/safe_name.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_case.h"
@@ -19,6 +20,7 @@ namespace zelq {
 namespace {
 
 constexpr std::string_view kPlainWebPrefix = "http://";
+constexpr std::string_view kSecureWebPrefix = "https://";
 constexpr size_t kFileNameMinLength = 5;
 constexpr int kFileNumberBelow = 100;
 
@@ -30,6 +32,22 @@ bool IsAllDigits(std::string_view text) {
   return true;
 }
 
+// The host of a web address, without port or user part.
+std::string_view HostOf(std::string_view address) {
+  const size_t scheme = address.find("://");
+  std::string_view rest = scheme == std::string_view::npos ? address : address.substr(scheme + 3);
+  rest = rest.substr(0, rest.find_first_of("/?#"));
+  if (const size_t at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
+  if (rest.starts_with('[')) return rest.substr(0, rest.find(']') + 1);
+  return rest.substr(0, rest.find(':'));
+}
+
+// This machine itself: nothing on the way can change what it sends.
+bool IsLoopbackHost(std::string_view host) {
+  if (CompareTextCI(host, "localhost") == 0 || host == "[::1]") return true;
+  return host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
 // A name the entry folder can take as it is: no folder part, not "." or "..".
 bool IsPlainFileName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && LastPathPart(name) == name;
@@ -37,16 +55,26 @@ bool IsPlainFileName(std::string_view name) {
 
 void FetchIntoEntryFolder(std::string_view command) {
   Messenger& m = Shared().messenger();
-  const UpdateSource source = ResolveUpdateCommand(command, UpdateSettings().DownloadServer);
+  UpdateSource source = ResolveUpdateCommand(command, UpdateSettings().DownloadServer);
   if (!IsPlainFileName(source.fileName) || !IsHttpAddress(source.address)) {
     m.Show(SJ(u8"ダウンロードするファイルが正しくありません") + "\r\n" + std::string(command),
+           MessageKind::kWarning);
+    return;
+  }
+  // A lead byte can hide a "/" from the check above; the file system sees it.
+  source.fileName = SafePathComponent(source.fileName);
+  // A file that gets registered must not be open to change on its way.
+  if (!IsRunnableUpdateFile(source.fileName) && !StartsWithCI(source.address, kSecureWebPrefix) &&
+      !IsLoopbackHost(HostOf(source.address))) {
+    m.Show(SJ(u8"暗号化されていないアドレス(http://)からは登録用のファイルをダウンロードしません") +
+               "\r\n" + source.address,
            MessageKind::kWarning);
     return;
   }
   if (!EnsureEntryFolder()) return;
   const std::string file = AddBackslash(Shared().EntdDir) + source.fileName;
   if (Shared().DeveloperMode) m.Show(AddBackslash(Shared().EntdDir) + "\r\n" + source.fileName);
-  if (!DownloadToFile(source.address, file, false)) {
+  if (!DownloadToFile(source.address, file, false, DownloadKind::kArchive)) {
     m.Show(SJ(u8"ダウンロードできませんでした") + "\r\n" + source.address, MessageKind::kWarning);
     return;
   }
@@ -73,7 +101,9 @@ std::string AllReleasePage() {
 
 UpdateSource ResolveUpdateCommand(std::string_view command, std::string_view server) {
   const std::string_view c = TrimView(command);
-  if (c.starts_with(kPlainWebPrefix)) return {std::string(c), LastPathPart(c)};
+  if (StartsWithCI(c, kPlainWebPrefix) || StartsWithCI(c, kSecureWebPrefix)) {
+    return {std::string(c), LastPathPart(c)};
+  }
   if (c.size() >= kFileNameMinLength || (IsAllDigits(c) && StrToIntZ(c) < kFileNumberBelow)) {
     const std::string name(c.starts_with('@') ? c.substr(1) : c);
     return {std::string(server) + name, name};

@@ -44,8 +44,8 @@ struct UpdateSource {
   std::string address;
   std::string fileName;
 };
-// A command beginning "http://" is a full address, fetched into its last
-// path element; one longer than four characters, or a number below 100, is
+// A command beginning "https://" or "http://" is a full address, fetched
+// into its last path element; one longer than four characters, or a number below 100, is
 // a file name on the download server (a leading "@" dropped); any other is
 // a code naming "zelq" + code + "s.exe" there.
 UpdateSource ResolveUpdateCommand(std::string_view command, std::string_view server);
@@ -55,7 +55,8 @@ bool IsRunnableUpdateFile(std::string_view fileName);
 
 // TVLM.ExecuteUpdateChoice: a version choice opens its release page; any
 // other command is downloaded into the entry folder and the user told
-// where it is. Empty does nothing.
+// where it is. A file to be registered comes only over https (or from this
+// machine); its name goes through SafePathComponent. Empty does nothing.
 void ExecuteUpdateChoice(const UpdateChoice& choice);
 
 // TVLM.mmCheckUpdateClick with the dialog as `show` (given the child-window

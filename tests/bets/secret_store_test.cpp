@@ -105,19 +105,26 @@ TEST_F(SecretStoreTest, ClearAccessValuesMoveIntoTheStoreBeforeTheFileLosesThem)
     const char* what;
     SecretResult answer;
     bool installed;
+    Answer reply;   // to the question about values left in the clear
     bool moved;     // in the store, gone from the file
+    bool inFile;
     bool refusal;   // "暗証番号等を保存できませんでした"
+    bool asked;
   } cases[] = {
-      {"a working store", SecretResult::kDone, true, true, false},
-      {"a store that refuses", SecretResult::kFailed, true, false, true},
-      {"a desktop without a store", SecretResult::kNoStore, true, false, false},
-      {"no store installed yet", SecretResult::kDone, false, false, false},
+      {"a working store", SecretResult::kDone, true, Answer::kNo, true, false, false, false},
+      {"a store that refuses", SecretResult::kFailed, true, Answer::kYes, false, true, true, false},
+      {"no store, values removed", SecretResult::kNoStore, true, Answer::kYes, false, false, false,
+       true},
+      {"no store, values kept", SecretResult::kNoStore, true, Answer::kNo, false, true, false, true},
+      {"no store installed yet", SecretResult::kDone, false, Answer::kYes, false, true, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     store_.values.clear();
     store_.answer = c.answer;
     SetSecretStore(c.installed ? &store_ : nullptr);
+    Bets().clearValuesAsked = false;
+    env_.messenger().set_fallback(c.reply);
     const size_t told = Messages().size();
     test::WriteAll(Ini(), clear);
     ASSERT_TRUE(Vlm().LoadIniFile());
@@ -127,7 +134,12 @@ TEST_F(SecretStoreTest, ClearAccessValuesMoveIntoTheStoreBeforeTheFileLosesThem)
     EXPECT_EQ(IpatAccessValue(2, IpatAccess::kParsNo), "4455");
     EXPECT_EQ(IpatAccessValue(1, IpatAccess::kAccessId), "ACC778");
     EXPECT_EQ(Bets().IpatAccounts[1].Name, "main");
-    EXPECT_EQ(Messages().size(), told + (c.refusal ? 1 : 0));
+    EXPECT_EQ(Messages().size(), told + (c.refusal ? 1 : 0) + (c.asked ? 1 : 0));
+    if (c.asked) {
+      EXPECT_NE(Messages().back().find(SJ(u8"暗号化されないまま保存されています")),
+                std::string::npos);
+      EXPECT_NE(Messages().back().find(SJ(u8"設定ファイルから削除しますか？")), std::string::npos);
+    }
     EXPECT_EQ(store_.values.count("ipat-inet-id-a"), c.moved ? 1u : 0u);
     EXPECT_EQ(store_.values.count("ipat-kanyu-no-b"), c.moved ? 1u : 0u);
     EXPECT_EQ(store_.values.count("ipat-pars-no-c"), c.moved ? 1u : 0u);
@@ -136,13 +148,22 @@ TEST_F(SecretStoreTest, ClearAccessValuesMoveIntoTheStoreBeforeTheFileLosesThem)
     const std::string ini = test::ReadAll(Ini());
     for (const char* line : {"IpatInetID=AB12CD34", "IpatKanyuNo2=61234567", "IpatParsNo3=4455",
                              "IpatAccessID2=ACC778"}) {
-      EXPECT_EQ(ini.find(line) != std::string::npos, !c.moved) << line;
+      EXPECT_EQ(ini.find(line) != std::string::npos, c.inFile) << line;
     }
+    // Removed from the file, still there for this run.
+    EXPECT_EQ(IpatAccessValue(1, IpatAccess::kKanyuNo), "61234567");
     EXPECT_NE(ini.find("IpatAccountNameB=main"), std::string::npos);
     EXPECT_NE(ini.find("IpatNo=1"), std::string::npos);
+    // The question comes once a run.
+    if (c.asked) {
+      const size_t before = Messages().size();
+      ASSERT_TRUE(Vlm().LoadIniFile());
+      EXPECT_EQ(Messages().size(), before);
+    }
     Bets().sessionSecrets.clear();
     Bets().unmovedClearValues = {};
   }
+  env_.messenger().set_fallback(Answer::kYes);
   // Installing a working store later moves what is still waiting.
   SetSecretStore(nullptr);
   store_.values.clear();

@@ -106,6 +106,29 @@ TEST_F(WebLinksTest, TemplateRulesAndMissingLines) {
   EXPECT_EQ(PlanLink("x", 4).url, "http://h/q=%78");
 }
 
+// A blank in a folder's path stays inside the part that holds the folder.
+TEST_F(WebLinksTest, FoldersWithBlanksNeverMoveTheProgram) {
+  env_.vlm().VelmorDir = "/home/u/My Data/";
+  Links({"a,%FD/tools/view --in=%FD/x.txt", "b,@U@EXE %FD/tools/view %DT", "c,@EXE %FD/tools/view"},
+        {"r,%FD/tools/race --key=%P4"});
+  const struct {
+    int n;
+    std::string program;
+    std::vector<std::string> args;
+  } cases[] = {
+      {0, "/home/u/My Data/tools/view", {"--in=/home/u/My Data/x.txt", "n"}},
+      {1, "/home/u/My Data/tools/view", {"%6E"}},
+      {2, "/home/u/My Data/tools/view", {"n"}},
+      {1000, "/home/u/My Data/tools/race", {"--key=05"}},
+  };
+  for (const auto& c : cases) {
+    const LinkPlan p = PlanLink(c.n == 1000 ? "05241A11" "0602" "11" "2400" : "n", c.n);
+    EXPECT_EQ(p.kind, LinkPlan::Kind::kProgram) << c.n;
+    EXPECT_EQ(p.program, c.program) << c.n;
+    EXPECT_EQ(p.args, c.args) << c.n;
+  }
+}
+
 TEST_F(WebLinksTest, RaceLinksExpandTheRaceMacros) {
   Links({}, {"r,https://r.example/%Y3%M1%D1/%P4/%R1/%P2?c=%TC&d=%KY"});
   OpenLink("05241A11" "0602" "11" "2400", 1000);

@@ -193,6 +193,8 @@ TEST(UpdateRunTest, CommandsResolveToTheirFiles) {
   };
   const Case cases[] = {
       {"http://h/a/b.lzh", "http://h/a/b.lzh", "b.lzh"},
+      {"https://h/a/c.lzh", "https://h/a/c.lzh", "c.lzh"},
+      {"HTTPS://h/d.lzh", "HTTPS://h/d.lzh", "d.lzh"},
       {"@abc.lzh", "https://s/abc.lzh", "abc.lzh"},
       {"5", "https://s/5", "5"},
       {"123", "https://s/zelq123s.exe", "zelq123s.exe"},
@@ -212,7 +214,7 @@ TEST(UpdateRunTest, CommandsResolveToTheirFiles) {
 class UpdateRunFixture : public ::testing::Test {
  protected:
   UpdateRunFixture() {
-    UpdateSettings().DownloadServer = "http://127.0.0.1:1/dl/";
+    UpdateSettings().DownloadServer = "https://127.0.0.1:1/dl/";
     Shared().EntdDir = PathToSjis(env_.dir() / "DATA" / "RDATA") + "/";
     fs::create_directories(env_.dir() / "config");
     fs::create_directories(env_.dir() / "DATA" / "RDATA");
@@ -235,13 +237,13 @@ TEST_F(UpdateRunFixture, NothingDownloadedIsEverRun) {
   EXPECT_TRUE(net_.addresses.empty());
 
   // Data, a typed code and a command file go into the entry folder as files.
-  for (const char* command : {"http://h/a/b.lzh", "@abc.lzh", "5", "123", "9999up.txt"}) {
+  for (const char* command : {"https://h/a/b.lzh", "@abc.lzh", "5", "123", "9999up.txt"}) {
     ExecuteUpdateChoice({UpdateChoiceKind::kData, command});
   }
   EXPECT_EQ(net_.addresses,
             (std::vector<std::string>{
-                "http://h/a/b.lzh", "http://127.0.0.1:1/dl/abc.lzh", "http://127.0.0.1:1/dl/5",
-                "http://127.0.0.1:1/dl/zelq123s.exe", "http://127.0.0.1:1/dl/9999up.txt"}));
+                "https://h/a/b.lzh", "https://127.0.0.1:1/dl/abc.lzh", "https://127.0.0.1:1/dl/5",
+                "https://127.0.0.1:1/dl/zelq123s.exe", "https://127.0.0.1:1/dl/9999up.txt"}));
   for (const char* name : {"b.lzh", "abc.lzh", "5", "zelq123s.exe", "9999up.txt"}) {
     EXPECT_TRUE(fs::exists(Entry(name))) << name;
   }
@@ -264,6 +266,35 @@ TEST_F(UpdateRunFixture, NothingDownloadedIsEverRun) {
   EXPECT_TRUE(launcher_.programs.empty());
 }
 
+TEST_F(UpdateRunFixture, RegisteredFilesComeOnlyOverHttpsUnderSafeNames) {
+  // A file for registration in the clear is refused, from a full address or
+  // from a download server set to plain http.
+  ExecuteUpdateChoice({UpdateChoiceKind::kData, "http://h/a/b.lzh"});
+  ExecuteUpdateChoice({UpdateChoiceKind::kData, "http://127.0.0.1.example/a/b.lzh"});
+  UpdateSettings().DownloadServer = "http://dl.example/dl/";
+  ExecuteUpdateChoice({UpdateChoiceKind::kData, "@abc.lzh"});
+  EXPECT_TRUE(net_.addresses.empty());
+  const auto& texts = env_.messenger().texts();
+  ASSERT_EQ(texts.size(), 3u);
+  for (const std::string& t : texts) {
+    EXPECT_TRUE(t.starts_with(SJ(u8"暗号化されていないアドレス(http://)"))) << t;
+  }
+  EXPECT_FALSE(fs::exists(Entry("b.lzh")));
+
+  // A lead byte before "/" names no subfolder: the file stays in the folder.
+  UpdateSettings().DownloadServer = "https://127.0.0.1:1/dl/";
+  ExecuteUpdateChoice({UpdateChoiceKind::kData, "@\x81/x.lzh"});
+  ASSERT_EQ(net_.addresses.size(), 1u);
+  EXPECT_FALSE(fs::exists(Entry("\x81")));
+  EXPECT_TRUE(fs::exists(Entry("__x.lzh")));
+  // This machine's own server may answer in the clear; a command file is
+  // only kept, never registered.
+  ExecuteUpdateChoice({UpdateChoiceKind::kData, "http://127.0.0.1:8/a/c.lzh"});
+  ExecuteUpdateChoice({UpdateChoiceKind::kData, "http://h/9999up.txt"});
+  EXPECT_EQ(net_.addresses.size(), 3u);
+  EXPECT_EQ(net_.kinds.back(), DownloadKind::kArchive);
+}
+
 TEST_F(UpdateRunFixture, TheListIsFetchedShownAndDeleted) {
   const fs::path list = env_.dir() / "config" / "zelq.dlm";
   test::WriteAll(list, "old");
@@ -277,8 +308,8 @@ TEST_F(UpdateRunFixture, TheListIsFetchedShownAndDeleted) {
   });
   EXPECT_TRUE(shown);
   EXPECT_FALSE(fs::exists(list));
-  EXPECT_EQ(net_.addresses, (std::vector<std::string>{"http://127.0.0.1:1/dl/zelq.dlm",
-                                                      "http://127.0.0.1:1/dl/abc.lzh"}));
+  EXPECT_EQ(net_.addresses, (std::vector<std::string>{"https://127.0.0.1:1/dl/zelq.dlm",
+                                                      "https://127.0.0.1:1/dl/abc.lzh"}));
   EXPECT_TRUE(fs::exists(Entry("abc.lzh")));
 
   // No list: said so, and no dialog.
@@ -301,7 +332,7 @@ TEST_F(UpdateRunFixture, TheTypedAnswerIsFetchedAsData) {
   };
   AutoVersionUp();
   EXPECT_EQ(dialogs.captions.back(), SJ(u8"半自動バージョンアップ"));
-  EXPECT_EQ(net_.addresses, std::vector<std::string>{"http://127.0.0.1:1/dl/zelq123s.exe"});
+  EXPECT_EQ(net_.addresses, std::vector<std::string>{"https://127.0.0.1:1/dl/zelq123s.exe"});
   EXPECT_TRUE(fs::exists(Entry("zelq123s.exe")));
   EXPECT_TRUE(launcher_.programs.empty());
 }

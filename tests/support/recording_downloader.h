@@ -19,8 +19,10 @@ struct RecordingDownloader final : Downloader {
   RecordingDownloader(const RecordingDownloader&) = delete;
   RecordingDownloader& operator=(const RecordingDownloader&) = delete;
 
-  bool Download(const std::string& address, const std::string& file, bool) override {
+  bool Download(const std::string& address, const std::string& file, bool,
+                DownloadKind kind) override {
     addresses.push_back(address);
+    kinds.push_back(kind);
     files.push_back(file);
     if (!ok) return false;
     const auto it = bodies.find(address.substr(address.find_last_of('/') + 1));
@@ -30,6 +32,7 @@ struct RecordingDownloader final : Downloader {
 
   Downloader* before;
   std::vector<std::string> addresses, files;
+  std::vector<DownloadKind> kinds;
   std::string body = "COPY A B\r\n";
   std::map<std::string, std::string> bodies;  // by the address's last part
   bool ok = true;

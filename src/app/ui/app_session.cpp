@@ -17,6 +17,7 @@
 #include "foundation/folder_ops.h"
 #include "foundation/process_launcher.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/plain_text.h"
 #include "foundation/ui/qt_common_dialogs.h"
 
 namespace zelq {
@@ -36,7 +37,7 @@ void CloseFreeStandingWindows(bool destroy) {
 
 AppSession::AppSession(Clock& clock, ScreenFamilies families, Messenger* messenger,
                        DataFolderDialog* folderDialog)
-    : window_(std::make_unique<MainWindow>()), families_(families) {
+    : window_((InstallPlainTextGuard(), std::make_unique<MainWindow>())), families_(families) {
   if (messenger == nullptr) {
     ownMessenger_ = std::make_unique<QtMessenger>(window_.get());
     messenger = ownMessenger_.get();

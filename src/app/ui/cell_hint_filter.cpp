@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include "app/cell_hints.h"
+#include "foundation/ui/plain_text.h"
 
 namespace zelq {
 
@@ -36,7 +37,7 @@ bool CellHintFilter::eventFilter(QObject* watched, QEvent* event) {
   QToolTip::setFont(font);
   const QRect cell = view->visualRect(index);
   const QPoint at = cell.bottomLeft() + QPoint(kCellHintDx, kCellHintDy);
-  QToolTip::showText(viewport->mapToGlobal(at), text, viewport, cell);
+  QToolTip::showText(viewport->mapToGlobal(at), EscapedToolTip(text), viewport, cell);
   return true;
 }
 

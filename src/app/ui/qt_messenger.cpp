@@ -39,19 +39,23 @@ class MessageOwner {
 }  // namespace
 
 void QtMessenger::Show(std::string_view sjisText, MessageKind kind) {
-  const QString text = ToQString(sjisText);
   const MessageOwner owner(parent_);
+  QMessageBox::Icon icon = QMessageBox::Information;
   switch (kind) {
     case MessageKind::kInformation:
-      QMessageBox::information(owner.owner(), kTitle, text);
       break;
     case MessageKind::kWarning:
-      QMessageBox::warning(owner.owner(), kTitle, text);
+      icon = QMessageBox::Warning;
       break;
     case MessageKind::kError:
-      QMessageBox::critical(owner.owner(), kTitle, text);
+      icon = QMessageBox::Critical;
       break;
   }
+  // Messages carry names and addresses from the data: never markup.
+  QMessageBox box(icon, kTitle, QString(), QMessageBox::Ok, owner.owner());
+  box.setTextFormat(Qt::PlainText);
+  box.setText(ToQString(sjisText));
+  box.exec();
 }
 
 Answer QtMessenger::Ask(std::string_view sjisText, Buttons buttons, Answer focus) {
@@ -75,8 +79,9 @@ Answer QtMessenger::Ask(std::string_view sjisText, Buttons buttons, Answer focus
       break;
   }
   const MessageOwner owner(parent_);
-  QMessageBox box(QMessageBox::Question, kTitle, ToQString(sjisText), QMessageBox::NoButton,
-                  owner.owner());
+  QMessageBox box(QMessageBox::Question, kTitle, QString(), QMessageBox::NoButton, owner.owner());
+  box.setTextFormat(Qt::PlainText);
+  box.setText(ToQString(sjisText));
   std::vector<std::pair<QAbstractButton*, Answer>> made;
   for (const auto& [answer, caption] : choices) {
     const auto role = answer == Answer::kCancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole;

@@ -11,6 +11,7 @@
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/text_case.h"
 #include "foundation/text_replace.h"
 #include "foundation/text_scan.h"
 #include "foundation/text_trim.h"
@@ -130,11 +131,61 @@ std::string ScriptString(std::string_view text) {
   return out + "'";
 }
 
+std::string WebOrigin(std::string_view url) {
+  std::string scheme;
+  int port = 0;
+  if (StartsWithCI(url, "https://")) {
+    scheme = "https";
+    port = 443;
+  } else if (StartsWithCI(url, "http://")) {
+    scheme = "http";
+    port = 80;
+  } else {
+    return {};
+  }
+  std::string_view rest = url.substr(scheme.size() + 3);
+  rest = rest.substr(0, rest.find_first_of("/?#\\"));
+  // A user part ("name@") is no part of the host.
+  if (const size_t at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
+  std::string_view host = rest;
+  std::string_view portText;
+  if (rest.starts_with('[')) {
+    const size_t close = rest.find(']');
+    if (close == std::string_view::npos) return {};
+    host = rest.substr(0, close + 1);
+    portText = rest.substr(close + 1);
+    if (!portText.empty() && !portText.starts_with(':')) return {};
+  } else if (const size_t colon = rest.find(':'); colon != std::string_view::npos) {
+    host = rest.substr(0, colon);
+    portText = rest.substr(colon);
+  }
+  if (host.empty()) return {};
+  if (!portText.empty()) {
+    portText.remove_prefix(1);
+    if (portText.empty() || portText.size() > 5 ||
+        portText.find_first_not_of("0123456789") != std::string_view::npos) {
+      return {};
+    }
+    port = StrToIntZ(portText);
+  }
+  std::string lower;
+  for (const char c : host) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return scheme + "://" + lower + ":" + std::to_string(port);
+}
+
 std::string VoteFillScript(const VoteFill& fill) {
   // Each field is the page's INPUT of that name; a missing one is an error
   // of the page, as the service's own object model would raise it.
   std::string js =
       "(function(){try{"
+      "var o=location.protocol+'//'+location.hostname+':'+"
+      "(location.port||(location.protocol=='https:'?'443':'80'));"
+      "if([";
+  for (size_t i = 0; i < fill.origins.size(); ++i) {
+    js += (i > 0 ? "," : "") + ScriptString(fill.origins[i]);
+  }
+  js +=
+      "].indexOf(o)<0)return 'moved';"
       "function f(n){var l=document.getElementsByName(n);"
       "for(var k=0;k<l.length;k++){if(l[k].tagName=='INPUT')return l[k];}"
       "throw new Error(n);}";
@@ -145,7 +196,7 @@ std::string VoteFillScript(const VoteFill& fill) {
   if (fill.scroll) {
     js += "var e=document.scrollingElement||document.body;window.scrollTo(0,e.scrollTop+2000);";
   }
-  js += "return true;}catch(x){return false;}})()";
+  js += "return 'filled';}catch(x){return 'failed';}})()";
   return js;
 }
 
@@ -159,6 +210,37 @@ std::string VoteFlow::PageUrl(std::string_view name) const {
   const size_t slash = base_.rfind('/');
   const std::string folder = slash == std::string::npos ? base_ : base_.substr(0, slash + 1);
   return folder + std::string(name) + ".cgi";
+}
+
+std::vector<std::string> VoteFlow::ServiceOrigins() const {
+  std::vector<std::string> origins;
+  for (const std::string* url : {&job_.loginUrl, &job_.secondLoginUrl}) {
+    std::string o = WebOrigin(*url);
+    if (!o.empty()) origins.push_back(std::move(o));
+  }
+  return origins;
+}
+
+bool VoteFlow::IsServicePage(std::string_view url) const {
+  const std::string origin = WebOrigin(url);
+  if (origin.empty()) return false;
+  const std::vector<std::string> origins = ServiceOrigins();
+  return std::find(origins.begin(), origins.end(), origin) != origins.end();
+}
+
+void VoteFlow::StopAtForeignPage() {
+  done_ = true;
+  fillKind_ = FillKind::kNone;
+  view_.inputOn = true;
+  CloseButton();
+  view_.message = SJ(u8"IPAT以外のページに移動しようとしたため、処理を中断しました．") + Crlf() +
+                  SJ(u8"下の[閉じる]ボタンで画面を閉じて下さい．");
+}
+
+bool VoteFlow::StillOnService() {
+  if (job_.mode == kVoteModeFree || IsServicePage(browser_->CurrentUrl())) return true;
+  StopAtForeignPage();
+  return false;
 }
 
 void VoteFlow::Stamp(const char* code) {
@@ -230,6 +312,11 @@ void VoteFlow::PageLoaded(const std::string& url, const std::string& html) {
   // refused click reports its load again) is not part of it: its history is
   // written and its message stands.
   if (done_) return;
+  // Pages are told apart by their texts: only the service's own count.
+  if (!IsServicePage(url)) {
+    StopAtForeignPage();
+    return;
+  }
   if (step_ == 0) {
     Login(html);
     return;
@@ -529,9 +616,11 @@ void VoteFlow::MenuModes(const std::string& html) {
       } else if ((main1 || main2) && Has(html, SJ(u8"暗証番号")) && HasAscii(html, "pw_020_i")) {
         view_.message = SJ(u8"メニューを選択してください");
         VoteFill fill;
+        if (!StillOnService()) return;
         fill.fields = {{"i", Access(static_cast<int>(IpatAccess::kKanyuNo))},
                        {"r", Access(static_cast<int>(IpatAccess::kParsNo))},
                        {"p", Access(static_cast<int>(IpatAccess::kPin))}};
+        fill.origins = ServiceOrigins();
         fillKind_ = FillKind::kMenu;
         browser_->FillPage(fill);
         view_.inputOn = true;
@@ -626,6 +715,7 @@ void VoteFlow::LimitExceeded(bool bold) {
 }
 
 void VoteFlow::FillConfirmation(bool win5) {
+  if (!StillOnService()) return;
   fillKind_ = win5 ? FillKind::kWin5 : FillKind::kRace;
   const std::string yen = StrFormat("%lld", job_.amount * 100);
   VoteFill fill;
@@ -636,6 +726,7 @@ void VoteFlow::FillConfirmation(bool win5) {
   fill.fields.emplace_back("p", pin_);
   fill.focus = "s";
   fill.scroll = win5;
+  fill.origins = ServiceOrigins();
   browser_->FillPage(fill);
 }
 
@@ -654,12 +745,19 @@ void VoteFlow::Filled(bool ok) {
   browser_->ScrollDownLater(500);
 }
 
+void VoteFlow::FillMoved() {
+  if (fillKind_ == FillKind::kNone) return;
+  StopAtForeignPage();
+}
+
 void VoteFlow::Scrolled() {
   view_.inputOn = true;
   Stamp("01");
 }
 
 void VoteFlow::TimerTick() {
+  // The page may have changed in the 750 ms since it was recognised.
+  if (done_) return;
   view_.inputOn = true;
   FillConfirmation(true);
 }
@@ -712,23 +810,29 @@ void VoteFlow::EndOfVoteButtons() {
 }
 
 bool VoteFlow::AllowNavigation(const std::string& url, bool postBody) {
-  for (const std::string_view page : kSubmitPages) {
-    if (url.find(page) != std::string::npos) submitted_ = true;
-  }
   if (check_) {
     browser_->ShowDump(
         "URL: " + url + "\r\nPostData: " + (postBody ? lastPostMasked_ : "") +
             "\r\nHeaders: " + (postBody ? "Content-Type: application/x-www-form-urlencoded" : ""),
         SJ(u8"移動先"));
   }
-  if (check_ || !done_) {
-    ++navCount_;
-    const int m = job_.mode;
-    if (m == 2 || m == 4 || m == 5 || m == 52 || m == 55) view_.goBackEnabled = navCount_ > 0;
-    return true;
+  if (!check_ && done_) {
+    view_.message = SJ(u8"他のページへ移動することはできません");
+    return false;
   }
-  view_.message = SJ(u8"他のページへ移動することはできません");
-  return false;
+  // The account values are typed only into the service's pages: a page that
+  // sends the browser elsewhere ends the job there.
+  if (job_.mode != kVoteModeFree && !IsServicePage(url)) {
+    StopAtForeignPage();
+    return false;
+  }
+  for (const std::string_view page : kSubmitPages) {
+    if (url.find(page) != std::string::npos) submitted_ = true;
+  }
+  ++navCount_;
+  const int m = job_.mode;
+  if (m == 2 || m == 4 || m == 5 || m == 52 || m == 55) view_.goBackEnabled = navCount_ > 0;
+  return true;
 }
 
 bool VoteFlow::GoBack() {

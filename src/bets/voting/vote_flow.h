@@ -57,15 +57,23 @@ std::string ScriptString(std::string_view text);
 // plus 1 above 109 and plus 1 more above 124, as the factors 1, 1.25, 1.5.
 double VoteZoomFactor(int scale);
 
+// The origin of a web address as "scheme://host:port" (scheme and host in
+// small letters, the port always written), empty for anything but an http
+// or https address with a host.
+std::string WebOrigin(std::string_view url);
+
 // Values to put into the page's INPUT fields (by name), then the field to
 // focus (may be empty) and whether to scroll the page down by 2000 after.
+// `origins` (WebOrigin) are where the page must be when the fill runs.
 struct VoteFill {
   std::vector<std::pair<std::string, std::string>> fields;
   std::string focus;
   bool scroll = false;
+  std::vector<std::string> origins;
 };
-// The script that fills the page: true when every field was found, false
-// when the page raised an error on the way.
+// The script that fills the page. It answers "filled", "failed" when the
+// page raised an error on the way, or "moved" (touching nothing) when the
+// document is not one of the fill's origins at the moment it runs.
 std::string VoteFillScript(const VoteFill& fill);
 
 // What the flow asks of the browser window.
@@ -78,8 +86,12 @@ class VoteBrowser {
   virtual void SubmitForm(const std::string& name) = 0;
   // Runs the page's own function (in the page's window).
   virtual void RunPageScript(const std::string& script) = 0;
-  // Fills the page, then calls VoteFlow::Filled with whether it worked.
+  // Fills the page (in a script world of its own, which the page's scripts
+  // cannot reach), then calls VoteFlow::Filled with whether it worked, or
+  // VoteFlow::FillMoved when the page was not the service's any more.
   virtual void FillPage(const VoteFill& fill) = 0;
+  // The address of the page the main frame shows now.
+  virtual std::string CurrentUrl() = 0;
   // After `ms` milliseconds scrolls the page down by 2000, then calls
   // VoteFlow::Scrolled.
   virtual void ScrollDownLater(int ms) = 0;
@@ -137,11 +149,17 @@ class VoteFlow {
   void PageLoaded(const std::string& url, const std::string& html);
   // The answers of the browser.
   void Filled(bool ok);
+  void FillMoved();
   void Scrolled();
   void TimerTick();
   // The navigation guard: false when the navigation is to be cancelled.
-  // `postBody` tells a navigation that PostForm started.
+  // `postBody` tells a navigation that PostForm started. While a job runs
+  // (any mode but free navigation) the main frame goes only to pages of the
+  // service's hosts (the origins of the two login addresses); any other
+  // address stops the job.
   bool AllowNavigation(const std::string& url, bool postBody);
+  // True for an address on one of the service's hosts.
+  bool IsServicePage(std::string_view url) const;
   // `btnGoBack`: true when the browser is to go back one page.
   bool GoBack();
   // The close question; true when the window may close.
@@ -185,6 +203,12 @@ class VoteFlow {
   void CloseButton(bool bold = true);
   void NormalInput();
   void Stamp(const char* code);
+  // The job ends at a page that is not the service's: nothing more is
+  // posted or filled.
+  void StopAtForeignPage();
+  // Whether the page shown now is the service's; stops the job when not.
+  bool StillOnService();
+  std::vector<std::string> ServiceOrigins() const;
   // Reads the page's token (first `length` characters) into *out; false,
   // and the job stopped with "02", when it is not letters and digits.
   bool Token(const std::string& html, const char* name, size_t length, std::string* out);

@@ -20,6 +20,8 @@ QToolButton* NamedToolButton(QWidget* parent, const char* name, const char8_t* c
 QLabel* NamedLabel(QWidget* parent, const char* name) {
   auto* l = new QLabel(parent);
   l->setObjectName(name);
+  // These labels show data (titles, names, counts).
+  l->setTextFormat(Qt::PlainText);
   return l;
 }
 

@@ -17,7 +17,7 @@ namespace zelq {
 // A tool button called `name` showing `caption`.
 QToolButton* NamedToolButton(QWidget* parent, const char* name, const char8_t* caption);
 
-// A plain label called `name`.
+// A label called `name` that shows its text as plain text.
 QLabel* NamedLabel(QWidget* parent, const char* name);
 
 // A label called `name` in a sunken panel frame with a 2-pixel margin, as

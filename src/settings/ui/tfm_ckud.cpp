@@ -23,6 +23,7 @@
 #include "foundation/text_files.h"
 #include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/monitor_placement_qt.h"
+#include "foundation/ui/plain_text.h"
 #include "foundation/ui/qt_text.h"
 #include "settings/update_run.h"
 
@@ -41,7 +42,8 @@ QFrame* Panel(QWidget* parent, const char* name) {
 }
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text = {}) {
-  auto* l = new QLabel(text, parent);
+  // The server's version labels, titles and notes are shown as they are.
+  QLabel* l = NewPlainLabel(text, parent);
   l->setObjectName(QString::fromLatin1(name));
   l->setWordWrap(true);
   return l;
@@ -57,6 +59,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
 // A link label: its text underlined, opening `address()` when clicked.
 QLabel* Link(QWidget* parent, const char* name, const QString& text) {
   QLabel* l = Label(parent, name);
+  l->setTextFormat(Qt::RichText);
   l->setText(QStringLiteral("<a href=\"#\">") + text.toHtmlEscaped() + QStringLiteral("</a>"));
   l->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
   QObject::connect(l, &QLabel::linkActivated, l,
@@ -284,7 +287,7 @@ void TfmCKUD::ShowUpdateList() {
     d.date->setText(ToQString(p.date));
     d.title->setText(ToQString(p.title));
     d.description->setText(ToQString(p.description));
-    d.description->setToolTip(ToQString(p.description));
+    d.description->setToolTip(EscapedToolTip(ToQString(p.description)));
     d.link->setProperty("address", ToQString(p.address));
   }
   list_->setMinimumHeight(core_.listHeight());

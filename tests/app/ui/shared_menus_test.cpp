@@ -178,6 +178,30 @@ TEST(SharedMenus, CheckTypeMenus) {
   EXPECT_EQ(types, std::vector<int>{35});
 }
 
+// A message and a question show a name holding tags as it is.
+TEST(QtMessengerTest, MessagesAreShownAsPlainText) {
+  QtMessenger messenger(nullptr);
+  const std::string hostile = "<img width=400 height=400 src=x>";
+  for (const bool ask : {false, true}) {
+    Qt::TextFormat format = Qt::AutoText;
+    QString text;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      format = box->textFormat();
+      text = box->text();
+      box->buttons().front()->click();
+    });
+    if (ask) {
+      messenger.Ask(hostile, Buttons::kYesNo, Answer::kYes);
+    } else {
+      messenger.Show(hostile, MessageKind::kInformation);
+    }
+    EXPECT_EQ(format, Qt::PlainText) << ask;
+    EXPECT_EQ(text, QString::fromStdString(hostile));
+  }
+}
+
 // The same-name question of output files: append 0, overwrite 1, cancel 2.
 TEST(SaveModeQuestion, DefaultButtonFollowsTheFlagAndEscCancels) {
   QtMessenger messenger(nullptr);

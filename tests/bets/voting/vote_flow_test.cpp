@@ -46,6 +46,7 @@ struct RecordingBrowser : VoteBrowser {
   }
   void ShowDump(const std::string& text, const std::string&) override { dumps.push_back(text); }
   void CloseWindow() override { calls.push_back("close"); }
+  std::string CurrentUrl() override { return current; }
   bool InternetConnected() override { return online; }
   void WriteHistory(int kind, int receipt, const std::string& win5Text) override {
     history.push_back(std::to_string(kind) + " " + std::to_string(receipt) + " " + win5Text);
@@ -55,6 +56,7 @@ struct RecordingBrowser : VoteBrowser {
   bool yes = true, online = true, pinOk = true;
   std::string typedPin;
   int pinAsked = 0;
+  std::string current;  // the page shown now
 };
 
 constexpr const char* kLogin = "https://ipat.example.test/ipat/login.html";
@@ -114,7 +116,10 @@ class VoteFlowTest : public test::BetsTest {
   std::string Page(const std::string& name) {
     return Utf8ToSjis(Fixture("voting/pages/" + name + ".html"));
   }
-  void Load(const std::string& name) { flow_->PageLoaded(kFolder + name, Page(name)); }
+  void Load(const std::string& name) {
+    b_.current = kFolder + name;
+    flow_->PageLoaded(b_.current, Page(name));
+  }
   // The two tickets' race vote up to its filled confirmation page.
   void FilledRaceVote() {
     Make(kVoteModeRace, kTwoLines, 12);
@@ -601,6 +606,121 @@ TEST_F(VoteFlowTest, DirectAddressAndWaitingOffline) {
       SJ(u8"インターネットでIPAT投票のログインページに接続します。\r\n接続ボタンを押してください"));
   flow_->Connect();
   EXPECT_EQ(b_.calls.back(), std::string("open ") + kLogin);
+}
+
+TEST(VoteOriginTest, OriginsOfAddresses) {
+  const struct {
+    const char* url;
+    const char* origin;
+  } cases[] = {
+      {"https://ipat.example.test/ipat/login.html", "https://ipat.example.test:443"},
+      {"HTTPS://IPAT.Example.TEST:443/x", "https://ipat.example.test:443"},
+      {"http://127.0.0.1:8080/ipat/", "http://127.0.0.1:8080"},
+      {"http://h", "http://h:80"},
+      {"https://ipat.example.test@evil.example/x", "https://evil.example:443"},
+      {"https://ipat.example.test\\@evil.example/x", "https://ipat.example.test:443"},
+      {"http://[::1]:9/x", "http://[::1]:9"},
+      {"https://h:x/", ""},
+      {"https:///x", ""},
+      {"file:///etc/passwd", ""},
+      {"javascript:alert(1)", ""},
+      {"data:text/html,<b>", ""},
+      {"about:blank", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WebOrigin(c.url), c.origin) << c.url;
+}
+
+// While a job runs the main frame stays on the service's two hosts: any
+// other address is refused and ends the job, so that nothing is typed into
+// the page it would have become.
+TEST_F(VoteFlowTest, NavigationsOffTheServiceStopTheJob) {
+  for (const char* url : {"http://ipat.example.test/ipat/pw_060_i.cgi",
+                          "https://ipat.example.test:8443/ipat/pw_060_i.cgi",
+                          "https://other.example.test/x/confirm.html",
+                          "https://ipat.example.test@other.example.test/ipat/",
+                          "file:///etc/passwd", "javascript:void(0)", "data:text/html,x",
+                          "about:blank"}) {
+    Make(kVoteModeRace, kTwoLines, 12);
+    LogIn();
+    EXPECT_FALSE(flow_->AllowNavigation(url, false)) << url;
+    EXPECT_TRUE(flow_->done()) << url;
+    EXPECT_EQ(flow_->view().message,
+              SJ(u8"IPAT以外のページに移動しようとしたため、処理を中断しました．") + "\r\n" +
+                  SJ(u8"下の[閉じる]ボタンで画面を閉じて下さい．"));
+    EXPECT_EQ(flow_->view().cancelCaption, SJ(u8"閉じる"));
+    const size_t calls = b_.calls.size();
+    Load("menu");
+    Load("confirm");
+    EXPECT_EQ(b_.calls.size(), calls) << url;
+  }
+  // The service's own hosts, in any spelling of them.
+  Make(kVoteModeRace, kTwoLines, 12);
+  for (const char* url : {"https://ipat.example.test/ipat/pw_080_i.cgi",
+                          "https://IPAT.example.test:443/other/", "https://local.example.test/x"}) {
+    EXPECT_TRUE(flow_->AllowNavigation(url, false)) << url;
+  }
+  EXPECT_FALSE(flow_->done());
+  // Free navigation is the developer's: it goes anywhere.
+  flow_->FreeNavigation();
+  EXPECT_TRUE(flow_->AllowNavigation("https://other.example.test/", false));
+}
+
+TEST_F(VoteFlowTest, PagesOfOtherHostsAreNeverRecognisedOrFilled) {
+  // A page with the confirmation's texts on another host: not filled.
+  Make(kVoteModeRace, kTwoLines, 12);
+  LogIn();
+  Load("menu");
+  const size_t calls = b_.calls.size();
+  b_.current = "http://127.0.0.1:9/x/confirm.html";
+  flow_->PageLoaded(b_.current, Page("confirm"));
+  EXPECT_EQ(b_.calls.size(), calls);
+  EXPECT_TRUE(flow_->done());
+
+  // The practice menu's PIN page, elsewhere.
+  Make(kVoteModePractice);
+  LogIn();
+  Load("menu");
+  b_.current = "https://other.example.test/ipat/practice.html";
+  flow_->PageLoaded(b_.current, Page("practice"));
+  EXPECT_NE(b_.calls.back().rfind("fill", 0), 0u) << b_.calls.back();
+  EXPECT_TRUE(flow_->done());
+}
+
+TEST_F(VoteFlowTest, TheWin5FillChecksThePageWhenItFills) {
+  const std::vector<IpatVoteLine> line = {{"20240602050511061207081209101", 1}};
+  // The page shown 750 ms later is another host's: nothing is filled.
+  Make(kVoteModeWin5, line, 3);
+  LogIn();
+  Load("menu");
+  Load("win5_confirm");
+  ASSERT_EQ(b_.calls.back(), "timer 750");
+  b_.current = "https://other.example.test/w5.html";
+  flow_->TimerTick();
+  EXPECT_EQ(b_.calls.back(), "timer 750");
+  EXPECT_TRUE(flow_->done());
+
+  // The fill's script found another document when it ran.
+  Make(kVoteModeWin5, line, 3);
+  LogIn();
+  Load("menu");
+  Load("win5_confirm");
+  flow_->TimerTick();
+  ASSERT_EQ(b_.calls.back().rfind("fill", 0), 0u);
+  flow_->FillMoved();
+  EXPECT_TRUE(flow_->done());
+  EXPECT_EQ(flow_->view().cancelCaption, SJ(u8"閉じる"));
+}
+
+TEST(VoteFillScriptTest, TheScriptTouchesOnlyPagesOfItsOrigins) {
+  VoteFill fill;
+  fill.fields = {{"p", "4321"}};
+  fill.origins = {"https://ipat.example.test:443", "http://127.0.0.1:8080"};
+  const std::string js = VoteFillScript(fill);
+  const size_t check = js.find("['https\\x3A\\x2F\\x2Fipat\\x2Eexample\\x2Etest\\x3A443',"
+                               "'http\\x3A\\x2F\\x2F127\\x2E0\\x2E0\\x2E1\\x3A8080']"
+                               ".indexOf(o)<0)return 'moved';");
+  ASSERT_NE(check, std::string::npos) << js;
+  EXPECT_LT(check, js.find("f('p').value"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <filesystem>
 
@@ -104,6 +105,37 @@ TEST(TfmCkudWindowTest, ListShownDataFetchedIntoTheEntryFolderAndNothingRun) {
   EXPECT_EQ(launcher.urls.size(), 1u);
   EXPECT_EQ(p.messenger().texts().size(), said);
   EXPECT_FALSE(fs::exists(list));
+}
+
+// The server's version label, titles and notes are shown as the characters
+// they are; only the dialog's own link is markup.
+TEST(TfmCkudWindowTest, TheServersTextsAreShownAsText) {
+  test::StartedProgram p;
+  test::LocalHttpServer server;
+  const QByteArray hostile = "<img width=400 height=400 src=x>";
+  server.bodies["zelq.dlm"] = "ZELQ.DLM\r\n20240520\r\n1,5.81,0," + hostile + ",581\r\n" +
+                              "5,20240521," + hostile + "," + hostile + ",https://h/1,@d1.lzh\r\n";
+  UpdateSettings().DownloadServer = server.Base("dl/");
+  int shown = 0;
+  bool opened = false;
+  test::AnswerModal<TfmCKUD>([&](TfmCKUD* w) {
+    opened = true;
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+      if (l->objectName() == QLatin1String("lbLink")) {
+        EXPECT_EQ(l->textFormat(), Qt::RichText);
+        continue;
+      }
+      if (!l->text().contains(QString::fromLatin1(hostile))) continue;
+      ++shown;
+      EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+      EXPECT_LT(l->sizeHint().height(), 200) << l->objectName().toStdString();
+    }
+    w->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+  });
+  p.window().findAction(QStringLiteral("mmCheckUpdate"))->trigger();
+  test::Settle(p.window());
+  ASSERT_TRUE(opened);
+  EXPECT_GE(shown, 3);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QWebEngineHttpRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 #include <algorithm>
 
@@ -63,6 +64,12 @@ namespace {
 
 constexpr int kVoteBrowserHelp = 80032;
 const QString kPageHtml = QStringLiteral("document.body ? document.body.outerHTML : ''");
+// The address and the body read together, so that they are of one document.
+const QString kPageAndAddress =
+    QStringLiteral("[location.href, document.body ? document.body.outerHTML : '']");
+// The program's own scripts run where the page's scripts cannot reach them
+// (nor change what they call); only the page's own functions run beside it.
+constexpr quint32 kOwnWorld = QWebEngineScript::ApplicationWorld;
 
 std::string& LoginOverride() {
   static std::string url;
@@ -343,7 +350,8 @@ void TfmIPBL2::SetLarge(bool on) {
 void TfmIPBL2::ApplyZoom() { view_->page()->setZoomFactor(VoteZoomFactor(scale_)); }
 
 bool TfmIPBL2::Navigating(const QUrl& url, bool mainFrame) {
-  // A frame moves freely while the vote runs, but not once it has ended.
+  // A frame moves freely while the vote runs, but not once it has ended;
+  // the program never reads or fills a frame.
   if (!mainFrame) return !flow_->done();
   const bool post = pendingPost_;
   pendingPost_ = false;
@@ -355,11 +363,12 @@ bool TfmIPBL2::Navigating(const QUrl& url, bool mainFrame) {
 void TfmIPBL2::LoadFinished(bool) {
   pageLoaded_ = true;
   ApplyZoom();
-  const QString address = view_->page()->url().toString();
   view_->page()->runJavaScript(
-      kPageHtml, [self = QPointer<TfmIPBL2>(this), address](const QVariant& html) {
+      kPageAndAddress, kOwnWorld, [self = QPointer<TfmIPBL2>(this)](const QVariant& page) {
         if (self.isNull()) return;
-        self->flow_->PageLoaded(FromQString(address), FromQString(html.toString()));
+        const QVariantList parts = page.toList();
+        self->flow_->PageLoaded(FromQString(parts.value(0).toString()),
+                                FromQString(parts.value(1).toString()));
         self->Refresh();
         Q_EMIT self->PageHandled();
       });
@@ -377,18 +386,28 @@ void TfmIPBL2::PostForm(const std::string& url, const std::string& body) {
 
 void TfmIPBL2::SubmitForm(const std::string& name) {
   view_->page()->runJavaScript(ToQString("(function(){var f=document.forms[" + ScriptString(name) +
-                                         "];if(f)f.submit();})()"));
+                                         "];if(f)f.submit();})()"),
+                               kOwnWorld);
 }
 
 void TfmIPBL2::RunPageScript(const std::string& script) {
+  // The page's own function: in the page's world, and only on its pages.
+  if (!flow_->IsServicePage(CurrentUrl())) return;
   view_->page()->runJavaScript(ToQString(script));
 }
 
+std::string TfmIPBL2::CurrentUrl() { return FromQString(view_->page()->url().toString()); }
+
 void TfmIPBL2::FillPage(const VoteFill& fill) {
-  view_->page()->runJavaScript(ToQString(VoteFillScript(fill)),
-                               [self = QPointer<TfmIPBL2>(this)](const QVariant& ok) {
+  view_->page()->runJavaScript(ToQString(VoteFillScript(fill)), kOwnWorld,
+                               [self = QPointer<TfmIPBL2>(this)](const QVariant& answer) {
                                  if (self.isNull()) return;
-                                 self->flow_->Filled(ok.toBool());
+                                 const QString a = answer.toString();
+                                 if (a == QLatin1String("moved")) {
+                                   self->flow_->FillMoved();
+                                 } else {
+                                   self->flow_->Filled(a == QLatin1String("filled"));
+                                 }
                                  self->Refresh();
                                });
 }
@@ -398,7 +417,7 @@ void TfmIPBL2::ScrollDownLater(int ms) {
     view_->page()->runJavaScript(
         QStringLiteral("(function(){var e=document.scrollingElement||document.body;"
                        "window.scrollTo(0,e.scrollTop+2000);})()"),
-        [self = QPointer<TfmIPBL2>(this)](const QVariant&) {
+        kOwnWorld, [self = QPointer<TfmIPBL2>(this)](const QVariant&) {
           if (self.isNull()) return;
           self->flow_->Scrolled();
           self->Refresh();

@@ -5,7 +5,10 @@
 // body's HTML, by a page script) and handed to the flow; the flow's posts,
 // submits, fills and scripts go back to the page. The page runs in a profile
 // of its own kept in memory only, so nothing of the service's pages or its
-// cookies reaches the disk; certificate errors are refused.
+// cookies reaches the disk; certificate errors are refused. While a job runs
+// the main frame goes only to the service's hosts (VoteFlow::AllowNavigation);
+// the program's scripts (reading, filling, submitting) run in an isolated
+// script world and a fill checks the page's origin as it runs.
 //
 // Only this file's source (and the browser window's) sees WebEngine.
 
@@ -60,6 +63,7 @@ class TfmIPBL2 : public QDialog, private VoteBrowser {
   void SubmitForm(const std::string& name) override;
   void RunPageScript(const std::string& script) override;
   void FillPage(const VoteFill& fill) override;
+  std::string CurrentUrl() override;
   void ScrollDownLater(int ms) override;
   void StartTimer(int ms) override;
   void ShowMessage(const std::string& text) override;

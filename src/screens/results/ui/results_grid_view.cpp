@@ -18,6 +18,7 @@
 #include "app/ui/font_mapping.h"
 #include "foundation/column_widths.h"
 #include "foundation/ui/frozen_columns.h"
+#include "foundation/ui/plain_text.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/table_sizes.h"
@@ -99,7 +100,7 @@ class ResultsGridDelegate : public QStyledItemDelegate {
       std::string text = m_.screen().EditText(runner, item, true);
       if (text.empty()) text = m_.screen().EditText(runner, item, false);
       if (!text.empty()) {
-        QToolTip::showText(event->globalPos(), ToQString(text), view);
+        QToolTip::showText(event->globalPos(), EscapedToolTip(ToQString(text)), view);
         return true;
       }
       QToolTip::hideText();

@@ -58,11 +58,11 @@ class FakeIpatService {
   LocalHttpServer server_;
 };
 
-// Lets the events run until `done` or 20 seconds have passed.
-inline bool WaitForVoteBrowser(const std::function<bool()>& done) {
+// Lets the events run until `done` or `ms` (20 seconds) have passed.
+inline bool WaitForVoteBrowser(const std::function<bool()>& done, int ms = 20000) {
   QElapsedTimer t;
   t.start();
-  while (!done() && t.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
   return done();
 }
 // Until the browser filled the confirmation page (the result "01"), and

@@ -174,5 +174,40 @@ TEST_F(TfmIpbl2WindowTest, PinDialogCancelStopsBeforeTheLoginPost) {
   EXPECT_EQ(service_.server().request().indexOf("9999"), -1);
 }
 
+// The service's page sends the browser on to a second origin whose page
+// looks like the confirmation page: the window goes nowhere, types nothing,
+// stops the job and says why.
+TEST_F(TfmIpbl2WindowTest, APageOfAnotherOriginIsNeverLoadedOrFilled) {
+  test::LocalHttpServer other(test::FakeIpatService::Page("confirm"));
+  other.contentType = "text/html; charset=utf-8";
+  const QByteArray away = QByteArray::fromStdString(other.Base("x/confirm.html"));
+  service_.server().bodies["pw_060_i.cgi"] =
+      "<html><head><meta charset=\"utf-8\"></head><body><p>...</p><script>"
+      "setTimeout(function(){location.href='" + away + "';},50);</script></body></html>";
+  QString message, caption;
+  test::AnswerModal<TfmIPBL2>([&](TfmIPBL2* w) {
+    ASSERT_TRUE(test::WaitForVoteBrowser([&] { return w->flow().done(); }))
+        << w->label("lbMes")->text().toStdString();
+    // Time for anything still on its way.
+    test::WaitForVoteBrowser([] { return false; }, 500);
+    message = w->label("lbMes")->text();
+    caption = w->button("btnCancel")->text();
+    program_.messenger().Script(Answer::kYes);
+    w->button("btnCancel")->click();
+  });
+  std::string result;
+  SendIpatVote({{"Nb[1] = \"10015b7"
+                 "01800000000000000001\";",
+                 1}},
+               12, 0, -1, "240601", &result);
+  EXPECT_EQ(message, Q(u8"IPAT以外のページに移動しようとしたため、処理を中断しました．\r\n"
+                       u8"下の[閉じる]ボタンで画面を閉じて下さい．"));
+  EXPECT_EQ(caption, Q(u8"閉じる"));
+  EXPECT_TRUE(other.requests().isEmpty()) << other.request().toStdString();
+  EXPECT_FALSE(service_.PostBody("/ipat/pw_060_i.cgi").isEmpty());
+  EXPECT_TRUE(service_.PostBody("/ipat/pw_070_i.cgi").isEmpty());
+  ExpectOnlyTheService();
+}
+
 }  // namespace
 }  // namespace zelq

@@ -169,6 +169,37 @@ TEST_F(TMdenWindowTest, OpensFromTheMenuAndPagesDownThroughItsRaces) {
 
 // "クリップボード内の馬名の馬に同一馬印を打つ": each set's palette of marks is
 // there when the menu opens.
+// A race name holding tags is shown as its characters: the title never
+// takes it for markup (the title drops blanks, so the tags are ten line
+// breaks: as markup, a title eleven lines high).
+TEST_F(TMdenWindowTest, ARaceNameHoldingTagsIsShownAsText) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  const std::string hostile = "<br><br><br><br><br><br><br><br><br><br>X";
+  test::StoreCardDay("20240601");
+  // Race 1 of Tokyo again, newer, under the hostile name.
+  std::string ra = test::DayRaRecord("20240601", {"05", 1}, '2', "20240531");
+  const size_t name = ra.find(SJ(u8"第1レース特別"));
+  ASSERT_NE(name, std::string::npos);
+  ra.replace(name, hostile.size(), hostile);  // within the name's 60 bytes
+  ASSERT_EQ(s.vlm().EntDenRA(ra), 1);
+  test::ChooseNextItem();  // today
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  test::Settle(s.window());
+  const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
+  ASSERT_EQ(menus.size(), 1u);
+  ASSERT_TRUE(menus[0]->core().OpenRaceCard(0, 0));
+  QApplication::processEvents();
+  const std::vector<TMden*> cards = Windows<TMden>(s);
+  ASSERT_EQ(cards.size(), 1u);
+  auto* title = cards[0]->findChild<QLabel*>(QStringLiteral("lbTitle"));
+  ASSERT_NE(title, nullptr);
+  ASSERT_TRUE(title->text().contains(QString::fromStdString(hostile))) << title->text().toStdString();
+  EXPECT_EQ(title->textFormat(), Qt::PlainText);
+  EXPECT_LT(title->sizeHint().height(), 4 * title->fontMetrics().height());
+}
+
 TEST_F(TMdenWindowTest, TheClipboardMarkPalettesFillWhenTheirMenuOpens) {
   AppSession s(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(s.Start({}));
