@@ -15,6 +15,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 #include "foundation/width_convert.h"
+#include "foundation/win5_texts.h"
 #include "intake/odds/odds_record.h"
 #include "intake/odds/payout_rates.h"
 #include "store/race_row_fields.h"
@@ -160,7 +161,7 @@ uint8_t MainLegOf(const TDLW5Data& row) {
 bool AddWin5Day(std::string_view text, bool skipUnconfirmed, std::vector<TDLW5Data>& rows) {
   if (text.size() <= kWin5MinChars || text.substr(0, 2) != "WF") return false;
   const char kind = jv::DataKubunOf(text);
-  if (kind == '0' || kind == '9') return false;
+  if (kind == '0' || kind == '9' || !Win5HorseNumbersValid(text)) return false;
   const jv::WfView w(text);
   TDLW5Data row;
   row.Date = std::string(w.Span(wf::Year, wf::MonthDay));
