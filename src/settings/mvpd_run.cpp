@@ -164,7 +164,9 @@ bool MvpdRun::ReadableOldFile(const std::string& path) {
 
 std::string MvpdRun::BoundMarkValue(std::string_view key, std::string_view value) {
   for (const MarkBound& b : kMarkBounds) {
-    if (b.key == key) return value.size() <= b.bytes ? std::string(value) : LeftBytes(value, static_cast<int>(b.bytes));
+    if (b.key == key)
+      return value.size() <= b.bytes ? std::string(value)
+                                     : LeftBytes(value, static_cast<int>(b.bytes));
   }
   return std::string(value);
 }

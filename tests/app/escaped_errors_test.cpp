@@ -25,8 +25,8 @@ TEST(EscapedErrorsTest, AnExceptionIsLoggedAndShownOnce) {
   std::FILE* log = std::tmpfile();
   ASSERT_NE(log, nullptr);
   // A fixed-position cut of a short line throws std::out_of_range.
-  const bool delivered =
-      DeliverGuarded([]() -> bool { return std::string("HS").substr(3, 2).empty(); }, messenger, log);
+  const bool delivered = DeliverGuarded(
+      []() -> bool { return std::string("HS").substr(3, 2).empty(); }, messenger, log);
   EXPECT_FALSE(delivered);
   ASSERT_EQ(messenger.texts().size(), 1u);
   EXPECT_EQ(messenger.kinds()[0], MessageKind::kError);

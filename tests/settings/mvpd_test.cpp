@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include <sys/stat.h>
 
 #include "foundation/cp932.h"
 #include "foundation/racecourse.h"
@@ -332,7 +331,8 @@ TEST_F(MvpdTest, AnOldCheckListThatIsNoRegularFileIsNotRead) {
                   "\r\n");
     AurxMemo memo;
     EXPECT_EQ(Run(Only({1}), &memo), 0);
-    EXPECT_EQ(memo.lines()[5], SJ(u8"  データが見つかりませんでした.")) << reinterpret_cast<const char*>(name);
+    EXPECT_EQ(memo.lines()[5], SJ(u8"  データが見つかりませんでした."))
+        << reinterpret_cast<const char*>(name);
     EXPECT_EQ(CheckHorses().count(), 1);
   }
   EXPECT_FALSE(MvpdRun::ReadableOldFile(PathToSjis(Old() / "PIPE.LST")));
@@ -345,9 +345,9 @@ TEST_F(MvpdTest, OversizedOldMarkSettingsAreCutToTheirSettings) {
   std::string types;
   while (types.size() < 9999) types += SJ(u8"Ａ");
   const std::string raceMarks(1 << 20, 'x');
-  PutOldEdition(MvpdLines({u8"[MARK]"}) + "CheckTypes=" + types + "\r\nCheckTypeColors=" +
-                std::string(5000, '1') + "\r\nRaceMarks=" + raceMarks + "\r\nRaceMarkColors=" +
-                std::string(5000, '2') + "\r\nUmaMarks=" + types + "\r\n");
+  PutOldEdition(MvpdLines({u8"[MARK]"}) + "CheckTypes=" + types +
+                "\r\nCheckTypeColors=" + std::string(5000, '1') + "\r\nRaceMarks=" + raceMarks +
+                "\r\nRaceMarkColors=" + std::string(5000, '2') + "\r\nUmaMarks=" + types + "\r\n");
   AurxMemo memo;
   EXPECT_EQ(Run(Only({2, 6, 7}), &memo), 0);
   const MarkSettings& mark = Vlm().Mark;

@@ -290,9 +290,10 @@ std::string SimpleEditorDialog::Text() const { return FromQString(body_->memo()-
 bool EditableFileSize(std::string_view fileName) {
   const FileStat st = Shared().files().Stat(SjisToPath(fileName));
   if (!st.exists || st.isFolder || st.size <= kMaxEditedFileBytes) return true;
-  Vlm().messenger().Show(SJ(u8"ファイルが大きすぎるため簡易エディタでは開けません. (16MBまで)\r\n\r\n") +
-                             std::string(fileName),
-                         MessageKind::kWarning);
+  Vlm().messenger().Show(
+      SJ(u8"ファイルが大きすぎるため簡易エディタでは開けません. (16MBまで)\r\n\r\n") +
+          std::string(fileName),
+      MessageKind::kWarning);
   return false;
 }
 

@@ -227,7 +227,7 @@ TEST_F(HinExpandTest, ALoopingLineEndsWhereItMeetsItself) {
   HinSearch family = Root(12000021, 2);
   family.SweepGenerations(2);
   EXPECT_EQ(Labels(family), (std::vector<std::string>{X(u8"ワッカ:"), X(u8"ワッカツー:母"),
-                                                       X(u8"ワッカスリー:母母")}));
+                                                      X(u8"ワッカスリー:母母")}));
   // Taken back, the rows start from their own paths again.
   family.ResetExpansion();
   EXPECT_TRUE(family.Rows.back().path.empty());
