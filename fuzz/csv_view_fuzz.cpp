@@ -24,6 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int rows = std::min(view.GridRows(), 40), columns = std::min(view.GridColumns(), 40);
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) (void)view.CellText(r, c);
+    // Past the last counted field every row is empty.
+    if (r > 0 && !view.CellText(r, view.GridColumns()).empty()) std::abort();
   }
   (void)view.CellText(view.GridRows(), view.GridColumns());
   (void)view.CountText();
