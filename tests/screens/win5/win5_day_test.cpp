@@ -75,6 +75,20 @@ TEST_F(Win5DayTest, HorseNumbersNoFieldHoldsRefuseTheRecord) {
   }
 }
 
+// Hit votes whose sum no 32-bit count holds (a damaged record) are summed
+// without overflow, and a refund from them is none.
+TEST_F(Win5DayTest, HitVotesOfADamagedRecordAreSummedWide) {
+  Win5Spec s = PlainWin5Day("20240526");
+  s.refund = true;
+  s.total = 1000000;
+  s.combos = {Win5Combo{{1, 2, 3, 4, 5}, 999999999, 1111111111},
+              Win5Combo{{1, 2, 3, 4, 6}, 999999999, 1110111111}};
+  const std::vector<TDLW5Data> rows = Rows(Win5Record(s));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].HitVotesSum, 1111111111LL + 1110111111LL);
+  EXPECT_EQ(rows[0].RefundVotes, 0);
+}
+
 TEST_F(Win5DayTest, RefundEstimatesBelowAThousandVotesAreNone) {
   const int rate = TakeoutRate(kBetWin5, "20240526", ' ', 0);
   const int win5Rate = rate != 0 ? rate : 738;
