@@ -3,7 +3,10 @@
 // race id from a work file of 50,000 lines (one in four naming a runner of
 // the week, the others races of other weeks, in runner keys, dated keys and
 // race ids), and one horse mark set on every runner in bulk, written to
-// the mark store and announced once.
+// the mark store and announced once. Also the work data loaded by horse
+// name and a horse-name list, each of 200,000 lines (one in four naming a
+// runner): aim under a second each; comparing every runner's name for
+// every line took 32 s, the race-id loader 29 ms.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,6 +15,7 @@
 #include "bench_store.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/analysis/card_analysis/aden_name_list.h"
 #include "screens/analysis/card_analysis/aden_umarks.h"
 #include "screens/analysis/card_analysis/aden_work.h"
 #include "screens/analysis/card_analysis/aden_work_copy.h"
@@ -19,6 +23,16 @@
 
 namespace zelq {
 namespace {
+
+// A katakana name of five characters for each number below 40^5.
+std::string KatakanaName(int n) {
+  std::string name;
+  for (int k = 0; k < 5; ++k, n /= 40) {
+    name += '\x83';
+    name += static_cast<char>(0x41 + n % 40);
+  }
+  return name;
+}
 
 CardAnalysis WeekOfRunners() {
   CardAnalysis a;
@@ -36,6 +50,7 @@ CardAnalysis WeekOfRunners() {
           d.Umaban = static_cast<std::uint8_t>(n);
           d.Waku = static_cast<std::uint8_t>((n + 1) / 2);
           d.Uma.UXCode = StrFormat("2021%4.4d", a.RunnerCount());
+          d.Uma.UXName = KatakanaName(a.RunnerCount());
           for (auto& m : d.UmaMark) m = "  ";
           a.Rows.push_back(a.RunnerCount());
           a.Runners.push_back(d);
@@ -85,6 +100,47 @@ void BM_CardAnalysisWorkByRaceId(benchmark::State& state) {
   state.counters["assigned"] = r.assigned;
 }
 BENCHMARK(BM_CardAnalysisWorkByRaceId)->Unit(benchmark::kMillisecond);
+
+// 200,000 lines of a name and a value, one in four naming a runner.
+std::vector<std::string> NameLines(bool withValue) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 200000; ++i) {
+    const std::string name = KatakanaName(i % 4 == 0 ? i / 4 % 1400 : 2000 + i);
+    lines.push_back(withValue ? name + StrFormat(",%d", i) : name);
+  }
+  return lines;
+}
+
+void BM_CardAnalysisWorkByName(benchmark::State& state) {
+  bench::BenchStore store;
+  CardAnalysis a = WeekOfRunners();
+  const std::vector<std::string> lines = NameLines(true);
+  AdenWorkLoad r;
+  for (auto _ : state) {
+    r = LoadAdenWorkByName(a, lines, 0, false);
+    benchmark::DoNotOptimize(r);
+  }
+  if (r.assigned != 50000) state.SkipWithError("not every line naming a runner was taken");
+  state.counters["runners"] = a.RunnerCount();
+  state.counters["read"] = r.read;
+  state.counters["assigned"] = r.assigned;
+}
+BENCHMARK(BM_CardAnalysisWorkByName)->Unit(benchmark::kMillisecond);
+
+void BM_CardAnalysisNameList(benchmark::State& state) {
+  bench::BenchStore store;
+  CardAnalysis a = WeekOfRunners();
+  const std::vector<std::string> lines = NameLines(false);
+  int counted = 0;
+  for (auto _ : state) {
+    counted = ReadNameList(a, lines, false);
+    benchmark::DoNotOptimize(counted);
+  }
+  if (counted != 50000) state.SkipWithError("not every line naming a runner was counted");
+  state.counters["runners"] = a.RunnerCount();
+  state.counters["counted"] = counted;
+}
+BENCHMARK(BM_CardAnalysisNameList)->Unit(benchmark::kMillisecond);
 
 // Answers Yes to the bulk question.
 class BenchMarkHost : public AdenWorkHost {

@@ -4,7 +4,9 @@
 // overwriting; as many lines of distinct horses in a few store files; and
 // one line of 10 MB of commas in every reader of import lines. Each is to
 // take time in proportion to its input: the 500,000 lines well under a
-// second on one core, the 10 MB line well under 0.2 s.
+// second on one core, the 10 MB line well under 0.2 s (the standard-time
+// CSV import's line reader took 0.84-1.06 s on it while it split every
+// field).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "bench_store.h"
 #include "screens/racelist/work_data.h"
 #include "screens/racelist/work_data_load.h"
+#include "settings/stx_csv.h"
 #include "userdata/comment_import.h"
 #include "userdata/race_mark_import.h"
 #include "userdata/work_data_import.h"
@@ -141,6 +144,15 @@ void BM_CommaLineListWorkData(benchmark::State& state) {
   benchmark::DoNotOptimize(read);
 }
 BENCHMARK(BM_CommaLineListWorkData)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_CommaLineStandardTimes(benchmark::State& state) {
+  int read = 0;
+  for (auto _ : state) {
+    for (const std::string& line : CommaLine()) read += ReadStxCsvLine(line).data ? 1 : 0;
+  }
+  benchmark::DoNotOptimize(read);
+}
+BENCHMARK(BM_CommaLineStandardTimes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace zelq

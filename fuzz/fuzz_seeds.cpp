@@ -12,7 +12,12 @@
 //                           and broken double-byte characters;
 //   bet_imports             bet files of each form (free text, bet CSV, WARS,
 //                           telephone votes), in code page 932 and UTF-8,
-//                           with and without a byte order mark.
+//                           with and without a byte order mark;
+//   sale_list               market-sale files of HS records, whole and cut;
+//   win5                    the WF records of a small generated season, each
+//                           after a byte of choices;
+//   csv_view                comma- and tab-separated texts with quotes, blank
+//                           and ";" lines, after a byte of choices.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -88,9 +93,62 @@ void WriteBetImports(const std::filesystem::path& folder) {
   for (const auto& s : seeds) Write(folder / (std::string("bet_imports_") + s.name), std::string(1, s.form) + s.bytes);
 }
 
+// HS records of three trades joined with CR LF; the same cut short.
+void WriteSaleList(const std::filesystem::path& folder) {
+  std::string file;
+  for (int i = 0; i < 3; ++i) {
+    zelq::devtools::JvRecordBuilder b("HS");
+    b.Header('1', "20240801")
+        .Set("KettoNum", "202110" + std::to_string(5430 + i))
+        .Set("HansyokuFNum", 1001 + i)
+        .Set("HansyokuMNum", 2001)
+        .Set("BirthYear", 2021)
+        .Set("SaleCode", "000101")
+        .Set("FromDate", "20230708")
+        .Set("ToDate", "20230709")
+        .Set("Barei", 2)
+        .Set("Price", 10000000 * (i + 1));
+    file += b.record();
+  }
+  Write(folder / "sale_list_0", file);
+  Write(folder / "sale_list_1", file.substr(0, 300));
+  Write(folder / "sale_list_2", "HS\r\nHS1\r\n" + file.substr(0, 196));
+}
+
+void WriteWin5(const std::filesystem::path& folder) {
+  namespace dv = zelq::devtools;
+  const dv::GeneratedSeason season = dv::GenerateSeason(2024, {1, true});
+  int n = 0;
+  for (const dv::JvDataFile& f : season.files) {
+    if (f.kind != "WF") continue;
+    dv::ForEachRecord(f, [&](std::string_view r) {
+      if (n < 6) {
+        Write(folder / ("win5_" + std::to_string(n)),
+              std::string(1, static_cast<char>(n)) + std::string(r));
+      }
+      ++n;
+    });
+  }
+}
+
+void WriteCsvView(const std::filesystem::path& folder) {
+  const char* const texts[] = {
+      "a,b,c\r\n1,2,3\r\n",
+      "x\ty,z\n\n;c\n",
+      "\"a,b\",\"c\"\"d\"\r\n ,, ,\r\n",
+      ",,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n",
+      "\x83\x41\x83\x43,\x81\x40\r\n\t\t\r\n",
+  };
+  int n = 0;
+  for (const char* t : texts) {
+    Write(folder / ("csv_view_" + std::to_string(n)), std::string(1, static_cast<char>(n * 5)) + t);
+    ++n;
+  }
+}
+
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: zelq_fuzz_seeds FOLDER [dispatch|lines|settings|jvfolder|readers|safe_name|bet_imports]\n");
+    std::fprintf(stderr, "usage: zelq_fuzz_seeds FOLDER [dispatch|lines|settings|jvfolder|readers|safe_name|bet_imports|sale_list|win5|csv_view]\n");
     return 2;
   }
   namespace dv = zelq::devtools;
@@ -115,6 +173,18 @@ int main(int argc, char** argv) {
   }
   if (target == "bet_imports") {
     WriteBetImports(folder);
+    return 0;
+  }
+  if (target == "sale_list") {
+    WriteSaleList(folder);
+    return 0;
+  }
+  if (target == "win5") {
+    WriteWin5(folder);
+    return 0;
+  }
+  if (target == "csv_view") {
+    WriteCsvView(folder);
     return 0;
   }
   if (target == "jvfolder" || target == "readers") {

@@ -5,6 +5,7 @@
 #include "app/plain_services.h"
 #include "app/startup_steps.h"
 #include "app/ui/app_session.h"
+#include "app/ui/guarded_application.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_messenger.h"
 #include "app/ui/single_instance.h"
@@ -16,7 +17,7 @@
 int main(int argc, char** argv) {
   zelq::SetUpProgramEnvironment();
   zelq::PrepareBrowserEngine();
-  QApplication app(argc, argv);
+  zelq::GuardedApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zelq"));
   // The desktop entry zelq.desktop, whose icon the desktop shows for the program.
   QGuiApplication::setDesktopFileName(QStringLiteral("zelq"));

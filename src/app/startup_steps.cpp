@@ -100,6 +100,17 @@ bool SetUpStore() {
   return false;
 }
 
+bool SaveYoungSireListAsWriter(bool builtAsWriter) {
+  TVLM& v = Vlm();
+  if (!builtAsWriter) return false;
+  FolderWriterLock lock;
+  if (!v.VelmorDir.empty() &&
+      lock.Take(SjisToPath(v.VelmorDir)) != FolderWriterLock::Outcome::kTaken) {
+    return false;
+  }
+  return v.SaveYoungSireList();
+}
+
 std::string DataVolumeText() {
   TVLM& v = Vlm();
   // Meeting days, not meetings: a day of two racecourses is one day.

@@ -54,6 +54,14 @@ void LoadStartupTables();
 // loads the tables only and gives false: the folder is left as it is.
 bool SetUpStore();
 
+// Saves the young-sire list at the end of the run, only as the data
+// folder's writer: a list built while another process held the folder
+// (`builtAsWriter` false: SetUpStore gave false) comes from a store half
+// registered and is not kept, and nothing is written while another process
+// holds the folder now. False when the list was not saved for either reason
+// or the write failed.
+bool SaveYoungSireListAsWriter(bool builtAsWriter);
+
 // The data-volume status: the data folder, the registered meeting days of
 // the calendar (or that there is no data), jockeys and trainers held, and
 // the free disk space; lines joined by CR LF.

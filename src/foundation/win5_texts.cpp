@@ -84,9 +84,26 @@ std::string LoadWin5Record(std::string_view date) {
   return text.substr(0, kRecordChars);
 }
 
+bool Win5HorseNumbersValid(std::string_view r) {
+  constexpr int kMaxHorse = 18;
+  const auto horse = [r](int combo, int leg) {
+    return Num(r, jv::Wf::PayKumiban.Part(2 * leg, 2), combo);
+  };
+  for (int leg = 0; leg < 5; ++leg) {
+    if (horse(0, leg) < 0 || horse(0, leg) > kMaxHorse) return false;
+  }
+  for (int n = 0; n < kMaxPayouts && horse(n, 0) != 0; ++n) {
+    for (int leg = 0; leg < 5; ++leg) {
+      if (horse(n, leg) < 1 || horse(n, leg) > kMaxHorse) return false;
+    }
+  }
+  return true;
+}
+
 std::string Win5ResultText(std::string_view r, int takeoutTenths) {
   if (r.empty()) return SJ(u8"現在この開催日のWIN5のデータがありません.");
-  if (r.substr(0, 2) != "WF") return SJ(u8"この開催日のWIN5のデータは正常ではありません.");
+  if (r.substr(0, 2) != "WF" || !Win5HorseNumbersValid(r))
+    return SJ(u8"この開催日のWIN5のデータは正常ではありません.");
   const char kind = r.size() > 2 ? r[2] : ' ';
   std::string t = SJ(u8"[WIN5 経過/結果]　") + FormatDate8(DayOf(r), 3) + SJ(u8"開催");
   if (Shared().DeveloperMode) t += std::string("[") + kind + "] ";

@@ -35,6 +35,12 @@ std::string Win5ManYenText(int64_t votes);
 // rate of WIN5 on the day in tenths of a percent (0 counts as 738).
 std::string Win5ResultText(std::string_view record, int takeoutTenths);
 
+// Whether the horse numbers of a WIN5 record are ones a field holds: every
+// leg of each paid combination (up to the first without a first-leg horse)
+// 1 to 18, the first combination's legs 0 (none yet) to 18. A damaged record
+// gives others (21, or -2 read as 254), which no screen shows.
+bool Win5HorseNumbersValid(std::string_view record);
+
 // Leg 1-5 of a race (a race id of 16 characters or more), 0 when it is none.
 int Win5LegOfRace(std::string_view raceId);
 // True when the day has a WF record of a kind other than "0" and "9".

@@ -1,6 +1,7 @@
 #include "settings/mvpd_run.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "app/ini_file.h"
@@ -106,8 +107,25 @@ std::string Utf(const char8_t* text) { return detail::SjisFromU8(text); }
 
 bool Readable(const std::string& path) {
   std::string bytes;
-  return !path.empty() && ReadWholeFile(Shared().files(), SjisToPath(path), &bytes).ok();
+  return MvpdRun::ReadableOldFile(path) &&
+         ReadWholeFile(Shared().files(), SjisToPath(path), &bytes).ok();
 }
+
+// What each [MARK] setting holds: 36 check types of 2 bytes and a colour
+// digit each, race marks of 4 bytes and horse marks of 2 bytes with a
+// colour digit per race mark, up to 100 marks a list.
+constexpr size_t kMaxMarksOfAList = 100;
+struct MarkBound {
+  std::string_view key;
+  size_t bytes;
+};
+constexpr MarkBound kMarkBounds[] = {
+    {"CheckTypes", 72},
+    {"CheckTypeColors", 36},
+    {"RaceMarks", 4 * kMaxMarksOfAList},
+    {"RaceMarkColors", kMaxMarksOfAList},
+    {"UmaMarks", 2 * kMaxMarksOfAList},
+};
 
 }  // namespace
 
@@ -135,18 +153,39 @@ const std::array<MvpdItem, kMvpdItemCount>& MvpdItems() {
 
 MvpdRun::MvpdRun(std::string oldFolder, AurxMemo& memo) : old_(std::move(oldFolder)), memo_(memo) {}
 
+bool MvpdRun::ReadableOldFile(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  const std::filesystem::path p = SjisToPath(path);
+  if (!std::filesystem::is_regular_file(p, ec) || ec) return false;
+  const uintmax_t size = std::filesystem::file_size(p, ec);
+  return !ec && size <= kMaxOldFileBytes;
+}
+
+std::string MvpdRun::BoundMarkValue(std::string_view key, std::string_view value) {
+  for (const MarkBound& b : kMarkBounds) {
+    if (b.key == key)
+      return value.size() <= b.bytes ? std::string(value)
+                                     : LeftBytes(value, static_cast<int>(b.bytes));
+  }
+  return std::string(value);
+}
+
+bool MvpdRun::Stopping() {
+  if (!stopped_ && stopRequested_) stopped_ = stopRequested_();
+  return stopped_;
+}
+
 int MvpdRun::Run(const std::array<bool, kMvpdItemCount>& checked,
                  const std::function<bool()>& stopRequested) {
   const int count = static_cast<int>(std::count(checked.begin(), checked.end(), true));
   memo_.Add(SJ(u8"==== データ移行処理の開始 ===="));
   memo_.Add("  " + old_ + SJ(u8" からデータを移行します."));
   memo_.Add(StrFormat(SJ(u8"  移行指定項目数 : %1d").c_str(), count) + "\r\n");
-  bool stopped = false;
+  stopRequested_ = stopRequested;
+  stopped_ = false;
   for (int item = 0; item < kMvpdItemCount; ++item) {
-    if (stopRequested && stopRequested()) {
-      stopped = true;
-      break;
-    }
+    if (Stopping()) break;
     if (error_ != 0) break;
     if (!checked[item]) continue;
     memo_.Add(Utf(kHeadings[item]));
@@ -155,7 +194,7 @@ int MvpdRun::Run(const std::array<bool, kMvpdItemCount>& checked,
   memo_.Add("");
   if (error_ != 0) {
     memo_.Add(SJ(u8"障害により処理の継続ができないため作業を中止しました."));
-  } else if (stopped) {
+  } else if (stopped_) {
     memo_.Add(SJ(u8"処理を中断しました."));
   } else {
     memo_.Add(SJ(u8"全ての処理を終了しました."));
@@ -222,7 +261,8 @@ std::string MvpdRun::ReadOldIni(std::string_view section, std::string_view key) 
   // Read once a run: every item asks it for its keys.
   if (!oldIni_) {
     oldIni_.emplace();
-    if (const std::string name = FindNameNoCase(old_, "BRISVALE.INI"); !name.empty())
+    if (const std::string name = FindNameNoCase(old_, "BRISVALE.INI");
+        !name.empty() && ReadableOldFile(old_ + name))
       oldIni_->Load(Shared().files(), SjisToPath(old_ + name));
   }
   return oldIni_->ReadString(section, key, "");
@@ -259,7 +299,7 @@ void MvpdRun::LoadCheckList(int item) {
 }
 
 std::string MvpdRun::ReadReported(std::string_view key, const std::string& missing) {
-  const std::string value = ReadOldIni("MARK", key);
+  const std::string value = BoundMarkValue(key, ReadOldIni("MARK", key));
   memo_.Add(value.empty() ? missing : SJ(u8"  読込完了 : ") + value);
   return value;
 }
@@ -298,7 +338,7 @@ void MvpdRun::CopyCheckFlags(int item) {
   TVLM& v = Vlm();
   const bool kisi = item == kCheckKisi;
   const std::string name = FindNameNoCase(old_, kisi ? "CHECK_KI.LST" : "CHECK_CH.LST");
-  if (name.empty()) {
+  if (name.empty() || !ReadableOldFile(old_ + name)) {
     NotFound();
     return;
   }
@@ -348,6 +388,8 @@ bool MvpdRun::CopyMatchingFiles(const std::string& from, std::string_view mask,
     return true;
   }
   for (const std::string& name : names) {
+    if (Stopping()) return false;
+    if (!ReadableOldFile(from + name)) continue;
     memo_.Add(SJ(u8"  Copy : ") + from + name + SJ(u8" → ") + to);
     std::error_code ec;
     if (!std::filesystem::is_directory(SjisToPath(to), ec) &&
@@ -381,15 +423,17 @@ void MvpdRun::CopyYearFolders(std::string_view mask) {
 void MvpdRun::TakeHistories() {
   TVLM& v = Vlm();
   for (const HistoryFile& h : kHistories) {
+    if (Stopping()) return;
     const std::string name = FindNameNoCase(old_, h.file);
-    if (name.empty()) continue;
+    if (name.empty() || !ReadableOldFile(old_ + name)) continue;
     SideList old(name.c_str(), 0);
     if (!old.Load(old_)) continue;
     (v.*h.list).items = std::move(old.items);
     memo_.Add(Utf(h.line));
   }
   const std::string colours = FindNameNoCase(old_, "VLCOLORS.LST");
-  if (!colours.empty() && CopyFileTo(old_ + colours, CustomColorsPath())) {
+  if (!colours.empty() && ReadableOldFile(old_ + colours) &&
+      CopyFileTo(old_ + colours, CustomColorsPath())) {
     memo_.Add(SJ(u8"  カラーリスト"));
   }
 }
@@ -408,11 +452,11 @@ void MvpdRun::TakeAddedTimes() {
 void MvpdRun::MigrateAddedTimes(const std::string& sdata) {
   const FolderNamesNoCase names(sdata);
   int total = 0;
-  for (int year = kFirstFukaYear; year <= Vlm().CurYear; ++year) {
+  for (int year = kFirstFukaYear; year <= Vlm().CurYear && !Stopping(); ++year) {
     memo_.Add(StrFormat(SJ(u8"  【%4d年】").c_str(), year));
-    for (int place = 1; place <= 10; ++place) {
+    for (int place = 1; place <= 10 && !Stopping(); ++place) {
       bool firstOfPlace = true;
-      for (int meeting = 1; meeting <= 9; ++meeting) {
+      for (int meeting = 1; meeting <= 9 && !Stopping(); ++meeting) {
         const std::string want =
             StrFormat("%2.2d%1d%2s.DAT", year % 100, meeting, PlaceLetter(place).c_str());
         const std::string name = names.Find(want);
@@ -421,7 +465,9 @@ void MvpdRun::MigrateAddedTimes(const std::string& sdata) {
         firstOfPlace = false;
         memo_.AppendToLast(ZenkakuDigits(meeting));
         std::string bytes;
-        if (!ReadWholeFile(Shared().files(), SjisToPath(sdata + name), &bytes).ok()) continue;
+        if (!ReadableOldFile(sdata + name) ||
+            !ReadWholeFile(Shared().files(), SjisToPath(sdata + name), &bytes).ok())
+          continue;
         if (bytes.size() > kOldFukaMaxBytes) bytes.resize(kOldFukaMaxBytes);
         int stored = 0;
         for (size_t at = 0; at + kOldFukaBlockBytes <= bytes.size(); at += kOldFukaBlockBytes) {

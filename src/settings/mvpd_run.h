@@ -4,6 +4,7 @@
 // run, and the memo (memMvpd) they write. The older data are only read.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,8 +33,9 @@ class MvpdRun {
   // `oldFolder`: the older edition's program folder, ending in "/".
   MvpdRun(std::string oldFolder, AurxMemo& memo);
 
-  // Runs the checked items; `stopRequested` is asked before each item
-  // (pending messages run there). The error code, 0 when none.
+  // Runs the checked items; `stopRequested` is asked before each item and
+  // before each file an item reads or copies (pending messages run there).
+  // The error code, 0 when none.
   int Run(const std::array<bool, kMvpdItemCount>& checked,
           const std::function<bool()>& stopRequested = {});
 
@@ -50,6 +52,16 @@ class MvpdRun {
   void MigrateAddedTimes(const std::string& sdata);
 
   int error() const { return error_; }
+
+  // The bound of an older file read or copied (a list, a settings file, a
+  // data file).
+  static constexpr uintmax_t kMaxOldFileBytes = uintmax_t{64} << 20;
+  // Whether an older file may be read: a regular file within the bound. A
+  // device or a named pipe that the old settings name would be read without
+  // end.
+  static bool ReadableOldFile(const std::string& path);
+  // A [MARK] value cut to what the setting holds (whole characters).
+  static std::string BoundMarkValue(std::string_view key, std::string_view value);
   const std::string& dataFolder() const { return dataFolder_; }
 
  private:
@@ -68,12 +80,16 @@ class MvpdRun {
   // The older data folder's sub-folder in any case ("MDATA" ...), "/" ended.
   std::string OldSub(std::string_view name) const;
   void NotFound();
+  // "中止" pressed: asked between the files of an item too.
+  bool Stopping();
 
   std::string old_;
   std::optional<IniFile> oldIni_;  // the older settings, once read
   AurxMemo& memo_;
   std::string dataFolder_;
   bool dataLooked_ = false;
+  std::function<bool()> stopRequested_;
+  bool stopped_ = false;
   int error_ = 0;
 };
 

@@ -103,7 +103,8 @@ bool WriteStxCsv(OutputTextFile& file, int year, const StxTable& table, int tag)
 StxCsvEntry ReadStxCsvLine(std::string_view line) {
   StxCsvEntry e;
   std::vector<std::string> fields;
-  if (SplitCsvLine(line, fields) <= 1) return e;
+  // Two fields only: a line of millions of commas costs no more.
+  if (SplitImportLine(line, fields, 2) <= 1) return e;
   const std::string_view first = TrimView(fields[0]);
   if (first.starts_with(";")) return e;
   e.data = true;

@@ -34,8 +34,11 @@ void CsvView::RebuildRows() {
     used_ = tab ? CsvSeparator::kTab : CsvSeparator::kComma;
   }
   fieldCount_ = 0;
+  fields_.clear();
+  fields_.reserve(data_.size());
   for (size_t i = 0; i < data_.size(); ++i) {
-    fieldCount_ = std::max(fieldCount_, static_cast<int>(Fields(static_cast<int>(i)).size()));
+    fields_.push_back(Fields(static_cast<int>(i)));
+    fieldCount_ = std::max(fieldCount_, static_cast<int>(fields_.back().size()));
   }
   if (!data_.empty()) fieldCount_ = std::max(fieldCount_, 1);
 }
@@ -70,11 +73,21 @@ std::vector<std::string> CsvView::Fields(int dataIndex) const {
   return fields;
 }
 
+const std::vector<std::string>& CsvView::NoFields() {
+  static const std::vector<std::string> kNone;
+  return kNone;
+}
+
+const std::vector<std::string>& CsvView::FieldsOf(int dataIndex) const {
+  if (dataIndex < 0 || dataIndex >= static_cast<int>(fields_.size())) return NoFields();
+  return fields_[static_cast<size_t>(dataIndex)];
+}
+
 std::string CsvView::CellText(int row, int column) const {
   if (row == 0) {
     if (column == 0) return "No.";
     if (!addTitle) return std::to_string(column);
-    const std::vector<std::string> titles = Fields(0);
+    const std::vector<std::string>& titles = FieldsOf(0);
     const size_t k = static_cast<size_t>(column - 1);
     return k < titles.size() ? std::string(TrimView(titles[k])) : std::string();
   }
@@ -83,7 +96,7 @@ std::string CsvView::CellText(int row, int column) const {
     if (RowLabels.empty()) return std::to_string(row);
     return Format2d(row) + ":" + (label < RowLabels.size() ? RowLabels[label] : std::string());
   }
-  const std::vector<std::string> fields = Fields(row - 1 + (addTitle ? 1 : 0));
+  const std::vector<std::string>& fields = FieldsOf(row - 1 + (addTitle ? 1 : 0));
   const size_t k = static_cast<size_t>(column - 1);
   return k < fields.size() ? fields[k] : std::string();
 }

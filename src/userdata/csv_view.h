@@ -51,8 +51,13 @@ class CsvView {
 
  private:
   std::vector<std::string> Fields(int dataIndex) const;
+  static const std::vector<std::string>& NoFields();
+  const std::vector<std::string>& FieldsOf(int dataIndex) const;
 
   std::vector<int> data_;  // indexes of the data lines in SourceLines
+  // The fields of each data line, split once: a cell drawn splitting its
+  // whole line costs the square of a long line's fields.
+  std::vector<std::vector<std::string>> fields_;
   CsvSeparator used_ = CsvSeparator::kComma;
   int fieldCount_ = 0;
 };

@@ -1,35 +1,16 @@
 #include "foundation/folder_lock.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 
+#include "support/folder_lock_holder.h"
 #include "support/temp_dir.h"
 
 namespace zelq {
 namespace {
 
-// A child process that takes the folder's lock, says so through a pipe and
-// waits to be killed.
-pid_t ChildHoldingTheLock(const std::filesystem::path& folder) {
-  int ready[2];
-  if (::pipe(ready) != 0) return -1;
-  const pid_t child = ::fork();
-  if (child == 0) {
-    FolderWriterLock lock;
-    const char c = lock.Take(folder) == FolderWriterLock::Outcome::kTaken ? 'y' : 'n';
-    if (::write(ready[1], &c, 1) != 1) ::_exit(1);
-    for (;;) ::pause();
-  }
-  char c = 0;
-  const bool taken = ::read(ready[0], &c, 1) == 1 && c == 'y';
-  ::close(ready[0]);
-  ::close(ready[1]);
-  return taken ? child : -1;
-}
+using test::ChildHoldingTheLock;
 
 TEST(FolderWriterLock, OneProcessAtATimeTheHolderNamedAndFreedWhenItDies) {
   test::TempDir dir;
@@ -51,8 +32,7 @@ TEST(FolderWriterLock, OneProcessAtATimeTheHolderNamedAndFreedWhenItDies) {
   EXPECT_EQ(lock.Take(folder, &holder), FolderWriterLock::Outcome::kHeldElsewhere);
   EXPECT_FALSE(lock.held());
   EXPECT_EQ(holder.substr(0, std::to_string(child).size() + 1), std::to_string(child) + " ") << holder;
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
+  test::EndChild(child);
   EXPECT_EQ(lock.Take(folder, &holder), FolderWriterLock::Outcome::kTaken);
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdlib>
@@ -314,6 +315,66 @@ TEST_F(MvpdTest, AMissingOrUnreadableOldCheckListKeepsTheCurrentOne) {
   EXPECT_EQ(CheckHorses().count(), 1);
   EXPECT_FALSE(CheckHorses().fileKept());
   EXPECT_EQ(ReadAll(SjisToPath(Vlm().CheckUmaFile)), "20100001190101Anow\r\n");
+}
+
+// An old settings file that names a device or a named pipe as the check
+// list: nothing is read (a read would never end) and the list stays.
+TEST_F(MvpdTest, AnOldCheckListThatIsNoRegularFileIsNotRead) {
+  MvpdPut(SjisToPath(Vlm().CheckUmaFile), "20100001190101Anow\r\n");
+  CheckHorses().LoadCheckHorseList();
+  fs::create_directories(Old());
+  fs::create_symlink("/dev/zero", Old() / "ZERO.LST");
+  ASSERT_EQ(mkfifo(PathToSjis(Old() / "PIPE.LST").c_str(), 0600), 0);
+  for (const char8_t* name : {u8"ZERO.LST", u8"PIPE.LST"}) {
+    PutOldEdition(MvpdLines({u8"[VELMOR_ENV]", u8"VelmorDir=D:\\ZELQ\\DATA"}) +
+                  "CheckUmaFile=C:\\Program Files\\ZELQ\\BRISVALE\\" + detail::SjisFromU8(name) +
+                  "\r\n");
+    AurxMemo memo;
+    EXPECT_EQ(Run(Only({1}), &memo), 0);
+    EXPECT_EQ(memo.lines()[5], SJ(u8"  データが見つかりませんでした."))
+        << reinterpret_cast<const char*>(name);
+    EXPECT_EQ(CheckHorses().count(), 1);
+  }
+  EXPECT_FALSE(MvpdRun::ReadableOldFile(PathToSjis(Old() / "PIPE.LST")));
+  EXPECT_FALSE(MvpdRun::ReadableOldFile("/dev/zero"));
+  EXPECT_TRUE(MvpdRun::ReadableOldFile(Vlm().CheckUmaFile));
+}
+
+// Old mark settings of any size are cut to what the settings hold.
+TEST_F(MvpdTest, OversizedOldMarkSettingsAreCutToTheirSettings) {
+  std::string types;
+  while (types.size() < 9999) types += SJ(u8"Ａ");
+  const std::string raceMarks(1 << 20, 'x');
+  PutOldEdition(MvpdLines({u8"[MARK]"}) + "CheckTypes=" + types +
+                "\r\nCheckTypeColors=" + std::string(5000, '1') + "\r\nRaceMarks=" + raceMarks +
+                "\r\nRaceMarkColors=" + std::string(5000, '2') + "\r\nUmaMarks=" + types + "\r\n");
+  AurxMemo memo;
+  EXPECT_EQ(Run(Only({2, 6, 7}), &memo), 0);
+  const MarkSettings& mark = Vlm().Mark;
+  EXPECT_EQ(mark.CheckTypes, types.substr(0, 72));
+  EXPECT_EQ(mark.CheckTypeColors, std::string(36, '1'));
+  EXPECT_EQ(mark.RaceMarks, raceMarks.substr(0, 400));
+  EXPECT_EQ(mark.RaceMarkColors, std::string(100, '2'));
+  EXPECT_EQ(mark.UmaMarks, types.substr(0, 200));
+  EXPECT_EQ(mark.UmaMarks3, types.substr(0, 200));
+  // A cut never splits a double-byte character.
+  EXPECT_EQ(MvpdRun::BoundMarkValue("CheckTypes", "x" + types), "x" + types.substr(0, 70));
+}
+
+// "中止" stops an item between the files it copies.
+TEST_F(MvpdTest, AStopEndsACopyBetweenItsFiles) {
+  PutOldEdition(IniWithData());
+  for (const char* name : {"UM2401.DAT", "UM2402.DAT", "UM2403.DAT"})
+    MvpdPut(Data() / "MDATA" / name, "x");
+  AurxMemo memo;
+  int asked = 0;
+  // The checks before the seven items ahead, its own, then its first file.
+  EXPECT_EQ(Run(Only({8}), &memo, [&] { return ++asked > 9; }), 0);
+  int copied = 0;
+  for (const auto& e : fs::directory_iterator(SjisToPath(Vlm().PersonalDataFolder)))
+    copied += e.path().filename().string().starts_with("UM24") ? 1 : 0;
+  EXPECT_EQ(copied, 1);
+  EXPECT_EQ(memo.lines()[memo.lines().size() - 3], SJ(u8"処理を中断しました."));
 }
 
 TEST_F(MvpdTest, AFullRunWritesTheMemoAndTakesTheDataOver) {

@@ -12,6 +12,7 @@
 #include "devtools/season_generator.h"
 #include "foundation/batch_file_system.h"
 #include "foundation/cp932.h"
+#include "foundation/data_paths.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/whole_file.h"
 #include "store/line_resume.h"
@@ -341,8 +342,23 @@ TEST_F(RegistrationKillTest, TheProgramStartedDuringAToolsCommitLeavesTheFolderA
   EXPECT_NE(message.find(SJ(u8"他のプログラム(") + std::to_string(tool) + " "), std::string::npos)
       << SjisToUtf8(message);
   EXPECT_NE(message.find(SJ(u8"がデータを登録中です")), std::string::npos) << SjisToUtf8(message);
+  // Nor does its exit write the young-sire list made from the store half
+  // registered, which later starts would read instead of building it again.
+  env.vlm().YoungSireList = {"0005,003,002,00001234,"};
+  fs::create_directories(SjisToPath(env.vlm().KtDataDir));
+  const auto atExit = Tree(DataFolder(env));
+  EXPECT_FALSE(SaveYoungSireListAsWriter(false));
+  EXPECT_FALSE(SaveYoungSireListAsWriter(true));
+  ExpectSameFiles(Tree(DataFolder(env)), atExit);
 
   EXPECT_TRUE(writer.Finish());
+  // A run that started as the writer saves it; one that did not, never.
+  const fs::path youngSires = SjisToPath(YoungSireListPath(env.vlm().CurYear));
+  EXPECT_FALSE(SaveYoungSireListAsWriter(false));
+  EXPECT_FALSE(fs::exists(youngSires));
+  EXPECT_TRUE(SaveYoungSireListAsWriter(true));
+  EXPECT_TRUE(fs::exists(youngSires));
+  fs::remove(youngSires);
   // The tool's run is whole; a start on the free folder repairs it.
   auto withWrongYear = expected;
   withWrongYear[fs::relative(wrongYear, DataFolder(env)).generic_string()] = "horse";

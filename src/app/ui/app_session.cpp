@@ -84,7 +84,7 @@ bool AppSession::Start(const std::vector<std::string>& args, bool logAsked) {
   v.DecideStartupLog(logAsked);
   ReadCommandLine(args);
   if (!CheckDataFolder(settingsFound && SettingsNameDataFolder(), *folderDialog_)) return false;
-  SetUpStore();
+  storeWritable_ = SetUpStore();
   if (families_) families_(v.Screens());
   window_->Attach();
   InstallSimpleEditor(*window_);
@@ -127,7 +127,7 @@ void AppSession::SaveOnExit() {
   SaveProgramLists();
   vlm_->SaveIniFile();
   vlm_->SaveSideLists();
-  vlm_->SaveYoungSireList();
+  SaveYoungSireListAsWriter(storeWritable_);
 }
 
 }  // namespace zelq

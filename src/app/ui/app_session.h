@@ -64,6 +64,8 @@ class AppSession {
   // The common dialogs, clipboard and launcher of the program.
   std::unique_ptr<CommonDialogsInstall> commonDialogs_;
   bool saved_ = false;
+  // The start had the data folder's writer lock (no other process held it).
+  bool storeWritable_ = false;
 };
 
 }  // namespace zelq

@@ -19,7 +19,9 @@
 #include "app/function_keys.h"
 #include "app/tvlm.h"
 #include "app/ui/main_window.h"
+#include "foundation/cp932.h"
 #include "foundation/edited_text.h"
+#include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/ui/enlarge_widget.h"
@@ -285,6 +287,16 @@ void SimpleEditorDialog::SetText(std::string_view sjis) {
 
 std::string SimpleEditorDialog::Text() const { return FromQString(body_->memo()->toPlainText()); }
 
+bool EditableFileSize(std::string_view fileName) {
+  const FileStat st = Shared().files().Stat(SjisToPath(fileName));
+  if (!st.exists || st.isFolder || st.size <= kMaxEditedFileBytes) return true;
+  Vlm().messenger().Show(
+      SJ(u8"ファイルが大きすぎるため簡易エディタでは開けません. (16MBまで)\r\n\r\n") +
+          std::string(fileName),
+      MessageKind::kWarning);
+  return false;
+}
+
 bool EditTextInSimpleEditor(std::string* text) {
   SimpleEditorDialog dialog(QApplication::activeWindow());
   dialog.SetText(*text);
@@ -295,6 +307,7 @@ bool EditTextInSimpleEditor(std::string* text) {
 
 void InstallSimpleEditor(MainWindow& window) {
   SetSimpleEditorOpener([&window](std::string_view fileName) {
+    if (!EditableFileSize(fileName)) return;
     Vlm().ShowMenuPanel(false);
     auto* editor = new SimpleEditorWindow;
     window.AddScreen(editor);

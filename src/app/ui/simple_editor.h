@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QWidget>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -107,6 +108,12 @@ class SimpleEditorDialog : public QDialog {
   SimpleEditorBody* body_;
   QPushButton* ok_;
 };
+
+// The largest file the editor opens: the memo takes about 20 s and 870 MB
+// over a file of 100 MB, blocking the program while it does.
+inline constexpr int64_t kMaxEditedFileBytes = int64_t{16} << 20;
+// False, and said, for a file past that bound (a missing file opens empty).
+bool EditableFileSize(std::string_view fileName);
 
 // Shows `text` in the string-mode editor; true and the text replaced on OK
 // (also when unchanged), false and the text kept on cancel.

@@ -190,8 +190,8 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
       c.text = Date8ToDotText(r.FirstDay);
       break;
     case 1:
-      c.text = StrFormat("%2d.%2d", StrToIntZ(std::string_view(r.LastDay).substr(0, 2)),
-                         StrToIntZ(std::string_view(r.LastDay).substr(2, 2)));
+      c.text = StrFormat("%2d.%2d", StrToIntZ(FieldView(r.LastDay, kSeriLastMonth)),
+                         StrToIntZ(FieldView(r.LastDay, kSeriLastDate)));
       break;
     case 2:
       c.text = r.MarketName;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/record_fields.h"
 #include "screens/lists/kaigai_list.h"
 #include "store/uma_index_entry.h"
 
@@ -37,11 +38,15 @@ inline constexpr uint8_t kSeriNamed = 6;
 inline constexpr uint8_t kSeriNoSaleData = 98;
 inline constexpr uint8_t kSeriNoTrade = 99;
 
+// The parts of a trade's last day.
+inline constexpr TextPart kSeriLastMonth{0, 2};
+inline constexpr TextPart kSeriLastDate{2, 2};
+
 // One trade.
 struct TSeriData {
   uint8_t DetailState = kSeriNotInIndex;
   std::string FirstDay;  // "yyyymmdd"
-  std::string LastDay;   // "mmdd"
+  std::string LastDay;   // "mmdd" (kSeriLastMonth, kSeriLastDate)
   int32_t MarketCode = 0;
   std::string MarketName, OrganiserName;
   uint8_t Age = 0;  // at the trade

@@ -125,8 +125,8 @@ std::string SeriOutputs::CsvFields(int id, int gridRow) {
     case 0:
       return Date8ToDotText(r.FirstDay);
     case 1:
-      return StrFormat("%d.%d", StrToIntZ(std::string_view(r.LastDay).substr(0, 2)),
-                       StrToIntZ(std::string_view(r.LastDay).substr(2, 2)));
+      return StrFormat("%d.%d", StrToIntZ(FieldView(r.LastDay, kSeriLastMonth)),
+                       StrToIntZ(FieldView(r.LastDay, kSeriLastDate)));
     case 2:
       return QuoteCsvField(r.MarketName);
     case 3:

@@ -79,7 +79,8 @@ void SeriList::AddRowsOfFile(int birthYear, int digit, int saleYear, std::string
     std::string_view line = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.starts_with("HS")) continue;
+    // A line cut short is no trade: its fields would read empty or partly.
+    if (!line.starts_with("HS") || line.size() + 2 < jv::HsKind::kLength) continue;
     const jv::HsView hs(line);
     if (!year.empty() && !hs[jv::Hs::FromDate].starts_with(year)) continue;
     if (!code.empty() && hs[jv::Hs::SaleCode] != code) continue;

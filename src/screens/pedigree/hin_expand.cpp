@@ -35,6 +35,7 @@ void HinSearch::ResetExpansion() {
   for (THinData& row : Rows) {
     row.work &= static_cast<uint8_t>(~(kHinSiresSearched | kHinMaresSearched));
     row.relation.clear();
+    row.path.clear();
   }
   Depth = 0;
 }
@@ -62,6 +63,12 @@ bool HinSearch::ExpandRow(int i, int t) {
     AddMaresByParent(from.number, from.name, false, label, false, from.kind);
     Rows[static_cast<size_t>(i)].work |= kHinMaresSearched;
   }
+  // The offspring take the path; a horse already on it is dropped.
+  const std::vector<int32_t> path = from.ChildPath();
+  Rows.erase(std::remove_if(Rows.begin() + before, Rows.end(),
+                            [&from](const THinData& r) { return from.OnPath(r.number); }),
+             Rows.end());
+  for (size_t k = static_cast<size_t>(before); k < Rows.size(); ++k) Rows[k].path = path;
   return count() > before;
 }
 
@@ -151,9 +158,14 @@ void HinSearch::SweepGenerations(int t, const std::function<bool(const std::stri
           if (dams != byDam[k].end())
             from.insert(from.end(), dams->second.begin(), dams->second.end());
           std::sort(from.begin(), from.end());
+          const int32_t number = hn.Int(jv::Hn::HansyokuNum);
           for (size_t i : from) {
+            if (Rows[i].OnPath(number)) continue;
             const std::string label = HinChildLabel(Rows[i]);
+            std::vector<int32_t> path = Rows[i].ChildPath();
+            const size_t before = Rows.size();
             AddFromRecord(r, label);
+            if (Rows.size() > before) Rows.back().path = std::move(path);
             ++found;
           }
         }

@@ -138,6 +138,16 @@ HinSireWord ParseHinSireWord(std::string_view typed, int year, int month, int da
   return w;
 }
 
+bool THinData::OnPath(int32_t n) const {
+  return n == number || std::find(path.begin(), path.end(), n) != path.end();
+}
+
+std::vector<int32_t> THinData::ChildPath() const {
+  std::vector<int32_t> p = path;
+  p.push_back(number);
+  return p;
+}
+
 std::string HinChildLabel(const THinData& from) {
   return (from.kind == 2 ? SJ(u8"母") : SJ(u8"父")) + from.relation;
 }

@@ -54,11 +54,19 @@ struct THinData {
   char dataKind = ' ';
   uint8_t work = 0;      // kHinSiresSearched, kHinMaresSearched, kHinMarkDelete
   std::string relation;  // 父 and 母 characters up to the root; empty for a root
+  // The breeding numbers of the rows above this one on its expansion path,
+  // from the root: a horse met again on it (damaged parents that loop) is
+  // not added, so an expansion ends.
+  std::vector<int32_t> path;
 
   // The 8-digit horse key is above 0.
   bool HasKettoNo() const;
   // The number of characters of the relation label.
   int Depth() const { return static_cast<int>(relation.size() / 2); }
+  // Whether the horse `n` is this row's or one above it on its path.
+  bool OnPath(int32_t n) const;
+  // The path of a row expanded from this one.
+  std::vector<int32_t> ChildPath() const;
 };
 
 // A date limit of the sire search words: the day `steps` days before the

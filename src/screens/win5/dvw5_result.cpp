@@ -62,7 +62,9 @@ void Dvw5Screen::CountPayouts() {
 
 void Dvw5Screen::LoadWin5Result() {
   UpdateBold = false;
-  const std::string record = sources_.win5Record ? sources_.win5Record(DayDate) : std::string();
+  std::string record = sources_.win5Record ? sources_.win5Record(DayDate) : std::string();
+  // A damaged record's horse numbers are no result.
+  if (!Win5HorseNumbersValid(record)) record.clear();
   Win5Record = record;
   if (record.empty()) return;
   const jv::WfView wf(record);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "app/tvlm.h"
 #include "foundation/class_code.h"
@@ -15,6 +16,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 #include "foundation/width_convert.h"
+#include "foundation/win5_texts.h"
 #include "intake/odds/odds_record.h"
 #include "intake/odds/payout_rates.h"
 #include "store/race_row_fields.h"
@@ -160,7 +162,7 @@ uint8_t MainLegOf(const TDLW5Data& row) {
 bool AddWin5Day(std::string_view text, bool skipUnconfirmed, std::vector<TDLW5Data>& rows) {
   if (text.size() <= kWin5MinChars || text.substr(0, 2) != "WF") return false;
   const char kind = jv::DataKubunOf(text);
-  if (kind == '0' || kind == '9') return false;
+  if (kind == '0' || kind == '9' || !Win5HorseNumbersValid(text)) return false;
   const jv::WfView w(text);
   TDLW5Data row;
   row.Date = std::string(w.Span(wf::Year, wf::MonthDay));
@@ -186,7 +188,8 @@ bool AddWin5Day(std::string_view text, bool skipUnconfirmed, std::vector<TDLW5Da
     row.VoteOrder[n] = static_cast<uint8_t>(9 - (keys[4 - n].back() - '0'));
 
   for (int i = 0; i < 5; ++i) row.Winner[2 * i] = static_cast<uint8_t>(ComboHorse(text, 0, i));
-  int64_t paidTenths = 0;
+  // Wide enough for the digits of a damaged record too.
+  long double paidTenths = 0;
   int combos = 0;
   while (combos < kWin5Combos && ComboHorse(text, combos, 0) != 0) {
     const auto pay = static_cast<int32_t>(Num64(text, wf::PayJyushosikiPay, combos));
@@ -196,7 +199,7 @@ bool AddWin5Day(std::string_view text, bool skipUnconfirmed, std::vector<TDLW5Da
       row.HitVotes[combos] = hits;
       row.HitVotesSum += hits;
     }
-    paidTenths += static_cast<int64_t>(hits) * (pay - 5) / 10;
+    paidTenths += static_cast<long double>(static_cast<int64_t>(hits) * (int64_t{pay} - 5) / 10);
     ++combos;
   }
   row.ComboCount = static_cast<uint16_t>(combos);
@@ -205,10 +208,11 @@ bool AddWin5Day(std::string_view text, bool skipUnconfirmed, std::vector<TDLW5Da
         std::string(text.substr(wf::PayKumiban.Offset(), static_cast<size_t>(29 * combos)));
   }
   if (row.Refund != 0) {
-    const long double paid =
-        static_cast<long double>(10 * paidTenths - row.CarryOverIn + row.CarryOverOut);
-    const auto sold = static_cast<int64_t>(std::nearbyint(paid / row.Win5Rate * 1000)) / 100;
-    row.RefundVotes = static_cast<int32_t>(row.TotalVotes - sold);
+    const long double paid = 10 * paidTenths - row.CarryOverIn + row.CarryOverOut;
+    const long double sold = std::trunc(std::nearbyint(paid / row.Win5Rate * 1000) / 100);
+    // Votes a count cannot hold (a damaged record) are no refund.
+    const long double refunded = row.TotalVotes - sold;
+    row.RefundVotes = refunded >= 0 && refunded <= INT32_MAX ? static_cast<int32_t>(refunded) : 0;
   }
   if (row.RefundVotes < 1000) row.RefundVotes = 0;
   if (skipUnconfirmed && (row.Winner[0] == 0 || row.TotalVotes == 0 ||

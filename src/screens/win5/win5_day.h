@@ -28,7 +28,7 @@ struct TDLW5Data {
   std::array<int32_t, 4> Payout{};
   uint16_t ComboCount = 0;
   std::array<int32_t, 4> HitVotes{};
-  int32_t HitVotesSum = 0;
+  int64_t HitVotesSum = 0;
   std::array<int32_t, 5> ValidVotes{};  // -1 when the record leaves it blank
   std::array<uint8_t, 10> Winner{};
   uint8_t Refund = 0;

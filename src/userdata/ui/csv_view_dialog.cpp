@@ -330,13 +330,16 @@ void CsvViewDialog::ApplyLayout() {
     first = std::min(static_cast<int>(unit * longest) + v.MainWindow.CellSize + 7,
                      static_cast<int>(0.66 * grid_->viewport()->width()));
   }
-  grid_->setColumnWidth(0, first);
   const int scroll = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   const int other = columns > 1
                         ? std::max(64, (grid_->viewport()->width() - first - columns - scroll - 1) /
                                            (columns - 1))
                         : 64;
-  for (int c = 1; c < columns; ++c) grid_->setColumnWidth(c, other);
+  // One pass over the sections: a width set column by column makes the
+  // header place every section again each time.
+  QHeaderView* header = grid_->horizontalHeader();
+  header->setDefaultSectionSize(other);
+  grid_->setColumnWidth(0, first);
   grid_->verticalHeader()->setDefaultSectionSize(2 * unit + 2);
   FitLastColumn();
 }
@@ -344,8 +347,7 @@ void CsvViewDialog::ApplyLayout() {
 void CsvViewDialog::FitLastColumn() {
   const int columns = model_->columnCount({});
   if (columns < 2) return;
-  int used = 0;
-  for (int c = 0; c + 1 < columns; ++c) used += grid_->columnWidth(c);
+  const int used = grid_->horizontalHeader()->length() - grid_->columnWidth(columns - 1);
   const int rest = grid_->viewport()->width() - used - columns - 3;
   if (used + grid_->columnWidth(columns - 1) <= grid_->viewport()->width() || rest >= 64) {
     grid_->setColumnWidth(columns - 1, std::max(rest, 64));

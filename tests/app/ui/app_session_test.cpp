@@ -26,6 +26,7 @@
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
 #include "session_fixture.h"
+#include "support/folder_lock_holder.h"
 #include "support/temp_dir.h"
 
 namespace zelq {
@@ -96,6 +97,32 @@ TEST_F(SessionTest, YoungSireListIsLoadedAtTheStartAndSavedAtTheExit) {
   messenger_.Script(Answer::kYes);
   ASSERT_TRUE(s.window().close());
   EXPECT_EQ(test::ReadAll(list), lines);
+}
+
+// A start while another process holds the data folder (a tool registering)
+// writes nothing into it at the exit: no young-sire list made from the
+// store half registered, which later starts would read instead of building.
+TEST_F(SessionTest, ARunStartedWhileAToolRegistersSavesNoYoungSireList) {
+  {
+    AppSession first(clock_, RegisterScreens, &messenger_);
+    ASSERT_TRUE(first.Start({}));
+    messenger_.Script(Answer::kYes);
+    ASSERT_TRUE(first.window().close());
+  }
+  const fs::path list = dir_ / "DATA/KT_DATA/KTList2024.IDX";
+  fs::create_directories(list.parent_path());
+  fs::remove(list);
+  const pid_t tool = test::ChildHoldingTheLock(dir_ / "DATA");
+  ASSERT_GT(tool, 0);
+  {
+    AppSession s(clock_, RegisterScreens, &messenger_);
+    ASSERT_TRUE(s.Start({}));
+    s.vlm().YoungSireList = {"0012,003,004,01234567,"};
+    messenger_.Script(Answer::kYes);
+    ASSERT_TRUE(s.window().close());
+  }
+  test::EndChild(tool);
+  EXPECT_FALSE(fs::exists(list));
 }
 
 TEST_F(SessionTest, OnlineHelpChosenDuringARunSurvivesTheRestart) {

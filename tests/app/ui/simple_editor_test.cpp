@@ -124,6 +124,20 @@ TEST_F(SimpleEditorTest, ClosingAModifiedFile) {
   }
 }
 
+// A file past the bound opens no window (nothing could then save a part
+// of it over the whole) and says why.
+TEST_F(SimpleEditorTest, AFileTooLargeIsRefusedWithAMessage) {
+  std::filesystem::create_directories(dir_ / "big");
+  test::WriteAll(dir_ / "big/huge.txt", "x");
+  std::filesystem::resize_file(dir_ / "big/huge.txt", kMaxEditedFileBytes + 1);
+  EXPECT_EQ(Open("big/huge.txt"), nullptr);
+  EXPECT_TRUE(Editors().empty());
+  ASSERT_FALSE(messenger_.texts().empty());
+  EXPECT_EQ(messenger_.texts().back(),
+            SJ(u8"ファイルが大きすぎるため簡易エディタでは開けません. (16MBまで)\r\n\r\n") +
+                Name("big/huge.txt"));
+}
+
 TEST_F(SimpleEditorTest, AFailedSaveKeepsTheWindowAndItsText) {
   std::filesystem::create_directories(dir_ / "taken");  // a folder where the file would be
   SimpleEditorWindow* e = Open("taken");

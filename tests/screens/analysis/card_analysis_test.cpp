@@ -367,6 +367,15 @@ TEST_F(CardAnalysisTest, SpecialRegistrationsLoadTheRacesTheOptionKeeps) {
       if (c.option == 2) EXPECT_EQ(d.RaceKind, 12);
     }
   }
+  // Lines cut before their race id are passed over.
+  {
+    const std::string whole = TkLine(11, 11, {"20100001"});
+    CardAnalysis a;
+    a.CardSource = kAdenSpecialRegs;
+    EXPECT_NO_THROW(a.LoadSpecialCards({"", "TK", whole.substr(0, 11), whole.substr(0, 20), whole},
+                                       "240608", 0));
+    EXPECT_EQ(a.RunnerCount(), 1);
+  }
   CardAnalysis a;
   a.CardSource = kAdenSpecialRegs;
   a.LoadSpecialCards(lines, "240608", 0);

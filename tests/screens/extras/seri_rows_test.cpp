@@ -4,8 +4,12 @@
 // database does not know.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "foundation/data_paths.h"
 #include "foundation/vga_colors.h"
 #include "screens/extras/seri_list.h"
+#include "screens/extras/seri_outputs.h"
 #include "seri_fixture.h"
 #include "support/sjis_text.h"
 
@@ -144,6 +148,30 @@ TEST_F(SeriRowsTest, TheStatusComesFromTheHorseRecord) {
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(list.Cell(statusColumn, i + 1, {}).text, S(cases[i].status)) << i;
   }
+}
+
+// A market-sale file cut short, or a line that only begins with "HS", holds
+// no trade; a row whose last day is short still draws and writes.
+TEST_F(SeriRowsTest, ShortHsLinesAreNoTrades) {
+  Add(Born(2021, 1));
+  {
+    std::ofstream file(SaleFilePath(StrKey(2021, 1)), std::ios::binary | std::ios::app);
+    file << "HS\r\nHS1\r\n" << test::HsRecord(Born(2021, 2)).substr(0, 120) << "\r\n";
+  }
+  list.LoadGenerations(2021, 2021, 2024);
+  ASSERT_EQ(list.Rows.size(), 1u);
+  EXPECT_EQ(list.Rows[0].Uma.UXCode.str(), StrKey(2021, 1));
+  list.Tab = 4;  // "全て", with the last day in column 1
+  list.SelectTabColumns();
+  ASSERT_EQ(list.ColumnId(2), 1);
+  for (const char* lastDay : {"", "7", "070"}) {
+    list.Rows[0].LastDay = lastDay;
+    EXPECT_NO_THROW(list.Cell(2, 1, {})) << lastDay;
+    SeriOutputs out(list, [](const std::string&) {});
+    EXPECT_NO_THROW(out.CsvFields(1, 1)) << lastDay;
+  }
+  list.Rows[0].LastDay = "7";
+  EXPECT_EQ(list.Cell(2, 1, {}).text, " 7. 0");
 }
 
 TEST_F(SeriRowsTest, AnUnknownHorseIsNamedByItsDamOrItsNumber) {

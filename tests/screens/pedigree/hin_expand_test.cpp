@@ -230,5 +230,38 @@ TEST_F(HinExpandTest, ALargeTreeIsAskedForAndAStoppedOneIsCleared) {
   EXPECT_EQ(tree.nodes.size(), 5001u);
 }
 
+// Damaged parents that loop (ループエー's sire ループビー, his sire ループエー, and
+// a mare who is her own granddam's dam): each horse appears once on a path,
+// and every expansion ends.
+TEST_F(HinExpandTest, ALoopingLineEndsWhereItMeetsItself) {
+  Hn(11000021, 1, u8"ループエー", 2000, 11000022);
+  Hn(11000022, 1, u8"ループビー", 2001, 11000021);
+  Hn(12000021, 2, u8"ワッカ", 2000, 0, 12000023);
+  Hn(12000022, 2, u8"ワッカツー", 2001, 0, 12000021);
+  Hn(12000023, 2, u8"ワッカスリー", 2002, 0, 12000022);
+  for (int t : {0, 1}) {
+    HinSearch s = Root(11000021, 1);
+    s.SweepGenerations(t);
+    EXPECT_EQ(Labels(s), (std::vector<std::string>{X(u8"ループエー:"), X(u8"ループビー:父")})) << t;
+    HinLineTree tree;
+    EXPECT_EQ(BuildHinLineTree(s, tree), HinTreeBuild::kBuilt);
+    EXPECT_EQ(Shape(tree), X(u8"ループエー(ループビー)"));
+  }
+  HinSearch all = Root(11000021, 1);
+  all.ExpandAllGenerations(1);
+  EXPECT_EQ(all.count(), 2);
+  HinSearch one = Root(11000021, 1);
+  EXPECT_TRUE(one.ExpandOneGeneration(1));
+  EXPECT_FALSE(one.ExpandOneGeneration(1));
+  EXPECT_EQ(one.count(), 2);
+  HinSearch family = Root(12000021, 2);
+  family.SweepGenerations(2);
+  EXPECT_EQ(Labels(family), (std::vector<std::string>{X(u8"ワッカ:"), X(u8"ワッカツー:母"),
+                                                      X(u8"ワッカスリー:母母")}));
+  // Taken back, the rows start from their own paths again.
+  family.ResetExpansion();
+  EXPECT_TRUE(family.Rows.back().path.empty());
+}
+
 }  // namespace
 }  // namespace zelq

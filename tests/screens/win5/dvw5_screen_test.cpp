@@ -422,6 +422,20 @@ TEST_F(Dvw5ScreenTest, TheWfRecordsPayoutsOrderAndVotes) {
   EXPECT_EQ(s->AllCountColour, 0x00FFFFu);
 }
 
+// A damaged record's horse number no field holds shows no result.
+TEST_F(Dvw5ScreenTest, AWfRecordWithAHorseNumberOver18IsNoResult) {
+  WinDay();
+  test::Win5Spec spec = Spec();
+  spec.total = 123456789;
+  spec.combos = {{{1, 2, 3, 4, 21}, 1234560, 50}};
+  record_ = test::Win5Record(spec);
+  std::unique_ptr<Dvw5Screen> s = Screen();
+  s->OpenWin5Day();
+  EXPECT_TRUE(s->Win5Record.empty());
+  EXPECT_EQ(s->Win5.PayoutCount, 0);
+  EXPECT_EQ(s->HaitouText.find("21"), std::string::npos) << s->HaitouText;
+}
+
 TEST_F(Dvw5ScreenTest, TheRaceCheckNamesALegThatIsNotFixed) {
   WinDay();
   record_ = test::Win5Record(Spec());

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/jv_layouts_other.h"
+#include "foundation/sjis_literal.h"
+#include "foundation/win5_texts.h"
 #include "intake/odds/odds_record.h"
 #include "intake/odds/payout_rates.h"
 #include "support/test_vlm.h"
@@ -48,6 +51,42 @@ TEST_F(Win5DayTest, RecordsThatAreNoListedDay) {
       {"another kind", "WH" + plain.substr(2)},
   };
   for (const auto& c : cases) EXPECT_TRUE(Rows(c.text).empty()) << c.what;
+}
+
+// A damaged record's horse numbers outside 1-18 (21, or "-2" that a byte
+// would hold as 254) are refused on every WIN5 screen.
+TEST_F(Win5DayTest, HorseNumbersNoFieldHoldsRefuseTheRecord) {
+  Win5Spec s = PlainWin5Day("20240526");
+  s.combos = {Win5Combo{{1, 2, 3, 4, 18}, 410000, 20}, Win5Combo{{1, 2, 3, 4, 17}, 380000, 21}};
+  const std::string good = Win5Record(s);
+  ASSERT_TRUE(Win5HorseNumbersValid(good));
+  ASSERT_EQ(Rows(good).size(), 1u);
+  std::string over = good;
+  over.replace(static_cast<size_t>(jv::Wf::PayKumiban.Offset(1) + 2), 2, "21");
+  std::string negative = good;
+  negative.replace(static_cast<size_t>(jv::Wf::PayKumiban.Offset(0) + 4), 2, "-2");
+  std::string unconfirmed = good;  // no first-leg horse, but another leg's
+  unconfirmed.replace(static_cast<size_t>(jv::Wf::PayKumiban.Offset(0)), 2, "00");
+  unconfirmed.replace(static_cast<size_t>(jv::Wf::PayKumiban.Offset(0) + 2), 2, "99");
+  for (const std::string& bad : {over, negative, unconfirmed}) {
+    EXPECT_FALSE(Win5HorseNumbersValid(bad));
+    EXPECT_TRUE(Rows(bad).empty());
+    EXPECT_EQ(Win5ResultText(bad, 0), SJ(u8"この開催日のWIN5のデータは正常ではありません."));
+  }
+}
+
+// Hit votes whose sum no 32-bit count holds (a damaged record) are summed
+// without overflow, and a refund from them is none.
+TEST_F(Win5DayTest, HitVotesOfADamagedRecordAreSummedWide) {
+  Win5Spec s = PlainWin5Day("20240526");
+  s.refund = true;
+  s.total = 1000000;
+  s.combos = {Win5Combo{{1, 2, 3, 4, 5}, 999999999, 1111111111},
+              Win5Combo{{1, 2, 3, 4, 6}, 999999999, 1110111111}};
+  const std::vector<TDLW5Data> rows = Rows(Win5Record(s));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].HitVotesSum, 1111111111LL + 1110111111LL);
+  EXPECT_EQ(rows[0].RefundVotes, 0);
 }
 
 TEST_F(Win5DayTest, RefundEstimatesBelowAThousandVotesAreNone) {

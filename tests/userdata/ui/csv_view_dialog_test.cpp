@@ -73,5 +73,24 @@ TEST_F(CsvViewDialogTest, TypedDataReplaceTheLinesAfterTheQuestion) {
   EXPECT_TRUE(text.contains(QStringLiteral(";c"))) << text.toStdString();
 }
 
+// The data columns share the grid's width, 64 pixels at least, the last
+// taking what is left; a line of thousands of fields gives each its 64.
+TEST_F(CsvViewDialogTest, TheDataColumnsShareTheWidth) {
+  CsvViewDialog d;
+  d.view().SourceLines = {"a,b,c"};
+  d.show();
+  QApplication::processEvents();
+  QTableView* g = d.grid();
+  ASSERT_EQ(g->model()->columnCount(), 4);
+  EXPECT_EQ(g->columnWidth(1), g->columnWidth(2));
+  EXPECT_GT(g->columnWidth(1), 64);
+  EXPECT_GE(g->columnWidth(3), 64);
+  d.view().SourceLines = {std::string(5000, ',')};
+  d.RebuildRows();
+  ASSERT_EQ(g->model()->columnCount(), 5002);
+  for (int c : {1, 2500, 5000, 5001}) EXPECT_EQ(g->columnWidth(c), 64) << c;
+  EXPECT_EQ(d.grid()->model()->index(1, 5001).data().toString(), QString());
+}
+
 }  // namespace
 }  // namespace zelq

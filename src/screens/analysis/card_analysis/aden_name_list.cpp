@@ -46,13 +46,26 @@ int MarkNextByName(CardAnalysis& a, std::string_view name, std::string_view owne
   return -1;
 }
 
+AdenNameIndex::AdenNameIndex(const CardAnalysis& a) {
+  for (int i = 0; i < a.RunnerCount(); ++i)
+    runners_[AnlName18(a.Runners[static_cast<size_t>(i)].Uma.UXName.view())].push_back(i);
+}
+
+const std::vector<int>& AdenNameIndex::Find(std::string_view name) const {
+  static const std::vector<int> kNone;
+  const auto it = runners_.find(AnlName18(name));
+  return it == runners_.end() ? kNone : it->second;
+}
+
 int MarkByName(CardAnalysis& a, std::string_view name, std::string_view owner) {
-  const std::string want = AnlName18(name);
+  return MarkByName(a, AdenNameIndex(a), name, owner);
+}
+
+int MarkByName(CardAnalysis& a, const AdenNameIndex& index, std::string_view name,
+               std::string_view owner) {
   int last = -1;
-  for (int i = 0; i < a.RunnerCount(); ++i) {
-    TADen& d = a.Runners[static_cast<size_t>(i)];
-    if (AnlName18(d.Uma.UXName.view()) != want) continue;
-    AnlMark(d, owner);
+  for (int i : index.Find(name)) {
+    AnlMark(a.Runners[static_cast<size_t>(i)], owner);
     last = i;
   }
   return last;
@@ -99,6 +112,7 @@ int ReadNameList(CardAnalysis& a, const std::vector<std::string>& lines, bool wo
   TVLM& v = Vlm();
   v.BeginProgress(std::max<int>(1, static_cast<int>(lines.size())));
   int counted = 0;
+  const AdenNameIndex names(a);
   for (size_t n = 0; n < lines.size(); ++n) {
     v.SetProgressPosition(static_cast<int>(n + 1));
     const std::string_view line = lines[n];
@@ -114,7 +128,7 @@ int ReadNameList(CardAnalysis& a, const std::vector<std::string>& lines, bool wo
       while (hit < 0 && NextKatakanaRun(line, pos, &start, &length)) {
         const std::string_view name = NameOfKatakanaRun(line.substr(start, length));
         if (name.empty()) continue;
-        hit = MarkByName(a, name, NameListOwner(line, start + length));
+        hit = MarkByName(a, names, name, NameListOwner(line, start + length));
       }
     }
     if (hit < 0) continue;

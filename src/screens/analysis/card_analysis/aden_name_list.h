@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "screens/analysis/card_analysis/card_analysis.h"
@@ -20,6 +21,20 @@ void ClearMarks(CardAnalysis& a);
 // full-width blanks); with an owner text the runner shows it as its owner.
 // The index of the last match, -1 when none.
 int MarkByName(CardAnalysis& a, std::string_view name, std::string_view owner);
+
+// The loaded runners by their 18-byte name, for marking many names at once.
+class AdenNameIndex {
+ public:
+  explicit AdenNameIndex(const CardAnalysis& a);
+  // The runners of a name, in load order.
+  const std::vector<int>& Find(std::string_view name) const;
+
+ private:
+  std::unordered_map<std::string, std::vector<int>> runners_;
+};
+// MarkByName through an index of the same runners.
+int MarkByName(CardAnalysis& a, const AdenNameIndex& index, std::string_view name,
+               std::string_view owner);
 // The same for the first match at or after `start` only.
 int MarkNextByName(CardAnalysis& a, std::string_view name, std::string_view owner, int start);
 // As MarkByName by the horse key (a 10-character key by its characters 3-10).

@@ -261,6 +261,18 @@ AdenWorkLoad LoadAdenWorkByRaceId(CardAnalysis& a, const std::vector<std::string
 AdenWorkLoad LoadAdenWorkByName(CardAnalysis& a, const std::vector<std::string>& lines, int dest,
                                 bool tab) {
   AdenWorkLoad r;
+  // The shown runners by their key and by both forms of their name, built
+  // once: comparing every runner for every line is the square of a long
+  // file over a week's runners.
+  std::unordered_map<std::string, std::vector<int>> byKey, byName, byLongName;
+  for (int i : a.Rows) {
+    const TADen& d = a.Runners[static_cast<size_t>(i)];
+    const std::string_view code = TrimBlanks(d.Uma.UXCode.view());
+    if (StrToIntZ(code) == 0 || IsBlankWork(d.Uma.UXName.view())) continue;
+    byKey[std::string(code)].push_back(i);
+    byName[LoaderName(d, 0)].push_back(i);
+    byLongName[LoaderName(d, 19)].push_back(i);
+  }
   std::vector<std::string> f;
   for (const std::string& text : lines) {
     if (SplitCsvLine(text, f, tab) < 2) continue;
@@ -290,13 +302,11 @@ AdenWorkLoad LoadAdenWorkByName(CardAnalysis& a, const std::vector<std::string>&
       if (line.key.empty()) continue;
     }
     ++r.read;
-    for (int i : a.Rows) {
-      TADen& d = a.Runners[static_cast<size_t>(i)];
-      const std::string_view code = TrimBlanks(d.Uma.UXCode.view());
-      if (StrToIntZ(code) == 0 || IsBlankWork(d.Uma.UXName.view())) continue;
-      const bool match = byHorseKey ? code == line.key : LoaderName(d, line.key.size()) == line.key;
-      if (match) r.assigned += AssignWork(d, dest, line);
-    }
+    const auto& index = byHorseKey ? byKey : line.key.size() >= 19 ? byLongName : byName;
+    const auto it = index.find(line.key);
+    if (it == index.end()) continue;
+    for (int i : it->second)
+      r.assigned += AssignWork(a.Runners[static_cast<size_t>(i)], dest, line);
   }
   return r;
 }

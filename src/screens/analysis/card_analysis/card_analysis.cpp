@@ -393,6 +393,8 @@ void CardAnalysis::LoadSpecialCards(const std::vector<std::string>& lines, std::
   for (int i = 0; i < RaceCount; ++i) {
     if (progress) progress(i + 1, RaceCount);
     const std::string& line = lines[static_cast<size_t>(i)];
+    // A line ending before its race id names no race.
+    if (line.size() < static_cast<size_t>(jv::Tk::RaceNum.End())) continue;
     const jv::TkView tk(line);
     const std::string day = std::string(tk.Span(jv::Tk::Year, jv::Tk::MonthDay)).substr(2);
     if (DayIndex(day) == 0) LoadedDays += (LoadedDays.empty() ? "" : "/") + day;
