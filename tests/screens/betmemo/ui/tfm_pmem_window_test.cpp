@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -28,6 +30,9 @@
 #include "bets/judgement.h"
 #include "bets/pmem_csv.h"
 #include "bets/pmem_store.h"
+#include "bets/summary/psum_screen.h"
+#include "bets/summary/ui/tfm_psum.h"
+#include "foundation/number_parse.h"
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
 #include "foundation/race_keys.h"
@@ -125,7 +130,7 @@ class TfmPmemWindowTest : public ::testing::Test {
 
   // The card's race stored with two tickets on its winner and first two
   // (the race's result and payouts from its odds data), as a memo stores it.
-  std::string StoreFixtureLine(const RaceCard& card) {
+  std::string StoreFixtureLine(const RaceCard& card, bool withResult = true) {
     PmemOpenParams p;
     p.raceKey = card.raceKey;
     p.month = card.header.month;
@@ -137,15 +142,21 @@ class TfmPmemWindowTest : public ::testing::Test {
     m.Create();
     if (!m.OpenRace(p)) return {};
     FillPmemFromOdds(m.Memo, m.Odds());
+    const TPmemData result = m.Memo;
+    if (!withResult) {
+      m.Memo.Order = {};
+      m.Memo.PayWin = {};
+      m.Memo.PayQuinella = {};
+    }
     m.Memo.Memo = SJ(u8"本命");
     TFoData& win = AddFo(m.Tickets);
     win.BetType = kFoWin;
-    win.Horse1 = m.Memo.Order[0];
+    win.Horse1 = result.Order[0];
     win.Amount = 3;
     TFoData& pair = AddFo(m.Tickets);
     pair.BetType = kFoQuinella;
-    pair.Horse1 = std::min(m.Memo.Order[0], m.Memo.Order[1]);
-    pair.Horse2 = std::max(m.Memo.Order[0], m.Memo.Order[1]);
+    pair.Horse1 = std::min(result.Order[0], result.Order[1]);
+    pair.Horse2 = std::max(result.Order[0], result.Order[1]);
     pair.Amount = 2;
     pair.Area = 1;
     m.RefreshTickets();
@@ -254,6 +265,101 @@ TEST_F(TfmPmemWindowTest, FromTheCardResultsAndOddsWithTheStoredLine) {
   Press(Memos()[0]->grid(), Qt::Key_F12);
   EXPECT_EQ(ReadPdCsvLine(raceId), line);
   EXPECT_EQ(p_->messenger().texts().size(), said);
+}
+
+// The memo of a race from its card (F11) and again from its results
+// window ("買い目画面(&P)"): one window, which holds the ticket added
+// before and the one added after, and stores both.
+TEST_F(TfmPmemWindowTest, OneRaceHasOneMemoWindowWhereverItIsOpened) {
+  std::string raceId;
+  TfmPmem* w = OpenEmptyMemo(4, 2, &raceId);
+  ASSERT_NE(w, nullptr) << Last();
+  TMden* cardWindow = test::ChildWindows<TMden>(p_->session()).back();
+  RaceCard& card = cardWindow->card();
+  TFoData& first = AddFo(w->memo().Tickets);
+  first.BetType = kFoWin;
+  first.Horse1 = 1;
+  first.Amount = 1;
+  w->RefreshTickets();
+
+  ASSERT_TRUE(DispRaceResult(card.raceKey, card.header.month + card.header.dayOfMonth, "",
+                             OpenContext{card.ownNode, cardWindow}));
+  test::Settle(p_->window());
+  const std::vector<TfmDsei*> results = test::ChildWindows<TfmDsei>(p_->session());
+  ASSERT_EQ(results.size(), 1u);
+  results[0]->findChild<QAction*>(QStringLiteral("mmPmem"))->trigger();
+  test::Settle(p_->window());
+  ASSERT_EQ(Memos().size(), 1u);
+  EXPECT_EQ(Memos()[0], w);
+  EXPECT_EQ(p_->window().mdiArea()->activeSubWindow(), w);  // brought to the front
+  TFoData& second = AddFo(w->memo().Tickets);
+  second.BetType = kFoWin;
+  second.Horse1 = 2;
+  second.Amount = 1;
+  w->RefreshTickets();
+  // F11 on the card once more: still the one window.
+  Press(cardWindow->grid(), Qt::Key_F11);
+  ASSERT_EQ(Memos().size(), 1u);
+  Press(w->grid(), Qt::Key_F12);
+  EXPECT_TRUE(Memos().empty());
+  TPmemData memo;
+  TFoList tickets;
+  ASSERT_EQ(ParsePmemCsv(ReadPdCsvLine(raceId), memo, tickets), kPmemParsed);
+  std::vector<int> horses;
+  for (const auto& t : tickets) horses.push_back(t->Horse1);
+  EXPECT_EQ(horses, (std::vector<int>{1, 2}));
+  ClearFoList(tickets);
+  results[0]->close();
+  test::Settle(p_->window());
+}
+
+// The summary's "結果の取り込み" (F10) while the race's memo is open: the
+// memo takes the result and keeps the ticket added meanwhile; closing it
+// stores both, settled.
+TEST_F(TfmPmemWindowTest, AResultImportReachesTheOpenMemo) {
+  TMden* cardWindow = OpenCard(5);
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  ASSERT_FALSE(StoreFixtureLine(card, false).empty()) << Last();
+  const std::string raceId =
+      RaceKeyToRaceId(card.raceKey, card.header.month + card.header.dayOfMonth);
+  Press(cardWindow->grid(), Qt::Key_F11);
+  ASSERT_EQ(Memos().size(), 1u) << Last();
+  TfmPmem* w = Memos()[0];
+  ASSERT_EQ(w->memo().Memo.Order[0], 0);
+  TFoData& more = AddFo(w->memo().Tickets);
+  more.BetType = kFoPlace;
+  more.Horse1 = 1;
+  more.Amount = 4;
+  w->RefreshTickets();
+
+  p_->window().findAction(QStringLiteral("spbDispPsum"))->trigger();
+  test::Settle(p_->window());
+  std::vector<TfmPsum*> sums;
+  for (QMdiSubWindow* sub : p_->window().mdiArea()->subWindowList()) {
+    if (auto* sum = qobject_cast<TfmPsum*>(sub)) sums.push_back(sum);
+  }
+  ASSERT_EQ(sums.size(), 1u);
+  sums[0]->findChild<QSpinBox*>(QStringLiteral("edYear"))->setValue(2024);
+  sums[0]->findChild<QComboBox*>(QStringLiteral("cbxMonth"))
+      ->setCurrentIndex(12 - StrToIntZ(card.header.month));
+  test::Settle(p_->window());
+  ASSERT_FALSE(sums[0]->screen().Rows.empty());
+  p_->vlm().FunctionKeys.Press(10, false);
+  test::Settle(p_->window());
+  EXPECT_NE(w->memo().Memo.Order[0], 0);
+  EXPECT_EQ(w->memo().Tickets.size(), 3u);
+  sums[0]->close();
+  test::Settle(p_->window());
+
+  Press(w->grid(), Qt::Key_F12);
+  EXPECT_TRUE(Memos().empty());
+  TPmemData memo;
+  TFoList tickets;
+  ASSERT_EQ(ParsePmemCsv(ReadPdCsvLine(raceId), memo, tickets), kPmemParsed);
+  EXPECT_NE(memo.Order[0], 0);
+  EXPECT_EQ(tickets.size(), 3u);
+  ClearFoList(tickets);
 }
 
 // Escape on a memo without tickets or text deletes its line at once; Shift+
