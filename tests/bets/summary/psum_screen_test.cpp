@@ -8,6 +8,7 @@
 #include "bets/pmem_store.h"
 #include "bets/pw_store.h"
 #include "bets/summary/psum_cells.h"
+#include "bets/summary/psum_outputs.h"
 #include "bets/summary/psum_settings.h"
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
@@ -432,6 +433,54 @@ TEST_F(PsumTest, StateTextsOfTheMonthList) {
     EXPECT_EQ(PsumGridCell(s, 3, 1).font == psum_color::kSilver, r.StateClass() >= 2);
     EXPECT_EQ(PsumGridCell(s, 5, 1).text.empty(), r.StateClass() >= 2);
   }
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// 10,000 yen on a trifecta paying 29,983,020 yen per 100 yen returns
+// 2,998,302,000 yen, past 32 bits; 300 win tickets of 9,999,900 yen stake
+// 2,999,970,000 yen. Neither wraps in the row, the totals, the analysis or
+// the CSV line.
+TEST_F(PsumTest, RecordPayoutsAndLargeStakesDoNotWrap) {
+  TPmemData m = test::TestMemo("05243201", "0601", 10);
+  m.Order = {3, 7, 1, 0, 0};
+  m.PayTrifecta[0] = 2998302;
+  TFoList list;
+  TFoData& tri = AddFo(list);
+  tri.BetType = kFoTrifecta;
+  tri.Horse1 = 3;
+  tri.Horse2 = 7;
+  tri.Horse3 = 1;
+  tri.Amount = 100;
+  for (int i = 0; i < 300; ++i) {
+    TFoData& win = AddFo(list);
+    win.BetType = kFoWin;
+    win.Horse1 = 5;
+    win.Amount = kFoMaxAmount;
+  }
+  ASSERT_TRUE(WritePdCsvLine(BuildPmemCsv(m, list)));
+  ClearFoList(list);
+  PsumScreen s;
+  s.view = kPsumMonthAnalysis;
+  s.LoadMonth(2024, 6, false);
+  ASSERT_EQ(s.Rows.size(), 1u);
+  const TPsumData& r = s.Rows[0];
+  EXPECT_EQ(r.ReturnByType[kFoTrifecta], 2'998'302'000LL);
+  EXPECT_EQ(r.Return, 2'998'302'000LL);
+  EXPECT_EQ(r.StakeByType[kFoWin], 2'999'970'000LL);
+  EXPECT_EQ(r.Stake, 2'999'970'000LL + 10'000);
+  EXPECT_EQ(s.MonthTotal.ReturnByType[kFoTrifecta], 2'998'302'000LL);
+  EXPECT_EQ(s.MonthTotal.Stake, 3'000'000'000LL - 20'000);
+  // "３連単" is the analysis' ninth column; row 1 the stake, row 2 the return.
+  EXPECT_EQ(PsumAnalysisCell(s, 9, 2).text, std::string("2998302000") + SJ(u8"円"));
+  EXPECT_EQ(PsumAnalysisCell(s, 2, 1).text, std::string("2999970000") + SJ(u8"円"));
+  const std::string csv = PsumCsvLine(r);
+  EXPECT_NE(csv.find(",10000,2998302000,1,1"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",2999970000,0,300,0"), std::string::npos) << csv;
 }
 
 }  // namespace
