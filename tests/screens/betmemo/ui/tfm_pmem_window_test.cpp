@@ -29,7 +29,13 @@
 #include "bets/bets_state.h"
 #include "bets/judgement.h"
 #include "bets/pmem_csv.h"
+#include "bets/focus_log.h"
+#include "bets/ipat_accounts.h"
 #include "bets/pmem_store.h"
+#include "bets/secret_store.h"
+#include "bets/ui/keychain_secret_store.h"
+#include "bets/ipat_gate.h"
+#include "bets/voting/ipat_voting.h"
 #include "bets/summary/psum_screen.h"
 #include "bets/summary/ui/tfm_psum.h"
 #include "foundation/number_parse.h"
@@ -54,6 +60,7 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "support/batched_records.h"
+#include "support/fake_secret_store.h"
 
 namespace zelq {
 namespace {
@@ -360,6 +367,84 @@ TEST_F(TfmPmemWindowTest, AResultImportReachesTheOpenMemo) {
   EXPECT_NE(memo.Order[0], 0);
   EXPECT_EQ(tickets.size(), 3u);
   ClearFoList(tickets);
+}
+
+// The online vote (Shift+F2) of a memo whose voting window the user closed
+// after pressing the service's vote button: the tickets and the day's vote
+// log say that the result is not known ("12"), and a
+// second Shift+F2, in the same window or in one opened afterwards, asks
+// before the same tickets go again.
+TEST_F(TfmPmemWindowTest, AnInterruptedVoteIsStoredAsUnknownAndNeverSentAgainUnasked) {
+  test::FakeSecretStore store;
+  SetSecretStore(&store);
+  BetsState& b = Bets();
+  b.UseIpat = 1;
+  b.IpatServiceUrl = "https://ipat.example.test";
+  b.IpatAccount = 0;
+  StoreIpatAccess(0, IpatAccess::kInetId, "INETID01");
+  StoreIpatAccess(0, IpatAccess::kKanyuNo, "12345678");
+  StoreIpatAccess(0, IpatAccess::kParsNo, "9876");
+  // The vote sender as the voting browser answers when the user closed it
+  // after the vote button: false, the result code 12 and the time.
+  struct InterruptedSender final : IpatVoteSender {
+    bool SendIpatVote(const std::vector<IpatVoteLine>&, int64_t, std::string* receipt,
+                      std::string_view, int, int) override {
+      ++calls;
+      *receipt = "1228101500";
+      return false;
+    }
+    int calls = 0;
+  } sender;
+  SetIpatVoteSender(&sender);
+  const int& browsers = sender.calls;
+  TMden* cardWindow = OpenCard(6);
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  ASSERT_FALSE(StoreFixtureLine(card).empty()) << Last();
+  const std::string raceId =
+      RaceKeyToRaceId(card.raceKey, card.header.month + card.header.dayOfMonth);
+  Press(cardWindow->grid(), Qt::Key_F11);
+  ASSERT_EQ(Memos().size(), 1u) << Last();
+  TfmPmem* w = Memos()[0];
+  Press(w->grid(), Qt::Key_F2, Qt::ShiftModifier);
+  EXPECT_EQ(browsers, 1);
+  for (const auto& t : w->memo().Tickets) {
+    EXPECT_EQ(t->VoteResult, 12);
+    EXPECT_EQ(t->VoteRef.size(), 10u) << t->VoteRef;
+  }
+  std::vector<std::string> log;
+  ASSERT_TRUE(ReadFocusLog(raceId.substr(0, 8), &log));
+  int unknown = 0;
+  for (const std::string& l : log) {
+    if (l.starts_with(raceId) && l.substr(26, 2) == "12") ++unknown;
+  }
+  EXPECT_EQ(unknown, 2);
+
+  // Again from the same window: asked first, and No sends nothing.
+  size_t said = p_->messenger().texts().size();
+  p_->messenger().Script(Answer::kNo);
+  Press(w->grid(), Qt::Key_F2, Qt::ShiftModifier);
+  EXPECT_EQ(browsers, 1);
+  ASSERT_GT(p_->messenger().texts().size(), said);
+  EXPECT_NE(p_->messenger().texts()[said].find(SJ(u8"受け付けられたかどうか分からない")),
+            std::string::npos);
+  // The window closed and opened again holds no vote data: the log asks.
+  Press(w->grid(), Qt::Key_F12);
+  Press(cardWindow->grid(), Qt::Key_F11);
+  ASSERT_EQ(Memos().size(), 1u);
+  said = p_->messenger().texts().size();
+  p_->messenger().Script(Answer::kNo);
+  Press(Memos()[0]->grid(), Qt::Key_F2, Qt::ShiftModifier);
+  EXPECT_EQ(browsers, 1);
+  ASSERT_GT(p_->messenger().texts().size(), said);
+  EXPECT_NE(p_->messenger().texts()[said].find(SJ(u8"受け付けられたかどうか分からない")),
+            std::string::npos);
+  Press(Memos()[0]->grid(), Qt::Key_Escape, Qt::ShiftModifier);
+
+  InstallIpatVoting();
+  InstallKeychainSecretStore();
+  b.UseIpat = 0;
+  b.IpatServiceUrl.clear();
 }
 
 // Escape on a memo without tickets or text deletes its line at once; Shift+
