@@ -513,7 +513,8 @@ TfmPmem* OpenBetMemoOf(std::string_view raceKey) {
   if (area == nullptr || raceKey.empty()) return nullptr;
   for (QMdiSubWindow* sub : area->subWindowList()) {
     auto* w = qobject_cast<TfmPmem*>(sub);
-    if (w != nullptr && !w->memo().Opening && w->memo().OpenRaceKey == raceKey) return w;
+    if (w != nullptr && !w->Finished() && !w->memo().Opening && w->memo().OpenRaceKey == raceKey)
+      return w;
   }
   return nullptr;
 }

@@ -54,6 +54,8 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   void RefreshAll();
   // The race's stored line read again (another screen wrote it).
   void ReloadStored();
+  // Closed: the memo was written (or dropped) and the window is going.
+  bool Finished() const { return destroyed_; }
   // Every panel and the grid drawn again as the model stands.
   void Redraw();
   void FunctionKeyPressed(int code);
