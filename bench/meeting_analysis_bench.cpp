@@ -4,7 +4,8 @@
 // is looked up per runner; then the same over thirty seasons (the store
 // grows between them). The meetings are tried by every key a season can
 // have, as a list of chosen meetings would name them; a key without files
-// costs a failed open.
+// costs a failed open. The trifecta sum and average of the totals are
+// reported beside the times.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -23,13 +24,15 @@ void BM_TallyMeetings(benchmark::State& state) {
   const int seasons = static_cast<int>(state.range(0));
   bench::ResultsStoreUpTo2024(seasons);
   const std::vector<std::string> keys = bench::MeetingKeysUpTo2024(seasons);
-  int races = 0;
+  int64_t races = 0, trifectaSum = 0, trifectaPayouts = 0;
   size_t meetings = 0, sires = 0, owners = 0;
   for (auto _ : state) {
     MeetingAnalysisTallies t;
     t.options.highSpeed = state.range(1) == 0;
     for (const std::string& key : keys) t.ReadMeeting(key);
     races = t.races;
+    trifectaSum = t.totalAll.c[drnk_class::kTrifectaSum];
+    trifectaPayouts = t.totalAll.c[drnk_class::kTrifectaSum + 8];
     meetings = t.meetings.size();
     sires = t.sires.size();
     owners = t.owners.size();
@@ -37,7 +40,11 @@ void BM_TallyMeetings(benchmark::State& state) {
   }
   state.counters["seasons"] = seasons;
   state.counters["meetings"] = static_cast<double>(meetings);
-  state.counters["races"] = races;
+  state.counters["races"] = static_cast<double>(races);
+  // The figures of "3連単 平均配当": over thirty seasons the sum passes 2^31.
+  state.counters["trifecta_sum"] = static_cast<double>(trifectaSum);
+  state.counters["trifecta_average"] =
+      trifectaPayouts > 0 ? static_cast<double>(trifectaSum / trifectaPayouts) : 0;
   state.counters["owners"] = static_cast<double>(owners);
   state.counters["sires"] = static_cast<double>(sires);
 }

@@ -136,8 +136,10 @@ bool ImportFoCsv(std::string_view raceKey, std::string_view mmdd, int /*runners*
     auto refuse = [&] { NoteRefusedImportLine(refused, n, source[n]); };
     const int64_t h1 = ImportNumber(f[3]);
     const int64_t type = ImportNumber(f[2]), amount = ImportNumber(f[6]);
-    // A negative amount would widen the amount's ten digits.
-    if (h1 < 1 || h1 > kFoMaxHorse || type < 0 || amount < 0 || amount > 9'999'999'999LL) {
+    // A negative amount would widen the amount's ten digits; more than a
+    // ticket holds is no ticket.
+    if (h1 < 1 || h1 > kFoMaxHorse || type < 0 || amount < 0 ||
+        amount > int64_t{kFoMaxAmount} * 100) {
       refuse();
       continue;
     }

@@ -11,13 +11,23 @@ BetMemoCloser& InstalledBetMemoCloser() {
   return closer;
 }
 
+bool RunBetMemoAction(BetMemoWindowAction action, std::string_view raceKey) {
+  const BetMemoCloser& closer = InstalledBetMemoCloser();
+  return closer && closer(action, raceKey);
+}
+
 }  // namespace
 
 void SetBetMemoCloser(BetMemoCloser closer) { InstalledBetMemoCloser() = std::move(closer); }
 
 bool CloseBetMemoWindows(int kind, std::string_view raceKey) {
-  const BetMemoCloser& closer = InstalledBetMemoCloser();
-  return kind == 0 && closer && closer(kind, raceKey);
+  return kind == kBetMemoClose && RunBetMemoAction(kBetMemoClose, raceKey);
+}
+
+bool SaveBetMemoWindows(std::string_view raceKey) { return RunBetMemoAction(kBetMemoSave, raceKey); }
+
+bool ReloadBetMemoWindows(std::string_view raceKey) {
+  return RunBetMemoAction(kBetMemoReload, raceKey);
 }
 
 }  // namespace zelq

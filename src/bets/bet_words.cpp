@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bets/fo_data.h"
 #include "foundation/code_chars.h"
 #include "foundation/cp932.h"
 #include "foundation/number_parse.h"
@@ -382,9 +383,10 @@ void ParseBetWords(int* betType, std::string* ticketText, std::string_view line,
   if (fits) {
     const int64_t a = num(h[0]), b = num(h[1]), cc = num(h[2]), amt = num(amountAt);
     // Refused as the bet CSV refuses them: a negative amount ("-" just
-    // before it), one past ten digits, and horses or brackets the ticket
-    // cannot have.
-    const bool badAmount = (amountAt < c && (sep(amountAt) == "-" || amt < 0)) || amt > 9'999'999'999LL;
+    // before it), more than one ticket holds, and horses or brackets the
+    // ticket cannot have.
+    const bool badAmount = (amountAt < c && (sep(amountAt) == "-" || amt < 0)) ||
+                           amt > int64_t{kFoMaxAmount} * 100;
     if (badAmount || !ImportTicketHorsesAllowed(type, a, b, cc)) {
       if (refused != nullptr) *refused = true;
     } else {

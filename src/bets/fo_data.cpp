@@ -1,5 +1,7 @@
 #include "bets/fo_data.h"
 
+#include <algorithm>
+
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
 
@@ -42,6 +44,19 @@ bool MultiColumnHas(std::string_view spec, int column, int horse) {
   if (column < 1 || column > 3 || horse < 1 || horse > kFoMaxHorse) return false;
   const size_t at = 6 + static_cast<size_t>(column - 1) * 18 + static_cast<size_t>(horse - 1);
   return at < spec.size() && spec[at] == '1';
+}
+
+bool AmountAboveTicket(std::string_view text) {
+  size_t from = 0, to = text.size();
+  while (from < to && static_cast<unsigned char>(text[from]) <= ' ') ++from;
+  while (to > from && static_cast<unsigned char>(text[to - 1]) <= ' ') --to;
+  if (from == to) return false;
+  int64_t value = 0;
+  for (size_t i = from; i < to; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = std::min<int64_t>(value * 10 + (text[i] - '0'), int64_t{kFoMaxAmount} + 1);
+  }
+  return value > kFoMaxAmount;
 }
 
 }  // namespace zelq

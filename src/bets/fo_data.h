@@ -73,6 +73,15 @@ inline constexpr int kFoMaxHorse = 18;
 inline constexpr size_t kMultiSpecShort = 24;
 inline constexpr size_t kMultiSpecFull = 60;
 
+// The largest amount one ticket holds, in 100-yen units (9,999,900 yen):
+// the vote log keeps a ticket's amount in five digits. Every reader and
+// every input refuses more.
+inline constexpr int32_t kFoMaxAmount = 99999;
+
+// True when the text (blanks around it aside) is a run of digits whose
+// value is above kFoMaxAmount, however long.
+bool AmountAboveTicket(std::string_view text);
+
 // One bet ticket.
 struct TFoData {
   uint8_t Area = 0;        // 0-23, shown as 'A' + Area

@@ -113,8 +113,10 @@ FoReadList::FoReadList(const FoReadRequest& request)
         static_cast<uint8_t>(std::clamp(StrToIntZ(FoReadField(l, F::Horse2)), 0, kFoMaxHorse));
     fo.Horse3 =
         static_cast<uint8_t>(std::clamp(StrToIntZ(FoReadField(l, F::Horse3)), 0, kFoMaxHorse));
-    fo.Amount =
-        static_cast<int32_t>(std::max<int64_t>(StrToInt64Z(FoReadField(l, F::Amount)), 0) / 100);
+    // An amount above what a ticket holds makes no ticket of the line.
+    const int64_t units = std::max<int64_t>(StrToInt64Z(FoReadField(l, F::Amount)), 0) / 100;
+    if (units > kFoMaxAmount) continue;
+    fo.Amount = static_cast<int32_t>(units);
     fo.Mark = std::string(TrimView(FoReadField(l, F::Mark)));
     fo.Odds10 = std::max(StrToIntZ(FoReadField(l, F::Odds10)), 0);
     if (type == 9) {
@@ -165,7 +167,7 @@ bool FoReadList::EditAmount(int row) {
   if (text.empty() || text[0] < '0' || text[0] > '9') return false;
   bool ok = false;
   const int64_t yen = StrToInt64Z(text, &ok);
-  if (!ok || yen / 100 > INT32_MAX) return false;
+  if (!ok || yen / 100 > kFoMaxAmount) return false;
   fo.Amount = static_cast<int32_t>(yen / 100);
   return true;
 }
@@ -265,7 +267,7 @@ bool AskFoReadAmount(std::string_view title, std::string_view prompt, int32_t* a
   bool ok = false;
   const int64_t yen = StrToInt64Z(answer, &ok);
   // Text that is not a number would read as 0 and clear every amount.
-  if (!ok || yen < 0 || (yen > 0 && yen < 100) || yen / 100 > INT32_MAX) {
+  if (!ok || yen < 0 || (yen > 0 && yen < 100) || yen / 100 > kFoMaxAmount) {
     Vlm().messenger().Show(SJ(u8"金額は100円以上からで、100円単位です(0円でクリア)"));
     return false;
   }

@@ -3,6 +3,7 @@
 #include "bets/bet_files.h"
 #include "bets/bet_texts.h"
 #include "bets/bets_state.h"
+#include "bets/ipat_gate.h"
 #include "bets/secret_store.h"
 #include "foundation/common_dialogs.h"
 #include "foundation/date_checks.h"
@@ -14,6 +15,7 @@
 #include "foundation/record_fields.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/text_trim.h"
 #include "foundation/year_window.h"
 
 namespace zelq {
@@ -325,6 +327,24 @@ void ShowFocusSendLog(std::string_view date) {
     return;
   }
   Dialogs().ShowDataDump(report, Date8ToJpText(FocusDate8(date)), false);
+}
+
+bool FocusLogHoldsUnknownFate(std::string_view key, const TFoData* ticket) {
+  namespace F = focus_line;
+  if (key.size() < 16) return false;
+  key = key.substr(0, 16);
+  std::vector<std::string> lines;
+  if (!ReadFocusLog(key.substr(0, 8), &lines)) return false;
+  for (const std::string& l : lines) {
+    if (l.size() < static_cast<size_t>(F::Result.End()) || FieldView(l, F::RaceId) != key) continue;
+    if (FocusNumber(l, F::Result) != kVoteResultUnknown) continue;
+    if (ticket == nullptr) return true;
+    if (FocusNumber(l, F::BetType) == ticket->BetType && FocusNumber(l, F::Horse1) == ticket->Horse1 &&
+        FocusNumber(l, F::Horse2) == ticket->Horse2 && FocusNumber(l, F::Horse3) == ticket->Horse3 &&
+        (ticket->BetType < 10 || TrimView(FocusRest(l, F::Points.End())) == TrimView(ticket->MultiSpec)))
+      return true;
+  }
+  return false;
 }
 
 }  // namespace zelq

@@ -48,6 +48,12 @@ bool AppendFocusLog(std::string_view key, int account, int kind, int partNo, boo
 bool AppendFocusLogBatch(std::string_view logDate, int account, int kind, int partNo, bool currentOnly,
                          const std::vector<BatchVoteRow>& rows, int count);
 
+// True when the day's log of the key (a race id, or yyyymmdd + "WIN50101")
+// holds a line of a vote whose fate is unknown (result code 12): with a
+// ticket, a line of that ticket (bet type and horses, and the multi spec of
+// a multi ticket); without one, any line of the key.
+bool FocusLogHoldsUnknownFate(std::string_view key, const TFoData* ticket);
+
 // The report text of a log line (none: only the last group's summary), the
 // running group count and amount (yen) updated; *amountYen the ticket's
 // amount in yen.

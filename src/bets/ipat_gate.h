@@ -21,6 +21,15 @@ struct IpatVoteLine {
   int points = 0;
 };
 
+// The result code of a vote that the user interrupted after pressing the
+// service's vote button, before its result page came: whether the service
+// took it is not known. The sender then returns false with this code at
+// the head of the receipt.
+inline constexpr int kVoteResultUnknown = 12;
+inline bool IsVoteFateUnknown(std::string_view receipt) {
+  return receipt.size() >= 2 && receipt[0] == '1' && receipt[1] == '2';
+}
+
 class IpatVoteSender {
  public:
   virtual ~IpatVoteSender() = default;

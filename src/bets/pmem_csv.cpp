@@ -109,13 +109,15 @@ int ParsePmemCsv(std::string_view line, TPmemData& memo, TFoList& list) {
     const int h1 = StrToIntZ(f[at + 2]), h2 = StrToIntZ(f[at + 3]), h3 = StrToIntZ(f[at + 4]);
     if (h1 < 1 || h1 > kFoMaxHorse) return kPmemBadHorse1;
     if (h2 < 0 || h2 > kFoMaxHorse || h3 < 0 || h3 > kFoMaxHorse) return kPmemBadHorse23;
+    const int64_t amount = StrToInt64Z(f[at + 5]);
+    if (amount < 0 || amount > kFoMaxAmount) return kPmemBadAmount;
     TFoData& fo = AddFo(list);
     fo.Area = static_cast<uint8_t>(area);
     fo.BetType = static_cast<uint8_t>(StrToIntZ(f[at + 1]));
     fo.Horse1 = static_cast<uint8_t>(h1);
     fo.Horse2 = static_cast<uint8_t>(h2);
     fo.Horse3 = static_cast<uint8_t>(h3);
-    fo.Amount = StrToIntZ(f[at + 5]);
+    fo.Amount = static_cast<int32_t>(amount);
     fo.Odds10 = PmemTenths(f[at + 6]);
     fo.Mark = std::string(TrimView(std::string_view(f[at + 7]).substr(0, 2)));
     if (at + 9 < n) {
@@ -123,6 +125,13 @@ int ParsePmemCsv(std::string_view line, TPmemData& memo, TFoList& list) {
       fo.Points = StrToIntZ(f[at + 9]);
     }
   }
+  // A line cut inside its tickets reads as a shorter memo: only the count
+  // written before them tells. A last group may lack its points field;
+  // a line of 118 fields has no count and no tickets.
+  if (n == kPmemHeaderFields) return kPmemParsed;
+  const int rest = (n - kPmemHeaderFields - 1) % kPmemTicketFields;
+  if ((rest != 0 && rest != kPmemTicketFields - 1) || StrToInt64Z(f[kPmemHeaderFields]) != groups)
+    return kPmemCountDiffers;
   return kPmemParsed;
 }
 
@@ -130,6 +139,12 @@ std::string PmemParseMessage(int result) {
   if (result == kPmemParsed) return {};
   if (result == kPmemAreaStopped) {
     return SJ(u8"データが不正です [7]\r\nエリアが不正な買い目から後は読み込めませんでした");
+  }
+  if (result == kPmemBadAmount) {
+    return SJ(u8"データが不正です [8]\r\n金額が不正な買い目から後は読み込めませんでした");
+  }
+  if (result == kPmemCountDiffers) {
+    return SJ(u8"データが不正です [9]\r\n買い目の数が記録された数と合いません（データが途中で切れています）");
   }
   return SJ(u8"データが不正です [") + std::to_string(result) + SJ(u8"]\r\nクリアします");
 }
@@ -174,13 +189,17 @@ std::string BuildPmemCsv(const TPmemData& memo, const TFoList& list) {
     f.push_back(PmemDec(memo.Odds10[h] / 10.0));
     f.push_back(memo.Scratched[h] != 0 ? "1" : "0");
   }
-  f.push_back(std::to_string(list.size()));
+  // The count is of the groups written: the reader checks it against them.
+  const size_t countAt = f.size();
+  f.emplace_back();
+  size_t written = 0;
   for (const auto& p : list) {
     const TFoData& fo = *p;
     if (fo.Horse1 < 1 || fo.Horse1 > kFoMaxHorse || fo.Horse2 > kFoMaxHorse ||
         fo.Horse3 > kFoMaxHorse) {
       continue;
     }
+    ++written;
     f.push_back(std::to_string(fo.Area));
     f.push_back(std::to_string(fo.BetType));
     f.push_back(std::to_string(fo.Horse1));
@@ -192,6 +211,7 @@ std::string BuildPmemCsv(const TPmemData& memo, const TFoList& list) {
     f.push_back(PmemOneLine(fo.MultiSpec));
     f.push_back(std::to_string(fo.Points));
   }
+  f[countAt] = std::to_string(written);
   return JoinCommaText(f);
 }
 

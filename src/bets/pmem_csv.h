@@ -10,7 +10,7 @@
 //   42-44 win, 45-49 place, 50-52 bracket, 53-55 quinella, 56-62 wide,
 //   63-68 exacta, 69-71 trio, 72-77 trifecta payouts, 78-81 empty,
 //   82-117 per horse n: odds at 80 + 2n ("%3.1f"), scratched at 81 + 2n,
-//   118 number of tickets in the list (not read back),
+//   118 number of ticket groups that follow (checked when read),
 //   119 + 10k ticket k: area, bet type, horse 1-3, amount, odds ("%3.1f"),
 //   mark, multi spec, points.
 // Only tickets with a first horse 1-18 and other horses up to 18 are
@@ -36,6 +36,13 @@ enum PmemParseResult : int {
   // tickets before it are read; the stored line must not be written over
   // from this memo, or the tickets after it would be lost.
   kPmemAreaStopped = 7,
+  // A ticket's amount is negative or above kFoMaxAmount: reading stopped
+  // there, as for kPmemAreaStopped.
+  kPmemBadAmount = 8,
+  // Field 118 counts more or fewer tickets than the line holds: the line
+  // was cut (or grown) on its way; what it holds is read, the stored line
+  // is kept as for kPmemAreaStopped.
+  kPmemCountDiffers = 9,
 };
 
 // Reads a stored line into the header and the ticket list. Once the line

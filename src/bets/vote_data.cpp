@@ -48,6 +48,19 @@ struct VoteItem {
   std::string code;
 };
 
+// A ticket sent in a vote whose fate is unknown (interrupted after the
+// service's vote button) may have been bought: the user decides before it
+// goes again. `raceId` gives the ticket's race for the day's vote log.
+bool MayVoteAgain(const std::vector<VoteItem>& items,
+                  const std::function<std::string(size_t)>& raceId) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    const TFoData& t = *items[i].ticket;
+    if (t.VoteResult == kVoteResultUnknown || FocusLogHoldsUnknownFate(raceId(i), &t))
+      return ConfirmVoteOfUnknownFate();
+  }
+  return true;
+}
+
 // Splits the items into votes and sends each (or only counts them when
 // `send` is empty). The sender's receipt is stamped on the vote's tickets,
 // and `logged` is called with the vote's tickets and number.
@@ -137,6 +150,13 @@ int VoteLogKind(int logKind, int filter) {
 
 }  // namespace
 
+bool ConfirmVoteOfUnknownFate() {
+  return Vlm().messenger().Ask(
+             SJ(u8"前回の投票は結果を確かめる前に中断されたため、受け付けられたかどうか分からない買い目があります．\r\n"
+                u8"もう一度投票すると二重に購入されるおそれがあります．\r\n\r\n投票しますか？"),
+             Buttons::kYesNo, Answer::kNo) == Answer::kYes;
+}
+
 uint32_t VoteHorseMask(int horse) {
   return horse >= 1 && horse <= kFoMaxHorse ? 1u << (18 - horse) : 0;
 }
@@ -217,6 +237,8 @@ bool VoteRaceTickets(const TPmemData& memo, TFoList& list, int filter, int logKi
     }
     items.push_back({p.get(), race, code});
   }
+  const std::string raceId = RaceKeyToRaceId(memo.RaceKey, memo.Month + memo.Day);
+  if (!MayVoteAgain(items, [&](size_t) { return raceId; })) return false;
   int total = -1;
   if (eligible > kVoteMaxLines || cost > kVoteMaxAmount) {
     VoteRun count{items, date6, nullptr};
@@ -224,17 +246,18 @@ bool VoteRaceTickets(const TPmemData& memo, TFoList& list, int filter, int logKi
     total = count.votes;
     VoteAnnounceSplit(total, items.size());
   }
-  const std::string raceId = RaceKeyToRaceId(memo.RaceKey, memo.Month + memo.Day);
   const int kind = VoteLogKind(logKind, filter);
   VoteRun run{items, date6,
               [&](std::vector<TFoData*>& tickets, const std::vector<IpatVoteLine>& lines, int64_t amount, int number) {
                 if (!IpatLinkEnabled()) return false;
                 std::string receipt;
-                if (!Bets().sender->SendIpatVote(lines, amount, &receipt, date6, total, number)) return false;
+                const bool sent = Bets().sender->SendIpatVote(lines, amount, &receipt, date6, total, number);
+                // A vote of unknown fate is stored and logged as such, then nothing more goes.
+                if (!sent && !IsVoteFateUnknown(receipt)) return false;
                 VoteStamp(tickets, receipt);
                 AppendFocusLog(raceId, Bets().IpatAccount, kind, number, true, list,
                                static_cast<int>(lines.size()));
-                return true;
+                return sent;
               }};
   return run.Run(total);
 }
@@ -269,6 +292,13 @@ bool VoteBatchTickets(std::vector<BatchVoteRow>& rows, std::string_view date6, i
     VoteShow(SJ(u8"有効な買い目がありません"));
     return false;
   }
+  const auto rowRace = [&](size_t i) {
+    for (const BatchVoteRow& row : rows) {
+      if (row.ticket == items[i].ticket) return RaceKeyToRaceId(row.raceKey, row.mmdd);
+    }
+    return std::string();
+  };
+  if (!MayVoteAgain(items, rowRace)) return false;
   int total = -1;
   if (rows.size() > static_cast<size_t>(kVoteMaxLines) || cost > kVoteMaxAmount) {
     VoteRun count{items, std::string(date6), nullptr};
@@ -282,12 +312,12 @@ bool VoteBatchTickets(std::vector<BatchVoteRow>& rows, std::string_view date6, i
                 if (!IpatLinkEnabled()) return false;
                 std::string receipt;
                 const bool sent = Bets().sender->SendIpatVote(lines, amount, &receipt, date6, total, number);
-                if (sent) {
+                if (sent || IsVoteFateUnknown(receipt)) {
                   VoteStamp(tickets, receipt);
                   AppendFocusLogBatch(logDate, Bets().IpatAccount, logKind, number, true, rows,
                                       static_cast<int>(lines.size()));
-                  return true;
                 }
+                if (sent) return true;
                 ok = false;
                 // The user chooses whether the remaining votes go on.
                 return Vlm().messenger().Ask(SJ(u8"残りの投票も中断しますか？ "), Buttons::kYesNo, Answer::kYes) ==

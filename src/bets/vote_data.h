@@ -43,6 +43,11 @@ bool IsVoteTicketCode(std::string_view code);
 // when every vote was sent.
 bool VoteRaceTickets(const TPmemData& memo, TFoList& list, int filter, int logKind);
 
+// Asks whether tickets that went in a vote of unknown fate (result code
+// 12: interrupted after the service's vote button) are voted again; true
+// for Yes.
+bool ConfirmVoteOfUnknownFate();
+
 // A ticket of the batch screen with its own race.
 struct BatchVoteRow {
   std::string raceKey;  // 8 characters

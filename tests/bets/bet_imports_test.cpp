@@ -132,12 +132,12 @@ TEST_F(BetImportsTest, FreeText) {
 TEST_F(BetImportsTest, RefusedTicketsAreNamed) {
   std::vector<std::string> out, refused;
   EXPECT_TRUE(ImportFocusText(kKey, kMmdd, 16, &out,
-                              {SJ(u8"単勝 3 -100"), SJ(u8"単勝 3 999999999999円"), SJ(u8"馬連 3-3 100"),
+                              {SJ(u8"単勝 3 -100"), SJ(u8"単勝 3 9999999900円"), SJ(u8"馬連 3-3 100"),
                                SJ(u8"3単 1→1→1 100"), SJ(u8"枠連 3-9 100"), SJ(u8"枠連 3-3 100"),
                                SJ(u8"中山11R 馬連 3-3 100")},
                               &refused));
   EXPECT_EQ(out, std::vector<std::string>{kHead + " 20303000000000100"});
-  EXPECT_EQ(refused, (std::vector<std::string>{SJ(u8"1行目: 単勝 3 -100"), SJ(u8"2行目: 単勝 3 999999999999円"),
+  EXPECT_EQ(refused, (std::vector<std::string>{SJ(u8"1行目: 単勝 3 -100"), SJ(u8"2行目: 単勝 3 9999999900円"),
                                                SJ(u8"3行目: 馬連 3-3 100"), SJ(u8"4行目: 3単 1→1→1 100"),
                                                SJ(u8"5行目: 枠連 3-9 100")}));
 
@@ -177,6 +177,8 @@ TEST_F(BetImportsTest, TicketCsv) {
       "2024060105030211,0,81,1,2,1,100,,0,A,,4,5,6,7",
       "2024060105030211,0,72,5,0,0,100,,0,A,,1,3",      // column 1 runs past the line
       "2024060105030211,0,0,3,0,0,-100,,,A,",          // negative amount
+      "2024060105030211,0,0,3,0,0,9999999900,,,A,",    // more than a ticket holds
+      "2024060105030211,0,0,3,0,0,10000000,,,A,",      // 100,000 units: one too many
       "2024060105030211,0,0,19,0,0,100,,,A,",          // horse 19
       "2024060105030211,0,3,3,25,0,100,,,A,",          // second horse 25
       "2024060105030212,0,0,3,0,0,100,,,A,",           // another race

@@ -179,7 +179,7 @@ void FixtureMemos(TPmemData* m1, TFoList* l1, TPmemData* m2) {
   b.Horse1 = 3;
   b.Horse2 = 7;
   b.Amount = 2;
-  AddFo(*l1);  // an empty row
+  AddFo(*l1);  // an empty row: neither written nor counted
   TFoData& c = AddFo(*l1);
   c.BetType = kFoTrioBox;
   c.Horse1 = 1;
@@ -216,8 +216,8 @@ TEST_F(PmemStoreTest, MonthFileEqualsTheFixture) {
   EXPECT_EQ(rl[1]->Area, 1);
   EXPECT_EQ(rl[2]->MultiSpec, "000000101000100000000000");
   EXPECT_EQ(rl[2]->Points, 1);
-  EXPECT_EQ(BuildPmemCsv(r1, rl), lines[0].substr(0, lines[0].find(",4,0,0,3")) + ",3" +
-                                      lines[0].substr(lines[0].find(",4,0,0,3") + 2));
+  // The line read back is written back as it stood.
+  EXPECT_EQ(BuildPmemCsv(r1, rl), lines[0]);
 }
 
 }  // namespace

@@ -23,10 +23,16 @@ struct FakeSender : IpatVoteSender {
   };
   std::vector<Vote> votes;
   bool fail = false;
+  int interruptAt = 0;  // the vote (from 1) the user interrupts
   bool SendIpatVote(const std::vector<IpatVoteLine>& lines, int64_t amount, std::string* receipt,
                     std::string_view, int voteCount, int voteNumber) override {
     if (fail) return false;
     votes.push_back({lines, amount, voteCount, voteNumber});
+    // Closed after the service's vote button: not sent, fate unknown.
+    if (interruptAt == static_cast<int>(votes.size())) {
+      *receipt = "1201102030";
+      return false;
+    }
     *receipt = "11" + std::string("011020") + std::to_string(10 + votes.size());
     return true;
   }
@@ -182,6 +188,52 @@ TEST_F(VoteDataTest, BatchVoteNamesASkippedTicketAndFails) {
   ASSERT_TRUE(ReadFocusLog("20240601", &log));
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[1].substr(0, 16), "2024060108030203");
+}
+
+// The second of two votes is interrupted after its vote button: its
+// tickets carry result 12 and are logged with it, nothing after it goes,
+// and a later vote of them (also from a list read again, without vote
+// data) is asked about first; No sends nothing, Yes sends them.
+TEST_F(VoteDataTest, AVoteOfUnknownFateIsStoredAndAskedAboutBeforeItGoesAgain) {
+  for (int i = 0; i < 51; ++i) Add(kFoWin, 1 + i % 16, 0, 0, 1);
+  sender_.interruptAt = 2;
+  EXPECT_FALSE(VoteRaceTickets(memo_, list_, 0, 1));
+  ASSERT_EQ(sender_.votes.size(), 2u);
+  EXPECT_EQ(list_[49]->VoteResult, 11);
+  EXPECT_EQ(list_[50]->VoteResult, 12);
+  EXPECT_EQ(list_[50]->VoteRef, "0110203001");
+  std::vector<std::string> log;
+  ASSERT_TRUE(ReadFocusLog("240601", &log));
+  ASSERT_EQ(log.size(), 51u);
+  EXPECT_EQ(log[50].substr(16, 12), "0110203001" "12");
+
+  sender_.interruptAt = 0;
+  const size_t said = Messages().size();
+  env_.messenger().Script(Answer::kNo);
+  EXPECT_FALSE(VoteRaceTickets(memo_, list_, 0, 1));
+  EXPECT_EQ(sender_.votes.size(), 2u);
+  ASSERT_EQ(Messages().size(), said + 1);
+  EXPECT_NE(Messages().back().find(SJ(u8"受け付けられたかどうか分からない")), std::string::npos);
+
+  // The same race's tickets read again: only the log knows. A ticket that
+  // did not go in the unknown vote (horse 1 went in the first) asks nothing.
+  TFoList fresh;
+  TFoData& again = AddFo(fresh);
+  again = *list_[50];
+  again.VoteResult = 0;
+  again.VoteRef.clear();
+  env_.messenger().Script(Answer::kYes);
+  EXPECT_TRUE(VoteRaceTickets(memo_, fresh, 0, 1));
+  EXPECT_EQ(sender_.votes.size(), 3u);
+  EXPECT_EQ(Messages().size(), said + 2);
+  TFoList other;
+  TFoData& first = AddFo(other);
+  first.BetType = kFoWin;
+  first.Horse1 = 1;
+  first.Amount = 1;
+  EXPECT_TRUE(VoteRaceTickets(memo_, other, 0, 1));
+  EXPECT_EQ(Messages().size(), said + 2);
+  EXPECT_EQ(sender_.votes.size(), 4u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "bets/bets_state.h"
+#include "bets/fo_data.h"
 #include "foundation/blank_text.h"
 #include "foundation/number_texts.h"
 #include "foundation/sjis_literal.h"
@@ -91,18 +92,21 @@ void EntryKeypad::Press(int tag) {
   } else if (tag == kKeypadBack) {
     Amount /= 10;
   } else if (tag == kKeypadDoubleZero) {
-    if (Amount > 0 && Amount < 100001) Amount *= 100;
+    // A key that would take the amount past what a ticket holds is ignored.
+    if (Amount > 0 && Amount < 100001 && Amount * 100 <= kFoMaxAmount) Amount *= 100;
   } else if (tag >= 0 && tag <= 9) {
-    if ((Amount > 0 || tag != 0) && Amount < 1000001) Amount = Amount * 10 + tag;
+    if ((Amount > 0 || tag != 0) && Amount < 1000001 &&
+        static_cast<int64_t>(Amount) * 10 + tag <= kFoMaxAmount)
+      Amount = Amount * 10 + tag;
   }
 }
 
 std::string EntryKeypad::Display() const {
   if (Amount == 0) return std::string(10, ' ') + "00" + SJ(u8"円");
-  // "%15n": grouped, two decimals, right-aligned in 15; 12 characters kept.
-  std::string n = Int64ToCommaStr(static_cast<int64_t>(Amount) * 100) + ".00";
-  if (n.size() < 15) n.insert(0, 15 - n.size(), ' ');
-  return n.substr(0, 12) + SJ(u8"円");
+  // Grouped yen right-aligned in 12; a longer amount is shown whole.
+  std::string n = Int64ToCommaStr(static_cast<int64_t>(Amount) * 100);
+  if (n.size() < 12) n.insert(0, 12 - n.size(), ' ');
+  return n + SJ(u8"円");
 }
 
 int AmountListValue(int index, int buyRate) {

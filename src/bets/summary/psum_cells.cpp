@@ -68,7 +68,7 @@ void MoneyCells(PsumCell& c, const TPsumData& r, int column, bool wide, bool mon
   const bool staked = r.Stake > 0;
   switch (column) {
     case 3:
-      if (staked) c.text = StrFormat("%10d", r.Stake);
+      if (staked) c.text = StrFormat("%10lld", static_cast<long long>(r.Stake));
       if (!r.Counted()) c.font = psum_color::kSilver;
       break;
     case 4:
@@ -103,7 +103,7 @@ void MoneyCells(PsumCell& c, const TPsumData& r, int column, bool wide, bool mon
       }
       break;
     case 8:
-      if (r.Points > 0) c.text = StrFormat("%6d", r.Points);
+      if (r.Points > 0) c.text = StrFormat("%6lld", static_cast<long long>(r.Points));
       if (!r.Counted()) c.font = psum_color::kSilver;
       break;
     case 9: {
@@ -189,7 +189,7 @@ PsumCell PsumGridCell(PsumScreen& s, int column, int gridRow) {
       return c;
     case 1:
       if (!monthList) {
-        if (r.RaceCount >= 1) c.text = StrFormat("%4d", r.RaceCount);
+        if (r.RaceCount >= 1) c.text = StrFormat("%4lld", static_cast<long long>(r.RaceCount));
       } else if (r.IsWin5()) {
         c.text = SJ(u8"◆WIN5");
         c.font = psum_color::kRed;
@@ -240,7 +240,7 @@ PsumCell PsumTotalCell(const PsumScreen& s, int column) {
       c.text = s.view >= kPsumYearTotals ? SJ(u8"年間合計") : SJ(u8"月間合計");
       break;
     case 1:
-      if (t.RaceCount > 0) c.text = StrFormat("%4d", t.RaceCount);
+      if (t.RaceCount > 0) c.text = StrFormat("%4lld", static_cast<long long>(t.RaceCount));
       break;
     case 3:
     case 4:

@@ -27,24 +27,25 @@ struct TPsumData {
   uint8_t RaceCond = 0;
   uint8_t AgeLimit = 0;
   int32_t Runners = 0;
-  int32_t RaceCount = 0;
-  std::array<int32_t, 9> StakeByType{};
-  int32_t Stake = 0;
-  std::array<int32_t, 8> ReturnByType{};
+  // Sums of yen and counts over many races: 64-bit wherever they are kept.
+  int64_t RaceCount = 0;
+  std::array<int64_t, 9> StakeByType{};
+  int64_t Stake = 0;
+  std::array<int64_t, 8> ReturnByType{};
   int64_t Win5Return = 0;
   int64_t Return = 0;
-  int32_t Refund = 0;  // 100-yen units; rows only
+  int64_t Refund = 0;  // 100-yen units; rows only
   int64_t Balance = 0;
-  std::array<int32_t, 9> PointsByType{};
-  int32_t Points = 0;
-  std::array<int32_t, 9> HitsByType{};
-  int32_t Hits = 0;
+  std::array<int64_t, 9> PointsByType{};
+  int64_t Points = 0;
+  std::array<int64_t, 9> HitsByType{};
+  int64_t Hits = 0;
   std::array<int32_t, 9> MaxPayoutByType{};  // 10-yen units per 100 yen
-  std::array<int16_t, 9> BoughtByType{};
-  int16_t Bought = 0;
-  std::array<int16_t, 9> WonByType{};
-  int16_t Won = 0;
-  int16_t AnyHit = 0;
+  std::array<int64_t, 9> BoughtByType{};
+  int64_t Bought = 0;
+  std::array<int64_t, 9> WonByType{};
+  int64_t Won = 0;
+  int64_t AnyHit = 0;
   std::string RaceMark1, RaceMark2, RaceMark3;
   std::string Memo;
   std::string RaceTitle;  // built on first display

@@ -30,8 +30,8 @@ void AddSums(TPsumData& t, const TPsumData& r) {
     t.StakeByType[i] += r.StakeByType[i];
     t.PointsByType[i] += r.PointsByType[i];
     t.HitsByType[i] += r.HitsByType[i];
-    t.BoughtByType[i] = static_cast<int16_t>(t.BoughtByType[i] + r.BoughtByType[i]);
-    t.WonByType[i] = static_cast<int16_t>(t.WonByType[i] + r.WonByType[i]);
+    t.BoughtByType[i] = t.BoughtByType[i] + r.BoughtByType[i];
+    t.WonByType[i] = t.WonByType[i] + r.WonByType[i];
   }
   for (size_t i = 0; i < 8; ++i) {
     t.ReturnByType[i] += r.ReturnByType[i];
@@ -45,9 +45,9 @@ void AddSums(TPsumData& t, const TPsumData& r) {
   t.Return += r.Return;
   t.Points += r.Points;
   t.Hits += r.Hits;
-  t.Bought = static_cast<int16_t>(t.Bought + r.Bought);
-  t.Won = static_cast<int16_t>(t.Won + r.Won);
-  t.AnyHit = static_cast<int16_t>(t.AnyHit + r.AnyHit);
+  t.Bought = t.Bought + r.Bought;
+  t.Won = t.Won + r.Won;
+  t.AnyHit = t.AnyHit + r.AnyHit;
 }
 
 std::string PsumWeekday(std::string_view raceKey, std::string_view mm, std::string_view dd) {
@@ -163,7 +163,7 @@ void PsumScreen::AddRaceRow() {
     if (HitTest(m, fo.BetType, fo.Horse1, fo.Horse2, fo.Horse3, fo.MultiSpec, &p10)) {
       const int64_t ret = p10 * fo.Amount * 10;
       if (t <= 7) {
-        row.ReturnByType[t] += static_cast<int32_t>(ret);
+        row.ReturnByType[t] += ret;
         row.HitsByType[t] += 1;
         row.MaxPayoutByType[t] =
             std::max<int32_t>(row.MaxPayoutByType[t], static_cast<int32_t>(p10));
@@ -171,11 +171,12 @@ void PsumScreen::AddRaceRow() {
       row.Return += ret;
       row.Hits += 1;
     }
+    const int64_t stake = int64_t{fo.Amount} * 100;
     if (t <= 7) {
-      row.StakeByType[t] += fo.Amount * 100;
+      row.StakeByType[t] += stake;
       row.PointsByType[t] += 1;
     }
-    row.Stake += fo.Amount * 100;
+    row.Stake += stake;
     row.Points += 1;
   }
   for (size_t t = 0; t < 8; ++t) {
@@ -217,13 +218,13 @@ void PsumScreen::AddWin5Legs(TPsumData& row, const TWin5Data& day, const TW5FoLi
     combinations = std::max<int64_t>(0, combinations - fo.Refunded);
     const int64_t amount = fo.Amount;
     if (!filters.dropZeroAmount || amount != 0) {
-      row.Points += static_cast<int32_t>(combinations);
-      row.PointsByType[kPsumWin5] += static_cast<int32_t>(combinations);
-      row.Stake += static_cast<int32_t>(combinations * amount * 100);
-      row.StakeByType[kPsumWin5] += static_cast<int32_t>(combinations * amount * 100);
+      row.Points += combinations;
+      row.PointsByType[kPsumWin5] += combinations;
+      row.Stake += combinations * amount * 100;
+      row.StakeByType[kPsumWin5] += combinations * amount * 100;
     }
     if (amount != 0) {
-      row.Refund += static_cast<int32_t>(amount * fo.Refunded);
+      row.Refund += amount * fo.Refunded;
       row.Return += fo.Payout * amount;
       row.Win5Return = row.Return;
       const auto best = static_cast<uint32_t>(fo.Payout / 10);
@@ -350,8 +351,8 @@ void PsumScreen::AddPlaceRow(const TPsumData& row) {
     r.ReturnByType[i] += row.ReturnByType[i];
     r.PointsByType[i] += row.PointsByType[i];
     r.HitsByType[i] += row.HitsByType[i];
-    r.BoughtByType[i] = static_cast<int16_t>(r.BoughtByType[i] + row.BoughtByType[i]);
-    r.WonByType[i] = static_cast<int16_t>(r.WonByType[i] + row.WonByType[i]);
+    r.BoughtByType[i] = r.BoughtByType[i] + row.BoughtByType[i];
+    r.WonByType[i] = r.WonByType[i] + row.WonByType[i];
     r.MaxPayoutByType[i] = std::max(r.MaxPayoutByType[i], row.MaxPayoutByType[i]);
   }
   if (static_cast<uint32_t>(row.MaxPayoutByType[8]) > static_cast<uint32_t>(r.MaxPayoutByType[8])) {
@@ -361,9 +362,9 @@ void PsumScreen::AddPlaceRow(const TPsumData& row) {
   r.Return += row.Return;
   r.Points += row.Points;
   r.Hits += row.Hits;
-  r.Bought = static_cast<int16_t>(r.Bought + row.Bought);
-  r.Won = static_cast<int16_t>(r.Won + row.Won);
-  r.AnyHit = static_cast<int16_t>(r.AnyHit + row.AnyHit);
+  r.Bought = r.Bought + row.Bought;
+  r.Won = r.Won + row.Won;
+  r.AnyHit = r.AnyHit + row.AnyHit;
 }
 
 void PsumScreen::SumPlaceBalance() {

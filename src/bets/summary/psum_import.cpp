@@ -3,6 +3,7 @@
 // in the old binary file is converted to the month file on the way.
 #include "app/tvlm.h"
 #include "bets/bet_files.h"
+#include "bets/bet_memo_windows.h"
 #include "bets/bets_state.h"
 #include "bets/judgement.h"
 #include "bets/me_file.h"
@@ -26,7 +27,14 @@ bool PsumScreen::ImportMonthResults() {
   std::string file;
   std::vector<std::string> lines;
   std::vector<std::string> added;
+  std::vector<std::string> reread;
   bool changed = false;
+  // An open memo of a gathered race writes its tickets first and takes the
+  // judged line back afterwards: its own copy, written as it closes, would
+  // otherwise undo the import.
+  for (const TPsumData& row : rows) {
+    if (!row.IsWin5() && SaveBetMemoWindows(row.RaceKey)) reread.push_back(row.RaceKey);
+  }
   for (const TPsumData& row : rows) {
     if (row.IsWin5() || row.RaceKey.size() < 8) continue;
     const std::string mmdd = row.Month + row.Day;
@@ -68,6 +76,7 @@ bool PsumScreen::ImportMonthResults() {
   }
   if (!changed) return true;
   if (!SaveBetFileLines(Vlm().PmemDir, file, lines)) return false;
+  for (const std::string& key : reread) ReloadBetMemoWindows(key);
   // A race converted from the old file is a new line of the month file.
   for (const std::string& key : added) NotifyBetsChanged(key);
   return true;

@@ -40,10 +40,10 @@ std::string WinRate(const TPsumData& r) {
 }
 
 std::string TotalsLine(const std::string& title, const TPsumData& r) {
-  return title + StrFormat("%5d%10d", r.Bought, r.Stake) + SJ(u8"円") +
+  return title + StrFormat("%5lld%10lld", L(r.Bought), L(r.Stake)) + SJ(u8"円") +
          StrFormat("%10lld", L(r.Return)) + SJ(u8"円") + TotalsRate(r) +
          StrFormat("%10lld", L(r.Return - r.Stake)) + SJ(u8"円") +
-         StrFormat("%10lld", L(r.Balance)) + SJ(u8"円") + StrFormat("%7d", r.Points) + WinRate(r);
+         StrFormat("%10lld", L(r.Balance)) + SJ(u8"円") + StrFormat("%7lld", L(r.Points)) + WinRate(r);
 }
 
 }  // namespace
@@ -69,17 +69,17 @@ void WritePsumMonthList(const PsumScreen& s, std::string* out) {
       line += PlaceName(PsumPlaceCode(r.RaceKey)) + r.RaceKey[5] +
               StrFormat(" %2dR", StrToIntZ(std::string_view(r.RaceKey).substr(6, 2)));
     }
-    line += StrFormat("%8d", r.Stake) + yen + StrFormat("%11lld", L(r.Return)) + yen + rate(r);
+    line += StrFormat("%8lld", L(r.Stake)) + yen + StrFormat("%11lld", L(r.Return)) + yen + rate(r);
     line += StrFormat("%11lld", L(r.Return - r.Stake)) + yen + StrFormat("%12lld", L(r.Balance)) +
-            yen + StrFormat("%5d", r.Points);
+            yen + StrFormat("%5lld", L(r.Points));
     PsumLine(out, line);
   }
   PsumLine(out, std::string(77, '-'));
   const TPsumData& t = s.MonthTotal;
-  PsumLine(out, SJ(u8"購入Ｒ計") + StrFormat("%4d%10d", t.Bought, t.Stake) + yen +
+  PsumLine(out, SJ(u8"購入Ｒ計") + StrFormat("%4lld%10lld", L(t.Bought), L(t.Stake)) + yen +
                     StrFormat("%11lld", L(t.Return)) + yen + rate(t) +
                     StrFormat("           %14lld", L(t.Return - t.Stake)) + yen +
-                    StrFormat("%5d", t.Points));
+                    StrFormat("%5lld", L(t.Points)));
   PsumLine(out, "");
 }
 
@@ -111,10 +111,10 @@ void WritePsumTotalsList(const PsumScreen& s, std::string* out) {
   }
   PsumLine(out, std::string(77, '-'));
   const TPsumData& t = month ? s.MonthTotal : s.YearTotal;
-  PsumLine(out, SJ(u8"合計") + StrFormat("%5d%10d", t.Bought, t.Stake) + SJ(u8"円") +
+  PsumLine(out, SJ(u8"合計") + StrFormat("%5lld%10lld", L(t.Bought), L(t.Stake)) + SJ(u8"円") +
                     StrFormat("%10lld", L(t.Return)) + SJ(u8"円") + TotalsRate(t) +
                     StrFormat("            %10lld", L(t.Return - t.Stake)) + SJ(u8"円") +
-                    StrFormat("%7d", t.Points) + WinRate(t));
+                    StrFormat("%7lld", L(t.Points)) + WinRate(t));
   PsumLine(out, "");
 }
 
@@ -173,9 +173,9 @@ std::string PsumCsvLine(const TPsumData& r) {
   const int place = PsumPlaceCode(key);
   std::string line = std::string(key.substr(2, 2)) + "," + r.Month + "," + r.Day + "," + key[4] +
                      "," + PlaceName(place) +
-                     StrFormat(",%2d,%d,%2d,%2d,%3d,%10d,%10lld,%3d,", place, Base36Digit(key[5]),
-                               StrToIntZ(key.substr(6, 2)), r.Runners, r.RaceCond, r.Stake,
-                               L(r.Return), r.Points) +
+                     StrFormat(",%2d,%d,%2d,%2d,%3d,%10lld,%10lld,%3lld,", place, Base36Digit(key[5]),
+                               StrToIntZ(key.substr(6, 2)), r.Runners, r.RaceCond, L(r.Stake),
+                               L(r.Return), L(r.Points)) +
                      QuoteCsvField(r.Memo) + ",";
   const std::string rec = Vlm().GetJraRaceData(key, 0);
   if (rec.size() >= 890 && rec.compare(0, 2, "RA") == 0) {
@@ -188,8 +188,8 @@ std::string PsumCsvLine(const TPsumData& r) {
     line += ",,";
   }
   for (size_t t = 0; t < 8; ++t) {
-    line += StrFormat(",%d,%d,%d,%d", r.StakeByType[t], r.ReturnByType[t], r.PointsByType[t],
-                      r.HitsByType[t]);
+    line += StrFormat(",%lld,%lld,%lld,%lld", L(r.StakeByType[t]), L(r.ReturnByType[t]),
+                      L(r.PointsByType[t]), L(r.HitsByType[t]));
   }
   return line;
 }

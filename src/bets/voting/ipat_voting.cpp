@@ -5,9 +5,12 @@
 #include "app/tvlm.h"
 #include "bets/bets_state.h"
 #include "bets/secret_store.h"
+#include "bets/voting/vote_history.h"
 #include "foundation/form_broadcast.h"
 #include "foundation/refresh_codes.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/text_case.h"
 #include "foundation/text_trim.h"
 
@@ -60,7 +63,23 @@ bool RunVoteBrowser(int mode, const std::vector<IpatVoteLine>& lines, long long 
   const bool uninterrupted = v.Screens().Call(req, OpenContext{v.GeneralRoot, nullptr});
   *result = text;
   if (minimize) v.shellWindow().MinimizeWhileVoting(false);
-  if (uninterrupted) {
+  if (!uninterrupted && IsVoteFateUnknown(*result)) {
+    // Closed after the vote button, before the result page: the service
+    // may have taken the vote. The receipt gets the time of the close, and
+    // the vote history says the result is not known.
+    if (result->size() < 10) {
+      const DateTime now = Shared().clock().Now();
+      *result = StrFormat("%2.2d%02d%02d%02d%02d", kVoteResultUnknown, now.day, now.hour,
+                          now.minute, now.second);
+    }
+    VoteHistoryVote vote;
+    vote.lines = lines;
+    vote.account = account;
+    vote.raceDate = std::string(raceDate);
+    WriteVoteHistory(vote, kVoteUnknown, 0,
+                     mode == kWin5VoteMode ? StrFormat("%8.8lldw5%4.4d", amount, 0) : std::string());
+  }
+  if (uninterrupted || IsVoteFateUnknown(*result)) {
     v.ChangedBetKey.clear();
     BroadcastFormMessage(kRefreshBets, kEveryRace);
   }

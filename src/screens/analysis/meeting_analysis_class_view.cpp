@@ -144,29 +144,31 @@ DrnkClassCellText ClassCellText(const DrnkClassView& view, const KaisaiClassTall
   const int table = BandTableOfView(view.betTag);
   if (!IsPayoutView(view.betTag)) {
     if (column == 2) {
-      cell.text = StrFormat(bare ? "%1d" : "%5d", t.races);
+      cell.text = StrFormat(bare ? "%1lld" : "%5lld", static_cast<long long>(t.races));
       return cell;
     }
     if (column < 3) return cell;
-    const int value = t.c[static_cast<size_t>(FirstTwoCounter(view.betTag, column))];
+    const int64_t value = t.c[static_cast<size_t>(FirstTwoCounter(view.betTag, column))];
     const double b = view.betTag == drnk_bet::kPopularity ? 1 : 2;
-    if (t.races > 0) cell.fraction = value / static_cast<double>(t.races) / b;
+    if (t.races > 0) {
+      cell.fraction = static_cast<double>(value) / static_cast<double>(t.races) / b;
+    }
     if (view.counts) {
-      cell.text = StrFormat(bare ? "%1d" : "%6d", value);
+      cell.text = StrFormat(bare ? "%1lld" : "%6lld", static_cast<long long>(value));
     } else if (t.races > 0) {
       cell.text = StrFormat(bare ? "%3.1f" : "%6.1f%%", cell.fraction * 100);
     }
     cell.font = value == 0 || t.races == 0 ? vga::kSilver : BandColor(cell.fraction);
     return cell;
   }
-  const int d = ClassBetDenominator(t, table);
+  const int64_t d = ClassBetDenominator(t, table);
   if (column == 2) {
-    cell.text = StrFormat(bare ? "%1d" : "%5d", ClassBetRaces(t, table));
+    cell.text = StrFormat(bare ? "%1lld" : "%5lld", static_cast<long long>(ClassBetRaces(t, table)));
   } else if (column >= 3 && column <= 8) {
-    const int count = ClassBandCount(t, table, column - 3);
-    cell.fraction = d == 0 ? 0 : count / static_cast<double>(d);
+    const int64_t count = ClassBandCount(t, table, column - 3);
+    cell.fraction = d == 0 ? 0 : static_cast<double>(count) / static_cast<double>(d);
     if (view.counts) {
-      cell.text = StrFormat(bare ? "%1d" : "%7d", count);
+      cell.text = StrFormat(bare ? "%1lld" : "%7lld", static_cast<long long>(count));
     } else if (d == 0) {
       cell.text = bare ? "" : std::string(7, ' ');
     } else {

@@ -65,7 +65,7 @@ std::string PersonCsv(const DrnkOutputView& v) {
     line << Whole(WinReturn(d)) << Whole(PlaceReturn(d));
     line << Real(Fav3Rate(d), u.percent) << Real(Reliability(d), u.percent);
     line << Real(AverageOrder(d), u.order) << Real(AveragePopularity(d), u.popularity);
-    line << StrFormat("%1d", d.prize) + u.prize << Whole(PrizePerRun(d), u.prize);
+    line << StrFormat("%1lld", static_cast<long long>(d.prize)) + u.prize << Whole(PrizePerRun(d), u.prize);
     out += line.Done();
   }
   return out;

@@ -99,7 +99,7 @@ ImageValue ImageWriter::Value(KAKC_RD& p, int row, int item) const {
     case 12:
       return nowrapRight(RealOf(AveragePopularity(d), u_.popularity));
     case 13:
-      return nowrapRight(StrFormat("%1d", d.prize) + u_.prize);
+      return nowrapRight(StrFormat("%1lld", static_cast<long long>(d.prize)) + u_.prize);
     case 14:
       return nowrapRight(runs >= 1 ? StrFormat("%1d", *PrizePerRun(d)) + u_.prize : std::string());
     case 15:

@@ -89,7 +89,7 @@ class MeetingAnalysisTallies {
   std::vector<KaisaiClassTally> grouped;
   RunnerClassTally runnerClasses{};
   KaisaiClassTally totalAll, totalTurf, totalDirt;
-  int races = 0;
+  int64_t races = 0;
   // KaisaiSelKey (YYPPK) of every meeting or day that tallied a race.
   std::vector<std::string> meetings;
   std::vector<std::string> requestedRaceKeys;

@@ -102,36 +102,36 @@ bool DrnkPerRace(int bet) { return bet == drnk_band::kWin || bet == drnk_band::k
 
 }  // namespace
 
-int ClassBetDenominator(const KaisaiClassTally& t, int bet) {
+int64_t ClassBetDenominator(const KaisaiClassTally& t, int bet) {
   return DrnkPerRace(bet) ? t.races : t.c[static_cast<size_t>(DrnkSumAt(bet) + 8)];
 }
 
-int ClassBetRaces(const KaisaiClassTally& t, int bet) {
+int64_t ClassBetRaces(const KaisaiClassTally& t, int bet) {
   return DrnkPerRace(bet) ? t.races : t.c[static_cast<size_t>(DrnkSumAt(bet) + 7)];
 }
 
-int ClassBandCount(const KaisaiClassTally& t, int bet, int band) {
+int64_t ClassBandCount(const KaisaiClassTally& t, int bet, int band) {
   const int at = bet == drnk_band::kWin ? drnk_class::kWinBands : DrnkSumAt(bet) + 1;
   return t.c[static_cast<size_t>(at + band)];
 }
 
 std::optional<double> ClassBandShare(const KaisaiClassTally& t, int bet, int band) {
-  const int d = ClassBetDenominator(t, bet);
+  const int64_t d = ClassBetDenominator(t, bet);
   if (d == 0) return std::nullopt;
-  return static_cast<double>(ClassBandCount(t, bet, band)) / d;
+  return static_cast<double>(ClassBandCount(t, bet, band)) / static_cast<double>(d);
 }
 
 std::optional<int> ClassAveragePayout(const KaisaiClassTally& t, int bet) {
-  const int d = ClassBetDenominator(t, bet);
+  const int64_t d = ClassBetDenominator(t, bet);
   if (d == 0) return std::nullopt;
-  const int sum = bet == drnk_band::kWin ? t.winSum : t.c[static_cast<size_t>(DrnkSumAt(bet))];
-  return sum / d;
+  const int64_t sum = bet == drnk_band::kWin ? t.winSum : t.c[static_cast<size_t>(DrnkSumAt(bet))];
+  return static_cast<int>(sum / d);
 }
 
 std::optional<double> ClassFirstTwoShare(const KaisaiClassTally& t, int counter) {
   if (t.races == 0) return std::nullopt;
   const double b = counter < drnk_class::kRunStyle ? 1 : 2;
-  return t.c[static_cast<size_t>(counter)] / static_cast<double>(t.races) / b;
+  return static_cast<double>(t.c[static_cast<size_t>(counter)]) / static_cast<double>(t.races) / b;
 }
 
 int64_t RunsOf(const DosuTally& t) { return SumDosu(t.places); }
@@ -162,14 +162,18 @@ std::optional<double> FairWinReturn(const DosuTally& t) {
   if (!(t.expectedWins > 0)) return std::nullopt;
   return t.places[0] * 10000.0 / t.expectedWins;
 }
-std::optional<double> Fav3Rate(const DosuTally& t) { return DrnkPerRun(t, t.fav3 * 100.0); }
+std::optional<double> Fav3Rate(const DosuTally& t) {
+  return DrnkPerRun(t, static_cast<double>(t.fav3) * 100.0);
+}
 std::optional<double> Reliability(const DosuTally& t) {
   if (t.fav5 == 0) return std::nullopt;
-  return t.reliability * 50.0 / t.fav5;
+  return static_cast<double>(t.reliability) * 50.0 / static_cast<double>(t.fav5);
 }
-std::optional<double> AverageOrder(const DosuTally& t) { return DrnkPerRun(t, t.orderSum); }
+std::optional<double> AverageOrder(const DosuTally& t) {
+  return DrnkPerRun(t, static_cast<double>(t.orderSum));
+}
 std::optional<double> AveragePopularity(const DosuTally& t) {
-  return DrnkPerRun(t, t.popularitySum);
+  return DrnkPerRun(t, static_cast<double>(t.popularitySum));
 }
 std::optional<int> PrizePerRun(const DosuTally& t) { return DrnkIntPerRun(t, t.prize); }
 int32_t FourthOrWorse(const DosuTally& t) { return t.places[3] + t.places[4] + t.places[5]; }

@@ -20,14 +20,15 @@ namespace zelq {
 // money is in 10,000 yen; payouts are yen per 100-yen stake.
 struct DosuTally {
   Dosu places{};         // 1st to 5th, then 6th or worse or no position
-  int32_t winPay = 0;    // win payout sum
-  int32_t placePay = 0;  // place payout sum
-  int32_t prize = 0;
-  int32_t orderSum = 0;  // a missing position counts as the starters
-  int32_t popularitySum = 0;
-  int32_t fav3 = 0;         // runs with popularity 1 to 3
-  int32_t fav5 = 0;         // runs with popularity 1 to 5
-  int32_t reliability = 0;  // points of the popularity reliability
+  // Sums over many races: 64-bit, as every sum of yen.
+  int64_t winPay = 0;    // win payout sum
+  int64_t placePay = 0;  // place payout sum
+  int64_t prize = 0;
+  int64_t orderSum = 0;  // a missing position counts as the starters
+  int64_t popularitySum = 0;
+  int64_t fav3 = 0;         // runs with popularity 1 to 3
+  int64_t fav5 = 0;         // runs with popularity 1 to 5
+  int64_t reliability = 0;  // points of the popularity reliability
   double expectedWins = 0;  // sum of 1000 / (odds x 10) over runs with odds above 0.9
 };
 
@@ -87,9 +88,10 @@ inline constexpr int kFrame = 71;       // 71-78: frames 1 to 8
 // distance, age class ("0"-"2") and class ("0" 新馬 … "5" オープン).
 struct KaisaiClassTally {
   std::string key;
-  int32_t races = 0;
-  int32_t winSum = 0;
-  std::array<int32_t, kClassCounters> c{};
+  // Payout sums and counts over every race of the seasons: 64-bit.
+  int64_t races = 0;
+  int64_t winSum = 0;
+  std::array<int64_t, kClassCounters> c{};
 };
 // Adds every counter of `from` to `to` (the key stays).
 void AddClassTally(KaisaiClassTally& to, const KaisaiClassTally& from);
@@ -122,9 +124,9 @@ const std::array<int, 5>& PayoutBandLimits(int table);
 // the other types; the races shown are the races, or the races with a
 // payout. A band's share and the average payout (integer division) are
 // empty where the denominator is 0.
-int ClassBetDenominator(const KaisaiClassTally& t, int bet);
-int ClassBetRaces(const KaisaiClassTally& t, int bet);
-int ClassBandCount(const KaisaiClassTally& t, int bet, int band);
+int64_t ClassBetDenominator(const KaisaiClassTally& t, int bet);
+int64_t ClassBetRaces(const KaisaiClassTally& t, int bet);
+int64_t ClassBandCount(const KaisaiClassTally& t, int bet, int band);
 std::optional<double> ClassBandShare(const KaisaiClassTally& t, int bet, int band);
 std::optional<int> ClassAveragePayout(const KaisaiClassTally& t, int bet);
 // The share of a first-two counter (drnk_class::kPopularity … kFrame + 7):

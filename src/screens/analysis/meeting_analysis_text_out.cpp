@@ -75,7 +75,7 @@ std::string PersonText(const DrnkOutputView& v, bool developer) {
     line += AverageOrder(d) ? SJ(u8"着 ") : std::string(7, ' ');
     line += TextOr("%4.1f", AveragePopularity(d), 0);
     line += AveragePopularity(d) ? SJ(u8"人 ") : std::string(7, ' ');
-    line += StrFormat("%8d", d.prize) + SJ(u8"万 ");
+    line += StrFormat("%8lld", static_cast<long long>(d.prize)) + SJ(u8"万 ");
     line += PrizePerRun(d) ? StrFormat("%7d", *PrizePerRun(d)) + SJ(u8"万 ") : std::string(10, ' ');
     if (developer) {
       const int top3 = d.places[0] + d.places[1] + d.places[2];

@@ -156,6 +156,9 @@ int PmemImport::AppendImportLines(BetMemo& memo, int index, const std::vector<st
     if (type == 9 ? (h[0] < 1 || h[0] > runners)
                   : !ImportHorsesInField(type, runners, h[0], h[1], h[2]))
       continue;
+    // More than a ticket holds is no ticket.
+    const int64_t units = StrToInt64Z(ImpPart(line, kImpAmount, 10)) / 100;
+    if (units < 0 || units > kFoMaxAmount) continue;
     if (!memo.IsTicketIndex(index) || memo.Tickets[static_cast<size_t>(index)]->Horse1 != 0)
       index = memo.InsertTicket(index);
     TFoData& fo = *memo.Tickets[static_cast<size_t>(index)];
@@ -168,7 +171,7 @@ int PmemImport::AppendImportLines(BetMemo& memo, int index, const std::vector<st
     fo.Horse1 = static_cast<uint8_t>(h[0]);
     fo.Horse2 = static_cast<uint8_t>(h[1]);
     fo.Horse3 = static_cast<uint8_t>(h[2]);
-    fo.Amount = static_cast<int32_t>(StrToInt64Z(ImpPart(line, kImpAmount, 10)) / 100);
+    fo.Amount = static_cast<int32_t>(units);
     fo.Odds10 = ImpNumber(line, kImpOdds, 7);
     fo.Mark = std::string(ImpPart(line, kImpMark, 2));
     const char area = line.size() > kImpArea ? line[kImpArea] : ' ';

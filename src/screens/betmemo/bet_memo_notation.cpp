@@ -82,6 +82,14 @@ std::string PreparedNotation(std::string_view text) {
   return UpperCaseSjis(TrimBlanks(half));
 }
 
+// A computed amount within what one ticket holds.
+int32_t FitTicketAmount(double units) {
+  return static_cast<int32_t>(std::clamp(units, 0.0, static_cast<double>(kFoMaxAmount)));
+}
+
+// The digits of a group's total (100-yen units) that 32 bits always hold.
+constexpr size_t kAmountTotalDigits = 9;
+
 }  // namespace
 
 uint8_t BetMemo::NotationArea(int editRow, int area) const {
@@ -442,6 +450,8 @@ bool BetMemo::ParseAmountText(std::string_view text, int& editRow) {
     return false;
   }
   if (IsDigitChar(s[0])) {
+    // More than a ticket holds is refused, never wrapped or read as 0.
+    if (AmountAboveTicket(s)) return false;
     Tickets[static_cast<size_t>(editRow)]->Amount = StrToIntZ(s);
     return true;
   }
@@ -458,6 +468,10 @@ bool BetMemo::ParseAmountText(std::string_view text, int& editRow) {
     if (Beep) Beep();
     return false;
   }
+  // A total too long for 32 bits would read as 0 and take the budget.
+  size_t probe = pos;
+  SkipBlanks(s, probe);
+  if (ScanDigits(s, probe).size() > kAmountTotalDigits) return false;
   int n = ScanInt(s, pos);
   if (n == 0 && rule != '*') n = Memo.Budget;
   if (n <= 0 && rule != '*') return false;
@@ -512,7 +526,7 @@ void BetMemo::AllocateAmount(int group, char rule, int64_t w) {
   }
   const double wd = static_cast<double>(w);
   if (rule == '*') {
-    for (TFoData* fo : chosen) fo->Amount = static_cast<int32_t>(std::lround(wd / 100));
+    for (TFoData* fo : chosen) fo->Amount = FitTicketAmount(std::round(wd / 100));
     return;
   }
   if (rule == '#') {
@@ -520,7 +534,7 @@ void BetMemo::AllocateAmount(int group, char rule, int64_t w) {
     for (const TFoData* fo : chosen) count += IsMultiBetType(fo->BetType) ? fo->Points : 1;
     if (count <= 0) return;
     const double unit = std::max(wd / static_cast<double>(count), 100.0);
-    for (TFoData* fo : chosen) fo->Amount = static_cast<int32_t>(std::trunc(unit / 100 + 0.1));
+    for (TFoData* fo : chosen) fo->Amount = FitTicketAmount(std::trunc(unit / 100 + 0.1));
     return;
   }
   double aim = 0;
@@ -537,7 +551,7 @@ void BetMemo::AllocateAmount(int group, char rule, int64_t w) {
       if (IsMultiBetType(fo->BetType) || fo->Odds10 < 1) continue;
       const double each = aim / fo->Odds10 / 1000;
       const double amount = rule == '+' ? std::trunc(each + 0.99) : std::round(each);
-      fo->Amount = std::max(1, static_cast<int32_t>(amount));
+      fo->Amount = std::max(1, FitTicketAmount(amount));
     }
   }
   if (group == 15) {
@@ -545,7 +559,7 @@ void BetMemo::AllocateAmount(int group, char rule, int64_t w) {
     for (auto& t : Tickets) {
       TFoData& fo = *t;
       if (!live(fo) || fo.Area != 1 || fo.Odds10 < 1) continue;
-      fo.Amount = std::max(1, static_cast<int32_t>(std::lround(wd / fo.Odds10 / 10)));
+      fo.Amount = std::max(1, FitTicketAmount(std::round(wd / fo.Odds10 / 10)));
     }
   }
 }

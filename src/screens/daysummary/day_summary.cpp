@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/tvlm.h"
+#include "bets/bet_memo_windows.h"
 #include "bets/bets_state.h"
 #include "bets/pmem_store.h"
 #include "foundation/data_paths.h"
@@ -128,7 +129,12 @@ void DaySummary::LoadRaceEntry(const RaceDay& day, int index, int group) {
   }
 
   const std::string raceId = RaceKeyToRaceId(e.RaceKey, mmdd);
-  FillDsumBets(e, ReadPdCsvLine(raceId), odds, loaded, Bets().WindowFlag.IsOn(kDsumAutoExpandFlag));
+  // The judged line may be written back: an open memo of the race writes
+  // its tickets first and takes the judged line afterwards.
+  const bool memoOpen = loaded && SaveBetMemoWindows(e.RaceKey);
+  const std::string stored = ReadPdCsvLine(raceId);
+  FillDsumBets(e, stored, odds, loaded, Bets().WindowFlag.IsOn(kDsumAutoExpandFlag));
+  if (memoOpen && ReadPdCsvLine(raceId) != stored) ReloadBetMemoWindows(e.RaceKey);
 
   for (int k = 1; k <= 3; ++k)
     e.RaceMarks[static_cast<size_t>(k - 1)] = GetRaceMark(e.RaceKey, k).substr(0, 6);

@@ -299,7 +299,7 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
         c.text = d.Key;
         break;
       case 2:
-        c.text = StrFormat("%4d/%5d", d.Races, n);
+        c.text = StrFormat("%4lld/%5lld", static_cast<long long>(d.Races), static_cast<long long>(n));
         break;
       case 3:
         c.text = SumPct(d.Races, n);
@@ -326,16 +326,16 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
           c.font = std::atoi(d.Key.substr(5, 2).c_str()) % 2 == 0 ? kSumRed : kSumNavy;
         break;
       case 1:
-        c.text = StrFormat("%4d/%5d", d.HitRaces, d.Races);
+        c.text = StrFormat("%4lld/%5lld", static_cast<long long>(d.HitRaces), static_cast<long long>(d.Races));
         break;
       case 2:
         c.text = SumPct(d.HitRaces, d.Races);
         break;
       case 3:
-        c.text = StrFormat("%7d", d.Tickets);
+        c.text = StrFormat("%7lld", static_cast<long long>(d.Tickets));
         break;
       case 4:
-        c.text = StrFormat("%5d", d.HitTickets);
+        c.text = StrFormat("%5lld", static_cast<long long>(d.HitTickets));
         break;
       case 5:
         c.text = SumPct(d.HitTickets, d.Tickets);
@@ -379,7 +379,7 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
         }
         break;
       case 2:
-        c.text = StrFormat("%4d/%5d", d.Races, n);
+        c.text = StrFormat("%4lld/%5lld", static_cast<long long>(d.Races), static_cast<long long>(n));
         break;
       case 3:
         c.text = SumPct(d.Races, n);
@@ -398,7 +398,7 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
         c.text = d.Key;
         break;
       case 1:
-        c.text = StrFormat("%5d", d.Races);
+        c.text = StrFormat("%5lld", static_cast<long long>(d.Races));
         break;
       case 2:
         c.text = SumPct(d.HitRaces, s.SumPayCount);

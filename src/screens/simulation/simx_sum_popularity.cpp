@@ -380,7 +380,7 @@ void SortSumRows(SimxSums& s, int column) {
     std::string v;
     switch (column) {
       case 2:
-        v = StrFormat("%6.6d", r.Races);
+        v = StrFormat("%6.6lld", static_cast<long long>(r.Races));
         break;
       case 3:
         v = b < 1 ? "zz" : StrFormat("%7.1f%%", r.Races / bd * 100);
@@ -403,13 +403,13 @@ void SortSumRows(SimxSums& s, int column) {
         v = StrFormat("%9.9d", r.MinPay);
         break;
       case 8:
-        v = StrFormat("%6d", r.ManCount);
+        v = StrFormat("%6lld", static_cast<long long>(r.ManCount));
         break;
       case 9:
         v = r.HitRaces <= 0
                 ? "zz"
                 : StrFormat("%10.10lld", static_cast<long long>(r.ManCount) * 100000 / r.HitRaces) +
-                      StrFormat("%6d", r.ManCount);
+                      StrFormat("%6lld", static_cast<long long>(r.ManCount));
         break;
       case 10:
         v = b < 1 ? "zz" : StrFormat("%10.10lld", static_cast<long long>(r.ManCount) * 100000 / b);

@@ -43,16 +43,16 @@ inline constexpr int kSimxTabCount = 18;
 inline constexpr int kSimxDeveloperTabs = 14;
 const char8_t* SimxTabCaption(int tab);
 
-// One row of a summary tab. The payout sums are 64-bit: a decade of
-// trifecta payouts passes 2^31 yen.
+// One row of a summary tab. The payout sums and the counts over races are
+// 64-bit: a decade of trifecta payouts passes 2^31 yen.
 struct THSumData {
   std::string Key;
-  int32_t Races = 0;
+  int64_t Races = 0;
   int64_t PaySum = 0;
-  int32_t HitRaces = 0;
-  int32_t Tickets = 0, HitTickets = 0;
+  int64_t HitRaces = 0;
+  int64_t Tickets = 0, HitTickets = 0;
   int32_t MaxPay = 0, MinPay = 0;  // MinPay 0: none yet
-  int32_t ManCount = 0, JumanCount = 0;
+  int64_t ManCount = 0, JumanCount = 0;
   int32_t Extra1 = 0, Extra2 = 0;
   int64_t Extra3 = 0;
 };
@@ -79,7 +79,7 @@ struct SimxSumSwitches {
 struct SimxSums {
   std::vector<THSumData> rows;
   std::vector<TRenData> runs;
-  int32_t SumRaceCount = 0, SumPayCount = 0;
+  int64_t SumRaceCount = 0, SumPayCount = 0;
   std::array<int32_t, 18> StartersCount{};    // by starters 1..18 at [n - 1]
   std::array<int32_t, 18> StartersAtLeast{};  // races with at least n starters
   double TicketSpaceSum = 0;

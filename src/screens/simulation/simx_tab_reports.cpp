@@ -158,11 +158,11 @@ void WritePopularityReport(OutputTextFile& file, const SimxReportLines& header, 
       const int b = OpportunityCount(s, d);
       const double pay = static_cast<double>(d.PaySum);
       file.WriteLine(StrFormat("%4d  ", ++r) + FitBytes(d.Key + RepBlanks(9), 9) +
-                     StrFormat("%4d/%5d ", d.Races, b) + RepPct(d.Races, b) +
+                     StrFormat("%4lld/%5lld ", static_cast<long long>(d.Races), static_cast<long long>(b)) + RepPct(d.Races, b) +
                      RepYenOr(b > 0, b > 0 ? RepRound(pay / b) : 0) +
                      RepYenOr(d.HitRaces > 0, d.HitRaces > 0 ? RepRound(pay / d.HitRaces) : 0) +
                      RepYenOr(d.MaxPay != 0, d.MaxPay) + RepYenOr(d.MinPay != 0, d.MinPay) +
-                     StrFormat("%6d ", d.ManCount) + RepPct(d.ManCount, d.HitRaces) +
+                     StrFormat("%6lld ", static_cast<long long>(d.ManCount)) + RepPct(d.ManCount, d.HitRaces) +
                      RepPct(d.ManCount, b));
     }
     RepWriteEnd(file, dashes);
@@ -202,9 +202,9 @@ void WriteCategoryReport(OutputTextFile& file, const SimxReportLines& header, co
       const double pay = static_cast<double>(d.PaySum);
       const bool races = d.Races > 0, tickets = d.Tickets > 0 && races, hits = d.HitRaces > 0;
       std::string line = RepPadded(d.Key, static_cast<size_t>(widths[0]) + 1) +
-                         StrFormat("%4d/%5d  ", d.HitRaces, d.Races) + RepPct(d.HitRaces, d.Races);
+                         StrFormat("%4lld/%5lld  ", static_cast<long long>(d.HitRaces), static_cast<long long>(d.Races)) + RepPct(d.HitRaces, d.Races);
       if (tickets) {
-        line += StrFormat("%7d ", d.Tickets) + StrFormat("  %5d ", d.HitTickets) +
+        line += StrFormat("%7lld ", static_cast<long long>(d.Tickets)) + StrFormat("  %5lld ", static_cast<long long>(d.HitTickets)) +
                 RepPct(d.HitTickets, d.Tickets) +
                 StrFormat(" %7.1f", d.Tickets / static_cast<double>(d.Races)) + SJ(u8"点 ") +
                 StrFormat("%7.1f%% ", pay / d.Tickets);
@@ -333,7 +333,7 @@ void WriteTrifectaAxisReport(OutputTextFile& file, const SimxReportLines& header
                                   : space.shown ? StrFormat("%5.1f ", space.value)
                                                 : RepBlanks(6);
       file.WriteLine(StrFormat("%-12s ", d.Key.c_str()) + tickets +
-                     StrFormat("%4d/%5d ", d.Races, b) + RepTextPct(rate) + RepTextYen(back) +
+                     StrFormat("%4lld/%5lld ", static_cast<long long>(d.Races), static_cast<long long>(b)) + RepTextPct(rate) + RepTextYen(back) +
                      RepTextYen(p.average) + RepTextYen(p.highest) + RepTextYen(p.lowest) +
                      RepTextCount(p.man) + RepTextPct(p.manRate) + RepTextCount(p.juman) +
                      RepTextPct(p.jumanRate));
@@ -377,7 +377,7 @@ void WriteTrifectaAnalysisReport(OutputTextFile& file, const SimxReportLines& he
     const RepPayFigures p = RepPayOf(d);
     if (format == 0) {
       file.WriteLine(
-          StrFormat("%-12s ", d.Key.c_str()) + StrFormat("%5d ", d.Races) + RepTextPct(rate) +
+          StrFormat("%-12s ", d.Key.c_str()) + StrFormat("%5lld ", static_cast<long long>(d.Races)) + RepTextPct(rate) +
           (ratio.shown ? StrFormat(" %6.2f", ratio.value) + SJ(u8"倍 ") : RepBlanks(10)) +
           RepTextYen(back) + RepTextYen(p.average) + RepTextYen(p.highest) + RepTextYen(p.lowest) +
           RepTextCount(p.man) + RepTextPct(p.manRate) + RepTextCount(p.juman) +

@@ -8,6 +8,7 @@
 #include "bets/bets_state.h"
 #include "bets/focus_log.h"
 #include "bets/ipat_gate.h"
+#include "bets/vote_data.h"
 #include "bets/voting/ipat_voting.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -135,6 +136,13 @@ bool Dvw5Vote::Run() {
     ++valid;
     total += static_cast<int64_t>(p->Amount) * p->Points;
   }
+  // Tickets of a vote whose fate is unknown may have been bought already.
+  bool unknownFate = FocusLogHoldsUnknownFate(key, nullptr);
+  for (const auto& p : list) {
+    if ((onlyMarked && (p->Flags & kW5FoMarked) == 0) || p->Amount == 0 || p->Points <= 0) continue;
+    unknownFate = unknownFate || p->VoteResult == kVoteResultUnknown;
+  }
+  if (unknownFate && !ConfirmVoteOfUnknownFate()) return false;
   int voteCount = -1;
   if (valid > kW5VoteMaxCodes || total > kW5VoteMaxUnits) {
     int counted = 0;
@@ -159,12 +167,14 @@ bool Dvw5Vote::Run() {
         std::string result;
         const bool sent =
             Bets().sender->SendIpatWin5Vote(lines, units, &result, date6, voteCount, number);
-        if (!sent) return false;
-        sentAny = true;
+        // A vote of unknown fate is stored and logged as such; nothing more goes.
+        if (!sent && !IsVoteFateUnknown(result)) return false;
         StoreVoteReceipts(result);
         AppendFocusLog(key, Bets().IpatAccount, kind, number, true, list,
                        static_cast<int>(lines.size()));
         ClearVoteFlags();
+        if (!sent) return false;
+        sentAny = true;
         if (voteCount > 0) ++number;
         return true;
       },

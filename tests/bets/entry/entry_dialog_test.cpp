@@ -48,9 +48,12 @@ TEST(EntryDialogTest, KeypadComposesTheAmountWithinItsLimits) {
       {"00", 0, {3, kKeypadDoubleZero}, 300},
       {"00 on nothing", 0, {kKeypadDoubleZero}, 0},
       {"00 from 100001 on", 100001, {kKeypadDoubleZero}, 100001},
-      {"00 at 100000", 100000, {kKeypadDoubleZero}, 10000000},
-      {"digits beyond 1000000", 1000001, {5}, 1000001},
-      {"a digit at 1000000", 1000000, {5}, 10000005},
+      // Nothing past what one ticket holds (99,999 units, 9,999,900 yen).
+      {"00 up to the bound", 999, {kKeypadDoubleZero}, 99900},
+      {"00 past the bound", 1000, {kKeypadDoubleZero}, 1000},
+      {"a digit up to the bound", 9999, {9}, 99999},
+      {"a digit past the bound", 10000, {0}, 10000},
+      {"the Part's 1,000,000,900 yen is not reached", 0, {1, 0, 0, 0, 0, 0, 0, 9}, 10000},
       {"BS", 123, {kKeypadBack}, 12},
       {"clear", 123, {kKeypadClear}, 0},
   };
@@ -76,6 +79,11 @@ TEST(EntryDialogTest, KeypadDisplayAndAFreshAmount) {
   EXPECT_EQ(pad.Display(), std::string("       1,500") + SJ(u8"円"));
   pad.Load(1000000);
   EXPECT_EQ(pad.Display(), std::string(" 100,000,000") + SJ(u8"円"));
+  // An amount wider than the field is shown whole, not cut to 12.
+  pad.Load(10000009);
+  EXPECT_EQ(pad.Display(), std::string("1,000,000,900") + SJ(u8"円"));
+  pad.Load(99999);
+  EXPECT_EQ(pad.Display(), std::string("   9,999,900") + SJ(u8"円"));
 }
 
 TEST(EntryDialogTest, AmountListByRate) {

@@ -8,6 +8,7 @@
 #include "bets/pmem_store.h"
 #include "bets/pw_store.h"
 #include "bets/summary/psum_cells.h"
+#include "bets/summary/psum_outputs.h"
 #include "bets/summary/psum_settings.h"
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
@@ -432,6 +433,108 @@ TEST_F(PsumTest, StateTextsOfTheMonthList) {
     EXPECT_EQ(PsumGridCell(s, 3, 1).font == psum_color::kSilver, r.StateClass() >= 2);
     EXPECT_EQ(PsumGridCell(s, 5, 1).text.empty(), r.StateClass() >= 2);
   }
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// 10,000 yen on a trifecta paying 29,983,020 yen per 100 yen returns
+// 2,998,302,000 yen, past 32 bits; 300 win tickets of 9,999,900 yen stake
+// 2,999,970,000 yen. Neither wraps in the row, the totals, the analysis or
+// the CSV line.
+TEST_F(PsumTest, RecordPayoutsAndLargeStakesDoNotWrap) {
+  TPmemData m = test::TestMemo("05243201", "0601", 10);
+  m.Order = {3, 7, 1, 0, 0};
+  m.PayTrifecta[0] = 2998302;
+  TFoList list;
+  TFoData& tri = AddFo(list);
+  tri.BetType = kFoTrifecta;
+  tri.Horse1 = 3;
+  tri.Horse2 = 7;
+  tri.Horse3 = 1;
+  tri.Amount = 100;
+  for (int i = 0; i < 300; ++i) {
+    TFoData& win = AddFo(list);
+    win.BetType = kFoWin;
+    win.Horse1 = 5;
+    win.Amount = kFoMaxAmount;
+  }
+  ASSERT_TRUE(WritePdCsvLine(BuildPmemCsv(m, list)));
+  ClearFoList(list);
+  PsumScreen s;
+  s.view = kPsumMonthAnalysis;
+  s.LoadMonth(2024, 6, false);
+  ASSERT_EQ(s.Rows.size(), 1u);
+  const TPsumData& r = s.Rows[0];
+  EXPECT_EQ(r.ReturnByType[kFoTrifecta], 2'998'302'000LL);
+  EXPECT_EQ(r.Return, 2'998'302'000LL);
+  EXPECT_EQ(r.StakeByType[kFoWin], 2'999'970'000LL);
+  EXPECT_EQ(r.Stake, 2'999'970'000LL + 10'000);
+  EXPECT_EQ(s.MonthTotal.ReturnByType[kFoTrifecta], 2'998'302'000LL);
+  EXPECT_EQ(s.MonthTotal.Stake, 3'000'000'000LL - 20'000);
+  // "３連単" is the analysis' ninth column; row 1 the stake, row 2 the return.
+  EXPECT_EQ(PsumAnalysisCell(s, 9, 2).text, std::string("2998302000") + SJ(u8"円"));
+  EXPECT_EQ(PsumAnalysisCell(s, 2, 1).text, std::string("2999970000") + SJ(u8"円"));
+  const std::string csv = PsumCsvLine(r);
+  EXPECT_NE(csv.find(",10000,2998302000,1,1"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",2999970000,0,300,0"), std::string::npos) << csv;
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// A year of record payouts: every month 24 races at Tokyo, each with a
+// 10,000-yen trifecta on its winners paying 29,983,020 yen per 100 yen and
+// a 9,999,900-yen win ticket that loses. The month records, the racecourse
+// record and the year total equal the sums worked out here, far past 2^31.
+TEST_F(PsumTest, AYearOfRecordPayoutsSumsWithoutWrapping) {
+  const int64_t trifectaReturn = 2'998'302'000LL;  // 29,983,020 x 100 units
+  const int64_t raceStake = 10'000 + 9'999'900;
+  for (int month = 1; month <= 12; ++month) {
+    const std::string mmdd = StrFormat("%2.2d01", month);
+    for (int race = 1; race <= 24; ++race) {
+      // Meeting 1..2, day 1..9 as the key's digits, race 1..12.
+      const std::string key = StrFormat("0524%1d%1d%2.2d", 1 + (race - 1) / 12, month % 9 + 1,
+                                        1 + (race - 1) % 12);
+      TPmemData m = test::TestMemo(key, mmdd, 16);
+      m.Order = {3, 7, 1, 0, 0};
+      m.PayTrifecta[0] = 2998302;
+      TFoList list;
+      TFoData& tri = AddFo(list);
+      tri.BetType = kFoTrifecta;
+      tri.Horse1 = 3;
+      tri.Horse2 = 7;
+      tri.Horse3 = 1;
+      tri.Amount = 100;
+      TFoData& win = AddFo(list);
+      win.BetType = kFoWin;
+      win.Horse1 = 16;
+      win.Amount = kFoMaxAmount;
+      ASSERT_TRUE(WritePdCsvLine(BuildPmemCsv(m, list)));
+      ClearFoList(list);
+    }
+  }
+  PsumScreen s;
+  s.view = kPsumYearTotals;
+  s.LoadYear(2024);
+  for (size_t m = 0; m < 12; ++m) {
+    SCOPED_TRACE(m);
+    EXPECT_EQ(s.MonthRecords[m].Return, 24 * trifectaReturn);
+    EXPECT_EQ(s.MonthRecords[m].ReturnByType[kFoTrifecta], 24 * trifectaReturn);
+    EXPECT_EQ(s.MonthRecords[m].Stake, 24 * raceStake);
+  }
+  EXPECT_EQ(s.YearTotal.Return, 288 * trifectaReturn);  // 863,510,976,000 yen
+  EXPECT_EQ(s.YearTotal.ReturnByType[kFoTrifecta], 288 * trifectaReturn);
+  EXPECT_EQ(s.YearTotal.StakeByType[kFoWin], 288 * 9'999'900LL);
+  EXPECT_EQ(s.YearTotal.Stake, 288 * raceStake);
+  EXPECT_EQ(s.YearTotal.Points, 576);
+  EXPECT_EQ(s.PlaceRecords[4].ReturnByType[kFoTrifecta], 288 * trifectaReturn);  // Tokyo
 }
 
 }  // namespace

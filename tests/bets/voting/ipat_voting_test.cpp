@@ -134,6 +134,31 @@ TEST_F(IpatVotingTest, InterruptedVoteAnnouncesNothing) {
   EXPECT_TRUE(Notices().empty());
 }
 
+// The browser closed after its vote button, before the result page: the
+// result code 12 with the time of the close, the vote history's "unknown"
+// line, and the refresh notice, for a race vote and a WIN5 vote.
+TEST_F(IpatVotingTest, AVoteClosedAfterItsButtonIsOfUnknownFate) {
+  env_.clock().Set({2024, 6, 2, 10, 30, 15, 0});
+  ReadyToVote([](const IpatVoteLoginReq& r) {
+    *r.result = "12";
+    return false;
+  });
+  ClearNotices();
+  const std::string line = "Nb[0] = \"1000" "6b" "1" "01800000000000000005" "\";";
+  std::string result;
+  EXPECT_FALSE(SendIpatVote({{line, 0}}, 5, 0, -1, "240602", &result));
+  EXPECT_EQ(result, "1202103015");
+  ASSERT_EQ(Vlm().BetLogLines.size(), 1u);
+  EXPECT_EQ(Vlm().BetLogLines[0], "202406021030Y001000000056b0000");
+  // The history's notice for its race, then every race's.
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"519/0 0611", "519/-9999 "}));
+  EXPECT_FALSE(SendIpatWin5Vote({{"code", 2}}, 8, 0, -1, "240602", &result));
+  EXPECT_EQ(result, "1202103015");
+  ASSERT_EQ(Vlm().BetLogLines.size(), 2u);
+  EXPECT_EQ(Vlm().BetLogLines[1].substr(12, 1), "Y");
+  EXPECT_NE(Vlm().BetLogLines[1].find("w5"), std::string::npos) << Vlm().BetLogLines[1];
+}
+
 TEST_F(IpatVotingTest, NopatOrNoAddressRefusesWithoutAWindow) {
   ReadyToVote([](const IpatVoteLoginReq&) { return true; });
   std::string result = "kept";

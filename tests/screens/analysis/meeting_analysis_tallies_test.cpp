@@ -9,7 +9,9 @@
 #include <string>
 
 #include "app/tvlm.h"
+#include "foundation/sjis_literal.h"
 #include "meeting_analysis_fixture.h"
+#include "screens/analysis/meeting_analysis_class_view.h"
 
 namespace zelq {
 namespace {
@@ -395,6 +397,33 @@ TEST_F(DrnkTallyTest, TheClassTallyCountsEveryBetTypeInItsBands) {
   EXPECT_EQ(t.totalAll.c, k.c);
   EXPECT_EQ(t.totalTurf.c, k.c);
   EXPECT_EQ(t.totalDirt.races, 0);
+}
+
+// Thirty years of one class (about 3,000 races) each paying a record
+// trifecta of 29,983,020 yen: the sum is 89,949,060,000 yen, and the
+// average stays the race's payout. A horse winning 1,100 times at
+// 2,000,000 yen keeps 2,000,000 as its win return per run.
+TEST_F(DrnkTallyTest, SumsOverManySeasonsDoNotWrap) {
+  using namespace drnk_class;
+  StoreRace(DrnkRaceId(1, 1, 1), 8, {}, [](JvRecordBuilder& b) {
+    b.SetAt("PaySanrentanKumi", 0, 10203).SetAt("PaySanrentanPay", 0, 29983020);
+  });
+  ASSERT_TRUE(t.ReadMeeting(DrnkMeetingKey(1)));
+  ASSERT_EQ(t.classes.size(), 1u);
+  KaisaiClassTally years;
+  for (int n = 0; n < 3000; ++n) AddClassTally(years, t.classes[0]);
+  EXPECT_EQ(years.races, 3000);
+  EXPECT_EQ(years.c[kTrifectaSum], 89'949'060'000LL);
+  EXPECT_EQ(*ClassAveragePayout(years, drnk_band::kTrifecta), 29983020);
+  DrnkClassView view;
+  view.betTag = drnk_bet::kTrifecta;
+  EXPECT_EQ(ClassCellText(view, years, 9, false).text, std::string("29983020") + SJ(u8"円"));
+
+  DosuTally horse;
+  for (int n = 0; n < 1100; ++n) AddDosuTally(horse, 1, 50000, 10, 1, 0, 2'000'000, 8);
+  EXPECT_EQ(horse.winPay, 2'200'000'000LL);
+  EXPECT_EQ(horse.prize, 55'000'000LL);
+  EXPECT_EQ(*WinReturn(horse), 2'000'000);
 }
 
 TEST_F(DrnkTallyTest, ClassTallyValuesOfOneBetType) {

@@ -62,6 +62,8 @@ TEST_F(BetMemoImportTest, LinesOfTheRaceAreTakenAndBadOnesSkipped) {
       Line("052432120601", ' ', 0, 4),                     // another race
       Line(Own(), ' ', 6, 9, 1, 5),                        // trio, sorted
       Line(Own(), ' ', 7, 9, 1, 5),                        // trifecta in its order
+      Line(Own(), ' ', 0, 4, 0, 0, 10000000),              // 100,000 units: one too many
+      Own() + " 0040000" "9999999900" "  " "0000000",      // ten digits of yen
   };
   EXPECT_EQ(PmemImport::AppendImportLines(m, 0, lines), 3);
   EXPECT_EQ(Tickets(), (std::vector<std::string>{"3:2-7-0", "6:1-5-9", "7:9-1-5"}));

@@ -135,6 +135,16 @@ TEST_F(BetMemoNotationTest, AmountTextsSetOrSpreadTheAmounts) {
       {"A", {20}, 0, false, {1}},
       {"A?5", {20}, 0, false, {1}},
       {"Q5", {20}, 0, false, {1}},
+      // What one ticket holds (99,999 units) and no more: the old amount
+      // stays, never wrapped or read as 0.
+      {"99999", {20}, 0, true, {99999}},
+      {"100000", {20}, 0, false, {1}},
+      {"30000000", {20}, 0, false, {1}},
+      {"99999999999999", {20}, 0, false, {1}},
+      // A total too long for 32 bits is refused, not read as the budget.
+      {"Z*99999999999", {20}, 30, false, {1}},
+      // A spread that would give one ticket more stops at the bound.
+      {"Z*200000", {20}, 0, true, {99999}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

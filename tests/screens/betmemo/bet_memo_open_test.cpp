@@ -217,6 +217,38 @@ TEST_F(BetMemoOpenTest, LineThatDoesNotReadWholeIsNeverLostWithoutAsking) {
   }
 }
 
+// A line cut inside its tickets (three counted, two and a piece left) is
+// not taken for a memo of two: the store keeps it until the user agrees.
+TEST_F(BetMemoOpenTest, LineCutInsideItsTicketsIsKeptUntilTheUserAgrees) {
+  std::string line = "2024060105030211,0,12";
+  for (int i = 3; i < 118; ++i) line += ",0";
+  line += ",3,0,0,5,0,0,3,3.3,,,0,1,0,6,0,0,1,0.0,,,0,0,0,7";
+  for (const Answer answer : {Answer::kNo, Answer::kYes}) {
+    SCOPED_TRACE(answer == Answer::kYes ? "yes" : "no");
+    StoreLine(line);
+    const std::string before = Stored();
+    const size_t shown = Messages().size();
+    auto m = Open(FixtureRace());
+    ASSERT_EQ(Messages().size(), shown + 1);
+    EXPECT_TRUE(Messages().back().starts_with(SJ(u8"データが不正です [9]"))) << Messages().back();
+    EXPECT_TRUE(m->DamagedStore());
+    ASSERT_EQ(m->Tickets.size(), 2u);
+    env_.messenger().Script(answer);
+    m->FormClose();
+    m->FormDestroy();
+    EXPECT_EQ(Messages().size(), shown + 2);
+    if (answer == Answer::kYes) {
+      TPmemData memo;
+      TFoList list;
+      EXPECT_EQ(ParsePmemCsv(ReadPdCsvLine("2024060105030211"), memo, list), kPmemParsed);
+      EXPECT_EQ(list.size(), 2u);
+      ClearFoList(list);
+    } else {
+      EXPECT_EQ(Stored(), before);
+    }
+  }
+}
+
 TEST_F(BetMemoOpenTest, CancelledRaceRefundsEveryTicket) {
   StoreFixture();
   PmemOpenParams p = FixtureRace();

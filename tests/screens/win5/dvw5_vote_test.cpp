@@ -46,6 +46,11 @@ struct Win5Sender final : IpatVoteSender {
     for (const IpatVoteLine& l : lines) v.codes.push_back(l.text);
     votes.push_back(v);
     if (stopAt == static_cast<int>(votes.size())) return false;
+    // Closed after the service's vote button: not sent, fate unknown.
+    if (unknownAt == static_cast<int>(votes.size())) {
+      *receipt = "1202101600";
+      return false;
+    }
     *receipt = receipts.empty() ? std::string() : receipts.front();
     if (!receipts.empty()) receipts.pop_front();
     return true;
@@ -53,6 +58,7 @@ struct Win5Sender final : IpatVoteSender {
   std::vector<Vote> votes;
   std::deque<std::string> receipts;
   int stopAt = 0;
+  int unknownAt = 0;
 };
 
 class Dvw5VoteTest : public test::VlmTest {
@@ -256,6 +262,33 @@ TEST_F(Dvw5VoteTest, AnInterruptedVoteEndsTheRun) {
   SetIpatVoteSender(nullptr);
   EXPECT_FALSE(vote_->Run());
   EXPECT_EQ(sender_.votes.size(), 2u);
+}
+
+// The second vote interrupted after its vote button: its ticket carries
+// result 12, the log holds it, and the next vote asks first (No: nothing
+// sent), even from a list without vote data.
+TEST_F(Dvw5VoteTest, AVoteOfUnknownFateIsLoggedAndAskedAboutBeforeItGoesAgain) {
+  for (int n = 0; n < 51; ++n) Add({1, 1, 1, 1, 1}, 1);
+  sender_.receipts = {"1102101530"};
+  sender_.unknownAt = 2;
+  EXPECT_TRUE(vote_->Run());  // the first vote went
+  ASSERT_EQ(sender_.votes.size(), 2u);
+  EXPECT_EQ(s_->FocusList[49]->VoteResult, 11);
+  EXPECT_EQ(s_->FocusList[50]->VoteResult, 12);
+  EXPECT_EQ(s_->FocusList[50]->VoteRef, "0210160001");
+  std::vector<std::string> log;
+  ASSERT_TRUE(ReadFocusLog("20240602", &log));
+  ASSERT_EQ(log.size(), 51u);
+  EXPECT_EQ(log[50].substr(16, 12), "0210160001" "12");
+
+  sender_.unknownAt = 0;
+  for (auto& fo : s_->FocusList) fo->VoteResult = 0;
+  const size_t said = Texts().size();
+  env_.messenger().Script(Answer::kNo);
+  EXPECT_FALSE(vote_->Run());
+  EXPECT_EQ(sender_.votes.size(), 2u);
+  ASSERT_GT(Texts().size(), said);
+  EXPECT_NE(Texts().back().find(SJ(u8"受け付けられたかどうか分からない")), std::string::npos);
 }
 
 }  // namespace

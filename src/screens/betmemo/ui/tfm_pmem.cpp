@@ -286,6 +286,15 @@ void TfmPmem::Redraw() {
 
 void TfmPmem::RefreshAll() { RefreshTickets(); }
 
+void TfmPmem::ReloadStored() {
+  if (memo_.InputMode != kPmemNoInput) {
+    memo_.InputExit();
+    plInput_->hide();
+  }
+  memo_.LoadMemo();
+  Redraw();
+}
+
 void TfmPmem::SayNotBuilt(const std::string& what) {
   Vlm().messenger().Show(SJ(u8"「") + what + SJ(u8"」の画面はまだ作られていません"));
 }
@@ -499,8 +508,29 @@ TfmPmem* FindBetMemo(std::string_view raceKey) {
   return nullptr;
 }
 
+TfmPmem* OpenBetMemoOf(std::string_view raceKey) {
+  QMdiArea* area = WorkspaceOrMain(nullptr);
+  if (area == nullptr || raceKey.empty()) return nullptr;
+  for (QMdiSubWindow* sub : area->subWindowList()) {
+    auto* w = qobject_cast<TfmPmem*>(sub);
+    if (w != nullptr && !w->Finished() && !w->memo().Opening && w->memo().OpenRaceKey == raceKey)
+      return w;
+  }
+  return nullptr;
+}
+
 bool CloseBetMemoWindowsOf(int kind, std::string_view raceKey) {
-  if (kind != 0) return false;
+  if (kind == kBetMemoSave || kind == kBetMemoReload) {
+    TfmPmem* w = OpenBetMemoOf(raceKey);
+    if (w == nullptr) return false;
+    if (kind == kBetMemoSave) {
+      w->memo().SaveMemo();
+    } else {
+      w->ReloadStored();
+    }
+    return true;
+  }
+  if (kind != kBetMemoClose) return false;
   QMdiArea* area = WorkspaceOrMain(nullptr);
   if (area == nullptr) return false;
   const QList<QMdiSubWindow*> subs = area->subWindowList();
@@ -518,6 +548,13 @@ bool CloseBetMemoWindowsOf(int kind, std::string_view raceKey) {
 void RegisterBetMemoScreens(ScreenRegistry& registry) {
   InstallBetEntryDialog();
   registry.Set<DispBetMemoReq>([](const DispBetMemoReq& r, const OpenContext& ctx) {
+    // One window per race, wherever it was opened from: each writes its
+    // whole line when it closes, so a second one would drop the tickets
+    // of the first.
+    if (TfmPmem* open = OpenBetMemoOf(r.raceKey)) {
+      open->ShowWindow();
+      return true;
+    }
     QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
     auto* w = new TfmPmem;
     w->SetOpener(static_cast<RaceCard*>(r.card), static_cast<QWidget*>(ctx.owner));

@@ -52,6 +52,10 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   // The model's refresh chain, then every panel and the grid redrawn.
   void RefreshTickets();
   void RefreshAll();
+  // The race's stored line read again (another screen wrote it).
+  void ReloadStored();
+  // Closed: the memo was written (or dropped) and the window is going.
+  bool Finished() const { return destroyed_; }
   // Every panel and the grid drawn again as the model stands.
   void Redraw();
   void FunctionKeyPressed(int code);
@@ -260,7 +264,10 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
 
 // The open memo of a race, found by its caption's prefix; null when none.
 TfmPmem* FindBetMemo(std::string_view raceKey);
-// Closes every open memo of the race (kind 0 only); true when one closed.
+// The open memo of a race, found by its race key; null when none.
+TfmPmem* OpenBetMemoOf(std::string_view raceKey);
+// The BetMemoCloser of bets/bet_memo_windows.h: closes, saves or reloads
+// the open memo of the race; true when one was open.
 bool CloseBetMemoWindowsOf(int kind, std::string_view raceKey);
 
 void RegisterBetMemoScreens(ScreenRegistry& registry);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -27,7 +29,16 @@
 #include "bets/bets_state.h"
 #include "bets/judgement.h"
 #include "bets/pmem_csv.h"
+#include "bets/focus_log.h"
+#include "bets/ipat_accounts.h"
 #include "bets/pmem_store.h"
+#include "bets/secret_store.h"
+#include "bets/ui/keychain_secret_store.h"
+#include "bets/ipat_gate.h"
+#include "bets/voting/ipat_voting.h"
+#include "bets/summary/psum_screen.h"
+#include "bets/summary/ui/tfm_psum.h"
+#include "foundation/number_parse.h"
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
 #include "foundation/race_keys.h"
@@ -49,6 +60,7 @@
 #include "screens/raceday/race_day_menu.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "support/batched_records.h"
+#include "support/fake_secret_store.h"
 
 namespace zelq {
 namespace {
@@ -125,7 +137,7 @@ class TfmPmemWindowTest : public ::testing::Test {
 
   // The card's race stored with two tickets on its winner and first two
   // (the race's result and payouts from its odds data), as a memo stores it.
-  std::string StoreFixtureLine(const RaceCard& card) {
+  std::string StoreFixtureLine(const RaceCard& card, bool withResult = true) {
     PmemOpenParams p;
     p.raceKey = card.raceKey;
     p.month = card.header.month;
@@ -137,15 +149,21 @@ class TfmPmemWindowTest : public ::testing::Test {
     m.Create();
     if (!m.OpenRace(p)) return {};
     FillPmemFromOdds(m.Memo, m.Odds());
+    const TPmemData result = m.Memo;
+    if (!withResult) {
+      m.Memo.Order = {};
+      m.Memo.PayWin = {};
+      m.Memo.PayQuinella = {};
+    }
     m.Memo.Memo = SJ(u8"本命");
     TFoData& win = AddFo(m.Tickets);
     win.BetType = kFoWin;
-    win.Horse1 = m.Memo.Order[0];
+    win.Horse1 = result.Order[0];
     win.Amount = 3;
     TFoData& pair = AddFo(m.Tickets);
     pair.BetType = kFoQuinella;
-    pair.Horse1 = std::min(m.Memo.Order[0], m.Memo.Order[1]);
-    pair.Horse2 = std::max(m.Memo.Order[0], m.Memo.Order[1]);
+    pair.Horse1 = std::min(result.Order[0], result.Order[1]);
+    pair.Horse2 = std::max(result.Order[0], result.Order[1]);
     pair.Amount = 2;
     pair.Area = 1;
     m.RefreshTickets();
@@ -254,6 +272,179 @@ TEST_F(TfmPmemWindowTest, FromTheCardResultsAndOddsWithTheStoredLine) {
   Press(Memos()[0]->grid(), Qt::Key_F12);
   EXPECT_EQ(ReadPdCsvLine(raceId), line);
   EXPECT_EQ(p_->messenger().texts().size(), said);
+}
+
+// The memo of a race from its card (F11) and again from its results
+// window ("買い目画面(&P)"): one window, which holds the ticket added
+// before and the one added after, and stores both.
+TEST_F(TfmPmemWindowTest, OneRaceHasOneMemoWindowWhereverItIsOpened) {
+  std::string raceId;
+  TfmPmem* w = OpenEmptyMemo(4, 2, &raceId);
+  ASSERT_NE(w, nullptr) << Last();
+  TMden* cardWindow = test::ChildWindows<TMden>(p_->session()).back();
+  RaceCard& card = cardWindow->card();
+  TFoData& first = AddFo(w->memo().Tickets);
+  first.BetType = kFoWin;
+  first.Horse1 = 1;
+  first.Amount = 1;
+  w->RefreshTickets();
+
+  ASSERT_TRUE(DispRaceResult(card.raceKey, card.header.month + card.header.dayOfMonth, "",
+                             OpenContext{card.ownNode, cardWindow}));
+  test::Settle(p_->window());
+  const std::vector<TfmDsei*> results = test::ChildWindows<TfmDsei>(p_->session());
+  ASSERT_EQ(results.size(), 1u);
+  results[0]->findChild<QAction*>(QStringLiteral("mmPmem"))->trigger();
+  test::Settle(p_->window());
+  ASSERT_EQ(Memos().size(), 1u);
+  EXPECT_EQ(Memos()[0], w);
+  EXPECT_EQ(p_->window().mdiArea()->activeSubWindow(), w);  // brought to the front
+  TFoData& second = AddFo(w->memo().Tickets);
+  second.BetType = kFoWin;
+  second.Horse1 = 2;
+  second.Amount = 1;
+  w->RefreshTickets();
+  // F11 on the card once more: still the one window.
+  Press(cardWindow->grid(), Qt::Key_F11);
+  ASSERT_EQ(Memos().size(), 1u);
+  Press(w->grid(), Qt::Key_F12);
+  EXPECT_TRUE(Memos().empty());
+  TPmemData memo;
+  TFoList tickets;
+  ASSERT_EQ(ParsePmemCsv(ReadPdCsvLine(raceId), memo, tickets), kPmemParsed);
+  std::vector<int> horses;
+  for (const auto& t : tickets) horses.push_back(t->Horse1);
+  EXPECT_EQ(horses, (std::vector<int>{1, 2}));
+  ClearFoList(tickets);
+  results[0]->close();
+  test::Settle(p_->window());
+}
+
+// The summary's "結果の取り込み" (F10) while the race's memo is open: the
+// memo takes the result and keeps the ticket added meanwhile; closing it
+// stores both, settled.
+TEST_F(TfmPmemWindowTest, AResultImportReachesTheOpenMemo) {
+  TMden* cardWindow = OpenCard(5);
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  ASSERT_FALSE(StoreFixtureLine(card, false).empty()) << Last();
+  const std::string raceId =
+      RaceKeyToRaceId(card.raceKey, card.header.month + card.header.dayOfMonth);
+  Press(cardWindow->grid(), Qt::Key_F11);
+  ASSERT_EQ(Memos().size(), 1u) << Last();
+  TfmPmem* w = Memos()[0];
+  ASSERT_EQ(w->memo().Memo.Order[0], 0);
+  TFoData& more = AddFo(w->memo().Tickets);
+  more.BetType = kFoPlace;
+  more.Horse1 = 1;
+  more.Amount = 4;
+  w->RefreshTickets();
+
+  p_->window().findAction(QStringLiteral("spbDispPsum"))->trigger();
+  test::Settle(p_->window());
+  std::vector<TfmPsum*> sums;
+  for (QMdiSubWindow* sub : p_->window().mdiArea()->subWindowList()) {
+    if (auto* sum = qobject_cast<TfmPsum*>(sub)) sums.push_back(sum);
+  }
+  ASSERT_EQ(sums.size(), 1u);
+  sums[0]->findChild<QSpinBox*>(QStringLiteral("edYear"))->setValue(2024);
+  sums[0]->findChild<QComboBox*>(QStringLiteral("cbxMonth"))
+      ->setCurrentIndex(12 - StrToIntZ(card.header.month));
+  test::Settle(p_->window());
+  ASSERT_FALSE(sums[0]->screen().Rows.empty());
+  p_->vlm().FunctionKeys.Press(10, false);
+  test::Settle(p_->window());
+  EXPECT_NE(w->memo().Memo.Order[0], 0);
+  EXPECT_EQ(w->memo().Tickets.size(), 3u);
+  sums[0]->close();
+  test::Settle(p_->window());
+
+  Press(w->grid(), Qt::Key_F12);
+  EXPECT_TRUE(Memos().empty());
+  TPmemData memo;
+  TFoList tickets;
+  ASSERT_EQ(ParsePmemCsv(ReadPdCsvLine(raceId), memo, tickets), kPmemParsed);
+  EXPECT_NE(memo.Order[0], 0);
+  EXPECT_EQ(tickets.size(), 3u);
+  ClearFoList(tickets);
+}
+
+// The online vote (Shift+F2) of a memo whose voting window the user closed
+// after pressing the service's vote button: the tickets and the day's vote
+// log say that the result is not known ("12"), and a
+// second Shift+F2, in the same window or in one opened afterwards, asks
+// before the same tickets go again.
+TEST_F(TfmPmemWindowTest, AnInterruptedVoteIsStoredAsUnknownAndNeverSentAgainUnasked) {
+  test::FakeSecretStore store;
+  SetSecretStore(&store);
+  BetsState& b = Bets();
+  b.UseIpat = 1;
+  b.IpatServiceUrl = "https://ipat.example.test";
+  b.IpatAccount = 0;
+  StoreIpatAccess(0, IpatAccess::kInetId, "INETID01");
+  StoreIpatAccess(0, IpatAccess::kKanyuNo, "12345678");
+  StoreIpatAccess(0, IpatAccess::kParsNo, "9876");
+  // The vote sender as the voting browser answers when the user closed it
+  // after the vote button: false, the result code 12 and the time.
+  struct InterruptedSender final : IpatVoteSender {
+    bool SendIpatVote(const std::vector<IpatVoteLine>&, int64_t, std::string* receipt,
+                      std::string_view, int, int) override {
+      ++calls;
+      *receipt = "1228101500";
+      return false;
+    }
+    int calls = 0;
+  } sender;
+  SetIpatVoteSender(&sender);
+  const int& browsers = sender.calls;
+  TMden* cardWindow = OpenCard(6);
+  ASSERT_NE(cardWindow, nullptr);
+  RaceCard& card = cardWindow->card();
+  ASSERT_FALSE(StoreFixtureLine(card).empty()) << Last();
+  const std::string raceId =
+      RaceKeyToRaceId(card.raceKey, card.header.month + card.header.dayOfMonth);
+  Press(cardWindow->grid(), Qt::Key_F11);
+  ASSERT_EQ(Memos().size(), 1u) << Last();
+  TfmPmem* w = Memos()[0];
+  Press(w->grid(), Qt::Key_F2, Qt::ShiftModifier);
+  EXPECT_EQ(browsers, 1);
+  for (const auto& t : w->memo().Tickets) {
+    EXPECT_EQ(t->VoteResult, 12);
+    EXPECT_EQ(t->VoteRef.size(), 10u) << t->VoteRef;
+  }
+  std::vector<std::string> log;
+  ASSERT_TRUE(ReadFocusLog(raceId.substr(0, 8), &log));
+  int unknown = 0;
+  for (const std::string& l : log) {
+    if (l.starts_with(raceId) && l.substr(26, 2) == "12") ++unknown;
+  }
+  EXPECT_EQ(unknown, 2);
+
+  // Again from the same window: asked first, and No sends nothing.
+  size_t said = p_->messenger().texts().size();
+  p_->messenger().Script(Answer::kNo);
+  Press(w->grid(), Qt::Key_F2, Qt::ShiftModifier);
+  EXPECT_EQ(browsers, 1);
+  ASSERT_GT(p_->messenger().texts().size(), said);
+  EXPECT_NE(p_->messenger().texts()[said].find(SJ(u8"受け付けられたかどうか分からない")),
+            std::string::npos);
+  // The window closed and opened again holds no vote data: the log asks.
+  Press(w->grid(), Qt::Key_F12);
+  Press(cardWindow->grid(), Qt::Key_F11);
+  ASSERT_EQ(Memos().size(), 1u);
+  said = p_->messenger().texts().size();
+  p_->messenger().Script(Answer::kNo);
+  Press(Memos()[0]->grid(), Qt::Key_F2, Qt::ShiftModifier);
+  EXPECT_EQ(browsers, 1);
+  ASSERT_GT(p_->messenger().texts().size(), said);
+  EXPECT_NE(p_->messenger().texts()[said].find(SJ(u8"受け付けられたかどうか分からない")),
+            std::string::npos);
+  Press(Memos()[0]->grid(), Qt::Key_Escape, Qt::ShiftModifier);
+
+  InstallIpatVoting();
+  InstallKeychainSecretStore();
+  b.UseIpat = 0;
+  b.IpatServiceUrl.clear();
 }
 
 // Escape on a memo without tickets or text deletes its line at once; Shift+
