@@ -48,6 +48,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea
   QApplication::setWindowIcon(ProgramIcon());
   setCentralWidget(mdi_);
   KeepWindowsWithinWorkspace(mdi_);
+  KeepOpenersInFront(mdi_);
   mdi_->setBackground(ToQColor(MainWindowSettings{}.BackColor3));
   BuildStatusBar();
   BuildToolBar();

@@ -155,6 +155,25 @@ TEST_F(ShellWindowTest, ScreensSizedToTheClientAreaStayWholeAsTheWorkspaceChange
   QApplication::processEvents();
 }
 
+// The main window made narrower: a screen as wide as the workspace shrinks
+// with it, so that its close box stays in view.
+TEST_F(ShellWindowTest, AScreenAsWideAsTheWorkspaceShrinksWithTheMainWindow) {
+  v().ShowMenuPanel(false);
+  QApplication::processEvents();
+  std::vector<int> codes;
+  ScreenWindow* a = Open("fmDummyA", u8"画面A", u8"検索", &codes);
+  const QSize client = w().mdiArea()->viewport()->size();
+  a->setGeometry(0, 0, client.width(), client.height() / 2);
+  w().resize(w().width() - 200, w().height());
+  QApplication::processEvents();
+  const QRect now = w().mdiArea()->viewport()->rect();
+  EXPECT_LT(now.width(), client.width());
+  EXPECT_TRUE(now.contains(a->geometry()))
+      << a->x() << "," << a->y() << " " << a->width() << "x" << a->height();
+  a->close();
+  QApplication::processEvents();
+}
+
 // A window the user left past an edge stays there as the workspace changes,
 // and a workspace that grows moves no window; at exit the panel coming back
 // beside the last screen leaves it where it was, for it to save its place.
