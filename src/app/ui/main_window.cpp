@@ -37,6 +37,7 @@
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_color.h"
+#include "foundation/ui/column_fit.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
@@ -160,6 +161,7 @@ void MainWindow::Attach() {
   v.receivers().Add(this);
   qApp->installEventFilter(this);
   qApp->installEventFilter(new CellHintFilter(this));
+  InstallColumnFitting(this);
   attached_ = true;
   SetDeveloperMode(v.DeveloperMode);
   ApplySettings();
