@@ -33,6 +33,7 @@
 #include "app/ui/menu_panel.h"
 #include "app/ui/program_icon.h"
 #include "app/ui/screen_window.h"
+#include "app/ui/side_panel_room.h"
 #include "app/ui/window_help_view.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
@@ -66,6 +67,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea
   historyDock_->setWidget(historyPanel_);
   addDockWidget(Qt::RightDockWidgetArea, historyDock_);
   historyDock_->hide();
+  KeepWorkspaceUsable(this, mdi_, menuDock_, [this](QDockWidget* dock) {
+    if (dock == menuDock_) {
+      Vlm().ShowMenuPanel(false);
+    } else {
+      dock->hide();
+    }
+  });
   keys_ = new FunctionKeyBar(this);
   addToolBar(Qt::BottomToolBarArea, keys_);
   progress_ = std::make_unique<MainProgress>(bar_, statusText_, dateText_,

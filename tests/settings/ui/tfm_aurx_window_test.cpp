@@ -79,8 +79,6 @@ TEST(TfmAurxWindowTest, RefusedBesideACardThenChecksTheSeasonAndShowsARepairFile
   EXPECT_FALSE(opened);
   EXPECT_EQ(p.messenger().texts().back(),
             SJ(u8"現在開いている子画面を全て閉じてから再度実行して下さい"));
-  // The race-day menu asks before its card goes with it.
-  p.messenger().Script(Answer::kYes);
   p.window().mdiArea()->closeAllSubWindows();
   test::Settle(p.window());
 

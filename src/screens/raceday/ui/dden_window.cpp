@@ -790,7 +790,10 @@ void DdenWindow::closeEvent(QCloseEvent* event) {
   // user, who may have meant to close only a card, is asked first.
   TVLM& v = Vlm();
   const WindowHistory::NodeId own = core_->OwnNode;
-  if (!v.Closing && own != 0 &&
+  // Only the window the user closes in front: not one a command closes.
+  const bool inFront = sub_ != nullptr && sub_->mdiArea() != nullptr &&
+                       sub_->mdiArea()->activeSubWindow() == sub_ && sub_->isVisible();
+  if (!v.Closing && inFront && own != 0 &&
       (v.History.HasHistoryChild(own, "Mden") || v.History.HasHistoryChild(own, "fmAden")) &&
       v.messenger().Ask(SJ(u8"この画面から開いた出馬表などの画面も閉じます．\r\n\r\n"
                            u8" この画面を閉じますか？  ")) != Answer::kYes) {

@@ -518,7 +518,8 @@ TEST_F(TMdenWindowTest, ACardClosesWithItsRaceDayMenu) {
   ASSERT_EQ(menus.size(), 1u);
   auto* close = menus[0]->findChild<QAbstractButton*>(QStringLiteral("spbClose"));
   ASSERT_NE(close, nullptr);
-  // Asked first, since the card goes with it: No keeps both.
+  // Closed in front, it asks first, since the card goes with it: No keeps both.
+  s.window().mdiArea()->setActiveSubWindow(menus[0]->subWindow());
   messenger_.Script(Answer::kNo);
   close->click();
   ASSERT_EQ(messenger_.texts().size(), messages + 1);
