@@ -156,6 +156,9 @@ class WorkspaceShrinkFilter : public QObject {
     if (narrower <= 0 && lower <= 0) return false;
     for (QMdiSubWindow* sub : area_->subWindowList()) {
       if (sub->isMaximized() || sub->isMinimized()) continue;
+      const bool wasInside = sub->x() >= 0 && sub->y() >= 0 &&
+                             sub->x() + sub->width() <= before.width() &&
+                             sub->y() + sub->height() <= before.height();
       QPoint at = sub->pos();
       if (narrower > 0 && sub->x() + sub->width() <= before.width() &&
           sub->x() + sub->width() > now.width()) {
@@ -166,9 +169,12 @@ class WorkspaceShrinkFilter : public QObject {
         at.setY(std::max({0, sub->y() - lower, now.height() - sub->height()}));
       }
       if (at != sub->pos()) sub->move(at);
-      // One wider or higher than the workspace now shrinks to it, as far as
-      // its controls let it, so that its close box stays in view.
-      if (sub->width() > now.width() || sub->height() > now.height()) KeepWithinClientArea(sub);
+      // One that was inside and is wider or higher than the workspace now
+      // shrinks to it, as far as its controls let it, so that its close box
+      // stays in view.
+      if (wasInside && (sub->width() > now.width() || sub->height() > now.height())) {
+        KeepWithinClientArea(sub);
+      }
     }
     return false;
   }
