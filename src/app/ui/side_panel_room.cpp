@@ -15,12 +15,14 @@
 namespace zelq {
 namespace {
 
+// The narrowest a side panel is.
+constexpr int kLeastPanelWidth = 200;
+
 class SidePanelRoom : public QObject {
  public:
   SidePanelRoom(QMainWindow* window, QMdiArea* area, QDockWidget* first,
                 std::function<void(QDockWidget*)> hide)
       : QObject(window), window_(window), area_(area), first_(first), hide_(std::move(hide)) {
-    area->viewport()->installEventFilter(this);
     window->installEventFilter(this);
     for (QDockWidget* dock : window->findChildren<QDockWidget*>()) Follow(dock);
   }
@@ -31,8 +33,8 @@ class SidePanelRoom : public QObject {
       if (auto* dock = qobject_cast<QDockWidget*>(static_cast<QChildEvent*>(event)->child())) {
         Follow(dock);
       }
-    } else if (watched == area_->viewport() && event->type() == QEvent::Resize) {
-      CheckSoon();
+    } else if (watched == window_ && event->type() == QEvent::Resize) {
+      CheckSoon();  // the main window made smaller
     }
     return false;
   }
@@ -40,8 +42,12 @@ class SidePanelRoom : public QObject {
  private:
   void Follow(QDockWidget* dock) {
     if (!followed_.insert(dock).second) return;
+    // Only a panel shown or the main window resized makes the others give
+    // way: a window opening in a narrow workspace leaves the panels alone.
     connect(dock, &QDockWidget::visibilityChanged, this, [this, dock](bool on) {
-      if (on) shownLast_ = dock;
+      if (!on) return;
+      shownLast_ = dock;
+      CheckSoon();
     });
   }
 
@@ -62,7 +68,12 @@ class SidePanelRoom : public QObject {
   }
 
   void GiveWay() {
-    if (!window_->isVisible() || !ChildWindowOpen()) return;
+    // A main window too narrow for a usable workspace beside any panel (or
+    // not laid out yet) gains nothing from hiding one.
+    if (!window_->isVisible() || window_->width() < kUsableWorkspaceWidth + kLeastPanelWidth ||
+        !ChildWindowOpen()) {
+      return;
+    }
     std::vector<QDockWidget*> order;
     if (first_ != nullptr) order.push_back(first_);
     for (QDockWidget* dock : window_->findChildren<QDockWidget*>()) {

@@ -20,7 +20,7 @@ namespace zelq {
 namespace {
 
 // The rows looked at from the top, besides those in view.
-constexpr int kTopRows = 300;
+constexpr int kTopRows = 100;
 // The property that marks a view as followed, and one whose pass waits.
 constexpr char kFollowed[] = "zelqColumnFitFollowed";
 constexpr char kPending[] = "zelqColumnFitPending";
