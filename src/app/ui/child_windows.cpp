@@ -255,8 +255,7 @@ class OpenerTracker : public QObject {
   }
 
   void Hidden(QMdiSubWindow* sub) {
-    const bool wasFront =
-        closingFront_ == sub || last_ == sub || area_->activeSubWindow() == sub;
+    const bool wasFront = closingFront_ == sub || last_ == sub || area_->activeSubWindow() == sub;
     closingFront_ = nullptr;
     // A window behind the front one closed: the front stays.
     if (!wasFront) return;

@@ -56,8 +56,8 @@ bool FitColumnsToText(QTableView* view) {
   const int firstInView = std::max(0, view->rowAt(0));
   const int lastInView = view->rowAt(view->viewport()->height() - 1);
   const int totalBefore = header->length();
-  int last = -1;           // the last column shown
-  int lastNeeded = 0;      // and the width its own text needs
+  int last = -1;       // the last column shown
+  int lastNeeded = 0;  // and the width its own text needs
   int lastWidthBefore = 0;
   bool widened = false;
   for (int c = 0; c < columns; ++c) {
@@ -69,15 +69,14 @@ bool FitColumnsToText(QTableView* view) {
     const QAbstractItemDelegate* delegate = view->itemDelegateForColumn(c);
     if (delegate == nullptr) delegate = view->itemDelegate();
     // Not by the meta-object: a delegate made without Q_OBJECT has Qt's.
-    const bool standard = delegate == nullptr ||
-                          typeid(*delegate) == typeid(QStyledItemDelegate) ||
+    const bool standard = delegate == nullptr || typeid(*delegate) == typeid(QStyledItemDelegate) ||
                           typeid(*delegate) == typeid(QItemDelegate);
     const int margin = standard ? standardMargin : kOwnerDrawnMargin;
     int needed = 0;
     auto look = [&](int r) {
       if (view->isRowHidden(r) || view->rowSpan(r, c) != 1 || view->columnSpan(r, c) != 1) return;
-      needed = std::max(needed, NeededWidth(view, model->index(r, c, view->rootIndex()), metrics,
-                                            margin));
+      needed = std::max(needed,
+                        NeededWidth(view, model->index(r, c, view->rootIndex()), metrics, margin));
     };
     for (int r = 0; r < std::min(rows, kTopRows); ++r) look(r);
     for (int r = std::max(firstInView, kTopRows); r <= lastInView && r < rows; ++r) look(r);
@@ -94,15 +93,13 @@ bool FitColumnsToText(QTableView* view) {
   // it: the last column gives back what the others took, as far as its own
   // text lets it.
   const int grown = header->length() - totalBefore;
-  const int slack = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) +
-                    columns + 8;
+  const int slack =
+      view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) + columns + 8;
   const int room = std::max(view->viewport()->width(), view->width());
-  if (grown > 0 && last >= 0 && totalBefore <= room && totalBefore + slack >= room &&
+  if (grown > 0 && last >= 0 && header->sectionSize(last) == lastWidthBefore &&
+      totalBefore <= room && totalBefore + slack >= room &&
       header->sectionResizeMode(last) == QHeaderView::Interactive) {
-    const int width = header->sectionSize(last);
-    const int lastGrew = std::max(0, width - lastWidthBefore);
-    const int giveBack = grown - lastGrew;
-    if (giveBack > 0 && lastGrew == 0) header->resizeSection(last, std::max(lastNeeded, width - giveBack));
+    header->resizeSection(last, std::max(lastNeeded, lastWidthBefore - grown));
   }
   return widened;
 }
@@ -151,8 +148,6 @@ class ColumnFitFilter : public QObject {
 
 }  // namespace
 
-void InstallColumnFitting(QObject* owner) {
-  qApp->installEventFilter(new ColumnFitFilter(owner));
-}
+void InstallColumnFitting(QObject* owner) { qApp->installEventFilter(new ColumnFitFilter(owner)); }
 
 }  // namespace zelq
