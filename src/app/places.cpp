@@ -39,4 +39,9 @@ std::string DefaultDataDir() {
   return Place("ZELQ_DATA_DIR", "XDG_DATA_HOME", ".local/share", "zelq/DATA");
 }
 
+std::string DataDirFromEnvironment() {
+  if (Env("ZELQ_DATA_DIR").empty()) return {};
+  return DefaultDataDir();
+}
+
 }  // namespace zelq

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/ini_file.h"
+#include "app/places.h"
 #include "foundation/folder_macros.h"
 #include "foundation/folder_path.h"
 #include "foundation/small_utils.h"
@@ -84,11 +85,14 @@ void SettingsRegistry::Load(TVLM& vlm, const IniFile& ini) const {
       case SettingKind::kFile:
         k.text(vlm) = FolderValue(k.kind, stored ? *stored : k.defaultText);
         break;
-      case SettingKind::kDataFolder:
-        vlm.SetDataFolder(stored && !stored->empty()
-                              ? AddBackslash(ExpandFolderMacros(*stored))
-                              : vlm.DefaultDataDir);
+      case SettingKind::kDataFolder: {
+        // ZELQ_DATA_DIR wins: the folders after it expand "%FD" with it.
+        const std::string given = DataDirFromEnvironment();
+        vlm.SetDataFolder(!given.empty()                   ? given
+                          : stored && !stored->empty() ? AddBackslash(ExpandFolderMacros(*stored))
+                                                       : vlm.DefaultDataDir);
         break;
+      }
     }
   }
   for (const LoadHook& h : loadHooks_) h(vlm, ini);

@@ -7,6 +7,7 @@
 #include "foundation/output_files.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/small_texts.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
 #include "foundation/whole_file.h"
@@ -43,7 +44,12 @@ std::string Ask(int mode, std::string_view title, bool clip, std::string_view fo
   r.defaultExt = ext;
   r.initialName = initial;
   r.anchor = owner;
-  return Dialogs().ChooseFile(r);
+  std::string chosen = Dialogs().ChooseFile(r);
+  // An output's name goes into the input history "出力ファイル" at once.
+  if ((mode == 2 || mode == 4) && !chosen.empty()) {
+    StringsMruPush(Shared().OutputFileNameHistory.items, chosen);
+  }
+  return chosen;
 }
 
 std::string OutputTitle(std::string_view title, const char8_t* fallback) {

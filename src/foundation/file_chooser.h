@@ -62,7 +62,8 @@ class FileChooserModel {
 std::string AddDefaultExt(std::string_view name, std::string_view extension);
 
 // The chooser in a mode; inputs start in the text input folder, outputs in
-// the text output folder. Empty when cancelled.
+// the text output folder. Empty when cancelled. An output name chosen goes
+// to the front of the input history "出力ファイル" (OutputFileNameHistory).
 std::string SelectFile(int mode, std::string_view title, bool showClipboardButton);
 std::string SelectFileInFolder(std::string_view title, std::string_view folder,
                                std::string_view filter, bool showClipboardButton);

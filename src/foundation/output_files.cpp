@@ -50,8 +50,15 @@ bool OutputTextFile::Close() {
     if (status_.ok()) status_ = fs.Rename(tmp, path_);
     if (!status_.ok()) fs.Remove(tmp);
   }
-  if (!status_.ok()) ShowSaveFailure(name_);
-  return status_.ok();
+  if (!status_.ok()) {
+    ShowSaveFailure(name_);
+    return false;
+  }
+  // Where the output went, in the status line (the work file is no output).
+  if (name_ != TempFileName1()) {
+    Shared().progress().SetStatusText(name_ + SJ(u8" に出力しました"));
+  }
+  return true;
 }
 
 bool OpenOutputTextFile(std::string_view fileName, OutputTextFile* file, int overwriteDefault) {

@@ -34,7 +34,8 @@ class OutputTextFile {
   void WriteLine(std::string_view line);
   // Finishes the file (a replacing file takes the old one's place now). A
   // failed write is shown ("ファイル[<name>]の保存ができませんでした") and gives
-  // false; a replaced file then keeps its old content.
+  // false; a replaced file then keeps its old content. A file written whole
+  // is named in the status line ("<name> に出力しました").
   bool Close();
   // Drops the output: a replacing file leaves the old one as it was; an
   // appended file keeps what was written before.

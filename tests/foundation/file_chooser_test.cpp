@@ -85,6 +85,27 @@ TEST_F(FileChooserTest, TheClipboardButtonSavesTheLinesAsTheWorkFile) {
   EXPECT_EQ(message, SJ(u8"実行できません(W)"));
 }
 
+// Each output name chosen goes to the front of the input history
+// "出力ファイル" at once; a cancelled chooser and an input name do not.
+TEST_F(FileChooserTest, OutputNamesGoIntoTheOutputFileHistory) {
+  std::vector<std::string>& history = env_.vlm().OutputFileNameHistory.items;
+  history.clear();
+  std::string next = "/out/a.txt";
+  dialogs_.onFile = [&next](const FileChooserRequest&) { return next; };
+  SelectTextOutputFile("", "");
+  next = "/out/b.csv";
+  SelectCsvOutputFile("", "");
+  EXPECT_EQ(history, (std::vector<std::string>{"/out/b.csv", "/out/a.txt"}));
+  next = "/out/a.txt";
+  SelectTextOutputFile("", "");
+  EXPECT_EQ(history, (std::vector<std::string>{"/out/a.txt", "/out/b.csv"}));
+  next = "/in/c.txt";
+  SelectFile(0, "", false);
+  next = "";
+  SelectHtmlOutputFile("", "");
+  EXPECT_EQ(history, (std::vector<std::string>{"/out/a.txt", "/out/b.csv"}));
+}
+
 TEST_F(FileChooserTest, RoutinesAskInTheirModes) {
   dialogs_.onFile = [](const FileChooserRequest& r) { return "chosen" + r.defaultExt; };
   EXPECT_EQ(SelectCsvOutputFile("", "a"), "chosen.csv");

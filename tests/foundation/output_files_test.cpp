@@ -31,6 +31,9 @@ TEST_F(OutputFilesTest, NewFileIsCreatedAndRemembered) {
   EXPECT_EQ(ReadAll(Path("new.txt")), SJ(u8"出馬表") + "\r\ntail");
   EXPECT_EQ(History(), std::vector<std::string>{Name("new.txt")});
   EXPECT_TRUE(messenger().texts().empty());
+  // The status line says where the file went.
+  ASSERT_FALSE(env_.progress().texts().empty());
+  EXPECT_EQ(env_.progress().texts().back(), Name("new.txt") + SJ(u8" に出力しました"));
 }
 
 TEST_F(OutputFilesTest, SameNameChoice) {

@@ -12,6 +12,7 @@
 #include "app/ui/help_key.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_messenger.h"
+#include "app/ui/qt_translations.h"
 #include "app/ui/setup_dialog.h"
 #include "app/ui/simple_editor.h"
 #include "foundation/folder_ops.h"
@@ -33,11 +34,19 @@ void CloseFreeStandingWindows(bool destroy) {
   }
 }
 
+// Qt's own texts are Japanese, and texts from data show as plain text, from
+// the main window on.
+std::unique_ptr<MainWindow> MakeMainWindow() {
+  InstallQtTranslations();
+  InstallPlainTextGuard();
+  return std::make_unique<MainWindow>();
+}
+
 }  // namespace
 
 AppSession::AppSession(Clock& clock, ScreenFamilies families, Messenger* messenger,
                        DataFolderDialog* folderDialog)
-    : window_((InstallPlainTextGuard(), std::make_unique<MainWindow>())), families_(families) {
+    : window_(MakeMainWindow()), families_(families) {
   if (messenger == nullptr) {
     ownMessenger_ = std::make_unique<QtMessenger>(window_.get());
     messenger = ownMessenger_.get();
@@ -80,10 +89,16 @@ bool AppSession::Start(const std::vector<std::string>& args, bool logAsked) {
   v.UpdateToday();
   v.SelSeiYear = v.CurYear;
   const bool settingsFound = v.LoadIniFile();
+  // The data folder the environment gives (taken over the settings file's
+  // by LoadIniFile) is set up as on a first start when it is missing.
+  const bool givenData = !DataDirFromEnvironment().empty();
   v.LoadSideLists();
   v.DecideStartupLog(logAsked);
   ReadCommandLine(args);
-  if (!CheckDataFolder(settingsFound && SettingsNameDataFolder(), *folderDialog_)) return false;
+  if (!CheckDataFolder(settingsFound && !givenData && SettingsNameDataFolder(),
+                       *folderDialog_)) {
+    return false;
+  }
   storeWritable_ = SetUpStore();
   if (families_) families_(v.Screens());
   window_->Attach();

@@ -1,15 +1,19 @@
 #include "app/ui/child_windows.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QResizeEvent>
 #include <QSize>
 #include <QVariant>
 #include <algorithm>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "app/shell_geometry.h"
@@ -152,6 +156,9 @@ class WorkspaceShrinkFilter : public QObject {
     if (narrower <= 0 && lower <= 0) return false;
     for (QMdiSubWindow* sub : area_->subWindowList()) {
       if (sub->isMaximized() || sub->isMinimized()) continue;
+      const bool wasInside = sub->x() >= 0 && sub->y() >= 0 &&
+                             sub->x() + sub->width() <= before.width() &&
+                             sub->y() + sub->height() <= before.height();
       QPoint at = sub->pos();
       if (narrower > 0 && sub->x() + sub->width() <= before.width() &&
           sub->x() + sub->width() > now.width()) {
@@ -162,6 +169,12 @@ class WorkspaceShrinkFilter : public QObject {
         at.setY(std::max({0, sub->y() - lower, now.height() - sub->height()}));
       }
       if (at != sub->pos()) sub->move(at);
+      // One that was inside and is wider or higher than the workspace now
+      // shrinks to it, as far as its controls let it, so that its close box
+      // stays in view.
+      if (wasInside && (sub->width() > now.width() || sub->height() > now.height())) {
+        KeepWithinClientArea(sub);
+      }
     }
     return false;
   }
@@ -175,6 +188,106 @@ class WorkspaceShrinkFilter : public QObject {
 void KeepWindowsWithinWorkspace(QMdiArea* area) {
   area->viewport()->installEventFilter(new WorkspaceShrinkFilter(area));
 }
+
+namespace {
+
+// The opener of each window, as the activations show it: the window active
+// just before a window first became active.
+class OpenerTracker : public QObject {
+ public:
+  explicit OpenerTracker(QMdiArea* area) : QObject(area), area_(area) {
+    area->viewport()->installEventFilter(this);
+    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { Activated(w); });
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == area_->viewport()) {
+      // Each window of the workspace is watched as it comes in.
+      if (event->type() == QEvent::ChildAdded) {
+        static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+      }
+      return false;
+    }
+    auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+    if (sub == nullptr || sub->parentWidget() != area_->viewport()) return false;
+    // Only the window's own showing and closing: not those of the main
+    // window around it (minimised, shown again).
+    if (event->spontaneous()) return false;
+    if (event->type() == QEvent::Close) {
+      // The workspace activates another window as this one closes, before
+      // it is hidden: whether it was the front one is known only now.
+      if (area_->activeSubWindow() == sub) closingFront_ = sub;
+    } else if (event->type() == QEvent::Show) {
+      Shown(sub);
+    } else if (event->type() == QEvent::Hide && sub->isHidden()) {
+      Hidden(sub);
+    }
+    return false;
+  }
+
+ private:
+  struct Entry {
+    QPointer<QMdiSubWindow> opener;
+    bool activated = false;
+    bool shown = false;
+  };
+
+  void Activated(QMdiSubWindow* w) {
+    if (w == nullptr) return;
+    Entry& e = entries_[w];
+    if (!e.activated) {
+      e.activated = true;
+      if (last_ != w) e.opener = last_;
+    }
+    last_ = w;
+  }
+
+  void Shown(QMdiSubWindow* sub) {
+    Entry& e = entries_[sub];
+    if (e.shown) return;
+    e.shown = true;
+    connect(sub, &QObject::destroyed, this, [this, sub] { entries_.erase(sub); });
+    if (sub->isMinimized()) return;
+    // A window that opens comes to the front and takes the keys, whatever
+    // window was active when it was asked for.
+    sub->raise();
+    if (area_->activeSubWindow() != sub) area_->setActiveSubWindow(sub);
+  }
+
+  void Hidden(QMdiSubWindow* sub) {
+    const bool wasFront = closingFront_ == sub || last_ == sub || area_->activeSubWindow() == sub;
+    closingFront_ = nullptr;
+    // A window behind the front one closed: the front stays.
+    if (!wasFront) return;
+    QMdiSubWindow* back = VisibleOpener(sub);
+    if (back == nullptr) return;
+    last_ = back;
+    back->raise();
+    area_->setActiveSubWindow(back);
+  }
+
+  // The first of the window's openers that is still shown.
+  QMdiSubWindow* VisibleOpener(QMdiSubWindow* sub) {
+    std::set<QMdiSubWindow*> seen{sub};
+    QMdiSubWindow* w = sub;
+    while (true) {
+      auto it = entries_.find(w);
+      if (it == entries_.end() || it->second.opener.isNull()) return nullptr;
+      w = it->second.opener.data();
+      if (!seen.insert(w).second) return nullptr;
+      if (w->isVisible() && !w->isMinimized() && w->mdiArea() == area_) return w;
+    }
+  }
+
+  QMdiArea* area_;
+  QPointer<QMdiSubWindow> last_;
+  QPointer<QMdiSubWindow> closingFront_;
+  std::map<QMdiSubWindow*, Entry> entries_;
+};
+
+}  // namespace
+
+void KeepOpenersInFront(QMdiArea* area) { new OpenerTracker(area); }
 
 void ShowChildWindow(QWidget* child) {
   QWidget* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());

@@ -75,6 +75,13 @@ void AddPlacedSubWindow(QMdiArea* area, QMdiSubWindow* window);
 // window sized to the client area stays whole.
 void KeepWindowsWithinWorkspace(QMdiArea* area);
 
+// Keeps the user's place among the workspace's windows: a window that opens
+// comes to the front and is made active, and a window that closes while it
+// is the active one gives the front back to the window that was active when
+// it first came to the front (its opener; that one's opener when the opener
+// closed meanwhile), not to whichever window the workspace activated last.
+void KeepOpenersInFront(QMdiArea* area);
+
 // Moves a child window that is not maximised back into the workspace's
 // visible area, shrinking it first when it is larger than the area (its top
 // left corner first when its controls keep it larger): a window opened at a

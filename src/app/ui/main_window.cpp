@@ -33,10 +33,12 @@
 #include "app/ui/menu_panel.h"
 #include "app/ui/program_icon.h"
 #include "app/ui/screen_window.h"
+#include "app/ui/side_panel_room.h"
 #include "app/ui/window_help_view.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_color.h"
+#include "foundation/ui/column_fit.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
@@ -48,6 +50,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea
   QApplication::setWindowIcon(ProgramIcon());
   setCentralWidget(mdi_);
   KeepWindowsWithinWorkspace(mdi_);
+  KeepOpenersInFront(mdi_);
   mdi_->setBackground(ToQColor(MainWindowSettings{}.BackColor3));
   BuildStatusBar();
   BuildToolBar();
@@ -64,6 +67,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), mdi_(new QMdiArea
   historyDock_->setWidget(historyPanel_);
   addDockWidget(Qt::RightDockWidgetArea, historyDock_);
   historyDock_->hide();
+  KeepWorkspaceUsable(this, mdi_, menuDock_, [this](QDockWidget* dock) {
+    if (dock == menuDock_) {
+      Vlm().ShowMenuPanel(false);
+    } else {
+      dock->hide();
+    }
+  });
   keys_ = new FunctionKeyBar(this);
   addToolBar(Qt::BottomToolBarArea, keys_);
   progress_ = std::make_unique<MainProgress>(bar_, statusText_, dateText_,
@@ -159,6 +169,7 @@ void MainWindow::Attach() {
   v.receivers().Add(this);
   qApp->installEventFilter(this);
   qApp->installEventFilter(new CellHintFilter(this));
+  InstallColumnFitting(this);
   attached_ = true;
   SetDeveloperMode(v.DeveloperMode);
   ApplySettings();

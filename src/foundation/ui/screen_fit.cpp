@@ -43,7 +43,10 @@ void FitToScreen(QWidget* w) {
     frame = QMargins(border, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w) + border, border, border);
   }
   const QSize most(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
-  const QSize fit(std::min(w->width(), most.width()), std::min(w->height(), most.height()));
+  // As large as its content where the screen has room (a size given before
+  // its content was known would scroll it), no larger than the screen.
+  const QSize wanted = w->size().expandedTo(w->sizeHint());
+  const QSize fit(std::min(wanted.width(), most.width()), std::min(wanted.height(), most.height()));
   if (fit != w->size()) w->resize(fit.expandedTo(w->minimumSize()));
   const int outerWidth = w->width() + frame.left() + frame.right();
   const int outerHeight = w->height() + frame.top() + frame.bottom();

@@ -13,8 +13,9 @@ namespace zelq {
 // lets the dialog be smaller.
 QScrollArea* ScrollingBody(QWidget* body, QWidget* parent);
 
-// Each time `window` shows, it is made no larger than its screen's
-// available area (with its frame) and moved into it.
+// Each time `window` shows, it is made as large as its content asks
+// (sizeHint) and no larger than its screen's available area (with its
+// frame), and moved into it.
 void KeepWithinScreen(QWidget* window);
 // The same at once, for a window that is shown.
 void KeepWithinScreenNow(QWidget* window);

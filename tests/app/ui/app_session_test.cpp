@@ -5,11 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <filesystem>
 
 #include "app/data_folder_setup.h"
@@ -214,6 +218,7 @@ class CancelledDialog final : public DataFolderDialog {
 };
 
 TEST_F(SessionTest, MissingDataFolderWithSettingsAndNoChoiceEndsTheStart) {
+  qunsetenv("ZELQ_DATA_DIR");  // the settings file's folder, not the environment's
   fs::create_directories(dir_ / "config");
   test::WriteAll(dir_ / "config/ZELQ.INI",
                  "[VELMOR_ENV]\r\nVelmorDir=" + (dir_ / "gone").string() + "/\r\n");
@@ -224,6 +229,48 @@ TEST_F(SessionTest, MissingDataFolderWithSettingsAndNoChoiceEndsTheStart) {
   const std::string log = test::ReadAll(dir_ / "config/StartUp.log");
   EXPECT_NE(log.find("==== START UP LOG ===="), std::string::npos);
   EXPECT_NE(log.find("Data Folder Not Found."), std::string::npos);
+}
+
+// A program started on a copied configuration, whose settings file names the
+// first program's data folder, opens the folder the environment gives.
+TEST_F(SessionTest, TheEnvironmentsDataFolderWinsOverTheSettingsFiles) {
+  const fs::path first = dir_ / "first";
+  for (std::string_view sub : DataSubFolders()) fs::create_directories(first / std::string(sub));
+  fs::create_directories(dir_ / "config");
+  test::WriteAll(dir_ / "config/ZELQ.INI", "[VELMOR_ENV]\r\nVelmorDir=" + first.string() +
+                                               "/\r\n[ENTD]\r\nJvDataDir=/nowhere/\r\n");
+  CancelledDialog dialog;
+  {
+    AppSession s(clock_, RegisterScreens, &messenger_, &dialog);
+    ASSERT_TRUE(s.Start({}));
+    EXPECT_EQ(s.vlm().VelmorDir, PathToSjis(dir_ / "DATA") + "/");
+    EXPECT_EQ(s.vlm().SeDataDir, PathToSjis(dir_ / "DATA/SE_DATA") + "/");
+    EXPECT_EQ(s.vlm().ExDataDir, PathToSjis(dir_ / "DATA/EX_DATA") + "/");  // "%FD" is it too
+    // Missing, it is set up as on a first start, without a question about it.
+    EXPECT_TRUE(fs::is_directory(dir_ / "DATA/SE_DATA"));
+    EXPECT_EQ(messenger_.texts().size(), 1u);  // only that JV-Link is missing
+  }
+  // Without the variable the settings file's folder holds.
+  qunsetenv("ZELQ_DATA_DIR");
+  AppSession s(clock_, RegisterScreens, &messenger_, &dialog);
+  ASSERT_TRUE(s.Start({}));
+  EXPECT_EQ(s.vlm().VelmorDir, PathToSjis(first) + "/");
+}
+
+TEST_F(SessionTest, QtsOwnButtonsAndDialogsSpeakJapanese) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Close);
+  EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8("キャンセル"));
+  EXPECT_EQ(box.button(QDialogButtonBox::Close)->text(), QString::fromUtf8("閉じる"));
+  QFileDialog files(&s.window());
+  files.setOption(QFileDialog::DontUseNativeDialog);
+  for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+    auto* label = files.findChild<QLabel*>(QString::fromLatin1(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_FALSE(label->text().contains(QRegularExpression(QStringLiteral("^[ -~]+$"))))
+        << name << ": " << label->text().toStdString();
+  }
 }
 
 TEST_F(SessionTest, SettingsWithoutADataFolderStillSetItUpSilently) {

@@ -2658,8 +2658,11 @@ class ProgramWalkTest : public test::SessionFixture {
     // The horse searches the menus' items opened go first, so that F12 is the menu's.
     CloseHorseSearches();
     session_->window().mdiArea()->setActiveSubWindow(menu->subWindow());
+    // Yes to its question, when cards opened from it go with it.
+    messenger_.set_fallback(Answer::kYes);
     Press(menu->grid(0), Qt::Key_F12);
     test::Settle(session_->window());
+    messenger_.set_fallback(Answer::kNo);
     EXPECT_TRUE(Windows<DdenWindow>().empty());
   }
 
@@ -7492,8 +7495,10 @@ class ProgramWalkTest : public test::SessionFixture {
       }
     }
     EXPECT_NE(menu->subWindow()->size(), menuOwn);
+    messenger_.set_fallback(Answer::kYes);  // the race-day menu's card goes with it
     for (QMdiSubWindow* sub : main.mdiArea()->subWindowList()) sub->close();
     test::Settle(main);
+    messenger_.set_fallback(Answer::kNo);
     // The race-day menu keeps the size the user gave it, not the tile's, and
     // opens again at its height, no smaller than its controls need.
     EXPECT_EQ(QSize(session_->vlm().DenmaMenu.WindowWidth, session_->vlm().DenmaMenu.WindowHeight),

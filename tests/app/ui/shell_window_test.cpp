@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -24,6 +25,7 @@
 #include "app/ui/function_key_bar.h"
 #include "app/ui/history_panel.h"
 #include "app/ui/screen_window.h"
+#include "app/ui/side_panel_room.h"
 #include "app/ui/simple_editor.h"
 #include "app/ui/wait_window.h"
 #include "foundation/cp932.h"
@@ -152,6 +154,54 @@ TEST_F(ShellWindowTest, ScreensSizedToTheClientAreaStayWholeAsTheWorkspaceChange
   EXPECT_TRUE(w().mdiArea()->viewport()->rect().contains(b->geometry()))
       << b->x() << "," << b->y() << " " << b->width() << "x" << b->height();
   b->close();
+  QApplication::processEvents();
+}
+
+// The main window made narrower: a screen as wide as the workspace shrinks
+// with it, so that its close box stays in view.
+TEST_F(ShellWindowTest, AScreenAsWideAsTheWorkspaceShrinksWithTheMainWindow) {
+  v().ShowMenuPanel(false);
+  QApplication::processEvents();
+  std::vector<int> codes;
+  ScreenWindow* a = Open("fmDummyA", u8"画面A", u8"検索", &codes);
+  const QSize client = w().mdiArea()->viewport()->size();
+  a->setGeometry(0, 0, client.width(), client.height() / 2);
+  w().resize(w().width() - 200, w().height());
+  QApplication::processEvents();
+  const QRect now = w().mdiArea()->viewport()->rect();
+  EXPECT_LT(now.width(), client.width());
+  EXPECT_TRUE(now.contains(a->geometry()))
+      << a->x() << "," << a->y() << " " << a->width() << "x" << a->height();
+  a->close();
+  QApplication::processEvents();
+}
+
+// On a small screen a wide panel shown beside the menu panel and a screen:
+// the menu panel gives way, the panel asked for stays, the workspace stays
+// usable.
+TEST_F(ShellWindowTest, TheMenuPanelGivesWayWhenTheWorkspaceWouldBeTooNarrow) {
+  v().ShowMenuPanel(false);
+  std::vector<int> codes;
+  ScreenWindow* a = Open("fmDummyA", u8"画面A", u8"検索", &codes);
+  v().ShowMenuPanel(true);
+  QApplication::processEvents();
+  ASSERT_TRUE(v().MenuPanelVisible);
+  ASSERT_GE(w().mdiArea()->viewport()->width(), kUsableWorkspaceWidth);
+  auto* dock = new QDockWidget(QStringLiteral("チェック馬"), &w());
+  auto* body = new QLabel(QStringLiteral("list"));
+  body->setMinimumWidth(w().mdiArea()->viewport()->width() - kUsableWorkspaceWidth + 60);
+  dock->setWidget(body);
+  w().addDockWidget(Qt::RightDockWidgetArea, dock);
+  dock->show();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_TRUE(dock->isVisible());
+  EXPECT_FALSE(v().MenuPanelVisible);
+  EXPECT_GE(w().mdiArea()->viewport()->width(), kUsableWorkspaceWidth);
+  // Without a screen open the panels stay as they are.
+  a->close();
+  QApplication::processEvents();
+  delete dock;
   QApplication::processEvents();
 }
 

@@ -70,6 +70,8 @@ TfmLuma::TfmLuma(QWidget* parent) : ScreenWindow("fmLuma", parent) {
   empty_->setObjectName(QStringLiteral("plNoData"));
   empty_->hide();
   empty_->installEventFilter(this);
+  // It takes the keys when there is no list, so Escape closes it then too.
+  empty_->setFocusPolicy(Qt::StrongFocus);
   empty_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(empty_, 1);
   dgLuma_ = new QTableWidget(body);
@@ -155,6 +157,8 @@ bool TfmLuma::OpenForHorse(const O_UD& horse, std::string_view cardKeys,
     QApplication::restoreOverrideCursor();
     dgLuma_->setCurrentCell(kLumaHeaderRows, 1);
     dgLuma_->setFocus();
+  } else {
+    empty_->setFocus();
   }
   ShowWindow();
   return true;

@@ -786,6 +786,20 @@ bool DdenWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DdenWindow::closeEvent(QCloseEvent* event) {
+  // The cards and the screens opened from them close with this window: the
+  // user, who may have meant to close only a card, is asked first.
+  TVLM& v = Vlm();
+  const WindowHistory::NodeId own = core_->OwnNode;
+  // Only the window the user closes in front: not one a command closes.
+  const bool inFront = sub_ != nullptr && sub_->mdiArea() != nullptr &&
+                       sub_->mdiArea()->activeSubWindow() == sub_ && sub_->isVisible();
+  if (!v.Closing && inFront && own != 0 &&
+      (v.History.HasHistoryChild(own, "Mden") || v.History.HasHistoryChild(own, "fmAden")) &&
+      v.messenger().Ask(SJ(u8"この画面から開いた出馬表などの画面も閉じます．\r\n\r\n"
+                           u8" この画面を閉じますか？  ")) != Answer::kYes) {
+    event->ignore();
+    return;
+  }
   core_->SaveDiary();
   // The settings file is written when the program closes, before the
   // window itself is deleted: its choices (the list view) go there now.

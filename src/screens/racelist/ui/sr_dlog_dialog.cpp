@@ -455,7 +455,7 @@ bool TfmSrDlog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (IsCancelKey(key)) {
-      (horsePageShown() ? cancelHorse_ : cancelRace_)->setFocus();
+      EscapeToCancel();
       return true;
     }
     if (IsCondEnter(key) && (qobject_cast<QListWidget*>(watched) != nullptr || qobject_cast<QSpinBox*>(watched) != nullptr ||
@@ -467,10 +467,20 @@ bool TfmSrDlog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void TfmSrDlog::EscapeToCancel() {
+  // Esc first moves to "キャンセル", so that conditions typed are not lost to
+  // a stray key; pressed again there it cancels, as Esc closes other windows.
+  QPushButton* cancel = horsePageShown() ? cancelHorse_ : cancelRace_;
+  if (focusWidget() == cancel) {
+    cancel->click();
+  } else {
+    cancel->setFocus();
+  }
+}
+
 void TfmSrDlog::keyPressEvent(QKeyEvent* event) {
   if (IsCancelKey(event)) {
-    // Esc only moves to "キャンセル"; the dialog stays open.
-    (horsePageShown() ? cancelHorse_ : cancelRace_)->setFocus();
+    EscapeToCancel();
     return;
   }
   if (event->key() == Qt::Key_F12) {

@@ -79,6 +79,8 @@ class TfmSrDlog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Esc and the keypad's "/": to the page's "キャンセル", or, from there, cancel.
+  void EscapeToCancel();
   // A set field shown as a multi-select list.
   struct SetList {
     QListWidget* list = nullptr;

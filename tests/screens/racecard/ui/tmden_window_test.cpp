@@ -549,6 +549,14 @@ TEST_F(TMdenWindowTest, ACardClosesWithItsRaceDayMenu) {
   ASSERT_EQ(menus.size(), 1u);
   auto* close = menus[0]->findChild<QAbstractButton*>(QStringLiteral("spbClose"));
   ASSERT_NE(close, nullptr);
+  // Closed in front, it asks first, since the card goes with it: No keeps both.
+  s.window().mdiArea()->setActiveSubWindow(menus[0]->subWindow());
+  messenger_.Script(Answer::kNo);
+  close->click();
+  ASSERT_EQ(messenger_.texts().size(), messages + 1);
+  EXPECT_NE(messenger_.texts().back().find(SJ(u8"この画面を閉じますか？")), std::string::npos);
+  ASSERT_EQ(Windows<DdenWindow>(s).size(), 1u);
+  messenger_.Script(Answer::kYes);
   close->click();
   // Until the menu goes, the card still steps through its races.
   ASSERT_EQ(Windows<TMden>(s).size(), 1u);
@@ -556,7 +564,7 @@ TEST_F(TMdenWindowTest, ACardClosesWithItsRaceDayMenu) {
     if (b->text() == Q(u8"↓次のレース")) b->click();
   }
   EXPECT_EQ(w->card().raceKey, "08243111");
-  // The menu goes and takes its card with it; nothing is said.
+  // The menu goes and takes its card with it; nothing more is said.
   QPointer<TMden> card(w);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
@@ -564,7 +572,7 @@ TEST_F(TMdenWindowTest, ACardClosesWithItsRaceDayMenu) {
   EXPECT_TRUE(Windows<DdenWindow>(s).empty());
   EXPECT_TRUE(Windows<TMden>(s).empty());
   EXPECT_TRUE(card.isNull());
-  EXPECT_EQ(messenger_.texts().size(), messages);
+  EXPECT_EQ(messenger_.texts().size(), messages + 2);
 }
 
 }  // namespace

@@ -217,7 +217,11 @@ TEST_F(SrDlogWindowTest, PanelsCollapseAndAControlOpensItsPanel) {
   EXPECT_EQ(d.focusWidget(), d.button("spbCancelRace"));
   EXPECT_TRUE(d.isVisible());
   d.largeBox()->setChecked(true);
-  d.reject();
+  // Esc again, on "キャンセル", cancels as that button does.
+  d.button("spbCancelRace")->setFocus();
+  Key(d.button("spbCancelRace"), Qt::Key_Escape);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(d.result(), QDialog::Rejected);
   EXPECT_EQ(RaceDialogSettings().SrDlogPanel, 2);
   EXPECT_EQ(RaceDialogSettings().SrDlogLarge, 1);
   RaceDialogSettings().SrDlogLarge = 0;

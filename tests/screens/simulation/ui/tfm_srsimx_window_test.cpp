@@ -16,8 +16,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <algorithm>
 #include <map>
 
 #include "../../../app/ui/session_fixture.h"
@@ -53,6 +55,10 @@ TEST(TfmSrsimxWindowTest, TheDialogSetsTheRuleThatTheRunBuysWith) {
   test::AnswerModal<TfmSRSIMX>([&](TfmSRSIMX* d) {
     EXPECT_EQ(d->windowTitle(), Q(u8"馬券シミュレーション・検索条件の設定"));
     EXPECT_EQ(d->page(), 0);
+    // As large as its content, as far as the screen has room (with a frame).
+    const QRect screen = d->screen()->availableGeometry();
+    EXPECT_GE(d->width(), std::min(d->sizeHint().width(), screen.width() - 40));
+    EXPECT_GE(d->height(), std::min(d->sizeHint().height(), screen.height() - 80));
     QLabel* kyori = d->label("lbKyori");
     const QColor normal = Background(kyori);
     d->spin("speKyoriLow")->setValue(1200);

@@ -1,0 +1,168 @@
+// Which window is in front as screens open and close in the started
+// program: a screen closed gives the front back to the window that opened
+// it, a new screen opens in front and active, and Escape after closing a
+// card's screen closes only the card.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
+
+#include "app/function_keys.h"
+#include "app/open_requests.h"
+#include "app/screen_registry.h"
+#include "app/tvlm.h"
+#include "foundation/sjis_literal.h"
+#include "screens/analysis/card_rankings/ui/tfm_derk.h"
+#include "screens/horse/ui/tfm_luma.h"
+#include "screens/racecard/ui/tmden.h"
+#include "screens/raceday/ui/dden_window.h"
+#include "screens/raceday/ui/parallel_view.h"
+#include "screens/simulation/ui/tfm_simx.h"
+#include "session_fixture.h"
+#include "started_program.h"
+
+namespace zelq {
+namespace {
+
+class WindowFrontTest : public ::testing::Test {
+ protected:
+  WindowFrontTest() {
+    program_.window().resize(1400, 900);
+    program_.window().show();
+    day_ = program_.RegisterSmallSeason();
+  }
+  QMdiArea* area() { return program_.window().mdiArea(); }
+  template <class W>
+  std::vector<W*> Windows() {
+    std::vector<W*> out;
+    for (QMdiSubWindow* sub : area()->subWindowList()) {
+      if (auto* w = qobject_cast<W*>(sub->widget())) {
+        out.push_back(w);
+      } else if (auto* self = qobject_cast<W*>(static_cast<QObject*>(sub))) {
+        out.push_back(self);
+      }
+    }
+    return out;
+  }
+  void Settle() { test::Settle(program_.window()); }
+  // "ファイル" > "出馬表" on the newest day, then the card of its first race.
+  TMden* OpenCard() {
+    test::AnswerModal<QDialog>([](QDialog* d) {
+      test::ChooseLine(d, 0);
+      d->accept();
+    });
+    program_.window().findAction(QStringLiteral("mmDenma"))->trigger();
+    Settle();
+    const std::vector<DdenWindow*> menus = Windows<DdenWindow>();
+    if (menus.size() != 1) return nullptr;
+    menu_ = menus[0];
+    emit menu_->grid(0)->doubleClicked(menu_->grid(0)->model()->index(1, 0));
+    Settle();
+    const std::vector<TMden*> cards = Windows<TMden>();
+    return cards.size() == 1 ? cards[0] : nullptr;
+  }
+
+  test::StartedProgram program_;
+  std::string day_;
+  DdenWindow* menu_ = nullptr;
+};
+
+TEST_F(WindowFrontTest, AClosedScreenGivesTheFrontBackToTheCardThatOpenedIt) {
+  TMden* card = OpenCard();
+  ASSERT_NE(card, nullptr);
+  auto* cardFrame = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+  ASSERT_NE(cardFrame, nullptr);
+  EXPECT_EQ(area()->activeSubWindow(), cardFrame);
+  card->grid()->setFocus();
+  test::PressKey(card->grid(), Qt::Key_F5);
+  Settle();
+  const std::vector<TfmDERK*> ranks = Windows<TfmDERK>();
+  ASSERT_EQ(ranks.size(), 1u);
+  EXPECT_EQ(area()->activeSubWindow(), ranks[0]);
+  test::PressKey(ranks[0]->rightGrid(), Qt::Key_Escape);
+  Settle();
+  EXPECT_TRUE(Windows<TfmDERK>().empty());
+  EXPECT_EQ(area()->activeSubWindow(), cardFrame);
+  // One more Escape closes the card only.
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  test::PressKey(focus, Qt::Key_Escape);
+  Settle();
+  EXPECT_TRUE(Windows<TMden>().empty());
+  EXPECT_EQ(Windows<DdenWindow>().size(), 1u);
+}
+
+// The race-day menu takes its cards with it: asked first, No keeps them all.
+TEST_F(WindowFrontTest, ClosingTheRaceDayMenuWithItsCardsAsksFirst) {
+  TMden* card = OpenCard();
+  ASSERT_NE(card, nullptr);
+  area()->setActiveSubWindow(menu_->subWindow());
+  const size_t said = program_.messenger().texts().size();
+  program_.messenger().Script(Answer::kNo);
+  test::PressKey(menu_->grid(0), Qt::Key_Escape);
+  Settle();
+  ASSERT_EQ(program_.messenger().texts().size(), said + 1);
+  EXPECT_NE(program_.messenger().texts().back().find(SJ(u8"この画面を閉じますか？")),
+            std::string::npos);
+  EXPECT_EQ(Windows<DdenWindow>().size(), 1u);
+  EXPECT_EQ(Windows<TMden>().size(), 1u);
+  program_.messenger().Script(Answer::kYes);
+  test::PressKey(menu_->grid(0), Qt::Key_Escape);
+  Settle();
+  EXPECT_TRUE(Windows<DdenWindow>().empty());
+  EXPECT_TRUE(Windows<TMden>().empty());
+  // Without a card it closes without a question.
+  ASSERT_NE(OpenCard(), nullptr);
+  Windows<TMden>()[0]->CloseWindow();
+  Settle();
+  const size_t before = program_.messenger().texts().size();
+  test::PressKey(menu_->grid(0), Qt::Key_Escape);
+  Settle();
+  EXPECT_TRUE(Windows<DdenWindow>().empty());
+  EXPECT_EQ(program_.messenger().texts().size(), before);
+}
+
+// A screen opened from the main menu while another window is active opens
+// in front of it and takes the keys.
+TEST_F(WindowFrontTest, AScreenOpenedFromTheMainMenuOpensInFront) {
+  ASSERT_NE(OpenCard(), nullptr);
+  // The race-day menu maximised in front, as a user keeps it.
+  area()->setActiveSubWindow(menu_->subWindow());
+  menu_->subWindow()->showMaximized();
+  Settle();
+  program_.window().findAction(QStringLiteral("mmSimulation"))->trigger();
+  Settle();
+  const std::vector<TfmSIMX*> simulations = Windows<TfmSIMX>();
+  ASSERT_EQ(simulations.size(), 1u);
+  EXPECT_EQ(area()->activeSubWindow(), simulations[0]);
+  EXPECT_EQ(area()->subWindowList(QMdiArea::StackingOrder).back(), simulations[0]);
+  EXPECT_EQ(program_.vlm().FunctionKeys.window(), simulations[0]);
+  // Closed, it gives the front back to the race-day menu it opened over.
+  simulations[0]->close();
+  Settle();
+  EXPECT_EQ(area()->activeSubWindow(), menu_->subWindow());
+}
+
+// The opponent list of a horse without runs shows "データ無し"; Escape closes
+// it as it closes the list.
+TEST_F(WindowFrontTest, EscapeClosesTheEmptyOpponentList) {
+  ASSERT_TRUE(program_.vlm().Screens().Call(ShowOpponentsReq{O_UD{}, ""},
+                                            OpenContext{0, &program_.window()}));
+  Settle();
+  const std::vector<TfmLuma*> lists = Windows<TfmLuma>();
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_FALSE(lists[0]->grid()->isVisibleTo(lists[0]));
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(lists[0]->isAncestorOf(focus));
+  test::PressKey(focus, Qt::Key_Escape);
+  Settle();
+  EXPECT_TRUE(Windows<TfmLuma>().empty());
+}
+
+}  // namespace
+}  // namespace zelq
