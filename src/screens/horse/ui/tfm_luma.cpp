@@ -22,6 +22,7 @@
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
 #include "app/ui/help_key.h"
+#include "foundation/blank_text.h"
 #include "foundation/clipboard.h"
 #include "foundation/external_files.h"
 #include "foundation/file_chooser.h"

@@ -30,6 +30,7 @@
 #include "../../../../app/ui/started_program.h"
 #include "app/open_requests.h"
 #include "app/open_screens.h"
+#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "support/batched_records.h"
 #include "support/large_paste.h"
