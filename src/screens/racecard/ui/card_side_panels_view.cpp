@@ -18,6 +18,7 @@
 #include "screens/racecard/card_settings.h"
 #include "screens/racecard/card_side_panels.h"
 #include "screens/racecard/card_small_commands.h"
+#include "screens/racecard/card_tool_bar.h"
 #include "screens/racecard/race_card.h"
 #include "userdata/course_groups.h"
 
@@ -209,9 +210,9 @@ void AddCardSmallCommandMenus(QWidget* window, RaceCard& card, QMenuBar* bar,
   toggle("mmUseLineCursor", u8"カーソル行にアンダーラインを表示する", flags2, 7, hooks.repaint);
   toggle("mmAlwaysDispHTST", u8"色基準の変更ボタンを常に表示する", flags2, 13, hooks.reselectTab);
   const std::function<void()> layoutToolBar = hooks.layoutToolBar;
-  toggle("pmDispRVBtn", u8"レーシングビュアー再生ボタンを表示する", flags, 63, [layoutToolBar] {
+  toggle("pmDispRVBtn", u8"レーシングビュアー再生ボタンを表示する", flags, kPlayRvButtonFlag, [layoutToolBar] {
     if (layoutToolBar) layoutToolBar();
-    if (Shared().DenmaMain.WindowFlag.IsOn(63)) {
+    if (Shared().DenmaMain.WindowFlag.IsOn(kPlayRvButtonFlag)) {
       Vlm().messenger().Show(SJ(u8"レース終了後以降、結果ボタンの横に表示されます．\r\n"
                                 u8"表示されない場合には、結果ボタンを右クリックしてください．"));
     }

@@ -370,7 +370,9 @@ void TMden::ShowEntryPanel() { plEntData_->ShowEntry(); }
 
 void TMden::GoingWeatherChanged() { ShowGoingWeather(); }
 
-void TMden::RaceStateChanged() { toolBar_->RaceLoaded(); }
+void TMden::RaceStateChanged() {
+  if (toolBar_ != nullptr) toolBar_->RaceLoaded();
+}
 
 void TMden::ShowGoingWeather() {
   auto show = [](QLabel* l, const CardGoingPanel& p) {
