@@ -24,6 +24,7 @@
 #include "foundation/str_format.h"
 #include "foundation/width_convert.h"
 #include "screens/racecard/card_indexes.h"
+#include "screens/racecard/card_settings.h"
 #include "screens/racecard/card_text_outputs.h"
 #include "screens/racecard/card_text_row.h"
 #include "screens/racecard/card_text_sources.h"
@@ -41,7 +42,6 @@ namespace zelq {
 namespace {
 
 constexpr int kCsvPastRuns = 7;
-constexpr int kExtIndexShownFlag = 20;  // DENMA_MAIN WindowFlag: the card shows its external index
 constexpr int kAdenLongIdFlag = 9;      // ADEN WindowFlag: long race ids in the analysis CSV
 constexpr size_t kMaxUserItems = 999;
 
@@ -192,7 +192,7 @@ std::string AnalysisCsv(RaceCard& card, int variant) {
   CardTextSources& src = CurrentCardTextSources();
   const bool jump = (h.courseFlags & kCourseJump) != 0;
   const bool longId = Shared().Aden.WindowFlag.IsOn(kAdenLongIdFlag);
-  const bool withIndex = Shared().DenmaMain.WindowFlag.IsOn(kExtIndexShownFlag);
+  const bool withIndex = Shared().DenmaMain.WindowFlag.IsOn(card_flag::kExtIndexShown);
   std::string out;
   const int n = static_cast<int>(card.runners.size());
   for (int row = 1; row <= n; ++row) {
