@@ -29,6 +29,7 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {15, "HANRO", "WindowFlag", 2},           // the hill-training list
     {16, "DSUM", "WindowFlag", 13},           // the day summary
     {17, "MAIN_WINDOW", "WindowFlag", 119},   // the race selection
+    {18, "MAIN_WINDOW", "TTDSLarge", 0},      // the special registrations
     {19, "MAIN_WINDOW", "WindowFlag2", 33},   // the virtual card
     {21, "MAIN_WINDOW", "WindowFlag2", 52},   // the course-record list
     {22, "MAIN_WINDOW", "WindowFlag2", 53},   // the result of one overseas race

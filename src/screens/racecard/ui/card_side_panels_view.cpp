@@ -21,6 +21,7 @@
 #include "screens/racecard/card_tool_bar.h"
 #include "screens/racecard/race_card.h"
 #include "userdata/course_groups.h"
+#include "userdata/ui/course_group_labels.h"
 
 namespace zelq {
 namespace {
@@ -48,13 +49,8 @@ CardCourseGroupView::CardCourseGroupView(RaceCard& card, QWidget* parent) : QWid
     auto* l = new QLabel(this);
     l->setObjectName(QStringLiteral("sttCG%1").arg(i + 1));
     l->setAlignment(Qt::AlignCenter);
-    l->setContextMenuPolicy(Qt::CustomContextMenu);
     // The course-group pop-up: the course out of the label's group.
-    connect(l, &QLabel::customContextMenuRequested, this, [this, l](const QPoint& at) {
-      QMenu menu(this);
-      QAction* out = menu.addAction(Q(u8"このコースグループの登録から外す"));
-      if (menu.exec(l->mapToGlobal(at)) == out) RemoveCourseGroupMemberOfHint(FromQString(l->toolTip()));
-    });
+    AddCourseGroupBadgeMenu(l, {});
     labels_[static_cast<size_t>(i)] = l;
   }
   more_ = new QLabel(this);
