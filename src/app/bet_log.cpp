@@ -66,6 +66,8 @@ int GetRaceVoteState(std::string_view raceId) {
   return 1;
 }
 
+bool VoteCheckOn() { return Vlm().DenmaMenu.WindowFlag.IsOn(4); }
+
 std::string RaceVoteStateText(std::string_view raceId) {
   if (raceId.size() < 16 || !IsRaceId(PartText(raceId, race_id::Race))) return SJ(u8"不明なID");
   switch (GetRaceVoteState(raceId)) {

@@ -21,6 +21,10 @@ namespace zelq {
 // not voted; 0 for other races and ids. Looks at the last 400 lines longer
 // than 29 characters.
 int GetRaceVoteState(std::string_view raceId);
+// The settings switch "買い目が投票済みかどうかのチェックを行なう(過去３日以内の
+// レースのみ)", [DENMA_MENU] WindowFlag 4: the vote state is looked at only
+// while it is on.
+bool VoteCheckOn();
 // "投票済", "未投票", empty outside those days, "不明なID" for an invalid id.
 std::string RaceVoteStateText(std::string_view raceId);
 

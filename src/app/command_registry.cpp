@@ -2,6 +2,7 @@
 
 #include "app/race_day_openers.h"
 #include "app/screen_registry.h"
+#include "app/stx_download.h"
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
 #include "intake/realtime_fetch.h"
@@ -75,6 +76,8 @@ void RegisterShellCommands(CommandRegistry& r) {
            if (const std::string said = RealtimeResultText(result); !said.empty())
              v.messenger().Show(said);
          }});
+  r.Add({"mmDownloadStime", 0, SJ(u8"データ登録(&D)"), SJ(u8"基準タイムファイルのダウンロード(&T)"), false, true,
+         [](const OpenContext&) { DownloadStxFileAsked(); }});
   r.Add({"mmEntFromFile", 0, SJ(u8"開発(&T)"), SJ(u8"ファイルからのデータ登録"), true, false,
          [](const OpenContext& ctx) {
            TVLM& v = Vlm();

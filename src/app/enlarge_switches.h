@@ -22,24 +22,37 @@ struct EnlargeSwitch {
 inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {2, "DENMA_MENU", "WindowFlag", 20},      // the race-day menu
     {3, "DENMA_MAIN", "WindowFlag2", 11},     // the race card
+    {4, "DERK", "WindowFlag", 21},            // the other rankings
+    {5, "TIME_RANK", "WindowFlag", 28},       // the time rankings
+    {6, "TAISEN", "WindowFlag", 5},           // the head-to-head records
     {7, "MAIN_WINDOW", "WindowFlag2", 32},    // the day's results
     {9, "ODDS_FILE", "WindowMode", 27},       // the odds window
     {10, "PMEM", "WindowFlag", 36},           // the bet memo (its texts beside the grid)
+    {11, "PMEM", "WindowFlag", 34},           // the bet entry
+    {12, "PMEM", "WindowFlag", 35},           // the bet amount entry
     {13, "MAIN_WINDOW", "WindowFlag2", 35},   // the batch bet list
+    {14, "ADEN", "WindowFlag", 32},           // the card analysis
     {15, "HANRO", "WindowFlag", 2},           // the hill-training list
     {16, "DSUM", "WindowFlag", 13},           // the day summary
     {17, "MAIN_WINDOW", "WindowFlag", 119},   // the race selection
+    {18, "MAIN_WINDOW", "TTDSLarge", 0},      // the special registrations
     {19, "MAIN_WINDOW", "WindowFlag2", 33},   // the virtual card
+    {20, "WIN5", "WindowFlag", 9},            // the WIN5 voting and virtual WIN5
     {21, "MAIN_WINDOW", "WindowFlag2", 52},   // the course-record list
     {22, "MAIN_WINDOW", "WindowFlag2", 53},   // the result of one overseas race
     {23, "MAIN_WINDOW", "WindowFlag2", 51},   // the overseas results list
     {26, "MAIN_WINDOW", "WindowFlag2", 55},   // the simple editor
+    {27, "PSUM", "WindowFlag", 11},           // the balance list
+    {28, "PSUM", "WindowFlag", 12},           // the race balances
     {31, "UMA_DATA", "WindowFlag", 43},       // the horse data
     {32, "MAIN_WINDOW", "WindowFlag2", 41},   // the horse name search
     {33, "MAIN_WINDOW", "WindowFlag2", 25},   // the unregistered horse name search
+    {34, "UMA_DATABASE", "WindowFlag", 16},   // the horse search's load conditions
+    {35, "UMA_DATABASE", "WindowFlag", 17},   // the horse search's conditions
     {37, "KETTO_HYO", "Flags", 16},           // the pedigree table
     {39, "SANKU", "WindowFlag", 3},           // the offspring list
     {40, "UMA_DATABASE", "WindowFlag", 18},   // the horse search
+    {41, "KTOWBR", "WindowFlag", 6},          // the sire, owner and breeder lists
     {43, "KC_DATA", "WindowFlag", 5},         // the jockey and trainer list
     {44, "KC_DATA", "WindowFlag", 4},         // the jockey and trainer data
     {45, "MAIN_WINDOW", "WindowFlag2", 47},   // the owner data
@@ -51,11 +64,14 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {52, "SEISEKI_MENU", "WindowFlag", 10},   // the results date search
     {53, "SEISEKI", "WindowFlag", 45},        // the results menu
     {54, "MAIN_WINDOW", "WindowFlag2", 29},   // the local results
+    {55, "RV_GUIDE", "WindowFlag", 17},       // the race-video guide
     {56, "WIN5L", "WindowFlag", 8},           // the WIN5 data list
     {58, "MAIN_WINDOW", "WindowFlag2", 46},   // the local results' year and place
+    {59, "PMEM", "WindowFlag", 38},           // the bet result entry
     {60, "DLOG", "WindowFlag", 45},           // the race list
     {61, "MAIN_WINDOW", "SrDlogLarge", 0},    // the race search's conditions
     {62, "MAIN_WINDOW", "DlogS1Large", 0},    // the race search's period
+    {65, "SIMX", "Large", 0},                 // the bet simulation
     {67, "MAIN_WINDOW", "WindowFlag2", 42},   // the registered-horse counts
     {68, "MAIN_WINDOW", "WindowFlag2", 45},   // the race-mark selection
     {69, "AURX", "Large", 0},                 // the race-history index check
@@ -65,6 +81,7 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {73, "MAIN_WINDOW", "WindowFlag2", 37},   // the graded-race schedule
     {74, "MAIN_WINDOW", "WindowFlag2", 26},   // the meeting calendar
     {76, "MAIN_WINDOW", "WindowFlag2", 48},   // the check types' titles and colours
+    {79, "PMEM", "IpatLarge", 0},             // the voting browser
     {81, "MAIN_WINDOW", "WindowFlag2", 20},   // the settings dialog
     {83, "MAIN_WINDOW", "WindowFlag2", 19},   // the comment editor
     {86, "MAIN_WINDOW", "WindowFlag2", 59},   // the data dump

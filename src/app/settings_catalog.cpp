@@ -41,6 +41,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterPsumSettings(r);
     RegisterSeriSettings(r);
     RegisterRvgdSettings(r);
+    RegisterTokuSettings(r);
     return r;
   }();
   return registry;

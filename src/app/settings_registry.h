@@ -121,6 +121,7 @@ void RegisterTimeRankSettings(SettingsRegistry& reg);  // screens/analysis/card_
 void RegisterPsumSettings(SettingsRegistry& reg);        // bets/summary/psum_settings.cpp
 void RegisterSeriSettings(SettingsRegistry& reg);        // screens/extras/seri_settings.cpp
 void RegisterRvgdSettings(SettingsRegistry& reg);        // screens/extras/rvgd_settings.cpp
+void RegisterTokuSettings(SettingsRegistry& reg);        // screens/specialreg/toku_settings.cpp
 
 // ---- templates ----
 

@@ -54,6 +54,7 @@ void RegisterFolders(SettingsRegistry& r) {
               "%FP/CheckBreeder.LST");
   r.AddText(env, "STXFile", &ShellFolders::STXFile);
   r.AddText(env, "STXDate", &ShellFolders::STXDate);
+  r.AddText(env, "STXServer", &ShellFolders::STXServer);
 
   using M = std::string ShellFolders::*;
   const std::pair<const char*, M> odds[] = {

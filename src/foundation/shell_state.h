@@ -34,6 +34,7 @@ struct ShellFolders {
   std::string CheckUmaFile, CheckKettoFile, CheckOwnerFile, CheckBreederFile;
   std::string STXFile = "STX.DAT";
   std::string STXDate;  // "yymmdd" of the standard-time file, empty until one came
+  std::string STXServer;  // where "基準タイムファイルのダウンロード" fetches from; empty: none set
 
   // Data sub-folders: the data folder + "KCOM_DATA/" ... "MY_DATA/"; set with
   // the data folder, never stored in the settings file.

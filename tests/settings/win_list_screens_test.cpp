@@ -6,6 +6,18 @@
 #include <functional>
 
 #include "app/enlarge_switches.h"
+#include "bets/bets_state.h"
+#include "bets/entry/entry_dialog.h"
+#include "bets/summary/psum_settings.h"
+#include "screens/analysis/card_rankings/derk_settings.h"
+#include "screens/analysis/card_rankings/time_rank_settings.h"
+#include "screens/extras/rvgd_settings.h"
+#include "screens/matchups/taisen_settings.h"
+#include "screens/pedigree/ketto_list_settings.h"
+#include "screens/simulation/simx_settings.h"
+#include "screens/specialreg/toku_settings.h"
+#include "screens/win5/dvw5_settings.h"
+#include "foundation/shared_state.h"
 #include "screens/analysis/meeting_analysis.h"
 #include "screens/analysis/sel_sei_form.h"
 #include "screens/analysis/tana_settings.h"
@@ -68,6 +80,24 @@ TEST_F(WinListScreensTest, EachScreenReadsTheSwitchTheListWrites) {
       {44, [] { return KCData::LargeSetting(); }},
       {71, [] { return TanaSettings().Large(); }},
       {87, [] { return Shared().MainWindow.WindowFlag2.IsOn(kCkudLargeFlag); }},
+      // The screens whose switches the list lacked before.
+      {4, [] { return DerkScreenSettings().WindowFlag.IsOn(21); }},
+      {5, [] { return TimeRankSettings().WindowFlag.IsOn(time_rank_flag::kLarge); }},
+      {6, [] { return ParseTaisenFlags(TaisenSettings().WindowFlag).large; }},
+      {11, [] { return LoadEntrySettings().Large1; }},
+      {12, [] { return LoadEntrySettings().Large2; }},
+      {14, [] { return Shared().Aden.WindowFlag.IsOn(32); }},
+      {18, [] { return TokuWindowSettings().TTDSLarge != 0; }},
+      {20, [] { return Dvw5Settings().WindowFlag.IsOn(dvw5_flag::kLarge); }},
+      {27, [] { return PsumSettings().WindowFlag.IsOn(psum_flag::kLarge); }},
+      {28, [] { return PsumSettings().WindowFlag.IsOn(psum_flag::kPlogLarge); }},
+      {34, [] { return SumaSettings().WindowFlag.IsOn(suma_flag::kLoadDialogLarge); }},
+      {35, [] { return SumaSettings().WindowFlag.IsOn(suma_flag::kSearchDialogLarge); }},
+      {41, [] { return KtowbrSettings().WindowFlag.IsOn(ktowbr_flag::kLarge); }},
+      {55, [] { return RvgdSettings().WindowFlag.IsOn(rvgd_flag::kLarge); }},
+      {59, [] { return Bets().WindowFlag.IsOn(pmem_flag::kLargeResultEntry); }},
+      {65, [] { return SimxSettings().Large != 0; }},
+      {79, [] { return Bets().IpatLarge != 0; }},
   };
   for (const Case& c : cases) {
     for (bool on : {true, false}) {

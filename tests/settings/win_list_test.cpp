@@ -79,12 +79,18 @@ TEST(EnlargeSwitchTableTest, EverySwitchIsAKeyOfTheSettingsAndNoTwoShareACharact
     if (s == nullptr) continue;
     const SettingKey* key = SettingKeys().Find(s->section, s->key);
     ASSERT_NE(key, nullptr) << screen;
-    EXPECT_EQ(key->kind, s->position == 0 ? SettingKind::kInteger : SettingKind::kFlags) << screen;
+    // A character of a flag string (the head-to-head keeps its flags as a
+    // plain text), or an integer key of its own.
+    if (s->position == 0) {
+      EXPECT_EQ(key->kind, SettingKind::kInteger) << screen;
+    } else {
+      EXPECT_TRUE(key->kind == SettingKind::kFlags || key->kind == SettingKind::kText) << screen;
+    }
     EXPECT_TRUE(
         places.insert(std::string(s->section) + s->key + std::to_string(s->position)).second)
         << screen;
   }
-  EXPECT_FALSE(HasEnlargeSwitch(27));
+  EXPECT_FALSE(HasEnlargeSwitch(25));
 }
 
 TEST(EnlargeSwitchTableTest, TheDialogsKeepTheirOwnCharactersOfTheMainWindowFlags) {
@@ -111,8 +117,9 @@ TEST_F(WinListTest, SwitchesReadAndWriteTheScreensOwnCharacters) {
   EXPECT_TRUE(EnlargeSwitchOn(v(), 7));
   EXPECT_TRUE(SetEnlargeSwitch(v(), 7, false));
   EXPECT_FALSE(v().MainWindow.WindowFlag2.IsOn(32));
-  EXPECT_FALSE(EnlargeSwitchOn(v(), 14));
-  EXPECT_FALSE(SetEnlargeSwitch(v(), 14, true));
+  // The race-card file chooser has none.
+  EXPECT_FALSE(EnlargeSwitchOn(v(), 25));
+  EXPECT_FALSE(SetEnlargeSwitch(v(), 25, true));
   // The standard-time processing keeps its own integer key.
   const SettingKey* stx = SettingKeys().Find("MAIN_WINDOW", "DSTXLarge");
   ASSERT_NE(stx, nullptr);
@@ -218,7 +225,7 @@ TEST_F(WinListTest, TableColumnNamesTheCommonSizeOrTheKind) {
 TEST_F(WinListTest, DevelopersSeeSettableRowsWithoutASwitch) {
   v().DeveloperMode = true;
   model_.LoadRows();
-  EXPECT_EQ(model_.LargeCell(RowOf(u8"出馬表分析")).text, SJ(u8"不明(14)"));
+  EXPECT_EQ(model_.LargeCell(RowOf(u8"出馬表ファイル選択")).text, SJ(u8"不明(25)"));
   EXPECT_EQ(model_.LargeCell(RowOf(u8"◆成績")).text, "OFF");
 }
 

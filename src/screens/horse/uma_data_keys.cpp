@@ -5,7 +5,6 @@
 
 #include "app/open_requests.h"
 #include "app/open_screens.h"
-#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
 #include "screens/horse/uma_data_flags.h"
@@ -54,10 +53,6 @@ std::vector<std::string> UmaDataScreen::FunctionKeyLabels() const {
   set(29, SJ(u8"再表示"));
   set(30, SJ(u8"表示限定"));
   return labels;
-}
-
-void UmaDataScreen::NotBuilt(const char8_t* screen) const {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen));
 }
 
 void UmaDataScreen::RereadRuns() {

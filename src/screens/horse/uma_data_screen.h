@@ -653,7 +653,6 @@ class UmaDataScreen : public RefreshReceiver {
   void ShowCardRunner(int n);
   void ShowListUma(int position);
   void FillCaption();
-  void NotBuilt(const char8_t* screen) const;
   UmaRunReader& Reader() const;
   // The run of a 0-based index when it is one of the horse's runs.
   OS_UD* RunAt(int run);

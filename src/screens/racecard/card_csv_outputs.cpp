@@ -21,9 +21,11 @@
 #include "foundation/race_names.h"
 #include "foundation/racecourse.h"
 #include "foundation/text_trim.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/width_convert.h"
 #include "screens/racecard/card_indexes.h"
+#include "screens/racecard/card_settings.h"
 #include "screens/racecard/card_text_outputs.h"
 #include "screens/racecard/card_text_row.h"
 #include "screens/racecard/card_text_sources.h"
@@ -41,7 +43,6 @@ namespace zelq {
 namespace {
 
 constexpr int kCsvPastRuns = 7;
-constexpr int kExtIndexShownFlag = 20;  // DENMA_MAIN WindowFlag: the card shows its external index
 constexpr int kAdenLongIdFlag = 9;      // ADEN WindowFlag: long race ids in the analysis CSV
 constexpr size_t kMaxUserItems = 999;
 
@@ -192,7 +193,7 @@ std::string AnalysisCsv(RaceCard& card, int variant) {
   CardTextSources& src = CurrentCardTextSources();
   const bool jump = (h.courseFlags & kCourseJump) != 0;
   const bool longId = Shared().Aden.WindowFlag.IsOn(kAdenLongIdFlag);
-  const bool withIndex = Shared().DenmaMain.WindowFlag.IsOn(kExtIndexShownFlag);
+  const bool withIndex = Shared().DenmaMain.WindowFlag.IsOn(card_flag::kExtIndexShown);
   std::string out;
   const int n = static_cast<int>(card.runners.size());
   for (int row = 1; row <= n; ++row) {
@@ -298,6 +299,45 @@ std::string FinishCountCsv(RaceCard& card) {
   return out;
 }
 
+// The developer's VLX working lines (kind 51) and corrected times of the
+// last five runs (kind 52); nothing outside developer mode or for a jump race.
+std::string VlxDevCsv(RaceCard& card, bool runs) {
+  const Denma& h = card.header;
+  if (!Shared().DeveloperMode || (h.courseFlags & kCourseJump) != 0) return {};
+  std::string out;
+  const int n = static_cast<int>(card.runners.size());
+  for (int row = 1; row <= n; ++row) {
+    O_UD& r = card.runners[row - 1];
+    std::string line = h.RaceId() + StrFormat(",%1d,%1d,", r.OUUmaban, r.OUWakuban) + RunnerNameText(r) + "," +
+                       CsvJockeyName(r);
+    if (!runs) {
+      std::array<std::string, 11> cell;
+      for (int c = 0; c <= 10; ++c) cell[static_cast<size_t>(c)] = VlxCell(card, row, c);
+      // The best recent corrected time, the four distance bands, the ZI.
+      line += StrFormat(",%1d", VlxCellNumber(cell[1]));
+      for (int c = 2; c <= 5; ++c) line += StrFormat(",%1d", VlxCellNumber(cell[static_cast<size_t>(c)]));
+      const std::string zi = cell[0].size() > 1 ? std::string(TrimView(cell[0].substr(1, 3))) : std::string();
+      line += "," + zi;
+      line += "," + (cell[0].find(SJ(u8"★")) != std::string::npos ? SJ(u8"★") : std::string());
+      line += "," + (TrimView(cell[6]) == SJ(u8"逃") ? SJ(u8"逃") : std::string());
+      line += "," + std::string(TrimView(cell[kVlxCodeCell]));
+    } else {
+      size_t i = 0;
+      for (int k = 0; k < 5; ++k) {
+        OS_UD* run = i < r.OURuns.size() && !IsEndEntry(r.OURuns[i]) ? &r.OURuns[i++] : nullptr;
+        if (run != nullptr) EnsureRunLoaded(card, r, *run);
+        if (run != nullptr && CsvRunUsable(*run)) {
+          line += "," + RaceIdForCsv(RunRaceKey(*run)) + StrFormat(",%1d", run->OSHoseiTime);
+        } else {
+          line += ",0";
+        }
+      }
+    }
+    AddLine(out, line);
+  }
+  return out;
+}
+
 std::string CardCsvText(RaceCard& card, int kind) {
   switch (kind) {
     case 2: return CardCsv(card);
@@ -306,6 +346,8 @@ std::string CardCsvText(RaceCard& card, int kind) {
     case 10: return AnalysisCsv(card, 0);
     case 11: return AnalysisCsv(card, 1);
     case 13: return FinishCountCsv(card);
+    case 51: return VlxDevCsv(card, false);
+    case 52: return VlxDevCsv(card, true);
     default: return {};
   }
 }

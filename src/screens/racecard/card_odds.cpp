@@ -92,6 +92,8 @@ bool LoadCardOdds(RaceCard& card) {
   if (card.view() != nullptr) {
     card.view()->ArrangeGrids(true);
     card.view()->RefreshGrids();
+    // The odds and results indicators follow every load, a fetch's too.
+    card.view()->RaceStateChanged();
   }
   return loaded || typed;
 }

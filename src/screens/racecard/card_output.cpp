@@ -53,6 +53,8 @@ CardOutputKindInfo CardOutputKindOf(int kind) {
     case 11: return {D::kCsv, SJ(u8"出馬表分析+VLX(CSV形式)")};
     case 12: return {D::kText, SJ(u8"KOLコメント・メモデータ(整形テキスト)")};
     case 13: return {D::kCsv, SJ(u8"出馬表着度数(CSV形式)")};
+    case 51: return {D::kCsv, SJ(u8"VLX(開発用CSV形式)")};
+    case 52: return {D::kCsv, SJ(u8"VLA(開発用CSV形式)")};
     case 14: return {D::kHtml, SJ(u8"血統(HTML形式)")};
     case 15: return {D::kHtml, SJ(u8"血統:タイプ名(HTML形式)")};
     case 16: return {D::kText, SJ(u8"出馬表着度数(整形テキスト)")};
@@ -78,6 +80,7 @@ bool CardOutputWritten(int kind) {
     case kPdfKind:
     case 0: case 1: case 5: case 12: case 16: case 98: case 99:  // formatted texts
     case 2: case 6: case 7: case 8: case 9: case 10: case 11: case 13: case 40:  // CSV
+    case 51: case 52:                                                          // developer CSV
     case 3: case 14: case 15: case 17: case 18: case 100:                       // HTML
       return true;
     default:

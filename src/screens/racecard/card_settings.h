@@ -22,6 +22,7 @@ namespace card_flag {
 inline constexpr int kTousuAdjust = 3;  // height by the runner count
 inline constexpr int kHorizontalLines = 12;
 inline constexpr int kStripes = 19;
+inline constexpr int kExtIndexShown = 20;  // the card shows its external indexes
 inline constexpr int kBottomArea = 21;  // the bottom area ("勝負服等") shown
 inline constexpr int kVerticalLines = 24;
 }  // namespace card_flag

@@ -205,8 +205,9 @@ bool SearchSameGradedRace(RaceCard& card, int tag) {
 
 std::string CardUpperText(const RaceCard& card) {
   const CardHeaderView& p = card.panels;
-  // The weather and going panels stay empty until they are shown.
-  const std::string weather, going;
+  // The weather and going as their panels show them; a hidden panel gives nothing.
+  const auto shown = [](const CardGoingPanel& panel) { return panel.visible ? panel.caption : std::string(); };
+  const std::string weather = shown(card.going.weather), going = shown(card.going.going);
   std::string t = p.date + " " + p.meeting + " " + p.fieldSize + " " + p.time + " " + weather + "\r\n";
   t += p.raceNo + " ";
   if (p.titleVisible) t += p.title + "\r\n";

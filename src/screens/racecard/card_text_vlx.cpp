@@ -11,6 +11,7 @@
 #include "foundation/horse_ages.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/racecard/card_settings.h"
 #include "screens/racecard/card_text_header.h"
 #include "screens/racecard/card_text_outputs.h"
 #include "screens/racecard/card_text_row.h"
@@ -23,7 +24,6 @@ namespace zelq {
 
 namespace {
 
-constexpr int kExtIndexShownFlag = 20;   // DENMA_MAIN WindowFlag: the card shows its external index
 constexpr int kVlxExtIndexFlag = 34;     // "外部指数も出力する"
 constexpr int kFirstRestFlag = 111;      // MAIN_WINDOW WindowFlag, two digits
 constexpr int kRatingMinClass = 16;
@@ -50,7 +50,7 @@ std::string IntervalPiece(int weeks) {
 std::string VlxCardText(RaceCard& card) {
   CardTextSources& src = CurrentCardTextSources();
   const FlagString& flags = Shared().DenmaMain.WindowFlag;
-  const bool withIndex = flags.IsOn(kVlxExtIndexFlag) && flags.IsOn(kExtIndexShownFlag);
+  const bool withIndex = flags.IsOn(kVlxExtIndexFlag) && flags.IsOn(card_flag::kExtIndexShown);
   std::string head =
       SJ(u8"B枠馬 馬名               性齢  騎手 斤量 間  ZI 直前芝短芝中ダ短ダ中 脚 Odds 結");
   if (withIndex) {

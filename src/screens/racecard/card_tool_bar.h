@@ -14,6 +14,8 @@ inline constexpr int kToolBarPositionCount = 24;
 // Visibility strings: the defaults and the old arrangement.
 inline constexpr const char* kToolBarDefaultFlags = "111111111111111011111110";
 inline constexpr const char* kToolBarOldFlags = "011111111111111111110000";
+// [DENMA_MAIN] WindowFlag: "レーシングビュアー再生ボタンを表示する".
+inline constexpr int kPlayRvButtonFlag = 63;
 
 // Button sizes ("WindowFlag" position 2): 0 small (old size), 1 large,
 // 2 smallest, 3 middle. Any other value counts as 1.

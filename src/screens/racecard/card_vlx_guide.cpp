@@ -1,7 +1,7 @@
 // The standard-time guide panel's message and download button.
 #include "screens/racecard/card_vlx_guide.h"
 
-#include "app/screen_registry.h"
+#include "app/stx_download.h"
 #include "app/tvlm.h"
 #include "foundation/day_numbers.h"
 #include "foundation/messages.h"
@@ -32,13 +32,13 @@ std::string VlxGuideMessage(const RaceCard& card) {
 }
 
 bool DownloadStandardTimeFile(const RaceCard& card) {
+  if (!StxServerReady()) return false;
   if (card.indexes.guideState != 5 &&
       Vlm().messenger().Ask(SJ(u8"基準タイムファイルをダウンロードすると、現在の内容に上書きされますがよろしいですか？"),
                             Buttons::kYesNo) != Answer::kYes) {
     return false;
   }
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"基準タイムファイルのダウンロード"));
-  return true;
+  return DownloadStxFile();
 }
 
 }  // namespace zelq

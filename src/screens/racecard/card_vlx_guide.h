@@ -19,10 +19,10 @@ void CompleteVlxRows(RaceCard& card);
 // [VELMOR_ENV] STXDate tells an old file from missing data.
 std::string VlxGuideMessage(const RaceCard& card);
 
-// "基準タイムファイルをダウンロードする": at once when every counted run lacks
-// a standard time (state 5), else after the overwrite question. The
-// download is the main window's; until it exists this says so. False when
-// the user said No.
+// "基準タイムファイルをダウンロードする": without a server set only that is
+// said; else at once when every counted run lacks a standard time (state 5),
+// otherwise after the overwrite question. The download is the main menu's
+// (app/stx_download.h). False when nothing was downloaded.
 bool DownloadStandardTimeFile(const RaceCard& card);
 
 }  // namespace zelq

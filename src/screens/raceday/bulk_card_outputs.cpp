@@ -196,6 +196,28 @@ void OutputBulkCards(TDden& menu, int kind) {
   Vlm().messenger().Show(BulkCardDoneText(file, result));
 }
 
+void OutputVlxVlaFiles(TDden& menu) {
+  if (menu.Day.DayDate.size() != 8 || menu.Day.RaceCount == 0) return;
+  // Every race but the jump and newcomer races, in day order.
+  std::vector<int> races;
+  for (int i = 0; i < menu.Day.RaceCount; ++i) {
+    const RaceTable& row = menu.Day.RaceRows[static_cast<size_t>(i)];
+    if ((row.CourseFlags & kCourseJump) == 0 && !(row.ClassCode >= 12 && row.ClassCode <= 15)) races.push_back(i);
+  }
+  const std::string base = AddBackslash(Vlm().TextOutDir);
+  for (const auto& [k, prefix] : {std::pair{51, "KK"}, std::pair{52, "KA"}}) {
+    const int kind = k;
+    const std::string file = base + prefix + menu.Day.DayDate.substr(2) + ".CSV";
+    OutputTextFile out;
+    if (!OpenOutputTextFile(file, &out, kOutputReplaceSilently)) return;
+    BulkCardResult result;
+    RunBulkWait([&](WaitSession& wait) { result = WriteBulkCards(menu, kind, races, out, wait); });
+    if (!out.Close()) return;
+    Vlm().messenger().Show(BulkCardDoneText(file, result));
+    if (result.stopped) return;
+  }
+}
+
 static std::string FormattedCardExtension(int kind) {
   return kind == 99 ? "VLX" : kind == 98 ? "VLI" : "HTM";
 }

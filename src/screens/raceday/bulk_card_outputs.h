@@ -57,6 +57,11 @@ std::string BulkCardDoneText(std::string_view file, const BulkCardResult& result
 // The menu item: race selection, file, run, message.
 void OutputBulkCards(TDden& menu, int kind);
 
+// "VLX+VLA" (developer mode): the text output folder's "KK" + yymmdd + ".CSV"
+// of kind 51 and "KA" + yymmdd + ".CSV" of kind 52, each made anew, of every
+// race of the day but the jump and newcomer races.
+void OutputVlxVlaFiles(TDden& menu);
+
 // The developer's formatted outputs of every race of the day (kinds 99 VLX,
 // 98 VLI, 100 VLX HTML), one file per racecourse in the data folder's
 // "ODATA" folder (nothing without that folder): ODATA/ + yymmdd + "%2.2d." of

@@ -390,7 +390,7 @@ void TDden::UpdateBetState(RaceTable& row, bool checkVotes) {
 }
 
 void TDden::UpdateBetStates() {
-  const bool checkVotes = Vlm().DenmaMenu.WindowFlag.IsOn(4);
+  const bool checkVotes = VoteCheckOn();
   for (RaceTable& row : Day.RaceRows) UpdateBetState(row, checkVotes);
 }
 
@@ -413,7 +413,7 @@ void TDden::OnRefresh(int code, intptr_t param) {
   }
   if (code != kRefreshBets) return;
   const std::string& key = Vlm().ChangedBetKey;
-  const bool checkVotes = Vlm().DenmaMenu.WindowFlag.IsOn(4);
+  const bool checkVotes = VoteCheckOn();
   bool changed = false;
   for (RaceTable& row : Day.RaceRows) {
     const std::string code4 =

@@ -403,7 +403,6 @@ void ResultsScreen::InstallFunctionKeys() {
 }
 
 void ResultsScreen::FunctionKeyPressed(int code) {
-  TVLM& v = Vlm();
   if (code == 12) {
     if (view_ != nullptr && !busy) view_->CloseWindow();
     return;
@@ -452,11 +451,6 @@ void ResultsScreen::FunctionKeyPressed(int code) {
     case 31: OpenResultSearch(*this, 4, owner); return;
     default: break;
   }
-  const std::vector<std::string> labels = ResultsFunctionKeyLabels();
-  const int index = code >= 22 ? 13 + (code - 22) : code - 1;
-  if (index < 0 || index >= static_cast<int>(labels.size()) || labels[static_cast<size_t>(index)].empty()) return;
-  v.messenger().Show(SJ(u8"「") + labels[static_cast<size_t>(index)] +
-                     SJ(u8"」の画面はまだ作られていません"));
 }
 
 }  // namespace zelq

@@ -7,6 +7,7 @@
 
 #include "app/command_registry.h"
 #include "foundation/sjis_literal.h"
+#include "userdata/check_horse_commands.h"
 #include "userdata/comment_deletion.h"
 #include "userdata/comment_scan.h"
 
@@ -40,6 +41,13 @@ void AddCommentDeletionCommands() {
   Commands().Add({"mmDispAllKisiComm", 1, SJ(u8"コメント(&C)"), SJ(u8"調教師コメント"), false,
                   false, [](const OpenContext& ctx) { Commands().Run("mmChokComment", 0, ctx); },
                   detail::SjisFromU8(list)});
+
+  // The check horses with a comment, or whose comment holds a text, in the horse search.
+  Commands().Add({"mmCheckUmaComm", 99, SJ(u8"コメント(&C)"), SJ(u8"チェック馬コメント一覧"), false, false,
+                  [](const OpenContext&) { ListCheckHorses(99); }, detail::SjisFromU8(list)});
+  Commands().Add({"mmCheckUmaComm", 97, SJ(u8"コメント(&C)"), SJ(u8"チェック馬コメント(馬データ検索で一覧)"), false,
+                  false, [](const OpenContext&) { ListCheckHorses(97); },
+                  detail::SjisFromU8(u8"コメント内を検索して一覧")});
 
   // The races of a kind's comments, all or holding a text, in the race list.
   const char8_t* scans[] = {u8"予想コメント(レース検索で一覧)", u8"結果コメント(レース検索で一覧)",

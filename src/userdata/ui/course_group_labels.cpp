@@ -1,8 +1,11 @@
 #include "userdata/ui/course_group_labels.h"
 
+#include <QAction>
 #include <QColor>
+#include <QMenu>
 #include <QPainter>
 #include <QRect>
+#include <QWidget>
 
 #include "foundation/mark_colors.h"
 #include "foundation/ui/qt_color.h"
@@ -43,6 +46,20 @@ int DrawCourseGroupLabels(QPainter* p, int size, std::string_view codes, const Q
   }
   p->restore();
   return right;
+}
+
+void AddCourseGroupBadgeMenu(QWidget* badge, std::function<void()> removed) {
+  badge->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(badge, &QWidget::customContextMenuRequested, badge,
+                   [badge, removed = std::move(removed)](const QPoint& at) {
+                     QMenu menu(badge);
+                     QAction* out = menu.addAction(Q(u8"このコースグループの登録から外す"));
+                     out->setObjectName(QStringLiteral("pmRemoveCourseGroup"));
+                     QObject::connect(out, &QAction::triggered, badge, [badge, &removed] {
+                       if (RemoveCourseGroupMemberOfHint(FromQString(badge->toolTip())) && removed) removed();
+                     });
+                     menu.exec(badge->mapToGlobal(at));
+                   });
 }
 
 }  // namespace zelq

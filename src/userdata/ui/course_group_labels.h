@@ -6,9 +6,12 @@
 
 #include <string_view>
 
+#include <functional>
+
 class QPainter;
 class QRect;
 class QColor;
+class QWidget;
 
 namespace zelq {
 
@@ -16,5 +19,10 @@ namespace zelq {
 // label (0 when none was drawn).
 int DrawCourseGroupLabels(QPainter* p, int size, std::string_view codes, const QRect& cell,
                           const QColor& background, bool grey);
+
+// The course-group pop-up of a badge whose hint ends in the member id (the
+// group's code and the course): "このコースグループの登録から外す" (item
+// "pmRemoveCourseGroup"); `removed` runs once the course left the group.
+void AddCourseGroupBadgeMenu(QWidget* badge, std::function<void()> removed);
 
 }  // namespace zelq

@@ -169,9 +169,16 @@ TEST_F(CardSmallCommandsTest, HeaderCopyAndTheScreensNotBuiltYet) {
   RaceCard card;
   OpenRace(card, 0);
   const CardHeaderView& p = card.panels;
-  EXPECT_EQ(CardUpperText(card), p.date + " " + p.meeting + " " + p.fieldSize + " " + p.time + " \r\n" + p.raceNo +
-                                     " " + (p.titleVisible ? p.title + "\r\n" : "") + p.classText + " " +
-                                     p.distance + " \r\n");
+  // The weather and going as their panels show them; a hidden panel adds nothing.
+  card.going.weather = {true, SJ(u8"晴"), false, false, {}};
+  card.going.going = {true, SJ(u8"稍"), true, false, {}};
+  const std::string head = p.date + " " + p.meeting + " " + p.fieldSize + " " + p.time + " ";
+  const std::string body = p.raceNo + " " + (p.titleVisible ? p.title + "\r\n" : "") + p.classText + " " + p.distance + " ";
+  EXPECT_EQ(CardUpperText(card), head + SJ(u8"晴") + "\r\n" + body + SJ(u8"稍") + "\r\n");
+  card.going.weather.visible = false;
+  EXPECT_EQ(CardUpperText(card), head + "\r\n" + body + SJ(u8"稍") + "\r\n");
+  card.going = {};
+  EXPECT_EQ(CardUpperText(card), head + "\r\n" + body + "\r\n");
   // The record list is not built: one message, and no second one.
   size_t said = messages().size();
   EXPECT_FALSE(OpenRecordRace(card));

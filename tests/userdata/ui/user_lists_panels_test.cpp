@@ -11,6 +11,9 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -21,6 +24,7 @@
 #include <filesystem>
 
 #include "../../app/ui/session_fixture.h"
+#include "app/ui/main_window.h"
 #include "../../screens/racecard/ui/card_window_fixture.h"
 #include "app/tvlm.h"
 #include "devtools/jv_record_builder.h"
@@ -30,6 +34,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
+#include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/racecard/card_columns.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/ui/card_grid_view.h"
@@ -380,6 +385,58 @@ TEST_F(UserListsPanelsTest, TheCheckOwnerAndBreederGridsShowTheirListsAndTypes) 
     EXPECT_EQ(c.list->count(), 0);
     EXPECT_EQ(c.panel->grid()->rowCount(), 0);
   }
+}
+
+
+// The main menu's "チェック馬コメント一覧": the check horses with a comment in
+// the horse search; "チェック馬コメント(馬データ検索で一覧)": those whose
+// comment holds the text asked for.
+TEST_F(UserListsPanelsTest, TheMainMenuListsTheCheckHorsesWithComments) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  QDockWidget* dock = nullptr;
+  ASSERT_NE(StartWithPanel(s, &dock), nullptr);
+  StoreHorse("2021100001", SJ(u8"テストホース"));
+  StoreHorse("2021100002", SJ(u8"ゼルクホース"));
+  StoreHorse("2021100003", SJ(u8"サンプルホース"));
+  for (const char* key : {"21100001", "21100002", "21100003"}) ASSERT_TRUE(CheckHorses().AddCheckHorse(key, 0));
+  CheckHorses().SetCheckHorseComment(CheckHorses().FindCheckHorse("21100002"), SJ(u8"逃げ馬"));
+  CheckHorses().SetCheckHorseComment(CheckHorses().FindCheckHorse("21100003"), SJ(u8"差し馬"));
+  const auto item = [&](const QString& submenu, const QString& caption) -> QAction* {
+    for (QAction* top : s.window().menuBar()->actions()) {
+      if (top->menu() == nullptr || top->text() != QStringLiteral("コメント(&C)")) continue;
+      for (QAction* sub : top->menu()->actions()) {
+        if (sub->menu() == nullptr || sub->text() != submenu) continue;
+        for (QAction* a : sub->menu()->actions()) {
+          if (a->text() == caption) return a;
+        }
+      }
+    }
+    return nullptr;
+  };
+  const auto listed = [&]() -> int {
+    TfmSuma* suma = nullptr;
+    for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) {
+      if (auto* w = qobject_cast<TfmSuma*>(sub)) suma = w;
+    }
+    return suma == nullptr ? -1 : suma->list().count();
+  };
+  QAction* all = item(QStringLiteral("コメント一覧"), QStringLiteral("チェック馬コメント一覧"));
+  ASSERT_NE(all, nullptr);
+  all->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(listed(), 2);
+  for (QMdiSubWindow* sub : s.window().mdiArea()->subWindowList()) sub->close();
+  test::Settle(s.window());
+
+  QAction* search = item(QStringLiteral("コメント内を検索して一覧"), QStringLiteral("チェック馬コメント(馬データ検索で一覧)"));
+  ASSERT_NE(search, nullptr);
+  test::AnswerModal<QDialog>([](QDialog* d) {
+    if (auto* edit = d->findChild<QLineEdit*>()) edit->setText(QStringLiteral("逃げ"));
+    d->accept();
+  });
+  search->trigger();
+  test::Settle(s.window());
+  EXPECT_EQ(listed(), 1);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "foundation/text_trim.h"
 #include "screens/racelist/sum_word_kinds.h"
 #include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
 #include "userdata/marks_palette.h"
 
 namespace zelq {

@@ -21,7 +21,6 @@
 
 #include "app/function_keys.h"
 #include "app/open_screens.h"
-#include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
@@ -579,9 +578,6 @@ void TfmTANA::Progress(int done, int total) {
 
 void TfmTANA::HideLoading() { plMessage_->hide(); }
 
-void TfmTANA::SayNotBuilt(const char8_t* what) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what), MessageKind::kInformation);
-}
 
 void TfmTANA::SetKeys() {
   ScreenWindow::SetKeys(24,

@@ -138,7 +138,6 @@ class TfmTANA : public ScreenWindow, public RefreshReceiver, public TanaLoadHost
   void ShowTabTitles();
   void Repaint();
   void HideLoading();
-  void SayNotBuilt(const char8_t* what);
   // The row of the last clicked data row, none outside ShownRows.
   TanaRec* CurrentRow() const;
   // The row of the grid's current cell in the race-list mode.

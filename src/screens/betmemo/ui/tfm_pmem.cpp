@@ -295,10 +295,6 @@ void TfmPmem::ReloadStored() {
   Redraw();
 }
 
-void TfmPmem::SayNotBuilt(const std::string& what) {
-  Vlm().messenger().Show(SJ(u8"「") + what + SJ(u8"」の画面はまだ作られていません"));
-}
-
 void TfmPmem::FunctionKeyPressed(int code) {
   setFocus();
   if (memo_.Opening) return;
@@ -346,11 +342,7 @@ void TfmPmem::FunctionKeyPressed(int code) {
     default:
       break;
   }
-  if (LinkKeyPressed(code)) return;
-  const std::vector<std::string> labels = PmemKeyLabels();
-  const size_t label =
-      code >= 22 ? static_cast<size_t>(code - 20 + 11) : static_cast<size_t>(code - 1);
-  if (label < labels.size() && !labels[label].empty()) SayNotBuilt(labels[label]);
+  LinkKeyPressed(code);
 }
 
 void TfmPmem::spbCloseClick() {
@@ -459,28 +451,11 @@ bool TfmPmem::eventFilter(QObject* watched, QEvent* event) {
       mmDeleteDataClick();
       return true;
     }
-    // The editing keys of the memo's menu.
-    struct Shortcut {
-      int key;
-      Qt::KeyboardModifiers mods;
-      const char8_t* what;
-    };
-    static constexpr Shortcut kShortcuts[] = {
-        {Qt::Key_V, Qt::ControlModifier, u8"クリップボードから買い目データの読み込み"},
-        {Qt::Key_W, Qt::ShiftModifier, u8"ZOSA"},
-    };
     if (k->key() == Qt::Key_R && mods == Qt::ControlModifier) {
       mmFRepClick();
       return true;
     }
     if (LinkShortcut(k)) return true;
-    for (const Shortcut& s : kShortcuts) {
-      if (k->key() == s.key &&
-          (mods == s.mods || (s.mods == Qt::KeypadModifier && mods == Qt::NoModifier))) {
-        SayNotBuilt(detail::SjisFromU8(s.what));
-        return true;
-      }
-    }
   }
   if (event->type() == QEvent::KeyRelease && watched == dgPmem_) {
     FollowKeyRelease(*static_cast<QKeyEvent*>(event));

@@ -204,7 +204,6 @@ class TfmPmem : public ScreenWindow, public RefreshReceiver {
   void MarkOddsAsked(int kind);
   void ShowPanels();
   void ApplyColumns();
-  void SayNotBuilt(const std::string& what);
   // FormDestroy once: the window's size kept, the memo saved unless NoSave.
   void Finish();
   // The odds, link, output and side-piece commands, their menus, keys and

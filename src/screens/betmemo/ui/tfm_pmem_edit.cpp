@@ -87,11 +87,7 @@ void TfmPmem::BeginInput(const std::string& text) {
   // The cursor shows the edited cell; the focus stays with the input line.
   SelectTicketCell(memo_.EditCol, memo_.EditRow, false);
   if (!TypedInput()) {
-    if (EntryOpener()) {
-      EntryOpener()(*this, text);
-    } else {
-      SayNotBuilt(SJ(u8"買い目入力"));
-    }
+    if (EntryOpener()) EntryOpener()(*this, text);
     EndInput(memo_.EditRow);
     return;
   }

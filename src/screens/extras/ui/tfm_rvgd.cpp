@@ -29,6 +29,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/small_utils.h"
 #include "foundation/ui/qt_color.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/vga_colors.h"
 #include "intake/intake_state.h"
@@ -417,12 +418,14 @@ void TfmRvgd::BuildMenus() {
   pmUMark_->setObjectName("pmUMark");
   connect(pmUMark_, &QMenu::aboutToShow, this, [this] {
     pmUMark_->clear();
+    // The palette in columns of 16, as the other mark menus show it.
+    std::vector<MenuColumnItem> marks;
     for (const UmaMarkPaletteItem& m : BuildMarkMenu(markSet_)) {
-      QAction* a = pmUMark_->addAction(ToQString(m.caption), this,
-                                       [this, tag = m.tag] { pmUMarkSClick(tag); });
-      a->setData(m.tag);
+      marks.push_back({ToQString(m.caption), m.tag, m.newColumn});
     }
-    AppendClearEnterItems(pmUMark_, [this](int tag) { pmUMarkSClick(tag); });
+    const auto chosen = [this](int tag) { pmUMarkSClick(tag); };
+    AddMenuColumns(pmUMark_, QStringLiteral("pmUMarkS"), marks, chosen);
+    AppendClearEnterItems(pmUMark_, chosen);
   });
 }
 

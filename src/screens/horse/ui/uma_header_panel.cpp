@@ -10,7 +10,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/font_mapping.h"
 #include "app/ui/silks.h"
@@ -228,7 +227,6 @@ void UmaHeaderPanel::Apply(const char* name, const HeaderLabel& l) {
   if (QLabel* caption = label((std::string("cap_") + name).c_str())) caption->setVisible(l.visible);
 }
 
-void UmaHeaderPanel::SayNotBuilt(const char8_t* screen) { Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen)); }
 
 void UmaHeaderPanel::ShowHeader() {
   const UmaHeader& u = screen_.Header();

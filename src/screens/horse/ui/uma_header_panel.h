@@ -48,7 +48,6 @@ class UmaHeaderPanel : public QWidget {
   QLabel* AddCaption(const char8_t* text, const char* name = nullptr);
   QToolButton* AddButton(const char* name, const char8_t* caption);
   void Apply(const char* name, const HeaderLabel& l);
-  void SayNotBuilt(const char8_t* screen);
 
   UmaDataScreen& screen_;
   QHash<QString, QLabel*> labels_;

@@ -24,6 +24,8 @@
 #include "app/screen_registry.h"
 #include "app/shell_lookups.h"
 #include "app/tvlm.h"
+#include "foundation/shared_state.h"
+#include "intake/jv_features.h"
 #include "app/ui/child_windows.h"
 #include "app/ui/font_mapping.h"
 #include "app/ui/shared_menus.h"
@@ -790,6 +792,13 @@ void TfmMsei::PreparePopup(QMenu* menu) {
   const OS_UD& run = r->run;
   const std::string mmdd = run.OSMonth.str() + run.OSDay.str();
   const std::string raceId = RaceKeyToRaceId(r->raceKey, mmdd);
+  if (Shared().RaceVideoEnabled) {
+    AddNamedItem(menu, "pmPlayRV", Q(u8"このレースの映像をレーシングビュアーで表示する"),
+                 [raceId] { Vlm().PlayRaceVideo(kVideoPlay, -1, raceId, -1); });
+    AddNamedItem(menu, "pmPlayRVP", Q(u8"このレースのパドック映像をレーシングビュアーで表示する"),
+                 [raceId] { Vlm().PlayPaddockVideo(kVideoPlay, raceId); });
+    menu->addSeparator();
+  }
   AddNamedItem(menu, "pmCourseMap", Q(u8"このコースのコース図を表示する"), [this, raceId, run] {
     const std::string key =
         PartText(raceId, race_id::DatePlace) + StrFormat("%4.4d%2.2d", run.OSKyori, run.OSTrackCD);

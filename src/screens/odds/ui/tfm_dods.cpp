@@ -613,9 +613,6 @@ void TfmDods::PopupOddsSources() {
   pmOddsList_->popup(spbOtherOdds_->mapToGlobal(spbOtherOdds_->rect().bottomLeft()));
 }
 
-void TfmDods::NotBuilt(const char8_t* screen) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen));
-}
 
 void TfmDods::StepHorse(int step) {
   const int v = screen_.CurrentView;

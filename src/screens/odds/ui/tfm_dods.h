@@ -108,8 +108,6 @@ class TfmDods : public QWidget, public OddsView {
   // pmUMark: the palette of mark set `set`, "クリア(&C)" and "入力(&E)"; the
   // choice is the mark of `horse`.
   void PopupUMarkMenu(int set, int horse, const QPoint& pos);
-  // The message of a command whose screen is not built yet.
-  void NotBuilt(const char8_t* screen);
   // tfm_dods_commands.cpp: the text-output and real-time menus, the
   // real-time, bet-memo and time-series buttons, the per-horse view's
   // buttons and the synthetic-odds panel, and the wheel over the grid.

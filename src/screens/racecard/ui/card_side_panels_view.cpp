@@ -18,8 +18,10 @@
 #include "screens/racecard/card_settings.h"
 #include "screens/racecard/card_side_panels.h"
 #include "screens/racecard/card_small_commands.h"
+#include "screens/racecard/card_tool_bar.h"
 #include "screens/racecard/race_card.h"
 #include "userdata/course_groups.h"
+#include "userdata/ui/course_group_labels.h"
 
 namespace zelq {
 namespace {
@@ -47,13 +49,8 @@ CardCourseGroupView::CardCourseGroupView(RaceCard& card, QWidget* parent) : QWid
     auto* l = new QLabel(this);
     l->setObjectName(QStringLiteral("sttCG%1").arg(i + 1));
     l->setAlignment(Qt::AlignCenter);
-    l->setContextMenuPolicy(Qt::CustomContextMenu);
     // The course-group pop-up: the course out of the label's group.
-    connect(l, &QLabel::customContextMenuRequested, this, [this, l](const QPoint& at) {
-      QMenu menu(this);
-      QAction* out = menu.addAction(Q(u8"このコースグループの登録から外す"));
-      if (menu.exec(l->mapToGlobal(at)) == out) RemoveCourseGroupMemberOfHint(FromQString(l->toolTip()));
-    });
+    AddCourseGroupBadgeMenu(l, {});
     labels_[static_cast<size_t>(i)] = l;
   }
   more_ = new QLabel(this);
@@ -209,9 +206,9 @@ void AddCardSmallCommandMenus(QWidget* window, RaceCard& card, QMenuBar* bar,
   toggle("mmUseLineCursor", u8"カーソル行にアンダーラインを表示する", flags2, 7, hooks.repaint);
   toggle("mmAlwaysDispHTST", u8"色基準の変更ボタンを常に表示する", flags2, 13, hooks.reselectTab);
   const std::function<void()> layoutToolBar = hooks.layoutToolBar;
-  toggle("pmDispRVBtn", u8"レーシングビュアー再生ボタンを表示する", flags, 63, [layoutToolBar] {
+  toggle("pmDispRVBtn", u8"レーシングビュアー再生ボタンを表示する", flags, kPlayRvButtonFlag, [layoutToolBar] {
     if (layoutToolBar) layoutToolBar();
-    if (Shared().DenmaMain.WindowFlag.IsOn(63)) {
+    if (Shared().DenmaMain.WindowFlag.IsOn(kPlayRvButtonFlag)) {
       Vlm().messenger().Show(SJ(u8"レース終了後以降、結果ボタンの横に表示されます．\r\n"
                                 u8"表示されない場合には、結果ボタンを右クリックしてください．"));
     }

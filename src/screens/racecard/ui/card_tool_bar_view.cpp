@@ -10,11 +10,12 @@
 
 #include "app/bet_log.h"
 #include "app/open_screens.h"
-#include "app/screen_registry.h"
+#include "app/ui/help_key.h"
 #include "app/tvlm.h"
 #include "bets/pmem_store.h"
 #include "foundation/data_path_parts.h"
 #include "foundation/race_keys.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/style_sheet.h"
@@ -83,10 +84,6 @@ QPushButton* CardToolBarView::MakeButton(int position, const char* name) {
   b->setVisible(false);
   if (position >= 0) buttons_[static_cast<size_t>(position)] = b;
   return b;
-}
-
-void CardToolBarView::NotBuilt(const char8_t* screen) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen));
 }
 
 void CardToolBarView::PopupBelow(QMenu* menu, QWidget* under, bool centre) {
@@ -193,7 +190,7 @@ void CardToolBarView::BuildButtons(const Adopted& adopted) {
         u8"また、出馬表レース選択画面から複数のレースをまとめてひとつのファイルとして作成することが可能です．"));
   });
   connect(pmPDFMenus_->addAction(Q(u8"[ヘルプ]　競馬新聞形式出力のヘルプ画面を開く")), &QAction::triggered,
-          this, [this] { NotBuilt(u8"ヘルプ"); });
+          this, [this] { ShowHelpFor(window_); });
   connect(pdf, &QPushButton::clicked, this, [this, pdf] { PopupBelow(pmPDFMenus_, pdf, true); });
 }
 
@@ -308,8 +305,7 @@ void CardToolBarView::UpdateBetButton() {
   if (in.validRaceKey) {
     const std::string id = RaceKeyToRaceId(key, card_.header.month + card_.header.dayOfMonth);
     in.hasTickets = HasBetTickets(id);
-    // The vote check has no switch in the settings yet: off.
-    in.voteCheck = false;
+    in.voteCheck = VoteCheckOn();
     in.voteState = in.voteCheck ? GetRaceVoteState(id) : 0;
   }
   const BetButtonState st = BetButtonOf(in);
@@ -369,7 +365,9 @@ void CardToolBarView::LayoutToolBar() {
         it.secondWidth = ToolBarTextWidth(rMark3_, 42);
         break;
       case 14:
-        it.secondShown = false;  // the play button needs the viewer switch
+        // The racing-viewer play button beside "結果", once the race is run.
+        it.secondShown = Shared().RaceVideoEnabled && Shared().DenmaMain.WindowFlag.IsOn(kPlayRvButtonFlag) &&
+                         card_.RaceHasStarted();
         it.secondWidth = ScaleToWindow(20, percent);
         break;
       case 18:
@@ -402,7 +400,8 @@ void CardToolBarView::LayoutToolBar() {
   second(spbLoadJvMenu_, 12, true, drop);
   second(spbLayoutMenu_, 17, true, drop);
   second(spbSetKakoItem_, 19, true, drop);
-  spbPlayRV_->setVisible(false);
+  second(spbPlayRV_, 14, in.items[14].secondShown, in.items[14].secondWidth);
+  spbPlayRV_->setEnabled(ToolBarToday() >= ToolBarDate8Of(card_.header));
   // "ボタン設定" in the lower half of "★項目設定", its caption in the upper.
   const ToolBarPlace& items = l.places[19];
   QFont smallFont = font();

@@ -73,7 +73,6 @@ class CardToolBarView : public QWidget {
   void SetFlags(const char* flags, int size);
   int Size() const;
   bool Flag(int position) const;
-  void NotBuilt(const char8_t* screen);
   void PopupBelow(QMenu* menu, QWidget* under, bool centre = false);
 
   QWidget* window_;

@@ -59,6 +59,7 @@
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/card_ht_bar_view.h"
 #include "screens/racecard/ui/card_index_view.h"
+#include "screens/racecard/ui/card_rota_mode_panel.h"
 #include "screens/racecard/ui/card_layout_menus.h"
 #include "screens/racecard/ui/card_link_menus.h"
 #include "screens/racecard/ui/card_mark_menus.h"
@@ -166,6 +167,9 @@ TMden::TMden(QWidget* parent) : QWidget(parent), card_(this) {
   buttons->addWidget(plDosuMode_);
   plVLXGuide_ = new CardVlxGuidePanel(card_, this);
   buttons->addWidget(plVLXGuide_);
+  plRotaMode_ = new CardRotaModePanel([this] { RebuildGrids(); }, this);
+  plRotaMode_->setVisible(false);
+  buttons->addWidget(plRotaMode_);
   // plHTBar comes here when a tab first shows it: most cards never do.
   buttonRow_ = buttons;
   connect(edHTST_, &QSpinBox::valueChanged, this, [this](int position) {
@@ -370,7 +374,9 @@ void TMden::ShowEntryPanel() { plEntData_->ShowEntry(); }
 
 void TMden::GoingWeatherChanged() { ShowGoingWeather(); }
 
-void TMden::RaceStateChanged() { toolBar_->RaceLoaded(); }
+void TMden::RaceStateChanged() {
+  if (toolBar_ != nullptr) toolBar_->RaceLoaded();
+}
 
 void TMden::ShowGoingWeather() {
   auto show = [](QLabel* l, const CardGoingPanel& p) {
@@ -739,6 +745,7 @@ void TMden::ShowContentPanels() {
   lbShoukin_->setVisible(p.prize && card_.panels.prizeVisible);
   plHTST_->setVisible(p.colourBase);
   plDosuMode_->setVisible(p.dosuMode);
+  plRotaMode_->setVisible(p.rotaMode);
   if (p.htBar) HtBar();
   if (plHTBar_ != nullptr) plHTBar_->setVisible(p.htBar);
   // "★項目設定" edits the items of tabs 17 to 42 and the past-run sets a

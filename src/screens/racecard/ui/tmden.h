@@ -195,6 +195,7 @@ class TMden : public QWidget, public CardView, public RaceDayCard {
   CardJogaiPage* tsJogai_ = nullptr;
   QWidget* plHTST_ = nullptr;    // the colour base: "色基準" and edHTST
   QWidget* plDosuMode_ = nullptr;  // the finish counts' rate buttons and local-runs option
+  QWidget* plRotaMode_ = nullptr;  // the rotation tabs' options
   CardVlxGuidePanel* plVLXGuide_ = nullptr;  // the index tabs' standard-time guide
   QSpinBox* edHTST_ = nullptr;
   // The columns built again and the grids arranged (display switches).

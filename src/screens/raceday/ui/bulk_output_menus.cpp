@@ -323,7 +323,7 @@ void AddBulkFileItems(QMenu* file, TDden& day) {
 void AddBulkDeveloperItems(QMenu* out2, TDden& day) {
   QAction* both = out2->addAction(Q(u8"VLX+VLA"));
   both->setObjectName(QStringLiteral("mmVlxVla"));
-  QObject::connect(both, &QAction::triggered, out2, [&day] { RunBulkCardKind(day, 51); });
+  QObject::connect(both, &QAction::triggered, out2, [&day] { OutputVlxVlaFiles(day); });
   for (const BulkKindItem& item : {BulkKindItem{u8"出馬表 整形VLX形式出力", 99}, BulkKindItem{u8"出馬表 整形VLI形式出力", 98},
                                    BulkKindItem{u8"出馬表 整形VLX(HTML)形式出力", 100}}) {
     QAction* a = out2->addAction(Q(item.caption));

@@ -23,7 +23,6 @@
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
-#include "screens/raceday/race_day_commands.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/race_cell_painter.h"
 #include "userdata/comment_edit.h"
@@ -266,7 +265,7 @@ void RaceListView::ActAt(int row, int column) {
       break;
     case 17:
     case 18:
-      RunDdenCommand(core_, "pmDispCourseData", u8"コースデータ");
+      core_.pmDispCourseDataClick();
       break;
     default:
       core_.OpenRaceCard(race, 0);

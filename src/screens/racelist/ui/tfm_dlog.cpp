@@ -80,23 +80,16 @@ QPushButton* Button(QWidget* parent, const char* name, const char8_t* text) {
   return b;
 }
 
-// The function keys' labels and, for those whose screens are not there yet,
-// what they would open.
+// The function keys' labels.
 struct DlogKey {
   int code;
   const char8_t* label;
-  const char8_t* screen;  // nullptr: the window acts itself
 };
 constexpr DlogKey kDlogKeys[] = {
-    {2, u8"同検索↓", nullptr},         {3, u8"項目集計", nullptr},
-    {4, u8"各平均", nullptr},           {5, u8"３行表示", nullptr},
-    {6, u8"条件設定", nullptr},            {7, u8"ﾚｰｽ集計", u8"レース集計"},
-    {8, u8"出力", nullptr},               {9, u8"読み込み", nullptr},
-    {11, u8"馬ﾃﾞｰﾀ読", nullptr},  {12, u8"閉じる", nullptr},
-    {22, u8"同検索↑", nullptr},        {23, u8"ﾚｰｽ収支", u8"レース収支"},
-    {24, u8"ﾀｲﾄﾙ編集", nullptr}, {25, u8"集計↑前", nullptr},
-    {26, u8"集計↓次", nullptr},           {27, u8"ﾀｲﾑ分析", u8"タイム分析"},
-    {28, u8"拡張出力", nullptr},      {31, u8"前走読込", nullptr},
+    {2, u8"同検索↓"},   {3, u8"項目集計"},  {4, u8"各平均"},    {5, u8"３行表示"},   {6, u8"条件設定"},
+    {7, u8"ﾚｰｽ集計"},   {8, u8"出力"},      {9, u8"読み込み"},  {11, u8"馬ﾃﾞｰﾀ読"}, {12, u8"閉じる"},
+    {22, u8"同検索↑"},  {23, u8"ﾚｰｽ収支"},  {24, u8"ﾀｲﾄﾙ編集"}, {25, u8"集計↑前"},  {26, u8"集計↓次"},
+    {27, u8"ﾀｲﾑ分析"},  {28, u8"拡張出力"}, {31, u8"前走読込"},
 };
 
 }  // namespace
@@ -366,13 +359,6 @@ void TfmDlog::FunctionKey(int code) {
     case 28: outputs_->mmTextOut2Click(); return;
     default: break;
   }
-  for (const DlogKey& k : kDlogKeys) {
-    if (k.code == code && k.screen != nullptr) SayNotBuilt(k.screen);
-  }
-}
-
-void TfmDlog::SayNotBuilt(const char8_t* screen) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen), MessageKind::kInformation);
 }
 
 void TfmDlog::Start(const SearchStart& start) {

@@ -244,7 +244,6 @@ class TfmDlog : public ScreenWindow, public RefreshReceiver {
   int UserTab() const;
   void UpdateCaption();
   void SetKeys();
-  void SayNotBuilt(const char8_t* screen);
   void ShowSetDispItem();
   void SetPrevRunMode(int mode);
   // The horse data read under the wait window; false when none is loaded.

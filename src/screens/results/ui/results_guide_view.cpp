@@ -23,6 +23,7 @@
 #include "screens/results/results_screen.h"
 #include "screens/results/results_silks.h"
 #include "userdata/course_groups.h"
+#include "userdata/ui/course_group_labels.h"
 
 namespace zelq {
 
@@ -208,18 +209,8 @@ CourseGroupLabelRow::CourseGroupLabelRow(ResultsScreen& screen, QWidget* parent)
     auto* l = new QLabel(this);
     l->setObjectName(QString("lbCourseGroup%1").arg(i + 1));
     l->setFrameShape(QFrame::Box);
-    l->setContextMenuPolicy(Qt::CustomContextMenu);
     l->hide();
-    connect(l, &QWidget::customContextMenuRequested, this, [this, l](const QPoint& pos) {
-      QMenu menu(this);
-      QAction* remove = menu.addAction(Q(u8"このコースグループの登録から外す"));
-      remove->setObjectName("pmRemoveCourseGroup");
-      connect(remove, &QAction::triggered, this, [this, l] {
-        const QString hint = l->toolTip();
-        if (RemoveCourseGroupMemberOfHint(FromQString(hint))) ShowCourseGroups();
-      });
-      menu.exec(l->mapToGlobal(pos));
-    });
+    AddCourseGroupBadgeMenu(l, [this] { ShowCourseGroups(); });
     labels_.push_back(l);
     row->addWidget(l);
   }

@@ -409,9 +409,6 @@ void TfmSIMX::FillItemMenu() {
   }
 }
 
-void TfmSIMX::NotBuilt(const char8_t* what) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what), MessageKind::kInformation);
-}
 
 void TfmSIMX::OpenWindow(WindowHistory::NodeId parent) {
   TVLM& v = Vlm();

@@ -102,7 +102,6 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   void ShowSummary();
   void ShowViewButtons();
   void Run(const std::function<bool(SearchHost&, std::string*)>& job);
-  void NotBuilt(const char8_t* what);
   void FillItemMenu();
   void BuildMarkMenus(QMenuBar* bar);
   void BuildRowMenu();

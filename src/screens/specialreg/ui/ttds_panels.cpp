@@ -16,6 +16,7 @@
 
 #include "app/open_screens.h"
 #include "app/tvlm.h"
+#include "app/ui/font_mapping.h"
 #include "foundation/date_texts.h"
 #include "foundation/mark_colors.h"
 #include "foundation/sjis_literal.h"
@@ -26,6 +27,8 @@
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_stores.h"
 #include "userdata/course_groups.h"
+#include "userdata/ui/cell_drag.h"
+#include "userdata/ui/course_group_labels.h"
 
 namespace zelq {
 namespace {
@@ -141,6 +144,12 @@ QWidget* TtdsWindow::BuildTabs() {
   tcTTDS_->addTab(TtdsGridPage(tcTTDS_, dgUmaComm_, noComment_), Q(u8"馬コメント馬"));
   connect(tcTTDS_, &QTabWidget::currentChanged, this, [this](int) { TabChanged(); });
   for (QTableWidget* g : {dgCheckUma_, dgUmaComm_}) {
+    // A comment cell dragged elsewhere hands over its comment.
+    const int comment = g == dgCheckUma_ ? 3 : 1;
+    InstallCellDrag(g, [g, comment](int row, int column) {
+      const QTableWidgetItem* item = column == comment ? g->item(row, column) : nullptr;
+      return item != nullptr ? item->text() : QString();
+    });
     g->installEventFilter(this);
     connect(g, &QTableWidget::cellDoubleClicked, this, [g](int row, int) {
       QTableWidgetItem* item = g->item(row, 0);
@@ -194,8 +203,12 @@ void TtdsWindow::NomineeToggledBySpace() {
 }
 
 void TtdsWindow::ShowCourseGroups() {
+  // Later: the pop-up of a badge may still be open when its course leaves.
   while (QLayoutItem* item = badges_->takeAt(0)) {
-    delete item->widget();
+    if (QWidget* w = item->widget()) {
+      w->hide();
+      w->deleteLater();
+    }
     delete item;
   }
   const int shown = core_->ShownRace();
@@ -211,7 +224,11 @@ void TtdsWindow::ShowCourseGroups() {
     badge->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
                              .arg(ToQColor(CellColorOfCode(labels[i].colourCode)).name(),
                                   ToQColor(CellTextColorOfCode(labels[i].colourCode)).name()));
-    badge->setToolTip(ToQString(CourseGroupInfo(code, 0) + "|" + code));
+    // The hint ends in the member id (the code and the course) that the
+    // pop-up takes the course out of the group with.
+    badge->setToolTip(ToQString(CourseGroupInfo(code, 0) + "|" + code + r.RaceId.substr(8, 2) +
+                                StrFormat("%4.4d%2.2d", r.Distance, r.TrackCode)));
+    AddCourseGroupBadgeMenu(badge, [this] { ShowCourseGroups(); });
     badges_->addWidget(badge);
   }
   if (labels.size() > 8) {
@@ -234,6 +251,13 @@ void TtdsWindow::TabChanged() {
   }
 }
 
+QTableWidgetItem* TtdsWindow::CommentItem(const std::string& comment) const {
+  auto* item = new QTableWidgetItem(ToQString(comment));
+  // "コメントを詰めて表示する" of the settings.
+  if (Vlm().MainWindow.WindowFlag.IsOn(39)) item->setFont(MapFont(SJ(u8"MS UI Gothic"), font().pointSize()));
+  return item;
+}
+
 void TtdsWindow::FillHorseGrid(QTableWidget* grid, const std::vector<std::string>& lines, bool check) {
   grid->setRowCount(static_cast<int>(lines.size()));
   CheckHorseList& list = CheckHorses();
@@ -254,11 +278,11 @@ void TtdsWindow::FillHorseGrid(QTableWidget* grid, const std::vector<std::string
       auto* date = new QTableWidgetItem(ToQString(Date6ToDotText(list.GetCheckHorseDate(index))));
       date->setForeground(Qt::blue);
       grid->setItem(r, 2, date);
-      grid->setItem(r, 3, new QTableWidgetItem(ToQString(list.GetCheckHorseComment(index))));
+      grid->setItem(r, 3, CommentItem(list.GetCheckHorseComment(index)));
     } else {
       std::string comment;
       GetUmaComment(key, &comment);
-      grid->setItem(r, 1, new QTableWidgetItem(ToQString(comment)));
+      grid->setItem(r, 1, CommentItem(comment));
     }
   }
   TtdsShowGridOrNone(grid, check ? noCheck_ : noComment_, !lines.empty());

@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "app/enlarge_switches.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
@@ -42,6 +43,8 @@
 
 namespace zelq {
 namespace {
+
+constexpr int kTokuScreenNo = 18;  // the special registrations in the screen list
 
 // Draws the day lines under the race rows and frames the current row.
 class TtdsGridDelegate final : public QStyledItemDelegate {
@@ -124,6 +127,8 @@ TtdsWindow::TtdsWindow(QWidget* parent) : QWidget(parent) {
 }
 
 TtdsWindow::~TtdsWindow() {
+  // FormDestroy: the enlargement kept for the next window.
+  if (large_ != nullptr) SetEnlargeSwitch(Vlm(), kTokuScreenNo, large_->isChecked());
   if (Vlm().FunctionKeys.window() == this) Vlm().ResetFunctionKeys();
   core_.reset();
 }
@@ -171,6 +176,7 @@ void TtdsWindow::BuildMenus(QVBoxLayout* layout) {
   large_ =
       add(view, "mmLarge", u8"この画面の表以外の文字等をを拡大する", {}, [this] { ApplyLayout(); });
   large_->setCheckable(true);
+  large_->setChecked(EnlargeSwitchOn(Vlm(), kTokuScreenNo));
 
   pmTextOutRace_ = new QMenu(this);
   pmTextOutRace_->setObjectName(QStringLiteral("pmTextOutRace"));

@@ -18,6 +18,7 @@ class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
 class QTableWidget;
+class QTableWidgetItem;
 class QHBoxLayout;
 class QVBoxLayout;
 
@@ -73,6 +74,8 @@ class TtdsWindow : public QWidget, public TtdsView {
   void FillRaceGrid();
   void FillNominees();
   void ShowCourseGroups();
+  // A comment cell, in the settings' comment font.
+  QTableWidgetItem* CommentItem(const std::string& comment) const;
   // "tcTTDSChange": the tab on top rebuilt.
   void TabChanged();
   void FillHorseGrid(QTableWidget* grid, const std::vector<std::string>& lines, bool check);

@@ -24,7 +24,6 @@
 #include "app/command_registry.h"
 #include "app/function_keys.h"
 #include "app/open_requests.h"
-#include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
@@ -286,10 +285,6 @@ void TfmDLW5::BuildTop(QWidget* top) {
   connect(close, &QPushButton::clicked, this, [this] { this->close(); });
 }
 
-void TfmDLW5::NotBuilt(const char8_t* what) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what));
-}
-
 void TfmDLW5::OpenWin5Data(WindowHistory::NodeId parent) {
   TVLM& v = Vlm();
   resize(std::max(400, v.ClientWidthLimit()), std::max(300, v.ClientHeightLimit()));
@@ -502,15 +497,12 @@ QMenu* TfmDLW5::BuildPopup() {
   menu->setAttribute(Qt::WA_DeleteOnClose);
   const bool range = dgDLW5_->selectionModel()->selectedIndexes().size() > 1;
   const int row = CurrentRow();
-  const auto later = [&](QMenu* m, const char* name, const char8_t* text) {
-    QAction* a = m->addAction(Q(text));
-    a->setObjectName(QString::fromLatin1(name));
-    connect(a, &QAction::triggered, this, [this, text] { NotBuilt(text); });
-  };
   if (range) {
     // A selection of several cells: the searches and outputs of its days.
     AddRangeSearchItems(menu);
-    later(menu, "pmRangeTextOut", u8"選択範囲の行をテキスト出力する");
+    QMenu* out = menu->addMenu(Q(u8"選択範囲の行をテキスト出力する"));
+    out->setObjectName(QStringLiteral("pmRangeTextOut"));
+    AddTextOutEntries(out, true);
     QAction* sum = menu->addAction(Q(u8"集計"));
     sum->setObjectName(QStringLiteral("pmRangeDispSum"));
     connect(sum, &QAction::triggered, this, [this] { spbDispSumClick(); });

@@ -122,7 +122,8 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   void SetTabTitles();
   void SetRowHeights();
   void LayoutChanged();
-  void NotBuilt(const char8_t* what);
+  // The output entries of "出力"; with `selectionOnly` those of the selection.
+  void AddTextOutEntries(QMenu* menu, bool selectionOnly);
   // The list rows a selection of several cells covers; false without one.
   bool SelectedListRows(int* first, int* last) const;
   void AddSettingMenus(QMenu* menu);

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/clipboard.h"
 #include "foundation/file_chooser.h"
@@ -21,6 +20,34 @@
 #include "screens/win5/win5_settings.h"
 
 namespace zelq {
+namespace {
+
+// The outputs by tag: kind = tag div 10, of the selection when tag mod 10 = 2.
+struct TextOutEntry {
+  int tag;
+  const char8_t* text;
+};
+constexpr TextOutEntry kTextOutEntries[] = {
+    {60, u8"WIN5成績(レースデータ付き)・整形テキスト出力"},
+    {50, u8"WIN5成績・整形テキスト出力"},
+    {5, u8"★画面イメージCSV形式出力"},
+    {2, u8"選択範囲をファイルに出力(CSV)"},
+    {52, u8"選択範囲の行をWIN5成績を整形テキスト形式で出力"},
+    {102, u8"選択範囲をクリップボードにコピー(CSV)"},
+    {112, u8"選択範囲をクリップボードにコピー(CSV/エクセル用)"},
+};
+
+}  // namespace
+
+void TfmDLW5::AddTextOutEntries(QMenu* menu, bool selectionOnly) {
+  for (const TextOutEntry& e : kTextOutEntries) {
+    if (selectionOnly && e.tag % 10 != 2) continue;
+    QAction* a = menu->addAction(Q(e.text));
+    a->setObjectName(QStringLiteral("pmTextOut%1").arg(e.tag));
+    const int tag = e.tag;
+    connect(a, &QAction::triggered, this, [this, tag] { pmTextOutCSVClick(tag); });
+  }
+}
 
 void TfmDLW5::spbTextOutClick() {
   if (screen_.RowCount() == 0) {
@@ -31,24 +58,7 @@ void TfmDLW5::spbTextOutClick() {
   pmTextOut_ = new QMenu(this);
   pmTextOut_->setObjectName(QStringLiteral("pmTextOut"));
   pmTextOut_->setAttribute(Qt::WA_DeleteOnClose);
-  static const struct {
-    int tag;
-    const char8_t* text;
-  } kEntries[] = {
-      {60, u8"WIN5成績(レースデータ付き)・整形テキスト出力"},
-      {50, u8"WIN5成績・整形テキスト出力"},
-      {5, u8"★画面イメージCSV形式出力"},
-      {2, u8"選択範囲をファイルに出力(CSV)"},
-      {52, u8"選択範囲の行をWIN5成績を整形テキスト形式で出力"},
-      {102, u8"選択範囲をクリップボードにコピー(CSV)"},
-      {112, u8"選択範囲をクリップボードにコピー(CSV/エクセル用)"},
-  };
-  for (const auto& e : kEntries) {
-    QAction* a = pmTextOut_->addAction(Q(e.text));
-    a->setObjectName(QStringLiteral("pmTextOut%1").arg(e.tag));
-    const int tag = e.tag;
-    connect(a, &QAction::triggered, this, [this, tag] { pmTextOutCSVClick(tag); });
-  }
+  AddTextOutEntries(pmTextOut_, false);
   pmTextOut_->addSeparator();
   static const struct {
     int flag;

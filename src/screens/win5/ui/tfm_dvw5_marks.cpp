@@ -29,6 +29,7 @@
 #include "foundation/text_trim.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/win5/ui/dvw5_ticket_area.h"
@@ -360,16 +361,14 @@ void TfmDVW5::FillMarkPaletteMenu(QMenu* menu, int set) {
     menu->removeAction(a);
     a->deleteLater();
   }
+  // The palette in columns: the item of every index mod 16 = 15 starts one.
   const int count = std::min(UmaMarkCount(set), 100);
-  for (int i = 0; i < count; ++i) {
-    const int tag = set + 100 * i;
-    QAction* a = menu->addAction(ToQString(UmaMarkText(set, i)));
-    a->setData(tag);
-    connect(a, &QAction::triggered, this, [this, tag] {
-      screen_->MarkThisUmaMark(tag, cbxSelDispMarkItem_->currentIndex());
-      SelectionChanged();
-    });
-  }
+  std::vector<MenuColumnItem> items;
+  for (int i = 0; i < count; ++i) items.push_back({ToQString(UmaMarkText(set, i)), set + 100 * i, i % 16 == 15});
+  AddMenuColumns(menu, QStringLiteral("pmMarkThisUMark"), items, [this](int tag) {
+    screen_->MarkThisUmaMark(tag, cbxSelDispMarkItem_->currentIndex());
+    SelectionChanged();
+  });
 }
 
 void TfmDVW5::PopupMarkR(const QPoint& global, int leg) {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTabBar>
 #include <QTableView>
 #include <filesystem>
@@ -27,6 +28,8 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/menu_columns.h"
+#include "userdata/marks_palette.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/whole_file.h"
 #include "screens/extras/rvgd_settings.h"
@@ -144,6 +147,14 @@ TEST_F(TfmRvgdWindowTest, TheResultsVideoButtonShowsTheGuideOfTheStoredRace) {
     EXPECT_TRUE(marks[marks.size() - 3]->isSeparator());
     EXPECT_EQ(marks[marks.size() - 2]->text(), Q(u8"クリア(&C)"));
     EXPECT_EQ(marks[marks.size() - 1]->text(), Q(u8"入力(&E)"));
+    // The palette in menu columns of 16, as the other mark menus.
+    const std::vector<UmaMarkPaletteItem> palette = UmaMarkPaletteItems(1);
+    ASSERT_FALSE(palette.empty());
+    for (const UmaMarkPaletteItem& item : palette) {
+      QToolButton* b = MenuColumnButton(g->markMenu(), item.tag);
+      ASSERT_NE(b, nullptr) << item.tag;
+      EXPECT_EQ(b->text(), ToQString(item.caption));
+    }
     // Space and Shift+Space on the grid step through the tabs, round.
     g->SelectTab(rvgd_tab::kEntries);
     PressKey(g->grid(), Qt::Key_Space, Qt::ShiftModifier);

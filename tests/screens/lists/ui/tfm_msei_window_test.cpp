@@ -24,7 +24,10 @@
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "intake/intake_state.h"
+#include "intake/jv_features.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
@@ -162,6 +165,61 @@ TEST_F(TfmMseiWindowTest, ADayItsNeighboursItsCommentsItsOutputAndARace) {
 
 // The left items come from the settings file ("MseiHideFlag", its missing
 // tail from the default) and "表示項目▼" shows or hides one.
+// The pop-up's racing-viewer items, shown while the viewer is on, play as
+// the results window's "RV" and "P" do.
+TEST_F(TfmMseiWindowTest, ThePopUpsRacingViewerItems) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  for (const char* id : {"2024060105030101", "2024060105030102"}) test::StoreResultRace(id, '7', 5);
+  TVLM& v = s.vlm();
+  ASSERT_TRUE(v.Screens().Call(DispMeetingResultsReq{"052431"}, OpenContext{v.RaceCardRoot, &s.window()}));
+  test::Settle(s.window());
+  TfmMsei* w = Shown(s);
+  ASSERT_NE(w, nullptr);
+  w->grid()->setCurrentIndex(w->grid()->model()->index(0, 2));
+  const auto popup = [&]() -> QMenu* {
+    const QRect cell = w->grid()->visualRect(w->grid()->currentIndex());
+    emit w->grid()->customContextMenuRequested(cell.center());
+    QMenu* shown = nullptr;
+    for (QMenu* m : w->findChildren<QMenu*>()) {
+      if (m->isVisible()) shown = m;
+    }
+    return shown;
+  };
+  for (const bool viewer : {false, true}) {
+    Shared().RaceVideoEnabled = viewer;
+    QMenu* menu = popup();
+    ASSERT_NE(menu, nullptr) << viewer;
+    QAction* race = menu->findChild<QAction*>(QStringLiteral("pmPlayRV"));
+    QAction* paddock = menu->findChild<QAction*>(QStringLiteral("pmPlayRVP"));
+    EXPECT_EQ(race != nullptr, viewer);
+    EXPECT_EQ(paddock != nullptr, viewer);
+    if (viewer && race != nullptr && paddock != nullptr) {
+      EXPECT_EQ(race->text(), Q(u8"このレースの映像をレーシングビュアーで表示する"));
+      EXPECT_EQ(paddock->text(), Q(u8"このレースのパドック映像をレーシングビュアーで表示する"));
+      const std::string id = "2024060105030101";
+      for (const bool p : {false, true}) {
+        const size_t before = messenger_.texts().size();
+        if (p) {
+          Intake().PlayPaddockVideo(kVideoPlay, id);
+        } else {
+          Intake().PlayRaceVideo(kVideoPlay, -1, id, -1);
+        }
+        const std::vector<std::string> said(messenger_.texts().begin() + static_cast<long>(before),
+                                            messenger_.texts().end());
+        (p ? paddock : race)->trigger();
+        const std::vector<std::string> played(messenger_.texts().begin() + static_cast<long>(before + said.size()),
+                                              messenger_.texts().end());
+        EXPECT_FALSE(said.empty());
+        EXPECT_EQ(played, said) << p;
+      }
+    }
+    menu->close();
+    test::Settle(s.window());
+  }
+}
+
 TEST_F(TfmMseiWindowTest, TheLeftItemsOfTheSettingsFile) {
   std::filesystem::create_directories(dir_ / "config");
   test::WriteAll(dir_ / "config/ZELQ.INI", "[SEISEKI]\r\nMseiHideFlag=0000\r\n");

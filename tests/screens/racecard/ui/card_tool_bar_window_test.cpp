@@ -16,8 +16,15 @@
 #include "../../raceday/race_day_fixture.h"
 #include "../../../app/ui/session_fixture.h"
 #include "app/tvlm.h"
+#include "app/ui/window_help_view.h"
+#include "bets/pmem_store.h"
+#include "foundation/str_format.h"
+#include "intake/intake_state.h"
+#include "intake/jv_features.h"
+#include "screens/racecard/card_odds.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "register_screens.h"
 #include "screens/odds/ui/tfm_dods.h"
@@ -146,6 +153,91 @@ TEST_F(CardToolBarWindowTest, TheBarFlowsIntoRowsAtTwoWidthsAndItsButtonsAct) {
     frame->resize(1000, 560);
     QApplication::processEvents();
     frame->grab().save(QString::fromLocal8Bit(dir) + "/race-card-tool-bar.png");
+  }
+}
+
+
+// "買い目" checks the votes while the settings switch says so; the indicators
+// follow an odds load; the play button stands beside "結果" once the race is
+// run; the PDF menu's help opens the card's help.
+TEST_F(CardToolBarWindowTest, TheVoteCheckIndicatorsPlayButtonAndPdfHelp) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  TMden* w = test::OpenTodaysCard(s, 21);  // 京都 10R, at 10:00 not run yet
+  ASSERT_NE(w, nullptr);
+  CardToolBarView* bar = w->toolBar();
+  const std::string id = w->card().header.RaceId();
+  std::string line = id + ",0,8";
+  for (int i = 3; i < 118; ++i) line += i == 14 ? ",memo" : ",0";
+  ASSERT_TRUE(WritePdCsvLine(line));
+  QPushButton* bet = bar->button(16);
+  const auto colour = [&] { return bet->styleSheet(); };
+  struct Case {
+    const char* what;
+    bool check;
+    bool voted;
+    const char8_t* caption;
+    const char* colour;
+  };
+  const Case cases[] = {
+      {"switch off", false, true, u8"買い目･投票", "red"},
+      {"not voted", true, false, u8"未投票", "red"},
+      {"voted", true, true, u8"投票済", "blue"},
+  };
+  const int place = std::atoi(id.substr(8, 2).c_str()), race = std::atoi(id.substr(14, 2).c_str());
+  for (const Case& c : cases) {
+    Vlm().DenmaMenu.WindowFlag.SetOn(4, c.check);
+    Vlm().BetLogLines.clear();
+    if (c.voted) Vlm().BetLogLines.push_back("202406010930B00200000010" + StrFormat("%x%x", place, race) + "0123");
+    w->RaceStateChanged();
+    EXPECT_EQ(bet->text(), QString::fromUtf8(c.caption)) << c.what;
+    EXPECT_TRUE(colour().contains(QLatin1String(c.colour))) << c.what << " " << colour().toStdString();
+  }
+
+  // At 18:00 the race is run: an odds load (the real-time fetch's too) makes
+  // "結果" bold, and the play button shows beside it while the viewer is on.
+  Shared().RaceVideoEnabled = true;
+  Shared().DenmaMain.WindowFlag.SetOn(kPlayRvButtonFlag, true);
+  EXPECT_FALSE(bar->button(14)->font().bold());
+  auto* play = bar->findChild<QPushButton*>(QStringLiteral("spbPlayRV"));
+  ASSERT_NE(play, nullptr);
+  EXPECT_TRUE(play->isHidden());
+  clock_.Set(DateTime{2024, 6, 1, 18, 0, 0, 0});
+  LoadCardOdds(w->card());
+  EXPECT_TRUE(bar->button(14)->font().bold());
+  EXPECT_FALSE(play->isHidden());
+  EXPECT_TRUE(play->isEnabled());
+  // The large size: "結果" narrowed so that the play button fits in its place.
+  EXPECT_EQ(play->x(), bar->button(14)->x() + bar->button(14)->width());
+  EXPECT_EQ(bar->button(14)->width() + play->width(), ToolButtonWidth(14, 1, 100));
+  // Playing says what the results window's "RV" says.
+  const size_t before = messenger_.texts().size();
+  Intake().PlayRaceVideo(kVideoPlay, -1, id, -1);
+  const std::vector<std::string> said(messenger_.texts().begin() + static_cast<long>(before),
+                                      messenger_.texts().end());
+  ASSERT_FALSE(said.empty());
+  play->click();
+  const std::vector<std::string> played(messenger_.texts().begin() + static_cast<long>(before + said.size()),
+                                        messenger_.texts().end());
+  EXPECT_EQ(played, said);
+  // Without the viewer the button goes.
+  Shared().RaceVideoEnabled = false;
+  w->RaceStateChanged();
+  EXPECT_TRUE(play->isHidden());
+
+  // "[ヘルプ]　競馬新聞形式出力のヘルプ画面を開く": the card's help.
+  auto* pdf = bar->findChild<QMenu*>(QStringLiteral("pmPDFMenus"));
+  ASSERT_NE(pdf, nullptr);
+  QAction* help = nullptr;
+  for (QAction* a : pdf->actions()) {
+    if (a->text() == QString::fromUtf8(u8"[ヘルプ]　競馬新聞形式出力のヘルプ画面を開く")) help = a;
+  }
+  ASSERT_NE(help, nullptr);
+  help->trigger();
+  EXPECT_NE(ShownWindowHelp(), nullptr);
+  for (const std::string& text : messenger_.texts()) {
+    EXPECT_EQ(text.find(SJ(u8"まだ作られていません")), std::string::npos);
   }
 }
 

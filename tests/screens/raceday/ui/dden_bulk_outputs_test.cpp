@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../race_day_fixture.h"
@@ -16,6 +18,7 @@
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
 #include "foundation/cp932.h"
+#include "support/temp_dir.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "race_day_session.h"
@@ -117,6 +120,44 @@ TEST_F(DdenBulkOutputsTest, F8WritesTheChosenRacesCards) {
   w->findChild<QAction*>(QStringLiteral("mmTextOut"))->trigger();
   EXPECT_EQ(QApplication::activePopupWidget(), menu);
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+// Developer mode's "VLX+VLA": two files of the day in the text output
+// folder, a line per runner of every race but the jump and newcomer races.
+TEST_F(DdenBulkOutputsTest, TheDevelopersVlxAndVlaFiles) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  DdenWindow* w = OpenToday(s);
+  ASSERT_NE(w, nullptr);
+  std::filesystem::create_directories(dir_ / "txt");
+  s.vlm().TextOutDir = PathToSjis(dir_ / "txt") + "/";
+  s.vlm().DeveloperMode = true;
+  int runners = 0;
+  for (const RaceTable& r : w->core().Day.RaceRows) {
+    if ((r.CourseFlags & 0x02) == 0 && !(r.ClassCode >= 12 && r.ClassCode <= 15)) runners += r.EntryCount;
+  }
+  ASSERT_GT(runners, 0);
+  QAction* item = w->findChild<QAction*>(QStringLiteral("mmVlxVla"));
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  test::Settle(s.window());
+  for (const auto& [file, least, most] : {std::tuple{"KK240601.CSV", 13, 13}, std::tuple{"KA240601.CSV", 9, 14}}) {
+    const std::string text = test::ReadAll(dir_ / "txt" / file);
+    ASSERT_FALSE(text.empty()) << file;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), runners) << file;
+    size_t at = 0;
+    while (at < text.size()) {
+      const size_t end = text.find("\r\n", at);
+      ASSERT_NE(end, std::string::npos);
+      const std::string line = text.substr(at, end - at);
+      EXPECT_EQ(line.substr(0, 8), "20240601") << file << " " << line;
+      EXPECT_EQ(line[16], ',') << file;
+      const long commas = std::count(line.begin(), line.end(), ',');
+      EXPECT_GE(commas, least) << file << " " << line;
+      EXPECT_LE(commas, most) << file << " " << line;
+      at = end + 2;
+    }
+  }
+  for (const std::string& t : messenger_.texts()) EXPECT_EQ(t.find(SJ(u8"まだ作られていません")), std::string::npos);
 }
 
 // The file menu's external index files and the hidden personal-data export;

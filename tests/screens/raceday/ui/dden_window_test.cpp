@@ -23,16 +23,22 @@
 
 #include "../../../app/ui/session_fixture.h"
 #include "../race_day_fixture.h"
+#include "race_day_session.h"
 #include "app/race_day_openers.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
 #include "bets/bet_files.h"
 #include "devtools/season_generator.h"
+#include "foundation/file_system.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
+#include "intake/local_jv_link.h"
 #include "register_screens.h"
+#include "screens/courses/ui/tfm_trak.h"
 #include "screens/racecard/ui/tmden.h"
+#include "support/temp_dir.h"
 #include "screens/raceday/race_card_link.h"
 #include "screens/raceday/ui/day_video_view.h"
 #include "screens/raceday/ui/race_list_view.h"
@@ -376,6 +382,42 @@ TEST_F(DdenWindowTest, TheListViewShowsEveryRaceAndItsMarksCellChoosesAMark) {
     EXPECT_TRUE(empty.raceList()->emptyLabel()->isVisibleTo(&empty));
     EXPECT_FALSE(empty.raceList()->grid()->isVisibleTo(&empty));
     EXPECT_EQ(empty.raceList()->emptyLabel()->text(), Q(u8"該当レースがありません"));
+  }
+}
+
+// A double click on a course-group cell of the list opens the race's course
+// map, as the pop-up's "コース図の表示(&C)" does.
+TEST_F(DdenWindowTest, TheListViewsCourseGroupCellsOpenTheCourseMap) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  DdenWindow* w = test::OpenTodaysRaceDay(s);
+  ASSERT_NE(w, nullptr);
+  test::TempDir jv;
+  s.vlm().SetJvLink(std::make_shared<LocalJvLink>(RealFileSystem(), jv.path()));
+  s.vlm().JvLinkRecognised = true;
+  w->findChild<QToolButton*>(QStringLiteral("spbChangeDispMode"))->click();
+  w->core().ListHidden[17] = '0';
+  w->core().ListHidden[18] = '0';
+  w->raceList()->Reload();
+  QAbstractItemModel* m = w->raceList()->grid()->model();
+  for (const int item : {17, 18}) {
+    int column = -1;
+    for (int c = 0; c < m->columnCount(); ++c) {
+      if (w->raceList()->ColumnItem(c) == item) column = c;
+    }
+    ASSERT_GE(column, 0) << item;
+    std::string key;
+    test::AnswerModal<TfmTRAK>([&](TfmTRAK* d) {
+      key = d->data().key();
+      d->reject();
+    });
+    emit w->raceList()->grid()->doubleClicked(m->index(3, column));
+    EXPECT_EQ(w->core().CurrentRaceIndex(), 2) << item;
+    const RaceTable& race = w->core().Day.RaceRows[2];
+    EXPECT_EQ(key, "20240601" + StrFormat("%2.2d%4.4d%2.2d", race.PlaceCode, race.Distance,
+                                          race.TrackCode)) << item;
+  }
+  for (const std::string& text : messenger_.texts()) {
+    EXPECT_EQ(text.find(SJ(u8"まだ作られていません")), std::string::npos);
   }
 }
 

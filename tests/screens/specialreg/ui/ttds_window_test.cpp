@@ -17,13 +17,16 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <map>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../racecard/ui/card_window_fixture.h"
+#include "app/enlarge_switches.h"
 #include "app/tvlm.h"
+#include "app/ui/font_mapping.h"
 #include "devtools/jv_folder_writer.h"
 #include "devtools/jv_record_builder.h"
 #include "devtools/season_generator.h"
@@ -33,11 +36,16 @@
 #include "foundation/record_fields.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/specialreg/toku_select.h"
+#include "support/temp_dir.h"
+#include "userdata/check_lists_state.h"
+#include "userdata/course_groups.h"
 
 namespace zelq {
 namespace {
@@ -264,6 +272,84 @@ TEST_F(TtdsWindowTest, TheTabsAndOutputsOfTheWindowAct) {
 
   test::Settle(session_->window());
   EXPECT_TRUE(Windows<TtdsWindow>(*session_).empty());
+}
+
+// The course-group badges carry the pop-up that takes the course out of the
+// group; the check-horse and comment cells take the settings' comment font
+// and hand their comment on when dragged; the enlargement stays for the
+// next window.
+TEST_F(TtdsWindowTest, TheBadgesCommentCellsAndEnlargement) {
+  StartWithSeason();
+  DdenWindow* menu = OpenRaceDay();
+  ASSERT_NE(menu, nullptr);
+  menu->findChild<QAction*>(QStringLiteral("mmDispToku"))->trigger();
+  test::Settle(session_->window());
+  ASSERT_EQ(Windows<TtdsWindow>(*session_).size(), 1u);
+  TtdsWindow* w = Windows<TtdsWindow>(*session_)[0];
+  const int shown = w->core().ShownRace();
+  ASSERT_GE(shown, 0);
+  const TTDTable race = w->core().Race(shown);
+
+  // A group holding the race's course: its badge, and the pop-up's item.
+  test::WriteAll(SjisToPath(CourseGroupFileName()), "@G,G001,mile,0AMILE\r\n");
+  LoadCourseGroups();
+  ASSERT_TRUE(AddCourseToGroup("G001", race.RaceId, race.TrackCode, race.Distance));
+  test::Settle(session_->window());
+  QLabel* badge = nullptr;
+  for (QLabel* l : w->findChildren<QLabel*>(QStringLiteral("sttCG1"))) {
+    if (l->isVisibleTo(w)) badge = l;
+  }
+  ASSERT_NE(badge, nullptr);
+  bool offered = false;
+  QTimer::singleShot(50, qApp, [&offered] {
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (popup == nullptr) return;
+    QAction* out = popup->findChild<QAction*>(QStringLiteral("pmRemoveCourseGroup"));
+    offered = out != nullptr && out->text() == Q(u8"このコースグループの登録から外す");
+    if (out != nullptr) out->trigger();
+    popup->close();
+  });
+  emit badge->customContextMenuRequested(QPoint(2, 2));
+  test::Settle(session_->window());
+  EXPECT_TRUE(offered);
+  EXPECT_EQ(CourseGroupsOfCourse(race.RaceId, race.Distance, race.TrackCode), "");
+  for (QLabel* l : w->findChildren<QLabel*>(QStringLiteral("sttCG1"))) EXPECT_FALSE(l->isVisibleTo(w));
+
+  // A nominee as a check horse with a comment, in the settings' comment font.
+  int key = 0;
+  for (const TokuNomineeItem& n : w->core().Nominees) {
+    if (key == 0 && n.key > 0) key = n.key;
+  }
+  ASSERT_GT(key, 0);
+  const std::string key8 = StrFormat("%8.8d", key);
+  ASSERT_TRUE(CheckHorses().AddCheckHorse(key8, 0));
+  CheckHorses().SetCheckHorseComment(CheckHorses().FindCheckHorse(key8), SJ(u8"逃げ馬"));
+  session_->vlm().MainWindow.WindowFlag.SetOn(39, true);
+  w->tabs()->setCurrentIndex(2);
+  ASSERT_EQ(w->checkGrid()->rowCount(), 1);
+  QTableWidgetItem* comment = w->checkGrid()->item(0, 3);
+  ASSERT_NE(comment, nullptr);
+  EXPECT_EQ(comment->text(), Q(u8"逃げ馬"));
+  EXPECT_EQ(comment->font().family(), MapFontFamily(SJ(u8"MS UI Gothic")));
+  session_->vlm().MainWindow.WindowFlag.SetOn(39, false);
+  w->tabs()->setCurrentIndex(0);
+  w->tabs()->setCurrentIndex(2);
+  EXPECT_NE(w->checkGrid()->item(0, 3)->font().family(), MapFontFamily(SJ(u8"MS UI Gothic")));
+
+  // "この画面の表以外の文字等をを拡大する": kept for the next window.
+  QAction* large = w->findChild<QAction*>(QStringLiteral("mmLarge"));
+  ASSERT_NE(large, nullptr);
+  EXPECT_FALSE(large->isChecked());
+  large->trigger();
+  ASSERT_TRUE(large->isChecked());
+  Press(w->raceGrid(), Qt::Key_F12);
+  test::Settle(session_->window());
+  ASSERT_TRUE(Windows<TtdsWindow>(*session_).empty());
+  EXPECT_TRUE(EnlargeSwitchOn(session_->vlm(), 18));
+  menu->findChild<QAction*>(QStringLiteral("mmDispToku"))->trigger();
+  test::Settle(session_->window());
+  ASSERT_EQ(Windows<TtdsWindow>(*session_).size(), 1u);
+  EXPECT_TRUE(Windows<TtdsWindow>(*session_)[0]->findChild<QAction*>(QStringLiteral("mmLarge"))->isChecked());
 }
 
 // The race card's "この週の特別登録レース選択画面": the week near the card's day,

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -293,6 +294,43 @@ TEST_F(TfmDlw5WindowTest, TheOutputMenuWritesTheResultTextOfTheDays) {
   w->grid()->setCurrentIndex(w->grid()->model()->index(1, 0));
   w->pmTextOutCSVClick(112);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("\"2024. 5.19\"\r\n"));
+  w->close();
+  test::Settle(s.window());
+}
+
+// A selection of several cells: its pop-up offers the outputs of the
+// selection, and they write the selected cells.
+TEST_F(TfmDlw5WindowTest, TheRangePopUpOffersTheSelectionOutputs) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreDays();
+  TfmDLW5* w = Open(s);
+  ASSERT_NE(w, nullptr);
+  QAbstractItemModel* m = w->grid()->model();
+  w->grid()->setCurrentIndex(m->index(0, 0));
+  w->grid()->selectionModel()->select(QItemSelection(m->index(0, 0), m->index(1, 0)),
+                                      QItemSelectionModel::ClearAndSelect);
+  QPointer<QMenu> popup = w->BuildPopup();
+  auto* out = popup->findChild<QMenu*>(QStringLiteral("pmRangeTextOut"));
+  ASSERT_NE(out, nullptr);
+  QStringList names;
+  for (QAction* a : out->actions()) names << a->objectName();
+  EXPECT_EQ(names, (QStringList{"pmTextOut2", "pmTextOut52", "pmTextOut102", "pmTextOut112"}));
+  // Both selected days' dates, a column alone without its title.
+  out->findChild<QAction*>(QStringLiteral("pmTextOut102"))->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            QStringLiteral("\"2024. 5.26\"\r\n\"2024. 5.19\"\r\n"));
+  test::TempDir dir;
+  const std::filesystem::path csv = dir / "range.csv";
+  test::FakeCommonDialogs dialogs;
+  dialogs.onFile = [&](const FileChooserRequest&) { return csv.string(); };
+  out->findChild<QAction*>(QStringLiteral("pmTextOut2"))->trigger();
+  EXPECT_EQ(test::ReadAll(csv), "\"2024. 5.26\"\r\n\"2024. 5.19\"\r\n");
+  for (const std::string& text : messenger_.texts()) {
+    EXPECT_EQ(text.find(SJ(u8"まだ作られていません")), std::string::npos);
+  }
+  delete popup;
   w->close();
   test::Settle(s.window());
 }

@@ -30,6 +30,7 @@
 #include "devtools/season_span.h"
 #include "foundation/clipboard.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
@@ -179,7 +180,16 @@ TEST_F(TfmDvw5MarksWindowTest, ThePopupsAndTheAllRacesList) {
   EXPECT_FALSE(thisRace->isVisible());
   auto* palette = w->findChild<QMenu*>(QStringLiteral("pmMarkThisUMark"));
   ASSERT_NE(palette, nullptr);
-  EXPECT_EQ(palette->actions().size(), std::min(UmaMarkCount(1), 100));
+  // The palette as buttons in menu columns, a column of at most 15 first.
+  const int marks = std::min(UmaMarkCount(1), 100);
+  ASSERT_GT(marks, 0);
+  for (int i = 0; i < marks; ++i) {
+    QToolButton* b = MenuColumnButton(palette, 1 + 100 * i);
+    ASSERT_NE(b, nullptr) << i;
+    EXPECT_EQ(b->text(), ToQString(UmaMarkText(1, i))) << i;
+    EXPECT_EQ(b->x() == MenuColumnButton(palette, 1)->x(), i < 15) << i;
+  }
+  EXPECT_EQ(MenuColumnButton(palette, 1 + 100 * marks), nullptr);
   EXPECT_TRUE(palette->title().startsWith(Q(u8"[馬印１] に指定した馬印")));
   menu->close();
   w->PopupMarkR(QPoint(10, 10), 2);

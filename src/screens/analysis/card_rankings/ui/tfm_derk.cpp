@@ -274,9 +274,6 @@ void TfmDERK::OnRefresh(int code, intptr_t) {
   }
 }
 
-void TfmDERK::NotBuilt(const char8_t* screen) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen));
-}
 
 void TfmDERK::OpenForCard(RaceCard& card, WindowHistory::NodeId parent, bool reopen) {
   drawLock_ = true;

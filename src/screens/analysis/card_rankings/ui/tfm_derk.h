@@ -122,7 +122,6 @@ class TfmDERK : public ScreenWindow, public CardRaceFollower, public RefreshRece
   void UpdateTabTitles();
   void RegisterFunctionKeys();
   void Panel4Resize();
-  void NotBuilt(const char8_t* screen);
   void BuildMenus(QMenuBar* bar);
   void BuildPopup();
   void AddMarkMenus(QMenu* menu);

@@ -27,7 +27,6 @@
 
 #include "app/enlarge_switches.h"
 #include "app/jockey_trainer_choosers.h"
-#include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
@@ -362,9 +361,6 @@ void TDuma::SetCaption(const std::string& caption) {
   if (node() != 0) Rename(caption);
 }
 
-void TDuma::NotBuilt(const char8_t* screen) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen));
-}
 
 void TDuma::SetUpGroupWindow() {
   tabs_->hide();

@@ -113,7 +113,6 @@ class TDuma : public ScreenWindow, public RefreshReceiver {
   void AfterSearch();
   void UpdateStatusBar();
   void SetCaption(const std::string& caption);
-  void NotBuilt(const char8_t* screen);
   bool GridEvent(QEvent* event);
   bool NameBoxDrop(QEvent* event);
   void OpenPopup(const QPoint& at);

@@ -76,6 +76,9 @@ SumaCell SumaModel::CellAt(const QModelIndex& index) const {
   x.showMaiden = flags_.IsOn(suma_flag::kShowMishouri);
   x.developer = Shared().DeveloperMode;
   x.extDisp = extDispMode && x.developer;
+  // The settings' switches the other lists read too ([MAIN_WINDOW] WindowFlag).
+  x.commentNarrow = Shared().MainWindow.WindowFlag.IsOn(39);
+  x.checkHorseAqua = Shared().MainWindow.WindowFlag.IsOn(25);
   x.background = SumaRowBackground(flags_.IsOn(suma_flag::kStripes), x.row, index.column() < fixedColumns);
   if (search != nullptr && !search->CommText.empty()) {
     x.searchScope = search->CommScope;

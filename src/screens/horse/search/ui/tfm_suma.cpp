@@ -17,7 +17,6 @@
 
 #include <algorithm>
 
-#include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/font_mapping.h"
@@ -286,7 +285,6 @@ void TfmSuma::SetKeys() {
   ScreenWindow::SetKeys(24, std::move(labels), [this](int code) { FunctionKey(code); });
 }
 
-void TfmSuma::NotBuilt(const char8_t* screen) { Vlm().messenger().Show(ScreenRegistry::NotBuiltText(screen)); }
 
 void TfmSuma::FunctionKey(int code) {
   if (summaryShown_) {

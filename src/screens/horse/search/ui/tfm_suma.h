@@ -392,7 +392,6 @@ class TfmSuma : public ScreenWindow, public RefreshReceiver {
   bool GridMouseEvent(QEvent* event);
   bool DropEvent(QEvent* event);
   void SetKeys();
-  void NotBuilt(const char8_t* screen);
   void BuildWorkMenus();
   // A run's hourglass and the grid's busy flag; off redraws the grid.
   void WorkBusy(bool on);

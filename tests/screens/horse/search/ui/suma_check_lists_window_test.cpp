@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -23,6 +24,7 @@
 #include "../../../../app/ui/started_program.h"
 #include "../../../racecard/ui/card_window_fixture.h"
 #include "foundation/messages.h"
+#include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
 #include "foundation/ui/qt_text.h"
@@ -126,6 +128,49 @@ TEST(SumaCheckListsWindowTest, RunnersRegisteredWithATypeShowInTheCheckHorsePane
   EXPECT_EQ(CheckHorses().CheckHorseType(key), 5);
   w->findChild<QAction*>("pmDelCheckUma")->trigger();
   EXPECT_EQ(CheckHorses().count(), 0);
+}
+
+// The settings' "チェック馬の馬名の背景色を水色で表示する" and "コメントを詰めて
+// 表示する" ([MAIN_WINDOW] WindowFlag 25 and 39), as the other lists read them.
+TEST(SumaCheckListsWindowTest, TheCheckHorseNameAndCommentSwitchesOfTheSettings) {
+  test::StartedProgram p;
+  p.window().show();
+  TfmSuma* w = OpenRunnersInSearch(p.session());
+  ASSERT_NE(w, nullptr);
+  const auto column = [&](int item) {
+    for (int c = 0; c < w->model()->columnCount(); ++c) {
+      if (w->model()->ItemAt(c) == item) return c;
+    }
+    return -1;
+  };
+  const int name = column(1);
+  ASSERT_GE(name, 0);
+  const int row = w->list().RowToIndex(1);
+  const std::string key(w->list().Horses[static_cast<size_t>(row)].UXCode.view());
+  ASSERT_TRUE(CheckHorses().AddCheckHorse(key, 0));
+  FlagString& flags = Shared().MainWindow.WindowFlag;
+  flags.SetOn(25, false);
+  const Color plain = w->model()->CellAt(w->model()->index(0, name)).background;
+  EXPECT_NE(plain, Color{0xFFFF80});
+  flags.SetOn(25, true);
+  EXPECT_EQ(w->model()->CellAt(w->model()->index(0, name)).background, Color{0xFFFF80});
+  flags.SetOn(25, false);
+  EXPECT_EQ(w->model()->CellAt(w->model()->index(0, name)).background, plain);
+
+  // A tab with a comment column.
+  int comment = -1;
+  for (int t = 0; t < w->tabs()->count() && comment < 0; ++t) {
+    w->tabs()->setCurrentIndex(t);
+    test::Settle(p.window());
+    for (int item : {26, 28, 45, 65, 69}) {
+      if (comment < 0) comment = column(item);
+    }
+  }
+  ASSERT_GE(comment, 0);
+  flags.SetOn(39, true);
+  EXPECT_TRUE(w->model()->CellAt(w->model()->index(0, comment)).narrow);
+  flags.SetOn(39, false);
+  EXPECT_FALSE(w->model()->CellAt(w->model()->index(0, comment)).narrow);
 }
 
 TEST(SumaCheckListsWindowTest, OwnersOfAllRunnersTakeTheTypeChosenInThePicker) {
