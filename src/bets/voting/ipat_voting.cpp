@@ -5,6 +5,7 @@
 #include "app/tvlm.h"
 #include "bets/bets_state.h"
 #include "bets/secret_store.h"
+#include "bets/voting/vote_flow.h"
 #include "foundation/form_broadcast.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
@@ -15,8 +16,6 @@ namespace zelq {
 namespace {
 
 constexpr int kIpatSettingsPage = 5;
-constexpr int kRaceVoteMode = 0;
-constexpr int kWin5VoteMode = 3;
 // The second argument of the refresh notice after a vote: every race.
 constexpr intptr_t kEveryRace = -9999;
 
@@ -144,13 +143,13 @@ bool CheckIpatAccountEntries(int account) {
 
 bool SendIpatVote(const std::vector<IpatVoteLine>& lines, long long amount, int voteNumber,
                   int voteCount, std::string_view raceDate, std::string* result) {
-  return RunVoteBrowser(kRaceVoteMode, lines, amount, voteNumber, voteCount, raceDate, result);
+  return RunVoteBrowser(kVoteModeRace, lines, amount, voteNumber, voteCount, raceDate, result);
 }
 
 bool SendIpatWin5Vote(const std::vector<IpatVoteLine>& lines, long long amount, int voteNumber,
                       int voteCount, std::string_view raceDate, std::string* result) {
   result->clear();
-  return RunVoteBrowser(kWin5VoteMode, lines, amount, voteNumber, voteCount, raceDate, result);
+  return RunVoteBrowser(kVoteModeWin5, lines, amount, voteNumber, voteCount, raceDate, result);
 }
 
 bool OpenIpatServiceMenu(int mode, int account) {
