@@ -5,6 +5,7 @@
 #include "app/tvlm.h"
 #include "bets/bets_state.h"
 #include "bets/secret_store.h"
+#include "bets/voting/vote_flow.h"
 #include "bets/voting/vote_history.h"
 #include "foundation/form_broadcast.h"
 #include "foundation/refresh_codes.h"
@@ -18,8 +19,6 @@ namespace zelq {
 namespace {
 
 constexpr int kIpatSettingsPage = 5;
-constexpr int kRaceVoteMode = 0;
-constexpr int kWin5VoteMode = 3;
 // The second argument of the refresh notice after a vote: every race.
 constexpr intptr_t kEveryRace = -9999;
 
@@ -77,7 +76,7 @@ bool RunVoteBrowser(int mode, const std::vector<IpatVoteLine>& lines, long long 
     vote.account = account;
     vote.raceDate = std::string(raceDate);
     WriteVoteHistory(vote, kVoteUnknown, 0,
-                     mode == kWin5VoteMode ? StrFormat("%8.8lldw5%4.4d", amount, 0) : std::string());
+                     mode == kVoteModeWin5 ? StrFormat("%8.8lldw5%4.4d", amount, 0) : std::string());
   }
   if (uninterrupted || IsVoteFateUnknown(*result)) {
     v.ChangedBetKey.clear();
@@ -163,13 +162,13 @@ bool CheckIpatAccountEntries(int account) {
 
 bool SendIpatVote(const std::vector<IpatVoteLine>& lines, long long amount, int voteNumber,
                   int voteCount, std::string_view raceDate, std::string* result) {
-  return RunVoteBrowser(kRaceVoteMode, lines, amount, voteNumber, voteCount, raceDate, result);
+  return RunVoteBrowser(kVoteModeRace, lines, amount, voteNumber, voteCount, raceDate, result);
 }
 
 bool SendIpatWin5Vote(const std::vector<IpatVoteLine>& lines, long long amount, int voteNumber,
                       int voteCount, std::string_view raceDate, std::string* result) {
   result->clear();
-  return RunVoteBrowser(kWin5VoteMode, lines, amount, voteNumber, voteCount, raceDate, result);
+  return RunVoteBrowser(kVoteModeWin5, lines, amount, voteNumber, voteCount, raceDate, result);
 }
 
 bool OpenIpatServiceMenu(int mode, int account) {

@@ -16,6 +16,34 @@ namespace {
 std::string U8(const std::string& sjis) { return SjisToUtf8(sjis); }
 std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 
+// The item names stand for the codes stored layouts use: each name is the
+// row of the catalogue with that long name.
+TEST(CardAnalysisItemsTest, ItemNamesAreTheirCataloguedCodes) {
+  struct Case {
+    AdenItem item;
+    int code;
+    const char8_t* longName;
+  };
+  const Case cases[] = {
+      {kAdenPlace, 0, u8"場所"},
+      {kAdenRaceMark1, 4, u8"レース印"},
+      {kAdenHorseName, 9, u8"馬名"},
+      {kAdenKinryo, 18, u8"斤量"},
+      {kAdenPrevKolNextMemoS, 78, u8"前走KOL次走メモS"},
+      {kAdenSibling5, 98, u8"兄弟(収得5位)"},
+      {kAdenRaceMark2, 148, u8"レース印2"},
+      {kAdenSanrentanPay, 156, u8"３連単配当"},
+      {kAdenJikeiPlace4, 190, u8"指定時系列オッズ4・複勝"},
+      {kAdenBorder, 209, u8"|(境界線)"},
+      {kAdenWork4S, 224, u8"ワークデータ4S"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(static_cast<int>(c.item), c.code);
+    EXPECT_EQ(U8(AdenItemLongName(c.item)), U8(c.longName)) << c.code;
+  }
+  EXPECT_FALSE(IsAdenItem(kAdenWork4S + 1));
+}
+
 TEST(CardAnalysisItemsTest, RowsOfTheCatalogue) {
   struct Case {
     int item;

@@ -99,6 +99,46 @@ TEST_F(SimxConditionsTest, EachSetTestsItsOwnFieldOfTheRace) {
   }
 }
 
+// Weather, the track choice (turf 10..22, dirt 23..29, jump 51..59, any
+// other code passing) and the going of the surface run on, at the edges of
+// the dirt codes.
+TEST_F(SimxConditionsTest, WeatherAndTrackChoiceTestTheirOwnCodes) {
+  struct Case {
+    const char* what;
+    int tenkoSet, trackSet, babaSet;
+    int track, turfGoing, dirtGoing, weather;
+    bool pass;
+  };
+  const Case cases[] = {
+      {"rain wanted, rain", 1 << 3, 0, 0, 11, 1, 0, 3, true},
+      {"rain wanted, fine", 1 << 3, 0, 0, 11, 1, 0, 1, false},
+      {"fine or light snow, light snow", 1 << 1 | 1 << 6, 0, 0, 11, 1, 0, 6, true},
+      {"fine or light snow, snow", 1 << 1 | 1 << 6, 0, 0, 11, 1, 0, 5, false},
+      {"jump only, jump 51", 0, 1 << 2, 0, 51, 1, 0, 1, true},
+      {"jump only, jump 59", 0, 1 << 2, 0, 59, 1, 0, 1, true},
+      {"jump only, turf", 0, 1 << 2, 0, 11, 1, 0, 1, false},
+      {"jump only, dirt", 0, 1 << 2, 0, 24, 0, 1, 1, false},
+      {"turf or dirt, jump", 0, 1 << 0 | 1 << 1, 0, 52, 1, 0, 1, false},
+      {"turf and jump, jump", 0, 1 << 0 | 1 << 2, 0, 53, 1, 0, 1, true},
+      {"jump only, code outside the three", 0, 1 << 2, 0, 30, 1, 0, 1, true},
+      {"dirt only, code 29", 0, 1 << 1, 0, 29, 0, 1, 1, true},
+      {"turf only, code 29", 0, 1 << 0, 0, 29, 0, 1, 1, false},
+      {"dirt only, code 22", 0, 1 << 1, 0, 22, 1, 0, 1, false},
+      {"code 29 on its dirt going", 0, 0, 1 << 2, 29, 1, 2, 1, true},
+      {"code 29 not on its turf going", 0, 0, 1 << 1, 29, 1, 2, 1, false},
+      {"code 30 on its turf going", 0, 0, 1 << 1, 30, 1, 2, 1, true},
+  };
+  for (const Case& c : cases) {
+    run_.Race = TSrSimxRace{};
+    run_.Race.TenkoSet = static_cast<uint8_t>(c.tenkoSet);
+    run_.Race.TrackSet = static_cast<uint8_t>(c.trackSet);
+    run_.Race.BabaSet = static_cast<uint8_t>(c.babaSet);
+    SimxRaceDef r = Race();
+    r.track = c.track, r.turfGoing = c.turfGoing, r.dirtGoing = c.dirtGoing, r.weather = c.weather;
+    EXPECT_EQ(Passes(r), c.pass) << c.what;
+  }
+}
+
 TEST_F(SimxConditionsTest, RaceMarksNeedAMarkAndTheSecondHalfOfThePaletteCounts) {
   const std::string key = "05242601";
   // No mark list: every race passes; any mark wanted: a race without marks fails.
@@ -132,6 +172,33 @@ TEST_F(SimxConditionsTest, AFavouritePositionWithoutARunnerFailsOnceItsRangeIsSe
   EXPECT_TRUE(run_.MatchFavouriteOdds(entries));
   run_.Race.ONinOddsHigh[1] = 99998;
   EXPECT_FALSE(run_.MatchFavouriteOdds(entries));
+}
+
+// Two runners of one popularity: the later one takes the next position's
+// slot, the first keeps its own.
+TEST_F(SimxConditionsTest, ATiedPopularityFilesTheLaterRunnerAtTheNextPosition) {
+  test::StoreSimxRace([] {
+    SimxRaceDef r;
+    r.raceId = "2024051205020601";
+    r.runners = test::PlainRunners(5);
+    r.runners[0].ninki = 1, r.runners[0].odds = 25;
+    r.runners[1].ninki = 1, r.runners[1].odds = 30;
+    return r;
+  }());
+  const std::string entries = Vlm().GetJraRaceData("05242601", 305);
+  struct Case {
+    int position;
+    int32_t odds;
+    bool pass;
+  };
+  for (const Case& c : {Case{1, 25, true}, Case{1, 30, false}, Case{2, 30, true},
+                        Case{2, 40, false}, Case{3, 60, true}}) {
+    run_.Race = TSrSimxRace{};
+    run_.Race.ONinki = {static_cast<uint8_t>(c.position), 2};
+    run_.Race.ONinOddsLow[0] = c.odds;
+    run_.Race.ONinOddsHigh[0] = c.odds;
+    EXPECT_EQ(run_.MatchFavouriteOdds(entries), c.pass) << c.position << " at " << c.odds;
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "bets/voting/ipat_menu_rules.h"
 #include "bets/voting/ipat_voting.h"
 #include "bets/voting/ui/tfm_blog.h"
+#include "bets/voting/vote_flow.h"
 #include "foundation/common_dialogs.h"
 #include "foundation/html_text.h"
 #include "foundation/process_launcher.h"
@@ -35,8 +36,11 @@ constexpr int kIpatHowToHelp = 88801;
 constexpr const char* kIpatHintProperty = "ipatHint";
 constexpr int kRecordItems = 3;
 
-// An account's seven items: caption after "[口座X]", Tag (account added),
-// the browser mode (-1: mode by the tag), the item.
+// A menu item's Tag: the browser mode times ten, the account added.
+constexpr int IpatTag(int mode) { return mode * 10; }
+
+// An account's seven items: caption after "[口座X]", Tag (account added;
+// 0 where the item names its mode itself), the item.
 struct IpatAccountItem {
   const char* name;
   const char8_t* caption;
@@ -44,13 +48,15 @@ struct IpatAccountItem {
   IpatMenuItem kind;
 };
 constexpr IpatAccountItem kIpatAccountItems[] = {
-    {"pmIpatRefMenu", u8"　照会メニュー", 20, IpatMenuItem::kRef},
+    {"pmIpatRefMenu", u8"　照会メニュー", IpatTag(kVoteModeReference), IpatMenuItem::kRef},
     {"pmIpatRefWMenu", u8"　WIN5照会", 0, IpatMenuItem::kRefWin5},
-    {"pmIpatIOMenu", u8"　即PAT入出金メニュー", 50, IpatMenuItem::kIO},
+    {"pmIpatIOMenu", u8"　即PAT入出金メニュー", IpatTag(kVoteModeDeposit), IpatMenuItem::kIO},
     {"pmIpatPayzMenu", u8"　ペイジー入金メニュー", 0, IpatMenuItem::kPayz},
     {"pmIpatDoujoLogin", u8"　馬券道場メニュー", 0, IpatMenuItem::kDoujo},
-    {"pmIpatRefMenuN", u8"　地方照会メニュー", 520, IpatMenuItem::kRefLocal},
-    {"pmIpatIOMenuN", u8"　地方即PAT入出金メニュー", 550, IpatMenuItem::kIOLocal},
+    {"pmIpatRefMenuN", u8"　地方照会メニュー", IpatTag(kVoteModeLocalReference),
+     IpatMenuItem::kRefLocal},
+    {"pmIpatIOMenuN", u8"　地方即PAT入出金メニュー", IpatTag(kVoteModeLocalDeposit),
+     IpatMenuItem::kIOLocal},
 };
 
 QWidget* MainOwner() {
@@ -83,15 +89,19 @@ void AddAccountItems(QMenu* menu, int account) {
         QMenu* sub = menu->addMenu(caption);
         a = sub->menuAction();
         a->setObjectName(name);
-        AddMenuItem(sub, name + "Today", Q(u8"当日"), [account] { OpenByTag(80 + account); });
-        AddMenuItem(sub, name + "Before", Q(u8"前日"), [account] { OpenByTag(90 + account); });
+        AddMenuItem(sub, name + "Today", Q(u8"当日"),
+                    [account] { OpenByTag(IpatTag(kVoteModeWin5Today) + account); });
+        AddMenuItem(sub, name + "Before", Q(u8"前日"),
+                    [account] { OpenByTag(IpatTag(kVoteModeWin5Yesterday) + account); });
         break;
       }
       case IpatMenuItem::kPayz:
-        a = AddMenuItem(menu, name, caption, [account] { OpenIpatServiceMenu(6, account); });
+        a = AddMenuItem(menu, name, caption,
+                        [account] { OpenIpatServiceMenu(kVoteModePayEasy, account); });
         break;
       case IpatMenuItem::kDoujo:
-        a = AddMenuItem(menu, name, caption, [account] { OpenIpatServiceMenu(4, account); });
+        a = AddMenuItem(menu, name, caption,
+                        [account] { OpenIpatServiceMenu(kVoteModePractice, account); });
         break;
       default: {
         const int tag = item.tagBase + account;
@@ -258,7 +268,7 @@ void RegisterIpatVoting(ScreenRegistry&) {
   };
   Commands().Add(std::move(show));
   AddDeveloperCommand("mmIpatBetLogin", u8"IPAT投票にﾛｸﾞｲﾝする(◆投票支援用)",
-                      [] { OpenIpatServiceMenu(0, Bets().IpatAccount); });
+                      [] { OpenIpatServiceMenu(kVoteModeRace, Bets().IpatAccount); });
   AddDeveloperCommand("mmInputIpatAccessID", u8"IPATｱｸｾｽIDの入力", EnterCurrentAccessId);
   AddDeveloperCommand("mmInputIpatPin", u8"IPAT暗証番号の入力", EnterCurrentPin);
   AddDeveloperCommand("mmHtmlToCsv", u8"HTML→CSV変換", ShowHtmlAsCsv);

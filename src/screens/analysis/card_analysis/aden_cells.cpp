@@ -179,31 +179,31 @@ bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row
               const AdenCellOptions& o) {
   const int raceNo = StrToIntZ(d.RaceNo);
   switch (x) {
-    case 1:
+    case kAdenRaceNo:
       c.text = StrFormat("%2d", raceNo);
       RaceNoColors(c, raceNo);
       return true;
-    case 48:
+    case kAdenPlaceRaceNo:
       c.text = PlaceLetter(StrToIntZ(d.Place)) + StrFormat("%2d", raceNo);
       RaceNoColors(c, raceNo);
       return true;
-    case 2:
+    case kAdenRaceName:
       c.text = d.RaceName;
       return true;
-    case 3:
+    case kAdenSurfaceDistance:
       c.text = std::string(SurfaceLetter(d.Course)) + StrFormat("%4d", d.Distance);
       SurfaceColors(c, d.Course);
       return true;
-    case 50:
+    case kAdenDistance:
       c.text = StrFormat("%4d", d.Distance);
       SurfaceColors(c, d.Course);
       return true;
-    case 4:
-    case 148:
-    case 149:
+    case kAdenRaceMark1:
+    case kAdenRaceMark2:
+    case kAdenRaceMark3:
       RaceMarkCell(c, a, d, x == 4 ? 1 : x - 146);
       return true;
-    case 5:
+    case kAdenWaku:
       c.text = d.Waku == 0 ? SJ(u8"仮") : StrFormat("%d", d.Waku);
       c.align = AdenCellAlign::kCentre;
       if (o.wakuColor && d.Waku > 0) {
@@ -211,14 +211,14 @@ bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row
         c.font = WakuFontColor(d.Waku);
       }
       return true;
-    case 6:
+    case kAdenUmaban:
       c.text = AdenHorseNumberText(d.Umaban);
       if (o.umaColor && d.Waku > 0) {
         c.back = WakuColor(d.Waku);
         c.font = WakuFontColor(d.Waku);
       }
       return true;
-    case 7:
+    case kAdenBlinker:
       c.text = std::string(TrimView(std::string_view(&d.Blinker, 1)));
       c.font = kAdenBlue;
       // On a race-day card: blinkers for the first time since the previous
@@ -234,26 +234,26 @@ bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row
         }
       }
       return true;
-    case 8:
-    case 83:
-    case 84:
-    case 130:
-    case 131:
-    case 132:
-    case 133:
-    case 134: {
+    case kAdenHorseMark1:
+    case kAdenHorseMark2:
+    case kAdenHorseMark3:
+    case kAdenHorseMark4:
+    case kAdenHorseMark5:
+    case kAdenHorseMark6:
+    case kAdenHorseMark7:
+    case kAdenHorseMark8: {
       const int set = AdenMarkSetOfItem(x);
       c.text = d.UmaMark[static_cast<size_t>(set - 1)];
       c.font = TextColorOfKind(set);
       return true;
     }
-    case 9:
+    case kAdenHorseName:
       NameCell(c, d, true, o);
       return true;
-    case 51:
+    case kAdenHorseNameS:
       NameCell(c, d, false, o);
       return true;
-    case 10: {
+    case kAdenCheckHorseMark: {
       const int type = CheckHorses().CheckHorseType(d.Uma.UXCode.view());
       if (type >= 0) {
         c.graphics = AdenCellGraphics::kCheckBadge;
@@ -261,75 +261,75 @@ bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row
       }
       return true;
     }
-    case 11:
+    case kAdenNinki:
       if (d.WinPop > 0) c.text = StrFormat("%2d", d.WinPop);
       RankColors(c, d.WinPop);
       return true;
-    case 12:
+    case kAdenWinOdds:
       if (d.WinOdds >= 1) c.text = StrFormat("%6.1f", d.WinOdds / 10.0);
       c.font = kAdenMaroon;
       if (d.WinOdds == 10 && RaceYear(a) > 2007) c.back = kAdenStrongRed;
       return true;
-    case 52:
+    case kAdenPlaceOdds:
       if (d.PlaceOddsLow > 0) {
         c.text = StrFormat("%5.1f-%5.1f", d.PlaceOddsLow / 10.0, d.PlaceOddsHigh / 10.0);
       }
       if (d.PlaceOddsLow == 10 && RaceYear(a) > 2007) c.back = kAdenStrongRed;
       return true;
-    case 172:
+    case kAdenPlaceNinki:
       if (d.PlacePop > 0) c.text = StrFormat("%2d", d.PlacePop);
       RankColors(c, d.PlacePop);
       if (d.PlaceOddsLow == 10 && RaceYear(a) > 2007) c.back = kAdenStrongRed;
       return true;
-    case 13:
+    case kAdenChakujun:
       OrderCell(c, a, d);
       return true;
-    case 14:
+    case kAdenWinPay:
       if (d.PayWin >= 1) c.text = StrFormat("%6d", d.PayWin);
       return true;
-    case 15:
+    case kAdenPlacePay:
       if (d.PayPlace >= 1) c.text = StrFormat("%5d", d.PayPlace);
       return true;
-    case 152:
+    case kAdenWakurenPay:
       if (d.PayWakuren >= 1) c.text = StrFormat("%6d", d.PayWakuren);
       return true;
-    case 153:
+    case kAdenUmarenPay:
       if (d.PayUmaren >= 1) c.text = StrFormat("%6d", d.PayUmaren);
       return true;
-    case 154:
+    case kAdenUmatanPay:
       if (d.PayUmatan >= 1) c.text = StrFormat("%7d", d.PayUmatan);
       return true;
-    case 155:
+    case kAdenSanrenpukuPay:
       if (d.PaySanrenpuku >= 1) c.text = StrFormat("%8d", d.PaySanrenpuku);
       return true;
-    case 156:
+    case kAdenSanrentanPay:
       if (d.PaySanrentan >= 1) c.text = StrFormat("%8d", d.PaySanrentan);
       return true;
-    case 16:
+    case kAdenSexAge:
       c.text = SexAgeText(d.Sex, UmaAgeAtYear(d.Uma.UXCode.view(), a.YearYY));
       c.font = SexFontColor(d.Sex);
       return true;
-    case 121:
+    case kAdenSex:
       c.text = std::string(SexName(d.Sex));
       c.font = SexFontColor(d.Sex);
       return true;
-    case 17:
+    case kAdenJockey:
       JockeyCell(c, d);
       if (a.ZenLoaded && !AdenPrevItemText(a, d, 127, AdenTextForm::kWork).empty()) c.text[0] = '*';
       return true;
-    case 49:
+    case kAdenClass:
       c.text = ClassShortText(d.ClassCode, d.Course);
       if (a.ZenLoaded && d.PrevDistance != 0 && d.PrevClass > 3) {
         c.back = ClassChangeColor(d.ClassCode, d.PrevClass, 2);
       }
       return true;
-    case 127:
+    case kAdenJockeyChange:
       if (a.ZenLoaded) c.text = AdenPrevItemText(a, d, 127, AdenTextForm::kWork);
       return true;
-    case 173:
+    case kAdenDemoted:
       if (AdenIsDemotionCached(a, d)) c.text = SJ(u8"降級");
       return true;
-    case 199: {
+    case kAdenVotes: {
       const int votes = AdenVoteOrderCached(a, d);
       if (votes == -1) {
         c.text = SJ(u8"不明");
@@ -340,7 +340,7 @@ bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row
       }
       return true;
     }
-    case 54: {
+    case kAdenHorseSymbol: {
       const int runner = AdenRunnerIndex(a, d);
       c.text = AdenItemText(a, d, x, AdenTextForm::kWork);
       if (a.ZenLoaded && a.IsFirstRunAfterTransfer(runner)) {
@@ -349,17 +349,17 @@ bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row
       }
       return true;
     }
-    case 18:
+    case kAdenKinryo:
       c.text = d.Futan == 0 ? SJ(u8"未定") : KinryoText(d.Futan, d.Minarai);
       if (d.WeightType == 1) c.font = kAdenBlue;
       return true;
-    case 19:
+    case kAdenTrainer:
       TrainerCell(c, d);
       return true;
-    case 20:
+    case kAdenMainPrize:
       if (d.Honsho >= 0) c.text = StrFormat("%6d", d.Honsho);
       return true;
-    case 21:
+    case kAdenEarnedPrize:
       if (d.Honsho < 0) return true;
       if ((d.Course & kCourseJump) != 0) {
         c.text = StrFormat("%6d", d.ShutokuJump);
@@ -368,19 +368,19 @@ bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row
         c.text = StrFormat("%6d", d.ShutokuFlat);
       }
       return true;
-    case 22:
+    case kAdenOwner:
       c.text = std::string(d.OwnerTasu > 0 ? "*" : "") + d.Owner;
       c.back = CheckOwnerColorOr(d.Owner, static_cast<int>(c.back));
       return true;
-    case 23:
+    case kAdenBreeder:
       c.text = d.Breeder;
       c.back = CheckBreederColorOr(d.Breeder, static_cast<int>(c.back));
       if (c.back != kAdenMaroon) c.font = kAdenMaroon;
       return true;
-    case 24:
-    case 26:
-    case 215:
-    case 216: {
+    case kAdenSire:
+    case kAdenDamSire:
+    case kAdenSireDamSire:
+    case kAdenDamDamSire: {
       const std::string& n = x == 24    ? d.Father
                              : x == 26  ? d.MotherFather
                              : x == 215 ? d.FatherMotherFather
@@ -389,14 +389,14 @@ bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row
       c.back = CheckKettoColorOr(n, static_cast<int>(c.back));
       return true;
     }
-    case 25:
+    case kAdenDam:
       c.text = d.Mother;
       c.font = kAdenMaroon;
       return true;
-    case 79:
-    case 80:
-    case 217:
-    case 218: {
+    case kAdenSireType:
+    case kAdenDamSireType:
+    case kAdenSireDamSireType:
+    case kAdenDamDamSireType: {
       const std::string& n = x == 79    ? d.Father
                              : x == 80  ? d.MotherFather
                              : x == 217 ? d.FatherMotherFather
@@ -406,75 +406,75 @@ bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row
       c.back = CheckKettoColorOr(n, static_cast<int>(c.back));
       return true;
     }
-    case 28:
+    case kAdenInterval:
       if (a.ZenLoaded) IntervalCell(c, d, o);
       return true;
-    case 38:
-    case 161:
-    case 191:
-    case 194:
+    case kAdenIndex1:
+    case kAdenIndex2:
+    case kAdenIndex3:
+    case kAdenIndex4:
       ExtIndexCell(c, a, d, x);
       return true;
-    case 40:
+    case kAdenCheckDate:
       c.text = AdenItemText(a, d, x, AdenTextForm::kWork);
       if (c.text.size() >= 2 && c.text.front() == '"') c.text = c.text.substr(1, c.text.size() - 2);
       c.font = kAdenBlue;
       return true;
-    case 71:
+    case kAdenAffiliation:
       if (d.Chok.KCCode > 0) c.text = std::string(ShozokuName(d.Chok.KCArea));
       c.font = ShozokuColor(d.Chok.KCArea);
       return true;
-    case 81:
+    case kAdenRunners:
       c.text = StrFormat("%2d", d.Entries);
       return true;
-    case 82:
+    case kAdenOwnerCode:
       c.text = StrFormat(" %6.6d", d.OwnerCode);
       return true;
-    case 89:
+    case kAdenCareer:
       if (d.Career >= 0) c.text = StrFormat("%3d", d.Career);
       return true;
-    case 99:
+    case kAdenStartTime:
       c.text = AdenItemText(a, d, x, AdenTextForm::kWork);
       c.font = kAdenGreen;
       return true;
-    case 108:
+    case kAdenScratched:
       if (d.Order == 100) c.text = SJ(u8"消");
       c.font = kAdenRed;
       return true;
-    case 119:
+    case kAdenDate:
       if (d.MonthDay.size() >= 4) {
         c.text = StrFormat("%2d", StrToIntZ(d.MonthDay.substr(0, 2))) + SJ(u8"月") +
                  StrFormat("%2d", StrToIntZ(d.MonthDay.substr(2, 2))) + SJ(u8"日");
       }
       return true;
-    case 123:
+    case kAdenBodyWeight:
       if (d.Weight != 0) c.text = StrFormat("%4d", d.Weight);
       return true;
-    case 124:
+    case kAdenWeightChange:
       if (d.Weight != 0 && std::abs(d.WeightDiff) < 999) c.text = " " + IntToSigned2(d.WeightDiff);
       return true;
-    case 140:
+    case kAdenGradeCode:
       c.text = std::string(" ") + d.Grade;
       return true;
-    case 147:
+    case kAdenNoMark:
       c.text = StrFormat("%d", row);
       c.align = AdenCellAlign::kCentre;
       if ((d.Mark & 1) != 0) c.back = kAdenLime;
       return true;
-    case 171:
+    case kAdenKinryoWeightRatio:
       // No body weight yet: nothing to divide by.
       if (d.Weight != 0 && d.Futan >= 1)
         c.text = StrFormat("%5.1f%%", static_cast<double>(d.Futan) / d.Weight * 10);
       return true;
-    case 178:
+    case kAdenCourseMark:
       c.graphics = AdenCellGraphics::kCourseLabels;
       c.groups = CourseGroupsOfCourse(RaceKeyToRaceId(AdenRaceKey(a, d), d.MonthDay), d.Distance,
                                       d.TrackCode);
       return true;
-    case 93:
-    case 182:
-    case 197:
-    case 198: {
+    case kAdenMiningRank:
+    case kAdenMiningDiff:
+    case kAdenTaisenMining:
+    case kAdenTaisenMiningDiff: {
       c.align = AdenCellAlign::kRight;
       const bool loaded =
           x <= 182 ? a.MiningLoaded && d.MiningRank != 0 : a.TaisenLoaded && d.TaisenRank != 0;
@@ -489,26 +489,26 @@ bool ItemRule(AdenCell& c, const CardAnalysis& a, const TADen& d, int x, int row
       RankColors(c, rank);
       return true;
     }
-    case 200:
+    case kAdenWinShare:
       if (d.WinOdds >= 1) c.text = StrFormat("%5.1f%%", d.WinProb * 100);
       return true;
-    case 201:
+    case kAdenPlaceShare:
       if (d.PlaceOddsLow >= 1) c.text = StrFormat("%5.1f%%", d.PlaceProb * 100);
       return true;
-    case 202:
+    case kAdenShareRatio:
       if (d.WinProb > 0 && d.PlaceProb > 0)
         c.text = StrFormat("%6.1f%%", d.PlaceProb / d.WinProb * 100);
       return true;
-    case 211: {
+    case kAdenCareerNow: {
       const auto& g = d.Chaku[kChakuAll];
       c.text = StrFormat("%3d", g[0] + g[1] + g[2] + g[3]);
       return true;
     }
-    case 212:
+    case kAdenOuterCourse:
       c.text = AdenItemText(a, d, x, AdenTextForm::kWork);
       c.font = kAdenBlue;
       return true;
-    case 209:
+    case kAdenBorder:
       return true;
     default:
       break;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "screens/analysis/card_analysis/aden_items.h"
+
 namespace zelq {
 namespace {
 
@@ -13,40 +15,40 @@ int AdenCommentCondition(int x, bool search) {
   if (CtIn(x, 41, 47)) return (search ? 144 : 133) + x - 41;
   if (CtIn(x, 72, 78)) return (search ? 144 : 133) + x - 72;
   switch (x) {
-    case 85:
-    case 87:
+    case kAdenJockeyComment:
+    case kAdenJockeyCommentS:
       return search ? 164 : 162;
-    case 86:
-    case 88:
+    case kAdenTrainerComment:
+    case kAdenTrainerCommentS:
       return search ? 165 : 163;
-    case 111:
-    case 113:
+    case kAdenKolComment:
+    case kAdenKolCommentS:
       return search ? 170 : 168;
-    case 112:
-    case 114:
+    case kAdenKolNextMemo:
+    case kAdenKolNextMemoS:
       return search ? 171 : 169;
-    case 115:
-    case 116:
+    case kAdenRaceComment:
+    case kAdenRaceCommentS:
       return search ? 174 : 172;
-    case 117:
-    case 118:
+    case kAdenPrevRaceComment:
+    case kAdenPrevRaceCommentS:
       return search ? 175 : 173;
-    case 128:
+    case kAdenNameMeaning:
       return search ? 176 : 0;  // the meaning of the name: no has-a-comment condition
-    case 141:
-    case 142:
+    case kAdenWork1:
+    case kAdenWork1S:
       return search ? 194 : 192;
-    case 143:
-    case 144:
+    case kAdenWork2:
+    case kAdenWork2S:
       return search ? 195 : 193;
-    case 145:
-    case 146:
+    case kAdenPrevForecastComment:
+    case kAdenPrevForecastCommentS:
       return search ? 197 : 196;
-    case 221:
-    case 222:
+    case kAdenWork3:
+    case kAdenWork3S:
       return search ? 233 : 231;
-    case 223:
-    case 224:
+    case kAdenWork4:
+    case kAdenWork4S:
       return search ? 234 : 232;
     default:
       return 0;
@@ -71,17 +73,17 @@ bool AdenTabHasComment(const AdenLayout& l) {
 
 bool IsAdenLongCommentItem(int x) {
   switch (x) {
-    case 85:
-    case 86:
-    case 111:
-    case 112:
-    case 115:
-    case 117:
-    case 141:
-    case 143:
-    case 145:
-    case 221:
-    case 223:
+    case kAdenJockeyComment:
+    case kAdenTrainerComment:
+    case kAdenKolComment:
+    case kAdenKolNextMemo:
+    case kAdenRaceComment:
+    case kAdenPrevRaceComment:
+    case kAdenWork1:
+    case kAdenWork2:
+    case kAdenPrevForecastComment:
+    case kAdenWork3:
+    case kAdenWork4:
       return true;
     default:
       return CtIn(x, 41, 47);

@@ -18,6 +18,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
+#include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/aden_umarks.h"
@@ -98,55 +99,55 @@ AdenDrillAction CommentAction(const CardAnalysis& a, const TADen& d, int item) {
   const std::string prevMmdd(PartOf(d.PrevRaceId, race_id::MonthDay));
   const std::string horse = d.Uma.UXCode.str();
   switch (item) {
-    case 42:
-    case 73:
+    case kAdenHorseComment:
+    case kAdenHorseCommentS:
       return DrillOf(AdenDrill::kComment, horse, {}, name, kEditUma);
-    case 43:
-    case 74:
+    case kAdenForecastComment:
+    case kAdenForecastCommentS:
       if (d.Waku > 0) return DrillOf(AdenDrill::kComment, runner, {}, name, kEditForecast);
       return DrillOf(AdenDrill::kComment, runner + horse, {}, name, kEditPreDrawForecast);
-    case 44:
-    case 75:
+    case kAdenResultComment:
+    case kAdenResultCommentS:
       return DrillOf(AdenDrill::kComment, runner, {}, name, kEditResult);
-    case 45:
-    case 76:
+    case kAdenPrevResultComment:
+    case kAdenPrevResultCommentS:
       return DrillOf(AdenDrill::kComment, prev, {}, name + SJ(u8" の前走"), kEditResult);
-    case 46:
-    case 77:
+    case kAdenPrevKolComment:
+    case kAdenPrevKolCommentS:
       return DrillOf(AdenDrill::kKolComment, prev, prevMmdd, name + SJ(u8" の前走の KOLコメント"),
                      0);
-    case 47:
-    case 78:
+    case kAdenPrevKolNextMemo:
+    case kAdenPrevKolNextMemoS:
       return DrillOf(AdenDrill::kKolComment, prev, prevMmdd,
                      name + SJ(u8" の前走の KOL次走へのメモ"), 1);
-    case 85:
-    case 87:
-    case 86:
-    case 88: {
+    case kAdenJockeyComment:
+    case kAdenJockeyCommentS:
+    case kAdenTrainerComment:
+    case kAdenTrainerCommentS: {
       const bool trainer = item == 86 || item == 88;
       const KCRecord& r = trainer ? d.Chok : d.Kisi;
       if (r.KCCode <= 0) return {};
       return DrillOf(AdenDrill::kPersonComment, {}, std::to_string(r.KCCode),
                      StripSpaces(r.KCName.view(), 8), trainer ? 1 : 0);
     }
-    case 111:
-    case 113:
+    case kAdenKolComment:
+    case kAdenKolCommentS:
       return DrillOf(AdenDrill::kKolComment, runner, d.MonthDay,
                      name + SJ(u8" の今回の KOLコメント"), 0);
-    case 112:
-    case 114:
+    case kAdenKolNextMemo:
+    case kAdenKolNextMemoS:
       return DrillOf(AdenDrill::kKolComment, runner, d.MonthDay,
                      name + SJ(u8" の今回の KOL次走へのメモ"), 1);
-    case 115:
-    case 116:
+    case kAdenRaceComment:
+    case kAdenRaceCommentS:
       return DrillOf(AdenDrill::kComment, AdenRaceKey(a, d), {}, d.RaceName + SJ(u8" のレース"),
                      kEditRace);
-    case 117:
-    case 118:
+    case kAdenPrevRaceComment:
+    case kAdenPrevRaceCommentS:
       return DrillOf(AdenDrill::kComment, prev.substr(0, std::min<size_t>(8, prev.size())), {},
                      name + SJ(u8" の前走レース"), kEditRace);
-    case 145:
-    case 146:
+    case kAdenPrevForecastComment:
+    case kAdenPrevForecastCommentS:
       return DrillOf(AdenDrill::kComment, prev, {}, name + SJ(u8" の前走"), kEditForecast);
     default: {
       // Work data 1 and 2 (141-144), 3 and 4 (221-224).

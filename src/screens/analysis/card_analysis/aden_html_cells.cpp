@@ -150,111 +150,111 @@ std::string AdenHtmlItemCell(const CardAnalysis& a, const TADen& d, int x, int r
     return AhcEmpty();
   }
   switch (x) {
-    case 0:
-    case 2:
-    case 27:
-    case 53:
-    case 129:
-    case 57:
-    case 58:
-    case 59:
+    case kAdenPlace:
+    case kAdenRaceName:
+    case kAdenColour:
+    case kAdenAgeLimit:
+    case kAdenDateS:
+    case kAdenRaceIdOld:
+    case kAdenRaceIdNew:
+    case kAdenKettoNum:
       return AhcTagged(t.HtmlTdNowrap, AhcText(a, d, x, row));
-    case 1: {
+    case kAdenRaceNo: {
       const int n = std::atoi(d.RaceNo.c_str());
       return t.HtmlTdCenter + (n % 2 == 1 ? "<FONT COLOR=\"red\">" : "<FONT COLOR=\"blue\">") +
              StrFormat("%d", n) + "</FONT></TD>";
     }
-    case 48: {
+    case kAdenPlaceRaceNo: {
       const int n = std::atoi(d.RaceNo.c_str());
       return HtmlCell(PlaceLetter(std::atoi(d.Place.c_str())) + StrFormat("%2d", n), 10,
                       n % 2 == 1 ? "red" : "blue");
     }
-    case 16:
+    case kAdenSexAge:
       return HtmlCell(std::string(SexName(d.Sex)) +
                           StrFormat("%1d", UmaAgeAtYear(d.Uma.UXCode.view(), a.YearYY)),
                       10, {}, 0, static_cast<int>(SexFontColor(d.Sex)));
-    case 3:
+    case kAdenSurfaceDistance:
       return HtmlCell(std::string(SurfaceLetter(d.Course)) + StrFormat("%4d", d.Distance), 10,
                       AhcSurfaceFont(d.Course));
-    case 50:
+    case kAdenDistance:
       return HtmlCell(StrFormat("%4d", d.Distance), 0, AhcSurfaceFont(d.Course));
-    case 66:
+    case kAdenPrevDistance:
       if (d.PrevDistance == 0) return AhcEmpty();
       return HtmlCell(std::string(SurfaceLetter(d.PrevCourse)) + StrFormat("%4d", d.PrevDistance),
                       10, AhcSurfaceFont(d.PrevCourse));
-    case 5:
+    case kAdenWaku:
       return AhcWakuCell(d.Waku == 0 ? SJ(u8"仮") : StrFormat("%1d", d.Waku), d.Waku, o.wakuColor);
-    case 6:
+    case kAdenUmaban:
       return AhcWakuCell(d.Umaban == 0 ? SJ(u8"未") : StrFormat("%2d", d.Umaban), d.Waku,
                          o.umaColor && d.Umaban != 0);
-    case 8:
-    case 83:
-    case 84:
-    case 130:
-    case 131:
-    case 132:
-    case 133:
-    case 134:
+    case kAdenHorseMark1:
+    case kAdenHorseMark2:
+    case kAdenHorseMark3:
+    case kAdenHorseMark4:
+    case kAdenHorseMark5:
+    case kAdenHorseMark6:
+    case kAdenHorseMark7:
+    case kAdenHorseMark8:
       return HtmlCell(AhcOrBlank(AhcText(a, d, x, row)), 2, {}, 0,
                       static_cast<int>(TextColorOfKind(AdenMarkSetOfItem(x))));
-    case 9:
+    case kAdenHorseName:
       return HtmlCell(AhcText(a, d, x, row), 10, {}, 0, 0, AhcCheckHorse(d) ? "aqua" : "");
-    case 51:
+    case kAdenHorseNameS:
       if (!AhcCheckHorse(d)) return AhcTagged(t.HtmlTdNowrap, AhcText(a, d, x, row));
       return HtmlCell(AhcText(a, d, x, row), 10, {}, 0, 0, "aqua");
-    case 10: {
+    case kAdenCheckHorseMark: {
       const int type = CheckHorses().CheckHorseType(d.Uma.UXCode.view());
       if (type < 0) return AhcEmpty();
       return HtmlCell(CheckHorseList::CheckHorseTypeName(type), 112, {},
                       static_cast<int>(CheckHorseList::CheckHorseTypeColor(type)),
                       static_cast<int>(CheckHorseList::CheckHorseTypeFontColor(type)));
     }
-    case 11:
+    case kAdenNinki:
       return HtmlCell(d.WinPop == 0 ? AhcBlank() : StrFormat("%d", d.WinPop), 2, {}, 0, 0,
                       Top3HtmlColor(d.WinPop, ""));
-    case 12:
-    case 14:
-    case 15:
-    case 20:
-    case 21:
-    case 152:
-    case 153:
-    case 154:
-    case 155:
-    case 156:
+    case kAdenWinOdds:
+    case kAdenWinPay:
+    case kAdenPlacePay:
+    case kAdenMainPrize:
+    case kAdenEarnedPrize:
+    case kAdenWakurenPay:
+    case kAdenUmarenPay:
+    case kAdenUmatanPay:
+    case kAdenSanrenpukuPay:
+    case kAdenSanrentanPay:
       return AhcTagged(t.HtmlTdRight, AhcOrBlank(AhcText(a, d, x, row)));
-    case 13:
+    case kAdenChakujun:
       return HtmlCell(AhcOrderText(d.Order), 2, {}, 0, 0, AhcOrderBack(d.Order));
-    case 17:
+    case kAdenJockey:
       if (d.Kisi.KCCode < 1) return AhcEmpty();
       return HtmlCell(AhcText(a, d, x, row), 10, {},
                       static_cast<int>(GetCKColorDef(d.Kisi.KCCode, 0)),
                       static_cast<int>(ShozokuColor(d.Kisi.KCArea)));
-    case 18:
+    case kAdenKinryo:
       return AhcTagged(t.HtmlTdNowrapCenter, AhcText(a, d, x, row));
-    case 19:
+    case kAdenTrainer:
       return HtmlCell(TrimBlanks(d.Chok.KCName.view()), 10, {},
                       static_cast<int>(GetCKColorDef(d.Chok.KCCode, 1)),
                       static_cast<int>(ShozokuColor(d.Chok.KCArea)));
-    case 55:
-    case 140:
+    case kAdenBirthYear:
+    case kAdenGradeCode:
       return "<TD>" + HtmlEscape(AhcText(a, d, x, row)) + "</TD>";
-    case 56:
+    case kAdenBirthday:
       return "<TD>" + HtmlEscape(AhcOrBlank(d.Birthday)) + " </TD>";
-    case 60:
-    case 61:
-    case 63:
-    case 81:
-    case 100:
-    case 101:
-    case 102:
-    case 105:
-    case 106:
-    case 120:
-    case 147:
-    case 158:
+    case kAdenTrackCode:
+    case kAdenClassCode:
+    case kAdenWeightRuleCode:
+    case kAdenRunners:
+    case kAdenRaceSymbolCode:
+    case kAdenSexCode:
+    case kAdenHorseSymbolCode:
+    case kAdenMinaraiCode:
+    case kAdenTrainerTozaiCode:
+    case kAdenNichiji:
+    case kAdenNoMark:
+    case kAdenTrackCodeJv:
       return AhcTagged(t.HtmlTdRight, AhcText(a, d, x, row));
-    case 108:
+    case kAdenScratched:
       return d.Order == 100 ? HtmlCell(SJ(u8"消"), 2, "red") : AhcEmpty();
     default:
       break;

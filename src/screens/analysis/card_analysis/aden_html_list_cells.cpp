@@ -25,6 +25,7 @@
 #include "screens/analysis/card_analysis/aden_extract.h"
 #include "screens/analysis/card_analysis/aden_html_cell_parts.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
+#include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
 #include "store/ck_colors.h"
@@ -180,36 +181,36 @@ bool AdenHtmlListOrChangeCell(const CardAnalysis& a, const TADen& d, int x,
                               const AdenCellOptions& o, const std::function<std::string()>& textOf,
                               std::string* out) {
   switch (x) {
-    case 22:
+    case kAdenOwner:
       *out = HtmlCell(AdenHtmlOrBlank(textOf()), 10, {}, AhtListBack(CheckOwnerColorOr, d.Owner));
       return true;
-    case 23:
+    case kAdenBreeder:
       *out =
           HtmlCell(AdenHtmlOrBlank(textOf()), 10, {}, AhtListBack(CheckBreederColorOr, d.Breeder));
       return true;
-    case 24:
-    case 26:
-    case 215:
-    case 216: {
+    case kAdenSire:
+    case kAdenDamSire:
+    case kAdenSireDamSire:
+    case kAdenDamDamSire: {
       const std::string& n = AhtSireOfItem(d, x);
       *out = HtmlCell(AdenHtmlOrBlank(n), 10, {}, AhtListBack(CheckKettoColorOr, n));
       return true;
     }
-    case 25:
+    case kAdenDam:
       *out =
           HtmlCell(AdenHtmlOrBlank(d.Mother), 10, {}, AhtListBack(CheckKettoColorIfOnOr, d.Mother));
       return true;
-    case 79:
-    case 80:
-    case 217:
-    case 218: {
+    case kAdenSireType:
+    case kAdenDamSireType:
+    case kAdenSireDamSireType:
+    case kAdenDamDamSireType: {
       const std::string& n = AhtSireOfItem(d, x);
       const std::string text = CheckKettoType(n) > 98 ? AdenHtmlBlank() : AdenHtmlOrBlank(textOf());
       *out = HtmlCell(text, 10, {}, AhtListBack(CheckKettoColorOr, n));
       return true;
     }
-    case 174:
-    case 214: {
+    case kAdenOwnerCheckType:
+    case kAdenBreederCheckType: {
       const bool owner = x == 174;
       const int type = owner ? CheckOwnerType(d.Owner) : CheckBreederType(d.Breeder);
       *out = HtmlCell(type > 98 ? AdenHtmlBlank() : AdenHtmlOrBlank(textOf()), 10, {},
@@ -217,25 +218,25 @@ bool AdenHtmlListOrChangeCell(const CardAnalysis& a, const TADen& d, int x,
                             : AhtListBack(CheckBreederColorOr, d.Breeder));
       return true;
     }
-    case 28:
+    case kAdenInterval:
       *out = AhtInterval(d, o);
       return true;
-    case 29:
-    case 30:
+    case kAdenJockeyBirthday:
+    case kAdenTrainerBirthday:
       *out = AhtBirth(a, d, x == 29 ? d.Kisi : d.Chok, textOf());
       return true;
-    case 49: {
+    case kAdenClass: {
       const int back = AhtClassBack(a, d);
       *out = back == 0 ? AdenHtmlTagged(HtmlTags().HtmlTdNowrap, textOf())
                        : HtmlCell(AdenHtmlOrBlank(textOf()), 12, {}, back);
       return true;
     }
-    case 67:
+    case kAdenPrevClass:
       *out = d.PrevDistance == 0
                  ? AdenHtmlEmpty()
                  : HtmlCell(ClassShortText(d.PrevClass, d.PrevCourse), 12, {}, AhtClassBack(a, d));
       return true;
-    case 54: {
+    case kAdenHorseSymbol: {
       std::string text = textOf();
       if (a.ZenLoaded && a.IsFirstRunAfterTransfer(AdenRunnerIndex(a, d))) {
         if (TrimBlanks(text).empty()) text = SJ(u8"転厩初戦");
@@ -245,16 +246,16 @@ bool AdenHtmlListOrChangeCell(const CardAnalysis& a, const TADen& d, int x,
       }
       return true;
     }
-    case 157:
+    case kAdenRunnersFullGate:
       *out = AhtEntries(a, d);
       return true;
-    case 165:
+    case kAdenDistanceChange:
       *out = AhtDistanceChange(d);
       return true;
-    case 70:
+    case kAdenPrevRunningStyle:
       *out = AhtStyleCell(d);
       return true;
-    case 213: {
+    case kAdenPrevDecisiveMove: {
       if (d.PrevRunners == 0) {
         *out = AdenHtmlEmpty();
         return true;
@@ -265,7 +266,7 @@ bool AdenHtmlListOrChangeCell(const CardAnalysis& a, const TADen& d, int x,
                       s == 0 ? "#00FFFF" : "");
       return true;
     }
-    case 199: {
+    case kAdenVotes: {
       const int votes = AdenVoteOrderCached(a, d);
       if (votes == -1) {
         *out = HtmlCell(SJ(u8"不明"), 13, "gray");
@@ -275,10 +276,10 @@ bool AdenHtmlListOrChangeCell(const CardAnalysis& a, const TADen& d, int x,
       }
       return true;
     }
-    case 202:
+    case kAdenShareRatio:
       *out = AhtRatio(d);
       return true;
-    case 220: {
+    case kAdenPrevUmaban: {
       const int n = StrToIntZ(PartOf(d.PrevRaceId, race_id::Umaban));
       if (n < 1) {
         *out = AdenHtmlEmpty();
@@ -291,37 +292,37 @@ bool AdenHtmlListOrChangeCell(const CardAnalysis& a, const TADen& d, int x,
       }
       return true;
     }
-    case 103:
-    case 104: {
+    case kAdenJockeyCheckType:
+    case kAdenTrainerCheckType: {
       const KCRecord& r = x == 103 ? d.Kisi : d.Chok;
       *out = HtmlCell(BracketNumberText(r.KCCheck), 12, {},
                       static_cast<int>(GetCKColorDef(r.KCCode, x == 103 ? 0 : 1)));
       return true;
     }
-    case 34:
+    case kAdenPrevJockey:
       *out = AhtJockeyChange(d);
       return true;
-    case 69:
+    case kAdenPrevPassing:
       *out = AhtCorners(d);
       return true;
-    case 38:
-    case 39:
-    case 161:
-    case 162:
-    case 175:
-    case 176:
-    case 191:
-    case 192:
-    case 193:
-    case 194:
-    case 195:
-    case 196:
+    case kAdenIndex1:
+    case kAdenIndexRank1:
+    case kAdenIndex2:
+    case kAdenIndexRank2:
+    case kAdenIndexDiff1:
+    case kAdenIndexDiff2:
+    case kAdenIndex3:
+    case kAdenIndexRank3:
+    case kAdenIndexDiff3:
+    case kAdenIndex4:
+    case kAdenIndexRank4:
+    case kAdenIndexDiff4:
       *out = AhtExtIndex(a, d, x, textOf());
       return true;
-    case 178:
-    case 179:
-    case 180:
-    case 181:
+    case kAdenCourseMark:
+    case kAdenCourseGroup:
+    case kAdenPrevCourseMark:
+    case kAdenPrevCourseGroup:
       *out = AhtCourseGroups(a, d, x);
       return true;
     default:

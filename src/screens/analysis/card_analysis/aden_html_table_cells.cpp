@@ -21,6 +21,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/analysis/card_analysis/aden_html_cell_parts.h"
+#include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_screen_image.h"
 
 namespace zelq {
@@ -58,44 +59,44 @@ bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x, const AdenC
   const std::string text = textOf();
   const HtmlCellTags& t = HtmlTags();
   switch (x) {
-    case 7:
+    case kAdenBlinker:
       *out = AhtBlinker(a, d);
       return true;
-    case 31:
+    case kAdenPrevNinki:
       *out =
           HtmlCell(d.PrevPop == 0 ? AdenHtmlBlank() : StrFormat(SJ(u8"%2d人").c_str(), d.PrevPop),
                    13, {}, 0, 0, AdenHtmlRank(d.PrevPop));
       return true;
-    case 32:
+    case kAdenPrevChakujun:
       *out = HtmlCell(AdenHtmlOrBlank(text), 13, {}, 0, 0, AdenHtmlRank(d.PrevOrder));
       return true;
-    case 33:
+    case kAdenPrevMargin:
       *out = HtmlCell(AdenHtmlOrBlank(text), 13, {}, 0, 0, d.PrevArrival == 1 ? "yellow" : "");
       return true;
-    case 177:
+    case kAdenPrevLast3fRank:
       *out = TrimBlanks(text).empty() ? AdenHtmlEmpty()
                                       : HtmlCell(text, 3, {}, 0, 0, AdenHtmlRank(d.PrevAgariRank));
       return true;
-    case 182:
-    case 198:
+    case kAdenMiningDiff:
+    case kAdenTaisenMiningDiff:
       *out = HtmlCell(AdenHtmlOrBlank(text), 13, {}, 0, 0,
                       AdenHtmlRank(x == 182 ? d.MiningRank : d.TaisenRank));
       return true;
-    case 35:
+    case kAdenPrevMeeting:
       *out = AdenHtmlTagged(t.HtmlTdNowrap, TrimBlanks(text).empty() ? SJ(u8"初") : text);
       return true;
-    case 40:
+    case kAdenCheckDate:
       *out = t.HtmlTdNowrap + HtmlEscape(AdenHtmlOrBlank(text)) + " </TD>";
       return true;
-    case 68:
-    case 89:
-    case 90:
-    case 91:
-    case 92:
-    case 123:
+    case kAdenPrevRunners:
+    case kAdenCareer:
+    case kAdenPrevKakutei:
+    case kAdenPrevNyusen:
+    case kAdenPrevIjyoCode:
+    case kAdenBodyWeight:
       *out = TrimBlanks(text).empty() ? AdenHtmlEmpty() : AdenHtmlTagged(t.HtmlTdRight, text);
       return true;
-    case 160: {
+    case kAdenKinryoChange: {
       if (d.PrevFutan == 0) {
         *out = AdenHtmlEmpty();
         return true;
@@ -104,21 +105,21 @@ bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x, const AdenC
       *out = HtmlCell(AdenHtmlOrBlank(text), 3, diff < -19 ? "blue" : (diff > 19 ? "red" : ""));
       return true;
     }
-    case 163:
+    case kAdenPrevGoing:
       *out = TrimBlanks(text).empty()
                  ? AdenHtmlEmpty()
                  : HtmlCell(text, 12, d.PrevGoing == 3 || d.PrevGoing == 4 ? "blue" : "");
       return true;
-    case 166:
-    case 167:
+    case kAdenPrevBodyWeight:
+    case kAdenPrevWeightChange:
       *out = TrimBlanks(text).empty() ? AdenHtmlEmpty() : AdenHtmlTagged(t.HtmlTdNowrapRight, text);
       return true;
-    case 210:
+    case kAdenRunsAfterRest:
       *out = d.Kyumei == 0 ? AdenHtmlEmpty()
                            : AdenHtmlTagged(t.HtmlTdNowrapCenter,
                                             StrFormat(SJ(u8"%1d戦目").c_str(), d.Kyumei));
       return true;
-    case 219: {
+    case kAdenRunnersChange: {
       if (TrimBlanks(text).empty()) {
         *out = AdenHtmlEmpty();
         return true;
@@ -127,8 +128,8 @@ bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x, const AdenC
       *out = HtmlCell(text, 10, diff < 0 ? "blue" : (diff > 0 ? "red" : ""));
       return true;
     }
-    case 93:
-    case 197: {
+    case kAdenMiningRank:
+    case kAdenTaisenMining: {
       const bool mining = x == 93;
       const int rank = mining ? d.MiningRank : d.TaisenRank;
       if (!(mining ? a.MiningLoaded : a.TaisenLoaded)) {
@@ -142,7 +143,7 @@ bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x, const AdenC
       }
       return true;
     }
-    case 164: {
+    case kAdenPrevPlace: {
       if (d.PrevDistance == 0) {
         *out = AdenHtmlEmpty();
         return true;
@@ -153,7 +154,7 @@ bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x, const AdenC
                       same ? "#FFFF80" : "");
       return true;
     }
-    case 170: {
+    case kAdenSurfaceChange: {
       if (d.PrevDistance == 0) {
         *out = AdenHtmlEmpty();
         return true;
@@ -172,87 +173,87 @@ bool AdenHtmlTableCell(const CardAnalysis& a, const TADen& d, int x, const AdenC
                       12, {}, 0, 0, back);
       return true;
     }
-    case 52:
+    case kAdenPlaceOdds:
       *out = AdenHtmlTagged(t.HtmlTdNowrapRight,
                             d.PlaceOddsLow == 0 ? AdenHtmlBlank()
                                                 : StrFormat("%3.1f-%5.1f", d.PlaceOddsLow / 10.0,
                                                             d.PlaceOddsHigh / 10.0));
       return true;
-    case 62:
+    case kAdenRaceKindCode:
       *out = AdenHtmlTagged(t.HtmlTdNowrapRight, text);
       return true;
-    case 82:
+    case kAdenOwnerCode:
       *out = AdenHtmlTagged(t.HtmlTdNowrap, text);
       return true;
-    case 64:
-    case 65: {
+    case kAdenJockeyCode:
+    case kAdenTrainerCode: {
       const std::string code =
           x == 64 ? KisiCodeForText(d.Kisi.KCCode) : ChokCodeForText(d.Chok.KCCode);
       *out = "<TD>" + HtmlEscape(AdenHtmlOrBlank(code)) + " </TD>";
       return true;
     }
-    case 168:
-    case 169:
+    case kAdenPrevRaceIdNew:
+    case kAdenPrevRaceIdOld:
       *out = "<TD>" + HtmlEscape(text) + "</TD>";
       return true;
-    case 71:
+    case kAdenAffiliation:
       *out = d.Chok.KCCode < 1 ? AdenHtmlEmpty()
                                : HtmlCell(ShozokuName(d.Chok.KCArea), 12, {}, 0,
                                           static_cast<int>(ShozokuColor(d.Chok.KCArea)));
       return true;
-    case 99:
+    case kAdenStartTime:
       *out = TrimBlanks(text).empty() ? AdenHtmlEmpty() : HtmlCell(text, 12, "green");
       return true;
-    case 107:
-    case 109: {
+    case kAdenTrainerRunners:
+    case kAdenOwnerRunners: {
       const int n = x == 107 ? d.ChokTasu : d.OwnerTasu;
       *out = n == 0 ? AdenHtmlEmpty()
                     : AdenHtmlTagged(t.HtmlTdNowrapRight, StrFormat(SJ(u8"%1d頭").c_str(), n + 1));
       return true;
     }
-    case 110:
+    case kAdenCourseKubun:
       *out = TrimBlanks(text).empty() ? AdenHtmlEmpty() : AdenHtmlTagged(t.HtmlTdCenter, text);
       return true;
-    case 119: {
+    case kAdenDate: {
       const int md = StrToIntZ(d.MonthDay);
       *out = AdenHtmlTagged(t.HtmlTdNowrapRight,
                             StrFormat(SJ(u8"%2d月%2d日").c_str(), md / 100, md % 100));
       return true;
     }
-    case 121:
+    case kAdenSex:
       *out = HtmlCell(SexName(d.Sex), 0, {}, 0, static_cast<int>(SexFontColor(d.Sex)));
       return true;
-    case 122:
+    case kAdenAge:
       *out = HtmlCell(AdenHtmlOrBlank(text), 2);
       return true;
-    case 127:
+    case kAdenJockeyChange:
       *out = text == SJ(u8"替") ? "<TD>" + text + "</TD>" : AdenHtmlEmpty();
       return true;
-    case 159:
+    case kAdenPrevKinryo:
       *out =
           TrimBlanks(text).empty() ? AdenHtmlEmpty() : AdenHtmlTagged(t.HtmlTdNowrapCenter, text);
       return true;
-    case 171:
-    case 200:
-    case 201:
+    case kAdenKinryoWeightRatio:
+    case kAdenWinShare:
+    case kAdenPlaceShare:
       *out = TrimBlanks(text).empty()
                  ? AdenHtmlEmpty()
                  : AdenHtmlTagged(x == 171 ? t.HtmlTdNowrapRight : t.HtmlTdRight, text + "%");
       return true;
-    case 172:
+    case kAdenPlaceNinki:
       *out = d.PlacePop == 0
                  ? AdenHtmlEmpty()
                  : HtmlCell(StrFormat("%d", d.PlacePop), 2, {}, 0, 0, AdenHtmlRank(d.PlacePop));
       return true;
-    case 173:
+    case kAdenDemoted:
       *out = TrimBlanks(text).empty() ? AdenHtmlEmpty() : AdenHtmlTagged(t.HtmlTdNowrap, text);
       return true;
-    case 211: {
+    case kAdenCareerNow: {
       const auto& c = d.Chaku[kChakuAll];
       *out = AdenHtmlTagged(t.HtmlTdRight, StrFormat("%d", c[0] + c[1] + c[2] + c[3]));
       return true;
     }
-    case 212:
+    case kAdenOuterCourse:
       *out = TrimBlanks(text).empty() ? AdenHtmlEmpty() : HtmlCell(text, 10, "blue");
       return true;
     default:

@@ -73,13 +73,13 @@ bool AtxSlotLoaded(const CardAnalysis& a, int k) {
 
 int AtxPayoutOf(const TADen& d, int item) {
   switch (item) {
-    case 152:
+    case kAdenWakurenPay:
       return d.PayWakuren;
-    case 153:
+    case kAdenUmarenPay:
       return d.PayUmaren;
-    case 154:
+    case kAdenUmatanPay:
       return d.PayUmatan;
-    case 155:
+    case kAdenSanrenpukuPay:
       return d.PaySanrenpuku;
     default:
       return d.PaySanrentan;
@@ -175,291 +175,291 @@ std::string AdenItemText(const CardAnalysis& a, const TADen& d, int x, AdenTextF
   if (IsAdenCommentItem(x)) return AtxQuoted(a.GetCommentText(x, AdenRunnerIndex(a, d)));
   const std::string_view name = d.Uma.UXName.view();
   switch (x) {
-    case 0:
+    case kAdenPlace:
       return PlaceName(AtxPlaceCode(d));
-    case 1:
+    case kAdenRaceNo:
       return AtxNum(StrToIntZ(d.RaceNo));
-    case 2:
+    case kAdenRaceName:
       return AtxQuoted(d.RaceName);
-    case 3:
+    case kAdenSurfaceDistance:
       return std::string(SurfaceLetter(d.Course)) + sep + AtxNum(d.Distance);
-    case 4:
-    case 148:
-    case 149:
+    case kAdenRaceMark1:
+    case kAdenRaceMark2:
+    case kAdenRaceMark3:
       if (a.CardSource != kAdenDayList && a.CardSource != kAdenEntryList) return {};
       return AtxQuoted(
           aden_text::RaceMarkText(d.RaceMarks[static_cast<size_t>(x == 4 ? 0 : x - 147)]));
-    case 5:
+    case kAdenWaku:
       return d.Waku == 0 ? SJ(u8"仮") : AtxNum(d.Waku);
-    case 6:
+    case kAdenUmaban:
       return d.Umaban == 0 ? SJ(u8"未") : AtxNum(d.Umaban);
-    case 7:
+    case kAdenBlinker:
       return AtxTrimmed(std::string_view(&d.Blinker, 1));
-    case 8:
-    case 83:
-    case 84:
-    case 130:
-    case 131:
-    case 132:
-    case 133:
-    case 134: {
+    case kAdenHorseMark1:
+    case kAdenHorseMark2:
+    case kAdenHorseMark3:
+    case kAdenHorseMark4:
+    case kAdenHorseMark5:
+    case kAdenHorseMark6:
+    case kAdenHorseMark7:
+    case kAdenHorseMark8: {
       const int k = AdenMarkSetOfItem(x);
       return AtxTrimmed(d.UmaMark[static_cast<size_t>(k - 1)]);
     }
-    case 9:
+    case kAdenHorseName:
       return std::string(1, d.Uma.UXMark) + StripSpacesIfOpt(name, 18) + d.NameTail;
-    case 10: {
+    case kAdenCheckHorseMark: {
       const int type = CheckHorses().CheckHorseType(d.Uma.UXCode.view());
       return type >= 0 ? CheckHorseList::CheckHorseTypeName(type) : std::string();
     }
-    case 11:
+    case kAdenNinki:
       return AtxNumIf(d.WinPop != 0, d.WinPop);
-    case 12:
+    case kAdenWinOdds:
       return d.WinOdds >= 1 ? AtxTenths(d.WinOdds) : std::string();
-    case 13:
+    case kAdenChakujun:
       // The marks of an absent place as everywhere; a place in full width.
       if (d.Order == 0) return {};
       return d.Order >= 97 && d.Order <= 100 ? OrderOrMarkText(d.Order) : ZenkakuNum2(d.Order);
-    case 14:
+    case kAdenWinPay:
       return AtxNumIf(d.PayWin > 0, d.PayWin);
-    case 15:
+    case kAdenPlacePay:
       return AtxNumIf(d.PayPlace > 0, d.PayPlace);
-    case 16:
+    case kAdenSexAge:
       return std::string(SexName(d.Sex)) + sep + AtxNum(AtxAge(a, d));
-    case 17:
+    case kAdenJockey:
       return d.Kisi.KCCode >= 1 ? StripSpacesIfOpt(d.Kisi.KCName.view(), 8) : std::string();
-    case 18:
+    case kAdenKinryo:
       return d.Futan == 0 ? SJ(u8"未定") : KinryoText(d.Futan, d.Minarai);
-    case 19:
+    case kAdenTrainer:
       return std::string(ShozokuMark(d.Chok.KCArea)) + sep +
              StripSpacesIfOpt(d.Chok.KCName.view(), 8);
-    case 20:
+    case kAdenMainPrize:
       return AtxNumIf(d.Honsho >= 0, d.Honsho);
-    case 21: {
+    case kAdenEarnedPrize: {
       const int v = (d.Course & kCourseJump) != 0 ? d.ShutokuJump : d.ShutokuFlat;
       return AtxNumIf(v >= 0, v);
     }
-    case 22:
+    case kAdenOwner:
       return AtxQuoted(FitUmaName18(d.Owner));
-    case 23:
+    case kAdenBreeder:
       return AtxQuoted(FitUmaName18(d.Breeder));
-    case 24:
+    case kAdenSire:
       return AtxQuoted(d.Father);
-    case 25:
+    case kAdenDam:
       return AtxQuoted(d.Mother);
-    case 26:
+    case kAdenDamSire:
       return AtxQuoted(d.MotherFather);
-    case 27:
+    case kAdenColour:
       return std::string(CoatColorName(d.Keiro));
-    case 29:
+    case kAdenJockeyBirthday:
       return AtxPersonBirthText(a, d, d.Kisi);
-    case 30:
+    case kAdenTrainerBirthday:
       return AtxPersonBirthText(a, d, d.Chok);
-    case 38:
-    case 161:
-    case 191:
-    case 194: {
+    case kAdenIndex1:
+    case kAdenIndex2:
+    case kAdenIndex3:
+    case kAdenIndex4: {
       const int k = AdenExtSlotOfItem(x) - 1;
       const int v = d.ExtIndex[static_cast<size_t>(k)];
       if (!AtxSlotLoaded(a, k) || v < -999995) return {};
       return FormatExtIndexValue(v, a.ExtIndexType[static_cast<size_t>(k)], 0);
     }
-    case 39:
-    case 162:
-    case 192:
-    case 195: {
+    case kAdenIndexRank1:
+    case kAdenIndexRank2:
+    case kAdenIndexRank3:
+    case kAdenIndexRank4: {
       const int k = AdenExtSlotOfItem(x) - 1;
       const int r = d.ExtIndexRank[static_cast<size_t>(k)];
       return AtxNumIf(AtxSlotLoaded(a, k) && r != 0, r);
     }
-    case 175:
-    case 176:
-    case 193:
-    case 196: {
+    case kAdenIndexDiff1:
+    case kAdenIndexDiff2:
+    case kAdenIndexDiff3:
+    case kAdenIndexDiff4: {
       const int k = AdenExtSlotOfItem(x) - 1;
       const auto i = static_cast<size_t>(k);
       return AtxNumIf(AtxSlotLoaded(a, k) && d.ExtIndexRank[i] != 0,
                       d.ExtIndexSub[i] - d.ExtIndex[i]);
     }
-    case 40: {
+    case kAdenCheckDate: {
       const int at = CheckHorses().FindCheckHorse(d.Uma.UXCode.view());
       if (at < 0) return {};
       return AtxQuoted(Date6ToDotText(CheckHorses().GetCheckHorseDate(at)));
     }
-    case 48:
+    case kAdenPlaceRaceNo:
       return PlaceLetter(AtxPlaceCode(d)) + AtxNum(StrToIntZ(d.RaceNo));
-    case 49:
+    case kAdenClass:
       return ClassShortText(d.ClassCode, d.Course);
-    case 50:
+    case kAdenDistance:
       return AtxNum(d.Distance);
-    case 51:
+    case kAdenHorseNameS:
       return StripSpacesIfOpt(name, 18) + d.NameTail;
-    case 52:
+    case kAdenPlaceOdds:
       if (d.PlaceOddsLow < 1) return sep;
       if (work) return StrFormat("%3.1f-%3.1f", d.PlaceOddsLow / 10.0, d.PlaceOddsHigh / 10.0);
       return AtxTenths(d.PlaceOddsLow) + sep + AtxTenths(d.PlaceOddsHigh);
-    case 53: {
+    case kAdenAgeLimit: {
       std::string s = RaceKindText(d.RaceKind);
       const std::string& jump = SJ(u8"障害");
       if (const size_t at = s.find(jump); at != std::string::npos) s.erase(at, jump.size());
       return s;
     }
-    case 54:
+    case kAdenHorseSymbol:
       return UmaSymbolMarks(d.UmaKigo);
-    case 55:
+    case kAdenBirthYear:
       return FullYearStr(d.Uma.UXCode.view());
-    case 56:
+    case kAdenBirthday:
       return d.Birthday;
-    case 57:
+    case kAdenRaceIdOld:
       return RaceIdForCsv(AdenRaceKey(a, d)) + StrFormat("%2.2d", d.Umaban);
-    case 58:
+    case kAdenRaceIdNew:
       return RaceIdForCsv(RaceKeyToRaceId(AdenRaceKey(a, d), d.MonthDay)) +
              StrFormat("%2.2d", d.Umaban);
-    case 59:
+    case kAdenKettoNum:
       return UmaIdForCsv(UmaKeyToKettoNum(d.Uma.UXCode.view()));
-    case 60:
+    case kAdenTrackCode:
       return AtxNum(d.Course);
-    case 61:
+    case kAdenClassCode:
       return AtxNum(d.ClassCode | 3);
-    case 62:
+    case kAdenRaceKindCode:
       return AtxNum(d.RaceKind);
-    case 63:
+    case kAdenWeightRuleCode:
       return AtxNum(d.WeightType);
-    case 64:
+    case kAdenJockeyCode:
       return d.Kisi.KCCode > 0 ? KisiCodeForCsv(d.Kisi.KCCode) : std::string();
-    case 65:
+    case kAdenTrainerCode:
       return d.Chok.KCCode > 0 ? ChokCodeForCsv(d.Chok.KCCode) : std::string();
-    case 71:
+    case kAdenAffiliation:
       return d.Chok.KCCode > 0 ? std::string(ShozokuName(d.Chok.KCArea)) : std::string();
-    case 79:
+    case kAdenSireType:
       return AtxTypeText(CheckKettoType(d.Father), CheckTypeName);
-    case 80:
+    case kAdenDamSireType:
       return AtxTypeText(CheckKettoType(d.MotherFather), CheckTypeName);
-    case 217:
+    case kAdenSireDamSireType:
       return AtxTypeText(CheckKettoType(d.FatherMotherFather), CheckTypeName);
-    case 218:
+    case kAdenDamDamSireType:
       return AtxTypeText(CheckKettoType(d.MotherMotherFather), CheckTypeName);
-    case 174:
+    case kAdenOwnerCheckType:
       return AtxQuoted(CheckTypeName2(CheckOwnerType(d.Owner), "Type"));
-    case 214:
+    case kAdenBreederCheckType:
       return AtxQuoted(CheckTypeName3(CheckBreederType(d.Breeder), "Type"));
-    case 81:
+    case kAdenRunners:
       return AtxNum(d.Entries);
-    case 82:
+    case kAdenOwnerCode:
       return StrFormat("%6.6d", d.OwnerCode);
-    case 89:
+    case kAdenCareer:
       return AtxNumIf(d.Career >= 0, d.Career);
-    case 93:
+    case kAdenMiningRank:
       if (!a.MiningLoaded || d.MiningRank == 0) return sep;
       if (work) return StrFormat("%6.2f(%2.2d)", d.MiningTime / 100.0, d.MiningRank);
       return StrFormat("%4.2f", d.MiningTime / 100.0) + sep + AtxNum(d.MiningRank);
-    case 99:
+    case kAdenStartTime:
       if (AtxTrimmed(d.StartTime).empty() || d.StartTime.size() < 4) return {};
       return d.StartTime.substr(0, 2) + ":" + d.StartTime.substr(2, 2);
-    case 100:
+    case kAdenRaceSymbolCode:
       return d.RaceSymbol;
-    case 101:
+    case kAdenSexCode:
       return AtxNum(d.Sex);
-    case 102:
+    case kAdenHorseSymbolCode:
       return StrFormat("%2.2d", d.UmaKigo);
-    case 103:
+    case kAdenJockeyCheckType:
       return AtxNum(d.Kisi.KCCheck);
-    case 104:
+    case kAdenTrainerCheckType:
       return AtxNum(d.Chok.KCCheck);
-    case 105:
+    case kAdenMinaraiCode:
       return AtxNum(d.Minarai);
-    case 106:
+    case kAdenTrainerTozaiCode:
       return AtxNum(d.Chok.KCArea);
-    case 107:
+    case kAdenTrainerRunners:
       return AtxNumIf(d.ChokTasu != 0, d.ChokTasu + 1);
-    case 108:
+    case kAdenScratched:
       return d.Order == 100 ? SJ(u8"消") : std::string();
-    case 109:
+    case kAdenOwnerRunners:
       return AtxNumIf(d.OwnerTasu != 0, d.OwnerTasu + 1);
-    case 110:
+    case kAdenCourseKubun:
       return a.TurfCourseDivOf(d.Place, d.Course);
-    case 119:
+    case kAdenDate:
       return d.MonthDay;
-    case 120:
+    case kAdenNichiji:
       return AtxNum(Base36Digit(d.Nichi));
-    case 121:
+    case kAdenSex:
       return std::string(SexName(d.Sex));
-    case 122:
+    case kAdenAge:
       return AtxNum(AtxAge(a, d));
-    case 123:
+    case kAdenBodyWeight:
       return AtxNumIf(d.Weight != 0, d.Weight);
-    case 124:
+    case kAdenWeightChange:
       if (d.Weight == 0 || std::abs(d.WeightDiff) > 998) return {};
       return AtxTrimmed(IntToSigned2(d.WeightDiff));
-    case 129:
+    case kAdenDateS:
       return AtxQuoted(DateToStyleText(AtxRaceDate8(a, d)));
-    case 140:
+    case kAdenGradeCode:
       return std::string(1, d.Grade);
-    case 147:
+    case kAdenNoMark:
       return AtxNum(row);
-    case 152:
-    case 153:
-    case 154:
-    case 155:
-    case 156:
+    case kAdenWakurenPay:
+    case kAdenUmarenPay:
+    case kAdenUmatanPay:
+    case kAdenSanrenpukuPay:
+    case kAdenSanrentanPay:
       return AtxNumIf(AtxPayoutOf(d, x) > 0, AtxPayoutOf(d, x));
-    case 157: {
+    case kAdenRunnersFullGate: {
       const int g = FullGateCount(RaceKeyToRaceId(AdenRaceKey(a, d), d.MonthDay), d.Distance,
                                   d.TrackCode, d.Grade, a.TurfCourseDivOf(d.Place, d.Course));
       if (work) return StrFormat("%2.2d/%2.2d", d.Entries, g);
       return AtxNum(d.Entries) + sep + AtxNum(g);
     }
-    case 158:
+    case kAdenTrackCodeJv:
       return AtxNum(d.TrackCode);
-    case 171:
+    case kAdenKinryoWeightRatio:
       // No body weight yet: nothing to divide by.
       if (d.Weight == 0 || d.Futan < 1) return {};
       return StrFormat("%3.1f", static_cast<double>(d.Futan) / d.Weight * 10);
-    case 172:
+    case kAdenPlaceNinki:
       return AtxNumIf(d.PlacePop != 0, d.PlacePop);
-    case 173:
+    case kAdenDemoted:
       return AdenIsDemotionCached(a, d) ? SJ(u8"降級戦") : std::string();
-    case 178:
+    case kAdenCourseMark:
       return AtxQuoted(CourseGroupLabelsText(CourseGroupsOfCourse(
           RaceKeyToRaceId(AdenRaceKey(a, d), d.MonthDay), d.Distance, d.TrackCode)));
-    case 179:
+    case kAdenCourseGroup:
       return aden_text::CourseGroupNames(
           CourseGroupsOfCourse(RaceKeyToRaceId(AdenRaceKey(a, d), d.MonthDay), d.Distance,
                                d.TrackCode),
           sep);
-    case 182:
+    case kAdenMiningDiff:
       if (!a.MiningLoaded || d.MiningRank == 0) return {};
       return StrFormat("%5.2f", d.MiningDiff / 100.0);
-    case 197:
+    case kAdenTaisenMining:
       if (!a.TaisenLoaded || d.TaisenRank == 0) return sep;
       if (work) return StrFormat("%4.1f(%2d)", d.TaisenScore / 10.0, d.TaisenRank);
       return StrFormat("%4.1f", d.TaisenScore / 10.0) + sep + AtxNum(d.TaisenRank);
-    case 198:
+    case kAdenTaisenMiningDiff:
       if (!a.TaisenLoaded || d.TaisenRank == 0) return {};
       return StrFormat("%4.1f", d.TaisenGap / 10.0);
-    case 199: {
+    case kAdenVotes: {
       const int votes = AdenVoteOrderCached(a, d);
       return AtxNumIf(votes > 0, votes);
     }
-    case 200:
+    case kAdenWinShare:
       return d.WinOdds >= 1 ? StrFormat("%3.1f", d.WinProb * 100) : std::string();
-    case 201:
+    case kAdenPlaceShare:
       return d.PlaceOddsLow >= 1 ? StrFormat("%3.1f", d.PlaceProb * 100) : std::string();
-    case 202:
+    case kAdenShareRatio:
       if (d.WinProb <= 0 || d.PlaceProb <= 0) return {};
       return StrFormat("%3.1f", d.PlaceProb / d.WinProb * 100);
-    case 211: {
+    case kAdenCareerNow: {
       const auto& c = d.Chaku[kChakuAll];
       const int n = c[0] + c[1] + c[2] + c[3];
       return AtxNumIf(n > 0, n);
     }
-    case 212: {
+    case kAdenOuterCourse: {
       const std::string_view loop = LoopLetter(d.Course, AtxPlaceCode(d));
       return loop == SJ(u8"内") ? std::string() : std::string(loop);
     }
-    case 215:
+    case kAdenSireDamSire:
       return AtxQuoted(d.FatherMotherFather);
-    case 216:
+    case kAdenDamDamSire:
       return AtxQuoted(d.MotherMotherFather);
     default:
       break;

@@ -6,6 +6,7 @@
 #include "foundation/column_widths.h"
 #include "foundation/item_strings.h"
 #include "foundation/str_format.h"
+#include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/racecard/race_card.h"
 
@@ -278,29 +279,29 @@ int AdenCursorCommentItem(const AdenLayout& l, int position) {
 
 int AdenMarkSetOfItem(int item) {
   switch (item) {
-    case 8:
-    case 37:
+    case kAdenHorseMark1:
+    case kAdenPrevHorseMark1:
       return 1;
-    case 83:
-    case 125:
+    case kAdenHorseMark2:
+    case kAdenPrevHorseMark2:
       return 2;
-    case 84:
-    case 126:
+    case kAdenHorseMark3:
+    case kAdenPrevHorseMark3:
       return 3;
-    case 130:
-    case 135:
+    case kAdenHorseMark4:
+    case kAdenPrevHorseMark4:
       return 4;
-    case 131:
-    case 136:
+    case kAdenHorseMark5:
+    case kAdenPrevHorseMark5:
       return 5;
-    case 132:
-    case 137:
+    case kAdenHorseMark6:
+    case kAdenPrevHorseMark6:
       return 6;
-    case 133:
-    case 138:
+    case kAdenHorseMark7:
+    case kAdenPrevHorseMark7:
       return 7;
-    case 134:
-    case 139:
+    case kAdenHorseMark8:
+    case kAdenPrevHorseMark8:
       return 8;
     default:
       return 0;

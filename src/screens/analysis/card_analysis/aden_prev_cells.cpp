@@ -24,6 +24,7 @@
 #include "foundation/text_trim.h"
 #include "screens/analysis/card_analysis/aden_cells.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
+#include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "store/ck_colors.h"
 #include "store/store_state.h"
@@ -66,22 +67,22 @@ bool AdenPrevItemCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int x,
   const bool placed = d.PrevOrder != 0 || d.PrevAbnormal != 0;
   const std::string prevKey = blank ? std::string() : RaceIdToRaceKey(d.PrevRaceId);
   switch (x) {
-    case 31:
+    case kAdenPrevNinki:
       if (d.PrevPop != 0) c.text = StrFormat("%2d", d.PrevPop) + SJ(u8"人");
       PrevRankColors(c, d.PrevPop);
       return true;
-    case 32:
+    case kAdenPrevChakujun:
       if (placed) c.text = ChakuText(d.PrevOrder, d.PrevAbnormal);
       PrevRankColors(c, d.PrevOrder);
       return true;
-    case 33:
+    case kAdenPrevMargin:
       c.text = AdenPrevItemText(a, d, x, AdenTextForm::kWork);
       if (d.PrevArrival == 1) c.back = kAdenYellow;
       return true;
-    case 34:
+    case kAdenPrevJockey:
       PrevJockeyChange(c, d);
       return true;
-    case 35: {
+    case kAdenPrevMeeting: {
       if (blank) {
         c.text = SJ(u8"初");
         return true;
@@ -96,24 +97,24 @@ bool AdenPrevItemCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int x,
       }
       return true;
     }
-    case 36:
-    case 150:
-    case 151:
+    case kAdenPrevRaceMark1:
+    case kAdenPrevRaceMark2:
+    case kAdenPrevRaceMark3:
       if (!blank) AdenRaceMarkCell(c, GetRaceMark(prevKey.substr(0, 8), x == 36 ? 1 : x - 148));
       return true;
-    case 66:
+    case kAdenPrevDistance:
       if (d.PrevDistance != 0) {
         c.text = std::string(SurfaceLetter(d.PrevCourse)) + StrFormat("%4d", d.PrevDistance);
       }
       PrevSurfaceColors(c, d.PrevCourse);
       return true;
-    case 67:
+    case kAdenPrevClass:
       c.text = AdenPrevItemText(a, d, x, AdenTextForm::kWork);
       if (d.PrevDistance != 0 && d.PrevClass > 3) {
         c.back = ClassChangeColor(d.ClassCode, d.PrevClass, 2);
       }
       return true;
-    case 68: {
+    case kAdenPrevRunners: {
       if (d.PrevRunners == 0) return true;
       const int gate = FullGateCount(PartOf(d.PrevRaceId, race_id::Race), d.PrevDistance,
                                      d.PrevTrack, d.PrevGrade, "");
@@ -121,22 +122,22 @@ bool AdenPrevItemCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int x,
       if (gate > 0 && d.PrevRunners >= gate) c.back = kAdenLightYellow;
       return true;
     }
-    case 69:
+    case kAdenPrevPassing:
       if (d.PrevRunners == 0) return true;
       for (const std::uint8_t p : d.PrevCorner) c.text += p != 0 ? StrFormat("%2d-", p) : "  -";
       c.text = c.text.substr(0, 11);
       return true;
-    case 70:
+    case kAdenPrevRunningStyle:
       c.text = " " + AdenPrevItemText(a, d, x, AdenTextForm::kWork);
       return true;
-    case 90:
-    case 91:
-    case 92:
+    case kAdenPrevKakutei:
+    case kAdenPrevNyusen:
+    case kAdenPrevIjyoCode:
       if (placed) {
         c.text = StrFormat("%3d", x == 90 ? d.PrevOrder : x == 91 ? d.PrevArrival : d.PrevAbnormal);
       }
       return true;
-    case 160: {
+    case kAdenKinryoChange: {
       c.text = AdenPrevItemText(a, d, x, AdenTextForm::kWork);
       if (c.text.empty()) return true;
       c.text = StrFormat("%4s", c.text.c_str());
@@ -145,11 +146,11 @@ bool AdenPrevItemCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int x,
       if (change > 19) c.font = kAdenRed;
       return true;
     }
-    case 163:
+    case kAdenPrevGoing:
       c.text = AdenPrevItemText(a, d, x, AdenTextForm::kWork);
       if (d.PrevGoing == 3 || d.PrevGoing == 4) c.font = kAdenBlue;
       return true;
-    case 164: {
+    case kAdenPrevPlace: {
       if (d.PrevDistance == 0) return true;
       const std::string_view place = PartOf(d.PrevRaceId, race_id::Place);
       const bool same = place == d.Place;
@@ -157,7 +158,7 @@ bool AdenPrevItemCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int x,
       if (same) c.back = kAdenLightYellow;
       return true;
     }
-    case 165: {
+    case kAdenDistanceChange: {
       if (d.PrevDistance == 0) return true;
       const int change = d.Distance - d.PrevDistance;
       c.text = StrFormat("%5s", IntToSignedStr(change).c_str());
@@ -166,20 +167,20 @@ bool AdenPrevItemCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int x,
       if (change < -200) c.back = kAdenLightCyan;
       return true;
     }
-    case 166:
+    case kAdenPrevBodyWeight:
       c.text = " " + Int3Text(d.PrevWeight);
       return true;
-    case 167:
+    case kAdenPrevWeightChange:
       if (d.PrevWeightDiff != 999)
         c.text = StrFormat("%3s", IntToSignedStr(d.PrevWeightDiff).c_str());
       return true;
-    case 168:
+    case kAdenPrevRaceIdNew:
       c.text = d.PrevRaceId;
       return true;
-    case 169:
+    case kAdenPrevRaceIdOld:
       c.text = prevKey;
       return true;
-    case 170: {
+    case kAdenSurfaceChange: {
       if (d.PrevDistance == 0) return true;
       c.text = AdenPrevItemText(a, d, x, AdenTextForm::kWork);
       const bool wasDirt = (d.PrevCourse & kCourseDirt) != 0,
@@ -195,19 +196,19 @@ bool AdenPrevItemCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int x,
       }
       return true;
     }
-    case 177:
+    case kAdenPrevLast3fRank:
       if (d.PrevAgariRank != 0 && (d.PrevCourse & kCourseJump) == 0) {
         c.text = StrFormat("%3d", d.PrevAgariRank);
       }
       PrevRankColors(c, d.PrevAgariRank);
       return true;
-    case 180:
+    case kAdenPrevCourseMark:
       if (d.PrevDistance == 0) return true;
       c.graphics = AdenCellGraphics::kCourseLabels;
       c.groups =
           CourseGroupsOfCourse(PartOf(d.PrevRaceId, race_id::Race), d.PrevDistance, d.PrevTrack);
       return true;
-    case 210:
+    case kAdenRunsAfterRest:
       if (d.Kyumei != 0) {
         c.text = StrFormat("%2d", d.Kyumei) + SJ(u8"戦");
       } else if (d.Interval < 0) {
@@ -216,7 +217,7 @@ bool AdenPrevItemCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int x,
         c.text = SJ(u8"初走");
       }
       return true;
-    case 213: {
+    case kAdenPrevDecisiveMove: {
       c.text = AdenPrevItemText(a, d, x, AdenTextForm::kWork);
       if (c.text.empty()) return true;
       const int s = static_cast<int>(
@@ -226,7 +227,7 @@ bool AdenPrevItemCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int x,
       if (s == 5) c.font = kAdenSilver;
       return true;
     }
-    case 219: {
+    case kAdenRunnersChange: {
       if (d.PrevRunners == 0) return true;
       const int change = d.Entries - d.PrevRunners;
       c.text = StrFormat("%3d", change);
@@ -234,7 +235,7 @@ bool AdenPrevItemCell(AdenCell& c, const CardAnalysis& a, const TADen& d, int x,
       if (change > 0) c.font = kAdenRed;
       return true;
     }
-    case 220: {
+    case kAdenPrevUmaban: {
       const int n = StrToIntZ(PartOf(d.PrevRaceId, race_id::Umaban));
       if (n >= 1) c.text = StrFormat("%2.2d", n);
       if (o.umaColor && d.PrevWaku > 0) {

@@ -22,6 +22,7 @@
 #include "foundation/text_trim.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
 #include "screens/analysis/card_analysis/aden_item_text_parts.h"
+#include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "store/store_state.h"
 #include "userdata/marks_horse.h"
@@ -72,35 +73,35 @@ std::string AdenPrevItemText(const CardAnalysis& a, const TADen& d, int x, AdenT
   const bool raced = d.PrevDistance != 0;
   const std::string prevKey = blank ? std::string() : RaceIdToRaceKey(d.PrevRaceId);
   switch (x) {
-    case 28:
+    case kAdenInterval:
       if (d.Interval < 0) return SJ(u8"不明");
       if (d.Interval == 1) return SJ(u8"連闘");
       if (d.Interval == 0) return SJ(u8"初走");
       return PitNum(d.Interval);
-    case 31:
+    case kAdenPrevNinki:
       return PitNumIf(d.PrevPop != 0, d.PrevPop);
-    case 32:
+    case kAdenPrevChakujun:
       return placed ? ChakuText(d.PrevOrder, d.PrevAbnormal) : std::string();
-    case 33:
+    case kAdenPrevMargin:
       return d.PrevTimeDiff == 9999 ? std::string() : TimeDiffText(d.PrevArrival, d.PrevTimeDiff);
-    case 34:
+    case kAdenPrevJockey:
       return PrevKisiText(d, work);
-    case 35:
+    case kAdenPrevMeeting:
       return PrevMeetingText(d);
-    case 36:
-    case 150:
-    case 151:
+    case kAdenPrevRaceMark1:
+    case kAdenPrevRaceMark2:
+    case kAdenPrevRaceMark3:
       if (blank) return {};
       return QuoteCsvField(
           aden_text::RaceMarkText(GetRaceMark(prevKey.substr(0, 8), x == 36 ? 1 : x - 148)));
-    case 66:
+    case kAdenPrevDistance:
       if (!raced) return sep;
       return std::string(SurfaceLetter(d.PrevCourse)) + sep + PitNum(d.PrevDistance);
-    case 67:
+    case kAdenPrevClass:
       return raced ? ClassShortText(d.PrevClass, d.PrevCourse) : std::string();
-    case 68:
+    case kAdenPrevRunners:
       return PitNumIf(d.PrevRunners != 0, d.PrevRunners);
-    case 69: {
+    case kAdenPrevPassing: {
       if (d.PrevRunners == 0) return sep + sep + sep;
       const std::string join = work ? "-" : sep;
       std::string s;
@@ -110,75 +111,75 @@ std::string AdenPrevItemText(const CardAnalysis& a, const TADen& d, int x, AdenT
       }
       return s;
     }
-    case 70: {
+    case kAdenPrevRunningStyle: {
       static const std::array<std::string, 6> kLetters{SJ(u8"逃"), SJ(u8"先"), SJ(u8"中"),
                                                        SJ(u8"後"), SJ(u8"マ"), SJ(u8"－")};
       const int s = PrevStyle(d);
       return s < 6 ? kLetters[static_cast<size_t>(s)] : std::string();
     }
-    case 90:
+    case kAdenPrevKakutei:
       return PitNumIf(placed, d.PrevOrder);
-    case 91:
+    case kAdenPrevNyusen:
       return PitNumIf(placed, d.PrevArrival);
-    case 92:
+    case kAdenPrevIjyoCode:
       return PitNumIf(placed, d.PrevAbnormal);
-    case 127: {
+    case kAdenJockeyChange: {
       if (d.Kisi.KCCode < 1 || d.Kisi.KCCode == d.PrevKisiCode) return {};
       const std::string before = StripSpaces(d.PrevKisiName, 8);
       if (before.empty() || before == StripSpaces(d.Kisi.KCName.view(), 8)) return {};
       return SJ(u8"替");
     }
-    case 159:
+    case kAdenPrevKinryo:
       return d.PrevFutan != 0 ? KinryoText(d.PrevFutan, d.PrevMinarai) : std::string();
-    case 160:
+    case kAdenKinryoChange:
       if (d.PrevFutan == 0 || d.Futan < 1) return {};
       return FloatToSigned1((d.Futan - d.PrevFutan) / 10.0);
-    case 163:
+    case kAdenPrevGoing:
       return raced ? std::string(TrimView(BabaName(d.PrevGoing))) : std::string();
-    case 164: {
+    case kAdenPrevPlace: {
       const std::string join = work ? SJ(u8"・") : sep;
       if (!raced) return join + SJ(u8"前無");
       const std::string_view place = PartOf(d.PrevRaceId, race_id::Place);
       return std::string(TrimView(PlaceCodeName(place))) + join +
              (place == d.Place ? SJ(u8"同場") : SJ(u8"別場"));
     }
-    case 165:
+    case kAdenDistanceChange:
       return raced ? IntToSignedStr(d.Distance - d.PrevDistance) : std::string();
-    case 166:
+    case kAdenPrevBodyWeight:
       return Int3Text(d.PrevWeight);
-    case 167:
+    case kAdenPrevWeightChange:
       return d.PrevWeightDiff == 999 ? std::string() : IntToSignedStr(d.PrevWeightDiff);
-    case 168:
+    case kAdenPrevRaceIdNew:
       return RaceIdForCsv(d.PrevRaceId);
-    case 169:
+    case kAdenPrevRaceIdOld:
       return blank ? std::string() : RaceIdForCsv(prevKey);
-    case 170:
+    case kAdenSurfaceChange:
       if (!raced) return sep;
       return std::string(SurfaceLetterJ(d.PrevCourse)) + (work ? SJ(u8"→") : sep) +
              std::string(SurfaceLetterJ(d.Course));
-    case 177:
+    case kAdenPrevLast3fRank:
       return PitNumIf(d.PrevAgariRank != 0 && (d.PrevCourse & kCourseJump) == 0, d.PrevAgariRank);
-    case 180:
+    case kAdenPrevCourseMark:
       if (!raced) return {};
       return QuoteCsvField(CourseGroupLabelsText(
           CourseGroupsOfCourse(PartOf(d.PrevRaceId, race_id::Race), d.PrevDistance, d.PrevTrack)));
-    case 181:
+    case kAdenPrevCourseGroup:
       if (!raced) return sep;
       return aden_text::CourseGroupNames(
           CourseGroupsOfCourse(PartOf(d.PrevRaceId, race_id::Race), d.PrevDistance, d.PrevTrack),
           sep);
-    case 210:
+    case kAdenRunsAfterRest:
       return PitNumIf(d.Kyumei != 0, d.Kyumei);
-    case 213: {
+    case kAdenPrevDecisiveMove: {
       const int s = PrevStyle(d);
       if (s >= 6) return {};
       const auto& names =
           d.PrevArrival >= 1 && d.PrevArrival <= 4 ? RunStyleNames() : RunStyleNames2();
       return names[static_cast<size_t>(s)];
     }
-    case 219:
+    case kAdenRunnersChange:
       return PitNumIf(d.PrevRunners != 0, d.Entries - d.PrevRunners);
-    case 220: {
+    case kAdenPrevUmaban: {
       const int n = StrToIntZ(PartOf(d.PrevRaceId, race_id::Umaban));
       return PitNumIf(n >= 1, n);
     }

@@ -18,6 +18,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
+#include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_settings.h"
 #include "screens/analysis/card_analysis/aden_umarks.h"
 #include "userdata/comment_stores.h"
@@ -205,27 +206,27 @@ std::string AdenEditText(const CardAnalysis& a, int item, int runner, std::strin
   // GetCommentText leaves the previous run's comments empty until they are read.
   if (in == SJ(u8"コメント") && AdenIsCommentItem(item)) return a.GetCommentText(item, runner);
   switch (item) {
-    case 9:
-    case 51:
+    case kAdenHorseName:
+    case kAdenHorseNameS:
       return StripSpacesIfOpt(d.Uma.UXName.view(), 18) + d.NameTail;
-    case 17:
-    case 19: {
+    case kAdenJockey:
+    case kAdenTrainer: {
       const KCRecord& r = item == 17 ? d.Kisi : d.Chok;
       return r.KCCode <= 0 ? std::string() : StripSpacesIfOpt(r.KCName.view(), 8);
     }
-    case 22:
+    case kAdenOwner:
       return d.Owner;
-    case 23:
+    case kAdenBreeder:
       return d.Breeder;
-    case 24:
+    case kAdenSire:
       return d.Father;
-    case 25:
+    case kAdenDam:
       return d.Mother;
-    case 26:
+    case kAdenDamSire:
       return d.MotherFather;
-    case 215:
+    case kAdenSireDamSire:
       return d.FatherMotherFather;
-    case 216:
+    case kAdenDamDamSire:
       return d.MotherMotherFather;
     default:
       break;

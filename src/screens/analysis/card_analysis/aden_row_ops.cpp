@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/str_format.h"
+#include "screens/analysis/card_analysis/aden_items.h"
 
 namespace zelq {
 namespace {
@@ -116,26 +117,26 @@ AdenSameItem SameItemCondition(const TADen& d, int item) {
     return {code, r.KCName.str() + StrFormat("%5.5d", r.KCCode)};
   };
   switch (item) {
-    case 17:
+    case kAdenJockey:
       return person(d.Kisi, 1);
-    case 19:
+    case kAdenTrainer:
       return person(d.Chok, 3);
-    case 22:
+    case kAdenOwner:
       return {6, d.Owner};
-    case 23:
+    case kAdenBreeder:
       return {7, d.Breeder};
-    case 24:
+    case kAdenSire:
       return {8, d.Father};
-    case 26:
+    case kAdenDamSire:
       return {10, d.MotherFather};
-    case 215:
+    case kAdenSireDamSire:
       return {11, d.FatherMotherFather};
-    case 216:
+    case kAdenDamDamSire:
       return {12, d.MotherMotherFather};
-    case 34:
+    case kAdenPrevJockey:
       if (d.PrevKisiCode <= 0) return {};
       return {132, d.PrevKisiName};
-    case 35:
+    case kAdenPrevMeeting:
       return {114, d.PrevRaceId.substr(0, std::min<size_t>(16, d.PrevRaceId.size()))};
     default:
       return {};

@@ -37,17 +37,17 @@ bool AsiMarkItem(int x) { return x == 8 || x == 83 || x == 84 || AsiWithin(x, 13
 // The items that span the comment row when they open the screen's row.
 bool AsiRowspanItem(int x) {
   switch (x) {
-    case 0:
-    case 1:
-    case 2:
-    case 9:
-    case 48:
-    case 49:
-    case 51:
-    case 57:
-    case 58:
-    case 59:
-    case 147:
+    case kAdenPlace:
+    case kAdenRaceNo:
+    case kAdenRaceName:
+    case kAdenHorseName:
+    case kAdenPlaceRaceNo:
+    case kAdenClass:
+    case kAdenHorseNameS:
+    case kAdenRaceIdOld:
+    case kAdenRaceIdNew:
+    case kAdenKettoNum:
+    case kAdenNoMark:
       return true;
     default:
       return false;

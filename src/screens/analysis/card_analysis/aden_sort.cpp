@@ -6,6 +6,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
+#include "screens/analysis/card_analysis/aden_items.h"
 
 namespace zelq {
 namespace {
@@ -24,21 +25,21 @@ std::string AdenRacePrefix(const TADen& d, bool invert) {
 
 bool AdenSortStartsDescending(int item) {
   switch (item) {
-    case 7:
-    case 94:
-    case 95:
-    case 96:
-    case 97:
-    case 98:
-    case 173:
-    case 200:
-    case 201:
-    case 203:
-    case 204:
-    case 205:
-    case 206:
-    case 207:
-    case 208:
+    case kAdenBlinker:
+    case kAdenSibling1:
+    case kAdenSibling2:
+    case kAdenSibling3:
+    case kAdenSibling4:
+    case kAdenSibling5:
+    case kAdenDemoted:
+    case kAdenWinShare:
+    case kAdenPlaceShare:
+    case kAdenDosuAll:
+    case kAdenDosuFlat:
+    case kAdenDosuTurf:
+    case kAdenDosuDirt:
+    case kAdenDosuJump:
+    case kAdenDosuOutside:
       return true;
     default:
       return false;

@@ -24,6 +24,7 @@
 #include "intake/odds/odds_cache.h"
 #include "screens/analysis/card_analysis/aden_extract.h"
 #include "screens/analysis/card_analysis/aden_item_text.h"
+#include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/aden_layout.h"
 #include "screens/analysis/card_analysis/aden_sort.h"
 #include "userdata/check_horses.h"
@@ -138,195 +139,195 @@ std::string AdenSortKey(const CardAnalysis& a, const TADen& d, int x, const Aden
     return SkCommentKey(comment(x)) + b;
   }
   switch (x) {
-    case 0:
+    case kAdenPlace:
       return (SkDayCard(a) ? RaceKeySortKey(raceKey, o.placeOrder) : std::string()) + b;
-    case 1:
+    case kAdenRaceNo:
       return d.RaceNo + d.Place + d.Nichi + StrFormat("%2.2d", d.Umaban);
-    case 2:
-    case 49:
+    case kAdenRaceName:
+    case kAdenClass:
       return StrFormat("%4.4d", d.ClassCode) + b;
-    case 3:
+    case kAdenSurfaceDistance:
       return StrFormat("%3d%4d", d.Course & 3, d.Distance) + b;
-    case 4:
-    case 148:
-    case 149: {
+    case kAdenRaceMark1:
+    case kAdenRaceMark2:
+    case kAdenRaceMark3: {
       const int set = x == 4 ? 1 : x - 146;
       return (SkDayCard(a) ? RaceMarkSortKey(GetRaceMark(raceKey, set)) : std::string()) + b;
     }
-    case 5:
+    case kAdenWaku:
       return std::to_string(d.Waku) + b;
-    case 6:
+    case kAdenUmaban:
       return StrFormat("%2d", d.Umaban) + b;
-    case 7:
+    case kAdenBlinker:
       if (!SkDayCard(a)) return SkFlag(d.PrevBlinker == 2) + b;
       return SkFlag(d.Blinker == 'B') + SkFlag(d.Blinker == 'B' && d.PrevBlinker != 2) +
              SkFlag(d.Blinker != 'B' && d.PrevBlinker == 2) + b;
-    case 9:
-    case 51:
+    case kAdenHorseName:
+    case kAdenHorseNameS:
       return d.Uma.UXName.str() + d.NameTail;
-    case 10:
+    case kAdenCheckHorseMark:
       return StrFormat("%3d", CheckHorses().CheckHorseTypeOr999(d.Uma.UXCode.view())) + b;
-    case 11:
+    case kAdenNinki:
       return (d.WinPop > 0 ? StrFormat("%2d", d.WinPop) : std::string("99")) + b;
-    case 12:
+    case kAdenWinOdds:
       return (d.WinOdds >= 1 ? StrFormat("%6.1f", d.WinOdds / 10.0) : std::string("9999.9")) + b;
-    case 13:
+    case kAdenChakujun:
       return (d.Order > 0 ? StrFormat("%3d", d.Order) : std::string("999")) + b;
-    case 14:
+    case kAdenWinPay:
       return StrFormat("%6d", d.PayWin) + b;
-    case 15:
+    case kAdenPlacePay:
       return StrFormat("%5d", d.PayPlace) + b;
-    case 16:
+    case kAdenSexAge:
       return std::to_string(d.Sex) +
              (d.Uma.UXCode.view().empty() || d.Uma.UXCode.view()[0] == ' '
                   ? std::string("0000")
                   : StrFormat("%4d", 3000 - FullYear(d.Uma.UXCode.view()))) +
              b;
-    case 17:
+    case kAdenJockey:
       return SkPersonKey(d.Kisi, o) + b;
-    case 19:
+    case kAdenTrainer:
       return SkPersonKey(d.Chok, o) + b;
-    case 18:
+    case kAdenKinryo:
       return StrFormat("%3d", d.Futan) + b;
-    case 20:
+    case kAdenMainPrize:
       return d.Honsho < 0 ? std::string(" ") : StrFormat("%8d", d.Honsho) + b;
-    case 21: {
+    case kAdenEarnedPrize: {
       const int v = (d.Course == 2 || d.Course == 3) ? d.ShutokuJump : d.ShutokuFlat;
       return v < 0 ? std::string(" ") : StrFormat("%8d", v) + b;
     }
-    case 22:
+    case kAdenOwner:
       return (o.ownerType ? SkType3(CheckOwnerType(d.Owner)) : std::string()) + d.Owner + kSkF + b;
-    case 23:
+    case kAdenBreeder:
       return (o.breederType ? SkType3(CheckBreederType(d.Breeder)) : std::string()) + d.Breeder +
              kSkF + d.Father + b;
-    case 24:
+    case kAdenSire:
       if (o.sireType) return SkType3(CheckKettoType(d.Father)) + d.Father + d.MotherFather + b;
       return d.Father + kSkF + d.MotherFather + kSkF + b;
-    case 25:
+    case kAdenDam:
       return d.Mother + kSkF + b;
-    case 26:
+    case kAdenDamSire:
       return (o.sireType ? SkType3(CheckKettoType(d.MotherFather)) : std::string()) +
              d.MotherFather + kSkF + d.Father + kSkF + b;
-    case 27:
+    case kAdenColour:
       return StrFormat("%2d", d.Keiro) + d.Father + kSkF + b;
-    case 28:
+    case kAdenInterval:
       return StrFormat("%4d", d.Interval) + d.PrevRaceId + b;
-    case 29:
-    case 30: {
+    case kAdenJockeyBirthday:
+    case kAdenTrainerBirthday: {
       const KCRecord& r = x == 29 ? d.Kisi : d.Chok;
       std::string birth = r.KCBirthDate.str() + r.KCName.str();
       if (!o.withYear) birth = birth.substr(std::min<size_t>(4, birth.size()));
       return birth + b;
     }
-    case 31:
+    case kAdenPrevNinki:
       return (d.PrevPop != 0 ? StrFormat("%2d%2d", d.PrevPop, d.PrevOrder) : std::string("99")) + b;
-    case 32:
-    case 90:
+    case kAdenPrevChakujun:
+    case kAdenPrevKakutei:
       if (d.PrevOrder != 0) return StrFormat("%2d", d.PrevOrder) + b;
       if (d.PrevAbnormal != 0) return StrFormat("98%2d", d.PrevAbnormal) + b;
       return "99" + b;
-    case 33:
+    case kAdenPrevMargin:
       return StrFormat("%6.6d%2.2d", d.PrevTimeDiff + 10000, d.PrevArrival) + b;
-    case 34: {
+    case kAdenPrevJockey: {
       std::string k =
           o.kcType ? BracketNumberText(Vlm().FindKisi(d.PrevKisiCode).KCCheck) : std::string();
       k += d.PrevKisiCode >= 1 ? SkPerson(Vlm().FindKisi(d.PrevKisiCode)) : d.PrevKisiName;
       return k + kSkF + SkPerson(d.Kisi) + b;
     }
-    case 35:
+    case kAdenPrevMeeting:
       return d.PrevRaceId + b;
-    case 36:
-    case 150:
-    case 151: {
+    case kAdenPrevRaceMark1:
+    case kAdenPrevRaceMark2:
+    case kAdenPrevRaceMark3: {
       if (!prev || SkBlank(d.PrevRaceId)) return "9" + b;
       const int set = x == 36 ? 1 : x - 148;
       return "1" + RaceMarkSortKey(GetRaceMark(AdenPrevRaceKey(d), set)) + kSkF + b;
     }
-    case 38:
-    case 161:
-    case 191:
-    case 194:
+    case kAdenIndex1:
+    case kAdenIndex2:
+    case kAdenIndex3:
+    case kAdenIndex4:
       return SkIndexKey(a, d, SkSlotOf(x, {38, 161, 191, 194}), 0) + b;
-    case 39:
-    case 162:
-    case 192:
-    case 195:
+    case kAdenIndexRank1:
+    case kAdenIndexRank2:
+    case kAdenIndexRank3:
+    case kAdenIndexRank4:
       return SkIndexKey(a, d, SkSlotOf(x, {39, 162, 192, 195}), 1) + b;
-    case 175:
-    case 176:
-    case 193:
-    case 196:
+    case kAdenIndexDiff1:
+    case kAdenIndexDiff2:
+    case kAdenIndexDiff3:
+    case kAdenIndexDiff4:
       return SkIndexKey(a, d, SkSlotOf(x, {175, 176, 193, 196}), 2) + b;
-    case 40: {
+    case kAdenCheckDate: {
       const int at = CheckHorses().FindCheckHorse(d.Uma.UXCode.view());
       if (at < 0) return kSkF + kSkF + b;
       return Date6To8(CheckHorses().GetCheckHorseDate(at));
     }
-    case 48:
-    case 209:
+    case kAdenPlaceRaceNo:
+    case kAdenBorder:
       return b;
-    case 50:
+    case kAdenDistance:
       return StrFormat("%4.4d%2.2d", d.Distance, d.Course & 3) + b;
-    case 52:
+    case kAdenPlaceOdds:
       if (d.PlaceOddsLow < 1) return "99999999" + b;
       return StrFormat("%7d%7d%7d", d.PlaceOddsLow, d.PlaceOddsHigh, d.WinOdds) + b;
-    case 53:
+    case kAdenAgeLimit:
       return StrFormat("%3.3d", d.RaceKind) + b;
-    case 54:
+    case kAdenHorseSymbol:
       return SkFlag(!(o.firstRunAfterTransfer && o.firstRunAfterTransfer(a, d))) +
              (d.UmaKigo != 0 ? "1" + StrFormat("%3.3d", d.UmaKigo) : std::string("9")) + b;
-    case 55:
+    case kAdenBirthYear:
       return FullYearStr(d.Uma.UXCode.view()) + d.Birthday + b;
-    case 56:
+    case kAdenBirthday:
       return d.Birthday + FullYearStr(d.Uma.UXCode.view()) + b;
-    case 57:
+    case kAdenRaceIdOld:
       return raceKey + StrFormat("%2.2d", d.Umaban) + b;
-    case 58:
+    case kAdenRaceIdNew:
       return RaceKeyToRaceId(raceKey, d.MonthDay) + StrFormat("%2.2d", d.Umaban) + b;
-    case 59:
+    case kAdenKettoNum:
       return UmaKeyToKettoNum(d.Uma.UXCode.view()) + b;
-    case 60:
+    case kAdenTrackCode:
       return StrFormat("%3d", d.Course) + b;
-    case 61:
+    case kAdenClassCode:
       return StrFormat("%3d", d.ClassCode | 3) + b;
-    case 62:
+    case kAdenRaceKindCode:
       return StrFormat("%2d", d.RaceKind) + b;
-    case 63:
+    case kAdenWeightRuleCode:
       return StrFormat("%2d", d.WeightType) + b;
-    case 64:
-    case 65: {
+    case kAdenJockeyCode:
+    case kAdenTrainerCode: {
       const int code = x == 64 ? d.Kisi.KCCode : d.Chok.KCCode;
       return (code >= 1 ? StrFormat("1%5.4d", code) : std::string("9")) + b;
     }
-    case 71:
+    case kAdenAffiliation:
       return (d.Chok.KCCode >= 1 ? StrFormat("1%2.2d", d.Chok.KCArea) : std::string("9")) + b;
-    case 79:
+    case kAdenSireType:
       return SkType3(CheckKettoType(d.Father)) + d.Father + kSkF + d.MotherFather + b;
-    case 80:
+    case kAdenDamSireType:
       return SkType3(CheckKettoType(d.MotherFather)) + d.MotherFather + kSkF + d.Father + b;
-    case 81:
+    case kAdenRunners:
       return StrFormat("%2.2d", d.Entries) + b;
-    case 82:
+    case kAdenOwnerCode:
       return StrFormat("%6.6d", d.OwnerCode) + b;
-    case 89:
+    case kAdenCareer:
       return StrFormat("%4.4d", 9999 - d.Career);
-    case 91:
+    case kAdenPrevNyusen:
       if (!prev) return "9B" + b;
       if (d.PrevArrival != 0) return StrFormat("1%2.2d%2.2d", d.PrevArrival, d.PrevOrder) + b;
       if (d.PrevOrder != 0) return StrFormat("9%2.2d", d.PrevOrder) + b;
       return "9A" + b;
-    case 92:
+    case kAdenPrevIjyoCode:
       if (!prev) return "9B" + b;
       if (d.PrevAbnormal != 0) return StrFormat("1%2.2d%2.2d", d.PrevAbnormal, d.PrevArrival) + b;
       if (d.PrevOrder != 0) return StrFormat("9%2.2d%2.2d", d.PrevOrder, d.PrevArrival) + b;
       return "9A" + b;
-    case 93:
+    case kAdenMiningRank:
       return StrFormat("%1d%3.3d", d.MiningRank == 0 ? 1 : 0, d.MiningRank) + b;
-    case 94:
-    case 95:
-    case 96:
-    case 97:
-    case 98: {
+    case kAdenSibling1:
+    case kAdenSibling2:
+    case kAdenSibling3:
+    case kAdenSibling4:
+    case kAdenSibling5: {
       const UmaIndexEntry e = FindAdenSibling(d, x - 93);
       if (e.UXPtr < 0)
         return StrFormat("%8.8d%2.2d%8.8d%2.2d%2.2d", 0, 0, 0, 0, 0) + "00000000  " + b;
@@ -334,47 +335,47 @@ std::string AdenSortKey(const CardAnalysis& a, const TADen& d, int x, const Aden
                        e.UXDosu[1], e.UXDosu[2]) +
              e.UXName.str() + "  " + b;
     }
-    case 99:
+    case kAdenStartTime:
       return (SkBlank(d.StartTime) ? std::string("9") : "1" + d.StartTime) + b;
-    case 100:
+    case kAdenRaceSymbolCode:
       return (SkBlank(d.RaceSymbol) ? std::string("9") : "1" + d.RaceSymbol) + b;
-    case 101:
+    case kAdenSexCode:
       return StrFormat("%2.2d", d.Sex) + b;
-    case 102:
+    case kAdenHorseSymbolCode:
       return StrFormat("%2.2d", d.UmaKigo) + b;
-    case 103:
+    case kAdenJockeyCheckType:
       return SkFlag(d.Kisi.KCCheck == 0) + StrFormat("%4.4d", d.Kisi.KCCheck) + b;
-    case 104:
+    case kAdenTrainerCheckType:
       return SkFlag(d.Chok.KCCheck == 0) + StrFormat("%4.4d", d.Chok.KCCheck) + b;
-    case 105:
+    case kAdenMinaraiCode:
       return (d.Minarai != 0 ? StrFormat("1%2.2d", d.Minarai) : std::string("9")) + b;
-    case 106:
+    case kAdenTrainerTozaiCode:
       return StrFormat("%2.2d", d.Chok.KCArea) + b;
-    case 107:
+    case kAdenTrainerRunners:
       return StrFormat("%4.4d", 9999 - d.ChokTasu) + b;
-    case 109:
+    case kAdenOwnerRunners:
       return StrFormat("%4.4d", 9999 - d.OwnerTasu) + b;
-    case 108:
+    case kAdenScratched:
       return SkFlag(d.Order != 100) + b;
-    case 110:
+    case kAdenCourseKubun:
       return SkCourseDiv(a, d) + kSkF + b;
-    case 119:
-    case 129:
+    case kAdenDate:
+    case kAdenDateS:
       return d.MonthDay + b;
-    case 120:
+    case kAdenNichiji:
       return std::string(1, d.Nichi) + b;
-    case 121:
+    case kAdenSex:
       return std::to_string(d.Sex) + "0000" + b;
-    case 122:
+    case kAdenAge:
       return StrFormat("%4d", 3000 - FullYear(d.Uma.UXCode.view())) + b;
-    case 123:
+    case kAdenBodyWeight:
       return (d.Weight != 0 ? StrFormat("1%4.4d", d.Weight) : std::string("9")) + b;
-    case 124:
+    case kAdenWeightChange:
       if (d.Weight != 0 && std::abs(d.WeightDiff) < 999) {
         return StrFormat("1%5.5d", d.WeightDiff + 10000) + b;
       }
       return "9" + b;
-    case 127: {
+    case kAdenJockeyChange: {
       std::string k = kSkF + d.Kisi.KCName.str();
       if (d.Kisi.KCCode >= 1 && prev && d.Kisi.KCCode != d.PrevKisiCode &&
           !StripSpaces(d.PrevKisiName, 8).empty() && d.PrevKisiName != d.Kisi.KCName.str()) {
@@ -382,16 +383,16 @@ std::string AdenSortKey(const CardAnalysis& a, const TADen& d, int x, const Aden
       }
       return k + b;
     }
-    case 140:
+    case kAdenGradeCode:
       return SkFlag(d.Grade == ' ') + std::string(1, d.Grade) + StrFormat("%4.4d", d.ClassCode) + b;
-    case 141:
-    case 142:
-    case 143:
-    case 144:
-    case 221:
-    case 222:
-    case 223:
-    case 224: {
+    case kAdenWork1:
+    case kAdenWork1S:
+    case kAdenWork2:
+    case kAdenWork2S:
+    case kAdenWork3:
+    case kAdenWork3S:
+    case kAdenWork4:
+    case kAdenWork4S: {
       const int slot = x <= 144 ? (x - 141) / 2 : 2 + (x - 221) / 2;
       if (o.workNumeric[static_cast<size_t>(slot)]) {
         const double v = StrToFloatZ(SkTrim(d.Work[static_cast<size_t>(slot)]));
@@ -399,19 +400,19 @@ std::string AdenSortKey(const CardAnalysis& a, const TADen& d, int x, const Aden
       }
       return SkCommentKey(comment(x)) + b;
     }
-    case 147:
+    case kAdenNoMark:
       return SkFlag((d.Mark & 1) == 0) + b;
-    case 152:
+    case kAdenWakurenPay:
       return StrFormat("%8d", d.PayWakuren) + b;
-    case 153:
+    case kAdenUmarenPay:
       return StrFormat("%8d", d.PayUmaren) + b;
-    case 154:
+    case kAdenUmatanPay:
       return StrFormat("%9d", d.PayUmatan) + b;
-    case 155:
+    case kAdenSanrenpukuPay:
       return StrFormat("%10d", d.PaySanrenpuku) + b;
-    case 156:
+    case kAdenSanrentanPay:
       return StrFormat("%10d", d.PaySanrentan) + b;
-    case 157: {
+    case kAdenRunnersFullGate: {
       int g = FullGateCount(RaceKeyToRaceId(raceKey, d.MonthDay), d.Distance, d.TrackCode, d.Grade,
                             SkCourseDiv(a, d));
       if (g == 0) g = 9999;
@@ -419,37 +420,37 @@ std::string AdenSortKey(const CardAnalysis& a, const TADen& d, int x, const Aden
                        d.Entries) +
              b;
     }
-    case 158:
+    case kAdenTrackCodeJv:
       return StrFormat("%3.3d", d.TrackCode) + b;
-    case 171:
+    case kAdenKinryoWeightRatio:
       if (d.Weight != 0 && d.Futan != 0) {
         return StrFormat("1%9.5f%3.3d", d.Futan / static_cast<double>(d.Weight) * 10, d.Weight) + b;
       }
       return StrFormat("9%3.3d", d.Futan) + b;
-    case 172:
+    case kAdenPlaceNinki:
       return d.PlacePop != 0 ? StrFormat("1%2.2d", d.PlacePop) : "9" + b;
-    case 173: {
+    case kAdenDemoted: {
       auto& cache = const_cast<TADen&>(d).KokyuCache;  // the answer is kept in the runner
       if (cache == 0) cache = o.isDemotionRace && o.isDemotionRace(a, d) ? 2 : 1;
       return StrFormat("%1d", cache) + b;
     }
-    case 174:
+    case kAdenOwnerCheckType:
       return SkType3(CheckOwnerType(d.Owner)) + d.Owner + kSkF + b;
-    case 178:
-    case 179:
+    case kAdenCourseMark:
+    case kAdenCourseGroup:
       return SkGroupKey(Date6To8(a.YearYY) + d.MonthDay + d.Place, d.Distance, d.TrackCode) + kSkF +
              b;
-    case 182:
+    case kAdenMiningDiff:
       return SkFlag(d.MiningRank == 0) +
              StrFormat("%6.6d%2.2d", d.MiningDiff + 500000, d.MiningRank) + b;
-    case 183:
-    case 184:
-    case 185:
-    case 186:
-    case 187:
-    case 188:
-    case 189:
-    case 190: {
+    case kAdenJikeiWin1:
+    case kAdenJikeiWin2:
+    case kAdenJikeiWin3:
+    case kAdenJikeiWin4:
+    case kAdenJikeiPlace1:
+    case kAdenJikeiPlace2:
+    case kAdenJikeiPlace3:
+    case kAdenJikeiPlace4: {
       const bool win = x <= 186;
       const int n = win ? x - 182 : x - 186;
       auto odds = [&](int what) {
@@ -472,12 +473,12 @@ std::string AdenSortKey(const CardAnalysis& a, const TADen& d, int x, const Aden
       return SkFlag(p == 0) + StrFormat("%7.7d%7.7d%2.2d%2.2d", lo.value, hi.value, p, d.WinPop) +
              b;
     }
-    case 197:
+    case kAdenTaisenMining:
       return StrFormat("%1d%3.3d", d.TaisenRank == 0 ? 1 : 0, d.TaisenRank) + b;
-    case 198:
+    case kAdenTaisenMiningDiff:
       return SkFlag(d.TaisenRank == 0) +
              StrFormat("%6.6d%2.2d", d.TaisenGap + 10000, d.TaisenRank) + b;
-    case 199: {
+    case kAdenVotes: {
       int votes = d.VoteCache;
       if (votes < -1 && o.voteOrder) {
         votes = o.voteOrder(a, d);
@@ -485,18 +486,18 @@ std::string AdenSortKey(const CardAnalysis& a, const TADen& d, int x, const Aden
       }
       return StrFormat("%3.3d", 990 - votes);
     }
-    case 200:
+    case kAdenWinShare:
       return SkFlag(d.WinOdds > 0) + StrFormat("%8.4f", d.WinProb * 100) + b;
-    case 201:
+    case kAdenPlaceShare:
       return SkFlag(d.PlaceOddsLow > 0) + StrFormat("%8.4f", d.PlaceProb * 100) + b;
-    case 202:
+    case kAdenShareRatio:
       return (d.WinProb > 0 ? StrFormat("1%12.7f", d.PlaceProb / d.WinProb) : std::string("9")) + b;
-    case 203:
-    case 204:
-    case 205:
-    case 206:
-    case 207:
-    case 208: {
+    case kAdenDosuAll:
+    case kAdenDosuFlat:
+    case kAdenDosuTurf:
+    case kAdenDosuDirt:
+    case kAdenDosuJump:
+    case kAdenDosuOutside: {
       const auto& c = d.Chaku[static_cast<size_t>(x - 203)];
       const std::array<std::uint8_t, 4> bytes = {
           static_cast<std::uint8_t>(std::min<int>(c[0], 255)),
@@ -505,29 +506,29 @@ std::string AdenSortKey(const CardAnalysis& a, const TADen& d, int x, const Aden
           static_cast<std::uint8_t>(std::min<int>(c[3], 255))};
       return SkFlag(c[0] + c[1] + c[2] + c[3] > 0) + JoinBytesDash(bytes, 4, 2) + b;
     }
-    case 211: {
+    case kAdenCareerNow: {
       const auto& c = d.Chaku[kChakuAll];
       return StrFormat("%4.4d", 9999 - (c[0] + c[1] + c[2] + c[3])) + b;
     }
-    case 212: {
+    case kAdenOuterCourse: {
       return "0" + SkTrim(LoopLetter(d.Course, StrToIntZ(d.Place))) + SJ(u8"名") + b;
     }
-    case 214:
+    case kAdenBreederCheckType:
       return SkType3(CheckBreederType(d.Breeder)) + d.Breeder + kSkF + b;
-    case 215:
+    case kAdenSireDamSire:
       if (o.sireType) {
         return SkType3(CheckKettoType(d.FatherMotherFather)) + d.FatherMotherFather + d.Father + b;
       }
       return d.FatherMotherFather + kSkF + d.Father + kSkF + b;
-    case 216:
+    case kAdenDamDamSire:
       if (o.sireType) {
         return SkType3(CheckKettoType(d.MotherMotherFather)) + d.MotherMotherFather + d.Mother + b;
       }
       return d.MotherMotherFather + kSkF + d.Mother + kSkF + b;
-    case 217:
+    case kAdenSireDamSireType:
       return SkType3(CheckKettoType(d.FatherMotherFather)) + d.FatherMotherFather + kSkF +
              d.Father + b;
-    case 218:
+    case kAdenDamDamSireType:
       return SkType3(CheckKettoType(d.MotherMotherFather)) + d.MotherMotherFather + kSkF +
              d.Mother + b;
     default:
@@ -551,88 +552,88 @@ std::string AdenSortKey(const CardAnalysis& a, const TADen& d, int x, const Aden
   const std::string prevPlace = d.PrevRaceId.size() >= 10 ? d.PrevRaceId.substr(8, 2) : "  ";
   const std::string prevCourse = StrFormat("%3.3d%4.4d", d.PrevCourse & 3, d.PrevDistance);
   switch (x) {
-    case 66:
+    case kAdenPrevDistance:
       return (d.PrevDistance != 0 ? StrFormat("1%3d%4d", d.PrevCourse & 3, d.PrevDistance)
                                   : std::string("9")) +
              b;
-    case 67:
+    case kAdenPrevClass:
       return (d.PrevDistance != 0 ? StrFormat("1%4.4d%4.4d", d.PrevClass & ~1, d.ClassCode)
                                   : std::string("9")) +
              b;
-    case 68:
+    case kAdenPrevRunners:
       return (d.PrevRunners != 0 ? StrFormat("1%3d", d.PrevRunners) : std::string("9")) + b;
-    case 69:
+    case kAdenPrevPassing:
       if (d.PrevRunners != 0 && d.PrevCorner[3] != 0) {
         return StrFormat("1%2.2d%2.2d%2.2d%2.2d", d.PrevCorner[3], d.PrevCorner[2], d.PrevCorner[1],
                          d.PrevCorner[0]) +
                b;
       }
       return "9" + b;
-    case 70:
+    case kAdenPrevRunningStyle:
       return (d.PrevRunners != 0 ? StrFormat("1%5.5d", SkStyle(d)) : std::string("9")) + b;
-    case 159:
+    case kAdenPrevKinryo:
       return (d.PrevFutan != 0 ? StrFormat("%5.5d%5.5d", d.PrevFutan, d.Futan) : std::string()) + b;
-    case 160:
+    case kAdenKinryoChange:
       if (d.PrevFutan == 0) return b;
       return (d.Futan != 0 ? StrFormat("1%5.5d%5.5d", d.Futan - d.PrevFutan + 1000, d.Futan)
                            : std::string("9")) +
              b;
-    case 163:
+    case kAdenPrevGoing:
       if (d.PrevDistance == 0) return "9" + d.Place + b;
       return StrFormat("1%2.2d%1d%4.4d", d.PrevGoing, d.PrevCourse & 3, d.PrevDistance) + b;
-    case 164:
+    case kAdenPrevPlace:
       if (d.PrevDistance == 0) return "9" + d.Place + b;
       return "1" + SkFlag(prevPlace != d.Place) + prevPlace + d.Place +
              SkFlag((d.PrevCourse & 3) != (d.Course & 3)) +
              StrFormat("%5.5d", std::abs(d.Distance - d.PrevDistance)) + prevCourse + b;
-    case 165:
+    case kAdenDistanceChange:
       if (d.PrevDistance == 0) return "9" + prevCourse + b;
       return "1" + StrFormat("%6.6d", d.Distance - d.PrevDistance + 100000) +
              SkFlag((d.PrevCourse & 3) != (d.Course & 3)) + prevCourse + b;
-    case 166:
+    case kAdenPrevBodyWeight:
       if (d.PrevDistance == 0) return "9" + b;
       if (d.PrevWeight != 0) return StrFormat("1%4.4d%2.2d", d.PrevWeight, d.Sex) + b;
       return "8" + prevPlace + b;
-    case 167:
+    case kAdenPrevWeightChange:
       if (d.PrevDistance == 0) return "9" + b;
       if (d.PrevWeightDiff != 999 && d.PrevWeight != 0) {
         return StrFormat("1%5.5d%4.4d", 10000 - d.PrevWeightDiff, d.Weight) + b;
       }
       return "8" + SkFlag(d.PrevWeight == 0) + prevPlace + b;
-    case 168:
+    case kAdenPrevRaceIdNew:
       return "1" + d.PrevRaceId + "zz" + b;
-    case 169:
+    case kAdenPrevRaceIdOld:
       return "1" + RaceIdToRaceKey(d.PrevRaceId) + "zz" + b;
-    case 170: {
+    case kAdenSurfaceChange: {
       if (d.PrevDistance == 0) return "9" + b;
       const std::string jump = SkFlag((d.PrevCourse & 2) != (d.Course & 2));
       return "1" + SkFlag(SurfaceLetterJ(d.PrevCourse) == SurfaceLetterJ(d.Course)) + jump + jump +
              StrFormat("%2.2d%4.4d", d.Course & 3, d.Distance) + b;
     }
-    case 177:
+    case kAdenPrevLast3fRank:
       if ((d.PrevCourse & 2) == 0 && d.PrevAgariRank != 0) {
         return StrFormat("1%3.3d", d.PrevAgariRank) + b;
       }
       return "9" + b;
-    case 180:
-    case 181:
+    case kAdenPrevCourseMark:
+    case kAdenPrevCourseGroup:
       if (d.PrevDistance == 0) return "9" + b;
       return "1" + SkGroupKey(d.PrevRaceId, d.PrevDistance, d.PrevTrack) +
              SkGroupKey(Date6To8(a.YearYY) + d.MonthDay + d.Place, d.Distance, d.TrackCode) + kSkF +
              b;
-    case 210:
+    case kAdenRunsAfterRest:
       if (d.Kyumei != 0) return StrFormat("1%4.4d%4.4d", d.Kyumei, d.Interval) + b;
       return "8" + SkFlag(d.Interval != 0) + SkFlag(d.Interval >= 0) +
              StrFormat("%4.4d%4.4d", d.Career, d.Interval) + b;
-    case 213:
+    case kAdenPrevDecisiveMove:
       if (d.PrevRunners == 0) return "AA" + b;
       return "0" +
              StrFormat("%2.2d",
                        2 * SkStyle(d) - (d.PrevArrival >= 1 && d.PrevArrival <= 4 ? 1 : 0) + 1) +
              b;
-    case 219:
+    case kAdenRunnersChange:
       return (d.PrevRunners != 0 ? StrFormat("%4.4d", d.Entries - d.PrevRunners + 50) : kSkF) + b;
-    case 220: {
+    case kAdenPrevUmaban: {
       const int h = StrToIntZ(d.PrevRaceId.size() >= 18 ? d.PrevRaceId.substr(16, 2) : "");
       if (h < 1) return "9999" + kSkF + b;
       return StrFormat("%3.3d%1d", h, d.PrevWaku) + b;

@@ -23,6 +23,7 @@
 #include "bets/ui/tfm_ent_pas.h"
 #include "bets/voting/ipat_voting.h"
 #include "bets/voting/ui/tfm_ipbl2.h"
+#include "bets/voting/vote_flow.h"
 #include "fake_ipat_service.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
@@ -125,6 +126,42 @@ TEST_F(TfmIpbl2WindowTest, ReferenceMenuStopsAtTheMenuWithClose) {
 
 // "拡大" zooms the page (the enlargement 130 percent: the largest of the
 // three levels) and is kept for the next window.
+// Each item of an account's menu group opens the browser in its own mode
+// for that account.
+TEST_F(TfmIpbl2WindowTest, EachAccountItemOpensTheBrowserInItsMode) {
+  QAction* button = program_.window().findAction(QStringLiteral("tbnIpat"));
+  ASSERT_NE(button, nullptr);
+  QMenu* menu = button->menu();
+  struct Case {
+    const char* item;
+    int mode;
+  };
+  const Case cases[] = {
+      {"pmIpatRefMenuA", kVoteModeReference},
+      {"pmIpatRefWMenuAToday", kVoteModeWin5Today},
+      {"pmIpatRefWMenuABefore", kVoteModeWin5Yesterday},
+      {"pmIpatIOMenuA", kVoteModeDeposit},
+      {"pmIpatPayzMenuA", kVoteModePayEasy},
+      {"pmIpatDoujoLoginA", kVoteModePractice},
+      {"pmIpatRefMenuNA", kVoteModeLocalReference},
+      {"pmIpatIOMenuNA", kVoteModeLocalDeposit},
+  };
+  for (const Case& c : cases) {
+    emit menu->aboutToShow();
+    int mode = -1, account = -1;
+    test::AnswerModal<TfmIPBL2>([&](TfmIPBL2* w) {
+      mode = w->flow().mode();
+      account = w->flow().job().account;
+      w->button("btnCancel")->click();
+    });
+    QAction* item = menu->findChild<QAction*>(QString::fromLatin1(c.item));
+    ASSERT_NE(item, nullptr) << c.item;
+    item->trigger();
+    EXPECT_EQ(mode, c.mode) << c.item;
+    EXPECT_EQ(account, 0) << c.item;
+  }
+}
+
 TEST_F(TfmIpbl2WindowTest, EnlargementZoomsThePageAndIsKept) {
   double before = 0, after = 0;
   test::AnswerModal<TfmIPBL2>([&](TfmIPBL2* w) {
