@@ -31,6 +31,20 @@ std::string StripSpaces(std::string_view text, size_t limit) {
 }
 
 std::string_view TrimBlanks(std::string_view text) {
+  // The common end first: bytes up to 0x20 after a byte that can only end a
+  // character (no lead byte) and cannot end a full-width blank (not 0x40)
+  // are the blanks of the end, so only the start needs the walk.
+  size_t tail = text.size();
+  while (tail > 0 && static_cast<unsigned char>(text[tail - 1]) <= 0x20) --tail;
+  if (tail > 0 && !IsSjisLead(static_cast<unsigned char>(text[tail - 1])) && text[tail - 1] != '\x40') {
+    size_t i = 0;
+    while (true) {
+      const size_t len = SjisCharLen(text, i);
+      const bool blank = len == 2 ? IsZenBlank(text, i) : static_cast<unsigned char>(text[i]) <= 0x20;
+      if (!blank) return text.substr(i, tail - i);
+      i += len;
+    }
+  }
   size_t start = text.size(), end = 0;
   constexpr uint64_t kHigh = 0x8080808080808080ULL;
   for (size_t i = 0; i < text.size();) {
