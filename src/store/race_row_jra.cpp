@@ -153,9 +153,10 @@ void DecodeMarks(OS_UD& run, const std::string& raceKey, int horse) {
   }
 }
 
-// Both decoders; `full` tells the SE records from the index entries.
-bool DecodeRunnerRow(std::string_view ra, std::string_view all, OS_UD& run, bool full) {
-  DecodeRacePart(ra, run, RaceSource::kJra);
+// Both decoders; `full` tells the SE records from the index entries, and
+// `raceDone` a run that holds the race part already.
+bool DecodeRunnerRow(std::string_view ra, std::string_view all, OS_UD& run, bool full, bool raceDone = false) {
+  if (!raceDone) DecodeRacePart(ra, run, RaceSource::kJra);
   const RunnerLayout& l = full ? kSeRunner : kIdxRunner;
   const int n = StrToIntZ(run.OSUmaban.view());
   const Runner own{RunnerAt(all, l.unit, n), l, IsJumps(run)};
@@ -257,6 +258,14 @@ bool RaceRowsPart::DecodeRaceUma(std::string_view ra, std::string_view allSe, OS
 
 bool RaceRowsPart::DecodeRaceUmaIdx(std::string_view ra, std::string_view entries, OS_UD& run) {
   return DecodeRunnerRow(ra, entries, run, false);
+}
+
+void RaceRowsPart::DecodeRaceOfRows(std::string_view ra, OS_UD& run) {
+  DecodeRacePart(ra, run, RaceSource::kJra);
+}
+
+bool RaceRowsPart::DecodeRaceUmaIdxOverRace(std::string_view ra, std::string_view entries, OS_UD& run) {
+  return DecodeRunnerRow(ra, entries, run, false, true);
 }
 
 }  // namespace zelq

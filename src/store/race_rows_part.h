@@ -57,6 +57,11 @@ class RaceRowsPart : public virtual SharedState {
   // SE records of all runners) or from the index entries.
   bool DecodeRaceUma(std::string_view ra, std::string_view allSe, OS_UD& run);
   bool DecodeRaceUmaIdx(std::string_view ra, std::string_view entries, OS_UD& run);
+  // DecodeRaceUmaIdx in two steps for several runners of one race: the race
+  // part once (it reads the race record alone), then over a copy of that
+  // run per runner the runner's values; the same run as DecodeRaceUmaIdx.
+  void DecodeRaceOfRows(std::string_view ra, OS_UD& run);
+  bool DecodeRaceUmaIdxOverRace(std::string_view ra, std::string_view entries, OS_UD& run);
   // The horse, its trainer, the same-trainer count and the payouts.
   int DecodeRaceUmaEntry(std::string_view ra, std::string_view hr, OS_UD& run,
                          std::string_view allSe);

@@ -109,8 +109,10 @@ class RaceSearch : public HorseGroup {
   void SearchByKeyList(const std::vector<std::string>& list, SearchHost& host);
   void SearchByRunnerIdList(const std::vector<std::string>& list, SearchHost& host);
   void LoadRunnerIdList(const std::vector<std::string>& list, SearchHost& host);
+  // `race` is a run of the race holding its race part (DecodeRaceOfRows),
+  // which the runners of one race share; nullptr decodes it for the row.
   void AddRunRow(std::string_view raceId, std::string_view ra, std::string_view extraId, int copy, int p,
-                 std::string_view entries, std::string_view hr);
+                 std::string_view entries, std::string_view hr, const OS_UD* race = nullptr);
 
   // SortWithinRaces (list_options.h) of the rows by UmaSortOrder, each race
   // ascending on screen whichever way DateAscending shows the list. A
