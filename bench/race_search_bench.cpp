@@ -9,8 +9,6 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,23 +90,6 @@ BENCHMARK(BM_RaceSearchLongPeriod)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// Every file of the store's data folder read from memory in 1 MB reads
-// (a first pass brings them into the page cache); gives the bytes.
-int64_t ReadStoreFiles(const std::filesystem::path& data) {
-  static std::vector<char> buffer(1 << 20);
-  int64_t bytes = 0;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(data)) {
-    if (!e.is_regular_file()) continue;
-    std::FILE* f = std::fopen(e.path().c_str(), "rb");
-    if (f == nullptr) continue;
-    for (size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), f)) > 0;) {
-      bytes += static_cast<int64_t>(got);
-    }
-    std::fclose(f);
-  }
-  return bytes;
-}
-
 // Args: seasons, and 0 the read of the store's files, 1 the default search
 // (winners), 2 every runner of 東京's turf races, 3 every runner of the
 // seasons (range kind 2 down to the first season's 1 January).
@@ -116,13 +97,13 @@ void BM_SearchBesideRead(benchmark::State& state) {
   const int seasons = static_cast<int>(state.range(0));
   const int what = static_cast<int>(state.range(1));
   bench::BenchStore& store = bench::SeasonsStore(seasons);
-  if (what == 0) ReadStoreFiles(store.dir / "DATA");
+  if (what == 0) bench::ReadStoreFiles(store.dir / "DATA");
   size_t rows = 0;
   int64_t bytes = 0;
   bench::NeverStop host;
   for (auto _ : state) {
     if (what == 0) {
-      bytes = ReadStoreFiles(store.dir / "DATA");
+      bytes = bench::ReadStoreFiles(store.dir / "DATA");
       benchmark::DoNotOptimize(bytes);
       continue;
     }
