@@ -18,6 +18,8 @@
 // give them).
 // Then the words of work data 1 (153): twenty plain words of a word list over
 // every runner of ten and of thirty seasons, each run with a work text.
+// Beside them, in the same run, the read of every file of the store behind
+// the rows (ten, then thirty seasons).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -52,6 +54,24 @@ const std::vector<OS_UD>& RowsOf(int seasons) {
   return rows;
 }
 
+const std::vector<OS_UD>& AllRowsOf(int seasons) { return bench::RunnerRowsOf(seasons); }
+
+// The read of every file of the store behind the rows, beside the kinds
+// over the same seasons in one run. Args: seasons.
+void BM_TallyStoreRead(benchmark::State& state) {
+  const int seasons = static_cast<int>(state.range(0));
+  AllRowsOf(seasons);
+  bench::BenchStore& store = bench::SeasonsStore(seasons);
+  bench::ReadStoreFiles(store.dir / "DATA");
+  int64_t bytes = 0;
+  for (auto _ : state) {
+    bytes = bench::ReadStoreFiles(store.dir / "DATA");
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["seasons"] = static_cast<double>(seasons);
+}
+
 // Args: seasons. Each iteration builds kind 1 (sorted by the remembered
 // place counts) and sorts it once more by the win rate.
 void BM_TallyByJockey(benchmark::State& state) {
@@ -69,9 +89,8 @@ void BM_TallyByJockey(benchmark::State& state) {
   state.counters["groups"] = static_cast<double>(groups);
   state.counters["seasons"] = static_cast<double>(state.range(0));
 }
+BENCHMARK(BM_TallyStoreRead)->Arg(10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_TallyByJockey)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-
-const std::vector<OS_UD>& AllRowsOf(int seasons) { return bench::RunnerRowsOf(seasons); }
 
 // Args: kind, seasons. Each iteration builds the kind (a fixed scale, not
 // sorted).
@@ -268,6 +287,7 @@ void BM_WordKind(benchmark::State& state) {
   state.counters["seasons"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_WordKind)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_TallyStoreRead)->Arg(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace zelq

@@ -3,6 +3,9 @@
 // one store per program, grown to the seasons asked for (up to 2024), and
 // the rows of the default search kept per size and list mode.
 
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,6 +35,23 @@ inline BenchStore& SeasonsStore(int seasons) {
     held = seasons;
   }
   return *store;
+}
+
+// Every file of the store's data folder read from memory in 1 MB reads
+// (a first pass brings them into the page cache); gives the bytes.
+inline int64_t ReadStoreFiles(const std::filesystem::path& data) {
+  static std::vector<char> buffer(1 << 20);
+  int64_t bytes = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(data)) {
+    if (!e.is_regular_file()) continue;
+    std::FILE* f = std::fopen(e.path().c_str(), "rb");
+    if (f == nullptr) continue;
+    for (size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), f)) > 0;) {
+      bytes += static_cast<int64_t>(got);
+    }
+    std::fclose(f);
+  }
+  return bytes;
 }
 
 // The rows of a search in list mode `listMode` (4 winners, 5 every runner)

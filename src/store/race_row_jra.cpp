@@ -30,6 +30,35 @@ struct Runner {
   int Last3F() const { return DecodeLast3F(Int(l.agari, 3), jumps); }
 };
 
+// Runner i's arrival order, time and last three furlongs: from the values
+// the race's rows share when there are, else read from its entry.
+struct FieldReader {
+  std::string_view all;
+  const RunnerLayout& l;
+  const RaceRowsShared* shared;
+
+  Runner At(int i, bool jumps) const { return Runner{RunnerAt(all, l.unit, i), l, jumps}; }
+  int Arrival(int i) const { return shared ? shared->arrival[static_cast<size_t>(i)] : At(i, false).Arrival(); }
+  int Time(int i) const { return shared ? shared->time[static_cast<size_t>(i)] : At(i, false).Time(); }
+  int Last3F(int i, bool jumps) const {
+    return shared ? DecodeLast3F(shared->agari[static_cast<size_t>(i)], jumps) : At(i, jumps).Last3F();
+  }
+};
+
+void ReadFieldValues(std::string_view all, const RunnerLayout& l, int runners, RaceRowsShared& shared) {
+  const size_t size = static_cast<size_t>(std::max(runners, 0)) + 1;
+  shared.arrival.assign(size, 0);
+  shared.time.assign(size, 0);
+  shared.agari.assign(size, 0);
+  for (int i = 1; i <= runners; ++i) {
+    const Runner u{RunnerAt(all, l.unit, i), l, false};
+    shared.arrival[static_cast<size_t>(i)] = u.Arrival();
+    shared.time[static_cast<size_t>(i)] = u.Time();
+    shared.agari[static_cast<size_t>(i)] = u.Int(l.agari, 3);
+  }
+  shared.fieldRead = true;
+}
+
 // Values of the whole field that the run compares itself with.
 struct FieldPass {
   int agariCount = 1;           // 1 + runners faster over the last three furlongs
@@ -48,33 +77,30 @@ int CountRunners(std::string_view all, const RunnerLayout& l, int registered) {
 
 // Time difference to the winner; for the winner to the second (or the other
 // winner of a dead heat). 9999 when there is none.
-int TimeDifference(const OS_UD& run, std::string_view all, const RunnerLayout& l, int runners) {
+int TimeDifference(const OS_UD& run, const FieldReader& f, int runners) {
   if (run.OSTime == 0) return 9999;
   const int sought = run.OSNyusen == 1 ? 2 : 1;
   const int own = StrToIntZ(run.OSUmaban.view());
   int compared = -1;
   for (int i = 1; i <= runners && compared < 0; ++i) {
-    const Runner u{RunnerAt(all, l.unit, i), l, false};
-    if (u.Arrival() == sought) compared = u.Time();
+    if (f.Arrival(i) == sought) compared = f.Time(i);
   }
   for (int i = 1; i <= runners && compared < 0 && sought == 2; ++i) {
-    const Runner u{RunnerAt(all, l.unit, i), l, false};
-    if (i != own && u.Arrival() == 1) compared = u.Time();
+    if (i != own && f.Arrival(i) == 1) compared = f.Time(i);
   }
   if (compared < 1) return 9999;
   return run.OSTime - compared;
 }
 
-FieldPass PassField(OS_UD& run, std::string_view all, const RunnerLayout& l, int runners) {
+FieldPass PassField(OS_UD& run, const FieldReader& f, int runners) {
   FieldPass p;
   const int own = StrToIntZ(run.OSUmaban.view());
   const bool jumps = IsJumps(run);
   bool thirdCounted = false;
   for (int i = 1; i <= runners; ++i) {
-    const Runner u{RunnerAt(all, l.unit, i), l, jumps};
-    const int last = u.Last3F();
-    const int arrival = u.Arrival();
-    const int time = u.Time();
+    const int last = f.Last3F(i, jumps);
+    const int arrival = f.Arrival(i);
+    const int time = f.Time(i);
     if (i != own) {
       if (last > 0 && last < run.OSAgari) ++p.agariCount;
       if (arrival == run.OSNyusen && run.OSNyusen != 0) run.OSDochaku = 1;
@@ -112,7 +138,7 @@ int RacePci(std::string_view ra, const OS_UD& run, int winnerTime) {
 
 // The 4th-corner position of a straight 1000 m race at 新潟, which has no
 // corners: the runner's rank by its time before the last three furlongs.
-void StraightCorner(OS_UD& run, std::string_view all, const RunnerLayout& l, int runners) {
+void StraightCorner(OS_UD& run, const FieldReader& f, int runners) {
   if (run.OSJyoCD.view() != "04" || FullYear(run.OSYear.view()) <= 2000 || run.OSKyori != 1000 ||
       (run.OSCourseFlags & 0x03) != 0 || run.OSCorner4 != 0 || run.OSTime == 0 ||
       run.OSAgari == 0) {
@@ -124,8 +150,7 @@ void StraightCorner(OS_UD& run, std::string_view all, const RunnerLayout& l, int
   int ahead = 0;
   for (int i = 1; i <= runners; ++i) {
     if (i == ownNo) continue;
-    const Runner u{RunnerAt(all, l.unit, i), l, false};
-    const int first = u.Time() - u.Last3F();
+    const int first = f.Time(i) - f.Last3F(i, false);
     if (first > 0 && first < own) ++ahead;
   }
   run.OSCorner4 = static_cast<uint8_t>(1 + ahead);
@@ -153,9 +178,12 @@ void DecodeMarks(OS_UD& run, const std::string& raceKey, int horse) {
   }
 }
 
-// Both decoders; `full` tells the SE records from the index entries.
-bool DecodeRunnerRow(std::string_view ra, std::string_view all, OS_UD& run, bool full) {
-  DecodeRacePart(ra, run, RaceSource::kJra);
+// Both decoders; `full` tells the SE records from the index entries, and
+// `shared` a run that holds the race part already, with the field's values
+// of the race's rows.
+bool DecodeRunnerRow(std::string_view ra, std::string_view all, OS_UD& run, bool full,
+                     RaceRowsShared* shared = nullptr) {
+  if (shared == nullptr) DecodeRacePart(ra, run, RaceSource::kJra);
   const RunnerLayout& l = full ? kSeRunner : kIdxRunner;
   const int n = StrToIntZ(run.OSUmaban.view());
   const Runner own{RunnerAt(all, l.unit, n), l, IsJumps(run)};
@@ -163,6 +191,8 @@ bool DecodeRunnerRow(std::string_view ra, std::string_view all, OS_UD& run, bool
   const std::string raceKey = RunRaceKey(run);
   const int runners = CountRunners(all, l, run.OSTorokuTosu);
   const bool emptyEntry = !full && HasEmptyEntry(all, run.OSTorokuTosu);
+  if (shared != nullptr && !shared->fieldRead) ReadFieldValues(all, l, runners, *shared);
+  const FieldReader field{all, l, shared};
   StoreState& s = Store();
   const FlagString& flags = s.MainWindow.WindowFlag;
 
@@ -208,7 +238,7 @@ bool DecodeRunnerRow(std::string_view ra, std::string_view all, OS_UD& run, bool
   run.OSTmRank = 0;
   run.OSDoukyu = 0;
   run.OSZenhanSa = -1;
-  if (!emptyEntry) StraightCorner(run, all, l, runners);
+  if (!emptyEntry) StraightCorner(run, field, runners);
   run.OSSexCD = static_cast<uint8_t>(own.Int(l.sex, 1));
   run.OSUmaKigo = static_cast<uint8_t>(own.Int(l.umaKigo, 2));
   if (full) {
@@ -230,9 +260,9 @@ bool DecodeRunnerRow(std::string_view ra, std::string_view all, OS_UD& run, bool
     run.OSDochaku = 0;
     run.OSAgariRank = 0;
   } else {
-    run.OSTimeSa = TimeDifference(run, all, l, runners);
+    run.OSTimeSa = TimeDifference(run, field, runners);
     run.OSDochaku = 0;
-    const FieldPass p = PassField(run, all, l, runners);
+    const FieldPass p = PassField(run, field, runners);
     run.OSAgariRank = static_cast<uint8_t>(run.OSAgari != 0 ? p.agariCount : 0);
     run.OSPci3 = p.pciCount == 3 && p.pciSum > 0
                      ? static_cast<int32_t>(std::nearbyint(p.pciSum * 10 / 3))
@@ -257,6 +287,16 @@ bool RaceRowsPart::DecodeRaceUma(std::string_view ra, std::string_view allSe, OS
 
 bool RaceRowsPart::DecodeRaceUmaIdx(std::string_view ra, std::string_view entries, OS_UD& run) {
   return DecodeRunnerRow(ra, entries, run, false);
+}
+
+void RaceRowsPart::DecodeRaceOfRows(std::string_view ra, RaceRowsShared& shared) {
+  DecodeRacePart(ra, shared.race, RaceSource::kJra);
+  shared.fieldRead = false;
+}
+
+bool RaceRowsPart::DecodeRaceUmaIdxOverRace(std::string_view ra, std::string_view entries, RaceRowsShared& shared,
+                                            OS_UD& run) {
+  return DecodeRunnerRow(ra, entries, run, false, &shared);
 }
 
 }  // namespace zelq

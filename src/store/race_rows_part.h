@@ -42,6 +42,15 @@ namespace zelq {
 
 class StoreState;
 
+// What the rows of one race share (DecodeRaceOfRows): the run holding the
+// race part, and the arrival order, time and stored last three furlongs of
+// every runner (index 1 on), read by the race's first row.
+struct RaceRowsShared {
+  OS_UD race;
+  std::vector<int> arrival, time, agari;
+  bool fieldRead = false;
+};
+
 class RaceRowsPart : public virtual SharedState {
  public:
   // Fills the run from the stored race; 0 when its OSStatus is neither 0 nor 2.
@@ -57,6 +66,13 @@ class RaceRowsPart : public virtual SharedState {
   // SE records of all runners) or from the index entries.
   bool DecodeRaceUma(std::string_view ra, std::string_view allSe, OS_UD& run);
   bool DecodeRaceUmaIdx(std::string_view ra, std::string_view entries, OS_UD& run);
+  // DecodeRaceUmaIdx in two steps for several runners of one race: the race
+  // part once (it reads the race record alone), then over a copy of that
+  // run per runner the runner's values, the field's values read by the
+  // first; the same run as DecodeRaceUmaIdx.
+  void DecodeRaceOfRows(std::string_view ra, RaceRowsShared& shared);
+  bool DecodeRaceUmaIdxOverRace(std::string_view ra, std::string_view entries, RaceRowsShared& shared,
+                                OS_UD& run);
   // The horse, its trainer, the same-trainer count and the payouts.
   int DecodeRaceUmaEntry(std::string_view ra, std::string_view hr, OS_UD& run,
                          std::string_view allSe);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <string>
+
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "support/test_vlm.h"
@@ -43,6 +47,40 @@ TEST(BlankText, TrimBlanksTakesBothKindsFromTheEnds) {
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(TrimBlanks(c.text), c.out) << SjisToUtf8(c.text);
+}
+
+// The character walk TrimBlanks does, one character at a time.
+std::string_view TrimBlanksByCharacters(std::string_view text) {
+  size_t start = text.size(), end = 0;
+  for (size_t i = 0; i < text.size();) {
+    const size_t len = SjisCharLen(text, i);
+    const bool blank = len == 2 ? text[i] == '\x81' && text[i + 1] == '\x40'
+                                : static_cast<unsigned char>(text[i]) <= 0x20;
+    if (!blank) {
+      if (start == text.size()) start = i;
+      end = i + len;
+    }
+    i += len;
+  }
+  return start < end ? text.substr(start, end - start) : std::string_view();
+}
+
+// Long padded texts take the eight-byte steps: the same ends as the walk,
+// also where a double-byte character or a full-width blank straddles a step.
+TEST(BlankText, TrimBlanksOfLongTextsMatchesTheCharacterWalk) {
+  const std::string pieces[] = {" ", "  ", "\t", "0", "12", "A", "\x81\x40", "\x83\x81", "@", "\x81",
+                                "\xB1", "\x83\x81@", std::string(9, ' '), "\x1f", "\x7f"};
+  std::mt19937 random(345);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    const int count = static_cast<int>(random() % 40);
+    for (int k = 0; k < count; ++k) text += pieces[random() % std::size(pieces)];
+    const std::string_view got = TrimBlanks(text), want = TrimBlanksByCharacters(text);
+    ASSERT_EQ(got.size(), want.size()) << round;
+    if (!want.empty()) ASSERT_EQ(got.data() - text.data(), want.data() - text.data()) << round;
+  }
+  const std::string padded = "0101" + std::string(1832, ' ');
+  EXPECT_EQ(TrimBlanks(padded), "0101");
 }
 
 TEST(BlankText, SmallCleanUps) {

@@ -22,6 +22,7 @@ struct PlaceVoteCache {
   FileStat stat;
   bool found = false;
   std::unique_ptr<HyosuRecord> rec = std::make_unique<HyosuRecord>();
+  int steady = 0;  // SteadyPlaceVotes scopes open
 };
 
 // The win and place odds of one race kept for list screens (odds_cache.h).

@@ -38,6 +38,9 @@ bool Unusable(int horse, int runners, int abnormality) {
 
 const HyosuRecord* PlaceVotesOfRace(std::string_view raceId, int runners) {
   PlaceVoteCache& c = Cache();
+  if (c.steady > 0 && !c.raceId.empty() && c.raceId == raceId && c.runners == runners) {
+    return c.found ? c.rec.get() : nullptr;
+  }
   const std::string raceKey = RaceIdToRaceKey(raceId);
   const std::string path = HyosuFilePath(raceKey, 1);
   if (path.empty()) return nullptr;
@@ -66,6 +69,9 @@ void ClearPlaceVoteCache() {
   c.raceId.clear();
   c.found = false;
 }
+
+SteadyPlaceVotes::SteadyPlaceVotes() { ++Cache().steady; }
+SteadyPlaceVotes::~SteadyPlaceVotes() { --Cache().steady; }
 
 int GetFukuOddsLowByHyosu(std::string_view raceId, int horse, int runners, int abnormality,
                           int adjust) {

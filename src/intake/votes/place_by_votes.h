@@ -33,4 +33,16 @@ const HyosuRecord* PlaceVotesOfRace(std::string_view raceId, int runners);
 // Forgets the cached race (after anything that may have written votes).
 void ClearPlaceVoteCache();
 
+// While one lives, the vote files count as unchanged: the race asked last
+// answers again without a look at its file, so a walk over the runners of
+// many races costs one look per race instead of one per runner. For
+// passes that write no votes (a tally over the list).
+class SteadyPlaceVotes {
+ public:
+  SteadyPlaceVotes();
+  ~SteadyPlaceVotes();
+  SteadyPlaceVotes(const SteadyPlaceVotes&) = delete;
+  SteadyPlaceVotes& operator=(const SteadyPlaceVotes&) = delete;
+};
+
 }  // namespace zelq

@@ -4,6 +4,7 @@
 #include "screens/racelist/list_options.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
@@ -339,6 +340,8 @@ bool RaceSearch::TakeRunners(std::string_view raceId, std::string_view ra, std::
   }
   bool payoutChecked = hrRead;
   bool added = false;
+  // The race part and the field's values of the rows, read once for the race.
+  std::optional<RaceRowsShared> race;
   for (int p = onlyHorse > 0 ? onlyHorse : 1; p <= (onlyHorse > 0 ? onlyHorse : n); ++p) {
     const size_t at = static_cast<size_t>(p - 1) * kIdxUnit;
     if (at >= entries.size()) break;
@@ -355,8 +358,13 @@ bool RaceSearch::TakeRunners(std::string_view raceId, std::string_view ra, std::
       payoutChecked = true;
     }
     if (!hr.starts_with("HR")) return added;
+    if (!race) {
+      race.emplace();
+      race->race = MakeRunOfRunnerId(raceId);
+      Vlm().DecodeRaceOfRows(ra, *race);
+    }
     for (int copy = 0; copy <= copies && Rows.size() < MaxRows; ++copy) {
-      AddRunRow(raceId, ra, extraId, copy, p, entries, hr);
+      AddRunRow(raceId, ra, extraId, copy, p, entries, hr, &*race);
     }
     added = true;
     if (Rows.size() >= MaxRows) break;
@@ -551,12 +559,16 @@ void RaceSearch::LoadRunnerIdList(const std::vector<std::string>& list, SearchHo
 }
 
 void RaceSearch::AddRunRow(std::string_view raceId, std::string_view ra, std::string_view extraId, int copy, int p,
-                           std::string_view entries, std::string_view hr) {
-  OS_UD row = MakeRunOfRunnerId(raceId);
+                           std::string_view entries, std::string_view hr, RaceRowsShared* race) {
+  OS_UD& row = Rows.emplace_back(race != nullptr ? race->race : MakeRunOfRunnerId(raceId));
   row.OSUmaban = StrFormat("%2.2d", p);
   row.OSTanOdds = -5.0;
   TVLM& v = Vlm();
-  v.DecodeRaceUmaIdx(ra, entries, row);
+  if (race != nullptr) {
+    v.DecodeRaceUmaIdxOverRace(ra, entries, *race, row);
+  } else {
+    v.DecodeRaceUmaIdx(ra, entries, row);
+  }
   v.DecodeRaceUmaEntryIdx(ra, hr, row, entries);
   if (Cond.UseIndex && p >= 1 && p <= 18) {
     row.OSIndexValue = RaceExt.value[static_cast<size_t>(p)];
@@ -568,7 +580,6 @@ void RaceSearch::AddRunRow(std::string_view raceId, std::string_view ra, std::st
   if (ListMode == 6 && !extraId.empty()) row.OSPrevRaceId = extraId;
   // A sire list, and a search by sires, group by their horses' data at once.
   if (ListMode == 7 || !Cond.KettoF.empty()) EnsureRowHorseData(*this, row);
-  Rows.push_back(std::move(row));
 }
 
 RangeInfoTexts RaceSearch::RangeInfo() {

@@ -22,6 +22,7 @@
 #include "screens/racelist/search_tests.h"
 #include "screens/racelist/sr_dlog.h"
 #include "store/os_ud.h"
+#include "store/race_rows_part.h"
 
 namespace zelq {
 
@@ -109,8 +110,10 @@ class RaceSearch : public HorseGroup {
   void SearchByKeyList(const std::vector<std::string>& list, SearchHost& host);
   void SearchByRunnerIdList(const std::vector<std::string>& list, SearchHost& host);
   void LoadRunnerIdList(const std::vector<std::string>& list, SearchHost& host);
+  // `race` holds what the rows of one race share (DecodeRaceOfRows over a
+  // run of the race id); nullptr decodes everything for the row.
   void AddRunRow(std::string_view raceId, std::string_view ra, std::string_view extraId, int copy, int p,
-                 std::string_view entries, std::string_view hr);
+                 std::string_view entries, std::string_view hr, RaceRowsShared* race = nullptr);
 
   // SortWithinRaces (list_options.h) of the rows by UmaSortOrder, each race
   // ascending on screen whichever way DateAscending shows the list. A

@@ -192,13 +192,13 @@ bool SumEngine::SortSumGroups(int item) {
   keyed.reserve(groups.size());
   for (size_t i = 0; i < groups.size(); ++i) {
     if (item == 1) ctx.nameKey = NameKey(groups[i]);
-    keyed.emplace_back(SumSortKey(item, groups[i], ctx), i);
+    // Folded once: its plain byte order is CompareTextCI's.
+    keyed.emplace_back(UpperCaseSjis(SumSortKey(item, groups[i], ctx)), i);
   }
   // Stable both ways: groups with equal keys keep their order.
   const bool up = SumItemAscending(item);
   std::stable_sort(keyed.begin(), keyed.end(), [up](const auto& a, const auto& b) {
-    const int c = CompareTextCI(a.first, b.first);
-    return up ? c < 0 : c > 0;
+    return up ? a.first < b.first : b.first < a.first;
   });
   SumGroups sorted;
   sorted.reserve(groups.size());

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "foundation/day_numbers.h"
@@ -294,6 +295,9 @@ void SumNinki(int source, const SumBuildInput& in, SumGroups& groups) {
   int kind = 9;
   if (source >= 1 && source <= 4) kind = 123 + source;
   if (source >= kNinkiByVotes) kind = 129 + source - kNinkiByVotes;
+  // The votes of a race are looked at once for all its rows.
+  const std::optional<SteadyPlaceVotes> votes =
+      source == kNinkiByVotes ? std::optional<SteadyPlaceVotes>(std::in_place) : std::nullopt;
   MktBuildKind(kind, in, groups);
 }
 
@@ -311,6 +315,8 @@ void SumTanOdds(int point, const SumBuildInput& in, SumGroups& groups) {
 void SumFukuOdds(int point, const SumBuildInput& in, SumGroups& groups) {
   MktBandGroups(kFukuOddsBands, groups);
   OddsRangeGroup(in.ranges.fukuOdds, groups);
+  const std::optional<SteadyPlaceVotes> votes =
+      point == 0 ? std::optional<SteadyPlaceVotes>(std::in_place) : std::nullopt;
   MktBuildKind(point == 0 ? 128 : 133 + point, in, groups);
 }
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 
 #include "app/tvlm.h"
 #include "devtools/jv_record_builder.h"
 #include "devtools/season_generator.h"
+#include "foundation/cp932.h"
+#include "foundation/data_paths.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/record_fields.h"
@@ -144,6 +147,26 @@ TEST_F(HyosuRecordTest, PlaceByVotesReadsTheStoreOncePerRace) {
   vlm().set_files(nullptr);
   EXPECT_EQ(GetFukuOddsLowByHyosu("2024060105030812", 1, 5, 0), 0);  // no votes
   EXPECT_EQ(GetFukuShareByHyosu("2024060105030812", 1, 5, 0), 0);
+}
+
+// Within a steady scope the race asked last answers without a look at its
+// file; outside one, and once the scope ends, a file gone is noticed.
+TEST_F(HyosuRecordTest, SteadyPlaceVotesSkipTheLookAtTheFileOfTheSameRace) {
+  StoreH1();
+  ClearPlaceVoteCache();
+  const int ninki = GetFukuNinkiByHyosu(kHyosuRaceId, 5, 5, 0);
+  ASSERT_EQ(ninki, 4);
+  const std::filesystem::path file = SjisToPath(HyosuFilePath(Key(), 1));
+  const std::filesystem::path kept = file.string() + ".kept";
+  std::filesystem::rename(file, kept);
+  {
+    SteadyPlaceVotes steady;
+    EXPECT_EQ(GetFukuNinkiByHyosu(kHyosuRaceId, 5, 5, 0), ninki);
+    EXPECT_EQ(GetFukuNinkiByHyosu(kHyosuRaceId, 5, 6, 0), 0);  // another field: looked at again
+  }
+  EXPECT_EQ(GetFukuNinkiByHyosu(kHyosuRaceId, 5, 5, 0), 0);
+  std::filesystem::rename(kept, file);
+  EXPECT_EQ(GetFukuNinkiByHyosu(kHyosuRaceId, 5, 5, 0), ninki);
 }
 
 // A race that is a premium race by its grade (the 2008 Kimpai): the place

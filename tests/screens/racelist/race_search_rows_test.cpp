@@ -1,0 +1,93 @@
+// The rows of the day read over a generated season: the runners of a race
+// share one decoding of its race part, and each row must equal the row made
+// alone through the store's row decoders.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/tvlm.h"
+#include "devtools/season_generator.h"
+#include "foundation/number_parse.h"
+#include "foundation/race_keys.h"
+#include "foundation/str_format.h"
+#include "screens/racelist/race_search.h"
+#include "store/run_csv_line.h"
+#include "store/run_of_runner_id.h"
+#include "support/test_vlm.h"
+
+namespace zelq {
+namespace {
+
+struct NoStop : SearchHost {
+  bool PollWait(std::string_view) override { return false; }
+  bool AskGoOn(std::string_view) override { return true; }
+};
+
+// The run's fields as text: the CSV line and what it leaves out.
+std::string RowText(const OS_UD& r) {
+  std::string t = UmaRunCsvLine(r);
+  t += StrFormat("|%c%d%d%d%d%d%d%d%d%d", r.OSGrade, r.OSTokuNum, r.OSJoken, r.OSSyubetu, r.OSSyussoTosu,
+                 r.OSTrackCD, r.OSTenko, r.OSStatus, r.OSWakuban, r.OSRecordKubun);
+  t += "|" + r.OSKigo.str() + r.OSCourseKubun.str() + r.OSHassoTime.str() + r.OSChakusa.str() + r.OSRaceName.str();
+  t += StrFormat("|%d %d %d %d %d %d %d %d %d %d %d %d %d %d", r.OSHonsho, r.OSFuka, r.OSStx, r.OSFukaTime, r.OSTimeSa,
+                 r.OSDochaku, r.OSKyakusitu, r.OSPci, r.OSPci3, r.OSRpci, r.OSZogen, r.OSAgariRank, r.OSZenhanSa,
+                 r.OSAgariTop);
+  t += StrFormat("|%d %d %d %d %d %d %d %d %d %.1f", r.OSMiningTime, r.OSMiningRank, r.OSPayTan, r.OSPayFuku,
+                 r.OSPayWaku, r.OSPayUmaren, r.OSPayUmatan, r.OSPaySanfuku, r.OSPaySantan, r.OSTanOdds);
+  t += StrFormat("|%d %d %d %d %d %d %d %d %d %d", r.OSNinkiFuku, r.OSNinkiWaku, r.OSNinkiUmaren, r.OSNinkiUmatan,
+                 r.OSNinkiSanfuku, r.OSNinkiSantan, r.OSPayFlags, r.OSUmaKigo, r.OSSexCD, r.OSBlinker);
+  t += "|" + r.OSBanusiName + r.OSUma.UXCode.str() + r.OSUma.UXName.str();
+  for (const auto& m : r.OSUmaMark) t += m.str();
+  for (const auto& m : r.OSRaceMark) t += m.str();
+  return t;
+}
+
+class RaceSearchRowsTest : public test::VlmTest {};
+
+TEST_F(RaceSearchRowsTest, EachRowOfASharedRacePartEqualsTheRowMadeAlone) {
+  TVLM& v = Vlm();
+  v.UpdateToday();
+  const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
+  ASSERT_EQ(season.problem, "");
+  for (const devtools::JvDataFile& f : season.files) {
+    if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
+    devtools::ForEachRecord(f, [&](std::string_view r) { v.DispatchRecord(r); });
+  }
+  v.CloseStoreFiles();
+  v.LoadCalendar();
+
+  RaceSearch s(std::make_shared<NoSearchLookups>());
+  s.ListMode = 5;
+  s.Create();
+  s.InitListMode();
+  s.RangeKind = 2;
+  s.ReadFrom = "20241231";
+  s.ReadTo = "20240101";
+  NoStop host;
+  std::string message;
+  ASSERT_TRUE(s.Continue(host, &message));
+  ASSERT_GT(s.Rows.size(), 1000u);
+
+  RaceSearch alone(std::make_shared<NoSearchLookups>());
+  size_t races = 0;
+  for (size_t i = 0; i < s.Rows.size(); ++i) {
+    const OS_UD& row = s.Rows[i];
+    const std::string raceKey = RunRaceKey(row);
+    if (i == 0 || raceKey != RunRaceKey(s.Rows[i - 1])) ++races;
+    const std::string ra = v.GetJraRaceData(raceKey, 0);
+    const std::string hr = v.GetJraRaceData(raceKey, 99);
+    const std::string entries = v.GetJraRaceData(raceKey, 300 + row.OSTorokuTosu);
+    const std::string raceId = RaceKeyToRaceId(raceKey, row.OSMonth.str() + row.OSDay.str());
+    alone.Rows.clear();
+    alone.AddRunRow(raceId, ra, {}, 0, StrToIntZ(row.OSUmaban.view()), entries, hr);
+    ASSERT_EQ(alone.Rows.size(), 1u);
+    ASSERT_EQ(RowText(row), RowText(alone.Rows[0])) << raceKey << " " << row.OSUmaban.str();
+  }
+  // Most races give several rows, so the shared part is what is compared.
+  EXPECT_LT(races * 5, s.Rows.size());
+}
+
+}  // namespace
+}  // namespace zelq
