@@ -15,6 +15,7 @@
 
 #include "app/shell_lookups.h"
 #include "app/tvlm.h"
+#include "foundation/ui/elided_text.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "userdata/check_horse_commands.h"
@@ -273,7 +274,7 @@ void CheckHorsePanel::resizeEvent(QResizeEvent* event) {
 
 void CheckHorsePanel::ShowFileName() {
   file_->setText(
-      file_->fontMetrics().elidedText(filePath_, Qt::ElideMiddle, file_->contentsRect().width()));
+      ElidedToWidth(file_->fontMetrics(), filePath_, Qt::ElideMiddle, file_->contentsRect().width()));
 }
 
 void CheckHorsePanel::Redraw() {

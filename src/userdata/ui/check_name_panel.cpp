@@ -18,6 +18,7 @@
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/elided_text.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "userdata/check_lists_state.h"
@@ -297,8 +298,8 @@ void CheckNamePanel::resizeEvent(QResizeEvent* event) {
 // The path shortened in its middle to the panel's width (whole in the tool
 // tip), so that a long path cannot widen the side panel.
 void CheckNamePanel::ShowFileName() {
-  file_->setText(file_->fontMetrics().elidedText(file_->toolTip(), Qt::ElideMiddle,
-                                                 file_->contentsRect().width()));
+  file_->setText(ElidedToWidth(file_->fontMetrics(), file_->toolTip(), Qt::ElideMiddle,
+                               file_->contentsRect().width()));
 }
 
 void CheckNamePanel::Redraw() {
