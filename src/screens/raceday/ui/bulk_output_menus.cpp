@@ -335,6 +335,8 @@ void AddBulkDeveloperItems(QMenu* out2, TDden& day) {
 void RegisterBulkOutputs() {
   SetDdenCommand(kDdenBulkOutput, [](TDden& day) { PopupBulkCardOutputMenu(day); });
   SetDdenCommand(kDdenDummyIndex, [](TDden& day) { OutputExternalIndexDay(day, 1); });
+  SetDdenCommand(kDdenVlxCsv, [](TDden& day) { OutputBulkCards(day, 51); });
+  SetDdenCommand(kDdenVlaCsv, [](TDden& day) { OutputBulkCards(day, 52); });
   SetBulkWaitRunner([](const BulkWaitJob& job) {
     RunWithWait(BulkMainWindow(), false, [&job](WaitSession& wait) { job(wait); });
   });

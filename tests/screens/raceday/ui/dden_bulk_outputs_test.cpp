@@ -157,6 +157,29 @@ TEST_F(DdenBulkOutputsTest, TheDevelopersVlxAndVlaFiles) {
       at = end + 2;
     }
   }
+  // Each alone from "ﾌｧｲﾙ出力2", into the file the CSV dialog offers, after
+  // the race selection: VLX the same lines, VLA those and the newcomer races'.
+  test::FakeCommonDialogs dialogs;
+  dialogs.onFile = [](const FileChooserRequest& r) { return r.initialName; };
+  for (const auto& [name, file] : {std::pair{"mmTextOutVlxCsv", "KK240601.CSV"}, std::pair{"mmTextOutVlaCsv", "KA240601.CSV"}}) {
+    const std::string whole = test::ReadAll(dir_ / "txt" / file);
+    std::filesystem::remove(dir_ / "txt" / file);
+    bool selected = false;
+    test::AnswerModal<TfmSelRace>([&selected](TfmSelRace* d) {
+      selected = true;
+      d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    w->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    test::Settle(s.window());
+    EXPECT_TRUE(selected) << name;
+    const std::string alone = test::ReadAll(dir_ / "txt" / file);
+    if (file[1] == 'K') {
+      EXPECT_EQ(alone, whole) << name;
+    } else {
+      EXPECT_GE(std::count(alone.begin(), alone.end(), '\n'), runners) << name;
+      EXPECT_NE(alone.find(whole.substr(0, whole.find("\r\n"))), std::string::npos) << name;
+    }
+  }
   for (const std::string& t : messenger_.texts()) EXPECT_EQ(t.find(SJ(u8"まだ作られていません")), std::string::npos);
 }
 
