@@ -49,10 +49,12 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {33, "MAIN_WINDOW", "WindowFlag2", 25},   // the unregistered horse name search
     {34, "UMA_DATABASE", "WindowFlag", 16},   // the horse search's load conditions
     {35, "UMA_DATABASE", "WindowFlag", 17},   // the horse search's conditions
+    {36, "MAIN_WINDOW", "DBroLarge", 0},      // the sibling list
     {37, "KETTO_HYO", "Flags", 16},           // the pedigree table
     {39, "SANKU", "WindowFlag", 3},           // the offspring list
     {40, "UMA_DATABASE", "WindowFlag", 18},   // the horse search
     {41, "KTOWBR", "WindowFlag", 6},          // the sire, owner and breeder lists
+    {42, "MAIN_WINDOW", "SelKtLarge", 0},     // the sire chooser
     {43, "KC_DATA", "WindowFlag", 5},         // the jockey and trainer list
     {44, "KC_DATA", "WindowFlag", 4},         // the jockey and trainer data
     {45, "MAIN_WINDOW", "WindowFlag2", 47},   // the owner data
@@ -72,6 +74,7 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {61, "MAIN_WINDOW", "SrDlogLarge", 0},    // the race search's conditions
     {62, "MAIN_WINDOW", "DlogS1Large", 0},    // the race search's period
     {65, "SIMX", "Large", 0},                 // the bet simulation
+    {66, "SIMX", "WindowFlag", 11},           // the bet simulation's conditions
     {67, "MAIN_WINDOW", "WindowFlag2", 42},   // the registered-horse counts
     {68, "MAIN_WINDOW", "WindowFlag2", 45},   // the race-mark selection
     {69, "AURX", "Large", 0},                 // the race-history index check

@@ -35,6 +35,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterDerkSettings(r);
     RegisterDsnkSettings(r);
     RegisterKtowbrSettings(r);
+    RegisterPedigreeLargeSettings(r);
     RegisterTaisenbaSettings(r);
     RegisterCourseDataSettings(r);
     RegisterTimeRankSettings(r);

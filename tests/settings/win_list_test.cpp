@@ -129,6 +129,29 @@ TEST_F(WinListTest, SwitchesReadAndWriteTheScreensOwnCharacters) {
   EXPECT_FALSE(EnlargeSwitchOn(v(), 97));
 }
 
+TEST_F(WinListTest, TheSiblingListSireChooserAndSimulationConditionsKeepStoredSwitches) {
+  // The sibling list and the sire chooser keep integer keys of their own,
+  // the bet simulation's conditions character 11 of [SIMX] WindowFlag.
+  for (const auto& [screen, key] : {std::pair{36, "DBroLarge"}, std::pair{42, "SelKtLarge"}}) {
+    const SettingKey* k = SettingKeys().Find("MAIN_WINDOW", key);
+    ASSERT_NE(k, nullptr) << key;
+    EXPECT_TRUE(SetEnlargeSwitch(v(), screen, true)) << screen;
+    EXPECT_EQ(k->number(v()), 1) << key;
+    EXPECT_TRUE(EnlargeSwitchOn(v(), screen)) << screen;
+    k->number(v()) = 0;
+    EXPECT_FALSE(EnlargeSwitchOn(v(), screen)) << screen;
+  }
+  const SettingKey* simx = SettingKeys().Find("SIMX", "WindowFlag");
+  ASSERT_NE(simx, nullptr);
+  const std::string before = simx->text(v());
+  EXPECT_TRUE(SetEnlargeSwitch(v(), 66, true));
+  ASSERT_GE(simx->text(v()).size(), 11u);
+  EXPECT_EQ(simx->text(v())[10], '1');
+  EXPECT_EQ(simx->text(v()).substr(0, 10), before.substr(0, 10));
+  EXPECT_TRUE(SetEnlargeSwitch(v(), 66, false));
+  EXPECT_EQ(simx->text(v())[10], '0');
+}
+
 TEST_F(WinListTest, OpenScreensTheSettingsDialogAndTheListItselfShowAsShown) {
   const WindowHistory::NodeId root = v().History.AddRoot("root", 0);
   OpenScreen card("Mden");  // "MDEN" found by any letter case
