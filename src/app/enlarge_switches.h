@@ -41,6 +41,7 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {21, "MAIN_WINDOW", "WindowFlag2", 52},   // the course-record list
     {22, "MAIN_WINDOW", "WindowFlag2", 53},   // the result of one overseas race
     {23, "MAIN_WINDOW", "WindowFlag2", 51},   // the overseas results list
+    {25, "MAIN_WINDOW", "SelDenLarge", 0},    // the race-card file chooser
     {26, "MAIN_WINDOW", "WindowFlag2", 55},   // the simple editor
     {27, "PSUM", "WindowFlag", 11},           // the balance list
     {28, "PSUM", "WindowFlag", 12},           // the race balances
@@ -84,9 +85,12 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {73, "MAIN_WINDOW", "WindowFlag2", 37},   // the graded-race schedule
     {74, "MAIN_WINDOW", "WindowFlag2", 26},   // the meeting calendar
     {76, "MAIN_WINDOW", "WindowFlag2", 48},   // the check types' titles and colours
+    {77, "MAIN_WINDOW", "FindLarge", 0},      // the find and replace dialog
     {79, "PMEM", "IpatLarge", 0},             // the voting browser
     {81, "MAIN_WINDOW", "WindowFlag2", 20},   // the settings dialog
     {83, "MAIN_WINDOW", "WindowFlag2", 19},   // the comment editor
+    {84, "MAIN_WINDOW", "SelFileLarge", 0},   // the file chooser
+    {85, "MAIN_WINDOW", "EntJVSDLarge", 0},   // the registration dialog
     {86, "MAIN_WINDOW", "WindowFlag2", 59},   // the data dump
     {87, "MAIN_WINDOW", "WindowFlag2", 39},   // the update check
     {91, "MAIN_WINDOW", "EntDateRLarge", 0},  // the period dialog

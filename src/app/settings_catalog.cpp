@@ -36,6 +36,7 @@ const SettingsRegistry& SettingKeys() {
     RegisterDsnkSettings(r);
     RegisterKtowbrSettings(r);
     RegisterPedigreeLargeSettings(r);
+    RegisterDialogEnlargeSettings(r);
     RegisterTaisenbaSettings(r);
     RegisterCourseDataSettings(r);
     RegisterTimeRankSettings(r);
