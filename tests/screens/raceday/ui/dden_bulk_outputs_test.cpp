@@ -26,6 +26,7 @@
 #include "screens/analysis/card_rankings/derk_csv.h"
 #include "screens/analysis/card_rankings/derk_settings.h"
 #include "screens/racecard/card_layout_settings.h"
+#include "screens/racecard/card_output.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/sel_race_dialog.h"
 #include "settings/ui/tfm_senv.h"
@@ -70,6 +71,21 @@ TEST_F(DdenBulkOutputsTest, F8WritesTheChosenRacesCards) {
   EXPECT_NE(ItemOf(menu, Q(u8"★補正タイム")), nullptr);
   EXPECT_NE(ItemOf(menu, Q(u8"★先行型")), nullptr);  // "&J" > ★３
   EXPECT_NE(ItemOf(menu, Q(u8"★４")), nullptr);
+
+  // Every output of the menu has its writer.
+  std::vector<QMenu*> menus{menu};
+  int outputs = 0;
+  for (size_t i = 0; i < menus.size(); ++i) {
+    for (QAction* a : menus[i]->actions()) {
+      if (a->menu() != nullptr) {
+        menus.push_back(a->menu());
+      } else if (!a->isCheckable() && !a->isSeparator() && a->data().typeId() == QMetaType::Int) {
+        EXPECT_TRUE(CardOutputWritten(a->data().toInt())) << a->text().toStdString();
+        ++outputs;
+      }
+    }
+  }
+  EXPECT_GT(outputs, 20);  // the menu's own items, its sub-menus' too
 
   // The basic text of every race, into the offered file.
   test::FakeCommonDialogs dialogs;
