@@ -19,7 +19,28 @@ int* SwitchNumber(TVLM& v, const EnlargeSwitch& s) {
   return &key->number(v);
 }
 
+// The dialogs without an enlarge control of their own (dialog_enlarge.h),
+// [MAIN_WINDOW] 1 on, 0 off.
+struct DialogLargeState : StatePart {
+  int SelDenLarge = 0, FindLarge = 0, SelFileLarge = 0, EntJVSDLarge = 0;
+};
+
 }  // namespace
+
+void RegisterDialogEnlargeSettings(SettingsRegistry& reg) {
+  struct Key {
+    const char* name;
+    int DialogLargeState::*field;
+  };
+  for (const Key k : {Key{"SelDenLarge", &DialogLargeState::SelDenLarge},
+                      Key{"FindLarge", &DialogLargeState::FindLarge},
+                      Key{"SelFileLarge", &DialogLargeState::SelFileLarge},
+                      Key{"EntJVSDLarge", &DialogLargeState::EntJVSDLarge}}) {
+    SettingKey key{"MAIN_WINDOW", k.name, SettingKind::kInteger, {}, 0, {}, {}};
+    key.number = [field = k.field](TVLM& v) -> int& { return v.Part<DialogLargeState>().*field; };
+    reg.Add(std::move(key));
+  }
+}
 
 bool HasEnlargeSwitch(int screen) { return FindEnlargeSwitch(screen) != nullptr; }
 

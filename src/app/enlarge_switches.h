@@ -41,6 +41,7 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {21, "MAIN_WINDOW", "WindowFlag2", 52},   // the course-record list
     {22, "MAIN_WINDOW", "WindowFlag2", 53},   // the result of one overseas race
     {23, "MAIN_WINDOW", "WindowFlag2", 51},   // the overseas results list
+    {25, "MAIN_WINDOW", "SelDenLarge", 0},    // the race-card file chooser
     {26, "MAIN_WINDOW", "WindowFlag2", 55},   // the simple editor
     {27, "PSUM", "WindowFlag", 11},           // the balance list
     {28, "PSUM", "WindowFlag", 12},           // the race balances
@@ -49,10 +50,12 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {33, "MAIN_WINDOW", "WindowFlag2", 25},   // the unregistered horse name search
     {34, "UMA_DATABASE", "WindowFlag", 16},   // the horse search's load conditions
     {35, "UMA_DATABASE", "WindowFlag", 17},   // the horse search's conditions
+    {36, "MAIN_WINDOW", "DBroLarge", 0},      // the sibling list
     {37, "KETTO_HYO", "Flags", 16},           // the pedigree table
     {39, "SANKU", "WindowFlag", 3},           // the offspring list
     {40, "UMA_DATABASE", "WindowFlag", 18},   // the horse search
     {41, "KTOWBR", "WindowFlag", 6},          // the sire, owner and breeder lists
+    {42, "MAIN_WINDOW", "SelKtLarge", 0},     // the sire chooser
     {43, "KC_DATA", "WindowFlag", 5},         // the jockey and trainer list
     {44, "KC_DATA", "WindowFlag", 4},         // the jockey and trainer data
     {45, "MAIN_WINDOW", "WindowFlag2", 47},   // the owner data
@@ -72,6 +75,7 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {61, "MAIN_WINDOW", "SrDlogLarge", 0},    // the race search's conditions
     {62, "MAIN_WINDOW", "DlogS1Large", 0},    // the race search's period
     {65, "SIMX", "Large", 0},                 // the bet simulation
+    {66, "SIMX", "WindowFlag", 11},           // the bet simulation's conditions
     {67, "MAIN_WINDOW", "WindowFlag2", 42},   // the registered-horse counts
     {68, "MAIN_WINDOW", "WindowFlag2", 45},   // the race-mark selection
     {69, "AURX", "Large", 0},                 // the race-history index check
@@ -81,9 +85,12 @@ inline constexpr EnlargeSwitch kEnlargeSwitches[] = {
     {73, "MAIN_WINDOW", "WindowFlag2", 37},   // the graded-race schedule
     {74, "MAIN_WINDOW", "WindowFlag2", 26},   // the meeting calendar
     {76, "MAIN_WINDOW", "WindowFlag2", 48},   // the check types' titles and colours
+    {77, "MAIN_WINDOW", "FindLarge", 0},      // the find and replace dialog
     {79, "PMEM", "IpatLarge", 0},             // the voting browser
     {81, "MAIN_WINDOW", "WindowFlag2", 20},   // the settings dialog
     {83, "MAIN_WINDOW", "WindowFlag2", 19},   // the comment editor
+    {84, "MAIN_WINDOW", "SelFileLarge", 0},   // the file chooser
+    {85, "MAIN_WINDOW", "EntJVSDLarge", 0},   // the registration dialog
     {86, "MAIN_WINDOW", "WindowFlag2", 59},   // the data dump
     {87, "MAIN_WINDOW", "WindowFlag2", 39},   // the update check
     {91, "MAIN_WINDOW", "EntDateRLarge", 0},  // the period dialog

@@ -35,6 +35,8 @@ const SettingsRegistry& SettingKeys() {
     RegisterDerkSettings(r);
     RegisterDsnkSettings(r);
     RegisterKtowbrSettings(r);
+    RegisterPedigreeLargeSettings(r);
+    RegisterDialogEnlargeSettings(r);
     RegisterTaisenbaSettings(r);
     RegisterCourseDataSettings(r);
     RegisterTimeRankSettings(r);

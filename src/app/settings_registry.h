@@ -115,6 +115,8 @@ void RegisterZosaSettings(SettingsRegistry& reg);      // screens/consensus/zosa
 void RegisterDerkSettings(SettingsRegistry& reg);      // screens/analysis/card_rankings/derk_settings.cpp
 void RegisterDsnkSettings(SettingsRegistry& reg);      // screens/pedigree/dsnk_settings.cpp
 void RegisterKtowbrSettings(SettingsRegistry& reg);    // screens/pedigree/ketto_list_settings.cpp
+void RegisterPedigreeLargeSettings(SettingsRegistry& reg);  // screens/pedigree/pedigree_large_settings.cpp
+void RegisterDialogEnlargeSettings(SettingsRegistry& reg);  // app/enlarge_switches.cpp
 void RegisterTaisenbaSettings(SettingsRegistry& reg);  // screens/horse/luma_settings.cpp
 void RegisterCourseDataSettings(SettingsRegistry& reg);  // screens/courses/course_data_settings.cpp
 void RegisterTimeRankSettings(SettingsRegistry& reg);  // screens/analysis/card_rankings/time_rank_settings.cpp

@@ -90,7 +90,7 @@ TEST(EnlargeSwitchTableTest, EverySwitchIsAKeyOfTheSettingsAndNoTwoShareACharact
         places.insert(std::string(s->section) + s->key + std::to_string(s->position)).second)
         << screen;
   }
-  EXPECT_FALSE(HasEnlargeSwitch(25));
+  EXPECT_FALSE(HasEnlargeSwitch(24));  // the bet list has no enlargement
 }
 
 TEST(EnlargeSwitchTableTest, TheDialogsKeepTheirOwnCharactersOfTheMainWindowFlags) {
@@ -117,9 +117,9 @@ TEST_F(WinListTest, SwitchesReadAndWriteTheScreensOwnCharacters) {
   EXPECT_TRUE(EnlargeSwitchOn(v(), 7));
   EXPECT_TRUE(SetEnlargeSwitch(v(), 7, false));
   EXPECT_FALSE(v().MainWindow.WindowFlag2.IsOn(32));
-  // The race-card file chooser has none.
-  EXPECT_FALSE(EnlargeSwitchOn(v(), 25));
-  EXPECT_FALSE(SetEnlargeSwitch(v(), 25, true));
+  // A number without a switch reads off and stores nothing.
+  EXPECT_FALSE(EnlargeSwitchOn(v(), 24));
+  EXPECT_FALSE(SetEnlargeSwitch(v(), 24, true));
   // The standard-time processing keeps its own integer key.
   const SettingKey* stx = SettingKeys().Find("MAIN_WINDOW", "DSTXLarge");
   ASSERT_NE(stx, nullptr);
@@ -127,6 +127,32 @@ TEST_F(WinListTest, SwitchesReadAndWriteTheScreensOwnCharacters) {
   EXPECT_EQ(stx->number(v()), 1);
   stx->number(v()) = 0;
   EXPECT_FALSE(EnlargeSwitchOn(v(), 97));
+}
+
+TEST_F(WinListTest, TheSwitchesOfScreensWithoutFlagCharactersAreStored) {
+  // The sibling list and the sire chooser keep integer keys of their own,
+  // the bet simulation's conditions character 11 of [SIMX] WindowFlag.
+  // So do the dialogs without an enlarge control of their own.
+  for (const auto& [screen, key] : {std::pair{36, "DBroLarge"}, std::pair{42, "SelKtLarge"},
+                                    std::pair{25, "SelDenLarge"}, std::pair{77, "FindLarge"},
+                                    std::pair{84, "SelFileLarge"}, std::pair{85, "EntJVSDLarge"}}) {
+    const SettingKey* k = SettingKeys().Find("MAIN_WINDOW", key);
+    ASSERT_NE(k, nullptr) << key;
+    EXPECT_TRUE(SetEnlargeSwitch(v(), screen, true)) << screen;
+    EXPECT_EQ(k->number(v()), 1) << key;
+    EXPECT_TRUE(EnlargeSwitchOn(v(), screen)) << screen;
+    k->number(v()) = 0;
+    EXPECT_FALSE(EnlargeSwitchOn(v(), screen)) << screen;
+  }
+  const SettingKey* simx = SettingKeys().Find("SIMX", "WindowFlag");
+  ASSERT_NE(simx, nullptr);
+  const std::string before = simx->text(v());
+  EXPECT_TRUE(SetEnlargeSwitch(v(), 66, true));
+  ASSERT_GE(simx->text(v()).size(), 11u);
+  EXPECT_EQ(simx->text(v())[10], '1');
+  EXPECT_EQ(simx->text(v()).substr(0, 10), before.substr(0, 10));
+  EXPECT_TRUE(SetEnlargeSwitch(v(), 66, false));
+  EXPECT_EQ(simx->text(v())[10], '0');
 }
 
 TEST_F(WinListTest, OpenScreensTheSettingsDialogAndTheListItselfShowAsShown) {
@@ -222,10 +248,18 @@ TEST_F(WinListTest, TableColumnNamesTheCommonSizeOrTheKind) {
   EXPECT_EQ(model_.TableCell(RowOf(u8"コースグループ選択")).text, SJ(u8" 固定"));
 }
 
-TEST_F(WinListTest, DevelopersSeeSettableRowsWithoutASwitch) {
+// Every settable row has a switch of its own: even a developer, who would
+// see "不明(n)" for a row without one, sees ON or OFF on each.
+TEST_F(WinListTest, EverySettableRowHasASwitch) {
   v().DeveloperMode = true;
   model_.LoadRows();
-  EXPECT_EQ(model_.LargeCell(RowOf(u8"出馬表ファイル選択")).text, SJ(u8"不明(25)"));
+  for (size_t i = 0; i < model_.rows().size(); ++i) {
+    const TWinListData& row = model_.rows()[i];
+    if (row.largeKind != 1 && row.largeKind != 2) continue;
+    EXPECT_TRUE(HasEnlargeSwitch(row.screen)) << row.screen;
+    EXPECT_EQ(model_.LargeCell(static_cast<int>(i)).text.find(SJ(u8"不明")), std::string::npos) << row.screen;
+  }
+  EXPECT_EQ(model_.LargeCell(RowOf(u8"出馬表ファイル選択")).text, "OFF");
   EXPECT_EQ(model_.LargeCell(RowOf(u8"◆成績")).text, "OFF");
 }
 

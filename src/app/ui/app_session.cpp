@@ -4,6 +4,7 @@
 #include <QMdiArea>
 
 #include "app/command_registry.h"
+#include "app/enlarge_switches.h"
 #include "app/places.h"
 #include "app/program_lists.h"
 #include "app/screen_registry.h"
@@ -15,6 +16,7 @@
 #include "app/ui/qt_translations.h"
 #include "app/ui/setup_dialog.h"
 #include "app/ui/simple_editor.h"
+#include "foundation/dialog_enlarge.h"
 #include "foundation/folder_ops.h"
 #include "foundation/process_launcher.h"
 #include "foundation/sjis_literal.h"
@@ -62,6 +64,8 @@ AppSession::AppSession(Clock& clock, ScreenFamilies families, Messenger* messeng
   folderDialog_ = folderDialog;
   vlm_ = std::make_unique<TVLM>(clock, window_->progressSink(), *messenger_);
   SetVlm(vlm_.get());
+  // The shared dialogs read their stored enlarge switches through the list's table.
+  SetDialogEnlargeReader([](int screen) { return EnlargeSwitchOn(Vlm(), screen); });
   // Through the launcher, which hands only http and https to the browser.
   vlm_->OpenUrlHandler = [](const std::string& url) { Launcher().OpenUrl(url); };
   InstallHelpKey(window_.get());

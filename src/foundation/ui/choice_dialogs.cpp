@@ -12,9 +12,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "foundation/dialog_enlarge.h"
 #include "foundation/dialog_models.h"
 #include "foundation/shared_state.h"
 #include "foundation/text_regex.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/simple_input_dialogs.h"
 
@@ -53,6 +55,7 @@ bool RunFindDialog(QWidget* parent, FindTextRequest& request) {
   QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
   layout->addWidget(buttons);
+  EnlargeBySwitch(&d, kFindScreen);
   if (d.exec() != QDialog::Accepted) return false;
   request.text1 = FromQString(text1->text());
   request.text2 = FromQString(text2->text());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 
+#include "foundation/dialog_enlarge.h"
 #include "foundation/screen_scale.h"
 
 namespace zelq {
@@ -18,6 +19,12 @@ bool EnlargeWidget(QWidget* w, double baseFont, bool on, int* percent) {
             ScaleByPercent(w->height() * 100 / *percent, target));
   *percent = to;
   return true;
+}
+
+void EnlargeBySwitch(QWidget* w, int screen) {
+  if (!DialogEnlarged(screen) || w->font().pointSizeF() <= 0) return;
+  int percent = 100;
+  EnlargeWidget(w, w->font().pointSizeF(), true, &percent);
 }
 
 QFont ScaledApplicationFont(int percent) {

@@ -12,6 +12,10 @@ namespace zelq {
 // `baseFont` points; false (and nothing changed) when that is already it.
 bool EnlargeWidget(QWidget* w, double baseFont, bool on, int* percent);
 
+// `w` at the enlargement percent when the stored switch of dialog `screen`
+// is on (dialog_enlarge.h); called once, before the dialog is shown.
+void EnlargeBySwitch(QWidget* w, int screen);
+
 // The application's font at `percent` of its point size (a font sized in
 // pixels stays as it is).
 QFont ScaledApplicationFont(int percent);

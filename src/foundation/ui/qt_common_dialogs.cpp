@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 
+#include "foundation/dialog_enlarge.h"
 #include "foundation/cp932.h"
 #include "foundation/custom_colors.h"
 #include "foundation/folder_path.h"
@@ -12,6 +13,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_case.h"
 #include "foundation/year_window.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/choice_dialogs.h"
 #include "foundation/ui/data_dump_dialog.h"
 #include "foundation/ui/external_files_window.h"
@@ -46,6 +48,7 @@ QWidget* QtCommonDialogs::Parent() const {
 
 std::string QtCommonDialogs::ChooseFile(const FileChooserRequest& request) {
   FileChooserDialog d(request, request.anchor ? static_cast<QWidget*>(request.anchor) : Parent());
+  EnlargeBySwitch(&d, kSelFileScreen);
   return d.exec() == QDialog::Accepted ? d.result() : std::string();
 }
 
@@ -84,7 +87,8 @@ bool QtCommonDialogs::ChooseDenFile(std::string* key, std::string* result) {
       break;
     }
   }
-  const int chosen = RunItemChoiceDialog(Parent(), SJ(u8"出馬表ファイル選択"), "", days, start);
+  const int chosen =
+      RunItemChoiceDialog(Parent(), SJ(u8"出馬表ファイル選択"), "", days, start, kSelDenScreen);
   if (chosen < 0 || chosen >= static_cast<int>(days.size())) return false;
   *key = days[chosen].substr(2);
   *result = folder + "DR" + days[chosen] + ".DAT";

@@ -15,8 +15,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "foundation/dialog_enlarge.h"
 #include "foundation/dialog_models.h"
 #include "foundation/screen_scale.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/item_choice_list.h"
 #include "foundation/ui/qt_text.h"
 
@@ -214,7 +216,7 @@ int RunNamesDialog(QWidget* parent, int kind, std::string* name1, std::string* n
 }
 
 int RunItemChoiceDialog(QWidget* parent, std::string_view caption, std::string_view prompt,
-                        const std::vector<std::string>& items, int defaultIndex) {
+                        const std::vector<std::string>& items, int defaultIndex, int enlargeScreen) {
   QDialog d(parent);
   d.setObjectName(QStringLiteral("fmSelItem"));
   d.setWindowTitle(caption.empty() ? QStringLiteral("項目選択") : ToQString(caption));
@@ -246,6 +248,7 @@ int RunItemChoiceDialog(QWidget* parent, std::string_view caption, std::string_v
       lines->scrollTo(lines->currentIndex(), QAbstractItemView::PositionAtCenter);
     });
   }
+  if (enlargeScreen != 0) EnlargeBySwitch(&d, enlargeScreen);
   if (d.exec() != QDialog::Accepted) return -1;
   return lines->chosen();
 }

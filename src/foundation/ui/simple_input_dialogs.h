@@ -29,9 +29,11 @@ int RunNamesDialog(QWidget* parent, int kind, std::string* name1, std::string* n
 // when none was picked.
 void SetNamesDialogSirePicker(std::function<std::string(QWidget* parent)> pick);
 // "項目選択", its lines as radio buttons: the chosen index, -1 when cancelled
-// or when none was chosen.
+// or when none was chosen. Enlarged when the stored switch of
+// `enlargeScreen` (dialog_enlarge.h) is on.
 int RunItemChoiceDialog(QWidget* parent, std::string_view caption, std::string_view prompt,
-                        const std::vector<std::string>& items, int defaultIndex);
+                        const std::vector<std::string>& items, int defaultIndex,
+                        int enlargeScreen = 0);
 // A one-line input box.
 bool RunInputBox(QWidget* parent, std::string_view title, std::string_view prompt,
                  std::string* text);

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "foundation/dialog_enlarge.h"
+#include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/intake_state.h"
 
@@ -91,6 +93,7 @@ EntJvsdDialog::EntJvsdDialog(QWidget* parent) : QDialog(parent) {
   connect(close_, &QPushButton::clicked, this, &QDialog::accept);
   connect(kindChoice_, &QComboBox::currentIndexChanged, this, [this] { UpdateControls(); });
   SetMode(kRegDifferential);
+  EnlargeBySwitch(this, kEntJvsdScreen);
 }
 
 void EntJvsdDialog::SetMode(int mode) {

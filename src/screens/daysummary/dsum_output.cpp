@@ -1,6 +1,5 @@
 #include "screens/daysummary/dsum_output.h"
 
-#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/busy_scope.h"
 #include "foundation/clipboard.h"
@@ -22,15 +21,6 @@ bool DsumIsTextKind(int kind) { return (kind >= 0 && kind <= 9) || kind == 40; }
 bool DsumIsHtmlKind(int kind) { return kind >= 10 && kind <= 21; }
 bool DsumIsImageKind(int kind) { return kind >= 77 && kind <= 80; }
 bool DsumIsCsvTextKind(int kind) { return kind == 50 || (kind >= 60 && kind <= 63) || kind == 68 || kind == 69; }
-
-// What a kind not built yet names in its message.
-const char8_t* DsumOutputScreenName(int kind) {
-  if (kind >= 10 && kind <= 39) return u8"本日集計のHTML形式出力";
-  if (kind == 60) return u8"レースコメント・エクスポート";
-  if (kind >= 61 && kind <= 63) return u8"レース印・エクスポート";
-  if (kind == 68 || kind == 69) return u8"レースID出力";
-  return u8"本日集計のCSV形式出力";
-}
 
 // The file of `kind`, asked with its dialog and title; empty when cancelled.
 std::string DsumAskOutputFile(const DaySummary& d, int kind) {
@@ -64,17 +54,14 @@ std::string DsumOutputFileName(const DaySummary& d, int kind) {
   return AddBackslash(Vlm().TextOutDir) + (kind < 0 ? "ST" : "SK") + d.DayDate.substr(2) + extension;
 }
 
-bool DsumOutputKindBuilt(int kind) {
+bool DsumIsOutputKind(int kind) {
   return DsumIsTextKind(kind) || DsumIsCsvTextKind(kind) || DsumIsHtmlKind(kind) || DsumIsImageKind(kind);
 }
 
 void DsumTextOutS(DaySummary& d, int tag, const DsumBusyCursor& busy) {
   const int kind = tag % 100;
   const bool clipboard = tag / 100 == 1;
-  if (!DsumOutputKindBuilt(kind)) {
-    Vlm().messenger().Show(ScreenRegistry::NotBuiltText(DsumOutputScreenName(kind)), MessageKind::kInformation);
-    return;
-  }
+  if (!DsumIsOutputKind(kind)) return;
   if (d.DisplayList.empty()) {
     Vlm().messenger().Show(SJ(u8"データがありません"));
     return;

@@ -23,8 +23,8 @@ using DsumBusyCursor = std::function<void(bool)>;
 // "ST" (the tables) + "yymmdd" + ".TXT", ".HTM" or ".CSV" by kind.
 std::string DsumOutputFileName(const DaySummary& d, int kind);
 
-// True when the writer of output kind `kind` is built.
-bool DsumOutputKindBuilt(int kind);
+// True for the output kinds the menus hold; any other tag writes nothing.
+bool DsumIsOutputKind(int kind);
 
 // The output menu item of `tag`: "データがありません" when no race is shown,
 // else the file asked by the kind's dialog and title (an empty name stops),

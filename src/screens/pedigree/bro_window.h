@@ -50,9 +50,9 @@ struct BroRowInfo {
 BroRowInfo BroInfoOf(const BroList& list, int row, Color infoBack);
 
 // "この画面の表以外の文字等をを拡大する": read when a window is made and
-// written back when it closes, kept for the run.
+// written back when it closes; [MAIN_WINDOW] DBroLarge, 1 on.
 struct BroWindowState : StatePart {
-  bool DBroLarge = false;
+  int DBroLarge = 0;
 };
 inline BroWindowState& BroSettings() { return Vlm().Part<BroWindowState>(); }
 

@@ -25,11 +25,11 @@ inline constexpr int kSelKtPrefixBytes = 5;
 enum SelKtOrder { kSelKtByTotal = 0, kSelKtByName = 1, kSelKtByAge2 = 2, kSelKtByAge3 = 3 };
 
 // The options the main form keeps: read when a picker is made, written back
-// when it ends. They last for the run.
+// when it ends. The sort and the colouring last for the run.
 struct SelKtState : StatePart {
   bool SelKtColorByCheck = false;  // "チェック種牡馬で色分けする"
   int SelKtSortIndex = kSelKtByTotal;
-  bool SelKtLarge = false;         // "拡大"
+  int SelKtLarge = 0;              // "拡大", [MAIN_WINDOW] SelKtLarge, kept across runs
 };
 inline SelKtState& SelKtOptions() { return Vlm().Part<SelKtState>(); }
 

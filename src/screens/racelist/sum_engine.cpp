@@ -55,8 +55,6 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
     r.what = SumShow::kNeedsHorseData;
   } else if (SumKindNeedsPrevRuns(newKind) && prevRunMode == 0) {
     r.what = SumShow::kNeedsPrevRuns;
-  } else if (!SumKindBuilt(newKind)) {
-    r.what = SumShow::kNotBuilt;
   } else {
     // An empty range still gives a fixed-scale kind all its groups.
     SumBuildInput in = BuildInput();

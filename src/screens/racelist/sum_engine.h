@@ -28,7 +28,6 @@ enum class SumShow {
   kGroups,          // the groups of the kind (maybe none)
   kNeedsHorseData,  // "馬データを読み込んで下さい (F11)"
   kNeedsPrevRuns,   // "前走成績を読み込んで下さい (Shift+F11)"
-  kNotBuilt,        // the kind's grouping is not built yet
   kMessage,         // the kind's own panel message of missing data (message)
 };
 

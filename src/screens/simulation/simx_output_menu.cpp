@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/file_chooser.h"
 #include "foundation/item_settings.h"
@@ -75,11 +74,8 @@ bool pmOutSumClick(SimxScreen& s, int tag, int tab, bool shift, const SimxTabRep
     return false;
   }
   const int c = tag % 100, g = tag / 100;
-  if (c == simx_tag::kSumText && SimxReportTab(tab) && !tabReport) {
-    v.messenger().Show(ScreenRegistry::NotBuiltText(u8"集計結果のファイル出力"),
-                       MessageKind::kInformation);
-    return false;
-  }
+  // Without a writer for the tab's report there is nothing to ask a file for.
+  if (c == simx_tag::kSumText && SimxReportTab(tab) && !tabReport) return false;
   const bool csv = c == simx_tag::kFixedCsv || c == simx_tag::kUserCsv ||
                    c == simx_tag::kTicketCsv || g == 1 || g == 2;
   const std::string name = csv ? SelectCsvOutputFile(SJ(u8"CSV形式出力ファイル名の指定"), {})

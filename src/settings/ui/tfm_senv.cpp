@@ -62,12 +62,6 @@ class MainWindowClosingView final : public SetEnvClosingView {
   }
 };
 
-// The title of the page's tree row.
-QString PageTitle(const std::vector<SetEnvTreeNode>& tree, int page) {
-  const int node = FindPageNode(tree, page);
-  return node < 0 ? QString::fromUtf8(SetEnvPageInfoAt(page).caption) : ToQString(tree[node].title);
-}
-
 bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 }  // namespace
@@ -98,15 +92,7 @@ TfmSEnv::TfmSEnv(SetEnvModel& model, QWidget* parent) : QDialog(parent), model_(
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     pages_[i] = MakeSetEnvPage(i, model_, scroll);
-    if (pages_[i] != nullptr) {
-      scroll->setWidget(pages_[i]);
-    } else {
-      // A page still to come says so in one line; its values pass the apply unchanged.
-      auto* note = new QLabel(QStringLiteral("「%1」のページはまだ作られていません").arg(PageTitle(model_.tree(), i)));
-      note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      note->setMargin(12);
-      scroll->setWidget(note);
-    }
+    if (pages_[i] != nullptr) scroll->setWidget(pages_[i]);
     pcSetEnv_->addWidget(scroll);
   }
 

@@ -4,8 +4,8 @@
 // "出馬表" on a day chosen in the day chooser, a race card opened from it,
 // its races and tabs switched, every function key of both windows pressed
 // and every menu item and button of both and of the main window's menu bar
-// used (each does its work or says in one message that its screen is not
-// built yet), the horse data window of a runner with its function keys
+// used (each does its work, none saying that its screen is not built),
+// the horse data window of a runner with its function keys
 // and count tabs,
 // Escape on an open menu, a text output written; then the
 // meeting results menu reached through "ファイル" > "成績日付検索" with its
@@ -346,6 +346,13 @@ bool WalkScreen() {
 
 class ProgramWalkTest : public test::SessionFixture {
  protected:
+  // Nothing the walk pressed, in a checked step or between them, said that
+  // its screen is not built.
+  void TearDown() override {
+    for (const std::string& text : messenger_.texts()) {
+      EXPECT_EQ(text.find(SJ(u8"まだ作られていません")), std::string::npos) << SjisToUtf8(text);
+    }
+  }
   template <class W>
   std::vector<W*> Windows() {
     std::vector<W*> out;
@@ -531,11 +538,9 @@ class ProgramWalkTest : public test::SessionFixture {
                        VisibleTopLevels() != topLevels || (changed && changed());
     EXPECT_TRUE(acted) << what << " did nothing";
     CloseNewRaceSearches(subsBefore, front, what);
-    if (said > 1) {
-      for (size_t i = messages; i < messenger_.texts().size(); ++i) {
-        EXPECT_EQ(messenger_.texts()[i].find(SJ(u8"まだ作られていません")), std::string::npos)
-            << what << " said more than that its screen is not built yet";
-      }
+    for (size_t i = messages; i < messenger_.texts().size(); ++i) {
+      EXPECT_EQ(messenger_.texts()[i].find(SJ(u8"まだ作られていません")), std::string::npos)
+          << what << ": " << SjisToUtf8(messenger_.texts()[i]);
     }
   }
   // The race searches, time analyses and jockey and trainer data screens an

@@ -193,12 +193,11 @@ TEST_F(DsumTextOutputTest, TheOutputMenuWritesFilesAndTheClipboard) {
   EXPECT_EQ(clip, DsumTextFixture("dsum_text_kind0.txt"));
   EXPECT_FALSE(std::filesystem::exists(SjisToPath(TempFileName1())));
 
-  // Kinds whose writers are not built say so; with no race shown nothing
-  // is asked.
+  // A tag no menu holds writes and says nothing; with no race shown
+  // nothing is asked.
   const size_t said = env_.messenger().texts().size();
   DsumTextOutS(d, 176, busy);
-  ASSERT_EQ(env_.messenger().texts().size(), said + 1);
-  EXPECT_NE(env_.messenger().texts().back().find(SJ(u8"まだ作られていません")), std::string::npos);
+  EXPECT_EQ(env_.messenger().texts().size(), said);
   d.Filters.raceMarks = {false, true, false};
   d.ApplyFilters();
   ASSERT_EQ(d.RowCount(), 0);

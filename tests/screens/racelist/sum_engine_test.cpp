@@ -189,13 +189,8 @@ TEST_F(SumEngineTest, KindsNotReadyOrNotBuiltSaySo) {
   EXPECT_EQ(index.what, SumShow::kMessage);
   EXPECT_EQ(index.message, SJ(u8"外部指数ファイルが読み込まれていません"));
   EXPECT_TRUE(e_.groups.empty());
-  int unbuilt = 1;
-  while (unbuilt < kSumKindCount && (SumKindBuilt(unbuilt) || SumKindNeedsHorseData(unbuilt) ||
-                                     SumKindNeedsPrevRuns(unbuilt))) {
-    ++unbuilt;
-  }
-  if (unbuilt < kSumKindCount) EXPECT_EQ(e_.ShowSumKind(unbuilt).what, SumShow::kNotBuilt);
-  EXPECT_TRUE(e_.groups.empty());
+  // Every kind of the menus has its grouping.
+  for (int kind = 1; kind < kSumKindCount; ++kind) EXPECT_TRUE(SumKindBuilt(kind)) << kind;
   EXPECT_EQ(e_.ShowSumKind(0).what, SumShow::kList);
   // An empty list changes nothing.
   std::vector<OS_UD> none;

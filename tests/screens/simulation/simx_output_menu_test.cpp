@@ -137,11 +137,13 @@ TEST_F(SimxOutputMenuTest, TheTabReportsTakeTheirFormatAndTheTrifectaTabsTheShif
       EXPECT_EQ(reports_, (std::vector<std::pair<int, int>>{{c.tab, c.format}})) << c.tab;
     }
   }
-  // Without the tabs' reports the item says so before any dialog.
+  // Without the tabs' reports the item asks and says nothing.
   report_ = nullptr;
   dialogs_.files.clear();
+  const size_t said = env_.messenger().texts().size();
   EXPECT_FALSE(Out(simx_tag::kSumText, 1));
   EXPECT_TRUE(dialogs_.files.empty());
+  EXPECT_EQ(env_.messenger().texts().size(), said);
 }
 
 TEST_F(SimxOutputMenuTest, TheTicketCsvReadBackAsABetListGivesTheSameTickets) {

@@ -111,6 +111,8 @@ TEST_F(TfmSEnvWindowTest, TheMenuOpensTheTreeEveryRowIsWalkedAndThePageIsRemembe
   test::AnswerModal<TfmSEnv>([&](TfmSEnv* d) {
     tree = d->menuPanel()->isVisible();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("環境設定"));
+    // Every page has its controls.
+    for (int page = 0; page < kSetEnvPageCount; ++page) EXPECT_NE(d->page(page), nullptr) << page;
     for (QTreeWidgetItemIterator it(d->tree()); *it != nullptr; ++it) {
       ClickRow(d->tree(), *it);
       rows.push_back({(*it)->text(0), d->model().activePage(), d->pages()->currentIndex(),

@@ -16,35 +16,6 @@ std::vector<std::string> AdenFKeyLabels() {
                     {28, u8"HTML出力"}, {29, u8"ﾁｪｯｸ馬"},  {30, u8"前走読込"}, {31, u8"全印馬"}});
 }
 
-const char8_t* AdenFKeyCommand(int code) {
-  switch (code) {
-    case 8:
-      return u8"整形テキスト出力";
-    case 9:
-      return u8"マーク馬抽出";
-    case 10:
-      return u8"オッズ・結果読込";
-    case 11:
-      return u8"キーソート";
-    case 22:
-      return u8"集計メニュー";
-    case 24:
-      return u8"レース・キーソート";
-    case 25:
-      return u8"同週の他開催読込";
-    case 28:
-      return u8"HTML出力";
-    case 29:
-      return u8"チェック馬抽出";
-    case 30:
-      return u8"前走読込";
-    case 31:
-      return u8"全印馬抽出";
-    default:
-      return nullptr;
-  }
-}
-
 const std::vector<const char*>& AdenDayOnlyControls() {
   static const std::vector<const char*> names = {
       "mmAddkaisai",     "spbOdds",        "mnOdds",          "spbJvDownload",   "mmDownloadRTD",

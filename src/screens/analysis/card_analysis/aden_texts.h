@@ -1,7 +1,6 @@
 #pragma once
-// The fixed texts of the card analysis window: its function keys, the
-// commands behind them and the controls that need a drawn race of a race
-// day.
+// The fixed texts of the card analysis window: its function keys and the
+// controls that need a drawn race of a race day.
 
 #include <string>
 #include <vector>
@@ -12,9 +11,6 @@ namespace zelq {
 
 // The 24 labels of the function-key guide (F1-F12, Shift+F1-F12).
 std::vector<std::string> AdenFKeyLabels();
-// The command of function key `code` (n, or 20 + n with Shift) that its
-// window does not run itself yet; nullptr for keys without one.
-const char8_t* AdenFKeyCommand(int code);
 
 // The object names of the controls a load disables for sources that have
 // no drawn race of a race day (special registrations and virtual cards).

@@ -134,7 +134,7 @@ TfmDBro::TfmDBro(QWidget* parent) : ScreenWindow("fmDBro", parent) {
   int low = 2, high = 12;
   BroDefaultAges(&low, &high);
   SetAges(low, high);
-  mmLarge_->setChecked(BroSettings().DBroLarge);
+  mmLarge_->setChecked(BroSettings().DBroLarge != 0);
   ApplyLayout();
   Vlm().receivers().Add(this);
 }
@@ -285,7 +285,7 @@ void TfmDBro::BuildPanels(QWidget* lowerPage) {
 
 void TfmDBro::closeEvent(QCloseEvent* event) {
   ScreenWindow::closeEvent(event);
-  if (event->isAccepted()) BroSettings().DBroLarge = mmLarge_->isChecked();
+  if (event->isAccepted()) BroSettings().DBroLarge = mmLarge_->isChecked() ? 1 : 0;
 }
 
 bool TfmDBro::CanCloseScreen() {

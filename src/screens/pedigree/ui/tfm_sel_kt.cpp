@@ -159,7 +159,7 @@ TfmSelKt::TfmSelKt(QWidget* parent) : QDialog(parent) {
   const int order = o.SelKtSortIndex >= 0 && o.SelKtSortIndex <= kSelKtByAge3 ? o.SelKtSortIndex : kSelKtByTotal;
   rgSort_->button(order)->setChecked(true);
   connect(ckbLarge_, &QCheckBox::toggled, this, &TfmSelKt::ckbLargeClick);
-  ckbLarge_->setChecked(o.SelKtLarge);
+  ckbLarge_->setChecked(o.SelKtLarge != 0);
 
   connect(rgSort_, &QButtonGroup::idClicked, this, [this] { BuildList(); });
   connect(cbCheckKetto_, &QCheckBox::toggled, this, [this] { ShowItems(); });
@@ -273,7 +273,7 @@ void TfmSelKt::FormDestroy() {
   SelKtState& o = SelKtOptions();
   o.SelKtColorByCheck = cbCheckKetto_->isChecked();
   o.SelKtSortIndex = rgSort_->checkedId();
-  o.SelKtLarge = ckbLarge_->isChecked();
+  o.SelKtLarge = ckbLarge_->isChecked() ? 1 : 0;
 }
 
 int RunSelKt(const OpenContext& ctx) {

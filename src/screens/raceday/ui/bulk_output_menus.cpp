@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/open_screens.h"
-#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/main_window.h"
 #include "app/ui/wait_window.h"
@@ -91,24 +90,10 @@ constexpr BulkKindItem kRankingItems[] = {
     {u8"コメント", 304}, {u8"騎手", 305}, {u8"調教師", 306}, {u8"VLX", 307},
 };
 
-// The screen that writes a kind this build does not write yet.
-const char8_t* BulkLaterScreen(int kind) {
-  if (kind == 4 || (kind >= 300 && kind <= 320)) return u8"その他ランク";
-  return u8"出馬表一括出力";
-}
-
-void RunBulkCardKind(TDden& day, int kind) {
-  if (!CardOutputWritten(kind)) {
-    Shared().messenger().Show(ScreenRegistry::NotBuiltText(BulkLaterScreen(kind)));
-    return;
-  }
-  OutputBulkCards(day, kind);
-}
-
 QAction* AddBulkKindItem(QMenu* menu, TDden& day, const QString& caption, int kind) {
   QAction* a = menu->addAction(caption);
   a->setData(kind);
-  QObject::connect(a, &QAction::triggered, menu, [&day, kind] { RunBulkCardKind(day, kind); });
+  QObject::connect(a, &QAction::triggered, menu, [&day, kind] { OutputBulkCards(day, kind); });
   return a;
 }
 
@@ -335,6 +320,8 @@ void AddBulkDeveloperItems(QMenu* out2, TDden& day) {
 void RegisterBulkOutputs() {
   SetDdenCommand(kDdenBulkOutput, [](TDden& day) { PopupBulkCardOutputMenu(day); });
   SetDdenCommand(kDdenDummyIndex, [](TDden& day) { OutputExternalIndexDay(day, 1); });
+  SetDdenCommand(kDdenVlxCsv, [](TDden& day) { OutputBulkCards(day, 51); });
+  SetDdenCommand(kDdenVlaCsv, [](TDden& day) { OutputBulkCards(day, 52); });
   SetBulkWaitRunner([](const BulkWaitJob& job) {
     RunWithWait(BulkMainWindow(), false, [&job](WaitSession& wait) { job(wait); });
   });

@@ -317,13 +317,6 @@ void DlogSumView::ShowSumKind(int kind, const std::vector<OS_UD>& rows) {
     case SumShow::kNeedsHorseData: ShowMessage(SJ(u8"馬データを読み込んで下さい (F11)")); return;
     case SumShow::kNeedsPrevRuns: ShowMessage(SJ(u8"前走成績を読み込んで下さい (Shift+F11)")); return;
     case SumShow::kMessage: ShowMessage(r.message); return;
-    case SumShow::kNotBuilt: {
-      const std::string text =
-          SJ(u8"「項目集計・") + std::string(SumKindCaption(kind)) + SJ(u8"」の画面はまだ作られていません");
-      ShowMessage(text);
-      Vlm().messenger().Show(text, MessageKind::kInformation);
-      return;
-    }
     default: break;
   }
   message_->setVisible(false);

@@ -26,6 +26,7 @@
 #include "screens/analysis/card_rankings/derk_csv.h"
 #include "screens/analysis/card_rankings/derk_settings.h"
 #include "screens/racecard/card_layout_settings.h"
+#include "screens/racecard/card_output.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/sel_race_dialog.h"
 #include "settings/ui/tfm_senv.h"
@@ -70,6 +71,21 @@ TEST_F(DdenBulkOutputsTest, F8WritesTheChosenRacesCards) {
   EXPECT_NE(ItemOf(menu, Q(u8"★補正タイム")), nullptr);
   EXPECT_NE(ItemOf(menu, Q(u8"★先行型")), nullptr);  // "&J" > ★３
   EXPECT_NE(ItemOf(menu, Q(u8"★４")), nullptr);
+
+  // Every output of the menu has its writer.
+  std::vector<QMenu*> menus{menu};
+  int outputs = 0;
+  for (size_t i = 0; i < menus.size(); ++i) {
+    for (QAction* a : menus[i]->actions()) {
+      if (a->menu() != nullptr) {
+        menus.push_back(a->menu());
+      } else if (!a->isCheckable() && !a->isSeparator() && a->data().typeId() == QMetaType::Int) {
+        EXPECT_TRUE(CardOutputWritten(a->data().toInt())) << a->text().toStdString();
+        ++outputs;
+      }
+    }
+  }
+  EXPECT_GT(outputs, 20);  // the menu's own items, its sub-menus' too
 
   // The basic text of every race, into the offered file.
   test::FakeCommonDialogs dialogs;
@@ -155,6 +171,29 @@ TEST_F(DdenBulkOutputsTest, TheDevelopersVlxAndVlaFiles) {
       EXPECT_GE(commas, least) << file << " " << line;
       EXPECT_LE(commas, most) << file << " " << line;
       at = end + 2;
+    }
+  }
+  // Each alone from "ﾌｧｲﾙ出力2", into the file the CSV dialog offers, after
+  // the race selection: VLX the same lines, VLA those and the newcomer races'.
+  test::FakeCommonDialogs dialogs;
+  dialogs.onFile = [](const FileChooserRequest& r) { return r.initialName; };
+  for (const auto& [name, file] : {std::pair{"mmTextOutVlxCsv", "KK240601.CSV"}, std::pair{"mmTextOutVlaCsv", "KA240601.CSV"}}) {
+    const std::string whole = test::ReadAll(dir_ / "txt" / file);
+    std::filesystem::remove(dir_ / "txt" / file);
+    bool selected = false;
+    test::AnswerModal<TfmSelRace>([&selected](TfmSelRace* d) {
+      selected = true;
+      d->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    w->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    test::Settle(s.window());
+    EXPECT_TRUE(selected) << name;
+    const std::string alone = test::ReadAll(dir_ / "txt" / file);
+    if (file[1] == 'K') {
+      EXPECT_EQ(alone, whole) << name;
+    } else {
+      EXPECT_GE(std::count(alone.begin(), alone.end(), '\n'), runners) << name;
+      EXPECT_NE(alone.find(whole.substr(0, whole.find("\r\n"))), std::string::npos) << name;
     }
   }
   for (const std::string& t : messenger_.texts()) EXPECT_EQ(t.find(SJ(u8"まだ作られていません")), std::string::npos);

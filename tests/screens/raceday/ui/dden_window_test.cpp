@@ -252,10 +252,6 @@ TEST_F(DdenWindowTest, PagesScalingAndDeveloperItems) {
   for (const char* name : {"mmTextOutVlxCsv", "mmTextOutVlaCsv", "mmTextOutDummy", "mmDispEventLog"}) {
     EXPECT_TRUE(w->findChild<QAction*>(QString::fromLatin1(name))->isVisible()) << name;
   }
-  const size_t before = messenger_.texts().size();
-  w->findChild<QAction*>(QStringLiteral("mmTextOutVlxCsv"))->trigger();
-  ASSERT_EQ(messenger_.texts().size(), before + 1);
-  EXPECT_EQ(messenger_.texts().back(), SJ(u8"「出馬表一括出力」の画面はまだ作られていません"));
   // The dummy index files of the day are written.
   w->findChild<QAction*>(QStringLiteral("mmTextOutDummy"))->trigger();
   EXPECT_TRUE(messenger_.texts().back().ends_with(SJ(u8"レースの出力が完了しました")));

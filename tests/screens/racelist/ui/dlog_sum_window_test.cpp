@@ -266,19 +266,6 @@ TEST_F(DlogSumWindowTest, TheCardsSameCourseJockeysShowTheirTallyOfTheStore) {
   w->findChild<QPushButton*>(QStringLiteral("spbRaceSum"))->click();
   EXPECT_FALSE(view->isHidden());
   EXPECT_EQ(e.kind, 1);
-
-  // A kind whose grouping is not built yet says so, once.
-  int unbuilt = 1;
-  while (unbuilt < kSumKindCount && (SumKindBuilt(unbuilt) || SumKindNeedsHorseData(unbuilt) ||
-                                     SumKindNeedsPrevRuns(unbuilt))) {
-    ++unbuilt;
-  }
-  if (unbuilt < kSumKindCount) {
-    const size_t before = messenger_.texts().size();
-    w->ShowSumKind(unbuilt);
-    ASSERT_EQ(messenger_.texts().size(), before + 1);
-    EXPECT_NE(messenger_.texts().back().find(SJ(u8"まだ作られていません")), std::string::npos);
-  }
   w->search().Rows.clear();  // closes without its question
   w->CloseWindow();
 }

@@ -169,12 +169,6 @@ void TfmAden::BuildSelectMenu(QMenu* menu) {
         connect(a, &QAction::triggered, this, [this, which] { mmSelCheckColorClick(which); });
         break;
       }
-      case AdenMenuKind::kLater: {
-        QAction* a = at->addAction(Q(line.caption));
-        const char8_t* what = line.caption;
-        connect(a, &QAction::triggered, this, [this, what] { SayNotBuilt(what); });
-        break;
-      }
     }
   }
 }

@@ -22,7 +22,6 @@
 #include <functional>
 
 #include "app/function_keys.h"
-#include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
@@ -607,10 +606,6 @@ void TfmAden::SetSummaryView(bool on) {
   UpdateStatusLine();
 }
 
-void TfmAden::SayNotBuilt(const char8_t* what) {
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(what), MessageKind::kInformation);
-}
-
 void TfmAden::Escape() {
   if (SummaryView()) {
     SetSummaryView(false);
@@ -692,11 +687,8 @@ void TfmAden::RunFKey(int code) {
     case 26:
       SendRowsToList(0);
       break;
-    default: {
-      const char8_t* what = AdenFKeyCommand(code);
-      if (what != nullptr) SayNotBuilt(what);
+    default:
       break;
-    }
   }
 }
 

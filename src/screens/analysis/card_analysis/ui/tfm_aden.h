@@ -190,7 +190,6 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   void ShowRowGuide(int row);
   void SetFKeys();
   void Repaint();
-  void SayNotBuilt(const char8_t* what);
   void pmChangeTabTitleClick();
   // The work-data commands (aden_work_menu.cpp): the menu, the replace and
   // bracket commands (b 0 replace, 1-3 brackets) and the loaders.
