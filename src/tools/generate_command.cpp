@@ -113,6 +113,8 @@ int Generate(const char* command, const std::vector<std::string>& args, bool fol
   devtools::SeasonOptions options;
   options.seed = static_cast<uint64_t>(r.seed);
   options.small = parsed.Has("small");
+  // The offspring lists of a span's last year find its young horses.
+  options.youngCrops = r.span;
   auto fail = [&](const std::string& problem) {
     err << "zelq-tool " << command << ": " << problem << "\n";
     return kToolFailed;
