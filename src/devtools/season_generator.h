@@ -39,6 +39,10 @@ struct SeasonOptions {
   // The last weekend of the first block of meetings also races on its
   // Monday, a holiday (weekday code 3): a ninth day of each of its meetings.
   bool holidayMonday = false;
+  // A span also sends the offspring records (SK) of its two crops that do
+  // not race yet, the yearlings and two-year-olds without a run, so that a
+  // list of young offspring finds them.
+  bool youngCrops = false;
 
   // Whole options compared, so that a cache of seasons keyed on them can
   // never hand out a season made with other options.

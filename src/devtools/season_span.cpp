@@ -108,6 +108,24 @@ JvRecordBuilder TkRecord(const SeasonWorld& w, const Race& r, SeasonRandom& rng,
   return b;
 }
 
+// The offspring records of the horses born in the two years before the
+// season that have not run: the season's own and those not in training yet.
+JvDataFile YoungCropFile(const SpanWorld& s, const std::vector<bool>& inSeason,
+                         const SeasonWorld& w, int last, GeneratedSeason& season) {
+  JvDataFile f = NewFile("BLOD", "SK", std::to_string(w.year), SpanStamp(last, 21, 2));
+  auto young = [&](const Horse& h) {
+    const int born = h.birthDate / 10000;
+    return h.runs.empty() && born >= w.year - 2 && born < w.year;
+  };
+  for (const Horse& h : w.horses) {
+    if (young(h)) AddTo(f, SkRecord(w, h, last), season);
+  }
+  for (size_t i = 0; i < s.horses.size(); ++i) {
+    if (!inSeason[i] && young(s.horses[i])) AddTo(f, SkRecord(w, s.horses[i], last), season);
+  }
+  return f;
+}
+
 std::vector<JvDataFile> TokuFiles(const SeasonWorld& w, GeneratedSeason& season) {
   std::vector<JvDataFile> files;
   SeasonRandom rng(static_cast<uint64_t>(w.year) * 104729u + w.races.size());
@@ -186,6 +204,11 @@ bool SeasonSpan::Next(GeneratedSeason* season) {
   WriteSeasonFiles(w, options_.odds, *season);
   s.win5CarryOver = w.win5CarryOver;
   std::vector<JvDataFile> extra = TokuFiles(w, *season);
+  if (options_.youngCrops) {
+    std::vector<bool> inSeason(s.horses.size(), false);
+    for (size_t i : slots) inSeason[i] = true;
+    extra.push_back(YoungCropFile(s, inSeason, w, last, *season));
+  }
   FoldSeason(w);
 
   s.jockeys = std::move(w.jockeys);

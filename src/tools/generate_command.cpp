@@ -1,13 +1,19 @@
 // zelq-tool generate and generate-folder: synthetic seasons as JV-Data, one
 // year or consecutive years of one world.
+#include <filesystem>
 #include <ostream>
+#include <set>
 #include <string>
 #include <unordered_set>
 
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
 #include "devtools/season_span.h"
+#include "devtools/season_standard_times.h"
 #include "foundation/jv_layouts_master.h"
+#include "foundation/race_keys.h"
+#include "foundation/year_window.h"
+#include "tools/headless_vlm.h"
 #include "tools/tool_args.h"
 #include "tools/tool_command.h"
 
@@ -65,9 +71,40 @@ void AddHorses(const devtools::GeneratedSeason& season, std::unordered_set<std::
   }
 }
 
+// The standard-time file of `dataFolder` filled with the tally's times, so
+// that a sample's corrected times are not all zero. False, said on `err`,
+// when the folder cannot be taken or a year not written.
+bool WriteStandardTimes(const devtools::StandardTimeTally& tally, const std::string& dataFolder,
+                        const char* command, std::ostream& err) {
+  std::error_code ec;
+  std::filesystem::create_directories(dataFolder, ec);
+  FolderWriterLock lock;
+  if (!TakeDataFolder(lock, command, dataFolder, err)) return false;
+  HeadlessVlm session(dataFolder, err);
+  TVLM& v = session.vlm();
+  v.LoadStxTables();
+  std::set<int> years;
+  for (const auto& [key, time] : tally.Times()) {
+    const int year = FullYear(PartOf(key, race_key::Year2));
+    if (!v.SetRaceStx(time, key, true)) {
+      err << "zelq-tool " << command << ": no standard time can be kept for " << year << "\n";
+      return false;
+    }
+    years.insert(year);
+  }
+  for (int year : years) {
+    if (!v.SaveStxYearOf(year)) {
+      err << "zelq-tool " << command << ": the standard times of " << year
+          << " could not be written to '" << dataFolder << "'\n";
+      return false;
+    }
+  }
+  return true;
+}
+
 int Generate(const char* command, const std::vector<std::string>& args, bool folder,
              std::ostream& out, std::ostream& err) {
-  const ToolArgs parsed = ParseToolArgs(args, {"year", "from", "to", "out", "seed"}, {"small"});
+  const ToolArgs parsed = ParseToolArgs(args, {"year", "from", "to", "out", "seed", "standard-times"}, {"small"});
   const GenerateRequest r = ParseGenerate(parsed);
   if (!r.problem.empty()) {
     err << "zelq-tool " << command << ": " << r.problem << "\n";
@@ -76,6 +113,8 @@ int Generate(const char* command, const std::vector<std::string>& args, bool fol
   devtools::SeasonOptions options;
   options.seed = static_cast<uint64_t>(r.seed);
   options.small = parsed.Has("small");
+  // The offspring lists of a span's last year find its young horses.
+  options.youngCrops = r.span;
   auto fail = [&](const std::string& problem) {
     err << "zelq-tool " << command << ": " << problem << "\n";
     return kToolFailed;
@@ -83,6 +122,11 @@ int Generate(const char* command, const std::vector<std::string>& args, bool fol
   size_t races = 0, runners = 0, masters = 0;
   std::unordered_set<std::string> horses;
   std::string error;
+  // --standard-times DIR: the data folder whose standard-time file gets the
+  // generated courses' times.
+  const std::string standardTimes =
+      parsed.values.count("standard-times") ? parsed.values.at("standard-times") : std::string();
+  devtools::StandardTimeTally tally;
   if (!r.span) {
     const devtools::GeneratedSeason season =
         devtools::GenerateSeason(static_cast<int>(r.from), options);
@@ -92,6 +136,10 @@ int Generate(const char* command, const std::vector<std::string>& args, bool fol
                              : devtools::WriteSeasonFile(RealFileSystem(), season, r.out, &error);
     if (!written) return fail(error);
     AddHorses(season, horses);
+    if (!standardTimes.empty()) {
+      tally.Add(season);
+      if (!WriteStandardTimes(tally, standardTimes, command, err)) return kToolFailed;
+    }
     out << "wrote " << season.Count("RA") << " races, " << season.Count("SE") << " runners, "
         << horses.size() << " horses and " << season.Count("UM") << " horse masters of " << r.from
         << " to " << r.out << "\n";
@@ -112,8 +160,11 @@ int Generate(const char* command, const std::vector<std::string>& args, bool fol
     runners += season.Count("SE");
     masters += season.Count("UM");
     AddHorses(season, horses);
+    if (!standardTimes.empty()) tally.Add(season);
   }
   if (!folder && !file.Finish(&error)) return fail(error);
+  if (!standardTimes.empty() && !WriteStandardTimes(tally, standardTimes, command, err))
+    return kToolFailed;
   out << "wrote " << races << " races, " << runners << " runners, " << horses.size()
       << " horses and " << masters << " horse masters of " << r.from << "-" << r.to << " to "
       << r.out << "\n";

@@ -9,8 +9,11 @@ const std::vector<ToolCommand>& ToolCommands() {
       {"generate", "--year YYYY | --from YYYY --to YYYY --out FILE [--small] [--seed N]",
        "write a synthetic season, or consecutive seasons of one world, as one JV-Data text file",
        RunGenerate},
-      {"generate-folder", "--year YYYY | --from YYYY --to YYYY --out DIR [--small] [--seed N]",
-       "write a synthetic season, or consecutive seasons of one world, as a local JV-Data folder",
+      {"generate-folder",
+       "--year YYYY | --from YYYY --to YYYY --out DIR [--small] [--seed N] "
+       "[--standard-times DATA_DIR]",
+       "write a synthetic season, or consecutive seasons of one world, as a local JV-Data "
+       "folder; with --standard-times, the standard times of its courses into that data folder",
        RunGenerateFolder},
       {"register", "--data-folder DIR FILE...",
        "register JV-Data text files into a data folder and print the number registered",

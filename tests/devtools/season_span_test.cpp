@@ -238,6 +238,38 @@ TEST(SeasonSpanTest, SameSeedGivesTheSameSeasons) {
   EXPECT_FALSE(span.Next(&s));
 }
 
+// With young crops each season also sends the offspring records of the
+// yearlings and two-year-olds that have not run, with known parents; without,
+// a January season has none of them.
+TEST(SeasonSpanTest, YoungCropsSendTheOffspringOfTheTwoCropsNotRacingYet) {
+  for (const bool young : {false, true}) {
+    SeasonSpan span(2024, 2025, {.small = true, .youngCrops = young});
+    GeneratedSeason s;
+    while (span.Next(&s)) {
+      ASSERT_EQ(s.problem, "");
+      std::set<std::string> runners, breeding;
+      ForEachSpanRecord(s, "SE", [&](std::string_view r) { runners.emplace(SpanField(r, "KettoNum")); });
+      ForEachSpanRecord(s, "HN", [&](std::string_view r) { breeding.emplace(SpanField(r, "HansyokuNum")); });
+      std::map<int, int> crops;  // birth year -> offspring records
+      ForEachSpanRecord(s, "SK", [&](std::string_view r) {
+        const int born = static_cast<int>(SpanNum(r, "BirthDate") / 10000);
+        if (born < s.year - 2) return;
+        ++crops[born];
+        EXPECT_FALSE(runners.count(std::string(SpanField(r, "KettoNum")))) << born;
+        EXPECT_GT(SpanNum(r, "HansyokuNum", 0), 0);
+        EXPECT_GT(SpanNum(r, "HansyokuNum", 1), 0);
+      });
+      if (!young) {
+        EXPECT_TRUE(crops.empty()) << s.year;
+        continue;
+      }
+      EXPECT_EQ(crops.size(), 2u) << s.year;  // not this year's foals, born in spring
+      EXPECT_GT(crops[s.year - 2], 100) << s.year;
+      EXPECT_GT(crops[s.year - 1], 100) << s.year;
+    }
+  }
+}
+
 // Bet types appear in the years they were first sold: wide from 1999,
 // exacta and trio from 2002, trifecta from August 2004.
 TEST(SeasonSpanTest, BetTypesOnlyFromTheirYears) {

@@ -3,13 +3,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "devtools/season_standard_times.h"
 #include "foundation/folder_lock.h"
 #include "foundation/jv_layouts_master.h"
 #include "support/temp_dir.h"
+#include "tools/headless_vlm.h"
 #include "tools/tool_command.h"
 
 namespace zelq::tools {
@@ -148,6 +151,40 @@ TEST(ZelqTool, UnwritableTargetFails) {
       Tool({"generate-folder", "--year", "2024", "--small", "--out", (dir / "file").string()});
   EXPECT_EQ(f.code, kToolFailed);
   EXPECT_NE(f.err.find("cannot create folder"), std::string::npos) << f.err;
+}
+
+// The sample's standard times: every race of the generated season has its
+// course's time in the data folder's standard-time file, as the program
+// reads it.
+TEST(ZelqTool, GenerateFolderWritesTheStandardTimesOfItsCourses) {
+  test::TempDir dir;
+  const int year = static_cast<int>(
+      std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(
+                                      std::chrono::system_clock::now()))
+          .year()) - 1;
+  const std::string data = (dir / "DATA").string();
+  const Outcome r = Tool({"generate-folder", "--year", std::to_string(year), "--small", "--out",
+                          (dir / "jv").string(), "--standard-times", data});
+  ASSERT_EQ(r.code, kToolOk) << r.err;
+  devtools::StandardTimeTally tally;
+  tally.Add(devtools::GenerateSeason(year, devtools::SeasonOptions{.small = true}));
+  const std::map<std::string, int> times = tally.Times();
+  ASSERT_EQ(times.size(), 96u);
+  std::ostringstream messages;
+  HeadlessVlm session(data, messages);
+  session.vlm().LoadStxTables();
+  for (const auto& [key, time] : times) {
+    EXPECT_GT(time, 0) << key;
+    EXPECT_EQ(session.vlm().GetRaceStx(key), time) << key;
+  }
+  EXPECT_EQ(messages.str(), "");
+
+  // A data folder that cannot be made fails the command.
+  test::WriteAll(dir / "file", "x");
+  const Outcome f = Tool({"generate-folder", "--year", std::to_string(year), "--small", "--out",
+                          (dir / "jv2").string(), "--standard-times", (dir / "file").string()});
+  EXPECT_EQ(f.code, kToolFailed);
+  EXPECT_NE(f.err.find("zelq-tool generate-folder: "), std::string::npos) << f.err;
 }
 
 TEST(ZelqTool, RegisterStoresFilesIntoADataFolder) {

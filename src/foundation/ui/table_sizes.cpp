@@ -1,6 +1,7 @@
 #include "foundation/ui/table_sizes.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QSignalBlocker>
 #include <QTableView>
 
@@ -13,6 +14,10 @@ void SetTableSizes(QTableView* view, const std::function<void()>& set) {
     set();
   }
   view->doItemsLayout();  // the scroll ranges, and one repainting
+}
+
+int RowsShortfall(const QTableView* view) {
+  return std::max(0, view->verticalHeader()->length() - view->viewport()->height());
 }
 
 }  // namespace zelq

@@ -14,4 +14,8 @@ namespace zelq {
 // What else follows the headers' sizes (fixed columns) the caller updates.
 void SetTableSizes(QTableView* view, const std::function<void()>& set);
 
+// The pixels `view`'s viewport lacks to show all its rows at once; 0 when
+// they all show. A window grows by this much where the screen has room.
+int RowsShortfall(const QTableView* view);
+
 }  // namespace zelq

@@ -213,6 +213,7 @@ bool TimeRank::LoadRows(TimeRankSource& source) {
   SharedState& shared = Shared();
   const int divisor = shared.BeginProgress(std::max(total, 0));
   rows_.clear();
+  timedRuns_ = standardRuns_ = 0;
   int counter = 0;
   bool stopped = false;
   try {
@@ -226,8 +227,12 @@ bool TimeRank::LoadRows(TimeRankSource& source) {
         if (run.OSStatus == kRunNotLoaded || run.OSStatus == kRunReload)
           source.CompleteRun(runner, run);
         const int index = static_cast<int>(i);
-        if (HoldsRun(run) && DateNumYymmdd(RunDate6(run)) < raceDay_ &&
-            RunPassesConditions(p, index, source)) {
+        const bool before = HoldsRun(run) && DateNumYymmdd(RunDate6(run)) < raceDay_;
+        if (before && run.OSTime != 0) {
+          ++timedRuns_;
+          if (run.OSStx != 0) ++standardRuns_;
+        }
+        if (before && RunPassesConditions(p, index, source)) {
           rows_.push_back(p * 1000 + index);
           if (cond.best == 2) {
             ++counter;

@@ -184,6 +184,9 @@ class TimeRank {
   std::string ChakuRangeText() const;  // lbChakuRange
   std::string StatusCount() const;     // plStbDtrk0
   std::string StatusDistance() const;  // plStbDtrk1
+  // Why corrected times are missing: the card's past runs with a time that
+  // the last load saw have no standard time at all. Empty otherwise.
+  std::string StandardTimeNote() const;
   int CountGridRows() const { return runnerCount_ > 0 ? (runnerCount_ - 1) / 5 + 1 : 0; }
   TimeRankCountCell CountCell(int gridRow, int column) const;
 
@@ -195,6 +198,7 @@ class TimeRank {
   int raceDay_;
   TimeRankBounds bounds_;
   std::vector<int> rows_;
+  int timedRuns_ = 0, standardRuns_ = 0;  // of the last load, before the race day
   std::array<int, kTimeRankMaxRunners> counts_{};
   int freeSortItem_ = 1;
   bool freeSortDescending_ = false;

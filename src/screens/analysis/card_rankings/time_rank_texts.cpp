@@ -98,6 +98,11 @@ std::string TimeRank::StatusDistance() const {
   return SJ(u8" 基準距離:") + std::to_string(cond.baseDistance) + "m";
 }
 
+std::string TimeRank::StandardTimeNote() const {
+  if (timedRuns_ == 0 || standardRuns_ > 0) return {};
+  return SJ(u8" 基準タイムが登録されていないため、補正タイムを算出できません");
+}
+
 std::string HorseChoiceText(int position, const O_UD& runner) {
   return StrFormat(SJ(u8"%2.2d番 %-19s").c_str(), position, runner.OUIndex.UXName.str().c_str());
 }

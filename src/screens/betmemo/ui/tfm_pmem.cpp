@@ -142,6 +142,14 @@ TfmPmem::TfmPmem(QWidget* parent) : ScreenWindow("fmPmem", parent) {
   dgPmem_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   dgPmem_->setShowGrid(false);
   dgPmem_->setItemDelegate(new PmemCellDelegate(memo_, dgPmem_));
+  // The program's width pass may widen a column after the grid took its
+  // width: the grid follows, so that its last column (the result) is whole.
+  connect(dgPmem_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+    const int wanted = dgPmem_->horizontalHeader()->length() +
+                       dgPmem_->verticalScrollBar()->sizeHint().width() +
+                       2 * dgPmem_->frameWidth() + 10;
+    if (wanted > dgPmem_->minimumWidth()) dgPmem_->setFixedWidth(wanted);
+  });
   dgPmem_->setContextMenuPolicy(Qt::CustomContextMenu);
   dgPmem_->installEventFilter(this);
   dgPmem_->viewport()->installEventFilter(this);

@@ -40,6 +40,7 @@
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/screen_fit.h"
 #include "screens/pedigree/ketto_commands.h"
 #include "screens/pedigree/ui/ketto_card_panel.h"
 #include "screens/pedigree/ui/ketto_image.h"
@@ -70,10 +71,9 @@ TfmKHyo::TfmKHyo(QWidget* parent) : ScreenWindow("fmKHyo", parent) {
   layout->addWidget(bar);
   layout->addWidget(BuildDenMode(body));
 
-  // The panels and the drawing keep their design sizes; the area scrolls.
-  auto* scroll = new QScrollArea(body);
-  scroll->setObjectName(QStringLiteral("plImage"));
-  auto* plMain = new QWidget(scroll);
+  // The panels and the drawing keep their design sizes; the area asks for
+  // all five generations and scrolls only where the workspace is smaller.
+  auto* plMain = new QWidget;
   plMain->setObjectName(QStringLiteral("plMain"));
   auto* row = new QHBoxLayout(plMain);
   row->setContentsMargins(0, 0, 0, 0);
@@ -91,9 +91,12 @@ TfmKHyo::TfmKHyo(QWidget* parent) : ScreenWindow("fmKHyo", parent) {
   image_->installEventFilter(this);
   row->addWidget(image_, 0, Qt::AlignTop | Qt::AlignLeft);
   row->addStretch(1);
-  scroll->setWidget(plMain);
-  scroll->setWidgetResizable(false);
-  layout->addWidget(scroll, 1);
+  scroll_ = ScrollingBody(plMain, body);
+  scroll_->setObjectName(QStringLiteral("plImage"));
+  scroll_->setFrameShape(QFrame::StyledPanel);
+  scroll_->setWidgetResizable(false);
+  plMain->adjustSize();
+  layout->addWidget(scroll_, 1);
 
   auto* foot = new QWidget(body);
   foot->setObjectName(QStringLiteral("Panel8"));
@@ -466,6 +469,23 @@ void TfmKHyo::ApplyWindowSize(bool keepSize) {
     setGeometry(ChildLeftDefault(), ChildTopDefault(), std::min(want.width(), v.ClientWidthLimit()),
                 std::min(want.height(), v.ClientHeightLimit()));
   }
+}
+
+void TfmKHyo::ShowWindow() {
+  ScreenWindow::ShowWindow();
+  TVLM& v = Vlm();
+  const KettoHyoSettings& kept = v.KettoHyo;
+  if (isMaximized() || isMinimized() ||
+      (options_.keepBounds && kept.WindowWidth > 300 && kept.WindowHeight > 300)) {
+    return;
+  }
+  // The content's final size is known only once the table is drawn.
+  const QWidget* drawing = scroll_->widget();
+  const int moreWidth = std::max(0, drawing->width() - scroll_->viewport()->width());
+  const int moreHeight = std::max(0, drawing->height() - scroll_->viewport()->height());
+  if (moreWidth == 0 && moreHeight == 0) return;
+  resize(std::max(width(), std::min(width() + moreWidth, v.ClientWidthLimit())),
+         std::max(height(), std::min(height() + moreHeight, v.ClientHeightLimit())));
 }
 
 void TfmKHyo::ApplyScale() {

@@ -23,6 +23,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QScrollArea;
 class QToolButton;
 
 namespace zelq {
@@ -54,6 +55,9 @@ class TfmKHyo : public ScreenWindow, public RefreshReceiver {
   void SetMode(int mode);
   void FunctionKey(int code);
   void ShowKetto(bool searching);
+  // Shown, then grown within the workspace until the drawing shows whole
+  // (unless the kept bounds say otherwise).
+  void ShowWindow() override;
 
   // The commands (tfm_khyo_commands.cpp). The menus are built for the slot
   // (0 for the drop-downs) and popped up by the Popup operations.
@@ -129,6 +133,7 @@ class TfmKHyo : public ScreenWindow, public RefreshReceiver {
   bool destroyed_ = false;
   WindowHistory::NodeId parent_ = 0;
   KettoImageView* image_ = nullptr;
+  QScrollArea* scroll_ = nullptr;  // around the panels and the drawing
   QLabel* names_[3] = {};
   QLabel* lines2_[3] = {};
   QLabel* lines3_[3] = {};

@@ -489,6 +489,14 @@ void TfmDsei::ShowWindow() {
   grid_->setFocus();
 }
 
+void TfmDsei::GrowToShowRunners() {
+  QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+  if (frame->isMaximized() || frame->isMinimized()) return;
+  if (QLayout* l = layout()) l->activate();
+  const int lack = RowsShortfall(grid_);
+  if (lack > 0) frame->resize(frame->width(), Vlm().ClampChildHeight(frame->height() + lack));
+}
+
 void TfmDsei::CloseWindow() {
   if (screen_.busy) return;
   CloseChildWindow(this, opener_);
@@ -1156,6 +1164,7 @@ bool OpenInNewWindow(const OpenContext& ctx, const std::vector<std::string>& hig
     return false;
   }
   w->ShowWindow();
+  if (ResultsSettings().WindowHeight <= 0) w->GrowToShowRunners();
   return true;
 }
 

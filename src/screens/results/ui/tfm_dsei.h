@@ -132,6 +132,9 @@ class TfmDsei : public QWidget, public ResultsView {
 
   // For tests and the other screens of the window.
   ResultsGridView* grid() const { return grid_; }
+  // A new window without a saved height grows, within the workspace, until
+  // its grid shows every runner.
+  void GrowToShowRunners();
   QLabel* titleLabel() const { return lbTitle_; }
   QLabel* payoutBox(int i) const { return payouts_[static_cast<size_t>(i)]; }
   QLabel* splitField() const { return edSplit_; }

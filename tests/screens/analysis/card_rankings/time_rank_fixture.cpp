@@ -17,6 +17,7 @@ OS_UD MakeTrRun(const TrRun& s) {
   r.OSKyori = static_cast<uint16_t>(s.distance);
   r.OSTime = static_cast<uint16_t>(s.time);
   r.OSHoseiTime = s.hosei;
+  r.OSStx = static_cast<uint16_t>(s.stx);
   r.OSAgari = static_cast<uint16_t>(s.agari);
   r.OSCourseFlags = s.course;
   r.OSBaba = static_cast<uint8_t>(s.going);

@@ -17,6 +17,7 @@ struct TrRun {
   int distance = 1600;
   int time = 960;   // tenths of a second
   int hosei = 100;  // corrected time
+  int stx = 0;      // the race's standard time, tenths
   int agari = 350;
   uint8_t course = 0;  // course flags: bit 0 dirt, bit 1 jump
   int going = 1;

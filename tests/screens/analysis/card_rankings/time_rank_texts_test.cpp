@@ -82,6 +82,32 @@ TEST_F(TimeRankTest, CountGridCellsAndStatus) {
   EXPECT_EQ(r.StatusDistance(), SJ(u8" 基準距離:1600m"));
 }
 
+// The status line says why corrected times are missing when none of the
+// card's timed past runs before the race has a standard time.
+TEST_F(TimeRankTest, StandardTimeNoteWhenNoTimedRunHasAStandardTime) {
+  const std::string note = SJ(u8" 基準タイムが登録されていないため、補正タイムを算出できません");
+  struct Case {
+    const char* name;
+    std::vector<TrRun> runs;
+    bool said;
+  };
+  const std::vector<Case> cases = {
+      {"no past runs", {}, false},
+      {"two timed runs without", {TrRun{}, TrRun{.date = "240201"}}, true},
+      {"one of two with", {TrRun{}, TrRun{.date = "240201", .stx = 958}}, false},
+      // A run on or after the race day and one without a time do not count.
+      {"only a later run with", {TrRun{.date = "240601", .stx = 958}, TrRun{}}, true},
+      {"an untimed run without", {TrRun{.time = 0}, TrRun{.date = "240201", .stx = 958}}, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<O_UD> runners = {MakeTrRunner(1, c.runs)};
+    TimeRank r(runners, 1, DateNumYymmdd(kRaceDate));
+    CountingTimeRankSource src;
+    r.LoadRows(src);
+    EXPECT_EQ(r.StandardTimeNote(), c.said ? note : std::string()) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace zelq::test
 

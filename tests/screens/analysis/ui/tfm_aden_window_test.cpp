@@ -339,6 +339,26 @@ TEST_F(TfmAdenWindowTest, TheMenusF6ShowsTheDaysRunnersAndEscClosesIt) {
   EXPECT_TRUE(Analyses().empty());
 }
 
+// However narrow the window, every tool-bar caption shows whole: the
+// buttons go on in a further row.
+TEST_F(TfmAdenWindowTest, TheToolBarCaptionsStayWholeInANarrowWindow) {
+  OpenDay();
+  TfmAden* w = Opened([&] { PressAden(menu_->grid(0), Qt::Key_F6); });
+  ASSERT_NE(w, nullptr);
+  w->showNormal();
+  for (const int width : {1400, 640, 420}) {
+    w->resize(width, 600);
+    test::Settle(p_.window());
+    auto* bar = w->findChild<QWidget*>(QStringLiteral("plToolBar"));
+    ASSERT_NE(bar, nullptr);
+    for (QToolButton* b : bar->findChildren<QToolButton*>()) {
+      if (!b->isVisibleTo(w)) continue;
+      EXPECT_GE(b->width(), b->sizeHint().width()) << width << " " << b->objectName().toStdString();
+      EXPECT_LE(b->geometry().right(), bar->width()) << width << " " << b->objectName().toStdString();
+    }
+  }
+}
+
 TEST_F(TfmAdenWindowTest, PreviousRunsFillTheirTabAndComeOntoTheFirst) {
   // The season's newest day, whose runners ran before.
   card_ = test::OpenGeneratedCard(p_.session(), &day_, 0);

@@ -5,6 +5,7 @@
 // writes the same line back when F12 closes it.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QAction>
 #include <QComboBox>
 #include <QSpinBox>
@@ -218,6 +219,14 @@ TEST_F(TfmPmemWindowTest, FromTheCardResultsAndOddsWithTheStoredLine) {
   ExpectStoredTotals(w, line);
   Press(cardWindow->grid(), Qt::Key_F11);
   EXPECT_EQ(Memos().size(), 1u);
+  // A column widened after the layout (the width pass for a wider text):
+  // the grid follows and its last column, the result, stays whole.
+  QTableWidget* grid = w->grid();
+  const int last = grid->columnCount() - 1;
+  ASSERT_GT(last, 0);
+  grid->setColumnWidth(last - 1, grid->columnWidth(last - 1) + 60);
+  test::Settle(p_->window());
+  EXPECT_GE(grid->viewport()->width(), grid->horizontalHeader()->length());
   // F12 closes it; the line is written back as it was (the memo writes it
   // whole: here over a store that lost it meanwhile).
   ASSERT_TRUE(DeletePdCsvLine(raceId));

@@ -6,6 +6,8 @@
 // and the horse-name search's pop-up open it too.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -239,6 +241,32 @@ int KhyoCount(const std::string& text, const std::string& part) {
   int n = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
+}
+
+// Where the workspace has room the table opens on all five generations:
+// its drawing whole, without a scroll bar.
+TEST_F(TfmKHyoWindowTest, OpensOnAllFiveGenerationsWhereTheWorkspaceHasRoom) {
+  p_->window().resize(1600, 1000);
+  test::Settle(p_->window());
+  int row = 0;
+  TMden* cardWindow = CardWithPedigree(&row);
+  ASSERT_NE(cardWindow, nullptr);
+  cardWindow->card().currentRow = row;
+  cardWindow->card().FunctionKeyPressed(23);  // Shift+F3 "血統表"
+  test::Settle(p_->window());
+  ASSERT_EQ(Tables().size(), 1u);
+  TfmKHyo* w = Tables()[0];
+  auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("plImage"));
+  ASSERT_NE(scroll, nullptr);
+  const QWidget* drawing = scroll->widget();
+  EXPECT_GE(w->image()->width(), w->image()->sizeHint().width());
+  EXPECT_GE(scroll->viewport()->width(), drawing->width());
+  EXPECT_GE(scroll->viewport()->height(), drawing->height());
+  EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_LE(w->geometry().right(), p_->window().mdiArea()->viewport()->width());
+  p_->window().resize(1280, 860);
+  test::Settle(p_->window());
 }
 
 TEST_F(TfmKHyoWindowTest, F8WritesTheHtmlPagesOfTheShownHorse) {

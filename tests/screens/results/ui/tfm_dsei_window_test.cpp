@@ -32,6 +32,7 @@
 #include "app/ui/main_window.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/ui/table_sizes.h"
 #include "register_screens.h"
 #include "screens/analysis/ui/tfm_drnk.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
@@ -355,6 +356,43 @@ TEST_F(TfmDseiWindowTest, TheLastFurlongsTabSortsAndPaintsItsColours) {
   grid->selectionModel()->select(QItemSelection(grid->model()->index(2, 2), grid->model()->index(3, 4)),
                                  QItemSelectionModel::ClearAndSelect);
   EXPECT_EQ(pixel(2, 3), QColor(0, 0, 128));
+}
+
+// A new window shows every runner of a full field where the workspace has
+// room; a height the user left is kept.
+TEST_F(TfmDseiWindowTest, ANewWindowShowsEveryRunnerOfAFullField) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().resize(1600, 1000);
+  s.window().show();
+  test::StoreCardDay("20240601");
+  test::StoreResultRace("2024060105030101", '7', 16);
+  test::ChooseNextItem();  // today
+  s.window().findAction(QStringLiteral("mmDenma"))->trigger();
+  test::Settle(s.window());
+  const std::vector<DdenWindow*> menus = Windows<DdenWindow>(s);
+  ASSERT_EQ(menus.size(), 1u);
+  TDden* menu = &menus[0]->core();
+  for (const int saved : {0, 400}) {
+    ResultsSettings().WindowHeight = saved;
+    ASSERT_EQ(menu->OpenResultsAt(0), 0) << saved;
+    test::Settle(s.window());
+    const std::vector<TfmDsei*> results = Windows<TfmDsei>(s);
+    ASSERT_EQ(results.size(), 1u) << saved;
+    TfmDsei* w = results[0];
+    QWidget* frame = w->parentWidget();
+    EXPECT_EQ(w->grid()->model()->rowCount(), 17) << saved;  // the title row and 16 runners
+    if (saved == 0) {
+      EXPECT_EQ(RowsShortfall(w->grid()), 0);
+      EXPECT_LE(frame->geometry().bottom(), s.window().mdiArea()->viewport()->height());
+    } else {
+      EXPECT_EQ(frame->height(), saved);
+      EXPECT_GT(RowsShortfall(w->grid()), 0);
+    }
+    Press(w->grid(), Qt::Key_Escape);
+    test::Settle(s.window());
+    ASSERT_TRUE(Windows<TfmDsei>(s).empty());
+  }
 }
 
 TEST_F(TfmDseiWindowTest, ARaceWithoutResultsOpensNoWindow) {

@@ -33,6 +33,7 @@
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/flow_layout.h"
 #include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
@@ -326,7 +327,9 @@ void TfmAden::BuildPlaceMenu() {
 QWidget* TfmAden::BuildToolBar(QWidget* body) {
   auto* tools = new QWidget(body);
   tools->setObjectName(QStringLiteral("plToolBar"));
-  auto* row = new QHBoxLayout(tools);
+  // A window narrower than the buttons (a small screen, a wider font) puts
+  // them in a further row rather than cutting their captions.
+  auto* row = new FlowLayout(tools, 0);
   row->setContentsMargins(0, 0, 0, 0);
   struct Button {
     const char* name;
@@ -428,7 +431,6 @@ QWidget* TfmAden::BuildToolBar(QWidget* body) {
   connect(pmSelUMark_, &QMenu::aboutToShow, this, [this] { pmSelUMarkPopup(); });
   pmSelHist_ = new QMenu(this);
   pmSelHist_->setObjectName(QStringLiteral("pmSelHist"));
-  row->addStretch();
   return tools;
 }
 

@@ -211,6 +211,10 @@ TfmDtrk::TfmDtrk(QWidget* parent) : ScreenWindow("fmDtrk", parent) {
   plStbDtrk1_ = SunkenPanelLabel(body, "plStbDtrk1");
   status->addWidget(plStbDtrk0_);
   status->addWidget(plStbDtrk1_);
+  // Says why corrected times are missing; hidden while they are there.
+  plStbDtrk2_ = SunkenPanelLabel(body, "plStbDtrk2");
+  plStbDtrk2_->hide();
+  status->addWidget(plStbDtrk2_);
   status->addStretch();
   top->addLayout(status);
   auto* menus = new QMenuBar(body);
@@ -967,6 +971,8 @@ void TfmDtrk::ShowConditionText() {
 void TfmDtrk::ShowStatus() {
   plStbDtrk0_->setText(ToQString(rank_->StatusCount()));
   plStbDtrk1_->setText(ToQString(rank_->StatusDistance()));
+  plStbDtrk2_->setText(ToQString(rank_->StandardTimeNote()));
+  plStbDtrk2_->setVisible(!plStbDtrk2_->text().isEmpty());
 }
 
 void TfmDtrk::ShowGridOrEmpty() {

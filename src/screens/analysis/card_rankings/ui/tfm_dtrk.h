@@ -95,6 +95,7 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   QLabel* conditionText() const { return sttCond_; }
   QLabel* statusCount() const { return plStbDtrk0_; }
   QLabel* statusDistance() const { return plStbDtrk1_; }
+  QLabel* standardTimeNote() const { return plStbDtrk2_; }
   QLabel* emptyText() const { return lbEmpty_; }
   QMenu* rankMenu() const { return pmRankMenu_; }
   QMenu* outputMenu() const { return pmOutText_; }
@@ -163,6 +164,7 @@ class TfmDtrk : public ScreenWindow, public RefreshReceiver {
   std::array<QLabel*, 4> sttCG_{};
   QLabel* lbMoreCG_ = nullptr;
   QLabel *plMenu_, *sttCond_, *sttCondCG_, *lbChakuRange_, *plStbDtrk0_, *plStbDtrk1_, *lbEmpty_;
+  QLabel* plStbDtrk2_ = nullptr;
   QWidget* condPanel_;
   QButtonGroup *rgMenu_, *rgKyori_, *rgKikan_, *rgTD_, *rgBaba_, *rgBest_, *rgKimete_;
   QGroupBox *rgMenuBox_, *rgKyoriBox_, *rgKikanBox_, *rgTDBox_, *rgBabaBox_, *rgBestBox_,

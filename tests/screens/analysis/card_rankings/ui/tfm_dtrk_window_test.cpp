@@ -33,6 +33,7 @@
 #include "app/tvlm.h"
 #include "app/ui/wait_window.h"
 #include "devtools/season_span.h"
+#include "devtools/season_standard_times.h"
 #include "foundation/course_flags.h"
 #include "foundation/cp932.h"
 #include "foundation/day_numbers.h"
@@ -85,18 +86,36 @@ class TfmDtrkWindowTest : public ::testing::Test {
  protected:
   // Two small seasons stored; the card of the last day's race with the most
   // past runs of its runners, opened from its race-day menu.
-  TMden* OpenCard() {
+  // With `standardTimes` every race also has its course's standard time.
+  TMden* OpenCard(bool standardTimes = false) {
     std::string last;
     devtools::SeasonSpan span(2023, 2024, devtools::SeasonOptions{.small = true});
     devtools::GeneratedSeason season;
+    devtools::StandardTimeTally tally;
     test::BatchedRecords batched(program_.vlm());
     while (span.Next(&season)) {
+      tally.Add(season);
       for (const devtools::JvDataFile& f : season.files) {
         devtools::ForEachRecord(f, [&](std::string_view r) { batched.Dispatch(r); });
         if (f.kind == "RA") last = f.name.substr(4, 6);
       }
     }
     batched.Finish();
+    if (standardTimes) {
+      if (!program_.vlm().StxTablesLoaded()) program_.vlm().LoadStxTables();
+      for (const auto& [key, time] : tally.Times()) {
+        if (!program_.vlm().SetRaceStx(time, key, true)) {
+          ADD_FAILURE() << "no standard time for " << key;
+          return nullptr;
+        }
+      }
+      for (int year : {2023, 2024}) {
+        if (!program_.vlm().SaveStxYearOf(year)) {
+          ADD_FAILURE() << "standard times of " << year << " not saved";
+          return nullptr;
+        }
+      }
+    }
     program_.vlm().CloseStoreFiles();
     program_.vlm().ReloadStoredKCTables();
     if (last.empty() || !OpenDdenForDay(last)) return nullptr;
@@ -129,11 +148,11 @@ class TfmDtrkWindowTest : public ::testing::Test {
     return out;
   }
   // The card, with the ranking set to open over every distance.
-  TMden* OpenCardOnEveryDistance() {
+  TMden* OpenCardOnEveryDistance(bool standardTimes = false) {
     TimeRankSettings().WindowFlag.Set(time_rank_flag::kRangeChoice, '2');
     program_.window().resize(1280, 900);
     program_.window().show();
-    return OpenCard();
+    return OpenCard(standardTimes);
   }
   static void Press(QWidget* w, int key) {
     QTest::keyClick(w, static_cast<Qt::Key>(key));
@@ -158,6 +177,11 @@ TEST_F(TfmDtrkWindowTest, F6OpensTheRankingOfTheCardsRuns) {
   EXPECT_EQ(t->windowTitle(), ToQString(SJ(u8"タイムランク ") + card.caption));
   EXPECT_TRUE(program_.vlm().History.HasHistoryChild(card.ownNode, "fmDtrk"));
   EXPECT_EQ(t->menuTitle()->text(), Q(u8"補正タイムランキング (複数)"));
+  // The stored seasons have no standard times: the status line says why
+  // no run has a corrected time.
+  EXPECT_TRUE(t->standardTimeNote()->isVisibleTo(t));
+  EXPECT_EQ(t->standardTimeNote()->text(),
+            Q(u8" 基準タイムが登録されていないため、補正タイムを算出できません"));
   // Whole controls in a window of the smallest client area a user has.
   t->showNormal();
   t->setGeometry(0, 0, 640, 480);
@@ -301,6 +325,31 @@ TEST_F(TfmDtrkWindowTest, F6OpensTheRankingOfTheCardsRuns) {
 // 2 pixels on either side, and a cell shows its text drawn whole 2 pixels in
 // from its left and top. In a font of even digits ("IPAGothic", which the
 // program puts in place of "ＭＳ ゴシック"), "10" is as wide as "00".
+// With the standard times of the seasons' courses stored, the runs have
+// corrected times, the corrected-time ranking lists them and no note shows.
+TEST_F(TfmDtrkWindowTest, StandardTimesGiveCorrectedTimesAndNoNote) {
+  TMden* w = OpenCardOnEveryDistance(true);
+  ASSERT_NE(w, nullptr);
+  RaceCard& card = w->card();
+  w->grid()->setFocus();
+  Press(w->grid(), Qt::Key_F6);
+  test::Settle(program_.window());
+  const std::vector<TfmDtrk*> open = Rankings();
+  ASSERT_EQ(open.size(), 1u);
+  TfmDtrk* t = open[0];
+  EXPECT_EQ(t->menuTitle()->text(), Q(u8"補正タイムランキング (複数)"));
+  int total = 0;
+  for (int p = 1; p <= t->rank()->runnerCount(); ++p) {
+    const int expected = Passing(card, card.runners[static_cast<size_t>(p - 1)], true);
+    EXPECT_EQ(t->rank()->count(p), expected) << "runner " << p;
+    total += expected;
+  }
+  EXPECT_GT(total, 0);
+  EXPECT_EQ(t->grid()->dataRows(), total);
+  EXPECT_FALSE(t->standardTimeNote()->isVisibleTo(t));
+  EXPECT_EQ(t->standardTimeNote()->text(), QString());
+}
+
 TEST_F(TfmDtrkWindowTest, TheCountGridShowsTwoDigitsWhole) {
   struct FontGuard {
     QFont before = QApplication::font();
