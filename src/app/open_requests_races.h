@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ipat_vote.h"
 #include "app/open_request_base.h"
 
 namespace zelq {
@@ -202,21 +203,15 @@ struct OpenBrowserWindowReq {
   ZELQ_SCREEN(bool, u8"ブラウザ");
   std::string url, postData, caption;
 };
-// The voting browser "IPAT投票ログイン" of an account: a race vote (mode 0,
-// lines `IpatVoteLine` texts with their combinations), a WIN5 vote (mode 3,
-// lines vote codes) or a service menu (the other modes, no lines); the
-// amount in 100-yen units, the position in a split run (count below 1: not
-// split) and the race date "yymmdd". True when it ran and the user did not
-// interrupt it; the result text (two-digit code + "ddhhnnss") in *result.
+// The voting browser "IPAT投票ログイン" of an account: a race vote (mode 0),
+// a WIN5 vote (mode 3) or a service menu (the other modes, an empty vote).
+// True when it ran and the user did not interrupt it; the result text
+// (two-digit code + "ddhhnnss") in *result.
 struct IpatVoteLoginReq {
   ZELQ_SCREEN(bool, u8"IPAT投票ログイン");
   int mode = 0;
   int account = 0;
-  std::vector<std::string> lines;
-  std::vector<int> points;
-  long long amount = 0;
-  int voteNumber = 0, voteCount = -1;
-  std::string raceDate;
+  IpatVote vote;
   std::string* result = nullptr;
 };
 struct EditTextModalReq { ZELQ_SCREEN(bool, u8"テキスト編集"); std::string* text = nullptr; };

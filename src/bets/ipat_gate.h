@@ -12,14 +12,9 @@
 #include <string_view>
 #include <vector>
 
-namespace zelq {
+#include "app/ipat_vote.h"
 
-// One line of a vote and the number of combinations of its ticket (0 for a
-// single ticket).
-struct IpatVoteLine {
-  std::string text;
-  int points = 0;
-};
+namespace zelq {
 
 // The result code of a vote that the user interrupted after pressing the
 // service's vote button, before its result page came: whether the service
@@ -33,18 +28,12 @@ inline bool IsVoteFateUnknown(std::string_view receipt) {
 class IpatVoteSender {
  public:
   virtual ~IpatVoteSender() = default;
-  // Sends one vote: its lines (at most 50), its total in 100-yen units, the
-  // race date "yymmdd", the number of votes of a split run (-1 when not
-  // split) and this vote's number (0 when not split). True when sent; the
-  // receipt then holds the two-digit result code and "ddhhnnss".
-  virtual bool SendIpatVote(const std::vector<IpatVoteLine>& lines, int64_t amount,
-                            std::string* receipt, std::string_view date6, int voteCount,
-                            int voteNumber) = 0;
-  // The same for one WIN5 vote, its lines the tickets' vote codes.
-  virtual bool SendIpatWin5Vote(const std::vector<IpatVoteLine>& lines, int64_t amount,
-                                std::string* receipt, std::string_view date6, int voteCount,
-                                int voteNumber) {
-    (void)lines, (void)amount, (void)date6, (void)voteCount, (void)voteNumber;
+  // Sends one vote. True when sent; the receipt then holds the two-digit
+  // result code and "ddhhnnss".
+  virtual bool SendIpatVote(const IpatVote& vote, std::string* receipt) = 0;
+  // The same for one WIN5 vote.
+  virtual bool SendIpatWin5Vote(const IpatVote& vote, std::string* receipt) {
+    (void)vote;
     receipt->clear();
     return false;
   }

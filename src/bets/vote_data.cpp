@@ -67,34 +67,37 @@ bool MayVoteAgain(const std::vector<VoteItem>& items,
 struct VoteRun {
   std::vector<VoteItem>& items;
   std::string date6;
-  std::function<bool(std::vector<TFoData*>&, const std::vector<IpatVoteLine>&, int64_t, int)> send;
+  std::function<bool(std::vector<TFoData*>&, const IpatVote&)> send;
   int votes = 0;
 
   bool Run(int totalVotes) {
-    std::vector<IpatVoteLine> lines;
+    IpatVote vote;
+    vote.raceDate = date6;
+    vote.voteCount = totalVotes;
     std::vector<TFoData*> tickets;
-    int64_t cost = 0;
     auto flush = [&]() {
-      if (lines.empty()) return true;
+      if (vote.lines.empty()) return true;
       ++votes;
+      vote.voteNumber = totalVotes < 2 ? 0 : votes;
       bool ok = true;
-      if (send) ok = send(tickets, lines, cost, totalVotes < 2 ? 0 : votes);
+      if (send) ok = send(tickets, vote);
       for (TFoData* t : tickets) t->Flags &= static_cast<uint8_t>(~kFoInVote);
-      lines.clear();
+      vote.lines.clear();
       tickets.clear();
-      cost = 0;
+      vote.amount = 0;
       return ok;
     };
     for (VoteItem& item : items) {
       const int64_t c = VoteCost(*item.ticket);
-      if (static_cast<int>(lines.size()) >= kVoteMaxLines || (!lines.empty() && cost + c > kVoteMaxAmount)) {
+      if (static_cast<int>(vote.lines.size()) >= kVoteMaxLines ||
+          (!vote.lines.empty() && vote.amount + c > kVoteMaxAmount)) {
         if (!flush()) return false;
       }
-      const int i = static_cast<int>(lines.size());
-      lines.push_back({StrFormat("Nb[%1d] = \"1%3.3d", i, i) + item.race + item.code + "\";",
-                       item.ticket->BetType < 8 ? 0 : item.ticket->Points});
+      const int i = static_cast<int>(vote.lines.size());
+      vote.lines.push_back({StrFormat("Nb[%1d] = \"1%3.3d", i, i) + item.race + item.code + "\";",
+                            item.ticket->BetType < 8 ? 0 : item.ticket->Points});
       tickets.push_back(item.ticket);
-      cost += c;
+      vote.amount += c;
       item.ticket->Flags |= kFoInVote;
     }
     return flush();
@@ -247,16 +250,15 @@ bool VoteRaceTickets(const TPmemData& memo, TFoList& list, int filter, int logKi
     VoteAnnounceSplit(total, items.size());
   }
   const int kind = VoteLogKind(logKind, filter);
-  VoteRun run{items, date6,
-              [&](std::vector<TFoData*>& tickets, const std::vector<IpatVoteLine>& lines, int64_t amount, int number) {
+  VoteRun run{items, date6, [&](std::vector<TFoData*>& tickets, const IpatVote& vote) {
                 if (!IpatLinkEnabled()) return false;
                 std::string receipt;
-                const bool sent = Bets().sender->SendIpatVote(lines, amount, &receipt, date6, total, number);
+                const bool sent = Bets().sender->SendIpatVote(vote, &receipt);
                 // A vote of unknown fate is stored and logged as such, then nothing more goes.
                 if (!sent && !IsVoteFateUnknown(receipt)) return false;
                 VoteStamp(tickets, receipt);
-                AppendFocusLog(raceId, Bets().IpatAccount, kind, number, true, list,
-                               static_cast<int>(lines.size()));
+                AppendFocusLog(raceId, Bets().IpatAccount, kind, vote.voteNumber, true, list,
+                               static_cast<int>(vote.lines.size()));
                 return sent;
               }};
   return run.Run(total);
@@ -307,15 +309,14 @@ bool VoteBatchTickets(std::vector<BatchVoteRow>& rows, std::string_view date6, i
     VoteAnnounceSplit(total, items.size());
   }
   const std::string logDate = std::to_string(FullYear(date6)) + std::string(date6.substr(2));
-  VoteRun run{items, std::string(date6),
-              [&](std::vector<TFoData*>& tickets, const std::vector<IpatVoteLine>& lines, int64_t amount, int number) {
+  VoteRun run{items, std::string(date6), [&](std::vector<TFoData*>& tickets, const IpatVote& vote) {
                 if (!IpatLinkEnabled()) return false;
                 std::string receipt;
-                const bool sent = Bets().sender->SendIpatVote(lines, amount, &receipt, date6, total, number);
+                const bool sent = Bets().sender->SendIpatVote(vote, &receipt);
                 if (sent || IsVoteFateUnknown(receipt)) {
                   VoteStamp(tickets, receipt);
-                  AppendFocusLogBatch(logDate, Bets().IpatAccount, logKind, number, true, rows,
-                                      static_cast<int>(lines.size()));
+                  AppendFocusLogBatch(logDate, Bets().IpatAccount, logKind, vote.voteNumber, true,
+                                      rows, static_cast<int>(vote.lines.size()));
                 }
                 if (sent) return true;
                 ok = false;

@@ -21,9 +21,8 @@ namespace {
 
 struct CountingSender : IpatVoteSender {
   std::vector<std::vector<IpatVoteLine>> votes;
-  bool SendIpatVote(const std::vector<IpatVoteLine>& lines, int64_t, std::string* receipt, std::string_view, int,
-                    int) override {
-    votes.push_back(lines);
+  bool SendIpatVote(const IpatVote& vote, std::string* receipt) override {
+    votes.push_back(vote.lines);
     *receipt = "1102103000";
     return true;
   }

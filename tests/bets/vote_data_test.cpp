@@ -24,10 +24,9 @@ struct FakeSender : IpatVoteSender {
   std::vector<Vote> votes;
   bool fail = false;
   int interruptAt = 0;  // the vote (from 1) the user interrupts
-  bool SendIpatVote(const std::vector<IpatVoteLine>& lines, int64_t amount, std::string* receipt,
-                    std::string_view, int voteCount, int voteNumber) override {
+  bool SendIpatVote(const IpatVote& vote, std::string* receipt) override {
     if (fail) return false;
-    votes.push_back({lines, amount, voteCount, voteNumber});
+    votes.push_back({vote.lines, vote.amount, vote.voteCount, vote.voteNumber});
     // Closed after the service's vote button: not sent, fate unknown.
     if (interruptAt == static_cast<int>(votes.size())) {
       *receipt = "1201102030";

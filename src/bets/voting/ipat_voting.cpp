@@ -37,8 +37,7 @@ bool Filled(int account, IpatAccess what) {
   return !TrimView(IpatAccessValue(account, what)).empty();
 }
 
-bool RunVoteBrowser(int mode, const std::vector<IpatVoteLine>& lines, long long amount,
-                    int voteNumber, int voteCount, std::string_view raceDate, std::string* result) {
+bool RunVoteBrowser(int mode, const IpatVote& vote, std::string* result) {
   BetsState& b = Bets();
   const int account = b.IpatAccount;
   if (!IpatLinkEnabled() || !CheckIpatAccountEntries(account)) return false;
@@ -48,14 +47,7 @@ bool RunVoteBrowser(int mode, const std::vector<IpatVoteLine>& lines, long long 
   IpatVoteLoginReq req;
   req.mode = mode;
   req.account = account;
-  for (const IpatVoteLine& l : lines) {
-    req.lines.push_back(l.text);
-    req.points.push_back(l.points);
-  }
-  req.amount = amount;
-  req.voteNumber = voteNumber;
-  req.voteCount = voteCount;
-  req.raceDate = std::string(raceDate);
+  req.vote = vote;
   std::string text = *result;
   req.result = &text;
   // A browser that is not there counts as an interrupted vote.
@@ -71,12 +63,13 @@ bool RunVoteBrowser(int mode, const std::vector<IpatVoteLine>& lines, long long 
       *result = StrFormat("%2.2d%02d%02d%02d%02d", kVoteResultUnknown, now.day, now.hour,
                           now.minute, now.second);
     }
-    VoteHistoryVote vote;
-    vote.lines = lines;
-    vote.account = account;
-    vote.raceDate = std::string(raceDate);
-    WriteVoteHistory(vote, kVoteUnknown, 0,
-                     mode == kVoteModeWin5 ? StrFormat("%8.8lldw5%4.4d", amount, 0) : std::string());
+    VoteHistoryVote unknown;
+    unknown.lines = vote.lines;
+    unknown.account = account;
+    unknown.raceDate = vote.raceDate;
+    WriteVoteHistory(
+        unknown, kVoteUnknown, 0,
+        mode == kVoteModeWin5 ? StrFormat("%8.8lldw5%4.4d", vote.amount, 0) : std::string());
   }
   if (uninterrupted || IsVoteFateUnknown(*result)) {
     v.ChangedBetKey.clear();
@@ -88,14 +81,11 @@ bool RunVoteBrowser(int mode, const std::vector<IpatVoteLine>& lines, long long 
 // The vote sender of the bet screens: the voting browser.
 class BrowserVoteSender final : public IpatVoteSender {
  public:
-  bool SendIpatVote(const std::vector<IpatVoteLine>& lines, int64_t amount, std::string* receipt,
-                    std::string_view date6, int voteCount, int voteNumber) override {
-    return zelq::SendIpatVote(lines, amount, voteNumber, voteCount, date6, receipt);
+  bool SendIpatVote(const IpatVote& vote, std::string* receipt) override {
+    return zelq::SendIpatVote(vote, receipt);
   }
-  bool SendIpatWin5Vote(const std::vector<IpatVoteLine>& lines, int64_t amount,
-                        std::string* receipt, std::string_view date6, int voteCount,
-                        int voteNumber) override {
-    return zelq::SendIpatWin5Vote(lines, amount, voteNumber, voteCount, date6, receipt);
+  bool SendIpatWin5Vote(const IpatVote& vote, std::string* receipt) override {
+    return zelq::SendIpatWin5Vote(vote, receipt);
   }
   bool Ready() const override { return !IpatServiceUrl().empty(); }
 };
@@ -160,15 +150,13 @@ bool CheckIpatAccountEntries(int account) {
   return false;
 }
 
-bool SendIpatVote(const std::vector<IpatVoteLine>& lines, long long amount, int voteNumber,
-                  int voteCount, std::string_view raceDate, std::string* result) {
-  return RunVoteBrowser(kVoteModeRace, lines, amount, voteNumber, voteCount, raceDate, result);
+bool SendIpatVote(const IpatVote& vote, std::string* result) {
+  return RunVoteBrowser(kVoteModeRace, vote, result);
 }
 
-bool SendIpatWin5Vote(const std::vector<IpatVoteLine>& lines, long long amount, int voteNumber,
-                      int voteCount, std::string_view raceDate, std::string* result) {
+bool SendIpatWin5Vote(const IpatVote& vote, std::string* result) {
   result->clear();
-  return RunVoteBrowser(kVoteModeWin5, lines, amount, voteNumber, voteCount, raceDate, result);
+  return RunVoteBrowser(kVoteModeWin5, vote, result);
 }
 
 bool OpenIpatServiceMenu(int mode, int account) {

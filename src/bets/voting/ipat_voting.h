@@ -40,10 +40,8 @@ bool CheckIpatAccountEntries(int account);
 // the gate and the checks, then the voting browser, modal. True when it ran
 // and the user did not interrupt it, which also clears the changed race and
 // announces 0x207 with -9999 to every screen.
-bool SendIpatVote(const std::vector<IpatVoteLine>& lines, long long amount, int voteNumber,
-                  int voteCount, std::string_view raceDate, std::string* result);
-bool SendIpatWin5Vote(const std::vector<IpatVoteLine>& lines, long long amount, int voteNumber,
-                      int voteCount, std::string_view raceDate, std::string* result);
+bool SendIpatVote(const IpatVote& vote, std::string* result);
+bool SendIpatWin5Vote(const IpatVote& vote, std::string* result);
 
 // A service menu of the voting browser (modes 2, 4-9, 52, 55) for an account
 // after the gate and the checks; false when refused or interrupted.

@@ -253,9 +253,9 @@ std::string VoteFlow::Access(int what) const {
 }
 
 void VoteFlow::Start() {
-  if (job_.voteCount > 0) {
+  if (job_.vote.voteCount > 0) {
     view_.splitRun = SJ(u8"連続投票中") + Crlf() +
-                     StrFormat("%d/%d", job_.voteNumber, job_.voteCount) + SJ(u8" 回");
+                     StrFormat("%d/%d", job_.vote.voteNumber, job_.vote.voteCount) + SJ(u8" 回");
   }
   if (job_.mode >= 50 && job_.mode <= 69) base_ = job_.secondLoginUrl;
   if (!job_.directAddress.empty()) {
@@ -437,11 +437,11 @@ void VoteFlow::RaceVote(const std::string& html) {
     if (Has(html, SJ(u8"投票メニュー"))) {
       view_.inputOn = true;
       if (job_.developer) ShowBalanceBefore(html);
-      MenuPost(html, "pw_060_i", BuildVoteData(job_.lines), "050");
+      MenuPost(html, "pw_060_i", BuildVoteData(job_.vote.lines), "050");
     } else if (Has(html, SJ(u8"お知らせ")) && HasAscii(html, "pw_020_i")) {
       browser_->SubmitForm("FORM1");
     } else if (Has(html, SJ(u8">IPAT投票入力<"))) {
-      MenuPost(html, "pw_060_i", BuildVoteData(job_.lines), "050");
+      MenuPost(html, "pw_060_i", BuildVoteData(job_.vote.lines), "050");
     } else if (Has(html, SJ(u8"初期画面からINET-ID"))) {
       done_ = true;
       view_.inputOn = true;
@@ -503,13 +503,13 @@ void VoteFlow::Win5Vote(const std::string& html) {
       view_.inputOn = true;
       if (job_.developer) ShowBalanceBefore(html);
       MenuPost(html, "pw_340_i",
-               BuildWin5VoteData(job_.lines) +
-                   StrFormat("&ybcd=%d&ts=1&", Win5WeekdayCode(job_.raceDate)),
+               BuildWin5VoteData(job_.vote.lines) +
+                   StrFormat("&ybcd=%d&ts=1&", Win5WeekdayCode(job_.vote.raceDate)),
                "310");
     } else if (Has(html, SJ(u8"お知らせ")) && HasAscii(html, "pw_020_i")) {
       browser_->SubmitForm("FORM1");
     } else if (Has(html, SJ(u8">IPAT投票入力<"))) {
-      MenuPost(html, "pw_060_i", BuildWin5VoteData(job_.lines) + "&", "050");
+      MenuPost(html, "pw_060_i", BuildWin5VoteData(job_.vote.lines) + "&", "050");
     } else if (Has(html, SJ(u8"初期画面からINET-ID"))) {
       done_ = true;
       view_.inputOn = true;
@@ -565,7 +565,7 @@ void VoteFlow::Win5Vote(const std::string& html) {
       Stamp("11");
     }
     view_.inputOn = true;
-    const std::string win5 = StrFormat("%8.8lldw5%4.4d", job_.amount, receipt);
+    const std::string win5 = StrFormat("%8.8lldw5%4.4d", job_.vote.amount, receipt);
     browser_->WriteHistory(kind, receipt, win5);
     EndOfVoteButtons();
     finished_ = true;
@@ -717,7 +717,7 @@ void VoteFlow::LimitExceeded(bool bold) {
 void VoteFlow::FillConfirmation(bool win5) {
   if (!StillOnService()) return;
   fillKind_ = win5 ? FillKind::kWin5 : FillKind::kRace;
-  const std::string yen = StrFormat("%lld", job_.amount * 100);
+  const std::string yen = StrFormat("%lld", job_.vote.amount * 100);
   VoteFill fill;
   fill.fields = {{"i", Access(static_cast<int>(IpatAccess::kKanyuNo))},
                  {"r", Access(static_cast<int>(IpatAccess::kParsNo))},
@@ -773,7 +773,7 @@ void VoteFlow::ShowBalanceBefore(const std::string& html) {
     ReplaceAll(rest, "&nbsp;", "");
     view_.balanceBefore = SJ(u8"投票前残高 ") + rest;
     balanceBefore_ = YenOf(rest);
-    view_.balanceBeforeRed = balanceBefore_ < job_.amount * 100;
+    view_.balanceBeforeRed = balanceBefore_ < job_.vote.amount * 100;
     return;
   }
 }
@@ -789,8 +789,9 @@ void VoteFlow::ShowBalanceAfter(const std::string& html) {
     balanceAfter_ = YenOf(rest);
     break;
   }
-  if (job_.developer && balanceAfter_ > 0 && balanceBefore_ - balanceAfter_ != job_.amount * 100) {
-    browser_->ShowMessage(SJ(u8"購入金額計:") + StrFormat("%lld", job_.amount * 100) +
+  if (job_.developer && balanceAfter_ > 0 &&
+      balanceBefore_ - balanceAfter_ != job_.vote.amount * 100) {
+    browser_->ShowMessage(SJ(u8"購入金額計:") + StrFormat("%lld", job_.vote.amount * 100) +
                           SJ(u8"円 と残高の推移が一致しませんでした．") + Crlf() + Crlf() +
                           SJ(u8"直前の投票内容や残高をIPATの照会ページでご確認下さい．"));
   }
@@ -798,7 +799,7 @@ void VoteFlow::ShowBalanceAfter(const std::string& html) {
 
 void VoteFlow::EndOfVoteButtons() {
   view_.cancelBold = true;
-  if (job_.voteCount - job_.voteNumber > 0) {
+  if (job_.vote.voteCount - job_.vote.voteNumber > 0) {
     view_.cancelCaption = SJ(u8"次投票");
     view_.message = SJ(u8"この回の投票を終了しました．") + Crlf() +
                     SJ(u8"下の[次投票]ボタンで次の投票を行って下さい．");

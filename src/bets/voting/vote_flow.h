@@ -112,10 +112,7 @@ class VoteBrowser {
 struct VoteJob {
   int mode = kVoteModeRace;
   int account = 0;
-  std::vector<IpatVoteLine> lines;
-  long long amount = 0;  // 100-yen units
-  int voteNumber = 0, voteCount = 0;
-  std::string raceDate;  // "yymmdd"
+  IpatVote vote;
   std::string directAddress;
   // The service's login addresses on its regular and its second host.
   std::string loginUrl, secondLoginUrl;

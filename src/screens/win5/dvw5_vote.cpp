@@ -97,10 +97,9 @@ bool Dvw5Vote::Run() {
   const int kind = onlyMarked ? 6 : 5;
   // One walk of the splitting rule; `send` is called for every full vote
   // and for the last one, and ends the walk when it gives false.
-  const auto walk = [&](const std::function<bool(const std::vector<IpatVoteLine>&, int64_t)>& send,
-                        int* codes) {
-    std::vector<IpatVoteLine> lines;
-    int64_t units = 0;
+  const auto walk = [&](const std::function<bool(IpatVote&)>& send, int* codes) {
+    IpatVote vote;
+    vote.raceDate = date6;
     *codes = 0;
     for (size_t n = 0; n < list.size(); ++n) {
       TW5FoData& fo = *list[n];
@@ -115,17 +114,18 @@ bool Dvw5Vote::Run() {
         continue;
       }
       const int64_t stake = static_cast<int64_t>(fo.Amount) * fo.Points;
-      if (lines.size() >= static_cast<size_t>(kW5VoteMaxCodes) || units + stake > kW5VoteMaxUnits) {
-        if (!send(lines, units)) return false;
-        lines.clear();
-        units = 0;
+      if (vote.lines.size() >= static_cast<size_t>(kW5VoteMaxCodes) ||
+          vote.amount + stake > kW5VoteMaxUnits) {
+        if (!send(vote)) return false;
+        vote.lines.clear();
+        vote.amount = 0;
       }
       fo.Flags |= kW5FoInVote;
-      lines.push_back({code, fo.Points});
-      units += stake;
+      vote.lines.push_back({code, fo.Points});
+      vote.amount += stake;
       ++*codes;
     }
-    if (!lines.empty()) send(lines, units);
+    if (!vote.lines.empty()) send(vote);
     return true;
   };
   int codes = 0;
@@ -146,7 +146,7 @@ bool Dvw5Vote::Run() {
   int voteCount = -1;
   if (valid > kW5VoteMaxCodes || total > kW5VoteMaxUnits) {
     int counted = 0;
-    walk([&](const std::vector<IpatVoteLine>&, int64_t) { return ++counted, true; }, &codes);
+    walk([&](IpatVote&) { return ++counted, true; }, &codes);
     ClearVoteFlags();
     voteCount = counted;
     m.Show(SJ(u8"買い目が50件を越えているか、合計が100万円を越えているため、[ ") +
@@ -162,16 +162,17 @@ bool Dvw5Vote::Run() {
   int number = voteCount < 0 ? 0 : 1;
   bool sentAny = false;
   walk(
-      [&](const std::vector<IpatVoteLine>& lines, int64_t units) {
+      [&](IpatVote& vote) {
         if (!IpatLinkEnabled()) return false;
+        vote.voteCount = voteCount;
+        vote.voteNumber = number;
         std::string result;
-        const bool sent =
-            Bets().sender->SendIpatWin5Vote(lines, units, &result, date6, voteCount, number);
+        const bool sent = Bets().sender->SendIpatWin5Vote(vote, &result);
         // A vote of unknown fate is stored and logged as such; nothing more goes.
         if (!sent && !IsVoteFateUnknown(result)) return false;
         StoreVoteReceipts(result);
         AppendFocusLog(key, Bets().IpatAccount, kind, number, true, list,
-                       static_cast<int>(lines.size()));
+                       static_cast<int>(vote.lines.size()));
         ClearVoteFlags();
         if (!sent) return false;
         sentAny = true;

@@ -2512,8 +2512,14 @@ class ProgramWalkTest : public test::SessionFixture {
       w->button("btnCancel")->click();
     });
     std::string result;
-    EXPECT_TRUE(SendIpatVote({{"Nb[1] = \"10005b7" "0120000000000000000a\";", 1}}, 10, 0, -1,
-                             "240601", &result));
+    EXPECT_TRUE(SendIpatVote({{{"Nb[1] = \"10005b7"
+                                "0120000000000000000a\";",
+                                1}},
+                              10,
+                              "240601",
+                              -1,
+                              0},
+                             &result));
     EXPECT_TRUE(voted);
     EXPECT_EQ(result.substr(0, 2), "11");
     EXPECT_EQ(service.PostBody("/ipat/pw_070_i.cgi"), "i=11112222&r=3333&s=1000&p=4444");

@@ -111,16 +111,18 @@ TEST_F(IpatVotingTest, VoteRunsTheBrowserAndAnnouncesEvenWhenNotAccepted) {
   Vlm().ChangedBetKey = "0611";
   std::string result = "old";
   ClearNotices();
-  EXPECT_TRUE(SendIpatVote({{"line", 3}}, 12, 1, 2, "240602", &result));
+  EXPECT_TRUE(SendIpatVote({{{"line", 3}}, 12, "240602", 2, 1}, &result));
   EXPECT_EQ(result, "0102103000");
   ASSERT_EQ(requests_.size(), 1u);
   EXPECT_EQ(requests_[0].mode, 0);
-  EXPECT_EQ(requests_[0].lines, std::vector<std::string>{"line"});
-  EXPECT_EQ(requests_[0].points, std::vector<int>{3});
-  EXPECT_EQ(requests_[0].amount, 12);
-  EXPECT_EQ(requests_[0].voteNumber, 1);
-  EXPECT_EQ(requests_[0].voteCount, 2);
-  EXPECT_EQ(requests_[0].raceDate, "240602");
+  const IpatVote& vote = requests_[0].vote;
+  ASSERT_EQ(vote.lines.size(), 1u);
+  EXPECT_EQ(vote.lines[0].text, "line");
+  EXPECT_EQ(vote.lines[0].points, 3);
+  EXPECT_EQ(vote.amount, 12);
+  EXPECT_EQ(vote.voteNumber, 1);
+  EXPECT_EQ(vote.voteCount, 2);
+  EXPECT_EQ(vote.raceDate, "240602");
   EXPECT_EQ(Notices(), std::vector<std::string>{"519/-9999 "});
 }
 
@@ -128,7 +130,7 @@ TEST_F(IpatVotingTest, InterruptedVoteAnnouncesNothing) {
   ReadyToVote([](const IpatVoteLoginReq&) { return false; });
   std::string result = "x";
   ClearNotices();
-  EXPECT_FALSE(SendIpatWin5Vote({{"code", 0}}, 5, 0, -1, "240602", &result));
+  EXPECT_FALSE(SendIpatWin5Vote({{{"code", 0}}, 5, "240602", -1, 0}, &result));
   EXPECT_EQ(result, "");
   EXPECT_EQ(requests_.at(0).mode, 3);
   EXPECT_TRUE(Notices().empty());
@@ -146,13 +148,13 @@ TEST_F(IpatVotingTest, AVoteClosedAfterItsButtonIsOfUnknownFate) {
   ClearNotices();
   const std::string line = "Nb[0] = \"1000" "6b" "1" "01800000000000000005" "\";";
   std::string result;
-  EXPECT_FALSE(SendIpatVote({{line, 0}}, 5, 0, -1, "240602", &result));
+  EXPECT_FALSE(SendIpatVote({{{line, 0}}, 5, "240602", -1, 0}, &result));
   EXPECT_EQ(result, "1202103015");
   ASSERT_EQ(Vlm().BetLogLines.size(), 1u);
   EXPECT_EQ(Vlm().BetLogLines[0], "202406021030Y001000000056b0000");
   // The history's notice for its race, then every race's.
   EXPECT_EQ(Notices(), (std::vector<std::string>{"519/0 0611", "519/-9999 "}));
-  EXPECT_FALSE(SendIpatWin5Vote({{"code", 2}}, 8, 0, -1, "240602", &result));
+  EXPECT_FALSE(SendIpatWin5Vote({{{"code", 2}}, 8, "240602", -1, 0}, &result));
   EXPECT_EQ(result, "1202103015");
   ASSERT_EQ(Vlm().BetLogLines.size(), 2u);
   EXPECT_EQ(Vlm().BetLogLines[1].substr(12, 1), "Y");
@@ -163,10 +165,10 @@ TEST_F(IpatVotingTest, NopatOrNoAddressRefusesWithoutAWindow) {
   ReadyToVote([](const IpatVoteLoginReq&) { return true; });
   std::string result = "kept";
   Vlm().NoOnlineBetting = true;
-  EXPECT_FALSE(SendIpatVote({}, 1, 0, -1, "240602", &result));
+  EXPECT_FALSE(SendIpatVote({{}, 1, "240602", -1, 0}, &result));
   Vlm().NoOnlineBetting = false;
   Bets().IpatServiceUrl.clear();
-  EXPECT_FALSE(SendIpatVote({}, 1, 0, -1, "240602", &result));
+  EXPECT_FALSE(SendIpatVote({{}, 1, "240602", -1, 0}, &result));
   EXPECT_TRUE(requests_.empty());
   EXPECT_EQ(result, "kept");
 }

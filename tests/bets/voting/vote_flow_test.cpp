@@ -103,9 +103,9 @@ class VoteFlowTest : public test::BetsTest {
   VoteFlow& Make(int mode, std::vector<IpatVoteLine> lines = {}, long long amount = 0) {
     VoteJob job;
     job.mode = mode;
-    job.lines = std::move(lines);
-    job.amount = amount;
-    job.raceDate = "240602";
+    job.vote.lines = std::move(lines);
+    job.vote.amount = amount;
+    job.vote.raceDate = "240602";
     job.loginUrl = kLogin;
     job.secondLoginUrl = kSecond;
     flow_ = std::make_unique<VoteFlow>(job, &b_);
@@ -569,10 +569,10 @@ TEST_F(VoteFlowTest, DestinationCheckMasksEveryAccountValue) {
 
 TEST_F(VoteFlowTest, SplitRunLabelAndNextVoteButton) {
   VoteJob job;
-  job.lines = kTwoLines;
-  job.amount = 12;
-  job.voteNumber = 1;
-  job.voteCount = 2;
+  job.vote.lines = kTwoLines;
+  job.vote.amount = 12;
+  job.vote.voteNumber = 1;
+  job.vote.voteCount = 2;
   job.loginUrl = kLogin;
   flow_ = std::make_unique<VoteFlow>(job, &b_);
   flow_->Start();

@@ -35,15 +35,10 @@ struct Win5Sender final : IpatVoteSender {
     std::string date6;
     int count, number;
   };
-  bool SendIpatVote(const std::vector<IpatVoteLine>&, int64_t, std::string*, std::string_view, int,
-                    int) override {
-    return false;
-  }
-  bool SendIpatWin5Vote(const std::vector<IpatVoteLine>& lines, int64_t amount,
-                        std::string* receipt, std::string_view date6, int count,
-                        int number) override {
-    Vote v{{}, amount, std::string(date6), count, number};
-    for (const IpatVoteLine& l : lines) v.codes.push_back(l.text);
+  bool SendIpatVote(const IpatVote&, std::string*) override { return false; }
+  bool SendIpatWin5Vote(const IpatVote& vote, std::string* receipt) override {
+    Vote v{{}, vote.amount, vote.raceDate, vote.voteCount, vote.voteNumber};
+    for (const IpatVoteLine& l : vote.lines) v.codes.push_back(l.text);
     votes.push_back(v);
     if (stopAt == static_cast<int>(votes.size())) return false;
     // Closed after the service's vote button: not sent, fate unknown.

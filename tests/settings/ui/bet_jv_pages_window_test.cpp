@@ -49,9 +49,7 @@ namespace zelq {
 namespace {
 
 struct FakeSender : IpatVoteSender {
-  bool SendIpatVote(const std::vector<IpatVoteLine>&, int64_t, std::string*, std::string_view, int, int) override {
-    return false;
-  }
+  bool SendIpatVote(const IpatVote&, std::string*) override { return false; }
 };
 
 template <class T>

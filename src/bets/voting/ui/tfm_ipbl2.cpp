@@ -459,9 +459,9 @@ bool TfmIPBL2::InternetConnected() { return IsInternetConnected(); }
 void TfmIPBL2::WriteHistory(int kind, int receipt, const std::string& win5Text) {
   const VoteJob& job = flow_->job();
   VoteHistoryVote vote;
-  vote.lines = job.lines;
+  vote.lines = job.vote.lines;
   vote.account = job.account;
-  vote.raceDate = job.raceDate;
+  vote.raceDate = job.vote.raceDate;
   vote.cannotVote = flow_->cannotVote();
   WriteVoteHistory(vote, kind, receipt, win5Text);
 }
@@ -471,13 +471,7 @@ void RegisterVoteBrowser(ScreenRegistry& registry) {
     VoteJob job;
     job.mode = r.mode;
     job.account = r.account;
-    for (size_t i = 0; i < r.lines.size(); ++i) {
-      job.lines.push_back({r.lines[i], i < r.points.size() ? r.points[i] : 0});
-    }
-    job.amount = r.amount;
-    job.voteNumber = r.voteNumber;
-    job.voteCount = r.voteCount;
-    job.raceDate = r.raceDate;
+    job.vote = r.vote;
     job.loginUrl = LoginOverride().empty() ? IpatServiceUrl() : LoginOverride();
     job.secondLoginUrl = SecondOverride().empty() ? IpatServiceUrl2() : SecondOverride();
     TfmIPBL2 window(std::move(job), QApplication::activeWindow());

@@ -79,7 +79,7 @@ TEST_F(TfmIpbl2WindowTest, RaceVoteFillsTheConfirmationPageAndReadsTheReceipt) {
     w->button("btnCancel")->click();
   });
   std::string result;
-  EXPECT_TRUE(SendIpatVote(lines, 12, 0, -1, "240601", &result));
+  EXPECT_TRUE(SendIpatVote({lines, 12, "240601", -1, 0}, &result));
   EXPECT_EQ(result, "1101100000");
   EXPECT_EQ(account, Q(u8"IPAT【口座Ａ】"));
   EXPECT_EQ(filledMessage,
@@ -197,10 +197,14 @@ TEST_F(TfmIpbl2WindowTest, PinDialogCancelStopsBeforeTheLoginPost) {
     });
   });
   std::string result;
-  SendIpatVote({{"Nb[1] = \"10005b7"
-                 "0120000000000000000a\";",
-                 1}},
-               10, 0, -1, "240601", &result);
+  SendIpatVote({{{"Nb[1] = \"10005b7"
+                  "0120000000000000000a\";",
+                  1}},
+                10,
+                "240601",
+                -1,
+                0},
+               &result);
   EXPECT_TRUE(asked);
   EXPECT_TRUE(service_.PostBody("/ipat/pw_020_i.cgi").isEmpty());
   EXPECT_FALSE(service_.PostBody("/ipat/pw_080_i.cgi").isEmpty());
@@ -233,10 +237,14 @@ TEST_F(TfmIpbl2WindowTest, APageOfAnotherOriginIsNeverLoadedOrFilled) {
     w->button("btnCancel")->click();
   });
   std::string result;
-  SendIpatVote({{"Nb[1] = \"10015b7"
-                 "01800000000000000001\";",
-                 1}},
-               12, 0, -1, "240601", &result);
+  SendIpatVote({{{"Nb[1] = \"10015b7"
+                  "01800000000000000001\";",
+                  1}},
+                12,
+                "240601",
+                -1,
+                0},
+               &result);
   EXPECT_EQ(message, Q(u8"IPAT以外のページに移動しようとしたため、処理を中断しました．\r\n"
                        u8"下の[閉じる]ボタンで画面を閉じて下さい．"));
   EXPECT_EQ(caption, Q(u8"閉じる"));

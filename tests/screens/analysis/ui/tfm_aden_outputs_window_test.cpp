@@ -148,10 +148,7 @@ TEST_F(TfmAdenOutputsTest, EveryCheckTypeBlockHoldsItsHorsesUnderNarrowing) {
 // A sender that votes nothing: the IPAT gate lets the commands through.
 class NoVoteSender : public IpatVoteSender {
  public:
-  bool SendIpatVote(const std::vector<IpatVoteLine>&, int64_t, std::string*, std::string_view, int,
-                    int) override {
-    return false;
-  }
+  bool SendIpatVote(const IpatVote&, std::string*) override { return false; }
 };
 
 TEST_F(TfmAdenOutputsTest, AQuinellaBoxOverTwoRunnersPerRaceHandsOneLinePerRace) {

@@ -396,8 +396,7 @@ TEST_F(TfmPmemWindowTest, AnInterruptedVoteIsStoredAsUnknownAndNeverSentAgainUna
   // The vote sender as the voting browser answers when the user closed it
   // after the vote button: false, the result code 12 and the time.
   struct InterruptedSender final : IpatVoteSender {
-    bool SendIpatVote(const std::vector<IpatVoteLine>&, int64_t, std::string* receipt,
-                      std::string_view, int, int) override {
+    bool SendIpatVote(const IpatVote&, std::string* receipt) override {
       ++calls;
       *receipt = "1228101500";
       return false;
