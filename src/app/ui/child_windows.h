@@ -3,7 +3,9 @@
 // to them and when they are brought to the front.
 
 #include <functional>
+#include <utility>
 
+#include "app/open_request_base.h"
 #include "app/window_history.h"
 
 class QEvent;
@@ -59,6 +61,22 @@ void ChildWindowActivated(WindowHistory::NodeId node, const std::function<void()
 // the workspace brings that sub-window to the front again (another child
 // window closed or was left), `activated` runs; it goes with the child.
 QMdiSubWindow* AddChildSubWindow(QMdiArea* area, QWidget* child, std::function<void()> activated);
+
+// A new screen window W(args...) opened by `owner`, put into the owner's
+// workspace (WorkspaceOrMain) as a child sub-window whose Activated() runs
+// each time it comes to the front again. Without a workspace it stays a
+// free window.
+template <class W, class... Args>
+W* NewChildScreen(QWidget* owner, Args&&... args) {
+  auto* w = new W(std::forward<Args>(args)...);
+  if (QMdiArea* area = WorkspaceOrMain(owner)) AddChildSubWindow(area, w, [w] { w->Activated(); });
+  return w;
+}
+// The same for the opener of a request.
+template <class W, class... Args>
+W* NewChildScreen(const OpenContext& ctx, Args&&... args) {
+  return NewChildScreen<W>(static_cast<QWidget*>(ctx.owner), std::forward<Args>(args)...);
+}
 
 // Shows `child` (its sub-window when it has one), raised and made the
 // workspace's active window.

@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
@@ -377,9 +376,7 @@ void AddOldCommentListCommand() {
   Commands().Add({"mmDispComment", 0, SJ(u8"コメント(&C)"), SJ(u8"旧コメント一覧"), false, true,
                   [](const OpenContext& ctx) {
                     Vlm().ShowMenuPanel(false);
-                    QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-                    auto* w = new TfmDcom;
-                    if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+                    auto* w = NewChildScreen<TfmDcom>(ctx);
                     w->Open();
                   }});
 }

@@ -18,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -775,10 +774,8 @@ bool TfmPsum::eventFilter(QObject* watched, QEvent* event) {
 
 void RegisterPsumScreens(ScreenRegistry& registry) {
   registry.Set<DispPsumReq>([](const DispPsumReq&, const OpenContext& ctx) {
-    QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
     Vlm().ShowMenuPanel(false);
-    auto* w = new TfmPsum;
-    if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+    auto* w = NewChildScreen<TfmPsum>(ctx);
     w->Open(ctx.parent);
     return true;
   });

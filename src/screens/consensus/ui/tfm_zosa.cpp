@@ -656,9 +656,7 @@ void TfmZosa::OnRefresh(int code, intptr_t) {
 void RegisterZosaScreens(ScreenRegistry& registry) {
   registry.Set<DispZosaReq>([](const DispZosaReq& r, const OpenContext& ctx) {
     if (r.raceKey.size() < 8) return false;
-    QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-    auto* w = new TfmZosa;
-    if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+    auto* w = NewChildScreen<TfmZosa>(ctx);
     w->OpenRace(r.raceKey, r.month, r.classCode, r.runners, r.day, ctx.parent);
     return true;
   });

@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -418,12 +417,7 @@ bool TfmDrec::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
-TfmDrec* NewDrec(const OpenContext& ctx) {
-  QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-  auto* w = new TfmDrec;
-  if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
-  return w;
-}
+TfmDrec* NewDrec(const OpenContext& ctx) { return NewChildScreen<TfmDrec>(ctx); }
 
 void OpenDrecFromMenu(int kind, const OpenContext& ctx) {
   Vlm().Screens().Call(DispCourseRecordListReq{-1, kind}, ctx);

@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -404,9 +403,7 @@ bool TfmDcml::eventFilter(QObject* watched, QEvent* event) {
 namespace {
 
 void OpenDcml(const OpenContext& ctx, WindowHistory::NodeId parent, const std::string& horseKey) {
-  QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-  auto* w = new TfmDcml;
-  if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+  auto* w = NewChildScreen<TfmDcml>(ctx);
   w->OpenList(parent, horseKey);
 }
 

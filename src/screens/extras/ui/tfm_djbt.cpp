@@ -370,9 +370,7 @@ void RegisterDjbtScreens(ScreenRegistry&) {
   const auto run = [](const OpenContext& ctx) {
     TVLM& v = Vlm();
     v.ShowMenuPanel(false);
-    QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-    auto* w = new TfmDjbt;
-    if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+    auto* w = NewChildScreen<TfmDjbt>(ctx);
     w->OpenList(v.GeneralRoot);
   };
   const std::string& menu = SJ(u8"ファイル(&F)");

@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -310,9 +309,7 @@ void RegisterDRawScreens(ScreenRegistry&) {
   Commands().Add({"mmDispRawData", 0, SJ(u8"開発(&T)"), SJ(u8"Data Labデータの表示"), true, false,
                   [](const OpenContext& ctx) {
                     Vlm().ShowMenuPanel(false);
-                    QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-                    auto* w = new TfmDRaw;
-                    if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+                    auto* w = NewChildScreen<TfmDRaw>(ctx);
                     w->Prepare();
                   }});
 }

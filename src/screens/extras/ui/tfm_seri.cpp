@@ -526,10 +526,8 @@ namespace {
 
 void OpenSeri(int mode, const OpenContext& ctx) {
   TVLM& v = Vlm();
-  QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
   v.ShowMenuPanel(false);
-  auto* w = new TfmSeri;
-  if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+  auto* w = NewChildScreen<TfmSeri>(ctx);
   if (mode == kSeriByYear) {
     w->OpenByYear(v.RaceCardRoot);
   } else if (mode == kSeriByMarket) {

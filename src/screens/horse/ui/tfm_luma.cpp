@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -34,9 +33,9 @@
 #include "foundation/text_trim.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/horse/ui/luma_cell_delegate.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/ui/cell_drag.h"
-#include "screens/horse/ui/luma_cell_delegate.h"
 
 namespace zelq {
 
@@ -389,9 +388,7 @@ void TfmLuma::OnRefresh(int code, intptr_t) {
 
 void RegisterLumaScreens(ScreenRegistry& registry) {
   registry.Set<ShowOpponentsReq>([](const ShowOpponentsReq& r, const OpenContext& ctx) {
-    QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-    auto* w = new TfmLuma;
-    if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+    auto* w = NewChildScreen<TfmLuma>(ctx);
     return w->OpenForHorse(r.horse, r.cardKeys, ctx.parent);
   });
 }

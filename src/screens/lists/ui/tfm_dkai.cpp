@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -353,9 +352,7 @@ bool TfmDKai::eventFilter(QObject* watched, QEvent* event) {
 
 void RegisterDkaiScreens(ScreenRegistry& registry) {
   registry.Set<DispKaigaiRaceReq>([](const DispKaigaiRaceReq& r, const OpenContext& ctx) {
-    QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-    auto* w = new TfmDKai;
-    if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+    auto* w = NewChildScreen<TfmDKai>(ctx);
     w->OpenRace(ctx.parent != 0 ? ctx.parent : Vlm().GeneralRoot, r.raceId, r.horseKey);
     return true;
   });

@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -380,9 +379,7 @@ void RegisterKaigaiScreens(ScreenRegistry&) {
                       false,
                       false,
                       [](const OpenContext& ctx) {
-                        QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-                        auto* w = new TfmKaigai;
-                        if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+                        auto* w = NewChildScreen<TfmKaigai>(ctx);
                         w->Open();
                       }};
   command.toolButton = SJ(u8"海外");

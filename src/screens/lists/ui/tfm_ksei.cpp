@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -185,9 +184,7 @@ bool TfmKSei::eventFilter(QObject* watched, QEvent* event) {
 void RegisterKSeiCommand() {
   Commands().Add({"mmKSei", 0, SJ(u8"ファイル(&F)"), SJ(u8"開催成績"), false, false,
                   [](const OpenContext& ctx) {
-                    QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-                    auto* w = new TfmKSei;
-                    if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+                    auto* w = NewChildScreen<TfmKSei>(ctx);
                     w->move(ChildLeftDefault(), ChildTopDefault());
                     w->Open("");
                   }});

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMdiArea>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -316,9 +315,7 @@ void TfmVLR::OpenCurrent() {
 void RegisterVlrScreens(ScreenRegistry&) {
   Commands().Add(
       {"mmVLR", 0, SJ(u8"ファイル(&F)"), SJ(u8"VLR"), false, false, [](const OpenContext& ctx) {
-         QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-         auto* w = new TfmVLR;
-         if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+         auto* w = NewChildScreen<TfmVLR>(ctx);
          w->resize(1020, 560);
          w->ShowWindow();
          w->InitToday();

@@ -1,7 +1,6 @@
 // The sibling search behind DispAllBrosReq (sibling mode, or offspring mode
 // with `children`) and the main menu's dam-list items, which hide the menu
 // panel and open offspring mode under the race-card root.
-#include <QMdiArea>
 
 #include "app/command_registry.h"
 #include "app/open_requests.h"
@@ -14,12 +13,7 @@
 namespace zelq {
 namespace {
 
-TfmDBro* NewDBroWindow(const OpenContext& ctx) {
-  QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-  auto* w = new TfmDBro;
-  if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
-  return w;
-}
+TfmDBro* NewDBroWindow(const OpenContext& ctx) { return NewChildScreen<TfmDBro>(ctx); }
 
 void AddMotherCommand(const char* name, int tag, const char8_t* caption, bool separatorBefore) {
   const bool clipboard = tag != 0;

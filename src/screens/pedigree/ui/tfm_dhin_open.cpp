@@ -2,7 +2,6 @@
 // behind its three requests and the main menu's "血統検索" items: one new
 // window per request under the caller's node (the general root from the
 // menu), which closes itself when it found nothing.
-#include <QMdiArea>
 #include <QMenu>
 #include <QTableView>
 #include <algorithm>
@@ -31,9 +30,7 @@ namespace zelq {
 namespace {
 
 TfmDHin* NewDHin(const OpenContext& ctx) {
-  QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-  auto* w = new TfmDHin;
-  if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+  auto* w = NewChildScreen<TfmDHin>(ctx);
   w->ShowWindow();
   return w;
 }

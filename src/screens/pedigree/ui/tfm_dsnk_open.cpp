@@ -1,7 +1,6 @@
 // The offspring list behind its open-screen wrappers and the main menu's
 // items: one new window per request under the caller's node (the general
 // root for the menu's items, which hide the menu panel first).
-#include <QMdiArea>
 
 #include "app/command_registry.h"
 #include "app/open_requests.h"
@@ -16,12 +15,7 @@
 namespace zelq {
 namespace {
 
-TfmDsnk* NewDsnkWindow(const OpenContext& ctx) {
-  QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-  auto* w = new TfmDsnk;
-  if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
-  return w;
-}
+TfmDsnk* NewDsnkWindow(const OpenContext& ctx) { return NewChildScreen<TfmDsnk>(ctx); }
 
 void SetAges(TfmDsnk* w, int lowest, int highest) {
   w->list().AgeLow = lowest;

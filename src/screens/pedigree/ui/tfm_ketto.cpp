@@ -8,7 +8,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -54,9 +53,7 @@ constexpr int kKettoListImage = 3;
 QString KettoListQ(const std::string& sjis) { return ToQString(sjis); }
 
 TfmKetto* NewKettoWindow(int kind, const OpenContext& ctx) {
-  QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-  auto* w = new TfmKetto(kind);
-  if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+  auto* w = NewChildScreen<TfmKetto>(ctx, kind);
   w->ShowWindow();
   return w;
 }

@@ -1,6 +1,5 @@
 // The class list window's menus "検索(&F)" and "ﾏｰｸ(&M)", and the main
 // menu's name searches that open a class list.
-#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -102,9 +101,7 @@ void RegisterKettoSearchCommands() {
     return [kind](const OpenContext& ctx) {
       TVLM& v = Vlm();
       v.ShowMenuPanel(false);
-      QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-      auto* w = new TfmKetto(kind);
-      if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+      auto* w = NewChildScreen<TfmKetto>(ctx, kind);
       w->ShowWindow();
       w->ShowClassListAndSearch(v.GeneralRoot);
     };

@@ -3,7 +3,6 @@
 // nine-generation table when [KETTO_HYO] Flags character 9 is on or Ctrl is
 // held, else the five-generation table.
 #include <QGuiApplication>
-#include <QMdiArea>
 #include <string>
 
 #include "app/open_requests.h"
@@ -24,10 +23,7 @@ bool ExtendedAsked() {
 
 template <class W>
 W* NewKettoWindow(const OpenContext& ctx) {
-  QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
-  auto* w = new W;
-  if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
-  return w;
+  return NewChildScreen<W>(ctx);
 }
 
 // A new window of the table the settings ask for, loaded by `open`; shown

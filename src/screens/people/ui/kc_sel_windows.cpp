@@ -2,7 +2,6 @@
 // chooser, and the requests and menu commands that open them.
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMdiArea>
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
@@ -112,12 +111,7 @@ void TfmKCSelModal::Place() {
 
 namespace {
 
-TfmKCSel* NewListWindow(int kind, QWidget* owner) {
-  QMdiArea* area = WorkspaceOrMain(owner);
-  auto* w = new TfmKCSel(kind);
-  if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
-  return w;
-}
+TfmKCSel* NewListWindow(int kind, QWidget* owner) { return NewChildScreen<TfmKCSel>(owner, kind); }
 
 // The main menu's lists: under the race-card root, the menu panel hidden.
 void OpenFromMenu(int kind, bool comments, const OpenContext& ctx) {

@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -492,11 +491,8 @@ void TfmPlog::SetKeys() {
 namespace {
 
 TfmPlog* NewPlogWindow(const OpenContext& ctx) {
-  QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
   Vlm().ShowMenuPanel(false);
-  auto* w = new TfmPlog;
-  if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
-  return w;
+  return NewChildScreen<TfmPlog>(ctx);
 }
 
 }  // namespace

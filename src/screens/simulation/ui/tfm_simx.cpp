@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -757,10 +756,8 @@ bool TfmSIMX::eventFilter(QObject* watched, QEvent* event) {
 namespace {
 
 TfmSIMX* NewSimx(const OpenContext& ctx) {
-  QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
   Vlm().ShowMenuPanel(false);
-  auto* w = new TfmSIMX;
-  if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+  auto* w = NewChildScreen<TfmSIMX>(ctx);
   w->OpenWindow(ctx.parent);
   return w;
 }

@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -702,10 +701,8 @@ bool TfmDLW5::eventFilter(QObject* watched, QEvent* event) {
 
 void RegisterWin5Screens(ScreenRegistry& registry) {
   registry.Set<DispWin5DataReq>([](const DispWin5DataReq&, const OpenContext& ctx) {
-    QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(ctx.owner));
     Vlm().ShowMenuPanel(false);
-    auto* w = new TfmDLW5;
-    if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+    auto* w = NewChildScreen<TfmDLW5>(ctx);
     w->OpenWin5Data(ctx.parent);
     return true;
   });

@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -1083,9 +1082,7 @@ void OpenVirtualWin5(TDden& menu) {
       }
     }
   }
-  QMdiArea* area = WorkspaceOrMain(static_cast<QWidget*>(menu.view().OwnerHandle()));
-  auto* w = new TfmDVW5(menu);
-  if (area != nullptr) AddChildSubWindow(area, w, [w] { w->Activated(); });
+  auto* w = NewChildScreen<TfmDVW5>(static_cast<QWidget*>(menu.view().OwnerHandle()), menu);
   w->OpenWin5Day(menu.OwnNode);
 }
 
