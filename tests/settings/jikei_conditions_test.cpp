@@ -12,6 +12,7 @@
 
 #include "foundation/odds_timing.h"
 #include "foundation/refresh.h"
+#include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
 #include "screens/odds/odds_settings.h"
 #include "settings/setenv_closing.h"

@@ -18,6 +18,7 @@
 #include "foundation/sjis_literal.h"
 #include "support/fake_common_dialogs.h"
 #include "support/faulty_file_system.h"
+#include "support/temp_dir.h"
 #include "userdata/comment_files.h"
 #include "userdata/comment_lines.h"
 #include "userdata/comment_state.h"
@@ -32,6 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Kind = CommentImportKind;
+using test::ReadAll;
+using test::WriteAll;
 
 // Answers "処理の選択" from a script: the first answer is the mode, the
 // next ones the conflicts of mode 5; an empty script closes the dialog.

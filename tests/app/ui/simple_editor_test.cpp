@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "app/open_screens.h"
+#include "app/tvlm.h"
 #include "foundation/cp932.h"
 #include "foundation/refresh.h"
 #include "foundation/refresh_codes.h"

@@ -10,6 +10,7 @@
 #include "screens/analysis/card_analysis/card_analysis.h"
 #include "support/test_vlm.h"
 #include "userdata/comment_stores.h"
+#include "userdata/marks_lines.h"
 
 namespace zelq {
 namespace {

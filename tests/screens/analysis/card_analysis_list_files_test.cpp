@@ -18,6 +18,7 @@
 #include "support/temp_dir.h"
 #include "support/test_vlm.h"
 #include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
 #include "userdata/comment_stores.h"
 
 namespace zelq {

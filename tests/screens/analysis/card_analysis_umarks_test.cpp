@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "card_analysis_work_fixture.h"
+#include "foundation/mark_colors.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/card_analysis/aden_umarks.h"

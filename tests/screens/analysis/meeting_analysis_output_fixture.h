@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "foundation/sjis_literal.h"
 #include "screens/analysis/meeting_analysis.h"
 #include "screens/analysis/meeting_analysis_class_view.h"
 #include "screens/analysis/meeting_analysis_output.h"

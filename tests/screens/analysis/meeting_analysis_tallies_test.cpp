@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "../results/results_fixture.h"
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
 #include "meeting_analysis_fixture.h"

@@ -13,6 +13,7 @@
 #include "foundation/code_colors.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/str_format.h"
 #include "foundation/text_case.h"
 #include "meeting_analysis_fixture.h"
 #include "support/temp_dir.h"

@@ -2,22 +2,24 @@
 // filter by settings, the user layouts and their commands, the widths kept
 // in "ItemSize.LST", the fixed date columns and the comment columns that
 // fill the grid.
+#include "screens/horse/uma_layout.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "app/tvlm.h"
+#include "foundation/column_widths.h"
 #include "foundation/course_flags.h"
 #include "foundation/item_set_dialogs.h"
-#include "foundation/column_widths.h"
 #include "foundation/settings_sections.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
-#include "screens/horse/uma_layout.h"
 #include "support/fake_common_dialogs.h"
 #include "support/fake_item_dialogs.h"
 #include "support/test_vlm.h"

@@ -17,6 +17,7 @@
 #include "foundation/run_times.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
+#include "screens/racecard/card_items.h"
 #include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/runner_item_text.h"

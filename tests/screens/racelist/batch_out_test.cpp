@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../results/results_fixture.h"
 #include "app/tvlm.h"
 #include "bets/bet_outputs.h"
 #include "bets/fo_data.h"
@@ -21,6 +22,7 @@
 #include "devtools/jv_record_builder.h"
 #include "foundation/html_pieces.h"
 #include "foundation/output_files.h"
+#include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
 #include "screens/horse/uma_image.h"
@@ -30,7 +32,6 @@
 #include "screens/results/results_screen.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/results_tabs.h"
-#include "../results/results_fixture.h"
 #include "store/os_ud.h"
 #include "sum_fixture.h"
 

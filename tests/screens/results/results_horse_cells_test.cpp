@@ -18,6 +18,7 @@
 #include "screens/results/results_tabs.h"
 #include "support/test_vlm.h"
 #include "userdata/check_horses.h"
+#include "userdata/check_lists_state.h"
 
 namespace zelq {
 namespace {

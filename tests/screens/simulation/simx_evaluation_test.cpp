@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/combination_index.h"
+#include "foundation/sjis_literal.h"
 #include "simx_fixture.h"
 
 namespace zelq {

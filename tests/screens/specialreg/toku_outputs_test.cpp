@@ -4,6 +4,7 @@
 #include "app/tvlm.h"
 #include "foundation/clipboard.h"
 #include "foundation/cp932.h"
+#include "foundation/data_paths.h"
 #include "foundation/sjis_literal.h"
 #include "screens/specialreg/toku_select.h"
 #include "support/fake_common_dialogs.h"

@@ -10,11 +10,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabBar>
 
 #include "../../app/ui/started_program.h"
 #include "../../screens/racecard/ui/card_window_fixture.h"
 #include "../comment_test_env.h"
+#include "foundation/blank_text.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"

@@ -11,10 +11,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QToolButton>
 #include <filesystem>
 
 #include "../../../app/ui/session_fixture.h"
@@ -29,7 +30,6 @@
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 #include "foundation/ui/menu_columns.h"
-#include "userdata/marks_palette.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/whole_file.h"
 #include "screens/extras/rvgd_settings.h"
@@ -42,6 +42,7 @@
 #include "screens/results/results_header.h"
 #include "screens/results/results_settings.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "userdata/marks_palette.h"
 
 namespace zelq {
 namespace {

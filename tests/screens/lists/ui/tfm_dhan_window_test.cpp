@@ -24,6 +24,7 @@
 #include "register_screens.h"
 #include "screens/lists/hanro_settings.h"
 #include "screens/lists/ui/tfm_dhan.h"
+#include "screens/racecard/ui/card_grid_view.h"
 #include "support/temp_dir.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"

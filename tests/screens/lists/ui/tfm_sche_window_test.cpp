@@ -8,9 +8,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <filesystem>

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../racecard/ui/card_window_fixture.h"
@@ -23,6 +24,7 @@
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
 #include "foundation/class_code.h"
+#include "foundation/number_parse.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"

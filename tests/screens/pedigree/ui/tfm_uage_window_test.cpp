@@ -18,6 +18,8 @@
 
 #include "app/command_registry.h"
 #include "app/enlarge_switches.h"
+#include "app/open_requests_horses.h"
+#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/menu_panel.h"
 #include "app/ui/session_fixture.h"

@@ -4,8 +4,6 @@
 // F4 opens a trainer with the trainer's keys; check-type and comment
 // refreshes of the other kind are ignored; the rate mode and enlargement are
 // kept in the settings when the screen closes.
-#include "screens/people/ui/tfm_kcdata.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -29,8 +27,10 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/people/people_settings.h"
+#include "screens/people/ui/tfm_kcdata.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/racecard/ui/tmden.h"
+#include "screens/results/ui/results_grid_view.h"
 #include "screens/results/ui/tfm_dsei.h"
 #include "userdata/comment_stores.h"
 

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QUrl>
 

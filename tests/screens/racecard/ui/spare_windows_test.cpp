@@ -15,6 +15,7 @@
 #include "app/ui/app_session.h"
 #include "app/ui/main_window.h"
 #include "foundation/refresh_codes.h"
+#include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/ui/tfm_dods.h"

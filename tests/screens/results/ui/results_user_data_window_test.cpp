@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 
 #include "../../../app/ui/session_fixture.h"
 #include "app/tvlm.h"

@@ -9,16 +9,16 @@
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,11 +33,11 @@
 #include "devtools/jv_record_builder.h"
 #include "foundation/cp932.h"
 #include "foundation/file_system.h"
-#include "foundation/whole_file.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
 #include "foundation/ui/file_chooser_dialog.h"
 #include "foundation/ui/qt_text.h"
+#include "foundation/whole_file.h"
 #include "register_screens.h"
 #include "screens/horse/search/ui/suma_grid.h"
 #include "screens/horse/search/ui/suma_lower_view.h"

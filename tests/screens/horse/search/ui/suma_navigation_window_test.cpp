@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -14,26 +15,25 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTableView>
-
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../../../../app/ui/session_fixture.h"
 #include "../../../../app/ui/started_program.h"
-#include "../suma_records.h"
 #include "../../../racecard/ui/card_window_fixture.h"
+#include "../suma_records.h"
 #include "app/tvlm.h"
 #include "app/ui/app_session.h"
+#include "foundation/blank_text.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/file_chooser_dialog.h"
-#include "support/temp_dir.h"
-#include "foundation/blank_text.h"
 #include "foundation/ui/qt_text.h"
 #include "register_screens.h"
 #include "screens/horse/search/suma_derived.h"
 #include "screens/horse/search/suma_navigation.h"
+#include "screens/horse/search/suma_settings.h"
 #include "screens/horse/search/suma_txuma.h"
 #include "screens/horse/search/ui/suma_grid.h"
 #include "screens/horse/search/ui/tfm_suma.h"
@@ -41,11 +41,12 @@
 #include "screens/horse/uma_data_screen.h"
 #include "screens/owners/ui/tfm_down.h"
 #include "screens/raceday/ui/dden_window.h"
+#include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/results/ui/tfm_dsei.h"
+#include "support/search_dialog_closer.h"
+#include "support/temp_dir.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
-#include "screens/racelist/ui/tfm_dlog.h"
-#include "support/search_dialog_closer.h"
 
 namespace zelq {
 namespace {
