@@ -431,10 +431,7 @@ class ProgramWalkTest : public test::SessionFixture {
 
   // The program on the README's sample, registered; its pictures are taken
   // when ZELQ_SCREENSHOT_DIR is set.
-  void StartOnSample() {
-    Start(devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true}), true);
-    Register();
-  }
+  void StartOnSample() { StartOnThreeYearSample(true); }
 
   // The program on the sample as scripts/run makes it: this year (the
   // clock's) and the two before it of one small world, with the young crops,
@@ -1631,16 +1628,18 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_EQ(open.size(), 1u);
     TfmDlog* w = open[0];
     CheckWindow(w, "the race search");
-    // The read starts at the newest registered day and ends at the oldest:
-    // no three-month question on the way.
+    // The read starts at the newest registered day; the sample's years are
+    // Januaries, so it asks once, at the months before this year's, whether
+    // to go on (answered No: the rows are this year's).
     const size_t said = messenger_.texts().size();
     w->executeButton()->click();
     test::Settle(main);
     ASSERT_FALSE(w->search().Rows.empty());
+    int asked = 0;
     for (size_t i = said; i < messenger_.texts().size(); ++i) {
-      EXPECT_EQ(messenger_.texts()[i].find(SJ(u8"３ヶ月データがありませんでした")),
-                std::string::npos);
+      asked += messenger_.texts()[i].find(SJ(u8"３ヶ月データがありませんでした")) != std::string::npos;
     }
+    EXPECT_EQ(asked, 1);
     for (const OS_UD& r : w->search().Rows) EXPECT_EQ(r.OSKakutei, 1);
     EXPECT_EQ(w->statusPanel(0)->text(),
               ToQString(SJ(u8"合計 ") + std::to_string(w->search().Rows.size()) + SJ(u8" 件")));
@@ -3651,9 +3650,10 @@ class ProgramWalkTest : public test::SessionFixture {
     if (!alive.isNull()) {
       QMenu* popup = w->BuildPopup();
       ASSERT_NE(popup->findChild<QAction*>("pmSendAll"), nullptr);
-      popup->findChild<QAction*>("pmSendAll")->trigger();  // no row: says so
+      // The sample's runs abroad go to the horse search.
+      popup->findChild<QAction*>("pmSendAll")->trigger();
       delete popup;
-      EXPECT_EQ(LastMessage(), SJ(u8"有効なデータがありません"));
+      EXPECT_NE(LastMessage(), SJ(u8"有効なデータがありません"));
       WalkOverseasRace(w);
       if (!alive.isNull()) w->close();
     }
@@ -4138,10 +4138,14 @@ class ProgramWalkTest : public test::SessionFixture {
     w->ChangeTab(0);
     const QPointer<TfmSeri> alive = w;
     // Its dialogs (the price range, the generation's age) are cancelled;
-    // over the sample's one season "全データを読み込む" loads the rows shown
-    // already (the list's tests load every generation).
+    // "全データを読み込む" loads the rows shown already, and the sample's
+    // yearlings have no names to find in their offspring records (the
+    // list's tests load every generation and find names).
     closer_.Start();
-    ExpectEveryItemActs(w->widget(), {QStringLiteral("mmLoadAllData")}, [&] {
+    ExpectEveryItemActs(w->widget(),
+                        {QStringLiteral("mmLoadAllData"), QStringLiteral("spbScanSankuName"),
+                         QStringLiteral("mmScanSankuName")},
+                        [&] {
       if (alive.isNull()) return std::string("closed");
       return w->yearCombo()->currentText().toStdString() + w->sortStatus()->text().toStdString() +
              std::to_string(w->list().ShownCount()) + std::to_string(w->list().Tab);
@@ -6650,7 +6654,8 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_EQ(found.size(), 1u) << LastMessage();
     TfmSche* w = found[0];
     SchePanel* panel = w->panel();
-    EXPECT_TRUE(panel->emptyText()->isVisibleTo(w));
+    // It opens on this year, the sample's last, and finds its graded races.
+    EXPECT_FALSE(panel->emptyText()->isVisibleTo(w));
     panel->findChild<QSpinBox*>(QStringLiteral("seYear"))->setValue(2023);
     test::Settle(main);
     ScheSchedule& list = panel->list();
@@ -7913,8 +7918,8 @@ QString RegisteredLines(const QString& status) {
 }
 
 // The walk is cut into parts that run side by side, each on the program
-// started afresh on the README's sample (a few meeting days of last year) or
-// on a generated season, as main() starts it.
+// started afresh on the README's sample (a few meeting days of each of three
+// years, this year the last) or on a generated season, as main() starts it.
 TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   if (!WalkScreen()) GTEST_SKIP() << "the walk needs a screen of 1024x768 or more";
   StartOnSample();
@@ -8038,6 +8043,11 @@ TEST_F(ProgramWalkTest, TheSampleSettingsAndMainMenu) {
   // "年間重賞スケジュール" opens the schedule with no condition chosen, which
   // "条件リセット" leaves as it is (walked with the schedule).
   skip << QStringLiteral("spbReset");
+  // "成績メニュー" opens on this year, the sample's newest, which its ▲ has
+  // no newer year to go to from; the trade prices' name search finds no
+  // names for the sample's yearlings (both walked with their screens).
+  skip << QStringLiteral("udYearUp") << QStringLiteral("spbScanSankuName")
+       << QStringLiteral("mmScanSankuName");
   ExpectEveryItemActs(
       &main, skip,
       [&] {
