@@ -21,6 +21,7 @@
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
+#include "../../../app/ui/window_fit.h"
 #include "app/tvlm.h"
 #include "bets/judgement.h"
 #include "bets/multi_tickets.h"
@@ -89,6 +90,8 @@ TEST(TfmPsumWindowTest, RowsOfTheStoredMemosTheYearAndTheResultImport) {
   test::Settle(program.window());
   PsumScreen& s = w->screen();
   ASSERT_EQ(w->grid()->model()->rowCount(), 3);
+  // The day ("12日(土)"), the race number and every other cell whole.
+  EXPECT_EQ(test::CutCellTexts(w->grid()).join(QLatin1Char('\n')).toStdString(), "");
   long long balance = 0;
   for (int r = 1; r <= 3; ++r) {
     SCOPED_TRACE(r);
