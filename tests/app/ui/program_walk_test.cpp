@@ -8172,6 +8172,13 @@ TEST_F(ProgramWalkTest, TheSampleOfThreeYearsAtTheScreensDefaults) {
   EXPECT_GT(seri->list().ShownCount(), 0);
   seri->close();
 
+  trigger("tbspbDispPsum");  // "収支一覧": the sample brings no bets, the user's own
+  ASSERT_EQ(Windows<TfmPsum>().size(), 1u) << LastMessage();
+  TfmPsum* psum = Windows<TfmPsum>()[0];
+  EXPECT_TRUE(psum->emptyLabel()->isVisibleTo(psum));
+  EXPECT_TRUE(psum->emptyLabel()->text().contains(Q(u8"この月の買い目データはありません")));
+  psum->close();
+
   trigger("mmDispHanro");  // "坂路調教" > "直前の坂路調教一覧"
   ASSERT_EQ(Windows<TfmDhan>().size(), 1u) << LastMessage();
   TfmDhan* hanro = Windows<TfmDhan>()[0];

@@ -58,6 +58,20 @@ TPmemData Judged(const std::string& raceId) {
   return memo;
 }
 
+// A month without bet data: the empty panel says that this is what is
+// missing.
+TEST(TfmPsumWindowTest, AMonthWithoutBetDataSaysSo) {
+  test::StartedProgram program;
+  program.window().resize(1280, 860);
+  program.window().show();
+  program.window().findAction(QStringLiteral("spbDispPsum"))->trigger();
+  test::Settle(program.window());
+  TfmPsum* w = ShownPsum(program.window());
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->emptyLabel()->isVisibleTo(w));
+  EXPECT_EQ(w->emptyLabel()->text(), Q(u8"データがありません\n(この月の買い目データはありません)"));
+}
+
 TEST(TfmPsumWindowTest, RowsOfTheStoredMemosTheYearAndTheResultImport) {
   test::StartedProgram program;
   program.window().resize(1280, 860);
