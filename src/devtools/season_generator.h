@@ -43,6 +43,12 @@ struct SeasonOptions {
   // not race yet, the yearlings and two-year-olds without a run, so that a
   // list of young offspring finds them.
   bool youngCrops = false;
+  // A span also sends the hill-training runs (HC, data spec "SLOP") of its
+  // runners on the Wednesday before each race and of one in eight of its
+  // horses every Wednesday of the year, and an international race abroad
+  // (RA and SE of data kind "B") every fourth racing weekend.
+  bool hillTraining = false;
+  bool overseas = false;
 
   // Whole options compared, so that a cache of seasons keyed on them can
   // never hand out a season made with other options.

@@ -11,16 +11,14 @@
 
 namespace zelq::devtools {
 
-namespace {
-
 std::string SpanStamp(int date, int hour, int minute) {
   char text[40];
   std::snprintf(text, sizeof text, "%08d%02d%02d00", date, hour, minute);
   return text;
 }
 
-JvDataFile NewFile(const char* dataSpec, const char* kind, const std::string& period,
-                   const std::string& stamp) {
+JvDataFile NewSpanFile(const char* dataSpec, const char* kind, const std::string& period,
+                       const std::string& stamp) {
   JvDataFile f;
   f.dataSpec = dataSpec;
   f.kind = kind;
@@ -29,7 +27,7 @@ JvDataFile NewFile(const char* dataSpec, const char* kind, const std::string& pe
   return f;
 }
 
-void AddTo(JvDataFile& f, const JvRecordBuilder& b, GeneratedSeason& season) {
+void AddSpanRecord(JvDataFile& f, const JvRecordBuilder& b, GeneratedSeason& season) {
   if (!b.ok()) {
     if (season.problem.empty()) season.problem = b.error();
     return;
@@ -38,13 +36,15 @@ void AddTo(JvDataFile& f, const JvRecordBuilder& b, GeneratedSeason& season) {
   ++f.count;
 }
 
+namespace {
+
 // The yearlings sold at the summer sale (about one in eight), with their
 // sire and dam.
 JvDataFile SaleFile(const SpanWorld& s, const SeasonWorld& w, GeneratedSeason& season) {
   static const std::string host = Utf8ToSjis("北辰競走馬市場協会");
   static const std::string sale = Utf8ToSjis("サマーイヤリングセール");
   const int from = w.year * 10000 + 715, to = w.year * 10000 + 718;
-  JvDataFile f = NewFile("HOSE", "HS", std::to_string(w.year), SpanStamp(to + 2, 18, 0));
+  JvDataFile f = NewSpanFile("HOSE", "HS", std::to_string(w.year), SpanStamp(to + 2, 18, 0));
   SeasonRandom rng(static_cast<uint64_t>(w.year) * 7919u + s.breeding.size());
   for (const Horse& h : s.horses) {
     if (h.birthDate / 10000 != w.year - 1 || !rng.Chance(12)) continue;
@@ -59,7 +59,7 @@ JvDataFile SaleFile(const SpanWorld& s, const SeasonWorld& w, GeneratedSeason& s
     // Prices in yen lean toward the better-bred.
     const int64_t price = static_cast<int64_t>(rng.Range(5, 40) + h.ability / 4) * 1000000;
     b.Set("Price", price);
-    AddTo(f, b, season);
+    AddSpanRecord(f, b, season);
   }
   return f;
 }
@@ -112,16 +112,16 @@ JvRecordBuilder TkRecord(const SeasonWorld& w, const Race& r, SeasonRandom& rng,
 // season that have not run: the season's own and those not in training yet.
 JvDataFile YoungCropFile(const SpanWorld& s, const std::vector<bool>& inSeason,
                          const SeasonWorld& w, int last, GeneratedSeason& season) {
-  JvDataFile f = NewFile("BLOD", "SK", std::to_string(w.year), SpanStamp(last, 21, 2));
+  JvDataFile f = NewSpanFile("BLOD", "SK", std::to_string(w.year), SpanStamp(last, 21, 2));
   auto young = [&](const Horse& h) {
     const int born = h.birthDate / 10000;
     return h.runs.empty() && born >= w.year - 2 && born < w.year;
   };
   for (const Horse& h : w.horses) {
-    if (young(h)) AddTo(f, SkRecord(w, h, last), season);
+    if (young(h)) AddSpanRecord(f, SkRecord(w, h, last), season);
   }
   for (size_t i = 0; i < s.horses.size(); ++i) {
-    if (!inSeason[i] && young(s.horses[i])) AddTo(f, SkRecord(w, s.horses[i], last), season);
+    if (!inSeason[i] && young(s.horses[i])) AddSpanRecord(f, SkRecord(w, s.horses[i], last), season);
   }
   return f;
 }
@@ -138,9 +138,9 @@ std::vector<JvDataFile> TokuFiles(const SeasonWorld& w, GeneratedSeason& season)
     const int date = yy * 10000 + mm * 100 + dd;
     if (date / 10000 != w.year) continue;
     if (files.empty() || files.back().name != "TK" + Date8(date)) {
-      files.push_back(NewFile("TOKU", "TK", Date8(date), SpanStamp(date, 17, 0)));
+      files.push_back(NewSpanFile("TOKU", "TK", Date8(date), SpanStamp(date, 17, 0)));
     }
-    AddTo(files.back(), TkRecord(w, r, rng, date), season);
+    AddSpanRecord(files.back(), TkRecord(w, r, rng, date), season);
   }
   return files;
 }
@@ -208,6 +208,12 @@ bool SeasonSpan::Next(GeneratedSeason* season) {
     std::vector<bool> inSeason(s.horses.size(), false);
     for (size_t i : slots) inSeason[i] = true;
     extra.push_back(YoungCropFile(s, inSeason, w, last, *season));
+  }
+  if (options_.hillTraining) {
+    for (JvDataFile& f : HillTrainingFiles(w, *season)) extra.push_back(std::move(f));
+  }
+  if (options_.overseas) {
+    for (JvDataFile& f : OverseasFiles(w, *season)) extra.push_back(std::move(f));
   }
   FoldSeason(w);
 

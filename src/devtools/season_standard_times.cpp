@@ -11,6 +11,9 @@ void StandardTimeTally::Add(const GeneratedSeason& season) {
     if (f.kind == "RA") {
       ForEachRecord(f, [&](std::string_view r) {
         const jv::RaView ra(r);
+        // Central courses only: an overseas race has no standard time.
+        const int place = ra.Int(jv::Ra::JyoCD);
+        if (place < 1 || place > 10) return;
         courseOfRace_[std::string(ra.Span(jv::Ra::Year, jv::Ra::RaceNum))] = {
             std::string(ra[jv::Ra::JyoCD]), std::string(ra[jv::Ra::TrackCD]),
             ra.Int(jv::Ra::Kyori)};

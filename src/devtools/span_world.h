@@ -5,8 +5,10 @@
 // retirement. A season borrows these lists (SeasonWorld) and gives them back.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "devtools/season_generator.h"
 #include "devtools/season_model.h"
 #include "devtools/season_names.h"
 #include "devtools/season_random.h"
@@ -74,5 +76,17 @@ void AddOwner(SpanWorld& s);
 void AddBreeder(SpanWorld& s);
 // An active trainer (index) of the region, or any active one.
 int ActiveTrainer(SpanWorld& s, int tozai);
+
+// A file of the span's extra records and its time stamp "yyyymmddhhmm00";
+// a record added to it, or its builder's error kept as the season's problem.
+JvDataFile NewSpanFile(const char* dataSpec, const char* kind, const std::string& period,
+                       const std::string& stamp);
+std::string SpanStamp(int date, int hour, int minute);
+void AddSpanRecord(JvDataFile& f, const JvRecordBuilder& b, GeneratedSeason& season);
+
+// The season's hill-training runs, one file per training date.
+std::vector<JvDataFile> HillTrainingFiles(const SeasonWorld& w, GeneratedSeason& season);
+// The season's overseas races, a race file and a runner file per race day.
+std::vector<JvDataFile> OverseasFiles(const SeasonWorld& w, GeneratedSeason& season);
 
 }  // namespace zelq::devtools

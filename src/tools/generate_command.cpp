@@ -115,6 +115,9 @@ int Generate(const char* command, const std::vector<std::string>& args, bool fol
   options.small = parsed.Has("small");
   // The offspring lists of a span's last year find its young horses.
   options.youngCrops = r.span;
+  // ...and its year screens its hill-training runs and overseas races.
+  options.hillTraining = r.span;
+  options.overseas = r.span;
   auto fail = [&](const std::string& problem) {
     err << "zelq-tool " << command << ": " << problem << "\n";
     return kToolFailed;

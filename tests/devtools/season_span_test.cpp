@@ -7,6 +7,7 @@
 #include <string>
 
 #include "devtools/jv_layout.h"
+#include "foundation/date_math.h"
 #include "foundation/number_parse.h"
 #include "foundation/record_fields.h"
 
@@ -266,6 +267,109 @@ TEST(SeasonSpanTest, YoungCropsSendTheOffspringOfTheTwoCropsNotRacingYet) {
       EXPECT_EQ(crops.size(), 2u) << s.year;  // not this year's foals, born in spring
       EXPECT_GT(crops[s.year - 2], 100) << s.year;
       EXPECT_GT(crops[s.year - 1], 100) << s.year;
+    }
+  }
+}
+
+// With hill training every runner of a racing day has one run up the hill
+// on the Wednesday before, at its trainer's centre, whose totals are the
+// sums of its laps, and every Wednesday of the year has runs; without, no
+// season sends any.
+TEST(SeasonSpanTest, HillTrainingRunsOnTheWednesdayBeforeEachRace) {
+  for (const bool hill : {false, true}) {
+    SeasonSpan span(2023, 2024, {.small = true, .hillTraining = hill});
+    GeneratedSeason s;
+    while (span.Next(&s)) {
+      ASSERT_EQ(s.problem, "");
+      if (!hill) {
+        EXPECT_EQ(s.Count("HC"), 0u) << s.year;
+        continue;
+      }
+      std::map<int64_t, std::set<int>> trained;  // pedigree number -> dates
+      for (const JvDataFile& f : s.files) {
+        if (f.kind != "HC") continue;
+        EXPECT_EQ(f.dataSpec, "SLOP");
+        ForEachRecord(f, [&](std::string_view r) {
+          ASSERT_EQ(r.size(), 60u);
+          const int64_t lap1 = SpanNum(r, "LapTime1"), lap2 = SpanNum(r, "LapTime2");
+          const int64_t lap3 = SpanNum(r, "LapTime3"), lap4 = SpanNum(r, "LapTime4");
+          EXPECT_EQ(SpanNum(r, "HaronTime2"), lap1 + lap2);
+          EXPECT_EQ(SpanNum(r, "HaronTime3"), lap1 + lap2 + lap3);
+          EXPECT_EQ(SpanNum(r, "HaronTime4"), lap1 + lap2 + lap3 + lap4);
+          EXPECT_GE(SpanNum(r, "HaronTime4"), 480);
+          EXPECT_LE(SpanNum(r, "HaronTime4"), 650);
+          EXPECT_LT(lap1, lap4);
+          EXPECT_LE(SpanNum(r, "TresenKubun"), 1);
+          trained[SpanNum(r, "KettoNum")].insert(static_cast<int>(SpanNum(r, "ChokyoDate")));
+        });
+      }
+      std::set<int> dates;
+      for (const auto& [horse, days] : trained) dates.insert(days.begin(), days.end());
+      const int64_t aWednesday = CivilToDays(2024, 1, 3);
+      int inYear = 0;
+      for (int date : dates) {
+        const int64_t d = CivilToDays(date / 10000, date / 100 % 100, date % 100);
+        EXPECT_EQ(((d - aWednesday) % 7 + 7) % 7, 0) << date;
+        inYear += date / 10000 == s.year;
+      }
+      EXPECT_EQ(inYear, 52) << s.year;  // 2023 and 2024 have 52 Wednesdays
+      size_t runners = 0;
+      ForEachSpanRecord(s, "SE", [&](std::string_view r) {
+        ++runners;
+        const int raceDate = static_cast<int>(SpanNum(r, "Year") * 10000 + SpanNum(r, "MonthDay"));
+        const int64_t days = CivilToDays(raceDate / 10000, raceDate / 100 % 100, raceDate % 100);
+        // Wednesday: three days before a Saturday, four before a Sunday.
+        bool before = false;
+        for (int date : trained[SpanNum(r, "KettoNum")]) {
+          const int64_t d = CivilToDays(date / 10000, date / 100 % 100, date % 100);
+          if (days - d == 3 || days - d == 4) before = true;
+        }
+        EXPECT_TRUE(before) << SpanNum(r, "KettoNum") << " on " << raceDate;
+      });
+      EXPECT_GT(runners, 0u);
+    }
+  }
+}
+
+// With overseas races the small season has one international race abroad on
+// its first Sunday: three of the world's horses (registered, known by their
+// masters) among ten runners, placed 1 to 10, its racecourse a country code.
+TEST(SeasonSpanTest, OverseasRacesSendTheWorldsBestAgainstForeignHorses) {
+  for (const bool abroad : {false, true}) {
+    SeasonSpan span(2023, 2024, {.small = true, .overseas = abroad});
+    GeneratedSeason s;
+    while (span.Next(&s)) {
+      ASSERT_EQ(s.problem, "");
+      std::set<int64_t> masters;
+      ForEachSpanRecord(s, "UM", [&](std::string_view r) { masters.insert(SpanNum(r, "KettoNum")); });
+      std::vector<std::string> races;
+      ForEachSpanRecord(s, "RA", [&](std::string_view r) {
+        if (SpanField(r, "DataKubun") == "B") races.emplace_back(SpanField(r, "JyoCD"));
+      });
+      int japanese = 0, foreign = 0;
+      std::set<int64_t> places;
+      ForEachSpanRecord(s, "SE", [&](std::string_view r) {
+        if (SpanField(r, "DataKubun") != "B") return;
+        EXPECT_EQ(SpanField(r, "JyoCD"), races.empty() ? "" : races[0]);
+        places.insert(SpanNum(r, "KakuteiJyuni"));
+        const int64_t ketto = SpanNum(r, "KettoNum");
+        if (ketto == 0) {
+          ++foreign;
+          return;
+        }
+        ++japanese;
+        EXPECT_TRUE(masters.count(ketto)) << ketto;
+        EXPECT_GE(SpanNum(r, "Barei"), 3);
+      });
+      if (!abroad) {
+        EXPECT_TRUE(races.empty()) << s.year;
+        continue;
+      }
+      ASSERT_EQ(races.size(), 1u) << s.year;
+      EXPECT_TRUE(races[0][0] >= 'A' && races[0][0] <= 'Z') << races[0];
+      EXPECT_EQ(japanese, 3);
+      EXPECT_EQ(foreign, 7);
+      EXPECT_EQ(places, (std::set<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     }
   }
 }

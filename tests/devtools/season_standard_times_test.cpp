@@ -10,14 +10,17 @@
 namespace zelq::devtools {
 namespace {
 
+// `abroad`: the country code that stands for the racecourse of a race abroad.
 struct RaceRow {
   const char* id;
   int track, metres;
+  const char* abroad = nullptr;
 };
 struct RunnerRow {
   const char* id;
   int place;
   const char* time;
+  const char* abroad = nullptr;
 };
 
 GeneratedSeason SeasonOf(std::initializer_list<RaceRow> races,
@@ -27,12 +30,14 @@ GeneratedSeason SeasonOf(std::initializer_list<RaceRow> races,
   for (const RaceRow& r : races) {
     JvRecordBuilder b("RA");
     b.Header('7', "20250106").SetRaceId(r.id).Set("TrackCD", r.track).Set("Kyori", r.metres);
+    if (r.abroad) b.Set("JyoCD", r.abroad);
     EXPECT_TRUE(b.ok()) << b.error();
     ra.records += b.record();
   }
   for (const RunnerRow& r : runners) {
     JvRecordBuilder b("SE");
     b.Header('7', "20250106").SetRaceId(r.id).Set("KakuteiJyuni", r.place).Set("Time", r.time);
+    if (r.abroad) b.Set("JyoCD", r.abroad);
     EXPECT_TRUE(b.ok()) << b.error();
     se.records += b.record();
   }
@@ -67,6 +72,15 @@ TEST(StandardTimeTally, EachRaceGetsItsCoursesMeanWinningTime) {
       {"06261205", 946},
   };
   EXPECT_EQ(tally.Times(), expected);
+}
+
+// An overseas race (its racecourse a country code) has no standard time and
+// adds nothing to a central course of the same track and distance.
+TEST(StandardTimeTally, OverseasRacesAreLeftOut) {
+  StandardTimeTally tally;
+  tally.Add(SeasonOf({{"2025010506010101", 10, 2000}, {"2025010500000001", 10, 2000, "G0"}},
+                     {{"2025010506010101", 1, "2000"}, {"2025010500000001", 1, "1580", "G0"}}));
+  EXPECT_EQ(tally.Times(), (std::map<std::string, int>{{"06251101", 1200}}));
 }
 
 TEST(StandardTimeTally, NothingAddedGivesNoTimes) {

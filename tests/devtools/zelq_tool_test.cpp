@@ -65,7 +65,9 @@ TEST(ZelqTool, GenerateWritesConsecutiveSeasons) {
   const std::string file = (dir / "seasons.txt").string();
   const Outcome r = Tool({"generate", "--from", "2022", "--to", "2023", "--small", "--out", file});
   ASSERT_EQ(r.code, kToolOk) << r.err;
-  EXPECT_NE(r.out.find("192 races"), std::string::npos) << r.out;
+  // Two seasons of two weekends at two racecourses, 12 races a day (192),
+  // and each season's international race abroad.
+  EXPECT_NE(r.out.find("194 races"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("2022-2023"), std::string::npos) << r.out;
   const std::string bytes = test::ReadAll(file);
   EXPECT_EQ(bytes.substr(0, 2), "YS");

@@ -205,6 +205,7 @@ void ScheSchedule::ReadYear(int year) {
   if (!LoadTextFile(ScheduleFilePath(StrFormat("%4.4d", year)), &text)) return;
   for (const std::string& line : SplitTextLines(text)) {
     for (ScheRaceRec& r : ParseScheLine(line)) {
+      ++ReadRaces;
       if (PassesScheConditions(r, Cond)) ScheList.push_back(std::move(r));
     }
   }
@@ -213,6 +214,7 @@ void ScheSchedule::ReadYear(int year) {
 void ScheSchedule::Reload() {
   if (Loading) return;
   ScheList.clear();
+  ReadRaces = 0;
   for (const int y : YearsToRead()) ReadYear(y);
   if (!ScheList.empty()) SortKeys(SortCol);
 }

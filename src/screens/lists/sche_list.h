@@ -107,6 +107,9 @@ class ScheSchedule {
   int Year = 0;           // the year control
   bool AllYears = false;  // "全年"
   ScheConditions Cond;
+  // The graded races the last reload read, before the conditions: none
+  // means the years hold no schedule data at all.
+  int ReadRaces = 0;
 
   // Clears Loading and reads (the opening; OpenYearAt sets Year first).
   void OpenYear();

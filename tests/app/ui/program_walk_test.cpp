@@ -108,6 +108,7 @@
 #include "bets/ui/tfm_ent_focus.h"
 #include "devtools/jv_folder_writer.h"
 #include "devtools/season_generator.h"
+#include "devtools/season_span.h"
 #include "foundation/blank_text.h"
 #include "foundation/clipboard.h"
 #include "foundation/course_flags.h"
@@ -374,9 +375,14 @@ class ProgramWalkTest : public test::SessionFixture {
   // The program started on a JV-Data folder of `season` (its settings point
   // the JV-Link folder at it), as scripts/run starts it on the sample.
   void Start(const devtools::GeneratedSeason& season, bool pictures) {
-    const fs::path jv = dir_ / "jv";
     std::string error;
-    ASSERT_TRUE(devtools::WriteSeasonFolder(RealFileSystem(), season, jv, &error)) << error;
+    ASSERT_TRUE(devtools::WriteSeasonFolder(RealFileSystem(), season, dir_ / "jv", &error)) << error;
+    StartOnJvFolder(pictures);
+  }
+
+  // The program started on the JV-Data folder "jv" written beforehand.
+  void StartOnJvFolder(bool pictures) {
+    const fs::path jv = dir_ / "jv";
     fs::create_directories(dir_ / "config");
     test::WriteAll(dir_ / "config/ZELQ.INI", "[ENTD]\r\nJvDataDir=" + jv.string() + "/\r\n");
     session_ = std::make_unique<AppSession>(clock_, RegisterScreens, &messenger_);
@@ -425,8 +431,22 @@ class ProgramWalkTest : public test::SessionFixture {
 
   // The program on the README's sample, registered; its pictures are taken
   // when ZELQ_SCREENSHOT_DIR is set.
-  void StartOnSample() {
-    Start(devtools::GenerateSeason(2023, devtools::SeasonOptions{.small = true}), true);
+  void StartOnSample() { StartOnThreeYearSample(true); }
+
+  // The program on the sample as scripts/run makes it: this year (the
+  // clock's) and the two before it of one small world, with the young crops,
+  // the hill training and the overseas races, registered.
+  void StartOnThreeYearSample(bool pictures) {
+    const int year = clock_.Now().year;
+    devtools::SeasonSpan span(year - 2, year,
+                              {.small = true, .youngCrops = true, .hillTraining = true, .overseas = true});
+    devtools::GeneratedSeason season;
+    std::string error;
+    while (span.Next(&season)) {
+      ASSERT_EQ(season.problem, "");
+      ASSERT_TRUE(devtools::WriteSeasonFolder(RealFileSystem(), season, dir_ / "jv", &error)) << error;
+    }
+    StartOnJvFolder(pictures);
     Register();
   }
 
@@ -1608,16 +1628,18 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_EQ(open.size(), 1u);
     TfmDlog* w = open[0];
     CheckWindow(w, "the race search");
-    // The read starts at the newest registered day and ends at the oldest:
-    // no three-month question on the way.
+    // The read starts at the newest registered day; the sample's years are
+    // Januaries, so it asks once, at the months before this year's, whether
+    // to go on (answered No: the rows are this year's).
     const size_t said = messenger_.texts().size();
     w->executeButton()->click();
     test::Settle(main);
     ASSERT_FALSE(w->search().Rows.empty());
+    int asked = 0;
     for (size_t i = said; i < messenger_.texts().size(); ++i) {
-      EXPECT_EQ(messenger_.texts()[i].find(SJ(u8"３ヶ月データがありませんでした")),
-                std::string::npos);
+      asked += messenger_.texts()[i].find(SJ(u8"３ヶ月データがありませんでした")) != std::string::npos;
     }
+    EXPECT_EQ(asked, 1);
     for (const OS_UD& r : w->search().Rows) EXPECT_EQ(r.OSKakutei, 1);
     EXPECT_EQ(w->statusPanel(0)->text(),
               ToQString(SJ(u8"合計 ") + std::to_string(w->search().Rows.size()) + SJ(u8" 件")));
@@ -3634,9 +3656,10 @@ class ProgramWalkTest : public test::SessionFixture {
     if (!alive.isNull()) {
       QMenu* popup = w->BuildPopup();
       ASSERT_NE(popup->findChild<QAction*>("pmSendAll"), nullptr);
-      popup->findChild<QAction*>("pmSendAll")->trigger();  // no row: says so
+      // The sample's runs abroad go to the horse search.
+      popup->findChild<QAction*>("pmSendAll")->trigger();
       delete popup;
-      EXPECT_EQ(LastMessage(), SJ(u8"有効なデータがありません"));
+      EXPECT_NE(LastMessage(), SJ(u8"有効なデータがありません"));
       WalkOverseasRace(w);
       if (!alive.isNull()) w->close();
     }
@@ -4121,10 +4144,14 @@ class ProgramWalkTest : public test::SessionFixture {
     w->ChangeTab(0);
     const QPointer<TfmSeri> alive = w;
     // Its dialogs (the price range, the generation's age) are cancelled;
-    // over the sample's one season "全データを読み込む" loads the rows shown
-    // already (the list's tests load every generation).
+    // "全データを読み込む" loads the rows shown already, and the sample's
+    // yearlings have no names to find in their offspring records (the
+    // list's tests load every generation and find names).
     closer_.Start();
-    ExpectEveryItemActs(w->widget(), {QStringLiteral("mmLoadAllData")}, [&] {
+    ExpectEveryItemActs(w->widget(),
+                        {QStringLiteral("mmLoadAllData"), QStringLiteral("spbScanSankuName"),
+                         QStringLiteral("mmScanSankuName")},
+                        [&] {
       if (alive.isNull()) return std::string("closed");
       return w->yearCombo()->currentText().toStdString() + w->sortStatus()->text().toStdString() +
              std::to_string(w->list().ShownCount()) + std::to_string(w->list().Tab);
@@ -6633,13 +6660,13 @@ class ProgramWalkTest : public test::SessionFixture {
     ASSERT_EQ(found.size(), 1u) << LastMessage();
     TfmSche* w = found[0];
     SchePanel* panel = w->panel();
-    EXPECT_TRUE(panel->emptyText()->isVisibleTo(w));
+    // It opens on this year, the sample's last, and finds its graded races.
+    EXPECT_FALSE(panel->emptyText()->isVisibleTo(w));
     panel->findChild<QSpinBox*>(QStringLiteral("seYear"))->setValue(2023);
     test::Settle(main);
     ScheSchedule& list = panel->list();
     ASSERT_GT(list.Count(), 0);
     CheckWindow(w, "the graded-race schedule");
-    if (pictures_) Screenshot(w, "graded-schedule");
     panel->SortBy(2);
     int past = 0;
     for (int row = 1; row <= list.Count() && past == 0; ++row) {
@@ -6724,7 +6751,6 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
     ASSERT_FALSE(cald.Days.empty());
     CheckWindow(w, "the meeting calendar");
-    if (pictures_) Screenshot(w, "meeting-calendar");
     // The first day of a central meeting.
     QModelIndex past;
     for (int row = 1; row <= 36 && !past.isValid(); ++row) {
@@ -7898,8 +7924,8 @@ QString RegisteredLines(const QString& status) {
 }
 
 // The walk is cut into parts that run side by side, each on the program
-// started afresh on the README's sample (a few meeting days of last year) or
-// on a generated season, as main() starts it.
+// started afresh on the README's sample (a few meeting days of each of three
+// years, this year the last) or on a generated season, as main() starts it.
 TEST_F(ProgramWalkTest, TheSampleFromItsFirstStart) {
   if (!WalkScreen()) GTEST_SKIP() << "the walk needs a screen of 1024x768 or more";
   StartOnSample();
@@ -8023,6 +8049,11 @@ TEST_F(ProgramWalkTest, TheSampleSettingsAndMainMenu) {
   // "年間重賞スケジュール" opens the schedule with no condition chosen, which
   // "条件リセット" leaves as it is (walked with the schedule).
   skip << QStringLiteral("spbReset");
+  // "成績メニュー" opens on this year, the sample's newest, which its ▲ has
+  // no newer year to go to from; the trade prices' name search finds no
+  // names for the sample's yearlings (both walked with their screens).
+  skip << QStringLiteral("udYearUp") << QStringLiteral("spbScanSankuName")
+       << QStringLiteral("mmScanSankuName");
   ExpectEveryItemActs(
       &main, skip,
       [&] {
@@ -8088,6 +8119,98 @@ TEST_F(ProgramWalkTest, TheSampleSettingsAndMainMenu) {
   ASSERT_TRUE(session_->Start({}));
   EXPECT_EQ(RegisteredLines(Status(*session_)).toStdString(), registered.toStdString());
   EXPECT_EQ(session_->vlm().SettingsPage, settingsPage);
+}
+
+// On the sample of three years, this year the last, every screen that opens
+// on this year or on a default period finds rows there as it opens.
+TEST_F(ProgramWalkTest, TheSampleOfThreeYearsAtTheScreensDefaults) {
+  if (!WalkScreen()) GTEST_SKIP() << "the walk needs a screen of 1024x768 or more";
+  StartOnThreeYearSample(false);
+  MainWindow& main = session_->window();
+  const int year = clock_.Now().year;
+  main.mdiArea()->closeAllSubWindows();
+  test::Settle(main);
+  const auto trigger = [&](const char* name) {
+    QAction* a = main.findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(a, nullptr) << name;
+    a->trigger();
+    test::Settle(main);
+  };
+
+  trigger("mmSche");  // "年間重賞スケジュール"
+  ASSERT_EQ(Windows<TfmSche>().size(), 1u) << LastMessage();
+  TfmSche* sche = Windows<TfmSche>()[0];
+  EXPECT_EQ(sche->panel()->findChild<QSpinBox*>(QStringLiteral("seYear"))->value(), year);
+  EXPECT_GT(sche->panel()->list().Count(), 0);
+  EXPECT_FALSE(sche->panel()->emptyText()->isVisibleTo(sche));
+  CheckWindow(sche, "the graded-race schedule of this year");
+  Screenshot(sche, "graded-schedule");  // the README's picture, of this year
+  sche->close();
+
+  trigger("mmSeiMenu");  // "開催日程" from the results menu
+  ASSERT_EQ(Windows<TfmSeiMenu>().size(), 1u);
+  Windows<TfmSeiMenu>()[0]->findChild<QPushButton*>(QStringLiteral("btnKaisaiList"))->click();
+  test::Settle(main);
+  ASSERT_EQ(Windows<TfmCald>().size(), 1u) << LastMessage();
+  TfmCald* cald = Windows<TfmCald>()[0];
+  Windows<TfmSeiMenu>()[0]->CloseWindow();
+  test::Settle(main);
+  cald->ShowWindow();
+  EXPECT_EQ(cald->calendar().Year, year);
+  EXPECT_FALSE(cald->calendar().Days.empty());
+  CheckWindow(cald, "the meeting calendar of this year");
+  Screenshot(cald, "meeting-calendar");
+  cald->close();
+
+  trigger("tbmmKaigai");  // "海外競馬成績"
+  ASSERT_EQ(Windows<TfmKaigai>().size(), 1u) << LastMessage();
+  TfmKaigai* kaigai = Windows<TfmKaigai>()[0];
+  EXPECT_EQ(kaigai->list().year(), year);
+  EXPECT_EQ(kaigai->list().ShownCount(), 3);  // the world's three horses abroad
+  EXPECT_FALSE(kaigai->emptyText()->isVisibleTo(kaigai));
+  CheckWindow(kaigai, "the overseas results of this year");
+  kaigai->close();
+
+  trigger("mmDispSale");  // "市場取引価格一覧"
+  ASSERT_EQ(Windows<TfmSeri>().size(), 1u) << LastMessage();
+  TfmSeri* seri = Windows<TfmSeri>()[0];
+  EXPECT_EQ(seri->yearCombo()->currentText().left(4).toInt(), year);
+  EXPECT_GT(seri->list().ShownCount(), 0);
+  seri->close();
+
+  trigger("tbspbDispPsum");  // "収支一覧": the sample brings no bets, the user's own
+  ASSERT_EQ(Windows<TfmPsum>().size(), 1u) << LastMessage();
+  TfmPsum* psum = Windows<TfmPsum>()[0];
+  EXPECT_TRUE(psum->emptyLabel()->isVisibleTo(psum));
+  EXPECT_TRUE(psum->emptyLabel()->text().contains(Q(u8"この月の買い目データはありません")));
+  psum->close();
+
+  trigger("mmDispHanro");  // "坂路調教" > "直前の坂路調教一覧"
+  ASSERT_EQ(Windows<TfmDhan>().size(), 1u) << LastMessage();
+  TfmDhan* hanro = Windows<TfmDhan>()[0];
+  EXPECT_GT(hanro->list().TotalCount(), 0);
+  CheckWindow(hanro, "the latest day's hill training");
+  hanro->close();
+
+  trigger("btnSanku");  // the offspring list at its default ages
+  ASSERT_EQ(Windows<TfmDsnk>().size(), 1u) << LastMessage();
+  TfmDsnk* dsnk = Windows<TfmDsnk>()[0];
+  Press(dsnk->prompt(), Qt::Key_F10);
+  test::Settle(main);
+  EXPECT_GT(dsnk->list().Count(), 0) << LastMessage();
+  messenger_.Script(Answer::kYes);
+  dsnk->close();
+  test::Settle(main);
+
+  trigger("mmSimulation");  // the simulation over its default period
+  ASSERT_EQ(Windows<TfmSIMX>().size(), 1u) << LastMessage();
+  TfmSIMX* simx = Windows<TfmSIMX>()[0];
+  test::AnswerModal<TfmDlogS1>([](TfmDlogS1* d) { d->button("spbExecute")->click(); });
+  simx->QuickScan(kSimxTrio);
+  test::Settle(main);
+  EXPECT_GT(simx->screen().RowCount(), 0) << LastMessage();
+  messenger_.set_fallback(Answer::kYes);
+  EXPECT_TRUE(session_->window().close());
 }
 
 TEST_F(ProgramWalkTest, AGeneratedFullSeason) {

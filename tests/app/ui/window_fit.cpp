@@ -1,9 +1,12 @@
 #include "window_fit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -14,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -181,6 +185,32 @@ QStringList WindowFitFaults(QWidget* window) {
     }
   }
   return faults;
+}
+
+}  // namespace zelq::test
+
+namespace zelq::test {
+
+QStringList CutCellTexts(QTableView* view, int rows) {
+  QStringList cut;
+  const QAbstractItemModel* m = view->model();
+  if (m == nullptr) return cut;
+  rows = std::min(rows, m->rowCount(view->rootIndex()));
+  for (int c = 0; c < m->columnCount(view->rootIndex()); ++c) {
+    if (view->isColumnHidden(c) || view->columnWidth(c) <= 0) continue;
+    for (int r = 0; r < rows; ++r) {
+      if (view->isRowHidden(r) || view->columnSpan(r, c) != 1) continue;
+      const QModelIndex at = m->index(r, c, view->rootIndex());
+      const QString text = at.data(Qt::DisplayRole).toString();
+      if (text.isEmpty() || text.contains(QLatin1Char('\n'))) continue;
+      const QVariant font = at.data(Qt::FontRole);
+      const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view->font());
+      if (metrics.horizontalAdvance(text) > view->columnWidth(c)) {
+        cut << QStringLiteral("row %1 column %2: %3").arg(r).arg(c).arg(text);
+      }
+    }
+  }
+  return cut;
 }
 
 }  // namespace zelq::test

@@ -9,10 +9,17 @@
 #include <QString>
 #include <QStringList>
 
+class QTableView;
 class QWidget;
 
 namespace zelq::test {
 
 QStringList WindowFitFaults(QWidget* window);
+
+// The cells of a grid's first `rows` rows whose one-line text (in the
+// cell's font, the grid's when it gives none) is wider than its shown
+// column, one line each ("row 2 column 3: 葉月カップ"): what the grid cuts
+// to "…".
+QStringList CutCellTexts(QTableView* view, int rows = 100);
 
 }  // namespace zelq::test

@@ -193,7 +193,14 @@ TEST_F(ScheListTest, TheConditionBoxesAndTheRoutes) {
     s.Cond = c.cond;
     s.OpenYear();
     EXPECT_EQ(Numbers(s), c.numbers);
+    EXPECT_EQ(s.ReadRaces, 8);  // what the conditions leave out was read
   }
+  // A year without a schedule file reads none.
+  ScheSchedule empty;
+  empty.Year = 2023;
+  empty.OpenYear();
+  EXPECT_EQ(empty.Count(), 0);
+  EXPECT_EQ(empty.ReadRaces, 0);
 }
 
 TEST_F(ScheListTest, TheWinnerIsLookedUpBySpecialRaceNumberInItsOrder) {

@@ -553,6 +553,10 @@ void TfmPsum::ShowTab() {
     return;
   }
   if (!screen_.HasGridRows()) {
+    // Nothing to sum: the period holds no bet data, which the panel names.
+    empty_->setText(Q(u8"データがありません") + QLatin1Char('\n') +
+                    (screen_.MonthView() ? Q(u8"(この月の買い目データはありません)")
+                                         : Q(u8"(この年の買い目データはありません)")));
     stack_->setCurrentWidget(empty_);
     cbxMonth_->setFocus();
     return;

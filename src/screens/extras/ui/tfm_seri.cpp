@@ -353,6 +353,11 @@ void TfmSeri::Refresh() {
   model_->options = CellOptions();
   model_->Reset();
   const bool rows = list_.ShownCount() > 0;
+  // Nothing loaded at all: the panel names the data that is missing.
+  empty_->setText(list_.Rows.empty()
+                      ? Q(u8"該当するデータがありません") + QLatin1Char('\n') +
+                            Q(u8"(市場取引データはありません)")
+                      : Q(u8"該当するデータがありません"));
   stack_->setCurrentWidget(rows ? static_cast<QWidget*>(dgSeri_) : empty_);
   tcSeri_->setVisible(rows);
   const int unit = std::max(4, Vlm().GridFontSize(0));

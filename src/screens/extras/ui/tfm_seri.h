@@ -77,6 +77,7 @@ class TfmSeri : public ScreenWindow, public RefreshReceiver {
   int CurrentColumn() const;
 
   QTableView* grid() const { return dgSeri_; }
+  QLabel* emptyText() const { return empty_; }
   QTabBar* tabs() const { return tcSeri_; }
   QLabel* priceLabel() const { return lbPriceRange_; }
   QLabel* saleLabel() const { return lbSaleName_; }

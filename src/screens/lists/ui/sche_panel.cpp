@@ -297,6 +297,13 @@ void SchePanel::ShowList() {
   ShowGuideRows();
   model_->Reset();
   const bool any = list_.Count() > 0;
+  // No graded race read at all: the panel names the data that is missing.
+  QString empty = Q(u8"該当するデータが見つかりません");
+  if (list_.ReadRaces == 0) {
+    empty += QLatin1Char('\n') + (list_.AllYears ? Q(u8"(重賞スケジュールデータはありません)")
+                                                   : Q(u8"(この年の重賞スケジュールデータはありません)"));
+  }
+  empty_->setText(empty);
   stack_->setCurrentWidget(any ? static_cast<QWidget*>(grid_) : empty_);
   if (any) {
     grid_->setCurrentIndex(model_->index(0, 0));

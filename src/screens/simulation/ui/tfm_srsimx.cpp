@@ -69,12 +69,12 @@ TfmSRSIMX::TfmSRSIMX(QWidget* parent) : QDialog(parent), people_(ProgramSimxPeop
   pages_ = new QTabWidget(this);
   pages_->setObjectName(QStringLiteral("pcSimx"));
   for (const char8_t* title : {u8"レース条件", u8"買い目条件"}) {
-    auto* scroll = new QScrollArea(pages_);
-    scroll->setWidgetResizable(true);
-    auto* page = new QWidget(scroll);
+    // A page asks for its whole size, so that the dialog opens without
+    // scroll bars where the screen has room; it scrolls on a smaller one.
+    auto* page = new QWidget;
     page->setObjectName(title == std::u8string_view(u8"レース条件") ? QStringLiteral("tsRace")
                                                                     : QStringLiteral("tsBet"));
-    scroll->setWidget(page);
+    QScrollArea* scroll = ScrollingBody(page, pages_);
     pages_->addTab(scroll, Q(title));
     if (pages_->count() == 1) {
       BuildRacePage(page);

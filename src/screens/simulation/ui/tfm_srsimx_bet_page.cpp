@@ -128,9 +128,13 @@ void TfmSRSIMX::BuildBetPage(QWidget* page) {
   kind->addStretch(1);
   layout->addLayout(kind);
 
+  // The filters beside the horses rather than under the groups, so that the
+  // page is no taller than a screen of 1000 lines leaves room for.
   auto* horses = new QHBoxLayout;
   horses->addWidget(BuildHorse(page, 0));
   horses->addWidget(BuildHorse(page, 1));
+  horses->addWidget(BuildFilters(page), 0, Qt::AlignTop);
+  horses->addStretch(1);
   layout->addLayout(horses);
   includeAB_ = Check(page, "ckbIncludeAB", Q(u8"Ａ－Ｂを含める"));
   abDouwaku_ = Check(page, "ckbABDouwaku", Q(u8"Ａ・Ｂ同枠のみ"));
@@ -162,7 +166,6 @@ void TfmSRSIMX::BuildBetPage(QWidget* page) {
   cdeRow->addWidget(cdCombi_);
   cdeRow->addStretch(1);
   layout->addWidget(cde_);
-  layout->addWidget(BuildFilters(page));
   layout->addWidget(IndexChoice(page, 1));
   layout->addStretch(1);
 }

@@ -111,10 +111,18 @@ void TfmSRSIMX::BuildRacePage(QWidget* page) {
   }
   lists->addStretch(1);
 
+  // The index panel beside the ranges, so that the page is no taller than a
+  // screen of 1000 lines leaves room for.
+  auto* lower = new QHBoxLayout;
   auto* grid = new QGridLayout;
-  layout->addLayout(grid);
+  lower->addLayout(grid);
+  auto* side = new QVBoxLayout;
+  lower->addLayout(side);
+  lower->addStretch(1);
+  layout->addLayout(lower);
   BuildRaceRanges(page, grid);
-  BuildIndexPanel(page, layout);
+  BuildIndexPanel(page, side);
+  side->addStretch(1);
   layout->addStretch(1);
 }
 

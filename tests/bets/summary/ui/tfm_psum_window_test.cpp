@@ -21,6 +21,7 @@
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
+#include "../../../app/ui/window_fit.h"
 #include "app/tvlm.h"
 #include "bets/judgement.h"
 #include "bets/multi_tickets.h"
@@ -57,6 +58,20 @@ TPmemData Judged(const std::string& raceId) {
   return memo;
 }
 
+// A month without bet data: the empty panel says that this is what is
+// missing.
+TEST(TfmPsumWindowTest, AMonthWithoutBetDataSaysSo) {
+  test::StartedProgram program;
+  program.window().resize(1280, 860);
+  program.window().show();
+  program.window().findAction(QStringLiteral("spbDispPsum"))->trigger();
+  test::Settle(program.window());
+  TfmPsum* w = ShownPsum(program.window());
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->emptyLabel()->isVisibleTo(w));
+  EXPECT_EQ(w->emptyLabel()->text(), Q(u8"データがありません\n(この月の買い目データはありません)"));
+}
+
 TEST(TfmPsumWindowTest, RowsOfTheStoredMemosTheYearAndTheResultImport) {
   test::StartedProgram program;
   program.window().resize(1280, 860);
@@ -89,6 +104,8 @@ TEST(TfmPsumWindowTest, RowsOfTheStoredMemosTheYearAndTheResultImport) {
   test::Settle(program.window());
   PsumScreen& s = w->screen();
   ASSERT_EQ(w->grid()->model()->rowCount(), 3);
+  // The day ("12日(土)"), the race number and every other cell whole.
+  EXPECT_EQ(test::CutCellTexts(w->grid()).join(QLatin1Char('\n')).toStdString(), "");
   long long balance = 0;
   for (int r = 1; r <= 3; ++r) {
     SCOPED_TRACE(r);

@@ -199,6 +199,20 @@ TEST_F(TfmSeriWindowTest, YesDownloadsTheSalesAndLoadsTheYearAgain) {
   w->close();
 }
 
+// Without sale data (the download declined) the empty panel says that this
+// is what is missing.
+TEST_F(TfmSeriWindowTest, WithoutSaleDataTheEmptyPanelSaysSo) {
+  test::StartedProgram p(true, kAfterTheSale);
+  p.window().show();
+  Register(p, Season(), false);
+  TfmSeri* w = Open(p, "mmDispSale");
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->gridShown());
+  EXPECT_TRUE(w->emptyText()->isVisibleTo(w));
+  EXPECT_EQ(w->emptyText()->text(), Q(u8"該当するデータがありません\n(市場取引データはありません)"));
+  w->close();
+}
+
 TEST_F(TfmSeriWindowTest, OutputsCheckHorsesAndComments) {
   test::StartedProgram p(true, kAfterTheSale);
   p.window().show();

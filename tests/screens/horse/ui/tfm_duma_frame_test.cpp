@@ -155,6 +155,31 @@ TEST_F(TfmDumaFrameTest, TheHeaderSplitterKeepsTheNameRowsAndTheWholeHeader) {
   EXPECT_EQ(header->height(), whole);
 }
 
+// The card runner's status line and notes under the tabs show whole at
+// any window width: a line that wraps gets the height of its lines.
+TEST_F(TfmDumaFrameTest, TheCardRunnersNotesLinesShowWhole) {
+  test::SearchDialogCloser closer;
+  TfmDUMA* w = OpenHorse();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->screen().CardMode());
+  UmaHeaderPanel* header = w->header();
+  QMdiSubWindow* frame = qobject_cast<QMdiSubWindow*>(w);
+  QWidget* outer = frame != nullptr ? static_cast<QWidget*>(frame) : w->window();
+  const QSize was = outer->size();
+  for (int width : {1500, 900, 560}) {
+    outer->resize(width, 760);
+    test::Settle(p_->window());
+    for (const char* name : {"lbUDData", "lbUDComment"}) {
+      QLabel* l = header->label(name);
+      ASSERT_NE(l, nullptr) << name;
+      if (!l->isVisibleTo(w) || l->text().isEmpty()) continue;
+      EXPECT_GE(l->height(), l->heightForWidth(l->width())) << name << " at " << width;
+    }
+  }
+  outer->resize(was);
+  test::Settle(p_->window());
+}
+
 TEST_F(TfmDumaFrameTest, TheToolBarFollowsTheEnlargement) {
   test::SearchDialogCloser closer;
   TfmDUMA* w = OpenHorse();

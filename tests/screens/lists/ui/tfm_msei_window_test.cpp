@@ -19,6 +19,7 @@
 #include <filesystem>
 
 #include "../../../app/ui/session_fixture.h"
+#include "../../../app/ui/window_fit.h"
 #include "../../results/results_store_fixture.h"
 #include "app/function_keys.h"
 #include "app/open_requests.h"
@@ -254,6 +255,31 @@ TEST_F(TfmMseiWindowTest, TheLeftItemsOfTheSettingsFile) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(ResultsDialogSettings().MseiHideFlag.str(), "0000100000111");
   if (QWidget* again = QApplication::activePopupWidget()) again->close();  // the menu shown again
+}
+
+// Every cell of every tab is as wide as its text (in the cell's font, the
+// grid's when it gives none) where the window has room: race numbers,
+// times, 上り and PCI show whole, not "…".
+TEST_F(TfmMseiWindowTest, EveryCellShowsItsWholeText) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().resize(1600, 1000);
+  s.window().show();
+  for (const char* id : {"2024060105030101", "2024060105030111", "2024060105030112"}) {
+    test::StoreResultRace(id, '7', 16);
+  }
+  TVLM& v = s.vlm();
+  ASSERT_TRUE(v.Screens().Call(DispMeetingResultsReq{"052431"}, OpenContext{v.RaceCardRoot, &s.window()}));
+  test::Settle(s.window());
+  TfmMsei* w = Shown(s);
+  ASSERT_NE(w, nullptr);
+  for (int tab = 0; tab < w->tabs()->count(); ++tab) {
+    if (tab == kMseiTabComment) continue;  // the comment takes the rest and wraps
+    w->SelectTab(tab);
+    test::Settle(s.window());
+    ASSERT_GT(w->grid()->model()->rowCount(), 0) << tab;
+    EXPECT_EQ(test::CutCellTexts(w->grid()).join(QLatin1Char('\n')).toStdString(), "") << "tab " << tab;
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +95,27 @@ class TfmScheWindowTest : public test::SessionFixture {
     QApplication::processEvents();
   }
 };
+
+// A year without schedule data: the empty panel says that this is what is
+// missing; a year whose races the conditions leave out does not.
+TEST_F(TfmScheWindowTest, AYearWithoutScheduleDataSaysSo) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().show();
+  StoreDerbyYear();
+  TfmSche* w = OpenSchedule(s);
+  ASSERT_NE(w, nullptr);
+  SchePanel* panel = w->panel();
+  panel->findChild<QSpinBox*>(QStringLiteral("seYear"))->setValue(2023);
+  test::Settle(s.window());
+  EXPECT_TRUE(panel->emptyText()->isVisibleTo(w));
+  EXPECT_EQ(panel->emptyText()->text(),
+            Q(u8"該当するデータが見つかりません\n(この年の重賞スケジュールデータはありません)"));
+  panel->findChild<QSpinBox*>(QStringLiteral("seYear"))->setValue(2024);
+  test::Settle(s.window());
+  EXPECT_FALSE(panel->emptyText()->isVisibleTo(w));
+  w->close();
+}
 
 TEST_F(TfmScheWindowTest, TheScheduleSortsAndOpensItsDays) {
   AppSession s(clock_, RegisterScreens, &messenger_);

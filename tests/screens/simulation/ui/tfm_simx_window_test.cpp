@@ -20,6 +20,7 @@
 
 #include "../../../app/ui/session_fixture.h"
 #include "../../../app/ui/started_program.h"
+#include "../../../app/ui/window_fit.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
@@ -102,6 +103,9 @@ TEST(TfmSimxWindowTest, AQuickTrioScanOverAMonthListsItsRacesWithTheirReturns) {
   EXPECT_EQ(s.RowCount(), StoredRaces(v, from, to));
   EXPECT_EQ(s.run().Bet.FoStyle, kSimxAllTrio);
   EXPECT_EQ(w->grid()->model()->rowCount(), s.RowCount());
+  // Every cell whole, the race names ("葉月カップ(G3)") too.
+  test::Settle(program.window());
+  EXPECT_EQ(test::CutCellTexts(w->grid()).join(QLatin1Char('\n')).toStdString(), "");
   for (int r = 0; r < s.RowCount(); ++r) {
     SCOPED_TRACE(r);
     const TSimxData& row = s.RowAt(r);

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <algorithm>
@@ -59,6 +61,26 @@ TEST(TfmSrsimxWindowTest, TheDialogSetsTheRuleThatTheRunBuysWith) {
     const QRect screen = d->screen()->availableGeometry();
     EXPECT_GE(d->width(), std::min(d->sizeHint().width(), screen.width() - 40));
     EXPECT_GE(d->height(), std::min(d->sizeHint().height(), screen.height() - 80));
+    // It asks for the whole of both pages, which fits a screen of 1600x1000
+    // (with a frame); on such a screen neither page scrolls.
+    const QSize whole = d->sizeHint();
+    EXPECT_LE(whole.width(), 1600 - 20);
+    EXPECT_LE(whole.height(), 1000 - 60);
+    auto* pages = d->findChild<QTabWidget*>("pcSimx");
+    ASSERT_NE(pages, nullptr);
+    for (int page : {1, 0}) {
+      d->setPage(page);
+      test::Settle(*d);
+      auto* scroll = qobject_cast<QScrollArea*>(pages->currentWidget());
+      ASSERT_NE(scroll, nullptr);
+      const QSize content = scroll->widget()->sizeHint();
+      EXPECT_GT(whole.width(), content.width()) << page;
+      EXPECT_GT(whole.height(), content.height()) << page;
+      if (screen.width() >= 1600 && screen.height() >= 1000) {
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << page;
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << page;
+      }
+    }
     QLabel* kyori = d->label("lbKyori");
     const QColor normal = Background(kyori);
     d->spin("speKyoriLow")->setValue(1200);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QMdiArea>
@@ -186,6 +187,37 @@ TEST_F(TfmDerkWindowTest, OpensFromTheCardAndShowsTheRunnersFigures) {
   Press(w->rightGrid(), Qt::Key_F12);
   test::Settle(s.window());
   EXPECT_TRUE(Rankings(s).empty());
+}
+
+// On every tab that shows them, the bracket (枠) and horse-number (馬)
+// columns are as wide as their two digits, not stretched over the grid.
+TEST_F(TfmDerkWindowTest, BracketAndHorseNumberColumnsFitTheirDigitsOnEveryTab) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().resize(1600, 1000);
+  s.window().show();
+  TMden* card = test::OpenGeneratedCard(s, nullptr, 0);
+  ASSERT_NE(card, nullptr);
+  card->grid()->setFocus();
+  Press(card->grid(), Qt::Key_F5);
+  test::Settle(s.window());
+  ASSERT_EQ(Rankings(s).size(), 1u);
+  TfmDERK* w = Rankings(s)[0];
+  const QFontMetrics digits(w->rightGrid()->font());
+  int shown = 0;
+  for (int tab : {0, 1, 2, 3}) {  // 基本, 成績, 指数, 着度数
+    w->SelectTab(tab);
+    test::Settle(s.window());
+    for (int item : {1, 2}) {  // 枠, 馬
+      const int column = ColumnOf(w->ranking(), item);
+      if (column < 0) continue;
+      ++shown;
+      const int width = w->rightGrid()->columnWidth(column);
+      EXPECT_GE(width, digits.horizontalAdvance(QStringLiteral("18"))) << tab << " " << item;
+      EXPECT_LE(width, digits.horizontalAdvance(QStringLiteral("1818")) + 12) << tab << " " << item;
+    }
+  }
+  EXPECT_GT(shown, 0);
 }
 
 TEST_F(TfmDerkWindowTest, CardKindsLimitTheCommandsAndTheMarks) {
