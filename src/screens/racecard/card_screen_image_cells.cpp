@@ -242,21 +242,23 @@ std::string ImageCsvRunnerCell(RaceCard& card, int item, int n, std::string_view
   const std::string s(sep);
   item = SiblingModeItem(card, item);
   switch (item) {
-    case 13: case 14: case 227: case 246: {
+    case kRunnerOwner: case kRunnerBreeder: case kRunnerOwnerS: case kRunnerBreederS: {
       const std::string name = FitUmaName18(TrimBlanks(RunnerItemText(card, item, n, kOutScreen)));
       return ImageTabbed(IsCsvQuotedRunnerItem(item) ? QuoteCsvField(name) : name, sep);
     }
-    case 29:
+    case kRunnerPlaceOdds:
       if (r.OUFukuOddsLow * r.OUFukuOddsHigh <= 0) return s;
       return StrFormat("%3.1f", r.OUFukuOddsLow) + s + StrFormat("%3.1f", r.OUFukuOddsHigh);
-    case 78: case 79: case 80: case 81: case 82: {
+    case kRunnerSibling1: case kRunnerSibling2: case kRunnerSibling3: case kRunnerSibling4:
+    case kRunnerSibling5: {
       UmaIndexEntry e;
       if (!SiblingEntry(card, n, item - 77, e)) return s;
       const int wins = e.UXDosu[0];
       if (wins > 0 || ShowUnwonSiblings()) return StripSpaces(e.UXName.view(), 18) + s + std::to_string(wins);
       return s + "0";
     }
-    case 85: case 87: case 89: case 91: {
+    case kRunnerJockeyThisYear: case kRunnerJockeyLastYear: case kRunnerTrainerThisYear:
+    case kRunnerTrainerLastYear: {
       const KCRecord& k = item <= 87 ? r.OUKisi : r.OUChok;
       const PlacingCounts& p = item == 85 || item == 89 ? k.KCThisYear : k.KCLastYear;
       const int sum = p[0] + p[1] + p[2] + p[3];
@@ -269,36 +271,43 @@ std::string ImageCsvRunnerCell(RaceCard& card, int item, int n, std::string_view
       }
       return out;
     }
-    case 86: case 88: case 90: case 92: {
+    case kRunnerJockeyThisYearRank: case kRunnerJockeyLastYearRank: case kRunnerTrainerThisYearRank:
+    case kRunnerTrainerLastYearRank: {
       const KCRecord& k = item <= 88 ? r.OUKisi : r.OUChok;
       const int rank = item == 86 || item == 90 ? k.KCRankThisYear : k.KCRankLastYear;
       return rank > 0 ? std::to_string(rank) : std::string();
     }
-    case 0: return ImageFrameCsv(card, r, sep);
-    case 3: return StripSpaces(std::string(r.OUIndex.UXName.view()) + std::string(TrimBlanks(r.OUBamei2.view())), 36);
-    case 5:
+    case kRunnerWaku: return ImageFrameCsv(card, r, sep);
+    case kRunnerHorseName:
+      return StripSpaces(std::string(r.OUIndex.UXName.view()) + std::string(TrimBlanks(r.OUBamei2.view())), 36);
+    case kRunnerSexAge:
       if (!ImageHasHorse(r)) return s;
       return std::string(SexName(r.OUSex)) + s +
              std::to_string(UmaAgeAtYear(r.OUIndex.UXCode.view(), card.header.year));
-    case 6:
+    case kRunnerJockey:
       if (r.OUKisi.KCCode <= 0) return s;
       return (IsJockeyChanged(r, card.header.Date6()) ? "*" : "") + s + ImageName8(r.OUKisi);
-    case 7: return ImageFutanCsv(card, r, sep);
-    case 11:
+    case kRunnerKinryo: return ImageFutanCsv(card, r, sep);
+    case kRunnerTrainer:
       if (r.OUChok.KCCode <= 0) return s;
       return std::string(ShozokuMark(r.OUChok.KCArea)) + s + ImageName8(r.OUChok);
-    case 21: return std::string(1, r.OUEntryMark) + s + StrFormat("%3d", r.OUEntryValue);
-    case 32: case 73:
+    case kRunnerZi: return std::string(1, r.OUEntryMark) + s + StrFormat("%3d", r.OUEntryValue);
+    case kRunnerJockeyS: case kRunnerJockeyMemo:
       if (r.OUKisi.KCCode > 0) return ImageName8(r.OUKisi);
       return r.OUKisiChanged != 0 ? SJ(u8"(未)") : std::string();
-    case 187: case 188: case 189: case 190: case 191: case 192: case 193: case 220: case 221: case 222: {
+    case kRunnerRecordCentralFlat: case kRunnerRecordSameJockey: case kRunnerRecordSameSurface:
+    case kRunnerRecordSameDistance: case kRunnerRecordSamePlaceSurface:
+    case kRunnerRecordSameCourse: case kRunnerRecordSameClass: case kRunnerRecordAll:
+    case kRunnerRecordTurfHeavy: case kRunnerRecordDirtHeavy: {
       Dosu4 counts{};
       double rate = 0;
       if (!ImageCounts(card, item, n, counts, rate)) return s + s + s + s;
       return std::to_string(counts[0]) + s + std::to_string(counts[1]) + s + std::to_string(counts[2]) + s +
              std::to_string(counts[3]) + s + StrFormat("%3.1f", rate);
     }
-    case 229: case 230: case 231: case 232: case 233: case 234: case 235: case 236: {
+    case kRunnerJikeiWin1: case kRunnerJikeiWin2: case kRunnerJikeiWin3: case kRunnerJikeiWin4:
+    case kRunnerJikeiPlace1: case kRunnerJikeiPlace2: case kRunnerJikeiPlace3:
+    case kRunnerJikeiPlace4: {
       // As many fields as the title, with or without odds.
       std::string text(TrimBlanks(RunnerItemText(card, item, n, kOutCsv)));
       const size_t fields = item <= 232 ? 2 : 3;
@@ -307,15 +316,16 @@ std::string ImageCsvRunnerCell(RaceCard& card, int item, int n, std::string_view
       }
       return ImageTabbed(text, sep);
     }
-    case 4: {
+    case kRunnerCheckHorseMark: {
       const int type = ImageCheckHorseType(r);
       return type >= 0 ? QuoteCsvField(CheckHorseList::CheckHorseTypeName(type)) : std::string();
     }
-    case 228: return r.OUOwnrCode > 0 ? std::to_string(r.OUOwnrCode) : std::string();
-    case 83:
+    case kRunnerSilks: return r.OUOwnrCode > 0 ? std::to_string(r.OUOwnrCode) : std::string();
+    case kRunnerChakujun:
       if (r.OUTorikeshi != 0) return SJ(u8"消");
       return r.OUChakujun != 0 ? std::to_string(r.OUChakujun) : std::string();
-    case 158: case 159: case 160: case 161: case 162: case 163: {
+    case kRunnerVlxLast: case kRunnerVlxTurfShort: case kRunnerVlxTurfMiddle:
+    case kRunnerVlxDirtShort: case kRunnerVlxDirtMiddle: case kRunnerVlxRunningStyle: {
       const std::array<std::string, 7> cells = CurrentCardTextSources().VlxCells(card, n);
       const std::string& cell = cells[static_cast<size_t>(item - 157)];
       return item == 163 ? cell : std::string(TrimBlanks(cell));
