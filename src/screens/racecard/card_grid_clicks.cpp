@@ -152,10 +152,10 @@ std::string ClickPastRunText(RaceCard& card, int code, int row, bool longTexts) 
     return {};
   }
   switch (item) {
-    case 8:
-    case 47:
+    case kPastJockey:
+    case kPastJockeyShort:
       return std::string(TrimBlanks(run->OSKisi.KCName.view().substr(0, 8)));
-    case 54: {
+    case kPastOpponent: {
       std::string t(TrimBlanks(PastRunItemText(card, 54, code / 1000, row, 3)));
       if (t.size() >= 2 && t.front() == '(' && t.back() == ')') t = t.substr(1, t.size() - 2);
       return t;

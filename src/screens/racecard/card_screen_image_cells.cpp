@@ -78,8 +78,9 @@ std::string ImageFutanCsv(const RaceCard& card, const O_UD& r, std::string_view 
 // The past-run items whose CSV value differs from their catalogue text.
 void ImageCsvPastValue(const OS_UD& run, int item, std::string_view sep, std::string& cell) {
   switch (item) {
-    case 25: cell = run.OSPci != 0 ? StrFormat("%3.1f", run.OSPci / 10.0) : std::string(); break;
-    case 43: case 44: {
+    case kPastPci:
+      cell = run.OSPci != 0 ? StrFormat("%3.1f", run.OSPci / 10.0) : std::string(); break;
+    case kPastKakutei: case kPastNyusen: {
       cell = ChakuText(item == 43 ? run.OSKakutei : run.OSNyusen, run.OSIjyo);
       const std::string chaku = SJ(u8"着");
       if (cell.size() >= chaku.size() && cell.compare(cell.size() - chaku.size(), chaku.size(), chaku) == 0) {
@@ -89,8 +90,9 @@ void ImageCsvPastValue(const OS_UD& run, int item, std::string_view sep, std::st
     }
     case 202: cell = std::string(SurfaceLetter(run.OSCourseFlags)) + std::to_string(run.OSKyori); break;
     case 203: cell = PlaceCodeName(run.OSJyoCD.view()); break;
-    case 94: cell = QuoteCsvField(CourseGroupLabelsText(CurrentPastRunServices().CourseGroupsOfRun(run))); break;
-    case 95: {
+    case kPastCourseMark:
+      cell = QuoteCsvField(CourseGroupLabelsText(CurrentPastRunServices().CourseGroupsOfRun(run))); break;
+    case kPastCourseGroup: {
       PastRunServices& sv = CurrentPastRunServices();
       const std::string codes = sv.CourseGroupsOfRun(run);
       cell = codes.size() < 4 ? std::string(sep)
@@ -363,10 +365,10 @@ std::string ImageCsvPastCell(RaceCard& card, const CardDrawState& s, int item, i
   item = value;
   const std::string one(sep);
   switch (item) {
-    case 61: case 62: return one + one + one;
-    case 18: case 57: case 95: case 99: return one;
-    case 53: return one + one;
-    case 16: return one + one + one;
+    case kPastHosei55: case kPastClassChaku55: return one + one + one;
+    case kPastKinryo: case kPastMonthDay: case kPastCourseGroup: case kPastPlaceOdds: return one;
+    case kPastPlaceCourse: return one + one;
+    case kPastPassing: return one + one + one;
     default: return item >= 200 && item <= 230 ? SJ(u8"－") : std::string();
   }
 }
@@ -421,12 +423,18 @@ std::string ImageHtmlPastCell(RaceCard& card, const CardDrawState& s, int item, 
   }
   if (text.empty()) return SJ(u8"<TD>　</TD>");
   switch (item) {
-    case 4: case 54: case 81: return t.HtmlTdNowrap + text + "</TD>";
-    case 5: case 28: case 39: case 40: case 45: case 46: case 70: case 80: case 83:
+    case kPastClassName: case kPastOpponent: case kPastWeightRule:
+      return t.HtmlTdNowrap + text + "</TD>";
+    case kPastRunners: case kPastUmaban: case kPastTrackCode: case kPastTrackCodeJv:
+    case kPastIjyoCode: case kPastWeightRuleCode: case kPastClassCode: case kPastCorners:
+    case kPastRaceKindCode:
       return t.HtmlTdRight + text + "</TD>";
-    case 19: case 20: case 84: case 96: return t.HtmlTdNowrapRight + text + "</TD>";
-    case 57: case 85: case 100: return t.HtmlTdNowrapCenter + text + "</TD>";
-    case 65: case 66: case 67: case 68: case 69:
+    case kPastBodyWeight: case kPastWeightChange: case kPastAge: case kPastKinryoWeightRatio:
+      return t.HtmlTdNowrapRight + text + "</TD>";
+    case kPastMonthDay: case kPastDateS: case kPastPlaceNinki:
+      return t.HtmlTdNowrapCenter + text + "</TD>";
+    case kPastForecastCommentS: case kPastResultCommentS: case kPastKolCommentS:
+    case kPastKolNextMemoS: case kPastRaceCommentS:
       return (text.size() > 24 ? std::string("<TD>") : t.HtmlTdNowrap) + text + "</TD>";
     default: break;
   }
@@ -436,7 +444,7 @@ std::string ImageHtmlPastCell(RaceCard& card, const CardDrawState& s, int item, 
   if (p.style.back == 0) p.style.back = vga::kWhite;
   bool nowrap = false;
   switch (item) {
-    case 0: case 79:
+    case kPastInterval: case kPastIntervalMark:
       // A negative interval on blue, its text in white so that it stays
       // readable.
       p.style.draw = CellDraw::kRight;
@@ -445,17 +453,17 @@ std::string ImageHtmlPastCell(RaceCard& card, const CardDrawState& s, int item, 
         p.style.text = vga::kWhite;
       }
       break;
-    case 2: {
+    case kPastPlace: {
       nowrap = true;
       const int place = StrToIntZ(os->OSJyoCD.view());
       if (place < 1 || place > 10) p.style.text = vga::kBlue;
       break;
     }
-    case 3:
+    case kPastRaceName:
       nowrap = true;
       p.style.text = os->OSStatus == kRunReloadFailed ? vga::kBlack : vga::kBlue;
       break;
-    case 25:
+    case kPastPci:
       p.style.draw = CellDraw::kRight;
       if (os->OSPci != 0) p.style.text = GoodLast3F(*os) ? vga::kRed : vga::kGray;
       break;

@@ -25,6 +25,37 @@ inline constexpr int kPastRunItemCount = 103;
 inline constexpr int kRotaCodeFirst = 200;
 inline constexpr int kRotaCodeLast = 229;
 
+// The past-run items by their codes (0..102), named after their long names.
+// clang-format off
+enum PastRunItemCode : int {
+  kPastInterval = 0, kPastDate = 1, kPastPlace = 2, kPastRaceName = 3, kPastClassName = 4,
+  kPastRunners = 5, kPastSurface = 6, kPastDistance = 7, kPastJockey = 8, kPastNinkiPlain = 9,
+  kPastChakujun = 10, kPastRaceMark1 = 11, kPastHorseMark1 = 12, kPastHorseMark2 = 13,
+  kPastHorseMark3 = 14, kPastDecisiveMove = 15, kPastPassing = 16, kPastHoseiTime = 17,
+  kPastKinryo = 18, kPastBodyWeight = 19, kPastWeightChange = 20, kPastAve3f = 21, kPastLast3f = 22,
+  kPastLast3fRank = 23, kPastMargin = 24, kPastPci = 25, kPastRpci = 26, kPastPci3 = 27,
+  kPastUmaban = 28, kPastRaceIdNew = 29, kPastRaceIdOld = 30, kPastMeeting = 31,
+  kPastExtIndexA = 32, kPastExtIndexRankA = 33, kPastMining = 34, kPastMiningRank = 35,
+  kPastWinOdds = 36, kPastGoing = 37, kPastTime = 38, kPastTrackCode = 39, kPastTrackCodeJv = 40,
+  kPastBlinker = 41, kPastWeather = 42, kPastKakutei = 43, kPastNyusen = 44, kPastIjyoCode = 45,
+  kPastWeightRuleCode = 46, kPastJockeyShort = 47, kPastLineBlack = 48, kPastLineRed = 49,
+  kPastLineBlue = 50, kPastLineGreen = 51, kPastLineGrey = 52, kPastPlaceCourse = 53,
+  kPastOpponent = 54, kPastHyphen = 55, kPastBlank = 56, kPastMonthDay = 57, kPastRota60Width2 = 58,
+  kPastRota60Width4 = 59, kPastRota60Width6 = 60, kPastHosei55 = 61, kPastClassChaku55 = 62,
+  kPastNinki = 63, kPastChakujunPlain = 64, kPastForecastCommentS = 65, kPastResultCommentS = 66,
+  kPastKolCommentS = 67, kPastKolNextMemoS = 68, kPastRaceCommentS = 69, kPastClassCode = 70,
+  kPastExtIndexB = 71, kPastExtIndexRankB = 72, kPastExtIndexC = 73, kPastExtIndexRankC = 74,
+  kPastExtIndexD = 75, kPastExtIndexRankD = 76, kPastCourseS = 77, kPastRunningStyle = 78,
+  kPastIntervalMark = 79, kPastCorners = 80, kPastWeightRule = 81, kPastAgeLimit = 82,
+  kPastRaceKindCode = 83, kPastAge = 84, kPastDateS = 85, kPastHorseMark4 = 86,
+  kPastHorseMark5 = 87, kPastHorseMark6 = 88, kPastHorseMark7 = 89, kPastHorseMark8 = 90,
+  kPastRaceMark2 = 91, kPastRaceMark3 = 92, kPastWaku = 93, kPastCourseMark = 94,
+  kPastCourseGroup = 95, kPastKinryoWeightRatio = 96, kPastTaisenMining = 97,
+  kPastTaisenMiningRank = 98, kPastPlaceOdds = 99, kPastPlaceNinki = 100,
+  kPastUmabanWakuColour = 101, kPastLast3fPointDiff = 102,
+};
+// clang-format on
+
 // Values of a run that other parts of the card keep (comments, external
 // indexes, mining values, course groups, the week-to-run mapping of the
 // result-count tables). Every member has a neutral answer, so the items work
