@@ -88,8 +88,9 @@ void ImageCsvPastValue(const OS_UD& run, int item, std::string_view sep, std::st
       }
       break;
     }
-    case 202: cell = std::string(SurfaceLetter(run.OSCourseFlags)) + std::to_string(run.OSKyori); break;
-    case 203: cell = PlaceCodeName(run.OSJyoCD.view()); break;
+    case kRotaCourse:
+      cell = std::string(SurfaceLetter(run.OSCourseFlags)) + std::to_string(run.OSKyori); break;
+    case kRotaPlace: cell = PlaceCodeName(run.OSJyoCD.view()); break;
     case kPastCourseMark:
       cell = QuoteCsvField(CourseGroupLabelsText(CurrentPastRunServices().CourseGroupsOfRun(run))); break;
     case kPastCourseGroup: {

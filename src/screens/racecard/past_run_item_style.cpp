@@ -159,28 +159,29 @@ void RotationColours(RaceCard& card, const CardDrawState& s, int code, const O_U
   CellStyle& st = p.style;
   const Color change = ClassChangeColor(card.header.classCode, run.OSClass, 0);
   switch (code) {
-    case 200: case 204: st.back = change; return;
-    case 201: if (run.OSHoseiTime != 0) st.back = HoseiTimeColor(run.OSHoseiTime - s.colourBase + 100, st.back); return;
-    case 202: case 203: st.back = SurfaceBack(run.OSCourseFlags); return;
-    case 219: {
+    case kRotaChakujun: case kRotaNinki: st.back = change; return;
+    case kRotaHoseiTime:
+      if (run.OSHoseiTime != 0) st.back = HoseiTimeColor(run.OSHoseiTime - s.colourBase + 100, st.back); return;
+    case kRotaCourse: case kRotaPlace: st.back = SurfaceBack(run.OSCourseFlags); return;
+    case kRotaExtIndexA: {
       int rank = 0;
       if (!IndexRank(runner, run, 0, &rank)) return EmptyBox(p);
       st.back = s.noRankColours ? vga::kSilver : RankColour(rank, vga::kSilver);
       return;
     }
-    case 220: {
+    case kRotaExtIndexRankA: {
       int rank = 0;
       IndexRank(runner, run, 0, &rank);
       if (rank == 0) return EmptyBox(p);
       st.back = RankColour(rank, vga::kSilver);
       return;
     }
-    case 221:
+    case kRotaJockey:
       st.text = ShozokuColor(run.OSKisi.KCArea);
       st.back = GetCKColor(run.OSKisi.KCCode, 0, static_cast<int>(st.back));
       return;
-    case 227: st.text = SurfaceText(run.OSCourseFlags, vga::kBlue); return;
-    case 229: if (run.OSNyusen == 1) st.back = vga::kYellow; return;
+    case kRotaClassName: st.text = SurfaceText(run.OSCourseFlags, vga::kBlue); return;
+    case kRotaMargin: if (run.OSNyusen == 1) st.back = vga::kYellow; return;
     default: break;
   }
   if (code >= 205 && code <= 212) {

@@ -192,29 +192,29 @@ void EnsureRunLoaded(RaceCard& card, O_UD& runner, OS_UD& run) {
 std::string RotationText(RaceCard& card, const CardDrawState& s, int code, O_UD& runner,
                          OS_UD& run) {
   switch (code) {
-    case 200: return ChakuMark(ShownPosition(s, run), run.OSIjyo);
-    case 201: {
+    case kRotaChakujun: return ChakuMark(ShownPosition(s, run), run.OSIjyo);
+    case kRotaHoseiTime: {
       if (IsLocalRun(run)) return SJ(u8"地");
       const std::string t = Int3TextSp(run.OSHoseiTime);
       return t.size() >= 3 ? t.substr(1, 2) : t;
     }
-    case 202: return StrFormat("%d", run.OSKyori / 100);
-    case 203: return PlaceCodeLetter(run.OSJyoCD.view());
-    case 204: return run.OSNinki == 0 ? std::string("--") : StrFormat("%2d", run.OSNinki);
-    case 219: {
+    case kRotaCourse: return StrFormat("%d", run.OSKyori / 100);
+    case kRotaPlace: return PlaceCodeLetter(run.OSJyoCD.view());
+    case kRotaNinki: return run.OSNinki == 0 ? std::string("--") : StrFormat("%2d", run.OSNinki);
+    case kRotaExtIndexA: {
       int32_t v = 0;
       int r = 0, type = 0;
       CurrentPastRunServices().RunIndex(runner, run, 0, &v, &r, &type);
       return v == kExtIndexNone || v == kExtIndexMissing ? std::string() : FormatExtIndexValue(v, type, 6);
     }
-    case 220: {
+    case kRotaExtIndexRankA: {
       int32_t v = 0;
       int r = 0, type = 0;
       CurrentPastRunServices().RunIndex(runner, run, 0, &v, &r, &type);
       return r != 0 ? StrFormat("%2d", r) : std::string();
     }
-    case 221: return FitBytes(run.OSKisi.KCName.view(), 4);
-    case 227: {
+    case kRotaJockey: return FitBytes(run.OSKisi.KCName.view(), 4);
+    case kRotaClassName: {
       std::string t = ClassColText(run.OSClass, run.OSCourseFlags);
       if (IsOverseasRun(run)) {
         t += SJ(u8"外");
@@ -225,8 +225,8 @@ std::string RotationText(RaceCard& card, const CardDrawState& s, int code, O_UD&
       }
       return t;
     }
-    case 228: return run.OSMonth.str() + run.OSDay.str();
-    case 229: return TimeDiffText(run.OSNyusen, run.OSTimeSa);
+    case kRotaDate: return run.OSMonth.str() + run.OSDay.str();
+    case kRotaMargin: return TimeDiffText(run.OSNyusen, run.OSTimeSa);
     default: break;
   }
   if (code >= 205 && code <= 212) return RunUmaMark(card, run, code - 204);

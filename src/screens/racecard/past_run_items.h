@@ -56,6 +56,21 @@ enum PastRunItemCode : int {
 };
 // clang-format on
 
+// The rotation codes by their numbers (200 + the cbxRota choice), named after
+// the choices.
+// clang-format off
+enum RotaCode : int {
+  kRotaChakujun = 200, kRotaHoseiTime = 201, kRotaCourse = 202, kRotaPlace = 203, kRotaNinki = 204,
+  kRotaHorseMark1 = 205, kRotaHorseMark2 = 206, kRotaHorseMark3 = 207, kRotaHorseMark4 = 208,
+  kRotaHorseMark5 = 209, kRotaHorseMark6 = 210, kRotaHorseMark7 = 211, kRotaHorseMark8 = 212,
+  kRotaRaceMark1Of2 = 213, kRotaRaceMark1Of4 = 214, kRotaRaceMark2Of2 = 215,
+  kRotaRaceMark2Of4 = 216, kRotaRaceMark3Of2 = 217, kRotaRaceMark3Of4 = 218, kRotaExtIndexA = 219,
+  kRotaExtIndexRankA = 220, kRotaJockey = 221, kRotaForecastComment = 222, kRotaResultComment = 223,
+  kRotaKolComment = 224, kRotaKolNextMemo = 225, kRotaRaceComment = 226, kRotaClassName = 227,
+  kRotaDate = 228, kRotaMargin = 229,
+};
+// clang-format on
+
 // Values of a run that other parts of the card keep (comments, external
 // indexes, mining values, course groups, the week-to-run mapping of the
 // result-count tables). Every member has a neutral answer, so the items work
