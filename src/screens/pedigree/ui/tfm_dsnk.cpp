@@ -495,7 +495,7 @@ bool TfmDsnk::GridMousePress(QEvent* event) {
   clickedRow_ = i.row() + 1;
   clickedCol_ = i.column();
   const int item = list_->ColumnItem(i.column());
-  if (item == kDsnkMarkItem || item == kDsnkNumberItem) {
+  if (item == kDsnkItemMark || item == kDsnkItemNumber) {
     TSankuData& row = list_->Rows[static_cast<size_t>(list_->RowToIndex(i.row() + 1))];
     row.RowMark ^= 1;
     dgDsnk_->viewport()->update();
