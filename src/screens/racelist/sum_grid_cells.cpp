@@ -101,13 +101,13 @@ SumGridCell SumGroupCell(const SumGridData& d, int column, int gridRow, bool mul
   if (multiSelected) SelectedColours(c);
   const int item = d.ColumnItem(column);
   switch (item) {
-    case 0:
+    case kSumItemRank:
       c.text = std::to_string(gridRow);
       c.centred = true;
       c.font = sum_cells::kWhite;
       c.back = sum_cells::kBlue;
       break;
-    case 1: c = SumKeyCell(d, *g, gridRow, c.back); break;
+    case kSumItemGroup: c = SumKeyCell(d, *g, gridRow, c.back); break;
     default:
       if (item < 0 || item >= kSumItemCount) break;
       // Counts show also for an empty group; the rest only with runs.

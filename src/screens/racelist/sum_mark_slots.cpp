@@ -1,4 +1,5 @@
 // Mark slots of list items and aggregation kinds.
+#include "screens/racelist/list_items.h"
 #include "screens/racelist/sum_mark_slots.h"
 
 #include "screens/racelist/sum_kinds.h"
@@ -21,9 +22,9 @@ int PrevUmaMarkSlotOfItem(int item) {
 
 int MarkSlot2OfItem(int item) {
   switch (item) {
-    case 13: case 56: return 1;
-    case 186: case 188: return 2;
-    case 187: case 189: return 3;
+    case kListRaceMark1: case kListPrevRaceMark1: return 1;
+    case kListRaceMark2: case kListPrevRaceMark2: return 2;
+    case kListRaceMark3: case kListPrevRaceMark3: return 3;
     default: return 0;
   }
 }
