@@ -71,6 +71,12 @@ enum RotaCode : int {
 };
 // clang-format on
 
+// The comment kinds of a run (PastRunServices::RunComment).
+enum RunCommentKind : int {
+  kRunCommentForecast = 0, kRunCommentResult = 1, kRunCommentKol = 2, kRunCommentKolNext = 3,
+  kRunCommentRace = 4,
+};
+
 // Values of a run that other parts of the card keep (comments, external
 // indexes, mining values, course groups, the week-to-run mapping of the
 // result-count tables). Every member has a neutral answer, so the items work
@@ -78,7 +84,7 @@ enum RotaCode : int {
 class PastRunServices {
  public:
   virtual ~PastRunServices() = default;
-  // Comment `kind` of the run: 0 forecast, 1 result, 2 KOL, 3 KOL next, 4 race.
+  // Comment `kind` (RunCommentKind) of the run.
   // The neutral answer reads the comment stores by the run's key when the
   // run is loaded.
   virtual std::string RunComment(const O_UD& runner, const OS_UD& run, int kind);

@@ -46,9 +46,9 @@ std::string PastRunServices::RunComment(const O_UD&, const OS_UD& run, int kind)
   const std::string mmdd = run.OSMonth.str() + run.OSDay.str();
   std::string t;
   switch (kind) {
-    case 0: case 1: return YosKek(key, kind);
-    case 2: case 3: return Kol(key, mmdd, kind - 2);
-    case 4:
+    case kRunCommentForecast: case kRunCommentResult: return YosKek(key, kind);
+    case kRunCommentKol: case kRunCommentKolNext: return Kol(key, mmdd, kind - 2);
+    case kRunCommentRace:
       GetRaceComment(PartText(key, race_key::Race), &t);
       return t;
     default: return {};
