@@ -71,20 +71,20 @@ bool TrUsesUiGothic(int item, bool commentFont) {
 // The header's key items of each ranking kind 0 to 6.
 bool TrIsKindKeyItem(int kind, int item) {
   switch (kind) {
-    case 0:
-      return item == 3;
-    case 1:
-      return item == 1;
-    case 2:
-      return item == 26;
-    case 3:
-      return item == 25;
-    case 4:
-      return item == 27 || item == 71;
-    case 5:
-      return item == 28;
-    case 6:
-      return item == 8 || item == 9;
+    case kTrRankHoseiTime:
+      return item == kTrHoseiTime;
+    case kTrRankTime:
+      return item == kTrTime;
+    case kTrRankLast3f:
+      return item == kTrLast3f;
+    case kTrRankAve3f:
+      return item == kTrAve3f;
+    case kTrRankSpeed:
+      return item == kTrSpeed || item == kTrAverageFurlong;
+    case kTrRankPci:
+      return item == kTrPci;
+    case kTrRankNinkiHosei:
+      return item == kTrTodayOdds || item == kTrTodayNinki;
     default:
       return false;
   }

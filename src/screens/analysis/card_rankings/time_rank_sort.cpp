@@ -71,21 +71,21 @@ std::string TimeRank::KindKey(int kind, int row) {
   const OS_UD& r = *run;
   const std::string t = TrTieTail(*runner, r);
   switch (kind) {
-    case 0:
+    case kTrRankHoseiTime:
       return StrFormat("%4d%5d", 9999 - r.OSHoseiTime, r.OSTime) + t;
-    case 1:
+    case kTrRankTime:
       return StrFormat("%5d", r.OSTime) + t;
-    case 2:
+    case kTrRankLast3f:
       return StrFormat("%4d", r.OSAgari) + t;
-    case 3: {
+    case kTrRankAve3f: {
       const double ave = r.OSKyori > 600 ? (r.OSTime - r.OSAgari) * 60.0 / (r.OSKyori - 600) : 0;
       return StrFormat("%10.4f", ave) + t;
     }
-    case 4:
+    case kTrRankSpeed:
       return TrSpeedKey(r) + t;
-    case 5:
+    case kTrRankPci:
       return StrFormat("%4d", 1000 - r.OSPci) + t;
-    case 6:
+    case kTrRankNinkiHosei:
       return StrFormat("%2d%4d%5d%2d%5d", runner->OUNinki, 9999 - r.OSHoseiTime, r.OSTime,
                        r.OSNyusen, r.OSTime) +
              t;
