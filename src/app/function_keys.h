@@ -14,6 +14,18 @@
 
 namespace zelq {
 
+// The codes that the guide routes to a screen's handler: n for Fn, 20 + n
+// for Shift+Fn.
+// clang-format off
+enum FunctionKeyCode : int {
+  kKeyF2 = 2, kKeyF3 = 3, kKeyF4 = 4, kKeyF5 = 5, kKeyF6 = 6, kKeyF7 = 7, kKeyF8 = 8, kKeyF9 = 9,
+  kKeyF10 = 10, kKeyF11 = 11, kKeyF12 = 12,
+  kKeyShiftF2 = 22, kKeyShiftF3 = 23, kKeyShiftF4 = 24, kKeyShiftF5 = 25, kKeyShiftF6 = 26,
+  kKeyShiftF7 = 27, kKeyShiftF8 = 28, kKeyShiftF9 = 29, kKeyShiftF10 = 30, kKeyShiftF11 = 31,
+  kKeyShiftF12 = 32,
+};
+// clang-format on
+
 class FunctionKeyGuide {
  public:
   // Code n for Fn, 20 + n for Shift+Fn (2..12, 22..32).

@@ -12,6 +12,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/analysis/meeting_analysis.h"
+#include "screens/analysis/meeting_analysis_items.h"
 #include "store/ck_colors.h"
 #include "store/race_slots.h"
 #include "userdata/check_lists_names.h"
@@ -83,33 +84,33 @@ const DrnkNumberItem* DrnkNumberItemOf(int item) {
 // The value of a number item; empty where its denominator is 0.
 std::optional<double> DrnkValueOf(const DosuTally& d, int item) {
   switch (item) {
-    case 3:
-    case 4:
-    case 5:
+    case person_item::kWinRate:
+    case person_item::kRentaiRate:
+    case person_item::kPlaceRate:
       return DrnkRate(d, item - 2);
-    case 6:
+    case person_item::kWinReturn:
       return DrnkReal(WinReturn(d));
-    case 7:
+    case person_item::kPlaceReturn:
       return DrnkReal(PlaceReturn(d));
-    case 8:
+    case person_item::kFairWinReturn:
       return FairWinReturn(d);
-    case 9:
+    case person_item::kTop3Ninki:
       return Fav3Rate(d);
-    case 10:
+    case person_item::kNinkiTrust:
       return Reliability(d);
-    case 11:
+    case person_item::kAvgOrder:
       return AverageOrder(d);
-    case 12:
+    case person_item::kAvgPop:
       return AveragePopularity(d);
-    case 13:
+    case person_item::kPrizeSum:
       return d.prize;
-    case 14:
+    case person_item::kPrizePerRun:
       return DrnkReal(PrizePerRun(d));
-    case 21:
+    case person_item::kFourthOrWorse:
       return FourthOrWorse(d);
-    case 22:
+    case person_item::kSixthOrWorse:
       return SixthOrWorse(d);
-    case 23:
+    case person_item::kRuns:
       return static_cast<double>(RunsOf(d));
     default:
       return d.places[static_cast<size_t>(item - 16)];  // 16-20
@@ -227,13 +228,13 @@ DrnkCell MeetingAnalysis::Cell(int col, int row) {
     if (item == kAvgOrder && d.orderSum < d.popularitySum) c.font = kDrnkRed;
   }
   switch (item) {
-    case kRank:
+    case person_item::kRank:
       c.text = StrFormat("%3d", row + 1);
       c.font = kDrnkWhite;
       c.back = kDrnkBlue;
       c.plain = false;
       return c;
-    case kName:
+    case person_item::kName:
       if (DrnkKCView(view)) {
         c.text = std::string(TrimBlanks(kc.KCName.view()));
         c.font = ShozokuColor(kc.KCArea);
@@ -255,24 +256,24 @@ DrnkCell MeetingAnalysis::Cell(int col, int row) {
         }
       }
       break;
-    case kDosu:
+    case person_item::kDosu:
       c.text = DosuText(d.places, placeColumns, DigitWidth());
       break;
-    case kCode:
+    case person_item::kCode:
       c.text = DrnkCodeText(p, view);
       break;
-    case 24:
+    case person_item::kCareerWinRate:
       c.text = DrnkFmt("%6.1f%%", DrnkLifetimeRate(kc, 1));
       colour(kDrnkMaroon);
       break;
-    case 25:
+    case person_item::kCareerRentaiRate:
       c.text = DrnkFmt("%6.1f%%", DrnkLifetimeRate(kc, 2));
       colour(kDrnkBlue);
       break;
-    case 26:
+    case person_item::kCareerPlaceRate:
       c.text = DrnkFmt("%6.1f%%", DrnkLifetimeRate(kc, 3));
       break;
-    case kCareer:
+    case person_item::kCareer:
       if (DrnkCareerUnknown(kc)) {
         c.text = SJ(u8"(不明)");
         colour(kDrnkSilver);
@@ -283,14 +284,14 @@ DrnkCell MeetingAnalysis::Cell(int col, int row) {
         c.text = StrFormat("%3d", Vlm().CurYear - kc.KCLicenseYear + 1) + SJ(u8"年目");
       }
       break;
-    case kArea:
+    case person_item::kArea:
       c.text = std::string(ShozokuName(kc.KCArea));
       colour(ShozokuColor(kc.KCArea));
       break;
-    case kAge:
+    case person_item::kAge:
       c.text = PersonAgeText(kc.KCBirthDate.view(), "");
       break;
-    case kHorseNo: {
+    case person_item::kHorseNo: {
       bool more = false;
       const int number = HorseNumberOf(ParticipantKey(p), &more);
       if (number > 0) {
@@ -305,7 +306,7 @@ DrnkCell MeetingAnalysis::Cell(int col, int row) {
       colour(more ? kDrnkRed : kDrnkBlue);
       break;
     }
-    case kComment:
+    case person_item::kComment:
       c.text = DrnkComment(p, view);
       break;
     default:
@@ -362,20 +363,20 @@ std::string MeetingAnalysis::SortKey(KAKC_RD& p, int item) {
   }
   std::string key;
   switch (item) {
-    case kRank:
-    case kName:
+    case person_item::kRank:
+    case person_item::kName:
       return nameKey();
-    case kDosu:
+    case person_item::kDosu:
       return counts + nameKey();
-    case kCode:
+    case person_item::kCode:
       key = DrnkCodeText(p, view);
       break;
-    case 24:
-    case 25:
-    case 26:
+    case person_item::kCareerWinRate:
+    case person_item::kCareerRentaiRate:
+    case person_item::kCareerPlaceRate:
       key = num("%8.3f", DrnkLifetimeRate(kc, item - 23));
       break;
-    case kCareer:
+    case person_item::kCareer:
       if (DrnkCareerUnknown(kc)) {
         key = "  ";
       } else if (DrnkRetired(kc)) {
@@ -384,18 +385,18 @@ std::string MeetingAnalysis::SortKey(KAKC_RD& p, int item) {
         key = StrFormat("%5.5d", Vlm().CurYear - kc.KCLicenseYear + 1);
       }
       break;
-    case kArea:
+    case person_item::kArea:
       key = StrFormat("%2.2d", 99 - kc.KCArea);
       break;
-    case kAge:
+    case person_item::kAge:
       key = PersonAgeText(kc.KCBirthDate.view(), "");
       break;
-    case kHorseNo: {
+    case person_item::kHorseNo: {
       bool more = false;
       key = StrFormat("%4.4d", 9999 - HorseNumberOf(ParticipantKey(p), &more));
       break;
     }
-    case kComment:
+    case person_item::kComment:
       key = DrnkComment(p, view);
       break;
     default:

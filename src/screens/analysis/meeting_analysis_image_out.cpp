@@ -15,6 +15,7 @@
 #include "foundation/small_texts.h"
 #include "foundation/str_format.h"
 #include "foundation/text_replace.h"
+#include "screens/analysis/meeting_analysis_items.h"
 #include "screens/analysis/meeting_analysis_output.h"
 #include "screens/analysis/meeting_analysis_output_parts.h"
 #include "store/ck_colors.h"
@@ -73,81 +74,81 @@ ImageValue ImageWriter::Value(KAKC_RD& p, int row, int item) const {
     return ImageValue{std::move(text), ImageCell::kNowrapRight};
   };
   switch (item) {
-    case 0:
+    case person_item::kRank:
       return {StrFormat("%1d", row + 1)};
-    case 1:
+    case person_item::kName:
       return {IsHorseSideView(a_.view) && !html_ ? QuoteCsvField(drnk_out::PersonName(a_, p))
                                                  : drnk_out::PersonName(a_, p)};
-    case 2:
+    case person_item::kDosu:
       return {DosuText(d.places, a_.placeColumns, a_.DigitWidth()), ImageCell::kNowrapCenter};
-    case 3:
-    case 4:
-    case 5:
+    case person_item::kWinRate:
+    case person_item::kRentaiRate:
+    case person_item::kPlaceRate:
       return right(StrFormat("%3.1f", DosuRate(d.places, item - 2)) + u_.percent);
-    case 6:
+    case person_item::kWinReturn:
       return right(runs >= 1 ? StrFormat("%1d", *WinReturn(d)) : std::string());
-    case 7:
+    case person_item::kPlaceReturn:
       return right(runs >= 1 ? StrFormat("%1d", *PlaceReturn(d)) : std::string());
-    case 8:
+    case person_item::kFairWinReturn:
       return right(RealOf(FairWinReturn(d), {}));
-    case 9:
+    case person_item::kTop3Ninki:
       return right(RealOf(Fav3Rate(d), u_.percent));
-    case 10:
+    case person_item::kNinkiTrust:
       return right(RealOf(Reliability(d), u_.percent));
-    case 11:
+    case person_item::kAvgOrder:
       return nowrapRight(RealOf(AverageOrder(d), u_.order));
-    case 12:
+    case person_item::kAvgPop:
       return nowrapRight(RealOf(AveragePopularity(d), u_.popularity));
-    case 13:
+    case person_item::kPrizeSum:
       return nowrapRight(StrFormat("%1lld", static_cast<long long>(d.prize)) + u_.prize);
-    case 14:
+    case person_item::kPrizePerRun:
       return nowrapRight(runs >= 1 ? StrFormat("%1d", *PrizePerRun(d)) + u_.prize : std::string());
-    case 15:
+    case person_item::kCode:
       if (a_.view == drnk_view::kSires) return {StrFormat("%8.8d", p.keyCode)};
       if (a_.view == drnk_view::kOwners) return {StrFormat("%6.6d", p.keyCode)};
       if (a_.view == drnk_view::kJockeys)
         return {html_ ? KisiCodeForText(kc.KCCode) : KisiCodeForCsv(kc.KCCode), ImageCell::kNowrap};
       return {html_ ? ChokCodeForText(kc.KCCode) : ChokCodeForCsv(kc.KCCode), ImageCell::kNowrap};
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
+    case person_item::kFirsts:
+    case person_item::kSeconds:
+    case person_item::kThirds:
+    case person_item::kFourths:
+    case person_item::kFifths:
       return right(StrFormat("%1d", d.places[static_cast<size_t>(item - 16)]));
-    case 21:
+    case person_item::kFourthOrWorse:
       return right(StrFormat("%1d", FourthOrWorse(d)));
-    case 22:
+    case person_item::kSixthOrWorse:
       return right(StrFormat("%1d", SixthOrWorse(d)));
-    case 23:
+    case person_item::kRuns:
       return right(StrFormat("%1d", static_cast<int>(runs)));
-    case 24:
-    case 25:
-    case 26: {
+    case person_item::kCareerWinRate:
+    case person_item::kCareerRentaiRate:
+    case person_item::kCareerPlaceRate: {
       const int starts = kc.KCCareer[0] + kc.KCCareer[1] + kc.KCCareer[2] + kc.KCCareer[3];
       if (starts < 1) return {{}, ImageCell::kNowrapRight};
       int top = 0;
       for (int i = 0; i < item - 23; ++i) top += kc.KCCareer[static_cast<size_t>(i)];
       return nowrapRight(StrFormat("%3.1f", top * 100.0 / starts) + u_.percent);
     }
-    case 27:
+    case person_item::kCareer:
       if (kc.KCLicenseYear == 0 || kc.KCArea >= 3)
         return {SJ(u8"(不明)"), ImageCell::kNowrapRight, true};
       if ((kc.KCFlags & 1) != 0)
         return {StrFormat("(%1d", kc.KCLicenseYear) + SJ(u8"年)"), ImageCell::kNowrapRight, true};
       return nowrapRight(StrFormat("%1d", Vlm().CurYear - kc.KCLicenseYear + 1) + SJ(u8"年目"));
-    case 28:
+    case person_item::kArea:
       return {std::string(ShozokuName(kc.KCArea)), ImageCell::kNowrapCenter};
-    case 29: {
+    case person_item::kAge: {
       std::string age(TrimBlanks(PersonAgeText(kc.KCBirthDate.view(), "")));
       if (!a_.outputUnits) ReplaceAll(age, SJ(u8"歳"), {});
       return nowrapRight(age);
     }
-    case 30: {
+    case person_item::kHorseNo: {
       const int number = a_.participants.empty() ? 0 : HorseNumber(p);
       if (number == 0) return {{}, ImageCell::kNowrapRight};
       return nowrapRight(StrFormat("%1d", number) + (html_ ? SJ(u8"番") : std::string()));
     }
-    case 31: {
+    case person_item::kComment: {
       std::string text;
       if (KcView()) GetKisiChokComment(a_.view == drnk_view::kJockeys ? 0 : 1, kc.KCCode, &text);
       const std::string comment(TrimBlanks(text));

@@ -14,18 +14,17 @@ namespace zelq {
 
 inline constexpr int kPersonItems = 32;
 namespace person_item {
-inline constexpr int kRank = 0;  // 順位
-inline constexpr int kName = 1;  // 名前
-inline constexpr int kDosu = 2;  // 着別度数
-inline constexpr int kWinRate = 3;
-inline constexpr int kAvgOrder = 11;  // 平均着
-inline constexpr int kAvgPop = 12;    // 平人気
-inline constexpr int kCode = 15;      // コード
-inline constexpr int kCareer = 27;    // キャリア
-inline constexpr int kArea = 28;      // 所属
-inline constexpr int kAge = 29;       // 年齢
-inline constexpr int kHorseNo = 30;   // 馬番
-inline constexpr int kComment = 31;   // コメント
+// The items by the numbers the layout strings use, named after their names.
+// clang-format off
+enum PersonItem : int {
+  kRank = 0, kName = 1, kDosu = 2, kWinRate = 3, kRentaiRate = 4, kPlaceRate = 5, kWinReturn = 6,
+  kPlaceReturn = 7, kFairWinReturn = 8, kTop3Ninki = 9, kNinkiTrust = 10, kAvgOrder = 11,
+  kAvgPop = 12, kPrizeSum = 13, kPrizePerRun = 14, kCode = 15, kFirsts = 16, kSeconds = 17,
+  kThirds = 18, kFourths = 19, kFifths = 20, kFourthOrWorse = 21, kSixthOrWorse = 22, kRuns = 23,
+  kCareerWinRate = 24, kCareerRentaiRate = 25, kCareerPlaceRate = 26, kCareer = 27, kArea = 28,
+  kAge = 29, kHorseNo = 30, kComment = 31,
+};
+// clang-format on
 }  // namespace person_item
 
 // Views of the screen: 0 jockeys, 1 trainers, 2 race classes, 3 runner

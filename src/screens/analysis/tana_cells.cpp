@@ -19,6 +19,7 @@
 #include "foundation/str_format.h"
 #include "foundation/time_colors.h"
 #include "screens/analysis/tana_commands.h"
+#include "screens/analysis/tana_items.h"
 #include "screens/analysis/tana_list.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/course_groups.h"
@@ -84,27 +85,27 @@ std::string TanaEditText(const TanaRec& r, int item, bool comment, const TanaCel
 
 int TanaSplitOf(const TanaRec& r, int item) {
   switch (item) {
-    case 20:
+    case kTanaFirst3f:
       return r.First3F;
-    case 21:
+    case kTanaLast3f:
       return r.Last3F;
-    case 22:
+    case kTanaFirst5f:
       return r.First5F;
-    case 23:
+    case kTanaLast5f:
       return r.Last5F;
-    case 24:
+    case kTanaFirst1f:
       return TanaFirstLaps(r, 1);
-    case 25:
+    case kTanaFirst2f:
       return TanaFirstLaps(r, 2);
-    case 26:
+    case kTanaLast2f:
       return TanaLapAt(r, TanaLastLap(r) - 1) + TanaLapAt(r, TanaLastLap(r));
-    case 27:
+    case kTanaLast1f:
       return TanaLapAt(r, TanaLastLap(r));
-    case 30:
+    case kTanaBestLast3f:
       return r.BestAgari;
-    case 59:
+    case kTanaFirst4f:
       return r.First4F;
-    case 60:
+    case kTanaLast4f:
       return r.Last4F;
     default:
       return 0;
@@ -169,34 +170,34 @@ TanaCell TanaCellOf(const TanaRec& r, int item, const TanaCellContext& ctx,
   const int style = ctx.timeStyle;
   const auto back = [&c](Color b) { c.back = b; };
   switch (item) {
-    case 0:
+    case kTanaDate:
       c.text = r.RaceKey.substr(2, 2) + r.MonthDay;
       break;
-    case 1:
+    case kTanaMeeting:
       c.text = RaceKeyText(r.RaceKey, 0);
       break;
-    case 2:
+    case kTanaAge:
       c.text = r.RaceType == 11 ? SJ(u8"２歳") : r.RaceType == 12 ? SJ(u8"３歳") : SJ(u8"古馬");
       if (r.RaceType == 11) c.font = kTanaRed;
       if (r.RaceType == 12) c.font = kTanaBlue;
       break;
-    case 3:
+    case kTanaRaceName:
       c.text = r.RaceName;
       break;
-    case 4:
+    case kTanaGoing:
       c.text = std::string(BabaLetter(r.Baba));
       if (r.Baba == 3 || r.Baba == 4) back(kTanaAqua);
       break;
-    case 5:
+    case kTanaRunners:
       c.text = StrFormat("%2d", r.Tosu);
       break;
-    case 6:
+    case kTanaWinnerTime:
       c.text = FormatTime10(r.Time1, style), c.font = kTanaDarkRed;
       break;
-    case 7:
+    case kTanaWinnerLast3f:
       c.text = Last3FText(r.Agari1), back(kTanaLightYellow);
       break;
-    case 8: {
+    case kTanaWinnerName: {
       c.text = r.WinnerName;
       c.font = kTanaMaroon;
       c.uiGothic = true;
@@ -204,84 +205,84 @@ TanaCell TanaCellOf(const TanaRec& r, int item, const TanaCellContext& ctx,
       if (ctx.checkHorseColors && c.checkType >= 0) back(kTanaLightAqua);
       break;
     }
-    case 9:
+    case kTanaMargin12:
       c.text = TanaTenths1(r.Diff12);
       break;
-    case 10:
+    case kTanaSecondTime:
       c.text = FormatTime10(r.Time2, style), c.font = kTanaBlue;
       break;
-    case 11:
+    case kTanaMargin23:
       c.text = TanaTenths1(r.Diff23);
       break;
-    case 12:
+    case kTanaThirdTime:
       c.text = FormatTime10(r.Time3, style), c.font = kTanaBlue;
       break;
-    case 13:
+    case kTanaStdTime:
       c.text = FormatTime10(r.StdTime, style), c.font = kTanaDarkRed;
       break;
-    case 14:
+    case kTanaAve12:
       c.text = FormatTime100(style, r.Ave12);
       break;
-    case 15:
+    case kTanaAve13:
       c.text = FormatTime100(style, r.Ave13);
       break;
-    case 16:
+    case kTanaAve15:
       c.text = FormatTime100(style, r.Ave15);
       break;
-    case 17:
+    case kTanaAve25:
       c.text = FormatTime100(style, r.Ave25);
       break;
-    case 18:
+    case kTanaAve2Q:
       c.text = FormatTime100(style, r.Ave2Q);
       break;
-    case 19:
+    case kTanaAveAll:
       c.text = FormatTime100(style, r.AveAll);
       break;
-    case 20:
+    case kTanaFirst3f:
       c.text = Last3FText(r.First3F), back(kTanaLightYellow);
       break;
-    case 21:
+    case kTanaLast3f:
       c.text = Last3FText(r.Last3F), back(kTanaLightYellow);
       break;
-    case 22:
+    case kTanaFirst5f:
       c.text = Last3FText(r.First5F), back(kTanaAqua);
       break;
-    case 23:
+    case kTanaLast5f:
       c.text = Last3FText(r.Last5F), back(kTanaAqua);
       break;
-    case 24:
+    case kTanaFirst1f:
       c.text = Last3FText(TanaFirstLaps(r, 1));
       break;
-    case 25:
+    case kTanaFirst2f:
       c.text = Last3FText(TanaFirstLaps(r, 2));
       break;
-    case 26: {
+    case kTanaLast2f: {
       const int last = TanaLastLap(r);
       c.text = Last3FText(TanaLapAt(r, last - 1) + TanaLapAt(r, last));
       break;
     }
-    case 27:
+    case kTanaLast1f:
       c.text = Last3FText(TanaLapAt(r, TanaLastLap(r)));
       break;
-    case 28:
-    case 58:
+    case kTanaLapTimes:
+    case kTanaLapTimesS:
       c.kind = TanaCellKind::kPieces;
       c.pieces = TanaLapPieces(r);
       break;
-    case 29:
+    case kTanaWeather:
       c.text = std::string(WeatherName(r.Tenko));
       if (r.Tenko >= 3 && r.Tenko <= 6) back(kTanaAqua);
       break;
-    case 30:
+    case kTanaBestLast3f:
       c.text = Last3FText(r.BestAgari);
       if (r.BestAgari > 0) back(kTanaYellow);
       break;
-    case 31:
+    case kTanaPci3:
       c.text = TanaTenths1(r.Pci3), back(PciColor(ctx.rowBack, r.Pci3 / 10.0f));
       break;
-    case 32:
-    case 66:
-    case 67: {
+    case kTanaRaceMark1:
+    case kTanaRaceMark2:
+    case kTanaRaceMark3: {
       const std::string mark = GetRaceMark(r.RaceKey, TanaRaceMarkKind(item));
       if (mark.size() < 6 || mark[0] == ' ') break;
       const int code = CodeCharToInt(mark[1]);
@@ -290,71 +291,71 @@ TanaCell TanaCellOf(const TanaRec& r, int item, const TanaCellContext& ctx,
       c.text = mark.substr(2, 4);
       break;
     }
-    case 33:
+    case kTanaRaceAve3f:
       c.text = StrFormat("%5.2f", r.Ave3F);
       break;
-    case 34:
+    case kTanaAve3fTop3:
       c.text = StrFormat("%5.2f", r.Ave3FTop3),
       c.font = r.Ave3FTop3 >= r.Ave3FAll ? kTanaRed : kTanaBlue;
       break;
-    case 35:
+    case kTanaAve3fAll:
       c.text = StrFormat("%5.2f", r.Ave3FAll);
       break;
-    case 36:
+    case kTanaAve3fDiff:
       c.text = StrFormat("%5.2f", r.Ave3FDiff);
       break;
-    case 37:
+    case kTanaLast3fRankTop3:
       c.text = StrFormat("%5.2f", r.Ave3FRatio);
       if (r.Ave3FRatio > 0.996) c.font = kTanaRed;
       if (r.Ave3FRatio < 0.954) c.font = kTanaBlue;
       break;
-    case 38:
-    case 53:
-    case 54:
-    case 55:
-    case 56:
+    case kTanaRaceCommentS:
+    case kTanaWinnerForecastCommentS:
+    case kTanaWinnerResultCommentS:
+    case kTanaWinnerKolCommentS:
+    case kTanaWinnerKolNextMemoS:
       c.text = comments[item == 38 ? 0 : item - 52];
       c.uiGothic = ctx.commentFont;
       break;
-    case 39:
+    case kTanaRaceId:
       c.text = RaceKeyToRaceId(r.RaceKey, r.MonthDay);
       break;
-    case 40:
+    case kTanaClass:
       c.text = ClassShortText(r.Class, r.Flags);
       break;
-    case 41:
+    case kTanaRank:
       c.text = StrFormat("%3d", ctx.gridRow), c.font = kTanaWhite, back(kTanaBlue);
       break;
-    case 42:
+    case kTanaSurface:
       c.text = std::string(SurfaceLetter(r.Flags));
       if (TanaTurf(r)) c.font = kTanaBlue;
       break;
-    case 43:
+    case kTanaDistance:
       c.text = StrFormat("%4.4d", r.Kyori);
       if (TanaTurf(r)) c.font = kTanaBlue;
       break;
-    case 44:
+    case kTanaCourseKubun:
       c.text = r.CourseKubun;
       break;
-    case 45:
+    case kTanaTrackCode:
       c.text = StrFormat("%3d", r.Flags);
       break;
-    case 46:
+    case kTanaClassCode:
       c.text = StrFormat("%3d", r.Class);
       break;
-    case 47:
+    case kTanaAgeLimitCode:
       c.text = StrFormat("%2d", r.RaceType);
       break;
-    case 48:
+    case kTanaWeightRuleCode:
       c.text = StrFormat("%2d", r.JuryoType);
       break;
-    case 49:
+    case kTanaDecisiveMoves:
       c.kind = TanaCellKind::kPieces;
       c.pieces = TanaStylePieces(r);
       break;
-    case 50:
-    case 51:
-    case 52: {
+    case kTanaPassing1:
+    case kTanaPassing2:
+    case kTanaPassing3: {
       const auto& k = r.Corner[item - 49];
       c.text = TanaJoined2({k[0], k[1], k[2], k[3]});
       const int code = CalcKyakusitu(k[1], k[2], k[3], r.Tosu);
@@ -362,40 +363,40 @@ TanaCell TanaCellOf(const TanaRec& r, int item, const TanaCellContext& ctx,
       if (code == 1 || code == 4) c.font = kTanaBlue;
       break;
     }
-    case 57:
+    case kTanaRpci:
       c.text = TanaTenths1(r.RPci), back(PciColor(ctx.rowBack, r.RPci / 10.0f));
       break;
-    case 59:
+    case kTanaFirst4f:
       c.text = Last3FText(r.First4F), back(kTanaLightGreen);
       break;
-    case 60:
+    case kTanaLast4f:
       c.text = Last3FText(r.Last4F), back(kTanaLightGreen);
       break;
-    case 61:
-    case 62:
-    case 63: {
+    case kTanaDiff3f:
+    case kTanaDiff4f:
+    case kTanaDiff5f: {
       const int first = item == 61 ? r.First3F : item == 62 ? r.First4F : r.First5F;
       const int last = item == 61 ? r.Last3F : item == 62 ? r.Last4F : r.Last5F;
       if (first != 0 && last != 0)
         c.text = StrFormat("%5s", FloatToSigned1((last - first) / 10.0).c_str());
       break;
     }
-    case 64:
+    case kTanaHosei9:
       if (const int v = TanaHosei9(r); v > 0) c.text = Int3TextSp(v);
       break;
-    case 65:
+    case kTanaDateS:
       c.text = DateToStyleText(r.RaceKey.substr(2, 2) + r.MonthDay);
       break;
-    case 68:
+    case kTanaNinkiTop3:
       c.text = TanaJoined2({r.Ninki[1], r.Ninki[2], r.Ninki[3]});
       break;
-    case 69:
+    case kTanaSecondLast3f:
       c.text = Last3FText(r.Agari2), back(kTanaLightYellow);
       break;
-    case 70:
+    case kTanaThirdLast3f:
       c.text = Last3FText(r.Agari3), back(kTanaLightYellow);
       break;
-    case 71:
+    case kTanaWinnerLast3fPointDiff:
       if (r.AgariGap >= 0) {
         c.text = StrFormat("%5.1f", r.AgariGap / 10.0);
         if (r.AgariGap <= 2)
@@ -406,8 +407,8 @@ TanaCell TanaCellOf(const TanaRec& r, int item, const TanaCellContext& ctx,
           back(kTanaLightGreen);
       }
       break;
-    case 72:
-    case 73: {
+    case kTanaCourseMark:
+    case kTanaCourseGroup: {
       const std::string codes =
           CourseGroupsOfCourse(RaceKeyToRaceId(r.RaceKey, r.MonthDay), r.Kyori, r.TrackCode);
       if (item == 72) {
@@ -423,23 +424,23 @@ TanaCell TanaCellOf(const TanaRec& r, int item, const TanaCellContext& ctx,
       if (n > 1) c.text += SJ(u8",他") + StrFormat("%d", n - 1) + SJ(u8"件");
       break;
     }
-    case 74:
+    case kTanaLast3fAveAll:
       if (r.AgariAveAll > 0) c.text = StrFormat("%6.2f", r.AgariAveAll);
       break;
-    case 75:
+    case kTanaLast3fAveTop3:
       if (r.AgariAve3 > 0) c.text = StrFormat("%6.2f", r.AgariAve3);
       break;
-    case 78:
-    case 79:
-    case 80:
+    case kTanaWinnerAve3f:
+    case kTanaSecondAve3f:
+    case kTanaThirdAve3f:
       if (const auto v = TanaSlotAve3F(r, item - 77)) {
         c.text = StrFormat("%6.2f", *v);
         if (const Color f = Agari3FColor(*v); f != 0) c.font = f;
       }
       break;
-    case 81:
-    case 82:
-    case 83: {
+    case kTanaWinnerExtIndex:
+    case kTanaWinnerExtRank:
+    case kTanaExtIndexDiff: {
       const bool none = r.ExtValue <= -999996 || (item == 83 && r.ExtValue2 <= -999996);
       if (none) {
         c.text = "    --";
@@ -456,33 +457,33 @@ TanaCell TanaCellOf(const TanaRec& r, int item, const TanaCellContext& ctx,
       if (r.ExtRank == 3) back(kTanaLime);
       break;
     }
-    case 84:
-    case 85:
-    case 86:
-    case 87:
-    case 88:
-    case 89:
+    case kTanaFurlong1:
+    case kTanaFurlong2:
+    case kTanaFurlong3:
+    case kTanaFurlong4:
+    case kTanaFurlong5:
+    case kTanaFurlong6:
       if (r.Lap[item - 84] > 0) c.text = Last3FText(r.Lap[item - 84]);
       break;
-    case 90:
-    case 91:
-    case 92:
-    case 93:
-    case 94:
-    case 95: {
+    case kTanaLastFurlong6:
+    case kTanaLastFurlong5:
+    case kTanaLastFurlong4:
+    case kTanaLastFurlong3:
+    case kTanaLastFurlong2:
+    case kTanaLastFurlong1: {
       const int i = (r.Kyori - 1) / 200 - 5 + (item - 90);
       if (TanaLapAt(r, i) > 0) c.text = Last3FText(r.Lap[i]);
       break;
     }
-    case 96:
+    case kTanaFurlongAverage:
       if (r.Time1 > 0 && r.Kyori > 0)
         c.text = StrFormat("%6.2f", static_cast<double>(r.Time1) / r.Kyori * 20);
       break;
-    case 97:
+    case kTanaSpeedMs:
       if (r.Time1 > 0 && r.Kyori > 0)
         c.text = StrFormat("%6.2f", static_cast<double>(r.Kyori) / r.Time1 * 10);
       break;
-    case 98:
+    case kTanaSpeedKmh:
       if (r.Time1 > 0 && r.Kyori > 0)
         c.text = StrFormat("%6.2f", static_cast<double>(r.Kyori) / r.Time1 * 36);
       break;

@@ -337,7 +337,7 @@ TanaClassCell TanaClassCellOf(const TanaClassRec& c, int recordIndex, int item, 
   };
   if (item > 2 && n <= 0) item = -1;  // only the age, the class and the count
   switch (item) {
-    case 0:
+    case kTanaClassAge:
       cell.text = c.AgeKey == 11   ? SJ(u8"２歳")
                   : c.AgeKey == 12 ? SJ(u8"３歳")
                   : c.AgeKey == 99 ? SJ(u8"全")
@@ -345,30 +345,30 @@ TanaClassCell TanaClassCellOf(const TanaClassRec& c, int recordIndex, int item, 
       if (c.AgeKey == 11) cell.font = kTanaClassRed;
       if (c.AgeKey == 12) cell.font = kTanaClassBlue;
       break;
-    case 1:
+    case kTanaClassClass:
       cell.text = TanaClassKeyText(c.ClassKey);
       break;
-    case 2:
+    case kTanaClassRaces:
       cell.text = StrFormat("%6d", n);
       break;
-    case 3:
+    case kTanaClassRunners:
       cell.text = StrFormat("%4.1f", static_cast<double>(c.SumTosu) / n);
       break;
-    case 4:
+    case kTanaClassWinnerTime:
       cell.text = FormatTime100(style, static_cast<double>(c.SumTime1) / n),
       cell.font = kTanaClassRed;
       break;
-    case 7:
+    case kTanaClassSecondTime:
       cell.text = FormatTime100(style, static_cast<double>(c.SumTime2) / n),
       cell.font = kTanaClassBlue;
       break;
-    case 9:
+    case kTanaClassThirdTime:
       cell.text = FormatTime100(style, static_cast<double>(c.SumTime3) / n),
       cell.font = kTanaClassBlue;
       break;
-    case 5:
-    case 50:
-    case 51: {
+    case kTanaClassWinnerLast3f:
+    case kTanaClassSecondLast3f:
+    case kTanaClassThirdLast3f: {
       const int slot = item == 5 ? 1 : item - 48;
       if (c.AgariCount[slot] >= 1)
         cell.text =
@@ -376,78 +376,78 @@ TanaClassCell TanaClassCellOf(const TanaClassRec& c, int recordIndex, int item, 
       back(kTanaLightYellow);
       break;
     }
-    case 6:
+    case kTanaClassMargin12:
       cell.text = StrFormat("%5.2f", static_cast<double>(c.SumDiff12) / n / 10);
       break;
-    case 8:
+    case kTanaClassMargin23:
       cell.text = StrFormat("%5.2f", static_cast<double>(c.SumDiff23) / n / 10);
       break;
-    case 10:
+    case kTanaClassStdTime:
       if (s >= 1)
         cell.text = FormatTime100(style, static_cast<double>(c.SumStd) / s),
         cell.font = kTanaClassRed;
       break;
-    case 11:
+    case kTanaClassAve12:
       cell.text = FormatTime100(style, c.SumAve12 / n);
       break;
-    case 12:
+    case kTanaClassAve13:
       cell.text = FormatTime100(style, c.SumAve13 / n);
       break;
-    case 13:
+    case kTanaClassAve15:
       cell.text = FormatTime100(style, c.SumAve15 / n);
       break;
-    case 14:
+    case kTanaClassAve25:
       cell.text = FormatTime100(style, c.SumAve25 / n);
       break;
-    case 15:
+    case kTanaClassAve2Q:
       cell.text = FormatTime100(style, c.SumAve2Q / n);
       break;
-    case 16:
+    case kTanaClassAveAll:
       cell.text = FormatTime100(style, c.SumAveAll / n);
       break;
-    case 17:
+    case kTanaClassFirst3f:
       perLap(c.SumFirst3F, "%5.2f"), back(kTanaLightYellow);
       break;
-    case 18:
+    case kTanaClassLast3f:
       perLap(c.SumLast3F, "%5.2f"), back(kTanaLightYellow);
       break;
-    case 19:
+    case kTanaClassFirst5f:
       perLap(c.SumFirst5F, "%6.2f"), back(kTanaClassAqua);
       break;
-    case 20:
+    case kTanaClassLast5f:
       perLap(c.SumLast5F, "%6.2f"), back(kTanaClassAqua);
       break;
-    case 21:
+    case kTanaClassFirst1f:
       perLap(c.SumFirst1F, "%5.2f");
       break;
-    case 22:
+    case kTanaClassFirst2f:
       perLap(c.SumFirst2F, "%5.2f");
       break;
-    case 23:
+    case kTanaClassLast2f:
       perLap(c.SumLast2F, "%5.2f");
       break;
-    case 24:
+    case kTanaClassLast1f:
       perLap(c.SumLast1F, "%5.2f");
       break;
-    case 25:
-    case 43:
+    case kTanaClassLapAverage:
+    case kTanaClassLapAverageS:
       cell.pieces = TanaClassLapPieces(c);
       break;
-    case 26:
+    case kTanaClassBestLast3f:
       cell.text = Last3FText(c.BestAgari);
       break;
-    case 27:
+    case kTanaClassPci3:
       if (l >= 1) {
         const double v = static_cast<double>(c.SumPci3) / l / 10;
         cell.text = StrFormat("%5.2f", v);
         back(PciColor(ctx.rowBack, static_cast<float>(v)));
       }
       break;
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 32: {
+    case kTanaClassRaceAve3f:
+    case kTanaClassAve3fTop3:
+    case kTanaClassAve3fAll:
+    case kTanaClassAve3fDiff:
+    case kTanaClassLast3fRankTop3: {
       if (l < 1) break;
       const double sums[] = {c.SumAve3F, c.SumAve3FTop3, c.SumAve3FAll, c.SumAve3FDiff,
                              c.SumAve3FRatio};
@@ -458,45 +458,45 @@ TanaClassCell TanaClassCellOf(const TanaClassRec& c, int recordIndex, int item, 
       if (item == 32 && v < 0.954) cell.font = kTanaClassBlue;
       break;
     }
-    case 33:
+    case kTanaClassSurface:
       cell.text = std::string(SurfaceLetter(c.LastFlags));
       break;
-    case 34:
+    case kTanaClassDistance:
       cell.text = StrFormat("%4.4d", c.LastKyori);
       break;
-    case 35:
+    case kTanaClassTrackCode:
       cell.text = StrFormat("%3d", c.LastFlags);
       break;
-    case 36:
+    case kTanaClassClassCode:
       cell.text = StrFormat("%3d", c.ClassKey);
       break;
-    case 37:
+    case kTanaClassAgeLimitCode:
       cell.text = StrFormat("%2d", c.AgeKey);
       break;
-    case 38:
-    case 39:
-    case 40:
-    case 41: {
+    case kTanaClassStylesTop3:
+    case kTanaClassStylesWinner:
+    case kTanaClassStylesSecond:
+    case kTanaClassStylesThird: {
       const auto& k = c.StyleCount[item - 38];
       cell.text = StrFormat("%3d-%3d-%3d-%3d", k[0], k[1], k[2], k[3]);
       break;
     }
-    case 42:
+    case kTanaClassRpci:
       if (l >= 1) {
         const double v = static_cast<double>(c.SumRPci) / l / 10;
         cell.text = StrFormat("%5.2f", v);
         back(PciColor(ctx.rowBack, static_cast<float>(v)));
       }
       break;
-    case 44:
+    case kTanaClassFirst4f:
       perLap(c.SumFirst4F, "%5.2f"), back(kTanaLightGreen);
       break;
-    case 45:
+    case kTanaClassLast4f:
       perLap(c.SumLast4F, "%5.2f"), back(kTanaLightGreen);
       break;
-    case 46:
-    case 47:
-    case 48: {
+    case kTanaClassDiff3f:
+    case kTanaClassDiff4f:
+    case kTanaClassDiff5f: {
       const int first = item == 46 ? c.SumFirst3F : item == 47 ? c.SumFirst4F : c.SumFirst5F;
       const int last = item == 46 ? c.SumLast3F : item == 47 ? c.SumLast4F : c.SumLast5F;
       if (l >= 1 && first > 0 && last > 0) {
@@ -505,10 +505,10 @@ TanaClassCell TanaClassCellOf(const TanaClassRec& c, int recordIndex, int item, 
       }
       break;
     }
-    case 49:
+    case kTanaClassHosei9:
       if (s >= 1) cell.text = StrFormat("%5.1f", static_cast<double>(c.SumHosei) / s);
       break;
-    case 52:
+    case kTanaClassWinnerLast3fPointDiff:
       if (c.GapRaces >= 1) {
         const double gap = static_cast<double>(c.SumAgariGap) / c.GapRaces;
         cell.text = StrFormat("%5.2f", gap / 10);
@@ -521,56 +521,56 @@ TanaClassCell TanaClassCellOf(const TanaClassRec& c, int recordIndex, int item, 
           back(kTanaLightGreen);
       }
       break;
-    case 53:
+    case kTanaClassLast3fAveAll:
       if (a >= 1) cell.text = StrFormat("%6.2f", c.SumAgariAveAll / a);
       break;
-    case 54:
+    case kTanaClassLast3fAveTop3:
       if (a >= 1) cell.text = StrFormat("%6.2f", c.SumAgariAve3 / a);
       break;
-    case 55:
-    case 56:
-    case 57: {
+    case kTanaClassWinnerAve3f:
+    case kTanaClassSecondAve3f:
+    case kTanaClassThirdAve3f: {
       const int slot = item - 54;
       if (c.PaceCount[slot] >= 1)
         cell.text = StrFormat("%6.2f", c.SumPace[slot] / c.PaceCount[slot]);
       break;
     }
-    case 58:
+    case kTanaClassWinnerExtIndex:
       if (ctx.extLoaded && x >= 1)
         cell.text = FormatExtIndexFloat(ctx.extType, 8, c.SumExtValue / x);
       break;
-    case 59:
+    case kTanaClassWinnerExtRank:
       if (ctx.extLoaded && x >= 1) cell.text = StrFormat("%4.1f", c.SumExtRank / x) + SJ(u8"位");
       break;
-    case 60:
+    case kTanaClassExtIndexDiff:
       if (ctx.extLoaded && x >= 1)
         cell.text = FormatExtIndexFloat(ctx.extType, 7, c.SumExtDiff / x);
       break;
-    case 61:
-    case 62:
-    case 63:
-    case 64:
-    case 65:
-    case 66:
+    case kTanaClassFurlong1:
+    case kTanaClassFurlong2:
+    case kTanaClassFurlong3:
+    case kTanaClassFurlong4:
+    case kTanaClassFurlong5:
+    case kTanaClassFurlong6:
       if (c.SumLap[item - 61] >= 1) perLap(c.SumLap[item - 61], "%5.2f");
       break;
-    case 67:
-    case 68:
-    case 69:
-    case 70:
-    case 71:
-    case 72: {
+    case kTanaClassLastFurlong6:
+    case kTanaClassLastFurlong5:
+    case kTanaClassLastFurlong4:
+    case kTanaClassLastFurlong3:
+    case kTanaClassLastFurlong2:
+    case kTanaClassLastFurlong1: {
       const int k = (c.LastKyori - 1) / 200 - 5 + (item - 67);
       if (k >= 0 && k < kTanaLaps && c.SumLap[k] >= 1) perLap(c.SumLap[k], "%5.2f");
       break;
     }
-    case 73:
+    case kTanaClassFurlongAverage:
       if (c.SumTime1 >= 1 && c.LastKyori >= 1) {
         cell.text = StrFormat("%6.2f", static_cast<double>(c.SumTime1) / c.LastKyori / n * 20);
       }
       break;
-    case 74:
-    case 75:
+    case kTanaClassSpeedMs:
+    case kTanaClassSpeedKmh:
       if (c.SumTime1 >= 1 && c.LastKyori >= 1) {
         cell.text = StrFormat(
             "%6.2f", static_cast<double>(c.LastKyori) * n / c.SumTime1 * (item == 74 ? 10 : 36));

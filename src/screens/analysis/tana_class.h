@@ -27,6 +27,37 @@ inline constexpr int kTanaClassItemCount = 76;
 inline constexpr uint8_t kTanaAllClasses = 252;
 inline constexpr uint8_t kTanaAllAges = 99;
 
+// The class averages' items by their codes (0..75), named after the list
+// items they average (TanaClassItemOfListItem).
+// clang-format off
+enum TanaClassItem : int {
+  kTanaClassAge = 0, kTanaClassClass = 1, kTanaClassRaces = 2, kTanaClassRunners = 3,
+  kTanaClassWinnerTime = 4, kTanaClassWinnerLast3f = 5, kTanaClassMargin12 = 6,
+  kTanaClassSecondTime = 7, kTanaClassMargin23 = 8, kTanaClassThirdTime = 9, kTanaClassStdTime = 10,
+  kTanaClassAve12 = 11, kTanaClassAve13 = 12, kTanaClassAve15 = 13, kTanaClassAve25 = 14,
+  kTanaClassAve2Q = 15, kTanaClassAveAll = 16, kTanaClassFirst3f = 17, kTanaClassLast3f = 18,
+  kTanaClassFirst5f = 19, kTanaClassLast5f = 20, kTanaClassFirst1f = 21, kTanaClassFirst2f = 22,
+  kTanaClassLast2f = 23, kTanaClassLast1f = 24, kTanaClassLapAverage = 25,
+  kTanaClassBestLast3f = 26, kTanaClassPci3 = 27, kTanaClassRaceAve3f = 28,
+  kTanaClassAve3fTop3 = 29, kTanaClassAve3fAll = 30, kTanaClassAve3fDiff = 31,
+  kTanaClassLast3fRankTop3 = 32, kTanaClassSurface = 33, kTanaClassDistance = 34,
+  kTanaClassTrackCode = 35, kTanaClassClassCode = 36, kTanaClassAgeLimitCode = 37,
+  kTanaClassStylesTop3 = 38, kTanaClassStylesWinner = 39, kTanaClassStylesSecond = 40,
+  kTanaClassStylesThird = 41, kTanaClassRpci = 42, kTanaClassLapAverageS = 43,
+  kTanaClassFirst4f = 44, kTanaClassLast4f = 45, kTanaClassDiff3f = 46, kTanaClassDiff4f = 47,
+  kTanaClassDiff5f = 48, kTanaClassHosei9 = 49, kTanaClassSecondLast3f = 50,
+  kTanaClassThirdLast3f = 51, kTanaClassWinnerLast3fPointDiff = 52, kTanaClassLast3fAveAll = 53,
+  kTanaClassLast3fAveTop3 = 54, kTanaClassWinnerAve3f = 55, kTanaClassSecondAve3f = 56,
+  kTanaClassThirdAve3f = 57, kTanaClassWinnerExtIndex = 58, kTanaClassWinnerExtRank = 59,
+  kTanaClassExtIndexDiff = 60, kTanaClassFurlong1 = 61, kTanaClassFurlong2 = 62,
+  kTanaClassFurlong3 = 63, kTanaClassFurlong4 = 64, kTanaClassFurlong5 = 65,
+  kTanaClassFurlong6 = 66, kTanaClassLastFurlong6 = 67, kTanaClassLastFurlong5 = 68,
+  kTanaClassLastFurlong4 = 69, kTanaClassLastFurlong3 = 70, kTanaClassLastFurlong2 = 71,
+  kTanaClassLastFurlong1 = 72, kTanaClassFurlongAverage = 73, kTanaClassSpeedMs = 74,
+  kTanaClassSpeedKmh = 75,
+};
+// clang-format on
+
 struct TanaClassRec {
   uint8_t ClassKey = 0, AgeKey = 0;
   int Races = 0, LapRaces = 0, AgariRaces = 0, StdRaces = 0, ExtRaces = 0;

@@ -6,6 +6,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/year_window.h"
+#include "screens/analysis/tana_items.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_edit.h"
@@ -14,8 +15,6 @@
 namespace zelq {
 
 namespace {
-
-constexpr int kTanaItemWinner = 8;
 
 std::string WinnerText(const TanaRec& row) { return StripSpaces(row.WinnerName, 18); }
 
@@ -42,7 +41,7 @@ TanaPopupState TanaPopupOf(const TanaPopupInput& in) {
   if (in.row == nullptr) return s;
   const std::string w = WinnerText(*in.row);
   const bool listed = CheckHorses().FindCheckHorse(in.row->WinnerKey) >= 0;
-  if (in.item == kTanaItemWinner) {
+  if (in.item == kTanaWinnerName) {
     s.entryCheck = true;
     s.entryCaption =
         w + (listed ? SJ(u8" のチェック馬Typeを変更する") : SJ(u8" をチェック馬に登録する"));
@@ -65,11 +64,11 @@ std::vector<std::string> TanaCheckTypeCaptions() {
 
 int TanaRaceMarkKind(int item) {
   switch (item) {
-    case 32:
+    case kTanaRaceMark1:
       return 1;
-    case 66:
+    case kTanaRaceMark2:
       return 2;
-    case 67:
+    case kTanaRaceMark3:
       return 3;
     default:
       return 0;
@@ -93,19 +92,19 @@ std::string TanaCommentText(const TanaRec& row, int item) {
   const std::string key = TanaCommentKey(row, item);
   std::string text;
   switch (item) {
-    case 38:
+    case kTanaRaceCommentS:
       GetRaceComment(key, &text);
       break;
-    case 53:
+    case kTanaWinnerForecastCommentS:
       GetYosKekComment(key, 0, &text);
       break;
-    case 54:
+    case kTanaWinnerResultCommentS:
       GetYosKekComment(key, 1, &text);
       break;
-    case 55:
+    case kTanaWinnerKolCommentS:
       GetKolComment(key, row.MonthDay, 0, true, &text);
       break;
-    case 56:
+    case kTanaWinnerKolNextMemoS:
       GetKolComment(key, row.MonthDay, 1, true, &text);
       break;
     default:
@@ -124,15 +123,15 @@ bool TanaEditComment(const TanaRec& row, int item) {
   const std::string key = TanaCommentKey(row, item);
   const std::string title = TanaCommentTitle(row, item);
   switch (item) {
-    case 38:
+    case kTanaRaceCommentS:
       return EditComment(key, title, 3) == kEditorChanged;
-    case 53:
+    case kTanaWinnerForecastCommentS:
       return EditComment(key, title, 0) == kEditorChanged;
-    case 54:
+    case kTanaWinnerResultCommentS:
       return EditComment(key, title, 1) == kEditorChanged;
-    case 55:
+    case kTanaWinnerKolCommentS:
       return EditKolComment(key, row.MonthDay, title + SJ(u8"のKOLコメント"), 0);
-    case 56:
+    case kTanaWinnerKolNextMemoS:
       return EditKolComment(key, row.MonthDay, title + SJ(u8"のKOL次走へのメモ"), 1);
     default:
       return false;

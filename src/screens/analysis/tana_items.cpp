@@ -274,9 +274,9 @@ TanaColumns BuildTanaColumns(int tab, const std::array<std::string, kTanaUserTab
   TanaColumns c;
   bool dist = false, border = false;
   for (int item : sequence) {
-    if (item == kTanaItemDist) {
+    if (item == kTanaDistMarker) {
       dist = true;
-    } else if (item == kTanaItemBorder) {
+    } else if (item == kTanaBorder) {
       border = true;
     } else if (static_cast<int>(c.items.size()) < kTanaMaxColumns) {
       c.items.push_back(item);

@@ -16,6 +16,7 @@
 #include "foundation/small_texts.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
+#include "screens/analysis/tana_class.h"
 #include "screens/analysis/tana_output.h"
 #include "userdata/external_index_format.h"
 
@@ -81,7 +82,7 @@ ClassValue ValueOf(const TanaClassRec& c, int item, const TanaOutput& o, char se
   };
   const auto time = [&](double sum) { return SameClassValue(FormatTime100(style, sum / n)); };
   switch (item) {
-    case 0: {
+    case kTanaClassAge: {
       const std::string csv = c.AgeKey == 11   ? SJ(u8"２歳")
                               : c.AgeKey == 12 ? SJ(u8"３歳")
                               : c.AgeKey == 99 ? SJ(u8"全")
@@ -92,68 +93,68 @@ ClassValue ValueOf(const TanaClassRec& c, int item, const TanaOutput& o, char se
                        : c.AgeKey == 12 ? "blue"
                                         : "")};
     }
-    case 1: {
+    case kTanaClassClass: {
       const std::string text = ClassText(c.ClassKey);
       const std::string csv(TrimView(text));
       return {text, csv, HtmlCell(csv, 12)};
     }
-    case 2:
+    case kTanaClassRaces:
       return {StrFormat("%6d", n), StrFormat("%1d", n),
               t.HtmlTdRight + StrFormat("%1d", n) + "</TD>"};
-    case 3:
+    case kTanaClassRunners:
       return PlainClassValue(static_cast<double>(c.SumTosu) / n, "%4.1f");
-    case 4:
+    case kTanaClassWinnerTime:
       return time(c.SumTime1);
-    case 7:
+    case kTanaClassSecondTime:
       return time(c.SumTime2);
-    case 9:
+    case kTanaClassThirdTime:
       return time(c.SumTime3);
-    case 11:
+    case kTanaClassAve12:
       return time(c.SumAve12);
-    case 12:
+    case kTanaClassAve13:
       return time(c.SumAve13);
-    case 13:
+    case kTanaClassAve15:
       return time(c.SumAve15);
-    case 14:
+    case kTanaClassAve25:
       return time(c.SumAve25);
-    case 15:
+    case kTanaClassAve2Q:
       return time(c.SumAve2Q);
-    case 16:
+    case kTanaClassAveAll:
       return time(c.SumAveAll);
-    case 10:
+    case kTanaClassStdTime:
       return s >= 1 ? SameClassValue(FormatTime100(style, static_cast<double>(c.SumStd) / s))
                     : NoClassValue();
-    case 5:
-    case 50:
-    case 51: {
+    case kTanaClassWinnerLast3f:
+    case kTanaClassSecondLast3f:
+    case kTanaClassThirdLast3f: {
       const size_t slot = item == 5 ? 1 : static_cast<size_t>(item - 48);
       return PlainClassValue(ClassDiv(c.SumAgari[slot], c.AgariCount[slot]) / 10);
     }
-    case 6:
+    case kTanaClassMargin12:
       return PlainClassValue(static_cast<double>(c.SumDiff12) / n / 10);
-    case 8:
+    case kTanaClassMargin23:
       return PlainClassValue(static_cast<double>(c.SumDiff23) / n / 10);
-    case 17:
+    case kTanaClassFirst3f:
       return perLap(c.SumFirst3F);
-    case 18:
+    case kTanaClassLast3f:
       return perLap(c.SumLast3F);
-    case 21:
+    case kTanaClassFirst1f:
       return perLap(c.SumFirst1F);
-    case 22:
+    case kTanaClassFirst2f:
       return perLap(c.SumFirst2F);
-    case 23:
+    case kTanaClassLast2f:
       return perLap(c.SumLast2F);
-    case 24:
+    case kTanaClassLast1f:
       return perLap(c.SumLast1F);
-    case 44:
+    case kTanaClassFirst4f:
       return perLap(c.SumFirst4F);
-    case 45:
+    case kTanaClassLast4f:
       return perLap(c.SumLast4F);
-    case 19:
+    case kTanaClassFirst5f:
       return perLap(c.SumFirst5F, "%6.2f");
-    case 20:
+    case kTanaClassLast5f:
       return perLap(c.SumLast5F, "%6.2f");
-    case 25: {
+    case kTanaClassLapAverage: {
       if (l < 1) return {{}, QuoteCsvField(""), EmptyCellOf()};
       const std::string text = LapText(c);
       return {text, QuoteCsvField(text), t.HtmlTdNowrap + text + "</TD>"};
@@ -168,43 +169,43 @@ ClassValue ValueOf(const TanaClassRec& c, int item, const TanaOutput& o, char se
       }
       return {l >= 1 ? LapText(c) : std::string(), csv, html};
     }
-    case 26: {
+    case kTanaClassBestLast3f: {
       const std::string v = ClassF42(c.BestAgari / 10.0);
       return {Last3FText(c.BestAgari), v, t.HtmlTdRight + v + "</TD>"};
     }
-    case 27:
+    case kTanaClassPci3:
       return perLap(c.SumPci3);
-    case 42:
+    case kTanaClassRpci:
       return perLap(c.SumRPci);
-    case 28:
+    case kTanaClassRaceAve3f:
       return PlainClassValue(ClassDiv(c.SumAve3F, l));
-    case 29:
+    case kTanaClassAve3fTop3:
       return PlainClassValue(ClassDiv(c.SumAve3FTop3, l));
-    case 30:
+    case kTanaClassAve3fAll:
       return PlainClassValue(ClassDiv(c.SumAve3FAll, l));
-    case 31:
+    case kTanaClassAve3fDiff:
       return PlainClassValue(ClassDiv(c.SumAve3FDiff, l));
-    case 32:
+    case kTanaClassLast3fRankTop3:
       return PlainClassValue(ClassDiv(c.SumAve3FRatio, l));
-    case 33: {
+    case kTanaClassSurface: {
       const std::string v(SurfaceLetter(c.LastFlags));
       return {v, v, t.HtmlTdCenter + v + "</TD>"};
     }
-    case 34: {
+    case kTanaClassDistance: {
       const std::string v = StrFormat("%4.4d", c.LastKyori);
       return {v, v, "<TD>" + v + "</TD>"};
     }
-    case 35:
-    case 36:
-    case 37: {
+    case kTanaClassTrackCode:
+    case kTanaClassClassCode:
+    case kTanaClassAgeLimitCode: {
       const int v = item == 35 ? static_cast<int>(c.LastFlags) : item == 36 ? c.ClassKey : c.AgeKey;
       const std::string csv = StrFormat("%1d", v);
       return {StrFormat(item == 37 ? "%2d" : "%3d", v), csv, t.HtmlTdRight + csv + "</TD>"};
     }
-    case 38:
-    case 39:
-    case 40:
-    case 41: {
+    case kTanaClassStylesTop3:
+    case kTanaClassStylesWinner:
+    case kTanaClassStylesSecond:
+    case kTanaClassStylesThird: {
       const auto& k = c.StyleCount[static_cast<size_t>(item - 38)];
       std::string csv;
       for (size_t i = 0; i < 4; ++i)
@@ -213,22 +214,22 @@ ClassValue ValueOf(const TanaClassRec& c, int item, const TanaOutput& o, char se
               t.HtmlTdNowrapRight + StrFormat("%3.3d-%3.3d-%3.3d-%3.3d", k[0], k[1], k[2], k[3]) +
                   "</TD>"};
     }
-    case 46:
-    case 47:
-    case 48: {
+    case kTanaClassDiff3f:
+    case kTanaClassDiff4f:
+    case kTanaClassDiff5f: {
       const int first = item == 46 ? c.SumFirst3F : item == 47 ? c.SumFirst4F : c.SumFirst5F;
       const int last = item == 46 ? c.SumLast3F : item == 47 ? c.SumLast4F : c.SumLast5F;
       if (l < 1 || first < 1 || last < 1) return NoClassValue();
       const std::string v = FloatToSigned2(static_cast<double>(last - first) / l / 10);
       return {StrFormat("%6s", v.c_str()), v, t.HtmlTdRight + v + "</TD>"};
     }
-    case 49: {
+    case kTanaClassHosei9: {
       if (s < 1) return NoClassValue();
       const double v = static_cast<double>(c.SumHosei) / s;
       const std::string csv = StrFormat("%3.1f", v);
       return {StrFormat("%5.1f", v), csv, t.HtmlTdRight + csv + "</TD>"};
     }
-    case 52: {
+    case kTanaClassWinnerLast3fPointDiff: {
       const double gap = ClassDiv(c.SumAgariGap, c.GapRaces);
       const std::string csv = ClassF42(gap / 10);
       const int rounded = static_cast<int>(std::nearbyint(gap));
@@ -238,19 +239,19 @@ ClassValue ValueOf(const TanaClassRec& c, int item, const TanaOutput& o, char se
                                                    : "#80ff80";
       return {StrFormat("%5.2f", gap / 10), csv, HtmlCell(csv, 2, {}, 0, 0, bg)};
     }
-    case 53:
+    case kTanaClassLast3fAveAll:
       return PlainClassValue(ClassDiv(c.SumAgariAveAll, c.AgariRaces), "%6.2f");
-    case 54:
+    case kTanaClassLast3fAveTop3:
       return PlainClassValue(ClassDiv(c.SumAgariAve3, c.AgariRaces), "%6.2f");
-    case 55:
-    case 56:
-    case 57: {
+    case kTanaClassWinnerAve3f:
+    case kTanaClassSecondAve3f:
+    case kTanaClassThirdAve3f: {
       const size_t slot = static_cast<size_t>(item - 54);
       if (c.PaceCount[slot] < 1) return NoClassValue();
       return PlainClassValue(c.SumPace[slot] / c.PaceCount[slot], "%6.2f");
     }
-    case 58:
-    case 60: {
+    case kTanaClassWinnerExtIndex:
+    case kTanaClassExtIndexDiff: {
       if (!ext.Loaded() || x < 1) return NoClassValue();
       const double v = (item == 58 ? c.SumExtValue : c.SumExtDiff) / x;
       const std::string csv = FormatExtIndexFloat(ext.ExtFormat, 1, v);
@@ -258,15 +259,15 @@ ClassValue ValueOf(const TanaClassRec& c, int item, const TanaOutput& o, char se
           FormatExtIndexFloat(ext.ExtFormat, item == 58 ? 8 : 7, v), csv,
           t.HtmlTdRight + (item == 58 ? csv : FormatExtIndexFloat(ext.ExtFormat, 7, v)) + "</TD>"};
     }
-    case 59: {
+    case kTanaClassWinnerExtRank: {
       if (!ext.Loaded() || x < 1) return NoClassValue();
       const double v = c.SumExtRank / x;
       return {StrFormat("%4.1f", v) + SJ(u8"位"), StrFormat("%3.1f", v),
               t.HtmlTdNowrapCenter + StrFormat("%3.1f", v) + SJ(u8"位") + "</TD>"};
     }
-    case 73:
-    case 74:
-    case 75: {
+    case kTanaClassFurlongAverage:
+    case kTanaClassSpeedMs:
+    case kTanaClassSpeedKmh: {
       if (static_cast<double>(c.SumTime1) * n < 1 || c.LastKyori < 1) return NoClassValue();
       const double v =
           item == 73 ? static_cast<double>(c.SumTime1) / c.LastKyori / n * 20
@@ -287,41 +288,41 @@ ClassValue ValueOf(const TanaClassRec& c, int item, const TanaOutput& o, char se
 
 std::string ClassCsvName(int item) {
   switch (item) {
-    case 2:
+    case kTanaClassRaces:
       return SJ(u8"レース数");
-    case 4:
+    case kTanaClassWinnerTime:
       return SJ(u8"1着タイム");
-    case 6:
+    case kTanaClassMargin12:
       return SJ(u8"1-2着差");
-    case 7:
+    case kTanaClassSecondTime:
       return SJ(u8"2着タイム");
-    case 8:
+    case kTanaClassMargin23:
       return SJ(u8"2-3着差");
-    case 9:
+    case kTanaClassThirdTime:
       return SJ(u8"3着タイム");
-    case 10:
+    case kTanaClassStdTime:
       return SJ(u8"基準タイム");
-    case 11:
+    case kTanaClassAve12:
       return SJ(u8"連対平均");
-    case 12:
+    case kTanaClassAve13:
       return SJ(u8"1～3着平均");
-    case 13:
+    case kTanaClassAve15:
       return SJ(u8"1～5着平均");
-    case 14:
+    case kTanaClassAve25:
       return SJ(u8"2～5着平均");
-    case 15:
+    case kTanaClassAve2Q:
       return SJ(u8"2着～25%平均");
-    case 16:
+    case kTanaClassAveAll:
       return SJ(u8"全馬平均");
-    case 26:
+    case kTanaClassBestLast3f:
       return SJ(u8"最速3F");
-    case 38:
+    case kTanaClassStylesTop3:
       return SJ(u8"1-3着逃,1-3着先,1-3着差,1-3着追");
-    case 39:
+    case kTanaClassStylesWinner:
       return SJ(u8"1着逃,1着先,1着差,1着追");
-    case 40:
+    case kTanaClassStylesSecond:
       return SJ(u8"2着逃,2着先,2着差,2着追");
-    case 41:
+    case kTanaClassStylesThird:
       return SJ(u8"3着逃,3着先,3着差,3着追");
     case kLapItems:
       return "Lap1,Lap2,Lap3,Lap4,Lap5,Lap6,Lap7,Lap8,Lap9,Lap10,Lap11,Lap12,Lap13,Lap14,Lap15,"

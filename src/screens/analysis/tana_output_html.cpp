@@ -21,6 +21,7 @@
 #include "foundation/text_trim.h"
 #include "foundation/width_convert.h"
 #include "screens/analysis/tana_commands.h"
+#include "screens/analysis/tana_items.h"
 #include "screens/analysis/tana_output.h"
 #include "screens/analysis/tana_output_values.h"
 #include "userdata/course_groups.h"
@@ -59,32 +60,32 @@ std::string TanaHtmlValue(const TanaRec& r, int item, const TanaCellContext& ctx
     return HtmlCell(StrFormat("%4.2f", v), 3, {}, 0, font);
   }
   switch (item) {
-    case 0:
+    case kTanaDate:
       return TdOf(t.HtmlTdNowrap, Date6ToDotText(Date6(r)));
-    case 1:
+    case kTanaMeeting:
       return TdOf(t.HtmlTdNowrap, RaceKeyText(r.RaceKey, 10));
-    case 2:
+    case kTanaAge:
       return HtmlCell(OutScreenText(r, item, ctx), 12,
                       r.RaceType == 11   ? "red"
                       : r.RaceType == 12 ? "blue"
                                          : "");
-    case 3:
-    case 40:
-    case 65:
+    case kTanaRaceName:
+    case kTanaClass:
+    case kTanaDateS:
       return TdOf(t.HtmlTdNowrap, OutScreenText(r, item, ctx));
     case kHtmlItemWinner:
       return TdOf(t.HtmlTdNowrap, StripSpacesIfOpt(r.WinnerName, 18));
-    case 4:
+    case kTanaGoing:
       return HtmlCell(OutScreenText(r, item, ctx), 2, r.Baba >= 3 ? "blue" : "");
-    case 5:
+    case kTanaRunners:
       return TdOf(t.HtmlTdRight, StrFormat("%1d", r.Tosu));
-    case 9:
+    case kTanaMargin12:
       return TdOf(t.HtmlTdRight, Tenths31(r.Diff12));
-    case 11:
+    case kTanaMargin23:
       return TdOf(t.HtmlTdRight, Tenths31(r.Diff23));
-    case 28:
+    case kTanaLapTimes:
       return TdOf(t.HtmlTdNowrap, OutScreenText(r, item, ctx));
-    case 58: {
+    case kTanaLapTimesS: {
       std::string cells;
       for (int k = 0; k < 20; ++k) {
         const int lap = r.Lap[static_cast<size_t>(k)];
@@ -92,50 +93,50 @@ std::string TanaHtmlValue(const TanaRec& r, int item, const TanaCellContext& ctx
       }
       return cells;
     }
-    case 29:
+    case kTanaWeather:
       return HtmlCell(OutScreenText(r, item, ctx), 12, {}, 0, 0,
                       r.Tenko >= 3 && r.Tenko <= 6 ? "aqua" : "");
-    case 31:
-    case 57: {
+    case kTanaPci3:
+    case kTanaRpci: {
       const int v = item == 31 ? r.Pci3 : r.RPci;
       if (!KnownTenths(v)) return OutEmptyCell();
       return HtmlCell(Tenths31(v), 3, {}, static_cast<int>(PciColor(0, v / 10.0f)));
     }
-    case 32:
-    case 66:
-    case 67: {
+    case kTanaRaceMark1:
+    case kTanaRaceMark2:
+    case kTanaRaceMark3: {
       int code = 0;
       const std::string mark = RaceMarkPart(r, item, &code);
       if (mark.empty()) return OutEmptyCell();
       return HtmlCell(mark, 112, {}, static_cast<int>(CellColorOfCode(code)),
                       static_cast<int>(CellTextColorOfCode(code)));
     }
-    case 38:
-    case 53:
-    case 54:
-    case 55:
-    case 56: {
+    case kTanaRaceCommentS:
+    case kTanaWinnerForecastCommentS:
+    case kTanaWinnerResultCommentS:
+    case kTanaWinnerKolCommentS:
+    case kTanaWinnerKolNextMemoS: {
       const std::string text = TanaCommentText(r, item);
       return "<TD>" + (text.empty() ? SJ(u8"　") : HtmlEscapeLines(text)) + "</TD>";
     }
-    case 39:
+    case kTanaRaceId:
       return TdOf(t.HtmlTdNowrap, RaceIdForText(RaceIdOf(r)));
-    case 41:
+    case kTanaRank:
       return HtmlCell(StrFormat("%1d", ctx.gridRow), 2, "white", 0, 0, "blue");
-    case 42:
-    case 43:
+    case kTanaSurface:
+    case kTanaDistance:
       return HtmlCell(OutScreenText(r, item, ctx), 2, (r.Flags & 3) == 0 ? "blue" : "");
-    case 44:
+    case kTanaCourseKubun:
       return TdOf(t.HtmlTdCenter, r.CourseKubun.empty() ? SJ(u8"　") : r.CourseKubun);
-    case 45:
+    case kTanaTrackCode:
       return TdOf(t.HtmlTdRight, StrFormat("%1d", static_cast<int>(r.Flags)));
-    case 46:
+    case kTanaClassCode:
       return TdOf(t.HtmlTdRight, StrFormat("%1d", static_cast<int>(r.Class)));
-    case 47:
+    case kTanaAgeLimitCode:
       return TdOf(t.HtmlTdRight, StrFormat("%1d", r.RaceType));
-    case 48:
+    case kTanaWeightRuleCode:
       return TdOf(t.HtmlTdRight, StrFormat("%1d", r.JuryoType));
-    case 49: {
+    case kTanaDecisiveMoves: {
       std::string markup;
       for (int s = 1; s <= 3; ++s) {
         if (s > 1) markup += "-";
@@ -147,9 +148,9 @@ std::string TanaHtmlValue(const TanaRec& r, int item, const TanaCellContext& ctx
       }
       return HtmlCellMarkup(markup, 10);
     }
-    case 50:
-    case 51:
-    case 52: {
+    case kTanaPassing1:
+    case kTanaPassing2:
+    case kTanaPassing3: {
       std::string text;
       for (size_t k = 0; k < 4; ++k) {
         if (k > 0) text += "-";
@@ -158,14 +159,14 @@ std::string TanaHtmlValue(const TanaRec& r, int item, const TanaCellContext& ctx
       }
       return HtmlCell(text, 13, StyleFont(StyleOf(r, item - 49)));
     }
-    case 61:
-    case 62:
-    case 63:
-    case 64: {
+    case kTanaDiff3f:
+    case kTanaDiff4f:
+    case kTanaDiff5f:
+    case kTanaHosei9: {
       const std::string v = TanaCellOf(r, item, ctx).text;
       return v.empty() ? OutEmptyCell() : TdOf(t.HtmlTdRight, v);
     }
-    case 68: {
+    case kTanaNinkiTop3: {
       std::string text;
       for (int s = 1; s <= 3; ++s) {
         if (s > 1) text += "-";
@@ -173,7 +174,7 @@ std::string TanaHtmlValue(const TanaRec& r, int item, const TanaCellContext& ctx
       }
       return HtmlCell(text, 13);
     }
-    case 71: {
+    case kTanaWinnerLast3fPointDiff: {
       if (r.AgariGap < 0) return OutEmptyCell();
       const char* bg = r.AgariGap <= 2    ? "#ffff80"
                        : r.AgariGap <= 6  ? "#80ffff"
@@ -181,16 +182,16 @@ std::string TanaHtmlValue(const TanaRec& r, int item, const TanaCellContext& ctx
                                           : "";
       return HtmlCell(StrFormat("%5.1f", r.AgariGap / 10.0), 2, {}, 0, 0, bg);
     }
-    case 72:
-    case 73: {
+    case kTanaCourseMark:
+    case kTanaCourseGroup: {
       const std::string codes = CourseGroupsOfCourse(RaceIdOf(r), r.Kyori, r.TrackCode);
       if (codes.empty()) return OutEmptyCell();
       return t.HtmlTdNowrap +
              (item == 72 ? CourseGroupLabelsHtml(codes) : CourseGroupNamesHtml(codes)) + "</TD>";
     }
-    case 81:
-    case 82:
-    case 83: {
+    case kTanaWinnerExtIndex:
+    case kTanaWinnerExtRank:
+    case kTanaExtIndexDiff: {
       if (!ExtShown(r, item, ctx)) return OutEmptyCell();
       const char* bg = r.ExtRank == 1   ? "yellow"
                        : r.ExtRank == 2 ? "aqua"

@@ -22,6 +22,7 @@
 #include "foundation/text_trim.h"
 #include "foundation/width_convert.h"
 #include "screens/analysis/tana_commands.h"
+#include "screens/analysis/tana_items.h"
 #include "screens/analysis/tana_output.h"
 #include "screens/analysis/tana_output_values.h"
 #include "userdata/course_groups.h"
@@ -33,60 +34,58 @@ namespace zelq {
 
 namespace {
 
-constexpr int kItemWinner = 8;
-
 bool RightItem(int item) {
   switch (item) {
-    case 5:
-    case 6:
-    case 7:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 30:
-    case 31:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-    case 57:
-    case 59:
-    case 60:
-    case 61:
-    case 62:
-    case 63:
-    case 64:
-    case 69:
-    case 70:
-    case 71:
-    case 74:
-    case 75:
-    case 78:
-    case 79:
-    case 80:
-    case 81:
-    case 82:
-    case 83:
-    case 96:
-    case 97:
-    case 98:
+    case kTanaRunners:
+    case kTanaWinnerTime:
+    case kTanaWinnerLast3f:
+    case kTanaMargin12:
+    case kTanaSecondTime:
+    case kTanaMargin23:
+    case kTanaThirdTime:
+    case kTanaStdTime:
+    case kTanaAve12:
+    case kTanaAve13:
+    case kTanaAve15:
+    case kTanaAve25:
+    case kTanaAve2Q:
+    case kTanaAveAll:
+    case kTanaFirst3f:
+    case kTanaLast3f:
+    case kTanaFirst5f:
+    case kTanaLast5f:
+    case kTanaFirst1f:
+    case kTanaFirst2f:
+    case kTanaLast2f:
+    case kTanaLast1f:
+    case kTanaBestLast3f:
+    case kTanaPci3:
+    case kTanaRaceAve3f:
+    case kTanaAve3fTop3:
+    case kTanaAve3fAll:
+    case kTanaAve3fDiff:
+    case kTanaLast3fRankTop3:
+    case kTanaRpci:
+    case kTanaFirst4f:
+    case kTanaLast4f:
+    case kTanaDiff3f:
+    case kTanaDiff4f:
+    case kTanaDiff5f:
+    case kTanaHosei9:
+    case kTanaSecondLast3f:
+    case kTanaThirdLast3f:
+    case kTanaWinnerLast3fPointDiff:
+    case kTanaLast3fAveAll:
+    case kTanaLast3fAveTop3:
+    case kTanaWinnerAve3f:
+    case kTanaSecondAve3f:
+    case kTanaThirdAve3f:
+    case kTanaWinnerExtIndex:
+    case kTanaWinnerExtRank:
+    case kTanaExtIndexDiff:
+    case kTanaFurlongAverage:
+    case kTanaSpeedMs:
+    case kTanaSpeedKmh:
       return true;
     default:
       return item >= 84 && item <= 95;
@@ -105,7 +104,7 @@ std::string JoinFields(const std::vector<std::string>& fields, char sep) {
 }  // namespace
 
 int TanaTextWidth(int item, int lapWidth) {
-  return item == kItemWinner ? 19 : TanaItemWidth(item, lapWidth);
+  return item == kTanaWinnerName ? 19 : TanaItemWidth(item, lapWidth);
 }
 
 std::string TanaTextValue(const TanaRec& r, int item, const TanaCellContext& ctx, int lapWidth) {
@@ -113,32 +112,32 @@ std::string TanaTextValue(const TanaRec& r, int item, const TanaCellContext& ctx
   const int w = TanaTextWidth(item, lapWidth);
   std::string v;
   switch (item) {
-    case kItemWinner:
+    case kTanaWinnerName:
       v = StripSpacesIfOpt(r.WinnerName, 18);
       break;
-    case 9:
+    case kTanaMargin12:
       v = StrFormat("%4.1f", r.Diff12 / 10.0);
       break;
-    case 11:
+    case kTanaMargin23:
       v = StrFormat("%4.1f", r.Diff23 / 10.0);
       break;
-    case 39:
+    case kTanaRaceId:
       v = RaceIdForText(RaceIdOf(r));
       break;
-    case 68:
+    case kTanaNinkiTop3:
       return OutScreenText(r, item, ctx);  // already its width and a blank
-    case 72: {
+    case kTanaCourseMark: {
       const std::string codes = CourseGroupsOfCourse(RaceIdOf(r), r.Kyori, r.TrackCode);
       const std::string mark =
           codes.size() >= 4 ? CourseGroupInfo(codes.substr(0, 4), 2) : std::string();
       return FitBytes(mark.size() > 2 ? mark.substr(2, 4) : std::string(), static_cast<size_t>(w)) +
              " ";
     }
-    case 73:
+    case kTanaCourseGroup:
       return FitBytes(OutScreenText(r, item, ctx), static_cast<size_t>(w)) + " ";
-    case 81:
-    case 82:
-    case 83:
+    case kTanaWinnerExtIndex:
+    case kTanaWinnerExtRank:
+    case kTanaExtIndexDiff:
       if (ExtShown(r, item, ctx)) v = OutScreenText(r, item, ctx);
       break;
     default:
@@ -159,101 +158,101 @@ std::string TanaCsvValue(const TanaRec& r, int item, const TanaCellContext& ctx,
     return v > 0 ? StrFormat("%4.2f", v) : std::string();
   }
   switch (item) {
-    case 0:
+    case kTanaDate:
       return QuoteCsvField(Date6ToDotText(Date6(r)));
-    case 1:
+    case kTanaMeeting:
       return RaceKeyText(r.RaceKey, 10);
-    case kItemWinner:
+    case kTanaWinnerName:
       return StripSpacesIfOpt(r.WinnerName, 18);
-    case 5:
+    case kTanaRunners:
       return StrFormat("%1d", r.Tosu);
-    case 9:
+    case kTanaMargin12:
       return Tenths31(r.Diff12);
-    case 11:
+    case kTanaMargin23:
       return Tenths31(r.Diff23);
-    case 28:
+    case kTanaLapTimes:
       return QuoteCsvField(OutScreenText(r, item, ctx));
-    case 58: {
+    case kTanaLapTimesS: {
       std::vector<std::string> f;
       for (int k = 0; k < 20; ++k)
         f.push_back(r.Lap[static_cast<size_t>(k)] > 0 ? Tenths31(r.Lap[static_cast<size_t>(k)])
                                                       : "");
       return JoinFields(f, sep);
     }
-    case 31:
-    case 57: {
+    case kTanaPci3:
+    case kTanaRpci: {
       const int v = item == 31 ? r.Pci3 : r.RPci;
       return KnownTenths(v) ? Tenths31(v) : std::string();
     }
-    case 32:
-    case 66:
-    case 67:
+    case kTanaRaceMark1:
+    case kTanaRaceMark2:
+    case kTanaRaceMark3:
       return RaceMarkPart(r, item);
-    case 38:
-    case 53:
-    case 54:
-    case 55:
-    case 56:
+    case kTanaRaceCommentS:
+    case kTanaWinnerForecastCommentS:
+    case kTanaWinnerResultCommentS:
+    case kTanaWinnerKolCommentS:
+    case kTanaWinnerKolNextMemoS:
       return QuoteCsvField(TanaCommentText(r, item));
-    case 39:
+    case kTanaRaceId:
       return RaceIdForCsv(RaceIdOf(r));
-    case 41:
+    case kTanaRank:
       return StrFormat("%1d", ctx.gridRow);
-    case 45:
+    case kTanaTrackCode:
       return StrFormat("%1d", static_cast<int>(r.Flags));
-    case 46:
+    case kTanaClassCode:
       return StrFormat("%1d", static_cast<int>(r.Class));
-    case 47:
+    case kTanaAgeLimitCode:
       return StrFormat("%1d", r.RaceType);
-    case 48:
+    case kTanaWeightRuleCode:
       return StrFormat("%1d", r.JuryoType);
-    case 49: {
+    case kTanaDecisiveMoves: {
       std::vector<std::string> f;
       for (const TanaPiece& p : TanaStylePieces(r)) {
         if (p.text != "-") f.push_back(p.text);
       }
       return JoinFields(f, sep);
     }
-    case 50:
-    case 51:
-    case 52: {
+    case kTanaPassing1:
+    case kTanaPassing2:
+    case kTanaPassing3: {
       std::vector<std::string> f;
       for (const int c : r.Corner[static_cast<size_t>(item - 49)])
         f.push_back(c > 0 ? StrFormat("%1d", c) : "");
       return JoinFields(f, sep);
     }
-    case 61:
-    case 62:
-    case 63: {
+    case kTanaDiff3f:
+    case kTanaDiff4f:
+    case kTanaDiff5f: {
       const int first = item == 61 ? r.First3F : item == 62 ? r.First4F : r.First5F;
       const int last = item == 61 ? r.Last3F : item == 62 ? r.Last4F : r.Last5F;
       return first != 0 && last != 0 ? FloatToSigned1((last - first) / 10.0) : std::string();
     }
-    case 64: {
+    case kTanaHosei9: {
       const int v = TanaHosei9(r);
       return v > 0 ? std::to_string(v) : std::string();
     }
-    case 65:
+    case kTanaDateS:
       return QuoteCsvField(OutScreenText(r, item, ctx));
-    case 68: {
+    case kTanaNinkiTop3: {
       std::vector<std::string> f;
       for (int s = 1; s <= 3; ++s) f.push_back(r.Ninki[s] > 0 ? StrFormat("%1d", r.Ninki[s]) : "");
       return JoinFields(f, sep);
     }
-    case 71:
+    case kTanaWinnerLast3fPointDiff:
       return r.AgariGap >= 0 ? Tenths31(r.AgariGap) : std::string();
-    case 72:
+    case kTanaCourseMark:
       return QuoteCsvField(
           CourseGroupLabelsText(CourseGroupsOfCourse(RaceIdOf(r), r.Kyori, r.TrackCode)));
-    case 73: {
+    case kTanaCourseGroup: {
       const std::string codes = CourseGroupsOfCourse(RaceIdOf(r), r.Kyori, r.TrackCode);
       if (codes.size() < 4) return std::string(1, sep);
       return std::to_string(codes.size() / 4) + sep +
              QuoteCsvField(CourseGroupInfo(codes.substr(0, 4), 0));
     }
-    case 81:
-    case 82:
-    case 83:
+    case kTanaWinnerExtIndex:
+    case kTanaWinnerExtRank:
+    case kTanaExtIndexDiff:
       return ExtShown(r, item, ctx) ? ExtText(r, item, ctx, 1) : std::string();
     default:
       break;
@@ -275,52 +274,52 @@ std::string TanaCsvValue(const TanaRec& r, int item, const TanaCellContext& ctx,
 
 std::string TanaCsvItemName(int item) {
   switch (item) {
-    case 4:
+    case kTanaGoing:
       return SJ(u8"馬場状態");
-    case 5:
+    case kTanaRunners:
       return SJ(u8"頭数");
-    case 8:
+    case kTanaWinnerName:
       return SJ(u8"1着入線馬名");
-    case 9:
+    case kTanaMargin12:
       return SJ(u8"1-2着差");
-    case 10:
+    case kTanaSecondTime:
       return SJ(u8"2着タイム");
-    case 11:
+    case kTanaMargin23:
       return SJ(u8"2-3着差");
-    case 12:
+    case kTanaThirdTime:
       return SJ(u8"3着タイム");
-    case 13:
+    case kTanaStdTime:
       return SJ(u8"基準タイム");
-    case 14:
+    case kTanaAve12:
       return SJ(u8"連対平均");
-    case 15:
+    case kTanaAve13:
       return SJ(u8"1～3着平均");
-    case 16:
+    case kTanaAve15:
       return SJ(u8"1～5着平均");
-    case 17:
+    case kTanaAve25:
       return SJ(u8"2～5着平均");
-    case 18:
+    case kTanaAve2Q:
       return SJ(u8"2着～25%平均");
-    case 19:
+    case kTanaAveAll:
       return SJ(u8"全馬平均");
-    case 30:
+    case kTanaBestLast3f:
       return SJ(u8"最速3F");
-    case 39:
+    case kTanaRaceId:
       return SJ(u8"レースID(新)");
-    case 49:
+    case kTanaDecisiveMoves:
       return SJ(u8"1着決手,2着決手,3着決手");
-    case 50:
+    case kTanaPassing1:
       return SJ(u8"1着1角,1着2角,1着3角,1着4角");
-    case 51:
+    case kTanaPassing2:
       return SJ(u8"2着1角,2着2角,2着3角,2着4角");
-    case 52:
+    case kTanaPassing3:
       return SJ(u8"3着1角,3着2角,3着3角,3着4角");
-    case 58:
+    case kTanaLapTimesS:
       return "Lap1,Lap2,Lap3,Lap4,Lap5,Lap6,Lap7,Lap8,Lap9,Lap10,Lap11,Lap12,Lap13,Lap14,Lap15,"
              "Lap16,Lap17,Lap18,Lap19,Lap20";
-    case 68:
+    case kTanaNinkiTop3:
       return SJ(u8"1着人,2着人,3着人");
-    case 73:
+    case kTanaCourseGroup:
       return SJ(u8"コースグループ数,コースグループ名");
     default:
       break;

@@ -1,6 +1,7 @@
 // What the screen-image writers share of a race-list row: the screen's
 // text of an item, the race mark's text part, the values items 33-37 and
 // their kin write, the running styles and the formats.
+#include "screens/analysis/tana_items.h"
 #include "screens/analysis/tana_output_values.h"
 
 #include "app/tvlm.h"
@@ -41,29 +42,29 @@ std::string RaceMarkPart(const TanaRec& r, int item, int* code) {
 // The positive values items 33-37, 74, 75, 78-80 and 96-98 write; 0 none.
 double PositiveValue(const TanaRec& r, int item) {
   switch (item) {
-    case 33:
+    case kTanaRaceAve3f:
       return r.Ave3F;
-    case 34:
+    case kTanaAve3fTop3:
       return r.Ave3FTop3;
-    case 35:
+    case kTanaAve3fAll:
       return r.Ave3FAll;
-    case 36:
+    case kTanaAve3fDiff:
       return r.Ave3FDiff;
-    case 37:
+    case kTanaLast3fRankTop3:
       return r.Ave3FRatio;
-    case 74:
+    case kTanaLast3fAveAll:
       return r.AgariAveAll;
-    case 75:
+    case kTanaLast3fAveTop3:
       return r.AgariAve3;
-    case 78:
-    case 79:
-    case 80:
+    case kTanaWinnerAve3f:
+    case kTanaSecondAve3f:
+    case kTanaThirdAve3f:
       return TanaSlotAve3F(r, item - 77).value_or(0);
-    case 96:
+    case kTanaFurlongAverage:
       return r.Time1 > 0 && r.Kyori > 0 ? static_cast<double>(r.Time1) / r.Kyori * 20 : 0;
-    case 97:
+    case kTanaSpeedMs:
       return r.Time1 > 0 && r.Kyori > 0 ? static_cast<double>(r.Kyori) / r.Time1 * 10 : 0;
-    case 98:
+    case kTanaSpeedKmh:
       return r.Time1 > 0 && r.Kyori > 0 ? static_cast<double>(r.Kyori) / r.Time1 * 36 : 0;
     default:
       return 0;

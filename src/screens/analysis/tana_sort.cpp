@@ -10,6 +10,7 @@
 #include "foundation/text_case.h"
 #include "foundation/year_window.h"
 #include "screens/analysis/tana_commands.h"
+#include "screens/analysis/tana_items.h"
 #include "screens/analysis/tana_list.h"
 #include "userdata/course_groups.h"
 #include "userdata/marks_horse.h"
@@ -54,109 +55,109 @@ std::string TanaSortKey(const TanaRec& r, int item, const TanaCellContext& ctx,
                         const std::array<std::string, 5>& comments) {
   const std::string b = TanaBaseKey(r);
   switch (item) {
-    case 0:
-    case 65:
+    case kTanaDate:
+    case kTanaDateS:
       return FullYearStr(r.RaceKey.substr(2, 2)) + r.MonthDay + r.RaceKey;
-    case 1:
+    case kTanaMeeting:
       return r.RaceKey;
-    case 2:
-    case 3:
-    case 47:
+    case kTanaAge:
+    case kTanaRaceName:
+    case kTanaAgeLimitCode:
       return TanaHex2(r.RaceType) + TanaHex2(r.Class) + b;
-    case 4:
+    case kTanaGoing:
       return TanaHex2(r.Baba) + b;
-    case 5:
+    case kTanaRunners:
       return TanaHex2(r.Tosu) + b;
-    case 29:
+    case kTanaWeather:
       return TanaHex2(r.Tenko) + b;
-    case 7:
+    case kTanaWinnerLast3f:
       return StrFormat("%4.4d", r.Agari1) + b;
-    case 69:
+    case kTanaSecondLast3f:
       return StrFormat("%4.4d", r.Agari2) + b;
-    case 70:
+    case kTanaThirdLast3f:
       return StrFormat("%4.4d", r.Agari3) + b;
-    case 8:
+    case kTanaWinnerName:
       return r.WinnerName + b;
-    case 9:
+    case kTanaMargin12:
       return StrFormat("%4d", r.Diff12) + b;
-    case 11:
+    case kTanaMargin23:
       return StrFormat("%4d", r.Diff23) + b;
-    case 10:
+    case kTanaSecondTime:
       return StrFormat("%6d", r.Time2) + b;
-    case 12:
+    case kTanaThirdTime:
       return StrFormat("%6d", r.Time3) + b;
-    case 13:
+    case kTanaStdTime:
       return StrFormat("%6d", r.StdTime) + b;
-    case 14:
+    case kTanaAve12:
       return StrFormat("%9.2f", r.Ave12) + b;
-    case 15:
+    case kTanaAve13:
       return StrFormat("%9.2f", r.Ave13) + b;
-    case 16:
+    case kTanaAve15:
       return StrFormat("%9.2f", r.Ave15) + b;
-    case 17:
+    case kTanaAve25:
       return StrFormat("%9.2f", r.Ave25) + b;
-    case 18:
+    case kTanaAve2Q:
       return StrFormat("%9.2f", r.Ave2Q) + b;
-    case 19:
+    case kTanaAveAll:
       return StrFormat("%9.2f", r.AveAll) + b;
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 30:
-    case 59:
-    case 60:
+    case kTanaFirst3f:
+    case kTanaLast3f:
+    case kTanaFirst5f:
+    case kTanaLast5f:
+    case kTanaFirst1f:
+    case kTanaFirst2f:
+    case kTanaLast2f:
+    case kTanaLast1f:
+    case kTanaBestLast3f:
+    case kTanaFirst4f:
+    case kTanaLast4f:
       return TanaCellOf(r, item, ctx).text + b;
-    case 28:
-    case 58: {
+    case kTanaLapTimes:
+    case kTanaLapTimesS: {
       std::string key;
       for (int k = 0; k < kTanaLaps && r.Lap[k] > 0; ++k) key += StrFormat("%5d", r.Lap[k]);
       return key;
     }
-    case 31:
+    case kTanaPci3:
       return StrFormat("%4.4d", r.Pci3) + b;
-    case 57:
+    case kTanaRpci:
       return StrFormat("%4.4d", r.RPci) + b;
-    case 32:
-    case 66:
-    case 67:
+    case kTanaRaceMark1:
+    case kTanaRaceMark2:
+    case kTanaRaceMark3:
       return RaceMarkSortKey(GetRaceMark(r.RaceKey, TanaRaceMarkKind(item))) + b;
-    case 33:
+    case kTanaRaceAve3f:
       return StrFormat("%7.4f", r.Ave3F) + b;
-    case 34:
+    case kTanaAve3fTop3:
       return StrFormat("%7.4f", r.Ave3FTop3) + b;
-    case 35:
+    case kTanaAve3fAll:
       return StrFormat("%7.4f", r.Ave3FAll) + b;
-    case 36:
+    case kTanaAve3fDiff:
       return StrFormat("%7.4f", r.Ave3FDiff) + b;
-    case 37:
+    case kTanaLast3fRankTop3:
       return StrFormat("%7.4f", r.Ave3FRatio) + b;
-    case 38:
-    case 53:
-    case 54:
-    case 55:
-    case 56:
+    case kTanaRaceCommentS:
+    case kTanaWinnerForecastCommentS:
+    case kTanaWinnerResultCommentS:
+    case kTanaWinnerKolCommentS:
+    case kTanaWinnerKolNextMemoS:
       return comments[item == 38 ? 0 : item - 52] + kTanaAfterAll + b;
-    case 39:
+    case kTanaRaceId:
       return RaceKeyToRaceId(r.RaceKey, r.MonthDay) + b;
-    case 40:
+    case kTanaClass:
       return StrFormat("%4.4d%3.3d", r.Class, r.Flags) + b;
-    case 42:
-    case 45:
+    case kTanaSurface:
+    case kTanaTrackCode:
       return StrFormat("%3.3d%4.4d", r.Flags, r.Kyori) + b;
-    case 43:
+    case kTanaDistance:
       return StrFormat("%4.4d%3.3d", r.Kyori, r.Flags) + b;
-    case 44:
+    case kTanaCourseKubun:
       return r.CourseKubun + kTanaAfterAll + StrFormat("%3.3d%4.4d", r.Flags, r.Kyori) + b;
-    case 46:
+    case kTanaClassCode:
       return StrFormat("%3d", r.Class) + b;
-    case 48:
+    case kTanaWeightRuleCode:
       return StrFormat("%2d%3d", r.JuryoType, r.Class) + b;
-    case 49: {
+    case kTanaDecisiveMoves: {
       std::string key;
       for (int s = 1; s <= 3; ++s) {
         key += StrFormat("%2.2d",
@@ -164,64 +165,64 @@ std::string TanaSortKey(const TanaRec& r, int item, const TanaCellContext& ctx,
       }
       return key + b;
     }
-    case 50:
-    case 51:
-    case 52:
+    case kTanaPassing1:
+    case kTanaPassing2:
+    case kTanaPassing3:
       return TanaCornerKey(r, item - 49) + b;
-    case 61:
-    case 62:
-    case 63: {
+    case kTanaDiff3f:
+    case kTanaDiff4f:
+    case kTanaDiff5f: {
       const int first = item == 61 ? r.First3F : item == 62 ? r.First4F : r.First5F;
       const int last = item == 61 ? r.Last3F : item == 62 ? r.Last4F : r.Last5F;
       return first != 0 && last != 0 ? StrFormat("%10.10d", last - first + 9999999) : b;
     }
-    case 64: {
+    case kTanaHosei9: {
       const int v = TanaHosei9(r);
       return v > 0 ? StrFormat("%4.4d", 9999 - v) + kTanaAfterAll + b : kTanaAfterAll + b;
     }
-    case 68:
+    case kTanaNinkiTop3:
       return StrFormat("%2.2d%2.2d%2.2d", r.Ninki[1], r.Ninki[2], r.Ninki[3]) + b;
-    case 71:
+    case kTanaWinnerLast3fPointDiff:
       return std::string(1, BoolToCh01(r.AgariGap < 0)) + StrFormat("%6.6d", r.AgariGap) + b;
-    case 72:
-    case 73: {
+    case kTanaCourseMark:
+    case kTanaCourseGroup: {
       const std::string codes =
           CourseGroupsOfCourse(RaceKeyToRaceId(r.RaceKey, r.MonthDay), r.Kyori, r.TrackCode);
       return CourseGroupOrderKey(codes, 4) + kTanaAfterAll + b;
     }
-    case 74:
+    case kTanaLast3fAveAll:
       return std::string(1, BoolToCh01(r.AgariAveAll == 0)) + StrFormat("%8.4f", r.AgariAveAll) + b;
-    case 75:
+    case kTanaLast3fAveTop3:
       return std::string(1, BoolToCh01(r.AgariAve3 == 0)) + StrFormat("%8.4f", r.AgariAve3) + b;
-    case 78:
-    case 79:
-    case 80: {
+    case kTanaWinnerAve3f:
+    case kTanaSecondAve3f:
+    case kTanaThirdAve3f: {
       const auto v = TanaSlotAve3F(r, item - 77);
       return (v ? StrFormat("%8.4f", *v) : kTanaAfterAll) + b;
     }
-    case 81:
-    case 82:
-    case 83:
+    case kTanaWinnerExtIndex:
+    case kTanaWinnerExtRank:
+    case kTanaExtIndexDiff:
       return TanaExtKey(r, item, ctx) + kTanaAfterAll + b;
-    case 84:
-    case 85:
-    case 86:
-    case 87:
-    case 88:
-    case 89:
-    case 90:
-    case 91:
-    case 92:
-    case 93:
-    case 94:
-    case 95: {
+    case kTanaFurlong1:
+    case kTanaFurlong2:
+    case kTanaFurlong3:
+    case kTanaFurlong4:
+    case kTanaFurlong5:
+    case kTanaFurlong6:
+    case kTanaLastFurlong6:
+    case kTanaLastFurlong5:
+    case kTanaLastFurlong4:
+    case kTanaLastFurlong3:
+    case kTanaLastFurlong2:
+    case kTanaLastFurlong1: {
       // A lap shows only when the race has it.
       const std::string lap = TanaCellOf(r, item, ctx).text;
       return (lap.empty() ? kTanaAfterAll : lap) + b;
     }
-    case 96:
-    case 97:
-    case 98:
+    case kTanaFurlongAverage:
+    case kTanaSpeedMs:
+    case kTanaSpeedKmh:
       return r.Time1 > 0 && r.Kyori > 0 ? StrFormat("%11.5f", r.Time1 * 100.0 / r.Kyori) + b
                                         : kTanaAfterAll + b;
     default:

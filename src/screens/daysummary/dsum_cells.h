@@ -48,6 +48,27 @@ std::string DsumAmount(long long value, int width, bool grouped);
 int DsumMiningRank(const TDsumData& e, const std::string& date, int h);
 int DsumMatchRank(const TDsumData& e, const std::string& date, int h);
 
+// The main display items (the runner columns of the order lists) and the
+// additional ones, by the numbers the settings keep.
+// clang-format off
+enum DsumMainItem : int {
+  kDsumMainWinOdds = 0, kDsumMainPlaceOddsLow = 1, kDsumMainWinNinki = 2, kDsumMainPlaceNinki = 3,
+  kDsumMainAllMarks = 4, kDsumMainMark1 = 5, kDsumMainMark2 = 6, kDsumMainMark3 = 7,
+  kDsumMainMark4 = 8, kDsumMainMark5 = 9, kDsumMainMark6 = 10, kDsumMainMark7 = 11,
+  kDsumMainMark8 = 12, kDsumMainIndex1 = 13, kDsumMainIndexRank1 = 14, kDsumMainIndex2 = 15,
+  kDsumMainIndexRank2 = 16, kDsumMainIndex3 = 17, kDsumMainIndexRank3 = 18, kDsumMainIndex4 = 19,
+  kDsumMainIndexRank4 = 20, kDsumMainMiningRank = 21, kDsumMainUmaban = 22,
+  kDsumMainChakujun = 23, kDsumMainTaisenMiningRank = 24,
+};
+enum DsumExtraItem : int {
+  kDsumExtraUmaban = 1, kDsumExtraWinNinki = 2, kDsumExtraPlaceNinki = 3, kDsumExtraChakujun = 4,
+  kDsumExtraMark1 = 5, kDsumExtraMark2 = 6, kDsumExtraMark3 = 7, kDsumExtraMark4 = 8,
+  kDsumExtraMark5 = 9, kDsumExtraMark6 = 10, kDsumExtraMark7 = 11, kDsumExtraMark8 = 12,
+  kDsumExtraIndexRank1 = 13, kDsumExtraIndexRank2 = 14, kDsumExtraIndexRank3 = 15,
+  kDsumExtraIndexRank4 = 16, kDsumExtraMiningRank = 17, kDsumExtraTaisenMiningRank = 18,
+};
+// clang-format on
+
 // The number an output's additional item shows for horse `h` (h > 0) of the
 // entry: 1 the horse number, 2 and 3 the win and place popularity, 4 the
 // finishing position, 13-16 the rank of external index slots 0-3, 17 and 18

@@ -205,9 +205,9 @@ void DsumRunnerCell(CellPaint& c, DaySummary& d, const TDsumData& e, int entryIn
   const int item = d.WindowFlag.Number(dsum_flag::kDispItem, 2);
   c.text = "     ";
   switch (item) {
-    case 0: DsumOddsText(c, d, e.WinOdds[hs], false); break;
-    case 1: DsumOddsText(c, d, e.PlaceOdds[hs], true); break;
-    case 2: case 3: {
+    case kDsumMainWinOdds: DsumOddsText(c, d, e.WinOdds[hs], false); break;
+    case kDsumMainPlaceOddsLow: DsumOddsText(c, d, e.PlaceOdds[hs], true); break;
+    case kDsumMainWinNinki: case kDsumMainPlaceNinki: {
       const int p = item == 2 ? e.WinPop[hs] : e.PlacePop[hs];
       if (p != 0) {
         c.text = item == 2 ? StrFormat("%3d", p) + SJ(u8"人") : " " + ZenkakuNum2(p) + " ";
@@ -215,7 +215,7 @@ void DsumRunnerCell(CellPaint& c, DaySummary& d, const TDsumData& e, int entryIn
       }
       break;
     }
-    case 4: {
+    case kDsumMainAllMarks: {
       c.text = StrFormat("%-2s", GetUmaMarkOfHorse(e.RaceKey, h, 1).c_str());
       for (int s = 2; s <= 8; ++s) {
         if (DaySummary::MarkSetInUse(s)) c.text += StrFormat("%-2s", GetUmaMarkOfHorse(e.RaceKey, h, s).c_str());
@@ -223,9 +223,10 @@ void DsumRunnerCell(CellPaint& c, DaySummary& d, const TDsumData& e, int entryIn
       c.style.text = vga::kBlue;
       break;
     }
-    case 21: case 24: DsumRankText(c, item == 21 ? DsumMiningRank(e, d.DayDate, h) : DsumMatchRank(e, d.DayDate, h), true); break;
-    case 22: c.text = StrFormat("%3d", h) + SJ(u8"番"); break;
-    case 23:
+    case kDsumMainMiningRank: case kDsumMainTaisenMiningRank:
+      DsumRankText(c, item == 21 ? DsumMiningRank(e, d.DayDate, h) : DsumMatchRank(e, d.DayDate, h), true); break;
+    case kDsumMainUmaban: c.text = StrFormat("%3d", h) + SJ(u8"番"); break;
+    case kDsumMainChakujun:
       if (e.FinishPos[hs] != 0) {
         c.text = StrFormat(" %2d", e.FinishPos[hs]) + SJ(u8"着");
         c.style.text = DsumRankColor(e.FinishPos[hs], c.style.text);

@@ -64,21 +64,21 @@ const char8_t* DsumImageTitle(int code) {
 
 std::string DsumImageMainTitle(int item, const std::string& sep) {
   switch (item) {
-    case 0: return SJ(u8"単勝");
-    case 1: return SJ(u8"複下");
-    case 2: return SJ(u8"単人");
-    case 3: return SJ(u8"複人");
-    case 4: {
+    case kDsumMainWinOdds: return SJ(u8"単勝");
+    case kDsumMainPlaceOddsLow: return SJ(u8"複下");
+    case kDsumMainWinNinki: return SJ(u8"単人");
+    case kDsumMainPlaceNinki: return SJ(u8"複人");
+    case kDsumMainAllMarks: {
       std::string t = MarkSymbolText(1);
       for (int s = 2; s <= kDsumMarkSets; ++s) {
         if (DaySummary::MarkSetInUse(s)) t += sep + QuoteCsvField(MarkSymbolText(s));
       }
       return t;
     }
-    case 21: return SJ(u8"マイ順");
-    case 22: return SJ(u8"馬番");
-    case 23: return SJ(u8"着");
-    case 24: return SJ(u8"対マ順");
+    case kDsumMainMiningRank: return SJ(u8"マイ順");
+    case kDsumMainUmaban: return SJ(u8"馬番");
+    case kDsumMainChakujun: return SJ(u8"着");
+    case kDsumMainTaisenMiningRank: return SJ(u8"対マ順");
     default: break;
   }
   if (item >= 5 && item <= 12) return SJ(u8"印") + StrFormat("%d", item - 4);
@@ -88,12 +88,12 @@ std::string DsumImageMainTitle(int item, const std::string& sep) {
 
 std::string DsumImageExtraTitle(int item) {
   switch (item) {
-    case 1: return SJ(u8"馬番");
-    case 2: return SJ(u8"単人");
-    case 3: return SJ(u8"複人");
-    case 4: return SJ(u8"着");
-    case 17: return SJ(u8"マイ順");
-    case 18: return SJ(u8"対マ順");
+    case kDsumExtraUmaban: return SJ(u8"馬番");
+    case kDsumExtraWinNinki: return SJ(u8"単人");
+    case kDsumExtraPlaceNinki: return SJ(u8"複人");
+    case kDsumExtraChakujun: return SJ(u8"着");
+    case kDsumExtraMiningRank: return SJ(u8"マイ順");
+    case kDsumExtraTaisenMiningRank: return SJ(u8"対マ順");
     default: break;
   }
   if (item >= 5 && item <= 12) return SJ(u8"印") + StrFormat("%d", item - 4);
@@ -112,21 +112,23 @@ std::string DsumImageMainCell(DaySummary& d, int entryIndex, int h, int item, co
   const TDsumData& e = d.EntryList[static_cast<size_t>(entryIndex)];
   const size_t hs = static_cast<size_t>(h);
   switch (item) {
-    case 0: return e.WinOdds[hs] > 0 ? StrFormat("%3.1f", e.WinOdds[hs] / 10.0) : std::string();
-    case 1: return e.PlaceOdds[hs] > 0 ? StrFormat("%3.1f", e.PlaceOdds[hs] / 10.0) : std::string();
-    case 2: return DsumImageNumber(e.WinPop[hs]);
-    case 3: return DsumImageNumber(e.PlacePop[hs]);
-    case 4: {
+    case kDsumMainWinOdds:
+      return e.WinOdds[hs] > 0 ? StrFormat("%3.1f", e.WinOdds[hs] / 10.0) : std::string();
+    case kDsumMainPlaceOddsLow:
+      return e.PlaceOdds[hs] > 0 ? StrFormat("%3.1f", e.PlaceOdds[hs] / 10.0) : std::string();
+    case kDsumMainWinNinki: return DsumImageNumber(e.WinPop[hs]);
+    case kDsumMainPlaceNinki: return DsumImageNumber(e.PlacePop[hs]);
+    case kDsumMainAllMarks: {
       std::string t = DsumImageMark(e, h, 1);
       for (int s = 2; s <= kDsumMarkSets; ++s) {
         if (DaySummary::MarkSetInUse(s)) t += sep + DsumImageMark(e, h, s);
       }
       return t;
     }
-    case 21: return DsumImageNumber(DsumMiningRank(e, d.DayDate, h));
-    case 22: return DsumImageNumber(h);
-    case 23: return DsumImageNumber(e.FinishPos[hs]);
-    case 24: return DsumImageNumber(DsumMatchRank(e, d.DayDate, h));
+    case kDsumMainMiningRank: return DsumImageNumber(DsumMiningRank(e, d.DayDate, h));
+    case kDsumMainUmaban: return DsumImageNumber(h);
+    case kDsumMainChakujun: return DsumImageNumber(e.FinishPos[hs]);
+    case kDsumMainTaisenMiningRank: return DsumImageNumber(DsumMatchRank(e, d.DayDate, h));
     default: break;
   }
   if (item >= 5 && item <= 12) return DsumImageMark(e, h, item - 4);

@@ -67,7 +67,7 @@ std::string DsumHtmlMainCells(DaySummary& d, int entryIndex, int h, int item, in
   const size_t hs = static_cast<size_t>(h);
   auto popFont = [](int pop) { return pop == 1 ? "red" : pop == 2 ? "blue" : pop == 3 ? "green" : ""; };
   switch (item) {
-    case 0: {
+    case kDsumMainWinOdds: {
       const int odds = e.WinOdds[hs];
       if (odds < 1) return EmptyCell();
       const std::string text = StrFormat("%3.1f", odds / 10.0);
@@ -78,18 +78,18 @@ std::string DsumHtmlMainCells(DaySummary& d, int entryIndex, int h, int item, in
       }
       return cell;
     }
-    case 1: {
+    case kDsumMainPlaceOddsLow: {
       const int odds = e.PlaceOdds[hs];
       if (odds < 1) return EmptyCell();
       return HtmlCell(StrFormat("%3.1f", odds / 10.0), 3, odds < 12 ? "red" : odds < 16 ? "blue" : "", bg);
     }
-    case 2:
+    case kDsumMainWinNinki:
       if (e.WinPop[hs] == 0) return EmptyCell();
       return HtmlCell(StrFormat("%d", e.WinPop[hs]) + SJ(u8"人"), 3, popFont(e.WinPop[hs]), bg);
-    case 3:
+    case kDsumMainPlaceNinki:
       if (e.PlacePop[hs] == 0) return EmptyCell();
       return HtmlCell(StrFormat("%d", e.PlacePop[hs]), 3, popFont(e.PlacePop[hs]), bg);
-    case 4: {
+    case kDsumMainAllMarks: {
       std::string cells;
       for (int s = 1; s <= kDsumMarkSets; ++s) {
         if (s > 1 && !DaySummary::MarkSetInUse(s)) continue;
@@ -98,10 +98,10 @@ std::string DsumHtmlMainCells(DaySummary& d, int entryIndex, int h, int item, in
       }
       return cells;
     }
-    case 21: return DsumHtmlRankCell(DsumMiningRank(e, d.DayDate, h), 12, bg);
-    case 22: return HtmlCell(StrFormat("%d", h) + SJ(u8"番"), 3, {}, bg);
-    case 23: return DsumHtmlRankCell(e.FinishPos[hs], 13, bg, u8"着");
-    case 24: return DsumHtmlRankCell(DsumMatchRank(e, d.DayDate, h), 12, bg);
+    case kDsumMainMiningRank: return DsumHtmlRankCell(DsumMiningRank(e, d.DayDate, h), 12, bg);
+    case kDsumMainUmaban: return HtmlCell(StrFormat("%d", h) + SJ(u8"番"), 3, {}, bg);
+    case kDsumMainChakujun: return DsumHtmlRankCell(e.FinishPos[hs], 13, bg, u8"着");
+    case kDsumMainTaisenMiningRank: return DsumHtmlRankCell(DsumMatchRank(e, d.DayDate, h), 12, bg);
     default: break;
   }
   if (item >= 5 && item <= 12) {

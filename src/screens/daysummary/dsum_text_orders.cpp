@@ -26,22 +26,22 @@ std::string OrderMainName(int item) {
     return (item % 2 == 1 ? SJ(u8"外部指数") : SJ(u8"外部指数順")) + std::to_string((item - 13) / 2 + 1);
   }
   switch (item) {
-    case 21: return SJ(u8"マイニング順位");
-    case 22: return SJ(u8"馬番");
-    case 23: return SJ(u8"着順");
-    case 24: return SJ(u8"対戦型マイニング順位");
+    case kDsumMainMiningRank: return SJ(u8"マイニング順位");
+    case kDsumMainUmaban: return SJ(u8"馬番");
+    case kDsumMainChakujun: return SJ(u8"着順");
+    case kDsumMainTaisenMiningRank: return SJ(u8"対戦型マイニング順位");
     default: return {};
   }
 }
 
 std::string OrderExtraName(int item) {
   switch (item) {
-    case 1: return SJ(u8"+(馬番)");
-    case 2: return SJ(u8"+(単勝人気)");
-    case 3: return SJ(u8"+(複勝人気)");
-    case 4: return SJ(u8"+(着順)");
-    case 17: return SJ(u8"+(マイニング順位)");
-    case 18: return SJ(u8"+(対戦型マイニング順位)");
+    case kDsumExtraUmaban: return SJ(u8"+(馬番)");
+    case kDsumExtraWinNinki: return SJ(u8"+(単勝人気)");
+    case kDsumExtraPlaceNinki: return SJ(u8"+(複勝人気)");
+    case kDsumExtraChakujun: return SJ(u8"+(着順)");
+    case kDsumExtraMiningRank: return SJ(u8"+(マイニング順位)");
+    case kDsumExtraTaisenMiningRank: return SJ(u8"+(対戦型マイニング順位)");
     default: break;
   }
   if (item >= 5 && item <= 12) return SJ(u8"+(馬印") + ZenkakuDigits(item - 4) + ")";
@@ -67,11 +67,15 @@ int DsumOrderMarkSetsInUse() {
 std::string DsumOrderMainCell(DaySummary& d, const TDsumData& e, int entryIndex, int h, int item) {
   const size_t hs = static_cast<size_t>(h);
   switch (item) {
-    case 0: return e.WinOdds[hs] >= 1 ? StrFormat(" %5.1f", e.WinOdds[hs] / 10.0) : std::string();
-    case 1: return e.PlaceOdds[hs] >= 1 ? StrFormat(" %5.1f", e.PlaceOdds[hs] / 10.0) : std::string();
-    case 2: return e.WinPop[hs] != 0 ? StrFormat(" %3d", e.WinPop[hs]) + SJ(u8"人") : std::string();
-    case 3: return e.PlacePop[hs] != 0 ? StrFormat(" %4d ", e.PlacePop[hs]) : std::string();
-    case 4: {
+    case kDsumMainWinOdds:
+      return e.WinOdds[hs] >= 1 ? StrFormat(" %5.1f", e.WinOdds[hs] / 10.0) : std::string();
+    case kDsumMainPlaceOddsLow:
+      return e.PlaceOdds[hs] >= 1 ? StrFormat(" %5.1f", e.PlaceOdds[hs] / 10.0) : std::string();
+    case kDsumMainWinNinki:
+      return e.WinPop[hs] != 0 ? StrFormat(" %3d", e.WinPop[hs]) + SJ(u8"人") : std::string();
+    case kDsumMainPlaceNinki:
+      return e.PlacePop[hs] != 0 ? StrFormat(" %4d ", e.PlacePop[hs]) : std::string();
+    case kDsumMainAllMarks: {
       std::string marks = StrFormat(" %-2s", GetUmaMarkOfHorse(e.RaceKey, h, 1).c_str());
       for (int s = 2; s <= kDsumMarkSets; ++s) {
         if (DaySummary::MarkSetInUse(s)) marks += StrFormat("%-2s", GetUmaMarkOfHorse(e.RaceKey, h, s).c_str());
@@ -82,10 +86,11 @@ std::string DsumOrderMainCell(DaySummary& d, const TDsumData& e, int entryIndex,
       }
       return marks;
     }
-    case 21: return DsumOrderRank(DsumMiningRank(e, d.DayDate, h));
-    case 22: return StrFormat(" %3d", h) + SJ(u8"番");
-    case 23: return e.FinishPos[hs] != 0 ? StrFormat(" %3d", e.FinishPos[hs]) + SJ(u8"着") : std::string();
-    case 24: return DsumOrderRank(DsumMatchRank(e, d.DayDate, h));
+    case kDsumMainMiningRank: return DsumOrderRank(DsumMiningRank(e, d.DayDate, h));
+    case kDsumMainUmaban: return StrFormat(" %3d", h) + SJ(u8"番");
+    case kDsumMainChakujun:
+      return e.FinishPos[hs] != 0 ? StrFormat(" %3d", e.FinishPos[hs]) + SJ(u8"着") : std::string();
+    case kDsumMainTaisenMiningRank: return DsumOrderRank(DsumMatchRank(e, d.DayDate, h));
     default: break;
   }
   if (item >= 5 && item <= 12) {

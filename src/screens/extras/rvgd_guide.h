@@ -20,6 +20,21 @@ namespace zelq {
 inline constexpr int kRvgdItems = 28;
 inline constexpr int kRvgdNoItem = 255;
 
+// The table's items by the codes that the stored layouts use (0..27), named
+// after their long names.
+// clang-format off
+enum RvgdItem : int {
+  kRvgdItemChakujun = 0, kRvgdItemWaku = 1, kRvgdItemUmaban = 2, kRvgdItemHorseMark1 = 3,
+  kRvgdItemHorseName = 4, kRvgdItemCheckHorseMark = 5, kRvgdItemSexAge = 6, kRvgdItemKinryo = 7,
+  kRvgdItemJockey = 8, kRvgdItemTime = 9, kRvgdItemHoseiTime = 10, kRvgdItemMargin = 11,
+  kRvgdItemPci = 12, kRvgdItemPassing = 13, kRvgdItemAve3f = 14, kRvgdItemLast3f = 15,
+  kRvgdItemNinki = 16, kRvgdItemWinOdds = 17, kRvgdItemBodyWeight = 18, kRvgdItemWeightChange = 19,
+  kRvgdItemTrainer = 20, kRvgdItemHorseMark2 = 21, kRvgdItemHorseMark3 = 22,
+  kRvgdItemHorseMark4 = 23, kRvgdItemHorseMark5 = 24, kRvgdItemHorseMark6 = 25,
+  kRvgdItemHorseMark7 = 26, kRvgdItemHorseMark8 = 27,
+};
+// clang-format on
+
 // Tabs of the grid, in their order.
 namespace rvgd_tab {
 inline constexpr int kEntries = 0;  // "出馬"

@@ -189,7 +189,7 @@ KaigaiCell RvgdGuide::Cell(int col, int row) const {
   }
   const int time = r.RaceTime;
   switch (item) {
-    case 0:
+    case kRvgdItemChakujun:
       if (r.RefundFlag != 0) {
         c.text = SJ(u8"返");
         back(vga::kRed);
@@ -209,18 +209,18 @@ KaigaiCell RvgdGuide::Cell(int col, int row) const {
         }
       }
       break;
-    case 1:
+    case kRvgdItemWaku:
       c.text = std::string(r.Blinker == 1 ? "B" : " ") +
                (r.Wakuban != 0 ? std::to_string(r.Wakuban) : "");
       back(WakuColor(r.Wakuban));
       c.font = WakuFontColor(r.Wakuban);
       break;
-    case 2:
+    case kRvgdItemUmaban:
       c.text = StrFormat("%2d", r.Umaban);
       back(WakuColor(r.Wakuban));
       c.font = WakuFontColor(r.Wakuban);
       break;
-    case 4:
+    case kRvgdItemHorseName:
       c.text = (r.Horse.UXMark > ' ' ? std::string(1, r.Horse.UXMark) : std::string()) +
                WithoutTrailingBlanks(r.Horse.UXName.view()) + r.NameRest;
       c.font = vga::kMaroon;
@@ -230,19 +230,19 @@ KaigaiCell RvgdGuide::Cell(int col, int row) const {
         back(vga::kAqua);
       }
       break;
-    case 5:
+    case kRvgdItemCheckHorseMark:
       SetCheckHorseBadge(c, r.Horse.UXCode.view());
       break;
-    case 6:
+    case kRvgdItemSexAge:
       c.text = std::string(SexName(r.SexCode)) +
                std::to_string(UmaAgeAtYear(r.Horse.UXCode.view(), sd.Year2));
       c.font = SexFontColor(r.SexCode);
       break;
-    case 7:
+    case kRvgdItemKinryo:
       c.text = KinryoText(r.Kinryo, r.MinaraiCode);
       break;
-    case 8:
-    case 20: {
+    case kRvgdItemJockey:
+    case kRvgdItemTrainer: {
       const KCRecord& k = item == 8 ? r.Kisi : r.Chok;
       c.text = WithoutTrailingBlanks(k.KCName.view());
       c.font = ShozokuColor(k.KCArea);
@@ -252,11 +252,11 @@ KaigaiCell RvgdGuide::Cell(int col, int row) const {
       }
       break;
     }
-    case 9:
+    case kRvgdItemTime:
       c.text = TimeToCode4(time);
       if (time != 0 && race_.standardTime != 0 && time <= race_.standardTime) c.font = vga::kRed;
       break;
-    case 10: {
+    case kRvgdItemHoseiTime: {
       if (time == 0 || race_.standardTime == 0) break;
       const int v = ResultCorrectedTime(sd, r, race_.standardTime, false);
       if (v < 1 || v > 999) break;
@@ -264,11 +264,11 @@ KaigaiCell RvgdGuide::Cell(int col, int row) const {
       back(HoseiTimeColor(v, c.back));
       break;
     }
-    case 11:
+    case kRvgdItemMargin:
       c.text = StrFormat("%5s", ChakusaText(r.Chakusa).c_str());
       c.font = vga::kBlue;
       break;
-    case 12:
+    case kRvgdItemPci:
       if (r.Pci == 0) break;
       c.text = StrFormat("%4.1f", r.Pci / 10.0);
       if (IsGoodLast3F(sd.EntryCount, r.Nyusen, r.Last3FRank, time - sd.TimeByArrival[1], r.Pci)) {
@@ -278,14 +278,14 @@ KaigaiCell RvgdGuide::Cell(int col, int row) const {
         c.font = vga::kSilver;
       }
       break;
-    case 13:
+    case kRvgdItemPassing:
       for (size_t k = 1; k < 4; ++k)
         c.text += r.Corner[k] > 0 ? StrFormat("%2d-", r.Corner[k]) : std::string("  -");
       c.text = c.text.substr(0, 8);
       if (r.Kyakusitu == 0) c.font = vga::kRed;
       if (r.Kyakusitu == 1 || r.Kyakusitu == 4) c.font = vga::kBlue;
       break;
-    case 14:
+    case kRvgdItemAve3f:
       c.font = vga::kNavy;
       if (sd.IsJump()) {
         if (time != 0 && sd.Distance != 0) c.text = StrFormat("%6.2f", time * 60.0 / sd.Distance);
@@ -293,7 +293,7 @@ KaigaiCell RvgdGuide::Cell(int col, int row) const {
         c.text = StrFormat("%6.2f", (time - r.Last3F) * 60.0 / (sd.Distance - 600));
       }
       break;
-    case 15:
+    case kRvgdItemLast3f:
       c.text = Last3FText(r.Last3F);
       if (!sd.IsJump()) {
         if (r.Last3FRank >= 1 && r.Last3FRank <= 3)
@@ -302,17 +302,17 @@ KaigaiCell RvgdGuide::Cell(int col, int row) const {
           c.font = vga::kMaroon;
       }
       break;
-    case 16:
-    case 17:
+    case kRvgdItemNinki:
+    case kRvgdItemWinOdds:
       c.text = item == 16      ? FinishPosText(r.Ninki, r.IjoCode)
                : r.TanOdds > 0 ? StrFormat("%5.1f", r.TanOdds / 10.0)
                                : std::string();
       if (r.Ninki >= 1 && r.Ninki <= 3) back(Top3Color(r.Ninki, c.back, 0));
       break;
-    case 18:
+    case kRvgdItemBodyWeight:
       c.text = Int3Text(r.BodyWeight);
       break;
-    case 19:
+    case kRvgdItemWeightChange:
       if (r.WeightDiff != 999) c.text = StrFormat("%3s", IntToSignedStr(r.WeightDiff).c_str());
       break;
     default:

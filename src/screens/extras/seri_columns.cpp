@@ -186,27 +186,27 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
   c.uiGothic = UiGothicColumn(id) || ((id == 24 || id == 25) && o.uiGothicComments);
   const bool noRaces = SeriRaceCount(r) < 1;
   switch (id) {
-    case 0:
+    case kSeriColMeetingStart:
       c.text = Date8ToDotText(r.FirstDay);
       break;
-    case 1:
+    case kSeriColMeetingEnd:
       c.text = StrFormat("%2d.%2d", StrToIntZ(FieldView(r.LastDay, kSeriLastMonth)),
                          StrToIntZ(FieldView(r.LastDay, kSeriLastDate)));
       break;
-    case 2:
+    case kSeriColMarket:
       c.text = r.MarketName;
       c.font = vga::kMaroon;
       break;
-    case 3:
+    case kSeriColOrganiser:
       c.text = r.OrganiserName;
       break;
-    case 4:
+    case kSeriColSaleAge:
       c.text = r.Age == 0 ? SJ(u8"当歳") : StrFormat("%2d", r.Age) + SJ(u8"歳");
       if (r.Age == 1) c.font = vga::kBlue;
       if (r.Age == 2) c.font = vga::kRed;
       if (r.Age == 3) c.font = vga::kGreen;
       break;
-    case 5:
+    case kSeriColPrice:
       c.text = o.manPrice
                    ? StrFormat("%7lld", static_cast<long long>(r.Price / 10000)) + SJ(u8"万円")
                    : StrFormat("%10lld", static_cast<long long>(r.Price)) + SJ(u8"円");
@@ -216,7 +216,7 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
         c.font = vga::kBlue;
       }
       break;
-    case 6:
+    case kSeriColHorseName:
       c.text = HorseDisplayName(row);
       if (r.Uma.UXPtr >= 0) {
         c.font = vga::kMaroon;
@@ -227,17 +227,17 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
       }
       if (o.checkHorseBack && CheckHorses().FindCheckHorse(key) >= 0) c.back = kCheckHorseBack;
       break;
-    case 7:
+    case kSeriColCheckType:
       SetCheckHorseBadge(c, key);
       break;
-    case 8:
-    case 10: {
+    case kSeriColSire:
+    case kSeriColDamSire: {
       const std::string& name = id == 8 ? SireNameOf(row) : DamSireNameOf(row);
       c.text = name;
       if (KnownName(name)) c.back = CheckKettoColorOr(name, static_cast<int>(c.back));
       break;
     }
-    case 9: {
+    case kSeriColDam: {
       const std::string& name = DamNameOf(row);
       c.text = name;
       if (KnownName(name) && o.checkMares) {
@@ -247,20 +247,20 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
       }
       break;
     }
-    case 11:
+    case kSeriColColour:
       c.text = CoatColorName(r.Uma.UXKeiro);
       break;
-    case 12:
+    case kSeriColBirthday:
       c.text = !TrimBlanks(r.Uma.UXBirth.view()).empty()
                    ? Date6ToDotText(key.substr(0, 2) + r.Uma.UXBirth.str())
                    : StrFormat("%4d", FullYear(std::string_view(key).substr(0, 2)));
       break;
-    case 13: {
+    case kSeriColDaysOld: {
       const int days = DaysFromBirthOf(row);
       if (days >= 1) c.text = StrFormat("%4d", days) + SJ(u8"日");
       break;
     }
-    case 14:
+    case kSeriColTrainer:
       if (r.Uma.UXChokCode >= 1) {
         const KCRecord t = Vlm().GetChok(r.Uma.UXChokCode);
         c.text = std::string(ShozokuMark(t.KCArea)) + t.KCName.str();
@@ -268,11 +268,11 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
         c.back = GetCKColor(r.Uma.UXChokCode, 1, static_cast<int>(c.back));
       }
       break;
-    case 15:
+    case kSeriColOwner:
       c.text = OwnerNameOf(row);
       if (r.Uma.UXOwnrCode == 0) c.font = vga::kGreen;
       break;
-    case 16: {
+    case kSeriColBreeder: {
       const std::string& name = BreederNameOf(row);
       c.text = name;
       if (KnownName(name)) {
@@ -282,17 +282,17 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
       }
       break;
     }
-    case 17:
+    case kSeriColSexAge:
       c.text = std::string(SexName(r.Uma.UXSex)) + StrFormat("%d", UmaAgeNow(key));
       c.font = SexFontColor(r.Uma.UXSex);
       break;
-    case 18: {
+    case kSeriColState: {
       c.text = SeriStatusText(r.Status);
       c.back = StatusBack(r.Status, c.back);
       break;
     }
-    case 19:
-    case 20: {
+    case kSeriColEarnedPrize:
+    case kSeriColMainPrize: {
       const int value = id == 19 ? r.Uma.UXShutoku : r.Uma.UXHonsho;
       if (noRaces) {
         if (r.Status == kSeriLocal) c.text = SJ(u8"地方のみ");
@@ -305,7 +305,7 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
       }
       break;
     }
-    case 21:
+    case kSeriColRecord:
       if (noRaces) {
         if (r.Status == kSeriLocal) c.text = SJ(u8"(地方のみ)");
         if (r.Status == kSeriNamed) c.text = SJ(u8"(未登録)");
@@ -314,7 +314,7 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
         c.text = JoinBytesDash(std::span<const uint8_t>(r.Uma.UXDosu), 4, 2);
       }
       break;
-    case 22:
+    case kSeriColRuns:
       if (r.Status == kSeriLocal) {
         c.text = SJ(u8" 地");
         c.font = vga::kSilver;
@@ -325,42 +325,42 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
         c.text = StrFormat("%3d", SeriRaceCount(r));
       }
       break;
-    case 23: {
+    case kSeriColCheckDate: {
       const int k = CheckHorses().FindCheckHorse(key);
       if (k >= 0) c.text = Date6ToDotText(CheckHorses().GetCheckHorseDate(k));
       c.font = vga::kBlue;
       break;
     }
-    case 24: {
+    case kSeriColCheckHorseComment: {
       const int k = CheckHorses().FindCheckHorse(key);
       if (k >= 0) c.text = CheckHorses().GetCheckHorseComment(k);
       break;
     }
-    case 25: {
+    case kSeriColHorseComment: {
       std::string text;
       if (GetUmaComment(key, &text)) c.text = text;
       break;
     }
-    case 26:
+    case kSeriColMarketCode:
       c.text = StrFormat("%6.6d", r.MarketCode);
       break;
-    case 27:
+    case kSeriColKettoNum:
       c.text = UmaKeyToKettoNum(key);
       break;
-    case 28:
+    case kSeriColSireCode:
       c.text = StrFormat("%8.8d", r.Uma.UXKtF1Code);
       break;
-    case 29:
+    case kSeriColDamCode:
       c.text = StrFormat("%8.8d", r.Uma.UXKtM1Code);
       break;
-    case 30:
+    case kSeriColCreatedDate:
       c.text = Date8ToDotText(r.MakeDate);
       break;
-    case 31:
+    case kSeriColBirthPlace:
       c.text = r.Birthplace;
       c.font = vga::kMaroon;
       break;
-    case 32: {
+    case kSeriColSaleCount: {
       const int n = TradeCountOf(row);
       if (n == 1) {
         c.text = " -";
@@ -377,11 +377,11 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
       }
       break;
     }
-    case 33:
+    case kSeriColHorseSymbol:
       c.text = UmaSymbolMarks(r.SymbolCode);
       break;
-    case 34:
-    case 35: {
+    case kSeriColPriceMinusPrize:
+    case kSeriColPricePrizeRatio: {
       const int64_t man = r.Price / 10000;
       const Color font = noRaces && r.Uma.UXHonsho == 0 ? vga::kGray
                          : man < r.Uma.UXHonsho         ? vga::kRed
@@ -399,7 +399,7 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
       }
       break;
     }
-    case 36:
+    case kSeriColNumber:
       c.text = StrFormat(ShownCount() > 999 ? "%4d" : "%3d", gridRow);
       c.back = ColorFromRgb(0xC0C0FF);
       break;

@@ -17,6 +17,7 @@
 #include "foundation/str_format.h"
 #include "foundation/width_convert.h"
 #include "foundation/year_window.h"
+#include "screens/extras/seri_list.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_edit.h"
@@ -57,25 +58,25 @@ std::string SeriEditText(SeriList& list, int column, int gridRow, std::string_vi
   }
   if (TextNeedsDetails(id)) list.LoadHorseDetails(row);
   switch (id) {
-    case 2:
+    case kSeriColMarket:
       return r.MarketName;
-    case 3:
+    case kSeriColOrganiser:
       return r.OrganiserName;
-    case 6:
+    case kSeriColHorseName:
       return list.HorseDisplayName(row);
-    case 8:
+    case kSeriColSire:
       return list.SireNameOf(row);
-    case 9:
+    case kSeriColDam:
       return list.DamNameOf(row);
-    case 10:
+    case kSeriColDamSire:
       return list.DamSireNameOf(row);
-    case 14:
+    case kSeriColTrainer:
       return r.Uma.UXChokCode > 0 ? Vlm().GetChok(r.Uma.UXChokCode).KCName.str() : std::string();
-    case 15:
+    case kSeriColOwner:
       return list.OwnerNameOf(row);
-    case 16:
+    case kSeriColBreeder:
       return list.BreederNameOf(row);
-    case 31:
+    case kSeriColBirthPlace:
       return r.Birthplace;
     default:
       return {};
@@ -203,31 +204,31 @@ bool SeriDoubleClick(SeriList& list, int column, int gridRow, const OpenContext&
   const std::string key = KeyOf(r);
   TVLM& v = Vlm();
   switch (id) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 26:
+    case kSeriColMeetingStart:
+    case kSeriColMeetingEnd:
+    case kSeriColMarket:
+    case kSeriColOrganiser:
+    case kSeriColSaleAge:
+    case kSeriColMarketCode:
       return false;
-    case 8:
-    case 9:
-    case 10:
-    case 28:
-    case 29:
+    case kSeriColSire:
+    case kSeriColDam:
+    case kSeriColDamSire:
+    case kSeriColSireCode:
+    case kSeriColDamCode:
       SeriOpenPedigree(list, gridRow, ctx);
       return false;
-    case 14:
+    case kSeriColTrainer:
       SeriOpenTrainer(list, gridRow, ctx);
       return false;
-    case 15:
+    case kSeriColOwner:
       if (r.Uma.UXOwnrCode > 0) v.Screens().Call(DispOwnerDataReq{r.Uma.UXOwnrCode}, ctx);
       return false;
-    case 16:
+    case kSeriColBreeder:
       SeriOpenBreeder(list, gridRow, ctx);
       return false;
-    case 23:
-    case 24: {
+    case kSeriColCheckDate:
+    case kSeriColCheckHorseComment: {
       const int k = CheckHorses().FindCheckHorse(key);
       if (k < 0) {
         v.messenger().Show(id == 23
@@ -244,9 +245,9 @@ bool SeriDoubleClick(SeriList& list, int column, int gridRow, const OpenContext&
       }
       return true;
     }
-    case 25:
+    case kSeriColHorseComment:
       return EditComment(key, SJ(u8"【") + list.HorseDisplayName(row) + SJ(u8"】 "), 2) == 1;
-    case 32: {
+    case kSeriColSaleCount: {
       const int n = list.TradeCountOf(row);
       if (n < 2 || n > 97) return false;
       std::string text = v.GetSaleText(key, 2, 3);

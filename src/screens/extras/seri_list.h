@@ -80,6 +80,23 @@ struct SeriCellOptions {
 };
 
 inline constexpr int kSeriColumnIds = 37;
+
+// The column ids by the codes that stored layouts use (0..36), named after
+// their long titles.
+// clang-format off
+enum SeriColumnId : int {
+  kSeriColMeetingStart = 0, kSeriColMeetingEnd = 1, kSeriColMarket = 2, kSeriColOrganiser = 3,
+  kSeriColSaleAge = 4, kSeriColPrice = 5, kSeriColHorseName = 6, kSeriColCheckType = 7,
+  kSeriColSire = 8, kSeriColDam = 9, kSeriColDamSire = 10, kSeriColColour = 11,
+  kSeriColBirthday = 12, kSeriColDaysOld = 13, kSeriColTrainer = 14, kSeriColOwner = 15,
+  kSeriColBreeder = 16, kSeriColSexAge = 17, kSeriColState = 18, kSeriColEarnedPrize = 19,
+  kSeriColMainPrize = 20, kSeriColRecord = 21, kSeriColRuns = 22, kSeriColCheckDate = 23,
+  kSeriColCheckHorseComment = 24, kSeriColHorseComment = 25, kSeriColMarketCode = 26,
+  kSeriColKettoNum = 27, kSeriColSireCode = 28, kSeriColDamCode = 29, kSeriColCreatedDate = 30,
+  kSeriColBirthPlace = 31, kSeriColSaleCount = 32, kSeriColHorseSymbol = 33,
+  kSeriColPriceMinusPrize = 34, kSeriColPricePrizeRatio = 35, kSeriColNumber = 36,
+};
+// clang-format on
 inline constexpr int kSeriTabCount = 6;
 
 class SeriList {

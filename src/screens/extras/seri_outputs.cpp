@@ -1,4 +1,5 @@
 // The trade-price list's CSV and HTML screen images.
+#include "screens/extras/seri_list.h"
 #include "screens/extras/seri_outputs.h"
 
 #include <algorithm>
@@ -84,13 +85,13 @@ const char* MoneyFont(const TSeriData& r) {
 
 std::string CsvTitleOf(int id) {
   switch (id) {
-    case 14:
+    case kSeriColTrainer:
       return SJ(u8"現在所属,現在調教師");
-    case 17:
+    case kSeriColSexAge:
       return SJ(u8"現在性,現在年齢");
-    case 21:
+    case kSeriColRecord:
       return SJ(u8"1着数,2着数,3着数,着外数");
-    case 32:
+    case kSeriColSaleCount:
       return SJ(u8"取引回数");
     default:
       return std::string(TrimBlanks(SeriList::LongTitle(id)));
@@ -122,100 +123,100 @@ std::string SeriOutputs::CsvFields(int id, int gridRow) {
     return std::string();
   };
   switch (id) {
-    case 0:
+    case kSeriColMeetingStart:
       return Date8ToDotText(r.FirstDay);
-    case 1:
+    case kSeriColMeetingEnd:
       return StrFormat("%d.%d", StrToIntZ(FieldView(r.LastDay, kSeriLastMonth)),
                        StrToIntZ(FieldView(r.LastDay, kSeriLastDate)));
-    case 2:
+    case kSeriColMarket:
       return QuoteCsvField(r.MarketName);
-    case 3:
+    case kSeriColOrganiser:
       return QuoteCsvField(r.OrganiserName);
-    case 4:
+    case kSeriColSaleAge:
       return r.Age == 0 ? SJ(u8"当歳") : StrFormat("%d", r.Age) + SJ(u8"歳");
-    case 5:
+    case kSeriColPrice:
       return PriceText(r, manPrice);
-    case 6:
+    case kSeriColHorseName:
       return QuoteCsvField(list_.HorseDisplayName(row));
-    case 7: {
+    case kSeriColCheckType: {
       const int type = CheckHorses().CheckHorseType(key);
       return type < 0 ? std::string() : QuoteCsvField(CheckHorseList::CheckHorseTypeName(type));
     }
-    case 8:
+    case kSeriColSire:
       return QuoteCsvField(list_.SireNameOf(row));
-    case 9:
+    case kSeriColDam:
       return QuoteCsvField(list_.DamNameOf(row));
-    case 10:
+    case kSeriColDamSire:
       return QuoteCsvField(list_.DamSireNameOf(row));
-    case 11:
+    case kSeriColColour:
       return std::string(CoatColorName(r.Uma.UXKeiro));
-    case 12:
+    case kSeriColBirthday:
       return BirthdayText(r);
-    case 13: {
+    case kSeriColDaysOld: {
       const int days = list_.DaysFromBirthOf(row);
       return days < 1 ? std::string() : StrFormat("%d", days) + SJ(u8"日");
     }
-    case 14: {
+    case kSeriColTrainer: {
       if (r.Uma.UXChokCode < 1) return ",";
       const KCRecord t = Vlm().GetChok(r.Uma.UXChokCode);
       return std::string(ShozokuMark(t.KCArea)) + "," + t.KCName.str();
     }
-    case 15:
+    case kSeriColOwner:
       return QuoteCsvField(list_.OwnerNameOf(row));
-    case 16:
+    case kSeriColBreeder:
       return QuoteCsvField(list_.BreederNameOf(row));
-    case 17:
+    case kSeriColSexAge:
       return std::string(SexName(r.Uma.UXSex)) + "," + StrFormat("%d", UmaAgeNow(key));
-    case 18:
+    case kSeriColState:
       return SeriStatusText(r.Status);
-    case 19:
+    case kSeriColEarnedPrize:
       return money(r.Uma.UXShutoku);
-    case 20:
+    case kSeriColMainPrize:
       return money(r.Uma.UXHonsho);
-    case 21:
+    case kSeriColRecord:
       if (noRaces) return ",,,";
       return StrFormat("%d,%d,%d,%d", r.Uma.UXDosu[0], r.Uma.UXDosu[1], r.Uma.UXDosu[2],
                        r.Uma.UXDosu[3]);
-    case 22:
+    case kSeriColRuns:
       if (r.Status == kSeriLocal) return SJ(u8"地方のみ");
       if (r.Status == kSeriNamed) return SJ(u8"未登録");
       return StrFormat("%d", SeriRaceCount(r));
-    case 23:
+    case kSeriColCheckDate:
       return CheckDate(key);
-    case 24:
+    case kSeriColCheckHorseComment:
       return QuoteCsvField(CheckComment(key));
-    case 25:
+    case kSeriColHorseComment:
       return QuoteCsvField(HorseComment(key));
-    case 26:
+    case kSeriColMarketCode:
       return StrFormat("%6.6d", r.MarketCode);
-    case 27:
+    case kSeriColKettoNum:
       return UmaIdForCsv(UmaKeyToKettoNum(key));
-    case 28:
+    case kSeriColSireCode:
       return StrFormat("%8.8d", r.Uma.UXKtF1Code);
-    case 29:
+    case kSeriColDamCode:
       return StrFormat("%8.8d", r.Uma.UXKtM1Code);
-    case 30:
+    case kSeriColCreatedDate:
       return Date8ToDotText(r.MakeDate);
-    case 31:
+    case kSeriColBirthPlace:
       return QuoteCsvField(r.Birthplace);
-    case 32: {
+    case kSeriColSaleCount: {
       const int n = list_.TradeCountOf(row);
       if (n == kSeriNoSaleData) return "E1";
       if (n == kSeriNoTrade) return "E2";
       return ZenkakuNum2(n);
     }
-    case 33:
+    case kSeriColHorseSymbol:
       return UmaSymbolMarks(r.SymbolCode);
-    case 34:
+    case kSeriColPriceMinusPrize:
       return StrFormat("%lld", static_cast<long long>(r.Uma.UXHonsho - r.Price / 10000)) +
              SJ(u8"万");
-    case 35:
+    case kSeriColPricePrizeRatio:
       if (r.Price > 9999) {
         return StrFormat("%3.1f%%", static_cast<double>(r.Uma.UXHonsho) * 100 /
                                         static_cast<double>(r.Price / 10000));
       }
       return r.Uma.UXHonsho > 0 ? std::string("OVER") : std::string();
-    case 36:
+    case kSeriColNumber:
       return StrFormat("%d", gridRow);
     default:
       return {};
@@ -233,23 +234,23 @@ std::string SeriOutputs::HtmlCellOf(int id, int gridRow) {
                     centre = t.HtmlTdNowrapCenter;
   const bool noRaces = SeriRaceCount(r) < 1;
   switch (id) {
-    case 0:
+    case kSeriColMeetingStart:
       return Opened(centre, Date8ToDotText(r.FirstDay));
-    case 1:
+    case kSeriColMeetingEnd:
       return Opened(centre, CsvFields(1, gridRow));
-    case 2:
+    case kSeriColMarket:
       return Opened(left, r.MarketName);
-    case 3:
+    case kSeriColOrganiser:
       return Opened(left, r.OrganiserName);
-    case 4: {
+    case kSeriColSaleAge: {
       const char* font = r.Age == 1 ? "blue" : r.Age == 2 ? "red" : r.Age == 3 ? "green" : "";
       return HtmlCell(CsvFields(4, gridRow), 12, font);
     }
-    case 5: {
+    case kSeriColPrice: {
       const char* font = r.Price > 99999999 ? "#ff0000" : r.Price > 9999999 ? "#0000ff" : "";
       return HtmlCell(PriceText(r, manPrice), 13, font);
     }
-    case 6: {
+    case kSeriColHorseName: {
       const std::string name = list_.HorseDisplayName(row);
       const char* font = r.Uma.UXPtr >= 0                                   ? "maroon"
                          : name.starts_with("(")                            ? "gray"
@@ -258,100 +259,100 @@ std::string SeriOutputs::HtmlCellOf(int id, int gridRow) {
       const bool back = checkHorseBack && CheckHorses().FindCheckHorse(key) >= 0;
       return HtmlCell(name, 10, font, 0, 0, back ? "#80ffff" : "");
     }
-    case 7: {
+    case kSeriColCheckType: {
       const int type = CheckHorses().CheckHorseType(key);
       if (type < 0) return EmptyCell();
       return HtmlCell(CheckHorseList::CheckHorseTypeName(type), 102, {},
                       static_cast<int>(CheckHorseList::CheckHorseTypeColor(type)),
                       static_cast<int>(CheckHorseList::CheckHorseTypeFontColor(type)));
     }
-    case 8:
-    case 9:
-    case 10: {
+    case kSeriColSire:
+    case kSeriColDam:
+    case kSeriColDamSire: {
       const std::string& name = id == 8   ? list_.SireNameOf(row)
                                 : id == 9 ? list_.DamNameOf(row)
                                           : list_.DamSireNameOf(row);
       return HtmlCell(name, 10, {}, static_cast<int>(CheckKettoColor(name)));
     }
-    case 11:
+    case kSeriColColour:
       return Opened(centre, CoatColorName(r.Uma.UXKeiro));
-    case 12:
+    case kSeriColBirthday:
       return Opened(left, BirthdayText(r));
-    case 13:
+    case kSeriColDaysOld:
       return Opened(right, CsvFields(13, gridRow));
-    case 14: {
+    case kSeriColTrainer: {
       if (r.Uma.UXChokCode < 1) return EmptyCell();
       const KCRecord c = Vlm().GetChok(r.Uma.UXChokCode);
       return HtmlCell(std::string(ShozokuMark(c.KCArea)) + c.KCName.str(), 10, {},
                       static_cast<int>(GetCKColorDef(r.Uma.UXChokCode, 1)),
                       static_cast<int>(ShozokuColor(c.KCArea)));
     }
-    case 15: {
+    case kSeriColOwner: {
       const std::string& owner = list_.OwnerNameOf(row);
       return left + (owner.empty() ? SJ(u8"　") : HtmlEscape(owner)) + "</TD>";
     }
-    case 16: {
+    case kSeriColBreeder: {
       const std::string& breeder = list_.BreederNameOf(row);
       return HtmlCell(FitUmaName18(breeder), 10, {}, static_cast<int>(CheckBreederColor(breeder)));
     }
-    case 17:
+    case kSeriColSexAge:
       return HtmlCell(std::string(SexName(r.Uma.UXSex)) + StrFormat("%d", UmaAgeNow(key)), 10, {},
                       0, static_cast<int>(SexFontColor(r.Uma.UXSex)));
-    case 18: {
+    case kSeriColState: {
       static const char* const kBacks[] = {"#ffff80", "#80ffff", "#80ff80", "#ffc080",
                                            "#ff8080", "#c0c0c0", "#c0c0c0"};
       return HtmlCell(SeriStatusText(r.Status), 12, {}, 0, 0,
                       kBacks[std::min<uint8_t>(r.Status, 6)]);
     }
-    case 19:
-    case 20: {
+    case kSeriColEarnedPrize:
+    case kSeriColMainPrize: {
       const int value = id == 19 ? r.Uma.UXShutoku : r.Uma.UXHonsho;
       return HtmlCell(CsvFields(id, gridRow), 13, value == 0 ? "#c0c0c0" : "");
     }
-    case 21:
+    case kSeriColRecord:
       if (noRaces) return EmptyCell();
       return centre +
              StrFormat("%2.2d-%2.2d-%2.2d-%2.2d", r.Uma.UXDosu[0], r.Uma.UXDosu[1], r.Uma.UXDosu[2],
                        r.Uma.UXDosu[3]) +
              "</TD>";
-    case 22:
+    case kSeriColRuns:
       return HtmlCell(CsvFields(22, gridRow), 13, noRaces ? "#c0c0c0" : "");
-    case 23:
+    case kSeriColCheckDate:
       return Opened(left, CheckDate(key));
-    case 24:
-    case 25: {
+    case kSeriColCheckHorseComment:
+    case kSeriColHorseComment: {
       const std::string text = id == 24 ? CheckComment(key) : HorseComment(key);
       return text.empty() ? EmptyCell() : "<TD>" + HtmlEscapeLines(text);
     }
-    case 26:
+    case kSeriColMarketCode:
       return StrFormat("<TD>%6.6d", r.MarketCode);
-    case 27:
+    case kSeriColKettoNum:
       return "<TD>" + HtmlEscape(UmaIdForText(UmaKeyToKettoNum(key)));
-    case 28:
+    case kSeriColSireCode:
       return StrFormat("<TD>%8.8d", r.Uma.UXKtF1Code);
-    case 29:
+    case kSeriColDamCode:
       return StrFormat("<TD>%8.8d", r.Uma.UXKtM1Code);
-    case 30:
+    case kSeriColCreatedDate:
       return Opened(left, Date8ToDotText(r.MakeDate));
-    case 31:
+    case kSeriColBirthPlace:
       return Opened(left, r.Birthplace);
-    case 32: {
+    case kSeriColSaleCount: {
       const int n = list_.TradeCountOf(row);
       if (n == kSeriNoSaleData) return HtmlCell("E1", 12, {}, 0, 0, "#80ff80");
       if (n == kSeriNoTrade) return HtmlCell("E2", 12, {}, 0, 0, "#8080ff");
       return HtmlCell(ZenkakuNum2(n), 12, {}, 0, 0, n >= 2 ? "#00ffff" : "");
     }
-    case 33: {
+    case kSeriColHorseSymbol: {
       const std::string marks = UmaSymbolMarks(r.SymbolCode);
       return left + (marks.empty() ? SJ(u8"　") : HtmlEscape(marks)) + "</TD>";
     }
-    case 34:
+    case kSeriColPriceMinusPrize:
       return HtmlCell(CsvFields(34, gridRow), 13, MoneyFont(r));
-    case 35:
+    case kSeriColPricePrizeRatio:
       if (r.Price > 9999) return HtmlCell(CsvFields(35, gridRow), 13, MoneyFont(r));
       if (r.Uma.UXHonsho > 0) return HtmlCell("OVER ", 13, "#ff0000");
       return HtmlCell(SJ(u8"　"), 13);
-    case 36:
+    case kSeriColNumber:
       return HtmlCell(StrFormat("%d", gridRow), 2, {}, 0, 0, "#0080ff");
     default:
       return EmptyCell();

@@ -48,22 +48,22 @@ std::string SeriList::SortKey(int row, int id) {
   const std::string b = r.FirstDay + r.OrganiserName + Descending11(r.Price);
   const bool noRaces = SeriRaceCount(r) < 1;
   switch (id) {
-    case 0:
-    case 36:
+    case kSeriColMeetingStart:
+    case kSeriColNumber:
       return b;
-    case 1:
+    case kSeriColMeetingEnd:
       return r.FirstDay.substr(0, 4) + r.LastDay + b;
-    case 2:
+    case kSeriColMarket:
       return r.MarketName + r.OrganiserName + b;
-    case 3:
+    case kSeriColOrganiser:
       return r.OrganiserName + r.MarketName + b;
-    case 4:
+    case kSeriColSaleAge:
       return StrFormat("%2.2d", r.Age) + b;
-    case 5:
+    case kSeriColPrice:
       return Descending11(r.Price) + b;
-    case 6:
+    case kSeriColHorseName:
       return std::string(1, BoolToCh01(r.Status != 0)) + HorseDisplayName(row) + b;
-    case 7: {
+    case kSeriColCheckType: {
       const int type = CheckHorses().CheckHorseType(key);
       if (type >= 1) {
         const int k = CheckHorses().FindCheckHorse(key);
@@ -73,70 +73,70 @@ std::string SeriList::SortKey(int row, int id) {
       if (name.size() > 19) name.resize(19);
       return name + key + b;
     }
-    case 8: {
+    case kSeriColSire: {
       const std::string& sire = SireNameOf(row);
       if (!Known(sire)) return kLast + sire + b;
       return TypePrefix(CheckSires().sortOption(), CheckKettoType(sire)) + sire +
              DamSireNameOf(row) + DamNameOf(row) + b;
     }
-    case 9: {
+    case kSeriColDam: {
       const std::string& dam = DamNameOf(row);
       return Known(dam) ? dam : kLast + dam;
     }
-    case 10: {
+    case kSeriColDamSire: {
       const std::string& damSire = DamSireNameOf(row);
       if (!Known(damSire)) return kLast + damSire + b;
       return TypePrefix(CheckSires().sortOption(), CheckKettoType(damSire)) + damSire +
              SireNameOf(row) + DamNameOf(row) + b;
     }
-    case 11:
+    case kSeriColColour:
       return std::string(CoatColorName(r.Uma.UXKeiro)) + b;
-    case 12:
+    case kSeriColBirthday:
       return FullYearStr(std::string_view(key).substr(0, 2)) + r.Uma.UXBirth.str() + b;
-    case 13: {
+    case kSeriColDaysOld: {
       const int days = DaysFromBirthOf(row);
       return days < 1 ? kLast + b : StrFormat("%5.5d", days) + b;
     }
-    case 14: {
+    case kSeriColTrainer: {
       if (r.Uma.UXChokCode < 1) return kLast + b;
       const KCRecord t = Vlm().GetChok(r.Uma.UXChokCode);
       return t.KCKana.str() + t.KCKana2.str() + b;
     }
-    case 15: {
+    case kSeriColOwner: {
       const std::string& owner = OwnerNameOf(row);
       return TrimBlanks(owner).empty() ? kLast + b : owner + b;
     }
-    case 16: {
+    case kSeriColBreeder: {
       const std::string& breeder = BreederNameOf(row);
       if (!Known(breeder)) return kLast + breeder + b;
       return TypePrefix(CheckBreeders().sortOption(), CheckBreederType(breeder)) + breeder + kLast +
              SireNameOf(row) + b;
     }
-    case 17:
+    case kSeriColSexAge:
       return StrFormat("%2.2d%3.3d", r.Uma.UXSex, UmaAgeNow(key)) + b;
-    case 18: {
+    case kSeriColState: {
       static constexpr std::string_view kOrder = "00030406050201";
       return std::string(
                  kOrder.substr(static_cast<size_t>(std::min<uint8_t>(r.Status, 6)) * 2, 2)) +
              b;
     }
-    case 19:
+    case kSeriColEarnedPrize:
       return noRaces ? kLast + b : StrFormat("%8.8d", 99999999 - r.Uma.UXShutoku) + b;
-    case 20:
+    case kSeriColMainPrize:
       return noRaces ? kLast + b : StrFormat("%8.8d", 99999999 - r.Uma.UXHonsho) + b;
-    case 21:
+    case kSeriColRecord:
       return noRaces ? kLast + b
                      : StrFormat("%3.3d%3.3d%3.3d%3.3d", r.Uma.UXDosu[0], r.Uma.UXDosu[1],
                                  r.Uma.UXDosu[2], r.Uma.UXDosu[3]) +
                            b;
-    case 22:
+    case kSeriColRuns:
       return noRaces ? kLast + b : StrFormat("%3.3d", 999 - SeriRaceCount(r)) + b;
-    case 23: {
+    case kSeriColCheckDate: {
       const int k = CheckHorses().FindCheckHorse(key);
       return k < 0 ? kLast + b : Date6ToDotText(CheckHorses().GetCheckHorseDate(k)) + b;
     }
-    case 24:
-    case 25: {
+    case kSeriColCheckHorseComment:
+    case kSeriColHorseComment: {
       std::string text;
       if (id == 24) {
         const int k = CheckHorses().FindCheckHorse(key);
@@ -146,27 +146,27 @@ std::string SeriList::SortKey(int row, int id) {
       }
       return text + kLast + b;
     }
-    case 26:
+    case kSeriColMarketCode:
       return StrFormat("%6.6d", r.MarketCode) + b;
-    case 27:
+    case kSeriColKettoNum:
       return UmaKeyToKettoNum(key);
-    case 28:
+    case kSeriColSireCode:
       return StrFormat("%8.8d", r.Uma.UXKtF1Code) + b;
-    case 29:
+    case kSeriColDamCode:
       return StrFormat("%8.8d", r.Uma.UXKtM1Code) + b;
-    case 30:
+    case kSeriColCreatedDate:
       return Date8ToDotText(r.MakeDate) + b;
-    case 31:
+    case kSeriColBirthPlace:
       return r.Birthplace + kLast + b;
-    case 32:
+    case kSeriColSaleCount:
       return StrFormat("%4.4d", 9999 - TradeCountOf(row)) + b;
-    case 33:
+    case kSeriColHorseSymbol:
       return StrFormat("%3.3d", r.SymbolCode) + b;
-    case 34:
+    case kSeriColPriceMinusPrize:
       return StrFormat("%10.10lld",
                        static_cast<long long>(r.Price / 10000 - r.Uma.UXHonsho + 1000000)) +
              b;
-    case 35: {
+    case kSeriColPricePrizeRatio: {
       const int64_t man = r.Price / 10000;
       if (r.Price < 10000) return std::string(r.Uma.UXHonsho < 1 ? "A" : "OVER") + b;
       return StrFormat("B%9.2f",

@@ -211,31 +211,35 @@ std::string UmaDataScreen::UmaAreaCsv(int mode) {
     }
     const int umaban = h.OUUmaban;
     switch (item) {
-      case 0: add(StripSpaces(h.OUIndex.UXName.view(), 18) + h.OUBamei2.str()); break;
-      case 1: add(UmaIdForCsv(UmaKeyToKettoNum(key))); break;
-      case 2: add(std::string(SexName(h.OUSex))); break;
-      case 3: add(QuoteCsvField(Date8ToDotText(h.OUBirthday.view()))); break;
-      case 4: add(std::string(CoatColorName(h.OUKeiro))); break;
-      case 5: add(QuoteCsvField(FitUmaName18(h.OUBrdrName))); break;
-      case 6: add(QuoteCsvField(StripSpaces(h.OUSanti.view(), 99))); break;
-      case 7: add(UmaSymbolMarks(h.OUUmaKigo)); break;
-      case 8: add(StripSpacesIfOpt(h.OUChok.KCName.view(), 8)); break;
-      case 9: add(h.OUChok.KCCode > 0 ? ChokCodeForCsv(h.OUChok.KCCode) : std::string()); break;
-      case 10: add(std::string(ShozokuName(h.OUChok.KCArea))); break;
-      case 11: add(QuoteCsvField(FitUmaName18(h.OUOwnrName))); break;
-      case 12: add(QuoteCsvField(StripSpaces(h.OUShotai, 99))); break;
-      case 13: add(QuoteCsvField(h.OUFName.view())); break;
-      case 14: add(QuoteCsvField(h.OUMName.view())); break;
-      case 15: add(QuoteCsvField(h.OUMFName.view())); break;
-      case 16: add(QuoteCsvField(h.OUMMName.view())); break;
-      case 17: add(CheckTypeField(h.OUFName.view(), CheckKettoType, CheckTypeName)); break;
-      case 18: add(CheckTypeField(h.OUMFName.view(), CheckKettoType, CheckTypeName)); break;
-      case 19: add(std::to_string(h.OUShutoku / 10)); break;
-      case 20: add(std::to_string(h.OUHonsho / 10)); break;
-      case 21: add(std::to_string(h.OUShutokuJ / 10)); break;
-      case 22: add(std::to_string(DosuSum(h, kDosuAll))); break;
-      case 30: add(QuoteCsvField(Date6ToDotText(h.OUMakeDate.view()))); break;
-      case 31: case 32: case 33: {
+      case kUmaCsvHorseName:
+        add(StripSpaces(h.OUIndex.UXName.view(), 18) + h.OUBamei2.str()); break;
+      case kUmaCsvKettoNum: add(UmaIdForCsv(UmaKeyToKettoNum(key))); break;
+      case kUmaCsvSex: add(std::string(SexName(h.OUSex))); break;
+      case kUmaCsvBirthday: add(QuoteCsvField(Date8ToDotText(h.OUBirthday.view()))); break;
+      case kUmaCsvColour: add(std::string(CoatColorName(h.OUKeiro))); break;
+      case kUmaCsvBreeder: add(QuoteCsvField(FitUmaName18(h.OUBrdrName))); break;
+      case kUmaCsvBirthPlace: add(QuoteCsvField(StripSpaces(h.OUSanti.view(), 99))); break;
+      case kUmaCsvHorseSymbol: add(UmaSymbolMarks(h.OUUmaKigo)); break;
+      case kUmaCsvTrainer: add(StripSpacesIfOpt(h.OUChok.KCName.view(), 8)); break;
+      case kUmaCsvTrainerCode:
+        add(h.OUChok.KCCode > 0 ? ChokCodeForCsv(h.OUChok.KCCode) : std::string()); break;
+      case kUmaCsvAffiliation: add(std::string(ShozokuName(h.OUChok.KCArea))); break;
+      case kUmaCsvOwner: add(QuoteCsvField(FitUmaName18(h.OUOwnrName))); break;
+      case kUmaCsvArea: add(QuoteCsvField(StripSpaces(h.OUShotai, 99))); break;
+      case kUmaCsvSire: add(QuoteCsvField(h.OUFName.view())); break;
+      case kUmaCsvDam: add(QuoteCsvField(h.OUMName.view())); break;
+      case kUmaCsvDamSire: add(QuoteCsvField(h.OUMFName.view())); break;
+      case kUmaCsvDamDam: add(QuoteCsvField(h.OUMMName.view())); break;
+      case kUmaCsvSireType:
+        add(CheckTypeField(h.OUFName.view(), CheckKettoType, CheckTypeName)); break;
+      case kUmaCsvDamSireType:
+        add(CheckTypeField(h.OUMFName.view(), CheckKettoType, CheckTypeName)); break;
+      case kUmaCsvEarnedPrize: add(std::to_string(h.OUShutoku / 10)); break;
+      case kUmaCsvMainPrize: add(std::to_string(h.OUHonsho / 10)); break;
+      case kUmaCsvJumpEarnedPrize: add(std::to_string(h.OUShutokuJ / 10)); break;
+      case kUmaCsvRuns: add(std::to_string(DosuSum(h, kDosuAll))); break;
+      case kUmaCsvCreatedDate: add(QuoteCsvField(Date6ToDotText(h.OUMakeDate.view()))); break;
+      case kUmaCsvCheckHorseMark: case kUmaCsvCheckDate: case kUmaCsvCheckHorseComment: {
         CheckHorseList& list = CheckHorses();
         const int at = list.FindCheckHorse(key);
         if (at < 0) {
@@ -249,34 +253,37 @@ std::string UmaDataScreen::UmaAreaCsv(int mode) {
         }
         break;
       }
-      case 34: {
+      case kUmaCsvHorseComment: {
         std::string text;
         GetUmaComment(key, &text);
         add(QuoteIfText(text));
         break;
       }
-      case 35: add(RaceIdForCsv(d->RaceId() + StrFormat("%2.2d", umaban))); break;
-      case 36: add(std::to_string(h.OUWakuban)); break;
-      case 37: add(std::to_string(umaban)); break;
-      case 38: add(h.OUBlinker != 0 ? "B" : ""); break;
-      case 39: add(StripSpacesIfOpt(h.OUKisi.KCName.view(), 8)); break;
-      case 40: add(h.OUKisi.KCCode > 0 ? KisiCodeForCsv(h.OUKisi.KCCode) : std::string()); break;
-      case 41: add(KinryoText(h.OUFutan, h.OUMinarai)); break;
-      case 42: {
+      case kUmaCsvRaceIdNew: add(RaceIdForCsv(d->RaceId() + StrFormat("%2.2d", umaban))); break;
+      case kUmaCsvWaku: add(std::to_string(h.OUWakuban)); break;
+      case kUmaCsvUmaban: add(std::to_string(umaban)); break;
+      case kUmaCsvBlinker: add(h.OUBlinker != 0 ? "B" : ""); break;
+      case kUmaCsvJockey: add(StripSpacesIfOpt(h.OUKisi.KCName.view(), 8)); break;
+      case kUmaCsvJockeyCode:
+        add(h.OUKisi.KCCode > 0 ? KisiCodeForCsv(h.OUKisi.KCCode) : std::string()); break;
+      case kUmaCsvKinryo: add(KinryoText(h.OUFutan, h.OUMinarai)); break;
+      case kUmaCsvNinki: {
         const std::string se = seText(jv::Se::Ninki);
         const int n = se.empty() ? h.OUNinki : std::atoi(se.c_str());
         add(n > 0 ? std::to_string(n) : std::string());
         break;
       }
-      case 43: add(h.OUTanOdds > 0 ? StrFormat("%3.1f", h.OUTanOdds) : std::string()); break;
-      case 45: add(h.OUBataiju != 0 ? std::to_string(h.OUBataiju) : std::string()); break;
-      case 46:
+      case kUmaCsvWinOdds:
+        add(h.OUTanOdds > 0 ? StrFormat("%3.1f", h.OUTanOdds) : std::string()); break;
+      case kUmaCsvBodyWeight:
+        add(h.OUBataiju != 0 ? std::to_string(h.OUBataiju) : std::string()); break;
+      case kUmaCsvWeightChange:
         add(h.OUBataiju != 0 && std::abs(h.OUZogen) != 999 ? IntToSignedStr(h.OUZogen) : std::string());
         break;
-      case 47: add(std::to_string(h.OUKankaku)); break;
-      case 48: add(QuoteIfText(h.OUUmaMark[0].view())); break;
-      case 49: add(std::to_string(h.OUEntryValue)); break;
-      case 50: case 51: {
+      case kUmaCsvInterval: add(std::to_string(h.OUKankaku)); break;
+      case kUmaCsvHorseMark1: add(QuoteIfText(h.OUUmaMark[0].view())); break;
+      case kUmaCsvZi: add(std::to_string(h.OUEntryValue)); break;
+      case kUmaCsvExtIndex: case kUmaCsvExtIndexRank: {
         // With the card's external indexes on and a value for the runner.
         const bool shown = Shared().DenmaMain.WindowFlag.IsOn(kCardIndexSwitch) && h.OUIndexRank != 0 &&
                            h.OUIndexValue >= -999995;
@@ -290,83 +297,92 @@ std::string UmaDataScreen::UmaAreaCsv(int mode) {
         }
         break;
       }
-      case 52: add(std::to_string(d->classCode | 3)); break;
-      case 53: add(std::to_string(d->courseFlags)); break;
-      case 54: add(std::to_string(d->distance)); break;
-      case 55: add(std::to_string(d->runnerCount)); break;
-      case 56: add(std::to_string(d->raceKind)); break;
-      case 57: add(d->raceSymbol); break;
-      case 58: add(std::to_string(d->weightType)); break;
-      case 59: add(d->startTime.size() >= 5 ? d->startTime.substr(0, 2) + d->startTime.substr(3, 2) : std::string()); break;
-      case 60:
+      case kUmaCsvClassCode: add(std::to_string(d->classCode | 3)); break;
+      case kUmaCsvTrackCode: add(std::to_string(d->courseFlags)); break;
+      case kUmaCsvDistance: add(std::to_string(d->distance)); break;
+      case kUmaCsvRunners: add(std::to_string(d->runnerCount)); break;
+      case kUmaCsvRaceKindCode: add(std::to_string(d->raceKind)); break;
+      case kUmaCsvRaceSymbolCode: add(d->raceSymbol); break;
+      case kUmaCsvWeightRuleCode: add(std::to_string(d->weightType)); break;
+      case kUmaCsvStartTime:
+        add(d->startTime.size() >= 5 ? d->startTime.substr(0, 2) + d->startTime.substr(3, 2) : std::string()); break;
+      case kUmaCsvAge:
         add(std::to_string(d != nullptr ? UmaAgeAtYear(key, d->year) : UmaAgeNow(key)));
         break;
-      case 61: add(StrFormat("%2.2d", h.OUUmaKigo)); break;
-      case 62: add(QuoteCsvField(d->raceName)); break;
-      case 63: add(ClassText(d->classCode, d->courseFlags)); break;
-      case 64: add(StrFormat("%6.6d", h.OUOwnrCode)); break;
-      case 65: add(card->going.going.visible ? card->going.going.caption : std::string()); break;
-      case 66: add(card->going.weather.visible ? Trimmed(card->going.weather.caption) : std::string()); break;
-      case 67: case 78: {
+      case kUmaCsvHorseSymbolCode: add(StrFormat("%2.2d", h.OUUmaKigo)); break;
+      case kUmaCsvRaceName: add(QuoteCsvField(d->raceName)); break;
+      case kUmaCsvClassName: add(ClassText(d->classCode, d->courseFlags)); break;
+      case kUmaCsvOwnerCode: add(StrFormat("%6.6d", h.OUOwnrCode)); break;
+      case kUmaCsvGoing:
+        add(card->going.going.visible ? card->going.going.caption : std::string()); break;
+      case kUmaCsvWeather:
+        add(card->going.weather.visible ? Trimmed(card->going.weather.caption) : std::string()); break;
+      case kUmaCsvKakutei: case kUmaCsvNyusen: {
         const std::string se = seText(item == 67 ? jv::Se::KakuteiJyuni : jv::Se::NyusenJyuni);
         add(std::to_string(se.empty() ? h.OUChakujun : std::atoi(se.c_str())));
         break;
       }
-      case 68: case 69: add(QuoteIfText(h.OUUmaMark[static_cast<size_t>(item - 67)].view())); break;
-      case 70: add(PlaceName(d->place)); break;
-      case 71: add(d->raceNo); break;
-      case 72: {
+      case kUmaCsvHorseMark2: case kUmaCsvHorseMark3:
+        add(QuoteIfText(h.OUUmaMark[static_cast<size_t>(item - 67)].view())); break;
+      case kUmaCsvPlace: add(PlaceName(d->place)); break;
+      case kUmaCsvRaceNo: add(d->raceNo); break;
+      case kUmaCsvMarketPrice: {
         const int price = v.GetSalePrice(key, true);
         add(price > 0 ? std::to_string(price) + SJ(u8"万") : std::string());
         break;
       }
-      case 73: add(v.GetSaleText(key, 0, 4)); break;
-      case 74: add(v.GetUmaNameMeaning(key, 0, {})); break;
-      case 75: case 76: {
+      case kUmaCsvMarket: add(v.GetSaleText(key, 0, 4)); break;
+      case kUmaCsvNameMeaning: add(v.GetUmaNameMeaning(key, 0, {})); break;
+      case kUmaCsvJockeyComment: case kUmaCsvTrainerComment: {
         const int code = item == 75 ? h.OUKisi.KCCode : h.OUChok.KCCode;
         std::string text;
         if (code > 0) GetKisiChokComment(item == 75 ? 0 : 1, code, &text);
         add(code > 0 ? QuoteCsvField(text) : std::string());
         break;
       }
-      case 77: add(RaceIdForCsv(card->raceKey + StrFormat("%2.2d", umaban))); break;
-      case 79: add(seText(jv::Se::IJyoCD)); break;
-      case 80: add(h.OUFukuNinki != 0 ? std::to_string(h.OUFukuNinki) : std::string()); break;
-      case 81: add(std::to_string(h.OUEntryRank)); break;
-      case 82: add(std::to_string(d->trackCode)); break;
-      case 83: add(IsJockeyChanged(h, date6) ? SJ(u8"替") : std::string()); break;
-      case 84: {
+      case kUmaCsvRaceIdOld: add(RaceIdForCsv(card->raceKey + StrFormat("%2.2d", umaban))); break;
+      case kUmaCsvIjyoCode: add(seText(jv::Se::IJyoCD)); break;
+      case kUmaCsvPlaceNinki:
+        add(h.OUFukuNinki != 0 ? std::to_string(h.OUFukuNinki) : std::string()); break;
+      case kUmaCsvZiRank: add(std::to_string(h.OUEntryRank)); break;
+      case kUmaCsvTrackCodeJv: add(std::to_string(d->trackCode)); break;
+      case kUmaCsvJockeyChange: add(IsJockeyChanged(h, date6) ? SJ(u8"替") : std::string()); break;
+      case kUmaCsvSameTrainerRunners: {
         const int n = StableRunnerCount(*card, h.OUChok.KCCode);
         add(n != 0 ? std::to_string(n) : std::string());
         break;
       }
-      case 85: add(QuoteIfText(card->panels.title)); break;
-      case 86: add(QuoteCsvField(DateToStyleText(date6))); break;
-      case 87: case 88: case 89: case 90: case 91: add(QuoteIfText(h.OUUmaMark[static_cast<size_t>(item - 84)].view())); break;
-      case 92: add(std::string(1, d->grade)); break;
-      case 93: case 94: case 95: {
+      case kUmaCsvSpecialRaceName: add(QuoteIfText(card->panels.title)); break;
+      case kUmaCsvDateS: add(QuoteCsvField(DateToStyleText(date6))); break;
+      case kUmaCsvHorseMark4: case kUmaCsvHorseMark5: case kUmaCsvHorseMark6:
+      case kUmaCsvHorseMark7: case kUmaCsvHorseMark8:
+        add(QuoteIfText(h.OUUmaMark[static_cast<size_t>(item - 84)].view())); break;
+      case kUmaCsvGradeCode: add(std::string(1, d->grade)); break;
+      case kUmaCsvRaceMark1: case kUmaCsvRaceMark2: case kUmaCsvRaceMark3: {
         const std::string mark = GetRaceMark(card->raceKey, item - 92);
         add(QuoteIfText(mark.size() > 2 ? std::string_view(mark).substr(2, 4) : std::string_view()));
         break;
       }
-      case 96: {
+      case kUmaCsvCorners: {
         const int n = CornerCount(StrFormat("%2.2d", d->place), d->courseFlags, d->distance,
                                   std::atoi(Date6To8(date6).substr(0, 4).c_str()));
         add(n >= 0 ? std::to_string(n) : std::string());
         break;
       }
-      case 97:
+      case kUmaCsvFullGate:
         add(std::to_string(FullGateCount(d->RaceId(), d->distance, d->trackCode, d->grade, d->courseDivision)));
         break;
-      case 98: add(CheckTypeField(h.OUOwnrName, CheckOwnerType, CheckTypeName2)); break;
-      case 99:
+      case kUmaCsvOwnerType:
+        add(CheckTypeField(h.OUOwnrName, CheckOwnerType, CheckTypeName2)); break;
+      case kUmaCsvConditionText:
         add(QuoteCsvField(RaceKindText(d->raceKind) + SJ(u8"・") + ClassText(d->classCode, d->courseFlags) + "(" +
                           std::string(WeightTypeText(d->weightType)) + ")" + RaceSymbolText(d->raceSymbol)));
         break;
-      case 100: add(std::string(SurfaceNameLongJ(d->courseFlags))); break;
-      case 101: add(Trimmed(d->courseDivision)); break;
-      case 115: add(QuoteCsvField(CardNotes())); break;
-      case 119: add(CheckTypeField(h.OUBrdrName, CheckBreederType, CheckTypeName3)); break;
+      case kUmaCsvSurface: add(std::string(SurfaceNameLongJ(d->courseFlags))); break;
+      case kUmaCsvCourseKubun: add(Trimmed(d->courseDivision)); break;
+      case kUmaCsvCautionComment: add(QuoteCsvField(CardNotes())); break;
+      case kUmaCsvBreederType:
+        add(CheckTypeField(h.OUBrdrName, CheckBreederType, CheckTypeName3)); break;
       default: add({}); break;
     }
   }

@@ -1,4 +1,5 @@
 // The finish-count items of the horse-area CSV.
+#include "screens/horse/uma_area_csv.h"
 #include "screens/horse/uma_area_csv_counts.h"
 
 #include "foundation/racecourse.h"
@@ -27,17 +28,17 @@ struct GridRows {
 
 GridRows GridRowsOf(int item) {
   switch (item) {
-    case 102: return {1, 1, 7, 3};    // 枠別
-    case 103: return {1, 1, 11, 3};   // 頭数別
-    case 104: return {2, 0, 8, 3};    // 左右回り別
-    case 105: return {1, 2, 8, 5};    // 時期別
-    case 106: return {2, 0, 1, 6};    // 斤量範囲別
-    case 107: return {2, 1, 1, 4};    // 人気別
-    case 108: return {2, 1, 7, 4};    // ４角通過順別
-    case 109: return {2, 2, 1, 6};    // ローテーション別
-    case 110: return {2, 2, 8, 4};    // 休み明け別
-    case 111: return {0, 2, 9, 7};    // ＰＣＩ
-    case 114: return {0, 1, 9, 5};    // 距離範囲別
+    case kUmaCsvRecordByWaku: return {1, 1, 7, 3};    // 枠別
+    case kUmaCsvRecordByRunners: return {1, 1, 11, 3};   // 頭数別
+    case kUmaCsvRecordByDirection: return {2, 0, 8, 3};    // 左右回り別
+    case kUmaCsvRecordBySeason: return {1, 2, 8, 5};    // 時期別
+    case kUmaCsvRecordByKinryo: return {2, 0, 1, 6};    // 斤量範囲別
+    case kUmaCsvRecordByNinki: return {2, 1, 1, 4};    // 人気別
+    case kUmaCsvRecordByCorner4: return {2, 1, 7, 4};    // ４角通過順別
+    case kUmaCsvRecordByRotation: return {2, 2, 1, 6};    // ローテーション別
+    case kUmaCsvRecordByRest: return {2, 2, 8, 4};    // 休み明け別
+    case kUmaCsvRecordByPci: return {0, 2, 9, 7};    // ＰＣＩ
+    case kUmaCsvRecordByDistanceRange: return {0, 1, 9, 5};    // 距離範囲別
     default: return {0, 0, 0, 0};
   }
 }
@@ -45,16 +46,16 @@ GridRows GridRowsOf(int item) {
 // The counts of row k (0-based) of a grid table.
 const DosuWords& RowCounts(const UmaDosu& d, int item, size_t k) {
   switch (item) {
-    case 102: return d.gate[k];
-    case 103: return d.fieldSize[k];
-    case 104: return d.direction[k];
-    case 105: return d.season[k];
-    case 106: return d.weight[k];
-    case 107: return d.popularity[k];
-    case 108: return d.corner4[k];
-    case 109: return d.interval[k];
-    case 110: return d.layoff[k];
-    case 111: return d.pci[k];
+    case kUmaCsvRecordByWaku: return d.gate[k];
+    case kUmaCsvRecordByRunners: return d.fieldSize[k];
+    case kUmaCsvRecordByDirection: return d.direction[k];
+    case kUmaCsvRecordBySeason: return d.season[k];
+    case kUmaCsvRecordByKinryo: return d.weight[k];
+    case kUmaCsvRecordByNinki: return d.popularity[k];
+    case kUmaCsvRecordByCorner4: return d.corner4[k];
+    case kUmaCsvRecordByRotation: return d.interval[k];
+    case kUmaCsvRecordByRest: return d.layoff[k];
+    case kUmaCsvRecordByPci: return d.pci[k];
     default: return d.distanceRange[k];
   }
 }

@@ -3,6 +3,7 @@
 // label has no command; a command whose screen is not built says so.
 #include <array>
 
+#include "app/function_keys.h"
 #include "app/open_requests.h"
 #include "app/open_screens.h"
 #include "app/tvlm.h"
@@ -73,33 +74,33 @@ void UmaDataScreen::FunctionKeyPressed(int code) {
   const std::string name(h.OUIndex.UXName.view());
   const OpenContext ctx{ownNode_, view_.OwnerHandle()};
   switch (code) {
-    case 2: mnEditUmaComClick(); break;
-    case 3: OpenJockey(false); break;
-    case 4: FindTodaySame(0); break;
-    case 5: OpenTrainer(); break;
-    case 6: FindTodaySame(1); break;
-    case 7: ShowOpponents(); break;
-    case 8: view_.mmTextOutClick(); break;
-    case 9: spbKettoHyoClick(); break;
-    case 10:
+    case kKeyF2: mnEditUmaComClick(); break;
+    case kKeyF3: OpenJockey(false); break;
+    case kKeyF4: FindTodaySame(0); break;
+    case kKeyF5: OpenTrainer(); break;
+    case kKeyF6: FindTodaySame(1); break;
+    case kKeyF7: ShowOpponents(); break;
+    case kKeyF8: view_.mmTextOutClick(); break;
+    case kKeyF9: spbKettoHyoClick(); break;
+    case kKeyF10:
       if (card_ != nullptr) {
         Vlm().Screens().Call(DispCardOddsReq{card_, card_->raceKey, card_->header.month + card_->header.dayOfMonth,
                                              0, cardRow_},
                              ctx);
       }
       break;
-    case 11:
+    case kKeyF11:
       if (card_ != nullptr) OpenCardLink(*card_, CardLink::kBetMemo);
       break;
-    case 12: view_.CloseWindow(); break;
-    case 22: plUMarkClick(1); break;
-    case 23: spbDownloadFukuDataClick(); break;
-    case 24: mmDlogClick(); break;
-    case 25: spbThisWeekClick(); break;
-    case 26: spbBrotherClick(); break;
-    case 27: spbHanroClick(); break;
-    case 29: mmUpdateRaceDataClick(); break;
-    case 30: mmGenteiClick(!GenteiOn()); break;
+    case kKeyF12: view_.CloseWindow(); break;
+    case kKeyShiftF2: plUMarkClick(1); break;
+    case kKeyShiftF3: spbDownloadFukuDataClick(); break;
+    case kKeyShiftF4: mmDlogClick(); break;
+    case kKeyShiftF5: spbThisWeekClick(); break;
+    case kKeyShiftF6: spbBrotherClick(); break;
+    case kKeyShiftF7: spbHanroClick(); break;
+    case kKeyShiftF9: mmUpdateRaceDataClick(); break;
+    case kKeyShiftF10: mmGenteiClick(!GenteiOn()); break;
     default: break;
   }
 }

@@ -18,6 +18,7 @@
 #include "foundation/year_window.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/horse/uma_grid_cells.h"
 #include "screens/horse/uma_run_reader.h"
 #include "screens/racecard/card_mining.h"
 #include "screens/racecard/race_card.h"
@@ -55,10 +56,10 @@ std::vector<int> LapCellValues(std::string_view lapText) {
 
 int UmaDataScreen::ExtIndexSlotOfItem(int item) {
   switch (item) {
-    case 70: case 71: return 0;
-    case 105: case 106: return 1;
-    case 107: case 108: return 2;
-    case 109: case 110: return 3;
+    case kUmaExtIndexA: case kUmaExtIndexRankA: return 0;
+    case kUmaExtIndexB: case kUmaExtIndexRankB: return 1;
+    case kUmaExtIndexC: case kUmaExtIndexRankC: return 2;
+    case kUmaExtIndexD: case kUmaExtIndexRankD: return 3;
     default: return 0;
   }
 }

@@ -8,6 +8,7 @@
 #include "foundation/sjis_literal.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/horse/uma_grid_cells.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/runner_history.h"
 #include "store/run_hosei_time.h"
@@ -41,7 +42,8 @@ constexpr const char8_t* kUmaTitles[kUmaItemCount] = {
 // Items drawn normally on a row whose race is not stored.
 bool DrawnWhenMissing(int item) {
   switch (item) {
-    case 0: case 1: case 2: case 5: case 57: case 72: case 73: return true;
+    case kUmaDate: case kUmaInterval: case kUmaMeeting: case kUmaUmaban: case kUmaRaceIdNew:
+    case kUmaRunsBack: case kUmaRunNumber: return true;
     default: return false;
   }
 }
@@ -52,8 +54,10 @@ bool UiGothicTitle(int item) {
 
 CellDraw AlignOf(int item) {
   switch (item) {
-    case 17: case 70: case 105: case 107: case 109: case 95: case 122: case 128: return CellDraw::kRight;
-    case 14: case 131: case 132: return CellDraw::kCentre;
+    case kUmaPassing: case kUmaExtIndexA: case kUmaExtIndexB: case kUmaExtIndexC:
+    case kUmaExtIndexD: case kUmaMining: case kUmaTimeS: case kUmaTaisenMining:
+      return CellDraw::kRight;
+    case kUmaTime: case kUmaPlaceNinki: case kUmaJockeyAge: return CellDraw::kCentre;
     default: return CellDraw::kPlain;
   }
 }

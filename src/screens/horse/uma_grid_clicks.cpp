@@ -8,6 +8,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/horse/uma_grid_cells.h"
 #include "screens/racecard/card_grid_clicks.h"
 #include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
@@ -20,11 +21,11 @@ namespace {
 int CommentKindOfItem(int item) {
   if (item >= 46) item -= 5;
   switch (item) {
-    case 41: return 1;  // result
-    case 42: return 0;  // forecast
-    case 43: return 4;  // race
-    case 44: return 2;  // KOL staff
-    case 45: return 3;  // KOL next-race memo
+    case kUmaResultComment: return 1;  // result
+    case kUmaForecastComment: return 0;  // forecast
+    case kUmaRaceComment: return 4;  // race
+    case kUmaKolComment: return 2;  // KOL staff
+    case kUmaKolNextMemo: return 3;  // KOL next-race memo
     default: return -1;
   }
 }
@@ -131,13 +132,13 @@ std::string UmaDataScreen::dgUDSGetEditText(int item, int row, std::string_view 
   if (!IsUmaReadRun(*r)) return {};
   if (asked == SJ(u8"コメント")) return IsCommentItem(item) ? GetRunComment(run, item) : std::string();
   switch (item) {
-    case 9: case 75: return StripSpacesIfOpt(RunJockeyName(run, *r), 8);
-    case 30: {
+    case kUmaJockey: case kUmaJockeyS: return StripSpacesIfOpt(RunJockeyName(run, *r), 8);
+    case kUmaOpponent: {
       const std::string t = RaceItemText(run, kRaceItemPlaced);
       return t.size() > 10 ? StripSpaces(std::string_view(t).substr(10), 36) : std::string();
     }
-    case 68: return StripSpacesIfOpt(r->OSChok.KCName.view(), 8);
-    case 69: return r->OSBanusiName;
+    case kUmaTrainer: return StripSpacesIfOpt(r->OSChok.KCName.view(), 8);
+    case kUmaOwner: return r->OSBanusiName;
     default: return {};
   }
 }

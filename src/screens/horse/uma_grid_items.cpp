@@ -25,6 +25,7 @@
 #include "foundation/width_convert.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/horse/uma_grid_cells.h"
 #include "screens/racecard/past_run_item_parts.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/runner_history.h"
@@ -112,11 +113,11 @@ void UmaDataScreen::ItemCell(int item, int run, OS_UD& r, UmaCell& c) {
   const bool forRace = !forRaceKey_.empty() && RunRaceKey(r) == forRaceKey_;
   const int umaban = StrToIntZ(r.OSUmaban.view());
   switch (item) {
-    case 0:
+    case kUmaDate:
       t = RunDate6(r);
       if (forRace) c.style.text = vga::kRed;
       return;
-    case 1: {
+    case kUmaInterval: {
       if (sourceKind_ == kUmaSourceSanku || r.OSKankaku <= 0) return;
       t = r.OSKankaku > 99 ? std::string("**") : StrFormat("%2d", r.OSKankaku);
       if (r.OSKankaku >= LongRestWeeks()) {
@@ -126,7 +127,7 @@ void UmaDataScreen::ItemCell(int item, int run, OS_UD& r, UmaCell& c) {
       }
       return;
     }
-    case 2:
+    case kUmaMeeting:
       if (jraRun) {
         t = std::string(1, r.OSKai) + PlaceLetter(StrToIntZ(r.OSJyoCD.view())) + std::string(1, r.OSNichi);
         if (SameCard(card_, r, false)) c.style.back = vga::kYellow;
@@ -135,7 +136,7 @@ void UmaDataScreen::ItemCell(int item, int run, OS_UD& r, UmaCell& c) {
         c.style.text = vga::kBlue;
       }
       return;
-    case 3: {
+    case kUmaRaceName: {
       t = r.OSRaceName.str();
       if (r.OSStatus != kRunReloadFailed) c.style.text = vga::kBlue;
       const std::string_view mark = r.OSRaceMark[0].view();
@@ -146,19 +147,20 @@ void UmaDataScreen::ItemCell(int item, int run, OS_UD& r, UmaCell& c) {
       if (Flag(uma_flag::kFillyRed) && (r.OSJoken & 0x0F) == 2) c.style.text = vga::kRed;
       return;
     }
-    case 4: t = StrFormat("%2d", r.OSTorokuTosu); return;
-    case 5:
+    case kUmaRunners: t = StrFormat("%2d", r.OSTorokuTosu); return;
+    case kUmaUmaban:
       t = umaban >= 1 ? StrFormat("%2d", umaban) : std::string("--");
       if (Flag(uma_flag::kWakuColor)) {
         c.style.back = WakuColor(r.OSWakuban);
         c.style.text = WakuFontColor(r.OSWakuban);
       }
       return;
-    case 6:
+    case kUmaNinki:
       t = (r.OSIjyo >= 1 && r.OSIjyo <= 3) || r.OSNinki == 0 ? std::string("--") : StrFormat("%2d", r.OSNinki);
       if (Flag(uma_flag::kNinkiColor)) c.style.back = Top3Color(r.OSNinki, c.style.back, 0);
       return;
-    case 7: case 87: case 88: case 115: case 116: case 117: case 118: case 119: {
+    case kUmaHorseMark1: case kUmaHorseMark2: case kUmaHorseMark3: case kUmaHorseMark4:
+    case kUmaHorseMark5: case kUmaHorseMark6: case kUmaHorseMark7: case kUmaHorseMark8: {
       const int set = UMarkNoOfItem(item);
       FixedText<2>& m = r.OSUmaMark[static_cast<size_t>(set - 1)];
       if (TrimBlanks(m.view()).empty() && jraRun) {
@@ -169,7 +171,7 @@ void UmaDataScreen::ItemCell(int item, int run, OS_UD& r, UmaCell& c) {
       c.style.text = TextColorOfKind(set);
       return;
     }
-    case 8: {
+    case kUmaChakujun: {
       const int pos = Flag(uma_flag::kKakuteiJun) ? r.OSKakutei : r.OSNyusen;
       // A disqualified run keeps no confirmed order: its arrival is circled.
       const int placed = pos > 0 ? pos : r.OSNyusen;
@@ -178,32 +180,32 @@ void UmaDataScreen::ItemCell(int item, int run, OS_UD& r, UmaCell& c) {
       OrderColours(pos, c);
       return;
     }
-    case 9: case 75: {
+    case kUmaJockey: case kUmaJockeyS: {
       const std::string name = RunJockeyName(run, r);
       t = item == 9 ? name : FitBytes(name, 4);
       c.style.text = ShozokuColor(r.OSKisi.KCArea);
       c.style.back = GetCKColor(r.OSKisi.KCCode, 0, static_cast<int>(c.style.back));
       return;
     }
-    case 10:
+    case kUmaKinryo:
       t = KinryoText(r.OSFutan, r.OSMinarai);
       if ((r.OSJoken >> 4) == 1) c.style.text = vga::kBlue;
       return;
-    case 11:
+    case kUmaSurface:
       t = std::string(SurfaceOrLoopLetter(r.OSCourseFlags, StrToIntZ(r.OSJyoCD.view()), Flag(uma_flag::kTurfInOut)));
       c.style.text = SurfaceColor(r.OSCourseFlags);
       if (SameCard(card_, r, true)) c.style.back = vga::kYellow;
       return;
-    case 12:
+    case kUmaDistance:
       t = StrFormat("%4d", r.OSKyori);
       c.style.text = SurfaceColor(r.OSCourseFlags);
       if (SameCard(card_, r, true)) c.style.back = vga::kYellow;
       return;
-    case 13:
+    case kUmaGoing:
       t = std::string(BabaLetter(r.OSBaba));
       if (r.OSBaba == 3 || r.OSBaba == 4) c.style.text = vga::kBlue;
       return;
-    case 14: case 122:
+    case kUmaTime: case kUmaTimeS:
       t = item == 14 ? TimeToCode4(r.OSTime)
                      : FormatTime10(r.OSTime, Shared().MainWindow.WindowFlag.Number(97, 2));
       if (r.OSBaba >= 2 && r.OSBaba <= 4) c.style.text = vga::kBlue;
@@ -213,18 +215,18 @@ void UmaDataScreen::ItemCell(int item, int run, OS_UD& r, UmaCell& c) {
       }
       if (r.OSFukaTime != 0) c.style.back = vga::kLime;
       return;
-    case 15:
+    case kUmaMargin:
       t = TimeDiffText(r.OSKakutei, r.OSTimeSa);
       if (r.OSKakutei == 1) c.style.back = vga::kYellow;
       return;
-    case 16:
+    case kUmaHoseiTime:
       if (r.OSStx == 0) return;
       t = Int3TextSp(r.OSHoseiTime);
       if (card_ != nullptr && r.OSHoseiTime != 0) {
         c.style.back = HoseiTimeColor(r.OSHoseiTime - card_->colourBase + 100, c.style.back);
       }
       return;
-    case 17: {
+    case kUmaPassing: {
       const uint8_t k[4] = {r.OSCorner1, r.OSCorner2, r.OSCorner3, r.OSCorner4};
       for (const uint8_t v : k) t += v == 0 ? std::string("   ") : StrFormat("%2d-", v);
       if (t.size() > 11) t.resize(11);
@@ -233,23 +235,23 @@ void UmaDataScreen::ItemCell(int item, int run, OS_UD& r, UmaCell& c) {
                                                                 : vga::kMaroon;
       return;
     }
-    case 18: {
+    case kUmaDecisiveMove: {
       const int pos = r.OSKakutei;
       if (pos == 0 || r.OSKyakusitu > 5) return;
       t = StyleWordOf(r.OSKyakusitu, pos <= 4);
       StyleColours(r.OSKyakusitu, c);
       return;
     }
-    case 19:
+    case kUmaBlinker:
       t = r.OSBlinker == 1 ? std::string("B") : std::string(" ");
       c.style.text = vga::kBlue;
       return;
-    case 20:
+    case kUmaAve3f:
       if (Jump(r) || r.OSTime == 0 || r.OSAgari == 0 || r.OSKyori <= 600) return;
       t = StrFormat("%6.2f", Ave3F(r));
       LastFurlongsColour(Ave3F(r), c);
       return;
-    case 21:
+    case kUmaLast3f:
       t = Last3FText(r.OSAgari);
       if (!Jump(r)) {
         RankColours(r.OSAgariRank, c);
@@ -257,43 +259,43 @@ void UmaDataScreen::ItemCell(int item, int run, OS_UD& r, UmaCell& c) {
         LastFurlongsColour(r.OSAgari / 10.0, c);
       }
       return;
-    case 22:
+    case kUmaLast3fRank:
       if (Jump(r) || r.OSAgariRank == 0) return;
       t = StrFormat("%2d", r.OSAgariRank);
       RankColours(r.OSAgariRank, c);
       return;
-    case 23:
+    case kUmaBodyWeight:
       t = r.OSBataiju == 0 || r.OSBataiju == 999 ? std::string(" ---") : StrFormat(" %3d", r.OSBataiju);
       return;
-    case 24:
+    case kUmaWinOdds:
       if (r.OSTanOdds > 0.9) t = StrFormat("%5.1f", r.OSTanOdds);
       c.style.back = Top3Color(r.OSNinki, c.style.back, 0);
       return;
-    case 25:
+    case kUmaMainPrize:
       t = r.OSHonsho < 0 ? std::string("  ---") : StrFormat("%5d", r.OSHonsho);
       if (!jraRun) c.style.text = vga::kBlue;
       return;
-    case 26: case 120: case 121: {
+    case kUmaRaceMark1: case kUmaRaceMark2: case kUmaRaceMark3: {
       const std::string_view mark = r.OSRaceMark[static_cast<size_t>(RMarkNoOfItem(item) - 1)].view();
       if (!RaceMarkPresent(mark)) return;
       RaceMarkColours(mark, c);
       t = std::string(mark.substr(2, 4));
       return;
     }
-    case 27:
+    case kUmaPci:
       if (r.OSPci == 0) return;
       t = StrFormat("%4.1f", r.OSPci / 10.0);
       if (GoodLast3F(r)) t += "*";
       c.style.text = GoodLast3F(r) ? vga::kRed : vga::kSilver;
       return;
-    case 28: {
+    case kUmaAddedTime: {
       r.OSFukaTime = GetFukaTime(RunRunnerKey(r));
       if (r.OSFukaTime == 0) return;
       t = StrFormat("%5.1f", r.OSFukaTime / 10.0);
       c.style.back = r.OSFukaTime < 0 ? vga::kYellow : vga::kAqua;
       return;
     }
-    case 29:
+    case kUmaWeather:
       t = std::string(WeatherName(r.OSTenko));
       if (r.OSTenko > 2) c.style.back = vga::kAqua;
       return;

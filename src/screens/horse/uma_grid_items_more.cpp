@@ -28,6 +28,7 @@
 #include "intake/votes/place_by_votes.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/horse/uma_grid_cells.h"
 #include "screens/horse/uma_run_prize.h"
 #include "screens/racecard/past_run_item_parts.h"
 #include "screens/racecard/race_card.h"
@@ -89,7 +90,7 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
   const bool flat = !JumpRun(r);
   const std::string horseKey = Horse().OUIndex.UXCode.str();
   switch (item) {
-    case 30: {
+    case kUmaOpponent: {
       const std::string e = RaceItemText(run, kRaceItemPlaced);
       if (e.size() <= 10) return;
       const std::string name = StripSpaces(std::string_view(e).substr(10), 36);
@@ -102,15 +103,15 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
       }
       return;
     }
-    case 31:
+    case kUmaRacePassTimes:
       t = PassText(RaceItemText(run, kRaceItemPassing));
       c.style.text = vga::kBlue;
       return;
-    case 32:
+    case kUmaRaceAgariTimes:
       t = StrFormat("%20s", RaceItemText(run, kRaceItemLast).c_str());
       c.style.text = vga::kMaroon;
       return;
-    case 33: {
+    case kUmaRaceLaps: {
       t = RaceItemText(run, kRaceItemLaps);
       if (!flat) {
         c.style.text = vga::kSilver;
@@ -122,66 +123,71 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
       if (Flag(uma_flag::kLapRight)) c.lapPad = std::max(0, lapCount_ * 5 - static_cast<int>(t.size()) - 1);
       return;
     }
-    case 34: if (r.OSPayTan > 0) t = StrFormat("%6d", r.OSPayTan); return;
-    case 35: if (r.OSPayFuku > 0) t = StrFormat("%6d", r.OSPayFuku); return;
-    case 36: if (r.OSPayWaku > 0) t = StrFormat("%6d", r.OSPayWaku); return;
-    case 37: if (r.OSPayUmaren > 0) t = StrFormat("%8d", r.OSPayUmaren); return;
-    case 38: if (r.OSPayUmatan > 0) t = StrFormat("%8d", r.OSPayUmatan); return;
-    case 39: if (r.OSPaySanfuku > 0) t = StrFormat("%8d", r.OSPaySanfuku); return;
-    case 40: if (r.OSPaySantan > 0) t = StrFormat("%9d", r.OSPaySantan); return;
-    case 41: case 42: case 43: case 44: case 45: case 46: case 47: case 48: case 49: case 50:
+    case kUmaWinPay: if (r.OSPayTan > 0) t = StrFormat("%6d", r.OSPayTan); return;
+    case kUmaPlacePay: if (r.OSPayFuku > 0) t = StrFormat("%6d", r.OSPayFuku); return;
+    case kUmaWakurenPay: if (r.OSPayWaku > 0) t = StrFormat("%6d", r.OSPayWaku); return;
+    case kUmaUmarenPay: if (r.OSPayUmaren > 0) t = StrFormat("%8d", r.OSPayUmaren); return;
+    case kUmaUmatanPay: if (r.OSPayUmatan > 0) t = StrFormat("%8d", r.OSPayUmatan); return;
+    case kUmaSanrenpukuPay: if (r.OSPaySanfuku > 0) t = StrFormat("%8d", r.OSPaySanfuku); return;
+    case kUmaSanrentanPay: if (r.OSPaySantan > 0) t = StrFormat("%9d", r.OSPaySantan); return;
+    case kUmaResultComment: case kUmaForecastComment: case kUmaRaceComment: case kUmaKolComment:
+    case kUmaKolNextMemo: case kUmaResultCommentS: case kUmaForecastCommentS: case kUmaRaceCommentS:
+    case kUmaKolCommentS: case kUmaKolNextMemoS:
       t = GetRunComment(run, item);
       return;
-    case 51: {
+    case kUmaAverageSpeed: {
       if (r.OSTime == 0 || r.OSKyori == 0) return;
       const double ms = r.OSKyori * 10.0 / r.OSTime;
       t = StrFormat("%6.2f", SpeedInUnit(ms));
       c.style.back = SpeedColor(c.style.back, ms);
       return;
     }
-    case 52: {
+    case kUmaLast3fSpeed: {
       if (!flat || r.OSTime == 0 || r.OSAgari == 0) return;
       const double ms = 6000.0 / r.OSAgari;
       t = StrFormat("%6.2f", SpeedInUnit(ms));
       c.style.back = SpeedColor(c.style.back, ms);
       return;
     }
-    case 53:
+    case kUmaAverageFurlong:
       if (r.OSTime != 0 && r.OSKyori != 0) t = StrFormat("%6.2f", r.OSTime / 10.0 / r.OSKyori * 200.0);
       return;
-    case 54:
+    case kUmaLast3fFurlong:
       // Without a last-3F time there is no furlong time to show (the outputs agree).
       if (flat && r.OSTime != 0 && r.OSAgari != 0) t = StrFormat("%6.2f", r.OSAgari / 30.0);
       return;
-    case 55: if (r.OSZogen != 999) t = StrFormat("%3s", IntToSignedStr(r.OSZogen).c_str()); return;
-    case 56: t = ClassShortText(r.OSClass, r.OSCourseFlags); return;
-    case 57: t = RaceKeyToRaceId(RunRunnerKey(r), r.OSMonth.str() + r.OSDay.str()); return;
-    case 58: if (r.OSKisi.KCCode >= 1) t = StrFormat("%5.5d", r.OSKisi.KCCode); return;
-    case 59: t = StrFormat("%3d", r.OSCourseFlags); return;
-    case 60: t = StrFormat("%3d", r.OSClass | 3); return;
-    case 61: t = r.OSKigo.str(); return;
-    case 62: t = StrFormat("%2d", r.OSSyubetu); return;
-    case 63: t = StrFormat("%2d", r.OSJoken >> 4); return;
-    case 64: t = StrFormat("%2d", r.OSIjyo); return;
-    case 65: t = r.OSCourseKubun.str(); return;
-    case 66: t = StrFormat("%2d", UmaAgeAtYear(horseKey, r.OSYear.view())) + SJ(u8"歳"); return;
-    case 67: {
+    case kUmaWeightChange:
+      if (r.OSZogen != 999) t = StrFormat("%3s", IntToSignedStr(r.OSZogen).c_str()); return;
+    case kUmaClassName: t = ClassShortText(r.OSClass, r.OSCourseFlags); return;
+    case kUmaRaceIdNew:
+      t = RaceKeyToRaceId(RunRunnerKey(r), r.OSMonth.str() + r.OSDay.str()); return;
+    case kUmaJockeyCode: if (r.OSKisi.KCCode >= 1) t = StrFormat("%5.5d", r.OSKisi.KCCode); return;
+    case kUmaTrackCode: t = StrFormat("%3d", r.OSCourseFlags); return;
+    case kUmaClassCode: t = StrFormat("%3d", r.OSClass | 3); return;
+    case kUmaRaceSymbolCode: t = r.OSKigo.str(); return;
+    case kUmaRaceKindCode: t = StrFormat("%2d", r.OSSyubetu); return;
+    case kUmaWeightRuleCode: t = StrFormat("%2d", r.OSJoken >> 4); return;
+    case kUmaIjyoCode: t = StrFormat("%2d", r.OSIjyo); return;
+    case kUmaCourseKubun: t = r.OSCourseKubun.str(); return;
+    case kUmaAge: t = StrFormat("%2d", UmaAgeAtYear(horseKey, r.OSYear.view())) + SJ(u8"歳"); return;
+    case kUmaDaysOld: {
       const std::string birth = Horse().OUBirthday.str();
       if (birth.size() != 8) return;
       t = StrFormat("%4d", DateNumYymmdd(RunDate6(r)) - DateNumYymmdd(birth.substr(2))) + SJ(u8"日");
       return;
     }
-    case 68:
+    case kUmaTrainer:
       t = r.OSChok.KCName.str();
       c.style.text = ShozokuColor(r.OSChok.KCArea);
       c.style.back = GetCKColor(r.OSChok.KCCode, 1, static_cast<int>(c.style.back));
       return;
-    case 69:
+    case kUmaOwner:
       t = RunOwnerName(run, r);
       if (TrimText(t) != TrimText(Horse().OUOwnrName)) c.style.text = vga::kRed;
       c.style.back = CheckOwnerColorOr(t, static_cast<int>(c.style.back));
       return;
-    case 70: case 71: case 105: case 106: case 107: case 108: case 109: case 110: {
+    case kUmaExtIndexA: case kUmaExtIndexRankA: case kUmaExtIndexB: case kUmaExtIndexRankB:
+    case kUmaExtIndexC: case kUmaExtIndexRankC: case kUmaExtIndexD: case kUmaExtIndexRankD: {
       const int slot = ExtIndexSlotOfItem(item);
       int rank = 0;
       const int32_t v = ExtIndexValue(run, slot, &rank);
@@ -196,19 +202,19 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
       RankBack(rank, c);
       return;
     }
-    case 72: t = StrFormat("%3d", run + 1); return;
-    case 73: t = StrFormat("%3d", RunCount() - run); return;
-    case 74: t = std::string(SexName(r.OSSexCD)); return;
-    case 76:
+    case kUmaRunsBack: t = StrFormat("%3d", run + 1); return;
+    case kUmaRunNumber: t = StrFormat("%3d", RunCount() - run); return;
+    case kUmaSex: t = std::string(SexName(r.OSSexCD)); return;
+    case kUmaWaku:
       if (r.OSWakuban == 0) return;
       t = ZenkakuNum2(r.OSWakuban);
       c.style.back = WakuColor(r.OSWakuban);
       c.style.text = WakuFontColor(r.OSWakuban);
       return;
-    case 77: t = RunRunnerKey(r); return;
-    case 78: t = ChakuText(r.OSKakutei, r.OSIjyo); OrderBack(r.OSKakutei, c); return;
-    case 79: t = ChakuText(r.OSNyusen, r.OSIjyo); OrderBack(r.OSNyusen, c); return;
-    case 80:
+    case kUmaRaceIdOld: t = RunRunnerKey(r); return;
+    case kUmaKakutei: t = ChakuText(r.OSKakutei, r.OSIjyo); OrderBack(r.OSKakutei, c); return;
+    case kUmaNyusen: t = ChakuText(r.OSNyusen, r.OSIjyo); OrderBack(r.OSNyusen, c); return;
+    case kUmaAgeLimit:
       switch (r.OSSyubetu) {
         case 11: t = SJ(u8"２歳"); return;
         case 12: t = SJ(u8"３歳"); return;
@@ -216,7 +222,7 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
         case 14: case 19: t = SJ(u8"４上"); return;
         default: t = SJ(u8"不明"); c.style.text = vga::kSilver; return;
       }
-    case 81: {
+    case kUmaRestriction: {
       const std::string_view k = r.OSKigo.view();
       if (k.empty() || k[0] < 'A' || k[0] > 'N') return;
       switch (k[0]) {
@@ -228,7 +234,7 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
         default: t = SJ(u8"抽"); return;
       }
     }
-    case 82: {
+    case kUmaSexLimit: {
       const std::string_view k = r.OSKigo.view();
       if (k.size() < 2) return;
       std::string s = RaceSymbolText(std::string(" ") + k[1]);
@@ -238,7 +244,7 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
       t = s;
       return;
     }
-    case 83: {
+    case kUmaDesignation: {
       const std::string_view k = r.OSKigo.view();
       if (k.size() != 3) return;
       switch (k[2]) {
@@ -249,16 +255,17 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
         default: return;
       }
     }
-    case 84: t = std::string(WeightTypeTextHalf(static_cast<uint8_t>(r.OSJoken >> 4))); return;
-    case 85: t = RaceItemText(run, kRaceItemSilks); return;
-    case 86: {
+    case kUmaWeightRule:
+      t = std::string(WeightTypeTextHalf(static_cast<uint8_t>(r.OSJoken >> 4))); return;
+    case kUmaSilks: t = RaceItemText(run, kRaceItemSilks); return;
+    case kUmaAve3fSpeed: {
       if (!flat || r.OSTime == 0 || r.OSAgari == 0 || r.OSKyori == 0 || r.OSTime <= r.OSAgari) return;
       const double ms = (r.OSKyori * 10.0 - 6000.0) / (r.OSTime - r.OSAgari);
       t = StrFormat("%6.2f", SpeedInUnit(ms));
       c.style.back = SpeedColor(c.style.back, ms);
       return;
     }
-    case 89: case 90: case 93: {
+    case kUmaRaceFirst3f: case kUmaRaceFirst5f: case kUmaRaceFirst4f: {
       if (!flat) return;
       const std::string p = PassText(RaceItemText(run, kRaceItemPassing));
       if (HoldsNoData(p)) return;
@@ -266,7 +273,7 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
       c.style.text = vga::kBlue;
       return;
     }
-    case 91: case 92: case 94: {
+    case kUmaRaceLast5f: case kUmaRaceLast3f: case kUmaRaceLast4f: {
       if (!flat) return;
       const std::string p = StrFormat("%20s", RaceItemText(run, kRaceItemLast).c_str());
       if (HoldsNoData(p)) return;
@@ -275,51 +282,51 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
       c.style.text = vga::kMaroon;
       return;
     }
-    case 95:
+    case kUmaMining:
       if (r.OSMiningTime >= 1) t = StrFormat("%4.2f", r.OSMiningTime / 100.0);
       if (r.OSMiningTime >= 1) RankBack(r.OSMiningRank, c);
       return;
-    case 96:
+    case kUmaMiningRank:
       if (r.OSMiningRank != 0) t = StrFormat(" %2d", r.OSMiningRank);
       RankBack(r.OSMiningRank, c);
       return;
-    case 97:
+    case kUmaPci3:
       // The store keeps PCI3 in hundredths.
       if (r.OSPci3 >= 1) {
         t = StrFormat("%6.2f", r.OSPci3 / 100.0);
         c.style.back = PciColor(c.style.back, static_cast<float>(r.OSPci3 / 100.0));
       }
       return;
-    case 98:
+    case kUmaRaceLast5fLaps:
       t = RaceItemText(run, kRaceItemLastLaps);
       if (!flat) c.style.text = vga::kSilver;
       return;
-    case 99:
+    case kUmaRpci:
       if (r.OSRpci != 0) {
         t = StrFormat("%5.1f", r.OSRpci / 10.0);
         c.style.back = PciColor(c.style.back, static_cast<float>(r.OSRpci / 10.0));
       }
       return;
-    case 100: {
+    case kUmaLast3fPointDiff: {
       if (r.OSZenhanSa < 0) return;
       t = StrFormat("%4.1f", r.OSZenhanSa / 10.0);
       const int s = r.OSZenhanSa / 10;
       c.style.back = s < 3 ? 0x80FFFF : s <= 6 ? 0xFFFF80 : s <= 10 ? 0x80FF80 : c.style.back;
       return;
     }
-    case 101: {
+    case kUmaRaceNo: {
       const int n = StrToIntZ(r.OSRaceNum.view());
       if (n >= 1) t = StrFormat("%2d", n);
       return;
     }
-    case 102:
+    case kUmaRaceBestLast3f:
       if (r.OSAgariTop >= 1024) {
         t = " " + Last3FText(r.OSAgariTop & 1023) + " (" + ZenkakuNum2(r.OSAgariTop >> 10) + ")";
       }
       return;
-    case 103: t = StrFormat("%3d", r.OSTrackCD); return;
-    case 104: if (RunHasAddedPrize(r)) t = StrFormat("%7.1f", r.OSFuka / 100.0); return;
-    case 111: {
+    case kUmaTrackCodeJv: t = StrFormat("%3d", r.OSTrackCD); return;
+    case kUmaAddedPrize: if (RunHasAddedPrize(r)) t = StrFormat("%7.1f", r.OSFuka / 100.0); return;
+    case kUmaCorners: {
       const int n = CornerCount(r.OSJyoCD.view(), r.OSCourseFlags, r.OSKyori,
                                 StrToIntZ(Date6To8(RunDate6(r)).substr(0, 4)));
       if (n >= 0) {  // 0: the straight course
@@ -329,31 +336,31 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
       }
       return;
     }
-    case 112: {
+    case kUmaFullGate: {
       const int full = FullGateCount(RunRaceId16(r), r.OSKyori, r.OSTrackCD, r.OSGrade, r.OSCourseKubun.view());
       t = full == 0 ? std::string("  -") : StrFormat(" %2d", full);
       if (full != 0 && full == r.OSTorokuTosu) c.style.back = vga::kYellow;
       if (full != 0 && full < r.OSTorokuTosu) c.style.back = vga::kRed;
       return;
     }
-    case 113: if (r.OSStx != 0) t = TimeToCode4(r.OSStx); return;
-    case 114:
+    case kUmaStdTime: if (r.OSStx != 0) t = TimeToCode4(r.OSStx); return;
+    case kUmaDateS:
       t = DateToStyleText(RunDate6(r));
       if (!forRaceKey_.empty() && RunRaceKey(r) == forRaceKey_) c.style.text = vga::kRed;
       return;
-    case 123:
+    case kUmaKinryoWeightRatio:
       // Weight carried in tenths of a kilogram over body weight in kilograms.
       if (r.OSFutan > 0 && r.OSBataiju > 0 && r.OSBataiju != 999) {
         t = StrFormat("%5.1f%%", r.OSFutan * 10.0 / r.OSBataiju);
       }
       return;
-    case 124: if (IsDemotedRun(run)) t = SJ(u8"降級"); return;
-    case 125:
+    case kUmaDemoted: if (IsDemotedRun(run)) t = SJ(u8"降級"); return;
+    case kUmaCourseMark:
       t = CourseGroupsOfCourse(RunRaceId16(r), r.OSKyori, r.OSTrackCD);
       c.courseGroupLabels = !t.empty();
       if (c.courseGroupLabels) c.style.draw = CellDraw::kNone;
       return;
-    case 126: {
+    case kUmaCourseGroup: {
       const std::string groups = CourseGroupsOfCourse(RunRaceId16(r), r.OSKyori, r.OSTrackCD);
       const size_t n = groups.size() / 4;
       if (n == 0) return;
@@ -361,24 +368,24 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
       t = n == 1 ? first : StrFormat("[%zu]", n) + first + SJ(u8",他") + StrFormat("%zu", n - 1) + SJ(u8"件");
       return;
     }
-    case 127: {
+    case kUmaStartTime: {
       const std::string h = r.OSHassoTime.str();
       if (h.size() == 4) t = h.substr(0, 2) + ":" + h.substr(2, 2);
       return;
     }
-    case 128:
+    case kUmaTaisenMining:
       if (r.OSTmScore >= 1) {
         t = StrFormat("%3.1f", r.OSTmScore / 10.0);
         RankBack(r.OSTmRank, c);
       }
       return;
-    case 129:
+    case kUmaTaisenMiningRank:
       if (r.OSTmRank != 0) {
         t = StrFormat(" %2d", r.OSTmRank);
         RankBack(r.OSTmRank, c);
       }
       return;
-    case 130: {
+    case kUmaPlaceOdds: {
       const int low = RunPlaceOddsLow(r);
       if (low < 1) return;
       const int high = GetFukuOddsHighByHyosu(RunRaceId16(r), StrToIntZ(r.OSUmaban.view()), r.OSSyussoTosu, r.OSIjyo);
@@ -387,12 +394,12 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
       if (low == 11) c.style.back = vga::kYellow;
       return;
     }
-    case 131: {
+    case kUmaPlaceNinki: {
       const int n = GetFukuNinkiByHyosu(RunRaceId16(r), StrToIntZ(r.OSUmaban.view()), r.OSSyussoTosu, r.OSIjyo);
       if (n != 0) t = StrFormat("%1d", n);
       return;
     }
-    case 132: {
+    case kUmaJockeyAge: {
       const std::string birth = r.OSKisi.KCBirthDate.str();
       const std::string date8 = Date6To8(RunDate6(r));
       const int age = AgeInYears(birth, date8);
@@ -407,23 +414,23 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
       }
       return;
     }
-    case 133: t = RunRaceId16(r); return;
-    case 134:
+    case kUmaRaceIdNoUmaban: t = RunRaceId16(r); return;
+    case kUmaPlace:
       t = PlaceCodeName(r.OSJyoCD.view());
       if (!IsJraRun(r)) c.style.text = vga::kBlue;
       if (card_ != nullptr && StrToIntZ(r.OSJyoCD.view()) == card_->header.place) c.style.back = vga::kYellow;
       return;
-    case 135:
+    case kUmaHorseName:
       t = StripSpaces(Horse().OUIndex.UXName.view(), 18) + TrimText(Horse().OUBamei2.view());
       return;
-    case 136: t = UmaKeyToKettoNum(horseKey); return;
-    case 137:
+    case kUmaKettoNum: t = UmaKeyToKettoNum(horseKey); return;
+    case kUmaRunningStyle:
       t = StyleName(r.OSKyakusitu);
       if (r.OSKyakusitu == 0) c.style.back = vga::kAqua;
       if (r.OSKyakusitu == 1 || r.OSKyakusitu == 4) c.style.text = vga::kBlue;
       if (r.OSKyakusitu == 5) c.style.text = vga::kSilver;
       return;
-    case 138: {
+    case kUmaStarters: {
       t = StrFormat(" %2d", r.OSSyussoTosu);
       const int gone = r.OSTorokuTosu - r.OSSyussoTosu;
       if (gone == 1) c.style.back = vga::kYellow;
@@ -432,7 +439,7 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
       if (gone >= 4 && gone <= 28) c.style.back = 0xC0C0FF;
       return;
     }
-    case 139: {
+    case kUmaAgeKinryoDiff: {
       if (r.OSBataiju == 0 || r.OSBataiju == 999) return;
       const std::string birth = Horse().OUBirthday.str();
       const int kg = CalcBareiKinryo(UmaAgeAtYear(horseKey, r.OSYear.view()), r.OSSexCD, r.OSCourseFlags,
@@ -445,7 +452,7 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
       if (diff < 0) c.style.back = vga::kAqua;
       return;
     }
-    case 140:
+    case kUmaHosei9:
       t = r.OSStx != 0 ? Int3TextSp(CalcHoseiTimeAbs(r)) : std::string(" ");
       return;
     default:

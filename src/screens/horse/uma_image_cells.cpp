@@ -32,6 +32,7 @@
 #include "foundation/width_convert.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/horse/uma_grid_cells.h"
 #include "screens/horse/uma_image.h"
 #include "screens/horse/uma_image_cell_parts.h"
 #include "screens/horse/uma_layout.h"
@@ -48,21 +49,21 @@ bool IsUmaImageKind(int kind) { return (kind >= 300 && kind <= 499) || (kind >= 
 
 std::string UmaImageCsvOwnTitle(int item) {
   switch (item) {
-    case 2: return SJ(u8"開催");
-    case 17: return SJ(u8"通過1,通過2,通過3,通過4");
-    case 30: return SJ(u8"1(2)着馬");
-    case 46: return SJ(u8"結果コメント");
-    case 47: return SJ(u8"予想コメント");
-    case 48: return SJ(u8"レースコメント");
-    case 49: return SJ(u8"KOLコメント");
-    case 50: return SJ(u8"KOL次メモ");
-    case 57: return SJ(u8"レースID(新)");
-    case 70: return SJ(u8"外部指数");
-    case 75: return SJ(u8"騎手名");
-    case 101: return "R";
-    case 102: return SJ(u8"R最速上3F,同着順");
-    case 126: return SJ(u8"コースグループ数,コースグループ名1");
-    case 130: return SJ(u8"複勝下限オッズ,複勝上限オッズ");
+    case kUmaMeeting: return SJ(u8"開催");
+    case kUmaPassing: return SJ(u8"通過1,通過2,通過3,通過4");
+    case kUmaOpponent: return SJ(u8"1(2)着馬");
+    case kUmaResultCommentS: return SJ(u8"結果コメント");
+    case kUmaForecastCommentS: return SJ(u8"予想コメント");
+    case kUmaRaceCommentS: return SJ(u8"レースコメント");
+    case kUmaKolCommentS: return SJ(u8"KOLコメント");
+    case kUmaKolNextMemoS: return SJ(u8"KOL次メモ");
+    case kUmaRaceIdNew: return SJ(u8"レースID(新)");
+    case kUmaExtIndexA: return SJ(u8"外部指数");
+    case kUmaJockeyS: return SJ(u8"騎手名");
+    case kUmaRaceNo: return "R";
+    case kUmaRaceBestLast3f: return SJ(u8"R最速上3F,同着順");
+    case kUmaCourseGroup: return SJ(u8"コースグループ数,コースグループ名1");
+    case kUmaPlaceOdds: return SJ(u8"複勝下限オッズ,複勝上限オッズ");
     default: return {};
   }
 }
@@ -114,11 +115,11 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
   const bool flat = !ImgJump(r);
   const int umaban = StrToIntZ(r.OSUmaban.view());
   switch (item) {
-    case 0:
+    case kUmaDate:
       h = ImgN(Date6ToDotText(RunDate6(r)));
       v = QuoteCsvField(Date6ToDotText(RunDate6(r)));
       return;
-    case 1: {
+    case kUmaInterval: {
       if (sourceKind_ == kUmaSourceSanku) {
         h = ImgBlank();
         return;
@@ -129,7 +130,7 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
       v = StrFormat("%1d", w);
       return;
     }
-    case 2:
+    case kUmaMeeting:
       if (central) {
         const std::string letter = PlaceLetter(StrToIntZ(r.OSJyoCD.view()));
         h = HtmlTags().HtmlTdNowrapCenter + std::to_string(ImgHexDigit(r.OSKai)) + letter +
@@ -142,15 +143,15 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
         v = PlaceCodeName(r.OSJyoCD.view());
       }
       return;
-    case 3:
+    case kUmaRaceName:
       h = ImgValueCell(r.OSRaceName.view(), 110, g.style.text, back == 0 ? -1 : back);
       v = QuoteCsvField(r.OSRaceName.view());
       return;
-    case 4:
+    case kUmaRunners:
       h = ImgR(StrFormat("%1d", r.OSTorokuTosu));
       v = StrFormat("%1d", r.OSTorokuTosu);
       return;
-    case 5:
+    case kUmaUmaban:
       if (umaban <= 0) {
         h = ImgBlank();
         return;
@@ -160,7 +161,7 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
                                      : ImgR(StrFormat("%1d", umaban));
       v = StrFormat("%1d", umaban);
       return;
-    case 6:
+    case kUmaNinki:
       if ((r.OSIjyo >= 1 && r.OSIjyo <= 3) || r.OSNinki == 0) {
         h = ImgBlank();
         return;
@@ -168,38 +169,39 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
       h = ImgNR(StrFormat("%1d", r.OSNinki));
       v = h.empty() ? std::string() : StrFormat("%1d", r.OSNinki);
       return;
-    case 7: case 87: case 88: case 115: case 116: case 117: case 118: case 119:
+    case kUmaHorseMark1: case kUmaHorseMark2: case kUmaHorseMark3: case kUmaHorseMark4:
+    case kUmaHorseMark5: case kUmaHorseMark6: case kUmaHorseMark7: case kUmaHorseMark8:
       h = central ? ImgValueCell(t.empty() ? SJ(u8"　") : t, 2, TextColorOfKind(UMarkNoOfItem(item)), 0) : ImgBlank();
       v = QuoteCsvField(t);
       return;
-    case 8: {
+    case kUmaChakujun: {
       const int pos = Flag(uma_flag::kKakuteiJun) ? r.OSKakutei : r.OSNyusen;
       const std::string_view bg = pos >= 1 && pos <= 3 ? ImgRankName(pos) : "silver";
       h = ImgNamedCell(g.text, 2, {}, bg);
       v = g.text;
       return;
     }
-    case 9: case 68:
+    case kUmaJockey: case kUmaTrainer:
       h = ImgValueCell(StripSpacesIfOpt(g.text, 8), 10, g.style.text, back);
       v = StripSpacesIfOpt(g.text, 8);
       return;
-    case 10:
+    case kUmaKinryo:
       h = ImgNamedCell(g.text, 12, (r.OSJoken >> 4) == 1 ? "blue" : "");
       v = g.text;
       return;
-    case 11:
+    case kUmaSurface:
       h = ImgValueCell(g.text, 2, SurfaceColor(r.OSCourseFlags), 0);
       v = g.text;
       return;
-    case 12:
+    case kUmaDistance:
       h = ImgValueCell(StrFormat("%4d", r.OSKyori), 10, SurfaceColor(r.OSCourseFlags), 0);
       v = StrFormat("%4d", r.OSKyori);
       return;
-    case 13:
+    case kUmaGoing:
       h = ImgNamedCell(g.text, 2, r.OSBaba == 3 || r.OSBaba == 4 ? "blue" : "");
       v = g.text;
       return;
-    case 14: case 122: {
+    case kUmaTime: case kUmaTimeS: {
       const std::string text = g.text;
       std::string_view font = r.OSBaba >= 2 && r.OSBaba <= 4 ? "blue" : "";
       std::string markup = HtmlEscape(text);
@@ -211,15 +213,15 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
       v = text;
       return;
     }
-    case 15:
+    case kUmaMargin:
       h = ImgNamedCell(g.text, 13, {}, r.OSKakutei == 1 ? "yellow" : "");
       v = g.text;
       return;
-    case 16:
+    case kUmaHoseiTime:
       h = ImgValueCell(r.OSStx != 0 ? g.text : SJ(u8"　"), 3, 0, card_ != nullptr ? back : 0);
       if (r.OSStx != 0) v = g.text;
       return;
-    case 17: {
+    case kUmaPassing: {
       const uint8_t k[4] = {r.OSCorner1, r.OSCorner2, r.OSCorner3, r.OSCorner4};
       const std::string gap = Shared().TextOut.EnvFlag.IsOn(17) ? SJ(u8"　") : std::string("  ");
       std::string s;
@@ -234,7 +236,7 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
       }
       return;
     }
-    case 18: case 137: {
+    case kUmaDecisiveMove: case kUmaRunningStyle: {
       if (r.OSKyakusitu > 5) {
         h = ImgBlank();
         return;
@@ -245,11 +247,11 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
       v = g.text;
       return;
     }
-    case 19:
+    case kUmaBlinker:
       h = ImgNamedCell(r.OSBlinker == 1 ? std::string("B") : SJ(u8"　"), 2, "blue");
       if (r.OSBlinker == 1) v = "B";
       return;
-    case 20:
+    case kUmaAve3f:
       if (!flat || r.OSTime == 0 || r.OSAgari == 0 || r.OSKyori <= 600) {
         h = ImgBlank();
         return;
@@ -257,14 +259,14 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
       v = ImgFmt("%4.2f", Ave3F(r));
       h = ImgR(v);
       return;
-    case 21: {
+    case kUmaLast3f: {
       const bool known = r.OSAgari >= 1 && r.OSAgari <= 998;
       const std::string text = known ? ImgFmt("%3.1f", r.OSAgari / 10.0) : SJ(u8"　");
       h = flat ? HtmlCell(text, 3, r.OSAgariRank == 0 ? "gray" : "", ImgRankValue(r.OSAgariRank)) : HtmlCell(text, 3);
       if (known) v = text;
       return;
     }
-    case 22:
+    case kUmaLast3fRank:
       if (!flat || r.OSAgariRank == 0) {
         h = ImgBlank();
         return;
@@ -272,7 +274,7 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
       v = StrFormat("%1d", r.OSAgariRank);
       h = HtmlCell(v, 3, {}, ImgRankValue(r.OSAgariRank));
       return;
-    case 23:
+    case kUmaBodyWeight:
       if (r.OSBataiju == 0 || r.OSBataiju == 999) {
         h = ImgBlank();
         return;
@@ -280,7 +282,7 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
       h = ImgR(StrFormat("%1d", r.OSBataiju));
       v = StrFormat(" %3d", r.OSBataiju);
       return;
-    case 24:
+    case kUmaWinOdds:
       if (r.OSTanOdds <= 0.9) {
         h = ImgBlank();
         return;
@@ -288,11 +290,11 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
       v = ImgFmt("%3.1f", r.OSTanOdds);
       h = ImgNamedCell(v, 3, {}, Top3HtmlColor(r.OSNinki, ""));
       return;
-    case 25:
+    case kUmaMainPrize:
       h = ImgNamedCell(r.OSHonsho < 0 ? std::string("--") : StrFormat("%1d", r.OSHonsho), 13, central ? "" : "blue");
       if (r.OSHonsho >= 0) v = StrFormat("%1d", r.OSHonsho);
       return;
-    case 26: case 120: case 121:
+    case kUmaRaceMark1: case kUmaRaceMark2: case kUmaRaceMark3:
       if (t.empty()) {
         h = ImgBlank();
         return;
@@ -300,7 +302,7 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
       h = ImgValueCell(g.text, 112, g.style.text, static_cast<int>(g.style.back));
       v = QuoteCsvField(g.text);
       return;
-    case 27:
+    case kUmaPci:
       if (r.OSPci == 0) {
         h = ImgBlank();
         return;
@@ -308,7 +310,7 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
       v = ImgFmt("%3.1f", r.OSPci / 10.0);
       h = ImgNamedCell(GoodLast3F(r) ? v + "*" : v, 0, GoodLast3F(r) ? "red" : "silver");
       return;
-    case 28:
+    case kUmaAddedTime:
       if (r.OSFukaTime == 0) {
         h = ImgBlank();
         return;
@@ -316,27 +318,28 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
       v = ImgFmt("%3.1f", r.OSFukaTime / 10.0);
       h = ImgNamedCell(v, 13, {}, r.OSFukaTime < 0 ? "yellow" : "aqua");
       return;
-    case 29:
+    case kUmaWeather:
       h = ImgNamedCell(g.text, 12, {}, r.OSTenko > 2 ? "aqua" : "");
       v = g.text;
       return;
-    case 30:
+    case kUmaOpponent:
       h = ImgNamedCell(g.text, 10, r.OSKakutei == 1 ? "gray" : "maroon");
       v = g.text;
       return;
-    case 31:
+    case kUmaRacePassTimes:
       h = ImgNamedCell(g.text, 10, "blue");
       v = RaceItemText(run, kRaceItemPassing);
       return;
-    case 32:
+    case kUmaRaceAgariTimes:
       h = ImgNamedCell(g.text, 13, "maroon");
       v = RaceItemText(run, kRaceItemLast);
       return;
-    case 33:
+    case kUmaRaceLaps:
       v = RaceItemText(run, kRaceItemLaps);
       h = Flag(uma_flag::kLapRight) ? ImgNR(v) : ImgN(v);
       return;
-    case 34: case 35: case 36: case 37: case 38: case 39: case 40:
+    case kUmaWinPay: case kUmaPlacePay: case kUmaWakurenPay: case kUmaUmarenPay: case kUmaUmatanPay:
+    case kUmaSanrenpukuPay: case kUmaSanrentanPay:
       if (t.empty()) {
         h = ImgBlank();
         return;
@@ -344,11 +347,13 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
       v = t;
       h = ImgR(t);
       return;
-    case 41: case 42: case 43: case 44: case 45: case 46: case 47: case 48: case 49: case 50:
+    case kUmaResultComment: case kUmaForecastComment: case kUmaRaceComment: case kUmaKolComment:
+    case kUmaKolNextMemo: case kUmaResultCommentS: case kUmaForecastCommentS: case kUmaRaceCommentS:
+    case kUmaKolCommentS: case kUmaKolNextMemoS:
       h = ImgP(g.text);
       v = QuoteCsvField(g.text);
       return;
-    case 51: case 52: case 86:
+    case kUmaAverageSpeed: case kUmaLast3fSpeed: case kUmaAve3fSpeed:
       if (t.empty()) {
         h = ImgBlank();
         return;
@@ -356,7 +361,7 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
       v = ImgFmt("%4.2f", std::atof(t.c_str()));
       h = ImgValueCell(v, 13, 0, back);
       return;
-    case 53: case 54:
+    case kUmaAverageFurlong: case kUmaLast3fFurlong:
       if (t.empty()) {
         h = ImgBlank();
         return;
@@ -364,7 +369,7 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
       v = ImgFmt("%4.2f", std::atof(t.c_str()));
       h = ImgR(v);
       return;
-    case 55:
+    case kUmaWeightChange:
       if (r.OSZogen == 999) {
         h = ImgBlank();
         return;
@@ -372,12 +377,12 @@ void UmaDataScreen::ImageCell(int item, int run, std::string* html, std::string*
       h = ImgNR(StrFormat("%3s", IntToSignedStr(r.OSZogen).c_str()));
       v = IntToSignedStr(r.OSZogen);
       return;
-    case 56: h = ImgNC(g.text); v = g.text; return;
-    case 57:
+    case kUmaClassName: h = ImgNC(g.text); v = g.text; return;
+    case kUmaRaceIdNew:
       h = ImgN(RaceIdForText(g.text));
       v = RaceIdForCsv(g.text);
       return;
-    case 58:
+    case kUmaJockeyCode:
       if (r.OSKisi.KCCode < 1) {
         h = ImgBlank();
         return;

@@ -30,6 +30,7 @@
 #include "foundation/width_convert.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/horse/uma_grid_cells.h"
 #include "screens/horse/uma_image.h"
 #include "screens/horse/uma_image_cell_parts.h"
 #include "screens/horse/uma_layout.h"
@@ -55,13 +56,13 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
   const bool flat = in.flat;
   const int umaban = in.umaban;
   switch (item) {
-    case 59: v = StrFormat("%1d", r.OSCourseFlags); h = ImgR(v); return;
-    case 60: v = StrFormat("%1d", r.OSClass | 3); h = ImgR(v); return;
-    case 61: v = r.OSKigo.str(); h = ImgN(v); return;
-    case 62: v = StrFormat("%1d", r.OSSyubetu); h = ImgR(v); return;
-    case 63: v = StrFormat("%1d", r.OSJoken >> 4); h = ImgR(v); return;
-    case 64: v = StrFormat("%1d", r.OSIjyo); h = ImgR(v); return;
-    case 65:
+    case kUmaTrackCode: v = StrFormat("%1d", r.OSCourseFlags); h = ImgR(v); return;
+    case kUmaClassCode: v = StrFormat("%1d", r.OSClass | 3); h = ImgR(v); return;
+    case kUmaRaceSymbolCode: v = r.OSKigo.str(); h = ImgN(v); return;
+    case kUmaRaceKindCode: v = StrFormat("%1d", r.OSSyubetu); h = ImgR(v); return;
+    case kUmaWeightRuleCode: v = StrFormat("%1d", r.OSJoken >> 4); h = ImgR(v); return;
+    case kUmaIjyoCode: v = StrFormat("%1d", r.OSIjyo); h = ImgR(v); return;
+    case kUmaCourseKubun:
       if (t.empty()) {
         h = ImgBlank();
         return;
@@ -69,13 +70,13 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       v = g.text;
       h = ImgC(v);
       return;
-    case 66: {
+    case kUmaAge: {
       const int age = UmaAgeAtYear(Horse().OUIndex.UXCode.view(), r.OSYear.view());
       h = ImgNR(StrFormat("%1d", age) + SJ(u8"歳"));
       v = StrFormat("%1d", age);
       return;
     }
-    case 67: {
+    case kUmaDaysOld: {
       const std::string birth = Horse().OUBirthday.str();
       if (birth.size() != 8) {
         h = ImgBlank();
@@ -86,13 +87,14 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       v = StrFormat("%1d", days);
       return;
     }
-    case 69:
+    case kUmaOwner:
       // The background marks the horse's current owner, whoever owned it then.
       h = HtmlCell(FitUmaName18(g.text), 10, g.style.text == vga::kRed ? "red" : "",
                    static_cast<int>(CheckOwnerColor(Horse().OUOwnrName)));
       v = QuoteCsvField(FitUmaName18(g.text));
       return;
-    case 70: case 71: case 105: case 106: case 107: case 108: case 109: case 110: {
+    case kUmaExtIndexA: case kUmaExtIndexRankA: case kUmaExtIndexB: case kUmaExtIndexRankB:
+    case kUmaExtIndexC: case kUmaExtIndexRankC: case kUmaExtIndexD: case kUmaExtIndexRankD: {
       const int slot = ExtIndexSlotOfItem(item);
       int rank = 0;
       const int32_t value = ExtIndexValue(run, slot, &rank);
@@ -105,18 +107,18 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       h = ImgNamedCell(v, 13, {}, ImgRankName(rank));
       return;
     }
-    case 72: case 73: {
+    case kUmaRunsBack: case kUmaRunNumber: {
       v = StrFormat("%1d", item == 72 ? run + 1 : RunCount() - run);
       const bool first = !columns_.empty() && columns_[0] == item;
       h = ImgNamedCell(v, 3, {}, first ? "silver" : "");
       return;
     }
-    case 74: v = g.text; h = ImgC(v); return;
-    case 75:
+    case kUmaSex: v = g.text; h = ImgC(v); return;
+    case kUmaJockeyS:
       h = ImgValueCell(g.text, 10, g.style.text, back);
       v = StripSpacesIfOpt(RunJockeyName(run, r), 8);
       return;
-    case 76:
+    case kUmaWaku:
       if (r.OSWakuban == 0) {
         h = ImgBlank();
         return;
@@ -124,18 +126,18 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       v = StrFormat("%1d", r.OSWakuban);
       h = ImgValueCell(v, 101, WakuFontColor(r.OSWakuban), static_cast<int>(WakuColor(r.OSWakuban)));
       return;
-    case 77: h = ImgN(RaceIdForText(g.text)); v = RaceIdForCsv(g.text); return;
-    case 78: case 79: {
+    case kUmaRaceIdOld: h = ImgN(RaceIdForText(g.text)); v = RaceIdForCsv(g.text); return;
+    case kUmaKakutei: case kUmaNyusen: {
       const int pos = item == 78 ? r.OSKakutei : r.OSNyusen;
       h = ImgNamedCell(g.text, 12, {}, pos >= 1 && pos <= 3 ? ImgRankName(pos) : "silver");
       v = StrFormat("%1d", pos);
       return;
     }
-    case 80:
+    case kUmaAgeLimit:
       h = ImgNamedCell(g.text, 12, g.style.text == vga::kSilver ? "silver" : "");
       v = g.text;
       return;
-    case 81:
+    case kUmaRestriction:
       if (t.empty()) {
         h = ImgBlank();
         return;
@@ -143,10 +145,11 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       h = ImgNamedCell(g.text, 0, ImgNameOf(g.style.text));
       v = g.text;
       return;
-    case 82: h = ImgN(t.empty() ? SJ(u8"　") : g.text); v = g.text; return;
-    case 83: case 84: h = ImgN(g.text); v = g.text; return;
-    case 85: h = ImgN(g.text); v = QuoteCsvField(g.text); return;
-    case 89: case 90: case 93: case 91: case 92: case 94:
+    case kUmaSexLimit: h = ImgN(t.empty() ? SJ(u8"　") : g.text); v = g.text; return;
+    case kUmaDesignation: case kUmaWeightRule: h = ImgN(g.text); v = g.text; return;
+    case kUmaSilks: h = ImgN(g.text); v = QuoteCsvField(g.text); return;
+    case kUmaRaceFirst3f: case kUmaRaceFirst5f: case kUmaRaceFirst4f: case kUmaRaceLast5f:
+    case kUmaRaceLast3f: case kUmaRaceLast4f:
       if (!flat || t.empty()) {
         h = ImgBlank();
         return;
@@ -154,7 +157,7 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       h = ImgNamedCell(g.text, 13, item == 89 || item == 90 || item == 93 ? "blue" : "maroon");
       v = g.text;
       return;
-    case 95: case 96: case 128: case 129: {
+    case kUmaMining: case kUmaMiningRank: case kUmaTaisenMining: case kUmaTaisenMiningRank: {
       if (t.empty()) {
         h = ImgBlank();
         return;
@@ -164,7 +167,7 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       h = ImgNamedCell(v, 13, {}, ImgRankName(rank));
       return;
     }
-    case 97:
+    case kUmaPci3:
       if (r.OSPci3 < 1) {
         h = ImgBlank();
         return;
@@ -172,8 +175,8 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       h = ImgValueCell(ImgFmt("%6.2f", r.OSPci3 / 100.0), 3, 0, back);
       v = ImgFmt("%4.2f", r.OSPci3 / 100.0);
       return;
-    case 98: h = ImgN(g.text); v = g.text; return;
-    case 99:
+    case kUmaRaceLast5fLaps: h = ImgN(g.text); v = g.text; return;
+    case kUmaRpci:
       if (r.OSRpci == 0) {
         h = ImgBlank();
         return;
@@ -181,7 +184,7 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       h = ImgValueCell(ImgFmt("%5.1f", r.OSRpci / 10.0), 3, 0, back);
       v = ImgFmt("%3.1f", r.OSRpci / 10.0);
       return;
-    case 100:
+    case kUmaLast3fPointDiff:
       if (r.OSZenhanSa < 0) {
         h = ImgBlank();
         return;
@@ -189,7 +192,7 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       v = ImgFmt("%3.1f", r.OSZenhanSa / 10.0);
       h = ImgR(v);
       return;
-    case 101: {
+    case kUmaRaceNo: {
       const int n = StrToIntZ(r.OSRaceNum.view());
       if (n < 1) {
         h = ImgBlank();
@@ -199,7 +202,7 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       h = ImgR(v);
       return;
     }
-    case 102:
+    case kUmaRaceBestLast3f:
       if (r.OSAgariTop < 1024) {
         h = ImgBlank();
         v = ",";
@@ -208,8 +211,8 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       h = ImgNC(Last3FText(r.OSAgariTop & 1023) + StrFormat(" (%2d)", r.OSAgariTop >> 10));
       v = ImgFmt("%3.1f", (r.OSAgariTop & 1023) / 10.0) + StrFormat(",%1d", r.OSAgariTop >> 10);
       return;
-    case 103: v = StrFormat("%1d", r.OSTrackCD); h = ImgR(v); return;
-    case 104:
+    case kUmaTrackCodeJv: v = StrFormat("%1d", r.OSTrackCD); h = ImgR(v); return;
+    case kUmaAddedPrize:
       if (t.empty()) {
         h = ImgBlank();
         return;
@@ -217,7 +220,7 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       v = ImgFmt("%3.1f", r.OSFuka / 100.0);
       h = ImgR(v);
       return;
-    case 111:
+    case kUmaCorners:
       if (t.empty()) {
         h = ImgBlank();
         return;
@@ -225,13 +228,13 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       v = t;
       h = ImgR(v);
       return;
-    case 112: {
+    case kUmaFullGate: {
       const std::string text = t == "-" ? std::string("-") : t;
       h = ImgNamedCell(text, 3, {}, ImgNameOf(g.style.back));
       v = text;
       return;
     }
-    case 113: case 127:
+    case kUmaStdTime: case kUmaStartTime:
       if (t.empty()) {
         h = ImgBlank();
         return;
@@ -239,8 +242,8 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       v = g.text;
       h = item == 113 ? ImgNC(v) : ImgN(v);
       return;
-    case 114: h = ImgNC(g.text); v = QuoteCsvField(g.text); return;
-    case 123:
+    case kUmaDateS: h = ImgNC(g.text); v = QuoteCsvField(g.text); return;
+    case kUmaKinryoWeightRatio:
       if (t.empty()) {
         h = ImgBlank();
         return;
@@ -248,7 +251,7 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       h = ImgNR(t);
       v = ImgFmt("%3.1f", r.OSFutan * 10.0 / r.OSBataiju);
       return;
-    case 124:
+    case kUmaDemoted:
       if (t.empty()) {
         h = ImgBlank();
         return;
@@ -256,7 +259,7 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       v = SJ(u8"降級戦");
       h = ImgN(v);
       return;
-    case 125: case 126: {
+    case kUmaCourseMark: case kUmaCourseGroup: {
       const std::string groups =
           CourseGroupsOfCourse(RaceKeyToRaceId(RunRaceKey(r), r.OSMonth.str() + r.OSDay.str()), r.OSKyori, r.OSTrackCD);
       const size_t n = groups.size() / 4;
@@ -269,7 +272,7 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       }
       return;
     }
-    case 130: {
+    case kUmaPlaceOdds: {
       const int low = RunPlaceOddsLow(r);
       if (low < 1) {
         h = ImgBlank();
@@ -283,7 +286,7 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       v = ImgFmt("%3.1f", low / 10.0) + "," + ImgFmt("%3.1f", high / 10.0);
       return;
     }
-    case 131:
+    case kUmaPlaceNinki:
       if (t.empty()) {
         h = ImgBlank();
         return;
@@ -291,7 +294,7 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       v = t;
       h = ImgC(v);
       return;
-    case 132: {
+    case kUmaJockeyAge: {
       if (t.empty()) {
         h = ImgBlank();
         return;
@@ -301,16 +304,16 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       h = ImgNamedCell(v + SJ(u8"歳"), 13, {}, ImgNameOf(g.style.back));
       return;
     }
-    case 133: h = ImgN(RaceIdForText(g.text)); v = RaceIdForCsv(g.text); return;
-    case 134:
+    case kUmaRaceIdNoUmaban: h = ImgN(RaceIdForText(g.text)); v = RaceIdForCsv(g.text); return;
+    case kUmaPlace:
       // The unclosed font tag is the output's own markup.
       h = HtmlTags().HtmlTdNowrapCenter + (central ? std::string() : std::string("<FONT COLOR=\"blue\">")) +
           HtmlEscape(g.text) + "</TD>";
       v = g.text;
       return;
-    case 135: h = ImgN(g.text); v = g.text; return;
-    case 136: h = ImgP(g.text); v = UmaIdForCsv(g.text); return;
-    case 138: {
+    case kUmaHorseName: h = ImgN(g.text); v = g.text; return;
+    case kUmaKettoNum: h = ImgP(g.text); v = UmaIdForCsv(g.text); return;
+    case kUmaStarters: {
       v = StrFormat("%1d", r.OSSyussoTosu);
       const int gone = r.OSTorokuTosu - r.OSSyussoTosu;
       const int bg = gone == 1 ? 0x00FFFF : gone == 2 ? 0xFFFF00 : gone == 3 ? 0x00FF00
@@ -318,7 +321,7 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       h = HtmlCell(v, 3, {}, bg);
       return;
     }
-    case 139:
+    case kUmaAgeKinryoDiff:
       if (t.empty()) {
         h = ImgBlank();
         return;
@@ -327,7 +330,7 @@ void UmaDataScreen::ImageCellMore(const image_cell::RunCellIn& in, std::string& 
       // Above the standard #ffff00, below #00ffff, equal none (as the grid).
       h = HtmlCell(t, 3, {}, g.style.back == vga::kYellow ? 0x00FFFF : g.style.back == vga::kAqua ? 0xFFFF00 : 0);
       return;
-    case 140:
+    case kUmaHosei9:
       h = HtmlCell(r.OSStx != 0 ? g.text : SJ(u8"　"), 3);
       if (r.OSStx != 0) v = t;
       return;

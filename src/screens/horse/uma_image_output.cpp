@@ -19,6 +19,7 @@
 #include "foundation/text_trim.h"
 #include "screens/horse/uma_data_flags.h"
 #include "screens/horse/uma_data_screen.h"
+#include "screens/horse/uma_grid_cells.h"
 #include "screens/horse/uma_image.h"
 
 namespace zelq {
@@ -34,7 +35,8 @@ bool IsUmaCommentItem(int item) { return item >= 41 && item <= 50; }
 // Items whose cell spans the comment row below it.
 bool SpansCommentRow(int item) {
   switch (item) {
-    case 0: case 1: case 2: case 3: case 57: case 72: case 73: return true;
+    case kUmaDate: case kUmaInterval: case kUmaMeeting: case kUmaRaceName: case kUmaRaceIdNew:
+    case kUmaRunsBack: case kUmaRunNumber: return true;
     default: return false;
   }
 }

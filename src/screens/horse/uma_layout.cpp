@@ -139,9 +139,9 @@ int UMarkNoOfItem(int item) {
 
 int RMarkNoOfItem(int item) {
   switch (item) {
-    case 26: return 1;
-    case 120: return 2;
-    case 121: return 3;
+    case kUmaRaceMark1: return 1;
+    case kUmaRaceMark2: return 2;
+    case kUmaRaceMark3: return 3;
     default: return 0;
   }
 }

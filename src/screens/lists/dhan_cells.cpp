@@ -151,18 +151,18 @@ DhanCell DhanCellOf(DhanList& list, THanroData& row, int column) {
   const UmaIndexEntry& u = row.uma;
   if (column >= 3 && column <= 7) list.LookUp(row);
   switch (column) {
-    case 0:
+    case kDhanColPlace:
       c.text = HanroCenterName(row.TrainCenter);
       c.back = row.TrainCenter == 0 ? kDhanMihoBack : kDhanLightAqua;
       break;
-    case 1:
+    case kDhanColDate:
       c.text = Date8ToDotText(row.TrainDate) + "(" + HanroWeekdayText(row) + ")";
       if (row.TrainWeekday == 3 || row.TrainWeekday == 4) c.back = kDhanYellow;
       break;
-    case 2:
+    case kDhanColTime:
       c.text = HanroTimeText(row, true);
       break;
-    case 3: {
+    case kDhanColHorseName: {
       if (list.RaceCardMode()) {
         const int n = list.RunnerNumberOfName(u.UXName.view());
         c.text = n > 0 ? StrFormat("[%2d] ", n) : std::string(5, ' ');
@@ -179,7 +179,7 @@ DhanCell DhanCellOf(DhanList& list, THanroData& row, int column) {
       if (CheckHighlight() && CheckHorses().FindCheckHorse(row.Key()) >= 0) c.back = kDhanLightAqua;
       break;
     }
-    case 4: {
+    case kDhanColCheckHorseMark: {
       const int type = CheckHorses().CheckHorseType(row.Key());
       if (type >= 0) {
         c.text = CheckHorseList::CheckHorseTypeName(type);
@@ -189,11 +189,11 @@ DhanCell DhanCellOf(DhanList& list, THanroData& row, int column) {
       }
       break;
     }
-    case 5:
+    case kDhanColSexAge:
       c.text = std::string(SexName(u.UXSex)) + std::to_string(UmaAgeNow(row.Key()));
       c.font = SexFontColor(u.UXSex);
       break;
-    case 6:
+    case kDhanColEarnedPrize:
       if (u.UXPtr < 0) {
         c.text = SJ(u8" 未登録");
         c.font = kDhanGreen;
@@ -204,7 +204,7 @@ DhanCell DhanCellOf(DhanList& list, THanroData& row, int column) {
         c.font = u.UXShutoku < 3000 ? kDhanBlue : kDhanRed;
       }
       break;
-    case 7:
+    case kDhanColTrainer:
       if (u.UXChokCode < 1) {
         c.text = SankuSireName(row);
         c.font = kDhanRed;
@@ -215,25 +215,25 @@ DhanCell DhanCellOf(DhanList& list, THanroData& row, int column) {
         c.back = GetCKColorDef(u.UXChokCode, 1);
       }
       break;
-    case 8:
+    case kDhanColTrainingTime:
       c.text = TimesText(row);
       c.font = kDhanMaroon;
       if (IsGoodTime(row)) c.back = kDhanGoodBack;
       break;
-    case 9:
+    case kDhanColLap4:
       c = LapCell(row.Lap4, row.TrainCenter == 0 && !HanroTimes4F(row));
       break;
-    case 10:
+    case kDhanColLap3:
       c = LapCell(row.Lap3, false);
       break;
-    case 11:
+    case kDhanColLap2:
       c = LapCell(row.Lap2, false);
       break;
-    case 12:
+    case kDhanColLap1:
       c = LapCell(row.Lap1, false);
       break;
-    case 13:
-    case 14: {
+    case kDhanColTime3:
+    case kDhanColTime2: {
       const int t = column == 13 ? row.Total3F : row.Total2F;
       if (t > 0) c.text = Tenths("%5.1f", t);
       c.font = kDhanMaroon;
@@ -257,12 +257,12 @@ DhanCell DhanCellOf(DhanList& list, THanroData& row, int column) {
 std::string DhanCellEditText(DhanList& list, THanroData& row, int column, bool comment) {
   list.LookUp(row);
   switch (column) {
-    case 3:
+    case kDhanColHorseName:
       return row.uma.UXPtr == kHanroUnregistered ? std::string()
                                                  : StripSpaces(row.uma.UXName.view(), 36);
-    case 7:
+    case kDhanColTrainer:
       return HanroTrainerName(row);
-    case 13:
+    case kDhanColTime3:
       return comment ? list.RelatedData(row.Key()) : std::string();
     default:
       return {};

@@ -15,6 +15,16 @@ namespace zelq {
 
 inline constexpr int kDhanColumns = 15;  // without the related-data column
 inline constexpr int kDhanRelatedColumn = 15;
+
+// The grid's columns by their numbers, named after their titles.
+// clang-format off
+enum DhanColumn : int {
+  kDhanColPlace = 0, kDhanColDate = 1, kDhanColTime = 2, kDhanColHorseName = 3,
+  kDhanColCheckHorseMark = 4, kDhanColSexAge = 5, kDhanColEarnedPrize = 6, kDhanColTrainer = 7,
+  kDhanColTrainingTime = 8, kDhanColLap4 = 9, kDhanColLap3 = 10, kDhanColLap2 = 11,
+  kDhanColLap1 = 12, kDhanColTime3 = 13, kDhanColTime2 = 14, kDhanColRelated = 15,
+};
+// clang-format on
 // The colours of the list ($BBGGRR).
 inline constexpr Color kDhanMaroon = 0x000080, kDhanRed = 0x0000FF, kDhanBlue = 0xFF0000,
                        kDhanGreen = 0x008000, kDhanGray = 0x808080, kDhanYellow = 0x00FFFF,

@@ -173,64 +173,64 @@ std::string HanroCsvValue(DhanList& list, THanroData& row, int code) {
   const UmaIndexEntry& u = row.uma;
   StoreState& store = Store();
   switch (code) {
-    case 0:
+    case kHanroCsvPlace:
       return HanroCenterName(row.TrainCenter);
-    case 1:
+    case kHanroCsvDate:
       return row.TrainDate;
-    case 2:
+    case kHanroCsvWeekday:
       return HanroWeekdayText(row);
-    case 3:
+    case kHanroCsvTime:
       return HanroTimeText(row, false);
-    case 4:
+    case kHanroCsvHorseName:
       if (u.UXPtr == kHanroUnregistered) return SJ(u8"未登録(") + UmaIdForCsv(row.Key()) + ")";
       return StripSpaces(u.UXName.view(), 18);
-    case 5: {
+    case kHanroCsvCheckHorseMark: {
       const int type = CheckHorses().CheckHorseType(row.Key());
       return type >= 0 ? CheckHorseList::CheckHorseTypeName(type) : std::string();
     }
-    case 6:
+    case kHanroCsvSex:
       return std::string(SexName(u.UXSex));
-    case 7:
+    case kHanroCsvAge:
       return std::to_string(UmaAgeNow(row.Key()));
-    case 8:
+    case kHanroCsvEarnedPrize:
       if (u.UXPtr < 0) return SJ(u8"未登録");
       return HasRecord(u) ? StrFormat("%1d", u.UXShutoku) : SJ(u8"未出走");
-    case 9:
+    case kHanroCsvTrainer:
       return HanroTrainerName(row);
-    case 10:
+    case kHanroCsvTime1:
       return Tenths(row.Total4F);
-    case 11:
+    case kHanroCsvTime2:
       return Tenths(row.Total3F);
-    case 12:
+    case kHanroCsvTime3:
       return Tenths(row.Total2F);
-    case 13:
+    case kHanroCsvTime4:
       return Tenths(row.Total1F);
-    case 14:
+    case kHanroCsvLap4:
       return Tenths(row.Lap4);
-    case 15:
+    case kHanroCsvLap3:
       return Tenths(row.Lap3);
-    case 16:
+    case kHanroCsvLap2:
       return Tenths(row.Lap2);
-    case 17:
+    case kHanroCsvLap1:
       return Tenths(row.Lap1);
-    case 18:
+    case kHanroCsvKettoNum:
       return UmaIdForCsv(UmaKeyToKettoNum(row.Key()));
-    case 19:
+    case kHanroCsvDateS:
       return QuoteCsvField(DateToStyleText(std::string_view(row.TrainDate).substr(2)));
-    case 20:
+    case kHanroCsvAffiliation:
       return u.UXChokCode > 0 ? std::string(ShozokuName(store.GetChok(u.UXChokCode).KCArea))
                               : std::string();
-    case 21:
+    case kHanroCsvSire:
       return QuoteCsvField(ZenkakuFieldText(store.GetHanshokuName(u.UXKtF1Code, 1), 36));
-    case 22:
+    case kHanroCsvDam:
       return QuoteCsvField(ZenkakuFieldText(store.GetHanshokuName(u.UXKtM1Code, 2), 36));
-    case 23:
+    case kHanroCsvOwner:
       return QuoteCsvField(ZenkakuNameText(store.GetOwnerName(u.UXOwnrCode), 64));
-    case 24:
+    case kHanroCsvBreeder:
       return QuoteCsvField(ZenkakuNameText(store.GetBreederName(u.UXBrdrCode), 70));
-    case 25:
+    case kHanroCsvRelated:
       return QuoteCsvField(list.RelatedData(row.Key()));
-    case 26: {
+    case kHanroCsvUmaban: {
       if (!list.RaceCardMode()) return {};
       const int n = list.RunnerNumberOfName(u.UXName.view());
       return n >= 1 ? StrFormat("%1d", n) : std::string();

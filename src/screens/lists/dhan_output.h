@@ -16,6 +16,20 @@ namespace zelq {
 class OutputTextFile;
 
 inline constexpr int kHanroCsvItemCount = 27;
+
+// The CSV items by the codes that the stored item set uses (0..26), named after
+// their names.
+// clang-format off
+enum HanroCsvItem : int {
+  kHanroCsvPlace = 0, kHanroCsvDate = 1, kHanroCsvWeekday = 2, kHanroCsvTime = 3,
+  kHanroCsvHorseName = 4, kHanroCsvCheckHorseMark = 5, kHanroCsvSex = 6, kHanroCsvAge = 7,
+  kHanroCsvEarnedPrize = 8, kHanroCsvTrainer = 9, kHanroCsvTime1 = 10, kHanroCsvTime2 = 11,
+  kHanroCsvTime3 = 12, kHanroCsvTime4 = 13, kHanroCsvLap4 = 14, kHanroCsvLap3 = 15,
+  kHanroCsvLap2 = 16, kHanroCsvLap1 = 17, kHanroCsvKettoNum = 18, kHanroCsvDateS = 19,
+  kHanroCsvAffiliation = 20, kHanroCsvSire = 21, kHanroCsvDam = 22, kHanroCsvOwner = 23,
+  kHanroCsvBreeder = 24, kHanroCsvRelated = 25, kHanroCsvUmaban = 26,
+};
+// clang-format on
 // The items in the order of the item dialog.
 inline constexpr std::array<int, kHanroCsvItemCount> kHanroCsvDialogOrder{
     0,  1,  19, 2,  3,  4,  18, 5,  6,  7,  8,  20, 9, 10,

@@ -8,6 +8,7 @@
 #include "foundation/shared_state.h"
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
+#include "screens/lists/dhan_cells.h"
 #include "screens/lists/dhan_list.h"
 #include "store/store_state.h"
 #include "userdata/check_horses.h"
@@ -34,30 +35,30 @@ std::string DhanList::SortKey(THanroData& row, int column) {
   if (column == 3 || (column >= 5 && column <= 7)) LookUp(row);
   std::string part;
   switch (column) {
-    case 1:
+    case kDhanColDate:
       part = row.TrainDate + row.TrainTime;
       break;
-    case 2:
+    case kDhanColTime:
       part = row.TrainTime;
       break;
-    case 3:
+    case kDhanColHorseName:
       if (RaceCardMode()) {
         const int n = RunnerNumberOfName(u.UXName.view());
         part = n > 0 ? StrFormat("%2.2d", n) : std::string(1, kHanroSortFF);
       }
       part += u.UXName.str();
       break;
-    case 4:
+    case kDhanColCheckHorseMark:
       part = StrFormat("%3d", CheckHorses().CheckHorseTypeOr999(row.Key()));
       break;
-    case 5:
+    case kDhanColSexAge:
       part = StrFormat("%3.3d%1d", UmaAgeNow(row.Key()), u.UXSex);
       break;
-    case 6:
+    case kDhanColEarnedPrize:
       part = StrFormat("%8.8d%3.3d%6.6d", 99999999 - u.UXShutoku,
                        999 - static_cast<int>(SumBytes(u.UXDosu, 4)), 999990 - u.UXPtr);
       break;
-    case 7:
+    case kDhanColTrainer:
       if (u.UXChokCode < 1) {
         part = !row.SankuText.empty()
                    ? kHanroSortFE +
@@ -68,31 +69,31 @@ std::string DhanList::SortKey(THanroData& row, int column) {
         part = chok.KCKana.str() + chok.KCKana2.str() + chok.KCName.str() + u.UXName.str();
       }
       break;
-    case 8: {
+    case kDhanColTrainingTime: {
       const int value = HanroTimes4F(row) ? row.Total4F : row.Total3F;
       part = value < 1 ? StrFormat("%1dZ", row.TrainCenter)
                        : StrFormat("%1d%6.6d", row.TrainCenter, value);
       break;
     }
-    case 9:
+    case kDhanColLap4:
       part = LapSortPart(row.Lap4, !HanroTimes4F(row) && row.TrainCenter == 0);
       break;
-    case 10:
+    case kDhanColLap3:
       part = LapSortPart(row.Lap3, false);
       break;
-    case 11:
+    case kDhanColLap2:
       part = LapSortPart(row.Lap2, false);
       break;
-    case 12:
+    case kDhanColLap1:
       part = LapSortPart(row.Lap1, false);
       break;
-    case 13:
+    case kDhanColTime3:
       part = row.Total3F >= 1 ? StrFormat("%5.5d", row.Total3F) : std::string(1, kHanroSortFF);
       break;
-    case 14:
+    case kDhanColTime2:
       part = row.Total2F >= 1 ? StrFormat("%5.5d", row.Total2F) : std::string(1, kHanroSortFF);
       break;
-    case 15:
+    case kDhanColRelated:
       part = RelatedData(row.Key()) + kHanroSortFF;
       break;
     default:

@@ -80,7 +80,7 @@ LocalRaceCell LocalRaceView::Cell(int column, int row, const std::vector<std::st
   };
   if (column >= 1 && column <= 5 && IsMarked(marked, r.Horse.UXCode.view())) back(kLcLime);
   switch (column) {
-    case 0: {
+    case kLocalRaceColChakujun: {
       c.text = ChakuMark(r.Chakujun, r.IjoCode);
       if (r.IjoCode == 7) {
         c.text = CircledNum(r.Chakujun);
@@ -98,14 +98,14 @@ LocalRaceCell LocalRaceView::Cell(int column, int row, const std::vector<std::st
       }
       break;
     }
-    case 1:
+    case kLocalRaceColWaku:
       c.text = r.Blinker == 1 ? "B" : " ";
       if (r.Wakuban != 0) c.text += StrFormat("%d", r.Wakuban);
       break;
-    case 2:
+    case kLocalRaceColUmaban:
       c.text = StrFormat("%2d", r.Umaban);
       break;
-    case 3:
+    case kLocalRaceColHorseName:
       c.font = kLcMaroon;
       if (r.Horse.UXPtr < 0) {
         c.font = kLcGray;
@@ -119,7 +119,7 @@ LocalRaceCell LocalRaceView::Cell(int column, int row, const std::vector<std::st
         back(kLcAqua);
       }
       break;
-    case 4: {
+    case kLocalRaceColCheckHorseMark: {
       const int type = CheckHorses().CheckHorseType(r.Horse.UXCode.view());
       if (type >= 0) {
         c.badgeType = type;
@@ -129,15 +129,15 @@ LocalRaceCell LocalRaceView::Cell(int column, int row, const std::vector<std::st
       }
       break;
     }
-    case 5:
+    case kLocalRaceColSexAge:
       c.text = std::string(SexName(r.SexCode)) +
                StrFormat("%d", UmaAgeAtYear(r.Horse.UXCode.view(), sd_.Year2));
       c.font = SexFontColor(r.SexCode);
       break;
-    case 6:
+    case kLocalRaceColKinryo:
       c.text = LocalWeightText(r.Kinryo, r.MinaraiCode);
       break;
-    case 7:
+    case kLocalRaceColJockey:
       c.text = r.Kisi.KCName.str();
       c.font = ShozokuColor(r.Kisi.KCArea);
       back(GetCKColorDef(r.Kisi.KCCode, 0));
@@ -147,22 +147,22 @@ LocalRaceCell LocalRaceView::Cell(int column, int row, const std::vector<std::st
       }
       c.bold = developer && (r.Kisi.KCFlags & 0x20) != 0;
       break;
-    case 8:
+    case kLocalRaceColTime:
       c.text = TimeToText(r.RaceTime);
       c.font = kLcBlack;
       break;
-    case 9:
+    case kLocalRaceColMargin:
       c.font = kLcBlue;
       c.text = StrFormat("%5s", ChakusaText(r.Chakusa).c_str());
       break;
-    case 10:
+    case kLocalRaceColNinki:
       c.text = FinishPosText(r.Ninki, r.IjoCode);
       back(Top3Color(r.Ninki, c.back, 0));
       break;
-    case 11:
+    case kLocalRaceColBodyWeight:
       c.text = " " + Int3Text(r.BodyWeight);
       break;
-    case 12:
+    case kLocalRaceColTrainer:
       c.text = std::string(ShozokuMark(r.Chok.KCArea)) + r.Chok.KCName.str();
       c.font = ShozokuColor(r.Chok.KCArea);
       back(GetCKColorDef(r.Chok.KCCode, 1));
@@ -171,19 +171,19 @@ LocalRaceCell LocalRaceView::Cell(int column, int row, const std::vector<std::st
         back(kLcRed);
       }
       break;
-    case 13:
+    case kLocalRaceColOwner:
       c.uiGothic = true;
       c.text = r.OwnerName;
       back(CheckOwnerColorOr(r.OwnerName, static_cast<int>(c.back)));
       break;
-    case 14:
+    case kLocalRaceColColour:
       c.font = kLcMaroon;
       if (r.Horse.UXKeiro != 0) c.text = std::string(CoatColorName(r.Horse.UXKeiro));
       break;
-    case 15:
+    case kLocalRaceColPrize:
       if (r.EarnedPrize != 0) c.text = StrFormat("%5d", r.EarnedPrize);
       break;
-    case 16: {
+    case kLocalRaceColPassing: {
       std::string text;
       for (const uint8_t corner : r.Corner) text += corner == 0 ? "  -" : StrFormat("%2d-", corner);
       c.text = text.substr(0, 11);
@@ -202,13 +202,13 @@ std::string LocalRaceView::DragText(int column, int row) const {
   const SU_SD* r = RunnerAt(row);
   if (r == nullptr) return {};
   switch (column) {
-    case 3:
+    case kLocalRaceColHorseName:
       return r->Horse.UXName.str();
-    case 7:
+    case kLocalRaceColJockey:
       return std::string(TrimView(r->Kisi.KCName.view()));
-    case 12:
+    case kLocalRaceColTrainer:
       return std::string(TrimView(r->Chok.KCName.view()));
-    case 13:
+    case kLocalRaceColOwner:
       return r->OwnerName;
     default:
       return {};

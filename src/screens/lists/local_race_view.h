@@ -16,6 +16,18 @@
 namespace zelq {
 
 inline constexpr int kLocalRaceColumns = 17;
+
+// The grid's columns by their numbers, named after their titles.
+// clang-format off
+enum LocalRaceColumn : int {
+  kLocalRaceColChakujun = 0, kLocalRaceColWaku = 1, kLocalRaceColUmaban = 2,
+  kLocalRaceColHorseName = 3, kLocalRaceColCheckHorseMark = 4, kLocalRaceColSexAge = 5,
+  kLocalRaceColKinryo = 6, kLocalRaceColJockey = 7, kLocalRaceColTime = 8, kLocalRaceColMargin = 9,
+  kLocalRaceColNinki = 10, kLocalRaceColBodyWeight = 11, kLocalRaceColTrainer = 12,
+  kLocalRaceColOwner = 13, kLocalRaceColColour = 14, kLocalRaceColPrize = 15,
+  kLocalRaceColPassing = 16,
+};
+// clang-format on
 inline constexpr int kLocalRaceRows = 30;
 
 // The guide panel's labels and the window caption.

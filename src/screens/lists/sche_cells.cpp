@@ -136,7 +136,7 @@ ScheCell ScheSchedule::Cell(int row, int col) {
   c.font = kScheBlack;
   if (col >= 9 && col <= 15) LoadWinner(r);
   switch (col) {
-    case 0: {
+    case kScheColDate: {
       const std::string day = ScheWeekday(r);
       c.text = StrFormat("%4.4d%s%2d%s%2d%s", StrToIntZ(r.raceId.substr(0, 4)), SJ(u8"年").c_str(),
                          r.Month(), SJ(u8"月").c_str(), StrToIntZ(r.raceId.substr(6, 2)),
@@ -146,26 +146,26 @@ ScheCell ScheSchedule::Cell(int row, int col) {
       if (day == SJ(u8"土")) c.font = kScheBlue;
       break;
     }
-    case 1:
+    case kScheColMeeting:
       c.text = RaceKeyText(r.MeetingKey(), 1);
       c.font = kScheMaroon;
       break;
-    case 2:
+    case kScheColRaceName:
       c.text = r.name;
       c.font = GradeColor(r.grade);
       break;
-    case 3:
+    case kScheColAgeLimit:
       c.text = ScheAgeText(r.raceType);
       break;
-    case 4:
+    case kScheColGrade:
       c.text = ScheGradeText(r.grade);
       c.font = GradeColor(r.grade);
       break;
-    case 5:
+    case kScheColDistance:
       c.text = std::string(SurfaceLetterJ(r.courseFlags)) + StrFormat("%4dm", r.distance);
       c.font = r.Jump() ? kScheGreen : r.FlatTurf() ? kScheBlue : kScheBlack;
       break;
-    case 6: {
+    case kScheColRestriction: {
       const char k = r.SymbolChar(0);
       if (k == 'N') {
         c.text = SJ(u8"国際");
@@ -178,26 +178,26 @@ ScheCell ScheSchedule::Cell(int row, int col) {
       }
       break;
     }
-    case 7:
+    case kScheColSexLimit:
       c.text = RaceSymbolText(std::string(" ") + r.SymbolChar(1));
       break;
-    case 8: {
+    case kScheColDesignation: {
       if (r.symbol.size() < 3) break;
       static const char8_t* const kMarks[] = {u8"(指)", u8"(若)", u8"[指]", u8"(特)"};
       const int mark = r.symbol[2] - '1';
       if (mark >= 0 && mark < 4) c.text = detail::SjisFromU8(kMarks[mark]);
       break;
     }
-    case 9:
+    case kScheColRunners:
       if (r.runners > 0) c.text = StrFormat("%2d", r.runners);
       break;
-    case 10:
+    case kScheColWinnerName:
       if (r.winnerState >= 0) c.text = r.winner.UXName.str();
       c.uiFont = true;
       c.bold = r.grade == 'A' || r.grade == 'F';
       c.font = c.bold ? kScheBlack : kScheMaroon;
       break;
-    case 11: {
+    case kScheColCheckHorseMark: {
       if (!r.WinnerKnown()) break;
       const int type = CheckHorses().CheckHorseType(r.winner.UXCode.view());
       if (type >= 0) {
@@ -207,14 +207,14 @@ ScheCell ScheSchedule::Cell(int row, int col) {
       }
       break;
     }
-    case 12:
+    case kScheColNinki:
       if (r.popularity > 0) {
         c.text = StrFormat("%2d", r.popularity);
         c.back = Top3Color(static_cast<std::uint8_t>(r.popularity), c.back, 0);
       }
       break;
-    case 13:
-    case 14: {
+    case kScheColJockey:
+    case kScheColTrainer: {
       const KCRecord& p = col == 13 ? r.jockey : r.trainer;
       if (p.KCCode <= 0) break;
       c.text = col == 13 ? p.KCName.str() : std::string(ShozokuMark(p.KCArea)) + p.KCName.str();
@@ -222,13 +222,13 @@ ScheCell ScheSchedule::Cell(int row, int col) {
       c.back = GetCKColor(p.KCCode, col - 13, static_cast<int>(c.back));
       break;
     }
-    case 15:
+    case kScheColSire:
       ScheFillSire(r);
       c.text = r.sire;
       c.back = CheckKettoColorOr(r.sire, static_cast<int>(c.back));
       c.uiFont = true;
       break;
-    case 16:
+    case kScheColNumber:
       c.text = StrFormat("%4d", r.specialNo);
       break;
     default:

@@ -259,50 +259,50 @@ std::string ScheSchedule::SortKey(ScheRaceRec& r, int col) {
            r.raceId.substr(0, 4) + r.name + s;
   };
   switch (col) {
-    case 0:
+    case kScheColDate:
       return s;
-    case 1:
+    case kScheColMeeting:
       return PartText(r.raceId, {8, 6}) + s;
-    case 2:
+    case kScheColRaceName:
       return AllYears ? withAll() : r.name + s;
-    case 3:
+    case kScheColAgeLimit:
       return RaceKindText(static_cast<std::uint8_t>(r.raceType)) + s;
-    case 4:
+    case kScheColGrade:
       return std::string(1, r.grade) + s;
-    case 5:
+    case kScheColDistance:
       return StrFormat("%3.3d%4.4d", r.courseFlags & 3, r.distance) + s;
-    case 6: {
+    case kScheColRestriction: {
       const char k = r.SymbolChar(0);
       return std::string(k != 'N' ? "1" : "0") + (k != 'A' ? "1" : "0") + (k == 'B' ? "1" : "0") +
              s;
     }
-    case 7:
+    case kScheColSexLimit:
       return std::string(TrimBlanks(RaceSymbolText(std::string(" ") + r.SymbolChar(1)))) +
              kScheLast + s;
-    case 8:
+    case kScheColDesignation:
       return StrFormat("%2.2d", 99 - StrToIntZ(std::string(1, r.SymbolChar(2)))) + s;
-    case 9:
+    case kScheColRunners:
       return r.runners > 0 ? StrFormat("%2d", r.runners) + s : s;
-    case 10:
+    case kScheColWinnerName:
       return found ? StrFormat("%-18s ", r.winner.UXName.str().c_str()) + s : kScheLast + s;
-    case 11:
+    case kScheColCheckHorseMark:
       return found ? StrFormat("%3d", CheckHorses().CheckHorseTypeOr999(r.winner.UXCode.view())) +
                          r.winner.UXName.str() + s
                    : kScheLast + s;
-    case 12:
+    case kScheColNinki:
       return r.popularity > 0 ? StrFormat("%2d", r.popularity) + s : s;
-    case 13:
-    case 14: {
+    case kScheColJockey:
+    case kScheColTrainer: {
       const KCRecord& p = col == 13 ? r.jockey : r.trainer;
       if (p.KCCode <= 0) return kScheLast + s;
       return p.KCKana.str() + p.KCKana2.str() + p.KCName.str() + s;
     }
-    case 15: {
+    case kScheColSire: {
       ScheFillSire(r);
       if (r.sire.empty()) return kScheLast + s;
       return r.sire + kScheLast + s;
     }
-    case 16:
+    case kScheColNumber:
       return withAll();
     default:
       return s;

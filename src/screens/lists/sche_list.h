@@ -84,6 +84,18 @@ const std::vector<std::string>& ScheAgeItems();
 const std::vector<std::string>& ScheSurfaceItems();
 
 inline constexpr int kScheColumns = 16;  // 17 in developer mode
+
+// The list's columns by their numbers (16, "No", in developer mode only),
+// named after their titles.
+// clang-format off
+enum ScheColumnId : int {
+  kScheColDate = 0, kScheColMeeting = 1, kScheColRaceName = 2, kScheColAgeLimit = 3,
+  kScheColGrade = 4, kScheColDistance = 5, kScheColRestriction = 6, kScheColSexLimit = 7,
+  kScheColDesignation = 8, kScheColRunners = 9, kScheColWinnerName = 10,
+  kScheColCheckHorseMark = 11, kScheColNinki = 12, kScheColJockey = 13, kScheColTrainer = 14,
+  kScheColSire = 15, kScheColNumber = 16,
+};
+// clang-format on
 inline constexpr int kScheFirstYear = 2000;
 
 // A grid cell: its text and colours; `uiFont` for the narrower UI font.

@@ -16,6 +16,7 @@
 #include "foundation/text_trim.h"
 #include "intake/odds/sale_rules.h"
 #include "screens/odds/odds_screen.h"
+#include "screens/odds/odds_views.h"
 #include "userdata/marks_palette.h"
 
 namespace zelq {
@@ -160,17 +161,17 @@ int MadeBetOdds10(const OddsScreen& s, const std::string& bet) {
   const auto num = [&b](size_t at) { return at + 2 <= b.size() ? StrToIntZ(b.substr(at, 2)) : 0; };
   int index = -1;
   switch (s.CurrentView) {
-    case 24:
+    case kOddsViewMakeRen:
       if (IsUmarenSold(s.RaceKey, s.runners())) {
         index = UmarenPairIndex(num(0), num(2));
         return index >= 0 ? o.UmarenOdds[static_cast<size_t>(index)] : 0;
       }
       index = WakuPairIndex(num(0), num(2));
       return index >= 0 ? o.WakurenOdds[static_cast<size_t>(index)] : 0;
-    case 25:
+    case kOddsViewMakeSanrenpuku:
       index = SanrenpukuIndex(num(0), num(2), num(4));
       return index >= 0 ? o.SanrenpukuOdds[static_cast<size_t>(index)] : 0;
-    case 26:
+    case kOddsViewMakeSanrentan:
       index = SanrentanIndex(num(0), num(2), num(4));
       return index >= 0 ? o.SanrentanOdds[static_cast<size_t>(index)] : 0;
     default: return 0;

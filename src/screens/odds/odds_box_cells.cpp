@@ -116,13 +116,13 @@ OddsCell BoxDataCell(const OddsScreen& s, int item, int row) {
     return cell;
   }
   switch (item) {
-    case 0:
-    case 26:
+    case kBoxItemUmaban:
+    case kBoxItemNumber:
       cell.text = StrFormat("%2d", h);
       cell.back = WakuColor(u.Wakuban);
       cell.font = WakuFontColor(u.Wakuban);
       break;
-    case 4:
+    case kBoxItemName:
       cell.text = std::string(1, u.BameiMark == '\0' ? ' ' : u.BameiMark) + u.Bamei;
       cell.uiFont = true;
       cell.font = excluded ? vga::kSilver
@@ -132,14 +132,14 @@ OddsCell BoxDataCell(const OddsScreen& s, int item, int row) {
         if (marks[x] != 0) cell.back = 0x80FF80;
       }
       break;
-    case 5: cell.badgeKey = u.UmaKey; break;
-    case 6: {
+    case kBoxItemBadge: cell.badgeKey = u.UmaKey; break;
+    case kBoxItemNinki: {
       const int popularity = o->TanNinki[x] != 0 ? o->TanNinki[x] : u.TanNinki;
       cell.text = BoxRankCellText(popularity);
       rankColour(popularity);
       break;
     }
-    case 7:
+    case kBoxItemTan:
       if (s.DispMode == kDispShare) {
         const double p = CalcWinProbability(*o, h);
         if (p > 0) cell.text = StrFormat("%5.1f%%", p * 100.0);
@@ -152,7 +152,7 @@ OddsCell BoxDataCell(const OddsScreen& s, int item, int row) {
         cell.back = vga::kBlue;
       }
       break;
-    case 11:
+    case kBoxItemExtIndex:
       if (!ExtIndexInUse()) break;
       if (u.ExtValue == kExtIndexMissing) {
         cell.text = SJ(u8" (欠落)");
@@ -162,29 +162,29 @@ OddsCell BoxDataCell(const OddsScreen& s, int item, int row) {
         rankColour(u.ExtRank);
       }
       break;
-    case 12:
-    case 13:
-    case 14:
-    case 17: {
+    case kBoxItemExtIndexRank:
+    case kBoxItemMiningRank:
+    case kBoxItemFukuNinki:
+    case kBoxItemZiRank: {
       const int rank = item == 12 ? u.ExtRank : item == 13 ? u.MiningRank : item == 14 ? o->FukuNinki[x] : u.ZiRank;
       cell.text = BoxRankCellText(rank);
       rankColour(rank);
       break;
     }
-    case 15: placeOdds(o->FukuOddsLow[x]); break;
-    case 16:
+    case kBoxItemFukuLow: placeOdds(o->FukuOddsLow[x]); break;
+    case kBoxItemZiValue:
       // A value of 0 is unknown (a result carries no ZI).
       if (u.ZiValue != 0) {
         cell.text = std::string(1, u.ZiMark == '\0' ? ' ' : u.ZiMark) + StrFormat("%3d", u.ZiValue);
         rankColour(u.ZiRank);
       }
       break;
-    case 18:
+    case kBoxItemRowOrder:
       cell.text = StrFormat("%2d", row);
       cell.back = vga::kSilver;
       break;
-    case 19: placeOdds(o->FukuOddsHigh[x]); break;
-    case 25:
+    case kBoxItemFukuHigh: placeOdds(o->FukuOddsHigh[x]); break;
+    case kBoxItemJockey:
       cell.text = u.Kisyu;
       cell.font = ShozokuColor(u.Kisi.KCArea);
       cell.back = GetCKColor(u.Kisi.KCCode, 0, static_cast<int>(kBoxGridColor));

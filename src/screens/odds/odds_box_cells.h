@@ -11,6 +11,20 @@ class OddsScreen;
 
 inline constexpr Color kBoxGridColor = 0xFFFFD0;
 
+// The box grid's items by the codes that its stored layout uses (0..26), named
+// after their titles.
+// clang-format off
+enum BoxItem : int {
+  kBoxItemUmaban = 0, kBoxItemMark1 = 1, kBoxItemMark2 = 2, kBoxItemMark3 = 3, kBoxItemName = 4,
+  kBoxItemBadge = 5, kBoxItemNinki = 6, kBoxItemTan = 7, kBoxItemBoxA = 8, kBoxItemBoxB = 9,
+  kBoxItemBoxC = 10, kBoxItemExtIndex = 11, kBoxItemExtIndexRank = 12, kBoxItemMiningRank = 13,
+  kBoxItemFukuNinki = 14, kBoxItemFukuLow = 15, kBoxItemZiValue = 16, kBoxItemZiRank = 17,
+  kBoxItemRowOrder = 18, kBoxItemFukuHigh = 19, kBoxItemMark4 = 20, kBoxItemMark5 = 21,
+  kBoxItemMark6 = 22, kBoxItemMark7 = 23, kBoxItemMark8 = 24, kBoxItemJockey = 25,
+  kBoxItemNumber = 26,
+};
+// clang-format on
+
 // Width of the column of box item `item` in units of the grid font; 0 for
 // no item.
 int BoxItemWidth(int item);

@@ -120,25 +120,27 @@ OddsCell OddsCellPainter::HeaderCell(int col) const {
 OddsCell OddsCellPainter::Cell(int col, int row) const {
   if (!Paints()) return Blank();
   switch (s_.CurrentView) {
-    case 0: return row == 0 ? HeaderCell(col) : View0Cell(col, row);
-    case 1: return PairTableCell(col, row, false);
-    case 2: return PairTableCell(col, row, true);
-    case 3: return UmatanTableCell(col, row, false);
-    case 4: return SanrenpukuTableCell(col, row);
-    case 5: return SanrentanTableCell(col, row);
-    case 7: return WakurenListCell(col, row);
-    case 8: return UmarenListCell(col, row, false);
-    case 9: return UmarenListCell(col, row, true);
-    case 10: return UmatanListCell(col, row);
-    case 11: return SanrenpukuListCell(col, row, false);
-    case 12: return SanrenpukuListCell(col, row, true);
-    case 13: return SanrentanListCell(col, row, false);
-    case 14: return SanrentanListCell(col, row, true);
-    case 15: return MatrixCell(col, row);
-    case 19: case 20: case 21: case 22: return SeriesCellPainter(s_, *this).Cell(col, row, s_.frame().rows);
-    case 23: return UmaOddsCell(col, row);
-    case 24: case 25: case 26: return MadeBetCell(s_, *this, col, row);
-    case 28: return UmatanTableCell(col, row, true);
+    case kOddsViewWinPlaceWaku: return row == 0 ? HeaderCell(col) : View0Cell(col, row);
+    case kOddsViewUmaren: return PairTableCell(col, row, false);
+    case kOddsViewWide: return PairTableCell(col, row, true);
+    case kOddsViewUmatan: return UmatanTableCell(col, row, false);
+    case kOddsViewSanrenpuku: return SanrenpukuTableCell(col, row);
+    case kOddsViewSanrentan: return SanrentanTableCell(col, row);
+    case kOddsViewWakurenNinki: return WakurenListCell(col, row);
+    case kOddsViewUmarenNinki: return UmarenListCell(col, row, false);
+    case kOddsViewWideNinki: return UmarenListCell(col, row, true);
+    case kOddsViewUmatanNinki: return UmatanListCell(col, row);
+    case kOddsViewSanrenpukuNinki: return SanrenpukuListCell(col, row, false);
+    case kOddsViewSanrenpukuHorseNinki: return SanrenpukuListCell(col, row, true);
+    case kOddsViewSanrentanNinki: return SanrentanListCell(col, row, false);
+    case kOddsViewSanrentanHorseNinki: return SanrentanListCell(col, row, true);
+    case kOddsViewNinkiMatrix: return MatrixCell(col, row);
+    case kOddsViewTanFukuSeries: case kOddsViewTanSeries: case kOddsViewFukuSeries:
+    case kOddsViewRenSeries: return SeriesCellPainter(s_, *this).Cell(col, row, s_.frame().rows);
+    case kOddsViewByHorse: return UmaOddsCell(col, row);
+    case kOddsViewMakeRen: case kOddsViewMakeSanrenpuku: case kOddsViewMakeSanrentan:
+      return MadeBetCell(s_, *this, col, row);
+    case kOddsViewVirtualUmatanWide: return UmatanTableCell(col, row, true);
     default: break;
   }
   if (IsListView(s_.CurrentView)) return ItemViewCell(col, row);

@@ -31,9 +31,25 @@ struct OddsCell {
 
 // The per-horse items of the item views and the bet-type tables.
 enum HorseItem : int {
-  kItemOrder = 0, kItemWaku = 1, kItemUmaban = 2, kItemName = 6, kItemBadge = 7, kItemJockey = 8,
-  kItemTan = 10, kItemFuku = 14, kItemChakujun = 22, kItemTanNinki = 23, kItemFukuNinki = 24,
-  kItemNumberInWaku = 200, kItemWindowMark = 201,
+  kItemOrder = 0, kItemWaku = 1, kItemUmaban = 2, kItemMark1 = 3, kItemMark2 = 4, kItemMark3 = 5,
+  kItemName = 6, kItemBadge = 7, kItemJockey = 8, kItemZi = 9, kItemTan = 10, kItemUmatanFlow = 11,
+  kItemUmatanFlow2 = 12, kItemSanrentanFlow1 = 13, kItemFuku = 14, kItemSanrenpukuFlow = 15,
+  kItemRenFlow = 16, kItemUmatanFlowBoth = 17, kItemRenEquivShare = 18, kItemWideEquiv = 19,
+  kItemSanrentanFlow2 = 20, kItemSanrentanFlow3 = 21, kItemChakujun = 22, kItemTanNinki = 23,
+  kItemFukuNinki = 24, kItemFukuLow = 25, kItemFukuHigh = 26, kItemMining = 27,
+  kItemMiningRank = 28, kItemTrainer = 29, kItemZiRank = 30, kItemExtIndex = 31,
+  kItemExtIndexRank = 32, kItemSalesRatio = 33, kItemShareRatio = 34, kItemMark4 = 35,
+  kItemMark5 = 36, kItemMark6 = 37, kItemMark7 = 38, kItemMark8 = 39, kItemSanrentanFlowMulti = 40,
+  kItemJikeiTan1 = 41, kItemJikeiTan2 = 42, kItemJikeiTan3 = 43, kItemJikeiTan4 = 44,
+  kItemJikeiFuku1 = 45, kItemJikeiFuku2 = 46, kItemJikeiFuku3 = 47, kItemJikeiFuku4 = 48,
+  kItemTaisenMining = 49, kItemTaisenMiningRank = 50, kItemTopNinkiTanRatio = 51,
+  kItemBoundary = 52, kItemSanrentanShareRatios = 53, kItemSanrentanFirstShare = 54,
+  kItemSanrentanSecondShare = 55, kItemSanrentanThirdShare = 56,
+  kItemSanrentanFirstSecondRatio = 57, kItemKinryo = 58,
+  // The fixed columns of the bet-type and time-series views.
+  kItemNumberInWaku = 200, kItemWindowMark = 201, kItemNameFixed = 202, kItemBadgeFixed = 203,
+  kItemTanFixed = 204, kItemTanNinkiFixed = 205, kItemJockeyFixed = 206,
+  kItemUmatanFlowFixed = 207, kItemSanrentanFlow1Fixed = 208,
 };
 
 // HorseItemRank: the rank (1 best) of horse h among the runners by the

@@ -97,29 +97,30 @@ OddsCell OddsCellPainter::FormatHorseItem(int h, int item, int row) const {
   const bool share = ShareMode();
   const int mode = ctx_.dispMode;
   switch (item) {
-    case 0:
+    case kItemOrder:
       c.text = o.Excluded[x] != 0 ? SJ(u8"消") : ZenkakuNum2(row);
       c.back = odds_colors::kOrderItem;
       break;
-    case 1:
-    case 200:
+    case kItemWaku:
+    case kItemNumberInWaku:
       c.text = item == 1 ? std::string(u.Blinker != 0 ? "B" : " ") + StrFormat("%d", u.Wakuban) : StrFormat("%2d", h);
       c.back = WakuColor(u.Wakuban);
       c.font = WakuFontColor(u.Wakuban);
       break;
-    case 2:
+    case kItemUmaban:
       c.text = StrFormat("%2d", h);
       c.back = odds_colors::kHorseNumberCell;
       break;
-    case 3: case 4: case 5: case 35: case 36: case 37: case 38: case 39: case 201: {
+    case kItemMark1: case kItemMark2: case kItemMark3: case kItemMark4: case kItemMark5:
+    case kItemMark6: case kItemMark7: case kItemMark8: case kItemWindowMark: {
       const int set = item == 201 ? s_.UMarkNo : UMarkItemNo(item);
       if (set >= 1 && set <= 8) c.text = u.Marks[static_cast<size_t>(set)];
       c.font = TextColorOfKind(set);
       c.selectable = item != 201 || s_.CurrentView == 0;
       break;
     }
-    case 6:
-    case 202:
+    case kItemName:
+    case kItemNameFixed:
       c.text = std::string(1, u.BameiMark == '\0' ? ' ' : u.BameiMark) + u.Bamei;
       c.uiFont = true;
       c.font = c.text.size() >= 2 && c.text[1] >= '0' && c.text[1] <= '9' ? vga::kRed : vga::kMaroon;
@@ -128,32 +129,32 @@ OddsCell OddsCellPainter::FormatHorseItem(int h, int item, int row) const {
       }
       c.selectable = true;
       break;
-    case 7:
-    case 203:
+    case kItemBadge:
+    case kItemBadgeFixed:
       c.badgeKey = u.UmaKey;
       break;
-    case 8:
-    case 206:
+    case kItemJockey:
+    case kItemJockeyFixed:
       c.text = u.Kisyu;
       c.font = ShozokuColor(u.Kisi.KCArea);
       c.back = GetCKColorDef(u.Kisi.KCCode, 0);
       c.selectable = true;
       break;
-    case 27:
-    case 28: {
+    case kItemMining:
+    case kItemMiningRank: {
       if (item == 27 && u.MiningTime >= 1) c.text = StrFormat("%7.2f", u.MiningTime / 100.0);
       if (item == 28 && u.MiningRank != 0) c.text = StrFormat("%2d", u.MiningRank);
       c.back = Top3Color(u.MiningRank, c.back, 0);
       break;
     }
-    case 29:
+    case kItemTrainer:
       c.text = std::string(ShozokuMark(u.Chok.KCArea)) + std::string(TrimBlanks(u.Chok.KCName.view()));
       c.font = ShozokuColor(u.Chok.KCArea);
       c.back = GetCKColorDef(u.Chok.KCCode, 1);
       c.selectable = true;
       break;
-    case 10:
-    case 204: {
+    case kItemTan:
+    case kItemTanFixed: {
       c.font = vga::kMaroon;
       c.selectable = true;
       if (o.TanOdds[x] <= 0) {
@@ -181,23 +182,23 @@ OddsCell OddsCellPainter::FormatHorseItem(int h, int item, int row) const {
       }
       break;
     }
-    case 11:
-    case 207:
+    case kItemUmatanFlow:
+    case kItemUmatanFlowFixed:
       c.text = ShareSumText(share, m.UmatanFirst[x], RatePercent(kBetUmatan), "%5.1f%%", "%6.1f");
       c.font = vga::kRed;
       break;
-    case 12:
+    case kItemUmatanFlow2:
       c.text = ShareSumText(share, m.UmatanSecond[x], RatePercent(kBetUmatan), "%5.1f%%", "%6.1f");
       if (m.UmatanSecond[x] < m.UmatanFirst[x]) c.font = vga::kBlue;
       break;
-    case 13:
-    case 208:
+    case kItemSanrentanFlow1:
+    case kItemSanrentanFlow1Fixed:
       c.text = ShareSumText(share, m.SanrentanFirst[x], RatePercent(kBetSanrentan), "%5.1f%%", "%6.1f");
       c.font = vga::kRed;
       break;
-    case 14:
-    case 25:
-    case 26: {
+    case kItemFuku:
+    case kItemFukuLow:
+    case kItemFukuHigh: {
       c.selectable = true;
       const int32_t low = o.FukuOddsLow[x], high = o.FukuOddsHigh[x];
       if (low <= 0) break;
@@ -222,23 +223,23 @@ OddsCell OddsCellPainter::FormatHorseItem(int h, int item, int row) const {
       }
       break;
     }
-    case 15:
+    case kItemSanrenpukuFlow:
       c.text = ShareSumText(share, m.Sanrenpuku[x], RatePercent(kBetSanrenpuku), "%4.1f%%", "%5.1f");
       c.font = vga::kRed;
       break;
-    case 16:
+    case kItemRenFlow:
       if (m.Ren[x] > 0) {
         c.text = share ? StrFormat("%4.1f%%", m.Ren[x] * 100.0)
                        : StrFormat("%5.1f", RatePercent(kBetUmaren) / 100.0 / m.Ren[x]);
       }
       c.font = vga::kGreen;
       break;
-    case 17:
+    case kItemUmatanFlowBoth:
       c.text = ShareSumText(share, m.UmatanFirst[x] + m.UmatanSecond[x], RatePercent(kBetUmatan), "%5.1f%%", "%6.1f");
       c.font = vga::kBlue;
       break;
-    case 18:
-    case 19: {
+    case kItemRenEquivShare:
+    case kItemWideEquiv: {
       const double q = item == 18 ? m.Ren[x] : m.Wide[x];
       if (q > 0) {
         c.text = share ? StrFormat("%5.1f%%", q / 2.0 * 100.0)
@@ -247,14 +248,14 @@ OddsCell OddsCellPainter::FormatHorseItem(int h, int item, int row) const {
       c.font = item == 18 ? vga::kGreen : vga::kBlue;
       break;
     }
-    case 20:
+    case kItemSanrentanFlow2:
       c.text = ShareSumText(share, m.SanrentanSecond[x], RatePercent(kBetSanrentan), "%5.1f%%", "%6.1f");
       c.font = vga::kBlue;
       break;
-    case 21:
+    case kItemSanrentanFlow3:
       c.text = ShareSumText(share, m.SanrentanThird[x], RatePercent(kBetSanrentan), "%5.1f%%", "%6.1f");
       break;
-    case 22: {
+    case kItemChakujun: {
       int place = u.Chakujun;
       for (int p = 1; p <= kResultPlaces && place == 0; ++p) {
         if (o.Chakujun[static_cast<size_t>(p)] == h) place = p;
@@ -264,18 +265,18 @@ OddsCell OddsCellPainter::FormatHorseItem(int h, int item, int row) const {
       c.back = place <= 3 ? Top3Color(static_cast<uint8_t>(place), c.back, 0) : (place <= 5 ? vga::kSilver : c.back);
       break;
     }
-    case 23:
-    case 205:
+    case kItemTanNinki:
+    case kItemTanNinkiFixed:
       c = PopularityCell(Popularity(h));
       break;
-    case 24:
+    case kItemFukuNinki:
       if (o.FukuNinki[x] != 0) {
         c.text = StrFormat("%2d", o.FukuNinki[x]);
         c.back = Top3Color(o.FukuNinki[x], c.back, 0);
       }
       break;
-    case 33:
-    case 34: {
+    case kItemSalesRatio:
+    case kItemShareRatio: {
       const double pw = CalcWinProbability(o, h), pp = CalcPlaceProbability(o, h);
       const double a = item == 33 ? pw * static_cast<double>(o.TotalVotes[kBetTan]) : pw;
       const double b = item == 33 ? pp * static_cast<double>(o.TotalVotes[kBetFuku]) : pp;
@@ -285,10 +286,11 @@ OddsCell OddsCellPainter::FormatHorseItem(int h, int item, int row) const {
       }
       break;
     }
-    case 40:
+    case kItemSanrentanFlowMulti:
       c.text = ShareSumText(share, m.SanrentanTotal[x], RatePercent(kBetSanrentan), "%4.1f%%", "%5.1f");
       break;
-    case 41: case 42: case 43: case 44: case 45: case 46: case 47: case 48: {
+    case kItemJikeiTan1: case kItemJikeiTan2: case kItemJikeiTan3: case kItemJikeiTan4:
+    case kItemJikeiFuku1: case kItemJikeiFuku2: case kItemJikeiFuku3: case kItemJikeiFuku4: {
       const bool win = item <= 44;
       const OddsScreen::SeriesCondValue v = s_.SeriesCondOdds(win ? item - 40 : item - 44, h, win ? 0 : 1);
       if (v.ninki != 0) {
@@ -304,16 +306,16 @@ OddsCell OddsCellPainter::FormatHorseItem(int h, int item, int row) const {
       }
       break;
     }
-    case 9:
+    case kItemZi:
       c.text = std::string(1, u.ZiMark == '\0' ? ' ' : u.ZiMark) + StrFormat("%3d", u.ZiValue);
       c.back = Top3Color(u.ZiRank, c.back, 0);
       break;
-    case 30:
+    case kItemZiRank:
       if (u.ZiRank != 0) c.text = StrFormat("%2d", u.ZiRank);
       c.back = Top3Color(u.ZiRank, c.back, 0);
       break;
-    case 31:
-    case 32: {
+    case kItemExtIndex:
+    case kItemExtIndexRank: {
       if (!Shared().DenmaMain.WindowFlag.IsOn(kCardIndexSwitch)) break;
       if (item == 31 && u.ExtValue == kExtIndexMissing) {
         c.text = SJ(u8" (欠落)");
@@ -324,13 +326,13 @@ OddsCell OddsCellPainter::FormatHorseItem(int h, int item, int row) const {
       }
       break;
     }
-    case 49:
-    case 50:
+    case kItemTaisenMining:
+    case kItemTaisenMiningRank:
       if (item == 49 && u.TmMiningScore >= 1) c.text = StrFormat("%7.2f", u.TmMiningScore / 100.0);
       if (item == 50 && u.TmMiningRank != 0) c.text = StrFormat("%2d", u.TmMiningRank);
       c.back = Top3Color(u.TmMiningRank, c.back, 0);
       break;
-    case 51: {
+    case kItemTopNinkiTanRatio: {
       const int p = Popularity(h);
       if (p >= 2 && p <= 18 && o.TanOdds[x] > 0) {
         const int up = s_.NinkiOrder[static_cast<size_t>(p - 1)];
@@ -345,7 +347,8 @@ OddsCell OddsCellPainter::FormatHorseItem(int h, int item, int row) const {
       }
       break;
     }
-    case 53: case 54: case 55: case 56: case 57: {
+    case kItemSanrentanShareRatios: case kItemSanrentanFirstShare: case kItemSanrentanSecondShare:
+    case kItemSanrentanThirdShare: case kItemSanrentanFirstSecondRatio: {
       const double f1 = m.SanrentanFirst[x], f2 = m.SanrentanSecond[x], f3 = m.SanrentanThird[x];
       if (f1 <= 0 || f2 <= 0 || f3 <= 0) break;
       const double sum = f1 + f2 + f3;
@@ -362,7 +365,7 @@ OddsCell OddsCellPainter::FormatHorseItem(int h, int item, int row) const {
       }
       break;
     }
-    case 58: {
+    case kItemKinryo: {
       if (u.Futan == 0) {
         c.text = SJ(u8" 未");
       } else if (u.Futan % 10 != 0) {

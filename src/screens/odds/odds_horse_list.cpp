@@ -14,6 +14,7 @@
 #include "foundation/str_format.h"
 #include "intake/odds/sale_rules.h"
 #include "screens/odds/odds_screen.h"
+#include "screens/odds/odds_views.h"
 #include "screens/racecard/race_card.h"
 #include "userdata/marks_horse.h"
 #include "userdata/marks_palette.h"
@@ -23,11 +24,11 @@ namespace {
 
 std::string SelUmaPhrase(int view) {
   switch (view) {
-    case 23: return SJ(u8"からの馬別オッズ");
-    case 22: return SJ(u8"からの馬連時系列オッズ");
-    case 12: return SJ(u8"からの３連複人気順オッズ");
-    case 5: return SJ(u8"からの３連単オッズ");
-    case 14: return SJ(u8"からの３連単人気順オッズ");
+    case kOddsViewByHorse: return SJ(u8"からの馬別オッズ");
+    case kOddsViewRenSeries: return SJ(u8"からの馬連時系列オッズ");
+    case kOddsViewSanrenpukuHorseNinki: return SJ(u8"からの３連複人気順オッズ");
+    case kOddsViewSanrentan: return SJ(u8"からの３連単オッズ");
+    case kOddsViewSanrentanHorseNinki: return SJ(u8"からの３連単人気順オッズ");
     default: return SJ(u8"からの３連複オッズ");
   }
 }
@@ -102,11 +103,11 @@ void OddsScreen::SelectUMarkNo(int k) {
 OddsScreen::NinkiJunTotals OddsScreen::NinkiJunLabels() const {
   int kind = -1;
   switch (CurrentView) {
-    case 10: kind = kComboUmatan; break;
-    case 11: kind = kComboSanrenpuku; break;
-    case 12: kind = kComboSanrenpukuAxis; break;
-    case 13: kind = kComboSanrentan; break;
-    case 14: kind = kComboSanrentanAxis; break;
+    case kOddsViewUmatanNinki: kind = kComboUmatan; break;
+    case kOddsViewSanrenpukuNinki: kind = kComboSanrenpuku; break;
+    case kOddsViewSanrenpukuHorseNinki: kind = kComboSanrenpukuAxis; break;
+    case kOddsViewSanrentanNinki: kind = kComboSanrentan; break;
+    case kOddsViewSanrentanHorseNinki: kind = kComboSanrentanAxis; break;
     default: return {};
   }
   const std::vector<std::string>& list = ComboLists[kind];

@@ -9,6 +9,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "intake/odds/odds_measures.h"
+#include "screens/odds/odds_cells.h"
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_settings.h"
 #include "screens/odds/odds_views.h"
@@ -58,68 +59,76 @@ std::string SortItemPart(const OddsScreen& s, int item, int h) {
   const bool placeShares = f1 > 0 && f2 > 0 && f3 > 0;
   const double t = f1 + f2 + f3;
   switch (item) {
-    case 3: case 4: case 5: case 35: case 36: case 37: case 38: case 39: {
+    case kItemMark1: case kItemMark2: case kItemMark3: case kItemMark4: case kItemMark5:
+    case kItemMark6: case kItemMark7: case kItemMark8: {
       const int set = UMarkItemNo(item);
       const std::string& mark = u.Marks[static_cast<size_t>(std::clamp(set, 0, 8))];
       return StrFormat("%4.4d", UmaMarkIndex(mark, set)) + mark;
     }
-    case 7: {
+    case kItemBadge: {
       const int type = u.UmaKey.empty() ? -1 : CheckHorses().CheckHorseType(u.UmaKey);
       return type < 0 ? kSortMissing : StrFormat("%3.3d", type);
     }
-    case 8: return OddsScreen::PersonSortKey(u.Kisi, false);
-    case 29: return OddsScreen::PersonSortKey(u.Chok, true);
-    case 9:
-    case 30: return StrFormat("%4.4d", 1000 - u.ZiValue);
-    case 27:
-    case 28: return u.MiningTime < 1 ? kSortMissing : StrFormat("%9.9d%2.2d", u.MiningTime, u.MiningRank);
-    case 31: return SortExtPart(s, u, false);
-    case 32: return SortExtPart(s, u, true);
-    case 33:
-    case 34: {
+    case kItemJockey: return OddsScreen::PersonSortKey(u.Kisi, false);
+    case kItemTrainer: return OddsScreen::PersonSortKey(u.Chok, true);
+    case kItemZi:
+    case kItemZiRank: return StrFormat("%4.4d", 1000 - u.ZiValue);
+    case kItemMining:
+    case kItemMiningRank:
+      return u.MiningTime < 1 ? kSortMissing : StrFormat("%9.9d%2.2d", u.MiningTime, u.MiningRank);
+    case kItemExtIndex: return SortExtPart(s, u, false);
+    case kItemExtIndexRank: return SortExtPart(s, u, true);
+    case kItemSalesRatio:
+    case kItemShareRatio: {
       const double pw = CalcWinProbability(o, h), pp = CalcPlaceProbability(o, h);
       const double a = item == 33 ? pw * static_cast<double>(o.TotalVotes[kBetTan]) : pw;
       const double b = item == 33 ? pp * static_cast<double>(o.TotalVotes[kBetFuku]) : pp;
       if (a <= 0 || b <= 0) return kSortMissing;
       return StrFormat("%10.10lld", 999999999LL - std::llround(10000.0 * b / a));
     }
-    case 41: case 42: case 43: case 44: case 45: case 46: case 47: case 48: return SortSeriesPart(s, item, h);
-    case 49:
-    case 50:
+    case kItemJikeiTan1: case kItemJikeiTan2: case kItemJikeiTan3: case kItemJikeiTan4:
+    case kItemJikeiFuku1: case kItemJikeiFuku2: case kItemJikeiFuku3: case kItemJikeiFuku4:
+      return SortSeriesPart(s, item, h);
+    case kItemTaisenMining:
+    case kItemTaisenMiningRank:
       return u.TmMiningScore < 1 ? kSortMissing
                                  : StrFormat("%2.2d%9.9d", u.TmMiningRank, 999999 - u.TmMiningScore);
-    case 51: {
+    case kItemTopNinkiTanRatio: {
       const int c = o.TanNinki[x];
       if (o.TanOdds[x] <= 0 || c < 2 || c > 18) return kSortMissing;
       const int up = s.NinkiOrder[static_cast<size_t>(c - 1)];
       if (up == 0 || o.TanOdds[static_cast<size_t>(up)] <= 0) return kSortMissing;
       return StrFormat("%10.5f", 9999.0 - static_cast<double>(o.TanOdds[x]) / o.TanOdds[static_cast<size_t>(up)]);
     }
-    case 53:
+    case kItemSanrentanShareRatios:
       if (!placeShares) return kSortMissing;
       return StrFormat("%7.3f%7.3f%7.3f", 100 - 100 * f1 / t, 100 - 100 * f2 / t, 100 - 100 * f3 / t);
-    case 54:
-    case 55:
-    case 56: {
+    case kItemSanrentanFirstShare:
+    case kItemSanrentanSecondShare:
+    case kItemSanrentanThirdShare: {
       if (!placeShares) return kSortMissing;
       const double f = item == 54 ? f1 : (item == 55 ? f2 : f3);
       return StrFormat("%7.3f%3d", 100 - 100 * f / t, o.TanOdds[x]);
     }
-    case 11: return less10(m.UmatanFirst[x]);
-    case 12: return orMissing(m.UmatanSecond[x]);
-    case 13: return less10(m.SanrentanFirst[x]);
-    case 14:
-    case 24:
-    case 25: return StrFormat("%8d%8d", o.FukuOddsLow[x] > 0 ? o.FukuOddsLow[x] : 99999999, o.FukuOddsHigh[x]);
-    case 26: return StrFormat("%8d%8d", o.FukuOddsHigh[x] > 0 ? o.FukuOddsHigh[x] : 99999999, o.FukuOddsLow[x]);
-    case 15: return less10(m.Sanrenpuku[x]);
-    case 16:
-    case 18: return less10(m.Ren[x]);
-    case 17: return less10(m.UmatanFirst[x] + m.UmatanSecond[x]);
-    case 19: return less10(m.Wide[x]);
-    case 20: return m.SanrentanSecond[x] > 0 ? "A" + less10(m.SanrentanSecond[x]) : std::string("\xFF");
-    case 21: return m.SanrentanThird[x] > 0 ? "A" + less10(m.SanrentanThird[x]) : std::string("\xFF");
-    case 22: {
+    case kItemUmatanFlow: return less10(m.UmatanFirst[x]);
+    case kItemUmatanFlow2: return orMissing(m.UmatanSecond[x]);
+    case kItemSanrentanFlow1: return less10(m.SanrentanFirst[x]);
+    case kItemFuku:
+    case kItemFukuNinki:
+    case kItemFukuLow:
+      return StrFormat("%8d%8d", o.FukuOddsLow[x] > 0 ? o.FukuOddsLow[x] : 99999999, o.FukuOddsHigh[x]);
+    case kItemFukuHigh:
+      return StrFormat("%8d%8d", o.FukuOddsHigh[x] > 0 ? o.FukuOddsHigh[x] : 99999999, o.FukuOddsLow[x]);
+    case kItemSanrenpukuFlow: return less10(m.Sanrenpuku[x]);
+    case kItemRenFlow:
+    case kItemRenEquivShare: return less10(m.Ren[x]);
+    case kItemUmatanFlowBoth: return less10(m.UmatanFirst[x] + m.UmatanSecond[x]);
+    case kItemWideEquiv: return less10(m.Wide[x]);
+    case kItemSanrentanFlow2:
+      return m.SanrentanSecond[x] > 0 ? "A" + less10(m.SanrentanSecond[x]) : std::string("\xFF");
+    case kItemSanrentanFlow3:
+      return m.SanrentanThird[x] > 0 ? "A" + less10(m.SanrentanThird[x]) : std::string("\xFF");
+    case kItemChakujun: {
       if (s.WindowMode.IsOn(odds_mode::kNotDispRes)) return {};
       int place = 0;
       for (int p = 1; p <= kResultPlaces && place == 0; ++p) {
@@ -127,13 +136,15 @@ std::string SortItemPart(const OddsScreen& s, int item, int h) {
       }
       return StrFormat("%2d", place == 0 ? 99 : place);
     }
-    case 23: return o.TanNinki[x] != 0 ? StrFormat("%2.2d", o.TanNinki[x]) : std::string("\xFF");
-    case 40: return less10(m.SanrentanTotal[x]);
-    case 58: {
+    case kItemTanNinki:
+      return o.TanNinki[x] != 0 ? StrFormat("%2.2d", o.TanNinki[x]) : std::string("\xFF");
+    case kItemSanrentanFlowMulti: return less10(m.SanrentanTotal[x]);
+    case kItemKinryo: {
       const uint16_t futan = h <= static_cast<int>(s.UmaList.size()) ? s.UmaList[x - 1].Futan : 0;
       return StrFormat("%3d", futan);
     }
-    case 6: return h <= static_cast<int>(s.UmaList.size()) ? s.UmaList[x - 1].Bamei : std::string();
+    case kItemName:
+      return h <= static_cast<int>(s.UmaList.size()) ? s.UmaList[x - 1].Bamei : std::string();
     default: return {};  // win odds order
   }
 }

@@ -166,90 +166,92 @@ OddsFrame LayoutOddsView(const OddsLayoutInputs& in) {
   };
   const int e = in.extColumn ? 1 : 0;
   switch (v) {
-    case 0:
+    case kOddsViewWinPlaceWaku:
       SetGrid(f, 21, View0Rows(n), 1, 0, {2, 2, 2, 15, 2, 4, 8, 1, 2, 7, 2, 12, 2, 3, 7, 3, 7, 3, 7, 3, 7});
       break;
-    case 1:
+    case kOddsViewUmaren:
       if (!Has(loaded, 2)) return missing();
       SetGrid(f, 20, 18, 0, 0, Pairs(10, 2, 6));
       break;
-    case 2:
+    case kOddsViewWide:
       if (!Has(loaded, 4) && !(in.wideEstimate && Has(loaded, 2))) return missing();
       SetGrid(f, 18, 20, 0, 0, Pairs(9, 2, 12));
       break;
-    case 3:
+    case kOddsViewUmatan:
       if (!Has(loaded, 8) && !(in.umatanEstimate && Has(loaded, 2))) return missing();
       SetGrid(f, n + 1, n + 4, 2, 1, FirstThen(n + 1, 2, 6));
       break;
-    case 4:
+    case kOddsViewSanrenpuku:
       if (!Has(loaded, 16)) return missing();
       SetGrid(f, n, n + 3, 2, 1, FirstThen(n, 2, 7));
       break;
-    case 5:
+    case kOddsViewSanrentan:
       if (!Has(loaded, 16 | 1)) return missing();
       SetGrid(f, n, n + 2, 2, 1, FirstThen(n, 2, 7));
       break;
-    case 6: case 27: case 30: case 31: case 32: case 33: case 34: {
+    case kOddsViewTanNinkiOrder: case kOddsViewNinkiByChakujun: case kOddsViewUser1:
+    case kOddsViewUser2: case kOddsViewUser3: case kOddsViewUser4: case kOddsViewUser5: {
       if (!Has(loaded, 1)) return missing();
       std::vector<int> w;
       for (const int item : in.list.items) w.push_back(OddsItemWidth(item, in.rankDisplay));
       SetGrid(f, static_cast<int>(w.size()), n + 1, 1, 3, w);
       break;
     }
-    case 7:
+    case kOddsViewWakurenNinki:
       if (!Has(loaded, 1)) return missing();
       SetGrid(f, 16, 13, 1, 0, {3, 3, 8, 3, 3, 8, 3, 3, 8, 3, 4, 7, 5, 10, 14, 8});
       break;
-    case 8:
+    case kOddsViewUmarenNinki:
       if (!Has(loaded, 2)) return missing();
       SetGrid(f, 14, in.listLines + 1, 1, 1, {3, 5, 6, 8, 7, 2, 2, 7, 7, 17, 15, 6, 15, 6});
       break;
-    case 9:
+    case kOddsViewWideNinki:
       if (!Has(loaded, 4)) return missing();
       SetGrid(f, 11, in.listLines + 1, 1, 1, {3, 5, 12, 6, 2, 2, 11, 15, 6, 15, 6});
       break;
-    case 10:
+    case kOddsViewUmatanNinki:
       if (in.listLines <= 0) return missing();
       SetGrid(f, 13, in.listLines + 1, 1, 1, {3, 5, 9, 8, 2, 2, 8, 8, 7, 15, 6, 15, 6});
       break;
-    case 11:
+    case kOddsViewSanrenpukuNinki:
       if (in.listLines <= 0) return missing();
       SetGrid(f, 15, in.listLines + 1, 1, 1, {3, 8, 8, 8, 2, 2, 2, 8, 15, 6, 15, 6, 15, 6, 11});
       break;
-    case 12:
+    case kOddsViewSanrenpukuHorseNinki:
       if (in.listLines <= 0) return missing();
       SetGrid(f, 12, in.listLines + 1, 1, 1, {3, 8, 8, 8, 2, 2, 15, 6, 15, 6, 11, 6});
       break;
-    case 13:
+    case kOddsViewSanrentanNinki:
       if (in.listLines <= 0) return missing();
       SetGrid(f, 15, in.listLines + 1, 1, 1, {4, 8, 9, 2, 2, 2, 8, 15, 6, 15, 6, 15, 6, 8, 8});
       break;
-    case 14:
+    case kOddsViewSanrentanHorseNinki:
       if (in.listLines <= 0) return missing();
       SetGrid(f, 14, in.listLines + 1, 1, 1, {3, 8, 9, 2, 2, 2, 8, 15, 6, 15, 6, 15, 6, 6});
       break;
-    case 15:
+    case kOddsViewNinkiMatrix:
       if (!Has(loaded, 1) || in.matrixSize <= 0 || (in.umarenSold && !Has(loaded, 2))) return missing();
       SetGrid(f, in.matrixSize + 1, in.matrixSize + 2, 2, 1,
               std::vector<int>(static_cast<size_t>(in.matrixSize + 1), 7));
       break;
-    case 16: case 17:
+    case kOddsViewTanPie: case kOddsViewTanBars:
       f.gridVisible = false;
       p.oddsMode = false;
       p.chart = v - 16;
       f.complete = true;
       break;
-    case 18:
+    case kOddsViewRenRangeGraph:
       f.gridVisible = false;
       p.oddsMode = false;
       if ((loaded & 3) == 0) return f;
       p.chart = 2;
       f.complete = true;
       break;
-    case 19: case 20: case 21: case 22:
+    case kOddsViewTanFukuSeries: case kOddsViewTanSeries: case kOddsViewFukuSeries:
+    case kOddsViewRenSeries:
       LayTimeSeries(in, f);
       break;
-    case 23: {
+    case kOddsViewByHorse: {
       if (!Has(loaded, 1)) return missing();
       p.umaOdds = true;
       const bool wide = in.umaOddsMode >= 2;
@@ -267,7 +269,7 @@ OddsFrame LayoutOddsView(const OddsLayoutInputs& in) {
       if (wide) f.horizontalLines = true;
       break;
     }
-    case 24: case 25: case 26: {
+    case kOddsViewMakeRen: case kOddsViewMakeSanrenpuku: case kOddsViewMakeSanrentan: {
       static const std::vector<int> kWidths[3] = {{3, 6, 12, 8, 8, 8, 13, 5, 7, 3, 7, 8, 6},
                                                   {3, 8, 14, 8, 8, 10, 11, 8, 8},
                                                   {4, 8, 15, 8, 10, 15, 15, 15, 8, 8, 8}};
@@ -278,11 +280,11 @@ OddsFrame LayoutOddsView(const OddsLayoutInputs& in) {
       SetGrid(f, cols, in.builderRows < 2 ? 2 : in.builderRows, 1, 1, kWidths[v - 24]);
       break;
     }
-    case 28:
+    case kOddsViewVirtualUmatanWide:
       if (!Has(loaded, 32)) return missing();
       SetGrid(f, n + 1, n + 4, 2, 1, FirstThen(n + 1, 2, 6));
       break;
-    case 29:
+    case kOddsViewVirtualResult:
       f.gridVisible = false;
       p.memo = true;
       p.box = true;

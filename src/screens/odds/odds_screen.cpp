@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/function_keys.h"
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/number_parse.h"
@@ -497,19 +498,19 @@ void OddsScreen::FunctionKeyPressed(int code) {
     return;
   }
   switch (code) {
-    case 8:
+    case kKeyF8:
       if (view_ != nullptr) view_->PopupTextOutput();
       break;
-    case 9:
+    case kKeyF9:
       OpenResults();
       break;
-    case 10:
+    case kKeyF10:
       StepTab(1);
       break;
-    case 12:
+    case kKeyF12:
       if (view_ != nullptr) view_->CloseWindow();
       break;
-    case 32:
+    case kKeyShiftF12:
       if (view_ != nullptr) view_->PopupOddsSources();
       break;
     default:

@@ -6,6 +6,7 @@
 #include "foundation/str_format.h"
 #include "intake/odds/odds_texts.h"
 #include "intake/odds/sale_rules.h"
+#include "screens/odds/odds_views.h"
 
 namespace zelq {
 namespace {
@@ -29,25 +30,28 @@ CaptionKind KindOfView(const TOddsData& o, std::string_view raceKey, int view, i
   }
   const bool umarenSold = IsUmarenSold(raceKey, o.RunnerCount);
   switch (view) {
-    case 1: case 8:
+    case kOddsViewUmaren: case kOddsViewUmarenNinki:
       if (CaptionLoaded(o, kOddsUmaren)) return {1, kBetUmaren, u8" 馬連"};
       return {};
-    case 2: case 9:
+    case kOddsViewWide: case kOddsViewWideNinki:
       if (CaptionLoaded(o, kOddsWide)) return {2, kBetWide, u8" ワイド"};
       if (CaptionLoaded(o, kOddsUmaren)) return {1, -1, u8" の馬連オッズからの推定値"};
       return {};
-    case 3: case 10:
+    case kOddsViewUmatan: case kOddsViewUmatanNinki:
       if (CaptionLoaded(o, kOddsUmatan)) return {3, kBetUmatan, u8" 馬単"};
       if (umarenSold && CaptionLoaded(o, kOddsUmaren)) return {1, -1, u8" の馬連オッズからの推定値"};
       if (!umarenSold && CaptionLoaded(o, kOddsTanFukuWaku)) return {0, -1, u8" の枠連オッズからの推定値"};
       return {};
-    case 4: case 11: case 12: case 25:
+    case kOddsViewSanrenpuku: case kOddsViewSanrenpukuNinki: case kOddsViewSanrenpukuHorseNinki:
+    case kOddsViewMakeSanrenpuku:
       if (CaptionLoaded(o, kOddsSanrenpuku)) return {4, kBetSanrenpuku, u8" ３連複"};
       return {};
-    case 5: case 13: case 14: case 26: case 28:
+    case kOddsViewSanrentan: case kOddsViewSanrentanNinki: case kOddsViewSanrentanHorseNinki:
+    case kOddsViewMakeSanrentan: case kOddsViewVirtualUmatanWide:
       if (CaptionLoaded(o, kOddsSanrentan)) return {5, kBetSanrentan, u8" ３連単"};
       return {};
-    case 15: case 17: case 18: case 24:
+    case kOddsViewNinkiMatrix: case kOddsViewTanBars: case kOddsViewRenRangeGraph:
+    case kOddsViewMakeRen:
       if (umarenSold) return CaptionLoaded(o, kOddsUmaren) ? CaptionKind{1, kBetUmaren, u8" 馬連"} : CaptionKind{};
       return CaptionLoaded(o, kOddsTanFukuWaku) ? CaptionKind{0, kBetWakuren, u8" 枠連"} : CaptionKind{};
     default:

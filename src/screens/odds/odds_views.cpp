@@ -1,5 +1,6 @@
 #include "screens/odds/odds_views.h"
 
+#include "app/function_keys.h"
 #include "foundation/sjis_literal.h"
 
 namespace zelq {
@@ -190,23 +191,23 @@ const std::vector<std::string>& OddsFunctionKeyLabels() {
 
 int FunctionKeyView(int code) {
   switch (code) {
-    case 2: return 0;
-    case 3: return 1;
-    case 4: return 2;
-    case 5: return 3;
-    case 6: return 4;
-    case 7: return 5;
-    case 11: return 23;
-    case 22: return 6;
-    case 23: return 8;
-    case 24: return 9;
-    case 25: return 10;
-    case 26: return 11;
-    case 27: return 13;
-    case 28: return 15;
-    case 29: return 19;
-    case 30: return 25;
-    case 31: return 26;
+    case kKeyF2: return 0;
+    case kKeyF3: return 1;
+    case kKeyF4: return 2;
+    case kKeyF5: return 3;
+    case kKeyF6: return 4;
+    case kKeyF7: return 5;
+    case kKeyF11: return 23;
+    case kKeyShiftF2: return 6;
+    case kKeyShiftF3: return 8;
+    case kKeyShiftF4: return 9;
+    case kKeyShiftF5: return 10;
+    case kKeyShiftF6: return 11;
+    case kKeyShiftF7: return 13;
+    case kKeyShiftF8: return 15;
+    case kKeyShiftF9: return 19;
+    case kKeyShiftF10: return 25;
+    case kKeyShiftF11: return 26;
     default: return -1;
   }
 }

@@ -14,6 +14,24 @@ namespace zelq {
 inline constexpr int kOddsViewCount = 35;
 inline constexpr int kLastOddsView = kOddsViewCount - 1;
 
+// The views by the numbers that the settings and the view chooser use
+// (0..34), named after their menu captions.
+// clang-format off
+enum OddsViewNo : int {
+  kOddsViewWinPlaceWaku = 0, kOddsViewUmaren = 1, kOddsViewWide = 2, kOddsViewUmatan = 3,
+  kOddsViewSanrenpuku = 4, kOddsViewSanrentan = 5, kOddsViewTanNinkiOrder = 6,
+  kOddsViewWakurenNinki = 7, kOddsViewUmarenNinki = 8, kOddsViewWideNinki = 9,
+  kOddsViewUmatanNinki = 10, kOddsViewSanrenpukuNinki = 11, kOddsViewSanrenpukuHorseNinki = 12,
+  kOddsViewSanrentanNinki = 13, kOddsViewSanrentanHorseNinki = 14, kOddsViewNinkiMatrix = 15,
+  kOddsViewTanPie = 16, kOddsViewTanBars = 17, kOddsViewRenRangeGraph = 18,
+  kOddsViewTanFukuSeries = 19, kOddsViewTanSeries = 20, kOddsViewFukuSeries = 21,
+  kOddsViewRenSeries = 22, kOddsViewByHorse = 23, kOddsViewMakeRen = 24,
+  kOddsViewMakeSanrenpuku = 25, kOddsViewMakeSanrentan = 26, kOddsViewNinkiByChakujun = 27,
+  kOddsViewVirtualUmatanWide = 28, kOddsViewVirtualResult = 29, kOddsViewUser1 = 30,
+  kOddsViewUser2 = 31, kOddsViewUser3 = 32, kOddsViewUser4 = 33, kOddsViewUser5 = 34,
+};
+// clang-format on
+
 // OddsDispMode: the buttons of the display-mode group.
 enum OddsDispMode : int {
   kDispOdds = 0,     // "オッズ"

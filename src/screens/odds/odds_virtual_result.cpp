@@ -1,5 +1,6 @@
 // The box grid's row order and the payouts of a virtual finishing order.
 
+#include "screens/odds/odds_box_cells.h"
 #include "screens/odds/odds_virtual_result.h"
 
 #include <algorithm>
@@ -45,22 +46,22 @@ std::string BoxSortKey(const OddsScreen& s, int item, int h) {
     return StrFormat("%4.4d", UmaMarkIndex(mark, set)) + mark;
   }
   switch (item) {
-    case 4: return u.Bamei;
-    case 5: {
+    case kBoxItemName: return u.Bamei;
+    case kBoxItemBadge: {
       const int type = u.UmaKey.empty() ? -1 : CheckHorses().CheckHorseType(u.UmaKey);
       return type < 0 ? "1000" : "0" + StrFormat("%3.3d", type);
     }
-    case 6:
-    case 7: return BoxSortRank(o.TanNinki[x] != 0 ? o.TanNinki[x] : u.TanNinki, "%2.2d");
-    case 11:
-    case 12: return BoxSortRank(u.ExtRank, "%2.2d");
-    case 13: return BoxSortRank(u.MiningRank, "%2.2d");
-    case 14: return BoxSortRank(o.FukuNinki[x], "%2.2d");
-    case 15: return BoxSortRank(o.FukuOddsLow[x], "%8.8d");
-    case 16:
-    case 17: return BoxSortRank(u.ZiRank, "%4.4d");
-    case 19: return BoxSortRank(o.FukuOddsHigh[x], "%8.8d");
-    case 25: return OddsScreen::PersonSortKey(u.Kisi, false);
+    case kBoxItemNinki:
+    case kBoxItemTan: return BoxSortRank(o.TanNinki[x] != 0 ? o.TanNinki[x] : u.TanNinki, "%2.2d");
+    case kBoxItemExtIndex:
+    case kBoxItemExtIndexRank: return BoxSortRank(u.ExtRank, "%2.2d");
+    case kBoxItemMiningRank: return BoxSortRank(u.MiningRank, "%2.2d");
+    case kBoxItemFukuNinki: return BoxSortRank(o.FukuNinki[x], "%2.2d");
+    case kBoxItemFukuLow: return BoxSortRank(o.FukuOddsLow[x], "%8.8d");
+    case kBoxItemZiValue:
+    case kBoxItemZiRank: return BoxSortRank(u.ZiRank, "%4.4d");
+    case kBoxItemFukuHigh: return BoxSortRank(o.FukuOddsHigh[x], "%8.8d");
+    case kBoxItemJockey: return OddsScreen::PersonSortKey(u.Kisi, false);
     default: return {};
   }
 }

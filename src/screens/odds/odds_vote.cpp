@@ -1,6 +1,7 @@
 // The vote list, its lines and count labels, and the marking of
 // combinations (the cell mapping is in odds_vote_cells.cpp).
 
+#include "screens/odds/odds_views.h"
 #include "screens/odds/odds_vote.h"
 
 #include <algorithm>
@@ -272,13 +273,13 @@ bool HasVoteMarks(const OddsScreen& s) {
 unsigned VoteMarkMenuTypes(const OddsScreen& s) {
   const bool umaren = IsUmarenSold(s.RaceKey, s.runners());
   switch (s.CurrentView) {
-    case 0: return 1u | 2u | 4u;
-    case 6: return 1u | 2u;
-    case 8: return 8u | 16u | 32u;
-    case 9: return 8u | 16u;
-    case 10: return umaren ? (8u | 32u) : (4u | 32u);
-    case 23: return umaren ? (1u | 8u | 16u | 32u) : (16u | 32u);
-    case 24: return umaren ? (4u | 8u | 16u | 32u) : (4u | 16u | 32u);
+    case kOddsViewWinPlaceWaku: return 1u | 2u | 4u;
+    case kOddsViewTanNinkiOrder: return 1u | 2u;
+    case kOddsViewUmarenNinki: return 8u | 16u | 32u;
+    case kOddsViewWideNinki: return 8u | 16u;
+    case kOddsViewUmatanNinki: return umaren ? (8u | 32u) : (4u | 32u);
+    case kOddsViewByHorse: return umaren ? (1u | 8u | 16u | 32u) : (16u | 32u);
+    case kOddsViewMakeRen: return umaren ? (4u | 8u | 16u | 32u) : (4u | 16u | 32u);
     default: return 0;
   }
 }

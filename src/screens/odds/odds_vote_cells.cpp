@@ -140,9 +140,9 @@ VoteCombo VoteCellCombo(const OddsScreen& s, int c, int r) {
   const int sel = s.SelectedHorse;
   int x = 0, y = 0, z = 0;
   switch (s.CurrentView) {
-    case 0: return VoteCellView0(s, c, r, n);
-    case 1:
-    case 2: {
+    case kOddsViewWinPlaceWaku: return VoteCellView0(s, c, r, n);
+    case kOddsViewUmaren:
+    case kOddsViewWide: {
       if (c % 2 == 0) return {};
       const int k = c / 2;
       const int m = r + 1 + k;
@@ -153,30 +153,30 @@ VoteCombo VoteCellCombo(const OddsScreen& s, int c, int r) {
       }
       return {};
     }
-    case 3:
+    case kOddsViewUmatan:
       if (c < 1 || r < 4 || r - 3 == c) return {};
       return VoteCellPair(5, c, r - 3, n);
-    case 4: {
+    case kOddsViewSanrenpuku: {
       if (c < 1 || r < 4) return {};
       int b = r - 3, t = c;
       if (b >= sel) ++b;
       if (t >= sel) ++t;
       return SortedTrio(sel, b, t, n);
     }
-    case 5: {
+    case kOddsViewSanrentan: {
       if (c < 1 || r < 3) return {};
       int second = c, third = r - 2;
       if (second >= sel) ++second;
       if (third >= sel) ++third;
       return VoteCellTriple(7, sel, second, third, n);
     }
-    case 6:
-    case 27:
-    case 30:
-    case 31:
-    case 32:
-    case 33:
-    case 34: {
+    case kOddsViewTanNinkiOrder:
+    case kOddsViewNinkiByChakujun:
+    case kOddsViewUser1:
+    case kOddsViewUser2:
+    case kOddsViewUser3:
+    case kOddsViewUser4:
+    case kOddsViewUser5: {
       const ListItems& items = s.listItems();
       if (c >= static_cast<int>(items.items.size())) return {};
       const int h = s.SortedHorseAt(ListViewNo(s.CurrentView), r);
@@ -186,11 +186,11 @@ VoteCombo VoteCellCombo(const OddsScreen& s, int c, int r) {
       if (item == 14) return {1, h, 0, 0};
       return {};
     }
-    case 7:
+    case kOddsViewWakurenNinki:
       if (c > 8 || r > 12 || c % 3 != 2) return {};
       if (!VoteCellEntry(s, kComboWakuren, (c / 3) * 12 + r, x, y, z)) return {};
       return VoteCellBracket(x, y);
-    case 8: {
+    case kOddsViewUmarenNinki: {
       if (!VoteCellEntry(s, kComboUmaren, r, x, y, z)) return {};
       const int px = VoteCellPopularity(s, x), py = VoteCellPopularity(s, y);
       const int p = py != 0 && (px == 0 || py < px) ? y : x;
@@ -201,38 +201,38 @@ VoteCombo VoteCellCombo(const OddsScreen& s, int c, int r) {
       if (c == 9) return VoteCellPair(4, std::min(x, y), std::max(x, y), n);
       return {};
     }
-    case 9:
+    case kOddsViewWideNinki:
       if (!VoteCellEntry(s, kComboWide, r, x, y, z)) return {};
       if (c == 2) return VoteCellPair(4, std::min(x, y), std::max(x, y), n);
       if (c == 6) return VoteCellPair(3, std::min(x, y), std::max(x, y), n);
       return {};
-    case 10:
+    case kOddsViewUmatanNinki:
       if (!VoteCellEntry(s, kComboUmatan, r, x, y, z)) return {};
       if (c == 2) return VoteCellPair(5, x, y, n);
       if (c == 6) return VoteCellPair(5, y, x, n);
       if (c == 8) return VoteCellQuinellaOrBracket(s, x, y, n);
       return {};
-    case 11:
+    case kOddsViewSanrenpukuNinki:
       if (c != 2 || !VoteCellEntry(s, kComboSanrenpuku, r, x, y, z)) return {};
       return SortedTrio(x, y, z, n);
-    case 12:
+    case kOddsViewSanrenpukuHorseNinki:
       if (c != 2 || !VoteCellEntry(s, kComboSanrenpukuAxis, r, x, y, z)) return {};
       return SortedTrio(sel, x, y, n);
-    case 13:
+    case kOddsViewSanrentanNinki:
       if (c != 2 || !VoteCellEntry(s, kComboSanrentan, r, x, y, z)) return {};
       return VoteCellTriple(7, x, y, z, n);
-    case 14:
+    case kOddsViewSanrentanHorseNinki:
       if (c != 2 || !VoteCellEntry(s, kComboSanrentanAxis, r, x, y, z)) return {};
       return VoteCellTriple(7, x, y, z, n);
-    case 15: {
+    case kOddsViewNinkiMatrix: {
       if (r < 2 || c < 1 || c > 18 || r - 1 > 18) return {};
       x = s.NinkiOrder[static_cast<size_t>(c)];
       y = s.UmarenPartners[static_cast<size_t>(r - 1)];
       if (x == 0 || y == 0 || x == y) return {};
       return VoteCellQuinellaOrBracket(s, x, y, n);
     }
-    case 23: return VoteCellView23(s, c, r, n);
-    case 24:
+    case kOddsViewByHorse: return VoteCellView23(s, c, r, n);
+    case kOddsViewMakeRen:
       if (!VoteCellMadeBet(s, r, 2, x, y, z)) return {};
       if (c == 2) return VoteCellQuinellaOrBracket(s, x, y, n);
       if (c == 3) return VoteCellPair(5, x, y, n);
@@ -243,10 +243,10 @@ VoteCombo VoteCellCombo(const OddsScreen& s, int c, int r) {
         return VoteCellBracket(UmabanToWaku(x, n), UmabanToWaku(y, n));
       }
       return {};
-    case 25:
+    case kOddsViewMakeSanrenpuku:
       if (c != 2 || !VoteCellMadeBet(s, r, 3, x, y, z)) return {};
       return SortedTrio(x, y, z, n);
-    case 26:
+    case kOddsViewMakeSanrentan:
       if (c != 2 || !VoteCellMadeBet(s, r, 3, x, y, z)) return {};
       return VoteCellTriple(7, x, y, z, n);
     default: return {};

@@ -198,20 +198,20 @@ KaigaiCell DsnkCellOf(DsnkList& list, int column, int gridRow, const DsnkCellOpt
   c.back = GridBgColor(o.useStripe && gridRow % 2 == 0);
   c.uiGothic = DsnkUiGothicItem(item) || ((item == 22 || item == 23) && o.uiGothicComments);
   switch (item) {
-    case 0:
+    case kDsnkItemMark:
       if (row.Marked()) {
         c.text = SJ(u8"★");
         c.font = vga::kRed;
       }
       break;
-    case 1: {
+    case kDsnkItemState: {
       static constexpr Color kBacks[] = {kLightYellow, kLightGreen, vga::kSilver,
                                          kLightAqua,   kLightRed,   kLightYellow};
       c.text = StatusText(row.RowStatus);
       c.back = kBacks[std::min<uint8_t>(row.RowStatus, 5)];
       break;
     }
-    case 2: {
+    case kDsnkItemHorseName: {
       const std::string name = SankuRows::DisplayName(row);
       c.text = std::string(1, row.UXMark == '\0' ? ' ' : row.UXMark) + name;
       if (row.UXPtr >= 0) {
@@ -224,18 +224,18 @@ KaigaiCell DsnkCellOf(DsnkList& list, int column, int gridRow, const DsnkCellOpt
       if (o.checkHorseBack && CheckHorses().FindCheckHorse(key) >= 0) c.back = kLightAqua;
       break;
     }
-    case 3:
+    case kDsnkItemCheckHorseMark:
       SetCheckHorseBadge(c, key);
       break;
-    case 4:
+    case kDsnkItemSexAge:
       c.text = std::string(SexName(row.UXSex)) + StrFormat("%d", UmaAgeNow(key));
       c.font = SexFontColor(row.UXSex);
       break;
-    case 5:
+    case kDsnkItemColour:
       c.text = CoatColorName(row.UXKeiro);
       break;
-    case 6:
-    case 8: {
+    case kDsnkItemSire:
+    case kDsnkItemDamSire: {
       const std::string& name = item == 6 ? row.SireName : row.DamSireName;
       if (BlankName(name)) {
         GrayCode(c, "(%8.8d)", item == 6 ? row.SireCode() : row.DamSireCode());
@@ -245,7 +245,7 @@ KaigaiCell DsnkCellOf(DsnkList& list, int column, int gridRow, const DsnkCellOpt
       }
       break;
     }
-    case 7:
+    case kDsnkItemDam:
       if (BlankName(row.DamName)) {
         GrayCode(c, "(%8.8d)", row.DamCode());
       } else {
@@ -257,7 +257,7 @@ KaigaiCell DsnkCellOf(DsnkList& list, int column, int gridRow, const DsnkCellOpt
         }
       }
       break;
-    case 9:
+    case kDsnkItemBreeder:
       if (BlankName(row.BreederName)) {
         GrayCode(c, "(%6.6d)", row.UXBrdrCode);
       } else {
@@ -265,13 +265,13 @@ KaigaiCell DsnkCellOf(DsnkList& list, int column, int gridRow, const DsnkCellOpt
         c.back = CheckBreederColorOr(row.BreederName, static_cast<int>(c.back));
       }
       break;
-    case 10:
+    case kDsnkItemBirthPlace:
       c.text = row.ProductionPlace;
       break;
-    case 11:
+    case kDsnkItemBirthday:
       c.text = BirthDateText(row);
       break;
-    case 12:
+    case kDsnkItemTrainer:
       if (row.UXChokCode >= 1) {
         const KCRecord r = Vlm().GetChok(row.UXChokCode);
         c.text = std::string(ShozokuMark(r.KCArea)) + r.KCName.str();
@@ -279,7 +279,7 @@ KaigaiCell DsnkCellOf(DsnkList& list, int column, int gridRow, const DsnkCellOpt
         c.back = GetCKColor(row.UXChokCode, 1, static_cast<int>(c.back));
       }
       break;
-    case 13: {
+    case kDsnkItemMarketPrice: {
       SankuRows::LoadSaleTexts(row);
       c.text = row.SalePriceText;
       if (TrimBlanks(c.text) == "--") c.font = vga::kSilver;
@@ -292,15 +292,15 @@ KaigaiCell DsnkCellOf(DsnkList& list, int column, int gridRow, const DsnkCellOpt
       }
       break;
     }
-    case 14:
+    case kDsnkItemKettoNum:
       c.text = " " + UmaKeyToKettoNum(key);
       break;
-    case 15:
+    case kDsnkItemUpdatedDate:
       c.text = Date8ToDotText(row.RecordMadeDate);
       if (row.RecordDataKind == 0) c.font = vga::kGray;
       if (row.RecordDataKind == 2) c.font = vga::kRed;
       break;
-    case 16:
+    case kDsnkItemNumber:
       c.text = StrFormat(gridRow < 100000 ? " %4d" : "%6d", gridRow);
       if (row.Marked()) {
         c.font = vga::kWhite;
@@ -309,19 +309,19 @@ KaigaiCell DsnkCellOf(DsnkList& list, int column, int gridRow, const DsnkCellOpt
         c.back = kNumberBack;
       }
       break;
-    case 17:
+    case kDsnkItemSireCode:
       c.text = StrFormat(" %8.8d", row.SireCode());
       break;
-    case 18:
+    case kDsnkItemDamCode:
       c.text = StrFormat(" %8.8d", row.DamCode());
       break;
-    case 19:
+    case kDsnkItemDamSireCode:
       c.text = StrFormat(" %8.8d", row.DamSireCode());
       break;
-    case 20:
+    case kDsnkItemBreederCode:
       c.text = StrFormat(" %6.6d", row.UXBrdrCode);
       break;
-    case 21: {
+    case kDsnkItemCheckDate: {
       const int k = CheckHorses().FindCheckHorse(key);
       if (k >= 0) {
         c.text = Date6ToDotText(CheckHorses().GetCheckHorseDate(k));
@@ -329,27 +329,27 @@ KaigaiCell DsnkCellOf(DsnkList& list, int column, int gridRow, const DsnkCellOpt
       }
       break;
     }
-    case 22:
-    case 23:
+    case kDsnkItemCheckHorseComment:
+    case kDsnkItemHorseComment:
       c.text = list.RowComment(item, index);
       if (item == 23 && !list.CommentWord.empty() &&
           MatchText(list.CommentWord, c.text, !o.matchCase, o.regex).matched) {
         c.font = vga::kRed;
       }
       break;
-    case 24:
+    case kDsnkItemNameMeaning:
       list.LoadNameMeaning(index);
       c.text = row.NameMeaning;
       break;
-    case 25:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
+    case kDsnkItemSibling1:
+    case kDsnkItemSibling2:
+    case kDsnkItemSibling3:
+    case kDsnkItemSibling4:
+    case kDsnkItemSibling5:
       SiblingCell(list, row, item - 24, c);
       break;
-    case 30:
-    case 31: {
+    case kDsnkItemSiblingsPrizeSum:
+    case kDsnkItemSiblingsPrizeAverage: {
       int n = 0;
       list.SiblingPrizeText(row, item == 30 ? 100 : 101, &c.text, &n);
       if (n >= 5000) {
@@ -361,19 +361,19 @@ KaigaiCell DsnkCellOf(DsnkList& list, int column, int gridRow, const DsnkCellOpt
       }
       break;
     }
-    case 32:
+    case kDsnkItemDamAge:
       list.ComputeDamAge(row);
       AgeCell(row.DamAgeAtBirth, c);
       break;
-    case 33:
+    case kDsnkItemSireAge:
       list.ComputeSireAge(row);
       AgeCell(row.SireAgeAtBirth, c);
       break;
-    case 34:
+    case kDsnkItemMeaningUpdatedDate:
       list.LoadNameMeaning(index);
       c.text = Date8ToDotText(row.MeaningDate);
       break;
-    case 35:
+    case kDsnkItemSaleName:
       SankuRows::LoadSaleTexts(row);
       c.text = row.SaleName;
       if (TrimBlanks(c.text) == "--") c.font = vga::kSilver;
@@ -414,7 +414,7 @@ std::string DsnkCellEditText(DsnkList& list, int column, int gridRow, std::strin
   TSankuData& row = list.Rows[static_cast<size_t>(index)];
   if (asked == SJ(u8"コメント")) {
     if (item == 22 || item == 23) return std::string(TrimBlanks(list.RowComment(item, index)));
-    if (item == kDsnkMeaningItem) {
+    if (item == kDsnkItemNameMeaning) {
       list.LoadNameMeaning(index);
       return row.NameMeaning;
     }
@@ -422,26 +422,26 @@ std::string DsnkCellEditText(DsnkList& list, int column, int gridRow, std::strin
   }
   if (item == 2 || (item >= 6 && item <= 10) || item == 12) list.CompleteRow(index);
   switch (item) {
-    case 2:
+    case kDsnkItemHorseName:
       return SankuRows::DisplayName(row);
-    case 6:
+    case kDsnkItemSire:
       return row.SireName;
-    case 7:
+    case kDsnkItemDam:
       return row.DamName;
-    case 8:
+    case kDsnkItemDamSire:
       return row.DamSireName;
-    case 9:
+    case kDsnkItemBreeder:
       return row.BreederName;
-    case 10:
+    case kDsnkItemBirthPlace:
       return row.ProductionPlace;
-    case 12:
+    case kDsnkItemTrainer:
       return row.UXChokCode >= 1 ? StripSpacesIfOpt(Vlm().GetChok(row.UXChokCode).KCName.view(), 8)
                                  : std::string();
-    case 25:
-    case 26:
-    case 27:
-    case 28:
-    case 29: {
+    case kDsnkItemSibling1:
+    case kDsnkItemSibling2:
+    case kDsnkItemSibling3:
+    case kDsnkItemSibling4:
+    case kDsnkItemSibling5: {
       const UmaIndexEntry e = list.SiblingEntry(row, item - 24);
       if (e.UXPtr < 0 || (!list.DispNoWin && e.UXDosu[0] == 0)) return {};
       return StripSpaces(e.UXName.view(), 18);

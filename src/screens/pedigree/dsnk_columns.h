@@ -13,12 +13,24 @@
 
 namespace zelq {
 
-// Column items that need something.
-inline constexpr int kDsnkMarkItem = 0;
-inline constexpr int kDsnkNameItem = 2;
-inline constexpr int kDsnkPriceItem = 13;
-inline constexpr int kDsnkNumberItem = 16;
-inline constexpr int kDsnkMeaningItem = 24;
+// The column items by the codes that stored tab layouts use (0..35), named
+// after their titles.
+// clang-format off
+enum DsnkItem : int {
+  kDsnkItemMark = 0, kDsnkItemState = 1, kDsnkItemHorseName = 2, kDsnkItemCheckHorseMark = 3,
+  kDsnkItemSexAge = 4, kDsnkItemColour = 5, kDsnkItemSire = 6, kDsnkItemDam = 7,
+  kDsnkItemDamSire = 8, kDsnkItemBreeder = 9, kDsnkItemBirthPlace = 10, kDsnkItemBirthday = 11,
+  kDsnkItemTrainer = 12, kDsnkItemMarketPrice = 13, kDsnkItemKettoNum = 14,
+  kDsnkItemUpdatedDate = 15, kDsnkItemNumber = 16, kDsnkItemSireCode = 17, kDsnkItemDamCode = 18,
+  kDsnkItemDamSireCode = 19, kDsnkItemBreederCode = 20, kDsnkItemCheckDate = 21,
+  kDsnkItemCheckHorseComment = 22, kDsnkItemHorseComment = 23, kDsnkItemNameMeaning = 24,
+  kDsnkItemSibling1 = 25, kDsnkItemSibling2 = 26, kDsnkItemSibling3 = 27, kDsnkItemSibling4 = 28,
+  kDsnkItemSibling5 = 29, kDsnkItemSiblingsPrizeSum = 30, kDsnkItemSiblingsPrizeAverage = 31,
+  kDsnkItemDamAge = 32, kDsnkItemSireAge = 33, kDsnkItemMeaningUpdatedDate = 34,
+  kDsnkItemSaleName = 35,
+};
+// clang-format on
+
 
 std::string DsnkTabCaption(int tab);
 std::string DsnkItemTitle(int item);

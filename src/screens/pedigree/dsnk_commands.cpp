@@ -180,21 +180,21 @@ bool EditRowNote(DsnkList& list, int item, int index) {
   CheckHorseList& checks = CheckHorses();
   const int k = checks.FindCheckHorse(key);
   switch (item) {
-    case 21:
+    case kDsnkItemCheckDate:
       if (k < 0) {
         Vlm().messenger().Show(CheckHorseDateRefusal());
         return false;
       }
       checks.EditCheckHorseDate(k);
       return true;
-    case 22:
+    case kDsnkItemCheckHorseComment:
       if (k < 0) {
         Vlm().messenger().Show(CheckHorseCommentRefusal());
         return false;
       }
       checks.EditCheckHorseComment(k);
       return true;
-    case 23:
+    case kDsnkItemHorseComment:
       return EditComment(key, SJ(u8"【") + SankuRows::DisplayName(row) + SJ(u8"】 "), kEditUma) ==
              1;
     default:
@@ -209,37 +209,37 @@ DsnkAction DsnkDoubleClick(DsnkList& list, int gridRow, int column) {
   const int index = list.RowToIndex(gridRow);
   TSankuData& row = list.Rows[static_cast<size_t>(index)];
   switch (item) {
-    case 0:
+    case kDsnkItemMark:
       break;
-    case 2:
-    case 14:
+    case kDsnkItemHorseName:
+    case kDsnkItemKettoNum:
       a.request = DsnkUmaDataRequest(list, gridRow);
       break;
-    case 9:
-    case 20:
+    case kDsnkItemBreeder:
+    case kDsnkItemBreederCode:
       list.CompleteRow(index);
       a.request = DispBreederDataReq{row.UXBrdrCode};
       break;
-    case 12:
+    case kDsnkItemTrainer:
       if (row.UXChokCode > 0) a.request = DispChokDataReq{Vlm().GetChok(row.UXChokCode)};
       break;
-    case 13:
-    case 35:
+    case kDsnkItemMarketPrice:
+    case kDsnkItemSaleName:
       SankuRows::LoadSaleTexts(row);
       if (TrimBlanks(row.SalePriceText) != "--") {
         a.message = SaleDetailMessage(Vlm().GetSaleText(row.UXCode.view(), 2, 3));
       }
       break;
-    case 21:
-    case 22:
-    case 23:
+    case kDsnkItemCheckDate:
+    case kDsnkItemCheckHorseComment:
+    case kDsnkItemHorseComment:
       a.edited = EditRowNote(list, item, index);
       break;
-    case 25:
-    case 26:
-    case 27:
-    case 28:
-    case 29: {
+    case kDsnkItemSibling1:
+    case kDsnkItemSibling2:
+    case kDsnkItemSibling3:
+    case kDsnkItemSibling4:
+    case kDsnkItemSibling5: {
       const UmaIndexEntry e = list.SiblingEntry(row, item - 24);
       if (e.UXPtr >= 0 && (list.DispNoWin || e.UXDosu[0] > 0)) {
         a.request = DispUmaDataReq{e.UXCode.str()};
@@ -279,19 +279,19 @@ void MarkAll(DsnkList& list, int tag) {
 
 std::string DsnkMarkNoun(int item) {
   switch (item) {
-    case 2:
+    case kDsnkItemHorseName:
       return SJ(u8"馬");
-    case 6:
+    case kDsnkItemSire:
       return SJ(u8"種牡馬");
-    case 7:
+    case kDsnkItemDam:
       return SJ(u8"母");
-    case 8:
+    case kDsnkItemDamSire:
       return SJ(u8"母父");
-    case 9:
+    case kDsnkItemBreeder:
       return SJ(u8"生産者");
-    case 10:
+    case kDsnkItemBirthPlace:
       return SJ(u8"産地");
-    case 12:
+    case kDsnkItemTrainer:
       return SJ(u8"調教師");
     default:
       return {};
@@ -342,16 +342,16 @@ void MarkSameCode(DsnkList& list, int clickedRow, int clickedColumn) {
   }
   const auto code = [item](const TSankuData& row) -> int {
     switch (item) {
-      case 5:
+      case kDsnkItemColour:
         return row.UXKeiro;
-      case 6:
-      case 17:
+      case kDsnkItemSire:
+      case kDsnkItemSireCode:
         return row.SireCode();
-      case 7:
-      case 18:
+      case kDsnkItemDam:
+      case kDsnkItemDamCode:
         return row.DamCode();
-      case 8:
-      case 19:
+      case kDsnkItemDamSire:
+      case kDsnkItemDamSireCode:
         return row.DamSireCode();
       default:
         return row.UXBrdrCode;

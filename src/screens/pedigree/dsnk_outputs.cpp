@@ -189,93 +189,93 @@ std::string DsnkOutputs::CsvField(int item, int gridRow) {
   TSankuData& row = list_.Rows[static_cast<size_t>(list_.RowToIndex(gridRow))];
   const int index = list_.RowToIndex(gridRow);
   switch (item) {
-    case 0:
+    case kDsnkOutNumber:
       return StrFormat("%d", gridRow);
-    case 1:
+    case kDsnkOutState:
       return OutStatusText(row.RowStatus);
-    case 2:
+    case kDsnkOutHorseName:
       return QuoteCsvField(SankuRows::DisplayName(row));
-    case 3:
+    case kDsnkOutSex:
       return std::string(SexName(row.UXSex));
-    case 4:
+    case kDsnkOutAge:
       return StrFormat("%d", UmaAgeNow(row.UXCode.view())) + SJ(u8"歳");
-    case 5:
+    case kDsnkOutBirthday:
       return OutBirthDate8(row);
-    case 6:
+    case kDsnkOutColour:
       return std::string(CoatColorName(row.UXKeiro));
-    case 7:
+    case kDsnkOutSire:
       return QuoteCsvField(row.SireName);
-    case 8:
+    case kDsnkOutDam:
       return QuoteCsvField(row.DamName);
-    case 9:
+    case kDsnkOutDamSire:
       return QuoteCsvField(row.DamSireName);
-    case 10:
+    case kDsnkOutBreeder:
       return QuoteCsvField(row.BreederName);
-    case 11:
+    case kDsnkOutBirthPlace:
       return QuoteCsvField(row.ProductionPlace);
-    case 12:
+    case kDsnkOutUpdatedDate:
       return row.RecordMadeDate;
-    case 13:
+    case kDsnkOutTrainer:
       return OutTrainerName(row);
-    case 14:
+    case kDsnkOutAffiliation:
       return row.UXChokCode > 0 ? std::string(ShozokuName(Vlm().GetChok(row.UXChokCode).KCArea))
                                 : std::string();
-    case 15:
+    case kDsnkOutMarketPrice:
       return OutSalePrice(row);
-    case 16:
+    case kDsnkOutKettoNum:
       return UmaIdForCsv(OutRegNumber(row));
-    case 17:
+    case kDsnkOutSireCode:
       return StrFormat("%8.8d", row.SireCode());
-    case 18:
+    case kDsnkOutDamCode:
       return StrFormat("%8.8d", row.DamCode());
-    case 19:
+    case kDsnkOutDamSireCode:
       return StrFormat("%8.8d", row.DamSireCode());
-    case 20:
+    case kDsnkOutBreederCode:
       return StrFormat("%6.6d", row.UXBrdrCode);
-    case 21: {
+    case kDsnkOutCheckHorse: {
       const int type = CheckHorses().CheckHorseType(row.UXCode.view());
       return type < 0 ? std::string() : QuoteCsvField(CheckHorseList::CheckHorseTypeName(type));
     }
-    case 22: {
+    case kDsnkOutCheckDate: {
       const int k = CheckHorses().FindCheckHorse(row.UXCode.view());
       return k < 0 ? std::string() : Date6ToDotText(CheckHorses().GetCheckHorseDate(k));
     }
-    case 23:
-    case 24:
+    case kDsnkOutCheckHorseComment:
+    case kDsnkOutHorseComment:
       return QuoteCsvField(list_.RowComment(item - 1, index));
-    case 25:
-    case 26:
+    case kDsnkOutSireCheckType:
+    case kDsnkOutDamSireCheckType:
       return QuoteCsvField(
           CheckTypeName(CheckKettoType(item == 25 ? row.SireName : row.DamSireName), "Type"));
-    case 27:
+    case kDsnkOutNameMeaning:
       list_.LoadNameMeaning(index);
       return QuoteCsvField(row.NameMeaning);
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 32: {
+    case kDsnkOutSibling1:
+    case kDsnkOutSibling2:
+    case kDsnkOutSibling3:
+    case kDsnkOutSibling4:
+    case kDsnkOutSibling5: {
       const UmaIndexEntry e = list_.SiblingEntry(row, item - 27);
       if (e.UXPtr < 0 || (!list_.DispNoWin && e.UXDosu[0] == 0)) return ",";
       return StripSpaces(e.UXName.view(), 18) + "," + StrFormat("%d", e.UXDosu[0]);
     }
-    case 33:
-    case 34: {
+    case kDsnkOutSiblingsPrizeSum:
+    case kDsnkOutSiblingsPrizeAverage: {
       std::string text;
       int n = 0;
       list_.SiblingPrizeText(row, item == 33 ? 100 : 101, &text, &n);
       return std::string(TrimBlanks(text));
     }
-    case 35:
+    case kDsnkOutDamAge:
       list_.ComputeDamAge(row);
       return OutAgeText(row.DamAgeAtBirth);
-    case 36:
+    case kDsnkOutSireAge:
       list_.ComputeSireAge(row);
       return OutAgeText(row.SireAgeAtBirth);
-    case 37:
+    case kDsnkOutMeaningUpdatedDate:
       list_.LoadNameMeaning(index);
       return row.MeaningDate;
-    case 38:
+    case kDsnkOutSaleName:
       return QuoteCsvField(OutSaleName(row));
     default:
       return {};
@@ -287,34 +287,34 @@ std::string DsnkOutputs::HtmlCellOf(int item, int gridRow) {
   TSankuData& row = list_.Rows[static_cast<size_t>(index)];
   const HtmlCellTags& t = HtmlTags();
   switch (item) {
-    case 0:
+    case kDsnkOutNumber:
       return OutTd(t.HtmlTdRight, StrFormat("%d", gridRow));
-    case 1:
+    case kDsnkOutState:
       return HtmlCell(OutStatusText(row.RowStatus), 12, {}, OutStatusBack(row.RowStatus));
-    case 2:
+    case kDsnkOutHorseName:
       return OutTd(t.HtmlTdNowrap, SankuRows::DisplayName(row));
-    case 3:
+    case kDsnkOutSex:
       return HtmlCell(SexName(row.UXSex), 12, {}, 0, static_cast<int>(SexFontColor(row.UXSex)));
-    case 4:
+    case kDsnkOutAge:
       return OutTd(t.HtmlTdNowrapRight, StrFormat("%d", UmaAgeNow(row.UXCode.view())) + SJ(u8"歳"));
-    case 5:
+    case kDsnkOutBirthday:
       return OutTd("<TD>", OutBirthDate8(row));
-    case 6:
+    case kDsnkOutColour:
       return OutTd(t.HtmlTdNowrap, CoatColorName(row.UXKeiro));
-    case 7:
+    case kDsnkOutSire:
       return HtmlCell(row.SireName, 10, {}, static_cast<int>(CheckKettoColor(row.SireName)));
-    case 8:
+    case kDsnkOutDam:
       return HtmlCell(row.DamName, 10, {}, static_cast<int>(CheckKettoColorIfOn(row.DamName)));
-    case 9:
+    case kDsnkOutDamSire:
       return HtmlCell(row.DamSireName, 10, {}, static_cast<int>(CheckKettoColor(row.DamSireName)));
-    case 10:
+    case kDsnkOutBreeder:
       return OutTd(t.HtmlTdNowrap, row.BreederName);
-    case 11:
+    case kDsnkOutBirthPlace:
       return OutTd(t.HtmlTdNowrap, row.ProductionPlace);
-    case 12:
+    case kDsnkOutUpdatedDate:
       return OutTd(t.HtmlTdNowrapRight, row.RecordMadeDate);
-    case 13:
-    case 14: {
+    case kDsnkOutTrainer:
+    case kDsnkOutAffiliation: {
       if (row.UXChokCode < 1 || (item == 14 && row.UXChokCode <= 0)) return OutEmptyCell();
       const KCRecord r = Vlm().GetChok(row.UXChokCode);
       const int font = static_cast<int>(ShozokuColor(r.KCArea));
@@ -322,52 +322,52 @@ std::string DsnkOutputs::HtmlCellOf(int item, int gridRow) {
       return HtmlCell(OutTrainerName(row), 10, {},
                       static_cast<int>(GetCKColorDef(row.UXChokCode, 1)), font);
     }
-    case 15: {
+    case kDsnkOutMarketPrice: {
       const std::string price = OutSalePrice(row);
       return price.empty() ? OutEmptyCell() : OutTd(t.HtmlTdNowrapRight, row.SalePriceText);
     }
-    case 16:
+    case kDsnkOutKettoNum:
       return OutTd(t.HtmlTdNowrap, UmaIdForText(OutRegNumber(row)));
-    case 17:
-    case 18:
-    case 19:
-    case 20:
+    case kDsnkOutSireCode:
+    case kDsnkOutDamCode:
+    case kDsnkOutDamSireCode:
+    case kDsnkOutBreederCode:
       // The codes, as the CSV field writes them.
       return "<TD>" + CsvField(item, gridRow) + "</TD>";
-    case 21: {
+    case kDsnkOutCheckHorse: {
       const int type = CheckHorses().CheckHorseType(row.UXCode.view());
       if (type < 0) return OutEmptyCell();
       return HtmlCell(CheckHorseList::CheckHorseTypeName(type), 2, {},
                       static_cast<int>(CheckHorseList::CheckHorseTypeColor(type)),
                       static_cast<int>(CheckHorseList::CheckHorseTypeFontColor(type)));
     }
-    case 22: {
+    case kDsnkOutCheckDate: {
       const int k = CheckHorses().FindCheckHorse(row.UXCode.view());
       if (k < 0) return OutEmptyCell();
       return OutTd(t.HtmlTdNowrapRight, Date6ToDotText(CheckHorses().GetCheckHorseDate(k)));
     }
-    case 23:
-    case 24: {
+    case kDsnkOutCheckHorseComment:
+    case kDsnkOutHorseComment: {
       const std::string text = list_.RowComment(item - 1, index);
       if (text.empty()) return OutEmptyCell();
       const std::string& opener = text.size() <= kOutNowrapBytes ? t.HtmlTdNowrap : "<TD>";
       return opener + HtmlEscapeLines(text) + "</TD>";
     }
-    case 25:
-    case 26: {
+    case kDsnkOutSireCheckType:
+    case kDsnkOutDamSireCheckType: {
       const std::string& name = item == 25 ? row.SireName : row.DamSireName;
       const int type = CheckKettoType(name);
       if (type < 0 || type > 98) return OutEmptyCell();
       return HtmlCell(CheckTypeName(type, "Type"), 10, {}, static_cast<int>(CheckKettoColor(name)));
     }
-    case 27:
+    case kDsnkOutNameMeaning:
       list_.LoadNameMeaning(index);
       return OutTd(t.HtmlTdNowrap, row.NameMeaning);
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 32: {
+    case kDsnkOutSibling1:
+    case kDsnkOutSibling2:
+    case kDsnkOutSibling3:
+    case kDsnkOutSibling4:
+    case kDsnkOutSibling5: {
       const UmaIndexEntry e = list_.SiblingEntry(row, item - 27);
       if (e.UXPtr < 0) return OutEmptyCell();
       const int wins = e.UXDosu[0];
@@ -378,15 +378,15 @@ std::string DsnkOutputs::HtmlCellOf(int item, int gridRow) {
       return HtmlCell(StrFormat("[%d]", wins) + StripSpaces(e.UXName.view(), 18), 10,
                       e.UXSex == 2 ? "red" : "", back);
     }
-    case 33:
-    case 34: {
+    case kDsnkOutSiblingsPrizeSum:
+    case kDsnkOutSiblingsPrizeAverage: {
       std::string text;
       int n = 0;
       list_.SiblingPrizeText(row, item == 33 ? 100 : 101, &text, &n);
       return HtmlCell(TrimBlanks(text), 13, n > 4999 ? "red" : n > 1600 ? "blue" : "");
     }
-    case 35:
-    case 36: {
+    case kDsnkOutDamAge:
+    case kDsnkOutSireAge: {
       uint8_t age = 0;
       if (item == 35) {
         list_.ComputeDamAge(row);
@@ -398,10 +398,10 @@ std::string DsnkOutputs::HtmlCellOf(int item, int gridRow) {
       if (age <= 1) return SJ(u8"<TD>不明</TD>");
       return OutTd(t.HtmlTdNowrapRight, StrFormat("%d", age) + SJ(u8"歳"));
     }
-    case 37:
+    case kDsnkOutMeaningUpdatedDate:
       list_.LoadNameMeaning(index);
       return OutTd(t.HtmlTdNowrapRight, row.MeaningDate);
-    case 38: {
+    case kDsnkOutSaleName: {
       const std::string name = OutSaleName(row);
       return name.empty() ? OutEmptyCell() : OutTd(t.HtmlTdNowrap, name);
     }

@@ -18,6 +18,22 @@
 namespace zelq {
 
 inline constexpr int kDsnkOutputItems = 39;
+
+// The output items by their numbers (0..38), named after their field names.
+// clang-format off
+enum DsnkOutputItem : int {
+  kDsnkOutNumber = 0, kDsnkOutState = 1, kDsnkOutHorseName = 2, kDsnkOutSex = 3, kDsnkOutAge = 4,
+  kDsnkOutBirthday = 5, kDsnkOutColour = 6, kDsnkOutSire = 7, kDsnkOutDam = 8, kDsnkOutDamSire = 9,
+  kDsnkOutBreeder = 10, kDsnkOutBirthPlace = 11, kDsnkOutUpdatedDate = 12, kDsnkOutTrainer = 13,
+  kDsnkOutAffiliation = 14, kDsnkOutMarketPrice = 15, kDsnkOutKettoNum = 16, kDsnkOutSireCode = 17,
+  kDsnkOutDamCode = 18, kDsnkOutDamSireCode = 19, kDsnkOutBreederCode = 20, kDsnkOutCheckHorse = 21,
+  kDsnkOutCheckDate = 22, kDsnkOutCheckHorseComment = 23, kDsnkOutHorseComment = 24,
+  kDsnkOutSireCheckType = 25, kDsnkOutDamSireCheckType = 26, kDsnkOutNameMeaning = 27,
+  kDsnkOutSibling1 = 28, kDsnkOutSibling2 = 29, kDsnkOutSibling3 = 30, kDsnkOutSibling4 = 31,
+  kDsnkOutSibling5 = 32, kDsnkOutSiblingsPrizeSum = 33, kDsnkOutSiblingsPrizeAverage = 34,
+  kDsnkOutDamAge = 35, kDsnkOutSireAge = 36, kDsnkOutMeaningUpdatedDate = 37, kDsnkOutSaleName = 38,
+};
+// clang-format on
 // Item sets hold at most this many chosen entries.
 inline constexpr int kDsnkItemSetMost = 255;
 // The item set of an empty [SANKU] CsvOutFieldFlag: "No." and "状態".

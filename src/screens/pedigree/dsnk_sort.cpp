@@ -55,103 +55,103 @@ std::string DsnkSortKey(DsnkList& list, int index, int item) {
   const std::string b = BaseName(row);
   const std::string_view key = row.UXCode.view();
   switch (item) {
-    case 0:
-    case 16:
+    case kDsnkItemMark:
+    case kDsnkItemNumber:
       return StrFormat("%2.2x", row.RowMark) + b;
-    case 1: {
+    case kDsnkItemState: {
       static constexpr std::string_view kOrder = "000302040501";
       return std::string(
                  kOrder.substr(static_cast<size_t>(std::min<uint8_t>(row.RowStatus, 5)) * 2, 2)) +
              b;
     }
-    case 2:
+    case kDsnkItemHorseName:
       return (row.RowStatus != 0 ? "1" : "0") + SankuRows::DisplayName(row) + b;
-    case 3:
+    case kDsnkItemCheckHorseMark:
       return StrFormat("%3d", CheckHorses().CheckHorseTypeOr999(key)) + b;
-    case 4:
+    case kDsnkItemSexAge:
       return StrFormat("%4.4d%2.2d", UmaAgeNow(key), row.UXSex) + row.SireName + b;
-    case 5:
+    case kDsnkItemColour:
       return StrFormat("%2.2d", row.UXKeiro) + row.SireName + b;
-    case 6:
+    case kDsnkItemSire:
       if (NoText(row.SireName)) return kX + StrFormat("%8.8d", row.SireCode()) + b;
       return TypePrefix(CheckSires().sortOption(), CheckKettoType(row.SireName)) + row.SireName +
              row.DamSireName + row.DamName + b;
-    case 7:
+    case kDsnkItemDam:
       if (NoText(row.DamName)) return kX + StrFormat("%8.8d", row.DamCode()) + b;
       return row.DamName + row.SireName + b;
-    case 8:
+    case kDsnkItemDamSire:
       if (NoText(row.DamSireName)) return kX + StrFormat("%8.8d", row.DamSireCode()) + b;
       return TypePrefix(CheckSires().sortOption(), CheckKettoType(row.DamSireName)) +
              row.DamSireName + row.SireName + b;
-    case 9:
+    case kDsnkItemBreeder:
       if (NoText(row.BreederName)) return kX + StrFormat("%6.6d", row.UXBrdrCode) + b;
       return TypePrefix(CheckBreeders().sortOption(), CheckBreederType(row.BreederName)) +
              row.BreederName + kX + row.SireName + b;
-    case 10:
+    case kDsnkItemBirthPlace:
       return row.ProductionPlace + row.BreederName + b;
-    case 11:
+    case kDsnkItemBirthday:
       return Date6ToDotText(std::string(key.substr(0, 2)) + row.BirthMonthDay) + b;
-    case 12: {
+    case kDsnkItemTrainer: {
       if (row.UXChokCode < 1) return kX + b;
       const KCRecord r = Vlm().GetChok(row.UXChokCode);
       const std::string reading = r.KCKana.str() + r.KCKana2.str() + r.KCName.str();
       return reading.substr(0, 16) + row.SireName + b;
     }
-    case 13:
+    case kDsnkItemMarketPrice:
       SankuRows::LoadSaleTexts(row);
       return StrFormat("%8.8d", ParseYenText(row.SalePriceText) / 100) + row.SalePriceText + kX + b;
-    case 14:
+    case kDsnkItemKettoNum:
       return FullYearStr(key.substr(0, 2)) + std::string(key.substr(2, 6)) + kX + b;
-    case 15:
+    case kDsnkItemUpdatedDate:
       return Date8ToDotText(row.RecordMadeDate) + b;
-    case 17:
+    case kDsnkItemSireCode:
       return StrFormat("%8.8d", row.SireCode()) + b;
-    case 18:
+    case kDsnkItemDamCode:
       return StrFormat("%8.8d", row.DamCode()) + b;
-    case 19:
+    case kDsnkItemDamSireCode:
       return StrFormat("%8.8d", row.DamSireCode()) + b;
-    case 20:
+    case kDsnkItemBreederCode:
       return StrFormat("%6.6d", row.UXBrdrCode) + b;
-    case 21: {
+    case kDsnkItemCheckDate: {
       const int k = CheckHorses().FindCheckHorse(key);
       if (k < 0) return kX + b;
       return Date6ToDotText(CheckHorses().GetCheckHorseDate(k)) + b;
     }
-    case 22:
-    case 23:
+    case kDsnkItemCheckHorseComment:
+    case kDsnkItemHorseComment:
       return list.RowComment(item, index) + kX + b;
-    case 24:
+    case kDsnkItemNameMeaning:
       list.LoadNameMeaning(index);
       return std::string(TrimBlanks(row.NameMeaning)) + kX + b;
-    case 25:
-    case 26:
-    case 27:
-    case 28:
-    case 29: {
+    case kDsnkItemSibling1:
+    case kDsnkItemSibling2:
+    case kDsnkItemSibling3:
+    case kDsnkItemSibling4:
+    case kDsnkItemSibling5: {
       std::string text;
       int n = 0;
       list.SiblingPrizeText(row, 50, &text, &n, item - 24);
       return text + "  " + b;
     }
-    case 30:
-    case 31: {
+    case kDsnkItemSiblingsPrizeSum:
+    case kDsnkItemSiblingsPrizeAverage: {
       std::string text;
       int n = 0;
       list.SiblingPrizeText(row, item == 30 ? 150 : 151, &text, &n);
       return text + "  " + b;
     }
-    case 32:
+    case kDsnkItemDamAge:
       list.ComputeDamAge(row);
       return row.DamAgeAtBirth > 1 ? StrFormat("%3.3d", row.DamAgeAtBirth) + b : kX + b;
-    case 33:
+    case kDsnkItemSireAge:
       list.ComputeSireAge(row);
       return row.SireAgeAtBirth > 1
                  ? StrFormat("%3.3d%8.8d", row.SireAgeAtBirth, row.SireCode()) + b
                  : kX + b;
-    case 34:
+    case kDsnkItemMeaningUpdatedDate:
       list.LoadNameMeaning(index);
       return Date8ToDotText(row.MeaningDate) + b;
-    case 35:
+    case kDsnkItemSaleName:
       SankuRows::LoadSaleTexts(row);
       return row.SaleName + row.SalePriceText + kX + b;
     default:

@@ -58,13 +58,13 @@ int HinColumnWidth(int column, int depth, int unit, int cellSize) {
 
 std::string HinEditText(const THinData& row, int column) {
   switch (column) {
-    case 1:
+    case kHinColName:
       return row.name;
-    case 5:
+    case kHinColOrigin:
       return row.origin;
-    case 6:
+    case kHinColSire:
       return row.sireName;
-    case 7:
+    case kHinColDam:
       return row.damName;
     default:
       return {};
@@ -77,7 +77,7 @@ HinCell HinCellOf(HinSearch& search, THinData& row, int column, Color background
   c.background = background;
   const bool mare = IsMare(row);
   switch (column) {
-    case 0:
+    case kHinColBreed:
       if (search.Depth == 0) {
         c.text = std::string(BreedShortName(row.breed));
       } else if (row.relation.empty()) {
@@ -89,7 +89,7 @@ HinCell HinCellOf(HinSearch& search, THinData& row, int column, Color background
         if (LabelOf(row.relation, SJ(u8"母"))) c.color = vga::kRed;
       }
       break;
-    case 1:
+    case kHinColName:
       c.nameFont = true;
       c.text = (row.importKind == 3 ? "*" : " ") + row.name;
       if (!mare) {
@@ -100,11 +100,11 @@ HinCell HinCellOf(HinSearch& search, THinData& row, int column, Color background
         c.color = vga::kMaroon;
       }
       break;
-    case 2:
+    case kHinColSex:
       c.text = std::string(SexName(row.kind));
       if (mare) c.color = vga::kMaroon;
       break;
-    case 3:
+    case kHinColBirthYear:
       if (row.birthYear == 0) {
         c.text = SJ(u8"(不明)");
         c.color = vga::kSilver;
@@ -113,21 +113,21 @@ HinCell HinCellOf(HinSearch& search, THinData& row, int column, Color background
         if (mare) c.color = vga::kMaroon;
       }
       break;
-    case 4:
+    case kHinColColour:
       c.text = std::string(CoatColorName(row.coat));
       if (row.coat == 0) c.color = vga::kSilver;
       break;
-    case 5:
+    case kHinColOrigin:
       c.text = row.origin;
       c.color = vga::kBlue;
       break;
-    case 6:
+    case kHinColSire:
       c.nameFont = true;
       c.text = row.sireName.empty() ? StrFormat("%8.8d", row.sire) : row.sireName;
       c.background = CheckKettoColorOr(row.sireName, static_cast<int>(background));
       if (row.sireName.empty() || (row.corrected & kHinSireCorrected) != 0) c.color = vga::kSilver;
       break;
-    case 7:
+    case kHinColDam:
       c.nameFont = true;
       c.text = row.damName.empty() ? StrFormat("%8.8d", row.dam) : row.damName;
       if (checkMares) {
@@ -137,13 +137,13 @@ HinCell HinCellOf(HinSearch& search, THinData& row, int column, Color background
       }
       if (row.damName.empty() || (row.corrected & kHinDamCorrected) != 0) c.color = vga::kSilver;
       break;
-    case 8:
+    case kHinColImportYear:
       if (row.importYear > 0) c.text = StrFormat("%4.4d", row.importYear) + SJ(u8"年");
       break;
-    case 9:
+    case kHinColKettoNum:
       if (row.HasKettoNo()) c.text = row.kettoNo;
       break;
-    case 10:
+    case kHinColBreedingNo:
       if (row.number > 0) {
         c.text = StrFormat("%8.8d", row.number);
       } else if (row.struckOff) {
@@ -151,7 +151,7 @@ HinCell HinCellOf(HinSearch& search, THinData& row, int column, Color background
       }
       if (row.struckOff) c.color = vga::kGray;
       break;
-    case 11:
+    case kHinColCreatedDate:
       c.text = row.makeDate;
       if (row.dataKind == '2') c.color = vga::kRed;
       if (row.dataKind == '0') c.background = vga::kRed;
@@ -166,7 +166,7 @@ std::string HinSortKey(HinSearch& search, THinData& row, int column, bool typeSo
   if ((column == 6 || column == 7) && row.sireName == "?") search.ResolveParentNames(row);
   const std::string& name = row.name;
   switch (column) {
-    case 0:
+    case kHinColBreed:
       if (search.Depth == 0) return std::string(1, row.breed) + name;
       {
         const size_t width = 2 * static_cast<size_t>(search.Depth);
@@ -174,29 +174,29 @@ std::string HinSortKey(HinSearch& search, THinData& row, int column, bool typeSo
         if (label.size() < width) label.insert(0, width - label.size(), ' ');
         return label + StrFormat("%4.4d", row.birthYear) + name;
       }
-    case 1:
+    case kHinColName:
       return (!IsMare(row) && typeSort ? StrFormat("%3.3d", CheckKettoType(name)) : std::string()) +
              name;
-    case 2:
+    case kHinColSex:
       return std::to_string(row.kind) + name;
-    case 3:
+    case kHinColBirthYear:
       return StrFormat("%4.4d%8.8d", row.birthYear, row.dam) + name;
-    case 4:
+    case kHinColColour:
       return std::string(CoatColorName(row.coat)) + kHinFF + name;
-    case 5:
+    case kHinColOrigin:
       return std::string(TrimBlanks(ExpandZenkakuSpaces(row.origin))) + kHinFF + name;
-    case 6:
+    case kHinColSire:
       return (typeSort ? StrFormat("%3.3d", CheckKettoType(row.sireName)) : std::string()) +
              row.sireName + kHinFF + name;
-    case 7:
+    case kHinColDam:
       return row.damName + kHinFF + row.sireName + kHinFF + name;
-    case 8:
+    case kHinColImportYear:
       return row.importYear > 0 ? StrFormat("%4.4d", row.importYear) + name : kHinFF + name;
-    case 9:
+    case kHinColKettoNum:
       return row.HasKettoNo() ? row.kettoNo + name : kHinFF + row.kettoNo + name;
-    case 10:
+    case kHinColBreedingNo:
       return row.number > 0 ? StrFormat("%8.8d", row.number) + name : kHinFF + name;
-    case 11:
+    case kHinColCreatedDate:
       return row.makeDate + name;
     default:
       return name;

@@ -32,6 +32,16 @@ inline constexpr uint8_t kHinDamCorrected = 2;
 
 inline constexpr int kHinColumns = 12;
 
+// The grid's columns by their numbers, named after their titles (column 0 is
+// the relation when the search follows a pedigree).
+// clang-format off
+enum HinColumn : int {
+  kHinColBreed = 0, kHinColName = 1, kHinColSex = 2, kHinColBirthYear = 3, kHinColColour = 4,
+  kHinColOrigin = 5, kHinColSire = 6, kHinColDam = 7, kHinColImportYear = 8, kHinColKettoNum = 9,
+  kHinColBreedingNo = 10, kHinColCreatedDate = 11,
+};
+// clang-format on
+
 // One listed breeding horse.
 struct THinData {
   int32_t number = 0;          // breeding number, the row's key

@@ -102,31 +102,31 @@ KCCell KCList::Cell(int id, int row) {
     cell.plain = false;
   };
   switch (id) {
-    case 0:
+    case kc_col::kMark:
       cell.text = StrFormat("%1d", row);
       cell.centred = true;
       cell.font = kKCWhite;
       colour(IsMarked(r) && !chooser_ ? kKCRed : kKCNavy);
       break;
-    case 1:
+    case kc_col::kName:
       cell.text = r.KCName.str();
       colour(GetCKColor(r.KCCode, kind_, static_cast<int>(rowBack)));
       break;
-    case 2:
+    case kc_col::kArea:
       cell.text = std::string(ShozokuName(r.KCArea));
       cell.font = ShozokuColor(r.KCArea);
       break;
-    case 3: {
+    case kc_col::kAge: {
       const bool female = (r.KCFlags & kKCFlagFemale) != 0;
       cell.text = PersonAgeParenText(r.KCBirthDate.view(), v.Today) + (female ? SJ(u8"♀") : std::string());
       if (female) cell.font = kKCRed;
       break;
     }
-    case 4:
+    case kc_col::kBirthday:
       cell.text = Date8ToJpText(r.KCBirthDate.view());
       cell.font = kKCMaroon;
       break;
-    case 5:
+    case kc_col::kCareer:
       if (r.KCLicenseYear > 0 && r.KCArea <= 2) {
         if (KCRetired(r)) {
           cell.text = StrFormat("(%4d", r.KCLicenseYear) + SJ(u8"年)");
@@ -139,49 +139,49 @@ KCCell KCList::Cell(int id, int row) {
         cell.font = kKCSilver;
       }
       break;
-    case 6: YearCountsCell(r, r.KCThisYear, cell); break;
-    case 7:
-    case 8:
-    case 9:
+    case kc_col::kThisYear: YearCountsCell(r, r.KCThisYear, cell); break;
+    case kc_col::kThisYearWinRate:
+    case kc_col::kThisYearRentaiRate:
+    case kc_col::kThisYearPlaceRate:
       cell.text = RateText(r.KCThisYear, id - 6);
       cell.font = RateColor(id - 6);
       break;
-    case 10: YearCountsCell(r, r.KCLastYear, cell); break;
-    case 11:
-    case 12:
-    case 13:
+    case kc_col::kLastYear: YearCountsCell(r, r.KCLastYear, cell); break;
+    case kc_col::kLastYearWinRate:
+    case kc_col::kLastYearRentaiRate:
+    case kc_col::kLastYearPlaceRate:
       cell.text = RateText(r.KCLastYear, id - 10);
       cell.font = RateColor(id - 10);
       break;
-    case 14:
+    case kc_col::kTotal:
       if (!RetiredCentral(r)) {
         cell.text = " " + JoinWordsDash(r.KCCareer, 4, 4) + StrFormat("(%5d)", KCStarts(r.KCCareer));
       }
       break;
-    case 15:
-    case 16:
-    case 17:
+    case kc_col::kTotalWinRate:
+    case kc_col::kTotalRentaiRate:
+    case kc_col::kTotalPlaceRate:
       cell.text = RateText(r.KCCareer, id - 14);
       cell.font = RateColor(id - 14);
       break;
-    case 18: {
+    case kc_col::kTotalWins: {
       const int wins = r.KCCareer[0];
       cell.text = StrFormat("%4d", wins) + SJ(u8"勝");
       cell.font = wins == 0 ? kKCGray : wins >= 1000 ? kKCRed : wins >= 100 ? kKCBlue : kKCBlack;
       break;
     }
-    case 19: cell.text = StrFormat("%6d", KCStarts(r.KCCareer)) + SJ(u8"回"); break;
-    case 20:
+    case kc_col::kTotalRuns: cell.text = StrFormat("%6d", KCStarts(r.KCCareer)) + SJ(u8"回"); break;
+    case kc_col::kCheckType:
       cell.text = BracketNumberText(r.KCCheck);
       colour(GetCKColor(r.KCCheck, -1, static_cast<int>(rowBack)));
       break;
-    case 21: cell.text = StrFormat(" %5.5d", r.KCCode); break;
-    case 22:
+    case kc_col::kCode: cell.text = StrFormat(" %5.5d", r.KCCode); break;
+    case kc_col::kName2:
       cell.text = r.KCName.str();
       cell.font = ShozokuColor(r.KCArea);
       colour(GetCKColor(r.KCCode, kind_, static_cast<int>(rowBack)));
       break;
-    case 23: {
+    case kc_col::kDevRatio: {
       const int top3 = r.KCThisYear[0] + r.KCThisYear[1] + r.KCThisYear[2];
       if (!Shared().DeveloperMode || top3 < 1) break;
       const double ratio = static_cast<double>(r.KCThisYear[0]) / top3;
@@ -189,14 +189,15 @@ KCCell KCList::Cell(int id, int row) {
       cell.font = ratio >= 0.45 ? kKCRed : ratio >= 0.35 ? kKCBlue : kKCBlack;
       break;
     }
-    case 24: GetKisiChokComment(kind_, r.KCCode, &cell.text); break;
-    case 25: cell.text = YearRatioText(r, r.KCThisYear[0], r.KCLastYear[0]); break;
-    case 26: cell.text = YearRatioText(r, KCStarts(r.KCThisYear), KCStarts(r.KCLastYear)); break;
-    case 27: cell.text = StrFormat("%4d", KCStarts(r.KCThisYear)); break;
-    case 28: cell.text = StrFormat("%4d", KCStarts(r.KCLastYear)); break;
-    case 29: RankCell(r.KCRankThisYear, cell); break;
-    case 30: RankCell(r.KCRankLastYear, cell); break;
-    case 31: {
+    case kc_col::kComment: GetKisiChokComment(kind_, r.KCCode, &cell.text); break;
+    case kc_col::kWinsRatio: cell.text = YearRatioText(r, r.KCThisYear[0], r.KCLastYear[0]); break;
+    case kc_col::kRunsRatio:
+      cell.text = YearRatioText(r, KCStarts(r.KCThisYear), KCStarts(r.KCLastYear)); break;
+    case kc_col::kThisYearSum: cell.text = StrFormat("%4d", KCStarts(r.KCThisYear)); break;
+    case kc_col::kLastYearSum: cell.text = StrFormat("%4d", KCStarts(r.KCLastYear)); break;
+    case kc_col::kThisYearRank: RankCell(r.KCRankThisYear, cell); break;
+    case kc_col::kLastYearRank: RankCell(r.KCRankLastYear, cell); break;
+    case kc_col::kStable: {
       if (kind_ != 0) break;
       LoadStableInfo(r);
       if (r.KCTrainerCode < 1) break;
@@ -206,7 +207,7 @@ KCCell KCList::Cell(int id, int row) {
       colour(GetCKColor(r.KCTrainerCode, 1, static_cast<int>(rowBack)));
       break;
     }
-    case 32: {
+    case kc_col::kLicence: {
       if (kind_ != 0) break;
       LoadStableInfo(r);
       const int licence = r.KCFlags & kKCFlagLicence;

@@ -141,50 +141,52 @@ std::string KCSortKey(int id, const KCRecord& r, const KCSortContext& ctx) {
   const PlacingCounts& last = r.KCLastYear;
   const PlacingCounts& career = r.KCCareer;
   switch (id) {
-    case 2: return StrFormat("%1d", r.KCArea) + base;
-    case 3: return r.KCBirthDate.str() + base;
-    case 4: return r.KCBirthDate.str().substr(std::min<size_t>(4, r.KCBirthDate.size())) + base;
-    case 5:
+    case kc_col::kArea: return StrFormat("%1d", r.KCArea) + base;
+    case kc_col::kAge: return r.KCBirthDate.str() + base;
+    case kc_col::kBirthday:
+      return r.KCBirthDate.str().substr(std::min<size_t>(4, r.KCBirthDate.size())) + base;
+    case kc_col::kCareer:
       return (r.KCArea == 3 || r.KCArea == 4 ? std::string("9999") : StrFormat("%4d", r.KCLicenseYear)) +
              r.KCBirthDate.str() + base;
-    case 6: return YearCountsKey(r, now) + base;
-    case 7: return RateKey(Placed(now, 1), now) + base;
-    case 8: return RateKey(Placed(now, 2), now) + base;
-    case 9: return RateKey(Placed(now, 3), now) + base;
-    case 10: return YearCountsKey(r, last) + base;
-    case 11: return RateKey(Placed(last, 1), last) + base;
-    case 12: return RateKey(Placed(last, 2), last) + base;
-    case 13: return RateKey(Placed(last, 3), last) + base;
-    case 14:
+    case kc_col::kThisYear: return YearCountsKey(r, now) + base;
+    case kc_col::kThisYearWinRate: return RateKey(Placed(now, 1), now) + base;
+    case kc_col::kThisYearRentaiRate: return RateKey(Placed(now, 2), now) + base;
+    case kc_col::kThisYearPlaceRate: return RateKey(Placed(now, 3), now) + base;
+    case kc_col::kLastYear: return YearCountsKey(r, last) + base;
+    case kc_col::kLastYearWinRate: return RateKey(Placed(last, 1), last) + base;
+    case kc_col::kLastYearRentaiRate: return RateKey(Placed(last, 2), last) + base;
+    case kc_col::kLastYearPlaceRate: return RateKey(Placed(last, 3), last) + base;
+    case kc_col::kTotal:
       return StrFormat("%5.5d%5.5d%5.5d%5.5d", career[0], career[1], career[2], 99999 - career[3]) +
              StandingDigits(r) + base;
-    case 15: return RateKey(Placed(career, 1), career) + base;
-    case 16: return RateKey(Placed(career, 2), career) + base;
-    case 17: return RateKey(Placed(career, 3), career) + base;
-    case 18:
+    case kc_col::kTotalWinRate: return RateKey(Placed(career, 1), career) + base;
+    case kc_col::kTotalRentaiRate: return RateKey(Placed(career, 2), career) + base;
+    case kc_col::kTotalPlaceRate: return RateKey(Placed(career, 3), career) + base;
+    case kc_col::kTotalWins:
       return StrFormat("%6.6d%6.6d%6.6d%6.6d", career[0], career[1], career[2], std::max(1, KCStarts(career))) +
              base;
-    case 19: return StrFormat("%6.6d", KCStarts(career)) + base;
-    case 20: return (r.KCCheck > 0 ? StrFormat("[%2.2d]", r.KCCheck) : SJ(u8"無し")) + base;
-    case 21: return StrFormat("%5.5d", r.KCCode) + base;
-    case 23: {
+    case kc_col::kTotalRuns: return StrFormat("%6.6d", KCStarts(career)) + base;
+    case kc_col::kCheckType:
+      return (r.KCCheck > 0 ? StrFormat("[%2.2d]", r.KCCheck) : SJ(u8"無し")) + base;
+    case kc_col::kCode: return StrFormat("%5.5d", r.KCCode) + base;
+    case kc_col::kDevRatio: {
       const int top3 = Placed(now, 3);
       return StrFormat("%8.3f%5d", now[0] * 100.0 / std::max(1, top3), std::max(1, top3));
     }
-    case 24: return std::string(TrimView(ctx.comment)) + '\xFF' + base;
-    case 25: return YearRatioKey(r, now[0], last[0]) + base;
-    case 26: return YearRatioKey(r, KCStarts(now), KCStarts(last)) + base;
-    case 27: return TotalKey(r, now) + base;
-    case 28: return TotalKey(r, last) + base;
-    case 29: return RankKey(r.KCRankThisYear) + base;
-    case 30: return RankKey(r.KCRankLastYear) + base;
-    case 31: {
+    case kc_col::kComment: return std::string(TrimView(ctx.comment)) + '\xFF' + base;
+    case kc_col::kWinsRatio: return YearRatioKey(r, now[0], last[0]) + base;
+    case kc_col::kRunsRatio: return YearRatioKey(r, KCStarts(now), KCStarts(last)) + base;
+    case kc_col::kThisYearSum: return TotalKey(r, now) + base;
+    case kc_col::kLastYearSum: return TotalKey(r, last) + base;
+    case kc_col::kThisYearRank: return RankKey(r.KCRankThisYear) + base;
+    case kc_col::kLastYearRank: return RankKey(r.KCRankLastYear) + base;
+    case kc_col::kStable: {
       if (ctx.kind != 0) return base;
       if (ctx.stable == nullptr) return '\xFF' + base;
       std::string stable = KCBaseKey(*ctx.stable);
       return stable + '\xFF' + base;
     }
-    case 32: {
+    case kc_col::kLicence: {
       if (ctx.kind != 0) return base;
       const int licence = r.KCFlags & kKCFlagLicence;
       return std::string(licence == 0 ? "1" : "0") + StrFormat("%2.2d%1d", licence, KCRetired(r) ? 1 : 0) + base;

@@ -15,16 +15,20 @@ namespace zelq {
 inline constexpr int kKCColumnCount = 33;
 inline constexpr int kKCTabCount = 4;
 
-// Identifiers the list treats by name.
+// The column identifiers by the codes that stored layouts use (0..32),
+// named after their long titles.
 namespace kc_col {
-inline constexpr int kMark = 0;
-inline constexpr int kName = 1;
-inline constexpr int kAge = 3;
-inline constexpr int kThisYear = 6;
-inline constexpr int kDevRatio = 23;
-inline constexpr int kComment = 24;
-inline constexpr int kStable = 31;
-inline constexpr int kLicence = 32;
+// clang-format off
+enum KCColumn : int {
+  kMark = 0, kName = 1, kArea = 2, kAge = 3, kBirthday = 4, kCareer = 5, kThisYear = 6,
+  kThisYearWinRate = 7, kThisYearRentaiRate = 8, kThisYearPlaceRate = 9, kLastYear = 10,
+  kLastYearWinRate = 11, kLastYearRentaiRate = 12, kLastYearPlaceRate = 13, kTotal = 14,
+  kTotalWinRate = 15, kTotalRentaiRate = 16, kTotalPlaceRate = 17, kTotalWins = 18,
+  kTotalRuns = 19, kCheckType = 20, kCode = 21, kName2 = 22, kDevRatio = 23, kComment = 24,
+  kWinsRatio = 25, kRunsRatio = 26, kThisYearSum = 27, kLastYearSum = 28, kThisYearRank = 29,
+  kLastYearRank = 30, kStable = 31, kLicence = 32,
+};
+// clang-format on
 }  // namespace kc_col
 
 // Tabs: 0 "基本", 1 "成績", 2 "前年比", 3 "コメント".

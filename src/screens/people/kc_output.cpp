@@ -131,26 +131,26 @@ class KCOutRow {
 
   static KCOutCell CellOf(int item) {
     switch (item) {
-      case 1:
-      case 42:
-      case 43:
-      case 44: return KCOutCell::kName;
-      case 2: return KCOutCell::kArea;
-      case 36: return KCOutCell::kCheck;
-      case 40:
-      case 41: return KCOutCell::kRank;
-      case 39: return KCOutCell::kPlain;
-      case 4:
-      case 34:
-      case 35: return KCOutCell::kNowrap;
-      case 7:
-      case 16:
-      case 25: return KCOutCell::kCentreNowrap;
-      case 3:
-      case 5:
-      case 6:
-      case 37:
-      case 38: return KCOutCell::kRightNowrap;
+      case kKCOutName:
+      case kKCOutFullName:
+      case kKCOutReading:
+      case kKCOutRomanName: return KCOutCell::kName;
+      case kKCOutArea: return KCOutCell::kArea;
+      case kKCOutCheckType: return KCOutCell::kCheck;
+      case kKCOutThisYearRank:
+      case kKCOutLastYearRank: return KCOutCell::kRank;
+      case kKCOutComment: return KCOutCell::kPlain;
+      case kKCOutBirthday:
+      case kKCOutCode:
+      case kKCOutActive: return KCOutCell::kNowrap;
+      case kKCOutThisYear:
+      case kKCOutLastYear:
+      case kKCOutTotal: return KCOutCell::kCentreNowrap;
+      case kKCOutAge:
+      case kKCOutLicenceYear:
+      case kKCOutCareer:
+      case kKCOutWinsRatio:
+      case kKCOutRunsRatio: return KCOutCell::kRightNowrap;
       default: break;
     }
     // The rates.
@@ -164,9 +164,9 @@ class KCOutRow {
   std::string HtmlSuffix(int item) const {
     switch (CellOf(item)) {
       case KCOutCell::kRightNowrap:
-        if (item == 5) return SJ(u8"年");
-        if (item == 6) return SJ(u8"年目");
-        return item == 3 ? std::string() : "%";
+        if (item == kKCOutLicenceYear) return SJ(u8"年");
+        if (item == kKCOutCareer) return SJ(u8"年目");
+        return item == kKCOutAge ? std::string() : "%";
       default: return {};
     }
   }
@@ -174,26 +174,30 @@ class KCOutRow {
   std::string Text(int item) {
     const TVLM& v = Vlm();
     switch (item) {
-      case 0: return StrFormat("%1d", row_);
-      case 1: return r_.KCName.str();
-      case 2: return std::string(ShozokuName(r_.KCArea));
-      case 3: return PersonAgeText(r_.KCBirthDate.view(), {});
-      case 4: return Date8ToDotText(r_.KCBirthDate.view());
-      case 5: return Licensed() ? StrFormat("%1d", r_.KCLicenseYear) : std::string();
-      case 6: return Licensed() ? StrFormat("%1d", v.CurYear - r_.KCLicenseYear + 1) : std::string();
-      case 34: return kind_ == 0 ? KisiCodeForCsv(r_.KCCode) : ChokCodeForCsv(r_.KCCode);
-      case 35:
+      case kKCOutRank: return StrFormat("%1d", row_);
+      case kKCOutName: return r_.KCName.str();
+      case kKCOutArea: return std::string(ShozokuName(r_.KCArea));
+      case kKCOutAge: return PersonAgeText(r_.KCBirthDate.view(), {});
+      case kKCOutBirthday: return Date8ToDotText(r_.KCBirthDate.view());
+      case kKCOutLicenceYear:
+        return Licensed() ? StrFormat("%1d", r_.KCLicenseYear) : std::string();
+      case kKCOutCareer:
+        return Licensed() ? StrFormat("%1d", v.CurYear - r_.KCLicenseYear + 1) : std::string();
+      case kKCOutCode: return kind_ == 0 ? KisiCodeForCsv(r_.KCCode) : ChokCodeForCsv(r_.KCCode);
+      case kKCOutActive:
         if (r_.KCArea > 2) return {};
         return KCRetired(r_) ? SJ(u8"抹消") : SJ(u8"現役");
-      case 36: return StrFormat("%1d", r_.KCCheck);
-      case 37: return YearRatio(r_.KCThisYear[0], r_.KCLastYear[0]);
-      case 38: return YearRatio(KCStarts(r_.KCThisYear), KCStarts(r_.KCLastYear));
-      case 39: return std::string(TrimView(comment_));
-      case 40: return r_.KCRankThisYear > 0 ? StrFormat("%1d", r_.KCRankThisYear) : std::string();
-      case 41: return r_.KCRankLastYear > 0 ? StrFormat("%1d", r_.KCRankLastYear) : std::string();
-      case 42:
-      case 43:
-      case 44: return MasterText(item);
+      case kKCOutCheckType: return StrFormat("%1d", r_.KCCheck);
+      case kKCOutWinsRatio: return YearRatio(r_.KCThisYear[0], r_.KCLastYear[0]);
+      case kKCOutRunsRatio: return YearRatio(KCStarts(r_.KCThisYear), KCStarts(r_.KCLastYear));
+      case kKCOutComment: return std::string(TrimView(comment_));
+      case kKCOutThisYearRank:
+        return r_.KCRankThisYear > 0 ? StrFormat("%1d", r_.KCRankThisYear) : std::string();
+      case kKCOutLastYearRank:
+        return r_.KCRankLastYear > 0 ? StrFormat("%1d", r_.KCRankLastYear) : std::string();
+      case kKCOutFullName:
+      case kKCOutReading:
+      case kKCOutRomanName: return MasterText(item);
       default: break;
     }
     if (item >= 7 && item <= 15) return Period(r_.KCThisYear, item - 7, true);

@@ -14,6 +14,26 @@ namespace zelq {
 
 inline constexpr int kKCOutputItemCount = 45;
 
+// The output items by the codes that the stored item set uses (0..44), named
+// after their names.
+// clang-format off
+enum KCOutputItem : int {
+  kKCOutRank = 0, kKCOutName = 1, kKCOutArea = 2, kKCOutAge = 3, kKCOutBirthday = 4,
+  kKCOutLicenceYear = 5, kKCOutCareer = 6, kKCOutThisYear = 7, kKCOutThisYearFirsts = 8,
+  kKCOutThisYearSeconds = 9, kKCOutThisYearThirds = 10, kKCOutThisYearOthers = 11,
+  kKCOutThisYearRuns = 12, kKCOutThisYearWinRate = 13, kKCOutThisYearRentaiRate = 14,
+  kKCOutThisYearPlaceRate = 15, kKCOutLastYear = 16, kKCOutLastYearFirsts = 17,
+  kKCOutLastYearSeconds = 18, kKCOutLastYearThirds = 19, kKCOutLastYearOthers = 20,
+  kKCOutLastYearRuns = 21, kKCOutLastYearWinRate = 22, kKCOutLastYearRentaiRate = 23,
+  kKCOutLastYearPlaceRate = 24, kKCOutTotal = 25, kKCOutTotalFirsts = 26, kKCOutTotalSeconds = 27,
+  kKCOutTotalThirds = 28, kKCOutTotalOthers = 29, kKCOutTotalRuns = 30, kKCOutTotalWinRate = 31,
+  kKCOutTotalRentaiRate = 32, kKCOutTotalPlaceRate = 33, kKCOutCode = 34, kKCOutActive = 35,
+  kKCOutCheckType = 36, kKCOutWinsRatio = 37, kKCOutRunsRatio = 38, kKCOutComment = 39,
+  kKCOutThisYearRank = 40, kKCOutLastYearRank = 41, kKCOutFullName = 42, kKCOutReading = 43,
+  kKCOutRomanName = 44,
+};
+// clang-format on
+
 // The output kinds of the list's writer (`TfmKCSel.WriteOutput`).
 inline constexpr int kKCOutCsv = 1;
 inline constexpr int kKCOutHtml = 2;

@@ -3,6 +3,7 @@
 #include "foundation/run_texts.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "screens/racecard/card_items.h"
 #include "screens/racecard/card_settings.h"
 #include "userdata/check_horses.h"
 
@@ -33,9 +34,15 @@ CellFont RunnerItemFont(int item, bool commentFont) {
   const bool comment = (item >= 37 && item <= 54) || (item >= 65 && item <= 72) || item == 76;
   if (comment && commentFont) return CellFont::kUiGothic;
   switch (item) {
-    case 12: case 13: case 14: case 17: case 18: case 19: case 20: case 31: case 34: case 35:
-    case 55: case 56: case 59: case 60: case 76: case 78: case 79: case 80: case 81: case 82:
-    case 210: case 211: case 226: case 227: case 245: case 246: case 247: case 248:
+    case kRunnerHorseSymbol: case kRunnerOwner: case kRunnerBreeder: case kRunnerSire:
+    case kRunnerDam: case kRunnerDamSire: case kRunnerDamDam: case kRunnerHorseNameS:
+    case kRunnerSireTypeS: case kRunnerDamSireTypeS:
+    case kRunnerSireType: case kRunnerDamSireType: case kRunnerSireS: case kRunnerDamSireS:
+    case kRunnerNameMeaning: case kRunnerSibling1: case kRunnerSibling2: case kRunnerSibling3:
+    case kRunnerSibling4: case kRunnerSibling5:
+    case kRunnerDamDamSire: case kRunnerDamDamSireType: case kRunnerOwnerCheckType:
+    case kRunnerOwnerS: case kRunnerBreederCheckType: case kRunnerBreederS: case kRunnerSireDamSire:
+    case kRunnerSireDamSireType:
       return CellFont::kUiGothic;
     default:
       return CellFont::kGrid;
@@ -44,13 +51,16 @@ CellFont RunnerItemFont(int item, bool commentFont) {
 
 CellDraw RunnerItemDraw(int item, bool hasText) {
   switch (item) {
-    case 22: case 63: case 204: case 206: case 208: case 237:
+    case kRunnerIndex1: case kRunnerMining: case kRunnerIndex2: case kRunnerIndex3:
+    case kRunnerIndex4: case kRunnerTaisenMining:
       return CellDraw::kRight;
-    case 11: case 13: case 14:
+    case kRunnerTrainer: case kRunnerOwner: case kRunnerBreeder:
       return CellDraw::kAfterMarker;  // the name after the same-connection marker
-    case 241: case 242:
+    case kRunnerJockeyAge: case kRunnerTrainerAge:
       return hasText ? CellDraw::kCentre : CellDraw::kPlain;
-    case 4: case 84: case 153: case 154: case 155: case 156: case 157: case 228:
+    case kRunnerCheckHorseMark: case kRunnerTrainingVideo: case kRunnerLineBlack:
+    case kRunnerLineRed: case kRunnerLineBlue: case kRunnerLineGreen: case kRunnerLineGrey:
+    case kRunnerSilks:
       return CellDraw::kNone;
     default:
       return CellDraw::kPlain;

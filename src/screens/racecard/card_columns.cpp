@@ -89,12 +89,12 @@ class Expander {
     if (code >= 194 && code <= 199 && !Shared().DeveloperMode) return true;
     if (f.IsOn(kSuppressEmpty)) {
       switch (code) {
-        case 8: return !p_.winOdds;
-        case 10: case 212: return !p_.ninki;
-        case 9: case 62: return !p_.bodyWeight;
-        case 29: case 61: return !p_.placeOdds;
-        case 22: case 23: return !p_.index;
-        case 84: return !p_.videos;
+        case kRunnerWinOdds: return !p_.winOdds;
+        case kRunnerNinki: case kRunnerNinkiHidden: return !p_.ninki;
+        case kRunnerBodyWeight: case kRunnerWeightChange: return !p_.bodyWeight;
+        case kRunnerPlaceOdds: case kRunnerPlaceOddsLow: return !p_.placeOdds;
+        case kRunnerIndex1: case kRunnerIndexRank1: return !p_.index;
+        case kRunnerTrainingVideo: return !p_.videos;
         default: break;
       }
     }

@@ -5,6 +5,7 @@
 #include "foundation/code_chars.h"
 #include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_items.h"
+#include "screens/racecard/card_tabs.h"
 
 namespace zelq {
 namespace {
@@ -24,28 +25,28 @@ std::vector<uint8_t> Join(std::initializer_list<uint8_t> tail) {
 
 std::vector<uint8_t> BuiltInTabItems(int tabKind) {
   switch (tabKind) {
-    case 0: return Join({3, 4, 5, 6, 7, 8, 212, 9, 11, 12, 13, 14, 15, 16, 84});
-    case 1: return Join({3, 4, 5, 6, 7, 8, 212, 9, 21, 30, 185, 164, 201});
-    case 2: return Join({3, 4, 5, 6, 7, 8, 212, 9, 21, 30, 185, 164, 202});
-    case 3: return Join({3, 4, 5, 6, 7, 8, 212, 9, 17, 18, 19, 20});
-    case 4:
+    case kContentBasic: return Join({3, 4, 5, 6, 7, 8, 212, 9, 11, 12, 13, 14, 15, 16, 84});
+    case kContentHoseiTime: return Join({3, 4, 5, 6, 7, 8, 212, 9, 21, 30, 185, 164, 201});
+    case kContentClassChaku: return Join({3, 4, 5, 6, 7, 8, 212, 9, 21, 30, 185, 164, 202});
+    case kContentPedigree: return Join({3, 4, 5, 6, 7, 8, 212, 9, 17, 18, 19, 20});
+    case kContentDosu:
       return Join({31, 4, 5, 6, 7, 8, 212, 9, 185, 187, 188, 189, 190, 191, 192, 193, 186, 219});
-    case 5:
+    case kContentVlx:
       return Join({3, 4, 5, 6, 7, 8, 212, 9, 21, 30, 185, 164, 158, 159, 160, 161, 162, 163, 10, 83,
                    194, 195, 196, 197, 198, 199, 22, 23});
-    case 6: return Join({3, 4, 5, 6, 7, 8, 212, 9, 21, 30, 185, 200});
-    case 7: return Join({31, 4, 5, 73, 7, 8, 212, 9, 37});
-    case 8: return Join({31, 4, 5, 73, 7, 8, 212, 9, 38});
-    case 9: return Join({31, 4, 5, 73, 7, 8, 212, 9, 39});
-    case 10: return Join({31, 4, 5, 73, 7, 8, 212, 9, 40});
-    case 11: return Join({31, 4, 5, 73, 7, 8, 212, 9, 36, 41});
-    case 12: return Join({31, 4, 5, 73, 7, 8, 212, 9, 42});
-    case 13: return Join({31, 4, 5, 73, 7, 8, 212, 9, 43});
-    case 14: return Join({31, 4, 5, 73, 7, 8, 212, 86, 88, 65});
-    case 15: return Join({31, 4, 5, 73, 8, 212, 11, 90, 92, 66});
-    case 16:
+    case kContentRotation: return Join({3, 4, 5, 6, 7, 8, 212, 9, 21, 30, 185, 200});
+    case kContentForecastComment: return Join({31, 4, 5, 73, 7, 8, 212, 9, 37});
+    case kContentPrevResultComment: return Join({31, 4, 5, 73, 7, 8, 212, 9, 38});
+    case kContentResultComment: return Join({31, 4, 5, 73, 7, 8, 212, 9, 39});
+    case kContentHorseComment: return Join({31, 4, 5, 73, 7, 8, 212, 9, 40});
+    case kContentCheckHorseComment: return Join({31, 4, 5, 73, 7, 8, 212, 9, 36, 41});
+    case kContentPrevKolComment: return Join({31, 4, 5, 73, 7, 8, 212, 9, 42});
+    case kContentPrevKolNextMemo: return Join({31, 4, 5, 73, 7, 8, 212, 9, 43});
+    case kContentJockeyComment: return Join({31, 4, 5, 73, 7, 8, 212, 86, 88, 65});
+    case kContentTrainerComment: return Join({31, 4, 5, 73, 8, 212, 11, 90, 92, 66});
+    case kContentAllComments:
       return Join({31, 4, 5, 73, 7, 8, 212, 9, 46, 47, 48, 49, 50, 51, 52, 53, 54, 67, 68, 70, 72});
-    case 17: return Join({31, 4, 5, 24, 185, 133});
+    case kContentPast5A: return Join({31, 4, 5, 24, 185, 133});
     default: return {};
   }
 }

@@ -22,6 +22,7 @@
 #include "foundation/text_cell.h"
 #include "foundation/weekdays.h"
 #include "foundation/year_window.h"
+#include "screens/racecard/card_items.h"
 #include "screens/racecard/runner_item_text.h"
 #include "store/os_ud.h"
 #include "userdata/check_lists_state.h"
@@ -50,7 +51,9 @@ std::string CommentHorseName(const O_UD& r) {
 
 bool IsCommentOfThisRace(int item) {
   switch (item) {
-    case 37: case 39: case 44: case 45: case 46: case 48: case 53: case 54: return true;
+    case kRunnerForecastComment: case kRunnerResultComment: case kRunnerKolComment:
+    case kRunnerKolNextMemo: case kRunnerForecastCommentS: case kRunnerResultCommentS:
+    case kRunnerKolCommentS: case kRunnerKolNextMemoS: return true;
     default: return false;
   }
 }
@@ -133,7 +136,7 @@ bool EditCommentItem(RaceCard& card, int item, int row) {
   }
   bool changed = false;
   switch (item) {
-    case 36: case 41: case 50: {
+    case kRunnerCheckDate: case kRunnerCheckHorseComment: case kRunnerCheckHorseCommentS: {
       const int i = CheckHorses().FindCheckHorse(umaKey);
       if (i < 0) {
         return CommentSay(item == 36
@@ -148,7 +151,7 @@ bool EditCommentItem(RaceCard& card, int item, int row) {
       changed = true;
       break;
     }
-    case 37: case 46:
+    case kRunnerForecastComment: case kRunnerForecastCommentS:
       if (card.kind == kCardEntryList) {
         std::string text = GetVdumComment(card.raceKey, umaKey);
         const int answer = ShowCommentEditor(&text, caption, false);
@@ -158,21 +161,30 @@ bool EditCommentItem(RaceCard& card, int item, int row) {
         changed = EditComment(key, caption, kEditForecast) == 1;
       }
       break;
-    case 38: case 47: changed = EditComment(prevKey, caption, kEditResult) == 1; break;
-    case 39: case 48: changed = EditComment(key, caption, kEditResult) == 1; break;
-    case 40: case 49: changed = EditComment(umaKey, caption, kEditUma) == 1; break;
-    case 42: case 51: changed = EditKolComment(prevKey, prevMmdd, caption, 0); break;
-    case 43: case 52: changed = EditKolComment(prevKey, prevMmdd, caption, 1); break;
-    case 44: case 53: changed = EditKolComment(key, mmdd, caption, 0); break;
-    case 45: case 54: changed = EditKolComment(key, mmdd, caption, 1); break;
-    case 65: case 67:
+    case kRunnerPrevResultComment: case kRunnerPrevResultCommentS:
+      changed = EditComment(prevKey, caption, kEditResult) == 1; break;
+    case kRunnerResultComment: case kRunnerResultCommentS:
+      changed = EditComment(key, caption, kEditResult) == 1; break;
+    case kRunnerHorseComment: case kRunnerHorseCommentS:
+      changed = EditComment(umaKey, caption, kEditUma) == 1; break;
+    case kRunnerPrevKolComment: case kRunnerPrevKolCommentS:
+      changed = EditKolComment(prevKey, prevMmdd, caption, 0); break;
+    case kRunnerPrevKolNextMemo: case kRunnerPrevKolNextMemoS:
+      changed = EditKolComment(prevKey, prevMmdd, caption, 1); break;
+    case kRunnerKolComment: case kRunnerKolCommentS:
+      changed = EditKolComment(key, mmdd, caption, 0); break;
+    case kRunnerKolNextMemo: case kRunnerKolNextMemoS:
+      changed = EditKolComment(key, mmdd, caption, 1); break;
+    case kRunnerJockeyComment: case kRunnerJockeyCommentS:
       changed = r.OUKisi.KCCode > 0 && EditKisiChokComment(10, r.OUKisi.KCCode, r.OUKisi.KCName.view());
       break;
-    case 66: case 68:
+    case kRunnerTrainerComment: case kRunnerTrainerCommentS:
       changed = r.OUChok.KCCode > 0 && EditKisiChokComment(11, r.OUChok.KCCode, r.OUChok.KCName.view());
       break;
-    case 69: case 70: changed = EditComment(prevKey, caption, kEditRace) == 1; break;
-    case 71: case 72: changed = EditComment(prevKey, caption, kEditForecast) == 1; break;
+    case kRunnerPrevRaceComment: case kRunnerPrevRaceCommentS:
+      changed = EditComment(prevKey, caption, kEditRace) == 1; break;
+    case kRunnerPrevForecastComment: case kRunnerPrevForecastCommentS:
+      changed = EditComment(prevKey, caption, kEditForecast) == 1; break;
     default: return false;
   }
   if (changed && card.view() != nullptr) card.view()->RefreshGrids();

@@ -25,6 +25,7 @@
 #include "foundation/str_format.h"
 #include "foundation/width_convert.h"
 #include "screens/racecard/card_indexes.h"
+#include "screens/racecard/card_output.h"
 #include "screens/racecard/card_settings.h"
 #include "screens/racecard/card_text_outputs.h"
 #include "screens/racecard/card_text_row.h"
@@ -340,14 +341,15 @@ std::string VlxDevCsv(RaceCard& card, bool runs) {
 
 std::string CardCsvText(RaceCard& card, int kind) {
   switch (kind) {
-    case 2: return CardCsv(card);
-    case 6: case 7: case 8: case 9: return AllRunsCsv(card, kind - 6);
-    case 40: return AllRunsCsv(card, 34);
-    case 10: return AnalysisCsv(card, 0);
-    case 11: return AnalysisCsv(card, 1);
-    case 13: return FinishCountCsv(card);
-    case 51: return VlxDevCsv(card, false);
-    case 52: return VlxDevCsv(card, true);
+    case kCardOutCsv: return CardCsv(card);
+    case kCardOutAllRunsCsv0: case kCardOutAllRunsCsv1: case kCardOutAllRunsCsv2:
+    case kCardOutAllRunsCsv3: return AllRunsCsv(card, kind - 6);
+    case kCardOutAllRunsCsvUser: return AllRunsCsv(card, 34);
+    case kCardOutAnalysisCsv: return AnalysisCsv(card, 0);
+    case kCardOutAnalysisVlxCsv: return AnalysisCsv(card, 1);
+    case kCardOutDosuCsv: return FinishCountCsv(card);
+    case kCardOutVlxDevCsv: return VlxDevCsv(card, false);
+    case kCardOutVlaDevCsv: return VlxDevCsv(card, true);
     default: return {};
   }
 }

@@ -70,57 +70,57 @@ std::string ClickRunnerText(RaceCard& card, int item, int row, O_UD& r) {
   const KettoMode mode = card.itemState.kettoMode;
   const bool pedigreeTab = card.layout.tabs.content == 3;
   switch (item) {
-    case 3:
-    case 31:
+    case kRunnerHorseName:
+    case kRunnerHorseNameS:
       return RunnerNameText(r);
-    case 6:
-    case 32:
-    case 73:
+    case kRunnerJockey:
+    case kRunnerJockeyS:
+    case kRunnerJockeyMemo:
       return r.OUKisi.KCCode > 0 ? std::string(TrimBlanks(r.OUKisi.KCName.view().substr(0, 8)))
                                  : "";
-    case 11:
-    case 33:
-    case 74:
+    case kRunnerTrainer:
+    case kRunnerTrainerS:
+    case kRunnerTrainerMemo:
       return r.OUChok.KCCode > 0 ? std::string(TrimBlanks(r.OUChok.KCName.view().substr(0, 8)))
                                  : "";
-    case 13:
-    case 227:
+    case kRunnerOwner:
+    case kRunnerOwnerS:
       return std::string(TrimBlanks(r.OUOwnrName));
-    case 14:
-    case 246:
+    case kRunnerBreeder:
+    case kRunnerBreederS:
       return std::string(TrimBlanks(r.OUBrdrName));
-    case 17:
-    case 19:
+    case kRunnerSire:
+    case kRunnerDamSire:
       if (pedigreeTab && (mode == KettoMode::kType1 || mode == KettoMode::kType2)) return {};
       return StripSpaces(item == 17 ? r.OUFName.view() : r.OUMFName.view(), 36);
-    case 18:
-    case 20: {
+    case kRunnerDam:
+    case kRunnerDamDam: {
       const bool names = !(pedigreeTab && mode == KettoMode::kType2);
       if (names) return StripSpaces(item == 18 ? r.OUMName.view() : r.OUMMName.view(), 36);
       return StripSpaces(item == 18 ? r.OUMFName.view() : r.OUMMFName.view(), 36);
     }
-    case 59:
+    case kRunnerSireS:
       return StripSpaces(r.OUFName.view(), 36);
-    case 60:
+    case kRunnerDamSireS:
       return StripSpaces(r.OUMFName.view(), 36);
-    case 210:
+    case kRunnerDamDamSire:
       return StripSpaces(r.OUMMFName.view(), 36);
-    case 247:
+    case kRunnerSireDamSire:
       return StripSpaces(r.OUFMFName.view(), 36);
-    case 78:
-    case 79:
-    case 80:
-    case 81:
-    case 82: {
+    case kRunnerSibling1:
+    case kRunnerSibling2:
+    case kRunnerSibling3:
+    case kRunnerSibling4:
+    case kRunnerSibling5: {
       UmaIndexEntry e;
       return ClickShownSibling(card, row, item - 77, &e) ? StripSpaces(e.UXName.view(), 18)
                                                          : std::string();
     }
-    case 143:
+    case kRunnerBirthPlace:
       return std::string(TrimBlanks(r.OUSanti.view()));
-    case 144:
+    case kRunnerInvitedArea:
       return std::string(TrimBlanks(RunnerItemText(card, 144, row, 3)));
-    case 152: {
+    case kRunnerRomanName: {
       std::string latin(TrimBlanks(r.OUBameiEng));
       const size_t at = latin.find("(JPN)");
       if (at != std::string::npos) latin.erase(at, 5);
@@ -152,10 +152,10 @@ std::string ClickPastRunText(RaceCard& card, int code, int row, bool longTexts) 
     return {};
   }
   switch (item) {
-    case 8:
-    case 47:
+    case kPastJockey:
+    case kPastJockeyShort:
       return std::string(TrimBlanks(run->OSKisi.KCName.view().substr(0, 8)));
-    case 54: {
+    case kPastOpponent: {
       std::string t(TrimBlanks(PastRunItemText(card, 54, code / 1000, row, 3)));
       if (t.size() >= 2 && t.front() == '(' && t.back() == ')') t = t.substr(1, t.size() - 2);
       return t;
@@ -215,37 +215,37 @@ CardDblClickResult ClickPastRunCell(RaceCard& card, int code, int row, bool ctrl
 
 int CursorLinkKind(int code) {
   switch (code) {
-    case 6:
-    case 32:
-    case 73:
+    case kRunnerJockey:
+    case kRunnerJockeyS:
+    case kRunnerJockeyMemo:
       return 0;
-    case 3:
-    case 31:
-    case 78:
-    case 79:
-    case 80:
-    case 81:
-    case 82:
-    case 152:
+    case kRunnerHorseName:
+    case kRunnerHorseNameS:
+    case kRunnerSibling1:
+    case kRunnerSibling2:
+    case kRunnerSibling3:
+    case kRunnerSibling4:
+    case kRunnerSibling5:
+    case kRunnerRomanName:
       return 1;
-    case 17:
-    case 59:
+    case kRunnerSire:
+    case kRunnerSireS:
       return 2;
-    case 18:
-    case 20:
+    case kRunnerDam:
+    case kRunnerDamDam:
       return 3;
-    case 19:
-    case 60:
+    case kRunnerDamSire:
+    case kRunnerDamSireS:
       return 4;
-    case 11:
-    case 33:
-    case 74:
+    case kRunnerTrainer:
+    case kRunnerTrainerS:
+    case kRunnerTrainerMemo:
       return 5;
-    case 13:
-    case 227:
+    case kRunnerOwner:
+    case kRunnerOwnerS:
       return 6;
-    case 14:
-    case 246:
+    case kRunnerBreeder:
+    case kRunnerBreederS:
       return 7;
     default:
       return -1;
@@ -266,34 +266,34 @@ bool IsDraggableCode(int code) {
     return item == 8 || item == 47 || item == 54;
   }
   switch (code) {
-    case 3:
-    case 6:
-    case 11:
-    case 13:
-    case 14:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 31:
-    case 32:
-    case 33:
-    case 59:
-    case 60:
-    case 73:
-    case 74:
-    case 78:
-    case 79:
-    case 80:
-    case 81:
-    case 82:
-    case 143:
-    case 144:
-    case 152:
-    case 210:
-    case 227:
-    case 246:
-    case 247:
+    case kRunnerHorseName:
+    case kRunnerJockey:
+    case kRunnerTrainer:
+    case kRunnerOwner:
+    case kRunnerBreeder:
+    case kRunnerSire:
+    case kRunnerDam:
+    case kRunnerDamSire:
+    case kRunnerDamDam:
+    case kRunnerHorseNameS:
+    case kRunnerJockeyS:
+    case kRunnerTrainerS:
+    case kRunnerSireS:
+    case kRunnerDamSireS:
+    case kRunnerJockeyMemo:
+    case kRunnerTrainerMemo:
+    case kRunnerSibling1:
+    case kRunnerSibling2:
+    case kRunnerSibling3:
+    case kRunnerSibling4:
+    case kRunnerSibling5:
+    case kRunnerBirthPlace:
+    case kRunnerInvitedArea:
+    case kRunnerRomanName:
+    case kRunnerDamDamSire:
+    case kRunnerOwnerS:
+    case kRunnerBreederS:
+    case kRunnerSireDamSire:
       return true;
     default:
       return false;
@@ -366,39 +366,39 @@ CardDblClickResult DoubleClickCell(RaceCard& card, int code, int row, bool ctrl)
     return ClickDone();
   }
   switch (item) {
-    case 8:
+    case kRunnerWinOdds:
       if (CardSettings().WindowFlag2.IsOn(kClickFlag2ManualWinOdds)) {
         BeginManualEntry(card, 10);
       } else {
         card.OpenUmaData(row);
       }
       return ClickDone();
-    case 9:
+    case kRunnerBodyWeight:
       BeginManualEntry(card, 11);
       return ClickDone();
-    case 75: {
+    case kRunnerMarketPrice: {
       RunnerItemText(card, 75, row, 0);  // the sale text is kept on the row
       if (TrimBlanks(r.OUSaleText) == "--") return {};
       ClickSay(Vlm().GetSaleText(r.OUIndex.UXCode.view(), 0, 0));
       return ClickDone();
     }
-    case 78:
-    case 79:
-    case 80:
-    case 81:
-    case 82: {
+    case kRunnerSibling1:
+    case kRunnerSibling2:
+    case kRunnerSibling3:
+    case kRunnerSibling4:
+    case kRunnerSibling5: {
       UmaIndexEntry e;
       if (!ClickShownSibling(card, row, item - 77, &e)) return {};
       DispUmaData(e.UXCode.view(), ctx);
       return ClickDone();
     }
-    case 158:
-    case 159:
-    case 160:
-    case 161:
-    case 162:
+    case kRunnerVlxLast:
+    case kRunnerVlxTurfShort:
+    case kRunnerVlxTurfMiddle:
+    case kRunnerVlxDirtShort:
+    case kRunnerVlxDirtMiddle:
       return {};  // the index side grid holds no run references here
-    case 240:
+    case kRunnerVotes:
       ShowEntryVoteHistory("20" + card.header.Date6(), r.OUIndex.UXCode.view(),
                            r.OUIndex.UXName.view());
       return ClickDone();

@@ -1,6 +1,7 @@
 // The runner grids' pop-up menu: the items a cell offers and their captions,
 // and the items that run without a widget.
 #include "screens/racecard/card_grid_popup.h"
+#include "screens/racecard/card_items.h"
 #include "screens/racecard/card_manual_entry.h"
 #include "screens/racecard/card_videos.h"
 
@@ -48,39 +49,39 @@ void AddKettoColumnItems(KettoMenu& m, RaceCard& card, int item, const O_UD& r, 
   const std::string trainer = StripSpaces(r.OUChok.KCName.view(), 8);
   const bool sameDay = card.kind != kCardVirtual;
   switch (item) {
-    case 6: case 32: case 73:
+    case kRunnerJockey: case kRunnerJockeyS: case kRunnerJockeyMemo:
       if (r.OUKisi.KCCode <= 0) break;
       AddKettoItem(m, KettoItem::kJockeyData, DoubleAmpersands(jockey) + SJ(u8" の騎手データ"));
       AddKettoItem(m, KettoItem::kJockeyCheck, DoubleAmpersands(jockey) + SJ(u8" のチェック状態の変更"));
       if (sameDay) AddKettoItem(m, KettoItem::kSameDayList, DoubleAmpersands(jockey) + SJ(u8" の本日騎乗馬一覧"), 0);
       AddKettoItem(m, KettoItem::kJockeyHistory, DoubleAmpersands(jockey) + SJ(u8" の騎手戦歴"));
       return;
-    case 11: case 33: case 74:
+    case kRunnerTrainer: case kRunnerTrainerS: case kRunnerTrainerMemo:
       if (r.OUChok.KCCode <= 0) break;
       AddKettoItem(m, KettoItem::kTrainerData, DoubleAmpersands(trainer) + SJ(u8" の調教師データ"));
       AddKettoItem(m, KettoItem::kTrainerCheck, DoubleAmpersands(trainer) + SJ(u8" のチェック状態の変更"));
       if (sameDay) AddKettoItem(m, KettoItem::kSameDayList, DoubleAmpersands(trainer) + SJ(u8" の本日同厩馬一覧"), 1);
       AddKettoItem(m, KettoItem::kTrainerHistory, DoubleAmpersands(trainer) + SJ(u8" の調教師戦歴"));
       return;
-    case 13: case 227:
+    case kRunnerOwner: case kRunnerOwnerS:
       if (t.empty()) break;
       AddKettoCheckNameItems(m, 2, t, DoubleAmpersands(t));
       AddKettoItem(m, KettoItem::kOwnerData, DoubleAmpersands(t) + SJ(u8" の馬主データの表示"));
       if (sameDay) AddKettoItem(m, KettoItem::kSameDayList, DoubleAmpersands(t) + SJ(u8" と本日同一馬主の馬一覧"), 2);
       return;
-    case 14: case 246:
+    case kRunnerBreeder: case kRunnerBreederS:
       if (t.empty()) break;
       AddKettoCheckNameItems(m, 3, t, DoubleAmpersands(t));
       AddKettoItem(m, KettoItem::kBreederData, DoubleAmpersands(t) + SJ(u8" の生産者データの表示"));
       if (sameDay) AddKettoItem(m, KettoItem::kSameDayList, DoubleAmpersands(t) + SJ(u8" と本日同一生産者の馬一覧"), 3);
       return;
-    case 17: case 59:
+    case kRunnerSire: case kRunnerSireS:
       if (t.empty()) break;
       AddKettoCheckNameItems(m, 1, t, DoubleAmpersands(t));
       if (sameDay) AddKettoItem(m, KettoItem::kSameDayList, DoubleAmpersands(t) + SJ(u8" と本日同一種牡馬の馬一覧"), 4);
       AddKettoItem(m, KettoItem::kSireOffspring, DoubleAmpersands(t) + SJ(u8" の産駒の戦歴"));
       return;
-    case 19: case 60:
+    case kRunnerDamSire: case kRunnerDamSireS:
       if (t.empty()) break;
       AddKettoCheckNameItems(m, 1, t, DoubleAmpersands(t));
       if (sameDay) AddKettoItem(m, KettoItem::kSameDayList, DoubleAmpersands(t) + SJ(u8" と本日同一母父馬の馬一覧"), 5);

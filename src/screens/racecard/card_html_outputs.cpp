@@ -26,6 +26,7 @@
 #include "foundation/year_window.h"
 #include "screens/racecard/card_cell_style.h"
 #include "screens/racecard/card_items.h"
+#include "screens/racecard/card_output.h"
 #include "screens/racecard/card_text_outputs.h"
 #include "screens/racecard/card_text_row.h"
 #include "screens/racecard/card_text_sources.h"
@@ -361,9 +362,10 @@ std::string VlxHtml(RaceCard& card, bool bulk) {
 
 std::string CardHtmlText(RaceCard& card, int kind, bool bulk) {
   switch (kind) {
-    case 3: case 17: case 18: return HoseiHtml(card, kind, bulk);
-    case 14: case 15: return PedigreeHtml(card, kind, bulk);
-    case 100: return VlxHtml(card, bulk);
+    case kCardOutHoseiHtml: case kCardOutHoseiMarksHtml: case kCardOutClassChakuMarksHtml:
+      return HoseiHtml(card, kind, bulk);
+    case kCardOutPedigreeHtml: case kCardOutPedigreeTypeHtml: return PedigreeHtml(card, kind, bulk);
+    case kCardOutVlxHtml: return VlxHtml(card, bulk);
     default: return {};
   }
 }

@@ -10,6 +10,7 @@
 #include "foundation/run_times.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/weekdays.h"
+#include "screens/racecard/card_items.h"
 #include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
 
@@ -141,13 +142,15 @@ std::array<int, 5> GetDosuCounts(RaceCard& card, int row, int item) {
 
 std::string DosuItemTitle(const RaceCard& card, int item) {
   switch (item) {
-    case 187: return SJ(u8"中央平地全成績");
-    case 188: return SJ(u8"同騎手成績");
-    case 189: return SJ(u8"全") + SurfaceWord(card) + SJ(u8"成績");
-    case 190: return SurfaceWord(card) + std::to_string(card.header.distance) + "m";
-    case 191: return PlaceName(card.header.place) + SJ(u8"・") + SurfaceWord(card) + SJ(u8"成績");
-    case 192: return SJ(u8"同コース");
-    case 193: return SJ(u8"同クラス");
+    case kRunnerRecordCentralFlat: return SJ(u8"中央平地全成績");
+    case kRunnerRecordSameJockey: return SJ(u8"同騎手成績");
+    case kRunnerRecordSameSurface: return SJ(u8"全") + SurfaceWord(card) + SJ(u8"成績");
+    case kRunnerRecordSameDistance:
+      return SurfaceWord(card) + std::to_string(card.header.distance) + "m";
+    case kRunnerRecordSamePlaceSurface:
+      return PlaceName(card.header.place) + SJ(u8"・") + SurfaceWord(card) + SJ(u8"成績");
+    case kRunnerRecordSameCourse: return SJ(u8"同コース");
+    case kRunnerRecordSameClass: return SJ(u8"同クラス");
     default: return {};
   }
 }

@@ -284,9 +284,9 @@ bool IsCsvQuotedRunnerItem(int code) {
 
 int UmaMarkSlotOfItem(int code) {
   switch (code) {
-    case 2: return 1;
-    case 57: return 2;
-    case 58: return 3;
+    case kRunnerHorseMark1: return 1;
+    case kRunnerHorseMark2: return 2;
+    case kRunnerHorseMark3: return 3;
     default: return Between(code, 213, 217) ? code - 209 : 0;
   }
 }

@@ -19,6 +19,7 @@
 #include "screens/racecard/card_layout_defaults.h"
 #include "screens/racecard/card_layout_item_names.h"
 #include "screens/racecard/card_settings.h"
+#include "screens/racecard/card_tabs.h"
 
 namespace zelq {
 
@@ -324,10 +325,10 @@ namespace {
 // The slot of the corrected-time bar's choice of a kind, -1 for others.
 int HtBarSlot(int kind) {
   switch (kind) {
-    case 1: return 0;
-    case 2: return 1;
-    case 18: return 2;
-    case 19: return 3;
+    case kContentHoseiTime: return 0;
+    case kContentClassChaku: return 1;
+    case kContentUserHosei: return 2;
+    case kContentUserClassChaku: return 3;
     default: return -1;
   }
 }

@@ -19,7 +19,6 @@ namespace zelq {
 
 namespace {
 
-constexpr int kPdfKind = 70;
 constexpr int kPdfRunnerLimit = 100;
 
 // Hourglass while a file is written; reset whatever happens.
@@ -43,26 +42,27 @@ class BusyCursor {
 CardOutputKindInfo CardOutputKindOf(int kind) {
   using D = CardOutputDialog;
   switch (kind) {
-    case 0: return {D::kText, SJ(u8"整形テキスト形式")};
-    case 1: return {D::kText, SJ(u8"VLX(整形テキスト)")};
-    case 2: return {D::kCsv, SJ(u8"CSV形式")};
-    case 3: return {D::kHtml, SJ(u8"補正タイム(HTML形式)")};
-    case 5: return {D::kText, SJ(u8"馬印付き(整形テキスト)")};
-    case 6: case 7: case 8: case 9: case 40: return {D::kCsv, SJ(u8"全馬成績(CSV形式)")};
-    case 10: return {D::kCsv, SJ(u8"出馬表分析(CSV形式)")};
-    case 11: return {D::kCsv, SJ(u8"出馬表分析+VLX(CSV形式)")};
-    case 12: return {D::kText, SJ(u8"KOLコメント・メモデータ(整形テキスト)")};
-    case 13: return {D::kCsv, SJ(u8"出馬表着度数(CSV形式)")};
-    case 51: return {D::kCsv, SJ(u8"VLX(開発用CSV形式)")};
-    case 52: return {D::kCsv, SJ(u8"VLA(開発用CSV形式)")};
-    case 14: return {D::kHtml, SJ(u8"血統(HTML形式)")};
-    case 15: return {D::kHtml, SJ(u8"血統:タイプ名(HTML形式)")};
-    case 16: return {D::kText, SJ(u8"出馬表着度数(整形テキスト)")};
-    case 17: return {D::kHtml, SJ(u8"補正タイム+馬印(HTML形式)")};
-    case 18: return {D::kHtml, SJ(u8"クラス別着順+馬印(HTML形式)")};
-    case 70: return {D::kPdf, SJ(u8"競馬新聞(PDF)形式")};
-    case 99: return {D::kText, SJ(u8"整形VLX形式")};
-    case 100: return {D::kHtml, SJ(u8"VLX(HTML形式)")};
+    case kCardOutText: return {D::kText, SJ(u8"整形テキスト形式")};
+    case kCardOutVlxText: return {D::kText, SJ(u8"VLX(整形テキスト)")};
+    case kCardOutCsv: return {D::kCsv, SJ(u8"CSV形式")};
+    case kCardOutHoseiHtml: return {D::kHtml, SJ(u8"補正タイム(HTML形式)")};
+    case kCardOutMarksText: return {D::kText, SJ(u8"馬印付き(整形テキスト)")};
+    case kCardOutAllRunsCsv0: case kCardOutAllRunsCsv1: case kCardOutAllRunsCsv2:
+    case kCardOutAllRunsCsv3: case kCardOutAllRunsCsvUser: return {D::kCsv, SJ(u8"全馬成績(CSV形式)")};
+    case kCardOutAnalysisCsv: return {D::kCsv, SJ(u8"出馬表分析(CSV形式)")};
+    case kCardOutAnalysisVlxCsv: return {D::kCsv, SJ(u8"出馬表分析+VLX(CSV形式)")};
+    case kCardOutKolText: return {D::kText, SJ(u8"KOLコメント・メモデータ(整形テキスト)")};
+    case kCardOutDosuCsv: return {D::kCsv, SJ(u8"出馬表着度数(CSV形式)")};
+    case kCardOutVlxDevCsv: return {D::kCsv, SJ(u8"VLX(開発用CSV形式)")};
+    case kCardOutVlaDevCsv: return {D::kCsv, SJ(u8"VLA(開発用CSV形式)")};
+    case kCardOutPedigreeHtml: return {D::kHtml, SJ(u8"血統(HTML形式)")};
+    case kCardOutPedigreeTypeHtml: return {D::kHtml, SJ(u8"血統:タイプ名(HTML形式)")};
+    case kCardOutDosuText: return {D::kText, SJ(u8"出馬表着度数(整形テキスト)")};
+    case kCardOutHoseiMarksHtml: return {D::kHtml, SJ(u8"補正タイム+馬印(HTML形式)")};
+    case kCardOutClassChakuMarksHtml: return {D::kHtml, SJ(u8"クラス別着順+馬印(HTML形式)")};
+    case kCardOutPdf: return {D::kPdf, SJ(u8"競馬新聞(PDF)形式")};
+    case kCardOutVlxPlainText: return {D::kText, SJ(u8"整形VLX形式")};
+    case kCardOutVlxHtml: return {D::kHtml, SJ(u8"VLX(HTML形式)")};
     default: return {};
   }
 }
@@ -77,11 +77,15 @@ bool CardOutputWritten(int kind) {
   if (IsScreenImageKind(kind) || UmaImageKindOfBulk(kind) != 0) return true;
   if (IsRankingOutputKind(kind)) return true;
   switch (kind) {
-    case kPdfKind:
-    case 0: case 1: case 5: case 12: case 16: case 98: case 99:  // formatted texts
-    case 2: case 6: case 7: case 8: case 9: case 10: case 11: case 13: case 40:  // CSV
-    case 51: case 52:                                                          // developer CSV
-    case 3: case 14: case 15: case 17: case 18: case 100:                       // HTML
+    case kCardOutPdf:
+    case kCardOutText: case kCardOutVlxText: case kCardOutMarksText: case kCardOutKolText:
+    case kCardOutDosuText: case kCardOutStdTimeText: case kCardOutVlxPlainText:  // formatted texts
+    case kCardOutCsv: case kCardOutAllRunsCsv0: case kCardOutAllRunsCsv1: case kCardOutAllRunsCsv2:
+    case kCardOutAllRunsCsv3: case kCardOutAnalysisCsv: case kCardOutAnalysisVlxCsv:
+    case kCardOutDosuCsv: case kCardOutAllRunsCsvUser:  // CSV
+    case kCardOutVlxDevCsv: case kCardOutVlaDevCsv:  // developer CSV
+    case kCardOutHoseiHtml: case kCardOutPedigreeHtml: case kCardOutPedigreeTypeHtml:
+    case kCardOutHoseiMarksHtml: case kCardOutClassChakuMarksHtml: case kCardOutVlxHtml:  // HTML
       return true;
     default:
       return false;
@@ -91,7 +95,7 @@ bool CardOutputWritten(int kind) {
 void WriteCardOutput(RaceCard& card, OutputTextFile& file, int kind, bool firstOfSeries,
                      bool bulk) {
   if (!CardOutputWritten(kind)) return;
-  if (kind == kPdfKind) {
+  if (kind == kCardOutPdf) {
     // Into the PDF document the caller opened; the file stays untouched.
     NewspaperPdf().WriteRace(card);
     return;
@@ -128,7 +132,7 @@ void WriteCardOutput(RaceCard& card, OutputTextFile& file, int kind, bool firstO
 bool CardOutputClick(RaceCard& card, int kind) {
   const CardOutputKindInfo info = CardOutputKindOf(kind);
   if (info.dialog == CardOutputDialog::kNone) return false;
-  if (kind == kPdfKind && card.runnerCount >= kPdfRunnerLimit) {
+  if (kind == kCardOutPdf && card.runnerCount >= kPdfRunnerLimit) {
     Shared().messenger().Show(SJ(u8"100頭以上の出馬表では競馬新聞形式の出力はできません"));
     return false;
   }
@@ -142,7 +146,7 @@ bool CardOutputClick(RaceCard& card, int kind) {
     default: name = SelectTextOutputFile(title, {}); break;
   }
   if (name.empty()) return false;
-  if (kind == kPdfKind) {
+  if (kind == kCardOutPdf) {
     BusyCursor busy(card);
     return WriteNewspaperPdfFile(card, name);
   }

@@ -20,6 +20,21 @@ enum class CardOutputDialog { kNone, kText, kCsv, kHtml, kPdf };
 
 // The file dialog and the title text of a kind of the output menu; kNone and
 // an empty title for the kinds reached only by the bulk outputs.
+// The output kinds of the menu (the tags) by their numbers, named after their
+// titles; the bulk ranges (150 and above) carry their value in the kind.
+// clang-format off
+enum CardOutputKind : int {
+  kCardOutText = 0, kCardOutVlxText = 1, kCardOutCsv = 2, kCardOutHoseiHtml = 3,
+  kCardOutRankingText = 4, kCardOutMarksText = 5, kCardOutAllRunsCsv0 = 6, kCardOutAllRunsCsv1 = 7,
+  kCardOutAllRunsCsv2 = 8, kCardOutAllRunsCsv3 = 9, kCardOutAnalysisCsv = 10,
+  kCardOutAnalysisVlxCsv = 11, kCardOutKolText = 12, kCardOutDosuCsv = 13,
+  kCardOutPedigreeHtml = 14, kCardOutPedigreeTypeHtml = 15, kCardOutDosuText = 16,
+  kCardOutHoseiMarksHtml = 17, kCardOutClassChakuMarksHtml = 18, kCardOutAllRunsCsvUser = 40,
+  kCardOutVlxDevCsv = 51, kCardOutVlaDevCsv = 52, kCardOutPdf = 70, kCardOutStdTimeText = 98,
+  kCardOutVlxPlainText = 99, kCardOutVlxHtml = 100,
+};
+// clang-format on
+
 struct CardOutputKindInfo {
   CardOutputDialog dialog = CardOutputDialog::kNone;
   std::string title;

@@ -78,8 +78,9 @@ std::string ImageFutanCsv(const RaceCard& card, const O_UD& r, std::string_view 
 // The past-run items whose CSV value differs from their catalogue text.
 void ImageCsvPastValue(const OS_UD& run, int item, std::string_view sep, std::string& cell) {
   switch (item) {
-    case 25: cell = run.OSPci != 0 ? StrFormat("%3.1f", run.OSPci / 10.0) : std::string(); break;
-    case 43: case 44: {
+    case kPastPci:
+      cell = run.OSPci != 0 ? StrFormat("%3.1f", run.OSPci / 10.0) : std::string(); break;
+    case kPastKakutei: case kPastNyusen: {
       cell = ChakuText(item == 43 ? run.OSKakutei : run.OSNyusen, run.OSIjyo);
       const std::string chaku = SJ(u8"着");
       if (cell.size() >= chaku.size() && cell.compare(cell.size() - chaku.size(), chaku.size(), chaku) == 0) {
@@ -87,10 +88,12 @@ void ImageCsvPastValue(const OS_UD& run, int item, std::string_view sep, std::st
       }
       break;
     }
-    case 202: cell = std::string(SurfaceLetter(run.OSCourseFlags)) + std::to_string(run.OSKyori); break;
-    case 203: cell = PlaceCodeName(run.OSJyoCD.view()); break;
-    case 94: cell = QuoteCsvField(CourseGroupLabelsText(CurrentPastRunServices().CourseGroupsOfRun(run))); break;
-    case 95: {
+    case kRotaCourse:
+      cell = std::string(SurfaceLetter(run.OSCourseFlags)) + std::to_string(run.OSKyori); break;
+    case kRotaPlace: cell = PlaceCodeName(run.OSJyoCD.view()); break;
+    case kPastCourseMark:
+      cell = QuoteCsvField(CourseGroupLabelsText(CurrentPastRunServices().CourseGroupsOfRun(run))); break;
+    case kPastCourseGroup: {
       PastRunServices& sv = CurrentPastRunServices();
       const std::string codes = sv.CourseGroupsOfRun(run);
       cell = codes.size() < 4 ? std::string(sep)
@@ -242,21 +245,23 @@ std::string ImageCsvRunnerCell(RaceCard& card, int item, int n, std::string_view
   const std::string s(sep);
   item = SiblingModeItem(card, item);
   switch (item) {
-    case 13: case 14: case 227: case 246: {
+    case kRunnerOwner: case kRunnerBreeder: case kRunnerOwnerS: case kRunnerBreederS: {
       const std::string name = FitUmaName18(TrimBlanks(RunnerItemText(card, item, n, kOutScreen)));
       return ImageTabbed(IsCsvQuotedRunnerItem(item) ? QuoteCsvField(name) : name, sep);
     }
-    case 29:
+    case kRunnerPlaceOdds:
       if (r.OUFukuOddsLow * r.OUFukuOddsHigh <= 0) return s;
       return StrFormat("%3.1f", r.OUFukuOddsLow) + s + StrFormat("%3.1f", r.OUFukuOddsHigh);
-    case 78: case 79: case 80: case 81: case 82: {
+    case kRunnerSibling1: case kRunnerSibling2: case kRunnerSibling3: case kRunnerSibling4:
+    case kRunnerSibling5: {
       UmaIndexEntry e;
       if (!SiblingEntry(card, n, item - 77, e)) return s;
       const int wins = e.UXDosu[0];
       if (wins > 0 || ShowUnwonSiblings()) return StripSpaces(e.UXName.view(), 18) + s + std::to_string(wins);
       return s + "0";
     }
-    case 85: case 87: case 89: case 91: {
+    case kRunnerJockeyThisYear: case kRunnerJockeyLastYear: case kRunnerTrainerThisYear:
+    case kRunnerTrainerLastYear: {
       const KCRecord& k = item <= 87 ? r.OUKisi : r.OUChok;
       const PlacingCounts& p = item == 85 || item == 89 ? k.KCThisYear : k.KCLastYear;
       const int sum = p[0] + p[1] + p[2] + p[3];
@@ -269,36 +274,43 @@ std::string ImageCsvRunnerCell(RaceCard& card, int item, int n, std::string_view
       }
       return out;
     }
-    case 86: case 88: case 90: case 92: {
+    case kRunnerJockeyThisYearRank: case kRunnerJockeyLastYearRank: case kRunnerTrainerThisYearRank:
+    case kRunnerTrainerLastYearRank: {
       const KCRecord& k = item <= 88 ? r.OUKisi : r.OUChok;
       const int rank = item == 86 || item == 90 ? k.KCRankThisYear : k.KCRankLastYear;
       return rank > 0 ? std::to_string(rank) : std::string();
     }
-    case 0: return ImageFrameCsv(card, r, sep);
-    case 3: return StripSpaces(std::string(r.OUIndex.UXName.view()) + std::string(TrimBlanks(r.OUBamei2.view())), 36);
-    case 5:
+    case kRunnerWaku: return ImageFrameCsv(card, r, sep);
+    case kRunnerHorseName:
+      return StripSpaces(std::string(r.OUIndex.UXName.view()) + std::string(TrimBlanks(r.OUBamei2.view())), 36);
+    case kRunnerSexAge:
       if (!ImageHasHorse(r)) return s;
       return std::string(SexName(r.OUSex)) + s +
              std::to_string(UmaAgeAtYear(r.OUIndex.UXCode.view(), card.header.year));
-    case 6:
+    case kRunnerJockey:
       if (r.OUKisi.KCCode <= 0) return s;
       return (IsJockeyChanged(r, card.header.Date6()) ? "*" : "") + s + ImageName8(r.OUKisi);
-    case 7: return ImageFutanCsv(card, r, sep);
-    case 11:
+    case kRunnerKinryo: return ImageFutanCsv(card, r, sep);
+    case kRunnerTrainer:
       if (r.OUChok.KCCode <= 0) return s;
       return std::string(ShozokuMark(r.OUChok.KCArea)) + s + ImageName8(r.OUChok);
-    case 21: return std::string(1, r.OUEntryMark) + s + StrFormat("%3d", r.OUEntryValue);
-    case 32: case 73:
+    case kRunnerZi: return std::string(1, r.OUEntryMark) + s + StrFormat("%3d", r.OUEntryValue);
+    case kRunnerJockeyS: case kRunnerJockeyMemo:
       if (r.OUKisi.KCCode > 0) return ImageName8(r.OUKisi);
       return r.OUKisiChanged != 0 ? SJ(u8"(未)") : std::string();
-    case 187: case 188: case 189: case 190: case 191: case 192: case 193: case 220: case 221: case 222: {
+    case kRunnerRecordCentralFlat: case kRunnerRecordSameJockey: case kRunnerRecordSameSurface:
+    case kRunnerRecordSameDistance: case kRunnerRecordSamePlaceSurface:
+    case kRunnerRecordSameCourse: case kRunnerRecordSameClass: case kRunnerRecordAll:
+    case kRunnerRecordTurfHeavy: case kRunnerRecordDirtHeavy: {
       Dosu4 counts{};
       double rate = 0;
       if (!ImageCounts(card, item, n, counts, rate)) return s + s + s + s;
       return std::to_string(counts[0]) + s + std::to_string(counts[1]) + s + std::to_string(counts[2]) + s +
              std::to_string(counts[3]) + s + StrFormat("%3.1f", rate);
     }
-    case 229: case 230: case 231: case 232: case 233: case 234: case 235: case 236: {
+    case kRunnerJikeiWin1: case kRunnerJikeiWin2: case kRunnerJikeiWin3: case kRunnerJikeiWin4:
+    case kRunnerJikeiPlace1: case kRunnerJikeiPlace2: case kRunnerJikeiPlace3:
+    case kRunnerJikeiPlace4: {
       // As many fields as the title, with or without odds.
       std::string text(TrimBlanks(RunnerItemText(card, item, n, kOutCsv)));
       const size_t fields = item <= 232 ? 2 : 3;
@@ -307,15 +319,16 @@ std::string ImageCsvRunnerCell(RaceCard& card, int item, int n, std::string_view
       }
       return ImageTabbed(text, sep);
     }
-    case 4: {
+    case kRunnerCheckHorseMark: {
       const int type = ImageCheckHorseType(r);
       return type >= 0 ? QuoteCsvField(CheckHorseList::CheckHorseTypeName(type)) : std::string();
     }
-    case 228: return r.OUOwnrCode > 0 ? std::to_string(r.OUOwnrCode) : std::string();
-    case 83:
+    case kRunnerSilks: return r.OUOwnrCode > 0 ? std::to_string(r.OUOwnrCode) : std::string();
+    case kRunnerChakujun:
       if (r.OUTorikeshi != 0) return SJ(u8"消");
       return r.OUChakujun != 0 ? std::to_string(r.OUChakujun) : std::string();
-    case 158: case 159: case 160: case 161: case 162: case 163: {
+    case kRunnerVlxLast: case kRunnerVlxTurfShort: case kRunnerVlxTurfMiddle:
+    case kRunnerVlxDirtShort: case kRunnerVlxDirtMiddle: case kRunnerVlxRunningStyle: {
       const std::array<std::string, 7> cells = CurrentCardTextSources().VlxCells(card, n);
       const std::string& cell = cells[static_cast<size_t>(item - 157)];
       return item == 163 ? cell : std::string(TrimBlanks(cell));
@@ -353,10 +366,10 @@ std::string ImageCsvPastCell(RaceCard& card, const CardDrawState& s, int item, i
   item = value;
   const std::string one(sep);
   switch (item) {
-    case 61: case 62: return one + one + one;
-    case 18: case 57: case 95: case 99: return one;
-    case 53: return one + one;
-    case 16: return one + one + one;
+    case kPastHosei55: case kPastClassChaku55: return one + one + one;
+    case kPastKinryo: case kPastMonthDay: case kPastCourseGroup: case kPastPlaceOdds: return one;
+    case kPastPlaceCourse: return one + one;
+    case kPastPassing: return one + one + one;
     default: return item >= 200 && item <= 230 ? SJ(u8"－") : std::string();
   }
 }
@@ -411,12 +424,18 @@ std::string ImageHtmlPastCell(RaceCard& card, const CardDrawState& s, int item, 
   }
   if (text.empty()) return SJ(u8"<TD>　</TD>");
   switch (item) {
-    case 4: case 54: case 81: return t.HtmlTdNowrap + text + "</TD>";
-    case 5: case 28: case 39: case 40: case 45: case 46: case 70: case 80: case 83:
+    case kPastClassName: case kPastOpponent: case kPastWeightRule:
+      return t.HtmlTdNowrap + text + "</TD>";
+    case kPastRunners: case kPastUmaban: case kPastTrackCode: case kPastTrackCodeJv:
+    case kPastIjyoCode: case kPastWeightRuleCode: case kPastClassCode: case kPastCorners:
+    case kPastRaceKindCode:
       return t.HtmlTdRight + text + "</TD>";
-    case 19: case 20: case 84: case 96: return t.HtmlTdNowrapRight + text + "</TD>";
-    case 57: case 85: case 100: return t.HtmlTdNowrapCenter + text + "</TD>";
-    case 65: case 66: case 67: case 68: case 69:
+    case kPastBodyWeight: case kPastWeightChange: case kPastAge: case kPastKinryoWeightRatio:
+      return t.HtmlTdNowrapRight + text + "</TD>";
+    case kPastMonthDay: case kPastDateS: case kPastPlaceNinki:
+      return t.HtmlTdNowrapCenter + text + "</TD>";
+    case kPastForecastCommentS: case kPastResultCommentS: case kPastKolCommentS:
+    case kPastKolNextMemoS: case kPastRaceCommentS:
       return (text.size() > 24 ? std::string("<TD>") : t.HtmlTdNowrap) + text + "</TD>";
     default: break;
   }
@@ -426,7 +445,7 @@ std::string ImageHtmlPastCell(RaceCard& card, const CardDrawState& s, int item, 
   if (p.style.back == 0) p.style.back = vga::kWhite;
   bool nowrap = false;
   switch (item) {
-    case 0: case 79:
+    case kPastInterval: case kPastIntervalMark:
       // A negative interval on blue, its text in white so that it stays
       // readable.
       p.style.draw = CellDraw::kRight;
@@ -435,17 +454,17 @@ std::string ImageHtmlPastCell(RaceCard& card, const CardDrawState& s, int item, 
         p.style.text = vga::kWhite;
       }
       break;
-    case 2: {
+    case kPastPlace: {
       nowrap = true;
       const int place = StrToIntZ(os->OSJyoCD.view());
       if (place < 1 || place > 10) p.style.text = vga::kBlue;
       break;
     }
-    case 3:
+    case kPastRaceName:
       nowrap = true;
       p.style.text = os->OSStatus == kRunReloadFailed ? vga::kBlack : vga::kBlue;
       break;
-    case 25:
+    case kPastPci:
       p.style.draw = CellDraw::kRight;
       if (os->OSPci != 0) p.style.text = GoodLast3F(*os) ? vga::kRed : vga::kGray;
       break;

@@ -38,20 +38,34 @@ struct ImageRunnerCellForm {
 
 ImageRunnerCellForm ImageRunnerForm(int item) {
   switch (item) {
-    case 8: case 9: case 10: case 21: case 29: case 61: case 62: case 75: case 77: case 78: case 79:
-    case 80: case 81: case 82: case 83: case 86: case 88: case 90: case 92: case 203: case 212:
+    case kRunnerWinOdds: case kRunnerBodyWeight: case kRunnerNinki: case kRunnerZi:
+    case kRunnerPlaceOdds: case kRunnerPlaceOddsLow: case kRunnerWeightChange:
+    case kRunnerMarketPrice: case kRunnerPlaceNinki: case kRunnerSibling1: case kRunnerSibling2:
+    case kRunnerSibling3: case kRunnerSibling4: case kRunnerSibling5: case kRunnerChakujun:
+    case kRunnerJockeyThisYearRank: case kRunnerJockeyLastYearRank: case kRunnerTrainerThisYearRank:
+    case kRunnerTrainerLastYearRank: case kRunnerZiNumber: case kRunnerNinkiHidden:
       return {CellDraw::kRight, true};
-    case 22: case 23: case 24: case 26: case 30: case 63: case 64: case 158: case 159: case 160:
-    case 161: case 162: case 164: case 204: case 205: case 206: case 207: case 208: case 209: case 237:
-    case 238:
+    case kRunnerIndex1: case kRunnerIndexRank1: case kRunnerInterval: case kRunnerEarnedPrize:
+    case kRunnerZiRank: case kRunnerMining: case kRunnerMiningRank: case kRunnerVlxLast:
+    case kRunnerVlxTurfShort: case kRunnerVlxTurfMiddle:
+    case kRunnerVlxDirtShort: case kRunnerVlxDirtMiddle: case kRunnerIntervalMark:
+    case kRunnerIndex2: case kRunnerIndexRank2: case kRunnerIndex3: case kRunnerIndexRank3:
+    case kRunnerIndex4: case kRunnerIndexRank4: case kRunnerTaisenMining:
+    case kRunnerTaisenMiningRank:
       return {CellDraw::kRight, false};
-    case 2: case 57: case 58: case 213: case 214: case 215: case 216: case 217:
+    case kRunnerHorseMark1: case kRunnerHorseMark2: case kRunnerHorseMark3: case kRunnerHorseMark4:
+    case kRunnerHorseMark5: case kRunnerHorseMark6: case kRunnerHorseMark7: case kRunnerHorseMark8:
       return {CellDraw::kCentre, false};
-    case 7: case 218:
+    case kRunnerKinryo: case kRunnerDemoted:
       return {CellDraw::kCentre, true};
-    case 5: case 6: case 11: case 12: case 13: case 14: case 17: case 19: case 32: case 33: case 34:
-    case 35: case 36: case 55: case 56: case 59: case 60: case 73: case 74: case 210: case 211:
-    case 226: case 227: case 245: case 246: case 247: case 248:
+    case kRunnerSexAge: case kRunnerJockey: case kRunnerTrainer: case kRunnerHorseSymbol:
+    case kRunnerOwner: case kRunnerBreeder: case kRunnerSire: case kRunnerDamSire:
+    case kRunnerJockeyS: case kRunnerTrainerS: case kRunnerSireTypeS:
+    case kRunnerDamSireTypeS: case kRunnerCheckDate: case kRunnerSireType: case kRunnerDamSireType:
+    case kRunnerSireS: case kRunnerDamSireS: case kRunnerJockeyMemo: case kRunnerTrainerMemo:
+    case kRunnerDamDamSire: case kRunnerDamDamSireType:
+    case kRunnerOwnerCheckType: case kRunnerOwnerS: case kRunnerBreederCheckType:
+    case kRunnerBreederS: case kRunnerSireDamSire: case kRunnerSireDamSireType:
       return {CellDraw::kPlain, true};
     default:
       return {CellDraw::kPlain, IsPastRunPlaceholder(item)};
@@ -100,21 +114,23 @@ std::string ImageHtmlRunnerCell(RaceCard& card, const CardDrawState& s, int item
   if (item != 9) text = std::string(TrimBlanks(text));
   while (item == 9 && !text.empty() && text[0] == ' ') text.erase(0, 1);
   switch (item) {
-    case 85: case 87: case 89: case 91: {
+    case kRunnerJockeyThisYear: case kRunnerJockeyLastYear: case kRunnerTrainerThisYear:
+    case kRunnerTrainerLastYear: {
       const std::string screen = RunnerItemText(card, item, n, 0);
       return t.HtmlTdNowrapRight + ImageSlice(screen, 0, 5) + "</TD>" + t.HtmlTdRight +
              ImageSlice(screen, 5, 6) + "</TD>" + t.HtmlTdRight + ImageSlice(screen, 11, 7) +
              "</TD>" + t.HtmlTdRight + ImageSlice(screen, 18, 7) + "</TD>";
     }
-    case 0: {
+    case kRunnerWaku: {
       const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
       const int back = r.OUWakuban == 0 ? 0xFFC0C0 : static_cast<int>(WakuColor(r.OUWakuban));
       return HtmlCell(TrimBlanks(RunnerItemText(card, item, n, kOutScreen)), 113, {}, back,
                       static_cast<int>(WakuFontColor(r.OUWakuban)));
     }
-    case 1: case 25: case 27: case 28: case 148:
+    case kRunnerUmaban: case kRunnerCareer: case kRunnerMainPrize: case kRunnerPrizePerRun:
+    case kRunnerHorseSymbolCode:
       return t.HtmlTdRight + (text.empty() ? SJ(u8"　") : text) + "</TD>";
-    case 3: case 31: case 152: {
+    case kRunnerHorseName: case kRunnerHorseNameS: case kRunnerRomanName: {
       const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
       const std::string shown(TrimBlanks(RunnerItemText(card, item, n, kOutScreen)));
       const char* colour = "maroon";
@@ -128,13 +144,16 @@ std::string ImageHtmlRunnerCell(RaceCard& card, const CardDrawState& s, int item
       const Color back = CheckHorseNameBack(r, vga::kWhite);
       return HtmlCell(shown, 10, colour, back != vga::kWhite ? static_cast<int>(back) : 0);
     }
-    case 5: {
+    case kRunnerSexAge: {
       const O_UD& r = card.runners[static_cast<size_t>(n - 1)];
       const int back = IsNewlyGelded(r, card.header.Date6()) ? static_cast<int>(vga::kYellow) : 0;
       return HtmlCell(TrimBlanks(RunnerItemText(card, item, n, kOutScreen)), 10, {}, back,
                       static_cast<int>(SexFontColor(r.OUSex)));
     }
-    case 187: case 188: case 189: case 190: case 191: case 192: case 193: case 220: case 221: case 222: {
+    case kRunnerRecordCentralFlat: case kRunnerRecordSameJockey: case kRunnerRecordSameSurface:
+    case kRunnerRecordSameDistance: case kRunnerRecordSamePlaceSurface:
+    case kRunnerRecordSameCourse: case kRunnerRecordSameClass: case kRunnerRecordAll:
+    case kRunnerRecordTurfHeavy: case kRunnerRecordDirtHeavy: {
       Dosu4 counts{};
       double rate = 0;
       if (!ImageCounts(card, item, n, counts, rate)) {
@@ -144,39 +163,42 @@ std::string ImageHtmlRunnerCell(RaceCard& card, const CardDrawState& s, int item
              "</TD>" + t.HtmlTdRight + std::to_string(counts[2]) + "</TD>" + t.HtmlTdRight +
              std::to_string(counts[3]) + "]</TD>" + t.HtmlTdRight + StrFormat("%3.1f%%", rate) + "</TD>";
     }
-    case 229: case 230: case 231: case 232: case 233: case 234: case 235: case 236:
+    case kRunnerJikeiWin1: case kRunnerJikeiWin2: case kRunnerJikeiWin3: case kRunnerJikeiWin4:
+    case kRunnerJikeiPlace1: case kRunnerJikeiPlace2: case kRunnerJikeiPlace3:
+    case kRunnerJikeiPlace4:
       return ImageTimeOddsCells(card, item, n);
-    case 4: {
+    case kRunnerCheckHorseMark: {
       const int type = ImageCheckHorseType(card.runners[static_cast<size_t>(n - 1)]);
       if (type < 0) return SJ(u8"<TD>　</TD>");
       return HtmlCell(CheckHorseList::CheckHorseTypeName(type), 112, {},
                       static_cast<int>(CheckHorseList::CheckHorseTypeColor(type)),
                       static_cast<int>(CheckHorseList::CheckHorseTypeFontColor(type)));
     }
-    case 194: {
+    case kRunnerDevVlxMark: {
       if (!Shared().DeveloperMode) break;
       const std::string code = StrFormat("%-4s", VlxCell(card, n, kVlxCodeCell).c_str());
       return HtmlCell(code + VlxCell(card, n, kVlxRatingCell), 10, {}, 0xFFFFC0);
     }
-    case 223: case 224: case 225:
+    case kRunnerKinryoWeightRatio: case kRunnerFirstAfterTransfer: case kRunnerFirstAfterGelding:
       // Shown only with a text (223: both weights known).
       if (text.empty()) return SJ(u8"<TD>　</TD>");
       return (item == 223 ? t.HtmlTdNowrapRight : t.HtmlTdNowrap) + text + "</TD>";
-    case 228: {
+    case kRunnerSilks: {
       const int owner = card.runners[static_cast<size_t>(n - 1)].OUOwnrCode;
       return owner > 0 ? "<TD>" + std::to_string(owner) + "</TD>" : SJ(u8"<TD>　</TD>");
     }
-    case 239: {
+    case kRunnerHorseNamePrefix: {
       if (text.empty()) return SJ(u8"<TD>　</TD>");
       const bool scratched = card.runners[static_cast<size_t>(n - 1)].OUTorikeshi != 0;
       return "<TD><FONT COLOR=\"" + std::string(scratched ? "silver" : "maroon") + "\">" + text + "</FONT></TD>";
     }
-    case 243: case 244: {
+    case kRunnerRunsAfterRest: case kRunnerKinryoWeightRatio2: {
       // 244 only for a runner that runs.
       const bool shown = !text.empty() && (item == 243 || card.runners[static_cast<size_t>(n - 1)].OUTorikeshi == 0);
       return "<TD>" + (shown ? text : SJ(u8"　")) + "</TD>";
     }
-    case 153: case 154: case 155: case 156: case 157: {
+    case kRunnerLineBlack: case kRunnerLineRed: case kRunnerLineBlue: case kRunnerLineGreen:
+    case kRunnerLineGrey: {
       static const char* const kBars[] = {"Black", "Red", "Blue", "Green", "Gray"};
       return "<TD" + t.HtmlRightAttr + " BGCOLOR=\"" + kBars[item - 153] + "\">" + SJ(u8"　") + "</TD>";
     }

@@ -23,6 +23,25 @@ inline constexpr int kFirstUserTabKind = 18;
 inline constexpr int kLastContentKind = 42;
 inline constexpr int kPastRunTabKind = 17;
 
+// The content kinds by the numbers the tab layout stores, named after their
+// long names (18 and above the user tabs).
+// clang-format off
+enum ContentKind : int {
+  kContentBasic = 0, kContentHoseiTime = 1, kContentClassChaku = 2, kContentPedigree = 3,
+  kContentDosu = 4, kContentVlx = 5, kContentRotation = 6, kContentForecastComment = 7,
+  kContentPrevResultComment = 8, kContentResultComment = 9, kContentHorseComment = 10,
+  kContentCheckHorseComment = 11, kContentPrevKolComment = 12, kContentPrevKolNextMemo = 13,
+  kContentJockeyComment = 14, kContentTrainerComment = 15, kContentAllComments = 16,
+  kContentPast5A = 17, kContentUserHosei = 18, kContentUserClassChaku = 19, kContentUserDosu = 20,
+  kContentUserVlx = 21, kContentUserRotation = 22, kContentUser1 = 23, kContentUser2 = 24,
+  kContentUser3 = 25, kContentUser4 = 26, kContentUser5 = 27, kContentUser6 = 28,
+  kContentUser7 = 29, kContentUser8 = 30, kContentUser9 = 31, kContentUser10 = 32,
+  kContentUser11 = 33, kContentUser12 = 34, kContentUser13 = 35, kContentUser14 = 36,
+  kContentUser15 = 37, kContentUser16 = 38, kContentUser17 = 39, kContentUser18 = 40,
+  kContentUser19 = 41, kContentUser20 = 42,
+};
+// clang-format on
+
 inline bool IsUserTabKind(int kind) { return kind >= kFirstUserTabKind && kind <= kLastContentKind; }
 
 // The built-in short (tab caption) or long (menus) name of a kind; empty

@@ -10,6 +10,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/width_convert.h"
+#include "screens/racecard/card_output.h"
 #include "screens/racecard/card_text_header.h"
 #include "screens/racecard/card_text_outputs.h"
 #include "screens/racecard/card_text_row.h"
@@ -121,19 +122,19 @@ std::string MarkCardText(RaceCard& card) {
 
 std::string CardFormattedText(RaceCard& card, int kind) {
   switch (kind) {
-    case 0:
+    case kCardOutText:
       return BasicCardText(card);
-    case 1:
+    case kCardOutVlxText:
       return VlxCardText(card);
-    case 5:
+    case kCardOutMarksText:
       return MarkCardText(card);
-    case 12:
+    case kCardOutKolText:
       return CurrentCardTextSources().KolCommentListText(card);
-    case 16:
+    case kCardOutDosuText:
       return FinishCountCardText(card);
-    case 98:
+    case kCardOutStdTimeText:
       return RatingCardText(card);
-    case 99:
+    case kCardOutVlxPlainText:
       return PlainVlxCardText(card);
     default:
       return {};

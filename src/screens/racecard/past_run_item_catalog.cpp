@@ -178,8 +178,11 @@ int PastRunItemWidth(int item, const CardDrawState& s) {
 
 bool PastRunWidthSavable(int item) {
   switch (item) {
-    case 11: case 16: case 32: case 34: case 65: case 66: case 67: case 68: case 69:
-    case 71: case 73: case 75: case 85: case 91: case 92: case 94:
+    case kPastRaceMark1: case kPastPassing: case kPastExtIndexA: case kPastMining:
+    case kPastForecastCommentS: case kPastResultCommentS: case kPastKolCommentS:
+    case kPastKolNextMemoS: case kPastRaceCommentS:
+    case kPastExtIndexB: case kPastExtIndexC: case kPastExtIndexD: case kPastDateS:
+    case kPastRaceMark2: case kPastRaceMark3: case kPastCourseMark:
       return true;
     default:
       return false;
@@ -188,18 +191,18 @@ bool PastRunWidthSavable(int item) {
 
 int PastUmaMarkSlotOfItem(int item) {
   switch (item) {
-    case 12: return 1;
-    case 13: return 2;
-    case 14: return 3;
+    case kPastHorseMark1: return 1;
+    case kPastHorseMark2: return 2;
+    case kPastHorseMark3: return 3;
     default: return item >= 86 && item <= 90 ? item - 82 : 0;
   }
 }
 
 int PastRaceMarkSlotOfItem(int item) {
   switch (item) {
-    case 11: return 1;
-    case 91: return 2;
-    case 92: return 3;
+    case kPastRaceMark1: return 1;
+    case kPastRaceMark2: return 2;
+    case kPastRaceMark3: return 3;
     default: return item >= 213 && item <= 218 ? (item - 213) / 2 + 1 : 0;
   }
 }

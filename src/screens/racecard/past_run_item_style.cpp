@@ -65,9 +65,9 @@ bool GoodLast3F(const OS_UD& run) {
 
 int IndexSlotOfItem(int item) {
   switch (item) {
-    case 32: case 33: return 0;
-    case 71: case 72: return 1;
-    case 73: case 74: return 2;
+    case kPastExtIndexA: case kPastExtIndexRankA: return 0;
+    case kPastExtIndexB: case kPastExtIndexRankB: return 1;
+    case kPastExtIndexC: case kPastExtIndexRankC: return 2;
     default: return 3;
   }
 }
@@ -159,28 +159,29 @@ void RotationColours(RaceCard& card, const CardDrawState& s, int code, const O_U
   CellStyle& st = p.style;
   const Color change = ClassChangeColor(card.header.classCode, run.OSClass, 0);
   switch (code) {
-    case 200: case 204: st.back = change; return;
-    case 201: if (run.OSHoseiTime != 0) st.back = HoseiTimeColor(run.OSHoseiTime - s.colourBase + 100, st.back); return;
-    case 202: case 203: st.back = SurfaceBack(run.OSCourseFlags); return;
-    case 219: {
+    case kRotaChakujun: case kRotaNinki: st.back = change; return;
+    case kRotaHoseiTime:
+      if (run.OSHoseiTime != 0) st.back = HoseiTimeColor(run.OSHoseiTime - s.colourBase + 100, st.back); return;
+    case kRotaCourse: case kRotaPlace: st.back = SurfaceBack(run.OSCourseFlags); return;
+    case kRotaExtIndexA: {
       int rank = 0;
       if (!IndexRank(runner, run, 0, &rank)) return EmptyBox(p);
       st.back = s.noRankColours ? vga::kSilver : RankColour(rank, vga::kSilver);
       return;
     }
-    case 220: {
+    case kRotaExtIndexRankA: {
       int rank = 0;
       IndexRank(runner, run, 0, &rank);
       if (rank == 0) return EmptyBox(p);
       st.back = RankColour(rank, vga::kSilver);
       return;
     }
-    case 221:
+    case kRotaJockey:
       st.text = ShozokuColor(run.OSKisi.KCArea);
       st.back = GetCKColor(run.OSKisi.KCCode, 0, static_cast<int>(st.back));
       return;
-    case 227: st.text = SurfaceText(run.OSCourseFlags, vga::kBlue); return;
-    case 229: if (run.OSNyusen == 1) st.back = vga::kYellow; return;
+    case kRotaClassName: st.text = SurfaceText(run.OSCourseFlags, vga::kBlue); return;
+    case kRotaMargin: if (run.OSNyusen == 1) st.back = vga::kYellow; return;
     default: break;
   }
   if (code >= 205 && code <= 212) {
@@ -199,48 +200,51 @@ void ItemColours(RaceCard& card, const CardDrawState& s, int item, const O_UD& r
   CellStyle& st = p.style;
   const bool jump = (run.OSCourseFlags & 2) != 0;
   switch (item) {
-    case 0:
+    case kPastInterval:
       IntervalBack(run.OSKankaku, st);
       if (run.OSKankaku < 0) st.text = vga::kBlue;
       if (run.OSKankaku == 0) st.text = vga::kGray;
       break;
-    case 2: if (IsJraRun(run) && StrToIntZ(run.OSJyoCD.view()) == card.header.place) st.back = vga::kYellow; break;
-    case 3: if (run.OSStatus != kRunReloadFailed) st.text = vga::kMaroon; break;
-    case 6: case 7:
+    case kPastPlace:
+      if (IsJraRun(run) && StrToIntZ(run.OSJyoCD.view()) == card.header.place) st.back = vga::kYellow; break;
+    case kPastRaceName: if (run.OSStatus != kRunReloadFailed) st.text = vga::kMaroon; break;
+    case kPastSurface: case kPastDistance:
       st.text = SurfaceColor(run.OSCourseFlags);
       if (SameCourse(card, run)) st.back = vga::kYellow;
       break;
-    case 8: case 47:
+    case kPastJockey: case kPastJockeyShort:
       st.text = ShozokuColor(run.OSKisi.KCArea);
       st.back = GetCKColor(run.OSKisi.KCCode, 0, static_cast<int>(st.back));
       break;
-    case 63: st.back = Top3Color(run.OSNinki, st.back, 0); break;
-    case 10: FinishColours(ShownPosition(s, run), st); break;
-    case 43: FinishColours(run.OSKakutei, st); break;
-    case 44: FinishColours(run.OSNyusen, st); break;
-    case 11: case 91: case 92: RaceMarkColours(run, PastRaceMarkSlotOfItem(item), st); break;
-    case 12: case 13: case 14: case 86: case 87: case 88: case 89: case 90:
+    case kPastNinki: st.back = Top3Color(run.OSNinki, st.back, 0); break;
+    case kPastChakujun: FinishColours(ShownPosition(s, run), st); break;
+    case kPastKakutei: FinishColours(run.OSKakutei, st); break;
+    case kPastNyusen: FinishColours(run.OSNyusen, st); break;
+    case kPastRaceMark1: case kPastRaceMark2: case kPastRaceMark3:
+      RaceMarkColours(run, PastRaceMarkSlotOfItem(item), st); break;
+    case kPastHorseMark1: case kPastHorseMark2: case kPastHorseMark3: case kPastHorseMark4:
+    case kPastHorseMark5: case kPastHorseMark6: case kPastHorseMark7: case kPastHorseMark8:
       st.text = TextColorOfKind(PastUmaMarkSlotOfItem(item));
       break;
-    case 15: StyleColours(run, st); break;
-    case 16:
+    case kPastDecisiveMove: StyleColours(run, st); break;
+    case kPastPassing:
       st.text = run.OSKyakusitu == 0 ? vga::kRed
                 : (run.OSKyakusitu == 1 || run.OSKyakusitu == 4) ? vga::kBlue
                                                                  : vga::kMaroon;
       break;
-    case 17:
+    case kPastHoseiTime:
       if (RunShown(run) && run.OSHoseiTime != 0) {
         st.back = HoseiTimeColor(run.OSHoseiTime - s.colourBase + 100, st.back);
       }
       break;
-    case 18: if ((run.OSJoken >> 4) == 1) st.text = vga::kBlue; break;
-    case 21:
+    case kPastKinryo: if ((run.OSJoken >> 4) == 1) st.text = vga::kBlue; break;
+    case kPastAve3f:
       if (!p.text.empty()) {
         const Color c = Agari3FColor(Ave3F(run));
         if (c != 0) st.text = c;
       }
       break;
-    case 22:
+    case kPastLast3f:
       if (!jump) {
         if (run.OSAgariRank == 0) {
           st.text = vga::kGray;
@@ -251,17 +255,19 @@ void ItemColours(RaceCard& card, const CardDrawState& s, int item, const O_UD& r
         if (c != 0) st.text = c;
       }
       break;
-    case 23: st.back = RankColour(run.OSAgariRank, st.back); break;
-    case 24: if (run.OSNyusen == 1) st.back = vga::kYellow; break;
-    case 25: if (run.OSPci != 0) st.text = GoodLast3F(run) ? vga::kRed : vga::kSilver; break;
-    case 26: st.back = PciColor(st.back, static_cast<float>(run.OSRpci / 10.0)); break;
-    case 27: st.back = PciColor(st.back, static_cast<float>(run.OSPci3 / 100.0)); break;
-    case 31:
+    case kPastLast3fRank: st.back = RankColour(run.OSAgariRank, st.back); break;
+    case kPastMargin: if (run.OSNyusen == 1) st.back = vga::kYellow; break;
+    case kPastPci: if (run.OSPci != 0) st.text = GoodLast3F(run) ? vga::kRed : vga::kSilver; break;
+    case kPastRpci: st.back = PciColor(st.back, static_cast<float>(run.OSRpci / 10.0)); break;
+    case kPastPci3: st.back = PciColor(st.back, static_cast<float>(run.OSPci3 / 100.0)); break;
+    case kPastMeeting:
       if (!IsJraRun(run)) st.text = vga::kBlue;
       if (StrToIntZ(run.OSJyoCD.view()) == card.header.place) st.back = vga::kYellow;
       if (SameRaceDay(card, run)) st.back = vga::kOwnRace;
       break;
-    case 32: case 71: case 73: case 75: case 33: case 72: case 74: case 76: {
+    case kPastExtIndexA: case kPastExtIndexB: case kPastExtIndexC: case kPastExtIndexD:
+    case kPastExtIndexRankA: case kPastExtIndexRankB: case kPastExtIndexRankC:
+    case kPastExtIndexRankD: {
       int rank = 0;
       if (!IndexRank(runner, run, IndexSlotOfItem(item), &rank)) {
         st.text = vga::kRed;
@@ -270,17 +276,17 @@ void ItemColours(RaceCard& card, const CardDrawState& s, int item, const O_UD& r
       }
       break;
     }
-    case 34:
+    case kPastMining:
       if (!s.noRankColours) st.back = RankColour(run.OSMiningRank, st.back);
       break;
-    case 35: st.back = RankColour(run.OSMiningRank, st.back); break;
-    case 97:
+    case kPastMiningRank: st.back = RankColour(run.OSMiningRank, st.back); break;
+    case kPastTaisenMining:
       if (!s.noRankColours) st.back = RankColour(run.OSTmRank, st.back);
       break;
-    case 98: st.back = RankColour(run.OSTmRank, st.back); break;
-    case 36: st.back = Top3Color(run.OSNinki, st.back, 0); break;
-    case 37: if (run.OSBaba == 3 || run.OSBaba == 4) st.text = vga::kBlue; break;
-    case 38:
+    case kPastTaisenMiningRank: st.back = RankColour(run.OSTmRank, st.back); break;
+    case kPastWinOdds: st.back = Top3Color(run.OSNinki, st.back, 0); break;
+    case kPastGoing: if (run.OSBaba == 3 || run.OSBaba == 4) st.text = vga::kBlue; break;
+    case kPastTime:
       if (run.OSBaba >= 2 && run.OSBaba <= 4) st.text = vga::kBlue;
       if (run.OSRecordKubun != 0) {
         st.text = vga::kRed;
@@ -288,40 +294,43 @@ void ItemColours(RaceCard& card, const CardDrawState& s, int item, const O_UD& r
       }
       if (run.OSFukaTime != 0) st.back = vga::kLime;
       break;
-    case 41: st.text = vga::kBlue; break;
-    case 42: if (run.OSTenko > 2) st.back = vga::kAqua; break;
-    case 53:
+    case kPastBlinker: st.text = vga::kBlue; break;
+    case kPastWeather: if (run.OSTenko > 2) st.back = vga::kAqua; break;
+    case kPastPlaceCourse:
       st.text = SurfaceColor(run.OSCourseFlags);
       if (SameCourse(card, run)) st.back = vga::kYellow;
       if (SameRaceDay(card, run)) st.back = vga::kOwnRace;
       break;
-    case 54: case 95: st.font = CellFont::kUiGothic; break;
-    case 65: case 66: case 67: case 68: case 69: if (s.commentFont) st.font = CellFont::kUiGothic; break;
-    case 77:
+    case kPastOpponent: case kPastCourseGroup: st.font = CellFont::kUiGothic; break;
+    case kPastForecastCommentS: case kPastResultCommentS: case kPastKolCommentS:
+    case kPastKolNextMemoS: case kPastRaceCommentS:
+      if (s.commentFont) st.font = CellFont::kUiGothic; break;
+    case kPastCourseS:
       st.text = SurfaceText(run.OSCourseFlags, vga::kBlue);
       if (SameRaceDay(card, run)) st.back = vga::kOwnRace;
       break;
-    case 78: if (run.OSTime > 0) StyleColours(run, st); break;
-    case 79: IntervalBack(run.OSKankaku, st); break;
-    case 82: {
+    case kPastRunningStyle: if (run.OSTime > 0) StyleColours(run, st); break;
+    case kPastIntervalMark: IntervalBack(run.OSKankaku, st); break;
+    case kPastAgeLimit: {
       const int k = run.OSSyubetu;
       if (!(k >= 11 && k <= 14) && k != 18 && k != 19) st.text = vga::kSilver;
       break;
     }
-    case 93: st.back = WakuColor(run.OSWakuban); st.text = WakuFontColor(run.OSWakuban); break;
-    case 101: {
+    case kPastWaku:
+      st.back = WakuColor(run.OSWakuban); st.text = WakuFontColor(run.OSWakuban); break;
+    case kPastUmabanWakuColour: {
       const uint8_t f = run.OSWakuban;
       st.back = WakuColor(f);
       st.text = WakuFontColor(f);
       break;
     }
-    case 99: {
+    case kPastPlaceOdds: {
       const int low = RunPlaceOddsLow(run);
       if (low == 10) st.back = vga::kOwnRace;
       if (low == 11) st.back = vga::kYellow;
       break;
     }
-    case 102:
+    case kPastLast3fPointDiff:
       if (run.OSZenhanSa >= 0 && run.OSZenhanSa <= 2) st.back = 0x80FFFF;
       else if (run.OSZenhanSa >= 3 && run.OSZenhanSa <= 6) st.back = 0xFFFF80;
       else if (run.OSZenhanSa >= 7 && run.OSZenhanSa <= 10) st.back = 0x80FF80;
@@ -332,8 +341,11 @@ void ItemColours(RaceCard& card, const CardDrawState& s, int item, const O_UD& r
 
 bool SameDayHighlighted(int item) {
   switch (item) {
-    case 1: case 3: case 4: case 12: case 13: case 14: case 16: case 29: case 30: case 32:
-    case 33: case 34: case 35: case 37: case 42: case 54: case 57:
+    case kPastDate: case kPastRaceName: case kPastClassName: case kPastHorseMark1:
+    case kPastHorseMark2: case kPastHorseMark3: case kPastPassing: case kPastRaceIdNew:
+    case kPastRaceIdOld: case kPastExtIndexA:
+    case kPastExtIndexRankA: case kPastMining: case kPastMiningRank: case kPastGoing:
+    case kPastWeather: case kPastOpponent: case kPastMonthDay:
       return true;
     default:
       return false;

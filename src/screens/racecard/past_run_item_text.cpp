@@ -192,29 +192,29 @@ void EnsureRunLoaded(RaceCard& card, O_UD& runner, OS_UD& run) {
 std::string RotationText(RaceCard& card, const CardDrawState& s, int code, O_UD& runner,
                          OS_UD& run) {
   switch (code) {
-    case 200: return ChakuMark(ShownPosition(s, run), run.OSIjyo);
-    case 201: {
+    case kRotaChakujun: return ChakuMark(ShownPosition(s, run), run.OSIjyo);
+    case kRotaHoseiTime: {
       if (IsLocalRun(run)) return SJ(u8"地");
       const std::string t = Int3TextSp(run.OSHoseiTime);
       return t.size() >= 3 ? t.substr(1, 2) : t;
     }
-    case 202: return StrFormat("%d", run.OSKyori / 100);
-    case 203: return PlaceCodeLetter(run.OSJyoCD.view());
-    case 204: return run.OSNinki == 0 ? std::string("--") : StrFormat("%2d", run.OSNinki);
-    case 219: {
+    case kRotaCourse: return StrFormat("%d", run.OSKyori / 100);
+    case kRotaPlace: return PlaceCodeLetter(run.OSJyoCD.view());
+    case kRotaNinki: return run.OSNinki == 0 ? std::string("--") : StrFormat("%2d", run.OSNinki);
+    case kRotaExtIndexA: {
       int32_t v = 0;
       int r = 0, type = 0;
       CurrentPastRunServices().RunIndex(runner, run, 0, &v, &r, &type);
       return v == kExtIndexNone || v == kExtIndexMissing ? std::string() : FormatExtIndexValue(v, type, 6);
     }
-    case 220: {
+    case kRotaExtIndexRankA: {
       int32_t v = 0;
       int r = 0, type = 0;
       CurrentPastRunServices().RunIndex(runner, run, 0, &v, &r, &type);
       return r != 0 ? StrFormat("%2d", r) : std::string();
     }
-    case 221: return FitBytes(run.OSKisi.KCName.view(), 4);
-    case 227: {
+    case kRotaJockey: return FitBytes(run.OSKisi.KCName.view(), 4);
+    case kRotaClassName: {
       std::string t = ClassColText(run.OSClass, run.OSCourseFlags);
       if (IsOverseasRun(run)) {
         t += SJ(u8"外");
@@ -225,8 +225,8 @@ std::string RotationText(RaceCard& card, const CardDrawState& s, int code, O_UD&
       }
       return t;
     }
-    case 228: return run.OSMonth.str() + run.OSDay.str();
-    case 229: return TimeDiffText(run.OSNyusen, run.OSTimeSa);
+    case kRotaDate: return run.OSMonth.str() + run.OSDay.str();
+    case kRotaMargin: return TimeDiffText(run.OSNyusen, run.OSTimeSa);
     default: break;
   }
   if (code >= 205 && code <= 212) return RunUmaMark(card, run, code - 204);
@@ -271,28 +271,28 @@ std::string PastRunItemText(RaceCard& card, const CardDrawState& s, int item, in
   const bool jump = (run.OSCourseFlags & 2) != 0;
   std::string t;
   switch (item) {
-    case 0:
+    case kPastInterval:
       t = run.OSKankaku == 1 ? " " + SJ(u8"連")
           : run.OSKankaku < 1 ? " " + SJ(u8"初")
                               : StrFormat("%3d", run.OSKankaku);
       break;
-    case 1: t = csv || html ? Date6To8(RunDate6(run)) : RunDate6(run); break;
-    case 2: t = PlaceCodeName(run.OSJyoCD.view()); break;
-    case 3: t = run.OSRaceName.str(); break;
-    case 4: t = ClassShortText(run.OSClass, run.OSCourseFlags); break;
-    case 5: t = StrFormat("%2d", run.OSSyussoTosu); break;
-    case 6:
+    case kPastDate: t = csv || html ? Date6To8(RunDate6(run)) : RunDate6(run); break;
+    case kPastPlace: t = PlaceCodeName(run.OSJyoCD.view()); break;
+    case kPastRaceName: t = run.OSRaceName.str(); break;
+    case kPastClassName: t = ClassShortText(run.OSClass, run.OSCourseFlags); break;
+    case kPastRunners: t = StrFormat("%2d", run.OSSyussoTosu); break;
+    case kPastSurface:
       t = std::string(screen ? SurfaceLetter(run.OSCourseFlags) : SurfaceName2J(run.OSCourseFlags));
       break;
-    case 7: t = StrFormat("%4d", run.OSKyori); break;
-    case 8: t = StripSpacesIfOpt(run.OSKisi.KCName.view(), 8); break;
-    case 9:
-    case 63:
+    case kPastDistance: t = StrFormat("%4d", run.OSKyori); break;
+    case kPastJockey: t = StripSpacesIfOpt(run.OSKisi.KCName.view(), 8); break;
+    case kPastNinkiPlain:
+    case kPastNinki:
       t = (run.OSIjyo >= 1 && run.OSIjyo <= 3) || run.OSNinki == 0 ? std::string("--")
                                                                      : StrFormat("%2d", run.OSNinki);
       break;
-    case 10:
-    case 64:
+    case kPastChakujun:
+    case kPastChakujunPlain:
       if (run.OSIjyo >= 5 && run.OSIjyo <= 7 && pos > 0) {
         t = CircledNum(pos);
       } else {
@@ -300,14 +300,16 @@ std::string PastRunItemText(RaceCard& card, const CardDrawState& s, int item, in
         if (csv || html) t = ZenkakuToHankaku(t);
       }
       break;
-    case 11: case 91: case 92: t = RaceMarkText(run, PastRaceMarkSlotOfItem(item), 4); break;
-    case 12: case 13: case 14: case 86: case 87: case 88: case 89: case 90:
+    case kPastRaceMark1: case kPastRaceMark2: case kPastRaceMark3:
+      t = RaceMarkText(run, PastRaceMarkSlotOfItem(item), 4); break;
+    case kPastHorseMark1: case kPastHorseMark2: case kPastHorseMark3: case kPastHorseMark4:
+    case kPastHorseMark5: case kPastHorseMark6: case kPastHorseMark7: case kPastHorseMark8:
       t = RunUmaMark(card, run, PastUmaMarkSlotOfItem(item));
       break;
-    case 15: t = StyleWord(run, pos); break;
-    case 16: t = Corners(run, kind, sep); break;
-    case 17: t = Int3TextSp(run.OSHoseiTime); break;
-    case 18:
+    case kPastDecisiveMove: t = StyleWord(run, pos); break;
+    case kPastPassing: t = Corners(run, kind, sep); break;
+    case kPastHoseiTime: t = Int3TextSp(run.OSHoseiTime); break;
+    case kPastKinryo:
       if (csv) {
         static const char8_t* kMarks[] = {u8"  ", u8"☆", u8"△", u8"▲"};
         t = StrFormat("%3.1f", run.OSFutan / 10.0) + std::string(sep) +
@@ -316,64 +318,68 @@ std::string PastRunItemText(RaceCard& card, const CardDrawState& s, int item, in
         t = KinryoText(run.OSFutan, run.OSMinarai);
       }
       break;
-    case 19:
+    case kPastBodyWeight:
       t = run.OSBataiju == 0 || run.OSBataiju == 999 ? std::string(" ---") : StrFormat(" %3d", run.OSBataiju);
       break;
-    case 20: if (run.OSZogen != 999) t = StrFormat("%3s", IntToSignedStr(run.OSZogen).c_str()); break;
-    case 21:
+    case kPastWeightChange:
+      if (run.OSZogen != 999) t = StrFormat("%3s", IntToSignedStr(run.OSZogen).c_str()); break;
+    case kPastAve3f:
       if (run.OSTime > 0 && run.OSAgari > 0 && run.OSKyori > 600 && !jump) t = StrFormat("%6.2f", Ave3F(run));
       break;
-    case 22: t = Last3FText(run.OSAgari); break;
-    case 23: if (!jump && run.OSAgariRank != 0) t = StrFormat("%2d", run.OSAgariRank); break;
-    case 24: t = TimeDiffText(run.OSNyusen, run.OSTimeSa); break;
-    case 25:
+    case kPastLast3f: t = Last3FText(run.OSAgari); break;
+    case kPastLast3fRank:
+      if (!jump && run.OSAgariRank != 0) t = StrFormat("%2d", run.OSAgariRank); break;
+    case kPastMargin: t = TimeDiffText(run.OSNyusen, run.OSTimeSa); break;
+    case kPastPci:
       if (run.OSPci != 0) t = StrFormat("%4.1f", run.OSPci / 10.0) + (GoodLast3F(run) ? "*" : "");
       break;
-    case 26: if (run.OSRpci != 0) t = StrFormat("%5.1f", run.OSRpci / 10.0); break;
-    case 27: if (run.OSPci3 >= 1) t = StrFormat("%6.2f", run.OSPci3 / 100.0); break;
-    case 28: {
+    case kPastRpci: if (run.OSRpci != 0) t = StrFormat("%5.1f", run.OSRpci / 10.0); break;
+    case kPastPci3: if (run.OSPci3 >= 1) t = StrFormat("%6.2f", run.OSPci3 / 100.0); break;
+    case kPastUmaban: {
       const int h = StrToIntZ(run.OSUmaban.view());
       t = h >= 1 ? StrFormat("%2d", h) : screen ? std::string("--") : std::string();
       break;
     }
-    case 29: {
+    case kPastRaceIdNew: {
       const std::string id = RaceKeyToRaceId(RunRunnerKey(run), run.OSMonth.str() + run.OSDay.str());
       t = csv ? RaceIdForCsv(id) : html ? RaceIdForText(id) : id;
       break;
     }
-    case 30: {
+    case kPastRaceIdOld: {
       const std::string key = RunRunnerKey(run);
       t = csv ? RaceIdForCsv(key) : html ? RaceIdForText(key) : key;
       break;
     }
-    case 31:
+    case kPastMeeting:
       t = IsJraRun(run) ? std::string(1, run.OSKai) + PlaceLetter(StrToIntZ(run.OSJyoCD.view())) +
                               std::string(1, run.OSNichi)
                         : PlaceCodeName(run.OSJyoCD.view());
       break;
-    case 32: case 71: case 73: case 75: t = IndexText(runner, run, IndexSlotOfItem(item), false); break;
-    case 33: case 72: case 74: case 76: t = IndexText(runner, run, IndexSlotOfItem(item), true); break;
-    case 34:
+    case kPastExtIndexA: case kPastExtIndexB: case kPastExtIndexC: case kPastExtIndexD:
+      t = IndexText(runner, run, IndexSlotOfItem(item), false); break;
+    case kPastExtIndexRankA: case kPastExtIndexRankB: case kPastExtIndexRankC:
+    case kPastExtIndexRankD: t = IndexText(runner, run, IndexSlotOfItem(item), true); break;
+    case kPastMining:
       LoadMining(runner, run);
       if (run.OSMiningTime >= 1) t = PastTrimmed(StrFormat("%7.2f", run.OSMiningTime / 100.0));
       break;
-    case 35:
+    case kPastMiningRank:
       LoadMining(runner, run);
       if (run.OSMiningRank > 0) t = StrFormat(" %2d", run.OSMiningRank);
       break;
-    case 36: if (run.OSTanOdds > 0.9) t = StrFormat("%5.1f", run.OSTanOdds); break;
-    case 37: t = std::string(BabaLetter(run.OSBaba)); break;
-    case 38: t = TimeToCode4(run.OSTime); break;
-    case 39: t = StrFormat("%3d", run.OSCourseFlags); break;
-    case 40: t = StrFormat("%3d", run.OSTrackCD); break;
-    case 41: if (run.OSBlinker == 1) t = "B"; break;
-    case 42: t = std::string(WeatherName(run.OSTenko)); break;
-    case 43: t = ChakuText(run.OSKakutei, run.OSIjyo); break;
-    case 44: t = ChakuText(run.OSNyusen, run.OSIjyo); break;
-    case 45: t = StrFormat("%2d", run.OSIjyo); break;
-    case 46: t = StrFormat("%2d", run.OSJoken >> 4); break;
-    case 47: t = FitBytes(run.OSKisi.KCName.view(), 4); break;
-    case 53: {
+    case kPastWinOdds: if (run.OSTanOdds > 0.9) t = StrFormat("%5.1f", run.OSTanOdds); break;
+    case kPastGoing: t = std::string(BabaLetter(run.OSBaba)); break;
+    case kPastTime: t = TimeToCode4(run.OSTime); break;
+    case kPastTrackCode: t = StrFormat("%3d", run.OSCourseFlags); break;
+    case kPastTrackCodeJv: t = StrFormat("%3d", run.OSTrackCD); break;
+    case kPastBlinker: if (run.OSBlinker == 1) t = "B"; break;
+    case kPastWeather: t = std::string(WeatherName(run.OSTenko)); break;
+    case kPastKakutei: t = ChakuText(run.OSKakutei, run.OSIjyo); break;
+    case kPastNyusen: t = ChakuText(run.OSNyusen, run.OSIjyo); break;
+    case kPastIjyoCode: t = StrFormat("%2d", run.OSIjyo); break;
+    case kPastWeightRuleCode: t = StrFormat("%2d", run.OSJoken >> 4); break;
+    case kPastJockeyShort: t = FitBytes(run.OSKisi.KCName.view(), 4); break;
+    case kPastPlaceCourse: {
       const char letter = SurfaceLetterTDSS(run.OSCourseFlags);
       t = csv ? PlaceCodeName(run.OSJyoCD.view()) + std::string(sep) + letter + std::string(sep) +
                     StrFormat("%4d", run.OSKyori)
@@ -381,75 +387,80 @@ std::string PastRunItemText(RaceCard& card, const CardDrawState& s, int item, in
                     StrFormat("%2.2d", run.OSKyori / 100);
       break;
     }
-    case 54: t = PlacedHorse(card, runner, run); break;
-    case 57:
+    case kPastOpponent: t = PlacedHorse(card, runner, run); break;
+    case kPastMonthDay:
       t = csv ? StrFormat("%d", StrToIntZ(run.OSMonth.view())) + std::string(sep) +
                     StrFormat("%d", StrToIntZ(run.OSDay.view()))
               : StrFormat("%2d.%2d", StrToIntZ(run.OSMonth.view()), StrToIntZ(run.OSDay.view()));
       break;
-    case 61: case 62: t = RunRaceKey(run); break;
-    case 65: case 66: case 67: case 68: case 69: t = Comment(runner, run, item - 65); break;
-    case 70: t = StrFormat("%3d", run.OSClass | 3); break;
-    case 77: t = SurfaceLetterTDSS(run.OSCourseFlags) + StrFormat("%d", run.OSKyori / 100); break;
-    case 78: {
+    case kPastHosei55: case kPastClassChaku55: t = RunRaceKey(run); break;
+    case kPastForecastCommentS: case kPastResultCommentS: case kPastKolCommentS:
+    case kPastKolNextMemoS: case kPastRaceCommentS: t = Comment(runner, run, item - 65); break;
+    case kPastClassCode: t = StrFormat("%3d", run.OSClass | 3); break;
+    case kPastCourseS:
+      t = SurfaceLetterTDSS(run.OSCourseFlags) + StrFormat("%d", run.OSKyori / 100); break;
+    case kPastRunningStyle: {
       static const char8_t* kStyles[] = {u8"逃", u8"先", u8"中", u8"後", u8"マ", u8"－"};
       if (run.OSTime > 0 && run.OSKyakusitu <= 5) {
         t = Utf8ToSjis(reinterpret_cast<const char*>(kStyles[run.OSKyakusitu]));
       }
       break;
     }
-    case 79:
+    case kPastIntervalMark:
       t = run.OSKankaku >= ShortRestWeeks() ? "+" : run.OSKankaku == 1 ? "=" : "";
       break;
-    case 80: {
+    case kPastCorners: {
       const int n = CornerCount(run.OSJyoCD.view(), run.OSCourseFlags, run.OSKyori,
                                 FullYear(run.OSYear.view()));
       t = n >= 0 ? StrFormat("%2d", n) : jump ? std::string() : std::string(" ?");
       break;
     }
-    case 81: t = std::string(screen ? WeightTypeTextHalf(run.OSJoken >> 4) : WeightTypeText(run.OSJoken >> 4)); break;
-    case 82: t = RaceAgeText(run.OSSyubetu); break;
-    case 83: t = StrFormat("%3d", run.OSSyubetu); break;
-    case 84: {
+    case kPastWeightRule:
+      t = std::string(screen ? WeightTypeTextHalf(run.OSJoken >> 4) : WeightTypeText(run.OSJoken >> 4)); break;
+    case kPastAgeLimit: t = RaceAgeText(run.OSSyubetu); break;
+    case kPastRaceKindCode: t = StrFormat("%3d", run.OSSyubetu); break;
+    case kPastAge: {
       const int age = UmaAgeAtYear(runner.OUIndex.UXCode.view(), run.OSYear.view());
       t = csv ? StrFormat("%d", age) : StrFormat("%2d", age) + SJ(u8"歳");
       break;
     }
-    case 85: {
+    case kPastDateS: {
       t = DateToStyleText(RunDate6(run));
       if (csv) t = QuoteCsvField(t);
       break;
     }
-    case 93: t = screen ? ZenkakuDigits(run.OSWakuban) : StrFormat("%2d", run.OSWakuban); break;
-    case 94: t = CurrentPastRunServices().CourseGroupsOfRun(run); break;
-    case 95: t = CourseGroupNames(run); break;
-    case 96:
+    case kPastWaku:
+      t = screen ? ZenkakuDigits(run.OSWakuban) : StrFormat("%2d", run.OSWakuban); break;
+    case kPastCourseMark: t = CurrentPastRunServices().CourseGroupsOfRun(run); break;
+    case kPastCourseGroup: t = CourseGroupNames(run); break;
+    case kPastKinryoWeightRatio:
       if (run.OSBataiju != 0 && run.OSBataiju != 999 && run.OSFutan != 0) {
         t = StrFormat("%5.1f", run.OSFutan * 10.0 / run.OSBataiju);
         if (!csv) t += "%";
         if (!screen) t = PastTrimmed(t);
       }
       break;
-    case 97:
+    case kPastTaisenMining:
       LoadMining(runner, run);
       if (run.OSTmScore >= 1) t = PastTrimmed(StrFormat("%7.1f", run.OSTmScore / 10.0));
       break;
-    case 98:
+    case kPastTaisenMiningRank:
       LoadMining(runner, run);
       if (run.OSTmRank > 0) t = StrFormat(" %2d", run.OSTmRank);
       break;
-    case 99: t = PlaceOdds(run, kind, sep); break;
-    case 100: {
+    case kPastPlaceOdds: t = PlaceOdds(run, kind, sep); break;
+    case kPastPlaceNinki: {
       const int n = GetFukuNinkiByHyosu(RunRaceId(run), StrToIntZ(run.OSUmaban.view()), run.OSSyussoTosu, run.OSIjyo);
       if (n != 0) t = StrFormat("%1d", n);
       break;
     }
-    case 101: {
+    case kPastUmabanWakuColour: {
       const int h = StrToIntZ(run.OSUmaban.view());
       if (h >= 1) t = StrFormat("%2d", h);
       break;
     }
-    case 102: if (run.OSZenhanSa >= 0) t = StrFormat("%4.1f", run.OSZenhanSa / 10.0); break;
+    case kPastLast3fPointDiff:
+      if (run.OSZenhanSa >= 0) t = StrFormat("%4.1f", run.OSZenhanSa / 10.0); break;
     default: break;
   }
   if (csv && sep == ",") {

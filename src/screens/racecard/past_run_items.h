@@ -25,6 +25,58 @@ inline constexpr int kPastRunItemCount = 103;
 inline constexpr int kRotaCodeFirst = 200;
 inline constexpr int kRotaCodeLast = 229;
 
+// The past-run items by their codes (0..102), named after their long names.
+// clang-format off
+enum PastRunItemCode : int {
+  kPastInterval = 0, kPastDate = 1, kPastPlace = 2, kPastRaceName = 3, kPastClassName = 4,
+  kPastRunners = 5, kPastSurface = 6, kPastDistance = 7, kPastJockey = 8, kPastNinkiPlain = 9,
+  kPastChakujun = 10, kPastRaceMark1 = 11, kPastHorseMark1 = 12, kPastHorseMark2 = 13,
+  kPastHorseMark3 = 14, kPastDecisiveMove = 15, kPastPassing = 16, kPastHoseiTime = 17,
+  kPastKinryo = 18, kPastBodyWeight = 19, kPastWeightChange = 20, kPastAve3f = 21, kPastLast3f = 22,
+  kPastLast3fRank = 23, kPastMargin = 24, kPastPci = 25, kPastRpci = 26, kPastPci3 = 27,
+  kPastUmaban = 28, kPastRaceIdNew = 29, kPastRaceIdOld = 30, kPastMeeting = 31,
+  kPastExtIndexA = 32, kPastExtIndexRankA = 33, kPastMining = 34, kPastMiningRank = 35,
+  kPastWinOdds = 36, kPastGoing = 37, kPastTime = 38, kPastTrackCode = 39, kPastTrackCodeJv = 40,
+  kPastBlinker = 41, kPastWeather = 42, kPastKakutei = 43, kPastNyusen = 44, kPastIjyoCode = 45,
+  kPastWeightRuleCode = 46, kPastJockeyShort = 47, kPastLineBlack = 48, kPastLineRed = 49,
+  kPastLineBlue = 50, kPastLineGreen = 51, kPastLineGrey = 52, kPastPlaceCourse = 53,
+  kPastOpponent = 54, kPastHyphen = 55, kPastBlank = 56, kPastMonthDay = 57, kPastRota60Width2 = 58,
+  kPastRota60Width4 = 59, kPastRota60Width6 = 60, kPastHosei55 = 61, kPastClassChaku55 = 62,
+  kPastNinki = 63, kPastChakujunPlain = 64, kPastForecastCommentS = 65, kPastResultCommentS = 66,
+  kPastKolCommentS = 67, kPastKolNextMemoS = 68, kPastRaceCommentS = 69, kPastClassCode = 70,
+  kPastExtIndexB = 71, kPastExtIndexRankB = 72, kPastExtIndexC = 73, kPastExtIndexRankC = 74,
+  kPastExtIndexD = 75, kPastExtIndexRankD = 76, kPastCourseS = 77, kPastRunningStyle = 78,
+  kPastIntervalMark = 79, kPastCorners = 80, kPastWeightRule = 81, kPastAgeLimit = 82,
+  kPastRaceKindCode = 83, kPastAge = 84, kPastDateS = 85, kPastHorseMark4 = 86,
+  kPastHorseMark5 = 87, kPastHorseMark6 = 88, kPastHorseMark7 = 89, kPastHorseMark8 = 90,
+  kPastRaceMark2 = 91, kPastRaceMark3 = 92, kPastWaku = 93, kPastCourseMark = 94,
+  kPastCourseGroup = 95, kPastKinryoWeightRatio = 96, kPastTaisenMining = 97,
+  kPastTaisenMiningRank = 98, kPastPlaceOdds = 99, kPastPlaceNinki = 100,
+  kPastUmabanWakuColour = 101, kPastLast3fPointDiff = 102,
+};
+// clang-format on
+
+// The rotation codes by their numbers (200 + the cbxRota choice), named after
+// the choices.
+// clang-format off
+enum RotaCode : int {
+  kRotaChakujun = 200, kRotaHoseiTime = 201, kRotaCourse = 202, kRotaPlace = 203, kRotaNinki = 204,
+  kRotaHorseMark1 = 205, kRotaHorseMark2 = 206, kRotaHorseMark3 = 207, kRotaHorseMark4 = 208,
+  kRotaHorseMark5 = 209, kRotaHorseMark6 = 210, kRotaHorseMark7 = 211, kRotaHorseMark8 = 212,
+  kRotaRaceMark1Of2 = 213, kRotaRaceMark1Of4 = 214, kRotaRaceMark2Of2 = 215,
+  kRotaRaceMark2Of4 = 216, kRotaRaceMark3Of2 = 217, kRotaRaceMark3Of4 = 218, kRotaExtIndexA = 219,
+  kRotaExtIndexRankA = 220, kRotaJockey = 221, kRotaForecastComment = 222, kRotaResultComment = 223,
+  kRotaKolComment = 224, kRotaKolNextMemo = 225, kRotaRaceComment = 226, kRotaClassName = 227,
+  kRotaDate = 228, kRotaMargin = 229,
+};
+// clang-format on
+
+// The comment kinds of a run (PastRunServices::RunComment).
+enum RunCommentKind : int {
+  kRunCommentForecast = 0, kRunCommentResult = 1, kRunCommentKol = 2, kRunCommentKolNext = 3,
+  kRunCommentRace = 4,
+};
+
 // Values of a run that other parts of the card keep (comments, external
 // indexes, mining values, course groups, the week-to-run mapping of the
 // result-count tables). Every member has a neutral answer, so the items work
@@ -32,7 +84,7 @@ inline constexpr int kRotaCodeLast = 229;
 class PastRunServices {
  public:
   virtual ~PastRunServices() = default;
-  // Comment `kind` of the run: 0 forecast, 1 result, 2 KOL, 3 KOL next, 4 race.
+  // Comment `kind` (RunCommentKind) of the run.
   // The neutral answer reads the comment stores by the run's key when the
   // run is loaded.
   virtual std::string RunComment(const O_UD& runner, const OS_UD& run, int kind);

@@ -66,55 +66,56 @@ std::string RaceDataItemValue(const RaceCard& card, int item) {
   const Denma& h = card.header;
   const std::string mmdd = h.month + h.dayOfMonth;
   switch (item) {
-    case 0: return RaceIdForCsv(card.raceKey);
-    case 1: return RaceIdForCsv(RaceKeyToRaceId(card.raceKey, mmdd));
-    case 2: return h.shortName;
-    case 3: return StripSpaces(h.raceName, 60);
-    case 4: return ClassShortText(h.classCode, h.courseFlags);
-    case 5: return Num(h.classCode | 3);
-    case 6: return h.edition > 0 ? Num(h.edition) : std::string();
-    case 7: return Num(h.raceKind);
-    case 8: return h.raceSymbol;
-    case 9: return Num(h.weightType);
-    case 10: return Num(h.distance);
-    case 11: return Num(h.courseFlags);
-    case 12: return h.courseDivision;
-    case 13: return Num(h.prize[0]);
-    case 14: return h.startTime;
-    case 15: return Num(h.runnerCount);
-    case 16: return FullYearStr(h.year);
-    case 17: return h.month;
-    case 18: return h.dayOfMonth;
-    case 19: return PlaceName(h.place);
-    case 20: return Num(StrToIntZ(h.raceNo));
-    case 21: return RaceMarkValue(card, 1);
-    case 22: return std::string(SurfaceNameJ(h.courseFlags));
-    case 23: return QuoteCsvField(Trim(card.panels.classText));
-    case 24: {
+    case kRaceDataRaceIdOld: return RaceIdForCsv(card.raceKey);
+    case kRaceDataRaceIdNew: return RaceIdForCsv(RaceKeyToRaceId(card.raceKey, mmdd));
+    case kRaceDataShortName: return h.shortName;
+    case kRaceDataRaceName: return StripSpaces(h.raceName, 60);
+    case kRaceDataClassName: return ClassShortText(h.classCode, h.courseFlags);
+    case kRaceDataClassCode: return Num(h.classCode | 3);
+    case kRaceDataGradeEdition: return h.edition > 0 ? Num(h.edition) : std::string();
+    case kRaceDataAgeLimitCode: return Num(h.raceKind);
+    case kRaceDataRaceSymbolCode: return h.raceSymbol;
+    case kRaceDataWeightRuleCode: return Num(h.weightType);
+    case kRaceDataDistance: return Num(h.distance);
+    case kRaceDataTrackCode: return Num(h.courseFlags);
+    case kRaceDataCourseKubun: return h.courseDivision;
+    case kRaceDataWinnerPrize: return Num(h.prize[0]);
+    case kRaceDataStartTime: return h.startTime;
+    case kRaceDataRunners: return Num(h.runnerCount);
+    case kRaceDataYear: return FullYearStr(h.year);
+    case kRaceDataMonth: return h.month;
+    case kRaceDataDay: return h.dayOfMonth;
+    case kRaceDataPlace: return PlaceName(h.place);
+    case kRaceDataRaceNo: return Num(StrToIntZ(h.raceNo));
+    case kRaceDataRaceMark1: return RaceMarkValue(card, 1);
+    case kRaceDataSurface: return std::string(SurfaceNameJ(h.courseFlags));
+    case kRaceDataConditionText: return QuoteCsvField(Trim(card.panels.classText));
+    case kRaceDataRaceComment: {
       std::string comment;
       GetRaceComment(card.raceKey, &comment);
       return Trim(comment).empty() ? std::string() : QuoteCsvField(comment);
     }
-    case 25: return QuoteCsvField(DateToStyleText(h.Date6()));
-    case 26: return h.grade == '\0' ? std::string(" ") : std::string(1, h.grade);
-    case 27: return RaceMarkValue(card, 2);
-    case 28: return RaceMarkValue(card, 3);
-    case 29: {
+    case kRaceDataDateS: return QuoteCsvField(DateToStyleText(h.Date6()));
+    case kRaceDataGradeCode: return h.grade == '\0' ? std::string(" ") : std::string(1, h.grade);
+    case kRaceDataRaceMark2: return RaceMarkValue(card, 2);
+    case kRaceDataRaceMark3: return RaceMarkValue(card, 3);
+    case kRaceDataCorners: {
       const int corners =
           CornerCount(StrFormat("%2.2d", h.place), h.courseFlags, h.distance, FullYear(h.year));
       return corners >= 0 ? Num(corners) : std::string();
     }
-    case 30:
+    case kRaceDataFullGate:
       return Num(FullGateCount(h.RaceId(), h.distance, h.trackCode, h.grade, h.courseDivision));
-    case 31: return Num(h.trackCode);
-    case 32: return Num(CountJogaiHorses(h.RaceId()));
-    case 33: return GoingWeather(card, true);
-    case 34: return GoingWeather(card, false);
-    case 35: return SexRestriction(h);
-    case 36: return std::string(WeightTypeTextHalf(h.weightType));
-    case 37: return RaceAgeText(h.raceKind);
-    case 38: return std::string(1, h.meeting) + PlaceLetter(h.place) + std::string(1, h.day);
-    case 39: return WeekdayOfDate6(h.Date6());
+    case kRaceDataTrackCodeJv: return Num(h.trackCode);
+    case kRaceDataLotteryExcluded: return Num(CountJogaiHorses(h.RaceId()));
+    case kRaceDataGoing: return GoingWeather(card, true);
+    case kRaceDataWeather: return GoingWeather(card, false);
+    case kRaceDataSexLimit: return SexRestriction(h);
+    case kRaceDataWeightRule: return std::string(WeightTypeTextHalf(h.weightType));
+    case kRaceDataAgeLimit: return RaceAgeText(h.raceKind);
+    case kRaceDataMeeting:
+      return std::string(1, h.meeting) + PlaceLetter(h.place) + std::string(1, h.day);
+    case kRaceDataWeekday: return WeekdayOfDate6(h.Date6());
     default: return {};
   }
 }

@@ -165,7 +165,7 @@ void RunnerItemColors(RaceCard& card, const CardDrawState& s, int item, int n, c
     return;
   }
   switch (item) {
-    case 0:
+    case kRunnerWaku:
       if (r.OUWakuban == 0) {
         st.back = kPaleBlue;
       } else {
@@ -173,17 +173,17 @@ void RunnerItemColors(RaceCard& card, const CardDrawState& s, int item, int n, c
         st.text = WakuFontColor(r.OUWakuban);
       }
       break;
-    case 3: case 31: NameColors(r, st); CheckHorseBack(r, st); break;
-    case 152:
+    case kRunnerHorseName: case kRunnerHorseNameS: NameColors(r, st); CheckHorseBack(r, st); break;
+    case kRunnerRomanName:
       if (scratched) st.text = vga::kSilver;
       CheckHorseBack(r, st);
       break;
-    case 5:
+    case kRunnerSexAge:
       st.text = SexFontColor(r.OUSex);
       if (r.OUSex == 3 && IsNewlyGelded(r, date6)) st.back = vga::kYellow;
       if (CurrentCardItemHooks().IsKokyuUma(card, n)) st.back = vga::kAqua;
       break;
-    case 6: case 32: case 73:
+    case kRunnerJockey: case kRunnerJockeyS: case kRunnerJockeyMemo:
       if (r.OUKisi.KCCode <= 0 && r.OUKisiChanged != 0) {
         st.text = vga::kWhite;
         st.back = vga::kBlack;
@@ -192,7 +192,7 @@ void RunnerItemColors(RaceCard& card, const CardDrawState& s, int item, int n, c
       st.text = ShozokuColor(r.OUKisi.KCArea);
       st.back = GetCKColor(r.OUKisi.KCCode, 0, static_cast<int>(st.back));
       break;
-    case 7:
+    case kRunnerKinryo:
       if (r.OUKisiChanged != 0) {
         st.text = vga::kWhite;
         st.back = vga::kBlack;
@@ -200,7 +200,7 @@ void RunnerItemColors(RaceCard& card, const CardDrawState& s, int item, int n, c
         st.text = vga::kSilver;
       }
       break;
-    case 8:
+    case kRunnerWinOdds:
       if (scratched) {
         st.text = vga::kRed;
         break;
@@ -208,39 +208,41 @@ void RunnerItemColors(RaceCard& card, const CardDrawState& s, int item, int n, c
       RankBack(st, r.OUNinki);
       OddsText(st, r.OUNinki, r.OUTanOdds);
       break;
-    case 9: case 62:
+    case kRunnerBodyWeight: case kRunnerWeightChange:
       if (std::abs(r.OUZogen) > 7 && std::abs(r.OUZogen) < 999) st.back = vga::kYellow;
       break;
-    case 10: case 212:
+    case kRunnerNinki: case kRunnerNinkiHidden:
       RankBack(st, r.OUNinki);
       OddsText(st, r.OUNinki, r.OUTanOdds);
       break;
-    case 11: case 33: case 74:
+    case kRunnerTrainer: case kRunnerTrainerS: case kRunnerTrainerMemo:
       st.text = ShozokuColor(r.OUChok.KCArea);
       st.back = GetCKColor(r.OUChok.KCCode, 1, static_cast<int>(st.back));
       break;
-    case 149: st.text = ShozokuColor(r.OUChok.KCArea); break;
-    case 12:
+    case kRunnerTrainerAffiliation: st.text = ShozokuColor(r.OUChok.KCArea); break;
+    case kRunnerHorseSymbol:
       st.text = vga::kMaroon;
       if (IsTrainerChanged(r, date6)) {
         st.back = vga::kAqua;
         st.text = vga::kBlack;
       }
       break;
-    case 13: case 226: case 227:
+    case kRunnerOwner: case kRunnerOwnerCheckType: case kRunnerOwnerS:
       st.back = CheckOwnerBack(r.OUOwnrName, st.back);
       break;
-    case 14: case 245: case 246:
+    case kRunnerBreeder: case kRunnerBreederCheckType: case kRunnerBreederS:
       if (item != 245) st.text = vga::kMaroon;
       st.back = CheckBreederColorOr(TrimmedName(r.OUBrdrName), static_cast<int>(st.back));
       if (st.back == st.text) st.text = vga::kBlack;
       break;
-    case 15: if (r.OUKeiro == 0) st.text = vga::kSilver; break;
-    case 17: case 34: case 55: case 59: KettoBack(r.OUFName.view(), st); break;
-    case 19: case 35: case 56: case 60: KettoBack(r.OUMFName.view(), st); break;
-    case 210: case 211: KettoBack(r.OUMMFName.view(), st); break;
-    case 247: case 248: KettoBack(r.OUFMFName.view(), st); break;
-    case 18: case 20: {
+    case kRunnerColour: if (r.OUKeiro == 0) st.text = vga::kSilver; break;
+    case kRunnerSire: case kRunnerSireTypeS: case kRunnerSireType: case kRunnerSireS:
+      KettoBack(r.OUFName.view(), st); break;
+    case kRunnerDamSire: case kRunnerDamSireTypeS: case kRunnerDamSireType: case kRunnerDamSireS:
+      KettoBack(r.OUMFName.view(), st); break;
+    case kRunnerDamDamSire: case kRunnerDamDamSireType: KettoBack(r.OUMMFName.view(), st); break;
+    case kRunnerSireDamSire: case kRunnerSireDamSireType: KettoBack(r.OUFMFName.view(), st); break;
+    case kRunnerDam: case kRunnerDamDam: {
       const bool type2 = card.layout.tabs.content == 3 && card.itemState.kettoMode == KettoMode::kType2;
       if (type2) break;
       st.text = vga::kMaroon;
@@ -250,17 +252,18 @@ void RunnerItemColors(RaceCard& card, const CardDrawState& s, int item, int n, c
       }
       break;
     }
-    case 21: case 203: {
+    case kRunnerZi: case kRunnerZiNumber: {
       const int v = r.OUEntryValue < 999 ? r.OUEntryValue : 0;
       if (v >= 140) st.back = vga::kFuchsia;
       else if (v >= 130) st.back = vga::kYellow;
       else if (v >= 125) st.back = vga::kAqua;
       break;
     }
-    case 22: case 23: case 204: case 205: case 206: case 207: case 208: case 209:
+    case kRunnerIndex1: case kRunnerIndexRank1: case kRunnerIndex2: case kRunnerIndexRank2:
+    case kRunnerIndex3: case kRunnerIndexRank3: case kRunnerIndex4: case kRunnerIndexRank4:
       IndexRankColors(s, item, card, n, st);
       break;
-    case 24:
+    case kRunnerInterval:
       if (r.OUKankaku == 0) {
         st.text = text == TrimmedName(SJ(u8" 同")) ? vga::kRed : vga::kGray;
       } else if (r.OUKankaku < 0) {
@@ -269,16 +272,18 @@ void RunnerItemColors(RaceCard& card, const CardDrawState& s, int item, int n, c
         IntervalBack(r, st);
       }
       break;
-    case 164: st.back = look.back; IntervalBack(r, st); break;
-    case 26: if ((card.header.courseFlags & 0x03) >= 2) st.text = vga::kGreen; break;
-    case 29: case 61: case 77: PlaceOddsColors(card, r, st); break;
-    case 30: RankBack(st, r.OUEntryRank, true); break;
-    case 36: if (!text.empty()) st.text = vga::kBlue; break;
-    case 63: if (!s.noRankColours) RankBack(st, r.OUMiningRank); break;
-    case 64: RankBack(st, r.OUMiningRank); break;
-    case 237: if (!s.noRankColours) RankBack(st, r.OUTmRank); break;
-    case 238: RankBack(st, r.OUTmRank); break;
-    case 75: {
+    case kRunnerIntervalMark: st.back = look.back; IntervalBack(r, st); break;
+    case kRunnerEarnedPrize:
+      if ((card.header.courseFlags & 0x03) >= 2) st.text = vga::kGreen; break;
+    case kRunnerPlaceOdds: case kRunnerPlaceOddsLow: case kRunnerPlaceNinki:
+      PlaceOddsColors(card, r, st); break;
+    case kRunnerZiRank: RankBack(st, r.OUEntryRank, true); break;
+    case kRunnerCheckDate: if (!text.empty()) st.text = vga::kBlue; break;
+    case kRunnerMining: if (!s.noRankColours) RankBack(st, r.OUMiningRank); break;
+    case kRunnerMiningRank: RankBack(st, r.OUMiningRank); break;
+    case kRunnerTaisenMining: if (!s.noRankColours) RankBack(st, r.OUTmRank); break;
+    case kRunnerTaisenMiningRank: RankBack(st, r.OUTmRank); break;
+    case kRunnerMarketPrice: {
       if (text == "--") {
         st.text = vga::kSilver;
         break;
@@ -289,7 +294,8 @@ void RunnerItemColors(RaceCard& card, const CardDrawState& s, int item, int n, c
       else if (man > 999) st.text = vga::kBlue;
       break;
     }
-    case 78: case 79: case 80: case 81: case 82: {
+    case kRunnerSibling1: case kRunnerSibling2: case kRunnerSibling3: case kRunnerSibling4:
+    case kRunnerSibling5: {
       UmaIndexEntry e;
       if (!SiblingEntry(card, n, item - 77, e)) break;
       if (e.UXSex == 2) st.text = vga::kRed;
@@ -298,41 +304,43 @@ void RunnerItemColors(RaceCard& card, const CardDrawState& s, int item, int n, c
       if (e.UXShutoku > 1600) st.back = kPaleYellow;
       break;
     }
-    case 83:
+    case kRunnerChakujun:
       if (scratched) st.text = vga::kRed;
       else RankBack(st, r.OUChakujun, true);
       break;
-    case 86: case 88: case 90: case 92: {
+    case kRunnerJockeyThisYearRank: case kRunnerJockeyLastYearRank: case kRunnerTrainerThisYearRank:
+    case kRunnerTrainerLastYearRank: {
       const KCRecord& k = item <= 88 ? r.OUKisi : r.OUChok;
       const int rank = item == 86 || item == 90 ? k.KCRankThisYear : k.KCRankLastYear;
       if (rank >= 1 && rank <= 10) st.text = vga::kRed;
       break;
     }
-    case 143:
+    case kRunnerBirthPlace:
       for (const char8_t* area : {u8"豪", u8"新", u8"亜", u8"智", u8"伯"}) {
         if (text.find(Utf8ToSjis(reinterpret_cast<const char*>(area))) != std::string::npos) {
           st.back = kPaleAqua;
         }
       }
       break;
-    case 158: case 159: case 160: case 161: case 162:
+    case kRunnerVlxLast: case kRunnerVlxTurfShort: case kRunnerVlxTurfMiddle:
+    case kRunnerVlxDirtShort: case kRunnerVlxDirtMiddle:
       if (p.text.size() >= 4 && p.text[3] >= '0' && p.text[3] <= '9') {
         const int v = std::atoi(p.text.substr(1, 3).c_str());
         st.back = HoseiTimeColor(v - s.colourBase + 100, st.back);
       }
       break;
-    case 163:
+    case kRunnerVlxRunningStyle:
       if (text == SJ(u8"逃")) st.back = vga::kAqua;
       else if (text == SJ(u8"先")) st.text = vga::kBlue;
       break;
-    case 218: st.text = vga::kRed; break;
-    case 239: st.text = scratched ? vga::kSilver : vga::kMaroon; break;
-    case 240:
+    case kRunnerDemoted: st.text = vga::kRed; break;
+    case kRunnerHorseNamePrefix: st.text = scratched ? vga::kSilver : vga::kMaroon; break;
+    case kRunnerVotes:
       if (text == SJ(u8"不明")) st.text = vga::kGray;
       else if (!text.empty() && p.text != SJ(u8" 1回")) st.back = kPaleYellow;
       break;
-    case 241: BirthdayBack(card, r.OUKisi, st); break;
-    case 242: BirthdayBack(card, r.OUChok, st); break;
+    case kRunnerJockeyAge: BirthdayBack(card, r.OUKisi, st); break;
+    case kRunnerTrainerAge: BirthdayBack(card, r.OUChok, st); break;
     default:
       if (item >= 229 && item <= 236) {
         const std::string_view t = p.text;

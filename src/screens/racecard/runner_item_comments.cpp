@@ -6,6 +6,7 @@
 
 #include "foundation/race_keys.h"
 #include "foundation/str_format.h"
+#include "screens/racecard/card_items.h"
 #include "screens/racecard/past_run_items.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/runner_item_parts.h"
@@ -45,9 +46,9 @@ std::string PastRunServices::RunComment(const O_UD&, const OS_UD& run, int kind)
   const std::string mmdd = run.OSMonth.str() + run.OSDay.str();
   std::string t;
   switch (kind) {
-    case 0: case 1: return YosKek(key, kind);
-    case 2: case 3: return Kol(key, mmdd, kind - 2);
-    case 4:
+    case kRunCommentForecast: case kRunCommentResult: return YosKek(key, kind);
+    case kRunCommentKol: case kRunCommentKolNext: return Kol(key, mmdd, kind - 2);
+    case kRunCommentRace:
       GetRaceComment(PartText(key, race_key::Race), &t);
       return t;
     default: return {};
@@ -66,33 +67,40 @@ std::string RunnerCommentText(const RaceCard& card, int item, int runner) {
   const std::string umaKey = r.OUIndex.UXCode.str();
   std::string t;
   switch (item) {
-    case 37: case 46:
+    case kRunnerForecastComment: case kRunnerForecastCommentS:
       if (normal) return YosKek(key, 0);
       if (card.kind == kCardEntryList) return GetVdumComment(card.raceKey, umaKey);
       return {};
-    case 38: case 47: return last != nullptr ? YosKek(lastKey, 1) : std::string();
-    case 39: case 48: return normal ? YosKek(key, 1) : std::string();
-    case 40: case 49:
+    case kRunnerPrevResultComment: case kRunnerPrevResultCommentS:
+      return last != nullptr ? YosKek(lastKey, 1) : std::string();
+    case kRunnerResultComment: case kRunnerResultCommentS:
+      return normal ? YosKek(key, 1) : std::string();
+    case kRunnerHorseComment: case kRunnerHorseCommentS:
       if (runner_item::HasHorse(r)) GetUmaComment(umaKey, &t);
       return t;
-    case 41: case 50: {
+    case kRunnerCheckHorseComment: case kRunnerCheckHorseCommentS: {
       const int i = runner_item::HasHorse(r) ? CheckHorses().FindCheckHorse(umaKey) : -1;
       return i >= 0 ? CheckHorses().GetCheckHorseComment(i) : std::string();
     }
-    case 42: case 51: return last != nullptr ? Kol(lastKey, lastMmdd, 0) : std::string();
-    case 43: case 52: return last != nullptr ? Kol(lastKey, lastMmdd, 1) : std::string();
-    case 44: case 53: return normal ? Kol(key, mmdd, 0) : std::string();
-    case 45: case 54: return normal ? Kol(key, mmdd, 1) : std::string();
-    case 65: case 67:
+    case kRunnerPrevKolComment: case kRunnerPrevKolCommentS:
+      return last != nullptr ? Kol(lastKey, lastMmdd, 0) : std::string();
+    case kRunnerPrevKolNextMemo: case kRunnerPrevKolNextMemoS:
+      return last != nullptr ? Kol(lastKey, lastMmdd, 1) : std::string();
+    case kRunnerKolComment: case kRunnerKolCommentS:
+      return normal ? Kol(key, mmdd, 0) : std::string();
+    case kRunnerKolNextMemo: case kRunnerKolNextMemoS:
+      return normal ? Kol(key, mmdd, 1) : std::string();
+    case kRunnerJockeyComment: case kRunnerJockeyCommentS:
       if (r.OUKisi.KCCode > 0) GetKisiChokComment(0, r.OUKisi.KCCode, &t);
       return t;
-    case 66: case 68:
+    case kRunnerTrainerComment: case kRunnerTrainerCommentS:
       if (r.OUChok.KCCode > 0) GetKisiChokComment(1, r.OUChok.KCCode, &t);
       return t;
-    case 69: case 70:
+    case kRunnerPrevRaceComment: case kRunnerPrevRaceCommentS:
       if (last != nullptr) GetRaceComment(PartText(lastKey, race_key::Race), &t);
       return t;
-    case 71: case 72: return last != nullptr ? YosKek(lastKey, 0) : std::string();
+    case kRunnerPrevForecastComment: case kRunnerPrevForecastCommentS:
+      return last != nullptr ? YosKek(lastKey, 0) : std::string();
     default: return {};
   }
 }

@@ -86,25 +86,25 @@ std::optional<std::string> HorseItemText(const Cell& c, int item) {
     return r.OUUmaMark[static_cast<size_t>(UmaMarkSlotOfItem(item) - 1)].str();
   }
   switch (item) {
-    case 0: return FrameText(c);
-    case 1: return HorseNumberText(r.OUUmaban);
-    case 3: return PrefixMark(r) + FullName(r);
-    case 4: return std::string();
-    case 5: {
+    case kRunnerWaku: return FrameText(c);
+    case kRunnerUmaban: return HorseNumberText(r.OUUmaban);
+    case kRunnerHorseName: return PrefixMark(r) + FullName(r);
+    case kRunnerCheckHorseMark: return std::string();
+    case kRunnerSexAge: {
       if (!HasHorse(r)) return std::string();
       std::string t = SexAgeText(r.OUSex, UmaAgeAtYear(r.OUIndex.UXCode.view(), c.card.header.year));
       if (CurrentCardItemHooks().IsKokyuUma(c.card, c.n)) t += "*";
       return t;
     }
-    case 12: {
+    case kRunnerHorseSymbol: {
       std::string t = ZenkakuFieldText(UmaSymbolMarks(r.OUUmaKigo), 12);
       if (Trimmed(t).empty() && IsTrainerChanged(r, date6)) t = SJ(u8"転厩初戦");
       return t;
     }
-    case 13: case 227: return r.OUOwnrName;
-    case 14: case 246: return r.OUBrdrName;
-    case 15: return std::string(CoatColorName(r.OUKeiro));
-    case 16: {
+    case kRunnerOwner: case kRunnerOwnerS: return r.OUOwnrName;
+    case kRunnerBreeder: case kRunnerBreederS: return r.OUBrdrName;
+    case kRunnerColour: return std::string(CoatColorName(r.OUKeiro));
+    case kRunnerBirthday: {
       const std::string birth = r.OUBirthday.str();
       if (birth.size() < 8) return std::string();
       if (c.csv() || c.html()) {
@@ -113,34 +113,36 @@ std::optional<std::string> HorseItemText(const Cell& c, int item) {
       }
       return birth.substr(4, 4);
     }
-    case 31: return FullName(r);
-    case 36: {
+    case kRunnerHorseNameS: return FullName(r);
+    case kRunnerCheckDate: {
       const int i = HasHorse(r) ? CheckHorses().FindCheckHorse(r.OUIndex.UXCode.view()) : -1;
       return i >= 0 ? Date6ToDotText(CheckHorses().GetCheckHorseDate(i)) : std::string();
     }
-    case 75: return HasHorse(r) ? SaleText(c) : std::string();
-    case 76: return NameMeaning(c);
-    case 143: return Trimmed(StripSpaces(r.OUSanti.view(), 36));
-    case 144: return r.OUShotai;
-    case 145:
+    case kRunnerMarketPrice: return HasHorse(r) ? SaleText(c) : std::string();
+    case kRunnerNameMeaning: return NameMeaning(c);
+    case kRunnerBirthPlace: return Trimmed(StripSpaces(r.OUSanti.view(), 36));
+    case kRunnerInvitedArea: return r.OUShotai;
+    case kRunnerRaceIdNew:
       return IdFor(c, RaceKeyToRaceId(RunnerRaceKey(c), c.card.header.month + c.card.header.dayOfMonth),
                    false);
-    case 146: return IdFor(c, RunnerRaceKey(c), false);
-    case 147: return HasHorse(r) ? IdFor(c, UmaKeyToKettoNum(r.OUIndex.UXCode.view()), true) : "";
-    case 148: return StrFormat(" %2.2d", r.OUUmaKigo);
-    case 150: return StrFormat("%6.6d", r.OUOwnrCode);
-    case 151: return StrFormat("%6.6d", r.OUIndex.UXBrdrCode);
-    case 152: return ReplacedAll(r.OUBameiEng, "(JPN)", "");
-    case 218: return CurrentCardItemHooks().IsKokyuUma(c.card, c.n) ? SJ(u8"降") : std::string();
-    case 224:
+    case kRunnerRaceIdOld: return IdFor(c, RunnerRaceKey(c), false);
+    case kRunnerKettoNum:
+      return HasHorse(r) ? IdFor(c, UmaKeyToKettoNum(r.OUIndex.UXCode.view()), true) : "";
+    case kRunnerHorseSymbolCode: return StrFormat(" %2.2d", r.OUUmaKigo);
+    case kRunnerOwnerCode: return StrFormat("%6.6d", r.OUOwnrCode);
+    case kRunnerBreederCode: return StrFormat("%6.6d", r.OUIndex.UXBrdrCode);
+    case kRunnerRomanName: return ReplacedAll(r.OUBameiEng, "(JPN)", "");
+    case kRunnerDemoted:
+      return CurrentCardItemHooks().IsKokyuUma(c.card, c.n) ? SJ(u8"降") : std::string();
+    case kRunnerFirstAfterTransfer:
       if (!IsTrainerChanged(r, date6)) return std::string();
       return c.screen() ? SJ(u8"転初") : SJ(u8"転厩初");
-    case 225:
+    case kRunnerFirstAfterGelding:
       if (r.OUSex != 3 || !IsNewlyGelded(r, date6)) return std::string();
       return c.screen() ? SJ(u8"去初") : SJ(u8"去勢初");
-    case 228: return std::string();
-    case 239: return PrefixMark(r);
-    case 240: {
+    case kRunnerSilks: return std::string();
+    case kRunnerHorseNamePrefix: return PrefixMark(r);
+    case kRunnerVotes: {
       if (!HasHorse(r)) return std::string();
       const int votes = JogaiHorseValue(c.card.header.RaceId(), r.OUIndex.UXCode.view(), 0);
       if (votes <= 0) return c.csv() ? std::string() : SJ(u8"不明");

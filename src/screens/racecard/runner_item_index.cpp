@@ -6,6 +6,7 @@
 #include "foundation/place_tallies.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/racecard/card_items.h"
 #include "screens/racecard/card_items_hooks.h"
 #include "screens/racecard/runner_item_parts.h"
 #include "userdata/external_index_format.h"
@@ -50,25 +51,28 @@ std::optional<std::string> OtherItemText(const Cell& c, int item) {
   CardItemHooks& hooks = CurrentCardItemHooks();
   const bool zi = r.OUEntryValue > 0 && r.OUEntryValue < 999;
   switch (item) {
-    case 21: {
+    case kRunnerZi: {
       const char mark = r.OUEntryMark == '\0' ? ' ' : r.OUEntryMark;
       return zi ? StrFormat("%c%3d", mark, r.OUEntryValue) : std::string();
     }
-    case 203: return zi ? StrFormat(" %3d", r.OUEntryValue) : std::string();
-    case 30: return r.OUEntryRank != 0 ? StrFormat("%2d", r.OUEntryRank) : std::string();
-    case 22: case 23: case 204: case 205: case 206: case 207: case 208: case 209:
+    case kRunnerZiNumber: return zi ? StrFormat(" %3d", r.OUEntryValue) : std::string();
+    case kRunnerZiRank: return r.OUEntryRank != 0 ? StrFormat("%2d", r.OUEntryRank) : std::string();
+    case kRunnerIndex1: case kRunnerIndexRank1: case kRunnerIndex2: case kRunnerIndexRank2:
+    case kRunnerIndex3: case kRunnerIndexRank3: case kRunnerIndex4: case kRunnerIndexRank4:
       return ExtIndexText(c, item);
-    case 63:
+    case kRunnerMining:
       if (r.OUMiningTime == kNoIndexValue || r.OUMiningTime / 100.0 < 1) return std::string();
       return Aligned(c, StrFormat("%7.2f", r.OUMiningTime / 100.0));
-    case 64: return r.OUMiningRank != 0 ? StrFormat(" %2d", r.OUMiningRank) : std::string();
-    case 237:
+    case kRunnerMiningRank:
+      return r.OUMiningRank != 0 ? StrFormat(" %2d", r.OUMiningRank) : std::string();
+    case kRunnerTaisenMining:
       if (r.OUTmScore / 10.0 < 1) return std::string();
       return Aligned(c, StrFormat("%5.1f", r.OUTmScore / 10.0));
-    case 238: return r.OUTmRank != 0 ? StrFormat(" %2d", r.OUTmRank) : std::string();
-    case 84: case 185: return std::string();
-    case 186: return hooks.ResultCountCell(c.card, c.n, 7);
-    case 219: return hooks.ResultCountCell(c.card, c.n, 8);
+    case kRunnerTaisenMiningRank:
+      return r.OUTmRank != 0 ? StrFormat(" %2d", r.OUTmRank) : std::string();
+    case kRunnerTrainingVideo: case kItemSplit: return std::string();
+    case kRunnerUpsetTrend: return hooks.ResultCountCell(c.card, c.n, 7);
+    case kRunnerBestTime: return hooks.ResultCountCell(c.card, c.n, 8);
     default: break;
   }
   if (item >= 153 && item <= 157) return std::string("|");

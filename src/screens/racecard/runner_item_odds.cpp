@@ -10,6 +10,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "intake/odds/odds_cache.h"
+#include "screens/racecard/card_items.h"
 #include "screens/racecard/runner_item_parts.h"
 #include "store/os_ud.h"
 
@@ -89,45 +90,47 @@ std::optional<std::string> OddsItemText(const Cell& c, int item) {
   const bool scratched = r.OUTorikeshi != 0;
   const bool bothWeights = r.OUBataiju > 0 && r.OUFutan > 0;
   switch (item) {
-    case 8:
+    case kRunnerWinOdds:
       if (scratched) return SJ(u8"取消し");
       return r.OUTanOdds > 0 ? StrFormat("%5.1f", r.OUTanOdds) : std::string();
-    case 9: return BodyWeightText(c);
-    case 10: case 212:
+    case kRunnerBodyWeight: return BodyWeightText(c);
+    case kRunnerNinki: case kRunnerNinkiHidden:
       return scratched || r.OUNinki == 0 ? std::string() : StrFormat("%2d", r.OUNinki);
-    case 24: return IntervalText(c);
-    case 25: return StrFormat("%3d", DosuSum(r, 0));
-    case 26: return StrFormat("%6d", (IsJumpRace(c.card) ? r.OUShutokuJ : r.OUShutoku) / 10);
-    case 27: return StrFormat("%7d", r.OUHonsho / 10);
-    case 28: {
+    case kRunnerInterval: return IntervalText(c);
+    case kRunnerCareer: return StrFormat("%3d", DosuSum(r, 0));
+    case kRunnerEarnedPrize:
+      return StrFormat("%6d", (IsJumpRace(c.card) ? r.OUShutokuJ : r.OUShutoku) / 10);
+    case kRunnerMainPrize: return StrFormat("%7d", r.OUHonsho / 10);
+    case kRunnerPrizePerRun: {
       const int runs = DosuSum(r, 1) + DosuSum(r, 4);
       if (runs < 1) return std::string();
       const long perRun = std::lrint(static_cast<double>(r.OUHonsho) / runs);  // halves to even
       return StrFormat("%7ld", perRun / 10);
     }
-    case 29:
+    case kRunnerPlaceOdds:
       if (r.OUFukuOddsLow * r.OUFukuOddsHigh <= 0) return std::string();
       return StrFormat("%5.1f", r.OUFukuOddsLow) + SJ(u8"～") + StrFormat("%5.1f", r.OUFukuOddsHigh);
-    case 61: return r.OUFukuOddsLow > 0 ? StrFormat("%5.1f", r.OUFukuOddsLow) : std::string();
-    case 62:
+    case kRunnerPlaceOddsLow:
+      return r.OUFukuOddsLow > 0 ? StrFormat("%5.1f", r.OUFukuOddsLow) : std::string();
+    case kRunnerWeightChange:
       return r.OUBataiju > 0 && std::abs(r.OUZogen) < 999 ? IntToSigned2(r.OUZogen) : std::string();
-    case 77:
+    case kRunnerPlaceNinki:
       return scratched || r.OUFukuNinki == 0 ? std::string() : StrFormat("%2d", r.OUFukuNinki);
-    case 83:
+    case kRunnerChakujun:
       if (scratched) return SJ(u8"消");
       return r.OUChakujun != 0 ? ZenkakuNum2(r.OUChakujun) : std::string();
-    case 164: return IntervalMark(c);
-    case 223: {
+    case kRunnerIntervalMark: return IntervalMark(c);
+    case kRunnerKinryoWeightRatio: {
       if (!bothWeights) return std::string();
       const std::string t = StrFormat("%5.1f", r.OUFutan / static_cast<double>(r.OUBataiju) * 10) +
                             (c.csv() ? "" : "%");
       return c.screen() ? t : Trimmed(t);
     }
-    case 243:
+    case kRunnerRunsAfterRest:
       if (r.OURunsSinceRest == 0 || c.text()) return std::string();
       return c.csv() ? StrFormat("%d", r.OURunsSinceRest)
                      : StrFormat("%2d", r.OURunsSinceRest) + SJ(u8"戦");
-    case 244: {
+    case kRunnerKinryoWeightRatio2: {
       if (!bothWeights || c.text()) return std::string();
       const double ratio = r.OUFutan / static_cast<double>(r.OUBataiju) * 10;
       return c.csv() ? StrFormat("%4.2f", ratio) : StrFormat("%6.2f%%", ratio);

@@ -7,6 +7,7 @@
 #include "foundation/year_window.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/racecard/card_items.h"
 #include "screens/racecard/card_items_hooks.h"
 #include "screens/racecard/runner_item_parts.h"
 #include "screens/racecard/runner_item_text.h"
@@ -65,36 +66,39 @@ std::optional<std::string> PedigreeItemText(const Cell& c, int item) {
   const FlagString& flags = Shared().DenmaMain.WindowFlag;
   item = SiblingModeItem(c.card, item);
   switch (item) {
-    case 17: return TypeMode(c.card) ? KettoType(Name(r.OUFName), "Type ") : Name(r.OUFName);
-    case 18: return Type2Mode(c.card) ? Name(r.OUFName) : Name(r.OUMName);
-    case 19: return TypeMode(c.card) ? KettoType(Name(r.OUMFName), "Type ") : Name(r.OUMFName);
-    case 20: return Type2Mode(c.card) ? Name(r.OUMFName) : Name(r.OUMMName);
-    case 34: return KettoType(Name(r.OUFName), "");
-    case 35: return KettoType(Name(r.OUMFName), "");
-    case 55: return KettoType(Name(r.OUFName), "Type ");
-    case 56: return KettoType(Name(r.OUMFName), "Type ");
-    case 59: {
+    case kRunnerSire:
+      return TypeMode(c.card) ? KettoType(Name(r.OUFName), "Type ") : Name(r.OUFName);
+    case kRunnerDam: return Type2Mode(c.card) ? Name(r.OUFName) : Name(r.OUMName);
+    case kRunnerDamSire:
+      return TypeMode(c.card) ? KettoType(Name(r.OUMFName), "Type ") : Name(r.OUMFName);
+    case kRunnerDamDam: return Type2Mode(c.card) ? Name(r.OUMFName) : Name(r.OUMMName);
+    case kRunnerSireTypeS: return KettoType(Name(r.OUFName), "");
+    case kRunnerDamSireTypeS: return KettoType(Name(r.OUMFName), "");
+    case kRunnerSireType: return KettoType(Name(r.OUFName), "Type ");
+    case kRunnerDamSireType: return KettoType(Name(r.OUMFName), "Type ");
+    case kRunnerSireS: {
       const std::string t = TypeMode(c.card) ? KettoType(Name(r.OUFName), "Type ") : Name(r.OUFName);
       return (flags.IsOn(kSireShortPrefix) ? SJ(u8"父 ") : std::string()) + t;
     }
-    case 60: {
+    case kRunnerDamSireS: {
       const std::string t =
           TypeMode(c.card) ? KettoType(Name(r.OUMFName), "Type ") : Name(r.OUMFName);
       return (flags.IsOn(kBmShortPrefix) ? SJ(u8"Ｂ  ") : std::string()) + t;
     }
-    case 78: case 79: case 80: case 81: case 82: return SiblingText(c, item - 77);
-    case 210: return Name(r.OUMMFName);
-    case 211: return KettoType(Name(r.OUMMFName), "Type ");
-    case 226: {
+    case kRunnerSibling1: case kRunnerSibling2: case kRunnerSibling3: case kRunnerSibling4:
+    case kRunnerSibling5: return SiblingText(c, item - 77);
+    case kRunnerDamDamSire: return Name(r.OUMMFName);
+    case kRunnerDamDamSireType: return KettoType(Name(r.OUMMFName), "Type ");
+    case kRunnerOwnerCheckType: {
       const std::string owner = Trimmed(r.OUOwnrName);
       return owner.empty() ? std::string() : CheckTypeName2(CheckOwnerType(owner), "Type ");
     }
-    case 245: {
+    case kRunnerBreederCheckType: {
       const std::string breeder = Trimmed(r.OUBrdrName);
       return breeder.empty() ? std::string() : CheckTypeName3(CheckBreederType(breeder), "Type ");
     }
-    case 247: return Name(r.OUFMFName);
-    case 248: return KettoType(Name(r.OUFMFName), "Type ");
+    case kRunnerSireDamSire: return Name(r.OUFMFName);
+    case kRunnerSireDamSireType: return KettoType(Name(r.OUFMFName), "Type ");
     default: return std::nullopt;
   }
 }

@@ -8,6 +8,7 @@
 #include "foundation/horse_ages.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/racecard/card_items.h"
 #include "screens/racecard/runner_item_parts.h"
 #include "store/horse_row_checks.h"
 
@@ -82,27 +83,27 @@ std::string AgeText(const Cell& c, const KCRecord& k) {
 std::optional<std::string> PeopleItemText(const Cell& c, int item) {
   const O_UD& r = c.row;
   switch (item) {
-    case 6: case 32: case 73: return JockeyText(c, item);
-    case 7: return FutanText(c);
-    case 11:
+    case kRunnerJockey: case kRunnerJockeyS: case kRunnerJockeyMemo: return JockeyText(c, item);
+    case kRunnerKinryo: return FutanText(c);
+    case kRunnerTrainer:
       if (r.OUChok.KCCode <= 0) return std::string();
       return std::string(ShozokuMark(r.OUChok.KCArea)) + ChokName(r);
-    case 33: case 74: {
+    case kRunnerTrainerS: case kRunnerTrainerMemo: {
       if (r.OUChok.KCCode <= 0) return std::string();
       const bool prefix = item == 33 && c.screen() && Shared().DenmaMain.WindowFlag.IsOn(kChokShortPrefix);
       return (prefix ? SJ(u8"調 ") : std::string()) + ChokName(r);
     }
-    case 85: return RecordText(r.OUKisi.KCThisYear);
-    case 86: return RankText(r.OUKisi.KCRankThisYear);
-    case 87: return RecordText(r.OUKisi.KCLastYear);
-    case 88: return RankText(r.OUKisi.KCRankLastYear);
-    case 89: return RecordText(r.OUChok.KCThisYear);
-    case 90: return RankText(r.OUChok.KCRankThisYear);
-    case 91: return RecordText(r.OUChok.KCLastYear);
-    case 92: return RankText(r.OUChok.KCRankLastYear);
-    case 149: return std::string(ShozokuName(r.OUChok.KCArea));
-    case 241: return AgeText(c, r.OUKisi);
-    case 242: return AgeText(c, r.OUChok);
+    case kRunnerJockeyThisYear: return RecordText(r.OUKisi.KCThisYear);
+    case kRunnerJockeyThisYearRank: return RankText(r.OUKisi.KCRankThisYear);
+    case kRunnerJockeyLastYear: return RecordText(r.OUKisi.KCLastYear);
+    case kRunnerJockeyLastYearRank: return RankText(r.OUKisi.KCRankLastYear);
+    case kRunnerTrainerThisYear: return RecordText(r.OUChok.KCThisYear);
+    case kRunnerTrainerThisYearRank: return RankText(r.OUChok.KCRankThisYear);
+    case kRunnerTrainerLastYear: return RecordText(r.OUChok.KCLastYear);
+    case kRunnerTrainerLastYearRank: return RankText(r.OUChok.KCRankLastYear);
+    case kRunnerTrainerAffiliation: return std::string(ShozokuName(r.OUChok.KCArea));
+    case kRunnerJockeyAge: return AgeText(c, r.OUKisi);
+    case kRunnerTrainerAge: return AgeText(c, r.OUChok);
     default: return std::nullopt;
   }
 }

@@ -35,9 +35,9 @@ bool IsJumpRace(const RaceCard& card) { return (card.header.courseFlags & 0x03) 
 
 std::string PastRunPlaceholderText(int item) {
   switch (item) {
-    case 200: return SJ(u8"(ﾛｰﾃｰｼｮﾝ)");
-    case 201: return SJ(u8"(補正ﾀｲﾑ)");
-    case 202: return SJ(u8"(ｸﾗｽ別着)");
+    case kRunnerPast60: return SJ(u8"(ﾛｰﾃｰｼｮﾝ)");
+    case kRunnerHoseiTimeRuns: return SJ(u8"(補正ﾀｲﾑ)");
+    case kRunnerClassChakuRuns: return SJ(u8"(ｸﾗｽ別着)");
     default: break;
   }
   const int set = PastRunSetOfPlaceholder(item);

@@ -1,4 +1,5 @@
 // The texts of the race-day menu: status bar, race-list menu, function keys.
+#include "app/function_keys.h"
 #include "app/tvlm.h"
 #include "foundation/course_flags.h"
 #include "foundation/date_texts.h"
@@ -111,22 +112,22 @@ void TDden::RunLaterFunctionKey(int code) {
 void TDden::RunFunctionKey(int code) {
   view_.BringToFront();
   switch (code) {
-    case 2: pmInputRMarkClick(1); break;
-    case 3: OpenCardAnalysis(2, 0); break;     // jockeys
-    case 4: mmScan1UmaClick(); break;
-    case 5: spbJvKaisaiClick(); break;
-    case 22: view_.ShowPage(kDdenPageMemo); break;  // "本日メモ入力"
-    case 26: mmDispHanroClick(); break;
-    case 31: spbVWin5Click(); break;
-    case 23: OpenCardAnalysis(2, 1); break;    // trainers
-    case 6: OpenCardAnalysis(0, 0); break;
-    case 10: DenMFileClick(); break;
-    case 11: OpenCardAnalysis(1, 112); break;  // check horses
-    case 12: Close(); break;
-    case 24: NotReold = !NotReold; view_.DayLoaded(); break;
-    case 28: mmSomeIpatBetClick(); break;
-    case 29: mmOpenBackKaisaiClick(); break;
-    case 30: mmOpenNextKaisaiClick(); break;
+    case kKeyF2: pmInputRMarkClick(1); break;
+    case kKeyF3: OpenCardAnalysis(2, 0); break;     // jockeys
+    case kKeyF4: mmScan1UmaClick(); break;
+    case kKeyF5: spbJvKaisaiClick(); break;
+    case kKeyShiftF2: view_.ShowPage(kDdenPageMemo); break;  // "本日メモ入力"
+    case kKeyShiftF6: mmDispHanroClick(); break;
+    case kKeyShiftF11: spbVWin5Click(); break;
+    case kKeyShiftF3: OpenCardAnalysis(2, 1); break;    // trainers
+    case kKeyF6: OpenCardAnalysis(0, 0); break;
+    case kKeyF10: DenMFileClick(); break;
+    case kKeyF11: OpenCardAnalysis(1, 112); break;  // check horses
+    case kKeyF12: Close(); break;
+    case kKeyShiftF4: NotReold = !NotReold; view_.DayLoaded(); break;
+    case kKeyShiftF8: mmSomeIpatBetClick(); break;
+    case kKeyShiftF9: mmOpenBackKaisaiClick(); break;
+    case kKeyShiftF10: mmOpenNextKaisaiClick(); break;
     default: RunLaterFunctionKey(code); break;
   }
 }

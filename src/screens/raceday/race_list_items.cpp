@@ -266,18 +266,18 @@ ListCellLook RaceListCell(const RaceTable& race, int item, const ListRaceFacts& 
   ListCellLook look;
   look.brush = style.background;
   switch (item) {
-    case 0:
-    case 1:
+    case kRaceListPlace:
+    case kRaceListRaceNo:
       look.brush = !style.placeColours ? kListPaleGrey
                                        : RaceKeyAreaColor(race.RaceKey, style.meetingKeys, look.brush);
       if (race.DataKind == '9') look.brush = kListSilver;
       look.text = item == 0 ? PlaceName(race.PlaceCode) : StrFormat("%2d", race.RaceNo);
       break;
-    case 2:
+    case kRaceListRaceName:
       look.text = StrFormat("%-12s", race.ShortName.c_str());
       if (race.CheckHorseCountOfRace > 0) look.textColor = kListRed;
       break;
-    case 3: {
+    case kRaceListCourse: {
       look.text = std::string(SurfaceLetter(race.CourseFlags)) + StrFormat("%4d", race.Distance);
       const bool jump = (race.CourseFlags & 2) != 0;
       const bool dirt = (race.CourseFlags & 1) != 0;
@@ -285,11 +285,11 @@ ListCellLook RaceListCell(const RaceTable& race, int item, const ListRaceFacts& 
       look.bold = race.CourseChanged;
       break;
     }
-    case 4:
+    case kRaceListRunners:
       look.text = StrFormat("%2d", race.EntryCount);
       look.textColor = kListMaroon;
       break;
-    case 5:
+    case kRaceListTickets:
       switch (race.BetState) {
         case 1:
           look.text = SJ(u8"買");
@@ -311,7 +311,7 @@ ListCellLook RaceListCell(const RaceTable& race, int item, const ListRaceFacts& 
           break;
       }
       break;
-    case 6:
+    case kRaceListStartTime:
       look.centred = true;
       if (race.DataKind == '9' || race.DataKind == '0') {
         look.text = race.DataKind == '9' ? SJ(u8"中止") : SJ(u8"無効");
@@ -329,37 +329,37 @@ ListCellLook RaceListCell(const RaceTable& race, int item, const ListRaceFacts& 
         if (facts.win5) look.textColor = kListBlack;
       }
       break;
-    case 7:
+    case kRaceListRaceMark1:
       ListMarkCell(race.RaceMark1, look);
       break;
-    case 12:
+    case kRaceListRaceMark2:
       ListMarkCell(race.RaceMark2, look);
       break;
-    case 13:
+    case kRaceListRaceMark3:
       ListMarkCell(race.RaceMark3, look);
       break;
-    case 8:
-    case 28:
+    case kRaceListVideo:
+    case kRaceListPaddockVideo:
       ListVideoCell(ListVoid(race) ? 14 : item == 8 ? race.RaceVideoState : race.PaddockVideoState, look);
       break;
-    case 9:
+    case kRaceListCheckHorses:
       if (race.CheckHorseCountOfRace > 0) {
         look.text = StrFormat("%2d", race.CheckHorseCountOfRace) + SJ(u8"頭");
         look.textColor = kListMaroon;
       }
       break;
-    case 10:
+    case kRaceListRaceComment:
       look.text = facts.comment;
       break;
-    case 11:
+    case kRaceListRaceInterval:
       if (facts.interval >= 0) {
         look.text = StrFormat("%3d", facts.interval);
         look.textColor = facts.interval <= 5 ? kListRed : facts.interval <= 10 ? kListBlue : kListBlack;
       }
       if (facts.sameTime) look.brush = kListYellow;
       break;
-    case 14:
-    case 15: {
+    case kRaceListGoing:
+    case kRaceListWeather: {
       const int code = item == 14 ? race.Going : race.Weather;
       if (code == 0) break;
       const int n = code % 16;
@@ -369,14 +369,14 @@ ListCellLook RaceListCell(const RaceTable& race, int item, const ListRaceFacts& 
       if (code > 16) look.brush = kListPaleGrey;
       break;
     }
-    case 16:
+    case kRaceListResultState:
       ListResultCell(race, facts, look);
       break;
-    case 17:
-    case 18:
+    case kRaceListCourseMark:
+    case kRaceListCourseMarkS:
       look.labels = !facts.courseGroups.empty();
       break;
-    case 19:
+    case kRaceListExcluded:
       if (facts.excluded >= 1) {
         look.text = StrFormat("%2d", facts.excluded);
         look.brush = kListPaleYellow;

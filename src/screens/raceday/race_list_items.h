@@ -15,6 +15,22 @@
 namespace zelq {
 
 inline constexpr int kRaceListItemCount = 29;
+
+// The race list's items by the codes that the stored hidden flags use
+// (0..28), named after their names.
+// clang-format off
+enum RaceListItemCode : int {
+  kRaceListPlace = 0, kRaceListRaceNo = 1, kRaceListRaceName = 2, kRaceListCourse = 3,
+  kRaceListRunners = 4, kRaceListTickets = 5, kRaceListStartTime = 6, kRaceListRaceMark1 = 7,
+  kRaceListVideo = 8, kRaceListCheckHorses = 9, kRaceListRaceComment = 10,
+  kRaceListRaceInterval = 11, kRaceListRaceMark2 = 12, kRaceListRaceMark3 = 13, kRaceListGoing = 14,
+  kRaceListWeather = 15, kRaceListResultState = 16, kRaceListCourseMark = 17,
+  kRaceListCourseMarkS = 18, kRaceListExcluded = 19, kRaceListMark1Count = 20,
+  kRaceListMark2Count = 21, kRaceListMark3Count = 22, kRaceListMark4Count = 23,
+  kRaceListMark5Count = 24, kRaceListMark6Count = 25, kRaceListMark7Count = 26,
+  kRaceListMark8Count = 27, kRaceListPaddockVideo = 28,
+};
+// clang-format on
 // The default "HideFlag" of [DENMA_MENU]: items 0-10 shown.
 inline constexpr std::string_view kDefaultListHidden = "00000000000111111111111111111";
 // The default "HideFlag2": the parallel grids' items 0-6 and 9 shown.

@@ -4,6 +4,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_replace.h"
 #include "screens/racelist/list_item_parts.h"
+#include "screens/racelist/list_items.h"
 
 namespace zelq {
 namespace {
@@ -19,8 +20,10 @@ constexpr Color kCellRuleGreen = ColorFromRgb(0x008000);
 // Current-run items drawn in "MS UI Gothic".
 bool CellGothicItem(int item) {
   switch (item) {
-    case 57: case 58: case 59: case 60: case 66: case 84: case 85: case 86:
-    case 138: case 151: case 204: case 205: case 212: case 215: case 245: case 248:
+    case kListOwner: case kListBreeder: case kListSire: case kListDamSire: case kListHorseNameS:
+    case kListSireType: case kListDamSireType: case kListHorseSymbol:
+    case kListMarket: case kListRaceOwner: case kListOwnerCheckType: case kListRaceOwnerCheckType:
+    case kListCourseGroup: case kListDam: case kListDamType: case kListBreederCheckType:
       return true;
     default: return false;
   }
@@ -164,24 +167,29 @@ std::string ListCellText(const ListGridData& data, ListItemSource& source, int t
     return source.FindGroupHorse(row.OSUma.UXCode.view(), &found);
   };
   switch (item) {
-    case 5: case 66: return StripSpacesIfOpt(row.OSUma.UXName.view(), 18);
-    case 8: case 67: return StripSpacesIfOpt(row.OSKisi.KCName.view(), 8);
-    case 19: case 68: return StripSpacesIfOpt(row.OSChok.KCName.view(), 8);
-    case 40: case 69: {
+    case kListHorseName: case kListHorseNameS: return StripSpacesIfOpt(row.OSUma.UXName.view(), 18);
+    case kListJockey: case kListJockeyS: return StripSpacesIfOpt(row.OSKisi.KCName.view(), 8);
+    case kListTrainer: case kListTrainerS: return StripSpacesIfOpt(row.OSChok.KCName.view(), 8);
+    case kListPrevJockey: case kListPrevJockeyS: {
       const OS_UD* zen = data.ZenEntry(index);
       return zen != nullptr ? StripSpacesIfOpt(zen->OSKisi.KCName.view(), 8) : std::string();
     }
-    case 57: {
+    case kListOwner: {
       int found = -1;
       if (source.FindGroupHorse(row.OSUma.UXCode.view(), &found) == nullptr) return {};
       return source.GroupRowSubText(found, row.OSRepeat);
     }
-    case 58: { const TUList* u = group(); return u != nullptr ? u->BreederName : std::string(); }
-    case 59: { const TUList* u = group(); return u != nullptr ? u->SireName : std::string(); }
-    case 60: { const TUList* u = group(); return u != nullptr ? u->DamSireName : std::string(); }
-    case 138: { const TUList* u = group(); return u != nullptr ? u->SaleText : std::string(); }
-    case 252: { const TUList* u = group(); return u != nullptr ? u->Birthplace : std::string(); }
-    case 151: return list_items::OwnerAtRaceTime(row);
+    case kListBreeder:
+      { const TUList* u = group(); return u != nullptr ? u->BreederName : std::string(); }
+    case kListSire:
+      { const TUList* u = group(); return u != nullptr ? u->SireName : std::string(); }
+    case kListDamSire:
+      { const TUList* u = group(); return u != nullptr ? u->DamSireName : std::string(); }
+    case kListMarket:
+      { const TUList* u = group(); return u != nullptr ? u->SaleText : std::string(); }
+    case kListBirthPlace:
+      { const TUList* u = group(); return u != nullptr ? u->Birthplace : std::string(); }
+    case kListRaceOwner: return list_items::OwnerAtRaceTime(row);
     default: break;
   }
   if (!hint) return {};

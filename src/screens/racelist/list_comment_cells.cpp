@@ -15,6 +15,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_regex.h"
 #include "screens/racelist/list_comment_edit.h"
+#include "screens/racelist/list_items.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_edit.h"
 #include "userdata/comment_stores.h"
@@ -35,12 +36,12 @@ CellKind CellKindOfItem(int item) {
   if (item >= 74 && item <= 83) return {kComments[(item - 74) % 5], false};
   if (item >= 143 && item <= 147) return {kComments[item - 143], true};
   switch (item) {
-    case 152: case 154: return {kWork1, false};
-    case 153: case 155: return {kWork2, false};
-    case 200: case 202: return {kWork1, true};
-    case 201: case 203: return {kWork2, true};
-    case 233: return {kCheckComment, false};
-    case 234: return {kCheckDate, false};
+    case kListWork1: case kListWork1S: return {kWork1, false};
+    case kListWork2: case kListWork2S: return {kWork2, false};
+    case kListPrevWork1: case kListPrevWork1S: return {kWork1, true};
+    case kListPrevWork2: case kListPrevWork2S: return {kWork2, true};
+    case kListCheckHorseCommentS: return {kCheckComment, false};
+    case kListCheckDate: return {kCheckDate, false};
     default: return {};
   }
 }
@@ -125,7 +126,8 @@ bool EditListComment(const WorkDataRows& w, int item, long index) {
   if (r == nullptr) return false;
   switch (kind.text) {
     case kResult: return EditComment(RunRunnerKey(*r), CommentHeading(*r, true), kEditResult) == 1;
-    case kForecast: return EditComment(RunRunnerKey(*r), CommentHeading(*r, true), kEditForecast) == 1;
+    case kForecast:
+      return EditComment(RunRunnerKey(*r), CommentHeading(*r, true), kEditForecast) == 1;
     case kRace: return EditComment(RunRaceKey(*r), CommentHeading(*r, false), kEditRace) == 1;
     case kKol: return EditKolComment(RunRunnerKey(*r), CellMmdd(*r), RunHeading(*r), 0);
     case kKolMemo: return EditKolComment(RunRunnerKey(*r), CellMmdd(*r), RunHeading(*r), 1);

@@ -23,6 +23,7 @@
 #include "foundation/weekdays.h"
 #include "foundation/weight_for_age.h"
 #include "foundation/year_window.h"
+#include "screens/racelist/list_items.h"
 #include "store/ck_colors.h"
 #include "intake/odds/odds_cache.h"
 #include "intake/votes/place_by_votes.h"
@@ -108,44 +109,45 @@ bool PaintRunItemHigh(int item, Ctx& x) {
   ListCell& c = x.cell;
   const ListItemState& st = x.state;
   switch (item) {
-    case 134: {
+    case kListDecisiveMove: {
       if (r.OSTime == 0 || r.OSKyakusitu > 5) return true;
       if (r.OSNyusen >= 1 && r.OSNyusen <= 4) c.text = std::string(LongStyleName(r.OSKyakusitu));
       else if (r.OSNyusen >= 5) c.text = std::string(FieldStyleName(r.OSKyakusitu));
       StyleColours(r, c);
       return true;
     }
-    case 136:
+    case kListWeekday:
       c.text = WeekdayOfDate6(RunDate6(r));
       if (c.text == SJ(u8"日")) c.font = kRed;
       else if (c.text == SJ(u8"土")) c.font = kBlue;
       return true;
-    case 137:
+    case kListMarketPrice:
       if (const TUList* g = GroupHorse(x); g != nullptr && g->SalePrice > 0) {
         c.text = StrFormat("%6d", g->SalePrice) + SJ(u8"万");
         if (g->SalePrice > 9999) c.font = kRed;
         else if (g->SalePrice > 999) c.font = kBlue;
       }
       return true;
-    case 138:
+    case kListMarket:
       if (const TUList* g = GroupHorse(x)) c.text = g->SaleText;
       return true;
-    case 139: c.text = Date6ToDotText(RunDate6(r)); return true;
-    case 140: c.text = RaceId16(r); return true;
-    case 141:
+    case kListDateDots: c.text = Date6ToDotText(RunDate6(r)); return true;
+    case kListRaceIdNoUmaban: c.text = RaceId16(r); return true;
+    case kListPci3:
       if (r.OSPci3 >= 1) {
         c.text = StrFormat("%6.2f", r.OSPci3 / 100.0);
         c.back = PciColor(c.back, static_cast<float>(r.OSPci3 / 100.0));
       }
       return true;
-    case 142:
+    case kListRpci:
       if (r.OSRpci != 0) {
         c.text = StrFormat("%6.1f", r.OSRpci / 10.0);
         c.back = PciColor(c.back, static_cast<float>(r.OSRpci / 10.0));
       }
       return true;
-    case 148: c.text = StrFormat(" %2d", r.OSSyussoTosu); RunnerGapColours(r, c); return true;
-    case 150:
+    case kListStarters:
+      c.text = StrFormat(" %2d", r.OSSyussoTosu); RunnerGapColours(r, c); return true;
+    case kListLast3fPointDiff:
       if (r.OSZenhanSa >= 0) {
         c.text = StrFormat("%4.1f", r.OSZenhanSa / 10.0);
         if (r.OSZenhanSa < 3) c.back = kLightYellow;
@@ -153,7 +155,7 @@ bool PaintRunItemHigh(int item, Ctx& x) {
         else if (r.OSZenhanSa <= 10) c.back = kLightGreen;
       }
       return true;
-    case 151: {
+    case kListRaceOwner: {
       if (r.OSBanusiName.empty()) {
         c.text = SJ(u8"(未検索)");
         c.font = kSilver;
@@ -173,14 +175,14 @@ bool PaintRunItemHigh(int item, Ctx& x) {
       OwnerColours(c.text, c);
       return true;
     }
-    case 152: case 153: case 154: case 155:
+    case kListWork1: case kListWork2: case kListWork1S: case kListWork2S:
       c.text = x.source.LookupWorkDataText((item - 152) % 2, x.in.rowIndex);
       if (x.source.MatchesSearchText(c.text)) c.font = kRed;
       return true;
-    case 158:
+    case kListRunsBack:
       if (r.OSCareerRunNo != 0) c.text = StrFormat("%3d", r.OSRunCount - r.OSCareerRunNo + 1);
       return true;
-    case 159: {
+    case kListHoseiTime: {
       const int v = HoseiValue(r, st);
       if (v >= 1 && v <= 999) {
         c.text = Int3TextSp(v);
@@ -188,16 +190,16 @@ bool PaintRunItemHigh(int item, Ctx& x) {
       }
       return true;
     }
-    case 160:
+    case kListHosei9:
       if (r.OSStx != 0 && r.OSTime != 0) {
         const int v = CalcHoseiTimeRaw(r.OSStx, r.OSTime, r.OSFukaTime, r.OSClass, r.OSCourseFlags, r.OSKyori,
                                        r.OSSyubetu);
         if (v >= 1 && v <= 999) c.text = Int3TextSp(v);
       }
       return true;
-    case 161: if (r.OSStx != 0) c.text = TimeToText(r.OSStx); return true;
-    case 162: c.text = StrFormat(" %2d", r.OSTrackCD); return true;
-    case 163: {
+    case kListStdTime: if (r.OSStx != 0) c.text = TimeToText(r.OSStx); return true;
+    case kListTrackCodeJv: c.text = StrFormat(" %2d", r.OSTrackCD); return true;
+    case kListFullGate: {
       const char grade = r.OSGrade == '\0' ? ' ' : r.OSGrade;
       const int gate = FullGateCount(RaceId16(r), r.OSKyori, r.OSTrackCD, grade, r.OSCourseKubun.view());
       if (gate == 0) {
@@ -209,77 +211,84 @@ bool PaintRunItemHigh(int item, Ctx& x) {
       else if (gate < r.OSTorokuTosu) c.back = kRed;
       return true;
     }
-    case 164: {
+    case kListCorners: {
       const int n = CornerCount(r.OSJyoCD.view(), r.OSCourseFlags, r.OSKyori, FullYear(r.OSYear.view()));
       if (n >= 0) c.text = StrFormat("%2d", n);
       else if (!IsJumpRace(r)) c.text = " ?";
       return true;
     }
-    case 165: {
+    case kListDaysOld: {
       UmaIndexEntry& uma = x.row.OSUma;
       if (uma.UXPtr < 0 && Vlm().FindHorseByPedigreeNo(uma) < 0) return true;
       const std::string birth = std::string(uma.UXCode.view().substr(0, 2)) + uma.UXBirth.str();
       c.text = StrFormat("%4d", DateNumYymmdd(RunDate6(r)) - DateNumYymmdd(birth)) + SJ(u8"日");
       return true;
     }
-    case 166:
+    case kListAddedPrize:
       if ((r.OSGrade != ' ' && r.OSGrade != '\0') || r.OSFuka > 0) c.text = StrFormat("%7.1f", r.OSFuka / 100.0);
       return true;
-    case 169: c.text = DateToStyleText(RunDate6(r)); return true;
-    case 171: {
+    case kListDateS: c.text = DateToStyleText(RunDate6(r)); return true;
+    case kListStartTime: {
       const std::string t = r.OSHassoTime.str();
       if (t.size() == 4) c.text = t.substr(0, 2) + ":" + t.substr(2, 2);
       return true;
     }
-    case 172: c.text = SJ(u8"→"); return true;
-    case 173: c.text = SJ(u8"←"); return true;
-    case 174:
+    case kListArrowRight: c.text = SJ(u8"→"); return true;
+    case kListArrowLeft: c.text = SJ(u8"←"); return true;
+    case kListPlace:
       c.text = PlaceCodeName(r.OSJyoCD.view());
       if (PlaceNumber(r) > 10 || IsOverseasRun(r)) c.font = kBlue;
       return true;
-    case 190: c.text = FormatTime10(r.OSTime, st.timeTextStyle); c.centred = true; TimeColours(r, c); return true;
-    case 193: if (r.OSNinkiFuku != 0) c.text = StrFormat("%3d", r.OSNinkiFuku); return true;
-    case 194: if (r.OSNinkiWaku != 0) c.text = StrFormat("%3d", r.OSNinkiWaku); return true;
-    case 195: if (r.OSNinkiUmaren != 0) c.text = StrFormat("%4d", r.OSNinkiUmaren); return true;
-    case 196: if (r.OSNinkiUmatan != 0) c.text = StrFormat("%4d", r.OSNinkiUmatan); return true;
-    case 197: if (r.OSNinkiSanfuku != 0) c.text = StrFormat("%4d", r.OSNinkiSanfuku); return true;
-    case 198: if (r.OSNinkiSantan != 0) c.text = StrFormat("%4d", r.OSNinkiSantan); return true;
-    case 199:
+    case kListTimeS:
+      c.text = FormatTime10(r.OSTime, st.timeTextStyle); c.centred = true; TimeColours(r, c); return true;
+    case kListPlaceNinki:
+      if (r.OSNinkiFuku != 0) c.text = StrFormat("%3d", r.OSNinkiFuku); return true;
+    case kListWakurenNinki:
+      if (r.OSNinkiWaku != 0) c.text = StrFormat("%3d", r.OSNinkiWaku); return true;
+    case kListUmarenNinki:
+      if (r.OSNinkiUmaren != 0) c.text = StrFormat("%4d", r.OSNinkiUmaren); return true;
+    case kListUmatanNinki:
+      if (r.OSNinkiUmatan != 0) c.text = StrFormat("%4d", r.OSNinkiUmatan); return true;
+    case kListSanrenpukuNinki:
+      if (r.OSNinkiSanfuku != 0) c.text = StrFormat("%4d", r.OSNinkiSanfuku); return true;
+    case kListSanrentanNinki:
+      if (r.OSNinkiSantan != 0) c.text = StrFormat("%4d", r.OSNinkiSantan); return true;
+    case kListKinryoWeightRatio:
       // A body weight of 999 means none, as 0 does.
       if (r.OSBataiju != 0 && r.OSBataiju != kNoValue999 && r.OSFutan != 0) {
         c.text = StrFormat("%5.1f%%", r.OSFutan * 10.0 / r.OSBataiju);
       }
       return true;
-    case 204:
+    case kListOwnerCheckType:
       if (const TUList* g = GroupHorse(x)) {
         OwnerColours(g->OwnerName, c);
         c.text = CheckTypeName2(CheckOwnerType(g->OwnerName), "Type");
       }
       return true;
-    case 205:
+    case kListRaceOwnerCheckType:
       if (!r.OSBanusiName.empty()) {
         const std::string owner = OwnerAtRaceTime(r);
         OwnerColours(owner, c);
         c.text = CheckTypeName2(CheckOwnerType(owner), "Type");
       }
       return true;
-    case 206:
+    case kListJockeyCheckType:
       CheckFlagText(Vlm().GetKisiCheckFlag(r.OSKisi.KCCode), SJ(u8"騎Type"),
                     x.in.item == 208 ? SJ(u8"  (異常)") : SJ(u8"   (異常)"), c);
       c.back = GetCKColor(r.OSKisi.KCCode, 0, static_cast<int>(c.back));
       return true;
-    case 207:
+    case kListTrainerCheckType:
       CheckFlagText(Vlm().GetChokCheckFlag(r.OSChok.KCCode), SJ(u8"調Type"), SJ(u8"  (異常)"), c);
       c.back = GetCKColor(r.OSChok.KCCode, 1, static_cast<int>(c.back));
       return true;
-    case 211: {
+    case kListCourseMark: {
       const std::string codes = CourseGroupCodes(r);
       if (codes.size() < 4) return true;
       if (x.canvas != nullptr) x.canvas->DrawCourseGroupLabels(codes);
       c.text = std::string(kListSkip);
       return true;
     }
-    case 212: {
+    case kListCourseGroup: {
       const std::string codes = CourseGroupCodes(r);
       const size_t n = codes.size() / 4;
       if (n == 0) return true;
@@ -288,14 +297,15 @@ bool PaintRunItemHigh(int item, Ctx& x) {
       if (n > 1) c.text += SJ(u8",他") + std::to_string(n - 1) + SJ(u8"件");
       return true;
     }
-    case 215:
+    case kListDam:
       if (const TUList* g = GroupHorse(x)) {
         c.text = g->DamName;
         c.back = CheckKettoColorIfOnOr(g->DamName, static_cast<int>(c.back));
       }
       return true;
-    case 216: case 217: case 218: case 219: TimingOdds(x, item - 215, false); return true;
-    case 220: {
+    case kListJikeiWin1: case kListJikeiWin2: case kListJikeiWin3: case kListJikeiWin4:
+      TimingOdds(x, item - 215, false); return true;
+    case kListMargin: {
       const std::string margin = ChakusaText(r.OSChakusa.view());
       const bool blank = TrimBlanks(margin).empty();
       c.text = StrFormat("%5s", margin.c_str());
@@ -312,7 +322,7 @@ bool PaintRunItemHigh(int item, Ctx& x) {
       }
       return true;
     }
-    case 221: {
+    case kListPlaceOdds: {
       const std::string id = RaceId16(r);
       const int low = GetFukuOddsLowByHyosu(id, HorseNo(r), r.OSTorokuTosu, r.OSIjyo, 0);
       if (low < 1) return true;
@@ -322,7 +332,7 @@ bool PaintRunItemHigh(int item, Ctx& x) {
       else if (low == 11) c.back = kYellow;
       return true;
     }
-    case 222: {
+    case kListPlaceShare: {
       const double share = GetFukuShareByHyosu(RaceId16(r), HorseNo(r), r.OSTorokuTosu, r.OSIjyo);
       if (share > 0) {
         c.text = StrFormat("%5.1f%%", share * 100);
@@ -330,53 +340,55 @@ bool PaintRunItemHigh(int item, Ctx& x) {
       }
       return true;
     }
-    case 223: {
+    case kListPlaceVoteNinki: {
       const int n = GetFukuNinkiByHyosu(RaceId16(r), HorseNo(r), r.OSTorokuTosu, r.OSIjyo);
       if (n != 0) c.text = StrFormat("%3d", n);
       return true;
     }
-    case 224: case 225: case 226: case 227: TimingOdds(x, item - 223, true); return true;
-    case 231:
+    case kListJikeiPlace1: case kListJikeiPlace2: case kListJikeiPlace3: case kListJikeiPlace4:
+      TimingOdds(x, item - 223, true); return true;
+    case kListAddedTime:
       if (r.OSFukaTime != 0) {
         c.text = StrFormat("%5.1f", r.OSFukaTime / 10.0);
         c.back = r.OSFukaTime < 0 ? kYellow : kAqua;
       }
       return true;
-    case 233:
+    case kListCheckHorseCommentS:
       c.text = x.source.CommentItemText(233, x.in.rowIndex);
       CommentColours(x);
       return true;
-    case 234: c.text = std::string(TrimBlanks(x.source.CommentItemText(234, x.in.rowIndex))); return true;
-    case 235: return true;
-    case 236: PersonAge(r.OSKisi, r, c); return true;
-    case 237: PersonAge(r.OSChok, r, c); return true;
-    case 242:
+    case kListCheckDate:
+      c.text = std::string(TrimBlanks(x.source.CommentItemText(234, x.in.rowIndex))); return true;
+    case kListBoundary: return true;
+    case kListJockeyAge: PersonAge(r.OSKisi, r, c); return true;
+    case kListTrainerAge: PersonAge(r.OSChok, r, c); return true;
+    case kListTurfLoop:
       c.text = std::string(LoopLetter(r.OSCourseFlags, PlaceNumber(r)));
       c.centred = true;
       c.font = SurfaceColor(r.OSCourseFlags);
       return true;
-    case 245:
+    case kListDamType:
       if (const TUList* g = GroupHorse(x)) {
         SireColours(g->DamName, c);
         c.text = CheckTypeName(CheckKettoType(g->DamName), "Type");
       }
       return true;
-    case 246:
+    case kListRunningStyle:
       if (r.OSTime != 0 && r.OSKyakusitu <= 5) {
         c.text = std::string(FieldStyleName(r.OSKyakusitu));
         StyleColours(r, c);
       }
       return true;
-    case 248:
+    case kListBreederCheckType:
       if (const TUList* g = GroupHorse(x)) {
         BreederColours(g->BreederName, c);
         c.text = CheckTypeName3(CheckBreederType(g->BreederName), "Type");
       }
       return true;
-    case 249:
+    case kListAverageFurlong:
       if (r.OSKyori != 0 && r.OSTime != 0) c.text = StrFormat("%6.2f", r.OSTime * 20.0 / r.OSKyori);
       return true;
-    case 251: {
+    case kListAgeKinryoDiff: {
       int index = -1;
       const TUList* g = GroupHorse(x, &index);
       if (g != nullptr) x.row.OSUma.UXBirth = g->Entry.UXBirth;
@@ -398,7 +410,7 @@ bool PaintRunItemHigh(int item, Ctx& x) {
       c.text = " " + c.text;
       return true;
     }
-    case 252:
+    case kListBirthPlace:
       if (const TUList* g = GroupHorse(x)) c.text = g->Birthplace;
       return true;
     default: return false;

@@ -26,6 +26,7 @@
 #include "foundation/width_convert.h"
 #include "foundation/year_window.h"
 #include "screens/racelist/list_item_parts.h"
+#include "screens/racelist/list_items.h"
 #include "userdata/check_lists_names.h"
 #include "userdata/external_index_format.h"
 
@@ -108,76 +109,79 @@ bool PaintRunItemLow(int item, Ctx& x) {
   ListCell& c = x.cell;
   const ListItemState& st = x.state;
   switch (item) {
-    case 0:
+    case kListMarked:
       if ((r.OSRowFlag & kRowFlagMarked) != 0) {
         c.text = SJ(u8"★");
         c.font = kRed;
       }
       return true;
-    case 1: c.text = RunDate6(r); return true;
-    case 2: MeetingText(r, c); return true;
-    case 3: c.text = StrFormat("%2dR", Num(r.OSRaceNum.view())); return true;
-    case 4: c.text = r.OSRaceName.str(); c.font = kBlue; return true;
-    case 5:
+    case kListDate: c.text = RunDate6(r); return true;
+    case kListMeeting: MeetingText(r, c); return true;
+    case kListRaceNo: c.text = StrFormat("%2dR", Num(r.OSRaceNum.view())); return true;
+    case kListRaceName: c.text = r.OSRaceName.str(); c.font = kBlue; return true;
+    case kListHorseName:
       c.text = (r.OSUma.UXMark == '$' ? std::string("$") : std::string(" ")) + r.OSUma.UXName.str();
       c.text = SjisCut(c.text, 19);
       HorseNameColours(r, st, c);
       return true;
-    case 6: return true;
-    case 7:
+    case kListCheck: return true;
+    case kListSexAge:
       c.text = Fixed(SexName(r.OSSexCD)) + std::to_string(UmaAgeAtYear(r.OSUma.UXCode.view(), r.OSYear.view()));
       c.font = SexFontColor(r.OSSexCD);
       return true;
-    case 8: c.text = r.OSKisi.KCName.str(); PersonColours(r.OSKisi, 0, st, c); return true;
-    case 9:
+    case kListJockey:
+      c.text = r.OSKisi.KCName.str(); PersonColours(r.OSKisi, 0, st, c); return true;
+    case kListKinryo:
       c.text = KinryoText(r.OSFutan, r.OSMinarai);
       if ((r.OSJoken >> 4) == 1) c.font = kBlue;
       return true;
-    case 10: c.text = StrFormat("%2d", r.OSTorokuTosu); return true;
-    case 11: c.text = StrFormat("%2d", Num(r.OSUmaban.view())); return true;
-    case 12: case 130: case 131: case 176: case 177: case 178: case 179: case 180: {
+    case kListRunners: c.text = StrFormat("%2d", r.OSTorokuTosu); return true;
+    case kListUmaban: c.text = StrFormat("%2d", Num(r.OSUmaban.view())); return true;
+    case kListHorseMark1: case kListHorseMark2: case kListHorseMark3: case kListHorseMark4:
+    case kListHorseMark5: case kListHorseMark6: case kListHorseMark7: case kListHorseMark8: {
       const int slot = item == 12 ? 1 : item == 130 ? 2 : item == 131 ? 3 : item - 172;
       c.text = r.OSUmaMark[static_cast<size_t>(slot - 1)].str();
       c.font = TextColorOfKind(slot);
       return true;
     }
-    case 13: RaceMark(r, 1, c); return true;
-    case 186: RaceMark(r, 2, c); return true;
-    case 187: RaceMark(r, 3, c); return true;
-    case 14:
+    case kListRaceMark1: RaceMark(r, 1, c); return true;
+    case kListRaceMark2: RaceMark(r, 2, c); return true;
+    case kListRaceMark3: RaceMark(r, 3, c); return true;
+    case kListNinki:
       c.text = (r.OSIjyo >= 1 && r.OSIjyo <= 3) ? std::string("--") : StrFormat("%2d", r.OSNinki);
       return true;
-    case 15: {
+    case kListChakujun: {
       const int p = ShownPosition(r, st);
       c.text = PositionText(p, r.OSIjyo);
       PositionColours(p, c);
       return true;
     }
-    case 16: {
+    case kListDistance: {
       c.text = DistanceText(r, st);
       if (!TrimBlanks(r.OSCourseKubun.view()).empty()) c.text += "(" + r.OSCourseKubun.str() + ")";
       c.font = SurfaceColor(r.OSCourseFlags);
       return true;
     }
-    case 17: c.text = Fixed(BabaLetter(r.OSBaba)); GoingColour(r, c); return true;
-    case 18: c.text = StrFormat("%5d", r.OSHonsho); return true;
-    case 19:
+    case kListGoing: c.text = Fixed(BabaLetter(r.OSBaba)); GoingColour(r, c); return true;
+    case kListPrize: c.text = StrFormat("%5d", r.OSHonsho); return true;
+    case kListTrainer:
       c.text = std::string(r.OSChokChanged != 0 ? "*" : " ") + Fixed(ShozokuMark(r.OSChok.KCArea)) +
                r.OSChok.KCName.str();
       PersonColours(r.OSChok, 1, st, c);
       return true;
-    case 20: c.text = TimeToCode4(r.OSTime); c.centred = true; TimeColours(r, c); return true;
-    case 21:
+    case kListTime:
+      c.text = TimeToCode4(r.OSTime); c.centred = true; TimeColours(r, c); return true;
+    case kListTimeMargin:
       c.text = TimeDiffText(r.OSNyusen, r.OSTimeSa);
       if (r.OSNyusen == 1) c.back = kYellow;
       return true;
-    case 22: c.text = CornerText(r, 2, 8); CornerColours(r, c); return true;
-    case 209: c.text = CornerText(r, 1, 11); CornerColours(r, c); return true;
-    case 23:
+    case kListPassing: c.text = CornerText(r, 2, 8); CornerColours(r, c); return true;
+    case kListCorners1To4: c.text = CornerText(r, 1, 11); CornerColours(r, c); return true;
+    case kListLast3f:
       c.text = HasLast3F(r) ? StrFormat("%4.1f", r.OSAgari / 10.0) : std::string("---");
       Last3FColours(r, c);
       return true;
-    case 24:
+    case kListPci:
       if (r.OSPci == 0) return true;
       c.text = StrFormat("%4.1f", r.OSPci / 10.0);
       if (IsGoodLast3F(r.OSTorokuTosu, r.OSNyusen, r.OSAgariRank, r.OSTimeSa, r.OSPci)) {
@@ -187,20 +191,20 @@ bool PaintRunItemLow(int item, Ctx& x) {
         c.font = kSilver;
       }
       return true;
-    case 25:
+    case kListBodyWeight:
       c.text = (r.OSBataiju == 0 || r.OSBataiju == kNoValue999) ? std::string(" ---")
                                                                   : StrFormat(" %3d", r.OSBataiju);
       return true;
-    case 26:
+    case kListWeightChange:
       c.text = r.OSZogen == kNoValue999 ? std::string(" ---") : StrFormat("%4s", IntToSignedStr(r.OSZogen).c_str());
       return true;
-    case 27:
+    case kListBlinker:
       if (r.OSBlinker == 1) {
         c.text = "B";
         c.font = kBlue;
       }
       return true;
-    case 28:
+    case kListWinPay:
       if (r.OSPayTan > 0) {
         c.text = StrFormat("%6d", r.OSPayTan);
         c.font = kRed;
@@ -209,13 +213,17 @@ bool PaintRunItemLow(int item, Ctx& x) {
         c.font = kGray;
       }
       return true;
-    case 29: if (r.OSPayFuku > 0) c.text = StrFormat("%5d", r.OSPayFuku); return true;
-    case 30: if (r.OSPayWaku > 0) c.text = StrFormat("%6d", r.OSPayWaku); return true;
-    case 31: if (r.OSPayUmaren > 0) c.text = StrFormat("%6d", r.OSPayUmaren); return true;
-    case 32: if (r.OSPayUmatan > 0) c.text = StrFormat("%7d", r.OSPayUmatan); return true;
-    case 33: if (r.OSPaySanfuku > 0) c.text = StrFormat("%7d", r.OSPaySanfuku); return true;
-    case 34: if (r.OSPaySantan > 0) c.text = StrFormat("%8d", r.OSPaySantan); return true;
-    case 57: {
+    case kListPlacePay: if (r.OSPayFuku > 0) c.text = StrFormat("%5d", r.OSPayFuku); return true;
+    case kListWakurenPay: if (r.OSPayWaku > 0) c.text = StrFormat("%6d", r.OSPayWaku); return true;
+    case kListUmarenPay:
+      if (r.OSPayUmaren > 0) c.text = StrFormat("%6d", r.OSPayUmaren); return true;
+    case kListUmatanPay:
+      if (r.OSPayUmatan > 0) c.text = StrFormat("%7d", r.OSPayUmatan); return true;
+    case kListSanrenpukuPay:
+      if (r.OSPaySanfuku > 0) c.text = StrFormat("%7d", r.OSPaySanfuku); return true;
+    case kListSanrentanPay:
+      if (r.OSPaySantan > 0) c.text = StrFormat("%8d", r.OSPaySantan); return true;
+    case kListOwner: {
       int index = -1;
       const TUList* g = GroupOf(x, &index);
       if (g == nullptr) return true;
@@ -224,13 +232,13 @@ bool PaintRunItemLow(int item, Ctx& x) {
       OwnerColours(c.text, c);
       return true;
     }
-    case 58:
+    case kListBreeder:
       if (const TUList* g = GroupOf(x)) {
         c.text = g->BreederName;
         BreederColours(c.text, c);
       }
       return true;
-    case 59:
+    case kListSire:
       if (const TUList* g = GroupOf(x)) {
         c.text = g->SireName;
         SireColours(c.text, c);
@@ -246,21 +254,21 @@ bool PaintRunItemLow(int item, Ctx& x) {
         }
       }
       return true;
-    case 60:
+    case kListDamSire:
       if (const TUList* g = GroupOf(x)) {
         c.text = g->DamSireName;
         SireColours(c.text, c);
       }
       return true;
-    case 61:
+    case kListColour:
       if (const TUList* g = GroupOf(x)) c.text = Fixed(CoatColorName(g->Entry.UXKeiro));
       return true;
-    case 62:
+    case kListBirthday:
       if (const TUList* g = GroupOf(x)) {
         c.text = Date8ToDotText(FullYearStr(r.OSUma.UXCode.view().substr(0, 2)) + g->Entry.UXBirth.str());
       }
       return true;
-    case 63:
+    case kListExtIndex:
       if (st.extIndexKind < 1) return true;
       if (r.OSIndexValue < kNoIndexValue) {
         c.text = "    --";
@@ -270,7 +278,7 @@ bool PaintRunItemLow(int item, Ctx& x) {
       }
       IndexRankColours(r, c);
       return true;
-    case 64:
+    case kListExtIndexRank:
       if (st.extIndexKind < 1) return true;
       if (r.OSIndexValue < kNoIndexValue) {
         c.text = "    --";
@@ -280,7 +288,7 @@ bool PaintRunItemLow(int item, Ctx& x) {
       }
       IndexRankColours(r, c);
       return true;
-    case 65:
+    case kListExtIndexDiff:
       if (st.extIndexKind < 1) return true;
       if (r.OSIndexValue < kNoIndexValue || r.OSIndexGap < kNoIndexValue) {
         c.text = "    --";
@@ -290,66 +298,72 @@ bool PaintRunItemLow(int item, Ctx& x) {
       }
       IndexRankColours(r, c);
       return true;
-    case 66: c.text = r.OSUma.UXName.str(); HorseNameColours(r, st, c); return true;
-    case 67: c.text = SjisCut(r.OSKisi.KCName.view(), 8); PersonColours(r.OSKisi, 0, st, c); return true;
-    case 68: c.text = SjisCut(r.OSChok.KCName.view(), 8); PersonColours(r.OSChok, 1, st, c); return true;
-    case 70:
+    case kListHorseNameS: c.text = r.OSUma.UXName.str(); HorseNameColours(r, st, c); return true;
+    case kListJockeyS:
+      c.text = SjisCut(r.OSKisi.KCName.view(), 8); PersonColours(r.OSKisi, 0, st, c); return true;
+    case kListTrainerS:
+      c.text = SjisCut(r.OSChok.KCName.view(), 8); PersonColours(r.OSChok, 1, st, c); return true;
+    case kListWeather:
       c.text = Fixed(WeatherName(r.OSTenko));
       if (r.OSTenko > 2) c.back = kAqua;
       return true;
-    case 71: c.text = DistanceText(r, st); c.font = SurfaceColor(r.OSCourseFlags); return true;
-    case 72:
+    case kListDistanceS:
+      c.text = DistanceText(r, st); c.font = SurfaceColor(r.OSCourseFlags); return true;
+    case kListWinOdds:
       if (r.OSTanOdds > 0.9) c.text = StrFormat("%6.1f", r.OSTanOdds);
       c.back = Top3Color(r.OSNinki, c.back, 0);
       return true;
-    case 73: Ave3FText(x); return true;
-    case 74: case 75: case 76: case 77: case 78:
-    case 79: case 80: case 81: case 82: case 83:
+    case kListAve3f: Ave3FText(x); return true;
+    case kListResultComment: case kListForecastComment: case kListRaceComment: case kListKolComment:
+    case kListKolNextMemo:
+    case kListResultCommentS: case kListForecastCommentS: case kListRaceCommentS:
+    case kListKolCommentS: case kListKolNextMemoS:
       c.text = std::string(TrimBlanks(x.source.CommentItemText(item, x.in.rowIndex)));
       CommentColours(x);
       return true;
-    case 84: case 85:
+    case kListSireType: case kListDamSireType:
       if (const TUList* g = GroupOf(x)) {
         const std::string& name = item == 84 ? g->SireName : g->DamSireName;
         SireColours(name, c);
         c.text = CheckTypeName(CheckKettoType(name), "Type");
       }
       return true;
-    case 86: c.text = ZenkakuFieldText(UmaSymbolMarks(r.OSUmaKigo), 12); return true;
-    case 87: c.text = RaceKeyToRaceId(RaceKey10(r), r.OSMonth.str() + r.OSDay.str()); return true;
-    case 88: c.text = RaceKey10(r); return true;
-    case 89: c.text = UmaKeyToKettoNum(r.OSUma.UXCode.view()); return true;
-    case 90: c.text = StrFormat(" %5.5d", r.OSKisi.KCCode); return true;
-    case 91: c.text = StrFormat(" %5.5d", r.OSChok.KCCode); return true;
-    case 95:
+    case kListHorseSymbol: c.text = ZenkakuFieldText(UmaSymbolMarks(r.OSUmaKigo), 12); return true;
+    case kListRaceIdNew:
+      c.text = RaceKeyToRaceId(RaceKey10(r), r.OSMonth.str() + r.OSDay.str()); return true;
+    case kListRaceIdOld: c.text = RaceKey10(r); return true;
+    case kListKettoNum: c.text = UmaKeyToKettoNum(r.OSUma.UXCode.view()); return true;
+    case kListJockeyCode: c.text = StrFormat(" %5.5d", r.OSKisi.KCCode); return true;
+    case kListTrainerCode: c.text = StrFormat(" %5.5d", r.OSChok.KCCode); return true;
+    case kListLast3fRank:
       if (!IsJumpRace(r)) {
         c.text = StrFormat("%2d", r.OSAgariRank);
         Last3FColours(r, c);
       }
       return true;
-    case 97:
+    case kListRowNo:
       c.text = StrFormat("%5d", x.in.gridRow);
       if ((r.OSRowFlag & kRowFlagMarked) != 0) {
         c.font = kWhite;
         c.back = kRed;
       }
       return true;
-    case 98: c.text = StrFormat("%2d", r.OSKakutei); return true;
-    case 99: c.text = StrFormat("%2d", r.OSNyusen); return true;
-    case 100: c.text = StrFormat("%2d", r.OSIjyo); return true;
-    case 101:
+    case kListKakutei: c.text = StrFormat("%2d", r.OSKakutei); return true;
+    case kListNyusen: c.text = StrFormat("%2d", r.OSNyusen); return true;
+    case kListIjyoCode: c.text = StrFormat("%2d", r.OSIjyo); return true;
+    case kListWaku:
       c.text = ZenkakuNum2(r.OSWakuban);
       c.centred = true;
       c.back = WakuColorLight(r.OSWakuban);
       return true;
-    case 102: c.text = StrFormat("%2d", r.OSCourseFlags); return true;
-    case 103: c.text = StrFormat("%3d", r.OSClass | 3); return true;
-    case 104: c.text = r.OSKigo.str(); return true;
-    case 105: c.text = StrFormat("%2.2d", r.OSSyubetu); return true;
-    case 106: c.text = StrFormat("%2d", r.OSJoken >> 4); return true;
-    case 107: c.text = StrFormat(" %2.2d", r.OSUmaKigo); return true;
-    case 117: c.text = ClassShortText(r.OSClass, r.OSCourseFlags); return true;
-    case 121:
+    case kListTrackCode: c.text = StrFormat("%2d", r.OSCourseFlags); return true;
+    case kListClassCode: c.text = StrFormat("%3d", r.OSClass | 3); return true;
+    case kListRaceSymbolCode: c.text = r.OSKigo.str(); return true;
+    case kListRaceKindCode: c.text = StrFormat("%2.2d", r.OSSyubetu); return true;
+    case kListWeightRuleCode: c.text = StrFormat("%2d", r.OSJoken >> 4); return true;
+    case kListHorseSymbolCode: c.text = StrFormat(" %2.2d", r.OSUmaKigo); return true;
+    case kListClassName: c.text = ClassShortText(r.OSClass, r.OSCourseFlags); return true;
+    case kListAgeLimit:
       switch (r.OSSyubetu) {
         case 11: c.text = SJ(u8"２歳"); break;
         case 12: c.text = SJ(u8"３歳"); break;
@@ -358,7 +372,7 @@ bool PaintRunItemLow(int item, Ctx& x) {
         default: c.text = SJ(u8"不明"); c.font = kSilver; break;
       }
       return true;
-    case 122: {
+    case kListRestriction: {
       if (r.OSKigo.empty()) return true;
       const char k = r.OSKigo[0];
       if (k == 'A') {
@@ -378,7 +392,7 @@ bool PaintRunItemLow(int item, Ctx& x) {
       }
       return true;
     }
-    case 123: {
+    case kListSexLimit: {
       const char second = r.OSKigo.size() > 1 ? r.OSKigo[1] : ' ';
       c.text = RaceSymbolText(std::string(" ") + second);
       ReplaceFirst(c.text, "(", "");
@@ -386,7 +400,7 @@ bool PaintRunItemLow(int item, Ctx& x) {
       ReplaceFirst(c.text, SJ(u8"・"), "");
       return true;
     }
-    case 124:
+    case kListDesignation:
       if (r.OSKigo.size() == 3) {
         switch (r.OSKigo[2]) {
           case '1': c.text = SJ(u8"(指)"); break;
@@ -398,18 +412,20 @@ bool PaintRunItemLow(int item, Ctx& x) {
         c.font = kMaroon;
       }
       return true;
-    case 125: c.text = Fixed(WeightTypeTextHalf(static_cast<uint8_t>(r.OSJoken >> 4))); c.font = kMaroon; return true;
-    case 126: if (r.OSCareerRunNo != 0) c.text = StrFormat("%3d", r.OSCareerRunNo - 1); return true;
-    case 127:
+    case kListWeightRule:
+      c.text = Fixed(WeightTypeTextHalf(static_cast<uint8_t>(r.OSJoken >> 4))); c.font = kMaroon; return true;
+    case kListCareer:
+      if (r.OSCareerRunNo != 0) c.text = StrFormat("%3d", r.OSCareerRunNo - 1); return true;
+    case kListAverageSpeed:
       if (r.OSTime != 0) SpeedText(r.OSKyori * 10.0 / r.OSTime, x);
       return true;
-    case 128:
+    case kListAve3fSpeed:
       // A time equal to the last 3F leaves nothing to divide by.
       if (r.OSTime != 0 && HasLast3F(r) && r.OSKyori != 0 && !IsJumpRace(r) && r.OSTime != r.OSAgari) {
         SpeedText((r.OSKyori * 10.0 - 6000) / (r.OSTime - r.OSAgari), x);
       }
       return true;
-    case 129:
+    case kListLast3fSpeed:
       if (!IsJumpRace(r) && HasLast3F(r) && r.OSTime != 0) SpeedText(6000.0 / r.OSAgari, x);
       return true;
     default: return false;

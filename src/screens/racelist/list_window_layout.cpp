@@ -1,3 +1,4 @@
+#include "screens/racelist/list_items.h"
 #include "screens/racelist/list_window_layout.h"
 
 #include <algorithm>
@@ -62,8 +63,10 @@ int DragTotalsRightDivider(int wanted, int shinraiRight) { return std::max(std::
 
 bool IsListNameDragItem(int item) {
   switch (item) {
-    case 5: case 8: case 19: case 40: case 57: case 58: case 59: case 60:
-    case 66: case 67: case 68: case 69: case 138: case 151:
+    case kListHorseName: case kListJockey: case kListTrainer: case kListPrevJockey: case kListOwner:
+    case kListBreeder: case kListSire: case kListDamSire:
+    case kListHorseNameS: case kListJockeyS: case kListTrainerS: case kListPrevJockeyS:
+    case kListMarket: case kListRaceOwner:
       return true;
     default:
       return false;

@@ -9,6 +9,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/racelist/sum_filters.h"
+#include "screens/racelist/sum_kinds.h"
 
 namespace zelq {
 
@@ -46,13 +47,13 @@ std::string HorseValue(const HorseGroup& g, int k, int at, int copy) {
 
 std::string MatchedKindShortName(int kind) {
   switch (kind) {
-    case 22: return SJ(u8"馬主");
-    case 23: return SJ(u8"生産者");
-    case 24: return SJ(u8"種牡馬");
-    case 25: return SJ(u8"母父馬");
-    case 26: return SJ(u8"毛色");
-    case 27: return SJ(u8"生月");
-    case 155: return SJ(u8"産地");
+    case kSumKindOwner: return SJ(u8"馬主");
+    case kSumKindBreeder: return SJ(u8"生産者");
+    case kSumKindSire: return SJ(u8"種牡馬");
+    case kSumKindDamSire: return SJ(u8"母父馬");
+    case kSumKindColour: return SJ(u8"毛色");
+    case kSumKindBirthMonth: return SJ(u8"生月");
+    case kSumKindBirthPlace: return SJ(u8"産地");
     default: return {};
   }
 }

@@ -4,6 +4,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/racelist/sum_horse_kinds.h"
+#include "screens/racelist/sum_kinds.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_names.h"
 #include "userdata/check_lists_state.h"
@@ -22,16 +23,16 @@ HorseScale TypeScale(int kind) {
   s.fixed = true;
   for (int i = 0; i < kCheckTypes; ++i) {
     switch (kind) {
-      case 54: s.Add(CheckTypeName(i, SJ(u8"チェック種牡馬 Type ")), i); break;
-      case 55: s.Add(CheckTypeName(i, SJ(u8"チェック母父馬 Type ")), i); break;
-      case 146: s.Add(CheckTypeName3(i, SJ(u8"チェック生産者 Type ")), i); break;
+      case kSumKindCheckSire: s.Add(CheckTypeName(i, SJ(u8"チェック種牡馬 Type ")), i); break;
+      case kSumKindCheckDamSire: s.Add(CheckTypeName(i, SJ(u8"チェック母父馬 Type ")), i); break;
+      case kSumKindCheckBreeder: s.Add(CheckTypeName3(i, SJ(u8"チェック生産者 Type ")), i); break;
       default: s.Add(CheckTypeName2(i, SJ(u8"チェック馬主 Type ")), i); break;
     }
   }
   switch (kind) {
-    case 54: s.Add(SJ(u8"チェック種牡馬無し"), kUnlisted); break;
-    case 55: s.Add(SJ(u8"チェック母父馬無し"), kUnlisted); break;
-    case 146: s.Add(SJ(u8"チェック生産者無し"), kUnlisted); break;
+    case kSumKindCheckSire: s.Add(SJ(u8"チェック種牡馬無し"), kUnlisted); break;
+    case kSumKindCheckDamSire: s.Add(SJ(u8"チェック母父馬無し"), kUnlisted); break;
+    case kSumKindCheckBreeder: s.Add(SJ(u8"チェック生産者無し"), kUnlisted); break;
     default: s.Add(SJ(u8"チェック馬主無し"), kUnlisted); break;
   }
   return s;
@@ -70,9 +71,10 @@ std::string ColorKey(int type) {
 
 HorseScale ScaleOf(int kind) {
   switch (kind) {
-    case 54: case 55: case 115: case 116: case 146: return TypeScale(kind);
-    case 57: return CheckHorseScale();
-    case 70: case 71: return ColorScale();
+    case kSumKindCheckSire: case kSumKindCheckDamSire: case kSumKindCheckOwner:
+    case kSumKindCheckRaceOwner: case kSumKindCheckBreeder: return TypeScale(kind);
+    case kSumKindCheckHorse: return CheckHorseScale();
+    case kSumKindCheckSireColour: case kSumKindCheckDamSireColour: return ColorScale();
     default: return {};
   }
 }
@@ -91,15 +93,19 @@ void HitsOf(int kind, const SumBuildInput& in, const HorseScale& scale, int i, H
   const TUList* u = SumRowHorse(in, row);
   if (u == nullptr) return;
   switch (kind) {
-    case 54: hits.Number(std::min(CheckKettoType(u->SireName), kCheckTypes)); return;
-    case 55: hits.Number(std::min(CheckKettoType(u->DamSireName), kCheckTypes)); return;
-    case 115: hits.Number(std::min(CheckOwnerType(u->OwnerName), kCheckTypes)); return;
-    case 146: hits.Number(std::min(CheckBreederType(u->BreederName), kCheckTypes)); return;
-    case 56:
+    case kSumKindCheckSire: hits.Number(std::min(CheckKettoType(u->SireName), kCheckTypes)); return;
+    case kSumKindCheckDamSire:
+      hits.Number(std::min(CheckKettoType(u->DamSireName), kCheckTypes)); return;
+    case kSumKindCheckOwner:
+      hits.Number(std::min(CheckOwnerType(u->OwnerName), kCheckTypes)); return;
+    case kSumKindCheckBreeder:
+      hits.Number(std::min(CheckBreederType(u->BreederName), kCheckTypes)); return;
+    case kSumKindCheckNicks:
       hits.Key(StrFormat("%3.3d%3.3d", CheckKettoType(u->SireName), CheckKettoType(u->DamSireName)));
       return;
-    case 76: hits.Key(ColorKey(CheckKettoType(u->SireName)) + ColorKey(CheckKettoType(u->DamSireName))); return;
-    case 70: case 71: {
+    case kSumKindCheckNicksColour:
+      hits.Key(ColorKey(CheckKettoType(u->SireName)) + ColorKey(CheckKettoType(u->DamSireName))); return;
+    case kSumKindCheckSireColour: case kSumKindCheckDamSireColour: {
       const int t = CheckKettoType(kind == 70 ? u->SireName : u->DamSireName);
       const int last = static_cast<int>(scale.captions.size()) - 1;
       if (t >= kCheckTypes || t < 0) {
@@ -125,7 +131,10 @@ void CheckWalk(int kind, const SumBuildInput& in, SumGroups& groups) {
 
 bool IsCheckSumKind(int kind) {
   switch (kind) {
-    case 54: case 55: case 56: case 57: case 70: case 71: case 76: case 115: case 116: case 146: return true;
+    case kSumKindCheckSire: case kSumKindCheckDamSire: case kSumKindCheckNicks:
+    case kSumKindCheckHorse: case kSumKindCheckSireColour: case kSumKindCheckDamSireColour:
+    case kSumKindCheckNicksColour: case kSumKindCheckOwner: case kSumKindCheckRaceOwner:
+    case kSumKindCheckBreeder: return true;
     default: return false;
   }
 }
@@ -162,16 +171,16 @@ void SumCheckBreeder(const SumBuildInput& in, SumGroups& groups) { CheckWalk(146
 
 bool BuildCheckSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {
   switch (kind) {
-    case 54: SumCheckKetto(false, in, groups); return true;
-    case 55: SumCheckKetto(true, in, groups); return true;
-    case 56: SumCheckNicks(in, groups); return true;
-    case 57: SumCheckHorse(in, groups); return true;
-    case 70: SumCheckKettoColor(false, in, groups); return true;
-    case 71: SumCheckKettoColor(true, in, groups); return true;
-    case 76: SumCheckColorNicks(in, groups); return true;
-    case 115: SumCheckOwner(in, groups); return true;
-    case 116: SumCheckRaceOwner(in, groups); return true;
-    case 146: SumCheckBreeder(in, groups); return true;
+    case kSumKindCheckSire: SumCheckKetto(false, in, groups); return true;
+    case kSumKindCheckDamSire: SumCheckKetto(true, in, groups); return true;
+    case kSumKindCheckNicks: SumCheckNicks(in, groups); return true;
+    case kSumKindCheckHorse: SumCheckHorse(in, groups); return true;
+    case kSumKindCheckSireColour: SumCheckKettoColor(false, in, groups); return true;
+    case kSumKindCheckDamSireColour: SumCheckKettoColor(true, in, groups); return true;
+    case kSumKindCheckNicksColour: SumCheckColorNicks(in, groups); return true;
+    case kSumKindCheckOwner: SumCheckOwner(in, groups); return true;
+    case kSumKindCheckRaceOwner: SumCheckRaceOwner(in, groups); return true;
+    case kSumKindCheckBreeder: SumCheckBreeder(in, groups); return true;
     default: return false;
   }
 }

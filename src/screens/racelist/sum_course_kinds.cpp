@@ -18,6 +18,7 @@
 #include "foundation/year_window.h"
 #include "screens/racelist/sum_fixed_frame.h"
 #include "screens/racelist/sum_keyed_frame.h"
+#include "screens/racelist/sum_kinds.h"
 #include "userdata/course_groups.h"
 
 namespace zelq {
@@ -184,10 +185,10 @@ void SumCourseGroup(int prev, const SumBuildInput& in, SumGroups& groups) {
 
 bool BuildCourseSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {
   switch (kind) {
-    case 12: SumCourse(in, groups); return true;
-    case 60: SumCourseKubun(in, groups); return true;
-    case 117: SumCourseGroup(0, in, groups); return true;
-    case 119: SumCourseGroup(1, in, groups); return true;
+    case kSumKindCourse: SumCourse(in, groups); return true;
+    case kSumKindCourseKubun: SumCourseKubun(in, groups); return true;
+    case kSumKindCourseGroup: SumCourseGroup(0, in, groups); return true;
+    case kSumKindPrevCourseGroup: SumCourseGroup(1, in, groups); return true;
     default: return false;
   }
 }

@@ -18,6 +18,7 @@
 #include "foundation/str_format.h"
 #include "foundation/weekdays.h"
 #include "foundation/year_window.h"
+#include "screens/racelist/sum_kinds.h"
 
 namespace zelq {
 
@@ -115,7 +116,9 @@ std::string DkPeriodKey(int kind, const OS_UD& row) {
 
 bool IsDateSumKind(int kind) {
   switch (kind) {
-    case 18: case 46: case 47: case 85: case 92: case 93: case 98: case 99: case 100: case 144: return true;
+    case kSumKindYear: case kSumKindRaceName: case kSumKindGeneration: case kSumKindMeeting:
+    case kSumKindWeekHistory: case kSumKindDayHistory: case kSumKindMonthCumulative:
+    case kSumKindWeekCumulative: case kSumKindDayCumulative: case kSumKindEachRace: return true;
     default: return false;
   }
 }
@@ -126,15 +129,17 @@ std::string MonthRunningKey(const OS_UD& row) { return DkRunningMonth(FullYear(r
 
 std::optional<std::string> DateRowKey(int kind, const SumBuildInput& in, const OS_UD& row) {
   switch (kind) {
-    case 85:
+    case kSumKindMeeting:
       return StrFormat(SJ(u8"%4.4d年%2d%-4s").c_str(), FullYear(row.OSYear.view()), Base36Digit(row.OSKai),
                        PlaceCodeName(row.OSJyoCD.view()).c_str());
-    case 92: case 93: case 99: case 100: return DkPeriodKey(kind, row);
-    case 144:
+    case kSumKindWeekHistory: case kSumKindDayHistory: case kSumKindWeekCumulative:
+    case kSumKindDayCumulative: return DkPeriodKey(kind, row);
+    case kSumKindEachRace:
       return "[" + row.OSYear.str() + row.OSMonth.str() + row.OSDay.str() + PlaceCodeName(row.OSJyoCD.view()) +
              StrFormat("%2dR] ", StrToIntZ(row.OSRaceNum.view())) + row.OSRaceName.str();
-    case 46: return StrFormat("%-12s%4.4d", row.OSRaceName.str().c_str(), static_cast<int>(row.OSTokuNum));
-    case 47: {
+    case kSumKindRaceName:
+      return StrFormat("%-12s%4.4d", row.OSRaceName.str().c_str(), static_cast<int>(row.OSTokuNum));
+    case kSumKindGeneration: {
       const int born = FullYear(row.OSUma.UXCode.view().substr(0, 2));
       return StrFormat(SJ(u8"現%2d歳(%4.4d年産)").c_str(), in.ctx.currentYear - born, born);
     }
@@ -250,10 +255,12 @@ void SumPeriodRunning(int kind, const SumBuildInput& in, SumGroups& groups) {
 
 bool BuildDateSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {
   switch (kind) {
-    case 18: SumYearMonth(in, groups); return true;
-    case 98: SumYearMonthRunning(in, groups); return true;
-    case 99: case 100: SumPeriodRunning(kind, in, groups); return true;
-    case 46: case 47: case 85: case 92: case 93: case 144: SumByDateKey(kind, in, groups); return true;
+    case kSumKindYear: SumYearMonth(in, groups); return true;
+    case kSumKindMonthCumulative: SumYearMonthRunning(in, groups); return true;
+    case kSumKindWeekCumulative: case kSumKindDayCumulative:
+      SumPeriodRunning(kind, in, groups); return true;
+    case kSumKindRaceName: case kSumKindGeneration: case kSumKindMeeting: case kSumKindWeekHistory:
+    case kSumKindDayHistory: case kSumKindEachRace: SumByDateKey(kind, in, groups); return true;
     default: return false;
   }
 }

@@ -15,6 +15,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/width_convert.h"
+#include "screens/racelist/sum_kinds.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_names.h"
 #include "userdata/course_groups.h"
@@ -91,23 +92,28 @@ std::string DrillGroupLabel(const SumDrillContext& c, int kind, const SumGroupRe
   const std::string_view key = group.key;
   const std::string trimmed(TrimBlanks(key));
   switch (kind) {
-    case 1: case 2: return PersonName(c, kind, trimmed);
-    case 35: case 46: return std::string(TrimBlanks(Part(key, 1, 12)));
-    case 36:
+    case kSumKindJockey: case kSumKindTrainer: return PersonName(c, kind, trimmed);
+    case kSumKindPrevRaceName: case kSumKindRaceName:
+      return std::string(TrimBlanks(Part(key, 1, 12)));
+    case kSumKindPrevJockey:
       if (trimmed == "0000") return SJ(u8"地方・他");
       if (!trimmed.starts_with(SJ(u8"◆")) && StrToIntZ(trimmed) > 0) return PersonName(c, 1, trimmed);
       return trimmed;
-    case 45: return PersonName(c, 1, Part(key, 1, 5)) + SJ(u8"・") + PersonName(c, 2, Part(key, 6, 5));
-    case 52: return JockeyOrText(c, Part(key, 1, 8)) + SJ(u8"→") + JockeyOrText(c, Part(key, 9, 8));
-    case 53:
+    case kSumKindJockeyTrainer:
+      return PersonName(c, 1, Part(key, 1, 5)) + SJ(u8"・") + PersonName(c, 2, Part(key, 6, 5));
+    case kSumKindJockeyChange1:
+      return JockeyOrText(c, Part(key, 1, 8)) + SJ(u8"→") + JockeyOrText(c, Part(key, 9, 8));
+    case kSumKindJockeyChange2:
       return SJ(u8"チェック騎手推移(") + BracketNumberText(StrToIntZ(Part(key, 1, 2))) + SJ(u8"→") +
              BracketNumberText(StrToIntZ(Part(key, 3, 2))) + ")";
-    case 56: return CheckSide(Part(key, 1, 3), u8"父 Type") + " × " + CheckSide(Part(key, 4, 3), u8"母父 Type");
-    case 57: return "[" + CheckHorseList::CheckHorseTypeName(group.keyNum) + "]";
-    case 61: case 79: case 111: case 112: case 113: case 114:
+    case kSumKindCheckNicks:
+      return CheckSide(Part(key, 1, 3), u8"父 Type") + " × " + CheckSide(Part(key, 4, 3), u8"母父 Type");
+    case kSumKindCheckHorse: return "[" + CheckHorseList::CheckHorseTypeName(group.keyNum) + "]";
+    case kSumKindRaceMark1: case kSumKindPrevRaceMark1: case kSumKindRaceMark2:
+    case kSumKindRaceMark3: case kSumKindPrevRaceMark2: case kSumKindPrevRaceMark3:
       if (trimmed == SJ(u8"(無し)")) return trimmed;
       return SJ(u8"【") + std::string(Part(key, 3, 4)) + SJ(u8"】");
-    case 117: case 119:
+    case kSumKindCourseGroup: case kSumKindPrevCourseGroup:
       if (trimmed.size() == 4) return CourseGroupInfo(trimmed, 1);
       return std::string(key);
     default: return trimmed;

@@ -15,6 +15,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
 #include "foundation/width_convert.h"
+#include "screens/racelist/sum_kinds.h"
 #include "screens/racelist/sum_person_kinds.h"
 #include "screens/racelist/sum_prev_kinds.h"
 #include "screens/racelist/sum_horse_frame.h"
@@ -149,13 +150,13 @@ void SumEngine::ApplyMinRaceCount() {
 
 std::string SumEngine::NameKey(const TDLDosu& g) const {
   switch (kind) {
-    case 1: case 2: {
+    case kSumKindJockey: case kSumKindTrainer: {
       const KCRecord r = person ? person(kind, g.key)
                                 : (kind == 1 ? Vlm().GetKisiByCodeStr(g.key) : Vlm().GetChokByCodeStr(g.key));
       return SjisCut(r.KCKana.str() + r.KCKana2.str(), 8);
     }
-    case 3: return g.key.size() > 1 ? g.key.substr(1, 18) : std::string();
-    case 45: {
+    case kSumKindHorse: return g.key.size() > 1 ? g.key.substr(1, 18) : std::string();
+    case kSumKindJockeyTrainer: {
       // The jockey's reading, then the trainer's.
       std::string k;
       for (int part = 0; part < 2; ++part) {
@@ -166,7 +167,9 @@ std::string SumEngine::NameKey(const TDLDosu& g) const {
       }
       return k;
     }
-    case 53: case 54: case 55: case 56: case 115: case 116: case 146:
+    case kSumKindJockeyChange2: case kSumKindCheckSire: case kSumKindCheckDamSire:
+    case kSumKindCheckNicks: case kSumKindCheckOwner: case kSumKindCheckRaceOwner:
+    case kSumKindCheckBreeder:
       return StrFormat("%3.3d", static_cast<int>(g.keyNum)) + g.key;
     default: return g.key;
   }
@@ -231,23 +234,25 @@ SumDrill SumEngine::DblClickTarget(int groupIndex, int item) const {
     return d;
   }
   switch (kind) {
-    case 1: d = {SumDrill::kJockey, g.key}; break;
-    case 2: d = {SumDrill::kTrainer, g.key}; break;
-    case 3: d = {SumDrill::kHorse, StrFormat("%8.8d", static_cast<int>(g.keyNum))}; break;
-    case 22: case 23: case 24: case 25: case 26: case 27: case 155:
+    case kSumKindJockey: d = {SumDrill::kJockey, g.key}; break;
+    case kSumKindTrainer: d = {SumDrill::kTrainer, g.key}; break;
+    case kSumKindHorse:
+      d = {SumDrill::kHorse, StrFormat("%8.8d", static_cast<int>(g.keyNum))}; break;
+    case kSumKindOwner: case kSumKindBreeder: case kSumKindSire: case kSumKindDamSire:
+    case kSumKindColour: case kSumKindBirthMonth: case kSumKindBirthPlace:
       if ((kind == 24 || kind == 25) && item == 1) {
         d = {SumDrill::kSirePedigree, g.key};
       } else {
         d = {SumDrill::kGroupHorses, g.key};
       }
       break;
-    case 36:
+    case kSumKindPrevJockey:
       if (!g.key.starts_with(SJ(u8"◆")) && StrToIntZ(g.key) > 0) d = {SumDrill::kJockey, g.key};
       break;
-    case 68: case 144:
+    case kSumKindPrevEachRace: case kSumKindEachRace:
       if (!g.key2.empty()) d = {SumDrill::kRaceResult, g.key2};
       break;
-    case 89:
+    case kSumKindRaceOwner:
       if (g.keyNum > 0) d = {SumDrill::kOwner, std::to_string(g.keyNum)};
       break;
     default: break;

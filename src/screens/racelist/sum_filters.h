@@ -56,6 +56,26 @@ bool TrackFilterPasses(int filter, const OS_UD& row);
 bool RowPassesSumFilter(const SumFilters& f, const SumFilterContext& ctx, const OS_UD& row);
 bool RowPassesPrevTdsFilter(const SumFilters& f, const OS_UD& prevRow);
 
+// The sub-conditions of "(簡易絞り込み)" by their codes, named after their
+// captions.
+// clang-format off
+enum SumSubCondition : int {
+  kSubCondNone = 0, kSubCondFavourite = 1, kSubCondNinki2Down = 2, kSubCondNinki1To3 = 3,
+  kSubCondNinki4Down = 4, kSubCondNinki1To5 = 5, kSubCondNinki6Down = 6, kSubCondThisYear = 11,
+  kSubCondLastYear = 12, kSubCondYearsAgo2 = 13, kSubCondYearsAgo3 = 14, kSubCondYearsAgo4 = 15,
+  kSubCondYearsAgo5 = 16, kSubCondLast3Years = 18, kSubCondLast5Years = 19,
+  kSubCondLast10Years = 20, kSubCondCentralFour = 21, kSubCondLocal = 22, kSubCondRightHanded = 23,
+  kSubCondLeftHanded = 24, kSubCondAge2 = 41, kSubCondAge3 = 42, kSubCondAge4 = 43,
+  kSubCondAge5 = 44, kSubCondAge6 = 45, kSubCondAge7Up = 46, kSubCondField8Down = 51,
+  kSubCondField11Down = 52, kSubCondField12Up = 53, kSubCondField16Up = 54, kSubCondWaku1 = 61,
+  kSubCondWaku1To2 = 62, kSubCondWaku1To4 = 63, kSubCondWaku5To8 = 64, kSubCondWaku7To8 = 65,
+  kSubCondWaku8 = 66, kSubCondSpecial = 71, kSubCondOrdinary = 72, kSubCondClass500Up = 73,
+  kSubCondGraded = 74, kSubCondG1 = 75, kSubCondDist1300Down = 81, kSubCondDist1400To1600 = 82,
+  kSubCondDist1700To2000 = 83, kSubCondDist2100To2400 = 84, kSubCondDist2500Up = 85,
+  kSubCondGoingGood = 91, kSubCondGoingHeavy = 92, kSubCondGoingSoftOrWorse = 93,
+};
+// clang-format on
+
 // The sub-conditions: the menu caption of a code ("" for an unknown code)
 // and the test of a row.
 std::string_view SubConditionCaption(int code);

@@ -4,6 +4,7 @@
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/sjis_literal.h"
+#include "screens/racelist/sum_kinds.h"
 #include "screens/racelist/sum_measures.h"
 #include "screens/racelist/sum_row_colours.h"
 
@@ -38,10 +39,22 @@ const TDLDosu* SumGridData::Group(int gridRow) const {
 
 bool SumKindHighlightsSort(int kind) {
   switch (kind) {
-    case 1: case 2: case 3: case 12: case 22: case 23: case 24: case 25: case 26: case 27: case 35: case 36:
-    case 37: case 45: case 46: case 47: case 52: case 53: case 54: case 55: case 56: case 57: case 60: case 61:
-    case 68: case 70: case 71: case 76: case 78: case 79: case 81: case 85: case 89: case 90: case 91:
-    case 111: case 112: case 113: case 114: case 115: case 116: case 118: case 141: case 144: case 146: case 155:
+    case kSumKindJockey: case kSumKindTrainer: case kSumKindHorse: case kSumKindCourse:
+    case kSumKindOwner: case kSumKindBreeder: case kSumKindSire: case kSumKindDamSire:
+    case kSumKindColour: case kSumKindBirthMonth: case kSumKindPrevRaceName:
+    case kSumKindPrevJockey:
+    case kSumKindPrevCourse: case kSumKindJockeyTrainer: case kSumKindRaceName:
+    case kSumKindGeneration: case kSumKindJockeyChange1: case kSumKindJockeyChange2:
+    case kSumKindCheckSire: case kSumKindCheckDamSire: case kSumKindCheckNicks:
+    case kSumKindCheckHorse: case kSumKindCourseKubun: case kSumKindRaceMark1:
+    case kSumKindPrevEachRace: case kSumKindCheckSireColour: case kSumKindCheckDamSireColour:
+    case kSumKindCheckNicksColour: case kSumKindMarket: case kSumKindPrevRaceMark1:
+    case kSumKindJockeyTrainerType: case kSumKindMeeting: case kSumKindRaceOwner:
+    case kSumKindWork1: case kSumKindWork2:
+    case kSumKindRaceMark2: case kSumKindRaceMark3: case kSumKindPrevRaceMark2:
+    case kSumKindPrevRaceMark3: case kSumKindCheckOwner: case kSumKindCheckRaceOwner:
+    case kSumKindWork1ByWork2: case kSumKindWork2ByWork1: case kSumKindEachRace:
+    case kSumKindCheckBreeder: case kSumKindBirthPlace:
       return true;
     default: return false;
   }
@@ -49,7 +62,10 @@ bool SumKindHighlightsSort(int kind) {
 
 bool SumKindKeyGothic(int kind) {
   switch (kind) {
-    case 22: case 23: case 24: case 25: case 54: case 55: case 56: case 78: case 89: case 115: case 116: case 146:
+    case kSumKindOwner: case kSumKindBreeder: case kSumKindSire: case kSumKindDamSire:
+    case kSumKindCheckSire: case kSumKindCheckDamSire: case kSumKindCheckNicks: case kSumKindMarket:
+    case kSumKindRaceOwner: case kSumKindCheckOwner: case kSumKindCheckRaceOwner:
+    case kSumKindCheckBreeder:
       return true;
     default: return false;
   }
@@ -85,13 +101,13 @@ SumGridCell SumGroupCell(const SumGridData& d, int column, int gridRow, bool mul
   if (multiSelected) SelectedColours(c);
   const int item = d.ColumnItem(column);
   switch (item) {
-    case 0:
+    case kSumItemRank:
       c.text = std::to_string(gridRow);
       c.centred = true;
       c.font = sum_cells::kWhite;
       c.back = sum_cells::kBlue;
       break;
-    case 1: c = SumKeyCell(d, *g, gridRow, c.back); break;
+    case kSumItemGroup: c = SumKeyCell(d, *g, gridRow, c.back); break;
     default:
       if (item < 0 || item >= kSumItemCount) break;
       // Counts show also for an empty group; the rest only with runs.

@@ -14,6 +14,7 @@
 #include "foundation/width_convert.h"
 #include "screens/racelist/output/sum_caption_parts.h"
 #include "screens/racelist/sum_grid_cells.h"
+#include "screens/racelist/sum_kinds.h"
 #include "store/ck_colors.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_names.h"
@@ -175,44 +176,45 @@ SumGridCell KeyCell(const SumGridData& d, const TDLDosu& g, int gridRow, Color b
   if (SumKindKeyGothic(kind)) c.fontName = SumFont::kUiGothic;
   const std::string& k = g.key;
   switch (kind) {
-    case 1: {
+    case kSumKindJockey: {
       const KCRecord r = Vlm().GetKisiByCodeStr(k);
       c.text = ShortName(r);
       PersonColours(r, StrToIntZ(k), 0, d.developerMode, c.font, c.back);
       break;
     }
-    case 2: {
+    case kSumKindTrainer: {
       const SumKeyPart t = TrainerPart(d, 0, k, c.back, true);
       c.text = t.text;
       c.font = t.font;
       c.back = t.back;
       break;
     }
-    case 3: HorseKey(d, g, c); break;
-    case 11: case 38:
+    case kSumKindHorse: HorseKey(d, g, c); break;
+    case kSumKindGoing: case kSumKindPrevGoing:
       if (gridRow == 3 || gridRow == 4 || gridRow == 7 || gridRow == 8) c.back = kAqua;
       break;
-    case 12: case 37: {
+    case kSumKindCourse: case kSumKindPrevCourse: {
       const std::string_view surface = Part(k, 6, 2);
       if (surface == SJ(u8"芝")) c.font = kBlue;
       else if (surface == SJ(u8"障")) c.font = kGreen;
       break;
     }
-    case 15: case 86:
+    case kSumKindWaku: case kSumKindPrevWaku:
       c.back = WakuColor(static_cast<uint8_t>(gridRow));
       c.font = WakuFontColor(static_cast<uint8_t>(gridRow));
       break;
-    case 22: case 23: case 24: case 25: case 26: case 27:
+    case kSumKindOwner: case kSumKindBreeder: case kSumKindSire: case kSumKindDamSire:
+    case kSumKindColour: case kSumKindBirthMonth:
       if (Holds(k, SJ(u8"不明"))) c.font = kRed;
       if (kind == 22) c.back = CheckOwnerColorOr(k, static_cast<int>(c.back));
       if (kind == 23) c.back = CheckBreederColorOr(k, static_cast<int>(c.back));
       if (kind == 24 || kind == 25) c.back = CheckKettoColorOr(k, static_cast<int>(c.back));
       break;
-    case 35: case 46:
+    case kSumKindPrevRaceName: case kSumKindRaceName:
       c.text = std::string(TrimBlanks(FitBytes(k, 12)));
       c.font = RaceNameColour(c.text, c.font);
       break;
-    case 36:
+    case kSumKindPrevJockey:
       if (k == "00000") {
         c.text = SJ(u8"地方・他");
         c.font = kGreen;
@@ -222,17 +224,17 @@ SumGridCell KeyCell(const SumGridData& d, const TDLDosu& g, int gridRow, Color b
         PersonColours(r, StrToIntZ(k), 0, d.developerMode, c.font, c.back);
       }
       break;
-    case 45:
+    case kSumKindJockeyTrainer:
       c.parts = {JockeyPart(d, 0, Part(k, 0, 5), c.back, false), Text(8, SJ(u8"・"), 0, c.back),
                  TrainerPart(d, 10, Part(k, 5, 5), c.back, false)};
       Pass(c);
       break;
-    case 52:
+    case kSumKindJockeyChange1:
       c.parts = {JockeyPart(d, 0, Part(k, 0, 8), c.back, true), Text(8, SJ(u8"→"), 0, c.back),
                  JockeyPart(d, 10, Part(k, 8, 8), c.back, true)};
       Pass(c);
       break;
-    case 53: {
+    case kSumKindJockeyChange2: {
       const auto number = [&](int unit, std::string_view two) {
         const int n = StrToIntZ(two);
         return Text(unit, BracketNumberText(n), 0, GetCKColor(n, -1, static_cast<int>(c.back)));
@@ -241,8 +243,10 @@ SumGridCell KeyCell(const SumGridData& d, const TDLDosu& g, int gridRow, Color b
       Pass(c);
       break;
     }
-    case 54: case 55: case 70: case 71: c.back = CheckTypeColor(g.keyNum, static_cast<int>(c.back)); break;
-    case 56: {
+    case kSumKindCheckSire: case kSumKindCheckDamSire: case kSumKindCheckSireColour:
+    case kSumKindCheckDamSireColour:
+      c.back = CheckTypeColor(g.keyNum, static_cast<int>(c.back)); break;
+    case kSumKindCheckNicks: {
       const auto nick = [&](int unit, std::string_view type3, std::string_view prefix) {
         const int type = StrToIntZ(type3);
         return Text(unit, NickText(type3, prefix), 0, CheckTypeColor(type, static_cast<int>(c.back)));
@@ -252,7 +256,7 @@ SumGridCell KeyCell(const SumGridData& d, const TDLDosu& g, int gridRow, Color b
       Pass(c);
       break;
     }
-    case 57: {
+    case kSumKindCheckHorse: {
       SumKeyPart badge;
       badge.what = SumKeyPart::kCheckBadge;
       badge.unit = 10;
@@ -261,10 +265,11 @@ SumGridCell KeyCell(const SumGridData& d, const TDLDosu& g, int gridRow, Color b
       Pass(c);
       break;
     }
-    case 58: case 59:
+    case kSumKindJockeyClass: case kSumKindTrainerClass:
       if (gridRow >= 6 && gridRow <= 17) c.back = GetCKColor(gridRow - 5, -1, static_cast<int>(c.back));
       break;
-    case 61: case 79: case 111: case 112: case 113: case 114:
+    case kSumKindRaceMark1: case kSumKindPrevRaceMark1: case kSumKindRaceMark2:
+    case kSumKindRaceMark3: case kSumKindPrevRaceMark2: case kSumKindPrevRaceMark3:
       if (k != SJ(u8"(無し)") && !TrimBlanks(k).empty() && k.front() != ' ') {
         const SumKeyPart m = MarkPart(0, k);
         c.text = "  " + m.text;
@@ -272,13 +277,13 @@ SumGridCell KeyCell(const SumGridData& d, const TDLDosu& g, int gridRow, Color b
         c.back = m.back;
       }
       break;
-    case 68: case 144: SingleRaceKey(d, g, kind, c); break;
-    case 76:
+    case kSumKindPrevEachRace: case kSumKindEachRace: SingleRaceKey(d, g, kind, c); break;
+    case kSumKindCheckNicksColour:
       c.parts = {ColourCodePart(0, Part(k, 0, 6), c.back), Text(8, SJ(u8"×"), 0, c.back),
                  ColourCodePart(10, Part(k, 6, 6), c.back)};
       Pass(c);
       break;
-    case 81: {
+    case kSumKindJockeyTrainerType: {
       const auto type = [&](int unit, std::string_view two) {
         const int n = StrToIntZ(two);
         return Text(unit, sum_caption::TypePart(n), 0, GetCKColor(n, -1, static_cast<int>(c.back)));
@@ -287,22 +292,25 @@ SumGridCell KeyCell(const SumGridData& d, const TDLDosu& g, int gridRow, Color b
       Pass(c);
       break;
     }
-    case 89: c.back = CheckOwnerColorOr(k, static_cast<int>(c.back)); break;
-    case 92: case 99:
+    case kSumKindRaceOwner: c.back = CheckOwnerColorOr(k, static_cast<int>(c.back)); break;
+    case kSumKindWeekHistory: case kSumKindWeekCumulative:
       c.text = DateText(k, true);
       if (!k.empty()) c.font = StrToIntZ(Part(k, 4, 2)) % 2 == 0 ? kRed : kBlue;
       break;
-    case 93: case 100: {
+    case kSumKindDayHistory: case kSumKindDayCumulative: {
       c.text = DateText(k, false);
       const int day = k.size() >= 8 ? WeekdayNumOfDate6(Part(k, 2, 6)) : 0;
       if (day == 6) c.font = kBlue;
       if (day == 7) c.font = kRed;
       break;
     }
-    case 115: case 116: c.back = CheckTypeColor2(g.keyNum, static_cast<int>(c.back)); break;
-    case 146: c.back = CheckTypeColor3(g.keyNum, static_cast<int>(c.back)); break;
-    case 117: case 119: CourseGroupKey(g, c); break;
-    case 147: case 148: case 149: case 150: case 151: case 152: case 153: case 154: {
+    case kSumKindCheckOwner: case kSumKindCheckRaceOwner:
+      c.back = CheckTypeColor2(g.keyNum, static_cast<int>(c.back)); break;
+    case kSumKindCheckBreeder: c.back = CheckTypeColor3(g.keyNum, static_cast<int>(c.back)); break;
+    case kSumKindCourseGroup: case kSumKindPrevCourseGroup: CourseGroupKey(g, c); break;
+    case kSumKindResultCommentWords: case kSumKindForecastCommentWords:
+    case kSumKindRaceCommentWords: case kSumKindKolCommentWords: case kSumKindKolMemoWords:
+    case kSumKindCheckHorseCommentWords: case kSumKindWork1Words: case kSumKindWork2Words: {
       bool listForm = false;
       c.text = sum_caption::CommentCaption(k, &listForm);
       if (listForm) c.font = kRed;

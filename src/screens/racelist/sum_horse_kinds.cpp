@@ -11,6 +11,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/racelist/sum_check_kinds.h"
+#include "screens/racelist/sum_kinds.h"
 #include "screens/racelist/sum_mark_kinds.h"
 
 namespace zelq {
@@ -46,15 +47,15 @@ void HorseDataHits(int kind, const SumBuildInput& in, int i, HorseHits& hits) {
     return;
   }
   switch (kind) {
-    case 22: hits.Key(in.horses->GroupRowSubText(at, row.OSRepeat)); return;
-    case 23: hits.Key(u->BreederName); return;
-    case 24: hits.Key(u->SireName); return;
-    case 25: hits.Key(u->DamSireName); return;
-    case 26: hits.Key(std::string(CoatColorName(u->Entry.UXKeiro))); return;
-    case 27:
+    case kSumKindOwner: hits.Key(in.horses->GroupRowSubText(at, row.OSRepeat)); return;
+    case kSumKindBreeder: hits.Key(u->BreederName); return;
+    case kSumKindSire: hits.Key(u->SireName); return;
+    case kSumKindDamSire: hits.Key(u->DamSireName); return;
+    case kSumKindColour: hits.Key(std::string(CoatColorName(u->Entry.UXKeiro))); return;
+    case kSumKindBirthMonth:
       hits.Key(StrFormat("%2d", StrToIntZ(u->Entry.UXBirth.view().substr(0, 2))) + SJ(u8"月生"));
       return;
-    case 155: hits.Key(u->Birthplace); return;
+    case kSumKindBirthPlace: hits.Key(u->Birthplace); return;
     default: return;
   }
 }
@@ -172,19 +173,21 @@ void CareerHits(const SumBuildInput& in, int i, HorseHits& hits) {
 
 HorseScale ScaleOf(int kind, const SumBuildInput& in) {
   switch (kind) {
-    case 77: return PriceScale(in);
-    case 69: return FixedScale(CareerCaptions());
+    case kSumKindMarketPrice: return PriceScale(in);
+    case kSumKindCareer: return FixedScale(CareerCaptions());
     default: return {};
   }
 }
 
 void HitsOf(int kind, const SumBuildInput& in, int i, HorseHits& hits) {
   switch (kind) {
-    case 22: case 23: case 24: case 25: case 26: case 27: case 155: HorseDataHits(kind, in, i, hits); return;
-    case 77: PriceHits(in, i, hits); return;
-    case 78: MarketHits(in, i, hits); return;
-    case 89: RaceOwnerHits(in, i, hits); return;
-    case 69: CareerHits(in, i, hits); return;
+    case kSumKindOwner: case kSumKindBreeder: case kSumKindSire: case kSumKindDamSire:
+    case kSumKindColour: case kSumKindBirthMonth: case kSumKindBirthPlace:
+      HorseDataHits(kind, in, i, hits); return;
+    case kSumKindMarketPrice: PriceHits(in, i, hits); return;
+    case kSumKindMarket: MarketHits(in, i, hits); return;
+    case kSumKindRaceOwner: RaceOwnerHits(in, i, hits); return;
+    case kSumKindCareer: CareerHits(in, i, hits); return;
     default: return;
   }
 }
@@ -215,7 +218,9 @@ int RaceOwnerCode(const OS_UD& row) {
 
 bool IsHorseSumKind(int kind) {
   switch (kind) {
-    case 22: case 23: case 24: case 25: case 26: case 27: case 155: case 77: case 78: case 89: case 69: return true;
+    case kSumKindOwner: case kSumKindBreeder: case kSumKindSire: case kSumKindDamSire:
+    case kSumKindColour: case kSumKindBirthMonth: case kSumKindBirthPlace: case kSumKindMarketPrice:
+    case kSumKindMarket: case kSumKindRaceOwner: case kSumKindCareer: return true;
     default: return false;
   }
 }
@@ -254,11 +259,13 @@ void SumCareer(const SumBuildInput& in, SumGroups& groups) {
 
 bool BuildHorseSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {
   switch (kind) {
-    case 22: case 23: case 24: case 25: case 26: case 27: case 155: SumHorseData(kind, in, groups); return true;
-    case 77: SumSalePrice(in, groups); return true;
-    case 78: SumSaleMarket(in, groups); return true;
-    case 89: SumRaceOwner(in, groups); return true;
-    case 69: SumCareer(in, groups); return true;
+    case kSumKindOwner: case kSumKindBreeder: case kSumKindSire: case kSumKindDamSire:
+    case kSumKindColour: case kSumKindBirthMonth: case kSumKindBirthPlace:
+      SumHorseData(kind, in, groups); return true;
+    case kSumKindMarketPrice: SumSalePrice(in, groups); return true;
+    case kSumKindMarket: SumSaleMarket(in, groups); return true;
+    case kSumKindRaceOwner: SumRaceOwner(in, groups); return true;
+    case kSumKindCareer: SumCareer(in, groups); return true;
     default: return false;
   }
 }

@@ -23,36 +23,49 @@ const Color kGreen = ColorFromRgb(0x008000);
 
 Color ItemColor(int item) {
   switch (item) {
-    case 3: return kMaroon;
-    case 4: case 8: case 20: return kBlue;
-    case 6: case 17: case 21: return kGreen;
+    case kSumItemWinRate: return kMaroon;
+    case kSumItemRentaiRate: case kSumItemPrizeSum: case kSumItemSecondRate: return kBlue;
+    case kSumItemWinReturn: case kSumItemWinPayAverage: case kSumItemThirdRate: return kGreen;
     default: return kBlack;
   }
 }
 
 const char* ItemFormat(int item) {
   switch (item) {
-    case 3: case 4: case 5: case 9: case 11: case 12: case 14: case 19: case 20: case 21:
-    case 43: case 44: case 45: case 46: case 47:
+    case kSumItemWinRate: case kSumItemRentaiRate: case kSumItemPlaceRate: case kSumItemPrizeShare:
+    case kSumItemRunShare: case kSumItemWinShare: case kSumItemMarkedRate: case kSumItemTop3Share:
+    case kSumItemSecondRate: case kSumItemThirdRate:
+    case kSumItemNinki1Rate: case kSumItemNinki1To3Rate: case kSumItemNinki1To5Rate:
+    case kSumItemNinki4OrLowerRate: case kSumItemNinki6OrLowerRate:
       return "%5.1f%%";
-    case 6: case 7: case 17: case 18: case 27: case 28: case 29: case 41: case 42: return "%6d";
-    case 8: case 10: return "%7d";
-    case 13: return "%5d";
-    case 15: return "%4.1f";
-    case 16: return "%4.1f";
-    case 22: case 23: case 24: case 25: case 26: case 36: case 37: case 38: case 39: case 40: return "%4d";
-    case 30: case 49: return "%7.1f";
-    case 31: return "%6.1f";
-    case 32: case 51: case 52: return "%6.2f";
-    case 50: return "%7.2f";
+    case kSumItemWinReturn: case kSumItemPlaceReturn: case kSumItemWinPayAverage:
+    case kSumItemPlacePayAverage: case kSumItemFourthOrWorse: case kSumItemSixthOrWorse:
+    case kSumItemRuns: case kSumItemNinki4OrLower: case kSumItemNinki6OrLower: return "%6d";
+    case kSumItemPrizeSum: case kSumItemPrizePerRun: return "%7d";
+    case kSumItemMarked: return "%5d";
+    case kSumItemAverageChakujun: return "%4.1f";
+    case kSumItemAverageNinki: return "%4.1f";
+    case kSumItemFirsts: case kSumItemSeconds: case kSumItemThirds: case kSumItemFourths:
+    case kSumItemFifths: case kSumItemNinki1: case kSumItemNinki2: case kSumItemNinki3:
+    case kSumItemNinki4: case kSumItemNinki5: return "%4d";
+    case kSumItemFairWinReturn: case kSumItemAverageDistance: return "%7.1f";
+    case kSumItemAverageOdds: return "%6.1f";
+    case kSumItemAverageRunners: case kSumItemAverageFurlong: case kSumItemAverageSpeed:
+      return "%6.2f";
+    case kSumItemAverageTime: return "%7.2f";
     default: return nullptr;
   }
 }
 
 bool IntegerItem(int item) {
   switch (item) {
-    case 6: case 7: case 8: case 10: case 13: case 17: case 18: case 22: case 23: case 24: case 25: case 26:
-    case 27: case 28: case 29: case 36: case 37: case 38: case 39: case 40: case 41: case 42:
+    case kSumItemWinReturn: case kSumItemPlaceReturn: case kSumItemPrizeSum:
+    case kSumItemPrizePerRun: case kSumItemMarked: case kSumItemWinPayAverage:
+    case kSumItemPlacePayAverage: case kSumItemFirsts: case kSumItemSeconds: case kSumItemThirds:
+    case kSumItemFourths: case kSumItemFifths:
+    case kSumItemFourthOrWorse: case kSumItemSixthOrWorse: case kSumItemRuns: case kSumItemNinki1:
+    case kSumItemNinki2: case kSumItemNinki3: case kSumItemNinki4: case kSumItemNinki5:
+    case kSumItemNinki4OrLower: case kSumItemNinki6OrLower:
       return true;
     default: return false;
   }
@@ -70,11 +83,12 @@ SumItemCell SumItemText(int item, const TDLDosu& g, const SumTotals& totals, con
   SumItemCell cell;
   cell.color = ItemColor(item);
   switch (item) {
-    case 2: cell.text = DosuText(g.place, o.dosuCols, o.dosuDigits); return cell;
-    case 35: cell.text = DlDosuText(g.ninki, o.dosuCols, o.dosuDigits); return cell;
-    case 33: cell.text = StartRaceText(g.key2); return cell;
-    case 34: cell.text = g.key2; return cell;
-    case 48: cell.text = std::string(o.kindCaption); return cell;
+    case kSumItemPlaceCounts: cell.text = DosuText(g.place, o.dosuCols, o.dosuDigits); return cell;
+    case kSumItemNinkiCounts:
+      cell.text = DlDosuText(g.ninki, o.dosuCols, o.dosuDigits); return cell;
+    case kSumItemStartRace: cell.text = StartRaceText(g.key2); return cell;
+    case kSumItemStartRaceId: cell.text = g.key2; return cell;
+    case kSumItemKindTitle: cell.text = std::string(o.kindCaption); return cell;
     default: break;
   }
   const std::optional<double> v = SumMeasure(item, g, totals, o.kmh);

@@ -142,14 +142,14 @@ int SumHelpTopic(int kind) {
   if (kind >= 147 && kind <= 154) return 24126;
   // Kinds that share the topic of another.
   switch (kind) {
-    case 72: case 73: kind = 28; break;
-    case 74: case 75: kind = 40; break;
-    case 91: kind = 90; break;
-    case 98: kind = 18; break;
-    case 99: kind = 92; break;
-    case 100: kind = 93; break;
-    case 140: kind = 30; break;
-    case 141: kind = 118; break;
+    case kSumKindHorseMark2: case kSumKindHorseMark3: kind = 28; break;
+    case kSumKindPrevHorseMark2: case kSumKindPrevHorseMark3: kind = 40; break;
+    case kSumKindWork2: kind = 90; break;
+    case kSumKindMonthCumulative: kind = 18; break;
+    case kSumKindWeekCumulative: kind = 92; break;
+    case kSumKindDayCumulative: kind = 93; break;
+    case kSumKindPrevKakutei: kind = 30; break;
+    case kSumKindWork2ByWork1: kind = 118; break;
     default: break;
   }
   if (kind == 1 || kind == 2) return 24002;
@@ -167,8 +167,8 @@ bool SumKindBuilt(int kind) {
 
 std::optional<std::string> SumRowKey(int kind, const OS_UD& row) {
   switch (kind) {
-    case 1: return CodeKey(row.OSKisi.KCCode);
-    case 2: return CodeKey(row.OSChok.KCCode);
+    case kSumKindJockey: return CodeKey(row.OSKisi.KCCode);
+    case kSumKindTrainer: return CodeKey(row.OSChok.KCCode);
     default: return std::nullopt;
   }
 }

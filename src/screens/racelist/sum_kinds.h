@@ -19,6 +19,61 @@ namespace zelq {
 
 inline constexpr int kSumKindCount = 156;  // 0..155
 
+// The kinds by the numbers that stored settings use (0 the list, 1-155 a
+// grouping), named after their menu captions.
+// clang-format off
+enum SumKind : int {
+  kSumKindList = 0, kSumKindJockey = 1, kSumKindTrainer = 2, kSumKindHorse = 3, kSumKindMonth = 4,
+  kSumKindClass = 5, kSumKindPlace = 6, kSumKindDistance = 7, kSumKindAge = 8, kSumKindNinki = 9,
+  kSumKindRunningStyle = 10, kSumKindGoing = 11, kSumKindCourse = 12, kSumKindKinryo = 13,
+  kSumKindBodyWeight = 14, kSumKindWaku = 15, kSumKindUmaban = 16, kSumKindRaceNo = 17,
+  kSumKindYear = 18, kSumKindWinOdds = 19, kSumKindRunners = 20, kSumKindNichiji = 21,
+  kSumKindOwner = 22, kSumKindBreeder = 23, kSumKindSire = 24, kSumKindDamSire = 25,
+  kSumKindColour = 26, kSumKindBirthMonth = 27, kSumKindHorseMark1 = 28, kSumKindInterval = 29,
+  kSumKindPrevNyusen = 30, kSumKindPrevNinki = 31, kSumKindPrevClass = 32, kSumKindPrevPlace = 33,
+  kSumKindPrevDistance = 34, kSumKindPrevRaceName = 35, kSumKindPrevJockey = 36,
+  kSumKindPrevCourse = 37, kSumKindPrevGoing = 38, kSumKindPrevKinryo = 39,
+  kSumKindPrevHorseMark1 = 40, kSumKindPrevRunningStyle = 41, kSumKindPrevRunners = 42,
+  kSumKindPrevMargin = 43, kSumKindBlinker = 44, kSumKindJockeyTrainer = 45, kSumKindRaceName = 46,
+  kSumKindGeneration = 47, kSumKindCorner1 = 48, kSumKindCorner4 = 49, kSumKindPrevCorner1 = 50,
+  kSumKindPrevCorner4 = 51, kSumKindJockeyChange1 = 52, kSumKindJockeyChange2 = 53,
+  kSumKindCheckSire = 54, kSumKindCheckDamSire = 55, kSumKindCheckNicks = 56,
+  kSumKindCheckHorse = 57, kSumKindJockeyClass = 58, kSumKindTrainerClass = 59,
+  kSumKindCourseKubun = 60, kSumKindRaceMark1 = 61, kSumKindIndexValue = 62, kSumKindIndexRank = 63,
+  kSumKindIndexDiff = 64, kSumKindIndexRange = 65, kSumKindCorner3 = 66, kSumKindPrevCorner3 = 67,
+  kSumKindPrevEachRace = 68, kSumKindCareer = 69, kSumKindCheckSireColour = 70,
+  kSumKindCheckDamSireColour = 71, kSumKindHorseMark2 = 72, kSumKindHorseMark3 = 73,
+  kSumKindPrevHorseMark2 = 74, kSumKindPrevHorseMark3 = 75, kSumKindCheckNicksColour = 76,
+  kSumKindMarketPrice = 77, kSumKindMarket = 78, kSumKindPrevRaceMark1 = 79, kSumKindPci3 = 80,
+  kSumKindJockeyTrainerType = 81, kSumKindPlacePay = 82, kSumKindWinPay = 83, kSumKindRpci = 84,
+  kSumKindMeeting = 85, kSumKindPrevWaku = 86, kSumKindPrevUmaban = 87,
+  kSumKindLast3fPointDiff = 88, kSumKindRaceOwner = 89, kSumKindWork1 = 90, kSumKindWork2 = 91,
+  kSumKindWeekHistory = 92, kSumKindDayHistory = 93, kSumKindWork1Rank = 94, kSumKindWork2Rank = 95,
+  kSumKindPrevPci3 = 96, kSumKindPrevRpci = 97, kSumKindMonthCumulative = 98,
+  kSumKindWeekCumulative = 99, kSumKindDayCumulative = 100, kSumKindHorseMark4 = 101,
+  kSumKindHorseMark5 = 102, kSumKindHorseMark6 = 103, kSumKindHorseMark7 = 104,
+  kSumKindHorseMark8 = 105, kSumKindPrevHorseMark4 = 106, kSumKindPrevHorseMark5 = 107,
+  kSumKindPrevHorseMark6 = 108, kSumKindPrevHorseMark7 = 109, kSumKindPrevHorseMark8 = 110,
+  kSumKindRaceMark2 = 111, kSumKindRaceMark3 = 112, kSumKindPrevRaceMark2 = 113,
+  kSumKindPrevRaceMark3 = 114, kSumKindCheckOwner = 115, kSumKindCheckRaceOwner = 116,
+  kSumKindCourseGroup = 117, kSumKindWork1ByWork2 = 118, kSumKindPrevCourseGroup = 119,
+  kSumKindJikeiOdds1 = 120, kSumKindJikeiOdds2 = 121, kSumKindJikeiOdds3 = 122,
+  kSumKindJikeiOdds4 = 123, kSumKindJikeiNinki1 = 124, kSumKindJikeiNinki2 = 125,
+  kSumKindJikeiNinki3 = 126, kSumKindJikeiNinki4 = 127, kSumKindPlaceOddsLow = 128,
+  kSumKindPlaceNinki = 129, kSumKindJikeiPlaceNinki1 = 130, kSumKindJikeiPlaceNinki2 = 131,
+  kSumKindJikeiPlaceNinki3 = 132, kSumKindJikeiPlaceNinki4 = 133, kSumKindJikeiPlaceOdds1 = 134,
+  kSumKindJikeiPlaceOdds2 = 135, kSumKindJikeiPlaceOdds3 = 136, kSumKindJikeiPlaceOdds4 = 137,
+  kSumKindNinkiTrend = 138, kSumKindPlaceNinkiTrend = 139, kSumKindPrevKakutei = 140,
+  kSumKindWork2ByWork1 = 141, kSumKindCorner2 = 142, kSumKindPrevCorner2 = 143,
+  kSumKindEachRace = 144, kSumKindPrevBodyWeight = 145, kSumKindCheckBreeder = 146,
+  kSumKindResultCommentWords = 147, kSumKindForecastCommentWords = 148,
+  kSumKindRaceCommentWords = 149, kSumKindKolCommentWords = 150, kSumKindKolMemoWords = 151,
+  kSumKindCheckHorseCommentWords = 152, kSumKindWork1Words = 153, kSumKindWork2Words = 154,
+  kSumKindBirthPlace = 155,
+};
+// clang-format on
+
+
 // The short caption of a kind ("騎手"); empty outside 0-155.
 std::string_view SumKindCaption(int kind);
 

@@ -12,6 +12,7 @@
 #include "foundation/text_replace.h"
 #include "foundation/text_trim.h"
 #include "screens/racelist/sum_fixed_frame.h"
+#include "screens/racelist/sum_kinds.h"
 #include "screens/racelist/sum_loaded.h"
 #include "screens/racelist/sum_ranges.h"
 
@@ -140,9 +141,9 @@ void RangeHits(const SumLoadedData& d, int32_t v, int32_t w, HorseHits& hits) {
 
 HorseScale LoadedScaleOf(int kind, const SumLoadedData& d) {
   switch (kind) {
-    case 63: return RankScale(SJ(u8"無・他"));
-    case 65: return RangeScale(d);
-    case 94: case 95: return RankScale(SJ(u8"19位～"));
+    case kSumKindIndexRank: return RankScale(SJ(u8"無・他"));
+    case kSumKindIndexRange: return RangeScale(d);
+    case kSumKindWork1Rank: case kSumKindWork2Rank: return RankScale(SJ(u8"19位～"));
     default: return {};
   }
 }
@@ -171,7 +172,7 @@ void LoadedHitsOf(int kind, const SumBuildInput& in, int i, HorseHits& hits) {
   const int32_t v = row.OSIndexValue;
   const int32_t w = row.OSIndexGap;
   switch (kind) {
-    case 62:
+    case kSumKindIndexValue:
       if (in.membership) {
         if (v <= kMemberNoValueFrom) hits.Key(SJ(u8"  (無し)"), d.indexOrder != 0 ? 1000000 : -999999);
         else if (v != kRangeValueFrom) hits.Key(StrFormat(" %6d", static_cast<int>(v)), v);
@@ -183,14 +184,14 @@ void LoadedHitsOf(int kind, const SumBuildInput& in, int i, HorseHits& hits) {
         hits.Key(StrFormat(" %6d", static_cast<int>(v)), v);
       }
       return;
-    case 63: {
+    case kSumKindIndexRank: {
       const int r = row.OSIndexRank;
       if (r >= 1 && r <= 18) hits.Number(r - 1);
       if (r == 19 || r == 0 || r > 28) hits.Number(18);
       if (r >= 1 && r <= 28) RankBands(r, hits);
       return;
     }
-    case 64:
+    case kSumKindIndexDiff:
       if (in.membership && (v <= kMemberNoValueFrom || w <= kMemberNoValueFrom)) {
         hits.Key(SJ(u8"(無し)"), d.indexOrder != 0 ? -999999 : 1000000);
       } else if (in.membership && (v == kRangeValueFrom || w == kRangeValueFrom)) {
@@ -202,10 +203,10 @@ void LoadedHitsOf(int kind, const SumBuildInput& in, int i, HorseHits& hits) {
         hits.Key(StrFormat("%5d", static_cast<int>(x)), x);
       }
       return;
-    case 65:
+    case kSumKindIndexRange:
       if (v >= kRangeValueFrom && w >= kRangeValueFrom) RangeHits(d, v, w, hits);
       return;
-    case 90: case 91: {
+    case kSumKindWork1: case kSumKindWork2: {
       std::string t = WorkText(in, kind - 90, i);
       // The drill-down compares the text as it stands; blank is "(無し)".
       if (in.membership) {
@@ -216,7 +217,7 @@ void LoadedHitsOf(int kind, const SumBuildInput& in, int i, HorseHits& hits) {
       hits.Key(t.empty() ? SJ(u8"(無し)") : t);
       return;
     }
-    case 94: case 95: {
+    case kSumKindWork1Rank: case kSumKindWork2Rank: {
       int e = WorkRank(WorkText(in, kind - 94, i));
       if (e == 0) return;
       if (e > 18) e = 19;
@@ -224,7 +225,7 @@ void LoadedHitsOf(int kind, const SumBuildInput& in, int i, HorseHits& hits) {
       RankBands(e, hits);
       return;
     }
-    case 118: case 141: {
+    case kSumKindWork1ByWork2: case kSumKindWork2ByWork1: {
       const std::string a = PairPart(d, WorkText(in, 0, i), in.membership);
       const std::string b = PairPart(d, WorkText(in, 1, i), in.membership);
       hits.Key(kind == 118 ? a + "x" + b : b + "x" + a);
@@ -309,14 +310,14 @@ void SumWorkPair(int order, const SumBuildInput& in, SumGroups& groups) { BuildL
 
 bool BuildLoadedSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {
   switch (kind) {
-    case 62: SumIndexValue(in, groups); return true;
-    case 63: SumIndexRank(in, groups); return true;
-    case 64: SumIndexDiff(in, groups); return true;
-    case 65: SumIndexRange(in, groups); return true;
-    case 90: case 91: SumWorkText(kind - 90, in, groups); return true;
-    case 94: case 95: SumWorkRank(kind - 94, in, groups); return true;
-    case 118: SumWorkPair(0, in, groups); return true;
-    case 141: SumWorkPair(1, in, groups); return true;
+    case kSumKindIndexValue: SumIndexValue(in, groups); return true;
+    case kSumKindIndexRank: SumIndexRank(in, groups); return true;
+    case kSumKindIndexDiff: SumIndexDiff(in, groups); return true;
+    case kSumKindIndexRange: SumIndexRange(in, groups); return true;
+    case kSumKindWork1: case kSumKindWork2: SumWorkText(kind - 90, in, groups); return true;
+    case kSumKindWork1Rank: case kSumKindWork2Rank: SumWorkRank(kind - 94, in, groups); return true;
+    case kSumKindWork1ByWork2: SumWorkPair(0, in, groups); return true;
+    case kSumKindWork2ByWork1: SumWorkPair(1, in, groups); return true;
     default: return false;
   }
 }

@@ -4,6 +4,7 @@
 #include "foundation/blank_text.h"
 #include "foundation/sjis_literal.h"
 #include "screens/racelist/sum_fixed_frame.h"
+#include "screens/racelist/sum_kinds.h"
 #include "screens/racelist/sum_mark_slots.h"
 #include "userdata/marks_palette.h"
 
@@ -15,9 +16,13 @@ enum class MarkFamily { kUma, kPrevUma, kRace, kPrevRace };
 
 MarkFamily FamilyOf(int kind) {
   switch (kind) {
-    case 40: case 74: case 75: case 106: case 107: case 108: case 109: case 110: return MarkFamily::kPrevUma;
-    case 61: case 111: case 112: return MarkFamily::kRace;
-    case 79: case 113: case 114: return MarkFamily::kPrevRace;
+    case kSumKindPrevHorseMark1: case kSumKindPrevHorseMark2: case kSumKindPrevHorseMark3:
+    case kSumKindPrevHorseMark4: case kSumKindPrevHorseMark5: case kSumKindPrevHorseMark6:
+    case kSumKindPrevHorseMark7: case kSumKindPrevHorseMark8: return MarkFamily::kPrevUma;
+    case kSumKindRaceMark1: case kSumKindRaceMark2: case kSumKindRaceMark3:
+      return MarkFamily::kRace;
+    case kSumKindPrevRaceMark1: case kSumKindPrevRaceMark2: case kSumKindPrevRaceMark3:
+      return MarkFamily::kPrevRace;
     default: return MarkFamily::kUma;
   }
 }

@@ -1,5 +1,8 @@
 // Mark slots of list items and aggregation kinds.
+#include "screens/racelist/list_items.h"
 #include "screens/racelist/sum_mark_slots.h"
+
+#include "screens/racelist/sum_kinds.h"
 
 namespace zelq::dlog {
 
@@ -19,18 +22,18 @@ int PrevUmaMarkSlotOfItem(int item) {
 
 int MarkSlot2OfItem(int item) {
   switch (item) {
-    case 13: case 56: return 1;
-    case 186: case 188: return 2;
-    case 187: case 189: return 3;
+    case kListRaceMark1: case kListPrevRaceMark1: return 1;
+    case kListRaceMark2: case kListPrevRaceMark2: return 2;
+    case kListRaceMark3: case kListPrevRaceMark3: return 3;
     default: return 0;
   }
 }
 
 int UmaMarkSlotOfKind(int kind) {
   switch (kind) {
-    case 28: case 40: return 1;
-    case 72: case 74: return 2;
-    case 73: case 75: return 3;
+    case kSumKindHorseMark1: case kSumKindPrevHorseMark1: return 1;
+    case kSumKindHorseMark2: case kSumKindPrevHorseMark2: return 2;
+    case kSumKindHorseMark3: case kSumKindPrevHorseMark3: return 3;
     default: break;
   }
   if (kind >= 101 && kind <= 105) return kind - 97;
@@ -40,9 +43,9 @@ int UmaMarkSlotOfKind(int kind) {
 
 int RaceMarkSlotOfKind(int kind) {
   switch (kind) {
-    case 61: case 79: return 1;
-    case 111: case 113: return 2;
-    case 112: case 114: return 3;
+    case kSumKindRaceMark1: case kSumKindPrevRaceMark1: return 1;
+    case kSumKindRaceMark2: case kSumKindPrevRaceMark2: return 2;
+    case kSumKindRaceMark3: case kSumKindPrevRaceMark3: return 3;
     default: return 0;
   }
 }

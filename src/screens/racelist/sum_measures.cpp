@@ -56,65 +56,71 @@ std::optional<double> SumMeasure(int item, const TDLDosu& g, const SumTotals& t,
     return Pct(v, static_cast<double>(whole));
   };
   switch (item) {
-    case 3: return share(g.place[0], n);
-    case 4: return share(g.place[0] + g.place[1], n);
-    case 5: return share(Top3(g), n);
+    case kSumItemWinRate: return share(g.place[0], n);
+    case kSumItemRentaiRate: return share(g.place[0] + g.place[1], n);
+    case kSumItemPlaceRate: return share(Top3(g), n);
     // Return values and the prize per run are whole numbers.
-    case 6: if (n < 1) return std::nullopt; return static_cast<double>(g.payTan / n);
-    case 7: if (n < 1) return std::nullopt; return static_cast<double>(g.payFuku / n);
-    case 8: return static_cast<double>(g.prize);
-    case 9: return share(static_cast<double>(g.prize), t.prize);
-    case 10: if (n < 1) return std::nullopt; return static_cast<double>(g.prize / n);
-    case 11: return share(static_cast<double>(n), t.runs);
-    case 12: return share(g.place[0], t.wins);
-    case 13: return static_cast<double>(g.marked);
-    case 14: return share(static_cast<double>(g.marked), n);
-    case 15: return perRun(static_cast<double>(g.posSum));
-    case 16: return perRun(static_cast<double>(g.ninkiSum));
+    case kSumItemWinReturn:
+      if (n < 1) return std::nullopt; return static_cast<double>(g.payTan / n);
+    case kSumItemPlaceReturn:
+      if (n < 1) return std::nullopt; return static_cast<double>(g.payFuku / n);
+    case kSumItemPrizeSum: return static_cast<double>(g.prize);
+    case kSumItemPrizeShare: return share(static_cast<double>(g.prize), t.prize);
+    case kSumItemPrizePerRun:
+      if (n < 1) return std::nullopt; return static_cast<double>(g.prize / n);
+    case kSumItemRunShare: return share(static_cast<double>(n), t.runs);
+    case kSumItemWinShare: return share(g.place[0], t.wins);
+    case kSumItemMarked: return static_cast<double>(g.marked);
+    case kSumItemMarkedRate: return share(static_cast<double>(g.marked), n);
+    case kSumItemAverageChakujun: return perRun(static_cast<double>(g.posSum));
+    case kSumItemAverageNinki: return perRun(static_cast<double>(g.ninkiSum));
     // Halves to even, in the grid as in the outputs.
-    case 17:
+    case kSumItemWinPayAverage:
       if (g.tanRuns < 1) return std::nullopt;
       return std::nearbyint(static_cast<double>(g.payTan) / static_cast<double>(g.tanRuns));
-    case 18:
+    case kSumItemPlacePayAverage:
       if (g.fukuRuns < 1) return std::nullopt;
       return std::nearbyint(static_cast<double>(g.payFuku) / static_cast<double>(g.fukuRuns));
-    case 19: return share(static_cast<double>(Top3(g)), t.top3);
-    case 20: return share(g.place[1], n);
-    case 21: return share(g.place[2], n);
-    case 22: case 23: case 24: case 25: case 26: return g.place[item - 22];
-    case 27: return static_cast<double>(g.place[3]) + g.place[4] + g.place[5];
-    case 28: return g.place[5];
-    case 29: return static_cast<double>(n);
-    case 30:
+    case kSumItemTop3Share: return share(static_cast<double>(Top3(g)), t.top3);
+    case kSumItemSecondRate: return share(g.place[1], n);
+    case kSumItemThirdRate: return share(g.place[2], n);
+    case kSumItemFirsts: case kSumItemSeconds: case kSumItemThirds: case kSumItemFourths:
+    case kSumItemFifths: return g.place[item - 22];
+    case kSumItemFourthOrWorse: return static_cast<double>(g.place[3]) + g.place[4] + g.place[5];
+    case kSumItemSixthOrWorse: return g.place[5];
+    case kSumItemRuns: return static_cast<double>(n);
+    case kSumItemFairWinReturn:
       if (!(g.invOddsSum > 0)) return std::nullopt;
       return static_cast<double>(g.tanRuns) * 10000.0 / g.invOddsSum;
-    case 31:
+    case kSumItemAverageOdds:
       if (g.oddsSum < 1) return std::nullopt;
       return perRun(static_cast<double>(g.oddsSum) / 10.0);
-    case 32: return perRun(static_cast<double>(g.fieldSum));
-    case 36: case 37: case 38: case 39: case 40: return g.ninki[item - 36];
-    case 41: return static_cast<double>(g.ninki[3]) + g.ninki[4] + g.ninki[5];
-    case 42: return g.ninki[5];
-    case 43: case 44: case 45: case 46: case 47: {
+    case kSumItemAverageRunners: return perRun(static_cast<double>(g.fieldSum));
+    case kSumItemNinki1: case kSumItemNinki2: case kSumItemNinki3: case kSumItemNinki4:
+    case kSumItemNinki5: return g.ninki[item - 36];
+    case kSumItemNinki4OrLower: return static_cast<double>(g.ninki[3]) + g.ninki[4] + g.ninki[5];
+    case kSumItemNinki6OrLower: return g.ninki[5];
+    case kSumItemNinki1Rate: case kSumItemNinki1To3Rate: case kSumItemNinki1To5Rate:
+    case kSumItemNinki4OrLowerRate: case kSumItemNinki6OrLowerRate: {
       if (NinkiRuns(g) < 1) return std::nullopt;
       static constexpr int kRate[] = {1, 3, 5, 104, 106};
       return DlDosuRate(g.ninki, kRate[item - 43]);
     }
-    case 49:
+    case kSumItemAverageDistance:
       if (g.distSum < 1) return std::nullopt;
       return perRun(static_cast<double>(g.distSum));
-    case 50:
+    case kSumItemAverageTime:
       if (g.timedRuns < 1) return std::nullopt;
       return static_cast<double>(g.timeSum) / static_cast<double>(g.timedRuns) / 10.0;
-    case 51:
+    case kSumItemAverageFurlong:
       if (g.timedRuns < 1 || g.timedDist < 1) return std::nullopt;
       return static_cast<double>(g.timeSum) / static_cast<double>(g.timedDist) * 20.0;
-    case 52: {
+    case kSumItemAverageSpeed: {
       if (g.timedRuns < 1 || g.timeSum < 1) return std::nullopt;
       const double ms = static_cast<double>(g.timedDist) / static_cast<double>(g.timeSum) * 10.0;
       return kmh ? ms * 3.6 : ms;
     }
-    case 53:
+    case kSumItemAverageTimeS:
       if (g.timedRuns < 1) return std::nullopt;
       return static_cast<double>(g.timeSum) / static_cast<double>(g.timedRuns);
     default: return std::nullopt;
@@ -137,58 +143,72 @@ std::string SumSortKey(int item, const TDLDosu& g, const SumKeyContext& ctx) {
     return StrFormat(fmt, from != 0 ? from - *v : *v) + k;
   };
   switch (item) {
-    case 1: return ctx.nameKey + p;
-    case 2: return p + k;
-    case 3: case 4: case 5: return StrFormat("%6.2f", value(item)) + p;
-    case 6: case 7:
+    case kSumItemGroup: return ctx.nameKey + p;
+    case kSumItemPlaceCounts: return p + k;
+    case kSumItemWinRate: case kSumItemRentaiRate: case kSumItemPlaceRate:
+      return StrFormat("%6.2f", value(item)) + p;
+    case kSumItemWinReturn: case kSumItemPlaceReturn:
       if (n == 0) return Blank();
       return StrFormat("%7d", static_cast<int>(value(item))) + p;
-    case 8: case 9: return StrFormat("%7lld", static_cast<long long>(g.prize));
-    case 10:
+    case kSumItemPrizeSum: case kSumItemPrizeShare:
+      return StrFormat("%7lld", static_cast<long long>(g.prize));
+    case kSumItemPrizePerRun:
       if (n == 0) return Blank();
       return StrFormat("%7lld", static_cast<long long>(g.prize / n));
-    case 11:
+    case kSumItemRunShare:
       if (n == 0 || t.runs == 0) return Blank();
       return StrFormat("%6lld", static_cast<long long>(n));
-    case 12:
+    case kSumItemWinShare:
       if (n == 0 || t.wins == 0) return Blank();
       return StrFormat("%7lld", static_cast<long long>(g.place[0]) * 1000 / t.wins) + p;
-    case 13: return StrFormat("%7lld%7lld", static_cast<long long>(g.marked), static_cast<long long>(n)) + p;
-    case 14:
+    case kSumItemMarked:
+      return StrFormat("%7lld%7lld", static_cast<long long>(g.marked), static_cast<long long>(n)) + p;
+    case kSumItemMarkedRate:
       if (n == 0) return Blank();
       return StrFormat("%7lld", static_cast<long long>(g.marked * 1000 / n));
-    case 15: case 16:
+    case kSumItemAverageChakujun: case kSumItemAverageNinki:
       if (n == 0) return Blank();
       return StrFormat("%8.4f", 999 - value(item)) + p;
-    case 17: case 18: {
+    case kSumItemWinPayAverage: case kSumItemPlacePayAverage: {
       const int64_t runs = item == 17 ? g.tanRuns : g.fukuRuns;
       if (runs < 1) return Blank();
       const double pay = static_cast<double>(item == 17 ? g.payTan : g.payFuku);
       return StrFormat("%8.2f", pay / static_cast<double>(runs)) + p;
     }
-    case 19:
+    case kSumItemTop3Share:
       if (n == 0 || t.top3 == 0) return Blank();
       return StrFormat("%7lld", static_cast<long long>(Top3(g) * 1000 / t.top3)) + p;
-    case 20: case 21: return StrFormat("%6.1f", value(item)) + p;
-    case 22: case 23: case 24: case 25: case 26: case 36: case 37: case 38: case 39: case 40:
+    case kSumItemSecondRate: case kSumItemThirdRate: return StrFormat("%6.1f", value(item)) + p;
+    case kSumItemFirsts: case kSumItemSeconds: case kSumItemThirds: case kSumItemFourths:
+    case kSumItemFifths: case kSumItemNinki1: case kSumItemNinki2: case kSumItemNinki3:
+    case kSumItemNinki4: case kSumItemNinki5:
       return StrFormat("%5d", static_cast<int>(value(item))) + k;
-    case 27: case 28: case 29: case 41: case 42:
+    case kSumItemFourthOrWorse: case kSumItemSixthOrWorse: case kSumItemRuns:
+    case kSumItemNinki4OrLower: case kSumItemNinki6OrLower:
       return StrFormat("%6lld", static_cast<long long>(value(item))) + k;
-    case 30: return withK(SumMeasure(30, g, t), "%10.3f", 0);
-    case 31: return withK(SumMeasure(31, g, t), "%10.3f", 9999999);
-    case 32: return withK(g.fieldSum < 1 ? std::nullopt : SumMeasure(32, g, t), "%10.3f", 9999999);
-    case 33: case 34: return g.key2 + k;
-    case 35: return DlDosuText(g.ninki, 6, 4) + k;
-    case 43: case 44: case 45: case 46: case 47:
+    case kSumItemFairWinReturn: return withK(SumMeasure(kSumItemFairWinReturn, g, t), "%10.3f", 0);
+    case kSumItemAverageOdds:
+      return withK(SumMeasure(kSumItemAverageOdds, g, t), "%10.3f", 9999999);
+    case kSumItemAverageRunners:
+      return withK(g.fieldSum < 1 ? std::nullopt : SumMeasure(kSumItemAverageRunners, g, t),
+                   "%10.3f", 9999999);
+    case kSumItemStartRace: case kSumItemStartRaceId: return g.key2 + k;
+    case kSumItemNinkiCounts: return DlDosuText(g.ninki, 6, 4) + k;
+    case kSumItemNinki1Rate: case kSumItemNinki1To3Rate: case kSumItemNinki1To5Rate:
+    case kSumItemNinki4OrLowerRate: case kSumItemNinki6OrLowerRate:
       return std::string(n > 0 ? "1" : "0") + StrFormat("%8.4f", value(item)) + k;
-    case 48: return std::string(ctx.kindCaption) + k;
-    case 49: return withK(SumMeasure(49, g, t), "%10.3f", 9999999);
-    case 50: case 53: return withK(SumMeasure(53, g, t), "%9.4f", 9999);
-    case 51: return withK(SumMeasure(51, g, t), "%8.4f", 999);
-    case 52: return withK(SumMeasure(52, g, t), "%8.4f", 0);
-    case 101: return StrFormat("%8.8d", 1000000 - g.keyNum) + k;
-    case 102: return StrFormat("%8.8d", g.keyNum + 1000000) + k;
-    case 103: return std::string(g.keyNum == 0 ? "1" : "0") + StrFormat("%8.8d", g.keyNum + 1000000) + k;
+    case kSumItemKindTitle: return std::string(ctx.kindCaption) + k;
+    case kSumItemAverageDistance:
+      return withK(SumMeasure(kSumItemAverageDistance, g, t), "%10.3f", 9999999);
+    case kSumItemAverageTime: case kSumItemAverageTimeS:
+      return withK(SumMeasure(kSumItemAverageTimeS, g, t), "%9.4f", 9999);
+    case kSumItemAverageFurlong:
+      return withK(SumMeasure(kSumItemAverageFurlong, g, t), "%8.4f", 999);
+    case kSumItemAverageSpeed: return withK(SumMeasure(kSumItemAverageSpeed, g, t), "%8.4f", 0);
+    case kSumItemNumberDesc: return StrFormat("%8.8d", 1000000 - g.keyNum) + k;
+    case kSumItemNumberAsc: return StrFormat("%8.8d", g.keyNum + 1000000) + k;
+    case kSumItemNumberZeroLast:
+      return std::string(g.keyNum == 0 ? "1" : "0") + StrFormat("%8.8d", g.keyNum + 1000000) + k;
     default: return k;
   }
 }

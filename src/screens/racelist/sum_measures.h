@@ -12,6 +12,31 @@ namespace zelq {
 
 inline constexpr int kSumItemCount = 54;
 
+// The summary items by the codes that stored column layouts use (0..53),
+// named after their titles.
+// clang-format off
+enum SumItem : int {
+  kSumItemRank = 0, kSumItemGroup = 1, kSumItemPlaceCounts = 2, kSumItemWinRate = 3,
+  kSumItemRentaiRate = 4, kSumItemPlaceRate = 5, kSumItemWinReturn = 6, kSumItemPlaceReturn = 7,
+  kSumItemPrizeSum = 8, kSumItemPrizeShare = 9, kSumItemPrizePerRun = 10, kSumItemRunShare = 11,
+  kSumItemWinShare = 12, kSumItemMarked = 13, kSumItemMarkedRate = 14, kSumItemAverageChakujun = 15,
+  kSumItemAverageNinki = 16, kSumItemWinPayAverage = 17, kSumItemPlacePayAverage = 18,
+  kSumItemTop3Share = 19, kSumItemSecondRate = 20, kSumItemThirdRate = 21, kSumItemFirsts = 22,
+  kSumItemSeconds = 23, kSumItemThirds = 24, kSumItemFourths = 25, kSumItemFifths = 26,
+  kSumItemFourthOrWorse = 27, kSumItemSixthOrWorse = 28, kSumItemRuns = 29,
+  kSumItemFairWinReturn = 30, kSumItemAverageOdds = 31, kSumItemAverageRunners = 32,
+  kSumItemStartRace = 33, kSumItemStartRaceId = 34, kSumItemNinkiCounts = 35, kSumItemNinki1 = 36,
+  kSumItemNinki2 = 37, kSumItemNinki3 = 38, kSumItemNinki4 = 39, kSumItemNinki5 = 40,
+  kSumItemNinki4OrLower = 41, kSumItemNinki6OrLower = 42, kSumItemNinki1Rate = 43,
+  kSumItemNinki1To3Rate = 44, kSumItemNinki1To5Rate = 45, kSumItemNinki4OrLowerRate = 46,
+  kSumItemNinki6OrLowerRate = 47, kSumItemKindTitle = 48, kSumItemAverageDistance = 49,
+  kSumItemAverageTime = 50, kSumItemAverageFurlong = 51, kSumItemAverageSpeed = 52,
+  kSumItemAverageTimeS = 53,
+  // Sort-only keys: the group's number, largest first, smallest first, zero last.
+  kSumItemNumberDesc = 101, kSumItemNumberAsc = 102, kSumItemNumberZeroLast = 103,
+};
+// clang-format on
+
 // The title of a summary item as the title row shows it (" 勝率", "単回値").
 std::string_view SumItemTitle(int item);
 

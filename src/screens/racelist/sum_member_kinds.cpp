@@ -12,6 +12,7 @@
 #include "screens/racelist/sum_course_kinds.h"
 #include "screens/racelist/sum_date_kinds.h"
 #include "screens/racelist/sum_horse_kinds.h"
+#include "screens/racelist/sum_kinds.h"
 #include "screens/racelist/sum_loaded_kinds.h"
 #include "screens/racelist/sum_mark_kinds.h"
 #include "screens/racelist/sum_market.h"
@@ -66,7 +67,8 @@ bool PrevRunKindRowInGroup(int kind, const SumBuildInput& in, int index, const S
 // for none): two types may share a caption, so their number decides.
 bool ComparesCheckType(int kind) {
   switch (kind) {
-    case 54: case 55: case 57: case 115: case 116: case 146: return true;
+    case kSumKindCheckSire: case kSumKindCheckDamSire: case kSumKindCheckHorse:
+    case kSumKindCheckOwner: case kSumKindCheckRaceOwner: case kSumKindCheckBreeder: return true;
     default: return false;
   }
 }

@@ -10,6 +10,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/racelist/sum_fixed_frame.h"
+#include "screens/racelist/sum_kinds.h"
 
 namespace zelq {
 
@@ -235,16 +236,16 @@ void PaceHits(int kind, const PaceSettings& s, const SumBuildInput& in, int i, S
   const bool flat = !SumJumpRace(row) || in.membership;
   const SumRanges& r = in.ranges;
   switch (kind) {
-    case 10:
+    case kSumKindRunningStyle:
       if (!RunDidNotStart(row)) StyleHits(s, r.agariRank, row, s.developer, hits);
       return;
-    case 80:
+    case kSumKindPci3:
       if (flat) Pci3Hits(s.pci, r.pci3, row.OSPci3, hits);
       return;
-    case 84:
+    case kSumKindRpci:
       if (flat) RpciHits(s.pci, r.rpci, row.OSRpci, hits);
       return;
-    case 88:
+    case kSumKindLast3fPointDiff:
       if (flat) GapHits(row.OSZenhanSa, hits);
       return;
     default: break;
@@ -278,8 +279,11 @@ void PaceWalk(int kind, const SumBuildInput& in, SumGroups& groups, const PaceSe
 
 bool IsPaceSumKind(int kind) {
   switch (kind) {
-    case 10: case 41: case 80: case 96: case 84: case 97: case 88:
-    case 48: case 142: case 66: case 49: case 50: case 143: case 67: case 51:
+    case kSumKindRunningStyle: case kSumKindPrevRunningStyle: case kSumKindPci3:
+    case kSumKindPrevPci3: case kSumKindRpci: case kSumKindPrevRpci: case kSumKindLast3fPointDiff:
+    case kSumKindCorner1: case kSumKindCorner2: case kSumKindCorner3: case kSumKindCorner4:
+    case kSumKindPrevCorner1: case kSumKindPrevCorner2: case kSumKindPrevCorner3:
+    case kSumKindPrevCorner4:
       return true;
     default: return false;
   }
@@ -287,7 +291,8 @@ bool IsPaceSumKind(int kind) {
 
 bool ClassesByPciRange(int kind) {
   switch (kind) {
-    case 10: case 41: case 80: case 84: case 96: case 97: return true;
+    case kSumKindRunningStyle: case kSumKindPrevRunningStyle: case kSumKindPci3: case kSumKindRpci:
+    case kSumKindPrevPci3: case kSumKindPrevRpci: return true;
     default: return false;
   }
 }
@@ -303,10 +308,10 @@ int ValueRangeClass(const PciRange& range, int v) {
 
 int CornerOfSumKind(int kind) {
   switch (kind) {
-    case 48: case 50: return 0;
-    case 142: case 143: return 2;
-    case 66: case 67: return 3;
-    case 49: case 51: return 4;
+    case kSumKindCorner1: case kSumKindPrevCorner1: return 0;
+    case kSumKindCorner2: case kSumKindPrevCorner2: return 2;
+    case kSumKindCorner3: case kSumKindPrevCorner3: return 3;
+    case kSumKindCorner4: case kSumKindPrevCorner4: return 4;
     default: return -1;
   }
 }
@@ -363,15 +368,17 @@ void SumPrevCorner(int corner, const SumBuildInput& in, SumGroups& groups) {
 
 bool BuildPaceSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {
   switch (kind) {
-    case 10: SumRunStyle(in, groups); return true;
-    case 41: SumPrevRunStyle(in, groups); return true;
-    case 80: SumPci3(false, in, groups); return true;
-    case 96: SumPci3(true, in, groups); return true;
-    case 84: SumRpci(false, in, groups); return true;
-    case 97: SumRpci(true, in, groups); return true;
-    case 88: SumAgari3FGap(in, groups); return true;
-    case 48: case 142: case 66: case 49: SumCorner(CornerOfSumKind(kind), in, groups); return true;
-    case 50: case 143: case 67: case 51: SumPrevCorner(CornerOfSumKind(kind), in, groups); return true;
+    case kSumKindRunningStyle: SumRunStyle(in, groups); return true;
+    case kSumKindPrevRunningStyle: SumPrevRunStyle(in, groups); return true;
+    case kSumKindPci3: SumPci3(false, in, groups); return true;
+    case kSumKindPrevPci3: SumPci3(true, in, groups); return true;
+    case kSumKindRpci: SumRpci(false, in, groups); return true;
+    case kSumKindPrevRpci: SumRpci(true, in, groups); return true;
+    case kSumKindLast3fPointDiff: SumAgari3FGap(in, groups); return true;
+    case kSumKindCorner1: case kSumKindCorner2: case kSumKindCorner3: case kSumKindCorner4:
+      SumCorner(CornerOfSumKind(kind), in, groups); return true;
+    case kSumKindPrevCorner1: case kSumKindPrevCorner2: case kSumKindPrevCorner3:
+    case kSumKindPrevCorner4: SumPrevCorner(CornerOfSumKind(kind), in, groups); return true;
     default: return false;
   }
 }

@@ -15,6 +15,7 @@
 #include "foundation/year_window.h"
 #include "screens/racelist/sum_fixed_frame.h"
 #include "screens/racelist/sum_keyed_frame.h"
+#include "screens/racelist/sum_kinds.h"
 
 namespace zelq {
 
@@ -124,9 +125,9 @@ std::optional<SumRowKeys> PersonRowKey(int kind, const SumBuildInput& in, int in
   if (row == nullptr) return std::nullopt;
   SumKeyedRow k;
   switch (kind) {
-    case 3: UmaKey(in, index, ByStartRace(in), k); break;
-    case 45: PairKey(*row, k); break;
-    case 81: {
+    case kSumKindHorse: UmaKey(in, index, ByStartRace(in), k); break;
+    case kSumKindJockeyTrainer: PairKey(*row, k); break;
+    case kSumKindJockeyTrainerType: {
       CheckFlags jockeys(false), trainers(true);
       TypeKey(*row, jockeys, trainers, k);
       break;
@@ -213,11 +214,11 @@ void SumKCClass(bool trainer, const SumBuildInput& in, SumGroups& groups) {
 
 bool BuildPersonSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {
   switch (kind) {
-    case 3: SumUma(in, groups); return true;
-    case 45: SumKisiChok(in, groups); return true;
-    case 81: SumKisiChokType(in, groups); return true;
-    case 58: SumKCClass(false, in, groups); return true;
-    case 59: SumKCClass(true, in, groups); return true;
+    case kSumKindHorse: SumUma(in, groups); return true;
+    case kSumKindJockeyTrainer: SumKisiChok(in, groups); return true;
+    case kSumKindJockeyTrainerType: SumKisiChokType(in, groups); return true;
+    case kSumKindJockeyClass: SumKCClass(false, in, groups); return true;
+    case kSumKindTrainerClass: SumKCClass(true, in, groups); return true;
     default: return false;
   }
 }

@@ -6,6 +6,7 @@
 
 #include "foundation/sjis_literal.h"
 #include "screens/racelist/list_cells.h"
+#include "screens/racelist/sum_kinds.h"
 #include "screens/racelist/sum_prev_kinds_parts.h"
 
 namespace zelq {
@@ -139,52 +140,52 @@ void SumPrevCourse(const SumBuildInput& in, SumGroups& groups) {
 
 bool BuildPrevRunSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {
   switch (kind) {
-    case 29:
+    case kSumKindInterval:
       SumInterval(in, groups);
       return true;
-    case 30:
+    case kSumKindPrevNyusen:
       SumPrevChaku(false, in, groups);
       return true;
-    case 140:
+    case kSumKindPrevKakutei:
       SumPrevChaku(true, in, groups);
       return true;
-    case 31:
+    case kSumKindPrevNinki:
       SumPrevNinki(in, groups);
       return true;
-    case 32:
+    case kSumKindPrevClass:
       SumPrevClass(in, groups);
       return true;
-    case 33:
+    case kSumKindPrevPlace:
       SumPrevPlace(in, groups);
       return true;
-    case 34:
+    case kSumKindPrevDistance:
       SumPrevDistance(in, groups);
       return true;
-    case 38:
+    case kSumKindPrevGoing:
       SumPrevGoing(in, groups);
       return true;
-    case 39:
+    case kSumKindPrevKinryo:
       SumPrevFutan(in, groups);
       return true;
-    case 43:
+    case kSumKindPrevMargin:
       SumPrevMargin(in, groups);
       return true;
-    case 35:
+    case kSumKindPrevRaceName:
       SumPrevRaceName(in, groups);
       return true;
-    case 68:
+    case kSumKindPrevEachRace:
       SumPrevRace(in, groups);
       return true;
-    case 36:
+    case kSumKindPrevJockey:
       SumPrevJockey(in, groups);
       return true;
-    case 52:
+    case kSumKindJockeyChange1:
       SumJockeyChange(in, groups);
       return true;
-    case 53:
+    case kSumKindJockeyChange2:
       SumJockeyChangeFlags(in, groups);
       return true;
-    case 37:
+    case kSumKindPrevCourse:
       SumPrevCourse(in, groups);
       return true;
     default:

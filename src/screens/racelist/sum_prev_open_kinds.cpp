@@ -14,6 +14,7 @@
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/racelist/sum_kinds.h"
 #include "screens/racelist/sum_prev_kinds_parts.h"
 #include "screens/racelist/sum_race_kinds_parts.h"
 
@@ -100,12 +101,12 @@ std::string ChangeSide(const KCRecord& k) {
 
 bool IsNamedKind(int kind) {
   switch (kind) {
-    case 35:
-    case 68:
-    case 36:
-    case 52:
-    case 53:
-    case 37:
+    case kSumKindPrevRaceName:
+    case kSumKindPrevEachRace:
+    case kSumKindPrevJockey:
+    case kSumKindJockeyChange1:
+    case kSumKindJockeyChange2:
+    case kSumKindPrevCourse:
       return true;
     default:
       return false;
@@ -114,11 +115,11 @@ bool IsNamedKind(int kind) {
 
 std::vector<std::string> NamedFixedCaptions(int kind) {
   switch (kind) {
-    case 36:
+    case kSumKindPrevJockey:
       return Captions({u8"◆同騎手", u8"◆乗替り", u8"◆中→地", u8"◆地→中", u8"◆中→外", u8"◆外→中"});
-    case 37:
+    case kSumKindPrevCourse:
       return Captions({u8"◆同コース"});
-    case 53: {
+    case kSumKindJockeyChange2: {
       std::vector<std::string> c;
       for (int i = 0; i < kFlagCount; ++i) {
         for (int j = 0; j < kFlagCount; ++j) c.push_back(StrFormat("%2.2d%2.2d", i, j));
@@ -151,13 +152,13 @@ void NamedRowHits(int kind, const SumBuildInput& in, int i, JockeyFlags* flags, 
   const OS_UD* prev = SumPrevEntry(in, i);
   if (prev == nullptr) return;
   switch (kind) {
-    case 36:
+    case kSumKindPrevJockey:
       JockeyHits(row, *prev, hits);
       break;
-    case 52:
+    case kSumKindJockeyChange1:
       hits.keys.push_back({ChangeSide(prev->OSKisi) + ChangeSide(row.OSKisi), {}, 0});
       break;
-    case 53:
+    case kSumKindJockeyChange2:
       // Only a change of jockey; a flag above 12 makes a group of its own.
       if (SameJockey(prev->OSKisi, row.OSKisi)) break;
       hits.keys.push_back({StrFormat("%2.2d%2.2d", FlagOf(flags, prev->OSKisi.KCCode),
@@ -165,7 +166,7 @@ void NamedRowHits(int kind, const SumBuildInput& in, int i, JockeyFlags* flags, 
                            {},
                            0});
       break;
-    case 37:
+    case kSumKindPrevCourse:
       hits.keys.push_back({CourseKey(*prev), {}, 0});
       if (StrToIntZ(prev->OSJyoCD.view()) > 0 && prev->OSJyoCD == row.OSJyoCD &&
           prev->OSCourseFlags == row.OSCourseFlags && prev->OSKyori == row.OSKyori) {

@@ -13,6 +13,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/year_window.h"
 #include "screens/racelist/race_meeting_area.h"
+#include "screens/racelist/sum_kinds.h"
 #include "screens/racelist/sum_prev_kinds_parts.h"
 
 namespace zelq::prev_kinds {
@@ -258,13 +259,13 @@ bool IsRaceScaleKind(int kind) { return kind == 32 || kind == 33 || kind == 34 |
 
 std::vector<std::string> RaceScaleCaptions(int kind) {
   switch (kind) {
-    case 32:
+    case kSumKindPrevClass:
       return ClassCaptions();
-    case 33:
+    case kSumKindPrevPlace:
       return PlaceCaptions();
-    case 34:
+    case kSumKindPrevDistance:
       return DistanceCaptions();
-    case 38:
+    case kSumKindPrevGoing:
       return GoingCaptions();
     default:
       return {};
@@ -273,16 +274,16 @@ std::vector<std::string> RaceScaleCaptions(int kind) {
 
 void RaceScaleHits(int kind, const SumBuildInput& in, int i, SumHits& hits) {
   switch (kind) {
-    case 32:
+    case kSumKindPrevClass:
       ClassHits(in, i, hits);
       break;
-    case 33:
+    case kSumKindPrevPlace:
       PlaceHits(in, i, hits);
       break;
-    case 34:
+    case kSumKindPrevDistance:
       DistanceHits(in, i, hits);
       break;
-    case 38:
+    case kSumKindPrevGoing:
       GoingHits(in, i, hits);
       break;
     default:

@@ -7,6 +7,7 @@
 #include "foundation/class_code.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/racelist/sum_kinds.h"
 #include "screens/racelist/sum_prev_kinds_parts.h"
 #include "screens/racelist/sum_runner_kinds.h"
 
@@ -366,12 +367,12 @@ void MarginHits(const SumBuildInput& in, int i, SumHits& hits) {
 
 bool IsRunScaleKind(int kind) {
   switch (kind) {
-    case 29:
-    case 30:
-    case 140:
-    case 31:
-    case 39:
-    case 43:
+    case kSumKindInterval:
+    case kSumKindPrevNyusen:
+    case kSumKindPrevKakutei:
+    case kSumKindPrevNinki:
+    case kSumKindPrevKinryo:
+    case kSumKindPrevMargin:
       return true;
     default:
       return false;
@@ -380,16 +381,16 @@ bool IsRunScaleKind(int kind) {
 
 std::vector<std::string> RunScaleCaptions(int kind, const SumBuildInput& in) {
   switch (kind) {
-    case 29:
+    case kSumKindInterval:
       return IntervalCaptions(in);
-    case 30:
-    case 140:
+    case kSumKindPrevNyusen:
+    case kSumKindPrevKakutei:
       return ChakuCaptions(in);
-    case 31:
+    case kSumKindPrevNinki:
       return NinkiCaptions(in);
-    case 39:
+    case kSumKindPrevKinryo:
       return FutanCaptions();
-    case 43:
+    case kSumKindPrevMargin:
       return MarginCaptions(in);
     default:
       return {};
@@ -398,22 +399,22 @@ std::vector<std::string> RunScaleCaptions(int kind, const SumBuildInput& in) {
 
 void RunScaleHits(int kind, const SumBuildInput& in, int i, SumHits& hits) {
   switch (kind) {
-    case 29:
+    case kSumKindInterval:
       IntervalHits(in, i, hits);
       break;
-    case 30:
+    case kSumKindPrevNyusen:
       ChakuHits(false, in, i, hits);
       break;
-    case 140:
+    case kSumKindPrevKakutei:
       ChakuHits(true, in, i, hits);
       break;
-    case 31:
+    case kSumKindPrevNinki:
       NinkiHits(in, i, hits);
       break;
-    case 39:
+    case kSumKindPrevKinryo:
       FutanHits(in, i, hits);
       break;
-    case 43:
+    case kSumKindPrevMargin:
       MarginHits(in, i, hits);
       break;
     default:

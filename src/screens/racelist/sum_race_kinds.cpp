@@ -18,6 +18,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/year_window.h"
 #include "screens/racelist/race_meeting_area.h"
+#include "screens/racelist/sum_kinds.h"
 #include "screens/racelist/sum_race_kinds_parts.h"
 
 namespace zelq {
@@ -219,14 +220,14 @@ void RkRaceHits(int kind, const SumBuildInput& in, const OS_UD& row, Hits& hits)
   // Membership takes rows of any racecourse.
   if (RkCentralOnly(kind) && !RkCentral(row) && !in.membership) return;
   switch (kind) {
-    case 4: RkMonthHits(row, hits); break;
-    case 5: RkClassHits(row, hits); break;
-    case 6: RkPlaceRaceHits(row, in.meetingAreaByPlan, in.membership, hits); break;
-    case 7: RkDistanceHits(row, in.membership, hits); break;
-    case 11: race_kinds::GoingHits(row, in.membership, hits); break;
-    case 17: race_kinds::RaceNumberHits(row, hits); break;
-    case 20: race_kinds::FieldSizeHits(row, in.ctx.tally, hits); break;
-    case 21: race_kinds::MeetingDayHits(row, hits); break;
+    case kSumKindMonth: RkMonthHits(row, hits); break;
+    case kSumKindClass: RkClassHits(row, hits); break;
+    case kSumKindPlace: RkPlaceRaceHits(row, in.meetingAreaByPlan, in.membership, hits); break;
+    case kSumKindDistance: RkDistanceHits(row, in.membership, hits); break;
+    case kSumKindGoing: race_kinds::GoingHits(row, in.membership, hits); break;
+    case kSumKindRaceNo: race_kinds::RaceNumberHits(row, hits); break;
+    case kSumKindRunners: race_kinds::FieldSizeHits(row, in.ctx.tally, hits); break;
+    case kSumKindNichiji: race_kinds::MeetingDayHits(row, hits); break;
     default: break;
   }
 }
@@ -282,7 +283,9 @@ void RkWalkRange(int kind, const SumBuildInput& in, SumGroups& groups) {
 
 bool IsRaceAttrSumKind(int kind) {
   switch (kind) {
-    case 4: case 5: case 6: case 7: case 11: case 17: case 20: case 21: case 42: return true;
+    case kSumKindMonth: case kSumKindClass: case kSumKindPlace: case kSumKindDistance:
+    case kSumKindGoing: case kSumKindRaceNo: case kSumKindRunners: case kSumKindNichiji:
+    case kSumKindPrevRunners: return true;
     default: return false;
   }
 }
@@ -345,15 +348,15 @@ void SumPrevFieldSize(const SumBuildInput& in, SumGroups& groups) {
 
 bool BuildRaceAttrSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {
   switch (kind) {
-    case 4: SumMonth(in, groups); return true;
-    case 5: SumClass(in, groups); return true;
-    case 6: SumPlace(in, groups); return true;
-    case 7: SumDistance(in, groups); return true;
-    case 11: SumGoing(in, groups); return true;
-    case 17: SumRaceNumber(in, groups); return true;
-    case 20: SumFieldSize(in, groups); return true;
-    case 21: SumMeetingDay(in, groups); return true;
-    case 42: SumPrevFieldSize(in, groups); return true;
+    case kSumKindMonth: SumMonth(in, groups); return true;
+    case kSumKindClass: SumClass(in, groups); return true;
+    case kSumKindPlace: SumPlace(in, groups); return true;
+    case kSumKindDistance: SumDistance(in, groups); return true;
+    case kSumKindGoing: SumGoing(in, groups); return true;
+    case kSumKindRaceNo: SumRaceNumber(in, groups); return true;
+    case kSumKindRunners: SumFieldSize(in, groups); return true;
+    case kSumKindNichiji: SumMeetingDay(in, groups); return true;
+    case kSumKindPrevRunners: SumPrevFieldSize(in, groups); return true;
     default: return false;
   }
 }

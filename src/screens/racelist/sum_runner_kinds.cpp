@@ -16,6 +16,7 @@
 #include "foundation/str_format.h"
 #include "foundation/weight_for_age.h"
 #include "screens/racelist/sum_fixed_frame.h"
+#include "screens/racelist/sum_kinds.h"
 
 namespace zelq {
 
@@ -274,13 +275,13 @@ void BlinkerHits(const OS_UD& row, const OS_UD* prev, bool membership, SumHits& 
 void RunnerHits(int kind, const SumBuildInput& in, int i, SumHits& hits) {
   const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
   switch (kind) {
-    case 8: AgeHits(row, hits); break;
-    case 13: FutanHits(row, hits); break;
-    case 14: BataijuHits(row, in.ranges.weight, hits); break;
-    case 15: WakuHits(row, hits); break;
-    case 16: UmabanHits(row, hits); break;
-    case 44: BlinkerHits(row, SumPrevEntry(in, i), in.membership, hits); break;
-    case 86: case 87: case 145: {
+    case kSumKindAge: AgeHits(row, hits); break;
+    case kSumKindKinryo: FutanHits(row, hits); break;
+    case kSumKindBodyWeight: BataijuHits(row, in.ranges.weight, hits); break;
+    case kSumKindWaku: WakuHits(row, hits); break;
+    case kSumKindUmaban: UmabanHits(row, hits); break;
+    case kSumKindBlinker: BlinkerHits(row, SumPrevEntry(in, i), in.membership, hits); break;
+    case kSumKindPrevWaku: case kSumKindPrevUmaban: case kSumKindPrevBodyWeight: {
       const OS_UD* prev = SumPrevEntry(in, i);
       if (prev == nullptr) break;
       if (kind == 86) WakuHits(*prev, hits);
@@ -311,7 +312,9 @@ int FutanBand(int w) {
 
 bool IsRunnerSumKind(int kind) {
   switch (kind) {
-    case 8: case 13: case 14: case 15: case 16: case 44: case 86: case 87: case 145: return true;
+    case kSumKindAge: case kSumKindKinryo: case kSumKindBodyWeight: case kSumKindWaku:
+    case kSumKindUmaban: case kSumKindBlinker: case kSumKindPrevWaku: case kSumKindPrevUmaban:
+    case kSumKindPrevBodyWeight: return true;
     default: return false;
   }
 }
@@ -362,15 +365,15 @@ void SumBlinkerEtc(const SumBuildInput& in, SumGroups& groups) {
 
 bool BuildRunnerSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {
   switch (kind) {
-    case 8: SumUmaAge(in, groups); return true;
-    case 13: SumFutan(in, groups); return true;
-    case 14: SumBataiju(false, in, groups); return true;
-    case 145: SumBataiju(true, in, groups); return true;
-    case 15: SumWakuban(false, in, groups); return true;
-    case 86: SumWakuban(true, in, groups); return true;
-    case 16: SumUmaban(in, groups); return true;
-    case 87: SumPrevUmaban(in, groups); return true;
-    case 44: SumBlinkerEtc(in, groups); return true;
+    case kSumKindAge: SumUmaAge(in, groups); return true;
+    case kSumKindKinryo: SumFutan(in, groups); return true;
+    case kSumKindBodyWeight: SumBataiju(false, in, groups); return true;
+    case kSumKindPrevBodyWeight: SumBataiju(true, in, groups); return true;
+    case kSumKindWaku: SumWakuban(false, in, groups); return true;
+    case kSumKindPrevWaku: SumWakuban(true, in, groups); return true;
+    case kSumKindUmaban: SumUmaban(in, groups); return true;
+    case kSumKindPrevUmaban: SumPrevUmaban(in, groups); return true;
+    case kSumKindBlinker: SumBlinkerEtc(in, groups); return true;
     default: return false;
   }
 }

@@ -30,7 +30,9 @@ std::string GridImageTitle(int item, const S_SD& sd) {
     if (!TrimView(timing).empty()) return "[" + std::to_string(n) + "] " + timing;
   }
   switch (item) {
-    case 23: case 106: case 127: case 128: case 183: case 184: case 185: case 186: {
+    case kResultIndexAndRank1: case kResultIndexAndRank2: case kResultIndexAndRank3:
+    case kResultIndexAndRank4: case kResultIndex1: case kResultIndex2: case kResultIndex3:
+    case kResultIndex4: {
       // The title of the results index in the item's slot.
       int found = 0;
       ResultExtIndexInfo info;

@@ -26,6 +26,7 @@
 #include "screens/results/results_demotion.h"
 #include "screens/results/results_ext_index.h"
 #include "screens/results/results_horse_data.h"
+#include "screens/results/results_items.h"
 #include "store/ck_colors.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_state.h"
@@ -80,7 +81,8 @@ bool GridHorseItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& 
   const HtmlCellTags& tags = HtmlTags();
   const SuMasterData& m = r.Master;
   switch (item) {
-    case 27: case 28: case 29: case 30: case 31: case 213: case 214: case 215: {
+    case kResultOwner: case kResultBreeder: case kResultSire: case kResultDam: case kResultDamSire:
+    case kResultDamDam: case kResultDamDamSire: case kResultSireDamSire: {
       const std::string& name = item == 27 ? r.OwnerName : item == 28 ? m.BrdrName : PedigreeItemName(r, item);
       const Color back = item == 27                 ? CheckOwnerColor(name)
                          : item == 28               ? CheckBreederColor(name)
@@ -90,28 +92,29 @@ bool GridHorseItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& 
       out.Quoted(name);
       return true;
     }
-    case 53: case 54: case 216: case 217: {
+    case kResultSireType: case kResultDamSireType: case kResultDamDamSireType:
+    case kResultSireDamSireType: {
       const std::string& name = PedigreeItemName(r, item);
       GihTypeCell(out, CheckKettoType(name), CheckKettoColor(name), CheckTypeName);
       return true;
     }
-    case 155:
+    case kResultOwnerCheckType:
       GihTypeCell(out, CheckOwnerType(r.OwnerName), CheckOwnerColor(r.OwnerName), CheckTypeName2);
       return true;
-    case 205:
+    case kResultBreederCheckType:
       GihTypeCell(out, CheckBreederType(m.BrdrName), CheckBreederColor(m.BrdrName), CheckTypeName3);
       return true;
-    case 32:
+    case kResultColour:
       out.Plain(tags.HtmlTdNowrap, CoatColorName(m.Keiro));
       out.Csv(std::string(CoatColorName(m.Keiro)));
       return true;
-    case 33: case 83: case 105: {
+    case kResultBirthPlace: case kResultSilks: case kResultRomanName: {
       const std::string& text = item == 33 ? m.Santi : item == 83 ? r.Fukushoku : m.BameiEng;
       out.Plain(tags.HtmlTdNowrap, text);
       out.Quoted(text);
       return true;
     }
-    case 34: {
+    case kResultBirthday: {
       if (m.Birthday.size() != 4) return true;
       const std::string text = StrFormat(SJ(u8"%1d月%1d日").c_str(), StrToIntZ(m.Birthday.substr(0, 2)),
                                          StrToIntZ(m.Birthday.substr(2, 2)));
@@ -119,13 +122,13 @@ bool GridHorseItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& 
       out.Csv(text);
       return true;
     }
-    case 55: {
+    case kResultKettoNum: {
       const std::string ketto = UmaKeyToKettoNum(r.Horse.UXCode.view());
       out.Plain(tags.HtmlTdNowrap, UmaIdForText(ketto));
       out.Csv(UmaIdForCsv(ketto));
       return true;
     }
-    case 82: {
+    case kResultState: {
       std::string text;
       switch (m.Status) {
         case 1: text = SJ(u8"在厩"); out.Cell(text, 10, {}, 0, 0, "aqua"); break;
@@ -136,15 +139,15 @@ bool GridHorseItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& 
       out.Csv(text);
       return true;
     }
-    case 95:
+    case kResultOwnerCode:
       out.Plain(tags.HtmlTdNowrap, StrFormat("%6.6d", r.OwnerCode));
       out.Csv(StrFormat("%6.6d", r.OwnerCode));
       return true;
-    case 156:
+    case kResultSilksImage:
       out.Plain("<TD>", GridNum(r.OwnerCode));
       out.Csv(GridNum(r.OwnerCode));
       return true;
-    case 102: {
+    case kResultMarketPrice: {
       std::string sale = m.SaleText;
       if (const size_t yen = sale.find(SJ(u8"円")); yen != std::string::npos) sale.erase(yen, 2);
       const bool other = m.SaleText.find(SJ(u8"他")) != std::string::npos;
@@ -154,34 +157,34 @@ bool GridHorseItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& 
       out.Csv(sale);
       return true;
     }
-    case 103: {
+    case kResultMarket: {
       const bool other = m.SaleText.find(SJ(u8"他")) != std::string::npos;
       out.Cell(m.SaleMarket.empty() ? SJ(u8"　") : m.SaleMarket, 10, {}, other ? static_cast<int>(kGihAqua) : 0);
       out.Quoted(m.SaleMarket);
       return true;
     }
-    case 104:
+    case kResultNameMeaning:
       if (r.NameMeaning.empty() || r.NameMeaning == "--") return true;
       out.Plain(tags.HtmlTdNowrap, r.NameMeaning);
       out.Quoted(r.NameMeaning);
       return true;
-    case 113: {
+    case kResultLatestEarnedPrize: {
       const int v = r.Horse.UXShutoku;
       out.Cell(GridNum(v), 3, v == 0 ? "gray" : v > 3200 ? "red" : v > 901 ? "blue" : "");
       out.Csv(GridNum(v));
       return true;
     }
-    case 114:
+    case kResultLatestMainPrize:
       out.Plain(tags.HtmlTdRight, GridNum(r.Horse.UXHonsho));
       out.Csv(GridNum(r.Horse.UXHonsho));
       return true;
-    case 115: {
+    case kResultLatestRecord: {
       const auto& d = r.Horse.UXDosu;
       out.Cell(JoinBytesDash(d, 4, 2), 12, d[0] == 0 ? "gray" : d[0] > 4 ? "red" : "");
       for (const uint8_t v : d) out.Csv(GridNum(v));
       return true;
     }
-    case 35: case 36: case 42: {
+    case kResultCheckDate: case kResultCheckHorseComment: case kResultCheckHorseCommentS: {
       CheckHorseList& list = CheckHorses();
       const int index = list.FindCheckHorse(r.Horse.UXCode.view());
       if (index < 0) return true;
@@ -195,27 +198,32 @@ bool GridHorseItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& 
       }
       return true;
     }
-    case 37: case 38: case 39: case 40: case 41: case 43: case 44: case 45: case 46: case 47: case 137:
-    case 138: case 187: case 188: {
+    case kResultResultComment: case kResultForecastComment: case kResultHorseComment:
+    case kResultKolComment: case kResultKolNextMemo: case kResultResultCommentS:
+    case kResultForecastCommentS: case kResultHorseCommentS: case kResultKolCommentS:
+    case kResultKolNextMemoS: case kResultPrevRaceComment:
+    case kResultNextRaceComment: case kResultJockeyCommentS: case kResultTrainerCommentS: {
       const std::string text = GetItemComment(sd, r, item);
       out.Plain("<TD>", text);
       out.Quoted(text);
       return true;
     }
-    case 209:
+    case kResultJockeyCheckType:
       GihCheckFlagCell(out, Vlm().GetKisiCheckFlag(r.Kisi.KCCode), r.Kisi.KCCode, false);
       return true;
-    case 210:
+    case kResultTrainerCheckType:
       GihCheckFlagCell(out, Vlm().GetChokCheckFlag(r.Chok.KCCode), r.Chok.KCCode, true);
       return true;
-    case 211: case 212: {
+    case kResultPrevJockeyCheckType: case kResultNextJockeyCheckType: {
       const std::string& id = item == 211 ? r.Prev.PrevId : r.Next.NextId;
       if (id.empty()) return true;
       const KCRecord& k = item == 211 ? r.Prev.Run.Kisi : r.Next.Run.Kisi;
       GihCheckFlagCell(out, Vlm().GetKisiCheckFlag(k.KCCode), k.KCCode, false);
       return true;
     }
-    case 23: case 106: case 127: case 128: case 183: case 184: case 185: case 186: {
+    case kResultIndexAndRank1: case kResultIndexAndRank2: case kResultIndexAndRank3:
+    case kResultIndexAndRank4: case kResultIndex1: case kResultIndex2: case kResultIndex3:
+    case kResultIndex4: {
       int rank = 0;
       ResultExtIndexInfo info;
       const int32_t value = GetRunnerExtIndex(sd, r.Umaban, ResultsIndexOfItem(item), &rank, &info);
@@ -227,7 +235,8 @@ bool GridHorseItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& 
       if (withRank) out.Csv(GridNum(rank));
       return true;
     }
-    case 98: case 99: case 181: case 182: {
+    case kResultMining: case kResultMiningRank: case kResultTaisenMining:
+    case kResultTaisenMiningRank: {
       const bool mining = item == 98 || item == 99;
       const int rank = mining ? r.MiningRank : r.TmRank;
       const int value = mining ? r.MiningTime : r.TmScore;
@@ -240,12 +249,12 @@ bool GridHorseItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& 
       out.Csv(text);
       return true;
     }
-    case 154:
+    case kResultDemoted:
       if (RunnerDemotionMark(sd, r.Umaban) == 0) return true;
       out.Plain(tags.HtmlTdNowrap, SJ(u8"降級戦"));
       out.Csv(SJ(u8"降級戦"));
       return true;
-    case 152: case 153: {
+    case kResultFirstAfterTransfer: case kResultFirstAfterGelding: {
       if ((r.ExtraFlags & kExtraPrevDetail) == 0 || r.Prev.PrevId.empty()) return true;
       if ((r.Prev.ChangeFlags & (item == 152 ? 1 : 2)) == 0) return true;
       const std::string text = item == 152 ? SJ(u8"転厩初") : SJ(u8"去勢初");
@@ -253,21 +262,21 @@ bool GridHorseItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& 
       out.Csv(text);
       return true;
     }
-    case 56: {
+    case kResultRaceIdNew: {
       const std::string id = RaceKeyToRaceId(sd.HorseKey(r.Umaban), sd.MonthText + sd.DayText);
       out.Plain(tags.HtmlTdNowrap, RaceIdForText(id));
       out.Csv(RaceIdForCsv(id));
       return true;
     }
-    case 57:
+    case kResultJockeyCode:
       out.Plain(tags.HtmlTdNowrap, KisiCodeForText(r.Kisi.KCCode));
       out.Csv(KisiCodeForCsv(r.Kisi.KCCode));
       return true;
-    case 58:
+    case kResultTrainerCode:
       out.Plain(tags.HtmlTdNowrap, ChokCodeForText(r.Chok.KCCode));
       out.Csv(ChokCodeForCsv(r.Chok.KCCode));
       return true;
-    case 190: case 191:
+    case kResultJockeyAge: case kResultTrainerAge:
       GihAgeCell(out, sd, item == 190 ? r.Kisi : r.Chok);
       return true;
     default:

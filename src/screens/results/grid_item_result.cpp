@@ -81,7 +81,7 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
     return true;
   }
   switch (item) {
-    case 0:
+    case kResultChakujun:
       if (r.RefundFlag) out.Cell(SJ(u8"返"), 2, "white", 0, 0, "red");
       else if (r.IjoCode == 7) out.Cell(CircledNum(r.Chakujun), 2, {}, 0, 0, "lime");
       else if (r.IjoCode == 5) out.Cell(ChakuMark(r.Chakujun, r.IjoCode), 2, {}, 0, 0, "lime");
@@ -90,7 +90,7 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
       out.Csv(GridNum(r.Chakujun));
       out.Csv(GridNum(r.IjoCode));
       return true;
-    case 49: {
+    case kResultChakujunTop3: {
       const std::string text = ChakuMark(r.Chakujun, r.IjoCode);
       const std::string_view rank = GridRankName(r.Nyusen);
       if (r.RefundFlag) out.Cell(SJ(u8"返"), 12, {}, 0, 0, "red");
@@ -101,13 +101,13 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
       out.Csv(GridNum(r.IjoCode));
       return true;
     }
-    case 202: case 203: case 204: {
+    case kResultKakutei: case kResultNyusen: case kResultIjyoCode: {
       const int v = item == 202 ? r.Chakujun : item == 203 ? r.Nyusen : r.IjoCode;
       out.Plain(tags.HtmlTdCenter, GridNum(v));
       out.Csv(GridNum(v));
       return true;
     }
-    case 1: {
+    case kResultWaku: {
       const std::string blinker = r.Blinker == 1 ? "B" : "";
       const std::string text = blinker + GridNum(r.Wakuban);
       if (ResultsSettings().IsOn(results_flag::kWakuColours)) GirBracketCell(out, text, 3, r.Wakuban);
@@ -116,19 +116,19 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
       out.Csv(GridNum(r.Wakuban));
       return true;
     }
-    case 2:
+    case kResultUmaban:
       out.Plain(tags.HtmlTdRight, GridNum(r.Umaban));
       out.Csv(GridNum(r.Umaban));
       return true;
-    case 48:
+    case kResultUmabanWakuColour:
       GirBracketCell(out, GridNum(r.Umaban), 2, r.Wakuban);
       out.Csv(GridNum(r.Umaban));
       return true;
-    case 4: case 50:
+    case kResultHorseName: case kResultHorseNameS:
       out.Plain(tags.HtmlTdNowrap, GirHorseName(r));
       out.Csv(GirHorseName(r));
       return true;
-    case 5: {
+    case kResultCheckHorseMark: {
       const int type = CheckHorses().CheckHorseType(r.Horse.UXCode.view());
       if (type < 0) return true;
       const std::string name = CheckHorseList::CheckHorseTypeName(type);
@@ -137,7 +137,7 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
       out.Csv(name);
       return true;
     }
-    case 6: {
+    case kResultSexAge: {
       const std::string sex(SexName(r.SexCode));
       const int age = UmaAgeAtYear(r.Horse.UXCode.view(), sd.Year2);
       out.Cell(sex + GridNum(age), 10, {}, 0, static_cast<int>(SexFontColor(r.SexCode)));
@@ -145,18 +145,18 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
       out.Csv(GridNum(age));
       return true;
     }
-    case 7:
+    case kResultKinryo:
       out.Plain(tags.HtmlTdNowrapCenter, KinryoText(r.Kinryo, r.MinaraiCode));
       out.Csv(KinryoText(r.Kinryo, r.MinaraiCode));
       return true;
-    case 8: case 79: {
+    case kResultJockey: case kResultJockeyS: {
       const std::string name = StripSpacesIfOpt(r.Kisi.KCName.view(), 8);
       out.Cell(item == 79 ? SjisCut(name, 4) : name, 10, {}, GridColorValue(GetCKColorDef(r.Kisi.KCCode, 0)),
                static_cast<int>(ShozokuColor(r.Kisi.KCArea)));
       out.Csv(name);
       return true;
     }
-    case 20: case 80: {
+    case kResultTrainer: case kResultTrainerS: {
       const std::string name = StripSpacesIfOpt(r.Chok.KCName.view(), 8);
       const std::string same = r.SameChokCount > 0 ? "*" : "";
       const std::string mark(ShozokuMark(r.Chok.KCArea));
@@ -170,7 +170,7 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
       out.Csv(name);
       return true;
     }
-    case 9:
+    case kResultRunTime:
       if (time != 0 && r.Nyusen == 1 && ctx.load != nullptr && ctx.load->recordKind != 0) {
         // The record label's colour.
         const Color label = ctx.load->recordKind == 1 ? vga::kBlue : vga::kRed;
@@ -180,13 +180,13 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
       }
       out.Csv(TimeToText(time));
       return true;
-    case 150: {
+    case kResultTimeS: {
       const std::string text = FormatTime10(time, Shared().MainWindow.WindowFlag.Number(97, 2));
       if (time != 0) out.Plain(tags.HtmlTdRight, text);
       out.Csv(text);
       return true;
     }
-    case 10: case 81: {
+    case kResultHoseiTime: case kResultHosei9: {
       if (time == 0 || ctx.standardTime == 0) return true;
       const int v = ResultCorrectedTime(sd, r, ctx.standardTime, item == 81);
       if (v < 1 || v > 999) return true;
@@ -199,11 +199,11 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
       }
       return true;
     }
-    case 11:
+    case kResultMargin:
       if (!TrimBlanks(r.Chakusa).empty()) out.Plain(tags.HtmlTdNowrapRight, ChakusaText(r.Chakusa));
       out.Csv(ChakusaText(r.Chakusa));
       return true;
-    case 12: {
+    case kResultPci: {
       if (r.Pci == 0) return true;
       const std::string pci = StrFormat("%3.1f", r.Pci / 10.0);
       if (IsGoodLast3F(sd.EntryCount, r.Nyusen, r.Last3FRank, time - winner, r.Pci)) out.Cell(pci + "*", 0, "red");
@@ -211,13 +211,13 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
       out.Csv(pci);
       return true;
     }
-    case 13:
+    case kResultPassing:
       GridPassingCell(out, r.Corner, r.Kyakusitu);
       for (size_t k = 0; k < 4; ++k) {
         out.Csv(r.Corner[k] != 0 || k == 3 ? GridNum(r.Corner[k]) : std::string());
       }
       return true;
-    case 14: {
+    case kResultAve3f: {
       std::string text;
       if (jump && time != 0 && sd.Distance != 0) {
         text = StrFormat("%4.2f", time * 60.0 / sd.Distance);
@@ -228,55 +228,55 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
       out.Csv(text);
       return true;
     }
-    case 15:
+    case kResultLast3f:
       if (r.Last3F != 0 && r.Last3F != 999) {
         if (jump) out.Plain(tags.HtmlTdRight, Last3FText(r.Last3F));
         else out.Cell(Last3FText(r.Last3F), 3, {}, GridRankValue(r.Last3FRank));
       }
       out.Csv(Last3FText(r.Last3F));
       return true;
-    case 52:
+    case kResultLast3fRank:
       if (jump || r.Last3FRank == 0) return true;
       out.Cell(GridNum(r.Last3FRank), 3, {}, GridRankValue(r.Last3FRank));
       out.Csv(GridNum(r.Last3FRank));
       return true;
-    case 16:
+    case kResultNinki:
       if (r.Ninki != 0) out.Cell(GridNum(r.Ninki), 3, {}, static_cast<int>(Top3Color(r.Ninki, 0, 0)));
       out.Csv(GridNum(r.Ninki));
       return true;
-    case 17: {
+    case kResultWinOdds: {
       const std::string odds = StrFormat("%3.1f", r.TanOdds / 10.0);
       if (r.TanOdds != 0) out.Cell(odds, 3, {}, static_cast<int>(Top3Color(r.Ninki, 0, 0)));
       out.Csv(odds);
       return true;
     }
-    case 18:
+    case kResultBodyWeight:
       if (r.BodyWeight != 0) out.Plain(tags.HtmlTdRight, Int3Text(r.BodyWeight));
       out.Csv(Int3Text(r.BodyWeight));
       return true;
-    case 19:
+    case kResultWeightChange:
       if (r.WeightDiff == 999) return true;
       out.Plain(tags.HtmlTdNowrapRight, IntToSignedStr(r.WeightDiff));
       out.Csv(IntToSignedStr(r.WeightDiff));
       return true;
-    case 21:
+    case kResultMainPrize:
       if (r.EarnedPrize != 0) out.Plain(tags.HtmlTdRight, GridNum(r.EarnedPrize));
       out.Csv(GridNum(r.EarnedPrize));
       return true;
-    case 126: {
+    case kResultAddedPrize: {
       if (r.EarnedAdded < 1) return true;
       const std::string text = StrFormat("%3.1f", r.EarnedAdded / 100.0);
       out.Plain(tags.HtmlTdRight, text);
       out.Csv(text);
       return true;
     }
-    case 22: {
+    case kResultHorseSymbol: {
       const std::string text = ZenkakuFieldText(UmaSymbolMarks(r.UmaSymbol), 12);
       if (!text.empty()) out.Plain(tags.HtmlTdNowrap, text);
       out.Csv(text);
       return true;
     }
-    case 24: {
+    case kResultMarginChart: {
       if (time == 0) return true;
       const int j = std::max(2, winner - time + 25);
       const std::string tail = SJ(u8"◆") + std::string(static_cast<size_t>(j - 2), '=');
@@ -285,19 +285,19 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
       out.Quoted(std::string(lead, ' ') + tail);
       return true;
     }
-    case 25: {
+    case kResultLast3fPosition: {
       if (jump || time == 0 || r.GapAt3F < 0) return true;
       const std::string text = std::string(static_cast<size_t>(std::min(r.GapAt3F, 18)), '=') + SJ(u8"◆");
       out.Cell(text, 10, r.Nyusen < 4 ? "red" : "");
       out.Quoted(text);
       return true;
     }
-    case 26:
+    case kResultAve3fTime:
       if (time == 0 || r.Last3F == 0) return true;
       out.Plain(tags.HtmlTdRight, TimeToText(time - r.Last3F));
       out.Csv(TimeToText(time - r.Last3F));
       return true;
-    case 59: case 60: case 112: {
+    case kResultTimeMargin: case kResultWinnerMargin: case kResultLast3fPointDiff: {
       std::string text;
       if (item == 59 && r.Nyusen >= 2 && r.RowPos >= 2 && time != 0) {
         const int ahead = sd.TimeByArrival[static_cast<size_t>(r.RowPos - 1)];
@@ -310,14 +310,14 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
       out.Csv(text);
       return true;
     }
-    case 51: {
+    case kResultAddedTime: {
       if (r.FukaTime == 0) return true;
       const std::string text = StrFormat("%3.1f", r.FukaTime / 10.0);
       out.Cell(text, 13, {}, 0, 0, r.FukaTime < 1 ? "yellow" : "aqua");
       out.Csv(text);
       return true;
     }
-    case 206: case 207: case 208: {
+    case kResultAverageFurlong: case kResultSpeedKmh: case kResultSpeedMs: {
       if (time == 0 || sd.Distance == 0) return true;
       const double v = item == 206 ? time / static_cast<double>(sd.Distance) * 200 / 10
                        : item == 207 ? sd.Distance / static_cast<double>(time) * 10 * 3.6
@@ -326,18 +326,18 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
       out.Csv(StrFormat("%4.2f", v));
       return true;
     }
-    case 109:
+    case kResultCareer:
       out.Plain(tags.HtmlTdRight, GridNum(r.Prev.Career));
       out.Csv(GridNum(r.Prev.Career));
       return true;
-    case 151: {
+    case kResultKinryoWeightRatio: {
       if (r.BodyWeight == 0 || r.Kinryo == 0) return true;
       const double v = r.Kinryo / static_cast<double>(r.BodyWeight) * 10;
       out.Plain(tags.HtmlTdNowrapRight, StrFormat("%3.1f%%", v));
       out.Csv(StrFormat("%3.1f", v));
       return true;
     }
-    case 192: case 193: {
+    case kResultAgeKinryo: case kResultAgeKinryoDiff: {
       if (r.Kinryo == 0) return true;
       const int s = CalcBareiKinryo(UmaAgeAtYear(r.Horse.UXCode.view(), sd.Year2), r.SexCode, sd.TrackFlags,
                                     r.Master.Birthday, r.Master.Santi, sd.Date6(), sd.Distance, sd.ClassCode,
@@ -355,11 +355,11 @@ bool GridResultItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut&
       out.Csv(d);
       return true;
     }
-    case 74:
+    case kResultBar1:
       out.html = "<TD>|</TD>";
       out.Csv("|");
       return true;
-    case 75: case 76: {
+    case kResultBar2: case kResultBar3: {
       const std::string text = item == 75 ? SJ(u8"┃") : SJ(u8"■");
       out.html = "<TD>" + text + "</TD>";
       out.Csv(text);

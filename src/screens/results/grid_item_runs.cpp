@@ -81,27 +81,39 @@ int GiuIdNumber(const std::string& id, size_t at) {
 int GiuRunOfItem(int item, int* base) {
   *base = item;
   switch (item) {
-    case 61: case 62: case 63: case 64: case 65: case 66: case 67: case 68: case 70: case 77: case 78:
-    case 100: case 146: case 147: case 135: case 144: case 157: case 158: case 163: case 164: case 167:
-    case 168: case 169: case 170: case 171: case 218:
+    case kResultInterval: case kResultPrevDate: case kResultPrevPlace: case kResultPrevRaceName:
+    case kResultPrevDistance: case kResultPrevChakujun: case kResultPrevNinki:
+    case kResultPrevDecisiveMove: case kResultPrevClass: case kResultPrevJockey:
+    case kResultPrevRaceIdNew:
+    case kResultPrevRaceMark1: case kResultPrevRaceMark2: case kResultPrevRaceMark3:
+    case kResultPrevWinOdds: case kResultPrevOpponent: case kResultPrevLast3fRank:
+    case kResultPrevInterval: case kResultPrevCourseMark: case kResultPrevCourseGroup:
+    case kResultPrevWaku:
+    case kResultPrevUmaban: case kResultPrevRunners: case kResultPrevPassing:
+    case kResultPrevHosei9: case kResultPrevHoseiTime:
       return 0;
-    case 84: *base = 61; return 1;
-    case 85: case 86: case 87: case 88: case 89: case 90: case 91: *base = item - 23; return 1;
-    case 92: *base = 70; return 1;
-    case 93: *base = 77; return 1;
-    case 94: *base = 78; return 1;
-    case 101: *base = 100; return 1;
-    case 148: *base = 146; return 1;
-    case 149: *base = 147; return 1;
-    case 136: *base = 135; return 1;
-    case 145: *base = 144; return 1;
-    case 165: case 166: *base = item - 2; return 1;
-    case 172: case 173: case 174: case 175: case 176: *base = item - 5; return 1;
-    case 219: *base = 218; return 1;
-    case 117: case 118: case 119: case 120: case 121: case 122: *base = item - 55; return 2;
-    case 123: *base = 70; return 2;
-    case 124: *base = 77; return 2;
-    case 125: *base = 78; return 2;
+    case kResultNextInterval: *base = 61; return 1;
+    case kResultNextDate: case kResultNextPlace: case kResultNextRaceName: case kResultNextDistance:
+    case kResultNextChakujun: case kResultNextNinki: case kResultNextDecisiveMove:
+      *base = item - 23; return 1;
+    case kResultNextClass: *base = 70; return 1;
+    case kResultNextJockey: *base = 77; return 1;
+    case kResultNextRaceIdNew: *base = 78; return 1;
+    case kResultNextRaceMark1: *base = 100; return 1;
+    case kResultNextRaceMark2: *base = 146; return 1;
+    case kResultNextRaceMark3: *base = 147; return 1;
+    case kResultNextWinOdds: *base = 135; return 1;
+    case kResultNextOpponent: *base = 144; return 1;
+    case kResultNextCourseMark: case kResultNextCourseGroup: *base = item - 2; return 1;
+    case kResultNextWaku: case kResultNextUmaban: case kResultNextRunners: case kResultNextPassing:
+    case kResultNextHosei9: *base = item - 5; return 1;
+    case kResultNextHoseiTime: *base = 218; return 1;
+    case kResultLatestDate: case kResultLatestPlace: case kResultLatestRaceName:
+    case kResultLatestDistance: case kResultLatestChakujun: case kResultLatestNinki:
+      *base = item - 55; return 2;
+    case kResultLatestClass: *base = 70; return 2;
+    case kResultLatestJockey: *base = 77; return 2;
+    case kResultLatestRaceIdNew: *base = 78; return 2;
     default: return -1;
   }
 }
@@ -202,13 +214,13 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
   const bool card = g.card;
   const bool withResult = which != 1 || g.id.size() == 18;  // CSV of 89-91 only for a run with a result
   switch (base) {
-    case 61:
+    case kResultInterval:
       if (g.summary) GiuIntervalCell(out, which == 0 ? r.Prev.Interval : r.Next.Interval, which == 1);
       return true;
-    case 158:
+    case kResultPrevInterval:
       if (g.summary && !g.id.empty()) GiuPrevGapCell(out, r);
       return true;
-    case 62: {
+    case kResultPrevDate: {
       if (!g.summary || g.id.size() < 8) return true;
       const std::string date = Date6ToDotText(PartOf(g.id, race_id::Date6));
       if (card) out.Cell(date, 12, {}, kGiuPink);
@@ -217,7 +229,7 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
       out.Quoted(date);
       return true;
     }
-    case 63: {
+    case kResultPrevPlace: {
       if (!g.summary || g.id.size() < 16) return true;
       const std::string place = PartText(g.id, race_id::Place);
       if (card) {
@@ -230,13 +242,13 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
       out.Csv(PlaceCodeName(place));
       return true;
     }
-    case 64:
+    case kResultPrevRaceName:
       if (!g.loaded()) return true;
       if (card) out.Cell(d.RaceName, 12, {}, kGiuPink);
       else out.Cell(d.RaceName, which == 2 ? 10 : 12, {}, 0, static_cast<int>(ClassChangeColor(sd.ClassCode, d.ClassCode, 1)));
       out.Quoted(d.RaceName);
       return true;
-    case 65: {
+    case kResultPrevDistance: {
       if (!g.loaded()) return true;
       const std::string text = std::string(SurfaceLetter(d.CourseFlags)) + StrFormat("%4.4d", d.Distance);
       std::string_view font;
@@ -247,7 +259,7 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
       out.Csv(StrFormat("%4.4d", d.Distance));
       return true;
     }
-    case 66:
+    case kResultPrevChakujun:
       if (!g.loaded()) return true;
       if (card) {
         GiuUnconfirmed(out);
@@ -259,13 +271,13 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
         out.Csv(GridNum(d.IjoCode));
       }
       return true;
-    case 67:
+    case kResultPrevNinki:
       if (!g.loaded()) return true;
       if (card) GiuUnconfirmed(out);
       else if (d.Ninki != 0) out.Cell(GridNum(d.Ninki), 2, {}, 0, 0, GridRankName(d.Ninki));
       if (d.Ninki != 0 && withResult) out.Csv(GridNum(d.Ninki));
       return true;
-    case 68: {
+    case kResultPrevDecisiveMove: {
       if (!g.loaded()) return true;
       const std::string style = RunningStyleName(d.Kyakusitu, d.Chakujun);
       if (card) GiuUnconfirmed(out);
@@ -273,14 +285,14 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
       if (withResult) out.Csv(style);
       return true;
     }
-    case 70: {
+    case kResultPrevClass: {
       if (g.id.empty() || (which == 2 && !g.loaded()) || d.ClassCode == 0) return true;
       const std::string text = ClassShortText(d.ClassCode, d.CourseFlags);
       out.Cell(text, 12, {}, 0, static_cast<int>(ClassChangeColor(sd.ClassCode, d.ClassCode, 1)));
       out.Csv(text);
       return true;
     }
-    case 77: {
+    case kResultPrevJockey: {
       if (which == 1 ? g.id.empty() : !g.loaded()) return true;
       const std::string name = StripSpacesIfOpt(d.Kisi.KCName.view(), 8);
       std::string text = name;
@@ -294,13 +306,13 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
       out.Csv(name);
       return true;
     }
-    case 78:
+    case kResultPrevRaceIdNew:
       if (g.id.empty() || (which != 2 && !g.summary)) return true;
       if (which == 2) out.Plain("<TD>", g.id);
       else out.Plain(tags.HtmlTdNowrap, RaceIdForText(g.id));
       out.Csv(RaceIdForCsv(g.id));
       return true;
-    case 100: case 146: case 147: {
+    case kResultPrevRaceMark1: case kResultPrevRaceMark2: case kResultPrevRaceMark3: {
       if (!g.summary || g.id.empty()) return true;
       const auto& marks = which == 0 ? r.Prev.RaceMarks : r.Next.RaceMarks;
       const std::string& mark = marks[static_cast<size_t>(RaceMarkOfItem(item) - 1)];
@@ -311,7 +323,7 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
       out.Quoted(text);
       return true;
     }
-    case 135: {
+    case kResultPrevWinOdds: {
       if (!g.loaded()) return true;
       if (card) GiuUnconfirmed(out);
       if (d.Odds == 0) return true;
@@ -320,7 +332,7 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
       out.Csv(odds);
       return true;
     }
-    case 144: {
+    case kResultPrevOpponent: {
       const std::string& placed = which == 0 ? r.PrevPlaced : r.NextPlaced;
       if (card && g.loaded()) {
         GiuUnconfirmed(out);
@@ -332,15 +344,15 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
       out.Quoted(d.Chakujun == 1 ? "(" + placed + ")" : placed);
       return true;
     }
-    case 157:
+    case kResultPrevLast3fRank:
       if (!g.loaded() || (d.CourseFlags & 2) != 0 || d.Last3FRank == 0) return true;
       out.Cell(GridNum(d.Last3FRank), 3, {}, 0, 0, GridRankName(d.Last3FRank));
       out.Csv(GridNum(d.Last3FRank));
       return true;
-    case 163: case 164:
+    case kResultPrevCourseMark: case kResultPrevCourseGroup:
       if (g.loaded()) GiuCourseGroups(out, r, item, base == 164);
       return true;
-    case 167: {
+    case kResultPrevWaku: {
       if (!g.loaded() || GiuIdNumber(g.id, 8) < 1) return true;
       const int b = UmabanToWaku(GiuIdNumber(g.id, 16), d.Runners);
       if (b == 0) return true;
@@ -349,24 +361,24 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
       out.Csv((item == 172 ? " " : "") + GridNum(b));
       return true;
     }
-    case 168: {
+    case kResultPrevUmaban: {
       const int n = g.loaded() ? GiuIdNumber(g.id, 16) : 0;
       if (n < 1) return true;
       out.Plain(tags.HtmlTdCenter, GridNum(n));
       out.Csv(GridNum(n));
       return true;
     }
-    case 169:
+    case kResultPrevRunners:
       if (!g.loaded() || d.Runners == 0) return true;
       out.Plain(tags.HtmlTdNowrapRight, StrFormat("%1d", d.Runners) + SJ(u8"頭"));
       out.Csv(GridNum(d.Runners));
       return true;
-    case 170:
+    case kResultPrevPassing:
       if (!g.loaded()) return true;
       GridPassingCell(out, d.Corner, d.Kyakusitu);
       for (const uint8_t c : d.Corner) out.Csv(c != 0 ? GridNum(c) : std::string());
       return true;
-    case 171: case 218: {
+    case kResultPrevHosei9: case kResultPrevHoseiTime: {
       const int v = base == 171 ? d.Ho9 : d.Hosei;
       if (!g.detail || v < 1 || v > 999) return true;
       out.Plain(tags.HtmlTdRight, Int3TextSp(v));

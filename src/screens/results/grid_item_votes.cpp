@@ -11,6 +11,7 @@
 #include "intake/votes/hyosu_estimate.h"
 #include "screens/results/grid_item_parts.h"
 #include "screens/results/results_horse_cells.h"
+#include "screens/results/results_items.h"
 #include "screens/results/results_votes.h"
 
 namespace zelq {
@@ -59,7 +60,7 @@ bool GridVoteItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& o
   const bool refunded = RunnerVotesRefunded(rec, r);
   const HtmlCellTags& tags = HtmlTags();
   switch (item) {
-    case 71: {
+    case kResultPlaceOdds: {
       if (fuku < 2) return true;
       const std::string low = FormatOdds6(CalcFukuOddsLowByHyosu(rec, n, 0) / 10.0);
       const std::string high = FormatOdds6(CalcFukuOddsHighByHyosu(rec, n) / 10.0);
@@ -68,14 +69,14 @@ bool GridVoteItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& o
       out.Csv(std::string(TrimBlanks(high)));
       return true;
     }
-    case 72: case 73: {
+    case kResultWinVotes: case kResultPlaceVotes: {
       const int64_t v = item == 72 ? tan : fuku;
       if (v < 1) return true;
       out.Cell(GridNum(v), 3, refunded ? "fuchsia" : "green");
       out.Csv(GridNum(v));
       return true;
     }
-    case 107: {
+    case kResultVoteRatio: {
       if (tan < 1 || fuku < 1) return true;
       const double ratio = static_cast<double>(fuku) / static_cast<double>(tan) * 100.0;
       Color font = 0, back = 0;
@@ -84,14 +85,14 @@ bool GridVoteItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& o
       out.Csv(StrFormat("%3.1f", ratio));
       return true;
     }
-    case 108: {
+    case kResultPlaceNinki: {
       const int p = FukuNinkiByHyosu(rec, n);
       if (p == 0) return true;
       out.Cell(StrFormat("%2d", p), 3, {}, GridRankValue(p));
       out.Csv(GridNum(p));
       return true;
     }
-    case 110: case 111: {
+    case kResultWinShare: case kResultPlaceShare: {
       const int64_t pool = rec.Net(item == 110 ? kVoteWin : kVotePlace);
       if (refunded || pool < 1) return true;
       const double share = static_cast<double>(item == 110 ? tan : fuku) * 100.0 / static_cast<double>(pool);

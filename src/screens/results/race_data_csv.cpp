@@ -41,36 +41,39 @@ RaceCsvFields RaceCsvItemNameFields(int item) {
       for (const std::string* form : forms) f.push_back(StrFormat(form->c_str(), k));
   };
   switch (item) {
-    case 26: {
+    case kRaceCsvLaps: {
       static const std::string lap = "Lap%2.2d";
       each(25, {&lap});
       return f;
     }
-    case 41: each(3, {&SJ(u8"単目%1d"), &SJ(u8"単勝%1d"), &SJ(u8"単人気%1d")}); return f;
-    case 42: each(5, {&SJ(u8"複目%1d"), &SJ(u8"複勝%1d"), &SJ(u8"複人気%1d")}); return f;
-    case 43:
+    case kRaceCsvWinPays: each(3, {&SJ(u8"単目%1d"), &SJ(u8"単勝%1d"), &SJ(u8"単人気%1d")}); return f;
+    case kRaceCsvPlacePays: each(5, {&SJ(u8"複目%1d"), &SJ(u8"複勝%1d"), &SJ(u8"複人気%1d")}); return f;
+    case kRaceCsvWakurenPays:
       each(3, {&SJ(u8"枠連目%1da"), &SJ(u8"枠連目%1db"), &SJ(u8"枠連%1d"), &SJ(u8"枠連人気%1d")});
       return f;
-    case 44:
+    case kRaceCsvUmarenPays:
       each(3, {&SJ(u8"馬連目%1da"), &SJ(u8"馬連目%1db"), &SJ(u8"馬連%1d"), &SJ(u8"馬連人気%1d")});
       return f;
-    case 45:
+    case kRaceCsvWidePays:
       each(5, {&SJ(u8"ワ目%1da"), &SJ(u8"ワ目%1db"), &SJ(u8"ワイド%1d"), &SJ(u8"ワイド人気%1d")});
       return f;
-    case 46:
+    case kRaceCsvUmatanPays:
       each(6, {&SJ(u8"馬単目%1da"), &SJ(u8"馬単目%1db"), &SJ(u8"馬単%1d"), &SJ(u8"馬単人気%1d")});
       return f;
-    case 47:
+    case kRaceCsvSanrenpukuPays:
       each(3, {&SJ(u8"３連複目%1da"), &SJ(u8"３連複目%1db"), &SJ(u8"３連複目%1dc"),
                &SJ(u8"３連複%1d"), &SJ(u8"３連複人気%1d")});
       return f;
-    case 48:
+    case kRaceCsvSanrentanPays:
       each(6, {&SJ(u8"３連単目%1da"), &SJ(u8"３連単目%1db"), &SJ(u8"３連単目%1dc"),
                &SJ(u8"３連単%1d"), &SJ(u8"３連単人気%1d")});
       return f;
-    case 77: case 80: each(item == 77 ? 5 : 18, {&SJ(u8"%1d着馬番")}); return f;
-    case 78: case 81: each(item == 78 ? 5 : 18, {&SJ(u8"%1d着人気")}); return f;
-    case 79: case 82: each(item == 79 ? 5 : 18, {&SJ(u8"%1d着単オッズ")}); return f;
+    case kRaceCsvTop5Umaban: case kRaceCsvAllUmaban:
+      each(item == kRaceCsvTop5Umaban ? 5 : 18, {&SJ(u8"%1d着馬番")}); return f;
+    case kRaceCsvTop5Ninki: case kRaceCsvAllNinki:
+      each(item == kRaceCsvTop5Ninki ? 5 : 18, {&SJ(u8"%1d着人気")}); return f;
+    case kRaceCsvTop5WinOdds: case kRaceCsvAllWinOdds:
+      each(item == kRaceCsvTop5WinOdds ? 5 : 18, {&SJ(u8"%1d着単オッズ")}); return f;
     default: break;
   }
   if (item >= 0 && item < kRaceCsvItemCount) {
@@ -161,116 +164,130 @@ void RaceCsvItemValues(RaceCsvFields& f, int item, const RaceCsvData& d) {
   const std::string raceId = RaceKeyToRaceId(d.shownKey, sd.MonthText + sd.DayText);
   auto one = [&f](std::string v) { f.push_back(std::move(v)); };
   switch (item) {
-    case 0: return one(RaceIdForCsv(d.shownKey));
-    case 1: return one(RaceIdForCsv(raceId));
-    case 2:
+    case kRaceCsvRaceIdOld: return one(RaceIdForCsv(d.shownKey));
+    case kRaceCsvRaceIdNew: return one(RaceIdForCsv(raceId));
+    case kRaceCsvShortName:
       return one(RaceShortName(sd.RaceName, sd.RaceSymbol, sd.TrackFlags, false, sd.RaceKind,
                                sd.SymbolWeight, sd.ClassCode));
-    case 3: return one(StripSpaces(sd.RaceName, 60));
-    case 4: return one(ClassShortText(sd.ClassCode, sd.TrackFlags));
-    case 5: return one(RcsvNum(sd.ClassCode | 3));
-    case 6: return one(sd.JushoKai > 0 ? RcsvNum(sd.JushoKai) : std::string());
-    case 7: return one(RcsvNum(sd.RaceKind));
-    case 8: return one(sd.RaceSymbol);
-    case 9: return one(RcsvNum(sd.WeightType));
-    case 10: return one(RcsvNum(sd.Distance));
-    case 11: return one(RcsvNum(sd.TrackFlags));
-    case 12: return one(sd.CourseKubun);
-    case 13: {
+    case kRaceCsvRaceName: return one(StripSpaces(sd.RaceName, 60));
+    case kRaceCsvClassName: return one(ClassShortText(sd.ClassCode, sd.TrackFlags));
+    case kRaceCsvClassCode: return one(RcsvNum(sd.ClassCode | 3));
+    case kRaceCsvGradeEdition: return one(sd.JushoKai > 0 ? RcsvNum(sd.JushoKai) : std::string());
+    case kRaceCsvAgeLimitCode: return one(RcsvNum(sd.RaceKind));
+    case kRaceCsvRaceSymbolCode: return one(sd.RaceSymbol);
+    case kRaceCsvWeightRuleCode: return one(RcsvNum(sd.WeightType));
+    case kRaceCsvDistance: return one(RcsvNum(sd.Distance));
+    case kRaceCsvTrackCode: return one(RcsvNum(sd.TrackFlags));
+    case kRaceCsvCourseKubun: return one(sd.CourseKubun);
+    case kRaceCsvWinnerPrize: {
       const int uma = sd.TanUma[0];
       return one(uma >= 1 && uma <= kResultSlots
                      ? RcsvNum(sd.Runners[static_cast<size_t>(uma - 1)].EarnedPrize)
                      : std::string());
     }
-    case 14: return one(sd.StartTime);
-    case 15: return one(RcsvNum(sd.EntryCount));
-    case 16: return one(std::string(WeatherName(sd.TenkoCode)));
-    case 17: return one(RcsvNum(sd.TenkoCode));
-    case 18: return one(std::string(BabaLetter(sd.BabaCode)));
-    case 19: return one(RcsvNum(sd.BabaCode));
-    case 20: case 21: case 22: return one(RcsvTenths(d.splitSums[static_cast<size_t>(item - 20)]));
-    case 23: case 24: case 25: return one(RcsvTenths(d.load->lapSums[static_cast<size_t>(25 - item)]));
-    case 26:
+    case kRaceCsvStartTime: return one(sd.StartTime);
+    case kRaceCsvRunners: return one(RcsvNum(sd.EntryCount));
+    case kRaceCsvWeather: return one(std::string(WeatherName(sd.TenkoCode)));
+    case kRaceCsvWeatherCode: return one(RcsvNum(sd.TenkoCode));
+    case kRaceCsvGoing: return one(std::string(BabaLetter(sd.BabaCode)));
+    case kRaceCsvGoingCode: return one(RcsvNum(sd.BabaCode));
+    case kRaceCsvSplit3f: case kRaceCsvSplit4f: case kRaceCsvSplit5f:
+      return one(RcsvTenths(d.splitSums[static_cast<size_t>(item - 20)]));
+    case kRaceCsvLast5f: case kRaceCsvLast4f: case kRaceCsvLast3f:
+      return one(RcsvTenths(d.load->lapSums[static_cast<size_t>(25 - item)]));
+    case kRaceCsvLaps:
       for (size_t k = 0; k < 25; ++k)
         f.push_back(sd.IsJump() || sd.Laps[k] == 0 ? std::string() : RcsvTenths(sd.Laps[k]));
       return;
-    case 27: case 28: case 29: case 30:
+    case kRaceCsvCorner1: case kRaceCsvCorner2: case kRaceCsvCorner3: case kRaceCsvCorner4:
       return one(QuoteCsvField(RcsvCornerText(sd.CornerText[static_cast<size_t>(30 - item)])));
-    case 31: return one(FullYearStr(sd.Year2));
-    case 32: return one(sd.MonthText);
-    case 33: return one(sd.DayText);
-    case 34: return one(PlaceName(StrToIntZ(sd.PlaceCode)));
-    case 35: return one(RcsvNum(StrToIntZ(sd.RaceNo)));
-    case 36: return one(std::string(SurfaceNameJ(sd.TrackFlags)));
-    case 40: {
+    case kRaceCsvYear: return one(FullYearStr(sd.Year2));
+    case kRaceCsvMonth: return one(sd.MonthText);
+    case kRaceCsvDay: return one(sd.DayText);
+    case kRaceCsvPlace: return one(PlaceName(StrToIntZ(sd.PlaceCode)));
+    case kRaceCsvRaceNo: return one(RcsvNum(StrToIntZ(sd.RaceNo)));
+    case kRaceCsvSurface: return one(std::string(SurfaceNameJ(sd.TrackFlags)));
+    case kRaceCsvRaceComment: {
       const std::string_view c = TrimView(d.raceComment);
       return one(c.empty() ? std::string() : QuoteCsvField(c));
     }
-    case 41: return RcsvSinglePay(f, sd, sd.TanUma, sd.TanPay);
-    case 42: return RcsvSinglePay(f, sd, sd.FukuUma, sd.FukuPay);
-    case 43: return RcsvPayGroup(f, sd.WakuPair, sd.WakuPay, sd.WakuNinki, 3);
-    case 44: return RcsvPayGroup(f, sd.UmarenPair, sd.UmarenPay, sd.UmarenNinki, 3);
-    case 45: return RcsvPayGroup(f, sd.WidePair, sd.WidePay, sd.WideNinki, 5);
-    case 46: return RcsvPayGroup(f, sd.UmatanPair, sd.UmatanPay, sd.UmatanNinki, 6);
-    case 47: return RcsvPayGroup(f, sd.SanrenpukuTriple, sd.SanrenpukuPay, sd.SanrenpukuNinki, 3);
-    case 48: return RcsvPayGroup(f, sd.SanrentanTriple, sd.SanrentanPay, sd.SanrentanNinki, 6);
-    case 49: return one(RcsvRaceMark(sd.RaceMarks[0]));
-    case 95: return one(RcsvRaceMark(sd.RaceMarks[1]));
-    case 96: return one(RcsvRaceMark(sd.RaceMarks[2]));
-    case 50: {
+    case kRaceCsvWinPays: return RcsvSinglePay(f, sd, sd.TanUma, sd.TanPay);
+    case kRaceCsvPlacePays: return RcsvSinglePay(f, sd, sd.FukuUma, sd.FukuPay);
+    case kRaceCsvWakurenPays: return RcsvPayGroup(f, sd.WakuPair, sd.WakuPay, sd.WakuNinki, 3);
+    case kRaceCsvUmarenPays: return RcsvPayGroup(f, sd.UmarenPair, sd.UmarenPay, sd.UmarenNinki, 3);
+    case kRaceCsvWidePays: return RcsvPayGroup(f, sd.WidePair, sd.WidePay, sd.WideNinki, 5);
+    case kRaceCsvUmatanPays: return RcsvPayGroup(f, sd.UmatanPair, sd.UmatanPay, sd.UmatanNinki, 6);
+    case kRaceCsvSanrenpukuPays:
+      return RcsvPayGroup(f, sd.SanrenpukuTriple, sd.SanrenpukuPay, sd.SanrenpukuNinki, 3);
+    case kRaceCsvSanrentanPays:
+      return RcsvPayGroup(f, sd.SanrentanTriple, sd.SanrentanPay, sd.SanrentanNinki, 6);
+    case kRaceCsvRaceMark: return one(RcsvRaceMark(sd.RaceMarks[0]));
+    case kRaceCsvRaceMark2: return one(RcsvRaceMark(sd.RaceMarks[1]));
+    case kRaceCsvRaceMark3: return one(RcsvRaceMark(sd.RaceMarks[2]));
+    case kRaceCsvWinnerTime: {
       const int uma = d.load->arrivalRows[1];
       return one(uma >= 1 && uma <= kResultSlots
                      ? RcsvTenths(sd.Runners[static_cast<size_t>(uma - 1)].RaceTime)
                      : std::string());
     }
-    case 51: return one(StrFormat("%4.2f", d.stats.averageAll / 10.0));
-    case 52: return one(StrFormat("%4.2f", d.stats.average1to5 / 10.0));
-    case 53: return one(StrFormat("%4.2f", d.stats.average2to5 / 10.0));
-    case 54: return one(StrFormat("%4.2f", d.stats.average25 / 10.0));
-    case 55: return one(d.stats.standardTime > 0 ? RcsvTenths(d.stats.standardTime) : std::string());
-    case 56: return one(QuoteCsvField(TrimView(d.classLabel)));
-    case 57: return one(QuoteCsvField(TrimView(d.splitText)));
-    case 58: return one(QuoteCsvField(TrimView(d.lastText)));
-    case 59: case 60: case 61: case 62: case 63: case 64: case 65: case 66:
-      return one(QuoteCsvField(TrimView(d.payoutTexts[static_cast<size_t>(item - 59)])));
-    case 67: {
+    case kRaceCsvAveAllTime: return one(StrFormat("%4.2f", d.stats.averageAll / 10.0));
+    case kRaceCsvAve15Time: return one(StrFormat("%4.2f", d.stats.average1to5 / 10.0));
+    case kRaceCsvAve25Time: return one(StrFormat("%4.2f", d.stats.average2to5 / 10.0));
+    case kRaceCsvAve2QTime: return one(StrFormat("%4.2f", d.stats.average25 / 10.0));
+    case kRaceCsvStdTime:
+      return one(d.stats.standardTime > 0 ? RcsvTenths(d.stats.standardTime) : std::string());
+    case kRaceCsvConditionText: return one(QuoteCsvField(TrimView(d.classLabel)));
+    case kRaceCsvSplitLapText: return one(QuoteCsvField(TrimView(d.splitText)));
+    case kRaceCsvLastLapText: return one(QuoteCsvField(TrimView(d.lastText)));
+    case kRaceCsvWinPayText: case kRaceCsvPlacePayText: case kRaceCsvWakurenPayText:
+    case kRaceCsvUmarenPayText: case kRaceCsvWidePayText: case kRaceCsvUmatanPayText:
+    case kRaceCsvSanrenpukuPayText:
+      case kRaceCsvSanrentanPayText:
+        return one(QuoteCsvField(TrimView(d.payoutTexts[static_cast<size_t>(item - 59)])));
+    case kRaceCsvAllVotes: {
       if (d.votes == nullptr) return one({});
       long long sum = 0;
       for (int64_t t : d.votes->Totals) sum += t;
       return one(RcsvNum(sum));
     }
-    case 68: case 69: case 70: case 71: case 72: case 73: case 74: case 75:
-      return one(d.votes == nullptr ? std::string()
+    case kRaceCsvWinVotes: case kRaceCsvPlaceVotes: case kRaceCsvWakurenVotes:
+    case kRaceCsvUmarenVotes: case kRaceCsvWideVotes: case kRaceCsvUmatanVotes:
+    case kRaceCsvSanrenpukuVotes:
+      case kRaceCsvSanrentanVotes:
+        return one(d.votes == nullptr ? std::string()
                                     : RcsvNum(d.votes->Totals[static_cast<size_t>(item - 68)]));
-    case 76: return one(StrFormat("%4.2f", d.stats.topThreePci));
-    case 77: case 78: case 79: return RcsvArrivalRows(f, d, 5, item - 77);
-    case 80: case 81: case 82: return RcsvArrivalRows(f, d, 18, item - 80);
-    case 83:
+    case kRaceCsvPci3: return one(StrFormat("%4.2f", d.stats.topThreePci));
+    case kRaceCsvTop5Umaban: case kRaceCsvTop5Ninki: case kRaceCsvTop5WinOdds:
+      return RcsvArrivalRows(f, d, 5, item - 77);
+    case kRaceCsvAllUmaban: case kRaceCsvAllNinki: case kRaceCsvAllWinOdds:
+      return RcsvArrivalRows(f, d, 18, item - 80);
+    case kRaceCsvHitPlaceVoteShare:
       return one(RcsvPlaceShare(d, [](const SU_SD& s) { return s.Chakujun >= 1 && s.Chakujun <= 3; }));
-    case 84:
+    case kRaceCsvTop3PlaceVoteShare:
       return one(RcsvPlaceShare(d, [](const SU_SD& s) { return s.Ninki >= 1 && s.Ninki <= 3; }));
-    case 85:
+    case kRaceCsvSalesRatio:
       if (d.votes == nullptr || d.votes->Net(1) < 1 || d.votes->Net(0) < 1) return one({});
       return one(StrFormat("%4.2f", 100.0 * static_cast<double>(d.votes->Net(1)) /
                                         static_cast<double>(d.votes->Net(0))));
-    case 86: return one(RcsvTenths(d.racePci));
-    case 87: return one(RcsvNum(sd.TokuNo));
-    case 88: return one(StrFormat("%4.2f", sd.TanShareStdDev / 100.0));
-    case 89:
+    case kRaceCsvRpci: return one(RcsvTenths(d.racePci));
+    case kRaceCsvGradeNo: return one(RcsvNum(sd.TokuNo));
+    case kRaceCsvTanShareDeviation: return one(StrFormat("%4.2f", sd.TanShareStdDev / 100.0));
+    case kRaceCsvBestLast3f:
       for (const SU_SD& su : sd.Runners)
         if (su.Last3FRank == 1 && su.Last3F != 0) return one(RcsvTenths(su.Last3F));
       return one({});
-    case 90: case 91: case 92: return one(d.frontBack[static_cast<size_t>(item - 90)]);
-    case 93: return one(QuoteCsvField(DateToStyleText(sd.Date6())));
-    case 94: return one(std::string(1, sd.GradeChar == '\0' ? ' ' : sd.GradeChar));
-    case 97: {
+    case kRaceCsvDiff3f: case kRaceCsvDiff4f: case kRaceCsvDiff5f:
+      return one(d.frontBack[static_cast<size_t>(item - 90)]);
+    case kRaceCsvDateS: return one(QuoteCsvField(DateToStyleText(sd.Date6())));
+    case kRaceCsvGradeCode: return one(std::string(1, sd.GradeChar == '\0' ? ' ' : sd.GradeChar));
+    case kRaceCsvCorners: {
       const int corners = CornerCount(sd.PlaceCode, sd.TrackFlags, sd.Distance, FullYear(sd.Year2));
       return one(corners >= 0 ? RcsvNum(corners) : std::string());
     }
-    case 98:
+    case kRaceCsvFullGate:
       return one(RcsvNum(FullGateCount(raceId, sd.Distance, sd.TrackCode, sd.GradeChar, sd.CourseKubun)));
-    case 99: return one(RcsvNum(sd.TrackCode));
-    case 100: return one(RcsvNum(CountJogaiHorses(raceId)));
+    case kRaceCsvTrackCodeJv: return one(RcsvNum(sd.TrackCode));
+    case kRaceCsvLotteryExcluded: return one(RcsvNum(CountJogaiHorses(raceId)));
     default: return one({});
   }
 }

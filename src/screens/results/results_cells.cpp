@@ -41,8 +41,12 @@ constexpr Color kCellPink = 0xC0C0FF;
 
 bool CellIsPrevRunItem(int item) {
   switch (item) {
-    case 70: case 77: case 78: case 100: case 135: case 137: case 144: case 146: case 147: case 157:
-    case 158: case 163: case 164: case 218:
+    case kResultPrevClass: case kResultPrevJockey: case kResultPrevRaceIdNew:
+    case kResultPrevRaceMark1: case kResultPrevWinOdds: case kResultPrevRaceComment:
+    case kResultPrevOpponent: case kResultPrevRaceMark2: case kResultPrevRaceMark3:
+    case kResultPrevLast3fRank:
+    case kResultPrevInterval: case kResultPrevCourseMark: case kResultPrevCourseGroup:
+    case kResultPrevHoseiTime:
       return true;
     default:
       return (item >= 61 && item <= 68) || (item >= 167 && item <= 171) || (item >= 194 && item <= 201);
@@ -51,7 +55,9 @@ bool CellIsPrevRunItem(int item) {
 
 bool CellIsNextRunItem(int item) {
   switch (item) {
-    case 101: case 136: case 138: case 145: case 148: case 149: case 165: case 166: case 219:
+    case kResultNextRaceMark1: case kResultNextWinOdds: case kResultNextRaceComment:
+    case kResultNextOpponent: case kResultNextRaceMark2: case kResultNextRaceMark3:
+    case kResultNextCourseMark: case kResultNextCourseGroup: case kResultNextHoseiTime:
       return true;
     default:
       return (item >= 84 && item <= 94) || (item >= 172 && item <= 176);
@@ -60,8 +66,12 @@ bool CellIsNextRunItem(int item) {
 
 bool IdentifyingItem(int item) {
   switch (item) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 9: case 11: case 14: case 15:
-    case 22: case 23: case 48: case 49: case 50: case 96: case 97: case 105: case 106:
+    case kResultChakujun: case kResultWaku: case kResultUmaban: case kResultHorseMark1:
+    case kResultHorseName: case kResultCheckHorseMark: case kResultSexAge: case kResultKinryo:
+    case kResultRunTime: case kResultMargin: case kResultAve3f: case kResultLast3f:
+    case kResultHorseSymbol: case kResultIndexAndRank1: case kResultUmabanWakuColour:
+    case kResultChakujunTop3: case kResultHorseNameS: case kResultHorseMark2:
+    case kResultHorseMark3: case kResultRomanName: case kResultIndexAndRank2:
       return true;
     default:
       return item >= 139 && item <= 143;
@@ -72,11 +82,19 @@ bool IdentifyingItem(int item) {
 // font is switched on.
 bool ResultUiGothicItem(int item) {
   switch (item) {
-    case 22: case 27: case 28: case 29: case 30: case 31: case 50: case 53: case 54: case 103: case 104:
-    case 144: case 145: case 155: case 213: case 214: case 215: case 216: case 217:
+    case kResultHorseSymbol: case kResultOwner: case kResultBreeder: case kResultSire:
+    case kResultDam: case kResultDamSire: case kResultHorseNameS: case kResultSireType:
+    case kResultDamSireType: case kResultMarket: case kResultNameMeaning:
+    case kResultPrevOpponent: case kResultNextOpponent: case kResultOwnerCheckType:
+    case kResultDamDam: case kResultDamDamSire: case kResultSireDamSire: case kResultDamDamSireType:
+    case kResultSireDamSireType:
       return true;
-    case 36: case 37: case 38: case 39: case 40: case 41: case 42: case 43: case 44: case 45: case 46: case 47:
-    case 137: case 138: case 187: case 188:
+    case kResultCheckHorseComment: case kResultResultComment: case kResultForecastComment:
+    case kResultHorseComment: case kResultKolComment: case kResultKolNextMemo:
+    case kResultCheckHorseCommentS: case kResultResultCommentS: case kResultForecastCommentS:
+    case kResultHorseCommentS: case kResultKolCommentS: case kResultKolNextMemoS:
+    case kResultPrevRaceComment: case kResultNextRaceComment: case kResultJockeyCommentS:
+    case kResultTrainerCommentS:
       return Shared().MainWindow.WindowFlag.IsOn(39);
     default:
       return false;
@@ -101,8 +119,8 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
   if (st.votes != nullptr && ResultVoteItemCell(*st.votes, sd, r, item, p)) return;
   if (ResultHorseItemCell(sd, st, r, item, p)) return;
   switch (item) {
-    case 0:
-    case 49:
+    case kResultChakujun:
+    case kResultChakujunTop3:
       if (r.RefundFlag != 0) {
         t = SJ(u8"返");
         s.back = vga::kRed;
@@ -125,23 +143,23 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
         s.back = r.Nyusen >= 1 && r.Nyusen <= 3 ? Top3Color(r.Nyusen, vga::kSilver, 0) : vga::kSilver;
       }
       return;
-    case 1:
+    case kResultWaku:
       t = std::string(r.Blinker == 1 ? "B" : " ") + (r.Wakuban != 0 ? std::to_string(r.Wakuban) : "");
       if (st.wakuColours) {
         s.back = WakuColor(r.Wakuban);
         s.text = WakuFontColor(r.Wakuban);
       }
       return;
-    case 2:
-    case 48:
+    case kResultUmaban:
+    case kResultUmabanWakuColour:
       t = StrFormat("%2d", r.Umaban);
       if (item == 48) {
         s.back = WakuColor(r.Wakuban);
         s.text = WakuFontColor(r.Wakuban);
       }
       return;
-    case 4:
-    case 50: {
+    case kResultHorseName:
+    case kResultHorseNameS: {
       const std::string first = SjisCut(WithoutTrailingBlanks(r.Horse.UXName.view()), 19);
       t = (r.Horse.UXMark > ' ' ? std::string(1, r.Horse.UXMark) : std::string()) + first +
           SjisCut(r.NameRest, 35);
@@ -154,21 +172,21 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
       }
       return;
     }
-    case 6:
+    case kResultSexAge:
       t = std::string(SexName(r.SexCode)) + std::to_string(UmaAgeAtYear(r.Horse.UXCode.view(), sd.Year2));
       s.text = SexFontColor(r.SexCode);
       return;
-    case 7:
+    case kResultKinryo:
       t = KinryoText(r.Kinryo, r.MinaraiCode);
       return;
-    case 8:
-    case 79:
+    case kResultJockey:
+    case kResultJockeyS:
       t = WithoutTrailingBlanks(r.Kisi.KCName.view());
       if (item == 79) t = SjisCut(t, 4);
       s.text = ShozokuColor(r.Kisi.KCArea);
       s.back = GetCKColor(r.Kisi.KCCode, 0, static_cast<int>(s.back));
       return;
-    case 9:
+    case kResultRunTime:
       t = TimeToText(time);  // "------" without a time
       if (st.standardTime != 0 && time != 0 && time <= st.standardTime) s.text = vga::kRed;
       if (r.Nyusen == 1 && load.recordKind != 0) {
@@ -177,7 +195,7 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
         s.draw = CellDraw::kCentre;
       }
       return;
-    case 11: {
+    case kResultMargin: {
       t = StrFormat("%5s", ChakusaText(r.Chakusa).c_str());
       const bool empty = TrimView(t).empty();
       s.text = vga::kBlue;
@@ -193,7 +211,7 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
       }
       return;
     }
-    case 12:
+    case kResultPci:
       if (r.Pci == 0) return;
       t = StrFormat("%4.1f", r.Pci / 10.0);
       if (IsGoodLast3F(sd.EntryCount, r.Nyusen, r.Last3FRank, time - winner, r.Pci)) {
@@ -203,20 +221,20 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
         s.text = vga::kGray;
       }
       return;
-    case 13:
+    case kResultPassing:
       for (const uint8_t c : r.Corner) t += c > 0 ? StrFormat("%2d-", c) : std::string("  -");
       t = t.substr(0, 11);
       if (r.Kyakusitu == 0) s.text = vga::kRed;
       if (r.Kyakusitu == 1 || r.Kyakusitu == 4) s.text = vga::kBlue;
       return;
-    case 69:
+    case kResultDecisiveMove:
       t = RunningStyleName(r.Kyakusitu, r.Nyusen);
       if (t.empty()) return;
       if (r.Kyakusitu == 0) s.back = vga::kAqua;
       if (r.Kyakusitu == 1 || r.Kyakusitu == 4) s.text = vga::kBlue;
       if (r.Kyakusitu == 5) s.text = vga::kSilver;
       return;
-    case 14:
+    case kResultAve3f:
       s.text = vga::kNavy;
       if (jump) {
         if (time != 0 && sd.Distance != 0) t = StrFormat("%6.2f", time * 60.0 / sd.Distance);
@@ -224,51 +242,51 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
         t = StrFormat("%6.2f", (time - r.Last3F) * 60.0 / (sd.Distance - 600));
       }
       return;
-    case 15:
+    case kResultLast3f:
       t = Last3FText(r.Last3F);
       if (!jump) {
         if (r.Last3FRank >= 1 && r.Last3FRank <= 3) ResultRankColours(s, r.Last3FRank);
         else s.text = vga::kMaroon;
       }
       return;
-    case 52:
+    case kResultLast3fRank:
       if (jump || r.Last3FRank == 0) return;
       t = StrFormat("%3d", r.Last3FRank);
       if (r.Last3FRank <= 3) ResultRankColours(s, r.Last3FRank);
       else s.text = vga::kMaroon;
       return;
-    case 26:
+    case kResultAve3fTime:
       if (time != 0 && r.Last3F != 0) t = TimeToText(time - r.Last3F);
       return;
-    case 51:
+    case kResultAddedTime:
       if (r.FukaTime == 0) return;
       t = StrFormat("%5.1f", r.FukaTime / 10.0);
       s.back = r.FukaTime > 0 ? vga::kAqua : vga::kYellow;
       return;
-    case 16:
+    case kResultNinki:
       t = FinishPosText(r.Ninki, r.IjoCode);
       s.back = Top3Color(r.Ninki, s.back, 0);
       return;
-    case 17:
+    case kResultWinOdds:
       if (r.TanOdds != 0) t = StrFormat("%5.1f", r.TanOdds / 10.0);
       s.back = Top3Color(r.Ninki, s.back, 0);
       return;
-    case 18:
+    case kResultBodyWeight:
       t = StrFormat(" %s", Int3Text(r.BodyWeight).c_str());
       return;
-    case 19:
+    case kResultWeightChange:
       if (r.WeightDiff != 999) t = StrFormat("%3s", IntToSignedStr(r.WeightDiff).c_str());
       return;
-    case 20:
-    case 80:
+    case kResultTrainer:
+    case kResultTrainerS:
       t = item == 20 ? std::string(r.SameChokCount > 0 ? "*" : " ") + std::string(ShozokuMark(r.Chok.KCArea)) +
                            WithoutTrailingBlanks(r.Chok.KCName.view())
                      : SjisCut(WithoutTrailingBlanks(r.Chok.KCName.view()), 4);
       s.text = ShozokuColor(r.Chok.KCArea);
       s.back = GetCKColor(r.Chok.KCCode, 1, static_cast<int>(s.back));
       return;
-    case 21:
-    case 126: {
+    case kResultMainPrize:
+    case kResultAddedPrize: {
       if (item == 21 && r.EarnedPrize != 0) t = StrFormat("%5d", r.EarnedPrize);
       if (item == 126 && r.EarnedAdded >= 1) t = StrFormat("%7.1f", r.EarnedAdded / 100.0);
       const bool deadHeat = r.Nyusen >= 1 && r.Nyusen <= kResultSlots && sd.DeadHeat[r.Nyusen] == 1;
@@ -276,10 +294,10 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
       else s.text = vga::kMaroon;
       return;
     }
-    case 22:
+    case kResultHorseSymbol:
       t = ZenkakuFieldText(UmaSymbolMarks(r.UmaSymbol), 12);
       return;
-    case 24: {
+    case kResultMarginChart: {
       if (time == 0) return;
       const int j = std::max(2, winner - time + 25);
       t = std::string(static_cast<size_t>(std::max(0, 25 - j)), ' ') + SJ(u8"◆") +
@@ -287,32 +305,32 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
       if (r.Nyusen < 4) s.text = vga::kRed;
       return;
     }
-    case 25:
+    case kResultLast3fPosition:
       if (jump || time == 0 || r.GapAt3F < 0) return;
       t = std::string(static_cast<size_t>(std::min(r.GapAt3F, 18)), '=') + SJ(u8"◆");
       if (r.Nyusen < 4) s.text = vga::kRed;
       return;
-    case 112:
+    case kResultLast3fPointDiff:
       if (r.GapAt3F < 0) return;
       t = StrFormat("%4.1f", r.GapAt3F / 10.0);
       if (r.GapAt3F < 3) s.back = kCellLightYellow;
       else if (r.GapAt3F <= 6) s.back = kCellLightCyan;
       else if (r.GapAt3F <= 10) s.back = kCellLightGreen;
       return;
-    case 32:
+    case kResultColour:
       if (r.Master.Status != 0) t = std::string(CoatColorName(r.Master.Keiro));
       return;
-    case 33:
+    case kResultBirthPlace:
       t = r.Master.Santi;
       s.text = vga::kMaroon;
       return;
-    case 34:
+    case kResultBirthday:
       if (r.Master.Birthday.size() == 4) {
         t = StrFormat(SJ(u8"%2d月%2d日").c_str(), StrToIntZ(r.Master.Birthday.substr(0, 2)),
                       StrToIntZ(r.Master.Birthday.substr(2, 2)));
       }
       return;
-    case 82:
+    case kResultState:
       switch (r.Master.Status) {
         case 1: t = SJ(u8"在厩"); s.back = vga::kAqua; break;
         case 2: t = SJ(u8"不在"); s.text = vga::kBlue; break;
@@ -320,84 +338,84 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
         default: t = SJ(u8"不明"); s.text = vga::kSilver; break;
       }
       return;
-    case 103:
+    case kResultMarket:
       t = r.Master.SaleMarket;
       return;
-    case 105:
+    case kResultRomanName:
       t = r.Master.BameiEng;
       return;
-    case 109:
+    case kResultCareer:
       if ((r.ExtraFlags & 2) != 0) t = StrFormat("%3d", r.Prev.Career);
       return;
-    case 55:
+    case kResultKettoNum:
       t = UmaKeyToKettoNum(r.Horse.UXCode.view());
       return;
-    case 56:
+    case kResultRaceIdNew:
       t = RaceKeyToRaceId(sd.HorseKey(r.Umaban), sd.MonthText + sd.DayText);
       return;
-    case 57:
+    case kResultJockeyCode:
       t = StrFormat(" %5.5d", r.Kisi.KCCode);
       return;
-    case 58:
+    case kResultTrainerCode:
       t = StrFormat(" %5.5d", r.Chok.KCCode);
       return;
-    case 95:
+    case kResultOwnerCode:
       t = StrFormat(" %6.6d", r.OwnerCode);
       return;
-    case 59: {
+    case kResultTimeMargin: {
       if (r.Nyusen < 2 || r.RowPos < 2) return;
       const int ahead = sd.TimeByArrival[static_cast<size_t>(r.RowPos - 1)];
       if (time != 0 && ahead != 0) t = StrFormat("%5.1f", (time - ahead) / 10.0);
       return;
     }
-    case 60:
+    case kResultWinnerMargin:
       if (time != 0 && winner != 0) t = StrFormat("%5.1f", (time - winner) / 10.0);
       return;
-    case 74:
+    case kResultBar1:
       t.assign(1, '|');
       return;
-    case 75:
+    case kResultBar2:
       t = SJ(u8"┃");
       return;
-    case 76:
+    case kResultBar3:
       t = SJ(u8"■");
       return;
-    case 83:
+    case kResultSilks:
       t = r.Fukushoku;
       return;
-    case 98:
+    case kResultMining:
       if (r.MiningTime >= 1) t = StrFormat("%7.2f", r.MiningTime / 100.0);
       ResultRankColours(s, r.MiningRank);
       return;
-    case 99:
+    case kResultMiningRank:
       if (r.MiningRank != 0) t = StrFormat("%3d", r.MiningRank);
       ResultRankColours(s, r.MiningRank);
       return;
-    case 181:
+    case kResultTaisenMining:
       if (r.TmScore >= 1) t = StrFormat("%6.1f", r.TmScore / 10.0);
       ResultRankColours(s, r.TmRank);
       return;
-    case 182:
+    case kResultTaisenMiningRank:
       if (r.TmRank != 0) t = StrFormat("%3d", r.TmRank);
       ResultRankColours(s, r.TmRank);
       return;
-    case 151:
+    case kResultKinryoWeightRatio:
       if (r.Kinryo != 0 && r.BodyWeight != 0) t = StrFormat("%5.1f%%", r.Kinryo * 10.0 / r.BodyWeight);
       return;
-    case 202:
-    case 203:
-    case 204:
+    case kResultKakutei:
+    case kResultNyusen:
+    case kResultIjyoCode:
       t = std::to_string(item == 202 ? r.Chakujun : item == 203 ? r.Nyusen : r.IjoCode);
       s.draw = CellDraw::kCentre;
       return;
-    case 206:
+    case kResultAverageFurlong:
       if (time != 0 && sd.Distance != 0) t = StrFormat("%6.2f", time * 20.0 / sd.Distance);
       return;
-    case 207:
+    case kResultSpeedKmh:
       // An unguarded division by a time of 0 shows nothing.
       if (time != 0) t = StrFormat("%6.2f", sd.Distance * 36.0 / time);
       return;
-    case 208:
+    case kResultSpeedMs:
       if (time != 0) t = StrFormat("%6.2f", sd.Distance * 10.0 / time);
       return;
     default:

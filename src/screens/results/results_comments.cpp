@@ -14,6 +14,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/results/results_horse_data.h"
+#include "screens/results/results_items.h"
 #include "userdata/check_lists_state.h"
 #include "userdata/comment_edit.h"
 #include "userdata/comment_stores.h"
@@ -51,24 +52,28 @@ std::string GetItemComment(const S_SD& sd, const SU_SD& r, int item) {
   std::string text;
   const std::string key = sd.HorseKey(r.Umaban);
   switch (item) {
-    case 36: case 42: {
+    case kResultCheckHorseComment: case kResultCheckHorseCommentS: {
       const int index = CheckHorseIndex(r);
       if (index >= 0) text = CheckHorses().GetCheckHorseComment(index);
       break;
     }
-    case 37: case 43: GetYosKekComment(key, 1, &text); break;
-    case 38: case 44: GetYosKekComment(key, 0, &text); break;
-    case 39: case 45: GetUmaComment(r.Horse.UXCode.view(), &text); break;
-    case 40: case 46: GetKolComment(key, MonthDay(sd), 0, true, &text); break;
-    case 41: case 47: GetKolComment(key, MonthDay(sd), 1, true, &text); break;
-    case 137:
+    case kResultResultComment: case kResultResultCommentS: GetYosKekComment(key, 1, &text); break;
+    case kResultForecastComment: case kResultForecastCommentS:
+      GetYosKekComment(key, 0, &text); break;
+    case kResultHorseComment: case kResultHorseCommentS:
+      GetUmaComment(r.Horse.UXCode.view(), &text); break;
+    case kResultKolComment: case kResultKolCommentS:
+      GetKolComment(key, MonthDay(sd), 0, true, &text); break;
+    case kResultKolNextMemo: case kResultKolNextMemoS:
+      GetKolComment(key, MonthDay(sd), 1, true, &text); break;
+    case kResultPrevRaceComment:
       if ((r.ExtraFlags & kExtraPrevSummary) != 0) text = RaceCommentOfRun(r.Prev.PrevId);
       break;
-    case 138:
+    case kResultNextRaceComment:
       if ((r.ExtraFlags & kExtraNextSummary) != 0) text = RaceCommentOfRun(r.Next.NextId);
       break;
-    case 187: GetKisiChokComment(0, r.Kisi.KCCode, &text); break;
-    case 188: GetKisiChokComment(1, r.Chok.KCCode, &text); break;
+    case kResultJockeyCommentS: GetKisiChokComment(0, r.Kisi.KCCode, &text); break;
+    case kResultTrainerCommentS: GetKisiChokComment(1, r.Chok.KCCode, &text); break;
     default: break;
   }
   return text;
@@ -88,25 +93,28 @@ std::string ResultCellEditText(const S_SD& sd, const SU_SD& r, int item, bool co
   if (commentMode && !commentItem && !(item >= 213 && item <= 215)) return {};
   const SuMasterData& m = r.Master;
   switch (item) {
-    case 4: case 50: return StripSpacesIfOpt(r.Horse.UXName.view(), 18) + r.NameRest;
-    case 8: case 79: return StripSpacesIfOpt(r.Kisi.KCName.view(), 8);
-    case 20: case 80: return StripSpacesIfOpt(r.Chok.KCName.view(), 8);
-    case 77: return StripSpacesIfOpt(r.Prev.Run.Kisi.KCName.view(), 8);
-    case 93: return StripSpacesIfOpt(r.Next.Run.Kisi.KCName.view(), 8);
-    case 27: return r.OwnerName;
-    case 28: return m.BrdrName;
-    case 29: return m.FName;
-    case 30: return m.MName;
-    case 31: return m.MFName;
-    case 213: return m.MMName;
-    case 214: return m.MMFName;
-    case 215: return m.FMFName;
-    case 33: return m.Santi;
-    case 103: return m.SaleMarket;
-    case 105: return m.BameiEng;
-    case 104: return commentMode && r.NameMeaning != "--" ? r.NameMeaning : std::string();
-    case 144: return r.PrevPlaced == "-" ? std::string() : r.PrevPlaced;
-    case 145: return IsCardEntry(r.Next) || r.NextPlaced == "-" ? std::string() : r.NextPlaced;
+    case kResultHorseName: case kResultHorseNameS:
+      return StripSpacesIfOpt(r.Horse.UXName.view(), 18) + r.NameRest;
+    case kResultJockey: case kResultJockeyS: return StripSpacesIfOpt(r.Kisi.KCName.view(), 8);
+    case kResultTrainer: case kResultTrainerS: return StripSpacesIfOpt(r.Chok.KCName.view(), 8);
+    case kResultPrevJockey: return StripSpacesIfOpt(r.Prev.Run.Kisi.KCName.view(), 8);
+    case kResultNextJockey: return StripSpacesIfOpt(r.Next.Run.Kisi.KCName.view(), 8);
+    case kResultOwner: return r.OwnerName;
+    case kResultBreeder: return m.BrdrName;
+    case kResultSire: return m.FName;
+    case kResultDam: return m.MName;
+    case kResultDamSire: return m.MFName;
+    case kResultDamDam: return m.MMName;
+    case kResultDamDamSire: return m.MMFName;
+    case kResultSireDamSire: return m.FMFName;
+    case kResultBirthPlace: return m.Santi;
+    case kResultMarket: return m.SaleMarket;
+    case kResultRomanName: return m.BameiEng;
+    case kResultNameMeaning:
+      return commentMode && r.NameMeaning != "--" ? r.NameMeaning : std::string();
+    case kResultPrevOpponent: return r.PrevPlaced == "-" ? std::string() : r.PrevPlaced;
+    case kResultNextOpponent:
+      return IsCardEntry(r.Next) || r.NextPlaced == "-" ? std::string() : r.NextPlaced;
     default: return commentItem && commentMode && item != 104 ? GetItemComment(sd, r, item) : std::string();
   }
 }
@@ -115,7 +123,7 @@ bool EditItemComment(const S_SD& sd, const SU_SD& r, int item) {
   TVLM& v = Vlm();
   const std::string key = sd.HorseKey(r.Umaban);
   switch (item) {
-    case 35: case 36: case 42: {
+    case kResultCheckDate: case kResultCheckHorseComment: case kResultCheckHorseCommentS: {
       const int index = CheckHorseIndex(r);
       if (index < 0) {
         v.messenger().Show(item == 35 ? SJ(u8"チェック馬の設定日は、チェック馬に対してのみ変更できます") + "\r\n" +
@@ -131,13 +139,19 @@ bool EditItemComment(const S_SD& sd, const SU_SD& r, int item) {
       }
       return true;
     }
-    case 37: case 43: return EditComment(key, HorseCaption(r), kEditResult) == 1;
-    case 38: case 44: return EditComment(key, HorseCaption(r), kEditForecast) == 1;
-    case 39: case 45: return EditComment(r.Horse.UXCode.view(), HorseCaption(r), kEditUma) == 1;
-    case 40: case 46: return EditKolComment(key, MonthDay(sd), RaceCaption(sd, r), 0);
-    case 41: case 47: return EditKolComment(key, MonthDay(sd), RaceCaption(sd, r), 1);
-    case 187: return EditKisiChokComment(10, r.Kisi.KCCode, r.Kisi.KCName.view());
-    case 188: return EditKisiChokComment(11, r.Chok.KCCode, r.Chok.KCName.view());
+    case kResultResultComment: case kResultResultCommentS:
+      return EditComment(key, HorseCaption(r), kEditResult) == 1;
+    case kResultForecastComment: case kResultForecastCommentS:
+      return EditComment(key, HorseCaption(r), kEditForecast) == 1;
+    case kResultHorseComment: case kResultHorseCommentS:
+      return EditComment(r.Horse.UXCode.view(), HorseCaption(r), kEditUma) == 1;
+    case kResultKolComment: case kResultKolCommentS:
+      return EditKolComment(key, MonthDay(sd), RaceCaption(sd, r), 0);
+    case kResultKolNextMemo: case kResultKolNextMemoS:
+      return EditKolComment(key, MonthDay(sd), RaceCaption(sd, r), 1);
+    case kResultJockeyCommentS: return EditKisiChokComment(10, r.Kisi.KCCode, r.Kisi.KCName.view());
+    case kResultTrainerCommentS:
+      return EditKisiChokComment(11, r.Chok.KCCode, r.Chok.KCName.view());
     default: return false;
   }
 }

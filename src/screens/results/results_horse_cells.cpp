@@ -102,67 +102,68 @@ bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD&
   const SuMasterData& m = r.Master;
   const int time = r.RaceTime;
   switch (item) {
-    case 5: {
+    case kResultCheckHorseMark: {
       // The check type's badge over the empty cell.
       const int type = CheckHorses().CheckHorseType(r.Horse.UXCode.view());
       if (type < 0) return true;
       AddCheckTypeBadge(p, type);
       return true;
     }
-    case 156:
+    case kResultSilksImage:
       s.back = CheckOwnerColorOr(r.OwnerName, static_cast<int>(s.back));
       s.draw = CellDraw::kNone;
       if (r.OwnerCode >= 1) p.silksOwner = r.OwnerCode;
       return true;
-    case 27:
+    case kResultOwner:
       t = r.OwnerName;
       s.back = CheckOwnerColorOr(t, static_cast<int>(s.back));
       return true;
-    case 155:
+    case kResultOwnerCheckType:
       RhcType(p, CheckOwnerType(r.OwnerName), CheckTypeName2);
       s.back = CheckOwnerColorOr(r.OwnerName, static_cast<int>(s.back));
       return true;
-    case 28:
+    case kResultBreeder:
       t = m.BrdrName;
       s.back = CheckBreederColorOr(t, static_cast<int>(s.back));
       return true;
-    case 205:
+    case kResultBreederCheckType:
       RhcType(p, CheckBreederType(m.BrdrName), CheckTypeName3);
       s.back = CheckBreederColorOr(m.BrdrName, static_cast<int>(s.back));
       return true;
-    case 29: case 31: case 214: case 215:
+    case kResultSire: case kResultDamSire: case kResultDamDamSire: case kResultSireDamSire:
       t = PedigreeItemName(r, item);
       s.back = CheckKettoColorOr(t, static_cast<int>(s.back));
       return true;
-    case 30: case 213:
+    case kResultDam: case kResultDamDam:
       t = PedigreeItemName(r, item);
       s.text = vga::kMaroon;
       s.back = CheckKettoColorIfOnOr(t, static_cast<int>(s.back));
       return true;
-    case 53: case 54: case 216: case 217: {
+    case kResultSireType: case kResultDamSireType: case kResultDamDamSireType:
+    case kResultSireDamSireType: {
       const std::string& name = PedigreeItemName(r, item);
       RhcType(p, CheckKettoType(name), CheckTypeName);
       s.back = CheckKettoColorOr(name, static_cast<int>(s.back));
       return true;
     }
-    case 209:
+    case kResultJockeyCheckType:
       RhcCheckFlag(p, Vlm().GetKisiCheckFlag(r.Kisi.KCCode), r.Kisi.KCCode, false);
       return true;
-    case 210:
+    case kResultTrainerCheckType:
       RhcCheckFlag(p, Vlm().GetChokCheckFlag(r.Chok.KCCode), r.Chok.KCCode, true);
       return true;
-    case 190:
+    case kResultJockeyAge:
       RhcAge(p, sd, r.Kisi);
       return true;
-    case 191:
+    case kResultTrainerAge:
       RhcAge(p, sd, r.Chok);
       return true;
-    case 150:
+    case kResultTimeS:
       if (time == 0) return true;
       t = FormatTime10(time, Shared().MainWindow.WindowFlag.Number(97, 2));
       if (st.standardTime != 0 && time <= st.standardTime) s.text = vga::kRed;
       return true;
-    case 10: case 81: {
+    case kResultHoseiTime: case kResultHosei9: {
       if (time == 0 || st.standardTime == 0) return true;
       const int v = ResultCorrectedTime(sd, r, st.standardTime, item == 81);
       if (v < 1 || v > 999) return true;
@@ -170,10 +171,10 @@ bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD&
       if (item == 10) s.back = HoseiTimeColor(v, s.back);
       return true;
     }
-    case 154:
+    case kResultDemoted:
       if (RunnerDemotionMark(sd, r.Umaban) != 0) t = SJ(u8"降級");
       return true;
-    case 113: {
+    case kResultLatestEarnedPrize: {
       const int v = r.Horse.UXShutoku;
       t = StrFormat("%6d", v);
       if (v == 0) s.text = vga::kGray;
@@ -181,17 +182,17 @@ bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD&
       else if (v > 901) s.text = vga::kBlue;
       return true;
     }
-    case 114:
+    case kResultLatestMainPrize:
       t = StrFormat("%6d", r.Horse.UXHonsho);
       return true;
-    case 115: {
+    case kResultLatestRecord: {
       const auto& d = r.Horse.UXDosu;
       t = StrFormat("%2d-%2d-%2d-%2d", d[0], d[1], d[2], d[3]);
       if (d[0] == 0) s.text = vga::kGray;
       else if (d[0] > 4) s.text = vga::kRed;
       return true;
     }
-    case 192: case 193: {
+    case kResultAgeKinryo: case kResultAgeKinryoDiff: {
       if (r.Kinryo == 0) return true;
       const int kg = CalcBareiKinryo(UmaAgeAtYear(r.Horse.UXCode.view(), sd.Year2), r.SexCode, sd.TrackFlags,
                                      m.Birthday, m.Santi, sd.Date6(), sd.Distance, sd.ClassCode, sd.RaceKind);
@@ -207,7 +208,7 @@ bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD&
       else if (diff < 0) s.back = vga::kAqua;
       return true;
     }
-    case 102: case 103: {
+    case kResultMarketPrice: case kResultMarket: {
       const bool other = m.SaleText.find(SJ(u8"他")) != std::string::npos;
       if (other) s.back = vga::kAqua;
       if (item == 103) {
@@ -223,10 +224,12 @@ bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD&
       else if (man > 999) s.text = vga::kBlue;
       return true;
     }
-    case 104:
+    case kResultNameMeaning:
       if (r.NameMeaning != "--") t = r.NameMeaning;
       return true;
-    case 23: case 106: case 127: case 128: case 183: case 184: case 185: case 186: {
+    case kResultIndexAndRank1: case kResultIndexAndRank2: case kResultIndexAndRank3:
+    case kResultIndexAndRank4: case kResultIndex1: case kResultIndex2: case kResultIndex3:
+    case kResultIndex4: {
       int rank = 0;
       ResultExtIndexInfo info;
       const int32_t value = GetRunnerExtIndex(sd, r.Umaban, ResultsIndexOfItem(item), &rank, &info);
@@ -242,7 +245,9 @@ bool ResultHorseItemCell(const S_SD& sd, const ResultGridState& st, const SU_SD&
       ResultRankColours(s, rank);
       return true;
     }
-    case 159: case 160: case 161: case 162: case 177: case 178: case 179: case 180:
+    case kResultJikeiWin1: case kResultJikeiWin2: case kResultJikeiWin3: case kResultJikeiWin4:
+    case kResultJikeiPlace1: case kResultJikeiPlace2: case kResultJikeiPlace3:
+    case kResultJikeiPlace4:
       RhcTimedOdds(p, sd, r, item);
       return true;
     default:

@@ -6,6 +6,7 @@
 #include "foundation/day_numbers.h"
 #include "foundation/race_keys.h"
 #include "foundation/str_format.h"
+#include "screens/results/results_items.h"
 #include "store/o_ud.h"
 #include "screens/results/results_loader.h"
 
@@ -26,11 +27,11 @@ std::string WithoutTrailingBlanks(std::string_view s) {
 const std::string& PedigreeItemName(const SU_SD& r, int item) {
   const SuMasterData& m = r.Master;
   switch (item) {
-    case 29: case 53: return m.FName;
-    case 30: return m.MName;
-    case 31: case 54: return m.MFName;
-    case 213: return m.MMName;
-    case 214: case 216: return m.MMFName;
+    case kResultSire: case kResultSireType: return m.FName;
+    case kResultDam: return m.MName;
+    case kResultDamSire: case kResultDamSireType: return m.MFName;
+    case kResultDamDam: return m.MMName;
+    case kResultDamDamSire: case kResultDamDamSireType: return m.MMFName;
     default: return m.FMFName;  // 215, 217
   }
 }
@@ -85,29 +86,50 @@ void LoadHorseMasterData(SU_SD& r) {
 
 void LoadItemData(const S_SD& sd, SU_SD& r, int item) {
   switch (item) {
-    case 27: case 28: case 29: case 30: case 31: case 32: case 33: case 34: case 53: case 54: case 82:
-    case 102: case 103: case 105: case 192: case 193: case 213: case 214: case 215: case 216: case 217:
+    case kResultOwner: case kResultBreeder: case kResultSire: case kResultDam: case kResultDamSire:
+    case kResultColour: case kResultBirthPlace: case kResultBirthday: case kResultSireType:
+    case kResultDamSireType: case kResultState:
+    case kResultMarketPrice: case kResultMarket: case kResultRomanName: case kResultAgeKinryo:
+    case kResultAgeKinryoDiff: case kResultDamDam: case kResultDamDamSire: case kResultSireDamSire:
+    case kResultDamDamSireType: case kResultSireDamSireType:
       LoadHorseMasterData(r);
       break;
-    case 61: case 62: case 63: case 78: case 100: case 109: case 137: case 146: case 147: case 158:
+    case kResultInterval: case kResultPrevDate: case kResultPrevPlace: case kResultPrevRaceIdNew:
+    case kResultPrevRaceMark1: case kResultCareer: case kResultPrevRaceComment:
+    case kResultPrevRaceMark2: case kResultPrevRaceMark3: case kResultPrevInterval:
       LoadPrevRaceData(sd, r, false);
       break;
-    case 64: case 65: case 66: case 67: case 68: case 70: case 77: case 135: case 144: case 152: case 153:
-    case 157: case 163: case 164: case 167: case 168: case 169: case 170: case 171: case 194: case 195:
-    case 196: case 197: case 198: case 199: case 200: case 201: case 211: case 218:
+    case kResultPrevRaceName: case kResultPrevDistance: case kResultPrevChakujun:
+    case kResultPrevNinki: case kResultPrevDecisiveMove: case kResultPrevClass:
+    case kResultPrevJockey: case kResultPrevWinOdds: case kResultPrevOpponent:
+    case kResultFirstAfterTransfer: case kResultFirstAfterGelding:
+    case kResultPrevLast3fRank: case kResultPrevCourseMark: case kResultPrevCourseGroup:
+    case kResultPrevWaku: case kResultPrevUmaban: case kResultPrevRunners: case kResultPrevPassing:
+    case kResultPrevHosei9: case kResultPrevHorseMark1: case kResultPrevHorseMark2:
+    case kResultPrevHorseMark3: case kResultPrevHorseMark4: case kResultPrevHorseMark5:
+    case kResultPrevHorseMark6: case kResultPrevHorseMark7: case kResultPrevHorseMark8:
+    case kResultPrevJockeyCheckType: case kResultPrevHoseiTime:
       LoadPrevRaceData(sd, r, true);
       break;
-    case 84: case 85: case 86: case 94: case 101: case 138: case 148: case 149:
+    case kResultNextInterval: case kResultNextDate: case kResultNextPlace:
+    case kResultNextRaceIdNew: case kResultNextRaceMark1: case kResultNextRaceComment:
+    case kResultNextRaceMark2: case kResultNextRaceMark3:
       LoadNextRaceData(sd, r, false);
       break;
-    case 87: case 88: case 89: case 90: case 91: case 92: case 93: case 136: case 145: case 165: case 166:
-    case 172: case 173: case 174: case 175: case 176: case 212: case 219:
+    case kResultNextRaceName: case kResultNextDistance: case kResultNextChakujun:
+    case kResultNextNinki: case kResultNextDecisiveMove: case kResultNextClass:
+    case kResultNextJockey: case kResultNextWinOdds: case kResultNextOpponent:
+    case kResultNextCourseMark: case kResultNextCourseGroup:
+    case kResultNextWaku: case kResultNextUmaban: case kResultNextRunners: case kResultNextPassing:
+    case kResultNextHosei9: case kResultNextJockeyCheckType: case kResultNextHoseiTime:
       LoadNextRaceData(sd, r, true);
       break;
-    case 116: case 117: case 118: case 125:
+    case kResultLatestInterval: case kResultLatestDate: case kResultLatestPlace:
+    case kResultLatestRaceIdNew:
       LoadLatestRaceData(sd, r, false);
       break;
-    case 119: case 120: case 121: case 122: case 123: case 124:
+    case kResultLatestRaceName: case kResultLatestDistance: case kResultLatestChakujun:
+    case kResultLatestNinki: case kResultLatestClass: case kResultLatestJockey:
       LoadLatestRaceData(sd, r, true);
       break;
     default:

@@ -252,29 +252,30 @@ std::string ResultItemName(int item) {
 
 int HorseMarkOfItem(int item) {
   switch (item) {
-    case 3: return 1;
-    case 96: return 2;
-    case 97: return 3;
-    case 139: case 140: case 141: case 142: case 143: return item - 135;
+    case kResultHorseMark1: return 1;
+    case kResultHorseMark2: return 2;
+    case kResultHorseMark3: return 3;
+    case kResultHorseMark4: case kResultHorseMark5: case kResultHorseMark6: case kResultHorseMark7:
+    case kResultHorseMark8: return item - 135;
     default: return item >= 194 && item <= 201 ? item - 193 : 0;
   }
 }
 
 int RaceMarkOfItem(int item) {
   switch (item) {
-    case 100: case 101: return 1;
-    case 146: case 148: return 2;
-    case 147: case 149: return 3;
+    case kResultPrevRaceMark1: case kResultNextRaceMark1: return 1;
+    case kResultPrevRaceMark2: case kResultNextRaceMark2: return 2;
+    case kResultPrevRaceMark3: case kResultNextRaceMark3: return 3;
     default: return 0;
   }
 }
 
 int ExtIndexSlotOfItem(int item) {
   switch (item) {
-    case 23: case 183: return 0;
-    case 106: case 184: return 1;
-    case 127: case 185: return 2;
-    case 128: case 186: return 3;
+    case kResultIndexAndRank1: case kResultIndex1: return 0;
+    case kResultIndexAndRank2: case kResultIndex2: return 1;
+    case kResultIndexAndRank3: case kResultIndex3: return 2;
+    case kResultIndexAndRank4: case kResultIndex4: return 3;
     default: return -1;
   }
 }
@@ -283,9 +284,13 @@ bool IsStretchItem(int item) { return item >= 36 && item <= 41; }
 
 bool HasStoredWidth(int item) {
   switch (item) {
-    case 23: case 50: case 53: case 54: case 61: case 79: case 80: case 84: case 106: case 127:
-    case 128: case 137: case 138: case 144: case 145: case 150: case 155: case 156: case 158:
-    case 167: case 168: case 172: case 173:
+    case kResultIndexAndRank1: case kResultHorseNameS: case kResultSireType:
+    case kResultDamSireType: case kResultInterval: case kResultJockeyS: case kResultTrainerS:
+    case kResultNextInterval: case kResultIndexAndRank2: case kResultIndexAndRank3:
+    case kResultIndexAndRank4: case kResultPrevRaceComment: case kResultNextRaceComment:
+    case kResultPrevOpponent: case kResultNextOpponent: case kResultTimeS:
+    case kResultOwnerCheckType: case kResultSilksImage: case kResultPrevInterval:
+    case kResultPrevWaku: case kResultPrevUmaban: case kResultNextWaku: case kResultNextUmaban:
       return true;
     default:
       return (item >= 42 && item <= 47) || (item >= 183 && item <= 188) || (item >= 213 && item <= 217);

@@ -17,6 +17,7 @@
 #include "foundation/year_window.h"
 #include "screens/racecard/card_links.h"
 #include "screens/results/results_horse_data.h"
+#include "screens/results/results_items.h"
 #include "screens/results/results_screen.h"
 
 namespace zelq {
@@ -61,54 +62,54 @@ ResultDblAction DoubleClickAction(int item, int tab, int row, int runnerCount) {
   using A = ResultDblAction;
   if (row < 1 || row > runnerCount) return A::kNone;
   switch (item) {
-    case 3:
-    case 96:
-    case 97:
-    case 139:
-    case 140:
-    case 141:
-    case 142:
-    case 143:
+    case kResultHorseMark1:
+    case kResultHorseMark2:
+    case kResultHorseMark3:
+    case kResultHorseMark4:
+    case kResultHorseMark5:
+    case kResultHorseMark6:
+    case kResultHorseMark7:
+    case kResultHorseMark8:
       return A::kHorseMark;
-    case 8:
-    case 57:
-    case 79:
+    case kResultJockey:
+    case kResultJockeyCode:
+    case kResultJockeyS:
       return A::kJockey;
-    case 10:
-    case 11:
+    case kResultHoseiTime:
+    case kResultMargin:
       return tab == 0 ? A::kAddedTime : A::kNone;
-    case 20:
-    case 58:
-    case 80:
+    case kResultTrainer:
+    case kResultTrainerCode:
+    case kResultTrainerS:
       return A::kTrainer;
-    case 27:
-    case 83:
-    case 95:
-    case 155:
-    case 156:
+    case kResultOwner:
+    case kResultSilks:
+    case kResultOwnerCode:
+    case kResultOwnerCheckType:
+    case kResultSilksImage:
       return A::kOwner;
-    case 28:
-    case 205:
+    case kResultBreeder:
+    case kResultBreederCheckType:
       return A::kBreeder;
-    case 29:
-    case 30:
-    case 31:
-    case 53:
-    case 54:
-    case 213:
-    case 214:
-    case 215:
-    case 216:
-    case 217:
+    case kResultSire:
+    case kResultDam:
+    case kResultDamSire:
+    case kResultSireType:
+    case kResultDamSireType:
+    case kResultDamDam:
+    case kResultDamDamSire:
+    case kResultSireDamSire:
+    case kResultDamDamSireType:
+    case kResultSireDamSireType:
       return A::kPedigree;
-    case 51:
+    case kResultAddedTime:
       return A::kAddedTime;
-    case 77:
+    case kResultPrevJockey:
       return A::kPrevJockey;
-    case 93:
+    case kResultNextJockey:
       return A::kNextJockey;
-    case 102:
-    case 103:
+    case kResultMarketPrice:
+    case kResultMarket:
       return A::kSaleText;
     default:
       break;
@@ -129,23 +130,23 @@ ResultDblAction DoubleClickAction(int item, int tab, int row, int runnerCount) {
 
 bool ResultItemDraggable(int item) {
   switch (item) {
-    case 4:
-    case 8:
-    case 20:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 33:
-    case 50:
-    case 77:
-    case 93:
-    case 103:
-    case 105:
-    case 213:
-    case 214:
-    case 215:
+    case kResultHorseName:
+    case kResultJockey:
+    case kResultTrainer:
+    case kResultOwner:
+    case kResultBreeder:
+    case kResultSire:
+    case kResultDam:
+    case kResultDamSire:
+    case kResultBirthPlace:
+    case kResultHorseNameS:
+    case kResultPrevJockey:
+    case kResultNextJockey:
+    case kResultMarket:
+    case kResultRomanName:
+    case kResultDamDam:
+    case kResultDamDamSire:
+    case kResultSireDamSire:
       return true;
     default:
       return false;

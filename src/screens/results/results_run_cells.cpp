@@ -36,15 +36,30 @@ enum class RunOf { kNone, kPrev, kNext, kLatest };
 // Which run an item shows.
 RunOf RunOfItem(int item) {
   switch (item) {
-    case 62: case 63: case 64: case 65: case 66: case 67: case 68: case 70: case 77: case 78: case 100:
-    case 135: case 144: case 146: case 147: case 152: case 153: case 157: case 163: case 164: case 167:
-    case 168: case 169: case 170: case 171: case 211: case 218:
+    case kResultPrevDate: case kResultPrevPlace: case kResultPrevRaceName: case kResultPrevDistance:
+    case kResultPrevChakujun: case kResultPrevNinki: case kResultPrevDecisiveMove:
+    case kResultPrevClass: case kResultPrevJockey: case kResultPrevRaceIdNew:
+    case kResultPrevRaceMark1:
+    case kResultPrevWinOdds: case kResultPrevOpponent: case kResultPrevRaceMark2:
+    case kResultPrevRaceMark3: case kResultFirstAfterTransfer: case kResultFirstAfterGelding:
+    case kResultPrevLast3fRank: case kResultPrevCourseMark: case kResultPrevCourseGroup:
+    case kResultPrevWaku:
+    case kResultPrevUmaban: case kResultPrevRunners: case kResultPrevPassing:
+    case kResultPrevHosei9: case kResultPrevJockeyCheckType: case kResultPrevHoseiTime:
       return RunOf::kPrev;
-    case 85: case 86: case 87: case 88: case 89: case 90: case 91: case 92: case 93: case 94: case 101:
-    case 136: case 145: case 148: case 149: case 165: case 166: case 172: case 173: case 174: case 175:
-    case 176: case 212: case 219:
+    case kResultNextDate: case kResultNextPlace: case kResultNextRaceName: case kResultNextDistance:
+    case kResultNextChakujun: case kResultNextNinki: case kResultNextDecisiveMove:
+    case kResultNextClass: case kResultNextJockey: case kResultNextRaceIdNew:
+    case kResultNextRaceMark1:
+    case kResultNextWinOdds: case kResultNextOpponent: case kResultNextRaceMark2:
+    case kResultNextRaceMark3: case kResultNextCourseMark: case kResultNextCourseGroup:
+    case kResultNextWaku: case kResultNextUmaban: case kResultNextRunners: case kResultNextPassing:
+    case kResultNextHosei9: case kResultNextJockeyCheckType: case kResultNextHoseiTime:
       return RunOf::kNext;
-    case 116: case 117: case 118: case 119: case 120: case 121: case 122: case 123: case 124: case 125:
+    case kResultLatestInterval: case kResultLatestDate: case kResultLatestPlace:
+    case kResultLatestRaceName: case kResultLatestDistance: case kResultLatestChakujun:
+    case kResultLatestNinki: case kResultLatestClass: case kResultLatestJockey:
+    case kResultLatestRaceIdNew:
       return RunOf::kLatest;
     default:
       return item >= 194 && item <= 201 ? RunOf::kPrev : RunOf::kNone;
@@ -54,9 +69,12 @@ RunOf RunOfItem(int item) {
 // Items that read only the run's id and summary.
 bool SummaryItem(int item) {
   switch (item) {
-    case 62: case 63: case 78: case 100: case 146: case 147:
-    case 85: case 86: case 94: case 101: case 148: case 149:
-    case 116: case 117: case 118: case 125:
+    case kResultPrevDate: case kResultPrevPlace: case kResultPrevRaceIdNew:
+    case kResultPrevRaceMark1: case kResultPrevRaceMark2: case kResultPrevRaceMark3:
+    case kResultNextDate: case kResultNextPlace: case kResultNextRaceIdNew:
+    case kResultNextRaceMark1: case kResultNextRaceMark2: case kResultNextRaceMark3:
+    case kResultLatestInterval: case kResultLatestDate: case kResultLatestPlace:
+    case kResultLatestRaceIdNew:
       return true;
     default:
       return false;
@@ -183,11 +201,11 @@ bool ResultRunItemCell(const S_SD& sd, const SU_SD& r, int item, CellPaint& p) {
   const bool central = place[0] >= '0' && place[0] <= '9' && place[1] >= '0' && place[1] <= '9' &&
                        StrToIntZ(place) >= 1 && StrToIntZ(place) <= 10;
   switch (item) {
-    case 62: case 85: case 117:
+    case kResultPrevDate: case kResultNextDate: case kResultLatestDate:
       t = Date6ToDotText(PartOf(id, race_id::Date6));
       if (card) s.back = kRunPink;
       return true;
-    case 63: case 86: case 118:
+    case kResultPrevPlace: case kResultNextPlace: case kResultLatestPlace:
       if (card) {
         t = PlaceCodeLetter(place) + StrFormat("%2d", StrToIntZ(PartOf(id, race_id::RaceNum)));
         s.back = kRunPink;
@@ -197,29 +215,29 @@ bool ResultRunItemCell(const S_SD& sd, const SU_SD& r, int item, CellPaint& p) {
       if (place == sd.PlaceCode) s.back = vga::kYellow;
       if (!central) s.text = vga::kRed;
       return true;
-    case 64: case 87: case 119:
+    case kResultPrevRaceName: case kResultNextRaceName: case kResultLatestRaceName:
       t = d.RaceName;
       s.text = ClassChangeColor(sd.ClassCode, d.ClassCode, 1);
       if (card) s.back = kRunPink;
       return true;
-    case 65: case 88: case 120:
+    case kResultPrevDistance: case kResultNextDistance: case kResultLatestDistance:
       if (d.Distance == 0) return true;
       t = std::string(SurfaceLetter(d.CourseFlags)) + StrFormat("%4.4d", d.Distance);
       if ((d.CourseFlags & 3) == 0) s.text = vga::kBlue;
       if ((d.CourseFlags & 2) != 0) s.text = vga::kGreen;
       if (card) s.back = kRunPink;
       return true;
-    case 66: case 89: case 121:
+    case kResultPrevChakujun: case kResultNextChakujun: case kResultLatestChakujun:
       if (card) return unconfirmed(), true;
       t = " " + ChakuMark(d.Chakujun, d.IjoCode);
       ResultRankColours(s, d.Chakujun);
       return true;
-    case 67: case 90: case 122:
+    case kResultPrevNinki: case kResultNextNinki: case kResultLatestNinki:
       if (card) return unconfirmed(), true;
       if (d.Ninki != 0) t = StrFormat(" %2d", d.Ninki);
       ResultRankColours(s, d.Ninki);
       return true;
-    case 68: case 91:
+    case kResultPrevDecisiveMove: case kResultNextDecisiveMove:
       if (card) return unconfirmed(), true;
       t = RunningStyleName(d.Kyakusitu, d.Chakujun);
       if (t.empty()) return true;
@@ -227,12 +245,12 @@ bool ResultRunItemCell(const S_SD& sd, const SU_SD& r, int item, CellPaint& p) {
       if (d.Kyakusitu == 1 || d.Kyakusitu == 4) s.text = vga::kBlue;
       if (d.Kyakusitu == 5) s.text = vga::kSilver;
       return true;
-    case 70: case 92: case 123:
+    case kResultPrevClass: case kResultNextClass: case kResultLatestClass:
       if (d.ClassCode == 0) return true;
       t = ClassShortText(d.ClassCode, d.CourseFlags);
       s.text = ClassChangeColor(sd.ClassCode, d.ClassCode, 1);
       return true;
-    case 77: case 93: case 124: {
+    case kResultPrevJockey: case kResultNextJockey: case kResultLatestJockey: {
       const std::string name = RunCellTrimmed(d.Kisi.KCName.view());
       if (item == 124) {
         t = name;
@@ -245,14 +263,15 @@ bool ResultRunItemCell(const S_SD& sd, const SU_SD& r, int item, CellPaint& p) {
       s.back = GetCKColor(d.Kisi.KCCode, 0, static_cast<int>(s.back));
       return true;
     }
-    case 78: case 94: case 125:
+    case kResultPrevRaceIdNew: case kResultNextRaceIdNew: case kResultLatestRaceIdNew:
       t = id;
       if (card) {
         t += SJ(u8"未");
         s.back = kRunPink;
       }
       return true;
-    case 100: case 146: case 147: case 101: case 148: case 149: {
+    case kResultPrevRaceMark1: case kResultPrevRaceMark2: case kResultPrevRaceMark3:
+    case kResultNextRaceMark1: case kResultNextRaceMark2: case kResultNextRaceMark3: {
       const auto& marks = of == RunOf::kPrev ? r.Prev.RaceMarks : r.Next.RaceMarks;
       const int k = RaceMarkOfItem(item);
       const std::string& mark = marks[static_cast<size_t>(k - 1)];
@@ -263,12 +282,12 @@ bool ResultRunItemCell(const S_SD& sd, const SU_SD& r, int item, CellPaint& p) {
       s.text = CellTextColorOfCode(code);
       return true;
     }
-    case 135: case 136:
+    case kResultPrevWinOdds: case kResultNextWinOdds:
       if (card) return unconfirmed(), true;
       if (d.Odds > 0) t = StrFormat("%5.1f", d.Odds / 10.0);
       ResultRankColours(s, d.Ninki);
       return true;
-    case 144: case 145: {
+    case kResultPrevOpponent: case kResultNextOpponent: {
       if (card) return unconfirmed(), true;
       const std::string& placed = item == 144 ? r.PrevPlaced : r.NextPlaced;
       if (placed.empty() || placed == "-") return true;
@@ -281,20 +300,20 @@ bool ResultRunItemCell(const S_SD& sd, const SU_SD& r, int item, CellPaint& p) {
       }
       return true;
     }
-    case 152:
+    case kResultFirstAfterTransfer:
       if ((r.Prev.ChangeFlags & 1) != 0) t = SJ(u8"転初");
       return true;
-    case 153:
+    case kResultFirstAfterGelding:
       if ((r.Prev.ChangeFlags & 2) != 0) t = SJ(u8"去初");
       return true;
-    case 157:
+    case kResultPrevLast3fRank:
       if (d.Last3FRank != 0 && (d.CourseFlags & 2) == 0) t = StrFormat("%3d", d.Last3FRank);
       ResultRankColours(s, d.Last3FRank);
       return true;
-    case 163: case 165:
+    case kResultPrevCourseMark: case kResultNextCourseMark:
       s.draw = CellDraw::kNone;  // the grid draws the labels
       return true;
-    case 164: case 166: {
+    case kResultPrevCourseGroup: case kResultNextCourseGroup: {
       const std::string codes = ResultCourseGroupCodes(r, item);
       const size_t count = codes.size() / 4;
       if (count == 0) return true;
@@ -303,7 +322,7 @@ bool ResultRunItemCell(const S_SD& sd, const SU_SD& r, int item, CellPaint& p) {
       if (count > 1) t += SJ(u8",他") + std::to_string(count - 1) + SJ(u8"件");
       return true;
     }
-    case 167: case 172: {
+    case kResultPrevWaku: case kResultNextWaku: {
       if (!central || id.size() < 18 || d.Runners == 0) return true;
       const int waku = UmabanToWaku(StrToIntZ(PartOf(id, race_id::Umaban)), d.Runners);
       if (waku == 0) return true;
@@ -312,27 +331,27 @@ bool ResultRunItemCell(const S_SD& sd, const SU_SD& r, int item, CellPaint& p) {
       s.text = WakuFontColor(static_cast<uint8_t>(waku));
       return true;
     }
-    case 168: case 173: {
+    case kResultPrevUmaban: case kResultNextUmaban: {
       const int horse = id.size() >= 18 ? StrToIntZ(PartOf(id, race_id::Umaban)) : 0;
       if (horse > 0) t = StrFormat("%2d", horse);
       s.draw = CellDraw::kCentre;
       return true;
     }
-    case 169: case 174:
+    case kResultPrevRunners: case kResultNextRunners:
       if (d.Runners != 0) t = StrFormat(SJ(u8"%2d頭").c_str(), d.Runners);
       return true;
-    case 170: case 175:
+    case kResultPrevPassing: case kResultNextPassing:
       t = PassingText(d.Corner);
       if (d.Kyakusitu == 0) s.text = vga::kRed;
       if (d.Kyakusitu == 1 || d.Kyakusitu == 4) s.text = vga::kBlue;
       return true;
-    case 171: case 176:
+    case kResultPrevHosei9: case kResultNextHosei9:
       if (d.Ho9 >= 1 && d.Ho9 <= 999) t = " " + Int3TextSp(d.Ho9);
       return true;
-    case 218: case 219:
+    case kResultPrevHoseiTime: case kResultNextHoseiTime:
       if (d.Hosei >= 1 && d.Hosei <= 999) t = " " + Int3TextSp(d.Hosei);
       return true;
-    case 211: case 212:
+    case kResultPrevJockeyCheckType: case kResultNextJockeyCheckType:
       if (d.Kisi.KCCode != 0) t = JockeyCheckText(d.Kisi.KCCode, s);
       return true;
     default:

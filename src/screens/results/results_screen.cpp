@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/function_keys.h"
 #include "app/tvlm.h"
 #include "foundation/odds_timing.h"
 #include "foundation/race_keys.h"
@@ -411,44 +412,44 @@ void ResultsScreen::FunctionKeyPressed(int code) {
   void* owner = view_ != nullptr ? view_->OwnerHandle() : nullptr;
   const int runner = view_ != nullptr ? view_->CursorRunner() : 0;
   switch (code) {
-    case 2:
+    case kKeyF2:
       if (view_ != nullptr) view_->CommentCommand(false);
       return;
-    case 3: OpenResultLink(*this, ResultLink::kJockey, runner, owner); return;
-    case 4: OpenResultLink(*this, ResultLink::kTrainer, runner, owner); return;
-    case 5:
+    case kKeyF3: OpenResultLink(*this, ResultLink::kJockey, runner, owner); return;
+    case kKeyF4: OpenResultLink(*this, ResultLink::kTrainer, runner, owner); return;
+    case kKeyF5:
       if (view_ != nullptr && !loadFailed_ && !sd_.IsJump()) view_->StandardTimeCommand();
       return;
-    case 6: EnterResultAddedTime(*this, runner); return;
-    case 7: OpenResultLink(*this, ResultLink::kOdds, 0, owner); return;
-    case 8:
+    case kKeyF6: EnterResultAddedTime(*this, runner); return;
+    case kKeyF7: OpenResultLink(*this, ResultLink::kOdds, 0, owner); return;
+    case kKeyF8:
       if (view_ != nullptr) view_->ShowOutputMenu();
       return;
-    case 10:
+    case kKeyF10:
       if (view_ != nullptr && !loadFailed_) view_->ToggleVoteView();
       return;
-    case 9: OpenResultLink(*this, ResultLink::kRaceCard, 0, owner); return;
-    case 11: OpenResultLink(*this, ResultLink::kBetMemo, 0, owner); return;
-    case 22:
+    case kKeyF9: OpenResultLink(*this, ResultLink::kRaceCard, 0, owner); return;
+    case kKeyF11: OpenResultLink(*this, ResultLink::kBetMemo, 0, owner); return;
+    case kKeyShiftF2:
       if (view_ != nullptr && !loadFailed_) view_->EditRaceComment();
       return;
-    case 23:
+    case kKeyShiftF3:
       if (view_ != nullptr && !loadFailed_) view_->NextGuideTab();
       return;
-    case 25:
+    case kKeyShiftF5:
       if (!loadFailed_) ShowCornerOrder(sd_);
       return;
-    case 24:
+    case kKeyShiftF4:
       if (view_ != nullptr) view_->ShowExternalFileMenu();
       return;
-    case 26: OpenResultLink(*this, ResultLink::kCourseRecordHistory, 0, owner); return;
-    case 27: OpenResultLink(*this, ResultLink::kPedigree, runner, owner); return;
-    case 28: OpenResultLink(*this, ResultLink::kMeetingAnalysis, 0, owner); return;
-    case 29:
+    case kKeyShiftF6: OpenResultLink(*this, ResultLink::kCourseRecordHistory, 0, owner); return;
+    case kKeyShiftF7: OpenResultLink(*this, ResultLink::kPedigree, runner, owner); return;
+    case kKeyShiftF8: OpenResultLink(*this, ResultLink::kMeetingAnalysis, 0, owner); return;
+    case kKeyShiftF9:
       if (view_ != nullptr && !loadFailed_) view_->ShowPastRaceMenu();
       return;
-    case 30: OpenResultSearch(*this, 1, owner); return;
-    case 31: OpenResultSearch(*this, 4, owner); return;
+    case kKeyShiftF10: OpenResultSearch(*this, 1, owner); return;
+    case kKeyShiftF11: OpenResultSearch(*this, 4, owner); return;
     default: break;
   }
 }

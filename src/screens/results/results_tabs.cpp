@@ -144,7 +144,7 @@ ColumnMap BuildColumnItems(const ColumnMapInputs& in) {
   const bool extMayShow = in.extIndexColumns || userTab;
   for (size_t i = 0; i < in.source.size() && i < kResultMaxColumns; ++i) {
     const int item = in.source[i];
-    if (item == kResultBoundaryItem) {
+    if (item == kResultBoundary) {
       flags[map.items.size()] = true;
       continue;
     }
@@ -211,41 +211,41 @@ std::string ResultSortKey(const S_SD& sd, const SU_SD& r, int item, int markInde
   const std::string tie = StrFormat("%2d", r.RowPos > 0 ? r.RowPos : 99);
   const int time = r.RaceTime;
   switch (item) {
-    case 5: {
+    case kResultCheckHorseMark: {
       // Check horses first, by their type.
       const int type = CheckHorses().CheckHorseType(r.Horse.UXCode.view());
       return StrFormat("%1d%2d", type < 0 ? 1 : 0, type < 0 ? 0 : type) + tie;
     }
-    case 9:
+    case kResultRunTime:
       return StrFormat("%5d", time > 0 ? time : 99999) + tie;
-    case 12:
+    case kResultPci:
       return StrFormat("%5.5d", 10000 - r.Pci) + tie;
-    case 13: {
+    case kResultPassing: {
       std::string key;
       for (const uint8_t c : r.Corner) key += StrFormat("%2d", c > 0 ? c : 99);
       return key + tie;
     }
-    case 14:
-    case 26:
+    case kResultAve3f:
+    case kResultAve3fTime:
       return StrFormat("%5.5d", time - r.Last3F);
-    case 15:
+    case kResultLast3f:
       return StrFormat("%4d", r.Last3F > 0 ? r.Last3F : 9999) + tie;
-    case 16:
+    case kResultNinki:
       return StrFormat("%2d", r.Ninki > 0 ? r.Ninki : 99) + tie;
-    case 25:
-    case 112:
+    case kResultLast3fPosition:
+    case kResultLast3fPointDiff:
       return StrFormat("%4d%1d%2.2d%5.5d", r.GapAt3F < 0 ? 9999 : r.GapAt3F, r.Corner[3] == 0 ? 1 : 0,
                        r.Corner[3], time) +
              tie;
-    case 48:
+    case kResultUmabanWakuColour:
       return StrFormat("%2d", r.Umaban) + tie;
-    case 50:
+    case kResultHorseNameS:
       return std::string(r.Horse.UXName.view()) + r.NameRest + tie;
-    case 98:
-    case 99:
+    case kResultMining:
+    case kResultMiningRank:
       return StrFormat("%c%4.4d", r.MiningRank == 0 ? '1' : '0', r.MiningRank) + tie;
-    case 181:
-    case 182:
+    case kResultTaisenMining:
+    case kResultTaisenMiningRank:
       return StrFormat("%c%4.4d", r.TmRank == 0 ? '1' : '0', r.TmRank) + tie;
     default:
       break;

@@ -7,6 +7,7 @@
 #include "foundation/str_format.h"
 #include "intake/odds/odds_texts.h"
 #include "intake/votes/hyosu_estimate.h"
+#include "screens/results/results_items.h"
 
 namespace zelq {
 namespace {
@@ -17,7 +18,8 @@ constexpr Color kStrongRed = 0x2020FF;  // #FF2020
 
 bool IsResultVoteItem(int item) {
   switch (item) {
-    case 71: case 72: case 73: case 107: case 108: case 110: case 111:
+    case kResultPlaceOdds: case kResultWinVotes: case kResultPlaceVotes: case kResultVoteRatio:
+    case kResultPlaceNinki: case kResultWinShare: case kResultPlaceShare:
       return true;
     default:
       return item >= 129 && item <= 134;
@@ -57,7 +59,7 @@ bool ResultVoteItemCell(ResultVotes& votes, const S_SD& sd, const SU_SD& r, int 
   const bool refunded = RunnerVotesRefunded(rec, r);
   CellStyle& s = p.style;
   switch (item) {
-    case 71: {
+    case kResultPlaceOdds: {
       if (fuku < 2) return true;
       const int low = CalcFukuOddsLowByHyosu(rec, n, 0);
       p.text = FormatOdds6(low / 10.0) + "-" + FormatOdds6(CalcFukuOddsHighByHyosu(rec, n) / 10.0);
@@ -69,27 +71,27 @@ bool ResultVoteItemCell(ResultVotes& votes, const S_SD& sd, const SU_SD& r, int 
       }
       return true;
     }
-    case 72:
-    case 73: {
+    case kResultWinVotes:
+    case kResultPlaceVotes: {
       const int64_t v = item == 72 ? tan : fuku;
       if (v >= 1) p.text = StrFormat("%8lld", static_cast<long long>(v));
       s.text = refunded ? vga::kFuchsia : vga::kGreen;
       return true;
     }
-    case 107:
+    case kResultVoteRatio:
       if (tan >= 1 && fuku >= 1) {
         p.text = StrFormat("%6.1f%%", static_cast<double>(fuku) / static_cast<double>(tan) * 100.0);
         SetRatioCellColors(s.text, s.back, static_cast<float>(fuku), static_cast<float>(tan));
       }
       return true;
-    case 108: {
+    case kResultPlaceNinki: {
       const int rank = FukuNinkiByHyosu(rec, n);
       if (rank != 0) p.text = StrFormat("%2d", rank);
       if (rank >= 1 && rank <= 3) s.back = Top3Color(static_cast<uint8_t>(rank), s.back, 0);
       return true;
     }
-    case 110:
-    case 111: {
+    case kResultWinShare:
+    case kResultPlaceShare: {
       if (refunded) return true;
       const int bet = item == 110 ? kVoteWin : kVotePlace;
       const int64_t pool = rec.Net(bet);

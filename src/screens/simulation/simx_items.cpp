@@ -112,53 +112,53 @@ SimxCell SimxItemCell(const TSimxData& row, int item, const SimxCellView& view,
   SimxCell c;
   const auto pay = [&row](int slot) { return row.Pay[static_cast<size_t>(slot)]; };
   switch (item) {
-    case 0:
+    case kSimxItemDate:
       c.text = row.Year + row.Month + row.Day;
       if ((row.RowFlags & 1) != 0) c.back = kMarkedBack;
       break;
-    case 1:
+    case kSimxItemMeeting:
       c.text = std::string(1, row.KaiCode) + PlaceLetter(StrToIntZ(row.Place)) + row.NichiCode;
       break;
-    case 2:
+    case kSimxItemRaceNo:
       c.text = StrFormat("%2dR", StrToIntZ(row.RaceNo));
       break;
-    case 3:
+    case kSimxItemRaceName:
       c.text = row.RaceName, c.font = vga::kBlue;
       break;
-    case 4:
+    case kSimxItemRunners:
       c.text = StrFormat("%2d", row.Tosu);
       break;
-    case 5:
-    case 18:
-    case 19:
+    case kSimxItemRaceMark1:
+    case kSimxItemRaceMark2:
+    case kSimxItemRaceMark3:
       return RaceMarkCell(row.RaceMark[item == 5 ? 0 : item == 18 ? 1 : 2]);
-    case 6: {
+    case kSimxItemDistance: {
       c.text = std::string(SurfaceLetter(row.Course)) + StrFormat("%4d", row.Kyori);
       const int surface = row.Course & 0x03;
       c.font = surface == 0 ? vga::kBlue : surface == 1 ? vga::kBlack : vga::kGreen;
       break;
     }
-    case 7:
+    case kSimxItemGoing:
       c.text = std::string(BabaLetter(row.Baba));
       if (row.Baba == 3 || row.Baba == 4) c.font = vga::kBlue;
       break;
-    case 8:
+    case kSimxItemTanShareDeviation:
       if (row.TanShareSD >= 1) c.text = StrFormat("%6.2f", row.TanShareSD / 100.0);
       break;
-    case 9:
+    case kSimxItemRaceReturnRate:
       if (row.HitPay >= 1 && row.TicketCount > 0) {
         c.text = StrFormat("%7.1f%%", static_cast<double>(row.HitPay) / row.TicketCount);
         c.back = vga::kYellow;
       }
       break;
-    case 10:
+    case kSimxItemHorseA:
       return HorseCell(row.AChaku, row.ANinki, row.AIndexRank, view.horseView);
-    case 11:
+    case kSimxItemHorseB:
       return HorseCell(row.BChaku, row.BNinki, row.BIndexRank, view.horseView);
-    case 12:
+    case kSimxItemWinPay:
       c.text = StrFormat("%6d", pay(simx_pay::Win)), c.font = vga::kRed;
       break;
-    case 13:
+    case kSimxItemPlacePay:
       if (!view.exactaView) {
         for (int i = 0; i < 3; ++i)
           if (pay(simx_pay::Place + i) > 0) c.text += StrFormat("%4d ", pay(simx_pay::Place + i));
@@ -170,7 +170,7 @@ SimxCell SimxItemCell(const TSimxData& row, int item, const SimxCellView& view,
         c.text = " " + t.substr(0, std::min<size_t>(t.size(), 8)) + SJ(u8" 人気");
       }
       break;
-    case 14:
+    case kSimxItemQuinellaPay:
       if (!view.exactaView) {
         if (pay(simx_pay::Quinella) >= 1)
           c.text = StrFormat("%6d", pay(simx_pay::Quinella));
@@ -180,7 +180,7 @@ SimxCell SimxItemCell(const TSimxData& row, int item, const SimxCellView& view,
         c.text = StrFormat("%6d", pay(simx_pay::Exacta));
       }
       break;
-    case 15:
+    case kSimxItemWidePay:
       if (!view.exactaView) {
         for (int i = 0; i < 3; ++i)
           if (pay(simx_pay::Wide + i) > 0) c.text += StrFormat("%5d ", pay(simx_pay::Wide + i));
@@ -190,23 +190,23 @@ SimxCell SimxItemCell(const TSimxData& row, int item, const SimxCellView& view,
         if (pay(simx_pay::Trifecta) > 0) c.text += StrFormat(" %8d", pay(simx_pay::Trifecta));
       }
       break;
-    case 16:
+    case kSimxItemTickets:
       c.text =
           StrFormat((bet.FoStyle >= 80 && bet.FoStyle <= 82) || bet.FoStyle == 98 ? "%4d" : "%3d",
                     row.TicketCount);
       break;
-    case 17:
+    case kSimxItemTicketList:
       c.text = tickets;
       break;
-    case 20:
+    case kSimxItemStartTime:
       if (row.StartTime.size() >= 4 && row.StartTime != "    ")
         c.text = row.StartTime.substr(0, 2) + ":" + row.StartTime.substr(2, 2);
       break;
-    case 21:
+    case kSimxItemWeather:
       c.text = std::string(WeatherName(row.Tenko));
       if (row.Tenko > 2) c.back = kPaleAqua;
       break;
-    case 22:
+    case kSimxItemHitPayoutSum:
       if (row.HitPay >= 1) {
         c.text = StrFormat("%8d", row.HitPay) + SJ(u8"円");
         if (row.HitPay >= 1000000)
@@ -221,22 +221,22 @@ SimxCell SimxItemCell(const TSimxData& row, int item, const SimxCellView& view,
           c.font = vga::kBlue;
       }
       break;
-    case 23:
+    case kSimxItemTop3Umaban:
       c.text = Places(row, [&](int p) {
         const int h = row.ChakuUmaban[static_cast<size_t>(p)];
         return h != 0 ? StrFormat("%2d", h) : std::string("  ");
       });
       break;
-    case 24:
+    case kSimxItemClassName:
       c.text = ClassShortText(row.RaceClass, row.Course);
       break;
-    case 25:
+    case kSimxItemTop3Waku:
       c.text = Places(row, [&](int p) {
         const int h = row.ChakuUmaban[static_cast<size_t>(p)];
         return h != 0 ? ZenkakuDigits(UmabanToWaku(h, row.Tosu)) : std::string("  ");
       });
       break;
-    case 26:
+    case kSimxItemCombinedOdds:
       if (row.GouseiOdds >= 1) {
         c.text = StrFormat("%7.2f", row.GouseiOdds / 100.0);
         if (row.HitPay > 0 && row.TicketCount > 0) {
@@ -245,7 +245,7 @@ SimxCell SimxItemCell(const TSimxData& row, int item, const SimxCellView& view,
         }
       }
       break;
-    case 27:
+    case kSimxItemTop3IndexRank:
       c.text = " " + Places(row, [&](int p) {
                  const int r = row.ChakuIndexRank[static_cast<size_t>(p)];
                  return r != 0 ? StrFormat("%2d", r) : std::string("  ");

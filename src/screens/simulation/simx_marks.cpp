@@ -117,7 +117,7 @@ void SimxScreen::RemoveRows(const std::vector<bool>& remove) {
 }
 
 void SimxScreen::MarkRange(int op, int from, int to) {
-  if (RowCount() == 0 || op > 6) return;
+  if (RowCount() == 0 || op > kMarkMisses) return;
   if (to < from) std::swap(from, to);
   from = std::max(from, 0);
   to = std::min(to, RowCount() - 1);
@@ -126,20 +126,20 @@ void SimxScreen::MarkRange(int op, int from, int to) {
   for (int i = to; i >= from; --i) {
     TSimxData& r = RowAt(i);
     const bool marked = (r.RowFlags & kSimxMarkBit) != 0;
-    const bool touched = op == 3   ? marked
-                         : op == 5 ? r.HitPay != 0
-                         : op == 6 ? r.HitPay <= 0
-                                   : true;
+    const bool touched = op == kMarkDeleteMarked ? marked
+                         : op == kMarkHits         ? r.HitPay != 0
+                         : op == kMarkMisses       ? r.HitPay <= 0
+                                                   : true;
     if (!touched) continue;
     switch (op) {
-      case 1:
+      case kMarkClear:
         r.RowFlags &= static_cast<uint8_t>(~kSimxMarkBit);
         break;
-      case 2:
+      case kMarkInvert:
         r.RowFlags ^= kSimxMarkBit;
         break;
-      case 3:
-      case 4:
+      case kMarkDeleteMarked:
+      case kMarkDelete:
         remove[StorageIndex(i)] = true;
         removing = true;
         break;
@@ -160,11 +160,11 @@ void SimxScreen::ToggleRowMark(int row) {
 }
 
 void SimxScreen::MarkCursorRange(int tag, int cursor) {
-  if (tag == 2 || tag == 4) {
+  if (tag == kMarkInvert || tag == kMarkDelete) {
     MarkRange(tag, cursor, cursor);
     return;
   }
-  const int op = tag == 20 || tag == 21 ? 1 : tag / 10;
+  const int op = tag == 20 || tag == 21 ? kMarkClear : tag / 10;
   const bool upper = tag % 10 == 0;
   MarkRange(op, upper ? 0 : cursor, upper ? cursor : RowCount() - 1);
 }

@@ -16,6 +16,21 @@
 namespace zelq {
 
 inline constexpr int kSimxItems = 28;
+
+// The race list items by the codes that stored column orders use (0..27),
+// named after their menu captions.
+// clang-format off
+enum SimxItemCode : int {
+  kSimxItemDate = 0, kSimxItemMeeting = 1, kSimxItemRaceNo = 2, kSimxItemRaceName = 3,
+  kSimxItemRunners = 4, kSimxItemRaceMark1 = 5, kSimxItemDistance = 6, kSimxItemGoing = 7,
+  kSimxItemTanShareDeviation = 8, kSimxItemRaceReturnRate = 9, kSimxItemHorseA = 10,
+  kSimxItemHorseB = 11, kSimxItemWinPay = 12, kSimxItemPlacePay = 13, kSimxItemQuinellaPay = 14,
+  kSimxItemWidePay = 15, kSimxItemTickets = 16, kSimxItemTicketList = 17, kSimxItemRaceMark2 = 18,
+  kSimxItemRaceMark3 = 19, kSimxItemStartTime = 20, kSimxItemWeather = 21,
+  kSimxItemHitPayoutSum = 22, kSimxItemTop3Umaban = 23, kSimxItemClassName = 24,
+  kSimxItemTop3Waku = 25, kSimxItemCombinedOdds = 26, kSimxItemTop3IndexRank = 27,
+};
+// clang-format on
 inline constexpr uint8_t kSimxNoItem = 255;
 using SimxHidden = std::array<bool, kSimxItems>;
 using SimxColumns = std::array<uint8_t, kSimxItems>;

@@ -277,98 +277,98 @@ std::string SimxCsvItemValue(SimxRun& run, TSimxData& row, int item) {
     return SimxOutInt(n.large ? row.PayNinkiL[static_cast<size_t>(n.at)]
                               : row.PayNinki[static_cast<size_t>(n.at)]);
   switch (item) {
-    case 0:
+    case kSimxCsvRaceIdNew:
       return SimxOutRaceId(row);
-    case 1:
+    case kSimxCsvRaceIdOld:
       return RaceIdForCsv(row.RaceKey());
-    case 2:
+    case kSimxCsvRaceName:
       return QuoteCsvField(row.RaceName);
-    case 3:
+    case kSimxCsvRunners:
       return SimxOutInt(row.Tosu);
-    case 4:
+    case kSimxCsvSurface:
       return std::string(SurfaceLetter(row.Course));
-    case 5:
+    case kSimxCsvDistance:
       return SimxOutInt(row.Kyori);
-    case 6:
+    case kSimxCsvGoing:
       return std::string(BabaLetter(row.Baba));
-    case 7:
+    case kSimxCsvClassCode:
       return SimxOutInt(row.RaceClass | 3);
-    case 29:
-    case 30:
-    case 31:
-    case 32:
-    case 33:
+    case kSimxCsvNinki1st:
+    case kSimxCsvNinki2nd:
+    case kSimxCsvNinki3rd:
+    case kSimxCsvNinki4th:
+    case kSimxCsvNinki5th:
       return SimxOutInt(row.ChakuNinki[static_cast<size_t>(item - 29)]);
-    case 34:
+    case kSimxCsvHorseAChakujun:
       return SimxOutInt(row.AChaku);
-    case 35:
+    case kSimxCsvHorseBChakujun:
       return SimxOutInt(row.BChaku);
-    case 36:
+    case kSimxCsvWeather:
       return std::string(WeatherName(row.Tenko));
-    case 37:
+    case kSimxCsvTickets:
       return SimxOutInt(row.TicketCount);
-    case 38:
+    case kSimxCsvReturnRate:
       return SimxOutReturnRate(row);
-    case 39:
-    case 40:
-    case 41:
-    case 42:
-    case 43:
+    case kSimxCsvOdds1st:
+    case kSimxCsvOdds2nd:
+    case kSimxCsvOdds3rd:
+    case kSimxCsvOdds4th:
+    case kSimxCsvOdds5th:
       return SimxOutTenths(row.ChakuOdds[static_cast<size_t>(item - 39)]);
-    case 44:
-    case 45:
-    case 46:
-    case 47:
-    case 48:
+    case kSimxCsvUmaban1st:
+    case kSimxCsvUmaban2nd:
+    case kSimxCsvUmaban3rd:
+    case kSimxCsvUmaban4th:
+    case kSimxCsvUmaban5th:
       return SimxOutInt(row.ChakuUmaban[static_cast<size_t>(item - 44)]);
-    case 49:
-    case 50:
-    case 51:
+    case kSimxCsvFavourite1Chakujun:
+    case kSimxCsvFavourite2Chakujun:
+    case kSimxCsvFavourite3Chakujun:
       return SimxOutInt(row.NinkiChaku[static_cast<size_t>(item - 49)]);
-    case 52:
+    case kSimxCsvYear:
       return FullYearStr(row.Year);
-    case 53:
+    case kSimxCsvMonth:
       return SimxOutNoZeros(row.Month);
-    case 54:
+    case kSimxCsvDay:
       return SimxOutNoZeros(row.Day);
-    case 55:
+    case kSimxCsvPlace:
       return PlaceCodeName(row.Place);
-    case 56:
+    case kSimxCsvRaceNo:
       return SimxOutNoZeros(row.RaceNo);
-    case 57:
+    case kSimxCsvClassName:
       return ClassShortText(row.RaceClass, row.Course);
-    case 58:
+    case kSimxCsvTrackCode:
       return SimxOutInt(row.Course);
-    case 69:
+    case kSimxCsvHorseANinki:
       return SimxOutInt(row.ANinki);
-    case 70:
+    case kSimxCsvHorseBNinki:
       return SimxOutInt(row.BNinki);
-    case 71:
+    case kSimxCsvHorseAUmaban:
       return SimxOutInt(row.AUmaban);
-    case 72:
+    case kSimxCsvHorseBUmaban:
       return SimxOutInt(row.BUmaban);
-    case 73:
+    case kSimxCsvHorseAOdds:
       return SimxOutTenths(row.AOdds);
-    case 74:
+    case kSimxCsvHorseBOdds:
       return SimxOutTenths(row.BOdds);
-    case 75:
+    case kSimxCsvHitPayoutSum:
       return SimxOutInt(row.HitPay);
-    case 76:
+    case kSimxCsvTicketList:
       return SimxOutTickets(run, row);
-    case 77:
+    case kSimxCsvTanShareDeviation:
       return row.TanShareSD >= 1 ? StrFormat("%4.2f", row.TanShareSD / 100.0) : std::string();
-    case 78:
+    case kSimxCsvStartTime:
       if (row.StartTime.size() < 4 || TrimView(row.StartTime).empty()) return {};
       return row.StartTime.substr(0, 2) + ":" + row.StartTime.substr(2, 2);
-    case 79:
-    case 80:
-    case 81: {
+    case kSimxCsvRaceMark1:
+    case kSimxCsvRaceMark2:
+    case kSimxCsvRaceMark3: {
       const std::string& mark = row.RaceMark[static_cast<size_t>(item - 79)];
       return QuoteCsvField(mark.size() > 2 ? std::string_view(mark).substr(2, 4) : "");
     }
-    case 82:
+    case kSimxCsvDateS:
       return QuoteCsvField(DateToStyleText(SimxOutYymmdd(row)));
-    case 83:
+    case kSimxCsvCombinedOdds:
       if (row.GouseiOdds <= 0) run.RaceTicketText(row, 3, {}, {}, true);
       return row.GouseiOdds > 0 ? StrFormat("%4.2f", row.GouseiOdds / 100.0) : std::string();
     default:

@@ -101,8 +101,14 @@ class SimxScreen {
   void MarksChanged(const std::string& raceKey, int kind);
 
   // Marking and clean-up (simx_marks.cpp); rows are display positions.
-  // MarkRange: op 0, 5, 6 mark (every row, hit rows, missed rows), 1 clear,
-  // 2 invert, 3 delete the marked, 4 delete; `from` and `to` in either order.
+  // The operations of MarkRange, by the numbers the menus and the pop-up's
+  // tags (tens digit) carry.
+  enum MarkOp : int {
+    kMarkAll = 0, kMarkClear = 1, kMarkInvert = 2, kMarkDeleteMarked = 3, kMarkDelete = 4,
+    kMarkHits = 5, kMarkMisses = 6,
+  };
+  // MarkRange: an operation of MarkOp on the rows `from` to `to`, in either
+  // order; the mark operations touch every row, the hit rows or the missed rows.
   void MarkRange(int op, int from, int to);
   void ToggleRowMark(int row);
   // The pop-up's cursor commands (tags 0, 1, 20, 21, 40, 41) and "この行の

@@ -14,6 +14,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/raceday/race_day_menu.h"
+#include "screens/win5/dvw5_columns.h"
 #include "screens/win5/dvw5_screen.h"
 #include "userdata/marks_horse.h"
 
@@ -235,15 +236,15 @@ std::string Dvw5Screen::OddsSortKey(int item, std::string_view row) const {
     return k + "000000";
   };
   switch (item) {
-    case 0:
-    case 1:
+    case kDvw5OddsOrder:
+    case kDvw5OddsCombination:
       return std::string(16, '0');
-    case 2:
+    case kDvw5OddsVirtualPayout:
       return StrFormat("%16lld", static_cast<long long>(VirtualOdds(row) / 10));
-    case 3:
-    case 13:
-    case 14:
-    case 15: {
+    case kDvw5OddsVirtualPayoutLow:
+    case kDvw5OddsTanOddsProduct:
+    case kDvw5OddsTanShareProduct:
+    case kDvw5OddsTanShareProductL: {
       double product = 1;
       for (int leg = 0; leg < kW5Legs; ++leg) {
         const int o = odds(leg);
@@ -258,15 +259,15 @@ std::string Dvw5Screen::OddsSortKey(int item, std::string_view row) const {
       return StrFormat("%16lld",
                        static_cast<long long>(std::min(product * 1000, 9999999999999999.0)));
     }
-    case 4: {
+    case kDvw5OddsTanShareSum: {
       double sum = 0;
       for (int leg = 0; leg < kW5Legs; ++leg)
         sum += WinShare(leg, f.horse[static_cast<size_t>(leg)]);
       return std::string(sum < 0.00001 ? "1" : "0") + StrFormat("%15.5f", (10 - sum) * 10000);
     }
-    case 5:
+    case kDvw5OddsNinkiCombination:
       return perLeg([&](int leg) { return f.pop[static_cast<size_t>(leg)]; }, "zz");
-    case 6: {
+    case kDvw5OddsAverageNinki: {
       std::string k = f.popSum == 0 ? "1" : "0";
       k += StrFormat("%5.5d", f.validLegs > 0
                                   ? static_cast<int>(std::nearbyint(f.popSum * 10.0 / f.validLegs))
@@ -277,25 +278,25 @@ std::string Dvw5Screen::OddsSortKey(int item, std::string_view row) const {
       }
       return k;
     }
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 11: {
+    case kDvw5OddsTan1:
+    case kDvw5OddsTan2:
+    case kDvw5OddsTan3:
+    case kDvw5OddsTan4:
+    case kDvw5OddsTan5: {
       const int leg = item - 7;
       const int w = odds(leg);
       return std::string(w == 0 ? "1" : "0") +
              StrFormat("%11.11d%4.4d", w, f.invalidNonzero ? 99 : f.popSum);
     }
-    case 12:
+    case kDvw5OddsChakuCombination:
       return perLeg(
           [&](int leg) {
             return static_cast<int>(Chakujun[static_cast<size_t>(leg)][static_cast<size_t>(
                 f.horse[static_cast<size_t>(leg)])]);
           },
           "99");
-    case 23:
-    case 24: {
+    case kDvw5OddsTopNinki:
+    case kDvw5OddsBottomNinki: {
       int best = 99, worst = 0;
       for (int leg = 0; leg < kW5Legs; ++leg) {
         if (!f.valid[static_cast<size_t>(leg)]) continue;
@@ -304,8 +305,8 @@ std::string Dvw5Screen::OddsSortKey(int item, std::string_view row) const {
       }
       return StrFormat("%2.2d%4.4d0000000000", item == 23 ? best : 99 - worst, f.popSum);
     }
-    case 31:
-    case 32: {
+    case kDvw5OddsMinOdds:
+    case kDvw5OddsMaxOdds: {
       int low = 9999999, high = 0;
       for (int leg = 0; leg < kW5Legs; ++leg) {
         const int w = odds(leg);
@@ -321,41 +322,41 @@ std::string Dvw5Screen::OddsSortKey(int item, std::string_view row) const {
   }
   int n = 0;
   switch (item) {
-    case 16:
+    case kDvw5OddsNinki1Count:
       n = count(1, 1);
       break;
-    case 17:
+    case kDvw5OddsNinki1To2Count:
       n = count(1, 2);
       break;
-    case 18:
+    case kDvw5OddsNinki1To3Count:
       n = count(1, 3);
       break;
-    case 19:
+    case kDvw5OddsNinki1To4Count:
       n = count(1, 4);
       break;
-    case 20:
+    case kDvw5OddsNinki5To18Count:
       n = count(5, 18);
       break;
-    case 21:
+    case kDvw5OddsNinki7UpCount:
       n = count(7, 18);
       break;
-    case 22:
+    case kDvw5OddsNinki10UpCount:
       n = count(10, 18);
       break;
-    case 25:
-    case 26:
-    case 27:
-    case 28:
+    case kDvw5OddsNinki2Count:
+    case kDvw5OddsNinki3Count:
+    case kDvw5OddsNinki4Count:
+    case kDvw5OddsNinki5Count:
       n = count(item - 23, item - 23);
       break;
-    case 29:
+    case kDvw5OddsNinki1To7Count:
       n = count(1, 7);
       break;
-    case 30:
+    case kDvw5OddsNinki1To10Count:
       n = count(1, 10);
       break;
-    case 33:
-    case 34:
+    case kDvw5OddsBelowBaseOddsCount:
+    case kDvw5OddsAboveBaseOddsCount:
       for (int leg = 0; leg < kW5Legs; ++leg) {
         if (!f.valid[static_cast<size_t>(leg)]) continue;
         const bool below = odds(leg) < BaseOdds;

@@ -7,6 +7,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/vga_colors.h"
+#include "screens/win5/dvw5_columns.h"
 #include "screens/win5/dvw5_screen.h"
 #include "screens/win5/dvw5_values.h"
 
@@ -125,7 +126,7 @@ Dvw5Text Dvw5SupportText(const Dvw5Screen& s, int item, int leg) {
   const bool deadHeat = LegDeadHeat(s, leg);
   Dvw5Text t;
   switch (item) {
-    case 13: {
+    case kDvw5RaceWinnerEstSupport: {
       const VoteRate r = VoteRateOf(s, leg);
       t = {r.text, r.colour};
       if (deadHeat) t.back = vga::kAqua;
@@ -134,8 +135,8 @@ Dvw5Text Dvw5SupportText(const Dvw5Screen& s, int item, int leg) {
       if (r.shown && r.q > 0 && z && *z > 0 && *z <= r.q) t.back = kLargerRateBack;
       break;
     }
-    case 14:
-    case 15: {
+    case kDvw5RaceRemainingVotes:
+    case kDvw5RaceSurvivalRate: {
       const double total = static_cast<uint32_t>(s.Win5.VotesSold);
       const int64_t v = s.Win5.LegCounts[i];
       if (total <= 0 || s.Win5.Winners[i][0] == 0 || v < 0 || s.VoteOrderPosition(leg) < 0)
@@ -150,7 +151,7 @@ Dvw5Text Dvw5SupportText(const Dvw5Screen& s, int item, int leg) {
       }
       break;
     }
-    case 20: {
+    case kDvw5RaceWinnerTanSupport: {
       bool combined = false;
       const std::optional<double> z = OddsRateOf(s, leg, &combined);
       if (!z) return {};

@@ -177,20 +177,20 @@ Dvw5Text Dvw5BameiCell(const Dvw5Screen& s, int item, int horse) {
   const bool chosen = Chosen(s, leg, horse);
   Dvw5Text t;
   switch (item) {
-    case 0: {
+    case kDvw5BameiUmaban: {
       const int frame = UmabanToWaku(horse, s.Win5.RunnerCounts[static_cast<size_t>(leg)]);
       t = {ZenkakuNum2(horse), WakuFontColor(static_cast<uint8_t>(frame)),
            WakuColor(static_cast<uint8_t>(frame))};
       t.centred = true;
       return t;
     }
-    case 1:
+    case kDvw5BameiHorseName:
       t = {Dvw5HorseName(s, leg, horse)};
       t.uiGothic = true;
       if (scratched) t.colour = vga::kSilver;
       if (chosen) t.back = scratched ? kPaleGreen : vga::kLime;
       return t;
-    case 2: {
+    case kDvw5BameiCheckHorseMark: {
       const std::string line = Dvw5RunnerLine(s, leg, horse);
       if (line.empty()) return {};
       const std::string key(card_runner::SeText(line, card_runner::kHorseKeyField));
@@ -201,18 +201,18 @@ Dvw5Text Dvw5BameiCell(const Dvw5Screen& s, int item, int horse) {
       t.centred = true;
       return t;
     }
-    case 3:
+    case kDvw5BameiTanOdds:
       return WinOddsText(s, leg, horse, 0);
-    case 4:
-    case 6: {
+    case kDvw5BameiTanNinki:
+    case kDvw5BameiFukuNinki: {
       const int rank = item == 4 ? At(s.TanNinki, leg, horse) : At(s.FukuNinki, leg, horse);
       if (rank == 0) return {};
       return {StrFormat("%2d", rank), 0, Dvw5RankBack(rank, -1)};
     }
-    case 5:
+    case kDvw5BameiFukuLowOdds:
       if (scratched) return {SJ(u8"取消")};
       return PlaceOddsText(At(s.FukuOdds, leg, horse));
-    case 7: {
+    case kDvw5BameiSexAge: {
       const std::string line = Dvw5RunnerLine(s, leg, horse);
       if (line.empty()) return {};
       const auto sex = static_cast<uint8_t>(StrToIntZ(card_runner::SeText(line, jv::Se::SexCD)));
@@ -222,8 +222,8 @@ Dvw5Text Dvw5BameiCell(const Dvw5Screen& s, int item, int horse) {
            scratched ? vga::kSilver : SexFontColor(sex)};
       return t;
     }
-    case 8:
-    case 9: {
+    case kDvw5BameiJockey:
+    case kDvw5BameiTrainer: {
       const std::string line = Dvw5RunnerLine(s, leg, horse);
       if (line.empty()) return {};
       if (item == 8) {
@@ -239,7 +239,7 @@ Dvw5Text Dvw5BameiCell(const Dvw5Screen& s, int item, int horse) {
                         StrToIntZ(card_runner::SeText(
                             line, item == 8 ? jv::Se::KisyuCode : jv::Se::ChokyosiCode)));
     }
-    case 18: {
+    case kDvw5BameiChakujun: {
       if (scratched) return {SJ(u8"消"), vga::kSilver};
       const int place = At(s.Chakujun, leg, horse);
       if (place == 0) return {};
@@ -248,7 +248,7 @@ Dvw5Text Dvw5BameiCell(const Dvw5Screen& s, int item, int horse) {
       t.centred = true;
       return t;
     }
-    case 19:
+    case kDvw5BameiFinalPayout:
       return leg == kW5Legs - 1 ? Dvw5FinalLegEstimate(s, horse) : Dvw5Text{};
     default:
       if (item >= 10 && item <= 17) return HorseMarkText(s, leg, horse, item - 9);
@@ -419,17 +419,17 @@ static Dvw5Text Dvw5MarkGCellText(const Dvw5Screen& s, int item, int row) {
   const bool current = leg == s.CurrentLeg;
   Dvw5Text t;
   switch (item) {
-    case 0:
-    case 19:
+    case kDvw5MarkGOrder:
+    case kDvw5MarkGOrder2:
       t = {StrFormat("%1d", row + 1), 0,
            chosen ? (scratched ? kPaleGreen : vga::kLime) : vga::kSilver};
       t.centred = true;
       return t;
-    case 1:
+    case kDvw5MarkGLegOrder:
       t = {CircledNum(leg + 1), 0, current ? kDvw5CurrentLegBack : -1};
       t.centred = true;
       return t;
-    case 2: {
+    case kDvw5MarkGPlaceRace: {
       const RaceTable* race = s.LegRow(leg);
       if (race == nullptr) return {};
       t = {PlaceLetter(race->PlaceCode) + StrFormat("%2d", race->RaceNo)};
@@ -440,36 +440,36 @@ static Dvw5Text Dvw5MarkGCellText(const Dvw5Screen& s, int item, int row) {
       if (current) t.back = kDvw5CurrentLegBack;
       return t;
     }
-    case 3:
+    case kDvw5MarkGUmaban:
       t = {StrFormat("%2d", horse)};
       if (current) t.back = kDvw5CurrentLegBack;
       if (chosen) t.back = vga::kLime;
       t.centred = true;
       return t;
-    case 4:
+    case kDvw5MarkGHorseName:
       t = {Dvw5HorseName(s, leg, horse)};
       t.uiGothic = true;
       if (chosen) t.back = vga::kLime;
       break;
-    case 5: {
+    case kDvw5MarkGNinki: {
       if (scratched) return {SJ(u8"消"), vga::kSilver};
       const int rank = At(s.TanNinki, leg, horse);
       if (rank != 0) t = {StrFormat("%2d", rank), 0, Dvw5RankBack(rank, -1)};
       t.centred = true;
       return t;
     }
-    case 6:
+    case kDvw5MarkGTanOdds:
       return WinOddsText(s, leg, horse, vga::kGray);
-    case 7: {
+    case kDvw5MarkGFukuNinki: {
       const int rank = At(s.FukuNinki, leg, horse);
       if (rank != 0) t = {StrFormat("%1d", rank), 0, Dvw5RankBack(rank, -1)};
       t.centred = true;
       break;
     }
-    case 8:
+    case kDvw5MarkGFukuLowOdds:
       t = PlaceOddsText(At(s.FukuOdds, leg, horse));
       break;
-    case 9: {
+    case kDvw5MarkGChakujun: {
       t.centred = true;
       if (scratched) {
         t.text = SJ(u8"消");
@@ -483,7 +483,7 @@ static Dvw5Text Dvw5MarkGCellText(const Dvw5Screen& s, int item, int row) {
       if (place == 2 || place == 3) t.colour = vga::kBlue;
       return t;
     }
-    case 18: {
+    case kDvw5MarkGTanShare: {
       if (At(s.TanOdds, leg, horse) <= 0) return {};
       const double share = s.WinShare(leg, horse) * 100;
       t = {StrFormat("%4.1f%%", share), ShareColour(share)};
@@ -518,14 +518,14 @@ Dvw5Text Dvw5OddsGridCell(const Dvw5Screen& s, int item, int row) {
       (item >= 16 && item <= 22) || (item >= 25 && item <= 30) || item == 33 || item == 34;
   t.centred = t.centred || item == 0 || item == 6 || item == 23 || item == 24 || counted;
   switch (item) {
-    case 2:
-    case 5:
-    case 7:
-    case 12:
-    case 13:
-    case 16:
-    case 23:
-    case 31:
+    case kDvw5OddsVirtualPayout:
+    case kDvw5OddsNinkiCombination:
+    case kDvw5OddsTan1:
+    case kDvw5OddsChakuCombination:
+    case kDvw5OddsTanOddsProduct:
+    case kDvw5OddsNinki1Count:
+    case kDvw5OddsTopNinki:
+    case kDvw5OddsMinOdds:
       t.lineLeft = true;
       break;
     default:

@@ -43,57 +43,57 @@ std::string Five(const std::array<CsvLeg, kW5Legs>& legs, int CsvLeg::*value) {
 
 std::string Dvw5OddsEdit::CsvTitle(int item) const {
   switch (item) {
-    case 0:
+    case kDvw5OddsOrder:
       return SJ(u8"順番");
-    case 1:
+    case kDvw5OddsCombination:
       return SJ(u8"目1,目2,目3,目4,目5");
-    case 2:
+    case kDvw5OddsVirtualPayout:
       return SJ(u8"仮想配当");
-    case 3:
+    case kDvw5OddsVirtualPayoutLow:
       return SJ(u8"仮想下限");
-    case 4:
+    case kDvw5OddsTanShareSum:
       return SJ(u8"単勝シェア和");
-    case 5:
+    case kDvw5OddsNinkiCombination:
       return SJ(u8"人1,人2,人3,人4,人5");
-    case 6:
+    case kDvw5OddsAverageNinki:
       return SJ(u8"平均人気");
-    case 12:
+    case kDvw5OddsChakuCombination:
       return SJ(u8"着1,着2,着3,着4,着5");
-    case 13:
+    case kDvw5OddsTanOddsProduct:
       return SJ(u8"単勝オッズ・積");
-    case 14:
+    case kDvw5OddsTanShareProduct:
       return SJ(u8"単勝シェア積");
-    case 15:
+    case kDvw5OddsTanShareProductL:
       return SJ(u8"単シェア積L");
-    case 16:
+    case kDvw5OddsNinki1Count:
       return SJ(u8"1人気数");
-    case 17:
+    case kDvw5OddsNinki1To2Count:
       return SJ(u8"1-2人気数");
-    case 18:
+    case kDvw5OddsNinki1To3Count:
       return SJ(u8"1-3人気数");
-    case 19:
+    case kDvw5OddsNinki1To4Count:
       return SJ(u8"1-4人気数");
-    case 20:
+    case kDvw5OddsNinki5To18Count:
       return SJ(u8"5人気以下数");
-    case 21:
+    case kDvw5OddsNinki7UpCount:
       return SJ(u8"7人気以下数");
-    case 22:
+    case kDvw5OddsNinki10UpCount:
       return SJ(u8"10人気以下数");
-    case 23:
+    case kDvw5OddsTopNinki:
       return SJ(u8"最高人気");
-    case 24:
+    case kDvw5OddsBottomNinki:
       return SJ(u8"最低人気");
-    case 29:
+    case kDvw5OddsNinki1To7Count:
       return SJ(u8"1-7人気数");
-    case 30:
+    case kDvw5OddsNinki1To10Count:
       return SJ(u8"1-10人気数");
-    case 31:
+    case kDvw5OddsMinOdds:
       return SJ(u8"最小オッズ");
-    case 32:
+    case kDvw5OddsMaxOdds:
       return SJ(u8"最大オッズ");
-    case 33:
+    case kDvw5OddsBelowBaseOddsCount:
       return SJ(u8"基準オッズ未満数ｵ");
-    case 34:
+    case kDvw5OddsAboveBaseOddsCount:
       return SJ(u8"基準オッズ以上数");
     default:
       break;
@@ -130,41 +130,41 @@ std::string Dvw5OddsEdit::CsvValue(int item, int row) const {
     return std::to_string(n);
   };
   switch (item) {
-    case 0:
+    case kDvw5OddsOrder:
       return std::to_string(row + 1);
-    case 1: {
+    case kDvw5OddsCombination: {
       if (text.size() != 10) return ",,,,";
       std::string t;
       for (int leg = 0; leg < kW5Legs; ++leg)
         t += (leg > 0 ? "," : "") + std::to_string(legs[static_cast<size_t>(leg)].horse);
       return t;
     }
-    case 2: {
+    case kDvw5OddsVirtualPayout: {
       const double v = s_.VirtualOdds(text);
       return v > 0.5 ? std::to_string(static_cast<int64_t>(100 * v)) : std::string();
     }
-    case 3: {
+    case kDvw5OddsVirtualPayoutLow: {
       double product = 1;
       for (const CsvLeg& l : legs) product *= l.valid ? l.odds / 10.0 : 0;
       return std::to_string(static_cast<int64_t>(100 * product));
     }
-    case 4: {
+    case kDvw5OddsTanShareSum: {
       double sum = 0;
       for (int leg = 0; leg < kW5Legs; ++leg)
         sum += s_.WinShare(leg, legs[static_cast<size_t>(leg)].horse);
       return StrFormat("%3.1f", 100 * sum);
     }
-    case 5:
+    case kDvw5OddsNinkiCombination:
       return Five(legs, &CsvLeg::pop);
-    case 6: {
+    case kDvw5OddsAverageNinki: {
       if (validLegs == 0) return {};
       int sum = 0;
       for (const CsvLeg& l : legs) sum += l.valid ? l.pop : 0;
       return StrFormat("%3.1f", static_cast<double>(sum) / validLegs);
     }
-    case 12:
+    case kDvw5OddsChakuCombination:
       return Five(legs, &CsvLeg::finish);
-    case 13: {
+    case kDvw5OddsTanOddsProduct: {
       if (invalidNonzero) return {};
       double product = 1;
       for (const CsvLeg& l : legs) {
@@ -172,27 +172,27 @@ std::string Dvw5OddsEdit::CsvValue(int item, int row) const {
       }
       return product > 1.00001 ? StrFormat("%3.1f", product) : std::string();
     }
-    case 14:
-    case 15: {
+    case kDvw5OddsTanShareProduct:
+    case kDvw5OddsTanShareProductL: {
       double product = 1;
       for (int leg = 0; leg < kW5Legs; ++leg)
         product *= s_.WinShare(leg, legs[static_cast<size_t>(leg)].horse);
       if (product <= 0) return {};
       return StrFormat(item == 14 ? "%8.5f" : "%14.11f", 100 * product);
     }
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 22: {
+    case kDvw5OddsNinki1Count:
+    case kDvw5OddsNinki1To2Count:
+    case kDvw5OddsNinki1To3Count:
+    case kDvw5OddsNinki1To4Count:
+    case kDvw5OddsNinki5To18Count:
+    case kDvw5OddsNinki7UpCount:
+    case kDvw5OddsNinki10UpCount: {
       int from = 0, to = 0;
       Dvw5PopCountRange(item, &from, &to);
       return count(from, to);
     }
-    case 23:
-    case 24: {
+    case kDvw5OddsTopNinki:
+    case kDvw5OddsBottomNinki: {
       if (validLegs == 0) return {};
       int best = item == 23 ? 99 : 0;
       for (const CsvLeg& l : legs) {
@@ -200,12 +200,12 @@ std::string Dvw5OddsEdit::CsvValue(int item, int row) const {
       }
       return item == 24 && best == 0 ? std::string() : std::to_string(best);
     }
-    case 29:
+    case kDvw5OddsNinki1To7Count:
       return count(1, 7);
-    case 30:
+    case kDvw5OddsNinki1To10Count:
       return count(1, 10);
-    case 31:
-    case 32: {
+    case kDvw5OddsMinOdds:
+    case kDvw5OddsMaxOdds: {
       int best = 0;
       for (const CsvLeg& l : legs) {
         if (!l.valid || l.odds <= 0) continue;
@@ -213,8 +213,8 @@ std::string Dvw5OddsEdit::CsvValue(int item, int row) const {
       }
       return best > 0 ? StrFormat("%3.1f", best / 10.0) : std::string();
     }
-    case 33:
-    case 34: {
+    case kDvw5OddsBelowBaseOddsCount:
+    case kDvw5OddsAboveBaseOddsCount: {
       int n = 0;
       for (const CsvLeg& l : legs) n += l.valid && ((l.odds < s_.BaseOdds) == (item == 33)) ? 1 : 0;
       return std::to_string(n);

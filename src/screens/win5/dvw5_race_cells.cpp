@@ -15,6 +15,7 @@
 #include "foundation/vga_colors.h"
 #include "intake/odds/odds_texts.h"
 #include "screens/raceday/race_day_menu.h"
+#include "screens/win5/dvw5_columns.h"
 #include "screens/win5/dvw5_grid_cells.h"
 #include "screens/win5/dvw5_screen.h"
 #include "screens/win5/dvw5_values.h"
@@ -55,7 +56,7 @@ Dvw5Text Dvw5RaceCell(const Dvw5Screen& s, int item, int leg) {
   const bool deadHeat = winner[1] != 0;
   Dvw5Text t;
   switch (item) {
-    case 0: {
+    case kDvw5RaceOrder: {
       static const char* const kOrdinals[] = {"1st", "2nd", "3rd", "4th", "5th"};
       t = {kOrdinals[leg], 0, vga::kSilver};
       if (!s.SimulationMode && s.Win5.LegOrder[i] != leg) {
@@ -63,22 +64,22 @@ Dvw5Text Dvw5RaceCell(const Dvw5Screen& s, int item, int leg) {
       }
       return t;
     }
-    case 1:
+    case kDvw5RaceStartTime:
       if (row->DataKind == '9') return {SJ(u8"中止"), 0, vga::kYellow};
       if (row->DataKind == '0') return {SJ(u8"無効"), 0, vga::kYellow};
       t = {row->PostTime, row->PostTimeChanged ? vga::kRed : 0u, -1, row->PostTimeChanged};
       t.centred = true;
       break;
-    case 2:
+    case kDvw5RacePlace:
       t = {PlaceName(row->PlaceCode)};
       break;
-    case 3:
+    case kDvw5RaceNumber:
       t = {StrFormat("%2d", row->RaceNo)};
       break;
-    case 4:
+    case kDvw5RaceName:
       t = {StrFormat("%-12s", row->ShortName.c_str())};
       break;
-    case 5: {
+    case kDvw5RaceCourse: {
       const bool jump = (row->CourseFlags & 2) != 0;
       const bool dirt = (row->CourseFlags & 1) != 0;
       t = {std::string(SurfaceLetterJ(row->CourseFlags)) + StrFormat("%4d", row->Distance),
@@ -88,12 +89,12 @@ Dvw5Text Dvw5RaceCell(const Dvw5Screen& s, int item, int leg) {
            -1, row->CourseChanged};
       break;
     }
-    case 6:
+    case kDvw5RaceRunners:
       t = {StrFormat("%2d", row->EntryCount), vga::kMaroon};
       break;
-    case 7:
-    case 8:
-    case 9: {
+    case kDvw5RaceMark1:
+    case kDvw5RaceMark2:
+    case kDvw5RaceMark3: {
       // Six characters: a blank first one is no mark; the second is the
       // colour code of the text in 3 to 6.
       const std::string* marks[] = {&row->RaceMark1, &row->RaceMark2, &row->RaceMark3};
@@ -103,20 +104,20 @@ Dvw5Text Dvw5RaceCell(const Dvw5Screen& s, int item, int leg) {
       return {mark.size() > 2 ? mark.substr(2, 4) : std::string(), CellTextColorOfCode(code),
               CellColorOfCode(code)};
     }
-    case 16: {
+    case kDvw5RaceComment: {
       std::string comment;
       if (!GetRaceComment(row->RaceKey.substr(0, 8), &comment)) return {};
       t = {comment};
       t.uiGothic = Shared().MainWindow.WindowFlag.IsOn(39);
       return t;
     }
-    case 17: {
+    case kDvw5RaceOddsTime: {
       const std::string& timing = s.OddsTiming[i];
       if (timing.empty()) return {};
       const uint32_t colour = timing[0] == '0' ? vga::kGreen : timing[0] == '4' ? vga::kMaroon : 0u;
       return {OddsTimingNameShort(timing), colour};
     }
-    case 10: {
+    case kDvw5RaceWinnerUmaban: {
       if (winner[0] == 0) return {};
       // On the winner's frame colours; a dead heat splits the cell.
       const auto frame = [&](int h) {
@@ -134,7 +135,7 @@ Dvw5Text Dvw5RaceCell(const Dvw5Screen& s, int item, int leg) {
       }
       return t;
     }
-    case 22: {
+    case kDvw5RaceHorseName: {
       if (winner[0] == 0) return {};
       t = {Dvw5HorseName(s, leg, winner[0])};
       t.uiGothic = true;
@@ -145,8 +146,8 @@ Dvw5Text Dvw5RaceCell(const Dvw5Screen& s, int item, int leg) {
       }
       return t;
     }
-    case 11:
-    case 12: {
+    case kDvw5RaceWinnerNinki:
+    case kDvw5RaceWinnerOdds: {
       if (winner[0] == 0) return {};
       const int p1 = s.TanNinki[i][winner[0]];
       const int o1 = s.TanOdds[i][winner[0]];
@@ -167,16 +168,16 @@ Dvw5Text Dvw5RaceCell(const Dvw5Screen& s, int item, int leg) {
       t.centred = true;
       return t;
     }
-    case 13:
-    case 14:
-    case 15:
-    case 20:
+    case kDvw5RaceWinnerEstSupport:
+    case kDvw5RaceRemainingVotes:
+    case kDvw5RaceSurvivalRate:
+    case kDvw5RaceWinnerTanSupport:
       return Dvw5SupportText(s, item, leg);
-    case 18:
+    case kDvw5RaceCarry:
       return Dvw5RollOverText(s, leg);
-    case 19:
+    case kDvw5RaceProvisionalPayout:
       return Dvw5ProvisionalPayoutText(s, leg);
-    case 21:
+    case kDvw5RaceTanShareDeviation:
       return s.ShareDeviation[i] > 0 ? Dvw5Text{StrFormat("%6.2f", s.ShareDeviation[i] * 100)}
                                      : Dvw5Text{};
     default:

@@ -13,6 +13,7 @@
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
 #include "foundation/width_convert.h"
+#include "screens/win5/dvw5_columns.h"
 #include "screens/win5/dvw5_grid_cells.h"
 #include "screens/win5/dvw5_screen.h"
 #include "userdata/marks_horse.h"
@@ -198,33 +199,33 @@ bool Dvw5Screen::MarkGSortKey(int item, int entry, std::string& key) const {
   const int odds = TanOdds[i][j];
   const int ninki = TanNinki[i][j];
   switch (item) {
-    case 0:
-    case 19:
+    case kDvw5MarkGOrder:
+    case kDvw5MarkGOrder2:
       key = (SelMarks[i][j] != 0 ? "0" : "1") + base;
       return true;
-    case 3:
+    case kDvw5MarkGUmaban:
       key = StrFormat("%2.2d", h) + base;
       return true;
-    case 4: {
+    case kDvw5MarkGHorseName: {
       // A runner missing from the day's list stops the sort.
       if (Dvw5RunnerLine(*this, leg, h).empty()) return false;
       key = Dvw5HorseName(*this, leg, h) + '\xFF' + base;
       return true;
     }
-    case 5:
+    case kDvw5MarkGNinki:
       key = x + StrFormat("%2.2d%6.6d", ninki, odds) + base;
       return true;
-    case 6:
-    case 18:
+    case kDvw5MarkGTanOdds:
+    case kDvw5MarkGTanShare:
       key = x + StrFormat("%6.6d%2.2d", odds, ninki) + base;
       return true;
-    case 7:
+    case kDvw5MarkGFukuNinki:
       key = x + StrFormat("%2.2d%6.6d%2.2d", FukuNinki[i][j], FukuOdds[i][j], ninki) + base;
       return true;
-    case 8:
+    case kDvw5MarkGFukuLowOdds:
       key = x + StrFormat("%6.6d%2.2d%2.2d", FukuOdds[i][j], FukuNinki[i][j], ninki) + base;
       return true;
-    case 9:
+    case kDvw5MarkGChakujun:
       key = z(Chakujun[i][j]) + StrFormat("%2.2d", Chakujun[i][j]) + base;
       return true;
     default:

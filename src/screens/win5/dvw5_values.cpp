@@ -1,6 +1,7 @@
 // The estimates of the virtual WIN5 screen as cell texts: the combination
 // grid's items, the provisional payout from the sales and the final-leg
 // estimate.
+#include "screens/win5/dvw5_columns.h"
 #include "screens/win5/dvw5_values.h"
 
 #include <algorithm>
@@ -79,7 +80,7 @@ Dvw5Text Dvw5OddsCell(const Dvw5Screen& s, int item, int row) {
     return item == 1 ? Dvw5Text{text, vga::kGray} : Dvw5Text{};
   }
   switch (item) {
-    case 1: {
+    case kDvw5OddsCombination: {
       std::string t;
       for (int leg = 0; leg < kW5Legs; ++leg) {
         if (leg > 0) t += "-";
@@ -88,23 +89,23 @@ Dvw5Text Dvw5OddsCell(const Dvw5Screen& s, int item, int row) {
       }
       return {t, 0, s.IsHitCombination(horse) ? static_cast<int64_t>(kHitBack) : -1};
     }
-    case 2: {
+    case kDvw5OddsVirtualPayout: {
       const double v = s.VirtualOdds(text);
       return v > 0.5 ? Dvw5AmountText(100 * v) : Dvw5Text{};
     }
-    case 3: {
+    case kDvw5OddsVirtualPayoutLow: {
       double product = 1;
       for (int leg = 0; leg < kW5Legs; ++leg)
         product *= valid[static_cast<size_t>(leg)] ? odds(leg) / 10.0 : 0;
       return product > 0.5 ? Dvw5AmountText(100 * product) : Dvw5Text{};
     }
-    case 4: {
+    case kDvw5OddsTanShareSum: {
       double sum = 0;
       for (int leg = 0; leg < kW5Legs; ++leg)
         sum += s.WinShare(leg, horse[static_cast<size_t>(leg)]);
       return {StrFormat("%6.1f%%", sum * 100), vga::kMaroon};
     }
-    case 5: {
+    case kDvw5OddsNinkiCombination: {
       std::string t;
       for (int leg = 0; leg < kW5Legs; ++leg) {
         if (leg > 0) t += "-";
@@ -119,7 +120,7 @@ Dvw5Text Dvw5OddsCell(const Dvw5Screen& s, int item, int row) {
       }
       return {t};
     }
-    case 6: {
+    case kDvw5OddsAverageNinki: {
       int legs = 0, sum = 0;
       for (int leg = 0; leg < kW5Legs; ++leg) {
         if (!valid[static_cast<size_t>(leg)]) continue;
@@ -129,13 +130,13 @@ Dvw5Text Dvw5OddsCell(const Dvw5Screen& s, int item, int row) {
       return legs > 0 ? Dvw5Text{StrFormat("%4.1f", static_cast<double>(sum) / legs), vga::kMaroon}
                       : Dvw5Text{};
     }
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
+    case kDvw5OddsTan1:
+    case kDvw5OddsTan2:
+    case kDvw5OddsTan3:
+    case kDvw5OddsTan4:
+    case kDvw5OddsTan5:
       return odds(item - 7) > 0 ? Dvw5OddsText(odds(item - 7)) : Dvw5Text{};
-    case 12: {
+    case kDvw5OddsChakuCombination: {
       std::string t;
       int known = 0, sum = 0;
       bool allFirst = true;
@@ -161,7 +162,7 @@ Dvw5Text Dvw5OddsCell(const Dvw5Screen& s, int item, int row) {
         back = 0xFFFF80;
       return {t, 0, back};
     }
-    case 13: {
+    case kDvw5OddsTanOddsProduct: {
       double product = 1;
       for (int leg = 0; leg < kW5Legs; ++leg) {
         const int h = horse[static_cast<size_t>(leg)];
@@ -170,8 +171,8 @@ Dvw5Text Dvw5OddsCell(const Dvw5Screen& s, int item, int row) {
       }
       return product > 1.00001 ? Dvw5Text{StrFormat("%13.1f", product)} : Dvw5Text{};
     }
-    case 14:
-    case 15: {
+    case kDvw5OddsTanShareProduct:
+    case kDvw5OddsTanShareProductL: {
       double product = 1;
       bool any = false;
       for (int leg = 0; leg < kW5Legs; ++leg) {
@@ -183,25 +184,25 @@ Dvw5Text Dvw5OddsCell(const Dvw5Screen& s, int item, int row) {
       if (!any || product <= 0) return {};
       return {StrFormat(item == 14 ? "%8.5f%%" : "%14.11f%%", product * 100)};
     }
-    case 16:
-    case 20:
-    case 21:
-    case 22: {
+    case kDvw5OddsNinki1Count:
+    case kDvw5OddsNinki5To18Count:
+    case kDvw5OddsNinki7UpCount:
+    case kDvw5OddsNinki10UpCount: {
       int from = 0, to = 0;
       Dvw5PopCountRange(item, &from, &to);
       return count(from, to);
     }
-    case 17:
-    case 18:
-    case 19: {
+    case kDvw5OddsNinki1To2Count:
+    case kDvw5OddsNinki1To3Count:
+    case kDvw5OddsNinki1To4Count: {
       int from = 0, to = 0;
       Dvw5PopCountRange(item, &from, &to);
       Dvw5Text t = count(from, to);
       t.colour = item == 17 ? vga::kBlue : item == 18 ? vga::kGreen : vga::kMaroon;
       return t;
     }
-    case 23:
-    case 24: {
+    case kDvw5OddsTopNinki:
+    case kDvw5OddsBottomNinki: {
       int best = 99, worst = 0;
       for (int leg = 0; leg < kW5Legs; ++leg) {
         if (!valid[static_cast<size_t>(leg)]) continue;
@@ -210,17 +211,17 @@ Dvw5Text Dvw5OddsCell(const Dvw5Screen& s, int item, int row) {
       }
       return {StrFormat("%1d", item == 23 ? best : worst)};
     }
-    case 25:
-    case 26:
-    case 27:
-    case 28:
+    case kDvw5OddsNinki2Count:
+    case kDvw5OddsNinki3Count:
+    case kDvw5OddsNinki4Count:
+    case kDvw5OddsNinki5Count:
       return count(item - 23, item - 23);
-    case 29:
+    case kDvw5OddsNinki1To7Count:
       return count(1, 7);
-    case 30:
+    case kDvw5OddsNinki1To10Count:
       return count(1, 10);
-    case 31:
-    case 32: {
+    case kDvw5OddsMinOdds:
+    case kDvw5OddsMaxOdds: {
       int low = 0, high = 0;
       for (int leg = 0; leg < kW5Legs; ++leg) {
         const int w = odds(leg);
@@ -230,8 +231,8 @@ Dvw5Text Dvw5OddsCell(const Dvw5Screen& s, int item, int row) {
       const int w = item == 31 ? low : high;
       return w > 0 ? Dvw5OddsText(w) : Dvw5Text{};
     }
-    case 33:
-    case 34: {
+    case kDvw5OddsBelowBaseOddsCount:
+    case kDvw5OddsAboveBaseOddsCount: {
       int n = 0;
       for (int leg = 0; leg < kW5Legs; ++leg) {
         if (!valid[static_cast<size_t>(leg)]) continue;

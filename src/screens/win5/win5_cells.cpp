@@ -219,15 +219,15 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
   Win5Line l;
   const int leg = Win5LegOfItem(item) - 1;
   switch (item) {
-    case 0:
+    case kWin5Date:
       l.text = Date8ToDotText(r.Date);
       l.Back(kLightGrey);
       break;
-    case 1:
+    case kWin5DateS:
       l.text = DateToStyleText(r.Date);
       l.Back(kLightGrey);
       break;
-    case 2: {
+    case kWin5Places: {
       std::set<int> places;
       for (const std::string& g : r.LegRace) places.insert(StrToIntZ(g.substr(0, 2)));
       for (int p : places) {
@@ -237,13 +237,13 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       }
       break;
     }
-    case 4: {
+    case kWin5Combinations: {
       int64_t n = 1;
       for (uint8_t t : r.Tousu) n *= t;
       l.text = StrFormat("%10s", Comma(n).c_str());
       break;
     }
-    case 5:
+    case kWin5Votes:
       if (r.TotalVotes == 0) {
         l.text = SJ(u8" (データ無し)");
         l.font = kGrey;
@@ -251,7 +251,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
         l.text = StrFormat("%11s", Comma(r.TotalVotes).c_str()) + SJ(u8"票");
       }
       break;
-    case 6: {
+    case kWin5Payout: {
       const int32_t p = PayoutWithoutCarryOver(r, 0, o.withoutCarryOver);
       if (p >= 1) {
         l.text = StrFormat("%11s", Comma(p).c_str()) + SJ(u8"円");
@@ -273,7 +273,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       if (o.withoutCarryOver && r.CarryOverIn > 0) l.Back(kLightGreen);
       break;
     }
-    case 7:
+    case kWin5HitVotes:
       if (r.HitVotes[0] == 0 && r.CarryOverOut > 0) {
         l.text = SJ(u8"(的中無し)");
         l.font = kGrey;
@@ -281,26 +281,26 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
         l.text = StrFormat("%8s", Comma(r.HitVotes[0]).c_str()) + SJ(u8"票");
       }
       break;
-    case 8:
+    case kWin5HitUmaban:
       for (int i = 0; i < 5; ++i) {
         if (i > 0) l.text += "-";
         l.text += r.Winner[2 * i] == 0 ? std::string(" ") : StrFormat("%2d", r.Winner[2 * i]);
       }
       break;
-    case 9:
+    case kWin5Refund:
       if (r.Refund != 0) {
         l.text = r.RefundVotes > 0 ? SJ(u8"返還") : SJ(u8"取消");
         l.font = r.RefundVotes > 0 ? kRed : kBlue;
       }
       break;
-    case 10:
+    case kWin5CarryIn:
       if (r.CarryOverIn > 0) l.text = StrFormat("%14s", Comma(r.CarryOverIn).c_str()) + SJ(u8"円");
       break;
-    case 11:
+    case kWin5CarryOut:
       if (r.CarryOverOut > 0)
         l.text = StrFormat("%14s", Comma(r.CarryOverOut).c_str()) + SJ(u8"円");
       break;
-    case 12:
+    case kWin5CarryOverRate:
       if (r.CarryOverIn > 0 && r.TotalVotes != 0) {
         const double v =
             static_cast<double>(r.CarryOverIn) / (r.TotalVotes - r.RefundVotes) / r.Win5Rate * 1000;
@@ -308,7 +308,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
         l.font = kRed;
       }
       break;
-    case 13: {
+    case kWin5ExpectedValue: {
       if (r.CarryOverIn > 0 && r.TotalVotes != 0) {
         const double n = static_cast<double>(r.TotalVotes) - r.RefundVotes;
         const double v = (n * r.Win5Rate / 1000 + static_cast<double>(r.CarryOverIn) / 100) / n;
@@ -320,11 +320,11 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       }
       break;
     }
-    case 14:
+    case kWin5LegRunners:
       l.text = " ";
       for (int i = 0; i < 5; ++i) l.text += (i > 0 ? "x" : "") + StrFormat("%2d", r.Tousu[i]);
       break;
-    case 15:
+    case kWin5EstimatedSales:
       if (r.TotalVotes == 0) {
         l.text = SJ(u8" (データ無し)");
         l.font = kGrey;
@@ -332,14 +332,14 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
         l.text = StrFormat("%9s", Win5ManYenText(r.TotalVotes).c_str()) + SJ(u8"万円");
       }
       break;
-    case 16: {
+    case kWin5AssumedPayout: {
       const double s = Win5AssumedPayout(r);
       uint32_t colour = kBlack;
       l.text = AmountToManText(SJ(u8"円"), colour, s);
       l.font = colour;
       break;
     }
-    case 17: {
+    case kWin5AssumedRatio: {
       const double s = Win5AssumedPayout(r);
       if (s > 0) {
         l.text = StrFormat("%6.2f", PayoutWithoutCarryOver(r, 0, o.withoutCarryOver) / s / 100);
@@ -348,7 +348,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       if (o.withoutCarryOver && r.CarryOverIn > 0) l.Back(kLightGreen);
       break;
     }
-    case 18: {
+    case kWin5SingleComboPayout: {
       const double s = Win5WinParlay(r);
       if (s > 0) {
         uint32_t colour = kBlack;
@@ -357,7 +357,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       }
       break;
     }
-    case 19: {
+    case kWin5SingleComboRatio: {
       const double s = Win5WinParlay(r);
       if (s > 0) {
         l.text = StrFormat("%7.2f", PayoutWithoutCarryOver(r, 0, o.withoutCarryOver) / s / 100);
@@ -366,7 +366,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       if (o.withoutCarryOver && r.CarryOverIn > 0) l.Back(kLightGreen);
       break;
     }
-    case 20: {
+    case kWin5NinkiRecord: {
       std::array<int, 6> counts{};
       for (int i = 0; i < 5; ++i) {
         const int k = r.WinNinki[2 * i];
@@ -376,7 +376,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
         l.text += (i > 0 ? "-" : "") + StrFormat("%1d", counts[i]);
       break;
     }
-    case 21: {
+    case kWin5AverageNinki: {
       int sum = 0, n = 0;
       for (int i = 0; i < 5; ++i) {
         if (r.WinNinki[2 * i] == 0) continue;
@@ -386,7 +386,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       if (n > 0) l.text = StrFormat("%4.1f", static_cast<double>(sum) / n);
       break;
     }
-    case 22: {
+    case kWin5TanShareSum: {
       double sum = 0;
       for (int i = 0; i < 5; ++i) {
         if (r.WinOdds[2 * i] > 0) sum += r.TanRate[i] / 100.0 / (r.WinOdds[2 * i] + 0.5);
@@ -395,8 +395,8 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       l.font = kMaroon;
       break;
     }
-    case 23:
-    case 24: {
+    case kWin5MinOdds:
+    case kWin5MaxOdds: {
       int best = 0;
       for (int i = 0; i < 5; ++i) {
         const int v = r.WinOdds[2 * i];
@@ -409,25 +409,25 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       }
       break;
     }
-    case 35: {
+    case kWin5MaxComboRatio: {
       double n = 1;
       for (uint8_t t : r.Tousu) n *= t;
       l.text = StrFormat("%6.1f%%", n / 1889568.0 * 100);
       break;
     }
-    case 96:
+    case kWin5PlaceSequence:
       for (int i = 0; i < 5; ++i)
         l.text += (i > 0 ? "-" : "") + PlaceLetter(StrToIntZ(r.LegRace[i].substr(0, 2)));
       break;
-    case 105:
-    case 106:
-    case 107:
-    case 108:
-    case 109:
-    case 110:
+    case kWin5MiningRank:
+    case kWin5TaisenMiningRank:
+    case kWin5ExtIndexRank1:
+    case kWin5ExtIndexRank2:
+    case kWin5ExtIndexRank3:
+    case kWin5ExtIndexRank4:
       l.text = RankChain(r, item);
       break;
-    case 121: {
+    case kWin5NinkiOrderNinki: {
       std::vector<int> ks;
       for (int i = 0; i < 5; ++i) {
         if (r.WinNinki[2 * i] >= 1 && r.WinNinki[2 * i] <= 18) ks.push_back(r.WinNinki[2 * i]);
@@ -437,21 +437,21 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
         l.text += (i > 0 ? "-" : "") + StrFormat("%2d", ks[i]);
       break;
     }
-    case 122: {
+    case kWin5ResultOrder: {
       for (int i = 0; i < 5; ++i) {
         l.text += (i > 0 ? "-" : "") + StrFormat("%1d", r.VoteOrder[i] + 1);
         if (r.VoteOrder[i] != i) l.Back(kYellow);
       }
       break;
     }
-    case 123:
+    case kWin5CarryOverAmount:
       if (r.CarryOverIn > 0 && r.HitVotes[0] != 0) {
         const int64_t v = 10 * (r.CarryOverIn / (r.HitVotes[0] + r.HitVotes[1]) / 10);
         l.text = StrFormat("%11s", Comma(v).c_str()) + SJ(u8"円");
         l.font = kRed;
       }
       break;
-    case 124: {
+    case kWin5FullGateRaces: {
       int n = 0;
       for (int i = 0; i < 5; ++i) {
         const int full = Win5FullGate(r, i);
@@ -462,33 +462,33 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       if (n == 4) l.Back(kAqua);
       break;
     }
-    case 125:
+    case kWin5FullGateRate:
       if (const double share = Win5FullGateShare(r); share >= 0)
         l.text = StrFormat("%6.1f%%", share);
       break;
-    case 131: {
+    case kWin5HandicapRaces: {
       int n = 0;
       for (uint8_t j : r.JuryoType) n += j == 1 ? 1 : 0;
       l.text = StrFormat("%1d", n);
       l.Back(kLightGreen);
       break;
     }
-    case 132: {
+    case kWin5WinnerAffiliations: {
       const std::array<int, 3> n = Win5TrainerAreas(r);
       l.text = StrFormat("%1d/%1d/%1d", n[0], n[1], n[2]);
       break;
     }
-    case 133:
+    case kWin5DisplayOrder:
       l.text = std::to_string(gridRow);
       l.Back(kLightGrey);
       break;
-    case 139: {
+    case kWin5FavouriteAverageOdds: {
       int sum = 0;
       for (int32_t f : r.FavOdds) sum += f;
       if (sum / 50.0 >= 1) l.text = StrFormat("%6.2f", sum / 50.0);
       break;
     }
-    case 140: {
+    case kWin5FavouriteShareAverage: {
       double sum = 0;
       for (int i = 0; i < 5; ++i) {
         if (r.FavOdds[i] > 0) sum += r.TanRate[i] / (r.FavOdds[i] + 0.5);
@@ -496,13 +496,13 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       l.text = StrFormat("%6.2f%%", sum / 5);
       break;
     }
-    case 141: {
+    case kWin5RunnersTotal: {
       int sum = 0;
       for (uint8_t t : r.Tousu) sum += t;
       if (sum >= 1) l.text = StrFormat(" %2d", sum);
       break;
     }
-    case 142: {
+    case kWin5SurfaceRaces: {
       int turf = 0, dirt = 0, jump = 0;
       for (uint8_t f : r.CourseFlags) {
         if ((f & kCourseJump) != 0) {
@@ -516,23 +516,23 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       l.text = "  " + StrFormat("%1d/%1d/%1d", turf, dirt, jump);
       break;
     }
-    case 143:
+    case kWin5EstRefundVotes:
       l.text = StrFormat("%11s", Comma(r.RefundVotes).c_str());
       if (r.RefundVotes == 0) l.font = kGrey;
       break;
-    case 144: {
+    case kWin5NinkiSum: {
       int sum = 0;
       for (int i = 0; i < 5; ++i) sum += r.WinNinki[2 * i];
       l.text = StrFormat("%3d", sum);
       break;
     }
-    case 145:
+    case kWin5EstRefundRate:
       if (r.TotalVotes != 0 && r.RefundVotes >= 1) {
         l.text = StrFormat("%7.3f%%", r.RefundVotes * 100.0 / r.TotalVotes);
         l.font = kMaroon;
       }
       break;
-    case 146: {
+    case kWin5PlaceCount: {
       std::set<int> places;
       for (const std::string& g : r.LegRace) {
         const int p = StrToIntZ(g.substr(0, 2));
@@ -544,8 +544,8 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       if (n == 2) l.Back(kLightCyan);
       break;
     }
-    case 157:
-    case 158: {
+    case kWin5TopNinki:
+    case kWin5BottomNinki: {
       int best = 0;
       for (int i = 0; i < 5; ++i) {
         const int k = r.WinNinki[2 * i];
@@ -555,8 +555,8 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       if (best >= 1 && best <= 98) l.text = std::to_string(best);
       break;
     }
-    case 164:
-    case 165: {
+    case kWin5MainRace:
+    case kWin5MainRace2: {
       const int m = item == 164 ? r.MainLeg : r.MainLeg2;
       if (m > 4) break;
       l.text = StrFormat("%-12s", r.RaceName[m].c_str());
@@ -565,7 +565,7 @@ Win5Line ItemLine(int item, const TDLW5Data& r, int gridRow, const Win5CellOptio
       HandicapMark(l, r, m);
       break;
     }
-    case 186:
+    case kWin5OriginalPayoutRate:
       l.text = StrFormat("%4.1f%%", r.Win5Rate / 10.0);
       break;
     default:

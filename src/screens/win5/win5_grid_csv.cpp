@@ -79,64 +79,64 @@ Cells LegCells(int item, const TDLW5Data& r, int leg, const Win5CsvContext& x) {
   const int odds = r.WinOdds[w];
   const int family = Win5LegOfItem(item) > 0 ? item - leg : item;
   switch (family) {
-    case 25:
+    case kWin5Ninki1:
       return {r.WinNinki[w] != 0 ? std::to_string(r.WinNinki[w]) : std::string()};
-    case 30:
+    case kWin5Tan1:
       return {odds >= 1 ? StrFormat("%3.1f", odds / 10.0) : std::string()};
-    case 36:
+    case kWin5Race1:
       return {QuoteCsvField(RaceKeyText(r.LegRaceKey(leg), 14))};
-    case 41:
+    case kWin5RaceId1:
       return {RaceIdForCsv(r.LegRaceId(leg))};
-    case 46:
+    case kWin5RemainingVotes1:
       return {r.ValidVotes[leg] >= 0 ? Number(r.ValidVotes[leg], u8"票", x) : std::string()};
-    case 51:
+    case kWin5RaceName1:
       return {QuoteCsvField(r.RaceName[leg])};
-    case 56:
+    case kWin5Course1:
       return {std::string(SurfaceNameLongJ(r.CourseFlags[leg])), StrFormat("%4d", r.Kyori[leg])};
-    case 61:
+    case kWin5TanSupport1:
       return {odds >= 1 ? StrFormat("%3.1f", r.TanRate[leg] / (odds + 0.5)) + Percent(x)
                         : std::string()};
-    case 66:
+    case kWin5EstSupport1:
       return {r.EstSupport[leg] > 0 ? StrFormat("%3.1f", r.EstSupport[leg] * 100) + Percent(x)
                                     : std::string()};
-    case 71:
+    case kWin5EstTan1:
       return {r.EstSupport[leg] > 0
                   ? StrFormat("%3.1f", r.TanRate[leg] / 1000.0 / r.EstSupport[leg])
                   : std::string()};
-    case 76:
+    case kWin5WinnerName1:
       return {Win5HorseName(r.WinUmaKey[w])};
-    case 81:
-    case 86: {
+    case kWin5WinnerJockey1:
+    case kWin5WinnerTrainer1: {
       const int code = family == 81 ? r.WinKisi[w] : r.WinChok[w];
       if (code == 0) return {std::string()};
       const KCRecord& k = family == 81 ? Vlm().FindKisi(code) : Vlm().FindChok(code);
       return {k.KCRecNo < 0 ? std::string() : std::string(TrimView(k.KCName.view()))};
     }
-    case 91: {
+    case kWin5Affiliation1: {
       if (r.WinChok[w] == 0) return {std::string()};
       const KCRecord& k = Vlm().FindChok(r.WinChok[w]);
       return {k.KCRecNo < 0 ? std::string() : std::string(ShozokuName(k.KCArea))};
     }
-    case 111:
+    case kWin5Class1:
       return {QuoteCsvField(ClassShortText(r.ClassCode[leg], r.CourseFlags[leg]))};
-    case 116:
+    case kWin5StartTime1:
       if (r.DataKubun[leg] == '9') return {SJ(u8"中止")};
       if (r.DataKubun[leg] == '0') return {SJ(u8"無効")};
       if (r.StartTime[leg].size() >= 4)
         return {r.StartTime[leg].substr(0, 2) + ":" + r.StartTime[leg].substr(2, 2)};
       return {std::string()};
-    case 126:
+    case kWin5RunnersFullGate1:
       return {std::to_string(r.Touroku[leg]), std::to_string(Win5FullGate(r, leg))};
-    case 134: {
+    case kWin5FavouriteOdds1: {
       const int at = r.FavOrder[leg];
       return {StrFormat("%3.1f", r.FavOdds[leg] / 10.0),
               at >= 1 && at <= 18 ? std::to_string(at) : std::string()};
     }
-    case 147:
+    case kWin5Going1:
       return {std::string(TrimView(BabaLetter(r.Baba[leg])))};
-    case 152:
+    case kWin5Weather1:
       return {std::string(TrimView(WeatherName(r.Tenki[leg])))};
-    case 159:
+    case kWin5Survival1:
       return {Win5VotesKnown(r, leg) ? StrFormat("%6.4f", 100.0 * r.ValidVotes[leg] / r.TotalVotes)
                                      : std::string()};
     default:
@@ -148,35 +148,35 @@ Cells LegCells(int item, const TDLW5Data& r, int leg, const Win5CsvContext& x) {
 
 std::vector<std::string> Win5CsvTitles(int item) {
   switch (item) {
-    case 2:
+    case kWin5Places:
       return Numbered(SJ(u8"競馬場"));
-    case 3:
+    case kWin5SeparatorItem:
       return {Win5ItemHeader(item)};
-    case 8:
+    case kWin5HitUmaban:
       return Numbered(SJ(u8"番"));
-    case 14:
+    case kWin5LegRunners:
       return Numbered(SJ(u8"頭数"));
-    case 20: {
+    case kWin5NinkiRecord: {
       Cells t = Numbered(std::string(), 5);
       for (std::string& s : t) s += SJ(u8"人数");
       t.push_back(SJ(u8"6人以下数"));
       return t;
     }
-    case 96:
+    case kWin5PlaceSequence:
       return Numbered(SJ(u8"場所"));
-    case 105:
+    case kWin5MiningRank:
       return Numbered(SJ(u8"マ順"));
-    case 106:
+    case kWin5TaisenMiningRank:
       return Numbered(SJ(u8"対マ順"));
-    case 121:
+    case kWin5NinkiOrderNinki:
       return Numbered(SJ(u8"人気順人気"));
-    case 122:
+    case kWin5ResultOrder:
       return Numbered(SJ(u8"確定順"));
-    case 132:
+    case kWin5WinnerAffiliations:
       return {SJ(u8"東数"), SJ(u8"西数"), SJ(u8"他数")};
-    case 133:
+    case kWin5DisplayOrder:
       return {SJ(u8"順")};
-    case 142:
+    case kWin5SurfaceRaces:
       return {SJ(u8"芝R"), SJ(u8"ダートR"), SJ(u8"障害R")};
     default:
       break;
@@ -222,65 +222,65 @@ std::vector<std::string> Win5CsvCells(int item, const TDLW5Data& r, int gridRow,
     for (int i = 0; i < 5; ++i) f(i, 2 * i);
   };
   switch (item) {
-    case 0:
+    case kWin5Date:
       return {QuoteCsvField(Date8ToDotText(r.Date))};
-    case 1:
+    case kWin5DateS:
       return {QuoteCsvField(DateToStyleText(r.Date))};
-    case 2: {
+    case kWin5Places: {
       Cells c;
       for (int p : RacecourseCodes(r)) c.push_back(PlaceName(p));
       c.resize(5);
       return c;
     }
-    case 4:
+    case kWin5Combinations:
       return {Number(Combinations(r), u8"通り", x)};
-    case 5:
+    case kWin5Votes:
       return {Number(r.TotalVotes, u8"票", x)};
-    case 6:
+    case kWin5Payout:
       return {Number(payout, u8"円", x)};
-    case 7:
+    case kWin5HitVotes:
       return {Number(r.HitVotes[0], u8"票", x)};
-    case 8:
+    case kWin5HitUmaban:
       return PerLeg([&](int i) { return StrFormat("%2d", r.Winner[2 * i]); });
-    case 9:
+    case kWin5Refund:
       return {r.Refund != 0 ? SJ(u8"返還") : std::string()};
-    case 10:
-    case 11: {
+    case kWin5CarryIn:
+    case kWin5CarryOut: {
       const int64_t v = item == 10 ? r.CarryOverIn : r.CarryOverOut;
       return {v > 0 ? Number(v, u8"円", x) : std::string()};
     }
-    case 12:
+    case kWin5CarryOverRate:
       if (r.CarryOverIn > 0 && votes > 0) {
         const double bonus = static_cast<double>(r.CarryOverIn) / votes / r.Win5Rate * 1000;
         return {StrFormat("+%4.2f", bonus) + Percent(x)};
       }
       return {std::string()};
-    case 13:
+    case kWin5ExpectedValue:
       if (r.CarryOverIn > 0 && votes > 0) {
         const double n = static_cast<double>(votes);
         return {StrFormat("%5.3f",
                           (n * r.Win5Rate / 1000 + static_cast<double>(r.CarryOverIn) / 100) / n)};
       }
       return {StrFormat("%5.3f", r.Win5Rate / 1000.0)};
-    case 14:
+    case kWin5LegRunners:
       return PerLeg([&](int i) { return std::to_string(r.Tousu[i]); });
-    case 15:
+    case kWin5EstimatedSales:
       return {Win5ManYenText(r.TotalVotes) + SJ(u8"万円")};
-    case 16:
+    case kWin5AssumedPayout:
       return {Number(CsvRound(Win5AssumedPayout(r) * 100), u8"円", x)};
-    case 17: {
+    case kWin5AssumedRatio: {
       const double q = Win5AssumedPayout(r);
       return {q > 0 ? StrFormat("%4.2f", payout / q / 100) : std::string()};
     }
-    case 18: {
+    case kWin5SingleComboPayout: {
       const double p = Win5WinParlay(r);
       return {p > 0 ? Number(CsvRound(p * 100), u8"円", x) : std::string()};
     }
-    case 19: {
+    case kWin5SingleComboRatio: {
       const double p = Win5WinParlay(r);
       return {p > 0 ? StrFormat("%4.2f", payout / p / 100) : std::string()};
     }
-    case 20: {
+    case kWin5NinkiRecord: {
       std::array<int, 6> counts{};
       firstWinners([&](int, int w) {
         const int n = r.WinNinki[w];
@@ -290,7 +290,7 @@ std::vector<std::string> Win5CsvCells(int item, const TDLW5Data& r, int gridRow,
       for (int n : counts) c.push_back(std::to_string(n));
       return c;
     }
-    case 21: {
+    case kWin5AverageNinki: {
       int sum = 0, n = 0;
       firstWinners([&](int, int w) {
         if (r.WinNinki[w] >= 1) {
@@ -300,15 +300,15 @@ std::vector<std::string> Win5CsvCells(int item, const TDLW5Data& r, int gridRow,
       });
       return {n > 0 ? StrFormat("%3.1f", static_cast<double>(sum) / n) : std::string()};
     }
-    case 22: {
+    case kWin5TanShareSum: {
       double sum = 0;
       firstWinners([&](int i, int w) {
         if (r.WinOdds[w] >= 1) sum += r.TanRate[i] / 100.0 / (r.WinOdds[w] + 0.5);
       });
       return {StrFormat("%3.1f", sum * 100) + Percent(x)};
     }
-    case 23:
-    case 24: {
+    case kWin5MinOdds:
+    case kWin5MaxOdds: {
       int best = 0;
       firstWinners([&](int, int w) {
         const int o = r.WinOdds[w];
@@ -317,17 +317,17 @@ std::vector<std::string> Win5CsvCells(int item, const TDLW5Data& r, int gridRow,
       });
       return {best > 0 ? StrFormat("%3.1f", best / 10.0) : std::string()};
     }
-    case 35:
+    case kWin5MaxComboRatio:
       return {StrFormat("%3.1f", Combinations(r) / 1889568.0 * 100) + Percent(x)};
-    case 96:
+    case kWin5PlaceSequence:
       return PerLeg([&](int i) {
         return r.LegRace[i].size() >= 2 ? PlaceName(StrToIntZ(r.LegRace[i].substr(0, 2)))
                                         : std::string();
       });
-    case 105:
-    case 106:
+    case kWin5MiningRank:
+    case kWin5TaisenMiningRank:
       return PerLeg([&](int i) { return Rank(Win5WinnerRank(r, i, item)); });
-    case 121: {
+    case kWin5NinkiOrderNinki: {
       std::vector<int> pops;
       firstWinners([&](int, int w) {
         if (r.WinNinki[w] >= 1 && r.WinNinki[w] <= 18) pops.push_back(r.WinNinki[w]);
@@ -338,15 +338,15 @@ std::vector<std::string> Win5CsvCells(int item, const TDLW5Data& r, int gridRow,
       c.resize(5);
       return c;
     }
-    case 122:
+    case kWin5ResultOrder:
       return PerLeg([&](int k) { return std::to_string(r.VoteOrder[k] + 1); });
-    case 123:
+    case kWin5CarryOverAmount:
       if (r.CarryOverIn > 0 && votes > 0 && r.HitVotes[0] > 0) {
         const auto each = static_cast<int64_t>(r.CarryOverIn / r.HitVotes[0] / 10);
         return {Number(10 * each, u8"円", x)};
       }
       return {std::string()};
-    case 124: {
+    case kWin5FullGateRaces: {
       int n = 0;
       for (int i = 0; i < 5; ++i) {
         const int full = Win5FullGate(r, i);
@@ -354,56 +354,56 @@ std::vector<std::string> Win5CsvCells(int item, const TDLW5Data& r, int gridRow,
       }
       return {std::to_string(n)};
     }
-    case 125: {
+    case kWin5FullGateRate: {
       const double share = Win5FullGateShare(r);
       return {share >= 0 ? StrFormat("%3.1f", share) + Percent(x) : std::string()};
     }
-    case 131:
+    case kWin5HandicapRaces:
       return {std::to_string(std::count(r.JuryoType.begin(), r.JuryoType.end(), 1))};
-    case 132: {
+    case kWin5WinnerAffiliations: {
       Cells c;
       for (int n : Win5TrainerAreas(r)) c.push_back(std::to_string(n));
       return c;
     }
-    case 133:
+    case kWin5DisplayOrder:
       return {std::to_string(gridRow)};
-    case 139: {
+    case kWin5FavouriteAverageOdds: {
       int sum = 0;
       for (int o : r.FavOdds) sum += o;
       return {StrFormat("%4.2f", sum / 50.0)};
     }
-    case 140: {
+    case kWin5FavouriteShareAverage: {
       double sum = 0;
       for (int i = 0; i < 5; ++i) {
         if (r.FavOdds[i] > 0) sum += r.TanRate[i] / (r.FavOdds[i] + 0.5);
       }
       return {StrFormat("%4.2f", sum / 5) + Percent(x)};
     }
-    case 141: {
+    case kWin5RunnersTotal: {
       int sum = 0;
       for (uint8_t t : r.Tousu) sum += t;
       return {std::to_string(sum)};
     }
-    case 142: {
+    case kWin5SurfaceRaces: {
       std::array<int, 3> n{};
       for (uint8_t f : r.CourseFlags) ++n[static_cast<size_t>(std::min(f & 3, 2))];
       return {std::to_string(n[0]), std::to_string(n[1]), std::to_string(n[2])};
     }
-    case 143:
+    case kWin5EstRefundVotes:
       return {Number(r.RefundVotes, u8"票", x)};
-    case 144: {
+    case kWin5NinkiSum: {
       int sum = 0;
       firstWinners([&](int, int w) { sum += r.WinNinki[w]; });
       return {std::to_string(sum)};
     }
-    case 145:
+    case kWin5EstRefundRate:
       if (r.TotalVotes != 0 && r.RefundVotes > 0)
         return {StrFormat("%5.3f", r.RefundVotes * 100.0 / r.TotalVotes) + Percent(x)};
       return {std::string()};
-    case 146:
+    case kWin5PlaceCount:
       return {std::to_string(RacecourseCodes(r).size())};
-    case 157:
-    case 158: {
+    case kWin5TopNinki:
+    case kWin5BottomNinki: {
       int best = 0;
       firstWinners([&](int, int w) {
         const int n = r.WinNinki[w];
@@ -412,8 +412,8 @@ std::vector<std::string> Win5CsvCells(int item, const TDLW5Data& r, int gridRow,
       });
       return {best > 0 ? std::to_string(best) : std::string()};
     }
-    case 164:
-    case 165: {
+    case kWin5MainRace:
+    case kWin5MainRace2: {
       const int main = item == 164 ? r.MainLeg : r.MainLeg2;
       if (main > 4) return {std::string(), std::string()};
       return {QuoteCsvField(r.RaceName[static_cast<size_t>(main)]), std::to_string(main + 1)};

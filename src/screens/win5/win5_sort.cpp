@@ -143,10 +143,10 @@ std::string DayPrefix(int item, const TDLW5Data& r, bool withoutCarryOver) {
   const double n = NetVotes(r);
   const bool bonus = r.CarryOverIn > 0 && n > 0;
   switch (item) {
-    case 0:
-    case 1:
+    case kWin5Date:
+    case kWin5DateS:
       return r.Date;
-    case 2: {
+    case kWin5Places: {
       std::set<int> places;
       for (int i = 0; i < 5; ++i) {
         const int p = PlaceOf(r, i);
@@ -157,55 +157,55 @@ std::string DayPrefix(int item, const TDLW5Data& r, bool withoutCarryOver) {
       for (int p : places) t += StrFormat("%2.2d", p);
       return t;
     }
-    case 4:
-    case 35:
+    case kWin5Combinations:
+    case kWin5MaxComboRatio:
       return Num12(Win5Combinations(r));
-    case 5:
-    case 15:
+    case kWin5Votes:
+    case kWin5EstimatedSales:
       return Num12(r.TotalVotes);
-    case 6:
+    case kWin5Payout:
       return F(r.Payout[0] == 0 && r.CarryOverOut > 0) +
              Num12(PayoutWithoutCarryOver(r, 0, withoutCarryOver));
-    case 7:
+    case kWin5HitVotes:
       return Num12(r.HitVotes[0]);
-    case 8: {
+    case kWin5HitUmaban: {
       std::string t = F(r.Winner[0] == 0);
       for (int i = 0; i < 5; ++i) t += StrFormat("%2.2d", r.Winner[2 * i]);
       return t;
     }
-    case 9:
+    case kWin5Refund:
       return F(r.Refund != 0);
-    case 10:
+    case kWin5CarryIn:
       return Num12(r.CarryOverIn);
-    case 11:
+    case kWin5CarryOut:
       return Num12(r.CarryOverOut);
-    case 12:
+    case kWin5CarryOverRate:
       if (!bonus) return "        ";
       return Fixed(static_cast<double>(r.CarryOverIn) / n / r.Win5Rate * 1000, "%10.5f");
-    case 13:
+    case kWin5ExpectedValue:
       if (!bonus) return Fixed(r.Win5Rate / 1000.0, "%10.5f");
       return Fixed((n * r.Win5Rate / 1000 + static_cast<double>(r.CarryOverIn) / 100) / n,
                    "%10.5f");
-    case 14: {
+    case kWin5LegRunners: {
       std::string t;
       for (uint8_t v : r.Tousu) t += StrFormat("%2.2d", v);
       return t;
     }
-    case 16:
+    case kWin5AssumedPayout:
       return Num12(RoundedEven(Win5AssumedPayout(r) * 100));
-    case 17: {
+    case kWin5AssumedRatio: {
       const double q = Win5AssumedPayout(r);
       if (q <= 0) return "         ";
       return Fixed(PayoutWithoutCarryOver(r, 0, withoutCarryOver) / q / 100, "%10.5f");
     }
-    case 18:
-    case 19: {
+    case kWin5SingleComboPayout:
+    case kWin5SingleComboRatio: {
       const double p = Win5WinParlay(r);
       if (p <= 0) return "        ";
       if (item == 18) return Num12(RoundedEven(p * 100));
       return Fixed(PayoutWithoutCarryOver(r, 0, withoutCarryOver) / p / 100, "%10.5f");
     }
-    case 20: {
+    case kWin5NinkiRecord: {
       std::array<int, 6> counts{};
       for (int i = 0; i < 5; ++i) {
         const int k = r.WinNinki[2 * i];
@@ -215,7 +215,7 @@ std::string DayPrefix(int item, const TDLW5Data& r, bool withoutCarryOver) {
       for (int c : counts) t += StrFormat("%1d", c);
       return t;
     }
-    case 21: {
+    case kWin5AverageNinki: {
       int sum = 0, count = 0;
       for (int i = 0; i < 5; ++i) {
         if (r.WinNinki[2 * i] == 0) continue;
@@ -224,15 +224,15 @@ std::string DayPrefix(int item, const TDLW5Data& r, bool withoutCarryOver) {
       }
       return count == 0 ? kMissing : Fixed(static_cast<double>(sum) / count, "%10.4f");
     }
-    case 22: {
+    case kWin5TanShareSum: {
       double sum = 0;
       for (int i = 0; i < 5; ++i) {
         if (r.WinOdds[2 * i] > 0) sum += r.TanRate[i] / 100.0 / (r.WinOdds[2 * i] + 0.5);
       }
       return Fixed(sum * 100, "%10.5f");
     }
-    case 23:
-    case 24: {
+    case kWin5MinOdds:
+    case kWin5MaxOdds: {
       int best = 0;
       for (int i = 0; i < 5; ++i) {
         const int v = r.WinOdds[2 * i];
@@ -242,25 +242,25 @@ std::string DayPrefix(int item, const TDLW5Data& r, bool withoutCarryOver) {
       if (best == 0) return item == 23 ? kMissing : "       ";
       return Fixed(best / 10.0, "%6.1f");
     }
-    case 96: {
+    case kWin5PlaceSequence: {
       std::string t;
       for (int i = 0; i < 5; ++i) t += r.LegRace[i].substr(0, 2);
       return t;
     }
-    case 121: {
+    case kWin5NinkiOrderNinki: {
       std::string t;
       for (int k : SortedPopularities(r)) t += StrFormat("%2.2d", k);
       return t;
     }
-    case 122: {
+    case kWin5ResultOrder: {
       std::string t;
       for (uint8_t v : r.VoteOrder) t += StrFormat("%1d", v + 1);
       return t;
     }
-    case 123:
+    case kWin5CarryOverAmount:
       if (!bonus || r.HitVotes[0] <= 0) return " ";
       return Num12(10 * (r.CarryOverIn / r.HitVotes[0] / 10));
-    case 124: {
+    case kWin5FullGateRaces: {
       int full = 0, runners = 0;
       for (int i = 0; i < 5; ++i) {
         const int gates = Win5FullGate(r, i);
@@ -269,37 +269,37 @@ std::string DayPrefix(int item, const TDLW5Data& r, bool withoutCarryOver) {
       }
       return StrFormat("%1d%3.3d", full, runners);
     }
-    case 125: {
+    case kWin5FullGateRate: {
       const double share = Win5FullGateShare(r);
       return share < 0 ? std::string("0") : "1" + Fixed(share, "%10.5f");
     }
-    case 131: {
+    case kWin5HandicapRaces: {
       int count = 0;
       for (uint8_t j : r.JuryoType) count += j == 1 ? 1 : 0;
       return std::to_string(count);
     }
-    case 132: {
+    case kWin5WinnerAffiliations: {
       const std::array<int, 3> c = Win5TrainerAreas(r);
       return StrFormat("%2d%2d%2d", c[0], c[1], c[2]);
     }
-    case 139: {
+    case kWin5FavouriteAverageOdds: {
       int sum = 0;
       for (int32_t f : r.FavOdds) sum += f;
       return Fixed(sum / 5.0, "%6.1f");
     }
-    case 140: {
+    case kWin5FavouriteShareAverage: {
       double sum = 0;
       for (int i = 0; i < 5; ++i) {
         if (r.FavOdds[i] > 0) sum += r.TanRate[i] / (r.FavOdds[i] + 0.5);
       }
       return Fixed(sum, "%10.4f");
     }
-    case 141: {
+    case kWin5RunnersTotal: {
       int sum = 0;
       for (uint8_t t : r.Tousu) sum += t;
       return StrFormat("%2.2d", sum);
     }
-    case 142: {
+    case kWin5SurfaceRaces: {
       int turf = 0, dirt = 0, jump = 0;
       for (uint8_t f : r.CourseFlags) {
         const int s = f & (kCourseDirt | kCourseJump);
@@ -313,14 +313,14 @@ std::string DayPrefix(int item, const TDLW5Data& r, bool withoutCarryOver) {
       }
       return StrFormat("%2.2d%2.2d%2.2d", turf, dirt, jump);
     }
-    case 143:
+    case kWin5EstRefundVotes:
       return StrFormat("%11.11d%1d", r.RefundVotes, r.Refund != 0 ? 1 : 0);
-    case 144:
+    case kWin5NinkiSum:
       return StrFormat("%3.3d", PopularitySum(r));
-    case 145:
+    case kWin5EstRefundRate:
       if (r.TotalVotes == 0 || r.RefundVotes <= 0) return " ";
       return Fixed(r.RefundVotes * 100.0 / r.TotalVotes, "%9.5f");
-    case 146: {
+    case kWin5PlaceCount: {
       std::set<int> places;
       std::string codes;
       for (int i = 4; i >= 0; --i) {
@@ -331,8 +331,8 @@ std::string DayPrefix(int item, const TDLW5Data& r, bool withoutCarryOver) {
       }
       return std::to_string(places.size()) + codes;
     }
-    case 157:
-    case 158: {
+    case kWin5TopNinki:
+    case kWin5BottomNinki: {
       int least = 0, most = 0;
       for (int i = 0; i < 5; ++i) {
         const int k = r.WinNinki[2 * i];
@@ -344,12 +344,12 @@ std::string DayPrefix(int item, const TDLW5Data& r, bool withoutCarryOver) {
       if (item == 157) return StrFormat("%2.2d%3.3d", least == 0 ? 99 : least, sum);
       return StrFormat("%2.2d%3.3d", 99 - most, 999 - sum);
     }
-    case 164:
+    case kWin5MainRace:
       return MainRacePrefix(r, std::min<int>(r.MainLeg, 4));
-    case 165:
+    case kWin5MainRace2:
       if (r.MainLeg2 <= 4) return MainRacePrefix(r, r.MainLeg2);
       return kMissing + MainRacePrefix(r, std::min<int>(r.MainLeg, 4)) + kMissing;
-    case 186:
+    case kWin5OriginalPayoutRate:
       return StrFormat("%6.6d", r.Win5Rate);
     default:
       break;

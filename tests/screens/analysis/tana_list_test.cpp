@@ -469,7 +469,7 @@ TEST_F(TanaListTest, SortingByRankLast3FAndBack) {
   EXPECT_EQ(ShownKeys().back(), test::TanaRaceKey(2, 11));
   EXPECT_EQ(list.SortStatusText(), SJ(u8" ソート状態:日付順(昇順)"));
   // "順位": the winning time, then the 1-2 margin (the dead heat first).
-  list.SortRows(kTanaItemRank);
+  list.SortRows(kTanaRank);
   const std::vector<std::string> byTime = ShownKeys();
   EXPECT_EQ(byTime[0], test::TanaRaceKey(1, 1));
   EXPECT_EQ(byTime[1], test::TanaRaceKey(2, 1));
@@ -480,7 +480,7 @@ TEST_F(TanaListTest, SortingByRankLast3FAndBack) {
   }
   // A second click only reverses the display.
   const std::vector<TanaRec*> before = rows.ShownRows;
-  list.SortRows(kTanaItemRank);
+  list.SortRows(kTanaRank);
   EXPECT_FALSE(list.SortAscending);
   EXPECT_EQ(rows.ShownRows, before);
   EXPECT_EQ(list.RowIndex(1), 10);

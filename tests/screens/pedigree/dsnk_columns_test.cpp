@@ -118,7 +118,7 @@ TEST_F(DsnkColumnsTest, SalePriceCells) {
   };
   for (const Case& c : cases) Row("22100001", "", 0, c.price);
   for (size_t i = 0; i < std::size(cases); ++i) {
-    const KaigaiCell cell = Cell(kDsnkPriceItem, static_cast<int>(i) + 1);
+    const KaigaiCell cell = Cell(kDsnkItemMarketPrice, static_cast<int>(i) + 1);
     EXPECT_EQ(cell.text, cases[i].price);
     EXPECT_EQ(cell.font, cases[i].font) << cases[i].price;
     EXPECT_EQ(cell.back, cases[i].back) << cases[i].price;
@@ -130,12 +130,12 @@ TEST_F(DsnkColumnsTest, ThePriceSortsHighestFirstAndASecondClickOnlyReverses) {
   Row("22100002", "", 0, SJ(u8"  3000万円"));
   Row("22100003", "", 0, "      --");
   Row("22100004", "", 0, SJ(u8"  1200万円"));
-  list.SortByItem(kDsnkPriceItem);
+  list.SortByItem(kDsnkItemMarketPrice);
   EXPECT_FALSE(list.SortAscending);
   EXPECT_EQ(ShownKeys(),
             (std::vector<std::string>{"22100002", "22100004", "22100001", "22100003"}));
   const std::vector<std::string> stored = {list.Rows[0].UXCode.str(), list.Rows[3].UXCode.str()};
-  list.SortByItem(kDsnkPriceItem);
+  list.SortByItem(kDsnkItemMarketPrice);
   EXPECT_TRUE(list.SortAscending);
   EXPECT_EQ(ShownKeys(),
             (std::vector<std::string>{"22100003", "22100001", "22100004", "22100002"}));
@@ -164,7 +164,7 @@ TEST_F(DsnkColumnsTest, AStopKeepsTheOrderAndClearsTheSortItem) {
   test::StopAtKeepAlive stop;
   ProgressSink& before = vlm().progress();
   vlm().set_progress(stop);
-  list.SortByItem(kDsnkPriceItem);
+  list.SortByItem(kDsnkItemMarketPrice);
   vlm().set_progress(before);
   EXPECT_EQ(list.SortItem, -1);
   EXPECT_EQ(ShownKeys(), (std::vector<std::string>{"22100003", "22100001", "22100002"}));
@@ -177,13 +177,13 @@ TEST_F(DsnkColumnsTest, RowNumbersCountGridRowsInEitherDirection) {
   Row("22100002").RowMark = 1;
   for (bool ascending : {true, false}) {
     list.SortAscending = ascending;
-    EXPECT_EQ(Cell(kDsnkNumberItem, 1).text, "    1");
-    EXPECT_EQ(Cell(kDsnkNumberItem, 2).text, "    2");
+    EXPECT_EQ(Cell(kDsnkItemNumber, 1).text, "    1");
+    EXPECT_EQ(Cell(kDsnkItemNumber, 2).text, "    2");
   }
   list.SortAscending = true;
-  EXPECT_EQ(Cell(kDsnkNumberItem, 2).back, vga::kRed);
-  EXPECT_EQ(Cell(kDsnkNumberItem, 2).font, vga::kWhite);
-  EXPECT_EQ(Cell(kDsnkNumberItem, 1).back, static_cast<Color>(0xFFC0C0));
+  EXPECT_EQ(Cell(kDsnkItemNumber, 2).back, vga::kRed);
+  EXPECT_EQ(Cell(kDsnkItemNumber, 2).font, vga::kWhite);
+  EXPECT_EQ(Cell(kDsnkItemNumber, 1).back, static_cast<Color>(0xFFC0C0));
 }
 
 TEST_F(DsnkColumnsTest, ParentsAgeCells) {

@@ -7,6 +7,7 @@
 
 #include "foundation/blank_text.h"
 #include "foundation/race_keys.h"
+#include "screens/analysis/card_analysis/aden_items.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
 #include "store/store_state.h"
 #include "userdata/check_horses.h"
@@ -69,61 +70,61 @@ std::string CardAnalysis::GetCommentText(int kindOrItem, int runner) const {
   const bool dayCard = CardSource == kAdenDayList || CardSource == kAdenEntryList;
   std::string text;
   switch (kind) {
-    case 1: {
+    case kAdenKindCheckHorse: {
       const int at = CheckHorses().FindCheckHorse(horseKey);
       if (at >= 0) text = CheckHorses().GetCheckHorseComment(at);
       break;
     }
-    case 2:
+    case kAdenKindHorse:
       Keep(GetUmaComment(horseKey, &text), text);
       break;
-    case 3:
+    case kAdenKindForecast:
       if (d.Waku != 0) {
         Keep(GetYosKekComment(runnerKey, 0, &text), text);
       } else if (dayCard) {
         text = GetVdumComment(raceKey, horseKey);
       }
       break;
-    case 4:
+    case kAdenKindResult:
       if (d.Waku != 0 && CardSource == kAdenDayList) {
         Keep(GetYosKekComment(runnerKey, 1, &text), text);
       }
       break;
-    case 5:
+    case kAdenKindPrevResult:
       Keep(GetYosKekComment(prevRunner, 1, &text), text);
       break;
-    case 6:
-    case 7:
+    case kAdenKindPrevKol:
+    case kAdenKindPrevKolNextMemo:
       Keep(GetKolComment(prevRunner, prevMonthDay, kind - 6, true, &text), text);
       break;
-    case 8:
-    case 9: {
+    case kAdenKindJockey:
+    case kAdenKindTrainer: {
       const KCRecord& r = kind == 8 ? d.Kisi : d.Chok;
       Keep(GetKisiChokComment(kind - 8, r.KCCode, &text), text);
       break;
     }
-    case 10:
-    case 11:
+    case kAdenKindKol:
+    case kAdenKindKolNextMemo:
       Keep(GetKolComment(runnerKey, d.MonthDay, kind - 10, true, &text), text);
       break;
-    case 12:
+    case kAdenKindRace:
       if (dayCard) Keep(GetRaceComment(raceKey, &text), text);
       break;
-    case 13:
+    case kAdenKindPrevRace:
       Keep(GetRaceComment(prevRace, &text), text);
       break;
-    case 14:
+    case kAdenKindNameMeaning:
       text = Store().GetUmaNameMeaning(horseKey, 3, d.Uma.UXName.view());
       break;
-    case 15:
-    case 16:
+    case kAdenKindWork1:
+    case kAdenKindWork2:
       text = d.Work[static_cast<size_t>(kind - 15)];
       break;
-    case 17:
+    case kAdenKindPrevForecast:
       Keep(GetYosKekComment(prevRunner, 0, &text), text);
       break;
-    case 18:
-    case 19:
+    case kAdenKindWork3:
+    case kAdenKindWork4:
       text = d.Work[static_cast<size_t>(kind - 16)];
       break;
     default:

@@ -35,19 +35,19 @@ bool AexBlank(std::string_view s) { return TrimView(s).empty(); }
 // The codes that need the previous runs read first.
 bool AexNeedsPrev(int code) {
   switch (code) {
-    case 105:
-    case 110:
-    case 111:
-    case 114:
-    case 132:
-    case 148:
-    case 149:
-    case 150:
-    case 152:
-    case 173:
-    case 175:
-    case 208:
-    case 215:
+    case kAdenCondBackToBack:
+    case kAdenCondPrevFavourite:
+    case kAdenCondPrevFavouriteBeaten:
+    case kAdenCondPrevRace:
+    case kAdenCondPrevJockey:
+    case kAdenCondPrevResultCommentHas:
+    case kAdenCondPrevKolCommentHas:
+    case kAdenCondPrevKolNextMemoHas:
+    case kAdenCondPrevCommentsHas:
+    case kAdenCondPrevRaceCommentSet:
+    case kAdenCondPrevRaceCommentHas:
+    case kAdenCondPrevCourseGroup:
+    case kAdenCondClassRise:
       return true;
     default:
       return AexIn(code, 137, 143) || AexIn(code, 196, 201) || AexIn(code, 218, 223);
@@ -148,164 +148,164 @@ bool AdenPasses(const CardAnalysis& a, const TADen& d, int code, std::string_vie
   const std::string_view uxMark(&d.Uma.UXMark, 1);
   const int kigo = d.UmaKigo;
   switch (code) {
-    case 1:
+    case kAdenCondJockey:
       return AexShortName(d.Kisi) + StrFormat("%5.5d", d.Kisi.KCCode) == t;
-    case 3:
+    case kAdenCondTrainer:
       return AexShortName(d.Chok) + StrFormat("%5.5d", d.Chok.KCCode) == t;
-    case 6:
+    case kAdenCondOwner:
       return AexTrim(d.Owner) == t;
-    case 7:
+    case kAdenCondBreeder:
       return AexTrim(d.Breeder) == t;
-    case 8:
+    case kAdenCondSire:
       return AexTrim(d.Father) == t;
-    case 10:
+    case kAdenCondDamSire:
       return AexTrim(d.MotherFather) == t;
-    case 11:
+    case kAdenCondSireDamSire:
       return AexTrim(d.FatherMotherFather) == t;
-    case 12:
+    case kAdenCondDamDamSire:
       return AexTrim(d.MotherMotherFather) == t;
-    case 99:
+    case kAdenCondMarked:
       return (d.Mark & 1) != 0;
-    case 100:
+    case kAdenCondWinner:
       return d.Order == 1;
-    case 101:
+    case kAdenCondTop2:
       return d.Order == 1 || d.Order == 2;
-    case 102:
+    case kAdenCondTop3:
       return d.Order >= 1 && d.Order <= 3;
-    case 103:
+    case kAdenCondForeignBred:
       return uxMark == "$";
-    case 104:
+    case kAdenCondImported:
       return uxMark == "*";
-    case 105:
+    case kAdenCondBackToBack:
       return d.Interval == 1;
-    case 106:
+    case kAdenCondFavourite:
       return d.WinPop == 1;
-    case 107:
+    case kAdenCondJockeyBirthdayWeek:
       return BirthdayGap(a.YearYY, d.Kisi.KCBirthDate.view(), d.MonthDay) < 8;
-    case 108:
+    case kAdenCondTrainerBirthdayWeek:
       return BirthdayGap(a.YearYY, d.Chok.KCBirthDate.view(), d.MonthDay) < 8;
-    case 109:
+    case kAdenCondBlinker:
       return d.Blinker == 'B';
-    case 110:
+    case kAdenCondPrevFavourite:
       return d.PrevPop == 1;
-    case 111:
+    case kAdenCondPrevFavouriteBeaten:
       return d.PrevPop == 1 && d.PrevOrder != 1;
-    case 112:
+    case kAdenCondCheckHorse:
       return CheckHorses().FindCheckHorse(d.Uma.UXCode.view()) >= 0;
-    case 114:
+    case kAdenCondPrevRace:
       return d.PrevRaceId.substr(0, std::min<size_t>(16, d.PrevRaceId.size())) == t;
-    case 116:
+    case kAdenCondSireRestricted:
       return AexOneOf(kigo, {3, 7, 8, 9, 12, 17, 19, 20, 23, 25, 27, 40, 41});
-    case 117:
+    case kAdenCondLocalBred:
       return AexOneOf(kigo, {5, 9, 10, 11, 12, 40});
-    case 118:
+    case kAdenCondLocalRegistered:
       return AexOneOf(kigo, {21, 22, 23, 24, 25, 41});
-    case 119:
+    case kAdenCondMarketBred:
       return AexOneOf(kigo, {4, 8, 10, 12, 18, 19, 24, 25});
-    case 120:
+    case kAdenCondLottery:
       return AexOneOf(kigo, {1, 2, 7});
-    case 121:
+    case kAdenCondSameTrainerMany:
       return d.ChokTasu > 0;
-    case 122:
+    case kAdenCondTurf:
       return (d.Course & 3) == 0;
-    case 123:
+    case kAdenCondDirt:
       return (d.Course & 3) == 1;
-    case 124:
+    case kAdenCondJump:
       return (d.Course & 2) != 0;
-    case 125:
+    case kAdenCondHorseNameSearch:
       return contains(AexHorseName(d));
-    case 126:
+    case kAdenCondTextSearch:
       for (const std::string& f :
            {AexHorseName(d), d.Father, d.Mother, d.MotherFather, AexShortName(d.Kisi),
             AexShortName(d.Chok), d.Breeder, d.Owner}) {
         if (contains(f)) return true;
       }
       return false;
-    case 127:
+    case kAdenCondSameOwnerMany:
       return d.OwnerTasu > 0;
-    case 128: {
+    case kAdenCondSiblings: {
       if (AexBlank(d.Mother)) return false;
       const auto it = counts.mothers.find(d.Mother);
       return it != counts.mothers.end() && it->second >= 2;
     }
-    case 129:
+    case kAdenCondKanto:
       return d.Chok.KCArea == 1;
-    case 130:
+    case kAdenCondKansai:
       return d.Chok.KCArea == 2;
-    case 131:
+    case kAdenCondLocalOverseas:
       return d.Chok.KCArea == 3;
-    case 132:
+    case kAdenCondPrevJockey:
       return d.PrevKisiName == t;
-    case 140:
+    case kAdenCondPrevHorseMark1:
       return !AexBlank(d.PrevRaceId) && GetUmaMark(RaceIdToRaceKey(d.PrevRaceId), 1) == t;
-    case 141:
+    case kAdenCondPrevAnyHorseMark:
       return !AexBlank(d.PrevRaceId) && !AexBlank(GetUmaMark(RaceIdToRaceKey(d.PrevRaceId), 1));
-    case 142:
-    case 198:
-    case 199: {
+    case kAdenCondPrevAnyRaceMark1:
+    case kAdenCondPrevAnyRaceMark2:
+    case kAdenCondPrevAnyRaceMark3: {
       if (AexBlank(d.PrevRaceId)) return false;
       const std::string m = prevRaceMark(code == 142 ? 1 : code - 196);
       return m.size() >= 6 && !AexBlank(std::string_view(m).substr(2, 4));
     }
-    case 143:
-    case 200:
-    case 201:
+    case kAdenCondPrevRaceMark1:
+    case kAdenCondPrevRaceMark2:
+    case kAdenCondPrevRaceMark3:
       return !AexBlank(d.PrevRaceId) && prevRaceMark(code == 143 ? 1 : code - 198) == raw;
-    case 151:
+    case kAdenCondFourCommentsHas:
       return anyComment({1, 2, 3, 4}, true);
-    case 152:
+    case kAdenCondPrevCommentsHas:
       return anyComment({5, 6, 7, 13, 17}, true);
-    case 153:
+    case kAdenCondAllCommentsHas:
       return anyComment({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17}, true);
-    case 154:
+    case kAdenCondAnyComment:
       return anyComment({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 17}, false);
-    case 166:
-    case 202:
-    case 203: {
+    case kAdenCondAnyRaceMark1:
+    case kAdenCondAnyRaceMark2:
+    case kAdenCondAnyRaceMark3: {
       const std::string m = raceMark(code == 166 ? 1 : code - 200);
       return m.size() >= 6 && !AexBlank(std::string_view(m).substr(2, 4));
     }
-    case 167:
-    case 204:
-    case 205:
+    case kAdenCondRaceMark1:
+    case kAdenCondRaceMark2:
+    case kAdenCondRaceMark3:
       return raceMark(code == 167 ? 1 : code - 202) == raw;
-    case 206: {
+    case kAdenCondDemoted: {
       auto& cache = const_cast<TADen&>(d).KokyuCache;  // the answer is kept in the runner
       if (cache == 0) cache = env.isDemotionRace && env.isDemotionRace(a, d) ? 2 : 1;
       return cache == 2;
     }
-    case 207:
+    case kAdenCondCourseGroup:
       return IsCourseInGroup(t, Date6To8(a.YearYY) + d.MonthDay + d.Place, d.TrackCode, d.Distance);
-    case 208:
+    case kAdenCondPrevCourseGroup:
       return IsCourseInGroup(t, d.PrevRaceId, d.PrevTrack, d.PrevDistance);
-    case 209:
-    case 210:
-    case 211:
-    case 212:
+    case kAdenCondTwoYearOld:
+    case kAdenCondThreeYearOld:
+    case kAdenCondThreeUp:
+    case kAdenCondFourUp:
       return d.RaceKind == code - 198;
-    case 213:
+    case kAdenCondWin5Race:
       return a.CardSource == kAdenDayList && std::find(a.Win5Races.begin(), a.Win5Races.end(),
                                                        AdenRaceKey(a, d)) != a.Win5Races.end();
-    case 215:
+    case kAdenCondClassRise:
       return d.PrevDistance > 0 && ClassChangeColor(d.ClassCode, d.PrevClass, 3) == 0;
-    case 218:
+    case kAdenCondLayoff:
       return d.Interval >= LayoffWeeks();
-    case 219:
+    case kAdenCondLongLayoff:
       return d.Interval >= LongLayoffWeeks();
-    case 220:
-    case 221:
-    case 222:
-    case 223:
+    case kAdenCondLayoff2:
+    case kAdenCondLayoff3:
+    case kAdenCondLayoff4:
+    case kAdenCondLayoff5:
       return d.Kyumei == code - 218;
-    case 224:
+    case kAdenCondWork1:
       return AexTrim(d.Work[0]) == t;
-    case 225:
+    case kAdenCondWork2:
       return AexTrim(d.Work[1]) == t;
-    case 229:
+    case kAdenCondWork3:
       return AexTrim(d.Work[2]) == t;
-    case 230:
+    case kAdenCondWork4:
       return AexTrim(d.Work[3]) == t;
-    case 226: {
+    case kAdenCondWork1ByWork2: {
       if (ref < 0 || ref >= a.RunnerCount()) return false;
       const TADen& r = a.Runners[static_cast<size_t>(ref)];
       return AexTrim(d.Work[0]) == AexTrim(r.Work[0]) && AexTrim(d.Work[1]) == AexTrim(r.Work[1]);

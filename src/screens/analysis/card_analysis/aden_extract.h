@@ -18,6 +18,61 @@ namespace zelq {
 // The three mode buttons: "再抽出", "絞込", "追加".
 enum class AdenSelMode { kReSelect, kNarrow, kAdd };
 
+// The single extraction conditions by their codes (1..234), named after their
+// titles ("Set": the comment is not blank, "Has": it contains the text). The
+// ranges from 260 on carry their value in the code.
+// clang-format off
+enum AdenCondition : int {
+  kAdenCondJockey = 1, kAdenCondTrainer = 3, kAdenCondOwner = 6, kAdenCondBreeder = 7,
+  kAdenCondSire = 8, kAdenCondDamSire = 10, kAdenCondSireDamSire = 11, kAdenCondDamDamSire = 12,
+  kAdenCondMarked = 99, kAdenCondWinner = 100, kAdenCondTop2 = 101, kAdenCondTop3 = 102,
+  kAdenCondForeignBred = 103, kAdenCondImported = 104, kAdenCondBackToBack = 105,
+  kAdenCondFavourite = 106, kAdenCondJockeyBirthdayWeek = 107, kAdenCondTrainerBirthdayWeek = 108,
+  kAdenCondBlinker = 109, kAdenCondPrevFavourite = 110, kAdenCondPrevFavouriteBeaten = 111,
+  kAdenCondCheckHorse = 112, kAdenCondHorseMark1 = 113, kAdenCondPrevRace = 114,
+  kAdenCondAnyHorseMark1 = 115, kAdenCondSireRestricted = 116, kAdenCondLocalBred = 117,
+  kAdenCondLocalRegistered = 118, kAdenCondMarketBred = 119, kAdenCondLottery = 120,
+  kAdenCondSameTrainerMany = 121, kAdenCondTurf = 122, kAdenCondDirt = 123, kAdenCondJump = 124,
+  kAdenCondHorseNameSearch = 125, kAdenCondTextSearch = 126, kAdenCondSameOwnerMany = 127,
+  kAdenCondSiblings = 128, kAdenCondKanto = 129, kAdenCondKansai = 130,
+  kAdenCondLocalOverseas = 131, kAdenCondPrevJockey = 132, kAdenCondCheckHorseCommentSet = 133,
+  kAdenCondHorseCommentSet = 134, kAdenCondForecastCommentSet = 135,
+  kAdenCondResultCommentSet = 136, kAdenCondPrevResultCommentSet = 137,
+  kAdenCondPrevKolCommentSet = 138, kAdenCondPrevKolNextMemoSet = 139,
+  kAdenCondPrevHorseMark1 = 140, kAdenCondPrevAnyHorseMark = 141, kAdenCondPrevAnyRaceMark1 = 142,
+  kAdenCondPrevRaceMark1 = 143, kAdenCondCheckHorseCommentHas = 144, kAdenCondHorseCommentHas = 145,
+  kAdenCondForecastCommentHas = 146, kAdenCondResultCommentHas = 147,
+  kAdenCondPrevResultCommentHas = 148, kAdenCondPrevKolCommentHas = 149,
+  kAdenCondPrevKolNextMemoHas = 150, kAdenCondFourCommentsHas = 151, kAdenCondPrevCommentsHas = 152,
+  kAdenCondAllCommentsHas = 153, kAdenCondAnyComment = 154, kAdenCondNotDeletedMark1 = 155,
+  kAdenCondNotDeletedMark2 = 156, kAdenCondNotDeletedMark3 = 157, kAdenCondHorseMark2 = 158,
+  kAdenCondHorseMark3 = 159, kAdenCondAnyHorseMark2 = 160, kAdenCondAnyHorseMark3 = 161,
+  kAdenCondJockeyCommentSet = 162, kAdenCondTrainerCommentSet = 163,
+  kAdenCondJockeyCommentHas = 164, kAdenCondTrainerCommentHas = 165, kAdenCondAnyRaceMark1 = 166,
+  kAdenCondRaceMark1 = 167, kAdenCondKolCommentSet = 168, kAdenCondKolNextMemoSet = 169,
+  kAdenCondKolCommentHas = 170, kAdenCondKolNextMemoHas = 171, kAdenCondRaceCommentSet = 172,
+  kAdenCondPrevRaceCommentSet = 173, kAdenCondRaceCommentHas = 174,
+  kAdenCondPrevRaceCommentHas = 175, kAdenCondNameMeaningHas = 176, kAdenCondHorseMark4 = 177,
+  kAdenCondHorseMark5 = 178, kAdenCondHorseMark6 = 179, kAdenCondHorseMark7 = 180,
+  kAdenCondHorseMark8 = 181, kAdenCondAnyHorseMark4 = 182, kAdenCondAnyHorseMark5 = 183,
+  kAdenCondAnyHorseMark6 = 184, kAdenCondAnyHorseMark7 = 185, kAdenCondAnyHorseMark8 = 186,
+  kAdenCondNotDeletedMark4 = 187, kAdenCondNotDeletedMark5 = 188, kAdenCondNotDeletedMark6 = 189,
+  kAdenCondNotDeletedMark7 = 190, kAdenCondNotDeletedMark8 = 191, kAdenCondWork1Set = 192,
+  kAdenCondWork2Set = 193, kAdenCondWork1Has = 194, kAdenCondWork2Has = 195,
+  kAdenCondPrevForecastCommentSet = 196, kAdenCondPrevForecastCommentHas = 197,
+  kAdenCondPrevAnyRaceMark2 = 198, kAdenCondPrevAnyRaceMark3 = 199, kAdenCondPrevRaceMark2 = 200,
+  kAdenCondPrevRaceMark3 = 201, kAdenCondAnyRaceMark2 = 202, kAdenCondAnyRaceMark3 = 203,
+  kAdenCondRaceMark2 = 204, kAdenCondRaceMark3 = 205, kAdenCondDemoted = 206,
+  kAdenCondCourseGroup = 207, kAdenCondPrevCourseGroup = 208, kAdenCondTwoYearOld = 209,
+  kAdenCondThreeYearOld = 210, kAdenCondThreeUp = 211, kAdenCondFourUp = 212,
+  kAdenCondWin5Race = 213, kAdenCondClassRise = 215, kAdenCondLayoff = 218,
+  kAdenCondLongLayoff = 219, kAdenCondLayoff2 = 220, kAdenCondLayoff3 = 221, kAdenCondLayoff4 = 222,
+  kAdenCondLayoff5 = 223, kAdenCondWork1 = 224, kAdenCondWork2 = 225, kAdenCondWork1ByWork2 = 226,
+  kAdenCondWork3 = 229, kAdenCondWork4 = 230, kAdenCondWork3Set = 231, kAdenCondWork4Set = 232,
+  kAdenCondWork3Has = 233, kAdenCondWork4Has = 234,
+};
+// clang-format on
+
 // The background of the title label unless a check type colours it.
 inline constexpr std::uint32_t kAdenTitleBack = 0xE1FFFF;
 

@@ -97,6 +97,17 @@ int AdenItemFieldCount(int item);
 // in the HTML output with that option.
 bool IsAdenSeparateRowItem(int item);
 
+// The comment kinds (1..19) by the texts they read.
+// clang-format off
+enum AdenCommentKind : int {
+  kAdenKindCheckHorse = 1, kAdenKindHorse = 2, kAdenKindForecast = 3, kAdenKindResult = 4,
+  kAdenKindPrevResult = 5, kAdenKindPrevKol = 6, kAdenKindPrevKolNextMemo = 7, kAdenKindJockey = 8,
+  kAdenKindTrainer = 9, kAdenKindKol = 10, kAdenKindKolNextMemo = 11, kAdenKindRace = 12,
+  kAdenKindPrevRace = 13, kAdenKindNameMeaning = 14, kAdenKindWork1 = 15, kAdenKindWork2 = 16,
+  kAdenKindPrevForecast = 17, kAdenKindWork3 = 18, kAdenKindWork4 = 19,
+};
+// clang-format on
+
 // Direction 1: an extraction condition to its comment kind (1..19);
 // direction 2: a comment item to the condition picking runners with that
 // comment; direction 3: ... to the condition searching it for a word.

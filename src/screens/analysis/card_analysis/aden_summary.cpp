@@ -47,58 +47,58 @@ std::string SumRankName(const std::string& head, int rank) {
 bool SumKeyOf(const TADen& d, int runner, int kind, std::string* name, std::int32_t* code) {
   *code = 0;
   switch (kind) {
-    case 0:
+    case kAdenSumJockey:
       *code = d.Kisi.KCCode;
       *name = d.Kisi.KCCode > 0 ? SumTrim(d.Kisi.KCName.view()) : SJ(u8"(不明)");
       return true;
-    case 1:
+    case kAdenSumTrainer:
       if (d.Chok.KCCode <= 0) return false;
       *code = d.Chok.KCCode;
       *name = SumTrim(d.Chok.KCName.view());
       return true;
-    case 2:
+    case kAdenSumOwner:
       *name = SumTrim(d.Owner);
       return !name->empty();
-    case 3:
+    case kAdenSumBreeder:
       *name = SumTrim(d.Breeder);
       return !name->empty();
-    case 4:
+    case kAdenSumSire:
       *name = SumTrim(d.Father);
       return !name->empty();
-    case 5:
+    case kAdenSumDamSire:
       *name = SumTrim(d.MotherFather);
       return !name->empty();
-    case 6:
+    case kAdenSumNinki:
       *code = d.WinPop;
       *name = d.WinPop == 0 ? SJ(u8"未取得・不明") : StrFormat("%2d", d.WinPop) + SJ(u8"番人気");
       return true;
-    case 7:
-    case 8:
+    case kAdenSumIndex1Rank:
+    case kAdenSumIndex2Rank:
       *code = d.ExtIndexRank[static_cast<size_t>(kind - 7)];
       *name = SumRankName(kind == 7 ? SJ(u8"指数1:") : SJ(u8"指数2:"), *code);
       return true;
-    case 9:
+    case kAdenSumMiningRank:
       *code = d.MiningRank;
       *name = SumRankName(SJ(u8"マイニング:"), *code);
       return true;
-    case 10:
+    case kAdenSumTaisenMiningRank:
       *code = d.TaisenRank;
       *name = SumRankName(SJ(u8"対戦型マイ:"), *code);
       return true;
-    case 11: {
+    case kAdenSumCheckHorse: {
       const int type = CheckHorses().CheckHorseType(d.Uma.UXCode.view());
       *code = type;
       *name = type < 0 ? SJ(u8"(未設定)") : SJ(u8"チェックタイプ:") + StrFormat("%2.2d", type);
       return true;
     }
-    case 20:
-    case 21: {
+    case kAdenSumWork1:
+    case kAdenSumWork2: {
       const std::string w = SumTrim(d.Work[static_cast<size_t>(kind - 20)]);
       *name = w.empty() ? SJ(u8" (無し)") : w;
       *code = runner;
       return true;
     }
-    case 22:
+    case kAdenSumWork1ByWork2:
       *name = "[" + SumTrim(d.Work[0]) + "] x [" + SumTrim(d.Work[1]) + "]";
       *code = runner;
       return true;

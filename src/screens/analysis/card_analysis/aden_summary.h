@@ -22,6 +22,20 @@ inline constexpr int kAdenSumKinds = 24;
 inline constexpr int kAdenSumWordKind = 23;  // "コメント内文字"
 inline constexpr int kAdenSumMaxWords = 100;
 
+// The 24 kinds by the numbers the summary keeps (Kind), named after their
+// titles.
+// clang-format off
+enum AdenSumKind : int {
+  kAdenSumJockey = 0, kAdenSumTrainer = 1, kAdenSumOwner = 2, kAdenSumBreeder = 3, kAdenSumSire = 4,
+  kAdenSumDamSire = 5, kAdenSumNinki = 6, kAdenSumIndex1Rank = 7, kAdenSumIndex2Rank = 8,
+  kAdenSumMiningRank = 9, kAdenSumTaisenMiningRank = 10, kAdenSumCheckHorse = 11,
+  kAdenSumHorseMark1 = 12, kAdenSumHorseMark2 = 13, kAdenSumHorseMark3 = 14,
+  kAdenSumHorseMark4 = 15, kAdenSumHorseMark5 = 16, kAdenSumHorseMark6 = 17,
+  kAdenSumHorseMark7 = 18, kAdenSumHorseMark8 = 19, kAdenSumWork1 = 20, kAdenSumWork2 = 21,
+  kAdenSumWork1ByWork2 = 22, kAdenSumCommentWords = 23,
+};
+// clang-format on
+
 // One group.
 struct TADenSum {
   std::string Name;

@@ -64,18 +64,18 @@ std::string SumNameKey(const CardAnalysis& a, const AdenSummary& s, const TADenS
                        const std::string& c, const AdenSortOptions& o) {
   const TADen* d = SumFirst(a, g);
   switch (s.Kind) {
-    case 0:
+    case kAdenSumJockey:
       return SumPersonKey(d != nullptr ? d->Kisi : KCRecord{}, g.Code, c, o);
-    case 1:
+    case kAdenSumTrainer:
       return SumPersonKey(d != nullptr ? d->Chok : KCRecord{}, g.Code, c, o);
-    case 2:
+    case kAdenSumOwner:
       return (o.ownerType ? StrFormat("%3.3d", CheckOwnerType(g.Name)) : std::string()) + g.Name +
              c;
-    case 3:
+    case kAdenSumBreeder:
       return (o.breederType ? StrFormat("%3.3d", CheckBreederType(g.Name)) : std::string()) +
              g.Name + c;
-    case 4:
-    case 5:
+    case kAdenSumSire:
+    case kAdenSumDamSire:
       return (o.sireType ? StrFormat("%3.3d", CheckKettoType(g.Name)) : std::string()) + g.Name + c;
     default:
       return g.Name + c;

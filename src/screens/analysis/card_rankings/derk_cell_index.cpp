@@ -15,6 +15,7 @@
 #include "intake/odds/odds_cache.h"
 #include "intake/odds/odds_measures.h"
 #include "screens/analysis/card_rankings/derk_cell_parts.h"
+#include "screens/analysis/card_rankings/derk_items.h"
 #include "screens/horse/search/suma_derived.h"
 #include "screens/racecard/card_ext_indexes.h"
 #include "screens/racecard/runner_item_kokyu.h"
@@ -144,13 +145,13 @@ bool IndexItemCell(Cell& c, int item) {
   CellStyle& st = p.style;
   const bool scratched = r.OUTorikeshi != 0;
   switch (item) {
-    case 12: {
+    case kDerkWinOdds: {
       const double odds = c.m.GetWinOdds(c.index);
       p.text = scratched ? SJ(u8" 取消し") : StrFormat("%6.1f", odds);
       WinOddsColours(c, odds, c.m.GetPopularity(c.index));
       return true;
     }
-    case 78: {
+    case kDerkWinShare: {
       if (scratched) {
         p.text = SJ(u8" 取消し");
       } else if (const double s = WinShare(c) * 100; s > 0) {
@@ -159,14 +160,14 @@ bool IndexItemCell(Cell& c, int item) {
       WinOddsColours(c, c.m.GetWinOdds(c.index), c.m.GetPopularity(c.index));
       return true;
     }
-    case 13: {
+    case kDerkNinki: {
       if (scratched) return true;
       const int pop = c.m.GetPopularity(c.index);
       p.text = StrFormat("%2d", pop);
       RankBack(c, pop);
       return true;
     }
-    case 14:
+    case kDerkChakujun:
       if (c.s.noResults || r.OUChakujun == 0) return true;
       p.text = ZenkakuNum2(r.OUChakujun);
       if (r.OUChakujun <= 3) {
@@ -176,24 +177,24 @@ bool IndexItemCell(Cell& c, int item) {
         st.back = vga::kSilver;
       }
       return true;
-    case 34:
+    case kDerkPlaceOdds:
       if (r.OUFukuOddsLow * r.OUFukuOddsHigh > 0)
         p.text = StrFormat("%5.1f-%5.1f", r.OUFukuOddsLow, r.OUFukuOddsHigh);
       PlaceOddsColours(c);
       return true;
-    case 79:
+    case kDerkPlaceShare:
       if (r.OUFukuOddsLow * r.OUFukuOddsHigh > 0) {
         if (const double s = PlaceShare(c) * 100; s > 0) p.text = StrFormat("%5.1f%%", s);
       }
       PlaceOddsColours(c);
       return true;
-    case 56:
+    case kDerkPlaceNinki:
       if (scratched || r.OUFukuNinki == 0) return true;
       p.text = StrFormat(" %2d", r.OUFukuNinki);
       RankBack(c, r.OUFukuNinki);
       return true;
-    case 80:
-    case 81: {
+    case kDerkShareRatio:
+    case kDerkSalesRatio: {
       double pw = WinShare(c), qw = PlaceShare(c);
       if (item == 81) {
         pw *= static_cast<double>(c.card.odds.TotalVotes[kBetTan]);
@@ -206,24 +207,24 @@ bool IndexItemCell(Cell& c, int item) {
       }
       return true;
     }
-    case 36:
+    case kDerkMining:
       if (r.OUMiningTime > 0) p.text = Trimmed(StrFormat("%7.2f", r.OUMiningTime / 100.0));
       RankBack(c, r.OUMiningRank);
       return true;
-    case 37:
+    case kDerkMiningRank:
       if (r.OUMiningRank != 0) p.text = StrFormat(" %2d", r.OUMiningRank);
       RankBack(c, r.OUMiningRank);
       return true;
-    case 173:
+    case kDerkTaisenMining:
       if (r.OUTmScore > 0) p.text = Trimmed(StrFormat("%6.1f", r.OUTmScore / 10.0));
       RankBack(c, r.OUTmRank);
       return true;
-    case 174:
+    case kDerkTaisenMiningRank:
       if (r.OUTmRank != 0) p.text = StrFormat(" %2d", r.OUTmRank);
       RankBack(c, r.OUTmRank);
       return true;
-    case 175:
-    case 176: {
+    case kDerkMiningDiff:
+    case kDerkTaisenMiningDiff: {
       const bool tm = item == 176;
       if ((tm ? r.OUTmRank : r.OUMiningRank) == 0) return true;
       const O_UD* ref = DerkReferenceRunner(c.m, c.r, tm);
@@ -232,7 +233,7 @@ bool IndexItemCell(Cell& c, int item) {
                   : StrFormat("%5.2f", (r.OUMiningTime - ref->OUMiningTime) / 100.0);
       return true;
     }
-    case 21: {
+    case kDerkIndexAndRank1: {
       if (!c.s.extIndexes) return true;
       int rank = 0;
       const int32_t v = CardExtIndexValue(c.card, c.cardRow, 0, &rank);
@@ -246,42 +247,42 @@ bool IndexItemCell(Cell& c, int item) {
       }
       return true;
     }
-    case 107:
-    case 108:
-    case 109:
-    case 110:
-    case 111:
-    case 112:
-    case 113:
-    case 114:
-    case 177:
-    case 178:
-    case 179:
-    case 180:
+    case kDerkIndex1:
+    case kDerkIndexRank1:
+    case kDerkIndex2:
+    case kDerkIndexRank2:
+    case kDerkIndex3:
+    case kDerkIndexRank3:
+    case kDerkIndex4:
+    case kDerkIndexRank4:
+    case kDerkIndexDiff1:
+    case kDerkIndexDiff2:
+    case kDerkIndexDiff3:
+    case kDerkIndexDiff4:
       ExtSlotCell(c, item);
       return true;
-    case 38:
-    case 39:
-    case 40:
-    case 41:
-    case 42:
-    case 43:
-    case 44:
-    case 45:
-    case 46:
-    case 47:
-    case 48:
-    case 96:
-    case 97:
-    case 98:
-    case 99:
-    case 100:
-    case 101:
-    case 102:
-    case 103:
-    case 104:
-    case 105:
-    case 106:
+    case kDerkForecastComment:
+    case kDerkPrevResultComment:
+    case kDerkResultComment:
+    case kDerkPrevKolComment:
+    case kDerkPrevKolNextMemo:
+    case kDerkKolComment:
+    case kDerkKolNextMemo:
+    case kDerkHorseComment:
+    case kDerkCheckHorseComment:
+    case kDerkJockeyComment:
+    case kDerkTrainerComment:
+    case kDerkForecastCommentS:
+    case kDerkPrevResultCommentS:
+    case kDerkResultCommentS:
+    case kDerkPrevKolCommentS:
+    case kDerkPrevKolNextMemoS:
+    case kDerkKolCommentS:
+    case kDerkKolNextMemoS:
+    case kDerkHorseCommentS:
+    case kDerkCheckHorseCommentS:
+    case kDerkJockeyCommentS:
+    case kDerkTrainerCommentS:
       p.text = CommentText(c.m, item, c.index);
       return true;
     default:
@@ -306,27 +307,27 @@ double CombinationFlowValue(const RaceCard& card, const O_UD& runner, int item) 
   const TOddsData& o = card.odds;
   const int h = runner.OUUmaban;
   switch (item % 2 == 1 ? item : item - 1) {
-    case 139:
+    case kDerkQuinellaFlow:
       return TotalFlowQuinella(h, card.raceKey, o);
-    case 141:
+    case kDerkWideEquiv:
       return TotalFlowWide(h, o) / 2;
-    case 143:
+    case kDerkExactaFlow1:
       return TotalFlowExacta(h, 1, o);
-    case 145:
+    case kDerkExactaFlow2:
       return TotalFlowExacta(h, 2, o);
-    case 147:
+    case kDerkExactaFlowBoth:
       return TotalFlowExacta(h, 0, o);
-    case 149:
+    case kDerkTrioFlow:
       return TotalFlowTrio(h, o);
-    case 151:
+    case kDerkTrifectaFlow1:
       return TotalFlowTrifecta(h, 1, o);
-    case 153:
+    case kDerkTrifectaFlow2:
       return TotalFlowTrifecta(h, 2, o);
-    case 155:
+    case kDerkTrifectaFlow3:
       return TotalFlowTrifecta(h, 3, o);
-    case 157:
+    case kDerkTrifectaFlowMulti:
       return TotalFlowTrifecta(h, 0, o);
-    case 159:
+    case kDerkQuinellaEquiv:
       return TotalFlowQuinella(h, card.raceKey, o) / 2;
     default:
       return 0;

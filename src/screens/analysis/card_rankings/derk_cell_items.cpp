@@ -24,6 +24,7 @@
 #include "foundation/weight_for_age.h"
 #include "foundation/width_convert.h"
 #include "screens/analysis/card_rankings/derk_cell_parts.h"
+#include "screens/analysis/card_rankings/derk_items.h"
 #include "screens/racecard/card_indexes.h"
 #include "screens/racecard/runner_check_colors.h"
 #include "screens/racecard/runner_item_kokyu.h"
@@ -120,7 +121,7 @@ bool RunnerItemCell(Cell& c, int item) {
   const bool scratched = r.OUTorikeshi != 0;
   const int w = r.OUFutan;
   switch (item) {
-    case 0:
+    case kDerkRank:
       p.text = StrFormat(
           "%2d", c.index >= 0
                      ? c.m.ascending ? c.index + 1 : static_cast<int>(c.m.rows().size()) - c.index
@@ -128,7 +129,7 @@ bool RunnerItemCell(Cell& c, int item) {
       st.text = vga::kWhite;
       st.back = vga::kBlue;
       return true;
-    case 1:
+    case kDerkWaku:
       if (r.OUWakuban == 0) {
         p.text = std::string(r.OUBlinker != 0 ? "B" : " ") + SJ(u8"仮");
         st.back = kBracketZero;
@@ -138,26 +139,26 @@ bool RunnerItemCell(Cell& c, int item) {
         st.text = WakuFontColor(r.OUWakuban);
       }
       return true;
-    case 2:
+    case kDerkUmaban:
       p.text = r.OUUmaban > 99
                    ? StrFormat("%c%1d", static_cast<char>(r.OUUmaban / 10 + 55), r.OUUmaban % 10)
                    : StrFormat("%2d", r.OUUmaban);
       st.back = kHorseNoBack;
       return true;
-    case 3:
-    case 32:
-    case 33:
-    case 117:
-    case 118:
-    case 119:
-    case 120:
-    case 121: {
+    case kDerkHorseMark1:
+    case kDerkHorseMark2:
+    case kDerkHorseMark3:
+    case kDerkHorseMark4:
+    case kDerkHorseMark5:
+    case kDerkHorseMark6:
+    case kDerkHorseMark7:
+    case kDerkHorseMark8: {
       const int set = MarkSetOfItem(item);
       p.text = r.OUUmaMark[static_cast<size_t>(set - 1)].str();
       if (c.nf()) st.text = TextColorOfKind(set);
       return true;
     }
-    case 4: {
+    case kDerkHorseName: {
       const std::string name =
           std::string(1, r.OUMark == '\0' ? ' ' : r.OUMark) + Trim(r.OUIndex.UXName.view());
       const std::string suffix = Trim(r.OUBamei2.view());
@@ -167,11 +168,11 @@ bool RunnerItemCell(Cell& c, int item) {
       NameColours(c);
       return true;
     }
-    case 201:
+    case kDerkHorseNameS:
       p.text = FitBytes(Trim(r.OUIndex.UXName.view()) + Trim(r.OUBamei2.view()), 36);
       NameColours(c);
       return true;
-    case 5: {
+    case kDerkCheckHorseMark: {
       const int type = CheckHorses().CheckHorseType(r.OUIndex.UXCode.view());
       if (type >= 0) p.text = CheckHorseList::CheckHorseTypeName(type);
       if (c.faded) {
@@ -183,7 +184,7 @@ bool RunnerItemCell(Cell& c, int item) {
       }
       return true;
     }
-    case 6: {
+    case kDerkSexAge: {
       const bool demoted = IsKokyuUma(c.card, c.cardRow);
       p.text = std::string(SexName(r.OUSex)) +
                std::to_string(UmaAgeAtYear(r.OUIndex.UXCode.view(), h.year)) + (demoted ? "*" : "");
@@ -191,14 +192,14 @@ bool RunnerItemCell(Cell& c, int item) {
       if (demoted) st.back = vga::kAqua;
       return true;
     }
-    case 7:
+    case kDerkJockey:
       if (r.OUKisi.KCCode > 0) p.text = Trim(r.OUKisi.KCName.view());
       if (c.nf()) {
         st.text = ShozokuColor(r.OUKisi.KCArea);
         st.back = GetCKColor(r.OUKisi.KCCode, 0, static_cast<int>(st.back));
       }
       return true;
-    case 8:
+    case kDerkTrainer:
       if (r.OUChok.KCCode > 0)
         p.text = std::string(ShozokuMark(r.OUChok.KCArea)) + Trim(r.OUChok.KCName.view());
       if (c.nf()) {
@@ -206,23 +207,23 @@ bool RunnerItemCell(Cell& c, int item) {
         st.back = GetCKColor(r.OUChok.KCCode, 1, static_cast<int>(st.back));
       }
       return true;
-    case 9:
+    case kDerkBodyWeight:
       if (!scratched && r.OUBataiju != 0) p.text = StrFormat("%4d", r.OUBataiju);
       return true;
-    case 10:
+    case kDerkWeightChange:
       if (!scratched && r.OUBataiju != 0 && std::abs(r.OUZogen) <= 998) {
         p.text = " " + IntToSigned2(r.OUZogen);
         if (c.nf() && std::abs(r.OUZogen) > 7) st.back = vga::kYellow;
       }
       return true;
-    case 11:
+    case kDerkKinryoWeightRatio:
       if (!scratched && r.OUBataiju != 0 && w != 0)
         p.text = StrFormat("%5.1f%%", w / static_cast<double>(r.OUBataiju) * 10.0);
       return true;
-    case 15:
+    case kDerkKinryo:
       p.text = WeightText(w, r.OUMinarai, true);
       return true;
-    case 16: {
+    case kDerkAgeKinryoDiff: {
       const int sw = w == 0 ? 0 : StandardWeightOf(c.card, c.r);
       if (w == 0 || sw < 1) return true;
       const int d = w - 10 * sw;
@@ -231,11 +232,11 @@ bool RunnerItemCell(Cell& c, int item) {
       if (c.nf() && d < 0) st.back = vga::kAqua;
       return true;
     }
-    case 17:
+    case kDerkInterval:
       IntervalCell(c, r.OUKankaku);
       return true;
-    case 18:
-    case 87: {
+    case kDerkZi:
+    case kDerkZiNumber: {
       const int zi = r.OUEntryValue;
       p.text = item == 18 ? StrFormat("%c%3d", r.OUEntryMark == '\0' ? ' ' : r.OUEntryMark, zi)
                           : StrFormat("%3d", zi);
@@ -249,12 +250,12 @@ bool RunnerItemCell(Cell& c, int item) {
       }
       return true;
     }
-    case 35:
+    case kDerkZiRank:
       if (r.OUEntryRank != 0) p.text = StrFormat("%2d", r.OUEntryRank);
       RankBack(c, r.OUEntryRank);
       if (c.nf() && (r.OUEntryRank == 4 || r.OUEntryRank == 5)) st.back = vga::kSilver;
       return true;
-    case 19: {
+    case kDerkPrevHoseiTime: {
       if (r.OURuns.empty()) return true;
       const OS_UD& run = r.OURuns.front();
       const int t = run.OSHoseiTime;
@@ -263,9 +264,9 @@ bool RunnerItemCell(Cell& c, int item) {
       if (c.nf() && t != 0) st.back = HoseiTimeColor(t, st.back);
       return true;
     }
-    case 20:
-    case 129:
-    case 130: {
+    case kDerkBestHosei7:
+    case kDerkBestHosei5:
+    case kDerkBestHosei3: {
       const bool turf = (h.courseFlags & 0x01) == 0;
       const int base = item == 20 ? kHoseiTurf7 : (item == 129 ? kHoseiTurf5 : kHoseiTurf3);
       int v = r.OUHoseiMax[static_cast<size_t>(turf ? base : base + 1)];
@@ -277,28 +278,28 @@ bool RunnerItemCell(Cell& c, int item) {
       if (c.nf() && v != 0) st.back = HoseiTimeColor(v, st.back);
       return true;
     }
-    case 22:
+    case kDerkCareer:
       p.text = StrFormat("%3d", c.row.career);
       return true;
-    case 23:
+    case kDerkMainPrize:
       p.text = StrFormat("%7d", r.OUHonsho / 10);
       return true;
-    case 24:
+    case kDerkPrizePerRun:
       p.text = StrFormat("%8.1f", c.row.perRunPrize);
       return true;
-    case 25:
+    case kDerkEarnedPrize:
       ClassEarningsCell(c.m, c.row, c.faded, p);
       return true;
-    case 28:
-    case 29:
-    case 30:
-    case 73:
-    case 74:
-    case 75:
-    case 128:
+    case kDerkRecordCentral:
+    case kDerkRecordTurf:
+    case kDerkRecordDirt:
+    case kDerkRecordTurfHeavy:
+    case kDerkRecordDirtHeavy:
+    case kDerkRecordJump:
+    case kDerkRecordAll:
       RateCell(c, item);
       return true;
-    case 49:
+    case kDerkMarketPrice:
       if (r.OUSaleText.empty()) {
         r.OUSaleText = Vlm().GetSaleText(r.OUIndex.UXCode.view(), 0, 0);
         if (r.OUSaleText.empty()) r.OUSaleText = "      --";
@@ -309,33 +310,33 @@ bool RunnerItemCell(Cell& c, int item) {
       else if (c.nf() && p.text.find(SJ(u8"他")) != std::string::npos)
         st.back = vga::kAqua;
       return true;
-    case 50:
-    case 51:
-    case 52:
-    case 53:
+    case kDerkJockeyThisYear:
+    case kDerkJockeyLastYear:
+    case kDerkTrainerThisYear:
+    case kDerkTrainerLastYear:
       YearStatsCell(c, item);
       return true;
-    case 59:
+    case kDerkJockeyChange:
       if (IsJockeyChanged(r, h.Date6())) p.text = SJ(u8"替");
       return true;
-    case 60:
+    case kDerkRaceIdOld:
       p.text = c.card.raceKey + StrFormat("%2.2d", r.OUUmaban);
       return true;
-    case 61:
+    case kDerkRaceIdNew:
       p.text =
           RaceKeyToRaceId(c.card.raceKey + StrFormat("%2.2d", r.OUUmaban), h.month + h.dayOfMonth);
       return true;
-    case 62:
+    case kDerkKettoNum:
       p.text = UmaKeyToKettoNum(r.OUIndex.UXCode.view());
       return true;
-    case 63:
+    case kDerkHorseSymbolCode:
       p.text = StrFormat(" %2.2d", r.OUUmaKigo);
       return true;
-    case 64:
-    case 65:
-    case 66:
-    case 67:
-    case 68: {
+    case kDerkVlxLast:
+    case kDerkVlxTurfShort:
+    case kDerkVlxTurfMiddle:
+    case kDerkVlxDirtShort:
+    case kDerkVlxDirtMiddle: {
       if (r.OUUmaban == 0) return true;
       p.text = VlxCell(c.card, c.cardRow, item - 63);
       if (c.nf() && p.text.size() >= 4 && p.text[3] >= '0' && p.text[3] <= '9') {
@@ -343,18 +344,18 @@ bool RunnerItemCell(Cell& c, int item) {
       }
       return true;
     }
-    case 69:
+    case kDerkVlxRunningStyle:
       if (r.OUUmaban == 0) return true;
       p.text = VlxCell(c.card, c.cardRow, 6);
       if (c.nf() && p.text.find(SJ(u8"逃")) != std::string::npos) st.back = vga::kAqua;
       if (c.nf() && p.text.find(SJ(u8"先")) != std::string::npos) st.text = vga::kBlue;
       return true;
-    case 88:
-    case 89:
-    case 90:
-    case 91:
-    case 94:
-    case 191: {
+    case kDerkSire:
+    case kDerkDam:
+    case kDerkDamSire:
+    case kDerkDamDam:
+    case kDerkDamDamSire:
+    case kDerkSireDamSire: {
       const FixedText<36>& n = item == 88   ? r.OUFName
                                : item == 89 ? r.OUMName
                                : item == 90 ? r.OUMFName
@@ -370,66 +371,66 @@ bool RunnerItemCell(Cell& c, int item) {
       }
       return true;
     }
-    case 92:
-    case 93:
-    case 95:
-    case 192: {
+    case kDerkSireType:
+    case kDerkDamSireType:
+    case kDerkDamDamSireType:
+    case kDerkSireDamSireType: {
       const FixedText<36>& n = derk::TypeSireOfItem(r, item);
       const std::string name = Trim(n.view());
       p.text = CheckTypeName(CheckKettoType(name), "Type ");
       if (c.nf()) st.back = CheckKettoColorOr(name, static_cast<int>(st.back));
       return true;
     }
-    case 124:
+    case kDerkDemoted:
       if (IsKokyuUma(c.card, c.cardRow)) p.text = SJ(u8"降");
       st.text = vga::kRed;
       return true;
-    case 126:
+    case kDerkOwner:
       p.text = Trim(r.OUOwnrName);
       st.back = CheckOwnerColorOr(p.text, static_cast<int>(st.back));
       return true;
-    case 127:
+    case kDerkBreeder:
       p.text = Trim(r.OUBrdrName);
       st.back = CheckBreederColorOr(p.text, static_cast<int>(st.back));
       return true;
-    case 134:
+    case kDerkOwnerCheckType:
       p.text = CheckTypeName2(CheckOwnerType(Trim(r.OUOwnrName)), "Type ");
       if (c.nf()) st.back = CheckOwnerColorOr(Trim(r.OUOwnrName), static_cast<int>(st.back));
       return true;
-    case 184:
+    case kDerkBreederCheckType:
       p.text = CheckTypeName3(CheckBreederType(Trim(r.OUBrdrName)), "Type ");
       if (c.nf()) st.back = CheckBreederColorOr(Trim(r.OUBrdrName), static_cast<int>(st.back));
       return true;
-    case 182:
+    case kDerkRunsAfterRest:
       if (r.OURunsSinceRest != 0) p.text = StrFormat(SJ(u8"%2d戦").c_str(), r.OURunsSinceRest);
       return true;
-    case 183:
+    case kDerkSilks:
       if (r.OUOwnrCode >= 1) {
         p.silksOwner = r.OUOwnrCode;
         if (c.nf()) st.back = CheckOwnerColorOr(Trim(r.OUOwnrName), static_cast<int>(st.back));
       }
       return true;
-    case 185: {
+    case kDerkDaysOld: {
       const int days = DaysSinceBirth(c.card, r);
       if (days >= 0) p.text = StrFormat(SJ(u8"%4d日").c_str(), days);
       return true;
     }
-    case 186:
+    case kDerkFirstSurface:
       p.text = c.m.FirstStartText(c.index);
       st.text = vga::kNavy;
       return true;
-    case 187:
+    case kDerkHorseSymbol:
       p.text = ZenkakuFieldText(UmaSymbolMarks(r.OUUmaKigo), 12);
       return true;
-    case 188:
+    case kDerkJockeyCheckType:
       CheckFlagCell(c, Vlm().GetKisiCheckFlag(r.OUKisi.KCCode), r.OUKisi.KCCode, 0,
                     u8"[騎Type%2.2d]", u8"   (異常)");
       return true;
-    case 189:
+    case kDerkTrainerCheckType:
       CheckFlagCell(c, Vlm().GetChokCheckFlag(r.OUChok.KCCode), r.OUChok.KCCode, 1,
                     u8"[調Type%2.2d]", u8"  (異常)");
       return true;
-    case 190: {
+    case kDerkPrevJockeyCheckType: {
       const OS_UD* run = PrevRun(r);
       if (run == nullptr || run->OSKisi.KCCode <= 0) return true;
       CheckFlagCell(c, Vlm().GetKisiCheckFlag(run->OSKisi.KCCode), run->OSKisi.KCCode, 0,
@@ -447,17 +448,17 @@ namespace zelq {
 
 int RateItemGroup(int item) {
   switch (item) {
-    case 28:
+    case kDerkRecordCentral:
       return kDosuFlat;
-    case 29:
+    case kDerkRecordTurf:
       return kDosuTurf;
-    case 30:
+    case kDerkRecordDirt:
       return kDosuDirt;
-    case 73:
+    case kDerkRecordTurfHeavy:
       return kDosuTurfHeavy;
-    case 74:
+    case kDerkRecordDirtHeavy:
       return kDosuDirtHeavy;
-    case 75:
+    case kDerkRecordJump:
       return kDosuJump;
     default:
       return kDosuAll;

@@ -18,6 +18,7 @@
 #include "foundation/str_format.h"
 #include "foundation/time_colors.h"
 #include "screens/analysis/card_rankings/derk_cell_parts.h"
+#include "screens/analysis/card_rankings/derk_items.h"
 #include "screens/racecard/runner_item_parts.h"
 #include "store/ck_colors.h"
 #include "userdata/course_groups.h"
@@ -56,21 +57,21 @@ bool PrevRunItemCell(Cell& c, int item) {
   CellStyle& st = p.style;
   const bool jump = runner_item::IsJumpRace(c.card);
   switch (item) {
-    case 26:
-    case 54:
+    case kDerkPrevChakujunRunners:
+    case kDerkPrevChakujun:
       p.text = ChakuText(run.OSNyusen, run.OSIjyo);
       if (item == 26) p.text += "/" + StrFormat("%2d", run.OSSyussoTosu);
       RankBack(c, run.OSNyusen);
       if (c.nf() && (run.OSNyusen == 4 || run.OSNyusen == 5)) st.back = vga::kSilver;
       return true;
-    case 27:
-    case 55:
+    case kDerkPrevNinkiRunners:
+    case kDerkPrevNinki:
       if (run.OSNinki < 1) return true;
       p.text = StrFormat(item == 55 ? " %2d" : "%2d", run.OSNinki);
       if (item == 27) p.text += StrFormat("/%2d", run.OSSyussoTosu);
       if (c.nf()) st.back = Top3Color(run.OSNinki, st.back, 0);
       return true;
-    case 31: {
+    case kDerkKinryoChange: {
       const int w = c.r.OUFutan;
       p.text =
           WeightText(w, c.r.OUMinarai, false) + "/" + WeightText(run.OSFutan, run.OSMinarai, false);
@@ -82,11 +83,11 @@ bool PrevRunItemCell(Cell& c, int item) {
       }
       return true;
     }
-    case 57:
+    case kDerkPrevBodyWeight:
       p.text =
           run.OSBataiju != 0 && run.OSBataiju != 999 ? StrFormat(" %3d", run.OSBataiju) : " ---";
       return true;
-    case 58: {
+    case kDerkDistanceChange: {
       const int d = h.distance - run.OSKyori;
       p.text = StrFormat("%5s", IntToSignedStr(d).c_str());
       if ((h.courseFlags & 3) != (run.OSCourseFlags & 3))
@@ -95,13 +96,13 @@ bool PrevRunItemCell(Cell& c, int item) {
       if (c.nf() && d < -200) st.text = vga::kBlue;
       return true;
     }
-    case 70:
+    case kDerkPrevRaceName:
       p.text = std::string(TrimBlanks(run.OSRaceName.view()));
       if (c.nf() && c.s.fillyRaceColour && (run.OSJoken & 0x0F) == 2) st.text = vga::kRed;
       return true;
-    case 71:
-    case 122:
-    case 123: {
+    case kDerkPrevRaceMark1:
+    case kDerkPrevRaceMark2:
+    case kDerkPrevRaceMark3: {
       const std::string mark = run.OSRaceMark[static_cast<size_t>(RaceMarkOfItem(item) - 1)].str();
       if (mark.empty() || mark[0] == ' ') return true;
       p.text = mark.substr(2, 4);
@@ -112,21 +113,21 @@ bool PrevRunItemCell(Cell& c, int item) {
       }
       return true;
     }
-    case 72:
+    case kDerkPrevCourse:
       if (run.OSKyori == 0) return true;
       p.text = PlaceCodeLetter(run.OSJyoCD.view()) + SJ(u8"･") +
                SurfaceLetterOf(run.OSCourseFlags) + StrFormat("%4.4d", run.OSKyori);
       if (c.nf() && (run.OSCourseFlags & 3) == 0) st.text = vga::kBlue;
       if (c.nf() && (run.OSCourseFlags & 3) >= 2) st.text = vga::kGreen;
       return true;
-    case 76:
+    case kDerkPrevMargin:
       p.text = TimeDiffText(run.OSNyusen == 1 ? 1 : 0, run.OSTimeSa);
       if (c.nf() && run.OSNyusen == 1) st.back = vga::kYellow;
       return true;
-    case 77:
+    case kDerkPrevDecisiveMove:
       RunStyleCell(c, run);
       return true;
-    case 82:
+    case kDerkPrevLast3f:
       if (run.OSAgari == 0 || jump) return true;
       p.text = " " + Last3FText(run.OSAgari);
       RankBack(c, run.OSAgariRank);
@@ -134,7 +135,7 @@ bool PrevRunItemCell(Cell& c, int item) {
         if (const Color f = Agari3FColor(run.OSAgari / 10.0); f != 0) st.text = f;
       }
       return true;
-    case 83:
+    case kDerkPrevPci:
       if (run.OSPci == 0) return true;
       p.text = StrFormat(" %4.1f", run.OSPci / 10.0);
       if (IsGoodLast3F(run.OSSyussoTosu, run.OSNyusen, run.OSAgariRank, run.OSTimeSa, run.OSPci)) {
@@ -144,17 +145,17 @@ bool PrevRunItemCell(Cell& c, int item) {
         st.text = vga::kSilver;
       }
       return true;
-    case 84:
+    case kDerkPrevPci3:
       if (run.OSPci3 < 1) return true;
       p.text = StrFormat("%6.2f", run.OSPci3 / 100.0);
       if (c.nf()) st.back = PciColor(st.back, static_cast<float>(run.OSPci3 / 100.0));
       return true;
-    case 85:
+    case kDerkPrevRacePci:
       if (run.OSRpci == 0) return true;
       p.text = StrFormat("%5.1f", run.OSRpci / 10.0);
       if (c.nf()) st.back = PciColor(st.back, static_cast<float>(run.OSRpci / 10.0));
       return true;
-    case 86: {
+    case kDerkPrevAve3f: {
       if (run.OSTime == 0 || run.OSAgari == 0 || run.OSKyori == 0 || run.OSKyori == 600 || jump)
         return true;
       const double v = (run.OSTime - run.OSAgari) * 60.0 / (run.OSKyori - 600);
@@ -164,20 +165,20 @@ bool PrevRunItemCell(Cell& c, int item) {
       }
       return true;
     }
-    case 115:
+    case kDerkPrevLast3fRank:
       if (run.OSAgariRank == 0 || jump) return true;
       p.text = StrFormat("%2d", run.OSAgariRank);
       RankBack(c, run.OSAgariRank);
       return true;
-    case 116:
+    case kDerkPrevWinOdds:
       if (run.OSTanOdds > 0.9) p.text = StrFormat("%5.1f", run.OSTanOdds);
       return true;
-    case 125:
+    case kDerkPrevGoing:
       if (run.OSKyori == 0) return true;
       p.text = std::string(BabaLetter(run.OSBaba));
       if (run.OSBaba == 3 || run.OSBaba == 4) st.text = vga::kBlue;
       return true;
-    case 131: {
+    case kDerkPrevUmaban: {
       const int n = StrToIntZ(run.OSUmaban.view());
       if (n >= 1) p.text = StrFormat("%3d", n);
       if (c.nf() && run.OSWakuban != 0) {
@@ -186,7 +187,7 @@ bool PrevRunItemCell(Cell& c, int item) {
       }
       return true;
     }
-    case 132:
+    case kDerkPrevWaku:
       if (run.OSWakuban == 0) return true;
       p.text = " " + ZenkakuDigits(run.OSWakuban);
       if (c.nf()) {
@@ -194,7 +195,7 @@ bool PrevRunItemCell(Cell& c, int item) {
         st.text = WakuFontColor(run.OSWakuban);
       }
       return true;
-    case 133: {
+    case kDerkPrevPassing: {
       const uint8_t corners[4] = {run.OSCorner1, run.OSCorner2, run.OSCorner3, run.OSCorner4};
       for (int k = 0; k < 4; ++k) {
         p.text += corners[k] != 0 ? StrFormat("%2d", corners[k]) + (k < 3 ? "-" : "")
@@ -202,7 +203,7 @@ bool PrevRunItemCell(Cell& c, int item) {
       }
       return true;
     }
-    case 135:
+    case kDerkPrevJockey:
       if (run.OSKisi.KCCode <= 0) return true;
       p.text = std::string(TrimBlanks(run.OSKisi.KCName.view()));
       if (c.nf()) {
@@ -210,8 +211,8 @@ bool PrevRunItemCell(Cell& c, int item) {
         st.back = GetCKColor(run.OSKisi.KCCode, 0, static_cast<int>(st.back));
       }
       return true;
-    case 136:
-    case 137: {
+    case kDerkPrevCourseMark:
+    case kDerkPrevCourseGroup: {
       const std::string raceId =
           RaceKeyToRaceId(RunRaceKey(run), run.OSMonth.str() + run.OSDay.str());
       const std::string codes = CourseGroupsOfCourse(raceId, run.OSKyori, run.OSTrackCD);
@@ -228,29 +229,29 @@ bool PrevRunItemCell(Cell& c, int item) {
       if (n > 1) p.text += SJ(u8",他") + std::to_string(n - 1) + SJ(u8"件");
       return true;
     }
-    case 138:
+    case kDerkPrevInterval:
       IntervalCell(c, run.OSKankaku);
       return true;
-    case 169:
+    case kDerkPrevClass:
       p.text = ClassShortText(run.OSClass, run.OSCourseFlags);
       return true;
-    case 170:
+    case kDerkPrevClassCode:
       p.text = StrFormat("%3d", run.OSClass | 3);
       return true;
-    case 171:
+    case kDerkPrevTrackCode:
       p.text = StrFormat("%3d", run.OSCourseFlags);
       return true;
-    case 172:
+    case kDerkPrevTrackCodeJv:
       p.text = StrFormat("%3d", run.OSTrackCD);
       return true;
-    case 193:
-    case 194:
-    case 195:
-    case 196:
-    case 197:
-    case 198:
-    case 199:
-    case 200: {
+    case kDerkPrevHorseMark1:
+    case kDerkPrevHorseMark2:
+    case kDerkPrevHorseMark3:
+    case kDerkPrevHorseMark4:
+    case kDerkPrevHorseMark5:
+    case kDerkPrevHorseMark6:
+    case kDerkPrevHorseMark7:
+    case kDerkPrevHorseMark8: {
       if (StrToIntZ(run.OSUmaban.view()) < 1) return true;
       const int k = item - 192;
       FixedText<2>& mark = prev->OSUmaMark[static_cast<size_t>(k - 1)];

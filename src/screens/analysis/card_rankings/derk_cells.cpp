@@ -26,13 +26,13 @@ bool IsLongComment(int item) { return item >= 38 && item <= 48; }
 
 bool UsesUiFont(int item, bool commentFont) {
   switch (item) {
-    case 4:
-    case 126:
-    case 127:
-    case 134:
-    case 137:
-    case 184:
-    case 201:
+    case kDerkHorseName:
+    case kDerkOwner:
+    case kDerkBreeder:
+    case kDerkOwnerCheckType:
+    case kDerkPrevCourseGroup:
+    case kDerkBreederCheckType:
+    case kDerkHorseNameS:
       return true;
     default:
       break;
@@ -43,22 +43,22 @@ bool UsesUiFont(int item, bool commentFont) {
 
 CellDraw DrawOf(int item) {
   switch (item) {
-    case 21:
-    case 36:
-    case 107:
-    case 109:
-    case 111:
-    case 113:
-    case 173:
-    case 175:
-    case 176:
-    case 177:
-    case 178:
-    case 179:
-    case 180:
+    case kDerkIndexAndRank1:
+    case kDerkMining:
+    case kDerkIndex1:
+    case kDerkIndex2:
+    case kDerkIndex3:
+    case kDerkIndex4:
+    case kDerkTaisenMining:
+    case kDerkMiningDiff:
+    case kDerkTaisenMiningDiff:
+    case kDerkIndexDiff1:
+    case kDerkIndexDiff2:
+    case kDerkIndexDiff3:
+    case kDerkIndexDiff4:
       return CellDraw::kRight;
-    case 136:
-    case 183:
+    case kDerkPrevCourseMark:
+    case kDerkSilks:
       return CellDraw::kNone;
     default:
       break;

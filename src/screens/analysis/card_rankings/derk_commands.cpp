@@ -18,6 +18,7 @@
 #include "foundation/user_tab_title.h"
 #include "foundation/width_convert.h"
 #include "screens/analysis/card_rankings/derk_cells.h"
+#include "screens/analysis/card_rankings/derk_items.h"
 #include "screens/analysis/card_rankings/derk_ranking.h"
 #include "screens/analysis/tana_tabs.h"
 #include "screens/horse/search/suma_navigation.h"
@@ -63,38 +64,38 @@ int StepDerkTab(int tab, int step) { return ((tab + step) % kDerkTabs + kDerkTab
 DerkDblClick DerkDblClickOf(int item) {
   if (derk::MarkSetOfItem(item) > 0 && item < 193) return DerkDblClick::kMarkMenu;
   switch (item) {
-    case 26:
-    case 27:
-    case 54:
-    case 55:
-    case 58:
-    case 70:
-    case 71:
-    case 72:
-    case 82:
-    case 83:
-    case 84:
-    case 85:
-    case 86:
-    case 122:
-    case 123:
-    case 125:
+    case kDerkPrevChakujunRunners:
+    case kDerkPrevNinkiRunners:
+    case kDerkPrevChakujun:
+    case kDerkPrevNinki:
+    case kDerkDistanceChange:
+    case kDerkPrevRaceName:
+    case kDerkPrevRaceMark1:
+    case kDerkPrevCourse:
+    case kDerkPrevLast3f:
+    case kDerkPrevPci:
+    case kDerkPrevPci3:
+    case kDerkPrevRacePci:
+    case kDerkPrevAve3f:
+    case kDerkPrevRaceMark2:
+    case kDerkPrevRaceMark3:
+    case kDerkPrevGoing:
       return DerkDblClick::kPrevResult;
-    case 7:
-    case 50:
-    case 51:
+    case kDerkJockey:
+    case kDerkJockeyThisYear:
+    case kDerkJockeyLastYear:
       return DerkDblClick::kJockey;
-    case 8:
-    case 52:
-    case 53:
+    case kDerkTrainer:
+    case kDerkTrainerThisYear:
+    case kDerkTrainerLastYear:
       return DerkDblClick::kTrainer;
-    case 49:
+    case kDerkMarketPrice:
       return DerkDblClick::kSale;
-    case 126:
-    case 134:
+    case kDerkOwner:
+    case kDerkOwnerCheckType:
       return DerkDblClick::kOwner;
-    case 127:
-    case 184:
+    case kDerkBreeder:
+    case kDerkBreederCheckType:
       return DerkDblClick::kBreeder;
     default:
       break;
@@ -186,26 +187,26 @@ std::string DerkCellText(DerkRanking& m, int item, int gridRow, bool comments) {
     return std::string(TrimBlanks(CommentText(m, item, index)));
   }
   switch (item) {
-    case 4:
-    case 201:
+    case kDerkHorseName:
+    case kDerkHorseNameS:
       return runner_item::FullName(*r);
-    case 7:
+    case kDerkJockey:
       return r->OUKisi.KCCode > 0 ? StripSpacesIfOpt(r->OUKisi.KCName.view(), 8) : std::string();
-    case 8:
+    case kDerkTrainer:
       if (r->OUChok.KCCode <= 0) return {};
       return std::string(ShozokuMark(r->OUChok.KCArea)) +
              StripSpacesIfOpt(r->OUChok.KCName.view(), 8);
-    case 88:
+    case kDerkSire:
       return std::string(TrimBlanks(r->OUFName.view()));
-    case 89:
+    case kDerkDam:
       return std::string(TrimBlanks(r->OUMName.view()));
-    case 90:
+    case kDerkDamSire:
       return std::string(TrimBlanks(r->OUMFName.view()));
-    case 91:
+    case kDerkDamDam:
       return std::string(TrimBlanks(r->OUMMName.view()));
-    case 126:
+    case kDerkOwner:
       return std::string(TrimBlanks(r->OUOwnrName));
-    case 127:
+    case kDerkBreeder:
       return std::string(TrimBlanks(r->OUBrdrName));
     default:
       return {};
@@ -214,21 +215,21 @@ std::string DerkCellText(DerkRanking& m, int item, int gridRow, bool comments) {
 
 int DerkExternalFileKind(int item) {
   switch (item) {
-    case 7:
+    case kDerkJockey:
       return 0;  // jockeys
-    case 8:
+    case kDerkTrainer:
       return 5;  // trainers
-    case 88:
+    case kDerkSire:
       return 2;  // sires
-    case 89:
+    case kDerkDam:
       return 3;  // dams
-    case 90:
+    case kDerkDamSire:
       return 4;  // dams' sires
-    case 91:
+    case kDerkDamDam:
       return 3;  // the second dam is a dam
-    case 126:
+    case kDerkOwner:
       return 6;  // owners
-    case 127:
+    case kDerkBreeder:
       return 7;  // breeders
     default:
       return 1;  // the horse

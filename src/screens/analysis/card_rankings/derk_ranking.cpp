@@ -216,31 +216,31 @@ void DerkRanking::AppendLayoutItems(const std::vector<int>& codes, const DerkPre
     if (s.SuppressInvalid()) {
       bool drop = false;
       switch (code) {
-        case 9:
-        case 10:
-        case 11:
+        case kDerkBodyWeight:
+        case kDerkWeightChange:
+        case kDerkKinryoWeightRatio:
           drop = !p.bodyWeight;
           break;
-        case 12:
-        case 78:
+        case kDerkWinOdds:
+        case kDerkWinShare:
           drop = !p.winOdds;
           break;
-        case 34:
-        case 56:
-        case 79:
-        case 80:
+        case kDerkPlaceOdds:
+        case kDerkPlaceNinki:
+        case kDerkPlaceShare:
+        case kDerkShareRatio:
           drop = !p.placeOdds;
           break;
-        case 13:
+        case kDerkNinki:
           drop = !p.popularity;
           break;
-        case 14:
+        case kDerkChakujun:
           drop = !p.result && !p.popularity;
           break;
-        case 21:
+        case kDerkIndexAndRank1:
           drop = !p.extIndex1;
           break;
-        case 75:
+        case kDerkRecordJump:
           drop = !jump;
           break;
         default:
@@ -318,11 +318,11 @@ const FixedText<36>& TypeSireOfItem(const O_UD& r, int code) {
 
 int MarkSetOfItem(int code) {
   switch (code) {
-    case 3:
+    case kDerkHorseMark1:
       return 1;
-    case 32:
+    case kDerkHorseMark2:
       return 2;
-    case 33:
+    case kDerkHorseMark3:
       return 3;
     default:
       break;
@@ -334,11 +334,11 @@ int MarkSetOfItem(int code) {
 
 int RaceMarkOfItem(int code) {
   switch (code) {
-    case 71:
+    case kDerkPrevRaceMark1:
       return 1;
-    case 122:
+    case kDerkPrevRaceMark2:
       return 2;
-    case 123:
+    case kDerkPrevRaceMark3:
       return 3;
     default:
       return 0;
@@ -347,17 +347,17 @@ int RaceMarkOfItem(int code) {
 
 int ExtIndexNumberOfItem(int code) {
   switch (code) {
-    case 109:
-    case 110:
-    case 178:
+    case kDerkIndex2:
+    case kDerkIndexRank2:
+    case kDerkIndexDiff2:
       return 1;
-    case 111:
-    case 112:
-    case 179:
+    case kDerkIndex3:
+    case kDerkIndexRank3:
+    case kDerkIndexDiff3:
       return 2;
-    case 113:
-    case 114:
-    case 180:
+    case kDerkIndex4:
+    case kDerkIndexRank4:
+    case kDerkIndexDiff4:
       return 3;
     default:
       return 0;
@@ -366,33 +366,33 @@ int ExtIndexNumberOfItem(int code) {
 
 bool IsPrevRunItem(int code) {
   switch (code) {
-    case 26:
-    case 27:
-    case 31:
-    case 39:
-    case 41:
-    case 42:
-    case 54:
-    case 55:
-    case 57:
-    case 58:
-    case 70:
-    case 71:
-    case 72:
-    case 76:
-    case 77:
-    case 115:
-    case 116:
-    case 122:
-    case 123:
-    case 125:
-    case 131:
-    case 132:
-    case 133:
-    case 135:
-    case 136:
-    case 137:
-    case 190:
+    case kDerkPrevChakujunRunners:
+    case kDerkPrevNinkiRunners:
+    case kDerkKinryoChange:
+    case kDerkPrevResultComment:
+    case kDerkPrevKolComment:
+    case kDerkPrevKolNextMemo:
+    case kDerkPrevChakujun:
+    case kDerkPrevNinki:
+    case kDerkPrevBodyWeight:
+    case kDerkDistanceChange:
+    case kDerkPrevRaceName:
+    case kDerkPrevRaceMark1:
+    case kDerkPrevCourse:
+    case kDerkPrevMargin:
+    case kDerkPrevDecisiveMove:
+    case kDerkPrevLast3fRank:
+    case kDerkPrevWinOdds:
+    case kDerkPrevRaceMark2:
+    case kDerkPrevRaceMark3:
+    case kDerkPrevGoing:
+    case kDerkPrevUmaban:
+    case kDerkPrevWaku:
+    case kDerkPrevPassing:
+    case kDerkPrevJockey:
+    case kDerkPrevCourseMark:
+    case kDerkPrevCourseGroup:
+    case kDerkPrevJockeyCheckType:
       return true;
     default:
       break;

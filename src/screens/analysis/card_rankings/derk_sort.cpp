@@ -110,99 +110,99 @@ std::string DerkSortKey(DerkRanking& m, int item, int index) {
   // of sires, dams' sires and their like by type.
   const bool sireType = CheckSires().sortOption();
   switch (item) {
-    case 0:
-    case 1:
-    case 2:
-    case 181:
+    case kDerkRank:
+    case kDerkWaku:
+    case kDerkUmaban:
+    case kDerkBoundary:
       return K;
-    case 3:
-    case 32:
-    case 33:
-    case 117:
-    case 118:
-    case 119:
-    case 120:
-    case 121: {
+    case kDerkHorseMark1:
+    case kDerkHorseMark2:
+    case kDerkHorseMark3:
+    case kDerkHorseMark4:
+    case kDerkHorseMark5:
+    case kDerkHorseMark6:
+    case kDerkHorseMark7:
+    case kDerkHorseMark8: {
       const int set = derk::MarkSetOfItem(item);
       const std::string mark = r.OUUmaMark[static_cast<size_t>(set - 1)].str();
       const int at = UmaMarkIndex(mark, set);
       return StrFormat("%3.3d", at < 0 ? 999 : at) + mark + K;
     }
-    case 4:
-    case 201:
+    case kDerkHorseName:
+    case kDerkHorseNameS:
       return FitBytes(Trim(r.OUIndex.UXName.view()) + Trim(r.OUBamei2.view()), 36);
-    case 5:
+    case kDerkCheckHorseMark:
       return StrFormat("%3.3d", CheckHorses().CheckHorseTypeOr999(r.OUIndex.UXCode.view())) + K;
-    case 6: {
+    case kDerkSexAge: {
       const int year =
           StrToIntZ(r.OUBirthday.view().substr(0, std::min<size_t>(4, r.OUBirthday.view().size())));
       return std::to_string(r.OUSex) + StrFormat("%4.4d", 3000 - year) + K;
     }
-    case 7:
+    case kDerkJockey:
       return CheckTypeText(typeSort, Vlm().GetKisiCheckFlag(r.OUKisi.KCCode)) +
              ReadingKey(r.OUKisi) + K;
-    case 8:
+    case kDerkTrainer:
       return CheckTypeText(typeSort, Vlm().GetChokCheckFlag(r.OUChok.KCCode)) +
              ReadingKey(r.OUChok);
-    case 9: {
+    case kDerkBodyWeight: {
       const std::string k = r.OUBataiju != 0 && !scratched
                                 ? "1" + StrFormat("%4.4d", r.OUBataiju) + K
                                 : SJ(u8"1ｱ+_") + K;
       return scratched ? pre("2", "0") + k : k;
     }
-    case 10: {
+    case kDerkWeightChange: {
       const std::string k = std::abs(r.OUZogen) <= 998 && !scratched
                                 ? "1" + StrFormat("%5.5d", r.OUZogen + 5000) + K
                                 : SJ(u8"1ｱ+_") + K;
       return scratched ? pre("2", "0") + k : k;
     }
-    case 11: {
+    case kDerkKinryoWeightRatio: {
       const std::string k =
           r.OUBataiju != 0 && r.OUFutan != 0
               ? "1" + StrFormat("%7.3f", r.OUFutan / static_cast<double>(r.OUBataiju) * 10) + K
               : "1_" + K;
       return scratched ? pre("2", "0") + k : k;
     }
-    case 12:
-    case 78: {
+    case kDerkWinOdds:
+    case kDerkWinShare: {
       const double odds = m.GetWinOdds(index);
       const std::string k = odds != 0
                                 ? StrFormat("%6.6d", static_cast<int>(std::lround(odds * 10))) + K
                                 : "999999" + K;
       return scratched ? pre("AA", "  ") + k : k;
     }
-    case 13: {
+    case kDerkNinki: {
       const int p = m.GetPopularity(index);
       const std::string k = (p != 0 ? StrFormat("%2.2d", p) : std::string("99")) + K;
       return scratched ? pre("AA", "  ") + k : k;
     }
-    case 14:
+    case kDerkChakujun:
       return (r.OUChakujun != 0 ? StrFormat("%2.2d", r.OUChakujun) : std::string("99")) + K;
-    case 15:
+    case kDerkKinryo:
       return StrFormat("%4.4d", r.OUFutan) + K;
-    case 16: {
+    case kDerkAgeKinryoDiff: {
       const int sw = r.OUFutan == 0 ? 0 : StandardWeightOf(card, r);
       return (r.OUFutan != 0 && sw >= 1 ? StrFormat("%4.4d", r.OUFutan - 10 * sw + 1000)
                                         : std::string()) +
              " " + K;
     }
-    case 17:
+    case kDerkInterval:
       return StrFormat("%3.3d", r.OUKankaku);
-    case 18:
-    case 35:
-    case 87:
+    case kDerkZi:
+    case kDerkZiRank:
+    case kDerkZiNumber:
       return StrFormat("%3.3d%3.3d", r.OUEntryValue, Best(card, r, kHoseiTurf7)) + K;
-    case 19:
+    case kDerkPrevHoseiTime:
       return StrFormat("%3.3d%3.3d", PrevHosei(r), Best(card, r, kHoseiTurf7)) + K;
-    case 20:
+    case kDerkBestHosei7:
       return StrFormat("%3.3d%3.3d", Best(card, r, kHoseiTurf7), PrevHosei(r)) + K;
-    case 129:
+    case kDerkBestHosei5:
       return StrFormat("%3.3d%3.3d", Best(card, r, kHoseiTurf5), PrevHosei(r)) + K;
-    case 130:
+    case kDerkBestHosei3:
       return StrFormat("%3.3d%3.3d", Best(card, r, kHoseiTurf3), PrevHosei(r)) + K;
-    case 21:
-    case 107:
-    case 108: {
+    case kDerkIndexAndRank1:
+    case kDerkIndex1:
+    case kDerkIndexRank1: {
       int rank = 0;
       const int32_t v = CardExtIndexValue(card, cardRow, 0, &rank);
       const std::string zero = rank == 0 ? "1" : "0";
@@ -210,37 +210,37 @@ std::string DerkSortKey(DerkRanking& m, int item, int index) {
                  ? zero + StrFormat("%3.3d%8.8d", rank, v + 1000000) + K
                  : zero + StrFormat("%3.3d%8.8d", rank, 1000000 - v) + K;
     }
-    case 109:
-    case 110:
-    case 111:
-    case 112:
-    case 113:
-    case 114:
-    case 177:
-    case 178:
-    case 179:
-    case 180: {
+    case kDerkIndex2:
+    case kDerkIndexRank2:
+    case kDerkIndex3:
+    case kDerkIndexRank3:
+    case kDerkIndex4:
+    case kDerkIndexRank4:
+    case kDerkIndexDiff1:
+    case kDerkIndexDiff2:
+    case kDerkIndexDiff3:
+    case kDerkIndexDiff4: {
       if (!Shared().DenmaMain.WindowFlag.IsOn(kCardIndexSwitch)) return K;
       int rank = 0;
       const int32_t v = CardExtIndexValue(card, cardRow, derk::ExtIndexNumberOfItem(item), &rank);
       return std::string(rank == 0 ? "1" : "0") + StrFormat("%3.3d", rank) +
              (v > -999995 ? "1" : "0") + K;
     }
-    case 22:
+    case kDerkCareer:
       return StrFormat("%3.3d", row.career);
-    case 23:
+    case kDerkMainPrize:
       return StrFormat("%9.9d", r.OUHonsho) + K;
-    case 24:
+    case kDerkPrizePerRun:
       return StrFormat("%8.1f", row.perRunPrize) + K;
-    case 25:
+    case kDerkEarnedPrize:
       return StrFormat("%9.9d", jump ? r.OUShutokuJ : r.OUShutoku) + K;
-    case 124:
+    case kDerkDemoted:
       return std::string(IsKokyuUma(card, cardRow) ? "1" : "0") +
              StrFormat("%9.9d", jump ? r.OUShutokuJ : r.OUShutoku) + K;
-    case 26:
-    case 27:
-    case 54:
-    case 55: {
+    case kDerkPrevChakujunRunners:
+    case kDerkPrevNinkiRunners:
+    case kDerkPrevChakujun:
+    case kDerkPrevNinki: {
       if (prev == nullptr) return "A" + K;
       const int x = item == 26 || item == 54 ? prev->OSNyusen : prev->OSNinki;
       const int a = x != 0 ? 0 : prev->OSIjyo;
@@ -248,24 +248,24 @@ std::string DerkSortKey(DerkRanking& m, int item, int index) {
         return StrFormat("%2.2d%4.4d%2.2d", a, field > 0 ? x * 1000 / field : 0, x) + K;
       return StrFormat("%2.2d%2.2d%3.3d", a, x, 999 - field) + K;
     }
-    case 28:
-    case 29:
-    case 30:
-    case 73:
-    case 74:
-    case 75:
-    case 128: {
+    case kDerkRecordCentral:
+    case kDerkRecordTurf:
+    case kDerkRecordDirt:
+    case kDerkRecordTurfHeavy:
+    case kDerkRecordDirtHeavy:
+    case kDerkRecordJump:
+    case kDerkRecordAll: {
       const int g = RateItemGroup(item);
       const std::span<const uint8_t> counts(r.OUDosu.data() + g * 4, 4);
       const int rateType = DerkScreenSettings().RateType();
       return StrFormat("%5.1f%%(", DosuRateOfBytes(counts, rateType + 1, 4)) +
              JoinBytesDash(counts, 4, 2) + ")" + K;
     }
-    case 31: {
+    case kDerkKinryoChange: {
       const int d = prev != nullptr ? r.OUFutan - prev->OSFutan : 0;
       return StrFormat("%4.4d%3.3d", d + 5000, r.OUFutan) + K;
     }
-    case 34: {
+    case kDerkPlaceOdds: {
       const std::string k = r.OUFukuOddsLow * r.OUFukuOddsHigh > 0
                                 ? "1" +
                                       StrFormat("%8.1f%8.1f%6.1f", r.OUFukuOddsLow,
@@ -274,96 +274,96 @@ std::string DerkSortKey(DerkRanking& m, int item, int index) {
                                 : "1" + kHigh + K;
       return scratched ? pre("2", "0") + k : k;
     }
-    case 56:
-    case 79: {
+    case kDerkPlaceNinki:
+    case kDerkPlaceShare: {
       const std::string k =
           (r.OUFukuNinki != 0 ? StrFormat("%2.2d", r.OUFukuNinki) : std::string("99")) + K;
       return scratched ? pre("AA", "  ") + k : k;
     }
-    case 36:
-    case 37:
-    case 175:
+    case kDerkMining:
+    case kDerkMiningRank:
+    case kDerkMiningDiff:
       return (r.OUMiningTime >= 1 ? StrFormat("%9.9d", r.OUMiningTime) : kHigh) + K;
-    case 173:
-    case 174:
-    case 176:
+    case kDerkTaisenMining:
+    case kDerkTaisenMiningRank:
+    case kDerkTaisenMiningDiff:
       return (r.OUTmScore >= 1 ? StrFormat("%6.6d", r.OUTmScore) : kHigh) + K;
-    case 49: {
+    case kDerkMarketPrice: {
       if (r.OUSaleText.empty()) {
         r.OUSaleText = Vlm().GetSaleText(r.OUIndex.UXCode.view(), 0, 0);
         if (r.OUSaleText.empty()) r.OUSaleText = "      --";
       }
       return StrFormat("%8.8d", ParseYenText(r.OUSaleText) / 100) + r.OUSaleText;
     }
-    case 50:
-    case 51:
-    case 52:
-    case 53: {
+    case kDerkJockeyThisYear:
+    case kDerkJockeyLastYear:
+    case kDerkTrainerThisYear:
+    case kDerkTrainerLastYear: {
       const KCRecord& k = item <= 51 ? r.OUKisi : r.OUChok;
       const int rank = item == 50 || item == 52 ? k.KCRankThisYear : k.KCRankLastYear;
       return (rank != 0 ? StrFormat("%4.4d", rank) : kHigh) + K;
     }
-    case 57:
+    case kDerkPrevBodyWeight:
       if (prev == nullptr) return K;
       return (prev->OSBataiju != 0 && prev->OSBataiju != 999 ? StrFormat("%3.3d", prev->OSBataiju)
                                                              : std::string("   ")) +
              K;
-    case 58:
+    case kDerkDistanceChange:
       return prev == nullptr ? K
                              : StrFormat("%6.6d", card.header.distance - prev->OSKyori + 10000) + K;
-    case 59:
+    case kDerkJockeyChange:
       return std::string(IsJockeyChanged(r, card.header.Date6()) ? "0" : "1") + K;
-    case 60:
+    case kDerkRaceIdOld:
       return card.raceKey + StrFormat("%2.2d", r.OUUmaban);
-    case 61:
+    case kDerkRaceIdNew:
       return RaceKeyToRaceId(card.raceKey + StrFormat("%2.2d", r.OUUmaban),
                              card.header.month + card.header.dayOfMonth);
-    case 62:
+    case kDerkKettoNum:
       return UmaKeyToKettoNum(r.OUIndex.UXCode.view());
-    case 63:
+    case kDerkHorseSymbolCode:
       return StrFormat("%2.2d", r.OUUmaKigo) + K;
-    case 64:
-    case 65:
-    case 66:
-    case 67:
-    case 68: {
+    case kDerkVlxLast:
+    case kDerkVlxTurfShort:
+    case kDerkVlxTurfMiddle:
+    case kDerkVlxDirtShort:
+    case kDerkVlxDirtMiddle: {
       const std::string t = VlxCell(card, cardRow, item - 63);
       if (t.size() >= 4 && t[3] >= '0' && t[3] <= '9')
         return StrFormat("%4.4d", 9999 - std::atoi(t.substr(1, 3).c_str())) + K;
       return kHigh + K;
     }
-    case 69: {
+    case kDerkVlxRunningStyle: {
       const std::string t = VlxCell(card, cardRow, 6);
       const size_t at = t.empty() ? std::string::npos : SJ(u8"追差マ先逃").find(t);
       return StrFormat("%4.4d", 99 - (at == std::string::npos ? 0 : static_cast<int>(at))) + K;
     }
-    case 70:
+    case kDerkPrevRaceName:
       if (prev == nullptr) return "  " + K;
       return StrFormat("%4.4d", prev->OSClass) + prev->OSYear.str() + prev->OSMonth.str() +
              prev->OSDay.str() + prev->OSRaceName.str() +
              StrFormat("%3.3d", 999 - prev->OSKakutei) + K;
-    case 71:
-    case 122:
-    case 123: {
+    case kDerkPrevRaceMark1:
+    case kDerkPrevRaceMark2:
+    case kDerkPrevRaceMark3: {
       if (prev == nullptr) return kHigh + K;
       const std::string mark =
           prev->OSRaceMark[static_cast<size_t>(derk::RaceMarkOfItem(item) - 1)].str();
       return (mark.empty() || mark[0] == ' ' ? kHigh : RaceMarkSortKey(mark)) + K;
     }
-    case 72:
+    case kDerkPrevCourse:
       if (prev == nullptr || prev->OSKyori == 0) return kHigh + K;
       return StrFormat("%4.4d%2.2d", prev->OSKyori, prev->OSCourseFlags & 3) + prev->OSJyoCD.str() +
              K;
-    case 76:
+    case kDerkPrevMargin:
       if (prev == nullptr) return "A" + K;
       if (prev->OSNyusen == 1) return "C" + StrFormat("%4.4d%3.3d", prev->OSTimeSa, field) + K;
       return "B" + StrFormat("%4.4d%3.3d", 9999 - prev->OSTimeSa, field) + K;
-    case 77:
+    case kDerkPrevDecisiveMove:
       if (prev == nullptr) return "A" + K;
       return StrFormat("%2.2d%1d%2.2d%3.3d", prev->OSNyusen == 0 ? 1 : 0, prev->OSKyakusitu,
                        prev->OSNyusen, 999 - field);
-    case 80:
-    case 81: {
+    case kDerkShareRatio:
+    case kDerkSalesRatio: {
       double p = CalcWinProbability(card.odds, r.OUUmaban),
              q = CalcPlaceProbability(card.odds, r.OUUmaban);
       if (item == 81) {
@@ -373,121 +373,121 @@ std::string DerkSortKey(DerkRanking& m, int item, int index) {
       const std::string k = "2" + (p > 0 && q > 0 ? StrFormat("%9.3f", q / p * 100) + K : "A" + K);
       return scratched ? pre("BB", "00") + k : k;
     }
-    case 82:
+    case kDerkPrevLast3f:
       if (prev == nullptr || prev->OSAgari == 0) return kHigh + K;
       return StrFormat("%4.4d%3.3d", prev->OSAgari, 999 - field) + K;
-    case 83:
+    case kDerkPrevPci:
       return prev != nullptr && prev->OSPci != 0
                  ? StrFormat("%6.2f%3.3d", prev->OSPci / 10.0, field) + K
                  : " " + K;
-    case 84:
+    case kDerkPrevPci3:
       return prev != nullptr && prev->OSPci3 >= 1
                  ? StrFormat("%8.4f%3.3d", prev->OSPci3 / 100.0, field) + K
                  : " " + K;
-    case 85:
+    case kDerkPrevRacePci:
       return prev != nullptr && prev->OSRpci != 0
                  ? StrFormat("%7.3f%3.3d", prev->OSRpci / 10.0, field) + K
                  : " " + K;
-    case 86:
+    case kDerkPrevAve3f:
       if (prev != nullptr && prev->OSTime != 0 && prev->OSAgari != 0 && prev->OSKyori > 600 &&
           !jump) {
         return StrFormat("0%9.4f%3.3d",
                          (prev->OSTime - prev->OSAgari) * 60.0 / (prev->OSKyori - 600), field);
       }
       return "0" + std::string(10, ' ') + K;
-    case 88:
-    case 92:
+    case kDerkSire:
+    case kDerkSireType:
       return KettoKey(Trim(r.OUFName.view()), "", item == 92 || sireType, K);
-    case 89:
+    case kDerkDam:
       return Trim(r.OUMName.view()) + kHigh + K;
-    case 91:
+    case kDerkDamDam:
       return Trim(r.OUMMName.view()) + kHigh + K;
-    case 90:
-    case 93:
+    case kDerkDamSire:
+    case kDerkDamSireType:
       return KettoKey(Trim(r.OUMFName.view()), Trim(r.OUFName.view()), item == 93 || sireType, K);
-    case 94:
-    case 95:
+    case kDerkDamDamSire:
+    case kDerkDamDamSireType:
       return KettoKey(Trim(r.OUMMFName.view()), Trim(r.OUFName.view()), item == 95 || sireType, K);
-    case 191:
-    case 192:
+    case kDerkSireDamSire:
+    case kDerkSireDamSireType:
       return KettoKey(Trim(r.OUFMFName.view()), Trim(r.OUFName.view()), item == 192 || sireType, K);
-    case 115:
+    case kDerkPrevLast3fRank:
       if (prev == nullptr || prev->OSAgariRank == 0 || jump) return K;
       return StrFormat("%3.3d%3.3d", prev->OSAgariRank, 999 - field) + K;
-    case 116:
+    case kDerkPrevWinOdds:
       if (prev == nullptr || prev->OSTanOdds <= 0.9) return kHigh + K;
       return StrFormat("%5.1f%3.3d", prev->OSTanOdds, 999 - field) + K;
-    case 125:
+    case kDerkPrevGoing:
       if (prev == nullptr || prev->OSKyori == 0) return kHigh + K;
       return StrFormat("%2.2d%1d%4.4d", prev->OSBaba, prev->OSCourseFlags & 3, prev->OSKyori) +
              prev->OSJyoCD.str() + K;
-    case 126:
-    case 134:
-    case 183: {
+    case kDerkOwner:
+    case kDerkOwnerCheckType:
+    case kDerkSilks: {
       const std::string owner = Trim(r.OUOwnrName);
       if (item == 134 || CheckOwners().sortOption())
         return StrFormat("%3.3d", CheckOwnerType(owner)) + owner + kHigh + K;
       return kHigh + owner + K;
     }
-    case 127:
-    case 184: {
+    case kDerkBreeder:
+    case kDerkBreederCheckType: {
       const std::string breeder = Trim(r.OUBrdrName);
       if (item == 184 || CheckBreeders().sortOption())
         return StrFormat("%3.3d", CheckBreederType(breeder)) + breeder + kHigh + K;
       return kHigh + breeder + K;
     }
-    case 131: {
+    case kDerkPrevUmaban: {
       const int n = prev != nullptr ? StrToIntZ(prev->OSUmaban.view()) : 0;
       return (n >= 1 ? StrFormat("%2.2d", n) : kHigh) + K;
     }
-    case 132:
+    case kDerkPrevWaku:
       if (prev == nullptr || prev->OSWakuban == 0) return kHigh + K;
       return StrFormat("%2.2d%2.2d", prev->OSWakuban, StrToIntZ(prev->OSUmaban.view())) + K;
-    case 133:
+    case kDerkPrevPassing:
       if (prev == nullptr || prev->OSWakuban == 0) return kHigh + K;
       return StrFormat("%2.2d%2.2d%2.2d%2.2d%2.2d", prev->OSCorner4 == 0 ? 99 : prev->OSCorner4,
                        prev->OSCorner3, prev->OSCorner2, prev->OSCorner1, prev->OSNyusen) +
              K;
-    case 135:
+    case kDerkPrevJockey:
       if (prev == nullptr) return K;
       return CheckTypeText(typeSort, Vlm().GetKisiCheckFlag(prev->OSKisi.KCCode)) +
              ReadingKey(prev->OSKisi) + K;
-    case 136:
-    case 137: {
+    case kDerkPrevCourseMark:
+    case kDerkPrevCourseGroup: {
       if (prev == nullptr) return kHigh + K;
       const std::string id =
           RaceKeyToRaceId(RunRaceKey(*prev), prev->OSMonth.str() + prev->OSDay.str());
       return CourseGroupOrderKey(CourseGroupsOfCourse(id, prev->OSKyori, prev->OSTrackCD), 4) +
              kHigh + K;
     }
-    case 138:
+    case kDerkPrevInterval:
       return (prev != nullptr ? StrFormat("%3.3d", prev->OSKankaku) : kHigh) + K;
-    case 169:
-    case 170:
+    case kDerkPrevClass:
+    case kDerkPrevClassCode:
       if (prev == nullptr) return kHigh + K;
       return StrFormat("%4.4d", (9999 - prev->OSClass) | 3) +
              StrFormat("%2.2d%3.3d", prev->OSNyusen, 999 - field) + K;
-    case 171:
-    case 172:
+    case kDerkPrevTrackCode:
+    case kDerkPrevTrackCodeJv:
       if (prev == nullptr) return kHigh + K;
       return StrFormat("%4.4d", item == 171 ? prev->OSCourseFlags : prev->OSTrackCD) +
              prev->OSJyoCD.str() + StrFormat("%4.4d", prev->OSKyori) + K;
-    case 182:
+    case kDerkRunsAfterRest:
       return StrFormat("%4.4d", r.OURunsSinceRest) + K;
-    case 185:
+    case kDerkDaysOld:
       return StrFormat("%6.6d", std::max(DaysSinceBirth(card, r), 0)) + K;
-    case 187:
+    case kDerkHorseSymbol:
       return ZenkakuFieldText(UmaSymbolMarks(r.OUUmaKigo), 12) + StrFormat("%2.2d", r.OUUmaKigo) +
              K;
-    case 186:
+    case kDerkFirstSurface:
       return m.FirstStartText(index) + K;
-    case 188:
-    case 189: {
+    case kDerkJockeyCheckType:
+    case kDerkTrainerCheckType: {
       const int flag = item == 188 ? Vlm().GetKisiCheckFlag(r.OUKisi.KCCode)
                                    : Vlm().GetChokCheckFlag(r.OUChok.KCCode);
       return std::string(flag == 0 ? "1" : "0") + StrFormat("%2.2d", flag) + K;
     }
-    case 190: {
+    case kDerkPrevJockeyCheckType: {
       if (prev == nullptr) return K;
       if (prev->OSKisi.KCCode <= 0) return "9999" + K;
       const int flag = Vlm().GetKisiCheckFlag(prev->OSKisi.KCCode);

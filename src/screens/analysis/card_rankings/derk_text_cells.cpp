@@ -31,6 +31,7 @@
 #include "intake/odds/odds_cache.h"
 #include "intake/odds/odds_measures.h"
 #include "screens/analysis/card_rankings/derk_cells.h"
+#include "screens/analysis/card_rankings/derk_items.h"
 #include "screens/analysis/card_rankings/derk_ranking.h"
 #include "screens/analysis/card_rankings/derk_text.h"
 #include "screens/racecard/card_ext_indexes.h"
@@ -184,30 +185,30 @@ std::optional<std::string> RunText(const RaceCard& card, O_UD& r, int item,
   const Denma& h = card.header;
   const bool jump = runner_item::IsJumpRace(card);
   switch (item) {
-    case 26:
+    case kDerkPrevChakujunRunners:
       return run == nullptr ? sep
                             : ChakuText1d(run->OSNyusen, run->OSIjyo) + sep +
                                   StrFormat("%1d", run->OSSyussoTosu);
-    case 27:
+    case kDerkPrevNinkiRunners:
       if (run == nullptr || run->OSNinki == 0) return sep;
       return StrFormat("%1d", run->OSNinki) + sep + StrFormat("%1d", run->OSSyussoTosu);
-    case 31: {
+    case kDerkKinryoChange: {
       std::string t = TextWeight(r.OUFutan, r.OUMinarai, "%1d", sep);
       if (run == nullptr) return t + sep + sep + sep;
       t += sep + TextWeight(run->OSFutan, run->OSMinarai, "%1d", sep) + sep;
       if (r.OUFutan >= 1) t += FloatToSigned1((r.OUFutan - static_cast<int>(run->OSFutan)) / 10.0);
       return t;
     }
-    case 72:
+    case kDerkPrevCourse:
       if (run == nullptr || run->OSKyori == 0) return sep + sep;
       return PlaceCodeName(run->OSJyoCD.view()) + sep +
              std::string(SurfaceLetterJ(run->OSCourseFlags)) + sep +
              StrFormat("%4.4d", run->OSKyori);
-    case 133:
+    case kDerkPrevPassing:
       if (run == nullptr || run->OSWakuban == 0) return sep + sep + sep;
       return StrFormat("%1d", run->OSCorner1) + sep + StrFormat("%1d", run->OSCorner2) + sep +
              StrFormat("%1d", run->OSCorner3) + sep + StrFormat("%1d", run->OSCorner4);
-    case 137: {
+    case kDerkPrevCourseGroup: {
       if (run == nullptr || StrToIntZ(run->OSUmaban.view()) < 1) return sep;
       const std::string codes = CourseGroupsOfCourse(
           RaceKeyToRaceId(RunRaceKey(*run), run->OSMonth.str() + run->OSDay.str()), run->OSKyori,
@@ -216,11 +217,11 @@ std::optional<std::string> RunText(const RaceCard& card, O_UD& r, int item,
       return std::to_string(codes.size() / 4) + sep +
              QuoteCsvField(CourseGroupInfo(codes.substr(0, 4), 0));
     }
-    case 115:
+    case kDerkPrevLast3fRank:
       // Any course, not only the central ones.
       if (r.OURuns.empty() || r.OURuns.front().OSAgariRank == 0 || jump) return std::string();
       return StrFormat("%1d", r.OURuns.front().OSAgariRank);
-    case 116:
+    case kDerkPrevWinOdds:
       if (r.OURuns.empty() || r.OURuns.front().OSTanOdds <= 0.9) return std::string();
       return StrFormat("%3.1f", r.OURuns.front().OSTanOdds);
     default:
@@ -230,61 +231,61 @@ std::optional<std::string> RunText(const RaceCard& card, O_UD& r, int item,
     return std::nullopt;
   if (run == nullptr) return std::string();
   switch (item) {
-    case 54:
+    case kDerkPrevChakujun:
       return ChakuText1d(run->OSNyusen, run->OSIjyo);
-    case 55:
+    case kDerkPrevNinki:
       return run->OSNinki != 0 ? StrFormat("%1d", run->OSNinki) : std::string();
-    case 57:
+    case kDerkPrevBodyWeight:
       return run->OSBataiju != 0 && run->OSBataiju != 999 ? StrFormat("%1d", run->OSBataiju)
                                                           : std::string("-");
-    case 58: {
+    case kDerkDistanceChange: {
       std::string t = IntToSignedStr(h.distance - run->OSKyori);
       if ((h.courseFlags & 3) != (run->OSCourseFlags & 3)) t += "TDSS"[run->OSCourseFlags & 3];
       return t;
     }
-    case 70:
+    case kDerkPrevRaceName:
       return QuoteCsvField(TextTrim(run->OSRaceName.view()));
-    case 71:
-    case 122:
-    case 123: {
+    case kDerkPrevRaceMark1:
+    case kDerkPrevRaceMark2:
+    case kDerkPrevRaceMark3: {
       const std::string mark =
           run->OSRaceMark[static_cast<size_t>(derk::RaceMarkOfItem(item) - 1)].str();
       if (mark.empty() || mark[0] == ' ') return std::string();
       return QuoteCsvField(mark.substr(2, 4));
     }
-    case 76:
+    case kDerkPrevMargin:
       return TextTrim(TimeDiffText(run->OSNyusen == 1 ? 1 : 0, run->OSTimeSa));
-    case 77: {
+    case kDerkPrevDecisiveMove: {
       const int s = run->OSKyakusitu;
       if (s > 5 || run->OSNyusen == 0) return std::string();
       static const char8_t* kTop[] = {u8"逃げ", u8"先行", u8"差し", u8"追込", u8"ﾏｸﾘ", u8"不明"};
       static const char8_t* kOther[] = {u8"逃げ", u8"先行", u8"中団", u8"後方", u8"ﾏｸﾘ", u8"不明"};
       return TextSjis(run->OSNyusen <= 4 ? kTop[s] : kOther[s]);
     }
-    case 82:
+    case kDerkPrevLast3f:
       return run->OSAgari != 0 && !jump ? Last3FText(run->OSAgari) : std::string();
-    case 83:
+    case kDerkPrevPci:
       return run->OSPci != 0 ? StrFormat("%3.1f", run->OSPci / 10.0) : std::string();
-    case 84:
+    case kDerkPrevPci3:
       return run->OSPci3 >= 1 ? StrFormat("%4.2f", run->OSPci3 / 100.0) : std::string();
-    case 85:
+    case kDerkPrevRacePci:
       return run->OSRpci != 0 ? StrFormat("%3.1f", run->OSRpci / 10.0) : std::string();
-    case 86:
+    case kDerkPrevAve3f:
       if (run->OSTime == 0 || run->OSAgari == 0 || run->OSKyori == 0 || run->OSKyori == 600 || jump)
         return std::string();
       return StrFormat("%4.2f", (run->OSTime - run->OSAgari) * 60.0 / (run->OSKyori - 600));
-    case 125:
+    case kDerkPrevGoing:
       return run->OSKyori != 0 ? std::string(BabaLetter(run->OSBaba)) : std::string();
-    case 131: {
+    case kDerkPrevUmaban: {
       const int n = StrToIntZ(run->OSUmaban.view());
       return n >= 1 ? StrFormat("%1d", n) : std::string();
     }
-    case 132:
+    case kDerkPrevWaku:
       return run->OSWakuban != 0 ? StrFormat("%1d", run->OSWakuban) : std::string();
-    case 135:
+    case kDerkPrevJockey:
       return run->OSKisi.KCCode >= 1 ? TextTrim(StripSpacesIfOpt(run->OSKisi.KCName.view(), 8))
                                      : std::string();
-    case 136: {
+    case kDerkPrevCourseMark: {
       if (StrToIntZ(run->OSUmaban.view()) < 1) return std::string();
       const std::string codes = CourseGroupsOfCourse(
           RaceKeyToRaceId(RunRaceKey(*run), run->OSMonth.str() + run->OSDay.str()), run->OSKyori,
@@ -296,17 +297,17 @@ std::optional<std::string> RunText(const RaceCard& card, O_UD& r, int item,
       }
       return t.empty() ? t : QuoteCsvField(t);
     }
-    case 138:
+    case kDerkPrevInterval:
       return run->OSKankaku >= 1 ? StrFormat("%1d", run->OSKankaku) : std::string();
-    case 169:
+    case kDerkPrevClass:
       return ClassShortText(run->OSClass, run->OSCourseFlags);
-    case 170:
+    case kDerkPrevClassCode:
       return StrFormat("%1d", run->OSClass | 3);
-    case 171:
+    case kDerkPrevTrackCode:
       return StrFormat("%1d", run->OSCourseFlags);
-    case 172:
+    case kDerkPrevTrackCodeJv:
       return StrFormat("%1d", run->OSTrackCD);
-    case 190:
+    case kDerkPrevJockeyCheckType:
       return run->OSKisi.KCCode >= 1
                  ? CheckFlagText(Vlm().GetKisiCheckFlag(run->OSKisi.KCCode), u8"[騎Type%2.2d]")
                  : std::string();
@@ -345,77 +346,77 @@ std::string DerkTextCell(DerkRanking& m, int item, int index, const std::string&
   if (item >= 139 && item <= 160) return CombinationText(card, r, item);
   if (item >= 161 && item <= 168) return TimeSeriesText(card, r, item, sep);
   switch (item) {
-    case 0:
+    case kDerkRank:
       return std::to_string(m.ascending ? index + 1 : static_cast<int>(m.rows().size()) - index);
-    case 1:
+    case kDerkWaku:
       return std::string(r.OUBlinker != 0 ? "B" : "") + sep +
              (r.OUWakuban == 0 ? SJ(u8"仮") : std::to_string(r.OUWakuban));
-    case 2:
+    case kDerkUmaban:
       return std::to_string(r.OUUmaban);
-    case 4:
-    case 201:
+    case kDerkHorseName:
+    case kDerkHorseNameS:
       return StripSpacesIfOpt(r.OUIndex.UXName.view(), 18) + TextTrim(r.OUBamei2.view());
-    case 5: {
+    case kDerkCheckHorseMark: {
       const int type = CheckHorses().CheckHorseType(r.OUIndex.UXCode.view());
       return type >= 0 ? QuoteCsvField(CheckHorseList::CheckHorseTypeName(type)) : std::string();
     }
-    case 6:
+    case kDerkSexAge:
       return std::string(SexName(r.OUSex)) + sep +
              std::to_string(UmaAgeAtYear(r.OUIndex.UXCode.view(), h.year));
-    case 7:
+    case kDerkJockey:
       return r.OUKisi.KCCode >= 1 ? TextTrim(StripSpacesIfOpt(r.OUKisi.KCName.view(), 8))
                                   : std::string();
-    case 8:
+    case kDerkTrainer:
       if (r.OUChok.KCCode < 1) return sep;
       return std::string(ShozokuName(r.OUChok.KCArea)) + sep +
              TextTrim(StripSpacesIfOpt(r.OUChok.KCName.view(), 8));
-    case 9:
+    case kDerkBodyWeight:
       return !scratched && r.OUBataiju != 0 ? std::to_string(r.OUBataiju) : std::string();
-    case 10:
+    case kDerkWeightChange:
       return !scratched && r.OUBataiju != 0 && std::abs(r.OUZogen) < 999 ? IntToSigned2(r.OUZogen)
                                                                          : std::string();
-    case 11:
+    case kDerkKinryoWeightRatio:
       return !scratched && r.OUBataiju != 0
                  ? StrFormat("%3.1f", w / static_cast<double>(r.OUBataiju) * 10.0)
                  : std::string();
-    case 12:
+    case kDerkWinOdds:
       return scratched ? SJ(u8"取消し") : StrFormat("%3.1f", m.GetWinOdds(index));
-    case 13:
+    case kDerkNinki:
       return scratched ? std::string() : std::to_string(m.GetPopularity(index));
-    case 14:
+    case kDerkChakujun:
       if (scratched) return SJ(u8"取消");
       if (DerkScreenSettings().NoResults() || r.OUChakujun == 0) return {};
       return std::to_string(r.OUChakujun);
-    case 15:
+    case kDerkKinryo:
       return TextWeight(w, r.OUMinarai, "%2d", sep);
-    case 16: {
+    case kDerkAgeKinryoDiff: {
       if (w == 0) return {};
       const int s = StandardWeightOf(card, r);
       if (s < 1) return {};
       return std::string(w > 10 * s ? "+" : "") + StrFormat("%3.1f", (w - 10 * s) / 10.0);
     }
-    case 17:
+    case kDerkInterval:
       return r.OUKankaku >= 1 ? std::to_string(r.OUKankaku) : std::string();
-    case 18:
+    case kDerkZi:
       return QuoteCsvField(
           StrFormat("%1s%3d", std::string(1, r.OUEntryMark == '\0' ? ' ' : r.OUEntryMark).c_str(),
                     r.OUEntryValue));
-    case 19: {
+    case kDerkPrevHoseiTime: {
       if (r.OURuns.empty()) return {};
       const OS_UD& run = r.OURuns.front();
       const std::string t = std::to_string(run.OSHoseiTime);
       return (run.OSCourseFlags & 1) != (h.courseFlags & 1) ? "(" + t + ")" : t;
     }
-    case 20:
-    case 129:
-    case 130: {
+    case kDerkBestHosei7:
+    case kDerkBestHosei5:
+    case kDerkBestHosei3: {
       const bool dirt = (h.courseFlags & 1) != 0;
       const int base = item == 20 ? kHoseiTurf7 : (item == 129 ? kHoseiTurf5 : kHoseiTurf3);
       const int v = r.OUHoseiMax[static_cast<size_t>(dirt ? base + 1 : base)];
       if (v != 0) return std::to_string(v);
       return "(" + std::to_string(r.OUHoseiMax[static_cast<size_t>(dirt ? base : base + 1)]) + ")";
     }
-    case 21: {
+    case kDerkIndexAndRank1: {
       if (!Shared().DenmaMain.WindowFlag.IsOn(kCardIndexSwitch)) return sep;
       int rank = 0;
       const int32_t v = CardExtIndexValue(card, cardRow, 0, &rank);
@@ -423,76 +424,76 @@ std::string DerkTextCell(DerkRanking& m, int item, int index, const std::string&
       return TextTrim(FormatExtIndexValue(v, CardExtSlotData(card, 0).valueType, 0)) + sep +
              StrFormat("%1d", rank);
     }
-    case 22:
+    case kDerkCareer:
       return std::to_string(row.career);
-    case 23:
+    case kDerkMainPrize:
       return std::to_string(r.OUHonsho / 10);
-    case 24:
+    case kDerkPrizePerRun:
       return StrFormat("%3.1f", row.perRunPrize);
-    case 25:
+    case kDerkEarnedPrize:
       return ClassEarningsText(m, r, sep);
-    case 28:
-    case 29:
-    case 30:
-    case 73:
-    case 74:
-    case 75:
-    case 128:
+    case kDerkRecordCentral:
+    case kDerkRecordTurf:
+    case kDerkRecordDirt:
+    case kDerkRecordTurfHeavy:
+    case kDerkRecordDirtHeavy:
+    case kDerkRecordJump:
+    case kDerkRecordAll:
       return RateText(r, item, sep, DerkScreenSettings().RateType());
-    case 34:
+    case kDerkPlaceOdds:
       if (r.OUFukuOddsLow * r.OUFukuOddsHigh <= 0) return sep;
       return StrFormat("%3.1f", r.OUFukuOddsLow) + sep + StrFormat("%3.1f", r.OUFukuOddsHigh);
-    case 35:
+    case kDerkZiRank:
       return r.OUEntryRank != 0 ? std::to_string(r.OUEntryRank) : std::string();
-    case 36:
+    case kDerkMining:
       return r.OUMiningTime >= 1 ? StrFormat("%4.2f", r.OUMiningTime / 100.0) : std::string();
-    case 37:
+    case kDerkMiningRank:
       return r.OUMiningRank != 0 ? std::to_string(r.OUMiningRank) : std::string();
-    case 49:
+    case kDerkMarketPrice:
       if (r.OUSaleText.empty()) {
         r.OUSaleText = Vlm().GetSaleText(r.OUIndex.UXCode.view(), 0, 0);
         if (r.OUSaleText.empty()) r.OUSaleText = "      --";
       }
       return QuoteCsvField(TextTrim(r.OUSaleText));
-    case 50:
-    case 51:
-    case 52:
-    case 53:
+    case kDerkJockeyThisYear:
+    case kDerkJockeyLastYear:
+    case kDerkTrainerThisYear:
+    case kDerkTrainerLastYear:
       return YearText(r, item, sep);
-    case 56:
+    case kDerkPlaceNinki:
       return !scratched && r.OUFukuNinki != 0 ? std::to_string(r.OUFukuNinki) : std::string();
-    case 59:
+    case kDerkJockeyChange:
       return IsJockeyChanged(r, h.Date6()) ? SJ(u8"替") : std::string();
-    case 60:
+    case kDerkRaceIdOld:
       return RaceIdForCsv(card.raceKey + StrFormat("%2.2d", r.OUUmaban));
-    case 61:
+    case kDerkRaceIdNew:
       return RaceIdForCsv(
           RaceKeyToRaceId(card.raceKey + StrFormat("%2.2d", r.OUUmaban), h.month + h.dayOfMonth));
-    case 62:
+    case kDerkKettoNum:
       return UmaIdForCsv(UmaKeyToKettoNum(r.OUIndex.UXCode.view()));
-    case 63:
+    case kDerkHorseSymbolCode:
       return StrFormat("%2.2d", r.OUUmaKigo);
-    case 64:
-    case 65:
-    case 66:
-    case 67:
-    case 68:
+    case kDerkVlxLast:
+    case kDerkVlxTurfShort:
+    case kDerkVlxTurfMiddle:
+    case kDerkVlxDirtShort:
+    case kDerkVlxDirtMiddle:
       return r.OUUmaban != 0 ? QuoteCsvField(TextTrim(VlxCell(card, cardRow, item - 63)))
                              : std::string();
-    case 69:
+    case kDerkVlxRunningStyle:
       return r.OUUmaban != 0 ? VlxCell(card, cardRow, 6) : std::string();
-    case 78: {
+    case kDerkWinShare: {
       if (scratched) return SJ(u8"取消し");
       const double p = CalcWinProbability(card.odds, r.OUUmaban);
       return p > 0 ? StrFormat("%3.1f", p * 100) : std::string();
     }
-    case 79: {
+    case kDerkPlaceShare: {
       if (r.OUFukuOddsLow * r.OUFukuOddsHigh <= 0) return {};
       const double q = CalcPlaceProbability(card.odds, r.OUUmaban);
       return q > 0 ? StrFormat("%3.1f", q * 100) : std::string();
     }
-    case 80:
-    case 81: {
+    case kDerkShareRatio:
+    case kDerkSalesRatio: {
       double p = CalcWinProbability(card.odds, r.OUUmaban);
       double q = CalcPlaceProbability(card.odds, r.OUUmaban);
       if (item == 81) {
@@ -501,43 +502,43 @@ std::string DerkTextCell(DerkRanking& m, int item, int index, const std::string&
       }
       return p > 0 && q > 0 ? StrFormat("%3.1f", q / p * 100) : std::string();
     }
-    case 87:
+    case kDerkZiNumber:
       return StrFormat("%1d", r.OUEntryValue);
-    case 88:
+    case kDerkSire:
       return QuoteCsvField(TextTrim(r.OUFName.view()));
-    case 89:
+    case kDerkDam:
       return QuoteCsvField(TextTrim(r.OUMName.view()));
-    case 90:
+    case kDerkDamSire:
       return QuoteCsvField(TextTrim(r.OUMFName.view()));
-    case 91:
+    case kDerkDamDam:
       return QuoteCsvField(TextTrim(r.OUMMName.view()));
-    case 94:
+    case kDerkDamDamSire:
       return QuoteCsvField(TextTrim(r.OUMMFName.view()));
-    case 191:
+    case kDerkSireDamSire:
       return QuoteCsvField(TextTrim(r.OUFMFName.view()));
-    case 92:
-    case 93:
-    case 95:
-    case 192: {
+    case kDerkSireType:
+    case kDerkDamSireType:
+    case kDerkDamDamSireType:
+    case kDerkSireDamSireType: {
       const FixedText<36>& n = derk::TypeSireOfItem(r, item);
       return QuoteCsvField(CheckTypeName(CheckKettoType(TextTrim(n.view())), "Type "));
     }
-    case 124:
+    case kDerkDemoted:
       return IsKokyuUma(card, cardRow) ? SJ(u8"降") : std::string();
-    case 126:
+    case kDerkOwner:
       return QuoteCsvField(TextTrim(r.OUOwnrName));
-    case 127:
+    case kDerkBreeder:
       return QuoteCsvField(TextTrim(r.OUBrdrName));
-    case 134:
+    case kDerkOwnerCheckType:
       return QuoteCsvField(CheckTypeName2(CheckOwnerType(TextTrim(r.OUOwnrName)), "Type "));
-    case 184:
+    case kDerkBreederCheckType:
       return QuoteCsvField(CheckTypeName3(CheckBreederType(TextTrim(r.OUBrdrName)), "Type "));
-    case 173:
+    case kDerkTaisenMining:
       return r.OUTmScore >= 1 ? StrFormat("%3.1f", r.OUTmScore / 10.0) : std::string();
-    case 174:
+    case kDerkTaisenMiningRank:
       return r.OUTmRank != 0 ? std::to_string(r.OUTmRank) : std::string();
-    case 175:
-    case 176: {
+    case kDerkMiningDiff:
+    case kDerkTaisenMiningDiff: {
       const bool tm = item == 176;
       if ((tm ? r.OUTmRank : r.OUMiningRank) == 0) return {};
       const O_UD* ref = DerkReferenceRunner(m, r, tm);
@@ -545,21 +546,21 @@ std::string DerkTextCell(DerkRanking& m, int item, int index, const std::string&
       return tm ? StrFormat("%3.1f", (ref->OUTmScore - r.OUTmScore) / 10.0)
                 : StrFormat("%4.2f", (r.OUMiningTime - ref->OUMiningTime) / 100.0);
     }
-    case 182:
+    case kDerkRunsAfterRest:
       return r.OURunsSinceRest != 0 ? std::to_string(r.OURunsSinceRest) : std::string();
-    case 183:
+    case kDerkSilks:
       return r.OUOwnrCode >= 1 ? std::to_string(r.OUOwnrCode) : std::string();
-    case 185: {
+    case kDerkDaysOld: {
       const int days = DaysSinceBirth(card, r);
       return days >= 0 ? StrFormat("%1d", days) : std::string();
     }
-    case 186:
+    case kDerkFirstSurface:
       return m.FirstStartText(index);
-    case 187:
+    case kDerkHorseSymbol:
       return ZenkakuFieldText(UmaSymbolMarks(r.OUUmaKigo), 12);
-    case 188:
+    case kDerkJockeyCheckType:
       return CheckFlagText(Vlm().GetKisiCheckFlag(r.OUKisi.KCCode), u8"[騎Type%2.2d]");
-    case 189:
+    case kDerkTrainerCheckType:
       return CheckFlagText(Vlm().GetChokCheckFlag(r.OUChok.KCCode), u8"[調Type%2.2d]");
     default:
       return {};  // 181, the boundary, and any code outside the catalogue

@@ -26,6 +26,12 @@ inline constexpr int kTimeRankPlaces = 19;
 inline constexpr int kTimeRankMaxRunners = 300;  // the counters and best-row flags
 inline constexpr int kTimeRankItems = 86;
 
+// The ranking kinds ("タイムランク / ソート 内容") by the numbers the conditions keep.
+enum TimeRankKind : int {
+  kTrRankHoseiTime = 0, kTrRankTime = 1, kTrRankLast3f = 2, kTrRankAve3f = 3, kTrRankSpeed = 4,
+  kTrRankPci = 5, kTrRankNinkiHosei = 6, kTrRankFreeItem = 7,
+};
+
 // The conditions as the controls hold them (choices numbered from 0).
 struct TimeRankConditions {
   int rankKind = 0;  // 0 補正タイム .. 6 人気→補正, 7 フリー項目

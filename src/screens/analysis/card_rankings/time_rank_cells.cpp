@@ -45,18 +45,18 @@ constexpr Color kTrCheckHorseBack = 0xFFFF80;
 
 bool TrIsTodayItem(int item) {
   switch (item) {
-    case 4:
-    case 5:
-    case 8:
-    case 9:
-    case 10:
-    case 12:
-    case 33:
-    case 51:
-    case 52:
-    case 53:
-    case 54:
-    case 57:
+    case kTrTodayUmaban:
+    case kTrTodayHorseMark1:
+    case kTrTodayOdds:
+    case kTrTodayNinki:
+    case kTrTodayChakujun:
+    case kTrTodaySexAge:
+    case kTrTodayJockeyS:
+    case kTrTodayForecastComment:
+    case kTrTodayForecastCommentS:
+    case kTrTodayHorseMark2:
+    case kTrTodayHorseMark3:
+    case kTrTodayTrainerS:
       return true;
     default:
       return item >= 59 && item <= 63;
@@ -71,20 +71,20 @@ bool TrUsesUiGothic(int item, bool commentFont) {
 // The header's key items of each ranking kind 0 to 6.
 bool TrIsKindKeyItem(int kind, int item) {
   switch (kind) {
-    case 0:
-      return item == 3;
-    case 1:
-      return item == 1;
-    case 2:
-      return item == 26;
-    case 3:
-      return item == 25;
-    case 4:
-      return item == 27 || item == 71;
-    case 5:
-      return item == 28;
-    case 6:
-      return item == 8 || item == 9;
+    case kTrRankHoseiTime:
+      return item == kTrHoseiTime;
+    case kTrRankTime:
+      return item == kTrTime;
+    case kTrRankLast3f:
+      return item == kTrLast3f;
+    case kTrRankAve3f:
+      return item == kTrAve3f;
+    case kTrRankSpeed:
+      return item == kTrSpeed || item == kTrAverageFurlong;
+    case kTrRankPci:
+      return item == kTrPci;
+    case kTrRankNinkiHosei:
+      return item == kTrTodayOdds || item == kTrTodayNinki;
     default:
       return false;
   }
@@ -160,28 +160,28 @@ void TrRunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankT
     return;
   }
   switch (item) {
-    case 0:
+    case kTrRank:
       p.text = StrFormat("%3d", index + 1);
       st.text = vga::kWhite;
       st.back = vga::kBlue;
       break;
-    case 1:
+    case kTrTime:
       p.text = " " + TimeToText(r.OSTime);
       break;
-    case 2:
+    case kTrMargin:
       p.text = TimeDiffText(r.OSNyusen == 1 ? 1 : 0, r.OSTimeSa);
       if (r.OSNyusen == 1) st.back = vga::kYellow;
       break;
-    case 3:
+    case kTrHoseiTime:
       p.text =
           StrFormat("%3d", r.OSHoseiTime) +
           (CalcKyakusitu(r.OSCorner2, r.OSCorner3, r.OSCorner4, r.OSSyussoTosu) == 0 ? "*" : " ");
       st.back = HoseiTimeColor(r.OSHoseiTime, st.back);
       break;
-    case 4:
+    case kTrTodayUmaban:
       p.text = TimeRankPositionText(position);
       break;
-    case 6: {
+    case kTrHorseNameS: {
       const std::string name = std::string(TrimBlanks(h.OUIndex.UXName.view())) +
                                std::string(TrimBlanks(h.OUBamei2.view()));
       p.text = SjisCut(name, 36);
@@ -195,26 +195,26 @@ void TrRunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankT
       if (s.checkHorseColour && type >= 0 && type != 999) st.back = kTrCheckHorseBack;
       break;
     }
-    case 7: {
+    case kTrCheckHorseMark: {
       const int type = source.CheckType(h.OUIndex.UXCode.view());
       if (type >= 0 && type != 999) AddCheckTypeBadge(p, type);
       break;
     }
-    case 8:
+    case kTrTodayOdds:
       if (h.OUTanOdds > 0.9) p.text = StrFormat("%5.1f ", h.OUTanOdds);
       TrTop3(st, h.OUNinki);
       break;
-    case 9:
+    case kTrTodayNinki:
       if (h.OUNinki >= 1) p.text = StrFormat("%2d", h.OUNinki);
       TrTop3(st, h.OUNinki);
       break;
-    case 10:
+    case kTrTodayChakujun:
       if (h.OUChakujun != 0 && !s.noResults) {
         p.text = ZenkakuNum2(h.OUChakujun);
         TrTop3(st, h.OUChakujun);
       }
       break;
-    case 11:
+    case kTrDistance:
       p.text = std::string(SurfaceLetterJ(r.OSCourseFlags)) + std::to_string(r.OSKyori);
       if ((r.OSCourseFlags & kCourseJump) != 0) {
         st.text = vga::kGreen;
@@ -222,19 +222,19 @@ void TrRunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankT
         st.text = vga::kBlue;
       }
       break;
-    case 12:
+    case kTrTodaySexAge:
       p.text = std::string(SexName(h.OUSex)) +
                std::to_string(UmaAgeAtYear(h.OUIndex.UXCode.view(), today.year));
       st.text = SexFontColor(h.OUSex);
       break;
-    case 13:
+    case kTrDate:
       p.text = RunDate6(r);
       break;
-    case 14:
+    case kTrIntervalToToday:
       p.text = StrFormat("%3d", (rank.raceDay() - DateNumYymmdd(RunDate6(r)) + 5) / 7);
       st.text = vga::kMaroon;
       break;
-    case 15: {
+    case kTrMeeting: {
       const int code = StrToIntZ(r.OSJyoCD.view());
       if (code >= 1 && code <= 10) {
         p.text = std::string(1, r.OSKai) + PlaceLetter(code) + std::string(1, r.OSNichi);
@@ -244,46 +244,46 @@ void TrRunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankT
       }
       break;
     }
-    case 16:
+    case kTrRaceName:
       p.text = std::string(TrimBlanks(r.OSRaceName.view()));
       st.text = vga::kBlue;
       break;
-    case 17:
+    case kTrRaceMark1:
       TrRaceMarkCell(p, source.RaceMark(r, 1));
       break;
-    case 69:
-    case 70:
+    case kTrRaceMark2:
+    case kTrRaceMark3:
       TrRaceMarkCell(p, source.RaceMark(r, item - 67));
       break;
-    case 18:
+    case kTrRunners:
       p.text = StrFormat("%2d", r.OSSyussoTosu);
       break;
-    case 19:
+    case kTrNinki:
       p.text = StrFormat("%2d", r.OSNinki) + SJ(u8"人");
       TrTop3(st, r.OSNinki);
       break;
-    case 20:
+    case kTrChakujun:
       if (r.OSNyusen != 0) p.text = ChakuText(r.OSNyusen, r.OSIjyo);
       TrTop3(st, r.OSNyusen);
       break;
-    case 21:
+    case kTrJockeyS:
       TrPersonCell(p, r.OSKisi, 0, TimeRankJockeyChanged(h, r) ? "*" : " ");
       break;
-    case 33:
+    case kTrTodayJockeyS:
       TrPersonCell(p, h.OUKisi, 0, TimeRankJockeyChanged(h, r) ? "*" : " ");
       break;
-    case 57:
+    case kTrTodayTrainerS:
       if (h.OUChok.KCCode > 0) TrPersonCell(p, h.OUChok, 1, "");
       break;
-    case 22:
+    case kTrKinryo:
       p.text = KinryoText(r.OSFutan, r.OSMinarai);
       if ((r.OSJoken >> 4) == 1) st.text = vga::kBlue;
       break;
-    case 23:
+    case kTrGoing:
       p.text = std::string(BabaLetter(r.OSBaba));
       if (r.OSBaba == 3 || r.OSBaba == 4) st.text = vga::kBlue;
       break;
-    case 24: {
+    case kTrPassing: {
       std::string t = " ";
       for (const int c : {r.OSCorner2, r.OSCorner3, r.OSCorner4})
         t += c != 0 ? StrFormat("%2d-", c) : std::string("   ");
@@ -293,24 +293,24 @@ void TrRunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankT
                                                            : vga::kMaroon;
       break;
     }
-    case 25:
+    case kTrAve3f:
       if (r.OSTime != 0 && r.OSAgari != 0 && r.OSKyori != 0 && r.OSKyori != 600) {
         p.text = StrFormat("%6.2f", (r.OSTime - r.OSAgari) * 60.0 / (r.OSKyori - 600));
       }
       st.text = vga::kMaroon;
       break;
-    case 26:
+    case kTrLast3f:
       if ((r.OSCourseFlags & kCourseJump) == 0 && r.OSAgari != 0) {
         p.text = StrFormat(" %4.1f", r.OSAgari / 10.0);
         TrTop3(st, r.OSAgariRank);
       }
       break;
-    case 27:
+    case kTrSpeed:
       if (r.OSTime != 0)
         p.text = StrFormat("%6.2f", SpeedInUnit(r.OSKyori * 10.0 / r.OSTime, s.kmh));
       st.text = vga::kBlue;
       break;
-    case 28:
+    case kTrPci:
       if (r.OSPci == 0) break;
       p.text = StrFormat("%5.1f", r.OSPci / 10.0);
       if (IsGoodLast3F(r.OSSyussoTosu, r.OSNyusen, r.OSAgariRank, r.OSTimeSa, r.OSPci)) {
@@ -320,16 +320,16 @@ void TrRunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankT
         st.text = vga::kSilver;
       }
       break;
-    case 30:
+    case kTrLast3fRank:
       if (r.OSAgari != 0 && r.OSAgariRank != 0) {
         p.text = StrFormat(" %2d", r.OSAgariRank);
         TrTop3(st, r.OSAgariRank);
       }
       break;
-    case 31:
+    case kTrClass:
       p.text = ClassShortText(static_cast<ClassCode>(r.OSClass), r.OSCourseFlags);
       break;
-    case 32: {
+    case kTrKinryoToday: {
       p.text = KinryoText(r.OSFutan, r.OSMinarai) + "/" + KinryoText(h.OUFutan, h.OUMinarai);
       const int heavier = static_cast<int>(r.OSFutan) - static_cast<int>(h.OUFutan);
       if (heavier > 29) {
@@ -343,40 +343,40 @@ void TrRunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankT
       }
       break;
     }
-    case 48:
+    case kTrRaceIdOld:
       p.text = RunRunnerKey(r);
       break;
-    case 49:
+    case kTrRaceIdNew:
       p.text = RaceKeyToRaceId(RunRunnerKey(r), r.OSMonth.str() + r.OSDay.str());
       break;
-    case 50:
+    case kTrKettoNum:
       p.text = UmaKeyToKettoNum(h.OUIndex.UXCode.view());
       break;
-    case 58:
+    case kTrDateS:
       p.text = DateToStyleText(RunDate6(r));
       break;
-    case 71:
+    case kTrAverageFurlong:
       if (r.OSKyori != 0) p.text = StrFormat("%6.2f", r.OSTime * 20.0 / r.OSKyori);
       break;
-    case 72:
-    case 73:
-    case 74:
-    case 75:
+    case kTrExtIndexA:
+    case kTrExtIndexB:
+    case kTrExtIndexC:
+    case kTrExtIndexD:
       TrExtIndexCell(p, source, h, r, item - 72);
       break;
-    case 76:
+    case kTrPci3:
       if (r.OSPci3 > 0) {
         p.text = StrFormat("%6.2f", r.OSPci3 / 100.0);
         st.back = PciColor(st.back, static_cast<float>(r.OSPci3 / 100.0));
       }
       break;
-    case 77:
+    case kTrRpci:
       if (r.OSRpci != 0) {
         p.text = StrFormat("%5.1f", r.OSRpci / 10.0);
         st.back = PciColor(st.back, static_cast<float>(r.OSRpci / 10.0));
       }
       break;
-    case 78: {
+    case kTrCourseMark: {
       const std::string codes = source.CourseGroups(r);
       if (!codes.empty()) {
         p.text = codes;
@@ -384,16 +384,16 @@ void TrRunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankT
       }
       break;
     }
-    case 79:
+    case kTrCourseGroup:
       TrCourseGroupNameCell(p, source.CourseGroups(r));
       break;
-    case 80:
+    case kTrRunningStyle:
       TrRunStyleCell(p, r);
       break;
-    case 81:
-    case 82:
-    case 83:
-    case 84:
+    case kTrMining:
+    case kTrMiningRank:
+    case kTrTaisenMining:
+    case kTrTaisenMiningRank:
       if (r.OSMiningTime < 0 || r.OSMiningRank < 0 || r.OSTmScore < 0) source.LoadMining(h, r);
       if (item == 81 && r.OSMiningTime > 0) {
         p.text = StrFormat("%7.2f", r.OSMiningTime / 100.0);
@@ -409,7 +409,7 @@ void TrRunItemCell(CellPaint& p, int item, const TimeRank& rank, const TimeRankT
         TrTop3(st, r.OSTmRank);
       }
       break;
-    case 85:
+    case kTrLast3fPointDiff:
       if (r.OSZenhanSa >= 0) {
         p.text = StrFormat("%4.1f", r.OSZenhanSa / 10.0);
         st.back = r.OSZenhanSa < 3     ? 0x80FFFF
@@ -508,38 +508,38 @@ std::string CommentCellText(const TimeRankToday& today, int item, const O_UD& h,
   const std::string key = RunRunnerKey(r);
   const std::string mmdd = r.OSMonth.str() + r.OSDay.str();
   switch (item) {
-    case 34:
-    case 41:
+    case kTrForecastComment:
+    case kTrForecastCommentS:
       GetYosKekComment(key, 0, &text);
       break;
-    case 35:
-    case 42:
+    case kTrResultComment:
+    case kTrResultCommentS:
       GetYosKekComment(key, 1, &text);
       break;
-    case 36:
-    case 43:
+    case kTrKolComment:
+    case kTrKolCommentS:
       GetKolComment(key, mmdd, 0, true, &text);
       break;
-    case 37:
-    case 44:
+    case kTrKolNextMemo:
+    case kTrKolNextMemoS:
       GetKolComment(key, mmdd, 1, true, &text);
       break;
-    case 38:
-    case 45:
+    case kTrHorseComment:
+    case kTrHorseCommentS:
       GetUmaComment(h.OUIndex.UXCode.view(), &text);
       break;
-    case 39:
-    case 46: {
+    case kTrCheckHorseComment:
+    case kTrCheckHorseCommentS: {
       const int i = CheckHorses().FindCheckHorse(h.OUIndex.UXCode.view());
       if (i >= 0) text = CheckHorses().GetCheckHorseComment(i);
       break;
     }
-    case 40:
-    case 47:
+    case kTrRaceComment:
+    case kTrRaceCommentS:
       GetRaceComment(RunRaceKey(r), &text);
       break;
-    case 51:
-    case 52:
+    case kTrTodayForecastComment:
+    case kTrTodayForecastCommentS:
       // The horse number is fixed on the card of a stored race only.
       if (today.cardKind == kCardNormal) {
         GetYosKekComment(today.raceKey + StrFormat("%2.2d", h.OUUmaban), 0, &text);

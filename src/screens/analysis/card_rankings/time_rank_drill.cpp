@@ -57,23 +57,23 @@ TimeRankDrillResult TrEditComment(RaceCard& card, int item, const O_UD& h, const
   const std::string key = RunRunnerKey(r);
   const std::string mmdd = r.OSMonth.str() + r.OSDay.str();
   switch (item) {
-    case 34:
-    case 41:
+    case kTrForecastComment:
+    case kTrForecastCommentS:
       return TrEdited(EditComment(key, described, kEditForecast) == 1);
-    case 35:
-    case 42:
+    case kTrResultComment:
+    case kTrResultCommentS:
       return TrEdited(EditComment(key, described, kEditResult) == 1);
-    case 36:
-    case 43:
+    case kTrKolComment:
+    case kTrKolCommentS:
       return TrEdited(EditKolComment(key, mmdd, described + SJ(u8" の KOLコメント"), 0));
-    case 37:
-    case 44:
+    case kTrKolNextMemo:
+    case kTrKolNextMemoS:
       return TrEdited(EditKolComment(key, mmdd, described + SJ(u8" の KOL次走へのメモ"), 1));
-    case 38:
-    case 45:
+    case kTrHorseComment:
+    case kTrHorseCommentS:
       return TrEdited(EditComment(h.OUIndex.UXCode.view(), caption, kEditUma) == 1);
-    case 39:
-    case 46: {
+    case kTrCheckHorseComment:
+    case kTrCheckHorseCommentS: {
       const int i = CheckHorses().FindCheckHorse(h.OUIndex.UXCode.view());
       if (i < 0) {
         return TrSaid(
@@ -83,13 +83,13 @@ TimeRankDrillResult TrEditComment(RaceCard& card, int item, const O_UD& h, const
       CheckHorses().EditCheckHorseComment(i);
       return {TimeRankDrill::kRepaint, 0};
     }
-    case 40:
-    case 47:
+    case kTrRaceComment:
+    case kTrRaceCommentS:
       return TrEdited(EditComment(RunRaceKey(r),
                                   RaceKeyText(key, 5) + SJ(u8" 【") + raceName + SJ(u8"】"),
                                   kEditRace) == 1);
-    case 51:
-    case 52: {
+    case kTrTodayForecastComment:
+    case kTrTodayForecastCommentS: {
       const std::string today = card.raceKey + StrFormat("%2.2d", h.OUUmaban);
       if (card.kind == kCardNormal)
         return TrEdited(EditComment(today, caption + SJ(u8"の今回"), kEditForecast) == 1);
@@ -108,21 +108,21 @@ TimeRankDrillResult TrEditComment(RaceCard& card, int item, const O_UD& h, const
 
 int TimeRankKindOfTitle(int item) {
   switch (item) {
-    case 3:
+    case kTrHoseiTime:
       return 0;
-    case 1:
+    case kTrTime:
       return 1;
-    case 26:
+    case kTrLast3f:
       return 2;
-    case 25:
+    case kTrAve3f:
       return 3;
-    case 27:
-    case 71:
+    case kTrSpeed:
+    case kTrAverageFurlong:
       return 4;
-    case 28:
+    case kTrPci:
       return 5;
-    case 8:
-    case 9:
+    case kTrTodayOdds:
+    case kTrTodayNinki:
       return 6;
     default:
       return -1;
@@ -163,21 +163,21 @@ TimeRankDrillResult TimeRankDrillDown(TimeRank& rank, RaceCard& card, int item, 
   }
   if (IsTimeRankCommentItem(item)) return TrEditComment(card, item, h, r);
   switch (item) {
-    case 4:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 12:
+    case kTrTodayUmaban:
+    case kTrHorseNameS:
+    case kTrCheckHorseMark:
+    case kTrTodayOdds:
+    case kTrTodayNinki:
+    case kTrTodaySexAge:
       card.OpenUmaData(d.position);
       return {TimeRankDrill::kDone, 0};
-    case 21:
+    case kTrJockeyS:
       if (r.OSKisi.KCCode > 0) DispKisiData(r.OSKisi, ctx);
       return {TimeRankDrill::kDone, 0};
-    case 33:
+    case kTrTodayJockeyS:
       if (h.OUKisi.KCCode > 0) DispKisiData(h.OUKisi, ctx);
       return {TimeRankDrill::kDone, 0};
-    case 57:
+    case kTrTodayTrainerS:
       if (h.OUChok.KCCode > 0) DispChokData(h.OUChok, ctx);
       return {TimeRankDrill::kDone, 0};
     default:

@@ -145,82 +145,82 @@ std::string TriHtmlCell(TriRow& x, int item) {
   if (IsTimeRankCommentItem(item))
     return TriPlain(TriOrBlank(TrimBlanks(x.source.CommentText(item, h, r))));
   switch (item) {
-    case 0:
+    case kTrRank:
       return HtmlCell(TriNum(x.index + 1), 2, "white", 0, 0, "blue");
-    case 1:
+    case kTrTime:
       return TriPlain(TimeToText(r.OSTime));
-    case 2:
+    case kTrMargin:
       return HtmlCell(TimeDiffText(r.OSNyusen == 1 ? 1 : 0, r.OSTimeSa), 13, {}, 0, 0,
                       r.OSNyusen == 1 ? "yellow" : "");
-    case 3:
+    case kTrHoseiTime:
       return HtmlCell(TriNum(r.OSHoseiTime) + (TriLead(r) ? "*" : ""), 2, {},
                       static_cast<int>(HoseiTimeColor(r.OSHoseiTime, 0)));
-    case 4:
+    case kTrTodayUmaban:
       return HtmlCell(h.OUUmaban == 0 ? SJ(u8"未") : TriNum(x.position), 2, {}, kTriTodayBack);
-    case 6:
+    case kTrHorseNameS:
       if (TriCheckType(x) < 0) return TriNowrap(TriHorseName(h));
       return HtmlCell(TriHorseName(h), 10, {}, 0, 0, "aqua");
-    case 7: {
+    case kTrCheckHorseMark: {
       const int type = TriCheckType(x);
       if (type < 0) return TriBlankCell();
       return HtmlCell(CheckHorseList::CheckHorseTypeName(type), 102, {},
                       static_cast<int>(CheckHorseList::CheckHorseTypeColor(type)),
                       static_cast<int>(CheckHorseList::CheckHorseTypeFontColor(type)));
     }
-    case 8:
+    case kTrTodayOdds:
       if (h.OUTanOdds <= 0) return HtmlCell(TriBlank(), 3);
       return HtmlCell(StrFormat("%3.1f", h.OUTanOdds), 3, {}, 0, 0, TriTop3(h.OUNinki));
-    case 9:
+    case kTrTodayNinki:
       if (h.OUNinki == 0) return HtmlCell(TriBlank(), 3, {}, kTriTodayBack);
       return HtmlCell(TriNum(h.OUNinki), 3, {}, 0, 0, TriTop3(h.OUNinki));
-    case 10:
+    case kTrTodayChakujun:
       if (h.OUChakujun == 0) return HtmlCell(TriBlank(), 3, {}, kTriTodayBack);
       return HtmlCell(OrderOrMarkText(h.OUChakujun), 3, {}, 0, 0, TriTop3(h.OUChakujun));
-    case 11:
+    case kTrDistance:
       return HtmlCell(std::string(SurfaceName2J(r.OSCourseFlags)) + StrFormat("%4d", r.OSKyori), 10,
                       TriSurfaceFont(r.OSCourseFlags));
-    case 12:
+    case kTrTodaySexAge:
       return HtmlCell(std::string(SexName(h.OUSex)) +
                           TriNum(UmaAgeAtYear(h.OUIndex.UXCode.view(), x.today.year)),
                       10, {}, 0, static_cast<int>(SexFontColor(h.OUSex)));
-    case 13:
+    case kTrDate:
       return TriPlain(FullYearStr(r.OSYear.view()) + r.OSMonth.str() + r.OSDay.str());
-    case 14:
+    case kTrIntervalToToday:
       return TriRight(TriNum(TriWeeks(x)));
-    case 15: {
+    case kTrMeeting: {
       const int code = StrToIntZ(r.OSJyoCD.view());
       if (code < 1 || code > 10) return TriNowrap(PlaceCodeName(r.OSJyoCD.view()));
       return TriNowrap(TriNum(Base36Digit(r.OSKai)) + PlaceLetter(code) +
                        TriNum(Base36Digit(r.OSNichi)));
     }
-    case 16:
+    case kTrRaceName:
       return TriNowrap(TrimBlanks(r.OSRaceName.view()));
-    case 17:
-    case 69:
-    case 70: {
+    case kTrRaceMark1:
+    case kTrRaceMark2:
+    case kTrRaceMark3: {
       const std::string mark = x.source.RaceMark(r, item == 17 ? 1 : item - 67);
       if (mark.size() < 2 || mark[0] == ' ') return TriBlankCell();
       const int code = CodeCharToInt(static_cast<CodeChar>(mark[1]));
       return HtmlCell(TriRaceMarkText(mark), 112, {}, static_cast<int>(CellColorOfCode(code)),
                       static_cast<int>(CellTextColorOfCode(code)));
     }
-    case 18:
+    case kTrRunners:
       return TriRight(TriNum(r.OSSyussoTosu));
-    case 19:
+    case kTrNinki:
       return HtmlCell(r.OSNinki == 0 ? TriBlank() : TriNum(r.OSNinki), 2, {}, 0, 0,
                       TriTop3(r.OSNinki));
-    case 20:
+    case kTrChakujun:
       return HtmlCell(r.OSNyusen == 0 ? TriBlank() : ChakuText2d(r.OSNyusen, r.OSIjyo), 13, {}, 0,
                       0, TriTop3(r.OSNyusen));
-    case 21:
+    case kTrJockeyS:
       if (r.OSKisi.KCCode < 1) return TriBlankCell();
       return HtmlCell(TriJockeyText(x, r.OSKisi), 10, TriAffiliationFont(r.OSKisi.KCArea),
                       static_cast<int>(GetCKColorDef(r.OSKisi.KCCode, 0)));
-    case 22:
+    case kTrKinryo:
       return HtmlCell(KinryoText(r.OSFutan, r.OSMinarai), 12, (r.OSJoken >> 4) == 1 ? "blue" : "");
-    case 23:
+    case kTrGoing:
       return HtmlCell(BabaLetter(r.OSBaba), 0, r.OSBaba == 3 || r.OSBaba == 4 ? "blue" : "");
-    case 24: {
+    case kTrPassing: {
       const int st = r.OSKyakusitu;
       const std::string_view font = st == 0              ? "red"
                                     : st == 1 || st == 4 ? "blue"
@@ -228,27 +228,27 @@ std::string TriHtmlCell(TriRow& x, int item) {
                                                          : "maroon";
       return HtmlCell(TriCorners(r), 13, font);
     }
-    case 25:
+    case kTrAve3f:
       return TriAve3FKnown(r) ? TriRight(StrFormat("%4.2f", TriAve3F(r))) : TriBlankCell();
-    case 26:
+    case kTrLast3f:
       if ((r.OSCourseFlags & kCourseJump) != 0 || r.OSAgari == 0) return TriBlankCell();
       return HtmlCell(StrFormat("%3.1f", r.OSAgari / 10.0), 3, {}, 0, 0, TriTop3(r.OSAgariRank));
-    case 27:
+    case kTrSpeed:
       if (r.OSTime == 0) return TriBlankCell();
       return TriRight(StrFormat("%4.2f", SpeedInUnit(r.OSKyori * 10.0 / r.OSTime, x.s.kmh)));
-    case 28: {
+    case kTrPci: {
       if (r.OSPci == 0) return TriBlankCell();
       const bool good =
           IsGoodLast3F(r.OSSyussoTosu, r.OSNyusen, r.OSAgariRank, r.OSTimeSa, r.OSPci);
       return HtmlCell(StrFormat("%3.1f", r.OSPci / 10.0) + (good ? "*" : ""), 3,
                       good ? "red" : "silver");
     }
-    case 30:
+    case kTrLast3fRank:
       if (r.OSAgari == 0 || r.OSAgariRank == 0) return TriBlankCell();
       return HtmlCell(TriNum(r.OSAgariRank), 3, {}, 0, 0, TriTop3(r.OSAgariRank));
-    case 31:
+    case kTrClass:
       return TriNowrap(ClassShortText(static_cast<ClassCode>(r.OSClass), r.OSCourseFlags));
-    case 32: {
+    case kTrKinryoToday: {
       const std::string text = KinryoText(r.OSFutan, r.OSMinarai) + "/" +
                                (h.OUFutan == 0 ? SJ(u8"未定") : KinryoText(h.OUFutan, h.OUMinarai));
       const int heavier = static_cast<int>(r.OSFutan) - static_cast<int>(h.OUFutan);
@@ -258,32 +258,32 @@ std::string TriHtmlCell(TriRow& x, int item) {
       if (-heavier > 19) return HtmlCell(text, 12, "blue");
       return HtmlCell(text, 12);
     }
-    case 33:
+    case kTrTodayJockeyS:
       if (h.OUKisi.KCCode < 1) return TriBlankCell();
       return HtmlCell(TriJockeyText(x, h.OUKisi), 10, {},
                       static_cast<int>(GetCKColorDef(h.OUKisi.KCCode, 0)),
                       static_cast<int>(ShozokuColor(h.OUKisi.KCArea)));
-    case 48:
+    case kTrRaceIdOld:
       return TriNowrap(RaceIdForText(RunRunnerKey(r)));
-    case 49:
+    case kTrRaceIdNew:
       return TriNowrap(
           RaceIdForText(RaceKeyToRaceId(RunRunnerKey(r), r.OSMonth.str() + r.OSDay.str())));
-    case 50:
+    case kTrKettoNum:
       return TriNowrap(UmaIdForText(UmaKeyToKettoNum(h.OUIndex.UXCode.view())));
-    case 57:
+    case kTrTodayTrainerS:
       if (h.OUChok.KCCode < 1) return TriBlankCell();
       return HtmlCell(StripSpacesIfOpt(h.OUChok.KCName.view(), 8), 10, {},
                       static_cast<int>(GetCKColorDef(h.OUChok.KCCode, 1)),
                       static_cast<int>(ShozokuColor(h.OUChok.KCArea)));
-    case 58:
+    case kTrDateS:
       return TriNowrap(DateToStyleText(RunDate6(r)));
-    case 71:
+    case kTrAverageFurlong:
       if (r.OSKyori == 0) return TriBlankCell();
       return TriRight(StrFormat("%4.2f", r.OSTime * 20.0 / r.OSKyori));
-    case 72:
-    case 73:
-    case 74:
-    case 75: {
+    case kTrExtIndexA:
+    case kTrExtIndexB:
+    case kTrExtIndexC:
+    case kTrExtIndexD: {
       const TriIndex i = TriExtIndex(x, item - 72);
       if (i.value > -999996) {
         std::string text = FormatExtIndexValue(i.value, x.source.ExtIndexType(item - 72), 6);
@@ -293,25 +293,25 @@ std::string TriHtmlCell(TriRow& x, int item) {
       if (i.rank == 0 && i.value == -999998) return HtmlCell(SJ(u8"欠落"), 13, "red");
       return TriBlankCell();
     }
-    case 76:
+    case kTrPci3:
       if (r.OSPci3 < 1) return TriBlankCell();
       return HtmlCell(StrFormat("%6.2f", r.OSPci3 / 100.0), 3, {},
                       static_cast<int>(PciColor(0, static_cast<float>(r.OSPci3 / 100.0))));
-    case 77:
+    case kTrRpci:
       if (r.OSRpci == 0) return TriBlankCell();
       return HtmlCell(StrFormat("%5.1f", r.OSRpci / 10.0), 3, {},
                       static_cast<int>(PciColor(0, static_cast<float>(r.OSRpci / 10.0))));
-    case 78: {
+    case kTrCourseMark: {
       const std::string codes = TriCourseGroups(x);
       if (codes.empty()) return TriBlankCell();
       return HtmlTags().HtmlTdNowrap + CourseGroupLabelsHtml(codes) + "</TD>";
     }
-    case 79: {
+    case kTrCourseGroup: {
       const std::string codes = TriCourseGroups(x);
       if (codes.empty()) return TriBlankCell();
       return HtmlTags().HtmlTdNowrap + CourseGroupNamesHtml(codes) + "</TD>";
     }
-    case 80: {
+    case kTrRunningStyle: {
       const std::string name = TimeRankStyleName(r);
       if (name.empty()) return TriBlankCell();
       const int st = r.OSKyakusitu;
@@ -321,24 +321,24 @@ std::string TriHtmlCell(TriRow& x, int item) {
                                          : "",
                       0, 0, st == 0 ? "aqua" : "");
     }
-    case 81:
+    case kTrMining:
       TriLoadMining(x);
       if (r.OSMiningTime < 1) return TriBlankCell();
       return HtmlCell(StrFormat("%4.2f", r.OSMiningTime / 100.0), 13, {}, 0, 0,
                       TriTop3(r.OSMiningRank));
-    case 82:
+    case kTrMiningRank:
       TriLoadMining(x);
       if (r.OSMiningRank <= 0) return TriBlankCell();
       return HtmlCell(TriNum(r.OSMiningRank), 12, {}, 0, 0, TriTop3(r.OSMiningRank));
-    case 83:
+    case kTrTaisenMining:
       TriLoadMining(x);
       if (r.OSTmScore < 1) return TriBlankCell();
       return HtmlCell(StrFormat("%3.1f", r.OSTmScore / 10.0), 13, {}, 0, 0, TriTop3(r.OSTmRank));
-    case 84:
+    case kTrTaisenMiningRank:
       TriLoadMining(x);
       if (r.OSTmRank <= 0) return TriBlankCell();
       return HtmlCell(TriNum(r.OSTmRank), 12, {}, 0, 0, TriTop3(r.OSTmRank));
-    case 85:
+    case kTrLast3fPointDiff:
       if (r.OSZenhanSa < 0) return TriBlankCell();
       return HtmlCell(StrFormat("%3.1f", r.OSZenhanSa / 10.0), 13, {}, TriZenhanBack(r.OSZenhanSa));
     default:
@@ -356,132 +356,132 @@ std::string TriCsvFields(TriRow& x, int item) {
   }
   if (IsTimeRankCommentItem(item)) return QuoteCsvField(x.source.CommentText(item, h, r));
   switch (item) {
-    case 0:
+    case kTrRank:
       return TriNum(x.index + 1);
-    case 1:
+    case kTrTime:
       return TimeToText(r.OSTime);
-    case 2:
+    case kTrMargin:
       return TimeDiffText(r.OSNyusen == 1 ? 1 : 0, r.OSTimeSa);
-    case 3:
+    case kTrHoseiTime:
       return TriNum(r.OSHoseiTime);
-    case 4:
+    case kTrTodayUmaban:
       return h.OUUmaban != 0 ? TriNum(x.position) : std::string();
-    case 6:
+    case kTrHorseNameS:
       return TriHorseName(h);
-    case 7: {
+    case kTrCheckHorseMark: {
       const int type = TriCheckType(x);
       return type < 0 ? std::string() : CheckHorseList::CheckHorseTypeName(type);
     }
-    case 8:
+    case kTrTodayOdds:
       return h.OUTanOdds > 0 ? StrFormat("%3.1f", h.OUTanOdds) : std::string();
-    case 9:
+    case kTrTodayNinki:
       return h.OUNinki != 0 ? TriNum(h.OUNinki) : std::string();
-    case 10:
+    case kTrTodayChakujun:
       return h.OUChakujun != 0 ? TriNum(h.OUChakujun) : std::string();
-    case 11:
+    case kTrDistance:
       return std::string(SurfaceName2J(r.OSCourseFlags)) + "," + TriNum(r.OSKyori);
-    case 12:
+    case kTrTodaySexAge:
       return std::string(SexName(h.OUSex)) + "," +
              TriNum(UmaAgeAtYear(h.OUIndex.UXCode.view(), x.today.year));
-    case 13:
+    case kTrDate:
       return FullYearStr(r.OSYear.view()) + r.OSMonth.str() + r.OSDay.str();
-    case 14:
+    case kTrIntervalToToday:
       return TriNum(TriWeeks(x));
-    case 15:
+    case kTrMeeting:
       return TriNum(Base36Digit(r.OSKai)) + "," + PlaceCodeName(r.OSJyoCD.view()) + "," +
              TriNum(Base36Digit(r.OSNichi));
-    case 16:
+    case kTrRaceName:
       return std::string(TrimBlanks(r.OSRaceName.view()));
-    case 17:
-    case 69:
-    case 70:
+    case kTrRaceMark1:
+    case kTrRaceMark2:
+    case kTrRaceMark3:
       return TriRaceMarkText(x.source.RaceMark(r, item == 17 ? 1 : item - 67));
-    case 18:
+    case kTrRunners:
       return TriNum(r.OSSyussoTosu);
-    case 19:
+    case kTrNinki:
       return TriNum(r.OSNinki);
-    case 20:
+    case kTrChakujun:
       return TriNum(r.OSNyusen);
-    case 21:
+    case kTrJockeyS:
       return TriJockeyText(x, r.OSKisi);
-    case 22:
+    case kTrKinryo:
       return KinryoText(r.OSFutan, r.OSMinarai);
-    case 23:
+    case kTrGoing:
       return std::string(BabaLetter(r.OSBaba));
-    case 24: {
+    case kTrPassing: {
       const auto corner = [](int c) { return c != 0 ? TriNum(c) : std::string(); };
       return corner(r.OSCorner1) + "," + corner(r.OSCorner2) + "," + corner(r.OSCorner3) + "," +
              corner(r.OSCorner4);
     }
-    case 25:
+    case kTrAve3f:
       return TriAve3FKnown(r) ? StrFormat("%4.2f", TriAve3F(r)) : std::string();
-    case 26:
+    case kTrLast3f:
       return (r.OSCourseFlags & kCourseJump) == 0 && r.OSAgari != 0
                  ? StrFormat("%3.1f", r.OSAgari / 10.0)
                  : std::string();
-    case 27:
+    case kTrSpeed:
       return r.OSTime != 0 ? StrFormat("%4.2f", SpeedInUnit(r.OSKyori * 10.0 / r.OSTime, x.s.kmh))
                            : std::string();
-    case 28:
+    case kTrPci:
       return r.OSPci != 0 ? StrFormat("%3.1f", r.OSPci / 10.0) : std::string();
-    case 30:
+    case kTrLast3fRank:
       return r.OSAgari != 0 && r.OSAgariRank != 0 ? TriNum(r.OSAgariRank) : std::string();
-    case 31:
+    case kTrClass:
       return ClassShortText(static_cast<ClassCode>(r.OSClass), r.OSCourseFlags);
-    case 32:
+    case kTrKinryoToday:
       return KinryoText(r.OSFutan, r.OSMinarai) + "/" + KinryoText(h.OUFutan, h.OUMinarai);
-    case 33:
+    case kTrTodayJockeyS:
       return TriJockeyText(x, h.OUKisi);
-    case 48:
+    case kTrRaceIdOld:
       return RaceIdForCsv(RunRunnerKey(r));
-    case 49:
+    case kTrRaceIdNew:
       return RaceIdForCsv(RaceKeyToRaceId(RunRunnerKey(r), r.OSMonth.str() + r.OSDay.str()));
-    case 50:
+    case kTrKettoNum:
       return UmaIdForCsv(UmaKeyToKettoNum(h.OUIndex.UXCode.view()));
-    case 57:
+    case kTrTodayTrainerS:
       return h.OUChok.KCCode > 0 ? StripSpacesIfOpt(h.OUChok.KCName.view(), 8) : std::string();
-    case 58:
+    case kTrDateS:
       return QuoteCsvField(DateToStyleText(RunDate6(r)));
-    case 71:
+    case kTrAverageFurlong:
       return r.OSKyori != 0 ? StrFormat("%4.2f", r.OSTime * 20.0 / r.OSKyori) : std::string();
-    case 72:
-    case 73:
-    case 74:
-    case 75: {
+    case kTrExtIndexA:
+    case kTrExtIndexB:
+    case kTrExtIndexC:
+    case kTrExtIndexD: {
       const TriIndex i = TriExtIndex(x, item - 72);
       if (i.value <= -999996) return ",";
       return FormatExtIndexValue(i.value, x.source.ExtIndexType(item - 72), 0) + "," +
              (i.rank > 0 ? TriNum(i.rank) : std::string());
     }
-    case 76:
+    case kTrPci3:
       return r.OSPci3 >= 1 ? StrFormat("%4.2f", r.OSPci3 / 100.0) : std::string();
-    case 77:
+    case kTrRpci:
       return r.OSRpci != 0 ? StrFormat("%3.1f", r.OSRpci / 10.0) : std::string();
-    case 78: {
+    case kTrCourseMark: {
       const std::string codes = TriCourseGroups(x);
       return codes.empty() ? std::string() : QuoteCsvField(CourseGroupLabelsText(codes));
     }
-    case 79: {
+    case kTrCourseGroup: {
       const std::string codes = TriCourseGroups(x);
       if (codes.size() < 4) return ",";
       return TriNum(static_cast<int>(codes.size() / 4)) + "," +
              QuoteCsvField(CourseGroupInfo(codes.substr(0, 4), 0));
     }
-    case 80:
+    case kTrRunningStyle:
       return x.r.OSKyakusitu <= 5 ? TimeRankStyleName(r) : std::string();
-    case 81:
+    case kTrMining:
       TriLoadMining(x);
       return r.OSMiningTime >= 1 ? StrFormat("%4.2f", r.OSMiningTime / 100.0) : std::string();
-    case 82:
+    case kTrMiningRank:
       TriLoadMining(x);
       return r.OSMiningRank > 0 ? TriNum(r.OSMiningRank) : std::string();
-    case 83:
+    case kTrTaisenMining:
       TriLoadMining(x);
       return r.OSTmScore >= 1 ? StrFormat("%4.1f", r.OSTmScore / 10.0) : std::string();
-    case 84:
+    case kTrTaisenMiningRank:
       TriLoadMining(x);
       return r.OSTmRank > 0 ? TriNum(r.OSTmRank) : std::string();
-    case 85:
+    case kTrLast3fPointDiff:
       return r.OSZenhanSa >= 0 ? StrFormat("%3.1f", r.OSZenhanSa / 10.0) : std::string();
     default:
       return {};
@@ -491,43 +491,43 @@ std::string TriCsvFields(TriRow& x, int item) {
 // The CSV form's item headings where the item's name is not the heading.
 std::string TriCsvHeading(int item) {
   switch (item) {
-    case 8:
+    case kTrTodayOdds:
       return SJ(u8"オッズ");
-    case 9:
+    case kTrTodayNinki:
       return SJ(u8"人");
-    case 10:
+    case kTrTodayChakujun:
       return SJ(u8"着");
-    case 11:
+    case kTrDistance:
       return SJ(u8"芝ダ,距離");
-    case 12:
+    case kTrTodaySexAge:
       return SJ(u8"性別,年齢");
-    case 15:
+    case kTrMeeting:
       return SJ(u8"回次,場所,日次");
-    case 19:
+    case kTrNinki:
       return SJ(u8"当人気");
-    case 20:
+    case kTrChakujun:
       return SJ(u8"当着順");
-    case 22:
+    case kTrKinryo:
       return SJ(u8"当斤量");
-    case 24:
+    case kTrPassing:
       return SJ(u8"通過1,通過2,通過3,通過4");
-    case 29:
+    case kTrHorseMark1:
       return SJ(u8"当馬印");
-    case 41:
+    case kTrForecastCommentS:
       return SJ(u8"予想コメント");
-    case 42:
+    case kTrResultCommentS:
       return SJ(u8"結果コメント");
-    case 43:
+    case kTrKolCommentS:
       return SJ(u8"KOL関係者コメント");
-    case 44:
+    case kTrKolNextMemoS:
       return SJ(u8"KOL次走メモ");
-    case 45:
+    case kTrHorseCommentS:
       return SJ(u8"馬コメント");
-    case 46:
+    case kTrCheckHorseCommentS:
       return SJ(u8"チェック馬コメント");
-    case 47:
+    case kTrRaceCommentS:
       return SJ(u8"レースコメント");
-    case 79:
+    case kTrCourseGroup:
       return SJ(u8"コースグループ数,コースグループ名1");
     default:
       return {};

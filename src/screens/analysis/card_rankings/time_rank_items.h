@@ -14,6 +14,33 @@ namespace zelq {
 inline constexpr int kTimeRankTabs = 16;
 inline constexpr int kTimeRankFirstUserTab = 8;
 
+// The items by the codes that stored layouts use (0..85), named after
+// their item names ("今回": today's card, the rest: the ranked run).
+// clang-format off
+enum TimeRankItemCode : int {
+  kTrRank = 0, kTrTime = 1, kTrMargin = 2, kTrHoseiTime = 3, kTrTodayUmaban = 4,
+  kTrTodayHorseMark1 = 5, kTrHorseNameS = 6, kTrCheckHorseMark = 7, kTrTodayOdds = 8,
+  kTrTodayNinki = 9, kTrTodayChakujun = 10, kTrDistance = 11, kTrTodaySexAge = 12, kTrDate = 13,
+  kTrIntervalToToday = 14, kTrMeeting = 15, kTrRaceName = 16, kTrRaceMark1 = 17, kTrRunners = 18,
+  kTrNinki = 19, kTrChakujun = 20, kTrJockeyS = 21, kTrKinryo = 22, kTrGoing = 23, kTrPassing = 24,
+  kTrAve3f = 25, kTrLast3f = 26, kTrSpeed = 27, kTrPci = 28, kTrHorseMark1 = 29, kTrLast3fRank = 30,
+  kTrClass = 31, kTrKinryoToday = 32, kTrTodayJockeyS = 33, kTrForecastComment = 34,
+  kTrResultComment = 35, kTrKolComment = 36, kTrKolNextMemo = 37, kTrHorseComment = 38,
+  kTrCheckHorseComment = 39, kTrRaceComment = 40, kTrForecastCommentS = 41, kTrResultCommentS = 42,
+  kTrKolCommentS = 43, kTrKolNextMemoS = 44, kTrHorseCommentS = 45, kTrCheckHorseCommentS = 46,
+  kTrRaceCommentS = 47, kTrRaceIdOld = 48, kTrRaceIdNew = 49, kTrKettoNum = 50,
+  kTrTodayForecastComment = 51, kTrTodayForecastCommentS = 52, kTrTodayHorseMark2 = 53,
+  kTrTodayHorseMark3 = 54, kTrHorseMark2 = 55, kTrHorseMark3 = 56, kTrTodayTrainerS = 57,
+  kTrDateS = 58, kTrTodayHorseMark4 = 59, kTrTodayHorseMark5 = 60, kTrTodayHorseMark6 = 61,
+  kTrTodayHorseMark7 = 62, kTrTodayHorseMark8 = 63, kTrHorseMark4 = 64, kTrHorseMark5 = 65,
+  kTrHorseMark6 = 66, kTrHorseMark7 = 67, kTrHorseMark8 = 68, kTrRaceMark2 = 69, kTrRaceMark3 = 70,
+  kTrAverageFurlong = 71, kTrExtIndexA = 72, kTrExtIndexB = 73, kTrExtIndexC = 74,
+  kTrExtIndexD = 75, kTrPci3 = 76, kTrRpci = 77, kTrCourseMark = 78, kTrCourseGroup = 79,
+  kTrRunningStyle = 80, kTrMining = 81, kTrMiningRank = 82, kTrTaisenMining = 83,
+  kTrTaisenMiningRank = 84, kTrLast3fPointDiff = 85,
+};
+// clang-format on
+
 struct TimeRankItem {
   std::string header;  // the title row's text
   std::string name;    // the item-layout dialog's and the outputs' name

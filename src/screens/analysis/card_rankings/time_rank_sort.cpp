@@ -71,21 +71,21 @@ std::string TimeRank::KindKey(int kind, int row) {
   const OS_UD& r = *run;
   const std::string t = TrTieTail(*runner, r);
   switch (kind) {
-    case 0:
+    case kTrRankHoseiTime:
       return StrFormat("%4d%5d", 9999 - r.OSHoseiTime, r.OSTime) + t;
-    case 1:
+    case kTrRankTime:
       return StrFormat("%5d", r.OSTime) + t;
-    case 2:
+    case kTrRankLast3f:
       return StrFormat("%4d", r.OSAgari) + t;
-    case 3: {
+    case kTrRankAve3f: {
       const double ave = r.OSKyori > 600 ? (r.OSTime - r.OSAgari) * 60.0 / (r.OSKyori - 600) : 0;
       return StrFormat("%10.4f", ave) + t;
     }
-    case 4:
+    case kTrRankSpeed:
       return TrSpeedKey(r) + t;
-    case 5:
+    case kTrRankPci:
       return StrFormat("%4d", 1000 - r.OSPci) + t;
-    case 6:
+    case kTrRankNinkiHosei:
       return StrFormat("%2d%4d%5d%2d%5d", runner->OUNinki, 9999 - r.OSHoseiTime, r.OSTime,
                        r.OSNyusen, r.OSTime) +
              t;
@@ -111,123 +111,123 @@ std::string TimeRank::ItemKey(int item, int row, TimeRankSource& source) {
     return (TrimBlanks(text).empty() ? std::string("9") : "1" + text) + t;
   }
   switch (item) {
-    case 1:
+    case kTrTime:
       return StrFormat("%5.5d", r.OSTime) + t;
-    case 2:
+    case kTrMargin:
       return std::string(r.OSNyusen == 1 ? "0" : "1") +
              StrFormat("%4.4d%3.3d", r.OSTimeSa + 5000, r.OSSyussoTosu) + t;
-    case 3:
+    case kTrHoseiTime:
       return StrFormat("%4.4d%5.5d%2.2d", 9999 - r.OSHoseiTime, r.OSTime, r.OSNyusen) + t;
-    case 4:
+    case kTrTodayUmaban:
       return StrFormat("%3.3d", RowPosition(row)) + t;
-    case 6: {
+    case kTrHorseNameS: {
       const std::string name = std::string(TrimBlanks(h.OUIndex.UXName.view())) +
                                std::string(TrimBlanks(h.OUBamei2.view()));
       return SjisCut(name, 36) + kTrMissing + t;
     }
-    case 7:
+    case kTrCheckHorseMark:
       return StrFormat("%3.3d", source.CheckType(h.OUIndex.UXCode.view())) + t;
-    case 8:
+    case kTrTodayOdds:
       return std::string(h.OUTanOdds == 0 ? "1" : "0") +
              StrFormat("%8.8ld", TrRoundEven(h.OUTanOdds * 10)) + t;
-    case 9:
+    case kTrTodayNinki:
       return std::string(h.OUNinki == 0 ? "1" : "0") + StrFormat("%2.2d", h.OUNinki) + t;
-    case 10:
+    case kTrTodayChakujun:
       return std::string(h.OUChakujun == 0 ? "1" : "0") + StrFormat("%2.2d", h.OUChakujun) + t;
-    case 11:
+    case kTrDistance:
       return StrFormat("%4.4d%2.2d", r.OSKyori, TrSurfaceBits(r)) + t;
-    case 12:
+    case kTrTodaySexAge:
       return std::to_string(h.OUSex) +
              StrFormat("%4.4d", 3000 - FullYear(h.OUIndex.UXCode.view().substr(0, 2))) + t;
-    case 13:
-    case 58:
+    case kTrDate:
+    case kTrDateS:
       return Date6To8(RunDate6(r)) + t;
-    case 14:
+    case kTrIntervalToToday:
       return StrFormat("%4.4d", (raceDay_ - DateNumYymmdd(RunDate6(r)) + 5) / 7) + t;
-    case 15:
+    case kTrMeeting:
       return r.OSJyoCD.str() + StrFormat("%4.4d", FullYear(r.OSYear.view())) + r.OSKai + r.OSNichi +
              t;
-    case 16:
+    case kTrRaceName:
       return StrFormat("%4.4d%2.2d", r.OSClass, TrSurfaceBits(r)) +
              std::string(TrimBlanks(r.OSRaceName.view())) + kTrMissing + t;
-    case 17:
+    case kTrRaceMark1:
       return source.RaceMarkKey(r, 1) + kTrMissing + t;
-    case 69:
+    case kTrRaceMark2:
       return source.RaceMarkKey(r, 2) + kTrMissing + t;
-    case 70:
+    case kTrRaceMark3:
       return source.RaceMarkKey(r, 3) + kTrMissing + t;
-    case 18:
+    case kTrRunners:
       return StrFormat("%2.2d", r.OSSyussoTosu) + t;
-    case 19:
+    case kTrNinki:
       return StrFormat("%2.2d", r.OSNinki) + t;
-    case 20:
+    case kTrChakujun:
       return StrFormat("%2.2d", r.OSNyusen) + t;
-    case 21:
+    case kTrJockeyS:
       return TrPersonKey(r.OSKisi) + t;
-    case 22:
+    case kTrKinryo:
       return StrFormat("%4.4d%2.2d", r.OSFutan, r.OSMinarai) + t;
-    case 23:
+    case kTrGoing:
       return StrFormat("%2.2d%2.2d", r.OSBaba, TrSurfaceBits(r)) + t;
-    case 24:
+    case kTrPassing:
       return StrFormat("%2.2d%2.2d%2.2d%2.2d%2.2d", r.OSCorner4, r.OSCorner3, r.OSCorner2,
                        r.OSCorner1, r.OSNyusen) +
              t;
-    case 25:
+    case kTrAve3f:
       if (r.OSTime == 0 || r.OSAgari == 0 || r.OSKyori == 0 || r.OSKyori == 600)
         return kTrMissing + t;
       return StrFormat("%10.10ld",
                        TrRoundEven((r.OSTime - r.OSAgari) * 600000.0 / (r.OSKyori - 600))) +
              t;
-    case 26:
+    case kTrLast3f:
       if ((r.OSCourseFlags & 2) != 0 || r.OSAgari == 0) return kTrMissing + t;
       return StrFormat("%5.5d%8.8d", r.OSAgari, r.OSTime) + t;
-    case 27:
-    case 71:
+    case kTrSpeed:
+    case kTrAverageFurlong:
       return TrSpeedKey(r) + t;
-    case 28:
+    case kTrPci:
       return (r.OSPci != 0 ? StrFormat("%6.6d", r.OSPci) : kTrMissing) + t;
-    case 30:
+    case kTrLast3fRank:
       if (r.OSAgari == 0 || r.OSAgariRank == 0) return kTrMissing + t;
       return StrFormat("%2.2d%5.5d", r.OSAgariRank, r.OSAgari) + t;
-    case 31:
+    case kTrClass:
       return StrFormat("%4.4d%2.2d", 9999 - r.OSClass, TrSurfaceBits(r)) + t;
-    case 32:
+    case kTrKinryoToday:
       return StrFormat("%4.4d%2.2d%4.4d%2.2d", r.OSFutan, r.OSMinarai, h.OUFutan, h.OUMinarai) + t;
-    case 33:
+    case kTrTodayJockeyS:
       return TrPersonKey(h.OUKisi) + t;
-    case 57:
+    case kTrTodayTrainerS:
       return TrPersonKey(h.OUChok) + t;
-    case 48:
+    case kTrRaceIdOld:
       return RunRunnerKey(r) + t;
-    case 49:
+    case kTrRaceIdNew:
       return RaceKeyToRaceId(RunRunnerKey(r), r.OSMonth.str() + r.OSDay.str()) + t;
-    case 50:
+    case kTrKettoNum:
       return UmaKeyToKettoNum(h.OUIndex.UXCode.view()) + t;
-    case 72:
-    case 73:
-    case 74:
-    case 75:
+    case kTrExtIndexA:
+    case kTrExtIndexB:
+    case kTrExtIndexC:
+    case kTrExtIndexD:
       return TrExtIndexKey(source, h, r, item - 72) + t;
-    case 76:
+    case kTrPci3:
       return (r.OSPci3 >= 1 ? StrFormat("%6.6d", r.OSPci3) : kTrMissing) + t;
-    case 77:
+    case kTrRpci:
       return (r.OSRpci != 0 ? StrFormat("%6.6d", r.OSRpci) : kTrMissing) + t;
-    case 78:
-    case 79: {
+    case kTrCourseMark:
+    case kTrCourseGroup: {
       const std::string key = source.CourseGroupKey(source.CourseGroups(r));
       return (TrimBlanks(key).empty() ? std::string("9") : "1" + key) + t;
     }
-    case 81:
-    case 82:
-    case 83:
-    case 84:
+    case kTrMining:
+    case kTrMiningRank:
+    case kTrTaisenMining:
+    case kTrTaisenMiningRank:
       if (r.OSMiningRank < 0 || r.OSMiningTime < 0 || r.OSTmScore < 0) source.LoadMining(h, r);
       if (item == 81) return StrFormat("%8.8d", 99999999 - r.OSMiningTime);
       if (item == 82)
         return std::string(r.OSMiningRank == 0 ? "1" : "0") + StrFormat("%3.3d", r.OSMiningRank);
       if (item == 83) return StrFormat("%8.8d", 99999999 - r.OSTmScore);
       return std::string(r.OSTmRank == 0 ? "1" : "0") + StrFormat("%3.3d", r.OSTmRank);
-    case 85:
+    case kTrLast3fPointDiff:
       return (r.OSZenhanSa >= 0 ? StrFormat("%6.6d", r.OSZenhanSa) : std::string("ZZZZZZZ")) +
              StrFormat("%2.2d%4.4d", r.OSNyusen, r.OSAgari);
     default:

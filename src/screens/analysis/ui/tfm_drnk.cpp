@@ -971,37 +971,37 @@ void TfmDRNK::SetKeys() {
 
 void TfmDRNK::FunctionKey(int code) {
   switch (code) {
-    case 2:
+    case kKeyF2:
       CheckKC();
       break;
-    case 3:
+    case kKeyF3:
       ShowView(drnk_view::kJockeys);
       break;
-    case 4:
+    case kKeyF4:
       ShowView(drnk_view::kTrainers);
       break;
-    case 5:
+    case kKeyF5:
       ShowView(drnk_view::kOwners);
       break;
-    case 6:
+    case kKeyF6:
       ShowView(drnk_view::kSires);
       break;
-    case 8:
+    case kKeyF8:
       ShowTextOutMenu();
       break;
-    case 10:
+    case kKeyF10:
       if (mmAdd_->isVisible()) AddMeetings();
       break;
-    case 11:
+    case kKeyF11:
       if (mmList_->isVisible()) ShowMeetingList();
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
-    case 23:
+    case kKeyShiftF3:
       ShowView(drnk_view::kClasses);
       break;
-    case 24:
+    case kKeyShiftF4:
       ShowView(drnk_view::kRunnerClasses);
       break;
     default:

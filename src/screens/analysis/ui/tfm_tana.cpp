@@ -596,32 +596,32 @@ void TfmTANA::SetKeys() {
 void TfmTANA::FunctionKey(int code) {
   if (isVisible()) setFocus();
   switch (code) {
-    case 2:
+    case kKeyF2:
       SetClassMode(!ClassMode());
       break;
-    case 3:
+    case kKeyF3:
       StepDistance(-1);
       break;
-    case 4:
+    case kKeyF4:
       StepDistance(1);
       break;
-    case 6:
+    case kKeyF6:
       DispCourseData();
       break;
-    case 8:
+    case kKeyF8:
       PrepareOutputMenu();
       pmTextOut_->popup(spbTextOut_->mapToGlobal(QPoint(0, spbTextOut_->height())));
       break;
-    case 10:
+    case kKeyF10:
       spbAddSeiClick();
       break;
-    case 11:
+    case kKeyF11:
       if (!ClassMode() && lastCol_ >= 0) SortByColumn(lastCol_);
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
-    case 31:
+    case kKeyShiftF11:
       if (mmKaisaiList_->isEnabled())
         SelectMeetings(kSelectMeetingsView, rows_.MeetingList, OpenContext{node(), this});
       break;

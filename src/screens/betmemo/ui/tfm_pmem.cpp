@@ -22,6 +22,7 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "app/function_keys.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
@@ -311,40 +312,40 @@ void TfmPmem::FunctionKeyPressed(int code) {
     if (started) BeginInput({});
   };
   switch (code) {
-    case 2:
+    case kKeyF2:
       start(memo_.StartLineEdit(index));
       return;
-    case 3:   // ｴﾘｱ+1
-    case 23:  // 以下ｴﾘｱ+: the current ticket and every one after it
+    case kKeyF3:   // ｴﾘｱ+1
+    case kKeyShiftF3:  // 以下ｴﾘｱ+: the current ticket and every one after it
       Act([&] { memo_.IncTicketAreas(index, code == 23); });
       return;
-    case 4:
+    case kKeyF4:
       spbEntResClick(0);
       return;
-    case 6:
+    case kKeyF6:
       start(memo_.StartTicketEntry(index));
       return;
-    case 7:
+    case kKeyF7:
       start(memo_.StartAmountEntry(index));
       return;
-    case 26:
+    case kKeyShiftF6:
       start(memo_.StartMarkEntry(index));
       return;
-    case 27:
+    case kKeyShiftF7:
       start(memo_.StartOddsEntry(index));
       return;
-    case 9:
+    case kKeyF9:
       Act([&] { memo_.ToggleLineMove(index); });
       return;
-    case 11:
+    case kKeyF11:
       memo_.NextRightColumn();
       RefreshTickets();
       return;
-    case 31:
+    case kKeyShiftF11:
       memo_.RightColumn = kPmemAllRight;
       RefreshTickets();
       return;
-    case 12:
+    case kKeyF12:
       spbCloseClick();
       return;
     default:

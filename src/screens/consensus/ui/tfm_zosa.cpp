@@ -587,25 +587,25 @@ void TfmZosa::SendToBetMemo(const std::string& text) {
 
 void TfmZosa::DoFunctionKey(int code) {
   switch (code) {
-    case 2: {
+    case kKeyF2: {
       const std::string name = FromQString(cbxZosa_->currentText());
       if (!name.empty()) OpenTextFile(OutputFileNameTemplate(name, z_.Key, z_.Month + z_.Day, 0, 0));
       break;
     }
-    case 5:
+    case kKeyF5:
       mmReadOddsClick();
       break;
-    case 6:
+    case kKeyF6:
       if (tab() == 0) SendSoftToBetMemo(dgZosa1_->currentRow());
       break;
-    case 10:
+    case kKeyF10:
       mmReadFileClick();
       break;
-    case 11:
+    case kKeyF11:
       if (listsShown_ && tab() == 0) SortSofts(std::max(0, dgZosa1_->currentColumn()));
       if (listsShown_ && tab() == 2) SortPairs(std::max(1, dgZosa3_->currentColumn()));
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
     default:

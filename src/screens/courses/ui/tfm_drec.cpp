@@ -353,16 +353,16 @@ void TfmDrec::SetKeys() {
 void TfmDrec::DoFunctionKey(int code) {
   setFocus();
   switch (code) {
-    case 5:
+    case kKeyF5:
       list_.SendRaceList(OpenContext{node(), this});
       break;
-    case 6:
+    case kKeyF6:
       list_.SendHorses(OpenContext{node(), this});
       break;
-    case 11:
+    case kKeyF11:
       SortByColumn(list_.sortColumn);
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
     default:

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "app/function_keys.h"
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
@@ -655,8 +656,10 @@ void TfmDsum::DoubleClicked() {
     case DsumRequest::kHorseData:
       DispUmaData(e.TopHorses[static_cast<size_t>(r.number - 1)].UXCode.view(), ctx);
       break;
-    case DsumRequest::kJockeyData: DispKisiData(e.Jockeys[static_cast<size_t>(r.number - 1)], ctx); break;
-    case DsumRequest::kTrainerData: DispChokData(e.Trainers[static_cast<size_t>(r.number - 1)], ctx); break;
+    case DsumRequest::kJockeyData:
+      DispKisiData(e.Jockeys[static_cast<size_t>(r.number - 1)], ctx); break;
+    case DsumRequest::kTrainerData:
+      DispChokData(e.Trainers[static_cast<size_t>(r.number - 1)], ctx); break;
     case DsumRequest::kRaceComment:
       if (EditComment(e.RaceKey, PlaceName(e.PlaceCode) + StrFormat(" %1dR ", static_cast<int>(e.RaceNo)),
                       kEditRace) != 0) {
@@ -913,12 +916,12 @@ void TfmDsum::InstallFunctionKeys() {
 
 void TfmDsum::FunctionKeyPressed(int code) {
   switch (code) {
-    case 5: LoadDay(); break;
-    case 8: PopupOutputMenu(); break;
-    case 10: DownloadResults(); break;
-    case 11: UpdateOdds(); break;
-    case 12: CloseWindow(); break;
-    case 27: OpenDayPlog(); break;
+    case kKeyF5: LoadDay(); break;
+    case kKeyF8: PopupOutputMenu(); break;
+    case kKeyF10: DownloadResults(); break;
+    case kKeyF11: UpdateOdds(); break;
+    case kKeyF12: CloseWindow(); break;
+    case kKeyShiftF7: OpenDayPlog(); break;
     default: break;
   }
 }

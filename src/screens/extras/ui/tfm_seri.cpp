@@ -460,16 +460,16 @@ void TfmSeri::DoFunctionKey(int code) {
     return;
   }
   switch (code) {
-    case 6:
+    case kKeyF6:
       mmSumaClick();
       break;
-    case 8:
+    case kKeyF8:
       OutputMenu()->popup(mapToGlobal(QPoint(20, 40)));
       break;
-    case 11:
+    case kKeyF11:
       spbScanSankuNameClick();
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
     default:

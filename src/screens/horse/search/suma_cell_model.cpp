@@ -48,13 +48,13 @@ bool CodeOnlyName(std::string_view name) { return !name.empty() && name.front() 
 // Whether the condition search's comment scope `scope` covers the item.
 bool InSearchScope(int item, int scope) {
   switch (item) {
-    case 26: return IsIn(scope, {0, 1, 2});
-    case 28: return IsIn(scope, {0, 1, 3});
-    case 41: return IsIn(scope, {0, 5});
-    case 45: return IsIn(scope, {0, 1, 4});
-    case 65:
-    case 69: return IsIn(scope, {0, 6});
-    case 72: return IsIn(scope, {0, 7});
+    case kSumaItemHorseComment: return IsIn(scope, {0, 1, 2});
+    case kSumaItemCheckHorseComment: return IsIn(scope, {0, 1, 3});
+    case kSumaItemNameMeaning: return IsIn(scope, {0, 5});
+    case kSumaItemTrainerComment: return IsIn(scope, {0, 1, 4});
+    case kSumaItemWorkData:
+    case kSumaItemWorkDataS: return IsIn(scope, {0, 6});
+    case kSumaItemSilksColours: return IsIn(scope, {0, 7});
     default: return false;
   }
 }
@@ -167,29 +167,33 @@ bool SaleHasOthers(const TXuma& h) { return h.SaleText.find(SJ(u8"他")) != std:
 void DerivedCell(TXuma& h, int item, const SumaCellContext& x, SumaCell& c) {
   const std::string key(h.UXCode.view());
   switch (item) {
-    case 26: c.text = suma::GetHorseComment(key); break;
-    case 27:
+    case kSumaItemHorseComment: c.text = suma::GetHorseComment(key); break;
+    case kSumaItemCheckDate:
       c.text = Date6ToDotText(suma::GetCheckHorseDate(key));
       c.color = kMaroon;
       break;
-    case 28: c.text = suma::GetCheckHorseComment(key); break;
-    case 31: c.text = SireTypeName(h.FatherName); c.background = CheckKettoColorOr(h.FatherName, static_cast<int>(x.background)); break;
-    case 32: c.text = SireTypeName(h.MFatherName); c.background = CheckKettoColorOr(h.MFatherName, static_cast<int>(x.background)); break;
-    case 33: c.text = SireTypeName(h.MMFatherName); c.background = CheckKettoColorOr(h.MMFatherName, static_cast<int>(x.background)); break;
-    case 83: c.text = SireTypeName(h.FMFatherName); c.background = CheckKettoColorOr(h.FMFatherName, static_cast<int>(x.background)); break;
-    case 35:
+    case kSumaItemCheckHorseComment: c.text = suma::GetCheckHorseComment(key); break;
+    case kSumaItemSireType:
+      c.text = SireTypeName(h.FatherName); c.background = CheckKettoColorOr(h.FatherName, static_cast<int>(x.background)); break;
+    case kSumaItemDamSireType:
+      c.text = SireTypeName(h.MFatherName); c.background = CheckKettoColorOr(h.MFatherName, static_cast<int>(x.background)); break;
+    case kSumaItemDamDamSireType:
+      c.text = SireTypeName(h.MMFatherName); c.background = CheckKettoColorOr(h.MMFatherName, static_cast<int>(x.background)); break;
+    case kSumaItemSireDamSireType:
+      c.text = SireTypeName(h.FMFatherName); c.background = CheckKettoColorOr(h.FMFatherName, static_cast<int>(x.background)); break;
+    case kSumaItemRuns:
       c.text = StrFormat("%3d/%2d", std::max(h.RaceCount, 0), h.RaceCounts[0]);
       if (x.developer) DeveloperRaceCountColors(h, c);
       break;
-    case 36:
-    case 37:
-    case 38: {
+    case kSumaItemWinRate:
+    case kSumaItemRentaiRate:
+    case kSumaItemPlaceRate: {
       const size_t set = static_cast<size_t>(std::clamp(x.dosuSet, 0, kSumaDosuGroups - 1));
       if (SetTotal(h, static_cast<int>(set)) == 0) break;
       c.text = StrFormat("%5.1f%%", DosuRateOfBytes(h.Dosu[set], item - 35, 4));
       break;
     }
-    case 40: {
+    case kSumaItemMarketPrice: {
       suma::EnsureSale(h);
       c.text = h.SaleText;
       if (SaleHasOthers(h)) c.background = kAqua;
@@ -198,15 +202,15 @@ void DerivedCell(TXuma& h, int item, const SumaCellContext& x, SumaCell& c) {
       else if (man >= 1000) c.color = kBlue;
       break;
     }
-    case 41:
+    case kSumaItemNameMeaning:
       suma::EnsureNameMeaning(h);
       c.text = h.NameMeaning;
       break;
-    case 43:
+    case kSumaItemFirstRunDate:
       RaceDateCell(h, h.FirstRaceId, c);
       if (CellUnregistered(h)) c.color = kGray;
       break;
-    case 44: {
+    case kSumaItemLatestRunDate: {
       RaceDateCell(h, h.LatestRaceId, c);
       c.color = kBlack;
       if (h.LatestRaceId.size() < 10) break;
@@ -215,14 +219,14 @@ void DerivedCell(TXuma& h, int item, const SumaCellContext& x, SumaCell& c) {
         c.color = kGray;
       break;
     }
-    case 45: c.text = suma::GetTrainerComment(h.UXChokCode); break;
-    case 46:
-    case 47:
-    case 48:
-    case 49:
-    case 50: SiblingCell(h, item - 45, x.showMaiden, c); break;
-    case 51:
-    case 52: {
+    case kSumaItemTrainerComment: c.text = suma::GetTrainerComment(h.UXChokCode); break;
+    case kSumaItemSibling1:
+    case kSumaItemSibling2:
+    case kSumaItemSibling3:
+    case kSumaItemSibling4:
+    case kSumaItemSibling5: SiblingCell(h, item - 45, x.showMaiden, c); break;
+    case kSumaItemSiblingsPrizeSum:
+    case kSumaItemSiblingsPrizeAverage: {
       int number = 0;
       suma::SiblingValue(h, item == 51 ? 100 : 101, c.text, number, 0);
       if (c.text.empty()) break;
@@ -231,28 +235,29 @@ void DerivedCell(TXuma& h, int item, const SumaCellContext& x, SumaCell& c) {
       else if (number == 0) c.color = kSilver;
       break;
     }
-    case 53: suma::EnsureDamInfo(h); ParentAgeCell(h.ParentAges[1], c); break;
-    case 54: suma::EnsureSireInfo(h); ParentAgeCell(h.ParentAges[0], c); break;
-    case 55: suma::EnsureGrandDamInfo(h); ParentAgeCell(h.ParentAges[2], c); break;
-    case 62:
+    case kSumaItemDamAge: suma::EnsureDamInfo(h); ParentAgeCell(h.ParentAges[1], c); break;
+    case kSumaItemSireAge: suma::EnsureSireInfo(h); ParentAgeCell(h.ParentAges[0], c); break;
+    case kSumaItemDamDamAge: suma::EnsureGrandDamInfo(h); ParentAgeCell(h.ParentAges[2], c); break;
+    case kSumaItemSaleName:
       suma::EnsureSale(h);
       c.text = h.SaleMarket;
       if (SaleHasOthers(h)) c.background = kAqua;
       break;
-    case 70: c.text = OwnerTypeName(h.OwnerName); c.background = CheckOwnerColorOr(h.OwnerName, static_cast<int>(x.background)); break;
-    case 71:
+    case kSumaItemOwnerCheckType:
+      c.text = OwnerTypeName(h.OwnerName); c.background = CheckOwnerColorOr(h.OwnerName, static_cast<int>(x.background)); break;
+    case kSumaItemSilks:
       if (h.UXOwnrCode >= 1) {
         c.silks = true;
         c.background = CheckOwnerColorOr(h.OwnerName, static_cast<int>(x.background));
       }
       break;
-    case 72:
+    case kSumaItemSilksColours:
       suma::EnsureSilks(h);
       c.text = h.Silks;
       break;
-    case 73:
-    case 74:
-    case 75: {
+    case kSumaItemDamColour:
+    case kSumaItemSireColour:
+    case kSumaItemDamSireColour: {
       // Dam, sire, dam's dam; the coats follow the three ages.
       const size_t slot = item == 73 ? 1 : item == 74 ? 0 : 2;
       if (slot == 0) suma::EnsureSireInfo(h);
@@ -263,14 +268,14 @@ void DerivedCell(TXuma& h, int item, const SumaCellContext& x, SumaCell& c) {
       if (coat == 0) c.color = kGray;
       break;
     }
-    case 77: {
+    case kSumaItemDeletedAge: {
       const int year = StrToIntZ(h.DeleteDate.substr(0, std::min<size_t>(4, h.DeleteDate.size())));
       if (year < 1901 || h.DeleteDate.size() < 6) break;
       c.text = StrFormat("%2d", year - StrToIntZ(h.BirthDate.substr(0, 4))) + SJ(u8"歳") +
                StrFormat("%2d", StrToIntZ(h.DeleteDate.substr(4, 2))) + SJ(u8"月");
       break;
     }
-    case 78:
+    case kSumaItemNameLength:
       if (h.UXName.empty() && !h.NameRest.empty()) {
         c.text = SJ(u8"未登");
         c.color = kGray;
@@ -278,14 +283,16 @@ void DerivedCell(TXuma& h, int item, const SumaCellContext& x, SumaCell& c) {
         c.text = StrFormat("%2d", static_cast<int>((h.UXName.view().size() + h.NameRest.size()) / 2)) + SJ(u8"字");
       }
       break;
-    case 79: c.text = h.LatestRaceId; break;
-    case 80: c.text = h.FirstRaceId; break;
-    case 81: c.text = BreederTypeName(h.BreederName); c.background = CheckBreederColorOr(h.BreederName, static_cast<int>(x.background)); break;
-    case 85:
-    case 86:
-    case 87: c.text = StrFormat("%2d", h.RaceCounts[static_cast<size_t>(item - 85)]); break;
-    case 88: CourseCell(h.FirstRaceId, c); break;
-    case 89: CourseCell(h.LatestRaceId, c); break;
+    case kSumaItemLatestRaceId: c.text = h.LatestRaceId; break;
+    case kSumaItemFirstRaceId: c.text = h.FirstRaceId; break;
+    case kSumaItemBreederCheckType:
+      c.text = BreederTypeName(h.BreederName); c.background = CheckBreederColorOr(h.BreederName, static_cast<int>(x.background)); break;
+    case kSumaItemCentralRuns:
+    case kSumaItemLocalRuns:
+    case kSumaItemOverseasRuns:
+      c.text = StrFormat("%2d", h.RaceCounts[static_cast<size_t>(item - 85)]); break;
+    case kSumaItemFirstPlace: CourseCell(h.FirstRaceId, c); break;
+    case kSumaItemLatestPlace: CourseCell(h.LatestRaceId, c); break;
     default: break;
   }
 }
@@ -294,7 +301,7 @@ void DerivedCell(TXuma& h, int item, const SumaCellContext& x, SumaCell& c) {
 void PlainCellColors(const TXuma& h, int item, const SumaCellContext& x, SumaCell& c) {
   const int bg = static_cast<int>(x.background);
   switch (item) {
-    case 0:
+    case kSumaItemRowNo:
       if ((h.Mark & 1) == 0) break;
       if (x.rowNumbers) {
         c.background = kRed;
@@ -303,16 +310,17 @@ void PlainCellColors(const TXuma& h, int item, const SumaCellContext& x, SumaCel
         c.color = kRed;
       }
       break;
-    case 1:
-    case 34:
+    case kSumaItemHorseName:
+    case kSumaItemHorseNameS:
       c.color = CellUnregistered(h) || h.UXName.empty() ? kBlue : kMaroon;
       if (item == 1 && !h.UXName.empty() && !TrimView(h.NameRest).empty()) c.narrow = true;
       if (x.checkHorseAqua && CheckHorses().FindCheckHorse(h.UXCode.view()) >= 0) c.background = kLightCyan;
       break;
-    case 2: c.badgeType = CheckHorses().CheckHorseType(h.UXCode.view()); break;
-    case 3:
-    case 63: c.color = SexFontColor(h.UXSex); break;
-    case 4:
+    case kSumaItemCheckHorseType:
+      c.badgeType = CheckHorses().CheckHorseType(h.UXCode.view()); break;
+    case kSumaItemSexAge:
+    case kSumaItemSex: c.color = SexFontColor(h.UXSex); break;
+    case kSumaItemTrainer:
       if (h.UXChokCode > 0) {
         c.color = ShozokuColor(h.Chok.KCArea);
         c.background = GetCKColor(h.UXChokCode, 1, bg);
@@ -320,46 +328,46 @@ void PlainCellColors(const TXuma& h, int item, const SumaCellContext& x, SumaCel
         c.color = kGray;
       }
       break;
-    case 5:
-    case 7:
-    case 9:
-    case 82:
+    case kSumaItemSire:
+    case kSumaItemDamSire:
+    case kSumaItemDamDamSire:
+    case kSumaItemSireDamSire:
       c.background = CheckKettoColorOr(c.text, bg);
       if (CodeOnlyName(c.text)) c.color = kSilver;
       break;
-    case 6:
-    case 8:
-    case 30:
+    case kSumaItemDam:
+    case kSumaItemDamDam:
+    case kSumaItemDamDamDam:
       c.background = CheckKettoColorIfOnOr(c.text, bg);
       if (CodeOnlyName(c.text)) c.color = kSilver;
       break;
-    case 11:
-    case 12:
-    case 66: {
+    case kSumaItemEarnedPrize:
+    case kSumaItemMainPrize:
+    case kSumaItemAddedPrize: {
       const bool zero = item == 11 ? h.Shutoku == 0 : item == 12 ? h.Honsho == 0 : h.Fukasho == 0;
       if (zero) c.color = kGray;
       else if (item == 12) c.color = kBlue;
       break;
     }
-    case 13:
+    case kSumaItemRecord:
       if (c.text == " 0- 0- 0- 0") c.color = kSilver;
       break;
-    case 14:
+    case kSumaItemRecordRuns:
       if (StrToIntZ(TrimView(c.text)) == 0) c.color = kSilver;
       break;
-    case 15: c.background = CheckOwnerColorOr(c.text, bg); break;
-    case 16: c.background = CheckBreederColorOr(c.text, bg); break;
-    case 17:
-    case 20:
-    case 24: c.color = kMaroon; break;
-    case 22: c.color = kBlue; break;
-    case 23:
-    case 29: StatusBackground(h, c); break;
-    case 65:
-    case 69:
+    case kSumaItemOwner: c.background = CheckOwnerColorOr(c.text, bg); break;
+    case kSumaItemBreeder: c.background = CheckBreederColorOr(c.text, bg); break;
+    case kSumaItemBirthPlace:
+    case kSumaItemCreatedDate:
+    case kSumaItemDeletedDate: c.color = kMaroon; break;
+    case kSumaItemRegisteredDate: c.color = kBlue; break;
+    case kSumaItemState:
+    case kSumaItemStateS: StatusBackground(h, c); break;
+    case kSumaItemWorkData:
+    case kSumaItemWorkDataS:
       if (x.workCheckSire) c.background = CheckKettoColorOr(c.text, bg);
       break;
-    case 67: c.color = kGreen; break;
+    case kSumaItemJumpEarnedPrize: c.color = kGreen; break;
     default: break;
   }
 }
@@ -419,42 +427,45 @@ std::string SumaEditText(TXuma& h, int item, bool commentOnly, bool showMaiden) 
   if (commentOnly && !IsIn(item, {26, 28, 41, 45, 65, 69})) return {};
   const std::string key(h.UXCode.view());
   switch (item) {
-    case 1:
-    case 34: {
+    case kSumaItemHorseName:
+    case kSumaItemHorseNameS: {
       std::string text = StripSpaces(h.UXName.view(), 18);
       if (!TrimView(h.NameRest).empty()) text += h.NameRest;
       return text;
     }
-    case 4: return h.UXChokCode > 0 ? StripSpaces(h.Chok.KCName.view(), 8) : std::string();
-    case 5: return h.FatherName;
-    case 6: return h.MotherName;
-    case 7: return h.MFatherName;
-    case 8: return h.MMotherName;
-    case 9: return h.MMFatherName;
-    case 30: return h.MMMotherName;
-    case 82: return h.FMFatherName;
-    case 15: return h.OwnerName;
-    case 16: return h.BreederName;
-    case 17: return h.BirthPlace;
-    case 26: return commentOnly ? suma::GetHorseComment(key) : std::string();
-    case 28: return commentOnly ? suma::GetCheckHorseComment(key) : std::string();
-    case 41:
+    case kSumaItemTrainer:
+      return h.UXChokCode > 0 ? StripSpaces(h.Chok.KCName.view(), 8) : std::string();
+    case kSumaItemSire: return h.FatherName;
+    case kSumaItemDam: return h.MotherName;
+    case kSumaItemDamSire: return h.MFatherName;
+    case kSumaItemDamDam: return h.MMotherName;
+    case kSumaItemDamDamSire: return h.MMFatherName;
+    case kSumaItemDamDamDam: return h.MMMotherName;
+    case kSumaItemSireDamSire: return h.FMFatherName;
+    case kSumaItemOwner: return h.OwnerName;
+    case kSumaItemBreeder: return h.BreederName;
+    case kSumaItemBirthPlace: return h.BirthPlace;
+    case kSumaItemHorseComment: return commentOnly ? suma::GetHorseComment(key) : std::string();
+    case kSumaItemCheckHorseComment:
+      return commentOnly ? suma::GetCheckHorseComment(key) : std::string();
+    case kSumaItemNameMeaning:
       if (!commentOnly) return {};
       suma::EnsureNameMeaning(h);
       return h.NameMeaning;
-    case 42: return h.EnglishName;
-    case 45: return commentOnly ? suma::GetTrainerComment(h.UXChokCode) : std::string();
-    case 46:
-    case 47:
-    case 48:
-    case 49:
-    case 50: {
+    case kSumaItemRomanName: return h.EnglishName;
+    case kSumaItemTrainerComment:
+      return commentOnly ? suma::GetTrainerComment(h.UXChokCode) : std::string();
+    case kSumaItemSibling1:
+    case kSumaItemSibling2:
+    case kSumaItemSibling3:
+    case kSumaItemSibling4:
+    case kSumaItemSibling5: {
       const UmaIndexEntry s = suma::GetSibling(h, item - 45);
       if (s.UXPtr < 0 || (s.UXDosu[0] == 0 && !showMaiden)) return {};
       return StripSpaces(s.UXName.view(), 18);
     }
-    case 65:
-    case 69: return h.WorkData;
+    case kSumaItemWorkData:
+    case kSumaItemWorkDataS: return h.WorkData;
     default: return {};
   }
 }

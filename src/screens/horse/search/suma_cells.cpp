@@ -11,6 +11,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 #include "foundation/uma_keys.h"
+#include "screens/horse/search/suma_items.h"
 
 namespace zelq {
 namespace {
@@ -54,61 +55,62 @@ std::string SumaCellText(const TXuma& h, int item, int row, bool rowNumbers, int
   const std::string key(h.UXCode.view());
   const auto& dosu = h.Dosu[static_cast<size_t>(dosuSet >= 0 && dosuSet < kSumaDosuGroups ? dosuSet : 0)];
   switch (item) {
-    case 0:
+    case kSumaItemRowNo:
       if (rowNumbers) return StrFormat("%5d", row);
       return (h.Mark & 1) != 0 ? SJ(u8"★") : std::string();
-    case 1:
-    case 34: return SumaNameText(h);
-    case 3: return std::string(SexName(h.UXSex)) + StrFormat("%2d", UmaAgeNow(key));
-    case 4:
+    case kSumaItemHorseName:
+    case kSumaItemHorseNameS: return SumaNameText(h);
+    case kSumaItemSexAge: return std::string(SexName(h.UXSex)) + StrFormat("%2d", UmaAgeNow(key));
+    case kSumaItemTrainer:
       if (h.UXChokCode > 0) return std::string(ShozokuMark(h.Chok.KCArea)) + std::string(TrimView(h.Chok.KCName.view()));
       return SumaUnregistered(h) ? SJ(u8"  (未登録)") : std::string();
-    case 5: return h.FatherName;
-    case 6: return h.MotherName;
-    case 7: return h.MFatherName;
-    case 8: return h.MMotherName;
-    case 9: return h.MMFatherName;
-    case 10: return std::string(CoatColorName(h.UXKeiro));
-    case 11: return SumaPrizeText(h, StrFormat("%7d", h.Shutoku), h.Shutoku == 0);
-    case 12: return SumaPrizeText(h, StrFormat("%7d", h.Honsho), h.Honsho == 0);
-    case 13: return JoinBytesDash(dosu, 4, 2);
-    case 14: return StrFormat("%3d", dosu[0] + dosu[1] + dosu[2] + dosu[3]);
-    case 15: return h.OwnerName;
-    case 16: return h.BreederName;
-    case 17: return h.BirthPlace;
-    case 18: return h.BirthDate.substr(0, 4);
-    case 19:
+    case kSumaItemSire: return h.FatherName;
+    case kSumaItemDam: return h.MotherName;
+    case kSumaItemDamSire: return h.MFatherName;
+    case kSumaItemDamDam: return h.MMotherName;
+    case kSumaItemDamDamSire: return h.MMFatherName;
+    case kSumaItemColour: return std::string(CoatColorName(h.UXKeiro));
+    case kSumaItemEarnedPrize: return SumaPrizeText(h, StrFormat("%7d", h.Shutoku), h.Shutoku == 0);
+    case kSumaItemMainPrize: return SumaPrizeText(h, StrFormat("%7d", h.Honsho), h.Honsho == 0);
+    case kSumaItemRecord: return JoinBytesDash(dosu, 4, 2);
+    case kSumaItemRecordRuns: return StrFormat("%3d", dosu[0] + dosu[1] + dosu[2] + dosu[3]);
+    case kSumaItemOwner: return h.OwnerName;
+    case kSumaItemBreeder: return h.BreederName;
+    case kSumaItemBirthPlace: return h.BirthPlace;
+    case kSumaItemBirthYear: return h.BirthDate.substr(0, 4);
+    case kSumaItemBirthday:
       if (h.BirthDate.size() < 8) return {};
       return StrFormat("%2d", StrToIntZ(h.BirthDate.substr(4, 2))) + SJ(u8"月") +
              StrFormat("%2d", StrToIntZ(h.BirthDate.substr(6, 2))) + SJ(u8"日");
-    case 20: return Date6ToDotText(h.MakeDate);
-    case 21: return UmaKeyToKettoNum(key);
-    case 22: return Date8ToDotText(h.EntryDate);
-    case 23: return SumaStatusText(h.Status, false);
-    case 24: return Date8ToDotText(h.DeleteDate);
-    case 29: return SumaStatusText(h.Status, true);
-    case 30: return h.MMMotherName;
-    case 39: return StrFormat(" %6.6d", h.UXOwnrCode);
-    case 42: return h.EnglishName;
-    case 56: return StrFormat("%8.8d", h.UXKtF1Code);
-    case 57: return StrFormat("%8.8d", h.UXKtM1Code);
-    case 58: return StrFormat("%8.8d", h.MFatherCode);
-    case 59: return StrFormat("%8.8d", h.UXKtM2Code);
-    case 60: return StrFormat("%8.8d", h.MMFatherCode);
-    case 61: return StrFormat("%8.8d", h.UXKtM3Code);
-    case 63: return std::string(SexName(h.UXSex));
-    case 64: return StrFormat("%2d", UmaAgeNow(key));
-    case 65:
-    case 69: return h.WorkData;
-    case 66: return SumaPrizeText(h, StrFormat("%7.1f", h.Fukasho / 10.0), h.Fukasho == 0);
-    case 67: {
+    case kSumaItemCreatedDate: return Date6ToDotText(h.MakeDate);
+    case kSumaItemKettoNum: return UmaKeyToKettoNum(key);
+    case kSumaItemRegisteredDate: return Date8ToDotText(h.EntryDate);
+    case kSumaItemState: return SumaStatusText(h.Status, false);
+    case kSumaItemDeletedDate: return Date8ToDotText(h.DeleteDate);
+    case kSumaItemStateS: return SumaStatusText(h.Status, true);
+    case kSumaItemDamDamDam: return h.MMMotherName;
+    case kSumaItemOwnerCode: return StrFormat(" %6.6d", h.UXOwnrCode);
+    case kSumaItemRomanName: return h.EnglishName;
+    case kSumaItemSireCode: return StrFormat("%8.8d", h.UXKtF1Code);
+    case kSumaItemDamCode: return StrFormat("%8.8d", h.UXKtM1Code);
+    case kSumaItemDamSireCode: return StrFormat("%8.8d", h.MFatherCode);
+    case kSumaItemDamDamCode: return StrFormat("%8.8d", h.UXKtM2Code);
+    case kSumaItemDamDamSireCode: return StrFormat("%8.8d", h.MMFatherCode);
+    case kSumaItemDamDamDamCode: return StrFormat("%8.8d", h.UXKtM3Code);
+    case kSumaItemSex: return std::string(SexName(h.UXSex));
+    case kSumaItemAge: return StrFormat("%2d", UmaAgeNow(key));
+    case kSumaItemWorkData:
+    case kSumaItemWorkDataS: return h.WorkData;
+    case kSumaItemAddedPrize:
+      return SumaPrizeText(h, StrFormat("%7.1f", h.Fukasho / 10.0), h.Fukasho == 0);
+    case kSumaItemJumpEarnedPrize: {
       const auto& jump = h.Dosu[4];
       if (h.ShutokuJump == 0 && jump[0] + jump[1] + jump[2] + jump[3] == 0) return {};
       return StrFormat("%7d", h.ShutokuJump);
     }
-    case 68: return StrFormat("%5d", h.LoadNo);
-    case 82: return h.FMFatherName;
-    case 84: return StrFormat("%8.8d", h.FMFatherCode);
+    case kSumaItemLoadOrder: return StrFormat("%5d", h.LoadNo);
+    case kSumaItemSireDamSire: return h.FMFatherName;
+    case kSumaItemSireDamSireCode: return StrFormat("%8.8d", h.FMFatherCode);
     default: return {};
   }
 }

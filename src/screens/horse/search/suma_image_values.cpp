@@ -22,6 +22,7 @@
 #include "foundation/uma_keys.h"
 #include "foundation/year_window.h"
 #include "screens/horse/search/suma_derived.h"
+#include "screens/horse/search/suma_items.h"
 #include "screens/horse/search/suma_list_output.h"
 #include "store/ck_colors.h"
 #include "userdata/check_horses.h"
@@ -71,20 +72,20 @@ std::string TrainerText(const TXuma& h) {
 // Items 5-9, 30, 82 and the type items: the pedigree name of the item.
 const std::string& PedigreeName(const TXuma& h, int item) {
   switch (item) {
-    case 5:
-    case 31:
+    case kSumaItemSire:
+    case kSumaItemSireType:
       return h.FatherName;
-    case 6:
+    case kSumaItemDam:
       return h.MotherName;
-    case 7:
-    case 32:
+    case kSumaItemDamSire:
+    case kSumaItemDamSireType:
       return h.MFatherName;
-    case 8:
+    case kSumaItemDamDam:
       return h.MMotherName;
-    case 9:
-    case 33:
+    case kSumaItemDamDamSire:
+    case kSumaItemDamDamSireType:
       return h.MMFatherName;
-    case 30:
+    case kSumaItemDamDamDam:
       return h.MMMotherName;
     default:
       return h.FMFatherName;  // 82, 83
@@ -93,17 +94,17 @@ const std::string& PedigreeName(const TXuma& h, int item) {
 
 int BreedingCode(const TXuma& h, int item) {
   switch (item) {
-    case 56:
+    case kSumaItemSireCode:
       return h.UXKtF1Code;
-    case 57:
+    case kSumaItemDamCode:
       return h.UXKtM1Code;
-    case 58:
+    case kSumaItemDamSireCode:
       return h.MFatherCode;
-    case 59:
+    case kSumaItemDamDamCode:
       return h.UXKtM2Code;
-    case 60:
+    case kSumaItemDamDamSireCode:
       return h.MMFatherCode;
-    case 61:
+    case kSumaItemDamDamDamCode:
       return h.UXKtM3Code;
     default:
       return h.FMFatherCode;  // 84
@@ -221,188 +222,188 @@ std::string SumaImageCsvValue(TXuma& h, int item, int row, const SumaWriteOption
   const std::string key(h.UXCode.view());
   const auto& set = CountSet(h, o.dosuSet);
   switch (item) {
-    case 0:
+    case kSumaItemRowNo:
       return StrFormat("%1d", row);
-    case 1:
-    case 34:
+    case kSumaItemHorseName:
+    case kSumaItemHorseNameS:
       return (o.notOutUMark ? std::string() : std::string(1, h.UXMark == '\0' ? ' ' : h.UXMark)) +
              ColumnName(h);
-    case 2: {
+    case kSumaItemCheckHorseType: {
       const int type = CheckHorses().CheckHorseType(key);
       return type < 0 ? std::string() : CheckHorseList::CheckHorseTypeName(type);
     }
-    case 3:
+    case kSumaItemSexAge:
       return std::string(SexName(h.UXSex)) + StrFormat("%1d", Age(h));
-    case 4:
+    case kSumaItemTrainer:
       return TrainerText(h);
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 30:
-    case 82:
+    case kSumaItemSire:
+    case kSumaItemDam:
+    case kSumaItemDamSire:
+    case kSumaItemDamDam:
+    case kSumaItemDamDamSire:
+    case kSumaItemDamDamDam:
+    case kSumaItemSireDamSire:
       return Q(PedigreeName(h, item));
-    case 10:
+    case kSumaItemColour:
       return std::string(CoatColorName(h.UXKeiro));
-    case 11:
+    case kSumaItemEarnedPrize:
       return StrFormat("%1d", h.Shutoku);
-    case 12:
+    case kSumaItemMainPrize:
       return StrFormat("%1d", h.Honsho);
-    case 13:
+    case kSumaItemRecord:
       return JoinBytesDash(set, 4, 2);
-    case 14:
+    case kSumaItemRecordRuns:
       return StrFormat("%1d", SetTotal(set));
-    case 15:
+    case kSumaItemOwner:
       return Q(FitUmaName18(h.OwnerName));
-    case 16:
+    case kSumaItemBreeder:
       return Q(FitUmaName18(h.BreederName));
-    case 17:
+    case kSumaItemBirthPlace:
       return Q(h.BirthPlace);
-    case 18:
+    case kSumaItemBirthYear:
       return h.BirthDate.substr(0, std::min<size_t>(4, h.BirthDate.size()));
-    case 19:
+    case kSumaItemBirthday:
       if (h.BirthDate.size() < 8) return {};
       return StrFormat("%1d", StrToIntZ(h.BirthDate.substr(4, 2))) + SJ(u8"月") +
              StrFormat("%1d", StrToIntZ(h.BirthDate.substr(6, 2))) + SJ(u8"日");
-    case 20:
+    case kSumaItemCreatedDate:
       return Q(Date6ToDotText(h.MakeDate));
-    case 21:
+    case kSumaItemKettoNum:
       return UmaIdForCsv(UmaKeyToKettoNum(key));
-    case 22:
+    case kSumaItemRegisteredDate:
       return Q(Date8ToDotText(h.EntryDate));
-    case 23:
-    case 29:
+    case kSumaItemState:
+    case kSumaItemStateS:
       return StatusText(h.Status);
-    case 24:
+    case kSumaItemDeletedDate:
       return Q(Date8ToDotText(h.DeleteDate));
-    case 25:
+    case kSumaItemHorseSymbol:
       return UmaSymbolMarks(h.Kigou);
-    case 26:
+    case kSumaItemHorseComment:
       return Q(suma::GetHorseComment(key));
-    case 27:
+    case kSumaItemCheckDate:
       return Q(Date6ToDotText(suma::GetCheckHorseDate(key)));
-    case 28:
+    case kSumaItemCheckHorseComment:
       return Q(suma::GetCheckHorseComment(key));
-    case 31:
-    case 32:
-    case 33:
-    case 83:
+    case kSumaItemSireType:
+    case kSumaItemDamSireType:
+    case kSumaItemDamDamSireType:
+    case kSumaItemSireDamSireType:
       return Q(SireTypeText(PedigreeName(h, item), false));
-    case 35: {
+    case kSumaItemRuns: {
       const int races = std::max(h.RaceCount, 0);
       if (work) return StrFormat("%1d/%1d", races, h.RaceCounts[0]);
       return StrFormat("%1d", races) + sep + StrFormat("%1d", h.RaceCounts[0]);
     }
-    case 36:
-    case 37:
-    case 38:
+    case kSumaItemWinRate:
+    case kSumaItemRentaiRate:
+    case kSumaItemPlaceRate:
       if (SetTotal(set) < 1) return {};
       return StrFormat("%5.1f", DosuRateOfBytes(set, item - 35, 4));
-    case 39:
+    case kSumaItemOwnerCode:
       return StrFormat("%6.6d", h.UXOwnrCode);
-    case 40:
+    case kSumaItemMarketPrice:
       suma::EnsureSale(h);
       return Q(TrimView(h.SaleText));
-    case 41:
+    case kSumaItemNameMeaning:
       suma::EnsureNameMeaning(h);
       return Q(h.NameMeaning);
-    case 42:
+    case kSumaItemRomanName:
       return Q(h.EnglishName);
-    case 43:
+    case kSumaItemFirstRunDate:
       return Q(RaceDateText(h.FirstRaceId));
-    case 44:
+    case kSumaItemLatestRunDate:
       return Q(RaceDateText(h.LatestRaceId));
-    case 45:
+    case kSumaItemTrainerComment:
       return Q(suma::GetTrainerComment(h.UXChokCode));
-    case 46:
-    case 47:
-    case 48:
-    case 49:
-    case 50: {
+    case kSumaItemSibling1:
+    case kSumaItemSibling2:
+    case kSumaItemSibling3:
+    case kSumaItemSibling4:
+    case kSumaItemSibling5: {
       const UmaIndexEntry s = ShownSibling(h, item, o.showMaiden);
       if (s.UXPtr < 0) return work ? std::string() : std::string(1, sep);
       if (work) return "[" + std::to_string(s.UXDosu[0]) + "]" + StripSpaces(s.UXName.view(), 18);
       return StripSpaces(s.UXName.view(), 18) + sep + std::to_string(s.UXDosu[0]);
     }
-    case 51:
-    case 52: {
+    case kSumaItemSiblingsPrizeSum:
+    case kSumaItemSiblingsPrizeAverage: {
       std::string text;
       int number = 0;
       suma::SiblingValue(h, item == 51 ? 100 : 101, text, number, 0);
       return text;
     }
-    case 53:
-    case 54:
-    case 55: {
+    case kSumaItemDamAge:
+    case kSumaItemSireAge:
+    case kSumaItemDamDamAge: {
       const int age = h.ParentAges[ParentSlot(h, item)];
       return age > 1 ? StrFormat("%1d", age) : SJ(u8"不明");
     }
-    case 56:
-    case 57:
-    case 58:
-    case 59:
-    case 60:
-    case 61:
-    case 84:
+    case kSumaItemSireCode:
+    case kSumaItemDamCode:
+    case kSumaItemDamSireCode:
+    case kSumaItemDamDamCode:
+    case kSumaItemDamDamSireCode:
+    case kSumaItemDamDamDamCode:
+    case kSumaItemSireDamSireCode:
       return StrFormat("%8.8d", BreedingCode(h, item));
-    case 62:
+    case kSumaItemSaleName:
       suma::EnsureSale(h);
       return Q(h.SaleMarket);
-    case 63:
+    case kSumaItemSex:
       return std::string(SexName(h.UXSex));
-    case 64:
+    case kSumaItemAge:
       return StrFormat("%1d", Age(h));
-    case 65:
-    case 69:
+    case kSumaItemWorkData:
+    case kSumaItemWorkDataS:
       return Q(h.WorkData);
-    case 66:
+    case kSumaItemAddedPrize:
       return StrFormat("%3.1f", h.Fukasho / 10.0);
-    case 67:
+    case kSumaItemJumpEarnedPrize:
       return StrFormat("%1d", h.ShutokuJump);
-    case 68:
+    case kSumaItemLoadOrder:
       return StrFormat("%1d", h.LoadNo);
-    case 70: {
+    case kSumaItemOwnerCheckType: {
       const int type = CheckOwnerType(h.OwnerName);
       return Q(type > kUnlistedType ? std::string() : CheckTypeName2(type, "Type"));
     }
-    case 81: {
+    case kSumaItemBreederCheckType: {
       const int type = CheckBreederType(h.BreederName);
       return Q(type > kUnlistedType ? std::string() : CheckTypeName3(type, "Type"));
     }
-    case 71:
+    case kSumaItemSilks:
       return std::to_string(h.UXOwnrCode);
-    case 72:
+    case kSumaItemSilksColours:
       suma::EnsureSilks(h);
       return Q(h.Silks);
-    case 73:
-    case 74:
-    case 75: {
+    case kSumaItemDamColour:
+    case kSumaItemSireColour:
+    case kSumaItemDamSireColour: {
       const size_t slot = ParentSlot(h, item);
       return std::string(CoatColorName(h.ParentAges[slot + 3]));
     }
-    case 77:
+    case kSumaItemDeletedAge:
       if (DeleteYear(h) <= 0) return work ? std::string() : std::string(1, sep);
       if (work)
         return StrFormat("%2d", DeleteYear(h) - BirthYear(h)) + SJ(u8"歳") +
                StrFormat("%2d", DeleteMonth(h)) + SJ(u8"月");
       return StrFormat("%1d", DeleteYear(h) - BirthYear(h)) + sep +
              StrFormat("%1d", DeleteMonth(h));
-    case 78: {
+    case kSumaItemNameLength: {
       if (TrimView(std::string(h.UXName.view()) + h.NameRest).empty()) return {};
       return StrFormat("%1d", static_cast<int>(ColumnName(h).size() / 2));
     }
-    case 79:
+    case kSumaItemLatestRaceId:
       return RaceIdForCsv(h.LatestRaceId);
-    case 80:
+    case kSumaItemFirstRaceId:
       return RaceIdForCsv(h.FirstRaceId);
-    case 85:
-    case 86:
-    case 87:
+    case kSumaItemCentralRuns:
+    case kSumaItemLocalRuns:
+    case kSumaItemOverseasRuns:
       return StrFormat("%1d", h.RaceCounts[static_cast<size_t>(item - 85)]);
-    case 88:
+    case kSumaItemFirstPlace:
       return PlaceOf(h.FirstRaceId);
-    case 89:
+    case kSumaItemLatestPlace:
       return PlaceOf(h.LatestRaceId);
     default:
       return {};
@@ -415,108 +416,108 @@ std::string SumaImageHtmlCell(TXuma& h, int item, int row, const SumaWriteOption
   const std::string key(h.UXCode.view());
   const auto& set = CountSet(h, o.dosuSet);
   switch (item) {
-    case 0:
+    case kSumaItemRowNo:
       return t.HtmlTdRight + StrFormat("%1d", row) + "</TD>";
-    case 1:
-    case 34:
+    case kSumaItemHorseName:
+    case kSumaItemHorseNameS:
       return Cell(t.HtmlTdNowrap, SumaImageCsvValue(h, item, row, o, ',', false));
-    case 2: {
+    case kSumaItemCheckHorseType: {
       const int type = CheckHorses().CheckHorseType(key);
       if (type < 0) return EmptyCell();
       return HtmlCell(CheckHorseList::CheckHorseTypeName(type), 2, {},
                       static_cast<int>(CheckHorseList::CheckHorseTypeColor(type)),
                       static_cast<int>(CheckHorseList::CheckHorseTypeFontColor(type)));
     }
-    case 3:
+    case kSumaItemSexAge:
       return HtmlCell(std::string(SexName(h.UXSex)) + StrFormat("%1d", Age(h)), 10, {}, 0,
                       static_cast<int>(SexFontColor(h.UXSex)));
-    case 4:
+    case kSumaItemTrainer:
       return HtmlCell(TrainerText(h), 10, {}, static_cast<int>(GetCKColorDef(h.UXChokCode, 1)),
                       static_cast<int>(ShozokuColor(h.Chok.KCArea)));
-    case 5:
-    case 7:
-    case 9:
-    case 82: {
+    case kSumaItemSire:
+    case kSumaItemDamSire:
+    case kSumaItemDamDamSire:
+    case kSumaItemSireDamSire: {
       const std::string& name = PedigreeName(h, item);
       return HtmlCell(name, 10, {}, static_cast<int>(CheckKettoColor(name)));
     }
-    case 6:
-    case 8:
-    case 30: {
+    case kSumaItemDam:
+    case kSumaItemDamDam:
+    case kSumaItemDamDamDam: {
       const std::string& name = PedigreeName(h, item);
       return HtmlCell(name, 10, {}, static_cast<int>(CheckKettoColorIfOn(name)));
     }
-    case 10:
+    case kSumaItemColour:
       return Cell(t.HtmlTdNowrap, CoatColorName(h.UXKeiro));
-    case 11:
+    case kSumaItemEarnedPrize:
       return t.HtmlTdRight + StrFormat("%1d", h.Shutoku) + "</TD>";
-    case 12:
+    case kSumaItemMainPrize:
       return t.HtmlTdRight + StrFormat("%1d", h.Honsho) + "</TD>";
-    case 13:
+    case kSumaItemRecord:
       return t.HtmlTdNowrap + JoinBytesDash(set, 4, 2) + "</TD>";
-    case 14:
+    case kSumaItemRecordRuns:
       return t.HtmlTdRight + StrFormat("%1d", SetTotal(set)) + "</TD>";
-    case 15:
+    case kSumaItemOwner:
       return HtmlCell(FitUmaName18(h.OwnerName), 10, {},
                       static_cast<int>(CheckOwnerColor(h.OwnerName)));
-    case 16:
+    case kSumaItemBreeder:
       return HtmlCell(FitUmaName18(h.BreederName), 10, {},
                       static_cast<int>(CheckBreederColor(h.BreederName)));
-    case 17:
+    case kSumaItemBirthPlace:
       return Cell(t.HtmlTdNowrap, h.BirthPlace);
-    case 18:
+    case kSumaItemBirthYear:
       return Cell("<TD>", h.BirthDate.substr(0, std::min<size_t>(4, h.BirthDate.size())));
-    case 19:
+    case kSumaItemBirthday:
       return Cell(t.HtmlTdNowrap, SumaImageCsvValue(h, 19, row, o, ',', false));
-    case 20:
+    case kSumaItemCreatedDate:
       return Cell(t.HtmlTdNowrap, Date6ToDotText(h.MakeDate));
-    case 21:
+    case kSumaItemKettoNum:
       return Cell("<TD>", UmaIdForText(UmaKeyToKettoNum(key)));
-    case 22:
+    case kSumaItemRegisteredDate:
       return Cell(t.HtmlTdNowrap, Date8ToDotText(h.EntryDate));
-    case 23:
-    case 29:
+    case kSumaItemState:
+    case kSumaItemStateS:
       return StatusHtml(h.Status);
-    case 24:
+    case kSumaItemDeletedDate:
       return t.HtmlTdNowrap + OrBlank(Date8ToDotText(h.DeleteDate)) + " </TD>";
-    case 25:
+    case kSumaItemHorseSymbol:
       return t.HtmlTdNowrap + OrBlank(UmaSymbolMarks(h.Kigou)) + " </TD>";
-    case 26:
+    case kSumaItemHorseComment:
       return "<TD>" + OrBlank(suma::GetHorseComment(key)) + " </TD>";
-    case 27:
+    case kSumaItemCheckDate:
       return t.HtmlTdNowrap + OrBlank(Date6ToDotText(suma::GetCheckHorseDate(key))) + " </TD>";
-    case 28:
+    case kSumaItemCheckHorseComment:
       return "<TD>" + OrBlank(suma::GetCheckHorseComment(key)) + " </TD>";
-    case 31:
-    case 32:
-    case 33:
-    case 83: {
+    case kSumaItemSireType:
+    case kSumaItemDamSireType:
+    case kSumaItemDamDamSireType:
+    case kSumaItemSireDamSireType: {
       const std::string& name = PedigreeName(h, item);
       return HtmlCell(SireTypeText(name, true), 10, {}, static_cast<int>(CheckKettoColor(name)));
     }
-    case 35:
+    case kSumaItemRuns:
       return t.HtmlTdNowrapRight +
              StrFormat("%2d/%2d</TD>", std::max(h.RaceCount, 0), h.RaceCounts[0]);
-    case 36:
-    case 37:
-    case 38:
+    case kSumaItemWinRate:
+    case kSumaItemRentaiRate:
+    case kSumaItemPlaceRate:
       return t.HtmlTdNowrapRight +
              (SetTotal(set) >= 1 ? StrFormat("%3.1f%%", DosuRateOfBytes(set, item - 35, 4))
                                  : SJ(u8"　")) +
              "</TD>";
-    case 39:
+    case kSumaItemOwnerCode:
       return t.HtmlTdNowrap + StrFormat("%6.6d</TD>", h.UXOwnrCode);
-    case 40: {
+    case kSumaItemMarketPrice: {
       suma::EnsureSale(h);
       const std::string_view price = TrimView(h.SaleText);
       return price.empty() ? EmptyCell() : Cell(t.HtmlTdNowrapRight, price);
     }
-    case 41:
+    case kSumaItemNameMeaning:
       suma::EnsureNameMeaning(h);
       return t.HtmlTdNowrap + OrBlank(h.NameMeaning) + "</TD>";
-    case 42:
+    case kSumaItemRomanName:
       return Cell(t.HtmlTdNowrap, h.EnglishName);
-    case 43: {
+    case kSumaItemFirstRunDate: {
       if (h.FirstRaceId.size() < 8) return EmptyCell();
       int age = 0;
       const std::string text = RaceDateAge(h, h.FirstRaceId, &age);
@@ -533,7 +534,7 @@ std::string SumaImageHtmlCell(TXuma& h, int item, int row, const SumaWriteOption
         font = "silver";
       return HtmlCell(text, 10, font);
     }
-    case 44: {
+    case kSumaItemLatestRunDate: {
       const std::string& id = h.LatestRaceId;
       if (id.size() < 10) return HtmlCell(SJ(u8"　"), 10);
       int age = 0;
@@ -542,25 +543,25 @@ std::string SumaImageHtmlCell(TXuma& h, int item, int row, const SumaWriteOption
       const bool later = PartText(id, race_id::Date) > h.DeleteDate;
       return HtmlCell(text, 10, later && (place < 1 || place > 10) ? "gray" : "");
     }
-    case 45:
+    case kSumaItemTrainerComment:
       return "<TD>" + OrBlank(suma::GetTrainerComment(h.UXChokCode)) + " </TD>";
-    case 46:
-    case 47:
-    case 48:
-    case 49:
-    case 50:
+    case kSumaItemSibling1:
+    case kSumaItemSibling2:
+    case kSumaItemSibling3:
+    case kSumaItemSibling4:
+    case kSumaItemSibling5:
       return SiblingHtml(h, item, o.showMaiden);
-    case 51:
-    case 52: {
+    case kSumaItemSiblingsPrizeSum:
+    case kSumaItemSiblingsPrizeAverage: {
       std::string text;
       int number = 0;
       suma::SiblingValue(h, item == 51 ? 100 : 101, text, number, 0);
       if (text.empty()) return EmptyCell();
       return HtmlCell(text, 13, number > 4999 ? "red" : number > 1600 ? "blue" : "");
     }
-    case 53:
-    case 54:
-    case 55: {
+    case kSumaItemDamAge:
+    case kSumaItemSireAge:
+    case kSumaItemDamDamAge: {
       const int age = h.ParentAges[ParentSlot(h, item)];
       if (age <= 1) return HtmlCell(SJ(u8"不明"), 13, "silver");
       return HtmlCell(StrFormat("%1d", age) + SJ(u8"歳"), 13,
@@ -568,25 +569,25 @@ std::string SumaImageHtmlCell(TXuma& h, int item, int row, const SumaWriteOption
                       : age <= 19 ? "blue"
                                   : "");
     }
-    case 56:
-    case 57:
-    case 58:
-    case 59:
-    case 60:
-    case 61:
-    case 84:
+    case kSumaItemSireCode:
+    case kSumaItemDamCode:
+    case kSumaItemDamSireCode:
+    case kSumaItemDamDamCode:
+    case kSumaItemDamDamSireCode:
+    case kSumaItemDamDamDamCode:
+    case kSumaItemSireDamSireCode:
       return StrFormat("<TD>%8.8d</TD>", BreedingCode(h, item));
-    case 62: {
+    case kSumaItemSaleName: {
       suma::EnsureSale(h);
       const std::string_view name = TrimView(h.SaleMarket);
       return name.empty() ? EmptyCell() : Cell(t.HtmlTdNowrap, name);
     }
-    case 63:
+    case kSumaItemSex:
       return HtmlCell(SexName(h.UXSex), 0, {}, 0, static_cast<int>(SexFontColor(h.UXSex)));
-    case 64:
+    case kSumaItemAge:
       return HtmlCell(StrFormat("%1d", Age(h)), 2);
-    case 65:
-    case 69: {
+    case kSumaItemWorkData:
+    case kSumaItemWorkDataS: {
       const std::string_view work = TrimView(h.WorkData);
       if (o.useCkForWork) {
         const std::string text = work.empty() ? SJ(u8"　") : std::string(work);
@@ -594,54 +595,54 @@ std::string SumaImageHtmlCell(TXuma& h, int item, int row, const SumaWriteOption
       }
       return "<TD>" + OrBlank(work) + " </TD>";
     }
-    case 66:
+    case kSumaItemAddedPrize:
       return t.HtmlTdRight + StrFormat("%3.1f</TD>", h.Fukasho / 10.0);
-    case 67:
+    case kSumaItemJumpEarnedPrize:
       return t.HtmlTdRight + StrFormat("%1d</TD>", h.ShutokuJump);
-    case 68:
+    case kSumaItemLoadOrder:
       return t.HtmlTdRight + StrFormat("%1d</TD>", h.LoadNo);
-    case 70: {
+    case kSumaItemOwnerCheckType: {
       const int type = CheckOwnerType(h.OwnerName);
       const std::string text = type > kUnlistedType ? SJ(u8"　") : CheckTypeName2(type, "Type");
       return HtmlCell(text, 10, {}, static_cast<int>(CheckOwnerColor(h.OwnerName)));
     }
-    case 81: {
+    case kSumaItemBreederCheckType: {
       const int type = CheckBreederType(h.BreederName);
       const std::string text = type > kUnlistedType ? SJ(u8"　") : CheckTypeName3(type, "Type");
       return HtmlCell(text, 10, {}, static_cast<int>(CheckBreederColor(h.BreederName)));
     }
-    case 71:
+    case kSumaItemSilks:
       return "<TD>" + std::to_string(h.UXOwnrCode) + "</TD>";
-    case 72:
+    case kSumaItemSilksColours:
       suma::EnsureSilks(h);
       return t.HtmlTdNowrap + OrBlank(h.Silks) + "</TD>";
-    case 73:
-    case 74:
-    case 75: {
+    case kSumaItemDamColour:
+    case kSumaItemSireColour:
+    case kSumaItemDamSireColour: {
       const uint8_t coat = h.ParentAges[ParentSlot(h, item) + 3];
       return HtmlCell(CoatColorName(coat), 12, coat == 0 ? "gray" : "");
     }
-    case 77:
+    case kSumaItemDeletedAge:
       if (DeleteYear(h) <= 0) return EmptyCell();
       return HtmlCell(StrFormat("%1d", DeleteYear(h) - BirthYear(h)) + SJ(u8"歳") +
                           StrFormat("%2d", DeleteMonth(h)) + SJ(u8"月"),
                       12);
-    case 78: {
+    case kSumaItemNameLength: {
       const std::string count = SumaImageCsvValue(h, 78, row, o, ',', false);
       return count.empty() ? EmptyCell() : t.HtmlTdNowrapCenter + count + SJ(u8"字") + "</TD>";
     }
-    case 79:
+    case kSumaItemLatestRaceId:
       return Cell(t.HtmlTdNowrap, RaceIdForText(h.LatestRaceId));
-    case 80:
+    case kSumaItemFirstRaceId:
       return Cell(t.HtmlTdNowrap, RaceIdForText(h.FirstRaceId));
-    case 85:
-    case 86:
-    case 87:
+    case kSumaItemCentralRuns:
+    case kSumaItemLocalRuns:
+    case kSumaItemOverseasRuns:
       return t.HtmlTdNowrapRight +
              StrFormat("%2d</TD>", h.RaceCounts[static_cast<size_t>(item - 85)]);
-    case 88:
+    case kSumaItemFirstPlace:
       return Cell(t.HtmlTdNowrap, PlaceOf(h.FirstRaceId));
-    case 89:
+    case kSumaItemLatestPlace:
       return Cell(t.HtmlTdNowrap, PlaceOf(h.LatestRaceId));
     default:
       return EmptyCell();

@@ -147,9 +147,16 @@ int SumaItemWidth(int item) { return SumaItemInRange(item) ? kSumaItemRows[item]
 
 bool IsSumaWidthAdjustable(int item) {
   switch (item) {
-    case 1: case 4: case 5: case 6: case 7: case 8: case 9: case 15: case 16: case 17: case 26:
-    case 28: case 30: case 31: case 32: case 33: case 34: case 41: case 42: case 45: case 46:
-    case 47: case 48: case 49: case 50: case 62: case 69: case 70: case 81: case 82: case 83:
+    case kSumaItemHorseName: case kSumaItemTrainer: case kSumaItemSire: case kSumaItemDam:
+    case kSumaItemDamSire: case kSumaItemDamDam: case kSumaItemDamDamSire: case kSumaItemOwner:
+    case kSumaItemBreeder: case kSumaItemBirthPlace: case kSumaItemHorseComment:
+    case kSumaItemCheckHorseComment: case kSumaItemDamDamDam: case kSumaItemSireType:
+    case kSumaItemDamSireType: case kSumaItemDamDamSireType: case kSumaItemHorseNameS:
+    case kSumaItemNameMeaning: case kSumaItemRomanName: case kSumaItemTrainerComment:
+    case kSumaItemSibling1:
+    case kSumaItemSibling2: case kSumaItemSibling3: case kSumaItemSibling4: case kSumaItemSibling5:
+    case kSumaItemSaleName: case kSumaItemWorkDataS: case kSumaItemOwnerCheckType:
+    case kSumaItemBreederCheckType: case kSumaItemSireDamSire: case kSumaItemSireDamSireType:
       return true;
     default:
       return false;

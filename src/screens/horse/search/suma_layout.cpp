@@ -38,7 +38,7 @@ std::vector<SumaColumn> BuildSumaTabItems(int tab, const std::array<std::string,
   std::vector<SumaColumn> columns;
   bool separator = false;
   for (int item : items) {
-    if (item == kSumaBoundaryItem) {
+    if (item == kSumaItemBoundary) {
       separator = true;
       continue;
     }

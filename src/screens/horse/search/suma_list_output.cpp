@@ -147,7 +147,8 @@ std::string SumaTextLine(TXuma& h, int kind, char sep, bool notOutUMark) {
     case kSumaOutNameOnly: return StripSpacesIfOpt(h.UXName.view(), 18) + h.NameRest;
     case kSumaOutSearchCsv:
     case kSumaOutSearchCsvTitled: return SearchCsvLine(h, sep);
-    case kSumaOutComments: return ListNameField(h, notOutUMark) + SexAgeHead(h) + suma::GetHorseComment(key);
+    case kSumaOutComments:
+      return ListNameField(h, notOutUMark) + SexAgeHead(h) + suma::GetHorseComment(key);
     case kSumaOutCommentCsvSome:
     case kSumaOutCommentCsvAll: {
       const std::string comment = suma::GetHorseComment(key);
@@ -163,38 +164,38 @@ std::string SumaTextLine(TXuma& h, int kind, char sep, bool notOutUMark) {
 
 std::string SumaCsvItemTitle(int item) {
   switch (item) {
-    case 3: return SJ(u8"性齢");
-    case 4: return SJ(u8"厩舎");
-    case 14: return SJ(u8"総レース数");
-    case 21: return SJ(u8"血統登録番号");
-    case 29: return SJ(u8"状態");
-    case 34: return SJ(u8"馬名");
-    case 35: return SJ(u8"実レース数,中央レース数");
-    case 39: return SJ(u8"馬主コード");
-    case 46:
-    case 47:
-    case 48:
-    case 49:
-    case 50: return SJ(u8"兄弟(収得") + std::to_string(item - 45) + SJ(u8"位),勝数");
-    case 51: return SJ(u8"兄弟上位5頭本賞金合計");
-    case 52: return SJ(u8"兄弟上位5頭本賞金平均");
-    case 53: return SJ(u8"母年齢");
-    case 54: return SJ(u8"父年齢");
-    case 55: return SJ(u8"母母年齢");
-    case 58: return SJ(u8"母父コード");
-    case 59: return SJ(u8"母母コード");
-    case 60: return SJ(u8"母母父コード");
-    case 61: return SJ(u8"母母母コード");
-    case 62: return SJ(u8"セール名");
-    case 63: return SJ(u8"性別");
-    case 64: return SJ(u8"年齢");
-    case 65: return SJ(u8"ワークデータ");
-    case 67: return SJ(u8"障害収得賞金");
-    case 68: return SJ(u8"読込順");
-    case 69: return SJ(u8"ワークS");
-    case 77: return SJ(u8"抹消時年齢,抹消月");
-    case 78: return SJ(u8"馬名文字数");
-    case 84: return SJ(u8"父母父コード");
+    case kSumaItemSexAge: return SJ(u8"性齢");
+    case kSumaItemTrainer: return SJ(u8"厩舎");
+    case kSumaItemRecordRuns: return SJ(u8"総レース数");
+    case kSumaItemKettoNum: return SJ(u8"血統登録番号");
+    case kSumaItemStateS: return SJ(u8"状態");
+    case kSumaItemHorseNameS: return SJ(u8"馬名");
+    case kSumaItemRuns: return SJ(u8"実レース数,中央レース数");
+    case kSumaItemOwnerCode: return SJ(u8"馬主コード");
+    case kSumaItemSibling1:
+    case kSumaItemSibling2:
+    case kSumaItemSibling3:
+    case kSumaItemSibling4:
+    case kSumaItemSibling5: return SJ(u8"兄弟(収得") + std::to_string(item - 45) + SJ(u8"位),勝数");
+    case kSumaItemSiblingsPrizeSum: return SJ(u8"兄弟上位5頭本賞金合計");
+    case kSumaItemSiblingsPrizeAverage: return SJ(u8"兄弟上位5頭本賞金平均");
+    case kSumaItemDamAge: return SJ(u8"母年齢");
+    case kSumaItemSireAge: return SJ(u8"父年齢");
+    case kSumaItemDamDamAge: return SJ(u8"母母年齢");
+    case kSumaItemDamSireCode: return SJ(u8"母父コード");
+    case kSumaItemDamDamCode: return SJ(u8"母母コード");
+    case kSumaItemDamDamSireCode: return SJ(u8"母母父コード");
+    case kSumaItemDamDamDamCode: return SJ(u8"母母母コード");
+    case kSumaItemSaleName: return SJ(u8"セール名");
+    case kSumaItemSex: return SJ(u8"性別");
+    case kSumaItemAge: return SJ(u8"年齢");
+    case kSumaItemWorkData: return SJ(u8"ワークデータ");
+    case kSumaItemJumpEarnedPrize: return SJ(u8"障害収得賞金");
+    case kSumaItemLoadOrder: return SJ(u8"読込順");
+    case kSumaItemWorkDataS: return SJ(u8"ワークS");
+    case kSumaItemDeletedAge: return SJ(u8"抹消時年齢,抹消月");
+    case kSumaItemNameLength: return SJ(u8"馬名文字数");
+    case kSumaItemSireDamSireCode: return SJ(u8"父母父コード");
     default: return SumaItemTitle(item);
   }
 }

@@ -1,3 +1,4 @@
+#include "screens/horse/search/suma_items.h"
 #include "screens/horse/search/suma_navigation.h"
 
 #include <algorithm>
@@ -77,13 +78,13 @@ SumaCellAction SumaDblClickAction(int item) {
 
 int ExternalDataKind(int item) {
   switch (item) {
-    case 1: return 1;
-    case 4: return 5;
-    case 5: return 2;
-    case 6: return 3;
-    case 7: return 4;
-    case 15: return 6;
-    case 16: return 7;
+    case kSumaItemHorseName: return 1;
+    case kSumaItemTrainer: return 5;
+    case kSumaItemSire: return 2;
+    case kSumaItemDam: return 3;
+    case kSumaItemDamSire: return 4;
+    case kSumaItemOwner: return 6;
+    case kSumaItemBreeder: return 7;
     default: return -1;
   }
 }

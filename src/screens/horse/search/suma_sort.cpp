@@ -1,3 +1,4 @@
+#include "screens/horse/search/suma_items.h"
 #include "screens/horse/search/suma_sort.h"
 
 #include <algorithm>
@@ -82,80 +83,80 @@ std::string ItemKey(TXuma& h, int item, const SumaSortOptions& o) {
   const std::string key(h.UXCode.view());
   const auto& set = DosuSet(h, o.dosuSet);
   switch (item) {
-    case 0:
+    case kSumaItemRowNo:
       return (h.Mark & 1) != 0 ? "0" : "1";
-    case 2:
+    case kSumaItemCheckHorseType:
       return StrFormat("%3d", CheckHorses().CheckHorseTypeOr999(key));
-    case 3:
+    case kSumaItemSexAge:
       return std::to_string(h.UXSex) + StrFormat("%4d", 3000 - BirthYearOfKey(h));
-    case 4: {
+    case kSumaItemTrainer: {
       std::string reading = std::string(h.Chok.KCKana.view()) + std::string(h.Chok.KCKana2.view());
       return SjisCut(reading + std::string(h.Chok.KCName.view()), 16) + kFF;
     }
-    case 5:
+    case kSumaItemSire:
       return SireLineKey(h.FatherName, h.MFatherName, o.sireType);
-    case 6:
+    case kSumaItemDam:
       return SjisCut(h.MotherName + kFF, 37);
-    case 7:
+    case kSumaItemDamSire:
       return SireLineKey(h.MFatherName, h.FatherName, o.sireType);
-    case 8:
+    case kSumaItemDamDam:
       return h.MMotherName;
-    case 9:
+    case kSumaItemDamDamSire:
       return SireLineKey(h.MMFatherName, h.FatherName, o.sireType);
-    case 10:
+    case kSumaItemColour:
       return StrFormat("%2.2d", h.UXKeiro) + h.FatherName;
-    case 11:
+    case kSumaItemEarnedPrize:
       return StrFormat("%8.8d%8.8d%5.5d", h.Shutoku, h.Honsho, Total(h.Dosu[0]));
-    case 12:
+    case kSumaItemMainPrize:
       return StrFormat("%8.8d%5.5d", h.Honsho, Total(h.Dosu[0]));
-    case 13:
+    case kSumaItemRecord:
       return StrFormat("%2d%2d%2d%3d", set[0], set[1], set[2], set[3]);
-    case 14:
+    case kSumaItemRecordRuns:
       return StrFormat("%3d%2d%2d%2d%3d", Total(set), set[0], set[1], set[2], set[3]);
-    case 15:
-    case 71:
+    case kSumaItemOwner:
+    case kSumaItemSilks:
       return (o.ownerType ? OwnerType(h.OwnerName) : std::string()) + h.OwnerName + kFF;
-    case 16:
+    case kSumaItemBreeder:
       return (o.breederType ? BreederType(h.BreederName) : std::string()) + h.BreederName + kFF +
              h.FatherName;
-    case 17:
+    case kSumaItemBirthPlace:
       return SjisCut(h.BirthPlace + kFF, 25) + h.BreederName + h.FatherName;
-    case 18:
+    case kSumaItemBirthYear:
       return h.BirthDate;
-    case 19:
+    case kSumaItemBirthday:
       return h.BirthDate.size() >= 8 ? h.BirthDate.substr(4, 4) : std::string();
-    case 20:
+    case kSumaItemCreatedDate:
       return Date6To8(h.MakeDate);
-    case 21:
+    case kSumaItemKettoNum:
       return UmaKeyToKettoNum(key);
-    case 22:
+    case kSumaItemRegisteredDate:
       return h.EntryDate;
-    case 23:
-    case 29:
+    case kSumaItemState:
+    case kSumaItemStateS:
       return std::to_string(h.Status);
-    case 24:
+    case kSumaItemDeletedDate:
       return Date8ToDotText(h.DeleteDate) + kFF;
-    case 25:
+    case kSumaItemHorseSymbol:
       return StrFormat("%3.3d", h.Kigou);
-    case 26:
+    case kSumaItemHorseComment:
       return TextFirst(suma::GetHorseComment(key));
-    case 27:
+    case kSumaItemCheckDate:
       return TextFirst(Date6ToDotText(suma::GetCheckHorseDate(key)));
-    case 28:
+    case kSumaItemCheckHorseComment:
       return TextFirst(suma::GetCheckHorseComment(key));
-    case 30:
+    case kSumaItemDamDamDam:
       return h.MMMotherName;
-    case 31:
+    case kSumaItemSireType:
       return SireType(h.FatherName) + h.FatherName + kFF + h.MFatherName;
-    case 32:
+    case kSumaItemDamSireType:
       return SireType(h.MFatherName) + h.MFatherName + kFF + h.FatherName;
-    case 33:
+    case kSumaItemDamDamSireType:
       return SireType(h.MMFatherName) + h.MMFatherName + kFF + h.FatherName;
-    case 35:
+    case kSumaItemRuns:
       return RaceCountKey(h, h.RaceCount);
-    case 36:
-    case 37:
-    case 38: {
+    case kSumaItemWinRate:
+    case kSumaItemRentaiRate:
+    case kSumaItemPlaceRate: {
       std::string k;
       if (Total(set) >= 1) {
         k = StrFormat("A%7.3f%2d%2d%2d%3d", DosuRateOfBytes(set, item - 35, 4), set[0], set[1],
@@ -163,31 +164,31 @@ std::string ItemKey(TXuma& h, int item, const SumaSortOptions& o) {
       }
       return k + "  ";
     }
-    case 39:
+    case kSumaItemOwnerCode:
       return StrFormat("%6.6d", h.UXOwnrCode);
-    case 40:
+    case kSumaItemMarketPrice:
       suma::EnsureSale(h);
       return StrFormat("%7.7d", ParseYenText(h.SaleText) / 100) + h.SaleText + std::string(12, ' ');
-    case 41:
+    case kSumaItemNameMeaning:
       suma::EnsureNameMeaning(h);
       return TextFirst(h.NameMeaning);
-    case 42:
+    case kSumaItemRomanName:
       return h.EnglishName;
-    case 43:
-    case 80:
+    case kSumaItemFirstRunDate:
+    case kSumaItemFirstRaceId:
       return h.FirstRaceId + kFF;
-    case 44:
-    case 79:
+    case kSumaItemLatestRunDate:
+    case kSumaItemLatestRaceId:
       return h.LatestRaceId + kFF;
-    case 45:
+    case kSumaItemTrainerComment:
       return TextFirst(suma::GetTrainerComment(h.UXChokCode));
-    case 46:
-    case 47:
-    case 48:
-    case 49:
-    case 50:
-    case 51:
-    case 52: {
+    case kSumaItemSibling1:
+    case kSumaItemSibling2:
+    case kSumaItemSibling3:
+    case kSumaItemSibling4:
+    case kSumaItemSibling5:
+    case kSumaItemSiblingsPrizeSum:
+    case kSumaItemSiblingsPrizeAverage: {
       std::string text;
       int number = 0;
       suma::SiblingValue(h,
@@ -197,78 +198,78 @@ std::string ItemKey(TXuma& h, int item, const SumaSortOptions& o) {
                          text, number, item <= 50 ? item - 45 : 0);
       return text + "  ";
     }
-    case 53:
+    case kSumaItemDamAge:
       suma::EnsureDamInfo(h);
       return ParentAgeKey(h, h.ParentAges[1]);
-    case 54:
+    case kSumaItemSireAge:
       suma::EnsureSireInfo(h);
       return ParentAgeKey(h, h.ParentAges[0]);
-    case 55:
+    case kSumaItemDamDamAge:
       suma::EnsureGrandDamInfo(h);
       return ParentAgeKey(h, h.ParentAges[2]);
-    case 56:
+    case kSumaItemSireCode:
       return StrFormat("%8.8d", h.UXKtF1Code);
-    case 57:
+    case kSumaItemDamCode:
       return StrFormat("%8.8d", h.UXKtM1Code);
-    case 58:
+    case kSumaItemDamSireCode:
       return StrFormat("%8.8d", h.MFatherCode);
-    case 59:
+    case kSumaItemDamDamCode:
       return StrFormat("%8.8d", h.UXKtM2Code);
-    case 60:
+    case kSumaItemDamDamSireCode:
       return StrFormat("%8.8d", h.MMFatherCode);
-    case 61:
+    case kSumaItemDamDamDamCode:
       return StrFormat("%8.8d", h.UXKtM3Code);
-    case 84:
+    case kSumaItemSireDamSireCode:
       return StrFormat("%8.8d", h.FMFatherCode);
-    case 62:
+    case kSumaItemSaleName:
       suma::EnsureSale(h);
       return h.SaleMarket + h.SaleText + kFF;
-    case 63:
+    case kSumaItemSex:
       return std::to_string(h.UXSex);
-    case 64:
+    case kSumaItemAge:
       return StrFormat("%4.4d", 4000 - BirthYearOfKey(h));
-    case 65:
-    case 69:
+    case kSumaItemWorkData:
+    case kSumaItemWorkDataS:
       return TextFirst(h.WorkData);
-    case 66:
+    case kSumaItemAddedPrize:
       return StrFormat("%8.8d%8.8d%5.5d", h.Fukasho, h.Honsho, Total(h.Dosu[0]));
-    case 67:
+    case kSumaItemJumpEarnedPrize:
       return StrFormat("%8.8d%5.5d", h.ShutokuJump, Total(h.Dosu[4]));
-    case 68:
+    case kSumaItemLoadOrder:
       return StrFormat("%8.8d", h.LoadNo);
-    case 70:
+    case kSumaItemOwnerCheckType:
       return OwnerType(h.OwnerName) + h.OwnerName + kFF;
-    case 72:
+    case kSumaItemSilksColours:
       suma::EnsureSilks(h);
       return h.Silks + kFF + StrFormat("%6.6d", h.UXOwnrCode);
-    case 73:
+    case kSumaItemDamColour:
       suma::EnsureDamInfo(h);
       return ParentCoatKey(h, h.ParentAges[4]);
-    case 74:
+    case kSumaItemSireColour:
       suma::EnsureSireInfo(h);
       return ParentCoatKey(h, h.ParentAges[3]);
-    case 75:
+    case kSumaItemDamSireColour:
       suma::EnsureGrandDamInfo(h);
       return ParentCoatKey(h, h.ParentAges[5]);
-    case 77:
+    case kSumaItemDeletedAge:
       return DeletionAgeKey(h);
-    case 78:
+    case kSumaItemNameLength:
       if (!TrimView(h.UXName.view()).empty())
         return StrFormat("%2.2d", static_cast<int>(SumaBaseText(h).size() / 2));
       return TrimView(h.NameRest).empty() ? std::string() : std::string("  ");
-    case 81:
+    case kSumaItemBreederCheckType:
       return BreederType(h.BreederName) + h.BreederName + kFF + h.FatherName;
-    case 82:
+    case kSumaItemSireDamSire:
       return SireLineKey(h.FMFatherName, h.FatherName, o.sireType);
-    case 83:
+    case kSumaItemSireDamSireType:
       return SireType(h.FMFatherName) + h.FMFatherName + kFF + h.FatherName;
-    case 85:
-    case 86:
-    case 87:
+    case kSumaItemCentralRuns:
+    case kSumaItemLocalRuns:
+    case kSumaItemOverseasRuns:
       return RaceCountKey(h, h.RaceCounts[static_cast<size_t>(item - 85)]);
-    case 88:
+    case kSumaItemFirstPlace:
       return CourseKey(h.FirstRaceId);
-    case 89:
+    case kSumaItemLatestPlace:
       return CourseKey(h.LatestRaceId);
     default:
       return {};  // 1, 34: the name alone

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/function_keys.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
@@ -327,19 +328,19 @@ void TfmLuma::ShowNameLabel() {
 
 void TfmLuma::FunctionKeyPressed(int code) {
   switch (code) {
-    case 6:
+    case kKeyF6:
       HighlightCurrent();
       break;
-    case 8:
+    case kKeyF8:
       OutputMenu();
       break;
-    case 9:
+    case kKeyF9:
       ShowRunResult();
       break;
-    case 11:
+    case kKeyF11:
       ShowKettoHyo();
       break;
-    case 12:
+    case kKeyF12:
       CloseWindow();
       break;
     default:

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "app/enlarge_switches.h"
+#include "app/function_keys.h"
 #include "app/open_requests.h"
 #include "app/open_screens.h"
 #include "app/race_day_openers.h"
@@ -392,28 +393,28 @@ void SchePanel::OpenCell(int row, int col) {
 void SchePanel::FunctionKey(int code) {
   if (list_.DialogMode) return;
   switch (code) {
-    case 3:
+    case kKeyF3:
       ListRaces(0);
       break;
-    case 23:
+    case kKeyShiftF3:
       ListRaces(1);
       break;
-    case 5:
+    case kKeyF5:
       OpenCell(list_.ClickRow, list_.ClickCol);
       break;
-    case 6:
+    case kKeyF6:
       OpenRaceDay();
       break;
-    case 7:
+    case kKeyF7:
       OpenDayMemo();
       break;
-    case 8:
+    case kKeyF8:
       PopupTextOut();
       break;
-    case 11:
+    case kKeyF11:
       SortBy(list_.ClickCol);
       break;
-    case 12:
+    case kKeyF12:
       if (closeWindow) closeWindow();
       break;
     default:

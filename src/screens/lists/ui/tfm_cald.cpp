@@ -438,24 +438,24 @@ void TfmCald::WriteSchedule(int tag) {
 
 void TfmCald::FunctionKey(int code) {
   switch (code) {
-    case 5:
+    case kKeyF5:
       place_->setCurrentIndex(place_->currentIndex() == kCaldEmphasisDiary ? 0
                                                                            : kCaldEmphasisDiary);
       diary_->setChecked(place_->currentIndex() == kCaldEmphasisDiary);
       break;
-    case 7:
+    case kKeyF7:
       ShowDataDump(cald_.MeetingCountText(FromQString(windowTitle())), FromQString(windowTitle()));
       break;
-    case 8:
+    case kKeyF8:
       PopupTextOut();
       break;
-    case 9:
+    case kKeyF9:
       StepYear(-1);
       break;
-    case 10:
+    case kKeyF10:
       StepYear(1);
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
     default:

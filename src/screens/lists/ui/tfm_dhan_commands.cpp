@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "app/command_registry.h"
+#include "app/function_keys.h"
 #include "app/open_requests.h"
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
@@ -75,26 +76,26 @@ void TfmDhan::BuildMenus(QMenu* file, QMenu* view, QMenu* options) {
 
 void TfmDhan::FunctionKey(int code) {
   switch (code) {
-    case 3: {
+    case kKeyF3: {
       const QModelIndex i = grid_->currentIndex();
       if (i.isValid()) OpenCell(i.row() + 1, 0);
       break;
     }
-    case 4:
+    case kKeyF4:
       LoadUnregisteredHorses();
       break;
-    case 7:
+    case kKeyF7:
       SendToSuma(0);
       break;
-    case 8:
+    case kKeyF8:
       PopupTextOut();
       break;
-    case 11:
+    case kKeyF11:
       Vlm().Screens().Call(SetEnvDialogReq{kDhanSettingsPage, false}, OpenContext{node(), this});
       meLapLimit_->setText(ToQString(StrFormat("%3.3d", Hanro().LimitLap)));
       ApplyFilters();
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
     default:

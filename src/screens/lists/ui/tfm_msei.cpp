@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/function_keys.h"
 #include "app/open_requests.h"
 #include "app/race_day_openers.h"
 #include "app/screen_registry.h"
@@ -602,28 +603,28 @@ void TfmMsei::FunctionKey(int code) {
   const int place =
       menu_.KaisaiKey.size() == 6 ? StrToIntZ(PartText(menu_.KaisaiKey, race_key::Place)) : 0;
   switch (code) {
-    case 2:
-    case 3:
-    case 4:
-    case 5:
+    case kKeyF2:
+    case kKeyF3:
+    case kKeyF4:
+    case kKeyF5:
       SelectTab(code - 2);
       break;
-    case 8:
+    case kKeyF8:
       PopupTextOut();
       break;
-    case 22:
+    case kKeyShiftF2:
       SelectTab(kMseiTabSales);
       break;
-    case 25:
+    case kKeyShiftF5:
       EditRaceComment();
       break;
-    case 6:
+    case kKeyF6:
       v.Screens().Call(DispCourseRecordListReq{place, 0}, OpenContext{node(), this});
       break;
-    case 7:
+    case kKeyF7:
       if (!menu_.FirstDate.empty()) OpenDiary(menu_.FirstDate, this);
       break;
-    case 9: {
+    case kKeyF9: {
       const std::string mmdd =
           r != nullptr ? r->run.OSMonth.str() + r->run.OSDay.str() : std::string();
       const std::string raceId = r != nullptr ? RaceKeyToRaceId(r->raceKey, mmdd) : std::string();
@@ -631,7 +632,7 @@ void TfmMsei::FunctionKey(int code) {
         v.messenger().Show(SJ(u8"出馬表データが見つかりません"));
       break;
     }
-    case 10: {
+    case kKeyF10: {
       const std::string other = menu_.OtherPlaceKey();
       if (other.empty()) {
         v.messenger().Show(SJ(u8"同日の他場の成績データが見つかりません"));
@@ -640,26 +641,26 @@ void TfmMsei::FunctionKey(int code) {
       }
       break;
     }
-    case 11: {
+    case kKeyF11: {
       DispMeetingAnalysisReq req;
       req.meetings = {menu_.KaisaiKey};
       v.Screens().Call(req, OpenContext{node(), this});
       break;
     }
-    case 12:
+    case kKeyF12:
       close();
       break;
-    case 23:
+    case kKeyShiftF3:
       MoveTo(lastYearKey_);
       break;
-    case 24:
+    case kKeyShiftF4:
       MoveTo(nextYearKey_);
       break;
-    case 30:
+    case kKeyShiftF10:
       if (menu_.KaisaiKey.size() == 6)
         PopupKaisaiList(place, FullYear(PartText(menu_.KaisaiKey, race_key::Year2)));
       break;
-    case 31: {
+    case kKeyShiftF11: {
       DispMeetingTimeAnalysisReq req;
       req.raceKey = menu_.KaisaiKey;
       v.Screens().Call(req, OpenContext{node(), this});

@@ -543,16 +543,16 @@ void TfmXSEI::SetKeys() {
 void TfmXSEI::FunctionKey(int code) {
   setFocus();
   switch (code) {
-    case 5:
+    case kKeyF5:
       ScanSanku();
       break;
-    case 9:
+    case kKeyF9:
       screen_.OpenAuthorityPage();
       break;
-    case 10:
+    case kKeyF10:
       OtherPlace();
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
     default:

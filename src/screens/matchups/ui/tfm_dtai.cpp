@@ -432,19 +432,19 @@ void TfmDtai::MeetingDoubleClicked(int row, int column) {
 
 void TfmDtai::FunctionKey(int code) {
   switch (code) {
-    case 3:
+    case kKeyF3:
       SetMode(flags_.mode - 1);
       break;
-    case 4:
+    case kKeyF4:
       SetMode(flags_.mode + 1);
       break;
-    case 6:
+    case kKeyF6:
       ShowStarTable();
       break;
-    case 11:
+    case kKeyF11:
       cbAllRead_->toggle();
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
     default:

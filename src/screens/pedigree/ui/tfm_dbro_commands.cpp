@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/function_keys.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
@@ -318,16 +319,16 @@ void TfmDBro::FunctionKeyPressed(int code) {
   setFocus();
   if (busy_) return;
   switch (code) {
-    case 3:
+    case kKeyF3:
       ShowCellKettoHyo();
       break;
-    case 8:
+    case kKeyF8:
       OutputMenu();
       break;
-    case 10:
+    case kKeyF10:
       RunSearch(kBroStepMaster);
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
     default:

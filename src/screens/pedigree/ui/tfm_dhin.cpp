@@ -23,6 +23,7 @@
 
 #include "app/check_sire_popup.h"
 #include "app/enlarge_switches.h"
+#include "app/function_keys.h"
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
@@ -384,19 +385,19 @@ void TfmDHin::SetKeyGuide() {
 void TfmDHin::FunctionKeyPressed(int key) {
   if (busy_) return;
   switch (key) {
-    case 2:
+    case kKeyF2:
       ChooseRowCheckType();
       break;
-    case 8:
+    case kKeyF8:
       WriteCsv();
       break;
-    case 9:
+    case kKeyF9:
       OpenKettoHyo(CursorRow());
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
-    case 28:
+    case kKeyShiftF8:
       OpenTreeOutputMenu();
       break;
     default:

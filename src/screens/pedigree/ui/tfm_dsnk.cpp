@@ -402,26 +402,26 @@ void TfmDsnk::FunctionKeyPressed(int code) {
   setFocus();
   if (busy_) return;
   switch (code) {
-    case 6:
+    case kKeyF6:
       SendToSuma(1);
       break;
-    case 26:
+    case kKeyShiftF6:
       SendToSuma(2);
       break;
-    case 7:
-    case 27:
+    case kKeyF7:
+    case kKeyShiftF7:
       spbSumClick(code == 27 ? 1 : 0);
       break;
-    case 8:
+    case kKeyF8:
       PopupTextOut();
       break;
-    case 10:
+    case kKeyF10:
       Search();
       break;
-    case 11:
+    case kKeyF11:
       spbScanSankuNameClick();
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
     default:
@@ -495,7 +495,7 @@ bool TfmDsnk::GridMousePress(QEvent* event) {
   clickedRow_ = i.row() + 1;
   clickedCol_ = i.column();
   const int item = list_->ColumnItem(i.column());
-  if (item == kDsnkMarkItem || item == kDsnkNumberItem) {
+  if (item == kDsnkItemMark || item == kDsnkItemNumber) {
     TSankuData& row = list_->Rows[static_cast<size_t>(list_->RowToIndex(i.row() + 1))];
     row.RowMark ^= 1;
     dgDsnk_->viewport()->update();

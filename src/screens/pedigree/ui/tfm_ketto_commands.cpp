@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "app/function_keys.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
@@ -192,30 +193,30 @@ void TfmKetto::RegisterFunctionKeys() {
 void TfmKetto::FunctionKey(int key) {
   setFocus();
   switch (key) {
-    case 2: {
+    case kKeyF2: {
       int low = ageLow_->value(), high = ageHigh_->value();
       if (SelectSearchAge(low, high)) SetAgeRange(low, high);
       break;
     }
-    case 3:
+    case kKeyF3:
       mmScanWordClick(0);
       break;
-    case 5:
+    case kKeyF5:
       mmScanWordClick(1);
       break;
-    case 8:
+    case kKeyF8:
       mmOutKettoClick();
       break;
-    case 10:
+    case kKeyF10:
       spbReadDataClick();
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
-    case 23:
+    case kKeyShiftF3:
       mmScanWordClick(10);
       break;
-    case 25:
+    case kKeyShiftF5:
       mmScanWordClick(2);
       break;
     default:

@@ -524,36 +524,36 @@ void TfmKHyo::SetKeys() {
 void TfmKHyo::FunctionKey(int code) {
   if (table_.busy) return;
   switch (code) {
-    case 2:
+    case kKeyF2:
       OpenExtraFile(11, 0);
       break;
-    case 3:
+    case kKeyF3:
       OpenExtraFile(21, 1);
       break;
-    case 5:
+    case kKeyF5:
       PopupBelow(BuildBrotherMenu(), "spbBrother");
       break;
-    case 6:
+    case kKeyF6:
       PopupBelow(BuildChildMenu(), "spbDispSanku");
       break;
-    case 8:
+    case kKeyF8:
       PopupTextOut();
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
-    case 22:
+    case kKeyShiftF2:
       OpenExtraFile(10, 0);
       break;
-    case 23:
+    case kKeyShiftF3:
       OpenExtraFile(20, 1);
       break;
-    case 25: {
+    case kKeyShiftF5: {
       const KettoAction a = KettoBrotherAction(table_, "pmMasterBrother", 0);
       Run(a.request, a.message, a.generalRoot);
       break;
     }
-    case 26: {
+    case kKeyShiftF6: {
       const KettoAction a = KettoChildAction(table_, "pmDispChild", 0, Vlm().CurYear);
       Run(a.request, a.message, a.generalRoot);
       break;

@@ -301,40 +301,40 @@ void TfmKHyoX::SetKeys() {
 void TfmKHyoX::FunctionKey(int code) {
   if (table_.busy) return;
   switch (code) {
-    case 2:
+    case kKeyF2:
       OpenExtraFile(11, 0);
       break;
-    case 3:
+    case kKeyF3:
       OpenExtraFile(21, 1);
       break;
-    case 5:
+    case kKeyF5:
       PopupBelow(BuildBrotherMenu(), "spbBrother");
       break;
-    case 6:
+    case kKeyF6:
       PopupBelow(BuildChildMenu(), "spbDispSanku");
       break;
-    case 7:
+    case kKeyF7:
       spbChangeDispModeClick();
       break;
-    case 8:
+    case kKeyF8:
       PopupTextOut();
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
-    case 22:
+    case kKeyShiftF2:
       OpenExtraFile(10, 0);
       break;
-    case 23:
+    case kKeyShiftF3:
       OpenExtraFile(20, 1);
       break;
-    case 25:
+    case kKeyShiftF5:
       RunKettoAction(this, KettoBrotherAction(table_, "pmMasterBrother", 0));
       break;
-    case 26:
+    case kKeyShiftF6:
       RunKettoAction(this, KettoChildAction(table_, "pmDispChild", 0, Vlm().CurYear));
       break;
-    case 27:
+    case kKeyShiftF7:
       spbDumpCrossListClick();
       break;
     default:

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "app/function_keys.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
@@ -88,17 +89,17 @@ void TfmKCData::SetFunctionKeys() {
 
 void TfmKCData::FunctionKey(int code) {
   switch (code) {
-    case 2: EditComment(); break;
-    case 3: ShowPage(0); break;
-    case 4: ShowPage(1); break;
-    case 5: data_.RaceHistory(Ctx()); break;
-    case 6: data_.ManagedHorses(0, false, Ctx()); break;
-    case 7: data_.HillTraining(Ctx()); break;
-    case 9: ChangeCheckType(); break;
-    case 10: ChooseOther(); break;
-    case 11: ExternalFile(0); break;
-    case 12: close(); break;
-    case 26: data_.ManagedHorses(0, true, Ctx()); break;
+    case kKeyF2: EditComment(); break;
+    case kKeyF3: ShowPage(0); break;
+    case kKeyF4: ShowPage(1); break;
+    case kKeyF5: data_.RaceHistory(Ctx()); break;
+    case kKeyF6: data_.ManagedHorses(0, false, Ctx()); break;
+    case kKeyF7: data_.HillTraining(Ctx()); break;
+    case kKeyF9: ChangeCheckType(); break;
+    case kKeyF10: ChooseOther(); break;
+    case kKeyF11: ExternalFile(0); break;
+    case kKeyF12: close(); break;
+    case kKeyShiftF6: data_.ManagedHorses(0, true, Ctx()); break;
     default: break;
   }
 }

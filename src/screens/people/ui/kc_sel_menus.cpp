@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/function_keys.h"
 #include "app/tvlm.h"
 #include "app/ui/shared_menus.h"
 #include "foundation/blank_text.h"
@@ -251,19 +252,19 @@ void KCSelPanel::ChangeCheckType() {
 void KCSelPanel::FunctionKey(int code) {
   const int row = CurrentRow();
   switch (code) {
-    case 2:
+    case kKeyF2:
       if (!list_.chooser()) ChangeCheckType();
       break;
-    case 4: DataOrOk(); break;
-    case 5:
+    case kKeyF4: DataOrOk(); break;
+    case kKeyF5:
       if (!list_.chooser()) list_.RaceHistory(row, Ctx());
       break;
-    case 8:
+    case kKeyF8:
       if (!list_.chooser()) PopupTextOut();
       break;
-    case 9: SelectTab((tabs_->currentIndex() + tabs_->count() - 1) % tabs_->count()); break;
-    case 10: SelectTab((tabs_->currentIndex() + 1) % tabs_->count()); break;
-    case 11: {
+    case kKeyF9: SelectTab((tabs_->currentIndex() + tabs_->count() - 1) % tabs_->count()); break;
+    case kKeyF10: SelectTab((tabs_->currentIndex() + 1) % tabs_->count()); break;
+    case kKeyF11: {
       const int id = CurrentColumnId();
       if (id >= 0) {
         list_.SortByColumn(id);
@@ -271,14 +272,14 @@ void KCSelPanel::FunctionKey(int code) {
       }
       break;
     }
-    case 12:
+    case kKeyF12:
       if (list_.chooser()) {
         Cancel();
       } else if (closeWindow) {
         closeWindow();
       }
       break;
-    case 22:
+    case kKeyShiftF2:
       if (list_.chooser() || row == 0) break;
       SelectTab(kKCTabComment);
       if (list_.EditComment(row)) Refresh();

@@ -31,6 +31,7 @@
 
 #include "app/command_registry.h"
 #include "app/enlarge_switches.h"
+#include "app/function_keys.h"
 #include "app/jockey_trainer_choosers.h"
 #include "app/open_screens.h"
 #include "app/shell_geometry.h"
@@ -332,34 +333,34 @@ void TfmVden::Activated() {
 
 void TfmVden::FunctionKey(int code) {
   switch (code) {
-    case 2:
+    case kKeyF2:
       ShowEntryPanel(true);
       break;
-    case 3:
+    case kKeyF3:
       ShowEntryPanel(false);
       break;
-    case 4:
+    case kKeyF4:
       ShowHorseData();
       break;
-    case 5:
+    case kKeyF5:
       SetJockeys();
       break;
-    case 6:
+    case kKeyF6:
       OpenAnalysis();
       break;
-    case 8:
+    case kKeyF8:
       SaveFile();
       break;
-    case 9:
+    case kKeyF9:
       ReadFile();
       break;
-    case 10:
+    case kKeyF10:
       OpenCard();
       break;
-    case 11:
+    case kKeyF11:
       ReadNameListFile();
       break;
-    case 12:
+    case kKeyF12:
       CloseWindow();
       break;
     default:

@@ -13,6 +13,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/racelist/list_item_parts.h"
+#include "screens/racelist/list_items.h"
 #include "screens/racelist/output/list_item_output.h"
 #include "userdata/course_groups.h"
 #include "userdata/external_index_format.h"
@@ -47,9 +48,14 @@ bool IsFreeText(int item) {
   if ((item >= 74 && item <= 83) || (item >= 143 && item <= 147) || (item >= 176 && item <= 189)) return true;
   if ((item >= 57 && item <= 60) || (item >= 152 && item <= 155) || (item >= 200 && item <= 205)) return true;
   switch (item) {
-    case 4: case 39: case 12: case 13: case 55: case 56: case 130: case 131: case 132: case 133:
-    case 84: case 85: case 245: case 248: case 138: case 139: case 169: case 170: case 190: case 191:
-    case 151: case 211: case 213: case 215: case 233: case 234:
+    case kListRaceName: case kListPrevRaceName: case kListHorseMark1: case kListRaceMark1:
+    case kListPrevHorseMark1: case kListPrevRaceMark1: case kListHorseMark2: case kListHorseMark3:
+    case kListPrevHorseMark2: case kListPrevHorseMark3:
+    case kListSireType: case kListDamSireType: case kListDamType: case kListBreederCheckType:
+    case kListMarket: case kListDateDots: case kListDateS: case kListPrevDateS: case kListTimeS:
+    case kListPrevTimeS:
+    case kListRaceOwner: case kListCourseMark: case kListPrevCourseMark: case kListDam:
+    case kListCheckHorseCommentS: case kListCheckDate:
       return true;
     default: return false;
   }
@@ -69,16 +75,16 @@ bool IsNumberText(std::string_view t) {
 // The unit some items carry in formatted text but not in CSV.
 std::string_view CsvDroppedSuffix(int item) {
   switch (item) {
-    case 3: case 38: return "R";
-    case 199: case 222: case 240: return "%";
+    case kListRaceNo: case kListPrevRaceNo: return "R";
+    case kListKinryoWeightRatio: case kListPlaceShare: case kListPrevPlaceShare: return "%";
     default: break;
   }
   static const std::string kRank = SJ(u8"位"), kDays = SJ(u8"日"), kAge = SJ(u8"歳"), kRuns = SJ(u8"戦");
   switch (item) {
-    case 64: return kRank;
-    case 165: return kDays;
-    case 236: case 237: return kAge;
-    case 243: return kRuns;
+    case kListExtIndexRank: return kRank;
+    case kListDaysOld: return kDays;
+    case kListJockeyAge: case kListTrainerAge: return kAge;
+    case kListRunsAfterRest: return kRuns;
     default: return {};
   }
 }
@@ -163,26 +169,26 @@ std::string CourseGroupMarks(const OS_UD& r) {
 bool MultiFieldText(const ListItemOut& in, const OS_UD& r, std::string_view sep, std::string& out) {
   const ListItemState& st = *in.state;
   switch (in.item) {
-    case 7: {
+    case kListSexAge: {
       const std::string text = ListItemFormattedText(in);
       const std::string_view sex = SexName(r.OSSexCD);
       out = std::string(sex) + std::string(sep) + (text.size() > sex.size() ? text.substr(sex.size()) : std::string());
       return true;
     }
-    case 16: case 46: {
+    case kListDistance: case kListPrevDistance: {
       out = std::string(SurfaceOrLoopLetter(r.OSCourseFlags, list_items::PlaceNumber(r), st.trackIO)) +
             std::string(sep) + StrFormat("%4d", r.OSKyori);
       if (in.item == 16) out += std::string(sep) + CsvTrim(r.OSCourseKubun.view());
       return true;
     }
-    case 19:
+    case kListTrainer:
       out = Join({r.OSDoukyu != 0 ? "*" : "", std::string(ShozokuMark(r.OSChok.KCArea)),
                   CsvTrim(r.OSChok.KCName.view())},
                  sep);
       return true;
-    case 22: case 50: out = Corners(r, 2, sep); return true;
-    case 209: case 210: out = Corners(r, 1, sep); return true;
-    case 24: case 52:
+    case kListPassing: case kListPrevPassing: out = Corners(r, 2, sep); return true;
+    case kListCorners1To4: case kListPrevCorners1To4: out = Corners(r, 1, sep); return true;
+    case kListPci: case kListPrevPci:
       if (r.OSPci == 0) {
         out = std::string(sep);
       } else {
@@ -190,7 +196,7 @@ bool MultiFieldText(const ListItemOut& in, const OS_UD& r, std::string_view sep,
               (IsGoodLast3F(r.OSTorokuTosu, r.OSNyusen, r.OSAgariRank, r.OSTimeSa, r.OSPci) ? "*" : "");
       }
       return true;
-    case 40: {
+    case kListPrevJockey: {
       const OS_UD& row = *in.row;
       std::string mark;
       if (r.OSKisi.KCCode != row.OSKisi.KCCode &&
@@ -200,11 +206,14 @@ bool MultiFieldText(const ListItemOut& in, const OS_UD& r, std::string_view sep,
       out = mark + std::string(sep) + CsvTrim(r.OSKisi.KCName.view());
       return true;
     }
-    case 212: case 214: out = CourseGroupFields(r, sep); return true;
-    case 211: case 213: out = CourseGroupMarks(r); return true;
-    case 216: case 217: case 218: case 219: out = TimingOddsFields(ListItemFormattedText(in), false, sep); return true;
-    case 224: case 225: case 226: case 227: out = TimingOddsFields(ListItemFormattedText(in), true, sep); return true;
-    case 221: case 239: out = OddsRangeFields(ListItemFormattedText(in), sep); return true;
+    case kListCourseGroup: case kListPrevCourseGroup: out = CourseGroupFields(r, sep); return true;
+    case kListCourseMark: case kListPrevCourseMark: out = CourseGroupMarks(r); return true;
+    case kListJikeiWin1: case kListJikeiWin2: case kListJikeiWin3: case kListJikeiWin4:
+      out = TimingOddsFields(ListItemFormattedText(in), false, sep); return true;
+    case kListJikeiPlace1: case kListJikeiPlace2: case kListJikeiPlace3: case kListJikeiPlace4:
+      out = TimingOddsFields(ListItemFormattedText(in), true, sep); return true;
+    case kListPlaceOdds: case kListPrevPlaceOdds:
+      out = OddsRangeFields(ListItemFormattedText(in), sep); return true;
     default: return false;
   }
 }
@@ -213,30 +222,34 @@ bool MultiFieldText(const ListItemOut& in, const OS_UD& r, std::string_view sep,
 std::string SingleField(const ListItemOut& in, const OS_UD& r) {
   const int item = in.item;
   switch (item) {
-    case 5: return QuoteCsvField(CsvTrim(r.OSUma.UXName.view()));
-    case 87: case 88: case 92: case 93: case 140: case 244: return RaceIdForCsv(ListItemFormattedText(in));
-    case 89: return UmaIdForCsv(ListItemFormattedText(in));
-    case 90: case 94: return KisiCodeForCsv(r.OSKisi.KCCode);
-    case 91: return ChokCodeForCsv(r.OSChok.KCCode);
-    case 166: case 49: return ListItemFormattedText(in);
-    case 84: case 85: case 204: case 205: case 245: case 248:
+    case kListHorseName: return QuoteCsvField(CsvTrim(r.OSUma.UXName.view()));
+    case kListRaceIdNew: case kListRaceIdOld: case kListPrevRaceIdNew: case kListPrevRaceIdOld:
+    case kListRaceIdNoUmaban: case kListPrevRaceIdNoUmaban:
+      return RaceIdForCsv(ListItemFormattedText(in));
+    case kListKettoNum: return UmaIdForCsv(ListItemFormattedText(in));
+    case kListJockeyCode: case kListPrevJockeyCode: return KisiCodeForCsv(r.OSKisi.KCCode);
+    case kListTrainerCode: return ChokCodeForCsv(r.OSChok.KCCode);
+    case kListAddedPrize: case kListPrevTimeMargin: return ListItemFormattedText(in);
+    case kListSireType: case kListDamSireType: case kListOwnerCheckType:
+    case kListRaceOwnerCheckType: case kListDamType: case kListBreederCheckType:
       return QuoteCsvField(ListItemCheckTypeText(in, "Type"));
-    case 63:
+    case kListExtIndex:
       if (in.state->extIndexKind < 1 || r.OSIndexValue < kCsvIndexFloor) return {};
       return FormatExtIndexValue(r.OSIndexValue, in.state->extIndexFormat4, 0);
-    case 28:
+    case kListWinPay:
       if (r.OSPayTan > 0) return std::to_string(r.OSPayTan);
       return r.OSTanOdds > 0 ? StrFormat("(%3.1f)", r.OSTanOdds) : std::string();
-    case 125: case 168: return CsvTrim(WeightTypeText(static_cast<uint8_t>(r.OSJoken >> 4)));
-    case 151: {
+    case kListWeightRule: case kListPrevWeightRule:
+      return CsvTrim(WeightTypeText(static_cast<uint8_t>(r.OSJoken >> 4)));
+    case kListRaceOwner: {
       const std::string owner = CsvTrim(ListItemFormattedText(in));
       return owner.empty() ? SJ(u8"(不明)") : QuoteCsvField(owner);
     }
-    case 163: {
+    case kListFullGate: {
       const std::string gate = CsvTrim(ListItemFormattedText(in));
       return gate == "-" ? std::string() : gate;
     }
-    case 242: {
+    case kListTurfLoop: {
       const std::string letter = CsvTrim(ListItemFormattedText(in));
       return letter.empty() ? std::string() : " " + letter;
     }
@@ -275,8 +288,10 @@ int ListItemCsvFieldCount(int item) {
 
 bool IsGridNoValueMark(int item, std::string_view trimmed) {
   switch (item) {
-    case 23: case 51: case 25: case 53: case 26: case 120: return trimmed == "---";
-    case 38: case 43: case 63: case 64: case 65: return trimmed == "--";
+    case kListLast3f: case kListPrevLast3f: case kListBodyWeight: case kListPrevBodyWeight:
+    case kListWeightChange: case kListPrevWeightChange: return trimmed == "---";
+    case kListPrevRaceNo: case kListPrevUmaban: case kListExtIndex: case kListExtIndexRank:
+    case kListExtIndexDiff: return trimmed == "--";
     default: return false;
   }
 }

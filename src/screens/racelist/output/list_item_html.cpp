@@ -19,6 +19,7 @@
 #include "screens/racelist/list_cells.h"
 #include "screens/racelist/list_columns.h"
 #include "screens/racelist/list_item_parts.h"
+#include "screens/racelist/list_items.h"
 #include "screens/racelist/output/list_item_output.h"
 #include "store/ck_colors.h"
 #include "userdata/check_horses.h"
@@ -48,16 +49,27 @@ Opener OpenerOf(int item) {
   }
   if ((item >= 152 && item <= 155) || (item >= 200 && item <= 203)) return Opener::kNW;
   switch (item) {
-    case 10: case 11: case 18: case 25: case 73: case 126: case 158: case 160: case 162: case 164: case 166:
-    case 223: case 42: case 43: case 53: case 108: case 109: case 119: case 149: case 167: case 230:
+    case kListRunners: case kListUmaban: case kListPrize: case kListBodyWeight: case kListAve3f:
+    case kListCareer: case kListRunsBack: case kListHosei9: case kListTrackCodeJv:
+    case kListCorners: case kListAddedPrize:
+    case kListPlaceVoteNinki: case kListPrevRunners: case kListPrevUmaban: case kListPrevBodyWeight:
+    case kListPrevTrackCode: case kListPrevClassCode: case kListPrevAve3f: case kListPrevStarters:
+    case kListPrevTrackCodeJv: case kListPrevHosei9:
       return Opener::kR;
-    case 3: case 38: case 26: case 120: case 137: case 165: case 199: return Opener::kNWR;
-    case 4: case 39: case 62: case 86: case 87: case 88: case 92: case 93: case 244: case 89: case 90: case 94:
-    case 91: case 123: case 124: case 125: case 168: case 138: case 139: case 171:
+    case kListRaceNo: case kListPrevRaceNo: case kListWeightChange: case kListPrevWeightChange:
+    case kListMarketPrice: case kListDaysOld: case kListKinryoWeightRatio: return Opener::kNWR;
+    case kListRaceName: case kListPrevRaceName: case kListBirthday: case kListHorseSymbol:
+    case kListRaceIdNew: case kListRaceIdOld: case kListPrevRaceIdNew: case kListPrevRaceIdOld:
+    case kListPrevRaceIdNoUmaban: case kListKettoNum: case kListJockeyCode:
+    case kListPrevJockeyCode:
+    case kListTrainerCode: case kListSexLimit: case kListDesignation: case kListWeightRule:
+    case kListPrevWeightRule: case kListMarket: case kListDateDots: case kListStartTime:
       return Opener::kNW;
-    case 61: case 117: case 118: case 161: case 228: case 169: case 170: return Opener::kNWC;
-    case 172: case 173: return Opener::kC;
-    case 1: case 36: case 104: case 110: case 140: return Opener::kTD;
+    case kListColour: case kListClassName: case kListPrevClassName: case kListStdTime:
+    case kListPrevStdTime: case kListDateS: case kListPrevDateS: return Opener::kNWC;
+    case kListArrowRight: case kListArrowLeft: return Opener::kC;
+    case kListDate: case kListPrevDate: case kListRaceSymbolCode: case kListPrevRaceSymbolCode:
+    case kListRaceIdNoUmaban: return Opener::kTD;
     default: return Opener::kNone;
   }
 }
@@ -98,14 +110,17 @@ std::string HtmlTrim(std::string_view t) { return std::string(TrimBlanks(t)); }
 // The value an opener item writes.
 std::string OpenerValue(const ListItemOut& in, const OS_UD& r, const std::string& text) {
   switch (in.item) {
-    case 26: case 120: return StrFormat("%3s", HtmlTrim(text).c_str());
-    case 160: case 166: return text;
-    case 125: case 168: return std::string(WeightTypeText(static_cast<uint8_t>(r.OSJoken >> 4)));
-    case 87: case 88: case 92: case 93: case 140: case 244: return RaceIdForText(text);
-    case 89: return UmaIdForText(text);
-    case 90: case 94: return KisiCodeForText(r.OSKisi.KCCode);
-    case 91: return ChokCodeForText(r.OSChok.KCCode);
-    case 86: case 123: {
+    case kListWeightChange: case kListPrevWeightChange:
+      return StrFormat("%3s", HtmlTrim(text).c_str());
+    case kListHosei9: case kListAddedPrize: return text;
+    case kListWeightRule: case kListPrevWeightRule:
+      return std::string(WeightTypeText(static_cast<uint8_t>(r.OSJoken >> 4)));
+    case kListRaceIdNew: case kListRaceIdOld: case kListPrevRaceIdNew: case kListPrevRaceIdOld:
+    case kListRaceIdNoUmaban: case kListPrevRaceIdNoUmaban: return RaceIdForText(text);
+    case kListKettoNum: return UmaIdForText(text);
+    case kListJockeyCode: case kListPrevJockeyCode: return KisiCodeForText(r.OSKisi.KCCode);
+    case kListTrainerCode: return ChokCodeForText(r.OSChok.KCCode);
+    case kListHorseSymbol: case kListSexLimit: {
       const std::string t = HtmlTrim(text);
       return t.empty() ? FullBlank() : t;
     }
@@ -202,10 +217,10 @@ bool NamedCell(const ListItemOut& in, const OS_UD& r, const Painted& p, HtmlMark
   const int backColor = Shared().MainWindow.BackColor;
   const int paintedBack = static_cast<int>(c.back) == backColor ? 0 : static_cast<int>(c.back);
   switch (item) {
-    case 0:
+    case kListMarked:
       if ((r.OSRowFlag & kRowFlagMarked) != 0) cell = HtmlMarkup::Cell(SJ(u8"★"), kCentre, "red");
       return true;
-    case 2: case 37: {
+    case kListMeeting: case kListPrevMeeting: {
       const int place = list_items::PlaceNumber(r);
       if (item == 37) {
         const bool same = r.OSJyoCD.view() == in.row->OSJyoCD.view();
@@ -217,14 +232,16 @@ bool NamedCell(const ListItemOut& in, const OS_UD& r, const Painted& p, HtmlMark
       }
       return true;
     }
-    case 5: case 66: {
+    case kListHorseName: case kListHorseNameS: {
       const bool check = CheckHorses().FindCheckHorse(r.OSUma.UXCode.view()) >= 0;
       const std::string name = item == 5 ? HtmlTrim(r.OSUma.UXName.view()) : t;
       cell = HtmlMarkup::Cell(name, kNowrap, {}, 0, 0, check ? "aqua" : "");
       return true;
     }
-    case 7: cell = HtmlMarkup::Cell(t, kNowrap, {}, 0, static_cast<int>(c.font)); return true;
-    case 8: case 67: case 19: case 68: case 40: case 69: {
+    case kListSexAge:
+      cell = HtmlMarkup::Cell(t, kNowrap, {}, 0, static_cast<int>(c.font)); return true;
+    case kListJockey: case kListJockeyS: case kListTrainer: case kListTrainerS:
+    case kListPrevJockey: case kListPrevJockeyS: {
       std::string text = t;
       // The grid marks a changed trainer; the written list the trainer's other runners.
       if (item == 19) text = (r.OSDoukyu != 0 ? "*" : "") + HtmlTrim(std::string_view(c.text).substr(1));
@@ -233,31 +250,36 @@ bool NamedCell(const ListItemOut& in, const OS_UD& r, const Painted& p, HtmlMark
       cell = HtmlMarkup::Cell(HtmlTrim(text), code, {}, paintedBack, static_cast<int>(c.font));
       return true;
     }
-    case 9: case 41:
+    case kListKinryo: case kListPrevKinryo:
       cell = HtmlMarkup::Cell(t, kNowrap + kCentre, (r.OSJoken >> 4) == 1 ? "blue" : "");
       return true;
-    case 12: case 130: case 131: case 176: case 177: case 178: case 179: case 180:
-    case 55: case 132: case 133: case 181: case 182: case 183: case 184: case 185:
+    case kListHorseMark1: case kListHorseMark2: case kListHorseMark3: case kListHorseMark4:
+    case kListHorseMark5: case kListHorseMark6: case kListHorseMark7: case kListHorseMark8:
+    case kListPrevHorseMark1: case kListPrevHorseMark2: case kListPrevHorseMark3:
+    case kListPrevHorseMark4: case kListPrevHorseMark5: case kListPrevHorseMark6:
+    case kListPrevHorseMark7: case kListPrevHorseMark8:
       cell = HtmlMarkup::Cell(t.empty() ? FullBlank() : t, kCentre, {}, 0, static_cast<int>(c.font));
       return true;
-    case 13: case 186: case 187: case 56: case 188: case 189:
+    case kListRaceMark1: case kListRaceMark2: case kListRaceMark3: case kListPrevRaceMark1:
+    case kListPrevRaceMark2: case kListPrevRaceMark3:
       if (!t.empty()) cell = HtmlMarkup::Cell(t, 100 + kNowrap + kCentre, {}, static_cast<int>(c.back), static_cast<int>(c.font));
       return true;
-    case 14: case 44:
+    case kListNinki: case kListPrevNinki:
       if ((r.OSIjyo >= 1 && r.OSIjyo <= 3) || r.OSNinki == 0) return true;
       cell = HtmlMarkup::Tag(HtmlTags().HtmlTdRight) + HtmlMarkup::Text(std::to_string(r.OSNinki)) + HtmlMarkup::Tag("</TD>");
       return true;
-    case 15: case 45: {
+    case kListChakujun: case kListPrevChakujun: {
       const int pos = list_items::ShownPosition(r, *in.state);
       const char* back = pos == 1 ? "yellow" : pos == 2 ? "aqua" : pos == 3 ? "lime" : "silver";
       cell = HtmlMarkup::Cell(t, kCentre, {}, 0, 0, back);
       return true;
     }
-    case 16: case 46: case 71:
+    case kListDistance: case kListPrevDistance: case kListDistanceS:
       cell = HtmlMarkup::Cell(t, item == 71 ? kNowrap + kCentre : kNowrap, {}, 0, static_cast<int>(c.font));
       return true;
-    case 17: case 47: cell = HtmlMarkup::Cell(t, kCentre, r.OSBaba == 3 || r.OSBaba == 4 ? "blue" : ""); return true;
-    case 20: case 48: case 190: case 191: {
+    case kListGoing: case kListPrevGoing:
+      cell = HtmlMarkup::Cell(t, kCentre, r.OSBaba == 3 || r.OSBaba == 4 ? "blue" : ""); return true;
+    case kListTime: case kListPrevTime: case kListTimeS: case kListPrevTimeS: {
       std::string font = r.OSBaba >= 2 && r.OSBaba <= 4 ? "blue" : "";
       HtmlMarkup inner = HtmlMarkup::Text(t);
       if (r.OSRecordKubun != 0) {
@@ -267,15 +289,16 @@ bool NamedCell(const ListItemOut& in, const OS_UD& r, const Painted& p, HtmlMark
       cell = HtmlMarkup::CellOf(inner, kCentre, font, r.OSFukaTime != 0 ? static_cast<int>(kLime) : 0);
       return true;
     }
-    case 21: case 49: cell = HtmlMarkup::Cell(t, kNowrap + kRight, {}, 0, 0, r.OSNyusen == 1 ? "yellow" : ""); return true;
-    case 22: case 209: case 50: case 210: {
+    case kListTimeMargin: case kListPrevTimeMargin:
+      cell = HtmlMarkup::Cell(t, kNowrap + kRight, {}, 0, 0, r.OSNyusen == 1 ? "yellow" : ""); return true;
+    case kListPassing: case kListCorners1To4: case kListPrevPassing: case kListPrevCorners1To4: {
       const bool four = item == 209 || item == 210;
       const int s = r.OSKyakusitu;
       cell = HtmlMarkup::Cell(CornerCellText(r, four ? 1 : 2, four ? 11 : 8), kNowrap + kRight,
                               s == 0 ? "red" : (s == 1 || s == 4) ? "blue" : "");
       return true;
     }
-    case 23: case 51: {
+    case kListLast3f: case kListPrevLast3f: {
       // Without a time the column is the plain blank cell.
       if (r.OSAgari < 1 || r.OSAgari > 998) return true;
       int back = 0;
@@ -288,16 +311,17 @@ bool NamedCell(const ListItemOut& in, const OS_UD& r, const Painted& p, HtmlMark
       cell = HtmlMarkup::Cell(StrFormat("%3.1f", r.OSAgari / 10.0), kRight, font, back);
       return true;
     }
-    case 24: case 52:
+    case kListPci: case kListPrevPci:
       if (r.OSPci == 0) return true;
       cell = HtmlMarkup::Cell(t, kLeft, c.font == kRed ? "red" : "silver");
       return true;
-    case 27: case 54: cell = HtmlMarkup::Cell(t.empty() ? FullBlank() : t, kCentre, "blue"); return true;
-    case 28:
+    case kListBlinker: case kListPrevBlinker:
+      cell = HtmlMarkup::Cell(t.empty() ? FullBlank() : t, kCentre, "blue"); return true;
+    case kListWinPay:
       if (r.OSPayTan > 0) cell = HtmlMarkup::Cell(std::to_string(r.OSPayTan), kRight, "red");
       else if (r.OSTanOdds > 0) cell = HtmlMarkup::Cell(StrFormat("(%3.1f)", r.OSTanOdds), kRight, "gray");
       return true;
-    case 35: {
+    case kListInterval: {
       const int k = in.row->OSKankaku;
       const std::string text = k == 0 || k < -989 ? FullBlank() : std::to_string(k);
       std::string back;
@@ -309,22 +333,25 @@ bool NamedCell(const ListItemOut& in, const OS_UD& r, const Painted& p, HtmlMark
       cell = HtmlMarkup::Cell(text, kRight, {}, 0, 0, back);
       return true;
     }
-    case 57: case 151: case 58: case 59: case 60: case 215: case 252:
-    case 84: case 85: case 245: case 204: case 205: case 248: {
+    case kListOwner: case kListRaceOwner: case kListBreeder: case kListSire: case kListDamSire:
+    case kListDam: case kListBirthPlace:
+    case kListSireType: case kListDamSireType: case kListDamType: case kListOwnerCheckType:
+    case kListRaceOwnerCheckType: case kListBreederCheckType: {
       if (t.empty() && item != 151) return true;
       std::string text = t;
       if (item == 151 && text.empty()) text = SJ(u8"(不明)");
       cell = HtmlMarkup::Cell(text, kNowrap, {}, paintedBack);
       return true;
     }
-    case 206: case 207: case 208: {
+    case kListJockeyCheckType: case kListTrainerCheckType: case kListPrevJockeyCheckType: {
       // The check-type cells take the person's own colour and no font.
       const bool trainer = item == 207;
       const int back = static_cast<int>(GetCKColorDef(trainer ? r.OSChok.KCCode : r.OSKisi.KCCode, trainer ? 1 : 0));
       if (!t.empty()) cell = HtmlMarkup::Cell(t, kNowrap + kCentre, {}, back);
       return true;
     }
-    case 70: case 121: case 136: case 134: case 135: case 246: case 247: {
+    case kListWeather: case kListAgeLimit: case kListWeekday: case kListDecisiveMove:
+    case kListPrevDecisiveMove: case kListRunningStyle: case kListPrevRunningStyle: {
       std::string name;
       int value = 0;
       FontOf(c, name, value);
@@ -349,15 +376,21 @@ struct CellSpec {
 
 CellSpec SpecOf(int item) {
   switch (item) {
-    case 127: case 128: case 129: case 220: case 222: case 240: return {kNowrap + kRight, false};
-    case 95: case 96: case 141: case 156: case 142: case 157: case 148: case 150: case 192: case 159: case 229:
-    case 238: case 249: case 250: case 251:
+    case kListAverageSpeed: case kListAve3fSpeed: case kListLast3fSpeed: case kListMargin:
+    case kListPlaceShare: case kListPrevPlaceShare: return {kNowrap + kRight, false};
+    case kListLast3fRank: case kListPrevLast3fRank: case kListPci3: case kListPrevPci3:
+    case kListRpci: case kListPrevRpci: case kListStarters: case kListLast3fPointDiff:
+    case kListPrevLast3fPointDiff: case kListHoseiTime: case kListPrevHoseiTime:
+    case kListPrevWinOdds: case kListAverageFurlong: case kListPrevAverageFurlong:
+    case kListAgeKinryoDiff:
       return {kRight, false};
-    case 163: return {kRight, true};
-    case 121: case 174: case 175: case 221: case 239: return {kNowrap + kCentre, false};
-    case 72: case 231: case 232: case 236: case 237: return {kNowrap + kCentre, true};
-    case 241: case 243: case 242: return {kCentre, false};
-    case 122: return {kLeft, false};
+    case kListFullGate: return {kRight, true};
+    case kListAgeLimit: case kListPlace: case kListPrevPlace: case kListPlaceOdds:
+    case kListPrevPlaceOdds: return {kNowrap + kCentre, false};
+    case kListWinOdds: case kListAddedTime: case kListPrevAddedTime: case kListJockeyAge:
+    case kListTrainerAge: return {kNowrap + kCentre, true};
+    case kListPrevPlaceNinki: case kListRunsAfterRest: case kListTurfLoop: return {kCentre, false};
+    case kListRestriction: return {kLeft, false};
     default: return {};
   }
 }
@@ -423,7 +456,7 @@ HtmlMarkup CourseGroupNames(const OS_UD& r) {
 bool MoreCell(const ListItemOut& in, const OS_UD& r, const Painted& p, HtmlMarkup& cell) {
   const int item = in.item;
   switch (item) {
-    case 6: {
+    case kListCheck: {
       const int type = CheckHorses().CheckHorseType(r.OSUma.UXCode.view());
       if (type < 0) return true;
       cell = HtmlMarkup::Cell(CheckHorseList::CheckHorseTypeName(type), 100 + kCentre, {},
@@ -431,7 +464,7 @@ bool MoreCell(const ListItemOut& in, const OS_UD& r, const Painted& p, HtmlMarku
                               static_cast<int>(CheckHorseList::CheckHorseTypeFontColor(type)));
       return true;
     }
-    case 63: case 64: case 65: {
+    case kListExtIndex: case kListExtIndexRank: case kListExtIndexDiff: {
       if (in.state->extIndexKind < 1) return true;
       if (p.cell.font == kSilver && p.text == "--") {
         cell = HtmlMarkup::Cell("--", item == 63 ? kRight : kCentre, "silver");
@@ -442,10 +475,12 @@ bool MoreCell(const ListItemOut& in, const OS_UD& r, const Painted& p, HtmlMarku
       cell = HtmlMarkup::Cell(p.text, kNowrap + kRight, {}, 0, 0, back);
       return true;
     }
-    case 211: case 213: cell = CourseGroupLabels(r); return true;
-    case 212: case 214: cell = CourseGroupNames(r); return true;
-    case 216: case 217: case 218: case 219: cell = TimingOddsCells(p.cell, false); return true;
-    case 224: case 225: case 226: case 227: cell = TimingOddsCells(p.cell, true); return true;
+    case kListCourseMark: case kListPrevCourseMark: cell = CourseGroupLabels(r); return true;
+    case kListCourseGroup: case kListPrevCourseGroup: cell = CourseGroupNames(r); return true;
+    case kListJikeiWin1: case kListJikeiWin2: case kListJikeiWin3: case kListJikeiWin4:
+      cell = TimingOddsCells(p.cell, false); return true;
+    case kListJikeiPlace1: case kListJikeiPlace2: case kListJikeiPlace3: case kListJikeiPlace4:
+      cell = TimingOddsCells(p.cell, true); return true;
     default: return false;
   }
 }

@@ -8,6 +8,7 @@
 #include "foundation/str_format.h"
 #include "foundation/width_convert.h"
 #include "screens/racelist/list_item_parts.h"
+#include "screens/racelist/list_items.h"
 #include "screens/racelist/output/list_item_output.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_names.h"
@@ -35,45 +36,55 @@ std::string CourseGroupMark(const OS_UD& run) {
 bool OwnText(const ListItemOut& in, const OS_UD& run, const std::string& shown, std::string& out) {
   const OS_UD& row = *in.row;
   switch (in.item) {
-    case 5: out = shown.substr(0, 1) + StripSpacesIfOpt(row.OSUma.UXName.view(), 18); return true;
-    case 66: out = StripSpacesIfOpt(row.OSUma.UXName.view(), 18); return true;
-    case 8: out = StripSpacesIfOpt(row.OSKisi.KCName.view(), 8); return true;
+    case kListHorseName:
+      out = shown.substr(0, 1) + StripSpacesIfOpt(row.OSUma.UXName.view(), 18); return true;
+    case kListHorseNameS: out = StripSpacesIfOpt(row.OSUma.UXName.view(), 18); return true;
+    case kListJockey: out = StripSpacesIfOpt(row.OSKisi.KCName.view(), 8); return true;
     // The first 8 bytes, cut at a character boundary.
-    case 67: out = FitBytes(StripSpacesIfOpt(row.OSKisi.KCName.view(), 8), 8); return true;
-    case 68: out = FitBytes(StripSpacesIfOpt(row.OSChok.KCName.view(), 8), 8); return true;
-    case 19:
+    case kListJockeyS:
+      out = FitBytes(StripSpacesIfOpt(row.OSKisi.KCName.view(), 8), 8); return true;
+    case kListTrainerS:
+      out = FitBytes(StripSpacesIfOpt(row.OSChok.KCName.view(), 8), 8); return true;
+    case kListTrainer:
       out = std::string(row.OSDoukyu != 0 ? "*" : " ") + std::string(ShozokuMark(row.OSChok.KCArea)) +
             StripSpacesIfOpt(row.OSChok.KCName.view(), 8);
       return true;
-    case 40: out = shown.substr(0, 1) + StripSpacesIfOpt(run.OSKisi.KCName.view(), 8); return true;
-    case 69: out = StripSpacesIfOpt(run.OSKisi.KCName.view(), 8); return true;
+    case kListPrevJockey:
+      out = shown.substr(0, 1) + StripSpacesIfOpt(run.OSKisi.KCName.view(), 8); return true;
+    case kListPrevJockeyS: out = StripSpacesIfOpt(run.OSKisi.KCName.view(), 8); return true;
     // The grid dashes a scratched runner; the written list keeps its
     // popularity, if any.
-    case 14: case 44: if (run.OSNinki != 0) out = StrFormat("%2d", run.OSNinki); return true;
-    case 101: case 116: out = StrFormat("%2d", run.OSWakuban); return true;
-    case 150: case 192: if (run.OSZenhanSa >= 0) out = StrFormat("%5.1f", run.OSZenhanSa / 10.0); return true;
+    case kListNinki: case kListPrevNinki:
+      if (run.OSNinki != 0) out = StrFormat("%2d", run.OSNinki); return true;
+    case kListWaku: case kListPrevWaku: out = StrFormat("%2d", run.OSWakuban); return true;
+    case kListLast3fPointDiff: case kListPrevLast3fPointDiff:
+      if (run.OSZenhanSa >= 0) out = StrFormat("%5.1f", run.OSZenhanSa / 10.0); return true;
     // Without the owner text the grid says "(未検索)"; the written list stays empty.
-    case 151:
+    case kListRaceOwner:
       if (!row.OSBanusiName.empty()) {
         out = std::string(TrimBlanks(list_items::OwnerAtRaceTime(row)));
         if (out.empty()) out = SJ(u8"(不明)");
       }
       return true;
-    case 6: {
+    case kListCheck: {
       const int type = CheckHorses().CheckHorseType(row.OSUma.UXCode.view());
       if (type >= 0) out = CheckHorseList::CheckHorseTypeName(type);
       return true;
     }
-    case 84: case 85: case 204: case 205: case 245: case 248: out = ListItemCheckTypeText(in, "Type "); return true;
-    case 206: case 208: out = TrimBlanks(shown) == SJ(u8"(異常)") ? SJ(u8"  (異常)") : shown; return true;
+    case kListSireType: case kListDamSireType: case kListOwnerCheckType:
+    case kListRaceOwnerCheckType: case kListDamType: case kListBreederCheckType:
+      out = ListItemCheckTypeText(in, "Type "); return true;
+    case kListJockeyCheckType: case kListPrevJockeyCheckType:
+      out = TrimBlanks(shown) == SJ(u8"(異常)") ? SJ(u8"  (異常)") : shown; return true;
     // The grid's " ?" for a course of unknown corners stays on screen.
-    case 164: if (TrimBlanks(shown) != "?") out = shown; return true;
-    case 211: case 213: out = CourseGroupMark(run); return true;
+    case kListCorners: if (TrimBlanks(shown) != "?") out = shown; return true;
+    case kListCourseMark: case kListPrevCourseMark: out = CourseGroupMark(run); return true;
     // The grid puts a blank before the previous run's corrected times.
-    case 229: case 230: out = shown.empty() ? shown : shown.substr(1); return true;
+    case kListPrevHoseiTime: case kListPrevHosei9:
+      out = shown.empty() ? shown : shown.substr(1); return true;
     // The grid's " %2d"; a gate count of 0 is its "  -".
-    case 162: case 167: out = Rest(shown); return true;
-    case 163: if (TrimBlanks(shown) != "-") out = Rest(shown); return true;
+    case kListTrackCodeJv: case kListPrevTrackCodeJv: out = Rest(shown); return true;
+    case kListFullGate: if (TrimBlanks(shown) != "-") out = Rest(shown); return true;
     default: return false;
   }
 }
@@ -93,11 +104,11 @@ std::string ListItemCheckTypeText(const ListItemOut& in, std::string_view prefix
   const TUList* g = in.source->FindGroupHorse(row.OSUma.UXCode.view(), &index);
   if (g == nullptr) return {};
   switch (in.item) {
-    case 84: return CheckTypeName(CheckKettoType(g->SireName), prefix);
-    case 85: return CheckTypeName(CheckKettoType(g->DamSireName), prefix);
-    case 245: return CheckTypeName(CheckKettoType(g->DamName), prefix);
-    case 204: return CheckTypeName2(CheckOwnerType(g->OwnerName), prefix);
-    case 248: return CheckTypeName3(CheckBreederType(g->BreederName), prefix);
+    case kListSireType: return CheckTypeName(CheckKettoType(g->SireName), prefix);
+    case kListDamSireType: return CheckTypeName(CheckKettoType(g->DamSireName), prefix);
+    case kListDamType: return CheckTypeName(CheckKettoType(g->DamName), prefix);
+    case kListOwnerCheckType: return CheckTypeName2(CheckOwnerType(g->OwnerName), prefix);
+    case kListBreederCheckType: return CheckTypeName3(CheckBreederType(g->BreederName), prefix);
     default: return {};
   }
 }

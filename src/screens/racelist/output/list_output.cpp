@@ -1,4 +1,5 @@
 // The list output engine: header, rows and closing lines of every mode.
+#include "screens/racelist/list_items.h"
 #include "screens/racelist/output/list_output.h"
 
 #include <algorithm>
@@ -193,7 +194,9 @@ using namespace list_out;
 
 int ListOutputWidth(int item) {
   switch (item) {
-    case 57: case 58: case 59: case 60: case 66: case 84: case 85: case 86: case 151: case 245:
+    case kListOwner: case kListBreeder: case kListSire: case kListDamSire: case kListHorseNameS:
+    case kListSireType: case kListDamSireType: case kListHorseSymbol: case kListRaceOwner:
+    case kListDamType:
       return ListItemWidth(item) + 4;
     default: return ListItemWidth(item);
   }

@@ -14,6 +14,7 @@
 #include "foundation/str_format.h"
 #include "foundation/width_convert.h"
 #include "screens/racelist/output/sum_caption_parts.h"
+#include "screens/racelist/sum_kinds.h"
 #include "userdata/check_lists_names.h"
 
 namespace zelq {
@@ -59,20 +60,21 @@ std::string SumCsvFixedKeyText(const TDLDosu& g, int kind) {
   using sum_caption::Part;
   const std::string& k = g.key;
   switch (kind) {
-    case 1: return PersonName(sum_caption::Jockey(k));
-    case 2: return PersonName(sum_caption::Trainer(k));
-    case 35:
-    case 46: return std::string(TrimBlanks(FitBytes(k, 12)));
-    case 36:
+    case kSumKindJockey: return PersonName(sum_caption::Jockey(k));
+    case kSumKindTrainer: return PersonName(sum_caption::Trainer(k));
+    case kSumKindPrevRaceName:
+    case kSumKindRaceName: return std::string(TrimBlanks(FitBytes(k, 12)));
+    case kSumKindPrevJockey:
       if ((k.size() >= 2 && k.compare(0, 2, SJ(u8"◆")) == 0) || StrToIntZ(k) < 1) return QuoteCsvField(k);
       return PersonName(sum_caption::Jockey(k));
-    case 45:
+    case kSumKindJockeyTrainer:
       return PersonName(sum_caption::Jockey(Part(k, 0, 5))) + SJ(u8"・") +
              PersonName(sum_caption::Trainer(Part(k, 5, 5)));
-    case 52: return ChangedJockey(Part(k, 0, 8)) + SJ(u8"→") + ChangedJockey(Part(k, 8, 8));
-    case 53:
+    case kSumKindJockeyChange1:
+      return ChangedJockey(Part(k, 0, 8)) + SJ(u8"→") + ChangedJockey(Part(k, 8, 8));
+    case kSumKindJockeyChange2:
       return BracketNumberText(StrToIntZ(Part(k, 0, 2))) + SJ(u8"→") + BracketNumberText(StrToIntZ(Part(k, 2, 2)));
-    case 56:
+    case kSumKindCheckNicks:
       return QuoteCsvField(CheckPart(Part(k, 0, 3), u8"チェック種牡馬") + SJ(u8"×") +
                            CheckPart(Part(k, 3, 3), u8"チェック母父馬"));
     default: return QuoteCsvField(k);

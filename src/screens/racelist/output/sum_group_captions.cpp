@@ -17,6 +17,7 @@
 #include "foundation/width_convert.h"
 #include "screens/racelist/horse_group.h"
 #include "screens/racelist/output/sum_caption_parts.h"
+#include "screens/racelist/sum_kinds.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_names.h"
 #include "userdata/check_lists_state.h"
@@ -137,36 +138,72 @@ std::string Kind76Part(std::string_view code, bool csv) {
 
 int SumCaptionWidthImpl(int kind) {
   switch (kind) {
-    case 15: case 16: case 17: case 26: case 28: case 72: case 73: case 86:
-    case 101: case 102: case 103: case 104: case 105:
+    case kSumKindWaku: case kSumKindUmaban: case kSumKindRaceNo: case kSumKindColour:
+    case kSumKindHorseMark1: case kSumKindHorseMark2: case kSumKindHorseMark3:
+    case kSumKindPrevWaku:
+    case kSumKindHorseMark4: case kSumKindHorseMark5: case kSumKindHorseMark6:
+    case kSumKindHorseMark7: case kSumKindHorseMark8:
       return 4;
-    case 21: case 27: case 40: case 63: case 64: case 74: case 75: case 87: case 94: case 95:
-    case 106: case 107: case 108: case 109: case 110:
+    case kSumKindNichiji: case kSumKindBirthMonth: case kSumKindPrevHorseMark1:
+    case kSumKindIndexRank: case kSumKindIndexDiff: case kSumKindPrevHorseMark2:
+    case kSumKindPrevHorseMark3: case kSumKindPrevUmaban: case kSumKindWork1Rank:
+    case kSumKindWork2Rank:
+    case kSumKindPrevHorseMark4: case kSumKindPrevHorseMark5: case kSumKindPrevHorseMark6:
+    case kSumKindPrevHorseMark7: case kSumKindPrevHorseMark8:
       return 6;
-    case 1: case 4: case 5: case 6: case 9: case 11: case 20: case 29: case 33: case 36: case 38: case 42:
-    case 61: case 69: case 79: case 80: case 84: case 88: case 90: case 91: case 96: case 97:
-    case 111: case 112: case 113: case 114: case 129:
+    case kSumKindJockey: case kSumKindMonth: case kSumKindClass: case kSumKindPlace:
+    case kSumKindNinki: case kSumKindGoing: case kSumKindRunners: case kSumKindInterval:
+    case kSumKindPrevPlace: case kSumKindPrevJockey: case kSumKindPrevGoing:
+    case kSumKindPrevRunners:
+    case kSumKindRaceMark1: case kSumKindCareer: case kSumKindPrevRaceMark1: case kSumKindPci3:
+    case kSumKindRpci: case kSumKindLast3fPointDiff: case kSumKindWork1: case kSumKindWork2:
+    case kSumKindPrevPci3: case kSumKindPrevRpci:
+    case kSumKindRaceMark2: case kSumKindRaceMark3: case kSumKindPrevRaceMark2:
+    case kSumKindPrevRaceMark3: case kSumKindPlaceNinki:
       return 8;
-    case 10: case 18: case 30: case 31: case 32: case 41: case 53: case 58: case 59: case 60: case 62:
-    case 93: case 98: case 100: case 124: case 125: case 126: case 127: case 130: case 131: case 132:
-    case 133: case 140: case 155:
+    case kSumKindRunningStyle: case kSumKindYear: case kSumKindPrevNyusen: case kSumKindPrevNinki:
+    case kSumKindPrevClass: case kSumKindPrevRunningStyle: case kSumKindJockeyChange2:
+    case kSumKindJockeyClass: case kSumKindTrainerClass: case kSumKindCourseKubun:
+    case kSumKindIndexValue:
+    case kSumKindDayHistory: case kSumKindMonthCumulative: case kSumKindDayCumulative:
+    case kSumKindJikeiNinki1: case kSumKindJikeiNinki2: case kSumKindJikeiNinki3:
+    case kSumKindJikeiNinki4: case kSumKindJikeiPlaceNinki1: case kSumKindJikeiPlaceNinki2:
+    case kSumKindJikeiPlaceNinki3:
+    case kSumKindJikeiPlaceNinki4: case kSumKindPrevKakutei: case kSumKindBirthPlace:
       return 10;
-    case 8: case 48: case 49: case 66: case 142: return 11;
-    case 2: case 7: case 14: case 34: case 35: case 44: case 50: case 51: case 57: case 67: case 85:
-    case 143: case 147: case 148: case 149: case 150: case 151: case 152: case 153: case 154:
+    case kSumKindAge: case kSumKindCorner1: case kSumKindCorner4: case kSumKindCorner3:
+    case kSumKindCorner2: return 11;
+    case kSumKindTrainer: case kSumKindDistance: case kSumKindBodyWeight: case kSumKindPrevDistance:
+    case kSumKindPrevRaceName: case kSumKindBlinker: case kSumKindPrevCorner1:
+    case kSumKindPrevCorner4: case kSumKindCheckHorse: case kSumKindPrevCorner3:
+    case kSumKindMeeting:
+    case kSumKindPrevCorner2: case kSumKindResultCommentWords: case kSumKindForecastCommentWords:
+    case kSumKindRaceCommentWords: case kSumKindKolCommentWords: case kSumKindKolMemoWords:
+    case kSumKindCheckHorseCommentWords: case kSumKindWork1Words: case kSumKindWork2Words:
       return 12;
-    case 13: case 43: case 70: case 71: case 92: case 99: case 145: return 13;
-    case 12: case 19: case 37: case 39: case 46: case 65: case 82: case 83: case 120: case 121: case 122:
-    case 123: case 128: case 134: case 135: case 136: case 137:
+    case kSumKindKinryo: case kSumKindPrevMargin: case kSumKindCheckSireColour:
+    case kSumKindCheckDamSireColour: case kSumKindWeekHistory: case kSumKindWeekCumulative:
+    case kSumKindPrevBodyWeight: return 13;
+    case kSumKindCourse: case kSumKindWinOdds: case kSumKindPrevCourse: case kSumKindPrevKinryo:
+    case kSumKindRaceName: case kSumKindIndexRange: case kSumKindPlacePay: case kSumKindWinPay:
+    case kSumKindJikeiOdds1: case kSumKindJikeiOdds2: case kSumKindJikeiOdds3:
+    case kSumKindJikeiOdds4: case kSumKindPlaceOddsLow: case kSumKindJikeiPlaceOdds1:
+    case kSumKindJikeiPlaceOdds2: case kSumKindJikeiPlaceOdds3: case kSumKindJikeiPlaceOdds4:
       return 14;
-    case 47: return 16;
-    case 81: case 138: case 139: return 17;
-    case 22: case 23: case 24: case 25: case 45: case 52: case 77: case 78: case 89: return 18;
-    case 76: case 117: case 119: return 20;
-    case 3: return 21;
-    case 54: case 55: case 115: case 116: case 118: case 141: case 146: return 24;
-    case 68: case 144: return 33;
-    case 56: return 38;
+    case kSumKindGeneration: return 16;
+    case kSumKindJockeyTrainerType: case kSumKindNinkiTrend: case kSumKindPlaceNinkiTrend:
+      return 17;
+    case kSumKindOwner: case kSumKindBreeder: case kSumKindSire: case kSumKindDamSire:
+    case kSumKindJockeyTrainer: case kSumKindJockeyChange1: case kSumKindMarketPrice:
+    case kSumKindMarket: case kSumKindRaceOwner: return 18;
+    case kSumKindCheckNicksColour: case kSumKindCourseGroup: case kSumKindPrevCourseGroup:
+      return 20;
+    case kSumKindHorse: return 21;
+    case kSumKindCheckSire: case kSumKindCheckDamSire: case kSumKindCheckOwner:
+    case kSumKindCheckRaceOwner: case kSumKindWork1ByWork2: case kSumKindWork2ByWork1:
+    case kSumKindCheckBreeder: return 24;
+    case kSumKindPrevEachRace: case kSumKindEachRace: return 33;
+    case kSumKindCheckNicks: return 38;
     default: return 0;
   }
 }
@@ -178,32 +215,32 @@ int SumOutputCaptionWidthImpl(const SumCaptionContext& c) {
 std::string SumCsvGroupTitleImpl(int kind) {
   const char8_t* t = nullptr;
   switch (kind) {
-    case 45: t = u8"騎手,調教師"; break;
-    case 52: t = u8"前走騎手,今回騎手"; break;
-    case 53: t = u8"今走,前走"; break;
-    case 56: t = u8"父タイプ,母父タイプ"; break;
-    case 61: t = u8"レース印1"; break;
-    case 68: t = u8"前走レース,前走レース印1"; break;
-    case 69: t = u8"キャリア"; break;
-    case 76: t = u8"父タイプ色,母父タイプ色"; break;
-    case 79: t = u8"前走レース印1"; break;
-    case 81: t = u8"騎手タイプ,調教師タイプ"; break;
-    case 86: t = u8"前走枠番"; break;
-    case 87: t = u8"前走馬番"; break;
-    case 92: t = u8"週別履歴"; break;
-    case 93: t = u8"日別履歴"; break;
-    case 94: t = u8"ワーク1(順位)"; break;
-    case 95: t = u8"ワーク2(順位)"; break;
-    case 96: t = u8"前走PCI3"; break;
-    case 97: t = u8"前走RPCI"; break;
-    case 98: t = u8"年月累積"; break;
-    case 99: t = u8"週別累積"; break;
-    case 100: t = u8"日別累積"; break;
-    case 111: t = u8"レース印2"; break;
-    case 112: t = u8"レース印3"; break;
-    case 113: t = u8"前走レース印2"; break;
-    case 114: t = u8"前走レース印3"; break;
-    case 144: t = u8"レース,レース印1"; break;
+    case kSumKindJockeyTrainer: t = u8"騎手,調教師"; break;
+    case kSumKindJockeyChange1: t = u8"前走騎手,今回騎手"; break;
+    case kSumKindJockeyChange2: t = u8"今走,前走"; break;
+    case kSumKindCheckNicks: t = u8"父タイプ,母父タイプ"; break;
+    case kSumKindRaceMark1: t = u8"レース印1"; break;
+    case kSumKindPrevEachRace: t = u8"前走レース,前走レース印1"; break;
+    case kSumKindCareer: t = u8"キャリア"; break;
+    case kSumKindCheckNicksColour: t = u8"父タイプ色,母父タイプ色"; break;
+    case kSumKindPrevRaceMark1: t = u8"前走レース印1"; break;
+    case kSumKindJockeyTrainerType: t = u8"騎手タイプ,調教師タイプ"; break;
+    case kSumKindPrevWaku: t = u8"前走枠番"; break;
+    case kSumKindPrevUmaban: t = u8"前走馬番"; break;
+    case kSumKindWeekHistory: t = u8"週別履歴"; break;
+    case kSumKindDayHistory: t = u8"日別履歴"; break;
+    case kSumKindWork1Rank: t = u8"ワーク1(順位)"; break;
+    case kSumKindWork2Rank: t = u8"ワーク2(順位)"; break;
+    case kSumKindPrevPci3: t = u8"前走PCI3"; break;
+    case kSumKindPrevRpci: t = u8"前走RPCI"; break;
+    case kSumKindMonthCumulative: t = u8"年月累積"; break;
+    case kSumKindWeekCumulative: t = u8"週別累積"; break;
+    case kSumKindDayCumulative: t = u8"日別累積"; break;
+    case kSumKindRaceMark2: t = u8"レース印2"; break;
+    case kSumKindRaceMark3: t = u8"レース印3"; break;
+    case kSumKindPrevRaceMark2: t = u8"前走レース印2"; break;
+    case kSumKindPrevRaceMark3: t = u8"前走レース印3"; break;
+    case kSumKindEachRace: t = u8"レース,レース印1"; break;
     default: return {};
   }
   return detail::SjisFromU8(t);
@@ -211,8 +248,11 @@ std::string SumCsvGroupTitleImpl(int kind) {
 
 int SumCaptionHeadSpanImpl(int kind) {
   switch (kind) {
-    case 3: case 45: case 68: case 81: case 117: case 119: case 144: return 2;
-    case 52: case 53: case 56: case 76: return 3;
+    case kSumKindHorse: case kSumKindJockeyTrainer: case kSumKindPrevEachRace:
+    case kSumKindJockeyTrainerType: case kSumKindCourseGroup: case kSumKindPrevCourseGroup:
+    case kSumKindEachRace: return 2;
+    case kSumKindJockeyChange1: case kSumKindJockeyChange2: case kSumKindCheckNicks:
+    case kSumKindCheckNicksColour: return 3;
     default: return 1;
   }
 }
@@ -220,34 +260,45 @@ int SumCaptionHeadSpanImpl(int kind) {
 std::string SumCaptionTextImpl(const TDLDosu& g, const SumCaptionContext& c) {
   const std::string& k = g.key;
   switch (c.kind) {
-    case 1: return StripSpacesIfOpt(ShortName(Jockey(k)), 8);
-    case 2: {
+    case kSumKindJockey: return StripSpacesIfOpt(ShortName(Jockey(k)), 8);
+    case kSumKindTrainer: {
       const KCRecord t = Trainer(k);
       return std::string(ShozokuMark(t.KCArea)) + ShortName(t);
     }
-    case 3: {
+    case kSumKindHorse: {
       const std::string name(HorseKeyName(k));
       if (!c.ShowsHorseItem()) return name;
       bool found = false;
       return name + " " + ZenkakuFieldText(HorseItemText(g, c, &found), 60);
     }
-    case 35: case 46: return std::string(TrimBlanks(FitBytes(k, 12)));
-    case 36: return PrevJockeyText(k);
-    case 45: return PadTo(ShortName(Jockey(Part(k, 0, 5))), 8) + SJ(u8"・") + ShortName(Trainer(Part(k, 5, 5)));
-    case 52: return PadTo(ChangeJockey(Part(k, 0, 8)), 8) + SJ(u8"→") + ChangeJockey(Part(k, 8, 8));
-    case 53:
+    case kSumKindPrevRaceName: case kSumKindRaceName:
+      return std::string(TrimBlanks(FitBytes(k, 12)));
+    case kSumKindPrevJockey: return PrevJockeyText(k);
+    case kSumKindJockeyTrainer:
+      return PadTo(ShortName(Jockey(Part(k, 0, 5))), 8) + SJ(u8"・") + ShortName(Trainer(Part(k, 5, 5)));
+    case kSumKindJockeyChange1:
+      return PadTo(ChangeJockey(Part(k, 0, 8)), 8) + SJ(u8"→") + ChangeJockey(Part(k, 8, 8));
+    case kSumKindJockeyChange2:
       return BracketNumberText(StrToIntZ(Part(k, 0, 2))) + SJ(u8"→") + BracketNumberText(StrToIntZ(Part(k, 2, 2)));
-    case 56: return PadTo(CheckNickPart(Part(k, 0, 3), "Type"), 18) + "x" + CheckNickPart(Part(k, 3, 3), "Type");
-    case 57: return CheckHorseList::CheckHorseTypeName(g.keyNum);
-    case 61: case 79: case 111: case 112: case 113: case 114:
+    case kSumKindCheckNicks:
+      return PadTo(CheckNickPart(Part(k, 0, 3), "Type"), 18) + "x" + CheckNickPart(Part(k, 3, 3), "Type");
+    case kSumKindCheckHorse: return CheckHorseList::CheckHorseTypeName(g.keyNum);
+    case kSumKindRaceMark1: case kSumKindPrevRaceMark1: case kSumKindRaceMark2:
+    case kSumKindRaceMark3: case kSumKindPrevRaceMark2: case kSumKindPrevRaceMark3:
       return RaceMarkPart(k).value_or(std::string(TrimBlanks(k)));
-    case 68: case 144: return PadTo(k, 29) + RunRaceMark(g, c);
-    case 76: return Kind76Part(Part(k, 0, 6), false) + "x" + Kind76Part(Part(k, 6, 6), false);
-    case 81: return TypePart(StrToIntZ(Part(k, 0, 2))) + "x" + TypePart(StrToIntZ(Part(k, 2, 2)));
-    case 92: case 99: return WeekText(k, true);
-    case 93: case 100: return DayText(k);
-    case 117: case 119: return k.size() == 4 ? CourseGroupInfo(k, 1) : k;
-    case 147: case 148: case 149: case 150: case 151: case 152: case 153: case 154: return CommentCaption(k);
+    case kSumKindPrevEachRace: case kSumKindEachRace: return PadTo(k, 29) + RunRaceMark(g, c);
+    case kSumKindCheckNicksColour:
+      return Kind76Part(Part(k, 0, 6), false) + "x" + Kind76Part(Part(k, 6, 6), false);
+    case kSumKindJockeyTrainerType:
+      return TypePart(StrToIntZ(Part(k, 0, 2))) + "x" + TypePart(StrToIntZ(Part(k, 2, 2)));
+    case kSumKindWeekHistory: case kSumKindWeekCumulative: return WeekText(k, true);
+    case kSumKindDayHistory: case kSumKindDayCumulative: return DayText(k);
+    case kSumKindCourseGroup: case kSumKindPrevCourseGroup:
+      return k.size() == 4 ? CourseGroupInfo(k, 1) : k;
+    case kSumKindResultCommentWords: case kSumKindForecastCommentWords:
+    case kSumKindRaceCommentWords: case kSumKindKolCommentWords: case kSumKindKolMemoWords:
+    case kSumKindCheckHorseCommentWords: case kSumKindWork1Words: case kSumKindWork2Words:
+      return CommentCaption(k);
     default: return k;
   }
 }
@@ -256,23 +307,30 @@ std::string SumCaptionCsvImpl(const TDLDosu& g, const SumCaptionContext& c) {
   const std::string& k = g.key;
   const std::string& sep = c.separator;
   switch (c.kind) {
-    case 3: {
+    case kSumKindHorse: {
       std::string name = StripSpacesIfOpt(HorseName(k), 19);
       if (!c.ShowsHorseItem()) return name;
       bool found = false;
       const std::string item = HorseItemText(g, c, &found);
       return name + sep + (c.dispUdItem == 2 ? item : QuoteCsvField(item));
     }
-    case 45: return ShortName(Jockey(Part(k, 0, 5))) + sep + ShortName(Trainer(Part(k, 5, 5)));
-    case 52: return ChangeJockey(Part(k, 0, 8)) + sep + ChangeJockey(Part(k, 8, 8));
-    case 53:
+    case kSumKindJockeyTrainer:
+      return ShortName(Jockey(Part(k, 0, 5))) + sep + ShortName(Trainer(Part(k, 5, 5)));
+    case kSumKindJockeyChange1:
+      return ChangeJockey(Part(k, 0, 8)) + sep + ChangeJockey(Part(k, 8, 8));
+    case kSumKindJockeyChange2:
       return BracketNumberText(StrToIntZ(Part(k, 0, 2))) + sep + BracketNumberText(StrToIntZ(Part(k, 2, 2)));
-    case 56: return CheckNickPart(Part(k, 0, 3), "Type") + sep + CheckNickPart(Part(k, 3, 3), "Type");
-    case 68: case 144: return QuoteCsvField(k) + sep + QuoteCsvField(RunRaceMark(g, c));
-    case 76: return Kind76Part(Part(k, 0, 6), true) + sep + Kind76Part(Part(k, 6, 6), true);
-    case 81: return TypePart(StrToIntZ(Part(k, 0, 2))) + sep + TypePart(StrToIntZ(Part(k, 2, 2)));
-    case 92: case 99: return WeekText(k, false);
-    case 93: case 98: case 100: case 117: case 119: return SumCaptionTextImpl(g, c);
+    case kSumKindCheckNicks:
+      return CheckNickPart(Part(k, 0, 3), "Type") + sep + CheckNickPart(Part(k, 3, 3), "Type");
+    case kSumKindPrevEachRace: case kSumKindEachRace:
+      return QuoteCsvField(k) + sep + QuoteCsvField(RunRaceMark(g, c));
+    case kSumKindCheckNicksColour:
+      return Kind76Part(Part(k, 0, 6), true) + sep + Kind76Part(Part(k, 6, 6), true);
+    case kSumKindJockeyTrainerType:
+      return TypePart(StrToIntZ(Part(k, 0, 2))) + sep + TypePart(StrToIntZ(Part(k, 2, 2)));
+    case kSumKindWeekHistory: case kSumKindWeekCumulative: return WeekText(k, false);
+    case kSumKindDayHistory: case kSumKindMonthCumulative: case kSumKindDayCumulative:
+    case kSumKindCourseGroup: case kSumKindPrevCourseGroup: return SumCaptionTextImpl(g, c);
     default: return QuoteCsvField(SumCaptionTextImpl(g, c));
   }
 }

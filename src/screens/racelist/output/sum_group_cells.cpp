@@ -16,6 +16,7 @@
 #include "foundation/width_convert.h"
 #include "screens/racelist/output/sum_caption_parts.h"
 #include "screens/racelist/output/sum_group_captions.h"
+#include "screens/racelist/sum_kinds.h"
 #include "store/ck_colors.h"
 #include "userdata/check_horses.h"
 #include "userdata/check_lists_names.h"
@@ -40,11 +41,16 @@ M EmptyCell() { return M::Tag(SJ(u8"<TD>　</TD>")); }
 const std::string& KindOpener(int kind) {
   const HtmlCellTags& t = HtmlTags();
   switch (kind) {
-    case 4: case 5: case 6: case 8: case 9: case 10: case 11: case 16: case 17: case 20: case 21:
-    case 26: case 27: case 28: case 29: case 30: case 31: case 32: case 33: case 38: case 40: case 41:
-    case 42: case 58: case 59: case 60:
+    case kSumKindMonth: case kSumKindClass: case kSumKindPlace: case kSumKindAge:
+    case kSumKindNinki: case kSumKindRunningStyle: case kSumKindGoing: case kSumKindUmaban:
+    case kSumKindRaceNo: case kSumKindRunners: case kSumKindNichiji:
+    case kSumKindColour: case kSumKindBirthMonth: case kSumKindHorseMark1: case kSumKindInterval:
+    case kSumKindPrevNyusen: case kSumKindPrevNinki: case kSumKindPrevClass: case kSumKindPrevPlace:
+    case kSumKindPrevGoing: case kSumKindPrevHorseMark1: case kSumKindPrevRunningStyle:
+    case kSumKindPrevRunners: case kSumKindJockeyClass: case kSumKindTrainerClass:
+    case kSumKindCourseKubun:
       return t.HtmlTdNowrapCenter;
-    case 138: case 139: return t.HtmlTdNowrapRight;
+    case kSumKindNinkiTrend: case kSumKindPlaceNinkiTrend: return t.HtmlTdNowrapRight;
     default: return t.HtmlTdNowrap;
   }
 }
@@ -122,9 +128,10 @@ M NamedCell(std::string_view text, int kind) {
   if (Holds(text, SJ(u8"不明"))) font = "red";
   int bg = -1;
   switch (kind) {
-    case 22: bg = static_cast<int>(CheckOwnerColorOr(text, -1)); break;
-    case 23: bg = static_cast<int>(CheckBreederColorOr(text, -1)); break;
-    case 24: case 25: bg = static_cast<int>(CheckKettoColorOr(text, -1)); break;
+    case kSumKindOwner: bg = static_cast<int>(CheckOwnerColorOr(text, -1)); break;
+    case kSumKindBreeder: bg = static_cast<int>(CheckBreederColorOr(text, -1)); break;
+    case kSumKindSire: case kSumKindDamSire:
+      bg = static_cast<int>(CheckKettoColorOr(text, -1)); break;
     default: break;
   }
   return M::Cell(text, kNw + kPaint, font, bg);
@@ -135,20 +142,20 @@ HtmlMarkup SumCaptionHtmlImpl(const TDLDosu& g, int row, const SumCaptionContext
   const std::string& k = g.key;
   const int kind = c.kind;
   switch (kind) {
-    case 1: return JockeyCell(k, SumCaptionText(g, c));
-    case 2: return TrainerCell(k, SumCaptionText(g, c));
-    case 3: return HorseCells(g, c);
-    case 35: case 46: return RaceNameCell(SumCaptionText(g, c));
-    case 36:
+    case kSumKindJockey: return JockeyCell(k, SumCaptionText(g, c));
+    case kSumKindTrainer: return TrainerCell(k, SumCaptionText(g, c));
+    case kSumKindHorse: return HorseCells(g, c);
+    case kSumKindPrevRaceName: case kSumKindRaceName: return RaceNameCell(SumCaptionText(g, c));
+    case kSumKindPrevJockey:
       if (k == "00000") return M::Cell(SJ(u8"地方・他"), kNw, "green");
       if ((k.size() < 2 || k.substr(0, 2) != SJ(u8"◆")) && StrToIntZ(k) > 0) {
         return JockeyCell(k, SumCaptionText(g, c));
       }
       return Plain(kind, k);
-    case 45:
+    case kSumKindJockeyTrainer:
       return JockeyCell(Part(k, 0, 5), ShortName(Jockey(Part(k, 0, 5)))) +
              TrainerCell(Part(k, 5, 5), ShortName(Trainer(Part(k, 5, 5))));
-    case 52: {
+    case kSumKindJockeyChange1: {
       const auto cell = [&](std::string_view code8) {
         const KCRecord r = Vlm().GetKisi(StrToIntZ(code8));
         const std::string name = r.KCRecNo < 0 ? std::string(code8) : ShortName(r);
@@ -157,66 +164,73 @@ HtmlMarkup SumCaptionHtmlImpl(const TDLDosu& g, int row, const SumCaptionContext
       };
       return cell(Part(k, 0, 8)) + Arrow() + cell(Part(k, 8, 8));
     }
-    case 53: {
+    case kSumKindJockeyChange2: {
       const auto cell = [](std::string_view two) {
         const int n = StrToIntZ(two);
         return M::Cell(BracketNumberText(n), kNwCentre + kPaint, {}, static_cast<int>(GetCKColor(n, -1, -1)));
       };
       return cell(Part(k, 0, 2)) + Arrow() + cell(Part(k, 2, 2));
     }
-    case 54: case 55:
+    case kSumKindCheckSire: case kSumKindCheckDamSire:
       return M::Cell(k, kNwCentre + kPaint, {}, static_cast<int>(CheckTypeColor(g.keyNum, -1)));
-    case 56: return NickCell(Part(k, 0, 3), SJ(u8"父 Type")) + Cross() + NickCell(Part(k, 3, 3), SJ(u8"母父 Type"));
-    case 57:
+    case kSumKindCheckNicks:
+      return NickCell(Part(k, 0, 3), SJ(u8"父 Type")) + Cross() + NickCell(Part(k, 3, 3), SJ(u8"母父 Type"));
+    case kSumKindCheckHorse:
       return M::Cell(CheckHorseList::CheckHorseTypeName(g.keyNum), kCentre, {},
                      static_cast<int>(CheckHorseList::CheckHorseTypeColor(g.keyNum)),
                      static_cast<int>(CheckHorseList::CheckHorseTypeFontColor(g.keyNum)));
-    case 58: case 59:
+    case kSumKindJockeyClass: case kSumKindTrainerClass:
       if (row >= 6 && row <= 17) {
         return M::Cell(k, kCentre + kPaint, {}, static_cast<int>(GetCKColor(row - 5, -1, -1)));
       }
       return Plain(kind, k);
-    case 61: case 79: case 111: case 112: case 113: case 114: {
+    case kSumKindRaceMark1: case kSumKindPrevRaceMark1: case kSumKindRaceMark2:
+    case kSumKindRaceMark3: case kSumKindPrevRaceMark2: case kSumKindPrevRaceMark3: {
       if (RaceMarkPart(k)) return MarkCell(TrimBlanks(k));
       return Plain(kind, SumCaptionText(g, c));
     }
-    case 68: case 144: {
+    case kSumKindPrevEachRace: case kSumKindEachRace: {
       const std::vector<OS_UD>* list = kind == 68 ? c.prevRuns : c.rows;
       M cells = RaceNameCell(TrimBlanks(k));
       if (RunRaceMark(g, c).empty()) return cells + EmptyCell();
       return cells + MarkCell((*list)[static_cast<size_t>(g.keyNum)].OSRaceMark[0].view());
     }
-    case 76: return ColourCodeCell(Part(k, 0, 6)) + Cross() + ColourCodeCell(Part(k, 6, 6));
-    case 81: return TypeCell(StrToIntZ(Part(k, 0, 2))) + TypeCell(StrToIntZ(Part(k, 2, 2)));
-    case 89: return M::Cell(k, kNw + kPaint, {}, static_cast<int>(CheckOwnerColorOr(k, -1)));
-    case 22: case 23: case 24: case 25: case 26: case 27: return NamedCell(k, kind);
-    case 11: case 38:
+    case kSumKindCheckNicksColour:
+      return ColourCodeCell(Part(k, 0, 6)) + Cross() + ColourCodeCell(Part(k, 6, 6));
+    case kSumKindJockeyTrainerType:
+      return TypeCell(StrToIntZ(Part(k, 0, 2))) + TypeCell(StrToIntZ(Part(k, 2, 2)));
+    case kSumKindRaceOwner:
+      return M::Cell(k, kNw + kPaint, {}, static_cast<int>(CheckOwnerColorOr(k, -1)));
+    case kSumKindOwner: case kSumKindBreeder: case kSumKindSire: case kSumKindDamSire:
+    case kSumKindColour: case kSumKindBirthMonth: return NamedCell(k, kind);
+    case kSumKindGoing: case kSumKindPrevGoing:
       if (row == 3 || row == 4 || row == 7 || row == 8) return M::Cell(k, kCentre, {}, 0, 0, "aqua");
       return Plain(kind, k);
-    case 12: case 37: {
+    case kSumKindCourse: case kSumKindPrevCourse: {
       std::string_view font;
       const std::string_view surface = Part(k, 6, 2);
       if (surface == SJ(u8"芝")) font = "blue";
       else if (surface == SJ(u8"障")) font = "green";
       return M::Cell(k, kNw, font);
     }
-    case 15: {
+    case kSumKindWaku: {
       const Color bg = WakuColor(static_cast<uint8_t>(row));
       return M::Cell(k, kCentre, {}, static_cast<int>(bg), static_cast<int>(WakuFontColor(static_cast<uint8_t>(row))),
                      bg == 0 ? "black" : "");
     }
-    case 92: case 99: {
+    case kSumKindWeekHistory: case kSumKindWeekCumulative: {
       const int month = StrToIntZ(Part(k, 4, 2));
       return M::Cell(WeekText(k, true), kNw, month % 2 == 0 ? "red" : "blue");
     }
-    case 93: case 100: {
+    case kSumKindDayHistory: case kSumKindDayCumulative: {
       const int day = k.size() >= 8 ? WeekdayNumOfDate6(Part(k, 2, 6)) : 0;
       return M::Cell(DayText(k), kNw, day == 6 ? "blue" : (day == 7 ? "red" : ""));
     }
-    case 115: case 116:
+    case kSumKindCheckOwner: case kSumKindCheckRaceOwner:
       return M::Cell(k, kNwCentre + kPaint, {}, static_cast<int>(CheckTypeColor2(g.keyNum, -1)));
-    case 146: return M::Cell(k, kNwCentre + kPaint, {}, static_cast<int>(CheckTypeColor3(g.keyNum, -1)));
-    case 117: case 119: {
+    case kSumKindCheckBreeder:
+      return M::Cell(k, kNwCentre + kPaint, {}, static_cast<int>(CheckTypeColor3(g.keyNum, -1)));
+    case kSumKindCourseGroup: case kSumKindPrevCourseGroup: {
       if (k.size() == 4) {
         const std::string mark = CourseGroupInfo(k, 2);
         return M::Cell(Part(mark, 2, 4), kNwCentre, {}, static_cast<int>(CellColorOfCode(g.keyNum)),
@@ -226,7 +240,9 @@ HtmlMarkup SumCaptionHtmlImpl(const TDLDosu& g, int row, const SumCaptionContext
       return M::Tag("<TD COLSPAN=\"2\" NOWRAP  BGCOLOR=\"" + HtmlColorText(0x80ffff) + "\">") + M::Text(k) +
              M::Tag("</TD>");
     }
-    case 147: case 148: case 149: case 150: case 151: case 152: case 153: case 154: {
+    case kSumKindResultCommentWords: case kSumKindForecastCommentWords:
+    case kSumKindRaceCommentWords: case kSumKindKolCommentWords: case kSumKindKolMemoWords:
+    case kSumKindCheckHorseCommentWords: case kSumKindWork1Words: case kSumKindWork2Words: {
       bool listForm = false;
       const std::string text = CommentCaption(k, &listForm);
       return M::Cell(text, kNw, listForm ? "blue" : "");

@@ -50,25 +50,35 @@ constexpr int kRight = 0, kNowrap = 1, kNwRight = 2, kNwCentre = 3;
 
 std::optional<Form> NumberForm(int item) {
   switch (item) {
-    case 3: case 4: case 5: case 9: case 11: case 12: case 14: case 19: case 20: case 21:
-    case 43: case 44: case 45: case 46: case 47:
+    case kSumItemWinRate: case kSumItemRentaiRate: case kSumItemPlaceRate: case kSumItemPrizeShare:
+    case kSumItemRunShare: case kSumItemWinShare: case kSumItemMarkedRate: case kSumItemTop3Share:
+    case kSumItemSecondRate: case kSumItemThirdRate:
+    case kSumItemNinki1Rate: case kSumItemNinki1To3Rate: case kSumItemNinki1To5Rate:
+    case kSumItemNinki4OrLowerRate: case kSumItemNinki6OrLowerRate:
       return Form{"%5.1f", "%3.1f", "%3.1f", false, Unit::kPercent, kNwRight};
-    case 6: case 7: case 17: case 18: case 27: case 28: case 29: case 41: case 42:
+    case kSumItemWinReturn: case kSumItemPlaceReturn: case kSumItemWinPayAverage:
+    case kSumItemPlacePayAverage: case kSumItemFourthOrWorse: case kSumItemSixthOrWorse:
+    case kSumItemRuns: case kSumItemNinki4OrLower: case kSumItemNinki6OrLower:
       return Form{"%6d", "%1d", "%1d", true, Unit::kNone, kRight};
-    case 8: return Form{"%7d", "%1d", "%1d", true, Unit::kMan, kNwRight};
-    case 10: return Form{"%5d", "%1d", "%1d", true, Unit::kMan, kNwRight};
-    case 13: return Form{"%5d", "%1d", "%1d", true, Unit::kNone, kRight};
-    case 15: return Form{"%4.1f", "%3.1f", "%3.1f", false, Unit::kChaku, kNwRight};
-    case 16: return Form{"%4.1f", "%3.1f", "%3.1f", false, Unit::kNinki, kNwRight};
-    case 22: case 23: case 24: case 25: case 26: case 36: case 37: case 38: case 39: case 40:
+    case kSumItemPrizeSum: return Form{"%7d", "%1d", "%1d", true, Unit::kMan, kNwRight};
+    case kSumItemPrizePerRun: return Form{"%5d", "%1d", "%1d", true, Unit::kMan, kNwRight};
+    case kSumItemMarked: return Form{"%5d", "%1d", "%1d", true, Unit::kNone, kRight};
+    case kSumItemAverageChakujun:
+      return Form{"%4.1f", "%3.1f", "%3.1f", false, Unit::kChaku, kNwRight};
+    case kSumItemAverageNinki:
+      return Form{"%4.1f", "%3.1f", "%3.1f", false, Unit::kNinki, kNwRight};
+    case kSumItemFirsts: case kSumItemSeconds: case kSumItemThirds: case kSumItemFourths:
+    case kSumItemFifths: case kSumItemNinki1: case kSumItemNinki2: case kSumItemNinki3:
+    case kSumItemNinki4: case kSumItemNinki5:
       return Form{"%4d", "%1d", "%1d", true, Unit::kNone, kRight};
-    case 30: return Form{"%7.1f", "%3.1f", "%3.1f", false, Unit::kNone, kRight};
-    case 31: return Form{"%6.1f", "%3.1f", "%3.1f", false, Unit::kNone, kRight};
-    case 32: return Form{"%6.2f", "%4.2f", "%4.2f", false, Unit::kNone, kRight};
-    case 49: return Form{"%7.1f", "%3.1f", "%3.1f", false, Unit::kNone, kRight};
-    case 50: return Form{"%7.2f", "%4.2f", "%7.2f", false, Unit::kNone, kRight};
-    case 51: return Form{"%6.2f", "%4.2f", "%5.2f", false, Unit::kNone, kRight};
-    case 52: return Form{"%6.2f", "%4.2f", "%7.2f", false, Unit::kNone, kRight};
+    case kSumItemFairWinReturn: return Form{"%7.1f", "%3.1f", "%3.1f", false, Unit::kNone, kRight};
+    case kSumItemAverageOdds: return Form{"%6.1f", "%3.1f", "%3.1f", false, Unit::kNone, kRight};
+    case kSumItemAverageRunners: return Form{"%6.2f", "%4.2f", "%4.2f", false, Unit::kNone, kRight};
+    case kSumItemAverageDistance:
+      return Form{"%7.1f", "%3.1f", "%3.1f", false, Unit::kNone, kRight};
+    case kSumItemAverageTime: return Form{"%7.2f", "%4.2f", "%7.2f", false, Unit::kNone, kRight};
+    case kSumItemAverageFurlong: return Form{"%6.2f", "%4.2f", "%5.2f", false, Unit::kNone, kRight};
+    case kSumItemAverageSpeed: return Form{"%6.2f", "%4.2f", "%7.2f", false, Unit::kNone, kRight};
     default: return std::nullopt;
   }
 }
@@ -92,8 +102,11 @@ std::optional<double> Value(int item, const TDLDosu& g, const SumOutputCellConte
   static const SumTotals kNoTotals;
   const SumTotals& t = c.totals != nullptr ? *c.totals : kNoTotals;
   switch (item) {
-    case 13: case 17: case 18: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 29:
-    case 36: case 37: case 38: case 39: case 40: case 41: case 42:
+    case kSumItemMarked: case kSumItemWinPayAverage: case kSumItemPlacePayAverage:
+    case kSumItemFirsts: case kSumItemSeconds: case kSumItemThirds: case kSumItemFourths:
+    case kSumItemFifths: case kSumItemFourthOrWorse: case kSumItemSixthOrWorse: case kSumItemRuns:
+    case kSumItemNinki1: case kSumItemNinki2: case kSumItemNinki3: case kSumItemNinki4:
+    case kSumItemNinki5: case kSumItemNinki4OrLower: case kSumItemNinki6OrLower:
       if (item == 13 && n < 1) return std::nullopt;
       return SumMeasure(item, g, t, c.kmh);
     default: break;
@@ -103,7 +116,8 @@ std::optional<double> Value(int item, const TDLDosu& g, const SumOutputCellConte
     return SumMeasure(item, g, t, c.kmh).value_or(0.0);
   }
   switch (item) {
-    case 30: case 50: case 51: case 52: return SumMeasure(item, g, t, c.kmh);
+    case kSumItemFairWinReturn: case kSumItemAverageTime: case kSumItemAverageFurlong:
+    case kSumItemAverageSpeed: return SumMeasure(item, g, t, c.kmh);
     default: break;
   }
   if (n < 1 || (item == 32 && g.fieldSum < 1)) return std::nullopt;
@@ -144,16 +158,19 @@ HtmlMarkup TagCell(int tag, std::string_view data) {
 
 int SumOutputItemWidthImpl(int item, int dosuCols, int dosuDigits) {
   switch (item) {
-    case 0: case 22: case 23: case 24: case 25: case 26: case 36: case 37: case 38: case 39: case 40: return 4;
-    case 2: case 35: return DosuTextWidth(dosuCols, dosuDigits) + 1;
-    case 8: return 10;
-    case 10: return 9;
-    case 13: return 5;
-    case 30: case 50: return 8;
-    case 33: case 48: return 20;
-    case 34: return 16;
-    case 49: case 51: case 52: return 7;
-    case 53: return 11;
+    case kSumItemRank: case kSumItemFirsts: case kSumItemSeconds: case kSumItemThirds:
+    case kSumItemFourths: case kSumItemFifths: case kSumItemNinki1: case kSumItemNinki2:
+    case kSumItemNinki3: case kSumItemNinki4: case kSumItemNinki5: return 4;
+    case kSumItemPlaceCounts: case kSumItemNinkiCounts:
+      return DosuTextWidth(dosuCols, dosuDigits) + 1;
+    case kSumItemPrizeSum: return 10;
+    case kSumItemPrizePerRun: return 9;
+    case kSumItemMarked: return 5;
+    case kSumItemFairWinReturn: case kSumItemAverageTime: return 8;
+    case kSumItemStartRace: case kSumItemKindTitle: return 20;
+    case kSumItemStartRaceId: return 16;
+    case kSumItemAverageDistance: case kSumItemAverageFurlong: case kSumItemAverageSpeed: return 7;
+    case kSumItemAverageTimeS: return 11;
     default: return item >= 3 && item < kSumItemCount ? 6 : 0;
   }
 }
@@ -165,13 +182,13 @@ std::string SumOutputCsvTitleImpl(int item) {
 
 std::string SumOutputTextImpl(int item, const TDLDosu& g, int row, const SumOutputCellContext& c) {
   switch (item) {
-    case 0: return StrFormat("%3d", row);
-    case 2: return DosuText(g.place, c.dosuCols, c.dosuDigits);
-    case 35: return DlDosuText(g.ninki, c.dosuCols, c.dosuDigits);
-    case 33: return StartRaceText(g.key2);
-    case 34: return g.key2;
-    case 48: return c.kindCaption;
-    case 53: {
+    case kSumItemRank: return StrFormat("%3d", row);
+    case kSumItemPlaceCounts: return DosuText(g.place, c.dosuCols, c.dosuDigits);
+    case kSumItemNinkiCounts: return DlDosuText(g.ninki, c.dosuCols, c.dosuDigits);
+    case kSumItemStartRace: return StartRaceText(g.key2);
+    case kSumItemStartRaceId: return g.key2;
+    case kSumItemKindTitle: return c.kindCaption;
+    case kSumItemAverageTimeS: {
       const std::string t = TimeText(g, c);
       return t.empty() ? t : " " + t;
     }
@@ -184,12 +201,12 @@ std::string SumOutputTextImpl(int item, const TDLDosu& g, int row, const SumOutp
 
 std::string SumOutputCsvImpl(int item, const TDLDosu& g, int row, const SumOutputCellContext& c) {
   switch (item) {
-    case 0: return StrFormat("%1d", row);
-    case 2: case 35: return SumOutputTextImpl(item, g, row, c);
-    case 33: return QuoteCsvField(StartRaceText(g.key2));
-    case 34: return RaceIdForCsv(g.key2);
-    case 48: return QuoteCsvField(c.kindCaption);
-    case 53: return TimeText(g, c);
+    case kSumItemRank: return StrFormat("%1d", row);
+    case kSumItemPlaceCounts: case kSumItemNinkiCounts: return SumOutputTextImpl(item, g, row, c);
+    case kSumItemStartRace: return QuoteCsvField(StartRaceText(g.key2));
+    case kSumItemStartRaceId: return RaceIdForCsv(g.key2);
+    case kSumItemKindTitle: return QuoteCsvField(c.kindCaption);
+    case kSumItemAverageTimeS: return TimeText(g, c);
     default: break;
   }
   const std::optional<Form> f = NumberForm(item);
@@ -199,12 +216,14 @@ std::string SumOutputCsvImpl(int item, const TDLDosu& g, int row, const SumOutpu
 
 HtmlMarkup SumOutputHtmlImpl(int item, const TDLDosu& g, int row, const SumOutputCellContext& c) {
   switch (item) {
-    case 0: return HtmlMarkup::Cell(StrFormat("%1d", row), 2, "white", 0, 0, "blue");
-    case 2: case 35: return TagCell(kNwCentre, SumOutputTextImpl(item, g, row, c));
-    case 33: return TagCell(kNowrap, StartRaceText(g.key2));
-    case 34: return HtmlMarkup::Tag("<TD>") + HtmlMarkup::Text(RaceIdForText(g.key2)) + HtmlMarkup::Tag("</TD>");
-    case 48: return TagCell(kNwRight, c.kindCaption);
-    case 53: return TagCell(kRight, TimeText(g, c));
+    case kSumItemRank: return HtmlMarkup::Cell(StrFormat("%1d", row), 2, "white", 0, 0, "blue");
+    case kSumItemPlaceCounts: case kSumItemNinkiCounts:
+      return TagCell(kNwCentre, SumOutputTextImpl(item, g, row, c));
+    case kSumItemStartRace: return TagCell(kNowrap, StartRaceText(g.key2));
+    case kSumItemStartRaceId:
+      return HtmlMarkup::Tag("<TD>") + HtmlMarkup::Text(RaceIdForText(g.key2)) + HtmlMarkup::Tag("</TD>");
+    case kSumItemKindTitle: return TagCell(kNwRight, c.kindCaption);
+    case kSumItemAverageTimeS: return TagCell(kRight, TimeText(g, c));
     default: break;
   }
   const std::optional<Form> f = NumberForm(item);

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "app/command_registry.h"
+#include "app/function_keys.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
@@ -344,19 +345,19 @@ void TfmDlog::FunctionKey(int code) {
   setFocus();
   if (open_ != nullptr && open_->FunctionKey(code)) return;
   switch (code) {
-    case 3: sum_->PopupFullMenu(); return;  // "項目別集計"
-    case 4: spbAveClick(); return;
-    case 6: spbSrDlogClick(); return;
-    case 8: outputs_->mmTextOutClick(); return;
-    case 9: spbReadClick(); return;
-    case 12: close(); return;
-    case 24: mmEditTitleClick(); return;
-    case 31: spbReadZenClick(0); return;
-    case 11: spbReadUmaClick(); return;
-    case 5: spbMultiDispModeClick(); return;
-    case 25: sum_->spbBackSumTypeClick(); return;  // "前集計"
-    case 26: sum_->spbNextSumTypeClick(); return;  // "次集計"
-    case 28: outputs_->mmTextOut2Click(); return;
+    case kKeyF3: sum_->PopupFullMenu(); return;  // "項目別集計"
+    case kKeyF4: spbAveClick(); return;
+    case kKeyF6: spbSrDlogClick(); return;
+    case kKeyF8: outputs_->mmTextOutClick(); return;
+    case kKeyF9: spbReadClick(); return;
+    case kKeyF12: close(); return;
+    case kKeyShiftF4: mmEditTitleClick(); return;
+    case kKeyShiftF11: spbReadZenClick(0); return;
+    case kKeyF11: spbReadUmaClick(); return;
+    case kKeyF5: spbMultiDispModeClick(); return;
+    case kKeyShiftF5: sum_->spbBackSumTypeClick(); return;  // "前集計"
+    case kKeyShiftF6: sum_->spbNextSumTypeClick(); return;  // "次集計"
+    case kKeyShiftF8: outputs_->mmTextOut2Click(); return;
     default: break;
   }
 }
@@ -364,7 +365,8 @@ void TfmDlog::FunctionKey(int code) {
 void TfmDlog::Start(const SearchStart& start) {
   switch (start.kind) {
     case SearchStart::kRunList: RunList(start.code); break;
-    case SearchStart::kEditConditionThenReadPeriodSum: EditConditionThenReadPeriodSum(start.code); break;
+    case SearchStart::kEditConditionThenReadPeriodSum:
+      EditConditionThenReadPeriodSum(start.code); break;
     case SearchStart::kEditConditionThenSearch:
       if (!EditSearchConditions(this, search_)) {
         if (!CtrlHeld()) close();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "app/function_keys.h"
 #include "app/tvlm.h"
 #include "app/ui/shared_menus.h"
 #include "foundation/clipboard.h"
@@ -307,9 +308,9 @@ void DlogOpenMenu::HandOverClick(HandOver to, bool markedOnly) {
 
 bool DlogOpenMenu::FunctionKey(int code) {
   switch (code) {
-    case 7: HandOverClick(HandOver::kDrnk, false); return true;
-    case 23: HandOverClick(HandOver::kPlog, false); return true;
-    case 27: HandOverClick(HandOver::kTana, false); return true;
+    case kKeyF7: HandOverClick(HandOver::kDrnk, false); return true;
+    case kKeyShiftF3: HandOverClick(HandOver::kPlog, false); return true;
+    case kKeyShiftF7: HandOverClick(HandOver::kTana, false); return true;
     default: return false;
   }
 }

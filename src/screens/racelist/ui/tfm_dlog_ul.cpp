@@ -247,8 +247,8 @@ void TfmDlogUL::CopyCell() {
 
 void TfmDlogUL::FunctionKey(int code) {
   switch (code) {
-    case 11: mmKeySortClick(); return;
-    case 12: spbCloseClick(); return;
+    case kKeyF11: mmKeySortClick(); return;
+    case kKeyF12: spbCloseClick(); return;
     default: return;
   }
 }

@@ -12,6 +12,7 @@
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/results/results_bulk_comments.h"
+#include "screens/results/results_items.h"
 #include "screens/results/results_loader.h"
 #include "screens/results/results_user_marks.h"
 #include "screens/results/results_user_times.h"
@@ -150,22 +151,22 @@ void AddResultsCheckItems(TfmDsei& w, QMenu& menu, int runner, int item) {
   std::string checkName;
   int list = 0;  // 1 sires, 2 owners, 3 breeders
   switch (item) {
-    case 27:
+    case kResultOwner:
       checkName = r.OwnerName, list = 2;
       break;
-    case 28:
+    case kResultBreeder:
       checkName = r.Master.BrdrName, list = 3;
       break;
-    case 29:
+    case kResultSire:
       checkName = r.Master.FName, list = 1;
       break;
-    case 31:
+    case kResultDamSire:
       checkName = r.Master.MFName, list = 1;
       break;
-    case 214:
+    case kResultDamDamSire:
       checkName = r.Master.MMFName, list = 1;
       break;
-    case 215:
+    case kResultSireDamSire:
       checkName = r.Master.FMFName, list = 1;
       break;
     default:

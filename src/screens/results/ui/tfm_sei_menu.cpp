@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "app/command_registry.h"
+#include "app/function_keys.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
@@ -302,20 +303,21 @@ void TfmSeiMenu::SetMode(int mode) {
 
 void TfmSeiMenu::FunctionKey(int code) {
   switch (code) {
-    case 3: cbPlace_->setCurrentIndex((cbPlace_->currentIndex() + 1) % cbPlace_->count()); break;
-    case 4: SetMode(kSeiMenuDateMode); break;
-    case 5: SetMode(kSeiMenuRaceMode); break;
-    case 6: SetMode(kSeiMenuWinnerMode); break;
-    case 8: {
+    case kKeyF3:
+      cbPlace_->setCurrentIndex((cbPlace_->currentIndex() + 1) % cbPlace_->count()); break;
+    case kKeyF4: SetMode(kSeiMenuDateMode); break;
+    case kKeyF5: SetMode(kSeiMenuRaceMode); break;
+    case kKeyF6: SetMode(kSeiMenuWinnerMode); break;
+    case kKeyF8: {
       const bool on = !ResultsDialogSettings().SeiMenuOn(sei_menu_flag::kMemoMarks);
       ResultsDialogSettings().SeiMenuFlag.SetOn(sei_menu_flag::kMemoMarks + 1, on);
       list_.memoMarks = on;
       LayoutScreen();
       break;
     }
-    case 9: StepYear(-1); break;
-    case 10: StepYear(1); break;
-    case 12: close(); break;
+    case kKeyF9: StepYear(-1); break;
+    case kKeyF10: StepYear(1); break;
+    case kKeyF12: close(); break;
     default: break;
   }
 }

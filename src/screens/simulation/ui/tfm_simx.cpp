@@ -437,25 +437,25 @@ void TfmSIMX::SetKeys() {
 
 void TfmSIMX::DoFunctionKey(int code) {
   switch (code) {
-    case 6:
+    case kKeyF6:
       EditConditions();
       break;
-    case 7:
+    case kKeyF7:
       ToggleMarkArea();
       break;
-    case 8:
+    case kKeyF8:
       mmTextOutClick();
       break;
-    case 9:
+    case kKeyF9:
       ReSearch();
       break;
-    case 10:
+    case kKeyF10:
       ReadGouseiOdds();
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
-    case 24:
+    case kKeyShiftF4:
       LoadPmemCsv();
       break;
     default:

@@ -97,12 +97,12 @@ void TfmSIMX::BuildMarkMenus(QMenuBar* bar) {
   const auto all = [this](int op) {
     MarkCommand([this, op] { screen_.MarkRange(op, 0, screen_.RowCount() - 1); });
   };
-  item(mark, "mmMarkAll", u8"全レースをマークする", [all] { all(0); });
-  item(mark, "mmUnmarkAll", u8"全レースのマークをクリアする", [all] { all(1); });
-  item(mark, "mmInvertMarks", u8"全レースのマークを反転する", [all] { all(2); });
+  item(mark, "mmMarkAll", u8"全レースをマークする", [all] { all(SimxScreen::kMarkAll); });
+  item(mark, "mmUnmarkAll", u8"全レースのマークをクリアする", [all] { all(SimxScreen::kMarkClear); });
+  item(mark, "mmInvertMarks", u8"全レースのマークを反転する", [all] { all(SimxScreen::kMarkInvert); });
   mark->addSeparator();
-  item(mark, "mmMarkHit", u8"的中しているレースをマークする", [all] { all(5); });
-  item(mark, "mmMarkMiss", u8"的中していないレースをマークする", [all] { all(6); });
+  item(mark, "mmMarkHit", u8"的中しているレースをマークする", [all] { all(SimxScreen::kMarkHits); });
+  item(mark, "mmMarkMiss", u8"的中していないレースをマークする", [all] { all(SimxScreen::kMarkMisses); });
   mark->addSeparator();
   item(mark, "mmMarkHitPay", u8"的中配当合計の範囲を指定してマークする",
        [this] { MarkByRangeClick(140); });

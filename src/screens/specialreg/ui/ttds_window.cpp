@@ -26,6 +26,7 @@
 #include <array>
 
 #include "app/enlarge_switches.h"
+#include "app/function_keys.h"
 #include "app/open_requests.h"
 #include "app/screen_registry.h"
 #include "app/shell_geometry.h"
@@ -259,37 +260,37 @@ void TtdsWindow::PopupBelow(QMenu* menu, QWidget* anchor) {
 void TtdsWindow::DoFunctionKey(int code) {
   TfmTTDS& c = *core_;
   switch (code) {
-    case 3:
+    case kKeyF3:
       c.StepRace(-1);
       break;
-    case 4:
+    case kKeyF4:
       c.StepRace(1);
       break;
-    case 5:
+    case kKeyF5:
       c.ScanOneHorse();
       break;
-    case 6:
+    case kKeyF6:
       c.OpenVirtualCard();
       break;
-    case 7:
+    case kKeyF7:
       OpenWeekCardAnalysis(c, 0, this);
       break;
-    case 8:
+    case kKeyF8:
       PopupBelow(pmTextOut_, spbAllOut_);
       break;
-    case 9:
+    case kKeyF9:
       if (c.ShownRace() >= 0) {
         const TTDTable& r = c.Race(c.ShownRace());
         if (AddCourseToGroupBySelect(r.RaceId, r.Distance, r.TrackCode)) ShowCourseGroups();
       }
       break;
-    case 10:
+    case kKeyF10:
       c.LoadTokuFile({});
       break;
-    case 12:
+    case kKeyF12:
       CloseWindow();
       break;
-    case 28:
+    case kKeyShiftF8:
       PopupBelow(pmTextOutRace_, spbTextOut_);
       break;
     default:

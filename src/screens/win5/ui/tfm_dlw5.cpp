@@ -467,23 +467,23 @@ void TfmDLW5::SetKeys() {
 
 void TfmDLW5::DoFunctionKey(int code) {
   switch (code) {
-    case 3:
+    case kKeyF3:
       mmW5DlogClick(1000);
       break;
-    case 6:
+    case kKeyF6:
       mmW5DlogClick(1);
       break;
-    case 7:
+    case kKeyF7:
       spbDlogSumClick();
       break;
-    case 8:
+    case kKeyF8:
       spbTextOutClick();
       break;
-    case 12:
+    case kKeyF12:
       setFocus();
       close();
       break;
-    case 26:
+    case kKeyShiftF6:
       mmW5DlogClick(28);
       break;
     default:

@@ -955,16 +955,16 @@ void TfmDVW5::SetKeys() {
 void TfmDVW5::DoFunctionKey(int code) {
   setFocus();
   switch (code) {
-    case 5:
+    case kKeyF5:
       spbUpdateOddsClick(0);
       break;
-    case 7:
+    case kKeyF7:
       spbDlogW5Click();
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
-    case 25:
+    case kKeyShiftF5:
       spbUpdateOddsClick(1);
       break;
     default:

@@ -627,66 +627,66 @@ void TfmAden::StepTab(int step) {
 void TfmAden::RunFKey(int code) {
   activateWindow();
   switch (code) {
-    case 2:
+    case kKeyF2:
       SetSummaryView(!SummaryView());
       break;
-    case 3:
+    case kKeyF3:
       mnSelAllClick();
       break;
-    case 4:
+    case kKeyF4:
       mnKisiClick();
       break;
-    case 5:
+    case kKeyF5:
       mnChokClick();
       break;
-    case 7:
+    case kKeyF7:
       spbListInClick();
       break;
-    case 23:
+    case kKeyShiftF3:
       OpenSelectMenu();
       break;
-    case 22: {
+    case kKeyShiftF2: {
       auto* b = findChild<QToolButton*>(QStringLiteral("spbSelSum"));
       pmSelSum_->popup(b->mapToGlobal(QPoint(0, b->height())));
       break;
     }
-    case 9:
+    case kKeyF9:
       Extract(99);
       break;
-    case 10:
+    case kKeyF10:
       spbOddsClick();
       break;
-    case 25:
+    case kKeyShiftF5:
       mmAddkaisaiClick();
       break;
-    case 11:
+    case kKeyF11:
       mmKeySortClick(0);
       break;
-    case 24:
+    case kKeyShiftF4:
       mmKeySortClick(1000);
       break;
-    case 29:
+    case kKeyShiftF9:
       Extract(112);
       break;
-    case 31:
+    case kKeyShiftF11:
       Extract(115);
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
-    case 30:
+    case kKeyShiftF10:
       spbReadZenClick();
       break;
-    case 8:
+    case kKeyF8:
       mnTextOutClick();
       break;
-    case 28:
+    case kKeyShiftF8:
       mmHtmlOutClick();
       break;
-    case 6:
+    case kKeyF6:
       SendRowsToList(1);
       break;
-    case 26:
+    case kKeyShiftF6:
       SendRowsToList(0);
       break;
     default:

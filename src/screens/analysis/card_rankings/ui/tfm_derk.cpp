@@ -394,26 +394,26 @@ void TfmDERK::RegisterFunctionKeys() {
 void TfmDERK::FunctionKey(int code) {
   const bool normal = card_ != nullptr && card_->kind == kCardNormal;
   switch (code) {
-    case 8:
+    case kKeyF8:
       if (isVisible()) pmTextOut_->popup(mapToGlobal(QPoint(20, 40)));
       break;
-    case 10:
+    case kKeyF10:
       if (normal && isVisible())
         pmJvRtData_->popup(spbLoadJvOdds_->mapToGlobal(spbLoadJvOdds_->rect().bottomLeft()));
       break;
-    case 11:
+    case kKeyF11:
       SortByCurrentColumn();
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
-    case 29:
+    case kKeyShiftF9:
       if (normal) card_->PressResults();
       break;
-    case 30:
+    case kKeyShiftF10:
       if (normal) OpenCardLink(*card_, CardLink::kOdds);
       break;
-    case 31:
+    case kKeyShiftF11:
       if (normal) OpenCardLink(*card_, CardLink::kBetMemo);
       break;
     default:

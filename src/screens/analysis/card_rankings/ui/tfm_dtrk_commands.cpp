@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 
+#include "app/function_keys.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
@@ -132,55 +133,55 @@ void TfmDtrk::FunctionKeyAction(int code) {
     act();
   };
   switch (code) {
-    case 3:
+    case kKeyF3:
       StepPeriod(1);
       break;
-    case 23:
+    case kKeyShiftF3:
       StepPeriod(-1);
       break;
-    case 4:
+    case kKeyF4:
       StepSurface();
       break;
-    case 24:
+    case kKeyShiftF4:
       StepGoing();
       break;
-    case 5:
+    case kKeyF5:
       TogglePlace();
       break;
-    case 25:
+    case kKeyShiftF5:
       ToggleWeight();
       break;
-    case 6:
+    case kKeyF6:
       StepRankKind(1);
       break;
-    case 26:
+    case kKeyShiftF6:
       StepRankKind(-1);
       break;
-    case 7:
+    case kKeyF7:
       StepBest();
       break;
-    case 8:
+    case kKeyF8:
       if (isVisible()) pmOutText_->popup(dgDtrk_->mapToGlobal(QPoint(20, 40)));
       break;
-    case 9:
+    case kKeyF9:
       StepRange(-100);
       break;
-    case 10:
+    case kKeyF10:
       StepRange(100);
       break;
-    case 11:
+    case kKeyF11:
       StepStyle();
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
-    case 29:
+    case kKeyShiftF9:
       cardOnly(SJ(u8"「このレースの結果」"), [this] { card_->PressResults(); });
       break;
-    case 30:
+    case kKeyShiftF10:
       cardOnly(SJ(u8"「オッズ」"), [this] { OpenCardLink(*card_, CardLink::kOdds); });
       break;
-    case 31:
+    case kKeyShiftF11:
       cardOnly(SJ(u8"「買い目記入」"), [this] { OpenCardLink(*card_, CardLink::kBetMemo); });
       break;
     default:

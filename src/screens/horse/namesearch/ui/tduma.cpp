@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "app/enlarge_switches.h"
+#include "app/function_keys.h"
 #include "app/jockey_trainer_choosers.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
@@ -682,25 +683,25 @@ void TDuma::SetKeyGuide() {
 
 void TDuma::FunctionKeyPressed(int key) {
   switch (key) {
-    case 2:
+    case kKeyF2:
       FocusInput();
       break;
-    case 7:
+    case kKeyF7:
       SendToSuma();
       break;
-    case 8:
+    case kKeyF8:
       OpenRaceHistory();
       break;
-    case 9:
+    case kKeyF9:
       Vlm().Screens().Call(ShowUageReq{}, OpenContext{node(), this});
       break;
-    case 10:
+    case kKeyF10:
       Scan();
       break;
-    case 11:
+    case kKeyF11:
       if (!grid_->isHidden()) SortByColumn(CursorColumn());
       break;
-    case 12:
+    case kKeyF12:
       close();
       break;
     default:

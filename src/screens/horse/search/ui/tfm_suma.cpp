@@ -17,6 +17,7 @@
 
 #include <algorithm>
 
+#include "app/function_keys.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/font_mapping.h"
@@ -295,23 +296,23 @@ void TfmSuma::FunctionKey(int code) {
     empty_->setFocus();
   }
   switch (code) {
-    case 2: mmEditUmaComClick(); break;
-    case 3:
+    case kKeyF2: mmEditUmaComClick(); break;
+    case kKeyF3:
       if (newScanButtons_) spbReadDataClick();
       break;
-    case 4: pmRangeMarkOnClick(2); break;
-    case 5: spbDlogClick(); break;
-    case 6: spbSrClick(); break;
-    case 7:
+    case kKeyF4: pmRangeMarkOnClick(2); break;
+    case kKeyF5: spbDlogClick(); break;
+    case kKeyF6: spbSrClick(); break;
+    case kKeyF7:
       if (newScanButtons_) mnInputTextClick(0);
       break;
-    case 8: mnTextOutClick(); break;
-    case 9: mmChangeListSumClick(); break;
-    case 10: mnUDPClick(); break;
-    case 11: mmKeySortClick(); break;
-    case 12: close(); break;
-    case 25: mmMarkDlogClick(); break;
-    case 26: mmDispHanroClick(0); break;
+    case kKeyF8: mnTextOutClick(); break;
+    case kKeyF9: mmChangeListSumClick(); break;
+    case kKeyF10: mnUDPClick(); break;
+    case kKeyF11: mmKeySortClick(); break;
+    case kKeyF12: close(); break;
+    case kKeyShiftF5: mmMarkDlogClick(); break;
+    case kKeyShiftF6: mmDispHanroClick(0); break;
     default: break;
   }
 }
