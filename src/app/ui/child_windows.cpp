@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QResizeEvent>
 #include <QSize>
+#include <QTimer>
 #include <QVariant>
 #include <algorithm>
 #include <map>
@@ -245,6 +246,7 @@ class OpenerTracker : public QObject {
   void Shown(QMdiSubWindow* sub) {
     Entry& e = entries_[sub];
     if (e.shown) return;
+    ++opened_;
     e.shown = true;
     connect(sub, &QObject::destroyed, this, [this, sub] { entries_.erase(sub); });
     if (sub->isMinimized()) return;
@@ -256,14 +258,32 @@ class OpenerTracker : public QObject {
 
   void Hidden(QMdiSubWindow* sub) {
     const bool wasFront = closingFront_ == sub || last_ == sub || area_->activeSubWindow() == sub;
-    closingFront_ = nullptr;
+    // Another window hidden as this one closes (the workspace maximising the
+    // next one) leaves what this one was.
+    if (closingFront_ == sub) closingFront_ = nullptr;
     // A window behind the front one closed: the front stays.
     if (!wasFront) return;
-    QMdiSubWindow* back = VisibleOpener(sub);
-    if (back == nullptr) return;
-    last_ = back;
-    back->raise();
-    area_->setActiveSubWindow(back);
+    // Maximising a window, or the workspace maximising the next one in its
+    // place, hides it and shows it again at once: only a window still hidden
+    // once the event loop turns has closed. Its openers are known now, as a
+    // closed window may be gone by then.
+    QPointer<QMdiSubWindow> hidden = sub;
+    QPointer<QMdiSubWindow> back = VisibleOpener(sub);
+    const int opened = opened_;
+    QTimer::singleShot(0, this, [this, hidden, back, opened] {
+      // A window opened meanwhile keeps the front it took.
+      if (opened_ != opened) return;
+      QMdiSubWindow* front = nullptr;
+      if (!hidden.isNull() && hidden->isVisible()) {
+        front = hidden;  // shown again: it keeps the front
+      } else if (!back.isNull()) {
+        front = Showing(back) ? back.data() : VisibleOpener(back);
+      }
+      if (front == nullptr || area_->activeSubWindow() == front) return;
+      last_ = front;
+      front->raise();
+      area_->setActiveSubWindow(front);
+    });
   }
 
   // The first of the window's openers that is still shown.
@@ -275,14 +295,19 @@ class OpenerTracker : public QObject {
       if (it == entries_.end() || it->second.opener.isNull()) return nullptr;
       w = it->second.opener.data();
       if (!seen.insert(w).second) return nullptr;
-      if (w->isVisible() && !w->isMinimized() && w->mdiArea() == area_) return w;
+      if (Showing(w)) return w;
     }
+  }
+
+  bool Showing(const QMdiSubWindow* w) const {
+    return w->isVisible() && !w->isMinimized() && w->mdiArea() == area_;
   }
 
   QMdiArea* area_;
   QPointer<QMdiSubWindow> last_;
   QPointer<QMdiSubWindow> closingFront_;
   std::map<QMdiSubWindow*, Entry> entries_;
+  int opened_ = 0;  // windows shown so far
 };
 
 }  // namespace
