@@ -218,9 +218,19 @@ class OpenerTracker : public QObject {
       // The workspace activates another window as this one closes, before
       // it is hidden: whether it was the front one is known only now.
       if (area_->activeSubWindow() == sub) closingFront_ = sub;
+      closing_.insert(sub);
+    } else if (event->type() == QEvent::WindowStateChange) {
+      stateChanged_.insert(sub);
     } else if (event->type() == QEvent::Show) {
+      closing_.erase(sub);  // a close refused
+      stateChanged_.erase(sub);
       Shown(sub);
     } else if (event->type() == QEvent::Hide && sub->isHidden()) {
+      // Maximising a window, or the workspace maximising the next one in a
+      // maximised one's place, changes its state, hides it and shows it
+      // again at once: it has not closed, and keeps the front.
+      const bool closing = closing_.erase(sub) > 0;
+      if (stateChanged_.erase(sub) > 0 && !closing) return false;
       Hidden(sub);
     }
     return false;
@@ -246,9 +256,12 @@ class OpenerTracker : public QObject {
   void Shown(QMdiSubWindow* sub) {
     Entry& e = entries_[sub];
     if (e.shown) return;
-    ++opened_;
     e.shown = true;
-    connect(sub, &QObject::destroyed, this, [this, sub] { entries_.erase(sub); });
+    connect(sub, &QObject::destroyed, this, [this, sub] {
+      entries_.erase(sub);
+      closing_.erase(sub);
+      stateChanged_.erase(sub);
+    });
     if (sub->isMinimized()) return;
     // A window that opens comes to the front and takes the keys, whatever
     // window was active when it was asked for.
@@ -263,26 +276,25 @@ class OpenerTracker : public QObject {
     if (closingFront_ == sub) closingFront_ = nullptr;
     // A window behind the front one closed: the front stays.
     if (!wasFront) return;
-    // Maximising a window, or the workspace maximising the next one in its
-    // place, hides it and shows it again at once: only a window still hidden
-    // once the event loop turns has closed. Its openers are known now, as a
-    // closed window may be gone by then.
-    QPointer<QMdiSubWindow> hidden = sub;
-    QPointer<QMdiSubWindow> back = VisibleOpener(sub);
-    const int opened = opened_;
-    QTimer::singleShot(0, this, [this, hidden, back, opened] {
-      // A window opened meanwhile keeps the front it took.
-      if (opened_ != opened) return;
-      QMdiSubWindow* front = nullptr;
-      if (!hidden.isNull() && hidden->isVisible()) {
-        front = hidden;  // shown again: it keeps the front
-      } else if (!back.isNull()) {
-        front = Showing(back) ? back.data() : VisibleOpener(back);
-      }
-      if (front == nullptr || area_->activeSubWindow() == front) return;
-      last_ = front;
-      front->raise();
-      area_->setActiveSubWindow(front);
+    GiveFront(VisibleOpener(sub));
+  }
+
+  void GiveFront(QMdiSubWindow* w) {
+    if (w == nullptr) return;
+    last_ = w;
+    w->raise();
+    if (area_->activeSubWindow() != w) area_->setActiveSubWindow(w);
+    // The workspace maximising it in the closed one's place leaves the keys
+    // with its frame: once that is done they go back to the control of the
+    // window that had them, where Escape closes it.
+    QPointer<QMdiSubWindow> front = w;
+    QTimer::singleShot(0, this, [this, front] {
+      if (front.isNull() || area_->activeSubWindow() != front || front->widget() == nullptr) return;
+      QWidget* focus = QApplication::focusWidget();
+      if (focus != nullptr && focus != front && !front->isAncestorOf(focus)) return;
+      if (focus != nullptr && front->widget()->isAncestorOf(focus)) return;
+      QWidget* inner = front->widget()->focusWidget();
+      (inner != nullptr ? inner : front->widget())->setFocus(Qt::OtherFocusReason);
     });
   }
 
@@ -307,7 +319,8 @@ class OpenerTracker : public QObject {
   QPointer<QMdiSubWindow> last_;
   QPointer<QMdiSubWindow> closingFront_;
   std::map<QMdiSubWindow*, Entry> entries_;
-  int opened_ = 0;  // windows shown so far
+  std::set<QMdiSubWindow*> closing_;       // a close event came, the hiding not yet
+  std::set<QMdiSubWindow*> stateChanged_;  // maximised or restored since last shown
 };
 
 }  // namespace

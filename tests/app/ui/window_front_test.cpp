@@ -105,8 +105,9 @@ TEST_F(WindowFrontTest, AMaximisedCardTakesTheFrontBackFromItsScreens) {
     int open;   // the card's key
     int close;  // the screen's key that closes it
   };
-  for (const Screen& screen : {Screen{Qt::Key_F5, Qt::Key_Escape}, Screen{Qt::Key_F6, Qt::Key_Escape},
-                               Screen{Qt::Key_F7, Qt::Key_F12}}) {
+  for (const Screen& screen :
+       {Screen{Qt::Key_F5, Qt::Key_Escape}, Screen{Qt::Key_F6, Qt::Key_Escape},
+        Screen{Qt::Key_F7, Qt::Key_F12}}) {
     SCOPED_TRACE(screen.open - Qt::Key_F1 + 1);
     TMden* card = Windows<TMden>().empty() ? OpenCard() : Windows<TMden>()[0];
     ASSERT_NE(card, nullptr);

@@ -51,6 +51,7 @@
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
 #include "screens/horse/ui/tfm_duma.h"
 #include "screens/people/ui/tfm_kcsel.h"
+#include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/dden_window.h"
