@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -69,13 +68,12 @@ TfmSRSIMX::TfmSRSIMX(QWidget* parent) : QDialog(parent), people_(ProgramSimxPeop
   pages_ = new QTabWidget(this);
   pages_->setObjectName(QStringLiteral("pcSimx"));
   for (const char8_t* title : {u8"レース条件", u8"買い目条件"}) {
-    auto* scroll = new QScrollArea(pages_);
-    scroll->setWidgetResizable(true);
-    auto* page = new QWidget(scroll);
+    auto* page = new QWidget(pages_);
     page->setObjectName(title == std::u8string_view(u8"レース条件") ? QStringLiteral("tsRace")
                                                                     : QStringLiteral("tsBet"));
-    scroll->setWidget(page);
-    pages_->addTab(scroll, Q(title));
+    // The page asks for its whole size: the dialog opens as large as its
+    // conditions where the screen has room, and scrolls only on a smaller one.
+    pages_->addTab(ScrollingBody(page, pages_), Q(title));
     if (pages_->count() == 1) {
       BuildRacePage(page);
     } else {
