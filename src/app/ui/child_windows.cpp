@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QResizeEvent>
 #include <QSize>
+#include <QTimer>
 #include <QVariant>
 #include <algorithm>
 #include <map>
@@ -217,9 +218,19 @@ class OpenerTracker : public QObject {
       // The workspace activates another window as this one closes, before
       // it is hidden: whether it was the front one is known only now.
       if (area_->activeSubWindow() == sub) closingFront_ = sub;
+      closing_.insert(sub);
+    } else if (event->type() == QEvent::WindowStateChange) {
+      stateChanged_.insert(sub);
     } else if (event->type() == QEvent::Show) {
+      closing_.erase(sub);  // a close refused
+      stateChanged_.erase(sub);
       Shown(sub);
     } else if (event->type() == QEvent::Hide && sub->isHidden()) {
+      // Maximising a window, or the workspace maximising the next one in a
+      // maximised one's place, changes its state, hides it and shows it
+      // again at once: it has not closed, and keeps the front.
+      const bool closing = closing_.erase(sub) > 0;
+      if (stateChanged_.erase(sub) > 0 && !closing) return false;
       Hidden(sub);
     }
     return false;
@@ -246,7 +257,11 @@ class OpenerTracker : public QObject {
     Entry& e = entries_[sub];
     if (e.shown) return;
     e.shown = true;
-    connect(sub, &QObject::destroyed, this, [this, sub] { entries_.erase(sub); });
+    connect(sub, &QObject::destroyed, this, [this, sub] {
+      entries_.erase(sub);
+      closing_.erase(sub);
+      stateChanged_.erase(sub);
+    });
     if (sub->isMinimized()) return;
     // A window that opens comes to the front and takes the keys, whatever
     // window was active when it was asked for.
@@ -256,14 +271,31 @@ class OpenerTracker : public QObject {
 
   void Hidden(QMdiSubWindow* sub) {
     const bool wasFront = closingFront_ == sub || last_ == sub || area_->activeSubWindow() == sub;
-    closingFront_ = nullptr;
+    // Another window hidden as this one closes (the workspace maximising the
+    // next one) leaves what this one was.
+    if (closingFront_ == sub) closingFront_ = nullptr;
     // A window behind the front one closed: the front stays.
     if (!wasFront) return;
-    QMdiSubWindow* back = VisibleOpener(sub);
-    if (back == nullptr) return;
-    last_ = back;
-    back->raise();
-    area_->setActiveSubWindow(back);
+    GiveFront(VisibleOpener(sub));
+  }
+
+  void GiveFront(QMdiSubWindow* w) {
+    if (w == nullptr) return;
+    last_ = w;
+    w->raise();
+    if (area_->activeSubWindow() != w) area_->setActiveSubWindow(w);
+    // The workspace maximising it in the closed one's place leaves the keys
+    // with its frame: once that is done they go back to the control of the
+    // window that had them, where Escape closes it.
+    QPointer<QMdiSubWindow> front = w;
+    QTimer::singleShot(0, this, [this, front] {
+      if (front.isNull() || area_->activeSubWindow() != front || front->widget() == nullptr) return;
+      QWidget* focus = QApplication::focusWidget();
+      if (focus != nullptr && focus != front && !front->isAncestorOf(focus)) return;
+      if (focus != nullptr && front->widget()->isAncestorOf(focus)) return;
+      QWidget* inner = front->widget()->focusWidget();
+      (inner != nullptr ? inner : front->widget())->setFocus(Qt::OtherFocusReason);
+    });
   }
 
   // The first of the window's openers that is still shown.
@@ -275,14 +307,20 @@ class OpenerTracker : public QObject {
       if (it == entries_.end() || it->second.opener.isNull()) return nullptr;
       w = it->second.opener.data();
       if (!seen.insert(w).second) return nullptr;
-      if (w->isVisible() && !w->isMinimized() && w->mdiArea() == area_) return w;
+      if (Showing(w)) return w;
     }
+  }
+
+  bool Showing(const QMdiSubWindow* w) const {
+    return w->isVisible() && !w->isMinimized() && w->mdiArea() == area_;
   }
 
   QMdiArea* area_;
   QPointer<QMdiSubWindow> last_;
   QPointer<QMdiSubWindow> closingFront_;
   std::map<QMdiSubWindow*, Entry> entries_;
+  std::set<QMdiSubWindow*> closing_;       // a close event came, the hiding not yet
+  std::set<QMdiSubWindow*> stateChanged_;  // maximised or restored since last shown
 };
 
 }  // namespace

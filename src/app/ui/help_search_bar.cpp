@@ -1,6 +1,7 @@
 #include "app/ui/help_search_bar.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -58,6 +59,39 @@ void AddSearch(QToolBar* bar, bool sentence) {
   QObject::connect(box->lineEdit(), &QLineEdit::returnPressed, box, [box] { box->Search(); });
 }
 
+// The bar goes on a row of its own when the window is too narrow for it
+// beside the other bars of the top (a small screen, the window made
+// smaller), so that no box or button hides in the bar's overflow.
+class RowKeeper final : public QObject {
+ public:
+  RowKeeper(QMainWindow& window, QToolBar* bar) : QObject(bar), window_(window), bar_(bar) {
+    window.installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) Place();
+    return false;
+  }
+
+ private:
+  void Place() {
+    int needed = bar_->sizeHint().width();
+    for (QToolBar* other : window_.findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+      if (other != bar_ && !other->isHidden() && window_.toolBarArea(other) == Qt::TopToolBarArea)
+        needed += other->sizeHint().width();
+    }
+    const bool ownRow = needed > window_.width();
+    if (ownRow == window_.toolBarBreak(bar_)) return;
+    if (ownRow) {
+      window_.insertToolBarBreak(bar_);
+    } else {
+      window_.removeToolBarBreak(bar_);
+    }
+  }
+
+  QMainWindow& window_;
+  QToolBar* bar_;
+};
+
 }  // namespace
 
 void AddHelpSearchBar(QMainWindow& window) {
@@ -68,6 +102,7 @@ void AddHelpSearchBar(QMainWindow& window) {
   AddSearch(bar, false);
   bar->addSeparator();
   AddSearch(bar, true);
+  new RowKeeper(window, bar);
 }
 
 }  // namespace zelq

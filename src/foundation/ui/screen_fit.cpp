@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -53,6 +54,7 @@ void FitToScreen(QWidget* w) {
   const QPoint at(std::clamp(w->x(), area.left(), std::max(area.left(), area.right() + 1 - outerWidth)),
                   std::clamp(w->y(), area.top(), std::max(area.top(), area.bottom() + 1 - outerHeight)));
   if (at != w->pos()) w->move(at);
+  for (QScrollArea* scroll : w->findChildren<QScrollArea*>()) RecheckScrollBars(scroll);
 }
 
 class ScreenKeeper : public QObject {
@@ -70,6 +72,12 @@ class ScreenKeeper : public QObject {
 };
 
 }  // namespace
+
+void RecheckScrollBars(QScrollArea* area) {
+  if (area->verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded || !area->verticalScrollBar()->isVisible()) return;
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
 
 QScrollArea* ScrollingBody(QWidget* body, QWidget* parent) {
   auto* scroll = new BodyScrollArea(parent);

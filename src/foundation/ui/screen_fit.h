@@ -13,6 +13,11 @@ namespace zelq {
 // lets the dialog be smaller.
 QScrollArea* ScrollingBody(QWidget* body, QWidget* parent);
 
+// Qt keeps the vertical bar of a scroll area whose body wraps its rows
+// (height for width) once the bar has taken the body's width, even after the
+// area grew to show the body whole: the bar is dropped and asked for again.
+void RecheckScrollBars(QScrollArea* area);
+
 // Each time `window` shows, it is made as large as its content asks
 // (sizeHint) and no larger than its screen's available area (with its
 // frame), and moved into it.

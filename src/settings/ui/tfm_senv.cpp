@@ -334,9 +334,11 @@ void TfmSEnv::FitPage(int page) {
     viewHeight = p->minimumSizeHint().height();
   }
   const QSize grow(viewWidth - view.width(), std::max(0, viewHeight - view.height()));
-  if (grow.isNull()) return;
-  resize(size() + grow);
-  KeepWithinScreenNow(this);
+  if (!grow.isNull()) {
+    resize(size() + grow);
+    KeepWithinScreenNow(this);
+  }
+  RecheckScrollBars(scroll);
 }
 
 int RunSetEnvDialog(QWidget* owner, int page, bool showTree) {

@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <filesystem>
 
 #include "foundation/sjis_literal.h"
@@ -44,6 +46,38 @@ TEST(QtText, ConvertsBothWays) {
   const std::string sjis = SJ(u8"札幌①");
   EXPECT_EQ(ToQString(sjis), QString::fromUtf8("札幌①"));
   EXPECT_EQ(FromQString(QString::fromUtf8("札幌①")), sjis);
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// The help search goes on a row of its own where it does not fit beside the
+// main tool bar, and back beside it where it does: none of its boxes and
+// buttons is hidden in the bar's overflow.
+TEST(MainWindow, TheHelpSearchBarKeepsItsBoxesWholeAtEveryWidth) {
+  test::StartedProgram env;
+  MainWindow& window = env.window();
+  auto* bar = window.findChild<QToolBar*>(QStringLiteral("tbHelpSearch"));
+  ASSERT_NE(bar, nullptr);
+  window.show();
+  for (const int width : {700, 1024, 2400}) {
+    window.resize(width, 720);
+    QApplication::processEvents();
+    auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    EXPECT_TRUE(overflow == nullptr || !overflow->isVisible()) << width;
+    for (const char* box : {"cbHelpWord", "cbHelpSentence"}) {
+      QWidget* w = bar->findChild<QWidget*>(QLatin1String(box));
+      ASSERT_NE(w, nullptr);
+      EXPECT_TRUE(w->isVisible()) << width << box;
+    }
+  }
+  // Wide, it shares the row.
+  EXPECT_FALSE(window.toolBarBreak(bar));
+  env.messenger().Script(Answer::kYes);
+  window.close();
 }
 
 }  // namespace

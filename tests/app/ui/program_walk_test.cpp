@@ -290,6 +290,7 @@
 #include "userdata/ui/comment_choice_dialog.h"
 #include "userdata/ui/csv_view_dialog.h"
 #include "userdata/ui/tfm_dcom.h"
+#include "screen_checks.h"
 #include "window_fit.h"
 
 namespace zelq {
@@ -476,6 +477,7 @@ class ProgramWalkTest : public test::SessionFixture {
       if (reported_.insert(fault).second)
         ADD_FAILURE() << fault.toStdString() << " (" << what << ")";
     }
+    test::CheckOpenedScreen(window, what);
     if (!helpChecked_
              .insert(window->windowTitle().isEmpty() ? window->objectName() : window->windowTitle())
              .second) {

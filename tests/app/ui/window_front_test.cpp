@@ -99,6 +99,51 @@ TEST_F(WindowFrontTest, AClosedScreenGivesTheFrontBackToTheCardThatOpenedIt) {
   EXPECT_EQ(Windows<DdenWindow>().size(), 1u);
 }
 
+// A card maximised, as a user keeps it on a small screen: the workspace
+// hides and shows it as it maximises it and the screens opened over it, and
+// the screen closed still gives the front back to the card, whose Escape
+// then closes the card alone.
+TEST_F(WindowFrontTest, AMaximisedCardTakesTheFrontBackFromItsScreens) {
+  struct Screen {
+    int open;   // the card's key
+    int close;  // the screen's key that closes it
+  };
+  for (const Screen& screen :
+       {Screen{Qt::Key_F5, Qt::Key_Escape}, Screen{Qt::Key_F6, Qt::Key_Escape},
+        Screen{Qt::Key_F7, Qt::Key_F12}}) {
+    SCOPED_TRACE(screen.open - Qt::Key_F1 + 1);
+    TMden* card = Windows<TMden>().empty() ? OpenCard() : Windows<TMden>()[0];
+    ASSERT_NE(card, nullptr);
+    auto* cardFrame = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+    ASSERT_NE(cardFrame, nullptr);
+    cardFrame->showMaximized();
+    Settle();
+    EXPECT_EQ(area()->activeSubWindow(), cardFrame);
+    card->grid()->setFocus();
+    test::PressKey(card->grid(), screen.open);
+    Settle();
+    QMdiSubWindow* opened = area()->activeSubWindow();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_NE(opened, cardFrame);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    test::PressKey(QApplication::focusWidget(), screen.close);
+    Settle();
+    EXPECT_FALSE(area()->subWindowList().contains(opened));
+    EXPECT_EQ(area()->activeSubWindow(), cardFrame);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(cardFrame->isAncestorOf(focus));
+    test::PressKey(focus, Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(Windows<TMden>().empty());
+    ASSERT_EQ(Windows<DdenWindow>().size(), 1u);
+    // The race-day menu opens the next card.
+    area()->setActiveSubWindow(menu_->subWindow());
+    emit menu_->grid(0)->doubleClicked(menu_->grid(0)->model()->index(1, 0));
+    Settle();
+  }
+}
+
 // The race-day menu takes its cards with it: asked first, No keeps them all.
 TEST_F(WindowFrontTest, ClosingTheRaceDayMenuWithItsCardsAsksFirst) {
   TMden* card = OpenCard();
