@@ -41,7 +41,7 @@ std::string BtRecord(int founder, const char* code, const char8_t* name, const c
   return b.Take();
 }
 
-void Key(QWidget* w, int key) {
+void PressJbeKey(QWidget* w, int key) {
   QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
   QApplication::sendEvent(w, &down);
 }
@@ -81,12 +81,12 @@ TEST(DjbeWindowTest, TheCardsSireClimbsToItsTopLineAndBack) {
     EXPECT_EQ(d->explain().position(), 0);
 
     // "+" and "-" from the memo, Backspace back again.
-    Key(d->memo(), Qt::Key_Plus);
+    PressJbeKey(d->memo(), Qt::Key_Plus);
     EXPECT_EQ(d->explain().position(), 1);
-    Key(d->memo(), Qt::Key_Minus);
+    PressJbeKey(d->memo(), Qt::Key_Minus);
     EXPECT_EQ(d->explain().position(), 0);
-    Key(d, Qt::Key_Plus);
-    Key(d, Qt::Key_Backspace);
+    PressJbeKey(d, Qt::Key_Plus);
+    PressJbeKey(d, Qt::Key_Backspace);
     EXPECT_EQ(d->explain().position(), 0);
 
     // "大" then "小": the window comes back to its size at "小".
@@ -101,7 +101,7 @@ TEST(DjbeWindowTest, TheCardsSireClimbsToItsTopLineAndBack) {
     d->fontGroup()->button(0)->click();
     EXPECT_EQ(d->size(), small);
     d->fontGroup()->button(2)->click();
-    Key(d, Qt::Key_Escape);
+    PressJbeKey(d, Qt::Key_Escape);
   });
   const size_t said = p.messenger().texts().size();
   QAction* item = card->findChild<QAction*>(QStringLiteral("mmKeitoExplain"));
@@ -126,10 +126,10 @@ TEST(DjbeWindowTest, WithoutSireLineDataTheWindowSaysSo) {
                 u8"系統一覧を実行して下さい。"));
     EXPECT_FALSE(d->upButton()->isEnabled());
     // "+" works while the button is disabled: nothing above no line.
-    Key(d, Qt::Key_Plus);
+    PressJbeKey(d, Qt::Key_Plus);
     ASSERT_EQ(p.messenger().texts().size(), 1u);
     EXPECT_EQ(p.messenger().texts()[0], SJ(u8"上位系統が見つかりません"));
-    Key(d, Qt::Key_F12);
+    PressJbeKey(d, Qt::Key_F12);
   });
   EXPECT_TRUE(p.vlm().Screens().Call(ShowKeitoExplainReq{12345678}, OpenContext{0, &p.window()}));
   EXPECT_TRUE(walked);

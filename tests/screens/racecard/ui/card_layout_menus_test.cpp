@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QToolButton>
 #include <QWidget>
 
 #include "app/tvlm.h"
@@ -14,6 +15,7 @@
 #include "register_screens.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/file_chooser_dialog.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_layout_settings.h"
@@ -57,11 +59,20 @@ TEST_F(CardLayoutMenusTest, TheTabBarFollowsTheLayout) {
   // temporary tab.
   QMenu* contents = menus->contentsMenu();
   emit contents->aboutToShow();
-  const QList<QAction*> items = contents->actions();
-  ASSERT_EQ(items.size(), 43 + 3);
-  EXPECT_EQ(items[13]->text(), Q(u8"(前走KOLコメント)"));
-  EXPECT_TRUE(items[3]->isChecked());
-  items[13]->trigger();
+  // The kinds run in columns of ten in layout order (kind 17 fifth, so
+  // kind 9 starts the second column); the two commands follow a line.
+  ASSERT_EQ(contents->actions().size(), 1 + 3);
+  EXPECT_EQ(MenuColumnOf(contents, 0), 0);
+  EXPECT_EQ(MenuColumnOf(contents, 8), 0);
+  EXPECT_EQ(MenuColumnOf(contents, 9), 1);
+  EXPECT_EQ(MenuColumnOf(contents, 20), 2);
+  EXPECT_EQ(MenuColumnOf(contents, 40), 4);
+  QToolButton* kol = MenuColumnButton(contents, 12);
+  ASSERT_NE(kol, nullptr);
+  EXPECT_TRUE(kol->text().endsWith(Q(u8"(前走KOLコメント)")));
+  EXPECT_TRUE(MenuColumnChecked(contents, 3));
+  EXPECT_FALSE(MenuColumnChecked(contents, 12));
+  kol->click();
   ASSERT_EQ(tabs_->count(), 21);
   EXPECT_EQ(tabs_->tabText(20), Q(u8"(前Kｺﾒ)"));
   EXPECT_EQ(tabs_->currentIndex(), 20);
