@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -102,6 +103,43 @@ void SetMenuColumnChecked(const QMenu* menu, int tag, bool checked) {
   if (b == nullptr || !b->property(kColumnCaption).isValid()) return;
   b->setProperty(kColumnChecked, checked);
   ShowCheck(b);
+}
+
+}  // namespace zelq
+
+namespace zelq {
+
+std::vector<QMenu*> AddActionColumns(QMenu* menu, const QString& namePrefix, int columns) {
+  std::vector<QMenu*> out;
+  if (columns <= 0) return out;
+  auto* action = new QWidgetAction(menu);
+  auto* panel = new QWidget(menu);
+  panel->setObjectName(namePrefix + QStringLiteral("Columns"));
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  for (int i = 0; i < columns; ++i) {
+    // A menu drawn as a plain widget of the panel, not as a window.
+    auto* column = new QMenu(panel);
+    column->setWindowFlags(Qt::Widget);
+    column->setObjectName(namePrefix + QString::number(i));
+    row->addWidget(column, 0, Qt::AlignTop);
+    // A triggered action hides its column as a menu hides itself: the
+    // whole menu closes and shows the column again as it next opens.
+    QObject::connect(column, &QMenu::triggered, menu, [menu] {
+      for (QWidget* w = menu; w != nullptr; w = w->parentWidget()) {
+        if (auto* m = qobject_cast<QMenu*>(w)) m->close();
+      }
+    });
+    QObject::connect(menu, &QMenu::aboutToShow, column, [column] {
+      emit column->aboutToShow();
+      column->show();
+    });
+    out.push_back(column);
+  }
+  action->setDefaultWidget(panel);
+  menu->addAction(action);
+  return out;
 }
 
 }  // namespace zelq

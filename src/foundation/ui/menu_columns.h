@@ -39,3 +39,14 @@ bool MenuColumnChecked(const QMenu* menu, int tag);
 void SetMenuColumnChecked(const QMenu* menu, int tag, bool checked);
 
 }  // namespace zelq
+
+namespace zelq {
+
+// The same for a menu of actions (check items, sub-menus and separators
+// among them): each column is a menu of its own, shown inside `menu`, so
+// the actions keep working as a menu's actions. A column's menu is called
+// `namePrefix` + its number from 0. Triggering an action closes `menu`.
+// Returns the columns' menus, to add the actions to.
+std::vector<QMenu*> AddActionColumns(QMenu* menu, const QString& namePrefix, int columns);
+
+}  // namespace zelq

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
 #include <vector>
 
@@ -40,6 +41,52 @@ TEST(MenuColumnsTest, ItemsStandInTheirColumnsAndCheckItemsTurnTheirCheckOver) {
   EXPECT_TRUE(MenuColumnChecked(&menu, 3));
   // A plain item keeps its caption; '&' shows as it stands.
   EXPECT_EQ(MenuColumnButton(&menu, 2)->text(), QStringLiteral("b"));
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// Columns of actions: each column a menu shown inside the pop-up; an action
+// clicked there runs, keeps its check item's check, and closes the pop-up.
+TEST(MenuColumnsTest, ActionColumnsKeepTheirActionsWorking) {
+  QWidget owner;
+  owner.resize(400, 300);
+  owner.show();
+  QMenu menu(&owner);
+  const std::vector<QMenu*> columns = AddActionColumns(&menu, QStringLiteral("pmCols"), 2);
+  ASSERT_EQ(columns.size(), 2u);
+  int ran = 0;
+  QAction* first = columns[0]->addAction(QStringLiteral("first"));
+  QObject::connect(first, &QAction::triggered, [&ran] { ++ran; });
+  QAction* check = columns[1]->addAction(QStringLiteral("check"));
+  check->setCheckable(true);
+  QMenu* sub = columns[1]->addMenu(QStringLiteral("sub"));
+  QAction* inner = sub->addAction(QStringLiteral("inner"));
+  QObject::connect(inner, &QAction::triggered, [&ran] { ran += 10; });
+  EXPECT_EQ(columns[1]->objectName(), QStringLiteral("pmCols1"));
+  menu.popup(owner.mapToGlobal(QPoint(10, 10)));
+  ASSERT_TRUE(menu.isVisible());
+  EXPECT_TRUE(columns[0]->isVisible());
+  EXPECT_TRUE(columns[1]->isVisible());
+  // The second column stands to the right of the first.
+  EXPECT_GT(columns[1]->mapTo(&menu, QPoint(0, 0)).x(), columns[0]->mapTo(&menu, QPoint(0, 0)).x());
+  QTest::mouseClick(columns[0], Qt::LeftButton, Qt::NoModifier, columns[0]->actionGeometry(first).center());
+  EXPECT_EQ(ran, 1);
+  EXPECT_FALSE(menu.isVisible());
+  // Opened again, the columns show again; a check item turns over.
+  menu.popup(owner.mapToGlobal(QPoint(10, 10)));
+  EXPECT_TRUE(columns[0]->isVisible());
+  QTest::mouseClick(columns[1], Qt::LeftButton, Qt::NoModifier, columns[1]->actionGeometry(check).center());
+  EXPECT_TRUE(check->isChecked());
+  EXPECT_FALSE(menu.isVisible());
+  // An action of a sub-menu of a column closes the pop-up too.
+  menu.popup(owner.mapToGlobal(QPoint(10, 10)));
+  inner->trigger();
+  EXPECT_EQ(ran, 11);
+  EXPECT_FALSE(menu.isVisible());
 }
 
 }  // namespace

@@ -121,8 +121,14 @@ TEST_F(CardLayoutMenusTest, TheOutputMenuEnablesTheBuiltKindsAndStoresItsSwitche
     EXPECT_TRUE(out->KindAction(kind)->isEnabled()) << kind;
   }
   EXPECT_FALSE(out->KindAction(99)->isVisible());
+  // Three columns, each headed by its title.
+  ASSERT_EQ(out->columns().size(), 3u);
+  EXPECT_EQ(out->columns()[0]->actions()[0]->text(), Q(u8"<< テキスト形式出力選択メニュー >>"));
+  EXPECT_EQ(out->columns()[1]->actions()[0]->text(), Q(u8"<< 出馬表・画面イメージ出力選択メニュー >>"));
+  EXPECT_EQ(out->columns()[2]->actions()[0]->text(), Q(u8"<< 馬データ画面・一括出力選択メニュー >>"));
+  EXPECT_FALSE(out->columns()[2]->actions()[0]->isEnabled());
   QAction* onlyMark1 = nullptr;
-  for (QAction* a : out->menu()->actions()) {
+  for (QAction* a : out->columns()[0]->actions()) {
     if (a->text() == Q(u8"　[設定]　馬印1のみ出力する")) onlyMark1 = a;
   }
   ASSERT_NE(onlyMark1, nullptr);
@@ -139,8 +145,10 @@ TEST_F(CardLayoutMenusTest, TheHorseDataSwitchesStoreTheirFlags) {
   emit out->menu()->aboutToShow();
   auto find = [&](const char8_t* caption, int nth) {
     int seen = 0;
-    for (QAction* a : out->menu()->actions()) {
-      if (a->text() == Q(caption) && seen++ == nth) return a;
+    for (QMenu* column : out->columns()) {
+      for (QAction* a : column->actions()) {
+        if (a->text() == Q(caption) && seen++ == nth) return a;
+      }
     }
     return static_cast<QAction*>(nullptr);
   };
