@@ -110,6 +110,11 @@ void SetMenuColumnChecked(const QMenu* menu, int tag, bool checked) {
 namespace zelq {
 
 std::vector<QMenu*> AddActionColumns(QMenu* menu, const QString& namePrefix, int columns) {
+  return InsertActionColumns(menu, nullptr, namePrefix, columns);
+}
+
+std::vector<QMenu*> InsertActionColumns(QMenu* menu, QAction* before, const QString& namePrefix,
+                                        int columns) {
   std::vector<QMenu*> out;
   if (columns <= 0) return out;
   auto* action = new QWidgetAction(menu);
@@ -123,6 +128,7 @@ std::vector<QMenu*> AddActionColumns(QMenu* menu, const QString& namePrefix, int
     auto* column = new QMenu(panel);
     column->setWindowFlags(Qt::Widget);
     column->setObjectName(namePrefix + QString::number(i));
+    column->setToolTipsVisible(menu->toolTipsVisible());
     row->addWidget(column, 0, Qt::AlignTop);
     // A triggered action hides its column as a menu hides itself: the
     // whole menu closes and shows the column again as it next opens.
@@ -138,7 +144,7 @@ std::vector<QMenu*> AddActionColumns(QMenu* menu, const QString& namePrefix, int
     out.push_back(column);
   }
   action->setDefaultWidget(panel);
-  menu->addAction(action);
+  menu->insertAction(before, action);
   return out;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QMenu;
 class QToolButton;
 
@@ -48,5 +49,8 @@ namespace zelq {
 // `namePrefix` + its number from 0. Triggering an action closes `menu`.
 // Returns the columns' menus, to add the actions to.
 std::vector<QMenu*> AddActionColumns(QMenu* menu, const QString& namePrefix, int columns);
+// The same, the columns standing before `before` (at the end when null).
+std::vector<QMenu*> InsertActionColumns(QMenu* menu, QAction* before, const QString& namePrefix,
+                                        int columns);
 
 }  // namespace zelq
