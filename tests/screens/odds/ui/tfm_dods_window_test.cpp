@@ -4,6 +4,7 @@
 // another race, raised again instead of opened twice, closed with Escape.
 #include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/horse/ui/tfm_duma.h"
+#include "screens/odds/odds_tabs.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/people/ui/tfm_kcdata.h"
 
@@ -121,6 +122,22 @@ TEST_F(TfmDodsWindowTest, OpensFromTheCardShowsTheStoredOddsAndFollowsTheCard) {
   EXPECT_EQ(screen.CurrentView, 0);
   Press(grid, Qt::Key_Space);
   EXPECT_EQ(screen.CurrentView, 1);
+  // "画面選": the views in columns of ten, the shown one checked.
+  QMenu* contents = w->contentsMenu();
+  emit contents->aboutToShow();
+  const std::vector<OddsTabEntry> order = ParseTabsOrder(screen.Tabs.tabsOrder);
+  ASSERT_EQ(order.size(), 35u);
+  for (int c = 0; c < 4; ++c) {
+    auto* column = contents->findChild<QMenu*>(QStringLiteral("pmContentsColumn%1").arg(c));
+    ASSERT_NE(column, nullptr) << c;
+    EXPECT_EQ(column->actions().size(), c < 3 ? 10 : 5) << c;
+    EXPECT_EQ(column->actions().first()->objectName(), QStringLiteral("pmView%1").arg(order[static_cast<size_t>(c * 10)].view)) << c;
+  }
+  EXPECT_EQ(contents->findChild<QMenu*>(QStringLiteral("pmContentsColumn4")), nullptr);
+  EXPECT_TRUE(contents->findChild<QAction*>(QStringLiteral("pmView1"))->isChecked());
+  contents->findChild<QAction*>(QStringLiteral("pmView%1").arg(order[25].view))->trigger();
+  EXPECT_EQ(screen.CurrentView, order[25].view);
+  Press(grid, Qt::Key_F2);
 
   // "前のレース": the card and the window move to race 10; no odds there.
   const QString title = w->windowTitle();
