@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/bet_log.h"
-#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "bets/bet_memo_windows.h"
 #include "bets/bet_texts.h"
@@ -495,9 +494,9 @@ bool FoReadList::Ok() {
 void SetFoReadOpener(FoReadOpener opener) { FoReadWindow() = std::move(opener); }
 
 std::string ShowFoRead(const FoReadRequest& request) {
-  if (FoReadWindow()) return FoReadWindow()(request);
-  Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"買い目一括処理(読込/投票/出力)"));
-  return {};
+  // The program installs the window as it starts; only a program without
+  // windows has none, and then nothing is taken.
+  return FoReadWindow() ? FoReadWindow()(request) : std::string();
 }
 
 }  // namespace zelq

@@ -181,9 +181,9 @@ int FoReadTypeOf(const TFoData& fo);
 // for 1-99 yen.
 bool AskFoReadAmount(std::string_view title, std::string_view prompt, int32_t* amount);
 
-// The window of the list, installed by the program (bets/ui/); none: the
-// message that it is not built yet. The result is the list's ResultText
-// (modes 3 and 4; empty otherwise or when cancelled).
+// The window of the list, installed by the program as it starts
+// (bets/ui/); without one nothing is shown or taken. The result is the
+// list's ResultText (modes 3 and 4; empty otherwise or when cancelled).
 using FoReadOpener = std::function<std::string(const FoReadRequest&)>;
 void SetFoReadOpener(FoReadOpener opener);
 std::string ShowFoRead(const FoReadRequest& request);

@@ -35,6 +35,8 @@ std::string DecideCourses(const std::vector<int>& keys);
 // empty after its message unless 8 characters of a positive number.
 std::string DirectCourse(int place, std::string_view distance, std::string_view trackCode);
 
+// The track code that starts the menu's second column (平地　ダート　左回り).
+inline constexpr int kFirstDirtTrackCode = 23;
 // The track-code menu "▼": items "nn ： words"; an empty item is the
 // separator. The code of an item is the number before the colon.
 const std::vector<std::string>& TrackCodeMenuItems();

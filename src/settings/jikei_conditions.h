@@ -56,6 +56,7 @@ struct OddsListItem {
   const char* caption;  // UTF-8
 };
 inline constexpr int kOddsListItems = 12;
+inline constexpr int kOddsListFirstColumnItems = 5;
 const std::array<OddsListItem, kOddsListItems>& OddsListItems();
 // What sttSource shows for a source: the caption of the item with that tag,
 // else "(未指定)" (UTF-8).

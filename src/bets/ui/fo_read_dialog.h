@@ -69,7 +69,9 @@ class FoReadDialog : public QDialog {
   void AddRangeItems(QMenu* menu, int first, int last);
   // Items "A", "B", ... for the configured areas; each calls `set` with
   // the area.
-  void AddAreaItems(QMenu* menu, const std::function<void(int)>& set);
+  // The area items A, B, ... of the areas in use, in columns of eight;
+  // `name` names the menu.
+  void AddAreaItems(QMenu* menu, const char* name, const std::function<void(int)>& set);
   // The ticket mark of the range command's lines (tag 4: the selected
   // rows, 104: the marked lines), chosen in the mark picker.
   void SetTicketMarks(int tag, int first, int last);

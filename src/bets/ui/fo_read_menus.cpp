@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <vector>
 #include <QTableWidget>
 #include <algorithm>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "bets/bets_state.h"
 #include "bets/ui/fo_read_dialog.h"
 #include "bets/ui/tfm_ent_focus.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
@@ -114,7 +116,7 @@ void FoReadDialog::AddMarkItems(QMenu* menu) {
     if (list_->RangeCommand(103, 0, 0)) Fill();
   });
   FoMenuItem(all, u8"マークした買い目の買い目印を一括して設定する", this, [this] { SetTicketMarks(104, 0, 0); });
-  AddAreaItems(all->addMenu(Q(u8"マークした買い目のエリアを一括して設定する")), [this](int area) {
+  AddAreaItems(all->addMenu(Q(u8"マークした買い目のエリアを一括して設定する")), "mmSetAreasMark", [this](int area) {
     if (list_->RangeCommand(120 + area, 0, 0)) Fill();
   });
 }
@@ -148,7 +150,7 @@ void FoReadDialog::AddEditItems(QMenu* menu) {
     if (list_->EditAmount(grid_->currentRow())) Fill();
   }, Qt::Key_F2);
   FoMenuItem(menu, u8"全ての買い目に同一の金額をセットする", this, [this] { EnterSameAmount(); }, Qt::Key_F4);
-  AddAreaItems(menu->addMenu(Q(u8"全買い目のエリアの変更")), [this](int area) {
+  AddAreaItems(menu->addMenu(Q(u8"全買い目のエリアの変更")), "mmChangeAreaS", [this](int area) {
     list_->SetAreaOfAll(area);
     Fill();
   });
@@ -186,7 +188,7 @@ void FoReadDialog::AddRangeItems(QMenu* menu, int first, int last) {
   FoMenuItem(menu, u8"選択行の金額を一括して設定する", this, range(3));
   FoMenuItem(menu, u8"選択行の買い目印を一括して設定する", this,
              [this, first, last] { SetTicketMarks(4, first, last); });
-  AddAreaItems(menu->addMenu(Q(u8"選択行の買い目のエリアを一括して設定する")), [this, first, last](int area) {
+  AddAreaItems(menu->addMenu(Q(u8"選択行の買い目のエリアを一括して設定する")), "pmRangeAreas", [this, first, last](int area) {
     if (list_->RangeCommand(20 + area, first, last)) Fill();
   });
 }
@@ -198,12 +200,12 @@ void FoReadDialog::SetTicketMarks(int tag, int first, int last) {
   Fill();
 }
 
-void FoReadDialog::AddAreaItems(QMenu* menu, const std::function<void(int)>& set) {
-  const int count = Bets().AreaCount();
-  for (int a = 0; a < count; ++a) {
-    QAction* item = menu->addAction(QStringLiteral("&") + QChar('A' + a));
-    connect(item, &QAction::triggered, this, [set, a] { set(a); });
-  }
+void FoReadDialog::AddAreaItems(QMenu* menu, const char* name, const std::function<void(int)>& set) {
+  menu->setObjectName(QString::fromLatin1(name));
+  // Eight areas a column: "I" and "Q" begin the second and third.
+  std::vector<MenuColumnItem> items;
+  for (int a = 0; a < Bets().AreaCount(); ++a) items.push_back({QString(QChar('A' + a)), a, a > 0 && a % 8 == 0});
+  AddMenuColumns(menu, QString::fromLatin1(name), items, set);
 }
 
 }  // namespace zelq

@@ -11,6 +11,8 @@
 namespace zelq {
 
 inline constexpr int kToolBarPositionCount = 24;
+// "外部ファイル": the settings pop-up's second column starts with it.
+inline constexpr int kExtraDataPosition = 15;
 // Visibility strings: the defaults and the old arrangement.
 inline constexpr const char* kToolBarDefaultFlags = "111111111111111011111110";
 inline constexpr const char* kToolBarOldFlags = "011111111111111111110000";

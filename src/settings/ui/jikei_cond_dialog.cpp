@@ -15,10 +15,12 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "app/ui/help_key.h"
 #include "foundation/odds_timing.h"
 #include "foundation/ui/enlarge_widget.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
@@ -162,8 +164,12 @@ TfmJICD::TfmJICD(std::string_view condition, int part, bool large, QWidget* pare
   pmOddsList_ = new QMenu(this);
   pmOddsList_->setObjectName(QStringLiteral("pmOddsList"));
   auto* sources = new QActionGroup(pmOddsList_);
+  // Two columns, the second from the sixth source.
+  const std::vector<QMenu*> columns = AddActionColumns(pmOddsList_, QStringLiteral("pmOddsListColumn"), 2);
+  int position = 0;
   for (const OddsListItem& item : OddsListItems()) {
-    QAction* a = pmOddsList_->addAction(QString::fromUtf8(item.caption));
+    QMenu* column = columns[position++ < kOddsListFirstColumnItems ? 0 : 1];
+    QAction* a = column->addAction(QString::fromUtf8(item.caption));
     a->setCheckable(true);
     a->setData(item.tag);
     sources->addAction(a);
@@ -231,7 +237,9 @@ TimeSeriesOddsCondition TfmJICD::Values() const {
 void TfmJICD::ChooseSource(int tag) {
   if (tag >= 0 && tag < 100) source_ = tag;
   sttSource_->setText(QString::fromUtf8(OddsListCaption(source_).c_str()));
-  for (QAction* a : pmOddsList_->actions()) a->setChecked(a->data().toInt() == source_);
+  for (QAction* a : pmOddsList_->findChildren<QAction*>()) {
+    if (a->isCheckable()) a->setChecked(a->data().toInt() == source_);
+  }
   Preview();
 }
 

@@ -19,6 +19,7 @@
 #include "app/ui/help_key.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/enlarge_widget.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "settings/course_select.h"
 
@@ -98,15 +99,20 @@ TfmSelTrack::TfmSelTrack(std::string_view initial, bool large, QWidget* parent) 
   drop->setFixedWidth(28);
   pmTrackCode_ = new QMenu(this);
   pmTrackCode_->setObjectName(QStringLiteral("pmTrackCode"));
+  // The dirt and jump codes stand in a second column.
+  std::vector<MenuColumnItem> codes;
   for (const std::string& item : TrackCodeMenuItems()) {
-    if (item.empty()) {
-      pmTrackCode_->addSeparator();
-      continue;
+    MenuColumnItem code;
+    code.separator = item.empty();
+    if (!code.separator) {
+      code.caption = ToQString(item);
+      code.tag = TrackCodeOfMenuItem(item);
+      code.newColumn = code.tag == kFirstDirtTrackCode;
     }
-    QAction* a = pmTrackCode_->addAction(ToQString(item));
-    const int code = TrackCodeOfMenuItem(item);
-    connect(a, &QAction::triggered, this, [this, code] { edJvTC_->setText(ToQString(StrFormat("%2.2d", code))); });
+    codes.push_back(code);
   }
+  AddMenuColumns(pmTrackCode_, QStringLiteral("pmTrackCode"), codes,
+                 [this](int code) { edJvTC_->setText(ToQString(StrFormat("%2.2d", code))); });
   connect(drop, &QPushButton::clicked, this,
           [this] { pmTrackCode_->popup(edJvTC_->mapToGlobal(QPoint(0, edJvTC_->height()))); });
   QPushButton* direct = TrackButton(this, "btnDirect", QStringLiteral("直接決定"));

@@ -14,6 +14,7 @@
 
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
+#include "userdata/ui/template_menu_columns.h"
 #include "settings/ui/setenv_folder_widgets.h"
 #include "userdata/comment_editor_model.h"
 
@@ -197,16 +198,9 @@ void CommentPage::BuildPreview(int half) {
   pmSelCommTemp_->clear();
   const TemplateMenu built = BuildTemplateMenu(halves_[half].editor.list(), SJ(u8"(定型文は設定されていません)"));
   if (!built.error.empty()) model().vlm().messenger().Show(built.error);
-  for (const TemplateMenuEntry& entry : built.entries) {
-    // Qt menus have no column breaks; a new column starts after a line.
-    if (entry.columnBreak && !pmSelCommTemp_->isEmpty()) pmSelCommTemp_->addSeparator();
-    if (entry.kind == TemplateMenuEntry::kSeparator) {
-      pmSelCommTemp_->addSeparator();
-    } else {
-      QAction* a = pmSelCommTemp_->addAction(ToQString(entry.caption));
-      a->setEnabled(entry.kind == TemplateMenuEntry::kTemplate);
-    }
-  }
+  AddTemplateMenuEntries(pmSelCommTemp_, built, [](QMenu* into, const TemplateMenuEntry& entry) {
+    into->addAction(ToQString(entry.caption))->setEnabled(entry.kind == TemplateMenuEntry::kTemplate);
+  });
   pmSelCommTemp_->addSeparator();
   pmSelCommTemp_->addAction(QStringLiteral("【設定】 定型文の作成"));
 }

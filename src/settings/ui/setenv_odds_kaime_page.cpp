@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <vector>
 
+#include "foundation/ui/menu_columns.h"
 #include "settings/setenv_bet_pages.h"
 #include "settings/ui/setenv_folder_widgets.h"
 #include "settings/ui/setenv_option_widgets.h"
@@ -77,17 +79,19 @@ OddsKaimePage::OddsKaimePage(SetEnvModel& model, QWidget* parent) : SetEnvPage(m
   kaimeRow->addStretch(1);
   layout->addLayout(kaimeRow);
 
-  // The bet types in menu order; Qt menus have no column break, so the
-  // second column follows the first.
+  // The bet types in menu order, in two columns from "馬単(ボックス)".
   pmDefKaime_ = new QMenu(this);
   pmDefKaime_->setObjectName(QStringLiteral("pmDefKaime"));
   auto* group = new QActionGroup(pmDefKaime_);
+  const std::vector<QMenu*> columns = AddActionColumns(pmDefKaime_, QStringLiteral("pmDefKaimeColumn"), 2);
+  QMenu* column = columns[0];
   for (const DefKaimeItem& item : DefKaimeItems()) {
+    if (item.newColumn) column = columns[1];
     if (item.code < 0) {
-      pmDefKaime_->addSeparator();
+      column->addSeparator();
       continue;
     }
-    QAction* a = pmDefKaime_->addAction(QString::fromUtf8(item.caption));
+    QAction* a = column->addAction(QString::fromUtf8(item.caption));
     a->setCheckable(true);
     a->setData(item.code);
     group->addAction(a);
@@ -136,8 +140,8 @@ void OddsKaimePage::StoreControls() {
 void OddsKaimePage::ShowDefKaime() {
   const DefKaimeItem& shown = ShownDefKaime(this->model().work().Bet.PmemWindowFlag);
   lbDefKaime_->setText(QString::fromUtf8(shown.caption));
-  for (QAction* a : pmDefKaime_->actions()) {
-    if (!a->isSeparator()) a->setChecked(a->data().toInt() == shown.code);
+  for (QAction* a : pmDefKaime_->findChildren<QAction*>()) {
+    if (a->isCheckable()) a->setChecked(a->data().toInt() == shown.code);
   }
 }
 

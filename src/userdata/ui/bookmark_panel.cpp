@@ -21,6 +21,7 @@
 #include "app/ui/screen_window.h"
 #include "foundation/race_keys.h"
 #include "foundation/ui/qt_color.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/jv_features.h"
 #include "userdata/bookmarks.h"
@@ -224,17 +225,25 @@ QMenu* BuildBookmarkList(QWidget* parent, int kind) {
   auto* menu = new QMenu(parent);
   menu->setObjectName(QStringLiteral("pmSelBookMark"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  QAction* title = menu->addAction(ToQString(BookmarkMenuTitle(kind)));
+  // A long list stands in columns of twenty lines, the title and commands
+  // heading the first.
+  int columns = 1;
+  for (const BookmarkMenuItem& item : items) columns += item.newColumn ? 1 : 0;
+  const std::vector<QMenu*> column =
+      columns > 1 ? AddActionColumns(menu, QStringLiteral("pmSelBookMarkColumn"), columns) : std::vector<QMenu*>{};
+  size_t c = 0;
+  QMenu* into = column.empty() ? menu : column[0];
+  QAction* title = into->addAction(ToQString(BookmarkMenuTitle(kind)));
   title->setEnabled(false);
-  menu->addSeparator();
+  into->addSeparator();
   if (kind == kBookmarkHorses) {
-    QObject::connect(menu->addAction(QStringLiteral("全馬を馬データ検索で一覧")),
+    QObject::connect(into->addAction(QStringLiteral("全馬を馬データ検索で一覧")),
                      &QAction::triggered, menu, [] { ListBookmarksInSearch(kBookmarkHorses); });
   } else {
-    QObject::connect(menu->addAction(QStringLiteral("全レースをレース検索で一覧")),
+    QObject::connect(into->addAction(QStringLiteral("全レースをレース検索で一覧")),
                      &QAction::triggered, menu, [] { ListBookmarksInSearch(kBookmarkRaces); });
     // The race of the active screen, registered from here as from its own item.
-    QAction* add = menu->addAction(QStringLiteral("しおりへ登録"));
+    QAction* add = into->addAction(QStringLiteral("しおりへ登録"));
     add->setObjectName(QStringLiteral("pmAddBookMark"));
     add->setEnabled(raceScreen != nullptr);
     if (raceScreen != nullptr) {
@@ -244,11 +253,10 @@ QMenu* BuildBookmarkList(QWidget* parent, int kind) {
                        });
     }
   }
-  menu->addSeparator();
+  into->addSeparator();
   for (const BookmarkMenuItem& item : items) {
-    // A new column of the list shows as a separator in a plain menu.
-    if (item.newColumn) menu->addSeparator();
-    QAction* a = menu->addAction(ToQString(item.caption));
+    if (item.newColumn && c + 1 < column.size()) into = column[++c];
+    QAction* a = into->addAction(ToQString(item.caption));
     a->setToolTip(a->text());
     a->setData(item.tag);
     QObject::connect(a, &QAction::triggered, menu,

@@ -17,6 +17,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
 #include "foundation/ui/qt_text.h"
+#include "userdata/ui/template_menu_columns.h"
 #include "userdata/comment_editor_model.h"
 #include "userdata/comment_state.h"
 
@@ -137,18 +138,14 @@ void CommentEditDialog::RebuildMenu() {
   const std::vector<std::string>& templates = CommentTemplates();
   const TemplateMenu built = BuildTemplateMenu(templates);
   if (!built.error.empty()) Vlm().messenger().Show(built.error);
-  for (const TemplateMenuEntry& e : built.entries) {
-    // Qt menus have no column breaks; a new column starts after a line.
-    if (e.columnBreak && !menu_->isEmpty()) menu_->addSeparator();
-    if (e.kind == TemplateMenuEntry::kSeparator) {
-      menu_->addSeparator();
-    } else if (e.kind == TemplateMenuEntry::kNone) {
-      menu_->addAction(CommentSjis(e.caption))->setEnabled(false);
-    } else {
-      const int index = e.templateIndex;
-      menu_->addAction(CommentSjis(e.caption), this, [this, index] { InsertTemplate(index); });
+  AddTemplateMenuEntries(menu_, built, [this](QMenu* into, const TemplateMenuEntry& e) {
+    if (e.kind == TemplateMenuEntry::kNone) {
+      into->addAction(CommentSjis(e.caption))->setEnabled(false);
+      return;
     }
-  }
+    const int index = e.templateIndex;
+    into->addAction(CommentSjis(e.caption), this, [this, index] { InsertTemplate(index); });
+  });
   menu_->addSeparator();
   QAction* make = menu_->addAction(CommentSjis(SJ(u8"【設定】 定型文の作成")));
   make->setEnabled(static_cast<bool>(Comments().editTemplates));

@@ -2863,8 +2863,11 @@ class ProgramWalkTest : public test::SessionFixture {
     auto* outputMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(outputMenu, nullptr);
     QAction* basic = nullptr;
-    for (QAction* a : outputMenu->actions()) {
-      if (a->text().contains(Q(u8"基本(整形テキスト)"))) basic = a;
+    // The items stand in the menu's columns, each a menu of its own.
+    for (QMenu* column : outputMenu->findChildren<QMenu*>()) {
+      for (QAction* a : column->actions()) {
+        if (a->text().contains(Q(u8"基本(整形テキスト)"))) basic = a;
+      }
     }
     ASSERT_NE(basic, nullptr);
     test::AnswerModal<FileChooserDialog>([&written](FileChooserDialog* d) {
@@ -2943,6 +2946,20 @@ class ProgramWalkTest : public test::SessionFixture {
       auto* popup = card->findChild<QMenu*>(QString::fromLatin1(name));
       ASSERT_NE(popup, nullptr) << name;
       emit popup->aboutToShow();
+    }
+    // The tool-button settings stand in columns of buttons: each position
+    // that may be switched shows or hides its button.
+    {
+      auto* settings = card->findChild<QMenu*>(QStringLiteral("pmSetToolBtnItems"));
+      for (int p = 0; p < 24; ++p) {
+        QToolButton* item = MenuColumnButton(settings, p);
+        ASSERT_NE(item, nullptr) << p;
+        if (!item->isEnabled()) continue;
+        const std::string before = shown.layout.toolButtons;
+        item->click();
+        EXPECT_NE(shown.layout.toolButtons, before) << "tool-button setting " << p;
+      }
+      if (QWidget* open = QApplication::activePopupWidget()) open->close();
     }
     ExpectEveryItemActs(
         card,

@@ -160,7 +160,12 @@ TEST_F(RaceDayFocusTest, ImportedFilesGiveTheExpectedFocusLines) {
       EXPECT_EQ(handed.races[i].RunnerCount, 10);
     }
   }
+  // Without the window (a program without windows) the lines are dropped
+  // unsaid: the program always installs it.
   SetFoReadOpener(nullptr);
+  const size_t said = messages().size();
+  EXPECT_EQ(ShowFoRead(handed), "");
+  EXPECT_EQ(messages().size(), said);
 }
 
 // Tickets of the day's races that cannot be taken are named in one message,

@@ -233,7 +233,11 @@ TEST_F(BetJvPagesWindowTest, OddsHillTrainingAndJvLinkButtons) {
     PickFromNextPopup(QString(), &seen);
     BetPageFind<QPushButton>(page, "spbDefKaime")->click();
     test::Settle(*d);
-    for (QAction* a : page->defKaimeMenu()->actions()) {
+    // Two columns, the second from "馬単(ボックス)".
+    auto* second = page->defKaimeMenu()->findChild<QMenu*>(QStringLiteral("pmDefKaimeColumn1"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->actions().first()->text(), QStringLiteral("馬単(ボックス)"));
+    for (QAction* a : second->actions()) {
       if (a->text() == QStringLiteral("３連単(フォーメーション)")) a->trigger();
     }
     EXPECT_EQ(BetPageFind<QLabel>(page, "lbDefKaime")->text(), QStringLiteral("３連単(フォーメーション)"));

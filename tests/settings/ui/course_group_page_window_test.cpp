@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -37,6 +38,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/data_dump_dialog.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_side_panels.h"
 #include "screens/racecard/ui/card_side_panels_view.h"
@@ -234,9 +236,14 @@ TEST_F(CourseGroupPageWindowTest, CourseAndMarkDialogs) {
     t.findChild<QComboBox*>(QStringLiteral("cbxSelPlace"))->setCurrentIndex(4);
     t.findChild<QSpinBox*>(QStringLiteral("udKyori"))->setValue(1600);
     t.findChild<QLineEdit*>(QStringLiteral("edJvTC"))->setText(QStringLiteral("17"));
-    QAction* none = t.trackMenu()->actions().front();
+    QToolButton* none = MenuColumnButton(t.trackMenu(), 0);
+    ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->text(), Q(u8"  0 ： (指定無し/JRA-VANトラックコード)"));
-    none->trigger();
+    // The dirt codes start the second column.
+    EXPECT_EQ(MenuColumnOf(t.trackMenu(), 22), 0);
+    EXPECT_EQ(MenuColumnOf(t.trackMenu(), 23), 1);
+    EXPECT_EQ(MenuColumnOf(t.trackMenu(), 59), 1);
+    none->click();
     EXPECT_EQ(t.findChild<QLineEdit*>(QStringLiteral("edJvTC"))->text(), QStringLiteral("00"));
     t.btnDirectClick();
     EXPECT_EQ(t.result(), "05160000");

@@ -4,6 +4,7 @@
 // of the race's time series. The condition dialog by itself, and Cancel of
 // the settings dialog after a confirmed condition.
 
+#include "settings/jikei_conditions.h"
 #include "settings/ui/setenv_jikei_page.h"
 
 #include <gtest/gtest.h>
@@ -131,7 +132,14 @@ TEST_F(JikeiPageWindowTest, TheConditionDialog) {
     TfmJICD d(other, 4, false, &s.window());
     EXPECT_EQ(d.source()->text(), QStringLiteral("PAT for WIN"));
     EXPECT_EQ(d.contents()->text(), QStringLiteral("他情報源：PAT for WIN"));
-    QAction* ipat = d.sourceMenu()->actions().front();
+    // Two columns, the second from the sixth source.
+    auto* first = d.sourceMenu()->findChild<QMenu*>(QStringLiteral("pmOddsListColumn0"));
+    auto* second = d.sourceMenu()->findChild<QMenu*>(QStringLiteral("pmOddsListColumn1"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->actions().size(), 5);
+    EXPECT_EQ(second->actions().first()->text(), QString::fromUtf8(OddsListItems()[5].caption));
+    QAction* ipat = first->actions().front();
     EXPECT_EQ(ipat->text(), QStringLiteral("IPAT"));
     ipat->trigger();
     EXPECT_EQ(d.source()->text(), QStringLiteral("IPAT"));

@@ -105,6 +105,21 @@ TEST_F(CommentEditDialogTest, TemplateMenu) {
   EXPECT_EQ(d.memo()->toPlainText(), QStringLiteral("abhello"));
   EXPECT_EQ(d.preview()->text(), QStringLiteral("abhello"));
 
+  // A "--" line starts a new column: each a menu of its own.
+  CommentTemplates() = {"a", "--", "b"};
+  d.OpenTemplateMenu();
+  d.templateMenu()->close();
+  auto* first = d.templateMenu()->findChild<QMenu*>(QStringLiteral("pmTemplateColumn0"));
+  auto* second = d.templateMenu()->findChild<QMenu*>(QStringLiteral("pmTemplateColumn1"));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(first->actions().size(), 1);
+  ASSERT_EQ(second->actions().size(), 1);
+  EXPECT_EQ(FromQString(first->actions()[0]->text()), SJ(u8"「a」"));
+  EXPECT_EQ(FromQString(second->actions()[0]->text()), SJ(u8"「b」"));
+  second->actions()[0]->trigger();
+  EXPECT_EQ(d.memo()->toPlainText(), QStringLiteral("abhellob"));
+
   CommentTemplates().assign(1001, "t");
   d.OpenTemplateMenu();
   d.templateMenu()->close();

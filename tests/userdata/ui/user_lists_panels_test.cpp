@@ -213,12 +213,18 @@ TEST_F(UserListsPanelsTest, BookmarkGridsAndTheirList) {
   EXPECT_EQ(horses->grid()->currentRow(), 1);
   EXPECT_EQ(BookmarkList(kBookmarkHorses)[1].substr(0, 8), "21101000");
 
-  // The pop-up list: three columns, shown as breaks at the 17th and 37th.
+  // The pop-up list: three columns of twenty lines, the second and third
+  // from the 17th and the 37th horse.
   QMenu* list = BuildBookmarkList(&s.window(), kBookmarkHorses);
   ASSERT_NE(list, nullptr);
-  int separators = 0;
-  for (QAction* a : list->actions()) separators += a->isSeparator();
-  EXPECT_EQ(separators, 2 + 2);
+  const int sizes[] = {4 + 16, 20, 9};
+  for (int c = 0; c < 3; ++c) {
+    auto* column = list->findChild<QMenu*>(QStringLiteral("pmSelBookMarkColumn%1").arg(c));
+    ASSERT_NE(column, nullptr) << c;
+    EXPECT_EQ(column->actions().size(), sizes[c]) << c;
+  }
+  auto* second = list->findChild<QMenu*>(QStringLiteral("pmSelBookMarkColumn1"));
+  EXPECT_EQ(second->actions().first()->data().toInt(), kBookmarkHorses + 10 * 16);
   delete list;
   EXPECT_EQ(BuildBookmarkList(&s.window(), kBookmarkRaces), nullptr);
   ASSERT_FALSE(messenger_.texts().empty());

@@ -19,6 +19,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
+#include "userdata/ui/ext_index_menu_items.h"
 #include "screens/analysis/tana_commands.h"
 #include "screens/analysis/tana_ext_index.h"
 #include "screens/analysis/ui/tfm_tana.h"
@@ -163,17 +164,7 @@ void TfmTANA::FillExtIndexMenu() {
   if (auto* guide = mmLoadExtIndex_->findChild<QAction*>(QStringLiteral("mmExtIndexGuide")))
     guide->setText(ToQString(built.guide));
   if (at < 0) return;
-  for (const ExtIndexMenuItem& item : built.items) {
-    const QList<QAction*> actions = mmLoadExtIndex_->actions();
-    auto* a = new QAction(ToQString(item.caption), mmLoadExtIndex_);
-    a->setObjectName(QStringLiteral("mmLoadIndex_%1").arg(item.tag));
-    a->setToolTip(ToQString(item.hint));
-    a->setData(item.tag);
-    a->setProperty("menuColumnBreak", item.newColumn);
-    connect(a, &QAction::triggered, this, [this, tag = item.tag] { LoadExtIndex(tag); });
-    mmLoadExtIndex_->insertAction(actions.value(at), a);
-    ++at;
-  }
+  InsertExtIndexItems(mmLoadExtIndex_, at, built.items, [this](int tag) { LoadExtIndex(tag); });
 }
 
 void TfmTANA::LoadExtIndex(int n) {

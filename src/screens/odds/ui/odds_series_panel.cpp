@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "app/tvlm.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/odds/odds_screen.h"
 #include "screens/odds/odds_series_outputs.h"
@@ -251,9 +253,14 @@ void OddsSeriesPanel::FillTimeMenu() {
     none->setEnabled(false);
     return;
   }
+  // The snapshot times in columns of the menu's column size.
+  int columns = 1;
+  for (const auto& item : items) columns += item.newColumn ? 1 : 0;
+  const std::vector<QMenu*> column = AddActionColumns(pmSelJikeiTime_, QStringLiteral("pmJikeiTimeColumn"), columns);
+  size_t c = 0;
   for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i].newColumn) pmSelJikeiTime_->addSeparator();
-    QAction* a = pmSelJikeiTime_->addAction(ToQString(items[i].caption));
+    if (items[i].newColumn && c + 1 < column.size()) ++c;
+    QAction* a = column[c]->addAction(ToQString(items[i].caption));
     a->setObjectName(QStringLiteral("pmJikeiTime%1").arg(i));
     connect(a, &QAction::triggered, this, [this, index = static_cast<int>(i)] {
       if (choosing_) return;

@@ -19,6 +19,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/open_requests.h"
 #include "app/open_screens.h"
 #include "app/screen_registry.h"
@@ -31,6 +34,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/qt_color.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/table_sizes.h"
 #include "intake/odds/odds_texts.h"
@@ -388,13 +392,22 @@ void TfmDods::BuildMenus() {
   pmDods_->setObjectName("pmDods");
 }
 
+namespace {
+constexpr int kContentsColumnItems = 10;
+}  // namespace
+
 void TfmDods::FillContentsMenu() {
   pmContents_->clear();
   auto* group = new QActionGroup(pmContents_);
-  for (const OddsTabEntry& e : ParseTabsOrder(screen_.Tabs.tabsOrder)) {
+  // The views in columns of ten.
+  const std::vector<OddsTabEntry> entries = ParseTabsOrder(screen_.Tabs.tabsOrder);
+  const int columns = std::max(1, (static_cast<int>(entries.size()) + kContentsColumnItems - 1) / kContentsColumnItems);
+  const std::vector<QMenu*> column = AddActionColumns(pmContents_, QStringLiteral("pmContentsColumn"), columns);
+  int position = 0;
+  for (const OddsTabEntry& e : entries) {
     QString caption = ToQString(TabCaption(e.view, true, screen_.Tabs.titles));
     if (!e.shown) caption = QLatin1Char('(') + caption + QLatin1Char(')');
-    QAction* a = pmContents_->addAction(caption);
+    QAction* a = column[static_cast<size_t>(position++ / kContentsColumnItems)]->addAction(caption);
     a->setObjectName(QStringLiteral("pmView%1").arg(e.view));
     a->setCheckable(true);
     a->setChecked(e.view == screen_.CurrentView);

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "app/tvlm.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_settings.h"
@@ -239,20 +240,23 @@ void CardLayoutMenus::PrepareEditLayout() {
 
 void CardLayoutMenus::PrepareContents() {
   pmContents_->clear();
-  auto* group = new QActionGroup(pmContents_);
+  // The kinds run in columns of ten; the shown one carries the check.
+  std::vector<MenuColumnItem> items;
   for (const ContentChoice& c : layout_.tabs.ContentChooser()) {
-    QAction* a = pmContents_->addAction(LayoutMenuSjis(c.caption));
-    a->setCheckable(true);
-    a->setChecked(c.checked);
-    a->setData(c.kind);
-    group->addAction(a);
-    connect(a, &QAction::triggered, this, [this, kind = c.kind] {
-      const int index = layout_.tabs.ShowContentTab(kind);
-      layout_.SelectTab(index);
-      RebuildTabBar();
-      Relay();
-    });
+    MenuColumnItem item;
+    item.caption = LayoutMenuSjis(c.caption);
+    item.tag = c.kind;
+    item.newColumn = c.columnBreak;
+    item.checkable = true;
+    item.checked = c.checked;
+    items.push_back(item);
   }
+  AddMenuColumns(pmContents_, QStringLiteral("pmContent"), items, [this](int kind) {
+    const int index = layout_.tabs.ShowContentTab(kind);
+    layout_.SelectTab(index);
+    RebuildTabBar();
+    Relay();
+  });
   pmContents_->addSeparator();
   connect(pmContents_->addAction(Q(u8"◆タブの設定・変更")), &QAction::triggered, this, [this] {
     if (layout_.EditTabLayout()) RebuildTabBar();

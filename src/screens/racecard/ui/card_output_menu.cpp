@@ -11,6 +11,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/output_item_sets.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "app/screen_registry.h"
 #include "screens/horse/uma_image_bulk.h"
@@ -113,18 +114,22 @@ QMenu* CardOutputMenu::menu() {
 void CardOutputMenu::Build() {
   if (built_) return;
   built_ = true;
-  auto title = [this](const char8_t* text) {
-    pmTextOut_->addAction(Q(text))->setEnabled(false);
-    pmTextOut_->addSeparator();
+  // Three columns, each headed by its title.
+  columns_ = AddActionColumns(pmTextOut_, QStringLiteral("pmTextOutColumn"), 3);
+  QMenu* col = columns_[0];
+  auto title = [this, &col](const char8_t* text, int column) {
+    col = columns_[static_cast<size_t>(column)];
+    col->addAction(Q(text))->setEnabled(false);
+    col->addSeparator();
   };
-  auto item = [this](const char8_t* text, int kind) {
-    QAction* a = pmTextOut_->addAction(Q(text));
+  auto item = [this, &col](const char8_t* text, int kind) {
+    QAction* a = col->addAction(Q(text));
     a->setData(kind);
     connect(a, &QAction::triggered, this, [this, kind] { CardOutputClick(card_, kind); });
     return a;
   };
-  auto setting = [this](const Switch& s, int base = 0) {
-    QAction* a = pmTextOut_->addAction(Q(s.caption));
+  auto setting = [this, &col](const Switch& s, int base = 0) {
+    QAction* a = col->addAction(Q(s.caption));
     a->setCheckable(true);
     a->setData(-(base + s.position));
     connect(a, &QAction::triggered, this, [this] {
@@ -132,7 +137,7 @@ void CardOutputMenu::Build() {
       QTimer::singleShot(0, this, [this] { Popup(); });
     });
   };
-  title(u8"<< テキスト形式出力選択メニュー >>");
+  title(u8"<< テキスト形式出力選択メニュー >>", 0);
   item(u8"&D : 基本(整形テキスト)", 0);
   item(u8"&T : VLX(整形テキスト)", 1);
   setting(kExtIndex);
@@ -140,13 +145,13 @@ void CardOutputMenu::Build() {
   setting(kOnlyMark1);
   item(u8"&E : 着度数(整形テキスト)", 16);
   item(u8"&K : KOLコメント・メモデータ(整形テキスト)", 12);
-  pmTextOut_->addSeparator();
+  col->addSeparator();
   item(u8"&Y : 競馬新聞形式(PDF)", 70);
-  connect(pmTextOut_->addAction(Q(u8"　　競馬新聞形式(PDF)→表示")), &QAction::triggered, this,
+  connect(col->addAction(Q(u8"　　競馬新聞形式(PDF)→表示")), &QAction::triggered, this,
           [this] { ShowNewspaperPdf(card_); });
-  connect(pmTextOut_->addAction(Q(u8"　[設定]　競馬新聞形式の設定")), &QAction::triggered, this,
+  connect(col->addAction(Q(u8"　[設定]　競馬新聞形式の設定")), &QAction::triggered, this,
           [] { ShowPdfCardSettings(); });
-  pmTextOut_->addSeparator();
+  col->addSeparator();
   item(u8"&H : 補正タイム画面(HTML)", 3);
   item(u8"&I  : 補正タイム画面+馬印(HTML)", 17);
   item(u8"&J  : クラス別着順画面+馬印(HTML)", 18);
@@ -155,9 +160,9 @@ void CardOutputMenu::Build() {
   item(u8"&F : 血統画面:タイプ名(HTML)", 15);
   item(u8"&Z : VLX(HTML)", 100);
   setting(kCheckJockey);
-  pmTextOut_->addSeparator();
+  col->addSeparator();
   item(u8"&C : 出馬表CSV形式", 2);
-  QMenu* all = pmTextOut_->addMenu(Q(u8"&S : 全馬全成績CSV形式"));
+  QMenu* all = col->addMenu(Q(u8"&S : 全馬全成績CSV形式"));
   for (auto [text, kind] : {std::pair{u8"&1 : 成績基本データ", 6}, std::pair{u8"&2 : 成績フルセットデータ", 7},
                             std::pair{u8"&3 : 基本  +  単オッズ", 8},
                             std::pair{u8"&4 : フルセット  +  単オッズ", 9},
@@ -172,15 +177,15 @@ void CardOutputMenu::Build() {
   item(u8"&A : 出馬表分析CSV形式", 10);
   item(u8"&B : 出馬表分析CSV形式+VLX他", 11);
   item(u8"&G : 着度数CSV形式", 13);
-  pmTextOut_->addSeparator();
+  col->addSeparator();
   item(u8"&X : 整形VLX形式", 99)->setVisible(false);
-  title(u8"<< 出馬表・画面イメージ出力選択メニュー >>");
-  auto image = [this](const char8_t* text, int kind) {
-    QAction* a = pmTextOut_->addAction(Q(text));
+  title(u8"<< 出馬表・画面イメージ出力選択メニュー >>", 1);
+  auto image = [this, &col](const char8_t* text, int kind) {
+    QAction* a = col->addAction(Q(text));
     connect(a, &QAction::triggered, this, [this, kind] { ScreenImageClick(card_, kind); });
   };
-  auto again = [this](const char8_t* text, const char* name, auto run) {
-    QAction* a = pmTextOut_->addAction(Q(text));
+  auto again = [this, &col](const char8_t* text, const char* name, auto run) {
+    QAction* a = col->addAction(Q(text));
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, [this, run] {
       if (run()) QTimer::singleShot(0, this, [this] { Popup(); });
@@ -200,11 +205,10 @@ void CardOutputMenu::Build() {
   again(u8"　[設定] レースデータ項目を設定する", "pmSetRaceDataItems", [] { return SetupDenOutItems(false); });
   image(u8"レースデータのみ出力する(CSV形式)", 100);
   pastLimit_ = again(u8"過去走レース数制限数", "pmKakoRaceLimit", [] { return AskScreenImagePastLimit(); });
-  pmTextOut_->addSeparator();
-  title(u8"<< 馬データ画面・一括出力選択メニュー >>");
+  title(u8"<< 馬データ画面・一括出力選択メニュー >>", 2);
   // Every runner through the horse data screen's screen-image writer.
   for (bool html : {true, false}) {
-    QMenu* sub = pmTextOut_->addMenu(Q(html ? u8"馬データ・★画面イメージ全馬一括(HTML)"
+    QMenu* sub = col->addMenu(Q(html ? u8"馬データ・★画面イメージ全馬一括(HTML)"
                                              : u8"馬データ・★画面イメージ全馬一括(CSV形式)"));
     sub->setObjectName(html ? "pmOutAllUmaHtml" : "pmOutAllUmaCsv");
     auto add = [this, sub](const QString& text, int tag) {
@@ -251,14 +255,16 @@ void CardOutputMenu::Prepare() {
       }
     }
   };
-  walk(pmTextOut_, walk);
+  for (QMenu* column : columns_) walk(column, walk);
 }
 
 void CardOutputMenu::StoreSwitches() {
-  for (QAction* a : pmTextOut_->actions()) {
-    if (!a->isCheckable() || !a->data().isValid()) continue;
-    int position = 0;
-    SwitchFlags(a->data().toInt(), &position).SetOn(position, a->isChecked());
+  for (QMenu* column : columns_) {
+    for (QAction* a : column->actions()) {
+      if (!a->isCheckable() || !a->data().isValid()) continue;
+      int position = 0;
+      SwitchFlags(a->data().toInt(), &position).SetOn(position, a->isChecked());
+    }
   }
 }
 
@@ -267,7 +273,8 @@ void CardOutputMenu::Popup() {
 }
 
 QAction* CardOutputMenu::KindAction(int kind) {
-  std::vector<QMenu*> menus = {menu()};
+  menu();
+  std::vector<QMenu*> menus = columns_;
   while (!menus.empty()) {
     QMenu* m = menus.back();
     menus.pop_back();

@@ -24,8 +24,13 @@ class CardOutputMenu : public QObject {
  public:
   CardOutputMenu(QWidget* window, RaceCard& card);
 
-  // The pop-up with its items (made on first use).
+  // The pop-up with its items (made on first use), and its three columns
+  // (text, screen images, horse data), which hold the items.
   QMenu* menu();
+  const std::vector<QMenu*>& columns() {
+    menu();
+    return columns_;
+  }
   RaceCard& card() const { return card_; }
   // "仮想出馬表形式出力(&V)".
   QAction* virtualCardAction() const { return mmOutVden_; }
@@ -43,6 +48,7 @@ class CardOutputMenu : public QObject {
   QWidget* window_;
   RaceCard& card_;
   QMenu* pmTextOut_;
+  std::vector<QMenu*> columns_;  // the pop-up's three columns
   bool built_ = false;
   QAction* mmOutVden_;
   QAction* pastLimit_ = nullptr;  // "　[設定] 過去走数の変更 ..."

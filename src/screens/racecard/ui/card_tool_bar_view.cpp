@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
+#include <vector>
 
 #include "app/bet_log.h"
 #include "app/open_screens.h"
@@ -17,6 +18,7 @@
 #include "foundation/race_keys.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/style_sheet.h"
 #include "screens/racecard/card_links.h"
@@ -197,23 +199,27 @@ void CardToolBarView::BuildButtons(const Adopted& adopted) {
 void CardToolBarView::BuildSettingsMenu() {
   if (settingsBuilt_) return;
   settingsBuilt_ = true;
+  // The position items in two columns, the second from "外部ファイル".
+  std::vector<MenuColumnItem> positions;
   for (int p : ToolBarOrder()) {
-    QAction* a = pmSetToolBtnItems_->addAction(ToQString(ToolBarItemCaption(p)));
-    a->setCheckable(true);
-    a->setData(p);
-    a->setEnabled(!ToolBarPositionFixed(p));
-    positionItems_[static_cast<size_t>(p)] = a;
-    connect(a, &QAction::triggered, this, [this, p](bool on) {
-      std::string& flags = card_.layout.toolButtons;
-      if (flags.size() < static_cast<size_t>(kToolBarPositionCount)) flags.resize(kToolBarPositionCount, '0');
-      flags[static_cast<size_t>(p)] = on ? '1' : '0';
-      card_.layout.toolButtonsChanged = true;
-      LayoutToolBar();
-      QTimer::singleShot(0, this, [this] {
-        if (isVisible()) PopupSettings();
-      });
-    });
+    MenuColumnItem item;
+    item.caption = ToQString(ToolBarItemCaption(p));
+    item.tag = p;
+    item.newColumn = p == kExtraDataPosition;
+    item.checkable = true;
+    item.enabled = !ToolBarPositionFixed(p);
+    positions.push_back(item);
   }
+  AddMenuColumns(pmSetToolBtnItems_, QStringLiteral("pmToolBtnItem"), positions, [this](int p) {
+    std::string& flags = card_.layout.toolButtons;
+    if (flags.size() < static_cast<size_t>(kToolBarPositionCount)) flags.resize(kToolBarPositionCount, '0');
+    flags[static_cast<size_t>(p)] = MenuColumnChecked(pmSetToolBtnItems_, p) ? '1' : '0';
+    card_.layout.toolButtonsChanged = true;
+    LayoutToolBar();
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible()) PopupSettings();
+    });
+  });
   pmSetToolBtnItems_->addSeparator();
   QMenu* sizes = pmSetToolBtnItems_->addMenu(Q(u8"ボタン幅サイズ指定"));
   auto* group = new QActionGroup(this);
@@ -245,7 +251,7 @@ void CardToolBarView::BuildSettingsMenu() {
 
 void CardToolBarView::PrepareSettingsMenu() {
   if (!settingsBuilt_) return;  // made and prepared as it opens
-  for (int p = 0; p < kToolBarPositionCount; ++p) positionItems_[static_cast<size_t>(p)]->setChecked(Flag(p));
+  for (int p = 0; p < kToolBarPositionCount; ++p) SetMenuColumnChecked(pmSetToolBtnItems_, p, Flag(p));
   const int s = Size();
   for (QAction* a : sizeItems_) a->setChecked(a->data().toInt() == s);
 }

@@ -90,7 +90,6 @@ class CardToolBarView : public QWidget {
   QMenu* pmSetToolBtnItems_ = nullptr;
   QMenu* pmPDFMenus_ = nullptr;
   bool settingsBuilt_ = false;
-  std::array<QAction*, 24> positionItems_{};
   std::array<QAction*, 4> sizeItems_{};
   int otherRaces_ = 0;
   int scalePercent_ = 100;

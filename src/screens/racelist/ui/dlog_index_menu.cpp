@@ -14,6 +14,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
+#include "userdata/ui/ext_index_menu_items.h"
 #include "foundation/ui/simple_input_dialogs.h"
 #include "screens/racelist/sum_engine.h"
 #include "screens/racelist/ui/dlog_jikei_menu.h"
@@ -94,19 +95,7 @@ void DlogIndexMenu::mmLoadExtIndexClick() {
     guide->setText(ToQString(built.guide));
   }
   if (at < 0) return;
-  for (const ExtIndexMenuItem& item : built.items) {
-    const QList<QAction*> actions = menu_->actions();
-    auto* a = new QAction(ToQString(item.caption), menu_);
-    a->setObjectName(QStringLiteral("mmLoadIndex_%1").arg(item.tag));
-    a->setToolTip(ToQString(item.hint));
-    a->setData(item.tag);
-    // Qt menus wrap into columns by the screen's height; the break is kept
-    // on the item for styles that honour it.
-    a->setProperty("menuColumnBreak", item.newColumn);
-    QObject::connect(a, &QAction::triggered, menu_, [this, tag = item.tag] { mmLoadIndexClick(tag); });
-    menu_->insertAction(actions.value(at), a);
-    ++at;
-  }
+  InsertExtIndexItems(menu_, at, built.items, [this](int tag) { mmLoadIndexClick(tag); });
 }
 
 void DlogIndexMenu::mmLoadIndexClick(int tag) { LoadExtIndex(tag); }

@@ -8,9 +8,12 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QToolButton>
+#include <algorithm>
+#include <vector>
 
 #include "app/tvlm.h"
 #include "foundation/input_dialogs.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/dlog_settings.h"
 #include "screens/racelist/sum_columns.h"
@@ -36,12 +39,20 @@ QWidget* DlogSumView::BuildSubCond() {
   subCondMenu_->setObjectName(QStringLiteral("pmSubCond"));
   subCondMenu_->setToolTipsVisible(true);
   auto* choices = new QActionGroup(subCondMenu_);
+  int columns = 1;
+  for (const SubCondMenuEntry& e : SubCondMenu()) columns += e.what == SubCondMenuEntry::kColumn ? 1 : 0;
+  const std::vector<QMenu*> column = AddActionColumns(subCondMenu_, QStringLiteral("pmSubCondColumn"), columns);
+  size_t c = 0;
   for (const SubCondMenuEntry& e : SubCondMenu()) {
-    if (e.what != SubCondMenuEntry::kItem) {
-      subCondMenu_->addSeparator();  // Qt lays long menus out in columns itself
+    if (e.what == SubCondMenuEntry::kColumn) {
+      c = std::min(c + 1, column.size() - 1);
       continue;
     }
-    QAction* a = subCondMenu_->addAction(ToQString(e.caption));
+    if (e.what == SubCondMenuEntry::kSeparator) {
+      column[c]->addSeparator();
+      continue;
+    }
+    QAction* a = column[c]->addAction(ToQString(e.caption));
     a->setObjectName(QStringLiteral("pmSelSubCond%1").arg(e.code));
     if (!e.hint.empty()) a->setToolTip(ToQString(e.hint));
     a->setCheckable(true);
@@ -59,7 +70,7 @@ QWidget* DlogSumView::BuildSubCond() {
 }
 
 void DlogSumView::spbSelSubCondClick() {
-  for (QAction* a : subCondMenu_->actions()) {
+  for (QAction* a : subCondMenu_->findChildren<QAction*>()) {
     if (a->isCheckable()) a->setChecked(a->data().toInt() == engine_.filters.subCond);
   }
   subCondMenu_->popup(subCond_->mapToGlobal(QPoint(subCond_->width(), subCond_->height())));

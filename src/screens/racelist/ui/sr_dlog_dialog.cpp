@@ -9,14 +9,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QScrollArea>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "app/ui/help_key.h"
 #include "foundation/screen_scale.h"
@@ -136,14 +134,6 @@ void TfmSrDlog::ShowHorsePage() {
   RefreshIndexView();
 }
 
-QPushButton* TfmSrDlog::NotBuiltButton(QWidget* parent, const char* name, const char8_t* text) {
-  QPushButton* b = CondButton(parent, name, text);
-  connect(b, &QPushButton::clicked, this, [] {
-    Vlm().messenger().Show(ScreenRegistry::NotBuiltText(u8"検索条件の入力"), MessageKind::kInformation);
-  });
-  return b;
-}
-
 QLabel* TfmSrDlog::Caption(QWidget* parent, const char* name, const char8_t* text, SrItem item) {
   auto* l = new QLabel(Q(text), parent);
   l->setObjectName(QString::fromLatin1(name));
@@ -177,7 +167,7 @@ QWidget* TfmSrDlog::AddRange(QWidget* parent, const char* name, const char8_t* t
   bind.value->setFrameShape(QFrame::StyledPanel);
   h->addWidget(bind.caption);
   h->addWidget(bind.value, 1);
-  h->addWidget(NotBuiltButton(row, (std::string(name) + "Input").c_str(), u8"入力"));
+  h->addWidget(CondButton(row, (std::string(name) + "Input").c_str(), u8"入力"));
   if (all && bind.all) {
     QPushButton* b = CondButton(row, (std::string(name) + "All").c_str(), u8"全");
     const auto reset = bind.all;

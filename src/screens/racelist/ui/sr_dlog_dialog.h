@@ -140,7 +140,6 @@ class TfmSrDlog : public QDialog {
   QSpinBox* AddSpin(QWidget* parent, const char* name, int low, int high, SpinBind bind);
   QCheckBox* AddCheck(QWidget* parent, const char* name, const char8_t* text, CheckBind bind);
   QComboBox* AddCombo(QWidget* parent, const char* name, std::initializer_list<const char8_t*> items, ComboBind bind);
-  QPushButton* NotBuiltButton(QWidget* parent, const char* name, const char8_t* text);
   void Changed();
   void ColourCaption(QWidget* w, CondColour c);
   void LoadHistories();

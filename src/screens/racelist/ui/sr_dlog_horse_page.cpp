@@ -55,7 +55,7 @@ void TfmSrDlog::BuildHorsePage(QWidget* page) {
     (*box)->setEditable(true);
     connect(*box, &QComboBox::editTextChanged, this, [this] { RefreshCondView(); });
     grid->addWidget(*box, row, 1);
-    *ref = NotBuiltButton(page, (std::string(prefix) + "Ref").c_str(), u8"参照");
+    *ref = HorsePageButton(page, (std::string(prefix) + "Ref").c_str(), u8"参照");
     grid->addWidget(*ref, row, 2);
     auto* areas = new QHBoxLayout;
     int bit = 1;
@@ -232,7 +232,7 @@ void TfmSrDlog::BuildHorsePage(QWidget* page) {
   index->addWidget(AddCheck(page, "ckbUseIndex", u8"外部指数を使う", {nullptr, GetBool(&TSrDlog::UseIndex), PutBool(&TSrDlog::UseIndex), SrItem::kCount}));
   index->addWidget(AddCombo(page, "cbxExtIndex", {u8"マイニング", u8"対戦型マイニング"},
                             {nullptr, GetInt(&TSrDlog::ExtIndex), PutInt(&TSrDlog::ExtIndex), SrItem::kCount}));
-  index->addWidget(NotBuiltButton(page, "spbExtIndexNo", u8"番号で選択"));
+  index->addWidget(HorsePageButton(page, "spbExtIndexNo", u8"番号で選択"));
   lower->addLayout(index);
   lower->addStretch(1);
   top->addLayout(lower);

@@ -20,6 +20,7 @@
 #include "app/tvlm.h"
 #include "foundation/text_trim.h"
 #include "foundation/ui/file_drops.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/sr_dlog_inputs.h"
 #include "screens/racelist/sr_dlog_ranges.h"
@@ -73,8 +74,8 @@ class SrDlogInputs : public QObject {
   QPushButton* button(const std::string& name) const { return child<QPushButton>(QString::fromLatin1(name.c_str())); }
   QComboBox* box(int kind) const { return child<QComboBox>(kind == 0 ? QStringLiteral("cbxKishu") : QStringLiteral("cbxChokyo")); }
 
-  // Drops the "not built yet" (or any earlier) handler of a button of the
-  // dialog and gives it `action`.
+  // Gives a button of the dialog `action` in place of the dialog's own
+  // handler (a range's "全" resets its pair there; here the table's pair).
   template <class F>
   void Rewire(QAbstractButton* b, F action) {
     if (b == nullptr) return;
@@ -164,15 +165,17 @@ class SrDlogInputs : public QObject {
     if (b == nullptr || edit == nullptr) return;
     auto* menu = new QMenu(d_);
     menu->setObjectName(QStringLiteral("pmJvTC"));
+    // The dirt and jump codes stand in a second column.
+    std::vector<MenuColumnItem> items;
     for (const TrackCodeItem& item : TrackCodeMenu()) {
-      if (item.code < 0) {
-        menu->addSeparator();
-        continue;
-      }
-      QAction* a = menu->addAction(Q(item.text));
-      const int code = item.code;
-      connect(a, &QAction::triggered, this, [edit, code] { edit->setText(ToQString(TrackCodeText(code))); });
+      MenuColumnItem column;
+      column.separator = item.code < 0;
+      if (!column.separator) column.caption = Q(item.text);
+      column.tag = item.code;
+      column.newColumn = item.breakColumn;
+      items.push_back(column);
     }
+    AddMenuColumns(menu, QStringLiteral("pmJvTC"), items, [edit](int code) { edit->setText(ToQString(TrackCodeText(code))); });
     Rewire(b, [menu, edit] { menu->popup(edit->mapToGlobal(QPoint(0, edit->height()))); });
   }
 

@@ -11,9 +11,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "app/ui/help_key.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/sr_dlog_choices.h"
 #include "screens/racelist/ui/sr_dlog_binds.h"
@@ -118,7 +120,7 @@ void TfmSrDlog::BuildRacePage(QWidget* page) {
   jvtc_->setMaxLength(2);
   jvtc_->setMaximumWidth(40);
   course->addWidget(jvtc_);
-  course->addWidget(NotBuiltButton(page, "spbJvTC", u8"▼"));
+  course->addWidget(RacePageButton(page, "spbJvTC", u8"▼"));
   course->addWidget(Caption(page, "lbCourseG", u8"コースグループ", SrItem::kCourseG));
   courseG_ = new QComboBox(page);
   courseG_->setObjectName(QStringLiteral("cbxCourseG"));
@@ -168,15 +170,19 @@ void TfmSrDlog::BuildRacePage(QWidget* page) {
   bar->addStretch(1);
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("pmG1Preset"));
+  // Two columns: the older horses' races, then the classics and the young.
+  std::vector<MenuColumnItem> presets;
+  int column = 0;
   for (const G1PresetEntry& e : G1PresetMenu()) {
-    if (e.name == nullptr) {
-      menu->addSeparator();
-      continue;
-    }
-    QAction* a = menu->addAction(Q(e.name));
-    const int tag = e.tag;
-    connect(a, &QAction::triggered, this, [this, tag] { PresetClick(tag); });
+    MenuColumnItem item;
+    item.separator = e.name == nullptr;
+    if (!item.separator) item.caption = Q(e.name);
+    item.tag = e.tag;
+    item.newColumn = e.column != column;
+    column = e.column;
+    presets.push_back(item);
   }
+  AddMenuColumns(menu, QStringLiteral("pmG1Preset"), presets, [this](int tag) { PresetClick(tag); });
   connect(preset, &QPushButton::clicked, this, [preset, menu] { menu->popup(preset->mapToGlobal(QPoint(preset->width(), 0))); });
   connect(clear, &QPushButton::clicked, this, &TfmSrDlog::ClearRaceClick);
   connect(recall, &QPushButton::clicked, this, &TfmSrDlog::RecallClick);
@@ -274,7 +280,7 @@ void TfmSrDlog::BuildBasicPanel(QWidget* body) {
   commWord_->setAutoFillBackground(true);
   captions_.push_back({commWord_, SrItem::kRCommWord, true});
   word->addWidget(commWord_);
-  word->addWidget(NotBuiltButton(body, "spbRCommWord", u8"入力"));
+  word->addWidget(RacePageButton(body, "spbRCommWord", u8"入力"));
   l->addLayout(word);
   l->addStretch(1);
 }
@@ -429,7 +435,7 @@ void TfmSrDlog::BuildIndexPanel(QWidget* body) {
   auto* choose = new QHBoxLayout;
   choose->addWidget(AddCombo(body, "cbxExtIndex2", {u8"マイニング", u8"対戦型マイニング"},
                              {nullptr, GetInt(&TSrDlog::ExtIndex), PutInt(&TSrDlog::ExtIndex), SrItem::kCount}));
-  choose->addWidget(NotBuiltButton(body, "spbExtIndexNo2", u8"番号で選択"));
+  choose->addWidget(RacePageButton(body, "spbExtIndexNo2", u8"番号で選択"));
   l->addLayout(choose);
   // The labels follow the chosen index's value type; "全" gives a row its
   // neutral pair.

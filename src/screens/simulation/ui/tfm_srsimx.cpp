@@ -162,7 +162,8 @@ QMenu* TfmSRSIMX::StyleMenu() {
   WidgetsToControls();
   const int tick = SimxStyleMenuTick(session_.Controls);
   bool ticked = false;
-  for (QAction* a : styleMenu_->actions()) {
+  for (QAction* a : styleMenu_->findChildren<QAction*>()) {
+    if (!a->isCheckable()) continue;
     const bool on = !ticked && a->data().toInt() == tick;
     a->setChecked(on);
     ticked = ticked || on;

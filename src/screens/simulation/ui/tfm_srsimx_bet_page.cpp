@@ -17,11 +17,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "app/menu_models.h"
 #include "app/ui/shared_menus.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_color.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/sr_dlog_choices.h"
 #include "screens/simulation/ui/tfm_srsimx.h"
@@ -97,11 +99,14 @@ void TfmSRSIMX::BuildBetPage(QWidget* page) {
   QPushButton* menuButton = Button(page, "spbStyleMenu", Q(u8"一覧選択▼"));
   styleMenu_ = new QMenu(this);
   styleMenu_->setObjectName(QStringLiteral("pmStyle"));
-  QMenu* column = styleMenu_;
+  // The bet types in their columns (the quinella and the trio start one).
+  int columns = 1;
+  for (const SimxStyleMenuItem& item : SimxStyleMenu()) columns += item.breakColumn ? 1 : 0;
+  const std::vector<QMenu*> columnMenus = AddActionColumns(styleMenu_, QStringLiteral("pmStyleColumn"), columns);
+  size_t c = 0;
   for (const SimxStyleMenuItem& item : SimxStyleMenu()) {
-    // Qt menus have no columns: a column break starts a sub-menu's worth of
-    // items after a separator.
-    if (item.breakColumn) column->addSeparator();
+    if (item.breakColumn && c + 1 < columnMenus.size()) ++c;
+    QMenu* column = columnMenus[c];
     if (item.tag < 0) {
       column->addSeparator();
       continue;

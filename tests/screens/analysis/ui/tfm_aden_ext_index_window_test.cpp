@@ -110,5 +110,33 @@ TEST_F(TfmAdenExtIndexWindowTest, AnIndexFileReadIntoSlotTwoShowsItsTitleAndRank
   test::Settle(p_.window());
 }
 
+// Sixty definitions: plain titles in three columns, the 30th and the 60th
+// entry starting the second and the third; a second opening rebuilds them.
+TEST_F(TfmAdenExtIndexWindowTest, SixtyDefinitionsStandInThreeColumns) {
+  TfmAden* w = OpenAnalysis();
+  ASSERT_NE(w, nullptr);
+  Marks().ExtIndexList.clear();
+  for (int i = 1; i <= 60; ++i) Marks().ExtIndexList.push_back(StrFormat("IX%d,%%FD/EXT/ix%d.txt,0,0,1,0,0", i, i));
+  auto* menu = w->findChild<QMenu*>(QStringLiteral("pmLoadExtIndex1"));
+  ASSERT_NE(menu, nullptr);
+  for (int opening = 0; opening < 2; ++opening) {
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Slot 1: tag = line × 10.
+    struct Entry {
+      int line, column;
+    };
+    for (const Entry& e : {Entry{0, 0}, Entry{28, 0}, Entry{29, 1}, Entry{58, 1}, Entry{59, 2}}) {
+      const QList<QAction*> found = menu->findChildren<QAction*>(QStringLiteral("mmLoadIndex_%1").arg(e.line * 10));
+      ASSERT_EQ(found.size(), 1) << e.line;
+      EXPECT_EQ(found[0]->text(), QStringLiteral("IX%1").arg(e.line + 1)) << e.line;
+      auto* column = qobject_cast<QMenu*>(found[0]->parent());
+      ASSERT_NE(column, nullptr) << e.line;
+      EXPECT_EQ(column->objectName(), QStringLiteral("mmLoadIndexColumn%1").arg(e.column)) << e.line;
+    }
+  }
+  Marks().ExtIndexList.clear();
+}
+
 }  // namespace
 }  // namespace zelq

@@ -91,6 +91,21 @@ TEST_F(TfmAdenOutputsTest, F8OffersTheOutputsAndTheWholeListGoesToTheChosenFile)
   QMenu* outputs = w->findChild<QMenu*>(QStringLiteral("pmTextOuts"));
   ASSERT_NE(outputs, nullptr);
   EXPECT_EQ(QApplication::activePopupWidget(), outputs);
+  // Three columns: text, HTML and CSV, each starting with its heading.
+  struct Column {
+    const char* first;
+    QString heading;
+  };
+  const Column columns[] = {{"pmTextOut2", Q(u8"整形テキスト")}, {"pmTextOut102", QStringLiteral("HTML")},
+                            {"mnCsvOut", QStringLiteral("CSV")}};
+  for (int i = 0; i < 3; ++i) {
+    auto* column = outputs->findChild<QMenu*>(QStringLiteral("pmTextOutsColumn%1").arg(i));
+    ASSERT_NE(column, nullptr) << i;
+    EXPECT_TRUE(column->isVisible()) << i;
+    ASSERT_GE(column->actions().size(), 2) << i;
+    EXPECT_EQ(column->actions()[0]->text(), columns[i].heading) << i;
+    EXPECT_EQ(column->actions()[1]->objectName(), QString::fromLatin1(columns[i].first)) << i;
+  }
   outputs->close();
   const std::filesystem::path file = p_.dir().path() / "aden-image.html";
   test::AnswerModal<FileChooserDialog>([file](FileChooserDialog* d) {

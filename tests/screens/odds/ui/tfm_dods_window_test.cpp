@@ -4,6 +4,8 @@
 // another race, raised again instead of opened twice, closed with Escape.
 #include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/horse/ui/tfm_duma.h"
+#include "screens/odds/odds_tabs.h"
+#include "screens/odds/odds_time_series.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/people/ui/tfm_kcdata.h"
 
@@ -121,6 +123,22 @@ TEST_F(TfmDodsWindowTest, OpensFromTheCardShowsTheStoredOddsAndFollowsTheCard) {
   EXPECT_EQ(screen.CurrentView, 0);
   Press(grid, Qt::Key_Space);
   EXPECT_EQ(screen.CurrentView, 1);
+  // "画面選": the views in columns of ten, the shown one checked.
+  QMenu* contents = w->contentsMenu();
+  emit contents->aboutToShow();
+  const std::vector<OddsTabEntry> order = ParseTabsOrder(screen.Tabs.tabsOrder);
+  ASSERT_EQ(order.size(), 35u);
+  for (int c = 0; c < 4; ++c) {
+    auto* column = contents->findChild<QMenu*>(QStringLiteral("pmContentsColumn%1").arg(c));
+    ASSERT_NE(column, nullptr) << c;
+    EXPECT_EQ(column->actions().size(), c < 3 ? 10 : 5) << c;
+    EXPECT_EQ(column->actions().first()->objectName(), QStringLiteral("pmView%1").arg(order[static_cast<size_t>(c * 10)].view)) << c;
+  }
+  EXPECT_EQ(contents->findChild<QMenu*>(QStringLiteral("pmContentsColumn4")), nullptr);
+  EXPECT_TRUE(contents->findChild<QAction*>(QStringLiteral("pmView1"))->isChecked());
+  contents->findChild<QAction*>(QStringLiteral("pmView%1").arg(order[25].view))->trigger();
+  EXPECT_EQ(screen.CurrentView, order[25].view);
+  Press(grid, Qt::Key_F2);
 
   // "前のレース": the card and the window move to race 10; no odds there.
   const QString title = w->windowTitle();
@@ -443,6 +461,23 @@ TEST_F(TfmDodsWindowTest, ShowsTheTimeSeriesOfAGeneratedRace) {
   test::Settle(s.window());
   EXPECT_EQ(screen.Odds->TanOdds[1], 122);
   EXPECT_EQ(w->findChild<QPushButton*>("spbUseJikei")->text(), Q(u8"使用中"));
+  // A longer day's times stand in columns: the 17th of twenty starts the
+  // second.
+  {
+    const TimeMenu kept = screen.TimeMenuItems;
+    TimeMenu many;
+    many.found = true;
+    for (int i = 0; i < 20; ++i) many.items.push_back({StrFormat("%2d:%2.2d", 9 + i / 6, i % 6 * 10), 540 + i * 10, i == 16});
+    screen.TimeMenuItems = many;
+    w->findChild<QPushButton*>("spbJikeiTimeMenu")->click();
+    for (auto [item, column] : {std::pair{0, 0}, std::pair{15, 0}, std::pair{16, 1}, std::pair{19, 1}}) {
+      QAction* at = w->findChild<QAction*>(QStringLiteral("pmJikeiTime%1").arg(item));
+      ASSERT_NE(at, nullptr) << item;
+      EXPECT_EQ(at->parent()->objectName(), QStringLiteral("pmJikeiTimeColumn%1").arg(column)) << item;
+    }
+    if (QWidget* open = QApplication::activePopupWidget()) open->close();
+    screen.TimeMenuItems = kept;
+  }
 
   // F8's "単勝時系列オッズHTML形式(縦・画面内容)": the vertical win view as a page.
   const std::filesystem::path page = dir_.path() / "series.html";

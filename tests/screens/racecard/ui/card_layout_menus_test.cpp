@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QToolButton>
 #include <QWidget>
 
 #include "app/tvlm.h"
@@ -14,6 +15,7 @@
 #include "register_screens.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/file_chooser_dialog.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/card_columns.h"
 #include "screens/racecard/card_layout_settings.h"
@@ -57,11 +59,20 @@ TEST_F(CardLayoutMenusTest, TheTabBarFollowsTheLayout) {
   // temporary tab.
   QMenu* contents = menus->contentsMenu();
   emit contents->aboutToShow();
-  const QList<QAction*> items = contents->actions();
-  ASSERT_EQ(items.size(), 43 + 3);
-  EXPECT_EQ(items[13]->text(), Q(u8"(前走KOLコメント)"));
-  EXPECT_TRUE(items[3]->isChecked());
-  items[13]->trigger();
+  // The kinds run in columns of ten in layout order (kind 17 fifth, so
+  // kind 9 starts the second column); the two commands follow a line.
+  ASSERT_EQ(contents->actions().size(), 1 + 3);
+  EXPECT_EQ(MenuColumnOf(contents, 0), 0);
+  EXPECT_EQ(MenuColumnOf(contents, 8), 0);
+  EXPECT_EQ(MenuColumnOf(contents, 9), 1);
+  EXPECT_EQ(MenuColumnOf(contents, 20), 2);
+  EXPECT_EQ(MenuColumnOf(contents, 40), 4);
+  QToolButton* kol = MenuColumnButton(contents, 12);
+  ASSERT_NE(kol, nullptr);
+  EXPECT_TRUE(kol->text().endsWith(Q(u8"(前走KOLコメント)")));
+  EXPECT_TRUE(MenuColumnChecked(contents, 3));
+  EXPECT_FALSE(MenuColumnChecked(contents, 12));
+  kol->click();
   ASSERT_EQ(tabs_->count(), 21);
   EXPECT_EQ(tabs_->tabText(20), Q(u8"(前Kｺﾒ)"));
   EXPECT_EQ(tabs_->currentIndex(), 20);
@@ -110,8 +121,14 @@ TEST_F(CardLayoutMenusTest, TheOutputMenuEnablesTheBuiltKindsAndStoresItsSwitche
     EXPECT_TRUE(out->KindAction(kind)->isEnabled()) << kind;
   }
   EXPECT_FALSE(out->KindAction(99)->isVisible());
+  // Three columns, each headed by its title.
+  ASSERT_EQ(out->columns().size(), 3u);
+  EXPECT_EQ(out->columns()[0]->actions()[0]->text(), Q(u8"<< テキスト形式出力選択メニュー >>"));
+  EXPECT_EQ(out->columns()[1]->actions()[0]->text(), Q(u8"<< 出馬表・画面イメージ出力選択メニュー >>"));
+  EXPECT_EQ(out->columns()[2]->actions()[0]->text(), Q(u8"<< 馬データ画面・一括出力選択メニュー >>"));
+  EXPECT_FALSE(out->columns()[2]->actions()[0]->isEnabled());
   QAction* onlyMark1 = nullptr;
-  for (QAction* a : out->menu()->actions()) {
+  for (QAction* a : out->columns()[0]->actions()) {
     if (a->text() == Q(u8"　[設定]　馬印1のみ出力する")) onlyMark1 = a;
   }
   ASSERT_NE(onlyMark1, nullptr);
@@ -128,8 +145,10 @@ TEST_F(CardLayoutMenusTest, TheHorseDataSwitchesStoreTheirFlags) {
   emit out->menu()->aboutToShow();
   auto find = [&](const char8_t* caption, int nth) {
     int seen = 0;
-    for (QAction* a : out->menu()->actions()) {
-      if (a->text() == Q(caption) && seen++ == nth) return a;
+    for (QMenu* column : out->columns()) {
+      for (QAction* a : column->actions()) {
+        if (a->text() == Q(caption) && seen++ == nth) return a;
+      }
     }
     return static_cast<QAction*>(nullptr);
   };

@@ -26,6 +26,7 @@
 #include "app/ui/main_window.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/menu_columns.h"
 #include "register_screens.h"
 #include "screens/odds/ui/tfm_dods.h"
 #include "screens/racecard/card_tool_bar.h"
@@ -124,9 +125,16 @@ TEST_F(CardToolBarWindowTest, TheBarFlowsIntoRowsAtTwoWidthsAndItsButtonsAct) {
   // The settings pop-up: "外部ファイル" shown, then the old arrangement
   // in the small size, then the defaults again.
   QMenu* menu = bar->settingsMenu();
-  for (QAction* a : menu->actions()) {
-    if (a->data().toInt() == 15 && a->isCheckable()) a->trigger();
-  }
+  // The positions stand in two columns, the second from "外部ファイル".
+  EXPECT_EQ(MenuColumnOf(menu, ToolBarOrder()[0]), 0);
+  EXPECT_EQ(MenuColumnOf(menu, 13), 0);
+  EXPECT_EQ(MenuColumnOf(menu, 15), 1);
+  EXPECT_EQ(MenuColumnOf(menu, ToolBarOrder().back()), 1);
+  emit menu->aboutToShow();
+  EXPECT_FALSE(MenuColumnChecked(menu, 15));
+  EXPECT_TRUE(MenuColumnChecked(menu, 13));
+  MenuColumnButton(menu, 15)->click();
+  EXPECT_TRUE(MenuColumnChecked(menu, 15));
   EXPECT_FALSE(bar->button(15)->isHidden());
   EXPECT_EQ(w->card().layout.toolButtons[15], '1');
   QAction* old = menu->findChild<QAction*>("pmToolBtnOld");

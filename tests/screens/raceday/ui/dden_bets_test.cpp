@@ -32,6 +32,7 @@
 #include "bets/ui/fo_read_dialog.h"
 #include "bets/ui/tfm_ent_focus.h"
 #include "bets/voting/ui/tfm_ipbl2.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/clipboard.h"
 #include "foundation/cp932.h"
 #include "foundation/sjis_literal.h"
@@ -172,6 +173,8 @@ TEST_F(DdenBetsTest, FileMenuBetItems) {
   // batch list; its OK adds them to the bet memos after the question.
   CopyToClipboard(SJ(u8"東京11R 単勝 3 1000円\r\n東京11R 馬連 3-1 500円\r\n東京11R 馬連 1-2 200円\r\n"
                       u8"福島1R 単勝 1 100円\r\n"));
+  const std::string areaCount(Bets().WindowFlag.Slice(pmem_flag::kAreaCount, 2));
+  Bets().WindowFlag.SetSlice(pmem_flag::kAreaCount, "12");
   int rows = -1, left = -1;
   QString first, sum;
   QColor marked;
@@ -186,11 +189,25 @@ TEST_F(DdenBetsTest, FileMenuBetItems) {
     Press(d->grid(), Qt::Key_Delete, Qt::ShiftModifier);
     left = d->grid()->rowCount();
     sum = d->sum1()->text();
+    // "全買い目のエリアの変更": twelve areas in columns of eight; "C" sets
+    // every line.
+    d->BuildGridMenu();
+    auto* areas = d->findChild<QMenu*>(QStringLiteral("mmChangeAreaS"));
+    EXPECT_NE(areas, nullptr);
+    if (areas != nullptr && MenuColumnButton(areas, 2) != nullptr) {
+      EXPECT_EQ(MenuColumnOf(areas, 7), 0);
+      EXPECT_EQ(MenuColumnOf(areas, 8), 1);
+      EXPECT_EQ(MenuColumnOf(areas, 11), 1);
+      MenuColumnButton(areas, 2)->click();
+      for (const TFoRead& line : d->list().Lines()) EXPECT_EQ(line.Ticket.Area, 2);
+      MenuColumnButton(areas, 0)->click();
+    }
     d->okButton()->click();
   });
   messenger_.Script(Answer::kYes);
   w->findChild<QAction*>(QStringLiteral("mmReadClipFocus"))->trigger();
   test::Settle(s.window());
+  Bets().WindowFlag.SetSlice(pmem_flag::kAreaCount, areaCount);
   EXPECT_EQ(rows, 3);
   EXPECT_EQ(left, 2);
   EXPECT_EQ(marked, QColor(Qt::red));

@@ -210,6 +210,21 @@ TEST_F(DlogSumWindowTest, TheCardsSameCourseJockeysShowTheirTallyOfTheStore) {
   EXPECT_EQ(std::stoll(SumGroupCell(view->gridData(), runsColumn, 1, false).text), e.groups[0].Runs());
   view->tabs()->setCurrentIndex(0);
 
+  // The sub-condition menu stands in four columns, each a menu of its own;
+  // an item of the second narrows the tally.
+  QMenu* sub = view->subCondMenu();
+  for (auto [column, first] : {std::pair{0, 0}, std::pair{1, 11}, std::pair{2, 61}, std::pair{3, 0}}) {
+    auto* m = sub->findChild<QMenu*>(QStringLiteral("pmSubCondColumn%1").arg(column));
+    ASSERT_NE(m, nullptr) << column;
+    ASSERT_FALSE(m->actions().isEmpty()) << column;
+    EXPECT_EQ(m->actions().first()->data().toInt(), first) << column;
+  }
+  sub->findChild<QMenu*>(QStringLiteral("pmSubCondColumn1"))
+      ->findChild<QAction*>(QStringLiteral("pmSelSubCond12"))
+      ->trigger();
+  EXPECT_EQ(view->engine().filters.subCond, 12);
+  view->pmSelSubCondClick(0);
+
   // A group's name may be dragged out as text, unless the drag selects
   // cells ("ドラッグは範囲選択を優先する", on by default); other columns are not.
   QAction* dragSelects = w->findChild<QAction*>(QStringLiteral("mmUseDragRangeSel"));

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QToolButton>
 #include <QUrl>
 
 #include <filesystem>
@@ -43,6 +44,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/people/ui/tfm_kcsel.h"
 #include "screens/racelist/ui/dlog_s1_dialog.h"
@@ -312,16 +314,73 @@ TEST_F(SrDlogInputsWindowTest, ANumberChoosesTheIndexItemOfBothBoxes) {
   Marks().ExtIndexList.clear();
 }
 
+// Every input of both pages opens its own dialog (cancelled here) and
+// leaves the record as it was; none answers with a message.
+TEST_F(SrDlogInputsWindowTest, EveryInputButtonOpensItsInput) {
+  TfmSrDlog d(Reset(), 4, &p_->window());
+  d.show();
+  d.session().Cond.UseIndex = true;
+  d.CondToControls();
+  const TSrDlog before = d.session().Cond;
+  const size_t said = Said().size();
+  std::vector<QPushButton*> inputs;
+  for (QPushButton* b : d.findChildren<QPushButton*>()) {
+    const QString name = b->objectName();
+    if (name.endsWith(QStringLiteral("Input")) || name.endsWith(QStringLiteral("Ref")) ||
+        name.startsWith(QStringLiteral("spbExtIndexNo")) || name == QStringLiteral("spbRCommWord")) {
+      inputs.push_back(b);
+    }
+  }
+  ASSERT_GE(inputs.size(), 40u);
+  for (QPushButton* b : inputs) {
+    ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    bool opened = false;
+    test::AnswerModal<QDialog>([&opened](QDialog* box) {
+      opened = true;
+      box->reject();
+    });
+    b->click();
+    EXPECT_TRUE(opened) << b->objectName().toStdString();
+  }
+  EXPECT_EQ(Said().size(), said);
+  EXPECT_EQ(d.session().Cond, before);
+}
+
+// "&G1プリセット": the classics and the young horses' races start the
+// second column; an entry sets its race's conditions.
+TEST_F(SrDlogInputsWindowTest, ThePresetMenuStandsInTwoColumns) {
+  TfmSrDlog d(Reset(), 4, &p_->window());
+  d.show();
+  d.button("spbG1Preset")->click();
+  auto* menu = d.findChild<QMenu*>(QStringLiteral("pmG1Preset"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(MenuColumnOf(menu, 0), 0);
+  EXPECT_EQ(MenuColumnOf(menu, 12), 0);
+  EXPECT_EQ(MenuColumnOf(menu, 13), 1);
+  EXPECT_EQ(MenuColumnOf(menu, 23), 1);
+  EXPECT_EQ(MenuColumnButton(menu, 13)->text(), Q(u8"皐月賞"));
+  MenuColumnButton(menu, 14)->click();  // ダービー
+  EXPECT_FALSE(menu->isVisible());
+  EXPECT_EQ(d.session().Cond.KyoriLow, 2400);
+  EXPECT_EQ(d.session().Cond.KyoriHigh, 2400);
+}
+
 TEST_F(SrDlogInputsWindowTest, TrackCodesAndCommentWords) {
   TfmSrDlog d(Reset(), 4, &p_->window());
   d.show();
   d.button("spbJvTC")->click();
   auto* menu = d.findChild<QMenu*>(QStringLiteral("pmJvTC"));
   ASSERT_NE(menu, nullptr);
-  for (QAction* a : menu->actions()) {
-    if (a->text() == Q(u8"23 ： 平地　ダート　左回り")) a->trigger();
-  }
-  menu->close();
+  // The dirt codes start the second column; the jump codes follow a line.
+  EXPECT_EQ(MenuColumnOf(menu, 0), 0);
+  EXPECT_EQ(MenuColumnOf(menu, 22), 0);
+  EXPECT_EQ(MenuColumnOf(menu, 23), 1);
+  EXPECT_EQ(MenuColumnOf(menu, 59), 1);
+  QToolButton* dirt = MenuColumnButton(menu, 23);
+  ASSERT_NE(dirt, nullptr);
+  EXPECT_EQ(dirt->text(), Q(u8"23 ： 平地　ダート　左回り"));
+  dirt->click();
+  EXPECT_FALSE(menu->isVisible());
   EXPECT_EQ(Child<QLineEdit>(&d, "edJvTC")->text(), QStringLiteral("23"));
   EXPECT_EQ(d.session().Cond.JvTC, 23);
   // The comment words: options in and out, the trimmed answer shown.

@@ -130,6 +130,14 @@ TEST(TfmSrsimxWindowTest, TheDialogSetsTheRuleThatTheRunBuysWith) {
     QAction* style = menu->findChild<QAction*>(QStringLiteral("pmStyle784"));
     ASSERT_NE(style, nullptr);
     EXPECT_EQ(style->text(), Q(u8"３連単　A→B→C(DE)流し/マルチ"));
+    // Three columns: the quinella and the trio start the second and third.
+    EXPECT_EQ(style->parent()->objectName(), QStringLiteral("pmStyleColumn2"));
+    auto* second = menu->findChild<QMenu*>(QStringLiteral("pmStyleColumn1"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->actions().first()->objectName(), QStringLiteral("pmStyle0"));
+    auto* third = menu->findChild<QMenu*>(QStringLiteral("pmStyleColumn2"));
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->actions().first()->objectName(), QStringLiteral("pmStyle660"));
     style->trigger();
     EXPECT_EQ(d->combo("cbxFoType")->currentIndex(), kSimxTrifecta);
     EXPECT_EQ(d->combo("cbxStyle4")->currentIndex(), 4);

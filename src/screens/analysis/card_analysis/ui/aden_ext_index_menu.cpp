@@ -15,6 +15,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
+#include "userdata/ui/ext_index_menu_items.h"
 #include "screens/analysis/card_analysis/aden_ext_indexes.h"
 #include "screens/analysis/card_analysis/aden_texts.h"
 #include "screens/analysis/card_analysis/ui/tfm_aden.h"
@@ -68,19 +69,7 @@ void TfmAden::FillExtIndexMenu(QMenu* menu, int slot) {
   if (auto* guide = menu->findChild<QAction*>(QStringLiteral("mmExtIndexGuide")))
     guide->setText(ToQString(built.guide));
   if (at < 0) return;
-  for (const ExtIndexMenuItem& item : built.items) {
-    const QList<QAction*> actions = menu->actions();
-    auto* a = new QAction(ToQString(item.caption), menu);
-    a->setObjectName(QStringLiteral("mmLoadIndex_%1").arg(item.tag));
-    a->setToolTip(ToQString(item.hint));
-    a->setData(item.tag);
-    a->setProperty("menuColumnBreak", item.newColumn);
-    const int definition = item.tag / 10;
-    connect(a, &QAction::triggered, this,
-            [this, slot, definition] { LoadExtIndexClick(slot, definition); });
-    menu->insertAction(actions.value(at), a);
-    ++at;
-  }
+  InsertExtIndexItems(menu, at, built.items, [this, slot](int tag) { LoadExtIndexClick(slot, tag / 10); });
 }
 
 AdenWaitText TfmAden::WaitText() {

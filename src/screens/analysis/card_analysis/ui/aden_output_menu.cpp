@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
+#include <vector>
 
 #include "app/tvlm.h"
 #include "foundation/file_chooser.h"
@@ -18,6 +19,7 @@
 #include "foundation/output_files.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
+#include "foundation/ui/menu_columns.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/analysis/card_analysis/aden_check_type_lists.h"
@@ -82,34 +84,39 @@ void TfmAden::BuildOutputMenus(QMenu* file) {
 
   pmTextOuts_ = new QMenu(this);
   pmTextOuts_->setObjectName(QStringLiteral("pmTextOuts"));
-  pmTextOuts_->addSection(Q(u8"整形テキスト"));
+  // Three columns: text, HTML and CSV, the settings below the CSV outputs.
+  const std::vector<QMenu*> columns = AddActionColumns(pmTextOuts_, QStringLiteral("pmTextOutsColumn"), 3);
+  QMenu* text = columns[0];
+  QMenu* html = columns[1];
+  QMenu* csv = columns[2];
+  text->addSection(Q(u8"整形テキスト"));
   for (const AdenListKind& k : kAdenListKinds) {
     const int kind = k.kind;
-    add(pmTextOuts_, nullptr, Q(k.caption), [this, kind] {
+    add(text, nullptr, Q(k.caption), [this, kind] {
       pmTextOutClick(kind);
     })->setObjectName(QStringLiteral("pmTextOut%1").arg(kind));
   }
-  add(pmTextOuts_, "pmTextOutDVO", Q(u8"&V : 仮想馬主複数モード対応"),
+  add(text, "pmTextOutDVO", Q(u8"&V : 仮想馬主複数モード対応"),
       [this] { pmTextOutDVOClick(0); });
-  add(pmTextOuts_, "pmTextOutDVO2", Q(u8"&W : 仮想馬主複数モード対応(結果)"),
+  add(text, "pmTextOutDVO2", Q(u8"&W : 仮想馬主複数モード対応(結果)"),
       [this] { pmTextOutDVOClick(3); });
-  pmTextOuts_->addSection(QStringLiteral("HTML"));
+  html->addSection(QStringLiteral("HTML"));
   for (const AdenListKind& k : kAdenListKinds) {
     const int kind = k.kind + 100;
-    add(pmTextOuts_, nullptr, AdenHtmlCaption(k), [this, kind] {
+    add(html, nullptr, AdenHtmlCaption(k), [this, kind] {
       pmTextOutClick(kind);
     })->setObjectName(QStringLiteral("pmTextOut%1").arg(kind));
   }
-  add(pmTextOuts_, "pmImageOutHtml", Q(u8"&9 : 一覧・★画面イメージHTML形式"),
+  add(html, "pmImageOutHtml", Q(u8"&9 : 一覧・★画面イメージHTML形式"),
       [this] { pmImageOutClick(kAdenImageHtml); });
-  pmTextOuts_->addSection(QStringLiteral("CSV"));
-  add(pmTextOuts_, "mnCsvOut", Q(u8"出馬表分析CSV形式出力"),
+  csv->addSection(QStringLiteral("CSV"));
+  add(csv, "mnCsvOut", Q(u8"出馬表分析CSV形式出力"),
       [this] { AdenCsvOutClick(a_, AdenListOptionsFromSettings()); });
-  add(pmTextOuts_, "mnCsvOut2", Q(u8"出馬表分析CSV形式出力(複数馬主用)"),
+  add(csv, "mnCsvOut2", Q(u8"出馬表分析CSV形式出力(複数馬主用)"),
       [this] { pmTextOutDVOClick(-1); });
-  add(pmTextOuts_, "CSV6", Q(u8"&0 : 一覧・★画面イメージCSV形式出力"),
+  add(csv, "CSV6", Q(u8"&0 : 一覧・★画面イメージCSV形式出力"),
       [this] { pmImageOutClick(kAdenImageCsv); });
-  QMenu* kaime = pmTextOuts_->addMenu(Q(u8"単複買い目"));
+  QMenu* kaime = csv->addMenu(Q(u8"単複買い目"));
   kaime->menuAction()->setObjectName(QStringLiteral("pmOutKaime"));
   int flags = 0;
   for (const char8_t* caption : {u8"単勝のみ", u8"複勝のみ", u8"単勝+複勝"}) {
@@ -124,20 +131,20 @@ void TfmAden::BuildOutputMenus(QMenu* file) {
                                  u8"過去５走レース(過去走単位/過去走ID+本走ID)",
                                  u8"過去全走レース(過去走単位/過去走ID+本走ID)"}) {
     const int tag = idTag++;
-    add(pmTextOuts_, nullptr, Q(caption), [this, tag] {
+    add(csv, nullptr, Q(caption), [this, tag] {
       AdenOutRaceIdClick(a_, tag);
     })->setObjectName(QStringLiteral("pmOutRaceID%1").arg(tag));
   }
-  pmTextOuts_->addSeparator();
-  pmOutOnlyUMark1_ = add(pmTextOuts_, "pmOutOnlyUMark1", Q(u8"　[設定]　馬印1のみ出力する"),
+  csv->addSeparator();
+  pmOutOnlyUMark1_ = add(csv, "pmOutOnlyUMark1", Q(u8"　[設定]　馬印1のみ出力する"),
                          [this] { QTimer::singleShot(0, this, [this] { mnTextOutClick(); }); });
   pmOutOnlyUMark1_->setCheckable(true);
   // An option into the settings at once, then the pop-up again to go on choosing.
-  AddAdenFlagItems(pmTextOuts_, kAdenOutputOptions, [this](int pos, bool on) {
+  AddAdenFlagItems(csv, kAdenOutputOptions, [this](int pos, bool on) {
     AdenWindowFlag().SetOn(pos, on);
     QTimer::singleShot(0, this, [this] { mnTextOutClick(); });
   });
-  add(pmTextOuts_, nullptr, Q(u8"◆全出力選択メニューへ"),
+  add(csv, nullptr, Q(u8"◆全出力選択メニューへ"),
       [this] { QTimer::singleShot(0, this, [this] { mnTextOutClick(); }); });
 
   pmTextOutHtml_ = new QMenu(this);
