@@ -49,7 +49,9 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
   busy = true;
   groups.clear();
   SetSumRange();
-  totals = RangeTotals(*rows, first, last, tally);
+  // The same walk sums the prize the owner-share kinds divide by.
+  int64_t everyPrize = 0;
+  totals = RangeTotals(*rows, first, last, tally, &everyPrize);
   r.what = SumShow::kGroups;
   if (SumKindNeedsHorseData(newKind) && !horseDataRead) {
     r.what = SumShow::kNeedsHorseData;
@@ -59,7 +61,7 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
     // An empty range still gives a fixed-scale kind all its groups.
     SumBuildInput in = BuildInput();
     in.message = &r.message;
-    if (SumKindSharesOwnerPrize(newKind)) ownerSharePrize = OwnerSharePrize(in);
+    if (SumKindSharesOwnerPrize(newKind)) ownerSharePrize = first >= 0 ? everyPrize : OwnerSharePrize(in);
     // Kind 3 also counts its rows for the statistics under the grid.
     HorseRunStats horseRuns;
     if (newKind == 3) {

@@ -3,7 +3,9 @@
 #include "screens/racelist/sum_person_kinds.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #include "app/tvlm.h"
@@ -14,6 +16,7 @@
 #include "foundation/str_format.h"
 #include "foundation/year_window.h"
 #include "screens/racelist/sum_fixed_frame.h"
+#include "screens/racelist/sum_key_index.h"
 #include "screens/racelist/sum_keyed_frame.h"
 
 namespace zelq {
@@ -42,6 +45,20 @@ class CheckFlags {
 bool ByStartRace(const SumBuildInput& in) {
   return in.listMode == 6 && in.useStartRace && in.prevRuns != nullptr && in.rows != nullptr &&
          in.prevRuns->size() >= in.rows->size();
+}
+
+// The key text of kind 3 in fixed bytes: the mark, the name's first 18
+// bytes, zeros, and its length in the last byte.
+using UmaKeyBytes = std::array<char, 20>;
+constexpr size_t kUmaKeyLength = 19;
+
+UmaKeyBytes UmaKeyBytesOf(const OS_UD& row) {
+  UmaKeyBytes b{};
+  b[0] = row.OSUma.UXMark == '$' ? '$' : ' ';
+  const std::string_view name = row.OSUma.UXName.view().substr(0, 18);
+  std::memcpy(b.data() + 1, name.data(), name.size());
+  b[kUmaKeyLength] = static_cast<char>(name.size() + 1);
+  return b;
 }
 
 void UmaKey(const SumBuildInput& in, int i, bool byStart, SumKeyedRow& k) {
@@ -100,10 +117,7 @@ void KCClassHits(bool trainer, const OS_UD& row, CheckFlags& flags, SumHits& hit
 
 void AddHorseRun(const OS_UD& row, const SumTallyOptions& tally, HorseRunStats* stats) {
   if (stats == nullptr || RunDidNotStart(row)) return;
-  // The prize as the tally counts it.
-  TDLDosu one;
-  AddRowToSum(one, row, tally);
-  stats->prize += one.prize;
+  stats->prize += RowSumPrize(row, tally);
   const int pos = SumPosition(row, tally);
   if (pos == 1) {
     stats->winDist += row.OSKyori;
@@ -158,31 +172,35 @@ void SumUma(const SumBuildInput& in, SumGroups& groups, HorseRunStats* stats) {
   // The rows of one horse key nearly always bear one name: the key number
   // finds the group, whose key text must still be the row's; otherwise the
   // key text finds it. The same groups as by the key text alone, with far
-  // fewer texts hashed over tens of thousands of horses.
+  // fewer texts hashed over tens of thousands of horses; the groups' key
+  // texts are also kept in one array, so that the check reads no group.
   const std::vector<OS_UD>& rows = *in.rows;
   SumFilterContext ctx = in.ctx;
   ctx.kind = 3;
-  std::unordered_map<int32_t, size_t> byHorse;
+  SumKeyIndex<int32_t> byHorse(1u << 14);
   std::unordered_map<std::string, size_t> byKey;
-  SumKeyedRow k;
+  std::vector<UmaKeyBytes> texts;
   const int end = std::min(in.last, static_cast<int>(rows.size()) - 1);
   for (int i = std::max(in.first, 0); i <= end; ++i) {
     const OS_UD& row = rows[static_cast<size_t>(i)];
     if (!RowPassesSumFilter(in.filters, ctx, row)) continue;
-    UmaKey(in, i, false, k);
+    const UmaKeyBytes text = UmaKeyBytesOf(row);
+    const int32_t keyNum = StrToIntZ(row.OSUma.UXCode.view());
     size_t g = groups.size();
-    if (const auto h = byHorse.find(k.keyNum); h != byHorse.end() && groups[h->second].key == k.key) {
-      g = h->second;
+    if (const uint32_t* h = byHorse.Find(keyNum); h != nullptr && texts[*h] == text) {
+      g = *h;
     } else {
-      if (const auto at = byKey.find(k.key); at != byKey.end()) {
+      std::string key(text.data(), static_cast<size_t>(text[kUmaKeyLength]));
+      if (const auto at = byKey.find(key); at != byKey.end()) {
         g = at->second;
       } else {
-        byKey.emplace(k.key, g);
         TDLDosu& made = groups.emplace_back();
-        made.key = k.key;
-        made.keyNum = k.keyNum;
+        made.key = key;
+        made.keyNum = keyNum;
+        texts.push_back(text);
+        byKey.emplace(std::move(key), g);
       }
-      byHorse.insert_or_assign(k.keyNum, g);
+      byHorse.Set(keyNum, static_cast<uint32_t>(g));
     }
     AddRowToSum(groups[g], row, ctx.tally);
     AddHorseRun(row, ctx.tally, stats);

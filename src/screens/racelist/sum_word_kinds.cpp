@@ -115,6 +115,9 @@ bool MatchEntries(const std::vector<SumWordEntry>& entries, const std::string& t
   return true;
 }
 
+// The texts whose words are remembered in one build (some 100 bytes each).
+constexpr size_t kWordMemoTexts = 1u << 16;
+
 HorseScale WordScaleOf(const std::vector<SumWordEntry>& entries) {
   HorseScale s;
   s.fixed = true;
@@ -206,9 +209,15 @@ void SumWordKind(int textKind, const SumBuildInput& in, SumGroups& groups) {
   if (!WordEntries(in, entries)) return;
   // A pattern that fails ends the build: its message, no groups.
   std::string error;
-  WalkHorseScale(kind, in, WordScaleOf(entries), true, groups, [&](int i, HorseHits& hits) {
-    if (error.empty()) MatchEntries(entries, SumWordRowText(textKind, in, i), hits, &error);
-  });
+  // The words a text holds are found once per text: work texts and comments
+  // repeat from row to row.
+  WalkHorseScaleByKey<std::string, std::hash<std::string>>(
+      kind, in, WordScaleOf(entries), true, groups,
+      [&](int i, std::string& text) { text = SumWordRowText(textKind, in, i); },
+      [&](int, const std::string& text, HorseHits& hits) {
+        if (error.empty()) MatchEntries(entries, text, hits, &error);
+      },
+      kWordMemoTexts);
   if (!error.empty()) {
     groups.clear();
     SetWordMessage(in, error);
