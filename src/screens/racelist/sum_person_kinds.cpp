@@ -17,6 +17,7 @@
 #include "foundation/year_window.h"
 #include "screens/racelist/sum_fixed_frame.h"
 #include "screens/racelist/sum_key_index.h"
+#include "screens/racelist/sum_key_texts.h"
 #include "screens/racelist/sum_keyed_frame.h"
 
 namespace zelq {
@@ -61,6 +62,12 @@ UmaKeyBytes UmaKeyBytesOf(const OS_UD& row) {
   return b;
 }
 
+struct UmaKeyBytesHash {
+  size_t operator()(const UmaKeyBytes& b) const {
+    return std::hash<std::string_view>{}(std::string_view(b.data(), b.size()));
+  }
+};
+
 void UmaKey(const SumBuildInput& in, int i, bool byStart, SumKeyedRow& k) {
   const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
   k.key.assign(1, row.OSUma.UXMark == '$' ? '$' : ' ');
@@ -75,7 +82,9 @@ void UmaKey(const SumBuildInput& in, int i, bool byStart, SumKeyedRow& k) {
 // ---- 45 騎手 x 調教師, 81 Type:騎手x調教師 ----
 
 void PairKey(const OS_UD& row, SumKeyedRow& k) {
-  k.key = StrFormat("%5.5d%5.5d", static_cast<int>(row.OSKisi.KCCode), static_cast<int>(row.OSChok.KCCode));
+  k.key.clear();
+  AppendZeroPadded(k.key, static_cast<int>(row.OSKisi.KCCode), 5);
+  AppendZeroPadded(k.key, static_cast<int>(row.OSChok.KCCode), 5);
 }
 
 void TypeKey(const OS_UD& row, CheckFlags& jockeys, CheckFlags& trainers, SumKeyedRow& k) {
@@ -178,7 +187,7 @@ void SumUma(const SumBuildInput& in, SumGroups& groups, HorseRunStats* stats) {
   SumFilterContext ctx = in.ctx;
   ctx.kind = 3;
   SumKeyIndex<int32_t> byHorse(1u << 14);
-  std::unordered_map<std::string, size_t> byKey;
+  SumKeyIndex<UmaKeyBytes, UmaKeyBytesHash> byKey(1u << 14);
   std::vector<UmaKeyBytes> texts;
   const int end = std::min(in.last, static_cast<int>(rows.size()) - 1);
   for (int i = std::max(in.first, 0); i <= end; ++i) {
@@ -190,15 +199,14 @@ void SumUma(const SumBuildInput& in, SumGroups& groups, HorseRunStats* stats) {
     if (const uint32_t* h = byHorse.Find(keyNum); h != nullptr && texts[*h] == text) {
       g = *h;
     } else {
-      std::string key(text.data(), static_cast<size_t>(text[kUmaKeyLength]));
-      if (const auto at = byKey.find(key); at != byKey.end()) {
-        g = at->second;
+      if (const uint32_t* at = byKey.Find(text)) {
+        g = *at;
       } else {
         TDLDosu& made = groups.emplace_back();
-        made.key = key;
+        made.key.assign(text.data(), static_cast<size_t>(text[kUmaKeyLength]));
         made.keyNum = keyNum;
         texts.push_back(text);
-        byKey.emplace(std::move(key), g);
+        byKey.Insert(text, static_cast<uint32_t>(g));
       }
       byHorse.Set(keyNum, static_cast<uint32_t>(g));
     }

@@ -14,6 +14,7 @@
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/racelist/sum_key_texts.h"
 #include "screens/racelist/sum_prev_kinds_parts.h"
 #include "screens/racelist/sum_race_kinds_parts.h"
 
@@ -92,7 +93,7 @@ void JockeyHits(const OS_UD& row, const OS_UD& prev, NamedHits& hits) {
 }
 
 std::string ChangeSide(const KCRecord& k) {
-  return InJockeyTable(k) ? StrFormat("%8.8d", static_cast<int>(k.KCCode))
+  return InJockeyTable(k) ? ZeroPadded(static_cast<int>(k.KCCode), 8)
                           : StrFormat("%-8s", k.KCName.str().c_str());
 }
 
@@ -160,8 +161,8 @@ void NamedRowHits(int kind, const SumBuildInput& in, int i, JockeyFlags* flags, 
     case 53:
       // Only a change of jockey; a flag above 12 makes a group of its own.
       if (SameJockey(prev->OSKisi, row.OSKisi)) break;
-      hits.keys.push_back({StrFormat("%2.2d%2.2d", FlagOf(flags, prev->OSKisi.KCCode),
-                                     FlagOf(flags, row.OSKisi.KCCode)),
+      hits.keys.push_back({ZeroPadded(FlagOf(flags, prev->OSKisi.KCCode), 2) +
+                               ZeroPadded(FlagOf(flags, row.OSKisi.KCCode), 2),
                            {},
                            0});
       break;
