@@ -215,7 +215,8 @@ bool RkCentralOnly(int kind) { return kind == 5 || kind == 6 || kind == 21; }
 
 // The groups of a row that its race alone decides (every kind but 42 and
 // the trainer's groups of 6); the runners of one race share them.
-void RkRaceHits(int kind, const SumBuildInput& in, const OS_UD& row, Hits& hits) {
+void RkRaceHits(int kind, const SumBuildInput& in, const OS_UD& row, Hits& hits,
+                race_kinds::MeetingDayMemo* days = nullptr) {
   // Membership takes rows of any racecourse.
   if (RkCentralOnly(kind) && !RkCentral(row) && !in.membership) return;
   switch (kind) {
@@ -226,7 +227,7 @@ void RkRaceHits(int kind, const SumBuildInput& in, const OS_UD& row, Hits& hits)
     case 11: race_kinds::GoingHits(row, in.membership, hits); break;
     case 17: race_kinds::RaceNumberHits(row, hits); break;
     case 20: race_kinds::FieldSizeHits(row, in.ctx.tally, hits); break;
-    case 21: race_kinds::MeetingDayHits(row, hits); break;
+    case 21: race_kinds::MeetingDayHits(row, hits, days); break;
     default: break;
   }
 }
@@ -243,6 +244,7 @@ void RkRunHits(int kind, const SumBuildInput& in, int index, Hits& hits) {
 struct RkRaceMemo {
   std::string race;
   Hits hits;
+  race_kinds::MeetingDayMemo days;
 };
 
 void RkHitsOfRow(int kind, const SumBuildInput& in, int index, Hits& hits, RkRaceMemo* memo) {
@@ -254,7 +256,7 @@ void RkHitsOfRow(int kind, const SumBuildInput& in, int index, Hits& hits, RkRac
     if (race != memo->race) {
       memo->race = std::move(race);
       memo->hits = {};
-      RkRaceHits(kind, in, row, memo->hits);
+      RkRaceHits(kind, in, row, memo->hits, &memo->days);
     }
     hits = memo->hits;
   }
