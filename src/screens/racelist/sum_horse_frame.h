@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -192,6 +194,37 @@ void WalkHorseScaleByKey(int kind, const SumBuildInput& in, const HorseScale& sc
     }
     for (size_t h = 0; h < n; ++h) AddRowToSum(groups[static_cast<size_t>(first[h])], row, ctx.tally);
   }
+}
+
+// A row by its horse key and copy number, for the kinds whose hits of a
+// row depend on no more (WalkHorseScaleByKey).
+struct HorseRunKey {
+  uint64_t code = 0;
+  uint32_t sizeAndCopy = 0;
+  bool operator==(const HorseRunKey&) const = default;
+};
+
+struct HorseRunKeyHash {
+  size_t operator()(const HorseRunKey& k) const {
+    return std::hash<uint64_t>{}(k.code ^ (static_cast<uint64_t>(k.sizeAndCopy) * 0x9E3779B97F4A7C15ull));
+  }
+};
+
+inline void SetHorseRunKey(const OS_UD& row, HorseRunKey& k) {
+  const std::string_view code = row.OSUma.UXCode.view();
+  k.code = 0;
+  std::memcpy(&k.code, code.data(), std::min(code.size(), sizeof k.code));
+  k.sizeAndCopy = static_cast<uint32_t>(code.size()) | static_cast<uint32_t>(row.OSRepeat) << 8;
+}
+
+// WalkHorseScaleByKey with the row's horse as the key.
+template <class HitsOf>
+void WalkHorseScaleByHorse(int kind, const SumBuildInput& in, const HorseScale& scale, bool progress,
+                           SumGroups& groups, HitsOf hitsOf) {
+  WalkHorseScaleByKey<HorseRunKey, HorseRunKeyHash>(
+      kind, in, scale, progress, groups,
+      [&](int i, HorseRunKey& k) { SetHorseRunKey((*in.rows)[static_cast<size_t>(i)], k); },
+      [&](int i, const HorseRunKey&, HorseHits& hits) { hitsOf(i, hits); });
 }
 
 }  // namespace zelq

@@ -196,27 +196,6 @@ void Say(const SumBuildInput& in, std::string text) {
   if (in.message != nullptr) *in.message = std::move(text);
 }
 
-// A row of kinds 22-27 and 155 by its horse key and copy number: all its
-// hits depend on.
-struct HorseRunKey {
-  uint64_t code = 0;
-  uint32_t sizeAndCopy = 0;
-  bool operator==(const HorseRunKey&) const = default;
-};
-
-struct HorseRunKeyHash {
-  size_t operator()(const HorseRunKey& k) const {
-    return std::hash<uint64_t>{}(k.code ^ (static_cast<uint64_t>(k.sizeAndCopy) * 0x9E3779B97F4A7C15ull));
-  }
-};
-
-void SetHorseRunKey(const OS_UD& row, HorseRunKey& k) {
-  const std::string_view code = row.OSUma.UXCode.view();
-  k.code = 0;
-  std::memcpy(&k.code, code.data(), std::min(code.size(), sizeof k.code));
-  k.sizeAndCopy = static_cast<uint32_t>(code.size()) | static_cast<uint32_t>(row.OSRepeat) << 8;
-}
-
 bool ByHorseKeyAlone(int kind) {
   switch (kind) {
     case 22: case 23: case 24: case 25: case 26: case 27: case 155: return true;
@@ -228,10 +207,7 @@ void HorseWalk(int kind, const SumBuildInput& in, bool progress, SumGroups& grou
   const auto hitsOf = [&](int i, HorseHits& hits) { HitsOf(kind, in, i, hits); };
   if (ByHorseKeyAlone(kind)) {
     // Each horse is looked up in the horse data once, not once per run.
-    WalkHorseScaleByKey<HorseRunKey, HorseRunKeyHash>(
-        kind, in, ScaleOf(kind, in), progress, groups,
-        [&](int i, HorseRunKey& k) { SetHorseRunKey((*in.rows)[static_cast<size_t>(i)], k); },
-        [&](int i, const HorseRunKey&, HorseHits& hits) { hitsOf(i, hits); });
+    WalkHorseScaleByHorse(kind, in, ScaleOf(kind, in), progress, groups, hitsOf);
     return;
   }
   WalkHorseScale(kind, in, ScaleOf(kind, in), progress, groups, hitsOf);
