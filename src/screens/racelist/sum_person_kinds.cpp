@@ -216,10 +216,45 @@ void SumUma(const SumBuildInput& in, SumGroups& groups, HorseRunStats* stats) {
 }
 
 void SumKisiChok(const SumBuildInput& in, SumGroups& groups) {
-  WalkKeyedKind(45, in, groups, [&](int i, SumKeyedRow& k) {
-    PairKey((*in.rows)[static_cast<size_t>(i)], k);
-    return true;
-  });
+  if (in.rows == nullptr) return;
+  // Two codes of five digits give a key of ten: the pair of numbers finds its
+  // group without a key text per row. A longer or negative code gives
+  // another length, so its text finds it as before; no text of one kind
+  // equals one of the other.
+  const std::vector<OS_UD>& rows = *in.rows;
+  SumFilterContext ctx = in.ctx;
+  ctx.kind = 45;
+  SumKeyIndex<int64_t> byPair(1u << 12);
+  SumKeyIndex<std::string> byText;
+  SumKeyedRow k;
+  const int end = std::min(in.last, static_cast<int>(rows.size()) - 1);
+  for (int i = std::max(in.first, 0); i <= end; ++i) {
+    const OS_UD& row = rows[static_cast<size_t>(i)];
+    if (!RowPassesSumFilter(in.filters, ctx, row)) continue;
+    const int jockey = static_cast<int>(row.OSKisi.KCCode), trainer = static_cast<int>(row.OSChok.KCCode);
+    const bool plain = jockey >= 0 && jockey <= 99999 && trainer >= 0 && trainer <= 99999;
+    const int64_t pair = static_cast<int64_t>(jockey) * 100000 + trainer;
+    size_t g = groups.size();
+    const uint32_t* at = nullptr;
+    if (plain) {
+      at = byPair.Find(pair);
+    } else {
+      PairKey(row, k);
+      at = byText.Find(k.key);
+    }
+    if (at != nullptr) {
+      g = *at;
+    } else {
+      PairKey(row, k);
+      if (plain) {
+        byPair.Insert(pair, static_cast<uint32_t>(g));
+      } else {
+        byText.Insert(k.key, static_cast<uint32_t>(g));
+      }
+      groups.emplace_back().key = k.key;
+    }
+    AddRowToSum(groups[g], row, ctx.tally);
+  }
 }
 
 void SumKisiChokType(const SumBuildInput& in, SumGroups& groups) {
