@@ -18,12 +18,15 @@
 // give them).
 // Then the words of work data 1 (153): twenty plain words of a word list over
 // every runner of ten and of thirty seasons, each run with a work text.
+// Then every kind over every runner of thirty seasons, with the previous
+// runs, horse data, work texts and words the kinds read.
 // Beside them, in the same run, the read of every file of the store behind
 // the rows (ten, then thirty seasons).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -35,6 +38,7 @@
 #include "search_rows.h"
 #include "screens/racelist/race_search.h"
 #include "screens/racelist/horse_group.h"
+#include "screens/racelist/prev_runs.h"
 #include "screens/racelist/sum_engine.h"
 #include "screens/racelist/sum_loaded.h"
 #include "userdata/course_groups.h"
@@ -287,6 +291,85 @@ void BM_WordKind(benchmark::State& state) {
   state.counters["seasons"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_WordKind)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// ---- every kind ----
+
+// Every runner of the last `seasons` seasons with what the kinds read beside
+// the rows: their previous runs (read once), one horse-data entry per horse,
+// two work texts per row, the twenty words and the thirty course groups.
+struct EveryKindInput {
+  std::vector<OS_UD> rows, prev;
+  HorseGroup horses;
+  std::vector<std::string> texts;
+  std::string wordPath;
+  SumLoadedData loaded;
+};
+
+const EveryKindInput& EveryKindInputOf(int seasons) {
+  static std::map<int, std::unique_ptr<EveryKindInput>> held;
+  std::unique_ptr<EveryKindInput>& in = held[seasons];
+  if (in) return *in;
+  in = std::make_unique<EveryKindInput>();
+  in->rows = AllRowsOf(seasons);
+  StorePrevRunSource source;
+  int mode = 0;
+  FillRunSlots(in->rows, 0, source);
+  ReadPrevRuns(in->rows, 0, in->prev, mode, source, {});
+  in->horses = HorsesOf(in->rows);
+  in->texts.resize(in->rows.size());
+  for (size_t i = 0; i < in->rows.size(); ++i) {
+    in->texts[i] = "work note memo" + std::string(i % 25 < 10 ? "0" : "") + std::to_string(i % 25) + " of the run";
+  }
+  std::vector<std::string> words;
+  for (int w = 0; w < 20; ++w) words.push_back("memo" + std::string(w < 10 ? "0" : "") + std::to_string(w));
+  in->wordPath = (std::filesystem::temp_directory_path() / "zelq_bench_every_kind_words.lst").string();
+  SaveStringsToFile(words, in->wordPath);
+  in->loaded.wordListPath = in->wordPath;
+  in->loaded.workLoaded = {true, true};
+  const std::vector<std::string>* texts = &in->texts;
+  in->loaded.workText = [texts](int, int index) {
+    return index >= 0 && index < static_cast<int>(texts->size()) ? (*texts)[static_cast<size_t>(index)]
+                                                                    : std::string();
+  };
+  in->loaded.commentText = [](int, const OS_UD& row) { return "comment " + row.OSUma.UXName.str(); };
+  DefineBenchCourseGroups();
+  return *in;
+}
+
+// Args: kind, seasons. Each iteration shows the kind as the window does
+// (built, the minimum race count, the open kinds sorted); a kind that wants
+// data the bench does not load (the external index) shows its message.
+void BM_EveryTallyKind(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const EveryKindInput& in = EveryKindInputOf(static_cast<int>(state.range(1)));
+  size_t groups = 0;
+  int64_t counted = 0;
+  SumShow shown = SumShow::kList;
+  for (auto _ : state) {
+    SumEngine e;
+    e.rows = &in.rows;
+    e.prevRuns = &in.prev;
+    e.prevRunMode = 1;
+    e.horseDataRead = true;
+    e.horses = &in.horses;
+    e.loaded = &in.loaded;
+    e.raceOwnersLoaded = true;
+    shown = e.ShowSumKind(kind).what;
+    groups = e.groups.size();
+    counted = 0;
+    for (const TDLDosu& g : e.groups) counted += g.Runs();
+    benchmark::DoNotOptimize(counted);
+  }
+  state.counters["rows"] = static_cast<double>(in.rows.size());
+  state.counters["groups"] = static_cast<double>(groups);
+  state.counters["entries"] = static_cast<double>(counted);
+  state.counters["message"] = shown == SumShow::kMessage ? 1 : 0;
+  state.counters["seasons"] = static_cast<double>(state.range(1));
+}
+BENCHMARK(BM_EveryTallyKind)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, kSumKindCount - 1, 1), {30}})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 BENCHMARK(BM_TallyStoreRead)->Arg(30)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

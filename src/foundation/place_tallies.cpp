@@ -1,6 +1,7 @@
 #include "foundation/place_tallies.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -8,7 +9,17 @@
 namespace zelq {
 namespace {
 
-std::string Num(int64_t value, int w) { return StrFormat("%*lld", w, static_cast<long long>(value)); }
+// "%*lld" without the format's parse: the tallies of tens of thousands of
+// groups are written for their sort keys.
+std::string Num(int64_t value, int w) {
+  if (w < 0) return StrFormat("%*lld", w, static_cast<long long>(value));
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const size_t n = static_cast<size_t>(end - digits);
+  std::string out(n < static_cast<size_t>(w) ? static_cast<size_t>(w) - n : 0, ' ');
+  out.append(digits, n);
+  return out;
+}
 
 template <typename T>
 std::string JoinDash(std::span<const T> values, int n, int w) {

@@ -22,6 +22,15 @@ TEST(PlaceTallies, Texts) {
   EXPECT_EQ(static_cast<int>(DosuText(kCounts, 4, 2).size()), DosuTextWidth(4, 2));
 }
 
+// The counts are right-aligned in their width as "%*lld" puts them: wider
+// numbers and minus signs keep every digit.
+TEST(PlaceTallies, CountsWiderThanTheirWidthAndNegativeCounts) {
+  const Dosu wide = {12345, -3, 0, 7, 0, 1};
+  EXPECT_EQ(DosuText(wide, 6, 4), "12345-  -3-   0-   7-   0-   1/12350");
+  EXPECT_EQ(DosuText(wide, 3, 0), "12345--3-8/12350");
+  EXPECT_EQ(DosuCsv(Dosu{-2147483647 - 1, 0, 0, 0, 0, 0}, 2, 12), " -2147483648,           0, -2147483648");
+}
+
 TEST(PlaceTallies, JoinsAndSums) {
   const std::array<uint8_t, 3> bytes = {1, 2, 3};
   EXPECT_EQ(JoinBytesDash(bytes, 2, 2), " 1- 2");

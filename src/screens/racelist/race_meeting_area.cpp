@@ -20,4 +20,12 @@ MeetingArea RaceMeetingArea(std::string_view raceKey, std::string_view mmdd, boo
   return RaceIdArea(RaceKeyToRaceId(raceKey, mmdd));
 }
 
+MeetingArea MeetingAreaMemo::Of(std::string_view raceKey, std::string_view mmdd, bool byPlan) {
+  key_.assign(raceKey).append(1, '\0').append(mmdd).append(1, byPlan ? '1' : '0');
+  if (const auto at = areas_.find(key_); at != areas_.end()) return at->second;
+  const MeetingArea a = RaceMeetingArea(raceKey, mmdd, byPlan);
+  areas_.emplace(key_, a);
+  return a;
+}
+
 }  // namespace zelq

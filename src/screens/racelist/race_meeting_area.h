@@ -3,7 +3,9 @@
 // east main, west main or the third meeting of its day, by the criterion of
 // the menu "表裏開催の判定基準". The tallies by racecourse group by it.
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "foundation/meeting_area.h"
 
@@ -15,5 +17,17 @@ namespace zelq {
 // days of the race's meeting as scheduled. A day the calendar and the
 // schedule do not know is judged by the racecourse alone either way.
 MeetingArea RaceMeetingArea(std::string_view raceKey, std::string_view mmdd, bool byPlan);
+
+// The areas of the races met in one walk over the rows (the calendar does
+// not change meanwhile): each race's area is judged once, though many rows
+// name it.
+class MeetingAreaMemo {
+ public:
+  MeetingArea Of(std::string_view raceKey, std::string_view mmdd, bool byPlan);
+
+ private:
+  std::string key_;
+  std::unordered_map<std::string, MeetingArea> areas_;
+};
 
 }  // namespace zelq

@@ -2,6 +2,7 @@
 // stores', comments' and work texts' tests are in row_marker_data.cpp.
 #include "screens/racelist/row_marker.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -107,6 +108,9 @@ int RowMarker::mmMarkTanFukuNinkiClick(int tag) {
     }
     return Pass(compare == 0 ? win == place : compare == 1 ? win > place : win < place);
   };
+  // The pass writes no votes: a race's vote file is looked at once for all its rows.
+  const std::optional<SteadyPlaceVotes> votes =
+      condition == 0 ? std::optional<SteadyPlaceVotes>(std::in_place) : std::nullopt;
   return Run(c).marked;
 }
 

@@ -124,7 +124,14 @@ void CheckWalk(int kind, const SumBuildInput& in, SumGroups& groups) {
   const HorseScale scale = ScaleOf(kind);
   // Kinds 57 and 116 read no horse data and show no progress.
   const bool progress = kind != 57 && kind != 116;
-  WalkHorseScale(kind, in, scale, progress, groups, [&](int i, HorseHits& hits) { HitsOf(kind, in, scale, i, hits); });
+  const auto hitsOf = [&](int i, HorseHits& hits) { HitsOf(kind, in, scale, i, hits); };
+  // Every kind but 116 (the race-time owner) reads the row's horse alone:
+  // each horse is looked up once.
+  if (kind == 116) {
+    WalkHorseScale(kind, in, scale, progress, groups, hitsOf);
+  } else {
+    WalkHorseScaleByHorse(kind, in, scale, progress, groups, hitsOf);
+  }
 }
 
 }  // namespace

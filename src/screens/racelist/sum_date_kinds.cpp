@@ -18,6 +18,7 @@
 #include "foundation/str_format.h"
 #include "foundation/weekdays.h"
 #include "foundation/year_window.h"
+#include "screens/racelist/sum_key_index.h"
 #include "screens/racelist/sum_kinds.h"
 
 namespace zelq {
@@ -211,22 +212,40 @@ void SumYearMonthRunning(const SumBuildInput& in, SumGroups& groups) {
   months.Into(groups);
 }
 
+// Kind 144's key is made of these fields alone.
+bool SameRaceText(const OS_UD& a, const OS_UD& b) {
+  return a.OSYear == b.OSYear.view() && a.OSMonth == b.OSMonth.view() && a.OSDay == b.OSDay.view() &&
+         a.OSJyoCD == b.OSJyoCD.view() && a.OSRaceNum == b.OSRaceNum.view() && a.OSRaceName == b.OSRaceName.view();
+}
+
 void SumByDateKey(int kind, const SumBuildInput& in, SumGroups& groups) {
   // The same answer as FindSumGroup, without a walk of the groups per row.
-  std::unordered_map<std::string, size_t> index;
+  SumKeyIndex<std::string> index;
+  // The runners of a race stand together: kind 144 makes their key once.
+  const OS_UD* lastRow = nullptr;
+  size_t lastGroup = 0;
   DkEachRangeRow(kind, in, [&](int i, const OS_UD& row) {
+    if (kind == 144 && lastRow != nullptr && SameRaceText(*lastRow, row)) {
+      AddRowToSum(groups[lastGroup], row, in.ctx.tally);
+      return;
+    }
     std::optional<std::string> key = DateRowKey(kind, in, row);
     if (!key) return;
-    auto [at, added] = index.try_emplace(*key, groups.size());
-    if (added) {
-      TDLDosu& g = groups.emplace_back();
-      g.key = std::move(*key);
+    size_t g = groups.size();
+    if (const uint32_t* at = index.Find(*key)) {
+      g = *at;
+    } else {
+      index.Insert(*key, static_cast<uint32_t>(g));
+      TDLDosu& made = groups.emplace_back();
+      made.key = std::move(*key);
       if (kind == 144) {
-        g.keyNum = i;
-        g.key2 = RaceKeyToRaceId(RunRaceKey(row), row.OSMonth.str() + row.OSDay.str());
+        made.keyNum = i;
+        made.key2 = RaceKeyToRaceId(RunRaceKey(row), row.OSMonth.str() + row.OSDay.str());
       }
     }
-    AddRowToSum(groups[at->second], row, in.ctx.tally);
+    lastRow = &row;
+    lastGroup = g;
+    AddRowToSum(groups[g], row, in.ctx.tally);
   });
 }
 

@@ -3,6 +3,7 @@
 #include "screens/racelist/sum_engine.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "app/tvlm.h"
@@ -50,7 +51,9 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
   busy = true;
   groups.clear();
   SetSumRange();
-  totals = RangeTotals(*rows, first, last, tally);
+  // The same walk sums the prize the owner-share kinds divide by.
+  int64_t everyPrize = 0;
+  totals = RangeTotals(*rows, first, last, tally, &everyPrize);
   r.what = SumShow::kGroups;
   if (SumKindNeedsHorseData(newKind) && !horseDataRead) {
     r.what = SumShow::kNeedsHorseData;
@@ -60,7 +63,7 @@ SumShowResult SumEngine::ShowSumKind(int newKind, int gridTop, int gridRow) {
     // An empty range still gives a fixed-scale kind all its groups.
     SumBuildInput in = BuildInput();
     in.message = &r.message;
-    if (SumKindSharesOwnerPrize(newKind)) ownerSharePrize = OwnerSharePrize(in);
+    if (SumKindSharesOwnerPrize(newKind)) ownerSharePrize = first >= 0 ? everyPrize : OwnerSharePrize(in);
     // Kind 3 also counts its rows for the statistics under the grid.
     HorseRunStats horseRuns;
     if (newKind == 3) {
@@ -188,28 +191,84 @@ bool SumEngine::SortSumGroups(int item) {
   if (item < 1) item = 1;
   if (item == sortItem) return false;
   sortItem = item;
+  if (item == 2 && SortByPlaceCounts()) return true;
   SumKeyContext ctx = KeyContext();
-  std::vector<std::pair<std::string, size_t>> keyed;
+  // The keys stand one after another in one text, so that tens of thousands
+  // of groups cost no allocation each.
+  struct Keyed {
+    uint32_t at, size;
+    size_t group;
+  };
+  std::string texts;
+  std::vector<Keyed> keyed;
   keyed.reserve(groups.size());
   for (size_t i = 0; i < groups.size(); ++i) {
     if (item == 1) ctx.nameKey = NameKey(groups[i]);
     // Folded once: its plain byte order is CompareTextCI's.
-    keyed.emplace_back(UpperCaseSjis(SumSortKey(item, groups[i], ctx)), i);
+    const std::string key = UpperCaseSjis(SumSortKey(item, groups[i], ctx));
+    keyed.push_back({static_cast<uint32_t>(texts.size()), static_cast<uint32_t>(key.size()), i});
+    texts += key;
   }
+  const auto text = [&texts](const Keyed& k) { return std::string_view(texts).substr(k.at, k.size); };
   // Stable both ways: groups with equal keys keep their order.
   const bool up = SumItemAscending(item);
-  std::stable_sort(keyed.begin(), keyed.end(), [up](const auto& a, const auto& b) {
-    return up ? a.first < b.first : b.first < a.first;
+  std::stable_sort(keyed.begin(), keyed.end(), [up, &text](const Keyed& a, const Keyed& b) {
+    return up ? text(a) < text(b) : text(b) < text(a);
   });
   SumGroups sorted;
   sorted.reserve(groups.size());
-  for (const auto& k : keyed) sorted.push_back(std::move(groups[k.second]));
+  for (const Keyed& k : keyed) sorted.push_back(std::move(groups[k.group]));
   groups = std::move(sorted);
+  LabelSort(item);
+  return true;
+}
+
+void SumEngine::LabelSort(int item) {
   if (item < 100) {
     sortLabel = SJ(u8"ソート：") + HankakuKanaToZenkaku(TrimBlanks(SumItemTitle(item))) + SJ(u8"順");
   } else if (item <= 103) {
     sortLabel = SJ(u8"ソート：集計区分順");
   }
+}
+
+bool SumEngine::SortByPlaceCounts() {
+  // Item 2's key is the place counts at width 4, then the group's key. While
+  // every count fits its width the counts' text has one length and orders as
+  // the numbers do, so the numbers and the folded keys give the texts' order.
+  constexpr int64_t kWidest = 9999;
+  struct Keyed {
+    std::array<int32_t, 7> counts;
+    uint32_t at, size;  // the folded key in `folded`
+    size_t group;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(groups.size());
+  std::string folded;
+  for (size_t i = 0; i < groups.size(); ++i) {
+    const Dosu& p = groups[i].place;
+    const int64_t runs = SumDosu(p);
+    if (runs > kWidest) return false;
+    Keyed k{{p[0], p[1], p[2], p[3], p[4], p[5], static_cast<int32_t>(runs)}, 0, 0, i};
+    for (const int32_t c : k.counts) {
+      if (c < 0 || c > kWidest) return false;
+    }
+    // Folded once: its plain byte order is CompareTextCI's.
+    k.at = static_cast<uint32_t>(folded.size());
+    folded += UpperCaseSjis(groups[i].key);
+    k.size = static_cast<uint32_t>(folded.size()) - k.at;
+    keyed.push_back(k);
+  }
+  const std::string_view keys(folded);
+  // Descending, stable: groups with equal keys keep their order.
+  std::stable_sort(keyed.begin(), keyed.end(), [keys](const Keyed& a, const Keyed& b) {
+    if (a.counts != b.counts) return b.counts < a.counts;
+    return keys.substr(b.at, b.size) < keys.substr(a.at, a.size);
+  });
+  SumGroups sorted;
+  sorted.reserve(groups.size());
+  for (const Keyed& k : keyed) sorted.push_back(std::move(groups[k.group]));
+  groups = std::move(sorted);
+  LabelSort(2);
   return true;
 }
 

@@ -124,6 +124,12 @@ class SumEngine {
   std::string SubConditionPanelCaption() const;
 
   SumDrill DblClickTarget(int groupIndex, int item) const;
+
+ private:
+  // Item 2 by the place counts themselves; false (nothing moved) when a
+  // count is wider than its text.
+  bool SortByPlaceCounts();
+  void LabelSort(int item);
 };
 
 }  // namespace zelq

@@ -11,6 +11,13 @@ int RowFieldSize(const OS_UD& row, const SumTallyOptions& opt) {
   return row.OSTorokuTosu;
 }
 
+int64_t RowSumPrize(const OS_UD& row, const SumTallyOptions& opt) {
+  int64_t prize = row.OSHonsho;
+  // The added money is kept in 100 yen; rounded half to even.
+  if (opt.addFuka) prize += static_cast<int64_t>(std::nearbyint(row.OSFuka / 100.0));
+  return prize;
+}
+
 void AddRowToSum(TDLDosu& g, const OS_UD& row, const SumTallyOptions& opt) {
   if (RunDidNotStart(row)) return;
   const int pos = SumPosition(row, opt);
@@ -19,9 +26,7 @@ void AddRowToSum(TDLDosu& g, const OS_UD& row, const SumTallyOptions& opt) {
   AddDosu(g.place, pos);
   g.payTan += row.OSPayTan;
   g.payFuku += row.OSPayFuku;
-  g.prize += row.OSHonsho;
-  // The added money is kept in 100 yen; rounded half to even.
-  if (opt.addFuka) g.prize += static_cast<int64_t>(std::nearbyint(row.OSFuka / 100.0));
+  g.prize += RowSumPrize(row, opt);
   if ((row.OSRowFlag & kRowFlagMarked) != 0) ++g.marked;
   g.ninkiSum += row.OSNinki;
   g.fieldSum += field;
@@ -62,18 +67,26 @@ void AddSumTallies(TDLDosu& into, const TDLDosu& from) {
   into.invOddsSum += from.invOddsSum;
 }
 
-SumTotals RangeTotals(const std::vector<OS_UD>& rows, int first, int last, const SumTallyOptions& opt) {
-  TDLDosu all;
+SumTotals RangeTotals(const std::vector<OS_UD>& rows, int first, int last, const SumTallyOptions& opt,
+                      int64_t* everyPrize) {
+  // The counts AddRowToSum would give, without a whole tally per row.
+  SumTotals t;
+  int64_t every = 0;
   if (first >= 0) {
     for (int i = first; i <= last && i < static_cast<int>(rows.size()); ++i) {
-      if (rows[i].OSRepeat == 0) AddRowToSum(all, rows[i], opt);
+      const OS_UD& row = rows[static_cast<size_t>(i)];
+      if (RunDidNotStart(row)) continue;
+      const int64_t prize = RowSumPrize(row, opt);
+      every += prize;
+      if (row.OSRepeat != 0) continue;
+      const int pos = SumPosition(row, opt);
+      ++t.runs;
+      t.wins += pos == 1;
+      t.top3 += pos >= 1 && pos <= 3;
+      t.prize += prize;
     }
   }
-  SumTotals t;
-  t.runs = all.Runs();
-  t.wins = all.place[0];
-  t.top3 = static_cast<int64_t>(all.place[0]) + all.place[1] + all.place[2];
-  t.prize = all.prize;
+  if (everyPrize != nullptr) *everyPrize = every;
   return t;
 }
 

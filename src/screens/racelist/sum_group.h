@@ -54,6 +54,9 @@ inline int SumPosition(const OS_UD& row, const SumTallyOptions& opt) {
   return opt.sumKakutei ? row.OSKakutei : row.OSNyusen;
 }
 
+// The prize a run adds to its group (10,000 yen).
+int64_t RowSumPrize(const OS_UD& row, const SumTallyOptions& opt);
+
 // Adds one run to a group; runs that did not start add nothing.
 void AddRowToSum(TDLDosu& group, const OS_UD& row, const SumTallyOptions& opt);
 // Adds the tallies of `from` to `into` (keys untouched): the running totals
@@ -65,6 +68,8 @@ void AddSumTallies(TDLDosu& into, const TDLDosu& from);
 struct SumTotals {
   int64_t runs = 0, wins = 0, top3 = 0, prize = 0;
 };
-SumTotals RangeTotals(const std::vector<OS_UD>& rows, int first, int last, const SumTallyOptions& opt);
+// `everyPrize` gets the prize of every run of the range, repeats included.
+SumTotals RangeTotals(const std::vector<OS_UD>& rows, int first, int last, const SumTallyOptions& opt,
+                      int64_t* everyPrize = nullptr);
 
 }  // namespace zelq

@@ -8,13 +8,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "foundation/shared_state.h"
 #include "screens/racelist/horse_group.h"
+#include "screens/racelist/sum_key_index.h"
 #include "screens/racelist/sum_kinds.h"
 #include "store/os_ud.h"
 
@@ -81,6 +84,42 @@ int64_t OwnerSharePrize(const SumBuildInput& in);
 // The groups of one row from its hits.
 SumRowGroups RowGroupsOfHits(const HorseScale& scale, const HorseHits& hits);
 
+// The walk's groups: the scale's first, then each key's group made the
+// first time the key is met (the same answer as FindSumGroup, without a walk
+// of the groups per row).
+class HorseScaleGroups {
+ public:
+  HorseScaleGroups(const HorseScale& scale, SumGroups& groups) : groups_(groups) {
+    for (size_t c = 0; c < scale.captions.size(); ++c) {
+      TDLDosu& g = groups.emplace_back();
+      g.key = scale.captions[c];
+      g.keyNum = scale.keyNums[c];
+      if (!scale.fixed) index_.try_emplace(g.key, static_cast<int>(c));
+    }
+  }
+  // The groups of the hits, in their order (the keys are moved out).
+  void Resolve(HorseHits& hits, std::vector<int>& out) {
+    out.clear();
+    for (HorseHit& h : hits.at) {
+      int g = h.number;
+      if (g < 0) {
+        auto [at, added] = index_.try_emplace(h.key, static_cast<int>(groups_.size()));
+        if (added) {
+          TDLDosu& made = groups_.emplace_back();
+          made.key = std::move(h.key);
+          made.keyNum = h.keyNum;
+        }
+        g = at->second;
+      }
+      if (g >= 0 && g < static_cast<int>(groups_.size())) out.push_back(g);
+    }
+  }
+
+ private:
+  SumGroups& groups_;
+  std::unordered_map<std::string, int> index_;
+};
+
 // Creates the scale's groups and walks the range: each row that passes the
 // filters goes into the groups `hitsOf(i, hits)` names. With `progress` the
 // main window's progress bar follows the walk.
@@ -88,13 +127,7 @@ template <class HitsOf>
 void WalkHorseScale(int kind, const SumBuildInput& in, const HorseScale& scale, bool progress, SumGroups& groups,
                     HitsOf hitsOf) {
   if (in.rows == nullptr || scale.none) return;
-  std::unordered_map<std::string, int> index;
-  for (size_t c = 0; c < scale.captions.size(); ++c) {
-    TDLDosu& g = groups.emplace_back();
-    g.key = scale.captions[c];
-    g.keyNum = scale.keyNums[c];
-    if (!scale.fixed) index.try_emplace(g.key, static_cast<int>(c));
-  }
+  HorseScaleGroups made(scale, groups);
   const std::vector<OS_UD>& rows = *in.rows;
   SumFilterContext ctx = in.ctx;
   ctx.kind = kind;
@@ -102,27 +135,96 @@ void WalkHorseScale(int kind, const SumBuildInput& in, const HorseScale& scale, 
   const int divisor = progress ? std::max(1, s.BeginProgress(in.last, in.first)) : 1;
   const int end = std::min(in.last, static_cast<int>(rows.size()) - 1);
   HorseHits hits;
+  std::vector<int> at;
   for (int i = std::max(in.first, 0); i <= end; ++i) {
     if (progress) s.SetProgressPosition((i + 1) / divisor);
     const OS_UD& row = rows[static_cast<size_t>(i)];
     if (!RowPassesSumFilter(in.filters, ctx, row)) continue;
     hits.at.clear();
     hitsOf(i, hits);
-    for (HorseHit& h : hits.at) {
-      int g = h.number;
-      if (g < 0) {
-        // The same answer as FindSumGroup, without a walk of the groups per row.
-        auto [at, added] = index.try_emplace(h.key, static_cast<int>(groups.size()));
-        if (added) {
-          TDLDosu& made = groups.emplace_back();
-          made.key = std::move(h.key);
-          made.keyNum = h.keyNum;
-        }
-        g = at->second;
-      }
-      if (g >= 0 && g < static_cast<int>(groups.size())) AddRowToSum(groups[static_cast<size_t>(g)], row, ctx.tally);
-    }
+    made.Resolve(hits, at);
+    for (const int g : at) AddRowToSum(groups[static_cast<size_t>(g)], row, ctx.tally);
   }
+}
+
+// As WalkHorseScale, for kinds whose hits of a row depend on one key of the
+// row alone (its horse, its text): `keyOf(i, key)` sets that key, and the
+// hits (`hitsOf(i, key, hits)`) are asked once per key, its groups
+// remembered for the rows after.
+// The same groups in the same order, since a key's groups are made at its
+// first row. At most `memoLimit` keys are remembered.
+template <class Key, class Hash, class KeyOf, class HitsOf>
+void WalkHorseScaleByKey(int kind, const SumBuildInput& in, const HorseScale& scale, bool progress,
+                         SumGroups& groups, KeyOf keyOf, HitsOf hitsOf, size_t memoLimit = 1u << 20) {
+  if (in.rows == nullptr || scale.none) return;
+  HorseScaleGroups made(scale, groups);
+  const std::vector<OS_UD>& rows = *in.rows;
+  SumFilterContext ctx = in.ctx;
+  ctx.kind = kind;
+  SharedState& s = Shared();
+  const int divisor = progress ? std::max(1, s.BeginProgress(in.last, in.first)) : 1;
+  const int end = std::min(in.last, static_cast<int>(rows.size()) - 1);
+  // A key's groups stand in `pool` after their count.
+  SumKeyIndex<Key, Hash> memo;
+  std::vector<int> pool;
+  HorseHits hits;
+  std::vector<int> at;
+  Key key{};
+  for (int i = std::max(in.first, 0); i <= end; ++i) {
+    if (progress) s.SetProgressPosition((i + 1) / divisor);
+    const OS_UD& row = rows[static_cast<size_t>(i)];
+    if (!RowPassesSumFilter(in.filters, ctx, row)) continue;
+    keyOf(i, key);
+    const int* first = nullptr;
+    size_t n = 0;
+    if (const uint32_t* m = memo.Find(key)) {
+      n = static_cast<size_t>(pool[*m]);
+      first = pool.data() + *m + 1;
+    } else {
+      hits.at.clear();
+      hitsOf(i, key, hits);
+      made.Resolve(hits, at);
+      first = at.data();
+      n = at.size();
+      if (memo.size() < memoLimit) {
+        memo.Insert(key, static_cast<uint32_t>(pool.size()));
+        pool.push_back(static_cast<int>(n));
+        pool.insert(pool.end(), at.begin(), at.end());
+      }
+    }
+    for (size_t h = 0; h < n; ++h) AddRowToSum(groups[static_cast<size_t>(first[h])], row, ctx.tally);
+  }
+}
+
+// A row by its horse key and copy number, for the kinds whose hits of a
+// row depend on no more (WalkHorseScaleByKey).
+struct HorseRunKey {
+  uint64_t code = 0;
+  uint32_t sizeAndCopy = 0;
+  bool operator==(const HorseRunKey&) const = default;
+};
+
+struct HorseRunKeyHash {
+  size_t operator()(const HorseRunKey& k) const {
+    return std::hash<uint64_t>{}(k.code ^ (static_cast<uint64_t>(k.sizeAndCopy) * 0x9E3779B97F4A7C15ull));
+  }
+};
+
+inline void SetHorseRunKey(const OS_UD& row, HorseRunKey& k) {
+  const std::string_view code = row.OSUma.UXCode.view();
+  k.code = 0;
+  std::memcpy(&k.code, code.data(), std::min(code.size(), sizeof k.code));
+  k.sizeAndCopy = static_cast<uint32_t>(code.size()) | static_cast<uint32_t>(row.OSRepeat) << 8;
+}
+
+// WalkHorseScaleByKey with the row's horse as the key.
+template <class HitsOf>
+void WalkHorseScaleByHorse(int kind, const SumBuildInput& in, const HorseScale& scale, bool progress,
+                           SumGroups& groups, HitsOf hitsOf) {
+  WalkHorseScaleByKey<HorseRunKey, HorseRunKeyHash>(
+      kind, in, scale, progress, groups,
+      [&](int i, HorseRunKey& k) { SetHorseRunKey((*in.rows)[static_cast<size_t>(i)], k); },
+      [&](int i, const HorseRunKey&, HorseHits& hits) { hitsOf(i, hits); });
 }
 
 }  // namespace zelq

@@ -2,6 +2,9 @@
 // market, race-time owner and career of the aggregation.
 #include "screens/racelist/sum_horse_kinds.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "foundation/blank_text.h"
@@ -196,9 +199,21 @@ void Say(const SumBuildInput& in, std::string text) {
   if (in.message != nullptr) *in.message = std::move(text);
 }
 
+bool ByHorseKeyAlone(int kind) {
+  switch (kind) {
+    case 22: case 23: case 24: case 25: case 26: case 27: case 155: return true;
+    default: return false;
+  }
+}
+
 void HorseWalk(int kind, const SumBuildInput& in, bool progress, SumGroups& groups) {
-  WalkHorseScale(kind, in, ScaleOf(kind, in), progress, groups,
-                 [&](int i, HorseHits& hits) { HitsOf(kind, in, i, hits); });
+  const auto hitsOf = [&](int i, HorseHits& hits) { HitsOf(kind, in, i, hits); };
+  if (ByHorseKeyAlone(kind)) {
+    // Each horse is looked up in the horse data once, not once per run.
+    WalkHorseScaleByHorse(kind, in, ScaleOf(kind, in), progress, groups, hitsOf);
+    return;
+  }
+  WalkHorseScale(kind, in, ScaleOf(kind, in), progress, groups, hitsOf);
 }
 
 }  // namespace

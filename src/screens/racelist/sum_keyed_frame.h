@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "screens/racelist/sum_key_index.h"
 #include "screens/racelist/sum_kinds.h"
 #include "store/os_ud.h"
 
@@ -31,7 +32,7 @@ void WalkKeyedKind(int kind, const SumBuildInput& in, SumGroups& groups, KeyOf k
   const std::vector<OS_UD>& rows = *in.rows;
   SumFilterContext ctx = in.ctx;
   ctx.kind = kind;
-  std::unordered_map<std::string, size_t> index;
+  SumKeyIndex<std::string> index;
   SumKeyedRow k;
   std::string joined;
   const int end = std::min(in.last, static_cast<int>(rows.size()) - 1);
@@ -45,11 +46,11 @@ void WalkKeyedKind(int kind, const SumBuildInput& in, SumGroups& groups, KeyOf k
     // A NUL never stands in a key text: the two texts join without doubt.
     joined.assign(k.key).append(1, '\0').append(k.key2);
     size_t g = 0;
-    if (const auto at = index.find(joined); at != index.end()) {
-      g = at->second;
+    if (const uint32_t* at = index.Find(joined)) {
+      g = *at;
     } else {
       g = groups.size();
-      index.emplace(joined, g);
+      index.Insert(joined, static_cast<uint32_t>(g));
       TDLDosu& made = groups.emplace_back();
       made.key = k.key;
       made.key2 = k.key2;

@@ -12,6 +12,7 @@
 #include "screens/racelist/sum_check_kinds.h"
 #include "screens/racelist/sum_date_kinds.h"
 #include "screens/racelist/sum_horse_kinds.h"
+#include "screens/racelist/sum_key_index.h"
 #include "screens/racelist/sum_loaded_kinds.h"
 #include "screens/racelist/sum_mark_kinds.h"
 #include "screens/racelist/sum_market.h"
@@ -100,19 +101,21 @@ void BuildByRowKey(int kind, const SumBuildInput& in, SumGroups& groups) {
   const std::vector<OS_UD>& rows = *in.rows;
   SumFilterContext ctx = in.ctx;
   ctx.kind = kind;
-  std::unordered_map<std::string, int> index;
+  SumKeyIndex<std::string> index;
   for (int i = in.first; i <= in.last && i < static_cast<int>(rows.size()); ++i) {
     const OS_UD& row = rows[i];
     if (!RowPassesSumFilter(in.filters, ctx, row)) continue;
     std::optional<std::string> key = SumRowKey(kind, row);
     if (!key) continue;
     // The same answer as FindSumGroup, without a walk of the groups per row.
-    auto [at, added] = index.try_emplace(*key, static_cast<int>(groups.size()));
-    if (added) {
+    size_t g = groups.size();
+    if (const uint32_t* at = index.Find(*key)) {
+      g = *at;
+    } else {
+      index.Insert(*key, static_cast<uint32_t>(g));
       groups.emplace_back();
       groups.back().key = std::move(*key);
     }
-    const int g = at->second;
     AddRowToSum(groups[g], row, ctx.tally);
   }
 }

@@ -3,7 +3,9 @@
 #include "screens/racelist/sum_person_kinds.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #include "app/tvlm.h"
@@ -14,6 +16,8 @@
 #include "foundation/str_format.h"
 #include "foundation/year_window.h"
 #include "screens/racelist/sum_fixed_frame.h"
+#include "screens/racelist/sum_key_index.h"
+#include "screens/racelist/sum_key_texts.h"
 #include "screens/racelist/sum_keyed_frame.h"
 #include "screens/racelist/sum_kinds.h"
 
@@ -45,6 +49,26 @@ bool ByStartRace(const SumBuildInput& in) {
          in.prevRuns->size() >= in.rows->size();
 }
 
+// The key text of kind 3 in fixed bytes: the mark, the name's first 18
+// bytes, zeros, and its length in the last byte.
+using UmaKeyBytes = std::array<char, 20>;
+constexpr size_t kUmaKeyLength = 19;
+
+UmaKeyBytes UmaKeyBytesOf(const OS_UD& row) {
+  UmaKeyBytes b{};
+  b[0] = row.OSUma.UXMark == '$' ? '$' : ' ';
+  const std::string_view name = row.OSUma.UXName.view().substr(0, 18);
+  std::memcpy(b.data() + 1, name.data(), name.size());
+  b[kUmaKeyLength] = static_cast<char>(name.size() + 1);
+  return b;
+}
+
+struct UmaKeyBytesHash {
+  size_t operator()(const UmaKeyBytes& b) const {
+    return std::hash<std::string_view>{}(std::string_view(b.data(), b.size()));
+  }
+};
+
 void UmaKey(const SumBuildInput& in, int i, bool byStart, SumKeyedRow& k) {
   const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
   k.key.assign(1, row.OSUma.UXMark == '$' ? '$' : ' ');
@@ -59,7 +83,9 @@ void UmaKey(const SumBuildInput& in, int i, bool byStart, SumKeyedRow& k) {
 // ---- 45 騎手 x 調教師, 81 Type:騎手x調教師 ----
 
 void PairKey(const OS_UD& row, SumKeyedRow& k) {
-  k.key = StrFormat("%5.5d%5.5d", static_cast<int>(row.OSKisi.KCCode), static_cast<int>(row.OSChok.KCCode));
+  k.key.clear();
+  AppendZeroPadded(k.key, static_cast<int>(row.OSKisi.KCCode), 5);
+  AppendZeroPadded(k.key, static_cast<int>(row.OSChok.KCCode), 5);
 }
 
 void TypeKey(const OS_UD& row, CheckFlags& jockeys, CheckFlags& trainers, SumKeyedRow& k) {
@@ -101,10 +127,7 @@ void KCClassHits(bool trainer, const OS_UD& row, CheckFlags& flags, SumHits& hit
 
 void AddHorseRun(const OS_UD& row, const SumTallyOptions& tally, HorseRunStats* stats) {
   if (stats == nullptr || RunDidNotStart(row)) return;
-  // The prize as the tally counts it.
-  TDLDosu one;
-  AddRowToSum(one, row, tally);
-  stats->prize += one.prize;
+  stats->prize += RowSumPrize(row, tally);
   const int pos = SumPosition(row, tally);
   if (pos == 1) {
     stats->winDist += row.OSKyori;
@@ -159,31 +182,34 @@ void SumUma(const SumBuildInput& in, SumGroups& groups, HorseRunStats* stats) {
   // The rows of one horse key nearly always bear one name: the key number
   // finds the group, whose key text must still be the row's; otherwise the
   // key text finds it. The same groups as by the key text alone, with far
-  // fewer texts hashed over tens of thousands of horses.
+  // fewer texts hashed over tens of thousands of horses; the groups' key
+  // texts are also kept in one array, so that the check reads no group.
   const std::vector<OS_UD>& rows = *in.rows;
   SumFilterContext ctx = in.ctx;
   ctx.kind = 3;
-  std::unordered_map<int32_t, size_t> byHorse;
-  std::unordered_map<std::string, size_t> byKey;
-  SumKeyedRow k;
+  SumKeyIndex<int32_t> byHorse(1u << 14);
+  SumKeyIndex<UmaKeyBytes, UmaKeyBytesHash> byKey(1u << 14);
+  std::vector<UmaKeyBytes> texts;
   const int end = std::min(in.last, static_cast<int>(rows.size()) - 1);
   for (int i = std::max(in.first, 0); i <= end; ++i) {
     const OS_UD& row = rows[static_cast<size_t>(i)];
     if (!RowPassesSumFilter(in.filters, ctx, row)) continue;
-    UmaKey(in, i, false, k);
+    const UmaKeyBytes text = UmaKeyBytesOf(row);
+    const int32_t keyNum = StrToIntZ(row.OSUma.UXCode.view());
     size_t g = groups.size();
-    if (const auto h = byHorse.find(k.keyNum); h != byHorse.end() && groups[h->second].key == k.key) {
-      g = h->second;
+    if (const uint32_t* h = byHorse.Find(keyNum); h != nullptr && texts[*h] == text) {
+      g = *h;
     } else {
-      if (const auto at = byKey.find(k.key); at != byKey.end()) {
-        g = at->second;
+      if (const uint32_t* at = byKey.Find(text)) {
+        g = *at;
       } else {
-        byKey.emplace(k.key, g);
         TDLDosu& made = groups.emplace_back();
-        made.key = k.key;
-        made.keyNum = k.keyNum;
+        made.key.assign(text.data(), static_cast<size_t>(text[kUmaKeyLength]));
+        made.keyNum = keyNum;
+        texts.push_back(text);
+        byKey.Insert(text, static_cast<uint32_t>(g));
       }
-      byHorse.insert_or_assign(k.keyNum, g);
+      byHorse.Set(keyNum, static_cast<uint32_t>(g));
     }
     AddRowToSum(groups[g], row, ctx.tally);
     AddHorseRun(row, ctx.tally, stats);
@@ -191,10 +217,45 @@ void SumUma(const SumBuildInput& in, SumGroups& groups, HorseRunStats* stats) {
 }
 
 void SumKisiChok(const SumBuildInput& in, SumGroups& groups) {
-  WalkKeyedKind(45, in, groups, [&](int i, SumKeyedRow& k) {
-    PairKey((*in.rows)[static_cast<size_t>(i)], k);
-    return true;
-  });
+  if (in.rows == nullptr) return;
+  // Two codes of five digits give a key of ten: the pair of numbers finds its
+  // group without a key text per row. A longer or negative code gives
+  // another length, so its text finds it as before; no text of one kind
+  // equals one of the other.
+  const std::vector<OS_UD>& rows = *in.rows;
+  SumFilterContext ctx = in.ctx;
+  ctx.kind = 45;
+  SumKeyIndex<int64_t> byPair(1u << 12);
+  SumKeyIndex<std::string> byText;
+  SumKeyedRow k;
+  const int end = std::min(in.last, static_cast<int>(rows.size()) - 1);
+  for (int i = std::max(in.first, 0); i <= end; ++i) {
+    const OS_UD& row = rows[static_cast<size_t>(i)];
+    if (!RowPassesSumFilter(in.filters, ctx, row)) continue;
+    const int jockey = static_cast<int>(row.OSKisi.KCCode), trainer = static_cast<int>(row.OSChok.KCCode);
+    const bool plain = jockey >= 0 && jockey <= 99999 && trainer >= 0 && trainer <= 99999;
+    const int64_t pair = static_cast<int64_t>(jockey) * 100000 + trainer;
+    size_t g = groups.size();
+    const uint32_t* at = nullptr;
+    if (plain) {
+      at = byPair.Find(pair);
+    } else {
+      PairKey(row, k);
+      at = byText.Find(k.key);
+    }
+    if (at != nullptr) {
+      g = *at;
+    } else {
+      PairKey(row, k);
+      if (plain) {
+        byPair.Insert(pair, static_cast<uint32_t>(g));
+      } else {
+        byText.Insert(k.key, static_cast<uint32_t>(g));
+      }
+      groups.emplace_back().key = k.key;
+    }
+    AddRowToSum(groups[g], row, ctx.tally);
+  }
 }
 
 void SumKisiChokType(const SumBuildInput& in, SumGroups& groups) {

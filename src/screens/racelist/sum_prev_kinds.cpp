@@ -38,11 +38,11 @@ std::vector<std::string> Captions(std::initializer_list<const char8_t*> texts) {
 
 namespace {
 
-void FixedHitsOf(int kind, const SumBuildInput& in, int i, SumHits& hits) {
+void FixedHitsOf(int kind, const SumBuildInput& in, int i, SumHits& hits, MeetingAreaMemo* areas = nullptr) {
   if (prev_kinds::IsRunScaleKind(kind)) {
     prev_kinds::RunScaleHits(kind, in, i, hits);
   } else {
-    prev_kinds::RaceScaleHits(kind, in, i, hits);
+    prev_kinds::RaceScaleHits(kind, in, i, hits, areas);
   }
 }
 
@@ -50,7 +50,8 @@ void BuildFixed(int kind, const SumBuildInput& in, SumGroups& groups) {
   AddFixedGroups(prev_kinds::IsRunScaleKind(kind) ? prev_kinds::RunScaleCaptions(kind, in)
                                                   : prev_kinds::RaceScaleCaptions(kind),
                  groups);
-  WalkFixedKind(kind, in, groups, [&](int i, SumHits& hits) { FixedHitsOf(kind, in, i, hits); });
+  MeetingAreaMemo areas;
+  WalkFixedKind(kind, in, groups, [&](int i, SumHits& hits) { FixedHitsOf(kind, in, i, hits, &areas); });
 }
 
 }  // namespace

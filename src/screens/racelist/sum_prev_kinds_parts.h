@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/racelist/race_meeting_area.h"
 #include "screens/racelist/sum_fixed_frame.h"
 #include "screens/racelist/sum_kinds.h"
 #include "store/os_ud.h"
@@ -34,7 +35,8 @@ std::vector<std::string> RunScaleCaptions(int kind, const SumBuildInput& in);
 void RunScaleHits(int kind, const SumBuildInput& in, int i, SumHits& hits);
 bool IsRaceScaleKind(int kind);
 std::vector<std::string> RaceScaleCaptions(int kind);
-void RaceScaleHits(int kind, const SumBuildInput& in, int i, SumHits& hits);
+// `areas` (may be null) remembers the previous races' meeting areas over a walk.
+void RaceScaleHits(int kind, const SumBuildInput& in, int i, SumHits& hits, MeetingAreaMemo* areas = nullptr);
 
 // The named kinds (35, 68, 36, 52, 53, 37).
 bool IsNamedKind(int kind);

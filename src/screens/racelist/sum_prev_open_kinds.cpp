@@ -14,6 +14,8 @@
 #include "foundation/racecourse.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "screens/racelist/sum_key_index.h"
+#include "screens/racelist/sum_key_texts.h"
 #include "screens/racelist/sum_kinds.h"
 #include "screens/racelist/sum_prev_kinds_parts.h"
 #include "screens/racelist/sum_race_kinds_parts.h"
@@ -93,7 +95,7 @@ void JockeyHits(const OS_UD& row, const OS_UD& prev, NamedHits& hits) {
 }
 
 std::string ChangeSide(const KCRecord& k) {
-  return InJockeyTable(k) ? StrFormat("%8.8d", static_cast<int>(k.KCCode))
+  return InJockeyTable(k) ? ZeroPadded(static_cast<int>(k.KCCode), 8)
                           : StrFormat("%-8s", k.KCName.str().c_str());
 }
 
@@ -161,8 +163,8 @@ void NamedRowHits(int kind, const SumBuildInput& in, int i, JockeyFlags* flags, 
     case kSumKindJockeyChange2:
       // Only a change of jockey; a flag above 12 makes a group of its own.
       if (SameJockey(prev->OSKisi, row.OSKisi)) break;
-      hits.keys.push_back({StrFormat("%2.2d%2.2d", FlagOf(flags, prev->OSKisi.KCCode),
-                                     FlagOf(flags, row.OSKisi.KCCode)),
+      hits.keys.push_back({ZeroPadded(FlagOf(flags, prev->OSKisi.KCCode), 2) +
+                               ZeroPadded(FlagOf(flags, row.OSKisi.KCCode), 2),
                            {},
                            0});
       break;
@@ -181,29 +183,37 @@ void NamedRowHits(int kind, const SumBuildInput& in, int i, JockeyFlags* flags, 
 void BuildNamed(int kind, const SumBuildInput& in, SumGroups& groups) {
   AddFixedGroups(NamedFixedCaptions(kind), groups);
   if (in.rows == nullptr) return;
-  std::unordered_map<std::string, int> index;
-  for (size_t g = 0; g < groups.size(); ++g) index.emplace(groups[g].key, static_cast<int>(g));
+  SumKeyIndex<std::string> index;
+  for (size_t g = 0; g < groups.size(); ++g) {
+    if (index.Find(groups[g].key) == nullptr) index.Insert(groups[g].key, static_cast<uint32_t>(g));
+  }
   const std::vector<OS_UD>& rows = *in.rows;
   SumFilterContext ctx = in.ctx;
   ctx.kind = kind;
   JockeyFlags flags;
   const int end = std::min(in.last, static_cast<int>(rows.size()) - 1);
+  // Kept from row to row: its vectors keep their room.
+  NamedHits hits;
   for (int i = std::max(in.first, 0); i <= end; ++i) {
     const OS_UD& row = rows[static_cast<size_t>(i)];
     if (!RowPassesSumFilter(in.filters, ctx, row)) continue;
-    NamedHits hits;
+    hits.fixed.clear();
+    hits.keys.clear();
     NamedRowHits(kind, in, i, &flags, hits);
     for (int g : hits.fixed) AddRowToSum(groups[static_cast<size_t>(g)], row, ctx.tally);
     for (NamedKey& k : hits.keys) {
       // The same answer as FindSumGroup, without a walk of the groups per row.
-      auto [at, added] = index.try_emplace(k.key, static_cast<int>(groups.size()));
-      if (added) {
+      size_t g = groups.size();
+      if (const uint32_t* at = index.Find(k.key)) {
+        g = *at;
+      } else {
+        index.Insert(k.key, static_cast<uint32_t>(g));
         TDLDosu& made = groups.emplace_back();
         made.key = std::move(k.key);
         made.key2 = std::move(k.key2);
         made.keyNum = k.keyNum;
       }
-      AddRowToSum(groups[static_cast<size_t>(at->second)], row, ctx.tally);
+      AddRowToSum(groups[g], row, ctx.tally);
     }
   }
 }

@@ -128,7 +128,7 @@ std::vector<std::string> PlaceCaptions() {
 constexpr int kLocalPlaces[] = {30, 34, 58, 35, 36, 40, 42, 43, 44, 45,
                                 46, 47, 48, 50, 51, 53, 54, 55, 56};
 
-void PlaceHits(const SumBuildInput& in, int i, SumHits& hits) {
+void PlaceHits(const SumBuildInput& in, int i, SumHits& hits, MeetingAreaMemo* areas) {
   const OS_UD* prev = SumPrevEntry(in, i);
   if (prev == nullptr) return;
   const OS_UD& row = (*in.rows)[static_cast<size_t>(i)];
@@ -141,8 +141,9 @@ void PlaceHits(const SumBuildInput& in, int i, SumHits& hits) {
   if (c > 10) hits.Add(10);
   if (OverseasPlace(*prev)) hits.Add(11);
   if (c > 0) hits.Add(c == PlaceNumber(row) ? 12 : 13);
-  const int a = static_cast<int>(RaceMeetingArea(
-      RunRaceKey(*prev), prev->OSMonth.str() + prev->OSDay.str(), in.meetingAreaByPlan));
+  const std::string raceKey = RunRaceKey(*prev), mmdd = prev->OSMonth.str() + prev->OSDay.str();
+  const int a = static_cast<int>(areas != nullptr ? areas->Of(raceKey, mmdd, in.meetingAreaByPlan)
+                                                  : RaceMeetingArea(raceKey, mmdd, in.meetingAreaByPlan));
   if (a < 2) hits.Add(18);
   if (a == 2) hits.Add(19);
   const int g = Direction(*prev);
@@ -272,13 +273,13 @@ std::vector<std::string> RaceScaleCaptions(int kind) {
   }
 }
 
-void RaceScaleHits(int kind, const SumBuildInput& in, int i, SumHits& hits) {
+void RaceScaleHits(int kind, const SumBuildInput& in, int i, SumHits& hits, MeetingAreaMemo* areas) {
   switch (kind) {
     case kSumKindPrevClass:
       ClassHits(in, i, hits);
       break;
     case kSumKindPrevPlace:
-      PlaceHits(in, i, hits);
+      PlaceHits(in, i, hits, areas);
       break;
     case kSumKindPrevDistance:
       DistanceHits(in, i, hits);

@@ -216,7 +216,8 @@ bool RkCentralOnly(int kind) { return kind == 5 || kind == 6 || kind == 21; }
 
 // The groups of a row that its race alone decides (every kind but 42 and
 // the trainer's groups of 6); the runners of one race share them.
-void RkRaceHits(int kind, const SumBuildInput& in, const OS_UD& row, Hits& hits) {
+void RkRaceHits(int kind, const SumBuildInput& in, const OS_UD& row, Hits& hits,
+                race_kinds::MeetingDayMemo* days = nullptr) {
   // Membership takes rows of any racecourse.
   if (RkCentralOnly(kind) && !RkCentral(row) && !in.membership) return;
   switch (kind) {
@@ -227,7 +228,7 @@ void RkRaceHits(int kind, const SumBuildInput& in, const OS_UD& row, Hits& hits)
     case kSumKindGoing: race_kinds::GoingHits(row, in.membership, hits); break;
     case kSumKindRaceNo: race_kinds::RaceNumberHits(row, hits); break;
     case kSumKindRunners: race_kinds::FieldSizeHits(row, in.ctx.tally, hits); break;
-    case kSumKindNichiji: race_kinds::MeetingDayHits(row, hits); break;
+    case kSumKindNichiji: race_kinds::MeetingDayHits(row, hits, days); break;
     default: break;
   }
 }
@@ -244,6 +245,7 @@ void RkRunHits(int kind, const SumBuildInput& in, int index, Hits& hits) {
 struct RkRaceMemo {
   std::string race;
   Hits hits;
+  race_kinds::MeetingDayMemo days;
 };
 
 void RkHitsOfRow(int kind, const SumBuildInput& in, int index, Hits& hits, RkRaceMemo* memo) {
@@ -255,7 +257,7 @@ void RkHitsOfRow(int kind, const SumBuildInput& in, int index, Hits& hits, RkRac
     if (race != memo->race) {
       memo->race = std::move(race);
       memo->hits = {};
-      RkRaceHits(kind, in, row, memo->hits);
+      RkRaceHits(kind, in, row, memo->hits, &memo->days);
     }
     hits = memo->hits;
   }

@@ -10,6 +10,7 @@
 #include "foundation/meeting_days.h"
 #include "foundation/number_parse.h"
 #include "foundation/number_texts.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_replace.h"
 #include "foundation/weekdays.h"
@@ -132,7 +133,27 @@ void MeetingDayGroups(SumGroups& groups) {
   }
 }
 
-void MeetingDayHits(const OS_UD& row, Hits& hits) {
+int MeetingDayMemo::Continuity(std::string_view raceId) {
+  // The answer reads the date and the meeting day of the id; the race
+  // number only decides whether the key is a race key at all.
+  const std::string key = RaceIdToRaceKey(raceId);
+  if (raceId.size() < 8 || !IsRaceKey(key)) return MeetingContinuity(raceId);
+  key_.assign(PartOf(raceId, race_id::Date6)).append(PartOf(key, race_key::Meeting));
+  if (const auto at = continuity_.find(key_); at != continuity_.end()) return at->second;
+  const int c = MeetingContinuity(raceId);
+  continuity_.emplace(key_, c);
+  return c;
+}
+
+int MeetingDayMemo::Win5Leg(std::string_view raceId) {
+  if (raceId.size() < 16) return 0;
+  const std::string date(PartOf(raceId, race_id::Date));
+  auto [at, added] = win5Dates_.try_emplace(date, false);
+  if (added) at->second = HasWin5Data(date);
+  return at->second ? Win5LegOfRace(raceId) : 0;
+}
+
+void MeetingDayHits(const OS_UD& row, Hits& hits, MeetingDayMemo* memo) {
   const int d = Base36Digit(row.OSNichi);
   // A day of 0 counts in no group of the days.
   if (d >= 1) {
@@ -141,9 +162,9 @@ void MeetingDayHits(const OS_UD& row, Hits& hits) {
     hits.Add(d <= 4 ? 14 : (d <= 8 ? 15 : 16));
   }
   const std::string raceId = RowRaceId(row);
-  const int continuity = MeetingContinuity(raceId);
+  const int continuity = memo != nullptr ? memo->Continuity(raceId) : MeetingContinuity(raceId);
   if (continuity == 1 || continuity == 2) hits.Add(16 + continuity);
-  const int leg = Win5LegOfRace(raceId);
+  const int leg = memo != nullptr ? memo->Win5Leg(raceId) : Win5LegOfRace(raceId);
   if (leg != 0) hits.Add(19);
   if (leg >= 1 && leg <= 5) hits.Add(19 + leg);
   const int w = WeekdayNumOfDate6(RunDate6(row));

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "screens/racelist/sum_kinds.h"
 #include "store/os_ud.h"
@@ -30,7 +32,21 @@ void RaceNumberHits(const OS_UD& row, Hits& hits);
 void FieldSizeGroups(SumGroups& groups);
 void FieldSizeHits(const OS_UD& row, const SumTallyOptions& tally, Hits& hits);
 void MeetingDayGroups(SumGroups& groups);
-void MeetingDayHits(const OS_UD& row, Hits& hits);
+// What kind 21 asks the calendar and the WIN5 records of a race, kept over
+// a walk: the continuity once per meeting day (every race of a meeting day
+// has the same), whether a date has WIN5 data once per date.
+class MeetingDayMemo {
+ public:
+  int Continuity(std::string_view raceId);
+  int Win5Leg(std::string_view raceId);
+
+ private:
+  std::string key_;
+  std::unordered_map<std::string, int> continuity_;
+  std::unordered_map<std::string, bool> win5Dates_;
+};
+// `memo` may be null.
+void MeetingDayHits(const OS_UD& row, Hits& hits, MeetingDayMemo* memo = nullptr);
 void PrevFieldSizeGroups(SumGroups& groups);
 // Kind 42 reads the previous-run entry of the same index; membership
 // compares the two field sizes (groups 0-2) whatever the previous one.

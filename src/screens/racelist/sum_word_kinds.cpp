@@ -1,7 +1,9 @@
 // The comment-word kinds of the aggregation.
 #include "screens/racelist/sum_word_kinds.h"
 
+#include <bit>
 #include <cctype>
+#include <cstdint>
 #include <string>
 
 #include "app/tvlm.h"
@@ -93,11 +95,62 @@ bool WordEntries(const SumBuildInput& in, std::vector<SumWordEntry>& entries) {
   }
 }
 
+// The plain words of a list by their first two bytes (every word has two
+// at least), so that one pass over a text finds every word it holds
+// instead of a search of the text per word.
+class WordFinder {
+ public:
+  explicit WordFinder(const std::vector<SumWordEntry>& entries) : entries_(entries) {
+    usable_ = entries.size() <= 64;
+    if (!usable_) return;
+    heads_.assign(1u << 16, 0);
+    for (size_t g = 0; g < entries.size(); ++g) {
+      const std::string& k = entries[g].key;
+      if (entries[g].regex) continue;
+      if (k.size() < 2) {
+        usable_ = false;
+        return;
+      }
+      heads_[Head(k.data())] |= uint64_t{1} << g;
+    }
+  }
+  // The plain words the text holds, as bits of their entries; every
+  // entry's bit when the list is too long for the bits (then each word is
+  // searched).
+  uint64_t Found(const std::string& text) const {
+    if (!usable_) return ~uint64_t{0};
+    uint64_t found = 0;
+    for (size_t p = 0; p + 1 < text.size(); ++p) {
+      uint64_t m = heads_[Head(text.data() + p)] & ~found;
+      while (m != 0) {
+        const int g = std::countr_zero(m);
+        m &= m - 1;
+        const std::string& k = entries_[static_cast<size_t>(g)].key;
+        if (text.compare(p, k.size(), k) == 0) found |= uint64_t{1} << g;
+      }
+    }
+    return found;
+  }
+  bool Holds(uint64_t found, size_t g, const std::string& text) const {
+    if (usable_) return (found >> g & 1) != 0;
+    return text.find(entries_[g].key) != std::string::npos;
+  }
+
+ private:
+  static size_t Head(const char* at) {
+    return static_cast<size_t>(static_cast<unsigned char>(at[0])) << 8 | static_cast<unsigned char>(at[1]);
+  }
+  const std::vector<SumWordEntry>& entries_;
+  bool usable_ = false;
+  std::vector<uint64_t> heads_;
+};
+
 // Adds the entries the text matches; false with *error set when a pattern
 // does not compile or runs out of its limit.
 bool MatchEntries(const std::vector<SumWordEntry>& entries, const std::string& text, HorseHits& hits,
-                  std::string* error) {
+                  std::string* error, const WordFinder* finder = nullptr) {
   if (text.empty()) return true;
+  const uint64_t found = finder != nullptr ? finder->Found(text) : 0;
   for (size_t g = 0; g < entries.size(); ++g) {
     const SumWordEntry& e = entries[g];
     if (e.regex) {
@@ -108,7 +161,7 @@ bool MatchEntries(const std::vector<SumWordEntry>& entries, const std::string& t
         return false;
       }
       if (m.matched) hits.Number(static_cast<int>(g));
-    } else if (text.find(e.key) != std::string::npos) {
+    } else if (finder != nullptr ? finder->Holds(found, g, text) : text.find(e.key) != std::string::npos) {
       hits.Number(static_cast<int>(g));
     }
   }
@@ -125,6 +178,9 @@ HorseScale WordScaleOf(const std::vector<SumWordEntry>& entries) {
 std::string WorkMessage(int list) {
   return SJ(u8"「ワーク") + std::to_string(list + 1) + SJ(u8"」にデータを読み込んで下さい(編集メニュー内等)");
 }
+
+// The texts whose words are remembered in one build (some 100 bytes each).
+constexpr size_t kWordMemoTexts = 1u << 16;
 
 }  // namespace
 
@@ -206,9 +262,16 @@ void SumWordKind(int textKind, const SumBuildInput& in, SumGroups& groups) {
   if (!WordEntries(in, entries)) return;
   // A pattern that fails ends the build: its message, no groups.
   std::string error;
-  WalkHorseScale(kind, in, WordScaleOf(entries), true, groups, [&](int i, HorseHits& hits) {
-    if (error.empty()) MatchEntries(entries, SumWordRowText(textKind, in, i), hits, &error);
-  });
+  const WordFinder finder(entries);
+  // The words a text holds are found once per text: work texts and comments
+  // repeat from row to row.
+  WalkHorseScaleByKey<std::string, std::hash<std::string>>(
+      kind, in, WordScaleOf(entries), true, groups,
+      [&](int i, std::string& text) { text = SumWordRowText(textKind, in, i); },
+      [&](int, const std::string& text, HorseHits& hits) {
+        if (error.empty()) MatchEntries(entries, text, hits, &error, &finder);
+      },
+      kWordMemoTexts);
   if (!error.empty()) {
     groups.clear();
     SetWordMessage(in, error);

@@ -181,6 +181,44 @@ TEST_F(SumEngineTest, SortingByTitlesAndTheSortLabel) {
   EXPECT_EQ(Keys(), (std::vector<std::string>{"01003", "01002", "01004", "01001"}));
 }
 
+// Item 2 orders the texts of the place counts at width 4, then the keys
+// without case, descending and stable: a count wider than four digits
+// orders as its text, not as its number.
+TEST(SumEnginePlaceSort, PlaceCountsThenKeysAsTheirTexts) {
+  const auto group = [](std::string key, Dosu place) {
+    TDLDosu g;
+    g.key = std::move(key);
+    g.place = place;
+    return g;
+  };
+  struct Case {
+    const char* name;
+    std::vector<TDLDosu> groups;
+    std::vector<std::string> order;
+  };
+  const std::vector<Case> cases = {
+      {"counts, then the key folded, equal keys in their order",
+       {group("abc", {1, 0, 0, 0, 0, 3}), group("ABD", {1, 0, 0, 0, 0, 3}), group("x", {2, 0, 0, 0, 0, 0}),
+        group("Abc", {1, 0, 0, 0, 0, 3}), group("y", {1, 0, 0, 0, 0, 4}), group("z", {0, 9, 0, 0, 0, 0})},
+       {"x", "y", "ABD", "abc", "Abc", "z"}},
+      {"a wider count orders as its text",
+       {group("small", {0, 0, 0, 0, 0, 9999}), group("wide", {0, 0, 0, 0, 0, 10000}),
+        group("wins", {12, 0, 0, 0, 0, 0})},
+       {"wins", "small", "wide"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SumEngine e;
+    e.groups = c.groups;
+    e.sortItem = 1;
+    ASSERT_TRUE(e.SortSumGroups(2));
+    std::vector<std::string> keys;
+    for (const TDLDosu& g : e.groups) keys.push_back(g.key);
+    EXPECT_EQ(keys, c.order);
+    EXPECT_EQ(e.sortLabel, SJ(u8"ソート：着別度数順"));
+  }
+}
+
 TEST_F(SumEngineTest, KindsNotReadyOrNotBuiltSaySo) {
   EXPECT_EQ(e_.ShowSumKind(22).what, SumShow::kNeedsHorseData);
   EXPECT_EQ(e_.ShowSumKind(30).what, SumShow::kNeedsPrevRuns);

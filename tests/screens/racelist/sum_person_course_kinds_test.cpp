@@ -189,6 +189,22 @@ TEST_F(SumPersonCourseKindsTest, CourseSectionsOfFlatRacesOnly) {
   EXPECT_EQ(g[0].Runs(), 2);
 }
 
+// A code made from a name alone (-1) or wider than five digits keys its
+// pair by the text: pairs whose texts agree share a group, and no such text
+// meets one of two five-digit codes.
+TEST_F(SumPersonCourseKindsTest, PairsOfCodesOutsideFiveDigitsGroupByTheirText) {
+  std::vector<OS_UD> rows(fixture_.begin(), fixture_.begin() + 6);
+  for (OS_UD& r : rows) r.OSIjyo = 0;
+  const std::pair<int, int> codes[] = {{123456, 7}, {12345, 600007}, {-1, 501}, {-1, 501}, {1234, 56000}, {12, 34}};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    rows[i].OSKisi.KCCode = codes[i].first;
+    rows[i].OSChok.KCCode = codes[i].second;
+  }
+  const std::map<std::string, int64_t> runs = Runs(Build(45, rows));
+  EXPECT_EQ(runs, (std::map<std::string, int64_t>{
+                      {"12345600007", 2}, {"-0000100501", 2}, {"0123456000", 1}, {"0001200034", 1}}));
+}
+
 TEST_F(SumPersonCourseKindsTest, JockeyAndTrainerPairsAndTheirCheckFlags) {
   Vlm().SetKisiCheckFlag(1001, 3);
   Vlm().SetChokCheckFlag(502, 12);

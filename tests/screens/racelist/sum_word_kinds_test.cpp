@@ -141,6 +141,24 @@ TEST_F(SumWordKindsTest, ACommentCountsInEveryGroupOfItsWords) {
   EXPECT_EQ(Counts(Build(148))["fast"], 1);
 }
 
+// Words that share their first bytes, overlap, end the text or stand in
+// double-byte text count as the text holds them; a repeated text counts
+// again for its row.
+TEST_F(SumWordKindsTest, WordsSharingTheirHeadsOverlappingOrEndingTheText) {
+  WriteList({"memo1", "memo12", "mem", "o12", "12", WU(u8"良い"), WU(u8"い馬")});
+  const std::vector<std::string> texts = {"memo12", "xmemo1", "memmemo", "a12", WU(u8"とても良い馬"),
+                                          WU(u8"良"), "memo12"};
+  for (size_t r = 0; r < texts.size(); ++r) comments_[{0, RunRunnerKey(rows_[r])}] = texts[r];
+  const SumGroups g = Build(147);
+  EXPECT_EQ(Counts(g), (std::map<std::string, int64_t>{{"memo1", 3},
+                                                       {"memo12", 2},
+                                                       {"mem", 4},
+                                                       {"o12", 2},
+                                                       {"12", 3},
+                                                       {WU(u8"良い"), 1},
+                                                       {WU(u8"い馬"), 1}}));
+}
+
 TEST_F(SumWordKindsTest, TheRaceCommentOfTheStoreCountsForEveryRunnerOfTheRace) {
   data_.commentText = nullptr;
   WriteList({"heavy", "rain"});
