@@ -20,7 +20,7 @@ class QTableView;
 
 namespace zelq {
 
-class Win5Model;
+class GridModel;
 class Win5LegModel;
 struct Win5Search;
 class ScreenRegistry;
@@ -132,7 +132,8 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   void AddRangeSearchItems(QMenu* menu);
 
   Win5Screen screen_;
-  Win5Model* model_ = nullptr;
+  Win5Grid cells_{screen_};
+  GridModel* model_ = nullptr;
   QLabel* lbPeriod_ = nullptr;
   QLabel* lbSort_ = nullptr;
   QPushButton* spbSetDispItem_ = nullptr;
