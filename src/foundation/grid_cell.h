@@ -31,6 +31,10 @@ struct GridCell {
   std::optional<std::string> badge;
   Color badgeBack = 0;
   Color badgeFont = 0;
+  // What a window's own delegate draws besides: a text (course-group
+  // labels) and a number (label flags, a check type).
+  std::string note;
+  int tag = 0;
 };
 
 // A cell in `font` on `back`, the two always given.
@@ -40,6 +44,16 @@ inline GridCell ColouredCell(std::string text, Color font, Color back) {
   c.font = font;
   c.back = back;
   return c;
+}
+
+// A cell of the older shape (text, font, and back unless plainBack).
+template <class Cell>
+GridCell PlainBackCell(const Cell& c) {
+  GridCell g;
+  g.text = c.text;
+  g.font = c.font;
+  if (!c.plainBack) g.back = c.back;
+  return g;
 }
 
 // Rows and columns count from 0.

@@ -47,6 +47,10 @@ QVariant GridCellData(const GridCell& c, int role) {
       return QBrush(ToQColor(c.badgeBack));
     case grid_role::kBadgeFont:
       return QBrush(ToQColor(c.badgeFont));
+    case grid_role::kNote:
+      return c.note.empty() ? QVariant() : QVariant(ToQString(c.note));
+    case grid_role::kTag:
+      return c.tag;
     default:
       return {};
   }
@@ -69,7 +73,13 @@ QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
+  if (moreData) {
+    QVariant more = moreData(index.row(), index.column(), role);
+    if (more.isValid()) return more;
+  }
   switch (role) {
+    case Qt::FontRole:
+      return cellFont ? cellFont(source_.Cell(index.row(), index.column())) : QVariant();
     case Qt::ToolTipRole: {
       const std::string hint = source_.Hint(index.row(), index.column());
       return hint.empty() ? QVariant() : QVariant(ToQString(hint));
@@ -84,7 +94,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
       return GridCellData(source_.Cell(index.row(), index.column()), role);
     default:
-      if (role < grid_role::kUiGothic || role > grid_role::kRule) return {};
+      if (role < grid_role::kUiGothic || role > grid_role::kTag) return {};
       return GridCellData(source_.Cell(index.row(), index.column()), role);
   }
 }

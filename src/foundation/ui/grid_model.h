@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
+#include <functional>
 
 #include "foundation/grid_cell.h"
 
@@ -22,6 +23,8 @@ enum : int {
   kSmaller,  // the font two points smaller
   kTextTop,  // the text 2 pixels down from the top rather than centred
   kRule,     // a line along the bottom pixel row, the cell filled above it
+  kNote,     // GridCell::note, when it has one
+  kTag,      // GridCell::tag
 };
 }  // namespace grid_role
 
@@ -47,6 +50,13 @@ class GridModel : public QAbstractTableModel {
   }
   // Every cell and the titles drawn again (the counts unchanged).
   void Redraw();
+
+  // For a grid that Qt's own delegate paints: the font a cell asks for;
+  // none: the view's.
+  std::function<QVariant(const GridCell&)> cellFont;
+  // The roles a window's own delegate reads beyond the grid's, asked first;
+  // an invalid answer leaves the role to the cell.
+  std::function<QVariant(int row, int column, int role)> moreData;
 
  private:
   const GridSource& source_;

@@ -9,6 +9,7 @@
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
 #include "screens/win5/win5_detail.h"
+#include "screens/win5/win5_leg_panel.h"
 #include "screens/win5/win5_screen.h"
 
 class QLabel;
@@ -21,7 +22,6 @@ class QTableView;
 namespace zelq {
 
 class GridModel;
-class Win5LegModel;
 struct Win5Search;
 class ScreenRegistry;
 
@@ -156,7 +156,8 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   void PopupLegItemMenu();
   // The leg grid's resizes and keys; true when taken.
   bool LegGridEvent(QEvent* event);
-  Win5LegModel* legModel_ = nullptr;
+  Win5LegGrid legCells_;
+  GridModel* legModel_ = nullptr;
   QTableView* dgRace_ = nullptr;
   QPushButton* spbSelItemsR_ = nullptr;
   QMenu* pmSelItemsR_ = nullptr;
