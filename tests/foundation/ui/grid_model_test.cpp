@@ -4,7 +4,9 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 
+#include "foundation/grid_shape.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_text.h"
 
@@ -89,6 +91,45 @@ TEST(GridModelTest, AMarkedCellAnswersEveryRole) {
   EXPECT_EQ(c.data(grid_role::kBadgeBack).value<QBrush>().color(), QColor(Qt::green));
   EXPECT_EQ(model.index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("hint"));
   EXPECT_EQ(model.index(1, 0).data(Qt::EditRole).toString(), QStringLiteral("edit"));
+}
+
+// A window's hooks: its own roles first, the font of a marked cell.
+TEST(GridModelTest, AWindowsHooksAnswerTheirRolesFirst) {
+  TwoRows source;
+  GridModel model(source, nullptr);
+  EXPECT_FALSE(model.index(1, 2).data(Qt::FontRole).isValid());
+  model.cellFont = [](const GridCell& c) {
+    QFont f;
+    f.setBold(c.bold);
+    return QVariant(f);
+  };
+  EXPECT_TRUE(model.index(1, 2).data(Qt::FontRole).value<QFont>().bold());
+  EXPECT_FALSE(model.index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+  constexpr int kOwnRole = Qt::UserRole + 100;
+  model.moreData = [](int row, int column, int role) {
+    if (role == kOwnRole) return QVariant(row * 10 + column);
+    if (role == Qt::DisplayRole && row == 0) return QVariant(QStringLiteral("own"));
+    return QVariant();
+  };
+  EXPECT_EQ(model.index(1, 2).data(kOwnRole).toInt(), 12);
+  EXPECT_EQ(model.index(0, 1).data().toString(), QStringLiteral("own"));
+  EXPECT_EQ(model.index(1, 1).data().toString(), QStringLiteral("1:1"));  // left to the cell
+}
+
+// A change made inside Reset is seen by the views after it.
+TEST(GridModelTest, ResetWithAChangeShowsTheNewCounts) {
+  GridShape shape;
+  GridModel model(shape, nullptr);
+  int resets = 0;
+  QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+  model.Reset([&] {
+    shape.rows = 3;
+    shape.columns = 4;
+  });
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(model.rowCount(), 3);
+  EXPECT_EQ(model.columnCount(), 4);
+  EXPECT_EQ(model.index(2, 3).data().toString(), QString());
 }
 
 }  // namespace
