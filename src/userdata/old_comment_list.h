@@ -14,6 +14,7 @@
 
 #include "app/open_request_base.h"
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 #include "foundation/vga_colors.h"
 #include "store/os_ud.h"
 #include "store/uma_index_entry.h"
@@ -153,6 +154,28 @@ class OldCommentList {
   int year_ = 0;
   int sortColumn_ = -1;
   bool ascending_ = true;
+};
+
+// The list as its grid shows it: white titles on blue, the sort column's
+// black on aqua.
+class OldCommentGrid : public GridSource {
+ public:
+  explicit OldCommentGrid(OldCommentList& list) : list_(list) {}
+  int RowCount() const override { return list_.Count(); }
+  int ColumnCount() const override { return list_.ColumnCount(); }
+  std::optional<GridCell> TitleCell(int column) const override {
+    const bool sorted = column == list_.SortColumn();
+    return ColouredCell(list_.HeaderText(column), sorted ? vga::kBlack : vga::kWhite,
+                        sorted ? vga::kAqua : vga::kBlue);
+  }
+  GridCell Cell(int row, int column) const override {
+    GridCell c;
+    c.text = list_.CellText(column, row + 1);
+    return c;
+  }
+
+ private:
+  OldCommentList& list_;
 };
 
 // OutputList: codes 0 (text) and 1 (CSV) write the current tab, 10, 20, 30,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "bets/plsearch/plog_sort.h"
 #include "bets/plsearch/plog_tally.h"
 #include "foundation/course_flags.h"
 #include "foundation/finish_codes.h"
@@ -180,6 +181,16 @@ PsumCell PlogCellOf(const PlogScreen& s, const TPlogData& row, int column) {
     default:
       break;
   }
+  return c;
+}
+
+int PlogGrid::ColumnCount() const { return kPlogColumns; }
+
+GridCell PlogGrid::Cell(int row, int column) const {
+  if (row < 0 || row >= RowCount()) return {};
+  GridCell c = PlainBackCell(PlogCellOf(s_, *s_.Shown[static_cast<size_t>(row)], column));
+  c.uiGothic = column == kPlogWinnerColumn;
+  c.textTop = true;
   return c;
 }
 

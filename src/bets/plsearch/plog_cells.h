@@ -7,6 +7,7 @@
 
 #include "bets/plsearch/plog_screen.h"
 #include "bets/summary/psum_cells.h"
+#include "foundation/grid_cell.h"
 
 namespace zelq {
 
@@ -24,5 +25,21 @@ int PlogColumnChars(int column);
 PsumCell PlogTitleCell(const PlogScreen& s, int column);
 // A data cell of a row; the text is silver for a row that fails the filter.
 PsumCell PlogCellOf(const PlogScreen& s, const TPlogData& row, int column);
+
+// The shown rows as the grid shows them: each text 2 pixels down, the
+// winner's column in "MS UI Gothic".
+class PlogGrid : public GridSource {
+ public:
+  explicit PlogGrid(const PlogScreen& s) : s_(s) {}
+  int RowCount() const override { return static_cast<int>(s_.Shown.size()); }
+  int ColumnCount() const override;
+  std::optional<GridCell> TitleCell(int column) const override {
+    return PlainBackCell(PlogTitleCell(s_, column));
+  }
+  GridCell Cell(int row, int column) const override;
+
+ private:
+  const PlogScreen& s_;
+};
 
 }  // namespace zelq

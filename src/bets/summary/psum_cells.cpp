@@ -401,4 +401,47 @@ std::string PsumRaceTitle(std::string_view raceKey) {
                        weight, cls);
 }
 
+int PsumGridSource::RowCount() const {
+  switch (kind_) {
+    case PsumGrid::kRows:
+      return screen_.HasGridRows() ? screen_.GridRowCount() : 0;
+    case PsumGrid::kTotal:
+      return 1;
+    default:
+      return kPsumAnalysisRows;
+  }
+}
+
+int PsumGridSource::ColumnCount() const {
+  if (kind_ == PsumGrid::kAnalysis) return PsumAnalysisColumns(!screen_.filters.noWin5);
+  return PsumColumnCount(screen_.view);
+}
+
+std::optional<GridCell> PsumGridSource::TitleCell(int column) const {
+  GridCell c;
+  if (kind_ == PsumGrid::kRows) {
+    c.text = PsumColumnTitle(screen_.view, column, screen_.rightItem);
+    c.align = GridAlign::kLeft;
+  }
+  return c;
+}
+
+GridCell PsumGridSource::Cell(int row, int column) const {
+  PsumCell p;
+  switch (kind_) {
+    case PsumGrid::kRows:
+      p = PsumGridCell(screen_, column, row + 1);
+      break;
+    case PsumGrid::kTotal:
+      p = PsumTotalCell(screen_, column);
+      break;
+    default:
+      p = PsumAnalysisCell(screen_, column, row);
+      break;
+  }
+  GridCell c = ColouredCell(std::move(p.text), p.font, p.plainBack ? GridBgColor(false) : p.back);
+  c.align = GridAlign::kLeft;
+  return c;
+}
+
 }  // namespace zelq

@@ -7,6 +7,7 @@
 
 #include "bets/summary/psum_screen.h"
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 #include "foundation/vga_colors.h"
 
 namespace zelq {
@@ -57,5 +58,21 @@ PsumCell PsumAnalysisCell(const PsumScreen& s, int column, int row);
 std::string PsumRaceTitle(std::string_view raceKey);
 // Money as the views write it: "%10d" or "%11d" while WIN5 is in.
 std::string PsumMoney(int64_t yen, bool win5Included);
+
+// One of the screen's three grids as it shows: the rows under their titles,
+// the total row, the analysis; every text from the left.
+enum class PsumGrid { kRows, kTotal, kAnalysis };
+class PsumGridSource : public GridSource {
+ public:
+  PsumGridSource(PsumScreen& screen, PsumGrid kind) : screen_(screen), kind_(kind) {}
+  int RowCount() const override;
+  int ColumnCount() const override;
+  std::optional<GridCell> TitleCell(int column) const override;
+  GridCell Cell(int row, int column) const override;
+
+ private:
+  PsumScreen& screen_;
+  PsumGrid kind_;
+};
 
 }  // namespace zelq

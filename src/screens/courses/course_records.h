@@ -15,6 +15,8 @@
 #include "app/open_request_base.h"
 #include "foundation/color.h"
 #include "foundation/course_flags.h"
+#include "foundation/grid_cell.h"
+#include "foundation/shared_state.h"
 #include "store/kc_record.h"
 #include "store/uma_index_entry.h"
 
@@ -160,6 +162,31 @@ class CourseRecordList {
   std::string SortKey(const CourseRecordEntry& e, int column) const;
 
   std::vector<CourseRecordEntry> entries_;
+};
+
+// The list as its grid shows it: a cell's course groups its note, the
+// developer mode's extra column.
+class CourseRecordGrid : public GridSource {
+ public:
+  explicit CourseRecordGrid(const CourseRecordList& list) : list_(list) {}
+  int RowCount() const override { return list_.Count(); }
+  int ColumnCount() const override {
+    return Shared().DeveloperMode ? kRecordColumns + 1 : kRecordColumns;
+  }
+  std::optional<GridCell> TitleCell(int column) const override {
+    return PlainBackCell(list_.HeaderCell(column));
+  }
+  GridCell Cell(int row, int column) const override {
+    const CourseRecordCell r = list_.Cell(column, row + 1, gridBack);
+    GridCell c = PlainBackCell(r);
+    c.note = r.courseGroups;
+    return c;
+  }
+
+  Color gridBack = 0xFFFFFF;
+
+ private:
+  const CourseRecordList& list_;
 };
 
 // The entry of one RC line (501 bytes or its first 499), before any switch.

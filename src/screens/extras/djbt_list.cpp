@@ -12,6 +12,7 @@
 #include "foundation/keito_index.h"
 #include "foundation/number_parse.h"
 #include "foundation/record_fields.h"
+#include "foundation/run_texts.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -156,38 +157,38 @@ std::string DjbtList::ColumnTitle(int column) const {
 DjbtCell DjbtList::TitleCell(int column) const {
   DjbtCell c;
   c.text = ColumnTitle(column);
-  c.hasText = true;
   const bool sorted = column >= 1 && column <= 4 && column == sortColumn_;
-  c.color = sorted ? 0x000000 : kDjbtWhite;
-  c.background = sorted ? kDjbtAqua : kDjbtBlue;
+  c.font = sorted ? 0x000000 : kDjbtWhite;
+  c.back = sorted ? kDjbtAqua : kDjbtBlue;
   return c;
 }
 
 DjbtCell DjbtList::CellOf(int row, int column, Color background, bool proportional) const {
   DjbtCell c;
-  c.background = background;
-  c.uiFont = column == 1 || column == 2;
+  c.font = 0x000000;
+  c.back = background;
+  c.uiGothic = column == 1 || column == 2;
   const std::string* line = LineOf(row);
   if (line == nullptr) return c;
   const int number = LineNumber(*line);
   switch (column) {
     case 0:
       c.text = StrFormat("%3d", row);
-      c.background = kDjbtSilver;
+      c.back = kDjbtSilver;
       break;
     case 1: {
       const std::string name = LineName(*line);
       if (!name.empty()) c.text = name + SJ(u8"系");
-      c.background = TopLineBackground(*line, background);
+      c.back = TopLineBackground(*line, background);
       break;
     }
     case 2:
       c.text = SireNameOf(number);
       if (!c.text.empty()) {
-        c.background = CheckKettoColorOr(c.text, static_cast<int>(c.background));
+        c.back = CheckKettoColorOr(c.text, static_cast<int>(*c.back));
       } else {
         c.text = "(" + FieldToStr(*line, kKeitoNumberAt, kKeitoNumberSize) + ")";
-        c.color = kDjbtGray;
+        c.font = kDjbtGray;
       }
       break;
     case 3: {
@@ -198,16 +199,28 @@ DjbtCell DjbtList::CellOf(int row, int column, Color background, bool proportion
     default:
       if (upperLines_) {
         c.text = KeitoChainText(LineCode(*line));
-        c.uiFont = true;
-        c.background = TopLineBackground(*line, background);
+        c.uiGothic = true;
+        c.back = TopLineBackground(*line, background);
       } else {
-        c.hasText = DjbtExplanationText(number, &c.text);
-        c.uiFont = proportional;
+        DjbtExplanationText(number, &c.text);
+        c.uiGothic = proportional;
       }
       break;
   }
-  if (column != 4 || upperLines_) c.hasText = !c.text.empty();
   return c;
+}
+
+int DjbtGrid::RowCount() const { return list_.count(); }
+
+GridCell DjbtGrid::Cell(int row, int column) const {
+  GridCell c =
+      list_.CellOf(row + 1, column, GridBgColor(false), Vlm().MainWindow.WindowFlag.IsOn(39));
+  c.textTop = true;
+  return c;
+}
+
+std::string DjbtGrid::Hint(int row, int column) const {
+  return list_.EditText(row + 1, column, true);
 }
 
 std::string DjbtList::EditText(int row, int column, bool hint) const {

@@ -9,16 +9,12 @@
 #include <vector>
 
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 
 namespace zelq {
 
-struct DjbtCell {
-  std::string text;
-  Color color = 0x000000;
-  Color background = 0xFFFFFF;
-  bool uiFont = false;  // drawn in "MS UI Gothic"
-  bool hasText = false;
-};
+// A cell's text, colours and font: "MS UI Gothic" where uiGothic is set.
+using DjbtCell = GridCell;
 
 inline constexpr int kDjbtColumns = 5;
 // Column widths in characters; column 4's is also its width in a window too
@@ -80,5 +76,21 @@ int DjbtFitColumn4(int gridWidth, int otherColumnsWidth, int scrollBarSize, int 
 
 // The registration window's mode of the fetch: 6 before April 2010, else 5.
 int DjbtRebuildMode(int year, int month);
+
+// The list as its grid shows it: on the grid colour, the explanation in
+// "MS UI Gothic" when the main window's setting says so, each text 2 pixels
+// down, column 4's hint the explanation.
+class DjbtGrid : public GridSource {
+ public:
+  explicit DjbtGrid(const DjbtList& list) : list_(list) {}
+  int RowCount() const override;
+  int ColumnCount() const override { return kDjbtColumns; }
+  std::optional<GridCell> TitleCell(int column) const override { return list_.TitleCell(column); }
+  GridCell Cell(int row, int column) const override;
+  std::string Hint(int row, int column) const override;
+
+ private:
+  const DjbtList& list_;
+};
 
 }  // namespace zelq

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/cp932.h"
 #include "foundation/date_texts.h"
@@ -18,6 +19,7 @@
 #include "foundation/race_keys.h"
 #include "foundation/racecourse.h"
 #include "foundation/record_fields.h"
+#include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_files.h"
@@ -38,6 +40,8 @@ constexpr Color kDRawSilver = 0xC0C0C0;
 constexpr Color kDRawBlue = 0xFF0000;
 constexpr Color kDRawYellow = 0x00FFFF;
 constexpr Color kDRawRed = 0x0000FF;
+constexpr Color kDRawHeaderText = 0xFFFFFF;
+constexpr Color kDRawHeaderBack = 0xFF0000;
 
 template <class K>
 constexpr DRawSpan SpanOf(const jv::Field<K>& f) {
@@ -221,16 +225,27 @@ std::string DRawList::ColumnTitle(int column) {
   return column >= 0 && column < kDRawColumns ? titles[column] : std::string();
 }
 
+std::optional<GridCell> DRawGrid::TitleCell(int column) const {
+  return ColouredCell(DRawList::ColumnTitle(column), kDRawHeaderText, kDRawHeaderBack);
+}
+
+GridCell DRawGrid::Cell(int row, int column) const {
+  GridCell c = list_.CellOf(row + 1, column, start, size, Vlm().clock().Now().year);
+  if (!c.back) c.back = GridBgColor(false);
+  c.textTop = true;
+  return c;
+}
+
 DRawCell DRawList::CellOf(int row, int column, int start, int size, int year) const {
   DRawCell c;
+  c.font = 0x000000;
   if (row < 1 || row > count()) return c;
   const std::string& line = lines_[row - 1];
   const char dataKind = jv::DataKubunOf(line);
   switch (column) {
     case 0:
       c.text = StrFormat("%4d", row);
-      c.background = kDRawRowNumberBack;
-      c.hasBackground = true;
+      c.back = kDRawRowNumberBack;
       break;
     case 1:
       c.text = StrFormat("%5d", static_cast<int>(line.size()));
@@ -241,17 +256,15 @@ DRawCell DRawList::CellOf(int row, int column, int start, int size, int year) co
     case 3:
       c.text = std::string(1, dataKind);
       if (dataKind == '0') {
-        c.background = kDRawKind0Back;
-        c.hasBackground = true;
+        c.back = kDRawKind0Back;
       } else if (dataKind == '1') {
-        c.color = kDRawSilver;
+        c.font = kDRawSilver;
       } else if (dataKind >= '2' && dataKind <= '8') {
-        c.color = kDRawBlue;
+        c.font = kDRawBlue;
       } else if (dataKind == '9') {
-        c.background = kDRawYellow;
-        c.hasBackground = true;
+        c.back = kDRawYellow;
       } else if (dataKind != ' ') {
-        c.color = kDRawRed;
+        c.font = kDRawRed;
       }
       break;
     case 4: {
@@ -270,7 +283,7 @@ DRawCell DRawList::CellOf(int row, int column, int start, int size, int year) co
         case DRawClass::BreedingHorse: {
           const int sex = SexDigit(line);
           c.text = key + "  " + std::string(SexName(static_cast<std::uint8_t>(sex)));
-          if (sex == 2) c.color = kDRawRed;
+          if (sex == 2) c.font = kDRawRed;
           break;
         }
         default:
@@ -282,15 +295,14 @@ DRawCell DRawList::CellOf(int row, int column, int start, int size, int year) co
     case 5:
       c.text = Name(row - 1);
       if (kindIndex_ == static_cast<int>(DRawKinds().size())) {
-        c.background = CheckTypeColor(CheckKettoType(c.text), 0xFFFFFF);
-        c.hasBackground = true;
+        c.back = CheckTypeColor(CheckKettoType(c.text), 0xFFFFFF);
       }
       break;
     case 6: {
       const int from = std::max(start, 1) - 1;
       const int len = size > 0 ? size : static_cast<int>(line.size()) - from;
       c.text = std::string(Cut(line, {from, len}));
-      if (dataKind == '0' || dataKind == '9') c.color = kDRawRed;
+      if (dataKind == '0' || dataKind == '9') c.font = kDRawRed;
       break;
     }
     default:

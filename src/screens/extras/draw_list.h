@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 
 namespace zelq {
 
@@ -52,12 +53,8 @@ std::span<const DRawKind> DRawKinds();
 inline constexpr int kDRawColumns = 7;
 inline constexpr int kDRawColumnChars[kDRawColumns] = {4, 6, 11, 1, 23, 20, 56};
 
-struct DRawCell {
-  std::string text;
-  Color color = 0x000000;
-  Color background = 0xFFFFFF;
-  bool hasBackground = false;  // else the grid's own background
-};
+// A cell: no background for the grid's own.
+using DRawCell = GridCell;
 
 // What a row opens (OpenRelated), for the window to carry out.
 struct DRawOpen {
@@ -121,5 +118,22 @@ class DRawList {
 
 // The message of every command of a kind without a related screen.
 std::string DRawUnsupportedMessage();
+
+// The records as the grid shows them: white titles on blue, each text 2
+// pixels down, a cell without its own background on the grid colour.
+class DRawGrid : public GridSource {
+ public:
+  explicit DRawGrid(const DRawList& list) : list_(list) {}
+  int RowCount() const override { return list_.count(); }
+  int ColumnCount() const override { return kDRawColumns; }
+  std::optional<GridCell> TitleCell(int column) const override;
+  GridCell Cell(int row, int column) const override;
+
+  int start = 1;  // column 6's first byte and its bytes, as CellOf takes them
+  int size = 0;
+
+ private:
+  const DRawList& list_;
+};
 
 }  // namespace zelq

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/grid_cell.h"
 #include "screens/racecard/silks_panel.h"
 #include "store/kc_record.h"
 #include "store/uma_index_entry.h"
@@ -63,6 +64,23 @@ class FukuList {
  private:
   std::vector<TFukuData> entries_;
   std::array<int, kFukuPlaces> order_{};  // place -> entry number from 1, 0 empty
+};
+
+// The list as its grid shows it: a column per entry, each cell's text (the
+// window's delegate paints the rest from the list).
+class FukuGrid : public GridSource {
+ public:
+  explicit FukuGrid(const FukuList& list) : list_(list) {}
+  int RowCount() const override { return kFukuRows; }
+  int ColumnCount() const override { return list_.count(); }
+  GridCell Cell(int row, int column) const override {
+    GridCell c;
+    c.text = list_.Cell(column, row).paint.text;
+    return c;
+  }
+
+ private:
+  const FukuList& list_;
 };
 
 }  // namespace zelq

@@ -167,6 +167,23 @@ class RvgdGuide {
   std::vector<int> columns_;
 };
 
+// The guide as its grid shows it: row 0 of the cells titles the columns.
+class RvgdGrid : public GridSource {
+ public:
+  explicit RvgdGrid(const RvgdGuide& guide) : guide_(guide) {}
+  int RowCount() const override { return guide_.GridShown() ? guide_.runners() : 0; }
+  int ColumnCount() const override { return guide_.columnCount(); }
+  std::optional<GridCell> TitleCell(int column) const override {
+    GridCell c = guide_.Cell(column, 0);
+    if (!c.font) c.font = 0x000000;
+    return c;
+  }
+  GridCell Cell(int row, int column) const override { return guide_.Cell(column, row + 1); }
+
+ private:
+  const RvgdGuide& guide_;
+};
+
 // The mark menu of a set: one item per mark, a new column at every 16th;
 // the window appends "-", "クリア(&C)" and "入力(&E)".
 std::vector<UmaMarkPaletteItem> BuildMarkMenu(int set);

@@ -169,7 +169,6 @@ KaigaiCell RvgdGuide::Cell(int col, int row) const {
   if (row == 0) {
     c.text = set > 0 ? MarkSymbolText(set) : detail::SjisFromU8(RvgdItem(item).heading);
     c.back = vga::kSilver;
-    c.plainBack = false;
     return c;
   }
   const int slot = RowRunner(row);
@@ -177,11 +176,9 @@ KaigaiCell RvgdGuide::Cell(int col, int row) const {
   const S_SD& sd = race_.sd;
   const SU_SD& r = sd.Runners[static_cast<size_t>(slot - 1)];
   const FlagString& f = RvgdSettings().WindowFlag;
-  c.back = GridBgColor(false);
-  const auto back = [&c](Color colour) {
-    c.back = colour;
-    c.plainBack = false;
-  };
+  // A cell without a colour of its own shows the grid colour.
+  const Color grid = GridBgColor(false);
+  const auto back = [&c](Color colour) { c.back = colour; };
   if (set > 0) {
     c.text = r.UmaMarks[static_cast<size_t>(set - 1)];
     c.font = TextColorOfKind(set);
@@ -247,8 +244,9 @@ KaigaiCell RvgdGuide::Cell(int col, int row) const {
       c.text = WithoutTrailingBlanks(k.KCName.view());
       c.font = ShozokuColor(k.KCArea);
       if (!f.IsOn(item == 8 ? rvgd_flag::kNoCheckJockey : rvgd_flag::kNoCheckTrainer)) {
-        const Color ck = GetCKColor(k.KCCode, item == 8 ? 0 : 1, static_cast<int>(c.back));
-        if (ck != c.back) back(ck);
+        const Color ck =
+            GetCKColor(k.KCCode, item == 8 ? 0 : 1, static_cast<int>(c.back.value_or(grid)));
+        if (ck != c.back.value_or(grid)) back(ck);
       }
       break;
     }
@@ -261,7 +259,7 @@ KaigaiCell RvgdGuide::Cell(int col, int row) const {
       const int v = ResultCorrectedTime(sd, r, race_.standardTime, false);
       if (v < 1 || v > 999) break;
       c.text = Int3TextSp(v);
-      back(HoseiTimeColor(v, c.back));
+      back(HoseiTimeColor(v, c.back.value_or(grid)));
       break;
     }
     case kRvgdItemMargin:
@@ -297,7 +295,7 @@ KaigaiCell RvgdGuide::Cell(int col, int row) const {
       c.text = Last3FText(r.Last3F);
       if (!sd.IsJump()) {
         if (r.Last3FRank >= 1 && r.Last3FRank <= 3)
-          back(Top3Color(r.Last3FRank, c.back, 0));
+          back(Top3Color(r.Last3FRank, c.back.value_or(grid), 0));
         else
           c.font = vga::kMaroon;
       }
@@ -307,7 +305,7 @@ KaigaiCell RvgdGuide::Cell(int col, int row) const {
       c.text = item == 16      ? FinishPosText(r.Ninki, r.IjoCode)
                : r.TanOdds > 0 ? StrFormat("%5.1f", r.TanOdds / 10.0)
                                : std::string();
-      if (r.Ninki >= 1 && r.Ninki <= 3) back(Top3Color(r.Ninki, c.back, 0));
+      if (r.Ninki >= 1 && r.Ninki <= 3) back(Top3Color(r.Ninki, c.back.value_or(grid), 0));
       break;
     case kRvgdItemBodyWeight:
       c.text = Int3Text(r.BodyWeight);

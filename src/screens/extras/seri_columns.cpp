@@ -180,7 +180,6 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
   if (CellNeedsDetails(id)) LoadHorseDetails(row);
   TSeriData& r = Rows[static_cast<size_t>(row)];
   const std::string key = r.Uma.UXCode.str();
-  c.plainBack = false;
   c.back = GridBgColor(o.stripes && gridRow % 2 == 0);
   c.font = vga::kBlack;
   c.uiGothic = UiGothicColumn(id) || ((id == 24 || id == 25) && o.uiGothicComments);
@@ -234,14 +233,14 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
     case kSeriColDamSire: {
       const std::string& name = id == 8 ? SireNameOf(row) : DamSireNameOf(row);
       c.text = name;
-      if (KnownName(name)) c.back = CheckKettoColorOr(name, static_cast<int>(c.back));
+      if (KnownName(name)) c.back = CheckKettoColorOr(name, static_cast<int>(*c.back));
       break;
     }
     case kSeriColDam: {
       const std::string& name = DamNameOf(row);
       c.text = name;
       if (KnownName(name) && o.checkMares) {
-        c.back = CheckKettoColorIfOnOr(name, static_cast<int>(c.back));
+        c.back = CheckKettoColorIfOnOr(name, static_cast<int>(*c.back));
       } else {
         c.font = vga::kMaroon;
       }
@@ -265,7 +264,7 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
         const KCRecord t = Vlm().GetChok(r.Uma.UXChokCode);
         c.text = std::string(ShozokuMark(t.KCArea)) + t.KCName.str();
         c.font = ShozokuColor(t.KCArea);
-        c.back = GetCKColor(r.Uma.UXChokCode, 1, static_cast<int>(c.back));
+        c.back = GetCKColor(r.Uma.UXChokCode, 1, static_cast<int>(*c.back));
       }
       break;
     case kSeriColOwner:
@@ -276,7 +275,7 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
       const std::string& name = BreederNameOf(row);
       c.text = name;
       if (KnownName(name)) {
-        c.back = CheckBreederColorOr(name, static_cast<int>(c.back));
+        c.back = CheckBreederColorOr(name, static_cast<int>(*c.back));
       } else {
         c.font = vga::kGray;
       }
@@ -288,7 +287,7 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
       break;
     case kSeriColState: {
       c.text = SeriStatusText(r.Status);
-      c.back = StatusBack(r.Status, c.back);
+      c.back = StatusBack(r.Status, *c.back);
       break;
     }
     case kSeriColEarnedPrize:
@@ -407,6 +406,18 @@ KaigaiCell SeriList::Cell(int column, int gridRow, const SeriCellOptions& o) {
       break;
   }
   return c;
+}
+
+std::optional<GridCell> SeriGrid::TitleCell(int column) const {
+  const int id = list_.ColumnId(column);
+  const bool sorted = id >= 0 && id == list_.SortColumn;
+  return ColouredCell(SeriList::HeaderTitle(id), sorted ? vga::kBlack : vga::kWhite,
+                      sorted ? vga::kAqua : vga::kBlue);
+}
+
+GridCell SeriGrid::Cell(int row, int column) const {
+  if (list_.Busy) return {};
+  return list_.Cell(column, row + 1, options);
 }
 
 }  // namespace zelq

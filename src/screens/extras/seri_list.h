@@ -174,4 +174,20 @@ class SeriList {
   bool SortRows(int id);
 };
 
+// The list as its grid shows it: white titles on blue, the sort column's
+// black on aqua; nothing while the list is busy.
+class SeriGrid : public GridSource {
+ public:
+  explicit SeriGrid(SeriList& list) : list_(list) {}
+  int RowCount() const override { return list_.Busy ? 0 : list_.ShownCount(); }
+  int ColumnCount() const override { return list_.ColumnCount(); }
+  std::optional<GridCell> TitleCell(int column) const override;
+  GridCell Cell(int row, int column) const override;
+
+  SeriCellOptions options;
+
+ private:
+  SeriList& list_;
+};
+
 }  // namespace zelq

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 
 namespace zelq {
 
@@ -90,6 +91,29 @@ class CaldCalendar {
  private:
   const std::string* EntryOf(int month, int day) const;
   std::optional<Color> PremiumColor(const std::string& raceId) const;
+};
+
+// The calendar as its grid shows it, every text centred; a day that does
+// not exist has no background (the window gives it the button colour), a
+// small text is `smaller`.
+class CaldGrid : public GridSource {
+ public:
+  explicit CaldGrid(const CaldCalendar& cald) : cald_(cald) {}
+  int RowCount() const override { return kCaldRows; }
+  int ColumnCount() const override { return kCaldColumns; }
+  GridCell Cell(int row, int column) const override {
+    const CaldCell d = cald_.Cell(row, column);
+    GridCell c;
+    c.text = d.text;
+    c.font = d.font;
+    if (d.exists) c.back = d.back;
+    c.align = GridAlign::kCenter;
+    c.smaller = d.small;
+    return c;
+  }
+
+ private:
+  const CaldCalendar& cald_;
 };
 
 // The items of the emphasis box and of the output menu.

@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 
+#include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/code_colors.h"
 #include "foundation/cp932.h"
@@ -321,6 +322,23 @@ std::string DhanKeyList(DhanList& list, int tag, int currentRow) {
     keys += row->Key();
   }
   return keys;
+}
+
+std::optional<GridCell> DhanGrid::TitleCell(int column) const {
+  const bool sorted = column == list_.SortColumn;
+  return ColouredCell(DhanTitle(column), sorted ? 0x000000 : kDhanWhite,
+                      sorted ? kDhanLime : kDhanGreen);
+}
+
+GridCell DhanGrid::Cell(int row, int column) const {
+  THanroData* data = list_.RowAt(row + 1);
+  if (data == nullptr) return {};
+  const DhanCell d = DhanCellOf(list_, *data, column);
+  GridCell c =
+      ColouredCell(d.text, d.font,
+                   d.back == kDhanPlain ? static_cast<Color>(Vlm().MainWindow.BackColor) : d.back);
+  c.tag = d.label ? 1 : 0;
+  return c;
 }
 
 }  // namespace zelq

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 #include "screens/lists/dhan_list.h"
 
 namespace zelq {
@@ -89,5 +90,20 @@ struct DhanMarkButton {
 std::array<DhanMarkButton, 8> DhanMarkButtons(const DhanList& list);
 // The card's kind keeps horse marks.
 bool DhanCardHasMarks(const DhanList& list);
+
+// The shown rows as the grid shows them: white titles on green, the sort
+// column's black on lime; a plain cell on the main window's background; a
+// label cell's tag 1 (the window's delegate draws it as a rounded label).
+class DhanGrid : public GridSource {
+ public:
+  explicit DhanGrid(DhanList& list) : list_(list) {}
+  int RowCount() const override { return list_.ShownCount(); }
+  int ColumnCount() const override { return DhanColumnCount(list_); }
+  std::optional<GridCell> TitleCell(int column) const override;
+  GridCell Cell(int row, int column) const override;
+
+ private:
+  DhanList& list_;
+};
 
 }  // namespace zelq

@@ -54,10 +54,7 @@ int DkaiRace::ColumnUnits(int column) {
 DkaiCell DkaiRace::Cell(int column, int row) const {
   using namespace dkai_col;
   DkaiCell c;
-  auto back = [&c](Color colour) {
-    c.back = colour;
-    c.plainBack = false;
-  };
+  auto back = [&c](Color colour) { c.back = colour; };
   const DkaiRow* r = RowAt(row);
   if (r == nullptr) {
     if (column == kChaku && row >= 1 && row <= RowCount()) {
@@ -188,6 +185,18 @@ std::string DkaiRace::DragText(int column, int row) const {
     default:
       return {};
   }
+}
+
+std::optional<GridCell> DkaiGrid::TitleCell(int column) const {
+  GridCell c;
+  c.text = DkaiRace::HeaderText(column);
+  return c;
+}
+
+GridCell DkaiGrid::Cell(int row, int column) const {
+  GridCell c = race_.Cell(column, row + 1);
+  if (!c.back) c.back = GridBgColor(row % 2 == 1);
+  return c;
 }
 
 }  // namespace zelq

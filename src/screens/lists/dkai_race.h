@@ -151,4 +151,18 @@ class DkaiRace {
   bool loaded_ = false;
 };
 
+// The race as its grid shows it: a cell without a colour of its own on the
+// grid colour of its row's parity.
+class DkaiGrid : public GridSource {
+ public:
+  explicit DkaiGrid(const DkaiRace& race) : race_(race) {}
+  int RowCount() const override { return race_.RowCount(); }
+  int ColumnCount() const override { return dkai_col::kColumns; }
+  std::optional<GridCell> TitleCell(int column) const override;
+  GridCell Cell(int row, int column) const override;
+
+ private:
+  const DkaiRace& race_;
+};
+
 }  // namespace zelq

@@ -88,8 +88,7 @@ std::string PersonKey(const KCRecord& p) {
 void SetCheckHorseBadge(KaigaiCell& c, std::string_view horseKey) {
   const int type = CheckHorses().CheckHorseType(horseKey);
   if (type < 0) return;
-  c.badgeType = type;
-  c.badgeText = CheckHorseList::CheckHorseTypeName(type);
+  c.badge = CheckHorseList::CheckHorseTypeName(type);
   c.badgeBack = CheckHorseList::CheckHorseTypeColor(type);
   c.badgeFont = CheckHorseList::CheckHorseTypeFontColor(type);
 }
@@ -121,10 +120,7 @@ KaigaiCell KaigaiList::Cell(int column, int row) const {
   if (r == nullptr) return c;
   const OS_UD& run = r->run;
   const bool developer = Shared().DeveloperMode;
-  auto back = [&c](Color colour) {
-    c.back = colour;
-    c.plainBack = false;
-  };
+  auto back = [&c](Color colour) { c.back = colour; };
   switch (column) {
     case kDate:
       c.text = StrFormat(SJ(u8"%2d月%2d日").c_str(), StrToIntZ(run.OSMonth.view()),

@@ -14,6 +14,7 @@
 
 #include "app/open_request_base.h"
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 #include "store/os_ud.h"
 
 namespace zelq {
@@ -77,19 +78,10 @@ bool KaigaiRegionAdmits(int item, std::string_view country);
 // the older make date (the later one at equal dates). True when a line went.
 bool CleanKaigaiRunnerLines(std::vector<std::string>& lines);
 
-// One drawn cell.
-struct KaigaiCell {
-  std::string text;
-  Color font = 0x000000;
-  Color back = 0;
-  bool plainBack = true;  // the grid's background colour
-  bool uiGothic = false;  // the proportional font ("MS UI Gothic")
-  bool bold = false;
-  // The check-type badge of column 5: drawn when badgeType >= 0.
-  int badgeType = -1;
-  std::string badgeText;
-  Color badgeBack = 0;
-  Color badgeFont = 0;
+// One drawn cell: black unless given a colour, no background for the
+// grid's own.
+struct KaigaiCell : GridCell {
+  KaigaiCell() { font = 0x000000; }
 };
 
 // The check-type badge of the horse when it is a check horse.
@@ -166,6 +158,22 @@ class KaigaiList {
   std::vector<const KaigaiRow*> shown_;
   int sortColumn_ = 0;
   bool sortAscending_ = true;
+};
+
+// The list as its grid shows it.
+class KaigaiGrid : public GridSource {
+ public:
+  explicit KaigaiGrid(const KaigaiList& list) : list_(list) {}
+  int RowCount() const override { return list_.ShownCount(); }
+  int ColumnCount() const override { return KaigaiList::ColumnCount(); }
+  std::optional<GridCell> TitleCell(int column) const override {
+    return ColouredCell(KaigaiList::HeaderText(column), list_.HeaderFont(column),
+                        list_.HeaderBack(column));
+  }
+  GridCell Cell(int row, int column) const override { return list_.Cell(column, row + 1); }
+
+ private:
+  const KaigaiList& list_;
 };
 
 // The horse key's number in characters 4-8 (registered horses above 0).

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 #include "foundation/vga_colors.h"
 #include "store/os_ud.h"
 
@@ -51,6 +52,27 @@ class KSeiList {
   const OS_UD* Slot(int day, int race) const;
   // The cell of column c and row r.
   KSeiCell Cell(int c, int r) const;
+};
+
+// The table as its grid shows it: row 0 of the cells titles the columns,
+// each text 2 pixels down.
+class KSeiGrid : public GridSource {
+ public:
+  explicit KSeiGrid(const KSeiList& list) : list_(list) {}
+  int RowCount() const override { return kKSeiRows - 1; }
+  int ColumnCount() const override { return kKSeiColumns; }
+  std::optional<GridCell> TitleCell(int column) const override { return Cell(-1, column); }
+  GridCell Cell(int row, int column) const override {
+    const KSeiCell k = list_.Cell(column, row + 1);
+    GridCell c = PlainBackCell(k);
+    c.smaller = k.smaller;
+    c.rule = k.rule;
+    c.textTop = true;
+    return c;
+  }
+
+ private:
+  const KSeiList& list_;
 };
 
 }  // namespace zelq

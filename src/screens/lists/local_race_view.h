@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 #include "screens/results/s_sd.h"
 
 namespace zelq {
@@ -106,6 +107,37 @@ class LocalRaceView {
   int headCount_ = 0;
   std::array<int, kLocalRaceRows + 1> rowHorse_{};
   LocalRaceLabels labels_;
+};
+
+// The race as its grid shows it, the marked horses and the stripes as the
+// window holds them.
+class LocalRaceGrid : public GridSource {
+ public:
+  LocalRaceGrid(const LocalRaceView& view, const std::vector<std::string>& marked,
+                const bool& stripes)
+      : view_(view), marked_(marked), stripes_(stripes) {}
+  int RowCount() const override { return view_.HeadCount(); }
+  int ColumnCount() const override { return kLocalRaceColumns; }
+  std::optional<GridCell> TitleCell(int column) const override {
+    GridCell c;
+    c.text = LocalRaceView::HeaderText(column);
+    return c;
+  }
+  GridCell Cell(int row, int column) const override {
+    const LocalRaceCell l = view_.Cell(column, row + 1, marked_, stripes_);
+    GridCell c = ColouredCell(l.text, l.font, l.back);
+    c.uiGothic = l.uiGothic;
+    c.bold = l.bold;
+    if (l.badgeType >= 0) c.badge = l.badgeText;
+    c.badgeBack = l.badgeBack;
+    c.badgeFont = l.badgeFont;
+    return c;
+  }
+
+ private:
+  const LocalRaceView& view_;
+  const std::vector<std::string>& marked_;
+  const bool& stripes_;
 };
 
 // The jockey and trainer of a runner line, looked up as the local results

@@ -14,12 +14,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/enlarge_switches.h"
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 #include "foundation/place_tallies.h"
 #include "intake/votes/hyosu_record.h"
 #include "store/os_ud.h"
@@ -167,6 +169,29 @@ class MeetingResults {
   std::array<int, 7> payCounts_{};
   std::array<DosuBytes, 3> chakuNinki_{};  // popularity of the 1st, 2nd, 3rd horse
   std::array<DosuBytes, 3> ninkiChaku_{};  // position of the 1st, 2nd, 3rd favourite
+};
+
+// The races as the grid shows them in the columns of a tab: the sales tab
+// reads a race's vote totals when it first shows (and says so through
+// `votesRead`); a cell without its own colour on the grid colour, striped
+// when the results settings say so; a cell's label kind its tag.
+class MseiGrid : public GridSource {
+ public:
+  explicit MseiGrid(MeetingResults& menu) : menu_(menu) {}
+  int RowCount() const override { return menu_.RaceCount; }
+  int ColumnCount() const override { return menu_.ColumnCount(tab); }
+  std::optional<GridCell> TitleCell(int column) const override {
+    GridCell c;
+    c.text = menu_.HeaderText(tab, column);
+    return c;
+  }
+  GridCell Cell(int row, int column) const override;
+
+  int tab = kMseiTabWinner;
+  std::function<void()> votesRead;
+
+ private:
+  MeetingResults& menu_;
 };
 
 }  // namespace zelq

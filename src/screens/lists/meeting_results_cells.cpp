@@ -536,4 +536,20 @@ MseiCell MeetingResults::Cell(int tab, int row, int col) const {
   }
 }
 
+GridCell MseiGrid::Cell(int row, int column) const {
+  const int r = row + 1;
+  if (tab == kMseiTabSales && menu_.Row(r) != nullptr && menu_.Row(r)->votes.DataKind == 0) {
+    menu_.LoadVoteTotals(r);
+    if (votesRead) votesRead();
+  }
+  const MseiCell m = menu_.Cell(tab, r, column);
+  const bool stripes = ResultsSettings().WindowFlag.IsOn(msei_flag::kStripes);
+  const Color plain =
+      stripes ? GridBgColor(r % 2 == 0) : static_cast<Color>(Vlm().MainWindow.BackColor);
+  GridCell c = ColouredCell(m.text, m.font, m.back == 0xFFFFFF ? plain : m.back);
+  c.uiGothic = m.uiFont;
+  c.tag = m.labels;
+  return c;
+}
+
 }  // namespace zelq

@@ -8,6 +8,7 @@
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/vga_colors.h"
 #include "foundation/weekdays.h"
 #include "foundation/width_convert.h"
 #include "intake/odds/payout_rates.h"
@@ -234,6 +235,23 @@ ScheCell ScheSchedule::Cell(int row, int col) {
     default:
       break;
   }
+  return c;
+}
+
+std::optional<GridCell> ScheGrid::TitleCell(int column) const {
+  const bool sorted = column == list_.SortCol;
+  return ColouredCell(ScheSchedule::HeaderText(column), sorted ? vga::kBlack : vga::kWhite,
+                      sorted ? vga::kAqua : vga::kNavy);
+}
+
+GridCell ScheGrid::Cell(int row, int column) const {
+  const ScheCell s = list_.Cell(row + 1, column);
+  GridCell c = ColouredCell(s.text, s.font, s.back);
+  if (column == 0 && premium) {
+    if (const std::optional<Color> mark = SchePremiumColor(*list_.AtRow(row + 1))) c.back = *mark;
+  }
+  c.uiGothic = s.uiFont;
+  c.bold = s.bold;
   return c;
 }
 

@@ -15,6 +15,7 @@
 
 #include "foundation/color.h"
 #include "foundation/course_flags.h"
+#include "foundation/grid_cell.h"
 #include "store/kc_record.h"
 #include "store/uma_index_entry.h"
 
@@ -168,6 +169,23 @@ class ScheSchedule {
  private:
   void SortKeys(int col);
   void ReadYear(int year);
+};
+
+// The schedule as its grid shows it: white titles on navy, the sort column's
+// black on aqua; with `premium` the first column of a premium race on its
+// colour.
+class ScheGrid : public GridSource {
+ public:
+  explicit ScheGrid(ScheSchedule& list) : list_(list) {}
+  int RowCount() const override { return list_.Count(); }
+  int ColumnCount() const override { return list_.ColumnCount(); }
+  std::optional<GridCell> TitleCell(int column) const override;
+  GridCell Cell(int row, int column) const override;
+
+  bool premium = false;  // "JRAプレミアム"
+
+ private:
+  ScheSchedule& list_;
 };
 
 // The date cell's mark of "JRAプレミアム" (the return-rate exception tables):

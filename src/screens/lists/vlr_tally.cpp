@@ -15,10 +15,12 @@
 #include "foundation/hosei_time.h"
 #include "foundation/number_parse.h"
 #include "foundation/pace_index.h"
+#include "foundation/running_style.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/small_utils.h"
 #include "foundation/str_format.h"
 #include "foundation/text_case.h"
+#include "foundation/vga_colors.h"
 #include "foundation/whole_file.h"
 #include "foundation/width_convert.h"
 #include "store/os_ud.h"
@@ -346,6 +348,102 @@ bool VlrTally::WriteRatingFile() {
   }
   v.messenger().Show(name + SJ(u8" を出力しました．"));
   return true;
+}
+
+namespace {
+
+const char8_t* const kVlrTitles[kVlrColumns] = {
+    u8"馬名", u8"所", u8"F",  u8"芝近", u8"芝短", u8"芝中", u8"ダ近", u8"ダ短", u8"ダ中", u8"脚",
+    u8"TY",   u8"H",  u8"HC", u8"M",    u8"MC",   u8"S",    u8"SC",   u8"AveA", u8"AveS"};
+
+std::string VlrRating(int value) { return value == 0 ? std::string() : StrFormat("%3d", value); }
+std::string VlrRatio(int good, int runs) { return StrFormat("%2d/%2d", good, runs); }
+
+GridCell VlrCellOf(const VlrHorse& h, int column) {
+  const VLRRec& r = h.rec;
+  GridCell c = ColouredCell({}, 0, vga::kWhite);
+  switch (column) {
+    case 0:
+      c.text = h.name;
+      break;
+    case 1:
+      c.text = r.Stable == 1 ? SJ(u8"美") : r.Stable == 2 ? SJ(u8"栗") : std::string();
+      break;
+    case 2:
+      c.text = r.Flag != 0 ? std::to_string(r.Flag) : std::string();
+      break;
+    case 3:
+      c.text = VlrRating(r.TurfRecent);
+      break;
+    case 4:
+      c.text = VlrRating(r.TurfShort);
+      break;
+    case 5:
+      c.text = VlrRating(r.TurfMiddle);
+      break;
+    case 6:
+      c.text = VlrRating(r.DirtRecent);
+      break;
+    case 7:
+      c.text = VlrRating(r.DirtShort);
+      break;
+    case 8:
+      c.text = VlrRating(r.DirtMiddle);
+      break;
+    case 9:
+      c.text = KyakusituMark()[std::min<size_t>(r.Style, 5)];
+      break;
+    case 10:
+      c.text = VlrTypeName(r.TypeNo);
+      if (r.TypeNo == 0) c.font = vga::kSilver;
+      if (r.TypeNo == 1 || r.TypeNo == 2) c.back = vga::kLime;
+      if (r.TypeNo == 4 || r.TypeNo == 5) c.back = vga::kAqua;
+      if (r.TypeNo == 6) c.back = vga::kYellow;
+      break;
+    case 11:
+      c.text = StrFormat("%3d", r.HPoint);
+      c.font = vga::kRed;
+      break;
+    case 12:
+      c.text = VlrRatio(r.HGood, r.HRuns);
+      break;
+    case 13:
+      c.text = StrFormat("%3d", r.MPoint);
+      c.font = vga::kMaroon;
+      break;
+    case 14:
+      c.text = VlrRatio(r.MGood, r.MRuns);
+      break;
+    case 15:
+      c.text = StrFormat("%3d", r.SPoint);
+      c.font = vga::kBlue;
+      break;
+    case 16:
+      c.text = VlrRatio(r.SGood, r.SRuns);
+      break;
+    case 17:
+      c.text = StrFormat("%4.1f", r.AveA / 10.0);
+      c.back = vga::kAqua;
+      break;
+    case 18:
+      c.text = StrFormat("%4.1f", r.AveS / 10.0);
+      break;
+    default:
+      break;
+  }
+  return c;
+}
+
+}  // namespace
+
+std::optional<GridCell> VlrGrid::TitleCell(int column) const {
+  if (column < 0 || column >= kVlrColumns) return GridCell{};
+  return ColouredCell(detail::SjisFromU8(kVlrTitles[column]), vga::kWhite, 0x008000);
+}
+
+GridCell VlrGrid::Cell(int row, int column) const {
+  if (row < 0 || row >= RowCount()) return {};
+  return VlrCellOf(tally_.horses()[static_cast<size_t>(row)], column);
 }
 
 }  // namespace zelq

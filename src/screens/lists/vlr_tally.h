@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/grid_cell.h"
 #include "store/o_ud.h"
 
 namespace zelq {
@@ -102,6 +103,22 @@ class VlrTally {
   int today_ = 0;
   std::vector<VlrHorse> horses_;
   std::string scanning_;
+};
+
+// The tally as its grid shows it: a horse a row, white titles on green.
+inline constexpr int kVlrColumns = 19;
+inline constexpr int kVlrWidths[kVlrColumns] = {18, 2, 2, 4, 4, 4, 4, 4, 4, 2,
+                                                2,  3, 5, 3, 5, 3, 5, 4, 4};  // characters
+class VlrGrid : public GridSource {
+ public:
+  explicit VlrGrid(const VlrTally& tally) : tally_(tally) {}
+  int RowCount() const override { return static_cast<int>(tally_.horses().size()); }
+  int ColumnCount() const override { return kVlrColumns; }
+  std::optional<GridCell> TitleCell(int column) const override;
+  GridCell Cell(int row, int column) const override;
+
+ private:
+  const VlrTally& tally_;
 };
 
 }  // namespace zelq

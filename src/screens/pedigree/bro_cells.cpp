@@ -42,19 +42,18 @@ Color BroOr(Color c, Color fallback) { return c == kBroNoColor ? fallback : c; }
 void BroPersonCell(BroCell& c, const std::string& name, int item) {
   c.text = name;
   if (name.starts_with("(")) {
-    c.color = vga::kSilver;
+    c.font = vga::kSilver;
   } else if (!name.empty()) {
-    const int d = static_cast<int>(c.background);
-    c.background =
-        BroOr(item == 7 ? CheckOwnerColorOr(name, d) : CheckBreederColorOr(name, d), c.background);
+    const int d = static_cast<int>(*c.back);
+    c.back = BroOr(item == 7 ? CheckOwnerColorOr(name, d) : CheckBreederColorOr(name, d), *c.back);
   }
 }
 
 // A slot's sire: on its check colour, silver for a number without name.
 void BroSireCell(BroCell& c, const std::string& name) {
   c.text = name;
-  if (!name.empty()) c.background = BroOr(CheckKettoColor(name), c.background);
-  if (name.starts_with("(")) c.color = vga::kSilver;
+  if (!name.empty()) c.back = BroOr(CheckKettoColor(name), *c.back);
+  if (name.starts_with("(")) c.font = vga::kSilver;
 }
 
 constexpr Color kBroOtherDamBack = 0x80FF80;  // RGB (128, 255, 128)
@@ -63,11 +62,12 @@ constexpr Color kBroOtherDamBack = 0x80FF80;  // RGB (128, 255, 128)
 
 BroCell BroList::UpperCell(int r, int col, int item, bool dispMaster, Color grid) {
   BroCell c;
-  c.background = grid;
+  c.font = 0x000000;
+  c.back = grid;
   if (r < 0 || r >= Count() || col < 0 || col > kBroHighestAge) return c;
   TBrotherListTable& row = Row(r);
   if (col == 0) {
-    c.nameFont = true;
+    c.uiGothic = true;
     if (Mode == kBroOffspring) {
       if (row.damSireName.empty() && row.damSireNo > 0) {
         row.damSireName = ZenkakuFieldText(Vlm().GetHanshokuName(row.damSireNo, 1), 36);
@@ -75,47 +75,47 @@ BroCell BroList::UpperCell(int r, int col, int item, bool dispMaster, Color grid
       }
       if (!row.damSireName.empty()) {
         c.text = row.damSireName;
-        c.background = BroOr(CheckKettoColorOr(row.damSireName, static_cast<int>(grid)), grid);
+        c.back = BroOr(CheckKettoColorOr(row.damSireName, static_cast<int>(grid)), grid);
       } else {
         c.text = row.DamNo() > 0 ? StrFormat("%8.8d", row.DamNo()) : SJ(u8"(母コード無し)");
-        c.color = vga::kSilver;
+        c.font = vga::kSilver;
       }
     } else {
       c.text = row.horse.UXName.str();
-      if (row.horse.UXPtr < 0) c.color = vga::kGreen;
+      if (row.horse.UXPtr < 0) c.font = vga::kGreen;
       const std::string_view n = row.horse.UXName.view();
-      if (n.size() > 2 && n[2] >= '0' && n[2] <= '9') c.color = vga::kBlue;
+      if (n.size() > 2 && n[2] >= '0' && n[2] <= '9') c.font = vga::kBlue;
     }
     return c;
   }
   if (col == 1) {
-    c.nameFont = true;
+    c.uiGothic = true;
     c.text = row.damName;
-    c.color = vga::kMaroon;
-    c.background = Mode == kBroSibling && row.DamNo() == 0 ? kBroNoDamBack : kBroDamBack;
+    c.font = vga::kMaroon;
+    c.back = Mode == kBroSibling && row.DamNo() == 0 ? kBroNoDamBack : kBroDamBack;
     return c;
   }
   const int k = col - 2;
   const size_t s = static_cast<size_t>(k);
   if (item == 1 || item == 6 || item == 7 || item == 8) FillSlotNames(r, k);
   const UmaIndexEntry& slot = row.slots[s];
-  c.nameFont = item == 0 || item == 1 || item == 6 || item == 7 || item == 8;
+  c.uiGothic = item == 0 || item == 1 || item == 6 || item == 7 || item == 8;
   const bool yellowItem =
       item == 0 || item == 3 || item == 4 || item == 5 || item == 7 || item == 8;
-  if (yellowItem && dispMaster && BroOwnHorse(row, slot)) c.background = vga::kYellow;
+  if (yellowItem && dispMaster && BroOwnHorse(row, slot)) c.back = vga::kYellow;
   const bool hasKey = !slot.UXCode.view().empty();
   switch (item) {
     case 0:
       c.text = std::string(TrimBlanks(slot.UXName.view()));
       if (c.text.empty() && hasKey) {
         c.text = "  (" + UmaKeyToKettoNum(slot.UXCode.view()) + ")";
-        c.color = vga::kGreen;
+        c.font = vga::kGreen;
       } else if (slot.UXPtr == kBroLocalHorse || slot.UXPtr == kBroUnregistered) {
-        c.color = vga::kGreen;
+        c.font = vga::kGreen;
       } else if (slot.UXHonsho > 1600) {
-        c.color = vga::kRed;
+        c.font = vga::kRed;
       } else if (slot.UXHonsho > 0) {
-        c.color = vga::kBlue;
+        c.font = vga::kBlue;
       }
       break;
     case 1:
@@ -126,27 +126,27 @@ BroCell BroList::UpperCell(int r, int col, int item, bool dispMaster, Color grid
       if (slot.UXChokCode > 0 && chok.KCRecNo >= 0) {
         c.text =
             std::string(ShozokuMark(chok.KCArea)) + std::string(TrimBlanks(chok.KCName.view()));
-        c.color = ShozokuColor(chok.KCArea);
-        c.background = BroOr(GetCKColorDef(chok.KCCode, 1), c.background);
+        c.font = ShozokuColor(chok.KCArea);
+        c.back = BroOr(GetCKColorDef(chok.KCCode, 1), *c.back);
       }
       break;
     }
     case 3:
       if (slot.UXPtr >= 0) c.text = RecordText(slot, 1);
-      if (BroTotal(slot) == 0) c.color = vga::kGray;
+      if (BroTotal(slot) == 0) c.font = vga::kGray;
       break;
     case 4:
       if (slot.UXPtr >= 0) c.text = RecordText(slot, 2);
-      c.color = slot.UXHonsho > 1600 ? vga::kRed : BroTotal(slot) == 0 ? vga::kGray : vga::kBlack;
+      c.font = slot.UXHonsho > 1600 ? vga::kRed : BroTotal(slot) == 0 ? vga::kGray : vga::kBlack;
       break;
     case 5:
       if (slot.UXSex != 0) {
         c.text = std::string(SexName(slot.UXSex)) + "  " + std::string(CoatColorName(slot.UXKeiro));
       }
-      if (slot.UXPtr < 0) c.color = vga::kGreen;
+      if (slot.UXPtr < 0) c.font = vga::kGreen;
       break;
     case 6:
-      c.background = BroOr(CheckKettoColorOr(row.slotSireName[s], static_cast<int>(grid)), grid);
+      c.back = BroOr(CheckKettoColorOr(row.slotSireName[s], static_cast<int>(grid)), grid);
       break;
     case 7:
       BroPersonCell(c, row.slotOwnerName[s], 7);
@@ -161,10 +161,10 @@ BroCell BroList::UpperCell(int r, int col, int item, bool dispMaster, Color grid
   if (grayItem && c.text.empty()) {
     if (slot.UXPtr == kBroLocalHorse) {
       c.text = SJ(u8" (地方馬)");
-      c.color = vga::kGray;
+      c.font = vga::kGray;
     } else if (slot.UXPtr == kBroUnregistered || hasKey) {
       c.text = SJ(u8"(未登録馬)");
-      c.color = vga::kGray;
+      c.font = vga::kGray;
     }
   }
   return c;
@@ -181,31 +181,32 @@ std::vector<int> BroList::SlotList(int r) const {
 
 BroCell BroList::LowerCell(int r, int k, int col, bool dispMaster, Color grid) {
   BroCell c;
-  c.background = grid;
+  c.font = 0x000000;
+  c.back = grid;
   if (r < 0 || r >= Count() || k < 0 || k >= kBroSlots) return c;
   FillSlotNames(r, k);
   TBrotherListTable& row = Row(r);
   const size_t s = static_cast<size_t>(k);
   const UmaIndexEntry& slot = row.slots[s];
-  c.nameFont = col == 1 || col == 2 || col == 7 || col == 8;
+  c.uiGothic = col == 1 || col == 2 || col == 7 || col == 8;
   switch (col) {
     case 0:
       c.text = BroSlotYearAge(k);
       break;
     case 1:
       c.text = std::string(TrimBlanks(slot.UXName.view()));
-      c.color = vga::kMaroon;
+      c.font = vga::kMaroon;
       if (slot.UXPtr == kBroLocalHorse || slot.UXPtr == kBroUnregistered) {
-        c.color = vga::kGreen;
+        c.font = vga::kGreen;
       } else if (slot.UXHonsho > 1600) {
-        c.color = vga::kRed;
+        c.font = vga::kRed;
       } else if (slot.UXHonsho > 0) {
-        c.color = vga::kBlue;
+        c.font = vga::kBlue;
       }
-      if (dispMaster && BroOwnHorse(row, slot)) c.background = vga::kYellow;
+      if (dispMaster && BroOwnHorse(row, slot)) c.back = vga::kYellow;
       if (c.text.empty() && !slot.UXCode.view().empty()) {
         c.text = "  (" + UmaKeyToKettoNum(slot.UXCode.view()) + ")";
-        c.color = vga::kGreen;
+        c.font = vga::kGreen;
       }
       break;
     case 2:
@@ -220,24 +221,24 @@ BroCell BroList::LowerCell(int r, int k, int col, bool dispMaster, Color grid) {
     case 5:
       if (slot.UXPtr == kBroLocalHorse) {
         c.text = SJ(u8" (地方馬)");
-        c.color = vga::kGray;
+        c.font = vga::kGray;
       } else if (slot.UXPtr == kBroUnregistered) {
         c.text = SJ(u8"(未登録馬)");
-        c.color = vga::kGray;
+        c.font = vga::kGray;
       } else {
         c.text = RecordText(slot, 0);
         if (slot.UXHonsho > 1600) {
-          c.color = vga::kRed;
+          c.font = vga::kRed;
         } else if (BroTotal(slot) == 0) {
-          c.color = vga::kGray;
+          c.font = vga::kGray;
         }
       }
       break;
     case 6: {
       const KCRecord chok = Vlm().GetChok(slot.UXChokCode);
       c.text = std::string(ShozokuMark(chok.KCArea)) + std::string(TrimBlanks(chok.KCName.view()));
-      c.color = ShozokuColor(chok.KCArea);
-      c.background = BroOr(GetCKColorDef(chok.KCCode, 1), c.background);
+      c.font = ShozokuColor(chok.KCArea);
+      c.back = BroOr(GetCKColorDef(chok.KCCode, 1), *c.back);
       break;
     }
     case 7:
@@ -249,7 +250,7 @@ BroCell BroList::LowerCell(int r, int k, int col, bool dispMaster, Color grid) {
     case 9:
       c.text = std::to_string(slot.UXKtM1Code);
       if (slot.UXKtM1Code > 0 && row.DamNo() > 0 && slot.UXKtM1Code != row.DamNo()) {
-        c.background = kBroOtherDamBack;
+        c.back = kBroOtherDamBack;
       }
       break;
     default:

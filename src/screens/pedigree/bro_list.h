@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 #include "store/uma_index_entry.h"
 
 namespace zelq {
@@ -93,13 +94,8 @@ struct BroSearchButtons {
   bool names = false;  // "未登録馬名の検索"
 };
 
-// One data cell of the upper grid.
-struct BroCell {
-  std::string text;
-  Color color = 0x000000;
-  Color background = 0xFFFFFF;
-  bool nameFont = false;  // the tool bar's font
-};
+// One data cell of the grids; uiGothic: the tool bar's font.
+using BroCell = GridCell;
 
 // The captions of the upper grid's pop-up menu for a clicked cell: the
 // row's three horse lists, the cell's horse data and pedigree table, and

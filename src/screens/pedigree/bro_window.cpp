@@ -10,6 +10,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/small_utils.h"
 #include "foundation/str_format.h"
+#include "foundation/vga_colors.h"
 #include "store/kc_record.h"
 #include "userdata/check_lists_names.h"
 
@@ -171,6 +172,42 @@ BroRowInfo BroInfoOf(const BroList& list, int r, Color infoBack) {
                   std::to_string(UmaAgeNow(row.horse.UXCode.view()));
   }
   return info;
+}
+
+namespace {
+
+Color BroGridBack() { return static_cast<Color>(Vlm().MainWindow.BackColor); }
+
+}  // namespace
+
+std::optional<GridCell> BroUpperGrid::TitleCell(int column) const {
+  const bool unsearched = column >= 2 && list_.StateOfAge(column) == 0;
+  const bool sorted = column == list_.SortColumn;
+  return ColouredCell(BroUpperTitle(list_, column),
+                      unsearched ? vga::kSilver
+                      : sorted   ? vga::kBlack
+                                 : vga::kWhite,
+                      sorted       ? vga::kLime
+                      : unsearched ? vga::kGray
+                                   : vga::kGreen);
+}
+
+GridCell BroUpperGrid::Cell(int row, int column) const {
+  GridCell c = list_.UpperCell(row, column, list_.DisplayItem, dispMaster, BroGridBack());
+  c.textTop = true;
+  return c;
+}
+
+int BroLowerGrid::SlotOf(int gridRow) const {
+  return gridRow >= 0 && gridRow < static_cast<int>(slots_.size())
+             ? slots_[static_cast<size_t>(gridRow)]
+             : -1;
+}
+
+GridCell BroLowerGrid::Cell(int row, int column) const {
+  GridCell c = list_.LowerCell(row_, SlotOf(row), column, dispMaster, BroGridBack());
+  c.textTop = true;
+  return c;
 }
 
 }  // namespace zelq

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/tvlm.h"
+#include "foundation/grid_cell.h"
 #include "screens/pedigree/bro_list.h"
 
 namespace zelq {
@@ -55,5 +56,49 @@ struct BroWindowState : StatePart {
   int DBroLarge = 0;
 };
 inline BroWindowState& BroSettings() { return Vlm().Part<BroWindowState>(); }
+
+// The upper grid: a row by birth year, the header white on green, an age
+// not searched silver on gray, the sort column on lime; each text 2 pixels
+// down on the main window's background.
+class BroUpperGrid : public GridSource {
+ public:
+  explicit BroUpperGrid(BroList& list) : list_(list) {}
+  int RowCount() const override { return list_.Count(); }
+  int ColumnCount() const override { return kBroUpperColumns; }
+  std::optional<GridCell> TitleCell(int column) const override;
+  GridCell Cell(int row, int column) const override;
+
+  bool dispMaster = false;
+
+ private:
+  BroList& list_;
+};
+
+// The lower grid: the shown row's foals, white titles on black.
+class BroLowerGrid : public GridSource {
+ public:
+  explicit BroLowerGrid(BroList& list) : list_(list) {}
+  int RowCount() const override { return static_cast<int>(slots_.size()); }
+  int ColumnCount() const override { return BroLowerColumns(); }
+  std::optional<GridCell> TitleCell(int column) const override {
+    return ColouredCell(BroLowerTitle(column), 0xFFFFFF, 0x000000);
+  }
+  GridCell Cell(int row, int column) const override;
+
+  // The row shown and its non-empty slots, youngest first.
+  void Show(int row, std::vector<int> list) {
+    row_ = row;
+    slots_ = std::move(list);
+  }
+  int row() const { return row_; }
+  int SlotOf(int gridRow) const;
+
+  bool dispMaster = false;
+
+ private:
+  BroList& list_;
+  int row_ = -1;
+  std::vector<int> slots_;
+};
 
 }  // namespace zelq

@@ -194,7 +194,6 @@ KaigaiCell DsnkCellOf(DsnkList& list, int column, int gridRow, const DsnkCellOpt
   if (NeedsCompletion(item)) list.CompleteRow(index);
   TSankuData& row = list.Rows[static_cast<size_t>(index)];
   const std::string_view key = row.UXCode.view();
-  c.plainBack = false;
   c.back = GridBgColor(o.useStripe && gridRow % 2 == 0);
   c.uiGothic = DsnkUiGothicItem(item) || ((item == 22 || item == 23) && o.uiGothicComments);
   switch (item) {
@@ -241,7 +240,7 @@ KaigaiCell DsnkCellOf(DsnkList& list, int column, int gridRow, const DsnkCellOpt
         GrayCode(c, "(%8.8d)", item == 6 ? row.SireCode() : row.DamSireCode());
       } else {
         c.text = name;
-        c.back = CheckKettoColorOr(name, static_cast<int>(c.back));
+        c.back = CheckKettoColorOr(name, static_cast<int>(*c.back));
       }
       break;
     }
@@ -251,7 +250,7 @@ KaigaiCell DsnkCellOf(DsnkList& list, int column, int gridRow, const DsnkCellOpt
       } else {
         c.text = row.DamName;
         if (o.checkMares) {
-          c.back = CheckKettoColorIfOnOr(row.DamName, static_cast<int>(c.back));
+          c.back = CheckKettoColorIfOnOr(row.DamName, static_cast<int>(*c.back));
         } else {
           c.font = vga::kMaroon;
         }
@@ -262,7 +261,7 @@ KaigaiCell DsnkCellOf(DsnkList& list, int column, int gridRow, const DsnkCellOpt
         GrayCode(c, "(%6.6d)", row.UXBrdrCode);
       } else {
         c.text = row.BreederName;
-        c.back = CheckBreederColorOr(row.BreederName, static_cast<int>(c.back));
+        c.back = CheckBreederColorOr(row.BreederName, static_cast<int>(*c.back));
       }
       break;
     case kDsnkItemBirthPlace:
@@ -276,7 +275,7 @@ KaigaiCell DsnkCellOf(DsnkList& list, int column, int gridRow, const DsnkCellOpt
         const KCRecord r = Vlm().GetChok(row.UXChokCode);
         c.text = std::string(ShozokuMark(r.KCArea)) + r.KCName.str();
         c.font = ShozokuColor(r.KCArea);
-        c.back = GetCKColor(row.UXChokCode, 1, static_cast<int>(c.back));
+        c.back = GetCKColor(row.UXChokCode, 1, static_cast<int>(*c.back));
       }
       break;
     case kDsnkItemMarketPrice: {
@@ -449,6 +448,13 @@ std::string DsnkCellEditText(DsnkList& list, int column, int gridRow, std::strin
     default:
       return {};
   }
+}
+
+std::optional<GridCell> DsnkGrid::TitleCell(int column) const {
+  const int item = list_.ColumnItem(column);
+  const bool sorted = item >= 0 && item == list_.SortItem;
+  return ColouredCell(DsnkItemTitle(item), sorted ? vga::kBlack : vga::kWhite,
+                      sorted ? vga::kLime : vga::kGreen);
 }
 
 }  // namespace zelq

@@ -68,4 +68,23 @@ bool DsnkDragItem(int item);
 // The key item `item` sorts a row by (the row completed first where needed).
 std::string DsnkSortKey(DsnkList& list, int index, int item);
 
+// The list as its grid shows it, in the columns of the current tab: white
+// titles on green, the sort item's black on lime.
+class DsnkGrid : public GridSource {
+ public:
+  explicit DsnkGrid(DsnkList& list) : list_(list) {}
+  int RowCount() const override { return list_.Count(); }
+  int ColumnCount() const override { return list_.ColumnCount(); }
+  std::optional<GridCell> TitleCell(int column) const override;
+  GridCell Cell(int row, int column) const override {
+    return DsnkCellOf(list_, column, row + 1, options);
+  }
+
+  // The options the cells follow, read when the grid is laid out.
+  DsnkCellOptions options;
+
+ private:
+  DsnkList& list_;
+};
+
 }  // namespace zelq

@@ -6,6 +6,7 @@
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
 #include "foundation/horse_codes.h"
+#include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
@@ -201,6 +202,24 @@ std::string HinSortKey(HinSearch& search, THinData& row, int column, bool typeSo
     default:
       return name;
   }
+}
+
+std::optional<GridCell> HinGrid::TitleCell(int column) const {
+  if (column < 0 || column >= kHinColumns) return GridCell{};
+  const HinCell title = HinTitleCell(column, search_.SortColumn, search_.Depth);
+  return ColouredCell(title.text, title.color, title.background);
+}
+
+HinCell HinGrid::CellOf(int row, int column) const {
+  THinData* data = RowAt(row);
+  if (data == nullptr) return {};
+  return HinCellOf(search_, *data, column, GridBgColor(stripes && (row + 1) % 2 == 0), checkMares);
+}
+
+GridCell HinGrid::Cell(int row, int column) const {
+  if (RowAt(row) == nullptr) return {};
+  const HinCell cell = CellOf(row, column);
+  return ColouredCell(cell.text, cell.color, cell.background);
 }
 
 }  // namespace zelq

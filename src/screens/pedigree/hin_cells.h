@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 #include "screens/pedigree/hin_search.h"
 
 namespace zelq {
@@ -35,5 +36,26 @@ std::string HinEditText(const THinData& row, int column);
 // The sort key of a row for a column; `typeSort` the check list's option
 // "ソート時にTypeを反映させる".
 std::string HinSortKey(HinSearch& search, THinData& row, int column, bool typeSort);
+
+// The search as its grid dgDhin shows it: one listed breeding horse a row,
+// striped on the even display rows whichever way they are sorted.
+class HinGrid : public GridSource {
+ public:
+  explicit HinGrid(HinSearch& search) : search_(search) {}
+  int RowCount() const override { return search_.count(); }
+  int ColumnCount() const override { return kHinColumns; }
+  std::optional<GridCell> TitleCell(int column) const override;
+  GridCell Cell(int row, int column) const override;
+  // The horse of a 0-based row; null outside the list.
+  THinData* RowAt(int row) const { return search_.RowAt(row + 1); }
+  // The cell as the core gives it, on the row's background.
+  HinCell CellOf(int row, int column) const;
+
+  bool stripes = false;
+  bool checkMares = false;  // the broodmares coloured by the check-sire list
+
+ private:
+  HinSearch& search_;
+};
 
 }  // namespace zelq

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 #include "screens/pedigree/ketto_list.h"
 
 namespace zelq {
@@ -56,5 +57,38 @@ KettoListCell KettoListCellOf(const KettoList& list, int tab, int column, int r,
 std::string FormatPlaceCounts(const std::array<int32_t, 6>& counts, int width);
 // The share of the first k places of all runs, 0 without runs.
 double PlaceRate(const std::array<int32_t, 6>& counts, int k);
+
+// The list as its grid shows it in the current tab: a cell's text and
+// suffix (the window's delegate paints the rest from CellOf); nothing
+// while the list is busy.
+class KettoListGrid : public GridSource {
+ public:
+  explicit KettoListGrid(const KettoList& list) : list_(list) {}
+  int RowCount() const override { return list_.DisplayCount(); }
+  int ColumnCount() const override {
+    return KettoListColumnCount(list_.CurrentTab, view.developer);
+  }
+  std::optional<GridCell> TitleCell(int column) const override {
+    const KettoListCell title =
+        KettoListTitleCell(list_, list_.CurrentTab, column, view.birthYears);
+    return ColouredCell(title.text, title.color, title.background);
+  }
+  GridCell Cell(int row, int column) const override {
+    const KettoListCell cell = CellOf(row, column);
+    GridCell c;
+    c.text = cell.text + cell.suffix;
+    return c;
+  }
+  KettoListCell CellOf(int row, int column) const {
+    if (busy || row < 0 || column < 0) return {};
+    return KettoListCellOf(list_, list_.CurrentTab, column, row + 1, view);
+  }
+
+  KettoListView view;
+  bool busy = false;
+
+ private:
+  const KettoList& list_;
+};
 
 }  // namespace zelq

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "foundation/grid_cell.h"
 #include "screens/pedigree/ketto_cells.h"
 #include "screens/pedigree/ketto_table_x.h"
 
@@ -99,5 +100,28 @@ int CrossGridColumnWidth(int column, int percent);
 // The hint of a cell (the grid answers "コメント" with it): the name in
 // column 0, the status in column 2.
 std::string CrossGridHint(const KettoTableX& table, int row, int column);
+
+// The cross grid as it shows: row 0 the header row (the grid shows no
+// titles of its own), one row per cross; the hints of columns 0 and 2.
+class CrossGridSource : public GridSource {
+ public:
+  CrossGridSource(const KettoTableX& table, const KettoXOptions& options)
+      : table_(table), options_(options) {}
+  int RowCount() const override { return static_cast<int>(table_.crossList.size()) + 1; }
+  int ColumnCount() const override { return kCrossGridColumns; }
+  GridCell Cell(int row, int column) const override {
+    const CrossGridCell c = row == 0 ? CrossGridHeader(column, table_.sortColumn)
+                                     : CrossGridCellOf(table_, row - 1, column, options_);
+    return ColouredCell(c.text, c.font, c.back);
+  }
+  // For the program's hint handler, not the view's own pop-up.
+  std::string CellHint(int row, int column) const {
+    return row == 0 ? std::string() : CrossGridHint(table_, row - 1, column);
+  }
+
+ private:
+  const KettoTableX& table_;
+  const KettoXOptions& options_;
+};
 
 }  // namespace zelq

@@ -126,4 +126,38 @@ class SsnkTally {
 // with the progress bar; false without rows or when stopped.
 bool CollectTallyRows(DsnkList& list, int tag, std::vector<TSankuData>* rows);
 
+// The upper grid: row 0 the titles, column 0 the sexes, the focused count
+// on light yellow.
+class SsnkUpperGrid : public GridSource {
+ public:
+  explicit SsnkUpperGrid(const SsnkTally& t) : t_(t) {}
+  int RowCount() const override { return kSsnkSexColumns + 1; }
+  int ColumnCount() const override { return kSsnkColumns; }
+  GridCell Cell(int row, int column) const override {
+    GridCell c = t_.UpperCell(column, row);
+    if (row == focusedRow && column == focusedColumn && row > 0 && column > 0) c.back = 0x80FFFF;
+    return c;
+  }
+
+  int focusedRow = -1, focusedColumn = -1;
+
+ private:
+  const SsnkTally& t_;
+};
+
+// The lower grid: one row per group, the header the column titles.
+class SsnkLowerGrid : public GridSource {
+ public:
+  explicit SsnkLowerGrid(const SsnkTally& t) : t_(t) {}
+  int RowCount() const override { return t_.GroupCount(); }
+  int ColumnCount() const override { return kSsnkColumns; }
+  std::optional<GridCell> TitleCell(int column) const override {
+    return t_.LowerHeaderCell(column);
+  }
+  GridCell Cell(int row, int column) const override { return t_.LowerCell(column, row + 1); }
+
+ private:
+  const SsnkTally& t_;
+};
+
 }  // namespace zelq

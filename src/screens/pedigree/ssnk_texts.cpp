@@ -64,7 +64,6 @@ std::string SsnkTally::GroupTitle(const TSsnkRec& g) const {
 
 KaigaiCell SsnkTally::UpperCell(int column, int row) const {
   KaigaiCell c;
-  c.plainBack = false;
   c.font = vga::kBlack;
   if (row == 0) {
     c.text = SsnkUpperColumnTitle(column);
@@ -83,7 +82,6 @@ KaigaiCell SsnkTally::UpperCell(int column, int row) const {
 
 KaigaiCell SsnkTally::LowerHeaderCell(int column) const {
   KaigaiCell c;
-  c.plainBack = false;
   c.text = SsnkLowerTitle(column);
   const bool sorted = column == SortColumn;
   c.font = sorted ? vga::kBlack : vga::kWhite;
@@ -95,7 +93,6 @@ KaigaiCell SsnkTally::LowerCell(int column, int gridRow) const {
   KaigaiCell c;
   if (gridRow < 1 || gridRow > GroupCount() || column < 0 || column >= kSsnkColumns) return c;
   const TSsnkRec& g = Groups[static_cast<size_t>(RowToIndex(gridRow))];
-  c.plainBack = false;
   c.font = vga::kBlack;
   c.back = GridBgColor(false);
   if (column > 0) {

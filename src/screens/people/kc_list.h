@@ -18,6 +18,7 @@
 
 #include "app/open_request_base.h"
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 #include "store/kc_master_part.h"
 
 namespace zelq {
@@ -203,6 +204,31 @@ class KCList {
   int kind_ = 0;
   bool chooser_ = false;
   std::vector<int> visible_;
+};
+
+// The list as its grid shows it in the columns of `map` (item ids).
+class KCGrid : public GridSource {
+ public:
+  explicit KCGrid(KCList& list) : list_(list) {}
+  int RowCount() const override { return list_.RowCount(); }
+  int ColumnCount() const override { return static_cast<int>(map.size()); }
+  std::optional<GridCell> TitleCell(int column) const override {
+    if (column < 0 || column >= ColumnCount()) return GridCell{};
+    const int id = map[static_cast<size_t>(column)];
+    return ColouredCell(list_.HeaderTitle(id), list_.HeaderFont(id), list_.HeaderBack(id));
+  }
+  GridCell Cell(int row, int column) const override {
+    if (column >= ColumnCount()) return {};
+    const KCCell k = list_.Cell(map[static_cast<size_t>(column)], row + 1);
+    GridCell c = ColouredCell(k.text, k.font, k.back);
+    c.align = k.centred ? GridAlign::kCenter : GridAlign::kLeft;
+    return c;
+  }
+
+  std::vector<int> map;
+
+ private:
+  KCList& list_;
 };
 
 // Distinct meeting days (racecourse, meeting, day) of this year's calendar.

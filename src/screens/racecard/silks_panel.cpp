@@ -173,4 +173,6 @@ int DownloadAllFuku(const RaceCard& card) {
   return DownloadAllFuku(card, [](int owner) { return Intake().DownloadFukuData(owner, {}, 1); });
 }
 
+int SilksPanelGrid::ColumnCount() const { return card_.runnerCount; }
+
 }  // namespace zelq

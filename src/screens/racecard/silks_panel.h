@@ -15,6 +15,7 @@
 #include <string>
 
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 #include "screens/racecard/card_cell_style.h"
 
 namespace zelq {
@@ -85,5 +86,22 @@ FukuCell FukuCellLook(const RaceCard& card, int col, int row, int colCount, bool
 int DownloadAllFuku(const RaceCard& card, const std::function<int(int)>& fetch);
 // The same with the data service's download (no message below -1).
 int DownloadAllFuku(const RaceCard& card);
+
+// The silks panel's grid: a column per runner of the card, the window's
+// delegate painting each cell.
+class SilksPanelGrid : public GridSource {
+ public:
+  explicit SilksPanelGrid(const RaceCard& card) : card_(card) {}
+  int RowCount() const override { return kFukuRows; }
+  int ColumnCount() const override;
+  GridCell Cell(int row, int column) const override {
+    (void)row;
+    (void)column;
+    return {};
+  }
+
+ private:
+  const RaceCard& card_;
+};
 
 }  // namespace zelq

@@ -4,10 +4,12 @@
 // (the first two fixed) and the look of a cell; the rows, the sort and the
 // actions are the menu's (TDden, race_day_check_horses.cpp).
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 
 namespace zelq {
 
@@ -46,5 +48,28 @@ struct CheckHorseCellLook {
 
 // The header cell: the sort column black on #00FF00, the others white on #008040.
 CheckHorseCellLook CheckHorseHeaderCell(int column, int sortColumn);
+
+// A runner page's grid (row 0 the headers, rows 1.. the runners) over the
+// core's looks; each cell's text is its look's, the window's painter draws
+// the rest from Look.
+class RunnerCellGrid : public GridSource {
+ public:
+  RunnerCellGrid(std::function<int()> rows, int columns,
+                 std::function<CheckHorseCellLook(int, int)> look)
+      : rows_(std::move(rows)), columns_(columns), look_(std::move(look)) {}
+  int RowCount() const override { return rows_(); }
+  int ColumnCount() const override { return columns_; }
+  GridCell Cell(int row, int column) const override {
+    GridCell c;
+    c.text = look_(row, column).text;
+    return c;
+  }
+  CheckHorseCellLook Look(int row, int column) const { return look_(row, column); }
+
+ private:
+  std::function<int()> rows_;
+  int columns_;
+  std::function<CheckHorseCellLook(int, int)> look_;
+};
 
 }  // namespace zelq

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 #include "store/calendar_file.h"
 
 namespace zelq {
@@ -88,6 +89,23 @@ class ResultsByDate {
 
  private:
   void SetStripes();
+};
+
+// The list as its grid shows it on `gridColor`.
+class ResultsByDateGrid : public GridSource {
+ public:
+  explicit ResultsByDateGrid(ResultsByDate& list) : list_(list) {}
+  int RowCount() const override { return list_.rowCount(); }
+  int ColumnCount() const override { return list_.columnCount(); }
+  GridCell Cell(int row, int column) const override {
+    const SeiMenuCell m = list_.Cell(row, column, gridColor);
+    return ColouredCell(m.text, m.font, m.back);
+  }
+
+  Color gridColor = 0xFFFFFF;
+
+ private:
+  ResultsByDate& list_;
 };
 
 // Column 3's race text of a cached main-race text (grade character first),

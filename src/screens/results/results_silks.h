@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "foundation/grid_cell.h"
 #include "screens/racecard/silks_panel.h"
 #include "screens/results/s_sd.h"
 
@@ -39,5 +40,21 @@ FukuCell ResultSilksCell(const S_SD& sd, int n, int row, int col, const ResultSi
 // (owner code -> result). Drives the progress bar; the runners asked.
 int DownloadResultSilks(const S_SD& sd, const std::function<int(int)>& fetch);
 int DownloadResultSilks(const S_SD& sd);
+
+// The silks grid: a column per runner shown (its number), the window's
+// delegate painting each cell with `options`.
+class ResultSilksGrid : public GridSource {
+ public:
+  int RowCount() const override { return kResultSilksRows; }
+  int ColumnCount() const override { return static_cast<int>(columns.size()); }
+  GridCell Cell(int row, int column) const override {
+    (void)row;
+    (void)column;
+    return {};
+  }
+
+  std::vector<int> columns;
+  ResultSilksOptions options;
+};
 
 }  // namespace zelq

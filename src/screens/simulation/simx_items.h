@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 #include "screens/simulation/simx_conditions.h"
 #include "screens/simulation/simx_data.h"
 #include "screens/simulation/simx_order.h"
@@ -32,11 +33,8 @@ struct SimxCellView {
   int horseView = 0;        // 0 "着順", 1 "人気", 2 "指順"
 };
 
-struct SimxCell {
-  std::string text;
-  Color font = 0x000000;
-  std::optional<Color> back;  // none: the grid's own background
-};
+// A cell: no colour for black, no background for the grid's own.
+using SimxCell = GridCell;
 
 // The cell of `row` for `item`; `tickets` is the row's list text of tickets
 // for item 17 (cut by the caller to its column).

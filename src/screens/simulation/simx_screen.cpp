@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/width_convert.h"
 #include "screens/racelist/store_lookups.h"
@@ -187,6 +188,18 @@ void SimxScreen::ReadGouseiOdds(const std::function<bool(int)>& step) {
   }
   if (!stopped) run_.GouseiComputed = true;
   ShowSummary();
+}
+
+std::optional<GridCell> SimxGrid::TitleCell(int column) const {
+  return ColouredCell(screen_.HeaderText(column), 0xFFFFFF, 0xFF0000);  // white on blue
+}
+
+GridCell SimxGrid::Cell(int row, int column) const {
+  GridCell c = screen_.Cell(row, column, ticketBytes(column));
+  if (!c.font) c.font = 0x000000;
+  const bool stripe = screen_.stripes && (row + 1) % 2 == 0;
+  if (!c.back) c.back = GridBgColor(stripe);
+  return c;
 }
 
 }  // namespace zelq

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/grid_cell.h"
 #include "screens/simulation/simx_items.h"
 #include "screens/simulation/simx_order.h"
 #include "screens/simulation/simx_run.h"
@@ -167,6 +168,25 @@ class SimxScreen {
   SimxHidden hidden_{};
   SimxColumns columns_{};
   SimxSummary summary_;
+};
+
+// The rows as the grid shows them, striped when the screen says so; the
+// tickets' column as many bytes as `ticketBytes` gives for its width.
+class SimxGrid : public GridSource {
+ public:
+  explicit SimxGrid(SimxScreen& screen) : screen_(screen) {}
+  int RowCount() const override { return screen_.RowCount(); }
+  int ColumnCount() const override { return screen_.ColumnCount(); }
+  std::optional<GridCell> TitleCell(int column) const override;
+  GridCell Cell(int row, int column) const override;
+  std::optional<std::string> EditText(int row, int column) const override {
+    return screen_.CellEditText(row, column);
+  }
+
+  std::function<size_t(int)> ticketBytes = [](int) { return size_t{60}; };
+
+ private:
+  SimxScreen& screen_;
 };
 
 }  // namespace zelq

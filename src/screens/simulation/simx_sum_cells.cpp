@@ -424,4 +424,11 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
   return c;
 }
 
+GridCell SimxSumGrid::Cell(int row, int column) const {
+  GridCell c = SumCell(sums_, tab, row + 1, column);
+  if (!c.font) c.font = 0x000000;
+  if (!c.back) c.back = GridBgColor(false);
+  return c;
+}
+
 }  // namespace zelq

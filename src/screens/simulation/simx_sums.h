@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/grid_cell.h"
 #include "screens/simulation/simx_data.h"
 #include "screens/simulation/simx_items.h"
 
@@ -170,5 +171,24 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column);
 int SumRowCount(const SimxSums& s, int tab);
 // Tab 1's bar in column 3: its width in a cell of `cellWidth` pixels.
 int DistBarWidth(const SimxSums& s, int r, int cellWidth);
+
+// The records of a tab as the grid shows them, one row each; none on tab 0.
+class SimxSumGrid : public GridSource {
+ public:
+  SimxSumGrid(const SimxSums& sums, const SimxSumSwitches& sw) : sums_(sums), sw_(sw) {}
+  int RowCount() const override { return tab == 0 ? 0 : SumRowCount(sums_, tab); }
+  int ColumnCount() const override { return static_cast<int>(SumColumnUnits(tab).size()); }
+  std::optional<GridCell> TitleCell(int column) const override {
+    const SimxSumHeader h = SumHeader(sums_, tab, column, sw_);
+    return ColouredCell(h.text, h.font, h.back);
+  }
+  GridCell Cell(int row, int column) const override;
+
+  int tab = 0;
+
+ private:
+  const SimxSums& sums_;
+  const SimxSumSwitches& sw_;
+};
 
 }  // namespace zelq

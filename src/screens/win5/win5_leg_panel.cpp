@@ -17,6 +17,7 @@
 #include "foundation/small_texts.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
+#include "foundation/vga_colors.h"
 #include "screens/racecard/runner_check_colors.h"
 #include "store/ck_colors.h"
 #include "userdata/comment_stores.h"
@@ -326,6 +327,25 @@ Win5LegOpen Win5LegOpenOf(const TDLW5Data& r, int leg, int item) {
   if (item == 9) return Win5LegOpen::kJockey;
   if (item == 10) return Win5LegOpen::kTrainer;
   return Win5LegOpen::kResults;
+}
+
+std::optional<GridCell> Win5LegGrid::TitleCell(int column) const {
+  return ColouredCell(std::string(TrimView(Win5LegItemHeader(Win5LegColumnItem(columns, column)))),
+                      vga::kWhite, vga::kNavy);
+}
+
+Win5LegCell Win5LegGrid::CellOf(int row, int column) const {
+  if (day == nullptr) return {};
+  return Win5LegItemCell(Win5LegColumnItem(columns, column), *day, row,
+                         Win5LegCellOptions{Vlm().MainWindow.WindowFlag.IsOn(39)});
+}
+
+GridCell Win5LegGrid::Cell(int row, int column) const {
+  GridCell c;
+  if (day == nullptr) return c;
+  const Win5LegCell leg = CellOf(row, column);
+  c.text = leg.split ? leg.halves[0].text + " " + leg.halves[1].text : leg.line.text;
+  return c;
 }
 
 }  // namespace zelq

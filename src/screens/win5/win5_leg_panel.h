@@ -6,8 +6,10 @@
 #include <array>
 #include <string>
 
+#include "foundation/grid_cell.h"
 #include "screens/win5/win5_cells.h"
 #include "screens/win5/win5_day.h"
+#include "screens/win5/win5_legs.h"
 
 namespace zelq {
 
@@ -47,5 +49,22 @@ std::string Win5LegParlayText(const TDLW5Data& row, int leg);
 // dgRaceDblClick: the screen a double click on leg item `item` opens.
 enum class Win5LegOpen { kNothing, kResults, kHorse, kJockey, kTrainer };
 Win5LegOpen Win5LegOpenOf(const TDLW5Data& row, int leg, int item);
+
+// The leg panel's grid: the shown day's legs, one row each, in the shown
+// item columns under white titles on navy; no day, no cells. A cell's text
+// is its line's (or its two halves'); the window's delegate paints the rest
+// from CellOf.
+inline constexpr int kWin5LegRows = 5;
+class Win5LegGrid : public GridSource {
+ public:
+  int RowCount() const override { return kWin5LegRows; }
+  int ColumnCount() const override { return Win5LegColumnCount(columns); }
+  std::optional<GridCell> TitleCell(int column) const override;
+  GridCell Cell(int row, int column) const override;
+  Win5LegCell CellOf(int row, int column) const;
+
+  std::array<int, kWin5LegItems> columns{};
+  const TDLW5Data* day = nullptr;
+};
 
 }  // namespace zelq

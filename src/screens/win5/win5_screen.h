@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/open_request_base.h"
+#include "foundation/grid_cell.h"
 #include "screens/win5/win5_cells.h"
 #include "screens/win5/win5_day.h"
 #include "screens/win5/win5_items.h"
@@ -133,6 +134,27 @@ class Win5Screen {
   std::array<std::string, kWin5UserTabs> layouts_;
   std::array<std::string, kWin5UserTabs> titles_;
   std::string flags_;
+};
+
+// The list as its grid shows it: each cell's first line (the window's
+// delegate draws both lines from the screen).
+class Win5Grid : public GridSource {
+ public:
+  explicit Win5Grid(const Win5Screen& screen) : screen_(screen) {}
+  int RowCount() const override { return screen_.RowCount(); }
+  int ColumnCount() const override { return screen_.ColumnCount(); }
+  std::optional<GridCell> TitleCell(int column) const override {
+    return ColouredCell(screen_.HeaderText(column), screen_.HeaderFont(column),
+                        screen_.HeaderBack(column));
+  }
+  GridCell Cell(int row, int column) const override {
+    GridCell c;
+    c.text = screen_.Cell(column, row + 1).line1.text;
+    return c;
+  }
+
+ private:
+  const Win5Screen& screen_;
 };
 
 }  // namespace zelq

@@ -3,7 +3,6 @@
 // menu's command that opens it.
 #include "userdata/ui/tfm_dcom.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,6 +26,7 @@
 #include "app/ui/wait_window.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/vga_colors.h"
@@ -40,43 +40,6 @@ namespace {
 constexpr int kDcomImage = 6;  // its picture in the window history
 
 }  // namespace
-
-// The rows of the loaded tab; grid row r is the list's row r + 1.
-class DcomModel : public QAbstractTableModel {
- public:
-  DcomModel(OldCommentList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : list_.Count();
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : list_.ColumnCount();
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    const bool sorted = section == list_.SortColumn();
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(list_.HeaderText(section));
-      case Qt::BackgroundRole:
-        return QBrush(ToQColor(sorted ? vga::kAqua : vga::kBlue));
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(sorted ? vga::kBlack : vga::kWhite));
-      default:
-        return {};
-    }
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || role != Qt::DisplayRole) return {};
-    return ToQString(list_.CellText(index.column(), index.row() + 1));
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  OldCommentList& list_;
-};
 
 TfmDcom::TfmDcom(QWidget* parent) : ScreenWindow("fmDcom", parent) {
   setWindowTitle(Q(u8"コメント一覧"));
@@ -144,7 +107,7 @@ TfmDcom::TfmDcom(QWidget* parent) : ScreenWindow("fmDcom", parent) {
   layout->addWidget(top);
 
   stack_ = new QStackedWidget(body);
-  model_ = new DcomModel(list_, this);
+  model_ = new GridModel(cells_, this);
   grid_ = new QTableView(stack_);
   grid_->setObjectName(QStringLiteral("dgDcom"));
   grid_->setModel(model_);

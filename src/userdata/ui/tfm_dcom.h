@@ -19,7 +19,7 @@ class QWidget;
 namespace zelq {
 
 class DcomCellDelegate;
-class DcomModel;
+class GridModel;
 
 class TfmDcom : public ScreenWindow, public RefreshReceiver {
   Q_OBJECT
@@ -63,7 +63,8 @@ class TfmDcom : public ScreenWindow, public RefreshReceiver {
   int CurrentRow() const;
 
   OldCommentList list_;
-  DcomModel* model_ = nullptr;
+  OldCommentGrid cells_{list_};
+  GridModel* model_ = nullptr;
   QTabBar* tcDcom_ = nullptr;
   QWidget* yearPanel_ = nullptr;
   QSpinBox* udYear_ = nullptr;

@@ -5416,7 +5416,7 @@ class ProgramWalkTest : public test::SessionFixture {
       return w->statusPanel(0)->text().toStdString() + w->statusPanel(1)->text().toStdString() +
              "/" + std::to_string(w->searchRuns()) + "/" + std::to_string(w->ageLowBox()->value()) +
              "-" + std::to_string(w->ageHighBox()->value()) + "/" + std::to_string(w->percent()) +
-             std::to_string(w->model()->stripes) + "/" +
+             std::to_string(w->cells().stripes) + "/" +
              std::to_string(reinterpret_cast<uintptr_t>(QApplication::focusWidget()));
     };
     closer_.Start();

@@ -108,25 +108,25 @@ TEST_F(DjbtListTest, CellsOfALineWithAndWithoutItsSire) {
   const Color grid = 0xF0F0F0;
   DjbtCell c = list_.CellOf(1, 0, grid, false);
   EXPECT_EQ(c.text, "  1");
-  EXPECT_EQ(c.background, 0xC0C0C0u);
+  EXPECT_EQ(c.back, 0xC0C0C0u);
   c = list_.CellOf(1, 1, grid, false);
   EXPECT_EQ(c.text, K(u8"ロ"));
-  EXPECT_EQ(c.background, 0xC0FFC0u);  // top line 02
-  EXPECT_TRUE(c.uiFont);
-  EXPECT_EQ(list_.CellOf(4, 1, grid, false).background, 0xC0C0FFu);  // top line 03
+  EXPECT_EQ(c.back, 0xC0FFC0u);  // top line 02
+  EXPECT_TRUE(c.uiGothic);
+  EXPECT_EQ(list_.CellOf(4, 1, grid, false).back, 0xC0C0FFu);  // top line 03
   c = list_.CellOf(1, 2, grid, false);
   EXPECT_EQ(c.text, SJ(u8"アルファ"));
-  EXPECT_EQ(c.color, 0x000000u);
+  EXPECT_EQ(c.font, 0x000000u);
   c = list_.CellOf(4, 2, grid, false);
   EXPECT_EQ(c.text, "(10000009)");
-  EXPECT_EQ(c.color, 0x808080u);
+  EXPECT_EQ(c.font, 0x808080u);
   EXPECT_EQ(list_.CellOf(1, 3, grid, false).text, SJ(u8"1990年"));
   EXPECT_EQ(list_.CellOf(4, 3, grid, false).text, "");
   // Headers: white on blue, the sort column black on aqua.
   list_.SortByColumn(2);
-  EXPECT_EQ(list_.TitleCell(2).background, 0xFFFF00u);
-  EXPECT_EQ(list_.TitleCell(2).color, 0x000000u);
-  EXPECT_EQ(list_.TitleCell(1).background, 0xFF0000u);
+  EXPECT_EQ(list_.TitleCell(2).back, 0xFFFF00u);
+  EXPECT_EQ(list_.TitleCell(2).font, 0x000000u);
+  EXPECT_EQ(list_.TitleCell(1).back, 0xFF0000u);
   EXPECT_EQ(list_.TitleCell(4).text, SJ(u8"系統解説"));
   list_.set_upper_lines(true);
   EXPECT_EQ(list_.TitleCell(4).text, SJ(u8"上位系統"));
@@ -141,7 +141,7 @@ TEST_F(DjbtListTest, ColumnFourAndItsHintShowTheExplanationOrTheChain) {
 
   DjbtCell c = list_.CellOf(1, 4, 0xFFFFFF, true);
   EXPECT_EQ(c.text, SJ(u8"本文"));
-  EXPECT_TRUE(c.uiFont);
+  EXPECT_TRUE(c.uiGothic);
   EXPECT_EQ(list_.CellOf(2, 4, 0xFFFFFF, false).text, "");
   EXPECT_EQ(list_.EditText(1, 4, true), SJ(u8"本文"));
   EXPECT_EQ(list_.EditText(1, 1, true), "");
@@ -158,8 +158,8 @@ TEST_F(DjbtListTest, ColumnFourAndItsHintShowTheExplanationOrTheChain) {
   ASSERT_FALSE(chain.empty());
   c = list_.CellOf(2, 4, 0xFFFFFF, false);
   EXPECT_EQ(c.text, chain);
-  EXPECT_TRUE(c.uiFont);
-  EXPECT_EQ(c.background, 0xC0FFC0u);
+  EXPECT_TRUE(c.uiGothic);
+  EXPECT_EQ(c.back, 0xC0FFC0u);
   EXPECT_EQ(list_.EditText(2, 4, true), chain);
 }
 

@@ -90,10 +90,10 @@ TEST(DRawListTest, DataKindColours) {
     list.Load(Rec("HR", c.kind, "2024052605030411"));
     const DRawCell f = list.CellOf(1, 3, 1, 0, 2024);
     EXPECT_EQ(f.text, std::string(1, c.kind));
-    EXPECT_EQ(f.color, c.color);
-    EXPECT_EQ(f.hasBackground, c.hasBackground);
-    if (c.hasBackground) EXPECT_EQ(f.background, c.background);
-    EXPECT_EQ(list.CellOf(1, 6, 1, 0, 2024).color, c.rawColor);
+    EXPECT_EQ(f.font, c.color);
+    EXPECT_EQ(f.back.has_value(), c.hasBackground);
+    if (c.hasBackground) EXPECT_EQ(f.back, c.background);
+    EXPECT_EQ(list.CellOf(1, 6, 1, 0, 2024).font, c.rawColor);
   }
 }
 

@@ -77,7 +77,7 @@ TEST_F(DkaiRaceTest, TheThirdAndSeventhOfTwelveFillRowsOneThreeAndSeven) {
     EXPECT_EQ(race.RowAt(row), nullptr);
     const DkaiCell c = race.Cell(kChaku, row);
     EXPECT_EQ(c.text, ZenkakuNum2(row));
-    EXPECT_FALSE(c.plainBack);
+    EXPECT_TRUE(c.back.has_value());
     EXPECT_EQ(c.back, row <= 5 ? vga::kAqua : vga::kBlue);
     EXPECT_EQ(c.font, row <= 5 ? vga::kBlack : vga::kWhite);
     EXPECT_EQ(race.Cell(kName, row).text, "");
@@ -152,7 +152,7 @@ TEST_F(DkaiRaceTest, TheHorseOfInterestIsHighlighted) {
     for (int column = kChaku; column <= kOwner; ++column) {
       SCOPED_TRACE(column);
       const bool lit = column >= kWaku && column <= kSexAge;
-      EXPECT_EQ(!race.Cell(column, 1).plainBack && race.Cell(column, 1).back == vga::kYellow, lit);
+      EXPECT_EQ(race.Cell(column, 1).back == vga::kYellow, lit);
       EXPECT_FALSE(race.Cell(column, 2).back == vga::kYellow && column >= kWaku &&
                    column <= kSexAge);
     }

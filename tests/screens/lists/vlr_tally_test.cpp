@@ -344,6 +344,27 @@ TEST_F(VlrScanTest, TheNewestRunAtMost364DaysOld) {
   }
 }
 
+// The grid: a horse a row under white titles on green, the points in
+// their colours, the average on aqua.
+TEST_F(VlrScanTest, TheGridShowsEachHorseInItsColumns) {
+  SetToday(2024, 1, 10);
+  tally_.lowAge = 3;
+  tally_.highAge = 5;
+  ASSERT_GT(tally_.Scan([](std::string_view) { return false; }), 0);
+  const VlrGrid grid(tally_);
+  EXPECT_EQ(grid.RowCount(), static_cast<int>(tally_.horses().size()));
+  EXPECT_EQ(grid.ColumnCount(), 19);
+  const GridCell title = *grid.TitleCell(0);
+  EXPECT_EQ(title.text, SJ(u8"馬名"));
+  EXPECT_EQ(title.font, 0xFFFFFFu);
+  EXPECT_EQ(title.back, 0x008000u);
+  EXPECT_EQ(grid.Cell(0, 0).text, tally_.horses()[0].name);
+  EXPECT_EQ(grid.Cell(0, 0).back, 0xFFFFFFu);
+  EXPECT_EQ(grid.Cell(0, 11).font, 0x0000FFu);  // H in red
+  EXPECT_EQ(grid.Cell(0, 15).font, 0xFF0000u);  // S in blue
+  EXPECT_EQ(grid.Cell(0, 17).back, 0xFFFF00u);  // AveA on aqua
+}
+
 }  // namespace
 }  // namespace vlr_tally_test
 }  // namespace zelq

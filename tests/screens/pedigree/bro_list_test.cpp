@@ -399,29 +399,29 @@ TEST_F(BroOutputTest, CellsByDisplayItem) {
   list.AddHorseRow("99999999");
   const BroCell unnamed = list.UpperCell(0, 5, 0, false, kGrid);
   EXPECT_EQ(unnamed.text, "  (2019100006)");
-  EXPECT_EQ(unnamed.color, 0x008000u);  // green
+  EXPECT_EQ(unnamed.font, 0x008000u);  // green
   for (const int item : {2, 3, 4, 7}) {
     const BroCell c = list.UpperCell(0, 5, item, false, kGrid);
     EXPECT_EQ(c.text, U(u8"(未登録馬)")) << item;
-    EXPECT_EQ(c.color, 0x808080u) << item;  // gray
+    EXPECT_EQ(c.font, 0x808080u) << item;  // gray
   }
   EXPECT_EQ(list.UpperCell(0, 5, 8, false, kGrid).text, U(u8"ゼルク牧場"));
   EXPECT_EQ(list.UpperCell(0, 4, 4, false, kGrid).text, "   1000/   800");
   // The row's own horse on yellow only while asked for.
-  EXPECT_EQ(list.UpperCell(0, 4, 0, true, kGrid).background, 0x00FFFFu);
-  EXPECT_EQ(list.UpperCell(0, 4, 0, false, kGrid).background, kGrid);
-  EXPECT_EQ(list.UpperCell(0, 3, 0, true, kGrid).background, kGrid);
+  EXPECT_EQ(list.UpperCell(0, 4, 0, true, kGrid).back, 0x00FFFFu);
+  EXPECT_EQ(list.UpperCell(0, 4, 0, false, kGrid).back, kGrid);
+  EXPECT_EQ(list.UpperCell(0, 3, 0, true, kGrid).back, kGrid);
   // The lower grid: the row's foals youngest first; the second number's
   // foal stands out in the dam-number column.
   EXPECT_EQ(list.SlotList(0), (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(list.LowerCell(0, 1, 0, false, kGrid).text, U(u8"2021年/ 3歳"));
-  EXPECT_EQ(list.LowerCell(0, 1, 9, false, kGrid).background, 0x80FF80u);
-  EXPECT_EQ(list.LowerCell(0, 0, 9, false, kGrid).background, kGrid);
-  EXPECT_EQ(list.LowerCell(0, 2, 1, true, kGrid).background, 0x00FFFFu);
+  EXPECT_EQ(list.LowerCell(0, 1, 9, false, kGrid).back, 0x80FF80u);
+  EXPECT_EQ(list.LowerCell(0, 0, 9, false, kGrid).back, kGrid);
+  EXPECT_EQ(list.LowerCell(0, 2, 1, true, kGrid).back, 0x00FFFFu);
   EXPECT_EQ(list.LowerCell(0, 3, 1, false, kGrid).text, "  (2019100006)");
   // A dam without breeding number on light gray.
-  EXPECT_EQ(list.UpperCell(1, 1, 0, false, kGrid).background, 0xD8D8D8u);
-  EXPECT_EQ(list.UpperCell(0, 1, 0, false, kGrid).background, 0xC0FFC0u);
+  EXPECT_EQ(list.UpperCell(1, 1, 0, false, kGrid).back, 0xD8D8D8u);
+  EXPECT_EQ(list.UpperCell(0, 1, 0, false, kGrid).back, 0xC0FFC0u);
 }
 
 TEST_F(BroOutputTest, SortingAndHorseLists) {

@@ -4,7 +4,6 @@
 // command that opens it.
 #include "bets/summary/ui/tfm_psum.h"
 
-#include <QAbstractTableModel>
 #include <QActionGroup>
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -50,6 +49,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -60,74 +60,7 @@ namespace {
 
 constexpr int kPsumImage = 2;  // its picture in the window history
 
-enum class PsumGrid { kRows, kTotal, kAnalysis };
-
 }  // namespace
-
-// One of the three grids over the screen's cells.
-class PsumModel : public QAbstractTableModel {
- public:
-  PsumModel(PsumScreen& screen, PsumGrid kind, QObject* parent)
-      : QAbstractTableModel(parent), screen_(screen), kind_(kind) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    if (parent.isValid()) return 0;
-    switch (kind_) {
-      case PsumGrid::kRows:
-        return screen_.HasGridRows() ? screen_.GridRowCount() : 0;
-      case PsumGrid::kTotal:
-        return 1;
-      default:
-        return kPsumAnalysisRows;
-    }
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    if (parent.isValid()) return 0;
-    if (kind_ == PsumGrid::kAnalysis) return PsumAnalysisColumns(!screen_.filters.noWin5);
-    return PsumColumnCount(screen_.view);
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal || kind_ != PsumGrid::kRows) return {};
-    if (role == Qt::DisplayRole)
-      return ToQString(PsumColumnTitle(screen_.view, section, screen_.rightItem));
-    if (role == Qt::TextAlignmentRole) return int(Qt::AlignLeft | Qt::AlignVCenter);
-    return {};
-  }
-  PsumCell Cell(const QModelIndex& i) const {
-    switch (kind_) {
-      case PsumGrid::kRows:
-        return PsumGridCell(screen_, i.column(), i.row() + 1);
-      case PsumGrid::kTotal:
-        return PsumTotalCell(screen_, i.column());
-      default:
-        return PsumAnalysisCell(screen_, i.column(), i.row());
-    }
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid()) return {};
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(Cell(index).text);
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(Cell(index).font));
-      case Qt::BackgroundRole: {
-        const PsumCell c = Cell(index);
-        return QBrush(ToQColor(c.plainBack ? GridBgColor(false) : c.back));
-      }
-      case Qt::TextAlignmentRole:
-        return int(Qt::AlignLeft | Qt::AlignVCenter);
-      default:
-        return {};
-    }
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  PsumScreen& screen_;
-  PsumGrid kind_;
-};
 
 namespace {
 
@@ -174,9 +107,9 @@ TfmPsum::TfmPsum(QWidget* parent) : ScreenWindow("fmPSUM", parent) {
   auto* gridLayout = new QVBoxLayout(gridPage_);
   gridLayout->setContentsMargins(0, 0, 0, 0);
   gridLayout->setSpacing(0);
-  model_ = new PsumModel(screen_, PsumGrid::kRows, this);
-  totalModel_ = new PsumModel(screen_, PsumGrid::kTotal, this);
-  analysisModel_ = new PsumModel(screen_, PsumGrid::kAnalysis, this);
+  model_ = new GridModel(rowCells_, this);
+  totalModel_ = new GridModel(totalCells_, this);
+  analysisModel_ = new GridModel(analysisCells_, this);
   dgPsum_ = PsumTable(gridPage_, "dgPsum", model_);
   dgPsumS_ = PsumTable(gridPage_, "dgPsumS", totalModel_);
   dgPsumS_->horizontalHeader()->hide();

@@ -5,6 +5,7 @@
 // below) and hands the user's actions back to it.
 
 #include "app/ui/screen_window.h"
+#include "bets/summary/psum_cells.h"
 #include "bets/summary/psum_screen.h"
 #include "foundation/refresh.h"
 
@@ -21,7 +22,7 @@ class QToolButton;
 
 namespace zelq {
 
-class PsumModel;
+class GridModel;
 class ScreenRegistry;
 
 class TfmPsum : public ScreenWindow, public RefreshReceiver {
@@ -71,9 +72,12 @@ class TfmPsum : public ScreenWindow, public RefreshReceiver {
   void Page(bool down);
 
   PsumScreen screen_;
-  PsumModel* model_ = nullptr;
-  PsumModel* totalModel_ = nullptr;
-  PsumModel* analysisModel_ = nullptr;
+  PsumGridSource rowCells_{screen_, PsumGrid::kRows};
+  PsumGridSource totalCells_{screen_, PsumGrid::kTotal};
+  PsumGridSource analysisCells_{screen_, PsumGrid::kAnalysis};
+  GridModel* model_ = nullptr;
+  GridModel* totalModel_ = nullptr;
+  GridModel* analysisModel_ = nullptr;
   QWidget* top_ = nullptr;
   QSpinBox* edYear_ = nullptr;
   QComboBox* cbxMonth_ = nullptr;

@@ -3,7 +3,6 @@
 // the menus, the keys, and the requests that open it.
 #include "screens/courses/ui/tfm_drec.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +35,7 @@
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/enlarge_widget.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -49,7 +49,7 @@ namespace {
 constexpr int kDrecImage = 4;    // its picture in the window history
 constexpr int kDrecScreen = 21;  // its number in the list of screens
 constexpr int kListHelp = 21952, kCourseHelp = 21953;
-constexpr int kGroupsRole = list_role::kRule + 1;
+constexpr int kGroupsRole = grid_role::kNote;
 
 // Course-group labels in place of the text where the cell has groups.
 class DrecDelegate : public ListCellDelegate {
@@ -71,37 +71,6 @@ class DrecDelegate : public ListCellDelegate {
 
 }  // namespace
 
-// Grid row r of the list is model row r - 1; the titles are the header.
-class DrecModel : public QAbstractTableModel {
- public:
-  DrecModel(const CourseRecordList& list, QObject* parent)
-      : QAbstractTableModel(parent), list_(list) {}
-  Color gridBack = 0xFFFFFF;
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : list_.Count();
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : Shared().DeveloperMode ? kRecordColumns + 1 : kRecordColumns;
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    return ListCellColours(list_.HeaderCell(section), role);
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid()) return {};
-    const CourseRecordCell c = list_.Cell(index.column(), index.row() + 1, gridBack);
-    if (role == kGroupsRole) return c.courseGroups.empty() ? QVariant() : ToQString(c.courseGroups);
-    return ListCellColours(c, role);
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  const CourseRecordList& list_;
-};
-
 TfmDrec::TfmDrec(QWidget* parent) : ScreenWindow("fmDrec", parent) {
   setWindowTitle(Q(u8"コースレコード一覧"));
   auto* body = new QWidget(this);
@@ -111,7 +80,7 @@ TfmDrec::TfmDrec(QWidget* parent) : ScreenWindow("fmDrec", parent) {
   BuildTop(body);
   stack_ = new QStackedWidget(body);
   stack_->setObjectName(QStringLiteral("Panel2"));
-  model_ = new DrecModel(list_, this);
+  model_ = new GridModel(cells_, this);
   dgDrec_ = NewListCellGrid(stack_, "dgDrec", model_);
   dgDrec_->setItemDelegate(new DrecDelegate(dgDrec_));
   dgDrec_->horizontalHeader()->setSectionsClickable(true);
@@ -317,9 +286,9 @@ void TfmDrec::ApplyLayout() {
   ScaleWidgetFonts(percent, &scale_, {plRecords_, pl1Course_, panel2_});
   const int size = std::max(6, v.GridFontSize(1));
   dgDrec_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), size));
-  model_->gridBack = GridBgColor(false);
+  cells_.gridBack = GridBgColor(false);
   auto* delegate = static_cast<DrecDelegate*>(dgDrec_->itemDelegate());
-  delegate->gridBack = ToQColor(model_->gridBack);
+  delegate->gridBack = ToQColor(cells_.gridBack);
   delegate->labelSize = size;
   model_->Reset();
   const int unit = std::max(4, v.GridFontSize(0));

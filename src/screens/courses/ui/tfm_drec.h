@@ -18,7 +18,7 @@ class QTableView;
 
 namespace zelq {
 
-class DrecModel;
+class GridModel;
 class ScreenRegistry;
 
 class TfmDrec : public ScreenWindow, public RefreshReceiver {
@@ -67,7 +67,8 @@ class TfmDrec : public ScreenWindow, public RefreshReceiver {
   void SwitchesToList();
 
   CourseRecordList list_;
-  DrecModel* model_ = nullptr;
+  CourseRecordGrid cells_{list_};
+  GridModel* model_ = nullptr;
   QWidget* plRecords_ = nullptr;
   QWidget* plPlace_ = nullptr;
   QWidget* pl1Course_ = nullptr;

@@ -1,6 +1,5 @@
 #include "screens/daysummary/ui/dsum_grid_view.h"
 
-#include <QAbstractTableModel>
 
 #include <algorithm>
 #include <QHeaderView>
@@ -8,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "screens/racecard/ui/card_grid_painter.h"
 #include "userdata/ui/course_group_labels.h"
@@ -15,23 +15,6 @@
 namespace zelq {
 
 // Rows and columns only: every cell is painted by the delegate.
-class DsumGridModel : public QAbstractTableModel {
- public:
-  explicit DsumGridModel(QObject* parent) : QAbstractTableModel(parent) {}
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
-  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
-  QVariant data(const QModelIndex&, int) const override { return {}; }
-  void Reset(int rows, int cols) {
-    beginResetModel();
-    rows_ = rows;
-    cols_ = cols;
-    endResetModel();
-  }
-
- private:
-  int rows_ = 0, cols_ = 0;
-};
-
 namespace {
 
 class DsumGridDelegate : public QStyledItemDelegate {
@@ -61,7 +44,7 @@ class DsumGridDelegate : public QStyledItemDelegate {
 }  // namespace
 
 DsumGridView::DsumGridView(CellSource cells, LabelKind labels, QWidget* parent)
-    : QTableView(parent), model_(new DsumGridModel(this)), frozen_(new QTableView(this)) {
+    : QTableView(parent), model_(new GridModel(cells_, this)), frozen_(new QTableView(this)) {
   setModel(model_);
   setItemDelegate(new DsumGridDelegate(std::move(cells), std::move(labels), this));
   horizontalHeader()->hide();
@@ -94,7 +77,10 @@ DsumGridView::DsumGridView(CellSource cells, LabelKind labels, QWidget* parent)
 }
 
 void DsumGridView::Rebuild(int rows, const std::vector<int>& widths, int rowHeight) {
-  model_->Reset(rows, static_cast<int>(widths.size()));
+  model_->Reset([&] {
+    cells_.rows = rows;
+    cells_.columns = static_cast<int>(widths.size());
+  });
   for (size_t c = 0; c < widths.size(); ++c) setColumnWidth(static_cast<int>(c), widths[c]);
   verticalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setDefaultSectionSize(rowHeight);

@@ -9,11 +9,12 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/grid_shape.h"
 #include "screens/racecard/card_cell_style.h"
 
 namespace zelq {
 
-class DsumGridModel;
+class GridModel;
 
 class DsumGridView : public QTableView {
  public:
@@ -35,7 +36,8 @@ class DsumGridView : public QTableView {
  private:
   void PlaceFrozen();
 
-  DsumGridModel* model_;
+  GridShape cells_;
+  GridModel* model_;
   QTableView* frozen_;
   int frozenCount_ = 0;
 };

@@ -1,7 +1,6 @@
 // The sire-line list's window and the commands of the main menu that open it.
 #include "screens/extras/ui/tfm_djbt.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -33,6 +32,7 @@
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -56,38 +56,6 @@ bool HasLine(int number) {
 }
 
 }  // namespace
-
-class DjbtModel : public QAbstractTableModel {
- public:
-  DjbtModel(DjbtList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : list_.count();
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : kDjbtColumns;
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    return ListCellTextRoles(list_.TitleCell(section), role);
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid()) return {};
-    const int row = index.row() + 1;
-    if (role == Qt::ToolTipRole) return ToQString(list_.EditText(row, index.column(), true));
-    const DjbtCell c =
-        list_.CellOf(row, index.column(), GridBgColor(false), Vlm().MainWindow.WindowFlag.IsOn(39));
-    if (role == list_role::kUiGothic) return c.uiFont;
-    if (role == list_role::kTextTop) return true;
-    return ListCellTextRoles(c, role);
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  DjbtList& list_;
-};
 
 TfmDjbt::TfmDjbt(QWidget* parent) : ScreenWindow("fmDJBT", parent) {
   setWindowTitle(Q(u8"血統系統解説一覧(by Data Lab)"));
@@ -130,7 +98,7 @@ TfmDjbt::TfmDjbt(QWidget* parent) : ScreenWindow("fmDJBT", parent) {
   layout->addLayout(tools);
 
   stack_ = new QStackedWidget(body);
-  model_ = new DjbtModel(list_, this);
+  model_ = new GridModel(grid_, this);
   dgDJBT_ = NewListCellGrid(stack_, "dgDJBT", model_);
   dgDJBT_->horizontalHeader()->setSectionsClickable(true);
   dgDJBT_->installEventFilter(this);

@@ -16,7 +16,7 @@ class QTableView;
 namespace zelq {
 
 class ScreenRegistry;
-class DjbtModel;
+class GridModel;
 
 class TfmDjbt : public ScreenWindow, public RefreshReceiver {
   Q_OBJECT
@@ -54,7 +54,8 @@ class TfmDjbt : public ScreenWindow, public RefreshReceiver {
   void SetKeys();
 
   DjbtList list_;
-  DjbtModel* model_ = nullptr;
+  DjbtGrid grid_{list_};
+  GridModel* model_ = nullptr;
   QTableView* dgDJBT_ = nullptr;
   QLabel* empty_ = nullptr;
   QStackedWidget* stack_ = nullptr;

@@ -2,7 +2,6 @@
 // opens it.
 #include "screens/extras/ui/tfm_draw.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -36,6 +35,7 @@
 #include "foundation/number_parse.h"
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -44,54 +44,10 @@
 namespace zelq {
 namespace {
 
-constexpr Color kDRawHeaderText = 0xFFFFFF;
-constexpr Color kDRawHeaderBack = 0xFF0000;
 // The longest dropped name taken, in bytes.
 constexpr size_t kDRawDropNameLimit = 256;
 
 }  // namespace
-
-class DRawModel : public QAbstractTableModel {
- public:
-  DRawModel(DRawList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : list_.count();
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : kDRawColumns;
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(DRawList::ColumnTitle(section));
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(kDRawHeaderText));
-      case Qt::BackgroundRole:
-        return QBrush(ToQColor(kDRawHeaderBack));
-      default:
-        return {};
-    }
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid()) return {};
-    if (role == list_role::kTextTop) return true;
-    DRawCell c =
-        list_.CellOf(index.row() + 1, index.column(), start, size, Vlm().clock().Now().year);
-    if (!c.hasBackground) c.background = GridBgColor(false);
-    return ListCellTextRoles(c, role);
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
-  int start = 1;
-  int size = 0;
-
- private:
-  DRawList& list_;
-};
 
 TfmDRaw::TfmDRaw(QWidget* parent) : ScreenWindow("fmDRaw", parent) {
   setWindowTitle(Q(u8"Data Labデータの表示"));
@@ -140,7 +96,7 @@ TfmDRaw::TfmDRaw(QWidget* parent) : ScreenWindow("fmDRaw", parent) {
   layout->addLayout(tools);
 
   stack_ = new QStackedWidget(body);
-  model_ = new DRawModel(list_, this);
+  model_ = new GridModel(grid_, this);
   dgDRaw_ = NewListCellGrid(stack_, "dgDRaw", model_);
   plMain_ = NoDataLabel(stack_, Q(u8"ファイルを読み込んでください"));
   plMain_->setObjectName(QStringLiteral("plMain"));
@@ -164,8 +120,8 @@ TfmDRaw::TfmDRaw(QWidget* parent) : ScreenWindow("fmDRaw", parent) {
   connect(dataList, &QPushButton::clicked, this, [this] { spbDispDataClick(); });
   connect(closer, &QPushButton::clicked, this, [this] { close(); });
   const auto repaint = [this] {
-    model_->start = udStartP_->value();
-    model_->size = udSize_->value();
+    grid_.start = udStartP_->value();
+    grid_.size = udSize_->value();
     model_->Reset();
   };
   connect(udStartP_, &QSpinBox::valueChanged, this, repaint);

@@ -17,7 +17,7 @@ class QTableView;
 namespace zelq {
 
 class ScreenRegistry;
-class DRawModel;
+class GridModel;
 
 class TfmDRaw : public ScreenWindow {
   Q_OBJECT
@@ -49,7 +49,8 @@ class TfmDRaw : public ScreenWindow {
   void ApplyLayout();
 
   DRawList list_;
-  DRawModel* model_ = nullptr;
+  DRawGrid grid_{list_};
+  GridModel* model_ = nullptr;
   QTableView* dgDRaw_ = nullptr;
   QLabel* plMain_ = nullptr;
   QStackedWidget* stack_ = nullptr;

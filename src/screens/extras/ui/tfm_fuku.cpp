@@ -1,6 +1,5 @@
 #include "screens/extras/ui/tfm_fuku.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,6 +15,7 @@
 
 #include "foundation/run_texts.h"
 #include "foundation/small_utils.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/intake_state.h"
@@ -23,24 +23,6 @@
 #include "screens/racecard/ui/silks_panel_view.h"
 
 namespace zelq {
-
-class FukuListModel : public QAbstractTableModel {
- public:
-  FukuListModel(const FukuList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {}
-  int rowCount(const QModelIndex& = {}) const override { return kFukuRows; }
-  int columnCount(const QModelIndex& = {}) const override { return list_.count(); }
-  QVariant data(const QModelIndex& i, int role) const override {
-    if (role != Qt::DisplayRole) return {};
-    return ToQString(list_.Cell(i.column(), i.row()).paint.text);
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  const FukuList& list_;
-};
 
 namespace {
 
@@ -87,7 +69,7 @@ TfmFuku::TfmFuku(QWidget* guide) : QWidget(guide, Qt::Tool) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(2, 2, 2, 2);
   row->setSpacing(2);
-  model_ = new FukuListModel(list_, this);
+  model_ = new GridModel(cells_, this);
   dgFuku_ = new QTableView(this);
   dgFuku_->setObjectName("dgFuku");
   dgFuku_->setModel(model_);

@@ -15,7 +15,7 @@ class QTableView;
 
 namespace zelq {
 
-class FukuListModel;
+class GridModel;
 
 class TfmFuku : public QWidget {
   Q_OBJECT
@@ -43,7 +43,8 @@ class TfmFuku : public QWidget {
   void ApplySize();
 
   FukuList list_;
-  FukuListModel* model_ = nullptr;
+  FukuGrid cells_{list_};
+  GridModel* model_ = nullptr;
   QTableView* dgFuku_ = nullptr;
   QWidget* buttons_ = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "screens/extras/ui/tfm_rvgd.h"
 
-#include <QAbstractTableModel>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -28,6 +27,7 @@
 #include "foundation/screen_scale.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/small_utils.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/menu_columns.h"
 #include "foundation/ui/qt_text.h"
@@ -49,27 +49,6 @@ namespace zelq {
 constexpr int kRvgdGuideWithRaceFlag = 11;     // [ENTD] WindowFlag
 constexpr int kRvgdGuideWithPaddockFlag = 18;  // [ENTD] WindowFlag
 constexpr int kRvgdHelpContext = 36501;
-
-class RvgdModel : public QAbstractTableModel {
- public:
-  RvgdModel(RvgdGuide& g, QObject* parent) : QAbstractTableModel(parent), g_(g) {}
-  int rowCount(const QModelIndex& = {}) const override { return g_.GridShown() ? g_.runners() : 0; }
-  int columnCount(const QModelIndex& = {}) const override { return g_.columnCount(); }
-  QVariant data(const QModelIndex& i, int role) const override {
-    return ListCellData(g_.Cell(i.column(), i.row() + 1), role);
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    return ListCellData(g_.Cell(section, 0), role);
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  RvgdGuide& g_;
-};
 
 namespace {
 
@@ -237,7 +216,7 @@ void TfmRvgd::BuildWindow() {
   });
   box->addWidget(tcRVGD_);
 
-  model_ = new RvgdModel(guide_, this);
+  model_ = new GridModel(grid_, this);
   dgRVGD_ = NewListCellGrid(this, "dgRVGD", model_);
   dgRVGD_->viewport()->installEventFilter(this);
   dgRVGD_->installEventFilter(this);

@@ -24,7 +24,7 @@ class QAction;
 namespace zelq {
 
 class LapStripView;
-class RvgdModel;
+class GridModel;
 class TfmFuku;
 
 class TfmRvgd : public QDialog {
@@ -78,7 +78,8 @@ class TfmRvgd : public QDialog {
   void SaveSettings();
 
   RvgdGuide guide_;
-  RvgdModel* model_ = nullptr;
+  RvgdGrid grid_{guide_};
+  GridModel* model_ = nullptr;
   char savedGuideFlag_ = '0';
   int clickedRow_ = 0, clickedCol_ = -1;
   int markSet_ = 1;

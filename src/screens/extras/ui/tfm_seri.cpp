@@ -2,7 +2,6 @@
 // tabs, the grid, the menus and keys, and the commands that open it.
 #include "screens/extras/ui/tfm_seri.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -36,6 +35,7 @@
 #include "foundation/str_format.h"
 #include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/flow_layout.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -54,47 +54,6 @@ namespace {
 constexpr int kSeriImage = 4;  // its picture in the window history
 
 }  // namespace
-
-// The shown rows in the columns of the current tab; the grid's rows are
-// 1-based in the list.
-class SeriModel : public QAbstractTableModel {
- public:
-  SeriModel(SeriList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() || list_.Busy ? 0 : list_.ShownCount();
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : list_.ColumnCount();
-  }
-  // White on blue; the sort column black on aqua.
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    const int id = list_.ColumnId(section);
-    const bool sorted = id >= 0 && id == list_.SortColumn;
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(SeriList::HeaderTitle(id));
-      case Qt::ForegroundRole:
-        return QBrush(sorted ? Qt::black : Qt::white);
-      case Qt::BackgroundRole:
-        return QBrush(ToQColor(sorted ? vga::kAqua : vga::kBlue));
-      default:
-        return {};
-    }
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || list_.Busy) return {};
-    return ListCellData(list_.Cell(index.column(), index.row() + 1, options), role);
-  }
-  SeriCellOptions options;
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  SeriList& list_;
-};
 
 TfmSeri::TfmSeri(QWidget* parent) : ScreenWindow("fmSERI", parent) {
   setWindowTitle(Q(u8"市場取引価格一覧"));
@@ -121,7 +80,7 @@ TfmSeri::TfmSeri(QWidget* parent) : ScreenWindow("fmSERI", parent) {
   for (int t = 0; t < kSeriTabCount; ++t) tcSeri_->addTab(ToQString(SeriList::TabTitle(t)));
   layout->addWidget(tcSeri_);
   stack_ = new QStackedWidget(body);
-  model_ = new SeriModel(list_, this);
+  model_ = new GridModel(grid_, this);
   dgSeri_ = NewListCellGrid(stack_, "dgSeri", model_);
   dgSeri_->horizontalHeader()->setSectionsClickable(true);
   dgSeri_->installEventFilter(this);
@@ -350,7 +309,7 @@ SeriCellOptions TfmSeri::CellOptions() const {
 bool TfmSeri::gridShown() const { return stack_->currentWidget() == dgSeri_; }
 
 void TfmSeri::Refresh() {
-  model_->options = CellOptions();
+  grid_.options = CellOptions();
   model_->Reset();
   const bool rows = list_.ShownCount() > 0;
   // Nothing loaded at all: the panel names the data that is missing.

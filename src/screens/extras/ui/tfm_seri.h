@@ -24,7 +24,7 @@ namespace zelq {
 inline constexpr int kSeriFirstSaleYear = 1997;
 
 class ScreenRegistry;
-class SeriModel;
+class GridModel;
 
 class TfmSeri : public ScreenWindow, public RefreshReceiver {
   Q_OBJECT
@@ -112,7 +112,8 @@ class TfmSeri : public ScreenWindow, public RefreshReceiver {
   SeriCellOptions CellOptions() const;
 
   SeriList list_;
-  SeriModel* model_ = nullptr;
+  SeriGrid grid_{list_};
+  GridModel* model_ = nullptr;
   QWidget* top_ = nullptr;
   QWidget* plSelYear_ = nullptr;
   QWidget* plSelSale_ = nullptr;

@@ -5,6 +5,7 @@
 #include "foundation/horse_ages.h"
 #include "foundation/horse_codes.h"
 #include "foundation/number_parse.h"
+#include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
@@ -140,6 +141,25 @@ DumaCell DumaCellOf(DumaSearch& search, DumaRow& row, int column, Color backgrou
     default: break;
   }
   return c;
+}
+
+std::optional<GridCell> DumaGrid::TitleCell(int column) const {
+  if (column < 0 || column >= kDumaColumns) return GridCell{};
+  const DumaCell title = DumaTitleCell(column, search_.SortColumn);
+  return ColouredCell(title.text, title.color, title.background);
+}
+
+DumaCell DumaGrid::CellOf(int row, int column) const {
+  DumaRow* data = RowAt(row);
+  if (data == nullptr) return {};
+  return DumaCellOf(search_, *data, column, GridBgColor(stripes && (row + 1) % 2 == 0),
+                    checkHorseColor);
+}
+
+GridCell DumaGrid::Cell(int row, int column) const {
+  if (RowAt(row) == nullptr) return {};
+  const DumaCell cell = CellOf(row, column);
+  return ColouredCell(cell.text, cell.color, cell.background);
 }
 
 }  // namespace zelq

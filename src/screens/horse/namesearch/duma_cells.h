@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 #include "screens/horse/namesearch/duma_search.h"
 
 namespace zelq {
@@ -30,5 +31,27 @@ DumaCell DumaCellOf(DumaSearch& search, DumaRow& row, int column, Color backgrou
 // The full name in column 0, the trainer's short name in column 4, the sire,
 // dam, owner and breeder names in columns 9 to 12; empty elsewhere.
 std::string DumaCellText(const DumaRow& row, int column);
+
+// The search as its grid shows it: one found horse a row, striped on the
+// even display rows; nothing while rows are being deleted.
+class DumaGrid : public GridSource {
+ public:
+  explicit DumaGrid(DumaSearch& search) : search_(search) {}
+  int RowCount() const override { return deleting ? 0 : search_.count(); }
+  int ColumnCount() const override { return kDumaColumns; }
+  std::optional<GridCell> TitleCell(int column) const override;
+  GridCell Cell(int row, int column) const override;
+  // The horse of a 0-based row; null outside the list or while deleting.
+  DumaRow* RowAt(int row) const { return deleting ? nullptr : search_.RowAt(row + 1); }
+  // The cell as the core gives it, on the row's background.
+  DumaCell CellOf(int row, int column) const;
+
+  bool stripes = false;
+  bool checkHorseColor = false;
+  bool deleting = false;
+
+ private:
+  DumaSearch& search_;
+};
 
 }  // namespace zelq

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/tvlm.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/lists/dhan_cells.h"
@@ -13,52 +14,11 @@ namespace zelq {
 namespace {
 
 // A cell drawn as the check type's rounded label (column 4).
-constexpr int kDhanCellLabelRole = Qt::UserRole + 1;
+constexpr int kDhanCellLabelRole = grid_role::kTag;
 
 Color DhanGridBack() { return static_cast<Color>(Vlm().MainWindow.BackColor); }
 
 }  // namespace
-
-int DhanModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : list_.ShownCount();
-}
-
-int DhanModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : DhanColumnCount(list_);
-}
-
-QVariant DhanModel::headerData(int section, Qt::Orientation o, int role) const {
-  if (o != Qt::Horizontal) return {};
-  const bool sorted = section == list_.SortColumn;
-  switch (role) {
-    case Qt::DisplayRole:
-      return ToQString(DhanTitle(section));
-    case Qt::ForegroundRole:
-      return QBrush(sorted ? Qt::black : Qt::white);
-    case Qt::BackgroundRole:
-      return QBrush(ToQColor(sorted ? kDhanLime : kDhanGreen));
-    default:
-      return {};
-  }
-}
-
-QVariant DhanModel::data(const QModelIndex& index, int role) const {
-  THanroData* row = list_.RowAt(index.row() + 1);
-  if (row == nullptr) return {};
-  const DhanCell c = DhanCellOf(list_, *row, index.column());
-  switch (role) {
-    case Qt::DisplayRole:
-      return ToQString(c.text);
-    case Qt::ForegroundRole:
-      return QBrush(ToQColor(c.font));
-    case Qt::BackgroundRole:
-      return QBrush(ToQColor(c.back == kDhanPlain ? DhanGridBack() : c.back));
-    case kDhanCellLabelRole:
-      return c.label;
-    default:
-      return {};
-  }
-}
 
 void DhanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {

@@ -1,15 +1,14 @@
 #pragma once
-// What the lists' grids share: the data of a cell for a role, the
-// delegate that paints it (its font, the check-type badge, the maroon frame
-// of the current cell) and the start of a drag from a cell.
+// What the lists' grids share: the data of a cell for a role and the start
+// of a drag from a cell.
 
 #include <QBrush>
 #include <QPoint>
-#include <QStyledItemDelegate>
 #include <QVariant>
 #include <functional>
 #include <string>
 
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/lists/kaigai_list.h"
@@ -20,19 +19,7 @@ class QTableView;
 
 namespace zelq {
 
-// Roles beyond Qt's that ListCellDelegate reads.
-namespace list_role {
-enum : int {
-  kUiGothic = Qt::UserRole + 1,
-  kBold,
-  kBadgeText,
-  kBadgeBack,
-  kBadgeFont,
-  kSmaller,  // the font two points smaller
-  kTextTop,  // the text 2 pixels down from the top rather than centred
-  kRule,     // a line along the bottom pixel row, the cell filled above it
-};
-}  // namespace list_role
+namespace list_role = grid_role;
 
 // The text and colours of any list cell (text, font, back, plainBack) for
 // the role; no background for a plain one, nothing for the other roles.
@@ -67,24 +54,14 @@ QVariant ListCellTextRoles(const Cell& c, int role) {
 }
 
 // The overseas lists' cell for the role.
-QVariant ListCellData(const KaigaiCell& c, int role);
+inline QVariant ListCellData(const KaigaiCell& c, int role) { return GridCellData(c, role); }
 
-// Each cell filled (`gridBack` when it has no background), its text drawn
-// 2 pixels in, the badge drawn over it, the current cell framed in maroon.
-// The lists' own grids (the overseas lists, the meeting results list) paint
-// through it.
-class ListCellDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  QFont uiGothic;
-  QColor gridBack;
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override;
-};
+// The lists' grids paint through the one grid delegate.
+using ListCellDelegate = GridCellDelegate;
 
-// A grid of the model painted by a ListCellDelegate: one cell chosen at a
-// time, not edited, its pop-up asked for, the current cell framed.
-QTableView* NewListCellGrid(QWidget* parent, const char* name, QAbstractItemModel* model);
+inline QTableView* NewListCellGrid(QWidget* parent, const char* name, QAbstractItemModel* model) {
+  return NewGridView(parent, name, model);
+}
 
 // A drag from a grid cell: a left press remembers the cell, a move past the
 // drag distance hands out the cell's text (when it has one).

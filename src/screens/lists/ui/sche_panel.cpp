@@ -1,6 +1,5 @@
 // The graded-race schedule's panel: condition boxes, grid, menus and the
 // commands on the clicked row, shared by the child window and the dialog.
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +35,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -45,63 +45,6 @@
 namespace zelq {
 
 // The grid's cells from the schedule.
-class ScheModel : public QAbstractTableModel {
- public:
-  ScheModel(ScheSchedule& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : list_.Count();
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : list_.ColumnCount();
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    const bool sorted = section == list_.SortCol;
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(ScheSchedule::HeaderText(section));
-      case Qt::ForegroundRole:
-        return QBrush(sorted ? Qt::black : Qt::white);
-      case Qt::BackgroundRole:
-        return QBrush(sorted ? Qt::cyan : QColor(0, 0, 128));
-      default:
-        return {};
-    }
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    const ScheCell c = list_.Cell(index.row() + 1, index.column());
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(c.text);
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(c.font));
-      case Qt::BackgroundRole: {
-        if (index.column() == 0 && premium) {
-          if (const std::optional<Color> mark = SchePremiumColor(*list_.AtRow(index.row() + 1)))
-            return QBrush(ToQColor(*mark));
-        }
-        return QBrush(ToQColor(c.back));
-      }
-      case Qt::FontRole: {
-        if (!c.uiFont && !c.bold) return {};
-        QFont f = c.uiFont ? MapFont("MS UI Gothic", std::max(6, Vlm().GridFontSize(1))) : QFont();
-        f.setBold(c.bold);
-        return f;
-      }
-      default:
-        return {};
-    }
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-  bool premium = false;  // "JRAプレミアム"
-
- private:
-  ScheSchedule& list_;
-};
-
 namespace {
 
 QComboBox* ScheBox(QWidget* parent, const char* name, const std::vector<std::string>& items) {
@@ -163,7 +106,13 @@ SchePanel::SchePanel(bool dialogMode, QWidget* parent) : QWidget(parent) {
   stack_ = new QStackedWidget(this);
   grid_ = new QTableView(stack_);
   grid_->setObjectName("dgSche");
-  model_ = new ScheModel(list_, this);
+  model_ = new GridModel(cells_, this);
+  model_->cellFont = [](const GridCell& c) {
+    if (!c.uiGothic && !c.bold) return QVariant();
+    QFont f = c.uiGothic ? MapFont("MS UI Gothic", std::max(6, Vlm().GridFontSize(1))) : QFont();
+    f.setBold(c.bold);
+    return QVariant(f);
+  };
   grid_->setModel(model_);
   grid_->verticalHeader()->hide();
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -239,7 +188,7 @@ void SchePanel::BuildMenus() {
                [this] { ListRaces(1); });
   QMenu* view = bar_->addMenu(Q(u8"表示(&V)"));
   premium_ = AddNamedItem(view, "mmPremium", Q(u8"JRAプレミアム"), [this] {
-    model_->premium = premium_->isChecked();
+    cells_.premium = premium_->isChecked();
     grid_->viewport()->update();
   });
   premium_->setCheckable(true);

@@ -38,6 +38,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -47,46 +48,6 @@
 namespace zelq {
 
 // The grid's cells from the calendar.
-class CaldModel : public QAbstractTableModel {
- public:
-  CaldModel(CaldCalendar& cald, QObject* parent) : QAbstractTableModel(parent), cald_(cald) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : kCaldRows;
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : kCaldColumns;
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    const CaldCell c = cald_.Cell(index.row(), index.column());
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(c.text);
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(c.font));
-      case Qt::BackgroundRole:
-        return c.exists ? QBrush(ToQColor(c.back))
-                        : QApplication::palette().brush(QPalette::Button);
-      case Qt::TextAlignmentRole:
-        return int(Qt::AlignCenter);
-      case Qt::FontRole: {
-        QFont f = font;
-        if (c.small) f.setPointSizeF(std::max(5.0, f.pointSizeF() * 7 / 8));
-        return f;
-      }
-      default:
-        return {};
-    }
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-  QFont font;
-
- private:
-  CaldCalendar& cald_;
-};
-
 namespace {
 
 constexpr int kCaldImage = 4;
@@ -137,7 +98,16 @@ TfmCald::TfmCald(QWidget* parent) : ScreenWindow("fmCALD", parent) {
   stack_ = new QStackedWidget(body);
   grid_ = new QTableView(stack_);
   grid_->setObjectName("dgCald");
-  model_ = new CaldModel(cald_, this);
+  model_ = new GridModel(cells_, this);
+  model_->cellFont = [this](const GridCell& c) {
+    QFont f = gridFont_;
+    if (c.smaller) f.setPointSizeF(std::max(5.0, f.pointSizeF() * 7 / 8));
+    return QVariant(f);
+  };
+  model_->moreData = [this](int row, int column, int role) {
+    if (role != Qt::BackgroundRole || cells_.Cell(row, column).back) return QVariant();
+    return QVariant(QApplication::palette().brush(QPalette::Button));
+  };
   grid_->setModel(model_);
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
@@ -483,8 +453,8 @@ void TfmCald::LayoutGrid() {
   QWidget* client = parentWidget() != nullptr ? parentWidget() : this;
   const bool roomy = client->width() >= scaled(1120) && client->height() >= scaled(780);
   const int unit = roomy ? scaled(7) : scaled(6);
-  model_->font = MapFont(SJ(u8"ＭＳ ゴシック"), std::max(6, UnscaleDpi(scaled(8))));
-  grid_->setFont(model_->font);
+  gridFont_ = MapFont(SJ(u8"ＭＳ ゴシック"), std::max(6, UnscaleDpi(scaled(8))));
+  grid_->setFont(gridFont_);
   for (int c = 0; c < kCaldColumns; ++c)
     grid_->setColumnWidth(c, 4 * unit + v.MainWindow.CellSize + 4);
   grid_->verticalHeader()->setDefaultSectionSize(2 * unit + 1);

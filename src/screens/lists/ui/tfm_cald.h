@@ -5,6 +5,7 @@
 // menu, special registrations, hill training or day memo.
 
 #include <QAbstractTableModel>
+#include <QFont>
 
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
@@ -22,7 +23,7 @@ class QToolButton;
 namespace zelq {
 
 class ScreenRegistry;
-class CaldModel;
+class GridModel;
 
 class TfmCald : public ScreenWindow, public RefreshReceiver {
   Q_OBJECT
@@ -68,7 +69,9 @@ class TfmCald : public ScreenWindow, public RefreshReceiver {
   void ShowLocalResults(const std::string& date6);
 
   CaldCalendar cald_;
-  CaldModel* model_;
+  CaldGrid cells_{cald_};
+  GridModel* model_;
+  QFont gridFont_;
   QComboBox *year_, *place_;
   QCheckBox* dispDate_;
   QLabel *lbDate_, *lbJushou_, *empty_;

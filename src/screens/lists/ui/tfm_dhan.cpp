@@ -35,6 +35,7 @@
 #include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -183,7 +184,7 @@ TfmDhan::TfmDhan(QWidget* parent) : ScreenWindow("fmDhan", parent) {
   stack_->setObjectName("plDhan");
   grid_ = new QTableView(stack_);
   grid_->setObjectName("dgDhan");
-  model_ = new DhanModel(list_, this);
+  model_ = new GridModel(cells_, this);
   grid_->setModel(model_);
   grid_->setItemDelegate(new DhanDelegate(grid_));
   // A name or trainer cell dragged to another control hands over its text.

@@ -10,6 +10,7 @@
 
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
+#include "screens/lists/dhan_cells.h"
 #include "screens/lists/dhan_list.h"
 
 class QCheckBox;
@@ -24,7 +25,7 @@ class QWidget;
 
 namespace zelq {
 
-class DhanModel;
+class GridModel;
 class ScreenRegistry;
 
 class TfmDhan : public ScreenWindow, public RefreshReceiver {
@@ -94,7 +95,8 @@ class TfmDhan : public ScreenWindow, public RefreshReceiver {
   void AddDays(int days);
 
   DhanList list_;
-  DhanModel* model_;
+  DhanGrid cells_{list_};
+  GridModel* model_;
   QStackedWidget* stack_;
   QTableView* grid_;
   QLabel *empty_, *lbTitle_, *lbCourse_, *lbDenOdds_;

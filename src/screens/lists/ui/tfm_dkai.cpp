@@ -2,7 +2,6 @@
 // painting, pop-up, keys and drags, the menus, and the request that opens it.
 #include "screens/lists/ui/tfm_dkai.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -33,6 +32,7 @@
 #include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/focused_text.h"
 #include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -49,38 +49,6 @@ constexpr int kDkaiImage = 4;  // its picture in the window history
 
 }  // namespace
 
-// The grid's rows are the race's rows 1.. (an empty slot shows its number).
-class DkaiModel : public QAbstractTableModel {
- public:
-  DkaiModel(DkaiRace& race, QObject* parent) : QAbstractTableModel(parent), race_(race) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : race_.RowCount();
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : dkai_col::kColumns;
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    return ToQString(DkaiRace::HeaderText(section));
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid()) return {};
-    const DkaiCell c = race_.Cell(index.column(), index.row() + 1);
-    // A plain cell takes the grid's background of its row's parity.
-    if (role == Qt::BackgroundRole && c.plainBack) {
-      return QBrush(ToQColor(GridBgColor(index.row() % 2 == 1)));
-    }
-    return ListCellData(c, role);
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  DkaiRace& race_;
-};
-
 TfmDKai::TfmDKai(QWidget* parent) : ScreenWindow("fmDKai", parent) {
   setWindowTitle(Q(u8"海外成績"));
   auto* body = new QWidget(this);
@@ -92,7 +60,7 @@ TfmDKai::TfmDKai(QWidget* parent) : ScreenWindow("fmDKai", parent) {
   BuildHeader(header_);
   layout->addWidget(header_);
   stack_ = new QStackedWidget(body);
-  model_ = new DkaiModel(race_, this);
+  model_ = new GridModel(grid_, this);
   dgDKai_ = NewListCellGrid(stack_, "dgDKai", model_);
   dgDKai_->installEventFilter(this);
   dgDKai_->viewport()->installEventFilter(this);

@@ -16,7 +16,7 @@ class QTableView;
 
 namespace zelq {
 
-class DkaiModel;
+class GridModel;
 class ScreenRegistry;
 
 class TfmDKai : public ScreenWindow, public RefreshReceiver {
@@ -57,7 +57,8 @@ class TfmDKai : public ScreenWindow, public RefreshReceiver {
   int CurrentColumn() const;
 
   DkaiRace race_;
-  DkaiModel* model_ = nullptr;
+  DkaiGrid grid_{race_};
+  GridModel* model_ = nullptr;
   QWidget* header_ = nullptr;
   QLabel* lbDate_ = nullptr;
   QLabel* lbCountry_ = nullptr;

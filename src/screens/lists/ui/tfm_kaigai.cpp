@@ -2,7 +2,6 @@
 // its painting, pop-up, keys and drags, and the command that opens it.
 #include "screens/lists/ui/tfm_kaigai.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -36,6 +35,7 @@
 #include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -51,42 +51,6 @@ constexpr int kKaigaiImage = 4;      // its picture in the window history
 constexpr int kKaigaiFirstYear = 1980;
 
 }  // namespace
-
-// The shown rows of the list; the grid's rows are 1-based in the list.
-class KaigaiModel : public QAbstractTableModel {
- public:
-  KaigaiModel(KaigaiList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : list_.ShownCount();
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : KaigaiList::ColumnCount();
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(KaigaiList::HeaderText(section));
-      case Qt::BackgroundRole:
-        return QBrush(ToQColor(list_.HeaderBack(section)));
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(list_.HeaderFont(section)));
-      default:
-        return {};
-    }
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid()) return {};
-    return ListCellData(list_.Cell(index.column(), index.row() + 1), role);
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  KaigaiList& list_;
-};
 
 namespace {
 
@@ -119,7 +83,7 @@ TfmKaigai::TfmKaigai(QWidget* parent) : ScreenWindow("fmKaigai", parent) {
   BuildTop(top_);
   layout->addWidget(top_);
   stack_ = new QStackedWidget(body);
-  model_ = new KaigaiModel(list_, this);
+  model_ = new GridModel(grid_, this);
   dgKaigai_ = NewListCellGrid(stack_, "dgKaigai", model_);
   dgKaigai_->installEventFilter(this);
   dgKaigai_->viewport()->installEventFilter(this);

@@ -18,7 +18,7 @@ class QToolButton;
 
 namespace zelq {
 
-class KaigaiModel;
+class GridModel;
 class ScreenRegistry;
 
 class TfmKaigai : public ScreenWindow, public RefreshReceiver {
@@ -61,7 +61,8 @@ class TfmKaigai : public ScreenWindow, public RefreshReceiver {
   int CurrentColumn() const;
 
   KaigaiList list_;
-  KaigaiModel* model_ = nullptr;
+  KaigaiGrid grid_{list_};
+  GridModel* model_ = nullptr;
   QComboBox* cbxYear_ = nullptr;
   QComboBox* cbxPlace_ = nullptr;
   QLabel* lbKensu_ = nullptr;

@@ -1,6 +1,5 @@
 #include "screens/lists/ui/tfm_ksei.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +19,7 @@
 #include "app/ui/font_mapping.h"
 #include "foundation/refresh_codes.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/lists/ui/list_cell_grid.h"
@@ -27,45 +27,6 @@
 namespace zelq {
 
 // Row 0 of the list is the grid's header; rows 1-48 are the race blocks.
-class KSeiModel : public QAbstractTableModel {
- public:
-  KSeiModel(const KSeiList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : kKSeiRows - 1;
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : kKSeiColumns;
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    return Data(list_.Cell(section, 0), role);
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid()) return {};
-    return Data(list_.Cell(index.column(), index.row() + 1), role);
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  static QVariant Data(const KSeiCell& c, int role) {
-    switch (role) {
-      case list_role::kSmaller:
-        return c.smaller;
-      case list_role::kRule:
-        return c.rule;
-      case list_role::kTextTop:
-        return true;
-      default:
-        return ListCellColours(c, role);
-    }
-  }
-
-  const KSeiList& list_;
-};
-
 namespace {
 
 // Column widths in character units: the race labels, then the eight days.
@@ -90,7 +51,7 @@ TfmKSei::TfmKSei(QWidget* parent) : ScreenWindow("fmKSei", parent) {
   top->addWidget(other);
   top->addWidget(close);
   layout->addLayout(top);
-  model_ = new KSeiModel(list_, this);
+  model_ = new GridModel(cells_, this);
   dgKSei_ = NewListCellGrid(body, "dgKSei", model_);
   dgKSei_->setShowGrid(true);
   dgKSei_->horizontalHeader()->setSectionsClickable(false);

@@ -12,7 +12,7 @@ class QTableView;
 
 namespace zelq {
 
-class KSeiModel;
+class GridModel;
 
 class TfmKSei : public ScreenWindow, public RefreshReceiver {
   Q_OBJECT
@@ -42,7 +42,8 @@ class TfmKSei : public ScreenWindow, public RefreshReceiver {
   void Redraw();
 
   KSeiList list_;
-  KSeiModel* model_ = nullptr;
+  KSeiGrid cells_{list_};
+  GridModel* model_ = nullptr;
   QLabel* lbKaisai_ = nullptr;
   QTableView* dgKSei_ = nullptr;
 };

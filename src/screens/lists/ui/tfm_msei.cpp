@@ -26,6 +26,7 @@
 #include "app/shell_lookups.h"
 #include "app/tvlm.h"
 #include "foundation/shared_state.h"
+#include "foundation/ui/grid_model.h"
 #include "intake/jv_features.h"
 #include "app/ui/child_windows.h"
 #include "app/ui/font_mapping.h"
@@ -69,61 +70,9 @@
 namespace zelq {
 
 // The kind of course-group labels a cell draws (0 none).
-constexpr int kMseiLabelsRole = Qt::UserRole + 1;
+constexpr int kMseiLabelsRole = grid_role::kTag;
 
 // The grid's cells by the menu's current tab.
-class MseiModel : public QAbstractTableModel {
- public:
-  MseiModel(MeetingResults& menu, QObject* parent) : QAbstractTableModel(parent), menu_(menu) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : menu_.RaceCount;
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : menu_.ColumnCount(tab);
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    return ToQString(menu_.HeaderText(tab, section));
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    const int row = index.row() + 1;
-    if (tab == kMseiTabSales && menu_.Row(row) != nullptr && menu_.Row(row)->votes.DataKind == 0) {
-      menu_.LoadVoteTotals(row);
-      if (votesRead) votesRead();
-    }
-    const MseiCell c = menu_.Cell(tab, row, index.column());
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(c.text);
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(c.font));
-      case Qt::BackgroundRole: {
-        // Striped rows: the alternate colour on even rows.
-        const bool stripes = ResultsSettings().WindowFlag.IsOn(msei_flag::kStripes);
-        const Color plain =
-            stripes ? GridBgColor(row % 2 == 0) : static_cast<Color>(Vlm().MainWindow.BackColor);
-        return QBrush(ToQColor(c.back == 0xFFFFFF ? plain : c.back));
-      }
-      case Qt::FontRole:
-        if (c.uiFont) return MapFont("MS UI Gothic", std::max(6, Vlm().GridFontSize(1)));
-        return {};
-      case kMseiLabelsRole:
-        return c.labels;
-      default:
-        return {};
-    }
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-  int tab = kMseiTabWinner;
-  std::function<void()> votesRead;
-
- private:
-  MeetingResults& menu_;
-};
-
 namespace {
 
 constexpr int kMseiImage = 4;
@@ -213,7 +162,11 @@ TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
   stack_ = new QStackedWidget(body);
   grid_ = new QTableView(stack_);
   grid_->setObjectName("dgMsei");
-  model_ = new MseiModel(menu_, this);
+  model_ = new GridModel(cells_, this);
+  model_->cellFont = [](const GridCell& c) {
+    return c.uiGothic ? QVariant(MapFont("MS UI Gothic", std::max(6, Vlm().GridFontSize(1))))
+                      : QVariant();
+  };
   grid_->setModel(model_);
   grid_->setItemDelegate(new MseiDelegate(grid_));
   grid_->verticalHeader()->hide();
@@ -258,10 +211,10 @@ TfmMsei::TfmMsei(QWidget* parent) : ScreenWindow("fmMsei", parent) {
   QMenu* search = bar->addMenu(Q(u8"検索(&S)"));
   QMenu* options = bar->addMenu(Q(u8"この画面の設定(&C)"));
   BuildMenus(file, view, search, options);
-  model_->votesRead = [this] { lbHyosuKei_->setText(ToQString(menu_.VoteTotalsText())); };
+  cells_.votesRead = [this] { lbHyosuKei_->setText(ToQString(menu_.VoteTotalsText())); };
 
   connect(tabs_, &QTabBar::currentChanged, this, [this](int i) {
-    model_->tab = i;
+    cells_.tab = i;
     LayoutGrid();
   });
   noTrifecta_->setChecked(ResultsSettings().WindowFlag.IsOn(msei_flag::kNoTrifecta));
@@ -504,7 +457,7 @@ int TfmMsei::CurrentRow() const {
 void TfmMsei::OpenCell(int row, int col) {
   const MseiRow* r = menu_.Row(row);
   if (r == nullptr) return;
-  if (menu_.IsCommentColumn(model_->tab, col)) {
+  if (menu_.IsCommentColumn(cells_.tab, col)) {
     EditRaceComment();
     return;
   }
@@ -682,16 +635,16 @@ void TfmMsei::LayoutGrid() {
   const int percent = flags.IsOn(msei_flag::kLarge) ? GetLargeScalePercent() : 100;
   const QFont f = ScaledApplicationFont(percent);
   for (QLabel* l : {lbDate_, lbKaisai_, lbCourse_}) l->setFont(f);
-  noTrifecta_->setVisible(model_->tab == kMseiTabSales);
+  noTrifecta_->setVisible(cells_.tab == kMseiTabSales);
   model_->Reset();
-  const int count = menu_.ColumnCount(model_->tab);
+  const int count = menu_.ColumnCount(cells_.tab);
   int used = 0;
   for (int c = 0; c < count; ++c) {
-    const int width = menu_.ColumnUnits(model_->tab, c) * unit + 5 + v.MainWindow.CellSize;
+    const int width = menu_.ColumnUnits(cells_.tab, c) * unit + 5 + v.MainWindow.CellSize;
     grid_->setColumnWidth(c, width);
     if (c + 1 < count) used += width + 1;
   }
-  if (model_->tab == kMseiTabComment) {
+  if (cells_.tab == kMseiTabComment) {
     // The comment takes the rest of the width.
     int rest = grid_->viewport()->width() - used - 4;
     if (rest < 32 * unit + 4) rest = 60 * unit + v.MainWindow.CellSize + 4;
@@ -724,7 +677,7 @@ void TfmMsei::OnRefresh(int code, intptr_t) {
       grid_->viewport()->update();
       break;
     case kRefreshComments:
-      if (model_->tab == kMseiTabComment) model_->Reset();
+      if (cells_.tab == kMseiTabComment) model_->Reset();
       break;
     default:
       break;

@@ -23,7 +23,7 @@ class QToolButton;
 namespace zelq {
 
 class ScreenRegistry;
-class MseiModel;
+class GridModel;
 
 class TfmMsei : public ScreenWindow, public RefreshReceiver {
   Q_OBJECT
@@ -76,7 +76,8 @@ class TfmMsei : public ScreenWindow, public RefreshReceiver {
   void SetKeys();
 
   MeetingResults menu_;
-  MseiModel* model_;
+  MseiGrid cells_{menu_};
+  GridModel* model_;
   QTabBar* tabs_;
   QStackedWidget* stack_;
   QTableView* grid_;

@@ -27,7 +27,7 @@ class QToolButton;
 namespace zelq {
 
 class ScreenRegistry;
-class ScheModel;
+class GridModel;
 
 class SchePanel : public QWidget {
   Q_OBJECT
@@ -89,7 +89,8 @@ class SchePanel : public QWidget {
   OpenContext Own() const;
 
   ScheSchedule list_;
-  ScheModel* model_;
+  ScheGrid cells_{list_};
+  GridModel* model_;
   QMenuBar* bar_;
   QWidget *guide_, *singleBoxes_;
   QComboBox *route_, *place_, *grade_, *age_, *surface_;

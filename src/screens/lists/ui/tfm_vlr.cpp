@@ -2,7 +2,6 @@
 // the scan under the wait window, the grid and the rating file.
 #include "screens/lists/ui/tfm_vlr.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -28,6 +27,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/flow_layout.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -36,96 +36,6 @@
 namespace zelq {
 
 namespace {
-
-constexpr int kVlrColumns = 19;
-const char8_t* const kVlrTitles[kVlrColumns] = {
-    u8"馬名", u8"所", u8"F",  u8"芝近", u8"芝短", u8"芝中", u8"ダ近", u8"ダ短", u8"ダ中", u8"脚",
-    u8"TY",   u8"H",  u8"HC", u8"M",    u8"MC",   u8"S",    u8"SC",   u8"AveA", u8"AveS"};
-constexpr int kVlrWidths[kVlrColumns] = {18, 2, 2, 4, 4, 4, 4, 4, 4, 2, 2, 3, 5, 3, 5, 3, 5, 4, 4};
-
-struct VlrCell {
-  std::string text;
-  Color font = 0;
-  Color back = vga::kWhite;
-};
-
-std::string Rating(int value) { return value == 0 ? std::string() : StrFormat("%3d", value); }
-std::string Ratio(int good, int runs) { return StrFormat("%2d/%2d", good, runs); }
-
-VlrCell CellOf(const VlrHorse& h, int column) {
-  const VLRRec& r = h.rec;
-  VlrCell c;
-  switch (column) {
-    case 0:
-      c.text = h.name;
-      break;
-    case 1:
-      c.text = r.Stable == 1 ? SJ(u8"美") : r.Stable == 2 ? SJ(u8"栗") : std::string();
-      break;
-    case 2:
-      c.text = r.Flag != 0 ? std::to_string(r.Flag) : std::string();
-      break;
-    case 3:
-      c.text = Rating(r.TurfRecent);
-      break;
-    case 4:
-      c.text = Rating(r.TurfShort);
-      break;
-    case 5:
-      c.text = Rating(r.TurfMiddle);
-      break;
-    case 6:
-      c.text = Rating(r.DirtRecent);
-      break;
-    case 7:
-      c.text = Rating(r.DirtShort);
-      break;
-    case 8:
-      c.text = Rating(r.DirtMiddle);
-      break;
-    case 9:
-      c.text = KyakusituMark()[std::min<size_t>(r.Style, 5)];
-      break;
-    case 10:
-      c.text = VlrTypeName(r.TypeNo);
-      if (r.TypeNo == 0) c.font = vga::kSilver;
-      if (r.TypeNo == 1 || r.TypeNo == 2) c.back = vga::kLime;
-      if (r.TypeNo == 4 || r.TypeNo == 5) c.back = vga::kAqua;
-      if (r.TypeNo == 6) c.back = vga::kYellow;
-      break;
-    case 11:
-      c.text = StrFormat("%3d", r.HPoint);
-      c.font = vga::kRed;
-      break;
-    case 12:
-      c.text = Ratio(r.HGood, r.HRuns);
-      break;
-    case 13:
-      c.text = StrFormat("%3d", r.MPoint);
-      c.font = vga::kMaroon;
-      break;
-    case 14:
-      c.text = Ratio(r.MGood, r.MRuns);
-      break;
-    case 15:
-      c.text = StrFormat("%3d", r.SPoint);
-      c.font = vga::kBlue;
-      break;
-    case 16:
-      c.text = Ratio(r.SGood, r.SRuns);
-      break;
-    case 17:
-      c.text = StrFormat("%4.1f", r.AveA / 10.0);
-      c.back = vga::kAqua;
-      break;
-    case 18:
-      c.text = StrFormat("%4.1f", r.AveS / 10.0);
-      break;
-    default:
-      break;
-  }
-  return c;
-}
 
 // A selected cell in light yellow, framed in maroon.
 class VlrDelegate : public QStyledItemDelegate {
@@ -153,45 +63,6 @@ class VlrDelegate : public QStyledItemDelegate {
 };
 
 }  // namespace
-
-class VlrModel : public QAbstractTableModel {
- public:
-  VlrModel(VlrTally& tally, QObject* parent) : QAbstractTableModel(parent), tally_(tally) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(tally_.horses().size());
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : kVlrColumns;
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal || section < 0 || section >= kVlrColumns) return {};
-    if (role == Qt::DisplayRole) return Q(kVlrTitles[section]);
-    if (role == Qt::BackgroundRole) return QBrush(QColor(0, 0x80, 0));
-    if (role == Qt::ForegroundRole) return QBrush(Qt::white);
-    return {};
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
-    const VlrCell c = CellOf(tally_.horses()[static_cast<size_t>(index.row())], index.column());
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(c.text);
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(c.font));
-      case Qt::BackgroundRole:
-        return QBrush(ToQColor(c.back));
-      default:
-        return {};
-    }
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  VlrTally& tally_;
-};
 
 TfmVLR::TfmVLR(QWidget* parent) : ScreenWindow("fmVLR", parent) {
   setWindowTitle(Q(u8"ＶＬＲ"));
@@ -244,7 +115,7 @@ TfmVLR::TfmVLR(QWidget* parent) : ScreenWindow("fmVLR", parent) {
 
   dgVLR_ = new QTableView(body);
   dgVLR_->setObjectName(QStringLiteral("dgVLR"));
-  model_ = new VlrModel(tally_, this);
+  model_ = new GridModel(cells_, this);
   dgVLR_->setModel(model_);
   dgVLR_->setItemDelegate(new VlrDelegate(dgVLR_));
   dgVLR_->verticalHeader()->hide();

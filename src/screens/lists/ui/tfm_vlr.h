@@ -14,7 +14,7 @@ class QTableView;
 
 namespace zelq {
 
-class VlrModel;
+class GridModel;
 class ScreenRegistry;
 
 class TfmVLR : public ScreenWindow {
@@ -39,7 +39,8 @@ class TfmVLR : public ScreenWindow {
 
  private:
   VlrTally tally_;
-  VlrModel* model_ = nullptr;
+  VlrGrid cells_{tally_};
+  GridModel* model_ = nullptr;
   QSpinBox* udLow_ = nullptr;
   QSpinBox* udHigh_ = nullptr;
   QButtonGroup* rgTozai_ = nullptr;

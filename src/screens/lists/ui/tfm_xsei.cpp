@@ -41,6 +41,7 @@
 #include "foundation/ui/cancel_key.h"
 #include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/flow_layout.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -115,7 +116,7 @@ TfmXSEI::TfmXSEI(QWidget* parent) : ScreenWindow("fmXSEI", parent) {
   main_ = new QStackedWidget(body);
   dgXSEI_ = new QTableView(main_);
   dgXSEI_->setObjectName(QStringLiteral("dgXSEI"));
-  model_ = new LocalRaceModel(screen_.view(), screen_.marked, stripes_, this);
+  model_ = new GridModel(cells_, this);
   dgXSEI_->setModel(model_);
   dgXSEI_->setItemDelegate(new LocalRaceDelegate(dgXSEI_));
   dgXSEI_->setShowGrid(false);

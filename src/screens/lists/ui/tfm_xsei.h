@@ -19,7 +19,7 @@ class QToolButton;
 
 namespace zelq {
 
-class LocalRaceModel;
+class GridModel;
 class ScreenRegistry;
 
 class TfmXSEI : public ScreenWindow, public RefreshReceiver {
@@ -91,7 +91,8 @@ class TfmXSEI : public ScreenWindow, public RefreshReceiver {
   int CurrentColumn() const;
 
   XseiScreen screen_;
-  LocalRaceModel* model_ = nullptr;
+  LocalRaceGrid cells_{screen_.view(), screen_.marked, stripes_};
+  GridModel* model_ = nullptr;
   WindowHistory::NodeId parentNode_ = 0;
   QWidget* plSelPlace_ = nullptr;
   QWidget* plSelMonth_ = nullptr;

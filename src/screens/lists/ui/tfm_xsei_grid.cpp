@@ -3,63 +3,11 @@
 #include <QPainter>
 #include <QTableView>
 
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
-
-namespace {
-
-constexpr int kXseiUiGothicRole = Qt::UserRole + 1;
-constexpr int kXseiBoldRole = Qt::UserRole + 2;
-constexpr int kXseiBadgeTextRole = Qt::UserRole + 3;
-constexpr int kXseiBadgeBackRole = Qt::UserRole + 4;
-constexpr int kXseiBadgeFontRole = Qt::UserRole + 5;
-
-}  // namespace
-
-int LocalRaceModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : view_.HeadCount();
-}
-
-int LocalRaceModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : kLocalRaceColumns;
-}
-
-QVariant LocalRaceModel::headerData(int section, Qt::Orientation o, int role) const {
-  if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  return ToQString(LocalRaceView::HeaderText(section));
-}
-
-QVariant LocalRaceModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid()) return {};
-  const LocalRaceCell c = view_.Cell(index.column(), index.row() + 1, marked_, stripes_);
-  switch (role) {
-    case Qt::DisplayRole:
-      return ToQString(c.text);
-    case Qt::ForegroundRole:
-      return QBrush(ToQColor(c.font));
-    case Qt::BackgroundRole:
-      return QBrush(ToQColor(c.back));
-    case kXseiUiGothicRole:
-      return c.uiGothic;
-    case kXseiBoldRole:
-      return c.bold;
-    case kXseiBadgeTextRole:
-      return c.badgeType >= 0 ? QVariant(ToQString(c.badgeText)) : QVariant();
-    case kXseiBadgeBackRole:
-      return QBrush(ToQColor(c.badgeBack));
-    case kXseiBadgeFontRole:
-      return QBrush(ToQColor(c.badgeFont));
-    default:
-      return {};
-  }
-}
-
-void LocalRaceModel::Reset() {
-  beginResetModel();
-  endResetModel();
-}
 
 // The cell filled, its text drawn 2 pixels in, the check-type badge over
 // column 4, the rules the options ask for, the current cell framed in maroon.
@@ -71,18 +19,18 @@ void LocalRaceDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   painter->setClipRect(r);
   const QVariant back = index.data(Qt::BackgroundRole);
   painter->fillRect(r, back.isValid() ? back.value<QBrush>() : QBrush(gridBack));
-  QFont f = index.data(kXseiUiGothicRole).toBool() ? uiGothic : option.font;
-  f.setBold(index.data(kXseiBoldRole).toBool());
+  QFont f = index.data(grid_role::kUiGothic).toBool() ? uiGothic : option.font;
+  f.setBold(index.data(grid_role::kBold).toBool());
   painter->setFont(f);
   painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
   painter->drawText(r.adjusted(2, 2, -1, 0), Qt::AlignLeft | Qt::AlignTop, index.data().toString());
-  const QVariant badge = index.data(kXseiBadgeTextRole);
+  const QVariant badge = index.data(grid_role::kBadgeText);
   if (badge.isValid()) {
     const QRect inside = r.adjusted(2, 2, -2, -2);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(index.data(kXseiBadgeBackRole).value<QBrush>());
+    painter->setBrush(index.data(grid_role::kBadgeBack).value<QBrush>());
     painter->drawRoundedRect(inside, 4, 4);
-    painter->setPen(index.data(kXseiBadgeFontRole).value<QBrush>().color());
+    painter->setPen(index.data(grid_role::kBadgeFont).value<QBrush>().color());
     painter->drawText(r.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, badge.toString());
   }
   painter->setPen(QColor(0xC0, 0xC0, 0xC0));

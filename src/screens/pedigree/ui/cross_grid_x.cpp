@@ -4,43 +4,11 @@
 #include <QPainter>
 
 #include "app/ui/cell_hint_filter.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
-
-int CrossGridModel::rowCount(const QModelIndex&) const {
-  return static_cast<int>(table_.crossList.size()) + 1;
-}
-
-QVariant CrossGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid()) return {};
-  const int row = index.row(), column = index.column();
-  if (role == kCellHintRole) {
-    return row == 0 ? QString() : ToQString(CrossGridHint(table_, row - 1, column));
-  }
-  const CrossGridCell c = row == 0 ? CrossGridHeader(column, table_.sortColumn)
-                                   : CrossGridCellOf(table_, row - 1, column, options_);
-  switch (role) {
-    case Qt::DisplayRole:
-      return ToQString(c.text);
-    case Qt::ForegroundRole:
-      return QBrush(ToQColor(c.font));
-    case Qt::BackgroundRole:
-      return QBrush(ToQColor(c.back));
-    default:
-      return {};
-  }
-}
-
-void CrossGridModel::Reset() {
-  beginResetModel();
-  endResetModel();
-}
-
-void CrossGridModel::Repaint() {
-  emit dataChanged(index(0, 0), index(rowCount() - 1, kCrossGridColumns - 1));
-}
 
 void CrossGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
@@ -60,9 +28,13 @@ void CrossGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   painter->restore();
 }
 
-QTableView* NewCrossGrid(QWidget* parent, CrossGridModel* model) {
+QTableView* NewCrossGrid(QWidget* parent, GridModel* model, const CrossGridSource& cells) {
   auto* grid = new QTableView(parent);
   grid->setObjectName(QStringLiteral("dgCross"));
+  // The hint handler asks the grid's model for its own role.
+  model->moreData = [&cells](int row, int column, int role) {
+    return role == kCellHintRole ? QVariant(ToQString(cells.CellHint(row, column))) : QVariant();
+  };
   grid->setModel(model);
   grid->setItemDelegate(new CrossGridDelegate(grid));
   grid->horizontalHeader()->hide();

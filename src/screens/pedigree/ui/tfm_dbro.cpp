@@ -37,12 +37,12 @@
 #include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/frozen_columns.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/whole_file.h"
 #include "screens/pedigree/bro_window.h"
-#include "screens/pedigree/ui/bro_grid_model.h"
 #include "userdata/check_lists_state.h"
 
 namespace zelq {
@@ -91,7 +91,7 @@ TfmDBro::TfmDBro(QWidget* parent) : ScreenWindow("fmDBro", parent) {
   auto* mainLayout = new QVBoxLayout(mainPage_);
   mainLayout->setContentsMargins(0, 0, 0, 0);
   splitter_ = new QSplitter(Qt::Vertical, mainPage_);
-  upperModel_ = new BroUpperModel(list_, this);
+  upperModel_ = new GridModel(upperCells_, this);
   dgDBro_ = NewListCellGrid(splitter_, "dgDBro", upperModel_);
   dgDBro_->horizontalHeader()->setSectionsClickable(true);
   dgDBro_->installEventFilter(this);
@@ -271,7 +271,7 @@ void TfmDBro::BuildPanels(QWidget* lowerPage) {
   layout->addWidget(panel2_);
   lowerStack_ = new QStackedWidget(lowerPage);
   noData_ = NoDataLabel(lowerStack_, Q(u8"該当データ無し"));
-  lowerModel_ = new BroLowerModel(list_, this);
+  lowerModel_ = new GridModel(lowerCells_, this);
   dgDBro2_ = NewListCellGrid(lowerStack_, "dgDBro2", lowerModel_);
   dgDBro2_->installEventFilter(this);
   dgDBro2_->viewport()->installEventFilter(this);
@@ -426,7 +426,7 @@ void TfmDBro::ClearAllData() {
   }
   list_.ClearAllData();
   slotList_.clear();
-  lowerModel_->Show(-1, {});
+  lowerModel_->Reset([&] { lowerCells_.Show(-1, {}); });
   lowerStack_->setCurrentWidget(noData_);
   upperModel_->Redraw();
   UpdateSearchButtons();
@@ -488,7 +488,7 @@ void TfmDBro::ShowRowInfo(int r) {
   put(lbKettoMF2_, info.damSire2, info.damSireBack, info.damSireHint);
   put(lbSeisan_, info.breeder, info.breederBack, {});
   slotList_ = list_.SlotList(r);
-  lowerModel_->Show(r, slotList_);
+  lowerModel_->Reset([&] { lowerCells_.Show(r, slotList_); });
   lowerStack_->setCurrentWidget(slotList_.empty() ? static_cast<QWidget*>(noData_) : dgDBro2_);
   // Laid out at once: the texts may change while the window waits.
   for (QWidget* panel : {panel5_, panel2_}) panel->layout()->activate();
@@ -496,7 +496,7 @@ void TfmDBro::ShowRowInfo(int r) {
 }
 
 void TfmDBro::Redraw() {
-  upperModel_->dispMaster = lowerModel_->dispMaster =
+  upperCells_.dispMaster = lowerCells_.dispMaster =
       list_.Mode == kBroSibling && ckbDispMaster_->isChecked();
   upperModel_->Redraw();
   lowerModel_->Redraw();
@@ -520,7 +520,7 @@ void TfmDBro::ApplyLayout() {
   for (int c = 0; c < kBroUpperColumns; ++c)
     dgDBro_->setColumnWidth(c, unit * units + v.MainWindow.CellSize + 4);
   frozen_->SetCount(fixed_[2]->isChecked() ? 2 : fixed_[1]->isChecked() ? 1 : 0);
-  lowerModel_->Show(lowerModel_->row(), slotList_);
+  lowerModel_->Reset([&] { lowerCells_.Show(lowerCells_.row(), slotList_); });
   for (int c = 0; c < BroLowerColumns(); ++c)
     dgDBro2_->setColumnWidth(c, unit * BroLowerUnits(c) + v.MainWindow.CellSize + 4);
   frozen_->Place();

@@ -10,6 +10,7 @@
 #include "foundation/refresh.h"
 #include "screens/lists/ui/list_cell_grid.h"
 #include "screens/pedigree/bro_list.h"
+#include "screens/pedigree/bro_window.h"
 
 class QAction;
 class QCheckBox;
@@ -23,8 +24,7 @@ class QToolButton;
 
 namespace zelq {
 
-class BroUpperModel;
-class BroLowerModel;
+class GridModel;
 class FrozenColumns;
 class ScreenRegistry;
 
@@ -97,8 +97,10 @@ class TfmDBro : public ScreenWindow, public RefreshReceiver {
   void ShowHorseData(const BroHorseData& d);
 
   BroList list_;
-  BroUpperModel* upperModel_ = nullptr;
-  BroLowerModel* lowerModel_ = nullptr;
+  BroUpperGrid upperCells_{list_};
+  BroLowerGrid lowerCells_{list_};
+  GridModel* upperModel_ = nullptr;
+  GridModel* lowerModel_ = nullptr;
   QWidget* top_ = nullptr;
   QSpinBox* seAgeLow_ = nullptr;
   QSpinBox* seAgeHigh_ = nullptr;

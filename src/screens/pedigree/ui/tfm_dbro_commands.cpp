@@ -24,10 +24,10 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/frozen_columns.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/bro_window.h"
-#include "screens/pedigree/ui/bro_grid_model.h"
 #include "screens/pedigree/ui/tfm_dbro.h"
 
 namespace zelq {
@@ -200,9 +200,9 @@ void TfmDBro::ShowCellHorseData() {
 void TfmDBro::ShowLowerHorseData() {
   const QModelIndex i = dgDBro2_->currentIndex();
   if (busy_ || !i.isValid()) return;
-  const int k = lowerModel_->SlotOf(i.row());
+  const int k = lowerCells_.SlotOf(i.row());
   if (k < 0) return;
-  ShowHorseData(list_.CellHorseData(lowerModel_->row(), k + 2));
+  ShowHorseData(list_.CellHorseData(lowerCells_.row(), k + 2));
 }
 
 void TfmDBro::ShowCellKettoHyo() {
@@ -344,7 +344,7 @@ std::string TfmDBro::UpperDragText(int col, int gridRow) {
 std::string TfmDBro::LowerDragText(int col, int gridRow) {
   if (col != 1 && col != 2 && col != 6 && col != 7 && col != 8) return {};
   const std::string text =
-      BroLowerEditText(list_, lowerModel_->row(), lowerModel_->SlotOf(gridRow - 1), col);
+      BroLowerEditText(list_, lowerCells_.row(), lowerCells_.SlotOf(gridRow - 1), col);
   return TrimBlanks(text).empty() ? std::string() : text;
 }
 

@@ -39,6 +39,7 @@
 #include "foundation/text_trim.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/hin_cells.h"
@@ -128,9 +129,9 @@ TfmDHin::TfmDHin(QWidget* parent) : ScreenWindow("fmDhin", parent) {
   stack_ = new QStackedWidget(body);
   grid_ = new QTableView(stack_);
   grid_->setObjectName("dgDhin");
-  model_ = new HinModel(search_, this);
+  model_ = new GridModel(cells_, this);
   grid_->setModel(model_);
-  grid_->setItemDelegate(new HinGridDelegate(model_, search_, grid_));
+  grid_->setItemDelegate(new HinGridDelegate(cells_, grid_));
   grid_->verticalHeader()->hide();
   grid_->horizontalHeader()->setHighlightSections(false);
   grid_->horizontalHeader()->setSectionsClickable(true);
@@ -364,8 +365,8 @@ void TfmDHin::ApplyLayout() {
   grid_->verticalHeader()->setMinimumSectionSize(1);
   grid_->verticalHeader()->setDefaultSectionSize(
       std::max(2 * unit + 2, QFontMetrics(gridFont).height() + 2));
-  model_->stripes = stripes_->isChecked();
-  model_->checkMares = CheckKettoDamItemsVisible(v);
+  cells_.stripes = stripes_->isChecked();
+  cells_.checkMares = CheckKettoDamItemsVisible(v);
   treePanel_->setVisible(search_.Depth > 0);
   treePanel_->SetColors(GridBgColor(false), v.GridFontSize(1));
   grid_->horizontalHeader()->viewport()->update();
@@ -434,7 +435,7 @@ bool TfmDHin::GridEvent(QEvent* event) {
     const QModelIndex at = grid_->indexAt(m->position().toPoint());
     lastPressRow_ = at.isValid() ? at.row() + 1 : -1;
     if (m->button() != Qt::LeftButton || m->modifiers() != Qt::NoModifier) return false;
-    const THinData* row = model_->RowAt(at);
+    const THinData* row = cells_.RowAt(at.row());
     if (row != nullptr && !HinEditText(*row, at.column()).empty()) {
       dragArmed_ = true;
       pressAt_ = m->position().toPoint();
@@ -451,7 +452,7 @@ bool TfmDHin::GridEvent(QEvent* event) {
       return false;
     dragArmed_ = false;
     const QModelIndex at = grid_->indexAt(pressAt_);
-    const THinData* row = model_->RowAt(at);
+    const THinData* row = cells_.RowAt(at.row());
     if (row == nullptr) return false;
     // A name dropped on the check-sire list registers it there.
     auto* data = new QMimeData;

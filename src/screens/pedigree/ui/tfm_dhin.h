@@ -14,6 +14,7 @@
 
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
+#include "screens/pedigree/hin_cells.h"
 #include "screens/pedigree/hin_commands.h"
 #include "screens/pedigree/hin_search.h"
 #include "screens/pedigree/hin_tree.h"
@@ -30,7 +31,7 @@ class QToolButton;
 
 namespace zelq {
 
-class HinModel;
+class GridModel;
 class HinTreePanel;
 class ScreenRegistry;
 
@@ -112,7 +113,7 @@ class TfmDHin : public ScreenWindow, public RefreshReceiver {
   int CursorRow() const;
   int CursorColumn() const;
   QTableView* grid() const { return grid_; }
-  HinModel* model() const { return model_; }
+  GridModel* model() const { return model_; }
   QComboBox* wordBox() const { return word_; }
   QLabel* titleLabel() const { return title_; }
   QLabel* countLabel() const { return count_; }
@@ -151,7 +152,8 @@ class TfmDHin : public ScreenWindow, public RefreshReceiver {
   bool OpenWith(WindowHistory::NodeId parent, Search&& search);
 
   HinSearch search_;
-  HinModel* model_;
+  HinGrid cells_{search_};
+  GridModel* model_;
   QWidget* guide_;
   QComboBox* word_;
   QToolButton *sires_, *mares_, *close2_;

@@ -7,6 +7,7 @@
 
 #include "app/check_sire_popup.h"
 #include "app/tvlm.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/ui/hin_grid.h"
@@ -136,7 +137,7 @@ void TfmDHin::BuildMenus() {
 
   QMenu* view = bar->addMenu(Q(u8"この画面の設定(&C)"));
   stripes_ = AddNamedItem(view, "mmUseStripe", Q(u8"背景色をストライプ表示にする"), [this] {
-    model_->stripes = stripes_->isChecked();
+    cells_.stripes = stripes_->isChecked();
     grid_->viewport()->update();
   });
   stripes_->setCheckable(true);

@@ -19,6 +19,7 @@
 #include "foundation/small_utils.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/hin_cells.h"
@@ -101,7 +102,7 @@ void TfmDHin::PopupCommand(const std::string& item, int row) {
 void TfmDHin::OpenPopup(const QPoint& at) {
   if (busy_) return;
   const QModelIndex index = grid_->indexAt(at);
-  if (!index.isValid() || model_->RowAt(index) == nullptr) return;
+  if (!index.isValid() || cells_.RowAt(index.row()) == nullptr) return;
   grid_->setCurrentIndex(index);
   BuildPopup(index.row() + 1, index.column())->popup(grid_->viewport()->mapToGlobal(at));
 }

@@ -38,13 +38,13 @@
 #include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/frozen_columns.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/pedigree/dsnk_columns.h"
 #include "screens/pedigree/dsnk_commands.h"
 #include "screens/pedigree/dsnk_settings.h"
-#include "screens/pedigree/ui/dsnk_grid_model.h"
 
 namespace zelq {
 
@@ -137,7 +137,8 @@ TfmDsnk::TfmDsnk(QWidget* parent)
   tcDsnk_->setFocusPolicy(Qt::NoFocus);
   for (int t = 0; t < kDsnkTabs; ++t) tcDsnk_->addTab(ToQString(DsnkTabCaption(t)));
   gridLayout->addWidget(tcDsnk_);
-  model_ = new DsnkModel(*list_, this);
+  cells_ = std::make_unique<DsnkGrid>(*list_);
+  model_ = new GridModel(*cells_, this);
   dgDsnk_ = NewListCellGrid(gridPage_, "dgDsnk", model_);
   dgDsnk_->installEventFilter(this);
   dgDsnk_->viewport()->installEventFilter(this);
@@ -283,7 +284,7 @@ void TfmDsnk::BuildMenus(QWidget* body) {
   options->setObjectName(QStringLiteral("mnOptions"));
   const auto check = [&](const char* name, const char8_t* caption) {
     QAction* a = AddNamedItem(options, name, Q(caption), [this] {
-      model_->options = CurrentDsnkCellOptions(mmUseStripe_->isChecked());
+      cells_->options = CurrentDsnkCellOptions(mmUseStripe_->isChecked());
       list_->DispNoWin = mmDispNoWin_->isChecked();
       dgDsnk_->viewport()->update();
     });
@@ -445,7 +446,7 @@ void TfmDsnk::ApplyLayout() {
   auto* delegate = static_cast<ListCellDelegate*>(dgDsnk_->itemDelegate());
   delegate->uiGothic = MapFont(SJ(u8"MS UI Gothic"), size);
   delegate->gridBack = ToQColor(static_cast<Color>(v.MainWindow.BackColor));
-  model_->options = CurrentDsnkCellOptions(mmUseStripe_->isChecked());
+  cells_->options = CurrentDsnkCellOptions(mmUseStripe_->isChecked());
   dgDsnk_->verticalHeader()->setDefaultSectionSize(unit * 2 + 2);
   for (int c = 0; c < list_->ColumnCount(); ++c) {
     dgDsnk_->setColumnWidth(c,

@@ -11,6 +11,7 @@
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
 #include "screens/lists/ui/list_cell_grid.h"
+#include "screens/pedigree/dsnk_columns.h"
 #include "screens/pedigree/dsnk_list.h"
 
 class QAction;
@@ -27,7 +28,7 @@ class QToolButton;
 
 namespace zelq {
 
-class DsnkModel;
+class GridModel;
 class FrozenColumns;
 class ScreenRegistry;
 
@@ -103,7 +104,8 @@ class TfmDsnk : public ScreenWindow, public RefreshReceiver {
   void ShowSankuRecordOf(int row);
 
   std::unique_ptr<WindowList> list_;
-  DsnkModel* model_ = nullptr;
+  std::unique_ptr<DsnkGrid> cells_;
+  GridModel* model_ = nullptr;
   QWidget* plToolBar_ = nullptr;
   QWidget* plTitle_ = nullptr;
   QLabel* lbTitle_ = nullptr;

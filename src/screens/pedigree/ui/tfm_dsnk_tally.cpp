@@ -5,9 +5,9 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include "foundation/ui/grid_model.h"
 #include "screens/pedigree/fuma_search.h"
 #include "screens/pedigree/ssnk_tally.h"
-#include "screens/pedigree/ui/dsnk_grid_model.h"
 #include "screens/pedigree/ui/tfm_dsnk.h"
 #include "screens/pedigree/ui/tfm_fuma.h"
 #include "screens/pedigree/ui/tfm_ssnk.h"

@@ -37,6 +37,7 @@
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -62,44 +63,11 @@ TfmKetto* NewKettoWindow(int kind, const OpenContext& ctx) {
 
 // ---- the grid ----
 
-int KettoListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : list_.DisplayCount();
-}
-
-int KettoListModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : KettoListColumnCount(list_.CurrentTab, view.developer);
-}
-
-QVariant KettoListModel::headerData(int section, Qt::Orientation o, int role) const {
-  if (o != Qt::Horizontal) return {};
-  const KettoListCell title = KettoListTitleCell(list_, list_.CurrentTab, section, view.birthYears);
-  switch (role) {
-    case Qt::DisplayRole:
-      return KettoListQ(title.text);
-    case Qt::BackgroundRole:
-      return QBrush(ToQColor(title.background));
-    case Qt::ForegroundRole:
-      return QBrush(ToQColor(title.color));
-    default:
-      return {};
-  }
-}
-
-KettoListCell KettoListModel::CellAt(const QModelIndex& index) const {
-  if (busy || !index.isValid()) return {};
-  return KettoListCellOf(list_, list_.CurrentTab, index.column(), index.row() + 1, view);
-}
-
-QVariant KettoListModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole) return {};
-  const KettoListCell cell = CellAt(index);
-  return KettoListQ(cell.text + cell.suffix);
-}
-
 void KettoListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
-  if (model_->busy) return;
-  const KettoListCell cell = model_->CellAt(index);
+  if (cells_.busy) return;
+  const KettoListCell cell =
+      index.isValid() ? cells_.CellOf(index.row(), index.column()) : KettoListCell{};
   const QRect r = option.rect;
   p->save();
   p->fillRect(r, ToQColor(cell.background));
@@ -236,8 +204,8 @@ TfmKetto::TfmKetto(int kind, QWidget* parent) : ScreenWindow("fmKetto", parent) 
   top->addWidget(tabs_);
   grid_ = new QTableView(body);
   grid_->setObjectName("dgKetto");
-  model_ = new KettoListModel(list_, this);
-  delegate_ = new KettoListDelegate(model_, grid_);
+  model_ = new GridModel(cells_, this);
+  delegate_ = new KettoListDelegate(cells_, grid_);
   grid_->setModel(model_);
   grid_->setItemDelegate(delegate_);
   grid_->verticalHeader()->hide();
@@ -272,13 +240,13 @@ TfmKetto::TfmKetto(int kind, QWidget* parent) : ScreenWindow("fmKetto", parent) 
   connect(ages_, &QToolButton::clicked, this, [this] {
     ages_->setChecked(true);
     years_->setChecked(false);
-    model_->view.birthYears = false;
+    cells_.view.birthYears = false;
     grid_->horizontalHeader()->viewport()->update();
   });
   connect(years_, &QToolButton::clicked, this, [this] {
     years_->setChecked(true);
     ages_->setChecked(false);
-    model_->view.birthYears = true;
+    cells_.view.birthYears = true;
     grid_->horizontalHeader()->viewport()->update();
   });
   connect(tabs_, &QTabBar::currentChanged, this,
@@ -415,13 +383,13 @@ void TfmKetto::ShowClassList(WindowHistory::NodeId parent) {
 void TfmKetto::spbReadDataClick() {
   if (busy_) return;
   busy_ = true;
-  model_->busy = true;
+  cells_.busy = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   list_.AgeLow = ageLow_->value();
   list_.AgeHigh = ageHigh_->value();
   list_.spbReadDataClick();
   QApplication::restoreOverrideCursor();
-  model_->busy = false;
+  cells_.busy = false;
   busy_ = false;
   ShowRows();
 }
@@ -519,19 +487,19 @@ void TfmKetto::LayoutGrid() {
   grid_->horizontalHeader()->setFont(gridFont);
   const int unit =
       std::max(v.GridFontSize(0), QFontMetrics(gridFont).horizontalAdvance(QLatin1Char('0')));
-  model_->view.stripe = flag(ktowbr_flag::kStripes);
-  if (model_->view.developer != v.DeveloperMode) {
+  cells_.view.stripe = flag(ktowbr_flag::kStripes);
+  if (cells_.view.developer != v.DeveloperMode) {
     // The kana column of "他データ" comes and goes with the developer mode.
-    model_->view.developer = v.DeveloperMode;
+    cells_.view.developer = v.DeveloperMode;
     model_->Reset();
   }
-  model_->view.rowNumbers = flag(ktowbr_flag::kRowNumbers);
+  cells_.view.rowNumbers = flag(ktowbr_flag::kRowNumbers);
   list_.DispZeroData = flag(ktowbr_flag::kZeroData);
   delegate_->lineCursor = flag(ktowbr_flag::kLineCursor);
   const int columns = model_->columnCount();
   for (int c = 0; c < columns; ++c) {
     grid_->setColumnWidth(c, KettoListColumnWidth(list_.ListKind, list_.CurrentTab, c, unit,
-                                                  v.MainWindow.CellSize, model_->view.rowNumbers));
+                                                  v.MainWindow.CellSize, cells_.view.rowNumbers));
   }
   grid_->verticalHeader()->setMinimumSectionSize(1);
   grid_->verticalHeader()->setDefaultSectionSize(

@@ -31,41 +31,23 @@ class QToolButton;
 namespace zelq {
 
 class FrozenColumns;
+class GridModel;
 class KettoSilksPanel;
 class KettoHorsePanel;
 class ScreenRegistry;
 struct KettoOpen;
 
-class KettoListModel : public QAbstractTableModel {
- public:
-  KettoListModel(KettoList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {}
-  int rowCount(const QModelIndex& parent = {}) const override;
-  int columnCount(const QModelIndex& parent = {}) const override;
-  QVariant headerData(int section, Qt::Orientation o, int role) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-  KettoListCell CellAt(const QModelIndex& index) const;
-  KettoListView view;
-  bool busy = false;
-
- private:
-  KettoList& list_;
-};
-
 class KettoListDelegate : public QStyledItemDelegate {
  public:
-  KettoListDelegate(KettoListModel* model, QObject* parent)
-      : QStyledItemDelegate(parent), model_(model) {}
+  KettoListDelegate(const KettoListGrid& cells, QObject* parent)
+      : QStyledItemDelegate(parent), cells_(cells) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
   bool lineCursor = false;
   int currentRow = -1;
 
  private:
-  KettoListModel* model_;
+  const KettoListGrid& cells_;
 };
 
 class TfmKetto : public ScreenWindow, public RefreshReceiver {
@@ -127,7 +109,7 @@ class TfmKetto : public ScreenWindow, public RefreshReceiver {
   QTableView* grid() const { return grid_; }
   QTabBar* tabs() const { return tabs_; }
   QLabel* dataCount() const { return count_; }
-  KettoListModel* model() const { return model_; }
+  GridModel* model() const { return model_; }
   FrozenColumns* frozen() const { return frozen_; }
   bool flag(int pos) const;
   void SetFlag(int pos, bool on);
@@ -155,7 +137,8 @@ class TfmKetto : public ScreenWindow, public RefreshReceiver {
   void Open(const KettoOpen& open);
 
   KettoList list_;
-  KettoListModel* model_;
+  KettoListGrid cells_{list_};
+  GridModel* model_;
   KettoListDelegate* delegate_;
   QTableView* grid_;
   FrozenColumns* frozen_;

@@ -14,6 +14,7 @@
 #include "app/ui/wait_window.h"
 #include "foundation/input_dialogs.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/width_convert.h"
@@ -110,11 +111,11 @@ void TfmKetto::mmDownloadAllFukuClick() {
 void TfmKetto::mmScanDupFukuClick(int tag) {
   if (busy_ || list_.DisplayCount() <= 1) return;
   busy_ = true;
-  model_->busy = true;
+  cells_.busy = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::string text = ScanDuplicateRows(list_, tag);
   QApplication::restoreOverrideCursor();
-  model_->busy = false;
+  cells_.busy = false;
   busy_ = false;
   model_->Reset();
   LayoutGrid();

@@ -32,6 +32,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/flow_layout.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -295,8 +296,8 @@ void TfmKHyoX::BuildCrossPanel(QWidget* parent) {
   lbNoCross_->setText(Q(u8"クロスデータはありません"));
   lbNoCross_->setAlignment(Qt::AlignCenter);
   column->addWidget(lbNoCross_, 1);
-  crossModel_ = new CrossGridModel(table_, options_, this);
-  dgCross_ = NewCrossGrid(parent, crossModel_);
+  crossModel_ = new GridModel(crossCells_, this);
+  dgCross_ = NewCrossGrid(parent, crossModel_, crossCells_);
   dgCross_->hide();
   dgCross_->installEventFilter(this);
   dgCross_->viewport()->installEventFilter(this);
@@ -559,7 +560,7 @@ void TfmKHyoX::FillHighlightBox() {
 void TfmKHyoX::Recolour() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ShowKetto(false);
-  crossModel_->Repaint();
+  crossModel_->Redraw();
   QApplication::restoreOverrideCursor();
 }
 

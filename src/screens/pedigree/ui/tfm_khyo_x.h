@@ -29,7 +29,7 @@ class QToolButton;
 
 namespace zelq {
 
-class CrossGridModel;
+class GridModel;
 class KettoCardPanel;
 class KettoXImageView;
 class RaceCard;
@@ -152,6 +152,7 @@ class TfmKHyoX : public ScreenWindow, public RefreshReceiver {
 
   KettoTableX table_;
   KettoXOptions options_;
+  CrossGridSource crossCells_{table_, options_};
   int u_ = 9;
   int percent_ = 100;
   bool destroyed_ = false;
@@ -175,7 +176,7 @@ class TfmKHyoX : public ScreenWindow, public RefreshReceiver {
   QLabel* lbCross_ = nullptr;
   QLabel* lbNoCross_ = nullptr;
   QTableView* dgCross_ = nullptr;
-  CrossGridModel* crossModel_ = nullptr;
+  GridModel* crossModel_ = nullptr;
   QComboBox* cbxName_ = nullptr;
   QButtonGroup* modes_ = nullptr;
   QToolButton* spbBack_ = nullptr;

@@ -1,6 +1,5 @@
 #include "screens/pedigree/ui/tfm_ssnk.h"
 
-#include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,6 +21,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/cancel_key.h"
 #include "foundation/ui/enlarge_widget.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/monitor_placement_qt.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
@@ -32,64 +32,9 @@ namespace zelq {
 
 namespace {
 
-constexpr Color kSsnkFocusBack = 0x80FFFF;  // light yellow
 constexpr int kSsnkLowerUnits[kSsnkColumns] = {18, 15, 15, 15, 15, 15, 15};
 
 }  // namespace
-
-// The upper grid: row 0 the titles, column 0 the sexes, the focused count
-// on light yellow.
-class SsnkUpperModel : public QAbstractTableModel {
- public:
-  SsnkUpperModel(SsnkTally& t, QObject* parent) : QAbstractTableModel(parent), t_(t) {}
-  int rowCount(const QModelIndex& p = {}) const override {
-    return p.isValid() ? 0 : kSsnkSexColumns + 1;
-  }
-  int columnCount(const QModelIndex& p = {}) const override {
-    return p.isValid() ? 0 : kSsnkColumns;
-  }
-  QVariant data(const QModelIndex& i, int role) const override {
-    if (!i.isValid()) return {};
-    KaigaiCell c = t_.UpperCell(i.column(), i.row());
-    if (i == focused && i.row() > 0 && i.column() > 0) c.back = kSsnkFocusBack;
-    return ListCellData(c, role);
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-  QModelIndex focused;
-
- private:
-  SsnkTally& t_;
-};
-
-// The lower grid: one row per group, the header the column titles.
-class SsnkLowerModel : public QAbstractTableModel {
- public:
-  SsnkLowerModel(SsnkTally& t, QObject* parent) : QAbstractTableModel(parent), t_(t) {}
-  int rowCount(const QModelIndex& p = {}) const override {
-    return p.isValid() ? 0 : t_.GroupCount();
-  }
-  int columnCount(const QModelIndex& p = {}) const override {
-    return p.isValid() ? 0 : kSsnkColumns;
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    return ListCellData(t_.LowerHeaderCell(section), role);
-  }
-  QVariant data(const QModelIndex& i, int role) const override {
-    if (!i.isValid()) return {};
-    return ListCellData(t_.LowerCell(i.column(), i.row() + 1), role);
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  SsnkTally& t_;
-};
 
 TfmSSnk::TfmSSnk(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fmSSNK"));
@@ -120,8 +65,8 @@ TfmSSnk::TfmSSnk(QWidget* parent) : QDialog(parent) {
   row->addStretch(1);
   layout->addWidget(panel1);
 
-  upper_ = new SsnkUpperModel(tally_, this);
-  lower_ = new SsnkLowerModel(tally_, this);
+  upper_ = new GridModel(upperCells_, this);
+  lower_ = new GridModel(lowerCells_, this);
   auto* split = new QSplitter(Qt::Vertical, this);
   plMain_ = new QWidget(split);
   plMain_->setObjectName(QStringLiteral("plMain"));
@@ -166,7 +111,8 @@ TfmSSnk::TfmSSnk(QWidget* parent) : QDialog(parent) {
           [this](int c) { SortByColumn(c); });
   connect(dgSsnk_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& now) {
-            upper_->focused = now;
+            upperCells_.focusedRow = now.row();
+            upperCells_.focusedColumn = now.column();
             dgSsnk_->viewport()->update();
           });
   for (QWidget* w : {static_cast<QWidget*>(dgSsnk_), static_cast<QWidget*>(dgSsnk2_)}) {

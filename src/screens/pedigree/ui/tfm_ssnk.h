@@ -18,8 +18,7 @@ class QWidget;
 
 namespace zelq {
 
-class SsnkLowerModel;
-class SsnkUpperModel;
+class GridModel;
 
 class TfmSSnk : public QDialog {
   Q_OBJECT
@@ -59,8 +58,10 @@ class TfmSSnk : public QDialog {
   void Refresh();
 
   SsnkTally tally_;
-  SsnkUpperModel* upper_ = nullptr;
-  SsnkLowerModel* lower_ = nullptr;
+  SsnkUpperGrid upperCells_{tally_};
+  SsnkLowerGrid lowerCells_{tally_};
+  GridModel* upper_ = nullptr;
+  GridModel* lower_ = nullptr;
   QWidget* plMain_ = nullptr;
   QTableView* dgSsnk_ = nullptr;
   QTableView* dgSsnk2_ = nullptr;

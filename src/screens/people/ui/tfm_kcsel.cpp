@@ -33,6 +33,7 @@
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/frozen_columns.h"
 #include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -42,48 +43,6 @@
 namespace zelq {
 
 // The grid's cells by the list's current column map.
-class KCSelModel : public QAbstractTableModel {
- public:
-  KCSelModel(KCList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {}
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : list_.RowCount(); }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(map.size());
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal || section < 0 || section >= static_cast<int>(map.size())) return {};
-    const int id = map[static_cast<size_t>(section)];
-    switch (role) {
-      case Qt::DisplayRole: return ToQString(list_.HeaderTitle(id));
-      case Qt::BackgroundRole: return QBrush(ToQColor(list_.HeaderBack(id)));
-      case Qt::ForegroundRole: return QBrush(ToQColor(list_.HeaderFont(id)));
-      default: return {};
-    }
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || index.column() >= static_cast<int>(map.size())) return {};
-    if (role != Qt::DisplayRole && role != Qt::ForegroundRole && role != Qt::BackgroundRole &&
-        role != Qt::TextAlignmentRole) {
-      return {};
-    }
-    const KCCell c = list_.Cell(map[static_cast<size_t>(index.column())], index.row() + 1);
-    switch (role) {
-      case Qt::DisplayRole: return ToQString(c.text);
-      case Qt::ForegroundRole: return QBrush(ToQColor(c.font));
-      case Qt::BackgroundRole: return QBrush(ToQColor(c.back));
-      default: return c.centred ? QVariant(Qt::AlignCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-    }
-  }
-  void Reset() {
-    beginResetModel();
-    map = list_.ColumnMap();
-    endResetModel();
-  }
-  std::vector<int> map;
-
- private:
-  KCList& list_;
-};
-
 namespace {
 
 // Each cell filled with its background and its text drawn 2 pixels in,
@@ -157,7 +116,7 @@ KCSelPanel::KCSelPanel(int kind, bool chooser, QWidget* parent) : QWidget(parent
   stack_ = new QStackedWidget(this);
   grid_ = new QTableView(stack_);
   grid_->setObjectName(QStringLiteral("dgKCD"));
-  model_ = new KCSelModel(list_, this);
+  model_ = new GridModel(cells_, this);
   grid_->setModel(model_);
   frozen_ = new FrozenColumns(grid_);  // shares the model and selection
   grid_->setItemDelegate(new KCSelDelegate(grid_));
@@ -213,8 +172,8 @@ KCSelPanel::KCSelPanel(int kind, bool chooser, QWidget* parent) : QWidget(parent
     StretchComment();
   });
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
-    if (c < 0 || c >= static_cast<int>(model_->map.size())) return;
-    list_.SortByColumn(model_->map[static_cast<size_t>(c)]);
+    if (c < 0 || c >= static_cast<int>(cells_.map.size())) return;
+    list_.SortByColumn(cells_.map[static_cast<size_t>(c)]);
     Refresh();
   });
   connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& i) {
@@ -369,9 +328,9 @@ void KCSelPanel::ShowOpened() {
 void KCSelPanel::Refresh() {
   const int row = CurrentRow();
   const int col = grid_->currentIndex().isValid() ? grid_->currentIndex().column() : 1;
-  model_->Reset();
+  model_->Reset([&] { cells_.map = list_.ColumnMap(); });
   // A reset model gives the header its default widths again.
-  for (size_t c = 0; c < model_->map.size(); ++c) {
+  for (size_t c = 0; c < cells_.map.size(); ++c) {
     grid_->setColumnWidth(static_cast<int>(c), ColumnWidthOf(c));
   }
   const bool any = list_.RowCount() > 0;
@@ -383,9 +342,9 @@ void KCSelPanel::Refresh() {
     tabs_->setFocus();
   }
   // "名前欄固定": the columns up to the name stay in place.
-  const auto name = std::find(model_->map.begin(), model_->map.end(), kc_col::kName);
-  frozen_->SetCount(fixedName_ != nullptr && fixedName_->isChecked() && name != model_->map.end()
-                        ? static_cast<int>(name - model_->map.begin()) + 1
+  const auto name = std::find(cells_.map.begin(), cells_.map.end(), kc_col::kName);
+  frozen_->SetCount(fixedName_ != nullptr && fixedName_->isChecked() && name != cells_.map.end()
+                        ? static_cast<int>(name - cells_.map.begin()) + 1
                         : 0);
   StretchComment();
   frozen_->Place();
@@ -423,18 +382,18 @@ int KCSelPanel::CurrentRow() const {
 
 int KCSelPanel::CurrentColumnId() const {
   const QModelIndex i = grid_->currentIndex();
-  if (!i.isValid() || i.column() >= static_cast<int>(model_->map.size())) return -1;
-  return model_->map[static_cast<size_t>(i.column())];
+  if (!i.isValid() || i.column() >= static_cast<int>(cells_.map.size())) return -1;
+  return cells_.map[static_cast<size_t>(i.column())];
 }
 
 int KCSelPanel::ColumnOf(int id) const {
-  const auto at = std::find(model_->map.begin(), model_->map.end(), id);
-  return at == model_->map.end() ? -1 : static_cast<int>(at - model_->map.begin());
+  const auto at = std::find(cells_.map.begin(), cells_.map.end(), id);
+  return at == cells_.map.end() ? -1 : static_cast<int>(at - cells_.map.begin());
 }
 
 int KCSelPanel::WantedWidth() const {
   int width = 0;
-  const size_t count = list_.chooser() ? std::min<size_t>(7, model_->map.size()) : model_->map.size();
+  const size_t count = list_.chooser() ? std::min<size_t>(7, cells_.map.size()) : cells_.map.size();
   for (size_t c = 0; c < count; ++c) width += ColumnWidthOf(c) + 1;
   return width + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
 }
@@ -459,7 +418,7 @@ void KCSelPanel::ApplyLayout() {
 }
 
 int KCSelPanel::ColumnWidthOf(size_t c) const {
-  const int id = model_->map[c];
+  const int id = cells_.map[c];
   const int width = list_.ColumnWidth(id);
   if (id != kc_col::kAge) return width;
   static const QString widest = ToQString(PersonAgeParenText("19800101", "20791231") + SJ(u8"♀"));
@@ -468,7 +427,7 @@ int KCSelPanel::ColumnWidthOf(size_t c) const {
 }
 
 void KCSelPanel::StretchComment() {
-  const auto& map = model_->map;
+  const auto& map = cells_.map;
   const auto at = std::find(map.begin(), map.end(), kc_col::kComment);
   if (at == map.end()) return;
   const int col = static_cast<int>(at - map.begin());

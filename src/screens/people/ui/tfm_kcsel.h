@@ -31,7 +31,7 @@ namespace zelq {
 
 class FrozenColumns;
 class ScreenRegistry;
-class KCSelModel;
+class GridModel;
 
 class KCSelPanel : public QWidget, public RefreshReceiver {
   Q_OBJECT
@@ -101,7 +101,8 @@ class KCSelPanel : public QWidget, public RefreshReceiver {
   OpenContext Ctx() const { return context ? context() : OpenContext{}; }
 
   KCList list_;
-  KCSelModel* model_;
+  KCGrid cells_{list_};
+  GridModel* model_;
   QMenuBar* bar_;
   QMenu* textOut_ = nullptr;
   QTabBar* tabs_;

@@ -2,7 +2,6 @@
 // "期間指定レース収支検索".
 #include "screens/plsearch/ui/tfm_plog.h"
 
-#include <QAbstractTableModel>
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
@@ -40,6 +39,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/enlarge_widget.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/lists/ui/list_cell_grid.h"
@@ -47,35 +47,6 @@
 #include "userdata/marks_race.h"
 
 namespace zelq {
-
-class PlogModel : public QAbstractTableModel {
- public:
-  PlogModel(PlogScreen& s, QObject* parent) : QAbstractTableModel(parent), s_(s) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(s_.Shown.size());
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : kPlogColumns;
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    return ListCellColours(PlogTitleCell(s_, section), role);
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
-    if (role == list_role::kUiGothic) return index.column() == kPlogWinnerColumn;
-    if (role == list_role::kTextTop) return true;
-    const TPlogData& row = *s_.Shown[static_cast<size_t>(index.row())];
-    return ListCellColours(PlogCellOf(s_, row, index.column()), role);
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  PlogScreen& s_;
-};
 
 TfmPlog::TfmPlog(QWidget* parent) : ScreenWindow("fmPLOG", parent) {
   setWindowTitle(Q(u8"レース収支検索(開発中)"));
@@ -89,7 +60,7 @@ TfmPlog::TfmPlog(QWidget* parent) : ScreenWindow("fmPLOG", parent) {
   BuildLimitPanel(body);
   BuildTotals(body);
   stack_ = new QStackedWidget(body);
-  model_ = new PlogModel(screen_, this);
+  model_ = new GridModel(cells_, this);
   dgPlog1_ = NewListCellGrid(stack_, "dgPlog1", model_);
   dgPlog1_->horizontalHeader()->setSectionsClickable(true);
   dgPlog1_->installEventFilter(this);

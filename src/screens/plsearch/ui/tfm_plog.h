@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ui/screen_window.h"
+#include "bets/plsearch/plog_cells.h"
 #include "bets/plsearch/plog_screen.h"
 #include "foundation/refresh.h"
 
@@ -25,7 +26,7 @@ class QWidget;
 
 namespace zelq {
 
-class PlogModel;
+class GridModel;
 class ScreenRegistry;
 class WaitSession;
 
@@ -92,7 +93,8 @@ class TfmPlog : public ScreenWindow, public RefreshReceiver {
   void WithWait(Job&& job);
 
   PlogScreen screen_;
-  PlogModel* model_ = nullptr;
+  PlogGrid cells_{screen_};
+  GridModel* model_ = nullptr;
   QStackedWidget* stack_ = nullptr;
   QTableView* dgPlog1_ = nullptr;
   QLabel* empty_ = nullptr;

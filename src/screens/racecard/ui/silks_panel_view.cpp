@@ -1,6 +1,5 @@
 #include "screens/racecard/ui/silks_panel_view.h"
 
-#include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,29 +14,13 @@
 #include "app/ui/font_mapping.h"
 #include "app/ui/silks.h"
 #include "foundation/shared_state.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/race_card.h"
 #include "screens/racecard/silks_panel.h"
 #include "screens/racecard/ui/card_grid_painter.h"
 
 namespace zelq {
-
-class FukuGridModel : public QAbstractTableModel {
- public:
-  explicit FukuGridModel(RaceCard& card) : card_(card) {}
-  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kFukuRows; }
-  int columnCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : card_.runnerCount;
-  }
-  QVariant data(const QModelIndex&, int) const override { return {}; }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  RaceCard& card_;
-};
 
 void PaintFukuCell(QPainter& painter, const QRect& rect, const FukuCell& cell, bool focusFrame) {
   CellPaint p = cell.paint;
@@ -73,7 +56,7 @@ class FukuDelegate : public QStyledItemDelegate {
 }  // namespace
 
 SilksPanelView::SilksPanelView(RaceCard& card, QWidget* parent)
-    : QWidget(parent), card_(card), model_(new FukuGridModel(card)) {
+    : QWidget(parent), card_(card), model_(new GridModel(cells_, this)) {
   dgFuku_ = new QTableView(this);
   dgFuku_->setModel(model_);
   dgFuku_->setItemDelegate(new FukuDelegate(*this, card_));

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "screens/racecard/silks_panel.h"
+
 class QCheckBox;
 class QPainter;
 class QPushButton;
@@ -19,7 +21,7 @@ class QTableView;
 namespace zelq {
 
 class RaceCard;
-class FukuGridModel;
+class GridModel;
 struct FukuCell;
 
 // One cell of a silks grid (the race card's or the results window's): its
@@ -53,7 +55,8 @@ class SilksPanelView : public QWidget {
   void DoubleClicked(int col, int row);
 
   RaceCard& card_;
-  FukuGridModel* model_;
+  SilksPanelGrid cells_{card_};
+  GridModel* model_;
   QTableView* dgFuku_;
   QPushButton *spbDownloadAllFuku_, *spbClose_;
   QRadioButton *rbMark_, *rbNinki_;

@@ -13,6 +13,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/race_day_menu.h"
@@ -24,12 +25,11 @@ namespace zelq {
 CheckHorseDayView::CheckHorseDayView(TDden& core, QWidget* parent)
     : QWidget(parent),
       core_(core),
-      model_(new RunnerCellModel([&core] { return static_cast<int>(core.Day.CheckHorseRows.size()) + 1; },
-                                 kDayCheckHorseColumns,
-                                 [&core](int row, int column) { return core.CheckHorseCell(row, column); })) {
+      cells_([&core] { return static_cast<int>(core.Day.CheckHorseRows.size()) + 1; }, kDayCheckHorseColumns,
+             [&core](int row, int column) { return core.CheckHorseCell(row, column); }),
+      model_(new GridModel(cells_, this)) {
   setObjectName(QStringLiteral("plCUList"));
-  model_->setParent(this);
-  grid_ = NewRunnerGrid(*model_, "dgCUList", this);
+  grid_ = NewRunnerGrid(*model_, cells_, "dgCUList", this);
   empty_ = new QLabel(ToQString(SJ(u8"チェック馬は出走していません")), this);
   empty_->setObjectName(QStringLiteral("lbNoCheckUma"));
   empty_->setAlignment(Qt::AlignCenter);
@@ -48,7 +48,7 @@ CheckHorseDayView::CheckHorseDayView(TDden& core, QWidget* parent)
 
 void CheckHorseDayView::Reload() {
   const QModelIndex current = grid_->currentIndex();
-  model_->Reload();
+  model_->Reset();
   const QFontMetrics metrics(grid_->font());
   const int unit = std::max(Vlm().GridFontSize(0), (metrics.horizontalAdvance(QChar(0x829D)) + 1) / 2);
   const int margin = Shared().MainWindow.CellSize;

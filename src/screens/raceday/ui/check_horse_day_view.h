@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include "screens/raceday/day_check_horses.h"
+
 class QLabel;
 class QMenu;
 class QStackedLayout;
@@ -16,7 +18,7 @@ class QTableView;
 namespace zelq {
 
 class TDden;
-class RunnerCellModel;
+class GridModel;
 
 class CheckHorseDayView : public QWidget {
   Q_OBJECT
@@ -39,7 +41,8 @@ class CheckHorseDayView : public QWidget {
   void Act(int action, int value = 0);
 
   TDden& core_;
-  RunnerCellModel* model_;
+  RunnerCellGrid cells_;
+  GridModel* model_;
   QTableView* grid_;
   QLabel* empty_;
   QStackedLayout* stack_;

@@ -15,6 +15,7 @@
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
 #include "foundation/ui/flow_layout.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/runner_cell_grid.h"
@@ -30,11 +31,10 @@ constexpr int kVideoColumnWidths[9] = {5, 12, 2, 15, 2, 5, 12, 3, 30};
 DayVideoView::DayVideoView(TDden& core, QWidget* parent)
     : QWidget(parent),
       core_(core),
-      model_(new RunnerCellModel(
-          [&core] { return static_cast<int>(core.VideoLines.size()) + 1; }, 9,
-          [&core](int row, int column) { return core.VideoCell(row, column); })) {
+      cells_([&core] { return static_cast<int>(core.VideoLines.size()) + 1; }, 9,
+             [&core](int row, int column) { return core.VideoCell(row, column); }),
+      model_(new GridModel(cells_, this)) {
   setObjectName(QStringLiteral("plCMVL"));
-  model_->setParent(this);
   auto* box = new QVBoxLayout(this);
   box->setContentsMargins(0, 0, 0, 0);
   box->setSpacing(2);
@@ -71,7 +71,7 @@ DayVideoView::DayVideoView(TDden& core, QWidget* parent)
   });
   range_->installEventFilter(this);
 
-  grid_ = NewRunnerGrid(*model_, "dgCMVL", this);
+  grid_ = NewRunnerGrid(*model_, cells_, "dgCMVL", this);
   empty_ = new QLabel(Q(u8"該当データがありません"), this);
   empty_->setObjectName(QStringLiteral("lbNoCMVL"));
   empty_->setAlignment(Qt::AlignCenter);
@@ -105,7 +105,7 @@ void DayVideoView::SetNarrow(bool narrow) {
 
 void DayVideoView::Reload() {
   const QModelIndex current = grid_->currentIndex();
-  model_->Reload();
+  model_->Reset();
   range_->setText(ToQString(core_.VideoRangeText()));
   count_->setText(ToQString(core_.VideoCountText()));
   const QFontMetrics metrics(grid_->font());

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include "screens/raceday/day_check_horses.h"
+
 class QLabel;
 class QStackedLayout;
 class QTableView;
@@ -16,7 +18,7 @@ class QToolButton;
 namespace zelq {
 
 class TDden;
-class RunnerCellModel;
+class GridModel;
 
 class DayVideoView : public QWidget {
   Q_OBJECT
@@ -42,7 +44,8 @@ class DayVideoView : public QWidget {
   QToolButton* AddButton(const char* name, const char8_t* caption, const char8_t* hint);
 
   TDden& core_;
-  RunnerCellModel* model_;
+  RunnerCellGrid cells_;
+  GridModel* model_;
   QTableView* grid_;
   QLabel* range_;
   QLabel* count_;

@@ -9,18 +9,14 @@
 #include <algorithm>
 
 #include "foundation/ui/cell_text.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
 
-QVariant RunnerCellModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole) return {};
-  return ToQString(cell_(index.row(), index.column()).text);
-}
-
 void RunnerCellPainter::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  const CheckHorseCellLook look = model_.Look(index);
+  const CheckHorseCellLook look = cells_.Look(index.row(), index.column());
   const QRect r = option.rect;
   p->save();
   p->fillRect(r, ToQColor(look.brush));
@@ -45,7 +41,7 @@ void RunnerCellPainter::paint(QPainter* p, const QStyleOptionViewItem& option, c
   p->restore();
 }
 
-QTableView* NewRunnerGrid(RunnerCellModel& model, const char* name, QWidget* parent) {
+QTableView* NewRunnerGrid(GridModel& model, const RunnerCellGrid& cells, const char* name, QWidget* parent) {
   auto* grid = new QTableView(parent);
   grid->setObjectName(QString::fromLatin1(name));
   grid->setModel(&model);
@@ -53,7 +49,7 @@ QTableView* NewRunnerGrid(RunnerCellModel& model, const char* name, QWidget* par
   grid->verticalHeader()->hide();
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->setItemDelegate(new RunnerCellPainter(model, grid));
+  grid->setItemDelegate(new RunnerCellPainter(cells, grid));
   return grid;
 }
 

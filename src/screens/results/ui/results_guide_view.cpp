@@ -1,6 +1,5 @@
 #include "screens/results/ui/results_guide_view.h"
 
-#include <QAbstractTableModel>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +14,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/run_texts.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/ui/silks_panel_view.h"
@@ -27,25 +27,11 @@
 
 namespace zelq {
 
-class SilksGridModel : public QAbstractTableModel {
- public:
-  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kResultSilksRows; }
-  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : static_cast<int>(columns.size()); }
-  QVariant data(const QModelIndex&, int) const override { return {}; }
-  void Reset(std::vector<int> cols) {
-    beginResetModel();
-    columns = std::move(cols);
-    endResetModel();
-  }
-  std::vector<int> columns;
-  ResultSilksOptions options;
-};
-
 namespace {
 
 class SilksCellDelegate : public QStyledItemDelegate {
  public:
-  SilksCellDelegate(QObject* parent, const ResultsScreen& screen, const SilksGridModel& model)
+  SilksCellDelegate(QObject* parent, const ResultsScreen& screen, const ResultSilksGrid& model)
       : QStyledItemDelegate(parent), screen_(screen), model_(model) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const size_t col = static_cast<size_t>(index.column());
@@ -56,7 +42,7 @@ class SilksCellDelegate : public QStyledItemDelegate {
 
  private:
   const ResultsScreen& screen_;
-  const SilksGridModel& model_;
+  const ResultSilksGrid& model_;
 };
 
 QPushButton* SilksButton(QWidget* parent, const char* name, const char8_t* caption, bool checkable) {
@@ -70,12 +56,11 @@ QPushButton* SilksButton(QWidget* parent, const char* name, const char8_t* capti
 }  // namespace
 
 ResultSilksView::ResultSilksView(ResultsScreen& screen, QWidget* parent)
-    : QWidget(parent), screen_(screen), model_(new SilksGridModel) {
-  model_->setParent(this);
+    : QWidget(parent), screen_(screen), model_(new GridModel(cells_, this)) {
   dgFuku_ = new QTableView(this);
   dgFuku_->setObjectName("dgFuku");
   dgFuku_->setModel(model_);
-  dgFuku_->setItemDelegate(new SilksCellDelegate(dgFuku_, screen_, *model_));
+  dgFuku_->setItemDelegate(new SilksCellDelegate(dgFuku_, screen_, cells_));
   dgFuku_->horizontalHeader()->hide();
   dgFuku_->verticalHeader()->hide();
   dgFuku_->verticalHeader()->setMinimumSectionSize(1);
@@ -124,11 +109,13 @@ void ResultSilksView::Reload() {
   o.byNumber = byNumber_->isChecked();
   o.reverse = reverse_->isChecked();
   o.popularity = popularity_->isChecked();
-  model_->options = o;
+  cells_.options = o;
   const std::vector<int> order = displayOrder ? displayOrder() : std::vector<int>();
-  model_->Reset(screen_.loadFailed() ? std::vector<int>() : ResultSilksColumns(screen_.sd(), order, o));
+  model_->Reset([&] {
+    cells_.columns = screen_.loadFailed() ? std::vector<int>() : ResultSilksColumns(screen_.sd(), order, o);
+  });
   for (int r = 0; r < kResultSilksRows; ++r) dgFuku_->setRowHeight(r, kResultSilksRowHeight[r]);
-  for (int c = 0; c < model_->columnCount({}); ++c) dgFuku_->setColumnWidth(c, 49);
+  for (int c = 0; c < model_->columnCount(); ++c) dgFuku_->setColumnWidth(c, 49);
   int height = 2;
   for (const int h : kResultSilksRowHeight) height += h;
   dgFuku_->setMinimumHeight(height + 2);
@@ -138,7 +125,7 @@ void ResultSilksView::Reload() {
 void ResultSilksView::Repaint() { dgFuku_->viewport()->update(); }
 
 int ResultSilksView::RunnerOfColumn(int col) const {
-  return col >= 0 && col < static_cast<int>(model_->columns.size()) ? model_->columns[static_cast<size_t>(col)] : 0;
+  return col >= 0 && col < static_cast<int>(cells_.columns.size()) ? cells_.columns[static_cast<size_t>(col)] : 0;
 }
 
 void ResultSilksView::DoubleClicked(int col, int row) {

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "screens/results/results_silks.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -20,7 +22,7 @@ class QTableView;
 namespace zelq {
 
 class ResultsScreen;
-class SilksGridModel;
+class GridModel;
 
 class ResultSilksView : public QWidget {
  public:
@@ -39,7 +41,8 @@ class ResultSilksView : public QWidget {
   void DoubleClicked(int col, int row);
 
   ResultsScreen& screen_;
-  SilksGridModel* model_;
+  ResultSilksGrid cells_;
+  GridModel* model_;
   QTableView* dgFuku_;
   QPushButton *byNumber_, *byArrival_, *popularity_, *mark_, *reverse_;
 };

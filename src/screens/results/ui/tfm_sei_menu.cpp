@@ -34,6 +34,7 @@
 #include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -42,27 +43,6 @@
 namespace zelq {
 
 // The list's cells for the grid.
-class SeiMenuModel : public QAbstractTableModel {
- public:
-  explicit SeiMenuModel(ResultsByDate& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {}
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : list_.rowCount(); }
-  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : list_.columnCount(); }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole && role != Qt::ForegroundRole && role != Qt::BackgroundRole) return {};
-    const SeiMenuCell cell = list_.Cell(index.row(), index.column(), gridColor);
-    if (role == Qt::DisplayRole) return ToQString(cell.text);
-    return QBrush(ToQColor(role == Qt::ForegroundRole ? cell.font : cell.back));
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-  Color gridColor = 0xFFFFFF;
-
- private:
-  ResultsByDate& list_;
-};
-
 namespace {
 
 constexpr int kSeiMenuImage = 4;
@@ -134,7 +114,7 @@ TfmSeiMenu::TfmSeiMenu(QWidget* parent) : ScreenWindow("fmSeiMenu", parent) {
   stack_ = new QStackedWidget(body);
   grid_ = new QTableView(stack_);
   grid_->setObjectName("dgSm");
-  model_ = new SeiMenuModel(list_, this);
+  model_ = new GridModel(cells_, this);
   grid_->setModel(model_);
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
@@ -177,7 +157,7 @@ TfmSeiMenu::TfmSeiMenu(QWidget* parent) : ScreenWindow("fmSeiMenu", parent) {
   });
 
   TVLM& v = Vlm();
-  model_->gridColor = static_cast<Color>(v.MainWindow.BackColor);
+  cells_.gridColor = static_cast<Color>(v.MainWindow.BackColor);
   const int height = std::max(ResultsDialogSettings().WindowHeightSM, kSeiMenuMinHeight);
   resize(600, v.ClampChildHeight(height));
   move(ChildLeftDefault(), ChildTopDefault());
@@ -188,7 +168,7 @@ TfmSeiMenu::~TfmSeiMenu() { Vlm().receivers().Remove(this); }
 
 void TfmSeiMenu::OnRefresh(int code, intptr_t) {
   if (code != kRefreshLayout) return;
-  model_->gridColor = static_cast<Color>(Vlm().MainWindow.BackColor);
+  cells_.gridColor = static_cast<Color>(Vlm().MainWindow.BackColor);
   LayoutScreen();
 }
 

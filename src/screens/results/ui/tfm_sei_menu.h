@@ -19,7 +19,7 @@ class QToolButton;
 
 namespace zelq {
 
-class SeiMenuModel;
+class GridModel;
 
 class TfmSeiMenu : public ScreenWindow, public RefreshReceiver {
   Q_OBJECT
@@ -63,8 +63,9 @@ class TfmSeiMenu : public ScreenWindow, public RefreshReceiver {
   void SaveSettings();
 
   ResultsByDate list_;
+  ResultsByDateGrid cells_{list_};
   int year_ = 0;
-  SeiMenuModel* model_;
+  GridModel* model_;
   QComboBox *cbYear_, *cbPlace_;
   std::array<QToolButton*, 3> modeButtons_{};
   QStackedWidget* stack_;

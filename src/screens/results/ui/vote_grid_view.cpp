@@ -1,6 +1,5 @@
 #include "screens/results/ui/vote_grid_view.h"
 
-#include <QAbstractTableModel>
 
 #include <algorithm>
 #include <QFontMetrics>
@@ -11,6 +10,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/shared_state.h"
+#include "foundation/ui/grid_model.h"
 #include "screens/racecard/ui/card_grid_painter.h"
 #include "screens/results/results_screen.h"
 #include "screens/results/results_settings.h"
@@ -20,33 +20,13 @@
 namespace zelq {
 
 // Rows and columns of the tab's shape; the delegate paints every cell.
-class VoteGridModel : public QAbstractTableModel {
- public:
-  VoteGridModel(ResultsScreen& s, QObject* parent) : QAbstractTableModel(parent), s_(s) {}
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : shape_.rows; }
-  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : shape_.cols; }
-  QVariant data(const QModelIndex&, int) const override { return {}; }
-  void Reset() {
-    beginResetModel();
-    ResultVotes& v = s_.votes();
-    shape_ = VoteTabReady(v, v.tab) ? VoteGridShapeOf(v.tab, v.runners()) : VoteGridShape{};
-    endResetModel();
-  }
-  const VoteGridShape& shape() const { return shape_; }
-  ResultsScreen& screen() const { return s_; }
-
- private:
-  ResultsScreen& s_;
-  VoteGridShape shape_;
-};
-
 namespace {
 
 class VoteGridDelegate : public QStyledItemDelegate {
  public:
-  VoteGridDelegate(VoteGridModel& m, QTableView* view) : QStyledItemDelegate(view), m_(m), view_(view) {}
+  VoteGridDelegate(ResultsScreen& s, QTableView* view) : QStyledItemDelegate(view), s_(s), view_(view) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    ResultsScreen& s = m_.screen();
+    ResultsScreen& s = s_;
     VoteCellContext ctx;
     ctx.stripes = ResultsSettings().IsOn(results_flag::kStripes);
     ctx.wakuColours = ResultsSettings().IsOn(4);
@@ -59,17 +39,17 @@ class VoteGridDelegate : public QStyledItemDelegate {
   }
 
  private:
-  VoteGridModel& m_;
+  ResultsScreen& s_;
   QTableView* view_;
 };
 
 }  // namespace
 
 VoteGridView::VoteGridView(ResultsScreen& screen, QWidget* parent)
-    : QTableView(parent), model_(new VoteGridModel(screen, this)) {
+    : QTableView(parent), screen_(screen), model_(new GridModel(cells_, this)) {
   setObjectName("dgDhyo");
   setModel(model_);
-  setItemDelegate(new VoteGridDelegate(*model_, this));
+  setItemDelegate(new VoteGridDelegate(screen_, this));
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -79,8 +59,13 @@ VoteGridView::VoteGridView(ResultsScreen& screen, QWidget* parent)
 int VoteGridView::CharUnit() const { return QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')); }
 
 void VoteGridView::Relayout() {
-  model_->Reset();
-  const VoteGridShape& shape = model_->shape();
+  model_->Reset([&] {
+    ResultVotes& v = screen_.votes();
+    shape_ = VoteTabReady(v, v.tab) ? VoteGridShapeOf(v.tab, v.runners()) : VoteGridShape{};
+    cells_.rows = shape_.rows;
+    cells_.columns = shape_.cols;
+  });
+  const VoteGridShape& shape = shape_;
   const int unit = CharUnit();
   const int extra = Shared().MainWindow.CellSize + 5;
   for (size_t c = 0; c < shape.widths.size(); ++c) setColumnWidth(static_cast<int>(c), shape.widths[c] * unit + extra);

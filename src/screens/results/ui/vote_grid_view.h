@@ -7,10 +7,13 @@
 
 #include <functional>
 
+#include "foundation/grid_shape.h"
+#include "screens/results/results_vote_layout.h"
+
 namespace zelq {
 
 class ResultsScreen;
-class VoteGridModel;
+class GridModel;
 
 class VoteGridView : public QTableView {
  public:
@@ -26,7 +29,10 @@ class VoteGridView : public QTableView {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  VoteGridModel* model_;
+  ResultsScreen& screen_;
+  GridShape cells_;
+  VoteGridShape shape_;
+  GridModel* model_;
 };
 
 }  // namespace zelq

@@ -3,7 +3,6 @@
 // notices, and the commands that open it.
 #include "screens/simulation/ui/tfm_simx.h"
 
-#include <QAbstractTableModel>
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
@@ -40,6 +39,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -67,53 +67,6 @@ QPushButton* SimxToolButton(QWidget* parent, const char* name, const char8_t* te
   b->setCheckable(checkable);
   return b;
 }
-
-// The rows of the screen, one grid row each (the header is Qt's).
-class SimxModel : public QAbstractTableModel {
- public:
-  SimxModel(SimxScreen& screen, QTableView*& grid, QObject* parent)
-      : QAbstractTableModel(parent), screen_(screen), grid_(grid) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : screen_.RowCount();
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : screen_.ColumnCount();
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    if (role == Qt::DisplayRole) return ToQString(screen_.HeaderText(section));
-    if (role == Qt::BackgroundRole) return QBrush(QColor(0, 0, 0xFF));
-    if (role == Qt::ForegroundRole) return QBrush(Qt::white);
-    return {};
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole || role == Qt::BackgroundRole || role == Qt::ForegroundRole) {
-      const SimxCell c = screen_.Cell(index.row(), index.column(), TicketBytes(index.column()));
-      if (role == Qt::DisplayRole) return ToQString(c.text);
-      if (role == Qt::ForegroundRole) return QBrush(ToQColor(c.font));
-      const bool stripe = screen_.stripes && (index.row() + 1) % 2 == 0;
-      return QBrush(ToQColor(c.back ? *c.back : GridBgColor(stripe)));
-    }
-    if (role == Qt::EditRole) return ToQString(screen_.CellEditText(index.row(), index.column()));
-    return {};
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  // The tickets' column shows as many bytes as its width holds, less two.
-  size_t TicketBytes(int column) const {
-    if (grid_ == nullptr) return 60;
-    const int unit = std::max(1, grid_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
-    return static_cast<size_t>(std::max(1, grid_->columnWidth(column) / unit - 2));
-  }
-
-  SimxScreen& screen_;
-  QTableView*& grid_;
-};
 
 namespace {
 
@@ -153,7 +106,12 @@ TfmSIMX::TfmSIMX(QWidget* parent) : ScreenWindow("fmSIMX", parent) {
   stack_ = new QStackedWidget(body);
   grid_ = new QTableView(stack_);
   grid_->setObjectName(QStringLiteral("dgSimx1"));
-  model_ = new SimxModel(screen_, grid_, this);
+  // The tickets' column shows as many bytes as its width holds, less two.
+  cells_.ticketBytes = [this](int column) {
+    const int unit = std::max(1, grid_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    return static_cast<size_t>(std::max(1, grid_->columnWidth(column) / unit - 2));
+  };
+  model_ = new GridModel(cells_, this);
   grid_->setModel(model_);
   grid_->setItemDelegate(new SimxDelegate(screen_, grid_));
   grid_->verticalHeader()->hide();

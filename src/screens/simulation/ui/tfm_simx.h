@@ -24,7 +24,7 @@ class QWidget;
 namespace zelq {
 
 class ScreenRegistry;
-class SimxModel;
+class GridModel;
 class SimxSumPanel;
 
 class TfmSIMX : public ScreenWindow, public RefreshReceiver {
@@ -118,7 +118,8 @@ class TfmSIMX : public ScreenWindow, public RefreshReceiver {
   void MarkCommand(const std::function<void()>& op);
 
   SimxScreen screen_;
-  SimxModel* model_ = nullptr;
+  SimxGrid cells_{screen_};
+  GridModel* model_ = nullptr;
   SimxSumPanel* sums_ = nullptr;
   QTableView* grid_ = nullptr;
   QLabel* empty_ = nullptr;

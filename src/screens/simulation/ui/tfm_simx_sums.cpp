@@ -2,7 +2,6 @@
 // the switches and filters under it.
 #include "screens/simulation/ui/tfm_simx_sums.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,50 +18,12 @@
 #include "app/ui/help_key.h"
 #include "foundation/run_texts.h"
 #include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/simulation/ui/tfm_simx.h"
 
 namespace zelq {
-
-// The records of the current tab, one grid row each (the header is Qt's).
-class SimxSumModel : public QAbstractTableModel {
- public:
-  SimxSumModel(const SimxSums& sums, const SimxSumSwitches& sw, QObject* parent)
-      : QAbstractTableModel(parent), sums_(sums), sw_(sw) {}
-  int tab = 0;
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() || tab == 0 ? 0 : SumRowCount(sums_, tab);
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(SumColumnUnits(tab).size());
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    const SimxSumHeader h = SumHeader(sums_, tab, section, sw_);
-    if (role == Qt::DisplayRole) return ToQString(h.text);
-    if (role == Qt::BackgroundRole) return QBrush(ToQColor(h.back));
-    if (role == Qt::ForegroundRole) return QBrush(ToQColor(h.font));
-    return {};
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid()) return {};
-    if (role != Qt::DisplayRole && role != Qt::BackgroundRole && role != Qt::ForegroundRole)
-      return {};
-    const SimxCell c = SumCell(sums_, tab, index.row() + 1, index.column());
-    if (role == Qt::DisplayRole) return ToQString(c.text);
-    if (role == Qt::ForegroundRole) return QBrush(ToQColor(c.font));
-    return QBrush(ToQColor(c.back ? *c.back : GridBgColor(false)));
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  const SimxSums& sums_;
-  const SimxSumSwitches& sw_;
-};
 
 namespace {
 
@@ -70,12 +31,12 @@ namespace {
 // top and bottom, as long as the count is against the largest.
 class SimxSumDelegate : public QStyledItemDelegate {
  public:
-  SimxSumDelegate(const SimxSums& sums, const SimxSumModel& model, QObject* parent)
-      : QStyledItemDelegate(parent), sums_(sums), model_(model) {}
+  SimxSumDelegate(const SimxSums& sums, const SimxSumGrid& cells, QObject* parent)
+      : QStyledItemDelegate(parent), sums_(sums), cells_(cells) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
     QStyledItemDelegate::paint(painter, option, index);
-    if (model_.tab != kSumDist || index.column() != 3) return;
+    if (cells_.tab != kSumDist || index.column() != 3) return;
     const int w = DistBarWidth(sums_, index.row() + 1, option.rect.width());
     if (w <= 0) return;
     painter->fillRect(QRect(option.rect.left() + 1, option.rect.top() + 2, w,
@@ -85,7 +46,7 @@ class SimxSumDelegate : public QStyledItemDelegate {
 
  private:
   const SimxSums& sums_;
-  const SimxSumModel& model_;
+  const SimxSumGrid& cells_;
 };
 
 }  // namespace
@@ -105,9 +66,9 @@ SimxSumPanel::SimxSumPanel(SimxScreen& screen, QWidget* parent) : QWidget(parent
   column->setContentsMargins(0, 0, 0, 0);
   grid_ = new QTableView(this);
   grid_->setObjectName(QStringLiteral("dgSimx2"));
-  model_ = new SimxSumModel(sums_, sw_, this);
+  model_ = new GridModel(cells_, this);
   grid_->setModel(model_);
-  grid_->setItemDelegate(new SimxSumDelegate(sums_, *model_, grid_));
+  grid_->setItemDelegate(new SimxSumDelegate(sums_, cells_, grid_));
   grid_->verticalHeader()->hide();
   grid_->setTextElideMode(Qt::ElideNone);
   grid_->setWordWrap(false);
@@ -231,7 +192,7 @@ void SimxSumPanel::Change(QWidget* window) {
                  : QString());
   }
   if (t == 0 || screen_.RowCount() == 0) {
-    model_->tab = 0;
+    cells_.tab = 0;
     model_->Reset();
     return;
   }
@@ -242,7 +203,7 @@ void SimxSumPanel::Change(QWidget* window) {
   const SimxRun& run = screen_.run();
   tcSimxChange(sums_, t, rows, run.Bet.FoType, run.Bet.FoStyle, sw_);
   QApplication::restoreOverrideCursor();
-  model_->tab = t;
+  cells_.tab = t;
   model_->Reset();
   LayoutSumGrid();
 }

@@ -17,7 +17,7 @@ class QTableView;
 
 namespace zelq {
 
-class SimxSumModel;
+class GridModel;
 
 class SimxSumPanel : public QWidget {
   Q_OBJECT
@@ -49,9 +49,10 @@ class SimxSumPanel : public QWidget {
   SimxScreen& screen_;
   SimxSums sums_;
   SimxSumSwitches sw_;
+  SimxSumGrid cells_{sums_, sw_};
   QTabBar* tabs_ = nullptr;
   QTableView* grid_ = nullptr;
-  SimxSumModel* model_ = nullptr;
+  GridModel* model_ = nullptr;
   QWidget* hitPanel_ = nullptr;
   QCheckBox* noPay_ = nullptr;
   QWidget* labels_ = nullptr;

@@ -3,7 +3,6 @@
 // command that opens it.
 #include "screens/win5/ui/tfm_dlw5.h"
 
-#include <QAbstractTableModel>
 #include <QActionGroup>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -23,6 +22,7 @@
 #include "app/command_registry.h"
 #include "app/function_keys.h"
 #include "app/open_requests.h"
+#include "app/screen_registry.h"
 #include "app/shell_geometry.h"
 #include "app/tvlm.h"
 #include "app/ui/child_windows.h"
@@ -34,6 +34,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -49,56 +50,14 @@ constexpr int kWin5CellRole = Qt::UserRole + 1;
 
 }  // namespace
 
-// The rows of the screen; the grid's rows are 1-based in the list.
-class Win5Model : public QAbstractTableModel {
- public:
-  Win5Model(Win5Screen& screen, QObject* parent) : QAbstractTableModel(parent), screen_(screen) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : screen_.RowCount();
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : screen_.ColumnCount();
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(screen_.HeaderText(section));
-      case Qt::BackgroundRole:
-        return QBrush(ToQColor(screen_.HeaderBack(section)));
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(screen_.HeaderFont(section)));
-      default:
-        return {};
-    }
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole)
-      return ToQString(screen_.Cell(index.column(), index.row() + 1).line1.text);
-    return {};
-  }
-  Win5Cell CellAt(const QModelIndex& index) const {
-    return screen_.Cell(index.column(), index.row() + 1);
-  }
-  bool Separator(int column) const { return screen_.ColumnSeparator(column); }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  Win5Screen& screen_;
-};
-
 namespace {
 
 // One or two lines of text per cell, the column separators, the stripes,
 // the cursor row's underline and the current cell's maroon frame.
 class Win5Delegate : public QStyledItemDelegate {
  public:
-  Win5Delegate(Win5Model* model, Win5Screen& screen, QObject* parent)
-      : QStyledItemDelegate(parent), model_(model), screen_(screen) {}
+  Win5Delegate(Win5Screen& screen, QObject* parent)
+      : QStyledItemDelegate(parent), screen_(screen) {}
   QFont uiGothic;
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
@@ -110,12 +69,12 @@ class Win5Delegate : public QStyledItemDelegate {
     const bool stripes = screen_.Flag(win5_flag::kStripes);
     const QColor rowBack = ToQColor(GridBgColor(stripes && gridRow % 2 == 0));
     painter->fillRect(r, rowBack);
-    if (model_->Separator(index.column())) {
+    if (screen_.ColumnSeparator(index.column())) {
       painter->setPen(Qt::black);
       painter->drawLine(r.topLeft(), r.bottomLeft());
       r.setLeft(r.left() + 1);
     }
-    const Win5Cell c = model_->CellAt(index);
+    const Win5Cell c = screen_.Cell(index.column(), gridRow);
     const bool many = view != nullptr && view->selectionModel()->selectedIndexes().size() > 1;
     const bool selected = many && (option.state & QStyle::State_Selected) != 0;
     painter->setFont(c.uiGothic ? uiGothic : option.font);
@@ -155,7 +114,6 @@ class Win5Delegate : public QStyledItemDelegate {
   }
 
  private:
-  Win5Model* model_;
   Win5Screen& screen_;
 };
 
@@ -185,9 +143,9 @@ TfmDLW5::TfmDLW5(QWidget* parent) : ScreenWindow("fmDLW5", parent) {
   stack_ = new QStackedWidget(body);
   dgDLW5_ = new QTableView(stack_);
   dgDLW5_->setObjectName(QStringLiteral("dgDLW5"));
-  model_ = new Win5Model(screen_, this);
+  model_ = new GridModel(cells_, this);
   dgDLW5_->setModel(model_);
-  dgDLW5_->setItemDelegate(new Win5Delegate(model_, screen_, dgDLW5_));
+  dgDLW5_->setItemDelegate(new Win5Delegate(screen_, dgDLW5_));
   dgDLW5_->verticalHeader()->hide();
   dgDLW5_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   dgDLW5_->setEditTriggers(QAbstractItemView::NoEditTriggers);

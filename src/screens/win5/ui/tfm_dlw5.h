@@ -9,6 +9,7 @@
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
 #include "screens/win5/win5_detail.h"
+#include "screens/win5/win5_leg_panel.h"
 #include "screens/win5/win5_screen.h"
 
 class QLabel;
@@ -20,8 +21,7 @@ class QTableView;
 
 namespace zelq {
 
-class Win5Model;
-class Win5LegModel;
+class GridModel;
 struct Win5Search;
 class ScreenRegistry;
 
@@ -132,7 +132,8 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   void AddRangeSearchItems(QMenu* menu);
 
   Win5Screen screen_;
-  Win5Model* model_ = nullptr;
+  Win5Grid cells_{screen_};
+  GridModel* model_ = nullptr;
   QLabel* lbPeriod_ = nullptr;
   QLabel* lbSort_ = nullptr;
   QPushButton* spbSetDispItem_ = nullptr;
@@ -155,7 +156,8 @@ class TfmDLW5 : public ScreenWindow, public RefreshReceiver {
   void PopupLegItemMenu();
   // The leg grid's resizes and keys; true when taken.
   bool LegGridEvent(QEvent* event);
-  Win5LegModel* legModel_ = nullptr;
+  Win5LegGrid legCells_;
+  GridModel* legModel_ = nullptr;
   QTableView* dgRace_ = nullptr;
   QPushButton* spbSelItemsR_ = nullptr;
   QMenu* pmSelItemsR_ = nullptr;

@@ -1,7 +1,6 @@
 // The WIN5 data list's leg grid: one row per leg of the day in the header
 // strip, one column per shown leg item, the item menu "項目設定▼", the
 // comment column taking the rest of the width, and the double click.
-#include <QAbstractTableModel>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +21,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
 #include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/win5/ui/tfm_dlw5.h"
@@ -33,62 +33,19 @@ namespace zelq {
 
 namespace {
 
-constexpr int kLegRows = 5;
+constexpr int kLegRows = kWin5LegRows;
 constexpr int kCommentItem = 22;
 // The comment column below this many pixels keeps its own width.
 constexpr int kCommentLeast = 80;
 
 }  // namespace
 
-// The legs of one day; no day, no cells.
-class Win5LegModel : public QAbstractTableModel {
- public:
-  explicit Win5LegModel(QObject* parent) : QAbstractTableModel(parent) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : kLegRows;
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : Win5LegColumnCount(columns);
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(
-            std::string(TrimView(Win5LegItemHeader(Win5LegColumnItem(columns, section)))));
-      case Qt::BackgroundRole:
-        return QBrush(ToQColor(vga::kNavy));
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(vga::kWhite));
-      default:
-        return {};
-    }
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || day == nullptr || role != Qt::DisplayRole) return {};
-    const Win5LegCell c = CellAt(index);
-    if (c.split) return ToQString(c.halves[0].text + " " + c.halves[1].text);
-    return ToQString(c.line.text);
-  }
-  Win5LegCell CellAt(const QModelIndex& index) const {
-    if (day == nullptr) return {};
-    return Win5LegItemCell(Win5LegColumnItem(columns, index.column()), *day, index.row(),
-                           Win5LegCellOptions{Vlm().MainWindow.WindowFlag.IsOn(39)});
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-  std::array<int, kWin5LegItems> columns{};
-  const TDLW5Data* day = nullptr;
-};
-
 namespace {
 
 class Win5LegDelegate : public QStyledItemDelegate {
  public:
-  Win5LegDelegate(Win5LegModel* model, QObject* parent)
-      : QStyledItemDelegate(parent), model_(model) {}
+  Win5LegDelegate(const Win5LegGrid& cells, QObject* parent)
+      : QStyledItemDelegate(parent), cells_(cells) {}
   QFont uiGothic;
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
@@ -97,8 +54,8 @@ class Win5LegDelegate : public QStyledItemDelegate {
     painter->save();
     painter->setClipRect(r);
     painter->fillRect(r, ToQColor(GridBgColor(false)));
-    if (model_->day != nullptr) {
-      const Win5LegCell c = model_->CellAt(index);
+    if (cells_.day != nullptr) {
+      const Win5LegCell c = cells_.CellOf(index.row(), index.column());
       QFont f = c.uiGothic ? uiGothic : option.font;
       if (c.smallerBy > 0 && f.pointSize() > c.smallerBy + 1)
         f.setPointSize(f.pointSize() - c.smallerBy);
@@ -128,7 +85,7 @@ class Win5LegDelegate : public QStyledItemDelegate {
   }
 
  private:
-  Win5LegModel* model_;
+  const Win5LegGrid& cells_;
 };
 
 }  // namespace
@@ -143,12 +100,12 @@ void TfmDLW5::BuildLegGrid(QWidget* panel) {
   spbSelItemsR_->setFocusPolicy(Qt::NoFocus);
   bar->addWidget(spbSelItemsR_);
   layout->addLayout(bar);
-  legModel_ = new Win5LegModel(this);
-  legModel_->columns = BuildWin5LegColumns(Win5Settings().RaceHideFlag);
+  legModel_ = new GridModel(legCells_, this);
+  legCells_.columns = BuildWin5LegColumns(Win5Settings().RaceHideFlag);
   dgRace_ = new QTableView(panel);
   dgRace_->setObjectName(QStringLiteral("dgRace"));
   dgRace_->setModel(legModel_);
-  dgRace_->setItemDelegate(new Win5LegDelegate(legModel_, dgRace_));
+  dgRace_->setItemDelegate(new Win5LegDelegate(legCells_, dgRace_));
   dgRace_->verticalHeader()->hide();
   dgRace_->setSelectionMode(QAbstractItemView::SingleSelection);
   dgRace_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -193,7 +150,7 @@ void TfmDLW5::pmSelItemRClick(int item) {
   if (flags.size() < static_cast<size_t>(kWin5LegItems)) flags.resize(kWin5LegItems, '0');
   auto& flag = flags[static_cast<size_t>(item)];
   flag = flag == '1' ? '0' : '1';
-  legModel_->columns = BuildWin5LegColumns(flags);
+  legCells_.columns = BuildWin5LegColumns(flags);
   ApplyLegLayout();
   RefreshLegGrid();
   // Open again, so that several items can be switched in a row.
@@ -211,8 +168,8 @@ void TfmDLW5::ApplyLegLayout() {
   const int rowHeight = unit * 2 + 2;
   dgRace_->verticalHeader()->setDefaultSectionSize(rowHeight);
   legModel_->Reset();
-  for (int c = 0; c < Win5LegColumnCount(legModel_->columns); ++c) {
-    const int item = Win5LegColumnItem(legModel_->columns, c);
+  for (int c = 0; c < Win5LegColumnCount(legCells_.columns); ++c) {
+    const int item = Win5LegColumnItem(legCells_.columns, c);
     dgRace_->setColumnWidth(c, Win5LegItemWidth(item) * unit + v.MainWindow.CellSize + 4);
   }
   const int header = dgRace_->horizontalHeader()->sizeHint().height();
@@ -224,18 +181,18 @@ void TfmDLW5::ApplyLegLayout() {
 void TfmDLW5::RefreshLegGrid() {
   const int index = shownDay_.shown();
   const bool shown = index >= 0 && index < screen_.RowCount();
-  legModel_->day = shown ? &screen_.rows()[static_cast<size_t>(index)] : nullptr;
+  legCells_.day = shown ? &screen_.rows()[static_cast<size_t>(index)] : nullptr;
   legModel_->Reset();
   dgRace_->parentWidget()->setVisible(screen_.RowCount() > 0);
 }
 
 void TfmDLW5::StretchCommentColumn() {
   int comment = -1, others = 0, hidden = 0;
-  const int count = Win5LegColumnCount(legModel_->columns);
+  const int count = Win5LegColumnCount(legCells_.columns);
   const int viewWidth = dgRace_->viewport()->width();
   int right = 0;
   for (int c = 0; c < count; ++c) {
-    if (Win5LegColumnItem(legModel_->columns, c) == kCommentItem) {
+    if (Win5LegColumnItem(legCells_.columns, c) == kCommentItem) {
       comment = c;
       continue;
     }
@@ -266,11 +223,11 @@ bool TfmDLW5::LegGridEvent(QEvent* event) {
 }
 
 void TfmDLW5::dgRaceDblClick() {
-  const TDLW5Data* day = legModel_->day;
+  const TDLW5Data* day = legCells_.day;
   const QModelIndex at = dgRace_->currentIndex();
   if (day == nullptr || !at.isValid()) return;
   const int leg = at.row();
-  const int item = Win5LegColumnItem(legModel_->columns, at.column());
+  const int item = Win5LegColumnItem(legCells_.columns, at.column());
   const OpenContext ctx{node(), this};
   const auto w = static_cast<size_t>(2 * leg);
   switch (Win5LegOpenOf(*day, leg, item)) {

@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "app/ui/font_mapping.h"
-#include "foundation/run_texts.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/namesearch/duma_cells.h"
@@ -19,40 +18,9 @@ constexpr Color kDumaFocusFrame = 0x000080;  // maroon
 
 }  // namespace
 
-QVariant DumaModel::headerData(int section, Qt::Orientation o, int role) const {
-  if (o != Qt::Horizontal || section < 0 || section >= kDumaColumns) return {};
-  const DumaCell title = DumaTitleCell(section, search_.SortColumn);
-  switch (role) {
-    case Qt::DisplayRole: return ToQString(title.text);
-    case Qt::BackgroundRole: return QBrush(ToQColor(title.background));
-    case Qt::ForegroundRole: return QBrush(ToQColor(title.color));
-    default: return {};
-  }
-}
-
-DumaRow* DumaModel::RowAt(const QModelIndex& index) const {
-  if (!index.isValid() || deleting) return nullptr;
-  return search_.RowAt(index.row() + 1);
-}
-
-QVariant DumaModel::data(const QModelIndex& index, int role) const {
-  DumaRow* row = RowAt(index);
-  if (row == nullptr) return {};
-  if (role != Qt::DisplayRole && role != Qt::ForegroundRole && role != Qt::BackgroundRole) return {};
-  const Color background = GridBgColor(stripes && (index.row() + 1) % 2 == 0);
-  const DumaCell cell = DumaCellOf(search_, *row, index.column(), background, checkHorseColor);
-  switch (role) {
-    case Qt::DisplayRole: return ToQString(cell.text);
-    case Qt::BackgroundRole: return QBrush(ToQColor(cell.background));
-    default: return QBrush(ToQColor(cell.color));
-  }
-}
-
 void DumaGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  DumaRow* row = model_->RowAt(index);
-  if (row == nullptr) return;
-  const Color background = GridBgColor(model_->stripes && (index.row() + 1) % 2 == 0);
-  const DumaCell cell = DumaCellOf(search_, *row, index.column(), background, model_->checkHorseColor);
+  if (cells_.RowAt(index.row()) == nullptr) return;
+  const DumaCell cell = cells_.CellOf(index.row(), index.column());
   const QRect r = option.rect;
   p->save();
   p->fillRect(r, ToQColor(cell.background));

@@ -45,6 +45,7 @@
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/focused_text.h"
 #include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/name_input.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
@@ -200,9 +201,9 @@ TDuma::TDuma(QWidget* parent) : ScreenWindow("Duma", parent) {
   stack_ = new QStackedWidget(body);
   grid_ = new QTableView(stack_);
   grid_->setObjectName("dgDuma");
-  model_ = new DumaModel(search_, this);
+  model_ = new GridModel(cells_, this);
   grid_->setModel(model_);
-  grid_->setItemDelegate(new DumaGridDelegate(model_, search_, grid_));
+  grid_->setItemDelegate(new DumaGridDelegate(cells_, grid_));
   grid_->verticalHeader()->hide();
   grid_->horizontalHeader()->setHighlightSections(false);
   grid_->horizontalHeader()->setSectionsClickable(true);
@@ -339,7 +340,7 @@ void TDuma::BuildMenus(QMenu* file, QMenu* edit, QMenu* view) {
   });
   view->addSeparator();
   stripes_ = AddNamedItem(view, "mmUseStripe", Q(u8"背景色をストライプ表示にする"), [this] {
-    model_->stripes = stripes_->isChecked();
+    cells_.stripes = stripes_->isChecked();
     grid_->viewport()->update();
   });
   stripes_->setCheckable(true);
@@ -604,7 +605,7 @@ void TDuma::ClipboardInput() {
 
 void TDuma::ShowResult() {
   UpdateStatusBar();
-  model_->deleting = false;
+  cells_.deleting = false;
   model_->Reset();
   const bool any = search_.count() > 0;
   stack_->setCurrentWidget(any ? static_cast<QWidget*>(grid_) : empty_);
@@ -648,8 +649,8 @@ void TDuma::ApplyScale() {
   grid_->verticalHeader()->setMinimumSectionSize(1);
   grid_->verticalHeader()->setDefaultSectionSize(
       std::max(2 * unit + 2, QFontMetrics(gridFont).height() + 2));
-  model_->stripes = stripes_->isChecked();
-  model_->checkHorseColor = v.MainWindow.WindowFlag.IsOn(25);
+  cells_.stripes = stripes_->isChecked();
+  cells_.checkHorseColor = v.MainWindow.WindowFlag.IsOn(25);
   grid_->viewport()->update();
 }
 
@@ -783,7 +784,7 @@ bool TDuma::GridEvent(QEvent* event) {
     dragArmed_ = false;
     if (m->button() != Qt::LeftButton || m->modifiers() != Qt::NoModifier) return false;
     const QModelIndex at = grid_->indexAt(m->position().toPoint());
-    DumaRow* row = model_->RowAt(at);
+    DumaRow* row = cells_.RowAt(at.row());
     if (row == nullptr) return false;
     const int c = at.column();
     if ((c == 0 || c == 4 || (c >= 9 && c <= 12)) && !DumaCellText(*row, c).empty()) {
@@ -802,7 +803,7 @@ bool TDuma::GridEvent(QEvent* event) {
       return false;
     dragArmed_ = false;
     const QModelIndex at = grid_->indexAt(pressAt_);
-    DumaRow* row = model_->RowAt(at);
+    DumaRow* row = cells_.RowAt(at.row());
     if (row == nullptr) return false;
     auto* data = new QMimeData;
     data->setText(ToQString(DumaCellText(*row, at.column())));

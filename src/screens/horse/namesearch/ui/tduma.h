@@ -12,6 +12,7 @@
 
 #include "app/ui/screen_window.h"
 #include "foundation/refresh.h"
+#include "screens/horse/namesearch/duma_cells.h"
 #include "screens/horse/namesearch/duma_search.h"
 
 class QAction;
@@ -28,7 +29,7 @@ class QToolButton;
 
 namespace zelq {
 
-class DumaModel;
+class GridModel;
 class ScreenRegistry;
 
 class TDuma : public ScreenWindow, public RefreshReceiver {
@@ -82,7 +83,8 @@ class TDuma : public ScreenWindow, public RefreshReceiver {
   int CursorRow() const;
   int CursorColumn() const;
   QTableView* grid() const { return grid_; }
-  DumaModel* model() const { return model_; }
+  GridModel* model() const { return model_; }
+  DumaGrid& cells() { return cells_; }
   QTabBar* tabs() const { return tabs_; }
   QComboBox* nameBox() const { return name_; }
   QComboBox* trainerBox() const { return trainer_; }
@@ -120,7 +122,8 @@ class TDuma : public ScreenWindow, public RefreshReceiver {
   void WhileDisabled(Job&& job);
 
   DumaSearch search_;
-  DumaModel* model_;
+  DumaGrid cells_{search_};
+  GridModel* model_;
   QTabBar* tabs_;
   QStackedWidget* panels_;
   QWidget *namePanel_, *trainerPanel_, *listPanel_, *titlePanel_;

@@ -20,6 +20,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_trim.h"
 #include "foundation/small_utils.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/width_convert.h"
@@ -139,7 +140,7 @@ QMenu* TDuma::BuildPopup(int row, int column) {
 
 void TDuma::OpenPopup(const QPoint& at) {
   const QModelIndex index = grid_->indexAt(at);
-  if (!index.isValid() || model_->RowAt(index) == nullptr) return;
+  if (!index.isValid() || cells_.RowAt(index.row()) == nullptr) return;
   grid_->setCurrentIndex(index);
   QMenu* menu = BuildPopup(index.row() + 1, index.column());
   menu->popup(grid_->viewport()->mapToGlobal(at));
@@ -183,7 +184,7 @@ void TDuma::DeleteByCondition(int kind) {
                            &amount)) {
     return;
   }
-  model_->deleting = true;
+  cells_.deleting = true;
   search_.DeleteByCondition(kind, amount);
   ShowResult();
 }
@@ -191,7 +192,7 @@ void TDuma::DeleteByCondition(int kind) {
 void TDuma::DeleteRows(int how) {
   const int row = CursorRow();
   if (search_.RowAt(row) == nullptr) return;
-  model_->deleting = true;
+  cells_.deleting = true;
   switch (how) {
     case 1: search_.DeleteUpTo(row); break;
     case 2: search_.DeleteFrom(row); break;
