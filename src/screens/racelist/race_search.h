@@ -160,10 +160,12 @@ class RaceSearch : public HorseGroup {
   int GroupRunnerCopies(std::string_view entry, int p, std::string_view marks3, std::string_view marks2,
                         std::string_view marks1, std::string_view raceId, int n);
   bool TakeRunners(std::string_view raceId, std::string_view ra, std::string_view extraId, int n,
-                   std::string_view key6Day, std::string_view entries, std::string& hr, bool hrRead,
+                   std::string_view key6Day, std::string_view entries, std::string_view hr, bool hrRead,
                    int onlyHorse);
 
   std::shared_ptr<SearchLookups> lookups_;
+  // The jockeys and trainers of the rows, kept over one reading.
+  PeopleMemo people_;
 };
 
 }  // namespace zelq
