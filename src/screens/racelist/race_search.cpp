@@ -4,7 +4,9 @@
 #include "screens/racelist/list_options.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
@@ -22,6 +24,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 #include "foundation/year_window.h"
+#include "screens/racelist/day_prefetch.h"
 #include "screens/racelist/horse_data_read.h"
 #include "screens/racelist/store_lookups.h"
 #include "store/race_row_fields.h"
@@ -232,6 +235,28 @@ bool RaceSearch::ReadPeriod(SearchHost& host, std::string* message) {
   return Continue(host, message);
 }
 
+bool RaceSearch::MeetingTaken(std::string_view key6) const {
+  if (key6.empty() || key6[0] == ' ' || key6.size() < 6) return false;
+  const int place = StrToIntZ(PartOf(key6, race_key::Place));
+  if (Cond.Place != 0 && (place > 15 || !InSet(Cond.Place, place))) return false;
+  const int nichi = Base36Digit(key6[5]);
+  return Cond.Nichi == 0 || (nichi <= 15 && InSet(Cond.Nichi, nichi));
+}
+
+std::vector<std::string> RaceSearch::DayReadIds(const std::string& start, const std::string& lower) const {
+  TVLM& v = Vlm();
+  std::vector<std::string> ids;
+  for (std::string d = start; IsDate8(d) && d >= lower; d = PrevDayYyyymmdd(d)) {
+    if (Cond.Month != 0 && !InSet(Cond.Month, StrToIntZ(d.substr(4, 2)))) continue;
+    const std::string keys = v.GetDayKaisaiKeys(d.substr(2));
+    for (size_t i = 0; i + 6 <= keys.size(); i += 6) {
+      const std::string_view key6 = std::string_view(keys).substr(i, 6);
+      if (MeetingTaken(key6)) ids.push_back(RaceKeyToRaceId(std::string(key6) + "01", d.substr(4, 4)));
+    }
+  }
+  return ids;
+}
+
 void RaceSearch::SearchByDate(SearchHost& host) {
   TVLM& v = Vlm();
   // Whole dates throughout: a two-digit year repeats every century, so a
@@ -242,6 +267,20 @@ void RaceSearch::SearchByDate(SearchHost& host) {
   const std::string lower = std::max(LowerBound(), oldest);
   std::string lastMatch;
   const std::string start = SearchStartDate();
+  // Days are read ahead on the other cores; the search's own thread tests
+  // and makes the rows in reading order, so the rows are the same.
+  // Reading is a part of the work per day, so a few readers keep ahead.
+  const int threads = ReadThreads > 0 ? ReadThreads : static_cast<int>(std::thread::hardware_concurrency());
+  std::unique_ptr<DayPrefetch> prefetch;
+  if (threads > 1) {
+    const int readers = std::min(threads - 1, 3);
+    prefetch = std::make_unique<DayPrefetch>(DayReadIds(start, lower), readers, 48 * static_cast<size_t>(readers));
+  }
+  prefetch_ = prefetch.get();
+  struct Clear {
+    DayPrefetch*& p;
+    ~Clear() { p = nullptr; }
+  } clear{prefetch_};
   // The rows would otherwise be moved with every doubling of the list: once
   // a tenth of the period is read, room is made for what its density gives
   // for the whole period. Range kinds 0 and 4 end on their own.
@@ -285,19 +324,22 @@ void RaceSearch::SearchByDate(SearchHost& host) {
 }
 
 bool RaceSearch::ScanMeetingDay(std::string_view key6, std::string_view mmdd) {
-  if (key6.empty() || key6[0] == ' ' || key6.size() < 6) return false;
-  const int place = StrToIntZ(PartOf(key6, race_key::Place));
-  if (Cond.Place != 0 && (place > 15 || !InSet(Cond.Place, place))) return false;
-  const int nichi = Base36Digit(key6[5]);
-  if (Cond.Nichi != 0 && (nichi > 15 || !InSet(Cond.Nichi, nichi))) return false;
+  if (!MeetingTaken(key6)) return false;
   TVLM& v = Vlm();
   const std::string dayId = RaceKeyToRaceId(std::string(key6) + "01", mmdd);
-  const std::string races = v.GetDayRaceRecords(dayId);
+  MeetingDayBlocks ahead;
+  const bool readAhead = prefetch_ != nullptr && prefetch_->TakeNext(dayId, &ahead);
+  const std::string races = readAhead ? std::move(ahead.races) : v.GetDayRaceRecords(dayId);
   if (races.size() < kRaUnit || !races.starts_with("RA")) return false;
   const int count = std::min<int>(static_cast<int>((races.size() + 3) / kRaUnit), kSlotRaces);
   const bool payTest = NeedsPayoutTest(Cond);
   std::string dayPays, dayIndex;
   bool paysRead = false, indexRead = false;
+  if (readAhead) {
+    dayPays = std::move(ahead.pays);
+    dayIndex = std::move(ahead.index);
+    paysRead = indexRead = true;
+  }
   const size_t before = Rows.size();
   for (int i = count - 1; i >= 0; --i) {
     const std::string_view r = std::string_view(races).substr(static_cast<size_t>(i) * kRaUnit, kRaUnit);
