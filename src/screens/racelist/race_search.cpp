@@ -269,13 +269,11 @@ void RaceSearch::SearchByDate(SearchHost& host) {
   const std::string start = SearchStartDate();
   // Days are read ahead on the other cores; the search's own thread tests
   // and makes the rows in reading order, so the rows are the same.
-  // Reading is a part of the work per day, so a few readers keep ahead.
+  // Reading is a part of the work per day: one reader keeps ahead, and its
+  // meeting files stay open from day to day.
   const int threads = ReadThreads > 0 ? ReadThreads : static_cast<int>(std::thread::hardware_concurrency());
   std::unique_ptr<DayPrefetch> prefetch;
-  if (threads > 1) {
-    const int readers = std::min(threads - 1, 3);
-    prefetch = std::make_unique<DayPrefetch>(DayReadIds(start, lower), readers, 48 * static_cast<size_t>(readers));
-  }
+  if (threads > 1) prefetch = std::make_unique<DayPrefetch>(DayReadIds(start, lower), 1, 256);
   prefetch_ = prefetch.get();
   struct Clear {
     DayPrefetch*& p;

@@ -139,9 +139,9 @@ class RaceSearch : public HorseGroup {
   std::string ReadFrom, ReadTo;
   int RangeMonths = 12, RangeRows = 1000;
   size_t MaxRows = 3000000;
-  // The threads of a day read: 1 the search's own alone; more read the
-  // meeting days ahead on threads of their own; 0 as many as the machine
-  // has cores. The rows are the same.
+  // The threads of a day read: 1 the search's own alone; more (0: where
+  // the machine has more than one core) read the meeting days ahead on a
+  // thread of its own. The rows are the same.
   int ReadThreads = 0;
   std::vector<std::string> RaceIdList, MeetingList;
   std::string CaptionText, CaptionOverride, GroupTitle;
