@@ -44,15 +44,17 @@ char GradeFromName(std::string_view name) {
 std::string_view MemoShortName(std::string_view name, std::string_view symbol, CourseFlags flags, bool longForm,
                                std::uint8_t kind, std::uint8_t weight, ClassCode cls) {
   thread_local std::unordered_map<std::string, std::string> memo;
-  std::string key(name);
+  // The key's buffer is kept too: a name found makes no allocation.
+  thread_local std::string key;
+  key.assign(name);
   key += symbol;
   for (const auto v : {static_cast<int>(name.size()), static_cast<int>(flags), static_cast<int>(longForm), static_cast<int>(kind),
                        static_cast<int>(weight), static_cast<int>(cls)}) {
     key.append(reinterpret_cast<const char*>(&v), sizeof v);
   }
   if (const auto it = memo.find(key); it != memo.end()) return it->second;
-  if (memo.size() >= 20000) memo.clear();
-  return memo.emplace(std::move(key), RaceShortName(name, symbol, flags, longForm, kind, weight, cls)).first->second;
+  if (memo.size() >= 65536) memo.clear();
+  return memo.emplace(key, RaceShortName(name, symbol, flags, longForm, kind, weight, cls)).first->second;
 }
 
 }  // namespace
