@@ -92,10 +92,12 @@ BENCHMARK(BM_RaceSearchLongPeriod)
 
 // Args: seasons, and 0 the read of the store's files, 1 the default search
 // (winners), 2 every runner of 東京's turf races, 3 every runner of the
-// seasons (range kind 2 down to the first season's 1 January).
+// seasons (range kind 2 down to the first season's 1 January); last the
+// search's threads (1 one core, 0 every core of the machine).
 void BM_SearchBesideRead(benchmark::State& state) {
   const int seasons = static_cast<int>(state.range(0));
   const int what = static_cast<int>(state.range(1));
+  const int threads = static_cast<int>(state.range(2));
   bench::BenchStore& store = bench::SeasonsStore(seasons);
   if (what == 0) bench::ReadStoreFiles(store.dir / "DATA");
   size_t rows = 0;
@@ -112,6 +114,7 @@ void BM_SearchBesideRead(benchmark::State& state) {
     s.Create();
     s.InitListMode();
     s.RangeKind = 1;
+    s.ReadThreads = threads;
     if (what == 2) {
       AddToSet(s.Cond.Place, 5);
       AddToSet(s.Cond.Track, 0);
@@ -133,16 +136,13 @@ void BM_SearchBesideRead(benchmark::State& state) {
     state.counters["peakMB"] = static_cast<double>(use.ru_maxrss) / 1024.0;
   }
   state.counters["seasons"] = static_cast<double>(seasons);
+  if (what != 0) state.counters["threads"] = threads;
 }
 BENCHMARK(BM_SearchBesideRead)
-    ->Args({10, 0})
-    ->Args({10, 1})
-    ->Args({10, 2})
-    ->Args({10, 3})
-    ->Args({30, 0})
-    ->Args({30, 1})
-    ->Args({30, 2})
-    ->Args({30, 3})
+    ->ArgsProduct({{10}, {0, 1, 2, 3}, {1}})
+    ->ArgsProduct({{10}, {1, 2, 3}, {0}})
+    ->ArgsProduct({{30}, {0, 1, 2, 3}, {1}})
+    ->ArgsProduct({{30}, {1, 2, 3}, {0}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime()

@@ -178,6 +178,21 @@ void DecodeMarks(OS_UD& run, const std::string& raceKey, int horse) {
   }
 }
 
+// The jockey (or trainer) of a code into `out`: from the memo of the rows
+// when they keep one, else from the masters.
+void SetPerson(KCRecord& out, bool jockey, std::string_view code, const RaceRowsShared* shared) {
+  StoreState& s = Store();
+  if (shared == nullptr || shared->people == nullptr) {
+    out = jockey ? s.GetKisiByCodeStr(code) : s.GetChokByCodeStr(code);
+    return;
+  }
+  auto& memo = jockey ? shared->people->kisi : shared->people->chok;
+  const int key = StrToIntZ(code);
+  auto it = memo.find(key);
+  if (it == memo.end()) it = memo.emplace(key, jockey ? s.GetKisi(key) : s.GetChok(key)).first;
+  out = it->second;
+}
+
 // Both decoders; `full` tells the SE records from the index entries, and
 // `shared` a run that holds the race part already, with the field's values
 // of the race's rows.
@@ -188,10 +203,14 @@ bool DecodeRunnerRow(std::string_view ra, std::string_view all, OS_UD& run, bool
   const int n = StrToIntZ(run.OSUmaban.view());
   const Runner own{RunnerAt(all, l.unit, n), l, IsJumps(run)};
   if (own.rec.empty()) return false;
-  const std::string raceKey = RunRaceKey(run);
   const int runners = CountRunners(all, l, run.OSTorokuTosu);
-  const bool emptyEntry = !full && HasEmptyEntry(all, run.OSTorokuTosu);
-  if (shared != nullptr && !shared->fieldRead) ReadFieldValues(all, l, runners, *shared);
+  if (shared != nullptr && !shared->fieldRead) {
+    ReadFieldValues(all, l, runners, *shared);
+    shared->emptyEntry = !full && HasEmptyEntry(all, run.OSTorokuTosu);
+    shared->raceKey = RunRaceKey(run);
+  }
+  const std::string raceKey = shared != nullptr ? shared->raceKey : RunRaceKey(run);
+  const bool emptyEntry = shared != nullptr ? shared->emptyEntry : !full && HasEmptyEntry(all, run.OSTorokuTosu);
   const FieldReader field{all, l, shared};
   StoreState& s = Store();
   const FlagString& flags = s.MainWindow.WindowFlag;
@@ -200,9 +219,9 @@ bool DecodeRunnerRow(std::string_view ra, std::string_view all, OS_UD& run, bool
   run.OSNyusen = static_cast<uint8_t>(own.Arrival());
   run.OSKakutei = static_cast<uint8_t>(own.Int(l.kakutei, 2));
   run.OSIjyo = static_cast<uint8_t>(own.Int(l.ijyo, 1));
-  run.OSKisi = s.GetKisiByCodeStr(Field(own.rec, l.kisiCode, 5));
+  SetPerson(run.OSKisi, true, Field(own.rec, l.kisiCode, 5), shared);
   if (full && run.OSKisi.KCRecNo < 0) run.OSKisi.KCName = Field(own.rec, l.kisiName, 8);
-  if (!full) run.OSChok = s.GetChokByCodeStr(Field(own.rec, l.chokCode, 5));
+  if (!full) SetPerson(run.OSChok, false, Field(own.rec, l.chokCode, 5), shared);
   run.OSWakuban = static_cast<uint8_t>(own.Int(l.wakuban, 1));
   run.OSFutan = static_cast<uint16_t>(own.Int(l.futan, 3));
   run.OSTime = static_cast<uint16_t>(own.Time());

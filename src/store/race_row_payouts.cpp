@@ -76,15 +76,19 @@ bool HasSecond(std::string_view hr, const PayEntry& e) {
 
 // The runner's own values in a runner text of its layout: horse, trainer
 // and the number of other runners with the same trainer.
+// With `shared` (the rows of one race after DecodeRaceUmaIdxOverRace) the
+// trainer is the one read there and the payout record's race is told once.
 int DecodeEntry(std::string_view ra, std::string_view hr, OS_UD& run, std::string_view all,
-                const RunnerLayout& l, bool full) {
+                const RunnerLayout& l, bool full, RaceRowsShared* shared = nullptr) {
   run.OSPayTan = run.OSPayFuku = run.OSPayWaku = run.OSPayUmaren = 0;
   run.OSPayUmatan = run.OSPaySanfuku = run.OSPaySantan = 0;
   const int n = StrToIntZ(run.OSUmaban.view());
   const std::string_view own = RunnerAt(all, l.unit, n);
   if (own.empty()) return 0;
   // A payout record of another race pays nothing here.
-  const bool ownRace = RaceIdToRaceKey(jv::HrView(hr).Span(jv::Hr::Year, jv::Hr::RaceNum)) == RunRaceKey(run);
+  auto isOwn = [&] { return RaceIdToRaceKey(jv::HrView(hr).Span(jv::Hr::Year, jv::Hr::RaceNum)) == RunRaceKey(run); };
+  if (shared != nullptr && shared->payoutOwn < 0) shared->payoutOwn = isOwn() ? 1 : 0;
+  const bool ownRace = shared != nullptr ? shared->payoutOwn == 1 : isOwn();
   Store().DecodeRacePayouts(IntAt(own, l.kakutei, 2), ownRace ? hr : std::string_view(), run);
   run.OSUma.UXCode = Field(own, l.umaKey, 8);
   run.OSUma.UXName = SjisCut(Field(own, l.name18, 18), 18);
@@ -92,7 +96,7 @@ int DecodeEntry(std::string_view ra, std::string_view hr, OS_UD& run, std::strin
   if (!full || run.OSUma.UXPtr < 1) run.OSUma.UXPtr = -2;
   if (!full) run.OSUma.UXMark = IsForeignBredSymbol(run.OSUmaKigo) ? '$' : ' ';
   const std::string_view chok = Field(own, l.chokCode, 5);
-  run.OSChok = Store().GetChokByCodeStr(chok);
+  if (shared == nullptr) run.OSChok = Store().GetChokByCodeStr(chok);
   const int runners = IntAt(ra, kRaTorokuTosu, 2);
   int same = 0;
   for (int i = 1; i <= runners; ++i) {
@@ -165,6 +169,11 @@ int RaceRowsPart::DecodeRaceUmaEntry(std::string_view ra, std::string_view hr, O
 int RaceRowsPart::DecodeRaceUmaEntryIdx(std::string_view ra, std::string_view hr, OS_UD& run,
                           std::string_view entries) {
   return DecodeEntry(ra, hr, run, entries, kIdxRunner, false);
+}
+
+int RaceRowsPart::DecodeRaceUmaEntryIdxOverRace(std::string_view ra, std::string_view hr, OS_UD& run,
+                                                std::string_view entries, RaceRowsShared& shared) {
+  return DecodeEntry(ra, hr, run, entries, kIdxRunner, false, &shared);
 }
 
 }  // namespace zelq

@@ -1,5 +1,7 @@
 // The race part of a run, shared by every race-row decoder.
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "store/store_state.h"
 #include "foundation/blank_text.h"
@@ -33,6 +35,26 @@ char GradeFromName(std::string_view name) {
     return ' ';
   }
   return ' ';
+}
+
+// RaceShortName of a central race, kept by its arguments: the names of a
+// few thousand races come back with every season, and abbreviating one
+// costs more than finding it. A thread's memo starts again when it grows
+// past its bound.
+std::string_view MemoShortName(std::string_view name, std::string_view symbol, CourseFlags flags, bool longForm,
+                               std::uint8_t kind, std::uint8_t weight, ClassCode cls) {
+  thread_local std::unordered_map<std::string, std::string> memo;
+  // The key's buffer is kept too: a name found makes no allocation.
+  thread_local std::string key;
+  key.assign(name);
+  key += symbol;
+  for (const auto v : {static_cast<int>(name.size()), static_cast<int>(flags), static_cast<int>(longForm), static_cast<int>(kind),
+                       static_cast<int>(weight), static_cast<int>(cls)}) {
+    key.append(reinterpret_cast<const char*>(&v), sizeof v);
+  }
+  if (const auto it = memo.find(key); it != memo.end()) return it->second;
+  if (memo.size() >= 65536) memo.clear();
+  return memo.emplace(key, RaceShortName(name, symbol, flags, longForm, kind, weight, cls)).first->second;
 }
 
 }  // namespace
@@ -83,7 +105,7 @@ void DecodeRacePart(std::string_view ra, OS_UD& run, RaceSource source) {
   }
   run.OSClass = EncodeClassCode(condition, run.OSGrade);
   if (jra) {
-    run.OSRaceName = RaceShortName(FieldView(ra, kRaHondai, 60), run.OSKigo.view(),
+    run.OSRaceName = MemoShortName(FieldView(ra, kRaHondai, 60), run.OSKigo.view(),
                                    run.OSCourseFlags, Store().MainWindow.WindowFlag.IsOn(74),
                                    run.OSSyubetu, run.OSJoken, run.OSClass);
   }

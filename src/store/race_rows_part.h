@@ -31,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/shared_state.h"
@@ -42,13 +43,27 @@ namespace zelq {
 
 class StoreState;
 
+// Jockey and trainer records by code, kept over one read of many rows: the
+// masters are searched once per code instead of once per row.
+struct PeopleMemo {
+  std::unordered_map<int, KCRecord> kisi, chok;
+};
+
 // What the rows of one race share (DecodeRaceOfRows): the run holding the
 // race part, and the arrival order, time and stored last three furlongs of
-// every runner (index 1 on), read by the race's first row.
+// every runner (index 1 on), read by the race's first row; with
+// `people`, the jockeys and trainers of the rows come from the memo.
 struct RaceRowsShared {
   OS_UD race;
   std::vector<int> arrival, time, agari;
   bool fieldRead = false;
+  // Read with the field's values: an empty entry among the runners, and
+  // the race key.
+  bool emptyEntry = false;
+  std::string raceKey;
+  PeopleMemo* people = nullptr;
+  // Whether the payout record of the rows is the race's own (-1 not read).
+  int payoutOwn = -1;
 };
 
 class RaceRowsPart : public virtual SharedState {
@@ -78,6 +93,11 @@ class RaceRowsPart : public virtual SharedState {
                          std::string_view allSe);
   int DecodeRaceUmaEntryIdx(std::string_view ra, std::string_view hr, OS_UD& run,
                             std::string_view entries);
+  // DecodeRaceUmaEntryIdx after DecodeRaceUmaIdxOverRace of the same run:
+  // the trainer it read kept and the payout record's race told once for
+  // the race; the same run.
+  int DecodeRaceUmaEntryIdxOverRace(std::string_view ra, std::string_view hr, OS_UD& run,
+                                    std::string_view entries, RaceRowsShared& shared);
   // The payouts of the runner's confirmed order.
   void DecodeRacePayouts(int order, std::string_view hr, OS_UD& run);
   // Whether the race (16-character race id, whose own date decides; the

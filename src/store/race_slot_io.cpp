@@ -77,6 +77,10 @@ const std::string& SlotFile(const SlotKind& kind, std::string_view raceKey) {
   return name->name.Get(store.SeDataDir, store.CurYear, [&] { return kind.path(raceKey); });
 }
 
+std::string_view ReadFileBytesView(const std::string& path, int64_t offset, size_t n, std::string* scratch) {
+  return ReadBytesView(path, offset, n, scratch);
+}
+
 std::string ReadFileBytes(const std::string& path, int64_t offset, size_t n) {
   std::string out;
   ReadBytesInto(path, offset, n, &out);

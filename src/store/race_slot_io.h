@@ -25,6 +25,10 @@ std::string_view ReadRawUnitView(const SlotKind& kind, std::string_view raceKey,
 const std::string& SlotFile(const SlotKind& kind, std::string_view raceKey);
 // Up to n bytes of the file at `offset`; empty when the file is missing.
 std::string ReadFileBytes(const std::string& path, int64_t offset, size_t n);
+// The same as a view into `scratch` or the file's own bytes, valid until the
+// file is next written or `scratch` next changes: a reader that keeps its
+// scratch makes no new buffer per read.
+std::string_view ReadFileBytesView(const std::string& path, int64_t offset, size_t n, std::string* scratch);
 // Writes the unit into its slot, first filling the file up to the slot with
 // blank units from its last whole unit. A folder that cannot be created is
 // shown with the kind's tag; other failures are shown as input/output

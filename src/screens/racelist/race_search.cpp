@@ -4,7 +4,9 @@
 #include "screens/racelist/list_options.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/tvlm.h"
 #include "foundation/blank_text.h"
@@ -22,6 +24,7 @@
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
 #include "foundation/year_window.h"
+#include "screens/racelist/day_prefetch.h"
 #include "screens/racelist/horse_data_read.h"
 #include "screens/racelist/store_lookups.h"
 #include "store/race_row_fields.h"
@@ -64,6 +67,24 @@ std::string_view DayIndexOf(std::string_view day, int race) {
     if (FieldToInt(block, kIdxRaceNo, kIdxRaceNoLength) == race) return block;
   }
   return {};
+}
+
+// The day of the meeting of a race id's two digits, as "%2.2d" writes it:
+// -1 for anything else.
+int DigitsDay(std::string_view two) {
+  if (two.size() != 2 || two[0] < '0' || two[0] > '9' || two[1] < '0' || two[1] > '9') return -1;
+  return (two[0] - '0') * 10 + (two[1] - '0');
+}
+
+// The days from `older` to `newer` ("yyyymmdd") and one, counting every
+// month as 31 days and every year as 372: a measure of a part of a period
+// against the whole.
+int64_t DaySpan(std::string_view newer, std::string_view older) {
+  auto key = [](std::string_view d) {
+    return static_cast<int64_t>(StrToIntZ(d.substr(0, 4))) * 372 + StrToIntZ(d.substr(4, 2)) * 31 +
+           StrToIntZ(d.substr(6, 2));
+  };
+  return key(newer) - key(older) + 1;
 }
 
 bool IsKeyListChar(char ch) {
@@ -174,6 +195,8 @@ bool RaceSearch::Continue(SearchHost& host, std::string* message) {
     return false;
   }
   if (!PrepareExtIndex(message)) return false;
+  // The masters may have changed since the last reading.
+  people_ = PeopleMemo{};
   if (RangeKind == 9) {
     std::vector<std::string> lines;
     ExpandKeyList(RaceIdList, lines);
@@ -212,6 +235,28 @@ bool RaceSearch::ReadPeriod(SearchHost& host, std::string* message) {
   return Continue(host, message);
 }
 
+bool RaceSearch::MeetingTaken(std::string_view key6) const {
+  if (key6.empty() || key6[0] == ' ' || key6.size() < 6) return false;
+  const int place = StrToIntZ(PartOf(key6, race_key::Place));
+  if (Cond.Place != 0 && (place > 15 || !InSet(Cond.Place, place))) return false;
+  const int nichi = Base36Digit(key6[5]);
+  return Cond.Nichi == 0 || (nichi <= 15 && InSet(Cond.Nichi, nichi));
+}
+
+std::vector<std::string> RaceSearch::DayReadIds(const std::string& start, const std::string& lower) const {
+  TVLM& v = Vlm();
+  std::vector<std::string> ids;
+  for (std::string d = start; IsDate8(d) && d >= lower; d = PrevDayYyyymmdd(d)) {
+    if (Cond.Month != 0 && !InSet(Cond.Month, StrToIntZ(d.substr(4, 2)))) continue;
+    const std::string keys = v.GetDayKaisaiKeys(d.substr(2));
+    for (size_t i = 0; i + 6 <= keys.size(); i += 6) {
+      const std::string_view key6 = std::string_view(keys).substr(i, 6);
+      if (MeetingTaken(key6)) ids.push_back(RaceKeyToRaceId(std::string(key6) + "01", d.substr(4, 4)));
+    }
+  }
+  return ids;
+}
+
 void RaceSearch::SearchByDate(SearchHost& host) {
   TVLM& v = Vlm();
   // Whole dates throughout: a two-digit year repeats every century, so a
@@ -221,7 +266,35 @@ void RaceSearch::SearchByDate(SearchHost& host) {
   if (!v.GetCalendarSpan(&oldest, &newest)) return;
   const std::string lower = std::max(LowerBound(), oldest);
   std::string lastMatch;
-  for (std::string d = SearchStartDate(); IsDate8(d) && d >= lower; d = PrevDayYyyymmdd(d)) {
+  const std::string start = SearchStartDate();
+  // Days are read ahead on the other cores; the search's own thread tests
+  // and makes the rows in reading order, so the rows are the same.
+  // Reading is a part of the work per day: one reader keeps ahead, and its
+  // meeting files stay open from day to day.
+  const int threads = ReadThreads > 0 ? ReadThreads : static_cast<int>(std::thread::hardware_concurrency());
+  std::unique_ptr<DayPrefetch> prefetch;
+  if (threads > 1) prefetch = std::make_unique<DayPrefetch>(DayReadIds(start, lower), 1, 256);
+  prefetch_ = prefetch.get();
+  struct Clear {
+    DayPrefetch*& p;
+    ~Clear() { p = nullptr; }
+  } clear{prefetch_};
+  // The rows would otherwise be moved with every doubling of the list: once
+  // a tenth of the period is read, room is made for what its density gives
+  // for the whole period. Range kinds 0 and 4 end on their own.
+  const bool extrapolate = RangeKind != 0 && RangeKind != 4 && IsDate8(start) && IsDate8(lower) && start >= lower;
+  const int64_t period = extrapolate ? DaySpan(start, lower) : 0;
+  const size_t rowsBefore = Rows.size();
+  bool roomMade = !extrapolate;
+  for (std::string d = start; IsDate8(d) && d >= lower; d = PrevDayYyyymmdd(d)) {
+    if (!roomMade && DaySpan(start, d) * 10 >= period) {
+      roomMade = true;
+      const size_t found = Rows.size() - rowsBefore;
+      const double whole = static_cast<double>(found) * static_cast<double>(period) /
+                               static_cast<double>(DaySpan(start, d)) * 1.05 + 64;
+      const size_t room = std::min(MaxRows, rowsBefore + static_cast<size_t>(whole));
+      if (found > 0 && room > Rows.capacity()) Rows.reserve(room);
+    }
     const std::string day = StrFormat(" %14s ", Date8ToJpText(d).c_str()) + SJ(u8"検索中");
     const auto progress = [&] {
       return day + StrFormat("%6d", static_cast<int>(Rows.size())) + SJ(u8"件登録");
@@ -249,19 +322,22 @@ void RaceSearch::SearchByDate(SearchHost& host) {
 }
 
 bool RaceSearch::ScanMeetingDay(std::string_view key6, std::string_view mmdd) {
-  if (key6.empty() || key6[0] == ' ' || key6.size() < 6) return false;
-  const int place = StrToIntZ(PartOf(key6, race_key::Place));
-  if (Cond.Place != 0 && (place > 15 || !InSet(Cond.Place, place))) return false;
-  const int nichi = Base36Digit(key6[5]);
-  if (Cond.Nichi != 0 && (nichi > 15 || !InSet(Cond.Nichi, nichi))) return false;
+  if (!MeetingTaken(key6)) return false;
   TVLM& v = Vlm();
   const std::string dayId = RaceKeyToRaceId(std::string(key6) + "01", mmdd);
-  const std::string races = v.GetDayRaceRecords(dayId);
+  MeetingDayBlocks ahead;
+  const bool readAhead = prefetch_ != nullptr && prefetch_->TakeNext(dayId, &ahead);
+  const std::string races = readAhead ? std::move(ahead.races) : v.GetDayRaceRecords(dayId);
   if (races.size() < kRaUnit || !races.starts_with("RA")) return false;
   const int count = std::min<int>(static_cast<int>((races.size() + 3) / kRaUnit), kSlotRaces);
   const bool payTest = NeedsPayoutTest(Cond);
   std::string dayPays, dayIndex;
   bool paysRead = false, indexRead = false;
+  if (readAhead) {
+    dayPays = std::move(ahead.pays);
+    dayIndex = std::move(ahead.index);
+    paysRead = indexRead = true;
+  }
   const size_t before = Rows.size();
   for (int i = count - 1; i >= 0; --i) {
     const std::string_view r = std::string_view(races).substr(static_cast<size_t>(i) * kRaUnit, kRaUnit);
@@ -286,24 +362,26 @@ bool RaceSearch::ScanMeetingDay(std::string_view key6, std::string_view mmdd) {
         continue;
       }
     }
-    std::string hr;
+    std::string_view hr;
     if (payTest) {
       if (!paysRead) {
         dayPays = v.GetDayHaiRecords(dayId);
         paysRead = true;
       }
-      hr = std::string(DayPayoutOf(dayPays, raceId));
+      hr = DayPayoutOf(dayPays, raceId);
       if (!hr.starts_with("HR") || !PayoutMatches(Cond, hr)) continue;
     }
     if (!indexRead) {
       dayIndex = v.GetDayRaceUmaIdx(dayId);
       indexRead = true;
     }
-    std::string entries;
+    std::string more;
+    std::string_view entries;
     if (entered > race_slots::kSlotHorses) {
-      entries = v.GetJraRaceData(raceKey, 300 + entered);
+      more = v.GetJraRaceData(raceKey, 300 + entered);
+      entries = more;
     } else {
-      entries = std::string(DayIndexOf(dayIndex, raceNo));
+      entries = DayIndexOf(dayIndex, raceNo);
     }
     if (entries.size() < 4 || entries.compare(0, 4, mmdd) != 0) continue;
     if (!ResultMatches(Cond, raceId, entries, RaceExt, *lookups_)) continue;
@@ -313,7 +391,7 @@ bool RaceSearch::ScanMeetingDay(std::string_view key6, std::string_view mmdd) {
         dayPays = v.GetDayHaiRecords(dayId);
         paysRead = true;
       }
-      hr = std::string(DayPayoutOf(dayPays, raceId));
+      hr = DayPayoutOf(dayPays, raceId);
     }
     TakeRunners(raceId, r, {}, entered, key6, entries, hr, true, 0);
   }
@@ -321,8 +399,8 @@ bool RaceSearch::ScanMeetingDay(std::string_view key6, std::string_view mmdd) {
 }
 
 bool RaceSearch::TakeRunners(std::string_view raceId, std::string_view ra, std::string_view extraId, int n,
-                             std::string_view key6Day, std::string_view entries, std::string& hr, bool hrRead,
-                             int onlyHorse) {
+                             std::string_view key6Day, std::string_view entries, std::string_view hr,
+                             bool hrRead, int onlyHorse) {
   if (n < 1) return false;
   const std::string raceKey = RaceIdToRaceKey(raceId);
   const std::string marks1 =
@@ -334,11 +412,9 @@ bool RaceSearch::TakeRunners(std::string_view raceId, std::string_view ra, std::
                                  ? lookups_->UmaMarkRecord(raceKey, Cond.UMark3Kind + 1)
                                  : std::string();
   // A runner is taken only on the race's own day of the meeting.
-  if (key6Day.size() >= 6 &&
-      StrFormat("%2.2d", Base36Digit(key6Day[5])) != std::string(PartOf(raceId, race_id::Nichiji))) {
-    return false;
-  }
+  if (key6Day.size() >= 6 && Base36Digit(key6Day[5]) != DigitsDay(PartOf(raceId, race_id::Nichiji))) return false;
   bool payoutChecked = hrRead;
+  std::string hrRecord;
   bool added = false;
   // The race part and the field's values of the rows, read once for the race.
   std::optional<RaceRowsShared> race;
@@ -354,13 +430,15 @@ bool RaceSearch::TakeRunners(std::string_view raceId, std::string_view ra, std::
       continue;
     }
     if (!payoutChecked) {
-      hr = Vlm().GetJraRaceData(raceKey, 99);
+      hrRecord = Vlm().GetJraRaceData(raceKey, 99);
+      hr = hrRecord;
       payoutChecked = true;
     }
     if (!hr.starts_with("HR")) return added;
     if (!race) {
       race.emplace();
       race->race = MakeRunOfRunnerId(raceId);
+      race->people = &people_;
       Vlm().DecodeRaceOfRows(ra, *race);
     }
     for (int copy = 0; copy <= copies && Rows.size() < MaxRows; ++copy) {
@@ -561,15 +639,17 @@ void RaceSearch::LoadRunnerIdList(const std::vector<std::string>& list, SearchHo
 void RaceSearch::AddRunRow(std::string_view raceId, std::string_view ra, std::string_view extraId, int copy, int p,
                            std::string_view entries, std::string_view hr, RaceRowsShared* race) {
   OS_UD& row = Rows.emplace_back(race != nullptr ? race->race : MakeRunOfRunnerId(raceId));
-  row.OSUmaban = StrFormat("%2.2d", p);
+  const char number[2] = {static_cast<char>('0' + p / 10 % 10), static_cast<char>('0' + p % 10)};
+  row.OSUmaban = std::string_view(number, 2);
   row.OSTanOdds = -5.0;
   TVLM& v = Vlm();
   if (race != nullptr) {
     v.DecodeRaceUmaIdxOverRace(ra, entries, *race, row);
+    v.DecodeRaceUmaEntryIdxOverRace(ra, hr, row, entries, *race);
   } else {
     v.DecodeRaceUmaIdx(ra, entries, row);
+    v.DecodeRaceUmaEntryIdx(ra, hr, row, entries);
   }
-  v.DecodeRaceUmaEntryIdx(ra, hr, row, entries);
   if (Cond.UseIndex && p >= 1 && p <= 18) {
     row.OSIndexValue = RaceExt.value[static_cast<size_t>(p)];
     row.OSIndexRank = RaceExt.rank[static_cast<size_t>(p)];

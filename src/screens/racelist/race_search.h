@@ -77,6 +77,8 @@ DlogOptions ParseDlogWindowFlag(std::string_view stored);
 // The caption of a list mode.
 std::string ListModeCaption(int mode, int horses, bool multiOwner);
 
+class DayPrefetch;
+
 // The horse group of list mode 3 is a part of it (horse_group.h).
 class RaceSearch : public HorseGroup {
  public:
@@ -137,6 +139,10 @@ class RaceSearch : public HorseGroup {
   std::string ReadFrom, ReadTo;
   int RangeMonths = 12, RangeRows = 1000;
   size_t MaxRows = 3000000;
+  // The threads of a day read: 1 the search's own alone; more (0: where
+  // the machine has more than one core) read the meeting days ahead on a
+  // thread of its own. The rows are the same.
+  int ReadThreads = 0;
   std::vector<std::string> RaceIdList, MeetingList;
   std::string CaptionText, CaptionOverride, GroupTitle;
   // The user edited the list title: the conditions no longer name it.
@@ -155,15 +161,24 @@ class RaceSearch : public HorseGroup {
  private:
   // "yyyymmdd" of the period's oldest day by the range kind.
   std::string LowerBound() const;
+  // Whether the day read takes a meeting day of the key (racecourse and day
+  // of the meeting sets), and the first race ids of the meeting days it
+  // takes from `start` down to `lower`, in reading order.
+  bool MeetingTaken(std::string_view key6) const;
+  std::vector<std::string> DayReadIds(const std::string& start, const std::string& lower) const;
   // List mode 3: -1 when the runner is not taken, else the extra rows it
   // takes (one per further owner of its horse).
   int GroupRunnerCopies(std::string_view entry, int p, std::string_view marks3, std::string_view marks2,
                         std::string_view marks1, std::string_view raceId, int n);
   bool TakeRunners(std::string_view raceId, std::string_view ra, std::string_view extraId, int n,
-                   std::string_view key6Day, std::string_view entries, std::string& hr, bool hrRead,
+                   std::string_view key6Day, std::string_view entries, std::string_view hr, bool hrRead,
                    int onlyHorse);
 
   std::shared_ptr<SearchLookups> lookups_;
+  // The jockeys and trainers of the rows, kept over one reading.
+  PeopleMemo people_;
+  // The days read ahead during SearchByDate; nullptr otherwise.
+  DayPrefetch* prefetch_ = nullptr;
 };
 
 }  // namespace zelq

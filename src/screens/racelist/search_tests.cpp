@@ -360,13 +360,21 @@ bool ResultMatches(const TSrDlog& c, std::string_view raceId, std::string_view e
   std::array<int, 29> oddsByPopularity{};
   std::array<int, 29> popularityOf{};          // of horse
   bool seenFirst = false, seenSecond = false;
+  // The gap and the popularities are read only for the conditions that use
+  // them: the default search tests the winner alone.
+  const bool gapTested = !(c.Sa12Low == 0 && c.Sa12High == 999);
+  const bool popularityTested =
+      !(c.CNinki1Low == 1 && c.CNinki1High == 28) || !(c.CNinki2Low == 1 && c.CNinki2High == 28) ||
+      !(c.CNinki3Low == 1 && c.CNinki3High == 28) || !(c.NNinkiChakuLow == 1 && c.NNinkiChakuHigh == 28) ||
+      !(c.ONinOddsLow == 0 && c.ONinOddsHigh == 99999) || c.MNinOdds != 0 ||
+      !(c.OddsRateLow == 0 && c.OddsRateHigh == 99999) || c.UseIndex;
   for (int h = 1; h <= n && h <= 28; ++h) {
     const std::string_view e = entries.substr(static_cast<size_t>(h - 1) * kE.unit);
     const int nyusen = EntryInt(e, kE.nyusen, 2), kakutei = EntryInt(e, kE.kakutei, 2);
-    const int time = ParseTimeCode4(EntryText(e, kE.time, 4));
     // The gap between the first two past the post; a second entry with
     // order 2 is ignored.
-    if ((nyusen == 1 || nyusen == 2) && !(nyusen == 2 && seenSecond)) {
+    if (gapTested && (nyusen == 1 || nyusen == 2) && !(nyusen == 2 && seenSecond)) {
+      const int time = ParseTimeCode4(EntryText(e, kE.time, 4));
       if (!seenFirst) {
         seenFirst = true;
         firstTime = time;
@@ -382,6 +390,7 @@ bool ResultMatches(const TSrDlog& c, std::string_view raceId, std::string_view e
       placed[static_cast<size_t>(f)][static_cast<size_t>(cnt < 3 ? cnt : 2)] = h;
       if (cnt < 3) ++cnt;
     }
+    if (!popularityTested) continue;
     const int pop = EntryInt(e, kE.ninki, 2);
     popularityOf[static_cast<size_t>(h)] = pop;
     if (pop >= 1 && pop <= 28) {
@@ -569,10 +578,11 @@ bool RunnerMatches(const TSrDlog& c, std::string_view e, int p, std::string_view
     if (!(c.IndexRLow == 1 && c.IndexRHigh == 18) && !InRange(rank, c.IndexRLow, c.IndexRHigh)) return false;
     if (!(c.IndexVLow == -99999 && c.IndexVHigh == 999999) && !InRange(value, c.IndexVLow, c.IndexVHigh)) return false;
   }
-  const std::string runnerId = std::string(PartOf(raceId, race_id::Race)) + StrFormat("%2.2d", p);
+  // Made only for the lookups that need it: most searches have none.
+  auto runnerId = [&] { return std::string(PartOf(raceId, race_id::Race)) + StrFormat("%2.2d", p); };
   if (!(c.Rank3FLow == 1 && c.Rank3FHigh == 28)) {
     if (agari == 0) return false;
-    const int rank = lookups.AgariRank(runnerId);
+    const int rank = lookups.AgariRank(runnerId());
     if (rank == 0 || !InRange(rank, c.Rank3FLow, c.Rank3FHigh)) return false;
   }
   if (c.CheckUma && !lookups.IsCheckHorse(horseKey)) return false;
@@ -608,17 +618,17 @@ bool RunnerMatches(const TSrDlog& c, std::string_view e, int p, std::string_view
     for (size_t i = 0; i + 8 <= c.KettoF.size() && !found; i += 8) found = c.KettoF.compare(i, 8, s) == 0;
     if (!found) return false;
   }
-  if (c.KisiHenko && TrimBlanks(lookups.PrevJockey(runnerId)).empty()) return false;
+  if (c.KisiHenko && TrimBlanks(lookups.PrevJockey(runnerId())).empty()) return false;
   if (!(c.RotaLow == 0 && c.RotaHigh == 999)) {
-    const int w = lookups.WeeksSincePrevRun(horseKey, runnerId);
+    const int w = lookups.WeeksSincePrevRun(horseKey, runnerId());
     if (w < 0 || !InRange(w, c.RotaLow, c.RotaHigh)) return false;
   }
   if (!(c.YasumiLow == 1 && c.YasumiHigh == 99)) {
-    const int r = lookups.RunsSinceLayoff(horseKey, runnerId);
+    const int r = lookups.RunsSinceLayoff(horseKey, runnerId());
     if (r < 0 || !InRange(r, c.YasumiLow, c.YasumiHigh)) return false;
   }
   if (!(c.CareerLow == 1 && c.CareerHigh == 999) && c.CareerKind <= 1) {
-    const int r = lookups.CareerRunNumber(horseKey, runnerId, c.CareerKind);
+    const int r = lookups.CareerRunNumber(horseKey, runnerId(), c.CareerKind);
     if (!InRange(r, c.CareerLow, c.CareerHigh)) return false;
   }
   return true;

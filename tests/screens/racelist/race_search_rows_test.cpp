@@ -3,9 +3,11 @@
 // alone through the store's row decoders.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
@@ -87,6 +89,128 @@ TEST_F(RaceSearchRowsTest, EachRowOfASharedRacePartEqualsTheRowMadeAlone) {
   }
   // Most races give several rows, so the shared part is what is compared.
   EXPECT_LT(races * 5, s.Rows.size());
+}
+
+// Stops at its n-th poll.
+struct StopAt : SearchHost {
+  int left;
+  explicit StopAt(int n) : left(n) {}
+  bool PollWait(std::string_view) override { return --left <= 0; }
+  bool AskGoOn(std::string_view) override { return true; }
+};
+
+std::vector<std::string> SearchTexts(int threads, int listMode, const std::function<void(TSrDlog&)>& set,
+                                     SearchHost& host) {
+  RaceSearch s(std::make_shared<NoSearchLookups>());
+  s.ListMode = listMode;
+  s.Create();
+  s.InitListMode();
+  s.RangeKind = 2;
+  s.ReadFrom = "20241231";
+  s.ReadTo = "20240101";
+  s.ReadThreads = threads;
+  if (set) set(s.Cond);
+  std::string message;
+  EXPECT_TRUE(s.Continue(host, &message));
+  std::vector<std::string> texts;
+  for (const OS_UD& r : s.Rows) texts.push_back(RowText(r));
+  return texts;
+}
+
+TEST_F(RaceSearchRowsTest, DaysReadAheadOnOtherThreadsGiveTheSameRows) {
+  TVLM& v = Vlm();
+  v.UpdateToday();
+  const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
+  ASSERT_EQ(season.problem, "");
+  for (const devtools::JvDataFile& f : season.files) {
+    if (f.kind != "RA" && f.kind != "SE" && f.kind != "HR") continue;
+    devtools::ForEachRecord(f, [&](std::string_view r) { v.DispatchRecord(r); });
+  }
+  v.CloseStoreFiles();
+  v.LoadCalendar();
+
+  // The racecourse of the season's last race.
+  int place = 0;
+  {
+    RaceSearch s(std::make_shared<NoSearchLookups>());
+    s.ListMode = 4;
+    s.Create();
+    s.InitListMode();
+    s.RangeKind = 2;
+    s.ReadFrom = "20241231";
+    s.ReadTo = "20240101";
+    NoStop host;
+    std::string message;
+    ASSERT_TRUE(s.Continue(host, &message));
+    ASSERT_FALSE(s.Rows.empty());
+    place = StrToIntZ(s.Rows.front().OSJyoCD.view());
+  }
+  // The default search, every runner, one racecourse's turf races, and the
+  // result conditions whose fields are read only when they are set.
+  struct Case {
+    const char* name;
+    int listMode;
+    std::function<void(TSrDlog&)> set;
+  };
+  const Case cases[] = {
+      {"winners", 4, {}},
+      {"every runner", 5, {}},
+      {"one racecourse's turf", 5, [place](TSrDlog& c) { AddToSet(c.Place, place); AddToSet(c.Track, 0); }},
+      {"gap of the first two", 4, [](TSrDlog& c) { c.Sa12Low = 0; c.Sa12High = 2; }},
+      {"winner's popularity", 5, [](TSrDlog& c) { c.CNinki1Low = 1; c.CNinki1High = 2; }},
+      {"odds of the favourite", 4, [](TSrDlog& c) { c.ONinki = 1; c.ONinOddsLow = 30; c.ONinOddsHigh = 99999; }},
+  };
+  for (const Case& c : cases) {
+    NoStop host;
+    const std::vector<std::string> one = SearchTexts(1, c.listMode, c.set, host);
+    ASSERT_FALSE(one.empty()) << c.name;
+    for (const int threads : {2, 4}) {
+      NoStop again;
+      EXPECT_EQ(SearchTexts(threads, c.listMode, c.set, again), one) << c.name << ", threads " << threads;
+    }
+  }
+  // The gap and popularity conditions choose among the races.
+  NoStop all;
+  const size_t winners = SearchTexts(1, 4, {}, all).size();
+  NoStop gap;
+  EXPECT_LT(SearchTexts(1, 4, cases[3].set, gap).size(), winners);
+  NoStop favourite;
+  EXPECT_LT(SearchTexts(1, 4, cases[5].set, favourite).size(), winners);
+
+  // A stop ends the read at the same day whatever reads ahead: the poll
+  // after the first meeting day with rows.
+  struct FirstRows : SearchHost {
+    RaceSearch* s = nullptr;
+    int polls = 0, at = 0;
+    bool PollWait(std::string_view) override {
+      ++polls;
+      if (at == 0 && s != nullptr && !s->Rows.empty()) at = polls;
+      return false;
+    }
+    bool AskGoOn(std::string_view) override { return true; }
+  };
+  FirstRows first;
+  {
+    RaceSearch s(std::make_shared<NoSearchLookups>());
+    s.ListMode = 5;
+    s.Create();
+    s.InitListMode();
+    s.RangeKind = 2;
+    s.ReadFrom = "20241231";
+    s.ReadTo = "20240101";
+    s.ReadThreads = 1;
+    first.s = &s;
+    std::string message;
+    ASSERT_TRUE(s.Continue(first, &message));
+  }
+  ASSERT_GT(first.at, 0);
+  StopAt stopOne(first.at);
+  const std::vector<std::string> stopped = SearchTexts(1, 5, {}, stopOne);
+  StopAt stopFour(first.at);
+  EXPECT_EQ(SearchTexts(4, 5, {}, stopFour), stopped);
+  NoStop whole;
+  EXPECT_LT(stopped.size(), SearchTexts(1, 5, {}, whole).size());
+  EXPECT_FALSE(stopped.empty());
 }
 
 }  // namespace
