@@ -22,23 +22,23 @@ bool TrPlacePasses(int choice, const OS_UD& run) {
   const int c = StrToIntZ(run.OSJyoCD.view());
   const int year = FullYear(run.OSYear.view());
   switch (choice) {
-    case 10:
+    case kTrPlaceTokyoNakayama:
       return c == 5 || c == 6;
-    case 11:
+    case kTrPlaceKyotoHanshin:
       return c == 8 || c == 9;
-    case 12:
+    case kTrPlaceCentralFour:
       return c == 5 || c == 6 || c == 8 || c == 9;
-    case 13:
+    case kTrPlaceLocal:
       return (c >= 1 && c <= 4) || c == 7 || c == 10;
-    case 14:
+    case kTrPlaceOverseasLocal:
       return c < 1 || c > 10;
-    case 15:
+    case kTrPlaceRightHanded:
       return CourseDirection(year, c, run.OSKyori, run.OSCourseFlags) == 0;
-    case 16:
+    case kTrPlaceLeftHanded:
       return CourseDirection(year, c, run.OSKyori, run.OSCourseFlags) == 1;
-    case 17:
+    case kTrPlaceSlope:
       return HasSlopeStretch(year, c);
-    case 18:
+    case kTrPlaceFlat:
       return !HasSlopeStretch(year, c);
     default:
       return c == choice + 1;
@@ -48,11 +48,11 @@ bool TrPlacePasses(int choice, const OS_UD& run) {
 bool TrSurfacePasses(int surface, uint8_t flags) {
   const int bits = flags & (kCourseDirt | kCourseJump);
   switch (surface) {
-    case 0:
+    case kTrSurfaceTurf:
       return bits == 0;
-    case 1:
+    case kTrSurfaceDirt:
       return bits == kCourseDirt;
-    case 2:
+    case kTrSurfaceTurfDirt:
       return bits != kCourseJump;
     default:
       return (bits & kCourseJump) != 0;
@@ -61,19 +61,19 @@ bool TrSurfacePasses(int surface, uint8_t flags) {
 
 bool TrGoingPasses(int going, int g) {
   switch (going) {
-    case 1:
+    case kTrGoingGoodOnly:
       return g == 1;
-    case 2:
+    case kTrGoingNotGood:
       return g != 1;
-    case 3:
+    case kTrGoingYieldingOnly:
       return g == 2;
-    case 4:
+    case kTrGoingGoodYielding:
       return g != 3 && g != 4;
-    case 5:
+    case kTrGoingSoftHeavy:
       return g != 1 && g != 2;
-    case 6:
+    case kTrGoingSoftOnly:
       return g == 3;
-    case 7:
+    case kTrGoingHeavyOnly:
       return g == 4;
     default:
       return true;
@@ -82,11 +82,11 @@ bool TrGoingPasses(int going, int g) {
 
 bool TrStylePasses(int style, int s) {
   switch (style) {
-    case 1:
+    case kTrStyleFront:
       return s == 0;
-    case 2:
+    case kTrStyleFrontStalk:
       return s == 0 || s == 1 || s == 4;
-    case 3:
+    case kTrStyleMidRear:
       return s == 2 || s == 3;
     default:
       return true;

@@ -32,6 +32,24 @@ enum TimeRankKind : int {
   kTrRankPci = 5, kTrRankNinkiHosei = 6, kTrRankFreeItem = 7,
 };
 
+// The choices of the place (past the racecourses 1-10 of choices 0-9),
+// surface, going and running-style conditions.
+enum TimeRankPlaceChoice : int {
+  kTrPlaceTokyoNakayama = 10, kTrPlaceKyotoHanshin = 11, kTrPlaceCentralFour = 12,
+  kTrPlaceLocal = 13, kTrPlaceOverseasLocal = 14, kTrPlaceRightHanded = 15, kTrPlaceLeftHanded = 16,
+  kTrPlaceSlope = 17, kTrPlaceFlat = 18,
+};
+enum TimeRankSurfaceChoice : int {
+  kTrSurfaceTurf = 0, kTrSurfaceDirt = 1, kTrSurfaceTurfDirt = 2, kTrSurfaceJump = 3,
+};
+enum TimeRankGoingChoice : int {
+  kTrGoingAll = 0, kTrGoingGoodOnly = 1, kTrGoingNotGood = 2, kTrGoingYieldingOnly = 3,
+  kTrGoingGoodYielding = 4, kTrGoingSoftHeavy = 5, kTrGoingSoftOnly = 6, kTrGoingHeavyOnly = 7,
+};
+enum TimeRankStyleChoice : int {
+  kTrStyleAll = 0, kTrStyleFront = 1, kTrStyleFrontStalk = 2, kTrStyleMidRear = 3,
+};
+
 // The conditions as the controls hold them (choices numbered from 0).
 struct TimeRankConditions {
   int rankKind = 0;  // 0 補正タイム .. 6 人気→補正, 7 フリー項目
