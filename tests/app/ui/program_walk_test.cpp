@@ -289,6 +289,7 @@
 #include "userdata/ui/comment_choice_dialog.h"
 #include "userdata/ui/csv_view_dialog.h"
 #include "userdata/ui/tfm_dcom.h"
+#include "walk_presses.h"
 #include "window_fit.h"
 
 namespace zelq {
@@ -307,7 +308,9 @@ class ModalCloser {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
         titles.push_back(d->windowTitle());
+        const QPointer<QDialog> alive = d;
         if (check) check(d);
+        if (alive.isNull()) return;
         if (auto* conditions = qobject_cast<TfmSrDlog*>(d)) {
           conditions->AcceptClick();
           return;
@@ -318,6 +321,7 @@ class ModalCloser {
   }
   void Start() { timer_.start(); }
   void Stop() { timer_.stop(); }
+  bool Active() const { return timer_.isActive(); }
   QStringList titles;
   // Looks at each dialog before it is cancelled.
   std::function<void(QDialog*)> check;
@@ -350,6 +354,7 @@ class ProgramWalkTest : public test::SessionFixture {
   // its screen is not built.
   void TearDown() override {
     for (const std::string& text : messenger_.texts()) {
+      if (test::SaidBuiltElsewhere(text)) continue;
       EXPECT_EQ(text.find(SJ(u8"まだ作られていません")), std::string::npos) << SjisToUtf8(text);
     }
   }
@@ -451,6 +456,10 @@ class ProgramWalkTest : public test::SessionFixture {
   // client area), no control narrower than its text, cut off or over
   // another; F1 in it shows its help. Each fault is said once.
   void CheckWindow(QWidget* window, const std::string& what) {
+    CheckWindowLooks(window, what);
+    PressEverything(window);
+  }
+  void CheckWindowLooks(QWidget* window, const std::string& what) {
     if (window == nullptr || !window->isVisible() || !WalkScreen()) return;
     for (const QString& fault : test::WindowFitFaults(window)) {
       if (reported_.insert(fault).second)
@@ -498,6 +507,23 @@ class ProgramWalkTest : public test::SessionFixture {
     }
     help->close();
     test::Settle(session_->window(), 5);
+  }
+
+  // Every command of a screen the walk opened, pressed once per kind of
+  // screen where the run asks for it; the closer waits meanwhile.
+  void PressEverything(QWidget* window) {
+    if (window == nullptr || !window->isVisible() || !test::PressEverythingWanted()) return;
+    if (presser_ == nullptr) {
+      presser_ = std::make_unique<test::EveryCommandPresser>(session_->window(), messenger_);
+      presser_->pausing = [this] {
+        closing_ = closer_.Active();
+        closer_.Stop();
+      };
+      presser_->resuming = [this] {
+        if (closing_) closer_.Start();
+      };
+    }
+    presser_->Watch(window);
   }
 
   // Runs `act` and checks that it did its work or showed one message: a new
@@ -7860,6 +7886,8 @@ class ProgramWalkTest : public test::SessionFixture {
 
   std::unique_ptr<AppSession> session_;
   ModalCloser closer_;
+  std::unique_ptr<test::EveryCommandPresser> presser_;
+  bool closing_ = false;  // the closer ran when the presser paused it
   // The download server of the update check: a small list, so that its
   // command opens the dialog without the network.
   test::LocalHttpServer updates_{
@@ -8077,6 +8105,7 @@ TEST_F(ProgramWalkTest, TheSampleSettingsAndMainMenu) {
   EXPECT_TRUE(session_->window().close());
   // Started again on the same folders: the same meeting days, and the
   // settings dialog at the page it showed last.
+  presser_.reset();
   session_.reset();
   session_ = std::make_unique<AppSession>(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(session_->Start({}));
