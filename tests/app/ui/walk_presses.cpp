@@ -236,6 +236,8 @@ void EveryCommandPresser::AnswerPopup(QMenu* menu) {
       return;
     }
     case PopupPlan::kPress: {
+      // A menu shown with popup() is picked from after it is shown (PickShown).
+      if (!opening_) return;
       plan_ = PopupPlan::kClose;
       planDone_ = true;
       QMenu* m = menu;
@@ -374,6 +376,26 @@ void EveryCommandPresser::PressMenus() {
   }
 }
 
+void EveryCommandPresser::PickShown() {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (plan_ != PopupPlan::kPress || menu == nullptr) return;
+  plan_ = PopupPlan::kClose;
+  planDone_ = true;
+  QMenu* m = menu;
+  QPointer<QAction> leaf;
+  for (const int i : planPath_) {
+    if (m == nullptr) break;
+    emit m->aboutToShow();
+    const QList<QAction*> picks = Picks(m);
+    if (i >= picks.size()) break;
+    leaf = picks[i];
+    m = leaf->menu();
+  }
+  // As a menu picks an item: it closes, then the item runs.
+  ClosePopups();
+  if (!leaf.isNull() && leaf->menu() == nullptr) leaf->trigger();
+}
+
 void EveryCommandPresser::WaitForPopup() {
   // A menu shown with exec() was answered before it returned; one shown with
   // popup() is answered by the answerer now, and its item picked after it.
@@ -441,7 +463,10 @@ void EveryCommandPresser::PressPopups() {
         plan_ = PopupPlan::kPress;
         planPath_ = path;
         planDone_ = false;
+        opening_ = true;
         open();
+        opening_ = false;
+        PickShown();
         WaitForPopup();
         plan_ = PopupPlan::kClose;
       });

@@ -92,6 +92,7 @@ class EveryCommandPresser {
   void Answer();
   void AnswerPopup(QMenu* menu);
   void WaitForPopup();
+  void PickShown();
   void Check(const std::string& what, const std::string& sjis);
   bool WindowAlive() const;
   void BringWindowToFront();
@@ -112,7 +113,8 @@ class EveryCommandPresser {
   PopupPlan plan_ = PopupPlan::kClose;
   std::vector<int> planPath_;
   bool planDone_ = false;
-  bool returnPending_ = false;  // the item picked after the answerer's turn
+  bool returnPending_ = false;
+  bool opening_ = false;  // the pop-up is being asked for (one shown with exec() is picked then)  // the item picked after the answerer's turn
   // What the last discovered pop-up offered: its leaves, their names (empty
   // for an excluded one), its items' texts, whether it is a menu already pressed.
   std::vector<std::vector<int>> discovered_;
