@@ -348,11 +348,22 @@ bool WalkScreen() {
   return screen.width() >= 1024 && screen.height() >= 768;
 }
 
+// Nothing painted while it is installed on the application: the part that
+// presses every screen looks at none, and painting is most of what its
+// thousands of steps would cost.
+class NoPainting : public QObject {
+ public:
+  NoPainting() { qApp->installEventFilter(this); }
+  ~NoPainting() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Paint; }
+};
+
 class ProgramWalkTest : public test::SessionFixture {
  protected:
   // Nothing the walk pressed, in a checked step or between them, said that
   // its screen is not built.
   void TearDown() override {
+    test::SetPressEverything(false);
     for (const std::string& text : messenger_.texts()) {
       if (test::SaidBuiltElsewhere(text)) continue;
       EXPECT_EQ(text.find(SJ(u8"まだ作られていません")), std::string::npos) << SjisToUtf8(text);
@@ -456,7 +467,7 @@ class ProgramWalkTest : public test::SessionFixture {
   // client area), no control narrower than its text, cut off or over
   // another; F1 in it shows its help. Each fault is said once.
   void CheckWindow(QWidget* window, const std::string& what) {
-    CheckWindowLooks(window, what);
+    if (!pressingOnly_) CheckWindowLooks(window, what);
     PressEverything(window);
   }
   void CheckWindowLooks(QWidget* window, const std::string& what) {
@@ -537,21 +548,22 @@ class ProgramWalkTest : public test::SessionFixture {
     const qsizetype windows = subsBefore.size();
     QMdiSubWindow* const front = session_->window().mdiArea()->activeSubWindow();
     const qsizetype topLevels = VisibleTopLevels();
-    QList<QWidget*> topsBefore;
-    for (QWidget* t : QApplication::topLevelWidgets()) {
-      if (t->isVisible()) topsBefore << t;
-    }
+    const QList<QWidget*> topsBefore = test::VisibleTopLevelWidgets();
     act();
     test::Settle(session_->window(), 5);
-    // The windows it opened fit the screen and answer F1.
+    // The windows it opened fit the screen and answer F1. Held by QPointer:
+    // pressing one may close and delete another.
+    std::vector<QPointer<QWidget>> opened;
     for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
-      if (!subsBefore.contains(sub)) CheckWindow(sub, what);
+      if (!subsBefore.contains(sub)) opened.emplace_back(sub);
     }
-    for (QWidget* t : QApplication::topLevelWidgets()) {
-      if (t->isVisible() && !topsBefore.contains(t) && !t->inherits("QMenu") &&
-          t != ShownWindowHelp()) {
-        CheckWindow(t, what);
+    for (QWidget* t : test::VisibleTopLevelWidgets()) {
+      if (!topsBefore.contains(t) && !t->inherits("QMenu") && t != ShownWindowHelp()) {
+        opened.emplace_back(t);
       }
+    }
+    for (const QPointer<QWidget>& w : opened) {
+      if (!w.isNull()) CheckWindow(w, what);
     }
     const size_t said = messenger_.texts().size() - messages;
     bool popup = false;
@@ -2426,7 +2438,7 @@ class ProgramWalkTest : public test::SessionFixture {
   }
   static qsizetype VisibleTopLevels() {
     qsizetype n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() && !w->inherits("QMenu");
+    for (QWidget* w : test::VisibleTopLevelWidgets()) n += !w->inherits("QMenu");
     return n;
   }
 
@@ -7868,6 +7880,84 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
 
+  // ==== The main menu ====
+  // Every item of the main menu bar acts, with no window open; then the
+  // tools, help and voting menus.
+  void WalkMainMenu() {
+    closer_.Start();
+    MainWindow& main = session_->window();
+    // With no window open there is nothing to cascade or tile and the
+    // function-key guide holds no keys (those of the windows are pressed above).
+    QStringList skip = {QStringLiteral("mmExit"), Q(u8"終了"), QStringLiteral("mmCascade"),
+                        QStringLiteral("mmTile")};
+    for (int n = 2; n <= 12; ++n) skip << QStringLiteral("btnF%1").arg(n);
+    // "仮想出馬表" opens the maker: its entry panel's buttons show and hide the
+    // panel only (the maker's window test checks them).
+    skip << QStringLiteral("spbAddUmaData") << Q(u8"キャンセル");
+    // The horse lists' "取得" may fetch the picture they show already (walked
+    // with the horse list).
+    skip << QStringLiteral("spbDownloadFukuData");
+    // The rating tally's "開始" shows its count in its own status bar (walked
+    // with the tally).
+    skip << QStringLiteral("btnStart");
+    // "年間重賞スケジュール" opens the schedule with no condition chosen, which
+    // "条件リセット" leaves as it is (walked with the schedule).
+    skip << QStringLiteral("spbReset");
+    ExpectEveryItemActs(
+        &main, skip,
+        [&] {
+          // What the menu opened shows too: the choices of its drop-downs.
+          std::string shown =
+              Status(*session_).toStdString() + main.statusText()->text().toStdString();
+          for (QComboBox* c : main.mdiArea()->findChildren<QComboBox*>())
+            shown += c->currentText().toStdString();
+          // ... and of its spin boxes (the horse-name search's ages).
+          for (QSpinBox* b : main.mdiArea()->findChildren<QSpinBox*>())
+            shown += "/" + std::to_string(b->value());
+          // The day, view and rows of an open race-day menu.
+          for (DdenWindow* d : Windows<DdenWindow>()) {
+            shown += d->core().Day.DayDate + std::to_string(d->core().DispOldType) +
+                     std::to_string(d->core().Extend);
+            for (const int r : d->core().ListRows()) shown += "," + std::to_string(r);
+          }
+          // "戻る" and "進む" bring another open window to the front.
+          shown += std::to_string(session_->vlm().History.selected());
+          return shown;
+        },
+        main.menuBar());
+    EXPECT_GT(SettingsOpened(), 0);  // "表示" > "環境設定"
+    closer_.Stop();
+    // "データ解凍･登録" opened its window on the entry folder, and it closed.
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"ZELQ データ解凍･登録")));
+    // "基準タイム処理" opened its dialog, and it closed.
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"基準タイム処理")));
+    // "旧ZELQ個人データの移行" opened its wizard on the start page, and it closed.
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"個人データ移行")));
+    // "馬データ戦歴インデックスの検査" refuses while windows are open; with them
+    // closed it opens its dialog, which closes.
+    main.mdiArea()->closeAllSubWindows();
+    test::Settle(main);
+    closer_.Start();
+    main.findAction(QStringLiteral("mmAURX"))->trigger();
+    test::Settle(main);
+    closer_.Stop();
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"馬データ戦歴インデックスの検査")));
+    // "最新バージョンと提供データ更新の確認" opens the update check over the
+    // fetched list, which closes; the list is gone again.
+    closer_.Start();
+    main.findAction(QStringLiteral("mmCheckUpdate"))->trigger();
+    test::Settle(main);
+    closer_.Stop();
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"更新情報確認")));
+    EXPECT_FALSE(fs::exists(dir_ / "config" / "zelq.dlm"));
+    // "外部プログラムの起動(&L)" opened the launcher, and it closed.
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"ZELQ ランチャー")));
+    WalkHelpSearch();
+    WalkDeveloperTools();
+    WalkIpatMenu();
+    WalkIpatVote();
+  }
+
   void ImportRaceComment() {
     const fs::path file = dir_ / "race-comments.csv";
     test::WriteAll(file, "RX05231101," + SJ(u8"展開向く") + "\r\n");
@@ -7888,6 +7978,9 @@ class ProgramWalkTest : public test::SessionFixture {
   ModalCloser closer_;
   std::unique_ptr<test::EveryCommandPresser> presser_;
   bool closing_ = false;  // the closer ran when the presser paused it
+  // The part that presses every screen: the walk only opens the screens
+  // there (their looks and the walk's own checks are the other parts').
+  bool pressingOnly_ = false;
   // The download server of the update check: a small list, so that its
   // command opens the dialog without the network.
   test::LocalHttpServer updates_{
@@ -8026,78 +8119,7 @@ TEST_F(ProgramWalkTest, TheSampleSettingsAndMainMenu) {
   WalkOutputPages();
   WalkCommentLinkPages();
   WalkHistoryPageAndScreenList();
-  closer_.Start();
-  MainWindow& main = session_->window();
-  // With no window open there is nothing to cascade or tile and the
-  // function-key guide holds no keys (those of the windows are pressed above).
-  QStringList skip = {QStringLiteral("mmExit"), Q(u8"終了"), QStringLiteral("mmCascade"),
-                      QStringLiteral("mmTile")};
-  for (int n = 2; n <= 12; ++n) skip << QStringLiteral("btnF%1").arg(n);
-  // "仮想出馬表" opens the maker: its entry panel's buttons show and hide the
-  // panel only (the maker's window test checks them).
-  skip << QStringLiteral("spbAddUmaData") << Q(u8"キャンセル");
-  // The horse lists' "取得" may fetch the picture they show already (walked
-  // with the horse list).
-  skip << QStringLiteral("spbDownloadFukuData");
-  // The rating tally's "開始" shows its count in its own status bar (walked
-  // with the tally).
-  skip << QStringLiteral("btnStart");
-  // "年間重賞スケジュール" opens the schedule with no condition chosen, which
-  // "条件リセット" leaves as it is (walked with the schedule).
-  skip << QStringLiteral("spbReset");
-  ExpectEveryItemActs(
-      &main, skip,
-      [&] {
-        // What the menu opened shows too: the choices of its drop-downs.
-        std::string shown =
-            Status(*session_).toStdString() + main.statusText()->text().toStdString();
-        for (QComboBox* c : main.mdiArea()->findChildren<QComboBox*>())
-          shown += c->currentText().toStdString();
-        // ... and of its spin boxes (the horse-name search's ages).
-        for (QSpinBox* b : main.mdiArea()->findChildren<QSpinBox*>())
-          shown += "/" + std::to_string(b->value());
-        // The day, view and rows of an open race-day menu.
-        for (DdenWindow* d : Windows<DdenWindow>()) {
-          shown += d->core().Day.DayDate + std::to_string(d->core().DispOldType) +
-                   std::to_string(d->core().Extend);
-          for (const int r : d->core().ListRows()) shown += "," + std::to_string(r);
-        }
-        // "戻る" and "進む" bring another open window to the front.
-        shown += std::to_string(session_->vlm().History.selected());
-        return shown;
-      },
-      main.menuBar());
-  EXPECT_GT(SettingsOpened(), 0);  // "表示" > "環境設定"
-  closer_.Stop();
-  // "データ解凍･登録" opened its window on the entry folder, and it closed.
-  EXPECT_TRUE(closer_.titles.contains(Q(u8"ZELQ データ解凍･登録")));
-  // "基準タイム処理" opened its dialog, and it closed.
-  EXPECT_TRUE(closer_.titles.contains(Q(u8"基準タイム処理")));
-  // "旧ZELQ個人データの移行" opened its wizard on the start page, and it closed.
-  EXPECT_TRUE(closer_.titles.contains(Q(u8"個人データ移行")));
-  // "馬データ戦歴インデックスの検査" refuses while windows are open; with them
-  // closed it opens its dialog, which closes.
-  main.mdiArea()->closeAllSubWindows();
-  test::Settle(main);
-  closer_.Start();
-  main.findAction(QStringLiteral("mmAURX"))->trigger();
-  test::Settle(main);
-  closer_.Stop();
-  EXPECT_TRUE(closer_.titles.contains(Q(u8"馬データ戦歴インデックスの検査")));
-  // "最新バージョンと提供データ更新の確認" opens the update check over the
-  // fetched list, which closes; the list is gone again.
-  closer_.Start();
-  main.findAction(QStringLiteral("mmCheckUpdate"))->trigger();
-  test::Settle(main);
-  closer_.Stop();
-  EXPECT_TRUE(closer_.titles.contains(Q(u8"更新情報確認")));
-  EXPECT_FALSE(fs::exists(dir_ / "config" / "zelq.dlm"));
-  // "外部プログラムの起動(&L)" opened the launcher, and it closed.
-  EXPECT_TRUE(closer_.titles.contains(Q(u8"ZELQ ランチャー")));
-  WalkHelpSearch();
-  WalkDeveloperTools();
-  WalkIpatMenu();
-  WalkIpatVote();
+  WalkMainMenu();
   const QString registered = RegisteredLines(Status(*session_));
   const int settingsPage = session_->vlm().SettingsPage;
   EXPECT_NE(settingsPage, 0);
@@ -8111,6 +8133,69 @@ TEST_F(ProgramWalkTest, TheSampleSettingsAndMainMenu) {
   ASSERT_TRUE(session_->Start({}));
   EXPECT_EQ(RegisteredLines(Status(*session_)).toStdString(), registered.toStdString());
   EXPECT_EQ(session_->vlm().SettingsPage, settingsPage);
+}
+
+// Every key, menu item, pop-up item and button of each kind of screen the
+// walk reaches, pressed once on the sample: the walk's steps only open the
+// screens here, so that nothing checked afterwards depends on a press.
+TEST_F(ProgramWalkTest, EveryCommandOfEveryScreen) {
+  if (!WalkScreen()) GTEST_SKIP() << "the walk needs a screen of 1024x768 or more";
+  test::SetPressEverything(true);
+  pressingOnly_ = true;
+  {
+    test::PressFailuresOnly pressFailures;
+    NoPainting noPainting;
+    StartOnSample();
+    WalkCourseGroupPage();
+    WalkRaceDay(-2, kWholeRaceDay);
+    WalkReopenedLists();
+    WalkMeetingResults();
+    WalkGradedSchedule();
+    WalkMeetingCalendar();
+    WalkPeopleList();
+    WalkKCData();
+    WalkNewspaperPdf();
+    WalkRaceSearch();
+    WalkSirePicker();
+    WalkRegisteredCounts();
+    WalkCheckSireTypes();
+    WalkOffspringList();
+    WalkPedigreeSearch();
+    WalkClassLists();
+    WalkHorseSearchLoad();
+    WalkOverseasList();
+    WalkVlr();
+    WalkSeiOutAndKSei();
+    WalkWin5Data();
+    WalkTradePrices();
+    WalkSireLines();
+    WalkTrainingVideos();
+    WalkPsum();
+    WalkPlog();
+    WalkSimulation();
+    WalkCourseRecords();
+    WalkTimeAnalysis();
+    WalkLocalResults();
+    ImportRaceComment();
+    WalkRaceCommentSearch();
+    WalkOldCommentList();
+    WalkArrangement();
+    WalkEveryPageFits();
+    WalkFolderPages();
+    WalkOptionPages();
+    WalkMarkPages();
+    WalkSeriesAndIndexPages();
+    WalkBetAndServicePages();
+    WalkOutputPages();
+    WalkCommentLinkPages();
+    WalkHistoryPageAndScreenList();
+    WalkMainMenu();
+    messenger_.set_fallback(Answer::kYes);
+    session_->window().close();
+  }
+  ASSERT_NE(presser_, nullptr);
+  std::cerr << presser_->kinds().size() << " kinds of screen, " << presser_->pressed()
+            << " commands pressed\n";
 }
 
 TEST_F(ProgramWalkTest, AGeneratedFullSeason) {

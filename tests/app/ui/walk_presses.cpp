@@ -1,5 +1,6 @@
 #include "walk_presses.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <iostream>
 
@@ -57,7 +59,44 @@ bool SaidBuiltElsewhere(const std::string& sjis) {
   return false;
 }
 
-bool PressEverythingWanted() { return qEnvironmentVariableIsSet("ZELQ_WALK_PRESS_ALL"); }
+QList<QWidget*> VisibleTopLevelWidgets() {
+  QList<QWidget*> out;
+  for (QWindow* w : QGuiApplication::topLevelWindows()) {
+    if (w->handle() == nullptr || !w->isVisible()) continue;
+    QWidget* widget = QWidget::find(w->winId());
+    if (widget != nullptr && widget->isWindow() && widget->isVisible()) out << widget;
+  }
+  return out;
+}
+
+PressFailuresOnly::PressFailuresOnly()
+    : results_(std::make_unique<testing::TestPartResultArray>()),
+      reporter_(std::make_unique<testing::ScopedFakeTestPartResultReporter>(
+          testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, results_.get())) {}
+
+PressFailuresOnly::~PressFailuresOnly() {
+  reporter_.reset();
+  int dropped = 0;
+  for (int i = 0; i < results_->size(); ++i) {
+    const testing::TestPartResult& r = results_->GetTestPartResult(i);
+    if (!r.failed()) continue;
+    const std::string file = r.file_name() == nullptr ? std::string() : r.file_name();
+    if (file.ends_with("walk_presses.cpp")) {
+      ADD_FAILURE_AT(r.file_name(), r.line_number()) << r.message();
+    } else {
+      ++dropped;
+    }
+  }
+  if (dropped > 0) std::cerr << dropped << " checks of the walk after presses not counted\n";
+}
+
+namespace {
+bool pressEverything = false;
+}  // namespace
+
+bool PressEverythingWanted() { return pressEverything || qEnvironmentVariableIsSet("ZELQ_WALK_PRESS_ALL"); }
+
+void SetPressEverything(bool on) { pressEverything = on; }
 
 namespace {
 
@@ -291,9 +330,7 @@ void EveryCommandPresser::Press(const std::string& what, const std::function<voi
   BringWindowToFront();
   Before before;
   before.subs = main_.mdiArea()->subWindowList();
-  for (QWidget* t : QApplication::topLevelWidgets()) {
-    if (t->isVisible()) before.tops << t;
-  }
+  before.tops = VisibleTopLevelWidgets();
   before.messages = messenger_.texts().size();
   current_ = what;
   ++pressed_;
@@ -318,8 +355,8 @@ void EveryCommandPresser::CloseOpened(const Before& before) {
     sub->close();
     closed = true;
   }
-  for (QWidget* t : QApplication::topLevelWidgets()) {
-    if (!t->isVisible() || before.tops.contains(t) || t->inherits("QMenu") || t == window_) continue;
+  for (QWidget* t : VisibleTopLevelWidgets()) {
+    if (before.tops.contains(t) || t->inherits("QMenu") || t == window_) continue;
     t->close();
     closed = true;
   }

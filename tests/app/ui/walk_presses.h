@@ -25,6 +25,11 @@ class QMenu;
 class QMdiSubWindow;
 class QWidget;
 
+namespace testing {
+class ScopedFakeTestPartResultReporter;
+class TestPartResultArray;
+}  // namespace testing
+
 namespace zelq {
 class MainWindow;
 class RecordingMessenger;
@@ -50,8 +55,30 @@ extern const std::vector<BuiltElsewhere> kBuiltElsewhere;
 // True when `sjis` is the message of one of kBuiltElsewhere.
 bool SaidBuiltElsewhere(const std::string& sjis);
 
-// Whether this run presses everything (ZELQ_WALK_PRESS_ALL set).
+// The visible top-level widgets, found through the windows the platform
+// shows: QApplication::topLevelWidgets() goes through every widget alive,
+// which the walk's thousands of steps would pay for each time.
+QList<QWidget*> VisibleTopLevelWidgets();
+
+// Whether this run presses everything (ZELQ_WALK_PRESS_ALL set, or asked
+// for by the walk part that presses every screen).
 bool PressEverythingWanted();
+void SetPressEverything(bool on);
+
+// Keeps, of the failures reported while it lives, only the presser's: in the
+// part that presses every screen the walk's own checks meet what the presses
+// changed (the other parts make them on screens nothing pressed).
+class PressFailuresOnly {
+ public:
+  PressFailuresOnly();
+  ~PressFailuresOnly();
+  PressFailuresOnly(const PressFailuresOnly&) = delete;
+  PressFailuresOnly& operator=(const PressFailuresOnly&) = delete;
+
+ private:
+  std::unique_ptr<testing::TestPartResultArray> results_;
+  std::unique_ptr<testing::ScopedFakeTestPartResultReporter> reporter_;
+};
 
 class EveryCommandPresser {
  public:
@@ -68,8 +95,9 @@ class EveryCommandPresser {
   void PressAll(QWidget* window);
   // Run before and after each PressAll (the walk's own dialog closer waits).
   std::function<void()> pausing, resuming;
-  // How many commands were pressed in all.
+  // How many commands were pressed in all, and the kinds of screen.
   int pressed() const { return pressed_; }
+  const std::set<std::string>& kinds() const { return pressedKinds_; }
 
  private:
   // What a press opened that the screen did not have: windows, dialogs.
@@ -113,8 +141,8 @@ class EveryCommandPresser {
   PopupPlan plan_ = PopupPlan::kClose;
   std::vector<int> planPath_;
   bool planDone_ = false;
-  bool returnPending_ = false;
-  bool opening_ = false;  // the pop-up is being asked for (one shown with exec() is picked then)  // the item picked after the answerer's turn
+  bool returnPending_ = false;  // the item picked after the answerer's turn
+  bool opening_ = false;  // the pop-up is being asked for (one shown with exec() is picked then)
   // What the last discovered pop-up offered: its leaves, their names (empty
   // for an excluded one), its items' texts, whether it is a menu already pressed.
   std::vector<std::vector<int>> discovered_;

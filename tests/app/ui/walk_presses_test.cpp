@@ -69,6 +69,28 @@ TEST_F(WalkPressesTest, AButtonThatSaysNotBuiltFails) {
   EXPECT_EQ(presser.pressed(), pressed);
 }
 
+// In the part that presses every screen the walk's own checks are dropped,
+// and a press that says "not built" still fails.
+TEST_F(WalkPressesTest, OnlyThePressesFailWhereTheWalkOnlyOpensScreens) {
+  test::EveryCommandPresser presser(session_->window(), messenger_);
+  QMdiSubWindow* sub = Screen("fmF", "spbF", [this] { SayNotBuilt(); });
+  EXPECT_NONFATAL_FAILURE(
+      {
+        test::PressFailuresOnly only;
+        ADD_FAILURE() << "a check of the walk";
+        presser.PressAll(sub);
+      },
+      "button spbF");
+  testing::TestPartResultArray reported;
+  {
+    testing::ScopedFakeTestPartResultReporter seen(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &reported);
+    test::PressFailuresOnly only;
+    ADD_FAILURE() << "a check of the walk";
+  }
+  EXPECT_EQ(reported.size(), 0);
+}
+
 TEST_F(WalkPressesTest, MenuAndPopupItemsThatSayNotBuiltFail) {
   test::EveryCommandPresser presser(session_->window(), messenger_);
   QMdiSubWindow* sub = Screen("fmB", "spbB", [] {});
