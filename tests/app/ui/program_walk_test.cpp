@@ -8196,6 +8196,10 @@ TEST_F(ProgramWalkTest, EveryCommandOfEveryScreen) {
   ASSERT_NE(presser_, nullptr);
   std::cerr << presser_->kinds().size() << " kinds of screen, " << presser_->pressed()
             << " commands pressed\n";
+  // A screen the walk opened and closed again while another was pressed.
+  for (const std::string& kind : presser_->watchedKinds()) {
+    if (presser_->kinds().count(kind) == 0) std::cerr << "not pressed: " << kind << "\n";
+  }
 }
 
 TEST_F(ProgramWalkTest, AGeneratedFullSeason) {

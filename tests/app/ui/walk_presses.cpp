@@ -337,12 +337,15 @@ void EveryCommandPresser::Press(const std::string& what, const std::function<voi
   // ZELQ_WALK_PRESS_TRACE lists each press as it starts (to find one that hangs).
   if (qEnvironmentVariableIsSet("ZELQ_WALK_PRESS_TRACE"))
     std::cerr << "press " << screen_.toStdString() << ": " << what << std::endl;
+  QElapsedTimer took;
+  took.start();
   act();
   QApplication::processEvents();
   ClosePopups();
   for (size_t i = before.messages; i < messenger_.texts().size(); ++i)
     Check(what, messenger_.texts()[i]);
   CloseOpened(before);
+  if (qEnvironmentVariableIsSet("ZELQ_WALK_PRESS_TRACE")) std::cerr << "took " << took.elapsed() << " ms\n";
 }
 
 void EveryCommandPresser::CloseOpened(const Before& before) {
@@ -578,8 +581,22 @@ void EveryCommandPresser::PressKeys() {
   }
 }
 
+QString EveryCommandPresser::KindOf(QWidget* window) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(window);
+  const QObject* screen = sub != nullptr && sub->widget() != nullptr ? sub->widget() : window;
+  QString kind = QString::fromLatin1(screen->metaObject()->className());
+  // The program's plain dialogs and windows are told apart by their names
+  // (by their titles when they have none).
+  if (kind.startsWith(QLatin1Char('Q'))) {
+    const QObject* named = screen->objectName().isEmpty() ? window : screen;
+    kind += QLatin1Char('/') + (named->objectName().isEmpty() ? window->windowTitle() : named->objectName());
+  }
+  return kind;
+}
+
 void EveryCommandPresser::Watch(QWidget* window) {
   if (!PressEverythingWanted() || window == nullptr) return;
+  if (window_.isNull()) watchedKinds_.insert(KindOf(window).toStdString());
   if (qobject_cast<QMdiSubWindow*>(window) == nullptr) {
     PressAll(window);
     return;
@@ -591,14 +608,7 @@ void EveryCommandPresser::Watch(QWidget* window) {
 void EveryCommandPresser::PressAll(QWidget* window) {
   if (!PressEverythingWanted() || !window_.isNull() || window == nullptr || !window->isVisible()) return;
   auto* sub = qobject_cast<QMdiSubWindow*>(window);
-  const QObject* screen = sub != nullptr && sub->widget() != nullptr ? sub->widget() : window;
-  QString kind = QString::fromLatin1(screen->metaObject()->className());
-  // The program's plain dialogs and windows are told apart by their names
-  // (by their titles when they have none).
-  if (kind.startsWith(QLatin1Char('Q'))) {
-    const QObject* named = screen->objectName().isEmpty() ? window : screen;
-    kind += QLatin1Char('/') + (named->objectName().isEmpty() ? window->windowTitle() : named->objectName());
-  }
+  const QString kind = KindOf(window);
   if (!pressedKinds_.insert(kind.toStdString()).second) return;
   if (pausing) pausing();
   window_ = window;

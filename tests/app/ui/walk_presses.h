@@ -98,6 +98,9 @@ class EveryCommandPresser {
   // How many commands were pressed in all, and the kinds of screen.
   int pressed() const { return pressed_; }
   const std::set<std::string>& kinds() const { return pressedKinds_; }
+  // The kinds of screen the walk gave it (outside a press), pressed or not.
+  const std::set<std::string>& watchedKinds() const { return watchedKinds_; }
+  static QString KindOf(QWidget* window);
 
  private:
   // What a press opened that the screen did not have: windows, dialogs.
@@ -130,7 +133,7 @@ class EveryCommandPresser {
   MainWindow& main_;
   RecordingMessenger& messenger_;
   QTimer answerer_;
-  std::set<std::string> pressedKinds_;
+  std::set<std::string> pressedKinds_, watchedKinds_;
   std::set<const QMenu*> menusPressed_;
   QPointer<QWidget> window_;
   QPointer<QMdiSubWindow> sub_;
