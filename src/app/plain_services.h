@@ -46,6 +46,7 @@ class RecordingMessenger final : public Messenger {
 
   void Script(Answer a) { answers_.push_back(a); }
   void set_fallback(Answer a) { fallback_ = a; }
+  Answer fallback() const { return fallback_; }
   // Every text shown or asked, in order (code page 932).
   const std::vector<std::string>& texts() const { return texts_; }
   const std::vector<MessageKind>& kinds() const { return kinds_; }

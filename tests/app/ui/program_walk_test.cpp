@@ -291,6 +291,7 @@
 #include "userdata/ui/csv_view_dialog.h"
 #include "userdata/ui/tfm_dcom.h"
 #include "screen_checks.h"
+#include "walk_presses.h"
 #include "window_fit.h"
 
 namespace zelq {
@@ -309,7 +310,9 @@ class ModalCloser {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
         titles.push_back(d->windowTitle());
+        const QPointer<QDialog> alive = d;
         if (check) check(d);
+        if (alive.isNull()) return;
         if (auto* conditions = qobject_cast<TfmSrDlog*>(d)) {
           conditions->AcceptClick();
           return;
@@ -320,6 +323,7 @@ class ModalCloser {
   }
   void Start() { timer_.start(); }
   void Stop() { timer_.stop(); }
+  bool Active() const { return timer_.isActive(); }
   QStringList titles;
   // Looks at each dialog before it is cancelled.
   std::function<void(QDialog*)> check;
@@ -346,11 +350,22 @@ bool WalkScreen() {
   return screen.width() >= 1024 && screen.height() >= 768;
 }
 
+// Nothing painted while it is installed on the application: the part that
+// presses every screen looks at none, and painting is most of what its
+// thousands of steps would cost.
+class NoPainting : public QObject {
+ public:
+  NoPainting() { qApp->installEventFilter(this); }
+  ~NoPainting() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Paint; }
+};
+
 class ProgramWalkTest : public test::SessionFixture {
  protected:
   // Nothing the walk pressed, in a checked step or between them, said that
   // its screen is not built.
   void TearDown() override {
+    test::SetPressEverything(false);
     for (const std::string& text : messenger_.texts()) {
       EXPECT_EQ(text.find(SJ(u8"まだ作られていません")), std::string::npos) << SjisToUtf8(text);
     }
@@ -472,6 +487,10 @@ class ProgramWalkTest : public test::SessionFixture {
   // client area), no control narrower than its text, cut off or over
   // another; F1 in it shows its help. Each fault is said once.
   void CheckWindow(QWidget* window, const std::string& what) {
+    if (!pressingOnly_) CheckWindowLooks(window, what);
+    PressEverything(window);
+  }
+  void CheckWindowLooks(QWidget* window, const std::string& what) {
     if (window == nullptr || !window->isVisible() || !WalkScreen()) return;
     for (const QString& fault : test::WindowFitFaults(window)) {
       if (reported_.insert(fault).second)
@@ -522,6 +541,23 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(session_->window(), 5);
   }
 
+  // Every command of a screen the walk opened, pressed once per kind of
+  // screen where the run asks for it; the closer waits meanwhile.
+  void PressEverything(QWidget* window) {
+    if (window == nullptr || !window->isVisible() || !test::PressEverythingWanted()) return;
+    if (presser_ == nullptr) {
+      presser_ = std::make_unique<test::EveryCommandPresser>(session_->window(), messenger_);
+      presser_->pausing = [this] {
+        closing_ = closer_.Active();
+        closer_.Stop();
+      };
+      presser_->resuming = [this] {
+        if (closing_) closer_.Start();
+      };
+    }
+    presser_->Watch(window);
+  }
+
   // Runs `act` and checks that it did its work or showed one message: a new
   // message, a dialog, a pop-up menu, another set of windows, or `changed`
   // true afterwards.
@@ -533,21 +569,22 @@ class ProgramWalkTest : public test::SessionFixture {
     const qsizetype windows = subsBefore.size();
     QMdiSubWindow* const front = session_->window().mdiArea()->activeSubWindow();
     const qsizetype topLevels = VisibleTopLevels();
-    QList<QWidget*> topsBefore;
-    for (QWidget* t : QApplication::topLevelWidgets()) {
-      if (t->isVisible()) topsBefore << t;
-    }
+    const QList<QWidget*> topsBefore = test::VisibleTopLevelWidgets();
     act();
     test::Settle(session_->window(), 5);
-    // The windows it opened fit the screen and answer F1.
+    // The windows it opened fit the screen and answer F1. Held by QPointer:
+    // pressing one may close and delete another.
+    std::vector<QPointer<QWidget>> opened;
     for (QMdiSubWindow* sub : session_->window().mdiArea()->subWindowList()) {
-      if (!subsBefore.contains(sub)) CheckWindow(sub, what);
+      if (!subsBefore.contains(sub)) opened.emplace_back(sub);
     }
-    for (QWidget* t : QApplication::topLevelWidgets()) {
-      if (t->isVisible() && !topsBefore.contains(t) && !t->inherits("QMenu") &&
-          t != ShownWindowHelp()) {
-        CheckWindow(t, what);
+    for (QWidget* t : test::VisibleTopLevelWidgets()) {
+      if (!topsBefore.contains(t) && !t->inherits("QMenu") && t != ShownWindowHelp()) {
+        opened.emplace_back(t);
       }
+    }
+    for (const QPointer<QWidget>& w : opened) {
+      if (!w.isNull()) CheckWindow(w, what);
     }
     const size_t said = messenger_.texts().size() - messages;
     bool popup = false;
@@ -2424,7 +2461,7 @@ class ProgramWalkTest : public test::SessionFixture {
   }
   static qsizetype VisibleTopLevels() {
     qsizetype n = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() && !w->inherits("QMenu");
+    for (QWidget* w : test::VisibleTopLevelWidgets()) n += !w->inherits("QMenu");
     return n;
   }
 
@@ -7893,6 +7930,89 @@ class ProgramWalkTest : public test::SessionFixture {
     test::Settle(main);
   }
 
+  // ==== The main menu ====
+  // Every item of the main menu bar acts, with no window open; then the
+  // tools, help and voting menus.
+  void WalkMainMenu() {
+    closer_.Start();
+    MainWindow& main = session_->window();
+    // With no window open there is nothing to cascade or tile and the
+    // function-key guide holds no keys (those of the windows are pressed above).
+    QStringList skip = {QStringLiteral("mmExit"), Q(u8"終了"), QStringLiteral("mmCascade"),
+                        QStringLiteral("mmTile")};
+    for (int n = 2; n <= 12; ++n) skip << QStringLiteral("btnF%1").arg(n);
+    // "仮想出馬表" opens the maker: its entry panel's buttons show and hide the
+    // panel only (the maker's window test checks them).
+    skip << QStringLiteral("spbAddUmaData") << Q(u8"キャンセル");
+    // The horse lists' "取得" may fetch the picture they show already (walked
+    // with the horse list).
+    skip << QStringLiteral("spbDownloadFukuData");
+    // The rating tally's "開始" shows its count in its own status bar (walked
+    // with the tally).
+    skip << QStringLiteral("btnStart");
+    // "年間重賞スケジュール" opens the schedule with no condition chosen, which
+    // "条件リセット" leaves as it is (walked with the schedule).
+    skip << QStringLiteral("spbReset");
+    // "成績メニュー" opens on this year, the sample's newest, which its ▲ has
+    // no newer year to go to from; the trade prices' name search finds no
+    // names for the sample's yearlings (both walked with their screens).
+    skip << QStringLiteral("udYearUp") << QStringLiteral("spbScanSankuName")
+         << QStringLiteral("mmScanSankuName");
+    ExpectEveryItemActs(
+        &main, skip,
+        [&] {
+          // What the menu opened shows too: the choices of its drop-downs.
+          std::string shown =
+              Status(*session_).toStdString() + main.statusText()->text().toStdString();
+          for (QComboBox* c : main.mdiArea()->findChildren<QComboBox*>())
+            shown += c->currentText().toStdString();
+          // ... and of its spin boxes (the horse-name search's ages).
+          for (QSpinBox* b : main.mdiArea()->findChildren<QSpinBox*>())
+            shown += "/" + std::to_string(b->value());
+          // The day, view and rows of an open race-day menu.
+          for (DdenWindow* d : Windows<DdenWindow>()) {
+            shown += d->core().Day.DayDate + std::to_string(d->core().DispOldType) +
+                     std::to_string(d->core().Extend);
+            for (const int r : d->core().ListRows()) shown += "," + std::to_string(r);
+          }
+          // "戻る" and "進む" bring another open window to the front.
+          shown += std::to_string(session_->vlm().History.selected());
+          return shown;
+        },
+        main.menuBar());
+    EXPECT_GT(SettingsOpened(), 0);  // "表示" > "環境設定"
+    closer_.Stop();
+    // "データ解凍･登録" opened its window on the entry folder, and it closed.
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"ZELQ データ解凍･登録")));
+    // "基準タイム処理" opened its dialog, and it closed.
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"基準タイム処理")));
+    // "旧ZELQ個人データの移行" opened its wizard on the start page, and it closed.
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"個人データ移行")));
+    // "馬データ戦歴インデックスの検査" refuses while windows are open; with them
+    // closed it opens its dialog, which closes.
+    main.mdiArea()->closeAllSubWindows();
+    test::Settle(main);
+    closer_.Start();
+    main.findAction(QStringLiteral("mmAURX"))->trigger();
+    test::Settle(main);
+    closer_.Stop();
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"馬データ戦歴インデックスの検査")));
+    // "最新バージョンと提供データ更新の確認" opens the update check over the
+    // fetched list, which closes; the list is gone again.
+    closer_.Start();
+    main.findAction(QStringLiteral("mmCheckUpdate"))->trigger();
+    test::Settle(main);
+    closer_.Stop();
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"更新情報確認")));
+    EXPECT_FALSE(fs::exists(dir_ / "config" / "zelq.dlm"));
+    // "外部プログラムの起動(&L)" opened the launcher, and it closed.
+    EXPECT_TRUE(closer_.titles.contains(Q(u8"ZELQ ランチャー")));
+    WalkHelpSearch();
+    WalkDeveloperTools();
+    WalkIpatMenu();
+    WalkIpatVote();
+  }
+
   void ImportRaceComment() {
     const fs::path file = dir_ / "race-comments.csv";
     test::WriteAll(file, "RX05231101," + SJ(u8"展開向く") + "\r\n");
@@ -7911,6 +8031,11 @@ class ProgramWalkTest : public test::SessionFixture {
 
   std::unique_ptr<AppSession> session_;
   ModalCloser closer_;
+  std::unique_ptr<test::EveryCommandPresser> presser_;
+  bool closing_ = false;  // the closer ran when the presser paused it
+  // The part that presses every screen: the walk only opens the screens
+  // there (their looks and the walk's own checks are the other parts').
+  bool pressingOnly_ = false;
   // The download server of the update check: a small list, so that its
   // command opens the dialog without the network.
   test::LocalHttpServer updates_{
@@ -8049,83 +8174,7 @@ TEST_F(ProgramWalkTest, TheSampleSettingsAndMainMenu) {
   WalkOutputPages();
   WalkCommentLinkPages();
   WalkHistoryPageAndScreenList();
-  closer_.Start();
-  MainWindow& main = session_->window();
-  // With no window open there is nothing to cascade or tile and the
-  // function-key guide holds no keys (those of the windows are pressed above).
-  QStringList skip = {QStringLiteral("mmExit"), Q(u8"終了"), QStringLiteral("mmCascade"),
-                      QStringLiteral("mmTile")};
-  for (int n = 2; n <= 12; ++n) skip << QStringLiteral("btnF%1").arg(n);
-  // "仮想出馬表" opens the maker: its entry panel's buttons show and hide the
-  // panel only (the maker's window test checks them).
-  skip << QStringLiteral("spbAddUmaData") << Q(u8"キャンセル");
-  // The horse lists' "取得" may fetch the picture they show already (walked
-  // with the horse list).
-  skip << QStringLiteral("spbDownloadFukuData");
-  // The rating tally's "開始" shows its count in its own status bar (walked
-  // with the tally).
-  skip << QStringLiteral("btnStart");
-  // "年間重賞スケジュール" opens the schedule with no condition chosen, which
-  // "条件リセット" leaves as it is (walked with the schedule).
-  skip << QStringLiteral("spbReset");
-  // "成績メニュー" opens on this year, the sample's newest, which its ▲ has
-  // no newer year to go to from; the trade prices' name search finds no
-  // names for the sample's yearlings (both walked with their screens).
-  skip << QStringLiteral("udYearUp") << QStringLiteral("spbScanSankuName")
-       << QStringLiteral("mmScanSankuName");
-  ExpectEveryItemActs(
-      &main, skip,
-      [&] {
-        // What the menu opened shows too: the choices of its drop-downs.
-        std::string shown =
-            Status(*session_).toStdString() + main.statusText()->text().toStdString();
-        for (QComboBox* c : main.mdiArea()->findChildren<QComboBox*>())
-          shown += c->currentText().toStdString();
-        // ... and of its spin boxes (the horse-name search's ages).
-        for (QSpinBox* b : main.mdiArea()->findChildren<QSpinBox*>())
-          shown += "/" + std::to_string(b->value());
-        // The day, view and rows of an open race-day menu.
-        for (DdenWindow* d : Windows<DdenWindow>()) {
-          shown += d->core().Day.DayDate + std::to_string(d->core().DispOldType) +
-                   std::to_string(d->core().Extend);
-          for (const int r : d->core().ListRows()) shown += "," + std::to_string(r);
-        }
-        // "戻る" and "進む" bring another open window to the front.
-        shown += std::to_string(session_->vlm().History.selected());
-        return shown;
-      },
-      main.menuBar());
-  EXPECT_GT(SettingsOpened(), 0);  // "表示" > "環境設定"
-  closer_.Stop();
-  // "データ解凍･登録" opened its window on the entry folder, and it closed.
-  EXPECT_TRUE(closer_.titles.contains(Q(u8"ZELQ データ解凍･登録")));
-  // "基準タイム処理" opened its dialog, and it closed.
-  EXPECT_TRUE(closer_.titles.contains(Q(u8"基準タイム処理")));
-  // "旧ZELQ個人データの移行" opened its wizard on the start page, and it closed.
-  EXPECT_TRUE(closer_.titles.contains(Q(u8"個人データ移行")));
-  // "馬データ戦歴インデックスの検査" refuses while windows are open; with them
-  // closed it opens its dialog, which closes.
-  main.mdiArea()->closeAllSubWindows();
-  test::Settle(main);
-  closer_.Start();
-  main.findAction(QStringLiteral("mmAURX"))->trigger();
-  test::Settle(main);
-  closer_.Stop();
-  EXPECT_TRUE(closer_.titles.contains(Q(u8"馬データ戦歴インデックスの検査")));
-  // "最新バージョンと提供データ更新の確認" opens the update check over the
-  // fetched list, which closes; the list is gone again.
-  closer_.Start();
-  main.findAction(QStringLiteral("mmCheckUpdate"))->trigger();
-  test::Settle(main);
-  closer_.Stop();
-  EXPECT_TRUE(closer_.titles.contains(Q(u8"更新情報確認")));
-  EXPECT_FALSE(fs::exists(dir_ / "config" / "zelq.dlm"));
-  // "外部プログラムの起動(&L)" opened the launcher, and it closed.
-  EXPECT_TRUE(closer_.titles.contains(Q(u8"ZELQ ランチャー")));
-  WalkHelpSearch();
-  WalkDeveloperTools();
-  WalkIpatMenu();
-  WalkIpatVote();
+  WalkMainMenu();
   const QString registered = RegisteredLines(Status(*session_));
   const int settingsPage = session_->vlm().SettingsPage;
   EXPECT_NE(settingsPage, 0);
@@ -8133,6 +8182,7 @@ TEST_F(ProgramWalkTest, TheSampleSettingsAndMainMenu) {
   EXPECT_TRUE(session_->window().close());
   // Started again on the same folders: the same meeting days, and the
   // settings dialog at the page it showed last.
+  presser_.reset();
   session_.reset();
   session_ = std::make_unique<AppSession>(clock_, RegisterScreens, &messenger_);
   ASSERT_TRUE(session_->Start({}));
@@ -8230,6 +8280,73 @@ TEST_F(ProgramWalkTest, TheSampleOfThreeYearsAtTheScreensDefaults) {
   EXPECT_GT(simx->screen().RowCount(), 0) << LastMessage();
   messenger_.set_fallback(Answer::kYes);
   EXPECT_TRUE(session_->window().close());
+}
+
+// Every key, menu item, pop-up item and button of each kind of screen the
+// walk reaches, pressed once on the sample: the walk's steps only open the
+// screens here, so that nothing checked afterwards depends on a press.
+TEST_F(ProgramWalkTest, EveryCommandOfEveryScreen) {
+  if (!WalkScreen()) GTEST_SKIP() << "the walk needs a screen of 1024x768 or more";
+  test::SetPressEverything(true);
+  pressingOnly_ = true;
+  {
+    test::PressFailuresOnly pressFailures;
+    NoPainting noPainting;
+    StartOnSample();
+    WalkCourseGroupPage();
+    WalkRaceDay(-2, kWholeRaceDay);
+    WalkReopenedLists();
+    WalkMeetingResults();
+    WalkGradedSchedule();
+    WalkMeetingCalendar();
+    WalkPeopleList();
+    WalkKCData();
+    WalkNewspaperPdf();
+    WalkRaceSearch();
+    WalkSirePicker();
+    WalkRegisteredCounts();
+    WalkCheckSireTypes();
+    WalkOffspringList();
+    WalkPedigreeSearch();
+    WalkClassLists();
+    WalkHorseSearchLoad();
+    WalkOverseasList();
+    WalkVlr();
+    WalkSeiOutAndKSei();
+    WalkWin5Data();
+    WalkTradePrices();
+    WalkSireLines();
+    WalkTrainingVideos();
+    WalkPsum();
+    WalkPlog();
+    WalkSimulation();
+    WalkCourseRecords();
+    WalkTimeAnalysis();
+    WalkLocalResults();
+    ImportRaceComment();
+    WalkRaceCommentSearch();
+    WalkOldCommentList();
+    WalkArrangement();
+    WalkEveryPageFits();
+    WalkFolderPages();
+    WalkOptionPages();
+    WalkMarkPages();
+    WalkSeriesAndIndexPages();
+    WalkBetAndServicePages();
+    WalkOutputPages();
+    WalkCommentLinkPages();
+    WalkHistoryPageAndScreenList();
+    WalkMainMenu();
+    messenger_.set_fallback(Answer::kYes);
+    session_->window().close();
+  }
+  ASSERT_NE(presser_, nullptr);
+  std::cerr << presser_->kinds().size() << " kinds of screen, " << presser_->pressed()
+            << " commands pressed\n";
+  // A screen the walk opened and closed again while another was pressed.
+  for (const std::string& kind : presser_->watchedKinds()) {
+    if (presser_->kinds().count(kind) == 0) std::cerr << "not pressed: " << kind << "\n";
+  }
 }
 
 TEST_F(ProgramWalkTest, AGeneratedFullSeason) {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <map>
