@@ -19,4 +19,14 @@ class GridShape : public GridSource {
   int rows = 0, columns = 0;
 };
 
+// The same for a source that gives its own counts (and titles).
+class PaintedGridSource : public GridSource {
+ public:
+  GridCell Cell(int row, int column) const override {
+    (void)row;
+    (void)column;
+    return {};
+  }
+};
+
 }  // namespace zelq

@@ -344,4 +344,19 @@ AdenSumExtraction AdenSumExtractionOf(const AdenSummary& s, int index) {
   return x;
 }
 
+int AdenSumGrid::ColumnKind(int column) const {
+  return column >= 0 && column < ColumnCount() ? columns_[static_cast<size_t>(column)] : -1;
+}
+
+std::optional<GridCell> AdenSumGrid::TitleCell(int column) const {
+  GridCell c;
+  if (column >= 0 && column < ColumnCount()) c.text = TitleOf(column).text;
+  return c;
+}
+
+GridCell AdenSumGrid::Cell(int row, int column) const {
+  const AdenCell c = DataCell(row, column);
+  return ColouredCell(c.text, c.font, c.back);
+}
+
 }  // namespace zelq

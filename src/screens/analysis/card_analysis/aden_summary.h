@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/grid_cell.h"
 #include "screens/analysis/card_analysis/aden_cells.h"
 #include "screens/analysis/card_analysis/aden_sort.h"
 #include "screens/analysis/card_analysis/card_analysis.h"
@@ -140,5 +141,35 @@ AdenCell AdenSumListCell(const CardAnalysis& a, const AdenSummary& s, int item,
                          const AdenCellOptions& o);
 // The list view's column count for a panel width and a font size.
 int AdenSumListColumns(int kind, int panelWidth, int fontSize);
+
+// dgAdenS as the one grid model shows it: a group a row in the summary's
+// order, the columns of the summary kind. The window's delegate and title
+// header paint the cells.
+class AdenSumGrid : public GridSource {
+ public:
+  AdenSumGrid(const CardAnalysis& a, const AdenSummary& s)
+      : a_(a), s_(s), options_(AdenCellOptionsFromSettings()) {}
+  int RowCount() const override { return static_cast<int>(s_.Sums.size()); }
+  int ColumnCount() const override { return static_cast<int>(columns_.size()); }
+  std::optional<GridCell> TitleCell(int column) const override;
+  GridCell Cell(int row, int column) const override;
+
+  void SetColumns(std::vector<int> columns) { columns_ = std::move(columns); }
+  const std::vector<int>& Columns() const { return columns_; }
+  int ColumnKind(int column) const;
+  void SetOptions(const AdenCellOptions& o) { options_ = o; }
+  AdenCell TitleOf(int column) const { return AdenSumTitleCell(s_, ColumnKind(column)); }
+  AdenCell DataCell(int row, int column) const {
+    return AdenSumDataCell(a_, s_, row + 1, ColumnKind(column), options_);
+  }
+  // Nothing is painted while set (the view is being switched).
+  bool drawOff = false;
+
+ private:
+  const CardAnalysis& a_;
+  const AdenSummary& s_;
+  std::vector<int> columns_;
+  AdenCellOptions options_;
+};
 
 }  // namespace zelq

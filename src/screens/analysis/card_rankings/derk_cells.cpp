@@ -13,6 +13,7 @@
 #include "foundation/year_window.h"
 #include "screens/analysis/card_rankings/derk_cell_parts.h"
 #include "screens/analysis/card_rankings/derk_items.h"
+#include "screens/analysis/card_rankings/derk_ranking.h"
 #include "screens/racecard/card_ext_indexes.h"
 #include "screens/racecard/card_indexes.h"
 
@@ -223,6 +224,13 @@ void Panel4Resize(const std::vector<int>& items, std::vector<int>& widths,
                   int visibleColumns, int fixedColumns) {
   FitWideColumns(items, IsLongComment, widths, defaults, gridWidth, scrollBarWidth, visibleColumns,
                  fixedColumns);
+}
+
+int DerkGrid::RowCount() const { return static_cast<int>(ranking_.rows().size()) + 1; }
+
+int DerkGrid::ColumnCount() const {
+  const DerkLayout& l = ranking_.layout();
+  return static_cast<int>(tag_ == 1 ? l.left.size() : l.right.size());
 }
 
 }  // namespace zelq

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/grid_shape.h"
 #include "screens/racecard/card_cell_style.h"
 
 namespace zelq {
@@ -47,6 +48,20 @@ struct DerkCellArgs {
 };
 
 CellPaint DerkCell(DerkRanking& m, const DerkDrawState& s, const DerkCellArgs& a);
+
+// The counts of one of the two grids (`tag` 1 the left, 2 the right): the
+// title row and a row a runner, a column an item of its list. The window's
+// delegate paints every cell from DerkCell.
+class DerkGrid : public PaintedGridSource {
+ public:
+  DerkGrid(const DerkRanking& ranking, int tag) : ranking_(ranking), tag_(tag) {}
+  int RowCount() const override;
+  int ColumnCount() const override;
+
+ private:
+  const DerkRanking& ranking_;
+  int tag_;
+};
 
 // The title-row text of an item.
 std::string DerkTitleText(const DerkRanking& m, const DerkDrawState& s, int item);

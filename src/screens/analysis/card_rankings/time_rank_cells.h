@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/flag_string.h"
+#include "foundation/grid_shape.h"
 #include "screens/analysis/card_rankings/time_rank.h"
 #include "screens/racecard/card_cell_style.h"
 
@@ -47,6 +48,23 @@ CellPaint TimeRankCell(TimeRank& rank, const TimeRankToday& today, TimeRankSourc
                        const TimeRankDrawState& s, const TimeRankCellArgs& a);
 // The title-row text of an item.
 std::string TimeRankTitleText(TimeRankSource& source, int item);
+
+// The grid's counts: the title row and a row a ranked run, a column an entry
+// of the column map; none without a ranking. The window's delegate paints
+// every cell from TimeRankCell.
+class TimeRankGrid : public PaintedGridSource {
+ public:
+  explicit TimeRankGrid(TimeRank* const& rank) : rank_(rank) {}
+  int RowCount() const override {
+    return rank_ == nullptr ? 0 : static_cast<int>(rank_->rows().size()) + 1;
+  }
+  int ColumnCount() const override {
+    return rank_ == nullptr ? 0 : static_cast<int>(rank_->columns.size());
+  }
+
+ private:
+  TimeRank* const& rank_;
+};
 
 // `TfmDtrk.SpeedInUnit`: metres per second, or km/h with that switch.
 inline double SpeedInUnit(double metresPerSecond, bool kmh) {

@@ -46,6 +46,7 @@
 #include "foundation/text_trim.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/named_widgets.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/year_window.h"
@@ -77,11 +78,12 @@ void JoinGroup(QButtonGroup*& group, QObject* owner, QToolButton* b) {
   group->addButton(b);
 }
 
-QTableView* DrnkGrid(QWidget* parent, const char* name, DrnkGridModel* model) {
+QTableView* DrnkGrid(QWidget* parent, const char* name, const DrnkGridCells& cells,
+                     GridModel* model) {
   auto* g = new QTableView(parent);
   g->setObjectName(name);
   g->setModel(model);
-  g->setItemDelegate(new DrnkGridDelegate(g));
+  g->setItemDelegate(new DrnkGridDelegate(cells, g));
   g->horizontalHeader()->hide();
   g->verticalHeader()->hide();
   g->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -138,27 +140,27 @@ TfmDRNK::TfmDRNK(QWidget* parent) : ScreenWindow("fmDRNK", parent) {
   top->addWidget(classTray_);
 
   stack_ = new QStackedWidget(body);
-  personModel_ = new DrnkGridModel([this] { return a_.layout.rowCount; },
-                                   [this] { return static_cast<int>(a_.itemCodes.size()); },
-                                   [this](int r, int c) { return PersonCell(r, c); }, this);
-  classModel_ = new DrnkGridModel(
-      [this] {
-        if (a_.view == drnk_view::kRunnerClasses)
-          return static_cast<int>(runnerLayout_.rows.size());
-        return cv_.rows.empty() ? 0 : static_cast<int>(cv_.rows.size()) + 1;
-      },
-      [this] {
-        return a_.view == drnk_view::kRunnerClasses
-                   ? static_cast<int>(runnerLayout_.columnWidths.size())
-                   : static_cast<int>(classColumns_.size());
-      },
-      [this](int r, int c) {
-        return a_.view == drnk_view::kRunnerClasses ? RunnerCell(r, c) : ClassCell(r, c, false);
-      },
-      this);
-  totalsModel_ =
-      new DrnkGridModel([] { return 3; }, [this] { return static_cast<int>(classColumns_.size()); },
-                        [this](int r, int c) { return ClassCell(r, c, true); }, this);
+  personCells_.rows = [this] { return a_.layout.rowCount; };
+  personCells_.columns = [this] { return static_cast<int>(a_.itemCodes.size()); };
+  personCells_.cell = [this](int r, int c) { return PersonCell(r, c); };
+  classCells_.rows = [this] {
+    if (a_.view == drnk_view::kRunnerClasses) return static_cast<int>(runnerLayout_.rows.size());
+    return cv_.rows.empty() ? 0 : static_cast<int>(cv_.rows.size()) + 1;
+  };
+  classCells_.columns = [this] {
+    return a_.view == drnk_view::kRunnerClasses
+               ? static_cast<int>(runnerLayout_.columnWidths.size())
+               : static_cast<int>(classColumns_.size());
+  };
+  classCells_.cell = [this](int r, int c) {
+    return a_.view == drnk_view::kRunnerClasses ? RunnerCell(r, c) : ClassCell(r, c, false);
+  };
+  totalsCells_.rows = [] { return 3; };
+  totalsCells_.columns = [this] { return static_cast<int>(classColumns_.size()); };
+  totalsCells_.cell = [this](int r, int c) { return ClassCell(r, c, true); };
+  personModel_ = new GridModel(personCells_, this);
+  classModel_ = new GridModel(classCells_, this);
+  totalsModel_ = new GridModel(totalsCells_, this);
   personPage_ = new QWidget(stack_);
   auto* personBox = new QVBoxLayout(personPage_);
   personBox->setContentsMargins(0, 0, 0, 0);
@@ -169,14 +171,14 @@ TfmDRNK::TfmDRNK(QWidget* parent) : ScreenWindow("fmDRNK", parent) {
     tabs_->addTab(Q(t));
   }
   personBox->addWidget(tabs_);
-  dgDrnk1_ = DrnkGrid(personPage_, "dgDrnk1", personModel_);
+  dgDrnk1_ = DrnkGrid(personPage_, "dgDrnk1", personCells_, personModel_);
   personBox->addWidget(dgDrnk1_, 1);
   classPage_ = new QWidget(stack_);
   classPage_->setObjectName("plSumOther");
   auto* classBox = new QVBoxLayout(classPage_);
   classBox->setContentsMargins(0, 0, 0, 0);
-  dgDrnk2_ = DrnkGrid(classPage_, "dgDrnk2", classModel_);
-  dgDrnkS_ = DrnkGrid(classPage_, "dgDrnkS", totalsModel_);
+  dgDrnk2_ = DrnkGrid(classPage_, "dgDrnk2", classCells_, classModel_);
+  dgDrnkS_ = DrnkGrid(classPage_, "dgDrnkS", totalsCells_, totalsModel_);
   dgDrnkS_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   classBox->addWidget(dgDrnk2_, 1);
   classBox->addWidget(dgDrnkS_);
@@ -661,8 +663,9 @@ void TfmDRNK::SetRunnerSubView(int sub) {
 }
 
 QString TfmDRNK::CellText(QTableView* grid, int row, int column) const {
-  const auto* model = static_cast<const DrnkGridModel*>(grid->model());
-  return ToQString(model->CellAt(row, column).text);
+  const DrnkGridCells& cells =
+      grid == dgDrnk1_ ? personCells_ : grid == dgDrnk2_ ? classCells_ : totalsCells_;
+  return ToQString(cells.cell(row, column).text);
 }
 
 DrnkGridCell TfmDRNK::PersonCell(int row, int column) {

@@ -19,6 +19,7 @@
 #include "screens/analysis/meeting_analysis.h"
 #include "screens/analysis/meeting_analysis_class_view.h"
 #include "screens/analysis/meeting_analysis_output.h"
+#include "screens/analysis/ui/tfm_drnk_grids.h"
 
 class QAction;
 class QCheckBox;
@@ -35,9 +36,8 @@ class QWidget;
 
 namespace zelq {
 
-class DrnkGridModel;
+class GridModel;
 class ScreenRegistry;
-struct DrnkGridCell;
 
 class TfmDRNK : public ScreenWindow, public RefreshReceiver {
   Q_OBJECT
@@ -135,7 +135,8 @@ class TfmDRNK : public ScreenWindow, public RefreshReceiver {
   int runnerSub_ = 0;
   DrnkRunnerLayout runnerLayout_;
   std::vector<int> classColumns_;
-  DrnkGridModel *personModel_, *classModel_, *totalsModel_;
+  DrnkGridCells personCells_, classCells_, totalsCells_;
+  GridModel *personModel_, *classModel_, *totalsModel_;
   QStackedWidget* stack_;
   QWidget *personPage_, *classPage_;
   QTableView *dgDrnk1_, *dgDrnk2_, *dgDrnkS_;

@@ -8,35 +8,15 @@
 
 namespace zelq {
 
-DrnkGridModel::DrnkGridModel(SizeFn rows, SizeFn columns, CellFn cell, QObject* parent)
-    : QAbstractTableModel(parent),
-      rows_(std::move(rows)),
-      columns_(std::move(columns)),
-      cell_(std::move(cell)) {}
-
-int DrnkGridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : rows_();
-}
-
-int DrnkGridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : columns_();
-}
-
-QVariant DrnkGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid()) return {};
-  if (role == Qt::DisplayRole) return ToQString(cell_(index.row(), index.column()).text);
-  return {};
-}
-
-void DrnkGridModel::Reset() {
-  beginResetModel();
-  endResetModel();
+GridCell DrnkGridCells::Cell(int row, int column) const {
+  GridCell c;
+  c.text = cell(row, column).text;
+  return c;
 }
 
 void DrnkGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-  const auto* model = static_cast<const DrnkGridModel*>(index.model());
-  const DrnkGridCell cell = model->CellAt(index.row(), index.column());
+  const DrnkGridCell cell = cells_.cell(index.row(), index.column());
   painter->save();
   painter->fillRect(option.rect, cell.back);
   if (cell.bars) {

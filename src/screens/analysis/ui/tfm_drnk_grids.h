@@ -1,11 +1,10 @@
 #pragma once
-// The grids of the meeting analysis window: one table model that asks the
-// window for each cell (text, font and background), a delegate that paints
+// The grids of the meeting analysis window: the cells the window gives for
+// the one grid model (text, font and background), a delegate that paints
 // the cells as given and the bars of the race-class view, and the bar
 // painter, which takes any QPainter so that the image outputs can draw the
 // same bars.
 
-#include <QAbstractTableModel>
 #include <QColor>
 #include <QStyledItemDelegate>
 #include <array>
@@ -14,6 +13,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "foundation/grid_cell.h"
 
 class QPainter;
 class QRect;
@@ -34,30 +35,29 @@ struct DrnkGridCell {
   std::vector<std::pair<std::string, QColor>> pieces;
 };
 
-class DrnkGridModel : public QAbstractTableModel {
+// A grid's cells as the window gives them; the grid model shows their
+// texts and the delegate paints the rest.
+class DrnkGridCells : public GridSource {
  public:
-  using CellFn = std::function<DrnkGridCell(int row, int column)>;
-  using SizeFn = std::function<int()>;
-  DrnkGridModel(SizeFn rows, SizeFn columns, CellFn cell, QObject* parent);
-  int rowCount(const QModelIndex& parent = {}) const override;
-  int columnCount(const QModelIndex& parent = {}) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-  // The cell as the window gives it.
-  DrnkGridCell CellAt(int row, int column) const { return cell_(row, column); }
-  void Reset();
+  int RowCount() const override { return rows(); }
+  int ColumnCount() const override { return columns(); }
+  GridCell Cell(int row, int column) const override;
 
- private:
-  SizeFn rows_, columns_;
-  CellFn cell_;
+  std::function<int()> rows, columns;
+  std::function<DrnkGridCell(int row, int column)> cell;
 };
 
-// Paints the model's cells: the background, the text 2 pixels in, the bars
-// of a bar cell; the focused cell in a maroon frame.
+// Paints the cells: the background, the text 2 pixels in, the bars of a
+// bar cell; the focused cell in a maroon frame.
 class DrnkGridDelegate : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  DrnkGridDelegate(const DrnkGridCells& cells, QObject* parent)
+      : QStyledItemDelegate(parent), cells_(cells) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+
+ private:
+  const DrnkGridCells& cells_;
 };
 
 // The six bands of a race-class row as bars over `cell`: filled with the row

@@ -33,6 +33,7 @@
 #include "foundation/ui/enlarge_widget.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/frozen_columns.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -148,12 +149,14 @@ TfmTANA::TfmTANA(QWidget* parent) : ScreenWindow("fmTANA", parent) {
   dgTanaS_ = TanaGrid(gridStack_, "dgTanaS");
   dgTana_ = TanaGrid(gridStack_, "dgTana");
   dgTana_->setContextMenuPolicy(Qt::CustomContextMenu);
-  listModel_ = new TanaListModel(rows_, list_, grid_, this);
-  classModel_ = new TanaClassModel(classes_, classColumns_, list_, grid_, this);
+  listModel_ = new GridModel(listCells_, this);
+  classModel_ = new GridModel(classCells_, this);
+  listModel_->cellFont = TanaCellFont;
+  classModel_->cellFont = TanaCellFont;
   dgTana_->setModel(listModel_);
   dgTanaS_->setModel(classModel_);
-  dgTana_->setItemDelegate(new TanaDelegate(grid_, false, dgTana_));
-  dgTanaS_->setItemDelegate(new TanaDelegate(grid_, true, dgTanaS_));
+  dgTana_->setItemDelegate(new TanaDelegate(grid_, &listCells_, nullptr, dgTana_));
+  dgTanaS_->setItemDelegate(new TanaDelegate(grid_, nullptr, &classCells_, dgTanaS_));
   frozen_ = new FrozenColumns(dgTana_);
   frozenS_ = new FrozenColumns(dgTanaS_);
   gridStack_->addWidget(dgTana_);

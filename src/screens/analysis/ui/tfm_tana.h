@@ -32,6 +32,7 @@ class QToolButton;
 namespace zelq {
 
 class FrozenColumns;
+class GridModel;
 class ScreenRegistry;
 
 class TfmTANA : public ScreenWindow, public RefreshReceiver, public TanaLoadHost {
@@ -165,8 +166,10 @@ class TfmTANA : public ScreenWindow, public RefreshReceiver, public TanaLoadHost
   TanaClassTable classes_ = ResetTanaClasses();
   std::vector<int> classColumns_;
   TanaGridState grid_;
-  TanaListModel* listModel_;
-  TanaClassModel* classModel_;
+  TanaListGrid listCells_{rows_, list_, grid_};
+  TanaClassGrid classCells_{classes_, classColumns_, list_, grid_};
+  GridModel* listModel_;
+  GridModel* classModel_;
   QStackedWidget *plMain_, *gridStack_;
   QWidget* tcBox_;
   QLabel *noData_, *plStbTana0_, *plStbTana1_, *lbMes2_;

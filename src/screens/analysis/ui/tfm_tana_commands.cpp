@@ -20,6 +20,7 @@
 #include "foundation/shell_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/frozen_columns.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "intake/jv_features.h"

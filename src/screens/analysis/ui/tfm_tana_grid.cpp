@@ -8,7 +8,6 @@
 #include "app/tvlm.h"
 #include "app/ui/font_mapping.h"
 #include "foundation/color.h"
-#include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -19,140 +18,17 @@ namespace zelq {
 
 namespace {
 
-constexpr Color kTanaGreen = 0x008000, kTanaLime = 0x00FF00, kTanaSilver = 0xC0C0C0,
-                kTanaNavy = 0x800000, kTanaMaroon = 0x000080;
+constexpr Color kTanaSilver = 0xC0C0C0, kTanaNavy = 0x800000, kTanaMaroon = 0x000080;
 
 QFont TanaFont(bool uiGothic) {
   return MapFont(uiGothic ? std::string_view("MS UI Gothic") : SJ(u8"ＭＳ ゴシック"),
                  std::max(6, Vlm().GridFontSize(1)));
 }
 
-QVariant TanaHeader(const std::string& title, bool sorted, int role) {
-  switch (role) {
-    case Qt::DisplayRole:
-      return ToQString(title);
-    case Qt::ForegroundRole:
-      return QBrush(sorted ? Qt::black : Qt::white);
-    case Qt::BackgroundRole:
-      return QBrush(ToQColor(sorted ? kTanaLime : kTanaGreen));
-    default:
-      return {};
-  }
-}
-
 }  // namespace
 
-TanaCellContext TanaGridState::Context(int gridRow) const {
-  TanaCellContext ctx = TanaSettingsContext();
-  ctx.rowBack = GridBgColor(stripes && gridRow % 2 == 0);
-  return ctx;
-}
-
-// ---- the race list ----
-
-int TanaListModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.ShownRows.size());
-}
-
-int TanaListModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(list_.Columns.items.size());
-}
-
-QVariant TanaListModel::headerData(int section, Qt::Orientation o, int role) const {
-  if (o != Qt::Horizontal) return {};
-  const int item = list_.Columns.ItemOf(section);
-  if (item < 0) return {};
-  std::string title = TanaItemTitle(item);
-  if (list_.Columns.dist[static_cast<size_t>(section)] && TanaItemAllowsDist(item))
-    title += SJ(u8"・クラス分布");
-  return TanaHeader(title, list_.SortSet && item == list_.SortItem, role);
-}
-
-const TanaRec* TanaListModel::RowAt(int viewRow) const {
-  const int index = list_.RowIndex(viewRow + 1);
-  if (index < 0 || index >= static_cast<int>(rows_.ShownRows.size())) return nullptr;
-  return rows_.ShownRows[static_cast<size_t>(index)];
-}
-
-TanaCell TanaListModel::CellAt(int viewRow, int col) const {
-  TanaCell c = list_.Cell(viewRow + 1, col, state_.Context(viewRow + 1));
-  if (col < list_.Columns.FixedColumns() && !c.back) c.back = kTanaFixedBack;
-  return c;
-}
-
-bool TanaListModel::BorderBefore(int col) const {
-  return col >= 0 && col < static_cast<int>(list_.Columns.border.size()) &&
-         list_.Columns.border[static_cast<size_t>(col)];
-}
-
-QVariant TanaListModel::data(const QModelIndex& index, int role) const {
-  if (state_.drawLock || RowAt(index.row()) == nullptr) return {};
-  switch (role) {
-    case Qt::DisplayRole: {
-      const TanaCell c = CellAt(index.row(), index.column());
-      if (c.kind != TanaCellKind::kPieces) return ToQString(c.text);
-      std::string text;
-      for (const TanaPiece& p : c.pieces) text += p.text;
-      return ToQString(text);
-    }
-    case Qt::BackgroundRole: {
-      const TanaCell c = CellAt(index.row(), index.column());
-      return QBrush(ToQColor(c.back.value_or(state_.Context(index.row() + 1).rowBack)));
-    }
-    case Qt::ForegroundRole:
-      return QBrush(ToQColor(CellAt(index.row(), index.column()).font));
-    case Qt::FontRole:
-      return TanaFont(CellAt(index.row(), index.column()).uiGothic);
-    default:
-      return {};
-  }
-}
-
-// ---- the class averages ----
-
-int TanaClassModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : kTanaClassRecords;
-}
-
-int TanaClassModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(columns_.size());
-}
-
-QVariant TanaClassModel::headerData(int section, Qt::Orientation o, int role) const {
-  if (o != Qt::Horizontal || section < 0 || section >= static_cast<int>(columns_.size())) return {};
-  return TanaHeader(TanaClassItemTitle(columns_[static_cast<size_t>(section)]), false, role);
-}
-
-TanaClassCell TanaClassModel::CellAt(int viewRow, int col) const {
-  if (viewRow < 0 || viewRow >= kTanaClassRecords || col < 0 ||
-      col >= static_cast<int>(columns_.size()))
-    return {};
-  TanaClassCell c = TanaClassCellOf(table_[static_cast<size_t>(viewRow)], viewRow,
-                                    columns_[static_cast<size_t>(col)], list_.TimeStyle,
-                                    list_.ContextOf(state_.Context(viewRow + 1)));
-  if (col < 2 && !c.back) c.back = kTanaFixedBack;
-  return c;
-}
-
-QVariant TanaClassModel::data(const QModelIndex& index, int role) const {
-  if (state_.drawLock) return {};
-  const TanaClassCell c = CellAt(index.row(), index.column());
-  switch (role) {
-    case Qt::DisplayRole: {
-      if (c.pieces.empty()) return ToQString(c.text);
-      std::string text;
-      for (const TanaPiece& p : c.pieces) text += p.text;
-      return ToQString(text);
-    }
-    case Qt::BackgroundRole:
-      return QBrush(ToQColor(c.back.value_or(state_.Context(index.row() + 1).rowBack)));
-    case Qt::ForegroundRole:
-      return QBrush(ToQColor(c.font));
-    case Qt::FontRole:
-      return TanaFont(false);
-    default:
-      return {};
-  }
+QVariant TanaCellFont(const GridCell& c) {
+  return c.font ? QVariant(TanaFont(c.uiGothic)) : QVariant();
 }
 
 // ---- painting ----
@@ -198,8 +74,8 @@ void TanaDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   QRect cell = option.rect;
   const int lastRow = classGrid_ ? state_.classLastRow : state_.listLastRow;
   if (!classGrid_) {
-    const auto* model = static_cast<const TanaListModel*>(index.model());
-    const TanaRec* row = model->RowAt(index.row());
+    const TanaListGrid& model = *list_;
+    const TanaRec* row = model.RowAt(index.row());
     const bool excluded = row != nullptr && row->Excluded();
     if (selected && multi) {
       back = ToQColor(excluded ? kTanaLightAqua : kTanaNavy);
@@ -208,14 +84,14 @@ void TanaDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
       back = Qt::white;
       font = ToQColor(kTanaSilver);
     }
-    if (model->BorderBefore(index.column())) {
+    if (model.BorderBefore(index.column())) {
       painter->fillRect(cell, back);
       painter->setPen(Qt::black);
       painter->drawLine(cell.topLeft(), cell.bottomLeft());
       cell.setLeft(cell.left() + 1);
     }
     painter->fillRect(cell, back);
-    const TanaCell c = model->CellAt(index.row(), index.column());
+    const TanaCell c = model.CellAt(index.row(), index.column());
     const bool plainColours = (selected && multi) || excluded;
     if (c.kind == TanaCellKind::kCourseLabels) {
       DrawCourseGroupLabels(painter, cell.height(), c.courseGroups, cell, back, excluded);
@@ -235,8 +111,7 @@ void TanaDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
       font = Qt::white;
     }
     painter->fillRect(cell, back);
-    const TanaClassCell c =
-        static_cast<const TanaClassModel*>(index.model())->CellAt(index.row(), index.column());
+    const TanaClassCell c = classes_->CellAt(index.row(), index.column());
     if (!c.pieces.empty() && !(selected && multi)) {
       DrawPieces(painter, cell, c.pieces, font);
     } else {

@@ -17,6 +17,7 @@
 #include "foundation/progress.h"
 #include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "userdata/ui/ext_index_menu_items.h"

@@ -1,6 +1,5 @@
 #include "screens/racelist/ui/dlog_multi_line_view.h"
 
-#include <QAbstractTableModel>
 #include <QBrush>
 #include <QEvent>
 #include <QFont>
@@ -19,6 +18,7 @@
 
 #include "app/tvlm.h"
 #include "foundation/run_texts.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/ui/dlog_list_view.h"
@@ -26,34 +26,16 @@
 namespace zelq {
 
 // The rows and columns of dgDlog4; the title row is the header.
-class ThreeLineModel : public QAbstractTableModel {
- public:
-  ThreeLineModel(DlogGridShared& shared, QObject* parent) : QAbstractTableModel(parent), shared_(shared) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(shared_.data.RowCount());
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : ThreeLineColumnCount(shared_.state.zenLoaded);
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    const ThreeLineCell t = ThreeLineTitleCell(section, shared_.state.zenLoaded, shared_.options.listMode);
-    switch (role) {
-      case Qt::DisplayRole: return ToQString(t.parts.front().text);
-      case Qt::BackgroundRole: return QBrush(ToQColor(t.back));
-      case Qt::ForegroundRole: return QBrush(ToQColor(t.parts.front().font));
-      default: return {};
-    }
-  }
-  QVariant data(const QModelIndex&, int) const override { return {}; }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
+int ThreeLineGrid::RowCount() const { return static_cast<int>(shared_.data.RowCount()); }
 
- private:
-  DlogGridShared& shared_;
-};
+int ThreeLineGrid::ColumnCount() const { return ThreeLineColumnCount(shared_.state.zenLoaded); }
+
+std::optional<GridCell> ThreeLineGrid::TitleCell(int column) const {
+  if (column < 0 || column >= ColumnCount()) return GridCell{};
+  const ThreeLineCell t =
+      ThreeLineTitleCell(column, shared_.state.zenLoaded, shared_.options.listMode);
+  return ColouredCell(t.parts.front().text, t.parts.front().font, t.back);
+}
 
 // dgDlog4DrawCell.
 class ThreeLineDelegate : public QStyledItemDelegate {
@@ -75,7 +57,7 @@ class ThreeLineDelegate : public QStyledItemDelegate {
   DlogMultiLine& owner_;
 };
 
-DlogMultiLine::DlogMultiLine(DlogListView* list) : QObject(list), list_(list) {
+DlogMultiLine::DlogMultiLine(DlogListView* list) : QObject(list), list_(list), cells_(list->shared()) {
   grid_ = new QTableView(list);
   grid_->setObjectName(QStringLiteral("dgDlog4"));
   grid_->verticalHeader()->hide();
@@ -84,7 +66,7 @@ DlogMultiLine::DlogMultiLine(DlogListView* list) : QObject(list), list_(list) {
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->horizontalHeader()->setHighlightSections(false);
   grid_->horizontalHeader()->setSectionsClickable(false);
-  model_ = new ThreeLineModel(list->shared(), this);
+  model_ = new GridModel(cells_, this);
   grid_->setModel(model_);
   grid_->setItemDelegate(new ThreeLineDelegate(list->shared(), *this, grid_));
   grid_->hide();

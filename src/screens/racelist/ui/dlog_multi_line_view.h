@@ -10,6 +10,7 @@
 #include <functional>
 #include <string_view>
 
+#include "foundation/grid_shape.h"
 #include "screens/racelist/multi_line_cells.h"
 #include "screens/racelist/ui/three_line_painter.h"
 
@@ -18,7 +19,20 @@ class QTableView;
 namespace zelq {
 
 class DlogListView;
-class ThreeLineModel;
+class GridModel;
+struct DlogGridShared;
+
+// dgDlog4's counts and titles; the delegate paints every data cell.
+class ThreeLineGrid : public PaintedGridSource {
+ public:
+  explicit ThreeLineGrid(const DlogGridShared& shared) : shared_(shared) {}
+  int RowCount() const override;
+  int ColumnCount() const override;
+  std::optional<GridCell> TitleCell(int column) const override;
+
+ private:
+  const DlogGridShared& shared_;
+};
 
 class DlogMultiLine : public QObject {
  public:
@@ -51,7 +65,8 @@ class DlogMultiLine : public QObject {
 
   DlogListView* list_;
   QTableView* grid_;
-  ThreeLineModel* model_;
+  ThreeLineGrid cells_;
+  GridModel* model_;
   bool threeLine_ = false;
   int charWidth_ = 6;
 };

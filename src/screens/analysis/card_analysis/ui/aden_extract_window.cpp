@@ -338,8 +338,7 @@ void TfmAden::mmKeySortClick(int tag) {
     // The summary grid's cursor column; the list view has no columns.
     if (!SummaryListView()) {
       const QModelIndex at = summaryGrid()->currentIndex();
-      const auto* m = static_cast<const AdenSumModel*>(summaryGrid()->model());
-      SortSummary(m->ColumnKind(at.isValid() ? at.column() : 0) - 1);
+      SortSummary(sumCells_.ColumnKind(at.isValid() ? at.column() : 0) - 1);
     }
     return;
   }

@@ -6,7 +6,6 @@
 // aden_summary.h and are painted as the runner grids paint theirs.
 
 #include <QAbstractListModel>
-#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -15,37 +14,6 @@
 #include "screens/analysis/card_analysis/aden_summary.h"
 
 namespace zelq {
-
-class AdenSumModel : public QAbstractTableModel {
-  Q_OBJECT
-
- public:
-  AdenSumModel(const CardAnalysis& a, const AdenSummary& s, QObject* parent);
-
-  void SetColumns(std::vector<int> columns);
-  const std::vector<int>& Columns() const { return columns_; }
-  int ColumnKind(int column) const;
-  void SetOptions(const AdenCellOptions& o) { options_ = o; }
-  // The groups or their order changed.
-  void Reset();
-  // Nothing is painted while set (the view is being switched).
-  bool drawOff = false;
-
-  AdenCell TitleCell(int column) const;
-  AdenCell DataCell(int row, int column) const;
-
-  int rowCount(const QModelIndex& parent = {}) const override;
-  int columnCount(const QModelIndex& parent = {}) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-  void multiData(const QModelIndex& index, QModelRoleDataSpan roles) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
- private:
-  const CardAnalysis& a_;
-  const AdenSummary& s_;
-  std::vector<int> columns_;
-  AdenCellOptions options_;
-};
 
 class AdenSumListModel : public QAbstractListModel {
   Q_OBJECT
@@ -66,23 +34,31 @@ class AdenSumListModel : public QAbstractListModel {
   AdenCellOptions options_;
 };
 
-// Paints the cells of both views, the focused one framed.
+// Paints the cells of both views (the grid's from `grid`, the list's from
+// its model), the focused one framed.
 class AdenSumDelegate : public QStyledItemDelegate {
  public:
-  explicit AdenSumDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+  AdenSumDelegate(const AdenSumGrid* grid, QObject* parent)
+      : QStyledItemDelegate(parent), grid_(grid) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+
+ private:
+  const AdenSumGrid* grid_;
 };
 
 // dgAdenS's title row; a left press on a title calls `pressed` with its column.
 class AdenSumHeader : public QHeaderView {
  public:
-  explicit AdenSumHeader(QWidget* parent);
+  AdenSumHeader(const AdenSumGrid& grid, QWidget* parent);
   std::function<void(int column)> pressed;
 
  protected:
   void paintSection(QPainter* painter, const QRect& rect, int section) const override;
   void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  const AdenSumGrid& grid_;
 };
 
 }  // namespace zelq

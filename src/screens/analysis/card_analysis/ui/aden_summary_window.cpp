@@ -25,6 +25,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/text_trim.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/resize_watch.h"
@@ -99,13 +100,13 @@ QWidget* TfmAden::BuildSummaryView(QWidget* parent) {
   box->addLayout(head);
 
   sumViews_ = new QStackedWidget(sum);
-  sumModel_ = new AdenSumModel(a_, sum_, this);
+  sumModel_ = new GridModel(sumCells_, this);
   dgAdenS_ = new QTableView(sumViews_);
   dgAdenS_->setObjectName(QStringLiteral("dgAdenS"));
-  auto* header = new AdenSumHeader(dgAdenS_);
-  header->pressed = [this](int column) { SortSummary(sumModel_->ColumnKind(column) - 1, true); };
+  auto* header = new AdenSumHeader(sumCells_, dgAdenS_);
+  header->pressed = [this](int column) { SortSummary(sumCells_.ColumnKind(column) - 1, true); };
   dgAdenS_->setHorizontalHeader(header);
-  dgAdenS_->setItemDelegate(new AdenSumDelegate(dgAdenS_));
+  dgAdenS_->setItemDelegate(new AdenSumDelegate(&sumCells_, dgAdenS_));
   dgAdenS_->setModel(sumModel_);
   dgAdenS_->verticalHeader()->hide();
   dgAdenS_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -124,7 +125,7 @@ QWidget* TfmAden::BuildSummaryView(QWidget* parent) {
   lbxAden_ = new QListView(plList);
   lbxAden_->setObjectName(QStringLiteral("lbxAden"));
   lbxAden_->setModel(sumListModel_);
-  lbxAden_->setItemDelegate(new AdenSumDelegate(lbxAden_));
+  lbxAden_->setItemDelegate(new AdenSumDelegate(nullptr, lbxAden_));
   lbxAden_->setFlow(QListView::TopToBottom);
   lbxAden_->setWrapping(true);
   lbxAden_->setResizeMode(QListView::Adjust);
@@ -214,13 +215,13 @@ void TfmAden::ShowSummary(int kind) {
 
 void TfmAden::RefreshSummary() {
   const int kind = tcAdenS_->currentIndex();
-  sumModel_->SetColumns(BuildAdenSumLayout(a_, kind));
-  sumModel_->SetOptions(AdenCellOptionsFromSettings());
+  sumModel_->Reset([&] { sumCells_.SetColumns(BuildAdenSumLayout(a_, kind)); });
+  sumCells_.SetOptions(AdenCellOptionsFromSettings());
   sumListModel_->SetOptions(AdenCellOptionsFromSettings());
   const int unit = std::max(1, dgAdenS_->fontMetrics().horizontalAdvance(QLatin1Char('0')));
   for (int c = 0; c < sumModel_->columnCount(); ++c) {
     dgAdenS_->setColumnWidth(c,
-                             AdenColumnPixels(AdenSumColumnWidth(sumModel_->ColumnKind(c)), unit));
+                             AdenColumnPixels(AdenSumColumnWidth(sumCells_.ColumnKind(c)), unit));
   }
   const bool list = SummaryListView();
   sumViews_->setCurrentIndex(list ? 1 : 0);
@@ -320,7 +321,7 @@ void TfmAden::cbxSelCommChange() {
 void TfmAden::spbListClick(bool list) {
   spbList_->setChecked(list);
   spbReport_->setChecked(!list);
-  sumModel_->drawOff = sumListModel_->drawOff = true;
+  sumCells_.drawOff = sumListModel_->drawOff = true;
   sumViews_->setCurrentIndex(list ? 1 : 0);
   spbSortName_->setVisible(list);
   spbSortKura_->setVisible(list);
@@ -331,7 +332,7 @@ void TfmAden::spbListClick(bool list) {
   }
   sum_.SortKey = -1;
   zelq::ResortSummary(a_, sum_, key, EngineEnv().sort);
-  sumModel_->drawOff = sumListModel_->drawOff = false;
+  sumCells_.drawOff = sumListModel_->drawOff = false;
   sumModel_->Reset();
   sumListModel_->Reset();
   QAbstractItemView* view = list ? static_cast<QAbstractItemView*>(lbxAden_) : dgAdenS_;
@@ -399,7 +400,7 @@ void TfmAden::plSdenResize() {
   std::vector<int> races;
   int others = 0;
   for (int c = 0; c < columns; ++c) {
-    if (sumModel_->ColumnKind(c) == 6) {
+    if (sumCells_.ColumnKind(c) == 6) {
       races.push_back(c);
     } else {
       others += dgAdenS_->columnWidth(c);

@@ -44,10 +44,10 @@ namespace zelq {
 
 class AdenRowsModel;
 class AdenSumListModel;
-class AdenSumModel;
 struct AdenListOptions;
 struct AdenRaceLists;
 class FrozenColumns;
+class GridModel;
 class CardRaceDay;
 class DdenRaceDay;
 class ScreenRegistry;
@@ -346,7 +346,8 @@ class TfmAden : public ScreenWindow, public RefreshReceiver {
   std::string lastFindText_;  // the screen's last search text
   // The count summary and its views.
   AdenSummary sum_;
-  AdenSumModel* sumModel_ = nullptr;
+  AdenSumGrid sumCells_{a_, sum_};
+  GridModel* sumModel_ = nullptr;
   AdenSumListModel* sumListModel_ = nullptr;
   QStackedWidget* sumViews_ = nullptr;
   QListView* lbxAden_ = nullptr;

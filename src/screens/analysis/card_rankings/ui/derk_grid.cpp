@@ -1,6 +1,5 @@
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 
-#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
@@ -10,43 +9,20 @@
 #include "app/ui/font_mapping.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/frozen_columns.h"
+#include "foundation/ui/grid_model.h"
 #include "screens/analysis/card_rankings/derk_cells.h"
 #include "screens/analysis/card_rankings/derk_ranking.h"
 #include "screens/racecard/ui/card_grid_painter.h"
 
 namespace zelq {
 
-class DerkGridModel : public QAbstractTableModel {
- public:
-  DerkGridModel(DerkRanking& m, int tag, QObject* parent)
-      : QAbstractTableModel(parent), m_(m), tag_(tag) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(m_.rows().size()) + 1;
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    if (parent.isValid()) return 0;
-    const DerkLayout& l = m_.layout();
-    return static_cast<int>(tag_ == 1 ? l.left.size() : l.right.size());
-  }
-  QVariant data(const QModelIndex&, int) const override { return {}; }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-  DerkRanking& ranking() const { return m_; }
-  int tag() const { return tag_; }
-
- private:
-  DerkRanking& m_;
-  int tag_;
-};
-
 // dgDerk2DrawCell: both grids; nothing while the screen is being built.
 class DerkCellDelegate : public QStyledItemDelegate {
  public:
-  DerkCellDelegate(const DerkGridModel& m, QTableView* view, const bool& drawLock)
+  DerkCellDelegate(DerkRanking& m, int tag, QTableView* view, const bool& drawLock)
       : QStyledItemDelegate(view),
         m_(m),
+        tag_(tag),
         view_(view),
         drawLock_(drawLock),
         ui_(MapFont("MS UI Gothic", 9)) {
@@ -58,12 +34,12 @@ class DerkCellDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
     if (drawLock_) return;
-    DerkRanking& r = m_.ranking();
+    DerkRanking& r = m_;
     const DerkLayout& l = r.layout();
-    const std::vector<uint8_t>& bounds = m_.tag() == 1 ? l.leftBoundary : l.rightBoundary;
+    const std::vector<uint8_t>& bounds = tag_ == 1 ? l.leftBoundary : l.rightBoundary;
     DerkCellArgs a;
     a.gridRow = index.row();
-    a.item = r.ItemAt(index.column(), m_.tag());
+    a.item = r.ItemAt(index.column(), tag_);
     a.boundary = index.column() < static_cast<int>(bounds.size()) &&
                  bounds[static_cast<size_t>(index.column())] != 0;
     a.selected = (option.state & QStyle::State_Selected) != 0;
@@ -77,7 +53,8 @@ class DerkCellDelegate : public QStyledItemDelegate {
   }
 
  private:
-  const DerkGridModel& m_;
+  DerkRanking& m_;
+  int tag_;
   QTableView* view_;
   const bool& drawLock_;
   QFont ui_;
@@ -90,10 +67,13 @@ class DerkCellDelegate : public QStyledItemDelegate {
 };
 
 DerkGridView::DerkGridView(DerkRanking& ranking, int tag, const bool& drawLock, QWidget* parent)
-    : QTableView(parent), model_(new DerkGridModel(ranking, tag, this)), tag_(tag) {
+    : QTableView(parent),
+      cells_(ranking, tag),
+      model_(new GridModel(cells_, this)),
+      tag_(tag) {
   setObjectName(tag == 1 ? "dgDerk1" : "dgDerk2");
   setModel(model_);
-  delegate_ = new DerkCellDelegate(*model_, this, drawLock);
+  delegate_ = new DerkCellDelegate(ranking, tag, this, drawLock);
   setItemDelegate(delegate_);
   horizontalHeader()->hide();
   verticalHeader()->hide();

@@ -1,17 +1,19 @@
 #pragma once
 // The two grids of the race-card rankings, dgDerk1 (left, Tag 1) and
-// dgDerk2 (right, Tag 2): a table model of rows and columns only (the title
-// row is row 0) and the one delegate that paints both from the core's cell
-// model (dgDerk2DrawCell).
+// dgDerk2 (right, Tag 2): the grid model shows the core's counts (the title
+// row is row 0) and the one delegate paints both from the core's cell model
+// (dgDerk2DrawCell).
 
 #include <QStyledItemDelegate>
 #include <QTableView>
+
+#include "screens/analysis/card_rankings/derk_cells.h"
 
 namespace zelq {
 
 class DerkRanking;
 class DerkCellDelegate;
-class DerkGridModel;
+class GridModel;
 class FrozenColumns;
 
 class DerkGridView : public QTableView {
@@ -34,7 +36,8 @@ class DerkGridView : public QTableView {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  DerkGridModel* model_;
+  DerkGrid cells_;
+  GridModel* model_;
   DerkCellDelegate* delegate_;
   FrozenColumns* frozen_;
   int tag_;

@@ -1,6 +1,5 @@
 #include "screens/analysis/card_rankings/ui/dtrk_grid.h"
 
-#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -9,37 +8,11 @@
 #include "app/ui/cell_hint_filter.h"
 #include "app/ui/font_mapping.h"
 #include "foundation/ui/frozen_columns.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/racecard/ui/card_grid_painter.h"
 
 namespace zelq {
-
-class DtrkGridModel : public QAbstractTableModel {
- public:
-  DtrkGridModel(DtrkGridContext& c, QObject* parent) : QAbstractTableModel(parent), c_(c) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    if (parent.isValid() || c_.rank == nullptr) return 0;
-    return static_cast<int>(c_.rank->rows().size()) + 1;
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    if (parent.isValid() || c_.rank == nullptr) return 0;
-    return static_cast<int>(c_.rank->columns.size());
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role != kCellHintRole || c_.rank == nullptr || c_.source == nullptr) return {};
-    const std::string text =
-        TimeRankEditText(*c_.rank, *c_.source, index.column(), index.row(), CellHintRequest());
-    return text.empty() ? QVariant() : QVariant(ToQString(text));
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-  DtrkGridContext& context() const { return c_; }
-
- private:
-  DtrkGridContext& c_;
-};
 
 namespace {
 
@@ -48,7 +21,7 @@ class DtrkCellDelegate : public QStyledItemDelegate {
  public:
   // `frozen` is the view's fixed columns, made after the delegate (their
   // overlay paints with it too).
-  DtrkCellDelegate(const DtrkGridModel& m, QTableView* view, FrozenColumns* const& frozen)
+  DtrkCellDelegate(DtrkGridContext& m, QTableView* view, FrozenColumns* const& frozen)
       : QStyledItemDelegate(view),
         m_(m),
         view_(view),
@@ -56,7 +29,7 @@ class DtrkCellDelegate : public QStyledItemDelegate {
         ui_(MapFont("MS UI Gothic", 9)) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    DtrkGridContext& c = m_.context();
+    DtrkGridContext& c = m_;
     if (c.rank == nullptr || c.source == nullptr) return;
     TimeRankCellArgs a;
     a.gridRow = index.row();
@@ -71,7 +44,7 @@ class DtrkCellDelegate : public QStyledItemDelegate {
   }
 
  private:
-  const DtrkGridModel& m_;
+  DtrkGridContext& m_;
   QTableView* view_;
   FrozenColumns* const& frozen_;
   QFont ui_;
@@ -80,15 +53,22 @@ class DtrkCellDelegate : public QStyledItemDelegate {
 }  // namespace
 
 DtrkGridView::DtrkGridView(DtrkGridContext& context, QWidget* parent)
-    : QTableView(parent), model_(new DtrkGridModel(context, this)) {
+    : QTableView(parent), cells_(context.rank), model_(new GridModel(cells_, this)) {
   setObjectName("dgDtrk");
+  // The comment cells' whole text for the hint request.
+  model_->moreData = [&context](int row, int column, int role) -> QVariant {
+    if (role != kCellHintRole || context.rank == nullptr || context.source == nullptr) return {};
+    const std::string text =
+        TimeRankEditText(*context.rank, *context.source, column, row, CellHintRequest());
+    return text.empty() ? QVariant() : QVariant(ToQString(text));
+  };
   setModel(model_);
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setMouseTracking(true);
-  setItemDelegate(new DtrkCellDelegate(*model_, this, frozen_));
+  setItemDelegate(new DtrkCellDelegate(context, this, frozen_));
   frozen_ = new FrozenColumns(this);
   // A width the user drags stays through the rows' reloads.
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int width) {

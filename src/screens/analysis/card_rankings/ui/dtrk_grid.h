@@ -1,8 +1,8 @@
 #pragma once
-// The time ranking's grid dgDtrk: a table model of rows and columns only
+// The time ranking's grid dgDtrk: the grid model shows the core's counts
 // (row 0 the title row, row r the ranked run r - 1, one column per entry of
-// the column map) and the one delegate that paints every cell from the
-// core's cell model (dgDtrkDrawCell). The comment cells answer the hint
+// the column map) and the one delegate paints every cell from the core's
+// cell model (dgDtrkDrawCell). The comment cells answer the hint
 // request with their whole text.
 
 #include <QTableView>
@@ -12,7 +12,7 @@
 
 namespace zelq {
 
-class DtrkGridModel;
+class GridModel;
 class FrozenColumns;
 
 // What the cells read; the window keeps it up to date.
@@ -42,7 +42,8 @@ class DtrkGridView : public QTableView {
   int dataRows() const;
 
  private:
-  DtrkGridModel* model_;
+  TimeRankGrid cells_;
+  GridModel* model_;
   FrozenColumns* frozen_ = nullptr;
   std::vector<int> widths_;
   bool restoring_ = false;
