@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/sjis_literal.h"
+#include "userdata/csv_grid.h"
 
 namespace zelq {
 namespace {
@@ -84,6 +85,33 @@ TEST(CsvViewTest, RowLabelsNameRowsAndTheSecondView) {
   // A line beyond the labels takes the unlabelled heading.
   EXPECT_EQ(v.DumpText(1), SJ(u8"◆ 1件目【１枠 1番 アカ】") + "\r\nfirst\r\n\r\n" +
                                SJ(u8"----【2件目】") + std::string(30, '-') + "\r\nsecond\r\n\r\n");
+}
+
+// The titles white on navy, column 0 black on silver, the data black on the
+// grid colour; the titles and unlabelled row numbers centred.
+TEST(CsvViewTest, GridCellsTakeTheirRowsColours) {
+  CsvView v = Rebuilt({"a,b"});
+  CsvGrid grid(v);
+  grid.back = 0x00FFFF;
+  struct Case {
+    int row, column;
+    Color font, back;
+    GridAlign align;
+  } cases[] = {
+      {0, 1, 0xFFFFFF, 0x800000, GridAlign::kCenter},
+      {1, 0, 0x000000, 0xC0C0C0, GridAlign::kCenter},
+      {1, 2, 0x000000, 0x00FFFF, GridAlign::kLeft},
+  };
+  for (const Case& c : cases) {
+    const GridCell cell = grid.Cell(c.row, c.column);
+    EXPECT_EQ(cell.text, v.CellText(c.row, c.column));
+    EXPECT_EQ(cell.font, c.font) << c.row << "," << c.column;
+    EXPECT_EQ(cell.back, c.back) << c.row << "," << c.column;
+    EXPECT_EQ(cell.align, c.align) << c.row << "," << c.column;
+  }
+  v.RowLabels = {"x"};
+  v.RebuildRows();
+  EXPECT_EQ(grid.Cell(1, 0).align, GridAlign::kLeft);  // a labelled row sits left
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 #include "screens/racelist/horse_group.h"
 #include "store/kc_record.h"
 
@@ -69,6 +70,28 @@ class DlogULList {
  private:
   const TUList* At(int row) const;
   void SortBy(int c);
+};
+
+// The list's grid: source row r is grid row r + 1, under the title row.
+// The names, the trainer, the pedigree and the breeder drag out as the
+// cell's edit text.
+class DlogULGrid : public GridSource {
+ public:
+  explicit DlogULGrid(const DlogULList& list) : list_(list) {}
+  int RowCount() const override { return static_cast<int>(list_.Horses.size()); }
+  int ColumnCount() const override { return kDlogULColumns; }
+  std::optional<GridCell> TitleCell(int column) const override { return OfCell(list_.Cell(column, 0)); }
+  GridCell Cell(int row, int column) const override { return OfCell(list_.Cell(column, row + 1)); }
+  std::optional<std::string> EditText(int row, int column) const override {
+    return list_.EditText(column, row + 1);
+  }
+  static bool Drags(int column) {
+    return column == 0 || column == 3 || (column >= 6 && column <= 10) || column == 13;
+  }
+
+ private:
+  static GridCell OfCell(const DlogULCell& c) { return ColouredCell(c.text, c.color, c.background); }
+  const DlogULList& list_;
 };
 
 }  // namespace zelq

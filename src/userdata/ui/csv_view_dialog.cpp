@@ -1,6 +1,5 @@
 #include "userdata/ui/csv_view_dialog.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDragEnterEvent>
@@ -32,6 +31,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/text_files.h"
 #include "foundation/ui/enlarge_widget.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/kept_place.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -44,55 +44,6 @@ namespace zelq {
 constexpr int kCsvFlagLarge = EnlargeSwitchCharacter(99);
 constexpr int kCsvFlagKeepPlace = 56;
 constexpr int kCsvFlagGothic = 57;
-
-// The grid's cells as the viewer draws them: the title row navy with white
-// text, column 0 silver, the data on the grid colour.
-class CsvGridModel : public QAbstractTableModel {
- public:
-  CsvGridModel(const CsvView& view, QObject* parent) : QAbstractTableModel(parent), view_(view) {}
-
-  void Reset(int rows, int columns) {
-    beginResetModel();
-    rows_ = rows;
-    columns_ = columns;
-    endResetModel();
-  }
-  void SetLook(const QFont& font, QColor back) {
-    font_ = font;
-    back_ = back;
-    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
-  }
-
-  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
-  int columnCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : columns_;
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    const int r = index.row(), c = index.column();
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(view_.CellText(r, c));
-      case Qt::FontRole:
-        return font_;
-      case Qt::BackgroundRole:
-        return r == 0 ? QColor(Qt::darkBlue) : c == 0 ? QColor(Qt::lightGray) : back_;
-      case Qt::ForegroundRole:
-        return r == 0 ? QColor(Qt::white) : QColor(Qt::black);
-      case Qt::TextAlignmentRole:
-        return r == 0 || (c == 0 && view_.RowLabels.empty())
-                   ? int(Qt::AlignCenter)
-                   : int(Qt::AlignLeft | Qt::AlignVCenter);
-      default:
-        return {};
-    }
-  }
-
- private:
-  const CsvView& view_;
-  int rows_ = 0, columns_ = 0;
-  QFont font_;
-  QColor back_ = Qt::white;
-};
 
 namespace {
 
@@ -107,7 +58,8 @@ QPushButton* BarButton(const char* name, const char8_t* caption) {
 
 CsvViewDialog::CsvViewDialog(QWidget* parent)
     : QDialog(parent),
-      model_(new CsvGridModel(view_, this)),
+      cells_(view_),
+      model_(new GridModel(cells_, this)),
       grid_(new QTableView),
       empty_(new QLabel(Q(u8"有効なデータが読み込めません"))),
       count_(new QLabel),
@@ -136,6 +88,7 @@ CsvViewDialog::CsvViewDialog(QWidget* parent)
   empty_->setObjectName(QStringLiteral("plMain"));
   empty_->setAlignment(Qt::AlignCenter);
   grid_->setObjectName(QStringLiteral("dgDCSV"));
+  model_->cellFont = [this](const GridCell&) { return QVariant(font_); };
   grid_->setModel(model_);
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
@@ -290,7 +243,7 @@ void CsvViewDialog::RebuildRows() {
   view_.RebuildRows();
   if (view_.separator == CsvSeparator::kAuto) autoButton_->setToolTip(ToQString(view_.AutoHint()));
   if (!view_.HasData()) {
-    model_->Reset(0, 0);
+    model_->Reset([this] { cells_.rows = cells_.columns = 0; });
     grid_->hide();
     empty_->show();
     count_->clear();
@@ -306,7 +259,10 @@ void CsvViewDialog::RebuildRows() {
 
 void CsvViewDialog::SetGridSize() {
   if (!view_.HasData()) return;
-  model_->Reset(view_.GridRows(), view_.GridColumns());
+  model_->Reset([this] {
+    cells_.rows = view_.GridRows();
+    cells_.columns = view_.GridColumns();
+  });
   count_->setText(ToQString(view_.CountText()));
   ApplyLayout();
 }
@@ -319,7 +275,9 @@ void CsvViewDialog::ApplyLayout() {
     resize(kept);
   QFont font = gothic_->isChecked() ? QFont(Q(u8"ＭＳ ゴシック")) : QApplication::font();
   font.setPointSizeF(QApplication::font().pointSizeF() * percent_ / 100.0);
-  model_->SetLook(font, ToQColor(v.MainWindow.BackColor));
+  font_ = font;
+  cells_.back = v.MainWindow.BackColor;
+  model_->Redraw();
   const int unit = std::max(2, (QFontMetrics(font).height() + 1) / 2);
   const int columns = model_->columnCount({});
   if (columns == 0) return;

@@ -6,10 +6,12 @@
 // サイズで開く") and 57 ("等幅フォントで表示"); its place DCSVLeft to DCSVHeight.
 
 #include <QDialog>
+#include <QFont>
 #include <string>
 #include <vector>
 
 #include "foundation/refresh.h"
+#include "userdata/csv_grid.h"
 #include "userdata/csv_view.h"
 
 class QCheckBox;
@@ -20,7 +22,7 @@ class QTableView;
 
 namespace zelq {
 
-class CsvGridModel;
+class GridModel;
 
 class CsvViewDialog : public QDialog, public RefreshReceiver {
   Q_OBJECT
@@ -60,7 +62,9 @@ class CsvViewDialog : public QDialog, public RefreshReceiver {
   void StoreSettings();
 
   CsvView view_;
-  CsvGridModel* model_;
+  CsvGrid cells_;
+  GridModel* model_;
+  QFont font_;  // every cell's, as the layout sets it
   QTableView* grid_;
   QLabel* empty_;
   QLabel* count_;

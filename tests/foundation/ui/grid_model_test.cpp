@@ -5,9 +5,12 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QMimeData>
+#include <memory>
 
 #include "foundation/grid_shape.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/grid_drag_model.h"
 #include "foundation/ui/qt_text.h"
 
 namespace zelq {
@@ -130,6 +133,23 @@ TEST(GridModelTest, ResetWithAChangeShowsTheNewCounts) {
   EXPECT_EQ(model.rowCount(), 3);
   EXPECT_EQ(model.columnCount(), 4);
   EXPECT_EQ(model.index(2, 3).data().toString(), QString());
+}
+
+// Only the columns given drag, and they drag the cell's edit text.
+TEST(GridModelTest, ADragModelDragsItsColumnsEditTexts) {
+  TwoRows source;
+  GridDragModel model(source, [](int column) { return column == 0; }, nullptr);
+  EXPECT_TRUE(model.flags(model.index(1, 0)).testFlag(Qt::ItemIsDragEnabled));
+  EXPECT_FALSE(model.flags(model.index(1, 1)).testFlag(Qt::ItemIsDragEnabled));
+  EXPECT_FALSE(model.flags(QModelIndex()).testFlag(Qt::ItemIsDragEnabled));
+  EXPECT_EQ(model.mimeTypes(), QStringList{QStringLiteral("text/plain")});
+  const std::unique_ptr<QMimeData> dragged(model.mimeData({model.index(1, 0)}));
+  ASSERT_NE(dragged, nullptr);
+  EXPECT_EQ(dragged->text(), QStringLiteral("edit"));
+  EXPECT_EQ(model.mimeData({}), nullptr);
+  // The plain model drags nothing.
+  GridModel plain(source, nullptr);
+  EXPECT_FALSE(plain.flags(plain.index(1, 0)).testFlag(Qt::ItemIsDragEnabled));
 }
 
 }  // namespace

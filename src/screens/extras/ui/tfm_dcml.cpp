@@ -2,7 +2,6 @@
 // race-day menu and the horse data window.
 #include "screens/extras/ui/tfm_dcml.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -34,6 +33,7 @@
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -52,8 +52,6 @@ namespace {
 
 constexpr int kDcmlImage = 2;  // its picture in the window history
 constexpr int kDcmlColumnChars[kDcmlColumns] = {5, 18, 6, 16, 2, 4, 12};
-constexpr Color kDcmlHeaderBack = 0x008040;  // RGB(64, 128, 0)
-constexpr Color kDcmlLime = 0x00FF00;
 
 // The horse of a list entry from the horse index, with its trainer.
 bool DcmlHorseOf(std::string_view key, int year, DcmlHorse* horse) {
@@ -80,8 +78,8 @@ bool DcmlHorseOf(std::string_view key, int year, DcmlHorse* horse) {
 
 }  // namespace
 
-// The check type of column "Ｃ", drawn as its badge.
-constexpr int kDcmlCheckTypeRole = Qt::UserRole + 1;
+// The check type of column "Ｃ", drawn as its badge (a role past the grid's).
+constexpr int kDcmlCheckTypeRole = grid_role::kTag + 1;
 
 class DcmlBadgeDelegate : public QStyledItemDelegate {
  public:
@@ -94,103 +92,8 @@ class DcmlBadgeDelegate : public QStyledItemDelegate {
   }
 };
 
-class DcmlModel : public QAbstractTableModel {
- public:
-  DcmlModel(DcmlList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : list_.count();
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : kDcmlColumns;
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    const bool sorted = section == list_.sortColumn();
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(DcmlColumnTitle(section));
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(sorted ? vga::kBlack : vga::kWhite));
-      case Qt::BackgroundRole:
-        return QBrush(ToQColor(sorted ? kDcmlLime : kDcmlHeaderBack));
-      default:
-        return {};
-    }
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || loading) return {};
-    const int row = index.row() + 1;
-    const std::string entry = list_.RowEntry(row);
-    const int column = index.column();
-    if (role == Qt::TextAlignmentRole)
-      return column == 0 || column == 2 ? QVariant(Qt::AlignCenter)
-                                        : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-    if (column == 0) {
-      if (role == Qt::DisplayRole) return QString::number(row);
-      if (role == Qt::ForegroundRole) return QBrush(ToQColor(vga::kWhite));
-      if (role == Qt::BackgroundRole) return QBrush(ToQColor(vga::kNavy));
-      return {};
-    }
-    const std::string_view d6 = std::string_view(entry).substr(2, 6);
-    if (column == 1) {
-      const int weekday = WeekdayNumOfDate6(d6);
-      if (role == Qt::DisplayRole) return ToQString(DcmlDateText(entry));
-      if (role == Qt::ForegroundRole)
-        return QBrush(ToQColor(weekday == 3   ? vga::kMaroon
-                               : weekday == 4 ? vga::kBlue
-                                              : vga::kBlack));
-      return {};
-    }
-    if (column == 2)
-      return role == Qt::DisplayRole ? ToQString(DcmlDaysAgoText(d6, Vlm().TodayDate6))
-                                     : QVariant();
-    DcmlHorse horse;
-    const bool found =
-        DcmlHorseOf(FieldView(entry, cv_entry::kHorseKey), StrToIntZ(entry.substr(0, 4)), &horse);
-    if (!found) return {};
-    const bool check = horse.checkType != 999;
-    switch (column) {
-      case 3:
-        if (role == Qt::DisplayRole) return ToQString(horse.name);
-        if (role == Qt::ForegroundRole && check) return QBrush(ToQColor(vga::kMaroon));
-        return {};
-      case 4:
-        // The badge carries the type's title; the text stays for copies.
-        if (role == kDcmlCheckTypeRole && check) return horse.checkType;
-        if (role == Qt::ToolTipRole && check)
-          return ToQString(CheckHorseList::CheckHorseTypeName(horse.checkType));
-        return {};
-      case 5:
-        if (role == Qt::DisplayRole)
-          return ToQString(SexAgeText(static_cast<std::uint8_t>(horse.sex), horse.age));
-        if (role == Qt::ForegroundRole)
-          return QBrush(ToQColor(SexFontColor(static_cast<std::uint8_t>(horse.sex))));
-        return {};
-      case 6:
-        if (horse.trainer.empty()) return {};
-        if (role == Qt::DisplayRole) return ToQString(horse.trainer);
-        if (role == Qt::ForegroundRole)
-          return QBrush(ToQColor(ShozokuColor(static_cast<std::uint8_t>(horse.affiliation))));
-        if (role == Qt::BackgroundRole) {
-          const Color back = GetCKColorDef(horse.trainerCode, 1);
-          if (back >= 0) return QBrush(ToQColor(back));
-        }
-        return {};
-      default:
-        return {};
-    }
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-  bool loading = false;
-
- private:
-  DcmlList& list_;
-};
-
-TfmDcml::TfmDcml(QWidget* parent) : ScreenWindow("fmDCML", parent) {
+TfmDcml::TfmDcml(QWidget* parent)
+    : ScreenWindow("fmDCML", parent), cells_(list_, DcmlHorseOf, [] { return Vlm().TodayDate6; }) {
   setWindowTitle(Q(u8"調教映像リスト"));
   list_.set_lookup(DcmlHorseOf);
   auto* body = new QWidget(this);
@@ -230,7 +133,12 @@ TfmDcml::TfmDcml(QWidget* parent) : ScreenWindow("fmDCML", parent) {
   layout->addWidget(note);
 
   stack_ = new QStackedWidget(body);
-  model_ = new DcmlModel(list_, this);
+  model_ = new GridModel(cells_, this);
+  model_->moreData = [this](int row, int column, int role) {
+    if (role != kDcmlCheckTypeRole || column != 4) return QVariant();
+    const std::optional<int> type = cells_.CheckTypeAt(row);
+    return type ? QVariant(*type) : QVariant();
+  };
   dgDCML_ = new QTableView(stack_);
   dgDCML_->setObjectName(QStringLiteral("dgDCML"));
   dgDCML_->setModel(model_);
@@ -312,7 +220,7 @@ void TfmDcml::OpenList(WindowHistory::NodeId parent, const std::string& horseKey
 }
 
 void TfmDcml::spbThisYearClick() {
-  model_->loading = true;
+  cells_.loading = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   list_.LoadThisYear(Vlm().CurYear, Vlm().TodayMonth);
   QApplication::restoreOverrideCursor();
@@ -320,7 +228,7 @@ void TfmDcml::spbThisYearClick() {
 }
 
 void TfmDcml::spbDispAllClick() {
-  model_->loading = true;
+  cells_.loading = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   list_.LoadAll(Vlm().CurYear, Vlm().TodayMonth);
   QApplication::restoreOverrideCursor();
@@ -328,7 +236,7 @@ void TfmDcml::spbDispAllClick() {
 }
 
 void TfmDcml::ShowList() {
-  model_->loading = false;
+  cells_.loading = false;
   model_->Reset();
   lbKensu_->setText(ToQString(list_.CountText()));
   stack_->setCurrentWidget(list_.count() == 0 ? static_cast<QWidget*>(empty_) : dgDCML_);

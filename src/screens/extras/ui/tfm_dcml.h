@@ -4,6 +4,7 @@
 // double click that plays a video or opens the horse.
 
 #include "app/ui/screen_window.h"
+#include "screens/extras/dcml_grid.h"
 #include "screens/extras/dcml_list.h"
 
 class QLabel;
@@ -14,7 +15,7 @@ class QTableView;
 namespace zelq {
 
 class ScreenRegistry;
-class DcmlModel;
+class GridModel;
 
 class TfmDcml : public ScreenWindow {
   Q_OBJECT
@@ -46,7 +47,8 @@ class TfmDcml : public ScreenWindow {
   void ApplyLayout();
 
   DcmlList list_;
-  DcmlModel* model_ = nullptr;
+  DcmlGrid cells_;
+  GridModel* model_ = nullptr;
   QTableView* dgDCML_ = nullptr;
   QLabel* empty_ = nullptr;
   QLabel* lbKensu_ = nullptr;

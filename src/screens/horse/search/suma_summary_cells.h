@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/color.h"
+#include "foundation/grid_cell.h"
 #include "screens/horse/search/suma_summary.h"
 
 namespace zelq {
@@ -40,6 +41,33 @@ struct AumaCell {
 AumaCell HeadCountCell(const SumaSummary& s, int gridRow, int column);
 // dgAuma2 on tab `tab`: grid row 0 the header (sort column on aqua).
 AumaCell CategoryCell(const SumaSummary& s, int tab, int gridRow, int column);
+
+// One of the two grids over the cells above; grid row 0 is the title row,
+// so source row r is grid row r + 1.
+class AumaGridCells : public GridSource {
+ public:
+  // `headCounts`: dgAuma, else dgAuma2 on tab `tab`.
+  AumaGridCells(const SumaSummary& summary, bool headCounts) : s_(summary), headCounts_(headCounts) {}
+  int RowCount() const override { return headCounts_ ? kAumaRows : s_.rowCount(); }
+  int ColumnCount() const override { return headCounts_ ? s_.headColumns() : kAuma2Columns; }
+  std::optional<GridCell> TitleCell(int column) const override {
+    if (column < 0 || column >= ColumnCount()) return GridCell{};
+    return OfCell(CellAt(0, column));
+  }
+  GridCell Cell(int row, int column) const override {
+    if (row >= RowCount() || column >= ColumnCount()) return {};
+    return OfCell(CellAt(row + 1, column));
+  }
+  AumaCell CellAt(int gridRow, int column) const {
+    return headCounts_ ? HeadCountCell(s_, gridRow, column) : CategoryCell(s_, tab, gridRow, column);
+  }
+  int tab = 1;
+
+ private:
+  static GridCell OfCell(const AumaCell& c) { return ColouredCell(c.text, c.color, c.background); }
+  const SumaSummary& s_;
+  bool headCounts_;
+};
 
 // The label of a category row (column 1): with `mark` the trainer's
 // affiliation mark in front (the grid), without it as the outputs write it.

@@ -1,6 +1,5 @@
 #include "screens/racecard/ui/card_grid_view.h"
 
-#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +9,7 @@
 #include "app/tvlm.h"
 #include "app/ui/font_mapping.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/table_sizes.h"
 #include "screens/racecard/card_ht_bar.h"
 #include "screens/racecard/past_run_items.h"
@@ -17,26 +17,6 @@
 #include "screens/racecard/ui/card_grid_painter.h"
 
 namespace zelq {
-
-// Rows and columns only; the cells are all drawn by the delegate.
-class CardGridModel : public QAbstractTableModel {
- public:
-  explicit CardGridModel(CardGridView& view) : view_(view) {}
-  int rowCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : view_.card().runnerCount + 1;
-  }
-  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : columns; }
-  QVariant data(const QModelIndex&, int) const override { return {}; }
-  void Reset(int count) {
-    beginResetModel();
-    columns = count;
-    endResetModel();
-  }
-  int columns = 0;
-
- private:
-  CardGridView& view_;
-};
 
 class CardGridDelegate : public QStyledItemDelegate {
  public:
@@ -69,7 +49,7 @@ CardGridFonts MakeCardGridFonts() {
 }
 
 CardGridView::CardGridView(RaceCard& card, bool rightGrid, QWidget* parent)
-    : QTableView(parent), card_(card), rightGrid_(rightGrid), model_(new CardGridModel(*this)) {
+    : QTableView(parent), card_(card), rightGrid_(rightGrid), cells_(card), model_(new GridModel(cells_, this)) {
   setModel(model_);
   setItemDelegate(new CardGridDelegate(*this));
   horizontalHeader()->hide();
@@ -131,7 +111,7 @@ int CardGridView::ColumnChars(int code) const {
 void CardGridView::Rebuild() {
   state_ = ReadCardDrawState(card_);
   state_.colourBase = card_.colourBase;
-  model_->Reset(ColumnCount());
+  model_->Reset([this] { cells_.columns = ColumnCount(); });
   SetTableSizes(this, [this] {
     for (int c = 0; c < ColumnCount(); ++c) {
       setColumnWidth(c,
@@ -165,7 +145,7 @@ void CardGridView::paintEvent(QPaintEvent* event) {
 int CardGridView::BorderColumnAt(const QPoint& p) const {
   if (rowAt(p.y()) != 0) return -1;
   constexpr int kGrip = 3;
-  for (int c = 0; c < model_->columns; ++c) {
+  for (int c = 0; c < cells_.columns; ++c) {
     const int right = columnViewportPosition(c) + columnWidth(c);
     if (std::abs(p.x() - right) <= kGrip) return c;
   }

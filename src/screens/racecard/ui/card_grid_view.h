@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "screens/racecard/card_cell_style_grid.h"
+#include "screens/racecard/card_grid_shape.h"
 
 namespace zelq {
 
 class RaceCard;
-class CardGridModel;
+class GridModel;
 
 // The grids' fonts at the table size of the settings: the grid font, and
 // "MS UI Gothic" for the texts drawn in it.
@@ -79,7 +80,8 @@ class CardGridView : public QTableView {
   int split_ = 0;
   GridCellArgs args_;
   CardDrawState state_;
-  CardGridModel* model_;
+  CardGridShape cells_;
+  GridModel* model_;
   QFont gridFont_, uiFont_;
   int unit_ = 8;
   int dragColumn_ = -1;

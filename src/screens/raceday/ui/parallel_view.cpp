@@ -1,6 +1,5 @@
 #include "screens/raceday/ui/parallel_view.h"
 
-#include <QAbstractTableModel>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -15,6 +14,7 @@
 #include "foundation/race_key_text.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/ui/table_sizes.h"
@@ -25,8 +25,6 @@
 namespace zelq {
 namespace {
 
-// A selected row of the focused grid.
-constexpr Color kParallelSelected = 0xC0C0C0;
 // Every grid is a title row and twelve races high.
 constexpr int kParallelGridRows = 13;
 // [MAIN_WINDOW] WindowFlag character 39: comments in the comment font.
@@ -34,81 +32,18 @@ constexpr int kParallelCommentFontFlag = 39;
 
 }  // namespace
 
-// Row 0 the titles, rows 1.. the races of one meeting column. The states a
-// cell shows (result, going, weather, videos) are read as it is drawn.
-class ParallelModel : public QAbstractTableModel {
- public:
-  ParallelModel(TDden& core, int column) : core_(core), column_(column) {}
-
-  void Reload() {
-    beginResetModel();
-    columns_ = core_.ParallelColumns();
-    const RaceDay& day = core_.Day;
-    rows_ = column_ < day.MeetingCount ? day.MeetingRaceCount[static_cast<size_t>(column_)] + 1 : 0;
-    facts_.assign(static_cast<size_t>(std::max(rows_, 1)), ListRaceFacts{});
-    for (int r = 1; r < rows_; ++r) facts_[static_cast<size_t>(r)] = core_.ParallelFacts(core_.ParallelRaceAt(column_, r));
-    style_ = core_.ListStyle();
-    endResetModel();
-  }
-  int ColumnItem(int column) const {
-    return column >= 0 && column < static_cast<int>(columns_.size()) ? columns_[static_cast<size_t>(column)] : -1;
-  }
-  void SetSelectedRow(int row) {
-    if (row == selected_) return;
-    selected_ = row;
-    if (rows_ > 0 && !columns_.empty()) emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
-  }
-
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    const int item = ColumnItem(index.column());
-    if (item < 0) return {};
-    ListCellLook look;
-    const int race = core_.ParallelRaceAt(column_, index.row());
-    if (index.row() == 0) {
-      look = ParallelTitleCell(item);
-    } else {
-      if (race < 0) return {};
-      if (item >= 12 && item <= 14) core_.RefreshRaceState(race, ListItemOfParallel(item));
-      if (item == 9 || item == 26) core_.ParallelVideoState(race, item);
-      look = ParallelCell(core_.Day.RaceRows[static_cast<size_t>(race)], item,
-                          facts_[static_cast<size_t>(index.row())], style_);
-      if (index.row() == selected_ && look.brush == style_.background) look.brush = kParallelSelected;
-    }
-    switch (role) {
-      case kRaceCellGroupsRole:
-        if (!look.labels || index.row() == 0) return {};
-        return QByteArray::fromStdString(facts_[static_cast<size_t>(index.row())].courseGroups);
-      case kRaceCellShortLabelsRole:
-        return item == 16;
-      case kRaceCellFamilyRole:
-        // The race comment in the comment font when the settings ask for it.
-        if (item == 11 && index.row() > 0 && Shared().MainWindow.WindowFlag.IsOn(kParallelCommentFontFlag)) {
-          return MapFontFamily("MS UI Gothic");
-        }
-        return {};
-      default:
-        return RaceCellLookRole(look, role);
-    }
-  }
-
- private:
-  TDden& core_;
-  int column_;
-  int rows_ = 0;
-  int selected_ = -1;
-  std::vector<int> columns_;
-  std::vector<ListRaceFacts> facts_;
-  ListCellStyle style_;
-};
-
 ParallelGrid::ParallelGrid(TDden& core, ParallelView& view, int column, QWidget* parent)
-    : QTableView(parent), core_(core), view_(view), column_(column), model_(new ParallelModel(core, column)) {
+    : QTableView(parent), core_(core), view_(view), column_(column), cells_(core, column),
+      model_(NewRaceDayModel(cells_, 16, this)) {
   setObjectName(QStringLiteral("dg%1").arg(column + 1));
-  model_->setParent(this);
+  model_->moreData = [this, more = model_->moreData](int row, int at, int role) {
+    // The race comment in the comment font when the settings ask for it.
+    if (role != kRaceCellFamilyRole) return more(row, at, role);
+    if (cells_.ColumnItem(at) == 11 && row > 0 && Shared().MainWindow.WindowFlag.IsOn(kParallelCommentFontFlag)) {
+      return QVariant(MapFontFamily("MS UI Gothic"));
+    }
+    return QVariant();
+  };
   setModel(model_);
   horizontalHeader()->hide();
   verticalHeader()->hide();
@@ -118,14 +53,18 @@ ParallelGrid::ParallelGrid(TDden& core, ParallelView& view, int column, QWidget*
   setItemDelegate(new RaceCellPainter(this));
   connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { ActAt(i.row(), i.column()); });
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& now) {
-    if (hasFocus()) model_->SetSelectedRow(now.row());
+    if (hasFocus()) SetSelectedRow(now.row());
   });
+}
+
+void ParallelGrid::SetSelectedRow(int row) {
+  if (cells_.SetSelectedRow(row) && cells_.RowCount() > 0 && cells_.ColumnCount() > 0) model_->Redraw();
 }
 
 void ParallelGrid::SetupParallelGrid() {
   const int row = currentRow();
   const int col = std::max(currentIndex().column(), 0);
-  model_->Reload();
+  model_->Reset([this] { cells_.Reload(); });
   QFont font = this->font();
   font.setPointSize(Vlm().GridFontSize(1));
   setFont(font);
@@ -143,7 +82,7 @@ void ParallelGrid::SetupParallelGrid() {
     verticalHeader()->setDefaultSectionSize(rowHeight);
     for (int c = 0; c < model_->columnCount(); ++c) {
       setColumnWidth(
-          c, ParallelColumnWidth(model_->ColumnItem(c), unit, Shared().MainWindow.CellSize));
+          c, ParallelColumnWidth(cells_.ColumnItem(c), unit, Shared().MainWindow.CellSize));
     }
   });
   setFixedWidth(GridWidth() + 2 * frameWidth());
@@ -164,12 +103,12 @@ int ParallelGrid::currentRow() const { return currentIndex().isValid() ? current
 void ParallelGrid::setCurrentRow(int row) {
   if (row < 0 || row >= rowCount() || model_->columnCount() == 0) return;
   setCurrentIndex(model_->index(row, std::max(currentIndex().column(), 0)));
-  if (hasFocus()) model_->SetSelectedRow(row);
+  if (hasFocus()) SetSelectedRow(row);
 }
 
 int ParallelGrid::RaceAt(int row) const { return core_.ParallelRaceAt(column_, row); }
 
-int ParallelGrid::ColumnItem(int column) const { return model_->ColumnItem(column); }
+int ParallelGrid::ColumnItem(int column) const { return cells_.ColumnItem(column); }
 
 void ParallelGrid::ActAt(int row, int column) {
   const int race = RaceAt(row);
@@ -224,12 +163,12 @@ void ParallelGrid::keyPressEvent(QKeyEvent* event) {
 
 void ParallelGrid::focusInEvent(QFocusEvent* event) {
   QTableView::focusInEvent(event);
-  model_->SetSelectedRow(currentRow());
+  SetSelectedRow(currentRow());
 }
 
 void ParallelGrid::focusOutEvent(QFocusEvent* event) {
   QTableView::focusOutEvent(event);
-  model_->SetSelectedRow(-1);
+  SetSelectedRow(-1);
 }
 
 ParallelView::ParallelView(TDden& core, std::function<void(ParallelGrid*)> columnMade,

@@ -13,13 +13,14 @@
 #include <functional>
 
 #include "screens/raceday/race_day.h"
+#include "screens/raceday/race_day_grids.h"
 
 class QLabel;
 
 namespace zelq {
 
 class TDden;
-class ParallelModel;
+class GridModel;
 class ParallelView;
 
 class ParallelGrid : public QTableView {
@@ -53,7 +54,9 @@ class ParallelGrid : public QTableView {
   TDden& core_;
   ParallelView& view_;
   int column_;
-  ParallelModel* model_;
+  ParallelGridCells cells_;
+  GridModel* model_;
+  void SetSelectedRow(int row);
 };
 
 class ParallelView : public QWidget {

@@ -5,32 +5,34 @@
 #include <QStyle>
 
 #include "foundation/ui/cell_text.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/raceday/race_day_grids.h"
 #include "userdata/ui/course_group_labels.h"
 
 namespace zelq {
 
-QVariant RaceCellLookRole(const ListCellLook& look, int role) {
-  switch (role) {
-    case Qt::DisplayRole:
-      return ToQString(look.text);
-    case Qt::BackgroundRole:
-      return ToQColor(look.brush);
-    case Qt::ForegroundRole:
-      return ToQColor(look.textColor);
-    case Qt::TextAlignmentRole:
-      return static_cast<int>((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-    case Qt::FontRole:
-      if (look.bold) {
-        QFont f;
-        f.setBold(true);
-        return f;
-      }
-      return {};
-    default:
-      return {};
-  }
+GridModel* NewRaceDayModel(const RaceDayGrid& cells, int shortLabelsItem, QObject* parent) {
+  auto* model = new GridModel(cells, parent);
+  model->cellFont = [](const GridCell& c) {
+    if (!c.bold) return QVariant();
+    QFont f;
+    f.setBold(true);
+    return QVariant(f);
+  };
+  // Both roles always answered: they share their numbers with grid roles.
+  model->moreData = [&cells, shortLabelsItem](int row, int column, int role) {
+    switch (role) {
+      case kRaceCellGroupsRole:
+        return QVariant(QByteArray::fromStdString(cells.GroupsAt(row, column)));
+      case kRaceCellShortLabelsRole:
+        return QVariant(cells.ColumnItem(column) == shortLabelsItem);
+      default:
+        return QVariant();
+    }
+  };
+  return model;
 }
 
 void RaceCellPainter::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {

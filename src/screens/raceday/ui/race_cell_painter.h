@@ -20,9 +20,12 @@ inline constexpr int kRaceCellShortLabelsRole = Qt::UserRole + 2;
 // Another font family for the cell's text (the comment font).
 inline constexpr int kRaceCellFamilyRole = Qt::UserRole + 3;
 
-// The text, colours, alignment and boldness of a cell from its look; empty
-// for every other role.
-QVariant RaceCellLookRole(const ListCellLook& look, int role);
+class GridModel;
+class RaceDayGrid;
+
+// The grid model of a race-day grid, with the labels roles above (the short
+// labels in the column of `shortLabelsItem`) and bold cells in a bold font.
+GridModel* NewRaceDayModel(const RaceDayGrid& cells, int shortLabelsItem, QObject* parent);
 
 class RaceCellPainter : public QStyledItemDelegate {
  public:

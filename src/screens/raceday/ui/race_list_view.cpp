@@ -1,6 +1,5 @@
 #include "screens/raceday/ui/race_list_view.h"
 
-#include <QAbstractTableModel>
 #include <algorithm>
 #include <QFont>
 #include <QFontMetrics>
@@ -22,6 +21,7 @@
 #include "foundation/column_widths.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/raceday/race_day_menu.h"
 #include "screens/raceday/ui/race_cell_painter.h"
@@ -29,71 +29,9 @@
 
 namespace zelq {
 
-// Row 0 the headers, rows 1.. the visible races; the day's rows are read
-// through the core, which fills result states, going and weather as the
-// cells ask for them.
-class RaceListModel : public QAbstractTableModel {
- public:
-  explicit RaceListModel(TDden& core) : core_(core) {}
-
-  void Reload() {
-    beginResetModel();
-    columns_ = core_.ListColumns();
-    const int rows = static_cast<int>(core_.ListRows().size());
-    facts_.assign(static_cast<size_t>(core_.Day.RaceCount), ListRaceFacts{});
-    for (int r = 1; r <= rows; ++r) {
-      const int race = core_.ListRaceOfRow(r);
-      if (race >= 0) facts_[static_cast<size_t>(race)] = core_.ListFacts(race);
-    }
-    style_ = core_.ListStyle();
-    endResetModel();
-  }
-  int ColumnItem(int column) const {
-    return column >= 0 && column < static_cast<int>(columns_.size()) ? columns_[static_cast<size_t>(column)] : -1;
-  }
-
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(core_.ListRows().size()) + 1;
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    const int item = ColumnItem(index.column());
-    if (item < 0) return {};
-    ListCellLook look;
-    int race = -1;
-    if (index.row() == 0) {
-      look = ListHeaderCell(item, core_.SortKinds[2]);
-    } else {
-      race = core_.ListRaceOfRow(index.row());
-      if (race < 0) return {};
-      if (item >= 14 && item <= 16) core_.RefreshRaceState(race, item);
-      look = RaceListCell(core_.Day.RaceRows[static_cast<size_t>(race)], item,
-                          facts_[static_cast<size_t>(race)], style_);
-    }
-    switch (role) {
-      case kRaceCellGroupsRole:
-        if (!look.labels) return {};
-        return QByteArray::fromStdString(facts_[static_cast<size_t>(race)].courseGroups);
-      case kRaceCellShortLabelsRole:
-        return item == 18;
-      default:
-        return RaceCellLookRole(look, role);
-    }
-  }
-
- private:
-  TDden& core_;
-  std::vector<int> columns_;
-  std::vector<ListRaceFacts> facts_;
-  ListCellStyle style_;
-};
-
 RaceListView::RaceListView(TDden& core, QWidget* parent)
-    : QWidget(parent), core_(core), model_(new RaceListModel(core)) {
+    : QWidget(parent), core_(core), cells_(core), model_(NewRaceDayModel(cells_, 18, this)) {
   setObjectName(QStringLiteral("plNew"));
-  model_->setParent(this);
   grid_ = new QTableView(this);
   grid_->setObjectName(QStringLiteral("dgDden"));
   grid_->setModel(model_);
@@ -119,7 +57,7 @@ RaceListView::RaceListView(TDden& core, QWidget* parent)
 
 void RaceListView::Reload() {
   const int current = CurrentRace();
-  model_->Reload();
+  model_->Reset([this] { cells_.Reload(); });
   // The grid's font at the table size; a column is at least as wide as the
   // font draws its texts, so none is cut short.
   QFont font = grid_->font();
@@ -132,7 +70,7 @@ void RaceListView::Reload() {
   defaults_.clear();
   const int limit = std::max(grid_->viewport()->width() - 2, 0);
   for (int c = 0; c < model_->columnCount(); ++c) {
-    const int item = model_->ColumnItem(c);
+    const int item = cells_.ColumnItem(c);
     int width = ListItem(item).width * unit + margin + 4;
     for (int r = 0; r < model_->rowCount(); ++r) {
       QFont cellFont = font;
@@ -155,7 +93,7 @@ void RaceListView::StretchComment() {
   if (core_.ParallelView() || static_cast<int>(defaults_.size()) != model_->columnCount()) return;
   int comment = -1, others = 0;
   for (int c = 0; c < model_->columnCount(); ++c) {
-    if (model_->ColumnItem(c) == 10) {
+    if (cells_.ColumnItem(c) == 10) {
       comment = c;
     } else {
       others += grid_->columnWidth(c);
@@ -175,7 +113,7 @@ void RaceListView::resizeEvent(QResizeEvent* event) {
 void RaceListView::SaveColumnWidths() {
   std::vector<ListColumnWidth> columns;
   for (int c = 0; c < model_->columnCount() && c < static_cast<int>(defaults_.size()); ++c) {
-    columns.push_back({model_->ColumnItem(c), grid_->columnWidth(c), defaults_[static_cast<size_t>(c)]});
+    columns.push_back({cells_.ColumnItem(c), grid_->columnWidth(c), defaults_[static_cast<size_t>(c)]});
   }
   SaveListColumnWidths(columns);
 }
@@ -224,7 +162,7 @@ bool RaceListView::MouseOnGrid(QEvent* event) {
   }
 }
 
-int RaceListView::ColumnItem(int column) const { return model_->ColumnItem(column); }
+int RaceListView::ColumnItem(int column) const { return cells_.ColumnItem(column); }
 
 int RaceListView::CurrentRace() const {
   const QModelIndex i = grid_->currentIndex();

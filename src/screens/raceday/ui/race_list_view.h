@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "screens/raceday/race_day_grids.h"
 #include "screens/raceday/race_list_items.h"
 
 class QLabel;
@@ -21,7 +22,7 @@ class QTableView;
 namespace zelq {
 
 class TDden;
-class RaceListModel;
+class GridModel;
 
 class RaceListView : public QWidget {
   Q_OBJECT
@@ -55,7 +56,8 @@ class RaceListView : public QWidget {
 
  private:
   TDden& core_;
-  RaceListModel* model_;
+  RaceListGrid cells_;
+  GridModel* model_;
   QTableView* grid_;
   QLabel* empty_;
   QStackedLayout* stack_;

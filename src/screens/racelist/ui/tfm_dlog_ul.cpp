@@ -1,14 +1,12 @@
 // The matched-horses window of a race list's horse-data group.
 #include "screens/racelist/ui/tfm_dlog_ul.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
-#include <QMimeData>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -29,62 +27,13 @@
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/grid_drag_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "userdata/ui/check_badge.h"
 
 namespace zelq {
-
-// The list's cells; row r of the model is grid row r + 1. Names are
-// dragged out as text.
-class DlogULModel : public QAbstractTableModel {
- public:
-  DlogULModel(DlogULList& list, QObject* parent) : QAbstractTableModel(parent), list_(list) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(list_.Horses.size());
-  }
-  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kDlogULColumns; }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    const DlogULCell c = list_.Cell(section, 0);
-    switch (role) {
-      case Qt::DisplayRole: return ToQString(c.text);
-      case Qt::BackgroundRole: return QBrush(ToQColor(c.background));
-      case Qt::ForegroundRole: return QBrush(ToQColor(c.color));
-      default: return {};
-    }
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid()) return {};
-    switch (role) {
-      case Qt::DisplayRole: return ToQString(list_.Cell(index.column(), index.row() + 1).text);
-      case Qt::ForegroundRole: return QBrush(ToQColor(list_.Cell(index.column(), index.row() + 1).color));
-      case Qt::BackgroundRole: return QBrush(ToQColor(list_.Cell(index.column(), index.row() + 1).background));
-      default: return {};
-    }
-  }
-  Qt::ItemFlags flags(const QModelIndex& index) const override {
-    Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    const int c = index.column();
-    if (c == 0 || c == 3 || (c >= 6 && c <= 10) || c == 13) f |= Qt::ItemIsDragEnabled;
-    return f;
-  }
-  QStringList mimeTypes() const override { return {QStringLiteral("text/plain")}; }
-  QMimeData* mimeData(const QModelIndexList& indexes) const override {
-    if (indexes.isEmpty()) return nullptr;
-    auto* m = new QMimeData;
-    m->setText(ToQString(list_.EditText(indexes.first().column(), indexes.first().row() + 1)));
-    return m;
-  }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-
- private:
-  DlogULList& list_;
-};
 
 namespace {
 
@@ -133,7 +82,7 @@ TfmDlogUL::TfmDlogUL(QWidget* parent) : ScreenWindow("fmDlogUL", parent) {
 
   grid_ = new QTableView(body);
   grid_->setObjectName(QStringLiteral("dgDlogUL"));
-  model_ = new DlogULModel(list_, this);
+  model_ = new GridDragModel(cells_, DlogULGrid::Drags, this);
   grid_->setModel(model_);
   grid_->setItemDelegate(new DlogULDelegate(list_, grid_));
   grid_->verticalHeader()->hide();

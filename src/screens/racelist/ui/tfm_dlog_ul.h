@@ -18,7 +18,7 @@ class QTableView;
 
 namespace zelq {
 
-class DlogULModel;
+class GridModel;
 
 class TfmDlogUL : public ScreenWindow, public RefreshReceiver {
   Q_OBJECT
@@ -55,7 +55,8 @@ class TfmDlogUL : public ScreenWindow, public RefreshReceiver {
   void Redraw();
 
   DlogULList list_;
-  DlogULModel* model_ = nullptr;
+  DlogULGrid cells_{list_};
+  GridModel* model_ = nullptr;
   QTableView* grid_ = nullptr;
   QLabel* title_ = nullptr;
   std::array<QLabel*, 3> status_{};

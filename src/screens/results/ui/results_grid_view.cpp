@@ -1,6 +1,5 @@
 #include "screens/results/ui/results_grid_view.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QDrag>
 #include <QFontMetrics>
@@ -18,6 +17,7 @@
 #include "app/ui/font_mapping.h"
 #include "foundation/column_widths.h"
 #include "foundation/ui/frozen_columns.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/plain_text.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -30,35 +30,11 @@
 
 namespace zelq {
 
-// Rows and columns only: every cell is painted by the delegate.
-class ResultsGridModel : public QAbstractTableModel {
- public:
-  ResultsGridModel(ResultsScreen& s, const ResultGridState& st, QObject* parent)
-      : QAbstractTableModel(parent), s_(s), st_(st) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() || s_.loadFailed() ? 0 : s_.sd().EntryCount + 1;
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() || st_.map == nullptr ? 0 : static_cast<int>(st_.map->items.size());
-  }
-  QVariant data(const QModelIndex&, int) const override { return {}; }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
-  ResultsScreen& screen() const { return s_; }
-  const ResultGridState& state() const { return st_; }
-
- private:
-  ResultsScreen& s_;
-  const ResultGridState& st_;
-};
-
 namespace {
 
 class ResultsGridDelegate : public QStyledItemDelegate {
  public:
-  ResultsGridDelegate(const ResultsGridModel& m, QTableView* view) : QStyledItemDelegate(view), m_(m), view_(view) {}
+  ResultsGridDelegate(const ResultsGridShape& m, QTableView* view) : QStyledItemDelegate(view), m_(m), view_(view) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const bool selected = (option.state & QStyle::State_Selected) != 0;
     const bool multi = selected && view_->selectionModel()->selectedIndexes().size() > 1;
@@ -110,17 +86,17 @@ class ResultsGridDelegate : public QStyledItemDelegate {
   }
 
  private:
-  const ResultsGridModel& m_;
+  const ResultsGridShape& m_;
   QTableView* view_;
 };
 
 }  // namespace
 
 ResultsGridView::ResultsGridView(ResultsScreen& screen, const ResultGridState& state, QWidget* parent)
-    : QTableView(parent), model_(new ResultsGridModel(screen, state, this)) {
+    : QTableView(parent), cells_(screen, state), model_(new GridModel(cells_, this)) {
   setObjectName("dgDsei");
   setModel(model_);
-  setItemDelegate(new ResultsGridDelegate(*model_, this));
+  setItemDelegate(new ResultsGridDelegate(cells_, this));
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -9,10 +9,12 @@
 #include <functional>
 #include <vector>
 
+#include "screens/results/results_grid_shape.h"
+
 namespace zelq {
 
 class ResultsScreen;
-class ResultsGridModel;
+class GridModel;
 class FrozenColumns;
 struct ResultGridState;
 
@@ -55,7 +57,8 @@ class ResultsGridView : public QTableView {
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
  private:
-  ResultsGridModel* model_;
+  ResultsGridShape cells_;
+  GridModel* model_;
   FrozenColumns* frozen_;
   int resizing_ = -1;  // the column whose right edge is dragged
   QString dragText_;   // the pressed cell's text while a drag may start

@@ -1,6 +1,5 @@
 #include "screens/horse/search/ui/suma_summary_grids.h"
 
-#include <QBrush>
 #include <QPainter>
 
 #include "app/ui/font_mapping.h"
@@ -9,44 +8,8 @@
 
 namespace zelq {
 
-int AumaModel::rowCount(const QModelIndex& parent) const {
-  if (parent.isValid()) return 0;
-  return headCounts_ ? kAumaRows : s_.rowCount();
-}
-
-int AumaModel::columnCount(const QModelIndex& parent) const {
-  if (parent.isValid()) return 0;
-  return headCounts_ ? s_.headColumns() : kAuma2Columns;
-}
-
-AumaCell AumaModel::CellAt(int gridRow, int column) const {
-  return headCounts_ ? HeadCountCell(s_, gridRow, column) : CategoryCell(s_, tab, gridRow, column);
-}
-
-QVariant AumaModel::headerData(int section, Qt::Orientation o, int role) const {
-  if (o != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-  const AumaCell c = CellAt(0, section);
-  switch (role) {
-    case Qt::DisplayRole: return ToQString(c.text);
-    case Qt::BackgroundRole: return QBrush(ToQColor(c.background));
-    case Qt::ForegroundRole: return QBrush(ToQColor(c.color));
-    default: return {};
-  }
-}
-
-QVariant AumaModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
-  if (role != Qt::DisplayRole && role != Qt::BackgroundRole && role != Qt::ForegroundRole) return {};
-  const AumaCell c = CellAt(index.row() + 1, index.column());
-  switch (role) {
-    case Qt::DisplayRole: return ToQString(c.text);
-    case Qt::BackgroundRole: return QBrush(ToQColor(c.background));
-    default: return QBrush(ToQColor(c.color));
-  }
-}
-
 void AumaDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  const AumaCell cell = model_->CellAt(index.row() + 1, index.column());
+  const AumaCell cell = cells_.CellAt(index.row() + 1, index.column());
   const QRect whole = option.rect;
   QRect r = whole;
   p->save();

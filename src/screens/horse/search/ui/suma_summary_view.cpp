@@ -24,6 +24,7 @@
 #include "foundation/str_format.h"
 #include "foundation/ui/flow_layout.h"
 #include "foundation/ui/grid_cursor.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/search/suma_settings.h"
@@ -99,13 +100,13 @@ SumaSummaryView::SumaSummaryView(TfmSuma* window, QWidget* parent) : QWidget(par
   top->addWidget(tabs_);
 
   dgAuma_ = AumaGrid(this, "dgAuma");
-  headModel_ = new AumaModel(s_, true, this);
+  headModel_ = new GridModel(headCells_, this);
   dgAuma_->setModel(headModel_);
-  dgAuma_->setItemDelegate(new AumaDelegate(headModel_, dgAuma_));
+  dgAuma_->setItemDelegate(new AumaDelegate(headCells_, dgAuma_));
   dgAuma2_ = AumaGrid(this, "dgAuma2");
-  rowModel_ = new AumaModel(s_, false, this);
+  rowModel_ = new GridModel(rowCells_, this);
   dgAuma2_->setModel(rowModel_);
-  dgAuma2_->setItemDelegate(new AumaDelegate(rowModel_, dgAuma2_));
+  dgAuma2_->setItemDelegate(new AumaDelegate(rowCells_, dgAuma2_));
   dgAuma2_->setContextMenuPolicy(Qt::CustomContextMenu);
   dgAuma2_->hide();
   top->addWidget(dgAuma_, 1);
@@ -207,7 +208,7 @@ void SumaSummaryView::tcAumaChange() {
       ReadFilters();
       s_.BuildCategoryRows(tab);
     }
-    rowModel_->tab = tab;
+    rowCells_.tab = tab;
     rowModel_->Reset();
     ApplyColumnWidths();
     dgAuma2_->show();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "screens/horse/search/suma_summary.h"
+#include "screens/horse/search/suma_summary_cells.h"
 
 class QCheckBox;
 class QFont;
@@ -23,7 +24,7 @@ class QToolButton;
 namespace zelq {
 
 class AumaDelegate;
-class AumaModel;
+class GridModel;
 class TfmSuma;
 
 class SumaSummaryView : public QWidget {
@@ -73,12 +74,13 @@ class SumaSummaryView : public QWidget {
 
   TfmSuma* w_;
   SumaSummary s_;
+  AumaGridCells headCells_{s_, true}, rowCells_{s_, false};
   std::array<QCheckBox*, 6> boxes_{};
   QLabel *lbSumAgeRange_, *lbSumTousu_;
   QToolButton* spbSumEntAge_;
   QTabBar* tabs_;
   QTableView *dgAuma_, *dgAuma2_;
-  AumaModel *headModel_, *rowModel_;
+  GridModel *headModel_, *rowModel_;
   QMenu *pmAuma_, *pmAumaTextOut_;
   QWidget* toolPanel_;
   QToolButton *spbSumTousu_, *spbSumShare_, *spbSumTextOut_;
