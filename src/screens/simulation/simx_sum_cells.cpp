@@ -32,30 +32,56 @@ std::string SumYenOf(double num, double den) {
 
 std::string SumCount(int v) { return v >= 1 ? StrFormat("%6d", v) : std::string(); }
 
+// The columns of the fixed grids, named after their titles (SumHeader).
+// Columns 5 to 11 are the payout columns of the popularity, axis and
+// analysis tabs.
+enum SumPayColumn : int {
+  kPayAvg = 5, kPayMax = 6, kPayMin = 7, kPayManCount = 8, kPayManRate = 9,
+  kPayJumanCount = 10, kPayJumanRate = 11,
+};
+// Tabs 2 to 5.
+enum SumPopColumn : int {
+  kPopRank = 0, kPopKey = 1, kPopCount = 2, kPopShare = 3, kPopReturn = 4, kPopManShare = 10,
+};
+// Tabs 8 to 15.
+enum SumCatColumn : int {
+  kCatKey = 0, kCatHitRaces = 1, kCatHitRate = 2, kCatTickets = 3, kCatHitTickets = 4,
+  kCatTicketHitRate = 5, kCatAvgTickets = 6, kCatReturnRate = 7, kCatAvgPay = 8, kCatMaxPay = 9,
+  kCatMinPay = 10, kCatManRate = 11, kCatJumanRate = 12,
+};
+// Tab 16.
+enum SumAxisColumn : int {
+  kAxisKey = 0, kAxisTickets = 1, kAxisCount = 2, kAxisShare = 3, kAxisReturn = 4,
+};
+// Tab 17.
+enum SumAnalysisColumn : int {
+  kAnaKey = 0, kAnaRaces = 1, kAnaShare = 2, kAnaTrioRatio = 3, kAnaReturn = 4, kAnaTrioAvg = 12,
+};
+
 // The payout columns of tabs 2..5, 16 and 17, from the average payout on:
 // 5 average, 6 highest, 7 lowest, 8 10,000-yen payouts, 9 their rate, 10
 // 100,000-yen payouts, 11 their rate.
 void SumPayColumns(SimxCell& c, const THSumData& d, int column) {
   switch (column) {
-    case 5:
+    case kPayAvg:
       c.text = SumYenOf(static_cast<double>(d.PaySum), d.HitRaces);
       break;
-    case 6:
+    case kPayMax:
       c.text = SumYen(d.MaxPay);
       break;
-    case 7:
+    case kPayMin:
       c.text = SumYen(d.MinPay);
       break;
-    case 8:
+    case kPayManCount:
       c.text = SumCount(d.ManCount);
       break;
-    case 9:
+    case kPayManRate:
       c.text = SumPct(d.ManCount, d.HitRaces);
       break;
-    case 10:
+    case kPayJumanCount:
       c.text = SumCount(d.JumanCount);
       break;
-    case 11:
+    case kPayJumanRate:
       c.text = SumPct(d.JumanCount, d.HitRaces);
       break;
     default:
@@ -290,25 +316,25 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
   if (tab >= 2 && tab <= 5) {
     const int n = OpportunityCount(s, d);
     switch (column) {
-      case 0:
+      case kPopRank:
         c.text = StrFormat("%3d", r);
         c.font = kSumWhite;
         c.back = kSumTeal;
         break;
-      case 1:
+      case kPopKey:
         c.text = d.Key;
         break;
-      case 2:
+      case kPopCount:
         c.text = StrFormat("%4lld/%5lld", static_cast<long long>(d.Races), static_cast<long long>(n));
         break;
-      case 3:
+      case kPopShare:
         c.text = SumPct(d.Races, n);
         break;
-      case 4:
+      case kPopReturn:
         c.text = SumYenOf(pay, n);
         c.font = kSumMaroon;
         break;
-      case 10:
+      case kPopManShare:
         c.text = SumPct(d.ManCount, n);
         break;
       default:
@@ -320,44 +346,44 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
   if (tab >= 8 && tab <= 15) {
     c.back = SumCategoryBack(tab, r, d);
     switch (column) {
-      case 0:
+      case kCatKey:
         c.text = d.Key;
         if (tab == kSumWeek && d.Key.size() >= 7)
           c.font = std::atoi(d.Key.substr(5, 2).c_str()) % 2 == 0 ? kSumRed : kSumNavy;
         break;
-      case 1:
+      case kCatHitRaces:
         c.text = StrFormat("%4lld/%5lld", static_cast<long long>(d.HitRaces), static_cast<long long>(d.Races));
         break;
-      case 2:
+      case kCatHitRate:
         c.text = SumPct(d.HitRaces, d.Races);
         break;
-      case 3:
+      case kCatTickets:
         c.text = StrFormat("%7lld", static_cast<long long>(d.Tickets));
         break;
-      case 4:
+      case kCatHitTickets:
         c.text = StrFormat("%5lld", static_cast<long long>(d.HitTickets));
         break;
-      case 5:
+      case kCatTicketHitRate:
         c.text = SumPct(d.HitTickets, d.Tickets);
         break;
-      case 6:
+      case kCatAvgTickets:
         if (d.Races >= 1)
           c.text = StrFormat("%6.1f", d.Tickets / static_cast<double>(d.Races)) + SJ(u8"点");
         break;
-      case 7:
+      case kCatReturnRate:
         if (d.Tickets >= 1) c.text = StrFormat("%7.1f%%", pay / d.Tickets);
         c.font = kSumMaroon;
         break;
-      case 8:
-      case 9:
-      case 10:
-        SumPayColumns(c, d, column - 3);  // average, highest, lowest
+      case kCatAvgPay:
+      case kCatMaxPay:
+      case kCatMinPay:
+        SumPayColumns(c, d, column - kCatAvgPay + kPayAvg);  // average, highest, lowest
         break;
-      case 11:
-        SumPayColumns(c, d, 9);  // the rate of 10,000-yen payouts
+      case kCatManRate:
+        SumPayColumns(c, d, kPayManRate);
         break;
-      case 12:
-        SumPayColumns(c, d, 11);  // the rate of 100,000-yen payouts
+      case kCatJumanRate:
+        SumPayColumns(c, d, kPayJumanRate);
         break;
       default:
         break;
@@ -368,23 +394,23 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
     const int n =
         d.Extra1 >= 1 && d.Extra1 <= 18 ? s.StartersAtLeast[static_cast<size_t>(d.Extra1 - 1)] : 0;
     switch (column) {
-      case 0:
+      case kAxisKey:
         c.text = d.Key;
         break;
-      case 1:
+      case kAxisTickets:
         if (d.Extra2 >= 1) {
           c.text = StrFormat("%4d", d.Extra2);
         } else if (n >= 1) {
           c.text = StrFormat("%5.1f", s.TicketSpaceSum / n);
         }
         break;
-      case 2:
+      case kAxisCount:
         c.text = StrFormat("%4lld/%5lld", static_cast<long long>(d.Races), static_cast<long long>(n));
         break;
-      case 3:
+      case kAxisShare:
         c.text = SumPct(d.Races, n);
         break;
-      case 4:
+      case kAxisReturn:
         c.text = d.Extra2 >= 1 ? (n >= 1 ? SumYen(pay / d.Extra2 / n) : std::string())
                                : SumYenOf(pay, s.TicketSpaceSum);
         c.font = kSumMaroon;
@@ -394,33 +420,33 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
     }
   } else if (tab == 17) {
     switch (column) {
-      case 0:
+      case kAnaKey:
         c.text = d.Key;
         break;
-      case 1:
+      case kAnaRaces:
         c.text = StrFormat("%5lld", static_cast<long long>(d.Races));
         break;
-      case 2:
+      case kAnaShare:
         c.text = SumPct(d.HitRaces, s.SumPayCount);
         break;
-      case 3:
+      case kAnaTrioRatio:
         if (d.HitRaces >= 1)
           c.text =
               StrFormat("%6.2f", static_cast<double>(d.Extra1) / d.HitRaces / 100) + SJ(u8"倍");
         break;
-      case 4:
+      case kAnaReturn:
         if (s.TicketSpaceSum > 0 && d.Extra2 > 0)
           c.text = SumYen(pay / s.TicketSpaceSum * d.Extra2);
         c.font = kSumMaroon;
         break;
-      case 12:
+      case kAnaTrioAvg:
         c.text = SumYenOf(static_cast<double>(d.Extra3), d.HitRaces);
         break;
       default:
         break;
     }
   }
-  if (column >= 5 && column <= 11) SumPayColumns(c, d, column);
+  if (column >= kPayAvg && column <= kPayJumanRate) SumPayColumns(c, d, column);
   return c;
 }
 
