@@ -32,56 +32,30 @@ std::string SumYenOf(double num, double den) {
 
 std::string SumCount(int v) { return v >= 1 ? StrFormat("%6d", v) : std::string(); }
 
-// The columns of the fixed grids, named after their titles (SumHeader).
-// Columns 5 to 11 are the payout columns of the popularity, axis and
-// analysis tabs.
-enum SumPayColumn : int {
-  kPayAvg = 5, kPayMax = 6, kPayMin = 7, kPayManCount = 8, kPayManRate = 9,
-  kPayJumanCount = 10, kPayJumanRate = 11,
-};
-// Tabs 2 to 5.
-enum SumPopColumn : int {
-  kPopRank = 0, kPopKey = 1, kPopCount = 2, kPopShare = 3, kPopReturn = 4, kPopManShare = 10,
-};
-// Tabs 8 to 15.
-enum SumCatColumn : int {
-  kCatKey = 0, kCatHitRaces = 1, kCatHitRate = 2, kCatTickets = 3, kCatHitTickets = 4,
-  kCatTicketHitRate = 5, kCatAvgTickets = 6, kCatReturnRate = 7, kCatAvgPay = 8, kCatMaxPay = 9,
-  kCatMinPay = 10, kCatManRate = 11, kCatJumanRate = 12,
-};
-// Tab 16.
-enum SumAxisColumn : int {
-  kAxisKey = 0, kAxisTickets = 1, kAxisCount = 2, kAxisShare = 3, kAxisReturn = 4,
-};
-// Tab 17.
-enum SumAnalysisColumn : int {
-  kAnaKey = 0, kAnaRaces = 1, kAnaShare = 2, kAnaTrioRatio = 3, kAnaReturn = 4, kAnaTrioAvg = 12,
-};
-
 // The payout columns of tabs 2..5, 16 and 17, from the average payout on:
 // 5 average, 6 highest, 7 lowest, 8 10,000-yen payouts, 9 their rate, 10
 // 100,000-yen payouts, 11 their rate.
 void SumPayColumns(SimxCell& c, const THSumData& d, int column) {
   switch (column) {
-    case kPayAvg:
+    case kSumPayAvg:
       c.text = SumYenOf(static_cast<double>(d.PaySum), d.HitRaces);
       break;
-    case kPayMax:
+    case kSumPayMax:
       c.text = SumYen(d.MaxPay);
       break;
-    case kPayMin:
+    case kSumPayMin:
       c.text = SumYen(d.MinPay);
       break;
-    case kPayManCount:
+    case kSumPayManCount:
       c.text = SumCount(d.ManCount);
       break;
-    case kPayManRate:
+    case kSumPayManRate:
       c.text = SumPct(d.ManCount, d.HitRaces);
       break;
-    case kPayJumanCount:
+    case kSumPayJumanCount:
       c.text = SumCount(d.JumanCount);
       break;
-    case kPayJumanRate:
+    case kSumPayJumanRate:
       c.text = SumPct(d.JumanCount, d.HitRaces);
       break;
     default:
@@ -236,8 +210,8 @@ SimxSumHeader SumHeader(const SimxSums& s, int tab, int column, const SimxSumSwi
     text = dist[column];
   } else if (tab >= 2 && tab <= 5) {
     text = pop[column];
-    if (column == 1 && sw.label == 2) text = u8"出目";
-    if (column == 1 && sw.label == 1) text = u8"配当人気";
+    if (column == kSumPopKey && sw.label == kSumLabelNumbers) text = u8"出目";
+    if (column == kSumPopKey && sw.label == kSumLabelPayNinki) text = u8"配当人気";
     h.back = kSumBlue;
     if (column == s.SortColumn) {
       h.font = kSumBlack;
@@ -316,25 +290,25 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
   if (tab >= 2 && tab <= 5) {
     const int n = OpportunityCount(s, d);
     switch (column) {
-      case kPopRank:
+      case kSumPopRank:
         c.text = StrFormat("%3d", r);
         c.font = kSumWhite;
         c.back = kSumTeal;
         break;
-      case kPopKey:
+      case kSumPopKey:
         c.text = d.Key;
         break;
-      case kPopCount:
+      case kSumPopCount:
         c.text = StrFormat("%4lld/%5lld", static_cast<long long>(d.Races), static_cast<long long>(n));
         break;
-      case kPopShare:
+      case kSumPopShare:
         c.text = SumPct(d.Races, n);
         break;
-      case kPopReturn:
+      case kSumPopReturn:
         c.text = SumYenOf(pay, n);
         c.font = kSumMaroon;
         break;
-      case kPopManShare:
+      case kSumPopManShare:
         c.text = SumPct(d.ManCount, n);
         break;
       default:
@@ -346,44 +320,44 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
   if (tab >= 8 && tab <= 15) {
     c.back = SumCategoryBack(tab, r, d);
     switch (column) {
-      case kCatKey:
+      case kSumCatKey:
         c.text = d.Key;
         if (tab == kSumWeek && d.Key.size() >= 7)
           c.font = std::atoi(d.Key.substr(5, 2).c_str()) % 2 == 0 ? kSumRed : kSumNavy;
         break;
-      case kCatHitRaces:
+      case kSumCatHitRaces:
         c.text = StrFormat("%4lld/%5lld", static_cast<long long>(d.HitRaces), static_cast<long long>(d.Races));
         break;
-      case kCatHitRate:
+      case kSumCatHitRate:
         c.text = SumPct(d.HitRaces, d.Races);
         break;
-      case kCatTickets:
+      case kSumCatTickets:
         c.text = StrFormat("%7lld", static_cast<long long>(d.Tickets));
         break;
-      case kCatHitTickets:
+      case kSumCatHitTickets:
         c.text = StrFormat("%5lld", static_cast<long long>(d.HitTickets));
         break;
-      case kCatTicketHitRate:
+      case kSumCatTicketHitRate:
         c.text = SumPct(d.HitTickets, d.Tickets);
         break;
-      case kCatAvgTickets:
+      case kSumCatAvgTickets:
         if (d.Races >= 1)
           c.text = StrFormat("%6.1f", d.Tickets / static_cast<double>(d.Races)) + SJ(u8"点");
         break;
-      case kCatReturnRate:
+      case kSumCatReturnRate:
         if (d.Tickets >= 1) c.text = StrFormat("%7.1f%%", pay / d.Tickets);
         c.font = kSumMaroon;
         break;
-      case kCatAvgPay:
-      case kCatMaxPay:
-      case kCatMinPay:
-        SumPayColumns(c, d, column - kCatAvgPay + kPayAvg);  // average, highest, lowest
+      case kSumCatAvgPay:
+      case kSumCatMaxPay:
+      case kSumCatMinPay:
+        SumPayColumns(c, d, column - kSumCatAvgPay + kSumPayAvg);  // average, highest, lowest
         break;
-      case kCatManRate:
-        SumPayColumns(c, d, kPayManRate);
+      case kSumCatManRate:
+        SumPayColumns(c, d, kSumPayManRate);
         break;
-      case kCatJumanRate:
-        SumPayColumns(c, d, kPayJumanRate);
+      case kSumCatJumanRate:
+        SumPayColumns(c, d, kSumPayJumanRate);
         break;
       default:
         break;
@@ -394,23 +368,23 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
     const int n =
         d.Extra1 >= 1 && d.Extra1 <= 18 ? s.StartersAtLeast[static_cast<size_t>(d.Extra1 - 1)] : 0;
     switch (column) {
-      case kAxisKey:
+      case kSumAxisKey:
         c.text = d.Key;
         break;
-      case kAxisTickets:
+      case kSumAxisTickets:
         if (d.Extra2 >= 1) {
           c.text = StrFormat("%4d", d.Extra2);
         } else if (n >= 1) {
           c.text = StrFormat("%5.1f", s.TicketSpaceSum / n);
         }
         break;
-      case kAxisCount:
+      case kSumAxisCount:
         c.text = StrFormat("%4lld/%5lld", static_cast<long long>(d.Races), static_cast<long long>(n));
         break;
-      case kAxisShare:
+      case kSumAxisShare:
         c.text = SumPct(d.Races, n);
         break;
-      case kAxisReturn:
+      case kSumAxisReturn:
         c.text = d.Extra2 >= 1 ? (n >= 1 ? SumYen(pay / d.Extra2 / n) : std::string())
                                : SumYenOf(pay, s.TicketSpaceSum);
         c.font = kSumMaroon;
@@ -420,33 +394,33 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
     }
   } else if (tab == 17) {
     switch (column) {
-      case kAnaKey:
+      case kSumAnaKey:
         c.text = d.Key;
         break;
-      case kAnaRaces:
+      case kSumAnaRaces:
         c.text = StrFormat("%5lld", static_cast<long long>(d.Races));
         break;
-      case kAnaShare:
+      case kSumAnaShare:
         c.text = SumPct(d.HitRaces, s.SumPayCount);
         break;
-      case kAnaTrioRatio:
+      case kSumAnaTrioRatio:
         if (d.HitRaces >= 1)
           c.text =
               StrFormat("%6.2f", static_cast<double>(d.Extra1) / d.HitRaces / 100) + SJ(u8"倍");
         break;
-      case kAnaReturn:
+      case kSumAnaReturn:
         if (s.TicketSpaceSum > 0 && d.Extra2 > 0)
           c.text = SumYen(pay / s.TicketSpaceSum * d.Extra2);
         c.font = kSumMaroon;
         break;
-      case kAnaTrioAvg:
+      case kSumAnaTrioAvg:
         c.text = SumYenOf(static_cast<double>(d.Extra3), d.HitRaces);
         break;
       default:
         break;
     }
   }
-  if (column >= kPayAvg && column <= kPayJumanRate) SumPayColumns(c, d, column);
+  if (column >= kSumPayAvg && column <= kSumPayJumanRate) SumPayColumns(c, d, column);
   return c;
 }
 
