@@ -105,18 +105,25 @@ struct DsumHtmlPage {
 
 DsumHtmlPage DsumHtmlPageOf(int tag) {
   switch (tag) {
-    case 10: return {u8"配当一覧", {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}};
-    case 11: return {u8"１着馬一覧", {0, 1, 2, 4, 5, 6, 7, 17, 18, 49, 19, 20, 21, 22, 23}};
-    case 12: return {u8"１～３着 騎手一覧", {0, 1, 2, 3, 4, 5, 6, 7, 30, 24, 31, 25, 32, 26}};
-    case 13: return {u8"１～３着 調教師一覧", {0, 1, 2, 3, 4, 5, 6, 7, 33, 24, 34, 25, 35, 26}};
-    case 14: return {u8"１～３着 種牡馬・母父馬一覧", {0, 1, 2, 4, 5, 6, 7, 36, 37, 38, 50, 39, 40, 41}};
-    case 15: return {u8"１～３着 種牡馬・母父馬タイプ一覧", {0, 1, 2, 4, 5, 6, 7, 42, 43, 44, 50, 45, 46, 47}};
-    case 16: return {u8"レースコメント一覧", {0, 1, 2, 3, 4, 5, 6, 7, 18, 49, 48}};
-    case 17: return {u8"単勝人気順　 【 ", {0, 1, 2, 3, 4, 5, 6, 7, 51, 58}};
-    case 18: return {u8"着順　 【 ", {0, 1, 2, 3, 4, 5, 6, 7, 51, 59}};
-    case 19: return {u8"馬番順　 【 ", {0, 1, 2, 3, 4, 5, 6, 7, 51, 60}};
-    case 20: return {u8"単複売上比一覧", {0, 1, 2, 3, 4, 5, 6, 7, 51, 52, 53, 54, 55, 56, 57}};
-    case 21: return {u8"１～３着馬一覧", {0, 1, 2, 3, 4, 5, 6, 7, 61, 62, 63}};
+    case dsum_html_kind::kPayouts:
+      return {u8"配当一覧", {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}};
+    case dsum_html_kind::kWinners:
+      return {u8"１着馬一覧", {0, 1, 2, 4, 5, 6, 7, 17, 18, 49, 19, 20, 21, 22, 23}};
+    case dsum_html_kind::kJockeys:
+      return {u8"１～３着 騎手一覧", {0, 1, 2, 3, 4, 5, 6, 7, 30, 24, 31, 25, 32, 26}};
+    case dsum_html_kind::kTrainers:
+      return {u8"１～３着 調教師一覧", {0, 1, 2, 3, 4, 5, 6, 7, 33, 24, 34, 25, 35, 26}};
+    case dsum_html_kind::kSires:
+      return {u8"１～３着 種牡馬・母父馬一覧", {0, 1, 2, 4, 5, 6, 7, 36, 37, 38, 50, 39, 40, 41}};
+    case dsum_html_kind::kSireTypes:
+      return {u8"１～３着 種牡馬・母父馬タイプ一覧", {0, 1, 2, 4, 5, 6, 7, 42, 43, 44, 50, 45, 46, 47}};
+    case dsum_html_kind::kComments: return {u8"レースコメント一覧", {0, 1, 2, 3, 4, 5, 6, 7, 18, 49, 48}};
+    case dsum_html_kind::kByPopularity: return {u8"単勝人気順　 【 ", {0, 1, 2, 3, 4, 5, 6, 7, 51, 58}};
+    case dsum_html_kind::kByFinish: return {u8"着順　 【 ", {0, 1, 2, 3, 4, 5, 6, 7, 51, 59}};
+    case dsum_html_kind::kByNumber: return {u8"馬番順　 【 ", {0, 1, 2, 3, 4, 5, 6, 7, 51, 60}};
+    case dsum_html_kind::kSales:
+      return {u8"単複売上比一覧", {0, 1, 2, 3, 4, 5, 6, 7, 51, 52, 53, 54, 55, 56, 57}};
+    case dsum_html_kind::kTop3: return {u8"１～３着馬一覧", {0, 1, 2, 3, 4, 5, 6, 7, 61, 62, 63}};
     default: return {nullptr, {}};
   }
 }
@@ -269,8 +276,10 @@ std::string DsumHtmlRaceCell(DaySummary& d, int entryIndex, int code) {
       return DsumHtmlCombos(IsWakurenSold(e.RaceKey, e.RunnerCount), e.WakuPairs, e.WakuPay, 2, "%1d-%1d");
     case kDsumOutUmarenPay:
       return DsumHtmlCombos(IsUmarenSold(e.RaceKey, e.RunnerCount), e.UmarenPairs, e.UmarenPay, 2, "%2.2d-%2.2d");
-    case kDsumOutUmatanPay: return DsumHtmlCombos(true, e.UmatanPairs, e.UmatanPay, 2, "%2.2d-%2.2d");
-    case kDsumOutSanpukuPay: return DsumHtmlCombos(true, e.SanpukuSets, e.SanpukuPay, 2, "%2.2d-%2.2d-%2.2d");
+    case kDsumOutUmatanPay:
+      return DsumHtmlCombos(true, e.UmatanPairs, e.UmatanPay, 2, "%2.2d-%2.2d");
+    case kDsumOutSanpukuPay:
+      return DsumHtmlCombos(true, e.SanpukuSets, e.SanpukuPay, 2, "%2.2d-%2.2d-%2.2d");
     case kDsumOutSantanPay:
       return DsumHtmlCombos(e.SantanPay[0] >= 1, e.SantanSets, e.SantanPay, 2, "%2.2d-%2.2d-%2.2d");
     case kDsumOutWidePay:
@@ -349,7 +358,7 @@ bool WriteHtmlOutput(DaySummary& d, std::string& out, int tag) {
   const DsumHtmlPage page = DsumHtmlPageOf(tag);
   if (page.listTitle == nullptr) return false;
   std::string listTitle = detail::SjisFromU8(page.listTitle);
-  if (tag >= 17 && tag <= 19) {
+  if (tag >= dsum_html_kind::kByPopularity && tag <= dsum_html_kind::kByNumber) {
     listTitle += dsum_text::OrderMainName(d.WindowFlag.Number(dsum_flag::kDispItem, 2)) +
                  dsum_text::OrderExtraName(d.WindowFlag.Number(dsum_flag::kFukaItem, 2)) + SJ(u8" 】　");
   }
