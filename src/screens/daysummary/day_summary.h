@@ -20,7 +20,26 @@ namespace zelq {
 struct RaceDay;
 
 inline constexpr int kDsumLeftItems = 14;
+// The common left items by the numbers the settings keep, named after their
+// titles.
+// clang-format off
+enum DsumLeftItem : int {
+  kDsumLeftPlace = 0, kDsumLeftRaceNo = 1, kDsumLeftRaceName = 2, kDsumLeftStartTime = 3,
+  kDsumLeftDistance = 4, kDsumLeftGoing = 5, kDsumLeftRunners = 6, kDsumLeftRaceMark1 = 7,
+  kDsumLeftRaceMark2 = 8, kDsumLeftRaceMark3 = 9, kDsumLeftWinShareSD = 10,
+  kDsumLeftCourseMark = 11, kDsumLeftCourseMarkS = 12, kDsumLeftResultKind = 13,
+};
+// clang-format on
 inline constexpr int kDsumTabs = 15;
+// The tabs by the numbers the settings keep, named after their captions.
+// clang-format off
+enum DsumTab : int {
+  kDsumTabPayouts1 = 0, kDsumTabPayouts2 = 1, kDsumTabTop3 = 2, kDsumTabPeople = 3,
+  kDsumTabSires = 4, kDsumTabPassing = 5, kDsumTabWinner = 6, kDsumTabNumbers = 7,
+  kDsumTabBalance = 8, kDsumTabComments = 9, kDsumTabByNinki = 10, kDsumTabByChakujun = 11,
+  kDsumTabByUmaban = 12, kDsumTabSalesRatio = 13, kDsumTabTop3Marks = 14,
+};
+// clang-format on
 inline constexpr int kDsumBalanceTab = 8;
 inline constexpr std::uint8_t kDsumNoItem = 255;
 

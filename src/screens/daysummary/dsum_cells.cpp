@@ -61,7 +61,7 @@ std::string DsumPairText(const DsumPair& p, const char* form) {
 
 void DsumLeftCell(CellPaint& c, const DaySummary& d, const TDsumData& e, int entryIndex, int code, Color row) {
   switch (code) {
-    case 0: {
+    case kDsumLeftPlace: {
       c.text = PlaceName(e.PlaceCode);
       switch (RaceKeyArea(e.RaceKey, d.MeetingKeys)) {
         case MeetingArea::kEastMain: c.style.back = Rgb(255, 255, 128); break;
@@ -71,9 +71,9 @@ void DsumLeftCell(CellPaint& c, const DaySummary& d, const TDsumData& e, int ent
       }
       break;
     }
-    case 1: c.text = StrFormat("%2d", e.RaceNo); break;
-    case 2: c.text = e.ShortName; c.style.text = vga::kMaroon; break;
-    case 3:
+    case kDsumLeftRaceNo: c.text = StrFormat("%2d", e.RaceNo); break;
+    case kDsumLeftRaceName: c.text = e.ShortName; c.style.text = vga::kMaroon; break;
+    case kDsumLeftStartTime:
       if (e.DataKind == '0' || e.DataKind == '9') {
         c.text = e.DataKind == '0' ? SJ(u8"無 効") : SJ(u8"中 止");
         c.style.back = vga::kYellow;
@@ -85,7 +85,7 @@ void DsumLeftCell(CellPaint& c, const DaySummary& d, const TDsumData& e, int ent
         c.style.back = Rgb(255, 192, 255);
       }
       break;
-    case 4: {
+    case kDsumLeftDistance: {
       c.text = std::string(SurfaceLetter(e.CourseFlags)) + StrFormat("%4d", e.Distance);
       if ((e.PlaceCode == 4 || e.PlaceCode == 8 || e.PlaceCode == 9) && (e.CourseFlags & kCourseOuter) != 0) {
         c.text += SJ(u8"外");
@@ -94,15 +94,15 @@ void DsumLeftCell(CellPaint& c, const DaySummary& d, const TDsumData& e, int ent
       c.style.text = surface == 0 ? vga::kBlue : (surface & 2) != 0 ? vga::kGreen : vga::kBlack;
       break;
     }
-    case 5:
+    case kDsumLeftGoing:
       if (e.Going != 0) {
         c.text = std::string(BabaLetter(e.Going));
         if (e.Going == 3 || e.Going == 4) c.style.text = vga::kBlue;
       }
       break;
-    case 6: c.text = StrFormat(" %2d", e.RunnerCount); break;
-    case 7: case 8: case 9: {
-      const std::string& m = e.RaceMarks[static_cast<size_t>(code - 7)];
+    case kDsumLeftRunners: c.text = StrFormat(" %2d", e.RunnerCount); break;
+    case kDsumLeftRaceMark1: case kDsumLeftRaceMark2: case kDsumLeftRaceMark3: {
+      const std::string& m = e.RaceMarks[static_cast<size_t>(code - kDsumLeftRaceMark1)];
       if (m.size() >= 6 && m[0] != ' ') {
         c.text = m.substr(2, 4);
         const int colour = CodeCharToInt(static_cast<CodeChar>(m[1]));
@@ -111,17 +111,17 @@ void DsumLeftCell(CellPaint& c, const DaySummary& d, const TDsumData& e, int ent
       }
       break;
     }
-    case 10:
+    case kDsumLeftWinShareSD:
       if (e.WinShareSD > 0) c.text = StrFormat("%6.2f", e.WinShareSD * 100);
       break;
-    case 11: case 12: {
+    case kDsumLeftCourseMark: case kDsumLeftCourseMarkS: {
       // The labels are drawn by the grid; the cell carries the group codes.
       const std::string groups = CourseGroupsOfCourse(
           d.DayDate + PartText(e.RaceKey, race_key::Place), e.Distance, e.TrackCode);
       if (!groups.empty()) c.text = groups, c.style.draw = CellDraw::kNone;
       break;
     }
-    case 13: {
+    case kDsumLeftResultKind: {
       struct State {
         char kind;
         const char8_t* text;
@@ -534,9 +534,9 @@ CellPaint DsumGridCell(DaySummary& d, const DsumGridState& st, int col, int row)
   } else {
     const int tc = col - d.LeftCount + 1;
     switch (st.tab) {
-      case 0: DsumPayoutTab0(c, d, st, e, tc); break;
-      case 1: DsumPayoutTab1(c, d, st, e, tc, rowColor); break;
-      case 2: {
+      case kDsumTabPayouts1: DsumPayoutTab0(c, d, st, e, tc); break;
+      case kDsumTabPayouts2: DsumPayoutTab1(c, d, st, e, tc, rowColor); break;
+      case kDsumTabTop3: {
         const size_t k = static_cast<size_t>((tc - 1) / 4);
         switch ((tc - 1) % 4) {
           case 0: {
@@ -557,7 +557,7 @@ CellPaint DsumGridCell(DaySummary& d, const DsumGridState& st, int col, int row)
         }
         break;
       }
-      case 3: {
+      case kDsumTabPeople: {
         if (tc % 2 == 0) {
           const size_t k = static_cast<size_t>(((tc - 2) / 2) % 3);
           if (e.Order[k + 1] != 0) dsum_cell::Popularity(c, e.TopWinPop[k], rowColor, -1);
@@ -569,9 +569,9 @@ CellPaint DsumGridCell(DaySummary& d, const DsumGridState& st, int col, int row)
         c.buttonFaceLine = tc == 3 || tc == 5 || tc == 9 || tc == 11;
         break;
       }
-      case 4: DsumSireCell(c, d, st, e, tc, rowColor); break;
-      case 5: DsumPaceTab5(c, e, tc, rowColor); break;
-      case 6: DsumWinnerTab6(c, d, st, e, tc, rowColor); break;
+      case kDsumTabSires: DsumSireCell(c, d, st, e, tc, rowColor); break;
+      case kDsumTabPassing: DsumPaceTab5(c, e, tc, rowColor); break;
+      case kDsumTabWinner: DsumWinnerTab6(c, d, st, e, tc, rowColor); break;
       default: dsum_cell::ListTabCell(c, d, st, e, entryIndex, row, tc, rowColor); break;
     }
   }

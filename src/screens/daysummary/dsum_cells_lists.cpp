@@ -353,9 +353,9 @@ namespace dsum_cell {
 void ListTabCell(CellPaint& c, DaySummary& d, const DsumGridState& st, const TDsumData& e, int entryIndex, int row,
                  int col, Color rowColor) {
   switch (st.tab) {
-    case 7: DsumResultNumbers(c, e, col, rowColor); break;
-    case 8: DsumBalanceRow(c, d, e, row, col); break;
-    case 9: {
+    case kDsumTabNumbers: DsumResultNumbers(c, e, col, rowColor); break;
+    case kDsumTabBalance: DsumBalanceRow(c, d, e, row, col); break;
+    case kDsumTabComments: {
       std::string text;
       GetRaceComment(e.RaceKey, &text);
       c.text = text;
@@ -363,7 +363,7 @@ void ListTabCell(CellPaint& c, DaySummary& d, const DsumGridState& st, const TDs
       c.buttonFaceLine = true;
       break;
     }
-    case 10: case 11: case 12:
+    case kDsumTabByNinki: case kDsumTabByChakujun: case kDsumTabByUmaban:
       if (col == 1) {
         c.text = DsumTimingCell(c, e);
       } else if (col <= 19) {
@@ -371,8 +371,8 @@ void ListTabCell(CellPaint& c, DaySummary& d, const DsumGridState& st, const TDs
       }
       c.buttonFaceLine = true;
       break;
-    case 13: DsumPoolCell(c, d, e, col); break;
-    case 14: DsumTopMarks(c, e, col, rowColor); break;
+    case kDsumTabSalesRatio: DsumPoolCell(c, d, e, col); break;
+    case kDsumTabTop3Marks: DsumTopMarks(c, e, col, rowColor); break;
     default: break;
   }
 }
@@ -465,15 +465,15 @@ std::string DsumCellEditText(const DaySummary& d, int tab, int col, int row, std
     return jockey ? std::string(r.KCName.view()) : StripSpacesIfOpt(std::string(ShozokuMark(r.KCArea)) + std::string(r.KCName.view()), 8);
   };
   switch (tab) {
-    case 2: return (tc - 1) % 4 == 1 ? name((tc - 1) / 4) : std::string();
-    case 3: return tc % 2 == 1 ? person(((tc - 1) / 2) % 3, tc < 7) : std::string();
-    case 4:
+    case kDsumTabTop3: return (tc - 1) % 4 == 1 ? name((tc - 1) / 4) : std::string();
+    case kDsumTabPeople: return tc % 2 == 1 ? person(((tc - 1) / 2) % 3, tc < 7) : std::string();
+    case kDsumTabSires:
       if (tc % 2 == 1 && e->Order[static_cast<size_t>(((tc - 1) % 6) / 2 + 1)] != 0) {
         const size_t k = static_cast<size_t>(((tc - 1) % 6) / 2);
         return tc >= 7 ? e->DamSireNames[k] : e->SireNames[k];
       }
       return {};
-    case 6:
+    case kDsumTabWinner:
       if (tc == 1) return name(0);
       if (tc == 5) return person(0, true);
       if (tc == 6) return person(0, false);

@@ -36,11 +36,11 @@ DsumRequest DsumDoubleClick(const DaySummary& d, DsumGridState& st, int clickCol
   }
   const int c = col - d.LeftCount;
   switch (st.tab) {
-    case 2:
+    case kDsumTabTop3:
       r.number = c / 4 + 1;
       if (DsumHorseKnown(e, r.number)) r.kind = DsumRequest::kHorseData;
       break;
-    case 3:
+    case kDsumTabPeople:
       if (!e.HasResult()) break;
       if (c >= 0 && c <= 5) {
         DsumToggle(st.hiKisi, e.Jockeys[static_cast<size_t>(c / 2)].KCCode);
@@ -50,7 +50,7 @@ DsumRequest DsumDoubleClick(const DaySummary& d, DsumGridState& st, int clickCol
         r.kind = DsumRequest::kRepaint;
       }
       break;
-    case 4: {
+    case kDsumTabSires: {
       if (!e.HasResult()) break;
       auto sire = [&st](const std::string& name) {
         st.hiSire = st.hiSire == name ? std::string() : name;
@@ -67,7 +67,7 @@ DsumRequest DsumDoubleClick(const DaySummary& d, DsumGridState& st, int clickCol
       }
       break;
     }
-    case 6:
+    case kDsumTabWinner:
       r.number = c == 0 || c == 1 || c == 4 || c == 5 ? 1 : 0;
       if (c == 0 || c == 1) {
         if (DsumHorseKnown(e, 1)) r.kind = DsumRequest::kHorseData;
@@ -79,8 +79,8 @@ DsumRequest DsumDoubleClick(const DaySummary& d, DsumGridState& st, int clickCol
         r.kind = DsumRequest::kResults;
       }
       break;
-    case 8: r.kind = DsumRequest::kRaceCard; break;
-    case 9: r.kind = DsumRequest::kRaceComment; break;
+    case kDsumTabBalance: r.kind = DsumRequest::kRaceCard; break;
+    case kDsumTabComments: r.kind = DsumRequest::kRaceComment; break;
     default: r.kind = DsumRequest::kResults; break;
   }
   return r;

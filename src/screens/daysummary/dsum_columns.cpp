@@ -77,23 +77,23 @@ std::vector<int> DsumTabWidths(const DaySummary& d, int tab) {
   const bool g = d.IsOn(dsum_flag::kDiv3Keta);
   auto w = [g](int plain, int grouped) { return g ? grouped : plain; };
   switch (tab) {
-    case 0: return {15, w(11, 12), w(24, 27), w(12, 13), w(15, 16)};
-    case 1: return {1, 2, 2, 2, w(16, 18), w(19, 21), w(19, 21), w(25, 28)};
-    case 2: {
+    case kDsumTabPayouts1: return {15, w(11, 12), w(24, 27), w(12, 13), w(15, 16)};
+    case kDsumTabPayouts2: return {1, 2, 2, 2, w(16, 18), w(19, 21), w(19, 21), w(25, 28)};
+    case kDsumTabTop3: {
       const int m = 2 + 2 * DsumMarkSets2To4();
       return {m, 16, 2, 6, m, 16, 2, 6, m, 16, 2, 6};
     }
-    case 3: return {8, 2, 8, 2, 8, 2, 12, 2, 12, 2, 12, 2};
-    case 4: return {15, 2, 15, 2, 15, 2, 15, 2, 15, 2, 15, 2};
-    case 5: return {12, 4, 12, 4, 12, 4, 20, 20, 14, 6, 5, 5};
-    case 6: {
+    case kDsumTabPeople: return {8, 2, 8, 2, 8, 2, 12, 2, 12, 2, 12, 2};
+    case kDsumTabSires: return {15, 2, 15, 2, 15, 2, 15, 2, 15, 2, 15, 2};
+    case kDsumTabPassing: return {12, 4, 12, 4, 12, 4, 20, 20, 14, 6, 5, 5};
+    case kDsumTabWinner: {
       std::vector<int> v = {21, 4, 7, 4, 8, 12, w(8, 9), 2};
       v.insert(v.end(), 8, 2);
       v.push_back(3);
       v.push_back(3);
       return v;
     }
-    case 7: {
+    case kDsumTabNumbers: {
       std::vector<int> v = {2, 7};
       v.insert(v.end(), 8, 2);
       v.push_back(7);
@@ -101,9 +101,9 @@ std::vector<int> DsumTabWidths(const DaySummary& d, int tab) {
       for (int x : {2, 2, 2, 1, 2, 2, 2}) v.push_back(x);
       return v;
     }
-    case 8: return {4, w(10, 12), w(10, 12), w(10, 12), 8, w(10, 12), w(11, 13), 24};
-    case 9: return {60};
-    case 10: case 11: case 12: {
+    case kDsumTabBalance: return {4, w(10, 12), w(10, 12), w(10, 12), 8, w(10, 12), w(11, 13), 24};
+    case kDsumTabComments: return {60};
+    case kDsumTabByNinki: case kDsumTabByChakujun: case kDsumTabByUmaban: {
       const int item = d.WindowFlag.Number(dsum_flag::kDispItem, 2);
       int runner = 5;
       if (item == 4) {
@@ -118,8 +118,8 @@ std::vector<int> DsumTabWidths(const DaySummary& d, int tab) {
       v.insert(v.end(), 18, runner);
       return v;
     }
-    case 13: return {7, w(10, 12), w(10, 12), w(10, 12), 10, 3, 6, 3, 6};
-    case 14: {
+    case kDsumTabSalesRatio: return {7, w(10, 12), w(10, 12), w(10, 12), 10, 3, 6, 3, 6};
+    case kDsumTabTop3Marks: {
       std::vector<int> v = {2, 2, 2};
       v.insert(v.end(), 8, 6);
       return v;
@@ -136,7 +136,7 @@ std::string DsumTabTitle(const DaySummary&, int tab, int col) {
                                                   : std::string();
   }
   switch (tab) {
-    case 2: {
+    case kDsumTabTop3: {
       const int k = (col - 1) / 4;
       switch ((col - 1) % 4) {
         case 0: {
@@ -151,14 +151,14 @@ std::string DsumTabTitle(const DaySummary&, int tab, int col) {
         default: return SJ(u8"オッズ");
       }
     }
-    case 6: {
+    case kDsumTabWinner: {
       static const char8_t* const kFirst[8] = {u8"１着馬名", u8"性齢", u8"1着ﾀｲﾑ", u8"上3F",
                                                u8"騎手名",   u8"    調教師", u8"  単勝", u8"人"};
       if (col <= 8) return detail::SjisFromU8(kFirst[col - 1]);
       if (col <= 16) return MarkSymbolText(col - 8);
       return col == 17 ? SJ(u8"補9") : col == 18 ? SJ(u8"補") : std::string();
     }
-    case 7: {
+    case kDsumTabNumbers: {
       if (col == 1) return SJ(u8"単");
       if (col == 2) return SJ(u8" 枠 連");
       if (col <= 10) return ZenkakuDigits(col - 2);
@@ -167,13 +167,13 @@ std::string DsumTabTitle(const DaySummary&, int tab, int col) {
       static const char8_t* const kLast[7] = {u8" 1", u8"-3", u8"着", u8"", u8"人", u8"気", u8""};
       return col <= 36 ? detail::SjisFromU8(kLast[col - 30]) : std::string();
     }
-    case 10: case 11: case 12: {
+    case kDsumTabByNinki: case kDsumTabByChakujun: case kDsumTabByUmaban: {
       if (col == 1) return SJ(u8"取時刻");
       if (col > 19) return {};
       const std::string unit = tab == 10 ? SJ(u8"人") : tab == 11 ? SJ(u8"着") : SJ(u8"番");
       return " " + std::to_string(col - 1) + unit;
     }
-    case 14: {
+    case kDsumTabTop3Marks: {
       if (col == 1) return SJ(u8"人");
       if (col == 2) return SJ(u8"気");
       if (col == 3) return {};

@@ -30,10 +30,10 @@ namespace {
 std::vector<int> DsumImageCodes(int kind) {
   std::vector<int> codes = {64, 0, 1, 2, 3, 65, 4, 5, 6, 7, 51};
   switch (kind) {
-    case 77: codes.push_back(58); break;
-    case 78: codes.push_back(59); break;
-    case 79: codes.push_back(60); break;
-    case 80: codes.insert(codes.end(), {52, 53, 54, 55, 56, 57}); break;
+    case dsum_image_kind::kByPopularity: codes.push_back(58); break;
+    case dsum_image_kind::kByFinish: codes.push_back(59); break;
+    case dsum_image_kind::kByNumber: codes.push_back(60); break;
+    case dsum_image_kind::kSales: codes.insert(codes.end(), {52, 53, 54, 55, 56, 57}); break;
     default: return {};
   }
   return codes;
@@ -41,23 +41,23 @@ std::vector<int> DsumImageCodes(int kind) {
 
 const char8_t* DsumImageTitle(int code) {
   switch (code) {
-    case 64: return u8"レースID";
-    case 0: return u8"場所";
-    case 1: return u8"R";
-    case 2: return u8"レース名";
-    case 3: return u8"時刻";
-    case 65: return u8"トラックコード(JV)";
-    case 4: return u8"芝・ダ,距離";
-    case 5: return u8"状態";
-    case 6: return u8"頭";
-    case 7: return u8"Ｒ印";
-    case 51: return u8"オッズ取得時刻";
-    case 52: return u8"単勝売上(円)";
-    case 53: return u8"複勝売上(円)";
-    case 54: return u8"単複売上差(円)";
-    case 55: return u8"単複売上比(%)";
-    case 56: return u8"単１人気馬番,オッズ";
-    case 57: return u8"複１人気馬番,オッズ";
+    case kDsumOutRaceId: return u8"レースID";
+    case kDsumOutPlace: return u8"場所";
+    case kDsumOutRaceNo: return u8"R";
+    case kDsumOutRaceName: return u8"レース名";
+    case kDsumOutStartTime: return u8"時刻";
+    case kDsumOutTrackCode: return u8"トラックコード(JV)";
+    case kDsumOutDistance: return u8"芝・ダ,距離";
+    case kDsumOutGoing: return u8"状態";
+    case kDsumOutRunners: return u8"頭";
+    case kDsumOutRaceMarks: return u8"Ｒ印";
+    case kDsumOutOddsTime: return u8"オッズ取得時刻";
+    case kDsumOutWinSales: return u8"単勝売上(円)";
+    case kDsumOutPlaceSales: return u8"複勝売上(円)";
+    case kDsumOutSalesGap: return u8"単複売上差(円)";
+    case kDsumOutSalesRatio: return u8"単複売上比(%)";
+    case kDsumOutWinFavourite: return u8"単１人気馬番,オッズ";
+    case kDsumOutPlaceFavourite: return u8"複１人気馬番,オッズ";
     default: return u8"";
   }
 }
@@ -196,37 +196,40 @@ std::string DsumImageCell(DaySummary& d, int entryIndex, int code, const std::st
   const TDsumData& e = d.EntryList[static_cast<size_t>(entryIndex)];
   const long long win = e.WinVotes, place = e.PlaceVotes;
   switch (code) {
-    case 64: {
+    case kDsumOutRaceId: {
       const std::string mmdd = d.DayDate.size() >= 8 ? d.DayDate.substr(4, 4) : std::string();
       return RaceIdForCsv(RaceKeyToRaceId(e.RaceKey, mmdd));
     }
-    case 0: return PlaceName(e.PlaceCode);
-    case 1: return StrFormat("%d", e.RaceNo);
-    case 2: return QuoteCsvField(e.ShortName);
-    case 3: {
+    case kDsumOutPlace: return PlaceName(e.PlaceCode);
+    case kDsumOutRaceNo: return StrFormat("%d", e.RaceNo);
+    case kDsumOutRaceName: return QuoteCsvField(e.ShortName);
+    case kDsumOutStartTime: {
       std::string t(TrimBlanks(e.StartTime));
       if (t.size() >= 3) t.insert(2, ":");
       return t;
     }
-    case 65: return StrFormat("%d", e.TrackCode);
-    case 4: return std::string(SurfaceLetterJ(e.CourseFlags)) + sep + StrFormat("%4d", e.Distance);
-    case 5: return e.Going != 0 ? std::string(TrimBlanks(BabaName(e.Going))) : std::string();
-    case 6: return StrFormat("%d", e.RunnerCount);
-    case 7: {
+    case kDsumOutTrackCode: return StrFormat("%d", e.TrackCode);
+    case kDsumOutDistance:
+      return std::string(SurfaceLetterJ(e.CourseFlags)) + sep + StrFormat("%4d", e.Distance);
+    case kDsumOutGoing: return e.Going != 0 ? std::string(TrimBlanks(BabaName(e.Going))) : std::string();
+    case kDsumOutRunners: return StrFormat("%d", e.RunnerCount);
+    case kDsumOutRaceMarks: {
       const std::string& mark = e.RaceMarks[0];
       if (mark.empty() || mark[0] == ' ') return {};
       return QuoteCsvField(mark.size() > 2 ? mark.substr(2, 4) : std::string());
     }
-    case 51: return std::string(TrimBlanks(OddsTimingNameShort(e.OddsTiming)));
-    case 52: return win > 0 ? StrFormat("%lld", win * 100) : std::string();
-    case 53: return place > 0 ? StrFormat("%lld", place * 100) : std::string();
-    case 54: return win > 0 && place > 0 ? StrFormat("%lld", (win - place) * 100) : std::string();
-    case 55:
+    case kDsumOutOddsTime: return std::string(TrimBlanks(OddsTimingNameShort(e.OddsTiming)));
+    case kDsumOutWinSales: return win > 0 ? StrFormat("%lld", win * 100) : std::string();
+    case kDsumOutPlaceSales: return place > 0 ? StrFormat("%lld", place * 100) : std::string();
+    case kDsumOutSalesGap:
+      return win > 0 && place > 0 ? StrFormat("%lld", (win - place) * 100) : std::string();
+    case kDsumOutSalesRatio:
       if (win < 1 || place < 1) return {};
       return StrFormat("%3.1f", static_cast<double>(place) / static_cast<double>(win) * 100.0);
-    case 56: return DsumImageFavourite(e, false, sep);
-    case 57: return DsumImageFavourite(e, true, sep);
-    case 58: case 59: case 60: return DsumImageRunners(d, entryIndex, code, sep);
+    case kDsumOutWinFavourite: return DsumImageFavourite(e, false, sep);
+    case kDsumOutPlaceFavourite: return DsumImageFavourite(e, true, sep);
+    case kDsumOutByNinki: case kDsumOutByChakujun: case kDsumOutByUmaban:
+      return DsumImageRunners(d, entryIndex, code, sep);
     default: return {};
   }
 }

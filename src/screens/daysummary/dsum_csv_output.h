@@ -19,6 +19,14 @@ namespace dsum_csv {
 bool WriteCsvKind(DaySummary& d, std::string& out, int kind, bool tab);
 }  // namespace dsum_csv
 
+// The screen-image list kinds of the output menu.
+namespace dsum_image_kind {
+inline constexpr int kByPopularity = 77;  // "単勝人気順"
+inline constexpr int kByFinish = 78;      // "着順"
+inline constexpr int kByNumber = 79;      // "馬番順"
+inline constexpr int kSales = 80;         // "単複売上比"
+}  // namespace dsum_image_kind
+
 // The screen-image lists, kinds 77-80: the race columns and the runners in
 // popularity (77), finishing (78) or number order (79), or the sales (80).
 // The title line is written for the clipboard (`tab`) or when the CSV title

@@ -105,18 +105,25 @@ struct DsumHtmlPage {
 
 DsumHtmlPage DsumHtmlPageOf(int tag) {
   switch (tag) {
-    case 10: return {u8"配当一覧", {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}};
-    case 11: return {u8"１着馬一覧", {0, 1, 2, 4, 5, 6, 7, 17, 18, 49, 19, 20, 21, 22, 23}};
-    case 12: return {u8"１～３着 騎手一覧", {0, 1, 2, 3, 4, 5, 6, 7, 30, 24, 31, 25, 32, 26}};
-    case 13: return {u8"１～３着 調教師一覧", {0, 1, 2, 3, 4, 5, 6, 7, 33, 24, 34, 25, 35, 26}};
-    case 14: return {u8"１～３着 種牡馬・母父馬一覧", {0, 1, 2, 4, 5, 6, 7, 36, 37, 38, 50, 39, 40, 41}};
-    case 15: return {u8"１～３着 種牡馬・母父馬タイプ一覧", {0, 1, 2, 4, 5, 6, 7, 42, 43, 44, 50, 45, 46, 47}};
-    case 16: return {u8"レースコメント一覧", {0, 1, 2, 3, 4, 5, 6, 7, 18, 49, 48}};
-    case 17: return {u8"単勝人気順　 【 ", {0, 1, 2, 3, 4, 5, 6, 7, 51, 58}};
-    case 18: return {u8"着順　 【 ", {0, 1, 2, 3, 4, 5, 6, 7, 51, 59}};
-    case 19: return {u8"馬番順　 【 ", {0, 1, 2, 3, 4, 5, 6, 7, 51, 60}};
-    case 20: return {u8"単複売上比一覧", {0, 1, 2, 3, 4, 5, 6, 7, 51, 52, 53, 54, 55, 56, 57}};
-    case 21: return {u8"１～３着馬一覧", {0, 1, 2, 3, 4, 5, 6, 7, 61, 62, 63}};
+    case dsum_html_kind::kPayouts:
+      return {u8"配当一覧", {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}};
+    case dsum_html_kind::kWinners:
+      return {u8"１着馬一覧", {0, 1, 2, 4, 5, 6, 7, 17, 18, 49, 19, 20, 21, 22, 23}};
+    case dsum_html_kind::kJockeys:
+      return {u8"１～３着 騎手一覧", {0, 1, 2, 3, 4, 5, 6, 7, 30, 24, 31, 25, 32, 26}};
+    case dsum_html_kind::kTrainers:
+      return {u8"１～３着 調教師一覧", {0, 1, 2, 3, 4, 5, 6, 7, 33, 24, 34, 25, 35, 26}};
+    case dsum_html_kind::kSires:
+      return {u8"１～３着 種牡馬・母父馬一覧", {0, 1, 2, 4, 5, 6, 7, 36, 37, 38, 50, 39, 40, 41}};
+    case dsum_html_kind::kSireTypes:
+      return {u8"１～３着 種牡馬・母父馬タイプ一覧", {0, 1, 2, 4, 5, 6, 7, 42, 43, 44, 50, 45, 46, 47}};
+    case dsum_html_kind::kComments: return {u8"レースコメント一覧", {0, 1, 2, 3, 4, 5, 6, 7, 18, 49, 48}};
+    case dsum_html_kind::kByPopularity: return {u8"単勝人気順　 【 ", {0, 1, 2, 3, 4, 5, 6, 7, 51, 58}};
+    case dsum_html_kind::kByFinish: return {u8"着順　 【 ", {0, 1, 2, 3, 4, 5, 6, 7, 51, 59}};
+    case dsum_html_kind::kByNumber: return {u8"馬番順　 【 ", {0, 1, 2, 3, 4, 5, 6, 7, 51, 60}};
+    case dsum_html_kind::kSales:
+      return {u8"単複売上比一覧", {0, 1, 2, 3, 4, 5, 6, 7, 51, 52, 53, 54, 55, 56, 57}};
+    case dsum_html_kind::kTop3: return {u8"１～３着馬一覧", {0, 1, 2, 3, 4, 5, 6, 7, 61, 62, 63}};
     default: return {nullptr, {}};
   }
 }
@@ -221,7 +228,7 @@ std::string DsumHtmlRaceCell(DaySummary& d, int entryIndex, int code) {
   const HtmlCellTags& tags = HtmlTags();
   const std::string yy = d.DayDate.size() >= 4 ? d.DayDate.substr(2, 2) : std::string();
   switch (code) {
-    case 0: {
+    case kDsumOutPlace: {
       int bg = 0;
       switch (RaceKeyArea(e.RaceKey, d.MeetingKeys)) {
         case MeetingArea::kEastMain: bg = 0x80FFFF; break;
@@ -231,31 +238,31 @@ std::string DsumHtmlRaceCell(DaySummary& d, int entryIndex, int code) {
       }
       return HtmlCell(PlaceName(e.PlaceCode), 10, {}, bg);
     }
-    case 1: return tags.HtmlTdRight + StrFormat("%d", e.RaceNo) + "</TD>";
-    case 2: return tags.HtmlTdNowrap + HtmlEscape(e.ShortName) + "</TD>";
-    case 3: {
+    case kDsumOutRaceNo: return tags.HtmlTdRight + StrFormat("%d", e.RaceNo) + "</TD>";
+    case kDsumOutRaceName: return tags.HtmlTdNowrap + HtmlEscape(e.ShortName) + "</TD>";
+    case kDsumOutStartTime: {
       std::string t(TrimBlanks(e.StartTime));
       if (t.size() >= 3) t.insert(2, ":");
       return tags.HtmlTdNowrapCenter + HtmlEscape(t) + "</TD>";
     }
-    case 4: {
+    case kDsumOutDistance: {
       std::string text = std::string(SurfaceLetter(e.CourseFlags)) + StrFormat("%4d", e.Distance);
       if ((e.PlaceCode == 4 || e.PlaceCode == 8 || e.PlaceCode == 9) && (e.CourseFlags & kCourseOuter) != 0) text += SJ(u8"外");
       const char* font = (e.CourseFlags & kCourseJump) != 0 ? "green" : (e.CourseFlags & (kCourseDirt | kCourseJump)) == 0 ? "blue" : "";
       return HtmlCell(text, 10, font);
     }
-    case 5:
+    case kDsumOutGoing:
       if (e.Going == 0) return EmptyCell();
       return HtmlCell(BabaName(e.Going), 12, e.Going == 3 || e.Going == 4 ? "blue" : "");
-    case 6: return tags.HtmlTdRight + StrFormat("%d", e.RunnerCount) + "</TD>";
-    case 7: {
+    case kDsumOutRunners: return tags.HtmlTdRight + StrFormat("%d", e.RunnerCount) + "</TD>";
+    case kDsumOutRaceMarks: {
       const std::string& mark = e.RaceMarks[0];
       if (mark.empty() || mark[0] == ' ') return EmptyCell();
       const int c = CodeCharToInt(mark.size() > 1 ? mark[1] : '\0');
       return HtmlCell(mark.size() > 2 ? mark.substr(2, 4) : std::string(), 112, {}, static_cast<int>(CellColorOfCode(c)),
                       static_cast<int>(CellTextColorOfCode(c)));
     }
-    case 8: {
+    case kDsumOutTop5Umaban: {
       std::string s;
       for (size_t p = 1; p <= 5; ++p) {
         if (p > 1) s += e.TieFlags[p] != 0 ? "=" : "-";
@@ -263,62 +270,72 @@ std::string DsumHtmlRaceCell(DaySummary& d, int entryIndex, int code) {
       }
       return tags.HtmlTdNowrap + s + "</TD>";
     }
-    case 9: return DsumHtmlWinPlace(e, false);
-    case 10: return DsumHtmlWinPlace(e, true);
-    case 11: return DsumHtmlCombos(IsWakurenSold(e.RaceKey, e.RunnerCount), e.WakuPairs, e.WakuPay, 2, "%1d-%1d");
-    case 12: return DsumHtmlCombos(IsUmarenSold(e.RaceKey, e.RunnerCount), e.UmarenPairs, e.UmarenPay, 2, "%2.2d-%2.2d");
-    case 13: return DsumHtmlCombos(true, e.UmatanPairs, e.UmatanPay, 2, "%2.2d-%2.2d");
-    case 14: return DsumHtmlCombos(true, e.SanpukuSets, e.SanpukuPay, 2, "%2.2d-%2.2d-%2.2d");
-    case 15: return DsumHtmlCombos(e.SantanPay[0] >= 1, e.SantanSets, e.SantanPay, 2, "%2.2d-%2.2d-%2.2d");
-    case 16: return DsumHtmlCombos(IsWideSold(e.RaceKey, e.RunnerCount), e.WidePairs, e.WidePay, 4, "%2.2d-%2.2d");
-    case 17:
+    case kDsumOutWinPay: return DsumHtmlWinPlace(e, false);
+    case kDsumOutPlacePay: return DsumHtmlWinPlace(e, true);
+    case kDsumOutWakurenPay:
+      return DsumHtmlCombos(IsWakurenSold(e.RaceKey, e.RunnerCount), e.WakuPairs, e.WakuPay, 2, "%1d-%1d");
+    case kDsumOutUmarenPay:
+      return DsumHtmlCombos(IsUmarenSold(e.RaceKey, e.RunnerCount), e.UmarenPairs, e.UmarenPay, 2, "%2.2d-%2.2d");
+    case kDsumOutUmatanPay:
+      return DsumHtmlCombos(true, e.UmatanPairs, e.UmatanPay, 2, "%2.2d-%2.2d");
+    case kDsumOutSanpukuPay:
+      return DsumHtmlCombos(true, e.SanpukuSets, e.SanpukuPay, 2, "%2.2d-%2.2d-%2.2d");
+    case kDsumOutSantanPay:
+      return DsumHtmlCombos(e.SantanPay[0] >= 1, e.SantanSets, e.SantanPay, 2, "%2.2d-%2.2d-%2.2d");
+    case kDsumOutWidePay:
+      return DsumHtmlCombos(IsWideSold(e.RaceKey, e.RunnerCount), e.WidePairs, e.WidePay, 4, "%2.2d-%2.2d");
+    case kDsumOutWinnerTime:
       if (e.WinnerTime == 0) return EmptyCell();
       return tags.HtmlTdNowrapCenter + TimeToText(e.WinnerTime) + "</TD>";
-    case 18: return e.HasResult() ? dsum_html::HorseNameCell(e, 0) : EmptyCell();
-    case 19: {
+    case kDsumOutWinner: return e.HasResult() ? dsum_html::HorseNameCell(e, 0) : EmptyCell();
+    case kDsumOutWinnerSexAge: {
       if (!e.HasResult()) return EmptyCell();
       const UmaIndexEntry& h = e.TopHorses[0];
       return HtmlCell(SexAgeText(h.UXSex, UmaAgeAtYear(h.UXCode.view(), yy)), 10, {}, 0,
                       static_cast<int>(SexFontColor(h.UXSex)));
     }
-    case 20: return e.HasResult() ? DsumHtmlJockey(e.Jockeys[0]) : EmptyCell();
-    case 21: return e.HasResult() ? DsumHtmlTrainer(e.Trainers[0]) : EmptyCell();
-    case 22:
+    case kDsumOutWinnerJockey: return e.HasResult() ? DsumHtmlJockey(e.Jockeys[0]) : EmptyCell();
+    case kDsumOutWinnerTrainer: return e.HasResult() ? DsumHtmlTrainer(e.Trainers[0]) : EmptyCell();
+    case kDsumOutWinnerPay:
       if (e.WinPay[0] < 1) return EmptyCell();
       if (e.WinPay[1] > 0) return HtmlCell(StrFormat("%d", e.WinPay[0]) + SJ(u8"同"), 13, {}, 0, 0, "aqua");
       return HtmlCell(StrFormat("%d", e.WinPay[0]) + SJ(u8"円"), 13);
-    case 23:
+    case kDsumOutWinnerNinki:
       if (e.TopWinPop[0] == 0) return EmptyCell();
       return HtmlCell(StrFormat("%d", e.TopWinPop[0]), 2, {}, 0, 0, Top3HtmlColor(e.TopWinPop[0], ""));
-    case 24: case 25: case 26: {
-      const int pop = e.TopWinPop[static_cast<size_t>(code - 24)];
+    case kDsumOutNinki1: case kDsumOutNinki2: case kDsumOutNinki3: {
+      const int pop = e.TopWinPop[static_cast<size_t>(code - kDsumOutNinki1)];
       return tags.HtmlTdRight + (pop != 0 ? StrFormat("%d", pop) : std::string()) + "</TD>";
     }
-    case 27: case 28: case 29: {
-      const int odds = e.TopWinOdds[static_cast<size_t>(code - 27)];
+    case kDsumOutOdds1: case kDsumOutOdds2: case kDsumOutOdds3: {
+      const int odds = e.TopWinOdds[static_cast<size_t>(code - kDsumOutOdds1)];
       return tags.HtmlTdRight + (odds >= 1 ? StrFormat("%3.1f", odds / 10.0) : std::string()) + "</TD>";
     }
-    case 30: case 31: case 32: {
-      const size_t k = static_cast<size_t>(code - 30);
+    case kDsumOutJockey1: case kDsumOutJockey2: case kDsumOutJockey3: {
+      const size_t k = static_cast<size_t>(code - kDsumOutJockey1);
       return e.Order[k + 1] != 0 ? DsumHtmlJockey(e.Jockeys[k]) : EmptyCell();
     }
-    case 33: case 34: case 35: {
-      const size_t k = static_cast<size_t>(code - 33);
+    case kDsumOutTrainer1: case kDsumOutTrainer2: case kDsumOutTrainer3: {
+      const size_t k = static_cast<size_t>(code - kDsumOutTrainer1);
       return e.Order[k + 1] != 0 ? DsumHtmlTrainer(e.Trainers[k]) : EmptyCell();
     }
-    case 36: case 37: case 38: return DsumHtmlSire(e, static_cast<size_t>(code - 36), false, false);
-    case 39: case 40: case 41: return DsumHtmlSire(e, static_cast<size_t>(code - 39), true, false);
-    case 42: case 43: case 44: return DsumHtmlSire(e, static_cast<size_t>(code - 42), false, true);
-    case 45: case 46: case 47: return DsumHtmlSire(e, static_cast<size_t>(code - 45), true, true);
-    case 48: {
+    case kDsumOutSire1: case kDsumOutSire2: case kDsumOutSire3:
+      return DsumHtmlSire(e, static_cast<size_t>(code - kDsumOutSire1), false, false);
+    case kDsumOutDamSire1: case kDsumOutDamSire2: case kDsumOutDamSire3:
+      return DsumHtmlSire(e, static_cast<size_t>(code - kDsumOutDamSire1), true, false);
+    case kDsumOutSireType1: case kDsumOutSireType2: case kDsumOutSireType3:
+      return DsumHtmlSire(e, static_cast<size_t>(code - kDsumOutSireType1), false, true);
+    case kDsumOutDamSireType1: case kDsumOutDamSireType2: case kDsumOutDamSireType3:
+      return DsumHtmlSire(e, static_cast<size_t>(code - kDsumOutDamSireType1), true, true);
+    case kDsumOutRaceComment: {
       std::string comment;
       GetRaceComment(e.RaceKey, &comment);
       if (TrimBlanks(comment).empty()) comment = SJ(u8"　");
       return "<TD>" + HtmlEscapeLines(comment) + "</TD>";
     }
-    case 49:
+    case kDsumOutCheckType:
       return e.HasResult() ? dsum_html::CheckTypeCell(std::string(e.TopHorses[0].UXCode.view())) : EmptyCell();
-    case 51: {
+    case kDsumOutOddsTime: {
       const char* font = !e.OddsTiming.empty() && e.OddsTiming[0] == '0'   ? "green"
                          : !e.OddsTiming.empty() && e.OddsTiming[0] == '4' ? "maroon"
                                                                            : "";
@@ -341,7 +358,7 @@ bool WriteHtmlOutput(DaySummary& d, std::string& out, int tag) {
   const DsumHtmlPage page = DsumHtmlPageOf(tag);
   if (page.listTitle == nullptr) return false;
   std::string listTitle = detail::SjisFromU8(page.listTitle);
-  if (tag >= 17 && tag <= 19) {
+  if (tag >= dsum_html_kind::kByPopularity && tag <= dsum_html_kind::kByNumber) {
     listTitle += dsum_text::OrderMainName(d.WindowFlag.Number(dsum_flag::kDispItem, 2)) +
                  dsum_text::OrderExtraName(d.WindowFlag.Number(dsum_flag::kFukaItem, 2)) + SJ(u8" 】　");
   }

@@ -193,25 +193,27 @@ std::string RunnerCodeCells(DaySummary& d, int entryIndex, int code) {
   const TDsumData& e = d.EntryList[static_cast<size_t>(entryIndex)];
   const long long win = e.WinVotes, place = e.PlaceVotes;
   switch (code) {
-    case 52: case 53: {
+    case kDsumOutWinSales: case kDsumOutPlaceSales: {
       const long long v = code == 52 ? win : place;
       if (v < 1) return EmptyCell();
       return HtmlTags().HtmlTdNowrapRight + StrFormat("%lld", DsumHtmlManYen(v)) + SJ(u8"万円") + "</TD>";
     }
-    case 54:
+    case kDsumOutSalesGap:
       if (win < 1 || place < 1) return EmptyCell();
       return HtmlCell(StrFormat("%lld", DsumHtmlManYen(win - place)) + SJ(u8"万円"), 13, place < win ? "blue" : "red");
-    case 55: {
+    case kDsumOutSalesRatio: {
       if (win < 1 || place < 1) return EmptyCell();
       Color font = 0, brush = 0;
       SetRatioCellColors(font, brush, static_cast<float>(place), static_cast<float>(win));
       return HtmlCell(StrFormat("%3.1f%%", static_cast<double>(place) / static_cast<double>(win) * 100.0), 13, {},
                       static_cast<int>(brush), static_cast<int>(font));
     }
-    case 56: return DsumHtmlFavourite(e, false);
-    case 57: return DsumHtmlFavourite(e, true);
-    case 58: case 59: case 60: return DsumHtmlRunnerCells(d, entryIndex, code);
-    case 61: case 62: case 63: return DsumHtmlTopHorse(e, static_cast<size_t>(code - 61));
+    case kDsumOutWinFavourite: return DsumHtmlFavourite(e, false);
+    case kDsumOutPlaceFavourite: return DsumHtmlFavourite(e, true);
+    case kDsumOutByNinki: case kDsumOutByChakujun: case kDsumOutByUmaban:
+      return DsumHtmlRunnerCells(d, entryIndex, code);
+    case kDsumOutTopHorse1: case kDsumOutTopHorse2: case kDsumOutTopHorse3:
+      return DsumHtmlTopHorse(e, static_cast<size_t>(code - kDsumOutTopHorse1));
     default: return EmptyCell();
   }
 }

@@ -4,6 +4,7 @@
 #include "foundation/odds_timing.h"
 #include "foundation/race_keys.h"
 #include "foundation/str_format.h"
+#include "screens/daysummary/day_summary.h"
 #include "screens/daysummary/dsum_data.h"
 
 namespace zelq {
@@ -28,10 +29,10 @@ DsumPopup DsumPopupFor(const TDsumData& e, int tab, int c, std::string_view text
 
 bool DsumIsNameColumn(int tab, int c) {
   switch (tab) {
-    case 2: return c >= 0 && c < 12 && c % 4 == 1;
-    case 3: return c >= 0 && c < 12;
-    case 4: return c == 0 || c == 2 || c == 4;
-    case 6: return c == 0 || c == 4 || c == 5;
+    case kDsumTabTop3: return c >= 0 && c < 12 && c % 4 == 1;
+    case kDsumTabPeople: return c >= 0 && c < 12;
+    case kDsumTabSires: return c == 0 || c == 2 || c == 4;
+    case kDsumTabWinner: return c == 0 || c == 4 || c == 5;
     default: return false;
   }
 }

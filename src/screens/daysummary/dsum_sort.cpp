@@ -46,13 +46,15 @@ bool DsumPassesFilters(const TDsumData& e, const DsumFilters& f, bool win5Leg) {
 std::string DsumSortKey(const TDsumData& e, int kind, std::string_view meetingKeys) {
   std::string key;
   switch (kind) {
-    case 1: key = e.StartTime; break;
-    case 2: key = StrFormat("%3d", static_cast<int>(e.ClassCode)); break;
-    case 3: key = StrFormat("%2d%4d", e.CourseFlags & 3, e.Distance); break;
-    case 4: key = StrFormat("%2d", static_cast<int>(e.RunnerCount)); break;
-    case 5:
-    case 6:
-    case 7: key = RaceMarkSortKey(e.RaceMarks[static_cast<size_t>(kind - 5)]); break;
+    case kDsumSortStartTime: key = e.StartTime; break;
+    case kDsumSortClass: key = StrFormat("%3d", static_cast<int>(e.ClassCode)); break;
+    case kDsumSortDistance: key = StrFormat("%2d%4d", e.CourseFlags & 3, e.Distance); break;
+    case kDsumSortRunners: key = StrFormat("%2d", static_cast<int>(e.RunnerCount)); break;
+    case kDsumSortRaceMark1:
+    case kDsumSortRaceMark2:
+    case kDsumSortRaceMark3:
+      key = RaceMarkSortKey(e.RaceMarks[static_cast<size_t>(kind - kDsumSortRaceMark1)]);
+      break;
     case kDsumSortOdds: {
       const int fav = e.PopOrder[1];
       if (fav == 0) key = "\xFF";
@@ -67,17 +69,18 @@ std::string DsumSortKey(const TDsumData& e, int kind, std::string_view meetingKe
 }
 
 int DsumTitleSortKind(int tab, int leftCode, int tabColumn) {
-  if (leftCode < 0) return tab >= 10 && tab <= 12 && tabColumn >= 1 ? kDsumSortOdds : -1;
+  if (leftCode < 0)
+    return tab >= kDsumTabByNinki && tab <= kDsumTabByUmaban && tabColumn >= 1 ? kDsumSortOdds : -1;
   switch (leftCode) {
-    case 2: return 2;   // "レース名": by class
-    case 3: return 1;   // "時刻"
-    case 4: return 3;   // "距離"
-    case 5: return -1;  // "状"
-    case 6: return 4;   // "頭数"
-    case 7:
-    case 8:
-    case 9: return leftCode - 2;  // "R印1"-"R印3"
-    default: return 0;
+    case kDsumLeftRaceName: return kDsumSortClass;
+    case kDsumLeftStartTime: return kDsumSortStartTime;
+    case kDsumLeftDistance: return kDsumSortDistance;
+    case kDsumLeftGoing: return -1;
+    case kDsumLeftRunners: return kDsumSortRunners;
+    case kDsumLeftRaceMark1:
+    case kDsumLeftRaceMark2:
+    case kDsumLeftRaceMark3: return leftCode - kDsumLeftRaceMark1 + kDsumSortRaceMark1;
+    default: return kDsumSortMeeting;
   }
 }
 

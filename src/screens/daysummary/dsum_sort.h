@@ -11,7 +11,16 @@ namespace zelq {
 struct TDsumData;
 
 inline constexpr int kDsumSortKinds = 9;   // 0-8
-inline constexpr int kDsumSortOdds = 8;    // by the favourite's win odds
+// The sort kinds: 0 the meeting order, then by the left items.
+inline constexpr int kDsumSortMeeting = 0;    // racecourse and race number
+inline constexpr int kDsumSortStartTime = 1;  // "時刻"
+inline constexpr int kDsumSortClass = 2;      // "レース名": by class
+inline constexpr int kDsumSortDistance = 3;   // "距離"
+inline constexpr int kDsumSortRunners = 4;    // "頭数"
+inline constexpr int kDsumSortRaceMark1 = 5;  // "R印1"
+inline constexpr int kDsumSortRaceMark2 = 6;  // "R印2"
+inline constexpr int kDsumSortRaceMark3 = 7;  // "R印3"
+inline constexpr int kDsumSortOdds = 8;       // by the favourite's win odds
 
 // The filters of the tool bar. Every race shows while all are at their
 // defaults; they live as long as the window, not in the settings.

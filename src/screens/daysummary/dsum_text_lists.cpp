@@ -214,11 +214,12 @@ struct DsumTextList {
 
 DsumTextList DsumTextListOf(int kind) {
   switch (kind) {
-    case 0: return {u8"配当一覧", u8"頭数 Ｒ印 着順", 79};
-    case 1: return {u8"１着馬一覧", u8"タイム １着馬             性齢 騎手       調教師       単勝   人気", 0};
-    case 2: return {u8"１～３着騎手一覧", u8"１～３着騎手", 62};
-    case 3: return {u8"１～３着調教師一覧", u8"１～３着調教師", 62};
-    case 4: return {u8"１～３着種牡馬(母父馬)一覧", u8"１～３着種牡馬(母父馬)", 78};
+    case dsum_text_kind::kPayouts: return {u8"配当一覧", u8"頭数 Ｒ印 着順", 79};
+    case dsum_text_kind::kWinners:
+      return {u8"１着馬一覧", u8"タイム １着馬             性齢 騎手       調教師       単勝   人気", 0};
+    case dsum_text_kind::kJockeys: return {u8"１～３着騎手一覧", u8"１～３着騎手", 62};
+    case dsum_text_kind::kTrainers: return {u8"１～３着調教師一覧", u8"１～３着調教師", 62};
+    case dsum_text_kind::kSires: return {u8"１～３着種牡馬(母父馬)一覧", u8"１～３着種牡馬(母父馬)", 78};
     default: return {u8"レースコメント一覧", u8"１着馬             レースコメント", 79};
   }
 }
@@ -244,10 +245,11 @@ bool WriteTextOutput(DaySummary& d, std::string& out, int kind, bool tab) {
     TDsumData& e = d.EntryList[static_cast<size_t>(index)];
     if (!e.HasResult()) continue;
     switch (kind) {
-      case 0: DsumTextPayouts(out, e); break;
-      case 1: DsumTextWinner(out, d, e); break;
-      case 2: case 3: DsumTextPeople(out, e, kind == 2); break;
-      case 4: DsumTextSires(out, e); break;
+      case dsum_text_kind::kPayouts: DsumTextPayouts(out, e); break;
+      case dsum_text_kind::kWinners: DsumTextWinner(out, d, e); break;
+      case dsum_text_kind::kJockeys: case dsum_text_kind::kTrainers:
+        DsumTextPeople(out, e, kind == dsum_text_kind::kJockeys); break;
+      case dsum_text_kind::kSires: DsumTextSires(out, e); break;
       default: DsumTextComment(out, e); break;
     }
   }

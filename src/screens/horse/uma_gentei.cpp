@@ -30,17 +30,19 @@ int GenteiPlaceCode(const OS_UD& run) {
 bool GenteiPassesPlace(int item, const OS_UD& run) {
   const int p = GenteiPlaceCode(run);
   const int year = FullYear(run.OSYear.view());
-  if (item >= 0 && item <= 9) return p == item + 1;
+  if (item >= kGenteiPlaceSapporo && item <= kGenteiPlaceKokura) return p == item + 1;
   switch (item) {
-    case 10: return GenteiInSet(p, {5, 6, 8, 9});                  // 中央4場
-    case 11: return GenteiInSet(p, {1, 2, 3, 4, 7, 10});           // ローカル
-    case 12: return p == 11;                                 // 地方海外
-    case 13: return CourseDirection(year, p, run.OSKyori, run.OSCourseFlags) == 0;
-    case 14: return CourseDirection(year, p, run.OSKyori, run.OSCourseFlags) == 1;
-    case 15: return HasSlopeStretch(year, p);
-    case 16: return !HasSlopeStretch(year, p);
-    case 17: return p == 5 || p == 6;                        // 東京・中山
-    case 18: return p == 8 || p == 9;                        // 京都・阪神
+    case kGenteiPlaceCentral4: return GenteiInSet(p, {5, 6, 8, 9});  // 中央4場
+    case kGenteiPlaceLocal: return GenteiInSet(p, {1, 2, 3, 4, 7, 10});  // ローカル
+    case kGenteiPlaceChihouKaigai: return p == 11;  // 地方海外
+    case kGenteiPlaceRightHanded:
+      return CourseDirection(year, p, run.OSKyori, run.OSCourseFlags) == 0;
+    case kGenteiPlaceLeftHanded:
+      return CourseDirection(year, p, run.OSKyori, run.OSCourseFlags) == 1;
+    case kGenteiPlaceSlope: return HasSlopeStretch(year, p);
+    case kGenteiPlaceFlat: return !HasSlopeStretch(year, p);
+    case kGenteiPlaceTokyoNakayama: return p == 5 || p == 6;  // 東京・中山
+    case kGenteiPlaceKyotoHanshin: return p == 8 || p == 9;  // 京都・阪神
     default: return true;
   }
 }
@@ -48,12 +50,13 @@ bool GenteiPassesPlace(int item, const OS_UD& run) {
 bool GenteiPassesStyle(int item, const OS_UD& run) {
   const int s = CalcKyakusitu(run.OSCorner2, run.OSCorner3, run.OSCorner4, run.OSTorokuTosu);
   switch (item) {
-    case 1: return s == kKyakusituNige;
-    case 2: return s == kKyakusituSenko || s == kKyakusituMakuri;
-    case 3: return s == kKyakusituSashi;
-    case 4: return s == kKyakusituOikomi;
-    case 5: return s == kKyakusituNige || s == kKyakusituSenko || s == kKyakusituMakuri;
-    case 6: return s == kKyakusituSashi || s == kKyakusituOikomi;
+    case kGenteiStyleNige: return s == kKyakusituNige;
+    case kGenteiStyleSenko: return s == kKyakusituSenko || s == kKyakusituMakuri;
+    case kGenteiStyleSashi: return s == kKyakusituSashi;
+    case kGenteiStyleOikomi: return s == kKyakusituOikomi;
+    case kGenteiStyleNigeSenko:
+      return s == kKyakusituNige || s == kKyakusituSenko || s == kKyakusituMakuri;
+    case kGenteiStyleSashiOikomi: return s == kKyakusituSashi || s == kKyakusituOikomi;
     default: return true;
   }
 }
@@ -62,19 +65,19 @@ bool GenteiPassesFinish(int item, const OS_UD& run, bool confirmedOrder) {
   const int w = confirmedOrder ? run.OSKakutei : run.OSNyusen;
   const int m = run.OSTimeSa;  // behind the winner, tenths
   switch (item) {
-    case 1: return w >= 1 && w <= 5;
-    case 2: return w >= 1 && w <= 3;
-    case 3: return w >= 1 && w <= 2;
-    case 4: return w == 1;
-    case 5: return !(w >= 1 && w <= 3);
-    case 6: return !(w >= 1 && w <= 5);
-    case 7: return m <= 2;
-    case 8: return m <= 5;
-    case 9: return m <= 10;
-    case 10: return m >= 5;
-    case 11: return m >= 10;
-    case 12: return m >= 15;
-    case 13: return m >= 20;
+    case kGenteiFinishTop5: return w >= 1 && w <= 5;
+    case kGenteiFinishTop3: return w >= 1 && w <= 3;
+    case kGenteiFinishTop2: return w >= 1 && w <= 2;
+    case kGenteiFinishWin: return w == 1;
+    case kGenteiFinish4thOrWorse: return !(w >= 1 && w <= 3);
+    case kGenteiFinish6thOrWorse: return !(w >= 1 && w <= 5);
+    case kGenteiFinishWithin02: return m <= 2;
+    case kGenteiFinishWithin05: return m <= 5;
+    case kGenteiFinishWithin10: return m <= 10;
+    case kGenteiFinishBehind05: return m >= 5;
+    case kGenteiFinishBehind10: return m >= 10;
+    case kGenteiFinishBehind15: return m >= 15;
+    case kGenteiFinishBehind20: return m >= 20;
     default: return true;
   }
 }
@@ -92,20 +95,20 @@ bool GenteiPassesSeason(int item, int w, int reference) {
     return GenteiMonthsApart(w, reference) <= item - 1;  // 当該月, ±1, ±2
   }
   switch (item) {
-    case 4: return w >= 1 && w <= 3;
-    case 5: return w >= 4 && w <= 6;
-    case 6: return w >= 7 && w <= 9;
-    case 7: return w >= 10;
-    case 8: return w == 12 || w <= 2;
-    case 9: return w >= 3 && w <= 5;
-    case 10: return w >= 6 && w <= 8;
-    case 11: return w >= 9 && w <= 11;
-    case 12: return w <= 2;
-    case 13: return w == 3 || w == 4;
-    case 14: return w == 5 || w == 6;
-    case 15: return w == 7 || w == 8;
-    case 16: return w == 9 || w == 10;
-    case 17: return w >= 11;
+    case kGenteiSeasonJanMar: return w >= 1 && w <= 3;
+    case kGenteiSeasonAprJun: return w >= 4 && w <= 6;
+    case kGenteiSeasonJulSep: return w >= 7 && w <= 9;
+    case kGenteiSeasonOctDec: return w >= 10;
+    case kGenteiSeasonDecFeb: return w == 12 || w <= 2;
+    case kGenteiSeasonMarMay: return w >= 3 && w <= 5;
+    case kGenteiSeasonJunAug: return w >= 6 && w <= 8;
+    case kGenteiSeasonSepNov: return w >= 9 && w <= 11;
+    case kGenteiSeasonJanFeb: return w <= 2;
+    case kGenteiSeasonMarApr: return w == 3 || w == 4;
+    case kGenteiSeasonMayJun: return w == 5 || w == 6;
+    case kGenteiSeasonJulAug: return w == 7 || w == 8;
+    case kGenteiSeasonSepOct: return w == 9 || w == 10;
+    case kGenteiSeasonNovDec: return w >= 11;
     default: return true;
   }
 }
@@ -166,7 +169,9 @@ const std::vector<const char8_t*>& GenteiSeasonItems() {
   return k;
 }
 
-bool GenteiSeasonIsRelative(int season) { return season >= 1 && season <= 3; }
+bool GenteiSeasonIsRelative(int season) {
+  return season >= kGenteiSeasonSameMonth && season <= kGenteiSeasonMonth2;
+}
 
 bool PassesGentei(const UmaGentei& g, const OS_UD& run, const UmaGenteiRef& ref) {
   if (run.OSStatus >= kRunNoRunFirst) return false;

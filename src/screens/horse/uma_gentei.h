@@ -25,6 +25,37 @@ inline constexpr int kGenteiClassOrAbove = 0;  // "以上"
 inline constexpr int kGenteiClassOrBelow = 1;  // "以下"
 inline constexpr int kGenteiClassOnly = 2;     // "のみ"
 
+// The items of the running-style, finish, racecourse and season lists by
+// their list positions (the numbers the settings keep), named after their
+// captions.
+// clang-format off
+enum GenteiStyleItem : int {
+  kGenteiStyleAll = 0, kGenteiStyleNige = 1, kGenteiStyleSenko = 2, kGenteiStyleSashi = 3,
+  kGenteiStyleOikomi = 4, kGenteiStyleNigeSenko = 5, kGenteiStyleSashiOikomi = 6,
+};
+enum GenteiFinishItem : int {
+  kGenteiFinishAll = 0, kGenteiFinishTop5 = 1, kGenteiFinishTop3 = 2, kGenteiFinishTop2 = 3,
+  kGenteiFinishWin = 4, kGenteiFinish4thOrWorse = 5, kGenteiFinish6thOrWorse = 6,
+  kGenteiFinishWithin02 = 7, kGenteiFinishWithin05 = 8, kGenteiFinishWithin10 = 9,
+  kGenteiFinishBehind05 = 10, kGenteiFinishBehind10 = 11, kGenteiFinishBehind15 = 12,
+  kGenteiFinishBehind20 = 13,
+};
+enum GenteiPlaceItem : int {
+  kGenteiPlaceSapporo = 0, kGenteiPlaceKokura = 9,  // the ten racecourses, by code - 1
+  kGenteiPlaceCentral4 = 10, kGenteiPlaceLocal = 11, kGenteiPlaceChihouKaigai = 12,
+  kGenteiPlaceRightHanded = 13, kGenteiPlaceLeftHanded = 14, kGenteiPlaceSlope = 15,
+  kGenteiPlaceFlat = 16, kGenteiPlaceTokyoNakayama = 17, kGenteiPlaceKyotoHanshin = 18,
+};
+enum GenteiSeasonItem : int {
+  kGenteiSeasonAll = 0, kGenteiSeasonSameMonth = 1, kGenteiSeasonMonth1 = 2,
+  kGenteiSeasonMonth2 = 3, kGenteiSeasonJanMar = 4, kGenteiSeasonAprJun = 5,
+  kGenteiSeasonJulSep = 6, kGenteiSeasonOctDec = 7, kGenteiSeasonDecFeb = 8,
+  kGenteiSeasonMarMay = 9, kGenteiSeasonJunAug = 10, kGenteiSeasonSepNov = 11,
+  kGenteiSeasonJanFeb = 12, kGenteiSeasonMarApr = 13, kGenteiSeasonMayJun = 14,
+  kGenteiSeasonJulAug = 15, kGenteiSeasonSepOct = 16, kGenteiSeasonNovDec = 17,
+};
+// clang-format on
+
 // What the panel holds, with the defaults of a new window. Item indexes are
 // those of the lists below; -1 is no item.
 struct UmaGentei {

@@ -74,7 +74,7 @@ std::string SireLineKey(const std::string& first, const std::string& second) {
   return kFF + first + second;
 }
 
-bool DescendingFirst(int c) { return c == 4 || c == 5; }
+bool DescendingFirst(int c) { return c == kULDosu || c == kULPrize; }
 
 }  // namespace
 
@@ -111,48 +111,48 @@ const TUList* DlogULList::At(int row) const {
 std::string DlogULList::SortKey(const TUList& u, int c) const {
   std::string k;
   switch (c) {
-    case 1: {
+    case kULCheck: {
       const int t = CheckHorses().CheckHorseType(u.Key());
       k = std::string(t >= 0 ? "0" : "1") + StrFormat("%2.2d", t);
       break;
     }
-    case 2:
+    case kULSexAge:
       k = std::string(SexName(u.Entry.UXSex)) + StrFormat("%3d", UmaAgeNow(u.Key()));
       break;
-    case 3: {
+    case kULTrainer: {
       const KCRecord t = TrainerOf(u);
       k = std::string(t.KCKana.view()) + std::string(t.KCKana2.view()) + kFF;
       break;
     }
-    case 4:
+    case kULDosu:
       k = DosuText(u);
       break;
-    case 5:
+    case kULPrize:
       k = StrFormat("%7d", u.Entry.UXHonsho);
       break;
-    case 6:
+    case kULOwner:
       k = CheckOwners().sortOption() ? TypeText(CheckOwnerType(u.OwnerName)) + u.OwnerName
                                      : kFF + u.OwnerName;
       break;
-    case 7:
+    case kULSire:
       k = SireLineKey(u.SireName, u.DamSireName);
       break;
-    case 8:
+    case kULDam:
       k = u.DamName + kFF;
       break;
-    case 9:
+    case kULDamSire:
       k = SireLineKey(u.DamSireName, u.SireName);
       break;
-    case 10:
+    case kULBreeder:
       k = u.BreederName + kFF;
       break;
-    case 11:
+    case kULCoat:
       k = std::string(CoatColorName(u.Entry.UXKeiro));
       break;
-    case 12:
+    case kULBirthDate:
       k = BirthText(u);
       break;
-    case 13:
+    case kULBirthplace:
       k = u.Birthplace;
       break;
     default:
@@ -207,9 +207,9 @@ DlogULCell DlogULList::Cell(int col, int row) const {
   if (h == nullptr) return cell;
   const TUList& u = *h;
   cell.background = GridBgColor(false);
-  cell.narrow = col == 0 || (col >= 6 && col <= 10);
+  cell.narrow = col == kULName || (col >= kULOwner && col <= kULBreeder);
   switch (col) {
-    case 0:
+    case kULName:
       cell.text = MarkedName(u);
       cell.color = vga::kMaroon;
       if (Shared().MainWindow.WindowFlag.IsOn(kCheckHorseNameBgFlag) &&
@@ -217,50 +217,50 @@ DlogULCell DlogULList::Cell(int col, int row) const {
         cell.background = kLightAqua;
       }
       break;
-    case 1:
+    case kULCheck:
       cell.badgeType = CheckHorses().CheckHorseType(u.Key());
       break;
-    case 2:
+    case kULSexAge:
       cell.text = std::string(SexName(u.Entry.UXSex)) + std::to_string(UmaAgeNow(u.Key()));
       break;
-    case 3: {
+    case kULTrainer: {
       const KCRecord t = TrainerOf(u);
       cell.text = TrainerText(t);
       cell.color = ShozokuColor(t.KCArea);
       break;
     }
-    case 4:
+    case kULDosu:
       cell.text = DosuText(u);
       break;
-    case 5:
+    case kULPrize:
       cell.text = StrFormat("%6d", u.Entry.UXHonsho);
       cell.color = vga::kMaroon;
       break;
-    case 6:
+    case kULOwner:
       cell.text = u.OwnerName;
       cell.background = CheckOwnerColorOr(u.OwnerName, -1);
       break;
-    case 7:
+    case kULSire:
       cell.text = u.SireName;
       cell.background = CheckKettoColorOr(u.SireName, -1);
       break;
-    case 8:
+    case kULDam:
       cell.text = u.DamName;
       break;
-    case 9:
+    case kULDamSire:
       cell.text = u.DamSireName;
       cell.background = CheckKettoColorOr(u.DamSireName, -1);
       break;
-    case 10:
+    case kULBreeder:
       cell.text = u.BreederName;
       break;
-    case 11:
+    case kULCoat:
       cell.text = std::string(CoatColorName(u.Entry.UXKeiro));
       break;
-    case 12:
+    case kULBirthDate:
       cell.text = BirthText(u);
       break;
-    case 13:
+    case kULBirthplace:
       cell.text = u.Birthplace;
       break;
     default:
@@ -273,21 +273,21 @@ std::string DlogULList::EditText(int col, int row) const {
   const TUList* u = At(row);
   if (u == nullptr) return {};
   switch (col) {
-    case 0:
+    case kULName:
       return StripSpacesIfOpt(HorseName(*u), 18);
-    case 3:
+    case kULTrainer:
       return std::string(TrimBlanks(TrainerOf(*u).KCName.view()));
-    case 6:
+    case kULOwner:
       return u->OwnerName;
-    case 7:
+    case kULSire:
       return u->SireName;
-    case 8:
+    case kULDam:
       return u->DamName;
-    case 9:
+    case kULDamSire:
       return u->DamSireName;
-    case 10:
+    case kULBreeder:
       return u->BreederName;
-    case 13:
+    case kULBirthplace:
       return u->Birthplace;
     default:
       return {};
@@ -299,12 +299,12 @@ DlogULOpen DlogULList::DblClickTarget(int col, int row) const {
   const TUList* u = At(row);
   if (u == nullptr) return o;
   o.horseKey = std::string(u->Key());
-  if (col == 3) {
+  if (col == kULTrainer) {
     o.trainer = TrainerOf(*u);
     if (o.trainer.KCCode > 0) o.what = DlogULOpen::kTrainer;
     return o;
   }
-  o.what = col >= 7 && col <= 9 ? DlogULOpen::kPedigree : DlogULOpen::kHorse;
+  o.what = col >= kULSire && col <= kULDamSire ? DlogULOpen::kPedigree : DlogULOpen::kHorse;
   return o;
 }
 

@@ -16,6 +16,14 @@
 namespace zelq {
 
 inline constexpr int kDlogULColumns = 14;
+// The grid's columns, named after their titles.
+// clang-format off
+enum DlogULColumn : int {
+  kULName = 0, kULCheck = 1, kULSexAge = 2, kULTrainer = 3, kULDosu = 4, kULPrize = 5,
+  kULOwner = 6, kULSire = 7, kULDam = 8, kULDamSire = 9, kULBreeder = 10, kULCoat = 11,
+  kULBirthDate = 12, kULBirthplace = 13,
+};
+// clang-format on
 
 struct DlogULCell {
   std::string text;

@@ -86,7 +86,7 @@ TUList GroupEntryOfRow(const TXuma& row, GroupRowsOpener opener) {
 }
 
 void OpenGroupOfRows(RaceSearch& s, const std::vector<TXuma>& rows, GroupRowsOpener opener, bool localOnly) {
-  s.ListMode = 3;
+  s.ListMode = kListHorseGroup;
   if (opener == GroupRowsOpener::kSuma) s.MultiOwner = MultiOwnerSetting();
   s.CaptionText = ListModeCaption(3, static_cast<int>(rows.size()), opener == GroupRowsOpener::kSuma && s.MultiOwner);
   s.GroupLoaded = true;
@@ -175,7 +175,7 @@ void OpenSumaGroupByKind(RaceSearch& s, const std::vector<TXuma>& rows, bool loc
 
 bool OpenHorseGroup(RaceSearch& s, std::string_view keys, std::string_view name, int kind, GroupOpenHost& host) {
   TVLM& v = Vlm();
-  s.ListMode = 3;
+  s.ListMode = kListHorseGroup;
   s.MultiOwner = MultiOwnerSetting();
   const int count = static_cast<int>(keys.size() / kGroupKeyLength);
   if (count == 0) {

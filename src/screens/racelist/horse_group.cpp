@@ -53,36 +53,36 @@ int HorseGroup::GroupCopiesOf(std::string_view key) const {
 
 std::string GroupKindWord(int kind) {
   switch (kind) {
-    case 0: return SJ(u8"種牡馬");
-    case 1: return SJ(u8"馬主");
-    case 2: return SJ(u8"生産者");
-    case 3: return SJ(u8"調教師(現役馬)");
-    case 4: return SJ(u8"調教師");
-    case 7: return SJ(u8"繁殖牝馬");
-    case 8: return SJ(u8"兄弟馬");
-    case 9: return SJ(u8"近親馬");
-    case 10: return SJ(u8"出走馬の成績");
-    case 11: return SJ(u8"後の成績");
-    case 12: return SJ(u8"そこまでの成績");
-    case 30: return SJ(u8"馬名検索");
+    case kHorseGroupSire: return SJ(u8"種牡馬");
+    case kHorseGroupOwner: return SJ(u8"馬主");
+    case kHorseGroupBreeder: return SJ(u8"生産者");
+    case kHorseGroupTrainerActive: return SJ(u8"調教師(現役馬)");
+    case kHorseGroupTrainer: return SJ(u8"調教師");
+    case kHorseGroupDam: return SJ(u8"繁殖牝馬");
+    case kHorseGroupSiblings: return SJ(u8"兄弟馬");
+    case kHorseGroupRelatives: return SJ(u8"近親馬");
+    case kHorseGroupRunners: return SJ(u8"出走馬の成績");
+    case kHorseGroupRunnersLater: return SJ(u8"後の成績");
+    case kHorseGroupRunnersSoFar: return SJ(u8"そこまでの成績");
+    case kHorseGroupNameSearch: return SJ(u8"馬名検索");
     default: return {};
   }
 }
 
 std::string GroupHorseWord(int kind) {
   switch (kind) {
-    case 0:
-    case 7: return SJ(u8"産駒");
-    case 1: return SJ(u8"所有馬");
-    case 2: return SJ(u8"生産馬");
-    case 3: return SJ(u8"現役管理馬");
-    case 4: return SJ(u8"管理馬");
-    case 8: return SJ(u8"兄弟馬");
-    case 9: return SJ(u8"近親馬");
-    case 10:
-    case 11:
-    case 12: return SJ(u8"出走馬");
-    case 30: return SJ(u8"検索馬");
+    case kHorseGroupSire:
+    case kHorseGroupDam: return SJ(u8"産駒");
+    case kHorseGroupOwner: return SJ(u8"所有馬");
+    case kHorseGroupBreeder: return SJ(u8"生産馬");
+    case kHorseGroupTrainerActive: return SJ(u8"現役管理馬");
+    case kHorseGroupTrainer: return SJ(u8"管理馬");
+    case kHorseGroupSiblings: return SJ(u8"兄弟馬");
+    case kHorseGroupRelatives: return SJ(u8"近親馬");
+    case kHorseGroupRunners:
+    case kHorseGroupRunnersLater:
+    case kHorseGroupRunnersSoFar: return SJ(u8"出走馬");
+    case kHorseGroupNameSearch: return SJ(u8"検索馬");
     default: return {};
   }
 }

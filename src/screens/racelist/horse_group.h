@@ -56,6 +56,16 @@ class HorseGroup {
   int GroupCopiesOf(std::string_view key) const;
 };
 
+// The kinds of a group (OpenHorseGroup), named after their kind words.
+// clang-format off
+enum HorseGroupKind : int {
+  kHorseGroupSire = 0, kHorseGroupOwner = 1, kHorseGroupBreeder = 2,
+  kHorseGroupTrainerActive = 3, kHorseGroupTrainer = 4, kHorseGroupDam = 7,
+  kHorseGroupSiblings = 8, kHorseGroupRelatives = 9, kHorseGroupRunners = 10,
+  kHorseGroupRunnersLater = 11, kHorseGroupRunnersSoFar = 12, kHorseGroupNameSearch = 30,
+};
+// clang-format on
+
 // Texts of a group opened by kind (OpenHorseGroup): the kind word of the
 // caption and title, and the horse word of the reading text.
 std::string GroupKindWord(int kind);

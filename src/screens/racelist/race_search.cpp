@@ -97,14 +97,14 @@ std::string UpperHex(int v) { return StrFormat("%1X", v); }
 
 std::string ListModeCaption(int mode, int horses, bool multiOwner) {
   switch (mode) {
-    case 0: return SJ(u8"騎手戦歴");
-    case 1: return SJ(u8"調教師戦歴");
-    case 2: return SJ(u8"騎手x調教師戦歴");
-    case 3:
+    case kListJockeyRecord: return SJ(u8"騎手戦歴");
+    case kListTrainerRecord: return SJ(u8"調教師戦歴");
+    case kListJockeyTrainerRecord: return SJ(u8"騎手x調教師戦歴");
+    case kListHorseGroup:
       return SJ(u8"馬グループ戦歴(") + StrFormat("%d", horses) + SJ(u8"頭)") + (multiOwner ? SJ(u8"(複数馬主有効)") : "");
-    case 5: return SJ(u8"レース一覧");
-    case 6: return SJ(u8"走間分析");
-    case 7: return SJ(u8"種牡馬戦歴");
+    case kListRaceList: return SJ(u8"レース一覧");
+    case kListIntervals: return SJ(u8"走間分析");
+    case kListSireRecord: return SJ(u8"種牡馬戦歴");
     default: return SJ(u8"レース検索");
   }
 }
@@ -129,7 +129,7 @@ void RaceSearch::InitListMode() {
 void RaceSearch::ClearRows() {
   Rows.clear();
   // The group of a group opener stays with its list.
-  if (ListMode != 3) ClearUmaGroup();
+  if (ListMode != kListHorseGroup) ClearUmaGroup();
   ExtIndexKind = 0;
   ExtIndexName.clear();
   ExtIndexOrder = ExtIndexScale = 0;
@@ -423,7 +423,7 @@ bool RaceSearch::TakeRunners(std::string_view raceId, std::string_view ra, std::
     if (at >= entries.size()) break;
     const std::string_view entry = entries.substr(at, std::min(kIdxUnit, entries.size() - at));
     int copies = 0;
-    if (ListMode == 3 && onlyHorse == 0) {
+    if (ListMode == kListHorseGroup && onlyHorse == 0) {
       copies = GroupRunnerCopies(entry, p, marks3, marks2, marks1, raceId, n);
       if (copies < 0) continue;
     } else if (!RunnerMatches(Cond, entry, p, marks3, marks2, marks1, raceId, n, RaceExt, *lookups_)) {
@@ -657,9 +657,9 @@ void RaceSearch::AddRunRow(std::string_view raceId, std::string_view ra, std::st
   }
   if (row.OSTanOdds < 1.0) row.OSTanOdds = -5.0;
   row.OSRepeat = static_cast<uint8_t>(copy);
-  if (ListMode == 6 && !extraId.empty()) row.OSPrevRaceId = extraId;
+  if (ListMode == kListIntervals && !extraId.empty()) row.OSPrevRaceId = extraId;
   // A sire list, and a search by sires, group by their horses' data at once.
-  if (ListMode == 7 || !Cond.KettoF.empty()) EnsureRowHorseData(*this, row);
+  if (ListMode == kListSireRecord || !Cond.KettoF.empty()) EnsureRowHorseData(*this, row);
 }
 
 RangeInfoTexts RaceSearch::RangeInfo() {
@@ -692,17 +692,19 @@ std::string RaceSearch::ConditionCaption() {
     }
     return n.substr(0, std::min<size_t>(8, n.size()));
   };
-  if (!TitleEdited && (GroupTitle.empty() || ListMode < 3 || ListMode == 7)) {
+  if (!TitleEdited && (GroupTitle.empty() || ListMode < kListHorseGroup || ListMode == kListSireRecord)) {
     switch (ListMode) {
-      case 0: GroupTitle = Cond.Kishu.empty() ? std::string() : SJ(u8"騎手：") + name(Cond.Kishu, true); break;
-      case 1: GroupTitle = Cond.Chokyo.empty() ? std::string() : SJ(u8"調教師：") + name(Cond.Chokyo, false); break;
-      case 2: {
+      case kListJockeyRecord:
+        GroupTitle = Cond.Kishu.empty() ? std::string() : SJ(u8"騎手：") + name(Cond.Kishu, true); break;
+      case kListTrainerRecord:
+        GroupTitle = Cond.Chokyo.empty() ? std::string() : SJ(u8"調教師：") + name(Cond.Chokyo, false); break;
+      case kListJockeyTrainerRecord: {
         auto orNone = [](const std::string& s) { return s.empty() ? SJ(u8"(無し)") : s; };
         GroupTitle = SJ(u8"騎手：") + orNone(name(Cond.Kishu, true)) + SJ(u8" × 調教師：") +
                      orNone(name(Cond.Chokyo, false));
         break;
       }
-      case 7:
+      case kListSireRecord:
         GroupTitle = Cond.KettoF.size() > 8 ? SJ(u8"種牡馬：(複数)")
                      : Cond.KettoF.empty()  ? std::string()
                                             : SJ(u8"種牡馬：") + std::string(TrimBlanks(v.GetHanshokuName(

@@ -74,6 +74,14 @@ struct DlogOptions {
 const std::string& DefaultDlogWindowFlag();
 DlogOptions ParseDlogWindowFlag(std::string_view stored);
 
+// The list modes, named after their captions.
+// clang-format off
+enum RaceListMode : int {
+  kListJockeyRecord = 0, kListTrainerRecord = 1, kListJockeyTrainerRecord = 2,
+  kListHorseGroup = 3, kListRaceSearch = 4, kListRaceList = 5, kListIntervals = 6,
+  kListSireRecord = 7,
+};
+// clang-format on
 // The caption of a list mode.
 std::string ListModeCaption(int mode, int horses, bool multiOwner);
 
@@ -126,9 +134,9 @@ class RaceSearch : public HorseGroup {
   // The caption with the group title.
   std::string ConditionCaption();
   // The closing question is asked only with rows and outside list mode 5.
-  bool AsksBeforeClose() const { return !Rows.empty() && ListMode != 5; }
+  bool AsksBeforeClose() const { return !Rows.empty() && ListMode != kListRaceList; }
 
-  int ListMode = 4;
+  int ListMode = kListRaceSearch;
   int UmaSortOrder = ParseDlogWindowFlag("").umaSortOrder;
   // "日付昇順に表示する": the list is shown oldest first.
   bool DateAscending = false;

@@ -97,6 +97,34 @@ class RowMarker {
   std::mt19937 random_;
 };
 
+// The payout items by their kinds (tag mod 100), named after the menu
+// captions; 51 and up the popularity items, 90 and 91 the external index.
+// clang-format off
+enum PayoutKind : int {
+  kPayoutTan = 0, kPayoutFuku = 1, kPayoutWaku = 2, kPayoutUmaren = 3, kPayoutUmatan = 4,
+  kPayoutSanfuku = 5, kPayoutRensho = 6, kPayoutAny = 7, kPayoutSanfuku10Man = 8,
+  kPayoutSantan = 9, kPayoutSantan10Man = 10, kPayoutSantan100Man = 11,
+  kPayoutNotSantan = 12, kPayoutSantan1000Man = 13,
+  kPayoutNinkiFuku = 51, kPayoutNinkiWaku = 52, kPayoutNinkiUmaren = 53,
+  kPayoutNinkiUmatan = 54, kPayoutNinkiSanfuku = 55, kPayoutNinkiSantan = 59,
+  kPayoutIndexRank = 90, kPayoutIndexValue = 91,
+};
+// clang-format on
+// The work-data range items: the tag's tens (the calculation) and units
+// (0 work 1, 1 work 2, 2 both), named after the menu captions.
+// clang-format off
+enum WorkRangeOp : int {
+  kWorkOpValue = 0, kWorkOpSum = 1, kWorkOpDifference = 2, kWorkOpProduct = 3,
+  kWorkOpQuotient = 4, kWorkOpEqual = 10, kWorkOpAtLeast = 11, kWorkOpAbove = 12,
+  kWorkOpAtMost = 13, kWorkOpBelow = 14,
+};
+// clang-format on
+// The "約半分のデータをマークする" items.
+enum RandomMarkItem : int {
+  kRandomMarkRandom = 0, kRandomMarkLatterHalf = 1, kRandomMarkEvenRows = 2,
+  kRandomMarkEvenDays = 3, kRandomMarkEvenRaces = 4,
+};
+
 // The row's payout or popularity that `kind` (tag mod 100 of the payout
 // items) tests against [low, high].
 bool PayoutPasses(const OS_UD& r, int kind, int64_t low, int64_t high);

@@ -53,47 +53,47 @@ double WorkNumber(std::string_view text) { return StrToFloatZ(ScanNumberText(tex
 bool PayoutPasses(const OS_UD& r, int kind, int64_t low, int64_t high) {
   const auto in = [&](int64_t v) { return v >= low && v <= high; };
   switch (kind) {
-    case 0:
+    case kPayoutTan:
       return in(r.OSPayTan);
-    case 1:
+    case kPayoutFuku:
       return in(r.OSPayFuku);
-    case 2:
+    case kPayoutWaku:
       return in(r.OSPayWaku);
-    case 3:
+    case kPayoutUmaren:
       return in(r.OSPayUmaren);
-    case 4:
+    case kPayoutUmatan:
       return in(r.OSPayUmatan);
-    case 5:
-    case 8:
+    case kPayoutSanfuku:
+    case kPayoutSanfuku10Man:
       return in(r.OSPaySanfuku);
-    case 9:
-    case 10:
-    case 11:
-    case 13:
+    case kPayoutSantan:
+    case kPayoutSantan10Man:
+    case kPayoutSantan100Man:
+    case kPayoutSantan1000Man:
       return in(r.OSPaySantan);
-    case 6:
+    case kPayoutRensho:
       return r.OSPayWaku >= low || r.OSPayUmaren >= low;
-    case 7:
-    case 12: {
+    case kPayoutAny:
+    case kPayoutNotSantan: {
       const bool others = r.OSPayTan >= low || r.OSPayFuku >= low || r.OSPayWaku >= low ||
                           r.OSPayUmaren >= low || r.OSPayUmatan >= low || r.OSPaySanfuku >= low;
-      return others || (kind == 7 && r.OSPaySantan >= low);
+      return others || (kind == kPayoutAny && r.OSPaySantan >= low);
     }
-    case 51:
+    case kPayoutNinkiFuku:
       return in(r.OSNinkiFuku);
-    case 52:
+    case kPayoutNinkiWaku:
       return in(r.OSNinkiWaku);
-    case 53:
+    case kPayoutNinkiUmaren:
       return in(r.OSNinkiUmaren);
-    case 54:
+    case kPayoutNinkiUmatan:
       return in(r.OSNinkiUmatan);
-    case 55:
+    case kPayoutNinkiSanfuku:
       return in(r.OSNinkiSanfuku);
-    case 59:
+    case kPayoutNinkiSantan:
       return in(r.OSNinkiSantan);
-    case 90:
+    case kPayoutIndexRank:
       return in(r.OSIndexRank);
-    case 91:
+    case kPayoutIndexValue:
       return in(r.OSIndexValue);
     default:
       return false;
@@ -189,7 +189,9 @@ int RowMarker::mmMarkMankenClick(int tag) {
 int RowMarker::mmMakWorkRangeClick(int tag) {
   const int use = tag % 10, op = tag / 10;
   const bool known =
-      (op == 0 && use <= 1) || (use == 2 && ((op >= 1 && op <= 4) || (op >= 10 && op <= 14)));
+      (op == kWorkOpValue && use <= 1) ||
+      (use == 2 && ((op >= kWorkOpSum && op <= kWorkOpQuotient) ||
+                    (op >= kWorkOpEqual && op <= kWorkOpBelow)));
   if (!known) return 0;
   double low = 0.5, high = 2.0;
   MarkCourse c;
@@ -198,7 +200,7 @@ int RowMarker::mmMakWorkRangeClick(int tag) {
     if (use != 0 && !data.workLoaded[1]) return SJ(u8"ワークデータ２にデータがありません");
     return std::string();
   };
-  if (op <= 4) {
+  if (op <= kWorkOpQuotient) {
     c.input = [&] {
       std::string lowText, highText;
       if (!AskBound(u8"下限指定", u8"下限値を指定して下さい(実数可)", &lowText)) return false;
@@ -225,36 +227,36 @@ int RowMarker::mmMakWorkRangeClick(int tag) {
     const std::string t2 = data.source->LookupWorkDataText(1, i);
     const bool has1 = !TrimView(t1).empty(), has2 = !TrimView(t2).empty();
     double value = 0;
-    if (op == 0) {
+    if (op == kWorkOpValue) {
       if (!(use == 0 ? has1 : has2)) return MarkTest::kFail;
       value = WorkNumber(use == 0 ? t1 : t2);
     } else {
       if (!has1 || !has2) return MarkTest::kFail;
       const double a = WorkNumber(t1), b = WorkNumber(t2);
       switch (op) {
-        case 1:
+        case kWorkOpSum:
           value = a + b;
           break;
-        case 2:
+        case kWorkOpDifference:
           value = a - b;
           break;
-        case 3:
+        case kWorkOpProduct:
           value = a * b;
           break;
-        case 4:
+        case kWorkOpQuotient:
           if (b == 0) return MarkTest::kFail;
           value = a / b;
           break;
-        case 10:
+        case kWorkOpEqual:
           value = a == b ? 1 : 0;
           break;
-        case 11:
+        case kWorkOpAtLeast:
           value = a >= b ? 1 : 0;
           break;
-        case 12:
+        case kWorkOpAbove:
           value = a > b ? 1 : 0;
           break;
-        case 13:
+        case kWorkOpAtMost:
           value = a <= b ? 1 : 0;
           break;
         default:
@@ -351,7 +353,7 @@ int RowMarker::mmMarkMatch12Click(int tag) {
 }
 
 int RowMarker::mmMarkRandomClick(int tag) {
-  if (tag < 0 || tag > 4) return 0;
+  if (tag < kRandomMarkRandom || tag > kRandomMarkEvenRaces) return 0;
   random_.seed(fixedSeed ? *fixedSeed
                          : static_cast<uint32_t>(
                                std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -360,13 +362,13 @@ int RowMarker::mmMarkRandomClick(int tag) {
   c.test = [&](size_t i) {
     const OS_UD& r = rows()[i];
     switch (tag) {
-      case 0:
+      case kRandomMarkRandom:
         return PassIf(draw(random_) % 2 == 1);
-      case 1:
+      case kRandomMarkLatterHalf:
         return PassIf(2 * i < rows().size());
-      case 2:
+      case kRandomMarkEvenRows:
         return PassIf(i % 2 == 1);
-      case 3:
+      case kRandomMarkEvenDays:
         return PassIf(StrToIntZ(r.OSDay.view()) % 2 == 0);
       default:
         return PassIf(StrToIntZ(r.OSRaceNum.view()) % 2 == 0);

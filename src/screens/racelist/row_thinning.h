@@ -58,6 +58,25 @@ struct ThinningList {
 // The row that a rule deletes when L (further down) meets E (earlier).
 enum class ThinLoser : uint8_t { kNone, kLower, kEarlier };
 
+// The rules by their tags, named after the menu captions ("...を残す").
+// clang-format off
+enum SameHorseRule : int {
+  kKeepNewest = 0, kKeepOldest = 1, kKeepTopNinki = 2, kKeepLowNinki = 3,
+  kKeepTopIndexRank = 4, kKeepLowIndexRank = 5, kKeepMaxIndex = 6, kKeepMinIndex = 7,
+  kKeepMaxWork1 = 8, kKeepMinWork1NotZero = 9, kKeepMinWork1 = 10, kKeepTopKakutei = 11,
+  kKeepLowKakutei = 12,
+};
+enum SameRaceRule : int {
+  kKeepFirstHome = 0, kKeepLastHome = 1, kKeepTopNinkiHorse = 2, kKeepLowNinkiHorse = 3,
+  kKeepInnermost = 4, kKeepOutermost = 5, kKeepTopIndexRankHorse = 12,
+  kKeepMark1 = 21, kKeepMark8 = 28,  // 21-28: by the marks of set 1-8
+  kKeepOneHorseNumber = 99,
+};
+enum SameZenRaceRule : int {
+  kKeepZenFirstHome = 0, kKeepZenLastHome = 1, kKeepZenTopNinki = 2, kKeepZenLowNinki = 3,
+};
+// clang-format on
+
 // The rule tables. Same horse, tags 0-12; same race, rules 0-5, 12, 21-28
 // and 99 (the mark key of 21-28 comes with the rows); same previous race,
 // tags 0-3 over the previous runs of L and E.

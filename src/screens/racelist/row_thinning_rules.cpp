@@ -83,42 +83,48 @@ const char8_t* const kSameZenCaptions[] = {u8"前走最先着馬を残す", u8"�
 
 ThinLoser SameHorseLoser(int tag, const OS_UD& l, const OS_UD& e, int64_t workL, int64_t workE) {
   switch (tag) {
-    case 0: return ThinLoser::kLower;
-    case 1: return ThinLoser::kEarlier;
-    case 2: return l.OSNinki < e.OSNinki || e.OSNinki == 0 ? ThinLoser::kEarlier : ThinLoser::kLower;
-    case 3: return e.OSNinki == 0 || l.OSNinki <= e.OSNinki ? ThinLoser::kLower : ThinLoser::kEarlier;
-    case 4: return l.OSIndexRank < e.OSIndexRank ? ThinLoser::kEarlier : ThinLoser::kLower;
-    case 5: return l.OSIndexRank <= e.OSIndexRank ? ThinLoser::kLower : ThinLoser::kEarlier;
-    case 6: return l.OSIndexValue <= e.OSIndexValue ? ThinLoser::kLower : ThinLoser::kEarlier;
-    case 7: return l.OSIndexValue >= e.OSIndexValue ? ThinLoser::kLower : ThinLoser::kEarlier;
-    case 8: return workE >= workL ? ThinLoser::kLower : ThinLoser::kEarlier;
-    case 9: return workE <= workL || workL == 0 ? ThinLoser::kLower : ThinLoser::kEarlier;
-    case 10: return workE <= workL ? ThinLoser::kLower : ThinLoser::kEarlier;
-    case 11: return l.OSKakutei < e.OSKakutei || e.OSKakutei == 0 ? ThinLoser::kEarlier : ThinLoser::kLower;
-    case 12: return e.OSKakutei == 0 || l.OSKakutei <= e.OSKakutei ? ThinLoser::kLower : ThinLoser::kEarlier;
+    case kKeepNewest: return ThinLoser::kLower;
+    case kKeepOldest: return ThinLoser::kEarlier;
+    case kKeepTopNinki:
+      return l.OSNinki < e.OSNinki || e.OSNinki == 0 ? ThinLoser::kEarlier : ThinLoser::kLower;
+    case kKeepLowNinki:
+      return e.OSNinki == 0 || l.OSNinki <= e.OSNinki ? ThinLoser::kLower : ThinLoser::kEarlier;
+    case kKeepTopIndexRank: return l.OSIndexRank < e.OSIndexRank ? ThinLoser::kEarlier : ThinLoser::kLower;
+    case kKeepLowIndexRank: return l.OSIndexRank <= e.OSIndexRank ? ThinLoser::kLower : ThinLoser::kEarlier;
+    case kKeepMaxIndex: return l.OSIndexValue <= e.OSIndexValue ? ThinLoser::kLower : ThinLoser::kEarlier;
+    case kKeepMinIndex: return l.OSIndexValue >= e.OSIndexValue ? ThinLoser::kLower : ThinLoser::kEarlier;
+    case kKeepMaxWork1: return workE >= workL ? ThinLoser::kLower : ThinLoser::kEarlier;
+    case kKeepMinWork1NotZero: return workE <= workL || workL == 0 ? ThinLoser::kLower : ThinLoser::kEarlier;
+    case kKeepMinWork1: return workE <= workL ? ThinLoser::kLower : ThinLoser::kEarlier;
+    case kKeepTopKakutei:
+      return l.OSKakutei < e.OSKakutei || e.OSKakutei == 0 ? ThinLoser::kEarlier : ThinLoser::kLower;
+    case kKeepLowKakutei:
+      return e.OSKakutei == 0 || l.OSKakutei <= e.OSKakutei ? ThinLoser::kLower : ThinLoser::kEarlier;
     default: return ThinLoser::kNone;
   }
 }
 
 ThinLoser SameRaceLoser(int rule, const OS_UD& l, const OS_UD& e) {
   switch (rule) {
-    case 0: return KeepSmallest(l.OSNyusen, e.OSNyusen);
-    case 1: return KeepLargest(l.OSNyusen, e.OSNyusen);
-    case 2: return KeepSmallest(l.OSNinki, e.OSNinki);
-    case 3: return KeepLargest(l.OSNinki, e.OSNinki);
-    case 4: {
+    case kKeepFirstHome: return KeepSmallest(l.OSNyusen, e.OSNyusen);
+    case kKeepLastHome: return KeepLargest(l.OSNyusen, e.OSNyusen);
+    case kKeepTopNinkiHorse: return KeepSmallest(l.OSNinki, e.OSNinki);
+    case kKeepLowNinkiHorse: return KeepLargest(l.OSNinki, e.OSNinki);
+    case kKeepInnermost: {
       const int nl = ThinHorseNumber(l), ne = ThinHorseNumber(e);
       return ne == 0 || ne < nl ? ThinLoser::kLower : ThinLoser::kEarlier;
     }
-    case 5: {
+    case kKeepOutermost: {
       const int nl = ThinHorseNumber(l), ne = ThinHorseNumber(e);
       return ne != 0 && ne <= nl ? ThinLoser::kEarlier : ThinLoser::kLower;
     }
-    case 12: return KeepSmallest(l.OSIndexRank, e.OSIndexRank);
-    case 99: return ThinHorseNumber(e) == ThinHorseNumber(l) ? ThinLoser::kLower : ThinLoser::kNone;
+    case kKeepTopIndexRankHorse: return KeepSmallest(l.OSIndexRank, e.OSIndexRank);
+    case kKeepOneHorseNumber:
+      return ThinHorseNumber(e) == ThinHorseNumber(l) ? ThinLoser::kLower : ThinLoser::kNone;
     default:
-      if (rule >= 21 && rule <= 28) {
-        return MarkRuleKey(l, rule - 20) < MarkRuleKey(e, rule - 20) ? ThinLoser::kEarlier : ThinLoser::kLower;
+      if (rule >= kKeepMark1 && rule <= kKeepMark8) {
+        const int set = rule - kKeepMark1 + 1;
+        return MarkRuleKey(l, set) < MarkRuleKey(e, set) ? ThinLoser::kEarlier : ThinLoser::kLower;
       }
       return ThinLoser::kNone;
   }
@@ -131,10 +137,10 @@ ThinLoser SameZenRaceLoser(int tag, const OS_UD& zl, const OS_UD& ze) {
     return l != 0 ? ThinLoser::kEarlier : ThinLoser::kLower;
   };
   switch (tag) {
-    case 0: return smallest(zl.OSNyusen, ze.OSNyusen);
-    case 1: return KeepLargest(zl.OSNyusen, ze.OSNyusen);
-    case 2: return smallest(zl.OSNinki, ze.OSNinki);
-    case 3: return KeepLargest(zl.OSNinki, ze.OSNinki);
+    case kKeepZenFirstHome: return smallest(zl.OSNyusen, ze.OSNyusen);
+    case kKeepZenLastHome: return KeepLargest(zl.OSNyusen, ze.OSNyusen);
+    case kKeepZenTopNinki: return smallest(zl.OSNinki, ze.OSNinki);
+    case kKeepZenLowNinki: return KeepLargest(zl.OSNinki, ze.OSNinki);
     default: return ThinLoser::kNone;
   }
 }
@@ -170,7 +176,7 @@ std::string SameRaceCaption(int tag) {
   const int rule = tag % 100;
   const bool marked = tag >= 100;
   std::string caption;
-  if (rule >= 21 && rule <= 28) {
+  if (rule >= kKeepMark1 && rule <= kKeepMark8) {
     caption = SJ(u8"馬印") + std::to_string(rule - 20);
     return caption;  // the mark items keep their caption in both halves
   }
@@ -188,7 +194,7 @@ std::string SameRaceQuestion(int tag) {
   const std::string prefix = tag >= 100 ? SJ(u8"マークしたデータのみを対象として、") : std::string();
   if (rule == 99) return prefix + SJ(u8"重複") + SJ(u8"データを削除しますか？");
   std::string text;
-  if (rule >= 21 && rule <= 28) {
+  if (rule >= kKeepMark1 && rule <= kKeepMark8) {
     text = SJ(u8"馬印") + std::to_string(rule - 20) + " :" + MarkSymbolText(rule - 20) + SJ(u8"が最上位の");
   }
   for (const RaceRuleText& t : kSameRaceTexts) {

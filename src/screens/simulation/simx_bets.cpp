@@ -3,12 +3,14 @@
 // the filters and judgement that follow.
 #include <algorithm>
 
+#include "bets/fo_data.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/str_format.h"
 #include "foundation/year_window.h"
 #include "intake/odds/sale_rules.h"
 #include "screens/racelist/sr_dlog.h"
+#include "screens/simulation/simx_dialog_form.h"
 #include "screens/simulation/simx_run.h"
 #include "screens/simulation/simx_work.h"
 #include "store/race_row_fields.h"
@@ -32,26 +34,26 @@ class Generator {
     const size_t i = static_cast<size_t>(h);
     bool in = false;
     switch (g.HimoStyle) {
-      case 0:
+      case kSxgNinki:
         in = InSet(g.Ninki, w_.ninki[i]);
         break;
-      case 1:
+      case kSxgUMark:
         in = w_.mark[static_cast<size_t>(set)][i] > 0 &&
              g.UMark.test(static_cast<size_t>(w_.mark[static_cast<size_t>(set)][i]));
         break;
-      case 2:
-        in = InSet(g.Umaban, g.WakuF && w_.type == 2 ? w_.waku[i] : h);
+      case kSxgUmaban:
+        in = InSet(g.Umaban, g.WakuF && w_.type == kFoBracket ? w_.waku[i] : h);
         break;
-      case 3:
+      case kSxgCKisi:
         in = InSet(g.CKisi, sources_.KisiCheck(w_.kisi[i]));
         break;
-      case 4:
+      case kSxgCChok:
         in = InSet(g.CChok, sources_.ChokCheck(w_.chok[i]));
         break;
-      case 5:
+      case kSxgIndexRank:
         in = InSet(g.IndexRank, w_.indexRank[i]);
         break;
-      case 6:
+      case kSxgSex:
         in = InSet(g.Sex, w_.sexAge[i]);
         break;
       default:
@@ -65,19 +67,19 @@ class Generator {
   bool InGroupCDE(int h) const {
     const bool c = InGroupC(h), d = InGroupD(h), e = InGroupE(h);
     switch (bet_.CDCombi) {
-      case 0:
+      case kSimxCOrDOrE:
         return c || d || e;
-      case 1:
+      case kSimxCAndDAndE:
         return c && d && e;
-      case 2:
+      case kSimxCOnly:
         return c;
-      case 3:
+      case kSimxDOnly:
         return d;
-      case 4:
+      case kSimxEOnly:
         return e;
-      case 5:
+      case kSimxCAndDOrE:
         return c && (d || e);
-      case 6:
+      case kSimxCOrDAndE:
         return c || (d && e);
       default:
         return false;
@@ -110,21 +112,21 @@ class Generator {
     };
     const int rule = bet_.SelCond[k];
     switch (rule) {
-      case 0:
+      case kSimxSelTopNinki:
         for (int q = 1; q <= w_.tosu; ++q)
           if (candidate(w_.byNinki[static_cast<size_t>(q)]))
             return w_.byNinki[static_cast<size_t>(q)];
         return 0;
-      case 1:
+      case kSimxSelLowNinki:
         for (int q = w_.tosu; q >= 1; --q)
           if (candidate(w_.byNinki[static_cast<size_t>(q)]))
             return w_.byNinki[static_cast<size_t>(q)];
         return 0;
-      case 2:
+      case kSimxSelInner:
         for (int h = 1; h <= w_.tosu; ++h)
           if (candidate(h)) return h;
         return 0;
-      case 3:
+      case kSimxSelOuter:
         for (int h = w_.tosu; h >= 1; --h)
           if (candidate(h)) return h;
         return 0;
@@ -136,10 +138,10 @@ class Generator {
       if (!candidate(h)) continue;
       const int r = w_.indexRank[static_cast<size_t>(h)], p = w_.ninki[static_cast<size_t>(h)];
       if (r < 1 || r > 18 || p < 1 || p > 18) continue;
-      const int score = rule == 4   ? 1919 - 100 * r - p
-                        : rule == 5 ? 1900 - 100 * r + p
-                        : rule == 6 ? 100 * r - p + 19
-                                    : 100 * r + p;
+      const int score = rule == kSimxSelHighRankTopNinki   ? 1919 - 100 * r - p
+                        : rule == kSimxSelHighRankLowNinki ? 1900 - 100 * r + p
+                        : rule == kSimxSelLowRankTopNinki  ? 100 * r - p + 19
+                                                           : 100 * r + p;
       if (score > bestScore) {
         bestScore = score;
         best = h;
@@ -174,21 +176,21 @@ class Generator {
   }
 
   void AddTicket(int type, int x, int y, int z) {
-    if (type == 2 || type == 3 || type == 4) {
+    if (type == kFoBracket || type == kFoQuinella || type == kFoWide) {
       if (x > y) std::swap(x, y);
-      if (type == 2) {
+      if (type == kFoBracket) {
         x = x >= 1 && x <= 18 ? w_.waku[static_cast<size_t>(x)] : 0;
         y = y >= 1 && y <= 18 ? w_.waku[static_cast<size_t>(y)] : 0;
       } else if (x == y) {
         return;
       }
       if (y < 1 || y > 18) return;
-    } else if (type == 6) {
+    } else if (type == kFoTrio) {
       int v[3] = {x, y, z};
       std::sort(v, v + 3);
       if (v[0] == 0 || v[2] > 18 || v[0] == v[1] || v[1] == v[2]) return;
       x = v[0], y = v[1], z = v[2];
-    } else if (type == 5 && (y < 1 || y > 18 || x == y)) {
+    } else if (type == kFoExacta && (y < 1 || y > 18 || x == y)) {
       return;
     }
     if (x < 1 || x > 18) return;
@@ -198,16 +200,16 @@ class Generator {
 
   void AddTrifectaTickets(int a, int b, int multi, int c) {
     if (a < 1 || a > 18 || b < 1 || b > 18 || c < 1 || c > 18 || a == b || b == c || a == c) return;
-    auto add = [&](int x, int y, int z) { w_.codes.push_back(SimxTicketCode(7, x, y, z)); };
+    auto add = [&](int x, int y, int z) { w_.codes.push_back(SimxTicketCode(kFoTrifecta, x, y, z)); };
     add(a, b, c);
     switch (multi) {
-      case 1:
+      case kSimxMulti3All:
         add(a, c, b), add(b, a, c), add(b, c, a), add(c, a, b), add(c, b, a);
         break;
-      case 2:
+      case kSimxMulti3First2:
         add(b, a, c);
         break;
-      case 3:
+      case kSimxMulti3Last2:
         add(a, c, b);
         break;
       default:
@@ -239,7 +241,7 @@ class Generator {
         if (y == x || !py(y)) continue;
         for (int z = 1; z <= w_.tosu; ++z) {
           if (z == x || z == y || !pz(z)) continue;
-          if (w_.type == 6)
+          if (w_.type == kFoTrio)
             Add(x, y, z);
           else
             AddTrifectaTickets(x, y, multi, z);
@@ -265,53 +267,53 @@ class Generator {
 bool Generator::PairStyle(int s) {
   auto cde = [this](int h) { return InGroupCDE(h); };
   switch (s) {
-    case 0:
+    case kSimxPairCDEBox:
       ChooseAB(false);
       Pairs(cde);
       return true;
-    case 1:
+    case kSimxPairACDEBox:
       ChooseAB(false);
       if (w_.a == 0) return false;
       With(w_.a, cde);
       Pairs(cde);
       return true;
-    case 2:
+    case kSimxPairABCDEBox:
       ChooseAB(false);
       if (w_.a == 0 || w_.b == 0) return false;
       Add(w_.a, w_.b), With(w_.a, cde), With(w_.b, cde), Pairs(cde);
       return true;
-    case 3:
+    case kSimxPairAToCDE:
       ChooseAB(false);
       if (w_.a == 0) return false;
       With(w_.a, cde);
       return true;
-    case 4:
+    case kSimxPairABToCDE:
       ChooseAB(false);
       if (w_.a == 0 || w_.b == 0) return false;
-      if (bet_.ABDouwaku && w_.type == 2 &&
+      if (bet_.ABDouwaku && w_.type == kFoBracket &&
           w_.waku[static_cast<size_t>(w_.a)] != w_.waku[static_cast<size_t>(w_.b)])
         return false;
       With(w_.a, cde), With(w_.b, cde);
       if (bet_.IncludeAB) Add(w_.a, w_.b);
       return true;
-    case 5:
+    case kSimxPairAB:
       ChooseAB(false);
       if (w_.a == 0 || w_.b == 0) return false;
       Add(w_.a, w_.b);
       return true;
-    case 6:
+    case kSimxPairAToCBToD:
       ChooseAB(false);
       if (w_.a == 0) return false;
       With(w_.a, [this](int h) { return InGroupC(h); });
       if (w_.b == 0) return false;
       With(w_.b, [this](int h) { return InGroupD(h); });
       return true;
-    case 7:
+    case kSimxPairCToDE:
       for (int x = 1; x <= w_.tosu; ++x)
         for (int y = 1; y <= w_.tosu; ++y)
           if (x != y && InGroupC(x) && (InGroupD(y) || InGroupE(y))) Add(x, y);
       return true;
-    case 8:
+    case kSimxPairAll:
       Pairs([this](int h) { return !w_.scratched[static_cast<size_t>(h)]; });
       return true;
     default:
@@ -323,21 +325,21 @@ bool Generator::SingleStyle(int s) {
   const bool bAlone = s == 21 || s == 24;
   ChooseAB(bAlone);
   switch (s) {
-    case 20:
+    case kSimxSingleA:
       if (w_.a == 0) return false;
       Add(w_.a);
       return true;
-    case 21:
+    case kSimxSingleAOrB:
       if (w_.a == 0 && w_.b == 0) return false;
       if (w_.a != 0) Add(w_.a);
       if (w_.b != 0) Add(w_.b);
       return true;
-    case 22:
+    case kSimxSingleAAndB:
       if (w_.a == 0 || w_.b == 0) return false;
       Add(w_.a), Add(w_.b);
       return true;
-    case 23:
-    case 24:
+    case kSimxSingleCDE:
+    case kSimxSingleABCDE:
       if (s == 24) {
         if (w_.a != 0) Add(w_.a);
         if (w_.b != 0) Add(w_.b);
@@ -360,35 +362,35 @@ bool Generator::ExactaStyle(int s) {
       if (x != axis && cde(x)) reversed ? Add(x, axis) : Add(axis, x);
   };
   switch (s) {
-    case 40:
+    case kSimxExactaAB:
       if (!needAB()) return false;
       Add(w_.a, w_.b);
       return true;
-    case 41:
+    case kSimxExactaABBothWays:
       if (!needAB()) return false;
       Add(w_.a, w_.b), Add(w_.b, w_.a);
       return true;
-    case 42:
+    case kSimxExactaAToCDE:
       if (!needA()) return false;
       from(w_.a, false);
       if (bet_.Multi) from(w_.a, true);
       return true;
-    case 43:
+    case kSimxExactaCDEToA:
       if (!needA()) return false;
       from(w_.a, true);
       if (bet_.Multi) from(w_.a, false);
       return true;
-    case 44:
+    case kSimxExactaABToCDE:
       if (!needAB()) return false;
       from(w_.a, false), from(w_.b, false);
       if (bet_.Multi) from(w_.a, true), from(w_.b, true);
       return true;
-    case 45:
+    case kSimxExactaCDEBox:
       for (int x = 1; x <= w_.tosu; ++x)
         for (int y = x + 1; y <= w_.tosu; ++y)
           if (cde(x) && cde(y)) Add(x, y), Add(y, x);
       return true;
-    case 46:
+    case kSimxExactaCToDE:
       for (int x = 1; x <= w_.tosu; ++x)
         for (int y = 1; y <= w_.tosu; ++y)
           if (x != y && InGroupC(x) && (InGroupD(y) || InGroupE(y))) {
@@ -422,39 +424,39 @@ bool Generator::TrioStyle(int s) {
     return true;
   };
   switch (s) {
-    case 60:
+    case kSimxTrioCDEBox:
       box();
       return true;
-    case 61:
+    case kSimxTrioACDEBox:
       withPairs(w_.a);
       box();
       return true;
-    case 62:
+    case kSimxTrioABCDEBox:
       withPairs(w_.a), withPairs(w_.b), box();
       return abWith();
-    case 63:
+    case kSimxTrioAOrBToCDE:
       withPairs(w_.a), withPairs(w_.b);
       return true;
-    case 64:
+    case kSimxTrioABToCDE:
       return abWith();
-    case 65:
+    case kSimxTrioForm_ABC_DE_DE:
       Triples([&](int h) { return IsAB(h, 3) || c(h); }, de, de, 0);
       return true;
-    case 66:
+    case kSimxTrioForm_AB_C_DE:
       for (int axis : {w_.a, w_.b})
         if (axis != 0) Triples([axis](int h) { return h == axis; }, c, de, 0);
       return true;
-    case 67:
+    case kSimxTrioForm_C_C_ABDE:
       Triples(
           c, c, [&](int h) { return IsAB(h, 3) || d(h) || e(h); }, 0);
       return true;
-    case 68:
+    case kSimxTrioForm_AB_CDE_CDE:
       Triples([&](int h) { return IsAB(h, 3); }, cde, cde, 0);
       return true;
-    case 69:
+    case kSimxTrioForm_ABC_D_E:
       Triples([&](int h) { return IsAB(h, 3) || c(h); }, d, e, 0);
       return true;
-    case 70:
+    case kSimxTrioForm_AC_BD_E:
       Triples([&](int h) { return IsAB(h, 1) || c(h); }, [&](int h) { return IsAB(h, 2) || d(h); },
               e, 0);
       return true;
@@ -475,7 +477,7 @@ bool Generator::TrifectaStyle(int s) {
     for (int x = 1; x <= w_.tosu; ++x)
       for (int y = x + 1; y <= w_.tosu; ++y)
         for (int z = y + 1; z <= w_.tosu; ++z)
-          if (cde(x) && cde(y) && cde(z)) AddTrifectaTickets(x, y, 1, z);
+          if (cde(x) && cde(y) && cde(z)) AddTrifectaTickets(x, y, kSimxMulti3All, z);
   };
   auto withPairs = [&](int axis) {
     if (axis == 0) return;
@@ -485,77 +487,77 @@ bool Generator::TrifectaStyle(int s) {
   };
   auto is = [](int axis) { return [axis](int h) { return h == axis; }; };
   switch (s) {
-    case 80:
+    case kSimxTrifectaCDEBox:
       box();
       return true;
-    case 81:
+    case kSimxTrifectaACDEBox:
       withPairs(w_.a), box();
       return true;
-    case 82:
+    case kSimxTrifectaABCDEBox:
       withPairs(w_.a), withPairs(w_.b), box();
       if (w_.a == 0 || w_.b == 0) return false;
       for (int z = 1; z <= w_.tosu; ++z)
         if (cde(z)) AddTrifectaTickets(w_.a, w_.b, 1, z);
       return true;
-    case 83:
+    case kSimxTrifectaAOrBToCDE:
       for (int axis : {w_.a, w_.b})
         if (axis != 0) Triples(is(axis), cde, cde, m);
       return true;
-    case 84:
+    case kSimxTrifectaAToBToCDE:
       if (w_.a == 0 || w_.b == 0) return false;
       Triples(is(w_.a), is(w_.b), cde, m);
       return true;
-    case 85:
+    case kSimxTrifectaForm_AB_ABCDE_ABCDE:
       Triples(
           ab, [&](int h) { return ab(h) || cde(h); }, [&](int h) { return ab(h) || cde(h); }, m);
       return true;
-    case 86:
+    case kSimxTrifectaForm_C_AD_BE:
       Triples(
           c, [&](int h) { return IsAB(h, 1) || d(h); }, [&](int h) { return IsAB(h, 2) || e(h); },
           m);
       return true;
-    case 87:
+    case kSimxTrifectaForm_C_ABC_ABCDE:
       Triples(
           c, [&](int h) { return ab(h) || c(h); },
           [&](int h) { return ab(h) || c(h) || d(h) || e(h); }, m);
       return true;
-    case 88:
+    case kSimxTrifectaForm_C_CD_ABCDE:
       Triples(
           c, [&](int h) { return c(h) || d(h); },
           [&](int h) { return ab(h) || c(h) || d(h) || e(h); }, m);
       return true;
-    case 89:
+    case kSimxTrifectaForm_CD_CDE_ABCDE:
       Triples([&](int h) { return c(h) || d(h); }, [&](int h) { return c(h) || d(h) || e(h); },
               [&](int h) { return ab(h) || c(h) || d(h) || e(h); }, m);
       return true;
-    case 90:
+    case kSimxTrifectaForm_CDE_A_B:
       if (w_.a == 0 || w_.b == 0) return false;
       Triples(cde, is(w_.a), is(w_.b), m);
       return true;
-    case 91:
+    case kSimxTrifectaForm_AB_ABC_DE:
       Triples(
           ab, [&](int h) { return ab(h) || c(h); }, [&](int h) { return d(h) || e(h); }, m);
       return true;
-    case 92:
+    case kSimxTrifectaForm_ABC_ABD_ABE:
       Triples([&](int h) { return ab(h) || c(h); }, [&](int h) { return ab(h) || d(h); },
               [&](int h) { return ab(h) || e(h); }, m);
       return true;
-    case 93:
+    case kSimxTrifectaForm_ABC_ABCD_ABCDE:
       Triples([&](int h) { return ab(h) || c(h); }, [&](int h) { return ab(h) || c(h) || d(h); },
               [&](int h) { return ab(h) || c(h) || d(h) || e(h); }, m);
       return true;
-    case 94:
+    case kSimxTrifectaForm_ABC_D_E:
       Triples([&](int h) { return ab(h) || c(h); }, d, e, m);
       return true;
-    case 95:
+    case kSimxTrifectaForm_AC_BD_E:
       Triples([&](int h) { return IsAB(h, 1) || c(h); }, [&](int h) { return IsAB(h, 2) || d(h); },
               e, m);
       return true;
-    case 96:
+    case kSimxTrifectaForm_CDE_CDE_ABCDE:
       Triples(
           cde, cde, [&](int h) { return ab(h) || cde(h); }, m);
       return true;
-    case 97:
+    case kSimxTrifectaForm_CDE_ABCDE_ABCDE:
       Triples(
           cde, [&](int h) { return ab(h) || cde(h); }, [&](int h) { return ab(h) || cde(h); }, m);
       return true;
@@ -567,18 +569,18 @@ bool Generator::TrifectaStyle(int s) {
 bool Generator::Generate() {
   const int s = bet_.FoStyle;
   switch (w_.type) {
-    case 2:
-    case 3:
-    case 4:
+    case kFoBracket:
+    case kFoQuinella:
+    case kFoWide:
       return PairStyle(s);
-    case 0:
-    case 1:
+    case kFoWin:
+    case kFoPlace:
       return SingleStyle(s);
-    case 5:
+    case kFoExacta:
       return ExactaStyle(s);
-    case 6:
+    case kFoTrio:
       return TrioStyle(s);
-    case 7:
+    case kFoTrifecta:
       return TrifectaStyle(s);
     default:
       return false;
@@ -593,23 +595,23 @@ int SimxRun::InternalBetType(const TSimxData& row) const {
     case kSimxQuinella: {
       const bool bracket = row.Pay[simx_pay::Bracket] > 0,
                  quinella = row.Pay[simx_pay::Quinella] > 0;
-      if (bracket) return quinella ? 3 : 2;
-      return IsUmarenSold(key, row.Tosu) ? 3 : 2;
+      if (bracket) return quinella ? kFoQuinella : kFoBracket;
+      return IsUmarenSold(key, row.Tosu) ? kFoQuinella : kFoBracket;
     }
     case kSimxWide:
-      return IsWideSold(key, row.Tosu) && row.Pay[simx_pay::Wide] != 1 ? 4 : -1;
+      return IsWideSold(key, row.Tosu) && row.Pay[simx_pay::Wide] != 1 ? kFoWide : -1;
     case kSimxWin:
-      return 0;
+      return kFoWin;
     case kSimxPlace:
-      return 1;
+      return kFoPlace;
     case kSimxBracket:
-      return row.Pay[simx_pay::Bracket] != 0 ? 2 : -1;
+      return row.Pay[simx_pay::Bracket] != 0 ? kFoBracket : -1;
     case kSimxExacta:
-      return row.Pay[simx_pay::Exacta] != 0 ? 5 : -1;
+      return row.Pay[simx_pay::Exacta] != 0 ? kFoExacta : -1;
     case kSimxTrio:
-      return 6;
+      return kFoTrio;
     case kSimxTrifecta:
-      return 7;
+      return kFoTrifecta;
     default:
       return -1;
   }

@@ -108,6 +108,35 @@ struct TSrSimxBet {
   bool operator==(const TSrSimxBet&) const = default;
 };
 
+// SelCond: which horse A or B is when several qualify ("該当馬優先条件").
+enum SimxSelCond : uint8_t {
+  kSimxSelTopNinki = 0,           // "最高人気馬"
+  kSimxSelLowNinki = 1,           // "最低人気馬"
+  kSimxSelInner = 2,              // "内枠馬"
+  kSimxSelOuter = 3,              // "外枠馬"
+  kSimxSelHighRankTopNinki = 4,   // "高指数順位馬→高人気"
+  kSimxSelHighRankLowNinki = 5,   // "高指数順位馬→低人気"
+  kSimxSelLowRankTopNinki = 6,    // "低指数順位馬→高人気"
+  kSimxSelLowRankLowNinki = 7,    // "低指数順位馬→低人気"
+};
+// CDCombi: which horses make the group C(DE).
+enum SimxCDCombi : uint8_t {
+  kSimxCOrDOrE = 0,    // "Ｃ馬またはＤ馬またはＥ馬"
+  kSimxCAndDAndE = 1,  // "Ｃ馬かつＤ馬かつＥ馬"
+  kSimxCOnly = 2,      // "Ｃ馬のみ"
+  kSimxDOnly = 3,      // "Ｄ馬のみ"
+  kSimxEOnly = 4,      // "Ｅ馬のみ"
+  kSimxCAndDOrE = 5,   // "Ｃ馬かつ(Ｄ馬またはＥ馬)"
+  kSimxCOrDAndE = 6,   // "Ｃ馬または(Ｄ馬かつＥ馬)"
+};
+// Multi3: the trifecta's multi orders.
+enum SimxMulti3 : uint8_t {
+  kSimxMulti3None = 0,    // "マルチ無し"
+  kSimxMulti3All = 1,     // "マルチ": all six orders
+  kSimxMulti3First2 = 2,  // "１－２着マルチ"
+  kSimxMulti3Last2 = 3,   // "２－３着マルチ"
+};
+
 // The bits of CondA and CondB.
 inline constexpr uint8_t kSimxCondNinki = 1 << 1;
 inline constexpr uint8_t kSimxCondOdds = 1 << 2;
@@ -133,6 +162,32 @@ enum SimxFoType : uint8_t {
   kSimxTrio = 6,
   kSimxTrifecta = 7,
 };
+// The styles of FoStyle by the codes the conditions keep, named after their
+// menu captions (A, B the horses, C, D, E the groups, CDE the group C(DE),
+// "_" the caption's "-" or "→" between places).
+// clang-format off
+enum SimxStyleCode : uint8_t {
+  kSimxPairCDEBox = 0, kSimxPairACDEBox = 1, kSimxPairABCDEBox = 2, kSimxPairAToCDE = 3,
+  kSimxPairABToCDE = 4, kSimxPairAB = 5, kSimxPairAToCBToD = 6, kSimxPairCToDE = 7,
+  kSimxPairAll = 8,
+  kSimxSingleA = 20, kSimxSingleAOrB = 21, kSimxSingleAAndB = 22, kSimxSingleCDE = 23,
+  kSimxSingleABCDE = 24,
+  kSimxExactaAB = 40, kSimxExactaABBothWays = 41, kSimxExactaAToCDE = 42, kSimxExactaCDEToA = 43,
+  kSimxExactaABToCDE = 44, kSimxExactaCDEBox = 45, kSimxExactaCToDE = 46,
+  kSimxTrioCDEBox = 60, kSimxTrioACDEBox = 61, kSimxTrioABCDEBox = 62, kSimxTrioAOrBToCDE = 63,
+  kSimxTrioABToCDE = 64, kSimxTrioForm_ABC_DE_DE = 65, kSimxTrioForm_AB_C_DE = 66,
+  kSimxTrioForm_C_C_ABDE = 67, kSimxTrioForm_AB_CDE_CDE = 68, kSimxTrioForm_ABC_D_E = 69,
+  kSimxTrioForm_AC_BD_E = 70,
+  kSimxTrifectaCDEBox = 80, kSimxTrifectaACDEBox = 81, kSimxTrifectaABCDEBox = 82,
+  kSimxTrifectaAOrBToCDE = 83, kSimxTrifectaAToBToCDE = 84, kSimxTrifectaForm_AB_ABCDE_ABCDE = 85,
+  kSimxTrifectaForm_C_AD_BE = 86, kSimxTrifectaForm_C_ABC_ABCDE = 87,
+  kSimxTrifectaForm_C_CD_ABCDE = 88, kSimxTrifectaForm_CD_CDE_ABCDE = 89,
+  kSimxTrifectaForm_CDE_A_B = 90, kSimxTrifectaForm_AB_ABC_DE = 91,
+  kSimxTrifectaForm_ABC_ABD_ABE = 92, kSimxTrifectaForm_ABC_ABCD_ABCDE = 93,
+  kSimxTrifectaForm_ABC_D_E = 94, kSimxTrifectaForm_AC_BD_E = 95,
+  kSimxTrifectaForm_CDE_CDE_ABCDE = 96, kSimxTrifectaForm_CDE_ABCDE_ABCDE = 97,
+};
+// clang-format on
 // The "全ての目" styles of exacta, trio and trifecta: no ticket is stored.
 inline constexpr uint8_t kSimxAllExacta = 47, kSimxAllTrio = 71, kSimxAllTrifecta = 98;
 bool IsAllCombinationStyle(int foStyle);

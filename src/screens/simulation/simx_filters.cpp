@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "bets/fo_data.h"
 #include "screens/simulation/simx_run.h"
 #include "screens/simulation/simx_work.h"
 
@@ -30,25 +31,25 @@ int NumbersOf(int a, int b, int c) { return a * 10000 + b * 100 + c; }
 template <class F>
 void EachCombination(int type, int n, F f) {
   switch (type) {
-    case 0:
-    case 1:
+    case kFoWin:
+    case kFoPlace:
       for (int h = 1; h <= n; ++h) f(h, 0, 0);
       break;
-    case 2:
+    case kFoBracket:
       for (int j = 1; j <= 8; ++j)
         for (int k = j; k <= 8; ++k) f(j, k, 0);
       break;
-    case 3:
-    case 4:
+    case kFoQuinella:
+    case kFoWide:
       for (int h = 1; h <= n; ++h)
         for (int k = h + 1; k <= n; ++k) f(h, k, 0);
       break;
-    case 5:
+    case kFoExacta:
       for (int h = 1; h <= n; ++h)
         for (int k = 1; k <= n; ++k)
           if (h != k) f(h, k, 0);
       break;
-    case 6:
+    case kFoTrio:
       for (int h = 1; h <= n; ++h)
         for (int j = h + 1; j <= n; ++j)
           for (int k = j + 1; k <= n; ++k) f(h, j, k);

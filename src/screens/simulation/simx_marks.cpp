@@ -34,53 +34,53 @@ bool RangeTest(const TSimxData& r, int item, int low, int high) {
   };
   const auto in = [low, high](int64_t v) { return InRange(v, low, high); };
   switch (item) {
-    case 0:
+    case SimxScreen::kRangeWin:
       return in(pay(p::Win));
-    case 1:
+    case SimxScreen::kRangePlaceAny:
       return in(pay(p::Place)) || in(pay(p::Place + 1)) ||
              (in(pay(p::Place + 2)) && pay(p::Place + 2) != 0);
-    case 6:
+    case SimxScreen::kRangePlaceAll:
       return in(pay(p::Place)) && in(pay(p::Place + 1)) &&
              (in(pay(p::Place + 2)) || pay(p::Place + 2) == 0);
-    case 2:
+    case SimxScreen::kRangeBracket:
       return in(pay(p::Bracket));
-    case 3:
+    case SimxScreen::kRangeQuinella:
       return in(pay(p::Quinella));
-    case 4:
+    case SimxScreen::kRangeExacta:
       return in(pay(p::Exacta));
-    case 5:
+    case SimxScreen::kRangeTrio:
       return in(pay(p::Trio));
-    case 9:
+    case SimxScreen::kRangeTrifecta:
       return in(pay(p::Trifecta));
-    case 7:
+    case SimxScreen::kRangeWideAny:
       return in(pay(p::Wide)) || in(pay(p::Wide + 1)) || in(pay(p::Wide + 2));
-    case 8:
+    case SimxScreen::kRangeWideAll:
       return in(pay(p::Wide)) && in(pay(p::Wide + 1)) && in(pay(p::Wide + 2));
-    case 40:
+    case SimxScreen::kRangeHitPay:
       return in(r.HitPay);
     // Popularity: place 0..4, bracket 5..7, quinella 8..10, wide 11..17;
     // exacta 0..5, trio 6..8, trifecta 9..14 of the long ones.
-    case 50:
+    case SimxScreen::kRangeWinNinki:
       return in(r.ChakuNinki[0]);
-    case 51:
+    case SimxScreen::kRangePlaceNinkiAny:
       return in(nin(0)) || in(nin(1)) || (in(nin(2)) && nin(2) != 0);
-    case 56:
+    case SimxScreen::kRangePlaceNinkiAll:
       return in(nin(0)) && in(nin(1)) && (in(nin(2)) || nin(2) == 0);
-    case 52:
+    case SimxScreen::kRangeBracketNinki:
       return in(nin(5));
-    case 53:
+    case SimxScreen::kRangeQuinellaNinki:
       return in(nin(8));
-    case 54:
+    case SimxScreen::kRangeExactaNinki:
       return in(ninL(0));
-    case 55:
+    case SimxScreen::kRangeTrioNinki:
       return in(ninL(6));
-    case 59:
+    case SimxScreen::kRangeTrifectaNinki:
       return in(ninL(9));
-    case 57:
+    case SimxScreen::kRangeWideNinkiAny:
       return in(nin(11)) || in(nin(12)) || in(nin(13));
-    case 58:
+    case SimxScreen::kRangeWideNinkiAll:
       return in(nin(11)) && in(nin(12)) && in(nin(13));
-    case 95: {
+    case SimxScreen::kRangeReturnRate: {
       if (r.TicketCount == 0) return false;
       const double rate = static_cast<double>(r.HitPay) / r.TicketCount;
       return rate >= low && rate <= high;
@@ -172,20 +172,20 @@ void SimxScreen::MarkCursorRange(int tag, int cursor) {
 SimxScreen::MarkAsk SimxScreen::MarkRangeAsk(int tag) {
   MarkAsk a;
   switch (tag / 100) {
-    case 2: {
+    case kRangeNinki: {
       a.unit = SJ(u8"人気");
       a.prompt = SJ(u8"マークするレースの配当の人気の範囲を指定して下さい");
       const int item = tag % 10;
       a.low = 1;
-      a.high = item == 2                             ? 36
-               : item == 3 || item == 7 || item == 8 ? 153
-               : item == 4                           ? 306
-               : item == 5                           ? 816
-               : item == 9                           ? 4896
-                                                     : 18;
+      a.high = item == kRangeBracket                                                      ? 36
+               : item == kRangeQuinella || item == kRangeWideAny || item == kRangeWideAll ? 153
+               : item == kRangeExacta                                                     ? 306
+               : item == kRangeTrio                                                       ? 816
+               : item == kRangeTrifecta                                                   ? 4896
+                                                                                          : 18;
       break;
     }
-    case 5:
+    case kRangeReturn:
       a.unit = SJ(u8"％");
       a.prompt = SJ(u8"マークするレースの回収率の範囲を指定して下さい");
       a.high = 999999999;
@@ -281,11 +281,11 @@ namespace {
 
 bool InLinkSet(const TSimxData& r, int set) {
   switch (set) {
-    case 1:
+    case SimxScreen::kLinkHits:
       return r.HitPay > 0;
-    case 2:
+    case SimxScreen::kLinkMisses:
       return r.HitPay == 0;
-    case 4:
+    case SimxScreen::kLinkMarked:
       return (r.RowFlags & kSimxMarkBit) != 0;
     default:
       return true;

@@ -13,6 +13,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/text_trim.h"
+#include "screens/simulation/simx_dialog_form.h"
 #include "userdata/course_groups.h"
 #include "userdata/marks_palette.h"
 #include "userdata/race_mark_chooser.h"
@@ -113,28 +114,28 @@ std::string GroupList(const TSimxGroup& g, int markSet) {
   std::string items;
   std::string head;
   switch (g.HimoStyle) {
-    case 0:
+    case kSxgNinki:
       head = SJ(u8"人気 : ");
       items = Numbers(g.Ninki, 18, "%d");
       break;
-    case 1:
+    case kSxgUMark:
       head = SJ(u8"馬印") + StrFormat("%d", markSet) + " : ";
       items = MarkNames(g.UMark, markSet);
       break;
-    case 2:
+    case kSxgUmaban:
       head = SJ(u8"馬番 : ");
       items = Numbers(g.Umaban, 18, "%d");
       break;
-    case 3:
-    case 4:
+    case kSxgCKisi:
+    case kSxgCChok:
       head = g.HimoStyle == 3 ? SJ(u8"チェック騎手 : ") : SJ(u8"チェック調教師 : ");
       items = Numbers(g.HimoStyle == 3 ? g.CKisi : g.CChok, 12, "Type%1d");
       break;
-    case 5:
+    case kSxgIndexRank:
       head = SJ(u8"指数順位 : ");
       items = Numbers(g.IndexRank, 18, "%d");
       break;
-    case 6:
+    case kSxgSex:
       head = SJ(u8"性齢 : ");
       for (int k = 1; k <= 18; ++k) {
         if ((g.Sex >> k & 1u) == 0) continue;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/tvlm.h"
+#include "bets/fo_data.h"
 #include "foundation/blank_text.h"
 #include "foundation/code_chars.h"
 #include "foundation/cp932.h"
@@ -51,14 +52,14 @@ const PayKind kPayKinds[8] = {
 // The combination of a ticket as the payout record writes it.
 int32_t TicketCombination(const TSimxTicket& t) {
   switch (t.Kind) {
-    case 0:
-    case 1:
+    case kFoWin:
+    case kFoPlace:
       return t.Uma1;
-    case 2:
+    case kFoBracket:
       return 10 * t.Uma1 + t.Uma2;
-    case 3:
-    case 4:
-    case 5:
+    case kFoQuinella:
+    case kFoWide:
+    case kFoExacta:
       return 100 * t.Uma1 + t.Uma2;
     default:
       return 10000 * t.Uma1 + 100 * t.Uma2 + t.Uma3;
@@ -117,21 +118,21 @@ int32_t SimxTicketOdds(const TSimxTicket& t, const TOddsData& o) {
   const int a = t.Uma1, b = t.Uma2, c = t.Uma3;
   if (a < 1 || a >= kHorseSlots) return 0;
   switch (t.Kind) {
-    case 0:
+    case kFoWin:
       return o.TanOdds[static_cast<size_t>(a)];
-    case 1:
+    case kFoPlace:
       return o.FukuOddsLow[static_cast<size_t>(a)];
-    case 2:
+    case kFoBracket:
       return at(o.WakurenOdds, WakuPairIndex(a, b));
-    case 3:
+    case kFoQuinella:
       return at(o.UmarenOdds, UmarenPairIndex(a, b));
-    case 4:
+    case kFoWide:
       return at(o.WideOddsLow, UmarenPairIndex(a, b));
-    case 5:
+    case kFoExacta:
       return at(o.UmatanOdds, UmatanPairIndex(a, b));
-    case 6:
+    case kFoTrio:
       return at(o.SanrenpukuOdds, SanrenpukuIndex(a, b, c));
-    case 7:
+    case kFoTrifecta:
       return at(o.SanrentanOdds, SanrentanIndex(a, b, c));
     default:
       return 0;

@@ -156,6 +156,8 @@ int SimxSexAgeItem(int sex, int age);
 int SimxAllCombinationRate(int takeoutRate);
 // The composite odds x100 of the row's tickets over `odds` (0: none).
 int32_t SimxGouseiOdds(const TSimxData& row, const TOddsData& odds);
+// The forms of ticket texts (FormatSimxTicket's form, RaceTicketText's mode).
+enum SimxTicketForm : int { kSimxTicketList = 0, kSimxTicketFixed = 1, kSimxTicketCsv = 2 };
 // One ticket's text: form 0 the list, 1 fixed width (with `popularity`, by
 // horse number, the popularities of its horses), 2 CSV; its odds x10 from
 // `odds` when loaded go to `oddsOut` and into the text.

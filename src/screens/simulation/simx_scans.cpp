@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/tvlm.h"
+#include "bets/fo_data.h"
 #include "foundation/blank_text.h"
 #include "foundation/code_chars.h"
 #include "foundation/date_steps.h"
@@ -302,26 +303,26 @@ bool SimxRun::LoadBetListTickets(TSimxData& row, std::string_view hr,
     auto in18 = [](int h) { return h >= 1 && h <= 18; };
     bool ok = false;
     switch (type) {
-      case 0:
-      case 1:
+      case kFoWin:
+      case kFoPlace:
         ok = true, b = 0, c = 0;
         break;
-      case 2:
+      case kFoBracket:
         ok = row.Pay[simx_pay::Bracket] > 0 && f.size() >= 5 && a <= 8 && b >= 1 && b <= 8, c = 0;
         break;
-      case 3:
+      case kFoQuinella:
         ok = row.Pay[simx_pay::Quinella] > 0 && f.size() >= 5 && in18(b), c = 0;
         break;
-      case 4:
+      case kFoWide:
         ok = row.Pay[simx_pay::Wide] != 1 && f.size() >= 5 && in18(b), c = 0;
         break;
-      case 5:
+      case kFoExacta:
         ok = row.Pay[simx_pay::Exacta] > 0 && f.size() >= 5 && in18(b), c = 0;
         break;
-      case 6:
+      case kFoTrio:
         ok = row.Pay[simx_pay::Trio] > 0 && f.size() >= 6 && in18(b) && in18(c);
         break;
-      case 7:
+      case kFoTrifecta:
         ok = row.Pay[simx_pay::Trifecta] > 0 && f.size() >= 6 && in18(b) && in18(c);
         break;
       default:

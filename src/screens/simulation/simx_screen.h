@@ -108,6 +108,24 @@ class SimxScreen {
     kMarkAll = 0, kMarkClear = 1, kMarkInvert = 2, kMarkDeleteMarked = 3, kMarkDelete = 4,
     kMarkHits = 5, kMarkMisses = 6,
   };
+  // The range marks by their tags: the hundreds the kind of range, the rest
+  // the item, named after the menu captions ("単勝", "複勝(どれか)", ...; the
+  // popularity items 50 and up in the same order).
+  enum MarkRangeKind : int { kRangeYen = 1, kRangeNinki = 2, kRangeReturn = 5 };
+  // clang-format off
+  enum MarkRangeItem : int {
+    kRangeWin = 0, kRangePlaceAny = 1, kRangeBracket = 2, kRangeQuinella = 3, kRangeExacta = 4,
+    kRangeTrio = 5, kRangePlaceAll = 6, kRangeWideAny = 7, kRangeWideAll = 8, kRangeTrifecta = 9,
+    kRangeHitPay = 40,
+    kRangeWinNinki = 50, kRangePlaceNinkiAny = 51, kRangeBracketNinki = 52,
+    kRangeQuinellaNinki = 53, kRangeExactaNinki = 54, kRangeTrioNinki = 55,
+    kRangePlaceNinkiAll = 56, kRangeWideNinkiAny = 57, kRangeWideNinkiAll = 58,
+    kRangeTrifectaNinki = 59,
+    kRangeReturnRate = 95,
+  };
+  // clang-format on
+  // The sets of rows the links hand over.
+  enum LinkSet : int { kLinkAll = 0, kLinkHits = 1, kLinkMisses = 2, kLinkMarked = 4 };
   // MarkRange: an operation of MarkOp on the rows `from` to `to`, in either
   // order; the mark operations touch every row, the hit rows or the missed rows.
   void MarkRange(int op, int from, int to);

@@ -37,25 +37,25 @@ std::string SumCount(int v) { return v >= 1 ? StrFormat("%6d", v) : std::string(
 // 100,000-yen payouts, 11 their rate.
 void SumPayColumns(SimxCell& c, const THSumData& d, int column) {
   switch (column) {
-    case 5:
+    case kSumPayAvg:
       c.text = SumYenOf(static_cast<double>(d.PaySum), d.HitRaces);
       break;
-    case 6:
+    case kSumPayMax:
       c.text = SumYen(d.MaxPay);
       break;
-    case 7:
+    case kSumPayMin:
       c.text = SumYen(d.MinPay);
       break;
-    case 8:
+    case kSumPayManCount:
       c.text = SumCount(d.ManCount);
       break;
-    case 9:
+    case kSumPayManRate:
       c.text = SumPct(d.ManCount, d.HitRaces);
       break;
-    case 10:
+    case kSumPayJumanCount:
       c.text = SumCount(d.JumanCount);
       break;
-    case 11:
+    case kSumPayJumanRate:
       c.text = SumPct(d.JumanCount, d.HitRaces);
       break;
     default:
@@ -210,8 +210,8 @@ SimxSumHeader SumHeader(const SimxSums& s, int tab, int column, const SimxSumSwi
     text = dist[column];
   } else if (tab >= 2 && tab <= 5) {
     text = pop[column];
-    if (column == 1 && sw.label == 2) text = u8"出目";
-    if (column == 1 && sw.label == 1) text = u8"配当人気";
+    if (column == kSumPopKey && sw.label == kSumLabelNumbers) text = u8"出目";
+    if (column == kSumPopKey && sw.label == kSumLabelPayNinki) text = u8"配当人気";
     h.back = kSumBlue;
     if (column == s.SortColumn) {
       h.font = kSumBlack;
@@ -290,25 +290,25 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
   if (tab >= 2 && tab <= 5) {
     const int n = OpportunityCount(s, d);
     switch (column) {
-      case 0:
+      case kSumPopRank:
         c.text = StrFormat("%3d", r);
         c.font = kSumWhite;
         c.back = kSumTeal;
         break;
-      case 1:
+      case kSumPopKey:
         c.text = d.Key;
         break;
-      case 2:
+      case kSumPopCount:
         c.text = StrFormat("%4lld/%5lld", static_cast<long long>(d.Races), static_cast<long long>(n));
         break;
-      case 3:
+      case kSumPopShare:
         c.text = SumPct(d.Races, n);
         break;
-      case 4:
+      case kSumPopReturn:
         c.text = SumYenOf(pay, n);
         c.font = kSumMaroon;
         break;
-      case 10:
+      case kSumPopManShare:
         c.text = SumPct(d.ManCount, n);
         break;
       default:
@@ -320,44 +320,44 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
   if (tab >= 8 && tab <= 15) {
     c.back = SumCategoryBack(tab, r, d);
     switch (column) {
-      case 0:
+      case kSumCatKey:
         c.text = d.Key;
         if (tab == kSumWeek && d.Key.size() >= 7)
           c.font = std::atoi(d.Key.substr(5, 2).c_str()) % 2 == 0 ? kSumRed : kSumNavy;
         break;
-      case 1:
+      case kSumCatHitRaces:
         c.text = StrFormat("%4lld/%5lld", static_cast<long long>(d.HitRaces), static_cast<long long>(d.Races));
         break;
-      case 2:
+      case kSumCatHitRate:
         c.text = SumPct(d.HitRaces, d.Races);
         break;
-      case 3:
+      case kSumCatTickets:
         c.text = StrFormat("%7lld", static_cast<long long>(d.Tickets));
         break;
-      case 4:
+      case kSumCatHitTickets:
         c.text = StrFormat("%5lld", static_cast<long long>(d.HitTickets));
         break;
-      case 5:
+      case kSumCatTicketHitRate:
         c.text = SumPct(d.HitTickets, d.Tickets);
         break;
-      case 6:
+      case kSumCatAvgTickets:
         if (d.Races >= 1)
           c.text = StrFormat("%6.1f", d.Tickets / static_cast<double>(d.Races)) + SJ(u8"点");
         break;
-      case 7:
+      case kSumCatReturnRate:
         if (d.Tickets >= 1) c.text = StrFormat("%7.1f%%", pay / d.Tickets);
         c.font = kSumMaroon;
         break;
-      case 8:
-      case 9:
-      case 10:
-        SumPayColumns(c, d, column - 3);  // average, highest, lowest
+      case kSumCatAvgPay:
+      case kSumCatMaxPay:
+      case kSumCatMinPay:
+        SumPayColumns(c, d, column - kSumCatAvgPay + kSumPayAvg);  // average, highest, lowest
         break;
-      case 11:
-        SumPayColumns(c, d, 9);  // the rate of 10,000-yen payouts
+      case kSumCatManRate:
+        SumPayColumns(c, d, kSumPayManRate);
         break;
-      case 12:
-        SumPayColumns(c, d, 11);  // the rate of 100,000-yen payouts
+      case kSumCatJumanRate:
+        SumPayColumns(c, d, kSumPayJumanRate);
         break;
       default:
         break;
@@ -368,23 +368,23 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
     const int n =
         d.Extra1 >= 1 && d.Extra1 <= 18 ? s.StartersAtLeast[static_cast<size_t>(d.Extra1 - 1)] : 0;
     switch (column) {
-      case 0:
+      case kSumAxisKey:
         c.text = d.Key;
         break;
-      case 1:
+      case kSumAxisTickets:
         if (d.Extra2 >= 1) {
           c.text = StrFormat("%4d", d.Extra2);
         } else if (n >= 1) {
           c.text = StrFormat("%5.1f", s.TicketSpaceSum / n);
         }
         break;
-      case 2:
+      case kSumAxisCount:
         c.text = StrFormat("%4lld/%5lld", static_cast<long long>(d.Races), static_cast<long long>(n));
         break;
-      case 3:
+      case kSumAxisShare:
         c.text = SumPct(d.Races, n);
         break;
-      case 4:
+      case kSumAxisReturn:
         c.text = d.Extra2 >= 1 ? (n >= 1 ? SumYen(pay / d.Extra2 / n) : std::string())
                                : SumYenOf(pay, s.TicketSpaceSum);
         c.font = kSumMaroon;
@@ -394,33 +394,33 @@ SimxCell SumCell(const SimxSums& s, int tab, int r, int column) {
     }
   } else if (tab == 17) {
     switch (column) {
-      case 0:
+      case kSumAnaKey:
         c.text = d.Key;
         break;
-      case 1:
+      case kSumAnaRaces:
         c.text = StrFormat("%5lld", static_cast<long long>(d.Races));
         break;
-      case 2:
+      case kSumAnaShare:
         c.text = SumPct(d.HitRaces, s.SumPayCount);
         break;
-      case 3:
+      case kSumAnaTrioRatio:
         if (d.HitRaces >= 1)
           c.text =
               StrFormat("%6.2f", static_cast<double>(d.Extra1) / d.HitRaces / 100) + SJ(u8"倍");
         break;
-      case 4:
+      case kSumAnaReturn:
         if (s.TicketSpaceSum > 0 && d.Extra2 > 0)
           c.text = SumYen(pay / s.TicketSpaceSum * d.Extra2);
         c.font = kSumMaroon;
         break;
-      case 12:
+      case kSumAnaTrioAvg:
         c.text = SumYenOf(static_cast<double>(d.Extra3), d.HitRaces);
         break;
       default:
         break;
     }
   }
-  if (column >= 5 && column <= 11) SumPayColumns(c, d, column);
+  if (column >= kSumPayAvg && column <= kSumPayJumanRate) SumPayColumns(c, d, column);
   return c;
 }
 

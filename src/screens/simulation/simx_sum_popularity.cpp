@@ -89,13 +89,13 @@ bool PassesSumFilter(const TSimxData& row, int track, int going) {
   const CourseFlags c = row.Course;
   const bool jump = (c & (kCourseJump | kCourseNoCode)) != 0, dirt = (c & kCourseDirt) != 0;
   switch (track) {
-    case 1:
+    case kSumTrackTurf:
       if (jump || dirt) return false;
       break;
-    case 2:
+    case kSumTrackDirt:
       if (jump || !dirt) return false;
       break;
-    case 3:
+    case kSumTrackJump:
       if (!jump) return false;
       break;
     default:
@@ -113,9 +113,9 @@ int FindSumRow(const SimxSums& s, std::string_view label) {
 
 int LeastRunners(int kind, int rank) {
   if (rank <= 0) return 0;
-  if (kind == 2) rank = (rank - 1) / 2 + 1;
-  if (kind == 4) rank = (rank - 1) / 6 + 1;
-  const bool triples = kind == 3 || kind == 4;
+  if (kind == kSumPopKindExacta) rank = (rank - 1) / 2 + 1;
+  if (kind == kSumPopKindTrifecta) rank = (rank - 1) / 6 + 1;
+  const bool triples = kind == kSumPopKindTrio || kind == kSumPopKindTrifecta;
   for (int n = 18; n >= 2; --n) {
     const int m = n - 1;
     const int combos = triples ? m * (m - 1) * (m - 2) / 6 : m * (m - 1) / 2;
@@ -271,27 +271,27 @@ void BuildPopularitySum(SimxSums& s, const SimxRowList& rows, int kind, const Si
   for (const TSimxData* rp : rows) {
     const TSimxData& row = *rp;
     if (!PassesSumFilter(row, sw.track, sw.going)) continue;
-    const bool sold = kind == 1 ? SumQuinellaSold(row) : true;
-    const auto& src = sw.label == 2 ? row.ChakuUmaban : row.ChakuNinki;
+    const bool sold = kind == kSumPopKindQuinella ? SumQuinellaSold(row) : true;
+    const auto& src = sw.label == kSumLabelNumbers ? row.ChakuUmaban : row.ChakuNinki;
     const int p1 = src[0], p2 = src[1], p3 = src[2], p4 = src[3];
     for (int i = 0; i < 2; ++i) {
       const size_t si = static_cast<size_t>(i);
       int64_t f = 0;
       std::string label;
-      if (sw.label == 1) {
+      if (sw.label == kSumLabelPayNinki) {
         int pop = 0;
         switch (kind) {
-          case 1: {
+          case kSumPopKindQuinella: {
             bool bracket = false;
             f = SumQuinellaOrBracket(row, i, sold, &bracket);
             pop = row.PayNinki[(bracket ? 5 : 8) + si];
             break;
           }
-          case 2:
+          case kSumPopKindExacta:
             f = row.Pay[simx_pay::Exacta + si];
             pop = row.PayNinkiL[si];
             break;
-          case 3:
+          case kSumPopKindTrio:
             f = row.Pay[simx_pay::Trio + si];
             pop = row.PayNinkiL[6 + si];
             break;
@@ -303,13 +303,13 @@ void BuildPopularitySum(SimxSums& s, const SimxRowList& rows, int kind, const Si
         label = StrFormat("%4d", pop) + ninki;
       } else {
         switch (kind) {
-          case 1: {
+          case kSumPopKindQuinella: {
             label = i == 0 ? SumPairLabel(p1, p2) : SumPairLabel(p1, p3);
             bool bracket = false;
             f = SumQuinellaOrBracket(row, i, sold, &bracket);
             break;
           }
-          case 2:
+          case kSumPopKindExacta:
             if (i == 0) {
               label = StrFormat("%2d-%2d", p1, p2);
             } else if (row.Pay[simx_pay::Win + 1] == 0) {
@@ -319,7 +319,7 @@ void BuildPopularitySum(SimxSums& s, const SimxRowList& rows, int kind, const Si
             }
             f = row.Pay[simx_pay::Exacta + si];
             break;
-          case 3:
+          case kSumPopKindTrio:
             label = i == 0 ? SumTripleLabel(p1, p2, p3, true) : SumTripleLabel(p1, p2, p4, true);
             f = row.Pay[simx_pay::Trio + si];
             break;
@@ -358,7 +358,7 @@ int OpportunityCount(const SimxSums& s, const THSumData& row) {
   int n = 0;
   if (s.popLabel == 1) {
     n = LeastRunners(s.popKind, SumLabelNumber(row.Key, 0, 4));
-  } else if (s.popKind <= 2) {
+  } else if (s.popKind <= kSumPopKindExacta) {
     n = std::max(SumLabelNumber(row.Key, 0, 2), SumLabelNumber(row.Key, 3, 2));
   } else {
     n = std::max({SumLabelNumber(row.Key, 0, 2), SumLabelNumber(row.Key, 3, 2),
@@ -368,7 +368,7 @@ int OpportunityCount(const SimxSums& s, const THSumData& row) {
 }
 
 void SortSumRows(SimxSums& s, int column) {
-  if (column <= 0) column = 1;
+  if (column <= 0) column = kSumPopKey;
   if (column == s.SortColumn) return;
   s.SortColumn = column;
   std::vector<std::pair<std::string, size_t>> keys;
@@ -379,39 +379,39 @@ void SortSumRows(SimxSums& s, int column) {
     const double bd = b;
     std::string v;
     switch (column) {
-      case 2:
+      case kSumPopCount:
         v = StrFormat("%6.6lld", static_cast<long long>(r.Races));
         break;
-      case 3:
+      case kSumPopShare:
         v = b < 1 ? "zz" : StrFormat("%7.1f%%", r.Races / bd * 100);
         break;
-      case 4:
+      case kSumPopReturn:
         v = b < 1 ? "zz"
                   : StrFormat("%10lld", static_cast<long long>(
                                             std::llround(static_cast<double>(r.PaySum) * 10 / bd)));
         break;
-      case 5:
+      case kSumPayAvg:
         v = r.HitRaces <= 0
                 ? "zz"
                 : StrFormat("%10.10lld", static_cast<long long>(std::llround(
                                              static_cast<double>(r.PaySum) * 10 / r.HitRaces)));
         break;
-      case 6:
+      case kSumPayMax:
         v = StrFormat("%9.9d", r.MaxPay);
         break;
-      case 7:
+      case kSumPayMin:
         v = StrFormat("%9.9d", r.MinPay);
         break;
-      case 8:
+      case kSumPayManCount:
         v = StrFormat("%6lld", static_cast<long long>(r.ManCount));
         break;
-      case 9:
+      case kSumPayManRate:
         v = r.HitRaces <= 0
                 ? "zz"
                 : StrFormat("%10.10lld", static_cast<long long>(r.ManCount) * 100000 / r.HitRaces) +
                       StrFormat("%6lld", static_cast<long long>(r.ManCount));
         break;
-      case 10:
+      case kSumPopManShare:
         v = b < 1 ? "zz" : StrFormat("%10.10lld", static_cast<long long>(r.ManCount) * 100000 / b);
         break;
       default:

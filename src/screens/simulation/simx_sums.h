@@ -44,6 +44,36 @@ inline constexpr int kSimxTabCount = 18;
 inline constexpr int kSimxDeveloperTabs = 14;
 const char8_t* SimxTabCaption(int tab);
 
+// The columns of the fixed grids, named after their titles. Columns 5 to
+// 11 are the payout columns of the popularity, axis and analysis tabs.
+// clang-format off
+enum SimxSumPayColumn : int {
+  kSumPayAvg = 5, kSumPayMax = 6, kSumPayMin = 7, kSumPayManCount = 8, kSumPayManRate = 9,
+  kSumPayJumanCount = 10, kSumPayJumanRate = 11,
+};
+// Tabs 2 to 5.
+enum SimxSumPopColumn : int {
+  kSumPopRank = 0, kSumPopKey = 1, kSumPopCount = 2, kSumPopShare = 3, kSumPopReturn = 4,
+  kSumPopManShare = 10,
+};
+// Tabs 8 to 15.
+enum SimxSumCatColumn : int {
+  kSumCatKey = 0, kSumCatHitRaces = 1, kSumCatHitRate = 2, kSumCatTickets = 3,
+  kSumCatHitTickets = 4, kSumCatTicketHitRate = 5, kSumCatAvgTickets = 6, kSumCatReturnRate = 7,
+  kSumCatAvgPay = 8, kSumCatMaxPay = 9, kSumCatMinPay = 10, kSumCatManRate = 11,
+  kSumCatJumanRate = 12,
+};
+// Tab 16.
+enum SimxSumAxisColumn : int {
+  kSumAxisKey = 0, kSumAxisTickets = 1, kSumAxisCount = 2, kSumAxisShare = 3, kSumAxisReturn = 4,
+};
+// Tab 17.
+enum SimxSumAnalysisColumn : int {
+  kSumAnaKey = 0, kSumAnaRaces = 1, kSumAnaShare = 2, kSumAnaTrioRatio = 3, kSumAnaReturn = 4,
+  kSumAnaTrioAvg = 12,
+};
+// clang-format on
+
 // One row of a summary tab. The payout sums and the counts over races are
 // 64-bit: a decade of trifecta payouts passes 2^31 yen.
 struct THSumData {
@@ -64,6 +94,16 @@ struct TRenData {
   int32_t RunLength = 0;
   int32_t RunCount = 0;
   std::string RunRaces;
+};
+
+// The switches under the summary grid: the label mode, the track filter.
+enum SimxSumLabel : int { kSumLabelWinNinki = 0, kSumLabelPayNinki = 1, kSumLabelNumbers = 2 };
+enum SimxSumTrack : int {
+  kSumTrackAll = 0, kSumTrackTurf = 1, kSumTrackDirt = 2, kSumTrackJump = 3,
+};
+// The bet kind of the popularity tabs 2 to 5 (the tab less one).
+enum SimxSumPopKind : int {
+  kSumPopKindQuinella = 1, kSumPopKindExacta = 2, kSumPopKindTrio = 3, kSumPopKindTrifecta = 4,
 };
 
 // The switches under the summary grid.

@@ -2,6 +2,7 @@
 // width and CSV forms, and the tickets of a race with their composite odds.
 #include <cmath>
 
+#include "bets/fo_data.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -25,32 +26,32 @@ std::string FormatSimxTicket(const TSimxTicket& t, int form, const TOddsData& od
   int32_t o = 0;
   if (odds.OddsFlags != 0 && a != 0) o = SimxTicketOdds(t, odds);
   if (oddsOut != nullptr) *oddsOut = o;
-  if (form == 2) {
+  if (form == kSimxTicketCsv) {
     std::string text = StrFormat("%1d,%1d,%1d,%1d,0,", t.Kind, a, b, c);
     if (o > 0) text += StrFormat("%3.1f", o / 10.0);
     return text;
   }
-  const bool wide = form == 1;
+  const bool wide = form == kSimxTicketFixed;
   const std::string arrow = SJ(u8"→");
   std::string body;
   switch (t.Kind) {
-    case 0:
-    case 1:
+    case kFoWin:
+    case kFoPlace:
       body = detail::SjisFromU8(kKindTexts[t.Kind]) + Num(a, wide);
       break;
-    case 2:
+    case kFoBracket:
       body = SJ(u8"枠") + StrFormat("%1d-%1d", a, b);
       break;
-    case 3:
+    case kFoQuinella:
       body = Num(a, wide) + "-" + Num(b, wide);
       break;
-    case 4:
+    case kFoWide:
       body = Num(a, wide) + "=" + Num(b, wide);
       break;
-    case 5:
+    case kFoExacta:
       body = Num(a, wide) + arrow + Num(b, wide);
       break;
-    case 6:
+    case kFoTrio:
       body = Num(a, wide) + "-" + Num(b, wide) + "-" + Num(c, wide);
       break;
     default:
@@ -61,20 +62,20 @@ std::string FormatSimxTicket(const TSimxTicket& t, int form, const TOddsData& od
   if (wide && popularity != nullptr && t.Kind != 2) {
     auto p = [&](int h) { return h >= 1 && h <= 18 ? (*popularity)[static_cast<size_t>(h)] : 0; };
     switch (t.Kind) {
-      case 0:
-      case 1:
+      case kFoWin:
+      case kFoPlace:
         text += StrFormat(" [%2d]", p(a));
         break;
-      case 3:
+      case kFoQuinella:
         text += StrFormat(" [%2d-%2d]", p(a), p(b));
         break;
-      case 4:
+      case kFoWide:
         text += StrFormat(" [%2d=%2d]", p(a), p(b));
         break;
-      case 5:
+      case kFoExacta:
         text += StrFormat(" [%2d", p(a)) + arrow + StrFormat("%2d]", p(b));
         break;
-      case 6:
+      case kFoTrio:
         text += StrFormat(" [%2d-%2d-%2d]", p(a), p(b), p(c));
         break;
       default:
@@ -140,14 +141,14 @@ std::string SimxRun::RaceTicketText(TSimxData& row, int mode, std::string_view s
   for (size_t i = 0; i < row.Tickets.size() && i < static_cast<size_t>(MaxSimxTickets); ++i) {
     const TSimxTicket& t = row.Tickets[i];
     switch (mode) {
-      case 0:
-        text += FormatSimxTicket(t, 0, odds, nullptr, nullptr) + " ";
+      case kSimxTicketList:
+        text += FormatSimxTicket(t, kSimxTicketList, odds, nullptr, nullptr) + " ";
         break;
-      case 1:
-        text += FormatSimxTicket(t, 1, odds, nullptr, nullptr) + "\r\n";
+      case kSimxTicketFixed:
+        text += FormatSimxTicket(t, kSimxTicketFixed, odds, nullptr, nullptr) + "\r\n";
         break;
-      case 2:
-        text += std::string(prefix) + FormatSimxTicket(t, 2, odds, nullptr, nullptr) +
+      case kSimxTicketCsv:
+        text += std::string(prefix) + FormatSimxTicket(t, kSimxTicketCsv, odds, nullptr, nullptr) +
                 std::string(suffix) + "\r\n";
         break;
       default:

@@ -66,19 +66,19 @@ std::string AloComment(const CardAnalysis& a, const TADen& d, int kind) {
 
 std::string AloKindTitle(int kind) {
   switch (kind) {
-    case 4:
+    case kAdenListCheckTypes:
       return SJ(u8"チェック馬コメント");
-    case 8:
+    case kAdenListHorseComment:
       return SJ(u8"馬コメント");
-    case 9:
+    case kAdenListYosoComment:
       return SJ(u8"予想コメント");
-    case 10:
+    case kAdenListKekkaComment:
       return SJ(u8"結果コメント");
-    case 11:
+    case kAdenListZenKekkaComment:
       return SJ(u8"前走・結果コメント");
-    case 12:
+    case kAdenListZenKolComment:
       return SJ(u8"前走・KOLコメント");
-    case 13:
+    case kAdenListZenKolMemo:
       return SJ(u8"前走・KOL次走へのメモ");
     default:
       return {};
@@ -97,13 +97,13 @@ std::string AloOdds(const TADen& d) {
 // The finishing order's word, empty for an order that is a number.
 std::string AloOrderWord(int order) {
   switch (order) {
-    case 99:
+    case kAdenOrderOutside:
       return SJ(u8"着外");
-    case 98:
+    case kAdenOrderStopped:
       return SJ(u8"中止");
-    case 97:
+    case kAdenOrderDisqualified:
       return SJ(u8"失格");
-    case 100:
+    case kAdenOrderScratched:
       return SJ(u8"取消");
     default:
       return {};
@@ -193,24 +193,24 @@ std::string AloHtmlRow(const CardAnalysis& a, const TADen& d, int kind) {
   };
   auto owner = [&] { return n + HtmlEscape(FitUmaName18(d.Owner)); };
   switch (kind) {
-    case 0:
+    case kAdenListJockeyOwner:
       row += jockey() + weight() + owner();
       break;
-    case 2:
+    case kAdenListJockeyTrainer:
       row += jockey() + weight() + n + AloAffiliationTag(d.Chok.KCArea) +
              std::string(ShozokuMark(d.Chok.KCArea)) +
              HtmlEscape(TrimBlanks(d.Chok.KCName.view())) + "</FONT>";
       break;
-    case 1:
+    case kAdenListOddsResults:
       row += results();
       for (const int pay : {d.PayWin, d.PayPlace}) {
         row += pay < 1 ? n : t.HtmlNextTdRight + StrFormat("%d", pay);
       }
       break;
-    case 3:
+    case kAdenListResultsOwner:
       row += results() + owner();
       break;
-    case 6:
+    case kAdenListMarks:
       row += n + HtmlEscape(TrimBlanks(d.UmaMark[0]));
       break;
     default:
@@ -222,15 +222,15 @@ std::string AloHtmlRow(const CardAnalysis& a, const TADen& d, int kind) {
 
 std::string AloHtmlTitles(int kind) {
   switch (kind) {
-    case 0:
+    case kAdenListJockeyOwner:
       return SJ(u8"騎手</TH><TH>斤量</TH><TH>馬主");
-    case 1:
+    case kAdenListOddsResults:
       return SJ(u8"人</TH><TH>オッズ</TH><TH>着順</TH><TH>単勝</TH><TH>複勝");
-    case 2:
+    case kAdenListJockeyTrainer:
       return SJ(u8"騎手</TH><TH>斤量</TH><TH>調教師");
-    case 3:
+    case kAdenListResultsOwner:
       return SJ(u8"人</TH><TH>オッズ</TH><TH>着順</TH><TH>馬主");
-    case 6:
+    case kAdenListMarks:
       return SJ(u8"印");
     default:
       return AloKindTitle(kind);
@@ -264,16 +264,16 @@ std::string AdenTextLine(const CardAnalysis& a, const TADen& d, int kind,
                   StrFormat("%-18s", std::string(d.Uma.UXName.view()).c_str()) +
                   SexAgeText(d.Sex, AloAge(a, d));
   switch (kind) {
-    case 0:
+    case kAdenListJockeyOwner:
       return s + AloJockey(d) + AloWeight(d) + LeftBytes(d.Owner, 12);
-    case 1:
+    case kAdenListOddsResults:
       return s + AloPop(d) + AloOdds(d) + AloFinish(d) +
              (d.PayWin == 0 ? std::string(6, ' ') : StrFormat("%6d", d.PayWin)) +
              (d.PayPlace == 0 ? std::string() : StrFormat("%5d", d.PayPlace));
-    case 2:
+    case kAdenListJockeyTrainer:
       return s + AloJockey(d) + AloWeight(d) + std::string(ShozokuMark(d.Chok.KCArea)) +
              std::string(d.Chok.KCName.view());
-    case 3:
+    case kAdenListResultsOwner:
       return s + AloPop(d) + AloOdds(d) + AloFinish(d) + " " + LeftBytes(d.Owner, 12);
     default:
       return s + AloComment(a, d, kind);
@@ -293,16 +293,16 @@ std::string AdenTextHeader(const CardAnalysis& a, int kind, const AdenListOption
   } else {
     head = SJ(u8"場所  Ｒ レース名       距離 馬名              性齢 ");
     switch (kind) {
-      case 0:
+      case kAdenListJockeyOwner:
         head += SJ(u8"騎手     斤量 馬主");
         break;
-      case 1:
+      case kAdenListOddsResults:
         head += SJ(u8"人オッズ 着順  単勝 複勝");
         break;
-      case 2:
+      case kAdenListJockeyTrainer:
         head += SJ(u8"騎手     斤量     調教師");
         break;
-      case 3:
+      case kAdenListResultsOwner:
         head += SJ(u8"人オッズ 着順 馬主");
         break;
       default:
@@ -494,11 +494,11 @@ bool AdenOutKaimeClick(const CardAnalysis& a, int flags) {
 int AdenCheckTypeLayout(int kind) {
   const bool html = kind >= 100;
   switch (kind % 100) {
-    case 4:
+    case kAdenListCheckTypes:
       return html ? 102 : 2;
-    case 5:
+    case kAdenListCheckTypesResults:
       return html ? 101 : 1;
-    case 7:
+    case kAdenListCheckTypesComments:
       return html ? 104 : 4;
     default:
       return -1;

@@ -13,6 +13,18 @@
 
 namespace zelq {
 
+// The list kinds by the numbers of the output menu (HTML: kind + 100),
+// named after their captions.
+// clang-format off
+enum AdenListOutKind : int {
+  kAdenListJockeyOwner = 0, kAdenListOddsResults = 1, kAdenListJockeyTrainer = 2,
+  kAdenListResultsOwner = 3, kAdenListCheckTypes = 4, kAdenListCheckTypesResults = 5,
+  kAdenListMarks = 6, kAdenListCheckTypesComments = 7, kAdenListHorseComment = 8,
+  kAdenListYosoComment = 9, kAdenListKekkaComment = 10, kAdenListZenKekkaComment = 11,
+  kAdenListZenKolComment = 12, kAdenListZenKolMemo = 13,
+};
+// clang-format on
+
 // What the lists read besides the runners.
 struct AdenListOptions {
   bool onlyMark1 = false;  // "　[設定]　馬印1のみ出力する"

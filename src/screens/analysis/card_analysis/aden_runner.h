@@ -17,6 +17,14 @@ namespace zelq {
 // The six finish-count groups of `Chaku`, each (1st, 2nd, 3rd, out).
 enum AdenChakuGroup { kChakuAll, kChakuFlat, kChakuTurf, kChakuDirt, kChakuJump, kChakuOther };
 
+// The finishing orders of TADen::Order that are no place.
+enum AdenOrderCode : int {
+  kAdenOrderDisqualified = 97,  // "失格"
+  kAdenOrderStopped = 98,       // "中止"
+  kAdenOrderOutside = 99,       // "着外"
+  kAdenOrderScratched = 100,    // "取消"
+};
+
 struct TADen {
   // ---- race part ----
   std::string Place;            // racecourse code, two digits

@@ -37,6 +37,26 @@ enum AdenSumKind : int {
 };
 // clang-format on
 
+// The summary grid's columns, named after their titles, and the sort keys,
+// each named after the column it sorts (the key of the names sorts the
+// name columns 1 and 7 to 9).
+// clang-format off
+enum AdenSumColumn : int {
+  kAdenSumColRank = 0, kAdenSumColJockey = 1, kAdenSumColCount = 2, kAdenSumColResults = 3,
+  kAdenSumColWinReturn = 4, kAdenSumColPlaceReturn = 5, kAdenSumColRaces = 6,
+  kAdenSumColTrainer = 7, kAdenSumColSumName = 8, kAdenSumColSumItem = 9,
+  kAdenSumColTop2Rate = 10, kAdenSumColUnconfirmed = 11, kAdenSumColCheckHorseType = 12,
+  kAdenSumColCheck = 13, kAdenSumColMark = 14, kAdenSumColWork1 = 15, kAdenSumColWork2 = 16,
+  kAdenSumColListNo = 17,
+};
+enum AdenSumSortKey : int {
+  kAdenSumSortName = 0, kAdenSumSortCount = 1, kAdenSumSortResults = 2,
+  kAdenSumSortWinReturn = 3, kAdenSumSortPlaceReturn = 4, kAdenSumSortRaces = 5,
+  kAdenSumSortTop2Rate = 9, kAdenSumSortUnconfirmed = 10, kAdenSumSortCheck = 12,
+  kAdenSumSortMark = 13, kAdenSumSortWork1 = 14, kAdenSumSortWork2 = 15, kAdenSumSortListNo = 16,
+};
+// clang-format on
+
 // One group.
 struct TADenSum {
   std::string Name;

@@ -45,7 +45,8 @@ constexpr SumColumn kSumColumns[] = {
 constexpr int kSumColumnCount = static_cast<int>(std::size(kSumColumns));
 
 bool SumStartsAscending(int key) {
-  return key == 0 || key == 1 || key == 5 || (key >= 12 && key <= 16);
+  return key == kAdenSumSortName || key == kAdenSumSortCount || key == kAdenSumSortRaces ||
+         (key >= kAdenSumSortCheck && key <= kAdenSumSortListNo);
 }
 
 const TADen* SumFirst(const CardAnalysis& a, const TADenSum& g) {
@@ -149,38 +150,38 @@ std::string AdenSumSortText(const CardAnalysis& a, const AdenSummary& s, const T
     return "C" + StrFormat("%9.2f", static_cast<double>(sum) / n) + r;
   };
   switch (key) {
-    case 0:
+    case kAdenSumSortName:
       return SumNameKey(a, s, g, c, o);
-    case 1:
+    case kAdenSumSortCount:
       return r + g.Name;
-    case 2:
+    case kAdenSumSortResults:
       if (!loaded) return r;
       return StrFormat("%3.3d%3.3d%3.3d%3.3d%3.3d]", g.Firsts, g.Seconds, g.Thirds, g.Others,
                        g.Total) +
              r;
-    case 3:
+    case kAdenSumSortWinReturn:
       return pay(g.PayWinSum);
-    case 4:
+    case kAdenSumSortPlaceReturn:
       return pay(g.PayPlaceSum);
-    case 5:
+    case kAdenSumSortRaces:
       return g.RaceList + r;
-    case 9:
+    case kAdenSumSortTop2Rate:
       if (!loaded) return r;
       return StrFormat("%5.1f%4.4d", n < 1 ? 0.0 : (g.Firsts + g.Seconds) * 100.0 / n, n) + r;
-    case 10:
+    case kAdenSumSortUnconfirmed:
       if (!loaded) return r;
       return StrFormat("%4.4d%3.3d%3.3d%3.3d%3.3d%3.3d]", g.Unconfirmed, g.Firsts, g.Seconds,
                        g.Thirds, g.Others, g.Total) +
              r;
-    case 12:
+    case kAdenSumSortCheck:
       return (g.Code < 0 ? "1" : "0") + StrFormat("%6.6d", g.Code + 1);
-    case 13:
+    case kAdenSumSortMark:
       return StrFormat("%4.4d", g.Code) + (TrimView(g.Name).empty() ? "1" : "0") + g.Name;
-    case 14:
+    case kAdenSumSortWork1:
       return SumWorkKey(a, g, c, 0, 1);
-    case 15:
+    case kAdenSumSortWork2:
       return SumWorkKey(a, g, c, 1, 0);
-    case 16:
+    case kAdenSumSortListNo:
       return StrFormat("%6.6d", g.ListNo) + c;
     default:
       return SumNameKey(a, s, g, c, o);
@@ -232,65 +233,65 @@ AdenCell AdenSumDataCell(const CardAnalysis& a, const AdenSummary& s, int row, i
   const TADenSum& g = s.Sums[static_cast<size_t>(index)];
   const int n = g.Confirmed();
   switch (column) {
-    case 0:
+    case kAdenSumColRank:
       c.text = StrFormat("%3d", row);
       c.font = kAdenWhite;
       c.back = kAdenBlue;
       break;
-    case 1:
+    case kAdenSumColJockey:
       SumPersonCell(c, a, g, false);
       break;
-    case 2:
+    case kAdenSumColCount:
       c.text = StrFormat("%3d", g.Count);
       break;
-    case 3:
+    case kAdenSumColResults:
       c.text = StrFormat(" %2d-%2d-%2d-%3d", g.Firsts, g.Seconds, g.Thirds, g.Others);
       break;
-    case 4:
-    case 5: {
+    case kAdenSumColWinReturn:
+    case kAdenSumColPlaceReturn: {
       const std::int32_t sum = column == 4 ? g.PayWinSum : g.PayPlaceSum;
       if (n > 0) c.text = StrFormat("%6d", sum / n) + SJ(u8"円");
       c.font = sum == 0 ? kAdenSilver : (column == 4 ? kAdenGreen : kAdenBlack);
       break;
     }
-    case 6:
+    case kAdenSumColRaces:
       c.text = AdenSumRaceListText(g.RaceList, a.AskOnClose);
       break;
-    case 7:
+    case kAdenSumColTrainer:
       SumPersonCell(c, a, g, true);
       break;
-    case 8:
+    case kAdenSumColSumName:
       SumNameCell(c, s, g);
       break;
-    case 9:
+    case kAdenSumColSumItem:
       c.text = g.Code < 1 ? SJ(u8"(不明)") : g.Name;
       break;
-    case 10:
+    case kAdenSumColTop2Rate:
       if (n >= 1) {
         c.text = StrFormat("%5.1f%%", (g.Firsts + g.Seconds) * 100.0 / n);
         c.font = kAdenBlue;
       }
       break;
-    case 11:
+    case kAdenSumColUnconfirmed:
       c.text = g.Unconfirmed < 1000 ? SJ(u8"未") + StrFormat("%3d", g.Unconfirmed)
                                     : StrFormat("%5d", g.Unconfirmed);
       c.font = g.Unconfirmed != 0 ? kAdenMaroon : kAdenSilver;
       break;
-    case 12:
+    case kAdenSumColCheckHorseType:
       c.text = g.Name;
       if (g.Code < 0) c.font = kAdenSilver;
       break;
-    case 13:
+    case kAdenSumColCheck:
       if (g.Code >= 0) {
         c.graphics = AdenCellGraphics::kCheckBadge;
         c.checkType = g.Code;
       }
       break;
-    case 14:
+    case kAdenSumColMark:
       SumMarkCell(c, g, s.Kind);
       break;
-    case 15:
-    case 16: {
+    case kAdenSumColWork1:
+    case kAdenSumColWork2: {
       const std::string w =
           g.Code >= 0 && g.Code < a.RunnerCount()
               ? std::string(TrimView(
@@ -299,7 +300,7 @@ AdenCell AdenSumDataCell(const CardAnalysis& a, const AdenSummary& s, int row, i
       c.text = w.empty() ? SJ(u8" (無し)") : w;
       break;
     }
-    case 17:
+    case kAdenSumColListNo:
       c.text = StrFormat("%3d", g.ListNo);
       break;
     default:

@@ -77,23 +77,24 @@ std::vector<int> UmAllPositions(const CardAnalysis& a) {
 // What a copy source is called in its question.
 std::string UmSourceQuestionText(int source) {
   switch (source) {
-    case 0:
+    case kAdenUmSrcCheckHorseMark:
       return SJ(u8"チェック馬マーク");
-    case 1:
+    case kAdenUmSrcCheckHorseComment:
       return SJ(u8"チェック馬コメントの先頭全角1字/半角2字");
-    case 2:
+    case kAdenUmSrcHorseComment:
       return SJ(u8"馬コメントの先頭全角1字/半角2字");
-    case 3:
-    case 5:
-    case 6:
-    case 7:
-      return SJ(u8"外部指数") + ZenkakuDigits(source == 3 ? 1 : source - 3) +
+    case kAdenUmSrcIndex1Rank:
+    case kAdenUmSrcIndex2Rank:
+    case kAdenUmSrcIndex3Rank:
+    case kAdenUmSrcIndex4Rank:
+      return SJ(u8"外部指数") +
+             ZenkakuDigits(source == kAdenUmSrcIndex1Rank ? 1 : source - kAdenUmSrcIndex1Rank) +
              SJ(u8"の順位「01～18」");
-    case 4:
+    case kAdenUmSrcDisplayOrder:
       return SJ(u8"各レースごとの表示順「01～18」");
-    case 8:
+    case kAdenUmSrcMiningRank:
       return SJ(u8"マイニングの順位「01～18」");
-    case 9:
+    case kAdenUmSrcTaisenMiningRank:
       return SJ(u8"対戦型マイニングの順位「01～18」");
     default:
       return {};
@@ -181,23 +182,24 @@ int DeleteAdenUmaMarks(CardAnalysis& a, AdenWorkHost& host, int set, bool select
 
 std::string AdenUMarkSourceCaption(int source) {
   switch (source) {
-    case 0:
+    case kAdenUmSrcCheckHorseMark:
       return SJ(u8"チェック馬のマークをコピーする");
-    case 1:
+    case kAdenUmSrcCheckHorseComment:
       return SJ(u8"チェック馬コメントの全角1字/半角2字");
-    case 2:
+    case kAdenUmSrcHorseComment:
       return SJ(u8"馬コメントの全角1字/半角2字");
-    case 3:
-    case 5:
-    case 6:
-    case 7:
-      return SJ(u8"外部指数") + ZenkakuDigits(source == 3 ? 1 : source - 3) +
+    case kAdenUmSrcIndex1Rank:
+    case kAdenUmSrcIndex2Rank:
+    case kAdenUmSrcIndex3Rank:
+    case kAdenUmSrcIndex4Rank:
+      return SJ(u8"外部指数") +
+             ZenkakuDigits(source == kAdenUmSrcIndex1Rank ? 1 : source - kAdenUmSrcIndex1Rank) +
              SJ(u8"順位「01～18」");
-    case 4:
+    case kAdenUmSrcDisplayOrder:
       return SJ(u8"各レースごとの表示順「01～18」");
-    case 8:
+    case kAdenUmSrcMiningRank:
       return SJ(u8"マイニング順位「01～18」");
-    case 9:
+    case kAdenUmSrcTaisenMiningRank:
       return SJ(u8"対戦型マイニング順位「01～18」");
     default:
       return {};
@@ -210,17 +212,18 @@ int CopyToAdenUMark(CardAnalysis& a, AdenWorkHost& host, int tag) {
   const std::string named = UmSourceQuestionText(source);
   if (named.empty()) return -1;
   // The index of a rank source: 3 -> 1, 5 -> 2, 6 -> 3, 7 -> 4.
-  const int slot = source == 3 ? 0 : source - 4;
-  const bool index = source == 3 || (source >= 5 && source <= 7);
+  const int slot = source == kAdenUmSrcIndex1Rank ? 0 : source - kAdenUmSrcIndex2Rank + 1;
+  const bool index = source == kAdenUmSrcIndex1Rank ||
+                     (source >= kAdenUmSrcIndex2Rank && source <= kAdenUmSrcIndex4Rank);
   if (index && a.ExtIndexCount[static_cast<size_t>(slot)] <= 0) {
     host.Say(SJ(u8"外部指数") + ZenkakuDigits(slot + 1) + SJ(u8"が読み込まれていません"));
     return -1;
   }
-  if (source == 8 && !a.MiningLoaded) {
+  if (source == kAdenUmSrcMiningRank && !a.MiningLoaded) {
     host.Say(SJ(u8"マイニングが読み込まれていません"));
     return -1;
   }
-  if (source == 9 && !a.TaisenLoaded) {
+  if (source == kAdenUmSrcTaisenMiningRank && !a.TaisenLoaded) {
     host.Say(SJ(u8"対戦型マイニングが読み込まれていません"));
     return -1;
   }
@@ -229,7 +232,7 @@ int CopyToAdenUMark(CardAnalysis& a, AdenWorkHost& host, int tag) {
     return -1;
   }
   const std::unordered_map<int, int> order =
-      source == 4 ? AdenOrderInRace(a) : std::unordered_map<int, int>();
+      source == kAdenUmSrcDisplayOrder ? AdenOrderInRace(a) : std::unordered_map<int, int>();
   UmBulkRun run(a);
   int written = 0;
   int step = 0;
@@ -240,16 +243,17 @@ int CopyToAdenUMark(CardAnalysis& a, AdenWorkHost& host, int tag) {
     if (source <= 1) {
       const int type = CheckHorses().CheckHorseType(d.Uma.UXCode.view());
       if (type < 0) continue;  // only the check horses
-      value = source == 0 ? CheckHorseList::CheckHorseTypeName(type) : a.GetCommentText(1, i);
-    } else if (source == 2) {
+      value = source == kAdenUmSrcCheckHorseMark ? CheckHorseList::CheckHorseTypeName(type)
+                                                 : a.GetCommentText(1, i);
+    } else if (source == kAdenUmSrcHorseComment) {
       value = a.GetCommentText(2, i);
     } else if (index) {
       const size_t n = static_cast<size_t>(slot);
       if (d.ExtIndex[n] >= -999995) value = UmRank(d.ExtIndexRank[n]);
-    } else if (source == 4) {
+    } else if (source == kAdenUmSrcDisplayOrder) {
       const auto it = order.find(i);
       if (it != order.end()) value = StrFormat("%2.2d", it->second);
-    } else if (source == 8) {
+    } else if (source == kAdenUmSrcMiningRank) {
       if (d.MiningTime > 0) value = UmRank(d.MiningRank);
     } else if (d.TaisenScore > 0) {
       value = UmRank(d.TaisenRank);

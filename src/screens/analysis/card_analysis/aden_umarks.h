@@ -46,6 +46,16 @@ int DeleteAdenUmaMarks(CardAnalysis& a, AdenWorkHost& host, int set, bool select
 // "馬印へのコピー": source tag / 10 (0-9) into mark set tag % 10 of every
 // shown runner; the writes, or -1.
 int CopyToAdenUMark(CardAnalysis& a, AdenWorkHost& host, int tag);
+// The copy sources of "馬印へのコピー" by their numbers, named after their
+// captions; the external index slots are 3 (index 1) and 5-7 (2-4).
+// clang-format off
+enum AdenUMarkSource : int {
+  kAdenUmSrcCheckHorseMark = 0, kAdenUmSrcCheckHorseComment = 1, kAdenUmSrcHorseComment = 2,
+  kAdenUmSrcIndex1Rank = 3, kAdenUmSrcDisplayOrder = 4, kAdenUmSrcIndex2Rank = 5,
+  kAdenUmSrcIndex3Rank = 6, kAdenUmSrcIndex4Rank = 7, kAdenUmSrcMiningRank = 8,
+  kAdenUmSrcTaisenMiningRank = 9,
+};
+// clang-format on
 // The caption of copy source `source` (0-9) under "馬印へのコピー".
 std::string AdenUMarkSourceCaption(int source);
 // "同一レース印の設定": race mark `mark` (6 bytes) of kind tag % 10 on the

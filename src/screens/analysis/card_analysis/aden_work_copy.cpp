@@ -137,21 +137,21 @@ AdenMerge MergeAdenText(AdenWorkHost& host, int mode, int& focus,
     return kAdenMergeNew;
   }
   if (old == text && host.SkipSameText()) return kAdenMergeSame;
-  if (mode == 5) {
+  if (mode == kAdenImportAsk) {
     mode = host.AskOverwrite(&focus, title(), old, text);
-    if (mode < 1 || mode > 4) return kAdenMergeStop;
+    if (mode < kAdenImportOverwrite || mode > kAdenImportPrepend) return kAdenMergeStop;
     focus = mode;
   }
   switch (mode) {
-    case 1:
+    case kAdenImportOverwrite:
       *out = text;
       return kAdenMergeOverwrite;
-    case 2:
+    case kAdenImportSkip:
       return kAdenMergeSkip;
-    case 3:
+    case kAdenImportAppend:
       *out = old + host.Separator() + text;
       return kAdenMergeJoin;
-    case 4:
+    case kAdenImportPrepend:
       *out = text + host.Separator() + old;
       return kAdenMergeJoin;
     default:
@@ -162,20 +162,20 @@ AdenMerge MergeAdenText(AdenWorkHost& host, int mode, int& focus,
 bool WriteAdenComment(const CardAnalysis& a, const TADen& d, int c, const std::string& text) {
   const std::string runnerKey = AdenRunnerKeyOf(a, d);
   switch (c) {
-    case 2:
+    case kAdenWcHorseComment:
       return SetUmaComment(d.Uma.UXCode.view(), text, false);
-    case 3:
+    case kAdenWcYosoComment:
       if (d.Waku != 0) return SetYosKekComment(runnerKey, text, 0, false);
       if (a.CardSource == kAdenDayList || a.CardSource == kAdenEntryList) {
         return SetVdumComment(AdenRaceKey(a, d), d.Uma.UXCode.view(), text);
       }
       return false;
-    case 4:
+    case kAdenWcKekkaComment:
       return SetYosKekComment(runnerKey, text, 1, false);
-    case 10:
-    case 11:
+    case kAdenWcKolComment:
+    case kAdenWcKolMemo:
       return SetKolComment(runnerKey, d.MonthDay, text, c - 10, false);
-    case 12:
+    case kAdenWcRaceComment:
       return SetRaceComment(AdenRaceKey(a, d), text, false);
     default:
       return false;
@@ -211,61 +211,62 @@ std::string AdenTallyReport(const AdenWorkTally& t, std::string_view name) {
 
 std::string AdenWorkSourceLabel(int s) {
   switch (s) {
-    case 0:
+    case kAdenWcInput:
       return SJ(u8"入力文字列");
-    case 1:
+    case kAdenWcCheckHorseComment:
       return SJ(u8"チェック馬コメント");
-    case 2:
+    case kAdenWcHorseComment:
       return SJ(u8"馬コメント");
-    case 3:
+    case kAdenWcYosoComment:
       return SJ(u8"予想コメント");
-    case 4:
+    case kAdenWcKekkaComment:
       return SJ(u8"結果コメント");
-    case 5:
+    case kAdenWcZenKekkaComment:
       return SJ(u8"前走結果コメント");
-    case 6:
+    case kAdenWcZenKolComment:
       return SJ(u8"前走KOL関係者コメント");
-    case 7:
+    case kAdenWcZenKolMemo:
       return SJ(u8"前走KOL次走へのメモ");
-    case 8:
+    case kAdenWcJockeyComment:
       return SJ(u8"騎手コメント");
-    case 9:
+    case kAdenWcTrainerComment:
       return SJ(u8"調教師コメント");
-    case 10:
+    case kAdenWcKolComment:
       return SJ(u8"KOL関係者コメント");
-    case 11:
+    case kAdenWcKolMemo:
       return SJ(u8"KOL次走へのメモ");
-    case 12:
+    case kAdenWcRaceComment:
       return SJ(u8"レースコメント");
-    case 13:
+    case kAdenWcZenRaceComment:
       return SJ(u8"前走レースコメント");
-    case 14:
+    case kAdenWcNameMeaning:
       return SJ(u8"馬名の意味由来");
-    case 15:
+    case kAdenWcCheckHorseMark:
       return SJ(u8"チェック馬マーク");
-    case 39:
+    case kAdenWcMiningRank:
       return SJ(u8"マイニング順位");
-    case 50:
+    case kAdenWcRaceMarks:
       return SJ(u8"レース印文字列");
-    case 55:
+    case kAdenWcZenRaceMarks:
       return SJ(u8"前走レース印文字列");
-    case 60:
+    case kAdenWcCursorColumn:
       return SJ(u8"カーソル位置の項目");
-    case 70:
+    case kAdenWcSireSire:
       return SJ(u8"父の父名");
-    case 71:
+    case kAdenWcDamDam:
       return SJ(u8"母の母名");
-    case 72:
+    case kAdenWcZenTrainer:
       return SJ(u8"前走時の調教師名");
-    case 73:
+    case kAdenWcDisplayOrder:
       return SJ(u8"レース単位での現在の表示順");
     default:
       break;
   }
-  if (s >= 16 && s <= 19) return AdenWorkLabel(s - 15);
-  if (s >= 21 && s <= 28)
+  if (s >= kAdenWcWork1 && s <= kAdenWcWork4) return AdenWorkLabel(s - kAdenWcWork1 + 1);
+  if (s >= kAdenWcHorseMark1 && s <= kAdenWcHorseMark8)
     return SJ(u8"馬印") + std::to_string(s - 20) + ":" + MarkSymbolText(s - 20);
-  if (s >= 40 && s <= 43) return SJ(u8"外部指数") + ZenkakuDigits(s - 39) + SJ(u8"順位");
+  if (s >= kAdenWcIndex1Rank && s <= kAdenWcIndex4Rank)
+    return SJ(u8"外部指数") + ZenkakuDigits(s - 39) + SJ(u8"順位");
   return {};
 }
 
@@ -275,31 +276,36 @@ int CopyToAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag,
   if (a.RunnerCount() == 0 || k > 4) return kAdenWorkRefused;
   const std::string source = AdenWorkSourceLabel(s);
   if (source.empty()) return kAdenWorkRefused;
-  if (s == 60 && columnLines.empty()) return kAdenWorkRefused;
+  if (s == kAdenWcCursorColumn && columnLines.empty()) return kAdenWorkRefused;
   const std::string label = AdenWorkLabel(k);
-  if (s == 39 && !a.MiningLoaded) {
+  if (s == kAdenWcMiningRank && !a.MiningLoaded) {
     host.Say(SJ(u8"マイニングが読み込まれていません"));
     return kAdenWorkRefused;
   }
-  if (s >= 40 && s <= 43 && a.ExtIndexTitle[static_cast<size_t>(s - 40)].empty()) {
+  if (s >= kAdenWcIndex1Rank && s <= kAdenWcIndex4Rank &&
+      a.ExtIndexTitle[static_cast<size_t>(s - kAdenWcIndex1Rank)].empty()) {
     host.Say(SJ(u8"外部指数") + ZenkakuDigits(s - 39) + SJ(u8"が読み込まれていません"));
     return kAdenWorkRefused;
   }
-  if ((s == 3 || s == 4 || s == 10 || s == 11 || s == 12 || s == 50) && SpecialOrVirtual(a)) {
+  if ((s == kAdenWcYosoComment || s == kAdenWcKekkaComment || s == kAdenWcKolComment ||
+       s == kAdenWcKolMemo || s == kAdenWcRaceComment || s == kAdenWcRaceMarks) &&
+      SpecialOrVirtual(a)) {
     host.Say(SJ(u8"特別登録からの仮想出馬表では、") + source + SJ(u8" は読み込めません"));
     return kAdenWorkRefused;
   }
-  if ((s == 5 || s == 6 || s == 7 || s == 13 || s == 55 || s == 72) && !a.ZenLoaded) {
+  if ((s == kAdenWcZenKekkaComment || s == kAdenWcZenKolComment || s == kAdenWcZenKolMemo ||
+       s == kAdenWcZenRaceComment || s == kAdenWcZenRaceMarks || s == kAdenWcZenTrainer) &&
+      !a.ZenLoaded) {
     host.Say(source + SJ(u8" を読み込むためには、事前に前走データを読み込んで下さい"));
     return kAdenWorkRefused;
   }
-  WcColumnPairs column = s == 60 ? WcColumnValues(columnLines) : WcColumnPairs();
-  if (s == 60 && column.empty()) {
+  WcColumnPairs column = s == kAdenWcCursorColumn ? WcColumnValues(columnLines) : WcColumnPairs();
+  if (s == kAdenWcCursorColumn && column.empty()) {
     host.Say(SJ(u8"ワークデータとして有効なデータが見つかりません."));
     return kAdenWorkRefused;
   }
   std::string typed;
-  if (s == 0) {
+  if (s == kAdenWcInput) {
     if (!host.InputText("[" + label + SJ(u8"] 一括設定"),
                         SJ(u8"一括して設定する [") + source + SJ(u8"] の内容を指定して下さい"),
                         &typed) ||
@@ -315,7 +321,7 @@ int CopyToAdenWork(CardAnalysis& a, AdenWorkHost& host, int tag,
   const int mode = host.AskImportMode();
   if (mode == 0) return kAdenWorkRefused;
   const std::unordered_map<int, int> order =
-      s == 73 ? AdenOrderInRace(a) : std::unordered_map<int, int>();
+      s == kAdenWcDisplayOrder ? AdenOrderInRace(a) : std::unordered_map<int, int>();
   int focus = 1, written = 0;
   int step = 0;
   for (int i : a.Rows) {

@@ -35,6 +35,31 @@ class AdenWorkHost {
   virtual void Progress(int /*done*/, int /*total*/) {}
 };
 
+// The copy sources by the numbers of the menu tags (tag / 10 % 100), named
+// after their labels; 16-19 the work data 1-4, 21-28 the horse marks 1-8,
+// 40-43 the external index ranks 1-4.
+// clang-format off
+enum AdenWorkSource : int {
+  kAdenWcInput = 0, kAdenWcCheckHorseComment = 1, kAdenWcHorseComment = 2,
+  kAdenWcYosoComment = 3, kAdenWcKekkaComment = 4, kAdenWcZenKekkaComment = 5,
+  kAdenWcZenKolComment = 6, kAdenWcZenKolMemo = 7, kAdenWcJockeyComment = 8,
+  kAdenWcTrainerComment = 9, kAdenWcKolComment = 10, kAdenWcKolMemo = 11,
+  kAdenWcRaceComment = 12, kAdenWcZenRaceComment = 13, kAdenWcNameMeaning = 14,
+  kAdenWcCheckHorseMark = 15, kAdenWcWork1 = 16, kAdenWcWork4 = 19, kAdenWcHorseMark1 = 21,
+  kAdenWcHorseMark8 = 28, kAdenWcMiningRank = 39, kAdenWcIndex1Rank = 40, kAdenWcIndex4Rank = 43,
+  kAdenWcRaceMarks = 50, kAdenWcZenRaceMarks = 55, kAdenWcCursorColumn = 60,
+  kAdenWcSireSire = 70, kAdenWcDamDam = 71, kAdenWcZenTrainer = 72, kAdenWcDisplayOrder = 73,
+};
+// clang-format on
+// The choices of AskImportMode (0 "中止").
+enum AdenImportMode : int {
+  kAdenImportOverwrite = 1,  // "上書き"
+  kAdenImportSkip = 2,       // "スキップ"
+  kAdenImportAppend = 3,     // "後に結合"
+  kAdenImportPrepend = 4,    // "前に結合"
+  kAdenImportAsk = 5,        // "毎回選択"
+};
+
 // The label of a copy source in messages; empty outside the sources.
 std::string AdenWorkSourceLabel(int source);
 

@@ -60,28 +60,28 @@ bool SumaSummary::Passes(const TXuma& h, int category) const {
 
 std::string SumaSummary::CategoryKey(const TXuma& h, int category) const {
   switch (category) {
-    case 1: return std::string(h.Chok.KCName.view());
-    case 2: return h.OwnerName;
-    case 3: return h.BreederName;
-    case 4: return h.FatherName;
-    case 5: return h.MFatherName;
-    case 6: return std::string(CoatColorName(h.UXKeiro));
-    case 7: return h.BirthPlace;
-    case 8: return TypeKey(CheckHorses().CheckHorseTypeOr999(h.UXCode.view()));
-    case 9: {
+    case kAumaTabTrainer: return std::string(h.Chok.KCName.view());
+    case kAumaTabOwner: return h.OwnerName;
+    case kAumaTabBreeder: return h.BreederName;
+    case kAumaTabSire: return h.FatherName;
+    case kAumaTabDamSire: return h.MFatherName;
+    case kAumaTabCoat: return std::string(CoatColorName(h.UXKeiro));
+    case kAumaTabBirthPlace: return h.BirthPlace;
+    case kAumaTabCheckHorse: return TypeKey(CheckHorses().CheckHorseTypeOr999(h.UXCode.view()));
+    case kAumaTabCheckTrainer: {
       auto found = chokFlags_.find(h.Chok.KCCode);
       if (found == chokFlags_.end()) found = chokFlags_.emplace(h.Chok.KCCode, Vlm().GetChokCheckFlag(h.Chok.KCCode)).first;
       return TypeKey(static_cast<uint8_t>(found->second));
     }
-    case 10: return TypeKey(CheckSires().Type(h.FatherName));
-    case 11: return TypeKey(CheckSires().Type(h.MFatherName));
-    case 12: return TypeKey(CheckOwners().Type(h.OwnerName));
-    case 13: return TypeKey(CheckBreeders().Type(h.BreederName));
-    case 14: {
+    case kAumaTabCheckSire: return TypeKey(CheckSires().Type(h.FatherName));
+    case kAumaTabCheckDamSire: return TypeKey(CheckSires().Type(h.MFatherName));
+    case kAumaTabCheckOwner: return TypeKey(CheckOwners().Type(h.OwnerName));
+    case kAumaTabCheckBreeder: return TypeKey(CheckBreeders().Type(h.BreederName));
+    case kAumaTabAge: {
       const std::string yearText = h.BirthDate.substr(0, std::min<size_t>(4, h.BirthDate.size()));
       return StrFormat("%2d", Shared().CurYear - StrToIntZ(yearText)) + SJ(u8"歳(") + yearText + SJ(u8"年産)");
     }
-    case 15: return h.WorkData;
+    case kAumaTabWorkData: return h.WorkData;
     default: return {};
   }
 }
@@ -215,7 +215,7 @@ std::string SumaSummary::SortText(const TAumaRec& row, int column) const {
   const int r = Runs(row);
   const auto& d = row.dosu[static_cast<size_t>(std::clamp(dosuSet, 0, kSumaDosuGroups - 1))];
   switch (column) {
-    case 1: {
+    case kAuma2Name: {
       std::string text;
       if (category_ == 1) {
         text = row.reading + '\xFF' + key;
@@ -230,26 +230,26 @@ std::string SumaSummary::SortText(const TAumaRec& row, int column) const {
       }
       return text + StrFormat("%8.8d", 99999999 - h);
     }
-    case 2: return StrFormat("%8.8d", h) + key;
-    case 3: return StrFormat("%14.14d", row.prize) + key;
-    case 4: {
+    case kAuma2Count: return StrFormat("%8.8d", h) + key;
+    case kAuma2Prize: return StrFormat("%14.14d", row.prize) + key;
+    case kAuma2PrizePerHorse: {
       const long long perHead = h > 0 ? static_cast<long long>(row.prize) * 100 / h : 0;
       return StrFormat("%12.12lld", perHead) + key;
     }
-    case 5: return StrFormat("%4.4d%4.4d%4.4d%6.6d", d[0], d[1], d[2], d[3]) + key;
-    case 6: return StrFormat("%8.8d%5.5d", r, 99999 - h) + key;
-    case 7: return (h == 0 ? std::string(4, ' ') : StrFormat("%9.4f", static_cast<double>(r) / h)) + key;
-    case 8: return r == 0 ? std::string(6, ' ') : StrFormat("%6.6d", d[0] * 100000 / r);
-    case 9: return r == 0 ? std::string(6, ' ') : StrFormat("%6.6d", (d[0] + d[1]) * 100000 / r);
-    case 10: return StrFormat("%7.7d", row.started) + key;
-    case 11:
+    case kAuma2Dosu: return StrFormat("%4.4d%4.4d%4.4d%6.6d", d[0], d[1], d[2], d[3]) + key;
+    case kAuma2Runs: return StrFormat("%8.8d%5.5d", r, 99999 - h) + key;
+    case kAuma2RunsPerHorse: return (h == 0 ? std::string(4, ' ') : StrFormat("%9.4f", static_cast<double>(r) / h)) + key;
+    case kAuma2WinRate: return r == 0 ? std::string(6, ' ') : StrFormat("%6.6d", d[0] * 100000 / r);
+    case kAuma2Top2Rate: return r == 0 ? std::string(6, ' ') : StrFormat("%6.6d", (d[0] + d[1]) * 100000 / r);
+    case kAuma2Started: return StrFormat("%7.7d", row.started) + key;
+    case kAuma2StartRate:
       return (h == 0 ? std::string("   .00") : StrFormat("%6.2f", row.started * 100.0 / h)) +
              StrFormat("%7.7d", row.started) + key;
-    case 12: return StrFormat("%7.7d", row.winners) + key;
-    case 13:
+    case kAuma2Winners: return StrFormat("%7.7d", row.winners) + key;
+    case kAuma2WinnerRate:
       return (row.started <= 0 ? std::string("   .00") : StrFormat("%6.2f", row.winners * 100.0 / row.started)) +
              StrFormat("%7.7d", row.winners) + key;
-    case 14: return StrFormat("%7.7d", row.marked) + key;
+    case kAuma2Marked: return StrFormat("%7.7d", row.marked) + key;
     default:
       return (h == 0 ? std::string("   .00") : StrFormat("%6.2f", row.marked * 100.0 / h)) +
              StrFormat("%7.7d", row.marked) + key;

@@ -22,6 +22,24 @@ inline constexpr int kAumaColumnsJra = 8;   // without unregistered horses
 inline constexpr int kAumaTabs = 16;        // tab 0 head counts, 1..15 categories
 inline constexpr int kAuma2Columns = 16;    // category grid columns
 
+// The tabs by their numbers, named after their captions.
+// clang-format off
+enum AumaTab : int {
+  kAumaTabDosu = 0, kAumaTabTrainer = 1, kAumaTabOwner = 2, kAumaTabBreeder = 3,
+  kAumaTabSire = 4, kAumaTabDamSire = 5, kAumaTabCoat = 6, kAumaTabBirthPlace = 7,
+  kAumaTabCheckHorse = 8, kAumaTabCheckTrainer = 9, kAumaTabCheckSire = 10,
+  kAumaTabCheckDamSire = 11, kAumaTabCheckOwner = 12, kAumaTabCheckBreeder = 13,
+  kAumaTabAge = 14, kAumaTabWorkData = 15,
+};
+// The category grid's columns, named after their titles.
+enum Auma2Column : int {
+  kAuma2Rank = 0, kAuma2Name = 1, kAuma2Count = 2, kAuma2Prize = 3, kAuma2PrizePerHorse = 4,
+  kAuma2Dosu = 5, kAuma2Runs = 6, kAuma2RunsPerHorse = 7, kAuma2WinRate = 8,
+  kAuma2Top2Rate = 9, kAuma2Started = 10, kAuma2StartRate = 11, kAuma2Winners = 12,
+  kAuma2WinnerRate = 13, kAuma2Marked = 14, kAuma2MarkRate = 15,
+};
+// clang-format on
+
 // One category row (TAumaRec).
 struct TAumaRec {
   std::string key;      // the category value of its horses

@@ -141,24 +141,24 @@ AumaCell CategoryLabel(const TAumaRec& row, int tab, bool mark) {
   c.background = GridBgColor(false);
   const int t = StrToIntZ(row.key);
   switch (tab) {
-    case 1: {
+    case kAumaTabTrainer: {
       const auto area = static_cast<uint8_t>(row.chokCodeArea % 10);
       c.text = mark ? std::string(ShozokuMark(area)) + row.key : row.key;
       c.color = ShozokuColor(area);
       c.background = GetCKColor(row.chokCodeArea / 10, 1, static_cast<int>(c.background));
       break;
     }
-    case 2:
-    case 3:
-    case 4:
-    case 5:
+    case kAumaTabOwner:
+    case kAumaTabBreeder:
+    case kAumaTabSire:
+    case kAumaTabDamSire:
       c.text = row.key;
       c.narrow = true;
       c.background = tab == 2   ? CheckOwners().ColorOf(row.key)
                      : tab == 3 ? CheckBreeders().ColorOf(row.key)
                                 : CheckSires().ColorOf(row.key);
       break;
-    case 8:
+    case kAumaTabCheckHorse:
       if (t < 0 || t > 99) {
         c.text = SJ(u8"(チェック無)");
       } else {
@@ -167,7 +167,7 @@ AumaCell CategoryLabel(const TAumaRec& row, int tab, bool mark) {
         c.color = CheckHorseList::CheckHorseTypeFontColor(t);
       }
       break;
-    case 9:
+    case kAumaTabCheckTrainer:
       if (t == 0) {
         c.text = SJ(u8"(チェック無)");
       } else {
@@ -175,10 +175,10 @@ AumaCell CategoryLabel(const TAumaRec& row, int tab, bool mark) {
         c.background = GetCKColorDef(t, -1);
       }
       break;
-    case 10:
-    case 11:
-    case 12:
-    case 13: {
+    case kAumaTabCheckSire:
+    case kAumaTabCheckDamSire:
+    case kAumaTabCheckOwner:
+    case kAumaTabCheckBreeder: {
       c.narrow = true;
       const CheckNameList& names = tab <= 11 ? CheckSires() : tab == 12 ? CheckOwners() : CheckBreeders();
       if (t < 0 || t > 98) {
@@ -186,10 +186,10 @@ AumaCell CategoryLabel(const TAumaRec& row, int tab, bool mark) {
       } else {
         c.text = names.titles[static_cast<size_t>(t)];
         if (c.text.empty()) {
-          const char8_t* prefix = tab == 10   ? u8"チェック種牡馬"
-                                  : tab == 11 ? u8"チェック母父馬"
-                                  : tab == 12 ? u8"チェック馬主"
-                                              : u8"チェック生産者";
+          const char8_t* prefix = tab == kAumaTabCheckSire      ? u8"チェック種牡馬"
+                                  : tab == kAumaTabCheckDamSire ? u8"チェック母父馬"
+                                  : tab == kAumaTabCheckOwner   ? u8"チェック馬主"
+                                                                : u8"チェック生産者";
           c.text = detail::SjisFromU8(prefix) + StrFormat("[%2.2d] ", t);
         }
         c.background = names.TypeColor(t, -1);
@@ -220,38 +220,38 @@ AumaCell CategoryCell(const SumaSummary& s, int tab, int gridRow, int column) {
   const int r = s.Runs(*row);
   const auto& d = row->dosu[static_cast<size_t>(std::clamp(s.dosuSet, 0, kSumaDosuGroups - 1))];
   switch (column) {
-    case 0:
+    case kAuma2Rank:
       c.text = StrFormat("%3d", gridRow);
       c.background = kAumaSilver;
       break;
-    case 2:
+    case kAuma2Count:
       if (s.counted() >= 1) c.text = StrFormat("%6d /", h) + Percent(h * 100.0 / s.counted());
       break;
-    case 3: c.text = StrFormat("%9lld", RoundHalfEven(row->prize / 10.0)); break;
-    case 4:
+    case kAuma2Prize: c.text = StrFormat("%9lld", RoundHalfEven(row->prize / 10.0)); break;
+    case kAuma2PrizePerHorse:
       if (h >= 1) c.text = StrFormat("%7lld", RoundHalfEven(row->prize / static_cast<double>(h) / 10.0));
       break;
-    case 5: c.text = DosuRateText(Dosu4{d[0], d[1], d[2], d[3]}, 4, 1); break;
-    case 6: c.text = StrFormat("%5d", r); break;
-    case 7:
+    case kAuma2Dosu: c.text = DosuRateText(Dosu4{d[0], d[1], d[2], d[3]}, 4, 1); break;
+    case kAuma2Runs: c.text = StrFormat("%5d", r); break;
+    case kAuma2RunsPerHorse:
       if (h != 0) c.text = StrFormat("%5.1f", static_cast<double>(r) / h);
       break;
-    case 8:
+    case kAuma2WinRate:
       if (r >= 1) c.text = Percent(d[0] * 100.0 / r);
       break;
-    case 9:
+    case kAuma2Top2Rate:
       if (r >= 1) c.text = Percent((d[0] + d[1]) * 100.0 / r);
       break;
-    case 10: c.text = StrFormat("%6d", row->started); break;
-    case 11:
+    case kAuma2Started: c.text = StrFormat("%6d", row->started); break;
+    case kAuma2StartRate:
       if (h >= 1) c.text = Percent(row->started * 100.0 / h);
       break;
-    case 12: c.text = StrFormat("%6d", row->winners); break;
-    case 13:
+    case kAuma2Winners: c.text = StrFormat("%6d", row->winners); break;
+    case kAuma2WinnerRate:
       if (row->started >= 1) c.text = Percent(row->winners * 100.0 / row->started);
       break;
-    case 14: c.text = StrFormat("%6d", row->marked); break;
-    case 15:
+    case kAuma2Marked: c.text = StrFormat("%6d", row->marked); break;
+    case kAuma2MarkRate:
       if (h >= 1) c.text = Percent(row->marked * 100.0 / h);
       break;
     default: break;

@@ -279,17 +279,19 @@ void SumaSummaryView::dgAuma2DblClick() {
   const int tab = tabs_->currentIndex();
   const QModelIndex at = dgAuma2_->currentIndex();
   const TAumaRec* row = at.isValid() ? s_.RowAtGrid(at.row() + 1) : nullptr;
-  if (tab == 0 || row == nullptr) return;
+  if (tab == kAumaTabDosu || row == nullptr) return;
   TXuma* h = s_.SourceHorse(row->firstHorse);
   if (h == nullptr) return;
   const OpenContext ctx{w_->node(), w_};
   TVLM& v = Vlm();
   switch (tab) {
-    case 1: DispChokData(h->Chok, ctx); break;
-    case 2: DispOwnerData(h->UXOwnrCode, ctx); break;
-    case 3: DispBreederData(h->UXBrdrCode, ctx); break;
-    case 4: v.Screens().Call(DispKettoHyoByHanshokuReq{StrFormat("%8.8d", h->UXKtF1Code), 1}, ctx); break;
-    case 5: v.Screens().Call(DispKettoHyoByHanshokuReq{StrFormat("%8.8d", h->MFatherCode), 1}, ctx); break;
+    case kAumaTabTrainer: DispChokData(h->Chok, ctx); break;
+    case kAumaTabOwner: DispOwnerData(h->UXOwnrCode, ctx); break;
+    case kAumaTabBreeder: DispBreederData(h->UXBrdrCode, ctx); break;
+    case kAumaTabSire:
+      v.Screens().Call(DispKettoHyoByHanshokuReq{StrFormat("%8.8d", h->UXKtF1Code), 1}, ctx); break;
+    case kAumaTabDamSire:
+      v.Screens().Call(DispKettoHyoByHanshokuReq{StrFormat("%8.8d", h->MFatherCode), 1}, ctx); break;
     default: break;
   }
 }
