@@ -7,7 +7,6 @@
 
 #include "foundation/blank_text.h"
 #include "foundation/class_code.h"
-#include "foundation/cp932.h"
 #include "foundation/horse_ages.h"
 #include "foundation/jv_layouts_race.h"
 #include "foundation/number_parse.h"
@@ -41,21 +40,6 @@ std::string_view EntryText(std::string_view e, int offset, int length) { return 
 constexpr auto kKyoriHundreds = ra::Kyori.Part(0, 2);
 // Corner k's (1-4) passing order in a runner's values: two digits each.
 constexpr int CornerAt(int k) { return kE.corner1 + 2 * (k - 1); }
-
-// The size of TrimBlanks(entries) for entries that begin with a character
-// of one byte: the blanks of the end are found by walking the last entries
-// alone. A byte that cannot begin a double-byte character ends one, so the
-// walk from the start passes the entry boundary after it too.
-size_t TrimmedEntriesSize(std::string_view entries) {
-  const auto first = entries.empty() ? 0u : static_cast<unsigned char>(entries[0]);
-  if (first <= 0x20 || first >= 0x80) return TrimBlanks(entries).size();
-  for (size_t at = (entries.size() - 1) / kE.unit * kE.unit; at > 0; at -= kE.unit) {
-    if (IsSjisLead(static_cast<unsigned char>(entries[at - 1]))) continue;
-    const std::string_view rest = TrimBlanks(entries.substr(at));
-    if (!rest.empty()) return static_cast<size_t>(rest.data() - entries.data()) + rest.size();
-  }
-  return TrimBlanks(entries).size();
-}
 
 bool InRange(int64_t v, int64_t low, int64_t high) { return v >= low && v <= high; }
 int OrMax(int v) { return v == 0 ? 28 : v; }
@@ -368,7 +352,7 @@ bool RaceMarkListsMatch(bool all1, const std::bitset<256> (&set1)[2], bool all2,
 
 bool ResultMatches(const TSrDlog& c, std::string_view raceId, std::string_view entries, RaceExtIndex& ext,
                    SearchLookups& lookups) {
-  const int n = static_cast<int>((TrimmedEntriesSize(entries) + 4) / kE.unit);
+  const int n = static_cast<int>((TrimBlanks(entries).size() + 4) / kE.unit);
   int gap = -1, firstTime = 0;
   std::array<std::array<int, 3>, 4> placed{};  // by position 1..3: horse numbers
   std::array<int, 4> placedCount{};
