@@ -166,14 +166,28 @@ bool HasEmptyEntry(std::string_view entries, int runners) {
   return false;
 }
 
-void DecodeMarks(OS_UD& run, const std::string& raceKey, int horse) {
+// With `shared` the marks of the race are read by its first row alone: they
+// are the same for every runner.
+void DecodeMarks(OS_UD& run, const std::string& raceKey, int horse, RaceRowsShared* shared) {
   RaceRowServices& services = Store().RowServices();
-  for (int k = 1; k <= 3; ++k) run.OSRaceMark[static_cast<size_t>(k - 1)] = services.GetRaceMark(raceKey, k);
   const FlagString& flags = Store().MainWindow.WindowFlag;
+  auto used = [&flags](int k) { return k == 1 || (k <= 3 && flags.IsOn(41 + k)) || (k >= 4 && flags.IsOn(74 + k)); };
+  if (shared != nullptr && !shared->marksRead) {
+    for (int k = 1; k <= 3; ++k) shared->raceMarks[static_cast<size_t>(k - 1)] = services.GetRaceMark(raceKey, k);
+    for (int k = 1; k <= 8; ++k) {
+      if (used(k)) shared->umaMarkRecords[static_cast<size_t>(k - 1)] = services.ReadUmaMarkRecord(raceKey, k);
+    }
+    shared->marksRead = true;
+  }
+  for (int k = 1; k <= 3; ++k) {
+    run.OSRaceMark[static_cast<size_t>(k - 1)] =
+        shared != nullptr ? shared->raceMarks[static_cast<size_t>(k - 1)] : services.GetRaceMark(raceKey, k);
+  }
   for (int k = 1; k <= 8; ++k) {
-    const bool used = k == 1 || (k <= 3 && flags.IsOn(41 + k)) || (k >= 4 && flags.IsOn(74 + k));
-    if (!used) continue;
-    const std::string record = services.ReadUmaMarkRecord(raceKey, k);
+    if (!used(k)) continue;
+    std::string own;
+    const std::string_view record = shared != nullptr ? std::string_view(shared->umaMarkRecords[static_cast<size_t>(k - 1)])
+                                                      : std::string_view(own = services.ReadUmaMarkRecord(raceKey, k));
     run.OSUmaMark[static_cast<size_t>(k - 1)] = FieldView(record, marks::UmaMarkAt(horse), marks::kUmaMarkSize);
   }
 }
@@ -265,11 +279,12 @@ bool DecodeRunnerRow(std::string_view ra, std::string_view all, OS_UD& run, bool
     if (static_cast<unsigned char>(run.OSUma.UXMark) <= 0x20) run.OSUma.UXMark = ' ';
     run.OSBanusiName = StripSpaces(Field(own.rec, l.ownerName, 64), 64);
   }
-  run.OSStx = static_cast<uint16_t>(Store().GetRaceStx(raceKey));
+  if (shared != nullptr && shared->stx < 0) shared->stx = Store().GetRaceStx(raceKey);
+  run.OSStx = static_cast<uint16_t>(shared != nullptr ? shared->stx : Store().GetRaceStx(raceKey));
   run.OSHoseiTime = 0;
   run.OSKyakusitu = static_cast<uint8_t>(
       CalcKyakusitu(run.OSCorner2, run.OSCorner3, run.OSCorner4, run.OSTorokuTosu));
-  DecodeMarks(run, raceKey, n);
+  DecodeMarks(run, raceKey, n, shared);
   run.OSHonsho = run.OSKakutei >= 1 && run.OSKakutei <= 5 ? own.Int(l.honsho, 6) : 0;
   run.OSFuka = AddedMoney(ra, run.OSKakutei);
 
@@ -311,6 +326,8 @@ bool RaceRowsPart::DecodeRaceUmaIdx(std::string_view ra, std::string_view entrie
 void RaceRowsPart::DecodeRaceOfRows(std::string_view ra, RaceRowsShared& shared) {
   DecodeRacePart(ra, shared.race, RaceSource::kJra);
   shared.fieldRead = false;
+  shared.stx = -1;
+  shared.marksRead = false;
 }
 
 bool RaceRowsPart::DecodeRaceUmaIdxOverRace(std::string_view ra, std::string_view entries, RaceRowsShared& shared,

@@ -27,6 +27,7 @@
 // layer holding them installs (store/race_row_services.h); until then a run
 // has no marks and no such values.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -64,6 +65,12 @@ struct RaceRowsShared {
   PeopleMemo* people = nullptr;
   // Whether the payout record of the rows is the race's own (-1 not read).
   int payoutOwn = -1;
+  // The race's standard time (-1 not read), race marks and horse-mark
+  // records (by set 1..8), read by the race's first row.
+  int stx = -1;
+  bool marksRead = false;
+  std::array<std::string, 3> raceMarks;
+  std::array<std::string, 8> umaMarkRecords;
 };
 
 class RaceRowsPart : public virtual SharedState {
