@@ -43,9 +43,13 @@ enum PdfRunItem : int {
 
 struct PdfCardSettings {
   bool color = true;
-  // 0 columns newest first, 1 columns oldest first, 2 one line each newest
-  // on top, 3 oldest on top, 4 and 5 the same under a line of VLX values.
-  int runMode = 0;
+  // How the past runs stand: in columns or one line each, newest or oldest
+  // first; the VLX modes put three lines under a line of VLX values.
+  enum RunMode : int {
+    kRunColumnsNewest = 0, kRunColumnsOldest = 1, kRunLinesNewest = 2, kRunLinesOldest = 3,
+    kRunVlxNewest = 4, kRunVlxOldest = 5,
+  };
+  int runMode = kRunColumnsNewest;
   bool checkHorse = true;     // the check-horse type label
   bool raceMarks = true;      // this race's marks in the header
   bool zi = true;
