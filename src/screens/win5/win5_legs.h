@@ -12,6 +12,18 @@ namespace zelq {
 inline constexpr int kWin5LegItems = 23;
 inline constexpr int kWin5NoLegItem = 255;
 
+// The items by the codes the hide flags count, named after their menu texts.
+// clang-format off
+enum Win5LegItem : int {
+  kWin5LegStartOrder = 0, kWin5LegStartTime = 1, kWin5LegPlace = 2, kWin5LegRaceNo = 3,
+  kWin5LegRaceName = 4, kWin5LegCourse = 5, kWin5LegRunners = 6, kWin5LegWinnerUmaban = 7,
+  kWin5LegWinnerName = 8, kWin5LegWinnerJockey = 9, kWin5LegWinnerTrainer = 10, kWin5LegNinki = 11,
+  kWin5LegTanOdds = 12, kWin5LegTanSupport = 13, kWin5LegEstSupport = 14, kWin5LegVotesLeft = 15,
+  kWin5LegSurvivalRate = 16, kWin5LegInterimPayout = 17, kWin5LegParlay = 18, kWin5LegRaceMark1 = 19,
+  kWin5LegRaceMark2 = 20, kWin5LegRaceMark3 = 21, kWin5LegRaceComment = 22,
+};
+// clang-format on
+
 // Code page 932 texts; empty outside 0..22.
 const std::string& Win5LegItemHeader(int item);
 const std::string& Win5LegItemMenuText(int item);
