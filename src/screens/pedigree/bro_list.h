@@ -129,7 +129,7 @@ enum BroDisplayItem : int {
   kBroItemOther = 5, kBroItemType = 6, kBroItemOwner = 7, kBroItemBreeder = 8,
 };
 // The lower grid's columns, in the order of their titles.
-enum BroLowerColumn : int {
+enum BroSlotColumn : int {
   kBroLowerBirthYear = 0, kBroLowerName = 1, kBroLowerSire = 2, kBroLowerSex = 3, kBroLowerColour = 4,
   kBroLowerRecord = 5, kBroLowerTrainer = 6, kBroLowerOwner = 7, kBroLowerBreeder = 8,
   kBroLowerDamCode = 9,

@@ -14,13 +14,13 @@ inline constexpr int kWin5NoLegItem = 255;
 
 // The items by the codes the hide flags count, named after their menu texts.
 // clang-format off
-enum Win5LegItem : int {
-  kWin5LegStartOrder = 0, kWin5LegStartTime = 1, kWin5LegPlace = 2, kWin5LegRaceNo = 3,
-  kWin5LegRaceName = 4, kWin5LegCourse = 5, kWin5LegRunners = 6, kWin5LegWinnerUmaban = 7,
-  kWin5LegWinnerName = 8, kWin5LegWinnerJockey = 9, kWin5LegWinnerTrainer = 10, kWin5LegNinki = 11,
-  kWin5LegTanOdds = 12, kWin5LegTanSupport = 13, kWin5LegEstSupport = 14, kWin5LegVotesLeft = 15,
-  kWin5LegSurvivalRate = 16, kWin5LegInterimPayout = 17, kWin5LegParlay = 18, kWin5LegRaceMark1 = 19,
-  kWin5LegRaceMark2 = 20, kWin5LegRaceMark3 = 21, kWin5LegRaceComment = 22,
+enum Win5LegItemCode : int {
+  kWin5LegItemStartOrder = 0, kWin5LegItemStartTime = 1, kWin5LegItemPlace = 2, kWin5LegItemRaceNo = 3,
+  kWin5LegItemRaceName = 4, kWin5LegItemCourse = 5, kWin5LegItemRunners = 6, kWin5LegItemWinnerUmaban = 7,
+  kWin5LegItemWinnerName = 8, kWin5LegItemWinnerJockey = 9, kWin5LegItemWinnerTrainer = 10, kWin5LegItemNinki = 11,
+  kWin5LegItemTanOdds = 12, kWin5LegItemTanSupport = 13, kWin5LegItemEstSupport = 14, kWin5LegItemVotesLeft = 15,
+  kWin5LegItemSurvivalRate = 16, kWin5LegItemInterimPayout = 17, kWin5LegItemParlay = 18, kWin5LegItemRaceMark1 = 19,
+  kWin5LegItemRaceMark2 = 20, kWin5LegItemRaceMark3 = 21, kWin5LegItemRaceComment = 22,
 };
 // clang-format on
 
