@@ -71,9 +71,9 @@ bool VoteCheckOn() { return Vlm().DenmaMenu.WindowFlag.IsOn(4); }
 std::string RaceVoteStateText(std::string_view raceId) {
   if (raceId.size() < 16 || !IsRaceId(PartText(raceId, race_id::Race))) return SJ(u8"不明なID");
   switch (GetRaceVoteState(raceId)) {
-    case 2:
+    case kRaceVoted:
       return SJ(u8"投票済");
-    case 1:
+    case kRaceNotVoted:
       return SJ(u8"未投票");
     default:
       return {};

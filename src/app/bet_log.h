@@ -20,6 +20,7 @@ namespace zelq {
 // line of its race code written from 3 days before the race to its day), 1
 // not voted; 0 for other races and ids. Looks at the last 400 lines longer
 // than 29 characters.
+enum RaceVoteState : int { kRaceVoteUnknown = 0, kRaceNotVoted = 1, kRaceVoted = 2 };
 int GetRaceVoteState(std::string_view raceId);
 // The settings switch "買い目が投票済みかどうかのチェックを行なう(過去３日以内の
 // レースのみ)", [DENMA_MENU] WindowFlag 4: the vote state is looked at only

@@ -15,6 +15,20 @@ std::string_view BreedShortName(char breedChar);    // サラ系..中半; empty 
 std::string BreedName(char breedChar);              // サラブレッド..., (未設定)
 std::string_view CoatColorName(std::uint8_t code);  // 栗毛 鹿毛 ...; 不明
 
+// The horse-symbol codes (code table 2204) by their marks: Chu (抽), Chi (地),
+// Gai (外), Fu (父), Ichi (市), Sho (招); Br for a bracketed mark ("[地]").
+// clang-format off
+enum UmaSymbolCode : std::uint8_t {
+  kUmaSymbolNone = 0, kUmaSymbolChu = 1, kUmaSymbolBrChu = 2, kUmaSymbolFu = 3, kUmaSymbolIchi = 4,
+  kUmaSymbolChi = 5, kUmaSymbolGai = 6, kUmaSymbolFuChu = 7, kUmaSymbolFuIchi = 8, kUmaSymbolFuChi = 9,
+  kUmaSymbolIchiChi = 10, kUmaSymbolGaiChi = 11, kUmaSymbolFuIchiChi = 12, kUmaSymbolSho = 15,
+  kUmaSymbolShoGai = 16, kUmaSymbolShoFu = 17, kUmaSymbolShoIchi = 18, kUmaSymbolShoFuIchi = 19,
+  kUmaSymbolFuGai = 20, kUmaSymbolBrChi = 21, kUmaSymbolGaiBrChi = 22, kUmaSymbolFuBrChi = 23,
+  kUmaSymbolIchiBrChi = 24, kUmaSymbolFuIchiBrChi = 25, kUmaSymbolBrGai = 26, kUmaSymbolFuBrGai = 27,
+  kUmaSymbolFuGaiChi = 40, kUmaSymbolFuGaiBrChi = 41,
+};
+// clang-format on
+
 // "(招)(父)(市)..." marks of a horse-symbol code; empty for codes without one.
 std::string UmaSymbolMarks(std::uint8_t symbolCode);
 // True for the symbol codes that mark a foreign-bred horse ("(外)" or "[外]").

@@ -78,14 +78,14 @@ CellPaint ZosaSoftCell(const ZosaRace& z, int row, int col, Color back) {
   const ZosaSoft& s = z.Softs[i];
   const bool odds = z.DisplayMode == 1;
   switch (col) {
-    case 0:
+    case kZosaSoftName:
       c.text = s.SoftName;
       break;
-    case 1:
+    case kZosaSoftCode:
       c.text = StrFormat("%4.4d", s.SoftCode);
       c.style.text = vga::kMaroon;
       break;
-    case 2: {
+    case kZosaSoftWin: {
       if (s.WinPick == 0) break;
       if (z.IsWinHit(s.WinPick)) c.style.back = vga::kYellow;
       const int32_t o = z.WinOdds(s.WinPick);
@@ -97,12 +97,12 @@ CellPaint ZosaSoftCell(const ZosaRace& z, int row, int col, Color back) {
       }
       break;
     }
-    case 9:
+    case kZosaSoftSynOdds:
       c.text = StrFormat("%8.2f", s.SynOdds / 100.0);
       c.style.text = vga::kBlue;
       if (s.HitPick != 0) c.style.back = vga::kYellow;
       break;
-    case 10:
+    case kZosaSoftComment:
       c.text = s.SoftComment;
       break;
     default: {
@@ -137,35 +137,35 @@ CellPaint ZosaWinCell(const ZosaRace& z, int row, int col, Color back) {
     if (whole > 0 && part * 100.0 / whole > above) c.style.back = vga::kAqua;
   };
   switch (col) {
-    case 0:
+    case kZosaWinUmaban:
       c.text = StrFormat("%2d", row);
       c.style.back = z.IsWinHit(row) ? vga::kYellow : vga::kSilver;
       break;
-    case 1:
+    case kZosaWinCount:
       c.text = StrFormat("%5d", w.WinCount);
       c.style.text = vga::kMaroon;
       break;
-    case 2:
+    case kZosaWinShare:
       share(w.WinCount, z.SW, 24.95);
       break;
-    case 3:
+    case kZosaWinPicked:
       c.text = StrFormat("%5d", w.SoftCount);
       c.style.text = vga::kMaroon;
       break;
-    case 4:
+    case kZosaWinPickRate:
       share(w.SoftCount, static_cast<int32_t>(z.Softs.size()), 49.95);
       break;
-    case 5:
+    case kZosaWinPicks:
       c.text = StrFormat("%5d", w.PairCount);
       c.style.text = vga::kMaroon;
       break;
-    case 6:
+    case kZosaWinPickShare:
       share(w.PairCount, z.SC, 24.95);
       break;
-    case 7:
+    case kZosaWinZOdds:
       if (w.ZosaOdds > 0) c.text = StrFormat("%7.1f", w.ZosaOdds);
       break;
-    case 8:
+    case kZosaWinTanOdds:
       if (z.WinOdds(row) > 0) c.text = StrFormat("%7.1f", z.WinOdds(row) / 10.0);
       break;
     default:
@@ -184,7 +184,7 @@ CellPaint ZosaPairCell(const ZosaRace& z, int row, int col, Color back) {
   if (r < 0) return c;
   const ZosaPairTally& p = z.Pairs[r];
   switch (col) {
-    case 0:
+    case kZosaPairNo:
       c.text = StrFormat("%3d", row);
       if (p.Marked) {
         c.style.text = vga::kWhite;
@@ -193,20 +193,20 @@ CellPaint ZosaPairCell(const ZosaRace& z, int row, int col, Color back) {
         c.style.back = vga::kSilver;
       }
       break;
-    case 1:
+    case kZosaPairFocus:
       c.text = PairText(z, p.Horse1, p.Horse2);
       if (z.UmarenSold ? z.IsUmarenHit(p.Horse1, p.Horse2) : z.IsWakurenHit(p.Horse1, p.Horse2))
         c.style.back = vga::kYellow;
       break;
-    case 2:
+    case kZosaPairPicked:
       c.text = StrFormat("%5d", p.AdoptCount);
       c.style.text = p.AdoptCount == 0 ? vga::kSilver : vga::kMaroon;
       break;
-    case 3:
+    case kZosaPairPickRate:
       c.text = Percent(p.AdoptCount, static_cast<int32_t>(z.Softs.size()));
       c.style.text = p.AdoptCount == 0 ? vga::kSilver : vga::kBlue;
       break;
-    case 4: {
+    case kZosaPairOdds: {
       const int32_t o = z.TallyPairOdds(p);
       if (o > 0) c.text = StrFormat("%7.1f", o / 10.0);
       c.style.text = OddsColor(o);
@@ -227,17 +227,17 @@ CellPaint ZosaSideCell(const ZosaRace& z, const std::vector<ZosaSideEntry>& side
   if (e.soft < 0 || e.soft >= static_cast<int>(z.Softs.size())) return c;
   const ZosaSoft& s = z.Softs[e.soft];
   switch (col) {
-    case 0:
+    case kZosaSideName:
       c.text = s.SoftName;
       break;
-    case 1:
+    case kZosaSideCode:
       c.text = StrFormat("%4.4d", s.SoftCode);
       c.style.text = vga::kMaroon;
       break;
-    case 2:
+    case kZosaSidePick:
       if (e.pick > 0) c.text = StrFormat("%3d", e.pick);
       break;
-    case 3:
+    case kZosaSideSynOdds:
       c.text = StrFormat("%8.2f", s.SynOdds / 100.0);
       c.style.text = vga::kBlue;
       if (s.HitPick != 0) c.style.back = vga::kYellow;

@@ -224,24 +224,24 @@ void ZosaRace::SortSofts(int column) {
     const std::string base = StrFormat("%3d%4d", s.WinPick, s.SoftCode);
     std::string key;
     switch (column) {
-      case 0:
+      case kZosaSoftName:
         key = s.SoftName + base;
         break;
-      case 1:
+      case kZosaSoftCode:
         key = StrFormat("%4d", s.SoftCode) + base;
         break;
-      case 2:
+      case kZosaSoftWin:
         if (DisplayMode == 1) {
           key = (s.WinPick != 0 ? OddsKey(WinOdds(s.WinPick)) : std::string("A")) + base;
         } else {
           key = base;
         }
         break;
-      case 9:
+      case kZosaSoftSynOdds:
         key =
             std::string(s.HitPick != 0 ? "0" : "1") + StrFormat("%8.3f", 999999 - s.SynOdds) + base;
         break;
-      case 10:
+      case kZosaSoftComment:
         key = s.SoftComment + base;
         break;
       default: {

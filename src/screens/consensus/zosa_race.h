@@ -39,6 +39,26 @@ struct ZosaSideEntry {
   int pick = 0;  // 0 for the win list
 };
 
+
+// The four grids' columns, in the order of their titles.
+// clang-format off
+enum ZosaSoftColumn : int {
+  kZosaSoftName = 0, kZosaSoftCode = 1, kZosaSoftWin = 2, kZosaSoftPick1 = 3, kZosaSoftPick2 = 4,
+  kZosaSoftPick3 = 5, kZosaSoftPick4 = 6, kZosaSoftPick5 = 7, kZosaSoftPick6 = 8, kZosaSoftSynOdds = 9,
+  kZosaSoftComment = 10,
+};
+enum ZosaWinColumn : int {
+  kZosaWinUmaban = 0, kZosaWinCount = 1, kZosaWinShare = 2, kZosaWinPicked = 3, kZosaWinPickRate = 4,
+  kZosaWinPicks = 5, kZosaWinPickShare = 6, kZosaWinZOdds = 7, kZosaWinTanOdds = 8,
+};
+enum ZosaPairColumn : int {
+  kZosaPairNo = 0, kZosaPairFocus = 1, kZosaPairPicked = 2, kZosaPairPickRate = 3, kZosaPairOdds = 4,
+};
+enum ZosaSideColumn : int {
+  kZosaSideName = 0, kZosaSideCode = 1, kZosaSidePick = 2, kZosaSideSynOdds = 3,
+};
+// clang-format on
+
 class ZosaRace {
  public:
   // ---- the race ----

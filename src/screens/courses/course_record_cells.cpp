@@ -40,6 +40,15 @@ constexpr RecordColumn kRecordColumnTable[] = {
     {u8"騎手", 8},   {u8"    調教師", 12}, {u8"ﾃﾞｰﾀ更新日", 10}, {u8"コースマーク", 15},
     {u8"TrJ/ﾌﾙ", 6},
 };
+// The columns, by their places in the table above.
+// clang-format off
+enum RecordColumnCode : int {
+  kRecordColPlace = 0, kRecordColCourse = 1, kRecordColAge = 2, kRecordColTime = 3,
+  kRecordColHorseName = 4, kRecordColSexAge = 5, kRecordColDate = 6, kRecordColRaceName = 7,
+  kRecordColJockey = 8, kRecordColTrainer = 9, kRecordColUpdated = 10, kRecordColCourseMark = 11,
+  kRecordColTrackGates = 12,
+};
+// clang-format on
 constexpr int kRecordColumnTableSize = static_cast<int>(std::size(kRecordColumnTable));
 
 std::string RecordClassText(uint8_t cls) {
@@ -138,10 +147,10 @@ CourseRecordCell CourseRecordList::Cell(int column, int row, Color gridBack) con
   }
   if (newCourse && (column == 4 || (column >= 6 && column <= 9))) return c;
   switch (column) {
-    case 0:
+    case kRecordColPlace:
       c.text = PlaceName(place);
       break;
-    case 1: {
+    case kRecordColCourse: {
       c.text = std::string(SurfaceLetter(e->courseFlags)) + StrFormat("%4.4d", e->distance);
       if ((e->courseFlags & kCourseOuter) != 0 && RecordHasOuterLoop(place)) c.text += SJ(u8"外");
       c.text += "(" +
@@ -154,11 +163,11 @@ CourseRecordCell CourseRecordList::Cell(int column, int row, Color gridBack) con
       }
       break;
     }
-    case 2:
+    case kRecordColAge:
       c.text = RecordClassText(e->raceClass);
       c.font = RecordClassFont(e->raceClass);
       break;
-    case 3:
+    case kRecordColTime:
       if (newCourse) {
         c.text = SJ(u8"  新設");
         break;
@@ -168,7 +177,7 @@ CourseRecordCell CourseRecordList::Cell(int column, int row, Color gridBack) con
                : e->recordKind == kRecordKindReference ? vga::kGreen
                                                        : vga::kBlue;
       break;
-    case 4: {
+    case kRecordColHorseName: {
       const std::string name(TrimBlanks(e->horse.UXName.view()));
       c.text = std::string(1, e->horse.UXMark == '\0' ? ' ' : e->horse.UXMark) + name;
       c.font = vga::kMaroon;
@@ -183,17 +192,17 @@ CourseRecordCell CourseRecordList::Cell(int column, int row, Color gridBack) con
       }
       break;
     }
-    case 5:
+    case kRecordColSexAge:
       c.text = std::string(SexName(e->sex));
       if (StrToIntZ(e->horse.UXCode.view()) > 0) {
         c.text += std::to_string(UmaAgeAtYear(e->horse.UXCode.view(), id.substr(2, 2)));
       }
       c.font = SexFontColor(e->sex);
       break;
-    case 6:
+    case kRecordColDate:
       c.text = Date8ToDotText(id.substr(0, 8));
       break;
-    case 7:
+    case kRecordColRaceName:
       c.text = e->raceName;
       if (e->grade == 'A' || e->grade == 'F') {
         c.font = vga::kRed;
@@ -203,24 +212,24 @@ CourseRecordCell CourseRecordList::Cell(int column, int row, Color gridBack) con
         c.font = vga::kGray;
       }
       break;
-    case 8:
+    case kRecordColJockey:
       c.text = std::string(TrimBlanks(e->jockey.KCName.view()));
       c.font = ShozokuColor(e->jockey.KCArea);
       c.Back(GetCKColorDef(e->jockey.KCCode, 0));
       break;
-    case 9:
+    case kRecordColTrainer:
       c.text = std::string(ShozokuMark(e->trainer.KCArea)) +
                std::string(TrimBlanks(e->trainer.KCName.view()));
       c.font = ShozokuColor(e->trainer.KCArea);
       c.Back(GetCKColorDef(e->trainer.KCCode, 1));
       break;
-    case 10:
+    case kRecordColUpdated:
       c.text = Date8ToDotText(e->makeDate);
       break;
-    case 11:
+    case kRecordColCourseMark:
       c.courseGroups = CourseGroupsOfCourse(id, e->distance, e->trackCode);
       break;
-    case 12: {
+    case kRecordColTrackGates: {
       const int gates = FullGateCount(id, e->distance, e->trackCode, e->grade, "");
       c.text = StrFormat(" %2.2d/", e->trackCode) + (gates > 0 ? StrFormat("%2d", gates) : " -");
       break;

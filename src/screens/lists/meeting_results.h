@@ -91,6 +91,16 @@ struct MseiCell {
   int labels = 0;
 };
 
+// The left items by their codes, which the hidden flags count.
+// clang-format off
+enum MseiLeftItem : int {
+  kMseiLeftRace = 0, kMseiLeftRaceName = 1, kMseiLeftRaceMark1 = 2, kMseiLeftRaceMark2 = 3,
+  kMseiLeftRaceMark3 = 4, kMseiLeftDistance = 5, kMseiLeftBaba = 6, kMseiLeftRunners = 7,
+  kMseiLeftBetState = 8, kMseiLeftWeather = 9, kMseiLeftCourseMark1 = 10, kMseiLeftCourseMark2 = 11,
+  kMseiLeftStartTime = 12,
+};
+// clang-format on
+
 // The left items (codes 0-12) in their display order, and the hidden flags
 // by default ("1" hides the item of code position - 1; item 0 is always shown).
 inline constexpr std::array<int, 13> kMseiLeftOrder = {0, 1, 2, 3, 4, 5, 10, 11, 6, 9, 7, 12, 8};

@@ -73,6 +73,30 @@ constexpr MseiColumn kMseiPay2[] = {{u8"人", 2},  {u8"気", 2},  {u8"", 2},  {u
                                     {u8" ３連複 (人気)", 14}, {u8"  ３連単  (人気/全数)", 21},
                                     {u8"ﾜｲﾄﾞ12(人気)", 13}, {u8"ﾜｲﾄﾞ13(人気)", 13}, {u8"ﾜｲﾄﾞ23(人気)", 13}};
 
+// The columns of each tab, by their positions in the tables above.
+// clang-format off
+enum MseiWinnerColumn : int {
+  kMseiWinHorseName = 0, kMseiWinC = 1, kMseiWinSexAge = 2, kMseiWinJockey = 3, kMseiWinKinryo = 4,
+  kMseiWinTrainer = 5, kMseiWinUmaban = 6, kMseiWinNinki = 7, kMseiWinTime = 8, kMseiWinMargin = 9,
+  kMseiWinHosei9 = 10, kMseiWinHosei = 11, kMseiWinPassing = 12, kMseiWinLast3f = 13, kMseiWinPci = 14,
+  kMseiWinPci3 = 15,
+};
+enum MseiPay1Column : int {
+  kMseiPay1Umaban = 0, kMseiPay1Tansho = 1, kMseiPay1Fukusho1 = 2, kMseiPay1Fukusho2 = 3,
+  kMseiPay1Fukusho3 = 4, kMseiPay1Wakuren = 5, kMseiPay1Umaren = 6,
+};
+enum MseiPay2Column : int {
+  kMseiPay2Ninki1 = 0, kMseiPay2Ninki2 = 1, kMseiPay2Ninki3 = 2, kMseiPay2Umatan = 3,
+  kMseiPay2Sanrenpuku = 4, kMseiPay2Sanrentan = 5, kMseiPay2Wide12 = 6, kMseiPay2Wide13 = 7,
+  kMseiPay2Wide23 = 8,
+};
+enum MseiSalesColumn : int {
+  kMseiSalesTime = 0, kMseiSalesEstimate = 1, kMseiSalesVotes = 2, kMseiSalesTansho = 3,
+  kMseiSalesFukusho = 4, kMseiSalesRatio = 5, kMseiSalesSanrentan = 6, kMseiSalesRefunds = 7,
+  kMseiSalesRefundPay = 8,
+};
+// clang-format on
+
 std::span<const MseiColumn> MseiTabColumns(int tab) {
   switch (tab) {
     case kMseiTabPay1: return kMseiPay1;
@@ -89,18 +113,18 @@ MseiCell MseiLeftCell(const MeetingResults& m, const MseiRow& row, int item) {
   const OS_UD& run = row.run;
   MseiCell c;
   switch (item) {
-    case 0:
+    case kMseiLeftRace:
       c.text = StrFormat("%2d", StrToIntZ(PartText(row.raceKey, race_key::RaceNum)));
       c.font = kMseiWhite;
       c.back = row.read && MseiDate(run) != m.FirstDate ? kMseiGreen : kMseiNavy;
       break;
-    case 1:
+    case kMseiLeftRaceName:
       c.text = run.OSRaceName.str();
       c.font = kMseiBlue;
       break;
-    case 2:
-    case 3:
-    case 4: {
+    case kMseiLeftRaceMark1:
+    case kMseiLeftRaceMark2:
+    case kMseiLeftRaceMark3: {
       const std::string mark = run.OSRaceMark[static_cast<size_t>(item - 2)].str();
       if (mark.size() < 6 || mark[0] == ' ') break;
       const int code = CodeCharToInt(mark[1]);
@@ -109,22 +133,22 @@ MseiCell MseiLeftCell(const MeetingResults& m, const MseiRow& row, int item) {
       c.text = mark.substr(2, 4);
       break;
     }
-    case 5:
+    case kMseiLeftDistance:
       if (run.OSKyori == 0) break;
       c.text = std::string(SurfaceLetter(run.OSCourseFlags)) + StrFormat("%4d", run.OSKyori);
       c.font = (run.OSCourseFlags & kCourseJump) != 0 ? kMseiGreen
                : (run.OSCourseFlags & kCourseDirt) != 0 ? kMseiBlack
                                                          : kMseiBlue;
       break;
-    case 6:
+    case kMseiLeftBaba:
       if (!row.read) break;
       c.text = std::string(BabaLetter(run.OSBaba));
       c.font = run.OSBaba == 3 || run.OSBaba == 4 ? kMseiBlue : kMseiBlack;
       break;
-    case 7:
+    case kMseiLeftRunners:
       if (run.OSTorokuTosu > 0) c.text = StrFormat("%2d", run.OSTorokuTosu);
       break;
-    case 8:
+    case kMseiLeftBetState:
       if ((row.betState & kMseiNotEstablished) != 0) {
         c.text = SJ(u8"不");
         c.font = kMseiWhite;
@@ -137,20 +161,20 @@ MseiCell MseiLeftCell(const MeetingResults& m, const MseiRow& row, int item) {
         c.font = kMseiRed;
       }
       break;
-    case 9:
+    case kMseiLeftWeather:
       if (!row.read) break;
       c.text = std::string(WeatherName(run.OSTenko));
       if (run.OSTenko > 2) c.back = kMseiAqua;
       break;
-    case 10:
-    case 11: {
+    case kMseiLeftCourseMark1:
+    case kMseiLeftCourseMark2: {
       if (!row.read) break;
       const std::string id = RaceKeyToRaceId(row.raceKey, run.OSMonth.str() + run.OSDay.str());
       c.text = CourseGroupsOfCourse(id, run.OSKyori, run.OSTrackCD);
       c.labels = item == 10 ? 1 : 2;
       break;
     }
-    case 12: {
+    case kMseiLeftStartTime: {
       const std::string t = run.OSHassoTime.str();
       if (t.size() == 4 && t != "    ") c.text = t.substr(0, 2) + ":" + t.substr(2, 2);
       if (row.read && Win5LegOfRace(RaceKeyToRaceId(row.raceKey, run.OSMonth.str() + run.OSDay.str())) > 0) {
@@ -171,7 +195,7 @@ MseiCell MseiWinnerCell(const MseiRow& row, int col) {
   const bool deadHeat = (run.OSPayFlags & kPayFlagTan) != 0;
   const std::string horseKey = run.OSUma.UXCode.str();
   switch (col) {
-    case 0: {
+    case kMseiWinHorseName: {
       const std::string name = run.OSUma.UXName.str();
       c.text = std::string(1, run.OSUma.UXMark == '\0' ? ' ' : run.OSUma.UXMark) + name +
                std::string(TrimBlanks(run.OSBamei2.view()));
@@ -180,7 +204,7 @@ MseiCell MseiWinnerCell(const MseiRow& row, int col) {
       c.back = CheckHorseKeyBack(horseKey, c.back);
       break;
     }
-    case 1: {
+    case kMseiWinC: {
       const int type = CheckHorses().CheckHorseType(horseKey);
       if (type >= 0) {
         c.text = CheckHorseList::CheckHorseTypeName(type);
@@ -189,12 +213,12 @@ MseiCell MseiWinnerCell(const MseiRow& row, int col) {
       }
       break;
     }
-    case 2:
+    case kMseiWinSexAge:
       c.text = std::string(SexName(run.OSSexCD)) +
                StrFormat("%d", UmaAgeAtYear(horseKey, run.OSYear.view()));
       c.font = SexFontColor(run.OSSexCD);
       break;
-    case 3:
+    case kMseiWinJockey:
       c.text = run.OSKisi.KCName.str();
       c.font = ShozokuColor(run.OSKisi.KCArea);
       c.back = GetCKColor(run.OSKisi.KCCode, 0, static_cast<int>(c.back));
@@ -203,24 +227,24 @@ MseiCell MseiWinnerCell(const MseiRow& row, int col) {
         c.back = kFlaggedJockeyBack;
       }
       break;
-    case 4:
+    case kMseiWinKinryo:
       c.text = KinryoText(run.OSFutan, run.OSMinarai);
       c.font = (run.OSJoken >> 4) == 1 ? kMseiBlue : kMseiBlack;
       break;
-    case 5:
+    case kMseiWinTrainer:
       c.text = std::string(ShozokuMark(run.OSChok.KCArea)) + run.OSChok.KCName.str();
       c.font = ShozokuColor(run.OSChok.KCArea);
       c.back = GetCKColor(run.OSChok.KCCode, 1, static_cast<int>(c.back));
       break;
-    case 6: c.text = StrFormat("%2d", StrToIntZ(run.OSUmaban.view())); break;
-    case 7:
+    case kMseiWinUmaban: c.text = StrFormat("%2d", StrToIntZ(run.OSUmaban.view())); break;
+    case kMseiWinNinki:
       c.text = StrFormat("%2d", run.OSNinki);
       c.back = Top3Color(run.OSNinki, c.back, 0);
       break;
-    case 8:
+    case kMseiWinTime:
       c.text = (row.recordFlag == 1 ? "S" : row.recordFlag == 2 ? "R" : " ") + TimeToText(run.OSTime);
       break;
-    case 9:
+    case kMseiWinMargin:
       if (deadHeat) {
         c.text = SJ(u8"同着");
         c.font = kMseiRed;
@@ -229,7 +253,7 @@ MseiCell MseiWinnerCell(const MseiRow& row, int col) {
         c.font = kMseiBlue;
       }
       break;
-    case 10:
+    case kMseiWinHosei9:
       if (Vlm().DeveloperMode && (run.OSCourseFlags & kCourseJump) != 0) {
         c.text = SJ(u8" 障");
         c.back = kMseiSilver;
@@ -238,7 +262,7 @@ MseiCell MseiWinnerCell(const MseiRow& row, int col) {
       c.text = Int3TextSp(run.OSHoseiTime2);
       if (run.OSHoseiTime2 != 0 && run.OSStx != 0) c.back = HoseiTimeColor(run.OSHoseiTime2, c.back);
       break;
-    case 11:
+    case kMseiWinHosei:
       if (Vlm().DeveloperMode && (run.OSCourseFlags & kCourseJump) != 0) {
         c.text = SJ(u8" 障");
         break;
@@ -249,7 +273,7 @@ MseiCell MseiWinnerCell(const MseiRow& row, int col) {
         c.back = kMseiYellow;
       }
       break;
-    case 12: {
+    case kMseiWinPassing: {
       std::string t;
       for (const uint8_t corner : {run.OSCorner1, run.OSCorner2, run.OSCorner3, run.OSCorner4}) {
         t += corner != 0 ? StrFormat("%2d-", corner) : std::string("   ");
@@ -258,7 +282,7 @@ MseiCell MseiWinnerCell(const MseiRow& row, int col) {
       c.font = run.OSKyakusitu == 0 ? kMseiRed : run.OSKyakusitu == 1 || run.OSKyakusitu == 4 ? kMseiBlue : kMseiMaroon;
       break;
     }
-    case 13:
+    case kMseiWinLast3f:
       if (run.OSAgari == 0 || run.OSAgari == 999) {
         c.text = "---";
         break;
@@ -271,7 +295,7 @@ MseiCell MseiWinnerCell(const MseiRow& row, int col) {
         c.back = kRanks[run.OSAgariRank - 1];
       }
       break;
-    case 14:
+    case kMseiWinPci:
       if (run.OSPci == 0) break;
       c.text = StrFormat("%4.1f", run.OSPci / 10.0);
       if (IsGoodLast3F(run.OSSyussoTosu, run.OSNyusen, run.OSAgariRank, run.OSTimeSa, run.OSPci)) {
@@ -281,7 +305,7 @@ MseiCell MseiWinnerCell(const MseiRow& row, int col) {
         c.font = kMseiSilver;
       }
       break;
-    case 15:
+    case kMseiWinPci3:
       if (run.OSPci3 <= 0) break;
       c.text = StrFormat("%5.2f", run.OSPci3 / 100.0);
       c.back = PciColor(c.back, static_cast<float>(run.OSPci3 / 100.0));
@@ -295,7 +319,7 @@ MseiCell MseiPay1Cell(const MseiRow& row, int col) {
   const OS_UD& run = row.run;
   MseiCell c;
   switch (col) {
-    case 0: {
+    case kMseiPay1Umaban: {
       std::string t;
       for (int p = 1; p <= 5; ++p) {
         const int h = row.horse[static_cast<size_t>(p)];
@@ -307,25 +331,25 @@ MseiCell MseiPay1Cell(const MseiRow& row, int col) {
       if (row.tie[1] || row.tie[2] || row.tie[3]) c.back = kMseiAqua;
       break;
     }
-    case 1:
+    case kMseiPay1Tansho:
       if (row.tanPay > 0) c.text = MseiPay(row.tanPay, "%6d") + StrFormat("(%2d)", row.ninki[1]);
       c.font = kMseiBlue;
       if ((run.OSPayFlags & kPayFlagTan) != 0) c.back = kMseiAqua;
       break;
-    case 2:
-    case 3:
-    case 4: {
+    case kMseiPay1Fukusho1:
+    case kMseiPay1Fukusho2:
+    case kMseiPay1Fukusho3: {
       const size_t i = static_cast<size_t>(col - 2);
       if (row.fukuPay[i] > 0) c.text = MseiPay(row.fukuPay[i], "%6d") + StrFormat("(%2d)", row.fukuNinki[i]);
       c.font = kMseiGreen;
       if (row.fukuPay[3] > 0) c.back = kMseiAqua;
       break;
     }
-    case 5:
+    case kMseiPay1Wakuren:
       if (run.OSPayWaku > 0) c.text = MseiPay(run.OSPayWaku, "%6d") + StrFormat("(%2d)", row.wakuNinki);
       if ((run.OSPayFlags & kPayFlagWaku) != 0) c.back = kMseiAqua;
       break;
-    case 6:
+    case kMseiPay1Umaren:
       if (run.OSPayUmaren > 0) c.text = MseiPay(run.OSPayUmaren, "%6d") + StrFormat("(%3d)", row.umarenNinki);
       c.font = kMseiBlue;
       if ((run.OSPayFlags & kPayFlagUmaren) != 0) c.back = kMseiAqua;
@@ -346,17 +370,17 @@ MseiCell MseiPay2Cell(const MseiRow& row, int col) {
     return c;
   }
   switch (col) {
-    case 3:
+    case kMseiPay2Umatan:
       if (run.OSPayUmatan > 0) c.text = MseiPay(run.OSPayUmatan, "%7d") + StrFormat("(%3d)", row.umatanNinki);
       c.font = kMseiBlue;
       if ((run.OSPayFlags & kPayFlagUmatan) != 0) c.back = kMseiAqua;
       break;
-    case 4:
+    case kMseiPay2Sanrenpuku:
       if (run.OSPaySanfuku > 0) c.text = MseiPay(run.OSPaySanfuku, "%7d") + StrFormat("(%3d)", row.sanfukuNinki);
       c.font = kMseiMaroon;
       if ((run.OSPayFlags & kPayFlagSanfuku) != 0) c.back = kMseiAqua;
       break;
-    case 5: {
+    case kMseiPay2Sanrentan: {
       if (run.OSPaySantan <= 0) break;
       const int n = row.runners >= 1 ? row.runners : run.OSTorokuTosu;
       c.text = MseiPay(run.OSPaySantan, "%8d") + StrFormat("(%4d/%4d)", row.santanNinki, n * (n - 1) * (n - 2));
@@ -402,12 +426,12 @@ MseiCell MseiSalesCell(const MseiRow& row, int col) {
     return StrFormat("%10lld (%4.1f%%)", static_cast<long long>(part), 100.0 * static_cast<double>(part) / static_cast<double>(whole));
   };
   switch (col) {
-    case 0: {
+    case kMseiSalesTime: {
       const std::string t = row.run.OSHassoTime.str();
       if (t.size() == 4) c.text = t.substr(0, 2) + ":" + t.substr(2, 2);
       break;
     }
-    case 1: {
+    case kMseiSalesEstimate: {
       int64_t x = MseiRound(static_cast<double>(total) / 10.0);
       const char8_t* unit = u8"万";
       if (x >= 1000) {
@@ -422,33 +446,33 @@ MseiCell MseiSalesCell(const MseiRow& row, int col) {
       c.font = kMseiMaroon;
       break;
     }
-    case 2: c.text = StrFormat("%10lld", static_cast<long long>(total)); break;
-    case 3:
+    case kMseiSalesVotes: c.text = StrFormat("%10lld", static_cast<long long>(total)); break;
+    case kMseiSalesTansho:
       if (shareBase >= 1) c.text = share(win, shareBase);
       break;
-    case 4:
+    case kMseiSalesFukusho:
       if (shareBase >= 1) c.text = share(place, shareBase);
       if (Vlm().DeveloperMode && trifecta < place) c.back = kMseiYellow;
       break;
-    case 5:
+    case kMseiSalesRatio:
       if (total >= 1 && win > 0) {
         const double ratio = 100.0 * static_cast<double>(place) / static_cast<double>(win);
         c.text = StrFormat("%7.2f%%", ratio);
         SetRatioCellColors(c.font, c.back, static_cast<float>(place), static_cast<float>(win));
       }
       break;
-    case 6:
+    case kMseiSalesSanrentan:
       if (trifecta > 0 && total > 0) c.text = share(trifecta, total);
       c.font = kMseiBlue;
       break;
-    case 7:
+    case kMseiSalesRefunds:
       c.font = kMseiRed;
       if (refunded >= 1 && total > 0) {
         c.text = StrFormat("%7lld (%4.1f%%)", static_cast<long long>(refunded),
                            100.0 * static_cast<double>(refunded) / static_cast<double>(total + refunded));
       }
       break;
-    case 8:
+    case kMseiSalesRefundPay:
       c.font = kMseiRed;
       if (refunded >= 1 && total > 0) {
         c.text = StrFormat("%5lld", static_cast<long long>(MseiRound(static_cast<double>(refunded) / 100.0))) + SJ(u8"万円");

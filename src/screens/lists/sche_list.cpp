@@ -48,30 +48,30 @@ bool PassesRoute(const ScheRaceRec& r, int route) {
   const int d = r.distance;
   const char sex = r.SymbolChar(1);
   switch (route) {
-    case 1:
+    case ScheConditions::kRouteTwoYear:
       return r.raceType == 11;
-    case 2:
+    case ScheConditions::kRouteThreeTurfColts:
       return r.raceType == 12 && sex != '2' && d >= 1600 && r.FlatTurf();
-    case 3:
+    case ScheConditions::kRouteThreeTurfFillies:
       return r.raceType == 12 && sex == '2' && d >= 1400 && r.FlatTurf();
-    case 4:
+    case ScheConditions::kRouteThreeTurfShort:
       return r.raceType == 12 && d <= 1600 && r.FlatTurf();
-    case 5:
+    case ScheConditions::kRouteOlderTurfShort:
       return OlderRace(r.raceType) && d <= 1400 && r.FlatTurf();
-    case 6:
+    case ScheConditions::kRouteOlderTurf1400To2000:
       return OlderRace(r.raceType) && d >= 1400 && d <= 2000 && r.FlatTurf();
-    case 7:
+    case ScheConditions::kRouteOlderTurf1600To2400:
       return OlderRace(r.raceType) && d >= 1600 && d <= 2400 && r.FlatTurf();
-    case 8:
+    case ScheConditions::kRouteOlderTurfLong:
       return OlderRace(r.raceType) && d >= 2000 && r.FlatTurf();
     // Races for fillies and mares of any surface.
-    case 9:
+    case ScheConditions::kRouteOlderMares:
       return OlderRace(r.raceType) && sex == '2';
-    case 10:
+    case ScheConditions::kRouteOlderDirt:
       return OlderRace(r.raceType) && r.FlatDirt();
-    case 11:
+    case ScheConditions::kRouteJump:
       return r.Jump();
-    case 12:
+    case ScheConditions::kRouteFlatG1:
       return r.grade == 'A';
     default:
       return true;
@@ -131,13 +131,13 @@ bool PassesScheConditions(const ScheRaceRec& r, const ScheConditions& c) {
       return false;
   }
   switch (c.surface) {
-    case 1:
+    case ScheConditions::kTurf:
       return r.FlatTurf();
-    case 2:
+    case ScheConditions::kDirt:
       return r.FlatDirt();
-    case 3:
+    case ScheConditions::kJumps:
       return r.Jump();
-    case 4:
+    case ScheConditions::kFlat:
       return !r.Jump();
     default:
       return true;

@@ -71,10 +71,17 @@ std::vector<ScheRaceRec> ParseScheLine(std::string_view line);
 // replaces the four others.
 struct ScheConditions {
   int route = 0;    // cbxRaceGentei, 1 to 12
+  enum Route : int {
+    kAnyRoute = 0, kRouteTwoYear = 1, kRouteThreeTurfColts = 2, kRouteThreeTurfFillies = 3,
+    kRouteThreeTurfShort = 4, kRouteOlderTurfShort = 5, kRouteOlderTurf1400To2000 = 6,
+    kRouteOlderTurf1600To2400 = 7, kRouteOlderTurfLong = 8, kRouteOlderMares = 9,
+    kRouteOlderDirt = 10, kRouteJump = 11, kRouteFlatG1 = 12,
+  };
   int place = 0;    // cbxSche: racecourse code
   int grade = 0;    // cbxGrade: grade code - 64
   int age = 0;      // cbxAge, 1 to 6
   int surface = 0;  // cbxTD: 1 turf, 2 dirt, 3 jumps, 4 flat
+  enum Surface : int { kAnySurface = 0, kTurf = 1, kDirt = 2, kJumps = 3, kFlat = 4 };
 };
 bool PassesScheConditions(const ScheRaceRec& r, const ScheConditions& c);
 // The items of the boxes, item 0 first (code page 932).

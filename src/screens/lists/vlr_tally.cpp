@@ -356,6 +356,16 @@ const char8_t* const kVlrTitles[kVlrColumns] = {
     u8"馬名", u8"所", u8"F",  u8"芝近", u8"芝短", u8"芝中", u8"ダ近", u8"ダ短", u8"ダ中", u8"脚",
     u8"TY",   u8"H",  u8"HC", u8"M",    u8"MC",   u8"S",    u8"SC",   u8"AveA", u8"AveS"};
 
+// The grid's columns, by their places in the titles above.
+// clang-format off
+enum VlrColumn : int {
+  kVlrColName = 0, kVlrColStable = 1, kVlrColFlag = 2, kVlrColTurfRecent = 3, kVlrColTurfShort = 4,
+  kVlrColTurfMiddle = 5, kVlrColDirtRecent = 6, kVlrColDirtShort = 7, kVlrColDirtMiddle = 8,
+  kVlrColStyle = 9, kVlrColType = 10, kVlrColH = 11, kVlrColHC = 12, kVlrColM = 13, kVlrColMC = 14,
+  kVlrColS = 15, kVlrColSC = 16, kVlrColAveA = 17, kVlrColAveS = 18,
+};
+// clang-format on
+
 std::string VlrRating(int value) { return value == 0 ? std::string() : StrFormat("%3d", value); }
 std::string VlrRatio(int good, int runs) { return StrFormat("%2d/%2d", good, runs); }
 
@@ -363,69 +373,69 @@ GridCell VlrCellOf(const VlrHorse& h, int column) {
   const VLRRec& r = h.rec;
   GridCell c = ColouredCell({}, 0, vga::kWhite);
   switch (column) {
-    case 0:
+    case kVlrColName:
       c.text = h.name;
       break;
-    case 1:
+    case kVlrColStable:
       c.text = r.Stable == 1 ? SJ(u8"美") : r.Stable == 2 ? SJ(u8"栗") : std::string();
       break;
-    case 2:
+    case kVlrColFlag:
       c.text = r.Flag != 0 ? std::to_string(r.Flag) : std::string();
       break;
-    case 3:
+    case kVlrColTurfRecent:
       c.text = VlrRating(r.TurfRecent);
       break;
-    case 4:
+    case kVlrColTurfShort:
       c.text = VlrRating(r.TurfShort);
       break;
-    case 5:
+    case kVlrColTurfMiddle:
       c.text = VlrRating(r.TurfMiddle);
       break;
-    case 6:
+    case kVlrColDirtRecent:
       c.text = VlrRating(r.DirtRecent);
       break;
-    case 7:
+    case kVlrColDirtShort:
       c.text = VlrRating(r.DirtShort);
       break;
-    case 8:
+    case kVlrColDirtMiddle:
       c.text = VlrRating(r.DirtMiddle);
       break;
-    case 9:
+    case kVlrColStyle:
       c.text = KyakusituMark()[std::min<size_t>(r.Style, 5)];
       break;
-    case 10:
+    case kVlrColType:
       c.text = VlrTypeName(r.TypeNo);
       if (r.TypeNo == 0) c.font = vga::kSilver;
       if (r.TypeNo == 1 || r.TypeNo == 2) c.back = vga::kLime;
       if (r.TypeNo == 4 || r.TypeNo == 5) c.back = vga::kAqua;
       if (r.TypeNo == 6) c.back = vga::kYellow;
       break;
-    case 11:
+    case kVlrColH:
       c.text = StrFormat("%3d", r.HPoint);
       c.font = vga::kRed;
       break;
-    case 12:
+    case kVlrColHC:
       c.text = VlrRatio(r.HGood, r.HRuns);
       break;
-    case 13:
+    case kVlrColM:
       c.text = StrFormat("%3d", r.MPoint);
       c.font = vga::kMaroon;
       break;
-    case 14:
+    case kVlrColMC:
       c.text = VlrRatio(r.MGood, r.MRuns);
       break;
-    case 15:
+    case kVlrColS:
       c.text = StrFormat("%3d", r.SPoint);
       c.font = vga::kBlue;
       break;
-    case 16:
+    case kVlrColSC:
       c.text = VlrRatio(r.SGood, r.SRuns);
       break;
-    case 17:
+    case kVlrColAveA:
       c.text = StrFormat("%4.1f", r.AveA / 10.0);
       c.back = vga::kAqua;
       break;
-    case 18:
+    case kVlrColAveS:
       c.text = StrFormat("%4.1f", r.AveS / 10.0);
       break;
     default:

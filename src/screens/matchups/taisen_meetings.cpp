@@ -22,19 +22,19 @@ bool RunNotRead(const OS_UD& run) {
 
 bool GoingPasses(int going, int g) {
   switch (going) {
-    case 1:
+    case MeetingFilters::kFirmOnly:
       return g == 1;
-    case 2:
+    case MeetingFilters::kGoodOnly:
       return g == 2;
-    case 3:
+    case MeetingFilters::kYieldingOnly:
       return g == 3;
-    case 4:
+    case MeetingFilters::kSoftOnly:
       return g == 4;
-    case 5:
+    case MeetingFilters::kFirmOrGood:
       return g != 0 && g != 3 && g != 4;
-    case 6:
+    case MeetingFilters::kYieldingOrSoft:
       return g >= 3;
-    case 7:
+    case MeetingFilters::kNotFirm:
       return g >= 2;
     default:
       return true;
@@ -91,29 +91,29 @@ bool MeetingFilters::NeedsRaceData() const {
 bool PlacePasses(int place, const OS_UD& run) {
   const int c = StrToIntZ(run.OSJyoCD.view());
   switch (place) {
-    case 0:
+    case MeetingFilters::kAllPlaces:
       return true;
-    case 11:
+    case MeetingFilters::kCentral4:
       return c == 5 || c == 6 || c == 8 || c == 9;
-    case 12:
+    case MeetingFilters::kLocalCourses:
       return InSpan(c, 1, 4) || c == 7 || c == 10;
-    case 13:
+    case MeetingFilters::kNarOverseas:
       return !InSpan(c, 1, 10);
-    case 14:
-    case 15:
+    case MeetingFilters::kRightHanded:
+    case MeetingFilters::kLeftHanded:
       return CourseDirection(FullYear(run.OSYear.view()), c, run.OSKyori, run.OSCourseFlags) ==
              (place == 14 ? 0 : 1);
-    case 16:
+    case MeetingFilters::kSlopeStretch:
       return HasSlopeStretch(FullYear(run.OSYear.view()), c);
-    case 17:
+    case MeetingFilters::kFlatStretch:
       return !HasSlopeStretch(FullYear(run.OSYear.view()), c);
-    case 18:
+    case MeetingFilters::kKanto4:
       return InSpan(c, 3, 6);
-    case 19:
+    case MeetingFilters::kKansai4:
       return InSpan(c, 7, 10);
-    case 20:
+    case MeetingFilters::kTokyoNakayama:
       return c == 5 || c == 6;
-    case 21:
+    case MeetingFilters::kKyotoHanshin:
       return c == 8 || c == 9;
     default:
       return c == place;

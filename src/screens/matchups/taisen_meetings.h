@@ -24,6 +24,12 @@ inline constexpr size_t kMeetingRefChars = 6;    // one runner reference
 struct MeetingFilters {
   int track = 0;  // 0 all, 1 flat turf, 2 flat dirt, 3 jump
   int place = 0;  // cbxPlace 0 "全場" .. 21 "京都・阪神"
+  // The place choices after the ten racecourses (1..10).
+  enum PlaceChoice : int {
+    kAllPlaces = 0, kCentral4 = 11, kLocalCourses = 12, kNarOverseas = 13, kRightHanded = 14,
+    kLeftHanded = 15, kSlopeStretch = 16, kFlatStretch = 17, kKanto4 = 18, kKansai4 = 19,
+    kTokyoNakayama = 20, kKyotoHanshin = 21,
+  };
   bool classOn = false;
   int classChoice = 0;  // ClassRank9 - 1
   int classHow = 0;     // 0 "以上", 1 "以下", 2 "のみ"
@@ -36,6 +42,10 @@ struct MeetingFilters {
   int raceMarkKind = 1;             // 1..3
   std::string raceMark = "      ";  // 6 characters; blank first: "印無し"
   int going = 0;                    // cbxBaba 0 "良・稍・重・不" .. 7 "良以外"
+  enum GoingChoice : int {
+    kAnyGoing = 0, kFirmOnly = 1, kGoodOnly = 2, kYieldingOnly = 3, kSoftOnly = 4,
+    kFirmOrGood = 5, kYieldingOrSoft = 6, kNotFirm = 7,
+  };
   bool includeSingles = false;      // "単独成績も含める"
 
   // Any filter that needs the run's race data (and so a read of the store).

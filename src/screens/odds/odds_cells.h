@@ -56,6 +56,16 @@ enum HorseItem : int {
 // value of rank code `code` (1 win odds, 2-4 and 6-12 and 31 share sums, 5
 // place odds); 0 when the horse has no such value or the code none.
 int HorseItemRank(const OddsScreen& screen, int code, int h);
+// The rank codes: an item's code less kItemZi, and 31 for the trifecta
+// multi flow.
+// clang-format off
+enum HorseRankCode : int {
+  kRankZi = 0, kRankTan = 1, kRankUmatanFlow = 2, kRankUmatanFlow2 = 3, kRankSanrentanFlow1 = 4,
+  kRankFuku = 5, kRankSanrenpukuFlow = 6, kRankRenFlow = 7, kRankUmatanFlowBoth = 8,
+  kRankRenEquivShare = 9, kRankWideEquiv = 10, kRankSanrentanFlow2 = 11, kRankSanrentanFlow3 = 12,
+  kRankSanrentanFlowMulti = 31,
+};
+// clang-format on
 
 // Reads one window's state and settings for one paint of the grid.
 class OddsCellPainter {

@@ -55,24 +55,24 @@ int HorseItemRank(const OddsScreen& s, int code, int h) {
   const auto value = [&](int i) -> double {
     const size_t x = static_cast<size_t>(i);
     switch (code) {
-      case 0: {
+      case kRankZi: {
         const uint16_t zi = i <= static_cast<int>(s.UmaList.size()) ? s.UmaList[x - 1].ZiValue : 0;
         return 20001.0 - zi;
       }
-      case 1: return o.TanOdds[x];
-      case 2: return ShareRank(m.UmatanFirst[x]);
-      case 3: return ShareRank(m.UmatanSecond[x]);
-      case 4: return ShareRank(m.SanrentanFirst[x]);
-      case 5: return static_cast<double>(o.FukuOddsLow[x]) * 10000.0 + o.FukuOddsHigh[x];
-      case 6: return ShareRank(m.Sanrenpuku[x]);
-      case 7:
-      case 9: return ShareRank(m.Ren[x]);
-      case 8:
+      case kRankTan: return o.TanOdds[x];
+      case kRankUmatanFlow: return ShareRank(m.UmatanFirst[x]);
+      case kRankUmatanFlow2: return ShareRank(m.UmatanSecond[x]);
+      case kRankSanrentanFlow1: return ShareRank(m.SanrentanFirst[x]);
+      case kRankFuku: return static_cast<double>(o.FukuOddsLow[x]) * 10000.0 + o.FukuOddsHigh[x];
+      case kRankSanrenpukuFlow: return ShareRank(m.Sanrenpuku[x]);
+      case kRankRenFlow:
+      case kRankRenEquivShare: return ShareRank(m.Ren[x]);
+      case kRankUmatanFlowBoth:
         return 20001.0 - std::round(m.UmatanFirst[x] * 10000.0) - std::round(m.UmatanSecond[x] * 10000.0);
-      case 10: return ShareRank(m.Wide[x]);
-      case 11: return ShareRank(m.SanrentanSecond[x]);
-      case 12: return ShareRank(m.SanrentanThird[x]);
-      case 31: return ShareRank(m.SanrentanTotal[x]);
+      case kRankWideEquiv: return ShareRank(m.Wide[x]);
+      case kRankSanrentanFlow2: return ShareRank(m.SanrentanSecond[x]);
+      case kRankSanrentanFlow3: return ShareRank(m.SanrentanThird[x]);
+      case kRankSanrentanFlowMulti: return ShareRank(m.SanrentanTotal[x]);
       default: return 0;
     }
   };
@@ -410,7 +410,7 @@ OddsCell OddsCellPainter::ItemViewCell(int col, int row) const {
   OddsCell c = h >= 1 && h <= Runners() ? FormatHorseItem(h, item, row) : Blank();
   c.separator = separator;
   if (h >= 1 && h <= Runners() && ((item >= 10 && item <= 21) || item == 40)) {
-    const int rank = HorseItemRank(s_, item == 40 ? 31 : item - 9, h);
+    const int rank = HorseItemRank(s_, item == kItemSanrentanFlowMulti ? kRankSanrentanFlowMulti : item - kItemZi, h);
     if (rank >= 1 && rank <= 18) {
       if (rankDisplay_) c.text += CircledNum(rank);
       if (rankColors_ && rank <= 5 && c.back != vga::kBlue) c.back = RankBandColor(rank, c.back);

@@ -27,6 +27,25 @@ const char8_t* const kMadeTrifectaTitles[11] = {u8"-No-",      u8" 買い目",  
                                                 u8"人気組合せ", u8" １着馬名", u8" ２着馬名",      u8" ３着馬名",
                                                 u8"３連複比",   u8" 指数和",   u8"指数順位"};
 
+// The views' columns, by their places in the title rows above.
+// clang-format off
+enum MadePairColumn : int {
+  kMadePairNo = 0, kMadePairCombo = 1, kMadePairUmaren = 2, kMadePairUmatan = 3,
+  kMadePairUmatanRev = 4, kMadePairUmatanGosei = 5, kMadePairWide = 6, kMadePairMarks = 7,
+  kMadePairNinki = 8, kMadePairBlank = 9, kMadePairSameWaku = 10, kMadePairIndexSum = 11,
+  kMadePairIndexRank = 12,
+};
+enum MadeTrioColumn : int {
+  kMadeTrioNo = 0, kMadeTrioCombo = 1, kMadeTrioOdds = 2, kMadeTrioTrifectaBox = 3, kMadeTrioMarks = 4,
+  kMadeTrioNinki = 5, kMadeTrioRenNinki = 6, kMadeTrioIndexSum = 7, kMadeTrioIndexRank = 8,
+};
+enum MadeTrifectaColumn : int {
+  kMadeTriNo = 0, kMadeTriCombo = 1, kMadeTriOdds = 2, kMadeTriMarks = 3, kMadeTriNinki = 4,
+  kMadeTriName1 = 5, kMadeTriName2 = 6, kMadeTriName3 = 7, kMadeTriTrioRatio = 8,
+  kMadeTriIndexSum = 9, kMadeTriIndexRank = 10,
+};
+// clang-format on
+
 struct MadeBetRow {
   const OddsScreen& s;
   const OddsCellPainter& cells;
@@ -97,14 +116,14 @@ OddsCell MadePairCell(const MadeBetRow& m, int col, int row) {
   const int n = m.s.runners();
   const bool quinella = m.ctx.umarenSold;
   switch (col) {
-    case 0: return MadeBetRow::Number(m.Blank(), "%3d", row);
-    case 1: {
+    case kMadePairNo: return MadeBetRow::Number(m.Blank(), "%3d", row);
+    case kMadePairCombo: {
       OddsCell c = m.Blank();
       c.text = StrFormat("%2d-%2d", a, b);
       if (IsUmarenBelowWakuren(o, a, b)) c.back = vga::kLime;
       return c;
     }
-    case 2: {
+    case kMadePairUmaren: {
       OddsCell c = quinella ? m.Of(FormatUmarenCell(m.ctx, a, b)) : m.Of(FormatWakurenCell(m.ctx, a, b));
       m.RankSuffix(c, "(%3d)", quinella ? UmarenRankOf(m.s.ComboLists, a, b) : WakurenRankOf(m.s.ComboLists, a, b));
       if (quinella && m.hits.IsUmarenHit(a, b)) {
@@ -113,8 +132,8 @@ OddsCell MadePairCell(const MadeBetRow& m, int col, int row) {
       }
       return c;
     }
-    case 3:
-    case 4: {
+    case kMadePairUmatan:
+    case kMadePairUmatanRev: {
       const int first = col == 3 ? a : b, second = col == 3 ? b : a;
       OddsCell c = m.Of(FormatUmatanCell(m.ctx, first, second, false, true));
       if (m.hits.IsUmatanHit(first, second)) {
@@ -123,7 +142,7 @@ OddsCell MadePairCell(const MadeBetRow& m, int col, int row) {
       }
       return c;
     }
-    case 5: {
+    case kMadePairUmatanGosei: {
       OddsCell c = m.Blank();
       const int ab = o.UmatanOdds[static_cast<size_t>(UmatanPairIndex(a, b))];
       const int ba = o.UmatanOdds[static_cast<size_t>(UmatanPairIndex(b, a))];
@@ -139,7 +158,7 @@ OddsCell MadePairCell(const MadeBetRow& m, int col, int row) {
       c.font = vga::kRed;
       return c;
     }
-    case 6: {
+    case kMadePairWide: {
       OddsCell c = m.Of(FormatWideCell(m.ctx, a, b, false));
       if (m.hits.IsWideHit(a, b)) {
         c.font = vga::kWhite;
@@ -147,10 +166,10 @@ OddsCell MadePairCell(const MadeBetRow& m, int col, int row) {
       }
       return c;
     }
-    case 7: return m.Marks(2);
-    case 8: return m.SortedPopularities(2, false, " %2d-%2d");
-    case 9:
-    case 10: {
+    case kMadePairMarks: return m.Marks(2);
+    case kMadePairNinki: return m.SortedPopularities(2, false, " %2d-%2d");
+    case kMadePairBlank:
+    case kMadePairSameWaku: {
       OddsCell c = m.Blank();
       if (n < 9 || !IsWakurenSold(m.s.RaceKey, n)) return c;
       const int wa = std::min(UmabanToWaku(a, n), UmabanToWaku(b, n));
@@ -177,19 +196,19 @@ OddsCell MadeTrioCell(const MadeBetRow& m, int col, int row) {
   const TOddsData& o = *m.s.Odds;
   const bool paid = m.hits.IsSanrenpukuHit(x[0], x[1], x[2]);
   switch (col) {
-    case 0: return MadeBetRow::Number(m.Blank(), "%3d", row);
-    case 1: {
+    case kMadeTrioNo: return MadeBetRow::Number(m.Blank(), "%3d", row);
+    case kMadeTrioCombo: {
       OddsCell c = m.Blank();
       c.text = StrFormat("%2d-%2d-%2d", x[0], x[1], x[2]);
       if (paid) c.back = odds_colors::kHitColor;
       return c;
     }
-    case 2: {
+    case kMadeTrioOdds: {
       OddsCell c = m.Of(FormatSanrenpukuCell(m.ctx, x[0], x[1], x[2]));
       m.RankSuffix(c, "(%3d)", SanrenpukuRankOf(m.s.ComboLists, x[0], x[1], x[2]));
       return c;
     }
-    case 3: {
+    case kMadeTrioTrifectaBox: {
       OddsCell c = m.Blank();
       const double t = TrioOddsFromTrifecta(o, x[0], x[1], x[2]);
       if (t <= 0) return c;
@@ -197,9 +216,9 @@ OddsCell MadeTrioCell(const MadeBetRow& m, int col, int row) {
                                             : StrFormat("%7.1f", t);
       return c;
     }
-    case 4: return m.Marks(3);
-    case 5: return m.SortedPopularities(3, true, " %2d-%2d-%2d");
-    case 6: {
+    case kMadeTrioMarks: return m.Marks(3);
+    case kMadeTrioNinki: return m.SortedPopularities(3, true, " %2d-%2d-%2d");
+    case kMadeTrioRenNinki: {
       OddsCell c = m.Blank();
       const auto rank = [&](int a, int b) {
         return m.ctx.umarenSold ? UmarenRankOf(m.s.ComboLists, a, b)
@@ -219,28 +238,28 @@ OddsCell MadeTrifectaCell(const MadeBetRow& m, int col, int row) {
   const int a = m.h[0], b = m.h[1], c3 = m.h[2];
   const TOddsData& o = *m.s.Odds;
   switch (col) {
-    case 0: return MadeBetRow::Number(m.Blank(), "%4d", row);
-    case 1: {
+    case kMadeTriNo: return MadeBetRow::Number(m.Blank(), "%4d", row);
+    case kMadeTriCombo: {
       OddsCell c = m.Blank();
       c.text = StrFormat("%2d-%2d-%2d", a, b, c3);
       if (m.hits.IsSanrentanHit(a, b, c3)) c.back = odds_colors::kHitColor;
       return c;
     }
-    case 2: {
+    case kMadeTriOdds: {
       OddsCell c = m.Of(FormatSanrentanCell(m.ctx, a, b, c3, true));
       m.RankSuffix(c, "(%4d)", SanrentanRankOf(m.s.ComboLists, a, b, c3));
       return c;
     }
-    case 3: return m.Marks(3);
-    case 4: return m.SortedPopularities(3, false, " %2d-%2d-%2d");
-    case 5:
-    case 6:
-    case 7: {
+    case kMadeTriMarks: return m.Marks(3);
+    case kMadeTriNinki: return m.SortedPopularities(3, false, " %2d-%2d-%2d");
+    case kMadeTriName1:
+    case kMadeTriName2:
+    case kMadeTriName3: {
       OddsCell c = m.cells.FormatHorseItem(m.h[static_cast<size_t>(col - 5)], kItemName);
       c.selectable = true;
       return c;
     }
-    case 8: {
+    case kMadeTriTrioRatio: {
       OddsCell c = m.Blank();
       c.selectable = false;
       const int trio = o.SanrenpukuOdds[static_cast<size_t>(SanrenpukuIndex(a, b, c3))];

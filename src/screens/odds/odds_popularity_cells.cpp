@@ -32,6 +32,29 @@ const char8_t* const kUmatanListTitles[13] = {u8"順", u8"馬単", u8"  オッ�
                                               u8"気", u8"  馬単裏", u8"馬単合成", u8"馬/枠連", u8" １着指名馬名",
                                               u8"単勝1", u8" ２着指名馬名", u8"単勝2"};
 
+// The wakuren list stands in three bands of three columns: rank, pair, odds.
+enum WakurenBandColumn : int { kWakurenBandRank = 0, kWakurenBandPair = 1 };
+// The list columns by their positions in the title rows above.
+// clang-format off
+enum UmarenListColumn : int {
+  kUmarenColRank1 = 0, kUmarenColRank2 = 1, kUmarenColUmaren = 2, kUmarenColUmatanGosei = 3,
+  kUmarenColShareSum = 4, kUmarenColNinki1 = 5, kUmarenColNinki2 = 6, kUmarenColUmatan = 7,
+  kUmarenColUmatanRev = 8, kUmarenColWide = 9, kUmarenColName1 = 10, kUmarenColTan1 = 11,
+  kUmarenColName2 = 12, kUmarenColTan2 = 13,
+};
+enum WideListColumn : int {
+  kWideColRank1 = 0, kWideColRank2 = 1, kWideColWide = 2, kWideColSanpukuFlow = 3, kWideColNinki1 = 4,
+  kWideColNinki2 = 5, kWideColUmaren = 6, kWideColName1 = 7, kWideColTan1 = 8, kWideColName2 = 9,
+  kWideColTan2 = 10,
+};
+enum UmatanListColumn : int {
+  kUmatanColRank = 0, kUmatanColUmatan = 1, kUmatanColOdds = 2, kUmatanColSantan12 = 3,
+  kUmatanColNinki1 = 4, kUmatanColNinki2 = 5, kUmatanColReverse = 6, kUmatanColGosei = 7,
+  kUmatanColUmarenWakuren = 8, kUmatanColName1 = 9, kUmatanColTan1 = 10, kUmatanColName2 = 11,
+  kUmatanColTan2 = 12,
+};
+// clang-format on
+
 const char8_t* const kBetTypeLabels[9] = {u8"   単勝", u8"   複勝", u8"   枠連", u8"   馬連", u8"  ワイド",
                                           u8"   馬単", u8"  ３連複", u8"  ３連単", u8" [ 合計 ]"};
 
@@ -54,8 +77,8 @@ OddsCell OddsCellPainter::WakurenListCell(int col, int row) const {
     int x = 0, y = 0, z = 0;
     if (!ComboEntry(s_.ComboLists, kComboWakuren, rank, x, y, z)) return c;
     switch (col % 3) {
-      case 0: return RankCell("%3d", rank);
-      case 1:
+      case kWakurenBandRank: return RankCell("%3d", rank);
+      case kWakurenBandPair:
         c.text = StrFormat("%1d-%1d", x, y);
         if (OddsResultHits(o, notDispRes_).IsWakurenHit(x, y)) c.back = odds_colors::kHitColor;
         return c;
@@ -115,8 +138,8 @@ OddsCell OddsCellPainter::UmarenListCell(int col, int row, bool wide) const {
     }
   } else if (wide) {
     switch (col) {
-      case 2: c = FromFormat(FormatWideCell(ctx_, a, b, false), true); break;
-      case 3: {
+      case kWideColWide: c = FromFormat(FormatWideCell(ctx_, a, b, false), true); break;
+      case kWideColSanpukuFlow: {
         double sum = 0;
         for (int i = 1; i <= Runners(); ++i) {
           if (i == a || i == b) continue;
@@ -129,23 +152,23 @@ OddsCell OddsCellPainter::UmarenListCell(int col, int row, bool wide) const {
         c.font = vga::kRed;
         break;
       }
-      case 4: c = PopularityCell(Popularity(x)); break;
-      case 5: c = PopularityCell(Popularity(y)); break;
-      case 6: {
+      case kWideColNinki1: c = PopularityCell(Popularity(x)); break;
+      case kWideColNinki2: c = PopularityCell(Popularity(y)); break;
+      case kWideColUmaren: {
         c = FromFormat(FormatUmarenCell(ctx_, a, b), true);
         if (const int r = UmarenRankOf(s_.ComboLists, a, b); r != 0) c.text += StrFormat("(%3d)", r);
         break;
       }
-      case 7: c = NameCell(x); break;
-      case 8: c = winOdds(x); break;
-      case 9: c = NameCell(y); break;
-      case 10: c = winOdds(y); break;
+      case kWideColName1: c = NameCell(x); break;
+      case kWideColTan1: c = winOdds(x); break;
+      case kWideColName2: c = NameCell(y); break;
+      case kWideColTan2: c = winOdds(y); break;
       default: break;
     }
   } else {
     switch (col) {
-      case 2: c = FromFormat(FormatUmarenCell(ctx_, a, b), true); break;
-      case 3: {
+      case kUmarenColUmaren: c = FromFormat(FormatUmarenCell(ctx_, a, b), true); break;
+      case kUmarenColUmatanGosei: {
         const int32_t e1 = o.UmatanOdds[static_cast<size_t>(UmatanPairIndex(x, y))];
         const int32_t e2 = o.UmatanOdds[static_cast<size_t>(UmatanPairIndex(y, x))];
         if (e1 > 0 && e2 > 0) {
@@ -158,7 +181,7 @@ OddsCell OddsCellPainter::UmarenListCell(int col, int row, bool wide) const {
         c.font = vga::kRed;
         break;
       }
-      case 4: {
+      case kUmarenColShareSum: {
         double cumulative = 0;
         for (int r = 1; r <= row; ++r) {
           int p = 0, q = 0, zz = 0;
@@ -177,19 +200,19 @@ OddsCell OddsCellPainter::UmarenListCell(int col, int row, bool wide) const {
         }
         break;
       }
-      case 5: c = PopularityCell(Popularity(x)); break;
-      case 6: c = PopularityCell(Popularity(y)); break;
-      case 7: c = FromFormat(FormatUmatanCell(ctx_, x, y, false, true), true); break;
-      case 8: c = FromFormat(FormatUmatanCell(ctx_, y, x, false, true), true); break;
-      case 9: {
+      case kUmarenColNinki1: c = PopularityCell(Popularity(x)); break;
+      case kUmarenColNinki2: c = PopularityCell(Popularity(y)); break;
+      case kUmarenColUmatan: c = FromFormat(FormatUmatanCell(ctx_, x, y, false, true), true); break;
+      case kUmarenColUmatanRev: c = FromFormat(FormatUmatanCell(ctx_, y, x, false, true), true); break;
+      case kUmarenColWide: {
         c = FromFormat(FormatWideCell(ctx_, a, b, false), true);
         if (const int r = WideRankOf(s_.ComboLists, a, b); r != 0) c.text += StrFormat("(%3d)", r);
         break;
       }
-      case 10: c = NameCell(x); break;
-      case 11: c = winOdds(x); break;
-      case 12: c = NameCell(y); break;
-      case 13: c = winOdds(y); break;
+      case kUmarenColName1: c = NameCell(x); break;
+      case kUmarenColTan1: c = winOdds(x); break;
+      case kUmarenColName2: c = NameCell(y); break;
+      case kUmarenColTan2: c = winOdds(y); break;
       default: break;
     }
   }
@@ -209,12 +232,12 @@ OddsCell OddsCellPainter::UmatanListCell(int col, int row) const {
     return cell;
   };
   switch (col) {
-    case 1:
+    case kUmatanColUmatan:
       c.text = StrFormat("%2d-%2d", f, g);
       if (OddsResultHits(o, notDispRes_).IsUmatanHit(f, g)) c.back = odds_colors::kHitColor;
       break;
-    case 2: c = prefixed(FromFormat(FormatUmatanCell(ctx_, f, g, false, true), true)); break;
-    case 3: {
+    case kUmatanColOdds: c = prefixed(FromFormat(FormatUmatanCell(ctx_, f, g, false, true), true)); break;
+    case kUmatanColSantan12: {
       const double axis = TrifectaPairAxisOdds(o, f, g);
       if (axis > 0) {
         c.text = ShareMode() ? StrFormat("%6.1f%%", RatePercent(kBetUmatan) / (axis + 0.05))
@@ -222,10 +245,10 @@ OddsCell OddsCellPainter::UmatanListCell(int col, int row) const {
       }
       break;
     }
-    case 4: c = PopularityCell(Popularity(f)); break;
-    case 5: c = PopularityCell(Popularity(g)); break;
-    case 6: c = prefixed(FromFormat(FormatUmatanCell(ctx_, g, f, false, true), true)); break;
-    case 7: {
+    case kUmatanColNinki1: c = PopularityCell(Popularity(f)); break;
+    case kUmatanColNinki2: c = PopularityCell(Popularity(g)); break;
+    case kUmatanColReverse: c = prefixed(FromFormat(FormatUmatanCell(ctx_, g, f, false, true), true)); break;
+    case kUmatanColGosei: {
       const int32_t e1 = o.UmatanOdds[static_cast<size_t>(UmatanPairIndex(f, g))];
       const int32_t e2 = o.UmatanOdds[static_cast<size_t>(UmatanPairIndex(g, f))];
       if (e1 > 0 && e2 > 0) {
@@ -241,11 +264,11 @@ OddsCell OddsCellPainter::UmatanListCell(int col, int row) const {
       }
       break;
     }
-    case 8: c = FromFormat(ctx_.umarenSold ? FormatUmarenCell(ctx_, f, g) : FormatWakurenCell(ctx_, f, g), true); break;
-    case 9: c = NameCell(f); break;
-    case 11: c = NameCell(g); break;
-    case 10:
-    case 12: {
+    case kUmatanColUmarenWakuren: c = FromFormat(ctx_.umarenSold ? FormatUmarenCell(ctx_, f, g) : FormatWakurenCell(ctx_, f, g), true); break;
+    case kUmatanColName1: c = NameCell(f); break;
+    case kUmatanColName2: c = NameCell(g); break;
+    case kUmatanColTan1:
+    case kUmatanColTan2: {
       const int h = col == 10 ? f : g;
       if (o.TanOdds[static_cast<size_t>(h)] > 0) c.text = StrFormat("%5.1f", WinOdds(h));
       c.font = vga::kBlue;

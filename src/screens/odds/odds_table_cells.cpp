@@ -86,16 +86,24 @@ OddsCell OddsCellPainter::PairTableCell(int col, int row, bool wide) const {
   return c;
 }
 
+namespace {
+// The head rows of the matrix tables: the column's number, its horse's name,
+// its win odds and the sum of its flow; the combinations follow.
+enum MatrixHeadRow : int {
+  kMatrixRowNumber = 0, kMatrixRowName = 1, kMatrixRowWinOdds = 2, kMatrixRowFlow = 3,
+};
+}  // namespace
+
 OddsCell OddsCellPainter::UmatanTableCell(int col, int row, bool virtualOdds) const {
   const int n = Runners();
   OddsCell c = Blank();
   if (col == 0) {
     c.back = vga::kAqua;
     switch (row) {
-      case 0: c.text = SJ(u8"番"); break;
-      case 1: c.text = SJ(u8"馬"); break;
-      case 2: c.text = SJ(u8"単"); c.back = odds_colors::kLightGreen; break;
-      case 3: c.text = SJ(u8"総"); c.back = odds_colors::kLightYellow; break;
+      case kMatrixRowNumber: c.text = SJ(u8"番"); break;
+      case kMatrixRowName: c.text = SJ(u8"馬"); break;
+      case kMatrixRowWinOdds: c.text = SJ(u8"単"); c.back = odds_colors::kLightGreen; break;
+      case kMatrixRowFlow: c.text = SJ(u8"総"); c.back = odds_colors::kLightYellow; break;
       default: if (row - 3 <= n) c.text = ZenkakuNum2(row - 3); break;
     }
     return c;
@@ -109,15 +117,15 @@ OddsCell OddsCellPainter::UmatanTableCell(int col, int row, bool virtualOdds) co
   if (a > n) return c;
   const size_t x = static_cast<size_t>(a);
   switch (row) {
-    case 1:
+    case kMatrixRowName:
       if (a <= static_cast<int>(s_.UmaList.size())) c.text = s_.UmaList[x - 1].Bamei;
       c.smallFont = true;
       return c;
-    case 2:
+    case kMatrixRowWinOdds:
       if (s_.Odds->TanOdds[x] > 0) c.text = StrFormat("%6.1f", WinOdds(a));
       c.back = odds_colors::kLightGreen;
       return c;
-    case 3: {
+    case kMatrixRowFlow: {
       const double sum = virtualOdds ? s_.ShareSums.SanrentanFirst[x] : s_.ShareSums.UmatanFirst[x];
       if (sum > 0) c.text = StrFormat("%6.1f", 1.0 / sum);
       c.back = odds_colors::kLightYellow;
@@ -144,11 +152,11 @@ OddsCell OddsCellPainter::PartnerHeadCell(int b, int row, const char8_t* numberF
   OddsCell c = Blank();
   const size_t x = static_cast<size_t>(b);
   switch (row) {
-    case 0:
+    case kMatrixRowNumber:
       c.text = FullNumber(numberFormat, b);
       c.back = vga::kAqua;
       break;
-    case 1:
+    case kMatrixRowName:
       if (b <= static_cast<int>(s_.UmaList.size())) c.text = s_.UmaList[x - 1].Bamei;
       c.smallFont = true;
       break;
@@ -169,10 +177,10 @@ OddsCell OddsCellPainter::SanrenpukuTableCell(int col, int row) const {
   if (col == 0) {
     c.back = vga::kAqua;
     switch (row) {
-      case 0: c.text = SJ(u8"番"); break;
-      case 1: c.text = SJ(u8"馬"); break;
-      case 2: c.text = SJ(u8"単"); c.back = odds_colors::kLightGreen; break;
-      case 3: c.text = SJ(u8"流"); c.back = odds_colors::kLightYellow; break;
+      case kMatrixRowNumber: c.text = SJ(u8"番"); break;
+      case kMatrixRowName: c.text = SJ(u8"馬"); break;
+      case kMatrixRowWinOdds: c.text = SJ(u8"単"); c.back = odds_colors::kLightGreen; break;
+      case kMatrixRowFlow: c.text = SJ(u8"流"); c.back = odds_colors::kLightYellow; break;
       default: if (t <= n) c.text = ZenkakuNum2(t); break;
     }
     return c;
@@ -213,9 +221,9 @@ OddsCell OddsCellPainter::SanrentanTableCell(int col, int row) const {
   if (col == 0) {
     c.back = vga::kAqua;
     switch (row) {
-      case 0: c.text = SJ(u8"番"); break;
-      case 1: c.text = SJ(u8"２"); break;
-      case 2: c.text = SJ(u8"単"); c.back = odds_colors::kLightGreen; break;
+      case kMatrixRowNumber: c.text = SJ(u8"番"); break;
+      case kMatrixRowName: c.text = SJ(u8"２"); break;
+      case kMatrixRowWinOdds: c.text = SJ(u8"単"); c.back = odds_colors::kLightGreen; break;
       default: if (t <= n) c.text = ZenkakuNum2(t); break;
     }
     return c;

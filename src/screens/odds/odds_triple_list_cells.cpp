@@ -27,6 +27,27 @@ const char8_t* const kTrifectaTitles[15] = {
     u8" １着指定馬名", u8"単勝1", u8" ２着指定馬名", u8"単勝2", u8" ３着指定馬名", u8"単勝3", u8"３連複比",
     u8"結果着順"};
 
+// The lists' columns, by their places in the title rows above.
+// clang-format off
+enum TrioListColumn : int {
+  kTrioColRank = 0, kTrioColCombo = 1, kTrioColOdds = 2, kTrioColTrifectaBox = 3, kTrioColNinki1 = 4,
+  kTrioColNinki2 = 5, kTrioColNinki3 = 6, kTrioColShareSum = 7, kTrioColName1 = 8, kTrioColTan1 = 9,
+  kTrioColName2 = 10, kTrioColTan2 = 11, kTrioColName3 = 12, kTrioColTan3 = 13, kTrioColRenNinki = 14,
+};
+enum TrioAxisColumn : int {
+  kTrioAxisRank = 0, kTrioAxisCombo = 1, kTrioAxisOdds = 2, kTrioAxisTrifectaBox = 3, kTrioAxisNinki1 = 4,
+  kTrioAxisNinki2 = 5, kTrioAxisName1 = 6, kTrioAxisTan1 = 7, kTrioAxisName2 = 8, kTrioAxisTan2 = 9,
+  kTrioAxisRenNinki = 10, kTrioAxisComboNinki = 11,
+};
+// The axis view puts the combination's popularity in the trio ratio's place.
+enum TrifectaListColumn : int {
+  kTrifectaColRank = 0, kTrifectaColCombo = 1, kTrifectaColOdds = 2, kTrifectaColNinki1 = 3,
+  kTrifectaColNinki2 = 4, kTrifectaColNinki3 = 5, kTrifectaColShareSum = 6, kTrifectaColName1 = 7,
+  kTrifectaColTan1 = 8, kTrifectaColName2 = 9, kTrifectaColTan2 = 10, kTrifectaColName3 = 11,
+  kTrifectaColTan3 = 12, kTrifectaColTrioRatio = 13, kTrifectaColResult = 14,
+};
+// clang-format on
+
 template <size_t N>
 std::string TripleTitle(const char8_t* const (&titles)[N], int col) {
   return col >= 0 && static_cast<size_t>(col) < N && titles[col] != nullptr ? detail::SjisFromU8(titles[col])
@@ -83,12 +104,12 @@ OddsCell OddsCellPainter::SanrenpukuListCell(int col, int row, bool axis) const 
   };
   if (col == 0) return RankCell("%3d", row);
   switch (col) {
-    case 1:
+    case kTrioColCombo:
       c.text = StrFormat("%2d-%2d-%2d", sorted[0], sorted[1], sorted[2]);
       if (OddsResultHits(o, notDispRes_).IsSanrenpukuHit(a, b, cc)) c.back = odds_colors::kHitColor;
       break;
-    case 2: c = FromFormat(FormatSanrenpukuCell(ctx_, a, b, cc), true); break;
-    case 3: {
+    case kTrioColOdds: c = FromFormat(FormatSanrenpukuCell(ctx_, a, b, cc), true); break;
+    case kTrioColTrifectaBox: {
       const double box = TrioOddsFromTrifecta(o, a, b, cc);
       if (box > 0) {
         c.text = ShareMode() ? StrFormat("%6.1f%%", RatePercent(kBetSanrenpuku) / (box + 0.05))
@@ -99,25 +120,25 @@ OddsCell OddsCellPainter::SanrenpukuListCell(int col, int row, bool axis) const 
     default:
       if (axis) {
         switch (col) {
-          case 4: c = PopularityCell(q[0]); break;
-          case 5: c = PopularityCell(q[1]); break;
-          case 6: c = NameCell(horseAt(q[0])); break;
-          case 7: c = winOdds(horseAt(q[0])); break;
-          case 8: c = NameCell(horseAt(q[1])); break;
-          case 9: c = winOdds(horseAt(q[1])); break;
-          case 10: c = pairRanks(); break;
-          case 11:
+          case kTrioAxisNinki1: c = PopularityCell(q[0]); break;
+          case kTrioAxisNinki2: c = PopularityCell(q[1]); break;
+          case kTrioAxisName1: c = NameCell(horseAt(q[0])); break;
+          case kTrioAxisTan1: c = winOdds(horseAt(q[0])); break;
+          case kTrioAxisName2: c = NameCell(horseAt(q[1])); break;
+          case kTrioAxisTan2: c = winOdds(horseAt(q[1])); break;
+          case kTrioAxisRenNinki: c = pairRanks(); break;
+          case kTrioAxisComboNinki:
             if (const int r = SanrenpukuRankOf(s_.ComboLists, a, b, cc); r > 0) c.text = StrFormat(SJ(u8"%4d人").c_str(), r);
             break;
           default: break;
         }
       } else {
         switch (col) {
-          case 4: case 5: case 6: c = PopularityCell(q[static_cast<size_t>(col - 4)]); break;
-          case 7: c = WinShareCell(a, b, cc); break;
-          case 8: case 10: case 12: c = NameCell(horseAt(q[static_cast<size_t>((col - 8) / 2)])); break;
-          case 9: case 11: case 13: c = winOdds(horseAt(q[static_cast<size_t>((col - 9) / 2)])); break;
-          case 14: c = pairRanks(); break;
+          case kTrioColNinki1: case kTrioColNinki2: case kTrioColNinki3: c = PopularityCell(q[static_cast<size_t>(col - 4)]); break;
+          case kTrioColShareSum: c = WinShareCell(a, b, cc); break;
+          case kTrioColName1: case kTrioColName2: case kTrioColName3: c = NameCell(horseAt(q[static_cast<size_t>((col - 8) / 2)])); break;
+          case kTrioColTan1: case kTrioColTan2: case kTrioColTan3: c = winOdds(horseAt(q[static_cast<size_t>((col - 9) / 2)])); break;
+          case kTrioColRenNinki: c = pairRanks(); break;
           default: break;
         }
       }
@@ -161,24 +182,24 @@ OddsCell OddsCellPainter::SanrentanListCell(int col, int row, bool axis) const {
   if (col == 0) return RankCell(axis ? "%3d" : "%4d", row);
   c.selectable = true;
   switch (col) {
-    case 1:
+    case kTrifectaColCombo:
       c.text = StrFormat("%2d-%2d-%2d", a, b, cc);
       if (OddsResultHits(o, notDispRes_).IsSanrentanHit(a, b, cc)) c.back = odds_colors::kHitColor;
       break;
-    case 2:
+    case kTrifectaColOdds:
       c = FromFormat(FormatSanrentanCell(ctx_, a, b, cc, true), true);
       c.text = " " + c.text;
       break;
-    case 3: case 4: case 5: c = PopularityCell(q[static_cast<size_t>(col - 3)]); c.selectable = true; break;
-    case 6: c = WinShareCell(a, b, cc); c.selectable = true; break;
-    case 7: case 9: case 11: c = NameCell(horseAt(q[static_cast<size_t>((col - 7) / 2)])); break;
-    case 8: case 10: case 12: {
+    case kTrifectaColNinki1: case kTrifectaColNinki2: case kTrifectaColNinki3: c = PopularityCell(q[static_cast<size_t>(col - 3)]); c.selectable = true; break;
+    case kTrifectaColShareSum: c = WinShareCell(a, b, cc); c.selectable = true; break;
+    case kTrifectaColName1: case kTrifectaColName2: case kTrifectaColName3: c = NameCell(horseAt(q[static_cast<size_t>((col - 7) / 2)])); break;
+    case kTrifectaColTan1: case kTrifectaColTan2: case kTrifectaColTan3: {
       const int h = horseAt(q[static_cast<size_t>((col - 8) / 2)]);
       if (h != 0 && o.TanOdds[static_cast<size_t>(h)] > 0) c.text = StrFormat("%5.1f", WinOdds(h));
       c.font = vga::kBlue;
       break;
     }
-    case 13:
+    case kTrifectaColTrioRatio:
       if (axis) {
         if (const int r = SanrentanRankOf(s_.ComboLists, a, b, cc); r > 0) c.text = StrFormat(SJ(u8"%4d人").c_str(), r);
       } else {
@@ -192,7 +213,7 @@ OddsCell OddsCellPainter::SanrentanListCell(int col, int row, bool axis) const {
         c.selectable = false;
       }
       break;
-    case 14:
+    case kTrifectaColResult:
       if (!axis) {
         c.selectable = false;
         const auto placeOf = [&o](int h) {

@@ -20,6 +20,19 @@ const char8_t* const kUmaOddsTitles[22] = {
     u8" 連",    u8" ◆",    u8"枠 連",  u8" ◆馬",     u8"単・表",  u8" ◆馬",   u8"単・裏", u8"馬単合成",
     u8" ◆ワ",   u8"イ ド", u8"３複流", u8"3単2軸M",  u8"単勝比",  u8"馬単比"};
 
+// The columns, by their places in the titles above; a "◆" column holds the
+// pair of the odds column beside it.
+// clang-format off
+enum UmaOddsColumn : int {
+  kUmaOddsAxis = 0, kUmaOddsUmaban = 1, kUmaOddsMark = 2, kUmaOddsPartnerName = 3, kUmaOddsBadge = 4,
+  kUmaOddsTan = 5, kUmaOddsNinki = 6, kUmaOddsUmarenPair = 7, kUmaOddsUmaren = 8,
+  kUmaOddsWakurenPair = 9, kUmaOddsWakuren = 10, kUmaOddsUmatanPair = 11, kUmaOddsUmatan = 12,
+  kUmaOddsUmatanRevPair = 13, kUmaOddsUmatanRev = 14, kUmaOddsUmatanGosei = 15, kUmaOddsWidePair = 16,
+  kUmaOddsWide = 17, kUmaOddsSanpukuFlow = 18, kUmaOddsSantan2AxisMulti = 19, kUmaOddsTanRatio = 20,
+  kUmaOddsUmatanRatio = 21,
+};
+// clang-format on
+
 constexpr Color kUmaOddsBracketLabel = 0xFFFFC0;
 constexpr Color kUmaOddsWideLabel = 0x80FF00;
 
@@ -56,19 +69,19 @@ OddsCell OddsCellPainter::UmaOddsCell(int col, int row) const {
   if (h > n) return c;
   const bool axis = h == sel;
   switch (col) {
-    case 0:
+    case kUmaOddsAxis:
       if (axis) {
         c.text = SJ(u8"→");
         c.font = vga::kWhite;
         c.back = vga::kBlue;
       }
       break;
-    case 1: c = FormatHorseItem(h, kItemNumberInWaku); break;
-    case 2: c = FormatHorseItem(h, kItemWindowMark); break;
-    case 3: c = FormatHorseItem(h, 202); break;
-    case 4: c = FormatHorseItem(h, 203); break;
-    case 5: c = FormatHorseItem(h, kItemTan); break;
-    case 6: c = FormatHorseItem(h, 205); break;
+    case kUmaOddsUmaban: c = FormatHorseItem(h, kItemNumberInWaku); break;
+    case kUmaOddsMark: c = FormatHorseItem(h, kItemWindowMark); break;
+    case kUmaOddsPartnerName: c = FormatHorseItem(h, kItemNameFixed); break;
+    case kUmaOddsBadge: c = FormatHorseItem(h, kItemBadgeFixed); break;
+    case kUmaOddsTan: c = FormatHorseItem(h, kItemTan); break;
+    case kUmaOddsNinki: c = FormatHorseItem(h, kItemTanNinkiFixed); break;
     default: {
       if (mode >= 2) {
         const int p = col - 6;
@@ -129,12 +142,12 @@ OddsCell OddsCellPainter::UmaOddsPairCell(int col, int h) const {
       ctx_.umarenSold ? o.UmarenOdds[static_cast<size_t>(UmarenPairIndex(a, b))] / 10.0
                       : (waku >= 0 ? o.WakurenOdds[static_cast<size_t>(waku)] / 10.0 : 0.0);
   switch (col) {
-    case 7:
+    case kUmaOddsUmarenPair:
       c.text = StrFormat("%2d-%2d", a, b);
       c.back = IsUmarenBelowWakuren(o, a, b) ? vga::kLime : odds_colors::kLightAqua;
       blackOnHit(hits.IsUmarenHit(a, b));
       return c;
-    case 8: {
+    case kUmaOddsUmaren: {
       c = FromFormat(FormatUmarenCell(ctx_, a, b), true);
       double sum = 0;
       for (int i = 1; i <= n; ++i) {
@@ -146,19 +159,19 @@ OddsCell OddsCellPainter::UmaOddsPairCell(int col, int h) const {
       if (q > 0 && sum > 0) c.text += StrFormat(" (%4.1f%%)", 100.0 / (q / 10.0) / sum);
       return c;
     }
-    case 9:
+    case kUmaOddsWakurenPair:
       c.text = StrFormat("%1d-%1d", std::min(wa, wb), std::max(wa, wb));
       c.back = IsUmarenBelowWakuren(o, a, b) ? vga::kLime : kUmaOddsBracketLabel;
       blackOnHit(hits.IsWakurenHit(wa, wb));
       return c;
-    case 10: return FromFormat(FormatWakurenCell(ctx_, wa, wb), true);
-    case 11:
-    case 13:
+    case kUmaOddsWakuren: return FromFormat(FormatWakurenCell(ctx_, wa, wb), true);
+    case kUmaOddsUmatanPair:
+    case kUmaOddsUmatanRevPair:
       c.text = col == 11 ? StrFormat("%2d-%2d", sel, h) : StrFormat("%2d-%2d", h, sel);
       c.back = odds_colors::kLightGreen;
       blackOnHit(col == 11 ? hits.IsUmatanHit(sel, h) : hits.IsUmatanHit(h, sel));
       return c;
-    case 12: {
+    case kUmaOddsUmatan: {
       c = FromFormat(FormatUmatanCell(ctx_, sel, h, false, true), true);
       double sum = 0;
       for (int i = 1; i <= n; ++i) {
@@ -167,21 +180,21 @@ OddsCell OddsCellPainter::UmaOddsPairCell(int col, int h) const {
       if (e1 > 0 && sum > 0) c.text += StrFormat(" (%4.1f%%)", 100.0 / e1 / sum);
       return c;
     }
-    case 14: return FromFormat(FormatUmatanCell(ctx_, h, sel, false, true), true);
-    case 15:
+    case kUmaOddsUmatanRev: return FromFormat(FormatUmatanCell(ctx_, h, sel, false, true), true);
+    case kUmaOddsUmatanGosei:
       if (both > 0) {
         c.text = ShareMode() ? StrFormat("%6.1f%%", RatePercent(kBetUmatan) / both) : StrFormat("%7.1f", both);
         if (quinella > 0 && quinella < both) c.text += "*";
       }
       return c;
-    case 16:
+    case kUmaOddsWidePair:
       c.text = StrFormat("%2d-%2d", a, b);
       c.back = kUmaOddsWideLabel;
       blackOnHit(hits.IsWideHit(a, b));
       return c;
-    case 17: return FromFormat(FormatWideCell(ctx_, a, b, false), true);
-    case 18:
-    case 19: {
+    case kUmaOddsWide: return FromFormat(FormatWideCell(ctx_, a, b, false), true);
+    case kUmaOddsSanpukuFlow:
+    case kUmaOddsSantan2AxisMulti: {
       double sum = 0;
       for (int i = 1; i <= n; ++i) {
         if (i == sel || i == h) continue;
@@ -205,12 +218,12 @@ OddsCell OddsCellPainter::UmaOddsPairCell(int col, int h) const {
       c.font = col == 18 ? vga::kRed : vga::kBlue;
       return c;
     }
-    case 20:
+    case kUmaOddsTanRatio:
       if (o.TanOdds[static_cast<size_t>(h)] > 0 && o.TanOdds[static_cast<size_t>(sel)] > 0) {
         c.text = StrFormat("%6.2f", WinOdds(h) / WinOdds(sel));
       }
       return c;
-    case 21:
+    case kUmaOddsUmatanRatio:
       if (e1 > 0 && e2 > 0) c.text = StrFormat("%6.2f", e2 / e1);
       return c;
     default: return c;

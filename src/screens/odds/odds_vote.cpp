@@ -25,14 +25,14 @@ constexpr std::array<int, 8> kVoteSlotBase = {0, 18, 37, 73, 226, 379, 685, 1501
 
 int VoteComboIndex(const VoteCombo& v) {
   switch (v.type) {
-    case 0:
-    case 1: return v.a >= 1 && v.a <= kMaxOddsHorses ? v.a : -1;
-    case 2: return WakuPairIndex(v.a, v.b);
-    case 3:
-    case 4: return UmarenPairIndex(v.a, v.b);
-    case 5: return UmatanPairIndex(v.a, v.b);
-    case 6: return SanrenpukuIndex(v.a, v.b, v.c);
-    case 7: return SanrentanIndex(v.a, v.b, v.c);
+    case kBetTan:
+    case kBetFuku: return v.a >= 1 && v.a <= kMaxOddsHorses ? v.a : -1;
+    case kBetWakuren: return WakuPairIndex(v.a, v.b);
+    case kBetUmaren:
+    case kBetWide: return UmarenPairIndex(v.a, v.b);
+    case kBetUmatan: return UmatanPairIndex(v.a, v.b);
+    case kBetSanrenpuku: return SanrenpukuIndex(v.a, v.b, v.c);
+    case kBetSanrentan: return SanrentanIndex(v.a, v.b, v.c);
     default: return -1;
   }
 }
@@ -41,30 +41,30 @@ int VoteComboIndex(const VoteCombo& v) {
 template <typename F>
 void ForEachVoteCombo(int type, int n, F&& f) {
   switch (type) {
-    case 0:
-    case 1:
+    case kBetTan:
+    case kBetFuku:
       for (int h = 1; h <= n; ++h) f(VoteCombo{type, h, 0, 0});
       break;
-    case 2:
+    case kBetWakuren:
       for (int a = 1; a <= 8; ++a)
         for (int b = a; b <= 8; ++b) f(VoteCombo{2, a, b, 0});
       break;
-    case 3:
-    case 4:
+    case kBetUmaren:
+    case kBetWide:
       for (int a = 1; a < n; ++a)
         for (int b = a + 1; b <= n; ++b) f(VoteCombo{type, a, b, 0});
       break;
-    case 5:
+    case kBetUmatan:
       for (int a = 1; a <= n; ++a)
         for (int b = 1; b <= n; ++b)
           if (a != b) f(VoteCombo{5, a, b, 0});
       break;
-    case 6:
+    case kBetSanrenpuku:
       for (int a = 1; a <= n; ++a)
         for (int b = a + 1; b <= n; ++b)
           for (int c = b + 1; c <= n; ++c) f(VoteCombo{6, a, b, c});
       break;
-    case 7:
+    case kBetSanrentan:
       for (int a = 1; a <= n; ++a)
         for (int b = 1; b <= n; ++b)
           for (int c = 1; c <= n; ++c)
@@ -78,14 +78,14 @@ void ForEachVoteCombo(int type, int n, F&& f) {
 bool VoteComboSold(const OddsScreen& s, const VoteCombo& v, int index) {
   const int n = s.runners();
   switch (v.type) {
-    case 0:
-    case 1: return v.a >= 1 && v.a <= n;
-    case 2: return index >= 0 && index < kWakuPairCount && IsWakurenSold(s.RaceKey, n);
-    case 3: return index >= 0 && index < kUmarenPairCount && IsUmarenSold(s.RaceKey, n);
-    case 4: return index >= 0 && index < kUmarenPairCount && IsWideSold(s.RaceKey, n);
-    case 5: return index >= 0 && index < kUmatanPairCount;
-    case 6: return index >= 0 && index < kSanrenpukuCount;
-    case 7: return index >= 0 && index < kSanrentanCount;
+    case kBetTan:
+    case kBetFuku: return v.a >= 1 && v.a <= n;
+    case kBetWakuren: return index >= 0 && index < kWakuPairCount && IsWakurenSold(s.RaceKey, n);
+    case kBetUmaren: return index >= 0 && index < kUmarenPairCount && IsUmarenSold(s.RaceKey, n);
+    case kBetWide: return index >= 0 && index < kUmarenPairCount && IsWideSold(s.RaceKey, n);
+    case kBetUmatan: return index >= 0 && index < kUmatanPairCount;
+    case kBetSanrenpuku: return index >= 0 && index < kSanrenpukuCount;
+    case kBetSanrentan: return index >= 0 && index < kSanrentanCount;
     default: return false;
   }
 }
@@ -103,14 +103,14 @@ int VoteOdds10(const TOddsData& o, const VoteCombo& v) {
   if (i < 0) return 0;
   const auto at = [i](const auto& table) { return static_cast<int>(table[static_cast<size_t>(i)]); };
   switch (v.type) {
-    case 0: return at(o.TanOdds);
-    case 1: return at(o.FukuOddsLow);
-    case 2: return at(o.WakurenOdds);
-    case 3: return at(o.UmarenOdds);
-    case 4: return at(o.WideOddsLow);
-    case 5: return at(o.UmatanOdds);
-    case 6: return at(o.SanrenpukuOdds);
-    case 7: return at(o.SanrentanOdds);
+    case kBetTan: return at(o.TanOdds);
+    case kBetFuku: return at(o.FukuOddsLow);
+    case kBetWakuren: return at(o.WakurenOdds);
+    case kBetUmaren: return at(o.UmarenOdds);
+    case kBetWide: return at(o.WideOddsLow);
+    case kBetUmatan: return at(o.UmatanOdds);
+    case kBetSanrenpuku: return at(o.SanrenpukuOdds);
+    case kBetSanrentan: return at(o.SanrentanOdds);
     default: return 0;
   }
 }

@@ -105,7 +105,7 @@ BroCell BroList::UpperCell(int r, int col, int item, bool dispMaster, Color grid
   if (yellowItem && dispMaster && BroOwnHorse(row, slot)) c.back = vga::kYellow;
   const bool hasKey = !slot.UXCode.view().empty();
   switch (item) {
-    case 0:
+    case kBroItemName:
       c.text = std::string(TrimBlanks(slot.UXName.view()));
       if (c.text.empty() && hasKey) {
         c.text = "  (" + UmaKeyToKettoNum(slot.UXCode.view()) + ")";
@@ -118,10 +118,10 @@ BroCell BroList::UpperCell(int r, int col, int item, bool dispMaster, Color grid
         c.font = vga::kBlue;
       }
       break;
-    case 1:
+    case kBroItemSire:
       BroSireCell(c, row.slotSireName[s]);
       break;
-    case 2: {
+    case kBroItemTrainer: {
       const KCRecord chok = Vlm().GetChok(slot.UXChokCode);
       if (slot.UXChokCode > 0 && chok.KCRecNo >= 0) {
         c.text =
@@ -131,27 +131,27 @@ BroCell BroList::UpperCell(int r, int col, int item, bool dispMaster, Color grid
       }
       break;
     }
-    case 3:
+    case kBroItemCounts:
       if (slot.UXPtr >= 0) c.text = RecordText(slot, 1);
       if (BroTotal(slot) == 0) c.font = vga::kGray;
       break;
-    case 4:
+    case kBroItemPrize:
       if (slot.UXPtr >= 0) c.text = RecordText(slot, 2);
       c.font = slot.UXHonsho > 1600 ? vga::kRed : BroTotal(slot) == 0 ? vga::kGray : vga::kBlack;
       break;
-    case 5:
+    case kBroItemOther:
       if (slot.UXSex != 0) {
         c.text = std::string(SexName(slot.UXSex)) + "  " + std::string(CoatColorName(slot.UXKeiro));
       }
       if (slot.UXPtr < 0) c.font = vga::kGreen;
       break;
-    case 6:
+    case kBroItemType:
       c.back = BroOr(CheckKettoColorOr(row.slotSireName[s], static_cast<int>(grid)), grid);
       break;
-    case 7:
+    case kBroItemOwner:
       BroPersonCell(c, row.slotOwnerName[s], 7);
       break;
-    case 8:
+    case kBroItemBreeder:
       BroPersonCell(c, row.slotBreederName[s], 8);
       break;
     default:
@@ -190,10 +190,10 @@ BroCell BroList::LowerCell(int r, int k, int col, bool dispMaster, Color grid) {
   const UmaIndexEntry& slot = row.slots[s];
   c.uiGothic = col == 1 || col == 2 || col == 7 || col == 8;
   switch (col) {
-    case 0:
+    case kBroLowerBirthYear:
       c.text = BroSlotYearAge(k);
       break;
-    case 1:
+    case kBroLowerName:
       c.text = std::string(TrimBlanks(slot.UXName.view()));
       c.font = vga::kMaroon;
       if (slot.UXPtr == kBroLocalHorse || slot.UXPtr == kBroUnregistered) {
@@ -209,16 +209,16 @@ BroCell BroList::LowerCell(int r, int k, int col, bool dispMaster, Color grid) {
         c.font = vga::kGreen;
       }
       break;
-    case 2:
+    case kBroLowerSire:
       BroSireCell(c, row.slotSireName[s]);
       break;
-    case 3:
+    case kBroLowerSex:
       c.text = std::string(SexName(slot.UXSex));
       break;
-    case 4:
+    case kBroLowerColour:
       c.text = std::string(CoatColorName(slot.UXKeiro));
       break;
-    case 5:
+    case kBroLowerRecord:
       if (slot.UXPtr == kBroLocalHorse) {
         c.text = SJ(u8" (地方馬)");
         c.font = vga::kGray;
@@ -234,20 +234,20 @@ BroCell BroList::LowerCell(int r, int k, int col, bool dispMaster, Color grid) {
         }
       }
       break;
-    case 6: {
+    case kBroLowerTrainer: {
       const KCRecord chok = Vlm().GetChok(slot.UXChokCode);
       c.text = std::string(ShozokuMark(chok.KCArea)) + std::string(TrimBlanks(chok.KCName.view()));
       c.font = ShozokuColor(chok.KCArea);
       c.back = BroOr(GetCKColorDef(chok.KCCode, 1), *c.back);
       break;
     }
-    case 7:
+    case kBroLowerOwner:
       BroPersonCell(c, row.slotOwnerName[s], 7);
       break;
-    case 8:
+    case kBroLowerBreeder:
       BroPersonCell(c, row.slotBreederName[s], 8);
       break;
-    case 9:
+    case kBroLowerDamCode:
       c.text = std::to_string(slot.UXKtM1Code);
       if (slot.UXKtM1Code > 0 && row.DamNo() > 0 && slot.UXKtM1Code != row.DamNo()) {
         c.back = kBroOtherDamBack;
@@ -278,35 +278,35 @@ std::string BroList::SortKey(int r, int col, int item, bool typeSort) {
   const std::string flags = std::string(1, empty ? '1' : '0') + (slot.UXPtr < 0 ? '1' : '0');
   const auto& d = slot.UXDosu;
   switch (item) {
-    case 0: {
+    case kBroItemName: {
       const std::string name(TrimBlanks(slot.UXName.view()));
       if (!name.empty()) return name;
       return empty ? last + base : last + UmaKeyToKettoNum(slot.UXCode.view());
     }
-    case 1:
-    case 6: {
+    case kBroItemSire:
+    case kBroItemType: {
       const std::string& sire = row.slotSireName[s];
       if (sire.empty()) return last + base;
       if (typeSort || item == 6) return StrFormat("%3.3d", CheckKettoType(sire)) + sire + base;
       return sire + base;
     }
-    case 2: {
+    case kBroItemTrainer: {
       const KCRecord chok = Vlm().GetChok(slot.UXChokCode);
       if (slot.UXChokCode > 0 && chok.KCRecNo >= 0)
         return chok.KCKana.str() + chok.KCKana2.str() + base;
       return last + base;
     }
-    case 3:
+    case kBroItemCounts:
       return StrFormat("%2.2d%2.2d%2.2d%3.3d", 99 - d[0], 99 - d[1], 99 - d[2], 999 - d[3]) +
              flags + base;
-    case 4:
+    case kBroItemPrize:
       return StrFormat("%8.8d%3.3d", 99999999 - slot.UXHonsho, 99 - d[3]) + last + flags + base;
-    case 5:
+    case kBroItemOther:
       if (slot.UXSex == 0) return last + base;
       return std::string(SexName(slot.UXSex)) + std::string(CoatColorName(slot.UXKeiro)) + base;
-    case 7:
+    case kBroItemOwner:
       return row.slotOwnerName[s] + last + base;
-    case 8:
+    case kBroItemBreeder:
       return row.slotBreederName[s] + last + base;
     default:
       return base;

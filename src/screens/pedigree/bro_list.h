@@ -122,6 +122,20 @@ struct BroHorseData {
 bool ExtendedSiblingSearch();
 void SetExtendedSiblingSearch(bool on);
 
+// The upper grid's display items, in the order of their buttons.
+// clang-format off
+enum BroDisplayItem : int {
+  kBroItemName = 0, kBroItemSire = 1, kBroItemTrainer = 2, kBroItemCounts = 3, kBroItemPrize = 4,
+  kBroItemOther = 5, kBroItemType = 6, kBroItemOwner = 7, kBroItemBreeder = 8,
+};
+// The lower grid's columns, in the order of their titles.
+enum BroSlotColumn : int {
+  kBroLowerBirthYear = 0, kBroLowerName = 1, kBroLowerSire = 2, kBroLowerSex = 3, kBroLowerColour = 4,
+  kBroLowerRecord = 5, kBroLowerTrainer = 6, kBroLowerOwner = 7, kBroLowerBreeder = 8,
+  kBroLowerDamCode = 9,
+};
+// clang-format on
+
 class BroList {
  public:
   int Mode = kBroSibling;

@@ -108,18 +108,18 @@ std::string BroUpperEditText(BroList& list, int r, int col, int item) {
   if (item == 1 || item == 7 || item == 8) list.FillSlotNames(r, k);
   const UmaIndexEntry& slot = row.slots[s];
   switch (item) {
-    case 0:
+    case kBroItemName:
       return slot.UXName.str();
-    case 1:
+    case kBroItemSire:
       return row.slotSireName[s];
-    case 2: {
+    case kBroItemTrainer: {
       const KCRecord chok = Vlm().GetChok(slot.UXChokCode);
       if (slot.UXChokCode <= 0 || chok.KCRecNo < 0) return {};
       return std::string(TrimBlanks(chok.KCName.view()));
     }
-    case 7:
+    case kBroItemOwner:
       return row.slotOwnerName[s];
-    case 8:
+    case kBroItemBreeder:
       return row.slotBreederName[s];
     default:
       return {};
@@ -133,15 +133,15 @@ std::string BroLowerEditText(BroList& list, int r, int k, int col) {
   const size_t s = static_cast<size_t>(k);
   const UmaIndexEntry& slot = row.slots[s];
   switch (col) {
-    case 1:
+    case kBroLowerName:
       return StripSpaces(slot.UXName.view(), 18);
-    case 2:
+    case kBroLowerSire:
       return row.slotSireName[s];
-    case 6:
+    case kBroLowerTrainer:
       return std::string(TrimBlanks(Vlm().GetChok(slot.UXChokCode).KCName.view()));
-    case 7:
+    case kBroLowerOwner:
       return row.slotOwnerName[s];
-    case 8:
+    case kBroLowerBreeder:
       return row.slotBreederName[s];
     default:
       return {};

@@ -114,41 +114,41 @@ void DrawPdfDenHorseName(PdfPageBuilder& b, const O_UD& r, int a) {
   std::string mark;
   bool circled = false;
   switch (kind) {
-    case 1:
-    case 7:
+    case kUmaSymbolChu:
+    case kUmaSymbolFuChu:
       mark = SJ(u8"抽");
       circled = true;
       break;
-    case 4:
-    case 8:
-    case 18:
-    case 19:
+    case kUmaSymbolIchi:
+    case kUmaSymbolFuIchi:
+    case kUmaSymbolShoIchi:
+    case kUmaSymbolShoFuIchi:
       mark = SJ(u8"市");
       circled = true;
       break;
-    case 5:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
+    case kUmaSymbolChi:
+    case kUmaSymbolFuChi:
+    case kUmaSymbolIchiChi:
+    case kUmaSymbolGaiChi:
+    case kUmaSymbolFuIchiChi:
       mark = SJ(u8"地");
       circled = true;
       break;
-    case 6:
-    case 16:
-    case 20:
+    case kUmaSymbolGai:
+    case kUmaSymbolShoGai:
+    case kUmaSymbolFuGai:
       mark = SJ(u8"外");
       circled = true;
       break;
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
+    case kUmaSymbolBrChi:
+    case kUmaSymbolGaiBrChi:
+    case kUmaSymbolFuBrChi:
+    case kUmaSymbolIchiBrChi:
+    case kUmaSymbolFuIchiBrChi:
       mark = SJ(u8"地");
       break;
-    case 26:
-    case 27:
+    case kUmaSymbolBrGai:
+    case kUmaSymbolFuBrGai:
       mark = SJ(u8"外");
       break;
     default:
@@ -340,19 +340,19 @@ void DrawPdfDenRow(PdfPageBuilder& b, int band, int n) {
   DrawPdfDenTrainer(b, n, f);
   for (int k = kPdfPastRuns; k >= 1; --k) {
     switch (s.runMode) {
-      case 0:
+      case PdfCardSettings::kRunColumnsNewest:
         DrawPdfDenRunColumn(b, n, k, kPdfPastLeft + kPdfPastWidth * (k - 1), f);
         break;
-      case 1:
+      case PdfCardSettings::kRunColumnsOldest:
         DrawPdfDenRunColumn(b, n, k, kPdfPastLeft + kPdfPastWidth * (kPdfPastRuns - k), f);
         break;
-      case 2:
+      case PdfCardSettings::kRunLinesNewest:
         DrawPdfDenRunLine(b, n, k, f + 19 * (k - 1));
         break;
-      case 3:
+      case PdfCardSettings::kRunLinesOldest:
         DrawPdfDenRunLine(b, n, k, f + 19 * (kPdfPastRuns - k));
         break;
-      case 4:
+      case PdfCardSettings::kRunVlxNewest:
         if (k <= 3) DrawPdfDenRunLine(b, n, k, f + 31 + 21 * (k - 1));
         break;
       default:

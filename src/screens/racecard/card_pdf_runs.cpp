@@ -13,6 +13,7 @@
 #include "foundation/racecourse.h"
 #include "foundation/run_texts.h"
 #include "foundation/run_times.h"
+#include "foundation/running_style.h"
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
@@ -60,12 +61,12 @@ Color PdfRunBackground(const PdfPageBuilder& b, const OS_UD& os) {
   }
   if (b.settings().runColoring == 2) {
     switch (os.OSKyakusitu) {
-      case 0:
+      case kKyakusituNige:
         return kPdfLightRed;
-      case 1:
-      case 4:
+      case kKyakusituSenko:
+      case kKyakusituMakuri:
         return kPdfLightCyan;
-      case 2:
+      case kKyakusituSashi:
         return kPdfLightGreen;
       default:
         return 0;
@@ -100,12 +101,12 @@ std::string PdfPassingText(const OS_UD& os) {
 
 Color PdfPassingColor(const OS_UD& os) {
   switch (os.OSKyakusitu) {
-    case 0:
+    case kKyakusituNige:
       return kPdfRed;
-    case 1:
-    case 4:
+    case kKyakusituSenko:
+    case kKyakusituMakuri:
       return kPdfBlue;
-    case 5:
+    case kKyakusituUnknown:
       return kPdfGray;
     default:
       return 0;
@@ -196,7 +197,7 @@ void DrawPdfDenRunColumn(PdfPageBuilder& b, int n, int k, int u0, int f) {
   // The extra items of the fifth line.
   const std::string diff = TimeDiffText(0, os.OSTimeSa);
   switch (s.runItem) {
-    case 0: {
+    case kPdfRunWinner: {
       const std::string name = PdfPlacedHorse(r, os);
       const std::string margin =
           os.OSTimeSa == 9999 ? std::string() : StrFormat("%1.1f", std::abs(os.OSTimeSa) / 10.0);
@@ -204,9 +205,9 @@ void DrawPdfDenRunColumn(PdfPageBuilder& b, int n, int k, int u0, int f) {
         b.Text(u0 + 2, f + 77, os.OSKakutei == 1 ? margin + name : name + margin, 8, false);
       break;
     }
-    case 1:
-    case 2:
-    case 7: {
+    case kPdfRunRaceMarkPci:
+    case kPdfRunRaceMarkHorseMark1:
+    case kPdfRunRaceMarkExtIndex: {
       PdfMarkBox(b, os.OSRaceMark[0].str(), u0 + 2, f + 60, u0 + 38, f + 78, u0 + 6, f + 74);
       std::string t;
       if (s.runItem == 1) {
@@ -226,7 +227,7 @@ void DrawPdfDenRunColumn(PdfPageBuilder& b, int n, int k, int u0, int f) {
       b.Text(u0 + 42, f + 77, t, 8, false);
       break;
     }
-    case 3: {
+    case kPdfRunHorseMarks123: {
       std::string t;
       for (int m = 0; m < 3; ++m) {
         const std::string mark = PdfHorseMark(os, m);
@@ -235,8 +236,8 @@ void DrawPdfDenRunColumn(PdfPageBuilder& b, int n, int k, int u0, int f) {
       b.Text(u0 + 2, f + 77, t + diff, 8, false);
       break;
     }
-    case 4:
-    case 5:
+    case kPdfRunRaceMarks123:
+    case kPdfRunRaceMarks12Margin:
       for (int i = 0; i < 3; ++i) {
         if (s.runItem == 5 && i == 2) {
           b.Text(u0 + 78, f + 74, diff, 8, false);
@@ -246,7 +247,7 @@ void DrawPdfDenRunColumn(PdfPageBuilder& b, int n, int k, int u0, int f) {
         }
       }
       break;
-    case 6: {
+    case kPdfRunExtIndexHorseMark1: {
       const std::string m = PdfHorseMark(os, 0);
       b.Text(u0 + 2, f + 77,
              PdfRunIndexA(r, os, 6) + (TrimBlanks(m).empty() ? std::string() : " " + m), 8, false);
@@ -347,12 +348,12 @@ void DrawPdfDenRunLine(PdfPageBuilder& b, int n, int k, int a) {
   // The extra items.
   const int p = x;
   switch (s.runItem) {
-    case 0:
+    case kPdfRunWinner:
       b.Text(p, a + 1, PdfPlacedHorse(r, os), 8, os.OSKakutei != 1);
       break;
-    case 1:
-    case 2:
-    case 7: {
+    case kPdfRunRaceMarkPci:
+    case kPdfRunRaceMarkHorseMark1:
+    case kPdfRunRaceMarkExtIndex: {
       PdfMarkBox(b, os.OSRaceMark[0].str(), p, a - 14, p + 36, a + 4, p + 2, a);
       std::string t;
       if (s.runItem == 1) {
@@ -370,18 +371,18 @@ void DrawPdfDenRunLine(PdfPageBuilder& b, int n, int k, int a) {
       b.Text(p + 40, a + 1, t, 8, false);
       break;
     }
-    case 3:
+    case kPdfRunHorseMarks123:
       b.Text(p, a + 1, PdfHorseMark(os, 0) + " " + PdfHorseMark(os, 1) + " " + PdfHorseMark(os, 2),
              8, false);
       break;
-    case 4:
-    case 5:
+    case kPdfRunRaceMarks123:
+    case kPdfRunRaceMarks12Margin:
       for (int i = 0; i < (s.runItem == 5 ? 2 : 3); ++i) {
         PdfMarkBox(b, os.OSRaceMark[static_cast<size_t>(i)].str(), p + 36 * i, a - 14,
                    p + 36 * (i + 1), a + 4, p + 2 + 36 * i, a);
       }
       break;
-    case 6: {
+    case kPdfRunExtIndexHorseMark1: {
       const std::string idx = PdfRunIndexA(r, os, 6);
       b.Text(p, a + 1, (TrimBlanks(idx).empty() ? idx : "[" + idx + "]") + PdfHorseMark(os, 0), 8,
              false);

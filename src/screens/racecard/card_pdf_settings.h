@@ -31,11 +31,25 @@ inline constexpr int kPdfCheckOwnerFlag = 104;
 inline constexpr int kPdfMatchMiningFlag = 120;
 inline constexpr std::array<int, 4> kPdfExtIndexFlags{67, 99, 100, 121};
 
+
+// The extra items of a past run, by the digit the settings store.
+// clang-format off
+enum PdfRunItem : int {
+  kPdfRunWinner = 0, kPdfRunRaceMarkPci = 1, kPdfRunRaceMarkHorseMark1 = 2, kPdfRunHorseMarks123 = 3,
+  kPdfRunRaceMarks123 = 4, kPdfRunRaceMarks12Margin = 5, kPdfRunExtIndexHorseMark1 = 6,
+  kPdfRunRaceMarkExtIndex = 7,
+};
+// clang-format on
+
 struct PdfCardSettings {
   bool color = true;
-  // 0 columns newest first, 1 columns oldest first, 2 one line each newest
-  // on top, 3 oldest on top, 4 and 5 the same under a line of VLX values.
-  int runMode = 0;
+  // How the past runs stand: in columns or one line each, newest or oldest
+  // first; the VLX modes put three lines under a line of VLX values.
+  enum RunMode : int {
+    kRunColumnsNewest = 0, kRunColumnsOldest = 1, kRunLinesNewest = 2, kRunLinesOldest = 3,
+    kRunVlxNewest = 4, kRunVlxOldest = 5,
+  };
+  int runMode = kRunColumnsNewest;
   bool checkHorse = true;     // the check-horse type label
   bool raceMarks = true;      // this race's marks in the header
   bool zi = true;
@@ -46,7 +60,7 @@ struct PdfCardSettings {
   std::array<bool, 4> extIndex{};
   bool checkSires = false;    // the pedigree block with check-sire types
   bool checkOwner = false;
-  int runItem = 0;            // 0..7: the extra items of a past run
+  int runItem = 0;            // PdfRunItem: the extra items of a past run
   int runColoring = 1;        // 0 none, 1 by finish, 2 by running style
   bool checkJockey = false;
   bool checkTrainer = false;

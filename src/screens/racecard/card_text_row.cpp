@@ -118,44 +118,44 @@ std::string RunnerTextPiece(const RaceCard& card, int row, int code) {
   if (row < 1 || row > static_cast<int>(card.runners.size())) return {};
   const O_UD& r = card.runners[row - 1];
   switch (code) {
-    case 0:
+    case kTextFrame:
       return FramePiece(card, r);
-    case 1:
+    case kTextHorseNumber:
       return HorseNumberPiece(r.OUUmaban);
-    case 3:
+    case kTextName:
       return PadCut(std::string(1, NameMark(r)) + RunnerNameText(r), 19) + " ";
-    case 5: {
+    case kTextSexAge: {
       const std::string_view key = r.OUIndex.UXCode.view();
       if (key.empty() || key[0] == ' ') return std::string(4, ' ');
       return PadCut(SexAgeText(r.OUSex, UmaAgeAtYear(key, card.header.year)), 4);
     }
-    case 6:
+    case kTextJockey:
       return JockeyPiece(card, r, 9);
-    case 206:
+    case kTextJockeyShort:
       return JockeyPiece(card, r, 7);
-    case 7:
+    case kTextWeight:
       return WeightPiece(r);
-    case 11:
+    case kTextTrainer:
       return PersonPiece(card, row);
-    case 13:
+    case kTextOwner:
       return NamePiece(card, row, [](const O_UD& o) -> std::string_view { return o.OUOwnrName; });
-    case 14:
+    case kTextBreeder:
       return NamePiece(card, row, [](const O_UD& o) -> std::string_view { return o.OUBrdrName; });
-    case 15:
+    case kTextCoatColour:
       return PadCut(CoatColorName(r.OUKeiro), 4);
-    case 202:
+    case kTextHorseMark1:
       return MarkPiece(r, 1);
-    case 257:
+    case kTextHorseMark2:
       return MarkPiece(r, 2);
-    case 258:
+    case kTextHorseMark3:
       return MarkPiece(r, 3);
-    case 413:
-    case 414:
-    case 415:
-    case 416:
-    case 417:
-      return MarkPiece(r, code - 409);
-    case 999:
+    case kTextHorseMark4:
+    case kTextHorseMark5:
+    case kTextHorseMark6:
+    case kTextHorseMark7:
+    case kTextHorseMark8:
+      return MarkPiece(r, code - kTextHorseMark4 + 4);
+    case kTextBlank:
       return " ";
     default:
       return {};

@@ -18,6 +18,17 @@ namespace zelq {
 class RaceCard;
 struct O_UD;
 
+// The text item codes, as the stored text layouts hold them.
+// clang-format off
+enum RunnerTextCode : int {
+  kTextFrame = 0, kTextHorseNumber = 1, kTextName = 3, kTextSexAge = 5, kTextJockey = 6,
+  kTextWeight = 7, kTextTrainer = 11, kTextOwner = 13, kTextBreeder = 14, kTextCoatColour = 15,
+  kTextHorseMark1 = 202, kTextJockeyShort = 206, kTextHorseMark2 = 257, kTextHorseMark3 = 258,
+  kTextHorseMark4 = 413, kTextHorseMark5 = 414, kTextHorseMark6 = 415, kTextHorseMark7 = 416,
+  kTextHorseMark8 = 417, kTextBlank = 999,
+};
+// clang-format on
+
 // The text cut to n bytes (FitBytes) and padded with blanks to n bytes.
 std::string PadCut(std::string_view text, size_t n);
 

@@ -217,19 +217,19 @@ bool PastRunPassesFilter(const PastRunFilter& f, const Denma& header, const OS_U
   const int a = PlaceNumber(run);
   const int year = FullYear(run.OSYear.view());
   switch (f.place) {
-    case 0: break;
-    case 1: if (a != header.place) return false; break;
-    case 2: if (a != 5 && a != 6 && a != 8 && a != 9) return false; break;
-    case 3: if (a != 1 && a != 2 && a != 3 && a != 4 && a != 7 && a != 10) return false; break;
-    case 4: if (IsCentral(a)) return false; break;
-    case 5:
-    case 6:
+    case PastRunFilter::kAllPlaces: break;
+    case PastRunFilter::kSamePlace: if (a != header.place) return false; break;
+    case PastRunFilter::kCentral4: if (a != 5 && a != 6 && a != 8 && a != 9) return false; break;
+    case PastRunFilter::kLocalCourses: if (a != 1 && a != 2 && a != 3 && a != 4 && a != 7 && a != 10) return false; break;
+    case PastRunFilter::kNarOverseas: if (IsCentral(a)) return false; break;
+    case PastRunFilter::kRightHanded:
+    case PastRunFilter::kLeftHanded:
       if (CourseDirection(year, a, run.OSKyori, run.OSCourseFlags) != (f.place == 5 ? 0 : 1)) return false;
       break;
-    case 7: if (!HasSlopeStretch(year, a)) return false; break;
-    case 8: if (HasSlopeStretch(year, a)) return false; break;
-    case 9: if (a != 5 && a != 6) return false; break;
-    case 10: if (a != 8 && a != 9) return false; break;
+    case PastRunFilter::kSlopeStretch: if (!HasSlopeStretch(year, a)) return false; break;
+    case PastRunFilter::kFlatStretch: if (HasSlopeStretch(year, a)) return false; break;
+    case PastRunFilter::kTokyoNakayama: if (a != 5 && a != 6) return false; break;
+    case PastRunFilter::kKyotoHanshin: if (a != 8 && a != 9) return false; break;
     default:
       if (f.place >= 11 && f.place <= 20 && a != f.place - 10) return false;
       break;
@@ -253,11 +253,11 @@ bool PastRunPassesFilter(const PastRunFilter& f, const Denma& header, const OS_U
   if (f.distanceOn) {
     const int d = run.OSKyori, c = f.distance;
     switch (f.range) {
-      case 0: if (d != c) return false; break;
-      case 1: if (d <= c) return false; break;
-      case 2: if (d < c) return false; break;
-      case 3: if (d > c) return false; break;
-      case 4: if (d >= c) return false; break;
+      case PastRunFilter::kRangeOnly: if (d != c) return false; break;
+      case PastRunFilter::kRangeOver: if (d <= c) return false; break;
+      case PastRunFilter::kRangeAtLeast: if (d < c) return false; break;
+      case PastRunFilter::kRangeAtMost: if (d > c) return false; break;
+      case PastRunFilter::kRangeUnder: if (d >= c) return false; break;
       default:
         if (f.range >= 5 && f.range <= 13 && std::abs(d - c) > kFilterRangeMetres[f.range - 5]) {
           return false;
@@ -280,16 +280,16 @@ bool PastRunPassesFilter(const PastRunFilter& f, const Denma& header, const OS_U
     const int weightType = run.OSJoken >> 4;
     bool ok = true;
     switch (f.classItem) {
-      case 0: ok = e >= d; break;
-      case 1: ok = e > d; break;
-      case 2: ok = e == d; break;
-      case 3: ok = e <= d; break;
-      case 4: ok = e < d; break;
-      case 5: ok = (run.OSClass & 0xFC) == 0xC0; break;
-      case 6: ok = run.OSClass >= 144; break;
-      case 7: ok = (run.OSClass & 0xFC) == 20 && (run.OSSyubetu == 11 || run.OSSyubetu == 12); break;
-      case 8: ok = weightType == 1; break;
-      case 9: ok = weightType != 1; break;
+      case PastRunFilter::kClassAtLeast: ok = e >= d; break;
+      case PastRunFilter::kClassAbove: ok = e > d; break;
+      case PastRunFilter::kClassSame: ok = e == d; break;
+      case PastRunFilter::kClassAtMost: ok = e <= d; break;
+      case PastRunFilter::kClassBelow: ok = e < d; break;
+      case PastRunFilter::kClassG1: ok = (run.OSClass & 0xFC) == 0xC0; break;
+      case PastRunFilter::kClassGraded: ok = run.OSClass >= 144; break;
+      case PastRunFilter::kClassLimited500: ok = (run.OSClass & 0xFC) == 20 && (run.OSSyubetu == 11 || run.OSSyubetu == 12); break;
+      case PastRunFilter::kClassHandicap: ok = weightType == 1; break;
+      case PastRunFilter::kClassNotHandicap: ok = weightType != 1; break;
       default: break;
     }
     if (!ok) return false;

@@ -73,18 +73,28 @@ struct PastRunFilter {
   // 6 左回り, 7 直線坂, 8 直線平坦, 9 東京・中山, 10 京都・阪神, 11..20 the
   // single courses 札幌 (1) to 小倉 (10).
   int place = 0;
+  enum PlaceItem : int {
+    kAllPlaces = 0, kSamePlace = 1, kCentral4 = 2, kLocalCourses = 3, kNarOverseas = 4,
+    kRightHanded = 5, kLeftHanded = 6, kSlopeStretch = 7, kFlatStretch = 8, kTokyoNakayama = 9,
+    kKyotoHanshin = 10,
+  };
   bool notFilliesOnly = false;  // "牝限以外"
   enum Surface { kTurf, kBoth, kDirt, kAuto } surface = kBoth;
   bool distanceOn = false;      // "距離" pressed
   int distance = 0;             // the spin value
   // Range items: 0 のみ, 1 超, 2 以上, 3 以下, 4 未満, 5..13 ±100 to ±1000.
   int range = 0;
+  enum RangeItem : int { kRangeOnly = 0, kRangeOver = 1, kRangeAtLeast = 2, kRangeAtMost = 3, kRangeUnder = 4 };
   enum Style { kAllStyles, kNige, kNigeSenko, kSashiOikomi } style = kAllStyles;
   bool last3FTop = false;       // "3F上位"
   // Class items: -1 no test, then 0 同クラス以上, 1 同クラス超, 2 同クラス,
   // 3 同クラス以下, 4 同クラス未満, 5 G1, 6 重賞, 7 限定500万下, 8 ハンデ戦,
   // 9 ハンデ戦外.
   int classItem = -1;
+  enum ClassItem : int {
+    kClassAtLeast = 0, kClassAbove = 1, kClassSame = 2, kClassAtMost = 3, kClassBelow = 4, kClassG1 = 5,
+    kClassGraded = 6, kClassLimited500 = 7, kClassHandicap = 8, kClassNotHandicap = 9,
+  };
   // Finish items (cbxSelChaku): 0 全着順, 1..10 "１着" to "10着内", 11..19
   // "2着以下" to "10着下", 20..26 margins "0.0以内" to "1.0以内", 27..29
   // "0.6以上" to "1.5以上", 30 "2.0以上".

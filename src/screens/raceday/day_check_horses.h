@@ -26,6 +26,16 @@ inline constexpr size_t kDayRunnerNameBytes = 36;
 
 inline constexpr int kDayCheckHorseColumns = 13;
 
+// The grid's columns, in the order of their headers.
+// clang-format off
+enum CheckHorseDayColumn : int {
+  kCheckDayColPlace = 0, kCheckDayColRace = 1, kCheckDayColRaceName = 2, kCheckDayColDistance = 3,
+  kCheckDayColUmaban = 4, kCheckDayColHorseName = 5, kCheckDayColCheckType = 6, kCheckDayColSex = 7,
+  kCheckDayColAge = 8, kCheckDayColJockey = 9, kCheckDayColTrainer = 10, kCheckDayColDate = 11,
+  kCheckDayColComment = 12,
+};
+// clang-format on
+
 struct CheckHorseColumn {
   const char8_t* header;
   int width;  // characters

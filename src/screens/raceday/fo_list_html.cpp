@@ -39,6 +39,18 @@ const char8_t* const kFoHtmlHeaders[21] = {
     u8"買い目S", u8"買い目L",      u8"日付",     u8"開催名",       u8"場R",          u8"レースID",
     u8"目人気",  u8"指数順組合せ", u8"指数和"};
 
+// The columns by the codes [PMEM] OutFieldFlag stores, as the headers above.
+// clang-format off
+enum FoHtmlColumn : int {
+  kFoHtmlNo = 0, kFoHtmlArea = 1, kFoHtmlBetType = 2, kFoHtmlCombo = 3, kFoHtmlComboMarks = 4,
+  kFoHtmlOdds = 5, kFoHtmlAmount = 6, kFoHtmlVirtualPayout = 7, kFoHtmlVirtualProfit = 8,
+  kFoHtmlHitReturnRate = 9, kFoHtmlTanNinkiCombo = 10, kFoHtmlHorseMarkCombo = 11,
+  kFoHtmlComboShort = 12, kFoHtmlComboLong = 13, kFoHtmlDate = 14, kFoHtmlMeeting = 15,
+  kFoHtmlPlaceRace = 16, kFoHtmlRaceId = 17, kFoHtmlComboNinki = 18, kFoHtmlIndexRankCombo = 19,
+  kFoHtmlIndexSum = 20,
+};
+// clang-format on
+
 std::string FoHtmlTypeName(int type) {
   static const char8_t* const kNames[8] = {u8"単勝",   u8"複勝", u8"枠連",   u8"馬連",
                                            u8"ワイド", u8"馬単", u8"３連複", u8"３連単"};
@@ -247,7 +259,7 @@ bool WriteFoListHtml(std::string* out, int mode, bool withHeader, int filter, co
     for (int c : columns) {
       std::string cell = SJ(u8"　");
       switch (c) {
-        case 0: {
+        case kFoHtmlNo: {
           std::string colour = "silver", state;
           if ((fo.Flags & kFoHit) != 0) {
             colour = "yellow";
@@ -260,25 +272,25 @@ bool WriteFoListHtml(std::string* out, int mode, bool withHeader, int filter, co
           row += HtmlCell(state + std::to_string(rowNo), 12, {}, 0, 0, colour);
           continue;
         }
-        case 1:
+        case kFoHtmlArea:
           row += HtmlCell(std::string(1, AreaLetter(fo.Area)), 2, {},
                           static_cast<int>(AreaColour(fo.Area)));
           continue;
-        case 2:
+        case kFoHtmlBetType:
           if (const std::string name = FoHtmlTypeName(fo.BetType); !name.empty())
             cell = t.HtmlTdNowrapCenter + name;
           break;
-        case 3:
+        case kFoHtmlCombo:
           cell = t.HtmlTdNowrapCenter +
                  TicketCombinationText(fo.BetType, fo.Horse1, fo.Horse2, fo.Horse3);
           if (FoHtmlMultiFlag(fo)) cell += SJ(u8"<BR>マルチ");
           if (fo.BetType >= 9)
             cell += "<BR>" + MultiTicketText(4, fo.BetType, fo.MultiSpec, fo.Points, fo.Amount);
           break;
-        case 4:
+        case kFoHtmlComboMarks:
           if (!TrimView(fo.Mark).empty()) cell = t.HtmlTdNowrapCenter + HtmlEscape(fo.Mark);
           break;
-        case 5:
+        case kFoHtmlOdds:
           if (multi) {
             cell = t.HtmlTdNowrapRight + StrFormat(SJ(u8"計%1d点").c_str(), fo.Points) +
                    SJ(u8"<BR>合成オッズ<BR>") + StrFormat("<B>%3.1f</B>", fo.Odds10 / 10.0);
@@ -286,7 +298,7 @@ bool WriteFoListHtml(std::string* out, int mode, bool withHeader, int filter, co
             cell = t.HtmlTdNowrapRight + StrFormat("%3.1f", fo.Odds10 / 10.0);
           }
           break;
-        case 6:
+        case kFoHtmlAmount:
           if (fo.Amount >= 1) {
             cell =
                 multi ? t.HtmlTdNowrapRight +
@@ -296,7 +308,7 @@ bool WriteFoListHtml(std::string* out, int mode, bool withHeader, int filter, co
                       : t.HtmlTdNowrapRight + std::to_string(static_cast<int64_t>(fo.Amount) * 100);
           }
           break;
-        case 7:
+        case kFoHtmlVirtualPayout:
           if (multi) {
             cell = t.HtmlTdNowrapCenter + SJ(u8"一括購入");
             if (MultiTicketHasScratch(fo, odds)) cell += SJ(u8"<BR>取消有り");
@@ -304,7 +316,7 @@ bool WriteFoListHtml(std::string* out, int mode, bool withHeader, int filter, co
             cell = t.HtmlTdNowrapRight + std::to_string(payout);
           }
           break;
-        case 8:
+        case kFoHtmlVirtualProfit:
           if (priced) {
             const int64_t value = payout - race.Stake * 100;
             const std::string text = (value > 0 ? "+" : "") + std::to_string(value);
@@ -315,13 +327,13 @@ bool WriteFoListHtml(std::string* out, int mode, bool withHeader, int filter, co
             continue;
           }
           break;
-        case 9:
+        case kFoHtmlHitReturnRate:
           if (priced && race.Stake >= 1) {
             cell = t.HtmlTdNowrapRight + StrFormat("%3.1f%%", static_cast<double>(payout) /
                                                                   static_cast<double>(race.Stake));
           }
           break;
-        case 10:
+        case kFoHtmlTanNinkiCombo:
           if (!multi && EnsureFoHtmlOdds(race, odds)) {
             auto rank = [&odds](int h) {
               return h >= 1 && h < static_cast<int>(odds.TanNinki.size())
@@ -335,7 +347,7 @@ bool WriteFoListHtml(std::string* out, int mode, bool withHeader, int filter, co
             }
           }
           break;
-        case 11:
+        case kFoHtmlHorseMarkCombo:
           if (!multi) {
             std::string text =
                 FoHtmlMarks(fo, markRecord, markSet >= 1 && markSet <= 8 ? markSet : 1, runners);
@@ -347,22 +359,22 @@ bool WriteFoListHtml(std::string* out, int mode, bool withHeader, int filter, co
             cell = t.HtmlTdNowrapCenter + HtmlEscape(text);
           }
           break;
-        case 12:
+        case kFoHtmlComboShort:
           cell = t.HtmlTdNowrap + ShortTicketText(fo.BetType, fo.Horse1, fo.Horse2, fo.Horse3);
           if (FoHtmlMultiFlag(fo)) cell += SJ(u8"<BR>マルチ");
           break;
-        case 13:
+        case kFoHtmlComboLong:
           cell = multi
                      ? "<TD>" + MultiTicketText(5, fo.BetType, fo.MultiSpec, fo.Points, fo.Amount)
                      : t.HtmlTdNowrap + WideTicketText(fo.BetType, fo.Horse1, fo.Horse2, fo.Horse3);
           break;
-        case 14:
+        case kFoHtmlDate:
           cell = t.HtmlTdNowrap + date;
           break;
-        case 15:
+        case kFoHtmlMeeting:
           cell = t.HtmlTdNowrap + meeting;
           break;
-        case 16:
+        case kFoHtmlPlaceRace:
           cell =
               t.HtmlTdNowrap +
               PlaceCodeName(race.RaceKey.substr(0, std::min<size_t>(2, race.RaceKey.size()))) +
@@ -370,16 +382,16 @@ bool WriteFoListHtml(std::string* out, int mode, bool withHeader, int filter, co
                                     ? std::atoi(PartText(race.RaceKey, race_key::RaceNum).c_str())
                                     : 0);
           break;
-        case 17:
+        case kFoHtmlRaceId:
           cell = t.HtmlTdNowrap + RaceKeyToRaceId(race.RaceKey, race.Month + race.Day);
           break;
-        case 18:
+        case kFoHtmlComboNinki:
           if (!multi && EnsureFoHtmlOdds(race, odds)) {
             if (const int r = FoHtmlOddsRank(fo, odds); r >= 1)
               cell = t.HtmlTdRight + std::to_string(r);
           }
           break;
-        case 19:
+        case kFoHtmlIndexRankCombo:
           if (!multi && indexOf(fo.Horse1, false) != 0) {
             const std::string text =
                 FoHtmlCombination(family, runners, indexOf(fo.Horse1, false),
@@ -387,7 +399,7 @@ bool WriteFoListHtml(std::string* out, int mode, bool withHeader, int filter, co
             if (!text.empty()) cell = t.HtmlTdNowrapCenter + text;
           }
           break;
-        case 20:
+        case kFoHtmlIndexSum:
           if (!multi && indexOf(fo.Horse1, false) != 0) {
             int64_t sum = indexOf(fo.Horse1, true);
             if (family != kFoWin && family != kFoPlace) sum += indexOf(fo.Horse2, true);
@@ -407,15 +419,15 @@ bool WriteFoListHtml(std::string* out, int mode, bool withHeader, int filter, co
     std::string row = "<TR BGCOLOR=\"aqua\">";
     for (int c : columns) {
       switch (c) {
-        case 0:
+        case kFoHtmlNo:
           row += HtmlCell(SJ(u8"合計"), 12, {}, 0, 0, "aqua");
           break;
-        case 3:
-        case 12:
-        case 13:
+        case kFoHtmlCombo:
+        case kFoHtmlComboShort:
+        case kFoHtmlComboLong:
           row += t.HtmlTdNowrapRight + std::to_string(points) + SJ(u8"点") + "</TD>";
           break;
-        case 6:
+        case kFoHtmlAmount:
           row += t.HtmlTdNowrapRight + std::to_string(race.Stake * 100) + "</TD>";
           break;
         default:

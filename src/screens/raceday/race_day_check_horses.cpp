@@ -123,22 +123,22 @@ std::string TDden::CheckHorseSortText(int entry, int column) const {
   const CheckHorseList& list = CheckHorses();
   const int listed = list.FindCheckHorse(key);
   switch (column) {
-    case 1: return StrFormat("%2.2d", race.RaceNo) + base;
-    case 2: return StrFormat("%2.2d%3.3d%4.4d", ClassRank9(race.ClassCode), surface, race.Distance) + base;
-    case 3: return StrFormat("%3.3d%4.4d", surface, race.Distance) + base;
-    case 4: return StrFormat("%2.2d", position) + base;
-    case 5: return std::string(card_runner::SeText(line, card_runner::kHorseNameField)) + key;
-    case 6: return StrFormat("%2.2d", list.CheckHorseType(key)) + base;
-    case 7:
-    case 8: {
+    case kCheckDayColRace: return StrFormat("%2.2d", race.RaceNo) + base;
+    case kCheckDayColRaceName: return StrFormat("%2.2d%3.3d%4.4d", ClassRank9(race.ClassCode), surface, race.Distance) + base;
+    case kCheckDayColDistance: return StrFormat("%3.3d%4.4d", surface, race.Distance) + base;
+    case kCheckDayColUmaban: return StrFormat("%2.2d", position) + base;
+    case kCheckDayColHorseName: return std::string(card_runner::SeText(line, card_runner::kHorseNameField)) + key;
+    case kCheckDayColCheckType: return StrFormat("%2.2d", list.CheckHorseType(key)) + base;
+    case kCheckDayColSex:
+    case kCheckDayColAge: {
       const int age = UmaAgeAtYear(key, std::string_view(Day.DayDate).substr(2, 2));
       const std::string sex(FieldView(line, kCheckDaySexCode, 1));
       return (column == 7 ? sex : std::string()) + StrFormat("%2.2d", age) + base;
     }
-    case 9: return Vlm().GetKisiByCodeStr(FieldView(line, kCheckDayJockeyCode, 5)).KCName.str() + base;
-    case 10: return Vlm().GetChokByCodeStr(FieldView(line, kCheckDayTrainerCode, 5)).KCName.str() + base;
-    case 11: return (listed >= 0 ? Date6To8(list.GetCheckHorseDate(listed)) : std::string()) + base;
-    case 12: return (listed >= 0 ? list.GetCheckHorseComment(listed) : std::string()) + base;
+    case kCheckDayColJockey: return Vlm().GetKisiByCodeStr(FieldView(line, kCheckDayJockeyCode, 5)).KCName.str() + base;
+    case kCheckDayColTrainer: return Vlm().GetChokByCodeStr(FieldView(line, kCheckDayTrainerCode, 5)).KCName.str() + base;
+    case kCheckDayColDate: return (listed >= 0 ? Date6To8(list.GetCheckHorseDate(listed)) : std::string()) + base;
+    case kCheckDayColComment: return (listed >= 0 ? list.GetCheckHorseComment(listed) : std::string()) + base;
     default: return base;
   }
 }
@@ -187,30 +187,30 @@ CheckHorseCellLook TDden::CheckHorseCell(int row, int column) const {
   look.brush = static_cast<Color>(Shared().MainWindow.BackColor);
   const std::uint8_t sex = static_cast<std::uint8_t>(StrToIntZ(FieldView(line, kCheckDaySexCode, 1)));
   switch (column) {
-    case 0:
-    case 1:
+    case kCheckDayColPlace:
+    case kCheckDayColRace:
       look.brush = kCheckDayPlaceBrush;
       if (!NotPlaceColor) look.textColor = RaceKeyAreaFontColor(race.RaceKey, Day.MeetingKeys, kCheckDayBlack);
       look.text = column == 0 ? PlaceLetter(race.PlaceCode) : StrFormat("%2d", race.RaceNo);
       break;
-    case 2:
+    case kCheckDayColRaceName:
       look.text = race.ShortName;
       look.textColor = kCheckDayMaroon;
       break;
-    case 3: {
+    case kCheckDayColDistance: {
       look.text = std::string(SurfaceLetter(race.CourseFlags)) + StrFormat("%2.2d", race.Distance / 100);
       const bool jump = (race.CourseFlags & 2) != 0, dirt = (race.CourseFlags & 1) != 0;
       look.textColor = jump ? kCheckDayGreen : dirt ? kCheckDayBlack : kCheckDayBlue;
       break;
     }
-    case 4: look.text = StrFormat("%2d", entry % 100 + 1); break;
-    case 5:
+    case kCheckDayColUmaban: look.text = StrFormat("%2d", entry % 100 + 1); break;
+    case kCheckDayColHorseName:
       look.text = StripSpaces(FieldView(line, card_runner::kHorseName, kCheckDayNameBytes), kCheckDayNameBytes);
       look.textColor = kCheckDayMaroon;
       look.uiFont = true;
       look.smaller = look.text.size() > 20;
       break;
-    case 6: {
+    case kCheckDayColCheckType: {
       const int type = list.CheckHorseType(key);
       if (type >= 0) {
         look.typeBadge = true;
@@ -220,16 +220,16 @@ CheckHorseCellLook TDden::CheckHorseCell(int row, int column) const {
       }
       break;
     }
-    case 7:
+    case kCheckDayColSex:
       look.text = std::string(SexName(sex));
       look.textColor = SexFontColor(sex);
       break;
-    case 8:
+    case kCheckDayColAge:
       look.text = StrFormat("%2d", UmaAgeAtYear(key, std::string_view(Day.DayDate).substr(2, 2)));
       look.textColor = SexFontColor(sex);
       break;
-    case 9:
-    case 10: {
+    case kCheckDayColJockey:
+    case kCheckDayColTrainer: {
       const int kind = column == 9 ? 0 : 1;
       const std::string_view code =
           FieldView(line, kind == 0 ? kCheckDayJockeyCode : kCheckDayTrainerCode, 5);
@@ -241,10 +241,10 @@ CheckHorseCellLook TDden::CheckHorseCell(int row, int column) const {
       }
       break;
     }
-    case 11:
+    case kCheckDayColDate:
       if (listed >= 0) look.text = Date6ToDotText(list.GetCheckHorseDate(listed));
       break;
-    case 12:
+    case kCheckDayColComment:
       if (listed >= 0) look.text = list.GetCheckHorseComment(listed);
       break;
     default: break;
@@ -268,10 +268,10 @@ void TDden::DoCursorHorseAction(int action, int value) {
   const OpenContext ctx{OwnNode, view_.OwnerHandle()};
   CheckHorseList& list = CheckHorses();
   switch (action) {
-    case 0: DispUmaData(key, ctx); break;
-    case 1: OpenRaceCard(entry / 100, 0); break;
-    case 2:
-    case 3: {
+    case kCursorHorseData: DispUmaData(key, ctx); break;
+    case kCursorRaceCard: OpenRaceCard(entry / 100, 0); break;
+    case kCursorJockey:
+    case kCursorTrainer: {
       const int kind = action - 2;
       const std::string_view code =
           FieldView(line, kind == 0 ? kCheckDayJockeyCode : kCheckDayTrainerCode, 5);
@@ -284,16 +284,16 @@ void TDden::DoCursorHorseAction(int action, int value) {
       }
       break;
     }
-    case 4:
+    case kCursorCheckType:
       list.AddCheckHorse(key, value);
       view_.RefreshGrids();
       break;
-    case 5:
+    case kCursorCheckRemove:
       list.DeleteCheckHorse(key);
       view_.RefreshGrids();
       break;
-    case 6:
-    case 7:
+    case kCursorCheckComment:
+    case kCursorCheckDate:
       if (const int index = list.FindCheckHorse(key); index >= 0) {
         if (action == 6) {
           list.EditCheckHorseComment(index);

@@ -168,52 +168,52 @@ std::string TDden::ListSortText(int index, int key) {
   const int surface = race.CourseFlags & 0x03;
   std::string prefix;
   switch (key) {
-    case 0:
-    case 15:
+    case kRaceListPlace:
+    case kRaceListWeather:
       prefix = RaceKeySortKey(race.RaceKey, Day.MeetingKeys);
       break;
-    case 1:
+    case kRaceListRaceNo:
       prefix = StrFormat("%2.2d", race.RaceNo);
       break;
-    case 2:
+    case kRaceListRaceName:
       prefix = StrFormat("%2.2d%3.3d%3.3d%4.4d", ClassRank9(race.ClassCode), race.RaceKind, surface, race.Distance);
       break;
-    case 3:
+    case kRaceListCourse:
       prefix = StrFormat("%3.3d%4.4d", surface, race.Distance);
       break;
-    case 4:
+    case kRaceListRunners:
       prefix = StrFormat("%3.3d", race.EntryCount);
       break;
-    case 5:
+    case kRaceListTickets:
       prefix = StrFormat("%2.2d", 99 - race.BetState);
       break;
-    case 6:
-    case 8:
-    case 11:
+    case kRaceListStartTime:
+    case kRaceListVideo:
+    case kRaceListRaceInterval:
       prefix = ListSortPostTime(race);
       break;
-    case 7:
-    case 12:
-    case 13: {
+    case kRaceListRaceMark1:
+    case kRaceListRaceMark2:
+    case kRaceListRaceMark3: {
       const std::string& mark = key == 7 ? race.RaceMark1 : key == 12 ? race.RaceMark2 : race.RaceMark3;
       prefix = RaceMarkSortKey(mark);
       break;
     }
-    case 9:
+    case kRaceListCheckHorses:
       prefix = StrFormat("%2.2d", race.CheckHorseCountOfRace);
       break;
-    case 10: {
+    case kRaceListRaceComment: {
       std::string text;
       GetRaceComment(race.RaceKey, &text);
       const std::string_view trimmed = TrimView(text);
       prefix = trimmed.empty() ? std::string("9") : "1" + std::string(trimmed);
       break;
     }
-    case 14:
+    case kRaceListGoing:
       prefix = RaceKeySortKey(race.RaceKey, Day.MeetingKeys).substr(0, 2) + (surface == 1 ? "1" : "0") +
                std::to_string(surface) + ListSortPostTime(race);
       break;
-    case 16: {
+    case kRaceListResultState: {
       RefreshRaceState(index, 16);
       prefix = std::string(1, race.ResultState) + '\xFF';
       if (race.ResultState == ' ' && Day.DayDate == ClockNow().today && ListHasBodyWeights(race.RaceId())) {
@@ -221,11 +221,11 @@ std::string TDden::ListSortText(int index, int key) {
       }
       break;
     }
-    case 17:
-    case 18:
+    case kRaceListCourseMark:
+    case kRaceListCourseMarkS:
       prefix = CourseGroupOrderKey(CourseGroupsOfCourse(race.RaceId(), race.Distance, race.TrackCode), 0) + '\xFF';
       break;
-    case 19:
+    case kRaceListExcluded:
       prefix = StrFormat("%4.4d", CountJogaiHorses(race.RaceId()));
       break;
     default:

@@ -181,8 +181,11 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   CheckHorseCellLook CheckHorseCell(int row, int column) const;
   // A double click or Enter on a cell (the row becomes the cursor row).
   void CheckHorseCellClicked(int row, int column);
-  // Actions 0-7 on the runner of the cursor row: horse, card, jockey,
-  // trainer, check type (value), removal, comment, date.
+  // Actions on the runner of the cursor row; a check type takes the value.
+  enum CursorHorseAction : int {
+    kCursorHorseData = 0, kCursorRaceCard = 1, kCursorJockey = 2, kCursorTrainer = 3,
+    kCursorCheckType = 4, kCursorCheckRemove = 5, kCursorCheckComment = 6, kCursorCheckDate = 7,
+  };
   void DoCursorHorseAction(int action, int value);
   int CheckCursorRow = 0;
   // The check-horse notice: 9999 (or 0, many horses) rebuilds; a horse key

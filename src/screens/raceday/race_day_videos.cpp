@@ -44,6 +44,15 @@ constexpr Color kVideoBlack = 0x000000, kVideoMaroon = 0x000080, kVideoBlue = 0x
 constexpr Color kVideoPlaceBrush = 0xE0E0E0;  // RGB(224,224,224)
 constexpr Color kVideoCyan = 0xFFFF80;        // RGB(128,255,255)
 
+// The training-video page's columns, in the order of their headers.
+// clang-format off
+enum VideoColumn : int {
+  kVideoColPlaceRace = 0, kVideoColRaceName = 1, kVideoColUmaban = 2, kVideoColHorseName = 3,
+  kVideoColCheckType = 4, kVideoColSexAge = 5, kVideoColTrainer = 6, kVideoColDaysBefore = 7,
+  kVideoColDate = 8,
+};
+// clang-format on
+
 }  // namespace
 
 const std::vector<std::string>& TDden::VideoHeaders() {
@@ -96,26 +105,26 @@ std::string TDden::VideoSortKey(const DayVideoLine& line, int column) const {
   const std::string key = EntryHorseKey(line.runner);
   std::string extra;
   switch (column) {
-    case 1: extra = StrFormat("%2.2d", race.RaceNo); break;
-    case 2: extra = StrFormat("%2.2d", position); break;
-    case 3: extra = std::string(card_runner::SeText(runner, card_runner::kHorseNameField)) + key; break;
-    case 4: {
+    case kVideoColRaceName: extra = StrFormat("%2.2d", race.RaceNo); break;
+    case kVideoColUmaban: extra = StrFormat("%2.2d", position); break;
+    case kVideoColHorseName: extra = std::string(card_runner::SeText(runner, card_runner::kHorseNameField)) + key; break;
+    case kVideoColCheckType: {
       const int type = CheckHorses().FindCheckHorse(key) >= 0 ? CheckHorses().CheckHorseType(key) : 999;
       extra = StrFormat("%4.4d", type);
       break;
     }
-    case 5: {
+    case kVideoColSexAge: {
       const auto sex = static_cast<std::uint8_t>(StrToIntZ(FieldView(runner, kDayRunnerSexCode, 1)));
       extra = StrFormat("%-6s", SexAgeText(sex, UmaAgeAtYear(key, std::string_view(Day.DayDate).substr(2, 2))).c_str());
       break;
     }
-    case 6: {
+    case kVideoColTrainer: {
       const KCRecord* trainer = DayRunnerPerson(FieldView(runner, kDayRunnerTrainerCode, 5), 1);
       extra = trainer ? StrFormat("%-16s", std::string(TrimBlanks(trainer->KCName.view())).c_str()) : std::string(16, ' ');
       break;
     }
-    case 7: extra = StrFormat("%6.6d", 999999 - DateNumAt3(line.entry)); break;
-    case 8: extra = line.entry.substr(0, 8); break;
+    case kVideoColDaysBefore: extra = StrFormat("%6.6d", 999999 - DateNumAt3(line.entry)); break;
+    case kVideoColDate: extra = line.entry.substr(0, 8); break;
     default: break;
   }
   return extra + RaceKeySortKey(race.RaceKey, Day.MeetingKeys).substr(0, 2) +
@@ -172,17 +181,17 @@ CheckHorseCellLook TDden::VideoCell(int row, int column) const {
   look.brush = static_cast<Color>(Shared().MainWindow.BackColor);
   const auto sex = static_cast<std::uint8_t>(StrToIntZ(FieldView(runner, kDayRunnerSexCode, 1)));
   switch (column) {
-    case 0:
+    case kVideoColPlaceRace:
       look.brush = kVideoPlaceBrush;
       if (!NotPlaceColor) look.textColor = RaceKeyAreaFontColor(race.RaceKey, Day.MeetingKeys, kVideoBlack);
       look.text = PlaceLetter(race.PlaceCode) + StrFormat("%2dR", race.RaceNo);
       break;
-    case 1:
+    case kVideoColRaceName:
       look.text = race.ShortName;
       look.textColor = kVideoMaroon;
       break;
-    case 2: look.text = StrFormat("%2d", line.runner % 100 + 1); break;
-    case 3:
+    case kVideoColUmaban: look.text = StrFormat("%2d", line.runner % 100 + 1); break;
+    case kVideoColHorseName:
       look.text = StripSpaces(FieldView(runner, card_runner::kHorseName, kDayRunnerNameBytes), kDayRunnerNameBytes);
       look.uiFont = true;
       look.smaller = look.text.size() > 20;
@@ -191,7 +200,7 @@ CheckHorseCellLook TDden::VideoCell(int row, int column) const {
         if (Shared().MainWindow.WindowFlag.IsOn(kCheckNameCyanFlag)) look.brush = kVideoCyan;
       }
       break;
-    case 4:
+    case kVideoColCheckType:
       if (checked) {
         const int type = list.CheckHorseType(key);
         look.typeBadge = true;
@@ -200,19 +209,19 @@ CheckHorseCellLook TDden::VideoCell(int row, int column) const {
         look.text = CheckHorseList::CheckHorseTypeName(type);
       }
       break;
-    case 5:
+    case kVideoColSexAge:
       look.text = SexAgeText(sex, UmaAgeAtYear(key, std::string_view(Day.DayDate).substr(2, 2)));
       look.textColor = SexFontColor(sex);
       break;
-    case 6:
+    case kVideoColTrainer:
       if (const KCRecord* trainer = DayRunnerPerson(FieldView(runner, kDayRunnerTrainerCode, 5), 1)) {
         look.text = std::string(ShozokuMark(trainer->KCArea)) + StripSpaces(trainer->KCName.view(), 8);
         look.textColor = ShozokuColor(trainer->KCArea);
         look.brush = GetCKColorDef(trainer->KCCode, 1);
       }
       break;
-    case 7: look.text = StrFormat("%3d", DateNumAt3(Day.DayDate) - DateNumAt3(line.entry)); break;
-    case 8: {
+    case kVideoColDaysBefore: look.text = StrFormat("%3d", DateNumAt3(Day.DayDate) - DateNumAt3(line.entry)); break;
+    case kVideoColDate: {
       const int month = StrToIntZ(std::string_view(line.entry).substr(4, 2));
       const int day = StrToIntZ(std::string_view(line.entry).substr(6, 2));
       const std::string weekday = WeekdayOfDate6(std::string_view(line.entry).substr(2, 6));

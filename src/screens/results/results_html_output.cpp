@@ -166,30 +166,45 @@ std::string RaceColumnCell(const S_SD& sd, int m, int row) {
 
 std::string_view RankBackground(int rank) { return Top3HtmlColor(static_cast<uint8_t>(std::clamp(rank, 0, 255)), {}); }
 
+// The top list's items, by their places in the title table below.
+// clang-format off
+enum HtmlListItem : int {
+  kHtmlListRace = 0, kHtmlListChaku = 1, kHtmlListWakuUma = 2, kHtmlListHorseName = 3,
+  kHtmlListSexAge = 4, kHtmlListJockey = 5, kHtmlListKinryo = 6, kHtmlListTime = 7,
+  kHtmlListMargin = 8, kHtmlListNinki = 9, kHtmlListOdds = 10, kHtmlListBodyWeight = 11,
+  kHtmlListWeightChange = 12, kHtmlListPassing = 13, kHtmlListLast3f = 14, kHtmlListTrainer = 15,
+  kHtmlListSire = 16, kHtmlListSireType = 17, kHtmlListDamSire = 18, kHtmlListDamSireType = 19,
+  kHtmlListHorseNameSmall = 20, kHtmlListTrainerName = 21, kHtmlListMark = 22,
+  kHtmlListPrevRace = 23, kHtmlListPrevChaku = 24, kHtmlListPrevNinki = 25,
+  kHtmlListPrevDistance = 26, kHtmlListPrevDate = 27, kHtmlListPrevPlace = 28,
+  kHtmlListInterval = 29,
+};
+// clang-format on
+
 // One list cell of a runner; empty when the item has no content.
 std::string ListCell(const S_SD& sd, const SU_SD& r, int item) {
   const HtmlCellTags& t = HtmlTags();
   const bool prev = !r.Prev.PrevId.empty();
   switch (item) {
-    case 1: {
+    case kHtmlListChaku: {
       const bool red = r.IjoCode == 7 || r.RefundFlag != 0;
       return "<TD" + t.HtmlCenterAttr + " BGCOLOR=\"" + (red ? "red" : "blue") + "\"><FONT COLOR=\"white\"><B>" +
              (r.RefundFlag != 0 ? SJ(u8"返") : ChakuMark(r.Chakujun, r.IjoCode)) + "</B></FONT></TD>";
     }
-    case 2: return "<TD" + t.HtmlNowrapAttr + StrFormat(">[%1d]%2d</TD>", r.Wakuban, r.Umaban);
-    case 3: case 20: {
+    case kHtmlListWakuUma: return "<TD" + t.HtmlNowrapAttr + StrFormat(">[%1d]%2d</TD>", r.Wakuban, r.Umaban);
+    case kHtmlListHorseName: case kHtmlListHorseNameSmall: {
       std::string name = HtmlName18(r);
       if (r.Chakujun == 1) name = "<B>" + name + "</B>";
       if (item == 20) name = "<FONT SIZE=\"-1\">" + name + "</FONT>";
       return t.HtmlTdNowrap + name + "</TD>";
     }
-    case 4:
+    case kHtmlListSexAge:
       return HtmlCell(std::string(SexName(r.SexCode)) + std::to_string(HtmlAge(sd, r)), 11, {}, 0,
                       static_cast<int>(SexFontColor(r.SexCode)));
-    case 5:
+    case kHtmlListJockey:
       return HtmlCell(StripSpacesIfOpt(r.Kisi.KCName.view(), 8), 11, {}, 0, static_cast<int>(ShozokuColor(r.Kisi.KCArea)));
-    case 6: return t.HtmlTdNowrapCenter + KinryoText(r.Kinryo, r.MinaraiCode) + "</TD>";
-    case 7: {
+    case kHtmlListKinryo: return t.HtmlTdNowrapCenter + KinryoText(r.Kinryo, r.MinaraiCode) + "</TD>";
+    case kHtmlListTime: {
       const std::string time = r.RaceTime == 0 ? SJ(u8"　") : TimeToText(r.RaceTime);
       if (r.Chakujun == 1) {
         return "<TD" + t.HtmlNowrapAttr + t.HtmlCenterAttr + " COLSPAN=2 ><FONT SIZE=\"+1\" COLOR=\"red\"><B>" + time +
@@ -199,15 +214,15 @@ std::string ListCell(const S_SD& sd, const SU_SD& r, int item) {
       if (TrimView(margin).empty()) margin = SJ(u8"　");
       return "<TD>" + time + "</TD>" + t.HtmlTdNowrapRight + margin + "</TD>";
     }
-    case 9:
+    case kHtmlListNinki:
       return r.Ninki > 0 ? HtmlCell(StrFormat("%1d", r.Ninki), 3, {}, static_cast<int>(Top3Color(r.Ninki, 0, 0))) : "";
-    case 10:
+    case kHtmlListOdds:
       return r.TanOdds > 0
                  ? HtmlCell(StrFormat("%3.1f", r.TanOdds / 10.0), 3, {}, static_cast<int>(Top3Color(r.Ninki, 0, 0)))
                  : "";
-    case 11: return t.HtmlTdRight + Int3Text(r.BodyWeight) + "</TD>";
-    case 12: return r.WeightDiff != 999 ? t.HtmlTdNowrapRight + IntToSignedStr(r.WeightDiff) + "</TD>" : "";
-    case 13: {
+    case kHtmlListBodyWeight: return t.HtmlTdRight + Int3Text(r.BodyWeight) + "</TD>";
+    case kHtmlListWeightChange: return r.WeightDiff != 999 ? t.HtmlTdNowrapRight + IntToSignedStr(r.WeightDiff) + "</TD>" : "";
+    case kHtmlListPassing: {
       std::string corners;
       for (size_t k = 0; k < 4; ++k) {
         if (r.Corner[k] == 0) continue;
@@ -215,15 +230,15 @@ std::string ListCell(const S_SD& sd, const SU_SD& r, int item) {
       }
       return t.HtmlTdNowrapCenter + (corners.empty() ? SJ(u8"　") : corners) + "</TD>";
     }
-    case 14:
+    case kHtmlListLast3f:
       if (sd.IsJump() || r.Last3F == 0 || r.Last3F == 999) return {};
       return HtmlCell(StrFormat("%3.1f(%2d)", r.Last3F / 10.0, r.Last3FRank), 13, {}, 0, 0,
                       RankBackground(r.Last3FRank));
-    case 15: case 21:
+    case kHtmlListTrainer: case kHtmlListTrainerName:
       return HtmlCell((item == 15 ? std::string(ShozokuMark(r.Chok.KCArea)) : std::string()) +
                           StripSpacesIfOpt(r.Chok.KCName.view(), 8),
                       11, {}, 0, static_cast<int>(ShozokuColor(r.Chok.KCArea)));
-    case 16: case 17: case 18: case 19: {
+    case kHtmlListSire: case kHtmlListSireType: case kHtmlListDamSire: case kHtmlListDamSireType: {
       const std::string& name = item <= 17 ? r.Master.FName : r.Master.MFName;
       std::string markup;
       if (item == 16 || item == 18) {
@@ -235,32 +250,32 @@ std::string ListCell(const S_SD& sd, const SU_SD& r, int item) {
       }
       return HtmlCellMarkup(markup, 11, {}, static_cast<int>(CheckKettoColor(name)));
     }
-    case 22: return HtmlCellMarkup(HtmlMarkMarkup(r), 2, {}, 0, static_cast<int>(TextColorOfKind(1)));
-    case 23: return prev ? t.HtmlTdNowrap + HtmlEscape(r.Prev.Run.RaceName) + "</TD>" : "";
-    case 24:
+    case kHtmlListMark: return HtmlCellMarkup(HtmlMarkMarkup(r), 2, {}, 0, static_cast<int>(TextColorOfKind(1)));
+    case kHtmlListPrevRace: return prev ? t.HtmlTdNowrap + HtmlEscape(r.Prev.Run.RaceName) + "</TD>" : "";
+    case kHtmlListPrevChaku:
       return prev ? HtmlCell(ChakuMark(r.Prev.Run.Chakujun, r.Prev.Run.IjoCode), 2, {}, 0, 0,
                              RankBackground(r.Prev.Run.Chakujun))
                   : "";
-    case 25:
+    case kHtmlListPrevNinki:
       return prev && r.Prev.Run.Ninki > 0
                  ? HtmlCell(StrFormat("%1d", r.Prev.Run.Ninki), 2, {}, 0, 0, RankBackground(r.Prev.Run.Ninki))
                  : "";
-    case 26: {
+    case kHtmlListPrevDistance: {
       if (!prev) return {};
       const uint8_t flags = r.Prev.Run.CourseFlags;
       const std::string_view font = (flags & kCourseJump) != 0 ? "green" : (flags & 3) == 0 ? "blue" : "";
       return HtmlCell(std::string(SurfaceLetter(flags)) + StrFormat("%4.4d", r.Prev.Run.Distance), 12, font);
     }
-    case 27:
+    case kHtmlListPrevDate:
       return r.Prev.PrevId.size() >= 8
                  ? t.HtmlTdNowrap + Date6ToDotText(PartText(r.Prev.PrevId, race_id::Date6)) +
                        "</TD>"
                  : "";
-    case 28:
+    case kHtmlListPrevPlace:
       return r.Prev.PrevId.size() >= 10
                  ? t.HtmlTdNowrap + PlaceCodeName(PartText(r.Prev.PrevId, race_id::Place)) + "</TD>"
                  : "";
-    case 29: {
+    case kHtmlListInterval: {
       const int w = r.Prev.Interval;
       const std::string text = w < 0 ? SJ(u8"不明") : w == 0 ? SJ(u8"初走") : w == 1 ? SJ(u8"連闘") : StrFormat("%3d", w);
       return t.HtmlTdNowrapRight + text + "</TD>";

@@ -60,15 +60,15 @@ VoteText VoteComboText(const ResultVotes& v, int bet, int64_t votes, bool refund
   const HyosuRecord& rec = v.rec;
   const int64_t net = rec.Net(bet);
   switch (v.mode) {
-    case 0:
+    case kVoteModeOdds:
       t.text = VoteOddsText(bet, x, high, popular);
       t.font = vga::kMaroon;
       break;
-    case 1:
+    case kVoteModeColouredOdds:
       t.text = VoteOddsText(bet, x, high, popular);
       VoteOddsColours(t, x);
       break;
-    case 2:
+    case kVoteModeShare:
       if (refunded || votes <= 0 || net <= 1) break;
       {
         const char* format = "%6.2f%%";
@@ -83,7 +83,7 @@ VoteText VoteComboText(const ResultVotes& v, int bet, int64_t votes, bool refund
       }
       t.font = vga::kBlue;
       break;
-    case 3: {
+    case kVoteModeVotes: {
       if (votes <= 0) break;
       const char* format = "%7lld";
       int64_t shown = votes / v.divisors[static_cast<size_t>(bet)];
@@ -98,7 +98,7 @@ VoteText VoteComboText(const ResultVotes& v, int bet, int64_t votes, bool refund
       t.font = refunded ? vga::kFuchsia : vga::kGreen;
       break;
     }
-    case 4: {
+    case kVoteModeAmount: {
       if (votes <= 0) break;
       const HyosuMoney money = FormatHyosuMoney(votes);
       const std::string& yen = SJ(u8"円");
@@ -184,7 +184,7 @@ VoteText FukuComboCellText(const ResultVotes& v, int s, int f, int p) {
   const auto votes = [&](int h) -> int64_t { return rec.Fuku[static_cast<size_t>(h)] > 0 ? rec.Fuku[static_cast<size_t>(h)] : 0; };
   const int64_t sum = votes(s) + votes(f) + (k == 3 ? votes(p) : 0);
   switch (v.mode) {
-    case 0:
+    case kVoteModeOdds:
       t.text = FormatOdds6(x / 10.0);
       t.font = vga::kMaroon;
       if (x == CalcFukuOddsHighByHyosu(rec, s)) {
@@ -193,7 +193,7 @@ VoteText FukuComboCellText(const ResultVotes& v, int s, int f, int p) {
         t.back = kVotePink;
       }
       break;
-    case 1:
+    case kVoteModeColouredOdds:
       t.text = FormatOdds6(x / 10.0);
       if (x < 10) return t;
       if (x <= 10) {
@@ -208,7 +208,7 @@ VoteText FukuComboCellText(const ResultVotes& v, int s, int f, int p) {
         t.font = vga::kBlue;
       }
       break;
-    case 2: {
+    case kVoteModeShare: {
       if (net < 2) break;
       const double y = static_cast<double>(sum) * 100.0 / static_cast<double>(net);
       t.text = StrFormat("%6.2f%%", y);
@@ -223,11 +223,11 @@ VoteText FukuComboCellText(const ResultVotes& v, int s, int f, int p) {
       }
       break;
     }
-    case 3:
+    case kVoteModeVotes:
       t.text = StrFormat("%7lld", static_cast<long long>(sum / v.divisors[kVotePlace]));
       t.font = vga::kGreen;
       break;
-    case 4: {
+    case kVoteModeAmount: {
       const HyosuMoney money = FormatHyosuMoney(sum);
       t.text = " " + money.text;
       t.font = money.color;

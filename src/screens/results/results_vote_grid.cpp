@@ -31,6 +31,17 @@ constexpr const char8_t* kVoteTanFukuTitles[21] = {
     u8"単ｵｯｽﾞ",  u8"単勝票数", u8"単ｼｪｱ",    u8"複",       u8" 複勝オッズ", u8"複勝票数", u8"複ｼｪｱ",
     u8" 単複比", u8"連絡ｼｪｱ",  u8"ﾜｲﾄﾞ絡ｼ",  u8"馬単絡ｼ",  u8"馬単頭ｼ", u8"馬単2着", u8"3連複絡"};
 
+// The runner columns, by their places in the titles above.
+// clang-format off
+enum VoteTanFukuColumn : int {
+  kVoteColChaku = 0, kVoteColWaku = 1, kVoteColUmaban = 2, kVoteColHorseName = 3, kVoteColSexAge = 4,
+  kVoteColJockey = 5, kVoteColNinki = 6, kVoteColTanOdds = 7, kVoteColTanVotes = 8, kVoteColTanShare = 9,
+  kVoteColFukuNinki = 10, kVoteColFukuOdds = 11, kVoteColFukuVotes = 12, kVoteColFukuShare = 13,
+  kVoteColTanFukuRatio = 14, kVoteColUmarenShare = 15, kVoteColWideShare = 16, kVoteColUmatanShare = 17,
+  kVoteColUmatanFirst = 18, kVoteColUmatanSecond = 19, kVoteColSanrenpukuShare = 20,
+};
+// clang-format on
+
 void VoteGridApply(CellPaint& p, const VoteText& t) {
   p.text = t.text;
   if (t.back != 0) p.style.back = t.back;
@@ -44,31 +55,31 @@ void VoteGridHeader(const ResultVotes& v, int tab, int col, CellPaint& p) {
     s.back = vga::kLime;
   };
   switch (tab) {
-    case 0:
+    case kVoteTabTanFuku:
       p.text = detail::SjisFromU8(kVoteTanFukuTitles[col]);
       s.back = vga::kSilver;
       break;
-    case 1:
-    case 7:
+    case kVoteTabWakuren:
+    case kVoteTabWakurenPop:
       if (col < 6) p.text = detail::SjisFromU8(kVoteTanFukuTitles[col]);
       s.back = vga::kSilver;
       break;
-    case 2:
-    case 3:
+    case kVoteTabUmaren:
+    case kVoteTabWide:
       if (col % 2 == 1) lime(std::string(" ") + ZenkakuNum2(col / 2 + 1) + SJ(u8"番"));
       break;
-    case 4:
-    case 6:
+    case kVoteTabUmatan:
+    case kVoteTabSanrentan:
       if (col >= 1) lime(std::string(" ") + ZenkakuNum2(col) + SJ(u8"↓"));
       break;
-    case 5:
+    case kVoteTabSanrenpuku:
       if (col % 2 == 1) {
         const int partner = col / 2 + 1;
         lime(std::string(" ") + ZenkakuNum2(partner >= v.selected ? partner + 1 : partner) + SJ(u8"番"));
       }
       break;
-    case 8:
-    case 9: {
+    case kVoteTabUmarenPop:
+    case kVoteTabWidePop: {
       s.back = vga::kSilver;
       const int at = col % 4;
       const bool quinellaFirst = tab == 8;
@@ -81,9 +92,9 @@ void VoteGridHeader(const ResultVotes& v, int tab, int col, CellPaint& p) {
       }
       break;
     }
-    case 10:
-    case 11:
-    case 12: {
+    case kVoteTabUmatanPop:
+    case kVoteTabSanrenpukuPop:
+    case kVoteTabSanrentanPop: {
       static const char8_t* const kTitles[3][3] = {{u8" 順", u8" 馬単", u8" オッズ"},
                                                    {u8" 順", u8" ３連複", u8"  オッズ"},
                                                    {u8"  順", u8" ３連単", u8"  オッズ"}};
@@ -116,7 +127,7 @@ void VoteGridRunner(const ResultVotes& v, const S_SD& sd, const VoteCellContext&
   const int64_t fuku = voteSlot ? rec.Fuku[static_cast<size_t>(horse)] : 0;
   const int64_t tanNet = rec.Net(kVoteWin), fukuNet = rec.Net(kVotePlace);
   switch (col) {
-    case 0:
+    case kVoteColChaku:
       if (r.RefundFlag != 0) {
         t = SJ(u8"返");
         s.back = vga::kRed;
@@ -136,15 +147,15 @@ void VoteGridRunner(const ResultVotes& v, const S_SD& sd, const VoteCellContext&
         }
       }
       break;
-    case 1:
+    case kVoteColWaku:
       t = ZenkakuNum2(r.Wakuban);
       if (ctx.wakuColours) {
         s.back = WakuColor(r.Wakuban);
         s.text = WakuFontColor(r.Wakuban);
       }
       break;
-    case 2: t = StrFormat("%2d", horse); break;
-    case 3: {
+    case kVoteColUmaban: t = StrFormat("%2d", horse); break;
+    case kVoteColHorseName: {
       std::string name(r.Horse.UXName.view());
       while (!name.empty() && name.back() == ' ') name.pop_back();
       t = (r.Horse.UXMark > ' ' ? std::string(1, r.Horse.UXMark) : std::string()) + name + r.NameRest;
@@ -152,20 +163,20 @@ void VoteGridRunner(const ResultVotes& v, const S_SD& sd, const VoteCellContext&
       s.text = t.size() >= 2 && t[1] >= '0' && t[1] <= '9' ? vga::kRed : vga::kMaroon;
       break;
     }
-    case 4:
+    case kVoteColSexAge:
       t = std::string(SexName(r.SexCode)) + std::to_string(UmaAgeAtYear(r.Horse.UXCode.view(), sd.Year2));
       s.text = SexFontColor(r.SexCode);
       break;
-    case 5:
+    case kVoteColJockey:
       t = StripSpacesIfOpt(r.Kisi.KCName.view(), 8);
       s.text = ShozokuColor(r.Kisi.KCArea);
       s.back = GetCKColor(r.Kisi.KCCode, 0, static_cast<int>(s.back));
       break;
-    case 6:
+    case kVoteColNinki:
       t = r.IjoCode >= 1 && r.IjoCode <= 3 ? std::string("--") : StrFormat("%2d", r.Ninki);
       s.back = Top3Color(r.Ninki, s.back, 0);
       break;
-    case 7: {
+    case kVoteColTanOdds: {
       s.text = vga::kMaroon;
       if (tan < 2) break;
       const int x = CalcTanOddsByHyosu(rec, horse);
@@ -178,8 +189,8 @@ void VoteGridRunner(const ResultVotes& v, const S_SD& sd, const VoteCellContext&
       }
       break;
     }
-    case 8:
-    case 12: {
+    case kVoteColTanVotes:
+    case kVoteColFukuVotes: {
       const bool win = col == 8;
       const int64_t votes = win ? tan : fuku;
       if (votes < 1) break;
@@ -201,8 +212,8 @@ void VoteGridRunner(const ResultVotes& v, const S_SD& sd, const VoteCellContext&
       }
       break;
     }
-    case 9:
-    case 13: {
+    case kVoteColTanShare:
+    case kVoteColFukuShare: {
       const int64_t votes = col == 9 ? tan : fuku;
       const int64_t net = col == 9 ? tanNet : fukuNet;
       if (refunded || votes < 1 || net < 2) break;
@@ -210,13 +221,13 @@ void VoteGridRunner(const ResultVotes& v, const S_SD& sd, const VoteCellContext&
       s.text = vga::kBlue;
       break;
     }
-    case 10: {
+    case kVoteColFukuNinki: {
       const int rank = horse <= kMaxOddsHorses ? FukuNinkiByHyosu(rec, horse) : 0;
       if (rank > 0) t = StrFormat("%2d", rank);
       if (rank >= 1 && rank <= 3) s.back = Top3Color(static_cast<uint8_t>(rank), s.back, 0);
       break;
     }
-    case 11: {
+    case kVoteColFukuOdds: {
       s.text = vga::kMaroon;
       if (fuku < 2 || horse > kMaxOddsHorses) break;
       const int low = CalcFukuOddsLowByHyosu(rec, horse, 0), high = CalcFukuOddsHighByHyosu(rec, horse);
@@ -232,7 +243,7 @@ void VoteGridRunner(const ResultVotes& v, const S_SD& sd, const VoteCellContext&
       if (more) MarkPlaceOdds(rec, sd, horse, low, p);
       break;
     }
-    case 14:
+    case kVoteColTanFukuRatio:
       if (tan < 1 || fuku < 1) break;
       t = StrFormat("%6.1f%%", static_cast<double>(fuku) / static_cast<double>(tan) * 100.0);
       SetRatioCellColors(s.text, s.back, static_cast<float>(fuku), static_cast<float>(tan));
@@ -412,10 +423,10 @@ void VoteGridPopular(ResultVotes& v, const S_SD& sd, int tab, int col, int row, 
     return;
   }
   switch (tab) {
-    case 7: VoteGridApply(p, WakuCellText(v, e.a, e.b, true)); return;
-    case 10: VoteGridApply(p, UmatanCellText(v, e.a, e.b, true)); return;
-    case 11: VoteGridApply(p, SanrenpukuCellText(v, e.a, e.b, e.c, true)); return;
-    case 12: VoteGridApply(p, SanrentanCellText(v, e.a, e.b, e.c, true)); return;
+    case kVoteTabWakurenPop: VoteGridApply(p, WakuCellText(v, e.a, e.b, true)); return;
+    case kVoteTabUmatanPop: VoteGridApply(p, UmatanCellText(v, e.a, e.b, true)); return;
+    case kVoteTabSanrenpukuPop: VoteGridApply(p, SanrenpukuCellText(v, e.a, e.b, e.c, true)); return;
+    case kVoteTabSanrentanPop: VoteGridApply(p, SanrentanCellText(v, e.a, e.b, e.c, true)); return;
     default: break;
   }
   // Tabs 8 and 9: both pools of the pair; the one with the larger share of

@@ -117,38 +117,38 @@ VoteGridShape VoteGridShapeOf(int tab, int n) {
   const int pairs = n * (n - 1) / 2, ordered = n * (n - 1);
   const int triples = n * (n - 1) * (n - 2) / 6, orderedTriples = n * (n - 1) * (n - 2);
   switch (tab) {
-    case 0:
+    case kVoteTabTanFuku:
       s = {21, n + 1, {2, 2, 2, 15, 4, 8, 3, 6, 8, 6, 2, 13, 8, 6, 7, 7, 7, 7, 7, 7, 7}};
       break;
-    case 1: s = {15, std::max(n + 1, 13), {2, 2, 2, 15, 4, 8, 3, 3, 8, 3, 8, 3, 8, 3, 8}}; break;
-    case 2: s = {20, 18, VoteLayoutRepeat(20, {2, 7})}; break;
-    case 3: s = {20, 18, VoteLayoutRepeat(20, {2, 12})}; break;
-    case 5: s = {20, 17, VoteLayoutRepeat(20, {2, 7})}; break;
-    case 4:
-    case 6:
-    case 13:
+    case kVoteTabWakuren: s = {15, std::max(n + 1, 13), {2, 2, 2, 15, 4, 8, 3, 3, 8, 3, 8, 3, 8, 3, 8}}; break;
+    case kVoteTabUmaren: s = {20, 18, VoteLayoutRepeat(20, {2, 7})}; break;
+    case kVoteTabWide: s = {20, 18, VoteLayoutRepeat(20, {2, 12})}; break;
+    case kVoteTabSanrenpuku: s = {20, 17, VoteLayoutRepeat(20, {2, 7})}; break;
+    case kVoteTabUmatan:
+    case kVoteTabSanrentan:
+    case kVoteTabFukushoCombo:
       s = {n + 1, n + 1, VoteLayoutRepeat(n + 1, {7}, 2)};
       s.lines = true;
       break;
-    case 7: s = {16, std::max(n + 1, 13), {2, 2, 2, 15, 4, 8, 3, 3, 5, 9, 3, 5, 9, 3, 5, 9}}; break;
-    case 8:
-    case 9: {
+    case kVoteTabWakurenPop: s = {16, std::max(n + 1, 13), {2, 2, 2, 15, 4, 8, 3, 3, 5, 9, 3, 5, 9, 3, 5, 9}}; break;
+    case kVoteTabUmarenPop:
+    case kVoteTabWidePop: {
       const int cols = ((pairs - 1) / 18 + 1) * 4;
       s = {cols, 19, VoteLayoutRepeat(cols, tab == 8 ? std::initializer_list<int>{3, 5, 9, 12}
                                                      : std::initializer_list<int>{3, 5, 12, 9})};
       break;
     }
-    case 10: {
+    case kVoteTabUmatanPop: {
       const int cols = ((ordered - 1) / 18) * 3 + 3;
       s = {cols, 19, VoteLayoutRepeat(cols, {3, 5, 8})};
       break;
     }
-    case 11: {
+    case kVoteTabSanrenpukuPop: {
       const int cols = ((triples - 1) / 18) * 3 + 3;
       s = {cols, 19, VoteLayoutRepeat(cols, {3, 8, 9})};
       break;
     }
-    case 12: {
+    case kVoteTabSanrentanPop: {
       const int cols = ((orderedTriples - 1) / 18) * 3 + 3;
       s = {cols, 19, VoteLayoutRepeat(cols, {4, 8, 9})};
       break;

@@ -29,6 +29,22 @@ struct VotePopEntry {
   int a = 0, b = 0, c = 0;
 };
 
+// The view's tabs, in the order of their captions.
+// clang-format off
+enum VoteTab : int {
+  kVoteTabTanFuku = 0, kVoteTabWakuren = 1, kVoteTabUmaren = 2, kVoteTabWide = 3, kVoteTabUmatan = 4,
+  kVoteTabSanrenpuku = 5, kVoteTabSanrentan = 6, kVoteTabWakurenPop = 7, kVoteTabUmarenPop = 8,
+  kVoteTabWidePop = 9, kVoteTabUmatanPop = 10, kVoteTabSanrenpukuPop = 11, kVoteTabSanrentanPop = 12,
+  kVoteTabFukushoCombo = 13,
+};
+// clang-format on
+
+// The display modes, in the order of their buttons.
+enum VoteDisplayMode : int {
+  kVoteModeOdds = 0, kVoteModeColouredOdds = 1, kVoteModeShare = 2, kVoteModeVotes = 3,
+  kVoteModeAmount = 4, kVoteModeReturnRate = 5,
+};
+
 class ResultVotes {
  public:
   HyosuRecord rec;

@@ -156,7 +156,7 @@ Win5LegCell Win5LegItemCell(int item, const TDLW5Data& r, int leg, const Win5Leg
   const double support = odds > 0 ? r.TanRate[leg] / (odds + 0.5) : 0;
   const double est = r.EstSupport[leg] * 100;
   switch (item) {
-    case 0: {
+    case kWin5LegItemStartOrder: {
       static constexpr const char* kOrdinals[] = {"1st", "2nd", "3rd", "4th", "5th"};
       const int p = Win5DecisionPosition(r, leg);
       if (Win5OrderDiffers(r) && p != leg + 1) {
@@ -168,7 +168,7 @@ Win5LegCell Win5LegItemCell(int item, const TDLW5Data& r, int leg, const Win5Leg
       }
       break;
     }
-    case 1:
+    case kWin5LegItemStartTime:
       c.centred = true;
       if (r.DataKubun[leg] == '9' || r.DataKubun[leg] == '0') {
         l.text = r.DataKubun[leg] == '9' ? SJ(u8"中止") : SJ(u8"無効");
@@ -177,14 +177,14 @@ Win5LegCell Win5LegItemCell(int item, const TDLW5Data& r, int leg, const Win5Leg
         l.text = r.StartTime[leg].substr(0, 2) + ":" + r.StartTime[leg].substr(2, 2);
       }
       break;
-    case 2:
+    case kWin5LegItemPlace:
       if (r.LegRace[leg].size() >= 2) l.text = PlaceName(StrToIntZ(r.LegRace[leg].substr(0, 2)));
       break;
-    case 3:
+    case kWin5LegItemRaceNo:
       if (r.LegRace[leg].size() >= 8)
         l.text = StrFormat("%2d", StrToIntZ(r.LegRace[leg].substr(6, 2)));
       break;
-    case 4:
+    case kWin5LegItemRaceName:
       c.centred = true;
       l.text = std::string(TrimView(r.RaceName[leg]));
       if (l.text.find("G1") != std::string::npos) {
@@ -194,13 +194,13 @@ Win5LegCell Win5LegItemCell(int item, const TDLW5Data& r, int leg, const Win5Leg
       }
       if (r.JuryoType[leg] == 1) l.Back(kLightGreen);
       break;
-    case 5: {
+    case kWin5LegItemCourse: {
       const uint8_t f = r.CourseFlags[leg];
       l.text = std::string(SurfaceLetterJ(f)) + StrFormat("%4d", r.Kyori[leg]);
       l.font = (f & kCourseJump) != 0 ? kGreen : (f & kCourseDirt) != 0 ? kBlack : kBlue;
       break;
     }
-    case 6: {
+    case kWin5LegItemRunners: {
       const int full = Win5FullGate(r, leg);
       l.text = StrFormat("%2d/%2d", r.Touroku[leg], full);
       if (r.Touroku[leg] == full) {
@@ -212,7 +212,7 @@ Win5LegCell Win5LegItemCell(int item, const TDLW5Data& r, int leg, const Win5Leg
       }
       break;
     }
-    case 7:
+    case kWin5LegItemWinnerUmaban:
       c.centred = true;
       if (two) {
         c.split = true;
@@ -221,7 +221,7 @@ Win5LegCell Win5LegItemCell(int item, const TDLW5Data& r, int leg, const Win5Leg
         l = FrameLine(r, leg, w);
       }
       break;
-    case 8: {
+    case kWin5LegItemWinnerName: {
       c.uiGothic = true;
       std::string name = Win5HorseName(r.WinUmaKey[w]);
       if (two) {
@@ -232,11 +232,11 @@ Win5LegCell Win5LegItemCell(int item, const TDLW5Data& r, int leg, const Win5Leg
       BackUnlessNone(l, CheckHorseKeyBack(r.WinUmaKey[two ? w + 1 : w], kNoColour));
       break;
     }
-    case 9:
-    case 10:
+    case kWin5LegItemWinnerJockey:
+    case kWin5LegItemWinnerTrainer:
       PersonLine(l, item == 9 ? r.WinKisi[w] : r.WinChok[w], item == 9);
       break;
-    case 11:
+    case kWin5LegItemNinki:
       c.centred = true;
       if (two) {
         l.text = StrFormat("%1d/%1d", r.WinNinki[w], r.WinNinki[w + 1]);
@@ -246,7 +246,7 @@ Win5LegCell Win5LegItemCell(int item, const TDLW5Data& r, int leg, const Win5Leg
         BackUnlessNone(l, Top3Color(r.WinNinki[w], kNoColour, 2));
       }
       break;
-    case 12:
+    case kWin5LegItemTanOdds:
       if (two) {
         c.centred = true;
         l.Back(kAqua);
@@ -262,7 +262,7 @@ Win5LegCell Win5LegItemCell(int item, const TDLW5Data& r, int leg, const Win5Leg
         BackUnlessNone(l, Top3Color(r.WinNinki[w], kNoColour, 2));
       }
       break;
-    case 13:
+    case kWin5LegItemTanSupport:
       if (two) {
         l.Back(kAqua);
         const int b = r.WinOdds[w + 1];
@@ -276,14 +276,14 @@ Win5LegCell Win5LegItemCell(int item, const TDLW5Data& r, int leg, const Win5Leg
         if (support > 0 && est > 0 && support >= est) l.Back(kSupportPink);
       }
       break;
-    case 14:
+    case kWin5LegItemEstSupport:
       if (r.EstSupport[leg] > 0) {
         l.text = StrFormat("%5.1f%%", est) +
                  StrFormat("(%4.1f)", r.TanRate[leg] / 1000.0 / r.EstSupport[leg]);
         if (support > 0 && est > support) l.Back(kSupportPink);
       }
       break;
-    case 15:
+    case kWin5LegItemVotesLeft:
       if (Win5VotesKnown(r, leg)) {
         l.text = Win5OrderDiffers(r) ? StrFormat("%8d", r.ValidVotes[leg]) +
                                            CircledNum(Win5DecisionPosition(r, leg))
@@ -291,24 +291,24 @@ Win5LegCell Win5LegItemCell(int item, const TDLW5Data& r, int leg, const Win5Leg
       }
       if (deadHeat) l.Back(kAqua);
       break;
-    case 16:
+    case kWin5LegItemSurvivalRate:
       if (Win5VotesKnown(r, leg))
         l.text = StrFormat("%7.4f%%", 100.0 * r.ValidVotes[leg] / r.TotalVotes);
       if (deadHeat) l.Back(kAqua);
       break;
-    case 17:
+    case kWin5LegItemInterimPayout:
       l = Win5ProvisionalPayout(r, leg);
       break;
-    case 18:
+    case kWin5LegItemParlay:
       l.text = Win5LegParlayText(r, leg);
       if (deadHeat) l.Back(kAqua);
       break;
-    case 19:
-    case 20:
-    case 21:
+    case kWin5LegItemRaceMark1:
+    case kWin5LegItemRaceMark2:
+    case kWin5LegItemRaceMark3:
       RaceMarkLine(l, r, leg, item - 18);
       break;
-    case 22: {
+    case kWin5LegItemRaceComment: {
       c.uiGothic = o.commentUiGothic;
       std::string text;
       if (GetRaceComment(r.LegRaceKey(leg), &text)) l.text = text;

@@ -12,6 +12,18 @@ namespace zelq {
 inline constexpr int kWin5LegItems = 23;
 inline constexpr int kWin5NoLegItem = 255;
 
+// The items by the codes the hide flags count, named after their menu texts.
+// clang-format off
+enum Win5LegItemCode : int {
+  kWin5LegItemStartOrder = 0, kWin5LegItemStartTime = 1, kWin5LegItemPlace = 2, kWin5LegItemRaceNo = 3,
+  kWin5LegItemRaceName = 4, kWin5LegItemCourse = 5, kWin5LegItemRunners = 6, kWin5LegItemWinnerUmaban = 7,
+  kWin5LegItemWinnerName = 8, kWin5LegItemWinnerJockey = 9, kWin5LegItemWinnerTrainer = 10, kWin5LegItemNinki = 11,
+  kWin5LegItemTanOdds = 12, kWin5LegItemTanSupport = 13, kWin5LegItemEstSupport = 14, kWin5LegItemVotesLeft = 15,
+  kWin5LegItemSurvivalRate = 16, kWin5LegItemInterimPayout = 17, kWin5LegItemParlay = 18, kWin5LegItemRaceMark1 = 19,
+  kWin5LegItemRaceMark2 = 20, kWin5LegItemRaceMark3 = 21, kWin5LegItemRaceComment = 22,
+};
+// clang-format on
+
 // Code page 932 texts; empty outside 0..22.
 const std::string& Win5LegItemHeader(int item);
 const std::string& Win5LegItemMenuText(int item);
