@@ -3,7 +3,9 @@
 // its fixed groups first and creates a group per key in the order of the
 // first rows met.
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -97,6 +99,36 @@ void JockeyHits(const OS_UD& row, const OS_UD& prev, NamedHits& hits) {
 std::string ChangeSide(const KCRecord& k) {
   return InJockeyTable(k) ? ZeroPadded(static_cast<int>(k.KCCode), 8)
                           : StrFormat("%-8s", k.KCName.str().c_str());
+}
+
+void AppendField(std::string& out, std::string_view text) {
+  out += static_cast<char>(text.size());
+  out.append(text);
+}
+
+// Kinds 68 and 52 meet the key of each of their many groups in many rows:
+// the fields its text is made of find the group, so the text is made once
+// per distinct fields. False where the row has not that one key alone.
+bool KeyFields(int kind, const SumBuildInput& in, int i, std::string& out) {
+  out.clear();
+  if (kind == kSumKindPrevEachRace) {
+    const OS_UD* prev = RaceEntry(in, i);
+    if (prev == nullptr || prev->OSStatus != kRunLoaded) return false;
+    for (std::string_view t : {prev->OSYear.view(), prev->OSMonth.view(), prev->OSDay.view(),
+                               prev->OSJyoCD.view(), prev->OSRaceNum.view(), prev->OSRaceName.view()}) {
+      AppendField(out, t);
+    }
+    return true;
+  }
+  if (kind != kSumKindJockeyChange1) return false;
+  const OS_UD* prev = SumPrevEntry(in, i);
+  if (prev == nullptr) return false;
+  const KCRecord& p = prev->OSKisi;
+  const KCRecord& n = (*in.rows)[static_cast<size_t>(i)].OSKisi;
+  if (!InJockeyTable(p) || !InJockeyTable(n)) return false;
+  const int32_t codes[2] = {p.KCCode, n.KCCode};
+  out.append(reinterpret_cast<const char*>(codes), sizeof codes);
+  return true;
 }
 
 }  // namespace
@@ -194,9 +226,18 @@ void BuildNamed(int kind, const SumBuildInput& in, SumGroups& groups) {
   const int end = std::min(in.last, static_cast<int>(rows.size()) - 1);
   // Kept from row to row: its vectors keep their room.
   NamedHits hits;
+  SumKeyIndex<std::string> byFields(1u << 12);
+  std::string fields;
   for (int i = std::max(in.first, 0); i <= end; ++i) {
     const OS_UD& row = rows[static_cast<size_t>(i)];
     if (!RowPassesSumFilter(in.filters, ctx, row)) continue;
+    const bool keyed = KeyFields(kind, in, i, fields);
+    if (keyed) {
+      if (const uint32_t* at = byFields.Find(fields)) {
+        AddRowToSum(groups[*at], row, ctx.tally);
+        continue;
+      }
+    }
     hits.fixed.clear();
     hits.keys.clear();
     NamedRowHits(kind, in, i, &flags, hits);
@@ -213,6 +254,7 @@ void BuildNamed(int kind, const SumBuildInput& in, SumGroups& groups) {
         made.key2 = std::move(k.key2);
         made.keyNum = k.keyNum;
       }
+      if (keyed) byFields.Insert(fields, static_cast<uint32_t>(g));
       AddRowToSum(groups[g], row, ctx.tally);
     }
   }
