@@ -3,6 +3,9 @@
 // its fixed groups first and creates a group per key in the order of the
 // first rows met.
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -101,15 +104,38 @@ std::string ChangeSide(const KCRecord& k) {
                           : StrFormat("%-8s", k.KCName.str().c_str());
 }
 
-void AppendField(std::string& out, std::string_view text) {
-  out += static_cast<char>(text.size());
-  out.append(text);
+// The fields of one key text side by side, each after its length: at most
+// six fields of 22 bytes in all, kept in place rather than on the heap.
+struct KeyFieldBytes {
+  std::array<char, 32> bytes{};
+  size_t size = 0;
+  void clear() {
+    bytes.fill('\0');
+    size = 0;
+  }
+  void append(const char* data, size_t n) {
+    std::memcpy(bytes.data() + size, data, n);
+    size += n;
+  }
+  bool operator==(const KeyFieldBytes& o) const { return bytes == o.bytes; }
+};
+struct KeyFieldBytesHash {
+  size_t operator()(const KeyFieldBytes& k) const {
+    return std::hash<std::string_view>{}(std::string_view(k.bytes.data(), k.bytes.size()));
+  }
+};
+static_assert(1 + 2 + 1 + 2 + 1 + 2 + 1 + 2 + 1 + 2 + 1 + 12 <= 32, "the fields of kind 68 fit");
+
+void AppendField(KeyFieldBytes& out, std::string_view text) {
+  const char n = static_cast<char>(text.size());
+  out.append(&n, 1);
+  out.append(text.data(), text.size());
 }
 
 // Kinds 68 and 52 meet the key of each of their many groups in many rows:
 // the fields its text is made of find the group, so the text is made once
 // per distinct fields. False where the row has not that one key alone.
-bool KeyFields(int kind, const SumBuildInput& in, int i, std::string& out) {
+bool KeyFields(int kind, const SumBuildInput& in, int i, KeyFieldBytes& out) {
   out.clear();
   if (kind == kSumKindPrevEachRace) {
     const OS_UD* prev = RaceEntry(in, i);
@@ -226,8 +252,8 @@ void BuildNamed(int kind, const SumBuildInput& in, SumGroups& groups) {
   const int end = std::min(in.last, static_cast<int>(rows.size()) - 1);
   // Kept from row to row: its vectors keep their room.
   NamedHits hits;
-  SumKeyIndex<std::string> byFields(1u << 12);
-  std::string fields;
+  SumKeyIndex<KeyFieldBytes, KeyFieldBytesHash> byFields(1u << 12);
+  KeyFieldBytes fields;
   for (int i = std::max(in.first, 0); i <= end; ++i) {
     const OS_UD& row = rows[static_cast<size_t>(i)];
     if (!RowPassesSumFilter(in.filters, ctx, row)) continue;
