@@ -45,9 +45,11 @@ int DaysDiffYymmdd(std::string_view first6, std::string_view second6) {
   return b - a;
 }
 
+int CurrentYearDayNum(std::string_view date) { return DateNumAt3(InCurrentYear(date)); }
+
 int DaysBetween(std::string_view first, std::string_view second) {
-  const int a = DateNumAt3(InCurrentYear(first));
-  const int b = DateNumAt3(InCurrentYear(second));
+  const int a = CurrentYearDayNum(first);
+  const int b = CurrentYearDayNum(second);
   if (a <= 0 || b <= 0) return -1;
   return std::abs(a - b);
 }

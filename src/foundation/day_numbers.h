@@ -25,6 +25,10 @@ int DaysDiffYymmdd(std::string_view first6, std::string_view second6);
 // compare by season; -1 when either is not a date.
 int DaysBetween(std::string_view first, std::string_view second);
 
+// The day number DaysBetween reads for a date: its month and day in the
+// current year; 0 when it is not a date.
+int CurrentYearDayNum(std::string_view date);
+
 // Minutes since midnight of "hhmm", "hh:mm" or "h:mm" (blanks read 0).
 int ParseHhmm(std::string_view text);
 

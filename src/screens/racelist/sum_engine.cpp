@@ -145,10 +145,12 @@ bool SumEngine::SetRaceCount(std::string_view input) {
 void SumEngine::ApplyMinRaceCount() {
   const int min = MinRaceCount();
   if (min <= 1) return;
-  // From the last group to the first.
-  for (int i = static_cast<int>(groups.size()) - 1; i >= 0; --i) {
-    if (groups[i].Runs() < min && !PrevRunGroupKeptAtMinimum(kind, groups[i])) groups.erase(groups.begin() + i);
-  }
+  // In one pass, the kept groups in their order: erasing each group in turn
+  // moved the groups after it, again for each one of tens of thousands.
+  const int k = kind;
+  groups.erase(std::remove_if(groups.begin(), groups.end(),
+                              [min, k](const TDLDosu& g) { return g.Runs() < min && !PrevRunGroupKeptAtMinimum(k, g); }),
+               groups.end());
 }
 
 std::string SumEngine::NameKey(const TDLDosu& g) const {

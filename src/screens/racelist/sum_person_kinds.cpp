@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
@@ -105,7 +106,42 @@ std::vector<std::string> KCClassCaptions() {
   return out;
 }
 
-void KCClassHits(bool trainer, const OS_UD& row, CheckFlags& flags, SumHits& hits) {
+// The day numbers of the birthday groups, found once per birth date and per
+// run day instead of two dates parsed per row (DaysBetween's reading).
+class BirthdayDays {
+ public:
+  int Between(const FixedText<8>& birth, const OS_UD& row) {
+    const int a = Birth(birth), b = RowDay(row);
+    return a <= 0 || b <= 0 ? -1 : std::abs(a - b);
+  }
+
+ private:
+  int Birth(const FixedText<8>& birth) {
+    const std::string_view t = birth.view();
+    if (t.size() != 8) return CurrentYearDayNum(t);
+    uint64_t key = 0;
+    std::memcpy(&key, t.data(), 8);
+    if (const uint32_t* at = births_.Find(key)) return static_cast<int>(*at);
+    const int n = CurrentYearDayNum(t);
+    births_.Insert(key, static_cast<uint32_t>(n));
+    return n;
+  }
+  int RowDay(const OS_UD& row) {
+    if (!rowKnown_ || row.OSYear != year_ || row.OSMonth != month_ || row.OSDay != day_) {
+      year_ = row.OSYear, month_ = row.OSMonth, day_ = row.OSDay;
+      rowDay_ = CurrentYearDayNum(FullYearStr(row.OSYear.view()) + row.OSMonth.str() + row.OSDay.str());
+      rowKnown_ = true;
+    }
+    return rowDay_;
+  }
+
+  SumKeyIndex<uint64_t> births_{1u << 10};
+  FixedText<2> year_, month_, day_;
+  int rowDay_ = 0;
+  bool rowKnown_ = false;
+};
+
+void KCClassHits(bool trainer, const OS_UD& row, CheckFlags& flags, BirthdayDays& days, SumHits& hits) {
   const KCRecord& r = trainer ? row.OSChok : row.OSKisi;
   if (r.KCArea >= 1 && r.KCArea <= 4) hits.Add(r.KCArea - 1);
   const int flag = flags.Of(r.KCCode);
@@ -119,7 +155,7 @@ void KCClassHits(bool trainer, const OS_UD& row, CheckFlags& flags, SumHits& hit
     else if (y <= 19) hits.Add(21);
     else hits.Add(22);
   }
-  const int d = DaysBetween(r.KCBirthDate.view(), FullYearStr(row.OSYear.view()) + row.OSMonth.str() + row.OSDay.str());
+  const int d = days.Between(r.KCBirthDate, row);
   if (d == 0) hits.Add(23);
   if (d == 0 || d == 1) hits.Add(24);
   if (d >= 0 && d <= 7) hits.Add(25);
@@ -164,8 +200,9 @@ std::vector<int> PersonGroupsOfRow(int kind, const SumBuildInput& in, int index)
   const OS_UD* row = SumRowAt(in, index);
   if (row == nullptr || (kind != 58 && kind != 59)) return {};
   CheckFlags flags(kind == 59);
+  BirthdayDays days;
   SumHits hits;
-  KCClassHits(kind == 59, *row, flags, hits);
+  KCClassHits(kind == 59, *row, flags, days, hits);
   return hits.Sorted();
 }
 
@@ -269,8 +306,10 @@ void SumKisiChokType(const SumBuildInput& in, SumGroups& groups) {
 void SumKCClass(bool trainer, const SumBuildInput& in, SumGroups& groups) {
   AddFixedGroups(KCClassCaptions(), groups);
   CheckFlags flags(trainer);
-  WalkFixedKind(trainer ? 59 : 58, in, groups,
-                [&](int i, SumHits& hits) { KCClassHits(trainer, (*in.rows)[static_cast<size_t>(i)], flags, hits); });
+  BirthdayDays days;
+  WalkFixedKind(trainer ? 59 : 58, in, groups, [&](int i, SumHits& hits) {
+    KCClassHits(trainer, (*in.rows)[static_cast<size_t>(i)], flags, days, hits);
+  });
 }
 
 bool BuildPersonSumKind(int kind, const SumBuildInput& in, SumGroups& groups) {

@@ -3,7 +3,12 @@
 // its fixed groups first and creates a group per key in the order of the
 // first rows met.
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -97,6 +102,59 @@ void JockeyHits(const OS_UD& row, const OS_UD& prev, NamedHits& hits) {
 std::string ChangeSide(const KCRecord& k) {
   return InJockeyTable(k) ? ZeroPadded(static_cast<int>(k.KCCode), 8)
                           : StrFormat("%-8s", k.KCName.str().c_str());
+}
+
+// The fields of one key text side by side, each after its length: at most
+// six fields of 22 bytes in all, kept in place rather than on the heap.
+struct KeyFieldBytes {
+  std::array<char, 32> bytes{};
+  size_t size = 0;
+  void clear() {
+    bytes.fill('\0');
+    size = 0;
+  }
+  void append(const char* data, size_t n) {
+    std::memcpy(bytes.data() + size, data, n);
+    size += n;
+  }
+  bool operator==(const KeyFieldBytes& o) const { return bytes == o.bytes; }
+};
+struct KeyFieldBytesHash {
+  size_t operator()(const KeyFieldBytes& k) const {
+    return std::hash<std::string_view>{}(std::string_view(k.bytes.data(), k.bytes.size()));
+  }
+};
+static_assert(1 + 2 + 1 + 2 + 1 + 2 + 1 + 2 + 1 + 2 + 1 + 12 <= 32, "the fields of kind 68 fit");
+
+void AppendField(KeyFieldBytes& out, std::string_view text) {
+  const char n = static_cast<char>(text.size());
+  out.append(&n, 1);
+  out.append(text.data(), text.size());
+}
+
+// Kinds 68 and 52 meet the key of each of their many groups in many rows:
+// the fields its text is made of find the group, so the text is made once
+// per distinct fields. False where the row has not that one key alone.
+bool KeyFields(int kind, const SumBuildInput& in, int i, KeyFieldBytes& out) {
+  out.clear();
+  if (kind == kSumKindPrevEachRace) {
+    const OS_UD* prev = RaceEntry(in, i);
+    if (prev == nullptr || prev->OSStatus != kRunLoaded) return false;
+    for (std::string_view t : {prev->OSYear.view(), prev->OSMonth.view(), prev->OSDay.view(),
+                               prev->OSJyoCD.view(), prev->OSRaceNum.view(), prev->OSRaceName.view()}) {
+      AppendField(out, t);
+    }
+    return true;
+  }
+  if (kind != kSumKindJockeyChange1) return false;
+  const OS_UD* prev = SumPrevEntry(in, i);
+  if (prev == nullptr) return false;
+  const KCRecord& p = prev->OSKisi;
+  const KCRecord& n = (*in.rows)[static_cast<size_t>(i)].OSKisi;
+  if (!InJockeyTable(p) || !InJockeyTable(n)) return false;
+  const int32_t codes[2] = {p.KCCode, n.KCCode};
+  out.append(reinterpret_cast<const char*>(codes), sizeof codes);
+  return true;
 }
 
 }  // namespace
@@ -194,9 +252,18 @@ void BuildNamed(int kind, const SumBuildInput& in, SumGroups& groups) {
   const int end = std::min(in.last, static_cast<int>(rows.size()) - 1);
   // Kept from row to row: its vectors keep their room.
   NamedHits hits;
+  SumKeyIndex<KeyFieldBytes, KeyFieldBytesHash> byFields(1u << 12);
+  KeyFieldBytes fields;
   for (int i = std::max(in.first, 0); i <= end; ++i) {
     const OS_UD& row = rows[static_cast<size_t>(i)];
     if (!RowPassesSumFilter(in.filters, ctx, row)) continue;
+    const bool keyed = KeyFields(kind, in, i, fields);
+    if (keyed) {
+      if (const uint32_t* at = byFields.Find(fields)) {
+        AddRowToSum(groups[*at], row, ctx.tally);
+        continue;
+      }
+    }
     hits.fixed.clear();
     hits.keys.clear();
     NamedRowHits(kind, in, i, &flags, hits);
@@ -213,6 +280,7 @@ void BuildNamed(int kind, const SumBuildInput& in, SumGroups& groups) {
         made.key2 = std::move(k.key2);
         made.keyNum = k.keyNum;
       }
+      if (keyed) byFields.Insert(fields, static_cast<uint32_t>(g));
       AddRowToSum(groups[g], row, ctx.tally);
     }
   }

@@ -225,5 +225,17 @@ TEST_F(RaceMeetingAreaTest, ADayNeitherCalendarNorScheduleKnows) {
   }
 }
 
+// The memo keeps the area by the meeting day, but a race number that fails
+// the key's check must still be judged on its own.
+TEST_F(RaceMeetingAreaTest, TheMemoAnswersAsEachRaceWould) {
+  MeetingAreaMemo memo;
+  for (bool byPlan : {false, true}) {
+    for (const char* key : {"03241101", "03241112", "03241116", "03241100", "03241133", "03241117",
+                            "032411A1", "A3241101", "0324110"}) {
+      EXPECT_EQ(memo.Of(key, "0413", byPlan), RaceMeetingArea(key, "0413", byPlan)) << key << byPlan;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zelq

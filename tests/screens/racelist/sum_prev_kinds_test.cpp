@@ -285,6 +285,45 @@ TEST_F(SumPrevKindsTest, CaptionsFollowTheListsMode) {
   EXPECT_EQ(g.size(), 25u);
 }
 
+// Kinds 68 and 52 find a group again by the fields of its key: the rows of
+// one previous race, or of one pair of jockeys, share their group; a jockey
+// out of the table keys by his name, so the same code makes another group.
+TEST_F(SumPrevKindsTest, RowsOfOneKeyShareTheirGroup) {
+  const int i = TokyoWinner();
+  const OS_UD& base = rows_[static_cast<size_t>(i)];
+  const OS_UD& entry = prev_[static_cast<size_t>(i)];
+  One one(base, entry);
+  OS_UD second = entry;
+  second.OSRaceNum = "02";
+  const OS_UD& other = second;
+  for (const OS_UD* e : {&entry, &other, &entry}) {
+    one.rows.push_back(base);
+    one.prev.push_back(*e);
+  }
+  one.in.last = 3;
+  SumGroups g;
+  SumPrevRace(one.in, g);
+  ASSERT_EQ(g.size(), 2u);
+  EXPECT_EQ(g[0].Runs(), 3);
+  EXPECT_EQ(g[0].keyNum, 0);
+  EXPECT_EQ(g[1].key, "[240224" + SJ(u8"東京") + " 2R] " + entry.OSRaceName.str());
+  EXPECT_EQ(g[1].key2, "2024022405010102");
+  EXPECT_EQ(g[1].Runs(), 1);
+  EXPECT_EQ(g[1].keyNum, 2);
+  for (OS_UD& r : one.rows) r.OSKisi.KCRecNo = 0;
+  for (OS_UD& p : one.prev) p.OSKisi.KCRecNo = 0;
+  one.prev[3].OSKisi.KCRecNo = -1;
+  std::string name = one.prev[3].OSKisi.KCName.str();
+  if (name.size() < 8) name.resize(8, ' ');
+  g.clear();
+  SumJockeyChange(one.in, g);
+  ASSERT_EQ(g.size(), 2u);
+  EXPECT_EQ(g[0].key, "0000100100001001");
+  EXPECT_EQ(g[0].Runs(), 3);
+  EXPECT_EQ(g[1].key, name + "00001001");
+  EXPECT_EQ(g[1].Runs(), 1);
+}
+
 TEST_F(SumPrevKindsTest, NamedKindsKeyTheirGroups) {
   const int i = TokyoWinner();
   const OS_UD& base = rows_[static_cast<size_t>(i)];
