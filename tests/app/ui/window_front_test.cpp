@@ -18,13 +18,17 @@
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
+#include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
+#include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/horse/ui/tfm_luma.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
+#include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/parallel_view.h"
 #include "screens/simulation/ui/tfm_simx.h"
+#include "screen_checks.h"
 #include "session_fixture.h"
 #include "started_program.h"
 
@@ -67,6 +71,16 @@ class WindowFrontTest : public ::testing::Test {
     Settle();
     const std::vector<TMden*> cards = Windows<TMden>();
     return cards.size() == 1 ? cards[0] : nullptr;
+  }
+
+  // What the window's scrolled parts show as scroll bars while its content
+  // fits the room the workspace has: one line each.
+  static std::string ScrollFaults(QWidget* window) {
+    std::string out;
+    for (const QString& fault : test::OpenedScreenFaults(window)) {
+      if (fault.contains(QStringLiteral("shows scroll bars"))) out += fault.toStdString() + "\n";
+    }
+    return out;
   }
 
   test::StartedProgram program_;
@@ -172,6 +186,50 @@ TEST_F(WindowFrontTest, ClosingTheRaceDayMenuWithItsCardsAsksFirst) {
   Settle();
   EXPECT_TRUE(Windows<DdenWindow>().empty());
   EXPECT_EQ(program_.messenger().texts().size(), before);
+}
+
+// A screen that loads behind a wait window opens in front of the window
+// that asked for it, and keeps the front once the main window is active
+// again: the card's runners sent to the horse search.
+TEST_F(WindowFrontTest, AScreenLoadedBehindTheWaitWindowOpensInFront) {
+  TMden* card = OpenCard();
+  ASSERT_NE(card, nullptr);
+  card->grid()->setFocus();
+  card->findChild<QAction*>(QStringLiteral("mmSuma"))->trigger();
+  Settle();
+  const std::vector<TfmSuma*> searches = Windows<TfmSuma>();
+  ASSERT_EQ(searches.size(), 1u);
+  EXPECT_EQ(area()->activeSubWindow(), searches[0]);
+  EXPECT_EQ(area()->subWindowList(QMdiArea::StackingOrder).back(), searches[0]);
+  searches[0]->list().NoCloseConfirm = true;
+  searches[0]->close();
+  Settle();
+}
+
+// A screen opens at least as large as its scrolled content where the
+// workspace has room: the race-day menu's meeting grids, the bet memo's side
+// panel and the race list's totals show no scroll bar.
+TEST_F(WindowFrontTest, ScreensOpenAsLargeAsTheirScrolledContent) {
+  TMden* card = OpenCard();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(ScrollFaults(menu_->subWindow()), "");
+  card->grid()->setFocus();
+  test::PressKey(card->grid(), Qt::Key_F11);
+  Settle();
+  const std::vector<TfmPmem*> memos = Windows<TfmPmem>();
+  ASSERT_EQ(memos.size(), 1u);
+  EXPECT_EQ(ScrollFaults(memos[0]), "");
+  memos[0]->mmNoSaveCloseClick();
+  Settle();
+  area()->setActiveSubWindow(menu_->subWindow());
+  menu_->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+  Settle();
+  const std::vector<TfmDlog*> lists = Windows<TfmDlog>();
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_EQ(ScrollFaults(lists[0]), "");
+  lists[0]->search().Rows.clear();
+  lists[0]->CloseWindow();
+  Settle();
 }
 
 // A screen opened from the main menu while another window is active opens

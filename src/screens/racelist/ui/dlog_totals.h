@@ -40,6 +40,7 @@ class DlogTotalsPanel : public QWidget {
   void Panel6Drag(int x);
 
   QScrollArea* scroll_;
+  bool widened_ = false;  // widened once to its lines
   QLabel* header_;
   std::array<QLabel*, 7> lines_{};
   std::array<QLabel*, 7> captions_{};
