@@ -278,7 +278,6 @@ constexpr KnownFault kKnownFaults[] = {
     // Narrower than a scrolled part of it while the workspace has room.
     {u8"レース一覧", u8"sbSum shows scroll bars"},
     // Opened or shown again without coming to the front.
-    {u8"馬データ検索", u8"not the active window"},
     {u8"出馬表レース選択", u8"not the active window"},
     {u8"レース一覧", u8"not the active window"},
     // Closed while other windows opened from the card stay open: the front
