@@ -20,7 +20,6 @@
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
-#include "screens/horse/search/ui/tfm_suma.h"
 #include "screens/horse/ui/tfm_luma.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
@@ -188,21 +187,26 @@ TEST_F(WindowFrontTest, ClosingTheRaceDayMenuWithItsCardsAsksFirst) {
   EXPECT_EQ(program_.messenger().texts().size(), before);
 }
 
-// A screen that loads behind a wait window opens in front of the window
-// that asked for it, and keeps the front once the main window is active
-// again: the card's runners sent to the horse search.
-TEST_F(WindowFrontTest, AScreenLoadedBehindTheWaitWindowOpensInFront) {
+// A screen opened while another window of the program is active (the wait
+// window of a screen that loads as it opens, the horse search sent a list): the main window, active again, gives
+// the keys to the new screen, not back to the card's grid that had them.
+TEST_F(WindowFrontTest, AScreenOpenedWhileAnotherWindowIsActiveKeepsTheFront) {
   TMden* card = OpenCard();
   ASSERT_NE(card, nullptr);
   card->grid()->setFocus();
-  card->findChild<QAction*>(QStringLiteral("mmSuma"))->trigger();
   Settle();
-  const std::vector<TfmSuma*> searches = Windows<TfmSuma>();
-  ASSERT_EQ(searches.size(), 1u);
-  EXPECT_EQ(area()->activeSubWindow(), searches[0]);
-  EXPECT_EQ(area()->subWindowList(QMdiArea::StackingOrder).back(), searches[0]);
-  searches[0]->list().NoCloseConfirm = true;
-  searches[0]->close();
+  QDialog other;
+  other.show();
+  other.activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &other);
+  program_.window().findAction(QStringLiteral("mmSimulation"))->trigger();
+  other.hide();
+  Settle();
+  const std::vector<TfmSIMX*> simulations = Windows<TfmSIMX>();
+  ASSERT_EQ(simulations.size(), 1u);
+  EXPECT_EQ(area()->activeSubWindow(), simulations[0]);
+  simulations[0]->close();
   Settle();
 }
 
