@@ -3,15 +3,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-#include "app/ui/child_windows.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/ui/divider_bar.h"
 #include "foundation/ui/qt_text.h"
@@ -80,22 +77,7 @@ DlogTotalsPanel::DlogTotalsPanel(QWidget* parent) : QWidget(parent) {
   row->addWidget(right);
   row->addStretch(1);
   scroll_->setWidget(inner);
-  connect(scroll_->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
-    FitHeight();
-    // The lines filled after the window opened: it widens to them once,
-    // as far as the workspace has room.
-    if (max > 0 && !widened_) {
-      widened_ = true;
-      QTimer::singleShot(0, this, [this] {
-        for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
-          if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
-            GrowToScrolledContent(sub);
-            break;
-          }
-        }
-      });
-    }
-  });
+  connect(scroll_->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { FitHeight(); });
   FitHeight();
 }
 

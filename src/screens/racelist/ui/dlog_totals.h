@@ -40,7 +40,6 @@ class DlogTotalsPanel : public QWidget {
   void Panel6Drag(int x);
 
   QScrollArea* scroll_;
-  bool widened_ = false;  // widened once to its lines
   QLabel* header_;
   std::array<QLabel*, 7> lines_{};
   std::array<QLabel*, 7> captions_{};
