@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QRect>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSize>
 #include <QTimer>
 #include <QVariant>
@@ -137,6 +139,36 @@ void KeepWithinClientArea(QMdiSubWindow* sub) {
   if (at != sub->pos()) sub->move(at);
 }
 
+void GrowToScrolledContent(QMdiSubWindow* sub) {
+  QMdiArea* area = sub != nullptr ? sub->mdiArea() : nullptr;
+  if (area == nullptr || !sub->isVisible() || sub->isMaximized() || sub->isMinimized()) return;
+  const QSize client = area->viewport()->size();
+  if (client.isEmpty()) return;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  QSize wanted = sub->size();
+  for (QScrollArea* scroll : sub->findChildren<QScrollArea*>()) {
+    QWidget* body = scroll->widget();
+    if (body == nullptr || !scroll->widgetResizable() || !scroll->isVisibleTo(sub)) continue;
+    const bool across = scroll->horizontalScrollBar()->isVisible();
+    const bool down = scroll->verticalScrollBar()->isVisible();
+    if (!across && !down) continue;
+    const QSize content = body->sizeHint().expandedTo(body->minimumSizeHint());
+    // What the window takes around the body, its scroll bars not counted.
+    QSize around = sub->size() - scroll->viewport()->size();
+    if (down) around.rwidth() -= scroll->verticalScrollBar()->width();
+    if (across) around.rheight() -= scroll->horizontalScrollBar()->height();
+    // A direction the body does not scroll in keeps the height it has.
+    if (scroll->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+      wanted.setWidth(std::max(wanted.width(), content.width() + around.width()));
+    if (scroll->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+      wanted.setHeight(std::max(wanted.height(), content.height() + around.height()));
+  }
+  wanted = wanted.boundedTo(client).expandedTo(sub->size());
+  if (wanted == sub->size()) return;
+  sub->resize(wanted);
+  KeepWithinClientArea(sub);
+}
+
 namespace {
 
 // Slides the windows of a workspace that shrank back inside it, by no more
@@ -214,6 +246,7 @@ class OpenerTracker : public QObject {
     // Only the window's own showing and closing: not those of the main
     // window around it (minimised, shown again).
     if (event->spontaneous()) return false;
+    if (event->type() == QEvent::Close || event->type() == QEvent::WindowStateChange) EntryOf(sub);
     if (event->type() == QEvent::Close) {
       // The workspace activates another window as this one closes, before
       // it is hidden: whether it was the front one is known only now.
@@ -243,9 +276,24 @@ class OpenerTracker : public QObject {
     bool shown = false;
   };
 
+  // The entry of `w`, made on first sight and dropped with the window
+  // however it came in: a window made later at the same address starts
+  // afresh, not with the opener and the showing of the one gone.
+  Entry& EntryOf(QMdiSubWindow* w) {
+    auto [it, made] = entries_.try_emplace(w);
+    if (made) {
+      connect(w, &QObject::destroyed, this, [this, w] {
+        entries_.erase(w);
+        closing_.erase(w);
+        stateChanged_.erase(w);
+      });
+    }
+    return it->second;
+  }
+
   void Activated(QMdiSubWindow* w) {
     if (w == nullptr) return;
-    Entry& e = entries_[w];
+    Entry& e = EntryOf(w);
     if (!e.activated) {
       e.activated = true;
       if (last_ != w) e.opener = last_;
@@ -254,19 +302,31 @@ class OpenerTracker : public QObject {
   }
 
   void Shown(QMdiSubWindow* sub) {
-    Entry& e = entries_[sub];
+    Entry& e = EntryOf(sub);
     if (e.shown) return;
     e.shown = true;
-    connect(sub, &QObject::destroyed, this, [this, sub] {
-      entries_.erase(sub);
-      closing_.erase(sub);
-      stateChanged_.erase(sub);
-    });
     if (sub->isMinimized()) return;
     // A window that opens comes to the front and takes the keys, whatever
     // window was active when it was asked for.
     sub->raise();
     if (area_->activeSubWindow() != sub) area_->setActiveSubWindow(sub);
+    // Opened while the main window is not the active one (a wait window
+    // showed as the screen loaded): the main window gives the keys back to
+    // the control that last had them as it comes back, which would bring
+    // the asking window to the front again; they go to the new one.
+    if (QApplication::activeWindow() != area_->window() && sub->widget() != nullptr) {
+      QWidget* focus = area_->window()->focusWidget();
+      if (focus == nullptr || !sub->isAncestorOf(focus)) {
+        QWidget* inner = sub->widget()->focusWidget();
+        (inner != nullptr ? inner : sub->widget())->setFocus(Qt::OtherFocusReason);
+      }
+    }
+    // Once the screen has sized itself as it opens: as large as its
+    // scrolled content where the workspace has room.
+    QPointer<QMdiSubWindow> shown = sub;
+    QTimer::singleShot(0, this, [shown] {
+      if (!shown.isNull()) GrowToScrolledContent(shown);
+    });
   }
 
   void Hidden(QMdiSubWindow* sub) {

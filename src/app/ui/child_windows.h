@@ -106,6 +106,12 @@ void KeepOpenersInFront(QMdiArea* area);
 // stored place or size on a smaller screen stays reachable.
 void KeepWithinClientArea(QMdiSubWindow* sub);
 
+// Grows a child window that is not maximised so that the scrolled parts of
+// it (a QScrollArea's body) show their content whole, as far as the
+// workspace has room: a window opened narrower than its content scrolls
+// only where the workspace is too small for it.
+void GrowToScrolledContent(QMdiSubWindow* sub);
+
 // "並べて表示" and "重ねて表示" within the workspace's visible area: the
 // windows that are not minimised are shown normal and placed inside it, so
 // that neither the workspace nor the main window grows.

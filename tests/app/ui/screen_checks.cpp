@@ -275,14 +275,11 @@ struct KnownFault {
   const char8_t* fault;
 };
 constexpr KnownFault kKnownFaults[] = {
+    // Narrower than a scrolled part of it while the workspace has room.
+    {u8"レース一覧", u8"sbSum shows scroll bars"},
     // Opened or shown again without coming to the front.
-    {u8"馬データ検索", u8"not the active window"},
     {u8"出馬表レース選択", u8"not the active window"},
     {u8"レース一覧", u8"not the active window"},
-    // Narrower than a scrolled part of it while the workspace has room.
-    {u8"出馬表レース選択", u8"sbParallel shows scroll bars"},
-    {u8"買い目", u8"sbPmemSide shows scroll bars"},
-    {u8"レース一覧", u8"sbSum shows scroll bars"},
     // Closed while other windows opened from the card stay open: the front
     // goes to one of those.
     {u8"対戦成績表", u8"not to the card"},

@@ -18,13 +18,16 @@
 #include "app/tvlm.h"
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
+#include "screens/betmemo/ui/tfm_pmem.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
 #include "screens/horse/ui/tfm_luma.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
+#include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/parallel_view.h"
 #include "screens/simulation/ui/tfm_simx.h"
+#include "screen_checks.h"
 #include "session_fixture.h"
 #include "started_program.h"
 
@@ -67,6 +70,16 @@ class WindowFrontTest : public ::testing::Test {
     Settle();
     const std::vector<TMden*> cards = Windows<TMden>();
     return cards.size() == 1 ? cards[0] : nullptr;
+  }
+
+  // What the window's scrolled parts show as scroll bars while its content
+  // fits the room the workspace has: one line each.
+  static std::string ScrollFaults(QWidget* window) {
+    std::string out;
+    for (const QString& fault : test::OpenedScreenFaults(window)) {
+      if (fault.contains(QStringLiteral("shows scroll bars"))) out += fault.toStdString() + "\n";
+    }
+    return out;
   }
 
   test::StartedProgram program_;
@@ -172,6 +185,55 @@ TEST_F(WindowFrontTest, ClosingTheRaceDayMenuWithItsCardsAsksFirst) {
   Settle();
   EXPECT_TRUE(Windows<DdenWindow>().empty());
   EXPECT_EQ(program_.messenger().texts().size(), before);
+}
+
+// A screen opened while another window of the program is active (the wait
+// window of a screen that loads as it opens, the horse search sent a list): the main window, active again, gives
+// the keys to the new screen, not back to the card's grid that had them.
+TEST_F(WindowFrontTest, AScreenOpenedWhileAnotherWindowIsActiveKeepsTheFront) {
+  TMden* card = OpenCard();
+  ASSERT_NE(card, nullptr);
+  card->grid()->setFocus();
+  Settle();
+  QDialog other;
+  other.show();
+  other.activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &other);
+  program_.window().findAction(QStringLiteral("mmSimulation"))->trigger();
+  other.hide();
+  Settle();
+  const std::vector<TfmSIMX*> simulations = Windows<TfmSIMX>();
+  ASSERT_EQ(simulations.size(), 1u);
+  EXPECT_EQ(area()->activeSubWindow(), simulations[0]);
+  simulations[0]->close();
+  Settle();
+}
+
+// A screen opens at least as large as its scrolled content where the
+// workspace has room: the race-day menu's meeting grids, the bet memo's side
+// panel and the race list's totals show no scroll bar.
+TEST_F(WindowFrontTest, ScreensOpenAsLargeAsTheirScrolledContent) {
+  TMden* card = OpenCard();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(ScrollFaults(menu_->subWindow()), "");
+  card->grid()->setFocus();
+  test::PressKey(card->grid(), Qt::Key_F11);
+  Settle();
+  const std::vector<TfmPmem*> memos = Windows<TfmPmem>();
+  ASSERT_EQ(memos.size(), 1u);
+  EXPECT_EQ(ScrollFaults(memos[0]), "");
+  memos[0]->mmNoSaveCloseClick();
+  Settle();
+  area()->setActiveSubWindow(menu_->subWindow());
+  menu_->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+  Settle();
+  const std::vector<TfmDlog*> lists = Windows<TfmDlog>();
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_EQ(ScrollFaults(lists[0]), "");
+  lists[0]->search().Rows.clear();
+  lists[0]->CloseWindow();
+  Settle();
 }
 
 // A screen opened from the main menu while another window is active opens

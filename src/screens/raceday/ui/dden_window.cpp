@@ -670,6 +670,8 @@ void DdenWindow::ApplyWidthMode() {
   const int area = sub_->mdiArea() != nullptr ? sub_->mdiArea()->viewport()->width() - frame : client;
   const bool chosen = v.DenmaMenu.WindowFlag.At(2) == '2';
   if (client > 0) sub_->resize((chosen ? client : std::min(client, std::max(area, 100))) + frame, sub_->height());
+  // The meetings' grids whole where the client area has room for them.
+  if (!chosen) GrowToScrolledContent(sub_);
 }
 
 void DdenWindow::mmMaxWidthClick(int tag) {
