@@ -163,7 +163,11 @@ void GrowToScrolledContent(QMdiSubWindow* sub) {
     if (scroll->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
       wanted.setHeight(std::max(wanted.height(), content.height() + around.height()));
   }
-  wanted = wanted.boundedTo(client).expandedTo(sub->size());
+  // A direction whose content would not show whole even in the whole
+  // workspace keeps the window's size: it scrolls there anyway.
+  if (wanted.width() > client.width()) wanted.setWidth(sub->width());
+  if (wanted.height() > client.height()) wanted.setHeight(sub->height());
+  wanted = wanted.expandedTo(sub->size());
   if (wanted == sub->size()) return;
   sub->resize(wanted);
   KeepWithinClientArea(sub);

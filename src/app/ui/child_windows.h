@@ -109,7 +109,7 @@ void KeepWithinClientArea(QMdiSubWindow* sub);
 // Grows a child window that is not maximised so that the scrolled parts of
 // it (a QScrollArea's body) show their content whole, as far as the
 // workspace has room: a window opened narrower than its content scrolls
-// only where the workspace is too small for it.
+// only where the workspace is too small for it, and there keeps its size.
 void GrowToScrolledContent(QMdiSubWindow* sub);
 
 // "並べて表示" and "重ねて表示" within the workspace's visible area: the
