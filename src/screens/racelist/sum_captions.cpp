@@ -7,13 +7,12 @@
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/text_replace.h"
+#include "screens/racelist/race_search.h"
 #include "screens/racelist/sum_engine.h"
 
 namespace zelq {
 
 namespace {
-
-constexpr int kIntervalListMode = 6;
 
 std::string Trimmed(std::string_view t) { return std::string(TrimBlanks(t)); }
 
@@ -32,7 +31,7 @@ std::string SumEngine::RelabelPrevRun(std::string caption) const {
   if (prevRunMode == 2) {
     ReplaceAll(caption, SJ(u8"前走"), SJ(u8"次走"));
     ReplaceAll(caption, SJ(u8"前"), SJ(u8"次"));
-  } else if (listMode == kIntervalListMode) {
+  } else if (listMode == kListIntervals) {
     ReplaceAll(caption, SJ(u8"前走"), SJ(u8"起Ｒ"));
     ReplaceAll(caption, SJ(u8"前"), SJ(u8"起"));
   }

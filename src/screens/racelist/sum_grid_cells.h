@@ -74,7 +74,8 @@ struct SumGridCell {
   std::vector<SumKeyPart> parts;
 };
 
-// The aggregation kinds whose sort item's title is highlighted.
+// The aggregation kinds whose sort item's title is highlighted: the kinds
+// of named groups (IsOpenSumKind).
 bool SumKindHighlightsSort(int kind);
 // The aggregation kinds whose key column takes "MS UI Gothic".
 bool SumKindKeyGothic(int kind);

@@ -172,30 +172,9 @@ bool Closing(Job& j) {
   return j.sink.WriteLine("</TT>" + HtmlFooter());
 }
 
-
-bool SumRulesByTensImpl(int kind) {
-  switch (kind) {
-    case kSumKindJockey: case kSumKindTrainer: case kSumKindHorse: case kSumKindCourse:
-    case kSumKindOwner: case kSumKindBreeder: case kSumKindSire: case kSumKindDamSire:
-    case kSumKindColour: case kSumKindBirthMonth: case kSumKindPrevRaceName:
-    case kSumKindPrevJockey:
-    case kSumKindPrevCourse: case kSumKindJockeyTrainer: case kSumKindRaceName:
-    case kSumKindGeneration: case kSumKindJockeyChange1: case kSumKindJockeyChange2:
-    case kSumKindCheckSire: case kSumKindCheckDamSire: case kSumKindCheckNicks:
-    case kSumKindCheckHorse: case kSumKindCourseKubun: case kSumKindRaceMark1:
-    case kSumKindPrevEachRace: case kSumKindCheckSireColour: case kSumKindCheckDamSireColour:
-    case kSumKindCheckNicksColour: case kSumKindMarket: case kSumKindPrevRaceMark1:
-    case kSumKindJockeyTrainerType: case kSumKindMeeting: case kSumKindRaceOwner:
-    case kSumKindWork1: case kSumKindWork2:
-    case kSumKindRaceMark2: case kSumKindRaceMark3: case kSumKindPrevRaceMark2:
-    case kSumKindPrevRaceMark3: case kSumKindCheckOwner: case kSumKindCheckRaceOwner:
-    case kSumKindWork1ByWork2: case kSumKindWork2ByWork1: case kSumKindEachRace:
-    case kSumKindCheckBreeder:
-    case kSumKindBirthPlace:
-      return true;
-    default: return false;
-  }
-}
+// The named-group kinds rule every tenth row; the others rule where the
+// style group changes.
+bool SumRulesByTensImpl(int kind) { return IsOpenSumKind(kind); }
 
 bool WriteSummaryOutputImpl(const SumOutputView& view, const SumOutputSettings& settings, ListOutputSink& sink,
                         int mode, int firstColumn, int lastColumn, int firstRow, int lastRow) {

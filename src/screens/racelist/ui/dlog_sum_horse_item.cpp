@@ -13,14 +13,11 @@
 
 #include "foundation/ui/qt_text.h"
 #include "screens/racelist/output/sum_caption_parts.h"
+#include "screens/racelist/race_search.h"
+#include "screens/racelist/sum_kinds.h"
 #include "screens/racelist/ui/dlog_sum_view.h"
 
 namespace zelq {
-
-namespace {
-constexpr int kHorseKind = 3;
-constexpr int kIntervalListMode = 6;
-}  // namespace
 
 QWidget* DlogSumView::BuildHorseOptions() {
   auto* box = new QWidget(this);
@@ -56,8 +53,8 @@ QWidget* DlogSumView::BuildHorseOptions() {
 int DlogSumView::dispUdItem() const { return dispUdItem_ != nullptr ? std::max(0, dispUdItem_->checkedId()) : 0; }
 
 void DlogSumView::ShowHorseOptions() {
-  const bool horse = engine_.kind == kHorseKind;
-  useStartRace_->setVisible(horse && engine_.listMode == kIntervalListMode);
+  const bool horse = engine_.kind == kSumKindHorse;
+  useStartRace_->setVisible(horse && engine_.listMode == kListIntervals);
   dispUdBox_->setVisible(horse && engine_.horseDataRead);
 }
 
