@@ -144,24 +144,24 @@ void KCList::ApplyFilters() {
 
 bool KCList::PassesName(const KCRecord& r) const {
   const TVLM& v = Vlm();
-  if (nameFilter >= 1 && nameFilter <= 8) {
+  if (nameFilter >= kKCFilterKanaFirst && nameFilter <= kKCFilterKanaLast) {
     if (r.KCKana.empty()) return false;
-    const std::string row = detail::SjisFromU8(kKanaRows[nameFilter - 1]);
+    const std::string row = detail::SjisFromU8(kKanaRows[nameFilter - kKCFilterKanaFirst]);
     return row.find(r.KCKana[0]) != std::string::npos;
   }
-  if (nameFilter >= 9 && nameFilter <= 13) {
-    return KCCentral(r) && v.CurYear - r.KCLicenseYear + 1 == nameFilter - 8;
+  if (nameFilter >= kKCFilterYearsFirst && nameFilter <= kKCFilterYearsLast) {
+    return KCCentral(r) && v.CurYear - r.KCLicenseYear + 1 == nameFilter - kKCFilterYearsFirst + 1;
   }
   switch (nameFilter) {
-    case 14: return r.KCCareer[0] % 100 >= 90;
-    case 15: {
+    case kKCFilterReach: return r.KCCareer[0] % 100 >= 90;
+    case kKCFilterBirthday: {
       // The birthday in today's year, without a wrap over the turn of the year.
       if (r.KCBirthDate.size() < 8 || v.Today.size() < 8) return false;
       const int birthday = DateNumYymmdd(v.Today.substr(2, 2) + r.KCBirthDate.str().substr(4, 4));
       return birthday > 0 && std::abs(birthday - v.TodayNum) <= 7;
     }
     case kKCFilterComment: return !TrimView(Comment(r)).empty();
-    case 17: return (r.KCFlags & kKCFlagFemale) != 0;
+    case kKCFilterWomen: return (r.KCFlags & kKCFlagFemale) != 0;
     default: return true;
   }
 }

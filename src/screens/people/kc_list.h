@@ -33,7 +33,17 @@ inline constexpr int kKCAreaButtons = 4;
 // Name and career filter (`cbxName`): 0 all, 1..8 initial kana rows, 9..13
 // years since the licence, 14 reach, 15 birthday, 16 with a comment, 17 women.
 inline constexpr int kKCNameFilters = 18;
-inline constexpr int kKCFilterComment = 16;
+enum KCNameFilter : int {
+  kKCFilterAll = 0,
+  kKCFilterKanaFirst = 1,    // "ア" row
+  kKCFilterKanaLast = 8,
+  kKCFilterYearsFirst = 9,   // licensed this year
+  kKCFilterYearsLast = 13,
+  kKCFilterReach = 14,       // wins close to a round hundred
+  kKCFilterBirthday = 15,    // within a week of today
+  kKCFilterComment = 16,
+  kKCFilterWomen = 17,
+};
 // Mark operations on the visible entries.
 enum class KCMarkOp { kSet, kClear, kFlip };
 
