@@ -72,10 +72,10 @@ TfmDown::TfmDown(QWidget* parent) : PersonDataWidget(PersonKind::kOwner, kOwnerS
   AddNamedItem(menu_, "pmEntFuku", Q(u8"服色文字列を入力して勝負服データを読み込む"),
                [this] { EnterSilks(); });
   menu_->addSeparator();
-  AddNamedItem(menu_, "N2", Q(u8"馬主名をクリップボードにコピー"), [this] { CopyText(0); });
+  AddNamedItem(menu_, "N2", Q(u8"馬主名をクリップボードにコピー"), [this] { CopyText(kCopyName); });
   AddNamedItem(menu_, "pmFukuCopytoClip", Q(u8"服色文字列をクリップボードにコピー"),
-               [this] { CopyText(1); });
-  AddNamedItem(menu_, "N3", Q(u8"馬主名と成績をクリップボードにコピー"), [this] { CopyText(5); });
+               [this] { CopyText(kCopySilks); });
+  AddNamedItem(menu_, "N3", Q(u8"馬主名と成績をクリップボードにコピー"), [this] { CopyText(kCopyNameAndCareer); });
 }
 
 void TfmDown::ShowPerson() {
@@ -121,10 +121,10 @@ void TfmDown::DownloadSilks() {
 
 void TfmDown::CopyText(int tag) {
   switch (tag) {
-    case 0:
+    case kCopyName:
       CopyToClipboard(person_.texts().name);
       break;
-    case 1:
+    case kCopySilks:
       CopyToClipboard(OwnerSilks(person_.record()));
       break;
     default:

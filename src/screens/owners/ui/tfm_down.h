@@ -12,6 +12,9 @@ class TfmDown : public PersonDataWidget {
   Q_OBJECT
 
  public:
+  // The clipboard texts of the pop-up (the menu items' tags).
+  enum CopyTag : int { kCopyName = 0, kCopySilks = 1, kCopyNameAndCareer = 5 };
+
   explicit TfmDown(QWidget* parent = nullptr);
 
   std::string FormName() const override { return "fmDown"; }
