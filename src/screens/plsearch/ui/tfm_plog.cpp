@@ -435,22 +435,22 @@ bool TfmPlog::eventFilter(QObject* watched, QEvent* event) {
 
 void TfmPlog::SetKeys() {
   ScreenWindow::SetKeys(
-      24, KeyLabels({{6, u8"別画面"}, {7, u8"最高配当"}, {8, u8"出力"}, {12, u8"閉じる"}}),
+      24, KeyLabels({{kKeyF6, u8"別画面"}, {kKeyF7, u8"最高配当"}, {kKeyF8, u8"出力"}, {kKeyF12, u8"閉じる"}}),
       [this](int code) {
         switch (code) {
-          case 6:
+          case kKeyF6:
             mmDispGenteiClick();
             break;
-          case 7:
+          case kKeyF7:
             mmDispHighScoreClick();
             break;
-          case 8:
+          case kKeyF8:
             ShowOutputMenu();
             break;
-          case 28:
+          case kKeyShiftF8:
             CopySummary();
             break;
-          case 12:
+          case kKeyF12:
             close();
             break;
           default:
