@@ -36,6 +36,29 @@ class JvLink;
 class IntakeState;
 class StoreErrorGathering;
 
+// The request kinds above.
+enum RealtimeRequestKind : int {
+  kRealtimeMeetingInfo = 0,
+  kRealtimeResults = 1,
+  kRealtimeBodyWeights = 2,
+  kRealtimeResultsAgain = 3,
+  kRealtimeRaceResults = 4,
+  kRealtimeWin5 = 5,
+  kRealtimeMining = 8,
+  kRealtimeMatchMining = 9,
+  kRealtimeAllOdds = 10,
+  kRealtimeOddsWinPlace = 11,  // win, place and bracket
+  kRealtimeOddsQuinella = 12,
+  kRealtimeOddsWide = 13,
+  kRealtimeOddsExacta = 14,
+  kRealtimeOddsTrio = 15,
+  kRealtimeOddsTrifecta = 16,
+  kRealtimeSeriesWinPlace = 20,
+  kRealtimeSeriesQuinella = 21,
+  kRealtimeVotes = 30,
+  kRealtimeAllOddsAndSeries = 40,
+};
+
 constexpr int kRealtimeNoData = -1;
 constexpr int kRealtimeNothingStored = -2;
 constexpr int kRealtimeFailed = -3;

@@ -25,7 +25,7 @@
 namespace zelq {
 namespace {
 
-constexpr int kBulkPdfKind = 70;
+constexpr int kBulkPdfKind = kCardOutPdf;
 constexpr int kBulkExtIndexFlag = 20;  // [DENMA_MAIN] WindowFlag: the card's external index
 constexpr int kBulkAnalysisTitleFlag = 10;  // [ADEN] WindowFlag: the analysis CSV's title line
 
@@ -66,7 +66,13 @@ std::string BulkCardFileName(int kind, std::string_view date8) {
 
 bool IsBulkHtmlKind(int kind) {
   switch (kind) {
-    case 3: case 14: case 15: case 17: case 18: case 100: return true;
+    case kCardOutHoseiHtml:
+    case kCardOutPedigreeHtml:
+    case kCardOutPedigreeTypeHtml:
+    case kCardOutHoseiMarksHtml:
+    case kCardOutClassChakuMarksHtml:
+    case kCardOutVlxHtml:
+      return true;
     default: return BulkKindIn(kind, 200, 249) || BulkKindIn(kind, 400, 499);
   }
 }
@@ -75,7 +81,18 @@ CardOutputDialog BulkCardDialog(int kind) {
   if (IsBulkHtmlKind(kind)) return CardOutputDialog::kHtml;
   if (kind == kBulkPdfKind) return CardOutputDialog::kPdf;
   switch (kind) {
-    case 2: case 4: case 6: case 7: case 8: case 9: case 10: case 11: case 13: case 40: case 51: case 52:
+    case kCardOutCsv:
+    case kCardOutRankingText:
+    case kCardOutAllRunsCsv0:
+    case kCardOutAllRunsCsv1:
+    case kCardOutAllRunsCsv2:
+    case kCardOutAllRunsCsv3:
+    case kCardOutAnalysisCsv:
+    case kCardOutAnalysisVlxCsv:
+    case kCardOutDosuCsv:
+    case kCardOutAllRunsCsvUser:
+    case kCardOutVlxDevCsv:
+    case kCardOutVlaDevCsv:
       return CardOutputDialog::kCsv;
     default:
       break;
@@ -94,21 +111,22 @@ std::string BulkCardDialogTitle(int kind) {
 void PrepareBulkCardSelection(TDden& menu, int kind) {
   menu.InitRaceSelection(menu.Selection);
   menu.Selection.Note.clear();
-  const bool noJump = kind == 1 || kind == 2 || kind == 51 || kind == 52 || kind == 100;
+  const bool noJump = kind == kCardOutVlxText || kind == kCardOutCsv || kind == kCardOutVlxDevCsv ||
+                      kind == kCardOutVlaDevCsv || kind == kCardOutVlxHtml;
   for (int i = 0; i < menu.Day.RaceCount; ++i) {
     const RaceTable& row = menu.Day.RaceRows[static_cast<size_t>(i)];
     bool chosen = !(noJump && (row.CourseFlags & kCourseJump) != 0);
-    if (kind == 51 && row.ClassCode >= 12 && row.ClassCode <= 15) chosen = false;
+    if (kind == kCardOutVlxDevCsv && row.ClassCode >= 12 && row.ClassCode <= 15) chosen = false;
     menu.Selection.State[static_cast<size_t>(i)] = chosen ? kRaceChosen : kRaceNotChosen;
   }
 }
 
 std::string BulkCardTitleLine(int kind, bool extIndex) {
-  if (kind != 10 && kind != 11) return {};
+  if (kind != kCardOutAnalysisCsv && kind != kCardOutAnalysisVlxCsv) return {};
   std::string line = SJ(
       u8"年月日,場所,R,馬番,レース名,芝・ダ,距離,馬名,性別,年齢,騎手,斤量,調教師,所属,馬主,生産者,種牡馬,母,"
       u8"血統登録番号,日次,母父,毛色,枠,間隔,前人気,前着,頭数,本賞金,収得賞金,本人気,本オッズ,本着順,レースID");
-  if (kind == 11) {
+  if (kind == kCardOutAnalysisVlxCsv) {
     line += SJ(u8",ZI,直前,芝短,芝中,ダ短,ダ中,脚質,7走芝,7走ダ");
     if (extIndex) line += SJ(u8",外部指数1,順位1");
   }
@@ -121,7 +139,8 @@ BulkCardResult WriteBulkCards(TDden& menu, int kind, const std::vector<int>& rac
   TVLM& v = Vlm();
   const bool html = IsBulkHtmlKind(kind);
   if (html) out.WriteLine(HtmlHeader(menu.WindowCaption()));
-  if ((kind == 10 || kind == 11) && v.Aden.WindowFlag.IsOn(kBulkAnalysisTitleFlag)) {
+  if ((kind == kCardOutAnalysisCsv || kind == kCardOutAnalysisVlxCsv) &&
+      v.Aden.WindowFlag.IsOn(kBulkAnalysisTitleFlag)) {
     out.WriteLine(BulkCardTitleLine(kind, v.DenmaMain.WindowFlag.IsOn(kBulkExtIndexFlag)));
   }
   const int total = static_cast<int>(races.size());
@@ -219,13 +238,14 @@ void OutputVlxVlaFiles(TDden& menu) {
 }
 
 static std::string FormattedCardExtension(int kind) {
-  return kind == 99 ? "VLX" : kind == 98 ? "VLI" : "HTM";
+  return kind == kCardOutVlxPlainText ? "VLX" : kind == kCardOutStdTimeText ? "VLI" : "HTM";
 }
 
 int WriteFormattedCardFiles(TDden& menu, int kind, WaitSession& wait) {
   TVLM& v = Vlm();
   const std::string folder = AddBackslash(v.VelmorDir) + "ODATA";
-  if ((kind != 98 && kind != 99 && kind != 100) || menu.Day.DayDate.size() != 8 || !FolderExists(folder)) {
+  if ((kind != kCardOutStdTimeText && kind != kCardOutVlxPlainText && kind != kCardOutVlxHtml) ||
+      menu.Day.DayDate.size() != 8 || !FolderExists(folder)) {
     return -1;
   }
   const std::string base = AddBackslash(folder) + menu.Day.DayDate.substr(2);
@@ -254,7 +274,9 @@ int WriteFormattedCardFiles(TDden& menu, int kind, WaitSession& wait) {
         break;
       }
     }
-    if (kind == 98 && ((row.CourseFlags & kCourseJump) != 0 || row.ClassCode <= 15)) continue;
+    if (kind == kCardOutStdTimeText && ((row.CourseFlags & kCourseJump) != 0 || row.ClassCode <= 15)) {
+      continue;
+    }
     RaceCard card;
     card.day = &day;
     card.parentNode = menu.OwnNode;

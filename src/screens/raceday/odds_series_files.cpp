@@ -22,30 +22,30 @@ namespace {
 // The output's name in the texts of the run; empty for a kind of no item.
 std::string SeriesOutputName(int kind) {
   switch (kind) {
-    case 0: return SJ(u8"単勝");
-    case 1: return SJ(u8"複勝");
-    case 6: return SJ(u8"単複");
-    case 2: return SJ(u8"連勝");
-    case 3: return SJ(u8"枠連(8x8枠固定)");
-    case 5: return SJ(u8"馬連(18頭固定)");
-    case 10: return SJ(u8"指定単勝");
-    case 11: return SJ(u8"指定複勝");
-    case 16: return SJ(u8"指定単勝+複勝");
-    case 12: return SJ(u8"指定連勝");
-    case 13: return SJ(u8"指定枠連");
-    case 15: return SJ(u8"指定馬連");
-    case 50: return SJ(u8"JV-Data単複枠連");
-    case 55: return SJ(u8"JV-Data馬連");
-    case 70: return SJ(u8"単複枠連");
-    case 75: return SJ(u8"馬連");
-    case 77: return SJ(u8"単複枠連+馬連");
+    case kSeriesWin: return SJ(u8"単勝");
+    case kSeriesPlace: return SJ(u8"複勝");
+    case kSeriesWinPlace: return SJ(u8"単複");
+    case kSeriesPair: return SJ(u8"連勝");
+    case kSeriesBracket8x8: return SJ(u8"枠連(8x8枠固定)");
+    case kSeriesQuinella18: return SJ(u8"馬連(18頭固定)");
+    case kSeriesSnapshotWin: return SJ(u8"指定単勝");
+    case kSeriesSnapshotPlace: return SJ(u8"指定複勝");
+    case kSeriesSnapshotWinPlace: return SJ(u8"指定単勝+複勝");
+    case kSeriesSnapshotPair: return SJ(u8"指定連勝");
+    case kSeriesSnapshotBracket: return SJ(u8"指定枠連");
+    case kSeriesSnapshotQuinella: return SJ(u8"指定馬連");
+    case kSeriesRecordsWinPlace: return SJ(u8"JV-Data単複枠連");
+    case kSeriesRecordsQuinella: return SJ(u8"JV-Data馬連");
+    case kSeriesRealtimeWinPlace: return SJ(u8"単複枠連");
+    case kSeriesRealtimeQuinella: return SJ(u8"馬連");
+    case kSeriesRealtimeBoth: return SJ(u8"単複枠連+馬連");
     default: return {};
   }
 }
 
 std::string SeriesOperationTitle(int kind, const std::string& name) {
-  if (kind <= 16) return name + SJ(u8"時系列オッズ(CSV形式)");
-  if (kind >= 70) return SJ(u8"JV-Data速報オッズデータ生成・") + name;
+  if (kind <= kSeriesSnapshotWinPlace) return name + SJ(u8"時系列オッズ(CSV形式)");
+  if (kind >= kSeriesRealtimeWinPlace) return SJ(u8"JV-Data速報オッズデータ生成・") + name;
   return name;
 }
 
@@ -114,9 +114,9 @@ void OutputDaySeriesOdds(TDden& menu, int kind) {
 }
 
 void TDden::pmJikeiOutCsvClick(int tag) {
-  if (tag % 500 >= 100) {
+  if (tag % kOddsTableClipboard >= kOddsTablePopularityMatrix) {
     OutputDayOddsTables(*this, tag);
-  } else if (tag < 500) {
+  } else if (tag < kOddsTableClipboard) {
     OutputDaySeriesOdds(*this, tag);
   }
 }

@@ -22,6 +22,27 @@ namespace zelq {
 
 class TDden;
 
+enum SeriesOutputKind : int {
+  kSeriesWin = 0,
+  kSeriesPlace = 1,
+  kSeriesPair = 2,          // "連勝": quinella or bracket
+  kSeriesBracket8x8 = 3,
+  kSeriesQuinella18 = 5,
+  kSeriesWinPlace = 6,
+  kSeriesSnapshot = 10,     // added to the kinds above: one snapshot per condition
+  kSeriesSnapshotWin = 10,
+  kSeriesSnapshotPlace = 11,
+  kSeriesSnapshotPair = 12,
+  kSeriesSnapshotBracket = 13,
+  kSeriesSnapshotQuinella = 15,
+  kSeriesSnapshotWinPlace = 16,
+  kSeriesRecordsWinPlace = 50,  // data service odds records
+  kSeriesRecordsQuinella = 55,
+  kSeriesRealtimeWinPlace = 70,  // the real-time odds files
+  kSeriesRealtimeQuinella = 75,
+  kSeriesRealtimeBoth = 77,
+};
+
 // The menu items' kinds; another kind does nothing.
 void OutputDaySeriesOdds(TDden& menu, int kind);
 

@@ -34,10 +34,10 @@ constexpr size_t kTableRunnerName = 40;  // 18 bytes of the card runner line
 
 std::string TableOutputName(int kind) {
   switch (kind) {
-    case 116: return SJ(u8"３連複");
-    case 117: return SJ(u8"３連単");
-    case 100: return SJ(u8"人気マトリクスCSV形式");
-    case 101: return SJ(u8"馬単マトリクスCSV形式");
+    case kOddsTableTrio: return SJ(u8"３連複");
+    case kOddsTableTrifecta: return SJ(u8"３連単");
+    case kOddsTablePopularityMatrix: return SJ(u8"人気マトリクスCSV形式");
+    case kOddsTableExactaMatrix: return SJ(u8"馬単マトリクスCSV形式");
     default: return {};
   }
 }
@@ -90,11 +90,11 @@ std::string RaceHeaderCsvLine(const RaceTable& row, bool tab) {
 }
 
 void OutputDayOddsTables(TDden& menu, int tag) {
-  const int kind = tag % 500;
-  const bool clipboard = tag / 500 == 1;
+  const int kind = tag % kOddsTableClipboard;
+  const bool clipboard = tag / kOddsTableClipboard == 1;
   const std::string name = TableOutputName(kind);
-  if (name.empty() || tag / 500 > 1) return;
-  const std::string title = kind >= 116 ? name + SJ(u8"人気順CSV形式") : name;
+  if (name.empty() || tag / kOddsTableClipboard > 1) return;
+  const std::string title = kind >= kOddsTableTrio ? name + SJ(u8"人気順CSV形式") : name;
   if (!SelectOutputRaces(menu, title + SJ(u8"・一括出力レースの選択"),
                          title + SJ(u8"を一括して出力するレースを選択して下さい"), kind + 4000)) {
     return;
@@ -113,32 +113,35 @@ void OutputDayOddsTables(TDden& menu, int tag) {
     TOddsData odds;
     std::string file;
     bool written = false;
-    if (kind <= 101) {
-      file = clipboard ? work : TableOutputFolder() + (kind == 100 ? "XR" : "XU") + row.RaceKey + ".CSV";
+    if (kind <= kOddsTableExactaMatrix) {
+      file = clipboard ? work
+                       : TableOutputFolder() + (kind == kOddsTablePopularityMatrix ? "XR" : "XU") +
+                             row.RaceKey + ".CSV";
       if (!OpenTableFile(file, clipboard, out)) return false;
       if (LoadRaceOdds(row.RaceKey, row.Month + row.Day, odds, {row.RaceKind, row.GradeCode, row.ClassCode},
                        row.EntryCount)) {
         OddsOrder columns{};
         OddsOrder rows{};
-        if (kind == 100) {
+        if (kind == kOddsTablePopularityMatrix) {
           UmarenPartnerOrder(row.RaceKey, odds, rows);
         } else {
           UmatanPartnerOrder(row.RaceKey, odds, rows);
         }
         if (headed) out.WriteLine(RaceHeaderCsvLine(row, clipboard));
-        written = WriteOddsMatrixCsv(row.RaceKey, odds, columns, rows, clipboard, kind == 101, out);
+        written = WriteOddsMatrixCsv(row.RaceKey, odds, columns, rows, clipboard,
+                                     kind == kOddsTableExactaMatrix, out);
       }
     } else if (LoadRaceOdds(row.RaceKey, row.Month + row.Day, odds, {row.RaceKind, row.GradeCode, row.ClassCode},
                             row.EntryCount)) {
       std::string prefix;
-      if (kind == 116 && (odds.OddsFlags & kOddsSanrenpuku) != 0) prefix = "N3R";
-      if (kind == 117 && (odds.OddsFlags & kOddsSanrentan) != 0) prefix = "N3T";
+      if (kind == kOddsTableTrio && (odds.OddsFlags & kOddsSanrenpuku) != 0) prefix = "N3R";
+      if (kind == kOddsTableTrifecta && (odds.OddsFlags & kOddsSanrentan) != 0) prefix = "N3T";
       file = clipboard ? work : TableOutputFolder() + prefix + row.RaceKey + ".CSV";
       if (!OpenTableFile(file, clipboard, out)) return false;
       const std::vector<std::string> names = TableRunnerNames(day, index);
       if (headed) out.WriteLine(RaceHeaderCsvLine(row, clipboard));
       std::vector<std::string> list;
-      written = (kind == 116 ? WriteTrioTable(row.RaceKey, odds, list, clipboard, 0, out, names)
+      written = (kind == kOddsTableTrio ? WriteTrioTable(row.RaceKey, odds, list, clipboard, 0, out, names)
                              : WriteTrifectaTable(row.RaceKey, odds, list, clipboard, 0, out, names)) != 0;
     }
     if (out.is_open() && !out.Close()) return false;

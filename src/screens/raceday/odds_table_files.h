@@ -18,6 +18,14 @@ namespace zelq {
 class TDden;
 struct RaceTable;
 
+enum OddsTableOutputKind : int {
+  kOddsTablePopularityMatrix = 100,
+  kOddsTableExactaMatrix = 101,
+  kOddsTableTrio = 116,
+  kOddsTableTrifecta = 117,
+  kOddsTableClipboard = 500,  // added to a kind
+};
+
 // The race data line before a table: race id, "mm月", "dd日", racecourse,
 // race number + "R", short name, "hh:mm発走", runners + "頭", track and
 // distance, joined by a tab or a comma.

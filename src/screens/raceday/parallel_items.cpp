@@ -36,7 +36,9 @@ constexpr Color kParallelYellow = 0x00FFFF;
 bool ParallelValid(int item) { return item >= 0 && item < kParallelItemCount; }
 
 void ParallelVideoCell(const RaceTable& race, int item, const ListRaceFacts& facts, ListCellLook& look) {
-  const int state = IsCancelledKind(race.DataKind) ? 14 : item == 9 ? race.RaceVideoState : race.PaddockVideoState;
+  const int state = IsCancelledKind(race.DataKind) ? 14
+                    : item == kParallelVideo      ? race.RaceVideoState
+                                                  : race.PaddockVideoState;
   if (state < 0) {
     look.text = SJ(u8"？");
     look.brush = kParallelYellow;
@@ -48,7 +50,7 @@ void ParallelVideoCell(const RaceTable& race, int item, const ListRaceFacts& fac
   if (state == 1 || state == 11) look.textColor = kParallelGrey;
   // The paddock cell of a race not offered (yet) tells that today's body
   // weights are in.
-  if (item == 26 && facts.today && facts.bodyWeights && (n == 1 || state == 0)) {
+  if (item == kParallelPaddockVideo && facts.today && facts.bodyWeights && (n == 1 || state == 0)) {
     look.text = SJ(u8"体");
     look.textColor = kParallelGrey;
   }
@@ -57,7 +59,9 @@ void ParallelVideoCell(const RaceTable& race, int item, const ListRaceFacts& fac
 }  // namespace
 
 std::string ParallelItemTitle(int item) {
-  if (item >= 18 && item <= 25) return MarkSymbolText(item - 17);
+  if (item >= kParallelMark1Count && item <= kParallelMark8Count) {
+    return MarkSymbolText(item - kParallelMark1Count + 1);
+  }
   return ParallelValid(item) ? detail::SjisFromU8(kParallelItems[item].title) : std::string();
 }
 
@@ -72,7 +76,7 @@ std::vector<int> BuildParallelColumns(std::string_view hidden, bool videoShown) 
   for (const int item : kParallelOrder) {
     const bool isHidden = static_cast<size_t>(item) < hidden.size() && hidden[static_cast<size_t>(item)] == '1';
     if (item > 0 && isHidden) continue;
-    if ((item == 9 || item == 26) && !videoShown) continue;
+    if ((item == kParallelVideo || item == kParallelPaddockVideo) && !videoShown) continue;
     out.push_back(item);
   }
   return out;
@@ -91,16 +95,16 @@ ListCellLook ParallelCell(const RaceTable& race, int item, const ListRaceFacts& 
   ListCellLook look;
   look.brush = style.background;
   switch (item) {
-    case 0:
+    case kParallelRaceNo:
       look.text = StrFormat("%2d", race.RaceNo);
       look.brush = kParallelGrey;
       look.textColor = kParallelWhite;
       return look;
-    case 9:
-    case 26:
+    case kParallelVideo:
+    case kParallelPaddockVideo:
       ParallelVideoCell(race, item, facts, look);
       return look;
-    case 10:
+    case kParallelCheckHorses:
       if (race.CheckHorseCountOfRace > 0) look.text = StrFormat("%2d", race.CheckHorseCountOfRace);
       look.textColor = kParallelMaroon;
       return look;

@@ -37,20 +37,20 @@ std::string ServerMessage() { return SJ(u8"サーバーに接続できないか�
 // The name of what a tag downloads, as the messages say it.
 std::string DownloadName(int tag) {
   switch (tag) {
-    case 1: return SJ(u8"成績");
-    case 2: return SJ(u8"馬体重");
-    case 8: return SJ(u8"マイニング/対戦型マイニング");
-    case 10: return SJ(u8"全オッズ(時系列以外)");
-    case 11: return SJ(u8"単複枠連オッズ");
-    case 12: return SJ(u8"馬連オッズ");
-    case 13: return SJ(u8"ワイドオッズ");
-    case 14: return SJ(u8"馬単オッズ");
-    case 15: return SJ(u8"３連複オッズ");
-    case 16: return SJ(u8"３連単オッズ");
-    case 20: return SJ(u8"時系列オッズ(単複枠)");
-    case 21: return SJ(u8"時系列オッズ(馬連)");
-    case 30: return SJ(u8"票数");
-    case 40: return SJ(u8"全オッズ(時系列含む)");
+    case kRealtimeResults: return SJ(u8"成績");
+    case kRealtimeBodyWeights: return SJ(u8"馬体重");
+    case kRealtimeMining: return SJ(u8"マイニング/対戦型マイニング");
+    case kRealtimeAllOdds: return SJ(u8"全オッズ(時系列以外)");
+    case kRealtimeOddsWinPlace: return SJ(u8"単複枠連オッズ");
+    case kRealtimeOddsQuinella: return SJ(u8"馬連オッズ");
+    case kRealtimeOddsWide: return SJ(u8"ワイドオッズ");
+    case kRealtimeOddsExacta: return SJ(u8"馬単オッズ");
+    case kRealtimeOddsTrio: return SJ(u8"３連複オッズ");
+    case kRealtimeOddsTrifecta: return SJ(u8"３連単オッズ");
+    case kRealtimeSeriesWinPlace: return SJ(u8"時系列オッズ(単複枠)");
+    case kRealtimeSeriesQuinella: return SJ(u8"時系列オッズ(馬連)");
+    case kRealtimeVotes: return SJ(u8"票数");
+    case kRealtimeAllOddsAndSeries: return SJ(u8"全オッズ(時系列含む)");
     default: return {};
   }
 }
@@ -58,9 +58,16 @@ std::string DownloadName(int tag) {
 // The fetches made for each race of a by-race tag, in order.
 std::vector<int> RaceKinds(int tag) {
   std::vector<int> kinds;
-  if ((tag >= 10 && tag <= 16) || tag == 30 || tag == 40) kinds.push_back(tag);
-  if (tag == 20 || tag == 40) kinds.push_back(20);
-  if (tag == 21 || tag == 40) kinds.push_back(21);
+  if ((tag >= kRealtimeAllOdds && tag <= kRealtimeOddsTrifecta) || tag == kRealtimeVotes ||
+      tag == kRealtimeAllOddsAndSeries) {
+    kinds.push_back(tag);
+  }
+  if (tag == kRealtimeSeriesWinPlace || tag == kRealtimeAllOddsAndSeries) {
+    kinds.push_back(kRealtimeSeriesWinPlace);
+  }
+  if (tag == kRealtimeSeriesQuinella || tag == kRealtimeAllOddsAndSeries) {
+    kinds.push_back(kRealtimeSeriesQuinella);
+  }
   return kinds;
 }
 
@@ -101,18 +108,18 @@ void TDden::mmDownloadJvRdClick(int tag) {
     Downloading = false;
     return r;
   };
-  if (tag == 1 || tag == 2 || tag == 8) {
+  if (tag == kRealtimeResults || tag == kRealtimeBodyWeights || tag == kRealtimeMining) {
     const std::string key = Day.RaceRows[0].RaceId();
     const int r = fetch(tag, key);
     const RealtimeCounts counts = v.LastRealtimeCounts;
-    if (tag == 8 && r >= 0) fetch(9, key);
+    if (tag == kRealtimeMining && r >= 0) fetch(kRealtimeMatchMining, key);
     if (r == kRealtimeNoData) {
       v.messenger().Show(SJ(u8"取得可能な") + name + SJ(u8"データが見つかりませんでした"));
     } else if (r < 0) {
       v.messenger().Show(ServerMessage());
     }
     std::string summary;
-    if (r >= 0 && tag == 1) {
+    if (r >= 0 && tag == kRealtimeResults) {
       v.LoadCalendar();
       const bool cardOpen = OwnNode != 0 && (v.History.HasHistoryChild(OwnNode, "Mden") ||
                                              v.History.HasHistoryChild(OwnNode, "fmAden") ||
@@ -127,7 +134,7 @@ void TDden::mmDownloadJvRdClick(int tag) {
                                        Day.RaceCount, counts.payouts, counts.raceResults);
     }
     if (JvDLNoMes && !summary.empty()) summary = " / " + std::string(TrimView(summary));
-    if (r == 0 && tag == 1) {
+    if (r == 0 && tag == kRealtimeResults) {
       report(SJ(u8"現在提供されているレースの") + name + SJ(u8"データの取得は完了しています") + summary);
     } else if (r == 0) {
       report(SJ(u8"現在提供されている") + name + SJ(u8"データを取得または更新しました"));
@@ -197,7 +204,7 @@ void TDden::spbJvKaisaiClick() {
   if (distance < 4) {
     const Clear clear{*this};
     Downloading = true;
-    w = v.DownloadRealtimeData(5, key);
+    w = v.DownloadRealtimeData(kRealtimeWin5, key);
     win5Fetched = true;
   }
   if (win5Fetched) LoadWin5Progress();
@@ -207,7 +214,7 @@ void TDden::spbJvKaisaiClick() {
   if (r >= 0 && distance == 0) {
     const Clear clear{*this};
     Downloading = true;
-    if (v.DownloadRealtimeData(2, key) < kRealtimeNoData) {
+    if (v.DownloadRealtimeData(kRealtimeBodyWeights, key) < kRealtimeNoData) {
       v.messenger().Show(ServerMessage());
       return;
     }
@@ -215,10 +222,10 @@ void TDden::spbJvKaisaiClick() {
   if (v.Entd.WindowFlag.IsOn(kEntdMiningWithMeetingInfo) && r >= 0 && distance >= -1 && distance <= 2) {
     const Clear clear{*this};
     Downloading = true;
-    const int m = v.DownloadRealtimeData(8, key);
+    const int m = v.DownloadRealtimeData(kRealtimeMining, key);
     if (m < kRealtimeNoData) {
       v.messenger().Show(ServerMessage());
-    } else if (m == 0 && v.DownloadRealtimeData(9, key) < kRealtimeNoData) {
+    } else if (m == 0 && v.DownloadRealtimeData(kRealtimeMatchMining, key) < kRealtimeNoData) {
       v.messenger().Show(ServerMessage());
     }
   }
@@ -229,7 +236,7 @@ void TDden::spbJvKaisaiClick() {
 void TDden::spbUpdateWin5DataClick() {
   if (DayDistance() >= 4 || !Day.ValidIndex(0)) return;
   Downloading = true;
-  Vlm().DownloadRealtimeData(5, Day.RaceRows[0].RaceId());
+  Vlm().DownloadRealtimeData(kRealtimeWin5, Day.RaceRows[0].RaceId());
   Downloading = false;
   LoadWin5Progress();
   view_.RefreshGrids();

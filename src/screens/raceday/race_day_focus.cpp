@@ -73,25 +73,25 @@ bool DayFocusTicketValid(std::string& line, int n) {
     return b >= 1 && b <= n && c >= 1 && c <= n && a != b && b != c && a != c;
   };
   switch (t) {
-    case 0:
-    case 1:
+    case kFoWin:
+    case kFoPlace:
       return b == 0 && c == 0;
-    case 2:
+    case kFoBracket:
       if (b < a) {
         std::swap(a, b);
         DayFocusRewrite(line, fo_line::Horse1, StrFormat("%2.2d%2.2d", a, b));
       }
       return b >= 1 && a <= 8 && b <= 8 && b <= n && c == 0;
-    case 3:
-    case 4:
+    case kFoQuinella:
+    case kFoWide:
       if (b < a) {
         std::swap(a, b);
         DayFocusRewrite(line, fo_line::Horse1, StrFormat("%2.2d%2.2d", a, b));
       }
       return exactaRule();
-    case 5:
+    case kFoExacta:
       return exactaRule();
-    case 6:
+    case kFoTrio:
       if (b < a || c < b) {
         std::array<int, 3> sorted{a, b, c};
         std::sort(sorted.begin(), sorted.end());
@@ -101,7 +101,7 @@ bool DayFocusTicketValid(std::string& line, int n) {
         DayFocusRewrite(line, fo_line::Horse1, StrFormat("%2.2d%2.2d%2.2d", a, b, c));
       }
       return trifectaRule();
-    case 7:
+    case kFoTrifecta:
       return trifectaRule();
     default:  // 9: a multi ticket
       return true;
@@ -115,11 +115,11 @@ bool DayFocusImport(int format, std::string_view mmdd, std::vector<std::string>*
   // day's races are found afterwards.
   constexpr std::string_view anyRace = "00000000";
   switch (format) {
-    case 0:
+    case TDden::kFocusBetText:
       return ImportFocusText(anyRace, mmdd, kFocusMaxHorse, out, source, refused);
-    case 1:
+    case TDden::kFocusBetCsv:
       return ImportFoCsv(anyRace, mmdd, kFocusMaxHorse, out, source, refused);
-    case 2:
+    case TDden::kFocusWarsLog:
       return ImportWarsText(anyRace, mmdd, kFocusMaxHorse, out, source);
     default:
       return ImportPhoneVoteText(anyRace, mmdd, kFocusMaxHorse, out, source, refused);
@@ -250,18 +250,18 @@ void TDden::ImportFocusClipboard(int format) {
 }
 
 void TDden::mmReadFocusClick(int tag) {
-  ImportFocusFile(0, SJ(u8"買い目ファイルの選択"), tag == 1);
+  ImportFocusFile(kFocusBetText, SJ(u8"買い目ファイルの選択"), tag == 1);
 }
-void TDden::mmReadClipFocusClick() { ImportFocusClipboard(0); }
+void TDden::mmReadClipFocusClick() { ImportFocusClipboard(kFocusBetText); }
 void TDden::mmReadFocusCSVClick(int tag) {
-  ImportFocusFile(1, SJ(u8"買い目CSV形式ファイルの選択"), tag == 1);
+  ImportFocusFile(kFocusBetCsv, SJ(u8"買い目CSV形式ファイルの選択"), tag == 1);
 }
 void TDden::mmReadFocusWarsClick() {
-  ImportFocusFile(2, SJ(u8"買い目WARS形式ファイルの選択"), false);
+  ImportFocusFile(kFocusWarsLog, SJ(u8"買い目WARS形式ファイルの選択"), false);
 }
-void TDden::mmReadClipWarsClick() { ImportFocusClipboard(2); }
+void TDden::mmReadClipWarsClick() { ImportFocusClipboard(kFocusWarsLog); }
 void TDden::mmReadFocusARSClick() {
-  ImportFocusFile(3, SJ(u8"電話投票形式買い目ファイルの選択"), false);
+  ImportFocusFile(kFocusPhoneVote, SJ(u8"電話投票形式買い目ファイルの選択"), false);
 }
 
 void TDden::pmDelPmemDataClick() {

@@ -383,8 +383,8 @@ void TDden::pmSelRaceListClick(int tag) {
 
 void TDden::UpdateBetState(RaceTable& row, bool checkVotes) {
   const std::string id = row.RaceId();
-  row.BetState = HasBetTickets(id) ? 1 : 0;
-  if (row.BetState == 1 && checkVotes) {
+  row.BetState = HasBetTickets(id) ? kRaceHasBets : kRaceNoBets;
+  if (row.BetState == kRaceHasBets && checkVotes) {
     row.BetState = static_cast<std::uint8_t>(GetRaceVoteState(id) + 1);
   }
 }

@@ -236,6 +236,9 @@ class TDden : public RaceDayMenu, public RefreshReceiver {
   // The focus lines of a source: format 0 bet text, 1 bet CSV, 2 WARS log,
   // 3 phone vote; `mmdd` the day a ticket must be of (empty: any day).
   // False after "有効な買い目データが見つかりませんでした" when none.
+  enum FocusSourceFormat : int {
+    kFocusBetText = 0, kFocusBetCsv = 1, kFocusWarsLog = 2, kFocusPhoneVote = 3,
+  };
   bool ImportFocusSource(int format, const std::vector<std::string>& source, std::string_view mmdd,
                          std::vector<std::string>* lines) const;
   // The import commands (tag 1: "(月日を無視する)").

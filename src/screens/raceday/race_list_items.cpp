@@ -291,15 +291,15 @@ ListCellLook RaceListCell(const RaceTable& race, int item, const ListRaceFacts& 
       break;
     case kRaceListTickets:
       switch (race.BetState) {
-        case 1:
+        case kRaceHasBets:
           look.text = SJ(u8"買");
           look.brush = kListPaleGreen;
           break;
-        case 2:
+        case kRaceBetsNotVoted:
           look.text = SJ(u8"未");
           look.brush = kListPaleRed;
           break;
-        case 3:
+        case kRaceBetsVoted:
           look.text = SJ(u8"済");
           look.brush = kListPaleAqua;
           break;

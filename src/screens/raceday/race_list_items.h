@@ -50,6 +50,17 @@ std::string ListItemHeader(int item);
 // The parallel grids' 27 items as their item menu names them ("レース番号"
 // .. "パドック映像"); empty for anything else.
 inline constexpr int kParallelItemCount = 27;
+// The parallel grids' items by the codes of "HideFlag2".
+// clang-format off
+enum ParallelItemCode : int {
+  kParallelRaceNo = 0, kParallelRaceName = 1, kParallelCourse = 2, kParallelRunners = 3,
+  kParallelTickets = 4, kParallelStartTime = 5, kParallelRaceMark1 = 6, kParallelRaceMark2 = 7,
+  kParallelRaceMark3 = 8, kParallelVideo = 9, kParallelCheckHorses = 10, kParallelRaceComment = 11,
+  kParallelGoing = 12, kParallelWeather = 13, kParallelResultState = 14, kParallelCourseMark = 15,
+  kParallelCourseMarkS = 16, kParallelExcluded = 17, kParallelMark1Count = 18,
+  kParallelMark8Count = 25, kParallelPaddockVideo = 26,
+};
+// clang-format on
 const char8_t* ParallelItemCaption(int item);
 
 // "表示項目▼": the hidden flags ('1' hidden) with `item` shown or hidden.

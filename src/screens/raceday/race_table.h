@@ -61,6 +61,12 @@ inline std::string_view SeText(std::string_view line, const jv::Field<jv::SeKind
 // A race record's data kind: "0" withdrawn and "9" cancelled races are not run.
 inline bool IsCancelledKind(char dataKind) { return dataKind == '0' || dataKind == '9'; }
 
+// RaceTable::BetState: the vote states of bet_log.h one higher, 0 when the
+// race has no bet data.
+enum RaceBetState : std::uint8_t {
+  kRaceNoBets = 0, kRaceHasBets = 1, kRaceBetsNotVoted = 2, kRaceBetsVoted = 3,
+};
+
 // One race of the day (one row of the race-day menu).
 struct RaceTable {
   std::string RaceKey;            // 8 characters

@@ -118,15 +118,15 @@ void ParallelGrid::ActAt(int row, int column) {
   setCurrentIndex(model_->index(row, column));
   const RaceTable& r = core_.Day.RaceRows[static_cast<size_t>(race)];
   switch (item) {
-    case 6:
-    case 7:
-    case 8:
-      core_.pmInputRMarkClick(item - 5);
+    case kParallelRaceMark1:
+    case kParallelRaceMark2:
+    case kParallelRaceMark3:
+      core_.pmInputRMarkClick(item - kParallelRaceMark1 + 1);
       break;
-    case 11:
+    case kParallelRaceComment:
       if (EditComment(r.RaceKey, r.ShortName, kEditRace) > 0) view_.ArrangeMeetingColumns();
       break;
-    case 14:
+    case kParallelResultState:
       core_.OpenResultsAt(race);
       break;
     default:

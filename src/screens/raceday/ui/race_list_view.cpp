@@ -186,23 +186,23 @@ void RaceListView::ActAt(int row, int column) {
   grid_->setCurrentIndex(model_->index(row, column));
   const RaceTable& r = core_.Day.RaceRows[static_cast<size_t>(race)];
   switch (item) {
-    case 7:
+    case kRaceListRaceMark1:
       core_.pmInputRMarkClick(1);
       break;
-    case 12:
+    case kRaceListRaceMark2:
       core_.pmInputRMarkClick(2);
       break;
-    case 13:
+    case kRaceListRaceMark3:
       core_.pmInputRMarkClick(3);
       break;
-    case 10:
+    case kRaceListRaceComment:
       if (EditComment(r.RaceKey, r.ShortName, kEditRace) > 0) Reload();
       break;
-    case 16:
+    case kRaceListResultState:
       core_.OpenResultsAt(race);
       break;
-    case 17:
-    case 18:
+    case kRaceListCourseMark:
+    case kRaceListCourseMarkS:
       core_.pmDispCourseDataClick();
       break;
     default:
