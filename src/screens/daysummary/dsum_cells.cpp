@@ -161,7 +161,7 @@ void DsumLeftCell(CellPaint& c, const DaySummary& d, const TDsumData& e, int ent
 void DsumPayoutTab0(CellPaint& c, const DaySummary& d, const DsumGridState& st, const TDsumData& e, int col) {
   const bool g = d.IsOn(dsum_flag::kDiv3Keta);
   switch (col) {
-    case 1:
+    case kDsumPay1Order:
       for (int n = 1; n <= 5; ++n) {
         c.text += e.Order[static_cast<size_t>(n)] != 0 ? StrFormat("%2d", e.Order[static_cast<size_t>(n)]) : "  ";
         if (n < 5) c.text += e.TieFlags[static_cast<size_t>(n + 1)] != 0 ? "=" : "-";
@@ -169,7 +169,7 @@ void DsumPayoutTab0(CellPaint& c, const DaySummary& d, const DsumGridState& st, 
       c.groupLine = true;
       c.buttonFaceLine = true;
       break;
-    case 2:
+    case kDsumPay1Win:
       if (e.WinPay[0] > 0) {
         c.style.text = vga::kRed;
         const bool tied = e.WinPay[1] > 0;
@@ -179,7 +179,7 @@ void DsumPayoutTab0(CellPaint& c, const DaySummary& d, const DsumGridState& st, 
       }
       c.groupLine = true;
       break;
-    case 3:
+    case kDsumPay1Place:
       for (size_t i = 0; i < 3 && e.PlacePay[i] > 0; ++i) {
         const bool tiedThird = i == 2 && e.PlacePay[3] > 0;
         if (DsumDashed(st, e.PlacePay[i])) {
@@ -193,8 +193,8 @@ void DsumPayoutTab0(CellPaint& c, const DaySummary& d, const DsumGridState& st, 
         }
       }
       break;
-    case 4: case 5: {
-      const bool waku = col == 4;
+    case kDsumPay1Bracket: case kDsumPay1Quinella: {
+      const bool waku = col == kDsumPay1Bracket;
       const std::array<std::int32_t, 2>& pay = waku ? e.WakuPay : e.UmarenPay;
       const std::array<DsumPair, 2>& pairs = waku ? e.WakuPairs : e.UmarenPairs;
       if (pay[0] > 0) {
@@ -220,8 +220,10 @@ void DsumPayoutTab1(CellPaint& c, const DaySummary& d, const DsumGridState& st, 
     return StrFormat(" %2d-%2d-%2d ", t[0], t[1], t[2]);
   };
   switch (col) {
-    case 2: case 3: case 4: dsum_cell::Popularity(c, e.TopWinPop[static_cast<size_t>(col - 2)], row, 2); break;
-    case 5:
+    case kDsumPay2FirstNinki: case kDsumPay2SecondNinki: case kDsumPay2ThirdNinki:
+      dsum_cell::Popularity(c, e.TopWinPop[static_cast<size_t>(col - kDsumPay2FirstNinki)], row, 2);
+      break;
+    case kDsumPay2Exacta:
       if (e.UmatanPay[0] > 0) {
         c.style.text = vga::kMaroon;
         const bool tied = e.UmatanPay[1] > 0;
@@ -230,8 +232,8 @@ void DsumPayoutTab1(CellPaint& c, const DaySummary& d, const DsumGridState& st, 
         if (tied) c.style.back = vga::kAqua;
       }
       break;
-    case 6: case 7: {
-      const bool trio = col == 6;
+    case kDsumPay2Trio: case kDsumPay2Trifecta: {
+      const bool trio = col == kDsumPay2Trio;
       const std::array<std::int32_t, 2>& pay = trio ? e.SanpukuPay : e.SantanPay;
       if (pay[0] > 0) {
         c.style.text = trio ? vga::kBlue : vga::kGreen;
@@ -242,7 +244,7 @@ void DsumPayoutTab1(CellPaint& c, const DaySummary& d, const DsumGridState& st, 
       }
       break;
     }
-    case 8:
+    case kDsumPay2Wide:
       if (e.WidePay[0] > 0) {
         for (size_t i = 0; i < 3 && e.WidePay[i] > 0; ++i) {
           c.text += DsumDashed(st, e.WidePay[i]) ? DsumDash(d, "     -   ")
@@ -256,7 +258,7 @@ void DsumPayoutTab1(CellPaint& c, const DaySummary& d, const DsumGridState& st, 
       break;
     default: break;
   }
-  c.groupLine = col == 2 || col == 5;
+  c.groupLine = col == kDsumPay2FirstNinki || col == kDsumPay2Exacta;
 }
 
 // "%4.1f-" pieces of a lap sum, put in front or behind.
@@ -270,7 +272,7 @@ void DsumPaceTab5(CellPaint& c, const TDsumData& e, int col, Color row) {
   const bool jump = (e.CourseFlags & kCourseJump) != 0;
   const auto lap = [&](int i) { return i >= 0 && i < 25 ? static_cast<int>(e.Laps[static_cast<size_t>(i)]) : 0; };
   switch (col) {
-    case 1: case 3: case 5: {
+    case kDsumPassFirstCorners: case kDsumPassSecondCorners: case kDsumPassThirdCorners: {
       const size_t k = static_cast<size_t>((col - 1) / 2);
       if (e.Order[k + 1] == 0) break;
       for (int corner = 0; corner < 4; ++corner) {
@@ -280,7 +282,7 @@ void DsumPaceTab5(CellPaint& c, const TDsumData& e, int col, Color row) {
       c.text = c.text.substr(0, 11);
       break;
     }
-    case 2: case 4: case 6: {
+    case kDsumPassFirstStyle: case kDsumPassSecondStyle: case kDsumPassThirdStyle: {
       const size_t k = static_cast<size_t>((col - 2) / 2);
       c.text = SJ(u8"　");
       if (e.Order[k + 1] == 0 || e.TopCorners[k][3] == 0) break;
@@ -292,7 +294,7 @@ void DsumPaceTab5(CellPaint& c, const TDsumData& e, int col, Color row) {
       if (s == 0 || s == 4) c.style.text = vga::kWhite;
       break;
     }
-    case 7: {
+    case kDsumPassFrontTimes: {
       int t = lap(0) + lap(1);
       for (int i = 2; i <= 5 && lap(i) != 0; ++i) {
         t += lap(i);
@@ -301,7 +303,7 @@ void DsumPaceTab5(CellPaint& c, const TDsumData& e, int col, Color row) {
       c.text = DsumWithoutLastDash(c.text);
       break;
     }
-    case 8: {
+    case kDsumPassLastTimes: {
       if (jump) break;
       int n = (e.Distance + 100) / 200 - 3;
       int t = lap(n + 1) + lap(n + 2);
@@ -313,7 +315,7 @@ void DsumPaceTab5(CellPaint& c, const TDsumData& e, int col, Color row) {
       c.style.text = vga::kBlue;
       break;
     }
-    case 9: {
+    case kDsumPassLast3FLaps: {
       if (jump) break;
       const int last = (e.Distance + 100) / 200 - 1;
       for (int i = last; i > last - 3 && i >= 0; --i) c.text = DsumTenths(lap(i)) + c.text;
@@ -321,8 +323,8 @@ void DsumPaceTab5(CellPaint& c, const TDsumData& e, int col, Color row) {
       c.style.text = vga::kRed;
       break;
     }
-    case 10: if (e.WinnerTime != 0) c.text = TimeToText(e.WinnerTime); break;
-    case 11:
+    case kDsumPassWinnerTime: if (e.WinnerTime != 0) c.text = TimeToText(e.WinnerTime); break;
+    case kDsumPassWinner3F:
       if (e.WinnerLast3F != 0) {
         c.text = StrFormat("%5.1f", e.WinnerLast3F / 10.0);
         if (jump) {
@@ -332,7 +334,7 @@ void DsumPaceTab5(CellPaint& c, const TDsumData& e, int col, Color row) {
         }
       }
       break;
-    case 12:
+    case kDsumPassRpci:
       if (e.Rpci > 0) {
         c.text = StrFormat("%5.1f", e.Rpci / 10.0);
         c.style.back = PciColor(row, static_cast<float>(e.Rpci / 10.0));
@@ -340,8 +342,10 @@ void DsumPaceTab5(CellPaint& c, const TDsumData& e, int col, Color row) {
       break;
     default: break;
   }
-  c.groupLine = col == 1 || col == 3 || col == 5 || col == 7 || col == 8 || col == 9 || col == 10 || col == 12;
-  c.buttonFaceLine = col == 11;
+  c.groupLine = col == kDsumPassFirstCorners || col == kDsumPassSecondCorners || col == kDsumPassThirdCorners ||
+                col == kDsumPassFrontTimes || col == kDsumPassLastTimes || col == kDsumPassLast3FLaps ||
+                col == kDsumPassWinnerTime || col == kDsumPassRpci;
+  c.buttonFaceLine = col == kDsumPassWinner3F;
 }
 
 void DsumMarks(CellPaint& c, const TDsumData& e, size_t k, const std::vector<int>& sets, int unit) {
@@ -391,54 +395,55 @@ void DsumWinnerTab6(CellPaint& c, DaySummary& d, const DsumGridState& st, const 
   const bool g = d.IsOn(dsum_flag::kDiv3Keta);
   const bool has = e.HasResult();
   switch (col) {
-    case 1: dsum_cell::HorseName(c, e, 0, st, d.LeftCount + col - 1); break;
-    case 2:
+    case kDsumWinName: dsum_cell::HorseName(c, e, 0, st, d.LeftCount + col - 1); break;
+    case kDsumWinSexAge:
       if (has) {
         const std::string yy = d.DayDate.size() >= 4 ? d.DayDate.substr(2, 2) : std::string();
         c.text = SexAgeText(e.TopHorses[0].UXSex, UmaAgeAtYear(e.TopHorses[0].UXCode.view(), yy));
         c.style.text = SexFontColor(e.TopHorses[0].UXSex);
       }
       break;
-    case 3: if (has && e.WinnerTime != 0) c.text = TimeToText(e.WinnerTime); break;
-    case 4:
+    case kDsumWinTime: if (has && e.WinnerTime != 0) c.text = TimeToText(e.WinnerTime); break;
+    case kDsumWinLast3F:
       if (e.WinnerLast3F != 0) {
         c.text = StrFormat("%4.1f", e.WinnerLast3F / 10.0);
         c.style.back = (e.CourseFlags & kCourseJump) != 0 ? vga::kSilver : Top3Color(e.WinnerLast3FRank, row, 0);
       }
       break;
-    case 5: dsum_cell::Person(c, e, 0, true, st); break;
-    case 6: dsum_cell::Person(c, e, 0, false, st); break;
-    case 7:
+    case kDsumWinJockey: dsum_cell::Person(c, e, 0, true, st); break;
+    case kDsumWinTrainer: dsum_cell::Person(c, e, 0, false, st); break;
+    case kDsumWinPay:
       if (e.WinPay[0] > 0 && e.WinHorses[0] == e.Order[1]) {
         const bool tied = e.WinPay[1] > 0;
         c.text = DsumAmount(e.WinPay[0], 6, g) + (tied ? SJ(u8"同") : SJ(u8"円"));
         if (tied) c.style.back = vga::kAqua;
       }
       break;
-    case 8: if (has) dsum_cell::Popularity(c, e.TopWinPop[0], row, 0); break;
-    case 17: case 18:
+    case kDsumWinNinki: if (has) dsum_cell::Popularity(c, e.TopWinPop[0], row, 0); break;
+    case kDsumWinHosei: case kDsumWinHoseiPlain:
       if (e.WinnerTime != 0 && e.StandardTime != 0) {
         const int hosei = CalcHoseiTimeRaw(e.StandardTime, e.WinnerTime, 0, e.ClassCode, e.CourseFlags, e.Distance,
                                            e.RaceKind);
         const int mode = HoseiModeSetting();
-        const int v = col == 17 || mode == 2 || mode == 3 ? hosei : 100 + e.StandardTime - e.WinnerTime;
+        const int v = col == kDsumWinHosei || mode == 2 || mode == 3 ? hosei : 100 + e.StandardTime - e.WinnerTime;
         if (v > 0 && v < 1000) {
           c.text = Int3TextSp(v);
-          if (col == 17) c.style.back = HoseiTimeColor(v, row);
+          if (col == kDsumWinHosei) c.style.back = HoseiTimeColor(v, row);
           else c.style.text = vga::kRed;
         }
       }
       break;
     default:
-      if (col >= 9 && col <= 16 && has) {
-        const int set = col - 8;
+      if (col >= kDsumWinMark1 && col <= kDsumWinMark8 && has) {
+        const int set = col - kDsumWinMark1 + 1;
         c.text = e.TopMarks[0][static_cast<size_t>(set - 1)];
         c.style.text = TextColorOfKind(set);
       }
       break;
   }
-  c.groupLine = col == 9 || col == 17;
-  c.buttonFaceLine = col == 1 || (col >= 10 && col <= 16) || col == 18;
+  c.groupLine = col == kDsumWinMark1 || col == kDsumWinHosei;
+  c.buttonFaceLine =
+      col == kDsumWinName || (col > kDsumWinMark1 && col <= kDsumWinMark8) || col == kDsumWinHoseiPlain;
 }
 
 }  // namespace
@@ -539,7 +544,7 @@ CellPaint DsumGridCell(DaySummary& d, const DsumGridState& st, int col, int row)
       case kDsumTabTop3: {
         const size_t k = static_cast<size_t>((tc - 1) / 4);
         switch ((tc - 1) % 4) {
-          case 0: {
+          case kDsumTop3Marks: {
             if (e.Order[k + 1] == 0) break;
             std::vector<int> sets = {1};
             for (int s = 2; s <= 4; ++s) {
@@ -549,8 +554,13 @@ CellPaint DsumGridCell(DaySummary& d, const DsumGridState& st, int col, int row)
             c.groupLine = true;
             break;
           }
-          case 1: dsum_cell::HorseName(c, e, static_cast<int>(k), st, col); c.buttonFaceLine = true; break;
-          case 2: if (e.Order[k + 1] != 0) dsum_cell::Popularity(c, e.TopWinPop[k], rowColor, 2); break;
+          case kDsumTop3Horse:
+            dsum_cell::HorseName(c, e, static_cast<int>(k), st, col);
+            c.buttonFaceLine = true;
+            break;
+          case kDsumTop3Ninki:
+            if (e.Order[k + 1] != 0) dsum_cell::Popularity(c, e.TopWinPop[k], rowColor, 2);
+            break;
           default:
             if (e.Order[k + 1] != 0 && e.TopWinOdds[k] > 0) c.text = StrFormat("%5.1f", e.TopWinOdds[k] / 10.0);
             break;

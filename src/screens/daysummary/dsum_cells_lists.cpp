@@ -19,6 +19,7 @@
 #include "screens/daysummary/day_summary.h"
 #include "screens/daysummary/dsum_cell_parts.h"
 #include "screens/daysummary/dsum_cells.h"
+#include "screens/daysummary/dsum_columns.h"
 #include "screens/daysummary/dsum_settings.h"
 #include "userdata/comment_stores.h"
 #include "userdata/external_index_defs.h"
@@ -98,9 +99,9 @@ void DsumBalanceRow(CellPaint& c, const DaySummary& d, const TDsumData& e, int r
   const bool has = e.HasResult();
   const std::int64_t stake = e.Stake * 100, ret = e.Return * 10;
   switch (col) {
-    case 1: if (e.TicketCount != 0) c.text = StrFormat("%4d", e.TicketCount); break;
-    case 2: if (paid) c.text = DsumAmount(stake, 8, g) + SJ(u8"円"); break;
-    case 3:
+    case kDsumBalTickets: if (e.TicketCount != 0) c.text = StrFormat("%4d", e.TicketCount); break;
+    case kDsumBalStake: if (paid) c.text = DsumAmount(stake, 8, g) + SJ(u8"円"); break;
+    case kDsumBalReturn:
       if (paid && has) {
         c.text = DsumAmount(ret, 8, g) + SJ(u8"円");
         if (e.Return > 0) c.style.back = vga::kYellow;
@@ -109,19 +110,19 @@ void DsumBalanceRow(CellPaint& c, const DaySummary& d, const TDsumData& e, int r
         c.style.back = vga::kLime;
       }
       break;
-    case 4:
+    case kDsumBalBalance:
       if (paid && has) {
         c.text = DsumAmount(ret - stake, 8, g) + SJ(u8"円");
         c.style.text = PlusMinusColor(false, static_cast<int>(std::clamp<std::int64_t>(ret - stake, -1, 1)));
       }
       break;
-    case 5:
+    case kDsumBalRate:
       if (paid && has) {
         c.text = StrFormat("%7.1f%%", static_cast<double>(e.Return) * 10.0 / static_cast<double>(e.Stake));
         c.style.text = PlusMinusColor(false, static_cast<int>(std::clamp<std::int64_t>(ret - stake, -1, 1)));
       }
       break;
-    case 6:
+    case kDsumBalCumulative:
       c.style.text = vga::kMaroon;
       if (paid && has) {
         const std::int64_t sum = d.CumulativeBalance(row);
@@ -129,14 +130,14 @@ void DsumBalanceRow(CellPaint& c, const DaySummary& d, const TDsumData& e, int r
         c.style.text = PlusMinusColor(false, static_cast<int>(std::clamp<std::int64_t>(sum, -1, 1)));
       }
       break;
-    case 7:
+    case kDsumBalMaxPayout:
       if (e.MaxPayout > 0 && has) {
         c.text = DsumAmount(static_cast<long long>(e.MaxPayout) * 10, 8, g) + SJ(u8"円");
         if (e.MaxPayout > 9999) c.style.back = vga::kYellow;
         if (e.MaxPayout > 999) c.style.text = vga::kRed;
       }
       break;
-    case 8:
+    case kDsumBalHits:
       if (e.HitTypes != 0) {
         c.text = BetTypeSetText(e.HitTypes, 3);
         c.style.text = vga::kMaroon;
@@ -285,38 +286,40 @@ void DsumPoolCell(CellPaint& c, const DaySummary& d, const TDsumData& e, int col
     return DsumAmount(static_cast<long long>(std::nearbyint(static_cast<double>(units) / 100.0)), 6, g) + SJ(u8"万円");
   };
   switch (col) {
-    case 1: c.text = DsumTimingCell(c, e); break;
-    case 2: if (e.WinVotes > 0) c.text = man(e.WinVotes); break;
-    case 3: if (e.PlaceVotes > 0) c.text = man(e.PlaceVotes); break;
-    case 4:
+    case kDsumSalesTiming: c.text = DsumTimingCell(c, e); break;
+    case kDsumSalesWin: if (e.WinVotes > 0) c.text = man(e.WinVotes); break;
+    case kDsumSalesPlace: if (e.PlaceVotes > 0) c.text = man(e.PlaceVotes); break;
+    case kDsumSalesDifference:
       if (e.WinVotes > 0 && e.PlaceVotes > 0) {
         c.text = man(e.WinVotes - e.PlaceVotes);
         c.style.text = e.PlaceVotes < e.WinVotes ? vga::kBlue : vga::kRed;
       }
       break;
-    case 5:
+    case kDsumSalesRatio:
       if (e.WinVotes > 0 && e.PlaceVotes > 0) {
         c.text = StrFormat("%8.1f%%", static_cast<double>(e.PlaceVotes) / static_cast<double>(e.WinVotes) * 100.0);
         SetRatioCellColors(c.style.text, c.style.back, static_cast<float>(e.PlaceVotes), static_cast<float>(e.WinVotes));
       }
       break;
-    case 6:
+    case kDsumSalesWinFavourite:
       if (e.PopOrder[1] != 0) {
         c.text = StrFormat("%2d", e.PopOrder[1]);
         if (e.PlaceFavourite != 0 && e.PlaceFavourite != e.PopOrder[1]) c.style.back = vga::kYellow;
       }
       break;
-    case 7: if (e.PopOrder[1] != 0) DsumOddsText(c, d, e.WinOdds[e.PopOrder[1]], false); break;
-    case 8:
+    case kDsumSalesWinOdds: if (e.PopOrder[1] != 0) DsumOddsText(c, d, e.WinOdds[e.PopOrder[1]], false); break;
+    case kDsumSalesPlaceFavourite:
       if (e.PlaceFavourite != 0) {
         c.text = StrFormat("%2d", e.PlaceFavourite);
         if (e.PopOrder[1] != 0 && e.PlaceFavourite != e.PopOrder[1]) c.style.back = vga::kYellow;
       }
       break;
-    case 9: if (e.PlaceFavourite != 0) DsumOddsText(c, d, e.PlaceOdds[e.PlaceFavourite], true); break;
+    case kDsumSalesPlaceOdds:
+      if (e.PlaceFavourite != 0) DsumOddsText(c, d, e.PlaceOdds[e.PlaceFavourite], true);
+      break;
     default: break;
   }
-  c.buttonFaceLine = col != 7 && col != 9;
+  c.buttonFaceLine = col != kDsumSalesWinOdds && col != kDsumSalesPlaceOdds;
 }
 
 void DsumTopMarks(CellPaint& c, const TDsumData& e, int col, Color row) {
@@ -420,17 +423,19 @@ CellPaint DsumBalanceCell(const DaySummary& d, const DsumGridState& st, int col,
   const std::int64_t ret = t.ReturnTotal * 10;
   const Color sign = PlusMinusColor(false, static_cast<int>(std::clamp<std::int64_t>(ret - stake, -1, 1)));
   switch (tc) {
-    case 1: c.text = StrFormat("%4lld", static_cast<long long>(row == 0 ? t.TicketsSettled : t.TicketsAll)); break;
-    case 2: c.text = DsumAmount(stake, 8, g) + SJ(u8"円"); break;
-    case 3: c.text = DsumAmount(ret, 8, g) + SJ(u8"円"); break;
-    case 4: c.text = DsumAmount(ret - stake, 8, g) + SJ(u8"円"); c.style.text = sign; break;
-    case 5:
+    case kDsumBalTickets:
+      c.text = StrFormat("%4lld", static_cast<long long>(row == 0 ? t.TicketsSettled : t.TicketsAll));
+      break;
+    case kDsumBalStake: c.text = DsumAmount(stake, 8, g) + SJ(u8"円"); break;
+    case kDsumBalReturn: c.text = DsumAmount(ret, 8, g) + SJ(u8"円"); break;
+    case kDsumBalBalance: c.text = DsumAmount(ret - stake, 8, g) + SJ(u8"円"); c.style.text = sign; break;
+    case kDsumBalRate:
       if (stake > 0) {
         c.text = StrFormat("%7.1f%%", static_cast<double>(ret) / static_cast<double>(stake) * 100.0);
         c.style.text = sign;
       }
       break;
-    case 7:
+    case kDsumBalMaxPayout:
       if (row == 0 && t.MaxPayout > 0) {
         c.text = DsumAmount(static_cast<long long>(t.MaxPayout) * 10, 8, g) + SJ(u8"円");
         if (t.MaxPayout > 10000) c.style.back = vga::kYellow;

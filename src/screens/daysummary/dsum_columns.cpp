@@ -139,15 +139,15 @@ std::string DsumTabTitle(const DaySummary&, int tab, int col) {
     case kDsumTabTop3: {
       const int k = (col - 1) / 4;
       switch ((col - 1) % 4) {
-        case 0: {
+        case kDsumTop3Marks: {
           std::string t = SJ(u8"印");
           for (int s = 2; s <= 4; ++s) {
             if (DaySummary::MarkSetInUse(s)) t += MarkSymbolText(s);
           }
           return t;
         }
-        case 1: return k == 0 ? SJ(u8"１着馬") : k == 1 ? SJ(u8"２着馬") : SJ(u8"３着馬");
-        case 2: return SJ(u8"人");
+        case kDsumTop3Horse: return k == 0 ? SJ(u8"１着馬") : k == 1 ? SJ(u8"２着馬") : SJ(u8"３着馬");
+        case kDsumTop3Ninki: return SJ(u8"人");
         default: return SJ(u8"オッズ");
       }
     }
@@ -170,7 +170,9 @@ std::string DsumTabTitle(const DaySummary&, int tab, int col) {
     case kDsumTabByNinki: case kDsumTabByChakujun: case kDsumTabByUmaban: {
       if (col == 1) return SJ(u8"取時刻");
       if (col > 19) return {};
-      const std::string unit = tab == 10 ? SJ(u8"人") : tab == 11 ? SJ(u8"着") : SJ(u8"番");
+      const std::string unit = tab == kDsumTabByNinki      ? SJ(u8"人")
+                               : tab == kDsumTabByChakujun ? SJ(u8"着")
+                                                           : SJ(u8"番");
       return " " + std::to_string(col - 1) + unit;
     }
     case kDsumTabTop3Marks: {
