@@ -350,7 +350,8 @@ KaigaiCell DsnkCellOf(DsnkList& list, int column, int gridRow, const DsnkCellOpt
     case kDsnkItemSiblingsPrizeSum:
     case kDsnkItemSiblingsPrizeAverage: {
       int n = 0;
-      list.SiblingPrizeText(row, item == 30 ? 100 : 101, &c.text, &n);
+      list.SiblingPrizeText(
+          row, item == 30 ? SankuRows::kSiblingPrizeSum : SankuRows::kSiblingPrizeAverage, &c.text, &n);
       if (n >= 5000) {
         c.font = vga::kRed;
       } else if (n > 1600) {

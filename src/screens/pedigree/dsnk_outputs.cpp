@@ -263,7 +263,8 @@ std::string DsnkOutputs::CsvField(int item, int gridRow) {
     case kDsnkOutSiblingsPrizeAverage: {
       std::string text;
       int n = 0;
-      list_.SiblingPrizeText(row, item == 33 ? 100 : 101, &text, &n);
+      list_.SiblingPrizeText(
+          row, item == 33 ? SankuRows::kSiblingPrizeSum : SankuRows::kSiblingPrizeAverage, &text, &n);
       return std::string(TrimBlanks(text));
     }
     case kDsnkOutDamAge:
@@ -382,7 +383,8 @@ std::string DsnkOutputs::HtmlCellOf(int item, int gridRow) {
     case kDsnkOutSiblingsPrizeAverage: {
       std::string text;
       int n = 0;
-      list_.SiblingPrizeText(row, item == 33 ? 100 : 101, &text, &n);
+      list_.SiblingPrizeText(
+          row, item == 33 ? SankuRows::kSiblingPrizeSum : SankuRows::kSiblingPrizeAverage, &text, &n);
       return HtmlCell(TrimBlanks(text), 13, n > 4999 ? "red" : n > 1600 ? "blue" : "");
     }
     case kDsnkOutDamAge:

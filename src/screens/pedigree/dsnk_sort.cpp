@@ -130,14 +130,15 @@ std::string DsnkSortKey(DsnkList& list, int index, int item) {
     case kDsnkItemSibling5: {
       std::string text;
       int n = 0;
-      list.SiblingPrizeText(row, 50, &text, &n, item - 24);
+      list.SiblingPrizeText(row, SankuRows::kSiblingRankSortKey, &text, &n, item - 24);
       return text + "  " + b;
     }
     case kDsnkItemSiblingsPrizeSum:
     case kDsnkItemSiblingsPrizeAverage: {
       std::string text;
       int n = 0;
-      list.SiblingPrizeText(row, item == 30 ? 150 : 151, &text, &n);
+      list.SiblingPrizeText(
+          row, item == 30 ? SankuRows::kSiblingPrizeSumKey : SankuRows::kSiblingPrizeAverageKey, &text, &n);
       return text + "  " + b;
     }
     case kDsnkItemDamAge:

@@ -65,13 +65,13 @@ std::string FumaAgeHighLabel(int age) {
 std::string NameSearchDate(int periodIndex) {
   const TVLM& v = Vlm();
   switch (periodIndex) {
-    case 1:
-    case 2:
+    case kFumaOneWeek:
+    case kFumaTwoWeeks:
       return AddDaysYyyymmdd(v.Today, -7 * periodIndex);
-    case 3:
-    case 4:
-    case 5: {
-      const int back = periodIndex == 3 ? 1 : periodIndex == 4 ? 3 : 6;
+    case kFumaOneMonth:
+    case kFumaThreeMonths:
+    case kFumaSixMonths: {
+      const int back = periodIndex == kFumaOneMonth ? 1 : periodIndex == kFumaThreeMonths ? 3 : 6;
       int year = v.CurYear, month = v.TodayMonth - back;
       if (month < 1) {
         month += 12;

@@ -32,6 +32,10 @@ struct FumaConditions {
 using FumaDialog = std::function<void(FumaConditions&)>;
 
 inline constexpr int kFumaPeriods = 6;
+enum FumaPeriod : int {
+  kFumaAnyTime = 0, kFumaOneWeek = 1, kFumaTwoWeeks = 2, kFumaOneMonth = 3, kFumaThreeMonths = 4,
+  kFumaSixMonths = 5,
+};
 // "(指定無し)", "１週間以内", ..., "６ヶ月以内".
 std::string FumaPeriodName(int index);
 // The highest age the name-meaning data covers: current year − 2000.

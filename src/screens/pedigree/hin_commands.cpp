@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kHinUnlisted = 999;
 constexpr int kHinTypes = 99;
-constexpr int kHinCursorUp = 100, kHinCursorDown = 101;
 constexpr size_t kSameNamePairBytes = 46;  // name, number and birth year of a line
 constexpr size_t kSameNameNameBytes = 24;
 
@@ -90,21 +89,21 @@ void HinRemoveMarked(HinSearch& s) {
 bool HinMarkedByRule(const THinData& r, int tag, int type) {
   const int listed = CheckKettoType(r.name);
   switch (tag) {
-    case 0:
+    case kHinDeleteStallions:
       return r.kind == 1 || r.kind == 3;
-    case 1:
+    case kHinDeleteMares:
       return r.kind == 2;
-    case 2:
+    case kHinDeleteNotThoroughbred:
       return r.breed != '1';
-    case 3:
+    case kHinDeleteType:
       return !HinIsMare(r) && listed == type;
-    case 4:
+    case kHinDeleteAllButType:
       return !(r.kind == 1 && listed == type);
-    case 5:
+    case kHinDeleteUnlisted:
       return !HinIsMare(r) && listed == kHinUnlisted;
-    case 6:
+    case kHinDeleteListed:
       return !HinIsMare(r) && listed != kHinUnlisted;
-    case 21:
+    case kHinDeleteDataKind1:
       return r.dataKind == '1';
     default:
       return false;
@@ -157,7 +156,7 @@ bool HinDeleteByRule(HinSearch& search, int tag, int cursorRow) {
   if ((tag == kHinCursorUp || tag == kHinCursorDown) && search.RowAt(cursorRow) == nullptr)
     return false;
   int type = -1;
-  if (tag == 3 || tag == 4) {
+  if (tag == kHinDeleteType || tag == kHinDeleteAllButType) {
     type = SelectCheckKettoColor("", 1);
     if (type < 0) return false;
   }

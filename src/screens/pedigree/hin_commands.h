@@ -43,6 +43,11 @@ bool HinBulkCheckTypes(HinSearch& search, HinCheckBulk command);
 // 100 display rows 1 to the cursor row, 101 the cursor row to the end. Rows
 // are taken in display order. False when nothing ran (no cursor row for 100
 // and 101, the type picker cancelled for 3 and 4).
+enum HinDeleteRule : int {
+  kHinDeleteStallions = 0, kHinDeleteMares = 1, kHinDeleteNotThoroughbred = 2, kHinDeleteType = 3,
+  kHinDeleteAllButType = 4, kHinDeleteUnlisted = 5, kHinDeleteListed = 6, kHinDeleteDataKind1 = 21,
+  kHinCursorUp = 100, kHinCursorDown = 101,
+};
 bool HinDeleteByRule(HinSearch& search, int tag, int cursorRow);
 // mmDelDup: of rows with one breeding number only the last stays.
 void HinDeleteDuplicates(HinSearch& search);

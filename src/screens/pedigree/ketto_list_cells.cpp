@@ -42,27 +42,27 @@ void KettoClassCell(KettoListCell& cell, const TKettoListTable& row, int column,
   const int P = RowPrizeTotal(row, group);
   cell.leftLine = column >= 2;
   switch (column) {
-    case 3:
-    case 4: {
-      const int g = column == 3 ? kGroupInStable : kGroupOutOfStable;
+    case kKettoClassInStable:
+    case kKettoClassOutOfStable: {
+      const int g = column == kKettoClassInStable ? kGroupInStable : kGroupOutOfStable;
       cell.text = StrFormat("%4d", KettoStatusTotal(row, g)) + SJ(u8"頭");
       return;
     }
-    case 11:
+    case kKettoClassWinnerRate:
       if (S < 1) return;
       cell.text = StrFormat(" %5.1f%%", (S - RowClassCount(row, 4, group)) * 100.0 / S);
       cell.color = kKettoNavy;
       return;
-    case 12:
-    case 13:
+    case kKettoClassPrize:
+    case kKettoClassPrizePerHead:
       if (T < 1) return;
       break;
-    case 14:
+    case kKettoClassPrizePerRaced:
       if (S < 1) return;
       break;
     default: {
-      if (column < 5 || column > 10) return;
-      const int n = RowClassCount(row, column - 5, group);
+      if (column < kKettoClassOpen || column > kKettoClassUnraced) return;
+      const int n = RowClassCount(row, column - kKettoClassOpen, group);
       if (T < 1 || n < 1) return;
       cell.text = StrFormat("%4d", n) + SJ(u8"頭") + StrFormat("(%5.1f%%)", n * 100.0 / T);
       return;
@@ -71,17 +71,17 @@ void KettoClassCell(KettoListCell& cell, const TKettoListTable& row, int column,
   if (P < 1) {
     cell.text = KettoZeroYen();
     cell.color = kKettoGrey;
-  } else if (column == 12) {
+  } else if (column == kKettoClassPrize) {
     cell.text = KettoManYen(P);
   } else {
-    cell.text = KettoManYen(static_cast<double>(P) / (column == 13 ? T : S));
+    cell.text = KettoManYen(static_cast<double>(P) / (column == kKettoClassPrizePerHead ? T : S));
   }
 }
 
 void KettoMasterCell(KettoListCell& cell, const KettoList& list, const TKettoListTable& row,
                      int column) {
   switch (column) {
-    case 3: {
+    case kKettoMasterCode: {
       if (row.RowKey < 1 || list.ListKind == kListClassItems) return;
       const char* format = list.ListKind == kListSires      ? " %8.8d"
                            : list.ListKind == kListTrainers ? " %5.5d"
@@ -90,11 +90,11 @@ void KettoMasterCell(KettoListCell& cell, const KettoList& list, const TKettoLis
       cell.color = kKettoMaroon;
       return;
     }
-    case 4:
+    case kKettoMasterInfo:
       cell.text = row.InfoText;
       if (list.ListKind == kListOwners) cell.silksOwner = row.RowKey;
       return;
-    case 5:
+    case kKettoMasterMadeDate:
       cell.text = std::string(TrimBlanks(row.MadeDate));
       if (row.DataKind == "1") {
         cell.suffix = SJ(u8"作");
@@ -104,7 +104,7 @@ void KettoMasterCell(KettoListCell& cell, const KettoList& list, const TKettoLis
         cell.suffixColor = kKettoGreen;
       }
       return;
-    case 6:
+    case kKettoMasterKana:
       cell.text = row.KanaName;
       return;
     default:
@@ -118,24 +118,24 @@ void KettoResultsCell(KettoListCell& cell, const TKettoListTable& row, int tab, 
   const int prize = year ? row.YearPrize : row.TotalPrize;
   int R = 0;
   for (int32_t v : counts) R += v;
-  if (column == 4) {
+  if (column == kKettoResRuns) {
     cell.text = StrFormat(year ? "%5d" : "%7d", R);
     return;
   }
   if (R < 1) return;
   switch (column) {
-    case 3:
+    case kKettoResPlaces:
       cell.text = FormatPlaceCounts(counts, year ? 4 : 5);
       return;
-    case 5:
-    case 6:
-    case 7:
-      cell.text = StrFormat(" %5.1f%%", PlaceRate(counts, column - 4));
+    case kKettoResWinRate:
+    case kKettoResTop2Rate:
+    case kKettoResTop3Rate:
+      cell.text = StrFormat(" %5.1f%%", PlaceRate(counts, column - kKettoResRuns));
       return;
-    case 8:
+    case kKettoResPrize:
       cell.text = StrFormat("%9d", prize) + SJ(u8"万円");
       return;
-    case 9:
+    case kKettoResPrizePerRun:
       cell.text = StrFormat("%5d", prize / R) + SJ(u8"万円");
       return;
     default:

@@ -20,6 +20,26 @@ inline constexpr int kKettoTabMaster = 2;
 inline constexpr int kKettoTabYear = 3;
 inline constexpr int kKettoTabCareer = 4;
 
+// The grid's columns: three on every tab, then the tab's own.
+// clang-format off
+enum KettoListColumn : int {
+  kKettoColMark = 0, kKettoColName = 1, kKettoColHeads = 2, kKettoColFirstOwn = 3,
+};
+enum KettoClassColumn : int {
+  kKettoClassInStable = 3, kKettoClassOutOfStable = 4, kKettoClassOpen = 5, kKettoClassUnraced = 10,
+  kKettoClassWinnerRate = 11, kKettoClassPrize = 12, kKettoClassPrizePerHead = 13,
+  kKettoClassPrizePerRaced = 14,
+};
+enum KettoMasterColumn : int {
+  kKettoMasterCode = 3, kKettoMasterInfo = 4, kKettoMasterMadeDate = 5, kKettoMasterKana = 6,
+};
+// Tabs 3 and 4.
+enum KettoResultsColumn : int {
+  kKettoResPlaces = 3, kKettoResRuns = 4, kKettoResWinRate = 5, kKettoResTop2Rate = 6,
+  kKettoResTop3Rate = 7, kKettoResPrize = 8, kKettoResPrizePerRun = 9,
+};
+// clang-format on
+
 struct KettoListCell {
   std::string text;
   Color color = 0x000000;

@@ -65,40 +65,40 @@ std::string KettoList::SortKey(TKettoListTable& row, int column, int tab) const 
     return key;
   }
   const int T = KettoInGroupTotal(row, StatusGroup);
-  if (column == 2) return StrFormat("%6.6d", 100000 - T) + k;
-  if (tab == 0) {
-    const int a = column - 3;
+  if (column == kKettoColHeads) return StrFormat("%6.6d", 100000 - T) + k;
+  if (tab == kKettoTabAges) {
+    const int a = column - kKettoColFirstOwn;
     const int younger = a > 0 ? RowAgeCount(row, a - 1, StatusGroup) : 0;
     return StrFormat("%6.6d%6.6d", 999999 - RowAgeCount(row, a, StatusGroup), 999999 - younger) + k;
   }
-  if (tab == 1) {
+  if (tab == kKettoTabClasses) {
     const int S = T - RowClassCount(row, 5, StatusGroup);
     const long long P = RowPrizeTotal(row, StatusGroup);
     const int w = 999999 - T;
-    if (column == 3 || column == 4) {
-      const int g = column == 3 ? kGroupInStable : kGroupOutOfStable;
+    if (column == kKettoClassInStable || column == kKettoClassOutOfStable) {
+      const int g = column == kKettoClassInStable ? kGroupInStable : kGroupOutOfStable;
       return StrFormat("%6.6d", 100000 - KettoInGroupTotal(row, g)) + k;
     }
-    if (column >= 5 && column <= 10) {
-      const int m = RowClassCount(row, column - 5, StatusGroup);
+    if (column >= kKettoClassOpen && column <= kKettoClassUnraced) {
+      const int m = RowClassCount(row, column - kKettoClassOpen, StatusGroup);
       if (T < 1 || m < 1) return X + StrFormat("%6.6d", w) + k;
       return StrFormat("%5.5d%6.6lld", 99999 - m,
                        999999 - KettoRound(static_cast<double>(m) / T * 10000)) +
              k;
     }
-    if (column == 11) {
+    if (column == kKettoClassWinnerRate) {
       if (S < 1) return X + k;
       const int maidens = RowClassCount(row, 4, StatusGroup);
       return StrFormat("%6.4f%6.6d", static_cast<double>(maidens) / S, 999999 - S) + k;
     }
-    if (column == 12) return StrFormat("%10.10lld%6.6d", 9999999999LL - P, w) + k;
-    if (column == 13) {
+    if (column == kKettoClassPrize) return StrFormat("%10.10lld%6.6d", 9999999999LL - P, w) + k;
+    if (column == kKettoClassPrizePerHead) {
       if (T < 1) return X + k;
       return StrFormat("%9.9lld%6.6d", 999999999LL - KettoRound(static_cast<double>(P) / T * 1000),
                        w) +
              k;
     }
-    if (column == 14) {
+    if (column == kKettoClassPrizePerRaced) {
       if (S < 1) return X + k;
       return StrFormat("%9.9lld%6.6d", 999999999LL - KettoRound(static_cast<double>(P) / S * 1000),
                        999999 - S) +
@@ -106,38 +106,38 @@ std::string KettoList::SortKey(TKettoListTable& row, int column, int tab) const 
     }
     return k;
   }
-  if (tab == 2) {
-    if (column >= 4) FillMasterData(*this, row);
-    if (column == 3) return (row.RowKey == 0 ? "1" : "0") + StrFormat("%8.8d", row.RowKey);
-    if (column == 4) return row.InfoText + X + k;
-    if (column == 5) {
+  if (tab == kKettoTabMaster) {
+    if (column >= kKettoMasterInfo) FillMasterData(*this, row);
+    if (column == kKettoMasterCode) return (row.RowKey == 0 ? "1" : "0") + StrFormat("%8.8d", row.RowKey);
+    if (column == kKettoMasterInfo) return row.InfoText + X + k;
+    if (column == kKettoMasterMadeDate) {
       const int d = StrToIntZ(row.MadeDate);
       return (d == 0 ? "1" : "0") + StrFormat("%8.8d", 99999999 - d) + k;
     }
-    if (column == 6) return row.KanaName + X + row.RowName + k;
+    if (column == kKettoMasterKana) return row.KanaName + X + row.RowName + k;
     return k;
   }
   // Tabs 3 and 4: this year's or the career results.
   FillResults(*this, row);
-  const bool year = tab == 3;
+  const bool year = tab == kKettoTabYear;
   const std::array<int32_t, 6>& counts = year ? row.YearCounts : row.TotalCounts;
   const long long prize = year ? row.YearPrize : row.TotalPrize;
   const int R = KettoPlaceRuns(counts);
   switch (column) {
-    case 3:
+    case kKettoResPlaces:
       return KettoPlaceCountsKey(counts, year ? 4 : 6, year ? 9999 : 999999) + k;
-    case 4:
+    case kKettoResRuns:
       return (year ? StrFormat("%7.7d", 9999999 - R) : StrFormat("%8.8d", 99999999 - R)) + k;
-    case 5:
-    case 6:
-    case 7: {
-      return StrFormat("%7.3f", 100 - PlaceRate(counts, column - 4)) + k;
+    case kKettoResWinRate:
+    case kKettoResTop2Rate:
+    case kKettoResTop3Rate: {
+      return StrFormat("%7.3f", 100 - PlaceRate(counts, column - kKettoResRuns)) + k;
     }
-    case 8:
+    case kKettoResPrize:
       return (year ? StrFormat("%10.10lld", 9999999999LL - prize)
                    : StrFormat("%11.11lld", 99999999999LL - prize)) +
              k;
-    case 9:
+    case kKettoResPrizePerRun:
       if (R < 1) return X + k;
       return StrFormat("%8.2f", 99999 - static_cast<double>(prize) / R) + k;
     default:

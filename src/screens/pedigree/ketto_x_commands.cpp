@@ -34,15 +34,15 @@ KettoXClick KettoXDoubleClick(const KettoTable& t, int slot, int line) {
 
 std::string ImportKindName(int importClass) {
   switch (importClass) {
-    case 0:
+    case kImportDomestic:
       return SJ(u8"内国産");
-    case 1:
+    case kImportCarriedIn:
       return SJ(u8"持込");
-    case 2:
+    case kImportBredAfterImport:
       return SJ(u8"輸入内国産");
-    case 3:
+    case kImportImported:
       return SJ(u8"輸入");
-    case 9:
+    case kImportOther:
       return SJ(u8"その他");
     default:
       return SJ(u8"不明コード(") + std::to_string(importClass) + ")";

@@ -20,6 +20,10 @@ KettoXClick KettoXDoubleClick(const KettoTable& t, int slot, int line);
 
 // 0 "内国産", 1 "持込", 2 "輸入内国産", 3 "輸入", 9 "その他", else
 // "不明コード(n)".
+enum HorseImportClass : int {
+  kImportDomestic = 0, kImportCarriedIn = 1, kImportBredAfterImport = 2, kImportImported = 3,
+  kImportOther = 9,
+};
 std::string ImportKindName(int importClass);
 // The data sheet of a slot: a line per field, its label padded with blanks
 // to 15 bytes, "(無し)" for a missing value; the relation ends it without a

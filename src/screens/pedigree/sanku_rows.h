@@ -113,6 +113,10 @@ class SankuRows {
   UmaIndexEntry SiblingEntry(TSankuData& row, int rank);
   // The siblings' prize texts: code 100 sum, 101 average, 150 and 151 their
   // sort forms, 50 the sort form of the sibling of `rank`.
+  enum SiblingPrizeCode : int {
+    kSiblingRankSortKey = 50, kSiblingPrizeSum = 100, kSiblingPrizeAverage = 101,
+    kSiblingPrizeSumKey = 150, kSiblingPrizeAverageKey = 151,
+  };
   void SiblingPrizeText(TSankuData& row, int code, std::string* text, int* number, int rank = 0);
   // Item 22 the check-horse comment, 23 the horse comment.
   std::string RowComment(int item, int index) const;

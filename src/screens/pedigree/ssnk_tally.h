@@ -101,6 +101,7 @@ class SsnkTally {
   void WriteAllText(const SsnkLineSink& out);
   // pmTextOutClick: tag 0 upper, 1 lower, 2 all into a file the user names.
   // False when nothing was written.
+  enum TextOutPart : int { kTextUpper = 0, kTextLower = 1, kTextAll = 2 };
   bool TextOut(int tag);
 
   // ---- state ----

@@ -186,8 +186,8 @@ void SsnkTally::WriteAllText(const SsnkLineSink& out) {
 
 bool SsnkTally::TextOut(int tag) {
   static const char8_t* const kKinds[] = {u8"上段整形ﾃｷｽﾄ形式", u8"", u8"一括整形ﾃｷｽﾄ形式"};
-  if (tag < 0 || tag > 2) return false;
-  const std::string kind = tag == 1
+  if (tag < kTextUpper || tag > kTextAll) return false;
+  const std::string kind = tag == kTextLower
                                ? SJ(u8"下段(") + SsnkTabCaption(Field) + SJ(u8"別集計)整形ﾃｷｽﾄ形式")
                                : detail::SjisFromU8(kKinds[tag]);
   const std::string name =
@@ -197,10 +197,10 @@ bool SsnkTally::TextOut(int tag) {
   if (!OpenOutputTextFile(name, &file, 0)) return false;
   const SsnkLineSink out = [&file](const std::string& line) { file.WriteLine(line); };
   switch (tag) {
-    case 0:
+    case kTextUpper:
       WriteUpperText(out);
       break;
-    case 1:
+    case kTextLower:
       WriteLowerText(out);
       break;
     default:

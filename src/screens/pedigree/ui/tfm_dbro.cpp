@@ -234,10 +234,10 @@ void TfmDBro::BuildPanels(QWidget* lowerPage) {
     row->AddPushedRight(list);
     row->AddPushedRight(history);
     connect(list, &QToolButton::clicked, this, [this] {
-      SendHorses(0, list_.RowKeys(selected_, false), list_.RowListName(selected_, 0));
+      SendHorses(kSendHorseSearch, list_.RowKeys(selected_, false), list_.RowListName(selected_, 0));
     });
     connect(history, &QToolButton::clicked, this, [this] {
-      SendHorses(2, list_.RowKeys(selected_, false), list_.RowListName(selected_, 2));
+      SendHorses(kSendRaceHistory, list_.RowKeys(selected_, false), list_.RowListName(selected_, 2));
     });
   };
   panel5_ = new QWidget(lowerPage);

@@ -55,6 +55,7 @@ class TfmDBro : public ScreenWindow, public RefreshReceiver {
   void ShowCellKettoHyo();
   // Horse lists in other screens: kind 0 the horse-data search, 1 the
   // offspring list, 2 the race history.
+  enum SendKind : int { kSendHorseSearch = 0, kSendOffspringList = 1, kSendRaceHistory = 2 };
   void SendHorses(int kind, const std::string& keys, const std::string& name);
   void PopupMenu(const QPoint& global);
   void OutputMenu();

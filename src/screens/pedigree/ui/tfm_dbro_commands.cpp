@@ -253,13 +253,13 @@ void TfmDBro::SendHorses(int kind, const std::string& keys, const std::string& n
     return;
   }
   switch (kind) {
-    case 0:
+    case kSendHorseSearch:
       v.Screens().Call(SendToSumaReq{keys, true}, OpenContext{v.GeneralRoot, this});
       break;
-    case 1:
+    case kSendOffspringList:
       v.Screens().Call(DispSankuListOfTextReq{keys, 0}, OpenContext{v.GeneralRoot, this});
       break;
-    case 2: {
+    case kSendRaceHistory: {
       DispHorseGroupReq req;
       req.keys = keys;
       req.caption = name;
