@@ -11,6 +11,9 @@
 namespace zelq {
 
 // Affiliation codes: 0 none, 1 美浦, 2 栗東, 3 local, 4 foreign; above 4 as 0.
+enum ShozokuCode : std::uint8_t {
+  kShozokuNone = 0, kShozokuMiho = 1, kShozokuRitto = 2, kShozokuLocal = 3, kShozokuForeign = 4,
+};
 std::string_view ShozokuMark(std::uint8_t affiliation);  // (無) (美) (栗) [地] [外]
 std::string_view ShozokuName(std::uint8_t affiliation);  // 不明 美浦 栗東 地方 外国
 // The font colour of a jockey or trainer of that affiliation, from settings.

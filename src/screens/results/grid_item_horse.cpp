@@ -131,9 +131,9 @@ bool GridHorseItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& 
     case kResultState: {
       std::string text;
       switch (m.Status) {
-        case 1: text = SJ(u8"在厩"); out.Cell(text, 10, {}, 0, 0, "aqua"); break;
-        case 2: text = SJ(u8"不在"); out.Cell(text, 10, "blue"); break;
-        case 4: text = SJ(u8"抹消"); out.Cell(text, 10, "red"); break;
+        case kSuInTraining: text = SJ(u8"在厩"); out.Cell(text, 10, {}, 0, 0, "aqua"); break;
+        case kSuNotInTraining: text = SJ(u8"不在"); out.Cell(text, 10, "blue"); break;
+        case kSuRetired: text = SJ(u8"抹消"); out.Cell(text, 10, "red"); break;
         default: text = SJ(u8"不明"); out.Cell(text, 10, "silver"); break;
       }
       out.Csv(text);

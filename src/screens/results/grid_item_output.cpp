@@ -5,6 +5,7 @@
 #include "foundation/code_colors.h"
 #include "foundation/csv_fields.h"
 #include "foundation/html_pieces.h"
+#include "foundation/running_style.h"
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/results/grid_csv_item_names.h"
@@ -51,12 +52,9 @@ void GridItemOut::Plain(const std::string& tag, std::string_view text) { html = 
 void GridItemOut::Quoted(std::string_view value) { csv.push_back(QuoteCsvField(value)); }
 
 std::string_view GridRankName(int rank) {
-  switch (rank) {
-    case 1: return "yellow";
-    case 2: return "aqua";
-    case 3: return "lime";
-    default: return {};
-  }
+  // The colours of the first three places.
+  static constexpr std::string_view kNames[] = {"yellow", "aqua", "lime"};
+  return rank >= 1 && rank <= 3 ? kNames[rank - 1] : std::string_view();
 }
 
 int GridRankValue(int rank) {
@@ -67,9 +65,9 @@ int GridColorValue(int color) { return std::max(color, 0); }
 
 std::string_view GridStyleColorName(int style) {
   switch (style) {
-    case 0: return "red";
-    case 1: case 4: return "blue";
-    case 5: return "silver";
+    case kKyakusituNige: return "red";
+    case kKyakusituSenko: case kKyakusituMakuri: return "blue";
+    case kKyakusituUnknown: return "silver";
     default: return {};
   }
 }

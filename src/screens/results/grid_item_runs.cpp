@@ -34,7 +34,8 @@ namespace {
 
 constexpr int kGiuPink = 0xC0C0FF;  // $BBGGRR of FFC0C0, a race-card entry
 
-// Another run of the horse: previous (0), next (1) or latest (2).
+// Another run of the horse.
+enum GiuRunKind : int { kGiuPrevRun = 0, kGiuNextRun = 1, kGiuLatestRun = 2 };
 struct GiuRun {
   bool summary = false;  // its id and summary are loaded
   bool detail = false;   // its race is loaded
@@ -47,13 +48,13 @@ struct GiuRun {
 GiuRun GiuRunOf(const SU_SD& r, int which) {
   GiuRun g;
   switch (which) {
-    case 0:
+    case kGiuPrevRun:
       g.summary = (r.ExtraFlags & kExtraPrevSummary) != 0;
       g.detail = (r.ExtraFlags & kExtraPrevDetail) != 0;
       g.id = r.Prev.PrevId;
       g.run = &r.Prev.Run;
       break;
-    case 1:
+    case kGiuNextRun:
       g.summary = (r.ExtraFlags & kExtraNextSummary) != 0;
       g.detail = (r.ExtraFlags & kExtraNextDetail) != 0;
       g.id = r.Next.NextId;
@@ -91,29 +92,29 @@ int GiuRunOfItem(int item, int* base) {
     case kResultPrevWaku:
     case kResultPrevUmaban: case kResultPrevRunners: case kResultPrevPassing:
     case kResultPrevHosei9: case kResultPrevHoseiTime:
-      return 0;
-    case kResultNextInterval: *base = 61; return 1;
+      return kGiuPrevRun;
+    case kResultNextInterval: *base = kResultInterval; return kGiuNextRun;
     case kResultNextDate: case kResultNextPlace: case kResultNextRaceName: case kResultNextDistance:
     case kResultNextChakujun: case kResultNextNinki: case kResultNextDecisiveMove:
-      *base = item - 23; return 1;
-    case kResultNextClass: *base = 70; return 1;
-    case kResultNextJockey: *base = 77; return 1;
-    case kResultNextRaceIdNew: *base = 78; return 1;
-    case kResultNextRaceMark1: *base = 100; return 1;
-    case kResultNextRaceMark2: *base = 146; return 1;
-    case kResultNextRaceMark3: *base = 147; return 1;
-    case kResultNextWinOdds: *base = 135; return 1;
-    case kResultNextOpponent: *base = 144; return 1;
-    case kResultNextCourseMark: case kResultNextCourseGroup: *base = item - 2; return 1;
+      *base = item - 23; return kGiuNextRun;
+    case kResultNextClass: *base = kResultPrevClass; return kGiuNextRun;
+    case kResultNextJockey: *base = kResultPrevJockey; return kGiuNextRun;
+    case kResultNextRaceIdNew: *base = kResultPrevRaceIdNew; return kGiuNextRun;
+    case kResultNextRaceMark1: *base = kResultPrevRaceMark1; return kGiuNextRun;
+    case kResultNextRaceMark2: *base = kResultPrevRaceMark2; return kGiuNextRun;
+    case kResultNextRaceMark3: *base = kResultPrevRaceMark3; return kGiuNextRun;
+    case kResultNextWinOdds: *base = kResultPrevWinOdds; return kGiuNextRun;
+    case kResultNextOpponent: *base = kResultPrevOpponent; return kGiuNextRun;
+    case kResultNextCourseMark: case kResultNextCourseGroup: *base = item - 2; return kGiuNextRun;
     case kResultNextWaku: case kResultNextUmaban: case kResultNextRunners: case kResultNextPassing:
-    case kResultNextHosei9: *base = item - 5; return 1;
-    case kResultNextHoseiTime: *base = 218; return 1;
+    case kResultNextHosei9: *base = item - 5; return kGiuNextRun;
+    case kResultNextHoseiTime: *base = kResultPrevHoseiTime; return kGiuNextRun;
     case kResultLatestDate: case kResultLatestPlace: case kResultLatestRaceName:
     case kResultLatestDistance: case kResultLatestChakujun: case kResultLatestNinki:
-      *base = item - 55; return 2;
-    case kResultLatestClass: *base = 70; return 2;
-    case kResultLatestJockey: *base = 77; return 2;
-    case kResultLatestRaceIdNew: *base = 78; return 2;
+      *base = item - 55; return kGiuLatestRun;
+    case kResultLatestClass: *base = kResultPrevClass; return kGiuLatestRun;
+    case kResultLatestJockey: *base = kResultPrevJockey; return kGiuLatestRun;
+    case kResultLatestRaceIdNew: *base = kResultPrevRaceIdNew; return kGiuLatestRun;
     default: return -1;
   }
 }
@@ -208,14 +209,16 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
   }
   int base = 0;
   const int which = GiuRunOfItem(item, &base);
-  if (which < 0) return false;
+  if (which < kGiuPrevRun) return false;
   const GiuRun g = GiuRunOf(r, which);
   const SuRunDetail& d = *g.run;
   const bool card = g.card;
-  const bool withResult = which != 1 || g.id.size() == 18;  // CSV of 89-91 only for a run with a result
+  const bool withResult = which != kGiuNextRun || g.id.size() == 18;  // CSV of 89-91 only for a run with a result
   switch (base) {
     case kResultInterval:
-      if (g.summary) GiuIntervalCell(out, which == 0 ? r.Prev.Interval : r.Next.Interval, which == 1);
+      if (g.summary) {
+        GiuIntervalCell(out, which == kGiuPrevRun ? r.Prev.Interval : r.Next.Interval, which == kGiuNextRun);
+      }
       return true;
     case kResultPrevInterval:
       if (g.summary && !g.id.empty()) GiuPrevGapCell(out, r);
@@ -224,7 +227,7 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
       if (!g.summary || g.id.size() < 8) return true;
       const std::string date = Date6ToDotText(PartOf(g.id, race_id::Date6));
       if (card) out.Cell(date, 12, {}, kGiuPink);
-      else if (which == 2) out.Cell(date, 12);
+      else if (which == kGiuLatestRun) out.Cell(date, 12);
       else out.Plain(tags.HtmlTdNowrapCenter, date);
       out.Quoted(date);
       return true;
@@ -245,7 +248,8 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
     case kResultPrevRaceName:
       if (!g.loaded()) return true;
       if (card) out.Cell(d.RaceName, 12, {}, kGiuPink);
-      else out.Cell(d.RaceName, which == 2 ? 10 : 12, {}, 0, static_cast<int>(ClassChangeColor(sd.ClassCode, d.ClassCode, 1)));
+      else out.Cell(d.RaceName, which == kGiuLatestRun ? 10 : 12, {}, 0,
+                    static_cast<int>(ClassChangeColor(sd.ClassCode, d.ClassCode, 1)));
       out.Quoted(d.RaceName);
       return true;
     case kResultPrevDistance: {
@@ -286,17 +290,17 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
       return true;
     }
     case kResultPrevClass: {
-      if (g.id.empty() || (which == 2 && !g.loaded()) || d.ClassCode == 0) return true;
+      if (g.id.empty() || (which == kGiuLatestRun && !g.loaded()) || d.ClassCode == 0) return true;
       const std::string text = ClassShortText(d.ClassCode, d.CourseFlags);
       out.Cell(text, 12, {}, 0, static_cast<int>(ClassChangeColor(sd.ClassCode, d.ClassCode, 1)));
       out.Csv(text);
       return true;
     }
     case kResultPrevJockey: {
-      if (which == 1 ? g.id.empty() : !g.loaded()) return true;
+      if (which == kGiuNextRun ? g.id.empty() : !g.loaded()) return true;
       const std::string name = StripSpacesIfOpt(d.Kisi.KCName.view(), 8);
       std::string text = name;
-      if (which != 2) {
+      if (which != kGiuLatestRun) {
         const bool same = (d.Kisi.KCCode > 0 && d.Kisi.KCCode == r.Kisi.KCCode) ||
                           name == StripSpacesIfOpt(r.Kisi.KCName.view(), 8);
         text = (same || TrimBlanks(name).empty() ? " " : "*") + name;
@@ -307,14 +311,14 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
       return true;
     }
     case kResultPrevRaceIdNew:
-      if (g.id.empty() || (which != 2 && !g.summary)) return true;
-      if (which == 2) out.Plain("<TD>", g.id);
+      if (g.id.empty() || (which != kGiuLatestRun && !g.summary)) return true;
+      if (which == kGiuLatestRun) out.Plain("<TD>", g.id);
       else out.Plain(tags.HtmlTdNowrap, RaceIdForText(g.id));
       out.Csv(RaceIdForCsv(g.id));
       return true;
     case kResultPrevRaceMark1: case kResultPrevRaceMark2: case kResultPrevRaceMark3: {
       if (!g.summary || g.id.empty()) return true;
-      const auto& marks = which == 0 ? r.Prev.RaceMarks : r.Next.RaceMarks;
+      const auto& marks = which == kGiuPrevRun ? r.Prev.RaceMarks : r.Next.RaceMarks;
       const std::string& mark = marks[static_cast<size_t>(RaceMarkOfItem(item) - 1)];
       if (mark.size() < 6 || mark[0] == ' ') return true;
       const int c = CodeCharToInt(mark[1]);
@@ -333,7 +337,7 @@ bool GridRunItem(GridItemContext& ctx, int item, const SU_SD& r, GridItemOut& ou
       return true;
     }
     case kResultPrevOpponent: {
-      const std::string& placed = which == 0 ? r.PrevPlaced : r.NextPlaced;
+      const std::string& placed = which == kGiuPrevRun ? r.PrevPlaced : r.NextPlaced;
       if (card && g.loaded()) {
         GiuUnconfirmed(out);
         return true;

@@ -169,14 +169,14 @@ SeiMenuCell ResultsByDate::Cell(int row, int col, Color gridColor) {
   TSeiFile& f = line->file;
   const std::string date6 = SeiDate6(line->key);
   switch (background) {
-    case 1: {
+    case kBackWeekday: {
       static constexpr Color kWeekdays[7] = {0xE0FFE0, 0xFFE0FF, 0xC0C0FF, 0xA0E0FF, 0xC0FF00, 0xFFFFD0, 0};
       const int wd = WeekdayNumOfDate6(date6);
       if (wd >= 1 && wd <= 6) cell.back = kWeekdays[wd - 1];
       break;
     }
-    case 2: cell.back = GridBgColor(f.StripeFlag != 0); break;
-    case 3: cell.back = GridBgColor(row % 2 == 0); break;
+    case kBackByDate: cell.back = GridBgColor(f.StripeFlag != 0); break;
+    case kBackEveryLine: cell.back = GridBgColor(row % 2 == 0); break;
     default: break;
   }
   const int year = std::stoi(line->key.substr(0, 4));

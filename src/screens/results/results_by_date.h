@@ -85,7 +85,8 @@ class ResultsByDate {
   SeiMenuCell Cell(int row, int col, Color gridColor);
   // Options read when drawing.
   bool memoMarks = false, gradePrefix = true, preferFlat = true;
-  int background = 2;  // 0 none, 1 weekday, 2 by date, 3 every line
+  enum Background : int { kBackNone = 0, kBackWeekday = 1, kBackByDate = 2, kBackEveryLine = 3 };
+  int background = kBackByDate;
 
  private:
   void SetStripes();

@@ -332,9 +332,9 @@ void RunnerItem(const S_SD& sd, const ResultLoad& load, const ResultGridState& s
       return;
     case kResultState:
       switch (r.Master.Status) {
-        case 1: t = SJ(u8"在厩"); s.back = vga::kAqua; break;
-        case 2: t = SJ(u8"不在"); s.text = vga::kBlue; break;
-        case 4: t = SJ(u8"抹消"); s.text = vga::kRed; break;
+        case kSuInTraining: t = SJ(u8"在厩"); s.back = vga::kAqua; break;
+        case kSuNotInTraining: t = SJ(u8"不在"); s.text = vga::kBlue; break;
+        case kSuRetired: t = SJ(u8"抹消"); s.text = vga::kRed; break;
         default: t = SJ(u8"不明"); s.text = vga::kSilver; break;
       }
       return;

@@ -111,12 +111,14 @@ std::string DataKindText(const S_SD& sd) {
   static const char8_t* const kRace[12] = {u8"データ無し", u8"出走馬名表", u8"出馬表", u8"速報成績(３着まで)",
                                            u8"速報成績(５着まで)", u8"速報成績(全馬)", u8"速報成績(全馬＋通過順)",
                                            u8"確定成績", nullptr, u8"レース中止", u8"地方レース", u8"海外レース"};
+  // The payout record's data kinds.
+  enum PayDataKind : int { kPayNoData = 0, kPayEarly = 1, kPayFinal = 2, kPayCancelled = 9 };
   const auto payName = [](int k) -> std::string {
     switch (k) {
-      case 0: return SJ(u8"データ無し");
-      case 1: return SJ(u8"速報成績");
-      case 2: return SJ(u8"確定成績");
-      case 9: return SJ(u8"レース中止");
+      case kPayNoData: return SJ(u8"データ無し");
+      case kPayEarly: return SJ(u8"速報成績");
+      case kPayFinal: return SJ(u8"確定成績");
+      case kPayCancelled: return SJ(u8"レース中止");
       default: return {};
     }
   };

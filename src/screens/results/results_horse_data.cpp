@@ -74,7 +74,10 @@ void LoadHorseMasterData(SU_SD& r) {
   m.Santi = WithoutTrailingBlanks(horse.OUSanti.view());
   m.Birthday = horse.OUBirthday.size() >= 8 ? horse.OUBirthday.str().substr(4, 4) : std::string();
   m.Keiro = horse.OUKeiro;
-  m.Status = horse.OUMassyo == 1 ? 4 : horse.OUJraStable == 2 ? 2 : horse.OUJraStable == 1 ? 1 : 3;
+  m.Status = horse.OUMassyo == 1            ? kSuRetired
+             : horse.OUJraStable == 2 ? kSuNotInTraining
+             : horse.OUJraStable == 1 ? kSuInTraining
+                                      : kSuStatusOther;
   if (r.OwnerName.empty()) {
     r.OwnerName = horse.OUOwnrName;
     r.OwnerCode = horse.OUOwnrCode;

@@ -46,9 +46,9 @@ int HtmlAge(const S_SD& sd, const SU_SD& r) { return UmaAgeAtYear(r.Horse.UXCode
 // The results table's colour of an affiliation; empty (no colour) above 3.
 std::string_view HtmlAffiliationColor(uint8_t area) {
   switch (area) {
-    case 0: case 3: return "red";
-    case 1: return "black";
-    case 2: return "blue";
+    case kShozokuNone: case kShozokuLocal: return "red";
+    case kShozokuMiho: return "black";
+    case kShozokuRitto: return "blue";
     default: return {};
   }
 }
@@ -138,26 +138,30 @@ std::string RaceColumnCell(const S_SD& sd, int m, int row) {
   const std::string going(BabaLetter(sd.BabaCode));
   const std::string weight(WeightTypeText(sd.WeightType));
   const std::string runners = std::to_string(sd.EntryCount);
+  // The race's lines down the column: one row each in the top-three lists,
+  // else the date and the course over two rows each.
+  enum Top3Row : int { kTop3DateRow = 1, kTop3NameRow = 2, kTop3CourseRow = 3 };
+  enum ListRow : int { kDateRow = 1, kDateRow2 = 2, kNameRow = 3, kCourseRow = 4, kCourseRow2 = 5 };
   if (IsTop3List(m)) {
     const std::string head = open + " BGCOLOR=\"#FFFFAA\">";
     switch (row) {
-      case 1:
+      case kTop3DateRow:
         return head + "<FONT SIZE=\"-1\">" + date + " (" + weather + ") " + HtmlMeetingText(sd) + " [" + raceNo +
                "R]</FONT></TD>";
-      case 2: return head + "<B>" + shortName + "</B></TD>";
-      case 3:
+      case kTop3NameRow: return head + "<B>" + shortName + "</B></TD>";
+      case kTop3CourseRow:
         return head + "<FONT SIZE=\"-1\">" + course + " " + going + " " + weight + SJ(u8"　") + runners +
                SJ(u8"頭</FONT></TD>");
       default: return head + SJ(u8"　") + "</TD>";
     }
   }
   switch (row) {
-    case 1:
+    case kDateRow:
       return open + " ROWSPAN=2 BGCOLOR=\"#FFFFAA\">" + date + " (" + weather + ")<BR>" + HtmlMeetingText(sd) +
              " [" + raceNo + "R]</TD>";
-    case 2: case 5: return {};
-    case 3: return open + " BGCOLOR=\"#FFFFAA\"><B>" + shortName + "</B></TD>";
-    case 4:
+    case kDateRow2: case kCourseRow2: return {};
+    case kNameRow: return open + " BGCOLOR=\"#FFFFAA\"><B>" + shortName + "</B></TD>";
+    case kCourseRow:
       return open + " ROWSPAN=2 BGCOLOR=\"#FFFFAA\">" + course + " " + going + "<BR>" + weight + SJ(u8"　") +
              runners + SJ(u8"頭</TD>");
     default: return SJ(u8"<TD BGCOLOR=\"#FFFFAA\">　</TD>");

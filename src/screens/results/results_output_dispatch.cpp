@@ -35,10 +35,10 @@ std::string DispatchTextBody(ResultsOutputHost& host, int mode) {
   ResultsScreen& screen = host.screen();
   const S_SD& sd = screen.sd();
   switch (mode) {
-    case 0: case 2: return WriteResultsText(sd, mode, {});
-    case 1: return WriteResultsText(sd, 1, host.ResortAgari());
-    case 100: return BuildCommentsText(sd);
-    case 200: {
+    case kResultsOutTable: case kResultsOutIndexRanking: return WriteResultsText(sd, mode, {});
+    case kResultsOutMargins: return WriteResultsText(sd, kResultsOutMargins, host.ResortAgari());
+    case kResultsOutComments: return BuildCommentsText(sd);
+    case kResultsOutVotes: {
       const int tab = host.ShowVoteCounts();
       return WriteVotesText(screen.sd(), screen.votes(), tab);
     }
@@ -53,7 +53,7 @@ std::string DispatchWithInvalidItems(ResultsOutputHost& host, int mode) {
   const bool was = flags.IsOn(pos);
   flags.SetOn(pos, true);
   host.OptionsChanged();
-  const bool image = (mode == 800 || mode >= 860) && !host.screen().loadFailed();
+  const bool image = (mode == kResultsOutImagePlain || mode >= 860) && !host.screen().loadFailed();
   std::string out = image ? DispatchImage(host, mode) : std::string();
   ResultsSettings().WindowFlag.SetOn(pos, was);
   host.OptionsChanged();
@@ -67,7 +67,8 @@ std::string ResultsOutputText(ResultsOutputHost& host, int mode) {
   if (mode >= 800 && mode <= 899) return DispatchWithInvalidItems(host, mode);
   if (screen.loadFailed()) return {};
   const S_SD& sd = screen.sd();
-  if (mode == 0 || mode == 1 || mode == 2 || mode == 100 || mode == 200) {
+  if (mode == kResultsOutTable || mode == kResultsOutMargins || mode == kResultsOutIndexRanking ||
+      mode == kResultsOutComments || mode == kResultsOutVotes) {
     std::string out = DispatchLine(ResultRuleLine()) + BuildRaceHeaderText(sd);
     out += DispatchTextBody(host, mode);
     return out + DispatchLine(ResultRuleLine()) + DispatchLine(BuildLapsPayoutsText(BuildResultGuideTexts(sd))) +
@@ -75,7 +76,7 @@ std::string ResultsOutputText(ResultsOutputHost& host, int mode) {
   }
   if (mode >= 300 && mode <= 399) {
     std::string out = DispatchPageHead(screen);
-    if (mode == 300) {
+    if (mode == kResultsOutHtmlPage) {
       out += WriteRaceHeaderHtml(sd) + WriteResultsHtml(sd) + WriteLapsPayoutsHtml(BuildResultGuideTexts(sd));
     } else if (mode >= 320 && mode <= 359) {
       out += WriteTopListHtml(screen, mode, BuildResultGuideTexts(sd));
@@ -86,7 +87,7 @@ std::string ResultsOutputText(ResultsOutputHost& host, int mode) {
     }
     return out + DispatchPageFoot();
   }
-  if (mode == 400) {
+  if (mode == kResultsOutHtmlBody) {
     return WriteRaceHeaderHtml(sd) + WriteResultsHtml(sd) + WriteLapsPayoutsHtml(BuildResultGuideTexts(sd)) +
            DispatchLine("<HR>");
   }
@@ -95,7 +96,7 @@ std::string ResultsOutputText(ResultsOutputHost& host, int mode) {
     std::string out = WriteRaceHeaderHtml(sd) + DispatchImage(host, mode);
     return out + WriteLapsPayoutsHtml(BuildResultGuideTexts(screen.sd())) + DispatchLine("<HR>");
   }
-  if (mode == 700 || (mode >= 760 && mode <= 799)) return DispatchImage(host, mode);
+  if (mode == kResultsOutImageCsv || (mode >= 760 && mode <= 799)) return DispatchImage(host, mode);
   return {};
 }
 

@@ -27,6 +27,13 @@ class GridImageSource;
 class OutputTextFile;
 class ResultsScreen;
 
+// The modes of one output; the ranges above count from these.
+enum ResultsOutputMode : int {
+  kResultsOutTable = 0, kResultsOutMargins = 1, kResultsOutIndexRanking = 2, kResultsOutComments = 100,
+  kResultsOutVotes = 200, kResultsOutHtmlPage = 300, kResultsOutHtmlBody = 400, kResultsOutImageCsv = 700,
+  kResultsOutImagePlain = 800,
+};
+
 // What the dispatcher needs of the window besides its race.
 class ResultsOutputHost {
  public:

@@ -47,22 +47,22 @@ FukuCell ResultSilksCell(const S_SD& sd, int n, int row, int col, const ResultSi
   }
   const SU_SD& r = sd.Runners[static_cast<size_t>(n - 1)];
   switch (row) {
-    case 0:
+    case kSilksRowNumber:
       FukuFrameNumberLook(c, ResultSilksNumberText(sd, n), r.Wakuban);
       break;
-    case 1:
+    case kSilksRowChakujun:
       c.paint.text = ChakuText(r.Chakujun, r.IjoCode);
       st.draw = CellDraw::kCentre;
       st.back = r.Chakujun == 1 ? vga::kYellow : r.Chakujun == 2 ? vga::kAqua : r.Chakujun == 3 ? vga::kLime
                                                                                               : vga::kSilver;
       break;
-    case 2:
+    case kSilksRowSilks:
       FukuSilksLook(c, r.OwnerCode);
       break;
-    case 3:
+    case kSilksRowJockey:
       FukuJockeyLook(c, r.Kisi);
       break;
-    case 4:
+    case kSilksRowName:
       FukuHorseNameLook(c, r.Horse, col);
       break;
     default:

@@ -13,6 +13,10 @@
 namespace zelq {
 
 inline constexpr int kResultSilksRows = 6;
+enum ResultSilksRow : int {
+  kSilksRowNumber = 0, kSilksRowChakujun = 1, kSilksRowSilks = 2, kSilksRowJockey = 3, kSilksRowName = 4,
+  kSilksRowNinkiOrMark = 5,
+};
 // The row heights in pixels.
 inline constexpr int kResultSilksRowHeight[kResultSilksRows] = {14, 14, 32, 14, 14, 14};
 

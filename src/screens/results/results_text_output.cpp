@@ -25,6 +25,7 @@
 #include "intake/odds/odds_texts.h"
 #include "intake/votes/hyosu_estimate.h"
 #include "screens/results/monthly_rating.h"
+#include "screens/results/results_output_dispatch.h"
 #include "screens/results/results_settings.h"
 #include "userdata/comment_stores.h"
 
@@ -208,9 +209,9 @@ std::string PositionBarText(const S_SD& sd, const SU_SD& r) {
 
 std::string WriteResultsText(const S_SD& sd, int mode, const std::vector<int>& agariOrder) {
   switch (mode) {
-    case 0: return ResultsTableText(sd);
-    case 1: return MarginChartText(sd, agariOrder);
-    case 2: return IndexRankingText(sd);
+    case kResultsOutTable: return ResultsTableText(sd);
+    case kResultsOutMargins: return MarginChartText(sd, agariOrder);
+    case kResultsOutIndexRanking: return IndexRankingText(sd);
     default: return {};
   }
 }

@@ -10,6 +10,7 @@
 #include "intake/odds/payout_rates.h"
 #include "intake/odds/sale_rules.h"
 #include "intake/votes/place_by_votes.h"
+#include "screens/results/results_items.h"
 
 namespace zelq {
 namespace {
@@ -193,7 +194,7 @@ std::string RunnerComboShareText(const ResultVotes& v, const S_SD& sd, int code,
   int bet = kVoteQuinella;
   int64_t sum = 0;
   switch (code) {
-    case 15: case 129:
+    case kShareQuinella: case kResultQuinellaShare:
       if (!IsUmarenSold(sd.RaceKey(), sd.EntryCount)) {
         bet = kVoteBracket;
         for (int i = 1; i <= 8; ++i) sum += ComboVotes(rec, kVoteBracket, n, i);
@@ -203,17 +204,19 @@ std::string RunnerComboShareText(const ResultVotes& v, const S_SD& sd, int code,
         if (i != n) sum += ComboVotes(rec, kVoteQuinella, n, i);
       }
       break;
-    case 16: case 130:
+    case kShareWide: case kResultWideShare:
       bet = kVoteWide;
       if (rec.Totals[kVoteWide] <= 0) return {};
       for (int i = 1; i <= runners; ++i) {
         if (i != n) sum += ComboVotes(rec, kVoteWide, n, i);
       }
       break;
-    case 17: case 131: case 18: case 132: case 19: case 133: {
+    case kShareExacta: case kResultExactaShare:
+    case kShareExactaFirst: case kResultExactaFirstShare:
+    case kShareExactaSecond: case kResultExactaSecondShare: {
       bet = kVoteExacta;
-      const bool first = code != 19 && code != 133;
-      const bool second = code != 18 && code != 132;
+      const bool first = code != kShareExactaSecond && code != kResultExactaSecondShare;
+      const bool second = code != kShareExactaFirst && code != kResultExactaFirstShare;
       for (int i = 1; i <= runners; ++i) {
         if (i == n) continue;
         if (first) sum += ComboVotes(rec, kVoteExacta, n, i);
@@ -221,7 +224,7 @@ std::string RunnerComboShareText(const ResultVotes& v, const S_SD& sd, int code,
       }
       break;
     }
-    case 20: case 134:
+    case kShareTrio: case kResultTrioShare:
       bet = kVoteTrio;
       for (int i = 1; i <= runners; ++i) {
         for (int j = i + 1; j <= runners; ++j) {

@@ -108,6 +108,10 @@ HyosuMoney FormatHyosuMoney(int64_t votes);
 // 16 wide, 17 exactas either way, 18 exactas with n first, 19 with n
 // second, 20 trios (the results grid's items 129-134 mean the same). Empty
 // for a pool without sales or a horse outside the field.
+enum RunnerShareCode : int {
+  kShareQuinella = 15, kShareWide = 16, kShareExacta = 17, kShareExactaFirst = 18,
+  kShareExactaSecond = 19, kShareTrio = 20,
+};
 std::string RunnerComboShareText(const ResultVotes& v, const S_SD& sd, int code, int n);
 
 // Hit tests against the race's paid combinations (pairs in either order

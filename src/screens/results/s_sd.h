@@ -17,6 +17,11 @@ namespace zelq {
 
 inline constexpr int kResultSlots = 28;
 
+// SuMasterData::Status.
+enum SuHorseStatus : uint8_t {
+  kSuStatusNotRead = 0, kSuInTraining = 1, kSuNotInTraining = 2, kSuStatusOther = 3, kSuRetired = 4,
+};
+
 // The horse master data of a runner, loaded on demand (results_horse_data.h).
 struct SuMasterData {
   std::string BameiEng;  // name in Latin letters, "(JPN)" removed
