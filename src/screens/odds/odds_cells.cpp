@@ -21,6 +21,14 @@
 namespace zelq {
 namespace {
 
+// The columns of view 0's horse table, by the titles below; the
+// bracket-quinella table follows from column 13.
+// clang-format off
+enum View0Column : int {
+  kView0Waku = 0, kView0Umaban = 1, kView0Mark = 2, kView0Name = 3, kView0Badge = 4, kView0SexAge = 5,
+  kView0Jockey = 6, kView0Gap = 7, kView0TanNinki = 8, kView0Tan = 9, kView0FukuNinki = 10, kView0Fuku = 11,
+};
+// clang-format on
 const char8_t* const kView0Titles[12] = {u8"枠", u8"番", u8"印", u8" 馬名", u8"Ｃ", u8"性齢",
                                          u8"　騎手", u8"", u8"人", u8" 単勝", u8"複", u8"  複勝"};
 
@@ -184,7 +192,7 @@ OddsCell OddsCellPainter::View0Cell(int col, int row) const {
   if (h > n || col > 12) return Blank();
   const TOddsUma* u = h <= static_cast<int>(s_.UmaList.size()) ? &s_.UmaList[static_cast<size_t>(h - 1)] : nullptr;
   switch (col) {
-    case 0: {
+    case kView0Waku: {
       OddsCell c = Blank();
       if (u == nullptr) return c;
       if (u->Wakuban == 0) {
@@ -193,15 +201,15 @@ OddsCell OddsCellPainter::View0Cell(int col, int row) const {
       }
       return FormatHorseItem(h, kItemWaku);
     }
-    case 1: {
+    case kView0Umaban: {
       OddsCell c = Blank();
       c.text = StrFormat("%2d", h);
       return c;
     }
-    case 2: return FormatHorseItem(h, kItemWindowMark);
-    case 3: return FormatHorseItem(h, kItemName);
-    case 4: return FormatHorseItem(h, kItemBadge);
-    case 5: {
+    case kView0Mark: return FormatHorseItem(h, kItemWindowMark);
+    case kView0Name: return FormatHorseItem(h, kItemName);
+    case kView0Badge: return FormatHorseItem(h, kItemBadge);
+    case kView0SexAge: {
       OddsCell c = Blank();
       if (u == nullptr) return c;
       c.text = std::string(SexName(u->Sex));
@@ -211,11 +219,11 @@ OddsCell OddsCellPainter::View0Cell(int col, int row) const {
       c.font = SexFontColor(u->Sex);
       return c;
     }
-    case 6: return FormatHorseItem(h, kItemJockey);
-    case 8: return FormatHorseItem(h, kItemTanNinki);
-    case 9: return FormatHorseItem(h, kItemTan);
-    case 10: return FormatHorseItem(h, kItemFukuNinki);
-    case 11: {
+    case kView0Jockey: return FormatHorseItem(h, kItemJockey);
+    case kView0TanNinki: return FormatHorseItem(h, kItemTanNinki);
+    case kView0Tan: return FormatHorseItem(h, kItemTan);
+    case kView0FukuNinki: return FormatHorseItem(h, kItemFukuNinki);
+    case kView0Fuku: {
       OddsCell c = FormatHorseItem(h, kItemFuku);
       if (u != nullptr && u->Excluded) c.font = vga::kSilver;
       return c;

@@ -27,14 +27,9 @@ namespace {
 
 // Popularity background of ranks 1-5 (items of the item views).
 Color RankBandColor(int rank, Color fallback) {
-  switch (rank) {
-    case 1: return odds_colors::kLightYellow;
-    case 2: return odds_colors::kLightAqua;
-    case 3: return odds_colors::kLightGreen;
-    case 4:
-    case 5: return odds_colors::kGrey;
-    default: return fallback;
-  }
+  static constexpr Color kBands[] = {odds_colors::kLightYellow, odds_colors::kLightAqua,
+                                     odds_colors::kLightGreen, odds_colors::kGrey, odds_colors::kGrey};
+  return rank >= 1 && rank <= 5 ? kBands[rank - 1] : fallback;
 }
 
 // A share-sum item: share mode "<pct>" of R x s, else "<odds>" of 1 / s.

@@ -16,7 +16,9 @@ int FetchForRace(const OddsScreen& s, int kind) {
 
 void ShowFetchFailure(int code) {
   const std::string text = JvFetchFailureText(code);
-  if (!text.empty()) Vlm().messenger().Show(text, code == -9 ? MessageKind::kInformation : MessageKind::kWarning);
+  if (!text.empty()) {
+    Vlm().messenger().Show(text, code == kRealtimeStopped ? MessageKind::kInformation : MessageKind::kWarning);
+  }
 }
 
 // The reload item: every source again, in this window even when sources
@@ -39,9 +41,9 @@ int JvFetchKind(int kind, int view) {
 
 std::string JvFetchFailureText(int code) {
   switch (code) {
-    case -1: return SJ(u8"このレースのデータはまだ提供されていないため、取得できませんでした");
-    case -2: return SJ(u8"新しいデータはありませんでした(取得済みのデータと同じです)");
-    case -9: return SJ(u8"処理がキャンセルされました");
+    case kRealtimeNoData: return SJ(u8"このレースのデータはまだ提供されていないため、取得できませんでした");
+    case kRealtimeNothingStored: return SJ(u8"新しいデータはありませんでした(取得済みのデータと同じです)");
+    case kRealtimeStopped: return SJ(u8"処理がキャンセルされました");
     default: return code < 0 ? SJ(u8"データの取得ができないため、処理を中止しました") : std::string();
   }
 }

@@ -6,24 +6,26 @@
 
 #include <string>
 
+#include "intake/realtime_fetch.h"
+
 namespace zelq {
 
 class OddsScreen;
 
 // Real-time kinds of the buttons and menu items (the fetch's kinds).
 namespace jv_rt {
-inline constexpr int kAllOdds = 10;     // "JVオッズ取得", "全オッズ"
-inline constexpr int kTanFukuWaku = 11;  // "単複枠連"
-inline constexpr int kUmaren = 12;
-inline constexpr int kWide = 13;
-inline constexpr int kUmatan = 14;
-inline constexpr int kSanrenpuku = 15;
-inline constexpr int kSanrentan = 16;
-inline constexpr int kSeriesTanFukuWaku = 20;  // "時系列オッズ(単複枠)"
-inline constexpr int kSeriesUmaren = 21;       // "時系列オッズ(馬連)"
-inline constexpr int kVotes = 30;              // "票数"
-inline constexpr int kWeights = 2;             // "馬体重"
-inline constexpr int kResults = 3;             // "成績"
+inline constexpr int kAllOdds = kRealtimeAllOdds;            // "JVオッズ取得", "全オッズ"
+inline constexpr int kTanFukuWaku = kRealtimeOddsWinPlace;   // "単複枠連"
+inline constexpr int kUmaren = kRealtimeOddsQuinella;
+inline constexpr int kWide = kRealtimeOddsWide;
+inline constexpr int kUmatan = kRealtimeOddsExacta;
+inline constexpr int kSanrenpuku = kRealtimeOddsTrio;
+inline constexpr int kSanrentan = kRealtimeOddsTrifecta;
+inline constexpr int kSeriesTanFukuWaku = kRealtimeSeriesWinPlace;  // "時系列オッズ(単複枠)"
+inline constexpr int kSeriesUmaren = kRealtimeSeriesQuinella;       // "時系列オッズ(馬連)"
+inline constexpr int kVotes = kRealtimeVotes;                       // "票数"
+inline constexpr int kWeights = kRealtimeBodyWeights;               // "馬体重"
+inline constexpr int kResults = kRealtimeResultsAgain;              // "成績"
 }  // namespace jv_rt
 
 // The items of the menu "JVオッズ取得" ▼ in order: caption and kind; a

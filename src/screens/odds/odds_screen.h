@@ -109,7 +109,11 @@ class OddsScreen : public RefreshReceiver {
   WindowHistory::NodeId OwnNode = 0;
   int CurrentView = 0;
   int DispMode = 1;
-  int UmaOddsMode = 0;
+  // The per-horse view's sub-modes (odds_window_commands.h).
+  enum UmaOddsModes : int {
+    kUmaOddsView1 = 0, kUmaOddsView2 = 1, kUmaOddsTrio = 2, kUmaOddsTrifecta = 3, kUmaOddsPlace = 4,
+  };
+  int UmaOddsMode = kUmaOddsView1;
   bool UmaOddsNames = true;       // "馬名" of view 23 down: the names shown
   int SanrentanAxisPlace = 0;     // the place buttons of view 14: 0 "全着", 1-3 "１着"-"３着"
   std::vector<TOddsUma> UmaList;

@@ -181,7 +181,7 @@ OddsCell SeriesCellPainter::TotalCell(int col, int first, int last, bool interva
   }
   const int64_t value = interval ? pool(b, placePool) - pool(a, placePool) : pool(a, placePool);
   const int64_t newestTotal = pool(newest, placePool);
-  if (opt_.mode == 2) {
+  if (opt_.mode == SeriesShowOptions::kShare) {
     if (newestTotal > 0) c.text = StrFormat("  %5.1f%%", static_cast<double>(value) / newestTotal * 100);
   } else if (view_ == 20 && !interval && cells_.context().developer) {
     int64_t sum = 0;
@@ -226,17 +226,17 @@ OddsCell SeriesCellPainter::CumulativeHorseCell(int index, int h, bool place, bo
   const int64_t T = place ? s.placeTotal : s.total;
   const bool winView = !place && (view_ == 19 || view_ == 20);
   const bool backCalc = winView && opt_.backCalc;
-  const int mode = newest && !backCalc ? 0 : opt_.mode;
+  const int mode = newest && !backCalc ? SeriesShowOptions::kOdds : opt_.mode;
   const int rank = Rank(index, h, place);
   switch (mode) {
-    case 1:
+    case SeriesShowOptions::kSales:
       c.text = StrFormat("%6d", v);
       c.smallFont = c.text.size() > 6;
       break;
-    case 2:
+    case SeriesShowOptions::kShare:
       if (T > 0) c.text = StrFormat("%5.1f%%", v * 100.0 / static_cast<double>(T));
       break;
-    case 3: c.text = SeriesRankText(rank); break;
+    case SeriesShowOptions::kPopularity: c.text = SeriesRankText(rank); break;
     default:
       if (backCalc) {
         const int B = BackCalcOdds(s, h, s_.Odds->ReturnRateClass);
@@ -260,7 +260,7 @@ OddsCell SeriesCellPainter::CumulativeHorseCell(int index, int h, bool place, bo
       c.font = o == 0 ? vga::kSilver : SeriesOddsFont(o);
       break;
   }
-  if ((newest && view_ != 22) || opt_.ninC || opt_.mode == 3) RankColours(c, rank);
+  if ((newest && view_ != 22) || opt_.ninC || opt_.mode == SeriesShowOptions::kPopularity) RankColours(c, rank);
   return c;
 }
 
@@ -273,18 +273,18 @@ OddsCell SeriesCellPainter::IntervalHorseCell(int first, int last, int h, bool p
   const int64_t X = place ? static_cast<int64_t>(b.placeVotes[x]) - a.placeVotes[x]
                           : static_cast<int64_t>(b.votes[x]) - a.votes[x];
   const int rank = place ? IntervalPlaceRank(ts_, first, last, h, n_) : IntervalWinRank(ts_, first, last, h, n_);
-  bool rankColours = opt_.ninC || opt_.mode == 3;
+  bool rankColours = opt_.ninC || opt_.mode == SeriesShowOptions::kPopularity;
   switch (opt_.mode) {
-    case 1:
+    case SeriesShowOptions::kSales:
       c.text = StrFormat("%6lld", static_cast<long long>(X));
       c.smallFont = c.text.size() > 6;
       if (X == 0) c.font = vga::kSilver;
       break;
-    case 2:
+    case SeriesShowOptions::kShare:
       if (U > 0) c.text = StrFormat("%5.1f%%", static_cast<double>(X) * 100 / static_cast<double>(U));
       if (X == 0) c.font = vga::kSilver;
       break;
-    case 3: c.text = SeriesRankText(rank); break;
+    case SeriesShowOptions::kPopularity: c.text = SeriesRankText(rank); break;
     default:
       if (!place) {
         if (X > 0) {
@@ -336,14 +336,14 @@ OddsCell SeriesCellPainter::HorizontalCell(int col, int row) const {
   const int64_t T = place ? s.placeTotal : s.total;
   const int o = place ? (opt_.placeLower ? s.placeLow[x] : s.placeHigh[x]) : s.odds[x];
   switch (opt_.mode) {
-    case 1:
+    case SeriesShowOptions::kSales:
       c.text = StrFormat("%6d", v);
       c.smallFont = c.text.size() > 7;
       break;
-    case 2:
+    case SeriesShowOptions::kShare:
       if (T > 0) c.text = StrFormat("%5.1f%%", v * 100.0 / static_cast<double>(T));
       break;
-    case 3: {
+    case SeriesShowOptions::kPopularity: {
       const int rank = Rank(index, h, place);
       c.text = SeriesRankText(rank);
       RankColours(c, rank);

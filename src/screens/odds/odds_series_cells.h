@@ -25,7 +25,8 @@ struct SeriesShowOptions {
   bool placeLower = true;   // "下限" (up: "上限")
   bool backCalc = false;    // "逆算オッズ"
   bool hideResults = false; // "レース結果を表示しない"
-  int mode = 0;             // 0 odds, 1 sales, 2 share, 3 popularity
+  enum Mode : int { kOdds = 0, kSales = 1, kShare = 2, kPopularity = 3 };
+  int mode = kOdds;
   int step = 1;
   AbnormalCriteria abnormal;
 };

@@ -196,7 +196,7 @@ std::string JikeiHtmlWriter::TotalCell(int col, int first, int last, bool interv
                                  : Pool(ts_[static_cast<size_t>(first)], place);
   const int newest = Pool(ts_.back(), place);
   std::string text;
-  if (opt_.mode == 2) {
+  if (opt_.mode == SeriesShowOptions::kShare) {
     if (newest > 0) text = StrFormat("%3.1f%%", static_cast<double>(value) / newest * 100);
   } else {
     text = StrFormat(interval ? "%1lld" : "%9lld", static_cast<long long>(value));
@@ -224,10 +224,10 @@ std::string JikeiHtmlWriter::CumulativeHorseCell(int index, int h, bool place, b
   const int pool = Pool(t, place);
   const int rank = place ? SnapshotPlaceRank(t, h, n_, opt_.placeLower) : SnapshotWinRank(t, h, n_);
   std::string text;
-  switch (newest ? 0 : opt_.mode) {
-    case 1: text = StrFormat("%1d", v); break;
-    case 2: text = pool < 1 ? SJ(u8"　") : StrFormat("%3.1f%%", v * 100.0 / pool); break;
-    case 3: text = rank == 0 ? std::string("--") : ZenkakuNum2(rank); break;
+  switch (newest ? SeriesShowOptions::kOdds : opt_.mode) {
+    case SeriesShowOptions::kSales: text = StrFormat("%1d", v); break;
+    case SeriesShowOptions::kShare: text = pool < 1 ? SJ(u8"　") : StrFormat("%3.1f%%", v * 100.0 / pool); break;
+    case SeriesShowOptions::kPopularity: text = rank == 0 ? std::string("--") : ZenkakuNum2(rank); break;
     default:
       text = StrFormat("%3.1f", o / 10.0);
       if (o != 0) text = JikeiOddsHtml(o, text);
@@ -235,7 +235,7 @@ std::string JikeiHtmlWriter::CumulativeHorseCell(int index, int h, bool place, b
   }
   if (o == 0) text = "<FONT COLOR=silver>" + text + "</FONT>";
   std::string attr;
-  if ((newest && kind_ != 3) || opt_.ninC || opt_.mode == 3) {
+  if ((newest && kind_ != 3) || opt_.ninC || opt_.mode == SeriesShowOptions::kPopularity) {
     if (rank >= 1 && rank <= 3)
       attr = "BGCOLOR=" + std::string(Top3HtmlColor(static_cast<uint8_t>(rank), ""));
   }
@@ -252,17 +252,17 @@ std::string JikeiHtmlWriter::IntervalHorseCell(int first, int last, int h, bool 
   const int rank = place ? IntervalPlaceRank(ts_, first, last, h, n_) : IntervalWinRank(ts_, first, last, h, n_);
   Color font = 0, back = static_cast<Color>(Shared().MainWindow.BackColor);
   std::string text;
-  bool rankColours = opt_.ninC || opt_.mode == 3;
+  bool rankColours = opt_.ninC || opt_.mode == SeriesShowOptions::kPopularity;
   switch (opt_.mode) {
-    case 1:
+    case SeriesShowOptions::kSales:
       text = StrFormat("%1lld", static_cast<long long>(X));
       if (X == 0) font = vga::kSilver;
       break;
-    case 2:
+    case SeriesShowOptions::kShare:
       if (U > 0) text = StrFormat("%3.1f%%", static_cast<double>(X) * 100 / static_cast<double>(U));
       if (X == 0) font = vga::kSilver;
       break;
-    case 3: text = rank == 0 ? std::string("--") : ZenkakuNum2(rank); break;
+    case SeriesShowOptions::kPopularity: text = rank == 0 ? std::string("--") : ZenkakuNum2(rank); break;
     default:
       if (!place) {
         if (X > 0) {

@@ -51,16 +51,16 @@ OddsCell OddsCellPainter::UmaOddsCell(int col, int row) const {
   OddsCell c = Blank();
   if (row == 0) {
     c.back = vga::kSilver;
-    if (col <= 6 || ((mode == 0 || mode == 1) && col <= 21)) {
+    if (col <= 6 || ((mode == OddsScreen::kUmaOddsView1 || mode == OddsScreen::kUmaOddsView2) && col <= 21)) {
       c.text = detail::SjisFromU8(kUmaOddsTitles[col]);
-      if (mode == 1 && (col == 8 || col == 12)) c.text += SJ(u8" (構成比)");
-      if (mode == 3 && col == 3) c.text = SJ(u8" ３着馬名");
+      if (mode == OddsScreen::kUmaOddsView2 && (col == 8 || col == 12)) c.text += SJ(u8" (構成比)");
+      if (mode == OddsScreen::kUmaOddsTrifecta && col == 3) c.text = SJ(u8" ３着馬名");
       if (col == 2) c.text = MarkSymbolText(s_.UMarkNo);
-    } else if (mode >= 2 && col >= 7 && col - 6 <= n) {
+    } else if (mode >= OddsScreen::kUmaOddsTrio && col >= 7 && col - 6 <= n) {
       const int p = col - 6;
-      if (mode == 2) c.text = "  " + ZenkakuDigits(p);
-      if (mode == 4) c.text = " " + ZenkakuNum2(p);
-      if (mode == 3) c.text = " " + ZenkakuNum2(p) + SJ(u8"↓");
+      if (mode == OddsScreen::kUmaOddsTrio) c.text = "  " + ZenkakuDigits(p);
+      if (mode == OddsScreen::kUmaOddsPlace) c.text = " " + ZenkakuNum2(p);
+      if (mode == OddsScreen::kUmaOddsTrifecta) c.text = " " + ZenkakuNum2(p) + SJ(u8"↓");
     }
     c.separator = col == 1 || col == 2;
     return c;
@@ -83,7 +83,7 @@ OddsCell OddsCellPainter::UmaOddsCell(int col, int row) const {
     case kUmaOddsTan: c = FormatHorseItem(h, kItemTan); break;
     case kUmaOddsNinki: c = FormatHorseItem(h, kItemTanNinkiFixed); break;
     default: {
-      if (mode >= 2) {
+      if (mode >= OddsScreen::kUmaOddsTrio) {
         const int p = col - 6;
         if (p > n) break;
         const OddsResultHits hits(o, notDispRes_);
@@ -91,15 +91,15 @@ OddsCell OddsCellPainter::UmaOddsCell(int col, int row) const {
           if (p <= static_cast<int>(s_.UmaList.size())) c.text = s_.UmaList[static_cast<size_t>(p - 1)].Bamei;
           c.smallFont = true;
         } else if (p != sel && p != h) {
-          if (mode == 2) {
+          if (mode == OddsScreen::kUmaOddsTrio) {
             c = FromFormat(FormatSanrenpukuCell(ctx_, sel, h, p), true);
             if (hits.IsSanrenpukuHit(sel, h, p)) {
               c.font = vga::kWhite;
               c.back = odds_colors::kHitColor;
             }
-          } else if (mode == 4) {
+          } else if (mode == OddsScreen::kUmaOddsPlace) {
             c = FromFormat(FormatFukuPartnerCell(ctx_, sel, p, h), true);
-          } else if (mode == 3) {
+          } else if (mode == OddsScreen::kUmaOddsTrifecta) {
             c = FromFormat(FormatSanrentanCell(ctx_, sel, p, h, false), true);
             if (hits.IsSanrentanHit(sel, p, h)) {
               c.font = vga::kWhite;
@@ -115,7 +115,9 @@ OddsCell OddsCellPainter::UmaOddsCell(int col, int row) const {
   }
   c.selectable = true;
   if (axis && col != 0) c.back = odds_colors::kLightYellow;
-  c.separator = col == 1 || col == 2 || ((mode == 0 || mode == 1) && (col == 20 || col == 21));
+  c.separator = col == 1 || col == 2 ||
+                ((mode == OddsScreen::kUmaOddsView1 || mode == OddsScreen::kUmaOddsView2) &&
+                 (col == 20 || col == 21));
   return c;
 }
 

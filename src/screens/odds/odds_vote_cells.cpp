@@ -104,8 +104,8 @@ VoteCombo VoteCellView23(const OddsScreen& s, int c, int r, int n) {
   const int h = r;
   const int sel = s.SelectedHorse;
   switch (s.UmaOddsMode) {
-    case 0:
-    case 1:
+    case OddsScreen::kUmaOddsView1:
+    case OddsScreen::kUmaOddsView2:
       if (r > n) return {};
       if (c == 5) return {0, h, 0, 0};
       if (h == sel) return {};
@@ -118,13 +118,13 @@ VoteCombo VoteCellView23(const OddsScreen& s, int c, int r, int n) {
       if (c == 14) return VoteCellPair(5, h, sel, n);
       if (c == 17) return VoteCellPair(4, std::min(sel, h), std::max(sel, h), n);
       return {};
-    case 2:
+    case OddsScreen::kUmaOddsTrio:
       if (c == 5) return VoteCellInField(r, n) ? VoteCombo{0, r, 0, 0} : VoteCombo{};
       return SortedTrio(sel, r, c - 6, n);
-    case 3:
+    case OddsScreen::kUmaOddsTrifecta:
       if (c == 5) return VoteCellInField(r, n) ? VoteCombo{0, r, 0, 0} : VoteCombo{};
       return VoteCellTriple(7, sel, c - 6, r, n);
-    case 4:
+    case OddsScreen::kUmaOddsPlace:
       if (c == 5) return VoteCellInField(r, n) ? VoteCombo{0, r, 0, 0} : VoteCombo{};
       if (c - 6 != sel && c - 6 != r && r <= n && VoteCellInField(sel, n)) return {1, sel, 0, 0};
       return {};

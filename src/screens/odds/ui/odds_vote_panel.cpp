@@ -13,6 +13,7 @@
 
 #include "app/tvlm.h"
 #include "bets/bet_texts.h"
+#include "bets/fo_data.h"
 #include "foundation/messages.h"
 #include "foundation/number_parse.h"
 #include "foundation/sjis_literal.h"
@@ -41,12 +42,12 @@ const char8_t* const kVoteHelp =
 
 QColor VoteLineColor(int type) {
   switch (type) {
-    case 0:
-    case 5: return Qt::red;
-    case 2:
-    case 4: return QColor(0, 128, 0);
-    case 3:
-    case 7: return Qt::blue;
+    case kFoWin:
+    case kFoExacta: return Qt::red;
+    case kFoBracket:
+    case kFoWide: return QColor(0, 128, 0);
+    case kFoQuinella:
+    case kFoTrifecta: return Qt::blue;
     default: return Qt::black;
   }
 }
