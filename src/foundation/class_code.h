@@ -38,6 +38,11 @@ std::string ClassSuffixText(ClassCode cls);                    // ・Ｇ１, ・
 std::string ClassShortText(ClassCode cls, CourseFlags flags);  // Ｇ１, 500万
 std::string ClassColText(ClassCode cls, CourseFlags flags);    // 4-byte column text
 
+// The race kinds (競走種別) of the thoroughbred races.
+enum RaceKindCode : std::uint8_t {
+  kRaceKind2yo = 11, kRaceKind3yo = 12, kRaceKind3up = 13, kRaceKind4up = 14, kRaceKindJump3up = 18,
+  kRaceKindJump4up = 19,
+};
 // The race kind (two-year-olds, jumps, Arab...) in words.
 std::string RaceKindText(std::uint8_t raceKind);
 // The age limit of a race kind in two characters ("２歳", "３歳", "３上",

@@ -212,11 +212,11 @@ std::string CaldCalendar::GradedRacesText(std::string_view date6, int style, int
           StripSpaces(ys.Text(Ys::JyusyoHondai, i).substr(0, kCaldNameBytes), kCaldNameBytes);
       const std::string race = name + " " + grade + tail;
       switch (style) {
-        case 1:
+        case kGradedAnnouncement:
           out += SJ(u8"この日は ") + place + SJ(u8"競馬場 で【 ") + race +
                  SJ(u8" 】が行われる予定です.") + "\r\n";
           break;
-        case 2:
+        case kGradedByPlace:
           out += "[" + place + "] " + StripSpaces(ys.Text(Ys::JyusyoRyakusyo10, i), 20) + grade +
                  tail + "\r\n";
           break;
@@ -306,9 +306,9 @@ bool CaldCalendar::IsDiaryOfYear(std::string_view path) const {
 std::vector<std::string> CaldCalendar::OutputLines(int tag) const {
   TVLM& v = Vlm();
   std::vector<std::string> lines;
-  const int kind = tag % 100;
+  const int kind = tag % kOutFromToday;
   int fromMonth = 1, fromDay = 1;
-  if (tag >= 100) {
+  if (tag >= kOutFromToday) {
     if (Year < v.CurYear) return lines;
     if (Year == v.CurYear) {
       fromMonth = v.TodayMonth;
@@ -326,19 +326,19 @@ std::vector<std::string> CaldCalendar::OutputLines(int tag) const {
         const std::string shortText = CellMeeting(m, d, a, false, false);
         any = any || !id.empty();
         switch (kind) {
-          case 0:
+          case kOutRaceIds:
             if (!id.empty()) lines.push_back(RaceIdForCsv(id));
             break;
-          case 1:
+          case kOutDateMeetings:
             if (!id.empty()) lines.push_back(date8 + "," + shortText);
             break;
-          case 2:
+          case kOutDateRaceKeys:
             if (!id.empty()) lines.push_back(date8 + "," + RaceKeyText(RaceIdToRaceKey(id), 3));
             break;
-          case 20:
+          case kOutDayLines:
             text += StrFormat("  %-4s", shortText.c_str());
             break;
-          case 21:
+          case kOutDayRaceKeys:
             text += id.empty() ? std::string(16, ' ')
                                : StrFormat("  %-14s", RaceKeyText(RaceIdToRaceKey(id), 3).c_str());
             break;
@@ -346,8 +346,8 @@ std::vector<std::string> CaldCalendar::OutputLines(int tag) const {
             break;
         }
       }
-      if ((kind == 20 || kind == 21) && any && !TrimBlanks(text).empty())
-        lines.push_back((kind == 20 ? Date8ToDotText(date8) : Date8ToJpText(date8)) + text);
+      if ((kind == kOutDayLines || kind == kOutDayRaceKeys) && any && !TrimBlanks(text).empty())
+        lines.push_back((kind == kOutDayLines ? Date8ToDotText(date8) : Date8ToJpText(date8)) + text);
     }
   }
   return lines;

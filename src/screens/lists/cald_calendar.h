@@ -65,6 +65,7 @@ class CaldCalendar {
   bool HasMeeting(int month, int day) const;
   // The graded races of a day in style 0 (name, grade, course), 1 (the
   // announcement) or 2 (racecourse and abbreviation); trimmed.
+  enum GradedStyle : int { kGradedPlain = 0, kGradedAnnouncement = 1, kGradedByPlace = 2 };
   std::string GradedRacesText(std::string_view date6, int style, int* count = nullptr) const;
   // True when the day is after today (for "出馬表" two days later); not
   // quiet, the message says so.
@@ -77,6 +78,10 @@ class CaldCalendar {
   bool IsDiaryOfYear(std::string_view path) const;
   // The lines an output item writes: kinds 0, 1, 2, 20, 21; from 100 the
   // days from today ("本日以降").
+  enum OutputKind : int {
+    kOutRaceIds = 0, kOutDateMeetings = 1, kOutDateRaceKeys = 2, kOutDayLines = 20,
+    kOutDayRaceKeys = 21, kOutFromToday = 100,
+  };
   std::vector<std::string> OutputLines(int tag) const;
 
   // The grid's cell of row 0..37, column 0..31.

@@ -100,9 +100,9 @@ std::string TimesText(const THanroData& row) {
 std::pair<int, int> TagRange(const DhanList& list, int tag, int currentRow) {
   const int last = list.ShownCount();
   switch (tag) {
-    case 1:
+    case kDhanRowsToCurrent:
       return {1, std::min(currentRow, last)};
-    case 2:
+    case kDhanRowsFromCurrent:
       return {std::max(currentRow, 1), last};
     default:
       return {1, last};

@@ -71,6 +71,7 @@ DhanPopupTexts DhanPopupOf(DhanList& list, THanroData& row, int column);
 // Rows of a name list: Tag 0 every row, 1 the first to `currentRow`, 2
 // `currentRow` to the last (display order, 1-based).
 // The names each followed by CR LF; empty when none is valid.
+enum DhanRowsTag : int { kDhanAllRows = 0, kDhanRowsToCurrent = 1, kDhanRowsFromCurrent = 2 };
 std::string DhanNameList(DhanList& list, int tag, int currentRow);
 // The horse keys, each once, joined.
 std::string DhanKeyList(DhanList& list, int tag, int currentRow);

@@ -50,14 +50,14 @@ bool ParseHanroFields(std::string_view line, THanroData& row) {
 }
 
 bool HanroTimes4F(const THanroData& row) {
-  return row.TrainCenter == 1 || std::string_view(row.TrainDate) > kHanroMiho3FUntil;
+  return row.TrainCenter == kHanroRitto || std::string_view(row.TrainDate) > kHanroMiho3FUntil;
 }
 
 bool IsHardTime(const THanroData& row) {
   switch (row.TrainCenter) {
-    case 0:
+    case kHanroMiho:
       return WithinLimit(row.Total3F, 353);
-    case 1:
+    case kHanroRitto:
       return WithinLimit(row.Total4F, 509);
     default:
       return false;
@@ -65,8 +65,8 @@ bool IsHardTime(const THanroData& row) {
 }
 
 bool IsGoodTime(const THanroData& row) {
-  if (row.TrainCenter > 1) return false;
-  const HanroLimits& limit = row.TrainCenter == 0 ? Hanro().Miho : Hanro().Ritto;
+  if (row.TrainCenter > kHanroRitto) return false;
+  const HanroLimits& limit = row.TrainCenter == kHanroMiho ? Hanro().Miho : Hanro().Ritto;
   // The order of the limits: the 4F to 1F totals, then the laps 4F-3F, 3F-2F, 2F-1F.
   const std::array<int, kHanroLimitCount> values{row.Total4F, row.Total3F, row.Total2F, row.Total1F,
                                                  row.Lap4,    row.Lap3,    row.Lap2};

@@ -26,9 +26,12 @@ inline constexpr size_t kHanroLineMin = 47;
 // missing four-furlong time (and lap) is then no gap in the data.
 inline constexpr std::string_view kHanroMiho3FUntil = "20041129";
 
+// THanroData::TrainCenter.
+enum HanroCenter : uint8_t { kHanroMiho = 0, kHanroRitto = 1 };
+
 struct THanroData {
   UmaIndexEntry uma;
-  uint8_t TrainCenter = 0;   // 0 美浦, 1 栗東
+  uint8_t TrainCenter = kHanroMiho;
   std::string TrainDate;     // "yyyymmdd"
   uint8_t TrainWeekday = 0;  // 1 Monday to 7 Sunday, 0 none
   std::string TrainTime;     // "hhmm"

@@ -113,28 +113,30 @@ KSeiCell KSeiList::Cell(int c, int r) const {
     if (c > 0) cell.text = ZenkakuNum2(c) + SJ(u8"日目");
     return cell;
   }
+  // Each race takes four rows.
+  enum RacePart : int { kPartRaceName = 0, kPartCourse = 1, kPartWinner = 2, kPartRule = 3 };
   const int race = (r - 1) / 4 + 1, part = (r - 1) % 4;
-  cell.rule = part == 3;
+  cell.rule = part == kPartRule;
   if (c == 0) {
     cell.font = vga::kWhite;
     cell.back = vga::kBlue;
     cell.plainBack = false;
-    if (part == 1) cell.text = ZenkakuNum2(race);
-    if (part == 2) cell.text = SJ(u8"Ｒ");
+    if (part == kPartCourse) cell.text = ZenkakuNum2(race);
+    if (part == kPartWinner) cell.text = SJ(u8"Ｒ");
     return cell;
   }
   const OS_UD* s = Slot(c, race);
-  if (s == nullptr || s->OSSyussoTosu == 0 || part == 3) return cell;
+  if (s == nullptr || s->OSSyussoTosu == 0 || part == kPartRule) return cell;
   cell.filled = true;
   switch (part) {
-    case 0: {
+    case kPartRaceName: {
       std::string name = s->OSRaceName.str();
       name.resize(std::max<size_t>(name.size(), 13), ' ');
       cell.text = SjisCut(name, 13) + StrFormat("%2d", s->OSSyussoTosu) + SJ(u8"ﾄ");
       cell.font = vga::kGreen;
       break;
     }
-    case 1: {
+    case kPartCourse: {
       const int surface = s->OSCourseFlags & 0x03;
       cell.text = std::string(SurfaceLetter(static_cast<CourseFlags>(s->OSCourseFlags & 0x01))) +
                   StrFormat("%4d", s->OSKyori);

@@ -77,20 +77,8 @@ std::string ScheGradeText(char grade) {
 }
 
 std::string ScheAgeText(int raceType) {
-  switch (raceType) {
-    case 11:
-      return SJ(u8"２歳");
-    case 12:
-      return SJ(u8"３歳");
-    case 13:
-    case 18:
-      return SJ(u8"３上");
-    case 14:
-    case 19:
-      return SJ(u8"４上");
-    default:
-      return SJ(u8"不明");
-  }
+  return raceType >= 0 && raceType <= 255 ? RaceAgeText(static_cast<std::uint8_t>(raceType))
+                                          : SJ(u8"不明");
 }
 
 int ScheSchedule::ColumnCount() const {
@@ -110,16 +98,16 @@ int ScheSchedule::ColumnUnits(int col) {
 Color ScheSchedule::RowBack(const ScheRaceRec& r) const {
   bool green = false;
   switch (SortCol) {
-    case 0:
+    case kScheColDate:
       green = r.Month() % 2 == 0;
       break;
-    case 1:
+    case kScheColMeeting:
       green = r.Place() % 2 == 0;
       break;
-    case 3:
-      green = r.raceType == 12 || r.raceType == 14 || r.raceType == 19;
+    case kScheColAgeLimit:
+      green = r.raceType == kRaceKind3yo || r.raceType == kRaceKind4up || r.raceType == kRaceKindJump4up;
       break;
-    case 2:
+    case kScheColRaceName:
       green = AllYears && r.specialNo % 2 == 0;
       break;
     default:

@@ -88,17 +88,17 @@ ScheDayOpen ScheDayOpenOf(const ScheRaceRec& r) {
 }
 
 std::optional<OpenRequest> ScheWinnerOpen(ScheRaceRec& r, int col) {
-  if (col >= 10 && col <= 15) ScheSchedule::LoadWinner(r);
-  if (!r.WinnerKnown() || col < 10 || col > 15) return std::nullopt;
+  if (col >= kScheColWinnerName && col <= kScheColSire) ScheSchedule::LoadWinner(r);
+  if (!r.WinnerKnown() || col < kScheColWinnerName || col > kScheColSire) return std::nullopt;
   const std::string horse = r.winner.UXCode.str();
   switch (col) {
-    case 13:
+    case kScheColJockey:
       if (r.jockey.KCCode > 0) return DispKisiDataReq{r.jockey};
       return std::nullopt;
-    case 14:
+    case kScheColTrainer:
       if (r.trainer.KCCode > 0) return DispChokDataReq{r.trainer};
       return std::nullopt;
-    case 15:
+    case kScheColSire:
       return DispKettoHyoReq{horse};
     default: {
       // The winner's race is marked among the horse's runs.
@@ -201,32 +201,32 @@ std::string ScheLinkKey(const ScheRaceRec& r) {
 
 const std::vector<ScheOutputItem>& ScheOutputItems() {
   static const std::vector<ScheOutputItem> items = {
-      {u8"CSV形式出力", 0},
-      {u8"CSV形式出力(項目名付き)", 1},
-      {u8"日付+場+レース(CSV形式)", 2},
-      {u8"日付+場+レースS(CSV形式)", 3},
-      {u8"日付・開催+レース(整形テキスト)", 20},
+      {u8"CSV形式出力", kScheOutCsv},
+      {u8"CSV形式出力(項目名付き)", kScheOutCsvTitled},
+      {u8"日付+場+レース(CSV形式)", kScheOutNames},
+      {u8"日付+場+レースS(CSV形式)", kScheOutNamesShort},
+      {u8"日付・開催+レース(整形テキスト)", kScheOutText},
   };
   return items;
 }
 
 std::vector<std::string> ScheOutputLines(const ScheSchedule& s, int tag) {
   std::vector<std::string> lines;
-  if (tag == 1)
+  if (tag == kScheOutCsvTitled)
     lines.push_back(SJ(u8"レースID,曜日,レース名,グレード,競走種別コード,トラックコード,距離"));
   for (int row = 1; row <= s.Count(); ++row) {
     const ScheRaceRec& r = *s.AtRow(row);
     std::string line;
     switch (tag) {
-      case 0:
-      case 1:
+      case kScheOutCsv:
+      case kScheOutCsvTitled:
         line = CsvLine(r);
         break;
-      case 2:
-      case 3:
-        line = NameLine(r, tag == 3);
+      case kScheOutNames:
+      case kScheOutNamesShort:
+        line = NameLine(r, tag == kScheOutNamesShort);
         break;
-      case 20:
+      case kScheOutText:
         line = TextLine(r);
         break;
       default:

@@ -44,6 +44,9 @@ std::string ScheLinkKey(const ScheRaceRec& r);
 
 // The output items of "出力" (caption and tag) and the lines an item writes,
 // in display order; tags above 19 are formatted text, the others CSV.
+enum ScheOutputTag : int {
+  kScheOutCsv = 0, kScheOutCsvTitled = 1, kScheOutNames = 2, kScheOutNamesShort = 3, kScheOutText = 20,
+};
 struct ScheOutputItem {
   const char8_t* caption;
   int tag;

@@ -101,15 +101,15 @@ std::string LocalCentralMark(std::string_view fullName) {
 
 bool LocalFilterPasses(int filter, std::string_view gradeMark, std::string_view centralMark) {
   switch (filter) {
-    case 0:
+    case kLocalAllRaces:
       return true;
-    case 1:
+    case kLocalGraded:
       return !gradeMark.empty();
-    case 2:
+    case kLocalG1ToG3:
       return gradeMark.starts_with(SJ(u8"【"));
-    case 3:
+    case kLocalExchange:
       return Contains(centralMark, SJ(u8"交流"));
-    case 4:
+    case kLocalCertified:
       return Contains(centralMark, SJ(u8"認定"));
     default:
       return false;

@@ -45,6 +45,9 @@ std::string LocalGradeMark(char gradeCode, std::string_view fullName);
 // "【中央交流】" (it wins when both occur), "（中央認定）" or empty.
 std::string LocalCentralMark(std::string_view fullName);
 // Filter 0 every race, 1 graded, 2 G1-G3, 3 交流, 4 認定.
+enum LocalRaceFilter : int {
+  kLocalAllRaces = 0, kLocalGraded = 1, kLocalG1ToG3 = 2, kLocalExchange = 3, kLocalCertified = 4,
+};
 bool LocalFilterPasses(int filter, std::string_view gradeMark, std::string_view centralMark);
 
 // The working line of one race line: the race id and "%-20s %-6s %4dm%-12s"

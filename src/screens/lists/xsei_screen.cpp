@@ -54,13 +54,13 @@ std::string XseiScreen::NotFoundText(std::string_view raceId) {
 
 std::string XseiScreen::GradedKindText(int kind) {
   switch (kind) {
-    case 0:
+    case kGradedRaces:
       return SJ(u8"  重賞");
-    case 1:
+    case kGradeRaces:
       return SJ(u8"グレード");
-    case 2:
+    case kExchangeRaces:
       return SJ(u8"交流");
-    case 3:
+    case kCertifiedRaces:
       return SJ(u8"認定");
     default:
       return {};
@@ -317,13 +317,13 @@ int XseiScreen::ScanSanku() {
 void XseiScreen::OpenCell(int column, int row, const OpenContext& ctx) {
   if (view_.RunnerAt(row) == nullptr) return;
   switch (column) {
-    case 7:
+    case kLocalRaceColJockey:
       ShowJockey(row, ctx);
       break;
-    case 12:
+    case kLocalRaceColTrainer:
       ShowTrainer(row, ctx);
       break;
-    case 13:
+    case kLocalRaceColOwner:
       break;
     default:
       ShowHorseData(row, ctx);

@@ -40,6 +40,7 @@ class XseiScreen {
   // The window-history text of the mode before a race is shown.
   std::string NodeText() const;
   // "  重賞", "グレード", "交流", "認定" of a graded mode.
+  enum GradedKind : int { kGradedRaces = 0, kGradeRaces = 1, kExchangeRaces = 2, kCertifiedRaces = 3 };
   static std::string GradedKindText(int kind);
   // "年 " + kind + "レース" (the label beside the graded year box).
   std::string GradedTopText() const;

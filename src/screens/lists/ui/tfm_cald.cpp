@@ -284,7 +284,8 @@ void TfmCald::CellClicked() {
                              "(" + WeekdayOfDate6(date6) + ")"));
   int count = 0;
   const std::string graded =
-      cald_.HasMeeting(m, d) ? cald_.GradedRacesText(date6, 2, &count) : std::string();
+      cald_.HasMeeting(m, d) ? cald_.GradedRacesText(date6, CaldCalendar::kGradedByPlace, &count)
+                             : std::string();
   const int size = count <= 2 ? 10 : count == 3 ? 8 : 7;
   QFont f = lbJushou_->font();
   f.setPointSize(size);
@@ -325,7 +326,7 @@ void TfmCald::OpenDay() {
     case CaldDayOpen::kFuture: {
       if (!open.cardNotYet && OpenDdenForDay(open.date6)) return;
       if (!OpenTokuDenSelect(open.date6, 3)) {
-        const std::string graded = cald_.GradedRacesText(open.date6, 1);
+        const std::string graded = cald_.GradedRacesText(open.date6, CaldCalendar::kGradedAnnouncement);
         v.messenger().Show(
             graded.empty() ? SJ(u8"この日のデータはまだ何も提供されていないか、未登録です.\r\n\r\n"
                                 u8"日付を確認してください.")
