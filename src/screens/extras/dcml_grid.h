@@ -42,22 +42,22 @@ class DcmlGrid : public GridSource {
     GridCell c;
     if (loading) return c;
     const std::string entry = list_.RowEntry(row + 1);
-    c.align = column == 0 || column == 2 ? GridAlign::kCenter : GridAlign::kLeft;
+    c.align = column == kDcmlColNo || column == kDcmlColDaysAgo ? GridAlign::kCenter : GridAlign::kLeft;
     const std::string_view d6 = std::string_view(entry).substr(2, 6);
     DcmlHorse horse;
     switch (column) {
-      case 0:
+      case kDcmlColNo:
         c.text = std::to_string(row + 1);
         c.font = vga::kWhite;
         c.back = vga::kNavy;
         return c;
-      case 1: {
+      case kDcmlColDate: {
         const int weekday = WeekdayNumOfDate6(d6);
         c.text = DcmlDateText(entry);
         c.font = weekday == 3 ? vga::kMaroon : weekday == 4 ? vga::kBlue : vga::kBlack;
         return c;
       }
-      case 2:
+      case kDcmlColDaysAgo:
         c.text = DcmlDaysAgoText(d6, today6_());
         return c;
       default:
@@ -66,15 +66,15 @@ class DcmlGrid : public GridSource {
     if (!HorseAt(entry, &horse)) return c;
     const bool check = horse.checkType != 999;
     switch (column) {
-      case 3:
+      case kDcmlColName:
         c.text = horse.name;
         if (check) c.font = vga::kMaroon;
         break;
-      case 5:
+      case kDcmlColSexAge:
         c.text = SexAgeText(static_cast<std::uint8_t>(horse.sex), horse.age);
         c.font = SexFontColor(static_cast<std::uint8_t>(horse.sex));
         break;
-      case 6:
+      case kDcmlColTrainer:
         if (horse.trainer.empty()) break;
         c.text = horse.trainer;
         c.font = ShozokuColor(static_cast<std::uint8_t>(horse.affiliation));
@@ -87,7 +87,7 @@ class DcmlGrid : public GridSource {
   }
   // Column "Ｃ": the type's title.
   std::string Hint(int row, int column) const override {
-    const std::optional<int> type = column == 4 ? CheckTypeAt(row) : std::nullopt;
+    const std::optional<int> type = column == kDcmlColCheck ? CheckTypeAt(row) : std::nullopt;
     return type ? CheckHorseList::CheckHorseTypeName(*type) : std::string();
   }
   // The check type column "Ｃ" draws as its badge; none for a horse not checked.

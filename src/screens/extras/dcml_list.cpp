@@ -69,16 +69,16 @@ std::string DcmlList::CountText() const {
 std::string DcmlList::SortKey(const std::string& entry, int column) const {
   DcmlHorse horse;
   const bool found =
-      column >= 3 && lookup_ &&
+      column >= kDcmlColName && lookup_ &&
       lookup_(FieldView(entry, cv_entry::kHorseKey), StrToIntZ(entry.substr(0, 4)), &horse);
   switch (column) {
-    case 3:
+    case kDcmlColName:
       return found ? SjisCut(horse.name + std::string(18, ' '), 18) : std::string(18, ' ');
-    case 4:
+    case kDcmlColCheck:
       return StrFormat("%4.4d", found ? horse.checkType : 999);
-    case 5:
+    case kDcmlColSexAge:
       return found ? StrFormat("%3.3d%2.2d", horse.age, horse.sex) : std::string(5, ' ');
-    case 6:
+    case kDcmlColTrainer:
       return found && !horse.trainer.empty() ? SjisCut(horse.trainer + std::string(16, ' '), 16)
                                              : std::string(16, ' ');
     default:

@@ -12,6 +12,11 @@
 namespace zelq {
 
 inline constexpr int kDcmlColumns = 7;
+// The columns, by their titles.
+enum DcmlColumn : int {
+  kDcmlColNo = 0, kDcmlColDate = 1, kDcmlColDaysAgo = 2, kDcmlColName = 3, kDcmlColCheck = 4,
+  kDcmlColSexAge = 5, kDcmlColTrainer = 6,
+};
 inline constexpr int kDcmlEntryLength = 18;
 // The first year the data service lists training videos of.
 inline constexpr int kDcmlFirstYear = 2007;

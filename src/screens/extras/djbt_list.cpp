@@ -102,15 +102,15 @@ std::string DjbtList::SortKey(int index, int column) const {
   const std::string name = LineName(line);
   const int number = LineNumber(line);
   switch (column) {
-    case 1:
+    case kDjbtColLine:
       return name;
-    case 2: {
+    case kDjbtColSire: {
       const std::string sire = SireNameOf(number);
       if (CheckSires().sortOption())
         return StrFormat("%3.3d", CheckKettoType(sire)) + sire + kDjbtLast + name;
       return sire + kDjbtLast + kDjbtLast + name;
     }
-    case 3: {
+    case kDjbtColBirthYear: {
       const int year = BirthYearOf(number);
       return year < 1 ? kDjbtLast + name : StrFormat("%4.4d", year) + name;
     }
@@ -141,13 +141,13 @@ void DjbtList::SortByColumn(int column) {
 
 std::string DjbtList::ColumnTitle(int column) const {
   switch (column) {
-    case 0:
+    case kDjbtColNo:
       return " No";
-    case 1:
+    case kDjbtColLine:
       return SJ(u8"系統名");
-    case 2:
+    case kDjbtColSire:
       return SJ(u8"種牡馬名");
-    case 3:
+    case kDjbtColBirthYear:
       return SJ(u8" 生年");
     default:
       return upperLines_ ? SJ(u8"上位系統") : SJ(u8"系統解説");
@@ -157,7 +157,7 @@ std::string DjbtList::ColumnTitle(int column) const {
 DjbtCell DjbtList::TitleCell(int column) const {
   DjbtCell c;
   c.text = ColumnTitle(column);
-  const bool sorted = column >= 1 && column <= 4 && column == sortColumn_;
+  const bool sorted = column >= kDjbtColLine && column <= kDjbtColNote && column == sortColumn_;
   c.font = sorted ? 0x000000 : kDjbtWhite;
   c.back = sorted ? kDjbtAqua : kDjbtBlue;
   return c;
@@ -167,22 +167,22 @@ DjbtCell DjbtList::CellOf(int row, int column, Color background, bool proportion
   DjbtCell c;
   c.font = 0x000000;
   c.back = background;
-  c.uiGothic = column == 1 || column == 2;
+  c.uiGothic = column == kDjbtColLine || column == kDjbtColSire;
   const std::string* line = LineOf(row);
   if (line == nullptr) return c;
   const int number = LineNumber(*line);
   switch (column) {
-    case 0:
+    case kDjbtColNo:
       c.text = StrFormat("%3d", row);
       c.back = kDjbtSilver;
       break;
-    case 1: {
+    case kDjbtColLine: {
       const std::string name = LineName(*line);
       if (!name.empty()) c.text = name + SJ(u8"系");
       c.back = TopLineBackground(*line, background);
       break;
     }
-    case 2:
+    case kDjbtColSire:
       c.text = SireNameOf(number);
       if (!c.text.empty()) {
         c.back = CheckKettoColorOr(c.text, static_cast<int>(*c.back));
@@ -191,7 +191,7 @@ DjbtCell DjbtList::CellOf(int row, int column, Color background, bool proportion
         c.font = kDjbtGray;
       }
       break;
-    case 3: {
+    case kDjbtColBirthYear: {
       const int year = BirthYearOf(number);
       if (year >= 1) c.text = StrFormat("%4d", year) + SJ(u8"年");
       break;
@@ -227,14 +227,14 @@ std::string DjbtList::EditText(int row, int column, bool hint) const {
   const std::string* line = LineOf(row);
   if (line == nullptr) return {};
   if (hint) {
-    if (column != 4) return {};
+    if (column != kDjbtColNote) return {};
     if (upperLines_) return KeitoChainText(LineCode(*line));
     std::string text;
     if (fullHint_ && DjbtExplanationText(LineNumber(*line), &text)) return text;
     return {};
   }
-  if (column == 1) return LineName(*line) + SJ(u8"系");
-  if (column == 2) return SireNameOf(LineNumber(*line));
+  if (column == kDjbtColLine) return LineName(*line) + SJ(u8"系");
+  if (column == kDjbtColSire) return SireNameOf(LineNumber(*line));
   return {};
 }
 

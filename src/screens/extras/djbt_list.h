@@ -17,6 +17,10 @@ namespace zelq {
 using DjbtCell = GridCell;
 
 inline constexpr int kDjbtColumns = 5;
+// The columns, by their titles.
+enum DjbtColumn : int {
+  kDjbtColNo = 0, kDjbtColLine = 1, kDjbtColSire = 2, kDjbtColBirthYear = 3, kDjbtColNote = 4,
+};
 // Column widths in characters; column 4's is also its width in a window too
 // narrow to fit it.
 inline constexpr int kDjbtColumnChars[kDjbtColumns] = {4, 19, 20, 6, 60};

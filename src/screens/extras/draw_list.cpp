@@ -243,17 +243,17 @@ DRawCell DRawList::CellOf(int row, int column, int start, int size, int year) co
   const std::string& line = lines_[row - 1];
   const char dataKind = jv::DataKubunOf(line);
   switch (column) {
-    case 0:
+    case kDRawColNo:
       c.text = StrFormat("%4d", row);
       c.back = kDRawRowNumberBack;
       break;
-    case 1:
+    case kDRawColSize:
       c.text = StrFormat("%5d", static_cast<int>(line.size()));
       break;
-    case 2:
+    case kDRawColMadeDate:
       c.text = Date8ToDotText(jv::HeadView(line)[jv::Head::MakeDate]);
       break;
-    case 3:
+    case kDRawColDataKind:
       c.text = std::string(1, dataKind);
       if (dataKind == '0') {
         c.back = kDRawKind0Back;
@@ -267,7 +267,7 @@ DRawCell DRawList::CellOf(int row, int column, int start, int size, int year) co
         c.font = kDRawRed;
       }
       break;
-    case 4: {
+    case kDRawColCode: {
       const std::string key = Key(row - 1);
       switch (kindClass()) {
         case DRawClass::Race:
@@ -292,13 +292,13 @@ DRawCell DRawList::CellOf(int row, int column, int start, int size, int year) co
       }
       break;
     }
-    case 5:
+    case kDRawColName:
       c.text = Name(row - 1);
       if (kindIndex_ == static_cast<int>(DRawKinds().size())) {
         c.back = CheckTypeColor(CheckKettoType(c.text), 0xFFFFFF);
       }
       break;
-    case 6: {
+    case kDRawColRaw: {
       const int from = std::max(start, 1) - 1;
       const int len = size > 0 ? size : static_cast<int>(line.size()) - from;
       c.text = std::string(Cut(line, {from, len}));

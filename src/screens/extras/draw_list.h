@@ -51,6 +51,11 @@ struct DRawKind {
 std::span<const DRawKind> DRawKinds();
 
 inline constexpr int kDRawColumns = 7;
+// The columns, by their titles.
+enum DRawColumn : int {
+  kDRawColNo = 0, kDRawColSize = 1, kDRawColMadeDate = 2, kDRawColDataKind = 3, kDRawColCode = 4,
+  kDRawColName = 5, kDRawColRaw = 6,
+};
 inline constexpr int kDRawColumnChars[kDRawColumns] = {4, 6, 11, 1, 23, 20, 56};
 
 // A cell: no background for the grid's own.

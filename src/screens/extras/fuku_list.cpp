@@ -72,7 +72,7 @@ FukuCell FukuList::Cell(int col, int row) const {
   }
   const TFukuData& e = entries_[static_cast<size_t>(index)];
   switch (row) {
-    case 0: {
+    case kFukuRowNumber: {
       const auto frameOwner = [this](int number) {
         for (const TFukuData& x : entries_) {
           if (x.umaban == number) return FukuFrameOwner{x.wakuban, x.ownerCode, true};
@@ -82,13 +82,13 @@ FukuCell FukuList::Cell(int col, int row) const {
       FukuFrameNumberLook(c, FukuNumberTextOf(e.umaban, frameOwner), e.wakuban);
       break;
     }
-    case 1:
+    case kFukuRowSilks:
       FukuSilksLook(c, e.ownerCode);
       break;
-    case 2:
+    case kFukuRowJockey:
       FukuJockeyLook(c, e.jockey);
       break;
-    case 3: {
+    case kFukuRowName: {
       UmaIndexEntry horse;
       horse.UXCode = e.horseKey;
       horse.UXName = e.name;

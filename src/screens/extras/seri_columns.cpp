@@ -107,18 +107,18 @@ const Color kCheckHorseBack = ColorFromRgb(0x80FFFF);
 
 Color StatusBack(uint8_t status, Color fallback) {
   switch (status) {
-    case 0:
-    case 6:
+    case kSeriUnregistered:
+    case kSeriNamed:
       return ColorFromRgb(0xFFFF80);
-    case 1:
+    case kSeriInTraining:
       return ColorFromRgb(0x80FFFF);
-    case 2:
+    case kSeriNotInTraining:
       return ColorFromRgb(0x80FF80);
-    case 3:
+    case kSeriUnknown:
       return ColorFromRgb(0xFFC080);
-    case 4:
+    case kSeriRetired:
       return ColorFromRgb(0xFF8080);
-    case 5:
+    case kSeriLocal:
       return vga::kSilver;
     default:
       return fallback;

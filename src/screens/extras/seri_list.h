@@ -31,6 +31,11 @@ inline constexpr uint8_t kSeriFromOffspring = 3;
 inline constexpr uint8_t kSeriNoRecord = 4;
 
 // Statuses of a row: 未登 在厩 不在 不明 抹消 地方 未登.
+inline constexpr uint8_t kSeriUnregistered = 0;
+inline constexpr uint8_t kSeriInTraining = 1;
+inline constexpr uint8_t kSeriNotInTraining = 2;
+inline constexpr uint8_t kSeriUnknown = 3;
+inline constexpr uint8_t kSeriRetired = 4;
 inline constexpr uint8_t kSeriLocal = 5;
 inline constexpr uint8_t kSeriNamed = 6;
 
