@@ -34,6 +34,7 @@ enum PmemInputMode : int {
   kPmemAmountEntry = 6,
 };
 enum PmemEditColumn : int {
+  kPmemColArea = 0,  // the area letter and row number; not edited
   kPmemColTicket = 1,
   kPmemColMark = 2,
   kPmemColOdds = 3,
@@ -262,6 +263,10 @@ class BetMemo {
   // T areas A-C, 14 W A-B, 15 X A net of B, 16 M row-marked) by `rule`
   // ('\0' equal payout, '+' equal profit, '=' given payout, '*' same amount,
   // '#' same amount out of a total).
+  enum AmountGroup : int {
+    kGroupAreaA = 0, kGroupAllZ = 12, kGroupAreasT = 13, kGroupAreasW = 14, kGroupANetBX = 15,
+    kGroupMarkedM = 16,
+  };
   void AllocateAmount(int group, char rule, int64_t yen);
 
   // ---- Row marks and bulk edits (bet_memo_marks.cpp) ----
@@ -311,6 +316,10 @@ class BetMemo {
   bool ReplaceHorse(int a, int b, const RepScope& scope, bool deleteInvalid);
   // One of the bet type conversions (0-7, in the order of the dialog's
   // list) on every ticket of the scope.
+  enum BetTypeConversion : int {
+    kQuinellaToWide = 0, kWideToQuinella = 1, kExactaToQuinella = 2, kExactaReversed = 3,
+    kWinToPlace = 4, kPlaceToWin = 5, kPairToExactas = 6, kTrioToTrifectas = 7,
+  };
   void ConvertBetType(int mode, const RepScope& scope);
 
   // ---- Sorting (bet_memo_sort.cpp) ----

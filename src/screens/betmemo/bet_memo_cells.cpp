@@ -255,10 +255,10 @@ PmemCell PmemCellAt(const BetMemo& m, int row, int col) {
   const size_t index = static_cast<size_t>(row - 1);
   if (index >= m.Tickets.size()) {
     cell.background = GridBgColor(false);
-    if (col == 0) {
+    if (col == kPmemColArea) {
       cell.background = vga::kSilver;
       cell.lines.push_back(Line(StrFormat(" %3d", row)));
-    } else if (col == 1) {
+    } else if (col == kPmemColTicket) {
       cell.lines.push_back(Line(SJ(u8"買い目追加"), vga::kGray));
     }
     return cell;
@@ -268,9 +268,9 @@ PmemCell PmemCellAt(const BetMemo& m, int row, int col) {
   const bool struck = IsStruckOut(fo);
   cell.background = AreaColour(fo.Area);
   const bool edited = m.InputMode >= 1 && m.InputMode <= 6 && m.EditRow == static_cast<int>(index);
-  if (edited && col <= 4) cell.background = vga::kLime;
+  if (edited && col <= kPmemColAmount) cell.background = vga::kLime;
   switch (col) {
-    case 0: {
+    case kPmemColArea: {
       std::string text =
           fo.Horse1 != 0 || edited ? std::string(1, AreaLetter(fo.Area)) : std::string(" ");
       if ((fo.Flags & kFoHit) != 0) {
@@ -288,7 +288,7 @@ PmemCell PmemCellAt(const BetMemo& m, int row, int col) {
       cell.lines.push_back(Line(text));
       return cell;
     }
-    case 1: {
+    case kPmemColTicket: {
       const std::string text =
           multi ? MultiTicketText(2, fo.BetType, fo.MultiSpec, fo.Points, fo.Amount)
                 : ShortTicketText(fo.BetType, fo.Horse1, fo.Horse2, fo.Horse3);
@@ -299,10 +299,10 @@ PmemCell PmemCellAt(const BetMemo& m, int row, int col) {
       }
       return cell;
     }
-    case 2:
+    case kPmemColMark:
       if (!TrimBlanks(fo.Mark).empty()) cell.lines.push_back(Line(fo.Mark, vga::kMaroon));
       return cell;
-    case 3:
+    case kPmemColOdds:
       if (multi) {
         const int n = static_cast<int>(MultiTriples(fo.BetType, fo.MultiSpec).size());
         cell.lines.push_back(Line(SJ(u8"計") + StrFormat("%4d", n) + SJ(u8"点")));
@@ -317,7 +317,7 @@ PmemCell PmemCellAt(const BetMemo& m, int row, int col) {
         cell.lines.push_back(Line(text, vga::kGreen));
       }
       return cell;
-    case 4:
+    case kPmemColAmount:
       if (fo.Amount > 0) {
         const Color font = struck ? vga::kSilver : vga::kBlue;
         if (multi) {

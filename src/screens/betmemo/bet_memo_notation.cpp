@@ -481,15 +481,15 @@ bool BetMemo::ParseAmountText(std::string_view text, int& editRow) {
 
 void BetMemo::AllocateAmount(int group, char rule, int64_t w) {
   const auto inGroup = [group](const TFoData& fo) {
-    if (group < 12) return fo.Area == group;
+    if (group < kGroupAllZ) return fo.Area == group;
     switch (group) {
-      case 12:
+      case kGroupAllZ:
         return true;
-      case 13:
+      case kGroupAreasT:
         return fo.Area <= 2;
-      case 14:
+      case kGroupAreasW:
         return fo.Area <= 1;
-      case 15:
+      case kGroupANetBX:
         return fo.Area == 0;
       default:
         return (fo.Flags & kFoFilter1) != 0;
@@ -503,20 +503,20 @@ void BetMemo::AllocateAmount(int group, char rule, int64_t w) {
     if (live(*t) && inGroup(*t)) chosen.push_back(t.get());
   }
   double v = 0;
-  if (group < 12) {
+  if (group < kGroupAllZ) {
     v = Memo.CompositeOdds[static_cast<size_t>(group)];
   } else {
     switch (group) {
-      case 12:
+      case kGroupAllZ:
         v = Memo.CompositeOddsAll;
         break;
-      case 13:
+      case kGroupAreasT:
         v = Memo.CompositeOddsABC;
         break;
-      case 14:
+      case kGroupAreasW:
         v = Memo.CompositeOddsAB;
         break;
-      case 15:
+      case kGroupANetBX:
         v = Memo.CompositeOddsANetB;
         break;
       default:

@@ -146,34 +146,34 @@ void BetMemo::ConvertBetType(int mode, const RepScope& scope) {
     if (fo.Horse1 == 0) continue;
     const TFoData before = fo;
     switch (mode) {
-      case 0:
+      case kQuinellaToWide:
         if (wideSold && fo.BetType == kFoQuinella) fo.BetType = kFoWide;
         break;
-      case 1:
+      case kWideToQuinella:
         if (quinellaSold && fo.BetType == kFoWide) fo.BetType = kFoQuinella;
         break;
-      case 2:
+      case kExactaToQuinella:
         if (fo.BetType == kFoExacta) {
           fo.BetType = quinellaSold ? kFoQuinella : kFoBracket;
           SmallerFirst(fo);
         }
         break;
-      case 3:
+      case kExactaReversed:
         if (fo.BetType == kFoExacta) std::swap(fo.Horse1, fo.Horse2);
         break;
-      case 4:
+      case kWinToPlace:
         if (fo.BetType == kFoWin) fo.BetType = kFoPlace;
         break;
-      case 5:
+      case kPlaceToWin:
         if (fo.BetType == kFoPlace) fo.BetType = kFoWin;
         break;
-      case 6:
+      case kPairToExactas:
         if (fo.BetType == (quinellaSold ? kFoQuinella : kFoBracket)) {
           fo.BetType = kFoExacta;
           insertAfter(i, kFoExacta, fo.Horse2, fo.Horse1, 0);
         }
         break;
-      case 7:
+      case kTrioToTrifectas:
         if (fo.BetType == kFoTrio) {
           const uint8_t x = fo.Horse1, y = fo.Horse2, z = fo.Horse3;
           fo.BetType = kFoTrifecta;

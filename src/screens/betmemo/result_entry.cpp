@@ -140,21 +140,21 @@ std::vector<ResultPayoutBox> ResultPayoutPanel(const TPmemData& memo) {
 int32_t* ResultPayoutField(TPmemData& memo, int tag) {
   const int i = tag % 10;
   switch (tag / 10) {
-    case 0:
+    case kPayoutWin:
       return i < 2 ? &memo.PayWin[static_cast<size_t>(i)] : nullptr;
-    case 1:
+    case kPayoutBracket:
       return i < 2 ? &memo.PayBracket[static_cast<size_t>(i)] : nullptr;
-    case 2:
+    case kPayoutQuinella:
       return i < 2 ? &memo.PayQuinella[static_cast<size_t>(i)] : nullptr;
-    case 3:
+    case kPayoutPlace:
       return i < 4 ? &memo.PayPlace[static_cast<size_t>(i)] : nullptr;
-    case 4:
+    case kPayoutWide:
       return i < 5 ? &memo.PayWide[static_cast<size_t>(i)] : nullptr;
-    case 5:
+    case kPayoutExacta:
       return i < 2 ? &memo.PayExacta[static_cast<size_t>(i)] : nullptr;
-    case 6:
+    case kPayoutTrio:
       return i < 2 ? &memo.PayTrio[static_cast<size_t>(i)] : nullptr;
-    case 7:
+    case kPayoutTrifecta:
       return i < 2 ? &memo.PayTrifecta[static_cast<size_t>(i)] : nullptr;
     default:
       return nullptr;

@@ -39,7 +39,12 @@ struct ResultPayoutBox {
 };
 // Every payout box, in the order of the panel.
 std::vector<ResultPayoutBox> ResultPayoutPanel(const TPmemData& memo);
-// The payout a payout box stores; null for another tag.
+// The payout a payout box stores; null for another tag. A box's tag is its
+// bet group x 10 + its line.
+enum ResultPayoutGroup : int {
+  kPayoutWin = 0, kPayoutBracket = 1, kPayoutQuinella = 2, kPayoutPlace = 3, kPayoutWide = 4,
+  kPayoutExacta = 5, kPayoutTrio = 6, kPayoutTrifecta = 7,
+};
 int32_t* ResultPayoutField(TPmemData& memo, int tag);
 // "%6d" of the payout ("%7d" for trifecta), blanks for 0.
 std::string ResultPayoutText(const TPmemData& memo, int tag);

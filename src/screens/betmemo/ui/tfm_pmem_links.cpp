@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "app/function_keys.h"
 #include "app/shell_part.h"
 #include "app/tvlm.h"
 #include "bets/bets_state.h"
@@ -364,27 +365,27 @@ void TfmPmem::RestoreSize() {
 
 bool TfmPmem::LinkKeyPressed(int code) {
   switch (code) {
-    case 5:
+    case kKeyF5:
       spbReadOddsClick();
       return true;
-    case 10:
+    case kKeyF10:
       mmDispOddsClick();
       return true;
-    case 24:
+    case kKeyShiftF4:
       PopupBelow(links_->oddsSources, links_->readOdds);
       return true;
-    case 25:
+    case kKeyShiftF5:
       mmInputCommentClick();
       return true;
-    case 29:
+    case kKeyShiftF9:
       mmZosaClick();
       return true;
-    case 30:
+    case kKeyShiftF10:
       mmInputYosanClick();
       return true;
-    case 8:
-    case 22:
-    case 28:
+    case kKeyF8:
+    case kKeyShiftF2:
+    case kKeyShiftF8:
       return OutputKeyPressed(code);
     default:
       return false;

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "app/bet_log.h"
+#include "app/function_keys.h"
 #include "app/tvlm.h"
 #include "bets/bet_outputs.h"
 #include "bets/ipat_gate.h"
@@ -118,11 +119,11 @@ void TfmPmem::BuildOutputParts(QHBoxLayout* tools) {
 QMenu* TfmPmem::outputMenu() const { return links_->textOut; }
 
 bool TfmPmem::OutputKeyPressed(int code) {
-  if (code == 8) {
+  if (code == kKeyF8) {
     PopupBelow(links_->textOut, links_->textOutButton);
-  } else if (code == 22) {
+  } else if (code == kKeyShiftF2) {
     pmOutIpatClick(0);
-  } else if (code == 28) {
+  } else if (code == kKeyShiftF8) {
     OutputTickets(kPmemOutPatBet, 0);
   } else {
     return false;
