@@ -69,25 +69,31 @@ std::string TaisenPositionText(const OS_UD& run) {
 std::string TaisenHeaderText(int row, int mode, const OS_UD& run, int cardDay) {
   if (!HoldsRun(run)) return {};
   switch (row) {
-    case 0:
+    case kTaisenRowDatePlace:
       return RunDate6(run) + PlaceCodeName(run.OSJyoCD.view());
-    case 1: {
+    case kTaisenRowRaceName: {
       std::string name;
       for (char c : run.OSRaceName.view()) {
         if (c != ' ') name += c;
       }
       return StrFormat("%-12s", SjisCut(name, 12).c_str());
     }
-    case 2:
+    case kTaisenRowCourse:
       return std::string(SurfaceLetter(run.OSCourseFlags)) + StrFormat("%4d", run.OSKyori) +
              std::string(BabaLetter(run.OSBaba));
     default:
       break;
   }
-  if (mode >= 6) return StrFormat("%4d", cardDay - DateNumYymmdd(RunDate6(run))) + SJ(u8"日前");
-  if (mode == 1) return run.OSStx == 0 ? std::string() : SJ(u8"基") + TimeToText(run.OSStx);
-  if (mode == 4) return run.OSPci3 < 100 ? std::string() : StrFormat("%5.2f", run.OSPci3 / 100.0);
-  if (mode == 5) return StrFormat(" %2d", run.OSSyussoTosu) + SJ(u8"頭");
+  if (mode >= kTaisenModeForecastComment) {
+    return StrFormat("%4d", cardDay - DateNumYymmdd(RunDate6(run))) + SJ(u8"日前");
+  }
+  if (mode == kTaisenModeHoseiTime) {
+    return run.OSStx == 0 ? std::string() : SJ(u8"基") + TimeToText(run.OSStx);
+  }
+  if (mode == kTaisenModeRunningStyle) {
+    return run.OSPci3 < 100 ? std::string() : StrFormat("%5.2f", run.OSPci3 / 100.0);
+  }
+  if (mode == kTaisenModeNumberNinki) return StrFormat(" %2d", run.OSSyussoTosu) + SJ(u8"頭");
   const int winner = run.OSNyusen == 1 ? run.OSTime : run.OSTime - run.OSTimeSa;
   return TimeToText(winner);
 }
@@ -95,7 +101,9 @@ std::string TaisenHeaderText(int row, int mode, const OS_UD& run, int cardDay) {
 std::string TaisenHintText(bool commentRow, int mode, const OS_UD* run,
                            std::string_view raceComment, std::string_view runComment) {
   if (commentRow) return std::string(raceComment);
-  if (mode < 6 || mode > 9 || run == nullptr || !HoldsRun(*run)) return {};
+  if (mode < kTaisenModeForecastComment || mode > kTaisenModeKolMemo || run == nullptr || !HoldsRun(*run)) {
+    return {};
+  }
   return std::string(TrimBlanks(runComment));
 }
 

@@ -21,7 +21,24 @@ struct TaisenColumn {
 };
 // "枠" .. "斤量", and "オッズ" while odds are shown (the name narrows to 15).
 std::vector<TaisenColumn> TaisenRunnerColumns(bool odds);
+enum TaisenRunnerColumn : int {
+  kTaisenColWaku = 0, kTaisenColUmaban = 1, kTaisenColMark = 2, kTaisenColName = 3, kTaisenColCheck = 4,
+  kTaisenColSexAge = 5, kTaisenColJockey = 6, kTaisenColKinryo = 7, kTaisenColOdds = 8,
+};
+// The header rows of a meeting column.
+enum TaisenHeaderRow : int {
+  kTaisenRowDatePlace = 0, kTaisenRowRaceName = 1, kTaisenRowCourse = 2, kTaisenRowModeFact = 3,
+};
 
+// The display modes, by their texts below.
+// clang-format off
+enum TaisenMode : int {
+  kTaisenModeArrivalTime = 0, kTaisenModeHoseiTime = 1, kTaisenModeCorners = 2, kTaisenModeLast3F = 3,
+  kTaisenModeRunningStyle = 4, kTaisenModeNumberNinki = 5, kTaisenModeForecastComment = 6,
+  kTaisenModeResultComment = 7, kTaisenModeKolComment = 8, kTaisenModeKolMemo = 9,
+  kTaisenModeMining = 10, kTaisenModeMatchMining = 11, kTaisenModeExtIndex1 = 12,
+};
+// clang-format on
 // The texts of the display-mode list ("01:入線順位/タイム/馬印" ..).
 const std::vector<std::string>& TaisenModeTexts();
 

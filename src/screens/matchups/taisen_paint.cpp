@@ -96,14 +96,14 @@ Color StyleColor(int k) {
 
 void ModePieces(Pieces& out, const TaisenLook& look, const OS_UD& run, const TaisenCellExtras& x) {
   switch (look.mode) {
-    case 0: {
+    case kTaisenModeArrivalTime: {
       AddPosition(out, run);
       const bool fast = run.OSStx != 0 && run.OSTime <= run.OSStx;
       out.Add(" " + TimeToText(run.OSTime), fast ? vga::kRed : vga::kBlack);
       AddMark(out, look, x.mark);
       return;
     }
-    case 1: {
+    case kTaisenModeHoseiTime: {
       if (run.OSStx != 0) {
         if (run.OSHoseiTime == 0) {
           out.Add(" --", vga::kBlack);
@@ -122,13 +122,13 @@ void ModePieces(Pieces& out, const TaisenLook& look, const OS_UD& run, const Tai
       out.Add(" " + StrFormat("(%3d)", run.OSKankaku), weeks);
       return;
     }
-    case 2: {
+    case kTaisenModeCorners: {
       out.Add(TaisenCornersText(run), vga::kMaroon);
       out.Add(" ", vga::kBlack);
       AddPosition(out, run);
       return;
     }
-    case 3:
+    case kTaisenModeLast3F:
       out.Add(Last3FText(run.OSAgari), vga::kBlack);
       if ((run.OSCourseFlags & kCourseJump) != 0) {
         out.Add(" ", vga::kBlack);
@@ -143,7 +143,7 @@ void ModePieces(Pieces& out, const TaisenLook& look, const OS_UD& run, const Tai
       out.Add(TimeDiffText(run.OSNyusen == 1 ? 1 : 0, run.OSTimeSa), vga::kBlack,
               run.OSNyusen == 1 ? vga::kYellow : 0, run.OSNyusen == 1);
       return;
-    case 4: {
+    case kTaisenModeRunningStyle: {
       out.Add(TaisenRunningStyle(run),
               run.OSNyusen == 0 ? vga::kBlack : StyleColor(StyleIndex(run)));
       out.Gap(4);
@@ -155,7 +155,7 @@ void ModePieces(Pieces& out, const TaisenLook& look, const OS_UD& run, const Tai
       if (good) out.Add("*", vga::kRed);
       return;
     }
-    case 5:
+    case kTaisenModeNumberNinki:
       out.Add(StrFormat("%2d", StrToIntZ(run.OSUmaban.view())), WakuFontColor(run.OSWakuban),
               WakuColor(run.OSWakuban), true);
       out.Add(StrFormat("%2d", run.OSNinki) + SJ(u8"人 "), vga::kBlack);
@@ -214,8 +214,8 @@ CellPaint TaisenRunnerTitleCell(int row, const std::string& title) {
 
 CellPaint TaisenRunnerCommentCell(int col) {
   CellPaint p;
-  p.style.back = col == 0 ? vga::kBtnFace : kTaisenLightYellow;
-  if (col == 3) p.text = SJ(u8"レースコメント");
+  p.style.back = col == kTaisenColWaku ? vga::kBtnFace : kTaisenLightYellow;
+  if (col == kTaisenColName) p.text = SJ(u8"レースコメント");
   return p;
 }
 
@@ -226,7 +226,7 @@ CellPaint TaisenRunnerGridCell(const TaisenLook& look, const O_UD& r, const Tais
   st.back = TaisenRowColor(look, f.position + kTaisenFixedRows - 1);
   const bool scratched = r.OUTorikeshi != 0;
   switch (col) {
-    case 0:
+    case kTaisenColWaku:
       if (r.OUWakuban == 0) {
         p.text = SJ(u8"仮");
         st.back = kTaisenLightBlue;
@@ -236,14 +236,14 @@ CellPaint TaisenRunnerGridCell(const TaisenLook& look, const O_UD& r, const Tais
         st.text = WakuFontColor(r.OUWakuban);
       }
       break;
-    case 1:
+    case kTaisenColUmaban:
       p.text = HorseNumberPiece(f.position);
       break;
-    case 2:
+    case kTaisenColMark:
       p.text = r.OUUmaMark[static_cast<size_t>(std::clamp(look.markSet, 1, 8) - 1)].str();
       st.text = TextColorOfKind(look.markSet);
       break;
-    case 3: {
+    case kTaisenColName: {
       p.text = std::string(1, r.OUMark == '\0' ? ' ' : r.OUMark) + RunnerNameText(r);
       if (p.text.size() >= 20 || look.odds) st.font = CellFont::kUiGothic;
       const bool digit = p.text.size() > 1 && p.text[1] >= '0' && p.text[1] <= '9';
@@ -251,7 +251,7 @@ CellPaint TaisenRunnerGridCell(const TaisenLook& look, const O_UD& r, const Tais
       st.back = f.nameBack;
       break;
     }
-    case 4:
+    case kTaisenColCheck:
       if (f.checkType >= 0) {
         // A small rounded box in the type's colours holding its title.
         CellPiece box;
@@ -270,11 +270,11 @@ CellPaint TaisenRunnerGridCell(const TaisenLook& look, const O_UD& r, const Tais
         p.pieces.push_back(title);
       }
       break;
-    case 5:
+    case kTaisenColSexAge:
       p.text = SexAgeText(r.OUSex, UmaAgeAtYear(r.OUIndex.UXCode.view(), f.yy));
       st.text = SexFontColor(r.OUSex);
       break;
-    case 6: {
+    case kTaisenColJockey: {
       const std::string name = r.OUKisi.KCName.str();
       if (r.OUKisi.KCCode <= 0 && TrimBlanks(name).empty()) break;
       // "*" when the jockey is not the one of the horse's latest run.
@@ -286,10 +286,10 @@ CellPaint TaisenRunnerGridCell(const TaisenLook& look, const O_UD& r, const Tais
       st.back = f.jockeyBack;
       break;
     }
-    case 7:
+    case kTaisenColKinryo:
       p.text = KinryoText(r.OUFutan, r.OUMinarai);
       break;
-    case 8:
+    case kTaisenColOdds:
       if (scratched) {
         p.text = SJ(u8"取消し");
         st.text = vga::kRed;
@@ -316,14 +316,14 @@ CellPaint TaisenHeaderCell(const TaisenLook& look, int row, const OS_UD& run, st
   const RaceMarkPanel m = RaceMarkPanelOfMark(mark, 1);
   if (row < kTaisenFixedRows - 1) {
     p.text = text;
-    if (row == 1) {
+    if (row == kTaisenRowRaceName) {
       p.style.text = vga::kBlue;
       if (look.raceMarkColour && m.marked) {
         p.style.back = m.back;
         p.style.text = m.text;
       }
     }
-    if (row == 2) p.style.text = vga::kMaroon;
+    if (row == kTaisenRowCourse) p.style.text = vga::kMaroon;
     return p;
   }
   p.style.draw = CellDraw::kNone;

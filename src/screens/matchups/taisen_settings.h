@@ -18,6 +18,11 @@ namespace zelq {
 
 inline constexpr const char* kTaisenFlagDefault = "01010011";
 inline constexpr int kTaisenModes = 16;
+// The switches of the settings menu, in its order (1-based).
+enum TaisenFlagItem : int {
+  kTaisenFlagRaceMarkColour = 1, kTaisenFlagOdds = 2, kTaisenFlagStripes = 3, kTaisenFlagComments = 4,
+  kTaisenFlagLarge = 5,
+};
 
 struct TaisenFlags {
   bool raceMarkColour = false;

@@ -25,13 +25,13 @@ constexpr int kDtaiMarkColumn = 2;  // "印"
 
 bool& FlagOf(TaisenFlags& f, int n) {
   switch (n) {
-    case 1:
+    case kTaisenFlagRaceMarkColour:
       return f.raceMarkColour;
-    case 2:
+    case kTaisenFlagOdds:
       return f.odds;
-    case 3:
+    case kTaisenFlagStripes:
       return f.stripes;
-    case 4:
+    case kTaisenFlagComments:
       return f.comments;
     default:
       return f.large;
@@ -47,7 +47,7 @@ void TfmDtai::AddFlagMenu(QMenu* menu) {
       {"mmStripe", u8"背景色をストライプ表示にする"},
       {"mmRaceComment", u8"レースコメントを表示する"},
       {"mmLarge", u8"この画面の表以外の文字等をを拡大する"}};
-  for (int n = 1; n <= 5; ++n) {
+  for (int n = kTaisenFlagRaceMarkColour; n <= kTaisenFlagLarge; ++n) {
     QAction* a = menu->addAction(Q(kFlags[n - 1].second));
     a->setObjectName(kFlags[n - 1].first);
     a->setCheckable(true);
@@ -61,7 +61,7 @@ void TfmDtai::FlagToggled(int n, bool on) {
   FlagOf(flags_, n) = on;
   // The odds, the comment row and the enlargement change the layout; the
   // race-mark colours and the stripes only the paint.
-  if (n == 2 || n == 4 || n == 5) ApplyLayout();
+  if (n == kTaisenFlagOdds || n == kTaisenFlagComments || n == kTaisenFlagLarge) ApplyLayout();
   FillRunnerCells();
   FillMeetingCells();
 }
