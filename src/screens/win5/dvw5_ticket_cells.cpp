@@ -43,7 +43,7 @@ Dvw5Text Dvw5Tickets::FocusCell(int column, int row, const std::vector<bool>& du
   const int64_t combos = Combinations(fo);
   const int64_t a = fo.Amount;
   switch (column) {
-    case 0: {
+    case kFocusColNo: {
       Dvw5Text t{std::to_string(row + 1), 0, kCellSilver};
       if (fo.Refunded > 0) {
         t.text = Prefixed(SJ(u8"返"), t.text, SJ(u8"返ｱﾘ"));
@@ -62,7 +62,7 @@ Dvw5Text Dvw5Tickets::FocusCell(int column, int row, const std::vector<bool>& du
       if ((fo.Flags & kW5FoMarked) != 0) t.back = kCellRed;
       return t;
     }
-    case 1: {
+    case kFocusColTicket: {
       bool single = true;
       for (int leg = 0; leg < kW5Legs; ++leg) single = single && PickCount(fo, leg) <= 1;
       std::string t = single ? SJ(u8"(番)") : SJ(u8"[頭]");
@@ -88,18 +88,18 @@ Dvw5Text Dvw5Tickets::FocusCell(int column, int row, const std::vector<bool>& du
           static_cast<size_t>(row) < duplicates.size() && duplicates[static_cast<size_t>(row)];
       return {t, dup ? kCellRed : 0u};
     }
-    case 2:
+    case kFocusColCombos:
       return {StrFormat("%5lld", static_cast<long long>(combos)), kCellMaroon};
-    case 3:
+    case kFocusColAmount:
       return a != 0
                  ? Dvw5Text{StrFormat(SJ(u8"x @%1lld円").c_str(), static_cast<long long>(a * 100))}
                  : Dvw5Text{SJ(u8" (未指定)"), kCellGrey};
-    case 4:
+    case kFocusColTotal:
       return {StrFormat(SJ(u8"%7lld円").c_str(), static_cast<long long>(combos * a * 100)),
               kCellBlue};
-    case 5:
+    case kFocusColPayout:
       break;
-    case 6:
+    case kFocusColFocus:
       return {FocusText(row, TextKind)};
     default:
       return {};

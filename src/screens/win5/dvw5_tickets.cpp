@@ -407,26 +407,26 @@ std::string Dvw5Tickets::HorseText(int leg, int horse, int item) const {
   const size_t i = static_cast<size_t>(leg), h = static_cast<size_t>(horse);
   const auto rank = [](int v) { return v == 0 ? std::string("  ") : StrFormat("%2d", v); };
   switch (item) {
-    case 0:
+    case kTicketUmaban:
       return std::to_string(horse);
-    case 1:
+    case kTicketUmaban2:
       return StrFormat("%2d", horse);
-    case 2:
+    case kTicketTanNinki:
       return rank(s_.TanNinki[i][h]);
-    case 3:
+    case kTicketFukuNinki:
       return rank(s_.FukuNinki[i][h]);
-    case 4:
+    case kTicketChakujun:
       return rank(s_.Chakujun[i][h]);
     default:
       break;
   }
-  if (item >= 5 && item <= 9) return StrFormat("%2d", horse);
-  if (item >= 10 && item <= 17) {
+  if (item >= kTicketLegUmaban1 && item <= kTicketLegUmaban5) return StrFormat("%2d", horse);
+  if (item >= kTicketMark1 && item <= kTicketMark8) {
     const RaceTable* row = s_.LegRow(leg);
     const std::string mark =
         row != nullptr
             ? GetUmaMark(PartText(s_.Win5.RaceKeys[i], race_key::Race) + StrFormat("%2.2d", horse),
-                         item - 9)
+                         item - kTicketMark1 + 1)
             : std::string();
     return StrFormat("%-2s", mark.c_str());
   }

@@ -35,7 +35,12 @@ class Dvw5Tickets {
   int Cursor = -1;
   bool HasCursor() const;
   // The ticket column's content (cbKaimeCont's index, one-line layout).
-  int TextKind = 0;
+  enum TicketItem : int {
+    kTicketUmaban = 0, kTicketUmaban2 = 1, kTicketTanNinki = 2, kTicketFukuNinki = 3,
+    kTicketChakujun = 4, kTicketLegUmaban1 = 5, kTicketLegUmaban5 = 9, kTicketMark1 = 10,
+    kTicketMark8 = 17,
+  };
+  int TextKind = kTicketUmaban;
 
   // The totals and the balance panel (UpdateFocusTotals).
   int64_t TotalCombos = 0, TotalStake = 0;  // combinations, 100-yen units
@@ -116,6 +121,10 @@ class Dvw5Tickets {
   bool SyncSelection();
 
   // The ticket grid's cell (columns 0..6) of ticket `row`; its headers.
+  enum FocusColumn : int {
+    kFocusColNo = 0, kFocusColTicket = 1, kFocusColCombos = 2, kFocusColAmount = 3, kFocusColTotal = 4,
+    kFocusColPayout = 5, kFocusColFocus = 6,
+  };
   Dvw5Text FocusCell(int column, int row, const std::vector<bool>& duplicates) const;
   static const std::string& FocusHeader(int column);
 

@@ -299,15 +299,15 @@ const std::string& Win5FixedTabTitle(int tab) {
 
 std::span<const int> Win5FixedTabItems(int tab) {
   switch (tab) {
-    case 0:
+    case kWin5TabBasic:
       return kWin5Tab0;
-    case 1:
+    case kWin5TabNinki:
       return kWin5Tab1;
-    case 2:
+    case kWin5TabPayouts:
       return kWin5Tab2;
-    case 3:
+    case kWin5TabRaces:
       return kWin5Tab3;
-    case 4:
+    case kWin5TabAll:
       return kWin5Tab4;
     default:
       return {};

@@ -78,6 +78,9 @@ enum Win5Item : int {
 // Tabs 0-4 are fixed ("基本", "人気", "配当比較", "レース", "全て"), 5-12 the
 // user tabs ★1-★8.
 inline constexpr int kWin5FixedTabs = 5;
+enum Win5FixedTab : int {
+  kWin5TabBasic = 0, kWin5TabNinki = 1, kWin5TabPayouts = 2, kWin5TabRaces = 3, kWin5TabAll = 4,
+};
 inline constexpr int kWin5UserTabs = 8;
 inline constexpr int kWin5TabCount = kWin5FixedTabs + kWin5UserTabs;
 

@@ -82,12 +82,14 @@ void Win5Screen::SetFlag(int n, bool on) {
 
 int Win5Screen::InitialPeriodSetting() const {
   const int digit = FlagString{flags_}.Digit(win5_flag::kInitialPeriod);
-  return digit >= 0 && digit <= 3 ? digit : 0;
+  return digit >= win5_flag::kPeriodYear && digit <= win5_flag::kPeriodTwoYears ? digit
+                                                                                 : win5_flag::kPeriodYear;
 }
 
 void Win5Screen::SetInitialPeriodSetting(int digit) {
   FlagString f{flags_};
-  f.Set(win5_flag::kInitialPeriod, static_cast<char>('0' + std::clamp(digit, 0, 3)));
+  const int period = std::clamp<int>(digit, win5_flag::kPeriodYear, win5_flag::kPeriodTwoYears);
+  f.Set(win5_flag::kInitialPeriod, static_cast<char>('0' + period));
   flags_ = f.str();
 }
 
@@ -97,18 +99,18 @@ void Win5Screen::SetInitialPeriod() {
   ToDate = Date6To8(NextDayYymmdd(v.TodayDate6));
   const std::string mmdd = v.Today.size() >= 8 ? v.Today.substr(4, 4) : std::string("0101");
   int period = FlagString{flags_}.Digit(win5_flag::kInitialPeriod);
-  if (period > 3) period = 0;
+  if (period > win5_flag::kPeriodTwoYears) period = win5_flag::kPeriodYear;
   switch (period) {
-    case 1: {
+    case win5_flag::kPeriodHalfYear: {
       std::string d = ToDate;
       for (int i = 0; i < 183; ++i) d = PrevDayYyyymmdd(d);
       FromDate = d;
       break;
     }
-    case 2:
+    case win5_flag::kPeriodAll:
       FromDate = std::string(kWin5FirstDay);
       break;
-    case 3:
+    case win5_flag::kPeriodTwoYears:
       FromDate = StrFormat("%4.4d", v.CurYear - 2) + mmdd;
       break;
     default:

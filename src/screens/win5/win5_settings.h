@@ -25,6 +25,7 @@ inline constexpr int kUnits = 4;     // "　[設定] 単位を付ける"
 inline constexpr int kNoCarryOver = 5;  // "キャリーオーバー分を計算に含めない"
 inline constexpr int kSkipUnconfirmed = 6;  // "未確定の成績は読み込まない (次回検索時から有効)"
 inline constexpr int kInitialPeriod = 7;  // digit: 0 past year, 1 half year, 2 all, 3 two years
+enum InitialPeriod : int { kPeriodYear = 0, kPeriodHalfYear = 1, kPeriodAll = 2, kPeriodTwoYears = 3 };
 // "この画面の表以外の文字等をを拡大する": the list's switch in the screen list (56).
 inline constexpr int kLarge = EnlargeSwitchCharacter(56);
 inline constexpr int kDeadHeatMode = 9;  // digit 0 two lines, 1 first combination
