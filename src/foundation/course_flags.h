@@ -64,6 +64,9 @@ std::string CourseDistText(std::uint8_t style, std::uint8_t placeCode, CourseFla
 std::string CourseLongText(std::uint8_t placeCode, std::uint8_t trackCode, std::uint16_t distance);
 
 // 0 right-handed, 1 left-handed, 2 straight course, 3 no course given.
+enum CourseDirectionCode : std::uint8_t {
+  kCourseRightHanded = 0, kCourseLeftHanded = 1, kCourseStraight = 2, kCourseNoDirection = 3,
+};
 std::uint8_t CourseDirection(int year, int placeCode, int distance, CourseFlags flags);
 
 // True where the home stretch climbs: 東京 and 中山, 中京 from 2012, 阪神 from 1991.

@@ -40,15 +40,6 @@ constexpr RecordColumn kRecordColumnTable[] = {
     {u8"騎手", 8},   {u8"    調教師", 12}, {u8"ﾃﾞｰﾀ更新日", 10}, {u8"コースマーク", 15},
     {u8"TrJ/ﾌﾙ", 6},
 };
-// The columns, by their places in the table above.
-// clang-format off
-enum RecordColumnCode : int {
-  kRecordColPlace = 0, kRecordColCourse = 1, kRecordColAge = 2, kRecordColTime = 3,
-  kRecordColHorseName = 4, kRecordColSexAge = 5, kRecordColDate = 6, kRecordColRaceName = 7,
-  kRecordColJockey = 8, kRecordColTrainer = 9, kRecordColUpdated = 10, kRecordColCourseMark = 11,
-  kRecordColTrackGates = 12,
-};
-// clang-format on
 constexpr int kRecordColumnTableSize = static_cast<int>(std::size(kRecordColumnTable));
 
 std::string RecordClassText(uint8_t cls) {
@@ -83,11 +74,11 @@ Color RecordClassFont(uint8_t cls) {
 
 std::string RecordDirectionText(uint8_t direction) {
   switch (direction) {
-    case 0:
+    case kCourseRightHanded:
       return SJ(u8"右");
-    case 1:
+    case kCourseLeftHanded:
       return SJ(u8"左");
-    case 2:
+    case kCourseStraight:
       return SJ(u8"直");
     default:
       return SJ(u8"？");

@@ -197,33 +197,33 @@ std::string CourseRecordList::SortKey(const CourseRecordEntry& e, int column) co
         16);
   };
   switch (column) {
-    case 1:
+    case kRecordColCourse:
       return surface + dist + std::to_string(e.courseFlags & kCourseOuter) + time + base;
-    case 2:
+    case kRecordColAge:
       return std::to_string(e.raceClass) + base;
-    case 3:
+    case kRecordColTime:
       return time + base;
-    case 4:
+    case kRecordColHorseName:
       return std::string(e.horse.UXName.view()) + base;
-    case 5:
+    case kRecordColSexAge:
       return StrFormat(
                  "%1d%2.2d", e.sex,
                  UmaAgeAtYear(e.horse.UXCode.view(), std::string_view(e.raceId).substr(2, 2))) +
              base;
-    case 6:
+    case kRecordColDate:
       return e.raceId + base;
-    case 7:
+    case kRecordColRaceName:
       return e.specialNo + e.raceName + base;
-    case 8:
+    case kRecordColJockey:
       return person(e.jockey) + base;
-    case 9:
+    case kRecordColTrainer:
       return person(e.trainer) + base;
-    case 10:
+    case kRecordColUpdated:
       return e.makeDate + base;
-    case 11:
+    case kRecordColCourseMark:
       return CourseGroupOrderKey(CourseGroupsOfCourse(e.raceId, e.distance, e.trackCode), 4) +
              "\xFF" + base;
-    case 12:
+    case kRecordColTrackGates:
       return StrFormat("%2.2d", e.trackCode) + base;
     default:
       return base;

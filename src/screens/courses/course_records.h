@@ -24,6 +24,15 @@ namespace zelq {
 
 inline constexpr int kRecordLineBytes = 501;  // the RC record and CR LF
 inline constexpr int kRecordColumns = 12;     // 13 in the developer mode
+// The columns, by their places in the title table (course_record_cells.cpp).
+// clang-format off
+enum RecordColumnCode : int {
+  kRecordColPlace = 0, kRecordColCourse = 1, kRecordColAge = 2, kRecordColTime = 3,
+  kRecordColHorseName = 4, kRecordColSexAge = 5, kRecordColDate = 6, kRecordColRaceName = 7,
+  kRecordColJockey = 8, kRecordColTrainer = 9, kRecordColUpdated = 10, kRecordColCourseMark = 11,
+  kRecordColTrackGates = 12,
+};
+// clang-format on
 inline constexpr int kRecordPlaces = 10;
 
 // Race classes of an entry, from the race-kind code.
