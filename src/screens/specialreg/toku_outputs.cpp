@@ -32,7 +32,7 @@ std::string TfmTTDS::BuildRaceText(int tag) const {
   const TokuRaceLabels& l = Labels();
   const std::string name(TrimBlanks(l.raceName));
   std::string text;
-  if (heading && kind == 6) {
+  if (heading && kind == kTextCsv) {
     text += RaceIdForCsv(r.RaceId) +
             StrFormat(",%1d,%1d,%1d,%1d", r.ClassCode | 3, r.CourseFlags, r.Distance, r.NomineeCount) + "\r\n";
     text += QuoteCsvField(l.date) + "," + l.meeting + "," + l.count + "\r\n";
@@ -44,16 +44,16 @@ std::string TfmTTDS::BuildRaceText(int tag) const {
     text += l.classText + "   " + l.course + "\r\n";
     text += kTokuDashes + "\r\n";
   }
-  if (kind == 2) {
+  if (kind == kTextDuplicates) {
     const std::string dup = BuildDuplicateText();
     text += (dup.empty() ? SJ(u8"このレースには重複登録馬はいません") : dup) + "\r\n";
   } else {
     for (const int i : UsedNominees()) {
       const std::string_view item = TrimBlanks(Nominees[static_cast<size_t>(i)].text);
       switch (kind) {
-        case 0: text += StripSpaces(item.substr(0, tk::kNameBytes), tk::kNameBytes); break;
-        case 1: text += item; break;
-        case 6:
+        case kTextNames: text += StripSpaces(item.substr(0, tk::kNameBytes), tk::kNameBytes); break;
+        case kTextNameDetails: text += item; break;
+        case kTextCsv:
           text += TokuItemPart(item, 1, 18) + "," + TokuItemPart(item, 22, 23) + "," +
                   TokuItemPart(item, 24, 25) + "," + TokuItemPart(item, 28, 31) + "," +
                   TokuItemPart(item, 33, 36);
@@ -63,7 +63,7 @@ std::string TfmTTDS::BuildRaceText(int tag) const {
       text += "\r\n";
     }
   }
-  if (heading && kind != 6) text += kTokuDashes + "\r\n";
+  if (heading && kind != kTextCsv) text += kTokuDashes + "\r\n";
   return text;
 }
 

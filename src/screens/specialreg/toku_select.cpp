@@ -205,28 +205,31 @@ TokuCell TfmTTDS::RaceCell(int row, int column) const {
   if (row < 0 || row >= RaceCount()) return c;
   const TTDTable& r = races_[static_cast<size_t>(row)];
   const Color grid = static_cast<Color>(Shared().MainWindow.BackColor);
-  c.brush = column <= 1 ? RaceKeyAreaColor(r.RaceKey, weekPlaces_, grid) : grid;
+  c.brush = column <= kRaceColMeeting ? RaceKeyAreaColor(r.RaceKey, weekPlaces_, grid) : grid;
   switch (column) {
-    case 0: c.text = StrFormat("%2d/%2d", StrToIntZ(r.Month), StrToIntZ(r.Day)); break;
-    case 1: c.text = StrFormat("%-7s %2dR", RaceKeyText(r.RaceKey, 11).c_str(), r.RaceNo); break;
-    case 2:
+    case kRaceColDate: c.text = StrFormat("%2d/%2d", StrToIntZ(r.Month), StrToIntZ(r.Day)); break;
+    case kRaceColMeeting: c.text = StrFormat("%-7s %2dR", RaceKeyText(r.RaceKey, 11).c_str(), r.RaceNo); break;
+    case kRaceColName:
       c.text = r.NameText;
       c.bold = r.ClassCode >= 132;
       c.textColor = c.bold ? kTokuRed : kTokuMaroon;
       break;
-    case 3: {
+    case kRaceColAge: {
       c.text = RaceAgeText(r.RaceKind);
       const bool unknown = c.text == SJ(u8"不明");
-      c.textColor = r.RaceKind == 11 ? kTokuBlue : r.RaceKind == 12 ? kTokuDarkRed : unknown ? kTokuSilver : 0;
+      c.textColor = r.RaceKind == kRaceKind2yo   ? kTokuBlue
+                    : r.RaceKind == kRaceKind3yo ? kTokuDarkRed
+                    : unknown                    ? kTokuSilver
+                                                 : 0;
       break;
     }
-    case 4:
+    case kRaceColDistance:
       c.text = std::string(SurfaceLetter(r.CourseFlags)) + StrFormat("%4d", r.Distance);
       c.textColor = (r.CourseFlags & kCourseJump) != 0   ? kTokuGreen
                     : (r.CourseFlags & kCourseDirt) != 0 ? 0x000000
                                                          : kTokuBlue;
       break;
-    case 5: {
+    case kRaceColNominees: {
       c.text = StrFormat(" %3d", r.NomineeCount);
       const int full = FullGateCount(r.RaceId, r.Distance, r.TrackCode, r.Grade, r.CourseLetter);
       if (full > 0) {

@@ -93,6 +93,10 @@ class TfmTTDS : public RefreshReceiver {
   void CheckAll(bool on);
 
   // The race grid: header texts and cells; DayEndsAfter draws the day lines.
+  enum RaceColumn : int {
+    kRaceColDate = 0, kRaceColMeeting = 1, kRaceColName = 2, kRaceColAge = 3, kRaceColDistance = 4,
+    kRaceColNominees = 5,
+  };
   static const std::vector<std::string>& GridHeaders();
   static const std::vector<int>& GridWidths();  // in characters
   TokuCell RaceCell(int row, int column) const;
@@ -131,6 +135,7 @@ class TfmTTDS : public RefreshReceiver {
 
   // Outputs (toku_outputs.cpp). Tag: tens 1 with the heading, units 0
   // names, 1 name-sex-age-weight, 2 duplicates, 6 CSV.
+  enum RaceTextKind : int { kTextNames = 0, kTextNameDetails = 1, kTextDuplicates = 2, kTextCsv = 6 };
   std::string BuildRaceText(int tag) const;
   // The clipboard items; "有効なデータがありません" for a blank text.
   bool CopyRaceText(int tag);

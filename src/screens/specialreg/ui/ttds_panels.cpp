@@ -240,13 +240,13 @@ void TtdsWindow::ShowCourseGroups() {
 
 void TtdsWindow::TabChanged() {
   switch (tcTTDS_->currentIndex()) {
-    case 1: {
+    case kTabDuplicates: {
       const std::string text = core_->BuildDuplicateText();
       memDup_->setPlainText(ToQString(text.empty() ? SJ(u8"\r\n\r\n　　このレースには重複登録馬はいません") : text));
       break;
     }
-    case 2: FillHorseGrid(dgCheckUma_, core_->BuildCheckHorseList(), true); break;
-    case 3: FillHorseGrid(dgUmaComm_, core_->BuildCommentHorseList(), false); break;
+    case kTabCheckHorses: FillHorseGrid(dgCheckUma_, core_->BuildCheckHorseList(), true); break;
+    case kTabHorseComments: FillHorseGrid(dgUmaComm_, core_->BuildCommentHorseList(), false); break;
     default: break;
   }
 }

@@ -77,6 +77,8 @@ class TtdsWindow : public QWidget, public TtdsView {
   // A comment cell, in the settings' comment font.
   QTableWidgetItem* CommentItem(const std::string& comment) const;
   // "tcTTDSChange": the tab on top rebuilt.
+  // The tabs, in their order.
+  enum Tab : int { kTabNominees = 0, kTabDuplicates = 1, kTabCheckHorses = 2, kTabHorseComments = 3 };
   void TabChanged();
   void FillHorseGrid(QTableWidget* grid, const std::vector<std::string>& lines, bool check);
   void PopupBelow(QMenu* menu, QWidget* anchor);
