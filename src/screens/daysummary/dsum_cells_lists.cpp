@@ -267,17 +267,18 @@ void DsumRunnerCell(CellPaint& c, DaySummary& d, const TDsumData& e, int entryIn
   auto circled = [&](int v) {
     if (v != 0) c.text += CircledNum(v);
   };
-  if (fuka == 1) circled(h);
-  else if (fuka == 2) circled(e.WinPop[hs]);
-  else if (fuka == 3) circled(e.PlacePop[hs]);
-  else if (fuka == 4) circled(e.FinishPos[hs]);
-  else if (fuka >= 5 && fuka <= 12) c.text += StrFormat("%-2s", GetUmaMarkOfHorse(e.RaceKey, h, fuka - 4).c_str());
-  else if (fuka >= 13 && fuka <= 16) {
+  if (fuka == kDsumExtraUmaban) circled(h);
+  else if (fuka == kDsumExtraWinNinki) circled(e.WinPop[hs]);
+  else if (fuka == kDsumExtraPlaceNinki) circled(e.PlacePop[hs]);
+  else if (fuka == kDsumExtraChakujun) circled(e.FinishPos[hs]);
+  else if (fuka >= kDsumExtraMark1 && fuka <= kDsumExtraMark8)
+    c.text += StrFormat("%-2s", GetUmaMarkOfHorse(e.RaceKey, h, fuka - kDsumExtraMark1 + 1).c_str());
+  else if (fuka >= kDsumExtraIndexRank1 && fuka <= kDsumExtraIndexRank4) {
     int rank = 0;
-    d.GetExtIndexValue(entryIndex, h, &rank, fuka - 13);
+    d.GetExtIndexValue(entryIndex, h, &rank, fuka - kDsumExtraIndexRank1);
     circled(rank);
-  } else if (fuka == 17) circled(DsumMiningRank(e, d.DayDate, h));
-  else if (fuka == 18) circled(DsumMatchRank(e, d.DayDate, h));
+  } else if (fuka == kDsumExtraMiningRank) circled(DsumMiningRank(e, d.DayDate, h));
+  else if (fuka == kDsumExtraTaisenMiningRank) circled(DsumMatchRank(e, d.DayDate, h));
 }
 
 void DsumPoolCell(CellPaint& c, const DaySummary& d, const TDsumData& e, int col) {

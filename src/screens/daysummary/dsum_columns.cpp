@@ -7,6 +7,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "screens/daysummary/day_summary.h"
+#include "screens/daysummary/dsum_cells.h"
 #include "screens/daysummary/dsum_settings.h"
 
 namespace zelq {
@@ -106,11 +107,12 @@ std::vector<int> DsumTabWidths(const DaySummary& d, int tab) {
     case kDsumTabByNinki: case kDsumTabByChakujun: case kDsumTabByUmaban: {
       const int item = d.WindowFlag.Number(dsum_flag::kDispItem, 2);
       int runner = 5;
-      if (item == 4) {
+      if (item == kDsumMainAllMarks) {
         int sets = 0;
         for (int s = 2; s <= 8; ++s) sets += DaySummary::MarkSetInUse(s) ? 1 : 0;
         runner = std::max(5, 2 * (1 + sets));
-      } else if (item == 13 || item == 15 || item == 17 || item == 19) {
+      } else if (item == kDsumMainIndex1 || item == kDsumMainIndex2 || item == kDsumMainIndex3 ||
+                 item == kDsumMainIndex4) {
         runner = 6;
       }
       if (d.WindowFlag.Number(dsum_flag::kFukaItem, 2) != 0) runner += 2;
