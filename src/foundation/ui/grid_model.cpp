@@ -131,7 +131,7 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   }
   painter->setFont(f);
   painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
-  if (index.data(grid_role::kTextTop).toBool()) {
+  if (textTop || index.data(grid_role::kTextTop).toBool()) {
     painter->drawText(r.adjusted(2, 2, -1, 0), Qt::AlignLeft | Qt::AlignTop,
                       index.data().toString());
   } else {
@@ -145,7 +145,16 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setBrush(index.data(grid_role::kBadgeBack).value<QBrush>());
     painter->drawRoundedRect(inside, 4, 4);
     painter->setPen(index.data(grid_role::kBadgeFont).value<QBrush>().color());
-    painter->drawText(inside, Qt::AlignCenter, badge.toString());
+    if (badgeTextInCorner) {
+      painter->drawText(r.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, badge.toString());
+    } else {
+      painter->drawText(inside, Qt::AlignCenter, badge.toString());
+    }
+  }
+  if (hRules || vRules) {
+    painter->setPen(QColor(0xC0, 0xC0, 0xC0));
+    if (vRules) painter->drawLine(r.topRight(), r.bottomRight());
+    if (hRules) painter->drawLine(r.bottomLeft(), r.bottomRight());
   }
   if (view != nullptr && view->currentIndex() == index) {
     painter->setPen(QColor(0x80, 0, 0));

@@ -63,12 +63,19 @@ class GridModel : public QAbstractTableModel {
 };
 
 // Each cell filled (`gridBack` when it has no background), its text drawn
-// 2 pixels in, the badge drawn over it, the current cell framed in maroon.
+// 2 pixels in, the badge drawn over it, the rules asked for, the current cell
+// framed in maroon.
 class GridCellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QFont uiGothic;
   QColor gridBack;
+  // Every cell's text 2 pixels down from the top, as kTextTop asks per cell.
+  bool textTop = false;
+  // The badge's text at the cell's top left rather than centred in it.
+  bool badgeTextInCorner = false;
+  // Grey rules along each cell's bottom and right edges.
+  bool hRules = false, vRules = false;
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
 };

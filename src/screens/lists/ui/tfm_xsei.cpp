@@ -48,7 +48,6 @@
 #include "intake/intake_state.h"
 #include "intake/jv_features.h"
 #include "screens/lists/ui/tfm_sel_xs.h"
-#include "screens/lists/ui/tfm_xsei_grid.h"
 
 namespace zelq {
 
@@ -118,7 +117,11 @@ TfmXSEI::TfmXSEI(QWidget* parent) : ScreenWindow("fmXSEI", parent) {
   dgXSEI_->setObjectName(QStringLiteral("dgXSEI"));
   model_ = new GridModel(cells_, this);
   dgXSEI_->setModel(model_);
-  dgXSEI_->setItemDelegate(new LocalRaceDelegate(dgXSEI_));
+  auto* delegate = new GridCellDelegate(dgXSEI_);
+  delegate->textTop = true;
+  delegate->badgeTextInCorner = true;
+  delegate->vRules = true;
+  dgXSEI_->setItemDelegate(delegate);
   dgXSEI_->setShowGrid(false);
   dgXSEI_->verticalHeader()->hide();
   dgXSEI_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -574,7 +577,7 @@ void TfmXSEI::ApplyLayout() {
   const int unit = std::max(4, v.GridFontSize(0));
   const int size = std::max(6, v.GridFontSize(1));
   dgXSEI_->setFont(MapFont(SJ(u8"ＭＳ ゴシック"), size));
-  auto* delegate = static_cast<LocalRaceDelegate*>(dgXSEI_->itemDelegate());
+  auto* delegate = static_cast<GridCellDelegate*>(dgXSEI_->itemDelegate());
   delegate->uiGothic = MapFont(SJ(u8"MS UI Gothic"), size);
   delegate->gridBack = ToQColor(static_cast<Color>(v.MainWindow.BackColor));
   delegate->hRules = hRules_;

@@ -100,7 +100,7 @@ void KettoDrawing::DrawCell(QPainter& painter, const KettoColumn& column, int c)
 
 KettoImageView::KettoImageView(const KettoTable& table, const KettoOptions& options,
                                QWidget* parent)
-    : QWidget(parent), table_(table), options_(options) {
+    : KettoSlotView(parent), table_(table), options_(options) {
   setObjectName(QStringLiteral("imgKHyo"));
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
@@ -127,34 +127,10 @@ void KettoImageView::paintEvent(QPaintEvent*) {
   if (onUnknownDrawn) onUnknownDrawn();
 }
 
-void KettoImageView::mouseMoveEvent(QMouseEvent* event) {
-  mouseAt_ = event->position().toPoint();
-  const int slot = SlotAt(mouseAt_.x(), mouseAt_.y(), percent_);
-  const QString hint =
-      slot < 0 ? QString() : ToQString(KettoHint(table_.slot(slot), slot, options_));
-  if (hint != toolTip()) {
-    setToolTip(hint);
-    if (hint.isEmpty()) QToolTip::hideText();
-  }
-}
+int KettoImageView::SlotAtPoint(const QPoint& at) const { return SlotAt(at.x(), at.y(), percent_); }
 
-void KettoImageView::mousePressEvent(QMouseEvent* event) {
-  mouseAt_ = event->position().toPoint();
-  if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) != 0 &&
-      onShiftClick) {
-    onShiftClick(SlotAt(mouseAt_.x(), mouseAt_.y(), percent_), mouseAt_);
-  }
-}
-
-void KettoImageView::mouseDoubleClickEvent(QMouseEvent* event) {
-  mouseAt_ = event->position().toPoint();
-  const int slot = SlotAt(mouseAt_.x(), mouseAt_.y(), percent_);
-  if (slot >= 0 && onDoubleClick) onDoubleClick(slot);
-}
-
-void KettoImageView::contextMenuEvent(QContextMenuEvent* event) {
-  const int slot = SlotAt(event->pos().x(), event->pos().y(), percent_);
-  if (onPopup) onPopup(slot, event->globalPos());
+std::string KettoImageView::SlotHint(int slot) const {
+  return KettoHint(table_.slot(slot), slot, options_);
 }
 
 }  // namespace zelq

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "screens/pedigree/ketto_cells.h"
+#include "screens/pedigree/ui/ketto_slot_view.h"
 
 class QPainter;
 
@@ -33,7 +34,7 @@ class KettoDrawing {
 
 // The image "imgKHyo": what KettoDrawing paints, the hint of the slot under
 // the mouse, double clicks and the pop-up by slot.
-class KettoImageView : public QWidget {
+class KettoImageView : public KettoSlotView {
   Q_OBJECT
 
  public:
@@ -46,17 +47,12 @@ class KettoImageView : public QWidget {
   // The drawing's size at the percent.
   QSize sizeHint() const override;
 
-  std::function<void(int slot)> onDoubleClick;
-  std::function<void(int slot, const QPoint& global)> onPopup;
-  std::function<void(int slot, const QPoint& at)> onShiftClick;
   std::function<void()> onUnknownDrawn;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
+  int SlotAtPoint(const QPoint& at) const override;
+  std::string SlotHint(int slot) const override;
 
  private:
   const KettoTable& table_;
@@ -64,7 +60,6 @@ class KettoImageView : public QWidget {
   int percent_ = 100;
   bool searching_ = false;
   bool unknownDrawn_ = false;
-  QPoint mouseAt_;
 };
 
 }  // namespace zelq

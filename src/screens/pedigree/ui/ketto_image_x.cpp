@@ -113,7 +113,7 @@ void KettoXDrawing::DrawCell(QPainter& painter, const KettoXColumn& column, int 
 
 KettoXImageView::KettoXImageView(const KettoTableX& table, const KettoXOptions& options,
                                  QWidget* parent)
-    : QWidget(parent), table_(table), options_(options) {
+    : KettoSlotView(parent), table_(table), options_(options) {
   setObjectName(QStringLiteral("imgKHyoX"));
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
@@ -139,35 +139,12 @@ void KettoXImageView::paintEvent(QPaintEvent*) {
   if (onPainted) onPainted();
 }
 
-void KettoXImageView::mouseMoveEvent(QMouseEvent* event) {
-  mouseAt_ = event->position().toPoint();
-  const int slot = KettoXSlotAt(mouseAt_.x(), mouseAt_.y(), u_, percent_);
-  const QString hint =
-      slot < 0 ? QString() : ToQString(KettoXHint(table_.slot(slot), slot, options_));
-  if (hint != toolTip()) {
-    setToolTip(hint);
-    if (hint.isEmpty()) QToolTip::hideText();
-  }
+int KettoXImageView::SlotAtPoint(const QPoint& at) const {
+  return KettoXSlotAt(at.x(), at.y(), u_, percent_);
 }
 
-void KettoXImageView::mousePressEvent(QMouseEvent* event) {
-  mouseAt_ = event->position().toPoint();
-  if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) != 0 &&
-      onShiftClick) {
-    onShiftClick(KettoXSlotAt(mouseAt_.x(), mouseAt_.y(), u_, percent_), mouseAt_);
-  }
-}
-
-void KettoXImageView::mouseDoubleClickEvent(QMouseEvent* event) {
-  mouseAt_ = event->position().toPoint();
-  const int slot = KettoXSlotAt(mouseAt_.x(), mouseAt_.y(), u_, percent_);
-  if (slot >= 0 && onDoubleClick) onDoubleClick(slot);
-}
-
-void KettoXImageView::contextMenuEvent(QContextMenuEvent* event) {
-  mouseAt_ = event->pos();
-  const int slot = KettoXSlotAt(mouseAt_.x(), mouseAt_.y(), u_, percent_);
-  if (onPopup) onPopup(slot, event->globalPos());
+std::string KettoXImageView::SlotHint(int slot) const {
+  return KettoXHint(table_.slot(slot), slot, options_);
 }
 
 }  // namespace zelq

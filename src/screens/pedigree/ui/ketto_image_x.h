@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "screens/pedigree/ketto_x_cells.h"
+#include "screens/pedigree/ui/ketto_slot_view.h"
 
 class QPainter;
 
@@ -34,7 +35,7 @@ class KettoXDrawing {
 };
 
 // The image "imgKHyoX".
-class KettoXImageView : public QWidget {
+class KettoXImageView : public KettoSlotView {
   Q_OBJECT
 
  public:
@@ -48,17 +49,12 @@ class KettoXImageView : public QWidget {
   QPoint lastPoint() const { return mouseAt_; }
   QSize sizeHint() const override;
 
-  std::function<void(int slot)> onDoubleClick;
-  std::function<void(int slot, const QPoint& global)> onPopup;
-  std::function<void(int slot, const QPoint& at)> onShiftClick;
   std::function<void()> onPainted;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
+  int SlotAtPoint(const QPoint& at) const override;
+  std::string SlotHint(int slot) const override;
 
  private:
   const KettoTableX& table_;
@@ -67,7 +63,6 @@ class KettoXImageView : public QWidget {
   int percent_ = 100;
   bool searching_ = false;
   int unknownDrawn_ = 0;
-  QPoint mouseAt_;
 };
 
 }  // namespace zelq

@@ -58,17 +58,11 @@ int WindowScale(int value, int percent) { return ScaleByPercent(value, percent);
 
 }  // namespace
 
-TfmKHyo::TfmKHyo(QWidget* parent) : ScreenWindow("fmKHyo", parent) {
+TfmKHyo::TfmKHyo(QWidget* parent) : KettoHyoWindow("fmKHyo", parent) {
   setWindowTitle(Q(u8"血統表"));
   options_ = LoadKettoOptions();
-  auto* body = new QWidget(this);
-  auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(2, 2, 2, 2);
-  BuildMenu(body);
-  auto* bar = new QWidget(body);
-  bar->setObjectName(QStringLiteral("plToolBar"));
-  BuildToolBar(bar);
-  layout->addWidget(bar);
+  QWidget* body = BuildBody();
+  auto* layout = static_cast<QVBoxLayout*>(body->layout());
   layout->addWidget(BuildDenMode(body));
 
   // The panels and the drawing keep their design sizes; the area asks for
@@ -205,35 +199,19 @@ QFrame* TfmKHyo::BuildPanel(int slot, const char8_t* side) {
 }
 
 void TfmKHyo::BuildMenu(QWidget* body) {
-  auto* bar = new QMenuBar(body);
-  bar->setObjectName(QStringLiteral("mmKHyo"));
-  body->layout()->setMenuBar(bar);
-  auto add = [this](QMenu* menu, const char* name, const char8_t* caption,
-                    std::function<void()> run) {
-    return AddNamedItem(menu, name, Q(caption), [this, run = std::move(run)] {
-      if (!table_.busy) run();
-    });
-  };
-  QMenu* file = bar->addMenu(Q(u8"ﾌｧｲﾙ(&F)"));
-  add(file, "mmTextOut", u8"出力(&O)\tF8", [this] { FunctionKey(8); });
-  add(file, "mmClose", u8"閉じる(&X)\tF12", [this] { close(); });
+  QMenuBar* bar = AddMenuBar(body, "mmKHyo");
   QMenu* edit = bar->addMenu(Q(u8"編集(&E)"));
-  add(edit, "mmMemoThis", u8"本馬の血統メモファイルを開く(&M)\tF2", [this] { FunctionKey(2); });
-  add(edit, "mmMemoSire", u8"父の血統メモファイルを開く\tF3", [this] { FunctionKey(3); });
-  add(edit, "mmFileThis", u8"本馬の血統外部ファイルを開く(&E)\tShift+F2",
-      [this] { FunctionKey(22); });
-  add(edit, "mmFileSire", u8"父の血統外部ファイルを開く\tShift+F3", [this] { FunctionKey(23); });
+  AddBusyItem(edit, "mmMemoThis", u8"本馬の血統メモファイルを開く(&M)\tF2",
+              [this] { FunctionKey(2); });
+  AddBusyItem(edit, "mmMemoSire", u8"父の血統メモファイルを開く\tF3", [this] { FunctionKey(3); });
+  AddBusyItem(edit, "mmFileThis", u8"本馬の血統外部ファイルを開く(&E)\tShift+F2",
+              [this] { FunctionKey(22); });
+  AddBusyItem(edit, "mmFileSire", u8"父の血統外部ファイルを開く\tShift+F3",
+              [this] { FunctionKey(23); });
   QMenu* find = bar->addMenu(Q(u8"検索(&F)"));
-  add(find, "mmBrother", u8"兄弟馬他\tF5", [this] { FunctionKey(5); });
-  add(find, "mmSanku", u8"産駒\tF6", [this] { FunctionKey(6); });
-  QMenu* virt = bar->addMenu(Q(u8"仮想血統表(&V)"));
-  add(virt, "mmOpenThisVKhyo", u8"この母で仮想血統表を新たに開く(&V)",
-      [this] { OpenVirtualFromMenu(false, false); });
-  mmVirtualDam_ = add(virt, "mmVirtualDam", u8"この牝馬を母として仮想血統表を新たに開く",
-                      [this] { OpenVirtualFromMenu(true, true); });
-  mmVirtualAsDam_ =
-      add(virt, "mmVirtualAsDam", u8"この牡馬の血統のまま母として仮想血統表を新たに開く",
-          [this] { OpenVirtualFromMenu(true, false); });
+  AddBusyItem(find, "mmBrother", u8"兄弟馬他\tF5", [this] { FunctionKey(5); });
+  AddBusyItem(find, "mmSanku", u8"産駒\tF6", [this] { FunctionKey(6); });
+  AddVirtualMenu(bar, false);
   QMenu* settings = bar->addMenu(Q(u8"血統表・設定(&C)"));
   auto option = [&](const char* name, const char8_t* caption, bool on,
                     std::function<void(bool)> set) {
@@ -269,14 +247,7 @@ void TfmKHyo::BuildMenu(QWidget* body) {
 void TfmKHyo::BuildToolBar(QWidget* bar) {
   auto* row = new FlowLayout(bar, 4);
   row->setContentsMargins(0, 0, 0, 0);
-  QToolButton* close = KettoTool(bar, "sbClose", u8"閉じる", u8"閉じる");
-  connect(close, &QToolButton::clicked, this, [this] {
-    if (!table_.busy) this->close();
-  });
-  row->addWidget(close);
-  spbBack_ = KettoTool(bar, "spbBack", u8"前の血統表に戻る");
-  connect(spbBack_, &QToolButton::clicked, this, [this] { spbBackClick(); });
-  row->addWidget(spbBack_);
+  AddCloseAndBack(bar, row);
   auto* caption = NamedLabel(bar, "Panel1");
   caption->setText(Q(u8"  配色"));
   row->addWidget(caption);
@@ -298,16 +269,7 @@ void TfmKHyo::BuildToolBar(QWidget* bar) {
     row->addWidget(b);
   }
   connect(modes_, &QButtonGroup::idClicked, this, [this](int mode) { SetMode(mode); });
-  QToolButton* brother = KettoTool(bar, "spbBrother", u8"兄弟馬他▼");
-  connect(brother, &QToolButton::clicked, this, [this] { FunctionKey(5); });
-  row->addWidget(brother);
-  QToolButton* sanku = KettoTool(bar, "spbDispSanku", u8"産駒一覧▼");
-  connect(sanku, &QToolButton::clicked, this, [this] { FunctionKey(6); });
-  row->addWidget(sanku);
-  spbScanByName_ = KettoTool(bar, "spbScanByName", u8"不明検索",
-                             u8"不明の部分を馬名を検索して埋めようとしてみる");
-  connect(spbScanByName_, &QToolButton::clicked, this, [this] { spbScanByNameClick(); });
-  row->addWidget(spbScanByName_);
+  AddSearchButtons(bar, row);
   QToolButton* nine = KettoTool(bar, "spbDisp9thKHyo", u8"９代血統表");
   connect(nine, &QToolButton::clicked, this, [this] { spbDisp9thKHyoClick(); });
   row->addWidget(nine);
@@ -333,10 +295,6 @@ void TfmKHyo::BuildToolBar(QWidget* bar) {
   row->addWidget(out);
 }
 
-QToolButton* TfmKHyo::button(const char* name) const {
-  return findChild<QToolButton*>(QString::fromLatin1(name));
-}
-
 void TfmKHyo::Load(WindowHistory::NodeId parent, const std::function<void()>& load) {
   ApplyWindowSize(false);
   if (table_.firstLoad) {
@@ -354,31 +312,6 @@ void TfmKHyo::Load(WindowHistory::NodeId parent, const std::function<void()>& lo
   table_.firstLoad = false;
 }
 
-void TfmKHyo::OpenUma(std::string_view key, WindowHistory::NodeId parent) {
-  Load(parent, [&] { table_.OpenUma(key); });
-}
-
-void TfmKHyo::OpenHanshoku(std::string_view number, int sex, WindowHistory::NodeId parent) {
-  Load(parent, [&] { table_.OpenHanshoku(number, sex); });
-}
-
-void TfmKHyo::OpenSanku(std::string_view record, std::string_view name,
-                        WindowHistory::NodeId parent) {
-  Load(parent, [&] { table_.OpenSanku(record, name); });
-}
-
-bool TfmKHyo::OpenByName(std::string_view name, int sex, WindowHistory::NodeId parent) {
-  bool found = false;
-  Load(parent, [&] { found = table_.OpenByName(name, sex); });
-  return found;
-}
-
-void TfmKHyo::OpenAncestor(int slot) {
-  const KettoAncestorMove move = AncestorMove(table_, slot);
-  if (move.request) Vlm().Screens().Open(*move.request, OpenContext{node(), this});
-  if (!move.number.empty()) Load(parent_, [&] { table_.OpenHanshoku(move.number, move.sex); });
-}
-
 void TfmKHyo::OpenSlot(int slot) {
   if (table_.busy || slot < 0) return;
   const KettoSlot& s = table_.slot(slot);
@@ -387,12 +320,6 @@ void TfmKHyo::OpenSlot(int slot) {
   } else {
     OpenAncestor(slot);
   }
-}
-
-void TfmKHyo::spbBackClick() {
-  if (table_.busy) return;
-  const KettoBackStep step = table_.TakeBackStep();
-  if (step.valid) Load(parent_, [&] { table_.Reload(step); });
 }
 
 void TfmKHyo::spbScanByNameClick() {
@@ -503,64 +430,10 @@ void TfmKHyo::ApplyScale() {
   if (QWidget* main = image_->parentWidget()) main->adjustSize();
 }
 
-void TfmKHyo::SetKeys() {
-  ScreenWindow::SetKeys(24,
-                        KeyLabels({{2, u8"血統メモ"},
-                                   {3, u8"父メモ"},
-                                   {5, u8"兄弟検索"},
-                                   {6, u8"産駒検索"},
-                                   {8, u8"出力"},
-                                   {12, u8"閉じる"},
-                                   {22, u8"外部ﾌｧｲﾙ"},
-                                   {23, u8"父ﾌｧｲﾙ"},
-                                   {25, u8"登録兄弟"},
-                                   {26, u8"登録産駒"}}),
-                        [this](int code) {
-                          setFocus();
-                          FunctionKey(code);
-                        });
-}
+void TfmKHyo::SetKeys() { SetKettoKeys({}); }
 
 void TfmKHyo::FunctionKey(int code) {
-  if (table_.busy) return;
-  switch (code) {
-    case kKeyF2:
-      OpenExtraFile(11, 0);
-      break;
-    case kKeyF3:
-      OpenExtraFile(21, 1);
-      break;
-    case kKeyF5:
-      PopupBelow(BuildBrotherMenu(), "spbBrother");
-      break;
-    case kKeyF6:
-      PopupBelow(BuildChildMenu(), "spbDispSanku");
-      break;
-    case kKeyF8:
-      PopupTextOut();
-      break;
-    case kKeyF12:
-      close();
-      break;
-    case kKeyShiftF2:
-      OpenExtraFile(10, 0);
-      break;
-    case kKeyShiftF3:
-      OpenExtraFile(20, 1);
-      break;
-    case kKeyShiftF5: {
-      const KettoAction a = KettoBrotherAction(table_, "pmMasterBrother", 0);
-      Run(a.request, a.message, a.generalRoot);
-      break;
-    }
-    case kKeyShiftF6: {
-      const KettoAction a = KettoChildAction(table_, "pmDispChild", 0, Vlm().CurYear);
-      Run(a.request, a.message, a.generalRoot);
-      break;
-    }
-    default:
-      break;
-  }
+  if (!table_.busy) KettoFunctionKey(code);
 }
 
 void TfmKHyo::OnRefresh(int code, intptr_t) {
@@ -568,28 +441,10 @@ void TfmKHyo::OnRefresh(int code, intptr_t) {
   if (code == kRefreshMarks && card_->runners().n() > 0) card_->UpdateMarkButtons();
 }
 
-bool TfmKHyo::CanCloseScreen() { return !table_.busy && !table_.firstLoad; }
-
-void TfmKHyo::closeEvent(QCloseEvent* event) {
-  if (table_.busy) {
-    event->ignore();
-    return;
-  }
-  ScreenWindow::closeEvent(event);
-  if (event->isAccepted()) FormDestroy();
-}
-
 void TfmKHyo::FormDestroy() {
-  if (destroyed_) return;
-  destroyed_ = true;
-  if (options_.keepBounds && !isMaximized() && !isMinimized()) {
-    KettoHyoSettings& kept = Vlm().KettoHyo;
-    kept.WindowLeft = x();
-    kept.WindowTop = y();
-    kept.WindowWidth = width();
-    kept.WindowHeight = height();
-  }
-  SaveKettoOptions(options_);
+  KettoHyoSettings& kept = Vlm().KettoHyo;
+  if (KeepBoundsOnce(kept.WindowLeft, kept.WindowTop, kept.WindowWidth, kept.WindowHeight))
+    SaveKettoOptions(options_);
 }
 
 bool TfmKHyo::eventFilter(QObject* watched, QEvent* event) {

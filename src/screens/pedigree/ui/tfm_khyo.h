@@ -11,11 +11,10 @@
 #include <string>
 
 #include "app/open_requests.h"
-#include "app/ui/screen_window.h"
-#include "foundation/refresh.h"
 #include "screens/pedigree/ketto_cells.h"
 #include "screens/pedigree/ketto_runners.h"
 #include "screens/pedigree/ui/ketto_widgets.h"
+#include "screens/pedigree/ui/tfm_khyo_base.h"
 
 class QAction;
 class QButtonGroup;
@@ -28,29 +27,19 @@ class QToolButton;
 
 namespace zelq {
 
-class KettoCardPanel;
 class KettoImageView;
 class ScreenRegistry;
 
-class TfmKHyo : public ScreenWindow, public RefreshReceiver {
+class TfmKHyo : public KettoHyoWindow<TfmKHyo, KettoTable, KettoOptions> {
   Q_OBJECT
+  friend KettoHyoWindow;
 
  public:
   explicit TfmKHyo(QWidget* parent = nullptr);
   ~TfmKHyo() override;
 
-  // The Open operations; `parent` is the opener's history node.
-  void OpenUma(std::string_view key, WindowHistory::NodeId parent);
-  void OpenHanshoku(std::string_view number, int sex, WindowHistory::NodeId parent);
-  void OpenSanku(std::string_view record, std::string_view name, WindowHistory::NodeId parent);
-  // False (said, the table drawn empty) when no breeding horse has the name.
-  bool OpenByName(std::string_view name, int sex, WindowHistory::NodeId parent);
-
-  // An ancestor made the subject (or, in a virtual mating, opened anew).
-  void OpenAncestor(int slot);
   // A double click on a slot: a registered horse's data, else OpenAncestor.
   void OpenSlot(int slot);
-  void spbBackClick();
   void spbScanByNameClick();
   void SetMode(int mode);
   void FunctionKey(int code);
@@ -63,24 +52,14 @@ class TfmKHyo : public ScreenWindow, public RefreshReceiver {
   // (0 for the drop-downs) and popped up by the Popup operations.
   QMenu* BuildSlotPopup(int slot);
   void PopupSlot(int slot, const QPoint& at);
-  QMenu* BuildBrotherMenu();
   QMenu* BuildChildMenu();
-  void PopupBelow(QMenu* menu, const char* buttonName);
-  // The memo (tag mod 10 = 1) or external file of the slot.
-  void OpenExtraFile(int tag, int slot);
   void spbDisp9thKHyoClick();
   void OpenVirtualMating(std::string_view sire, std::string_view dam, int damKind, int sireKind,
                          std::string_view damName, WindowHistory::NodeId parent = 0);
-  // tag 1 "種牡馬から", 0 "競走馬から".
-  void spbChangeFatherClick(int tag);
-  // The virtual matings of the 仮想血統表 menu: `asDam` the subject, else its dam.
-  void OpenVirtualFromMenu(bool asDam, bool femaleOnly);
-  QWidget* changeFatherPanel() const { return plChangeFather_; }
 
   // Card mode (tfm_khyo_runners.cpp): the card's runners are handed over
   // before OpenRunner.
   void StartCardMode(std::string keys, int n, RaceCard* card, std::weak_ptr<const char> alive);
-  void OpenRunner(std::string_view key, WindowHistory::NodeId parent);
   void pmBackUmaClick();
   void pmNextUmaClick();
   void pmChangeOtherUmaClick(int tag);
@@ -93,8 +72,6 @@ class TfmKHyo : public ScreenWindow, public RefreshReceiver {
   QLabel* oddsLine() const;
   QToolButton* markButton(int set) const;
 
-  const KettoTable& table() const { return table_; }
-  const KettoOptions& options() const { return options_; }
   int percent() const { return percent_; }
   KettoImageView* image() const { return image_; }
   QLabel* nameLabel(int slot) const { return names_[slot]; }
@@ -102,14 +79,11 @@ class TfmKHyo : public ScreenWindow, public RefreshReceiver {
   QLabel* line3Label(int slot) const { return lines3_[slot]; }
   QLabel* ageLabel() const { return lbSeirei_; }
   QPlainTextEdit* crossList() const { return memKHyo_; }
-  QToolButton* button(const char* name) const;
 
   void OnRefresh(int code, intptr_t param) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  bool CanCloseScreen() override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildMenu(QWidget* body);
@@ -127,35 +101,16 @@ class TfmKHyo : public ScreenWindow, public RefreshReceiver {
   QWidget* BuildDenMode(QWidget* body);
   void Run(const std::optional<OpenRequest>& request, const std::string& message, bool generalRoot);
 
-  KettoTable table_;
-  KettoOptions options_;
-  int percent_ = 100;
-  bool destroyed_ = false;
-  WindowHistory::NodeId parent_ = 0;
   KettoImageView* image_ = nullptr;
   QScrollArea* scroll_ = nullptr;  // around the panels and the drawing
   QLabel* names_[3] = {};
   QLabel* lines2_[3] = {};
   QLabel* lines3_[3] = {};
   QFrame* panels_[3] = {};
-  QLabel* lbSeirei_ = nullptr;
-  QLabel* lbCross_ = nullptr;
   QPlainTextEdit* memKHyo_ = nullptr;
-  QButtonGroup* modes_ = nullptr;
-  QToolButton* spbBack_ = nullptr;
-  QToolButton* spbScanByName_ = nullptr;
-  QToolButton* sireButtons_[2] = {};
-  QToolButton* thisButtons_[2] = {};
-  QAction* mmCrossOnlyF_ = nullptr;
-  QAction* mmUseBackColor_ = nullptr;
   QAction* mmKeepBounds_ = nullptr;
   QAction* mmLarge_ = nullptr;
-  QAction* mmVirtualDam_ = nullptr;
-  QAction* mmVirtualAsDam_ = nullptr;
   QWidget* pl1st_ = nullptr;
-  QWidget* plChangeFather_ = nullptr;
-  KettoCardPanel* card_ = nullptr;
-  KettoNameDrag drag_;
 };
 
 // The pedigree table behind DispKettoHyoReq and its five siblings.

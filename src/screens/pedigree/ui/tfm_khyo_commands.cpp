@@ -71,24 +71,11 @@ void TfmKHyo::PopupSlot(int slot, const QPoint& at) {
   BuildSlotPopup(slot)->popup(at);
 }
 
-QMenu* TfmKHyo::BuildBrotherMenu() {
-  return BuildKettoMenu(this, "pmBrother", KettoBrotherItems(),
-                        [this](const std::string& id, int tag) {
-                          RunKettoAction(this, KettoBrotherAction(table_, id, tag));
-                        });
-}
-
 QMenu* TfmKHyo::BuildChildMenu() {
   return BuildKettoMenu(this, "pmChild", KettoChildItems(table_),
                         [this](const std::string& id, int tag) {
                           RunKettoAction(this, KettoChildAction(table_, id, tag, Vlm().CurYear));
                         });
-}
-
-void TfmKHyo::PopupBelow(QMenu* menu, const char* buttonName) {
-  QToolButton* b = button(buttonName);
-  menu->popup(b != nullptr && b->isVisible() ? b->mapToGlobal(QPoint(0, b->height()))
-                                             : QCursor::pos());
 }
 
 void TfmKHyo::PopupTextOut() {
@@ -114,18 +101,12 @@ void TfmKHyo::pmOutHtmlClick(int g) {
   OutputKettoHtml(table_, options_, g, KettoHourglass);
 }
 
-void TfmKHyo::OpenExtraFile(int tag, int slot) { OpenKettoExtraFile(this, table_, tag, slot); }
-
 void TfmKHyo::spbDisp9thKHyoClick() {
   if (table_.busy) return;
   const std::optional<OpenRequest> request = NinthGenerationRequest(table_);
   if (!request) return;
   const bool virtualTable = request->Holds<DispVirtualKettoHyoReq>();
   OpenKettoTableAs(true, *request, OpenContext{virtualTable ? node() : parent_, this});
-}
-
-void TfmKHyo::OpenVirtualFromMenu(bool asDam, bool femaleOnly) {
-  RunKettoAction(this, VirtualMatingFromMenu(table_, asDam, femaleOnly, false));
 }
 
 void TfmKHyo::OpenVirtualMating(std::string_view sire, std::string_view dam, int damKind,
@@ -160,13 +141,6 @@ void TfmKHyo::OpenVirtualMating(std::string_view sire, std::string_view dam, int
   mmVirtualDam_->setVisible(false);
   table_.firstLoad = false;
   plChangeFather_->show();
-}
-
-void TfmKHyo::spbChangeFatherClick(int tag) {
-  if (table_.busy || !table_.virtualMating) return;
-  const KettoParent dam = KettoParentOf(table_.slot(2));
-  if (const std::optional<KettoSireChoice> sire = AskNewSire(table_, tag))
-    OpenVirtualMating(sire->number, dam.key, dam.kind, sire->kind, {});
 }
 
 }  // namespace zelq

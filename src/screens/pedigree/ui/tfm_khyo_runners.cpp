@@ -23,13 +23,6 @@ void TfmKHyo::StartCardMode(std::string keys, int n, RaceCard* card,
   card_->Start(std::move(keys), n, card, std::move(alive));
 }
 
-void TfmKHyo::OpenRunner(std::string_view key, WindowHistory::NodeId parent) {
-  const bool first = table_.firstLoad;
-  Load(parent, [&] { table_.OpenUma(key); });
-  if (first) card_->FirstLoad();
-  if (card_->runners().Active()) card_->ShowRunnerInfo();
-}
-
 void TfmKHyo::pmBackUmaClick() { card_->Back(); }
 void TfmKHyo::pmNextUmaClick() { card_->Next(); }
 void TfmKHyo::pmChangeOtherUmaClick(int tag) { card_->Choose(tag); }

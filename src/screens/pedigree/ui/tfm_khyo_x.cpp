@@ -57,19 +57,13 @@ QString Lines(const std::string& text) {
 
 }  // namespace
 
-TfmKHyoX::TfmKHyoX(QWidget* parent) : ScreenWindow("fmKHyoX", parent) {
+TfmKHyoX::TfmKHyoX(QWidget* parent) : KettoHyoWindow("fmKHyoX", parent) {
   setWindowTitle(Q(u8"血統表"));
   options_ = LoadKettoXOptions();
   table_.malesOnly = options_.malesOnly;
   table_.sortByType = options_.typeSort && options_.ChecksSires();
-  auto* body = new QWidget(this);
-  auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(2, 2, 2, 2);
-  BuildMenu(body);
-  auto* bar = new QWidget(body);
-  bar->setObjectName(QStringLiteral("plToolBar"));
-  BuildToolBar(bar);
-  layout->addWidget(bar);
+  QWidget* body = BuildBody();
+  auto* layout = static_cast<QVBoxLayout*>(body->layout());
   layout->addWidget(BuildCardPanel(body));
 
   auto* spltLeft = new QSplitter(Qt::Horizontal, body);
@@ -331,24 +325,8 @@ void TfmKHyoX::BuildCrossPanel(QWidget* parent) {
 void TfmKHyoX::BuildToolBar(QWidget* bar) {
   auto* row = new FlowLayout(bar, 4);
   row->setContentsMargins(0, 0, 0, 0);
-  QToolButton* close = KettoTool(bar, "sbClose", u8"閉じる", u8"閉じる");
-  connect(close, &QToolButton::clicked, this, [this] {
-    if (!table_.busy) this->close();
-  });
-  row->addWidget(close);
-  spbBack_ = KettoTool(bar, "spbBack", u8"前の血統表に戻る");
-  connect(spbBack_, &QToolButton::clicked, this, [this] { spbBackClick(); });
-  row->addWidget(spbBack_);
-  QToolButton* brother = KettoTool(bar, "spbBrother", u8"兄弟馬他▼");
-  connect(brother, &QToolButton::clicked, this, [this] { FunctionKey(5); });
-  row->addWidget(brother);
-  QToolButton* sanku = KettoTool(bar, "spbDispSanku", u8"産駒一覧▼");
-  connect(sanku, &QToolButton::clicked, this, [this] { FunctionKey(6); });
-  row->addWidget(sanku);
-  spbScanByName_ = KettoTool(bar, "spbScanByName", u8"不明検索",
-                             u8"不明の部分を馬名を検索して埋めようとしてみる");
-  connect(spbScanByName_, &QToolButton::clicked, this, [this] { spbScanByNameClick(); });
-  row->addWidget(spbScanByName_);
+  AddCloseAndBack(bar, row);
+  AddSearchButtons(bar, row);
   QToolButton* out = KettoTool(bar, "spbTextOut", u8"出力");
   connect(out, &QToolButton::clicked, this, [this] { FunctionKey(8); });
   row->addWidget(out);
@@ -397,10 +375,6 @@ void TfmKHyoX::BuildToolBar(QWidget* bar) {
     spbCheckKettoClick(kKettoHighlight);
   });
   row->addWidget(cbxName_);
-}
-
-QToolButton* TfmKHyoX::button(const char* name) const {
-  return findChild<QToolButton*>(QString::fromLatin1(name));
 }
 
 void TfmKHyoX::ShowPanel(int slot, QFrame* panel, QLabel* name, bool overImage, bool searching) {

@@ -106,30 +106,11 @@ void TfmKHyoX::PopupSlot(int slot, const QPoint& at) {
   BuildSlotPopup(slot)->popup(at);
 }
 
-QMenu* TfmKHyoX::BuildBrotherMenu() {
-  return BuildKettoMenu(this, "pmBrother", KettoBrotherItems(),
-                        [this](const std::string& id, int tag) {
-                          RunKettoAction(this, KettoBrotherAction(table_, id, tag));
-                        });
-}
-
 QMenu* TfmKHyoX::BuildChildMenu() {
   return BuildKettoMenu(this, "pmChild", KettoChildItems(table_, true),
                         [this](const std::string& id, int tag) {
                           RunKettoAction(this, KettoChildAction(table_, id, tag, Vlm().CurYear));
                         });
-}
-
-void TfmKHyoX::PopupBelow(QMenu* menu, const char* buttonName) {
-  QToolButton* b = button(buttonName);
-  menu->popup(b != nullptr && b->isVisible() ? b->mapToGlobal(QPoint(0, b->height()))
-                                             : QCursor::pos());
-}
-
-void TfmKHyoX::OpenAncestor(int slot) {
-  const KettoAncestorMove move = AncestorMove(table_, slot);
-  if (move.request) Vlm().Screens().Open(*move.request, OpenContext{node(), this});
-  if (!move.number.empty()) Load(parent_, [&] { table_.OpenHanshoku(move.number, move.sex); });
 }
 
 void TfmKHyoX::OpenSlot(int slot, int line) {
@@ -160,14 +141,6 @@ void TfmKHyoX::OpenFiveGenerations(int slot) {
 void TfmKHyoX::ShowDataSheet(int slot) {
   if (table_.busy) return;
   ShowDataDump(KettoDataSheet(table_, slot), KettoDataSheetTitle(table_, slot));
-}
-
-void TfmKHyoX::OpenExtraFile(int tag, int slot) { OpenKettoExtraFile(this, table_, tag, slot); }
-
-void TfmKHyoX::spbBackClick() {
-  if (table_.busy) return;
-  const KettoBackStep step = table_.TakeBackStep();
-  if (step.valid) Load(parent_, [&] { table_.Reload(step); });
 }
 
 void TfmKHyoX::spbScanByNameClick() {
@@ -209,13 +182,6 @@ void TfmKHyoX::OpenVirtualMating(std::string_view sire, std::string_view dam, in
   ShowKetto(false);
   table_.firstLoad = false;
   plChangeFather_->show();
-}
-
-void TfmKHyoX::spbChangeFatherClick(int tag) {
-  if (table_.busy || !table_.virtualMating) return;
-  const KettoParent dam = KettoParentOf(table_.slot(2));
-  if (const std::optional<KettoSireChoice> sire = AskNewSire(table_, tag))
-    OpenVirtualMating(sire->number, dam.key, dam.kind, sire->kind, {});
 }
 
 }  // namespace zelq

@@ -80,25 +80,6 @@ void TfmKHyoX::AfterLoad() {
   FillHighlightBox();
 }
 
-void TfmKHyoX::OpenUma(std::string_view key, WindowHistory::NodeId parent) {
-  Load(parent, [&] { table_.OpenUma(key); });
-}
-
-void TfmKHyoX::OpenHanshoku(std::string_view number, int sex, WindowHistory::NodeId parent) {
-  Load(parent, [&] { table_.OpenHanshoku(number, sex); });
-}
-
-void TfmKHyoX::OpenSanku(std::string_view record, std::string_view name,
-                         WindowHistory::NodeId parent) {
-  Load(parent, [&] { table_.OpenSanku(record, name); });
-}
-
-bool TfmKHyoX::OpenByName(std::string_view name, int sex, WindowHistory::NodeId parent) {
-  bool found = false;
-  Load(parent, [&] { found = table_.OpenByName(name, sex); });
-  return found;
-}
-
 void TfmKHyoX::spbChangeDispModeClick() {
   if (table_.busy) return;
   options_.displayMode = (options_.displayMode + 1) % 3;
@@ -198,42 +179,23 @@ void TfmKHyoX::PopupTextOut() {
 }
 
 void TfmKHyoX::BuildMenu(QWidget* body) {
-  auto* bar = new QMenuBar(body);
-  bar->setObjectName(QStringLiteral("mmKHyoX"));
-  body->layout()->setMenuBar(bar);
-  auto add = [this](QMenu* menu, const char* name, const char8_t* caption,
-                    std::function<void()> run) {
-    return AddNamedItem(menu, name, Q(caption), [this, run = std::move(run)] {
-      if (!table_.busy) run();
-    });
-  };
-  QMenu* file = bar->addMenu(Q(u8"ﾌｧｲﾙ(&F)"));
-  add(file, "mmTextOut", u8"出力(&O)\tF8", [this] { FunctionKey(8); });
-  add(file, "mmClose", u8"閉じる(&X)\tF12", [this] { close(); });
+  QMenuBar* bar = AddMenuBar(body, "mmKHyoX");
   QMenu* edit = bar->addMenu(Q(u8"編集(&E)"));
-  add(edit, "mmMemoThis", u8"本馬の血統メモファイルを開く(&M)\tF2", [this] { FunctionKey(2); });
-  add(edit, "mmFileThis", u8"本馬の血統外部ファイルを開く(&E)\tShift+F2",
-      [this] { FunctionKey(22); });
-  add(edit, "mmMemoSire", u8"父の血統メモファイルを開く\tF3", [this] { FunctionKey(3); });
-  add(edit, "mmFileSire", u8"父の血統外部ファイルを開く\tShift+F3", [this] { FunctionKey(23); });
+  AddBusyItem(edit, "mmMemoThis", u8"本馬の血統メモファイルを開く(&M)\tF2",
+              [this] { FunctionKey(2); });
+  AddBusyItem(edit, "mmFileThis", u8"本馬の血統外部ファイルを開く(&E)\tShift+F2",
+              [this] { FunctionKey(22); });
+  AddBusyItem(edit, "mmMemoSire", u8"父の血統メモファイルを開く\tF3", [this] { FunctionKey(3); });
+  AddBusyItem(edit, "mmFileSire", u8"父の血統外部ファイルを開く\tShift+F3",
+              [this] { FunctionKey(23); });
   QMenu* view = bar->addMenu(Q(u8"表示(&D)"));
-  add(view, "mmChangeDispMode", u8"表示モードの切り換え\tF7", [this] { FunctionKey(7); });
-  add(view, "mmDumpCrossList", u8"クロスリスト一覧\tShift+F7", [this] { FunctionKey(27); });
+  AddBusyItem(view, "mmChangeDispMode", u8"表示モードの切り換え\tF7", [this] { FunctionKey(7); });
+  AddBusyItem(view, "mmDumpCrossList", u8"クロスリスト一覧\tShift+F7", [this] { FunctionKey(27); });
   QMenu* find = bar->addMenu(Q(u8"検索(&S)"));
-  add(find, "mmBrother", u8"兄弟馬他\tF5", [this] { FunctionKey(5); });
-  add(find, "mmSanku", u8"産駒\tF6", [this] { FunctionKey(6); });
-  add(find, "mmScanByName", u8"不明個所の検索(&S)", [this] { spbScanByNameClick(); });
-  QMenu* virt = bar->addMenu(Q(u8"仮想血統表(&V)"));
-  auto virtualMating = [this](bool asDam, bool femaleOnly) {
-    RunKettoAction(this, VirtualMatingFromMenu(table_, asDam, femaleOnly, true));
-  };
-  add(virt, "mmOpenThisVKhyo", u8"この母で仮想血統表を新たに開く(&V)",
-      [virtualMating] { virtualMating(false, false); });
-  mmVirtualDam_ = add(virt, "mmVirtualDam", u8"この牝馬を母として仮想血統表を新たに開く",
-                      [virtualMating] { virtualMating(true, true); });
-  mmVirtualAsDam_ =
-      add(virt, "mmVirtualAsDam", u8"この牡馬の血統のまま母として仮想血統表を新たに開く",
-          [virtualMating] { virtualMating(true, false); });
+  AddBusyItem(find, "mmBrother", u8"兄弟馬他\tF5", [this] { FunctionKey(5); });
+  AddBusyItem(find, "mmSanku", u8"産駒\tF6", [this] { FunctionKey(6); });
+  AddBusyItem(find, "mmScanByName", u8"不明個所の検索(&S)", [this] { spbScanByNameClick(); });
+  AddVirtualMenu(bar, true);
   QMenu* settings = bar->addMenu(Q(u8"血統表・設定(&C)"));
   auto option = [&](const char* name, const char8_t* caption, bool on,
                     std::function<void(bool)> set) {
@@ -278,67 +240,14 @@ void TfmKHyoX::BuildMenu(QWidget* body) {
   });
 }
 
-void TfmKHyoX::SetKeys() {
-  ScreenWindow::SetKeys(24,
-                        KeyLabels({{2, u8"血統メモ"},
-                                   {3, u8"父メモ"},
-                                   {5, u8"兄弟検索"},
-                                   {6, u8"産駒検索"},
-                                   {7, u8"表示切換"},
-                                   {8, u8"出力"},
-                                   {12, u8"閉じる"},
-                                   {22, u8"外部ﾌｧｲﾙ"},
-                                   {23, u8"父ﾌｧｲﾙ"},
-                                   {25, u8"登録兄弟"},
-                                   {26, u8"登録産駒"},
-                                   {27, u8"ｸﾛｽﾘｽﾄ"}}),
-                        [this](int code) {
-                          setFocus();
-                          FunctionKey(code);
-                        });
-}
+void TfmKHyoX::SetKeys() { SetKettoKeys({{7, u8"表示切換"}, {27, u8"ｸﾛｽﾘｽﾄ"}}); }
 
 void TfmKHyoX::FunctionKey(int code) {
-  if (table_.busy) return;
-  switch (code) {
-    case kKeyF2:
-      OpenExtraFile(11, 0);
-      break;
-    case kKeyF3:
-      OpenExtraFile(21, 1);
-      break;
-    case kKeyF5:
-      PopupBelow(BuildBrotherMenu(), "spbBrother");
-      break;
-    case kKeyF6:
-      PopupBelow(BuildChildMenu(), "spbDispSanku");
-      break;
-    case kKeyF7:
-      spbChangeDispModeClick();
-      break;
-    case kKeyF8:
-      PopupTextOut();
-      break;
-    case kKeyF12:
-      close();
-      break;
-    case kKeyShiftF2:
-      OpenExtraFile(10, 0);
-      break;
-    case kKeyShiftF3:
-      OpenExtraFile(20, 1);
-      break;
-    case kKeyShiftF5:
-      RunKettoAction(this, KettoBrotherAction(table_, "pmMasterBrother", 0));
-      break;
-    case kKeyShiftF6:
-      RunKettoAction(this, KettoChildAction(table_, "pmDispChild", 0, Vlm().CurYear));
-      break;
-    case kKeyShiftF7:
-      spbDumpCrossListClick();
-      break;
-    default:
-      break;
+  if (table_.busy || KettoFunctionKey(code)) return;
+  if (code == kKeyF7) {
+    spbChangeDispModeClick();
+  } else if (code == kKeyShiftF7) {
+    spbDumpCrossListClick();
   }
 }
 
@@ -364,28 +273,10 @@ void TfmKHyoX::ScrollBy(int pixels) {
   bar->setValue(bar->value() + pixels);
 }
 
-bool TfmKHyoX::CanCloseScreen() { return !table_.busy && !table_.firstLoad; }
-
-void TfmKHyoX::closeEvent(QCloseEvent* event) {
-  if (table_.busy) {
-    event->ignore();
-    return;
-  }
-  ScreenWindow::closeEvent(event);
-  if (event->isAccepted()) FormDestroy();
-}
-
 void TfmKHyoX::FormDestroy() {
-  if (destroyed_) return;
-  destroyed_ = true;
-  if (options_.keepBounds && !isMaximized() && !isMinimized()) {
-    KettoHyoSettings& kept = Vlm().KettoHyo;
-    kept.WindowLeftX = x();
-    kept.WindowTopX = y();
-    kept.WindowWidthX = width();
-    kept.WindowHeightX = height();
-  }
-  SaveKettoXOptions(options_);
+  KettoHyoSettings& kept = Vlm().KettoHyo;
+  if (KeepBoundsOnce(kept.WindowLeftX, kept.WindowTopX, kept.WindowWidthX, kept.WindowHeightX))
+    SaveKettoXOptions(options_);
 }
 
 bool TfmKHyoX::eventFilter(QObject* watched, QEvent* event) {

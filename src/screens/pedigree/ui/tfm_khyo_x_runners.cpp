@@ -27,13 +27,6 @@ void TfmKHyoX::StartCardMode(std::string keys, int n, RaceCard* card,
   card_->setVisible(card_->runners().Active());
 }
 
-void TfmKHyoX::OpenRunner(std::string_view key, WindowHistory::NodeId parent) {
-  const bool first = table_.firstLoad;
-  Load(parent, [&] { table_.OpenUma(key); });
-  if (first) card_->FirstLoad();
-  if (card_->runners().Active()) card_->ShowRunnerInfo();
-}
-
 std::string TfmKHyoX::Caption() {
   KettoRunners& runners = card_->runners();
   if (!table_.virtualMating && runners.ShowsRunner(table_.slot(0)))
