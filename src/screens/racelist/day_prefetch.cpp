@@ -31,12 +31,18 @@ void DayPrefetch::Work() {
       roomCv_.wait(lock, [this] { return stop_ || next_ >= ids_.size() || next_ < taken_ + ahead_; });
       if (stop_ || next_ >= ids_.size()) return;
       // Consecutive days in a run: they share their meeting files, which the
-      // reader keeps open.
-      first = next_;
+      // reader keeps open. Days the search has passed are not read.
+      first = std::max(next_, taken_);
+      if (first >= ids_.size()) return;
       end = std::min(ids_.size(), first + kRun);
       next_ = end;
     }
     for (size_t i = first; i < end; ++i) {
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stop_) return;
+        if (i < taken_) continue;
+      }
       MeetingDayBlocks b;
       b.races = reader.Races(ids_[i]);
       // A day without races has nothing more to read.
@@ -44,15 +50,11 @@ void DayPrefetch::Work() {
         b.pays = reader.Payouts(ids_[i]);
         b.index = reader.Index(ids_[i]);
       }
-      bool wanted = false;
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (stop_) return;
-        blocks_[i] = std::move(b);
-        ready_[i] = 1;
-        wanted = i == taken_;
-      }
-      if (wanted) readyCv_.notify_one();
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (stop_) return;
+      // A day the search read itself meanwhile is dropped.
+      if (i >= taken_) blocks_[i] = std::move(b);
+      ready_[i] = 1;
     }
   }
 }
@@ -61,14 +63,19 @@ bool DayPrefetch::TakeNext(const std::string& dayId, MeetingDayBlocks* blocks) {
   std::unique_lock<std::mutex> lock(mutex_);
   if (taken_ >= ids_.size() || ids_[taken_] != dayId) return false;
   const size_t i = taken_;
-  readyCv_.wait(lock, [this, i] { return ready_[i] != 0; });
-  *blocks = std::move(blocks_[i]);
-  blocks_[i] = MeetingDayBlocks{};
+  // A day not read yet is not waited for: the search reads it itself, so
+  // that a reader kept from its core (a loaded machine) costs no more than
+  // reading alone.
+  const bool ready = ready_[i] != 0;
+  if (ready) {
+    *blocks = std::move(blocks_[i]);
+    blocks_[i] = MeetingDayBlocks{};
+  }
   ++taken_;
   const bool room = taken_ % kRun == 0;
   lock.unlock();
   if (room) roomCv_.notify_all();
-  return true;
+  return ready;
 }
 
 }  // namespace zelq

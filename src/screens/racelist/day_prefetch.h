@@ -1,6 +1,7 @@
 #pragma once
 // The meeting days of a day read, read ahead on threads of their own while
-// the search's thread tests the races and makes the rows in reading order.
+// the search's thread tests the races and makes the rows in reading order
+// (and reads a day itself that no worker has read by then).
 // Each worker reads runs of consecutive days through a DayBlockReader
 // (files of its own); a run is begun only while fewer than `ahead` days
 // wait unread by the search, and the destructor ends the workers after the
@@ -29,8 +30,10 @@ class DayPrefetch {
   DayPrefetch(const DayPrefetch&) = delete;
   DayPrefetch& operator=(const DayPrefetch&) = delete;
 
-  // The blocks of the next day when its id is `dayId`, waiting for them;
-  // false (nothing taken) for another id or past the list's end.
+  // The blocks of the next day when its id is `dayId` and a worker has read
+  // it; false (nothing taken) for another id, past the list's end, or when
+  // the day is not read yet: the day then counts as passed, and the caller
+  // reads it itself.
   bool TakeNext(const std::string& dayId, MeetingDayBlocks* blocks);
 
  private:
@@ -47,7 +50,7 @@ class DayPrefetch {
   size_t taken_ = 0;  // the next day the search takes
   bool stop_ = false;
   std::mutex mutex_;
-  std::condition_variable readyCv_, roomCv_;
+  std::condition_variable roomCv_;
   std::vector<std::thread> workers_;
 };
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <thread>
 
 #include "app/tvlm.h"
@@ -416,8 +415,9 @@ bool RaceSearch::TakeRunners(std::string_view raceId, std::string_view ra, std::
   bool payoutChecked = hrRead;
   std::string hrRecord;
   bool added = false;
-  // The race part and the field's values of the rows, read once for the race.
-  std::optional<RaceRowsShared> race;
+  // The race part and the field's values of the rows, read once for the
+  // race into the run's holder (its buffers kept from race to race).
+  RaceRowsShared* race = nullptr;
   for (int p = onlyHorse > 0 ? onlyHorse : 1; p <= (onlyHorse > 0 ? onlyHorse : n); ++p) {
     const size_t at = static_cast<size_t>(p - 1) * kIdxUnit;
     if (at >= entries.size()) break;
@@ -435,14 +435,15 @@ bool RaceSearch::TakeRunners(std::string_view raceId, std::string_view ra, std::
       payoutChecked = true;
     }
     if (!hr.starts_with("HR")) return added;
-    if (!race) {
-      race.emplace();
+    if (race == nullptr) {
+      race = &raceRows_;
       race->race = MakeRunOfRunnerId(raceId);
       race->people = &people_;
+      race->payoutOwn = -1;
       Vlm().DecodeRaceOfRows(ra, *race);
     }
     for (int copy = 0; copy <= copies && Rows.size() < MaxRows; ++copy) {
-      AddRunRow(raceId, ra, extraId, copy, p, entries, hr, &*race);
+      AddRunRow(raceId, ra, extraId, copy, p, entries, hr, race);
     }
     added = true;
     if (Rows.size() >= MaxRows) break;

@@ -185,6 +185,8 @@ class RaceSearch : public HorseGroup {
   std::shared_ptr<SearchLookups> lookups_;
   // The jockeys and trainers of the rows, kept over one reading.
   PeopleMemo people_;
+  // What the rows of the race being read share (TakeRunners).
+  RaceRowsShared raceRows_;
   // The days read ahead during SearchByDate; nullptr otherwise.
   DayPrefetch* prefetch_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "foundation/blank_text.h"
 #include "foundation/class_code.h"
@@ -45,6 +46,22 @@ bool InRange(int64_t v, int64_t low, int64_t high) { return v >= low && v <= hig
 int OrMax(int v) { return v == 0 ? 28 : v; }
 
 bool IsJump(int tc) { return tc >= 51 && tc <= 59; }
+
+// The entries without the blank slots after the last runner, as TrimBlanks
+// gives them: the blank end is skipped eight bytes at a time first (bytes up
+// to 0x20 are never part of a double-byte character), one blank byte kept
+// so that TrimBlanks sees the same characters.
+std::string_view TrimEntries(std::string_view entries) {
+  size_t tail = entries.size();
+  while (tail >= 9) {
+    uint64_t w;
+    std::memcpy(&w, entries.data() + tail - 8, 8);
+    // A byte above 0x20 sets its top bit here (a carry comes only from one).
+    if ((((w + 0x5F5F5F5F5F5F5F5FULL) | w) & 0x8080808080808080ULL) != 0) break;
+    tail -= 8;
+  }
+  return TrimBlanks(tail < entries.size() ? entries.substr(0, tail + 1) : entries);
+}
 
 int RaceTrackCode(const RaView& r) { return r.Int(ra::TrackCD); }
 
@@ -352,7 +369,7 @@ bool RaceMarkListsMatch(bool all1, const std::bitset<256> (&set1)[2], bool all2,
 
 bool ResultMatches(const TSrDlog& c, std::string_view raceId, std::string_view entries, RaceExtIndex& ext,
                    SearchLookups& lookups) {
-  const int n = static_cast<int>((TrimBlanks(entries).size() + 4) / kE.unit);
+  const int n = static_cast<int>((TrimEntries(entries).size() + 4) / kE.unit);
   int gap = -1, firstTime = 0;
   std::array<std::array<int, 3>, 4> placed{};  // by position 1..3: horse numbers
   std::array<int, 4> placedCount{};
@@ -504,6 +521,10 @@ bool ResultMatches(const TSrDlog& c, std::string_view raceId, std::string_view e
 bool RunnerMatches(const TSrDlog& c, std::string_view e, int p, std::string_view marks3, std::string_view marks2,
                    std::string_view marks1, std::string_view raceId, int n, const RaceExtIndex& ext,
                    SearchLookups& lookups) {
+  // The order first: every test is free of side effects, and the default
+  // search (winners) refuses all but one runner of a race here.
+  const int chaku = c.ChakuType != 0 ? EntryInt(e, kE.nyusen, 2) : EntryInt(e, kE.kakutei, 2);
+  if (!InRange(OrMax(chaku), c.ChakuLow, c.ChakuHigh)) return false;
   const std::string_view kisi = EntryText(e, kE.kisiCode, 5), chok = EntryText(e, kE.chokCode, 5);
   if (c.KisiChokPair && c.Kishu.size() > 5 && c.Chokyo.size() > 5) {
     const int d = FindCodeInList(c.Kishu, kisi);
@@ -519,8 +540,6 @@ bool RunnerMatches(const TSrDlog& c, std::string_view e, int p, std::string_view
   if (c.IjoCode == 8 && a == 0) return false;
   if (c.IjoCode != 0 && c.IjoCode != 8 && a != c.IjoCode) return false;
   if (c.NoScratch && a >= 1 && a <= 3) return false;
-  const int chaku = c.ChakuType != 0 ? EntryInt(e, kE.nyusen, 2) : EntryInt(e, kE.kakutei, 2);
-  if (!InRange(OrMax(chaku), c.ChakuLow, c.ChakuHigh)) return false;
   if (!InRange(OrMax(EntryInt(e, kE.ninki, 2)), c.NinkiLow, c.NinkiHigh)) return false;
   if (!InRange(OrMax(EntryInt(e, CornerAt(3), 2)), c.Kaku3Low, c.Kaku3High)) return false;
   if (!InRange(OrMax(EntryInt(e, CornerAt(4), 2)), c.Kaku4Low, c.Kaku4High)) return false;

@@ -11,9 +11,11 @@
 
 #include "app/tvlm.h"
 #include "devtools/season_generator.h"
+#include "foundation/date_steps.h"
 #include "foundation/number_parse.h"
 #include "foundation/race_keys.h"
 #include "foundation/str_format.h"
+#include "screens/racelist/day_prefetch.h"
 #include "screens/racelist/race_search.h"
 #include "store/run_csv_line.h"
 #include "store/run_of_runner_id.h"
@@ -117,7 +119,8 @@ std::vector<std::string> SearchTexts(int threads, int listMode, const std::funct
   return texts;
 }
 
-TEST_F(RaceSearchRowsTest, DaysReadAheadOnOtherThreadsGiveTheSameRows) {
+// The races, runners and payouts of a generated season 2024 stored.
+void StoreSeason() {
   TVLM& v = Vlm();
   v.UpdateToday();
   const devtools::GeneratedSeason season = devtools::GenerateSeason(2024, {1, true});
@@ -128,6 +131,10 @@ TEST_F(RaceSearchRowsTest, DaysReadAheadOnOtherThreadsGiveTheSameRows) {
   }
   v.CloseStoreFiles();
   v.LoadCalendar();
+}
+
+TEST_F(RaceSearchRowsTest, DaysReadAheadOnOtherThreadsGiveTheSameRows) {
+  StoreSeason();
 
   // The racecourse of the season's last race.
   int place = 0;
@@ -211,6 +218,43 @@ TEST_F(RaceSearchRowsTest, DaysReadAheadOnOtherThreadsGiveTheSameRows) {
   NoStop whole;
   EXPECT_LT(stopped.size(), SearchTexts(1, 5, {}, whole).size());
   EXPECT_FALSE(stopped.empty());
+}
+
+}  // namespace
+}  // namespace zelq
+
+namespace zelq {
+namespace {
+
+// A day that no worker has read by the time the search comes to it is not
+// waited for: it counts as passed and the search reads it itself. A day
+// taken from a worker holds the store's own texts.
+TEST_F(RaceSearchRowsTest, ADayNotReadAheadIsLeftToTheSearch) {
+  StoreSeason();
+  TVLM& v = Vlm();
+  std::vector<std::string> ids;
+  for (std::string d = "20241231"; d >= "20240101"; d = PrevDayYyyymmdd(d)) {
+    const std::string keys = v.GetDayKaisaiKeys(d.substr(2));
+    for (size_t i = 0; i + 6 <= keys.size(); i += 6) ids.push_back(RaceKeyToRaceId(keys.substr(i, 6) + "01", d.substr(4, 4)));
+  }
+  ASSERT_GT(ids.size(), 4u);
+  {
+    // No worker: every day is left to the search at once, in order.
+    DayPrefetch none(ids, 0, 4);
+    MeetingDayBlocks b;
+    EXPECT_FALSE(none.TakeNext(ids[1], &b));  // not the next day: nothing passed
+    for (const std::string& id : ids) EXPECT_FALSE(none.TakeNext(id, &b)) << id;
+    EXPECT_TRUE(b.races.empty());
+  }
+  DayPrefetch one(ids, 1, 4);
+  for (const std::string& id : ids) {
+    MeetingDayBlocks b;
+    if (!one.TakeNext(id, &b)) continue;
+    EXPECT_EQ(b.races, v.GetDayRaceRecords(id)) << id;
+    if (b.races.empty()) continue;
+    EXPECT_EQ(b.pays, v.GetDayHaiRecords(id)) << id;
+    EXPECT_EQ(b.index, v.GetDayRaceUmaIdx(id)) << id;
+  }
 }
 
 }  // namespace

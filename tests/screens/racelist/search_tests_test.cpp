@@ -150,6 +150,36 @@ TEST_F(RunnerTestsTest, TheFavouritesOddsLevelAndTheExternalIndex) {
   EXPECT_EQ(ext_.value[3], 300);
 }
 
+// The field is counted without the blank slots of a day's index block after
+// the last runner, whether they are blank lines or the zero bytes that
+// complete a file's last race, and whatever their number: the race's own
+// entries and the block judge every favourite alike.
+TEST_F(RunnerTestsTest, BlankSlotsAfterTheLastRunnerLeaveTheFieldAsItIs) {
+  const std::string e = Entries(4, [](int h, JvRecordBuilder& b) { b.Set("Odds", 10 * h); });
+  TSrDlog cond;
+  cond.MNinOdds = 25;  // odds 3.0 from the third favourite on, 2.0 before
+  auto passes = [&](const std::string& entries, int favourite) {
+    cond.MNinki = static_cast<uint8_t>(favourite);
+    return ResultMatches(cond, "2024060105030111", entries, ext_, none_);
+  };
+  ASSERT_TRUE(passes(e, 3));
+  ASSERT_FALSE(passes(e, 4));
+  const std::string blankSlot = std::string(100, ' ') + "\r\n";
+  struct Case {
+    int slots;
+    bool zeros;
+  };
+  for (const Case c : {Case{1, false}, Case{3, false}, Case{14, false}, Case{14, true}, Case{5, true}}) {
+    std::string block = e;
+    for (int i = 0; i < c.slots; ++i) block += c.zeros ? std::string(102, '\0') : blankSlot;
+    for (int favourite = 2; favourite <= 5; ++favourite) {
+      SCOPED_TRACE(testing::Message() << c.slots << (c.zeros ? " zero" : " blank") << " slots, favourite "
+                                      << favourite);
+      EXPECT_EQ(passes(block, favourite), passes(e, favourite));
+    }
+  }
+}
+
 TEST_F(RunnerTestsTest, HorsesAboveEighteenReadNoIndexAndNoMark) {
   const std::string e = Entries(20, [](int h, JvRecordBuilder& b) {
     if (h > 16) b.Set("Wakuban", 8);
