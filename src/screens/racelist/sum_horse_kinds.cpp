@@ -21,7 +21,7 @@ namespace zelq {
 
 namespace {
 
-constexpr size_t kOwnerCodeBytes = 6, kOwnerNameBytes = 70;
+constexpr size_t kOwnerCodeBytes = 6, kOwnerNameSize = 70;
 
 std::vector<std::string> HorseCaptions(std::initializer_list<const char8_t*> texts) {
   std::vector<std::string> out;
@@ -223,7 +223,7 @@ std::string CareerDataMissingText() { return SJ(u8"馬データまたは前走�
 
 std::string RaceOwnerName(const OS_UD& row) {
   const std::string_view t = row.OSBanusiName.empty() ? std::string_view("000000") : row.OSBanusiName;
-  return t.size() > kOwnerCodeBytes ? std::string(t.substr(kOwnerCodeBytes, kOwnerNameBytes)) : std::string();
+  return t.size() > kOwnerCodeBytes ? std::string(t.substr(kOwnerCodeBytes, kOwnerNameSize)) : std::string();
 }
 
 int RaceOwnerCode(const OS_UD& row) {

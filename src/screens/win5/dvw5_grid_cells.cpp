@@ -544,4 +544,33 @@ Dvw5Text Dvw5OddsHeader(const Dvw5Screen& s, int item) {
   return t;
 }
 
+GridCell Dvw5GridCell(const Dvw5Text& t) {
+  GridCell c;
+  c.text = t.text;
+  c.font = t.colour;
+  if (t.back >= 0) c.back = static_cast<Color>(t.back);
+  if (t.centred) c.align = GridAlign::kCenter;
+  c.bold = t.bold;
+  c.uiGothic = t.uiGothic;
+  c.smaller = t.smaller;
+  return c;
+}
+
+std::optional<GridCell> Dvw5GridSource::TitleCell(int column) const {
+  if (titleCell_) {
+    GridCell c = Dvw5GridCell(titleCell_(column));
+    c.align = GridAlign::kNone;  // a title's place is the header's own
+    c.bold = c.uiGothic = c.smaller = false;
+    return c;
+  }
+  GridCell c;
+  if (title_) c.text = title_(column);
+  return c;
+}
+
+GridCell Dvw5GridSource::Cell(int row, int column) const {
+  return cell_ ? Dvw5GridCell(cell_(column, row)) : GridCell{};
+}
+
 }  // namespace zelq
+

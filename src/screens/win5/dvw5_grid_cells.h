@@ -4,8 +4,10 @@
 // (every runner of the five legs), and what they read of the race day's
 // runner list. Colours are $BBGGRR; the grids only paint them.
 
+#include <functional>
 #include <string>
 
+#include "foundation/grid_cell.h"
 #include "screens/win5/dvw5_values.h"
 
 namespace zelq {
@@ -57,5 +59,43 @@ Dvw5Text Dvw5RaceHeaderCell(int item);
 // the left of item groups) and its header cells (the sort item on aqua).
 Dvw5Text Dvw5OddsGridCell(const Dvw5Screen& s, int item, int row);
 Dvw5Text Dvw5OddsHeader(const Dvw5Screen& s, int item);
+
+// A cell as the one grid model shows it: the text, its colour (always
+// given), the background unless the grid's own, centred, the font's
+// switches. The halves of a split cell and the lines stay in the Dvw5Text
+// that the window's delegate reads.
+GridCell Dvw5GridCell(const Dvw5Text& t);
+
+// One of the screen's grids: its rows, columns and titles, and the cells
+// once the screen fills them (without them the grid shows its rows and
+// columns only). A cell is computed each time it is asked for.
+class Dvw5GridSource : public GridSource {
+ public:
+  void SetShape(std::function<int()> rows, std::function<int()> columns,
+                std::function<std::string(int column)> title) {
+    rows_ = std::move(rows);
+    columns_ = std::move(columns);
+    title_ = std::move(title);
+  }
+  void SetRows(std::function<int()> rows) { rows_ = std::move(rows); }
+  void SetCells(std::function<Dvw5Text(int column, int row)> cell) { cell_ = std::move(cell); }
+  // Title cells with their own colours rather than a plain title.
+  void SetTitleCells(std::function<Dvw5Text(int column)> title) {
+    titleCell_ = std::move(title);
+  }
+  bool HasCells() const { return static_cast<bool>(cell_); }
+  Dvw5Text Text(int row, int column) const { return cell_ ? cell_(column, row) : Dvw5Text{}; }
+
+  int RowCount() const override { return rows_ ? rows_() : 0; }
+  int ColumnCount() const override { return columns_ ? columns_() : 0; }
+  std::optional<GridCell> TitleCell(int column) const override;
+  GridCell Cell(int row, int column) const override;
+
+ private:
+  std::function<int()> rows_, columns_;
+  std::function<std::string(int)> title_;
+  std::function<Dvw5Text(int, int)> cell_;
+  std::function<Dvw5Text(int)> titleCell_;
+};
 
 }  // namespace zelq

@@ -7,6 +7,7 @@
 #include "foundation/shared_state.h"
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/card_analysis/aden_cells.h"
+#include "screens/analysis/card_analysis/aden_row_cells.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -167,6 +168,43 @@ TEST_F(CardAnalysisCellsTest, AlignmentAndGraphics) {
     EXPECT_EQ(Cell(41).fontName, on ? AdenCellFont::kProportional : AdenCellFont::kScreen) << on;
     EXPECT_EQ(Cell(2).fontName, AdenCellFont::kScreen);
   }
+}
+
+// A grid's rows: a shown runner a row in the display direction, the items'
+// cells and titles with their boundary lines, the row mark and the comment
+// hint of comment items only.
+TEST_F(CardAnalysisCellsTest, RowSourceShowsTheRunnersInTheDisplayDirection) {
+  TADen second = d_;
+  d_.Umaban = 3;
+  second.Umaban = 7;
+  second.Mark = 1;
+  a_.Runners = {d_, second};
+  a_.Rows = {0, 1};
+  AdenRowCells g(a_, true);
+  g.SetOptions(o_);
+  g.SetItems({6, 13}, {false, true});
+  EXPECT_EQ(g.RowCount(), 2);
+  EXPECT_EQ(g.ColumnCount(), 2);
+  EXPECT_EQ(g.ItemOf(1), 13);
+  EXPECT_EQ(g.ItemOf(2), -1);
+  EXPECT_EQ(SjisToUtf8(g.Cell(0, 0).text), " 3");
+  EXPECT_FALSE(g.RowMarked(0));
+  a_.SortAscending = false;
+  EXPECT_EQ(SjisToUtf8(g.Cell(0, 0).text), " 7");
+  EXPECT_TRUE(g.RowMarked(0));
+  EXPECT_EQ(g.DataCell(2, 0).text, "");  // beyond the rows
+
+  const AdenCell order = AdenDataCell(a_, second, 13, 1, 1, true, true, o_);
+  EXPECT_TRUE(g.DataCell(0, 1).boundary);
+  EXPECT_EQ(g.Cell(0, 1).font, order.font);
+  EXPECT_EQ(g.Cell(0, 1).back, order.back);
+  EXPECT_TRUE(g.TitleOf(1).boundary);
+  EXPECT_EQ(g.TitleCell(1)->text, AdenTitleCell(a_, 13, true).text);
+  EXPECT_FALSE(g.TitleCell(1)->back.has_value());  // the title header paints it
+
+  EXPECT_FALSE(g.CommentHint(0, 0).has_value());
+  g.SetItems({41}, {});
+  EXPECT_EQ(g.CommentHint(0, 0), a_.GetCommentText(41, 1));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/sjis_literal.h"
+#include "screens/racelist/dlog_grid_cells.h"
 #include "support/test_vlm.h"
 
 namespace zelq {
@@ -191,6 +192,40 @@ TEST_F(ListCellsTest, CellTextsOfCopiesAndHints) {
   EXPECT_EQ(ListCellText(data_, source_, kListGridMain, 0, 0, ""), "");
   data_.dateAscending = true;
   EXPECT_EQ(ListCellText(data_, source_, kListGridMain, 0, 1, ""), "HORSE3");
+}
+
+// A grid's source over the same rows: its counts and titles, the texts of
+// the cells the frame paints, and the comment hint (none without a source).
+TEST_F(ListCellsTest, GridSourceShowsTitlesTextsAndHints) {
+  cols_.main = {5, 74, 8, 15};
+  DlogGridShared shared;
+  shared.data = data_;
+  shared.options = options_;
+  DlogGridCells cells(shared, kListGridMain);
+  EXPECT_EQ(cells.RowCount(), 3);
+  EXPECT_EQ(cells.ColumnCount(), 4);
+  EXPECT_EQ(cells.ItemAt(1), 74);
+  EXPECT_EQ(cells.Cell(0, 0).text, "");  // no source yet
+  EXPECT_FALSE(cells.CommentHint(0, 1).has_value());
+  EXPECT_EQ(cells.GetEditText(0, 1, ""), "");
+
+  shared.source = &source_;
+  const ListFrameCell title = ListTitleCell(74, false, 0, shared.options.listMode);
+  EXPECT_EQ(cells.TitleCell(1)->text, title.cell.text);
+  EXPECT_EQ(cells.TitleCell(1)->font, title.cell.font);
+  EXPECT_EQ(cells.TitleCell(1)->back, title.cell.back);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      const ListFrameCell f = Cell(column, row + 1);
+      const GridCell c = cells.Cell(row, column);
+      EXPECT_EQ(c.text, f.paint ? f.cell.text : "") << row << " " << column;
+      EXPECT_FALSE(c.font.has_value());  // the window's delegate paints the frame
+      EXPECT_FALSE(c.back.has_value());
+    }
+  }
+  EXPECT_EQ(cells.GetEditText(0, 1, ""), "HORSE1");
+  EXPECT_EQ(cells.CommentHint(0, 1), "good run");
+  EXPECT_EQ(cells.CommentHint(0, 0), "");
 }
 
 }  // namespace

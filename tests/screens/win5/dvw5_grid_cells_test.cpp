@@ -322,6 +322,44 @@ TEST_F(Dvw5GridCellsTest, TheLegsMiningRanks) {
   EXPECT_EQ(Dvw5BameiCell(*s_, 24, 3).text, "");
 }
 
+// A grid's source: its shape and plain titles, title cells with their
+// colours once set, and the cells the one grid model shows.
+TEST(Dvw5GridSourceTest, ShowsShapeTitlesAndCells) {
+  Dvw5GridSource g;
+  g.SetShape([] { return 3; }, [] { return 2; }, [](int c) { return c == 0 ? "A" : "B"; });
+  EXPECT_EQ(g.RowCount(), 3);
+  EXPECT_EQ(g.ColumnCount(), 2);
+  EXPECT_EQ(g.TitleCell(1)->text, "B");
+  EXPECT_FALSE(g.TitleCell(1)->font.has_value());
+  EXPECT_FALSE(g.HasCells());
+  EXPECT_EQ(g.Cell(0, 0).text, "");
+
+  g.SetCells([](int column, int row) {
+    Dvw5Text t{StrFormat("%d/%d", column, row), 0x0000FF, row == 1 ? -1 : 0xFFFF00};
+    t.centred = column == 1;
+    t.bold = row == 2;
+    t.split = true;
+    t.text2 = "R";
+    return t;
+  });
+  g.SetTitleCells([](int c) { return Dvw5Text{c == 0 ? "X" : "Y", vga::kWhite, vga::kNavy}; });
+  g.SetRows([] { return 4; });
+  EXPECT_EQ(g.RowCount(), 4);
+  const GridCell cell = g.Cell(2, 1);
+  EXPECT_EQ(cell.text, "1/2");
+  EXPECT_EQ(cell.font, 0x0000FFu);
+  EXPECT_EQ(cell.back, 0xFFFF00u);
+  EXPECT_EQ(cell.align, GridAlign::kCenter);
+  EXPECT_TRUE(cell.bold);
+  EXPECT_FALSE(g.Cell(1, 0).back.has_value());  // the grid's own
+  EXPECT_EQ(g.Cell(1, 0).align, GridAlign::kNone);
+  EXPECT_EQ(g.Text(2, 1).text2, "R");  // the halves stay for the delegate
+  const std::optional<GridCell> title = g.TitleCell(0);
+  EXPECT_EQ(title->text, "X");
+  EXPECT_EQ(title->font, vga::kWhite);
+  EXPECT_EQ(title->back, vga::kNavy);
+}
+
 }  // namespace
 }  // namespace dvw5_grid_cells_test
 }  // namespace zelq

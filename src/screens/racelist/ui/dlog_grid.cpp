@@ -1,11 +1,9 @@
 #include "screens/racelist/ui/dlog_grid.h"
 
-#include <QBrush>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QTableView>
 
-#include "app/cell_hints.h"
 #include "app/ui/cell_hint_filter.h"
 #include "app/ui/font_mapping.h"
 #include "foundation/sjis_literal.h"
@@ -25,44 +23,13 @@ bool HasMultiCellSelection(const QTableView* view) {
   return sel.size() == 1 && (sel[0].width() > 1 || sel[0].height() > 1);
 }
 
-int DlogGridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(shared_.data.RowCount());
-}
-
-int DlogGridModel::columnCount(const QModelIndex& parent) const {
-  if (parent.isValid() || shared_.data.columns == nullptr) return 0;
-  return static_cast<int>(shared_.data.columns->Of(tag_).size());
-}
-
-int DlogGridModel::ItemAt(int column) const {
-  return shared_.data.columns != nullptr ? shared_.data.columns->ColumnItem(column, tag_) : -1;
-}
-
-QVariant DlogGridModel::headerData(int section, Qt::Orientation o, int role) const {
-  if (o != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-  const bool rule = shared_.data.columns->rules[static_cast<size_t>(std::min(section, kListLayoutLimit - 1))];
-  const ListFrameCell t = ListTitleCell(ItemAt(section), rule, shared_.state.zenLoaded, shared_.options.listMode);
-  switch (role) {
-    case Qt::DisplayRole: return ToQString(t.cell.text);
-    case Qt::BackgroundRole: return QBrush(ToQColor(t.cell.back));
-    case Qt::ForegroundRole: return QBrush(ToQColor(t.cell.font));
-    default: return {};
-  }
-}
-
-QVariant DlogGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || shared_.source == nullptr) return {};
-  // The main window's hint asks with the request "コメント".
-  if (role == kCellHintRole) return ToQString(GetEditText(index.column(), index.row() + 1, CellHintRequest()));
-  if (role != Qt::DisplayRole) return {};
-  const ListFrameCell f = ListDataCell(shared_.data, shared_.options, shared_.state, *shared_.source, tag_,
-                                       index.column(), index.row() + 1, fixedColumns, false);
-  return f.paint ? ToQString(f.cell.text) : QVariant();
-}
-
-std::string DlogGridModel::GetEditText(int column, int gridRow, std::string_view request) const {
-  if (shared_.source == nullptr) return {};
-  return ListCellText(shared_.data, *shared_.source, tag_, column, gridRow, request);
+DlogGridModel::DlogGridModel(DlogGridShared& shared, int tag, QObject* parent)
+    : DlogGridCells(shared, tag), GridModel(static_cast<const DlogGridCells&>(*this), parent) {
+  moreData = [this](int row, int column, int role) -> QVariant {
+    if (role != kCellHintRole) return {};
+    const std::optional<std::string> hint = CommentHint(row, column);
+    return hint ? QVariant(ToQString(*hint)) : QVariant();
+  };
 }
 
 void DlogGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {

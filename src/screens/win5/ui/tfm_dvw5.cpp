@@ -1,6 +1,5 @@
 #include "screens/win5/ui/tfm_dvw5.h"
 
-#include <QAbstractTableModel>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -42,6 +41,7 @@
 #include "foundation/sjis_literal.h"
 #include "foundation/str_format.h"
 #include "foundation/ui/flow_layout.h"
+#include "foundation/ui/grid_model.h"
 #include "foundation/ui/named_widgets.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
@@ -55,93 +55,42 @@
 
 namespace zelq {
 
-// The rows, columns and headers of one of the screen's grids; the cells
-// come from the screen as it fills them.
-class Dvw5GridModel : public QAbstractTableModel {
- public:
-  Dvw5GridModel(std::function<int()> rows, std::function<int()> columns,
-                std::function<QString(int)> header, QObject* parent)
-      : QAbstractTableModel(parent),
-        rows_(std::move(rows)),
-        columns_(std::move(columns)),
-        header_(std::move(header)) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : rows_();
-  }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : columns_();
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o != Qt::Horizontal) return {};
-    if (headerCell_) {
-      const Dvw5Text t = headerCell_(section);
-      if (role == Qt::DisplayRole) return ToQString(t.text);
-      if (role == Qt::ForegroundRole) return QBrush(ToQColor(t.colour));
-      if (role == Qt::BackgroundRole && t.back >= 0)
-        return QBrush(ToQColor(static_cast<uint32_t>(t.back)));
-      return {};
-    }
-    if (role == Qt::DisplayRole) return header_(section);
-    return {};
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!cell_ || !index.isValid()) return {};
-    // Every cell is computed when drawn: roles the cells never give are
-    // answered without it.
-    if (role == Qt::CheckStateRole || role == Qt::DecorationRole || role == Qt::ToolTipRole ||
-        role == Qt::SizeHintRole || role == Qt::StatusTipRole || role == Qt::WhatsThisRole)
-      return {};
-    const Dvw5Text t = cell_(index.column(), index.row());
-    switch (role) {
-      case Qt::DisplayRole:
-        return ToQString(t.text);
-      case Qt::ForegroundRole:
-        return QBrush(ToQColor(t.colour));
-      case Qt::BackgroundRole:
-        return t.back >= 0 ? QVariant(QBrush(ToQColor(static_cast<uint32_t>(t.back)))) : QVariant();
-      case Qt::FontRole: {
-        if (!t.bold && !t.uiGothic && !t.smaller) return {};
-        QFont f;
-        f.setBold(t.bold);
-        if (t.uiGothic) f.setFamily(QStringLiteral("MS UI Gothic"));
-        if (t.smaller) f.setPointSizeF(std::max(4.0, f.pointSizeF() - 1));
-        return f;
-      }
-      case Qt::TextAlignmentRole:
-        return t.centred ? QVariant(Qt::AlignCenter) : QVariant();
-      default:
-        return Dvw5ExtraRole(t, role);
-    }
-  }
-  // The cells; without them the grid shows its rows and columns only.
-  void SetCells(std::function<Dvw5Text(int column, int row)> cell) { cell_ = std::move(cell); }
-  // Header cells with their own colours, and other rows than at creation.
-  void SetHeaderCells(std::function<Dvw5Text(int column)> header) {
-    headerCell_ = std::move(header);
-  }
-  void SetRows(std::function<int()> rows) { rows_ = std::move(rows); }
-  void Reset() {
-    beginResetModel();
-    endResetModel();
-  }
+namespace {
 
- private:
-  std::function<int()> rows_, columns_;
-  std::function<QString(int)> header_;
-  std::function<Dvw5Text(int, int)> cell_;
-  std::function<Dvw5Text(int)> headerCell_;
-};
-
-void TfmDVW5::SetGridCells(Dvw5GridModel* model, std::function<int()> rows,
-                           std::function<Dvw5Text(int column, int row)> cells,
-                           std::function<Dvw5Text(int column)> header) {
-  if (rows) model->SetRows(std::move(rows));
-  model->SetCells(std::move(cells));
-  if (header) model->SetHeaderCells(std::move(header));
-  model->Reset();
+// The one grid model over a grid's cells, with the font and the roles the
+// screen's delegate reads of a cell.
+GridModel* NewDvw5Model(const Dvw5GridSource& cells, QObject* parent) {
+  auto* model = new GridModel(cells, parent);
+  model->cellFont = [](const GridCell& c) -> QVariant {
+    if (!c.bold && !c.uiGothic && !c.smaller) return {};
+    QFont f;
+    f.setBold(c.bold);
+    if (c.uiGothic) f.setFamily(QStringLiteral("MS UI Gothic"));
+    if (c.smaller) f.setPointSizeF(std::max(4.0, f.pointSizeF() - 1));
+    return f;
+  };
+  model->moreData = [&cells](int row, int column, int role) -> QVariant {
+    if (role < kDvw5SplitText || role > kDvw5LineRight || !cells.HasCells()) return {};
+    return Dvw5ExtraRole(cells.Text(row, column), role);
+  };
+  return model;
 }
 
-void TfmDVW5::ResetGrid(Dvw5GridModel* model) { model->Reset(); }
+}  // namespace
+
+// The rows and headers of one of the screen's grids and its cells, which
+// come from the screen as it fills them.
+void TfmDVW5::SetGridCells(GridModel* model, Dvw5GridSource& cells, std::function<int()> rows,
+                           std::function<Dvw5Text(int column, int row)> cellsOf,
+                           std::function<Dvw5Text(int column)> header) {
+  model->Reset([&] {
+    if (rows) cells.SetRows(std::move(rows));
+    cells.SetCells(std::move(cellsOf));
+    if (header) cells.SetTitleCells(std::move(header));
+  });
+}
+
+void TfmDVW5::ResetGrid(GridModel* model) { model->Reset(); }
 
 namespace {
 
@@ -425,7 +374,7 @@ QWidget* TfmDVW5::BuildToolBar() {
   return bar;
 }
 
-QTableView* TfmDVW5::NewGrid(const char* name, Dvw5GridModel* model) {
+QTableView* TfmDVW5::NewGrid(const char* name, GridModel* model) {
   auto* grid = new QTableView(this);
   grid->setObjectName(QString::fromLatin1(name));
   grid->setModel(model);
@@ -477,11 +426,11 @@ QWidget* TfmDVW5::BuildLeft() {
   lbCarryOver_->setStyleSheet(QStringLiteral("background: yellow;"));
   pay->addWidget(lbCarryOver_);
   plHaitou_->hide();
-  raceModel_ = new Dvw5GridModel(
+  raceCells_.SetShape(
       [] { return kW5Legs; }, [this] { return Dvw5ColumnCount(screen_->RaceColumns); },
-      [this](int c) { return ToQString(Dvw5RaceHeader(Dvw5ColumnItem(screen_->RaceColumns, c))); },
-      this);
-  raceModel_->SetCells([this](int c, int r) {
+      [this](int c) { return Dvw5RaceHeader(Dvw5ColumnItem(screen_->RaceColumns, c)); });
+  raceModel_ = NewDvw5Model(raceCells_, this);
+  raceCells_.SetCells([this](int c, int r) {
     return Dvw5RaceCell(*screen_, Dvw5ColumnItem(screen_->RaceColumns, c), r);
   });
   dgRace_ = NewGrid("dgRace", raceModel_);
@@ -532,14 +481,13 @@ QWidget* TfmDVW5::BuildLeft() {
   lbRaceTitle_ = NamedLabel(raceTitle, "lbRaceTitle");
   raceTitleRow->addWidget(lbRaceTitle_);
   bameiCol->addWidget(raceTitle);
-  bameiModel_ =
-      new Dvw5GridModel([this] { return screen_->BameiRows() - 1; },
-                        [this] { return Dvw5ColumnCount(screen_->BameiColumns); },
-                        [this](int c) {
-                          return ToQString(Dvw5ItemCaption(
-                              Dvw5Grid::kBamei, Dvw5ColumnItem(screen_->BameiColumns, c)));
-                        },
-                        this);
+  bameiCells_.SetShape([this] { return screen_->BameiRows() - 1; },
+                       [this] { return Dvw5ColumnCount(screen_->BameiColumns); },
+                       [this](int c) {
+                         return Dvw5ItemCaption(Dvw5Grid::kBamei,
+                                                Dvw5ColumnItem(screen_->BameiColumns, c));
+                       });
+  bameiModel_ = NewDvw5Model(bameiCells_, this);
   dgBamei_ = NewGrid("dgBamei", bameiModel_);
   bameiCol->addWidget(dgBamei_, 1);
   left2Col->addWidget(plBamei_, 1);
@@ -579,7 +527,7 @@ QWidget* TfmDVW5::BuildLeft() {
   });
   markGRow->addWidget(byRace);
   markGCol->addWidget(markGTop);
-  markGModel_ = new Dvw5GridModel(
+  markGCells_.SetShape(
       [this] {
         int n = 0;
         for (int leg = 0; leg < kW5Legs; ++leg) {
@@ -589,10 +537,9 @@ QWidget* TfmDVW5::BuildLeft() {
       },
       [this] { return Dvw5ColumnCount(screen_->MarkGColumns); },
       [this](int c) {
-        return ToQString(
-            Dvw5ItemCaption(Dvw5Grid::kMarkG, Dvw5ColumnItem(screen_->MarkGColumns, c)));
-      },
-      this);
+        return Dvw5ItemCaption(Dvw5Grid::kMarkG, Dvw5ColumnItem(screen_->MarkGColumns, c));
+      });
+  markGModel_ = NewDvw5Model(markGCells_, this);
   dgMarkG_ = NewGrid("dgMarkG", markGModel_);
   markGCol->addWidget(dgMarkG_, 1);
   left2Col->addWidget(plMarkG_, 1);
@@ -650,10 +597,10 @@ QWidget* TfmDVW5::BuildLeft() {
   for (int n = 1; n <= 8; ++n)
     cbxSelDispMarkItem_->addItem(Q(u8"馬印") + ToQString(ZenkakuDigits(n)));
   countRow->addWidget(cbxSelDispMarkItem_);
-  markRModel_ = new Dvw5GridModel(
-      [] { return 18; }, [] { return kMarkRColumns; },
-      [](int c) { return c % 2 == 1 ? ToQString(ZenkakuDigits((c + 1) / 2)) : QString(); }, this);
-  markRModel_->SetCells([this](int c, int r) { return MarkRCell(c, r); });
+  markRCells_.SetShape([] { return 18; }, [] { return kMarkRColumns; },
+                       [](int c) { return c % 2 == 1 ? ZenkakuDigits((c + 1) / 2) : std::string(); });
+  markRModel_ = NewDvw5Model(markRCells_, this);
+  markRCells_.SetCells([this](int c, int r) { return MarkRCell(c, r); });
   dgMarkR_ = NewGrid("dgMarkR", markRModel_);
   connect(dgMarkR_, &QTableView::clicked, this,
           [this](const QModelIndex& i) { dgMarkRClick(i.column(), i.row() + 1); });
@@ -707,13 +654,13 @@ QWidget* TfmDVW5::BuildRight() {
   oddsBarRow->addWidget(ckAutoMake_);
   tickets_->BuildOddsBar(oddsBar, oddsBarRow, lbBaseOdds_, ckAutoMake_);
   upperCol->addWidget(oddsBar);
-  oddsModel_ = new Dvw5GridModel(
+  oddsCells_.SetShape(
       [this] { return static_cast<int>(screen_->OddsList.size()); },
       [this] { return Dvw5ColumnCount(screen_->OddsColumns); },
       [this](int c) {
-        return ToQString(Dvw5ItemCaption(Dvw5Grid::kOdds, Dvw5ColumnItem(screen_->OddsColumns, c)));
-      },
-      this);
+        return Dvw5ItemCaption(Dvw5Grid::kOdds, Dvw5ColumnItem(screen_->OddsColumns, c));
+      });
+  oddsModel_ = NewDvw5Model(oddsCells_, this);
   dgOdds_ = NewGrid("dgOdds", oddsModel_);
   connect(dgOdds_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -741,10 +688,11 @@ QWidget* TfmDVW5::BuildRight() {
   lbNoFocus_ = new QLabel(Q(u8"買い目は入力されていません"), plFocus_);
   lbNoFocus_->setAlignment(Qt::AlignCenter);
   focusCol->addWidget(lbNoFocus_, 1);
-  focusModel_ = new Dvw5GridModel(
-      [this] { return static_cast<int>(screen_->FocusList.size()); }, [] { return kFocusColumns; },
-      [](int c) { return ToQString(Dvw5Tickets::FocusHeader(c)); }, this);
-  focusModel_->SetCells([this](int c, int r) {
+  focusCells_.SetShape([this] { return static_cast<int>(screen_->FocusList.size()); },
+                       [] { return kFocusColumns; },
+                       [](int c) { return std::string(Dvw5Tickets::FocusHeader(c)); });
+  focusModel_ = NewDvw5Model(focusCells_, this);
+  focusCells_.SetCells([this](int c, int r) {
     Dvw5Tickets& t = tickets_->tickets();
     static const std::vector<bool> kNone;
     return t.FocusCell(c, r, c == 1 ? t.Duplicates() : kNone);

@@ -31,7 +31,7 @@ class QToolButton;
 
 namespace zelq {
 
-class Dvw5GridModel;
+class GridModel;
 class Dvw5TicketArea;
 class TDden;
 
@@ -124,15 +124,15 @@ class TfmDVW5 : public ScreenWindow, public Dvw5View, public RefreshReceiver {
   QWidget* BuildToolBar();
   QWidget* BuildLeft();
   QWidget* BuildRight();
-  QTableView* NewGrid(const char* name, Dvw5GridModel* model);
+  QTableView* NewGrid(const char* name, GridModel* model);
   void SizeColumns(QTableView* grid, Dvw5Grid kind, const std::vector<int>& columns);
   void SetKeys();
   void DoFunctionKey(int code);
   Dvw5Text MarkRCell(int column, int row) const;
-  void SetGridCells(Dvw5GridModel* model, std::function<int()> rows,
-                    std::function<Dvw5Text(int column, int row)> cells,
+  void SetGridCells(GridModel* model, Dvw5GridSource& cells, std::function<int()> rows,
+                    std::function<Dvw5Text(int column, int row)> cellsOf,
                     std::function<Dvw5Text(int column)> header);
-  void ResetGrid(Dvw5GridModel* model);
+  void ResetGrid(GridModel* model);
   void BuildMarkMenus();
   void InstallGridCells();
   void ShowResultsOfLeg(int leg);
@@ -170,9 +170,10 @@ class TfmDVW5 : public ScreenWindow, public Dvw5View, public RefreshReceiver {
   QComboBox *cbxSelDispMarkItem_ = nullptr, *cbKaimeCont_ = nullptr;
   QTableView *dgRace_ = nullptr, *dgBamei_ = nullptr, *dgMarkR_ = nullptr, *dgMarkG_ = nullptr;
   QTableView *dgOdds_ = nullptr, *dgFocus_ = nullptr;
-  Dvw5GridModel *raceModel_ = nullptr, *bameiModel_ = nullptr, *markRModel_ = nullptr,
-                *markGModel_ = nullptr;
-  Dvw5GridModel *oddsModel_ = nullptr, *focusModel_ = nullptr;
+  Dvw5GridSource raceCells_, bameiCells_, markRCells_, markGCells_, oddsCells_, focusCells_;
+  GridModel *raceModel_ = nullptr, *bameiModel_ = nullptr, *markRModel_ = nullptr,
+            *markGModel_ = nullptr;
+  GridModel *oddsModel_ = nullptr, *focusModel_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
   std::array<QMenu*, 4> itemMenus_{};
   QAction *mmKeepMarks_ = nullptr, *mmKeepCenterSpliter_ = nullptr, *mmKeepGameSize_ = nullptr;

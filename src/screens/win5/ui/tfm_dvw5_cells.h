@@ -6,13 +6,15 @@
 #include <QStyledItemDelegate>
 #include <QVariant>
 
+#include "foundation/ui/grid_model.h"
 #include "screens/win5/dvw5_values.h"
 
 namespace zelq {
 
-// The item roles of a split cell's right half and of the line under a row.
+// The item roles of a split cell's right half and of the line under a row
+// (after the grid's own).
 enum Dvw5Role {
-  kDvw5SplitText = Qt::UserRole + 1,
+  kDvw5SplitText = grid_role::kTag + 1,
   kDvw5SplitColour,
   kDvw5SplitBack,
   kDvw5LineBelow,
@@ -23,6 +25,8 @@ enum Dvw5Role {
 // The value of one of those roles for a cell; empty for any other role.
 QVariant Dvw5ExtraRole(const Dvw5Text& t, int role);
 
+// Its own delegate: a cell split in two halves and the lines at its edges
+// are more than GridCellDelegate paints.
 class Dvw5CellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;

@@ -168,7 +168,7 @@ void TfmDVW5::InstallGridCells() {
   for (QTableView* g : {dgRace_, dgBamei_, dgMarkR_, dgMarkG_, dgOdds_})
     g->setItemDelegate(delegate);
   SetGridCells(
-      bameiModel_, {},
+      bameiModel_, bameiCells_, {},
       [this](int c, int r) {
         return Dvw5BameiCell(*screen_, Dvw5ColumnItem(screen_->BameiColumns, c), r + 1);
       },
@@ -178,24 +178,24 @@ void TfmDVW5::InstallGridCells() {
       });
   dgBamei_->setProperty("alwaysFramed", true);
   SetGridCells(
-      raceModel_, {},
+      raceModel_, raceCells_, {},
       [this](int c, int r) {
         return Dvw5RaceCell(*screen_, Dvw5ColumnItem(screen_->RaceColumns, c), r);
       },
       [this](int c) { return Dvw5RaceHeaderCell(Dvw5ColumnItem(screen_->RaceColumns, c)); });
   SetGridCells(
-      oddsModel_, {},
+      oddsModel_, oddsCells_, {},
       [this](int c, int r) {
         // The ticket side marks repeated rows in manual mode.
         return tickets_->odds().OddsCell(Dvw5ColumnItem(screen_->OddsColumns, c), r);
       },
       [this](int c) { return Dvw5OddsHeader(*screen_, Dvw5ColumnItem(screen_->OddsColumns, c)); });
   SetGridCells(
-      markRModel_, [] { return kDvw5MarkRRows - 1; },
+      markRModel_, markRCells_, [] { return kDvw5MarkRRows - 1; },
       [this](int c, int r) { return MarkRCell(c, r); },
       [this](int c) { return Dvw5MarkRHeader(*screen_, c); });
   SetGridCells(
-      markGModel_, [this] { return static_cast<int>(screen_->MarkGList.size()); },
+      markGModel_, markGCells_, [this] { return static_cast<int>(screen_->MarkGList.size()); },
       [this](int c, int r) {
         Dvw5Text t = Dvw5MarkGCell(*screen_, Dvw5ColumnItem(screen_->MarkGColumns, c), r);
         t.lineBelow = Dvw5MarkGLegBreak(*screen_, r);

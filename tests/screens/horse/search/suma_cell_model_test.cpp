@@ -7,6 +7,7 @@
 
 #include "foundation/run_texts.h"
 #include "foundation/sjis_literal.h"
+#include "screens/horse/search/suma_grid_cells.h"
 #include "support/test_vlm.h"
 #include "userdata/comment_stores.h"
 
@@ -248,6 +249,54 @@ TEST_F(SumaCellModelTest, ExtendedDisplayShowsWhereTheHorseIsStored) {
   context_.extDisp = false;
   EXPECT_EQ(Cell(h, 15).text, SJ(u8"ゼルク馬主"));
   EXPECT_EQ(Cell(h, 17).text, SJ(u8"浦河町"));
+}
+
+// The grid's source: a horse a row in the list's order, the columns' items
+// and separators, the sort item's title, the fixed columns' grey and the
+// cell texts other commands take.
+TEST_F(SumaCellModelTest, GridSourceShowsTheListInItsOrder) {
+  SumaList list;
+  list.Horses = {Horse(), Horse()};
+  list.Horses[1].UXCode = "21100002";
+  list.Horses[1].UXName = SJ(u8"ゼルクムーン");
+  const std::vector<SumaColumn> columns = {{1, false}, {11, true}};
+  const FlagString flags;
+  SumaGridCells g(list, columns, flags);
+  EXPECT_EQ(g.RowCount(), 2);
+  EXPECT_EQ(g.ColumnCount(), 2);
+  EXPECT_EQ(g.ItemAt(1), 11);
+  EXPECT_EQ(g.ItemAt(2), -1);
+  EXPECT_TRUE(g.SeparatorAt(1));
+  EXPECT_FALSE(g.SeparatorAt(0));
+  EXPECT_EQ(g.HorseAt(1, 0), &list.Horses[1]);
+  EXPECT_EQ(g.HorseAt(2, 0), nullptr);
+  EXPECT_EQ(g.HorseAt(0, 2), nullptr);
+  list.SortAscending = false;
+  EXPECT_EQ(g.HorseAt(0, 0), &list.Horses[1]);
+
+  context_.row = 1;
+  context_.background = SumaRowBackground(false, 1, false);
+  const SumaCell name = Cell(list.Horses[1], 1);
+  const GridCell shown = g.Cell(0, 0);
+  EXPECT_EQ(shown.text, name.text);
+  EXPECT_EQ(shown.font, name.color);
+  EXPECT_EQ(shown.back, name.background);
+  EXPECT_EQ(g.CellAt(0, 0).text, name.text);
+  EXPECT_EQ(g.Cell(2, 0).text, "");  // beyond the list
+  EXPECT_FALSE(g.Cell(2, 0).back.has_value());
+  g.fixedColumns = 1;
+  EXPECT_EQ(g.CellAt(0, 0).background, kFixedColumn);
+
+  list.SortItem = 11;
+  const SumaCell sorted = SumaTitleCell(11, 11);
+  EXPECT_EQ(g.TitleCell(1)->text, sorted.text);
+  EXPECT_EQ(g.TitleCell(1)->back, sorted.background);
+  EXPECT_EQ(g.TitleCell(1)->font, sorted.color);
+  EXPECT_NE(g.TitleCell(0)->back, sorted.background);
+
+  EXPECT_EQ(g.dgSuma1GetEditText(0, 1, ""), SumaEditText(list.Horses[1], 1, false, false));
+  EXPECT_EQ(g.dgSuma1GetEditText(0, 3, ""), "");
+  EXPECT_EQ(g.dgSuma1GetEditText(0, 0, ""), "");
 }
 
 }  // namespace

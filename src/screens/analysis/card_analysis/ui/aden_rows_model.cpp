@@ -22,51 +22,16 @@
 namespace zelq {
 
 AdenRowsModel::AdenRowsModel(const CardAnalysis& a, bool right, QObject* parent)
-    : QAbstractTableModel(parent), a_(a), right_(right), options_(AdenCellOptionsFromSettings()) {}
+    : AdenRowCells(a, right), GridModel(static_cast<const AdenRowCells&>(*this), parent) {
+  moreData = [this](int row, int column, int role) -> QVariant {
+    if (role != kCellHintRole) return {};
+    const std::optional<std::string> hint = CommentHint(row, column);
+    return hint ? QVariant(ToQString(*hint)) : QVariant();
+  };
+}
 
 void AdenRowsModel::SetItems(std::vector<int> items, std::vector<bool> boundaryBefore) {
-  beginResetModel();
-  items_ = std::move(items);
-  boundary_ = std::move(boundaryBefore);
-  endResetModel();
-}
-
-void AdenRowsModel::Reset() {
-  beginResetModel();
-  endResetModel();
-}
-
-int AdenRowsModel::ItemOf(int column) const {
-  return column >= 0 && column < columnCount() ? items_[static_cast<size_t>(column)] : -1;
-}
-
-bool AdenRowsModel::Boundary(int column) const {
-  return column >= 0 && static_cast<size_t>(column) < boundary_.size() &&
-         boundary_[static_cast<size_t>(column)];
-}
-
-AdenCell AdenRowsModel::TitleCell(int column) const {
-  return AdenTitleCell(a_, ItemOf(column), Boundary(column));
-}
-
-AdenCell AdenRowsModel::DataCell(int row, int column) const {
-  const int runner = a_.RowToRunner(row + 1);
-  if (runner < 0 || ItemOf(column) < 0) return {};
-  return AdenDataCell(a_, a_.Runners[static_cast<size_t>(runner)], ItemOf(column), row + 1, column,
-                      right_, Boundary(column), options_);
-}
-
-bool AdenRowsModel::RowMarked(int row) const {
-  const int runner = a_.RowToRunner(row + 1);
-  return runner >= 0 && (a_.Runners[static_cast<size_t>(runner)].Mark & 1) != 0;
-}
-
-int AdenRowsModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : a_.RowCount();
-}
-
-int AdenRowsModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(items_.size());
+  Reset([&] { AdenRowCells::SetItems(std::move(items), std::move(boundaryBefore)); });
 }
 
 bool IsAdenCellRole(int role) {
@@ -97,28 +62,6 @@ void FillAdenCellRoles(const QAbstractItemModel& m, const QModelIndex& index,
     if (!cell) cell = build();
     r.setData(AdenCellRole(*cell, r.role()));
   }
-}
-
-QVariant AdenRowsModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid()) return {};
-  if (IsAdenCellRole(role)) return AdenCellRole(DataCell(index.row(), index.column()), role);
-  // The main window's comment hint asks as dgAden1GetEditText with "コメント".
-  if (role == kCellHintRole) {
-    if (!AdenIsCommentItem(ItemOf(index.column()))) return {};
-    return ToQString(AdenEditText(a_, ItemOf(index.column()), a_.RowToRunner(index.row() + 1),
-                                  SJ(u8"コメント")));
-  }
-  return {};
-}
-
-void AdenRowsModel::multiData(const QModelIndex& index, QModelRoleDataSpan roles) const {
-  FillAdenCellRoles(*this, index, roles, [&] { return DataCell(index.row(), index.column()); });
-}
-
-QVariant AdenRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-  if (role == Qt::DisplayRole) return ToQString(TitleCell(section).text);
-  return {};
 }
 
 void PaintAdenCell(QPainter* p, const QRect& cellRect, const AdenCell& c, const QFont& screenFont) {
@@ -183,12 +126,10 @@ void PaintAdenCell(QPainter* p, const QRect& cellRect, const AdenCell& c, const 
 
 void AdenCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-  const auto* model = qobject_cast<const AdenRowsModel*>(index.model());
-  if (model == nullptr) return;
-  AdenCell c = model->DataCell(index.row(), index.column());
+  AdenCell c = cells_.DataCell(index.row(), index.column());
   const auto* view = qobject_cast<const QTableView*>(option.widget);
   if ((option.state & QStyle::State_Selected) != 0 && HasMultiCellSelection(view)) {
-    AdenSelectCell(c, model->RowMarked(index.row()));
+    AdenSelectCell(c, cells_.RowMarked(index.row()));
   }
   PaintAdenCell(p, option.rect, c, option.font);
   // The cursor line under the current row.
@@ -202,14 +143,14 @@ void AdenCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
   if ((option.state & QStyle::State_HasFocus) != 0) DrawCursorFrame(p, option.rect);
 }
 
-AdenTitleHeader::AdenTitleHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+AdenTitleHeader::AdenTitleHeader(const AdenRowCells& cells, QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent), cells_(cells) {
   setSectionsClickable(true);
 }
 
 void AdenTitleHeader::paintSection(QPainter* p, const QRect& rect, int section) const {
-  const auto* m = qobject_cast<const AdenRowsModel*>(model());
-  if (m == nullptr) return;
-  PaintAdenCell(p, rect, m->TitleCell(section), font());
+  if (model() == nullptr) return;
+  PaintAdenCell(p, rect, cells_.TitleOf(section), font());
 }
 
 }  // namespace zelq

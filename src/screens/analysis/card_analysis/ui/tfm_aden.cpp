@@ -100,8 +100,8 @@ TfmAden::TfmAden(QWidget* parent) : ScreenWindow("fmAden", parent) {
   auto makeGrid = [&](const char* name, AdenRowsModel* model) {
     auto* g = new QTableView(split);
     g->setObjectName(QString::fromLatin1(name));
-    g->setHorizontalHeader(new AdenTitleHeader(g));
-    g->setItemDelegate(new AdenCellDelegate(g));
+    g->setHorizontalHeader(new AdenTitleHeader(*model, g));
+    g->setItemDelegate(new AdenCellDelegate(*model, g));
     g->setModel(model);
     g->verticalHeader()->hide();
     g->setSelectionMode(QAbstractItemView::ContiguousSelection);

@@ -1,15 +1,11 @@
 #include "screens/horse/search/ui/suma_grid.h"
 
 #include <QAbstractItemView>
-#include <QBrush>
 #include <QItemSelectionModel>
 #include <QPainter>
 
 #include "app/ui/font_mapping.h"
-#include "foundation/text_case.h"
-#include "foundation/text_regex.h"
 #include "app/ui/silks.h"
-#include "foundation/shared_state.h"
 #include "foundation/ui/qt_color.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/horse/search/suma_items.h"
@@ -30,73 +26,6 @@ bool InMultiCellSelection(const QStyleOptionViewItem& option, const QModelIndex&
 }
 
 }  // namespace
-
-QVariant SumaModel::headerData(int section, Qt::Orientation o, int role) const {
-  if (o != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-  const SumaCell title = SumaTitleCell(ItemAt(section), list_.SortItem);
-  switch (role) {
-    case Qt::DisplayRole: return ToQString(title.text);
-    case Qt::BackgroundRole: return QBrush(ToQColor(title.background));
-    case Qt::ForegroundRole: return QBrush(ToQColor(title.color));
-    default: return {};
-  }
-}
-
-QVariant SumaModel::data(const QModelIndex& index, int role) const {
-  if (HorseAt(index) == nullptr) return {};
-  switch (role) {
-    case Qt::DisplayRole: return ToQString(CellAt(index).text);
-    case Qt::BackgroundRole: return QBrush(ToQColor(CellAt(index).background));
-    case Qt::ForegroundRole: return QBrush(ToQColor(CellAt(index).color));
-    default: return {};
-  }
-}
-
-TXuma* SumaModel::HorseAt(const QModelIndex& index) const {
-  if (!index.isValid() || index.column() >= columnCount()) return nullptr;
-  const int at = list_.RowToIndex(index.row() + 1);
-  return at < 0 ? nullptr : &list_.Horses[static_cast<size_t>(at)];
-}
-
-int SumaModel::ItemAt(int column) const {
-  return column >= 0 && column < columnCount() ? columns_[static_cast<size_t>(column)].item : -1;
-}
-
-bool SumaModel::SeparatorAt(int column) const {
-  return column >= 0 && column < columnCount() && columns_[static_cast<size_t>(column)].separator;
-}
-
-SumaCell SumaModel::CellAt(const QModelIndex& index) const {
-  TXuma* h = HorseAt(index);
-  if (h == nullptr) return {};
-  SumaCellContext x;
-  x.row = index.row() + 1;
-  x.rowNumbers = flags_.IsOn(suma_flag::kRowNumbers);
-  x.dosuSet = dosuSet;
-  x.showMaiden = flags_.IsOn(suma_flag::kShowMishouri);
-  x.developer = Shared().DeveloperMode;
-  x.extDisp = extDispMode && x.developer;
-  // The settings' switches the other lists read too ([MAIN_WINDOW] WindowFlag).
-  x.commentNarrow = Shared().MainWindow.WindowFlag.IsOn(39);
-  x.checkHorseAqua = Shared().MainWindow.WindowFlag.IsOn(25);
-  x.background = SumaRowBackground(flags_.IsOn(suma_flag::kStripes), x.row, index.column() < fixedColumns);
-  if (search != nullptr && !search->CommText.empty()) {
-    x.searchScope = search->CommScope;
-    const bool matchCase = Shared().FindMatchCase;
-    const bool regex = Shared().FindRegex;
-    const std::string pattern = matchCase ? search->CommText : UpperCaseSjis(search->CommText);
-    x.searchHit = [pattern, matchCase, regex](std::string_view text) {
-      return MatchText(pattern, text, !matchCase, regex).matched;
-    };
-  }
-  return SumaCellOf(*h, ItemAt(index.column()), x);
-}
-
-std::string SumaModel::dgSuma1GetEditText(int column, int row, const std::string& request) const {
-  TXuma* h = HorseAt(index(row - 1, column));
-  if (h == nullptr || row < 1) return {};
-  return SumaEditText(*h, ItemAt(column), request == SumaCommentRequest(), flags_.IsOn(suma_flag::kShowMishouri));
-}
 
 void SumaGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   dgSumaDrawCell(painter, option, index);

@@ -1,58 +1,36 @@
 #pragma once
-// The horse search grid dgSuma: its model (a horse a row, the current tab's
-// columns) and its delegate, which draws every cell as the cell model
-// (suma_cell_model.h) decides it.
+// The horse search grid dgSuma: its model (the cells of suma_grid_cells.h
+// through the one grid model) and its delegate, which draws every cell as
+// the cell model (suma_cell_model.h) decides it.
 
-#include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 
 #include <vector>
 
-#include "foundation/flag_string.h"
-#include "screens/horse/search/suma_cell_model.h"
-#include "screens/horse/search/suma_layout.h"
-#include "screens/horse/search/suma_list.h"
-#include "screens/horse/search/suma_search.h"
+#include "foundation/ui/grid_model.h"
+#include "screens/horse/search/suma_grid_cells.h"
 
 namespace zelq {
 
-class SumaModel : public QAbstractTableModel {
+// dgSuma's cells shown through the one grid model; the index forms of the
+// cells' questions are for the window and its delegate.
+class SumaModel : public SumaGridCells, public GridModel {
  public:
   SumaModel(SumaList& list, const std::vector<SumaColumn>& columns, const FlagString& flags, QObject* parent)
-      : QAbstractTableModel(parent), list_(list), columns_(columns), flags_(flags) {}
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : list_.count(); }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
-  }
-  // Title row: the header title, black on lime for the sort item.
-  QVariant headerData(int section, Qt::Orientation o, int role) const override;
-  // The cell text (DisplayRole), its colours and font choice.
-  QVariant data(const QModelIndex& index, int role) const override;
-
+      : SumaGridCells(list, columns, flags), GridModel(static_cast<const SumaGridCells&>(*this), parent) {}
+  using SumaGridCells::CellAt;
+  using SumaGridCells::HorseAt;
   // The entry of a model index; null outside the list.
-  TXuma* HorseAt(const QModelIndex& index) const;
-  int ItemAt(int column) const;
-  bool SeparatorAt(int column) const;
-  // The cell as the cell model gives it (reads values on first use).
-  SumaCell CellAt(const QModelIndex& index) const;
-  // The text other commands take from a cell: dgSuma1GetEditText.
-  std::string dgSuma1GetEditText(int column, int row, const std::string& request) const;
-  void Reset() {
-    beginResetModel();
-    endResetModel();
+  TXuma* HorseAt(const QModelIndex& index) const {
+    return index.isValid() ? HorseAt(index.row(), index.column()) : nullptr;
   }
-  int fixedColumns = 0;
-  int dosuSet = 0;
-  bool extDispMode = false;  // "拡張表示", held while the window is open
-  // The window's condition search: its comment text turns matching texts red.
-  const TSearchData* search = nullptr;
-
- private:
-  SumaList& list_;
-  const std::vector<SumaColumn>& columns_;
-  const FlagString& flags_;
+  SumaCell CellAt(const QModelIndex& index) const {
+    return index.isValid() ? CellAt(index.row(), index.column()) : SumaCell{};
+  }
 };
 
+// Its own delegate: the silks pictures, check badges, column separators and
+// the click row's underline are more than GridCellDelegate paints.
 class SumaGridDelegate : public QStyledItemDelegate {
  public:
   SumaGridDelegate(SumaModel* model, const FlagString& flags, QObject* parent)
