@@ -104,7 +104,23 @@ void DlogTotalsPanel::FitHeight() {
     setMinimumHeight(least);
     setMaximumHeight(want);
   }
-  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  FollowHeight();
+}
+
+void DlogTotalsPanel::FollowHeight() {
+  // The lines scroll down only while the panel is lower than they are. Left
+  // to the area, the bar could stay shown once the panel had grown to them:
+  // the area lays its bars out as the sideways range changes, before it
+  // takes the new height.
+  const int lines = wantHeight_ - panel1_->maximumHeight();
+  const Qt::ScrollBarPolicy down =
+      userHeight_ > 0 || scroll_->height() < lines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  if (scroll_->verticalScrollBarPolicy() != down) scroll_->setVerticalScrollBarPolicy(down);
+}
+
+void DlogTotalsPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FollowHeight();
 }
 
 void DlogTotalsPanel::Show(const ListTotalsPanel& p) {
