@@ -49,6 +49,7 @@ class DlogTotalsPanel : public QWidget {
   QWidget* panel1_ = nullptr;
   QWidget* panel5_ = nullptr;
   int userHeight_ = 0;
+  int linesHeight_ = 0;  // the lines' own height, as last fitted
   int wantHeight_ = 0;
 };
 

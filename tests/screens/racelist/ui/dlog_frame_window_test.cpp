@@ -204,6 +204,16 @@ TEST_F(DlogFrameWindowTest, TheTotalsShowWholeWhereTheWindowHasRoom) {
   w->totals()->SetGridFont(larger);
   lines = scroll->widget()->minimumSizeHint();
   expectWhole("in a larger font");
+  // Panel1 dragged above the lines: a still larger font keeps them whole.
+  auto* panel1 = w->totals()->findChild<DividerBar*>(QStringLiteral("Panel1"));
+  ASSERT_NE(panel1, nullptr);
+  panel1->onDrag(-12);
+  test::Settle(s.window());
+  ASSERT_GT(w->totals()->userHeight(), 0);
+  larger.setPointSize(larger.pointSize() + 3);
+  w->totals()->SetGridFont(larger);
+  lines = scroll->widget()->minimumSizeHint();
+  expectWhole("dragged higher, in a larger font");
 }
 
 TEST_F(DlogFrameWindowTest, DividersEnlargementAndAFixedTitleDragged) {
