@@ -1,6 +1,7 @@
 #include "foundation/ui/side_scroll_area.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QScrollBar>
 
 namespace zelq {
@@ -32,6 +33,14 @@ bool SideScrollArea::eventFilter(QObject* watched, QEvent* event) {
         hide();
         break;
       case QEvent::Resize:
+        Fit();
+        // The panel's resize as it shows is sent after the size is set:
+        // one that Fit made meanwhile reaches neither it nor its layout,
+        // which would keep the rows where the old height put them.
+        if (QLayout* rows = widget()->layout();
+            rows != nullptr && rows->geometry() != widget()->contentsRect())
+          rows->update();
+        break;
       case QEvent::LayoutRequest:
         Fit();
         break;

@@ -275,8 +275,6 @@ struct KnownFault {
   const char8_t* fault;
 };
 constexpr KnownFault kKnownFaults[] = {
-    // Narrower than a scrolled part of it while the workspace has room.
-    {u8"レース一覧", u8"sbSum shows scroll bars"},
     // Opened or shown again without coming to the front.
     {u8"出馬表レース選択", u8"not the active window"},
     {u8"レース一覧", u8"not the active window"},

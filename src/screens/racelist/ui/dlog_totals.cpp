@@ -87,6 +87,12 @@ void DlogTotalsPanel::FitHeight() {
   const int lines = scroll_->widget()->sizeHint().height() + barHeight;
   // Panel1 dragged: the user's height, the lines scrolling within it.
   const int divider = panel1_->maximumHeight();
+  // A height dragged to show the lines whole goes on showing them as they
+  // grow (a larger font, the enlargement).
+  if (userHeight_ > 0 && linesHeight_ > 0 && lines > linesHeight_ &&
+      userHeight_ >= linesHeight_ + divider)
+    userHeight_ += lines - linesHeight_;
+  linesHeight_ = lines;
   const int want = userHeight_ > 0 ? userHeight_ : lines + divider;
   if (want != wantHeight_) {
     wantHeight_ = want;
@@ -104,7 +110,22 @@ void DlogTotalsPanel::FitHeight() {
     setMinimumHeight(least);
     setMaximumHeight(want);
   }
-  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  FollowHeight();
+}
+
+void DlogTotalsPanel::FollowHeight() {
+  // The lines scroll down only while the panel is lower than they are. Left
+  // to the area, the bar could stay shown once the panel had grown to them:
+  // the area lays its bars out as the sideways range changes, before it
+  // takes the new height.
+  const Qt::ScrollBarPolicy down =
+      scroll_->height() < linesHeight_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  if (scroll_->verticalScrollBarPolicy() != down) scroll_->setVerticalScrollBarPolicy(down);
+}
+
+void DlogTotalsPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FollowHeight();
 }
 
 void DlogTotalsPanel::Show(const ListTotalsPanel& p) {

@@ -35,6 +35,9 @@ class DlogTotalsPanel : public QWidget {
  private:
   // As high as the lines, and the scroll bar while it shows.
   void FitHeight();
+  // The downward scroll bar only while the panel is lower than its lines.
+  void FollowHeight();
+  void resizeEvent(QResizeEvent* event) override;
   // Panel1 and Panel6 dragged (dlog_totals_dividers.cpp).
   void Panel1Drag(int y);
   void Panel6Drag(int x);
@@ -46,6 +49,7 @@ class DlogTotalsPanel : public QWidget {
   QWidget* panel1_ = nullptr;
   QWidget* panel5_ = nullptr;
   int userHeight_ = 0;
+  int linesHeight_ = 0;  // the lines' own height, as last fitted
   int wantHeight_ = 0;
 };
 

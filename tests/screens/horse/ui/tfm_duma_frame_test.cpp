@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -263,6 +265,85 @@ void ExpectHeaderWhole(TfmDUMA* w, const char* how) {
     EXPECT_GE(at.top(), 0) << name << " " << how;
     EXPECT_LE(at.bottom(), area->viewport()->rect().bottom()) << name << " cut, " << how;
   }
+}
+
+// The header's labels whose text does not show whole where the label lies:
+// a one-line text wider or higher than the label's inside, a wrapped one
+// higher than the label, or the label cut by the panel it lies on (the
+// scrolled header's view, the window).
+QStringList CutHeaderLabels(TfmDUMA* w) {
+  QStringList cut;
+  UmaHeaderPanel* header = w->header();
+  auto* area = w->findChild<QScrollArea*>(QStringLiteral("scUD"));
+  for (QWidget* panel : {static_cast<QWidget*>(header), static_cast<QWidget*>(header->cardPanel()),
+                         static_cast<QWidget*>(header->noticePanel())}) {
+    for (QLabel* l : panel->findChildren<QLabel*>()) {
+      if (!l->isVisibleTo(w) || l->text().isEmpty()) continue;
+      const QString name = l->objectName().isEmpty() ? l->text() : l->objectName();
+      const QRect inside = l->contentsRect();
+      const QFontMetrics m(l->font());
+      if (l->wordWrap()) {
+        if (l->height() < l->heightForWidth(l->width()))
+          cut << QStringLiteral("%1 \"%2\" %3 px high, its lines need %4")
+                     .arg(name, l->text()).arg(l->height()).arg(l->heightForWidth(l->width()));
+      } else if (m.horizontalAdvance(l->text()) > inside.width() || m.height() > inside.height()) {
+        cut << QStringLiteral("%1 \"%2\" %3x%4 inside, its text needs %5x%6")
+                   .arg(name, l->text())
+                   .arg(inside.width()).arg(inside.height())
+                   .arg(m.horizontalAdvance(l->text())).arg(m.height());
+      }
+      // Cut by what it lies on: the header within its scrolled view (whose
+      // content scrolls sideways), the others within the window.
+      const bool scrolled = panel == header && area != nullptr;
+      QWidget* on = scrolled ? area->viewport() : static_cast<QWidget*>(w);
+      const QRect at(l->mapTo(on, QPoint(0, 0)), l->size());
+      if (at.top() < 0 || at.bottom() > on->rect().bottom() ||
+          (!scrolled && (at.left() < 0 || at.right() > on->rect().right())))
+        cut << QStringLiteral("%1 \"%2\" cut by the edge of %3").arg(name, l->text(), on->objectName());
+    }
+  }
+  return cut;
+}
+
+// Every line of the header shows whole on the screens a user has: the card
+// runner's (its status and notes under the tabs) and the stored horse's, in
+// the window as it opens beside the side panels and maximised.
+TEST_F(TfmDumaFrameTest, EveryLineOfTheHeaderShowsWholeOnBothScreenSizes) {
+  test::SearchDialogCloser closer;
+  MainWindow& main = p_->window();
+  const QSize was = main.size();
+  for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
+    main.resize(screen);
+    test::Settle(main);
+    TfmDUMA* w = OpenHorse();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->screen().CardMode());
+    std::vector<TfmDUMA*> horses{w};
+    // The stored record of the runner (its own header, the notice panel).
+    if (QToolButton* latest = w->header()->button("spbLatest"); latest->isVisibleTo(w)) {
+      latest->click();
+      test::Settle(main);
+      for (TfmDUMA* d : test::ChildWindows<TfmDUMA>(p_->session())) {
+        if (d != w) horses.push_back(d);
+      }
+    }
+    for (TfmDUMA* h : horses) {
+      auto* frame = qobject_cast<QMdiSubWindow*>(h->parentWidget());
+      ASSERT_NE(frame, nullptr);
+      for (const bool maximised : {false, true}) {
+        if (maximised) frame->showMaximized();
+        test::Settle(main);
+        EXPECT_EQ(CutHeaderLabels(h).join(QLatin1Char('\n')).toStdString(), "")
+            << screen.width() << "x" << screen.height() << (h->screen().CardMode() ? " card" : " stored")
+            << (maximised ? " maximised" : "");
+      }
+      frame->showNormal();
+    }
+    main.mdiArea()->closeAllSubWindows();
+    test::Settle(main);
+  }
+  main.resize(was);
+  test::Settle(main);
 }
 
 // On the smallest screen a user has (CTest runs it at 1024x768), the window

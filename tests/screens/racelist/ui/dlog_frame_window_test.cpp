@@ -8,9 +8,12 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTableView>
@@ -154,6 +157,63 @@ TEST_F(DlogFrameWindowTest, TheSummaryGridFixesTheKeyColumnOfSortableKinds) {
   test::Settle(s.window());
   EXPECT_FALSE(sortType->isVisible());
   EXPECT_FALSE(fixed->isVisible());
+}
+
+// Where the window has room the totals panel under the list shows its
+// lines whole, neither scroll bar shown: as the window opens, and after it
+// was narrower than the lines (which then scrolled sideways) and lower than
+// them (which then scrolled down).
+TEST_F(DlogFrameWindowTest, TheTotalsShowWholeWhereTheWindowHasRoom) {
+  AppSession s(clock_, RegisterScreens, &messenger_);
+  ASSERT_TRUE(s.Start({}));
+  s.window().resize(1600, 1000);
+  s.window().show();
+  TfmDlog* w = OpenList(s);
+  ASSERT_NE(w, nullptr);
+  test::Settle(s.window());
+  auto* scroll = w->totals()->findChild<QScrollArea*>(QStringLiteral("sbSum"));
+  ASSERT_NE(scroll, nullptr);
+  QSize lines = scroll->widget()->minimumSizeHint();
+  const QSize opened = w->size();
+  ASSERT_LT(lines.width() + 40, opened.width());
+  const auto expectWhole = [&](const char* when) {
+    test::Settle(s.window());
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << when;
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible())
+        << when << ": " << lines.height() << " in " << scroll->viewport()->height();
+    EXPECT_GE(scroll->viewport()->width(), lines.width()) << when;
+    EXPECT_GE(scroll->viewport()->height(), lines.height()) << when;
+  };
+  expectWhole("opened");
+  w->resize(lines.width() / 2, opened.height());
+  test::Settle(s.window());
+  EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+  w->resize(opened);
+  expectWhole("widened again");
+  w->resize(opened.width(), w->minimumSizeHint().height());
+  test::Settle(s.window());
+  w->resize(opened);
+  expectWhole("heightened again");
+  w->resize(lines.width() / 2, w->minimumSizeHint().height());
+  test::Settle(s.window());
+  w->resize(opened);
+  expectWhole("both again");
+  // A larger grid font makes the lines higher than the panel was.
+  QFont larger = w->ListGrid(kListGridMain)->font();
+  larger.setPointSize(larger.pointSize() + 3);
+  w->totals()->SetGridFont(larger);
+  lines = scroll->widget()->minimumSizeHint();
+  expectWhole("in a larger font");
+  // Panel1 dragged above the lines: a still larger font keeps them whole.
+  auto* panel1 = w->totals()->findChild<DividerBar*>(QStringLiteral("Panel1"));
+  ASSERT_NE(panel1, nullptr);
+  panel1->onDrag(-12);
+  test::Settle(s.window());
+  ASSERT_GT(w->totals()->userHeight(), 0);
+  larger.setPointSize(larger.pointSize() + 3);
+  w->totals()->SetGridFont(larger);
+  lines = scroll->widget()->minimumSizeHint();
+  expectWhole("dragged higher, in a larger font");
 }
 
 TEST_F(DlogFrameWindowTest, DividersEnlargementAndAFixedTitleDragged) {
