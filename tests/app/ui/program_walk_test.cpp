@@ -1979,7 +1979,9 @@ class ProgramWalkTest : public test::SessionFixture {
       clearMarks();
     }
     // ---- end of marking by a race-id list ----
-    ASSERT_FALSE(w->sumView()->isHidden());
+    // The items left the tally shown (where they were walked: the part that
+    // presses every screen shows it by its kind below).
+    if (!pressingOnly_) ASSERT_FALSE(w->sumView()->isHidden());
     // Shift+F6 and Shift+F5 step from the jockeys to the next kind and back.
     w->ShowSumKind(1);
     for (int n : {6, 5}) {
