@@ -47,7 +47,9 @@ inline ModalAnswers& PendingModalAnswers() {
 // (looked for at every turn of the event loop, for a few seconds at most).
 template <class T = QDialog>
 void AnswerModal(std::function<void(T*)> answer, int tries = 5000, int round = PendingModalAnswers().round) {
-  QTimer::singleShot(tries == 5000 ? 0 : 1, qApp, [answer, tries, round] {
+  // Looked for less often while held: the presses take a while.
+  const int wait = tries == 5000 ? 0 : PendingModalAnswers().held ? 20 : 1;
+  QTimer::singleShot(wait, qApp, [answer, tries, round] {
     const ModalAnswers& pending = PendingModalAnswers();
     if (pending.round != round) return;
     if (pending.held) {

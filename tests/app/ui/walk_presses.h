@@ -3,11 +3,13 @@
 // and without Shift), every menu item (its menu bar, the menus of its tool
 // buttons, the pop-up menus its controls show) and every button, each once
 // per kind of screen, failing on any press that shows "まだ作られていません"
-// (through the program's messenger or in a dialog). What a press opens is
-// answered and closed again; the screen itself cannot be closed while it is
-// pressed, so that the walk goes on with it. It runs where CTest asks for it
-// (ZELQ_WALK_PRESS_ALL, set at one screen size: what it finds does not
-// depend on the size).
+// (through the program's messenger or in a dialog). A window or dialog of a
+// kind not pressed yet that a press opens is pressed inside that press; what
+// a press opens is then answered and closed again, and deleted after it. The
+// screen itself cannot be closed while it is pressed, so that the walk goes
+// on with it. It runs where CTest asks for it (the walk part that presses
+// every screen, at one screen size: what it finds does not depend on the
+// size) or where ZELQ_WALK_PRESS_ALL is set.
 
 #include <QList>
 #include <QPointer>
