@@ -547,11 +547,15 @@ class ProgramWalkTest : public test::SessionFixture {
     if (window == nullptr || !window->isVisible() || !test::PressEverythingWanted()) return;
     if (presser_ == nullptr) {
       presser_ = std::make_unique<test::EveryCommandPresser>(session_->window(), messenger_);
+      // The walk's own answers wait too: what the presses open is the
+      // presser's to answer.
       presser_->pausing = [this] {
         closing_ = closer_.Active();
         closer_.Stop();
+        test::PendingModalAnswers().held = true;
       };
       presser_->resuming = [this] {
+        test::PendingModalAnswers().held = false;
         if (closing_) closer_.Start();
       };
     }
@@ -1975,7 +1979,9 @@ class ProgramWalkTest : public test::SessionFixture {
       clearMarks();
     }
     // ---- end of marking by a race-id list ----
-    ASSERT_FALSE(w->sumView()->isHidden());
+    // The items left the tally shown (where they were walked: the part that
+    // presses every screen shows it by its kind below).
+    if (!pressingOnly_) ASSERT_FALSE(w->sumView()->isHidden());
     // Shift+F6 and Shift+F5 step from the jockeys to the next kind and back.
     w->ShowSumKind(1);
     for (int n : {6, 5}) {
@@ -2637,6 +2643,9 @@ class ProgramWalkTest : public test::SessionFixture {
   void ExpectEveryItemActs(QWidget* window, const QStringList& skip,
                            const std::function<std::string()>& state, QMenuBar* bar = nullptr,
                            const std::function<void()>& prepare = {}) {
+    // The part that presses every screen presses these itself, and the
+    // screens they open as well; the main window's are left to its walk.
+    if (pressingOnly_ && window != &session_->window()) return;
     std::set<QAction*> done;
     std::vector<QPointer<QMenu>> menus;
     for (QMenu* m : window->findChildren<QMenu*>()) {
@@ -8293,50 +8302,62 @@ TEST_F(ProgramWalkTest, EveryCommandOfEveryScreen) {
     test::PressFailuresOnly pressFailures;
     NoPainting noPainting;
     StartOnSample();
-    WalkCourseGroupPage();
-    WalkRaceDay(-2, kWholeRaceDay);
-    WalkReopenedLists();
-    WalkMeetingResults();
-    WalkGradedSchedule();
-    WalkMeetingCalendar();
-    WalkPeopleList();
-    WalkKCData();
-    WalkNewspaperPdf();
-    WalkRaceSearch();
-    WalkSirePicker();
-    WalkRegisteredCounts();
-    WalkCheckSireTypes();
-    WalkOffspringList();
-    WalkPedigreeSearch();
-    WalkClassLists();
-    WalkHorseSearchLoad();
-    WalkOverseasList();
-    WalkVlr();
-    WalkSeiOutAndKSei();
-    WalkWin5Data();
-    WalkTradePrices();
-    WalkSireLines();
-    WalkTrainingVideos();
-    WalkPsum();
-    WalkPlog();
-    WalkSimulation();
-    WalkCourseRecords();
-    WalkTimeAnalysis();
-    WalkLocalResults();
-    ImportRaceComment();
-    WalkRaceCommentSearch();
-    WalkOldCommentList();
-    WalkArrangement();
-    WalkEveryPageFits();
-    WalkFolderPages();
-    WalkOptionPages();
-    WalkMarkPages();
-    WalkSeriesAndIndexPages();
-    WalkBetAndServicePages();
-    WalkOutputPages();
-    WalkCommentLinkPages();
-    WalkHistoryPageAndScreenList();
-    WalkMainMenu();
+    // Each step's answers still waiting at its end are dropped with it: a
+    // dialog a press changed or answered never comes to them.
+    const std::vector<std::function<void()>> steps = {
+        [this] { WalkCourseGroupPage(); },
+        [this] { WalkRaceDay(-2, kWholeRaceDay); },
+        [this] { WalkReopenedLists(); },
+        [this] { WalkMeetingResults(); },
+        [this] { WalkGradedSchedule(); },
+        [this] { WalkMeetingCalendar(); },
+        [this] { WalkPeopleList(); },
+        [this] { WalkKCData(); },
+        [this] { WalkNewspaperPdf(); },
+        [this] { WalkRaceSearch(); },
+        [this] { WalkSirePicker(); },
+        [this] { WalkRegisteredCounts(); },
+        [this] { WalkCheckSireTypes(); },
+        [this] { WalkOffspringList(); },
+        [this] { WalkPedigreeSearch(); },
+        [this] { WalkClassLists(); },
+        [this] { WalkHorseSearchLoad(); },
+        [this] { WalkOverseasList(); },
+        [this] { WalkVlr(); },
+        [this] { WalkSeiOutAndKSei(); },
+        [this] { WalkWin5Data(); },
+        [this] { WalkTradePrices(); },
+        [this] { WalkSireLines(); },
+        [this] { WalkTrainingVideos(); },
+        [this] { WalkPsum(); },
+        [this] { WalkPlog(); },
+        [this] { WalkSimulation(); },
+        [this] { WalkCourseRecords(); },
+        [this] { WalkTimeAnalysis(); },
+        [this] { WalkLocalResults(); },
+        [this] { ImportRaceComment(); },
+        [this] { WalkRaceCommentSearch(); },
+        [this] { WalkOldCommentList(); },
+        [this] { WalkArrangement(); },
+        [this] { WalkEveryPageFits(); },
+        [this] { WalkFolderPages(); },
+        [this] { WalkOptionPages(); },
+        [this] { WalkMarkPages(); },
+        [this] { WalkSeriesAndIndexPages(); },
+        [this] { WalkBetAndServicePages(); },
+        [this] { WalkOutputPages(); },
+        [this] { WalkCommentLinkPages(); },
+        [this] { WalkHistoryPageAndScreenList(); },
+        [this] { WalkMainMenu(); },
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+      QElapsedTimer took;
+      took.start();
+      steps[i]();
+      ++test::PendingModalAnswers().round;
+      if (qEnvironmentVariableIsSet("ZELQ_WALK_PRESS_TRACE"))
+        std::cerr << "step " << i << " took " << took.elapsed() << " ms" << std::endl;
+    }
     messenger_.set_fallback(Answer::kYes);
     session_->window().close();
   }

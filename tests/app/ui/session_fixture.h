@@ -30,14 +30,35 @@
 
 namespace zelq::test {
 
+// The scripted answers of AnswerModal: they wait while `held` (the walk's
+// presser answers what its own presses open), and those still waiting when
+// `round` changes are dropped (their step is over, and the locals they write
+// to with it).
+struct ModalAnswers {
+  bool held = false;
+  int round = 0;
+};
+inline ModalAnswers& PendingModalAnswers() {
+  static ModalAnswers answers;
+  return answers;
+}
+
 // Answers the next modal window of type T with `answer` once it is open
 // (looked for at every turn of the event loop, for a few seconds at most).
 template <class T = QDialog>
-void AnswerModal(std::function<void(T*)> answer, int tries = 5000) {
-  QTimer::singleShot(tries == 5000 ? 0 : 1, qApp, [answer, tries] {
+void AnswerModal(std::function<void(T*)> answer, int tries = 5000, int round = PendingModalAnswers().round) {
+  // Looked for less often while held: the presses take a while.
+  const int wait = tries == 5000 ? 0 : PendingModalAnswers().held ? 20 : 1;
+  QTimer::singleShot(wait, qApp, [answer, tries, round] {
+    const ModalAnswers& pending = PendingModalAnswers();
+    if (pending.round != round) return;
+    if (pending.held) {
+      AnswerModal<T>(answer, tries == 5000 ? tries - 1 : tries, round);
+      return;
+    }
     auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
     if (w == nullptr) {
-      if (tries > 0) AnswerModal<T>(answer, tries - 1);  // not open yet
+      if (tries > 0) AnswerModal<T>(answer, tries - 1, round);  // not open yet
       return;
     }
     answer(w);

@@ -44,7 +44,16 @@ const std::vector<PressExclusion> kPressExclusions = {
     {u8"mmIPATBet", u8"votes for real through the voting site"},
     {u8"mmSomeIpatBet", u8"votes for real through the voting site"},
     {u8"mmInternetDownloadX", u8"downloads from the data provider's site"},
+    {kSubWindowSystemMenu,
+     u8"Qt's own menu of a child window (restore, move, size, minimize, maximize, stay on top, "
+     u8"close): the window's frame, not the screen's, and it leaves the window minimized or on top "
+     u8"for the walk's next steps"},
 };
+
+bool IsSubWindowSystemMenu(const QObject* o) {
+  const auto* sub = o == nullptr ? nullptr : qobject_cast<const QMdiSubWindow*>(o->parent());
+  return sub != nullptr && qobject_cast<const QMenu*>(o) != nullptr && sub->systemMenu() == o;
+}
 
 QList<QWidget*> VisibleTopLevelWidgets() {
   QList<QWidget*> out;
@@ -72,6 +81,8 @@ PressFailuresOnly::~PressFailuresOnly() {
       ADD_FAILURE_AT(r.file_name(), r.line_number()) << r.message();
     } else {
       ++dropped;
+      if (qEnvironmentVariableIsSet("ZELQ_WALK_PRESS_TRACE"))
+        std::cerr << "not counted: " << file << ":" << r.line_number() << "\n";
     }
   }
   if (dropped > 0) std::cerr << dropped << " checks of the walk after presses not counted\n";
@@ -155,7 +166,7 @@ class EveryCommandPresser::CloseWatch : public QObject {
  public:
   explicit CloseWatch(EveryCommandPresser& presser) : presser_(presser) {}
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Close && presser_.window_.isNull()) {
+    if (e->type() == QEvent::Close && presser_.depth_ == 0) {
       auto* w = qobject_cast<QWidget*>(o);
       if (w != nullptr && w->isVisible()) presser_.PressAll(w);
     }
@@ -167,15 +178,16 @@ class EveryCommandPresser::CloseWatch : public QObject {
 };
 
 EveryCommandPresser::EveryCommandPresser(MainWindow& main, RecordingMessenger& messenger)
-    : closeWatch_(std::make_unique<CloseWatch>(*this)), main_(main), messenger_(messenger) {
-  answerer_.setInterval(1);
-  QObject::connect(&answerer_, &QTimer::timeout, [this] { Answer(); });
-}
+    : closeWatch_(std::make_unique<CloseWatch>(*this)), main_(main), messenger_(messenger) {}
 
 EveryCommandPresser::~EveryCommandPresser() = default;
 
 bool EveryCommandPresser::Excluded(const QObject* o, const QString& text) const {
   for (const PressExclusion& e : kPressExclusions) {
+    if (std::u8string_view(e.name) == kSubWindowSystemMenu) {
+      if (IsSubWindowSystemMenu(o) || IsSubWindowSystemMenu(o->parent())) return true;
+      continue;
+    }
     const QString name = Q(e.name);
     if (o->objectName() == name || Plain(text) == name) return true;
   }
@@ -218,6 +230,11 @@ void EveryCommandPresser::Answer() {
   if (modal == nullptr || window_.isNull() || modal == window_->window()) return;
   Check(current_ + " (dialog " + modal->windowTitle().toStdString() + ")",
         Utf8ToSjis(ShownText(modal).toStdString()));
+  // A kind of dialog not pressed yet is pressed now, in its own modal loop,
+  // as a user would go on in it; then it is answered.
+  const QPointer<QWidget> alive = modal;
+  if (pressedKinds_.count(KindOf(modal).toStdString()) == 0) PressKind(modal);
+  if (alive.isNull() || !alive->isVisible()) return;
   if (auto* d = qobject_cast<QDialog*>(modal)) {
     d->reject();
   } else {
@@ -326,10 +343,34 @@ void EveryCommandPresser::Press(const std::string& what, const std::function<voi
   act();
   QApplication::processEvents();
   ClosePopups();
-  for (size_t i = before.messages; i < messenger_.texts().size(); ++i)
-    Check(what, messenger_.texts()[i]);
+  // A message said in a press of a window this press opened is that press's.
+  for (size_t i = before.messages; i < messenger_.texts().size(); ++i) {
+    if (checked_.insert(i).second) Check(what, messenger_.texts()[i]);
+  }
+  PressOpened(before);
   CloseOpened(before);
+  // What the press closed is deleted now, as the program's event loop would
+  // delete it: the walk runs outside any loop, where closed windows would
+  // pile up until some dialog's loop deleted them under whatever used them
+  // (and every focus and window search goes through them meanwhile).
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   if (qEnvironmentVariableIsSet("ZELQ_WALK_PRESS_TRACE")) std::cerr << "took " << took.elapsed() << " ms\n";
+}
+
+void EveryCommandPresser::PressOpened(const Before& before) {
+  // The windows of kinds not pressed yet that the press opened are pressed
+  // before they are closed: so the presses reach what the walk need not open.
+  std::vector<QPointer<QWidget>> opened;
+  for (QMdiSubWindow* sub : main_.mdiArea()->subWindowList()) {
+    if (!before.subs.contains(sub) && sub != sub_) opened.emplace_back(sub);
+  }
+  for (QWidget* t : VisibleTopLevelWidgets()) {
+    if (!before.tops.contains(t) && !t->inherits("QMenu") && t != window_ && t != &main_) opened.emplace_back(t);
+  }
+  for (const QPointer<QWidget>& w : opened) {
+    if (w.isNull() || !w->isVisible() || pressedKinds_.count(KindOf(w).toStdString()) > 0) continue;
+    PressKind(w);
+  }
 }
 
 void EveryCommandPresser::CloseOpened(const Before& before) {
@@ -355,14 +396,15 @@ void EveryCommandPresser::CloseOpened(const Before& before) {
     }
   }
   messenger_.set_fallback(zelq::Answer::kNo);
-  for (size_t i = messages; i < messenger_.texts().size(); ++i)
-    Check(current_ + " (closing what it opened)", messenger_.texts()[i]);
+  for (size_t i = messages; i < messenger_.texts().size(); ++i) {
+    if (checked_.insert(i).second) Check(current_ + " (closing what it opened)", messenger_.texts()[i]);
+  }
 }
 
 void EveryCommandPresser::PressMenus() {
   std::vector<QPointer<QMenu>> menus;
   const auto add = [&](QMenu* m) {
-    if (m == nullptr || menusPressed_.count(m) > 0) return;
+    if (m == nullptr || menusPressed_.count(m) > 0 || Excluded(m, QString())) return;
     menusPressed_.insert(m);
     menus.emplace_back(m);
   };
@@ -580,7 +622,7 @@ QString EveryCommandPresser::KindOf(QWidget* window) {
 
 void EveryCommandPresser::Watch(QWidget* window) {
   if (!PressEverythingWanted() || window == nullptr) return;
-  if (window_.isNull()) watchedKinds_.insert(KindOf(window).toStdString());
+  if (depth_ == 0) watchedKinds_.insert(KindOf(window).toStdString());
   if (qobject_cast<QMdiSubWindow*>(window) == nullptr) {
     PressAll(window);
     return;
@@ -590,11 +632,38 @@ void EveryCommandPresser::Watch(QWidget* window) {
 }
 
 void EveryCommandPresser::PressAll(QWidget* window) {
-  if (!PressEverythingWanted() || !window_.isNull() || window == nullptr || !window->isVisible()) return;
+  if (!PressEverythingWanted() || depth_ > 0 || window == nullptr || !window->isVisible()) return;
+  PressKind(window);
+}
+
+void EveryCommandPresser::PressKind(QWidget* window) {
   auto* sub = qobject_cast<QMdiSubWindow*>(window);
   const QString kind = KindOf(window);
   if (!pressedKinds_.insert(kind.toStdString()).second) return;
-  if (pausing) pausing();
+  if (depth_ == 0 && pausing) pausing();
+  // A window a press opened is pressed inside that press: what the outer
+  // window's press was doing is taken up again afterwards.
+  struct Outer {
+    QPointer<QWidget> window;
+    QPointer<QMdiSubWindow> sub;
+    QString screen;
+    std::string current;
+    PopupPlan plan;
+    std::vector<int> planPath;
+    bool planDone, returnPending, opening;
+    QTimer* answerer;
+  };
+  const Outer outer{window_, sub_, screen_, current_, plan_, planPath_, planDone_, returnPending_, opening_, answering_};
+  ++depth_;
+  plan_ = PopupPlan::kClose;
+  planDone_ = returnPending_ = opening_ = false;
+  // One answerer at a time: the outer one waits (it may be the one running
+  // this, and a timer does not fire again inside its own call).
+  if (outer.answerer != nullptr) outer.answerer->stop();
+  QTimer answerer;
+  answerer.setInterval(1);
+  QObject::connect(&answerer, &QTimer::timeout, [this] { Answer(); });
+  answering_ = &answerer;
   window_ = window;
   sub_ = sub;
   screen_ = kind;
@@ -628,14 +697,14 @@ void EveryCommandPresser::PressAll(QWidget* window) {
   const bool mainUpdates = main_.updatesEnabled(), topUpdates = top->updatesEnabled();
   main_.setUpdatesEnabled(false);
   top->setUpdatesEnabled(false);
-  answerer_.start();
+  answerer.start();
   PressMenus();
   PressPopups();
   // The main window's buttons are the main menu walk's.
   if (window != &main_) PressButtons();
   // The keys of a child window (the main window's and a dialog's are the walk's).
   if (sub != nullptr) PressKeys();
-  answerer_.stop();
+  answerer.stop();
   plan_ = PopupPlan::kClose;
   ClosePopups();
   qApp->removeEventFilter(&activation);
@@ -652,11 +721,20 @@ void EveryCommandPresser::PressAll(QWidget* window) {
   if (qEnvironmentVariableIsSet("ZELQ_WALK_PRESS_TRACE"))
     std::cerr << "pressed " << kind.toStdString() << ": " << pressed_ - pressedBefore << " in "
               << clock.elapsed() << " ms" << std::endl;
-  window_ = nullptr;
-  sub_ = nullptr;
-  current_.clear();
+  window_ = outer.window;
+  sub_ = outer.sub;
+  screen_ = outer.screen;
+  current_ = outer.current;
+  plan_ = outer.plan;
+  planPath_ = outer.planPath;
+  planDone_ = outer.planDone;
+  returnPending_ = outer.returnPending;
+  opening_ = outer.opening;
+  answering_ = outer.answerer;
+  if (answering_ != nullptr) answering_->start();
+  --depth_;
   messenger_.set_fallback(walkAnswer);
-  if (resuming) resuming();
+  if (depth_ == 0 && resuming) resuming();
 }
 
 }  // namespace zelq::test

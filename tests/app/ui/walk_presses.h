@@ -3,11 +3,13 @@
 // and without Shift), every menu item (its menu bar, the menus of its tool
 // buttons, the pop-up menus its controls show) and every button, each once
 // per kind of screen, failing on any press that shows "まだ作られていません"
-// (through the program's messenger or in a dialog). What a press opens is
-// answered and closed again; the screen itself cannot be closed while it is
-// pressed, so that the walk goes on with it. It runs where CTest asks for it
-// (ZELQ_WALK_PRESS_ALL, set at one screen size: what it finds does not
-// depend on the size).
+// (through the program's messenger or in a dialog). A window or dialog of a
+// kind not pressed yet that a press opens is pressed inside that press; what
+// a press opens is then answered and closed again, and deleted after it. The
+// screen itself cannot be closed while it is pressed, so that the walk goes
+// on with it. It runs where CTest asks for it (the walk part that presses
+// every screen, at one screen size: what it finds does not depend on the
+// size) or where ZELQ_WALK_PRESS_ALL is set.
 
 #include <QList>
 #include <QPointer>
@@ -18,9 +20,11 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QAction;
+class QObject;
 class QMenu;
 class QMdiSubWindow;
 class QWidget;
@@ -43,6 +47,9 @@ struct PressExclusion {
   const char8_t* why;
 };
 extern const std::vector<PressExclusion> kPressExclusions;
+// The exclusion that names the system menu Qt gives each child window.
+inline constexpr char8_t kSubWindowSystemMenu[] = u8"QMdiSubWindow::systemMenu";
+bool IsSubWindowSystemMenu(const QObject* o);
 
 // The visible top-level widgets, found through the windows the platform
 // shows: QApplication::topLevelWidgets() goes through every widget alive,
@@ -80,7 +87,8 @@ class EveryCommandPresser {
   // child window as the walk closes it (when the walk is done with it).
   void Watch(QWidget* window);
   // Presses everything `window` offers, the first time a screen of its kind
-  // is given; nothing while a press runs (a window a press opens is closed).
+  // is given; nothing while a press runs (a window or dialog of a new kind
+  // that a press opens is pressed inside that press, then closed).
   void PressAll(QWidget* window);
   // Run before and after each PressAll (the walk's own dialog closer waits).
   std::function<void()> pausing, resuming;
@@ -98,7 +106,9 @@ class EveryCommandPresser {
     QList<QWidget*> tops;
     size_t messages;
   };
+  void PressKind(QWidget* window);
   void Press(const std::string& what, const std::function<void()>& act);
+  void PressOpened(const Before& before);
   void CloseOpened(const Before& before);
   void PressMenus();
   void PressPopups();
@@ -121,9 +131,12 @@ class EveryCommandPresser {
   std::unique_ptr<CloseWatch> closeWatch_;
   MainWindow& main_;
   RecordingMessenger& messenger_;
-  QTimer answerer_;
+  // The answerer of the innermost window being pressed, and how deep.
+  QTimer* answering_ = nullptr;
+  int depth_ = 0;
   std::set<std::string> pressedKinds_, watchedKinds_;
   std::set<const QMenu*> menusPressed_;
+  std::set<size_t> checked_;  // the messages already looked at
   QPointer<QWidget> window_;
   QPointer<QMdiSubWindow> sub_;
   QString screen_;  // the class of the screen pressed

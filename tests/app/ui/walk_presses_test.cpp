@@ -10,7 +10,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -52,6 +54,19 @@ class WalkPressesTest : public test::SessionFixture {
     sub->show();
     test::Settle(session_->window());
     return sub;
+  }
+  // The failures `act` reports, one a line, and how many.
+  static std::string Failures(const std::function<void()>& act, int* count) {
+    ::testing::TestPartResultArray failures;
+    {
+      ::testing::ScopedFakeTestPartResultReporter reporter(
+          ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+      act();
+    }
+    std::string said;
+    for (int i = 0; i < failures.size(); ++i) said += std::string(failures.GetTestPartResult(i).message()) + "\n";
+    *count = failures.size();
+    return said;
   }
   void SayNotBuilt() { messenger_.Show(ScreenRegistry::NotBuiltText(u8"テスト画面"), MessageKind::kInformation); }
 
@@ -108,15 +123,9 @@ TEST_F(WalkPressesTest, MenuAndPopupItemsThatSayNotBuiltFail) {
         ->setObjectName(QStringLiteral("pmLater"));
     popup->popup(body->mapToGlobal(at));
   });
-  ::testing::TestPartResultArray failures;
-  {
-    ::testing::ScopedFakeTestPartResultReporter reporter(
-        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-    presser.PressAll(sub);
-  }
-  std::string said;
-  for (int i = 0; i < failures.size(); ++i) said += std::string(failures.GetTestPartResult(i).message()) + "\n";
-  EXPECT_EQ(failures.size(), 2) << said;
+  int failed = 0;
+  const std::string said = Failures([&] { presser.PressAll(sub); }, &failed);
+  EXPECT_EQ(failed, 2) << said;
   EXPECT_NE(said.find("menu item mmB"), std::string::npos) << said;
   EXPECT_NE(said.find("pmLater"), std::string::npos) << said;
 }
@@ -144,6 +153,91 @@ TEST_F(WalkPressesTest, WhatAPressOpensIsClosedAndTheScreenStays) {
   EXPECT_FALSE(exited);
   EXPECT_TRUE(sub->isVisible());
   EXPECT_EQ(session_->window().mdiArea()->subWindowList().size(), 1);
+}
+
+// Qt's own menu of a child window is not the screen's: its minimize, stay
+// on top and close are never pressed, and the window stays as it was.
+TEST_F(WalkPressesTest, TheChildWindowsSystemMenuIsNotPressed) {
+  test::EveryCommandPresser presser(session_->window(), messenger_);
+  QMdiSubWindow* sub = Screen("fmD", "spbD", [] {});
+  ASSERT_NE(sub->systemMenu(), nullptr);
+  EXPECT_TRUE(test::IsSubWindowSystemMenu(sub->systemMenu()));
+  presser.PressAll(sub);
+  EXPECT_FALSE(sub->isMinimized());
+  EXPECT_FALSE(sub->isMaximized());
+  EXPECT_FALSE(sub->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(sub->isVisible());
+}
+
+// A window and a dialog of kinds not pressed yet that a press opens are
+// pressed too, each in turn, then closed; the screen's own presses go on.
+TEST_F(WalkPressesTest, WhatAPressOpensOfANewKindIsPressedToo) {
+  test::EveryCommandPresser presser(session_->window(), messenger_);
+  QMdiArea* area = session_->window().mdiArea();
+  QPointer<QMdiSubWindow> opened;
+  QMdiSubWindow* sub = Screen("fmE", "spbOpenWindow", [&] {
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("fmOpened"));
+    auto* b = new QPushButton(QStringLiteral("later"), body);
+    b->setObjectName(QStringLiteral("spbOpenedLater"));
+    QObject::connect(b, &QPushButton::clicked, body, [this] { SayNotBuilt(); });
+    (new QVBoxLayout(body))->addWidget(b);
+    opened = area->addSubWindow(body);
+    opened->setAttribute(Qt::WA_DeleteOnClose);
+    opened->show();
+  });
+  bool answered = false;
+  auto* dialogButton = new QPushButton(QStringLiteral("dialog"), sub->widget());
+  dialogButton->setObjectName(QStringLiteral("spbOpenDialog"));
+  QObject::connect(dialogButton, &QPushButton::clicked, sub->widget(), [&] {
+    QDialog d;
+    d.setObjectName(QStringLiteral("fmAsked"));
+    auto* b = new QPushButton(QStringLiteral("later"), &d);
+    b->setObjectName(QStringLiteral("spbAskedLater"));
+    QObject::connect(b, &QPushButton::clicked, &d, [this] { SayNotBuilt(); });
+    answered = d.exec() == QDialog::Rejected;
+  });
+  sub->widget()->layout()->addWidget(dialogButton);
+  int failed = 0;
+  const std::string said = Failures([&] { presser.PressAll(sub); }, &failed);
+  EXPECT_EQ(failed, 2) << said;
+  EXPECT_NE(said.find("spbOpenedLater"), std::string::npos) << said;
+  EXPECT_NE(said.find("spbAskedLater"), std::string::npos) << said;
+  EXPECT_TRUE(answered);
+  test::Settle(session_->window());
+  EXPECT_TRUE(opened.isNull() || opened->isHidden());
+  EXPECT_TRUE(presser.kinds().count("QWidget/fmOpened") > 0);
+  EXPECT_TRUE(presser.kinds().count("QDialog/fmAsked") > 0);
+}
+
+// The walk's scripted answers wait while it is held (the presser answers
+// then), and one still waiting when its step's round ends is dropped: it
+// never comes to a later dialog, nor writes to the locals of its step.
+TEST_F(WalkPressesTest, AScriptedAnswerWaitsWhileHeldAndEndsWithItsRound) {
+  const auto openAndCancel = [this] {
+    QDialog d;
+    QTimer::singleShot(50, &d, &QDialog::reject);
+    d.exec();
+    test::Settle(session_->window(), 5);
+  };
+  int answered = 0;
+  test::PendingModalAnswers().held = true;
+  test::AnswerModal<QDialog>([&answered](QDialog* d) {
+    ++answered;
+    d->reject();
+  });
+  openAndCancel();
+  EXPECT_EQ(answered, 0);
+  test::PendingModalAnswers().held = false;
+  openAndCancel();
+  EXPECT_EQ(answered, 1);
+  test::AnswerModal<QDialog>([&answered](QDialog* d) {
+    ++answered;
+    d->reject();
+  });
+  ++test::PendingModalAnswers().round;
+  openAndCancel();
+  EXPECT_EQ(answered, 1);
 }
 
 }  // namespace

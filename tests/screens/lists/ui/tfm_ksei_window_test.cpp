@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
@@ -154,6 +155,37 @@ TEST(TfmKSeiWindowTest, TheGridPaintsItsCellsFollowsTheTableSizeAndTheShiftRow) 
   EXPECT_TRUE(alive.isNull());
   CheckHorses().ClearCheckHorseList();
   p.vlm().MainWindow.WindowFlag.SetOn(25, false);
+}
+
+// The child window's system menu (minimize, maximize, stay on top, restore)
+// leaves it working: Shift+F12 does nothing, F12 still closes it.
+TEST(TfmKSeiWindowTest, ItsSystemMenuLeavesItsKeysWorking) {
+  test::StartedProgram p;
+  TfmKSei* w = OpenKSei(p, [](TfmSelSei* s) { s->reject(); });
+  ASSERT_NE(w, nullptr);
+  QMenu* system = w->systemMenu();
+  ASSERT_NE(system, nullptr);
+  emit system->aboutToShow();
+  int picked = 0;
+  for (QAction* a : system->actions()) {
+    if (a->isSeparator() || !a->isEnabled() || a->shortcut() == QKeySequence(QKeySequence::Close)) continue;
+    if (a->text().contains(Q(u8"閉じる")) || a->text().contains(QStringLiteral("Close"))) continue;
+    a->trigger();
+    test::Settle(p.window());
+    ++picked;
+  }
+  EXPECT_GT(picked, 0);
+  w->showNormal();
+  p.window().mdiArea()->setActiveSubWindow(w);
+  test::Settle(p.window());
+  const QPointer<TfmKSei> alive = w;
+  test::PressKey(w->grid(), Qt::Key_F12, Qt::ShiftModifier);
+  test::Settle(p.window());
+  ASSERT_FALSE(alive.isNull());
+  EXPECT_FALSE(w->isHidden());
+  test::PressKey(w->grid(), Qt::Key_F12);
+  test::Settle(p.window());
+  EXPECT_TRUE(alive.isNull() || alive->isHidden());
 }
 
 }  // namespace
