@@ -7,8 +7,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -399,7 +401,8 @@ TEST_F(WindowFrontTest, TheRaceListKeepsTheFrontThroughItsBatchOutput) {
   item->trigger();
   Settle();
   EXPECT_EQ(area()->activeSubWindow(), lists[0])
-      << (area()->activeSubWindow() ? area()->activeSubWindow()->windowTitle().toStdString() : "none");
+      << (area()->activeSubWindow() ? area()->activeSubWindow()->windowTitle().toStdString()
+                                    : "none");
   lists[0]->search().Rows.clear();
   lists[0]->CloseWindow();
   Settle();
