@@ -408,5 +408,29 @@ TEST_F(WindowFrontTest, TheRaceListKeepsTheFrontThroughItsBatchOutput) {
   Settle();
 }
 
+// A screen hidden and shown again comes to the front and takes the keys.
+TEST_F(WindowFrontTest, AScreenShownAgainComesToTheFront) {
+  TMden* card = OpenCard();
+  ASSERT_NE(card, nullptr);
+  auto* cardFrame = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+  card->grid()->setFocus();
+  test::PressKey(card->grid(), Qt::Key_F5);
+  Settle();
+  ASSERT_EQ(Windows<TfmDERK>().size(), 1u);
+  TfmDERK* ranks = Windows<TfmDERK>()[0];
+  ranks->hide();
+  Settle();
+  EXPECT_EQ(area()->activeSubWindow(), cardFrame);
+  ranks->show();
+  Settle();
+  EXPECT_EQ(area()->activeSubWindow(), ranks);
+  EXPECT_EQ(area()->subWindowList(QMdiArea::StackingOrder).back(), ranks);
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(ranks->isAncestorOf(focus));
+  menu_->CloseWindow();
+  Settle();
+}
+
 }  // namespace
 }  // namespace zelq
