@@ -232,9 +232,18 @@ namespace {
 // just before a window first became active.
 class OpenerTracker : public QObject {
  public:
+  static constexpr char kName[] = "zelqOpenerTracker";
+
   explicit OpenerTracker(QMdiArea* area) : QObject(area), area_(area) {
+    setObjectName(QString::fromLatin1(kName));
     area->viewport()->installEventFilter(this);
     connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { Activated(w); });
+  }
+
+  // The window that opened `w`, while it is open.
+  QMdiSubWindow* OpenerOf(const QMdiSubWindow* w) const {
+    auto it = entries_.find(const_cast<QMdiSubWindow*>(w));
+    return it != entries_.end() ? it->second.opener.data() : nullptr;
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -303,6 +312,21 @@ class OpenerTracker : public QObject {
       if (last_ != w) e.opener = last_;
     }
     last_ = w;
+    // While another window of the program is active (a file chooser, a
+    // wait window), the workspace changes its front without moving the
+    // main window's keys: the main window, active again, would give them
+    // back to the control that last had them and so bring that one's
+    // window to the front again. They follow the front window.
+    if (QApplication::activeWindow() != area_->window()) TakeMainWindowKeys(w);
+  }
+
+  // The main window's keys go into `sub` unless they lie there already.
+  void TakeMainWindowKeys(QMdiSubWindow* sub) {
+    QWidget* focus = area_->window()->focusWidget();
+    if (focus != nullptr && sub->isAncestorOf(focus)) return;
+    QWidget* inner = sub->widget() != nullptr ? sub->widget()->focusWidget() : sub->focusWidget();
+    if (inner == nullptr) inner = sub->widget() != nullptr ? sub->widget() : sub;
+    inner->setFocus(Qt::OtherFocusReason);
   }
 
   void Shown(QMdiSubWindow* sub) {
@@ -315,16 +339,8 @@ class OpenerTracker : public QObject {
     sub->raise();
     if (area_->activeSubWindow() != sub) area_->setActiveSubWindow(sub);
     // Opened while the main window is not the active one (a wait window
-    // showed as the screen loaded): the main window gives the keys back to
-    // the control that last had them as it comes back, which would bring
-    // the asking window to the front again; they go to the new one.
-    if (QApplication::activeWindow() != area_->window() && sub->widget() != nullptr) {
-      QWidget* focus = area_->window()->focusWidget();
-      if (focus == nullptr || !sub->isAncestorOf(focus)) {
-        QWidget* inner = sub->widget()->focusWidget();
-        (inner != nullptr ? inner : sub->widget())->setFocus(Qt::OtherFocusReason);
-      }
-    }
+    // showed as the screen loaded): the keys go to the new one.
+    if (QApplication::activeWindow() != area_->window()) TakeMainWindowKeys(sub);
     // Once the screen has sized itself as it opens: as large as its
     // scrolled content where the workspace has room.
     QPointer<QMdiSubWindow> shown = sub;
@@ -390,6 +406,14 @@ class OpenerTracker : public QObject {
 }  // namespace
 
 void KeepOpenersInFront(QMdiArea* area) { new OpenerTracker(area); }
+
+QMdiSubWindow* OpenerOf(const QMdiSubWindow* w) {
+  QMdiArea* area = w != nullptr ? w->mdiArea() : nullptr;
+  if (area == nullptr) return nullptr;
+  const auto* tracker = static_cast<const OpenerTracker*>(area->findChild<QObject*>(
+      QString::fromLatin1(OpenerTracker::kName), Qt::FindDirectChildrenOnly));
+  return tracker != nullptr ? tracker->OpenerOf(w) : nullptr;
+}
 
 void ShowChildWindow(QWidget* child) {
   QWidget* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());

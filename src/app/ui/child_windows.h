@@ -100,6 +100,10 @@ void KeepWindowsWithinWorkspace(QMdiArea* area);
 // closed meanwhile), not to whichever window the workspace activated last.
 void KeepOpenersInFront(QMdiArea* area);
 
+// The window that opened `w` as that tracker saw it (the one active when `w`
+// first came to the front); null when it is not known or has closed.
+QMdiSubWindow* OpenerOf(const QMdiSubWindow* w);
+
 // Moves a child window that is not maximised back into the workspace's
 // visible area, shrinking it first when it is larger than the area (its top
 // left corner first when its controls keep it larger): a window opened at a

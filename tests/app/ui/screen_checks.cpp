@@ -27,10 +27,10 @@
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
-#include <iostream>
 #include <set>
 #include <typeinfo>
 
+#include "app/ui/child_windows.h"
 #include "app/ui/side_panel_room.h"
 #include "screens/racecard/ui/tmden.h"
 
@@ -62,6 +62,21 @@ QList<T*> Shown(QWidget* window) {
   return out;
 }
 
+// Whether `front` was opened from `sub` as the last step of opening it (a
+// race-day menu opened for the card of one race, which it opens over it):
+// the windows activated last run from `sub` to `front`, each opened by the
+// one activated before it.
+bool OpenedFromIt(QMdiSubWindow* sub, QMdiSubWindow* front) {
+  if (front == nullptr) return false;
+  const QList<QMdiSubWindow*> order =
+      sub->mdiArea()->subWindowList(QMdiArea::ActivationHistoryOrder);
+  for (qsizetype i = order.size() - 1; i > 0 && order[i] != sub; --i) {
+    if (OpenerOf(order[i]) != order[i - 1]) return false;
+    if (order[i - 1] == sub) return order.last() == front;
+  }
+  return false;
+}
+
 // (a) The window is the front one and takes the keys.
 void FrontFaults(QWidget* window, QStringList& faults, bool pendingActivation) {
   const QString title = Title(window);
@@ -69,6 +84,8 @@ void FrontFaults(QWidget* window, QStringList& faults, bool pendingActivation) {
     if (sub->isMinimized()) return;
     QMdiArea* area = sub->mdiArea();
     QMdiSubWindow* active = area->activeSubWindow();
+    // The window it opened over it is looked at as a screen of its own.
+    if (active != sub && OpenedFromIt(sub, active)) return;
     if (active != sub) {
       faults << QStringLiteral("%1: not the active window (%2 is)")
                     .arg(title, active != nullptr ? Title(active) : QStringLiteral("none"));
@@ -266,41 +283,6 @@ void AfterNextTurn(QObject* context, std::function<void()> check) {
       0, context, [context, check = std::move(check)] { QTimer::singleShot(0, context, check); });
 }
 
-// Faults the walk still finds that are not mended yet: the start of the
-// window's title and a part of the fault. They are printed, not failed, so
-// that every other window stays checked; a line goes when its window is
-// mended.
-struct KnownFault {
-  const char8_t* window;
-  const char8_t* fault;
-};
-constexpr KnownFault kKnownFaults[] = {
-    // Opened or shown again without coming to the front.
-    {u8"出馬表レース選択", u8"not the active window"},
-    {u8"レース一覧", u8"not the active window"},
-    // Closed while other windows opened from the card stay open: the front
-    // goes to one of those.
-    {u8"対戦成績表", u8"not to the card"},
-    {u8"出馬表・その他ランキング", u8"not to the card"},
-    {u8"タイムランク", u8"not to the card"},
-    {u8"ZOSA/brisvale", u8"not to the card"},
-    {u8"開催分析", u8"not to the card"},
-    {u8"タイム分析(開催)", u8"not to the card"},
-    {u8"レース一覧", u8"not to the card"},
-    {u8"騎手x調教師戦歴", u8"not to the card"},
-};
-
-bool Known(const QString& fault) {
-  for (const KnownFault& k : kKnownFaults) {
-    const QString window = QString::fromUtf8(reinterpret_cast<const char*>(k.window));
-    const QString part = QString::fromUtf8(reinterpret_cast<const char*>(k.fault));
-    if ((fault.startsWith(window) || fault.startsWith(QStringLiteral("closing ") + window)) &&
-        fault.contains(part))
-      return true;
-  }
-  return false;
-}
-
 std::set<QString>& Reported() {
   static std::set<QString> reported;
   return reported;
@@ -309,17 +291,28 @@ std::set<QString>& Reported() {
 void Report(const QStringList& faults, const std::string& what) {
   for (const QString& fault : faults) {
     if (!Reported().insert(fault).second) continue;
-    if (Known(fault)) {
-      std::cerr << "known fault: " << fault.toStdString() << " (" << what << ")\n";
-    } else {
-      ADD_FAILURE() << fault.toStdString() << " (" << what << ")";
-    }
+    ADD_FAILURE() << fault.toStdString() << " (" << what << ")";
   }
 }
 
+// (d) The keys after a screen opened from a race card closed, looked at
+// once the event loop has turned: only while no window came to the front
+// since (the walk's next step may open or bring back one before that).
+class KeysAfterClose : public QObject {
+ public:
+  explicit KeysAfterClose(QMdiSubWindow* opener) : QObject(opener) {
+    connect(opener->mdiArea(), &QMdiArea::subWindowActivated, this, [this] { moved_ = true; });
+  }
+  bool moved() const { return moved_; }
+
+ private:
+  bool moved_ = false;
+};
+
 // (d) A screen opened from a race card, watched until it closes: the card
 // takes the front and the keys back, so that the next Escape reaches the
-// card and not the race-day menu.
+// card and not the race-day menu. The front is judged as the close is done
+// (the window hidden and the keys moved off it), before anything else runs.
 class OpenerWatch : public QObject {
  public:
   OpenerWatch(QMdiSubWindow* screen, QMdiSubWindow* opener, std::string what)
@@ -329,53 +322,66 @@ class OpenerWatch : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != screen_ || event->spontaneous()) return false;
-    if (event->type() == QEvent::Close) {
-      front_ = screen_->mdiArea() != nullptr && screen_->mdiArea()->activeSubWindow() == screen_;
-    } else if (event->type() == QEvent::Hide && screen_->isHidden()) {
-      const bool front = front_ || (screen_->mdiArea() != nullptr &&
-                                    screen_->mdiArea()->activeSubWindow() == screen_);
-      front_ = false;
-      if (front && !opener_.isNull()) {
-        QPointer<QMdiSubWindow> opener = opener_;
-        QPointer<QMdiSubWindow> screen = screen_;
-        const QString title = Title(screen_);
-        const std::string what = what_;
-        // Once the workspace has settled on its front window; a window
-        // shown again (maximised) has not closed.
-        AfterNextTurn(opener.data(), [opener, screen, title, what] {
-          if (screen.isNull() || !screen->isVisible()) CheckOpenerInFront(opener, title, what);
-        });
-      }
+    QMdiArea* area = screen_->mdiArea();
+    switch (event->type()) {
+      case QEvent::Close:
+        closing_ = true;
+        front_ = area != nullptr && area->activeSubWindow() == screen_;
+        break;
+      case QEvent::Show:
+        closing_ = false;  // a close refused
+        break;
+      case QEvent::Hide:
+        if (closing_ && screen_->isHidden())
+          front_ = front_ || (area != nullptr && area->activeSubWindow() == screen_);
+        break;
+      case QEvent::HideToParent:
+        if (closing_ && front_) Judge();
+        closing_ = false;
+        front_ = false;
+        break;
+      default:
+        break;
     }
     return false;
   }
 
  private:
-  static void CheckOpenerInFront(const QPointer<QMdiSubWindow>& opener, const QString& title,
-                                 const std::string& what) {
-    if (opener.isNull() || !opener->isVisible() || opener->mdiArea() == nullptr) return;
-    QMdiSubWindow* active = opener->mdiArea()->activeSubWindow();
-    QStringList faults;
-    if (active != opener) {
+  void Judge() {
+    if (opener_.isNull() || !opener_->isVisible() || opener_->mdiArea() == nullptr) return;
+    const QString title = Title(screen_);
+    QMdiSubWindow* active = opener_->mdiArea()->activeSubWindow();
+    if (active != opener_) {
       // Escape meant for the card then closes that window instead (the
       // race-day menu with all its cards).
-      faults << QStringLiteral(
-                    "closing %1 gave the front to %2, not to the card %3 that opened it: Escape "
-                    "then closes the former")
-                    .arg(title, active != nullptr ? Title(active) : QStringLiteral("no window"),
-                         Title(opener));
-    } else if (QWidget* focus = QApplication::focusWidget(); focus != nullptr &&
-                                                             focus->window() == opener->window() &&
-                                                             !opener->isAncestorOf(focus)) {
-      faults << QStringLiteral("closing %1 left the keys with %2 outside the opener %3")
-                    .arg(title, Title(focus), Title(opener));
+      Report({QStringLiteral("closing %1 gave the front to %2, not to the card %3 that opened it: "
+                             "Escape then closes the former")
+                  .arg(title, active != nullptr ? Title(active) : QStringLiteral("no window"),
+                       Title(opener_))},
+             what_);
+      return;
     }
-    Report(faults, what);
+    QPointer<QMdiSubWindow> opener = opener_;
+    QPointer<KeysAfterClose> keys = new KeysAfterClose(opener_);
+    const std::string what = what_;
+    AfterNextTurn(opener.data(), [opener, keys, title, what] {
+      if (keys.isNull()) return;
+      const bool moved = keys->moved();
+      delete keys.data();
+      if (moved || opener.isNull() || !opener->isVisible()) return;
+      QWidget* focus = QApplication::focusWidget();
+      if (focus != nullptr && focus->window() == opener->window() && !opener->isAncestorOf(focus)) {
+        Report({QStringLiteral("closing %1 left the keys with %2 outside the opener %3")
+                    .arg(title, Title(focus), Title(opener))},
+               what);
+      }
+    });
   }
 
   QMdiSubWindow* screen_;
   QPointer<QMdiSubWindow> opener_;
   std::string what_;
+  bool closing_ = false;
   bool front_ = false;
 };
 

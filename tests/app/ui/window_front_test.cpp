@@ -7,22 +7,30 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTableView>
 #include <QTableWidget>
 
 #include "app/function_keys.h"
 #include "app/open_requests.h"
+#include "app/race_day_openers.h"
+#include "app/ui/child_windows.h"
 #include "app/screen_registry.h"
 #include "app/tvlm.h"
+#include "foundation/ui/file_chooser_dialog.h"
+#include "foundation/race_keys.h"
 #include "foundation/sjis_literal.h"
 #include "screens/analysis/card_rankings/ui/derk_grid.h"
 #include "screens/betmemo/ui/tfm_pmem.h"
+#include "screens/matchups/ui/tfm_dtai.h"
 #include "screens/analysis/card_rankings/ui/tfm_derk.h"
 #include "screens/horse/ui/tfm_luma.h"
 #include "screens/racecard/ui/card_grid_view.h"
 #include "screens/racecard/ui/tmden.h"
+#include "screens/racelist/ui/dlog_output_menu.h"
 #include "screens/racelist/ui/tfm_dlog.h"
 #include "screens/raceday/ui/dden_window.h"
 #include "screens/raceday/ui/parallel_view.h"
@@ -272,6 +280,156 @@ TEST_F(WindowFrontTest, EscapeClosesTheEmptyOpponentList) {
   test::PressKey(focus, Qt::Key_Escape);
   Settle();
   EXPECT_TRUE(Windows<TfmLuma>().empty());
+}
+
+// Screens opened from a card and left open behind it: closing the one
+// opened last gives the front back to the card, not to one of the others,
+// and one more Escape closes the card alone. The walk's look at the close
+// judges the front the close left, not the screen the next step opened.
+TEST_F(WindowFrontTest, AClosedScreenGivesTheFrontToTheCardNotToItsOtherScreens) {
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "normal");
+    TMden* card = OpenCard();
+    ASSERT_NE(card, nullptr);
+    auto* cardFrame = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+    ASSERT_NE(cardFrame, nullptr);
+    if (maximised) cardFrame->showMaximized();
+    Settle();
+    card->grid()->setFocus();
+    test::PressKey(card->grid(), Qt::Key_F5);
+    Settle();
+    ASSERT_EQ(Windows<TfmDERK>().size(), 1u);
+    area()->setActiveSubWindow(cardFrame);
+    card->grid()->setFocus();
+    test::PressKey(card->grid(), Qt::Key_F7);
+    Settle();
+    ASSERT_EQ(Windows<TfmDtai>().size(), 1u);
+    TfmDtai* table = Windows<TfmDtai>()[0];
+    EXPECT_EQ(area()->activeSubWindow(), table);
+    test::CheckOpenedScreen(table, "the head-to-head table");
+    // Closed, and the rankings brought back at once by the card's F5.
+    table->CloseWindow();
+    test::PressKey(card->grid(), Qt::Key_F5);
+    Settle();
+    EXPECT_TRUE(Windows<TfmDtai>().empty());
+    ASSERT_EQ(Windows<TfmDERK>().size(), 1u);
+    EXPECT_EQ(area()->activeSubWindow(), Windows<TfmDERK>()[0]);
+    area()->setActiveSubWindow(cardFrame);
+    card->grid()->setFocus();
+    test::PressKey(card->grid(), Qt::Key_F7);
+    Settle();
+    ASSERT_EQ(Windows<TfmDtai>().size(), 1u);
+    test::PressKey(Windows<TfmDtai>()[0]->runnerGrid(), Qt::Key_F12);
+    Settle();
+    EXPECT_TRUE(Windows<TfmDtai>().empty());
+    EXPECT_EQ(area()->activeSubWindow(), cardFrame);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(cardFrame->isAncestorOf(focus));
+    test::PressKey(focus, Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(Windows<TMden>().empty());
+    ASSERT_EQ(Windows<DdenWindow>().size(), 1u);
+    menu_->CloseWindow();
+    Settle();
+  }
+}
+
+// "このレースの出馬表" opens a race-day menu for the card of one race and
+// the card over it: the card is in front with the keys, and the menu, not
+// in front, is no fault of the menu.
+TEST_F(WindowFrontTest, ARaceDayMenuOpenedForOneCardLeavesTheFrontToTheCard) {
+  TMden* first = OpenCard();
+  ASSERT_NE(first, nullptr);
+  const std::string raceId =
+      RaceKeyToRaceId(first->card().raceKey, menu_->core().Day.DayDate.substr(4, 4));
+  first->CloseWindow();
+  menu_->CloseWindow();
+  Settle();
+  // A screen of the main menu open before it.
+  program_.window().findAction(QStringLiteral("mmSimulation"))->trigger();
+  Settle();
+  const std::vector<TfmSIMX*> simulations = Windows<TfmSIMX>();
+  ASSERT_EQ(simulations.size(), 1u);
+  ASSERT_TRUE(OpenDdenForRaceId(raceId, 0, &program_.window())) << raceId;
+  Settle();
+  // The race-day menu shown (the workspace keeps a spare one hidden).
+  DdenWindow* day = nullptr;
+  for (DdenWindow* d : Windows<DdenWindow>()) {
+    if (d->subWindow()->isVisible()) day = d;
+  }
+  ASSERT_NE(day, nullptr);
+  ASSERT_EQ(Windows<TMden>().size(), 1u);
+  QMdiSubWindow* menu = day->subWindow();
+  auto* cardFrame = qobject_cast<QMdiSubWindow*>(Windows<TMden>()[0]->parentWidget());
+  EXPECT_EQ(area()->activeSubWindow(), cardFrame);
+  EXPECT_EQ(OpenerOf(cardFrame), menu);
+  EXPECT_TRUE(test::OpenedScreenFaults(menu).filter(QStringLiteral("front")).isEmpty());
+  EXPECT_TRUE(test::OpenedScreenFaults(menu).filter(QStringLiteral("active")).isEmpty());
+  EXPECT_TRUE(test::OpenedScreenFaults(cardFrame).filter(QStringLiteral("active")).isEmpty());
+  // Another window in front that the menu did not open is a fault of the menu.
+  area()->setActiveSubWindow(simulations[0]);
+  EXPECT_FALSE(
+      test::OpenedScreenFaults(menu).filter(QStringLiteral("not the active window")).isEmpty());
+  simulations[0]->close();
+  day->CloseWindow();
+  Settle();
+}
+
+// A batch output of the race list writes through a results window made for
+// it and closed again: the list keeps the front, not the race-day menu.
+TEST_F(WindowFrontTest, TheRaceListKeepsTheFrontThroughItsBatchOutput) {
+  ASSERT_NE(OpenCard(), nullptr);
+  Windows<TMden>()[0]->CloseWindow();
+  Settle();
+  area()->setActiveSubWindow(menu_->subWindow());
+  menu_->findChild<QAction*>(QStringLiteral("mmDlog"))->trigger();
+  Settle();
+  const std::vector<TfmDlog*> lists = Windows<TfmDlog>();
+  ASSERT_EQ(lists.size(), 1u);
+  ASSERT_EQ(area()->activeSubWindow(), lists[0]);
+  QAction* item = nullptr;
+  for (QAction* a : lists[0]->outputMenu()->extendedMenu()->findChildren<QAction*>()) {
+    if (a->objectName() == QLatin1String("pmDseiOutHtml400")) item = a;
+  }
+  ASSERT_NE(item, nullptr);
+  const std::string file = (program_.dir().path() / "batch.html").string();
+  test::AnswerModal<FileChooserDialog>([&file](FileChooserDialog* d) {
+    d->nameEdit()->setText(QString::fromStdString(file));
+    d->accept();
+  });
+  item->trigger();
+  Settle();
+  EXPECT_EQ(area()->activeSubWindow(), lists[0])
+      << (area()->activeSubWindow() ? area()->activeSubWindow()->windowTitle().toStdString()
+                                    : "none");
+  lists[0]->search().Rows.clear();
+  lists[0]->CloseWindow();
+  Settle();
+}
+
+// A screen hidden and shown again comes to the front and takes the keys.
+TEST_F(WindowFrontTest, AScreenShownAgainComesToTheFront) {
+  TMden* card = OpenCard();
+  ASSERT_NE(card, nullptr);
+  auto* cardFrame = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+  card->grid()->setFocus();
+  test::PressKey(card->grid(), Qt::Key_F5);
+  Settle();
+  ASSERT_EQ(Windows<TfmDERK>().size(), 1u);
+  TfmDERK* ranks = Windows<TfmDERK>()[0];
+  ranks->hide();
+  Settle();
+  EXPECT_EQ(area()->activeSubWindow(), cardFrame);
+  ranks->show();
+  Settle();
+  EXPECT_EQ(area()->activeSubWindow(), ranks);
+  EXPECT_EQ(area()->subWindowList(QMdiArea::StackingOrder).back(), ranks);
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(ranks->isAncestorOf(focus));
+  menu_->CloseWindow();
+  Settle();
 }
 
 }  // namespace
