@@ -27,6 +27,21 @@ namespace zelq {
 
 using ClassCode = std::uint8_t;
 
+// The data service's race kind codes (code table 2005): the age groups of
+// flat races, of jump races, then of Arab races.
+enum RaceKindCode : int {
+  kRaceKind2yo = 11,
+  kRaceKind3yo = 12,
+  kRaceKind3yoUp = 13,
+  kRaceKind4yoUp = 14,
+  kRaceKindJump3yoUp = 18,
+  kRaceKindJump4yoUp = 19,
+  kRaceKindArab2yo = 21,
+  kRaceKindArab3yo = 22,
+  kRaceKindArab3yoUp = 23,
+  kRaceKindArab4yoUp = 24,
+};
+
 // From the data service's race condition code and grade code character.
 ClassCode EncodeClassCode(int conditionCode, char gradeChar);
 // Restriction and weight type of a race as one byte; 0 for Arab kinds (20 up).
