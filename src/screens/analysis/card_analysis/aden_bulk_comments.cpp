@@ -22,7 +22,9 @@ int BcStore(int kind) {
 }
 
 // Result and KOL comments belong to drawn runners only.
-bool BcTaken(int kind, const TADen& d) { return kind == 0 || kind == 2 || d.Waku != 0; }
+bool BcTaken(int kind, const TADen& d) {
+  return kind == kBulkForecast || kind == kBulkRace || d.Waku != 0;
+}
 
 }  // namespace
 
@@ -91,22 +93,22 @@ int DeleteAdenBulkComment(CardAnalysis& a, AdenWorkHost& host, int kind) {
     const TADen& d = a.Runners[static_cast<size_t>(i)];
     if (!BcTaken(kind, d)) continue;
     const std::string race = AdenRaceKey(a, d), runner = AdenRunnerKeyOf(a, d);
-    const std::string& key = kind == 2 ? race : runner;
-    if (kind != 0 && key == previous) continue;
+    const std::string& key = kind == kBulkRace ? race : runner;
+    if (kind != kBulkForecast && key == previous) continue;
     previous = key;
     bool done = false;
     switch (kind) {
-      case 0:
+      case kBulkForecast:
         if (d.Waku != 0) {
           done = DeleteYosKekComment(runner, 0, false);
         } else if (a.CardSource != kAdenSpecialRegs && a.CardSource != kAdenVirtualCard) {
           done = SetVdumComment(race, d.Uma.UXCode.view(), "");
         }
         break;
-      case 1:
+      case kBulkResult:
         done = DeleteYosKekComment(runner, 1, false);
         break;
-      case 2:
+      case kBulkRace:
         done = DeleteRaceComment(race, false);
         break;
       default:

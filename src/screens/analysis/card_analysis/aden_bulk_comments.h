@@ -13,6 +13,13 @@
 
 namespace zelq {
 
+enum AdenBulkKind : int {
+  kBulkForecast = 0,
+  kBulkResult = 1,
+  kBulkRace = 2,
+  kBulkKol = 3,
+  kBulkKolMemo = 4
+};
 // The kind's name; empty outside 0-4.
 std::string AdenBulkCommentName(int kind);
 

@@ -182,13 +182,13 @@ std::string AdenWorkDestText(int dest) {
       return "1+2";
     case kAdenWork34:
       return "3+4";
-    case 0:
+    case kAdenField1:
       return SJ(u8"１");
-    case 1:
+    case kAdenField2:
       return SJ(u8"２");
-    case 2:
+    case kAdenField3:
       return SJ(u8"３");
-    case 3:
+    case kAdenField4:
       return SJ(u8"４");
     default:
       return {};
