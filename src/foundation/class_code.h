@@ -27,19 +27,12 @@ namespace zelq {
 
 using ClassCode = std::uint8_t;
 
-// The data service's race kind codes (code table 2005): the age groups of
-// flat races, of jump races, then of Arab races.
-enum RaceKindCode : int {
-  kRaceKind2yo = 11,
-  kRaceKind3yo = 12,
-  kRaceKind3yoUp = 13,
-  kRaceKind4yoUp = 14,
-  kRaceKindJump3yoUp = 18,
-  kRaceKindJump4yoUp = 19,
+// The race kinds of the Arab races.
+enum ArabRaceKindCode : std::uint8_t {
   kRaceKindArab2yo = 21,
   kRaceKindArab3yo = 22,
-  kRaceKindArab3yoUp = 23,
-  kRaceKindArab4yoUp = 24,
+  kRaceKindArab3up = 23,
+  kRaceKindArab4up = 24,
 };
 
 // From the data service's race condition code and grade code character.
@@ -53,6 +46,15 @@ std::string ClassSuffixText(ClassCode cls);                    // ・Ｇ１, ・
 std::string ClassShortText(ClassCode cls, CourseFlags flags);  // Ｇ１, 500万
 std::string ClassColText(ClassCode cls, CourseFlags flags);    // 4-byte column text
 
+// The race kinds (競走種別) of the thoroughbred races.
+enum RaceKindCode : std::uint8_t {
+  kRaceKind2yo = 11,
+  kRaceKind3yo = 12,
+  kRaceKind3up = 13,
+  kRaceKind4up = 14,
+  kRaceKindJump3up = 18,
+  kRaceKindJump4up = 19,
+};
 // The race kind (two-year-olds, jumps, Arab...) in words.
 std::string RaceKindText(std::uint8_t raceKind);
 // The age limit of a race kind in two characters ("２歳", "３歳", "３上",

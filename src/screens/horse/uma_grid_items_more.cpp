@@ -222,12 +222,12 @@ void UmaDataScreen::ItemCellMore(int item, int run, OS_UD& r, UmaCell& c) {
         case kRaceKind3yo:
           t = SJ(u8"３歳");
           return;
-        case kRaceKind3yoUp:
-        case kRaceKindJump3yoUp:
+        case kRaceKind3up:
+        case kRaceKindJump3up:
           t = SJ(u8"３上");
           return;
-        case kRaceKind4yoUp:
-        case kRaceKindJump4yoUp:
+        case kRaceKind4up:
+        case kRaceKindJump4up:
           t = SJ(u8"４上");
           return;
         default: t = SJ(u8"不明"); c.style.text = vga::kSilver; return;

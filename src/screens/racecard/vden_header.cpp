@@ -206,14 +206,14 @@ bool VdenMaker::ApplyGradedRaceLine(std::string_view line) {
     case kRaceKindArab3yo:
       in.age = 1;
       break;
-    case kRaceKind3yoUp:
-    case kRaceKindJump3yoUp:
-    case kRaceKindArab3yoUp:
+    case kRaceKind3up:
+    case kRaceKindJump3up:
+    case kRaceKindArab3up:
       in.age = 2;
       break;
-    case kRaceKind4yoUp:
-    case kRaceKindJump4yoUp:
-    case kRaceKindArab4yoUp:
+    case kRaceKind4up:
+    case kRaceKindJump4up:
+    case kRaceKindArab4up:
       in.age = 3;
       break;
     default:

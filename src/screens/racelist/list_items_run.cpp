@@ -371,12 +371,12 @@ bool PaintRunItemLow(int item, Ctx& x) {
         case kRaceKind3yo:
           c.text = SJ(u8"３歳");
           break;
-        case kRaceKind3yoUp:
-        case kRaceKindJump3yoUp:
+        case kRaceKind3up:
+        case kRaceKindJump3up:
           c.text = SJ(u8"３上");
           break;
-        case kRaceKind4yoUp:
-        case kRaceKindJump4yoUp:
+        case kRaceKind4up:
+        case kRaceKindJump4up:
           c.text = SJ(u8"４上");
           break;
         default: c.text = SJ(u8"不明"); c.font = kSilver; break;

@@ -18,7 +18,7 @@ namespace {
 // The comment store of a kind, by the copy sources' numbers.
 int BcStore(int kind) {
   static constexpr int kStores[5] = {3, 4, 12, 10, 11};
-  return kind >= 0 && kind <= 4 ? kStores[kind] : -1;
+  return kind >= kBulkForecast && kind <= kBulkKolMemo ? kStores[kind] : -1;
 }
 
 // Result and KOL comments belong to drawn runners only.
@@ -58,9 +58,10 @@ AdenWorkTally SetAdenBulkComment(
     host.Progress(++step, a.RowCount());
     const TADen& d = a.Runners[static_cast<size_t>(i)];
     if (!BcTaken(kind, d)) continue;
-    if (kind == 2 && !races.insert(AdenRaceKey(a, d)).second) continue;
+    if (kind == kBulkRace && !races.insert(AdenRaceKey(a, d)).second) continue;
     ++t.total;
-    if ((kind == 1 || kind == 3 || kind == 4) && a.CardSource != kAdenDayList) {
+    if ((kind == kBulkResult || kind == kBulkKol || kind == kBulkKolMemo) &&
+        a.CardSource != kAdenDayList) {
       ++t.refused;
       continue;
     }
@@ -69,14 +70,15 @@ AdenWorkTally SetAdenBulkComment(
     const AdenMerge m = MergeAdenText(
         host, mode, focus,
         [&] {
-          const std::string key = kind == 2 ? AdenRaceKey(a, d) : AdenRunnerKeyOf(a, d);
+          const std::string key = kind == kBulkRace ? AdenRaceKey(a, d) : AdenRunnerKeyOf(a, d);
           return "[" + std::string(TrimBlanks(RaceKeyText(key, 8))) + SJ(u8"]の") + name;
         },
         old, text, &out);
     if (!TallyAdenMerge(t, m, [&] { return WriteAdenComment(a, d, store, out); })) break;
   }
   NotifyCommentChanged("");
-  host.Say(AdenTallyReport(t, name) + (kind == 2 ? "\r\n" + SJ(u8"(重複は除く)") : std::string()));
+  host.Say(AdenTallyReport(t, name) +
+           (kind == kBulkRace ? "\r\n" + SJ(u8"(重複は除く)") : std::string()));
   return t;
 }
 

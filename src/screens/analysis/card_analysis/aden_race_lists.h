@@ -49,6 +49,8 @@ enum AdenExportTag : int {
   kAdenExportKol = 3,
   kAdenExportKolMemo = 4,
   kAdenExportWork1 = 20,
+  kAdenExportWork2 = 21,
+  kAdenExportWork3 = 22,
   kAdenExportWork4 = 23,
   kAdenExportWork12 = 24,
   kAdenExportWork34 = 25,
