@@ -48,11 +48,7 @@ std::string ClassColText(ClassCode cls, CourseFlags flags);    // 4-byte column 
 
 // The race kinds (競走種別) of the thoroughbred races.
 enum RaceKindCode : std::uint8_t {
-  kRaceKind2yo = 11,
-  kRaceKind3yo = 12,
-  kRaceKind3up = 13,
-  kRaceKind4up = 14,
-  kRaceKindJump3up = 18,
+  kRaceKind2yo = 11, kRaceKind3yo = 12, kRaceKind3up = 13, kRaceKind4up = 14, kRaceKindJump3up = 18,
   kRaceKindJump4up = 19,
 };
 // The race kind (two-year-olds, jumps, Arab...) in words.
