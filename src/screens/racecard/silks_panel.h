@@ -77,7 +77,7 @@ void FukuSilksLook(FukuCell& c, int32_t ownerCode);
 void FukuJockeyLook(FukuCell& c, const KCRecord& kisi);
 void FukuHorseNameLook(FukuCell& c, const UmaIndexEntry& horse, int col);
 // The panel's rows.
-enum FukuRow : int {
+enum FukuPanelRow : int {
   kFukuNumber = 0,
   kFukuSilks = 1,
   kFukuJockey = 2,

@@ -93,7 +93,7 @@ enum CondPanel : int {
   kPanelTime = 2,
   kPanelPayout = 3,
   kPanelPopularity = 4,
-  kPanelIndex = 5,
+  kPanelExtIndex = 5,
 };
 inline constexpr int kCondPanels = 6;
 struct CondPanelView {

@@ -18,12 +18,12 @@ namespace {
 // The comment store of a kind, by the copy sources' numbers.
 int BcStore(int kind) {
   static constexpr int kStores[5] = {3, 4, 12, 10, 11};
-  return kind >= kBulkForecast && kind <= kBulkKolMemo ? kStores[kind] : -1;
+  return kind >= kAdenBulkForecast && kind <= kAdenBulkKolMemo ? kStores[kind] : -1;
 }
 
 // Result and KOL comments belong to drawn runners only.
 bool BcTaken(int kind, const TADen& d) {
-  return kind == kBulkForecast || kind == kBulkRace || d.Waku != 0;
+  return kind == kAdenBulkForecast || kind == kAdenBulkRace || d.Waku != 0;
 }
 
 }  // namespace
@@ -58,9 +58,9 @@ AdenWorkTally SetAdenBulkComment(
     host.Progress(++step, a.RowCount());
     const TADen& d = a.Runners[static_cast<size_t>(i)];
     if (!BcTaken(kind, d)) continue;
-    if (kind == kBulkRace && !races.insert(AdenRaceKey(a, d)).second) continue;
+    if (kind == kAdenBulkRace && !races.insert(AdenRaceKey(a, d)).second) continue;
     ++t.total;
-    if ((kind == kBulkResult || kind == kBulkKol || kind == kBulkKolMemo) &&
+    if ((kind == kAdenBulkResult || kind == kAdenBulkKol || kind == kAdenBulkKolMemo) &&
         a.CardSource != kAdenDayList) {
       ++t.refused;
       continue;
@@ -70,7 +70,7 @@ AdenWorkTally SetAdenBulkComment(
     const AdenMerge m = MergeAdenText(
         host, mode, focus,
         [&] {
-          const std::string key = kind == kBulkRace ? AdenRaceKey(a, d) : AdenRunnerKeyOf(a, d);
+          const std::string key = kind == kAdenBulkRace ? AdenRaceKey(a, d) : AdenRunnerKeyOf(a, d);
           return "[" + std::string(TrimBlanks(RaceKeyText(key, 8))) + SJ(u8"]の") + name;
         },
         old, text, &out);
@@ -78,7 +78,7 @@ AdenWorkTally SetAdenBulkComment(
   }
   NotifyCommentChanged("");
   host.Say(AdenTallyReport(t, name) +
-           (kind == kBulkRace ? "\r\n" + SJ(u8"(重複は除く)") : std::string()));
+           (kind == kAdenBulkRace ? "\r\n" + SJ(u8"(重複は除く)") : std::string()));
   return t;
 }
 
@@ -95,22 +95,22 @@ int DeleteAdenBulkComment(CardAnalysis& a, AdenWorkHost& host, int kind) {
     const TADen& d = a.Runners[static_cast<size_t>(i)];
     if (!BcTaken(kind, d)) continue;
     const std::string race = AdenRaceKey(a, d), runner = AdenRunnerKeyOf(a, d);
-    const std::string& key = kind == kBulkRace ? race : runner;
-    if (kind != kBulkForecast && key == previous) continue;
+    const std::string& key = kind == kAdenBulkRace ? race : runner;
+    if (kind != kAdenBulkForecast && key == previous) continue;
     previous = key;
     bool done = false;
     switch (kind) {
-      case kBulkForecast:
+      case kAdenBulkForecast:
         if (d.Waku != 0) {
           done = DeleteYosKekComment(runner, 0, false);
         } else if (a.CardSource != kAdenSpecialRegs && a.CardSource != kAdenVirtualCard) {
           done = SetVdumComment(race, d.Uma.UXCode.view(), "");
         }
         break;
-      case kBulkResult:
+      case kAdenBulkResult:
         done = DeleteYosKekComment(runner, 1, false);
         break;
-      case kBulkRace:
+      case kAdenBulkRace:
         done = DeleteRaceComment(race, false);
         break;
       default:

@@ -14,11 +14,11 @@
 namespace zelq {
 
 enum AdenBulkKind : int {
-  kBulkForecast = 0,
-  kBulkResult = 1,
-  kBulkRace = 2,
-  kBulkKol = 3,
-  kBulkKolMemo = 4
+  kAdenBulkForecast = 0,
+  kAdenBulkResult = 1,
+  kAdenBulkRace = 2,
+  kAdenBulkKol = 3,
+  kAdenBulkKolMemo = 4
 };
 // The kind's name; empty outside 0-4.
 std::string AdenBulkCommentName(int kind);
